@@ -1,0 +1,25 @@
+// CAttribute: the drawing attribute of an element or primitive: a material, a line-style code, a
+// line-width code (a point-size code for point attributes) and whether it draws lines or points,
+// with optional explicit width and stipple that replace the codes.
+#pragma once
+
+#include "Material.h"
+
+class CAttribute {
+public:
+    CAttribute() = default;
+    CAttribute(const CColor& color, int style, int width, int line);
+
+    // Each sets its code unless the argument is -1.
+    void SetLineStyle(int style);
+    int SetLineWidth(int width);   // returns the argument
+
+    CMaterial material;            // its colour is the attribute's colour
+    int lineStyle = 1;             // 2 and 3 dashed (factor 1 and 2), 4 dash-dot, others solid
+    int lineWidth = 1;
+    int isLine = 1;                // 1 lines, 0 points
+    int custom = 0;                // 1: the three fields below replace the codes
+    float customWidth = 1.0f;
+    int customFactor = 1;
+    WORD customPattern = 0xFFFF;
+};

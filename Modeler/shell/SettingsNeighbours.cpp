@@ -1,0 +1,3 @@
+#include "SettingsNeighbours.h"
+
+SettingsNeighbours g_settingsNeighbours;

@@ -1,0 +1,292 @@
+#include "SystemSettings.h"
+
+#include "DlgFontSetup.h"
+#include "DlgTextSetup.h"
+#include "KernelTolerance.h"
+#include "Registry.h"
+#include "SettingsNeighbours.h"
+#include "SystemSettingsInternal.h"
+#include "WinApp.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+CSystemSettings g_cSystemSettings;
+
+CSystemSettings::CSystemSettings()
+{
+    m_strMaterialFolder = "Material";
+    m_strTextureFolder = "Texture";
+
+    m_camera.SetViewWidth(30300.0);
+    m_camera.orbitMode = 1;
+    m_camera.projection = 1;
+    m_camera.nearClip = 606.0;
+    m_camera.farClip = 90900.0;
+
+    m_grid.m_nCountX = 31;
+    m_grid.m_nCountY = 31;
+    m_grid.m_dSpacingX = m_nBodySize / 10.0;
+    m_grid.m_dSpacingY = m_nBodySize / 10.0;
+
+    SetDisplayDefaults();
+
+    CDlgTextSetup textDialog;
+    textDialog.GetData(&m_textFrameSetup);
+    CDlgFontSetup fontDialog;
+    fontDialog.GetData(&m_textFrameFont);
+    for (tagFontSetup& font : m_companyFont) {
+        CDlgFontSetup lineDialog;
+        lineDialog.GetData(&font);
+    }
+}
+
+// The configuration store
+
+namespace {
+
+// Puts the saved registry key and profile name in force for its lifetime.
+class SavedStoreScope {
+public:
+    SavedStoreScope(const char* registryKey, const char* profileName) : m_app(AfxGetApp())
+    {
+        if (!m_app)
+            return;
+        m_registryKey = m_app->m_pszRegistryKey;
+        m_profileName = m_app->m_pszProfileName;
+        m_app->m_pszRegistryKey = registryKey;
+        m_app->m_pszProfileName = profileName;
+    }
+    ~SavedStoreScope()
+    {
+        if (!m_app)
+            return;
+        m_app->m_pszRegistryKey = m_registryKey;
+        m_app->m_pszProfileName = m_profileName;
+    }
+    SavedStoreScope(const SavedStoreScope&) = delete;
+    SavedStoreScope& operator=(const SavedStoreScope&) = delete;
+
+private:
+    CWinApp* m_app;
+    const char* m_registryKey = nullptr;
+    const char* m_profileName = nullptr;
+};
+
+bool FitsConfigurationBuffer(const CString& path)
+{
+    return path.size() < size_t(kConfigurationPathSize);
+}
+
+} // namespace
+
+CString ExecutableName()
+{
+    std::error_code error;
+    std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? CString() : CString(program.stem().string());
+}
+
+void ReadDoubleSetting(CRegistry& registry, const char* section, const char* key, double* value)
+{
+    CString text;
+    registry.ReadString(section, key, &text);
+    if (!text.IsEmpty())
+        registry.ReadDouble(section, key, value);
+}
+
+BOOL CSystemSettings::LoadConfigurationFileName()
+{
+    CString path;
+    {
+        SavedStoreScope scope(m_pszSavedRegistryKey, m_pszSavedProfileName);
+        CRegistry().ReadString("Settings", "Configration file", &path);
+    }
+    if (path.IsEmpty() || !FitsConfigurationBuffer(path))
+        path = m_strUserFolder + ExecutableName() + ".cfg";
+    SetConfigurationFile(path);
+    return TRUE;
+}
+
+BOOL CSystemSettings::SaveConfigurationFileName()
+{
+    SavedStoreScope scope(m_pszSavedRegistryKey, m_pszSavedProfileName);
+    CRegistry().WriteString("Settings", "Configration file", m_szConfigurationFile);
+    return TRUE;
+}
+
+BOOL CSystemSettings::SetConfigurationFile(CString path)
+{
+    if (!FitsConfigurationBuffer(path))
+        return FALSE;
+    std::memcpy(m_szConfigurationFile, path.c_str(), path.size() + 1);
+    return TRUE;
+}
+
+BOOL CSystemSettings::HasStore() const
+{
+    return m_pszSavedRegistryKey != nullptr || m_pszSavedProfileName != nullptr;
+}
+
+BOOL CSystemSettings::LoadAll()
+{
+    LoadPath();
+    LoadSystem();
+    LoadView();
+    LoadCameraEx();
+    LoadGridEx();
+    LoadPick();
+    LoadAttributes();
+    LoadColors();
+    LoadDisplaySwitches();
+    LoadDisplayOption();
+    LoadInterface();
+    LoadPrint();
+    Load3DDimension();
+    LoadCompanyInfo();
+    LoadCompanyText();
+    LoadTextFrame();
+    LoadRenderCommand();
+    LoadStoneJoint();
+    LoadCompassInfo();
+    return TRUE;
+}
+
+// The shut-down subset; every other section is written when the dialog that edits it is
+// confirmed.
+BOOL CSystemSettings::SaveAll()
+{
+    SavePath();
+    SaveSystem();
+    SaveBodySize();
+    SaveMultiSelection();
+    SaveInterface();
+    return TRUE;
+}
+
+// Units
+
+namespace {
+
+struct UnitRow {
+    const char* name;
+    double factor;
+};
+
+constexpr UnitRow kUnits[] = {
+    {"ミリ", 1.0}, {"寸", 30.3}, {"センチ", 10.0}, {"メートル", 1000.0}, {"分", 3.03}, {"尺", 303.0},
+};
+
+} // namespace
+
+CString CSystemSettings::SetUnit(int type)
+{
+    m_nUnitType = type;
+    const UnitRow& unit = type >= 1 && type <= 5 ? kUnits[type] : kUnits[0];
+    m_strUnitName = unit.name;
+    m_dUnitFactor = unit.factor;
+    return m_strUnitName;
+}
+
+void CSystemSettings::FromDisplayUnit(double& value) const
+{
+    if (m_nUnitType != 0)
+        value *= m_dUnitFactor;
+}
+
+void CSystemSettings::ToDisplayUnit(double& value) const
+{
+    if (m_nUnitType != 0 && std::fabs(value) > dbEps)
+        value /= m_dUnitFactor;
+}
+
+// Accessors
+
+int CSystemSettings::GetWireExtension(int kind) const
+{
+    if (kind == 1)
+        return m_n3DWireExtension;
+    if (kind == 2)
+        return m_n2DWireExtension;
+    return 0;
+}
+
+void CSystemSettings::SetWireExtension(int kind, int value)
+{
+    if (kind == 1)
+        m_n3DWireExtension = value;
+    else if (kind == 2)
+        m_n2DWireExtension = value;
+}
+
+void CSystemSettings::SetPartsBrowserVisible(int show)
+{
+    m_bPartsBrowser = show;
+    if (show == 0 && g_settingsNeighbours.showShelfbook)
+        g_settingsNeighbours.showShelfbook(FALSE);
+}
+
+int CSystemSettings::GetEntryModeForKey(int ch) const
+{
+    switch (m_nKeyState) {
+    case 0:
+        return ch == '+' || ch == '-' ? 1 : 0;
+    case 1:
+        return 0;
+    case 2:
+        return ch == '=' ? 0 : 1;
+    default:
+        return m_nEntryMode;
+    }
+}
+
+// Composite values
+
+BOOL CSystemSettings::ReadAttributeSetting(CString section, CString key, CAttribute* attribute)
+{
+    CString text;
+    CRegistry().ReadString(section.c_str(), key.c_str(), &text);
+    if (text.IsEmpty())
+        return FALSE;
+
+    const CColor& color = attribute->material.color;
+    int red = int(color.r * 255.0f);
+    int green = int(color.g * 255.0f);
+    int blue = int(color.b * 255.0f);
+    int style = -1;
+    int width = -1;
+    if (std::sscanf(text.c_str(), "(%d, %d, %d) %d %d", &red, &green, &blue, &style, &width) < 1)
+        return TRUE;
+    attribute->material.color = CColor(red, green, blue, 255);
+    attribute->SetLineStyle(style);
+    attribute->SetLineWidth(width);
+    return TRUE;
+}
+
+BOOL CSystemSettings::WriteAttributeSetting(CString section, CString key, const CAttribute* attribute)
+{
+    const CColor& color = attribute->material.color;
+    CString text = FormatString("(%d, %d, %d) %d %d", int(color.r * 255.0f), int(color.g * 255.0f),
+                                int(color.b * 255.0f), attribute->lineStyle, attribute->lineWidth);
+    return CRegistry().WriteString(section.c_str(), key.c_str(), text.c_str());
+}
+
+COLORREF CSystemSettings::ReadColorSetting(CString section, CString key, COLORREF current)
+{
+    int red = GetRValue(current);
+    int green = GetGValue(current);
+    int blue = GetBValue(current);
+    CString text;
+    CRegistry().ReadString(section.c_str(), key.c_str(), &text);
+    std::sscanf(text.c_str(), "%d %d %d", &red, &green, &blue);
+    return RGB(red, green, blue);
+}
+
+BOOL CSystemSettings::WriteColorSetting(CString section, CString key, COLORREF color)
+{
+    CString text = FormatString("%d %d %d", GetRValue(color), GetGValue(color), GetBValue(color));
+    return CRegistry().WriteString(section.c_str(), key.c_str(), text.c_str());
+}

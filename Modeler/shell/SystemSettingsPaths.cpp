@@ -1,0 +1,151 @@
+// Section "Path": the working folders and files.
+#include "Helper.h"
+#include "Registry.h"
+#include "SettingsNeighbours.h"
+#include "SystemSettings.h"
+#include "SystemSettingsInternal.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+constexpr const char* kSection = "Path";
+
+std::filesystem::path FileSystemPath(const CString& folder)
+{
+    std::string text = folder;
+    std::replace(text.begin(), text.end(), '\\', '/');
+    return std::filesystem::path(text);
+}
+
+bool FolderExists(const CString& folder)
+{
+    std::error_code error;
+    return std::filesystem::is_directory(FileSystemPath(folder), error);
+}
+
+// A string key whose empty value takes a default.
+void ReadWithDefault(CRegistry& registry, const char* key, CString& member, const CString& defaultValue)
+{
+    registry.ReadString(kSection, key, &member);
+    if (member.IsEmpty())
+        member = defaultValue;
+}
+
+} // namespace
+
+void MakeFolderSure(CString& folder, const CString& fallback)
+{
+    if (FolderExists(folder))
+        return;
+    std::error_code error;
+    std::filesystem::create_directory(FileSystemPath(folder), error);
+    if (!FolderExists(folder))
+        folder = fallback;
+}
+
+bool EndsWithSeparator(const CString& text)
+{
+    return !text.empty() && (text.back() == '/' || text.back() == '\\');
+}
+
+BOOL CSystemSettings::LoadPath()
+{
+    CRegistry registry;
+    registry.ReadString(kSection, "Data", &m_strDataFolder);
+    registry.ReadString(kSection, "Part", &m_strPartsFolder);
+    registry.ReadString(kSection, "QDW", &m_strDrawingFolder);
+    registry.ReadString(kSection, "QDP", &m_str2DPartsFolder);
+    registry.ReadString(kSection, "IMAGE", &m_strImageFolder);
+    registry.ReadString(kSection, "VRML", &m_strVrmlFolder);
+    registry.ReadString(kSection, "XVL", &m_strXvlFolder);
+    registry.ReadString(kSection, "DXF", &m_strDxfFolder);
+    registry.ReadString(kSection, "IGES", &m_strIgesFolder);
+    registry.ReadString(kSection, "STL", &m_strStlFolder);
+    registry.ReadString(kSection, "WAVEFRONT", &m_strWavefrontFolder);
+    registry.ReadString(kSection, "SCS", &m_strScsFolder);
+    registry.ReadString(kSection, "Studio", &m_strStudioFolder);
+    registry.ReadString(kSection, "Tenkei", &m_strSceneryFolder);
+    registry.ReadString(kSection, "Renderer library", &m_strRendererLibraryFolder);
+    registry.ReadString(kSection, "Material", &m_strMaterialFolder);
+    registry.ReadString(kSection, "Texture", &m_strTextureFolder);
+    registry.ReadString(kSection, "Design Sketch", &m_strDesignSketchFolder);
+
+    CString programFolder;
+    GetModuleFolder(programFolder);
+    CString temporaryFolder;
+    registry.ReadString(kSection, "Temp", &temporaryFolder);
+    SetTempFolder(temporaryFolder.c_str());
+    SetCurrentFolderToModule();
+
+    if (m_strRendererLibraryFolder.IsEmpty())
+        m_strRendererLibraryFolder = m_strUserFolder + "Library/";
+    else if (!EndsWithSeparator(m_strRendererLibraryFolder))
+        m_strRendererLibraryFolder += "/";
+
+    if (m_strPartsFolder.IsEmpty())
+        m_strPartsFolder = m_strUserFolder + "墓石部品/";
+    MakeFolderSure(m_strPartsFolder, m_strUserFolder);
+    m_strCurrentPartsFolder = m_strPartsFolder;
+
+    const CString exeName = ExecutableName();
+    SettingsNeighbours& stone = g_settingsNeighbours;
+    ReadWithDefault(registry, "StoneAttribute", stone.StoneAttribute, m_strUserFolder + exeName + ".atr");
+    if (stone.readAttributeFormatFile)
+        stone.readAttributeFormatFile();
+
+    registry.ReadString(kSection, "szEstFileName", &stone.szEstFileName);
+    stone.estimateCsvPath = programFolder + exeName + ".csv";
+    m_strEstimateProgram = programFolder + "Quotewell.exe";
+    if (!FileExists(m_strEstimateProgram.c_str()))
+        m_strEstimateProgram.Empty();
+
+    if (m_strDataFolder.IsEmpty())
+        m_strDataFolder = m_strUserFolder + "DATA/";
+    MakeFolderSure(m_strDataFolder, m_strUserFolder);
+
+    ReadWithDefault(registry, "UI Customize", m_strCustomizeFile, m_strUserFolder + exeName + ".UCT");
+    ReadWithDefault(registry, "User Icons", m_strUserIconsFile, m_strUserFolder + "USERICON.BMP");
+    ReadWithDefault(registry, "Vector Font", m_strVectorFontFile, programFolder + "JVFM032.JVF");
+    ReadWithDefault(registry, "Template", m_strTemplateFile, m_strUserFolder + exeName + ".WJX");
+    ReadWithDefault(registry, "StoneTemplate", m_strStoneTemplateFolder, m_strUserFolder + "TEMPLATE/");
+    MakeFolderSure(m_strStoneTemplateFolder, m_strUserFolder);
+    return TRUE;
+}
+
+BOOL CSystemSettings::SavePath()
+{
+    CRegistry registry;
+    registry.WriteString(kSection, "Data", m_strDataFolder.c_str());
+    registry.WriteString(kSection, "Part", m_strPartsFolder.c_str());
+    registry.WriteString(kSection, "QDW", m_strDrawingFolder.c_str());
+    registry.WriteString(kSection, "QDP", m_str2DPartsFolder.c_str());
+    registry.WriteString(kSection, "IMAGE", m_strImageFolder.c_str());
+    registry.WriteString(kSection, "VRML", m_strVrmlFolder.c_str());
+    registry.WriteString(kSection, "XVL", m_strXvlFolder.c_str());
+    registry.WriteString(kSection, "DXF", m_strDxfFolder.c_str());
+    registry.WriteString(kSection, "IGES", m_strIgesFolder.c_str());
+    registry.WriteString(kSection, "STL", m_strStlFolder.c_str());
+    registry.WriteString(kSection, "WAVEFRONT", m_strWavefrontFolder.c_str());
+    registry.WriteString(kSection, "SCS", m_strScsFolder.c_str());
+    registry.WriteString(kSection, "Temp", GetTempFolder().c_str());
+    // Without plug-in 1 the file keeps whatever renderer folders it holds.
+    const SettingsNeighbours& neighbours = g_settingsNeighbours;
+    if (neighbours.isPlugInAvailable && neighbours.isPlugInAvailable(1)) {
+        registry.WriteString(kSection, "Renderer library", m_strRendererLibraryFolder.c_str());
+        registry.WriteString(kSection, "Material", m_strMaterialFolder.c_str());
+        registry.WriteString(kSection, "Texture", m_strTextureFolder.c_str());
+    }
+    registry.WriteString(kSection, "Studio", m_strStudioFolder.c_str());
+    registry.WriteString(kSection, "Tenkei", m_strSceneryFolder.c_str());
+    registry.WriteString(kSection, "Design Sketch", m_strDesignSketchFolder.c_str());
+    registry.WriteString(kSection, "StoneAttribute", neighbours.StoneAttribute.c_str());
+    registry.WriteString(kSection, "szEstFileName", neighbours.szEstFileName.c_str());
+    registry.WriteString(kSection, "UI Customize", m_strCustomizeFile.c_str());
+    registry.WriteString(kSection, "Vector Font", m_strVectorFontFile.c_str());
+    registry.WriteString(kSection, "Template", m_strTemplateFile.c_str());
+    registry.WriteString(kSection, "StoneTemplate", m_strStoneTemplateFolder.c_str());
+    return TRUE;
+}

@@ -1,0 +1,26 @@
+# kiravel_add_tests(<module> SOURCES <files...> LIBS <targets...>)
+# One GoogleTest binary per module, registered with CTest. Tests run headless.
+function(kiravel_add_tests module)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  set(target ${module}_tests)
+  add_executable(${target} ${ARG_SOURCES})
+  target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+  include(GoogleTest)
+  gtest_discover_tests(${target}
+    TEST_PREFIX "${module}."
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KIRAVEL_BATCH=1"
+    DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# kiravel_add_fuzzer(<name> SOURCES <files...> LIBS <targets...>)
+# A libFuzzer target, built only with -DKIRAVEL_FUZZ=ON and clang.
+function(kiravel_add_fuzzer name)
+  if(NOT KIRAVEL_FUZZ)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+endfunction()

@@ -1,0 +1,14 @@
+// Replacing a file in one step: the new contents go to a temporary file in the same folder, which
+// is flushed to disk and then renamed over the target. Readers see either the old file or the
+// complete new one, and a failed write never destroys the old file.
+#pragma once
+
+#include "AfxTypes.h"
+
+#include <cstddef>
+
+// Writes size bytes of data as the new contents of path (UTF-8). A symbolic link is followed and
+// its target replaced. The new file keeps the old file's permission bits (0644 less the umask for a
+// new file). On failure the old file is untouched, no temporary file is left behind, *osError (when
+// given) receives the errno value and the result is FALSE.
+BOOL AfxWriteFileReplacing(const char* path, const void* data, size_t size, int* osError = nullptr);

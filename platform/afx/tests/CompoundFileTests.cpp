@@ -1,0 +1,283 @@
+#include "CompoundFile.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<BYTE> Pattern(std::size_t size)
+{
+    std::vector<BYTE> bytes(size);
+    for (std::size_t i = 0; i < size; ++i) bytes[i] = BYTE((i * 7 + i / 251) & 0xFF);
+    return bytes;
+}
+
+std::string ReadFileBytes(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+class CompoundFiles : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        char folder[] = "/tmp/kiravel-compound-XXXXXX";
+        ASSERT_NE(mkdtemp(folder), nullptr);
+        m_folder = folder;
+    }
+    void TearDown() override { fs::remove_all(m_folder); }
+
+    std::string PathOf(const char* name) const { return (m_folder / name).string(); }
+
+    // Writes one "Contents" stream holding bytes into a new compound file at path.
+    static void WriteContents(const std::string& path, const std::vector<BYTE>& bytes)
+    {
+        auto storage = CCompoundStorage::Create(path.c_str());
+        COleStreamFile stream;
+        ASSERT_TRUE(stream.CreateStream(storage.get(), "Contents"));
+        stream.Write(bytes.data(), UINT(bytes.size()));
+        stream.Close();
+        storage->Commit();
+    }
+
+    static std::vector<BYTE> ReadContents(const std::string& path)
+    {
+        auto storage = CCompoundStorage::Open(path.c_str());
+        COleStreamFile stream;
+        EXPECT_TRUE(stream.OpenStream(storage.get(), "Contents"));
+        std::vector<BYTE> bytes(std::size_t(stream.GetLength()));
+        EXPECT_EQ(stream.Read(bytes.data(), UINT(bytes.size())), bytes.size());
+        BYTE extra = 0;
+        EXPECT_EQ(stream.Read(&extra, 1), 0u);
+        return bytes;
+    }
+
+    fs::path m_folder;
+};
+
+TEST_F(CompoundFiles, ContentsStreamRoundTripsAroundBlockSizes)
+{
+    for (std::size_t size : {0u, 4095u, 4096u, 4097u, 1024u * 1024u}) {
+        const std::string path = PathOf("round.wjl");
+        const std::vector<BYTE> bytes = Pattern(size);
+        WriteContents(path, bytes);
+        EXPECT_EQ(ReadContents(path), bytes) << size;
+    }
+}
+
+// The first python3 that can import olefile: the system's interpreter may sit behind another on PATH.
+// Empty when there is none; *found tells whether any python3 exists.
+std::string PythonWithOlefile(bool* found)
+{
+    *found = false;
+    for (const char* python : {"python3", "/usr/bin/python3"}) {
+        if (std::system((std::string("command -v ") + python + " >/dev/null 2>&1").c_str()) != 0) continue;
+        *found = true;
+        if (std::system((std::string(python) + " -c 'import olefile' >/dev/null 2>&1").c_str()) == 0) return python;
+    }
+    return {};
+}
+
+TEST_F(CompoundFiles, AnIndependentReaderListsTheStream)
+{
+    bool havePython = false;
+    const std::string python = PythonWithOlefile(&havePython);
+    if (!havePython) GTEST_SKIP() << "python3 is missing";
+    ASSERT_FALSE(python.empty()) << "python3 cannot import olefile (python3-olefile)";
+    const std::string path = PathOf("listed.wjl");
+    WriteContents(path, Pattern(5000));
+
+    const std::string command = python
+                                + " -c \"import olefile,sys; print(olefile.OleFileIO(sys.argv[1]).listdir())\" '"
+                                + path + "'";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string output;
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
+    EXPECT_EQ(pclose(pipe), 0);
+    EXPECT_EQ(output, "[['Contents']]\n");
+}
+
+TEST_F(CompoundFiles, StreamsSeekReadAndGrow)
+{
+    const std::string path = PathOf("seek.wjl");
+    auto storage = CCompoundStorage::Create(path.c_str());
+    COleStreamFile stream;
+    ASSERT_TRUE(stream.CreateStream(storage.get(), "Contents"));
+    stream.Write("abcdef", 6);
+    EXPECT_EQ(stream.GetPosition(), 6u);
+    EXPECT_EQ(stream.Seek(-4, CFile::end), 2u);
+    char two[2] = {};
+    EXPECT_EQ(stream.Read(two, 2), 2u);
+    EXPECT_EQ(std::string(two, 2), "cd");
+    EXPECT_EQ(stream.Seek(3, CFile::current), 7u);   // past the end
+    stream.Write("z", 1);
+    EXPECT_EQ(stream.GetLength(), 8u);
+    stream.SeekToBegin();
+    char all[8] = {};
+    EXPECT_EQ(stream.Read(all, 8), 8u);
+    EXPECT_EQ(std::string(all, 8), std::string("abcdef\0z", 8));
+    try {
+        stream.Seek(-1, CFile::begin);
+        ADD_FAILURE() << "negative position accepted";
+    } catch (CFileException* e) {
+        EXPECT_EQ(e->m_cause, CFileException::badSeek);
+        e->Delete();
+    }
+}
+
+TEST_F(CompoundFiles, TemporaryStorageIsWrittenWhenCommittedToAName)
+{
+    auto storage = CCompoundStorage::CreateTemporary();
+    COleStreamFile stream;
+    ASSERT_TRUE(stream.CreateStream(storage.get(), "Contents"));
+    stream.Write("QW3", 3);
+    stream.Close();
+    EXPECT_TRUE(fs::is_empty(m_folder));
+
+    try {
+        storage->Commit();
+        ADD_FAILURE() << "a storage without a name was committed";
+    } catch (CFileException* e) {
+        EXPECT_EQ(e->m_cause, CFileException::badPath);
+        e->Delete();
+    }
+    const std::string path = PathOf("saved.wjl");
+    storage->Commit(path.c_str());
+    EXPECT_EQ(ReadContents(path), (std::vector<BYTE>{'Q', 'W', '3'}));
+}
+
+TEST_F(CompoundFiles, OpenedFilesAreReadOnly)
+{
+    const std::string path = PathOf("read.wjl");
+    WriteContents(path, Pattern(10));
+    auto storage = CCompoundStorage::Open(path.c_str());
+    EXPECT_TRUE(storage->IsReadOnly());
+    EXPECT_EQ(storage->GetFilePath(), path);
+
+    COleStreamFile stream;
+    ASSERT_TRUE(stream.OpenStream(storage.get(), "Contents", CFile::modeReadWrite));
+    try {
+        stream.Write("x", 1);
+        ADD_FAILURE() << "wrote into a read-only stream";
+    } catch (CFileException* e) {
+        EXPECT_EQ(e->m_cause, CFileException::accessDenied);
+        e->Delete();
+    }
+    COleStreamFile created;
+    CFileException error;
+    EXPECT_FALSE(created.CreateStream(storage.get(), "Contents", CFile::modeReadWrite | CFile::modeCreate, &error));
+    EXPECT_EQ(error.m_cause, CFileException::accessDenied);
+}
+
+TEST_F(CompoundFiles, MissingStreamIsNotFound)
+{
+    const std::string path = PathOf("other.wjl");
+    {
+        auto storage = CCompoundStorage::Create(path.c_str());
+        COleStreamFile stream;
+        ASSERT_TRUE(stream.CreateStream(storage.get(), "Other"));
+        storage->Commit();
+    }
+    auto storage = CCompoundStorage::Open(path.c_str());
+    COleStreamFile stream;
+    CFileException error;
+    EXPECT_FALSE(stream.OpenStream(storage.get(), "Contents", CFile::modeRead, &error));
+    EXPECT_EQ(error.m_cause, CFileException::fileNotFound);
+    EXPECT_EQ(error.m_strFileName, path);
+}
+
+TEST_F(CompoundFiles, OpenFailuresNameTheCauseAndTheFile)
+{
+    const std::string flat = PathOf("flat.qw3");
+    std::ofstream(flat, std::ios::binary) << "QW3.VANTREL not a compound file, long enough to hold a header";
+    const std::string empty = PathOf("empty.wjl");
+    std::ofstream(empty, std::ios::binary).flush();
+
+    struct Case {
+        std::string path;
+        int cause;
+    };
+    const Case cases[] = {
+        {flat, CFileException::invalidFile},
+        {empty, CFileException::invalidFile},
+        {PathOf("missing.wjl"), CFileException::fileNotFound},
+        {m_folder.string(), CFileException::accessDenied},
+    };
+    for (const Case& c : cases) {
+        try {
+            CCompoundStorage::Open(c.path.c_str());
+            ADD_FAILURE() << c.path << " opened";
+        } catch (CFileException* e) {
+            EXPECT_EQ(e->m_cause, c.cause) << c.path;
+            EXPECT_EQ(e->m_strFileName, c.path);
+            e->Delete();
+        }
+    }
+}
+
+// Restores the file-size limit and the signal it raises.
+struct FileSizeLimit {
+    rlimit saved {};
+    void (*savedHandler)(int) = nullptr;
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &saved);
+        savedHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, savedHandler);
+    }
+};
+
+TEST_F(CompoundFiles, FailedOrAbandonedSaveLeavesTheOldFile)
+{
+    const std::string path = PathOf("keep.wjl");
+    WriteContents(path, Pattern(3000));
+    const std::string before = ReadFileBytes(path);
+
+    {   // written but never committed
+        auto storage = CCompoundStorage::Create(path.c_str());
+        COleStreamFile stream;
+        ASSERT_TRUE(stream.CreateStream(storage.get(), "Contents"));
+        stream.Write("new", 3);
+    }
+    EXPECT_EQ(ReadFileBytes(path), before);
+
+    auto storage = CCompoundStorage::Create(path.c_str());
+    COleStreamFile stream;
+    ASSERT_TRUE(stream.CreateStream(storage.get(), "Contents"));
+    const std::vector<BYTE> large = Pattern(512 * 1024);
+    stream.Write(large.data(), UINT(large.size()));
+    {
+        FileSizeLimit limit(64 * 1024);   // the disk fills up during the save
+        try {
+            storage->Commit();
+            ADD_FAILURE() << "the save succeeded";
+        } catch (CFileException* e) {
+            EXPECT_EQ(e->m_strFileName, path);
+            e->Delete();
+        }
+    }
+    EXPECT_EQ(ReadFileBytes(path), before);
+    EXPECT_EQ(std::distance(fs::directory_iterator(m_folder), fs::directory_iterator()), 1);   // no temporary left
+}
+
+}  // namespace

@@ -1,0 +1,351 @@
+#include "File.h"
+#include "FileReplace.h"
+#include "MemFile.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadAll(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void WriteAll(const fs::path& path, const std::string& text)
+{
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+class FileTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        char folder[] = "/tmp/kiravel-file-XXXXXX";
+        ASSERT_NE(mkdtemp(folder), nullptr);
+        m_folder = folder;
+    }
+    void TearDown() override { fs::remove_all(m_folder); }
+    std::string PathOf(const char* name) const { return (m_folder / name).string(); }
+    std::vector<std::string> Names() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(m_folder)) names.push_back(entry.path().filename());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    fs::path m_folder;
+};
+
+// ---- CFile
+
+TEST_F(FileTest, OpenFailuresReportCauseErrorAndName)
+{
+    WriteAll(m_folder / "plain", "x");
+    fs::create_directory(m_folder / "folder");
+    struct Case {
+        const char* name;
+        UINT flags;
+        int cause;
+        long osError;
+    };
+    const Case cases[] = {
+        {"missing", CFile::modeRead, CFileException::fileNotFound, ENOENT},
+        {"no-folder/missing", CFile::modeCreate | CFile::modeWrite, CFileException::badPath, ENOENT},
+        {"plain/below", CFile::modeRead, CFileException::badPath, ENOTDIR},
+        {"folder", CFile::modeRead, CFileException::accessDenied, EISDIR},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = PathOf(c.name);
+        CFile file;
+        CFileException error;
+        EXPECT_FALSE(file.Open(path.c_str(), c.flags, &error));
+        EXPECT_FALSE(file.IsOpen());
+        EXPECT_EQ(error.m_cause, c.cause);
+        EXPECT_EQ(error.m_lOsError, c.osError);
+        EXPECT_EQ(error.m_strFileName, path);
+    }
+
+    try {
+        CFile file(PathOf("missing").c_str(), CFile::modeRead);
+        ADD_FAILURE() << "opened a missing file";
+    } catch (CFileException* e) {
+        EXPECT_EQ(e->m_cause, CFileException::fileNotFound);
+        EXPECT_EQ(e->m_strFileName, PathOf("missing"));
+        e->Delete();
+    }
+}
+
+TEST_F(FileTest, CreateTruncatesUnlessAskedNotTo)
+{
+    const std::string path = PathOf("data");
+    WriteAll(path, "old contents");
+    {
+        CFile file(path.c_str(), CFile::modeCreate | CFile::modeNoTruncate | CFile::modeReadWrite);
+        EXPECT_EQ(file.GetLength(), 12u);
+        file.SeekToEnd();
+        file.Write("!", 1);
+    }
+    EXPECT_EQ(ReadAll(path), "old contents!");
+    {
+        CFile file(path.c_str(), CFile::modeCreate | CFile::modeWrite | CFile::typeText);
+        EXPECT_EQ(file.GetLength(), 0u);
+        file.Write("a\nb", 3);
+    }
+    EXPECT_EQ(ReadAll(path), "a\nb");
+}
+
+TEST_F(FileTest, ReadsWritesAndSeeks)
+{
+    const std::string path = PathOf("data");
+    CFile file(path.c_str(), CFile::modeCreate | CFile::modeReadWrite);
+    EXPECT_EQ(file.GetFilePath(), path);
+    file.Write("0123456789", 10);
+    EXPECT_EQ(file.GetPosition(), 10u);
+    EXPECT_EQ(file.Seek(-4, CFile::end), 6u);
+    char buffer[8] = {};
+    EXPECT_EQ(file.Read(buffer, 8), 4u);
+    EXPECT_STREQ(buffer, "6789");
+    EXPECT_EQ(file.Read(buffer, 8), 0u);
+    EXPECT_EQ(file.Seek(2, CFile::begin), 2u);
+    EXPECT_EQ(file.Seek(3, CFile::current), 5u);
+    file.SetLength(3);
+    EXPECT_EQ(file.GetLength(), 3u);
+
+    try {
+        file.Seek(-1, CFile::begin);
+        ADD_FAILURE() << "seek before the start";
+    } catch (CFileException* e) {
+        EXPECT_EQ(e->m_cause, CFileException::badSeek);
+        e->Delete();
+    }
+    file.Close();
+    EXPECT_FALSE(file.IsOpen());
+    EXPECT_EQ(ReadAll(path), "012");
+}
+
+TEST(FileException, ErrnoMapsToCause)
+{
+    const std::pair<int, int> cases[] = {
+        {0, CFileException::none},
+        {ENOENT, CFileException::fileNotFound},
+        {ENOTDIR, CFileException::badPath},
+        {ENAMETOOLONG, CFileException::badPath},
+        {EMFILE, CFileException::tooManyOpenFiles},
+        {EACCES, CFileException::accessDenied},
+        {EROFS, CFileException::accessDenied},
+        {EBADF, CFileException::invalidFile},
+        {ESPIPE, CFileException::badSeek},
+        {EIO, CFileException::hardIO},
+        {EBUSY, CFileException::sharingViolation},
+        {ENOLCK, CFileException::lockViolation},
+        {ENOSPC, CFileException::diskFull},
+        {EDQUOT, CFileException::diskFull},
+        {EINVAL, CFileException::genericException},
+    };
+    for (auto [error, cause] : cases) {
+        SCOPED_TRACE(std::strerror(error));
+        EXPECT_EQ(CFileException::ErrnoToCause(error), cause);
+    }
+}
+
+TEST(FileException, ErrorMessageNamesTheFileAndIsCutOnACharacter)
+{
+    CFileException error(CFileException::fileNotFound, ENOENT, "/data/図面.qdw");
+    const CString text = error.GetErrorText();
+    EXPECT_NE(text.find("/data/図面.qdw"), std::string::npos);
+
+    char whole[256];
+    EXPECT_TRUE(error.GetErrorMessage(whole, sizeof whole));
+    EXPECT_EQ(CString(whole), text);
+
+    // "「/data/" is 9 bytes; the next character takes three more than the 11 a 12-byte buffer holds.
+    char cut[12];
+    EXPECT_TRUE(error.GetErrorMessage(cut, sizeof cut));
+    EXPECT_EQ(CString(cut), text.substr(0, 9));
+
+    CArchiveException archive(CArchiveException::badClass);
+    EXPECT_FALSE(archive.GetErrorText().empty());
+}
+
+// ---- CMemFile
+
+TEST(MemFile, GrowsAsItIsWritten)
+{
+    CMemFile file;
+    std::string data(3000, 'q');
+    file.Write(data.data(), UINT(data.size()));
+    EXPECT_EQ(file.GetLength(), 3000u);
+    file.Seek(10, CFile::end);
+    file.Write("e", 1);
+    EXPECT_EQ(file.GetLength(), 3011u);
+
+    file.SeekToBegin();
+    std::string back(3011, '\0');
+    EXPECT_EQ(file.Read(back.data(), 4000), 3011u);
+    EXPECT_EQ(back, data + std::string(10, '\0') + "e");
+
+    file.SetLength(5);
+    EXPECT_EQ(file.GetPosition(), 5u);
+    file.SetLength(8);
+    file.SeekToBegin();
+    char small[8];
+    EXPECT_EQ(file.Read(small, 8), 8u);
+    EXPECT_EQ(std::string(small, 8), std::string("qqqqq\0\0\0", 8));
+}
+
+TEST(MemFile, DetachHandsOverTheBlock)
+{
+    CMemFile file;
+    file.Write("abc", 3);
+    EXPECT_EQ(file.GetLength(), 3u);
+    BYTE* block = file.Detach();
+    ASSERT_NE(block, nullptr);
+    EXPECT_EQ(std::memcmp(block, "abc", 3), 0);
+    delete[] block;
+    EXPECT_EQ(file.GetLength(), 0u);
+    EXPECT_EQ(file.Detach(), nullptr);
+}
+
+TEST(MemFile, AttachedBufferIsReadInPlaceAndNeverOutgrown)
+{
+    BYTE data[4] = {1, 2, 3, 4};
+    CMemFile file;
+    file.Attach(data, sizeof data);
+    EXPECT_EQ(file.GetLength(), 4u);
+    BYTE back[4] = {};
+    EXPECT_EQ(file.Read(back, 8), 4u);
+    EXPECT_EQ(back[3], 4);
+
+    file.SeekToBegin();
+    file.Write("\x09", 1);
+    EXPECT_EQ(data[0], 9);
+    file.SeekToEnd();
+    try {
+        file.Write("x", 1);
+        ADD_FAILURE() << "grew a fixed buffer";
+    } catch (CMemoryException* e) {
+        e->Delete();
+    }
+    EXPECT_EQ(file.Detach(), data);
+    EXPECT_EQ(file.GetLength(), 0u);
+}
+
+TEST(MemFile, AttachedRoomMovesToAnOwnBlockWhenOutgrown)
+{
+    BYTE room[4] = {};
+    CMemFile file;
+    file.Attach(room, sizeof room, 16);
+    EXPECT_EQ(file.GetLength(), 0u);
+    file.Write("ab", 2);
+    EXPECT_EQ(room[1], 'b');
+    file.Write("cdef", 4);
+    EXPECT_EQ(file.GetLength(), 6u);
+    BYTE* block = file.Detach();
+    ASSERT_NE(block, room);
+    EXPECT_EQ(std::memcmp(block, "abcdef", 6), 0);
+    delete[] block;
+}
+
+TEST(MemFile, SeekBeforeTheStartFails)
+{
+    CMemFile file;
+    file.Write("abc", 3);
+    try {
+        file.Seek(-4, CFile::current);
+        ADD_FAILURE() << "seek before the start";
+    } catch (CFileException* e) {
+        EXPECT_EQ(e->m_cause, CFileException::badSeek);
+        e->Delete();
+    }
+    EXPECT_EQ(file.GetPosition(), 3u);
+}
+
+// ---- replacing a file
+
+TEST_F(FileTest, ReplacingWritesNewFileOrReplacesOldKeepingItsMode)
+{
+    const std::string path = PathOf("settings.ini");
+    int error = -1;
+    EXPECT_TRUE(AfxWriteFileReplacing(path.c_str(), "first", 5, &error));
+    EXPECT_EQ(ReadAll(path), "first");
+
+    chmod(path.c_str(), 0600);
+    EXPECT_TRUE(AfxWriteFileReplacing(path.c_str(), "second!", 7, &error));
+    EXPECT_EQ(ReadAll(path), "second!");
+    struct stat info {};
+    ASSERT_EQ(stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0600u);
+    EXPECT_EQ(Names(), std::vector<std::string>{"settings.ini"});
+
+    EXPECT_TRUE(AfxWriteFileReplacing(path.c_str(), "", 0));
+    EXPECT_EQ(fs::file_size(path), 0u);
+}
+
+TEST_F(FileTest, ReplacingThroughALinkKeepsTheLink)
+{
+    const std::string target = PathOf("real.ini");
+    const std::string link = PathOf("link.ini");
+    WriteAll(target, "old");
+    fs::create_symlink(target, link);
+    EXPECT_TRUE(AfxWriteFileReplacing(link.c_str(), "new", 3));
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(ReadAll(target), "new");
+}
+
+TEST_F(FileTest, FailedReplaceLeavesTheOldFileAndNoTemporary)
+{
+    // A folder as the target: the rename fails.
+    fs::create_directory(m_folder / "taken");
+    WriteAll(m_folder / "taken" / "inside", "kept");
+    int error = 0;
+    EXPECT_FALSE(AfxWriteFileReplacing(PathOf("taken").c_str(), "data", 4, &error));
+    EXPECT_NE(error, 0);
+    EXPECT_EQ(ReadAll(m_folder / "taken" / "inside"), "kept");
+    EXPECT_EQ(Names(), std::vector<std::string>{"taken"});
+
+    // No folder to write in.
+    error = 0;
+    EXPECT_FALSE(AfxWriteFileReplacing(PathOf("missing/file.ini").c_str(), "data", 4, &error));
+    EXPECT_EQ(error, ENOENT);
+}
+
+TEST_F(FileTest, FailedWriteLeavesTheOldFile)
+{
+    // A file-size limit makes the write itself fail, even for root.
+    const std::string path = PathOf("big.ini");
+    WriteAll(path, "old contents");
+    std::string data(64 * 1024, 'n');
+
+    struct rlimit saved {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit limited = saved;
+    limited.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    int error = 0;
+    const BOOL written = AfxWriteFileReplacing(path.c_str(), data.data(), data.size(), &error);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_FALSE(written);
+    EXPECT_EQ(error, EFBIG);
+    EXPECT_EQ(ReadAll(path), "old contents");
+    EXPECT_EQ(Names(), std::vector<std::string>{"big.ini"});
+}
+
+}  // namespace

@@ -1,0 +1,137 @@
+#include "MessageService.h"
+#include "Resources.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(MessageService, RecordsBoxesAndBeepsInOrder)
+{
+    CMessageRecorder recorder;
+    AfxMessageBox("保存しますか？", MB_YESNOCANCEL | MB_ICONQUESTION);
+    MessageBeep(MB_OKCANCEL);
+    ShowMessageBox("no context", "ERROR", MB_OK);
+
+    const std::vector<RecordedMessage>& messages = recorder.Messages();
+    ASSERT_EQ(messages.size(), 3u);
+    EXPECT_FALSE(messages[0].beep);
+    EXPECT_EQ(messages[0].text, "保存しますか？");
+    EXPECT_EQ(messages[0].type, MB_YESNOCANCEL | MB_ICONQUESTION);
+    EXPECT_EQ(messages[0].caption, "");
+    EXPECT_TRUE(messages[1].beep);
+    EXPECT_EQ(messages[1].type, MB_OKCANCEL);
+    EXPECT_EQ(messages[2].caption, "ERROR");
+    EXPECT_EQ(recorder.Texts(), (std::vector<CString>{"保存しますか？", "no context"}));
+}
+
+TEST(MessageService, UnscriptedBoxesAnswerWithTheDefaultButton)
+{
+    struct Case {
+        UINT type;
+        int answer;
+    };
+    const Case cases[] = {
+        {MB_OK, IDOK},
+        {MB_OKCANCEL | MB_ICONEXCLAMATION, IDOK},
+        {MB_OKCANCEL | MB_DEFBUTTON2, IDCANCEL},
+        {MB_YESNO, IDYES},
+        {MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2, IDNO},
+        {MB_YESNOCANCEL, IDYES},
+        {MB_YESNOCANCEL | MB_DEFBUTTON2, IDNO},
+        {MB_RETRYCANCEL | MB_ICONSTOP, IDRETRY},
+        {MB_OK | MB_DEFBUTTON2, IDOK},   // no second button
+    };
+    CMessageRecorder recorder;
+    for (const Case& c : cases) EXPECT_EQ(AfxMessageBox("?", c.type), c.answer) << c.type;
+}
+
+TEST(MessageService, ScriptedAnswersAreUsedInOrder)
+{
+    CMessageRecorder recorder;
+    recorder.QueueAnswer(IDNO);
+    recorder.QueueAnswer(IDCANCEL);
+    EXPECT_EQ(AfxMessageBox("first", MB_YESNO), IDNO);
+    MessageBeep(0);   // beeps take no answer
+    EXPECT_EQ(AfxMessageBox("second", MB_RETRYCANCEL), IDCANCEL);
+    EXPECT_EQ(AfxMessageBox("third", MB_YESNO), IDYES);
+}
+
+TEST(MessageService, TheNewestRecorderTakesTheMessages)
+{
+    CMessageRecorder outer;
+    {
+        CMessageRecorder inner;
+        AfxMessageBox("inner");
+        EXPECT_EQ(CMessageRecorder::Current(), &inner);
+        EXPECT_EQ(inner.Texts(), std::vector<CString>{"inner"});
+    }
+    AfxMessageBox("outer");
+    EXPECT_EQ(outer.Texts(), std::vector<CString>{"outer"});
+}
+
+TEST(MessageService, BoxByStringIdShowsTheLoadedText)
+{
+    AfxStringTableRegistration strings("MessageTest", {{64001, "ファイルが開けません。"}});
+    CMessageRecorder recorder;
+    AfxMessageBox(64001, MB_ICONEXCLAMATION);
+    EXPECT_EQ(recorder.Texts(), std::vector<CString>{"ファイルが開けません。"});
+}
+
+// Two sets that share ids, as the program's table and a module's table do.
+class StringResources : public ::testing::Test {
+protected:
+    void SetUp() override { AfxSetResourceHandle(kProgramResourceSet); }
+    void TearDown() override { AfxSetResourceHandle(kProgramResourceSet); }
+
+    AfxStringTableRegistration m_program{kProgramResourceSet, {{100, "program 100"}, {200, "program 200"}}};
+    AfxStringTableRegistration m_module{"TestModule", {{100, "module 100"}, {300, "module 300"}}};
+    AfxStringTableRegistration m_other{"OtherModule", {{300, "other 300"}, {400, "other 400"}}};
+};
+
+TEST_F(StringResources, LookupSearchesCurrentThenProgramThenTheRest)
+{
+    struct Case {
+        const char* current;
+        UINT id;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {kProgramResourceSet, 100, "program 100"},
+        {kProgramResourceSet, 300, "module 300"},   // registration order among the rest
+        {kProgramResourceSet, 400, "other 400"},
+        {"TestModule", 100, "module 100"},
+        {"TestModule", 200, "program 200"},
+        {"OtherModule", 300, "other 300"},
+        {"OtherModule", 100, "program 100"},
+        {"Unregistered", 300, "module 300"},
+    };
+    for (const Case& c : cases) {
+        AfxSetResourceHandle(c.current);
+        EXPECT_EQ(AfxGetResourceHandle(), c.current);
+        CString text;
+        EXPECT_TRUE(AfxLoadString(c.id, text));
+        EXPECT_EQ(text, c.expected) << c.current << " " << c.id;
+    }
+}
+
+TEST_F(StringResources, MissingIdEmptiesTheText)
+{
+    CString text = "stale";
+    EXPECT_FALSE(AfxLoadString(999, text));
+    EXPECT_EQ(text, "");
+}
+
+TEST_F(StringResources, TablesLeaveWithTheirRegistration)
+{
+    CString text;
+    {
+        static const AfxStringEntry entries[] = {{500, "scoped 500"}};
+        AfxStringTableRegistration scoped("Scoped", entries);
+        EXPECT_TRUE(AfxLoadString(500, text));
+        EXPECT_EQ(text, "scoped 500");
+    }
+    EXPECT_FALSE(AfxLoadString(500, text));
+    EXPECT_TRUE(AfxLoadString(400, text));
+}
+
+}  // namespace

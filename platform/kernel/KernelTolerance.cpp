@@ -1,0 +1,6 @@
+#include "KernelTolerance.h"
+
+extern "C" {
+double dbEps = 1e-6;
+double dbEps0 = 1e-6;
+}
