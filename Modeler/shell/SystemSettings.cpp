@@ -22,13 +22,10 @@ CSystemSettings::CSystemSettings()
     m_strTextureFolder = "Texture";
 
     m_camera.SetViewWidth(30300.0);
-    m_camera.orbitMode = 1;
     m_camera.projection = 1;
     m_camera.nearClip = 606.0;
     m_camera.farClip = 90900.0;
 
-    m_grid.m_nCountX = 31;
-    m_grid.m_nCountY = 31;
     m_grid.m_dSpacingX = m_nBodySize / 10.0;
     m_grid.m_dSpacingY = m_nBodySize / 10.0;
 

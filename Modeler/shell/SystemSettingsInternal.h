@@ -12,8 +12,5 @@ CString ExecutableName();
 // becomes the fallback.
 void MakeFolderSure(CString& folder, const CString& fallback);
 
-// Whether the text ends with a path separator ("/" or "\").
-bool EndsWithSeparator(const CString& text);
-
 // Reads a double; a key that is missing or holds an empty text keeps the value.
 void ReadDoubleSetting(CRegistry& registry, const char* section, const char* key, double* value);

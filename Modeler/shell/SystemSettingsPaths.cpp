@@ -26,6 +26,11 @@ bool FolderExists(const CString& folder)
     return std::filesystem::is_directory(FileSystemPath(folder), error);
 }
 
+bool EndsWithSeparator(const CString& text)
+{
+    return !text.empty() && (text.back() == '/' || text.back() == '\\');
+}
+
 // A string key whose empty value takes a default.
 void ReadWithDefault(CRegistry& registry, const char* key, CString& member, const CString& defaultValue)
 {
@@ -44,11 +49,6 @@ void MakeFolderSure(CString& folder, const CString& fallback)
     std::filesystem::create_directory(FileSystemPath(folder), error);
     if (!FolderExists(folder))
         folder = fallback;
-}
-
-bool EndsWithSeparator(const CString& text)
-{
-    return !text.empty() && (text.back() == '/' || text.back() == '\\');
 }
 
 BOOL CSystemSettings::LoadPath()

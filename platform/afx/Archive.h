@@ -26,7 +26,8 @@ class CArchive {
 public:
     enum Mode : UINT { store = 0, load = 1, bNoFlushOnDelete = 2 };
 
-    // bufSize bytes of buffer (at least 128); buf, when given, is the caller's and must hold them.
+    // A buffer of nBufSize bytes (at least 128 when the archive allocates it); lpBuf, when given, is
+    // the caller's buffer of that size and must outlive the archive.
     CArchive(CFile* pFile, UINT nMode, int nBufSize = 4096, void* lpBuf = nullptr);
     // Closes the archive unless it was closed, aborted or made with bNoFlushOnDelete; errors of that
     // last write are lost, so storing code calls Close itself.
