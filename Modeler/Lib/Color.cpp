@@ -1,6 +1,7 @@
 #include "Color.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -8,8 +9,11 @@ namespace {
 // the same byte.
 constexpr float kByteScale = 0.003921569f;
 
+// Clamped to 0..1, then times 255 truncated toward zero; a NaN channel gives 0.
 int ChannelToByte(float channel)
 {
+    if (std::isnan(channel))
+        return 0;
     return int(std::clamp(channel, 0.0f, 1.0f) * 255.0f);
 }
 

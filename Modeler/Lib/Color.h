@@ -12,7 +12,7 @@ public:
 
     // Red, green and blue from the low three bytes of a packed colour; alpha 1.
     void FromColorRef(COLORREF color);
-    // Each channel clamped to 0..1, times 255 and truncated; alpha is dropped.
+    // Each channel clamped to 0..1, times 255, truncated toward zero; alpha is dropped.
     COLORREF ToColorRef() const;
 
     float r = 1.0f;

@@ -8,6 +8,7 @@
 #include "SystemSettingsInternal.h"
 #include "WinApp.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -85,14 +86,6 @@ CString ExecutableName()
     std::error_code error;
     std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
     return error ? CString() : CString(program.stem().string());
-}
-
-void ReadDoubleSetting(CRegistry& registry, const char* section, const char* key, double* value)
-{
-    CString text;
-    registry.ReadString(section, key, &text);
-    if (!text.IsEmpty())
-        registry.ReadDouble(section, key, value);
 }
 
 BOOL CSystemSettings::LoadConfigurationFileName()
@@ -255,8 +248,7 @@ BOOL CSystemSettings::ReadAttributeSetting(CString section, CString key, CAttrib
     int blue = int(color.b * 255.0f);
     int style = -1;
     int width = -1;
-    if (std::sscanf(text.c_str(), "(%d, %d, %d) %d %d", &red, &green, &blue, &style, &width) < 1)
-        return TRUE;
+    std::sscanf(text.c_str(), "(%d, %d, %d) %d %d", &red, &green, &blue, &style, &width);
     attribute->material.color = CColor(red, green, blue, 255);
     attribute->SetLineStyle(style);
     attribute->SetLineWidth(width);
@@ -286,4 +278,108 @@ BOOL CSystemSettings::WriteColorSetting(CString section, CString key, COLORREF c
 {
     CString text = FormatString("%d %d %d", GetRValue(color), GetGValue(color), GetBValue(color));
     return CRegistry().WriteString(section.c_str(), key.c_str(), text.c_str());
+}
+
+// One key by the type of its member
+
+// Whether a stored text starts with a number, as the profile reads take it: a text without one
+// (empty or garbled) keeps the default instead of reading as 0.
+bool SettingReader::HasNumber(const char* section, const char* key) const
+{
+    CString text;
+    m_registry.ReadString(section, key, &text);
+    text.TrimLeft();
+    size_t at = 0;
+    if (at < text.size() && (text[at] == '+' || text[at] == '-'))
+        ++at;
+    if (at < text.size() && text[at] == '.')
+        ++at;
+    return at < text.size() && text[at] >= '0' && text[at] <= '9';
+}
+
+void SettingReader::operator()(const char* section, const char* key, int& value) const
+{
+    if (HasNumber(section, key))
+        m_registry.ReadInt(section, key, &value);
+}
+
+void SettingReader::operator()(const char* section, const char* key, unsigned int& value) const
+{
+    if (HasNumber(section, key))
+        m_registry.ReadInt(section, key, &value);
+}
+
+void SettingReader::operator()(const char* section, const char* key, BYTE& value) const
+{
+    int number = value;
+    (*this)(section, key, number);
+    value = BYTE(number);
+}
+
+void SettingReader::operator()(const char* section, const char* key, double& value) const
+{
+    if (HasNumber(section, key))
+        m_registry.ReadDouble(section, key, &value);
+}
+
+void SettingReader::operator()(const char* section, const char* key, CString& value) const
+{
+    CString text = value;
+    m_registry.ReadString(section, key, &text);
+    if (!text.IsEmpty())
+        value = text;
+}
+
+void SettingReader::operator()(const char* section, const char* key, RECT& value) const
+{
+    m_registry.ReadRect(section, key, &value);
+}
+
+void SettingReader::ReadText(const char* section, const char* key, char* text, size_t size) const
+{
+    CString value(text, strnlen(text, size));
+    m_registry.ReadString(section, key, &value);
+    if (value.IsEmpty())
+        return;
+    size_t length = std::min(value.size(), size - 1);
+    if (length < value.size())
+        while (length > 0 && (BYTE(value[length]) & 0xC0) == 0x80)
+            --length;
+    std::memcpy(text, value.data(), length);
+    text[length] = '\0';
+}
+
+void SettingWriter::operator()(const char* section, const char* key, int value) const
+{
+    m_registry.WriteInt(section, key, value);
+}
+
+void SettingWriter::operator()(const char* section, const char* key, unsigned int value) const
+{
+    m_registry.WriteInt(section, key, value);
+}
+
+void SettingWriter::operator()(const char* section, const char* key, BYTE value) const
+{
+    m_registry.WriteInt(section, key, int(value));
+}
+
+void SettingWriter::operator()(const char* section, const char* key, double value) const
+{
+    m_registry.WriteDouble(section, key, value);
+}
+
+void SettingWriter::operator()(const char* section, const char* key, const CString& value) const
+{
+    m_registry.WriteString(section, key, value.c_str());
+}
+
+void SettingWriter::operator()(const char* section, const char* key, const RECT& value) const
+{
+    m_registry.WriteRect(section, key, &value);
+}
+
+void SettingWriter::WriteText(const char* section, const char* key, const char* text, size_t size) const
+{
+    m_registry.WriteString(section, key, CString(text, strnlen(text, size)).c_str());
 }

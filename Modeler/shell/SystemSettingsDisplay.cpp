@@ -5,9 +5,15 @@
 #include "SystemSettings.h"
 #include "SystemSettingsInternal.h"
 
-#include <type_traits>
-
 namespace {
+
+constexpr const char* kAttribute = "Attribute";
+constexpr const char* kColor = "Color";
+constexpr const char* kDisplaySwitch = "Display Switch";
+constexpr const char* kDisplayOption = "Display Option";
+constexpr const char* kPrint = "Print";
+constexpr const char* kDimension = "3D Dimension";
+constexpr const char* kCompass = "CompassInfo";
 
 struct AttributeDefault {
     int red, green, blue, alpha;
@@ -86,10 +92,10 @@ constexpr const char* kScs = "Interface\\SCS\\OUT";
 constexpr const char* kQdw = "Interface\\QDW\\OUT";
 constexpr const char* kHiddenWire = "Interface\\HiddenWire\\OUT";
 
-// Hands every key of the export sections, in reading and writing order, to visit (section, key,
-// member).
+// The keys of the export sections, one section after the other, in file order; visit is a
+// SettingReader or a SettingWriter.
 template <class Visit>
-void VisitInterfaceKeys(CSystemSettings& s, Visit visit)
+void VisitInterfaceKeys(CSystemSettings& s, const Visit& visit)
 {
     visit(kDxf, "Surface mode", s.m_nDxfSurfaceMode);
     visit(kDxf, "Surface divide number", s.m_nDxfSurfaceDivide);
@@ -122,10 +128,18 @@ void VisitInterfaceKeys(CSystemSettings& s, Visit visit)
     visit(kHiddenWire, "Resolution", s.m_nHwResolution);
 }
 
-constexpr const char* kDisplayOption = "Display Option";
-constexpr const char* kPrint = "Print";
-constexpr const char* kDimension = "3D Dimension";
-constexpr const char* kCompass = "CompassInfo";
+template <class Visit>
+void VisitDimensionKeys(CSystemSettings& s, const Visit& visit)
+{
+    visit(kDimension, "String Height", s.m_dDimStringHeight);
+    visit(kDimension, "String Width", s.m_dDimStringWidth);
+    visit(kDimension, "Arrow Size", s.m_dDimArrowSize);
+    visit(kDimension, "Leg Offset", s.m_dDimLegOffset);
+    visit(kDimension, "Head Offset", s.m_dDimHeadOffset);
+    visit(kDimension, "Arrow Start", s.m_nDimArrowStart);
+    visit(kDimension, "Arrow End", s.m_nDimArrowEnd);
+    visit(kDimension, "Display Mode", s.m_nDimDisplayMode);
+}
 
 } // namespace
 
@@ -144,36 +158,37 @@ void CSystemSettings::SetDisplayDefaults()
 BOOL CSystemSettings::LoadAttributes()
 {
     for (const IndexedKey& row : kAttributeKeys)
-        ReadAttributeSetting("Attribute", row.key, &m_attribute[row.index]);
+        ReadAttributeSetting(kAttribute, row.key, &m_attribute[row.index]);
     return TRUE;
 }
 
 BOOL CSystemSettings::SaveAttributes()
 {
     for (const IndexedKey& row : kAttributeKeys)
-        WriteAttributeSetting("Attribute", row.key, &m_attribute[row.index]);
+        WriteAttributeSetting(kAttribute, row.key, &m_attribute[row.index]);
     return TRUE;
 }
 
 BOOL CSystemSettings::LoadColors()
 {
     for (int index = 0; index < kIndexColorCount; ++index)
-        m_crIndexColor[index] = ReadColorSetting("Color", IndexColorKey(index), m_crIndexColor[index]);
+        m_crIndexColor[index] = ReadColorSetting(kColor, IndexColorKey(index), m_crIndexColor[index]);
     return TRUE;
 }
 
 BOOL CSystemSettings::SaveColors()
 {
     for (int index = 0; index < kIndexColorCount; ++index)
-        WriteColorSetting("Color", IndexColorKey(index), m_crIndexColor[index]);
+        WriteColorSetting(kColor, IndexColorKey(index), m_crIndexColor[index]);
     return TRUE;
 }
 
 BOOL CSystemSettings::LoadDisplaySwitches()
 {
     CRegistry registry;
+    const SettingReader read(registry);
     for (const SwitchKey& row : kDisplaySwitchKeys)
-        registry.ReadInt("Display Switch", row.key, &m_nDisplaySwitch[row.index]);
+        read(kDisplaySwitch, row.key, m_nDisplaySwitch[row.index]);
     return TRUE;
 }
 
@@ -181,16 +196,17 @@ BOOL CSystemSettings::SaveDisplaySwitches()
 {
     CRegistry registry;
     for (const SwitchKey& row : kDisplaySwitchKeys)
-        registry.WriteInt("Display Switch", row.key, m_nDisplaySwitch[row.index]);
+        registry.WriteInt(kDisplaySwitch, row.key, m_nDisplaySwitch[row.index]);
     return TRUE;
 }
 
 BOOL CSystemSettings::LoadDisplayOption()
 {
     CRegistry registry;
+    const SettingReader read(registry);
     int placement = GetPlacementMode();
-    registry.ReadInt(kDisplayOption, "Dialog Position", &placement);
-    registry.ReadInt(kDisplayOption, "Display Precision", &m_nDisplayPrecision);
+    read(kDisplayOption, "Dialog Position", placement);
+    read(kDisplayOption, "Display Precision", m_nDisplayPrecision);
     SetPlacementMode(placement);
     return TRUE;
 }
@@ -206,33 +222,24 @@ BOOL CSystemSettings::SaveDisplayOption()
 BOOL CSystemSettings::LoadInterface()
 {
     CRegistry registry;
-    VisitInterfaceKeys(*this, [&registry](const char* section, const char* key, auto& value) {
-        if constexpr (std::is_same_v<std::decay_t<decltype(value)>, double>)
-            ReadDoubleSetting(registry, section, key, &value);
-        else
-            registry.ReadInt(section, key, &value);
-    });
+    VisitInterfaceKeys(*this, SettingReader(registry));
     return TRUE;
 }
 
 BOOL CSystemSettings::SaveInterface()
 {
     CRegistry registry;
-    VisitInterfaceKeys(*this, [&registry](const char* section, const char* key, auto& value) {
-        if constexpr (std::is_same_v<std::decay_t<decltype(value)>, double>)
-            registry.WriteDouble(section, key, value);
-        else
-            registry.WriteInt(section, key, value);
-    });
+    VisitInterfaceKeys(*this, SettingWriter(registry));
     return TRUE;
 }
 
 BOOL CSystemSettings::LoadPrint()
 {
     CRegistry registry;
-    registry.ReadInt(kPrint, "Background", &m_bPrintBackground);
+    const SettingReader read(registry);
+    read(kPrint, "Background", m_bPrintBackground);
     m_crPrintBackground = ReadColorSetting(kPrint, "Background Color", m_crPrintBackground);
-    registry.ReadInt(kPrint, "Grid", &m_bPrintGrid);
+    read(kPrint, "Grid", m_bPrintGrid);
     return TRUE;
 }
 
@@ -248,34 +255,22 @@ BOOL CSystemSettings::SavePrint()
 BOOL CSystemSettings::Load3DDimension()
 {
     CRegistry registry;
-    ReadDoubleSetting(registry, kDimension, "String Height", &m_dDimStringHeight);
-    ReadDoubleSetting(registry, kDimension, "String Width", &m_dDimStringWidth);
-    ReadDoubleSetting(registry, kDimension, "Arrow Size", &m_dDimArrowSize);
-    ReadDoubleSetting(registry, kDimension, "Leg Offset", &m_dDimLegOffset);
-    ReadDoubleSetting(registry, kDimension, "Head Offset", &m_dDimHeadOffset);
-    registry.ReadInt(kDimension, "Arrow Start", &m_nDimArrowStart);
-    registry.ReadInt(kDimension, "Arrow End", &m_nDimArrowEnd);
-    registry.ReadInt(kDimension, "Display Mode", &m_nDimDisplayMode);
+    VisitDimensionKeys(*this, SettingReader(registry));
     return TRUE;
 }
 
 BOOL CSystemSettings::Save3DDimension()
 {
     CRegistry registry;
-    registry.WriteDouble(kDimension, "String Height", m_dDimStringHeight);
-    registry.WriteDouble(kDimension, "String Width", m_dDimStringWidth);
-    registry.WriteDouble(kDimension, "Arrow Size", m_dDimArrowSize);
-    registry.WriteDouble(kDimension, "Leg Offset", m_dDimLegOffset);
-    registry.WriteDouble(kDimension, "Head Offset", m_dDimHeadOffset);
-    registry.WriteInt(kDimension, "Arrow Start", m_nDimArrowStart);
-    registry.WriteInt(kDimension, "Arrow End", m_nDimArrowEnd);
-    registry.WriteInt(kDimension, "Display Mode", m_nDimDisplayMode);
+    VisitDimensionKeys(*this, SettingWriter(registry));
     return TRUE;
 }
 
 BOOL CSystemSettings::LoadCompassInfo()
 {
-    CRegistry().ReadInt(kCompass, "Size", &m_nCompassSize);
+    CRegistry registry;
+    const SettingReader read(registry);
+    read(kCompass, "Size", m_nCompassSize);
     return TRUE;
 }
 

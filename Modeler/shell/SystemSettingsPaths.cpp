@@ -54,24 +54,25 @@ void MakeFolderSure(CString& folder, const CString& fallback)
 BOOL CSystemSettings::LoadPath()
 {
     CRegistry registry;
-    registry.ReadString(kSection, "Data", &m_strDataFolder);
-    registry.ReadString(kSection, "Part", &m_strPartsFolder);
-    registry.ReadString(kSection, "QDW", &m_strDrawingFolder);
-    registry.ReadString(kSection, "QDP", &m_str2DPartsFolder);
-    registry.ReadString(kSection, "IMAGE", &m_strImageFolder);
-    registry.ReadString(kSection, "VRML", &m_strVrmlFolder);
-    registry.ReadString(kSection, "XVL", &m_strXvlFolder);
-    registry.ReadString(kSection, "DXF", &m_strDxfFolder);
-    registry.ReadString(kSection, "IGES", &m_strIgesFolder);
-    registry.ReadString(kSection, "STL", &m_strStlFolder);
-    registry.ReadString(kSection, "WAVEFRONT", &m_strWavefrontFolder);
-    registry.ReadString(kSection, "SCS", &m_strScsFolder);
-    registry.ReadString(kSection, "Studio", &m_strStudioFolder);
-    registry.ReadString(kSection, "Tenkei", &m_strSceneryFolder);
-    registry.ReadString(kSection, "Renderer library", &m_strRendererLibraryFolder);
-    registry.ReadString(kSection, "Material", &m_strMaterialFolder);
-    registry.ReadString(kSection, "Texture", &m_strTextureFolder);
-    registry.ReadString(kSection, "Design Sketch", &m_strDesignSketchFolder);
+    const SettingReader read(registry);
+    read(kSection, "Data", m_strDataFolder);
+    read(kSection, "Part", m_strPartsFolder);
+    read(kSection, "QDW", m_strDrawingFolder);
+    read(kSection, "QDP", m_str2DPartsFolder);
+    read(kSection, "IMAGE", m_strImageFolder);
+    read(kSection, "VRML", m_strVrmlFolder);
+    read(kSection, "XVL", m_strXvlFolder);
+    read(kSection, "DXF", m_strDxfFolder);
+    read(kSection, "IGES", m_strIgesFolder);
+    read(kSection, "STL", m_strStlFolder);
+    read(kSection, "WAVEFRONT", m_strWavefrontFolder);
+    read(kSection, "SCS", m_strScsFolder);
+    read(kSection, "Studio", m_strStudioFolder);
+    read(kSection, "Tenkei", m_strSceneryFolder);
+    read(kSection, "Renderer library", m_strRendererLibraryFolder);
+    read(kSection, "Material", m_strMaterialFolder);
+    read(kSection, "Texture", m_strTextureFolder);
+    read(kSection, "Design Sketch", m_strDesignSketchFolder);
 
     CString programFolder;
     GetModuleFolder(programFolder);

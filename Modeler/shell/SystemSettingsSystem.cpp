@@ -26,92 +26,115 @@ void KeepOnScreen(RECT& rect)
     }
 }
 
+// The keys of each section in file order; visit is a SettingReader or a SettingWriter.
+
+template <class Visit>
+void VisitSystemKeys(CSystemSettings& s, const Visit& visit)
+{
+    visit(kSystem, "Window Rect", s.m_rcWindow);
+    visit(kSystem, "Window Maximize", s.m_bWindowMaximize);
+    visit(kSystem, "Length Precision", s.m_nLengthPrecision);
+    visit(kSystem, "Angle Precision", s.m_nAnglePrecision);
+    visit(kSystem, "Autosave path", s.m_strAutosaveFolder);
+    visit(kSystem, "Autosave Request", s.m_nAutosaveRequest);
+    visit(kSystem, "Autosave valid", s.m_nAutosaveValid);
+    visit(kSystem, "Autosave command", s.m_nAutosaveCommand);
+    visit(kSystem, "Autosave time", s.m_nAutosaveTime);
+    visit(kSystem, "Create backup", s.m_bCreateBackup);
+    visit(kSystem, "Save History", s.m_bSaveHistory);
+    visit(kSystem, "Save Wjb", s.m_bSaveWjb);
+    visit(kSystem, "Coordinate", s.m_nCoordinate);
+    visit(kSystem, "UnitType", s.m_nUnitType);
+    visit(kSystem, "PartsBrowser", s.m_bPartsBrowser);
+    visit(kSystem, "Shell OrgGroup", s.m_bShellOrgGroup);
+    visit(kSystem, "Q3d scale", s.m_bQ3dScale);
+    visit(kSystem, "Simulation", s.m_bSimulation);
+    visit(kSystem, "PartNumInc", s.m_nPartNumInc);
+    visit(kSystem, "Thing Compatibility", s.m_bThingCompatibility);
+    visit(kSystem, "Ignore Foreground", s.m_bIgnoreForeground);
+    visit(kSystem, "Back Color", s.m_crBackColor);
+    visit(kSystem, "LW Antialias", s.m_bLWAntialias);
+    visit(kSystem, "AA Sampling", s.m_nAASampling);
+    visit(kSystem, "Key state 2D", s.m_nKeyState);
+    visit(kSystem, "nWheelFactor", s.m_nWheelFactor);
+    visit(kSystem, "bSyncModelView", s.m_bSyncModelView);
+    visit(kSystem, "CamController X", s.m_nCamControllerX);
+    visit(kSystem, "CamController Y", s.m_nCamControllerY);
+    visit(kSystem, "CamController Visible", s.m_bCamControllerVisible);
+}
+
+template <class Visit>
+void VisitViewKeys(CSystemSettings& s, const Visit& visit)
+{
+    visit(kView, "View mode", s.m_nViewMode);
+    visit(kView, "3DWIRE Extention", s.m_n3DWireExtension);
+    visit(kView, "2DWIRE Extention", s.m_n2DWireExtension);
+    visit(kView, "Alpha Blend", s.m_bAlphaBlend);
+    visit(kView, "Poly Mode", s.m_nPolyMode);
+    visit(kView, "Poly Number", s.m_nPolyNumber);
+    visit(kView, "Poly Tolerance", s.m_dPolyTolerance);
+}
+
+// The camera's projection mode, view-plane distance and back-plane distance.
+template <class Visit>
+void VisitProjectionKeys(CCamera& camera, const Visit& visit)
+{
+    visit(kCamera, "Projection mode", camera.projection);
+    visit(kCamera, "View plane dist", camera.nearClip);
+    visit(kCamera, "Back plane dist", camera.farClip);
+}
+
+template <class Visit>
+void VisitGridKeys(CGrid& grid, const Visit& visit)
+{
+    visit(kGrid, "Type", grid.m_nFlags);
+    visit(kGrid, "X Width", grid.m_dSpacingX);
+    visit(kGrid, "Y Width", grid.m_dSpacingY);
+    visit(kGrid, "X Number", grid.m_nCountX);
+    visit(kGrid, "Y Number", grid.m_nCountY);
+}
+
+template <class Visit>
+void VisitPickOptionKeys(CSystemSettings& s, const Visit& visit)
+{
+    visit(kPick, "Navigator", s.m_bNavigator);
+    visit(kPick, "LoopAuto", s.m_bLoopAuto);
+    visit(kPick, "EdgeAuto", s.m_bEdgeAuto);
+    visit(kPick, "Faceset", s.m_bFaceset);
+    visit(kPick, "Edgeseq", s.m_bEdgeseq);
+    visit(kPick, "Display Select Dialog", s.m_bDisplaySelectDialog);
+}
+
 } // namespace
 
 BOOL CSystemSettings::LoadSystem()
 {
+    // Unlike every other key of the section, these two are read with a fixed default.
+    m_nUnitType = 1;
+    m_bPartsBrowser = 0;
     CRegistry registry;
-    registry.ReadRect(kSystem, "Window Rect", &m_rcWindow);
+    VisitSystemKeys(*this, SettingReader(registry));
+
     KeepOnScreen(m_rcWindow);
-    registry.ReadInt(kSystem, "Window Maximize", &m_bWindowMaximize);
-    registry.ReadInt(kSystem, "Length Precision", &m_nLengthPrecision);
-    registry.ReadInt(kSystem, "Angle Precision", &m_nAnglePrecision);
-    registry.ReadString(kSystem, "Autosave path", &m_strAutosaveFolder);
-    registry.ReadInt(kSystem, "Autosave Request", &m_nAutosaveRequest);
-    registry.ReadInt(kSystem, "Autosave valid", &m_nAutosaveValid);
-    registry.ReadInt(kSystem, "Autosave command", &m_nAutosaveCommand);
-    registry.ReadInt(kSystem, "Autosave time", &m_nAutosaveTime);
     if (m_strAutosaveFolder.IsEmpty())
         m_strAutosaveFolder = m_strUserFolder + "ASAVE/";
     MakeFolderSure(m_strAutosaveFolder, m_strUserFolder);
-    registry.ReadInt(kSystem, "Create backup", &m_bCreateBackup);
-    registry.ReadInt(kSystem, "Save History", &m_bSaveHistory);
-    registry.ReadInt(kSystem, "Save Wjb", &m_bSaveWjb);
-    registry.ReadInt(kSystem, "Coordinate", &m_nCoordinate);
-    int unitType = 1;
-    registry.ReadInt(kSystem, "UnitType", &unitType);
-    SetUnit(unitType);
-    int partsBrowser = 0;
-    registry.ReadInt(kSystem, "PartsBrowser", &partsBrowser);
-    m_bPartsBrowser = partsBrowser;
-    registry.ReadInt(kSystem, "Shell OrgGroup", &m_bShellOrgGroup);
-    registry.ReadInt(kSystem, "Q3d scale", &m_bQ3dScale);
-    registry.ReadInt(kSystem, "Simulation", &m_bSimulation);
-    registry.ReadInt(kSystem, "PartNumInc", &m_nPartNumInc);
-    registry.ReadInt(kSystem, "Thing Compatibility", &m_bThingCompatibility);
-    registry.ReadInt(kSystem, "Ignore Foreground", &m_bIgnoreForeground);
-    registry.ReadInt(kSystem, "Back Color", &m_crBackColor);
-    registry.ReadInt(kSystem, "LW Antialias", &m_bLWAntialias);
-    registry.ReadInt(kSystem, "AA Sampling", &m_nAASampling);
-    registry.ReadInt(kSystem, "Key state 2D", &m_nKeyState);
-    registry.ReadInt(kSystem, "nWheelFactor", &m_nWheelFactor);
-    registry.ReadInt(kSystem, "bSyncModelView", &m_bSyncModelView);
-    registry.ReadInt(kSystem, "CamController X", &m_nCamControllerX);
-    registry.ReadInt(kSystem, "CamController Y", &m_nCamControllerY);
-    registry.ReadInt(kSystem, "CamController Visible", &m_bCamControllerVisible);
+    SetUnit(m_nUnitType);
     return TRUE;
 }
 
 BOOL CSystemSettings::SaveSystem()
 {
     CRegistry registry;
-    registry.WriteRect(kSystem, "Window Rect", &m_rcWindow);
-    registry.WriteInt(kSystem, "Window Maximize", m_bWindowMaximize);
-    registry.WriteInt(kSystem, "Length Precision", m_nLengthPrecision);
-    registry.WriteInt(kSystem, "Angle Precision", m_nAnglePrecision);
-    registry.WriteString(kSystem, "Autosave path", m_strAutosaveFolder.c_str());
-    registry.WriteInt(kSystem, "Autosave Request", m_nAutosaveRequest);
-    registry.WriteInt(kSystem, "Autosave valid", m_nAutosaveValid);
-    registry.WriteInt(kSystem, "Autosave command", m_nAutosaveCommand);
-    registry.WriteInt(kSystem, "Autosave time", m_nAutosaveTime);
-    registry.WriteInt(kSystem, "Create backup", m_bCreateBackup);
-    registry.WriteInt(kSystem, "Save History", m_bSaveHistory);
-    registry.WriteInt(kSystem, "Save Wjb", m_bSaveWjb);
-    registry.WriteInt(kSystem, "Coordinate", m_nCoordinate);
-    registry.WriteInt(kSystem, "UnitType", m_nUnitType);
-    registry.WriteInt(kSystem, "PartsBrowser", m_bPartsBrowser);
-    registry.WriteInt(kSystem, "Shell OrgGroup", m_bShellOrgGroup);
-    registry.WriteInt(kSystem, "Q3d scale", m_bQ3dScale);
-    registry.WriteInt(kSystem, "Simulation", m_bSimulation);
-    registry.WriteInt(kSystem, "PartNumInc", m_nPartNumInc);
-    registry.WriteInt(kSystem, "Thing Compatibility", m_bThingCompatibility);
-    registry.WriteInt(kSystem, "Ignore Foreground", m_bIgnoreForeground);
-    registry.WriteInt(kSystem, "Back Color", m_crBackColor);
-    registry.WriteInt(kSystem, "LW Antialias", m_bLWAntialias);
-    registry.WriteInt(kSystem, "AA Sampling", m_nAASampling);
-    registry.WriteInt(kSystem, "Key state 2D", m_nKeyState);
-    registry.WriteInt(kSystem, "nWheelFactor", m_nWheelFactor);
-    registry.WriteInt(kSystem, "bSyncModelView", m_bSyncModelView);
-    registry.WriteInt(kSystem, "CamController X", m_nCamControllerX);
-    registry.WriteInt(kSystem, "CamController Y", m_nCamControllerY);
-    registry.WriteInt(kSystem, "CamController Visible", m_bCamControllerVisible);
+    VisitSystemKeys(*this, SettingWriter(registry));
     return TRUE;
 }
 
 BOOL CSystemSettings::LoadStoneJoint()
 {
     CRegistry registry;
-    ReadDoubleSetting(registry, kSystem, "StoneJoint", &m_dStoneJoint);
+    const SettingReader read(registry);
+    read(kSystem, "StoneJoint", m_dStoneJoint);
     return TRUE;
 }
 
@@ -124,32 +147,22 @@ BOOL CSystemSettings::SaveStoneJoint()
 BOOL CSystemSettings::LoadView()
 {
     CRegistry registry;
-    registry.ReadInt(kView, "View mode", &m_nViewMode);
-    registry.ReadInt(kView, "3DWIRE Extention", &m_n3DWireExtension);
-    registry.ReadInt(kView, "2DWIRE Extention", &m_n2DWireExtension);
-    registry.ReadInt(kView, "Alpha Blend", &m_bAlphaBlend);
-    registry.ReadInt(kView, "Poly Mode", &m_nPolyMode);
-    registry.ReadInt(kView, "Poly Number", &m_nPolyNumber);
-    ReadDoubleSetting(registry, kView, "Poly Tolerance", &m_dPolyTolerance);
+    VisitViewKeys(*this, SettingReader(registry));
     return TRUE;
 }
 
 BOOL CSystemSettings::SaveView()
 {
     CRegistry registry;
-    registry.WriteInt(kView, "View mode", m_nViewMode);
-    registry.WriteInt(kView, "3DWIRE Extention", m_n3DWireExtension);
-    registry.WriteInt(kView, "2DWIRE Extention", m_n2DWireExtension);
-    registry.WriteInt(kView, "Alpha Blend", m_bAlphaBlend);
-    registry.WriteInt(kView, "Poly Mode", m_nPolyMode);
-    registry.WriteInt(kView, "Poly Number", m_nPolyNumber);
-    registry.WriteDouble(kView, "Poly Tolerance", m_dPolyTolerance);
+    VisitViewKeys(*this, SettingWriter(registry));
     return TRUE;
 }
 
 BOOL CSystemSettings::LoadCameraEx()
 {
-    CRegistry().ReadInt(kCamera, "Body size", &m_nBodySize);
+    CRegistry registry;
+    const SettingReader read(registry);
+    read(kCamera, "Body size", m_nBodySize);
     LoadCameraAngles();
     LoadProjection();
     return TRUE;
@@ -166,6 +179,7 @@ BOOL CSystemSettings::SaveBodySize()
 BOOL CSystemSettings::LoadCameraAngles()
 {
     CRegistry registry;
+    const SettingReader read(registry);
     CString text;
     registry.ReadString(kCamera, "Eyepoint", &text);
     if (!text.IsEmpty()) {
@@ -177,7 +191,7 @@ BOOL CSystemSettings::LoadCameraAngles()
         m_camera.SetViewAngles(horizontal, vertical, width);
     }
     int polar = 1;
-    registry.ReadInt(kCamera, "Polar", &polar);
+    read(kCamera, "Polar", polar);
     m_camera.orbitMode = polar;
     return TRUE;
 }
@@ -196,49 +210,29 @@ BOOL CSystemSettings::SaveCameraAngles()
 
 BOOL CSystemSettings::LoadProjection()
 {
-    int projection = m_camera.projection;
-    double viewPlane = m_camera.nearClip;
-    double backPlane = m_camera.farClip;
     CRegistry registry;
-    registry.ReadInt(kCamera, "Projection mode", &projection);
-    ReadDoubleSetting(registry, kCamera, "View plane dist", &viewPlane);
-    ReadDoubleSetting(registry, kCamera, "Back plane dist", &backPlane);
-    m_camera.projection = projection;
-    m_camera.nearClip = viewPlane;
-    m_camera.farClip = backPlane;
+    VisitProjectionKeys(m_camera, SettingReader(registry));
     return TRUE;
 }
 
 BOOL CSystemSettings::SaveProjection()
 {
     CRegistry registry;
-    registry.WriteInt(kCamera, "Projection mode", m_camera.projection);
-    registry.WriteDouble(kCamera, "View plane dist", m_camera.nearClip);
-    registry.WriteDouble(kCamera, "Back plane dist", m_camera.farClip);
+    VisitProjectionKeys(m_camera, SettingWriter(registry));
     return TRUE;
 }
 
 BOOL CSystemSettings::LoadGridEx()
 {
-    CGrid grid = m_grid;
     CRegistry registry;
-    registry.ReadInt(kGrid, "Type", &grid.m_nFlags);
-    ReadDoubleSetting(registry, kGrid, "X Width", &grid.m_dSpacingX);
-    ReadDoubleSetting(registry, kGrid, "Y Width", &grid.m_dSpacingY);
-    registry.ReadInt(kGrid, "X Number", &grid.m_nCountX);
-    registry.ReadInt(kGrid, "Y Number", &grid.m_nCountY);
-    m_grid = grid;
+    VisitGridKeys(m_grid, SettingReader(registry));
     return TRUE;
 }
 
 BOOL CSystemSettings::SaveGridEx()
 {
     CRegistry registry;
-    registry.WriteInt(kGrid, "Type", m_grid.m_nFlags);
-    registry.WriteDouble(kGrid, "X Width", m_grid.m_dSpacingX);
-    registry.WriteDouble(kGrid, "Y Width", m_grid.m_dSpacingY);
-    registry.WriteInt(kGrid, "X Number", m_grid.m_nCountX);
-    registry.WriteInt(kGrid, "Y Number", m_grid.m_nCountY);
+    VisitGridKeys(m_grid, SettingWriter(registry));
     return TRUE;
 }
 
@@ -247,7 +241,9 @@ BOOL CSystemSettings::LoadPick()
     LoadSearchModes();
     LoadPickPixel();
     LoadPickOptions();
-    CRegistry().ReadInt(kPick, "Multi selection", &m_bMultiSelection);
+    CRegistry registry;
+    const SettingReader read(registry);
+    read(kPick, "Multi selection", m_bMultiSelection);
     return TRUE;
 }
 
@@ -260,8 +256,9 @@ BOOL CSystemSettings::SaveMultiSelection()
 BOOL CSystemSettings::LoadSearchModes()
 {
     CRegistry registry;
-    registry.ReadInt(kPick, "Search mode 3D", &m_nSearchMode3D);
-    registry.ReadInt(kPick, "Search mode 2D", &m_nSearchMode2D);
+    const SettingReader read(registry);
+    read(kPick, "Search mode 3D", m_nSearchMode3D);
+    read(kPick, "Search mode 2D", m_nSearchMode2D);
     return TRUE;
 }
 
@@ -275,7 +272,9 @@ BOOL CSystemSettings::SaveSearchModes()
 
 BOOL CSystemSettings::LoadPickPixel()
 {
-    CRegistry().ReadInt(kPick, "Pixel", &m_nPickPixel);
+    CRegistry registry;
+    const SettingReader read(registry);
+    read(kPick, "Pixel", m_nPickPixel);
     return TRUE;
 }
 
@@ -288,23 +287,13 @@ BOOL CSystemSettings::SavePickPixel()
 BOOL CSystemSettings::LoadPickOptions()
 {
     CRegistry registry;
-    registry.ReadInt(kPick, "Navigator", &m_bNavigator);
-    registry.ReadInt(kPick, "LoopAuto", &m_bLoopAuto);
-    registry.ReadInt(kPick, "EdgeAuto", &m_bEdgeAuto);
-    registry.ReadInt(kPick, "Faceset", &m_bFaceset);
-    registry.ReadInt(kPick, "Edgeseq", &m_bEdgeseq);
-    registry.ReadInt(kPick, "Display Select Dialog", &m_bDisplaySelectDialog);
+    VisitPickOptionKeys(*this, SettingReader(registry));
     return TRUE;
 }
 
 BOOL CSystemSettings::SavePickOptions()
 {
     CRegistry registry;
-    registry.WriteInt(kPick, "Navigator", m_bNavigator);
-    registry.WriteInt(kPick, "LoopAuto", m_bLoopAuto);
-    registry.WriteInt(kPick, "EdgeAuto", m_bEdgeAuto);
-    registry.WriteInt(kPick, "Faceset", m_bFaceset);
-    registry.WriteInt(kPick, "Edgeseq", m_bEdgeseq);
-    registry.WriteInt(kPick, "Display Select Dialog", m_bDisplaySelectDialog);
+    VisitPickOptionKeys(*this, SettingWriter(registry));
     return TRUE;
 }

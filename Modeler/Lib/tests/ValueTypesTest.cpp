@@ -11,8 +11,9 @@ TEST(Color, ToColorRefClampsEachChannel)
         COLORREF expected;
     } cases[] = {
         {1.0f, 0.5f, 0.0f, RGB(255, 127, 0)},
-        {1.2f, 0.0f, 0.0f, RGB(255, 0, 0)},      // above 1 saturates instead of wrapping
-        {-0.5f, 2.0f, 0.25f, RGB(0, 255, 63)},
+        {1.2f, 0.0f, 0.0f, RGB(255, 0, 0)},      // above 1 does not wrap to 50
+        {-0.5f, 2.0f, 0.25f, RGB(0, 255, 63)},   // below 0 and above 1 clamp
+        {0.999f, 0.0039f, 0.0f, RGB(254, 0, 0)}, // truncated, not rounded
     };
     for (const Case& c : cases) {
         CColor color;

@@ -1,3 +1,4 @@
+#include "Cp932.h"
 #include "FileKinds.h"
 #include "SettingsNeighbours.h"
 #include "SystemSettings.h"
@@ -140,10 +141,37 @@ TEST(FileKinds, FilterTextsJoin)
     EXPECT_FALSE(GetFileKindFilterText(-1, filter));
     EXPECT_EQ(filter, "初期値ﾌｧｲﾙ(*.cfg)|*.cfg|すべてのﾌｧｲﾙ(*.*)|*.*|");
 
-    CString pattern;
-    GetFileKindFilter(21, filter, pattern);
-    EXPECT_EQ(filter, "ｶｽﾀﾏｲｽﾞﾌｧｲﾙ(*.UCT)|*.UCT|");
-    EXPECT_EQ(pattern, "*.uct");
+}
+
+TEST(FileKinds, FilterTextAndPattern)
+{
+    struct Case {
+        int filterKind;
+        const char* filter;
+        const char* pattern;
+    } cases[] = {
+        {0, "Kiravelのﾌｧｲﾙ(*.wjl;*.q3d)|*.wjl;*.q3d|", "*.wjl;*.q3d"},
+        {3, "ROVODOZOZIのﾌｧｲﾙ(*.d;*.dbd;*.dsn)|*.d;*.dbd;*.dsn|", "*.d;*.dbd;*.dsn"},
+        {5, "可変部品(*.wjp;*.q3p)|*.wjp;*.q3p|", "*.wjp;*.q3p"},
+        {21, "ｶｽﾀﾏｲｽﾞﾌｧｲﾙ(*.UCT)|*.UCT|", "*.uct"},   // the pattern alone is lower case
+        {22, "LightWorks ｲﾒｰｼﾞﾌｧｲﾙ(*.lwi)|*.lwi|", "*.lwi"},
+        {25, "Gコード変換出力ﾌｧｲﾙ(*.txt)|*.txt|", "*.txt"},
+        {30, "2D部品ﾌｧｲﾙ(*.qdp)|*.qdp|", "*.qdp"},
+        {32, "", ""},
+    };
+    for (const Case& c : cases) {
+        CString filter = "old";
+        CString pattern = "old";
+        GetFileKindFilter(c.filterKind, filter, pattern);
+        EXPECT_EQ(filter, c.filter) << c.filterKind;
+        EXPECT_EQ(pattern, c.pattern) << c.filterKind;
+    }
+
+    // The filters are written in half-width katakana: one byte a character in the system's code
+    // page.
+    CString filter;
+    GetFileKindFilterText(1, filter);
+    EXPECT_EQ(Cp932FromUtf8(filter), "Kiravel\x82\xcc\xcc\xa7\xb2\xd9|*.wjl|");
 }
 
 TEST_F(FileKindsTest, DrawingPatternStartsInTheModelFolder)

@@ -61,6 +61,30 @@ inline std::string ExeStem()
     return std::filesystem::read_symlink("/proc/self/exe").stem().string();
 }
 
+// Every section save beyond the shut-down subset.
+inline void SaveSectionsOutsideShutDown(CSystemSettings& settings)
+{
+    settings.SaveView();
+    settings.SaveCameraAngles();
+    settings.SaveProjection();
+    settings.SaveGridEx();
+    settings.SaveSearchModes();
+    settings.SavePickPixel();
+    settings.SavePickOptions();
+    settings.SaveAttributes();
+    settings.SaveColors();
+    settings.SaveDisplaySwitches();
+    settings.SaveDisplayOption();
+    settings.SavePrint();
+    settings.Save3DDimension();
+    settings.SaveStoneJoint();
+    settings.SaveCompanyInfo();
+    settings.SaveCompanyText();
+    settings.SaveTextFrame();
+    settings.SaveRenderCommand();
+    settings.SaveCompassInfo();
+}
+
 class SettingsFixture : public ::testing::Test {
 protected:
     void SetUp() override

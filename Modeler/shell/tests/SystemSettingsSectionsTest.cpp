@@ -8,38 +8,6 @@
 
 namespace fs = std::filesystem;
 
-namespace {
-
-void SaveEverySection(CSystemSettings& s)
-{
-    s.SavePath();
-    s.SaveSystem();
-    s.SaveStoneJoint();
-    s.SaveView();
-    s.SaveBodySize();
-    s.SaveCameraAngles();
-    s.SaveProjection();
-    s.SaveGridEx();
-    s.SaveSearchModes();
-    s.SavePickPixel();
-    s.SavePickOptions();
-    s.SaveMultiSelection();
-    s.SaveAttributes();
-    s.SaveColors();
-    s.SaveDisplaySwitches();
-    s.SaveDisplayOption();
-    s.SaveInterface();
-    s.SavePrint();
-    s.Save3DDimension();
-    s.SaveCompanyInfo();
-    s.SaveCompanyText();
-    s.SaveTextFrame();
-    s.SaveRenderCommand();
-    s.SaveCompassInfo();
-}
-
-} // namespace
-
 TEST_F(SettingsFixture, EverySectionRoundTrips)
 {
     StartUp();
@@ -112,7 +80,8 @@ TEST_F(SettingsFixture, EverySectionRoundTrips)
     s.m_textFrameFont.lf.lfEscapement = -900;
     s.m_strHaikeiExt = "jpg";
 
-    SaveEverySection(s);
+    s.SaveAll();
+    SaveSectionsOutsideShutDown(s);
     EXPECT_EQ(SectionLines(ConfigurationFile(), "Interface\\DXF\\OUT")[6], "Curve Segment length=5.12346");
     EXPECT_EQ(Section("Attribute")[3], "Seam=(1, 2, 3) 2 5");
     EXPECT_EQ(Section("Attribute").size(), 17u);
@@ -242,6 +211,27 @@ TEST_F(SettingsFixture, UnitTypeSelectsNameAndFactor)
     EXPECT_EQ(settings->m_strUnitName, "ミリ");
 }
 
+// "UnitType", "PartsBrowser" and "Polar" are read with a fixed default; every other key keeps the
+// value the object holds.
+TEST_F(SettingsFixture, FixedDefaultsReplaceTheCurrentValue)
+{
+    StartWith("[System]\nCoordinate=1\n[CameraEx]\nEyepoint=1 2 3\n");
+    settings->SetUnit(3);
+    settings->m_bPartsBrowser = 1;
+    settings->m_camera.orbitMode = 0;
+    settings->m_nAutosaveCommand = 55;
+    settings->m_nKeyState = 2;
+    settings->LoadSystem();
+    settings->LoadCameraEx();
+
+    EXPECT_EQ(settings->m_nUnitType, 1);
+    EXPECT_EQ(settings->m_bPartsBrowser, 0);
+    EXPECT_EQ(settings->m_camera.orbitMode, 1);
+    EXPECT_EQ(settings->m_nCoordinate, 1);
+    EXPECT_EQ(settings->m_nAutosaveCommand, 55);
+    EXPECT_EQ(settings->m_nKeyState, 2);
+}
+
 TEST_F(SettingsFixture, DisplayUnitConversion)
 {
     struct Case {
@@ -285,6 +275,7 @@ TEST_F(SettingsFixture, AttributeTexts)
         {3, "(10, 20", RGB(10, 20, 255), 1.0f, 4, 1},
         {3, "(1,2,3)4 5", RGB(1, 2, 3), 1.0f, 4, 5},
         {3, "garbage", RGB(0, 0, 255), 1.0f, 4, 1},
+        {11, "garbage", RGB(238, 130, 238), 1.0f, -1, -1},   // any text makes it opaque
     };
     const char* keys[kAttributeCount] = {};
     keys[1] = "Site";
@@ -423,23 +414,27 @@ TEST_F(SettingsFixture, MalformedFileLoadsWithoutHarm)
               "[Attribute]\nSite=(\nFrame=)))\n"
               "[Color]\nIndex 5=-\n"
               "[CompanyText]\nItalic0=\nFaceName0=\nHeight0=99999999999999999999\n"
-              "[Letterpane]\nWriting=\n");
+              "[Letterpane]\nWriting=\n"
+              "[Path]\nMaterial=\n"
+              "[RenderCommand]\nHaikeiExt=\n");
     settings->LoadAll();
 
     EXPECT_EQ(CRect(settings->m_rcWindow), CRect(1, 2, 0, 0));
     EXPECT_EQ(settings->m_nUnitType, 1);
     EXPECT_EQ(settings->m_nAutosaveCommand, 12);   // the profile API's leading number
-    EXPECT_EQ(settings->m_nLengthPrecision, 0);     // and its 0 for a text without one
+    EXPECT_EQ(settings->m_nLengthPrecision, 2);     // a text without a number keeps the default
     EXPECT_EQ(settings->m_crBackColor, RGB(255, 255, 255));
     EXPECT_EQ(settings->m_dPolyTolerance, 3.03);
     EXPECT_EQ(settings->m_nPolyNumber, 8);
-    EXPECT_EQ(settings->m_grid.m_dSpacingX, 0.0);   // atof of a text without a number
+    EXPECT_EQ(settings->m_grid.m_dSpacingX, 303.0); // not 0, which would make a grid of no spacing
     EXPECT_EQ(settings->GetAttribute(1).lineWidth, 2);
     EXPECT_EQ(settings->GetAttribute(0).material.color.ToColorRef(), RGB(238, 130, 238));
     EXPECT_EQ(settings->GetIndexColor(5), RGB(0, 255, 255));
     EXPECT_EQ(settings->m_companyFont[0].lf.lfItalic, 0);
     EXPECT_STREQ(settings->m_companyFont[0].lf.lfFaceName, "ＭＳ 明朝");
     EXPECT_EQ(settings->m_textFrameSetup.Writing, 0);
+    EXPECT_EQ(settings->m_strMaterialFolder, "Material");   // empty texts keep their defaults
+    EXPECT_EQ(settings->m_strHaikeiExt, "bmp");
 }
 
 TEST_F(SettingsFixture, DialogPositionBecomesThePlacementMode)

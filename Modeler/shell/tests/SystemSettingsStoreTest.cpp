@@ -20,30 +20,6 @@ Lines DefaultFontLines(const std::string& suffix)
     return lines;
 }
 
-// Every section save beyond the shut-down subset, in the order the test calls them.
-void SaveEverySection(CSystemSettings& settings)
-{
-    settings.SaveView();
-    settings.SaveCameraAngles();
-    settings.SaveProjection();
-    settings.SaveGridEx();
-    settings.SaveSearchModes();
-    settings.SavePickPixel();
-    settings.SavePickOptions();
-    settings.SaveAttributes();
-    settings.SaveColors();
-    settings.SaveDisplaySwitches();
-    settings.SaveDisplayOption();
-    settings.SavePrint();
-    settings.Save3DDimension();
-    settings.SaveStoneJoint();
-    settings.SaveCompanyInfo();
-    settings.SaveCompanyText();
-    settings.SaveTextFrame();
-    settings.SaveRenderCommand();
-    settings.SaveCompassInfo();
-}
-
 } // namespace
 
 TEST_F(SettingsFixture, FirstStartWritesEveryDefault)
@@ -58,7 +34,7 @@ TEST_F(SettingsFixture, FirstStartWritesEveryDefault)
     EXPECT_EQ(settings->m_dUnitFactor, 30.3);
 
     settings->SaveAll();
-    SaveEverySection(*settings);
+    SaveSectionsOutsideShutDown(*settings);
     settings->SaveConfigurationFileName();
 
     EXPECT_EQ(SectionLines(RegistryStore(), "Settings"), Lines{"Configration file=" + ConfigurationFile().string()});
