@@ -15,6 +15,7 @@ constexpr WORD kNewClassTag = 0xFFFF;
 constexpr WORD kBigObjectTag = 0x7FFF;
 constexpr DWORD kBigClassTag = 0x80000000u;
 constexpr DWORD kMaxMapCount = 0x3FFFFFFE;
+constexpr UINT kNotSerializable = 0xFFFF;   // the schema of DYNAMIC and DYNCREATE classes
 
 // A 16-bit string length of 0xFFFE marks a UTF-16 string, which this program never writes.
 constexpr WORD kUnicodeStringMark = 0xFFFE;
@@ -308,7 +309,7 @@ std::size_t CArchive::AddToLoadMap(const LoadedEntry& entry)
 void CArchive::WriteClass(const CRuntimeClass* pClassRef)
 {
     CheckStoring();
-    if (!pClassRef) Fail(CArchiveException::badClass);
+    if (!pClassRef || pClassRef->m_wSchema == kNotSerializable) Fail(CArchiveException::badClass);
     if (auto known = m_storeMap.find(pClassRef); known != m_storeMap.end()) {
         WriteMapIndex(known->second, kBigClassTag);
         return;
@@ -338,7 +339,9 @@ CRuntimeClass* CArchive::ReadClass(const CRuntimeClass* pClassRefRequested, UINT
         std::string name(nameLength, '\0');
         ReadExact(name.data(), nameLength);
         pClassRef = CRuntimeClass::FromName(name.c_str());
-        if (!pClassRef || name.size() != std::strlen(name.c_str())) Fail(CArchiveException::badClass);
+        // Only SERIAL classes are ever written; data naming another class must not create it.
+        if (!pClassRef || name.size() != std::strlen(name.c_str()) || pClassRef->m_wSchema == kNotSerializable)
+            Fail(CArchiveException::badClass);
         schema = storedSchema;
         if ((pClassRef->m_wSchema & ~VERSIONABLE_SCHEMA) != schema && !(pClassRef->m_wSchema & VERSIONABLE_SCHEMA)) {
             Fail(CArchiveException::badSchema);

@@ -85,11 +85,12 @@ public:
     // from 1.
     void WriteObject(const CObject* pOb);
     // Reads an object (or null) of pClassRefRequested or a class derived from it (any class when
-    // null). Throws badClass for an unknown class or one of the wrong kind, badSchema for a schema
+    // null). Throws badClass for an unknown, not serialisable or wrong kind of class, badSchema for a schema
     // the class does not have (unless versionable), badIndex for a reference to nothing. An object
     // whose Serialize throws is deleted.
     CObject* ReadObject(const CRuntimeClass* pClassRefRequested);
 
+    // Throws badClass for a class that is not serialisable.
     void WriteClass(const CRuntimeClass* pClassRef);
     // Reads a class tag. The schema read goes to *pSchema, or when pSchema is null, to the object
     // schema (GetObjectSchema). Where an object reference stands instead, returns null with the tag

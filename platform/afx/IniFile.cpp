@@ -15,12 +15,6 @@ namespace {
 
 thread_local DWORD t_lastError = 0;
 
-struct ReadFailure {
-    bool failed = false;
-    CString path;
-};
-thread_local ReadFailure t_readFailure;
-
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; }
 
 // CP932 trail bytes never fall below 0x40, so trimming blanks bytewise cannot split a character.
@@ -143,8 +137,6 @@ BOOL CIniFile::Load(const char* path, int* osError)
     int error = 0;
     bool ok = ReadWholeFile(path, text, error);
     Parse(text);
-    t_readFailure.failed = !ok;
-    t_readFailure.path = ok ? CString() : CString(path);
     if (!ok && osError) *osError = error;
     return ok;
 }
@@ -338,10 +330,4 @@ BOOL WritePrivateProfileString(const char* section, const char* key, const char*
 DWORD AfxGetLastError()
 {
     return t_lastError;
-}
-
-BOOL AfxProfileReadFailed(CString* path)
-{
-    if (path) *path = t_readFailure.path;
-    return t_readFailure.failed;
 }

@@ -21,8 +21,7 @@ public:
     // Replaces the contents with the parsed CP932 text.
     void Parse(std::string_view cp932Text);
     // Reads a file. A missing file (or folder) is an empty profile. An existing file that cannot
-    // be read gives FALSE, an empty profile and the errno value in *osError; the outcome is what
-    // AfxProfileReadFailed reports.
+    // be read gives FALSE, an empty profile and the errno value in *osError.
     BOOL Load(const char* path, int* osError = nullptr);
     // Writes the contents as the file's new text; FALSE and the errno value on failure.
     BOOL Save(const char* path, int* osError = nullptr) const;
@@ -76,7 +75,3 @@ BOOL WritePrivateProfileString(const char* section, const char* key, const char*
 
 // The errno value of this thread's last failed profile write.
 DWORD AfxGetLastError();
-// Whether this thread's last profile file read (CIniFile::Load, and so every profile function)
-// met an existing file it could not read, which then gave the defaults; *path receives the file
-// so the caller can name it.
-BOOL AfxProfileReadFailed(CString* path = nullptr);

@@ -1,7 +1,6 @@
 #include "WinApp.h"
 
 #include "IniFile.h"
-#include "MessageService.h"
 
 #include <charconv>
 #include <cstdlib>
@@ -131,18 +130,7 @@ BOOL CWinApp::WriteValue(const char* section, const char* entry, const char* val
         std::error_code ignored;   // a folder that cannot be made fails the write below
         std::filesystem::create_directories(std::filesystem::path(path.c_str()).parent_path(), ignored);
     }
-    if (WritePrivateProfileString(section, entry, value, path.c_str())) {
-        if (m_strReportedFailure == path) m_strReportedFailure.clear();
-        return TRUE;
-    }
-    if (m_strReportedFailure != path) {
-        m_strReportedFailure = path;
-        AfxMessageBox(FormatString("設定ファイルに書き込めませんでした。\n%s\n(%s)", path.c_str(),
-                                   std::strerror(int(AfxGetLastError())))
-                          .c_str(),
-                      MB_ICONEXCLAMATION);
-    }
-    return FALSE;
+    return WritePrivateProfileString(section, entry, value, path.c_str());
 }
 
 UINT CWinApp::GetProfileInt(const char* section, const char* entry, int defaultValue)

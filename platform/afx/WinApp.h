@@ -8,9 +8,8 @@
 //   strings as given, binary values two upper-case hexadecimal digits per byte.
 // - Profile mode (no registry key): m_pszProfileName is the path of a private profile file.
 //   Binary values are letters, 'A' + low nibble then 'A' + high nibble per byte (01 2C -> "BAMC").
-// A write that fails leaves the old file as it was and tells the user once, through the message
-// service, which file could not be written; the next failure on the same file after a successful
-// write tells again.
+// A write that fails returns FALSE, shows nothing and leaves the old file as it was; the errno
+// value is in AfxGetLastError() (IniFile.h).
 #pragma once
 
 #include "AfxString.h"
@@ -54,7 +53,6 @@ private:
     CString m_strAppName;
     CString m_strRegistryKey;
     CString m_strProfileName;
-    CString m_strReportedFailure;   // file whose write failure the user has been told of
 };
 
 // The one application object, or null while none exists.

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QWidget>
 
+#include <clocale>
+
 namespace {
 
 QWidget* WidgetOf(HWND window) { return reinterpret_cast<QWidget*>(window); }
@@ -61,5 +63,8 @@ BOOL AfxWinInit()
     static char* argv[] = {name, nullptr};
     // Lives as long as the process: windows and timers may outlast any owner we could give it.
     new QApplication(argc, argv);
+    // Qt switches to the user's locale; numbers printed into files and command texts, and scanned
+    // back, keep the C form with its decimal point.
+    std::setlocale(LC_NUMERIC, "C");
     return TRUE;
 }

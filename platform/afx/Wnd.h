@@ -38,6 +38,6 @@ public:
     HWND m_hWnd = nullptr;
 };
 
-// Starts the graphical application object for this process when none exists yet; TRUE when a
-// graphical application object is running afterwards.
+// Starts the graphical application object for this process when none exists yet, keeping the C
+// number format; TRUE when a graphical application object is running afterwards.
 BOOL AfxWinInit();

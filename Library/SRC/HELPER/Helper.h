@@ -32,7 +32,7 @@ void TrimLeftBlanks(CString& text);
 void TrimRightBlanks(CString& text);
 void RemoveBlanks(CString& text);
 void TrimTrailingZeros(CString& text);
-unsigned long ParseHex(const char* text);
+DWORD ParseHex(const char* text);   // wraps at 32 bits
 void CutAtNewline(CString& text);
 void KeepFromNewline(CString& text);
 BOOL LoadStringFirstLine(UINT id, CString& text);

@@ -47,12 +47,12 @@ void TrimTrailingZeros(CString& text)
     }
 }
 
-unsigned long ParseHex(const char* text)
+DWORD ParseHex(const char* text)
 {
     if (!text) return 0;
     while (*text == ' ' || (*text >= '\t' && *text <= '\r')) ++text;
-    unsigned long value = 0;
-    for (int digit; (digit = HexDigitValue(*text)) >= 0; ++text) value = value * 16 + unsigned(digit);
+    DWORD value = 0;
+    for (int digit; (digit = HexDigitValue(*text)) >= 0; ++text) value = value * 16 + DWORD(digit);
     return value;
 }
 

@@ -133,14 +133,9 @@ BOOL MakeTempFileName(CString& folder, const char* extension, UINT unique, const
 
     CString placeholder, finalName;
     if (!FindFreeTempName(folder, prefix, extension, placeholder, finalName)) {
-        CString name = WithSeparator(folder) + FormatString("Q3D%04u", g_tempNameCounter++);
-        if (!extension || !*extension)
-            name += ".TMP";
-        else {
-            if (*extension != '.') name += '.';
-            name += extension;
-        }
-        folder = name;
+        // The extension is appended as given, without a dot of its own.
+        folder = WithSeparator(folder) + FormatString("Q3D%04u%s", g_tempNameCounter++,
+                                                      extension && *extension ? extension : ".TMP");
         return TRUE;
     }
     unlink(placeholder.c_str());

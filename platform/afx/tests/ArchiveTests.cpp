@@ -101,6 +101,15 @@ class CArcTestDynamic : public CObject {
 };
 IMPLEMENT_DYNAMIC(CArcTestDynamic, CObject)
 
+// Creatable by its record, as views and frames are, but not serialisable.
+class CArcTestCreatable : public CObject {
+    DECLARE_DYNCREATE(CArcTestCreatable)
+public:
+    CArcTestCreatable() { LiveObjects().insert(this); }
+    ~CArcTestCreatable() override { LiveObjects().erase(this); }
+};
+IMPLEMENT_DYNCREATE(CArcTestCreatable, CObject)
+
 namespace {
 
 Bytes B(std::initializer_list<int> values)
@@ -498,6 +507,25 @@ TEST_F(ArchiveTest, SerializeClassWritesAClassOnceAndChecksItOnLoad)
               CArchiveException::badClass);
 }
 
+TEST_F(ArchiveTest, OnlySerializableClassesAreStored)
+{
+    CArcTestCreatable creatable;
+    CMemFile file;
+    CArchive ar(&file, CArchive::store);
+    for (const Action& write : {Action([&](CArchive& a) { a << &creatable; }),
+                                Action([](CArchive& a) { a.WriteClass(RUNTIME_CLASS(CArcTestCreatable)); })}) {
+        try {
+            write(ar);
+            ADD_FAILURE() << "stored";
+        } catch (CArchiveException* e) {
+            EXPECT_EQ(e->m_cause, CArchiveException::badClass);
+            e->Delete();
+        }
+    }
+    ar.Close();
+    EXPECT_EQ(file.GetLength(), 0u);
+}
+
 // ---- malformed and truncated input
 
 TEST_F(ArchiveTest, MalformedInputRaisesTheMatchingCause)
@@ -534,6 +562,9 @@ TEST_F(ArchiveTest, MalformedInputRaisesTheMatchingCause)
          readObject, CArchiveException::badSchema},
         {"class that cannot be created",
          Cat({B({0xFF, 0xFF, 0xFF, 0xFF, 0x0F, 0x00}), Text("CArcTestDynamic")}), readObject,
+         CArchiveException::badClass},
+        {"creatable class that is not serialisable",
+         Cat({B({0xFF, 0xFF, 0xFF, 0xFF, 0x11, 0x00}), Text("CArcTestCreatable")}), readObject,
          CArchiveException::badClass},
         {"object of another class than asked", Cat({B({0xFF, 0xFF, 0x02, 0x00, 0x0C, 0x00}), Text("CArcTestNode")}),
          readPoint, CArchiveException::badClass},

@@ -217,17 +217,13 @@ TEST_F(IniFileTest, MalformedFilesReadWithoutHarm)
 
     WriteRaw("[s]\r\nk=" + std::string(1 << 20, 'y'));
     EXPECT_EQ(Get("s", "k"), std::string(1023, 'y'));
-    EXPECT_FALSE(AfxProfileReadFailed());
 }
 
 TEST_F(IniFileTest, UnreadableOrUnwritableTargetsFail)
 {
-    // A folder where the file should be: reads give defaults and say so; writes fail.
+    // A folder where the file should be: reads give defaults; writes fail.
     fs::create_directory(m_file);
     EXPECT_EQ(Get("s", "k"), "<default>");
-    CString failed;
-    EXPECT_TRUE(AfxProfileReadFailed(&failed));
-    EXPECT_EQ(failed, m_file);
     EXPECT_FALSE(WritePrivateProfileString("s", "k", "v", m_file.c_str()));
     EXPECT_EQ(AfxGetLastError(), DWORD(EISDIR));
     EXPECT_TRUE(fs::is_directory(m_file));
@@ -235,8 +231,7 @@ TEST_F(IniFileTest, UnreadableOrUnwritableTargetsFail)
     // A folder that does not exist: nothing to read, nothing written.
     const std::string lost = (m_folder / "missing" / "test.ini").string();
     std::string buffer(16, '\0');
-    GetPrivateProfileString("s", "k", "", buffer.data(), 16, lost.c_str());
-    EXPECT_FALSE(AfxProfileReadFailed());
+    EXPECT_EQ(GetPrivateProfileString("s", "k", "", buffer.data(), 16, lost.c_str()), 0u);
     EXPECT_FALSE(WritePrivateProfileString("s", "k", "v", lost.c_str()));
     EXPECT_EQ(AfxGetLastError(), DWORD(ENOENT));
 }

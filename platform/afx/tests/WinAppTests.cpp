@@ -1,8 +1,12 @@
+#include "IniFile.h"
 #include "MessageService.h"
 #include "WinApp.h"
+#include "Wnd.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <clocale>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -214,24 +218,22 @@ TEST_F(WinAppTest, NullEntryDeletesTheSectionAndNullValueTheEntry)
     }
 }
 
-TEST_F(WinAppTest, UnwritableSettingsFileIsReportedOnce)
+// The callers decide what to tell the user: the profile functions only answer FALSE and leave
+// the error code.
+TEST_F(WinAppTest, UnwritableSettingsFileFailsSilently)
 {
     CMessageRecorder recorder;
     const std::string lost = (m_folder / "missing" / "settings.cfg").string();
     m_app->m_pszProfileName = lost.c_str();
 
     EXPECT_FALSE(m_app->WriteProfileInt("s", "a", 1));
-    EXPECT_FALSE(m_app->WriteProfileInt("s", "b", 2));
-    ASSERT_EQ(recorder.Messages().size(), 1u);
-    EXPECT_NE(recorder.Messages()[0].text.find(lost), std::string::npos);
-    EXPECT_EQ(recorder.Messages()[0].type, MB_ICONEXCLAMATION);
+    EXPECT_EQ(AfxGetLastError(), DWORD(ENOENT));
+    EXPECT_FALSE(m_app->WriteProfileBinary("s", "b", reinterpret_cast<const BYTE*>("x"), 1));
+    EXPECT_TRUE(recorder.Messages().empty());
 
-    // Once the file can be written again, the next failure is told again.
     fs::create_directory(m_folder / "missing");
     EXPECT_TRUE(m_app->WriteProfileInt("s", "a", 1));
-    fs::remove_all(m_folder / "missing");
-    EXPECT_FALSE(m_app->WriteProfileInt("s", "a", 2));
-    EXPECT_EQ(recorder.Messages().size(), 2u);
+    EXPECT_TRUE(recorder.Messages().empty());
 }
 
 TEST_F(WinAppTest, FailedWriteLosesNoOtherSetting)
@@ -254,7 +256,7 @@ TEST_F(WinAppTest, FailedWriteLosesNoOtherSetting)
     EXPECT_FALSE(written);
     EXPECT_EQ(ReadRaw(m_profileFile), old);
     EXPECT_EQ(m_app->GetProfileInt("s", "keep", 0), 1u);
-    EXPECT_EQ(recorder.Messages().size(), 1u);
+    EXPECT_TRUE(recorder.Messages().empty());
 }
 
 TEST_F(WinAppTest, SystemRegistryReadsKeyPaths)
@@ -282,6 +284,14 @@ TEST_F(WinAppTest, SystemRegistryReadsKeyPaths)
         EXPECT_EQ(AfxReadSystemRegistryString(c.key, c.name, value) != FALSE, c.expected != nullptr) << c.key;
         EXPECT_EQ(value, c.expected ? c.expected : "untouched") << c.key;
     }
+}
+
+// Qt takes the user's locale when it starts; the numbers the system prints keep the decimal point.
+TEST(AfxWinInitTest, KeepsTheCNumberFormat)
+{
+    ASSERT_TRUE(AfxWinInit());
+    EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C");
+    EXPECT_EQ(FormatString("%g", 1.5), "1.5");
 }
 
 }  // namespace

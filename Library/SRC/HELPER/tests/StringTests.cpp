@@ -53,10 +53,11 @@ TEST(StringHelperTest, ParseHex)
 {
     const struct {
         const char* text;
-        unsigned long value;
+        DWORD value;
     } cases[] = {
         {"1F", 0x1F},     {"  \t\nff", 0xFF}, {"aBc9z", 0xABC9}, {"", 0},      {"xyz", 0},
-        {"-5", 0},        {"0x10", 0},        {"10 20", 0x10},   {"7表", 7},   {"FFFFFFFF", 0xFFFFFFFFul},
+        {"-5", 0},        {"0x10", 0},        {"10 20", 0x10},   {"7表", 7},   {"FFFFFFFF", 0xFFFFFFFFu},
+        {"123456789", 0x23456789u},   // no overflow check: the high digit falls off
     };
     for (const auto& c : cases) EXPECT_EQ(ParseHex(c.text), c.value) << c.text;
     EXPECT_EQ(ParseHex(nullptr), 0u);

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -144,11 +145,19 @@ TEST_F(TempFileTest, PlantedLinksAreNeverFollowedOrHandedOut)
 
 TEST_F(TempFileTest, UnwritableFolderGetsTheFallbackName)
 {
-    CString name = "/nonexistent/folder";
-    ASSERT_TRUE(MakeTempFileName(name, nullptr, 0, "BMP"));
-    EXPECT_EQ(name.rfind("/nonexistent/folder/Q3D", 0), 0u) << name;
-    EXPECT_EQ(fs::path(name.c_str()).extension(), ".TMP");
-    EXPECT_EQ(fs::path(name.c_str()).stem().string().size(), 7u) << name;
+    const struct {
+        const char* extension;
+        const char* ending;
+    } cases[] = {{nullptr, ".TMP"}, {"", ".TMP"}, {".bmp", ".bmp"}, {"d", "d"}};
+    for (const auto& c : cases) {
+        CString name = "/nonexistent/folder";
+        ASSERT_TRUE(MakeTempFileName(name, c.extension, 0, "BMP"));
+        const std::string prefix = "/nonexistent/folder/Q3D";
+        ASSERT_EQ(name.size(), prefix.size() + 4 + std::strlen(c.ending)) << name;
+        EXPECT_EQ(name.rfind(prefix, 0), 0u) << name;
+        EXPECT_EQ(name.find_first_not_of("0123456789", prefix.size()), prefix.size() + 4) << name;
+        EXPECT_EQ(name.substr(prefix.size() + 4), c.ending) << name;
+    }
 }
 
 }  // namespace
