@@ -4,6 +4,7 @@
 #include "DlgTextSetup.h"
 #include "KernelTolerance.h"
 #include "Registry.h"
+#include "SettingsFileReport.h"
 #include "SettingsNeighbours.h"
 #include "SystemSettingsInternal.h"
 #include "WinApp.h"
@@ -103,6 +104,7 @@ BOOL CSystemSettings::LoadConfigurationFileName()
 
 BOOL CSystemSettings::SaveConfigurationFileName()
 {
+    const SettingsWriteReport report;
     SavedStoreScope scope(m_pszSavedRegistryKey, m_pszSavedProfileName);
     CRegistry().WriteString("Settings", "Configration file", m_szConfigurationFile);
     return TRUE;
@@ -123,6 +125,8 @@ BOOL CSystemSettings::HasStore() const
 
 BOOL CSystemSettings::LoadAll()
 {
+    if (const CWinApp* app = AfxGetApp())
+        ReportUnreadableSettingsFile(app->ProfileFilePath().c_str());
     LoadPath();
     LoadSystem();
     LoadView();
@@ -149,6 +153,7 @@ BOOL CSystemSettings::LoadAll()
 // confirmed.
 BOOL CSystemSettings::SaveAll()
 {
+    const SettingsWriteReport report;
     SavePath();
     SaveSystem();
     SaveBodySize();

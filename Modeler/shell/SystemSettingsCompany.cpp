@@ -1,5 +1,6 @@
 // Sections "CompanyInfo", "CompanyText", "Letterpane" and "RenderCommand".
 #include "Registry.h"
+#include "SettingsFileReport.h"
 #include "SystemSettings.h"
 #include "SystemSettingsInternal.h"
 
@@ -95,6 +96,7 @@ BOOL CSystemSettings::LoadCompanyInfo()
 
 BOOL CSystemSettings::SaveCompanyInfo()
 {
+    const SettingsWriteReport report;
     CRegistry registry;
     VisitCompanyInfoKeys(*this, SettingWriter(registry));
     return TRUE;
@@ -109,6 +111,7 @@ BOOL CSystemSettings::LoadCompanyText()
 
 BOOL CSystemSettings::SaveCompanyText()
 {
+    const SettingsWriteReport report;
     CRegistry registry;
     VisitCompanyTextKeys(*this, SettingWriter(registry));
     return TRUE;
@@ -123,6 +126,7 @@ BOOL CSystemSettings::LoadTextFrame()
 
 BOOL CSystemSettings::SaveTextFrame()
 {
+    const SettingsWriteReport report;
     CRegistry registry;
     VisitTextFrameKeys(*this, SettingWriter(registry));
     return TRUE;
@@ -137,6 +141,7 @@ BOOL CSystemSettings::LoadRenderCommand()
 
 BOOL CSystemSettings::SaveRenderCommand()
 {
+    const SettingsWriteReport report;
     CRegistry registry;
     VisitRenderCommandKeys(*this, SettingWriter(registry));
     return TRUE;

@@ -2,6 +2,7 @@
 // under "Interface", "Print", "3D Dimension" and "CompassInfo".
 #include "Helper.h"
 #include "Registry.h"
+#include "SettingsFileReport.h"
 #include "SystemSettings.h"
 #include "SystemSettingsInternal.h"
 
@@ -164,6 +165,7 @@ BOOL CSystemSettings::LoadAttributes()
 
 BOOL CSystemSettings::SaveAttributes()
 {
+    const SettingsWriteReport report;
     for (const IndexedKey& row : kAttributeKeys)
         WriteAttributeSetting(kAttribute, row.key, &m_attribute[row.index]);
     return TRUE;
@@ -178,6 +180,7 @@ BOOL CSystemSettings::LoadColors()
 
 BOOL CSystemSettings::SaveColors()
 {
+    const SettingsWriteReport report;
     for (int index = 0; index < kIndexColorCount; ++index)
         WriteColorSetting(kColor, IndexColorKey(index), m_crIndexColor[index]);
     return TRUE;
@@ -194,6 +197,7 @@ BOOL CSystemSettings::LoadDisplaySwitches()
 
 BOOL CSystemSettings::SaveDisplaySwitches()
 {
+    const SettingsWriteReport report;
     CRegistry registry;
     for (const SwitchKey& row : kDisplaySwitchKeys)
         registry.WriteInt(kDisplaySwitch, row.key, m_nDisplaySwitch[row.index]);
@@ -213,6 +217,7 @@ BOOL CSystemSettings::LoadDisplayOption()
 
 BOOL CSystemSettings::SaveDisplayOption()
 {
+    const SettingsWriteReport report;
     CRegistry registry;
     registry.WriteInt(kDisplayOption, "Dialog Position", GetPlacementMode());
     registry.WriteInt(kDisplayOption, "Display Precision", m_nDisplayPrecision);
@@ -228,6 +233,7 @@ BOOL CSystemSettings::LoadInterface()
 
 BOOL CSystemSettings::SaveInterface()
 {
+    const SettingsWriteReport report;
     CRegistry registry;
     VisitInterfaceKeys(*this, SettingWriter(registry));
     return TRUE;
@@ -245,6 +251,7 @@ BOOL CSystemSettings::LoadPrint()
 
 BOOL CSystemSettings::SavePrint()
 {
+    const SettingsWriteReport report;
     CRegistry registry;
     registry.WriteInt(kPrint, "Background", m_bPrintBackground);
     WriteColorSetting(kPrint, "Background Color", m_crPrintBackground);
@@ -261,6 +268,7 @@ BOOL CSystemSettings::Load3DDimension()
 
 BOOL CSystemSettings::Save3DDimension()
 {
+    const SettingsWriteReport report;
     CRegistry registry;
     VisitDimensionKeys(*this, SettingWriter(registry));
     return TRUE;
@@ -276,6 +284,7 @@ BOOL CSystemSettings::LoadCompassInfo()
 
 BOOL CSystemSettings::SaveCompassInfo()
 {
+    const SettingsWriteReport report;
     CRegistry().WriteInt(kCompass, "Size", m_nCompassSize);
     return TRUE;
 }

@@ -1,6 +1,7 @@
 // Section "Path": the working folders and files.
 #include "Helper.h"
 #include "Registry.h"
+#include "SettingsFileReport.h"
 #include "SettingsNeighbours.h"
 #include "SystemSettings.h"
 #include "SystemSettingsInternal.h"
@@ -118,6 +119,7 @@ BOOL CSystemSettings::LoadPath()
 
 BOOL CSystemSettings::SavePath()
 {
+    const SettingsWriteReport report;
     CRegistry registry;
     registry.WriteString(kSection, "Data", m_strDataFolder.c_str());
     registry.WriteString(kSection, "Part", m_strPartsFolder.c_str());

@@ -1,5 +1,6 @@
 // Sections "System", "View", "CameraEx", "GridEx" and "Pick".
 #include "Registry.h"
+#include "SettingsFileReport.h"
 #include "SystemSettings.h"
 #include "SystemSettingsInternal.h"
 
@@ -125,6 +126,7 @@ BOOL CSystemSettings::LoadSystem()
 
 BOOL CSystemSettings::SaveSystem()
 {
+    const SettingsWriteReport report;
     CRegistry registry;
     VisitSystemKeys(*this, SettingWriter(registry));
     return TRUE;
@@ -140,6 +142,7 @@ BOOL CSystemSettings::LoadStoneJoint()
 
 BOOL CSystemSettings::SaveStoneJoint()
 {
+    const SettingsWriteReport report;
     CRegistry().WriteDouble(kSystem, "StoneJoint", m_dStoneJoint);
     return TRUE;
 }
@@ -153,6 +156,7 @@ BOOL CSystemSettings::LoadView()
 
 BOOL CSystemSettings::SaveView()
 {
+    const SettingsWriteReport report;
     CRegistry registry;
     VisitViewKeys(*this, SettingWriter(registry));
     return TRUE;
@@ -170,6 +174,7 @@ BOOL CSystemSettings::LoadCameraEx()
 
 BOOL CSystemSettings::SaveBodySize()
 {
+    const SettingsWriteReport report;
     CRegistry().WriteInt(kCamera, "Body size", m_nBodySize);
     return TRUE;
 }
@@ -198,6 +203,7 @@ BOOL CSystemSettings::LoadCameraAngles()
 
 BOOL CSystemSettings::SaveCameraAngles()
 {
+    const SettingsWriteReport report;
     double horizontal = 0.0;
     double vertical = 0.0;
     double width = 0.0;
@@ -217,6 +223,7 @@ BOOL CSystemSettings::LoadProjection()
 
 BOOL CSystemSettings::SaveProjection()
 {
+    const SettingsWriteReport report;
     CRegistry registry;
     VisitProjectionKeys(m_camera, SettingWriter(registry));
     return TRUE;
@@ -231,6 +238,7 @@ BOOL CSystemSettings::LoadGridEx()
 
 BOOL CSystemSettings::SaveGridEx()
 {
+    const SettingsWriteReport report;
     CRegistry registry;
     VisitGridKeys(m_grid, SettingWriter(registry));
     return TRUE;
@@ -249,6 +257,7 @@ BOOL CSystemSettings::LoadPick()
 
 BOOL CSystemSettings::SaveMultiSelection()
 {
+    const SettingsWriteReport report;
     CRegistry().WriteInt(kPick, "Multi selection", m_bMultiSelection);
     return TRUE;
 }
@@ -264,6 +273,7 @@ BOOL CSystemSettings::LoadSearchModes()
 
 BOOL CSystemSettings::SaveSearchModes()
 {
+    const SettingsWriteReport report;
     CRegistry registry;
     registry.WriteInt(kPick, "Search mode 3D", m_nSearchMode3D);
     registry.WriteInt(kPick, "Search mode 2D", m_nSearchMode2D);
@@ -280,6 +290,7 @@ BOOL CSystemSettings::LoadPickPixel()
 
 BOOL CSystemSettings::SavePickPixel()
 {
+    const SettingsWriteReport report;
     CRegistry().WriteInt(kPick, "Pixel", m_nPickPixel);
     return TRUE;
 }
@@ -293,6 +304,7 @@ BOOL CSystemSettings::LoadPickOptions()
 
 BOOL CSystemSettings::SavePickOptions()
 {
+    const SettingsWriteReport report;
     CRegistry registry;
     VisitPickOptionKeys(*this, SettingWriter(registry));
     return TRUE;

@@ -331,3 +331,8 @@ DWORD AfxGetLastError()
 {
     return t_lastError;
 }
+
+void AfxSetLastError(DWORD error)
+{
+    t_lastError = error;
+}

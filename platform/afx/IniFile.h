@@ -75,3 +75,4 @@ BOOL WritePrivateProfileString(const char* section, const char* key, const char*
 
 // The errno value of this thread's last failed profile write.
 DWORD AfxGetLastError();
+void AfxSetLastError(DWORD error);

@@ -45,9 +45,10 @@ public:
     const char* m_pszRegistryKey = nullptr;
     const char* m_pszProfileName = nullptr;
 
-private:
     // The file a profile function works on in the current mode; empty when there is none.
     CString ProfileFilePath() const;
+
+private:
     BOOL WriteValue(const char* section, const char* entry, const char* value);
 
     CString m_strAppName;

@@ -1,0 +1,55 @@
+#include "SettingsFileReport.h"
+
+#include "IniFile.h"
+#include "MessageService.h"
+#include "WinApp.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+int g_watchDepth = 0;
+
+// 0 when the file is missing or can be read; otherwise the errno value of the failure.
+int ReadFailure(const char* path)
+{
+    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return errno == ENOENT ? 0 : errno;
+    char byte;
+    const int error = ::read(fd, &byte, 1) < 0 ? errno : 0;
+    ::close(fd);
+    return error;
+}
+
+} // namespace
+
+void ReportUnreadableSettingsFile(const char* path)
+{
+    if (const int error = ReadFailure(path))
+        AfxMessageBox(FormatString("設定ファイルを読み込めませんでした。\n%s\n(%s)", path, std::strerror(error)).c_str(),
+                      MB_ICONEXCLAMATION);
+}
+
+SettingsWriteReport::SettingsWriteReport()
+{
+    if (g_watchDepth++ == 0)
+        AfxSetLastError(0);
+}
+
+SettingsWriteReport::~SettingsWriteReport()
+{
+    if (--g_watchDepth != 0)
+        return;
+    const DWORD error = AfxGetLastError();
+    if (error == 0)
+        return;
+    const CWinApp* app = AfxGetApp();
+    const CString path = app ? app->ProfileFilePath() : CString();
+    AfxMessageBox(FormatString("設定ファイルに書き込めませんでした。\n%s\n(%s)", path.c_str(), std::strerror(int(error))).c_str(),
+                  MB_ICONEXCLAMATION);
+}

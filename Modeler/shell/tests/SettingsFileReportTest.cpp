@@ -1,0 +1,78 @@
+#include "SettingsFixture.h"
+
+#include "MessageService.h"
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+// Runs a step with the process's file-size limit cut to a few bytes, so that every rewrite of a
+// settings file fails while reading still works.
+template <typename Step>
+void WithTinyFileSizeLimit(Step step)
+{
+    rlimit saved {};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit tiny = saved;
+    tiny.rlim_cur = 16;
+    setrlimit(RLIMIT_FSIZE, &tiny);
+    step();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+}
+
+} // namespace
+
+TEST_F(SettingsFixture, UnreadableConfigurationFileIsNamedAndDefaultsLoad)
+{
+    StartUp();
+    std::filesystem::create_directory(ConfigurationFile());   // a folder where the file should be
+    CMessageRecorder recorder;
+
+    settings->LoadAll();
+
+    ASSERT_EQ(recorder.Texts().size(), 1u);
+    EXPECT_NE(recorder.Texts()[0].find("設定ファイルを読み込めませんでした。"), std::string::npos);
+    EXPECT_NE(recorder.Texts()[0].find(ConfigurationFile().string()), std::string::npos);
+    EXPECT_EQ(settings->m_nUnitType, 1);
+    EXPECT_EQ(settings->m_strUnitName, "寸");
+}
+
+TEST_F(SettingsFixture, MissingConfigurationFileIsNoError)
+{
+    StartUp();
+    CMessageRecorder recorder;
+    settings->LoadAll();
+    EXPECT_TRUE(recorder.Texts().empty());
+}
+
+TEST_F(SettingsFixture, FailedSaveIsReportedOnceAndKeepsTheOldFile)
+{
+    StartUp();
+    WriteUtf8File(ConfigurationFile(), "[CompanyInfo]\r\nName=石材店\r\n");
+    const std::string before = ReadUtf8File(ConfigurationFile());
+    settings->LoadAll();
+    settings->m_strCompanyTel = "03-0000-0000";
+    CMessageRecorder recorder;
+
+    WithTinyFileSizeLimit([&] { settings->SaveAll(); settings->SaveCompanyInfo(); });
+
+    ASSERT_EQ(recorder.Texts().size(), 2u);   // one per save operation, not one per key
+    for (const CString& text : recorder.Texts()) {
+        EXPECT_NE(text.find("設定ファイルに書き込めませんでした。"), std::string::npos);
+        EXPECT_NE(text.find(ConfigurationFile().string()), std::string::npos);
+    }
+    EXPECT_EQ(ReadUtf8File(ConfigurationFile()), before);
+}
+
+TEST_F(SettingsFixture, SuccessfulSaveSaysNothing)
+{
+    StartUp();
+    settings->LoadAll();
+    CMessageRecorder recorder;
+    settings->SaveAll();
+    settings->SaveColors();
+    EXPECT_TRUE(recorder.Texts().empty());
+}
