@@ -84,9 +84,7 @@ bool FitsConfigurationBuffer(const CString& path)
 
 CString ExecutableName()
 {
-    std::error_code error;
-    std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? CString() : CString(program.stem().string());
+    return std::filesystem::path(AfxGetModuleFileName().c_str()).stem().string();
 }
 
 BOOL CSystemSettings::LoadConfigurationFileName()

@@ -16,9 +16,7 @@ CWinApp* g_pApp = nullptr;
 
 CString ProgramName()
 {
-    std::error_code error;
-    std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? CString() : CString(program.stem().string());
+    return std::filesystem::path(AfxGetModuleFileName().c_str()).stem().string();
 }
 
 // $XDG_CONFIG_HOME/kiravel, the variable taken only when it holds an absolute path.
@@ -102,6 +100,13 @@ CWinApp::~CWinApp()
 CWinApp* AfxGetApp()
 {
     return g_pApp;
+}
+
+CString AfxGetModuleFileName()
+{
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? CString() : CString(program.string());
 }
 
 void CWinApp::SetRegistryKey(const char* registryKey)

@@ -59,6 +59,9 @@ private:
 // The one application object, or null while none exists.
 CWinApp* AfxGetApp();
 
+// The full path of the running program's file; empty when it cannot be read.
+CString AfxGetModuleFileName();
+
 // Reads a string value of the machine-wide registry: the INI files
 // $XDG_CONFIG_HOME/kiravel/registry.ini and then /etc/xdg/kiravel/registry.ini, whose sections are
 // full key paths ("HKLM\SOFTWARE\VANTREL\Kiravel\5.0\INSTALL"; the long hive names

@@ -1,10 +1,9 @@
 #include "FileVersionInfo.h"
 
 #include "VersionResource.h"
+#include "WinApp.h"
 
 namespace {
-
-constexpr const char* kRunningExecutable = "/proc/self/exe";
 
 int High(DWORD value) { return int(value >> 16); }
 int Low(DWORD value) { return int(value & 0xFFFF); }
@@ -20,7 +19,7 @@ CFileVersionInfo::~CFileVersionInfo() = default;
 BOOL CFileVersionInfo::Load(const char* path)
 {
     m_pVersionBlock.reset();
-    m_strModulePath = path ? path : kRunningExecutable;
+    m_strModulePath = path ? CString(path) : AfxGetModuleFileName();
 
     DWORD handle = 0;
     const DWORD size = GetFileVersionInfoSize(m_strModulePath.c_str(), &handle);

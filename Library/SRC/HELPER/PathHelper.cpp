@@ -6,6 +6,7 @@
 #include "Helper.h"
 
 #include "Cp932.h"
+#include "WinApp.h"
 
 #include <dirent.h>
 #include <fnmatch.h>
@@ -254,10 +255,9 @@ BOOL SplitFullPath(const char* path, CString& folder, CString& fileName)
 
 BOOL GetModuleFolder(CString& folder)
 {
-    std::error_code error;
-    const std::filesystem::path module = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error) return FALSE;
-    folder = module.parent_path().string();
+    const CString module = AfxGetModuleFileName();
+    if (module.IsEmpty()) return FALSE;
+    folder = std::filesystem::path(module.c_str()).parent_path().string();
     if (folder.IsEmpty() || folder.back() != '/') folder += '/';
     return TRUE;
 }
