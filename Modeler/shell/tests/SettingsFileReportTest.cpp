@@ -1,29 +1,7 @@
 #include "SettingsFixture.h"
 
 #include "MessageService.h"
-
-#include <csignal>
-#include <sys/resource.h>
-
-namespace {
-
-// Runs a step with the process's file-size limit cut to a few bytes, so that every rewrite of a
-// settings file fails while reading still works.
-template <typename Step>
-void WithTinyFileSizeLimit(Step step)
-{
-    rlimit saved {};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit tiny = saved;
-    tiny.rlim_cur = 16;
-    setrlimit(RLIMIT_FSIZE, &tiny);
-    step();
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
-}
-
-} // namespace
+#include "testing/FileSizeLimit.h"
 
 TEST_F(SettingsFixture, UnreadableConfigurationFileIsNamedAndDefaultsLoad)
 {
@@ -57,7 +35,7 @@ TEST_F(SettingsFixture, FailedSaveIsReportedOnceAndKeepsTheOldFile)
     settings->m_strCompanyTel = "03-0000-0000";
     CMessageRecorder recorder;
 
-    WithTinyFileSizeLimit([&] { settings->SaveAll(); settings->SaveCompanyInfo(); });
+    WithFileSizeLimit(16, [&] { settings->SaveAll(); settings->SaveCompanyInfo(); });
 
     ASSERT_EQ(recorder.Texts().size(), 2u);   // one per save operation, not one per key
     for (const CString& text : recorder.Texts()) {

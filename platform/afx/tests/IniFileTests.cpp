@@ -1,16 +1,15 @@
+#include "testing/FileSizeLimit.h"
 #include "IniFile.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <iterator>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <sys/resource.h>
 
 namespace {
 
@@ -241,17 +240,12 @@ TEST_F(IniFileTest, FailedWriteKeepsTheOldFile)
     const std::string old = "[s]\r\nk=old\r\nother=1\r\n";
     WriteRaw(old);
 
-    // Files may not grow past 64 bytes for a moment: the new text cannot be written.
-    rlimit saved {};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 64;
-    setrlimit(RLIMIT_FSIZE, &small);
-    BOOL written = WritePrivateProfileString("s", "k", std::string(100, 'n').c_str(), m_file.c_str());
-    DWORD error = AfxGetLastError();
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
+    BOOL written = TRUE;
+    DWORD error = 0;
+    WithFileSizeLimit(64, [&] {
+        written = WritePrivateProfileString("s", "k", std::string(100, 'n').c_str(), m_file.c_str());
+        error = AfxGetLastError();
+    });
 
     EXPECT_FALSE(written);
     EXPECT_EQ(error, DWORD(EFBIG));

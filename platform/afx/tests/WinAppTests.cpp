@@ -1,3 +1,4 @@
+#include "testing/FileSizeLimit.h"
 #include "IniFile.h"
 #include "MessageService.h"
 #include "WinApp.h"
@@ -7,14 +8,12 @@
 
 #include <cerrno>
 #include <clocale>
-#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
-#include <sys/resource.h>
 #include <vector>
 
 namespace {
@@ -243,15 +242,8 @@ TEST_F(WinAppTest, FailedWriteLosesNoOtherSetting)
     const std::string old = "[s]\r\nkeep=1\r\n";
     WriteRaw(m_profileFile, old);
 
-    rlimit saved {};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 32;
-    setrlimit(RLIMIT_FSIZE, &small);
-    BOOL written = m_app->WriteProfileString("s", "long", std::string(64, 'x').c_str());
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
+    BOOL written = TRUE;
+    WithFileSizeLimit(32, [&] { written = m_app->WriteProfileString("s", "long", std::string(64, 'x').c_str()); });
 
     EXPECT_FALSE(written);
     EXPECT_EQ(ReadRaw(m_profileFile), old);
