@@ -1,0 +1,20 @@
+#include "Dr2dHost.h"
+
+namespace {
+
+Dr2dHost g_defaultHost;
+Dr2dHost* g_pHost = nullptr;
+
+}  // namespace
+
+Dr2dHost& Dr2dHost::Current()
+{
+    return g_pHost ? *g_pHost : g_defaultHost;
+}
+
+Dr2dHost* Dr2dHost::Install(Dr2dHost* pHost)
+{
+    Dr2dHost* pPrevious = g_pHost;
+    g_pHost = pHost;
+    return pPrevious;
+}

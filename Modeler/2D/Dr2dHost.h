@@ -1,0 +1,35 @@
+// The 2D window side as the entity model sees it: the drawing-mode bar, the active 2D view and the 2D
+// settings file. The 2D document code installs its own host; until it does, and in headless runs, the
+// defaults below answer and notifications go nowhere.
+#pragma once
+
+class CDR2D_Kernel;
+
+// Drawing defaults of the 2D settings ("ZumenInfo"), already checked by the reader.
+struct Dr2dDrawingDefaults {
+    int scaleNumerator = 1;
+    int scaleDenominator = 50;
+    int paperCode = 4;
+    int orientation = 0;
+    double paperWidth = 297.0;
+    double paperHeight = 210.0;
+};
+
+class Dr2dHost {
+public:
+    virtual ~Dr2dHost() = default;
+
+    // The pen width (1 to 5) chosen in the drawing-mode bar; every new entity takes it.
+    virtual int GetCurrentPenWidth() const { return 1; }
+    virtual Dr2dDrawingDefaults ReadDrawingDefaults() const { return {}; }
+    // The store's current draw layer changed: the bar shows the store's layers and the document of the
+    // active 2D view redraws its views.
+    virtual void OnCurrentLayerChanged(CDR2D_Kernel* pKernel) {}
+    // The store is going away: a bar that shows its layers shows none.
+    virtual void OnKernelDestroyed(CDR2D_Kernel* pKernel) {}
+
+    static Dr2dHost& Current();
+    // Makes pHost the current host (null restores the defaults); returns the one it replaces, null for
+    // the defaults.
+    static Dr2dHost* Install(Dr2dHost* pHost);
+};

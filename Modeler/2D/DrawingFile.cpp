@@ -1,0 +1,670 @@
+#include "DrawingFile.h"
+
+#include "Archive.h"
+#include "CDR2D_Group.h"
+#include "CDR2D_Kernel.h"
+#include "CDR2D_Layer.h"
+#include "CDR2D_Line.h"
+#include "CompoundFile.h"
+#include "Cp932.h"
+#include "FileReplace.h"
+#include "MemFile.h"
+#include "RecordStream.h"
+
+#include <cmath>
+#include <cstring>
+#include <ctime>
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr char kQdwMagic[] = "QDW.VANTREL";
+constexpr int kQdwMagicLength = 11;
+
+constexpr WORD kRecLine = 257;
+constexpr WORD kRecFirstEntity = 257;
+constexpr WORD kRecMark = 266;
+constexpr WORD kRecFirstUnused = 269;
+constexpr WORD kRecLastEntity = 272;
+
+constexpr int kThumbnailLongSide = 320;
+constexpr int kThumbnailShortSide = 240;
+constexpr int kBitmapInfoHeaderSize = 40;
+
+// More layers than any drawing holds; the store's layer lists are searched linearly.
+constexpr int kMaxLayers = 10000;
+// Highest draw and guide layer numbers that the reader considers for the current layers.
+constexpr int kFirstCurrentCandidate = 1;
+constexpr int kLastCurrentCandidate = 128;
+
+constexpr char kRevisionMarker[] = "改訂=";
+// The marker (5 bytes in CP932) and the first revision's two digits.
+constexpr std::size_t kRevisionLineSkip = 7;
+constexpr std::size_t kRevisionSeparatorSkip = 3;   // carriage return and two digits
+
+constexpr double kDefaultPaperWidth = 297.0;
+constexpr double kDefaultPaperHeight = 210.0;
+constexpr int kLastPaperCode = 12;
+constexpr int kStoredPaperCode12 = 32;
+constexpr int kPaperCodeOffset = 10;
+
+[[noreturn]] void ThrowDamaged(CArchive& ar)
+{
+    AfxThrowArchiveException(CArchiveException::badIndex, ar.GetFile() ? ar.GetFile()->GetFilePath() : CString());
+}
+
+// Paper codes 0 to 5 are stored as they are, 12 as 32 and the others as code + 10.
+int StoredPaperCode(int code)
+{
+    if (code >= 0 && code <= 5) return code;
+    return code == kLastPaperCode ? kStoredPaperCode12 : code + kPaperCodeOffset;
+}
+
+int PaperCodeFromStored(int stored)
+{
+    const int code = stored == kStoredPaperCode12 ? kLastPaperCode : stored > 5 ? stored - kPaperCodeOffset : stored;
+    return code >= 0 && code <= kLastPaperCode ? code : 0;
+}
+
+void WriteDate(CArchive& ar, const int date[3])
+{
+    for (int i = 0; i < 3; ++i) RecWriteShort(ar, date[i]);
+}
+
+void ReadDate(CArchive& ar, int date[3])
+{
+    for (int i = 0; i < 3; ++i) RecReadShortToInt(ar, date[i]);
+}
+
+void LocalDate(int date[3])
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local {};
+    localtime_r(&now, &local);
+    date[0] = local.tm_year + 1900;
+    date[1] = local.tm_mon + 1;
+    date[2] = local.tm_mday;
+}
+
+// The record type an entity is written under; 0 for kinds that have none.
+WORD RecordTypeOf(const CDR2D_Entity& entity)
+{
+    switch (entity.GetType()) {
+    case DR2D_TYPE_LINE: return kRecLine;
+    default: return 0;
+    }
+}
+
+// A new entity of the kind a record is read as; null for the records this program passes over.
+std::unique_ptr<CDR2D_Entity> CreateEntityOfRecord(WORD type)
+{
+    switch (type) {
+    case kRecLine: return std::make_unique<CDR2D_Line>();
+    default: return nullptr;
+    }
+}
+
+// Puts a kept entity into its owner group and the store.
+void AttachEntity(CDR2D_Kernel& kernel, std::unique_ptr<CDR2D_Entity> entity, CDR2D_Group* pOwner)
+{
+    CDR2D_Entity* pEntity = entity.release();
+    if (pOwner) {
+        pEntity->SetOwnerGroup(pOwner);
+        pOwner->AddChild(pEntity);
+    }
+    kernel.AddEntity(pEntity, 0);
+}
+
+void AddRevision(CDR2D_Kernel& kernel, const std::string& cp932)
+{
+    if (!cp932.empty()) kernel.GetRevisions().Add(Utf8FromCp932(cp932));
+}
+
+void ParseInfoLine(CDR2D_Kernel& kernel, const std::string& line, const std::string& marker)
+{
+    if (line.find(marker) != std::string::npos && line.size() > kRevisionLineSkip) {
+        std::size_t start = kRevisionLineSkip;
+        for (;;) {
+            const std::size_t cr = line.find('\r', start);
+            if (cr == std::string::npos) break;
+            AddRevision(kernel, line.substr(start, cr - start));
+            start = std::min(line.size(), cr + kRevisionSeparatorSkip);
+        }
+        AddRevision(kernel, line.substr(start));
+        return;
+    }
+    const std::size_t equals = line.find('=');
+    const std::string key = equals == std::string::npos ? std::string() : line.substr(0, equals);
+    const std::string value = equals == std::string::npos ? line : line.substr(equals + 1);
+    kernel.GetAttributeKeys().Add(Utf8FromCp932(key));
+    kernel.GetAttributeValues().Add(Utf8FromCp932(value));
+}
+
+// Whether the archive's file begins with the magic; the file is left at its start.
+bool BeginsWithMagic(CArchive& ar)
+{
+    ar.Flush();
+    CFile* file = ar.GetFile();
+    file->SeekToBegin();
+    char magic[kQdwMagicLength];
+    const UINT got = file->Read(magic, kQdwMagicLength);
+    file->SeekToBegin();
+    return got == UINT(kQdwMagicLength) && std::memcmp(magic, kQdwMagic, kQdwMagicLength) == 0;
+}
+
+// The shared read buffer for the length of one stream read.
+class StreamBuffer {
+public:
+    StreamBuffer()
+    {
+        RecSetReadMode(RecReadSeeking);
+        if (!RecBufferAlloc()) AfxThrowMemoryException();
+    }
+    ~StreamBuffer() { RecBufferFree(); }
+    StreamBuffer(const StreamBuffer&) = delete;
+    StreamBuffer& operator=(const StreamBuffer&) = delete;
+};
+
+// Reads a drawing stream into a store of its own and, once the whole stream has been read, carries
+// what it read over into the target store as reading into the target would have left it.
+class DrawingReader {
+public:
+    DrawingReader(CDR2D_Kernel& target, CArchive& ar);
+    void Read();
+    void Commit();
+
+private:
+    bool Inserting() const { return m_target.IsInsertMode() != 0; }
+    void ReadInfo();
+    void ReadLayerTable();
+    void AddMissingGuideLayers();
+    void ChooseCurrentLayers();
+
+    CDR2D_Kernel& m_target;
+    CArchive& m_ar;
+    CDR2D_Kernel m_fresh;
+    // In insert mode, the fresh store's draw layer 0: it stands for the target's until the commit.
+    CDR2D_Layer* m_pLayerZero = nullptr;
+    bool m_bInfoRead = false;
+    bool m_bLayersRead = false;
+};
+
+DrawingReader::DrawingReader(CDR2D_Kernel& target, CArchive& ar) : m_target(target), m_ar(ar)
+{
+    m_fresh.SetInsertMode(target.IsInsertMode());
+    m_fresh.SetTitle(target.GetTitle());
+    m_fresh.SetScale(target.GetScaleNumerator(), target.GetScaleDenominator());
+    m_fresh.SetPaperCode(target.GetPaperCode());
+    m_fresh.SetOrientation(target.GetOrientation());
+    m_fresh.SetPaperWidth(target.GetPaperWidth());
+    m_fresh.SetPaperHeight(target.GetPaperHeight());
+    int date[3];
+    target.GetFirstDate(date);
+    m_fresh.SetFirstDate(date);
+    target.GetSecondDate(date);
+    m_fresh.SetSecondDate(date);
+    if (Inserting() && !target.GetDrawLayers().empty()) {
+        if (const CDR2D_Layer* pZero = target.SerchLayer(0)) {
+            m_pLayerZero = new CDR2D_Layer;
+            m_pLayerZero->CopyFrom(*pZero);
+            m_fresh.AddDrawLayer(m_pLayerZero, 1);
+        }
+    }
+}
+
+void DrawingReader::Read()
+{
+    StreamBuffer buffer;
+    char magic[kQdwMagicLength];
+    if (RecReadBytes(m_ar, magic, kQdwMagicLength) != UINT(kQdwMagicLength)) ThrowDamaged(m_ar);
+
+    for (;;) {
+        // A stream that ends without its end record is cut short: RecBeginRead throws.
+        RecReadFrame frame;
+        RecBeginRead(m_ar, frame);
+        if (frame.type == kRecEnd) break;
+        if (frame.length > 0) {
+            switch (frame.type) {
+            case kRecVersion: {
+                int version[4] = {0, 0, 0, 0};
+                RecReadVersionBody(m_ar, version);
+                break;
+            }
+            case kRecDrawingInfo: ReadInfo(); break;
+            case kRecInfoText: {
+                CString text;
+                RecReadString(m_ar, text);
+                ParseInfoText(m_fresh, text);
+                break;
+            }
+            case kRecLayerTable: ReadLayerTable(); break;
+            case kRecEntityBlock: {
+                ReadEntityRecords(m_fresh, m_ar, nullptr);
+                int total = 0;   // entities in the store, members included: not needed
+                RecReadLongToInt(m_ar, total);
+                break;
+            }
+            default: break;   // thumbnails and records of other kinds are passed over
+            }
+        }
+        RecFinishRead(m_ar, frame);
+    }
+}
+
+void DrawingReader::ReadInfo()
+{
+    CString title = m_fresh.GetTitle();
+    CString unused;
+    int numerator = m_fresh.GetScaleNumerator();
+    int denominator = m_fresh.GetScaleDenominator();
+    int storedPaperCode = StoredPaperCode(m_fresh.GetPaperCode());
+    int orientation = m_fresh.GetOrientation();
+    double width = m_fresh.GetPaperWidth();
+    double height = m_fresh.GetPaperHeight();
+    int firstDate[3], secondDate[3], saveDate[3] = {0, 0, 0};
+    m_fresh.GetFirstDate(firstDate);
+    m_fresh.GetSecondDate(secondDate);
+
+    RecReadString(m_ar, title);
+    for (int i = 0; i < 3; ++i) RecReadString(m_ar, unused);
+    RecReadShortToInt(m_ar, numerator);
+    RecReadShortToInt(m_ar, denominator);
+    RecReadShortToInt(m_ar, storedPaperCode);
+    RecReadShortToInt(m_ar, orientation);
+    RecReadDouble(m_ar, width);
+    RecReadDouble(m_ar, height);
+    ReadDate(m_ar, firstDate);
+    ReadDate(m_ar, secondDate);
+    ReadDate(m_ar, saveDate);
+    if (Inserting()) return;
+
+    m_fresh.SetTitle(title);
+    m_fresh.SetScale(numerator, denominator);
+    m_fresh.SetPaperCode(PaperCodeFromStored(storedPaperCode));
+    m_fresh.SetOrientation(orientation == 0 || orientation == 1 ? orientation : 0);
+    // A paper size the drawing cannot be shown on falls back to the default sheet.
+    m_fresh.SetPaperWidth(std::isfinite(width) && width > 0 ? width : kDefaultPaperWidth);
+    m_fresh.SetPaperHeight(std::isfinite(height) && height > 0 ? height : kDefaultPaperHeight);
+    m_fresh.SetFirstDate(firstDate);
+    m_fresh.SetSecondDate(secondDate);
+    m_bInfoRead = true;
+}
+
+void DrawingReader::ReadLayerTable()
+{
+    int count = 0;
+    RecReadLongToInt(m_ar, count);
+    if (count < 0 || count > kMaxLayers || ULONGLONG(count) > RecBytesLeft(m_ar) / kRecHeaderSize) ThrowDamaged(m_ar);
+    for (int i = 0; i < count; ++i) {
+        RecReadFrame frame;
+        RecBeginRead(m_ar, frame);
+        if (frame.length == 0) {
+            RecFinishRead(m_ar, frame);
+            continue;
+        }
+        auto layer = std::make_unique<CDR2D_Layer>();
+        layer->SerializeQdw(m_ar, &m_fresh);
+        RecFinishRead(m_ar, frame);
+        if (!layer->m_bOwnScale) {
+            layer->m_nScaleNumerator = m_fresh.GetScaleNumerator();
+            layer->m_nScaleDenominator = m_fresh.GetScaleDenominator();
+        }
+        if (Inserting()) continue;
+        CDR2D_Layer* pLayer = layer.release();
+        if (pLayer->IsGuideLayer())
+            m_fresh.AddGuideLayer(pLayer, 0);
+        else
+            m_fresh.AddDrawLayer(pLayer, 0);
+    }
+    if (Inserting()) return;
+    // Before the entities, which may lie on the guide layers added here.
+    AddMissingGuideLayers();
+    m_bLayersRead = true;
+}
+
+void DrawingReader::AddMissingGuideLayers()
+{
+    if (!m_fresh.GetGuideLayers().empty() || !m_target.GetGuideLayers().empty()) return;
+    for (auto& layer : CreateDefaultGuideLayers()) m_fresh.AddGuideLayer(layer.release(), 0);
+}
+
+void DrawingReader::Commit()
+{
+    if (!Inserting() && m_bInfoRead) {
+        m_target.SetTitle(m_fresh.GetTitle());
+        m_target.SetScale(m_fresh.GetScaleNumerator(), m_fresh.GetScaleDenominator());
+        m_target.SetPaperCode(m_fresh.GetPaperCode());
+        m_target.SetOrientation(m_fresh.GetOrientation());
+        m_target.SetPaperWidth(m_fresh.GetPaperWidth());
+        m_target.SetPaperHeight(m_fresh.GetPaperHeight());
+        int date[3];
+        m_fresh.GetFirstDate(date);
+        m_target.SetFirstDate(date);
+        m_fresh.GetSecondDate(date);
+        m_target.SetSecondDate(date);
+    }
+    for (const CString& revision : m_fresh.GetRevisions()) m_target.GetRevisions().Add(revision);
+    for (const CString& key : m_fresh.GetAttributeKeys()) m_target.GetAttributeKeys().Add(key);
+    for (const CString& value : m_fresh.GetAttributeValues()) m_target.GetAttributeValues().Add(value);
+
+    if (m_pLayerZero) {
+        CDR2D_Layer* pTargetZero = m_target.SerchLayer(0);
+        for (CDR2D_Entity* pEntity : m_fresh.GetEntities())
+            if (pEntity->GetLayer() == m_pLayerZero) pEntity->SetLayer(pTargetZero);
+        m_fresh.RemoveDrawLayer(m_pLayerZero, 1);
+        delete m_pLayerZero;
+        m_pLayerZero = nullptr;
+    }
+    const CDR2D_LayerList drawLayers = m_fresh.GetDrawLayers();
+    for (CDR2D_Layer* pLayer : drawLayers) {
+        m_fresh.RemoveDrawLayer(pLayer, 1);
+        m_target.AddDrawLayer(pLayer, 0);
+    }
+    const CDR2D_LayerList guideLayers = m_fresh.GetGuideLayers();
+    for (CDR2D_Layer* pLayer : guideLayers) {
+        m_fresh.RemoveGuideLayer(pLayer, 1);
+        m_target.AddGuideLayer(pLayer, 0);
+    }
+    const CDR2D_EntityList entities = m_fresh.GetEntities();
+    for (CDR2D_Entity* pEntity : entities) {
+        m_fresh.RemoveEntity(pEntity, 1);
+        m_target.AddEntity(pEntity, 0);
+    }
+    if (!Inserting() && m_bLayersRead) ChooseCurrentLayers();
+}
+
+// The first of draw layers 1 to 128 that exists, else the first draw layer; the same for guide
+// layers 0x80000001 to 0x80000080.
+void DrawingReader::ChooseCurrentLayers()
+{
+    const auto choose = [this](const CDR2D_LayerList& list, int top) -> CDR2D_Layer* {
+        if (list.empty()) return nullptr;
+        for (int n = kFirstCurrentCandidate; n <= kLastCurrentCandidate; ++n)
+            if (CDR2D_Layer* pLayer = m_target.SerchLayer(top | n)) return pLayer;
+        return list.front();
+    };
+    m_target.SetCurrentLayer(choose(m_target.GetDrawLayers(), 0));
+    m_target.SetCurrentGuideLayer(choose(m_target.GetGuideLayers(), DR2D_GUIDE_LAYER_BIT));
+}
+
+void WriteQdw(CDR2D_Kernel& kernel, CArchive& ar, const QdwThumbnailRenderer& renderThumbnail)
+{
+    RecWriteBytes(ar, kQdwMagic, kQdwMagicLength);
+    RecWriteVersionRecord(ar);
+    WriteDrawingInfo(kernel, ar);
+    WriteThumbnail(kernel, ar, renderThumbnail);
+    WriteLayers(kernel, ar);
+    WriteEntityBlock(kernel, ar);
+    RecWriteEndRecord(ar);
+}
+
+CString FileErrorText(const CFileException& error, const char* path)
+{
+    CFileException named(error.m_cause, error.m_lOsError, path);
+    return named.GetErrorText();
+}
+
+}  // namespace
+
+const char* GetQdwMagic()
+{
+    return kQdwMagic;
+}
+
+int GetQdwMagicLength()
+{
+    return kQdwMagicLength;
+}
+
+BOOL SerializeQdw(CDR2D_Kernel& kernel, CArchive& ar, const QdwThumbnailRenderer& renderThumbnail)
+{
+    if (ar.IsStoring()) {
+        WriteQdw(kernel, ar, renderThumbnail);
+        return TRUE;
+    }
+    if (!BeginsWithMagic(ar)) return FALSE;
+    DrawingReader reader(kernel, ar);
+    reader.Read();
+    reader.Commit();
+    return TRUE;
+}
+
+// ---- writer
+
+void WriteDrawingInfo(CDR2D_Kernel& kernel, CArchive& ar)
+{
+    const RecWriteFrame info = RecBeginWrite(ar, kRecDrawingInfo);
+    RecWriteString(ar, kernel.GetTitle());
+    for (int i = 0; i < 3; ++i) RecWriteString(ar, "");
+    RecWriteShort(ar, kernel.GetScaleNumerator());
+    RecWriteShort(ar, kernel.GetScaleDenominator());
+    RecWriteShort(ar, StoredPaperCode(kernel.GetPaperCode()));
+    RecWriteShort(ar, kernel.GetOrientation());
+    RecWriteDouble(ar, kernel.GetPaperWidth());
+    RecWriteDouble(ar, kernel.GetPaperHeight());
+    int date[3];
+    kernel.GetFirstDate(date);
+    WriteDate(ar, date);
+    kernel.GetSecondDate(date);
+    WriteDate(ar, date);
+    LocalDate(date);
+    WriteDate(ar, date);
+    RecFinishWrite(ar, info);
+
+    const RecWriteFrame text = RecBeginWrite(ar, kRecInfoText);
+    RecWriteString(ar, BuildInfoText(kernel));
+    RecFinishWrite(ar, text);
+}
+
+CString BuildInfoText(CDR2D_Kernel& kernel)
+{
+    CString text;
+    const CStringArray& revisions = kernel.GetRevisions();
+    if (!revisions.IsEmpty()) {
+        text += kRevisionMarker;
+        for (int i = 0; i < revisions.GetSize(); ++i) {
+            if (i > 0) text += '\r';
+            text += FormatString("%02d", i + 1) + revisions.GetAt(i);
+        }
+        text += '\n';
+    }
+    const CStringArray& keys = kernel.GetAttributeKeys();
+    const CStringArray& values = kernel.GetAttributeValues();
+    for (int i = 0; i < keys.GetSize(); ++i) {
+        text += keys.GetAt(i) + "=";
+        if (i < values.GetSize()) text += values.GetAt(i);
+        text += '\n';
+    }
+    return text;
+}
+
+void WriteThumbnail(CDR2D_Kernel& kernel, CArchive& ar, const QdwThumbnailRenderer& renderThumbnail)
+{
+    const bool tall = kernel.GetPaperHeight() > kernel.GetPaperWidth();
+    const int width = tall ? kThumbnailShortSide : kThumbnailLongSide;
+    const int height = tall ? kThumbnailLongSide : kThumbnailShortSide;
+    const std::size_t imageSize = std::size_t(width) * std::size_t(height) * 3;
+    std::vector<BYTE> pixels;
+    if (renderThumbnail) pixels = renderThumbnail(width, height);
+
+    const RecWriteFrame frame = RecBeginWrite(ar, kRecThumbnail);
+    if (pixels.size() == imageSize) {
+        RecWriteLong(ar, kBitmapInfoHeaderSize);
+        RecWriteLong(ar, width);
+        RecWriteLong(ar, height);
+        RecWriteShort(ar, 1);    // planes
+        RecWriteShort(ar, 24);   // bits per pixel
+        RecWriteLong(ar, 0);     // no compression
+        RecWriteLong(ar, int(imageSize));
+        for (int i = 0; i < 4; ++i) RecWriteLong(ar, 0);   // resolution and palette: none
+        RecWriteBytes(ar, pixels.data(), UINT(imageSize));
+    }
+    RecFinishWrite(ar, frame);
+}
+
+void WriteLayers(CDR2D_Kernel& kernel, CArchive& ar)
+{
+    const RecWriteFrame table = RecBeginWrite(ar, kRecLayerTable);
+    RecWriteLong(ar, int(kernel.GetDrawLayers().size() + kernel.GetGuideLayers().size()));
+    for (const CDR2D_LayerList* list : {&kernel.GetDrawLayers(), &kernel.GetGuideLayers()}) {
+        for (CDR2D_Layer* pLayer : *list) {
+            const RecWriteFrame layer = RecBeginWrite(ar, kRecLayer);
+            pLayer->SerializeQdw(ar, &kernel);
+            RecFinishWrite(ar, layer);
+        }
+    }
+    RecFinishWrite(ar, table);
+}
+
+void WriteEntityBlock(CDR2D_Kernel& kernel, CArchive& ar)
+{
+    const RecWriteFrame block = RecBeginWrite(ar, kRecEntityBlock);
+    WriteEntityRecords(kernel, ar, kernel.GetEntities(), nullptr);
+    RecWriteLong(ar, int(kernel.GetEntities().size()));
+    RecFinishWrite(ar, block);
+}
+
+void WriteEntityRecords(CDR2D_Kernel& kernel, CArchive& ar, const CDR2D_EntityList& entities,
+                        const CDR2D_Group* pOwner)
+{
+    const auto written = [pOwner](const CDR2D_Entity* pEntity) {
+        return pEntity->GetOwnerGroup() == pOwner && RecordTypeOf(*pEntity) != 0;
+    };
+    int count = 0;
+    for (const CDR2D_Entity* pEntity : entities)
+        if (written(pEntity)) ++count;
+    RecWriteLong(ar, count);
+    for (CDR2D_Entity* pEntity : entities) {
+        if (!written(pEntity)) continue;
+        const RecWriteFrame frame = RecBeginWrite(ar, RecordTypeOf(*pEntity));
+        pEntity->SerializeQdw(ar, &kernel);
+        RecFinishWrite(ar, frame);
+    }
+}
+
+// ---- reader
+
+void ReadEntityRecords(CDR2D_Kernel& kernel, CArchive& ar, CDR2D_Group* pOwner)
+{
+    int count = 0;
+    RecReadLongToInt(ar, count);
+    if (count < 0 || ULONGLONG(count) > RecBytesLeft(ar) / kRecHeaderSize) ThrowDamaged(ar);
+    for (int i = 0; i < count; ++i) {
+        RecReadFrame frame;
+        RecBeginRead(ar, frame);
+        const WORD type = frame.type;
+        const bool passedOver = (frame.length == 0 && type != kRecEnd) || type == kRecMark ||
+                                (type >= kRecFirstUnused && type <= kRecLastEntity);
+        const bool endsList = type < kRecFirstEntity || type > kRecLastEntity;
+        std::unique_ptr<CDR2D_Entity> entity;
+        if (!passedOver && !endsList) {
+            entity = CreateEntityOfRecord(type);
+            if (entity) entity->SerializeQdw(ar, &kernel);
+        }
+        RecFinishRead(ar, frame);
+        if (endsList && !passedOver) break;
+        // An entity whose layer is not in the drawing is dropped.
+        if (entity && entity->GetLayer()) AttachEntity(kernel, std::move(entity), pOwner);
+    }
+}
+
+void ParseInfoText(CDR2D_Kernel& kernel, const CString& text)
+{
+    const std::string bytes = Cp932FromUtf8(text);
+    const std::string marker = Cp932FromUtf8(kRevisionMarker);
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        const std::size_t lf = bytes.find('\n', start);
+        const std::size_t end = lf == std::string::npos ? bytes.size() : lf;
+        ParseInfoLine(kernel, bytes.substr(start, end - start), marker);
+        start = end + 1;
+    }
+}
+
+// ---- files
+
+BOOL WriteQdwFile(const char* path, CDR2D_Kernel& kernel, QdwFileForm form,
+                  const QdwThumbnailRenderer& renderThumbnail, CString& error)
+{
+    try {
+        if (form == QdwFileForm::compound) {
+            std::unique_ptr<CCompoundStorage> storage = CCompoundStorage::Create(path);
+            COleStreamFile stream;
+            CFileException streamError;
+            if (!stream.CreateStream(storage.get(), "Contents",
+                                     CFile::modeReadWrite | CFile::shareExclusive | CFile::modeCreate, &streamError))
+                AfxThrowFileException(streamError.m_cause, streamError.m_lOsError, path);
+            CArchive ar(&stream, CArchive::store);
+            SerializeQdw(kernel, ar, renderThumbnail);
+            RecWriteLong(ar, 0);   // the framework's OLE item list: no embedded items
+            ar.Close();
+            stream.Close();
+            storage->Commit();
+        } else {
+            CMemFile memory;
+            CArchive ar(&memory, CArchive::store);
+            SerializeQdw(kernel, ar, renderThumbnail);
+            ar.Close();
+            const std::size_t size = std::size_t(memory.GetLength());
+            const std::unique_ptr<BYTE[]> data(memory.Detach());
+            int osError = 0;
+            if (!AfxWriteFileReplacing(path, data.get(), size, &osError))
+                AfxThrowFileException(CFileException::ErrnoToCause(osError), osError, path);
+        }
+        return TRUE;
+    } catch (CException* e) {
+        error = FormatString("図面ファイル「%s」を保存できませんでした。\n%s", path, e->GetErrorText().c_str());
+        e->Delete();
+        return FALSE;
+    }
+}
+
+BOOL ReadQdwFile(const char* path, CDR2D_Kernel& kernel, CString& error)
+{
+    std::unique_ptr<CCompoundStorage> storage;
+    try {
+        storage = CCompoundStorage::Open(path);
+    } catch (CException* e) {
+        // Not a compound file (or not readable as one): read it as a plain file.
+        e->Delete();
+    }
+    if (storage) {
+        COleStreamFile stream;
+        CFileException streamError;
+        if (!stream.OpenStream(storage.get(), "Contents", CFile::modeRead | CFile::shareExclusive, &streamError)) {
+            const CString reason = streamError.m_cause == CFileException::fileNotFound
+                                       ? CString("図面を収めるストリーム \"Contents\" がありません。")
+                                       : FileErrorText(streamError, path);
+            error = FormatString("図面ファイル「%s」を読み込めませんでした。\n%s", path, reason.c_str());
+            return FALSE;
+        }
+        return ReadQdwStream(stream, path, kernel, error);
+    }
+    CFile file;
+    CFileException openError;
+    if (!file.Open(path, CFile::modeRead | CFile::typeBinary, &openError)) {
+        error = FormatString("図面ファイル「%s」を読み込めませんでした。\n%s", path,
+                             FileErrorText(openError, path).c_str());
+        return FALSE;
+    }
+    return ReadQdwStream(file, path, kernel, error);
+}
+
+BOOL ReadQdwStream(CFile& file, const char* name, CDR2D_Kernel& kernel, CString& error)
+{
+    try {
+        CArchive ar(&file, CArchive::load);
+        const BOOL read = SerializeQdw(kernel, ar);
+        ar.Close();
+        if (!read) {
+            error = FormatString("「%s」は図面ファイルではありません。", name);
+            return FALSE;
+        }
+        return TRUE;
+    } catch (CException* e) {
+        error = FormatString("図面ファイル「%s」を読み込めませんでした。\n%s", name, e->GetErrorText().c_str());
+        e->Delete();
+        return FALSE;
+    }
+}

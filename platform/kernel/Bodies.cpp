@@ -1,0 +1,458 @@
+// Bodies and shells as wholes: creation, deletion, compaction, moving, copying and negation.
+#include <algorithm>
+#include <set>
+
+#include <BRepBuilderAPI_Copy.hxx>
+#include <BRepBuilderAPI_Transform.hxx>
+#include <BRep_Builder.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Shell.hxx>
+
+#include "KitError.h"
+#include "KitModel.h"
+#include "Model.h"
+#include "Numbering.h"
+
+using namespace kit;
+
+namespace {
+
+std::vector<TopoDS_Shape> shapesOf(const Body& body)
+{
+    std::vector<TopoDS_Shape> shapes;
+    for (const Shell& shell : body.shells)
+        shapes.push_back(shell.shape);
+    return shapes;
+}
+
+// The position of the shell holding a shell or loop number, or -1 with an error.
+int shellPosition(const Body& body, int shellOrLoop)
+{
+    const int position = body.shellOfLoop(shellOrLoop);
+    if (position < 0)
+        raiseError(kErrNoEntity);
+    return position;
+}
+
+void deleteBody(int number)
+{
+    Model* model = requireCurrentModel();
+    if (!model || !liveBody(*model, number))
+        return;
+    auto& frames = model->content.frames;
+    for (size_t i = 0; i < frames.size(); ++i) {
+        if (frames[i].live && frames[i].owner == number) {
+            frames[i] = Frame();
+            noteFrame(*model, static_cast<int>(i) + 1, kDeleted);
+            if (model->content.currentFrame == static_cast<int>(i) + 1)
+                model->content.currentFrame = 1;
+        }
+    }
+    model->content.bodies[number - 1] = std::make_shared<Body>();
+    touch(*model);
+    noteBody(*model, number, kDeleted);
+}
+
+template <class Entry>
+std::vector<int> compactTable(EntityTable<Entry>& table)
+{
+    std::vector<int> renumber(table.highest() + 1, 0);
+    EntityTable<Entry> dense;
+    for (int n = 1; n <= table.highest(); ++n)
+        if (table.isLive(n))
+            renumber[n] = dense.append(std::move(table.at(n)));
+    table = std::move(dense);
+    return renumber;
+}
+
+void flagLive(std::vector<int>& codes, int count)
+{
+    codes.assign(count, kNew);
+}
+
+// Runs the loop-copied callback for every loop of the source shell whose image the history names.
+void reportCopiedLoops(const Body& source, int sourceNumber, int position, const Body& target, int targetNumber,
+                       const Handle(BRepTools_History)& history)
+{
+    const LoopCopiedFn copied = state().loopCopied;
+    if (!copied)
+        return;
+    for (int loop : source.shellLoops(position)) {
+        const LoopEntry& entry = source.loops.at(loop);
+        const TopoDS_Shape key = entry.cls == kInnerLoop || entry.cls == kWireLoop ? TopoDS_Shape(entry.wire)
+                                                                                    : TopoDS_Shape(entry.face);
+        for (const TopoDS_Shape& image : history->Modified(key)) {
+            if (const int copy = target.loopOf(image)) {
+                copied(sourceNumber, loop, kLoopKind, targetNumber, copy, kLoopKind);
+                break;
+            }
+        }
+    }
+}
+
+// Copies the shells at the positions into the target body, moved by the transformation; returns the copies'
+// shell numbers.
+std::vector<int> copyShells(Model& model, int sourceNumber, const std::vector<int>& positions, int targetNumber,
+                            const gp_Trsf& move)
+{
+    const std::shared_ptr<const Body> source = model.content.bodies[sourceNumber - 1];
+    std::vector<TopoDS_Shape> shapes = shapesOf(*model.content.bodies[targetNumber - 1]);
+    const size_t firstCopy = shapes.size();
+    BRep_Builder builder;
+    TopoDS_Compound originals;
+    builder.MakeCompound(originals);
+    for (int position : positions)
+        builder.Add(originals, source->shells[position].shape);
+    BRepBuilderAPI_Transform copier(originals, move, Standard_True);
+    TopTools_ListOfShape arguments;
+    arguments.Append(originals);
+    Handle(BRepTools_History) history = new BRepTools_History(arguments, copier);
+    for (int position : positions)
+        shapes.push_back(copier.ModifiedShape(source->shells[position].shape));
+    const std::vector<int> numbers = replaceShells(model, targetNumber, shapes, history, {source.get()});
+    const Body& target = *model.content.bodies[targetNumber - 1];
+    for (int position : positions)
+        reportCopiedLoops(*source, sourceNumber, position, target, targetNumber, history);
+    return std::vector<int>(numbers.begin() + static_cast<long>(firstCopy), numbers.end());
+}
+
+void moveShell(int bodyNumber, int shellOrLoop, const double v[3])
+{
+    if (!v) {
+        raiseError(kErrNullArgument);
+        return;
+    }
+    Model* model = requireCurrentModel();
+    const Body* body = model ? liveBody(*model, bodyNumber) : nullptr;
+    if (!body)
+        return;
+    const int position = shellPosition(*body, shellOrLoop);
+    if (position < 0)
+        return;
+    gp_Trsf move;
+    move.SetTranslation(inputVector(v));
+    std::vector<TopoDS_Shape> shapes = shapesOf(*body);
+    BRepBuilderAPI_Transform mover(shapes[position], move, Standard_False);
+    TopTools_ListOfShape arguments;
+    arguments.Append(shapes[position]);
+    Handle(BRepTools_History) history = new BRepTools_History(arguments, mover);
+    shapes[position] = mover.Shape();
+    replaceShells(*model, bodyNumber, shapes, history);
+}
+
+}  // namespace
+
+extern "C" {
+
+void prCreBody(int* body, int zero)
+{
+    if (!body) {
+        raiseError(kErrNullArgument);
+        return;
+    }
+    if (Model* model = requireCurrentModel())
+        *body = createBody(*model);
+}
+
+void gmDelBody(int body, int flag)
+{
+    deleteBody(body);
+}
+
+void prDelBody(int body)
+{
+    deleteBody(body);
+}
+
+void moDelBody(int bodyNumber, int element)
+{
+    if (element == 0) {
+        deleteBody(bodyNumber);
+        return;
+    }
+    Model* model = requireCurrentModel();
+    const Body* body = model ? liveBody(*model, bodyNumber) : nullptr;
+    if (!body)
+        return;
+    const LoopEntry* loop = body->loops.find(element);
+    if (!loop) {
+        raiseError(kErrNoEntity);
+        return;
+    }
+    const int position = body->shellOfLoop(element);
+    std::vector<TopoDS_Shape> shapes = shapesOf(*body);
+    if (loop->cls == kWireLoop && !loop->boundary) {
+        shapes.erase(shapes.begin() + position);
+    } else if (loop->cls == kFaceLoop || loop->cls == kBareFace) {
+        // The shell without the face is an open sheet; a shell left without faces goes.
+        BRep_Builder builder;
+        TopoDS_Shell sheet;
+        builder.MakeShell(sheet);
+        int faces = 0;
+        for (TopExp_Explorer f(shapes[position], TopAbs_FACE); f.More(); f.Next()) {
+            if (!f.Current().IsSame(loop->face)) {
+                builder.Add(sheet, f.Current());
+                ++faces;
+            }
+        }
+        if (faces > 0)
+            shapes[position] = sheet;
+        else
+            shapes.erase(shapes.begin() + position);
+    } else {
+        raiseError(kErrWrongKind);
+        return;
+    }
+    replaceShells(*model, bodyNumber, shapes, nullptr);
+}
+
+void prCompact(int bodyNumber)
+{
+    Model* model = requireCurrentModel();
+    if (!model || !liveBody(*model, bodyNumber))
+        return;
+    Body& body = editBody(*model, bodyNumber);
+    const std::vector<int> loops = compactTable(body.loops);
+    const std::vector<int> edges = compactTable(body.edges);
+    const std::vector<int> vertices = compactTable(body.vertices);
+    for (Shell& shell : body.shells)
+        shell.number = loops[shell.number];
+    std::sort(body.shells.begin(), body.shells.end(),
+              [](const Shell& a, const Shell& b) { return a.number < b.number; });
+    for (std::vector<int>& member : body.roleMembers) {
+        for (size_t i = 0; i + 1 < member.size(); i += 2) {
+            const int kind = member[i];
+            int& number = member[i + 1];
+            const std::vector<int>* renumber =
+                kind == kLoopKind ? &loops : kind == kEdgeKind ? &edges : kind == kVertexKind ? &vertices : nullptr;
+            if (renumber && number >= 0 && number < static_cast<int>(renumber->size()))
+                number = (*renumber)[number];
+        }
+    }
+    BodyFlags& flags = bodyFlags(*model, bodyNumber);
+    flagLive(flags.loops, body.loops.highest());
+    flagLive(flags.edges, body.edges.highest());
+    flagLive(flags.vertices, body.vertices.highest());
+    noteBody(*model, bodyNumber, kReset);
+}
+
+void prAdd(int target, int source, int* newNumber, int* element)
+{
+    if (!newNumber || !element) {
+        raiseError(kErrNullArgument);
+        return;
+    }
+    Model* model = requireCurrentModel();
+    const Body* from = model ? liveBody(*model, source) : nullptr;
+    if (!from || !liveBody(*model, target))
+        return;
+    std::vector<int> positions;
+    if (*element == 0) {
+        for (size_t p = 0; p < from->shells.size(); ++p)
+            positions.push_back(static_cast<int>(p));
+    } else {
+        const int position = shellPosition(*from, *element);
+        if (position < 0)
+            return;
+        positions.push_back(position);
+    }
+    if (target == source) {
+        if (!positions.empty())
+            *newNumber = from->shells[positions.back()].number;
+        return;
+    }
+    const std::shared_ptr<const Body> before = model->content.bodies[source - 1];
+    std::vector<TopoDS_Shape> staying, moving;
+    for (size_t p = 0; p < before->shells.size(); ++p) {
+        const bool moves = std::find(positions.begin(), positions.end(), static_cast<int>(p)) != positions.end();
+        (moves ? moving : staying).push_back(before->shells[p].shape);
+    }
+    std::vector<TopoDS_Shape> shapes = shapesOf(*model->content.bodies[target - 1]);
+    shapes.insert(shapes.end(), moving.begin(), moving.end());
+    const std::vector<int> numbers = replaceShells(*model, target, shapes, nullptr, {before.get()});
+    replaceShells(*model, source, staying, nullptr);
+    if (!numbers.empty())
+        *newNumber = numbers.back();
+}
+
+void prDuplicate(int sourceBody, int targetBody, int* shell, int* copy)
+{
+    if (!shell || !copy) {
+        raiseError(kErrNullArgument);
+        return;
+    }
+    Model* model = requireCurrentModel();
+    const Body* source = model ? liveBody(*model, sourceBody) : nullptr;
+    if (!source || !liveBody(*model, targetBody))
+        return;
+    const int position = shellPosition(*source, *shell);
+    if (position < 0)
+        return;
+    const std::vector<int> copies = copyShells(*model, sourceBody, {position}, targetBody, gp_Trsf());
+    if (!copies.empty())
+        *copy = copies.front();
+}
+
+int* gmCopyBody(int bodyNumber, int shell, double offset[3])
+{
+    if (!offset) {
+        raiseError(kErrNullArgument);
+        return nullptr;
+    }
+    Model* model = requireCurrentModel();
+    const Body* body = model ? liveBody(*model, bodyNumber) : nullptr;
+    if (!body)
+        return nullptr;
+    const int target = currentBodyNumber(*model);
+    if (target <= 0 || !liveBody(*model, target)) {
+        raiseError(kErrNoBody);
+        return nullptr;
+    }
+    std::vector<int> positions;
+    if (shell == 0) {
+        for (size_t p = 0; p < body->shells.size(); ++p)
+            positions.push_back(static_cast<int>(p));
+    } else {
+        const int position = shellPosition(*body, shell);
+        if (position < 0)
+            return nullptr;
+        positions.push_back(position);
+    }
+    gp_Trsf move;
+    move.SetTranslation(inputVector(offset));
+    const std::vector<int> copies = copyShells(*model, bodyNumber, positions, target, move);
+
+    std::vector<int> record{target};
+    if (shell != 0) {
+        record.push_back(copies.empty() ? 0 : copies.front());
+    } else {
+        const Body& result = *model->content.bodies[target - 1];
+        for (int copyShell : copies) {
+            const int copyPosition = result.shellOfLoop(copyShell);
+            for (int loop : result.shellLoops(copyPosition)) {
+                const int cls = result.loops.at(loop).cls;
+                if (cls == kFaceLoop || cls == kBareFace)
+                    record.push_back(loop);
+            }
+        }
+        record.push_back(0);
+    }
+    auto* out = static_cast<int*>(db_Malloc(sizeof(int) * record.size()));
+    if (out)
+        std::copy(record.begin(), record.end(), out);
+    return out;
+}
+
+void prMove(int body, int shell, double v[3])
+{
+    moveShell(body, shell, v);
+}
+
+void gmMoveBody(int body, int element, double v[3])
+{
+    moveShell(body, element, v);
+}
+
+void gmMoveEdge(int bodyNumber, int edge, double v[3], int zero)
+{
+    if (!v) {
+        raiseError(kErrNullArgument);
+        return;
+    }
+    Model* model = requireCurrentModel();
+    const Body* body = model ? liveBody(*model, bodyNumber) : nullptr;
+    if (!body)
+        return;
+    const EdgeEntry* entry = body->edges.find(edge);
+    if (!entry) {
+        raiseError(kErrNoEntity);
+        return;
+    }
+    gp_Trsf move;
+    move.SetTranslation(inputVector(v));
+    BRepBuilderAPI_Transform copier(entry->edge, move, Standard_True);
+    BRep_Builder builder;
+    TopoDS_Wire wire;
+    builder.MakeWire(wire);
+    builder.Add(wire, copier.Shape());
+    std::vector<TopoDS_Shape> shapes = shapesOf(*body);
+    shapes.push_back(wire);
+    replaceShells(*model, bodyNumber, shapes, nullptr);
+}
+
+void prNegate(int bodyNumber, int shell)
+{
+    Model* model = requireCurrentModel();
+    const Body* body = model ? liveBody(*model, bodyNumber) : nullptr;
+    if (!body)
+        return;
+    const int position = shellPosition(*body, shell);
+    if (position < 0)
+        return;
+    std::vector<TopoDS_Shape> shapes = shapesOf(*body);
+    shapes[position].Reverse();
+    replaceShells(*model, bodyNumber, shapes, nullptr);
+}
+
+int gmIsShNegate(int bodyNumber, int shell, int flag)
+{
+    const Body* body = liveBody(bodyNumber);
+    if (!body)
+        return 0;
+    const int position = shellPosition(*body, shell);
+    if (position < 0)
+        return 0;
+    return body->shells[position].shape.Orientation() == TopAbs_REVERSED ? 1 : 0;
+}
+
+void gmDelShell(int bodyNumber, const int* shellsOrLoops, int n, int flag)
+{
+    if (!shellsOrLoops && n > 0) {
+        raiseError(kErrNullArgument);
+        return;
+    }
+    Model* model = requireCurrentModel();
+    const Body* body = model ? liveBody(*model, bodyNumber) : nullptr;
+    if (!body)
+        return;
+    std::set<int> doomed;
+    for (int i = 0; i < n; ++i) {
+        const int position = shellPosition(*body, shellsOrLoops[i]);
+        if (position < 0)
+            return;
+        doomed.insert(position);
+    }
+    std::vector<TopoDS_Shape> shapes;
+    for (size_t p = 0; p < body->shells.size(); ++p)
+        if (!doomed.count(static_cast<int>(p)))
+            shapes.push_back(body->shells[p].shape);
+    replaceShells(*model, bodyNumber, shapes, nullptr);
+}
+
+void gmDelPoint(int bodyNumber, int* points, int n, int flag)
+{
+    if (!points && n > 0) {
+        raiseError(kErrNullArgument);
+        return;
+    }
+    Model* model = requireCurrentModel();
+    const Body* body = model ? liveBody(*model, bodyNumber) : nullptr;
+    if (!body)
+        return;
+    for (int i = 0; i < n; ++i) {
+        if (!body->points.isLive(points[i])) {
+            raiseError(kErrNoEntity);
+            return;
+        }
+    }
+    Body& edited = editBody(*model, bodyNumber);
+    for (int i = 0; i < n; ++i) {
+        if (edited.points.isLive(points[i])) {
+            edited.points.kill(points[i]);
+            noteEntity(*model, bodyNumber, kPointKind, points[i], kDeleted);
+        }
+    }
+}
+
+}  // extern "C"

@@ -1,0 +1,153 @@
+// A body: its shells (each an Open CASCADE shape) and the numbered tables of its entities.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <Geom_Curve.hxx>
+#include <TopTools_DataMapOfShapeInteger.hxx>
+#include <TopoDS_Compound.hxx>
+#include <TopoDS_Edge.hxx>
+#include <TopoDS_Face.hxx>
+#include <TopoDS_Shape.hxx>
+#include <TopoDS_Vertex.hxx>
+#include <TopoDS_Wire.hxx>
+#include <gp_Pnt.hxx>
+
+#include "EntityTable.h"
+#include "KitCore.h"
+
+namespace kit {
+
+// Element kinds as element ids, attribute holders and rbClrAccess name them.
+enum ElementKind : int {
+    kModelKind = 0,
+    kFrameKind = 1,
+    kBodyKind = 2,
+    kLoopKind = 3,
+    kEdgeKind = 4,
+    kVertexKind = 5,
+    kSeamKind = 7,
+    kPointKind = 8,
+    kRoleKind = 9,
+};
+
+enum LoopClass : int {
+    kInnerLoop = 1,  // a hole of a face
+    kWireLoop = 2,   // no surface: the cycle of a wire or the free boundary of an open sheet
+    kBareFace = 3,   // a face outline that still needs its own surface
+    kFaceLoop = 4,   // a face with its surface
+};
+
+enum ShellType : int {
+    kPlaneWire = 0,
+    kSpaceWire = 1,
+    kSheet = 2,
+    kSolid = 3,
+};
+
+struct LoopEntry : EntityState {
+    int cls = 0;
+    TopoDS_Face face;   // classes 1, 3, 4: the face as it lies in its shell
+    TopoDS_Wire wire;   // the outer wire (3, 4), the hole (1), the cycle (2)
+    bool open = false;      // class 2: the cycle is an open chain, run along and back
+    bool boundary = false;  // class 2: the free boundary of a sheet, its edges oriented against their face
+};
+
+struct EdgeEntry : EntityState {
+    TopoDS_Edge edge;  // oriented FORWARD: parameter 0 at its first vertex
+};
+
+struct VertexEntry : EntityState {
+    TopoDS_Vertex vertex;
+};
+
+struct SeamEntry : EntityState {
+    Handle(Geom_Curve) curve;  // model coordinates
+    double first = 0.0;
+    double last = 0.0;
+    bool bounded = true;
+    int display = 0;
+    bool hidden = false;
+};
+
+struct PointEntry : EntityState {
+    gp_Pnt position;  // model coordinates
+    int display = 0;
+    bool hidden = false;
+};
+
+struct RoleEntry : EntityState {
+    RoleDim dimension{};
+    int noSeed = 0;
+    int pcType = 0;
+    std::vector<int> members;  // numbers into Body::roleMembers
+};
+
+struct Shell {
+    int number = 0;  // the number of one of its loops
+    TopoDS_Shape shape;
+};
+
+// One side of an edge: the loop beside it and whether that loop runs the edge forward.
+struct EdgeSide {
+    int loop = 0;
+    bool forward = true;
+};
+
+// Reverse lookups from shapes to numbers, built on first use and dropped whenever the body changes.
+struct TopologyIndex {
+    TopTools_DataMapOfShapeInteger faceLoops;
+    TopTools_DataMapOfShapeInteger wireLoops;
+    TopTools_DataMapOfShapeInteger edges;
+    TopTools_DataMapOfShapeInteger vertices;
+    std::vector<int> loopShell;                 // loop number - 1 -> position in Body::shells, -1 none
+    std::vector<std::vector<EdgeSide>> edgeSides;  // edge number - 1 -> its sides
+    std::vector<std::vector<int>> vertexEdges;     // vertex number - 1 -> edge numbers in increasing order
+};
+
+// An edge of a loop in traversal order with the vertex where the traversal enters it.
+struct LoopStep {
+    int edge = 0;
+    int vertex = 0;
+    bool forward = true;
+};
+
+struct Body {
+    bool live = false;
+    std::string name;
+    Attributes attrs;
+    int firstFrame = 0;
+    std::vector<Shell> shells;  // in increasing number
+    EntityTable<LoopEntry> loops;
+    EntityTable<EdgeEntry> edges;
+    EntityTable<VertexEntry> vertices;
+    EntityTable<SeamEntry> seams;
+    EntityTable<PointEntry> points;
+    EntityTable<RoleEntry> roles;
+    std::vector<std::vector<int>> roleMembers;  // member number - 1 -> (kind, number) pairs, flat
+
+    const TopologyIndex& index() const;
+    void dropIndex() { index_.reset(); }
+
+    TopoDS_Compound compound() const;
+    bool hasTopology() const { return !shells.empty(); }
+
+    // Position in shells of the shell holding the loop (shell numbers are loop numbers), or -1.
+    int shellOfLoop(int loop) const;
+
+    int loopOf(const TopoDS_Shape& faceOrWire) const;
+    int edgeOf(const TopoDS_Shape& edge) const;
+    int vertexOf(const TopoDS_Shape& vertex) const;
+
+    // The loop's edges in traversal order; an open chain runs along and back.
+    std::vector<LoopStep> loopSteps(int loop) const;
+    // Live loop numbers of the shell at the position, in increasing order.
+    std::vector<int> shellLoops(int position) const;
+
+private:
+    mutable std::shared_ptr<const TopologyIndex> index_;
+};
+
+}  // namespace kit

@@ -1,0 +1,90 @@
+// Change (access) flags: what changed since the mirror last cleared them. Dead and never-used numbers report 2.
+#include "KitError.h"
+#include "KitModel.h"
+#include "Model.h"
+
+using namespace kit;
+
+namespace {
+
+const Body* bodyOrNull(const Model* model, int body)
+{
+    if (!model || body < 1 || body > static_cast<int>(model->content.bodies.size()))
+        return nullptr;
+    const Body* b = model->content.bodies[body - 1].get();
+    return b->live ? b : nullptr;
+}
+
+int codeAt(const std::vector<int>& codes, int number)
+{
+    return number <= static_cast<int>(codes.size()) ? codes[number - 1] : kUnchanged;
+}
+
+template <class Entry>
+int entityAccess(int body, int n, EntityTable<Entry> Body::*table, int kind)
+{
+    Model* model = currentModel();
+    const Body* b = bodyOrNull(model, body);
+    if (!b || !(b->*table).isLive(n))
+        return kDeleted;
+    return codeAt(*bodyFlags(*model, body).of(kind), n);
+}
+
+}  // namespace
+
+extern "C" {
+
+int rbBExtAccess(int body)
+{
+    Model* model = currentModel();
+    if (!bodyOrNull(model, body))
+        return kDeleted;
+    return bodyFlags(*model, body).body;
+}
+
+int rbBAccess(int body)
+{
+    return rbBExtAccess(body) != kUnchanged ? 1 : 0;
+}
+
+int rbLAccess(int body, int n) { return entityAccess(body, n, &Body::loops, kLoopKind); }
+int rbEAccess(int body, int n) { return entityAccess(body, n, &Body::edges, kEdgeKind); }
+int rbVAccess(int body, int n) { return entityAccess(body, n, &Body::vertices, kVertexKind); }
+int rbSAccess(int body, int n) { return entityAccess(body, n, &Body::seams, kSeamKind); }
+int rbPAccess(int body, int n) { return entityAccess(body, n, &Body::points, kPointKind); }
+int rbRAccess(int body, int n) { return entityAccess(body, n, &Body::roles, kRoleKind); }
+
+void rbClrAccess(int body, int n, int kind)
+{
+    Model* model = requireCurrentModel();
+    if (!model)
+        return;
+    ChangeFlags& flags = model->flags;
+    if (body == 0 && n == 0 && kind == 0) {
+        const int own = flags.model;
+        flags = ChangeFlags();
+        flags.model = own;
+        return;
+    }
+    if (kind == kFrameKind) {
+        if (body >= 1 && body <= static_cast<int>(flags.frames.size()))
+            flags.frames[body - 1] = kUnchanged;
+        return;
+    }
+    if (kind == kBodyKind) {
+        if (body >= 1 && body <= static_cast<int>(flags.bodies.size()))
+            flags.bodies[body - 1].body = kUnchanged;
+        return;
+    }
+    if (!BodyFlags().of(kind)) {
+        raiseError(kErrWrongKind);
+        return;
+    }
+    if (body < 1 || body > static_cast<int>(flags.bodies.size()))
+        return;
+    std::vector<int>* codes = flags.bodies[body - 1].of(kind);
+    if (n >= 1 && n <= static_cast<int>(codes->size()))
+        (*codes)[n - 1] = kUnchanged;
+}
+
+}  // extern "C"

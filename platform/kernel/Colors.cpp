@@ -1,0 +1,145 @@
+// Colour tables (one per model) and the colour names of bodies and loops. The int functions return 0 on success.
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "KitError.h"
+#include "KitModel.h"
+#include "Model.h"
+
+using namespace kit;
+
+namespace {
+
+constexpr size_t kNameBytes = 15;
+
+// The name field of a colour record: at most 15 bytes, ended by the first NUL.
+std::string colourName(const char* name)
+{
+    return std::string(name, strnlen(name, kNameBytes));
+}
+
+void storeName(const std::string& name, char out[16])
+{
+    std::memset(out, 0, 16);
+    std::memcpy(out, name.data(), std::min(name.size(), kNameBytes));
+}
+
+}  // namespace
+
+extern "C" {
+
+int enRegColor(const ColorRec* rec)
+{
+    if (!rec) {
+        raiseError(kErrNullArgument);
+        return 1;
+    }
+    const std::string name = colourName(rec->name);
+    if (name.empty()) {
+        raiseError(kErrOutOfRange);
+        return 1;
+    }
+    Model* model = requireCurrentModel();
+    if (!model)
+        return 1;
+    ColorRec stored = *rec;
+    storeName(name, stored.name);
+    model->content.colours[name] = stored;
+    touch(*model);
+    return 0;
+}
+
+int enSetBodyColor(int body, const ColorRec* rec)
+{
+    if (!rec) {
+        raiseError(kErrNullArgument);
+        return 1;
+    }
+    Model* model = requireCurrentModel();
+    if (!model || !liveBody(*model, body))
+        return 1;
+    editBody(*model, body).attrs.colour = colourName(rec->name);
+    noteBody(*model, body, kAttributes);
+    return 0;
+}
+
+int enSetLoopColor(int body, int loop, const char* name)
+{
+    if (!name) {
+        raiseError(kErrNullArgument);
+        return 1;
+    }
+    Model* model = requireCurrentModel();
+    const Body* b = model ? liveBody(*model, body) : nullptr;
+    if (!b)
+        return 1;
+    if (!b->loops.isLive(loop)) {
+        raiseError(kErrNoEntity);
+        return 1;
+    }
+    editBody(*model, body).loops.at(loop).attrs.colour = colourName(name);
+    noteEntity(*model, body, kLoopKind, loop, kAttributes);
+    return 0;
+}
+
+int enGetBodyColor(int body, char name[16])
+{
+    if (!name) {
+        raiseError(kErrNullArgument);
+        return 1;
+    }
+    const Body* b = liveBody(body);
+    if (!b || b->attrs.colour.empty())
+        return 1;
+    storeName(b->attrs.colour, name);
+    return 0;
+}
+
+int enGetLoopColor(int body, int loop, char name[16])
+{
+    if (!name) {
+        raiseError(kErrNullArgument);
+        return 1;
+    }
+    const Body* b = liveBody(body);
+    if (!b)
+        return 1;
+    const LoopEntry* l = b->loops.find(loop);
+    if (!l) {
+        raiseError(kErrNoEntity);
+        return 1;
+    }
+    if (l->attrs.colour.empty())
+        return 1;
+    storeName(l->attrs.colour, name);
+    return 0;
+}
+
+int enGetNameColor(const char* name, ColorRec* rec)
+{
+    if (!name || !rec) {
+        raiseError(kErrNullArgument);
+        return 1;
+    }
+    const Model* model = requireCurrentModel();
+    if (!model)
+        return 1;
+    auto it = model->content.colours.find(colourName(name));
+    if (it == model->content.colours.end())
+        return 1;
+    *rec = it->second;
+    return 0;
+}
+
+void enCopyColor(int fromModel, int toModel)
+{
+    const Model* from = liveModel(fromModel);
+    Model* to = from ? liveModel(toModel) : nullptr;
+    if (!to || from == to)
+        return;
+    to->content.colours = from->content.colours;
+    touch(*to);
+}
+
+}  // extern "C"

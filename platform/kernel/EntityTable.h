@@ -1,0 +1,72 @@
+// Numbered entity tables: one slot per number ever used, dead slots kept so numbers are never reused.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace kit {
+
+// Change (access) codes reported to the model mirror.
+enum Access : int {
+    kUnchanged = 0,
+    kNew = 1,
+    kDeleted = 2,
+    kAttributes = 3,
+    kChanged = 4,
+    kReset = 5,
+};
+
+// Combines a pending code with a later change: a later change never lowers a code, "deleted" and "new" win.
+int mergeAccess(int current, int incoming);
+
+// Attributes of one holder: the at* and atF* name spaces, face markers and the colour name.
+struct Attributes {
+    std::map<std::string, std::string> values;
+    std::map<std::string, std::string> flags;
+    std::map<int, int> markers;
+    std::string colour;
+};
+
+struct EntityState {
+    bool live = false;
+    Attributes attrs;
+};
+
+template <class Entry>
+class EntityTable {
+public:
+    // Highest number in use, dead ones included.
+    int highest() const { return static_cast<int>(entries_.size()); }
+
+    bool isLive(int number) const { return number >= 1 && number <= highest() && entries_[number - 1].live; }
+
+    Entry* find(int number) { return isLive(number) ? &entries_[number - 1] : nullptr; }
+    const Entry* find(int number) const { return isLive(number) ? &entries_[number - 1] : nullptr; }
+
+    Entry& at(int number) { return entries_[number - 1]; }
+    const Entry& at(int number) const { return entries_[number - 1]; }
+
+    // Stores a live entry under the next number and returns that number.
+    int append(Entry entry)
+    {
+        entry.live = true;
+        entries_.push_back(std::move(entry));
+        return highest();
+    }
+
+    // Marks the entry dead; its number stays taken.
+    void kill(int number)
+    {
+        Entry dead;
+        entries_[number - 1] = std::move(dead);
+    }
+
+    std::vector<Entry>& entries() { return entries_; }
+    const std::vector<Entry>& entries() const { return entries_; }
+
+private:
+    std::vector<Entry> entries_;
+};
+
+}  // namespace kit

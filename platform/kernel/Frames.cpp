@@ -1,0 +1,344 @@
+// Frames, the current frame and the coordinate modes.
+#include <gp_Ax1.hxx>
+
+#include "KitError.h"
+#include "KitModel.h"
+#include "Model.h"
+
+using namespace kit;
+
+namespace {
+
+void storeMatrix(const gp_Trsf& t, double* m)
+{
+    // Row-vector convention: rows 0-2 are the images of the axes, row 3 the translation.
+    for (int col = 1; col <= 3; ++col) {
+        for (int row = 1; row <= 3; ++row)
+            m[(col - 1) * 4 + (row - 1)] = t.Value(row, col);
+        m[(col - 1) * 4 + 3] = 0.0;
+    }
+    m[12] = t.Value(1, 4);
+    m[13] = t.Value(2, 4);
+    m[14] = t.Value(3, 4);
+    m[15] = 1.0;
+}
+
+bool bodyIsLive(const Model& model, int body)
+{
+    const auto& bodies = model.content.bodies;
+    return body >= 1 && body <= static_cast<int>(bodies.size()) && bodies[body - 1]->live;
+}
+
+// The lowest live frame the body owns, or 0.
+int lowestOwnedFrame(const Model& model, int body)
+{
+    const auto& frames = model.content.frames;
+    for (size_t i = 0; i < frames.size(); ++i)
+        if (frames[i].live && frames[i].owner == body)
+            return static_cast<int>(i) + 1;
+    return 0;
+}
+
+void setOwner(Model& model, int frame, int body)
+{
+    Frame& f = model.content.frames[frame - 1];
+    const int previous = f.owner;
+    f.owner = body;
+    touch(model);
+    noteFrame(model, frame, kChanged);
+    if (previous != body && bodyIsLive(model, previous)) {
+        Body& old = editBody(model, previous);
+        if (old.firstFrame == frame)
+            old.firstFrame = lowestOwnedFrame(model, previous);
+    }
+    if (body > 0) {
+        Body& owner = editBody(model, body);
+        if (owner.firstFrame == 0)
+            owner.firstFrame = frame;
+    }
+}
+
+void deleteFrame(int frame)
+{
+    Model* model = requireCurrentModel();
+    if (!model || !liveFrame(frame))
+        return;
+    if (frame == 1) {
+        raiseError(kErrOutOfRange);
+        return;
+    }
+    const int owner = model->content.frames[frame - 1].owner;
+    model->content.frames[frame - 1] = Frame();
+    touch(*model);
+    noteFrame(*model, frame, kDeleted);
+    if (bodyIsLive(*model, owner)) {
+        Body& body = editBody(*model, owner);
+        if (body.firstFrame == frame)
+            body.firstFrame = lowestOwnedFrame(*model, owner);
+    }
+    if (model->content.currentFrame == frame)
+        model->content.currentFrame = 1;
+}
+
+bool makeCurrent(int frame, int* previous)
+{
+    Model* model = requireCurrentModel();
+    if (!model || !liveFrame(frame))
+        return false;
+    if (previous)
+        *previous = model->content.currentFrame;
+    if (model->content.currentFrame != frame) {
+        model->content.currentFrame = frame;
+        touch(*model);
+    }
+    return true;
+}
+
+}  // namespace
+
+extern "C" {
+
+int rbFCurrent(void)
+{
+    const Model* model = requireCurrentModel();
+    return model ? model->content.currentFrame : 0;
+}
+
+int gmGetFrame(void)
+{
+    return rbFCurrent();
+}
+
+int rbFInStatus(int frame)
+{
+    const Model* model = currentModel();
+    if (!model || frame < 1 || frame > static_cast<int>(model->content.frames.size()))
+        return 0;
+    return model->content.frames[frame - 1].live ? 1 : 0;
+}
+
+int rbFBody(int frame, int* body)
+{
+    const Frame* f = liveFrame(frame);
+    const int owner = f ? f->owner : 0;
+    if (body)
+        *body = owner;
+    return owner;
+}
+
+void rbFMatrix(int frame, dbMatrix m1, dbMatrix m2)
+{
+    const Frame* f = liveFrame(frame);
+    if (!f)
+        return;
+    const gp_Trsf toModel = frameToModel(*f);
+    if (m1)
+        storeMatrix(toModel, m1);
+    if (m2)
+        storeMatrix(toModel.Inverted(), m2);
+}
+
+void rbF2FMatrix(int model1, int frame1, int model2, int frame2, dbMatrix m12, dbMatrix m21)
+{
+    auto frameOf = [](int modelNumber, int frame) -> const Frame* {
+        const Model* model = liveModel(modelNumber);
+        if (!model)
+            return nullptr;
+        const auto& frames = model->content.frames;
+        if (frame < 1 || frame > static_cast<int>(frames.size()) || !frames[frame - 1].live) {
+            raiseError(kErrNoFrame);
+            return nullptr;
+        }
+        return &frames[frame - 1];
+    };
+    const Frame* f1 = frameOf(model1, frame1);
+    const Frame* f2 = f1 ? frameOf(model2, frame2) : nullptr;
+    if (!f2)
+        return;
+    const gp_Trsf oneToTwo = frameToModel(*f2).Inverted() * frameToModel(*f1);
+    if (m21)
+        storeMatrix(oneToTwo, m21);
+    if (m12)
+        storeMatrix(oneToTwo.Inverted(), m12);
+}
+
+int rbFAccess(int frame)
+{
+    const Model* model = currentModel();
+    if (!model || frame < 1 || frame > static_cast<int>(model->content.frames.size()) ||
+        !model->content.frames[frame - 1].live)
+        return kDeleted;
+    const auto& codes = model->flags.frames;
+    return frame <= static_cast<int>(codes.size()) ? codes[frame - 1] : kUnchanged;
+}
+
+int rbBFirstFrame(int body, int* frame)
+{
+    const Body* b = liveBody(body);
+    const int first = b ? b->firstFrame : 0;
+    if (frame)
+        *frame = first;
+    return first;
+}
+
+int* rbBFrame(int body, int* count)
+{
+    if (count)
+        *count = 0;
+    const Model* model = requireCurrentModel();
+    if (!model || !liveBody(*model, body))
+        return nullptr;
+    std::vector<int> owned;
+    const auto& frames = model->content.frames;
+    for (size_t i = 0; i < frames.size(); ++i)
+        if (frames[i].live && frames[i].owner == body)
+            owned.push_back(static_cast<int>(i) + 1);
+    auto* out = static_cast<int*>(db_Malloc(sizeof(int) * owned.size()));
+    if (!out)
+        return nullptr;
+    std::copy(owned.begin(), owned.end(), out);
+    if (count)
+        *count = static_cast<int>(owned.size());
+    return out;
+}
+
+int rbBCurrent(void)
+{
+    const Model* model = currentModel();
+    return model ? currentBodyNumber(*model) : 0;
+}
+
+void prCreFrame(int* frame, int zero, double origin[3], double x[3], double y[3])
+{
+    if (!frame || !origin || !x || !y) {
+        raiseError(kErrNullArgument);
+        return;
+    }
+    Model* model = requireCurrentModel();
+    if (!model)
+        return;
+    const gp_Vec xAxis = inputVector(x);
+    const gp_Vec yAxis = inputVector(y);
+    const gp_Vec zAxis = xAxis.Crossed(yAxis);
+    if (xAxis.Magnitude() <= dbEps || yAxis.Magnitude() <= dbEps || zAxis.Magnitude() <= dbEps * xAxis.Magnitude()) {
+        raiseError(kErrDegenerate);
+        return;
+    }
+    Frame created;
+    created.live = true;
+    created.axes = gp_Ax3(inputPoint(origin), gp_Dir(zAxis), gp_Dir(xAxis));
+    model->content.frames.push_back(created);
+    touch(*model);
+    *frame = static_cast<int>(model->content.frames.size());
+    noteFrame(*model, *frame, kNew);
+}
+
+void prAddFrame(int frame, int* body)
+{
+    if (!body) {
+        raiseError(kErrNullArgument);
+        return;
+    }
+    Model* model = requireCurrentModel();
+    if (model && liveFrame(frame) && liveBody(*model, *body))
+        setOwner(*model, frame, *body);
+}
+
+void gmBindFrame(int frame)
+{
+    Model* model = requireCurrentModel();
+    if (!model || !liveFrame(frame))
+        return;
+    int body = currentBodyNumber(*model);
+    if (body <= 0) {
+        raiseError(kErrNoBody);
+        return;
+    }
+    prAddFrame(frame, &body);
+}
+
+void prChgFrame(int* newFrame, int* oldFrame)
+{
+    if (!newFrame) {
+        raiseError(kErrNullArgument);
+        return;
+    }
+    makeCurrent(*newFrame, oldFrame);
+}
+
+int gmChgFrame(int frame)
+{
+    int previous = 0;
+    return makeCurrent(frame, &previous) ? previous : 0;
+}
+
+void prRemFrame(int frame, int body)
+{
+    Model* model = requireCurrentModel();
+    const Frame* f = model ? liveFrame(frame) : nullptr;
+    if (!f || !liveBody(*model, body))
+        return;
+    if (f->owner != body) {
+        raiseError(kErrNoFrame);
+        return;
+    }
+    setOwner(*model, frame, 0);
+}
+
+void prDelFrame(int frame)
+{
+    deleteFrame(frame);
+}
+
+void gmDelFrame(int frame)
+{
+    deleteFrame(frame);
+}
+
+void gmMoveFrame(int frame, double v[3])
+{
+    if (!v) {
+        raiseError(kErrNullArgument);
+        return;
+    }
+    Model* model = requireCurrentModel();
+    if (!model || !liveFrame(frame))
+        return;
+    const gp_Vec move = inputVector(v);
+    editFrame(frame)->axes.Translate(move);
+    noteFrame(*model, frame, kChanged);
+}
+
+void gmRotFrame(int frame, int axis, double angle)
+{
+    Model* model = requireCurrentModel();
+    const Frame* f = model ? liveFrame(frame) : nullptr;
+    if (!f)
+        return;
+    if (axis < 0 || axis > 2) {
+        raiseError(kErrOutOfRange);
+        return;
+    }
+    const gp_Ax3& axes = f->axes;
+    const gp_Dir dir = axis == 0 ? axes.XDirection() : axis == 1 ? axes.YDirection() : axes.Direction();
+    editFrame(frame)->axes.Rotate(gp_Ax1(axes.Location(), dir), angle);
+    noteFrame(*model, frame, kChanged);
+}
+
+int rbSetMcMode(int mode)
+{
+    const int previous = state().coordMode;
+    if (mode != 0 && mode != 1) {
+        raiseError(kErrOutOfRange);
+        return previous;
+    }
+    state().coordMode = mode;
+    return previous;
+}
+
+int rbGetMcMode(void)
+{
+    return state().coordMode;
+}
+
+}  // extern "C"

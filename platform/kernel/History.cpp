@@ -1,0 +1,500 @@
+// The design history (a tree of snapshots), undo fences and transactions.
+#include <algorithm>
+
+#include "KitCore.h"
+#include "KitError.h"
+#include "KitModel.h"
+#include "Model.h"
+
+namespace kit {
+
+namespace {
+
+// Dropped fences kept for a later trUdGotoFence; the booleans go back at most a few fences.
+constexpr size_t kDroppedFencesKept = 16;
+
+std::shared_ptr<const ModelContent> snapshotOf(const Model& model)
+{
+    return std::make_shared<const ModelContent>(model.content);
+}
+
+HistoryNode* findNode(const HistoryTree& tree, int stage, int step)
+{
+    for (const auto& node : tree.nodes)
+        if (node->stage == stage && node->step == step)
+            return node.get();
+    return nullptr;
+}
+
+// The node behind a handle of the current model's history, or null with an error.
+HistoryNode* nodeOf(void* handle)
+{
+    Model* model = requireCurrentModel();
+    if (!model)
+        return nullptr;
+    for (const auto& node : model->history.nodes)
+        if (node.get() == handle)
+            return node.get();
+    raiseError(kErrNoNode);
+    return nullptr;
+}
+
+bool sameFrame(const Frame& a, const Frame& b)
+{
+    if (a.live != b.live || a.owner != b.owner)
+        return false;
+    const gp_Ax3& p = a.axes;
+    const gp_Ax3& q = b.axes;
+    return p.Location().IsEqual(q.Location(), 0.0) && p.Direction().IsEqual(q.Direction(), 0.0) &&
+           p.XDirection().IsEqual(q.XDirection(), 0.0) && a.attrs.values == b.attrs.values &&
+           a.attrs.flags == b.attrs.flags;
+}
+
+// A body the mirror must rebuild reports every live entity new.
+void flagAllEntitiesNew(Model& model, int number, const Body& body)
+{
+    BodyFlags& flags = bodyFlags(model, number);
+    auto fill = [](std::vector<int>& codes, const auto& table) {
+        codes.assign(table.entries().size(), kUnchanged);
+        for (size_t i = 0; i < codes.size(); ++i)
+            codes[i] = table.entries()[i].live ? kNew : kDeleted;
+    };
+    fill(flags.loops, body.loops);
+    fill(flags.edges, body.edges);
+    fill(flags.vertices, body.vertices);
+    fill(flags.seams, body.seams);
+    fill(flags.points, body.points);
+    fill(flags.roles, body.roles);
+}
+
+}  // namespace
+
+void startHistory(Model& model)
+{
+    HistoryTree& tree = model.history;
+    tree = HistoryTree();
+    auto root = std::make_unique<HistoryNode>();
+    root->snapshot = snapshotOf(model);
+    tree.root = tree.current = root.get();
+    tree.nodes.push_back(std::move(root));
+}
+
+HistoryNode* addHistoryNode(Model& model, const std::string& label)
+{
+    HistoryTree& tree = model.history;
+    HistoryNode* parent = tree.current;
+    auto node = std::make_unique<HistoryNode>();
+    node->step = parent->step + 1;
+    // The main line keeps its stage; a branch, or a step whose id is taken, opens a new stage.
+    node->stage = parent->stage == 0 ? 1 : parent->stage;
+    if (!parent->children.empty() || findNode(tree, node->stage, node->step)) {
+        int highestStage = 0;
+        for (const auto& other : tree.nodes)
+            highestStage = std::max(highestStage, other->stage);
+        node->stage = highestStage + 1;
+    }
+    node->label = label;
+    node->parent = parent;
+    node->snapshot = snapshotOf(model);
+    parent->children.push_back(node.get());
+    tree.current = node.get();
+    tree.nodes.push_back(std::move(node));
+    return tree.current;
+}
+
+void restoreContent(Model& model, const ModelContent& snapshot)
+{
+    const ModelContent& present = model.content;
+    if (present.revision == snapshot.revision)
+        return;
+
+    const size_t bodyCount = std::max(present.bodies.size(), snapshot.bodies.size());
+    for (size_t i = 0; i < bodyCount; ++i) {
+        const int number = static_cast<int>(i) + 1;
+        const Body* before = i < present.bodies.size() ? present.bodies[i].get() : nullptr;
+        const Body* after = i < snapshot.bodies.size() ? snapshot.bodies[i].get() : nullptr;
+        const bool wasLive = before && before->live;
+        const bool isLive = after && after->live;
+        if (isLive && !wasLive) {
+            noteBody(model, number, kNew);
+            flagAllEntitiesNew(model, number, *after);
+        } else if (wasLive && !isLive) {
+            noteBody(model, number, kDeleted);
+        } else if (isLive && before != after) {
+            noteBody(model, number, kReset);
+            flagAllEntitiesNew(model, number, *after);
+        }
+    }
+
+    const size_t frameCount = std::max(present.frames.size(), snapshot.frames.size());
+    for (size_t i = 0; i < frameCount; ++i) {
+        const int number = static_cast<int>(i) + 1;
+        const bool wasLive = i < present.frames.size() && present.frames[i].live;
+        const bool isLive = i < snapshot.frames.size() && snapshot.frames[i].live;
+        if (isLive && !wasLive)
+            noteFrame(model, number, kNew);
+        else if (wasLive && !isLive)
+            noteFrame(model, number, kDeleted);
+        else if (isLive && !sameFrame(present.frames[i], snapshot.frames[i]))
+            noteFrame(model, number, kChanged);
+    }
+
+    model.content = snapshot;
+}
+
+}  // namespace kit
+
+using namespace kit;
+
+namespace {
+
+Fence* findFence(int id)
+{
+    FenceStore& fences = state().fences;
+    for (Fence& fence : fences.active)
+        if (fence.id == id)
+            return &fence;
+    for (Fence& fence : fences.dropped)
+        if (fence.id == id)
+            return &fence;
+    return nullptr;
+}
+
+// Marker values of trTreeLayout: distinct addresses that no node can have.
+char layoutMarkers[4];
+
+void* marker(int kind)
+{
+    return &layoutMarkers[kind - 1];
+}
+
+struct LayoutCell {
+    int col;
+    int row;
+    void* value;
+};
+
+// Lays out the subtree of node at (col, row); returns the highest column it used.
+int layOut(HistoryNode* node, int col, int row, std::vector<LayoutCell>& cells, int& rows)
+{
+    cells.push_back({col, row, node});
+    rows = std::max(rows, row + 1);
+    int highest = col;
+    for (size_t i = 0; i < node->children.size(); ++i) {
+        if (i == 0) {
+            highest = std::max(highest, layOut(node->children[0], col, row + 1, cells, rows));
+            continue;
+        }
+        const int branchCol = highest + 1;
+        // The connector runs along the node's row: through the cells between, down into the branch's column.
+        for (int c = col + 1; c < branchCol; ++c) {
+            auto existing = std::find_if(cells.begin(), cells.end(),
+                                         [&](const LayoutCell& cell) { return cell.col == c && cell.row == row; });
+            if (existing == cells.end())
+                cells.push_back({c, row, marker(4)});
+            else if (existing->value == marker(2))
+                existing->value = marker(3);
+        }
+        cells.push_back({branchCol, row, marker(2)});
+        highest = std::max(branchCol, layOut(node->children[i], branchCol, row + 1, cells, rows));
+    }
+    return highest;
+}
+
+}  // namespace
+
+extern "C" {
+
+int trHasTree(int model)
+{
+    return rbMInStatus(model);
+}
+
+void* trGetRootNode(void)
+{
+    Model* model = requireCurrentModel();
+    return model ? model->history.root : nullptr;
+}
+
+void* trGetCurrentNode(void)
+{
+    Model* model = requireCurrentModel();
+    return model ? model->history.current : nullptr;
+}
+
+void* trGetChildNode(void* handle)
+{
+    HistoryNode* node = nodeOf(handle);
+    return node && !node->children.empty() ? node->children.front() : nullptr;
+}
+
+void* trGetParentNode(void* handle)
+{
+    HistoryNode* node = nodeOf(handle);
+    return node ? node->parent : nullptr;
+}
+
+const char* trGetLabel(void* handle)
+{
+    HistoryNode* node = nodeOf(handle);
+    return node && !node->label.empty() ? node->label.c_str() : nullptr;
+}
+
+int trGetStage(void* handle)
+{
+    HistoryNode* node = nodeOf(handle);
+    return node ? node->stage : 0;
+}
+
+int trGetStep(void* handle)
+{
+    HistoryNode* node = nodeOf(handle);
+    return node ? node->step : 0;
+}
+
+void* trGetNode(int stage, int step)
+{
+    Model* model = requireCurrentModel();
+    return model ? findNode(model->history, stage, step) : nullptr;
+}
+
+void trSetMark(void* handle)
+{
+    Model* model = requireCurrentModel();
+    if (!model)
+        return;
+    if (!handle) {
+        model->history.marked = nullptr;
+        return;
+    }
+    if (HistoryNode* node = nodeOf(handle))
+        model->history.marked = node;
+}
+
+void* trGetMarkedNode(void)
+{
+    Model* model = requireCurrentModel();
+    return model ? model->history.marked : nullptr;
+}
+
+void** trGetPath(void* from, void* to, int* count)
+{
+    if (count)
+        *count = 0;
+    HistoryNode* a = nodeOf(from);
+    HistoryNode* b = nodeOf(to);
+    if (!a || !b)
+        return nullptr;
+    std::vector<HistoryNode*> path{a};
+    while (path.back() != b && !path.back()->children.empty())
+        path.push_back(path.back()->children.front());
+    if (path.back() != b) {
+        raiseError(kErrNoNode);
+        return nullptr;
+    }
+    auto** out = static_cast<void**>(db_Malloc(path.size() * sizeof(void*)));
+    if (!out)
+        return nullptr;
+    std::copy(path.begin(), path.end(), out);
+    if (count)
+        *count = static_cast<int>(path.size());
+    return out;
+}
+
+int trGetDegree(void* handle)
+{
+    HistoryNode* node = nodeOf(handle);
+    return node ? static_cast<int>(node->children.size()) : 0;
+}
+
+void** trTreeLayout(int* cols, int* rows, int* u1, int* u2, void** m1, void** m2, void** m3, void** m4)
+{
+    void** outs[] = {m1, m2, m3, m4};
+    for (int i = 0; i < 4; ++i)
+        if (outs[i])
+            *outs[i] = marker(i + 1);
+    if (u1)
+        *u1 = 0;
+    if (u2)
+        *u2 = 0;
+    if (cols)
+        *cols = 0;
+    if (rows)
+        *rows = 0;
+    Model* model = requireCurrentModel();
+    if (!model)
+        return nullptr;
+
+    std::vector<LayoutCell> cells;
+    int rowCount = 0;
+    const int colCount = layOut(model->history.root, 0, 0, cells, rowCount) + 1;
+    auto** grid = static_cast<void**>(db_Malloc(sizeof(void*) * colCount * rowCount));
+    if (!grid)
+        return nullptr;
+    std::fill(grid, grid + colCount * rowCount, nullptr);
+    for (const LayoutCell& cell : cells)
+        grid[cell.row * colCount + cell.col] = cell.value;
+    if (cols)
+        *cols = colCount;
+    if (rows)
+        *rows = rowCount;
+    return grid;
+}
+
+void trOnNodeBit(void* handle, int bit)
+{
+    if (HistoryNode* node = nodeOf(handle))
+        node->bits |= bit;
+}
+
+void trOffNodeBit(void* handle, int bit)
+{
+    if (HistoryNode* node = nodeOf(handle))
+        node->bits &= ~bit;
+}
+
+int trIsOnNodeBit(void* handle, int bit)
+{
+    HistoryNode* node = nodeOf(handle);
+    return node && (node->bits & bit) ? 1 : 0;
+}
+
+int trCompact(void* from, void* to, const char* label)
+{
+    Model* model = requireCurrentModel();
+    HistoryNode* a = nodeOf(from);
+    HistoryNode* b = nodeOf(to);
+    if (!model || !a || !b)
+        return 0;
+    std::vector<HistoryNode*> path{a};
+    while (path.back() != b && !path.back()->children.empty())
+        path.push_back(path.back()->children.front());
+    if (path.back() != b || a == model->history.root) {
+        raiseError(kErrNoNode);
+        return 0;
+    }
+    for (size_t i = 0; i + 1 < path.size(); ++i) {
+        if (path[i] == model->history.current) {
+            raiseError(kErrCompactCurrent);
+            return 0;
+        }
+        if (path[i]->children.size() > 1) {
+            raiseError(kErrCompactBranch);
+            return 0;
+        }
+    }
+
+    // a takes b's state and children; the nodes after a up to b go.
+    a->label = label ? label : "";
+    a->snapshot = b->snapshot;
+    if (a != b) {
+        a->children = b->children;
+        for (HistoryNode* child : a->children)
+            child->parent = a;
+        HistoryTree& tree = model->history;
+        if (tree.current == b)
+            tree.current = a;
+        for (size_t i = 1; i < path.size(); ++i) {
+            if (tree.marked == path[i])
+                tree.marked = nullptr;
+            if (tree.lastTransaction == path[i])
+                tree.lastTransaction = nullptr;
+        }
+        tree.nodes.erase(std::remove_if(tree.nodes.begin(), tree.nodes.end(),
+                                        [&](const std::unique_ptr<HistoryNode>& node) {
+                                            return std::find(path.begin() + 1, path.end(), node.get()) !=
+                                                   path.end();
+                                        }),
+                         tree.nodes.end());
+    }
+    return 1;
+}
+
+int trMarkFence(void)
+{
+    Model* model = requireCurrentModel();
+    if (!model)
+        return 0;
+    FenceStore& fences = state().fences;
+    Fence fence;
+    fence.id = ++fences.lastId;
+    fence.model = model->number;
+    fence.content = std::make_shared<const ModelContent>(model->content);
+    fences.active.push_back(fence);
+    return fence.id;
+}
+
+void trUdGotoFence(int id)
+{
+    const Fence* fence = findFence(id);
+    if (!fence) {
+        raiseError(kErrNoNode);
+        return;
+    }
+    if (Model* model = liveModel(fence->model))
+        restoreContent(*model, *fence->content);
+}
+
+void trDeleteFence(int id)
+{
+    FenceStore& fences = state().fences;
+    auto it = std::find_if(fences.active.begin(), fences.active.end(),
+                           [id](const Fence& fence) { return fence.id == id; });
+    if (it == fences.active.end()) {
+        raiseError(kErrNoNode);
+        return;
+    }
+    fences.dropped.push_back(std::move(*it));
+    fences.active.erase(it);
+    if (fences.dropped.size() > kDroppedFencesKept)
+        fences.dropped.pop_front();
+}
+
+void trOpen(void)
+{
+    Model* model = requireCurrentModel();
+    if (!model)
+        return;
+    if (model->history.transactionOpen) {
+        raiseError(kErrTransaction);
+        return;
+    }
+    model->history.transactionOpen = true;
+}
+
+void trClose(void)
+{
+    Model* model = requireCurrentModel();
+    if (!model)
+        return;
+    HistoryTree& tree = model->history;
+    if (!tree.transactionOpen) {
+        raiseError(kErrTransaction);
+        return;
+    }
+    tree.transactionOpen = false;
+    tree.lastTransaction = nullptr;
+    if (model->content.revision != tree.current->snapshot->revision)
+        tree.lastTransaction = addHistoryNode(*model, "");
+}
+
+int trIsClose(void)
+{
+    const Model* model = currentModel();
+    return model && model->history.transactionOpen ? 0 : 1;
+}
+
+void trPutLabel(const char* label)
+{
+    Model* model = requireCurrentModel();
+    if (model && model->history.lastTransaction)
+        model->history.lastTransaction->label = label ? label : "";
+}
+
+void trCancel(void)
+{
+    if (Model* model = requireCurrentModel())
+        restoreContent(*model, *model->history.current->snapshot);
+}
+
+}  // extern "C"

@@ -1,0 +1,197 @@
+// The kit's models, frames, bodies and their topology: the model stack, coordinate modes, status and list
+// queries, change flags, evaluation queries, primitives and shell booleans.
+//
+// Numbers of bodies and frames are per model, those of loops, edges, vertices, seams, points and roles per body,
+// all from 1. Counts are the highest number in use, dead ones included; status queries return 1 for a live
+// number. An entity keeps its number while operations only modify it; new entities take numbers above every
+// existing one; numbers are not reused before prCompact. A shell is named by the number of one of its loops.
+// Geometry crossing the interface is in the current frame's coordinates in mode 0, model coordinates in mode 1.
+// Queries on a dead or unknown element raise a level-2 error and return 0 or leave their outputs empty; lists are
+// db_Malloc arrays with the count in the last out-parameter.
+#pragma once
+
+#include "KitCore.h"
+#include "KitGeometry.h"
+
+extern "C" {
+
+// ---- Models and the model stack -----------------------------------------------------------------------------------
+
+void prPushModel(int model);
+void prPopModel(void);
+void prChgModel(int* model, int* previous);
+void prCreModel(int* model, int* second, char* name, dbMatrix* frame);
+int rbMCurrent(void);
+int rbMInStatus(int model);
+int rbMBodyNumber(int model, int* count = nullptr);
+int rbBNumber(int* count = nullptr);
+int rbMFrameNumber(int model);
+int rbMType(int model);
+// 0 incremental, 1 created, 2 deleted, 4 restored from the history.
+int rbMAccess(int model);
+void rbMClrAccess(int model);
+
+// ---- Frames and coordinate modes ----------------------------------------------------------------------------------
+
+int rbFCurrent(void);
+int gmGetFrame(void);
+int rbFInStatus(int frame);
+int rbFBody(int frame, int* body = nullptr);
+// m1 maps frame coordinates to model coordinates (rows x, y, z axis, origin), m2 is its inverse; either may be null.
+void rbFMatrix(int frame, dbMatrix m1, dbMatrix m2);
+// m21 maps coordinates of frame 1 into frame 2, m12 the reverse; either may be null.
+void rbF2FMatrix(int model1, int frame1, int model2, int frame2, dbMatrix m12, dbMatrix m21);
+int rbFAccess(int frame);
+int rbBFirstFrame(int body, int* frame = nullptr);
+int* rbBFrame(int body, int* count);
+int rbBCurrent(void);
+void prCreFrame(int* frame, int zero, double origin[3], double x[3], double y[3]);
+void prAddFrame(int frame, int* body);
+void gmBindFrame(int frame);
+void prChgFrame(int* newFrame, int* oldFrame);
+int gmChgFrame(int frame);
+void prRemFrame(int frame, int body);
+void prDelFrame(int frame);
+void gmDelFrame(int frame);
+void gmMoveFrame(int frame, double v[3]);
+void gmRotFrame(int frame, int axis, double angle);
+int rbSetMcMode(int mode);
+int rbGetMcMode(void);
+
+// ---- Bodies and shells as wholes ----------------------------------------------------------------------------------
+
+void prCreBody(int* body, int zero);
+void gmDelBody(int body, int flag);
+void prDelBody(int body);
+// element 0 deletes the body; a face loop is taken out of its shell; a wire's loop deletes the wire.
+void moDelBody(int body, int element);
+void prCompact(int body);
+// Moves the shell holding *element (a loop or shell number; 0: every shell) from source into target and reports
+// the (last) moved shell's new number.
+void prAdd(int target, int source, int* newNumber, int* element);
+void prDuplicate(int sourceBody, int targetBody, int* shell, int* copy);
+// Copies a shell, moved by offset, into the current body: {body, shell}. Shell 0 copies every shell and gives
+// {body, the new face loops ..., 0}.
+int* gmCopyBody(int body, int shell, double offset[3]);
+void prMove(int body, int shell, double v[3]);
+void gmMoveBody(int body, int element, double v[3]);
+// A copy of the edge, moved by v, as a wire of its own in the same body.
+void gmMoveEdge(int body, int edge, double v[3], int zero);
+void prNegate(int body, int shell);
+int gmIsShNegate(int body, int shell, int flag = 1);
+void gmDelShell(int body, const int* shellsOrLoops, int n, int flag);
+void gmDelPoint(int body, int* points, int n, int flag);
+
+// ---- Topology and status queries ----------------------------------------------------------------------------------
+
+int rbBInStatus(int body);
+int rbLStatus(int body, int n);
+int rbEStatus(int body, int n);
+int rbVStatus(int body, int n);
+int rbSStatus(int body, int n);
+int rbPStatus(int body, int n);
+int rbRStatus(int body, int n);
+const char* rbBName(int body);
+int* rbBShell(int body, int* count);
+int rbBLoopNumber(int body, int* count = nullptr);
+int rbBEdgeNumber(int body, int* count = nullptr);
+int rbBVertexNumber(int body, int* count = nullptr);
+int rbBSeamNumber(int body, int* count = nullptr);
+int rbBPointNumber(int body, int* count = nullptr);
+int rbBRoleNumber(int body, int* count = nullptr);
+int* rbShLoop(int body, int shell, int* count);
+int* rbShEdge(int body, int shell, int* count);
+int* rbShVertex(int body, int shell, int* count);
+// 0 wire in its body's frame plane, 1 other wire, 2 surface, 3 solid.
+int rbShType(int body, int shell);
+// 1 inner, 2 without surface, 3 face needing a surface, 4 face.
+int rbLGCType(int body, int loop);
+int rbLNGType(int body, int loop);
+int rbLPCType(int body, int loop);
+int rbLPloop(int body, int loop);
+int* rbLCloop(int body, int loop, int* count);
+int rbLCloopNum(int body, int loop, int* count = nullptr);
+int rbLEdge(int body, int loop);
+int rbLOneEdge(int body, int loop);
+int rbLEdgeNum(int body, int loop);
+// count {edge, vertex} pairs in loop order, the vertex where the loop enters the edge.
+int* rbLEdgeVertex(int body, int loop, int* count);
+int rbLBoundary(int body, int loop, CurveSeq* out);
+void rbLNormal(int body, int loop, double n[3]);
+void rbLPrNormal(int body, int loop, double n[3]);
+int rbLType(int body, int loop);
+int rbLSurface(int body, int loop, dbSurface* s);
+// 0 open chain, 1 closed, 2 other.
+int rbLShape(int body, int loop, int* shape = nullptr);
+int rbLTrim(int body, int loop, int* trimmed = nullptr);
+int rbLStick(int body, int loop);
+int rbETrim(int body, int edge);
+int rbECurve(int body, int edge, dbCurve* c);
+int rbEType(int body, int edge);
+void rbEVertex(int body, int edge, int* v1, int* v2);
+// The two loops beside the edge, first the one that runs it forward.
+void rbELoop(int body, int edge, int* l1, int* l2);
+int rbEIs2D(int body, int e, int* data = nullptr);
+int rbVIs2D(int body, int v, int* data = nullptr);
+int rbSIs2D(int body, int s, int* data = nullptr);
+int rbPIs2D(int body, int p, int* data = nullptr);
+// count {edge, loop} pairs round the vertex.
+int* rbVEdgeLoop(int body, int vertex, int* count);
+int rbVEdgeNum(int body, int vertex, int* count = nullptr);
+int rbVOneEdge(int body, int vertex);
+void rbVPosition(int body, int v, double p[3]);
+void rbPPosition(int body, int p, double out[3]);
+int rbSCurve(int body, int seam, dbCurve* c);
+int rbSType(int body, int seam);
+int rbSAttribute(int body, int seam);
+int rbPAttribute(int body, int point);
+int rbSHidden(int body, int seam);
+int rbPHidden(int body, int point);
+int rbRDimension(int body, int role, RoleDim* rec);
+int rbRNoSeed(int body, int role);
+int rbRPCType(int body, int role);
+int* rbRCrole(int body, int role, int* count);
+// count {kind, number} pairs of a member; the type word is not needed.
+int* rbRMember(int body, int member, int type, int* count);
+
+// ---- Change (access) flags ----------------------------------------------------------------------------------------
+// Body codes: 0 none, 1 new, 2 deleted, 3 attributes only, 4 changed, 5 reset. Entity codes: 0, 1, 2, 3, 4; a dead
+// or never-used number reports 2, also after a clear.
+
+int rbBExtAccess(int body);
+int rbBAccess(int body);
+int rbLAccess(int body, int n);
+int rbEAccess(int body, int n);
+int rbVAccess(int body, int n);
+int rbSAccess(int body, int n);
+int rbPAccess(int body, int n);
+int rbRAccess(int body, int n);
+// (0, 0, 0) every flag of the current model; (frame, 0, 1) one frame; (body, 0, 2) one body's own code;
+// (body, n, kind) one entity of kind 3, 4, 5, 7, 8, 9.
+void rbClrAccess(int body, int n, int kind);
+
+// ---- Evaluation queries -------------------------------------------------------------------------------------------
+
+void raBBoundBox(int body, double box[6]);
+int raBNoTopology(int body);
+void raLBoundBox(int body, int loop, double box[6]);
+void raEBoundBox(int body, int edge, double box[6]);
+void raBCenter(int body, double c[3]);
+void raShCenter(int body, int shell, double c[3]);
+// The centre of the loop's boundary edges.
+void raLCenter(int body, int loop, double c[3]);
+// A point on the face.
+void raLSfCenter(int body, int loop, double c[3]);
+int raLSurfSet(int body, int loop, SurfSet* out);
+int raLType(int body, int loop);
+
+// ---- Primitives and booleans --------------------------------------------------------------------------------------
+// Primitives go into the current body, aligned with the current frame.
+
+void gmGenBlock(double bottomCentre[3], double lx, double ly, double lz);
+void gmGenCyli(double origin[3], double radius, double height, int n);
+void gmGenSphere(double centre[3], double r);
+// op 1 union, 2 first minus second, 3 intersection; the result shells replace both operands in the first body.
+void nsShellBoolean(int bodyA, int shellA, int bodyB, int shellB, int op, int flag, int** shells, int* n);
+
+}  // extern "C"

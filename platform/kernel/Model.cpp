@@ -1,0 +1,392 @@
+#include "Model.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "KitError.h"
+#include "KitModel.h"
+
+namespace kit {
+
+int mergeAccess(int current, int incoming)
+{
+    if (incoming == kUnchanged)
+        return current;
+    if (incoming == kDeleted || incoming == kNew || current == kDeleted)
+        return incoming;
+    auto rank = [](int code) {
+        switch (code) {
+        case kAttributes: return 1;
+        case kChanged: return 2;
+        case kReset: return 3;
+        case kNew: return 4;
+        default: return 0;
+        }
+    };
+    return rank(incoming) > rank(current) ? incoming : current;
+}
+
+KitState& state()
+{
+    static KitState kitState;
+    return kitState;
+}
+
+std::vector<int>* BodyFlags::of(int kind)
+{
+    switch (kind) {
+    case kLoopKind: return &loops;
+    case kEdgeKind: return &edges;
+    case kVertexKind: return &vertices;
+    case kSeamKind: return &seams;
+    case kPointKind: return &points;
+    case kRoleKind: return &roles;
+    default: return nullptr;
+    }
+}
+
+// ---- Lookups ----------------------------------------------------------------------------------------------------
+
+Model* liveModel(int number)
+{
+    auto& models = state().models;
+    auto it = models.find(number);
+    if (it == models.end() || !it->second->live) {
+        raiseError(kErrNoModel);
+        return nullptr;
+    }
+    return it->second.get();
+}
+
+Model* currentModel()
+{
+    auto& models = state().models;
+    auto it = models.find(state().current);
+    return it != models.end() && it->second->live ? it->second.get() : nullptr;
+}
+
+Model* requireCurrentModel()
+{
+    Model* model = currentModel();
+    if (!model)
+        raiseError(kErrNoModel);
+    return model;
+}
+
+const Body* liveBody(const Model& model, int number)
+{
+    const auto& bodies = model.content.bodies;
+    if (number < 1 || number > static_cast<int>(bodies.size()) || !bodies[number - 1]->live) {
+        raiseError(kErrNoBody);
+        return nullptr;
+    }
+    return bodies[number - 1].get();
+}
+
+const Body* liveBody(int number)
+{
+    Model* model = requireCurrentModel();
+    return model ? liveBody(*model, number) : nullptr;
+}
+
+const Frame* liveFrame(int number)
+{
+    Model* model = requireCurrentModel();
+    if (!model)
+        return nullptr;
+    const auto& frames = model->content.frames;
+    if (number < 1 || number > static_cast<int>(frames.size()) || !frames[number - 1].live) {
+        raiseError(kErrNoFrame);
+        return nullptr;
+    }
+    return &frames[number - 1];
+}
+
+void touch(Model& model)
+{
+    model.content.revision = ++state().lastRevision;
+}
+
+Body& editBody(Model& model, int number)
+{
+    auto& slot = model.content.bodies[number - 1];
+    if (slot.use_count() > 1)
+        slot = std::make_shared<Body>(*slot);
+    // Every body is made by make_shared<Body>, so the object itself is not const.
+    Body& body = const_cast<Body&>(*slot);
+    body.dropIndex();
+    touch(model);
+    return body;
+}
+
+Body* editBody(int number)
+{
+    Model* model = requireCurrentModel();
+    if (!model || !liveBody(*model, number))
+        return nullptr;
+    return &editBody(*model, number);
+}
+
+Frame* editFrame(int number)
+{
+    Model* model = requireCurrentModel();
+    if (!model || !liveFrame(number))
+        return nullptr;
+    touch(*model);
+    return &model->content.frames[number - 1];
+}
+
+Model& createModel(const gp_Ax3& baseFrame)
+{
+    KitState& kit = state();
+    auto model = std::make_unique<Model>();
+    model->number = kit.nextModel++;
+    model->live = true;
+    Frame world;
+    world.live = true;
+    world.axes = baseFrame;
+    model->content.frames.push_back(world);
+    model->content.currentFrame = 1;
+    model->flags.model = kNew;
+    model->flags.frames.assign(1, kNew);
+    touch(*model);
+    startHistory(*model);
+    Model& created = *model;
+    kit.models[created.number] = std::move(model);
+    return created;
+}
+
+int createBody(Model& model)
+{
+    auto body = std::make_shared<Body>();
+    body->live = true;
+    model.content.bodies.push_back(body);
+    const int number = static_cast<int>(model.content.bodies.size());
+    touch(model);
+    noteBody(model, number, kNew);
+    if (state().bodyCreated)
+        state().bodyCreated(number, 0, kBodyKind);
+    return number;
+}
+
+// ---- Change flags -------------------------------------------------------------------------------------------------
+
+namespace {
+
+void raiseCode(std::vector<int>& codes, int number, int code)
+{
+    if (number < 1)
+        return;
+    if (static_cast<int>(codes.size()) < number)
+        codes.resize(number, kUnchanged);
+    codes[number - 1] = mergeAccess(codes[number - 1], code);
+}
+
+}  // namespace
+
+void noteFrame(Model& model, int frame, int code)
+{
+    raiseCode(model.flags.frames, frame, code);
+}
+
+BodyFlags& bodyFlags(Model& model, int body)
+{
+    auto& bodies = model.flags.bodies;
+    if (static_cast<int>(bodies.size()) < body)
+        bodies.resize(body);
+    return bodies[body - 1];
+}
+
+void noteBody(Model& model, int body, int code)
+{
+    BodyFlags& flags = bodyFlags(model, body);
+    flags.body = mergeAccess(flags.body, code);
+}
+
+void noteEntity(Model& model, int body, int kind, int number, int code)
+{
+    if (std::vector<int>* codes = bodyFlags(model, body).of(kind))
+        raiseCode(*codes, number, code);
+    noteBody(model, body, code == kAttributes ? kAttributes : kChanged);
+}
+
+// ---- Coordinates ------------------------------------------------------------------------------------------------
+
+gp_Trsf frameToModel(const Frame& frame)
+{
+    gp_Trsf modelToFrame;
+    modelToFrame.SetTransformation(frame.axes);
+    return modelToFrame.Inverted();
+}
+
+gp_Trsf inputToModel()
+{
+    const Model* model = currentModel();
+    if (state().coordMode == 1 || !model)
+        return gp_Trsf();
+    return frameToModel(model->content.frames[model->content.currentFrame - 1]);
+}
+
+gp_Trsf modelToOutput()
+{
+    return inputToModel().Inverted();
+}
+
+gp_Pnt inputPoint(const double p[3])
+{
+    return gp_Pnt(p[0], p[1], p[2]).Transformed(inputToModel());
+}
+
+gp_Vec inputVector(const double v[3])
+{
+    return gp_Vec(v[0], v[1], v[2]).Transformed(inputToModel());
+}
+
+void outputPoint(const gp_Pnt& p, double out[3])
+{
+    const gp_Pnt q = p.Transformed(modelToOutput());
+    out[0] = q.X();
+    out[1] = q.Y();
+    out[2] = q.Z();
+}
+
+void outputVector(const gp_Vec& v, double out[3])
+{
+    const gp_Vec w = v.Transformed(modelToOutput());
+    out[0] = w.X();
+    out[1] = w.Y();
+    out[2] = w.Z();
+}
+
+int currentBodyNumber(const Model& model)
+{
+    const Frame& frame = model.content.frames[model.content.currentFrame - 1];
+    return frame.live ? frame.owner : 0;
+}
+
+}  // namespace kit
+
+using namespace kit;
+
+// ---- Models and the model stack -----------------------------------------------------------------------------------
+
+extern "C" {
+
+void prPushModel(int model)
+{
+    KitState& kit = state();
+    kit.stack.push_back(kit.current);
+    if (liveModel(model))
+        kit.current = model;
+}
+
+void prPopModel(void)
+{
+    KitState& kit = state();
+    if (kit.stack.empty()) {
+        raiseError(kErrEmptyStack);
+        return;
+    }
+    kit.current = kit.stack.back();
+    kit.stack.pop_back();
+}
+
+void prChgModel(int* model, int* second)
+{
+    if (!model) {
+        raiseError(kErrNullArgument);
+        return;
+    }
+    if (!liveModel(*model))
+        return;
+    if (second)
+        *second = state().current;
+    state().current = *model;
+}
+
+void prCreModel(int* model, int* second, char* name, dbMatrix* frame)
+{
+    if (!model) {
+        raiseError(kErrNullArgument);
+        return;
+    }
+    gp_Ax3 base;
+    if (frame) {
+        const double* m = *frame;
+        const gp_Vec x(m[0], m[1], m[2]);
+        const gp_Vec z(m[8], m[9], m[10]);
+        if (x.Magnitude() <= dbEps || z.Magnitude() <= dbEps || x.IsParallel(z, dbEps0)) {
+            raiseError(kErrDegenerate);
+            return;
+        }
+        base = gp_Ax3(gp_Pnt(m[12], m[13], m[14]), gp_Dir(z), gp_Dir(x));
+    }
+    Model& created = createModel(base);
+    if (name && *name) {
+        std::string field(256, '\0');
+        field.replace(0, std::min<size_t>(std::strlen(name), 255), name, std::min<size_t>(std::strlen(name), 255));
+        created.content.attrs.values["MDNAME"] = field;
+    }
+    *model = created.number;
+    if (second)
+        *second = 0;
+}
+
+int rbMCurrent(void)
+{
+    const Model* model = currentModel();
+    return model ? model->number : 0;
+}
+
+int rbMInStatus(int model)
+{
+    auto& models = state().models;
+    auto it = models.find(model);
+    return it != models.end() && it->second->live ? 1 : 0;
+}
+
+int rbMBodyNumber(int model, int* count)
+{
+    const Model* m = liveModel(model);
+    const int highest = m ? static_cast<int>(m->content.bodies.size()) : 0;
+    if (count)
+        *count = highest;
+    return highest;
+}
+
+int rbBNumber(int* count)
+{
+    const Model* m = requireCurrentModel();
+    const int highest = m ? static_cast<int>(m->content.bodies.size()) : 0;
+    if (count)
+        *count = highest;
+    return highest;
+}
+
+int rbMFrameNumber(int model)
+{
+    const Model* m = liveModel(model);
+    return m ? static_cast<int>(m->content.frames.size()) : 0;
+}
+
+int rbMType(int model)
+{
+    return liveModel(model) ? 0 : -1;
+}
+
+int rbMAccess(int model)
+{
+    auto& models = state().models;
+    auto it = models.find(model);
+    if (it == models.end() || !it->second->live)
+        return kDeleted;
+    return it->second->flags.model;
+}
+
+void rbMClrAccess(int model)
+{
+    if (Model* m = liveModel(model))
+        m->flags.model = kUnchanged;
+}
+
+}  // extern "C"

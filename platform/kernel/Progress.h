@@ -1,0 +1,24 @@
+// Progress of a long kit operation, reported through the callbacks of msPgsFuncSet.
+#pragma once
+
+#include <Message_ProgressRange.hxx>
+
+namespace kit {
+
+// Calls the start callback (total 100) on construction and the end callback on destruction; range() goes to the
+// Open CASCADE algorithm, whose progress reaches the step callback as 0 ... 100.
+class ProgressReport {
+public:
+    ProgressReport();
+    ~ProgressReport();
+    ProgressReport(const ProgressReport&) = delete;
+    ProgressReport& operator=(const ProgressReport&) = delete;
+
+    Message_ProgressRange range();
+
+private:
+    struct Indicator;
+    Indicator* indicator_;
+};
+
+}  // namespace kit

@@ -1,0 +1,296 @@
+// Tessellation of one surface record into a polygon record: BRepMesh on the face the record describes, normals
+// from the surface, triangles (and, on request, strips) counter-clockwise seen from the face's normal side.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <unordered_map>
+#include <vector>
+
+#include <BRepBndLib.hxx>
+#include <BRepMesh_IncrementalMesh.hxx>
+#include <BRepTools.hxx>
+#include <BRep_Tool.hxx>
+#include <Bnd_Box.hxx>
+#include <GeomLProp_SLProps.hxx>
+#include <IMeshTools_Parameters.hxx>
+#include <Poly_Triangulation.hxx>
+#include <Precision.hxx>
+#include <Standard_Failure.hxx>
+
+#include "GeometryConvert.h"
+#include "KitCore.h"
+#include "KitError.h"
+
+namespace {
+
+// Flag bits of sfTessellate.
+constexpr int kStripsWanted = 0x80;
+constexpr int kCountIsMinimum = 0x100;
+
+// BRepMesh's own angular deflection, used unless the count asks for finer steps.
+constexpr double kDefaultAngle = 0.5;
+
+using Triangle = std::array<int, 3>;
+
+struct Mesh {
+    std::vector<gp_Pnt> points;
+    std::vector<gp_Vec> normals;
+    std::vector<Triangle> triangles;
+};
+
+// The total turn of the surface normal along the middle iso-line of each parameter direction of the face.
+void normalTurn(const TopoDS_Face& face, double& turnU, double& turnV)
+{
+    constexpr int steps = 16;
+    double u0 = 0, u1 = 0, v0 = 0, v1 = 0;
+    BRepTools::UVBounds(face, u0, u1, v0, v1);
+    Handle(Geom_Surface) surface = BRep_Tool::Surface(face);
+    auto normalAt = [&](double u, double v, gp_Vec& n) {
+        GeomLProp_SLProps props(surface, u, v, 1, Precision::Confusion());
+        if (!props.IsNormalDefined())
+            return false;
+        n = gp_Vec(props.Normal());
+        return true;
+    };
+    auto turnAlong = [&](bool alongU) {
+        double turn = 0.0;
+        gp_Vec previous;
+        bool have = false;
+        for (int i = 0; i <= steps; ++i) {
+            const double s = static_cast<double>(i) / steps;
+            const double u = alongU ? u0 + s * (u1 - u0) : 0.5 * (u0 + u1);
+            const double v = alongU ? 0.5 * (v0 + v1) : v0 + s * (v1 - v0);
+            gp_Vec n;
+            if (!normalAt(u, v, n)) {
+                have = false;
+                continue;
+            }
+            if (have)
+                turn += previous.Angle(n);
+            previous = n;
+            have = true;
+        }
+        return turn;
+    };
+    turnU = turnAlong(true);
+    turnV = turnAlong(false);
+}
+
+// Mesh parameters: the chordal tolerance (or a thousandth of the face's size when none is given), and with the
+// count as a minimum an angular step that divides each curved direction at least count times.
+IMeshTools_Parameters meshParameters(const TopoDS_Face& face, int count, double tol, int flags)
+{
+    IMeshTools_Parameters parameters;
+    parameters.Angle = kDefaultAngle;
+    parameters.Deflection = tol;
+    if (tol <= dbEps) {
+        Bnd_Box box;
+        BRepBndLib::Add(face, box);
+        parameters.Deflection = std::max(1e-3 * std::sqrt(box.SquareExtent()), 10.0 * dbEps);
+    }
+    if ((flags & kCountIsMinimum) && count > 0) {
+        double turnU = 0.0, turnV = 0.0;
+        normalTurn(face, turnU, turnV);
+        for (double turn : {turnU, turnV})
+            if (turn > 1e-3)
+                parameters.Angle = std::min(parameters.Angle, turn / count);
+    }
+    parameters.InParallel = Standard_False;
+    return parameters;
+}
+
+bool meshFace(const TopoDS_Face& face, const IMeshTools_Parameters& parameters, Mesh& mesh)
+{
+    BRepMesh_IncrementalMesh mesher(face, parameters);
+    TopLoc_Location location;
+    const Handle(Poly_Triangulation) triangulation = BRep_Tool::Triangulation(face, location);
+    if (triangulation.IsNull() || triangulation->NbTriangles() == 0)
+        return false;
+    const bool reversed = face.Orientation() == TopAbs_REVERSED;
+    const gp_Trsf place = location.Transformation();
+    Handle(Geom_Surface) surface = BRep_Tool::Surface(face);
+    const int nodes = triangulation->NbNodes();
+    mesh.points.resize(nodes);
+    mesh.normals.assign(nodes, gp_Vec());
+    std::vector<bool> known(nodes, false);
+    for (int i = 0; i < nodes; ++i) {
+        mesh.points[i] = triangulation->Node(i + 1).Transformed(place);
+        if (!triangulation->HasUVNodes())
+            continue;
+        const gp_Pnt2d uv = triangulation->UVNode(i + 1);
+        GeomLProp_SLProps props(surface, uv.X(), uv.Y(), 1, Precision::Confusion());
+        if (props.IsNormalDefined()) {
+            gp_Vec n(props.Normal());
+            n.Transform(place);
+            mesh.normals[i] = reversed ? -n : n;
+            known[i] = true;
+        }
+    }
+    for (int t = 1; t <= triangulation->NbTriangles(); ++t) {
+        int a = 0, b = 0, c = 0;
+        triangulation->Triangle(t).Get(a, b, c);
+        if (reversed)
+            std::swap(b, c);
+        mesh.triangles.push_back({a - 1, b - 1, c - 1});
+    }
+    // Where the surface has no normal (a pole, an apex) the node takes the mean of its triangles' normals.
+    std::vector<gp_Vec> fallback(nodes, gp_Vec());
+    for (const Triangle& t : mesh.triangles) {
+        const gp_Pnt& a = mesh.points[t[0]];
+        const gp_Vec n = gp_Vec(a, mesh.points[t[1]]).Crossed(gp_Vec(a, mesh.points[t[2]]));
+        for (int k : t)
+            fallback[k] += n;
+    }
+    for (int i = 0; i < nodes; ++i) {
+        if (!known[i])
+            mesh.normals[i] = fallback[i].Magnitude() > 0.0 ? fallback[i].Normalized() : gp_Vec(0, 0, 1);
+    }
+    return true;
+}
+
+// Greedy strips over a consistently oriented mesh: each strip grows across the edge its last two vertices form,
+// so every triangle of it keeps its winding. Triangles left alone come back in singles.
+void stripify(const std::vector<Triangle>& triangles, std::vector<std::vector<int>>& strips,
+              std::vector<Triangle>& singles)
+{
+    auto key = [](int a, int b) { return (static_cast<long long>(a) << 32) | static_cast<unsigned>(b); };
+    std::unordered_map<long long, int> byEdge;   // directed edge → triangle
+    for (size_t t = 0; t < triangles.size(); ++t)
+        for (int k = 0; k < 3; ++k)
+            byEdge[key(triangles[t][k], triangles[t][(k + 1) % 3])] = static_cast<int>(t);
+    std::vector<bool> used(triangles.size(), false);
+
+    // The strip that starts with the triangle rotated so that it begins at vertex `first`.
+    auto grow = [&](int start, int first, bool mark) {
+        const Triangle& t0 = triangles[start];
+        std::vector<int> strip{t0[first], t0[(first + 1) % 3], t0[(first + 2) % 3]};
+        std::vector<int> taken{start};
+        for (;;) {
+            const int p = strip[strip.size() - 2], q = strip.back();
+            // Triangle k of a strip is (v_k, v_k+1, v_k+2) for even k and (v_k+1, v_k, v_k+2) for odd k; its
+            // neighbour across (p, q) runs that edge the other way.
+            const bool even = (strip.size() - 3) % 2 == 0;
+            const auto next = byEdge.find(even ? key(q, p) : key(p, q));
+            if (next == byEdge.end() || used[next->second] ||
+                std::find(taken.begin(), taken.end(), next->second) != taken.end())
+                break;
+            const Triangle& t = triangles[next->second];
+            int third = -1;
+            for (int v : t)
+                if (v != p && v != q)
+                    third = v;
+            strip.push_back(third);
+            taken.push_back(next->second);
+        }
+        if (mark)
+            for (int t : taken)
+                used[t] = true;
+        return strip;
+    };
+
+    for (size_t t = 0; t < triangles.size(); ++t) {
+        if (used[t])
+            continue;
+        int best = 0;
+        size_t longest = 0;
+        for (int first = 0; first < 3; ++first) {
+            const size_t length = grow(static_cast<int>(t), first, false).size();
+            if (length > longest)
+                longest = length, best = first;
+        }
+        std::vector<int> strip = grow(static_cast<int>(t), best, true);
+        if (strip.size() > 3)
+            strips.push_back(std::move(strip));
+        else
+            singles.push_back(triangles[t]);
+    }
+}
+
+dbPolyRun* makeRun(const int* indices, int count)
+{
+    const size_t head = (sizeof(dbPolyRun) + alignof(int) - 1) / alignof(int) * alignof(int);
+    auto* run = static_cast<dbPolyRun*>(db_Malloc(head + sizeof(int) * count));
+    if (!run)
+        return nullptr;
+    run->count = count;
+    run->indices = reinterpret_cast<int*>(reinterpret_cast<char*>(run) + head);
+    std::memcpy(run->indices, indices, sizeof(int) * count);
+    run->kind = 1;
+    run->next = nullptr;
+    return run;
+}
+
+bool fillPolygon(const Mesh& mesh, bool strips, dbPolygon& out)
+{
+    dbPolygon polygon{};
+    const int n = static_cast<int>(mesh.points.size());
+    polygon.points = static_cast<double(*)[3]>(db_Malloc(sizeof(double) * 3 * n));
+    polygon.normals = static_cast<double(*)[3]>(db_Malloc(sizeof(double) * 3 * n));
+    if (!polygon.points || !polygon.normals) {
+        sfFreePoly(&polygon);
+        return false;
+    }
+    polygon.count = n;
+    for (int i = 0; i < n; ++i) {
+        kit::store(mesh.points[i], polygon.points[i]);
+        kit::store(mesh.normals[i], polygon.normals[i]);
+    }
+    std::vector<std::vector<int>> stripRuns;
+    std::vector<Triangle> singles;
+    if (strips)
+        stripify(mesh.triangles, stripRuns, singles);
+    else
+        singles = mesh.triangles;
+    dbPolyRun** tail = &polygon.runs;
+    auto append = [&](const int* indices, int count) {
+        dbPolyRun* run = makeRun(indices, count);
+        if (!run)
+            return false;
+        *tail = run;
+        tail = &run->next;
+        return true;
+    };
+    for (const auto& s : stripRuns) {
+        if (!append(s.data(), static_cast<int>(s.size()))) {
+            sfFreePoly(&polygon);
+            return false;
+        }
+    }
+    for (const Triangle& t : singles) {
+        if (!append(t.data(), 3)) {
+            sfFreePoly(&polygon);
+            return false;
+        }
+    }
+    out = polygon;
+    return true;
+}
+
+}  // namespace
+
+extern "C" {
+
+int sfTessellate(dbSurface* s, int count, double tol, int flags, sfPolyPntTab*, dbPolygon* out)
+{
+    if (!out) {
+        kit::raiseError(kit::kErrNullArgument);
+        return 0;
+    }
+    const TopoDS_Face face = kit::faceFromRecord(s);
+    if (face.IsNull())
+        return 0;
+    Mesh mesh;
+    try {
+        if (!meshFace(face, meshParameters(face, count, tol, flags), mesh)) {
+            kit::raiseError(kit::kErrGeometry);
+            return 0;
+        }
+    } catch (const Standard_Failure&) {
+        kit::raiseError(kit::kErrGeometry);
+        return 0;
+    }
+    return fillPolygon(mesh, (flags & kStripsWanted) != 0, *out) ? 1 : 0;
+}
+
+}  // extern "C"

@@ -1,0 +1,832 @@
+// Status, count, list and shape queries of bodies, shells, loops, edges, vertices, seams, points and roles.
+#include <algorithm>
+#include <set>
+
+#include <BRepAdaptor_Curve.hxx>
+#include <BRepAdaptor_Surface.hxx>
+#include <BRepTools.hxx>
+#include <BRep_Tool.hxx>
+#include <GProp_PGProps.hxx>
+#include <Geom_RectangularTrimmedSurface.hxx>
+#include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopLoc_Location.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Iterator.hxx>
+
+#include "GeometryConvert.h"
+#include "KitError.h"
+#include "KitModel.h"
+#include "Model.h"
+#include "Topology.h"
+
+using namespace kit;
+
+namespace {
+
+template <class T>
+T* kitArray(const std::vector<T>& values, int* count)
+{
+    if (count)
+        *count = 0;
+    auto* out = static_cast<T*>(db_Malloc(sizeof(T) * values.size()));
+    if (!out)
+        return nullptr;
+    std::copy(values.begin(), values.end(), out);
+    if (count)
+        *count = static_cast<int>(values.size());
+    return out;
+}
+
+template <class Entry>
+const Entry* entryOf(const EntityTable<Entry>& table, int n)
+{
+    const Entry* entry = table.find(n);
+    if (!entry)
+        raiseError(kErrNoEntity);
+    return entry;
+}
+
+const LoopEntry* loopOf(int body, int loop, const Body** owner = nullptr)
+{
+    const Body* b = liveBody(body);
+    if (owner)
+        *owner = b;
+    return b ? entryOf(b->loops, loop) : nullptr;
+}
+
+const EdgeEntry* edgeOf(int body, int edge, const Body** owner = nullptr)
+{
+    const Body* b = liveBody(body);
+    if (owner)
+        *owner = b;
+    return b ? entryOf(b->edges, edge) : nullptr;
+}
+
+template <class Entry>
+int statusOf(int body, int n, EntityTable<Entry> Body::*table)
+{
+    const Model* model = currentModel();
+    if (!model || body < 1 || body > static_cast<int>(model->content.bodies.size()))
+        return 0;
+    const Body& b = *model->content.bodies[body - 1];
+    return b.live && (b.*table).isLive(n) ? 1 : 0;
+}
+
+template <class Entry>
+int highestOf(int body, int* count, EntityTable<Entry> Body::*table)
+{
+    const Body* b = liveBody(body);
+    const int highest = b ? (b->*table).highest() : 0;
+    if (count)
+        *count = highest;
+    return highest;
+}
+
+int* shellMembers(int body, int shell, int* count, TopAbs_ShapeEnum kind)
+{
+    if (count)
+        *count = 0;
+    const Body* b = liveBody(body);
+    if (!b)
+        return nullptr;
+    const int position = b->shellOfLoop(shell);
+    if (position < 0) {
+        raiseError(kErrNoEntity);
+        return nullptr;
+    }
+    std::set<int> numbers;
+    for (TopExp_Explorer it(b->shells[position].shape, kind); it.More(); it.Next()) {
+        const int n = kind == TopAbs_EDGE ? b->edgeOf(it.Current()) : b->vertexOf(it.Current());
+        if (n)
+            numbers.insert(n);
+    }
+    return kitArray(std::vector<int>(numbers.begin(), numbers.end()), count);
+}
+
+// The frame whose x-y plane decides whether a wire is two-dimensional: the body's first frame, else frame 1.
+const gp_Ax3& wirePlaneOf(const Model& model, const Body& body)
+{
+    const auto& frames = model.content.frames;
+    const int frame = body.firstFrame > 0 && frames[body.firstFrame - 1].live ? body.firstFrame : 1;
+    return frames[frame - 1].axes;
+}
+
+const gp_Ax3& currentPlane(const Model& model)
+{
+    return model.content.frames[model.content.currentFrame - 1].axes;
+}
+
+bool stepsConnected(const Body& body, const std::vector<LoopStep>& steps)
+{
+    for (size_t i = 0; i < steps.size(); ++i) {
+        const EdgeEntry& edge = body.edges.at(steps[i].edge);
+        TopoDS_Vertex first, last;
+        TopExp::Vertices(edge.edge, first, last);
+        const int exit = body.vertexOf(steps[i].forward ? last : first);
+        const int next = steps[(i + 1) % steps.size()].vertex;
+        if (exit != next)
+            return false;
+    }
+    return true;
+}
+
+bool faceTrimmed(const TopoDS_Face& face)
+{
+    for (TopoDS_Iterator w(face); w.More(); w.Next())
+        if (w.Value().ShapeType() == TopAbs_WIRE && !w.Value().IsSame(BRepTools::OuterWire(face)))
+            return true;
+    TopLoc_Location location;
+    Handle(Geom_Surface) surface = BRep_Tool::Surface(face, location);
+    double su0, su1, sv0, sv1;
+    surface->Bounds(su0, su1, sv0, sv1);
+    if (Precision::IsInfinite(su0) || Precision::IsInfinite(su1) || Precision::IsInfinite(sv0) ||
+        Precision::IsInfinite(sv1) || surface->IsUPeriodic() || surface->IsVPeriodic())
+        return true;
+    double u0, u1, v0, v1;
+    BRepTools::UVBounds(face, u0, u1, v0, v1);
+    const double tol = Precision::PConfusion();
+    return std::abs(u0 - su0) > tol || std::abs(u1 - su1) > tol || std::abs(v0 - sv0) > tol ||
+           std::abs(v1 - sv1) > tol;
+}
+
+// The loop's principal normal from the polygon through points along its edges (Newell's method).
+gp_Vec principalNormal(const Body& body, int loop)
+{
+    std::vector<gp_Pnt> points;
+    for (const LoopStep& step : body.loopSteps(loop)) {
+        BRepAdaptor_Curve curve(body.edges.at(step.edge).edge);
+        const int samples = curve.GetType() == GeomAbs_Line ? 1 : 8;
+        for (int i = 0; i < samples; ++i) {
+            const double s = static_cast<double>(i) / samples;
+            const double t = step.forward ? s : 1.0 - s;
+            points.push_back(curve.Value(curve.FirstParameter() + t * (curve.LastParameter() - curve.FirstParameter())));
+        }
+    }
+    gp_Vec normal(0.0, 0.0, 0.0);
+    for (size_t i = 0; i < points.size(); ++i) {
+        const gp_Pnt& p = points[i];
+        const gp_Pnt& q = points[(i + 1) % points.size()];
+        normal += gp_Vec((p.Y() - q.Y()) * (p.Z() + q.Z()), (p.Z() - q.Z()) * (p.X() + q.X()),
+                         (p.X() - q.X()) * (p.Y() + q.Y()));
+    }
+    return normal;
+}
+
+int surfaceKind(const TopoDS_Face& face)
+{
+    dbSurface record{};
+    if (!faceToRecord(face, &record))
+        return 0;
+    const int kind = record.kind;
+    sf_FreeSurf(&record);
+    return kind;
+}
+
+int curveKind(const TopoDS_Edge& edge)
+{
+    dbCurve record{};
+    if (!edgeToRecord(edge, &record))
+        return 0;
+    const int kind = record.kind;
+    cv_FreeCurve(&record);
+    return kind;
+}
+
+}  // namespace
+
+extern "C" {
+
+// ---- Status -----------------------------------------------------------------------------------------------------
+
+int rbBInStatus(int body)
+{
+    const Model* model = currentModel();
+    if (!model || body < 1 || body > static_cast<int>(model->content.bodies.size()))
+        return 0;
+    return model->content.bodies[body - 1]->live ? 1 : 0;
+}
+
+int rbLStatus(int body, int n) { return statusOf(body, n, &Body::loops); }
+int rbEStatus(int body, int n) { return statusOf(body, n, &Body::edges); }
+int rbVStatus(int body, int n) { return statusOf(body, n, &Body::vertices); }
+int rbSStatus(int body, int n) { return statusOf(body, n, &Body::seams); }
+int rbPStatus(int body, int n) { return statusOf(body, n, &Body::points); }
+int rbRStatus(int body, int n) { return statusOf(body, n, &Body::roles); }
+
+// ---- Bodies and shells ------------------------------------------------------------------------------------------
+
+const char* rbBName(int body)
+{
+    const Body* b = liveBody(body);
+    return b ? b->name.c_str() : nullptr;
+}
+
+int* rbBShell(int body, int* count)
+{
+    if (count)
+        *count = 0;
+    const Body* b = liveBody(body);
+    if (!b)
+        return nullptr;
+    std::vector<int> numbers;
+    for (const Shell& shell : b->shells)
+        numbers.push_back(shell.number);
+    return kitArray(numbers, count);
+}
+
+int rbBLoopNumber(int body, int* count) { return highestOf(body, count, &Body::loops); }
+int rbBEdgeNumber(int body, int* count) { return highestOf(body, count, &Body::edges); }
+int rbBVertexNumber(int body, int* count) { return highestOf(body, count, &Body::vertices); }
+int rbBSeamNumber(int body, int* count) { return highestOf(body, count, &Body::seams); }
+int rbBPointNumber(int body, int* count) { return highestOf(body, count, &Body::points); }
+int rbBRoleNumber(int body, int* count) { return highestOf(body, count, &Body::roles); }
+
+int* rbShLoop(int body, int shell, int* count)
+{
+    if (count)
+        *count = 0;
+    const Body* b = liveBody(body);
+    if (!b)
+        return nullptr;
+    const int position = b->shellOfLoop(shell);
+    if (position < 0) {
+        raiseError(kErrNoEntity);
+        return nullptr;
+    }
+    return kitArray(b->shellLoops(position), count);
+}
+
+int* rbShEdge(int body, int shell, int* count)
+{
+    return shellMembers(body, shell, count, TopAbs_EDGE);
+}
+
+int* rbShVertex(int body, int shell, int* count)
+{
+    return shellMembers(body, shell, count, TopAbs_VERTEX);
+}
+
+int rbShType(int body, int shell)
+{
+    const Model* model = requireCurrentModel();
+    const Body* b = model ? liveBody(*model, body) : nullptr;
+    if (!b)
+        return -1;
+    const int position = b->shellOfLoop(shell);
+    if (position < 0) {
+        raiseError(kErrNoEntity);
+        return -1;
+    }
+    const TopoDS_Shape& shape = b->shells[position].shape;
+    if (shape.ShapeType() == TopAbs_SOLID)
+        return kSolid;
+    if (TopExp_Explorer(shape, TopAbs_FACE).More())
+        return kSheet;
+    if (!TopExp_Explorer(shape, TopAbs_EDGE).More())
+        return -1;
+    return liesInPlane(shape, wirePlaneOf(*model, *b)) ? kPlaneWire : kSpaceWire;
+}
+
+// ---- Loops ------------------------------------------------------------------------------------------------------
+
+int rbLGCType(int body, int loop)
+{
+    const LoopEntry* l = loopOf(body, loop);
+    return l ? l->cls : 0;
+}
+
+int rbLNGType(int body, int loop)
+{
+    const LoopEntry* l = loopOf(body, loop);
+    return l && l->cls == kWireLoop ? 1 : 0;
+}
+
+int rbLPCType(int body, int loop)
+{
+    const LoopEntry* l = loopOf(body, loop);
+    return l && l->cls == kInnerLoop ? 1 : 0;
+}
+
+int rbLPloop(int body, int loop)
+{
+    const Body* b = nullptr;
+    const LoopEntry* l = loopOf(body, loop, &b);
+    return l && l->cls == kInnerLoop ? b->loopOf(l->face) : 0;
+}
+
+int* rbLCloop(int body, int loop, int* count)
+{
+    if (count)
+        *count = 0;
+    const Body* b = nullptr;
+    const LoopEntry* l = loopOf(body, loop, &b);
+    if (!l)
+        return nullptr;
+    std::vector<int> inner;
+    if (l->cls == kFaceLoop || l->cls == kBareFace)
+        for (int n = 1; n <= b->loops.highest(); ++n)
+            if (const LoopEntry* other = b->loops.find(n); other && other->cls == kInnerLoop && other->face.IsSame(l->face))
+                inner.push_back(n);
+    return kitArray(inner, count);
+}
+
+int rbLCloopNum(int body, int loop, int* count)
+{
+    int n = 0;
+    db_Free(rbLCloop(body, loop, &n));
+    if (count)
+        *count = n;
+    return n;
+}
+
+int rbLEdge(int body, int loop)
+{
+    const Body* b = nullptr;
+    if (!loopOf(body, loop, &b))
+        return 0;
+    const std::vector<LoopStep> steps = b->loopSteps(loop);
+    return steps.empty() ? 0 : steps.front().edge;
+}
+
+int rbLOneEdge(int body, int loop)
+{
+    return rbLEdge(body, loop);
+}
+
+int rbLEdgeNum(int body, int loop)
+{
+    const Body* b = nullptr;
+    if (!loopOf(body, loop, &b))
+        return 0;
+    std::set<int> edges;
+    for (const LoopStep& step : b->loopSteps(loop))
+        edges.insert(step.edge);
+    return static_cast<int>(edges.size());
+}
+
+int* rbLEdgeVertex(int body, int loop, int* count)
+{
+    if (count)
+        *count = 0;
+    const Body* b = nullptr;
+    if (!loopOf(body, loop, &b))
+        return nullptr;
+    std::vector<int> pairs;
+    for (const LoopStep& step : b->loopSteps(loop)) {
+        pairs.push_back(step.edge);
+        pairs.push_back(step.vertex);
+    }
+    int n = 0;
+    int* out = kitArray(pairs, &n);
+    if (count)
+        *count = n / 2;
+    return out;
+}
+
+int rbLBoundary(int body, int loop, CurveSeq* out)
+{
+    if (!out) {
+        raiseError(kErrNullArgument);
+        return 0;
+    }
+    const Body* b = nullptr;
+    if (!loopOf(body, loop, &b))
+        return 0;
+    const std::vector<LoopStep> steps = b->loopSteps(loop);
+    const TopLoc_Location toOutput(modelToOutput());
+    CurveSeq seq{};
+    cv_MallocCvseq(&seq, static_cast<int>(steps.size()));
+    for (size_t i = 0; i < steps.size(); ++i) {
+        const TopoDS_Edge edge = TopoDS::Edge(
+            b->edges.at(steps[i].edge).edge.Oriented(steps[i].forward ? TopAbs_FORWARD : TopAbs_REVERSED).Moved(toOutput));
+        if (!edgeToRecord(edge, &seq.curves[i])) {
+            cv_FreeCvseq(&seq);
+            return 0;
+        }
+    }
+    *out = seq;
+    return 1;
+}
+
+void rbLNormal(int body, int loop, double n[3])
+{
+    if (!n) {
+        raiseError(kErrNullArgument);
+        return;
+    }
+    const Body* b = nullptr;
+    const LoopEntry* l = loopOf(body, loop, &b);
+    if (!l)
+        return;
+    gp_Vec normal;
+    if (l->cls == kWireLoop) {
+        normal = principalNormal(*b, loop);
+    } else if (!faceNormal(l->face, normal)) {
+        raiseError(kErrDegenerate);
+        return;
+    }
+    if (normal.Magnitude() <= dbEps) {
+        raiseError(kErrDegenerate);
+        return;
+    }
+    outputVector(normal.Normalized(), n);
+}
+
+void rbLPrNormal(int body, int loop, double n[3])
+{
+    if (!n) {
+        raiseError(kErrNullArgument);
+        return;
+    }
+    const Body* b = nullptr;
+    if (!loopOf(body, loop, &b))
+        return;
+    const gp_Vec normal = principalNormal(*b, loop);
+    if (normal.Magnitude() <= dbEps) {
+        raiseError(kErrDegenerate);
+        return;
+    }
+    outputVector(normal.Normalized(), n);
+}
+
+int rbLType(int body, int loop)
+{
+    const LoopEntry* l = loopOf(body, loop);
+    return l && (l->cls == kFaceLoop || l->cls == kBareFace) ? surfaceKind(l->face) : 0;
+}
+
+int rbLSurface(int body, int loop, dbSurface* s)
+{
+    if (!s) {
+        raiseError(kErrNullArgument);
+        return 0;
+    }
+    const LoopEntry* l = loopOf(body, loop);
+    if (!l)
+        return 0;
+    if (l->cls != kFaceLoop && l->cls != kBareFace) {
+        raiseError(kErrNoSurface);
+        return 0;
+    }
+    return faceToRecord(TopoDS::Face(l->face.Moved(TopLoc_Location(modelToOutput()))), s) ? 1 : 0;
+}
+
+int rbLShape(int body, int loop, int* shape)
+{
+    const Body* b = nullptr;
+    const LoopEntry* l = loopOf(body, loop, &b);
+    int result = 2;
+    if (l)
+        result = l->cls == kWireLoop && l->open ? 0 : stepsConnected(*b, b->loopSteps(loop)) ? 1 : 2;
+    if (shape)
+        *shape = result;
+    return result;
+}
+
+int rbLTrim(int body, int loop, int* trimmed)
+{
+    const LoopEntry* l = loopOf(body, loop);
+    const int result = l && (l->cls == kFaceLoop || l->cls == kBareFace) && faceTrimmed(l->face) ? 1 : 0;
+    if (trimmed)
+        *trimmed = result;
+    return result;
+}
+
+int rbLStick(int body, int loop)
+{
+    const Model* model = requireCurrentModel();
+    const Body* b = nullptr;
+    const LoopEntry* l = loopOf(body, loop, &b);
+    if (!l)
+        return 0;
+    if (l->cls == kWireLoop && l->open && !l->boundary &&
+        liesInPlane(l->wire, wirePlaneOf(*model, *b)))
+        return 1;
+    const std::vector<LoopStep> steps = b->loopSteps(loop);
+    if (l->cls == kWireLoop && l->open)
+        return 0;
+    return stepsConnected(*b, steps) ? 0 : 1;
+}
+
+// ---- Edges ------------------------------------------------------------------------------------------------------
+
+int rbETrim(int body, int edge)
+{
+    const Body* b = nullptr;
+    if (!edgeOf(body, edge, &b))
+        return 0;
+    for (const EdgeSide& side : b->index().edgeSides[edge - 1]) {
+        const LoopEntry& l = b->loops.at(side.loop);
+        if ((l.cls == kFaceLoop || l.cls == kBareFace || l.cls == kInnerLoop) && faceTrimmed(l.face))
+            return 1;
+    }
+    return 0;
+}
+
+int rbECurve(int body, int edge, dbCurve* c)
+{
+    if (!c) {
+        raiseError(kErrNullArgument);
+        return 0;
+    }
+    const EdgeEntry* e = edgeOf(body, edge);
+    if (!e)
+        return 0;
+    return edgeToRecord(TopoDS::Edge(e->edge.Moved(TopLoc_Location(modelToOutput()))), c) ? 1 : 0;
+}
+
+int rbEType(int body, int edge)
+{
+    const EdgeEntry* e = edgeOf(body, edge);
+    return e ? curveKind(e->edge) : 0;
+}
+
+void rbEVertex(int body, int edge, int* v1, int* v2)
+{
+    const Body* b = nullptr;
+    const EdgeEntry* e = edgeOf(body, edge, &b);
+    if (!e)
+        return;
+    TopoDS_Vertex first, last;
+    TopExp::Vertices(e->edge, first, last);
+    if (v1)
+        *v1 = b->vertexOf(first);
+    if (v2)
+        *v2 = b->vertexOf(last);
+}
+
+void rbELoop(int body, int edge, int* l1, int* l2)
+{
+    const Body* b = nullptr;
+    if (!edgeOf(body, edge, &b))
+        return;
+    const std::vector<EdgeSide>& sides = b->index().edgeSides[edge - 1];
+    int forward = 0, backward = 0;
+    for (const EdgeSide& side : sides) {
+        int& slot = side.forward ? forward : backward;
+        if (!slot)
+            slot = side.loop;
+    }
+    if (!forward)
+        forward = backward;
+    if (!backward)
+        backward = forward;
+    if (l1)
+        *l1 = forward;
+    if (l2)
+        *l2 = backward;
+}
+
+int rbEIs2D(int body, int e, int* data)
+{
+    if (data)
+        *data = 0;
+    const Model* model = requireCurrentModel();
+    const EdgeEntry* entry = model ? edgeOf(body, e) : nullptr;
+    return entry && liesInPlane(entry->edge, currentPlane(*model)) ? 1 : 0;
+}
+
+int rbVIs2D(int body, int v, int* data)
+{
+    if (data)
+        *data = 0;
+    const Model* model = requireCurrentModel();
+    const Body* b = model ? liveBody(*model, body) : nullptr;
+    const VertexEntry* entry = b ? entryOf(b->vertices, v) : nullptr;
+    return entry && liesInPlane(entry->vertex, currentPlane(*model)) ? 1 : 0;
+}
+
+int rbSIs2D(int body, int s, int* data)
+{
+    if (data)
+        *data = 0;
+    const Model* model = requireCurrentModel();
+    const Body* b = model ? liveBody(*model, body) : nullptr;
+    const SeamEntry* entry = b ? entryOf(b->seams, s) : nullptr;
+    return entry && curveInPlane(entry->curve, entry->first, entry->last, currentPlane(*model)) ? 1 : 0;
+}
+
+int rbPIs2D(int body, int p, int* data)
+{
+    if (data)
+        *data = 0;
+    const Model* model = requireCurrentModel();
+    const Body* b = model ? liveBody(*model, body) : nullptr;
+    const PointEntry* entry = b ? entryOf(b->points, p) : nullptr;
+    return entry && pointInPlane(entry->position, currentPlane(*model)) ? 1 : 0;
+}
+
+// ---- Vertices ---------------------------------------------------------------------------------------------------
+
+int* rbVEdgeLoop(int body, int vertex, int* count)
+{
+    if (count)
+        *count = 0;
+    const Body* b = liveBody(body);
+    if (!b || !entryOf(b->vertices, vertex))
+        return nullptr;
+
+    // (edge, loop): the loop leaves the vertex along the edge.
+    struct Pair {
+        int edge;
+        int loop;
+    };
+    std::vector<Pair> pairs;
+    std::set<int> loops;
+    for (int edge : b->index().vertexEdges[vertex - 1])
+        for (const EdgeSide& side : b->index().edgeSides[edge - 1])
+            loops.insert(side.loop);
+    for (int loop : loops)
+        for (const LoopStep& step : b->loopSteps(loop))
+            if (step.vertex == vertex &&
+                std::none_of(pairs.begin(), pairs.end(), [&](const Pair& p) { return p.edge == step.edge && p.loop == loop; }))
+                pairs.push_back({step.edge, loop});
+    std::sort(pairs.begin(), pairs.end(), [](const Pair& a, const Pair& c) {
+        return a.edge != c.edge ? a.edge < c.edge : a.loop < c.loop;
+    });
+
+    // Round the vertex: from (e, L) on to the pair of the loop on e's other side.
+    std::vector<int> ring;
+    std::vector<bool> taken(pairs.size(), false);
+    for (size_t start = 0; start < pairs.size(); ++start) {
+        size_t current = start;
+        while (current < pairs.size() && !taken[current]) {
+            taken[current] = true;
+            ring.push_back(pairs[current].edge);
+            ring.push_back(pairs[current].loop);
+            int other = 0;
+            for (const EdgeSide& side : b->index().edgeSides[pairs[current].edge - 1])
+                if (side.loop != pairs[current].loop)
+                    other = side.loop;
+            current = pairs.size();
+            for (size_t j = 0; j < pairs.size(); ++j)
+                if (!taken[j] && pairs[j].loop == other) {
+                    current = j;
+                    break;
+                }
+        }
+    }
+    int n = 0;
+    int* out = kitArray(ring, &n);
+    if (count)
+        *count = n / 2;
+    return out;
+}
+
+int rbVEdgeNum(int body, int vertex, int* count)
+{
+    const Body* b = liveBody(body);
+    const int n = b && entryOf(b->vertices, vertex) ? static_cast<int>(b->index().vertexEdges[vertex - 1].size()) : 0;
+    if (count)
+        *count = n;
+    return n;
+}
+
+int rbVOneEdge(int body, int vertex)
+{
+    const Body* b = liveBody(body);
+    if (!b || !entryOf(b->vertices, vertex))
+        return 0;
+    const std::vector<int>& edges = b->index().vertexEdges[vertex - 1];
+    return edges.empty() ? 0 : edges.front();
+}
+
+void rbVPosition(int body, int v, double p[3])
+{
+    if (!p) {
+        raiseError(kErrNullArgument);
+        return;
+    }
+    const Body* b = liveBody(body);
+    if (const VertexEntry* entry = b ? entryOf(b->vertices, v) : nullptr)
+        outputPoint(BRep_Tool::Pnt(entry->vertex), p);
+}
+
+// ---- Seams and points -------------------------------------------------------------------------------------------
+
+void rbPPosition(int body, int p, double out[3])
+{
+    if (!out) {
+        raiseError(kErrNullArgument);
+        return;
+    }
+    const Body* b = liveBody(body);
+    if (const PointEntry* entry = b ? entryOf(b->points, p) : nullptr)
+        outputPoint(entry->position, out);
+}
+
+int rbSCurve(int body, int seam, dbCurve* c)
+{
+    if (!c) {
+        raiseError(kErrNullArgument);
+        return 0;
+    }
+    const Body* b = liveBody(body);
+    const SeamEntry* entry = b ? entryOf(b->seams, seam) : nullptr;
+    if (!entry)
+        return 0;
+    Handle(Geom_Curve) curve = Handle(Geom_Curve)::DownCast(entry->curve->Transformed(modelToOutput()));
+    return curveToRecord(curve, entry->first, entry->last, entry->bounded, c) ? 1 : 0;
+}
+
+int rbSType(int body, int seam)
+{
+    const Body* b = liveBody(body);
+    const SeamEntry* entry = b ? entryOf(b->seams, seam) : nullptr;
+    if (!entry)
+        return 0;
+    dbCurve record{};
+    if (!curveToRecord(entry->curve, entry->first, entry->last, entry->bounded, &record))
+        return 0;
+    const int kind = record.kind;
+    cv_FreeCurve(&record);
+    return kind;
+}
+
+int rbSAttribute(int body, int seam)
+{
+    const Body* b = liveBody(body);
+    const SeamEntry* entry = b ? entryOf(b->seams, seam) : nullptr;
+    return entry ? entry->display : 0;
+}
+
+int rbPAttribute(int body, int point)
+{
+    const Body* b = liveBody(body);
+    const PointEntry* entry = b ? entryOf(b->points, point) : nullptr;
+    return entry ? entry->display : 0;
+}
+
+int rbSHidden(int body, int seam)
+{
+    const Body* b = liveBody(body);
+    const SeamEntry* entry = b ? entryOf(b->seams, seam) : nullptr;
+    return entry && entry->hidden ? 1 : 0;
+}
+
+int rbPHidden(int body, int point)
+{
+    const Body* b = liveBody(body);
+    const PointEntry* entry = b ? entryOf(b->points, point) : nullptr;
+    return entry && entry->hidden ? 1 : 0;
+}
+
+// ---- Roles ------------------------------------------------------------------------------------------------------
+
+int rbRDimension(int body, int role, RoleDim* rec)
+{
+    if (!rec) {
+        raiseError(kErrNullArgument);
+        return 0;
+    }
+    const Body* b = liveBody(body);
+    const RoleEntry* entry = b ? entryOf(b->roles, role) : nullptr;
+    if (!entry)
+        return 0;
+    *rec = entry->dimension;
+    return 1;
+}
+
+int rbRNoSeed(int body, int role)
+{
+    const Body* b = liveBody(body);
+    const RoleEntry* entry = b ? entryOf(b->roles, role) : nullptr;
+    return entry ? entry->noSeed : 0;
+}
+
+int rbRPCType(int body, int role)
+{
+    const Body* b = liveBody(body);
+    const RoleEntry* entry = b ? entryOf(b->roles, role) : nullptr;
+    return entry ? entry->pcType : 0;
+}
+
+int* rbRCrole(int body, int role, int* count)
+{
+    if (count)
+        *count = 0;
+    const Body* b = liveBody(body);
+    const RoleEntry* entry = b ? entryOf(b->roles, role) : nullptr;
+    return entry ? kitArray(entry->members, count) : nullptr;
+}
+
+int* rbRMember(int body, int member, int type, int* count)
+{
+    if (count)
+        *count = 0;
+    const Body* b = liveBody(body);
+    if (!b)
+        return nullptr;
+    if (member < 1 || member > static_cast<int>(b->roleMembers.size())) {
+        raiseError(kErrNoEntity);
+        return nullptr;
+    }
+    int n = 0;
+    int* out = kitArray(b->roleMembers[member - 1], &n);
+    if (count)
+        *count = n / 2;
+    return out;
+}
+
+}  // extern "C"

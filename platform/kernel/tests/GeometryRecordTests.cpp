@@ -1,0 +1,432 @@
+// Geometry records: allocation and copies, and the round trips record → Open CASCADE → record.
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakeWire.hxx>
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepCheck_Analyzer.hxx>
+#include <BRepGProp.hxx>
+#include <BRepPrimAPI_MakeCone.hxx>
+#include <BRepPrimAPI_MakeCylinder.hxx>
+#include <BRepPrimAPI_MakeSphere.hxx>
+#include <GProp_GProps.hxx>
+#include <GeomConvert.hxx>
+#include <Geom_BSplineSurface.hxx>
+#include <Geom_BezierSurface.hxx>
+#include <Geom_ConicalSurface.hxx>
+#include <Geom_CylindricalSurface.hxx>
+#include <Geom_Plane.hxx>
+#include <Geom_SphericalSurface.hxx>
+#include <Geom_ToroidalSurface.hxx>
+#include <Geom_RectangularTrimmedSurface.hxx>
+#include <TColStd_Array2OfReal.hxx>
+#include <TColgp_Array2OfPnt.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
+#include <gp_Circ.hxx>
+#include <BRepAdaptor_Surface.hxx>
+#include <BRep_Tool.hxx>
+#include <GeomAPI_ProjectPointOnSurf.hxx>
+#include <GeomLProp_SLProps.hxx>
+
+#include "GeometryConvert.h"
+#include "KitCore.h"
+#include "KitGeometry.h"
+
+namespace {
+
+struct Point {
+    double x, y, z;
+};
+
+void expectNear(const double p[3], const Point& q, double tol, const std::string& what)
+{
+    EXPECT_NEAR(p[0], q.x, tol) << what;
+    EXPECT_NEAR(p[1], q.y, tol) << what;
+    EXPECT_NEAR(p[2], q.z, tol) << what;
+}
+
+// A record built by the test: kind, bound flag and a filler for the data cv_MallocCurve allocated.
+struct CurveCase {
+    const char* name;
+    int kind;
+    int count, count2;
+    int bound;
+    std::function<void(dbCurve&)> fill;
+    Point at0, atHalf, at1;
+};
+
+void setLine(dbCurve& c, Point a, Point b)
+{
+    auto* d = static_cast<dbCvLine*>(c.data);
+    d->start[0] = a.x, d->start[1] = a.y, d->start[2] = a.z;
+    d->end[0] = b.x, d->end[1] = b.y, d->end[2] = b.z;
+}
+
+void setArc(dbCurve& c, double r, Point centre, Point normal, Point s, Point e)
+{
+    auto* d = static_cast<dbCvArc*>(c.data);
+    d->radius = r;
+    const Point* src[4] = {&centre, &normal, &s, &e};
+    double* dst[4] = {d->centre, d->normal, d->start, d->end};
+    for (int i = 0; i < 4; ++i)
+        dst[i][0] = src[i]->x, dst[i][1] = src[i]->y, dst[i][2] = src[i]->z;
+}
+
+const double kHalfRoot2 = std::sqrt(2.0) / 2.0;
+
+std::vector<CurveCase> curveCases()
+{
+    return {
+        {"line", dbCurveLine, 0, 0, 1, [](dbCurve& c) { setLine(c, {1, 2, 3}, {4, 6, 3}); },
+         {1, 2, 3}, {2.5, 4, 3}, {4, 6, 3}},
+        {"quarter arc", dbCurveArc, 0, 0, 1,
+         [](dbCurve& c) { setArc(c, 2, {1, 1, 0}, {0, 0, 1}, {3, 1, 0}, {1, 3, 0}); },
+         {3, 1, 0}, {1 + std::sqrt(2.0), 1 + std::sqrt(2.0), 0}, {1, 3, 0}},
+        {"arc clockwise seen from +z", dbCurveArc, 0, 0, 1,
+         [](dbCurve& c) { setArc(c, 1, {0, 0, 0}, {0, 0, -1}, {1, 0, 0}, {-1, 0, 0}); },
+         {1, 0, 0}, {0, -1, 0}, {-1, 0, 0}},
+        {"full circle, bound 0", dbCurveArc, 0, 0, 0,
+         [](dbCurve& c) { setArc(c, 1, {0, 0, 5}, {0, 0, 1}, {1, 0, 5}, {0, 1, 5}); },
+         {1, 0, 5}, {-1, 0, 5}, {1, 0, 5}},
+        {"full circle, start = end", dbCurveArc, 0, 0, 1,
+         [](dbCurve& c) { setArc(c, 2, {0, 0, 0}, {1, 0, 0}, {0, 2, 0}, {0, 2, 0}); },
+         {0, 2, 0}, {0, -2, 0}, {0, 2, 0}},
+        {"cubic Bezier", dbCurveBezier, 3, 0, 1,
+         [](dbCurve& c) {
+             auto* d = static_cast<dbCvBezier*>(c.data);
+             const double p[4][3] = {{0, 0, 0}, {1, 2, 0}, {3, 2, 0}, {4, 0, 1}};
+             std::copy(&p[0][0], &p[0][0] + 12, &d->points[0][0]);
+         },
+         {0, 0, 0}, {2, 1.5, 0.125}, {4, 0, 1}},
+        {"quarter ellipse", dbCurveRationalBezier, 2, 0, 1,
+         [](dbCurve& c) {
+             auto* d = static_cast<dbCvRBezier*>(c.data);
+             const double p[3][4] = {{3, 0, 0, 1}, {3, 2, 0, kHalfRoot2}, {0, 2, 0, 1}};
+             std::copy(&p[0][0], &p[0][0] + 12, &d->points[0][0]);
+         },
+         {3, 0, 0}, {3 * kHalfRoot2, 2 * kHalfRoot2, 0}, {0, 2, 0}},
+        {"clamped cubic B-spline", dbCurveBSpline, 4, 5, 1,
+         [](dbCurve& c) {
+             auto* d = static_cast<dbCvBSpline*>(c.data);
+             const double p[5][3] = {{0, 0, 0}, {1, 1, 0}, {2, 0, 0}, {3, 1, 0}, {4, 0, 0}};
+             const double k[9] = {0, 0, 0, 0, 0.5, 1, 1, 1, 1};
+             std::copy(&p[0][0], &p[0][0] + 15, &d->points[0][0]);
+             std::copy(k, k + 9, d->knots);
+         },
+         {0, 0, 0}, {2, 0.5, 0}, {4, 0, 0}},
+        {"rational B-spline circle", dbCurveRationalBSpline, 3, 9, 1,
+         [](dbCurve& c) {
+             auto* d = static_cast<dbCvRBSpline*>(c.data);
+             const double w = kHalfRoot2;
+             const double p[9][4] = {{1, 0, 0, 1},  {1, 1, 0, w},   {0, 1, 0, 1},  {-1, 1, 0, w}, {-1, 0, 0, 1},
+                                     {-1, -1, 0, w}, {0, -1, 0, 1}, {1, -1, 0, w}, {1, 0, 0, 1}};
+             const double k[12] = {0, 0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 4};
+             std::copy(&p[0][0], &p[0][0] + 36, &d->points[0][0]);
+             std::copy(k, k + 12, d->knots);
+         },
+         {1, 0, 0}, {-1, 0, 0}, {1, 0, 0}},
+        {"composite line and arc", dbCurveComposite, 2, 0, 1,
+         [](dbCurve& c) {
+             auto* seq = static_cast<CurveSeq*>(c.data);
+             cv_MallocCurve(&seq->curves[0], dbCurveLine);
+             setLine(seq->curves[0], {0, 0, 0}, {1, 0, 0});
+             cv_MallocCurve(&seq->curves[1], dbCurveArc);
+             setArc(seq->curves[1], 1, {1, 1, 0}, {0, 0, 1}, {1, 0, 0}, {2, 1, 0});
+         },
+         {0, 0, 0}, {1, 0, 0}, {2, 1, 0}},
+    };
+}
+
+dbCurve makeCurve(const CurveCase& c)
+{
+    dbCurve record{};
+    cv_MallocCurve(&record, c.kind, c.count, c.count2);
+    record.bound = c.bound;
+    c.fill(record);
+    return record;
+}
+
+TEST(GeometryRecords, CurveRoundTripsKeepKindBoundAndPositions)
+{
+    for (const CurveCase& c : curveCases()) {
+        dbErrCode = 0;
+        dbCurve original = makeCurve(c);
+        kit::NormalisedCurve curve;
+        ASSERT_TRUE(kit::curveFromRecord(&original, curve)) << c.name;
+        dbCurve back{};
+        ASSERT_TRUE(kit::curveToRecord(curve, &back)) << c.name;
+        EXPECT_EQ(back.kind, c.kind) << c.name;
+        EXPECT_EQ(back.bound, c.bound) << c.name;
+        const double ts[3] = {0.0, 0.5, 1.0};
+        const Point expected[3] = {c.at0, c.atHalf, c.at1};
+        for (int i = 0; i < 3; ++i) {
+            double p[3], q[3];
+            cvPosition(&original, ts[i], p);
+            cvPosition(&back, ts[i], q);
+            expectNear(p, expected[i], 1e-9, std::string(c.name) + " record t=" + std::to_string(ts[i]));
+            expectNear(q, expected[i], 1e-9, std::string(c.name) + " round trip t=" + std::to_string(ts[i]));
+        }
+        EXPECT_EQ(dbErrCode, 0) << c.name;
+        cv_FreeCurve(&original);
+        cv_FreeCurve(&back);
+    }
+}
+
+TEST(GeometryRecords, CopiesAreDeepAndFreesZeroTheRecord)
+{
+    for (const CurveCase& c : curveCases()) {
+        dbCurve original = makeCurve(c);
+        dbCurve copy{};
+        ASSERT_EQ(cv_CopyCurve(&original, &copy), 1) << c.name;
+        EXPECT_NE(copy.data, original.data) << c.name;
+        double before[3], after[3];
+        cvPosition(&copy, 0.5, before);
+        cv_FreeCurve(&original);
+        EXPECT_EQ(original.data, nullptr);
+        EXPECT_EQ(original.kind, 0);
+        cvPosition(&copy, 0.5, after);
+        expectNear(after, {before[0], before[1], before[2]}, 0.0, c.name);
+        cv_FreeCurve(&copy);
+    }
+}
+
+TEST(GeometryRecords, FreeFunctionsAcceptNullAndEmptyRecords)
+{
+    dbErrCode = 0;
+    dbCurve curve{};
+    CurveSeq seq{};
+    CurveTable table{};
+    CrossTable cross{};
+    ParamList params{};
+    dbSurface surface{};
+    SurfSet set{};
+    dbPolygon polygon{};
+    cv_FreeCurve(nullptr);
+    cv_FreeCurve(&curve);
+    cv_FreeCvseq(nullptr);
+    cv_FreeCvseq(&seq);
+    cv_FreeCstab(nullptr);
+    cv_FreeCstab(&table);
+    crFreeCstab(nullptr);
+    crFreeCstab(&cross);
+    cr_FreeCvParam(nullptr);
+    cr_FreeCvParam(&params);
+    cr_FreeSfParam(&params);
+    sf_FreeSurf(nullptr);
+    sf_FreeSurf(&surface);
+    sf_FreeSfset(nullptr);
+    sf_FreeSfset(&set);
+    sfFreePoly(nullptr);
+    sfFreePoly(&polygon);
+    EXPECT_EQ(dbErrCode, 0);
+}
+
+TEST(GeometryRecords, BadRecordsRaiseLevelTwoAndLeaveOutputsAlone)
+{
+    struct Case {
+        const char* name;
+        std::function<void(dbCurve&)> make;
+    };
+    const Case cases[] = {
+        {"unknown kind", [](dbCurve& c) { cv_MallocCurve(&c, dbCurveLine), c.kind = 112; }},
+        {"zero-length line", [](dbCurve& c) { cv_MallocCurve(&c, dbCurveLine); }},
+        {"arc without radius", [](dbCurve& c) { cv_MallocCurve(&c, dbCurveArc); }},
+        {"decreasing knots",
+         [](dbCurve& c) {
+             cv_MallocCurve(&c, dbCurveBSpline, 2, 2);
+             auto* d = static_cast<dbCvBSpline*>(c.data);
+             d->points[1][0] = 1;
+             const double k[4] = {0, 1, 0, 1};
+             std::copy(k, k + 4, d->knots);
+         }},
+        {"no data", [](dbCurve&) {}},
+    };
+    for (const Case& c : cases) {
+        dbErrCode = 0;
+        dbCurve record{};
+        c.make(record);
+        double p[3] = {7, 7, 7};
+        cvPosition(&record, 0.5, p);
+        EXPECT_EQ(dbErrCode & 3, 2) << c.name;
+        expectNear(p, {7, 7, 7}, 0.0, c.name);
+        cv_FreeCurve(&record);
+    }
+}
+
+// ---- Surfaces -----------------------------------------------------------------------------------------------
+
+TopoDS_Face patch(const Handle(Geom_Surface)& s, double u0, double u1, double v0, double v1)
+{
+    return BRepBuilderAPI_MakeFace(s, u0, u1, v0, v1, 1e-7).Face();
+}
+
+TopoDS_Face firstFace(const TopoDS_Shape& shape, GeomAbs_SurfaceType type);
+
+Handle(Geom_BSplineSurface) bsplineFrom(const Handle(Geom_Surface)& s, double u0, double u1, double v0, double v1)
+{
+    return GeomConvert::SurfaceToBSplineSurface(new Geom_RectangularTrimmedSurface(s, u0, u1, v0, v1));
+}
+
+struct FaceCase {
+    const char* name;
+    int kind;
+    std::function<TopoDS_Face()> make;
+};
+
+std::vector<FaceCase> faceCases()
+{
+    const gp_Ax3 tilted(gp_Pnt(1, 2, 3), gp_Dir(1, 1, 1), gp_Dir(1, -1, 0));
+    return {
+        {"plane patch", dbSurfacePlane, [=] { return patch(new Geom_Plane(tilted), -1, 2, 0, 3); }},
+        {"plane with a hole", dbSurfacePlane,
+         [] {
+             BRepBuilderAPI_MakeFace make(gp_Pln(gp::XOY()), -2, 2, -2, 2);
+             TopoDS_Edge circle = BRepBuilderAPI_MakeEdge(gp_Circ(gp::XOY(), 1)).Edge();
+             make.Add(TopoDS::Wire(BRepBuilderAPI_MakeWire(circle).Wire().Reversed()));
+             return make.Face();
+         }},
+        {"reversed plane", dbSurfacePlane,
+         [] { return TopoDS::Face(patch(new Geom_Plane(gp::XOY()), 0, 1, 0, 2).Reversed()); }},
+        {"left-handed plane", dbSurfacePlane,
+         [] {
+             gp_Ax3 left(gp::Origin(), gp::DZ(), gp::DX());
+             left.YReverse();
+             return patch(new Geom_Plane(left), 0, 1, 0, 1);
+         }},
+        {"sphere", dbSurfaceSphere, [] { return firstFace(BRepPrimAPI_MakeSphere(2.0).Shape(), GeomAbs_Sphere); }},
+        {"hemisphere", dbSurfaceSphere,
+         [] { return firstFace(BRepPrimAPI_MakeSphere(2.0, 0.0, M_PI / 2).Shape(), GeomAbs_Sphere); }},
+        {"southern cap", dbSurfaceSphere,
+         [] { return firstFace(BRepPrimAPI_MakeSphere(1.5, -M_PI / 2, -0.4).Shape(), GeomAbs_Sphere); }},
+        {"sphere patch", dbSurfaceSphere,
+         [=] { return patch(new Geom_SphericalSurface(tilted, 3), 0.5, 2.0, -0.3, 0.8); }},
+        {"cylinder side", dbSurfaceCylinder,
+         [] { return firstFace(BRepPrimAPI_MakeCylinder(1.5, 4.0).Shape(), GeomAbs_Cylinder); }},
+        {"cylinder across its seam", dbSurfaceCylinder,
+         [=] { return patch(new Geom_CylindricalSurface(tilted, 2), 5.5, 7.0, -1, 1); }},
+        {"cone frustum", dbSurfaceCone,
+         [] { return firstFace(BRepPrimAPI_MakeCone(2.0, 1.0, 3.0).Shape(), GeomAbs_Cone); }},
+        {"pointed cone", dbSurfaceCone,
+         [] { return firstFace(BRepPrimAPI_MakeCone(2.0, 0.0, 3.0).Shape(), GeomAbs_Cone); }},
+        {"inverted cone", dbSurfaceCone,
+         [] { return firstFace(BRepPrimAPI_MakeCone(0.5, 2.0, 3.0).Shape(), GeomAbs_Cone); }},
+        {"Bezier patch", dbSurfaceBezier,
+         [] {
+             TColgp_Array2OfPnt poles(1, 3, 1, 3);
+             for (int i = 1; i <= 3; ++i)
+                 for (int j = 1; j <= 3; ++j)
+                     poles(i, j) = gp_Pnt(i, j, (i == 2 && j == 2) ? 1.0 : 0.0);
+             return patch(new Geom_BezierSurface(poles), 0, 1, 0, 1);
+         }},
+        {"rational Bezier patch", dbSurfaceRationalBezier,
+         [] {
+             TColgp_Array2OfPnt poles(1, 3, 1, 2);
+             TColStd_Array2OfReal weights(1, 3, 1, 2);
+             const gp_Pnt arc[3] = {gp_Pnt(1, 0, 0), gp_Pnt(1, 1, 0), gp_Pnt(0, 1, 0)};
+             for (int i = 1; i <= 3; ++i) {
+                 for (int j = 1; j <= 2; ++j) {
+                     poles(i, j) = arc[i - 1].Translated(gp_Vec(0, 0, j - 1.0));
+                     weights(i, j) = i == 2 ? kHalfRoot2 : 1.0;
+                 }
+             }
+             return patch(new Geom_BezierSurface(poles, weights), 0, 1, 0, 1);
+         }},
+        {"B-spline patch", dbSurfaceBSpline,
+         [] {
+             TColgp_Array2OfPnt poles(1, 3, 1, 3);
+             for (int i = 1; i <= 3; ++i)
+                 for (int j = 1; j <= 3; ++j)
+                     poles(i, j) = gp_Pnt(i, j, (i == 2 && j == 2) ? 1.0 : 0.0);
+             Handle(Geom_BSplineSurface) s = GeomConvert::SurfaceToBSplineSurface(new Geom_BezierSurface(poles));
+             s->InsertUKnot(0.3, 1, 1e-9);
+             return patch(s, 0, 1, 0, 1);
+         }},
+        {"rational B-spline from a torus", dbSurfaceRationalBSpline,
+         [] {
+             Handle(Geom_BSplineSurface) s =
+                 bsplineFrom(new Geom_ToroidalSurface(gp::XOY(), 3, 1), 0, 2, 0.5, 2.5);
+             return patch(s, s->UKnot(1), s->UKnot(s->NbUKnots()), s->VKnot(1), s->VKnot(s->NbVKnots()));
+         }},
+        {"torus face becomes a B-spline", dbSurfaceRationalBSpline,
+         [] { return patch(new Geom_ToroidalSurface(gp::XOY(), 3, 1), 0, 2, 0.5, 2.5); }},
+    };
+}
+
+TopoDS_Face firstFace(const TopoDS_Shape& shape, GeomAbs_SurfaceType type)
+{
+    for (TopExp_Explorer e(shape, TopAbs_FACE); e.More(); e.Next()) {
+        TopoDS_Face f = TopoDS::Face(e.Current());
+        if (BRepAdaptor_Surface(f).GetType() == type)
+            return f;
+    }
+    return {};
+}
+
+// The normal of a face (as oriented) at the point of its surface nearest p.
+gp_Vec faceNormalAt(const TopoDS_Face& face, const gp_Pnt& p)
+{
+    Handle(Geom_Surface) s = BRep_Tool::Surface(face);
+    GeomAPI_ProjectPointOnSurf projection(p, s);
+    double u = 0, v = 0;
+    projection.LowerDistanceParameters(u, v);
+    GeomLProp_SLProps props(s, u, v, 1, 1e-9);
+    gp_Vec n(props.Normal());
+    return face.Orientation() == TopAbs_REVERSED ? -n : n;
+}
+
+double area(const TopoDS_Shape& face)
+{
+    GProp_GProps props;
+    BRepGProp::SurfaceProperties(face, props);
+    return props.Mass();
+}
+
+TEST(GeometryRecords, FaceRoundTripsKeepSurfaceBoundaryAndOrientation)
+{
+    for (const FaceCase& c : faceCases()) {
+        dbErrCode = 0;
+        const TopoDS_Face face = c.make();
+        ASSERT_FALSE(face.IsNull()) << c.name;
+        dbSurface first{};
+        ASSERT_TRUE(kit::faceToRecord(face, &first)) << c.name;
+        EXPECT_EQ(first.kind, c.kind) << c.name;
+        const TopoDS_Face rebuilt = kit::faceFromRecord(&first);
+        ASSERT_FALSE(rebuilt.IsNull()) << c.name;
+        EXPECT_TRUE(BRepCheck_Analyzer(rebuilt).IsValid()) << c.name;
+        EXPECT_NEAR(area(rebuilt), area(face), 1e-6 * area(face)) << c.name;
+
+        dbSurface second{};
+        ASSERT_TRUE(kit::faceToRecord(rebuilt, &second)) << c.name;
+        EXPECT_EQ(second.kind, first.kind) << c.name;
+        kit::NormalisedSurface a, b;
+        ASSERT_TRUE(kit::surfaceFromRecord(&first, a)) << c.name;
+        ASSERT_TRUE(kit::surfaceFromRecord(&second, b)) << c.name;
+        for (double u : {0.0, 0.5, 1.0}) {
+            for (double v : {0.0, 0.5, 1.0}) {
+                const std::string at = std::string(c.name) + " at " + std::to_string(u) + "," + std::to_string(v);
+                EXPECT_LT(a.value(u, v).Distance(b.value(u, v)), 1e-7) << at;
+                gp_Vec na, nb;
+                if (a.normal(u, v, na) && b.normal(u, v, nb)) {
+                    EXPECT_GT(na.Dot(nb), 0.999) << at;
+                }
+            }
+        }
+        const gp_Pnt centre = a.value(0.5, 0.5);
+        gp_Vec recordNormal;
+        if (a.normal(0.5, 0.5, recordNormal)) {
+            EXPECT_GT(recordNormal.Dot(faceNormalAt(face, centre)), 0.999) << c.name;
+            EXPECT_GT(recordNormal.Dot(faceNormalAt(rebuilt, centre)), 0.999) << c.name;
+        }
+        EXPECT_EQ(dbErrCode, 0) << c.name;
+        sf_FreeSurf(&first);
+        sf_FreeSurf(&second);
+    }
+}
+
+}  // namespace

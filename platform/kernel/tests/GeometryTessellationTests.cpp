@@ -1,0 +1,293 @@
+// Tessellation of surface records: coverage, winding, normals, strips, and closed meshes from solids.
+#include <array>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <BRepAlgoAPI_Cut.hxx>
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakeWire.hxx>
+#include <BRepFilletAPI_MakeFillet.hxx>
+#include <BRepGProp.hxx>
+#include <BRepPrimAPI_MakeBox.hxx>
+#include <BRepPrimAPI_MakeCylinder.hxx>
+#include <GProp_GProps.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
+#include <gp_Circ.hxx>
+#include <BRepAdaptor_Surface.hxx>
+#include <Geom_CylindricalSurface.hxx>
+
+#include "GeometryConvert.h"
+#include "KitCore.h"
+#include "KitGeometry.h"
+
+namespace {
+
+using Triangle = std::array<int, 3>;
+
+// The triangles a polygon's kind-1 runs draw, strips unrolled with their alternating winding.
+std::vector<Triangle> drawnTriangles(const dbPolygon& p, bool* stripsBeforeTriangles = nullptr)
+{
+    std::vector<Triangle> out;
+    bool seenTriangle = false, orderKept = true;
+    for (const dbPolyRun* run = p.runs; run; run = run->next) {
+        if (run->kind != 1)
+            continue;
+        if (run->count == 3) {
+            seenTriangle = true;
+            out.push_back({run->indices[0], run->indices[1], run->indices[2]});
+            continue;
+        }
+        if (seenTriangle)
+            orderKept = false;
+        for (int k = 0; k + 2 < run->count; ++k) {
+            const int* v = run->indices + k;
+            out.push_back(k % 2 == 0 ? Triangle{v[0], v[1], v[2]} : Triangle{v[1], v[0], v[2]});
+        }
+    }
+    if (stripsBeforeTriangles)
+        *stripsBeforeTriangles = orderKept;
+    return out;
+}
+
+gp_Pnt point(const dbPolygon& p, int i)
+{
+    return gp_Pnt(p.points[i][0], p.points[i][1], p.points[i][2]);
+}
+
+gp_Vec normal(const dbPolygon& p, int i)
+{
+    return gp_Vec(p.normals[i][0], p.normals[i][1], p.normals[i][2]);
+}
+
+gp_Vec triangleNormal(const dbPolygon& p, const Triangle& t)
+{
+    return gp_Vec(point(p, t[0]), point(p, t[1])).Crossed(gp_Vec(point(p, t[0]), point(p, t[2])));
+}
+
+double meshArea(const dbPolygon& p)
+{
+    double sum = 0.0;
+    for (const Triangle& t : drawnTriangles(p))
+        sum += 0.5 * triangleNormal(p, t).Magnitude();
+    return sum;
+}
+
+double exactArea(const TopoDS_Shape& shape)
+{
+    GProp_GProps props;
+    BRepGProp::SurfaceProperties(shape, props);
+    return props.Mass();
+}
+
+// Every triangle winds counter-clockwise about the vertex normals, which are unit and point outward.
+void expectWindingAndNormals(const dbPolygon& p, const std::function<gp_Vec(const gp_Pnt&)>& outward,
+                             const std::string& what)
+{
+    for (int i = 0; i < p.count; ++i) {
+        EXPECT_NEAR(normal(p, i).Magnitude(), 1.0, 1e-9) << what;
+        const gp_Vec out = outward(point(p, i));
+        if (out.Magnitude() > 1e-9) {
+            EXPECT_GT(normal(p, i).Dot(out.Normalized()), 0.9) << what << " vertex " << i;
+        }
+    }
+    for (const Triangle& t : drawnTriangles(p)) {
+        const gp_Vec n = triangleNormal(p, t);
+        if (n.Magnitude() < 1e-12)
+            continue;
+        const gp_Vec mean = normal(p, t[0]) + normal(p, t[1]) + normal(p, t[2]);
+        EXPECT_GT(n.Dot(mean), 0.0) << what;
+    }
+}
+
+struct Case {
+    const char* name;
+    std::function<TopoDS_Face()> face;
+    std::function<gp_Vec(const gp_Pnt&)> outward;
+};
+
+std::vector<Case> cases()
+{
+    return {
+        {"plane", [] { return BRepBuilderAPI_MakeFace(gp_Pln(gp_Pnt(1, 2, 3), gp::DZ()), 0, 4, 0, 3).Face(); },
+         [](const gp_Pnt&) { return gp_Vec(0, 0, 1); }},
+        {"plane facing down",
+         [] {
+             return TopoDS::Face(BRepBuilderAPI_MakeFace(gp_Pln(gp::XOY()), -1, 1, -2, 2).Face().Reversed());
+         },
+         [](const gp_Pnt&) { return gp_Vec(0, 0, -1); }},
+        {"cylinder",
+         [] {
+             for (TopExp_Explorer e(BRepPrimAPI_MakeCylinder(2.0, 5.0).Shape(), TopAbs_FACE); e.More(); e.Next())
+                 if (BRepAdaptor_Surface(TopoDS::Face(e.Current())).GetType() == GeomAbs_Cylinder)
+                     return TopoDS::Face(e.Current());
+             return TopoDS_Face();
+         },
+         [](const gp_Pnt& p) { return gp_Vec(p.X(), p.Y(), 0.0); }},
+        {"plane with a hole",
+         [] {
+             BRepBuilderAPI_MakeFace make(gp_Pln(gp::XOY()), -2, 2, -2, 2);
+             const TopoDS_Edge circle = BRepBuilderAPI_MakeEdge(gp_Circ(gp::XOY(), 1)).Edge();
+             make.Add(TopoDS::Wire(BRepBuilderAPI_MakeWire(circle).Wire().Reversed()));
+             return make.Face();
+         },
+         [](const gp_Pnt&) { return gp_Vec(0, 0, 1); }},
+    };
+}
+
+TEST(GeometryTessellation, TrianglesCoverTheFaceWindOutwardAndStripsComeFirst)
+{
+    for (const Case& c : cases()) {
+        const TopoDS_Face face = c.face();
+        ASSERT_FALSE(face.IsNull()) << c.name;
+        dbSurface record{};
+        ASSERT_TRUE(kit::faceToRecord(face, &record)) << c.name;
+        for (int flags : {0, 0x80, 0x180}) {
+            const std::string what = std::string(c.name) + " flags " + std::to_string(flags);
+            dbErrCode = 0;
+            dbPolygon polygon{};
+            EXPECT_EQ(sfTessellate(&record, 8, 0.005, flags, nullptr, &polygon), 1) << what;
+            EXPECT_EQ(dbErrCode, 0) << what;
+            ASSERT_GT(polygon.count, 0) << what;
+            EXPECT_NEAR(meshArea(polygon), exactArea(face), 0.005 * exactArea(face)) << what;
+            EXPECT_NEAR(sfSurfArea(&record, 8, 0), exactArea(face), 1e-6 * exactArea(face)) << what;
+            expectWindingAndNormals(polygon, c.outward, what);
+            bool ordered = false;
+            drawnTriangles(polygon, &ordered);
+            EXPECT_TRUE(ordered) << what;
+            bool anyStrip = false;
+            for (const dbPolyRun* run = polygon.runs; run; run = run->next) {
+                EXPECT_EQ(run->kind, 1) << what;
+                anyStrip = anyStrip || run->count != 3;
+            }
+            if (!(flags & 0x80)) {
+                EXPECT_FALSE(anyStrip) << what;
+            }
+            sfFreePoly(&polygon);
+            EXPECT_EQ(polygon.runs, nullptr);
+        }
+        sf_FreeSurf(&record);
+    }
+}
+
+TEST(GeometryTessellation, CountAsMinimumDividesEachCurvedDirection)
+{
+    // A quarter cylinder: with 0x100 and a count of 12, at least 12 steps across the quarter turn.
+    const TopoDS_Face face =
+        BRepBuilderAPI_MakeFace(new Geom_CylindricalSurface(gp::XOY(), 10.0), 0, M_PI / 2, 0, 1, 1e-7).Face();
+    dbSurface record{};
+    ASSERT_TRUE(kit::faceToRecord(face, &record));
+    dbPolygon coarse{}, fine{};
+    ASSERT_EQ(sfTessellate(&record, 12, 3.03, 0, nullptr, &coarse), 1);
+    ASSERT_EQ(sfTessellate(&record, 12, 3.03, 0x100, nullptr, &fine), 1);
+    auto distinctAngles = [](const dbPolygon& p) {
+        std::map<long, int> angles;
+        for (int i = 0; i < p.count; ++i)
+            angles[std::lround(std::atan2(p.points[i][1], p.points[i][0]) * 1e6)]++;
+        return angles.size();
+    };
+    EXPECT_LT(distinctAngles(coarse), 13u);
+    EXPECT_GE(distinctAngles(fine), 13u);
+    sfFreePoly(&coarse);
+    sfFreePoly(&fine);
+    sf_FreeSurf(&record);
+}
+
+TEST(GeometryTessellation, UnknownKindsAndEmptyRecordsFailWithLevelTwo)
+{
+    dbSurface gregory{};
+    gregory.kind = 112;
+    gregory.data = db_Malloc(64);
+    dbSurface empty{};
+    for (dbSurface* s : {&gregory, &empty}) {
+        dbErrCode = 0;
+        dbPolygon polygon{};
+        EXPECT_EQ(sfTessellate(s, 8, 0.1, 0, nullptr, &polygon), 0);
+        EXPECT_EQ(dbErrCode & 3, 2);
+        EXPECT_EQ(polygon.count, 0);
+        EXPECT_EQ(polygon.runs, nullptr);
+    }
+    sf_FreeSurf(&gregory);
+}
+
+// Vertices merged by position, so that the meshes of neighbouring faces share their edge points.
+struct MergedMesh {
+    std::map<std::tuple<long, long, long>, int> ids;
+    std::map<std::pair<int, int>, int> directedEdges;
+    double area = 0.0;
+
+    int id(const gp_Pnt& p)
+    {
+        const auto key = std::make_tuple(std::lround(p.X() * 1e5), std::lround(p.Y() * 1e5), std::lround(p.Z() * 1e5));
+        const auto [it, added] = ids.emplace(key, static_cast<int>(ids.size()));
+        return it->second;
+    }
+
+    void add(const dbPolygon& p)
+    {
+        for (const Triangle& t : drawnTriangles(p)) {
+            const int v[3] = {id(point(p, t[0])), id(point(p, t[1])), id(point(p, t[2]))};
+            if (v[0] == v[1] || v[1] == v[2] || v[0] == v[2])
+                continue;
+            for (int k = 0; k < 3; ++k)
+                ++directedEdges[{v[k], v[(k + 1) % 3]}];
+            area += 0.5 * triangleNormal(p, t).Magnitude();
+        }
+    }
+
+    // Edges used once in each direction: no gaps, no flipped triangles.
+    int openEdges() const
+    {
+        int open = 0;
+        for (const auto& [edge, uses] : directedEdges) {
+            const auto back = directedEdges.find({edge.second, edge.first});
+            if (uses != 1 || back == directedEdges.end() || back->second != 1)
+                ++open;
+        }
+        return open;
+    }
+};
+
+TEST(GeometryTessellation, FacesOfSolidsTessellatedOneByOneCloseUp)
+{
+    const std::pair<const char*, std::function<TopoDS_Shape()>> solids[] = {
+        {"filleted box",
+         [] {
+             const TopoDS_Shape box = BRepPrimAPI_MakeBox(10, 8, 6).Shape();
+             BRepFilletAPI_MakeFillet fillet(box);
+             for (TopExp_Explorer e(box, TopAbs_EDGE); e.More(); e.Next())
+                 fillet.Add(1.5, TopoDS::Edge(e.Current()));
+             return fillet.Shape();
+         }},
+        {"box with a round hole",
+         [] {
+             return BRepAlgoAPI_Cut(BRepPrimAPI_MakeBox(10, 8, 6).Shape(),
+                                    BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(5, 4, -1), gp::DZ()), 2, 8).Shape())
+                 .Shape();
+         }},
+    };
+    for (const auto& [name, make] : solids) {
+        const TopoDS_Shape solid = make();
+        MergedMesh mesh;
+        for (TopExp_Explorer e(solid, TopAbs_FACE); e.More(); e.Next()) {
+            dbSurface record{};
+            ASSERT_TRUE(kit::faceToRecord(TopoDS::Face(e.Current()), &record)) << name;
+            dbPolygon polygon{};
+            ASSERT_EQ(sfTessellate(&record, 8, 0.01, 0x80, nullptr, &polygon), 1) << name;
+            mesh.add(polygon);
+            sfFreePoly(&polygon);
+            sf_FreeSurf(&record);
+        }
+        EXPECT_EQ(mesh.openEdges(), 0) << name;
+        EXPECT_NEAR(mesh.area, exactArea(solid), 0.005 * exactArea(solid)) << name;
+    }
+}
+
+}  // namespace

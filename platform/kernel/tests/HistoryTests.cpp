@@ -1,0 +1,273 @@
+// Undo fences, transactions and the design-history tree.
+#include <string>
+#include <vector>
+
+#include "KitFixture.h"
+#include "Model.h"
+
+namespace {
+
+// Everything the mirror reads of a body's topology and attributes, to compare states.
+struct BodyState {
+    std::vector<int> shells;
+    std::vector<int> loopStatus, edgeStatus, vertexStatus;
+    std::vector<std::vector<double>> vertices;
+    std::string name;
+    bool operator==(const BodyState&) const = default;
+};
+
+BodyState stateOf(int body)
+{
+    BodyState s;
+    int n = 0;
+    int* shells = rbBShell(body, &n);
+    s.shells.assign(shells, shells + n);
+    db_Free(shells);
+    for (int i = 1; i <= rbBLoopNumber(body); ++i)
+        s.loopStatus.push_back(rbLStatus(body, i));
+    for (int i = 1; i <= rbBEdgeNumber(body); ++i)
+        s.edgeStatus.push_back(rbEStatus(body, i));
+    for (int i = 1; i <= rbBVertexNumber(body); ++i) {
+        s.vertexStatus.push_back(rbVStatus(body, i));
+        if (rbVStatus(body, i) == 1) {
+            double p[3];
+            rbVPosition(body, i, p);
+            s.vertices.push_back({p[0], p[1], p[2]});
+        }
+    }
+    char buffer[256] = {};
+    if (atGet(body, 0, 2, "BDNAME", sizeof buffer, buffer) > 0)
+        s.name = buffer;
+    dbErrCode = 0;
+    return s;
+}
+
+class HistoryTest : public KitTest {
+protected:
+    int body = 0;
+    int box = 0;
+
+    void SetUp() override
+    {
+        KitTest::SetUp();
+        body = makeBox();
+        atSet(body, 0, 2, "BDNAME", 7, "before");
+        int n = 0;
+        int* shells = rbBShell(body, &n);
+        box = shells[0];
+        db_Free(shells);
+    }
+
+    // One history node per name, each written inside a transaction.
+    std::vector<void*> makeNodes(std::initializer_list<const char*> names)
+    {
+        std::vector<void*> nodes;
+        for (const char* name : names) {
+            trOpen();
+            atSet(body, 0, 2, "BDNAME", 2, name);
+            trClose();
+            nodes.push_back(trGetCurrentNode());
+        }
+        return nodes;
+    }
+
+    // Goes back to a node as the interpreter's history words do.
+    static void makeCurrent(void* node)
+    {
+        kit::HistoryTree& tree = kit::currentModel()->history;
+        tree.current = static_cast<kit::HistoryNode*>(node);
+        kit::restoreContent(*kit::currentModel(), *tree.current->snapshot);
+    }
+
+    // Cuts a cylinder out of the box and renames the body.
+    void changeEverything()
+    {
+        double base[3] = {0, 0, -5};
+        gmGenCyli(base, 2, 20, 1);
+        int n = 0;
+        int* shells = rbBShell(body, &n);
+        int* result = nullptr;
+        int count = 0;
+        nsShellBoolean(body, box, body, shells[1], 2, 1, &result, &count);
+        db_Free(shells);
+        db_Free(result);
+        atSet(body, 0, 2, "BDNAME", 6, "after");
+    }
+};
+
+}  // namespace
+
+TEST_F(HistoryTest, UndoToAFenceRestoresTopologyAndAttributes)
+{
+    const BodyState before = stateOf(body);
+    const int fence = trMarkFence();
+    changeEverything();
+    ASSERT_EQ(dbErrCode, 0);
+    ASSERT_FALSE(stateOf(body) == before);
+    rbClrAccess(0, 0, 0);
+
+    trUdGotoFence(fence);
+    EXPECT_EQ(stateOf(body), before);
+    EXPECT_EQ(rbBExtAccess(body), 5) << "the mirror rebuilds a restored body";
+    trDeleteFence(fence);
+    EXPECT_EQ(dbErrCode, 0);
+}
+
+TEST_F(HistoryTest, DroppingAFenceKeepsTheModelAndItCanStillBeGoneTo)
+{
+    const BodyState before = stateOf(body);
+    const int fence = trMarkFence();
+    changeEverything();
+    const BodyState after = stateOf(body);
+
+    trDeleteFence(fence);
+    EXPECT_EQ(stateOf(body), after);
+    trUdGotoFence(fence);
+    EXPECT_EQ(stateOf(body), before);
+    EXPECT_EQ(dbErrCode, 0);
+}
+
+TEST_F(HistoryTest, RestoringFlagsNewAndVanishedBodies)
+{
+    const int fence = trMarkFence();
+    int extra = 0;
+    prCreBody(&extra, 0);
+    gmDelBody(body, 1);
+    rbClrAccess(0, 0, 0);
+
+    trUdGotoFence(fence);
+    EXPECT_EQ(rbBInStatus(body), 1);
+    EXPECT_EQ(rbBExtAccess(body), 1);
+    EXPECT_EQ(rbLAccess(body, 1), 1);
+    EXPECT_EQ(rbBInStatus(extra), 0);
+    EXPECT_EQ(rbBExtAccess(extra), 2);
+    EXPECT_EQ(rbBCurrent(), body) << "the current frame comes back with the model";
+}
+
+TEST_F(HistoryTest, TransactionsMakeLabelledNodesAndCancelGoesBack)
+{
+    void* root = trGetRootNode();
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(trGetCurrentNode(), root);
+    EXPECT_EQ(trIsClose(), 1);
+
+    trOpen();
+    EXPECT_EQ(trIsClose(), 0);
+    atSet(body, 0, 2, "BDNAME", 4, "one");
+    trClose();
+    trPutLabel("Translate color");
+    void* first = trGetCurrentNode();
+    ASSERT_NE(first, root);
+    EXPECT_EQ(trGetParentNode(first), root);
+    EXPECT_EQ(trGetChildNode(root), first);
+    EXPECT_STREQ(trGetLabel(first), "Translate color");
+    EXPECT_EQ(trGetStage(first), 1);
+    EXPECT_EQ(trGetStep(first), 1);
+    EXPECT_EQ(trGetNode(1, 1), first);
+
+    trOpen();
+    trClose();
+    EXPECT_EQ(trGetCurrentNode(), first) << "a transaction that changed nothing makes no node";
+
+    const BodyState kept = stateOf(body);
+    atSet(body, 0, 2, "BDNAME", 4, "two");
+    trCancel();
+    EXPECT_EQ(stateOf(body), kept);
+    EXPECT_EQ(dbErrCode, 0);
+}
+
+TEST_F(HistoryTest, CompactFoldsARunOfNodes)
+{
+    const std::vector<void*> nodes = makeNodes({"a", "b", "c"});
+    trSetMark(nodes[0]);
+    EXPECT_EQ(trGetMarkedNode(), nodes[0]);
+
+    int count = 0;
+    void** path = trGetPath(nodes[0], nodes[2], &count);
+    ASSERT_EQ(count, 3);
+    EXPECT_EQ(path[1], nodes[1]);
+    db_Free(path);
+
+    EXPECT_EQ(trCompact(nodes[1], nodes[2], "both"), 1);
+    void* folded = trGetCurrentNode();
+    EXPECT_EQ(folded, nodes[1]);
+    EXPECT_STREQ(trGetLabel(folded), "both");
+    EXPECT_EQ(trGetChildNode(folded), nullptr);
+    EXPECT_EQ(trGetParentNode(folded), nodes[0]);
+    EXPECT_EQ(dbErrCode, 0);
+}
+
+TEST_F(HistoryTest, CompactRefusesTheCurrentNodeOrABranchInside)
+{
+    // Two lines: root - a - b - c, with the current node moved back inside, or a second child of a.
+    struct Case {
+        const char* what;
+        int currentAt;   // index of the node made current before folding, -1 to keep c
+        bool branchAtA;  // give a a second child first
+        int number;
+    };
+    const Case cases[] = {
+        {"current node inside", 1, false, 3771},
+        {"branch inside", -1, true, 3793},
+        {"plain run", -1, false, 0},
+    };
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        std::vector<void*> nodes = makeNodes({"a", "b", "c"});
+        if (c.branchAtA) {
+            makeCurrent(nodes[0]);
+            makeNodes({"d"});
+            makeCurrent(nodes[2]);
+        }
+        if (c.currentAt >= 0)
+            makeCurrent(nodes[c.currentAt]);
+        dbErrCode = 0;
+        EXPECT_EQ(trCompact(nodes[0], nodes[2], "x"), c.number == 0 ? 1 : 0) << c.what;
+        EXPECT_EQ(number(), c.number) << c.what;
+        EXPECT_EQ(trGetDegree(trGetRootNode()), 1) << c.what;
+    }
+}
+
+TEST_F(HistoryTest, TreeLayoutPutsBranchesToTheRight)
+{
+    const std::vector<void*> line = makeNodes({"a", "b"});
+    makeCurrent(line[0]);
+    void* c = makeNodes({"c"}).front();
+    EXPECT_EQ(trGetStage(line[1]), 1);
+    EXPECT_EQ(trGetStep(line[1]), 2);
+    EXPECT_EQ(trGetStage(c), 2) << "a branch opens a stage";
+    EXPECT_EQ(trGetStep(c), 2);
+    EXPECT_EQ(trGetNode(2, 2), c);
+
+    int cols = 0, rows = 0, u1 = -1, u2 = -1;
+    void* m[4] = {};
+    void** grid = trTreeLayout(&cols, &rows, &u1, &u2, &m[0], &m[1], &m[2], &m[3]);
+    ASSERT_EQ(cols, 2);
+    ASSERT_EQ(rows, 3);
+    const std::vector<void*> cells(grid, grid + cols * rows);
+    db_Free(grid);
+    const std::vector<void*> expected = {
+        trGetRootNode(), nullptr,  //
+        line[0], m[1],             // the branch leaves a to the right and goes down
+        line[1], c,
+    };
+    EXPECT_EQ(cells, expected);
+    for (int i = 0; i < 4; ++i)
+        for (int j = i + 1; j < 4; ++j)
+            EXPECT_NE(m[i], m[j]);
+}
+
+TEST_F(HistoryTest, NodeBitsAndMarks)
+{
+    void* root = trGetRootNode();
+    trOnNodeBit(root, 1);
+    EXPECT_EQ(trIsOnNodeBit(root, 1), 1);
+    trOffNodeBit(root, 1);
+    EXPECT_EQ(trIsOnNodeBit(root, 1), 0);
+    EXPECT_EQ(trGetMarkedNode(), nullptr);
+    EXPECT_EQ(trHasTree(rbMCurrent()), 1);
+    int bogus = 0;
+    EXPECT_EQ(trGetStage(&bogus), 0);
+    EXPECT_EQ(level(), 2) << "a handle that is no node of the model";
+}
