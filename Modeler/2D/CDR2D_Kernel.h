@@ -65,11 +65,11 @@ public:
     const CDR2D_LayerList& GetDrawLayers() const { return m_drawLayers; }
     const CDR2D_LayerList& GetGuideLayers() const { return m_guideLayers; }
 
-    // Refuses (0) a guide layer; otherwise makes the layer current, tells the 2D window side and
-    // answers 1.
+    // Refuses (0) a guide layer; otherwise makes the layer (or none, for null) current, tells the 2D window
+    // side and answers 1.
     int SetCurrentLayer(CDR2D_Layer* pLayer);
     CDR2D_Layer* GetCurrentLayer() const { return m_pCurrentLayer; }
-    // Refuses (0) a draw layer.
+    // Refuses (0) a draw layer; null makes none current.
     int SetCurrentGuideLayer(CDR2D_Layer* pLayer);
     CDR2D_Layer* GetCurrentGuideLayer() const { return m_pCurrentGuideLayer; }
 

@@ -3,8 +3,10 @@
 #include <cstring>
 #include <string>
 
+#include "Arguments.h"
 #include "KitError.h"
 #include "KitModel.h"
+#include "Lookup.h"
 #include "Model.h"
 
 using namespace kit;
@@ -15,10 +17,8 @@ constexpr size_t kLongestName = 15;
 
 bool validName(const char* name)
 {
-    if (!name) {
-        raiseError(kErrNullArgument);
+    if (!given(name))
         return false;
-    }
     const size_t length = std::strlen(name);
     if (length == 0 || length > kLongestName) {
         raiseError(kErrOutOfRange);
@@ -30,12 +30,8 @@ bool validName(const char* name)
 template <class Table>
 auto entityAttrs(Table& table, int n) -> decltype(&table.find(n)->attrs)
 {
-    auto* entry = table.find(n);
-    if (!entry) {
-        raiseError(kErrNoEntity);
-        return nullptr;
-    }
-    return &entry->attrs;
+    auto* entry = liveEntry(table, n);
+    return entry ? &entry->attrs : nullptr;
 }
 
 // The entity's attributes in a body (const or not), or null with an error.
@@ -83,7 +79,7 @@ const Attributes* readHolder(int number, int entity, int kind)
     if (kind == kModelKind)
         return &model->content.attrs;
     if (kind == kFrameKind) {
-        const Frame* frame = liveFrame(number);
+        const Frame* frame = liveFrame(*model, number);
         return frame ? &frame->attrs : nullptr;
     }
     const Body* body = liveBody(*model, number);

@@ -9,36 +9,37 @@
 #include <TopoDS.hxx>
 #include <TopoDS_Shell.hxx>
 
+#include "Arguments.h"
+#include "KitArrays.h"
 #include "KitError.h"
 #include "KitModel.h"
+#include "Lookup.h"
 #include "Model.h"
 #include "Numbering.h"
+#include "ShellShapes.h"
 
 using namespace kit;
 
 namespace {
 
-std::vector<TopoDS_Shape> shapesOf(const Body& body)
+// The positions of the shell holding a shell or loop number, or of every shell for 0; false with an error.
+bool shellPositions(const Body& body, int shellOrZero, std::vector<int>& positions)
 {
-    std::vector<TopoDS_Shape> shapes;
-    for (const Shell& shell : body.shells)
-        shapes.push_back(shell.shape);
-    return shapes;
-}
-
-// The position of the shell holding a shell or loop number, or -1 with an error.
-int shellPosition(const Body& body, int shellOrLoop)
-{
-    const int position = body.shellOfLoop(shellOrLoop);
-    if (position < 0)
-        raiseError(kErrNoEntity);
-    return position;
+    if (shellOrZero != 0) {
+        const int position = liveShell(body, shellOrZero);
+        positions.assign(1, position);
+        return position >= 0;
+    }
+    positions.clear();
+    for (size_t p = 0; p < body.shells.size(); ++p)
+        positions.push_back(static_cast<int>(p));
+    return true;
 }
 
 void deleteBody(int number)
 {
-    Model* model = requireCurrentModel();
-    if (!model || !liveBody(*model, number))
+    Model* model = currentModelBody(number).model;
+    if (!model)
         return;
     auto& frames = model->content.frames;
     for (size_t i = 0; i < frames.size(); ++i) {
@@ -97,7 +98,7 @@ std::vector<int> copyShells(Model& model, int sourceNumber, const std::vector<in
                             const gp_Trsf& move)
 {
     const std::shared_ptr<const Body> source = model.content.bodies[sourceNumber - 1];
-    std::vector<TopoDS_Shape> shapes = shapesOf(*model.content.bodies[targetNumber - 1]);
+    std::vector<TopoDS_Shape> shapes = shellShapes(*model.content.bodies[targetNumber - 1]);
     const size_t firstCopy = shapes.size();
     BRep_Builder builder;
     TopoDS_Compound originals;
@@ -119,20 +120,15 @@ std::vector<int> copyShells(Model& model, int sourceNumber, const std::vector<in
 
 void moveShell(int bodyNumber, int shellOrLoop, const double v[3])
 {
-    if (!v) {
-        raiseError(kErrNullArgument);
+    if (!given(v))
         return;
-    }
-    Model* model = requireCurrentModel();
-    const Body* body = model ? liveBody(*model, bodyNumber) : nullptr;
-    if (!body)
-        return;
-    const int position = shellPosition(*body, shellOrLoop);
+    const auto [model, body] = currentModelBody(bodyNumber);
+    const int position = body ? liveShell(*body, shellOrLoop) : -1;
     if (position < 0)
         return;
     gp_Trsf move;
     move.SetTranslation(inputVector(v));
-    std::vector<TopoDS_Shape> shapes = shapesOf(*body);
+    std::vector<TopoDS_Shape> shapes = shellShapes(*body);
     BRepBuilderAPI_Transform mover(shapes[position], move, Standard_False);
     TopTools_ListOfShape arguments;
     arguments.Append(shapes[position]);
@@ -147,10 +143,9 @@ extern "C" {
 
 void prCreBody(int* body, int zero)
 {
-    if (!body) {
-        raiseError(kErrNullArgument);
+    if (!given(body))
         return;
-    }
+    *body = 0;
     if (Model* model = requireCurrentModel())
         *body = createBody(*model);
 }
@@ -171,17 +166,12 @@ void moDelBody(int bodyNumber, int element)
         deleteBody(bodyNumber);
         return;
     }
-    Model* model = requireCurrentModel();
-    const Body* body = model ? liveBody(*model, bodyNumber) : nullptr;
-    if (!body)
+    const auto [model, body] = currentModelBody(bodyNumber);
+    const LoopEntry* loop = body ? liveEntry(body->loops, element) : nullptr;
+    if (!loop)
         return;
-    const LoopEntry* loop = body->loops.find(element);
-    if (!loop) {
-        raiseError(kErrNoEntity);
-        return;
-    }
     const int position = body->shellOfLoop(element);
-    std::vector<TopoDS_Shape> shapes = shapesOf(*body);
+    std::vector<TopoDS_Shape> shapes = shellShapes(*body);
     if (loop->cls == kWireLoop && !loop->boundary) {
         shapes.erase(shapes.begin() + position);
     } else if (loop->cls == kFaceLoop || loop->cls == kBareFace) {
@@ -209,8 +199,8 @@ void moDelBody(int bodyNumber, int element)
 
 void prCompact(int bodyNumber)
 {
-    Model* model = requireCurrentModel();
-    if (!model || !liveBody(*model, bodyNumber))
+    Model* model = currentModelBody(bodyNumber).model;
+    if (!model)
         return;
     Body& body = editBody(*model, bodyNumber);
     const std::vector<int> loops = compactTable(body.loops);
@@ -239,54 +229,39 @@ void prCompact(int bodyNumber)
 
 void prAdd(int target, int source, int* newNumber, int* element)
 {
-    if (!newNumber || !element) {
-        raiseError(kErrNullArgument);
+    if (!given(newNumber, element))
         return;
-    }
-    Model* model = requireCurrentModel();
-    const Body* from = model ? liveBody(*model, source) : nullptr;
-    if (!from || !liveBody(*model, target))
-        return;
+    const int shell = *element;
+    *newNumber = 0;
+    const auto [model, from] = currentModelBody(source);
     std::vector<int> positions;
-    if (*element == 0) {
-        for (size_t p = 0; p < from->shells.size(); ++p)
-            positions.push_back(static_cast<int>(p));
-    } else {
-        const int position = shellPosition(*from, *element);
-        if (position < 0)
-            return;
-        positions.push_back(position);
-    }
+    if (!from || !liveBody(*model, target) || !shellPositions(*from, shell, positions))
+        return;
     if (target == source) {
         if (!positions.empty())
             *newNumber = from->shells[positions.back()].number;
         return;
     }
     const std::shared_ptr<const Body> before = model->content.bodies[source - 1];
-    std::vector<TopoDS_Shape> staying, moving;
-    for (size_t p = 0; p < before->shells.size(); ++p) {
-        const bool moves = std::find(positions.begin(), positions.end(), static_cast<int>(p)) != positions.end();
-        (moves ? moving : staying).push_back(before->shells[p].shape);
-    }
-    std::vector<TopoDS_Shape> shapes = shapesOf(*model->content.bodies[target - 1]);
-    shapes.insert(shapes.end(), moving.begin(), moving.end());
+    std::vector<TopoDS_Shape> shapes = shellShapes(*model->content.bodies[target - 1]);
+    for (int position : positions)
+        shapes.push_back(before->shells[position].shape);
     const std::vector<int> numbers = replaceShells(*model, target, shapes, nullptr, {before.get()});
-    replaceShells(*model, source, staying, nullptr);
+    replaceShells(*model, source, shellShapesWithout(*before, {positions.begin(), positions.end()}), nullptr);
     if (!numbers.empty())
         *newNumber = numbers.back();
 }
 
 void prDuplicate(int sourceBody, int targetBody, int* shell, int* copy)
 {
-    if (!shell || !copy) {
-        raiseError(kErrNullArgument);
+    if (!given(shell, copy))
         return;
-    }
-    Model* model = requireCurrentModel();
-    const Body* source = model ? liveBody(*model, sourceBody) : nullptr;
+    const int original = *shell;
+    *copy = 0;
+    const auto [model, source] = currentModelBody(sourceBody);
     if (!source || !liveBody(*model, targetBody))
         return;
-    const int position = shellPosition(*source, *shell);
+    const int position = liveShell(*source, original);
     if (position < 0)
         return;
     const std::vector<int> copies = copyShells(*model, sourceBody, {position}, targetBody, gp_Trsf());
@@ -296,29 +271,13 @@ void prDuplicate(int sourceBody, int targetBody, int* shell, int* copy)
 
 int* gmCopyBody(int bodyNumber, int shell, double offset[3])
 {
-    if (!offset) {
-        raiseError(kErrNullArgument);
+    if (!given(offset))
         return nullptr;
-    }
-    Model* model = requireCurrentModel();
-    const Body* body = model ? liveBody(*model, bodyNumber) : nullptr;
-    if (!body)
-        return nullptr;
-    const int target = currentBodyNumber(*model);
-    if (target <= 0 || !liveBody(*model, target)) {
-        raiseError(kErrNoBody);
-        return nullptr;
-    }
+    const auto [model, body] = currentModelBody(bodyNumber);
+    const int target = body ? liveCurrentBody(*model) : 0;
     std::vector<int> positions;
-    if (shell == 0) {
-        for (size_t p = 0; p < body->shells.size(); ++p)
-            positions.push_back(static_cast<int>(p));
-    } else {
-        const int position = shellPosition(*body, shell);
-        if (position < 0)
-            return nullptr;
-        positions.push_back(position);
-    }
+    if (!target || !shellPositions(*body, shell, positions))
+        return nullptr;
     gp_Trsf move;
     move.SetTranslation(inputVector(offset));
     const std::vector<int> copies = copyShells(*model, bodyNumber, positions, target, move);
@@ -338,10 +297,7 @@ int* gmCopyBody(int bodyNumber, int shell, double offset[3])
         }
         record.push_back(0);
     }
-    auto* out = static_cast<int*>(db_Malloc(sizeof(int) * record.size()));
-    if (out)
-        std::copy(record.begin(), record.end(), out);
-    return out;
+    return kitArray(record, nullptr);
 }
 
 void prMove(int body, int shell, double v[3])
@@ -356,19 +312,12 @@ void gmMoveBody(int body, int element, double v[3])
 
 void gmMoveEdge(int bodyNumber, int edge, double v[3], int zero)
 {
-    if (!v) {
-        raiseError(kErrNullArgument);
+    if (!given(v))
         return;
-    }
-    Model* model = requireCurrentModel();
-    const Body* body = model ? liveBody(*model, bodyNumber) : nullptr;
-    if (!body)
+    const auto [model, body] = currentModelBody(bodyNumber);
+    const EdgeEntry* entry = body ? liveEntry(body->edges, edge) : nullptr;
+    if (!entry)
         return;
-    const EdgeEntry* entry = body->edges.find(edge);
-    if (!entry) {
-        raiseError(kErrNoEntity);
-        return;
-    }
     gp_Trsf move;
     move.SetTranslation(inputVector(v));
     BRepBuilderAPI_Transform copier(entry->edge, move, Standard_True);
@@ -376,21 +325,18 @@ void gmMoveEdge(int bodyNumber, int edge, double v[3], int zero)
     TopoDS_Wire wire;
     builder.MakeWire(wire);
     builder.Add(wire, copier.Shape());
-    std::vector<TopoDS_Shape> shapes = shapesOf(*body);
+    std::vector<TopoDS_Shape> shapes = shellShapes(*body);
     shapes.push_back(wire);
     replaceShells(*model, bodyNumber, shapes, nullptr);
 }
 
 void prNegate(int bodyNumber, int shell)
 {
-    Model* model = requireCurrentModel();
-    const Body* body = model ? liveBody(*model, bodyNumber) : nullptr;
-    if (!body)
-        return;
-    const int position = shellPosition(*body, shell);
+    const auto [model, body] = currentModelBody(bodyNumber);
+    const int position = body ? liveShell(*body, shell) : -1;
     if (position < 0)
         return;
-    std::vector<TopoDS_Shape> shapes = shapesOf(*body);
+    std::vector<TopoDS_Shape> shapes = shellShapes(*body);
     shapes[position].Reverse();
     replaceShells(*model, bodyNumber, shapes, nullptr);
 }
@@ -398,12 +344,8 @@ void prNegate(int bodyNumber, int shell)
 int gmIsShNegate(int bodyNumber, int shell, int flag)
 {
     const Body* body = liveBody(bodyNumber);
-    if (!body)
-        return 0;
-    const int position = shellPosition(*body, shell);
-    if (position < 0)
-        return 0;
-    return body->shells[position].shape.Orientation() == TopAbs_REVERSED ? 1 : 0;
+    const int position = body ? liveShell(*body, shell) : -1;
+    return position >= 0 && body->shells[position].shape.Orientation() == TopAbs_REVERSED ? 1 : 0;
 }
 
 void gmDelShell(int bodyNumber, const int* shellsOrLoops, int n, int flag)
@@ -412,22 +354,17 @@ void gmDelShell(int bodyNumber, const int* shellsOrLoops, int n, int flag)
         raiseError(kErrNullArgument);
         return;
     }
-    Model* model = requireCurrentModel();
-    const Body* body = model ? liveBody(*model, bodyNumber) : nullptr;
+    const auto [model, body] = currentModelBody(bodyNumber);
     if (!body)
         return;
     std::set<int> doomed;
     for (int i = 0; i < n; ++i) {
-        const int position = shellPosition(*body, shellsOrLoops[i]);
+        const int position = liveShell(*body, shellsOrLoops[i]);
         if (position < 0)
             return;
         doomed.insert(position);
     }
-    std::vector<TopoDS_Shape> shapes;
-    for (size_t p = 0; p < body->shells.size(); ++p)
-        if (!doomed.count(static_cast<int>(p)))
-            shapes.push_back(body->shells[p].shape);
-    replaceShells(*model, bodyNumber, shapes, nullptr);
+    replaceShells(*model, bodyNumber, shellShapesWithout(*body, doomed), nullptr);
 }
 
 void gmDelPoint(int bodyNumber, int* points, int n, int flag)
@@ -436,16 +373,12 @@ void gmDelPoint(int bodyNumber, int* points, int n, int flag)
         raiseError(kErrNullArgument);
         return;
     }
-    Model* model = requireCurrentModel();
-    const Body* body = model ? liveBody(*model, bodyNumber) : nullptr;
+    const auto [model, body] = currentModelBody(bodyNumber);
     if (!body)
         return;
-    for (int i = 0; i < n; ++i) {
-        if (!body->points.isLive(points[i])) {
-            raiseError(kErrNoEntity);
+    for (int i = 0; i < n; ++i)
+        if (!liveEntry(body->points, points[i]))
             return;
-        }
-    }
     Body& edited = editBody(*model, bodyNumber);
     for (int i = 0; i < n; ++i) {
         if (edited.points.isLive(points[i])) {

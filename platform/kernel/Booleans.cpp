@@ -7,11 +7,15 @@
 #include <BRepAlgoAPI_Fuse.hxx>
 #include <TopExp_Explorer.hxx>
 
+#include "Arguments.h"
+#include "KitArrays.h"
 #include "KitError.h"
 #include "KitModel.h"
+#include "Lookup.h"
 #include "Model.h"
 #include "Numbering.h"
 #include "Progress.h"
+#include "ShellShapes.h"
 
 using namespace kit;
 
@@ -52,12 +56,9 @@ extern "C" {
 
 void nsShellBoolean(int bodyA, int shellA, int bodyB, int shellB, int op, int flag, int** shells, int* n)
 {
-    if (shells)
-        *shells = nullptr;
-    if (n)
-        *n = 0;
-    Model* model = requireCurrentModel();
-    const Body* a = model ? liveBody(*model, bodyA) : nullptr;
+    clearOut(shells);
+    clearOut(n);
+    const auto [model, a] = currentModelBody(bodyA);
     const Body* b = a ? liveBody(*model, bodyB) : nullptr;
     if (!b)
         return;
@@ -65,12 +66,10 @@ void nsShellBoolean(int bodyA, int shellA, int bodyB, int shellB, int op, int fl
         raiseError(kErrOutOfRange);
         return;
     }
-    const int posA = a->shellOfLoop(shellA);
-    const int posB = b->shellOfLoop(shellB);
-    if (posA < 0 || posB < 0) {
-        raiseError(kErrNoEntity);
+    const int posA = liveShell(*a, shellA);
+    const int posB = posA < 0 ? -1 : liveShell(*b, shellB);
+    if (posB < 0)
         return;
-    }
     if (bodyA == bodyB && posA == posB) {
         raiseError(kErrBooleanSame);
         return;
@@ -112,10 +111,8 @@ void nsShellBoolean(int bodyA, int shellA, int bodyB, int shellB, int op, int fl
 
     // The results replace both operands in body A; operand B leaves its body.
     const std::shared_ptr<const Body> beforeB = model->content.bodies[bodyB - 1];
-    std::vector<TopoDS_Shape> shapesA;
-    for (size_t p = 0; p < a->shells.size(); ++p)
-        if (static_cast<int>(p) != posA && !(bodyA == bodyB && static_cast<int>(p) == posB))
-            shapesA.push_back(a->shells[p].shape);
+    std::vector<TopoDS_Shape> shapesA =
+        shellShapesWithout(*a, bodyA == bodyB ? std::set<int>{posA, posB} : std::set<int>{posA});
     const size_t firstResult = shapesA.size();
     shapesA.insert(shapesA.end(), results.begin(), results.end());
     std::vector<const Body*> sources;
@@ -123,23 +120,15 @@ void nsShellBoolean(int bodyA, int shellA, int bodyB, int shellB, int op, int fl
         sources.push_back(beforeB.get());
     const Handle(BRepTools_History) history = algo->History();
     const std::vector<int> numbers = replaceShells(*model, bodyA, shapesA, history, sources);
-    if (bodyB != bodyA) {
-        std::vector<TopoDS_Shape> shapesB;
-        for (size_t p = 0; p < beforeB->shells.size(); ++p)
-            if (static_cast<int>(p) != posB)
-                shapesB.push_back(beforeB->shells[p].shape);
-        replaceShells(*model, bodyB, shapesB, nullptr);
-    }
+    if (bodyB != bodyA)
+        replaceShells(*model, bodyB, shellShapesWithout(*beforeB, {posB}), nullptr);
 
     std::vector<int> made(numbers.begin() + static_cast<long>(firstResult), numbers.end());
     made.erase(std::remove(made.begin(), made.end(), 0), made.end());
     if (n)
         *n = static_cast<int>(made.size());
-    if (shells && !made.empty()) {
-        *shells = static_cast<int*>(db_Malloc(sizeof(int) * made.size()));
-        if (*shells)
-            std::copy(made.begin(), made.end(), *shells);
-    }
+    if (shells && !made.empty())
+        *shells = kitArray(made, nullptr);
 }
 
 }  // extern "C"

@@ -1,19 +1,12 @@
 // Change (access) flags: what changed since the mirror last cleared them. Dead and never-used numbers report 2.
 #include "KitError.h"
 #include "KitModel.h"
+#include "Lookup.h"
 #include "Model.h"
 
 using namespace kit;
 
 namespace {
-
-const Body* bodyOrNull(const Model* model, int body)
-{
-    if (!model || body < 1 || body > static_cast<int>(model->content.bodies.size()))
-        return nullptr;
-    const Body* b = model->content.bodies[body - 1].get();
-    return b->live ? b : nullptr;
-}
 
 int codeAt(const std::vector<int>& codes, int number)
 {
@@ -24,7 +17,7 @@ template <class Entry>
 int entityAccess(int body, int n, EntityTable<Entry> Body::*table, int kind)
 {
     Model* model = currentModel();
-    const Body* b = bodyOrNull(model, body);
+    const Body* b = bodyIfLive(model, body);
     if (!b || !(b->*table).isLive(n))
         return kDeleted;
     return codeAt(*bodyFlags(*model, body).of(kind), n);
@@ -37,7 +30,7 @@ extern "C" {
 int rbBExtAccess(int body)
 {
     Model* model = currentModel();
-    if (!bodyOrNull(model, body))
+    if (!bodyIfLive(model, body))
         return kDeleted;
     return bodyFlags(*model, body).body;
 }

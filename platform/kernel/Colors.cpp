@@ -3,8 +3,10 @@
 #include <cstring>
 #include <string>
 
+#include "Arguments.h"
 #include "KitError.h"
 #include "KitModel.h"
+#include "Lookup.h"
 #include "Model.h"
 
 using namespace kit;
@@ -19,10 +21,18 @@ std::string colourName(const char* name)
     return std::string(name, strnlen(name, kNameBytes));
 }
 
+// The name into a name field, which an empty name leaves empty.
 void storeName(const std::string& name, char out[16])
 {
     std::memset(out, 0, 16);
     std::memcpy(out, name.data(), std::min(name.size(), kNameBytes));
+}
+
+// A holder's colour name: 0, or 1 with the field empty when the holder is dead or has none.
+int giveName(const std::string* name, char out[16])
+{
+    storeName(name ? *name : std::string(), out);
+    return name && !name->empty() ? 0 : 1;
 }
 
 }  // namespace
@@ -31,10 +41,8 @@ extern "C" {
 
 int enRegColor(const ColorRec* rec)
 {
-    if (!rec) {
-        raiseError(kErrNullArgument);
+    if (!given(rec))
         return 1;
-    }
     const std::string name = colourName(rec->name);
     if (name.empty()) {
         raiseError(kErrOutOfRange);
@@ -52,12 +60,10 @@ int enRegColor(const ColorRec* rec)
 
 int enSetBodyColor(int body, const ColorRec* rec)
 {
-    if (!rec) {
-        raiseError(kErrNullArgument);
+    if (!given(rec))
         return 1;
-    }
-    Model* model = requireCurrentModel();
-    if (!model || !liveBody(*model, body))
+    Model* model = currentModelBody(body).model;
+    if (!model)
         return 1;
     editBody(*model, body).attrs.colour = colourName(rec->name);
     noteBody(*model, body, kAttributes);
@@ -66,18 +72,11 @@ int enSetBodyColor(int body, const ColorRec* rec)
 
 int enSetLoopColor(int body, int loop, const char* name)
 {
-    if (!name) {
-        raiseError(kErrNullArgument);
+    if (!given(name))
         return 1;
-    }
-    Model* model = requireCurrentModel();
-    const Body* b = model ? liveBody(*model, body) : nullptr;
-    if (!b)
+    const auto [model, b] = currentModelBody(body);
+    if (!b || !liveEntry(b->loops, loop))
         return 1;
-    if (!b->loops.isLive(loop)) {
-        raiseError(kErrNoEntity);
-        return 1;
-    }
     editBody(*model, body).loops.at(loop).attrs.colour = colourName(name);
     noteEntity(*model, body, kLoopKind, loop, kAttributes);
     return 0;
@@ -85,47 +84,31 @@ int enSetLoopColor(int body, int loop, const char* name)
 
 int enGetBodyColor(int body, char name[16])
 {
-    if (!name) {
-        raiseError(kErrNullArgument);
+    if (!given(name))
         return 1;
-    }
     const Body* b = liveBody(body);
-    if (!b || b->attrs.colour.empty())
-        return 1;
-    storeName(b->attrs.colour, name);
-    return 0;
+    return giveName(b ? &b->attrs.colour : nullptr, name);
 }
 
 int enGetLoopColor(int body, int loop, char name[16])
 {
-    if (!name) {
-        raiseError(kErrNullArgument);
+    if (!given(name))
         return 1;
-    }
-    const Body* b = liveBody(body);
-    if (!b)
-        return 1;
-    const LoopEntry* l = b->loops.find(loop);
-    if (!l) {
-        raiseError(kErrNoEntity);
-        return 1;
-    }
-    if (l->attrs.colour.empty())
-        return 1;
-    storeName(l->attrs.colour, name);
-    return 0;
+    const LoopEntry* l = liveEntity(body, loop, &Body::loops);
+    return giveName(l ? &l->attrs.colour : nullptr, name);
 }
 
 int enGetNameColor(const char* name, ColorRec* rec)
 {
-    if (!name || !rec) {
-        raiseError(kErrNullArgument);
+    if (!given(name, rec))
         return 1;
-    }
+    // The name may lie in the record itself.
+    const std::string wanted = colourName(name);
+    *rec = ColorRec{};
     const Model* model = requireCurrentModel();
     if (!model)
         return 1;
-    auto it = model->content.colours.find(colourName(name));
+    auto it = model->content.colours.find(wanted);
     if (it == model->content.colours.end())
         return 1;
     *rec = it->second;

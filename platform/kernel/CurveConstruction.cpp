@@ -16,6 +16,7 @@
 #include <TColgp_Array1OfPnt.hxx>
 #include <TColgp_HArray1OfPnt.hxx>
 
+#include "Arguments.h"
 #include "CurveTools.h"
 #include "KitCore.h"
 #include "KitError.h"
@@ -144,10 +145,8 @@ extern "C" {
 
 int cvOffsetCurve(const dbCurve* c, const double side[3], double d, CurveSeq* out, double tol)
 {
-    if (!out || !side) {
-        kit::raiseError(kit::kErrNullArgument);
+    if (!kit::given(out, side))
         return 0;
-    }
     NormalisedCurve curve;
     if (!kit::curveFromRecord(c, curve))
         return 0;
@@ -188,10 +187,8 @@ int cvOffsetCurve(const dbCurve* c, const double side[3], double d, CurveSeq* ou
 
 int cvGenCurve(int n, double (*pts)[3], int degree, int kind, int, int, int, int, CurveSeq* out)
 {
-    if (!out || !pts) {
-        kit::raiseError(kit::kErrNullArgument);
+    if (!kit::given(out, pts))
         return 0;
-    }
     if (n < 2 || (kind != kOpenCurve && kind != kClosedCurve) || degree < 1 || !distinctPoints(n, pts)) {
         kit::raiseError(n < 2 || !distinctPoints(n, pts) ? kit::kErrDegenerate : kit::kErrOutOfRange);
         return 0;
@@ -225,10 +222,8 @@ int cvGenCurve(int n, double (*pts)[3], int degree, int kind, int, int, int, int
 
 int cvGenBspl(int n, double (*pts)[3], int degree, int mode, void*, void*, void*, void*, dbCurve* out)
 {
-    if (!out || !pts) {
-        kit::raiseError(kit::kErrNullArgument);
+    if (!kit::given(out, pts))
         return 0;
-    }
     if (n < 2 || !distinctPoints(n, pts)) {
         kit::raiseError(kit::kErrDegenerate);
         return 0;
@@ -264,10 +259,8 @@ int cvGenBspl(int n, double (*pts)[3], int degree, int mode, void*, void*, void*
 
 int cvGenArc(double (*pts)[3], int mode, CurveSeq* out)
 {
-    if (!out || !pts) {
-        kit::raiseError(kit::kErrNullArgument);
+    if (!kit::given(out, pts))
         return 0;
-    }
     if (mode != kArcsSplitAtMiddle) {
         kit::raiseError(kit::kErrOutOfRange);
         return 0;
@@ -304,10 +297,8 @@ int cvGenArc(double (*pts)[3], int mode, CurveSeq* out)
 
 int cvBlendCvCv(const dbCurve* a, const dbCurve* b, dbCurve* out, int flag)
 {
-    if (!out) {
-        kit::raiseError(kit::kErrNullArgument);
+    if (!kit::given(out))
         return 0;
-    }
     if (flag != kTangent) {
         kit::raiseError(kit::kErrOutOfRange);
         return 0;
@@ -328,10 +319,8 @@ int cvBlendCvCv(const dbCurve* a, const dbCurve* b, dbCurve* out, int flag)
 
 int cvBlendCvPnt(const dbCurve* c, const double p[3], dbCurve* out, int flag)
 {
-    if (!out || !p) {
-        kit::raiseError(kit::kErrNullArgument);
+    if (!kit::given(out, p))
         return 0;
-    }
     if (flag != kTangent) {
         kit::raiseError(kit::kErrOutOfRange);
         return 0;

@@ -17,6 +17,8 @@
 #include <TColStd_Array1OfReal.hxx>
 #include <TColgp_Array1OfPnt.hxx>
 
+#include "Arguments.h"
+#include "CurveRecords.h"
 #include "CurveTools.h"
 #include "KitCore.h"
 #include "KitError.h"
@@ -30,24 +32,6 @@ namespace {
 constexpr int kMaxArcDegree = 8;
 // Smallest interior weight, relative to the end weights of 1, accepted for an arc as a Bézier segment.
 constexpr double kMinArcWeight = 0.05;
-
-bool knownKind(const dbCurve* c)
-{
-    if (!c || !c->data) {
-        kit::raiseError(kit::kErrNullArgument);
-        return false;
-    }
-    switch (c->kind) {
-    case dbCurveLine:
-    case dbCurveArc:
-    case dbCurveBezier:
-    case dbCurveRationalBezier:
-    case dbCurveBSpline:
-    case dbCurveRationalBSpline:
-    case dbCurveComposite: return true;
-    default: kit::raiseError(kit::kErrUnsupportedKind); return false;
-    }
-}
 
 // Homogeneous control point: the weighted position and the weight.
 struct Homogeneous {
@@ -346,33 +330,20 @@ extern "C" {
 
 int cvConvert(const dbCurve* c, dbCurve* out)
 {
-    if (!out) {
-        kit::raiseError(kit::kErrNullArgument);
+    if (!kit::given(out))
         return 0;
-    }
     NormalisedCurve curve;
-    if (!knownKind(c) || !kit::curveFromRecord(c, curve))
+    if (!kit::curveFromRecord(c, curve))
         return 0;
     const int target = out->kind;
-    dbCurve result{};
-    try {
-        if (!convert(*c, curve, target, &result)) {
-            cv_FreeCurve(&result);
-            return 0;
-        }
-    } catch (const Standard_Failure&) {
-        cv_FreeCurve(&result);
-        kit::raiseError(kit::kErrGeometry);
-        return 0;
-    }
-    *out = result;
-    return 1;
+    return kit::buildRecord(out, [&](dbCurve& result) { return convert(*c, curve, target, &result); }) ? 1 : 0;
 }
 
 int cvMatch(const dbCurve* a, const dbCurve* b)
 {
     NormalisedCurve ca, cb;
-    if (!knownKind(a) || !knownKind(b) || !kit::curveFromRecord(a, ca) || !kit::curveFromRecord(b, cb))
+    if (!kit::knownCurveKind(a) || !kit::knownCurveKind(b) || !kit::curveFromRecord(a, ca) ||
+        !kit::curveFromRecord(b, cb))
         return 0;
     constexpr int samples = 16;
     const double tolerance = 10.0 * dbEps;
@@ -397,51 +368,37 @@ int cvMatch(const dbCurve* a, const dbCurve* b)
 
 int cvDegree(const dbCurve* c)
 {
-    return knownKind(c) ? degreeOf(*c) : 0;
+    return kit::knownCurveKind(c) ? degreeOf(*c) : 0;
 }
 
 int cvElevation(const dbCurve* c, int by, dbCurve* out)
 {
-    if (!out) {
-        kit::raiseError(kit::kErrNullArgument);
+    if (!kit::given(out))
         return 0;
-    }
-    if (!knownKind(c))
+    if (!kit::knownCurveKind(c))
         return 0;
     if (by < 0) {
         kit::raiseError(kit::kErrOutOfRange);
         return 0;
     }
-    dbCurve result{};
-    try {
-        if (c->kind == dbCurveComposite) {
-            const auto* seq = static_cast<const CurveSeq*>(c->data);
-            cv_MallocCurve(&result, dbCurveComposite, seq->count);
-            if (!result.data)
-                return 0;
-            auto* to = static_cast<CurveSeq*>(result.data);
-            for (int i = 0; i < seq->count; ++i) {
-                if (!elevateRecord(seq->curves[i], by, &to->curves[i])) {
-                    cv_FreeCurve(&result);
-                    return 0;
-                }
-            }
-        } else if (!elevateRecord(*c, by, &result)) {
-            cv_FreeCurve(&result);
-            return 0;
-        }
-    } catch (const Standard_Failure&) {
-        cv_FreeCurve(&result);
-        kit::raiseError(kit::kErrGeometry);
-        return 0;
-    }
-    *out = result;
-    return 1;
+    return kit::buildRecord(out, [&](dbCurve& result) {
+        if (c->kind != dbCurveComposite)
+            return elevateRecord(*c, by, &result);
+        const auto* seq = static_cast<const CurveSeq*>(c->data);
+        cv_MallocCurve(&result, dbCurveComposite, seq->count);
+        if (!result.data)
+            return false;
+        auto* to = static_cast<CurveSeq*>(result.data);
+        for (int i = 0; i < seq->count; ++i)
+            if (!elevateRecord(seq->curves[i], by, &to->curves[i]))
+                return false;
+        return true;
+    }) ? 1 : 0;
 }
 
 int cvReduction(dbCurve* c, int by)
 {
-    if (!knownKind(c))
+    if (!kit::knownCurveKind(c))
         return 0;
     if (by < 0) {
         kit::raiseError(kit::kErrOutOfRange);

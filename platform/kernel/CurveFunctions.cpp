@@ -21,15 +21,57 @@
 #include <Geom_TrimmedCurve.hxx>
 #include <Standard_Failure.hxx>
 
+#include "Arguments.h"
+#include "CurveRecords.h"
 #include "CurveTools.h"
 #include "KitCore.h"
 #include "KitError.h"
+#include "Placement.h"
 
 using kit::NormalisedCurve;
 
 namespace kit {
 
 // ---- Shared helpers ---------------------------------------------------------------------------------------------
+
+bool knownCurveKind(const dbCurve* c)
+{
+    if (!c || !c->data) {
+        raiseError(kErrNullArgument);
+        return false;
+    }
+    switch (c->kind) {
+    case dbCurveLine:
+    case dbCurveArc:
+    case dbCurveBezier:
+    case dbCurveRationalBezier:
+    case dbCurveBSpline:
+    case dbCurveRationalBSpline:
+    case dbCurveComposite: return true;
+    default: raiseError(kErrUnsupportedKind); return false;
+    }
+}
+
+void freeCurves(std::vector<dbCurve>& curves)
+{
+    for (dbCurve& c : curves)
+        cv_FreeCurve(&c);
+    curves.clear();
+}
+
+bool moveIntoSequence(std::vector<dbCurve>& curves, CurveSeq* out)
+{
+    CurveSeq seq{};
+    cv_MallocCvseq(&seq, static_cast<int>(curves.size()));
+    if (!seq.curves) {
+        freeCurves(curves);
+        return false;
+    }
+    std::copy(curves.begin(), curves.end(), seq.curves);
+    curves.clear();
+    *out = seq;
+    return true;
+}
 
 NearestPoint nearestOnCurve(const NormalisedCurve& curve, const gp_Pnt& p)
 {
@@ -211,24 +253,6 @@ void visit(dbCurve& c, PointVisitor& v)
     }
 }
 
-bool knownKind(const dbCurve* c)
-{
-    if (!c || !c->data) {
-        kit::raiseError(kit::kErrNullArgument);
-        return false;
-    }
-    switch (c->kind) {
-    case dbCurveLine:
-    case dbCurveArc:
-    case dbCurveBezier:
-    case dbCurveRationalBezier:
-    case dbCurveBSpline:
-    case dbCurveRationalBSpline:
-    case dbCurveComposite: return true;
-    default: kit::raiseError(kit::kErrUnsupportedKind); return false;
-    }
-}
-
 // Control points of the control-point kinds (lines count as their two ends), with their width.
 double* controlPoints(const dbCurve& c, int& count, int& width)
 {
@@ -262,32 +286,17 @@ double* controlPoints(const dbCurve& c, int& count, int& width)
 bool arcToRational(dbCurve& c)
 {
     NormalisedCurve curve;
-    if (!load(&c, curve))
-        return false;
     dbCurve converted{};
-    try {
-        const kit::CurvePiece& piece = curve.pieces[0];
-        Handle(Geom_BSplineCurve) b =
-            GeomConvert::CurveToBSplineCurve(new Geom_TrimmedCurve(piece.curve, piece.first, piece.last));
-        if (!kit::curveToRecord(b, b->FirstParameter(), b->LastParameter(), true, &converted))
-            return false;
-    } catch (const Standard_Failure&) {
-        kit::raiseError(kit::kErrGeometry);
+    if (!load(&c, curve) || !kit::buildRecord(&converted, [&](dbCurve& record) {
+            const kit::CurvePiece& piece = curve.pieces[0];
+            Handle(Geom_BSplineCurve) b =
+                GeomConvert::CurveToBSplineCurve(new Geom_TrimmedCurve(piece.curve, piece.first, piece.last));
+            return kit::curveToRecord(b, b->FirstParameter(), b->LastParameter(), true, &record);
+        }))
         return false;
-    }
     cv_FreeCurve(&c);
     c = converted;
     return true;
-}
-
-// True when the arcs of a composite would stay circles under the linear map (rows of m).
-bool isSimilarity(const double m[16])
-{
-    const gp_Vec r[3] = {gp_Vec(m[0], m[1], m[2]), gp_Vec(m[4], m[5], m[6]), gp_Vec(m[8], m[9], m[10])};
-    const double s = r[0].SquareMagnitude();
-    const double tol = 1e-9 * std::max(s, 1.0);
-    return s > 0.0 && std::abs(r[1].SquareMagnitude() - s) <= tol && std::abs(r[2].SquareMagnitude() - s) <= tol &&
-           std::abs(r[0].Dot(r[1])) <= tol && std::abs(r[0].Dot(r[2])) <= tol && std::abs(r[1].Dot(r[2])) <= tol;
 }
 
 // Applies fn to each arc of a record (the record itself or the segments of a composite).
@@ -415,12 +424,10 @@ private:
 // Moves the start (atStart) or end of a copy of c to p.
 void adjustEnd(const dbCurve* c, const double p[3], int method, dbCurve* out, bool atStart)
 {
-    if (!out || !p) {
-        kit::raiseError(kit::kErrNullArgument);
+    if (!kit::given(out, p))
         return;
-    }
     NormalisedCurve curve;
-    if (!knownKind(c) || !load(c, curve))
+    if (!load(c, curve))
         return;
     dbCurve copy{};
     if (!cv_CopyCurve(c, &copy))
@@ -478,7 +485,7 @@ namespace kit {
 bool addCurveBox(const dbCurve* c, double box[6])
 {
     NormalisedCurve curve;
-    if (!knownKind(c) || !load(c, curve))
+    if (!load(c, curve))
         return false;
     Bnd_Box bounds;
     try {
@@ -505,14 +512,12 @@ extern "C" {
 
 double* cvPolyline(const dbCurve* c, int* count, int a, int b)
 {
-    if (!count) {
-        kit::raiseError(kit::kErrNullArgument);
+    if (!kit::given(count))
         return nullptr;
-    }
     const int n = std::max(*count, 2);
     *count = 0;
     NormalisedCurve curve;
-    if (!knownKind(c) || !load(c, curve))
+    if (!load(c, curve))
         return nullptr;
     auto* points = static_cast<double(*)[3]>(db_Malloc(sizeof(double) * 3 * n));
     if (!points)
@@ -527,13 +532,11 @@ double* cvPolyline(const dbCurve* c, int* count, int a, int b)
 
 double* cvAdaptPolyline(const dbCurve* c, double tol, int* count)
 {
-    if (!count) {
-        kit::raiseError(kit::kErrNullArgument);
+    if (!kit::given(count))
         return nullptr;
-    }
     *count = 0;
     NormalisedCurve curve;
-    if (!knownKind(c) || !load(c, curve))
+    if (!load(c, curve))
         return nullptr;
     if (tol <= dbEps) {
         kit::raiseError(kit::kErrOutOfRange);
@@ -584,21 +587,21 @@ double* cvAdaptPolyline(const dbCurve* c, double tol, int* count)
 void cvPosition(const dbCurve* c, double t, double p[3])
 {
     NormalisedCurve curve;
-    if (knownKind(c) && load(c, curve))
+    if (load(c, curve) && kit::given(p))
         kit::store(curve.value(t), p);
 }
 
 void cvDeriv(const dbCurve* c, double t, double d[3])
 {
     NormalisedCurve curve;
-    if (knownKind(c) && load(c, curve))
+    if (load(c, curve) && kit::given(d))
         kit::store(curve.derivative(t), d);
 }
 
 void cvCurvature(const dbCurve* c, double t, double k[3])
 {
     NormalisedCurve curve;
-    if (!knownKind(c) || !load(c, curve))
+    if (!load(c, curve) || !kit::given(k))
         return;
     const gp_Vec d1 = curve.derivative(t), d2 = curve.secondDerivative(t);
     const double speed2 = d1.SquareMagnitude();
@@ -622,7 +625,7 @@ void cvEndPoint(const dbCurve* c, double p[3])
 
 int cvCpNumber(const dbCurve* c)
 {
-    if (!knownKind(c))
+    if (!kit::knownCurveKind(c))
         return 0;
     int count = 0, width = 0;
     if (!controlPoints(*c, count, width)) {
@@ -634,7 +637,7 @@ int cvCpNumber(const dbCurve* c)
 
 void cvFNPoint(const dbCurve* c, int i, double p[4])
 {
-    if (!knownKind(c))
+    if (!kit::knownCurveKind(c))
         return;
     int count = 0, width = 0;
     const double* points = controlPoints(*c, count, width);
@@ -646,6 +649,8 @@ void cvFNPoint(const dbCurve* c, int i, double p[4])
         kit::raiseError(kit::kErrOutOfRange);
         return;
     }
+    if (!kit::given(p))
+        return;
     const double* q = points + i * width;
     p[0] = q[0];
     p[1] = q[1];
@@ -655,7 +660,7 @@ void cvFNPoint(const dbCurve* c, int i, double p[4])
 
 int cvMvFNPoint(dbCurve* c, const double v[3], int i)
 {
-    if (!knownKind(c))
+    if (!kit::knownCurveKind(c))
         return 0;
     int count = 0, width = 0;
     double* points = controlPoints(*c, count, width);
@@ -667,6 +672,8 @@ int cvMvFNPoint(dbCurve* c, const double v[3], int i)
         kit::raiseError(kit::kErrOutOfRange);
         return 0;
     }
+    if (!kit::given(v))
+        return 0;
     double* q = points + i * width;
     for (int k = 0; k < 3; ++k)
         q[k] += v[k];
@@ -686,11 +693,8 @@ void cvAdjEndPoint(const dbCurve* c, const double p[3], int method, dbCurve* out
 int cvCurveLen(const dbCurve* c, double t0, double t1, double* len)
 {
     NormalisedCurve curve;
-    if (!len || !knownKind(c) || !load(c, curve)) {
-        if (!len)
-            kit::raiseError(kit::kErrNullArgument);
+    if (!kit::given(len) || !load(c, curve))
         return 0;
-    }
     const double lo = std::min(t0, t1), hi = std::max(t0, t1);
     double total = 0.0;
     try {
@@ -717,7 +721,7 @@ int cvCurveLen(const dbCurve* c, double t0, double t1, double* len)
 double cvDistPoint(const dbCurve* c, const double p[3], double* t)
 {
     NormalisedCurve curve;
-    if (!knownKind(c) || !load(c, curve))
+    if (!load(c, curve) || !kit::given(p))
         return 0.0;
     const kit::NearestPoint nearest = kit::nearestOnCurve(curve, kit::toPnt(p));
     if (t)
@@ -728,7 +732,7 @@ double cvDistPoint(const dbCurve* c, const double p[3], double* t)
 int cvParameter(const dbCurve* c, const double p[3], double* t)
 {
     NormalisedCurve curve;
-    if (!knownKind(c) || !load(c, curve))
+    if (!load(c, curve) || !kit::given(p))
         return 0;
     const kit::NearestPoint nearest = kit::nearestOnCurve(curve, kit::toPnt(p));
     if (t)
@@ -739,7 +743,7 @@ int cvParameter(const dbCurve* c, const double p[3], double* t)
 int cvDistCurve(const dbCurve* c1, const dbCurve* c2, double* d, double p1[3], double p2[3], int, int)
 {
     NormalisedCurve a, b;
-    if (!knownKind(c1) || !knownKind(c2) || !load(c1, a) || !load(c2, b))
+    if (!kit::knownCurveKind(c1) || !kit::knownCurveKind(c2) || !load(c1, a) || !load(c2, b))
         return 0;
     double best = 1e300;
     gp_Pnt bestA, bestB;
@@ -796,18 +800,16 @@ int cvDistCurve(const dbCurve* c1, const dbCurve* c2, double* d, double p1[3], d
 
 void cvChgOrder(dbCurve* c)
 {
-    if (knownKind(c))
+    if (kit::knownCurveKind(c))
         reverseRecord(*c);
 }
 
 void cvDivide(const dbCurve* c, double t, dbCurve* before, dbCurve* after)
 {
     NormalisedCurve curve;
-    if (!before || !after) {
-        kit::raiseError(kit::kErrNullArgument);
+    if (!kit::given(before, after))
         return;
-    }
-    if (!knownKind(c) || !load(c, curve))
+    if (!load(c, curve))
         return;
     if (!curve.bounded || t <= dbEps || t >= 1.0 - dbEps) {
         kit::raiseError(kit::kErrOutOfRange);
@@ -827,7 +829,7 @@ void cvDivide(const dbCurve* c, double t, dbCurve* before, dbCurve* after)
 
 void cvMove(dbCurve* c, const double v[3])
 {
-    if (!knownKind(c))
+    if (!kit::knownCurveKind(c) || !kit::given(v))
         return;
     struct Move : PointVisitor {
         const double* v;
@@ -844,7 +846,7 @@ void cvMove(dbCurve* c, const double v[3])
 
 void cvRotate(dbCurve* c, const double centre[3], const double axis[3], double angle)
 {
-    if (!knownKind(c))
+    if (!kit::knownCurveKind(c) || !kit::given(centre, axis))
         return;
     struct Rotate : PointVisitor {
         const double* centre;
@@ -871,13 +873,11 @@ void cvRotate(dbCurve* c, const double centre[3], const double axis[3], double a
 
 void cvTrans(dbCurve* c, const dbMatrix m)
 {
-    if (!knownKind(c))
+    if (!kit::knownCurveKind(c) || !kit::given(m))
         return;
     // A map that does not keep circles turns arcs into the rational B-splines of the same arcs first.
-    if (!isSimilarity(m) && !forEachArc(*c, [](dbCurve& a) { return arcToRational(a); }))
+    if (!kit::isSimilarity(m) && !forEachArc(*c, [](dbCurve& a) { return arcToRational(a); }))
         return;
-    const double det = m[0] * (m[5] * m[10] - m[6] * m[9]) - m[1] * (m[4] * m[10] - m[6] * m[8]) +
-                       m[2] * (m[4] * m[9] - m[5] * m[8]);
     struct Transform : PointVisitor {
         const double* m;
         double sign = 1.0;
@@ -892,7 +892,7 @@ void cvTrans(dbCurve* c, const dbMatrix m)
         }
     } transform;
     transform.m = m;
-    transform.sign = det < 0.0 ? -1.0 : 1.0;
+    transform.sign = kit::turnsOver(m) ? -1.0 : 1.0;
     visit(*c, transform);
     forEachArc(*c, [](dbCurve& a) {
         auto* d = static_cast<dbCvArc*>(a.data);
@@ -903,11 +903,9 @@ void cvTrans(dbCurve* c, const dbMatrix m)
 
 int cvProjPlane(const dbCurve* c, const double plane[9], dbCurve* out)
 {
-    if (!out || !plane) {
-        kit::raiseError(kit::kErrNullArgument);
+    if (!kit::given(out, plane))
         return 0;
-    }
-    if (!knownKind(c))
+    if (!kit::knownCurveKind(c))
         return 0;
     gp_Vec n = kit::toVec(plane + 3);
     if (n.Magnitude() <= dbEps) {
@@ -955,7 +953,7 @@ int cvProjPlane(const dbCurve* c, const double plane[9], dbCurve* out)
 int cvIsLine(const dbCurve* c)
 {
     NormalisedCurve curve;
-    if (!knownKind(c))
+    if (!kit::knownCurveKind(c))
         return 0;
     if (c->kind == dbCurveLine)
         return 1;
@@ -967,7 +965,7 @@ int cvIsLine(const dbCurve* c)
 int cvIsArc(const dbCurve* c)
 {
     NormalisedCurve curve;
-    if (!knownKind(c))
+    if (!kit::knownCurveKind(c))
         return 0;
     if (c->kind == dbCurveArc)
         return 2;
@@ -981,7 +979,7 @@ int cvIsArc(const dbCurve* c)
 void cvBoundBox(const dbCurve* c, double box[6])
 {
     double b[6] = {1e300, 1e300, 1e300, -1e300, -1e300, -1e300};
-    if (kit::addCurveBox(c, b))
+    if (kit::addCurveBox(c, b) && kit::given(box))
         std::copy(b, b + 6, box);
 }
 

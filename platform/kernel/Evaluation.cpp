@@ -4,23 +4,20 @@
 #include <Bnd_Box.hxx>
 #include <GProp_GProps.hxx>
 #include <TopExp_Explorer.hxx>
-#include <TopLoc_Location.hxx>
 #include <TopoDS.hxx>
 
+#include "Arguments.h"
+#include "Coordinates.h"
 #include "GeometryConvert.h"
 #include "KitError.h"
 #include "KitModel.h"
+#include "Lookup.h"
 #include "Model.h"
 #include "Topology.h"
 
 using namespace kit;
 
 namespace {
-
-TopoDS_Shape inOutputCoordinates(const TopoDS_Shape& shape)
-{
-    return shape.Moved(TopLoc_Location(modelToOutput()));
-}
 
 void storeBox(const TopoDS_Shape& shape, double box[6])
 {
@@ -48,10 +45,7 @@ void storeCentre(const TopoDS_Shape& shape, double c[3])
         raiseError(kErrDegenerate);
         return;
     }
-    const gp_Pnt centre = props.CentreOfMass();
-    c[0] = centre.X();
-    c[1] = centre.Y();
-    c[2] = centre.Z();
+    store(props.CentreOfMass(), c);
 }
 
 bool isFace(const LoopEntry& loop)
@@ -59,22 +53,15 @@ bool isFace(const LoopEntry& loop)
     return loop.cls == kFaceLoop || loop.cls == kBareFace;
 }
 
-const LoopEntry* loopFor(int body, int loop)
+// A live body with topology, or null with an error (kErrNoEntity for an empty body).
+const Body* bodyWithTopology(int body)
 {
     const Body* b = liveBody(body);
-    if (!b)
-        return nullptr;
-    const LoopEntry* entry = b->loops.find(loop);
-    if (!entry)
+    if (b && !b->hasTopology()) {
         raiseError(kErrNoEntity);
-    return entry;
-}
-
-bool checkOut(const void* out)
-{
-    if (!out)
-        raiseError(kErrNullArgument);
-    return out != nullptr;
+        return nullptr;
+    }
+    return b;
 }
 
 }  // namespace
@@ -83,16 +70,10 @@ extern "C" {
 
 void raBBoundBox(int body, double box[6])
 {
-    if (!checkOut(box))
+    if (!given(box))
         return;
-    const Body* b = liveBody(body);
-    if (!b)
-        return;
-    if (!b->hasTopology()) {
-        raiseError(kErrNoEntity);
-        return;
-    }
-    storeBox(b->compound(), box);
+    if (const Body* b = bodyWithTopology(body))
+        storeBox(b->compound(), box);
 }
 
 int raBNoTopology(int body)
@@ -103,67 +84,51 @@ int raBNoTopology(int body)
 
 void raLBoundBox(int body, int loop, double box[6])
 {
-    if (!checkOut(box))
+    if (!given(box))
         return;
-    if (const LoopEntry* l = loopFor(body, loop))
+    if (const LoopEntry* l = liveEntity(body, loop, &Body::loops))
         storeBox(isFace(*l) ? TopoDS_Shape(l->face) : TopoDS_Shape(l->wire), box);
 }
 
 void raEBoundBox(int body, int edge, double box[6])
 {
-    if (!checkOut(box))
+    if (!given(box))
         return;
-    const Body* b = liveBody(body);
-    if (!b)
-        return;
-    if (const EdgeEntry* e = b->edges.find(edge))
+    if (const EdgeEntry* e = liveEntity(body, edge, &Body::edges))
         storeBox(e->edge, box);
-    else
-        raiseError(kErrNoEntity);
 }
 
 void raBCenter(int body, double c[3])
 {
-    if (!checkOut(c))
+    if (!given(c))
         return;
-    const Body* b = liveBody(body);
-    if (!b)
-        return;
-    if (!b->hasTopology()) {
-        raiseError(kErrNoEntity);
-        return;
-    }
-    storeCentre(b->compound(), c);
+    if (const Body* b = bodyWithTopology(body))
+        storeCentre(b->compound(), c);
 }
 
 void raShCenter(int body, int shell, double c[3])
 {
-    if (!checkOut(c))
+    if (!given(c))
         return;
     const Body* b = liveBody(body);
-    if (!b)
-        return;
-    const int position = b->shellOfLoop(shell);
-    if (position < 0) {
-        raiseError(kErrNoEntity);
-        return;
-    }
-    storeCentre(b->shells[position].shape, c);
+    const int position = b ? liveShell(*b, shell) : -1;
+    if (position >= 0)
+        storeCentre(b->shells[position].shape, c);
 }
 
 void raLCenter(int body, int loop, double c[3])
 {
-    if (!checkOut(c))
+    if (!given(c))
         return;
-    if (const LoopEntry* l = loopFor(body, loop))
+    if (const LoopEntry* l = liveEntity(body, loop, &Body::loops))
         storeCentre(l->wire, c);
 }
 
 void raLSfCenter(int body, int loop, double c[3])
 {
-    if (!checkOut(c))
+    if (!given(c))
         return;
-    const LoopEntry* l = loopFor(body, loop);
+    const LoopEntry* l = liveEntity(body, loop, &Body::loops);
     if (!l)
         return;
     gp_Pnt2d uv;
@@ -181,10 +146,10 @@ void raLSfCenter(int body, int loop, double c[3])
 
 int raLSurfSet(int body, int loop, SurfSet* out)
 {
-    if (!checkOut(out))
+    if (!given(out))
         return 0;
     *out = SurfSet{};
-    const LoopEntry* l = loopFor(body, loop);
+    const LoopEntry* l = liveEntity(body, loop, &Body::loops);
     if (!l || !isFace(*l))
         return 0;
     auto* surfaces = static_cast<dbSurface*>(db_Malloc(sizeof(dbSurface)));

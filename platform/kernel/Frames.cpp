@@ -1,8 +1,11 @@
 // Frames, the current frame and the coordinate modes.
 #include <gp_Ax1.hxx>
 
+#include "Arguments.h"
+#include "KitArrays.h"
 #include "KitError.h"
 #include "KitModel.h"
+#include "Lookup.h"
 #include "Model.h"
 
 using namespace kit;
@@ -23,12 +26,6 @@ void storeMatrix(const gp_Trsf& t, double* m)
     m[15] = 1.0;
 }
 
-bool bodyIsLive(const Model& model, int body)
-{
-    const auto& bodies = model.content.bodies;
-    return body >= 1 && body <= static_cast<int>(bodies.size()) && bodies[body - 1]->live;
-}
-
 // The lowest live frame the body owns, or 0.
 int lowestOwnedFrame(const Model& model, int body)
 {
@@ -46,7 +43,7 @@ void setOwner(Model& model, int frame, int body)
     f.owner = body;
     touch(model);
     noteFrame(model, frame, kChanged);
-    if (previous != body && bodyIsLive(model, previous)) {
+    if (previous != body && bodyIfLive(&model, previous)) {
         Body& old = editBody(model, previous);
         if (old.firstFrame == frame)
             old.firstFrame = lowestOwnedFrame(model, previous);
@@ -61,7 +58,7 @@ void setOwner(Model& model, int frame, int body)
 void deleteFrame(int frame)
 {
     Model* model = requireCurrentModel();
-    if (!model || !liveFrame(frame))
+    if (!model || !liveFrame(*model, frame))
         return;
     if (frame == 1) {
         raiseError(kErrOutOfRange);
@@ -71,7 +68,7 @@ void deleteFrame(int frame)
     model->content.frames[frame - 1] = Frame();
     touch(*model);
     noteFrame(*model, frame, kDeleted);
-    if (bodyIsLive(*model, owner)) {
+    if (bodyIfLive(model, owner)) {
         Body& body = editBody(*model, owner);
         if (body.firstFrame == frame)
             body.firstFrame = lowestOwnedFrame(*model, owner);
@@ -83,7 +80,7 @@ void deleteFrame(int frame)
 bool makeCurrent(int frame, int* previous)
 {
     Model* model = requireCurrentModel();
-    if (!model || !liveFrame(frame))
+    if (!model || !liveFrame(*model, frame))
         return false;
     if (previous)
         *previous = model->content.currentFrame;
@@ -111,10 +108,7 @@ int gmGetFrame(void)
 
 int rbFInStatus(int frame)
 {
-    const Model* model = currentModel();
-    if (!model || frame < 1 || frame > static_cast<int>(model->content.frames.size()))
-        return 0;
-    return model->content.frames[frame - 1].live ? 1 : 0;
+    return frameIfLive(currentModel(), frame) ? 1 : 0;
 }
 
 int rbFBody(int frame, int* body)
@@ -142,14 +136,7 @@ void rbF2FMatrix(int model1, int frame1, int model2, int frame2, dbMatrix m12, d
 {
     auto frameOf = [](int modelNumber, int frame) -> const Frame* {
         const Model* model = liveModel(modelNumber);
-        if (!model)
-            return nullptr;
-        const auto& frames = model->content.frames;
-        if (frame < 1 || frame > static_cast<int>(frames.size()) || !frames[frame - 1].live) {
-            raiseError(kErrNoFrame);
-            return nullptr;
-        }
-        return &frames[frame - 1];
+        return model ? liveFrame(*model, frame) : nullptr;
     };
     const Frame* f1 = frameOf(model1, frame1);
     const Frame* f2 = f1 ? frameOf(model2, frame2) : nullptr;
@@ -165,8 +152,7 @@ void rbF2FMatrix(int model1, int frame1, int model2, int frame2, dbMatrix m12, d
 int rbFAccess(int frame)
 {
     const Model* model = currentModel();
-    if (!model || frame < 1 || frame > static_cast<int>(model->content.frames.size()) ||
-        !model->content.frames[frame - 1].live)
+    if (!frameIfLive(model, frame))
         return kDeleted;
     const auto& codes = model->flags.frames;
     return frame <= static_cast<int>(codes.size()) ? codes[frame - 1] : kUnchanged;
@@ -183,23 +169,16 @@ int rbBFirstFrame(int body, int* frame)
 
 int* rbBFrame(int body, int* count)
 {
-    if (count)
-        *count = 0;
-    const Model* model = requireCurrentModel();
-    if (!model || !liveBody(*model, body))
+    clearOut(count);
+    const Model* model = currentModelBody(body).model;
+    if (!model)
         return nullptr;
     std::vector<int> owned;
     const auto& frames = model->content.frames;
     for (size_t i = 0; i < frames.size(); ++i)
         if (frames[i].live && frames[i].owner == body)
             owned.push_back(static_cast<int>(i) + 1);
-    auto* out = static_cast<int*>(db_Malloc(sizeof(int) * owned.size()));
-    if (!out)
-        return nullptr;
-    std::copy(owned.begin(), owned.end(), out);
-    if (count)
-        *count = static_cast<int>(owned.size());
-    return out;
+    return kitArray(owned, count);
 }
 
 int rbBCurrent(void)
@@ -210,10 +189,9 @@ int rbBCurrent(void)
 
 void prCreFrame(int* frame, int zero, double origin[3], double x[3], double y[3])
 {
-    if (!frame || !origin || !x || !y) {
-        raiseError(kErrNullArgument);
+    if (!given(frame, origin, x, y))
         return;
-    }
+    *frame = 0;
     Model* model = requireCurrentModel();
     if (!model)
         return;
@@ -235,35 +213,26 @@ void prCreFrame(int* frame, int zero, double origin[3], double x[3], double y[3]
 
 void prAddFrame(int frame, int* body)
 {
-    if (!body) {
-        raiseError(kErrNullArgument);
+    if (!given(body))
         return;
-    }
     Model* model = requireCurrentModel();
-    if (model && liveFrame(frame) && liveBody(*model, *body))
+    if (model && liveFrame(*model, frame) && liveBody(*model, *body))
         setOwner(*model, frame, *body);
 }
 
 void gmBindFrame(int frame)
 {
     Model* model = requireCurrentModel();
-    if (!model || !liveFrame(frame))
+    if (!model || !liveFrame(*model, frame))
         return;
-    int body = currentBodyNumber(*model);
-    if (body <= 0) {
-        raiseError(kErrNoBody);
-        return;
-    }
-    prAddFrame(frame, &body);
+    if (const int body = liveCurrentBody(*model))
+        setOwner(*model, frame, body);
 }
 
 void prChgFrame(int* newFrame, int* oldFrame)
 {
-    if (!newFrame) {
-        raiseError(kErrNullArgument);
-        return;
-    }
-    makeCurrent(*newFrame, oldFrame);
+    if (!given(newFrame) || !makeCurrent(*newFrame, oldFrame))
+        clearOut(oldFrame);
 }
 
 int gmChgFrame(int frame)
@@ -275,7 +244,7 @@ int gmChgFrame(int frame)
 void prRemFrame(int frame, int body)
 {
     Model* model = requireCurrentModel();
-    const Frame* f = model ? liveFrame(frame) : nullptr;
+    const Frame* f = model ? liveFrame(*model, frame) : nullptr;
     if (!f || !liveBody(*model, body))
         return;
     if (f->owner != body) {
@@ -297,12 +266,10 @@ void gmDelFrame(int frame)
 
 void gmMoveFrame(int frame, double v[3])
 {
-    if (!v) {
-        raiseError(kErrNullArgument);
+    if (!given(v))
         return;
-    }
     Model* model = requireCurrentModel();
-    if (!model || !liveFrame(frame))
+    if (!model || !liveFrame(*model, frame))
         return;
     const gp_Vec move = inputVector(v);
     editFrame(frame)->axes.Translate(move);
@@ -312,7 +279,7 @@ void gmMoveFrame(int frame, double v[3])
 void gmRotFrame(int frame, int axis, double angle)
 {
     Model* model = requireCurrentModel();
-    const Frame* f = model ? liveFrame(frame) : nullptr;
+    const Frame* f = model ? liveFrame(*model, frame) : nullptr;
     if (!f)
         return;
     if (axis < 0 || axis > 2) {

@@ -46,6 +46,7 @@
 #include <gp_Ax3.hxx>
 #include <gp_Lin.hxx>
 
+#include "CurveRecords.h"
 #include "KitCore.h"
 #include "KitError.h"
 
@@ -947,19 +948,7 @@ bool curveToRecord(const Handle(Geom_Curve)& curve, double first, double last, b
         raiseError(kErrNullArgument);
         return false;
     }
-    dbCurve record{};
-    try {
-        if (!pieceToRecord(curve, first, last, bounded, &record)) {
-            cv_FreeCurve(&record);
-            return false;
-        }
-    } catch (const Standard_Failure&) {
-        cv_FreeCurve(&record);
-        raiseError(kErrGeometry);
-        return false;
-    }
-    *out = record;
-    return true;
+    return buildRecord(out, [&](dbCurve& record) { return pieceToRecord(curve, first, last, bounded, &record); });
 }
 
 bool curveToRecord(const NormalisedCurve& curve, dbCurve* out)
@@ -1179,12 +1168,9 @@ bool faceToRecord(const TopoDS_Face& face, dbSurface* out)
 
     double u0 = 0.0, u1 = 0.0, v0 = 0.0, v1 = 0.0;
     BRepTools::UVBounds(face, u0, u1, v0, v1);
-    dbSurface record{};
-    try {
-        if (!surfaceToRecord(surface, u0, u1, v0, v1, &record)) {
-            sf_FreeSurf(&record);
+    return buildRecord(out, [&](dbSurface& record) {
+        if (!surfaceToRecord(surface, u0, u1, v0, v1, &record))
             return false;
-        }
         record.orient = face.Orientation() == TopAbs_REVERSED ? -1 : 1;
 
         // Boundary: the outer wire, then the others, each edge as the face runs along it.
@@ -1196,44 +1182,34 @@ bool faceToRecord(const TopoDS_Face& face, dbSurface* out)
             if (!w.Current().IsSame(outer))
                 wires.push_back(TopoDS::Wire(w.Current()));
         std::vector<dbCurve> curves;
-        bool sound = true;
         for (const TopoDS_Wire& w : wires) {
-            for (BRepTools_WireExplorer e(w, face); e.More() && sound; e.Next()) {
+            for (BRepTools_WireExplorer e(w, face); e.More(); e.Next()) {
                 if (BRep_Tool::Degenerated(e.Current()))
                     continue;
                 dbCurve c{};
-                sound = edgeToRecord(e.Current(), &c);
-                if (sound)
-                    curves.push_back(c);
+                if (!edgeToRecord(e.Current(), &c)) {
+                    freeCurves(curves);
+                    return false;
+                }
+                curves.push_back(c);
             }
         }
-        if (sound && !curves.empty()) {
+        if (!curves.empty()) {
             record.bound = static_cast<CurveSeq*>(db_Malloc(sizeof(CurveSeq)));
-            if (record.bound) {
-                *record.bound = CurveSeq{};
-                cv_MallocCvseq(record.bound, static_cast<int>(curves.size()));
+            if (!record.bound) {
+                freeCurves(curves);
+                return false;
             }
-            if (!record.bound || !record.bound->curves) {
-                sound = false;
-            } else {
-                std::copy(curves.begin(), curves.end(), record.bound->curves);
-                curves.clear();
-            }
-        }
-        for (dbCurve& c : curves)
-            cv_FreeCurve(&c);
-        if (!sound) {
-            sf_FreeSurf(&record);
-            return false;
+            *record.bound = CurveSeq{};
+            if (!moveIntoSequence(curves, record.bound))
+                return false;
         }
 
         // The record's surface may face the other way than the face's own (a left-handed frame, a cone whose
         // axis was turned towards its nappe): the orientation flag takes up the difference.
         NormalisedSurface converted;
-        if (!surfaceFromRecord(&record, converted)) {
-            sf_FreeSurf(&record);
+        if (!surfaceFromRecord(&record, converted))
             return false;
-        }
         const double uc = 0.5 * (u0 + u1), vc = 0.5 * (v0 + v1);
         GeomLProp_SLProps original(surface, uc, vc, 1, Precision::Confusion());
         const gp_Pnt p = surface->Value(uc, vc);
@@ -1245,13 +1221,8 @@ bool faceToRecord(const TopoDS_Face& face, dbSurface* out)
             if (other.IsNormalDefined() && gp_Vec(other.Normal()).Dot(gp_Vec(original.Normal())) < 0.0)
                 record.orient = record.orient == 1 ? -1 : 1;
         }
-    } catch (const Standard_Failure&) {
-        sf_FreeSurf(&record);
-        raiseError(kErrGeometry);
-        return false;
-    }
-    *out = record;
-    return true;
+        return true;
+    });
 }
 
 }  // namespace kit

@@ -2,6 +2,7 @@
 // block (header and arrays together), so freeing a record is one db_Free per block.
 #include <cstring>
 
+#include "Arguments.h"
 #include "GeometryConvert.h"
 #include "KitCore.h"
 #include "KitError.h"
@@ -299,10 +300,8 @@ extern "C" {
 
 void cv_MallocCurve(dbCurve* c, int kind, int count, int count2)
 {
-    if (!c) {
-        kit::raiseError(kit::kErrNullArgument);
+    if (!kit::given(c))
         return;
-    }
     void* data = curveData(kind, count, count2);
     if (!data)
         return;
@@ -365,10 +364,8 @@ void cv_FreeCurve(dbCurve* c)
 
 void cv_MallocCvseq(CurveSeq* s, int n)
 {
-    if (!s) {
-        kit::raiseError(kit::kErrNullArgument);
+    if (!kit::given(s))
         return;
-    }
     if (n < 0) {
         kit::raiseError(kit::kErrOutOfRange);
         return;
@@ -447,10 +444,8 @@ int sf_CopySurf(const dbSurface* src, dbSurface* dst)
 
 int sf_CopyBound(const dbSurface* src, dbSurface* dst)
 {
-    if (!dst || !src) {
-        kit::raiseError(kit::kErrNullArgument);
+    if (!kit::given(dst, src))
         return 0;
-    }
     CurveSeq* bound = nullptr;
     if (src->bound && !(bound = copySequence(*src->bound)))
         return 0;
@@ -461,10 +456,8 @@ int sf_CopyBound(const dbSurface* src, dbSurface* dst)
 
 int sf_CopySfset(const SurfSet* src, SurfSet* dst)
 {
-    if (!dst || !src) {
-        kit::raiseError(kit::kErrNullArgument);
+    if (!kit::given(dst, src))
         return 0;
-    }
     SurfSet copy{};
     copy.surfaces = static_cast<dbSurface*>(zeroedBlock(sizeof(dbSurface) * src->count));
     if (!copy.surfaces)

@@ -1,6 +1,8 @@
 // The design history (a tree of snapshots), undo fences and transactions.
 #include <algorithm>
 
+#include "Arguments.h"
+#include "KitArrays.h"
 #include "KitCore.h"
 #include "KitError.h"
 #include "KitModel.h"
@@ -160,6 +162,17 @@ Fence* findFence(int id)
     return nullptr;
 }
 
+// The nodes from a to b along first-child links; empty when b does not lie on a's main line.
+std::vector<HistoryNode*> mainLinePath(HistoryNode* a, HistoryNode* b)
+{
+    std::vector<HistoryNode*> path{a};
+    while (path.back() != b && !path.back()->children.empty())
+        path.push_back(path.back()->children.front());
+    if (path.back() != b)
+        path.clear();
+    return path;
+}
+
 // Marker values of trTreeLayout: distinct addresses that no node can have.
 char layoutMarkers[4];
 
@@ -279,26 +292,17 @@ void* trGetMarkedNode(void)
 
 void** trGetPath(void* from, void* to, int* count)
 {
-    if (count)
-        *count = 0;
+    clearOut(count);
     HistoryNode* a = nodeOf(from);
     HistoryNode* b = nodeOf(to);
     if (!a || !b)
         return nullptr;
-    std::vector<HistoryNode*> path{a};
-    while (path.back() != b && !path.back()->children.empty())
-        path.push_back(path.back()->children.front());
-    if (path.back() != b) {
+    const std::vector<HistoryNode*> path = mainLinePath(a, b);
+    if (path.empty()) {
         raiseError(kErrNoNode);
         return nullptr;
     }
-    auto** out = static_cast<void**>(db_Malloc(path.size() * sizeof(void*)));
-    if (!out)
-        return nullptr;
-    std::copy(path.begin(), path.end(), out);
-    if (count)
-        *count = static_cast<int>(path.size());
-    return out;
+    return kitArray(std::vector<void*>(path.begin(), path.end()), count);
 }
 
 int trGetDegree(void* handle)
@@ -313,14 +317,8 @@ void** trTreeLayout(int* cols, int* rows, int* u1, int* u2, void** m1, void** m2
     for (int i = 0; i < 4; ++i)
         if (outs[i])
             *outs[i] = marker(i + 1);
-    if (u1)
-        *u1 = 0;
-    if (u2)
-        *u2 = 0;
-    if (cols)
-        *cols = 0;
-    if (rows)
-        *rows = 0;
+    for (int* out : {u1, u2, cols, rows})
+        clearOut(out);
     Model* model = requireCurrentModel();
     if (!model)
         return nullptr;
@@ -366,10 +364,8 @@ int trCompact(void* from, void* to, const char* label)
     HistoryNode* b = nodeOf(to);
     if (!model || !a || !b)
         return 0;
-    std::vector<HistoryNode*> path{a};
-    while (path.back() != b && !path.back()->children.empty())
-        path.push_back(path.back()->children.front());
-    if (path.back() != b || a == model->history.root) {
+    const std::vector<HistoryNode*> path = mainLinePath(a, b);
+    if (path.empty() || a == model->history.root) {
         raiseError(kErrNoNode);
         return 0;
     }

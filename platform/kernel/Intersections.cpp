@@ -25,6 +25,7 @@
 #include <TopTools_HSequenceOfShape.hxx>
 #include <TopoDS.hxx>
 
+#include "Arguments.h"
 #include "CurveTools.h"
 #include "KitCore.h"
 #include "KitError.h"
@@ -344,10 +345,8 @@ int crCurveSurf(const dbCurve* c, const dbSurface* s, ParamList* tc, ParamList* 
 
 int crSurfSurf(const dbSurface* a, const dbSurface* b, CrossTable* out, int mode)
 {
-    if (!out) {
-        kit::raiseError(kit::kErrNullArgument);
+    if (!kit::given(out))
         return 0;
-    }
     NormalisedSurface sa, sb;
     if (!kit::surfaceFromRecord(a, sa) || !kit::surfaceFromRecord(b, sb))
         return 0;
@@ -427,10 +426,8 @@ int crSurfSurf(const dbSurface* a, const dbSurface* b, CrossTable* out, int mode
 
 int crCstabDivByBound(const dbSurface* s, CurveTable* in, CurveTable* pieces)
 {
-    if (!in || !pieces) {
-        kit::raiseError(kit::kErrNullArgument);
+    if (!kit::given(in, pieces))
         return 0;
-    }
     const TopoDS_Face face = kit::faceFromRecord(s);
     if (face.IsNull())
         return 0;

@@ -194,4 +194,14 @@ void gmGenSphere(double centre[3], double r);
 // op 1 union, 2 first minus second, 3 intersection; the result shells replace both operands in the first body.
 void nsShellBoolean(int bodyA, int shellA, int bodyB, int shellB, int op, int flag, int** shells, int* n);
 
+// ---- Model files --------------------------------------------------------------------------------------------------
+// utWriteModel writes the model (mode 2 with its history, 0 without) to a new file beside path and renames it over
+// path. utReadModel reads a file into a new model (with its history when history is 1) and leaves the current model
+// as it is; the read model reports everything new. On failure *model is 0 and no model is made. Errors: 3800 and
+// 3806 broken data, 3802 not a model file, 3803 another version, 3804 no such model or an unknown mode, 3807 cannot
+// write, 3808 cannot open; 3810 broken history, the model read without it.
+
+void utWriteModel(const char* path, int model, int mode);
+void utReadModel(const char* path, int* model, int history);
+
 }  // extern "C"

@@ -3,8 +3,13 @@
 #include <algorithm>
 #include <cstring>
 
+#include <TopLoc_Location.hxx>
+
+#include "Arguments.h"
+#include "Coordinates.h"
 #include "KitError.h"
 #include "KitModel.h"
+#include "Lookup.h"
 
 namespace kit {
 
@@ -47,22 +52,24 @@ std::vector<int>* BodyFlags::of(int kind)
 
 // ---- Lookups ----------------------------------------------------------------------------------------------------
 
-Model* liveModel(int number)
+Model* modelIfLive(int number)
 {
     auto& models = state().models;
     auto it = models.find(number);
-    if (it == models.end() || !it->second->live) {
+    return it != models.end() && it->second->live ? it->second.get() : nullptr;
+}
+
+Model* liveModel(int number)
+{
+    Model* model = modelIfLive(number);
+    if (!model)
         raiseError(kErrNoModel);
-        return nullptr;
-    }
-    return it->second.get();
+    return model;
 }
 
 Model* currentModel()
 {
-    auto& models = state().models;
-    auto it = models.find(state().current);
-    return it != models.end() && it->second->live ? it->second.get() : nullptr;
+    return modelIfLive(state().current);
 }
 
 Model* requireCurrentModel()
@@ -73,14 +80,28 @@ Model* requireCurrentModel()
     return model;
 }
 
+const Body* bodyIfLive(const Model* model, int number)
+{
+    if (!model || number < 1 || number > static_cast<int>(model->content.bodies.size()))
+        return nullptr;
+    const Body* body = model->content.bodies[number - 1].get();
+    return body->live ? body : nullptr;
+}
+
+const Frame* frameIfLive(const Model* model, int number)
+{
+    if (!model || number < 1 || number > static_cast<int>(model->content.frames.size()))
+        return nullptr;
+    const Frame& frame = model->content.frames[number - 1];
+    return frame.live ? &frame : nullptr;
+}
+
 const Body* liveBody(const Model& model, int number)
 {
-    const auto& bodies = model.content.bodies;
-    if (number < 1 || number > static_cast<int>(bodies.size()) || !bodies[number - 1]->live) {
+    const Body* body = bodyIfLive(&model, number);
+    if (!body)
         raiseError(kErrNoBody);
-        return nullptr;
-    }
-    return bodies[number - 1].get();
+    return body;
 }
 
 const Body* liveBody(int number)
@@ -89,17 +110,43 @@ const Body* liveBody(int number)
     return model ? liveBody(*model, number) : nullptr;
 }
 
+const Frame* liveFrame(const Model& model, int number)
+{
+    const Frame* frame = frameIfLive(&model, number);
+    if (!frame)
+        raiseError(kErrNoFrame);
+    return frame;
+}
+
 const Frame* liveFrame(int number)
 {
     Model* model = requireCurrentModel();
-    if (!model)
-        return nullptr;
-    const auto& frames = model->content.frames;
-    if (number < 1 || number > static_cast<int>(frames.size()) || !frames[number - 1].live) {
-        raiseError(kErrNoFrame);
-        return nullptr;
+    return model ? liveFrame(*model, number) : nullptr;
+}
+
+BodyInModel currentModelBody(int number)
+{
+    Model* model = requireCurrentModel();
+    const Body* body = model ? liveBody(*model, number) : nullptr;
+    return body ? BodyInModel{model, body} : BodyInModel{};
+}
+
+int liveCurrentBody(const Model& model)
+{
+    const int body = currentBodyNumber(model);
+    if (body <= 0 || !bodyIfLive(&model, body)) {
+        raiseError(kErrNoBody);
+        return 0;
     }
-    return &frames[number - 1];
+    return body;
+}
+
+int liveShell(const Body& body, int shellOrLoop)
+{
+    const int position = body.shellOfLoop(shellOrLoop);
+    if (position < 0)
+        raiseError(kErrNoEntity);
+    return position;
 }
 
 void touch(Model& model)
@@ -219,12 +266,17 @@ gp_Trsf frameToModel(const Frame& frame)
     return modelToFrame.Inverted();
 }
 
+const Frame& currentFrame(const Model& model)
+{
+    return model.content.frames[model.content.currentFrame - 1];
+}
+
 gp_Trsf inputToModel()
 {
     const Model* model = currentModel();
     if (state().coordMode == 1 || !model)
         return gp_Trsf();
-    return frameToModel(model->content.frames[model->content.currentFrame - 1]);
+    return frameToModel(currentFrame(*model));
 }
 
 gp_Trsf modelToOutput()
@@ -258,15 +310,33 @@ void outputVector(const gp_Vec& v, double out[3])
     out[2] = w.Z();
 }
 
+TopoDS_Shape inOutputCoordinates(const TopoDS_Shape& shape)
+{
+    return shape.Moved(TopLoc_Location(modelToOutput()));
+}
+
 int currentBodyNumber(const Model& model)
 {
-    const Frame& frame = model.content.frames[model.content.currentFrame - 1];
+    const Frame& frame = currentFrame(model);
     return frame.live ? frame.owner : 0;
 }
 
 }  // namespace kit
 
 using namespace kit;
+
+namespace {
+
+// The model's highest body number (dead bodies included), also stored into count when given; 0 for no model.
+int bodyCount(const Model* model, int* count)
+{
+    const int highest = model ? static_cast<int>(model->content.bodies.size()) : 0;
+    if (count)
+        *count = highest;
+    return highest;
+}
+
+}  // namespace
 
 // ---- Models and the model stack -----------------------------------------------------------------------------------
 
@@ -293,12 +363,10 @@ void prPopModel(void)
 
 void prChgModel(int* model, int* second)
 {
-    if (!model) {
-        raiseError(kErrNullArgument);
+    if (!given(model) || !liveModel(*model)) {
+        clearOut(second);
         return;
     }
-    if (!liveModel(*model))
-        return;
     if (second)
         *second = state().current;
     state().current = *model;
@@ -306,10 +374,10 @@ void prChgModel(int* model, int* second)
 
 void prCreModel(int* model, int* second, char* name, dbMatrix* frame)
 {
-    if (!model) {
-        raiseError(kErrNullArgument);
+    clearOut(second);
+    if (!given(model))
         return;
-    }
+    *model = 0;
     gp_Ax3 base;
     if (frame) {
         const double* m = *frame;
@@ -328,8 +396,6 @@ void prCreModel(int* model, int* second, char* name, dbMatrix* frame)
         created.content.attrs.values["MDNAME"] = field;
     }
     *model = created.number;
-    if (second)
-        *second = 0;
 }
 
 int rbMCurrent(void)
@@ -340,27 +406,17 @@ int rbMCurrent(void)
 
 int rbMInStatus(int model)
 {
-    auto& models = state().models;
-    auto it = models.find(model);
-    return it != models.end() && it->second->live ? 1 : 0;
+    return modelIfLive(model) ? 1 : 0;
 }
 
 int rbMBodyNumber(int model, int* count)
 {
-    const Model* m = liveModel(model);
-    const int highest = m ? static_cast<int>(m->content.bodies.size()) : 0;
-    if (count)
-        *count = highest;
-    return highest;
+    return bodyCount(liveModel(model), count);
 }
 
 int rbBNumber(int* count)
 {
-    const Model* m = requireCurrentModel();
-    const int highest = m ? static_cast<int>(m->content.bodies.size()) : 0;
-    if (count)
-        *count = highest;
-    return highest;
+    return bodyCount(requireCurrentModel(), count);
 }
 
 int rbMFrameNumber(int model)
@@ -376,11 +432,8 @@ int rbMType(int model)
 
 int rbMAccess(int model)
 {
-    auto& models = state().models;
-    auto it = models.find(model);
-    if (it == models.end() || !it->second->live)
-        return kDeleted;
-    return it->second->flags.model;
+    const Model* m = modelIfLive(model);
+    return m ? m->flags.model : kDeleted;
 }
 
 void rbMClrAccess(int model)

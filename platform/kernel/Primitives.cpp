@@ -4,38 +4,41 @@
 #include <BRepPrimAPI_MakeSphere.hxx>
 #include <ShapeUpgrade_ShapeDivideClosed.hxx>
 
+#include "Arguments.h"
+#include "Coordinates.h"
 #include "KitError.h"
 #include "KitModel.h"
+#include "Lookup.h"
 #include "Model.h"
 #include "Numbering.h"
+#include "ShellShapes.h"
 
 using namespace kit;
 
 namespace {
 
+// The model and its current body a primitive goes into, with the point given in the current mode; null with
+// the error raised.
+Model* primitiveTarget(const double point[3], int& body)
+{
+    body = 0;
+    if (!given(point))
+        return nullptr;
+    Model* model = requireCurrentModel();
+    body = model ? liveCurrentBody(*model) : 0;
+    return body ? model : nullptr;
+}
+
 // The current frame's axes moved to a point given in the current mode.
 gp_Ax2 placementAt(const Model& model, const double point[3])
 {
-    const gp_Ax3& frame = model.content.frames[model.content.currentFrame - 1].axes;
+    const gp_Ax3& frame = currentFrame(model).axes;
     return gp_Ax2(inputPoint(point), frame.Direction(), frame.XDirection());
-}
-
-// The current body, or 0 with an error.
-int targetBody(const Model& model)
-{
-    const int body = currentBodyNumber(model);
-    if (body <= 0 || !liveBody(model, body)) {
-        raiseError(kErrNoBody);
-        return 0;
-    }
-    return body;
 }
 
 void addSolid(Model& model, int body, const TopoDS_Shape& solid)
 {
-    std::vector<TopoDS_Shape> shapes;
-    for (const Shell& shell : model.content.bodies[body - 1]->shells)
-        shapes.push_back(shell.shape);
+    std::vector<TopoDS_Shape> shapes = shellShapes(*model.content.bodies[body - 1]);
     shapes.push_back(solid);
     replaceShells(model, body, shapes, nullptr);
 }
@@ -46,13 +49,9 @@ extern "C" {
 
 void gmGenBlock(double bottomCentre[3], double lx, double ly, double lz)
 {
-    if (!bottomCentre) {
-        raiseError(kErrNullArgument);
-        return;
-    }
-    Model* model = requireCurrentModel();
-    const int body = model ? targetBody(*model) : 0;
-    if (!body)
+    int body = 0;
+    Model* model = primitiveTarget(bottomCentre, body);
+    if (!model)
         return;
     if (lx <= dbEps || ly <= dbEps || lz <= dbEps) {
         raiseError(kErrDegenerate);
@@ -66,13 +65,9 @@ void gmGenBlock(double bottomCentre[3], double lx, double ly, double lz)
 
 void gmGenCyli(double origin[3], double radius, double height, int n)
 {
-    if (!origin) {
-        raiseError(kErrNullArgument);
-        return;
-    }
-    Model* model = requireCurrentModel();
-    const int body = model ? targetBody(*model) : 0;
-    if (!body)
+    int body = 0;
+    Model* model = primitiveTarget(origin, body);
+    if (!model)
         return;
     if (radius <= dbEps || height <= dbEps) {
         raiseError(kErrDegenerate);
@@ -95,13 +90,9 @@ void gmGenCyli(double origin[3], double radius, double height, int n)
 
 void gmGenSphere(double centre[3], double r)
 {
-    if (!centre) {
-        raiseError(kErrNullArgument);
-        return;
-    }
-    Model* model = requireCurrentModel();
-    const int body = model ? targetBody(*model) : 0;
-    if (!body)
+    int body = 0;
+    Model* model = primitiveTarget(centre, body);
+    if (!model)
         return;
     if (r <= dbEps) {
         raiseError(kErrDegenerate);

@@ -17,6 +17,7 @@
 #include <TColgp_HArray1OfPnt.hxx>
 #include <gp_Pnt2d.hxx>
 
+#include "Arguments.h"
 #include "GeometryConvert.h"
 #include "KitCore.h"
 #include "KitError.h"
@@ -176,10 +177,8 @@ extern "C" {
 
 int sfSilhouette(const dbSurface* s, const double dir[3], CurveTable* out)
 {
-    if (!out || !dir) {
-        kit::raiseError(kit::kErrNullArgument);
+    if (!kit::given(out, dir))
         return 0;
-    }
     NormalisedSurface surface;
     if (!kit::surfaceFromRecord(s, surface))
         return 0;

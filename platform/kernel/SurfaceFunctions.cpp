@@ -19,6 +19,7 @@
 #include <gp_GTrsf.hxx>
 #include <gp_Trsf.hxx>
 
+#include "Arguments.h"
 #include "GeometryConvert.h"
 #include "KitCore.h"
 #include "KitError.h"
@@ -334,10 +335,8 @@ int sfIsoPrmCurve(const dbSurface* s, double u, double v, dbCurve* cu, dbCurve* 
 
 int sfConvert(const dbSurface* s, int kind, dbSurface* out)
 {
-    if (!out) {
-        kit::raiseError(kit::kErrNullArgument);
+    if (!kit::given(out))
         return 0;
-    }
     if (kind != dbSurfaceRationalBezier && kind != dbSurfaceRationalBSpline) {
         kit::raiseError(kit::kErrUnsupportedKind);
         return 0;
@@ -387,10 +386,8 @@ int sfConvert(const dbSurface* s, int kind, dbSurface* out)
 
 int sfApprGenBound(const dbSurface* s, double, CurveSeq* out)
 {
-    if (!out) {
-        kit::raiseError(kit::kErrNullArgument);
+    if (!kit::given(out))
         return 0;
-    }
     NormalisedSurface surface;
     if (!load(s, surface))
         return 0;

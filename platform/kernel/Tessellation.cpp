@@ -18,6 +18,7 @@
 #include <Precision.hxx>
 #include <Standard_Failure.hxx>
 
+#include "Arguments.h"
 #include "GeometryConvert.h"
 #include "KitCore.h"
 #include "KitError.h"
@@ -273,10 +274,8 @@ extern "C" {
 
 int sfTessellate(dbSurface* s, int count, double tol, int flags, sfPolyPntTab*, dbPolygon* out)
 {
-    if (!out) {
-        kit::raiseError(kit::kErrNullArgument);
+    if (!kit::given(out))
         return 0;
-    }
     const TopoDS_Face face = kit::faceFromRecord(s);
     if (face.IsNull())
         return 0;

@@ -14,63 +14,36 @@
 #include <TopoDS.hxx>
 #include <TopoDS_Iterator.hxx>
 
+#include "Arguments.h"
+#include "Coordinates.h"
 #include "GeometryConvert.h"
+#include "KitArrays.h"
 #include "KitError.h"
 #include "KitModel.h"
+#include "Lookup.h"
 #include "Model.h"
+#include "PolygonNormal.h"
 #include "Topology.h"
 
 using namespace kit;
 
 namespace {
 
-template <class T>
-T* kitArray(const std::vector<T>& values, int* count)
-{
-    if (count)
-        *count = 0;
-    auto* out = static_cast<T*>(db_Malloc(sizeof(T) * values.size()));
-    if (!out)
-        return nullptr;
-    std::copy(values.begin(), values.end(), out);
-    if (count)
-        *count = static_cast<int>(values.size());
-    return out;
-}
-
-template <class Entry>
-const Entry* entryOf(const EntityTable<Entry>& table, int n)
-{
-    const Entry* entry = table.find(n);
-    if (!entry)
-        raiseError(kErrNoEntity);
-    return entry;
-}
-
 const LoopEntry* loopOf(int body, int loop, const Body** owner = nullptr)
 {
-    const Body* b = liveBody(body);
-    if (owner)
-        *owner = b;
-    return b ? entryOf(b->loops, loop) : nullptr;
+    return liveEntity(body, loop, &Body::loops, owner);
 }
 
 const EdgeEntry* edgeOf(int body, int edge, const Body** owner = nullptr)
 {
-    const Body* b = liveBody(body);
-    if (owner)
-        *owner = b;
-    return b ? entryOf(b->edges, edge) : nullptr;
+    return liveEntity(body, edge, &Body::edges, owner);
 }
 
 template <class Entry>
 int statusOf(int body, int n, EntityTable<Entry> Body::*table)
 {
-    const Model* model = currentModel();
-    if (!model || body < 1 || body > static_cast<int>(model->content.bodies.size()))
-        return 0;
-    const Body& b = *model->content.bodies[body - 1];
-    return b.live && (b.*table).isLive(n) ? 1 : 0;
+    const Body* b = bodyIfLive(currentModel(), body);
+    return b && (b->*table).isLive(n) ? 1 : 0;
 }
 
 template <class Entry>
@@ -85,16 +58,11 @@ int highestOf(int body, int* count, EntityTable<Entry> Body::*table)
 
 int* shellMembers(int body, int shell, int* count, TopAbs_ShapeEnum kind)
 {
-    if (count)
-        *count = 0;
+    clearOut(count);
     const Body* b = liveBody(body);
-    if (!b)
+    const int position = b ? liveShell(*b, shell) : -1;
+    if (position < 0)
         return nullptr;
-    const int position = b->shellOfLoop(shell);
-    if (position < 0) {
-        raiseError(kErrNoEntity);
-        return nullptr;
-    }
     std::set<int> numbers;
     for (TopExp_Explorer it(b->shells[position].shape, kind); it.More(); it.Next()) {
         const int n = kind == TopAbs_EDGE ? b->edgeOf(it.Current()) : b->vertexOf(it.Current());
@@ -107,14 +75,13 @@ int* shellMembers(int body, int shell, int* count, TopAbs_ShapeEnum kind)
 // The frame whose x-y plane decides whether a wire is two-dimensional: the body's first frame, else frame 1.
 const gp_Ax3& wirePlaneOf(const Model& model, const Body& body)
 {
-    const auto& frames = model.content.frames;
-    const int frame = body.firstFrame > 0 && frames[body.firstFrame - 1].live ? body.firstFrame : 1;
-    return frames[frame - 1].axes;
+    const Frame* first = frameIfLive(&model, body.firstFrame);
+    return (first ? *first : model.content.frames[0]).axes;
 }
 
 const gp_Ax3& currentPlane(const Model& model)
 {
-    return model.content.frames[model.content.currentFrame - 1].axes;
+    return currentFrame(model).axes;
 }
 
 bool stepsConnected(const Body& body, const std::vector<LoopStep>& steps)
@@ -163,14 +130,7 @@ gp_Vec principalNormal(const Body& body, int loop)
             points.push_back(curve.Value(curve.FirstParameter() + t * (curve.LastParameter() - curve.FirstParameter())));
         }
     }
-    gp_Vec normal(0.0, 0.0, 0.0);
-    for (size_t i = 0; i < points.size(); ++i) {
-        const gp_Pnt& p = points[i];
-        const gp_Pnt& q = points[(i + 1) % points.size()];
-        normal += gp_Vec((p.Y() - q.Y()) * (p.Z() + q.Z()), (p.Z() - q.Z()) * (p.X() + q.X()),
-                         (p.X() - q.X()) * (p.Y() + q.Y()));
-    }
-    return normal;
+    return polygonNormal(points);
 }
 
 int surfaceKind(const TopoDS_Face& face)
@@ -201,10 +161,7 @@ extern "C" {
 
 int rbBInStatus(int body)
 {
-    const Model* model = currentModel();
-    if (!model || body < 1 || body > static_cast<int>(model->content.bodies.size()))
-        return 0;
-    return model->content.bodies[body - 1]->live ? 1 : 0;
+    return bodyIfLive(currentModel(), body) ? 1 : 0;
 }
 
 int rbLStatus(int body, int n) { return statusOf(body, n, &Body::loops); }
@@ -224,8 +181,7 @@ const char* rbBName(int body)
 
 int* rbBShell(int body, int* count)
 {
-    if (count)
-        *count = 0;
+    clearOut(count);
     const Body* b = liveBody(body);
     if (!b)
         return nullptr;
@@ -244,17 +200,10 @@ int rbBRoleNumber(int body, int* count) { return highestOf(body, count, &Body::r
 
 int* rbShLoop(int body, int shell, int* count)
 {
-    if (count)
-        *count = 0;
+    clearOut(count);
     const Body* b = liveBody(body);
-    if (!b)
-        return nullptr;
-    const int position = b->shellOfLoop(shell);
-    if (position < 0) {
-        raiseError(kErrNoEntity);
-        return nullptr;
-    }
-    return kitArray(b->shellLoops(position), count);
+    const int position = b ? liveShell(*b, shell) : -1;
+    return position < 0 ? nullptr : kitArray(b->shellLoops(position), count);
 }
 
 int* rbShEdge(int body, int shell, int* count)
@@ -269,23 +218,18 @@ int* rbShVertex(int body, int shell, int* count)
 
 int rbShType(int body, int shell)
 {
-    const Model* model = requireCurrentModel();
-    const Body* b = model ? liveBody(*model, body) : nullptr;
-    if (!b)
+    const BodyInModel found = currentModelBody(body);
+    const int position = found ? liveShell(*found.body, shell) : -1;
+    if (position < 0)
         return -1;
-    const int position = b->shellOfLoop(shell);
-    if (position < 0) {
-        raiseError(kErrNoEntity);
-        return -1;
-    }
-    const TopoDS_Shape& shape = b->shells[position].shape;
+    const TopoDS_Shape& shape = found.body->shells[position].shape;
     if (shape.ShapeType() == TopAbs_SOLID)
         return kSolid;
     if (TopExp_Explorer(shape, TopAbs_FACE).More())
         return kSheet;
     if (!TopExp_Explorer(shape, TopAbs_EDGE).More())
         return -1;
-    return liesInPlane(shape, wirePlaneOf(*model, *b)) ? kPlaneWire : kSpaceWire;
+    return liesInPlane(shape, wirePlaneOf(*found.model, *found.body)) ? kPlaneWire : kSpaceWire;
 }
 
 // ---- Loops ------------------------------------------------------------------------------------------------------
@@ -317,8 +261,7 @@ int rbLPloop(int body, int loop)
 
 int* rbLCloop(int body, int loop, int* count)
 {
-    if (count)
-        *count = 0;
+    clearOut(count);
     const Body* b = nullptr;
     const LoopEntry* l = loopOf(body, loop, &b);
     if (!l)
@@ -367,8 +310,7 @@ int rbLEdgeNum(int body, int loop)
 
 int* rbLEdgeVertex(int body, int loop, int* count)
 {
-    if (count)
-        *count = 0;
+    clearOut(count);
     const Body* b = nullptr;
     if (!loopOf(body, loop, &b))
         return nullptr;
@@ -377,29 +319,23 @@ int* rbLEdgeVertex(int body, int loop, int* count)
         pairs.push_back(step.edge);
         pairs.push_back(step.vertex);
     }
-    int n = 0;
-    int* out = kitArray(pairs, &n);
-    if (count)
-        *count = n / 2;
-    return out;
+    return kitPairs(pairs, count);
 }
 
 int rbLBoundary(int body, int loop, CurveSeq* out)
 {
-    if (!out) {
-        raiseError(kErrNullArgument);
+    if (!given(out))
         return 0;
-    }
+    *out = CurveSeq{};
     const Body* b = nullptr;
     if (!loopOf(body, loop, &b))
         return 0;
     const std::vector<LoopStep> steps = b->loopSteps(loop);
-    const TopLoc_Location toOutput(modelToOutput());
     CurveSeq seq{};
     cv_MallocCvseq(&seq, static_cast<int>(steps.size()));
     for (size_t i = 0; i < steps.size(); ++i) {
-        const TopoDS_Edge edge = TopoDS::Edge(
-            b->edges.at(steps[i].edge).edge.Oriented(steps[i].forward ? TopAbs_FORWARD : TopAbs_REVERSED).Moved(toOutput));
+        const TopoDS_Edge edge = TopoDS::Edge(inOutputCoordinates(
+            b->edges.at(steps[i].edge).edge.Oriented(steps[i].forward ? TopAbs_FORWARD : TopAbs_REVERSED)));
         if (!edgeToRecord(edge, &seq.curves[i])) {
             cv_FreeCvseq(&seq);
             return 0;
@@ -411,10 +347,8 @@ int rbLBoundary(int body, int loop, CurveSeq* out)
 
 void rbLNormal(int body, int loop, double n[3])
 {
-    if (!n) {
-        raiseError(kErrNullArgument);
+    if (!given(n))
         return;
-    }
     const Body* b = nullptr;
     const LoopEntry* l = loopOf(body, loop, &b);
     if (!l)
@@ -435,10 +369,8 @@ void rbLNormal(int body, int loop, double n[3])
 
 void rbLPrNormal(int body, int loop, double n[3])
 {
-    if (!n) {
-        raiseError(kErrNullArgument);
+    if (!given(n))
         return;
-    }
     const Body* b = nullptr;
     if (!loopOf(body, loop, &b))
         return;
@@ -458,10 +390,9 @@ int rbLType(int body, int loop)
 
 int rbLSurface(int body, int loop, dbSurface* s)
 {
-    if (!s) {
-        raiseError(kErrNullArgument);
+    if (!given(s))
         return 0;
-    }
+    *s = dbSurface{};
     const LoopEntry* l = loopOf(body, loop);
     if (!l)
         return 0;
@@ -469,7 +400,7 @@ int rbLSurface(int body, int loop, dbSurface* s)
         raiseError(kErrNoSurface);
         return 0;
     }
-    return faceToRecord(TopoDS::Face(l->face.Moved(TopLoc_Location(modelToOutput()))), s) ? 1 : 0;
+    return faceToRecord(TopoDS::Face(inOutputCoordinates(l->face)), s) ? 1 : 0;
 }
 
 int rbLShape(int body, int loop, int* shape)
@@ -495,13 +426,11 @@ int rbLTrim(int body, int loop, int* trimmed)
 
 int rbLStick(int body, int loop)
 {
-    const Model* model = requireCurrentModel();
     const Body* b = nullptr;
     const LoopEntry* l = loopOf(body, loop, &b);
     if (!l)
         return 0;
-    if (l->cls == kWireLoop && l->open && !l->boundary &&
-        liesInPlane(l->wire, wirePlaneOf(*model, *b)))
+    if (l->cls == kWireLoop && l->open && !l->boundary && liesInPlane(l->wire, wirePlaneOf(*currentModel(), *b)))
         return 1;
     const std::vector<LoopStep> steps = b->loopSteps(loop);
     if (l->cls == kWireLoop && l->open)
@@ -526,14 +455,13 @@ int rbETrim(int body, int edge)
 
 int rbECurve(int body, int edge, dbCurve* c)
 {
-    if (!c) {
-        raiseError(kErrNullArgument);
+    if (!given(c))
         return 0;
-    }
+    *c = dbCurve{};
     const EdgeEntry* e = edgeOf(body, edge);
     if (!e)
         return 0;
-    return edgeToRecord(TopoDS::Edge(e->edge.Moved(TopLoc_Location(modelToOutput()))), c) ? 1 : 0;
+    return edgeToRecord(TopoDS::Edge(inOutputCoordinates(e->edge)), c) ? 1 : 0;
 }
 
 int rbEType(int body, int edge)
@@ -544,6 +472,8 @@ int rbEType(int body, int edge)
 
 void rbEVertex(int body, int edge, int* v1, int* v2)
 {
+    clearOut(v1);
+    clearOut(v2);
     const Body* b = nullptr;
     const EdgeEntry* e = edgeOf(body, edge, &b);
     if (!e)
@@ -558,6 +488,8 @@ void rbEVertex(int body, int edge, int* v1, int* v2)
 
 void rbELoop(int body, int edge, int* l1, int* l2)
 {
+    clearOut(l1);
+    clearOut(l2);
     const Body* b = nullptr;
     if (!edgeOf(body, edge, &b))
         return;
@@ -580,51 +512,39 @@ void rbELoop(int body, int edge, int* l1, int* l2)
 
 int rbEIs2D(int body, int e, int* data)
 {
-    if (data)
-        *data = 0;
-    const Model* model = requireCurrentModel();
-    const EdgeEntry* entry = model ? edgeOf(body, e) : nullptr;
-    return entry && liesInPlane(entry->edge, currentPlane(*model)) ? 1 : 0;
+    clearOut(data);
+    const EdgeEntry* entry = edgeOf(body, e);
+    return entry && liesInPlane(entry->edge, currentPlane(*currentModel())) ? 1 : 0;
 }
 
 int rbVIs2D(int body, int v, int* data)
 {
-    if (data)
-        *data = 0;
-    const Model* model = requireCurrentModel();
-    const Body* b = model ? liveBody(*model, body) : nullptr;
-    const VertexEntry* entry = b ? entryOf(b->vertices, v) : nullptr;
-    return entry && liesInPlane(entry->vertex, currentPlane(*model)) ? 1 : 0;
+    clearOut(data);
+    const VertexEntry* entry = liveEntity(body, v, &Body::vertices);
+    return entry && liesInPlane(entry->vertex, currentPlane(*currentModel())) ? 1 : 0;
 }
 
 int rbSIs2D(int body, int s, int* data)
 {
-    if (data)
-        *data = 0;
-    const Model* model = requireCurrentModel();
-    const Body* b = model ? liveBody(*model, body) : nullptr;
-    const SeamEntry* entry = b ? entryOf(b->seams, s) : nullptr;
-    return entry && curveInPlane(entry->curve, entry->first, entry->last, currentPlane(*model)) ? 1 : 0;
+    clearOut(data);
+    const SeamEntry* entry = liveEntity(body, s, &Body::seams);
+    return entry && curveInPlane(entry->curve, entry->first, entry->last, currentPlane(*currentModel())) ? 1 : 0;
 }
 
 int rbPIs2D(int body, int p, int* data)
 {
-    if (data)
-        *data = 0;
-    const Model* model = requireCurrentModel();
-    const Body* b = model ? liveBody(*model, body) : nullptr;
-    const PointEntry* entry = b ? entryOf(b->points, p) : nullptr;
-    return entry && pointInPlane(entry->position, currentPlane(*model)) ? 1 : 0;
+    clearOut(data);
+    const PointEntry* entry = liveEntity(body, p, &Body::points);
+    return entry && pointInPlane(entry->position, currentPlane(*currentModel())) ? 1 : 0;
 }
 
 // ---- Vertices ---------------------------------------------------------------------------------------------------
 
 int* rbVEdgeLoop(int body, int vertex, int* count)
 {
-    if (count)
-        *count = 0;
-    const Body* b = liveBody(body);
-    if (!b || !entryOf(b->vertices, vertex))
+    clearOut(count);
+    const Body* b = nullptr;
+    if (!liveEntity(body, vertex, &Body::vertices, &b))
         return nullptr;
 
     // (edge, loop): the loop leaves the vertex along the edge.
@@ -667,17 +587,14 @@ int* rbVEdgeLoop(int body, int vertex, int* count)
                 }
         }
     }
-    int n = 0;
-    int* out = kitArray(ring, &n);
-    if (count)
-        *count = n / 2;
-    return out;
+    return kitPairs(ring, count);
 }
 
 int rbVEdgeNum(int body, int vertex, int* count)
 {
-    const Body* b = liveBody(body);
-    const int n = b && entryOf(b->vertices, vertex) ? static_cast<int>(b->index().vertexEdges[vertex - 1].size()) : 0;
+    const Body* b = nullptr;
+    const int n =
+        liveEntity(body, vertex, &Body::vertices, &b) ? static_cast<int>(b->index().vertexEdges[vertex - 1].size()) : 0;
     if (count)
         *count = n;
     return n;
@@ -685,8 +602,8 @@ int rbVEdgeNum(int body, int vertex, int* count)
 
 int rbVOneEdge(int body, int vertex)
 {
-    const Body* b = liveBody(body);
-    if (!b || !entryOf(b->vertices, vertex))
+    const Body* b = nullptr;
+    if (!liveEntity(body, vertex, &Body::vertices, &b))
         return 0;
     const std::vector<int>& edges = b->index().vertexEdges[vertex - 1];
     return edges.empty() ? 0 : edges.front();
@@ -694,12 +611,9 @@ int rbVOneEdge(int body, int vertex)
 
 void rbVPosition(int body, int v, double p[3])
 {
-    if (!p) {
-        raiseError(kErrNullArgument);
+    if (!given(p))
         return;
-    }
-    const Body* b = liveBody(body);
-    if (const VertexEntry* entry = b ? entryOf(b->vertices, v) : nullptr)
+    if (const VertexEntry* entry = liveEntity(body, v, &Body::vertices))
         outputPoint(BRep_Tool::Pnt(entry->vertex), p);
 }
 
@@ -707,23 +621,18 @@ void rbVPosition(int body, int v, double p[3])
 
 void rbPPosition(int body, int p, double out[3])
 {
-    if (!out) {
-        raiseError(kErrNullArgument);
+    if (!given(out))
         return;
-    }
-    const Body* b = liveBody(body);
-    if (const PointEntry* entry = b ? entryOf(b->points, p) : nullptr)
+    if (const PointEntry* entry = liveEntity(body, p, &Body::points))
         outputPoint(entry->position, out);
 }
 
 int rbSCurve(int body, int seam, dbCurve* c)
 {
-    if (!c) {
-        raiseError(kErrNullArgument);
+    if (!given(c))
         return 0;
-    }
-    const Body* b = liveBody(body);
-    const SeamEntry* entry = b ? entryOf(b->seams, seam) : nullptr;
+    *c = dbCurve{};
+    const SeamEntry* entry = liveEntity(body, seam, &Body::seams);
     if (!entry)
         return 0;
     Handle(Geom_Curve) curve = Handle(Geom_Curve)::DownCast(entry->curve->Transformed(modelToOutput()));
@@ -732,8 +641,7 @@ int rbSCurve(int body, int seam, dbCurve* c)
 
 int rbSType(int body, int seam)
 {
-    const Body* b = liveBody(body);
-    const SeamEntry* entry = b ? entryOf(b->seams, seam) : nullptr;
+    const SeamEntry* entry = liveEntity(body, seam, &Body::seams);
     if (!entry)
         return 0;
     dbCurve record{};
@@ -746,29 +654,25 @@ int rbSType(int body, int seam)
 
 int rbSAttribute(int body, int seam)
 {
-    const Body* b = liveBody(body);
-    const SeamEntry* entry = b ? entryOf(b->seams, seam) : nullptr;
+    const SeamEntry* entry = liveEntity(body, seam, &Body::seams);
     return entry ? entry->display : 0;
 }
 
 int rbPAttribute(int body, int point)
 {
-    const Body* b = liveBody(body);
-    const PointEntry* entry = b ? entryOf(b->points, point) : nullptr;
+    const PointEntry* entry = liveEntity(body, point, &Body::points);
     return entry ? entry->display : 0;
 }
 
 int rbSHidden(int body, int seam)
 {
-    const Body* b = liveBody(body);
-    const SeamEntry* entry = b ? entryOf(b->seams, seam) : nullptr;
+    const SeamEntry* entry = liveEntity(body, seam, &Body::seams);
     return entry && entry->hidden ? 1 : 0;
 }
 
 int rbPHidden(int body, int point)
 {
-    const Body* b = liveBody(body);
-    const PointEntry* entry = b ? entryOf(b->points, point) : nullptr;
+    const PointEntry* entry = liveEntity(body, point, &Body::points);
     return entry && entry->hidden ? 1 : 0;
 }
 
@@ -776,12 +680,10 @@ int rbPHidden(int body, int point)
 
 int rbRDimension(int body, int role, RoleDim* rec)
 {
-    if (!rec) {
-        raiseError(kErrNullArgument);
+    if (!given(rec))
         return 0;
-    }
-    const Body* b = liveBody(body);
-    const RoleEntry* entry = b ? entryOf(b->roles, role) : nullptr;
+    *rec = RoleDim{};
+    const RoleEntry* entry = liveEntity(body, role, &Body::roles);
     if (!entry)
         return 0;
     *rec = entry->dimension;
@@ -790,31 +692,26 @@ int rbRDimension(int body, int role, RoleDim* rec)
 
 int rbRNoSeed(int body, int role)
 {
-    const Body* b = liveBody(body);
-    const RoleEntry* entry = b ? entryOf(b->roles, role) : nullptr;
+    const RoleEntry* entry = liveEntity(body, role, &Body::roles);
     return entry ? entry->noSeed : 0;
 }
 
 int rbRPCType(int body, int role)
 {
-    const Body* b = liveBody(body);
-    const RoleEntry* entry = b ? entryOf(b->roles, role) : nullptr;
+    const RoleEntry* entry = liveEntity(body, role, &Body::roles);
     return entry ? entry->pcType : 0;
 }
 
 int* rbRCrole(int body, int role, int* count)
 {
-    if (count)
-        *count = 0;
-    const Body* b = liveBody(body);
-    const RoleEntry* entry = b ? entryOf(b->roles, role) : nullptr;
+    clearOut(count);
+    const RoleEntry* entry = liveEntity(body, role, &Body::roles);
     return entry ? kitArray(entry->members, count) : nullptr;
 }
 
 int* rbRMember(int body, int member, int type, int* count)
 {
-    if (count)
-        *count = 0;
+    clearOut(count);
     const Body* b = liveBody(body);
     if (!b)
         return nullptr;
@@ -822,11 +719,7 @@ int* rbRMember(int body, int member, int type, int* count)
         raiseError(kErrNoEntity);
         return nullptr;
     }
-    int n = 0;
-    int* out = kitArray(b->roleMembers[member - 1], &n);
-    if (count)
-        *count = n / 2;
-    return out;
+    return kitPairs(b->roleMembers[member - 1], count);
 }
 
 }  // extern "C"

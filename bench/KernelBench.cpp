@@ -1,0 +1,210 @@
+// The kit against Open CASCADE used directly, over the same work: a row of stones, each a box with a cylindrical
+// hole cut through it, every face of the result tessellated with the mirror's settings.
+#include <benchmark/benchmark.h>
+
+#include <BRepAlgoAPI_Cut.hxx>
+#include <BRepMesh_IncrementalMesh.hxx>
+#include <BRepPrimAPI_MakeBox.hxx>
+#include <BRepPrimAPI_MakeCylinder.hxx>
+#include <BRep_Tool.hxx>
+#include <IMeshTools_Parameters.hxx>
+#include <Poly_Triangulation.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
+
+#include "KitModel.h"
+
+namespace {
+
+constexpr int kStones = 50;
+
+// The mirror's tessellation settings: "Poly Number" 8, "Poly Tolerance" 3.03, "Poly Mode" 1 with strips.
+constexpr int kPolyCount = 8;
+constexpr double kPolyTolerance = 3.03;
+constexpr int kPolyFlags = 0x180;
+// The angular deflection the kit arrives at for these faces: its default, since a count of 8 over a full turn
+// asks for no finer step.
+constexpr double kMeshAngle = 0.5;
+
+// One stone in model coordinates: the box stands on its bottom centre, the hole runs along z through it.
+struct Stone {
+    double base[3];
+    double lx, ly, lz;
+    double holeCentre[3];
+    double radius, height;
+};
+
+Stone stone(int i)
+{
+    Stone s{};
+    s.base[0] = 1000.0 * i;
+    s.lx = 500.0 + 10.0 * (i % 11);
+    s.ly = 180.0 + 5.0 * (i % 5);
+    s.lz = 800.0 + 20.0 * (i % 7);
+    s.radius = 30.0 + 2.0 * (i % 6);
+    s.holeCentre[0] = s.base[0] + 100.0 * (i % 3 - 1);
+    s.holeCentre[2] = -10.0;
+    s.height = s.lz + 20.0;
+    return s;
+}
+
+struct Tally {
+    long faces = 0;
+    long triangles = 0;
+    double checksum = 0.0;
+};
+
+void report(benchmark::State& state, const Tally& tally)
+{
+    state.counters["faces"] = static_cast<double>(tally.faces);
+    state.counters["triangles"] = static_cast<double>(tally.triangles);
+    benchmark::DoNotOptimize(tally.checksum);
+}
+
+// ---- Through the kit's C interface -----------------------------------------------------------------------------
+
+long trianglesOf(const dbPolygon& polygon)
+{
+    long count = 0;
+    for (const dbPolyRun* run = polygon.runs; run; run = run->next)
+        if (run->kind == 1)
+            count += run->count - 2;
+    return count;
+}
+
+void tessellateShell(int body, int shell, Tally& tally)
+{
+    int loopCount = 0;
+    int* loops = rbShLoop(body, shell, &loopCount);
+    for (int k = 0; k < loopCount; ++k) {
+        const int type = rbLGCType(body, loops[k]);
+        if (type != 3 && type != 4)
+            continue;
+        SurfSet set{};
+        raLSurfSet(body, loops[k], &set);
+        for (int s = 0; s < set.count; ++s) {
+            dbPolygon polygon{};
+            sfTessellate(&set.surfaces[s], kPolyCount, kPolyTolerance, kPolyFlags, nullptr, &polygon);
+            ++tally.faces;
+            tally.triangles += trianglesOf(polygon);
+            if (polygon.count > 0)
+                tally.checksum += polygon.points[0][0] + polygon.normals[0][2];
+            sfFreePoly(&polygon);
+        }
+        sf_FreeSfset(&set);
+    }
+    db_Free(loops);
+}
+
+void kitStone(const Stone& s, Tally& tally)
+{
+    static double ex[3] = {1, 0, 0}, ey[3] = {0, 1, 0};
+    int body = 0, frame = 0, previous = 0;
+    prCreBody(&body, 0);
+    double origin[3] = {s.base[0], s.base[1], s.base[2]};
+    prCreFrame(&frame, 0, origin, ex, ey);
+    prAddFrame(frame, &body);
+    prChgFrame(&frame, &previous);
+
+    double base[3] = {s.base[0], s.base[1], s.base[2]};
+    double holeCentre[3] = {s.holeCentre[0], s.holeCentre[1], s.holeCentre[2]};
+    gmGenBlock(base, s.lx, s.ly, s.lz);
+    gmGenCyli(holeCentre, s.radius, s.height, 1);
+    int shellCount = 0;
+    int* shells = rbBShell(body, &shellCount);
+    int* results = nullptr;
+    int resultCount = 0;
+    if (shellCount == 2)
+        nsShellBoolean(body, shells[0], body, shells[1], 2, 1, &results, &resultCount);
+    db_Free(shells);
+    for (int r = 0; r < resultCount; ++r)
+        tessellateShell(body, results[r], tally);
+    db_Free(results);
+}
+
+void KitStones(benchmark::State& state)
+{
+    static const bool started = coInit(1) == 0;
+    if (!started) {
+        state.SkipWithError("coInit failed");
+        return;
+    }
+    const int previousMode = rbSetMcMode(1);
+    Tally tally;
+    for (auto _ : state) {
+        tally = Tally{};
+        dbErrCode = 0;
+        // Every iteration starts from the same empty model: the stones are undone to a fence.
+        const int fence = trMarkFence();
+        for (int i = 0; i < kStones; ++i)
+            kitStone(stone(i), tally);
+        trUdGotoFence(fence);
+        trDeleteFence(fence);
+        rbClrAccess(0, 0, 0);
+        if (dbErrCode & 3) {
+            state.SkipWithError("kit error");
+            break;
+        }
+    }
+    rbSetMcMode(previousMode);
+    report(state, tally);
+}
+
+// ---- Open CASCADE directly -------------------------------------------------------------------------------------
+
+void tessellateFace(const TopoDS_Face& face, const IMeshTools_Parameters& parameters, Tally& tally)
+{
+    BRepMesh_IncrementalMesh mesher(face, parameters);
+    TopLoc_Location location;
+    const Handle(Poly_Triangulation) triangulation = BRep_Tool::Triangulation(face, location);
+    ++tally.faces;
+    if (triangulation.IsNull())
+        return;
+    const gp_Trsf place = location.Transformation();
+    double sum = 0.0;
+    for (int i = 1; i <= triangulation->NbNodes(); ++i)
+        sum += triangulation->Node(i).Transformed(place).X();
+    for (int t = 1; t <= triangulation->NbTriangles(); ++t) {
+        int a = 0, b = 0, c = 0;
+        triangulation->Triangle(t).Get(a, b, c);
+        sum += a;
+    }
+    tally.triangles += triangulation->NbTriangles();
+    tally.checksum += sum;
+}
+
+void directStone(const Stone& s, const IMeshTools_Parameters& parameters, Tally& tally)
+{
+    const gp_Pnt corner(s.base[0] - 0.5 * s.lx, s.base[1] - 0.5 * s.ly, s.base[2]);
+    const TopoDS_Shape box = BRepPrimAPI_MakeBox(gp_Ax2(corner, gp::DZ(), gp::DX()), s.lx, s.ly, s.lz).Solid();
+    const gp_Pnt axis(s.holeCentre[0], s.holeCentre[1], s.holeCentre[2]);
+    const TopoDS_Shape cylinder =
+        BRepPrimAPI_MakeCylinder(gp_Ax2(axis, gp::DZ(), gp::DX()), s.radius, s.height).Solid();
+    BRepAlgoAPI_Cut cut(box, cylinder);
+    if (!cut.IsDone())
+        return;
+    for (TopExp_Explorer f(cut.Shape(), TopAbs_FACE); f.More(); f.Next())
+        tessellateFace(TopoDS::Face(f.Current()), parameters, tally);
+}
+
+void DirectStones(benchmark::State& state)
+{
+    IMeshTools_Parameters parameters;
+    parameters.Deflection = kPolyTolerance;
+    parameters.Angle = kMeshAngle;
+    parameters.InParallel = Standard_False;
+    Tally tally;
+    for (auto _ : state) {
+        tally = Tally{};
+        for (int i = 0; i < kStones; ++i)
+            directStone(stone(i), parameters, tally);
+    }
+    report(state, tally);
+}
+
+}  // namespace
+
+BENCHMARK(KitStones)->Unit(benchmark::kMillisecond);
+BENCHMARK(DirectStones)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,1183 @@
+// Model files. Layout, little-endian:
+//   header   "KRVMODEL", u32 container version, u64 payload size, u32 CRC-32 of the payload
+//   payload  the model section and the history section, each as u64 size and bytes (an empty history: size 0)
+//   model    the shape set (u64 size, bytes: a compound of one compound per stored body), the stored bodies, the
+//            model's content (its bodies as positions among the stored ones, frames, attributes, colours)
+//   history  the snapshots (contents as above), the nodes with their children, the current and the marked node
+// A body's shapes are named by their position among the sub-shapes of its compound (TopExp::MapShapes order, 0 for
+// none) and an orientation, so every number comes back on the face, edge or vertex it had.
+// Counts are u32, texts u32 size and bytes; pending change codes, fences and open transactions are not stored.
+#include "ModelFile.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cerrno>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <map>
+#include <memory>
+#include <new>
+#include <set>
+#include <string>
+#include <string_view>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
+#include <Precision.hxx>
+#include <Standard_Failure.hxx>
+#include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Iterator.hxx>
+
+#include "KitError.h"
+#include "KitModel.h"
+#include "Model.h"
+#include "ShapeSetBytes.h"
+
+namespace kit {
+
+namespace {
+
+constexpr std::array<std::uint8_t, 8> kMagic = {'K', 'R', 'V', 'M', 'O', 'D', 'E', 'L'};
+constexpr std::uint32_t kVersion = 1;
+constexpr std::size_t kVersionEnd = 12;
+constexpr std::size_t kHeaderBytes = 24;
+constexpr std::size_t kLongestName = 15;
+
+// Thrown while reading: the error number of the part that is broken.
+struct Broken {
+    int number;
+};
+
+std::uint32_t crc32(const std::uint8_t* data, std::size_t size)
+{
+    static const std::array<std::uint32_t, 256> table = [] {
+        std::array<std::uint32_t, 256> t{};
+        for (std::uint32_t i = 0; i < 256; ++i) {
+            std::uint32_t c = i;
+            for (int k = 0; k < 8; ++k)
+                c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            t[i] = c;
+        }
+        return t;
+    }();
+    std::uint32_t c = 0xFFFFFFFFu;
+    for (std::size_t i = 0; i < size; ++i)
+        c = table[(c ^ data[i]) & 0xFF] ^ (c >> 8);
+    return c ^ 0xFFFFFFFFu;
+}
+
+std::uint64_t littleAt(const std::uint8_t* data, int bytes)
+{
+    std::uint64_t value = 0;
+    for (int i = 0; i < bytes; ++i)
+        value |= std::uint64_t(data[i]) << (8 * i);
+    return value;
+}
+
+// ---- Bytes ----------------------------------------------------------------------------------------------------------
+
+class ByteWriter {
+public:
+    void u8(std::uint8_t v) { bytes_.push_back(v); }
+    void u32(std::uint32_t v) { little(v, 4); }
+    void i32(std::int32_t v) { little(static_cast<std::uint32_t>(v), 4); }
+    void u64(std::uint64_t v) { little(v, 8); }
+    void f64(double v) { little(std::bit_cast<std::uint64_t>(v), 8); }
+    void count(std::size_t n) { u32(static_cast<std::uint32_t>(n)); }
+    void flag(bool v) { u8(v ? 1 : 0); }
+
+    void raw(const void* data, std::size_t size)
+    {
+        const auto* p = static_cast<const std::uint8_t*>(data);
+        bytes_.insert(bytes_.end(), p, p + size);
+    }
+
+    void text(std::string_view s)
+    {
+        count(s.size());
+        raw(s.data(), s.size());
+    }
+
+    void block(const std::vector<std::uint8_t>& data)
+    {
+        u64(data.size());
+        raw(data.data(), data.size());
+    }
+
+    std::vector<std::uint8_t>& bytes() { return bytes_; }
+
+private:
+    std::vector<std::uint8_t> bytes_;
+
+    void little(std::uint64_t v, int n)
+    {
+        for (int i = 0; i < n; ++i)
+            bytes_.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+    }
+};
+
+// Reads within its bytes only; anything short, out of range or not finite throws Broken with its error number.
+class ByteReader {
+public:
+    ByteReader(const std::uint8_t* data, std::size_t size, int fault) : data_(data), size_(size), fault_(fault) {}
+
+    [[noreturn]] void fail() const { throw Broken{fault_}; }
+
+    std::size_t left() const { return size_ - pos_; }
+    bool empty() const { return size_ == 0; }
+
+    void expectEnd() const
+    {
+        if (pos_ != size_)
+            fail();
+    }
+
+    std::uint8_t u8() { return static_cast<std::uint8_t>(little(1)); }
+    std::uint32_t u32() { return static_cast<std::uint32_t>(little(4)); }
+    std::int32_t i32() { return static_cast<std::int32_t>(u32()); }
+    std::uint64_t u64() { return little(8); }
+
+    double f64()
+    {
+        const double v = std::bit_cast<double>(little(8));
+        if (!std::isfinite(v))
+            fail();
+        return v;
+    }
+
+    bool flag()
+    {
+        const std::uint8_t v = u8();
+        if (v > 1)
+            fail();
+        return v == 1;
+    }
+
+    // A count of items that take at least minBytes each of what is left.
+    std::uint32_t count(std::size_t minBytes)
+    {
+        const std::uint32_t n = u32();
+        if (n > left() / minBytes)
+            fail();
+        return n;
+    }
+
+    // An int in [lowest, highest].
+    int within(int lowest, int highest)
+    {
+        const std::int32_t v = i32();
+        if (v < lowest || v > highest)
+            fail();
+        return v;
+    }
+
+    const std::uint8_t* take(std::size_t n)
+    {
+        if (n > left())
+            fail();
+        const std::uint8_t* p = data_ + pos_;
+        pos_ += n;
+        return p;
+    }
+
+    std::string text(std::size_t longest = SIZE_MAX)
+    {
+        const std::uint32_t n = count(1);
+        if (n > longest)
+            fail();
+        const std::uint8_t* p = take(n);
+        return std::string(reinterpret_cast<const char*>(p), n);
+    }
+
+    // A u64 size and that many bytes, read by a reader of their own that fails with the given number.
+    ByteReader block(int fault)
+    {
+        const std::uint64_t n = u64();
+        if (n > left())
+            fail();
+        return ByteReader(take(static_cast<std::size_t>(n)), static_cast<std::size_t>(n), fault);
+    }
+
+private:
+    const std::uint8_t* data_;
+    std::size_t size_;
+    std::size_t pos_ = 0;
+    int fault_;
+
+    std::uint64_t little(int bytes) { return littleAt(take(bytes), bytes); }
+};
+
+// ---- Attributes -----------------------------------------------------------------------------------------------------
+
+void writeAttributes(ByteWriter& out, const Attributes& attrs)
+{
+    for (const auto* space : {&attrs.values, &attrs.flags}) {
+        out.count(space->size());
+        for (const auto& [name, value] : *space) {
+            out.text(name);
+            out.text(value);
+        }
+    }
+    out.count(attrs.markers.size());
+    for (const auto& [marker, value] : attrs.markers) {
+        out.i32(marker);
+        out.i32(value);
+    }
+    out.text(attrs.colour);
+}
+
+struct ReadTotals {
+    int highestMarker = 0;
+};
+
+Attributes readAttributes(ByteReader& in, ReadTotals& totals)
+{
+    Attributes attrs;
+    for (auto* space : {&attrs.values, &attrs.flags}) {
+        const std::uint32_t n = in.count(9);
+        for (std::uint32_t i = 0; i < n; ++i) {
+            std::string name = in.text(kLongestName);
+            if (name.empty() || space->count(name))
+                in.fail();
+            (*space)[std::move(name)] = in.text();
+        }
+    }
+    const std::uint32_t markers = in.count(8);
+    for (std::uint32_t i = 0; i < markers; ++i) {
+        const int marker = in.i32();
+        if (attrs.markers.count(marker))
+            in.fail();
+        attrs.markers[marker] = in.i32();
+        totals.highestMarker = std::max(totals.highestMarker, marker);
+    }
+    attrs.colour = in.text(kLongestName);
+    return attrs;
+}
+
+// ---- A body's shapes ------------------------------------------------------------------------------------------------
+
+// The compound a body is stored as: its shells, then the other shapes its tables hold that are not sub-shapes of
+// them (free boundaries, inner wires as faces run them, the edges carrying seam curves).
+class BodyShapesOut {
+public:
+    explicit BodyShapesOut(const Body& body)
+    {
+        std::vector<TopoDS_Shape> parts;
+        TopTools_IndexedMapOfShape known;
+        auto add = [&](const TopoDS_Shape& shape) {
+            parts.push_back(shape);
+            TopExp::MapShapes(shape, known);
+        };
+        auto need = [&](const TopoDS_Shape& shape) {
+            if (!shape.IsNull() && !known.Contains(shape))
+                add(shape);
+        };
+        for (const Shell& shell : body.shells)
+            add(shell.shape);
+        for (const LoopEntry& loop : body.loops.entries()) {
+            need(loop.face);
+            need(loop.wire);
+        }
+        for (const EdgeEntry& edge : body.edges.entries())
+            need(edge.edge);
+        for (const VertexEntry& vertex : body.vertices.entries())
+            need(vertex.vertex);
+        BRep_Builder builder;
+        for (const SeamEntry& seam : body.seams.entries()) {
+            TopoDS_Edge carrier;
+            if (seam.live) {
+                if (seam.curve.IsNull())
+                    throw Broken{kErrFileBroken};
+                builder.MakeEdge(carrier, seam.curve, Precision::Confusion());
+                add(carrier);
+            }
+            seamCarriers_.push_back(carrier);
+        }
+        builder.MakeCompound(compound_);
+        for (const TopoDS_Shape& part : parts)
+            builder.Add(compound_, part);
+        TopExp::MapShapes(compound_, map_);
+    }
+
+    const TopoDS_Compound& compound() const { return compound_; }
+    const TopoDS_Edge& seamCarrier(int number) const { return seamCarriers_[number - 1]; }
+
+    void ref(ByteWriter& out, const TopoDS_Shape& shape) const
+    {
+        out.u32(shape.IsNull() ? 0 : static_cast<std::uint32_t>(map_.FindIndex(shape)));
+        out.u8(shape.IsNull() ? 0 : static_cast<std::uint8_t>(shape.Orientation()));
+    }
+
+private:
+    TopoDS_Compound compound_;
+    TopTools_IndexedMapOfShape map_;
+    std::vector<TopoDS_Edge> seamCarriers_;
+};
+
+class BodyShapesIn {
+public:
+    explicit BodyShapesIn(const TopoDS_Shape& compound) { TopExp::MapShapes(compound, map_); }
+
+    // A stored shape of the type (TopAbs_SHAPE: of any type), or a null one when the reference is 0 and a null
+    // shape may stand there.
+    TopoDS_Shape ref(ByteReader& in, TopAbs_ShapeEnum type, bool required) const
+    {
+        const std::uint32_t index = in.u32();
+        const std::uint8_t orientation = in.u8();
+        if (orientation > TopAbs_EXTERNAL)
+            in.fail();
+        if (index == 0) {
+            if (required || orientation != 0)
+                in.fail();
+            return TopoDS_Shape();
+        }
+        if (index > static_cast<std::uint32_t>(map_.Extent()))
+            in.fail();
+        const TopoDS_Shape& shape = map_(static_cast<int>(index));
+        if (type != TopAbs_SHAPE && shape.ShapeType() != type)
+            in.fail();
+        return shape.Oriented(static_cast<TopAbs_Orientation>(orientation));
+    }
+
+private:
+    TopTools_IndexedMapOfShape map_;
+};
+
+// ---- Bodies ---------------------------------------------------------------------------------------------------------
+
+void writeBody(ByteWriter& out, const Body& body, const BodyShapesOut& shapes)
+{
+    out.flag(body.live);
+    if (!body.live)
+        return;
+    out.text(body.name);
+    writeAttributes(out, body.attrs);
+    out.i32(body.firstFrame);
+
+    out.count(body.shells.size());
+    for (const Shell& shell : body.shells) {
+        out.i32(shell.number);
+        shapes.ref(out, shell.shape);
+    }
+
+    // Dead entries keep their place and nothing else.
+    auto entries = [&](const auto& table, auto writeEntry) {
+        out.count(table.entries().size());
+        for (int number = 1; number <= table.highest(); ++number) {
+            const auto& entry = table.at(number);
+            out.flag(entry.live);
+            if (entry.live) {
+                writeEntry(entry, number);
+                writeAttributes(out, entry.attrs);
+            }
+        }
+    };
+    entries(body.loops, [&](const LoopEntry& loop, int) {
+        out.u8(static_cast<std::uint8_t>(loop.cls));
+        out.flag(loop.open);
+        out.flag(loop.boundary);
+        shapes.ref(out, loop.face);
+        shapes.ref(out, loop.wire);
+    });
+    entries(body.edges, [&](const EdgeEntry& edge, int) { shapes.ref(out, edge.edge); });
+    entries(body.vertices, [&](const VertexEntry& vertex, int) { shapes.ref(out, vertex.vertex); });
+    entries(body.seams, [&](const SeamEntry& entry, int number) {
+        shapes.ref(out, shapes.seamCarrier(number));
+        out.f64(entry.first);
+        out.f64(entry.last);
+        out.flag(entry.bounded);
+        out.i32(entry.display);
+        out.flag(entry.hidden);
+    });
+    entries(body.points, [&](const PointEntry& point, int) {
+        out.f64(point.position.X());
+        out.f64(point.position.Y());
+        out.f64(point.position.Z());
+        out.i32(point.display);
+        out.flag(point.hidden);
+    });
+    entries(body.roles, [&](const RoleEntry& role, int) {
+        const RoleDim& d = role.dimension;
+        out.i32(d.kind);
+        out.f64(d.value);
+        out.f64(d.change);
+        out.f64(d.factor);
+        out.i32(d.arrowSide);
+        for (int k : d.kit)
+            out.i32(k);
+        out.i32(role.noSeed);
+        out.i32(role.pcType);
+        out.count(role.members.size());
+        for (int member : role.members)
+            out.i32(member);
+    });
+    out.count(body.roleMembers.size());
+    for (const std::vector<int>& member : body.roleMembers) {
+        out.count(member.size());
+        for (int value : member)
+            out.i32(value);
+    }
+}
+
+bool edgesWithin(const TopoDS_Shape& wire, const TopTools_IndexedMapOfShape& edges)
+{
+    for (TopExp_Explorer it(wire, TopAbs_EDGE); it.More(); it.Next())
+        if (!edges.Contains(it.Current()))
+            return false;
+    return true;
+}
+
+// Whether the tables name exactly the faces, edges and vertices of the shells, as renumbering leaves them: every
+// later query relies on it.
+bool tablesMatchShells(const Body& body)
+{
+    TopTools_IndexedMapOfShape faces, allEdges, edges, vertices;
+    for (const Shell& shell : body.shells) {
+        const TopAbs_ShapeEnum type = shell.shape.ShapeType();
+        if (type != TopAbs_SOLID && type != TopAbs_SHELL && type != TopAbs_WIRE)
+            return false;
+        if (shell.number < 1 || shell.number > body.loops.highest())
+            return false;
+        TopExp::MapShapes(shell.shape, TopAbs_FACE, faces);
+        TopExp::MapShapes(shell.shape, TopAbs_EDGE, allEdges);
+        TopExp::MapShapes(shell.shape, TopAbs_VERTEX, vertices);
+    }
+    for (int i = 1; i <= allEdges.Extent(); ++i)
+        if (!BRep_Tool::Degenerated(TopoDS::Edge(allEdges(i))))
+            edges.Add(allEdges(i));
+
+    // Each shape of a map is claimed by exactly one live entry.
+    auto claimAll = [](const TopTools_IndexedMapOfShape& map, const std::vector<TopoDS_Shape>& claims) {
+        std::vector<bool> seen(map.Extent(), false);
+        for (const TopoDS_Shape& shape : claims) {
+            const int i = map.FindIndex(shape);
+            if (i == 0 || seen[i - 1])
+                return false;
+            seen[i - 1] = true;
+        }
+        return static_cast<int>(claims.size()) == map.Extent();
+    };
+
+    std::vector<TopoDS_Shape> faceClaims, edgeClaims, vertexClaims;
+    for (const LoopEntry& loop : body.loops.entries()) {
+        if (!loop.live)
+            continue;
+        switch (loop.cls) {
+        case kFaceLoop:
+        case kBareFace:
+            faceClaims.push_back(loop.face);
+            if (!edgesWithin(loop.wire, allEdges))
+                return false;
+            break;
+        case kInnerLoop:
+            if (!faces.Contains(loop.face) || !edgesWithin(loop.wire, allEdges))
+                return false;
+            break;
+        default:
+            if (!edgesWithin(loop.wire, edges))
+                return false;
+        }
+    }
+    for (const EdgeEntry& edge : body.edges.entries())
+        if (edge.live)
+            edgeClaims.push_back(edge.edge);
+    for (const VertexEntry& vertex : body.vertices.entries())
+        if (vertex.live)
+            vertexClaims.push_back(vertex.vertex);
+    return claimAll(faces, faceClaims) && claimAll(edges, edgeClaims) && claimAll(vertices, vertexClaims);
+}
+
+template <class Entry, class ReadEntry>
+void readEntries(ByteReader& in, EntityTable<Entry>& table, ReadTotals& totals, ReadEntry readEntry)
+{
+    const std::uint32_t n = in.count(1);
+    table.entries().resize(n);
+    for (Entry& entry : table.entries()) {
+        entry.live = in.flag();
+        if (entry.live) {
+            readEntry(entry);
+            entry.attrs = readAttributes(in, totals);
+        }
+    }
+}
+
+std::shared_ptr<Body> readBody(ByteReader& in, const TopoDS_Shape& compound, ReadTotals& totals)
+{
+    auto body = std::make_shared<Body>();
+    body->live = in.flag();
+    if (!body->live) {
+        if (compound.NbChildren() != 0)
+            in.fail();
+        return body;
+    }
+    const BodyShapesIn shapes(compound);
+    body->name = in.text();
+    body->attrs = readAttributes(in, totals);
+    body->firstFrame = in.within(0, INT_MAX);
+
+    const std::uint32_t shells = in.count(9);
+    for (std::uint32_t i = 0; i < shells; ++i) {
+        Shell shell;
+        shell.number = in.within(1, INT_MAX);
+        // A solid, a sheet or a wire: the table check below sees to its type.
+        shell.shape = shapes.ref(in, TopAbs_SHAPE, true);
+        body->shells.push_back(shell);
+    }
+
+    readEntries(in, body->loops, totals, [&](LoopEntry& loop) {
+        loop.cls = in.u8();
+        if (loop.cls < kInnerLoop || loop.cls > kFaceLoop)
+            in.fail();
+        loop.open = in.flag();
+        loop.boundary = in.flag();
+        loop.face = TopoDS::Face(shapes.ref(in, TopAbs_FACE, loop.cls != kWireLoop));
+        loop.wire = TopoDS::Wire(shapes.ref(in, TopAbs_WIRE, true));
+    });
+    readEntries(in, body->edges, totals,
+                [&](EdgeEntry& edge) { edge.edge = TopoDS::Edge(shapes.ref(in, TopAbs_EDGE, true)); });
+    readEntries(in, body->vertices, totals,
+                [&](VertexEntry& vertex) { vertex.vertex = TopoDS::Vertex(shapes.ref(in, TopAbs_VERTEX, true)); });
+    readEntries(in, body->seams, totals, [&](SeamEntry& seam) {
+        const TopoDS_Edge carrier = TopoDS::Edge(shapes.ref(in, TopAbs_EDGE, true));
+        double first = 0.0, last = 0.0;
+        seam.curve = BRep_Tool::Curve(carrier, first, last);
+        if (seam.curve.IsNull())
+            in.fail();
+        seam.first = in.f64();
+        seam.last = in.f64();
+        seam.bounded = in.flag();
+        seam.display = in.i32();
+        seam.hidden = in.flag();
+    });
+    readEntries(in, body->points, totals, [&](PointEntry& point) {
+        const double x = in.f64();
+        const double y = in.f64();
+        const double z = in.f64();
+        point.position = gp_Pnt(x, y, z);
+        point.display = in.i32();
+        point.hidden = in.flag();
+    });
+    readEntries(in, body->roles, totals, [&](RoleEntry& role) {
+        RoleDim& d = role.dimension;
+        d.kind = in.i32();
+        d.value = in.f64();
+        d.change = in.f64();
+        d.factor = in.f64();
+        d.arrowSide = in.i32();
+        for (int& k : d.kit)
+            k = in.i32();
+        role.noSeed = in.i32();
+        role.pcType = in.i32();
+        role.members.resize(in.count(4));
+        for (int& member : role.members)
+            member = in.i32();
+    });
+    body->roleMembers.resize(in.count(4));
+    for (std::vector<int>& member : body->roleMembers) {
+        member.resize(in.count(4));
+        for (int& value : member)
+            value = in.i32();
+    }
+    if (!tablesMatchShells(*body))
+        in.fail();
+    return body;
+}
+
+// ---- Contents -------------------------------------------------------------------------------------------------------
+
+// The bodies a file stores, each once: the content's and every written snapshot's share most of them.
+class BodyPool {
+public:
+    void add(const std::shared_ptr<const Body>& body)
+    {
+        if (positions_.emplace(body.get(), static_cast<std::uint32_t>(bodies_.size())).second)
+            bodies_.push_back(body.get());
+    }
+
+    std::uint32_t position(const Body* body) const { return positions_.at(body); }
+    const std::vector<const Body*>& bodies() const { return bodies_; }
+
+private:
+    std::vector<const Body*> bodies_;
+    std::map<const Body*, std::uint32_t> positions_;
+};
+
+void writeColour(ByteWriter& out, const ColorRec& rec)
+{
+    out.raw(rec.name, sizeof rec.name);
+    for (const double* triple : {rec.ambient, rec.diffuse, rec.specular, rec.transparency})
+        for (int i = 0; i < 3; ++i)
+            out.f64(triple[i]);
+    out.i32(rec.zero[0]);
+    out.i32(rec.zero[1]);
+    out.i32(rec.one);
+    out.i32(rec.unused);
+    out.f64(rec.shininess);
+}
+
+ColorRec readColour(ByteReader& in)
+{
+    ColorRec rec{};
+    std::memcpy(rec.name, in.take(sizeof rec.name), sizeof rec.name);
+    for (double* triple : {rec.ambient, rec.diffuse, rec.specular, rec.transparency})
+        for (int i = 0; i < 3; ++i)
+            triple[i] = in.f64();
+    rec.zero[0] = in.i32();
+    rec.zero[1] = in.i32();
+    rec.one = in.i32();
+    rec.unused = in.i32();
+    rec.shininess = in.f64();
+    return rec;
+}
+
+void writeDirection(ByteWriter& out, const gp_Dir& d)
+{
+    out.f64(d.X());
+    out.f64(d.Y());
+    out.f64(d.Z());
+}
+
+gp_Vec readVector(ByteReader& in)
+{
+    const double x = in.f64();
+    const double y = in.f64();
+    const double z = in.f64();
+    return gp_Vec(x, y, z);
+}
+
+void writeContent(ByteWriter& out, const ModelContent& content, const BodyPool& pool)
+{
+    out.u64(content.revision);
+    out.count(content.bodies.size());
+    for (const auto& body : content.bodies)
+        out.u32(pool.position(body.get()));
+    out.count(content.frames.size());
+    for (const Frame& frame : content.frames) {
+        out.flag(frame.live);
+        if (!frame.live)
+            continue;
+        const gp_Pnt& origin = frame.axes.Location();
+        out.f64(origin.X());
+        out.f64(origin.Y());
+        out.f64(origin.Z());
+        writeDirection(out, frame.axes.Direction());
+        writeDirection(out, frame.axes.XDirection());
+        writeDirection(out, frame.axes.YDirection());
+        out.i32(frame.owner);
+        writeAttributes(out, frame.attrs);
+    }
+    writeAttributes(out, content.attrs);
+    out.count(content.colours.size());
+    for (const auto& [name, rec] : content.colours) {
+        out.text(name);
+        writeColour(out, rec);
+    }
+    out.i32(content.currentFrame);
+}
+
+gp_Ax3 readAxes(ByteReader& in)
+{
+    const gp_Vec origin = readVector(in);
+    const gp_Vec z = readVector(in);
+    const gp_Vec x = readVector(in);
+    const gp_Vec y = readVector(in);
+    const double tiny = 1e-12;
+    if (z.Magnitude() <= tiny || x.Magnitude() <= tiny || y.Magnitude() <= tiny ||
+        z.Crossed(x).Magnitude() <= tiny * z.Magnitude() * x.Magnitude())
+        in.fail();
+    gp_Ax3 axes(gp_Pnt(origin.XYZ()), gp_Dir(z), gp_Dir(x));
+    if (y.Dot(z.Crossed(x)) < 0.0)
+        axes.YReverse();
+    return axes;
+}
+
+ModelContent readContent(ByteReader& in, const std::vector<std::shared_ptr<const Body>>& pool, ReadTotals& totals)
+{
+    ModelContent content;
+    content.revision = in.u64();
+    content.bodies.resize(in.count(4));
+    for (auto& body : content.bodies) {
+        const std::uint32_t position = in.u32();
+        if (position >= pool.size())
+            in.fail();
+        body = pool[position];
+    }
+    content.frames.resize(in.count(1));
+    for (Frame& frame : content.frames) {
+        frame.live = in.flag();
+        if (!frame.live)
+            continue;
+        frame.axes = readAxes(in);
+        frame.owner = in.within(0, static_cast<int>(content.bodies.size()));
+        if (frame.owner > 0 && !content.bodies[frame.owner - 1]->live)
+            in.fail();
+        frame.attrs = readAttributes(in, totals);
+    }
+    content.attrs = readAttributes(in, totals);
+    const std::uint32_t colours = in.count(5);
+    for (std::uint32_t i = 0; i < colours; ++i) {
+        std::string name = in.text(kLongestName);
+        if (name.empty() || content.colours.count(name))
+            in.fail();
+        content.colours[std::move(name)] = readColour(in);
+    }
+    const int frameCount = static_cast<int>(content.frames.size());
+    content.currentFrame = in.within(1, std::max(frameCount, 1));
+    if (frameCount == 0 || !content.frames[0].live || !content.frames[content.currentFrame - 1].live)
+        in.fail();
+    for (const auto& body : content.bodies)
+        if (body->firstFrame > frameCount)
+            in.fail();
+    return content;
+}
+
+// ---- History --------------------------------------------------------------------------------------------------------
+
+void writeHistory(ByteWriter& out, const HistoryTree& tree, const BodyPool& pool)
+{
+    std::vector<const ModelContent*> snapshots;
+    std::map<const ModelContent*, std::uint32_t> snapshotPositions;
+    std::map<const HistoryNode*, std::uint32_t> nodePositions;
+    for (const auto& node : tree.nodes) {
+        nodePositions.emplace(node.get(), static_cast<std::uint32_t>(nodePositions.size()));
+        if (snapshotPositions.emplace(node->snapshot.get(), static_cast<std::uint32_t>(snapshots.size())).second)
+            snapshots.push_back(node->snapshot.get());
+    }
+    out.count(snapshots.size());
+    for (const ModelContent* snapshot : snapshots)
+        writeContent(out, *snapshot, pool);
+    out.count(tree.nodes.size());
+    for (const auto& node : tree.nodes) {
+        out.i32(node->stage);
+        out.i32(node->step);
+        out.text(node->label);
+        out.i32(node->bits);
+        out.u32(snapshotPositions.at(node->snapshot.get()));
+        out.count(node->children.size());
+        for (const HistoryNode* child : node->children)
+            out.u32(nodePositions.at(child));
+    }
+    out.u32(nodePositions.at(tree.current));
+    out.i32(tree.marked ? static_cast<std::int32_t>(nodePositions.at(tree.marked)) : -1);
+}
+
+struct ReadHistory {
+    HistoryTree tree;
+    std::vector<std::shared_ptr<ModelContent>> snapshots;
+};
+
+// Nodes are stored parents first (a node is always made after its parent): the root comes first and every child
+// after the node that lists it, so the links form a tree.
+ReadHistory readHistory(ByteReader& in, const std::vector<std::shared_ptr<const Body>>& pool, ReadTotals& totals)
+{
+    ReadHistory history;
+    history.snapshots.resize(in.count(8));
+    for (auto& snapshot : history.snapshots)
+        snapshot = std::make_shared<ModelContent>(readContent(in, pool, totals));
+    const std::uint32_t count = in.count(24);
+    if (count == 0)
+        in.fail();
+    auto& nodes = history.tree.nodes;
+    std::vector<std::vector<std::uint32_t>> children(count);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        auto node = std::make_unique<HistoryNode>();
+        node->stage = in.i32();
+        node->step = in.i32();
+        node->label = in.text();
+        node->bits = in.i32();
+        const std::uint32_t snapshot = in.u32();
+        if (snapshot >= history.snapshots.size())
+            in.fail();
+        node->snapshot = history.snapshots[snapshot];
+        children[i].resize(in.count(4));
+        for (std::uint32_t& child : children[i]) {
+            child = in.u32();
+            if (child <= i || child >= count)
+                in.fail();
+        }
+        nodes.push_back(std::move(node));
+    }
+    for (std::uint32_t i = 0; i < count; ++i) {
+        for (std::uint32_t child : children[i]) {
+            if (nodes[child]->parent)
+                in.fail();
+            nodes[child]->parent = nodes[i].get();
+            nodes[i]->children.push_back(nodes[child].get());
+        }
+    }
+    for (std::uint32_t i = 1; i < count; ++i)
+        if (!nodes[i]->parent)
+            in.fail();
+    history.tree.root = nodes[0].get();
+    history.tree.current = nodes[in.within(0, static_cast<int>(count) - 1)].get();
+    const int marked = in.within(-1, static_cast<int>(count) - 1);
+    history.tree.marked = marked >= 0 ? nodes[marked].get() : nullptr;
+    in.expectEnd();
+    return history;
+}
+
+// ---- Making the read model ------------------------------------------------------------------------------------------
+
+template <class Entry>
+std::vector<int> newCodes(const EntityTable<Entry>& table)
+{
+    std::vector<int> codes;
+    for (const Entry& entry : table.entries())
+        codes.push_back(entry.live ? kNew : kDeleted);
+    return codes;
+}
+
+// A model just read reports itself, every live frame, body and entity new, so the mirror builds all of it.
+void flagAllNew(Model& model)
+{
+    ChangeFlags& flags = model.flags;
+    flags = ChangeFlags();
+    flags.model = kNew;
+    for (const Frame& frame : model.content.frames)
+        flags.frames.push_back(frame.live ? kNew : kDeleted);
+    flags.bodies.resize(model.content.bodies.size());
+    for (size_t i = 0; i < model.content.bodies.size(); ++i) {
+        const Body& body = *model.content.bodies[i];
+        if (!body.live)
+            continue;
+        BodyFlags& codes = flags.bodies[i];
+        codes.body = kNew;
+        codes.loops = newCodes(body.loops);
+        codes.edges = newCodes(body.edges);
+        codes.vertices = newCodes(body.vertices);
+        codes.seams = newCodes(body.seams);
+        codes.points = newCodes(body.points);
+        codes.roles = newCodes(body.roles);
+    }
+}
+
+// Revisions only compare contents of one model; stored ones are replaced by fresh ones so that no later edit of
+// any model can repeat them, keeping equal ones equal.
+void renewRevisions(ModelContent& content, const std::vector<std::shared_ptr<ModelContent>>& snapshots)
+{
+    std::map<std::uint64_t, std::uint64_t> renewed;
+    renewed[content.revision] = 0;
+    for (const auto& snapshot : snapshots)
+        renewed[snapshot->revision] = 0;
+    for (auto& [stored, fresh] : renewed)
+        fresh = ++state().lastRevision;
+    content.revision = renewed[content.revision];
+    for (const auto& snapshot : snapshots)
+        snapshot->revision = renewed[snapshot->revision];
+}
+
+struct ReadModel {
+    std::vector<std::shared_ptr<const Body>> pool;
+    ModelContent content;
+};
+
+ReadModel readModelSection(ByteReader& in, ReadTotals& totals)
+{
+    ReadModel read;
+    const std::uint64_t shapeBytes = in.u64();
+    if (shapeBytes > in.left())
+        in.fail();
+    const auto* shapeData = reinterpret_cast<const char*>(in.take(static_cast<std::size_t>(shapeBytes)));
+    const TopoDS_Shape root = readShapeSet(std::string_view(shapeData, static_cast<std::size_t>(shapeBytes)));
+    if (root.IsNull())
+        throw Broken{kErrFileShapes};
+    std::vector<TopoDS_Shape> compounds;
+    for (TopoDS_Iterator it(root); it.More(); it.Next()) {
+        if (it.Value().ShapeType() != TopAbs_COMPOUND)
+            throw Broken{kErrFileShapes};
+        compounds.push_back(it.Value());
+    }
+    if (in.count(1) != compounds.size())
+        throw Broken{kErrFileShapes};
+    for (const TopoDS_Shape& compound : compounds)
+        read.pool.push_back(readBody(in, compound, totals));
+    read.content = readContent(in, read.pool, totals);
+    in.expectEnd();
+    return read;
+}
+
+int readModel(const std::uint8_t* data, std::size_t size, bool withHistory)
+{
+    if (size < kMagic.size() || !std::equal(kMagic.begin(), kMagic.end(), data))
+        throw Broken{kErrFileNotKit};
+    if (size < kVersionEnd)
+        throw Broken{kErrFileBroken};
+    if (littleAt(data + kMagic.size(), 4) != kVersion)
+        throw Broken{kErrFileVersion};
+    if (size < kHeaderBytes || littleAt(data + kVersionEnd, 8) != size - kHeaderBytes ||
+        littleAt(data + kVersionEnd + 8, 4) != crc32(data + kHeaderBytes, size - kHeaderBytes))
+        throw Broken{kErrFileBroken};
+
+    ByteReader payload(data + kHeaderBytes, size - kHeaderBytes, kErrFileBroken);
+    ByteReader modelSection = payload.block(kErrFileBroken);
+    ByteReader historySection = payload.block(kErrFileHistory);
+    payload.expectEnd();
+
+    ReadTotals totals;
+    ReadModel read = readModelSection(modelSection, totals);
+    std::unique_ptr<ReadHistory> history;
+    bool historyBroken = false;
+    if (withHistory && !historySection.empty()) {
+        try {
+            history = std::make_unique<ReadHistory>(readHistory(historySection, read.pool, totals));
+        } catch (const Broken&) {
+            historyBroken = true;
+        }
+    }
+
+    Model& model = createModel(gp_Ax3());
+    renewRevisions(read.content, history ? history->snapshots : std::vector<std::shared_ptr<ModelContent>>{});
+    model.content = std::move(read.content);
+    flagAllNew(model);
+    if (history)
+        model.history = std::move(history->tree);
+    else
+        startHistory(model);
+    state().lastMarker = std::max(state().lastMarker, totals.highestMarker);
+    if (historyBroken)
+        raiseError(kErrFileHistory);
+    return model.number;
+}
+
+std::vector<std::uint8_t> writeModel(const Model& model, bool withHistory)
+{
+    BodyPool pool;
+    for (const auto& body : model.content.bodies)
+        pool.add(body);
+    if (withHistory)
+        for (const auto& node : model.history.nodes)
+            for (const auto& body : node->snapshot->bodies)
+                pool.add(body);
+
+    std::vector<BodyShapesOut> shapes;
+    BRep_Builder builder;
+    TopoDS_Compound root;
+    builder.MakeCompound(root);
+    for (const Body* body : pool.bodies()) {
+        shapes.emplace_back(*body);
+        builder.Add(root, shapes.back().compound());
+    }
+    const std::string shapeSet = writeShapeSet(root);
+    // What this writer cannot read back is not written.
+    if (!checkShapeSet(shapeSet))
+        throw Broken{kErrFileBroken};
+
+    ByteWriter modelSection;
+    modelSection.u64(shapeSet.size());
+    modelSection.raw(shapeSet.data(), shapeSet.size());
+    modelSection.count(pool.bodies().size());
+    for (size_t i = 0; i < pool.bodies().size(); ++i)
+        writeBody(modelSection, *pool.bodies()[i], shapes[i]);
+    writeContent(modelSection, model.content, pool);
+
+    ByteWriter historySection;
+    if (withHistory)
+        writeHistory(historySection, model.history, pool);
+
+    ByteWriter file;
+    file.raw(kMagic.data(), kMagic.size());
+    file.u32(kVersion);
+    file.u64(0);
+    file.u32(0);
+    file.block(modelSection.bytes());
+    file.block(historySection.bytes());
+    std::vector<std::uint8_t>& bytes = file.bytes();
+    const std::uint64_t payload = bytes.size() - kHeaderBytes;
+    for (int i = 0; i < 8; ++i)
+        bytes[kVersionEnd + i] = static_cast<std::uint8_t>(payload >> (8 * i));
+    sealModelBytes(bytes);
+    return std::move(bytes);
+}
+
+// ---- Files ----------------------------------------------------------------------------------------------------------
+
+bool readWholeFile(const char* path, std::vector<std::uint8_t>& bytes)
+{
+    const int fd = open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat info {};
+    bool ok = fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    if (ok) {
+        bytes.resize(static_cast<std::size_t>(info.st_size));
+        std::size_t done = 0;
+        while (ok && done < bytes.size()) {
+            const ssize_t n = read(fd, bytes.data() + done, bytes.size() - done);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            done += static_cast<std::size_t>(n);
+        }
+        ok = done == bytes.size();
+    }
+    close(fd);
+    return ok;
+}
+
+// The file actually replaced: a symbolic link is written through, not replaced by a file.
+std::string resolvedTarget(const char* path)
+{
+    struct stat info {};
+    if (lstat(path, &info) == 0 && S_ISLNK(info.st_mode)) {
+        char resolved[PATH_MAX];
+        if (realpath(path, resolved))
+            return resolved;
+    }
+    return path;
+}
+
+std::string folderOf(const std::string& path)
+{
+    const std::string::size_type slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+bool writeAll(int fd, const std::vector<std::uint8_t>& bytes)
+{
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// Writes a new file beside the target and renames it over the target, so a failed write leaves the old file.
+// Returns 0 or the error number.
+int replaceFile(const char* path, const std::vector<std::uint8_t>& bytes)
+{
+    const std::string target = resolvedTarget(path);
+    struct stat old {};
+    const bool hadFile = stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+    const mode_t mode = hadFile ? (old.st_mode & 07777) : 0644;
+
+    static unsigned counter = 0;
+    std::string temporary;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temporary = target + ".tmp" + std::to_string(getpid()) + "-" + std::to_string(++counter);
+        fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
+    if (fd < 0)
+        return kErrFileOpen;
+
+    bool ok = (!hadFile || fchmod(fd, mode) == 0) && writeAll(fd, bytes) && fsync(fd) == 0;
+    ok = close(fd) == 0 && ok;
+    ok = ok && rename(temporary.c_str(), target.c_str()) == 0;
+    if (!ok) {
+        unlink(temporary.c_str());
+        return kErrFileWrite;
+    }
+    // Make the rename itself durable; the new contents are in place even if this fails.
+    const int folder = open(folderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        fsync(folder);
+        close(folder);
+    }
+    return 0;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> writeModelBytes(int number, bool withHistory)
+{
+    auto& models = state().models;
+    auto it = models.find(number);
+    if (it == models.end() || !it->second->live) {
+        raiseError(kErrFileArgument);
+        return {};
+    }
+    try {
+        return writeModel(*it->second, withHistory);
+    } catch (const Broken& broken) {
+        raiseError(broken.number);
+    } catch (const Standard_Failure&) {
+        raiseError(kErrFileBroken);
+    } catch (const std::bad_alloc&) {
+        raiseFatal(kErrNoMemory);
+    }
+    return {};
+}
+
+int readModelBytes(const std::uint8_t* data, std::size_t size, bool withHistory)
+{
+    try {
+        return readModel(data, size, withHistory);
+    } catch (const Broken& broken) {
+        raiseError(broken.number);
+    } catch (const Standard_Failure&) {
+        raiseError(kErrFileShapes);
+    } catch (const std::bad_alloc&) {
+        raiseFatal(kErrNoMemory);
+    }
+    return 0;
+}
+
+void sealModelBytes(std::vector<std::uint8_t>& bytes)
+{
+    if (bytes.size() < kHeaderBytes)
+        return;
+    const std::uint32_t sum = crc32(bytes.data() + kHeaderBytes, bytes.size() - kHeaderBytes);
+    for (int i = 0; i < 4; ++i)
+        bytes[kVersionEnd + 8 + i] = static_cast<std::uint8_t>(sum >> (8 * i));
+}
+
+}  // namespace kit
+
+using namespace kit;
+
+extern "C" {
+
+void utWriteModel(const char* path, int model, int mode)
+{
+    if (!path || !*path || (mode != 0 && mode != 2)) {
+        raiseError(kErrFileArgument);
+        return;
+    }
+    const std::vector<std::uint8_t> bytes = writeModelBytes(model, mode == 2);
+    if (bytes.empty())
+        return;
+    if (const int error = replaceFile(path, bytes))
+        raiseError(error);
+}
+
+void utReadModel(const char* path, int* model, int history)
+{
+    if (!model) {
+        raiseError(kErrNullArgument);
+        return;
+    }
+    *model = 0;
+    std::vector<std::uint8_t> bytes;
+    try {
+        if (!path || !readWholeFile(path, bytes)) {
+            raiseError(kErrFileOpen);
+            return;
+        }
+    } catch (const std::bad_alloc&) {
+        raiseFatal(kErrNoMemory);
+        return;
+    }
+    *model = readModelBytes(bytes.data(), bytes.size(), history != 0);
+}
+
+}  // extern "C"
