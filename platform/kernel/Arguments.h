@@ -15,6 +15,17 @@ bool given(const Pointers&... pointers)
     return false;
 }
 
+// A list argument of n items: its pointer may be null only when the list is empty; otherwise raises
+// kErrNullArgument.
+template <class Item>
+bool listGiven(const Item* items, int n)
+{
+    if (items || n <= 0)
+        return true;
+    raiseError(kErrNullArgument);
+    return false;
+}
+
 // Empties an out-parameter that the caller gave, so that a failure leaves it empty.
 template <class T>
 void clearOut(T* out)

@@ -122,10 +122,8 @@ int setAttribute(NameSpace space, int number, int entity, int kind, const char* 
         raiseError(kErrOutOfRange);
         return 0;
     }
-    if (!value && size > 0) {
-        raiseError(kErrNullArgument);
+    if (!listGiven(value, size))
         return 0;
-    }
     Attributes* attrs = writeHolder(number, entity, kind);
     if (!attrs)
         return 0;
@@ -137,10 +135,8 @@ int getAttribute(NameSpace space, int number, int entity, int kind, const char* 
 {
     if (!validName(name))
         return -1;
-    if (!buffer && size > 0) {
-        raiseError(kErrNullArgument);
+    if (!listGiven(buffer, size))
         return -1;
-    }
     const Attributes* attrs = readHolder(number, entity, kind);
     if (!attrs)
         return -1;

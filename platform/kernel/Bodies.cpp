@@ -350,10 +350,8 @@ int gmIsShNegate(int bodyNumber, int shell, int flag)
 
 void gmDelShell(int bodyNumber, const int* shellsOrLoops, int n, int flag)
 {
-    if (!shellsOrLoops && n > 0) {
-        raiseError(kErrNullArgument);
+    if (!listGiven(shellsOrLoops, n))
         return;
-    }
     const auto [model, body] = currentModelBody(bodyNumber);
     if (!body)
         return;
@@ -369,10 +367,8 @@ void gmDelShell(int bodyNumber, const int* shellsOrLoops, int n, int flag)
 
 void gmDelPoint(int bodyNumber, int* points, int n, int flag)
 {
-    if (!points && n > 0) {
-        raiseError(kErrNullArgument);
+    if (!listGiven(points, n))
         return;
-    }
     const auto [model, body] = currentModelBody(bodyNumber);
     if (!body)
         return;

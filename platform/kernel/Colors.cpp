@@ -28,11 +28,15 @@ void storeName(const std::string& name, char out[16])
     std::memcpy(out, name.data(), std::min(name.size(), kNameBytes));
 }
 
-// A holder's colour name: 0, or 1 with the field empty when the holder is dead or has none.
+// The colour name of a holder (null: a dead one, whose field is emptied): 0, or 1 when it has none.
 int giveName(const std::string* name, char out[16])
 {
-    storeName(name ? *name : std::string(), out);
-    return name && !name->empty() ? 0 : 1;
+    if (!name)
+        storeName(std::string(), out);
+    if (!name || name->empty())
+        return 1;
+    storeName(*name, out);
+    return 0;
 }
 
 }  // namespace
@@ -102,13 +106,10 @@ int enGetNameColor(const char* name, ColorRec* rec)
 {
     if (!given(name, rec))
         return 1;
-    // The name may lie in the record itself.
-    const std::string wanted = colourName(name);
-    *rec = ColorRec{};
     const Model* model = requireCurrentModel();
     if (!model)
         return 1;
-    auto it = model->content.colours.find(wanted);
+    auto it = model->content.colours.find(colourName(name));
     if (it == model->content.colours.end())
         return 1;
     *rec = it->second;

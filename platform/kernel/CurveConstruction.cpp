@@ -17,6 +17,7 @@
 #include <TColgp_HArray1OfPnt.hxx>
 
 #include "Arguments.h"
+#include "CurveRecords.h"
 #include "CurveTools.h"
 #include "KitCore.h"
 #include "KitError.h"
@@ -36,20 +37,6 @@ constexpr int kThroughPoints = 1;
 constexpr int kArcsSplitAtMiddle = 2;
 // Continuity of cvBlendCvCv and cvBlendCvPnt.
 constexpr int kTangent = 1;
-
-bool sequenceOf(std::vector<dbCurve>& curves, CurveSeq* out)
-{
-    CurveSeq seq{};
-    cv_MallocCvseq(&seq, static_cast<int>(curves.size()));
-    if (!seq.curves) {
-        for (dbCurve& c : curves)
-            cv_FreeCurve(&c);
-        return false;
-    }
-    std::copy(curves.begin(), curves.end(), seq.curves);
-    *out = seq;
-    return true;
-}
 
 bool distinctPoints(int n, const double (*pts)[3])
 {
@@ -170,19 +157,17 @@ int cvOffsetCurve(const dbCurve* c, const double side[3], double d, CurveSeq* ou
         for (const CurvePiece& piece : curve.pieces) {
             dbCurve offset{};
             if (!offsetPiece(piece, n, signedDistance, tol, &offset)) {
-                for (dbCurve& p : pieces)
-                    cv_FreeCurve(&p);
+                kit::freeCurves(pieces);
                 return 0;
             }
             pieces.push_back(offset);
         }
     } catch (const Standard_Failure&) {
-        for (dbCurve& p : pieces)
-            cv_FreeCurve(&p);
+        kit::freeCurves(pieces);
         kit::raiseError(kit::kErrGeometry);
         return 0;
     }
-    return sequenceOf(pieces, out) ? 1 : 0;
+    return kit::moveIntoSequence(pieces, out) ? 1 : 0;
 }
 
 int cvGenCurve(int n, double (*pts)[3], int degree, int kind, int, int, int, int, CurveSeq* out)
@@ -217,7 +202,7 @@ int cvGenCurve(int n, double (*pts)[3], int degree, int kind, int, int, int, int
         kit::raiseError(kit::kErrGeometry);
         return 0;
     }
-    return sequenceOf(curves, out) ? 1 : 0;
+    return kit::moveIntoSequence(curves, out) ? 1 : 0;
 }
 
 int cvGenBspl(int n, double (*pts)[3], int degree, int mode, void*, void*, void*, void*, dbCurve* out)
@@ -292,7 +277,7 @@ int cvGenArc(double (*pts)[3], int mode, CurveSeq* out)
         kit::store(ends[i], d->start);
         kit::store(ends[i + 1], d->end);
     }
-    return sequenceOf(arcs, out) ? 1 : 0;
+    return kit::moveIntoSequence(arcs, out) ? 1 : 0;
 }
 
 int cvBlendCvCv(const dbCurve* a, const dbCurve* b, dbCurve* out, int flag)

@@ -38,6 +38,7 @@ bool buildRecord(Record* out, Build build)
     return true;
 }
 
+// Frees the curves and empties the list.
 void freeCurves(std::vector<dbCurve>& curves);
 
 // Moves the curves into a new kit sequence; when it cannot be allocated the curves are freed and out is left alone.

@@ -3,19 +3,18 @@
 #include <cmath>
 #include <vector>
 
+#include "Arguments.h"
+#include "CurveRecords.h"
 #include "CurveTools.h"
 #include "KitCore.h"
 #include "KitError.h"
+#include "PolygonNormal.h"
 
 namespace {
 
 bool sequenceGiven(const CurveSeq* s)
 {
-    if (!s || (s->count > 0 && !s->curves)) {
-        kit::raiseError(kit::kErrNullArgument);
-        return false;
-    }
-    return true;
+    return kit::given(s) && kit::listGiven(s->curves, s->count);
 }
 
 // Copies of the given records into a new sequence; false (and nothing kept) when a copy fails.
@@ -64,7 +63,7 @@ int cvSegcvToCvseq(const dbCurve* composite, CurveSeq* out)
 
 int cvCvseqToSegcv(const CurveSeq* s, dbCurve* out)
 {
-    if (!out || !sequenceGiven(s))
+    if (!kit::given(out) || !sequenceGiven(s))
         return 0;
     std::vector<const dbCurve*> segments;
     for (int i = 0; i < s->count; ++i)
@@ -73,24 +72,21 @@ int cvCvseqToSegcv(const CurveSeq* s, dbCurve* out)
         kit::raiseError(kit::kErrNullArgument);
         return 0;
     }
-    dbCurve joined{};
-    cv_MallocCurve(&joined, dbCurveComposite, static_cast<int>(segments.size()));
-    if (!joined.data)
-        return 0;
-    auto* seq = static_cast<CurveSeq*>(joined.data);
-    for (size_t i = 0; i < segments.size(); ++i) {
-        if (!cv_CopyCurve(segments[i], &seq->curves[i])) {
-            cv_FreeCurve(&joined);
-            return 0;
-        }
-    }
-    *out = joined;
-    return 1;
+    return kit::buildRecord(out, [&](dbCurve& joined) {
+        cv_MallocCurve(&joined, dbCurveComposite, static_cast<int>(segments.size()));
+        if (!joined.data)
+            return false;
+        auto* seq = static_cast<CurveSeq*>(joined.data);
+        for (size_t i = 0; i < segments.size(); ++i)
+            if (!cv_CopyCurve(segments[i], &seq->curves[i]))
+                return false;
+        return true;
+    }) ? 1 : 0;
 }
 
 int cvCvseqBoundBox(const CurveSeq* s, double box[6])
 {
-    if (!sequenceGiven(s) || !box)
+    if (!sequenceGiven(s) || !kit::given(box))
         return 0;
     if (s->count == 0) {
         kit::raiseError(kit::kErrNullArgument);
@@ -106,7 +102,7 @@ int cvCvseqBoundBox(const CurveSeq* s, double box[6])
 
 int cvCvseqDivide(const CurveSeq* s, int index, double t, CurveSeq* before, CurveSeq* after)
 {
-    if (!before || !after || !sequenceGiven(s))
+    if (!kit::given(before, after) || !sequenceGiven(s))
         return 0;
     if (index < 0 || index >= s->count || t < 0.0 || t > 1.0) {
         kit::raiseError(kit::kErrOutOfRange);
@@ -158,7 +154,7 @@ int cvCvseqChgOrder(CurveSeq* s)
 
 int cvCvseqNormal(const CurveSeq* s, double centre[3], double normal[3])
 {
-    if (!sequenceGiven(s) || !centre || !normal)
+    if (!sequenceGiven(s) || !kit::given(centre, normal))
         return 0;
     // The chain as a polygon of samples; Newell's sum gives its normal (counter-clockwise seen from it) and
     // the area-weighted centre of its fan of triangles gives the centre.
@@ -175,13 +171,7 @@ int cvCvseqNormal(const CurveSeq* s, double centre[3], double normal[3])
         kit::raiseError(kit::kErrDegenerate);
         return 0;
     }
-    gp_Vec sum(0, 0, 0);
-    for (size_t i = 0; i < polygon.size(); ++i) {
-        const gp_Pnt& a = polygon[i];
-        const gp_Pnt& b = polygon[(i + 1) % polygon.size()];
-        sum += gp_Vec((a.Y() - b.Y()) * (a.Z() + b.Z()), (a.Z() - b.Z()) * (a.X() + b.X()),
-                      (a.X() - b.X()) * (a.Y() + b.Y()));
-    }
+    const gp_Vec sum = kit::polygonNormal(polygon);
     if (sum.Magnitude() <= dbEps * dbEps) {
         kit::raiseError(kit::kErrDegenerate);
         return 0;

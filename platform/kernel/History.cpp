@@ -141,7 +141,12 @@ void restoreContent(Model& model, const ModelContent& snapshot)
             noteFrame(model, number, kChanged);
     }
 
+    // Numbers made after the snapshot stay taken as dead entries, so counts still cover them and no later body or
+    // frame reuses them.
     model.content = snapshot;
+    while (model.content.bodies.size() < bodyCount)
+        model.content.bodies.push_back(std::make_shared<Body>());
+    model.content.frames.resize(frameCount);
 }
 
 }  // namespace kit

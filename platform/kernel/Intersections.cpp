@@ -26,6 +26,7 @@
 #include <TopoDS.hxx>
 
 #include "Arguments.h"
+#include "CurveRecords.h"
 #include "CurveTools.h"
 #include "KitCore.h"
 #include "KitError.h"
@@ -238,6 +239,8 @@ extern "C" {
 
 int crCurveCurve(const dbCurve* a, const dbCurve* b, ParamList* ta, ParamList* tb, int mode)
 {
+    kit::clearOut(ta);
+    kit::clearOut(tb);
     NormalisedCurve ca, cb;
     if (!knownCurve(a, ca, (mode & 1) == 0) || !knownCurve(b, cb, (mode & 2) == 0))
         return -1;
@@ -272,6 +275,8 @@ int crCurveCurve(const dbCurve* a, const dbCurve* b, ParamList* ta, ParamList* t
 
 int crCurveSurf(const dbCurve* c, const dbSurface* s, ParamList* tc, ParamList* ts, int mode)
 {
+    kit::clearOut(tc);
+    kit::clearOut(ts);
     NormalisedCurve curve;
     NormalisedSurface surface;
     if (!knownCurve(c, curve, mode == 2) || !kit::surfaceFromRecord(s, surface))
@@ -347,6 +352,7 @@ int crSurfSurf(const dbSurface* a, const dbSurface* b, CrossTable* out, int mode
 {
     if (!kit::given(out))
         return 0;
+    *out = CrossTable{};
     NormalisedSurface sa, sb;
     if (!kit::surfaceFromRecord(a, sa) || !kit::surfaceFromRecord(b, sb))
         return 0;
@@ -392,8 +398,7 @@ int crSurfSurf(const dbSurface* a, const dbSurface* b, CrossTable* out, int mode
         }
     } catch (const Standard_Failure&) {
         for (auto& chain : chains)
-            for (dbCurve& c : chain)
-                cv_FreeCurve(&c);
+            kit::freeCurves(chain);
         kit::raiseError(kit::kErrGeometry);
         return 0;
     }
@@ -414,8 +419,7 @@ int crSurfSurf(const dbSurface* a, const dbSurface* b, CrossTable* out, int mode
         }
     }
     for (auto& chain : chains)
-        for (dbCurve& c : chain)
-            cv_FreeCurve(&c);
+        kit::freeCurves(chain);
     if (!table.crossings) {
         crFreeCstab(&table);
         return 0;
@@ -428,6 +432,8 @@ int crCstabDivByBound(const dbSurface* s, CurveTable* in, CurveTable* pieces)
 {
     if (!kit::given(in, pieces))
         return 0;
+    if (pieces != in)
+        *pieces = CurveTable{};
     const TopoDS_Face face = kit::faceFromRecord(s);
     if (face.IsNull())
         return 0;
@@ -473,17 +479,12 @@ int crCstabDivByBound(const dbSurface* s, CurveTable* in, CurveTable* pieces)
             kit::raiseError(kit::kErrGeometry);
             sound = false;
         }
-        CurveSeq out{};
-        if (sound)
-            cv_MallocCvseq(&out, static_cast<int>(kept.size()));
-        if (!sound || !out.curves) {
-            for (dbCurve& c : kept)
-                cv_FreeCurve(&c);
+        if (!sound || !kit::moveIntoSequence(kept, &table.groups[table.count])) {
+            kit::freeCurves(kept);
             sound = false;
             break;
         }
-        std::copy(kept.begin(), kept.end(), out.curves);
-        table.groups[table.count++] = out;
+        ++table.count;
     }
     if (!sound) {
         cv_FreeCstab(&table);

@@ -528,7 +528,8 @@ std::shared_ptr<Body> readBody(ByteReader& in, const TopoDS_Shape& compound, Rea
     const std::uint32_t shells = in.count(9);
     for (std::uint32_t i = 0; i < shells; ++i) {
         Shell shell;
-        shell.number = in.within(1, INT_MAX);
+        // Shells are kept in increasing number.
+        shell.number = in.within(body->shells.empty() ? 1 : body->shells.back().number + 1, INT_MAX);
         // A solid, a sheet or a wire: the table check below sees to its type.
         shell.shape = shapes.ref(in, TopAbs_SHAPE, true);
         body->shells.push_back(shell);
@@ -540,8 +541,10 @@ std::shared_ptr<Body> readBody(ByteReader& in, const TopoDS_Shape& compound, Rea
             in.fail();
         loop.open = in.flag();
         loop.boundary = in.flag();
+        // Holes and cycles are wires; a face may have none, as a face without a boundary.
+        const bool isFace = loop.cls == kFaceLoop || loop.cls == kBareFace;
         loop.face = TopoDS::Face(shapes.ref(in, TopAbs_FACE, loop.cls != kWireLoop));
-        loop.wire = TopoDS::Wire(shapes.ref(in, TopAbs_WIRE, true));
+        loop.wire = TopoDS::Wire(shapes.ref(in, TopAbs_WIRE, !isFace));
     });
     readEntries(in, body->edges, totals,
                 [&](EdgeEntry& edge) { edge.edge = TopoDS::Edge(shapes.ref(in, TopAbs_EDGE, true)); });
@@ -691,9 +694,10 @@ gp_Ax3 readAxes(ByteReader& in)
     const gp_Vec z = readVector(in);
     const gp_Vec x = readVector(in);
     const gp_Vec y = readVector(in);
-    const double tiny = 1e-12;
-    if (z.Magnitude() <= tiny || x.Magnitude() <= tiny || y.Magnitude() <= tiny ||
-        z.Crossed(x).Magnitude() <= tiny * z.Magnitude() * x.Magnitude())
+    // Three unit directions at right angles, as gp_Ax3 keeps them.
+    auto unit = [](const gp_Vec& v) { return std::abs(v.Magnitude() - 1.0) <= 1e-9; };
+    auto square = [](const gp_Vec& a, const gp_Vec& b) { return std::abs(a.Dot(b)) <= 1e-9; };
+    if (!(unit(z) && unit(x) && unit(y) && square(z, x) && square(z, y) && square(x, y)))
         in.fail();
     gp_Ax3 axes(gp_Pnt(origin.XYZ()), gp_Dir(z), gp_Dir(x));
     if (y.Dot(z.Crossed(x)) < 0.0)
@@ -727,9 +731,12 @@ ModelContent readContent(ByteReader& in, const std::vector<std::shared_ptr<const
     const std::uint32_t colours = in.count(5);
     for (std::uint32_t i = 0; i < colours; ++i) {
         std::string name = in.text(kLongestName);
-        if (name.empty() || content.colours.count(name))
+        const ColorRec rec = readColour(in);
+        // The record holds its name as the table does, ended by a NUL.
+        if (name.empty() || content.colours.count(name) || strnlen(rec.name, sizeof rec.name) != name.size() ||
+            std::memcmp(rec.name, name.data(), name.size()) != 0)
             in.fail();
-        content.colours[std::move(name)] = readColour(in);
+        content.colours[std::move(name)] = rec;
     }
     const int frameCount = static_cast<int>(content.frames.size());
     content.currentFrame = in.within(1, std::max(frameCount, 1));
@@ -964,11 +971,13 @@ std::vector<std::uint8_t> writeModel(const Model& model, bool withHistory)
     TopoDS_Compound root;
     builder.MakeCompound(root);
     for (const Body* body : pool.bodies()) {
+        // What this writer cannot read back is not written.
+        if (body->live && !tablesMatchShells(*body))
+            throw Broken{kErrFileBroken};
         shapes.emplace_back(*body);
         builder.Add(root, shapes.back().compound());
     }
     const std::string shapeSet = writeShapeSet(root);
-    // What this writer cannot read back is not written.
     if (!checkShapeSet(shapeSet))
         throw Broken{kErrFileBroken};
 

@@ -26,8 +26,9 @@ constexpr std::string_view kVersionLine = "\nOpen CASCADE Topology V3 (c)\n";
 constexpr int kMaxDegree = 25;          // of Bezier and B-spline curves and surfaces
 constexpr int kMaxBasisNesting = 8;     // trimmed and offset geometry on its basis
 constexpr int kMaxShapeDepth = 32;      // a body's solid, shell, face, wire, edge, vertex need about ten
-constexpr int kMaxPower = 64;           // of a datum in a composite location
-constexpr int kMaxLocationFactors = 1024;
+constexpr int kMaxPower = 1 << 20;      // of a datum in a composite location, far from overflowing
+// Factors of a composite location: products of locations recurse once per factor.
+constexpr int kMaxLocationFactors = 4096;
 constexpr int kMaxContinuity = 6;       // GeomAbs_CN
 constexpr int kMaxOrientation = 3;      // TopAbs_EXTERNAL
 constexpr int kMaxShapeType = 7;        // TopAbs_VERTEX
@@ -207,7 +208,8 @@ private:
                     v = real();
                 const double det = m[0] * (m[5] * m[10] - m[6] * m[9]) - m[1] * (m[4] * m[10] - m[6] * m[8]) +
                                    m[2] * (m[4] * m[9] - m[5] * m[8]);
-                if (!(std::abs(det) > 1e-12))
+                // Shapes are placed by rigid motions only: anything else is no placement of ours.
+                if (!(std::abs(det - 1.0) <= 1e-6))
                     throw Fault();
                 elementary[i] = true;
             } else if (kind == 2) {
@@ -558,7 +560,7 @@ private:
             for (int mark = byte(); mark != '*'; mark = byte()) {
                 if (mark > kMaxOrientation)
                     throw Fault();
-                const int sub = count - integer() + 1;
+                const std::int64_t sub = std::int64_t(count) - integer() + 1;
                 if (sub < 1 || sub >= i)
                     throw Fault();
                 index(0, locations_);

@@ -18,6 +18,7 @@
 #include <gp_Pnt2d.hxx>
 
 #include "Arguments.h"
+#include "CurveRecords.h"
 #include "GeometryConvert.h"
 #include "KitCore.h"
 #include "KitError.h"
@@ -194,8 +195,7 @@ int sfSilhouette(const dbSurface* s, const double dir[3], CurveTable* out)
     std::vector<std::vector<dbCurve>> groups;
     auto release = [&] {
         for (auto& g : groups)
-            for (dbCurve& c : g)
-                cv_FreeCurve(&c);
+            kit::freeCurves(g);
     };
     try {
         // A plane never turns its edge to the view between its boundaries.
@@ -250,16 +250,12 @@ int sfSilhouette(const dbSurface* s, const double dir[3], CurveTable* out)
         return 0;
     }
     for (auto& g : groups) {
-        CurveSeq seq{};
-        cv_MallocCvseq(&seq, static_cast<int>(g.size()));
-        if (!seq.curves) {
+        if (!kit::moveIntoSequence(g, &table.groups[table.count])) {
             release();
             cv_FreeCstab(&table);
             return 0;
         }
-        std::copy(g.begin(), g.end(), seq.curves);
-        g.clear();
-        table.groups[table.count++] = seq;
+        ++table.count;
     }
     *out = table;
     return 1;

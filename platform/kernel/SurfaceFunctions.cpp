@@ -20,9 +20,11 @@
 #include <gp_Trsf.hxx>
 
 #include "Arguments.h"
+#include "CurveRecords.h"
 #include "GeometryConvert.h"
 #include "KitCore.h"
 #include "KitError.h"
+#include "Placement.h"
 
 using kit::NormalisedSurface;
 
@@ -39,6 +41,33 @@ constexpr int kOutside = 4;
 bool load(const dbSurface* s, NormalisedSurface& surface)
 {
     return kit::surfaceFromRecord(s, surface);
+}
+
+// The surface of a record and the parameters of the point of it nearest p; false with the error raised.
+bool footOn(const dbSurface* s, const double p[3], NormalisedSurface& surface, double& u, double& v)
+{
+    if (!load(s, surface) || !kit::given(p))
+        return false;
+    if (!surface.parameters(kit::toPnt(p), u, v)) {
+        kit::raiseError(kit::kErrGeometry);
+        return false;
+    }
+    return true;
+}
+
+// The minimum distance between two shapes, with the nearest point on each when wanted.
+double nearestBetween(const TopoDS_Shape& a, const TopoDS_Shape& b, double pa[3], double pb[3])
+{
+    BRepExtrema_DistShapeShape distance(a, b);
+    if (!distance.IsDone() || distance.NbSolution() == 0) {
+        kit::raiseError(kit::kErrGeometry);
+        return 0.0;
+    }
+    if (pa)
+        kit::store(distance.PointOnShape1(1), pa);
+    if (pb)
+        kit::store(distance.PointOnShape2(1), pb);
+    return distance.Value();
 }
 
 // The unit normal at (u, v); where the surface has none (a pole, an apex) the normal just inside the box.
@@ -108,16 +137,7 @@ bool singleSpan(const Handle(Geom_BSplineSurface)& b)
            b->NbVPoles() == b->VDegree() + 1;
 }
 
-// The matrix as a placement of Open CASCADE: a similarity as gp_Trsf, anything else as gp_GTrsf.
-bool similarity(const double m[16])
-{
-    const gp_Vec r[3] = {gp_Vec(m[0], m[1], m[2]), gp_Vec(m[4], m[5], m[6]), gp_Vec(m[8], m[9], m[10])};
-    const double s = r[0].SquareMagnitude();
-    const double tol = 1e-9 * std::max(s, 1.0);
-    return s > 0.0 && std::abs(r[1].SquareMagnitude() - s) <= tol && std::abs(r[2].SquareMagnitude() - s) <= tol &&
-           std::abs(r[0].Dot(r[1])) <= tol && std::abs(r[0].Dot(r[2])) <= tol && std::abs(r[1].Dot(r[2])) <= tol;
-}
-
+// The matrix as a placement of Open CASCADE: a similarity as gp_Trsf (rigidPlacement), anything else as gp_GTrsf.
 gp_GTrsf generalPlacement(const double m[16])
 {
     // Row-vector matrix: x' = x·m0 + y·m4 + z·m8 + m12, so the column-vector form has m0, m4, m8 in its row 1.
@@ -178,7 +198,7 @@ double sfSurfArea(dbSurface* s, int, int)
 void sfPosition(const dbSurface* s, double u, double v, double p[3])
 {
     NormalisedSurface surface;
-    if (load(s, surface))
+    if (load(s, surface) && kit::given(p))
         kit::store(surface.value(u, v), p);
 }
 
@@ -192,19 +212,16 @@ void sfNormal(const dbSurface* s, double u, double v, double n[3])
         kit::raiseError(kit::kErrDegenerate);
         return;
     }
-    kit::store(normal, n);
+    if (kit::given(n))
+        kit::store(normal, n);
 }
 
 int sfParameter(const dbSurface* s, const double p[3], double* u, double* v)
 {
     NormalisedSurface surface;
-    if (!load(s, surface))
-        return 0;
     double pu = 0.0, pv = 0.0;
-    if (!surface.parameters(kit::toPnt(p), pu, pv)) {
-        kit::raiseError(kit::kErrGeometry);
+    if (!footOn(s, p, surface, pu, pv))
         return 0;
-    }
     if (u)
         *u = pu;
     if (v)
@@ -215,28 +232,23 @@ int sfParameter(const dbSurface* s, const double p[3], double* u, double* v)
 void sfPntNormal(const dbSurface* s, const double p[3], double n[3])
 {
     NormalisedSurface surface;
-    if (!load(s, surface))
-        return;
     double u = 0.0, v = 0.0;
+    if (!footOn(s, p, surface, u, v))
+        return;
     gp_Vec normal;
-    if (!surface.parameters(kit::toPnt(p), u, v) || !normalAt(surface, u, v, normal)) {
+    if (!normalAt(surface, u, v, normal)) {
         kit::raiseError(kit::kErrGeometry);
         return;
     }
-    kit::store(normal, n);
+    if (kit::given(n))
+        kit::store(normal, n);
 }
 
 int sfPntBound(const dbSurface* s, const double p[3])
 {
     NormalisedSurface surface;
-    if (!load(s, surface))
-        return 0;
     double u = 0.0, v = 0.0;
-    if (!surface.parameters(kit::toPnt(p), u, v)) {
-        kit::raiseError(kit::kErrGeometry);
-        return 0;
-    }
-    return sfPntTrim(s, u, v);
+    return footOn(s, p, surface, u, v) ? sfPntTrim(s, u, v) : 0;
 }
 
 int sfPntTrim(const dbSurface* s, double u, double v)
@@ -253,13 +265,9 @@ int sfPntTrim(const dbSurface* s, double u, double v)
 double sfDistPoint(const dbSurface* s, const double p[3], double foot[3], const double normal[3])
 {
     NormalisedSurface surface;
-    if (!load(s, surface))
-        return 0.0;
     double u = 0.0, v = 0.0;
-    if (!surface.parameters(kit::toPnt(p), u, v)) {
-        kit::raiseError(kit::kErrGeometry);
+    if (!footOn(s, p, surface, u, v))
         return 0.0;
-    }
     const gp_Pnt q = surface.value(u, v);
     if (foot)
         kit::store(q, foot);
@@ -274,18 +282,7 @@ double sfDistSurf(const dbSurface* a, const dbSurface* b, double p1[3], double p
     if (fa.IsNull())
         return 0.0;
     const TopoDS_Face fb = kit::faceFromRecord(b);
-    if (fb.IsNull())
-        return 0.0;
-    BRepExtrema_DistShapeShape distance(fa, fb);
-    if (!distance.IsDone() || distance.NbSolution() == 0) {
-        kit::raiseError(kit::kErrGeometry);
-        return 0.0;
-    }
-    if (p1)
-        kit::store(distance.PointOnShape1(1), p1);
-    if (p2)
-        kit::store(distance.PointOnShape2(1), p2);
-    return distance.Value();
+    return fb.IsNull() ? 0.0 : nearestBetween(fa, fb, p1, p2);
 }
 
 double sfDistCurve(const dbCurve* c, const dbSurface* s, double p1[3], double p2[3], int, int, int)
@@ -294,18 +291,7 @@ double sfDistCurve(const dbCurve* c, const dbSurface* s, double p1[3], double p2
     if (edge.IsNull())
         return 0.0;
     const TopoDS_Face face = kit::faceFromRecord(s);
-    if (face.IsNull())
-        return 0.0;
-    BRepExtrema_DistShapeShape distance(edge, face);
-    if (!distance.IsDone() || distance.NbSolution() == 0) {
-        kit::raiseError(kit::kErrGeometry);
-        return 0.0;
-    }
-    if (p1)
-        kit::store(distance.PointOnShape1(1), p1);
-    if (p2)
-        kit::store(distance.PointOnShape2(1), p2);
-    return distance.Value();
+    return face.IsNull() ? 0.0 : nearestBetween(edge, face, p1, p2);
 }
 
 int sfIsoPrmCurve(const dbSurface* s, double u, double v, dbCurve* cu, dbCurve* cv)
@@ -344,14 +330,13 @@ int sfConvert(const dbSurface* s, int kind, dbSurface* out)
     NormalisedSurface surface;
     if (!load(s, surface))
         return 0;
-    dbSurface converted{};
-    try {
+    return kit::buildRecord(out, [&](dbSurface& converted) {
         Handle(Geom_Surface) range =
             new Geom_RectangularTrimmedSurface(surface.surface, surface.u0, surface.u1, surface.v0, surface.v1);
         Handle(Geom_BSplineSurface) b = GeomConvert::SurfaceToBSplineSurface(range);
-        bool done = false;
         if (kind == dbSurfaceRationalBSpline) {
-            done = storeBSpline(b, &converted);
+            if (!storeBSpline(b, &converted))
+                return false;
         } else {
             // One patch: exact when the conversion has a single span, else the nearest single-span polynomial.
             if (!singleSpan(b)) {
@@ -362,26 +347,14 @@ int sfConvert(const dbSurface* s, int kind, dbSurface* out)
             }
             if (b.IsNull() || !singleSpan(b)) {
                 kit::raiseError(kit::kErrGeometry);
-                return 0;
+                return false;
             }
-            done = storeBezier(b, &converted);
+            if (!storeBezier(b, &converted))
+                return false;
         }
-        if (!done) {
-            sf_FreeSurf(&converted);
-            return 0;
-        }
-    } catch (const Standard_Failure&) {
-        sf_FreeSurf(&converted);
-        kit::raiseError(kit::kErrGeometry);
-        return 0;
-    }
-    converted.orient = s->orient;
-    if (!sf_CopyBound(s, &converted)) {
-        sf_FreeSurf(&converted);
-        return 0;
-    }
-    *out = converted;
-    return 1;
+        converted.orient = s->orient;
+        return sf_CopyBound(s, &converted) != 0;
+    }) ? 1 : 0;
 }
 
 int sfApprGenBound(const dbSurface* s, double, CurveSeq* out)
@@ -420,12 +393,8 @@ int sfApprGenBound(const dbSurface* s, double, CurveSeq* out)
         kit::raiseError(kit::kErrGeometry);
         sound = false;
     }
-    CurveSeq seq{};
-    if (sound)
-        cv_MallocCvseq(&seq, static_cast<int>(curves.size()));
-    if (!sound || !seq.curves) {
-        for (dbCurve& c : curves)
-            cv_FreeCurve(&c);
+    if (!sound) {
+        kit::freeCurves(curves);
         return 0;
     }
     // The chain runs round the face as it is oriented.
@@ -434,15 +403,13 @@ int sfApprGenBound(const dbSurface* s, double, CurveSeq* out)
         for (dbCurve& c : curves)
             cvChgOrder(&c);
     }
-    std::copy(curves.begin(), curves.end(), seq.curves);
-    *out = seq;
-    return 1;
+    return kit::moveIntoSequence(curves, out) ? 1 : 0;
 }
 
 void sfMove(dbSurface* s, const double v[3])
 {
     NormalisedSurface check;
-    if (!load(s, check))
+    if (!load(s, check) || !kit::given(v))
         return;
     auto shift = [&](double* p, int count, int width) {
         for (int i = 0; i < count; ++i)
@@ -482,11 +449,11 @@ void sfMove(dbSurface* s, const double v[3])
 void sfTrans(dbSurface* s, const dbMatrix m)
 {
     const TopoDS_Face face = kit::faceFromRecord(s);
-    if (face.IsNull())
+    if (face.IsNull() || !kit::given(m))
         return;
     TopoDS_Shape moved;
     try {
-        if (similarity(m)) {
+        if (kit::isSimilarity(m)) {
             moved = BRepBuilderAPI_Transform(face, rigidPlacement(m), Standard_True).Shape();
         } else {
             moved = BRepBuilderAPI_GTransform(face, generalPlacement(m), Standard_True).Shape();
@@ -504,9 +471,7 @@ void sfTrans(dbSurface* s, const dbMatrix m)
         return;
     // Open CASCADE keeps a mirrored face's parametric side, which turns it inside out; the face's outward side
     // must stay the image of its outward side.
-    const double det = m[0] * (m[5] * m[10] - m[6] * m[9]) - m[1] * (m[4] * m[10] - m[6] * m[8]) +
-                       m[2] * (m[4] * m[9] - m[5] * m[8]);
-    if (det < 0.0) {
+    if (kit::turnsOver(m)) {
         result.orient = result.orient == 1 ? -1 : 1;
         if (result.bound)
             reverseBoundary(*result.bound);

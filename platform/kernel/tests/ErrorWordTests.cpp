@@ -83,6 +83,116 @@ TEST_F(ErrorWordTest, FailuresReportLevelTwoAndTheKitsNumberAndChangeNothing)
     EXPECT_EQ(rbMAccess(rbMCurrent()), 1);
 }
 
+TEST_F(ErrorWordTest, FailuresLeaveTheirOutParametersEmpty)
+{
+    // Each case fills its out-parameters with stale values, makes a call that fails and tells whether the failure
+    // emptied them.
+    static int stale = 0;
+    struct Case {
+        const char* what;
+        std::function<bool(int body, int deadBody)> emptied;
+    };
+    const Case cases[] = {
+        {"vertices of a missing edge",
+         [](int b, int) {
+             int v1 = 77, v2 = 77;
+             rbEVertex(b, 99, &v1, &v2);
+             return v1 == 0 && v2 == 0;
+         }},
+        {"loops beside a missing edge",
+         [](int b, int) {
+             int l1 = 77, l2 = 77;
+             rbELoop(b, 99, &l1, &l2);
+             return l1 == 0 && l2 == 0;
+         }},
+        {"previous frame of a missing frame",
+         [](int, int) {
+             int frame = 42, previous = 77;
+             prChgFrame(&frame, &previous);
+             return previous == 0;
+         }},
+        {"new frame with parallel axes",
+         [](int, int) {
+             double origin[3] = {0, 0, 0}, x[3] = {1, 0, 0};
+             int frame = 77;
+             prCreFrame(&frame, 0, origin, x, x);
+             return frame == 0;
+         }},
+        {"second word of a missing model",
+         [](int, int) {
+             int model = 42, second = 77;
+             prChgModel(&model, &second);
+             return second == 0;
+         }},
+        {"new model on a flat matrix",
+         [](int, int) {
+             dbMatrix flat = {};
+             int model = 77, second = 77;
+             prCreModel(&model, &second, nullptr, &flat);
+             return model == 0 && second == 0;
+         }},
+        {"shell moved out of a dead body",
+         [](int b, int dead) {
+             int moved = 77, element = 0;
+             prAdd(b, dead, &moved, &element);
+             return moved == 0;
+         }},
+        {"copy of a missing shell",
+         [](int b, int) {
+             int shell = 99, copy = 77;
+             prDuplicate(b, b, &shell, &copy);
+             return copy == 0;
+         }},
+        {"curve of a missing edge",
+         [](int b, int) {
+             dbCurve c{dbCurveLine, &stale, 1, {}};
+             rbECurve(b, 99, &c);
+             return c.data == nullptr && c.kind == 0;
+         }},
+        {"curve of a missing seam",
+         [](int b, int) {
+             dbCurve c{dbCurveLine, &stale, 1, {}};
+             rbSCurve(b, 1, &c);
+             return c.data == nullptr && c.kind == 0;
+         }},
+        {"boundary of a missing loop",
+         [](int b, int) {
+             CurveSeq seq{3, reinterpret_cast<dbCurve*>(&stale)};
+             rbLBoundary(b, 99, &seq);
+             return seq.count == 0 && seq.curves == nullptr;
+         }},
+        {"surface of a missing loop",
+         [](int b, int) {
+             dbSurface s{dbSurfacePlane, &stale, 1, nullptr, {}};
+             rbLSurface(b, 99, &s);
+             return s.data == nullptr && s.kind == 0;
+         }},
+        {"dimension of a missing role",
+         [](int b, int) {
+             RoleDim rec{16, 5.0, 0.0, 1.0, 0, {}};
+             rbRDimension(b, 1, &rec);
+             return rec.kind == 0 && rec.value == 0.0;
+         }},
+        {"colour of a dead body",
+         [](int, int dead) {
+             char name[16] = "Stale";
+             enGetBodyColor(dead, name);
+             return name[0] == '\0';
+         }},
+        {"colour of a missing loop",
+         [](int b, int) {
+             char name[16] = "Stale";
+             enGetLoopColor(b, 99, name);
+             return name[0] == '\0';
+         }},
+    };
+    for (const Case& c : cases) {
+        dbErrCode = 0;
+        EXPECT_TRUE(c.emptied(body, deadBody)) << c.what;
+        EXPECT_EQ(level(), 2) << c.what;
+    }
+}
+
 TEST_F(ErrorWordTest, StatusQueriesNeverRaise)
 {
     EXPECT_EQ(rbBInStatus(deadBody), 0);

@@ -2,38 +2,16 @@
 #include <cmath>
 #include <functional>
 #include <string>
-#include <deque>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "GeometryFixtures.h"
 #include "KitCore.h"
+#include "KitError.h"
 #include "KitGeometry.h"
 
 namespace {
-
-struct P3 {
-    double x, y, z;
-};
-
-dbCurve line(P3 a, P3 b, int bound = 1)
-{
-    dbCurve c{};
-    cv_MallocCurve(&c, dbCurveLine);
-    *static_cast<dbCvLine*>(c.data) = dbCvLine{{a.x, a.y, a.z}, {b.x, b.y, b.z}};
-    c.bound = bound;
-    return c;
-}
-
-dbCurve arc(double r, P3 centre, P3 normal, P3 s, P3 e, int bound = 1)
-{
-    dbCurve c{};
-    cv_MallocCurve(&c, dbCurveArc);
-    *static_cast<dbCvArc*>(c.data) =
-        dbCvArc{r, {centre.x, centre.y, centre.z}, {normal.x, normal.y, normal.z}, {s.x, s.y, s.z}, {e.x, e.y, e.z}};
-    c.bound = bound;
-    return c;
-}
 
 // Counter-clockwise arc about +z of radius r round the origin from angle a0 to a1.
 dbCurve arcAt(double r, double a0, double a1)
@@ -61,34 +39,12 @@ dbCurve composite()
     return c;
 }
 
-P3 at(const dbCurve& c, double t)
-{
-    double p[3];
-    cvPosition(&c, t, p);
-    return {p[0], p[1], p[2]};
-}
-
 void expectSame(P3 a, P3 b, const std::string& what, double tol = 1e-9)
 {
     EXPECT_NEAR(a.x, b.x, tol) << what;
     EXPECT_NEAR(a.y, b.y, tol) << what;
     EXPECT_NEAR(a.z, b.z, tol) << what;
 }
-
-// Keeps the curves of a test and frees them at the end.
-struct Curves {
-    std::deque<dbCurve> all;   // references stay valid as curves are added
-    dbCurve& add(dbCurve c)
-    {
-        all.push_back(c);
-        return all.back();
-    }
-    ~Curves()
-    {
-        for (dbCurve& c : all)
-            cv_FreeCurve(&c);
-    }
-};
 
 TEST(GeometryCurves, PolylineGivesTheCountWithBothEnds)
 {
@@ -571,6 +527,48 @@ TEST(GeometryCurves, SequencesSplitJoinAndTurn)
     cv_FreeCvseq(&square);
     cv_FreeCurve(&path);
     cv_FreeCurve(&joined);
+}
+
+TEST(GeometryCurves, MissingPointersRaiseLevelTwoInsteadOfFailingSilently)
+{
+    Curves curves;
+    dbCurve& l = curves.add(line({0, 0, 0}, {1, 0, 0}));
+    CurveSeq seq{1, &l};
+    double p[3] = {0, 0, 0}, n[3];
+    struct Case {
+        const char* what;
+        std::function<void()> call;
+    };
+    const Case cases[] = {
+        {"position", [&] { cvPosition(&l, 0.5, nullptr); }},
+        {"start point", [&] { cvStartPoint(&l, nullptr); }},
+        {"derivative", [&] { cvDeriv(&l, 0.5, nullptr); }},
+        {"curvature", [&] { cvCurvature(&l, 0.5, nullptr); }},
+        {"control point", [&] { cvFNPoint(&l, 0, nullptr); }},
+        {"control point moved", [&] { cvMvFNPoint(&l, nullptr, 0); }},
+        {"distance from a point", [&] { cvDistPoint(&l, nullptr, nullptr); }},
+        {"parameter of a point", [&] { cvParameter(&l, nullptr, nullptr); }},
+        {"move", [&] { cvMove(&l, nullptr); }},
+        {"rotation centre", [&] { cvRotate(&l, nullptr, p, 1.0); }},
+        {"rotation axis", [&] { cvRotate(&l, p, nullptr, 1.0); }},
+        {"transformation", [&] { cvTrans(&l, nullptr); }},
+        {"box", [&] { cvBoundBox(&l, nullptr); }},
+        {"sequence joined", [&] { cvCvseqToSegcv(&seq, nullptr); }},
+        {"sequence box", [&] { cvCvseqBoundBox(&seq, nullptr); }},
+        {"sequence divided", [&] {
+             CurveSeq after{};
+             cvCvseqDivide(&seq, 0, 0.5, nullptr, &after);
+         }},
+        {"sequence normal", [&] { cvCvseqNormal(&seq, nullptr, n); }},
+    };
+    for (const Case& c : cases) {
+        dbErrCode = 0;
+        c.call();
+        EXPECT_EQ(dbErrCode & 3, 2) << c.what;
+        EXPECT_EQ((dbErrCode >> 10) & 0xFFF, kit::kErrNullArgument) << c.what;
+    }
+    expectSame(at(l, 1.0), {1, 0, 0}, "the refused edits leave the line alone");
+    dbErrCode = 0;
 }
 
 }  // namespace

@@ -1,37 +1,19 @@
 // Intersections: result codes, parameter order, boundaries respected or extended.
 #include <cmath>
-#include <deque>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
-#include <BRepBuilderAPI_MakeWire.hxx>
-#include <TopoDS.hxx>
-#include <gp_Circ.hxx>
 #include <gp_Pln.hxx>
-#include <TopoDS_Wire.hxx>
 
 #include "GeometryConvert.h"
+#include "GeometryFixtures.h"
 #include "KitCore.h"
 #include "KitGeometry.h"
 
 namespace {
-
-struct P3 {
-    double x, y, z;
-};
-
-dbCurve line(P3 a, P3 b, int bound = 1)
-{
-    dbCurve c{};
-    cv_MallocCurve(&c, dbCurveLine);
-    *static_cast<dbCvLine*>(c.data) = dbCvLine{{a.x, a.y, a.z}, {b.x, b.y, b.z}};
-    c.bound = bound;
-    return c;
-}
 
 dbCurve circle(double r, P3 centre)
 {
@@ -42,27 +24,6 @@ dbCurve circle(double r, P3 centre)
                 {centre.x + r, centre.y, centre.z}};
     return c;
 }
-
-P3 at(const dbCurve& c, double t)
-{
-    double p[3];
-    cvPosition(&c, t, p);
-    return {p[0], p[1], p[2]};
-}
-
-struct Curves {
-    std::deque<dbCurve> all;
-    dbCurve* add(dbCurve c)
-    {
-        all.push_back(c);
-        return &all.back();
-    }
-    ~Curves()
-    {
-        for (dbCurve& c : all)
-            cv_FreeCurve(&c);
-    }
-};
 
 TEST(GeometryIntersections, CurveCurveCodesAndPairedParameters)
 {
@@ -75,17 +36,17 @@ TEST(GeometryIntersections, CurveCurveCodesAndPairedParameters)
         int code;
         int count;
     };
-    dbCurve* horizontal = curves.add(line({0, 0, 0}, {4, 0, 0}));
+    dbCurve* horizontal = &curves.add(line({0, 0, 0}, {4, 0, 0}));
     const Case cases[] = {
-        {"crossing lines", horizontal, curves.add(line({1, -1, 0}, {1, 1, 0})), 3, 1, 1},
-        {"lines meeting at an end", horizontal, curves.add(line({2, 0, 0}, {2, 3, 0})), 3, 1, 1},
-        {"lines crossing only when extended", horizontal, curves.add(line({6, 1, 0}, {6, 2, 0})), 3, 0, 0},
-        {"the same, second extended", horizontal, curves.add(line({3, 1, 0}, {3, 2, 0})), 1, 1, 1},
-        {"the same, both extended", horizontal, curves.add(line({6, 1, 0}, {6, 2, 0})), 0, 1, 1},
-        {"skew lines", horizontal, curves.add(line({1, -1, 1}, {1, 1, 1})), 0, 0, 0},
-        {"line through a circle", horizontal, curves.add(circle(1, {2, 0, 0})), 3, 1, 2},
-        {"line touching a circle", horizontal, curves.add(circle(1, {2, 1, 0})), 3, 6, 1},
-        {"overlapping lines", horizontal, curves.add(line({3, 0, 0}, {6, 0, 0})), 3, 6, 2},
+        {"crossing lines", horizontal, &curves.add(line({1, -1, 0}, {1, 1, 0})), 3, 1, 1},
+        {"lines meeting at an end", horizontal, &curves.add(line({2, 0, 0}, {2, 3, 0})), 3, 1, 1},
+        {"lines crossing only when extended", horizontal, &curves.add(line({6, 1, 0}, {6, 2, 0})), 3, 0, 0},
+        {"the same, second extended", horizontal, &curves.add(line({3, 1, 0}, {3, 2, 0})), 1, 1, 1},
+        {"the same, both extended", horizontal, &curves.add(line({6, 1, 0}, {6, 2, 0})), 0, 1, 1},
+        {"skew lines", horizontal, &curves.add(line({1, -1, 1}, {1, 1, 1})), 0, 0, 0},
+        {"line through a circle", horizontal, &curves.add(circle(1, {2, 0, 0})), 3, 1, 2},
+        {"line touching a circle", horizontal, &curves.add(circle(1, {2, 1, 0})), 3, 6, 1},
+        {"overlapping lines", horizontal, &curves.add(line({3, 0, 0}, {6, 0, 0})), 3, 6, 2},
     };
     for (const Case& c : cases) {
         dbErrCode = 0;
@@ -106,22 +67,6 @@ TEST(GeometryIntersections, CurveCurveCodesAndPairedParameters)
     }
 }
 
-dbSurface faceRecord(const TopoDS_Face& face)
-{
-    dbSurface s{};
-    kit::faceToRecord(face, &s);
-    return s;
-}
-
-// A 4 × 4 square in z = 0 with a hole of radius 1 at its centre.
-TopoDS_Face squareWithHole()
-{
-    BRepBuilderAPI_MakeFace make(gp_Pln(gp::XOY()), -2, 2, -2, 2);
-    const TopoDS_Edge c = BRepBuilderAPI_MakeEdge(gp_Circ(gp::XOY(), 1)).Edge();
-    make.Add(TopoDS::Wire(BRepBuilderAPI_MakeWire(c).Wire().Reversed()));
-    return make.Face();
-}
-
 TEST(GeometryIntersections, CurveSurfaceRespectsTheBoundaryAndSortsAlongTheCurve)
 {
     Curves curves;
@@ -140,14 +85,14 @@ TEST(GeometryIntersections, CurveSurfaceRespectsTheBoundaryAndSortsAlongTheCurve
         std::vector<P3> hits;
     };
     const Case cases[] = {
-        {"through the face", curves.add(line({1.5, 1.5, 1}, {1.5, 1.5, -1})), &holed, 0, 1, {{1.5, 1.5, 0}}},
-        {"through the hole", curves.add(line({0.2, 0, 1}, {0.2, 0, -1})), &holed, 0, 0, {}},
-        {"outside the square", curves.add(line({3, 0, 1}, {3, 0, -1})), &holed, 0, 0, {}},
-        {"short of the face", curves.add(line({1.5, 1.5, 2}, {1.5, 1.5, 1})), &holed, 0, 0, {}},
-        {"short of the face, extended", curves.add(line({1.5, 1.5, 2}, {1.5, 1.5, 1})), &holed, 2, 1, {{1.5, 1.5, 0}}},
-        {"ray through an untrimmed cylinder", curves.add(line({5, 0, 3}, {4, 0, 3}, 0)), &cylinder, 0, 1,
+        {"through the face", &curves.add(line({1.5, 1.5, 1}, {1.5, 1.5, -1})), &holed, 0, 1, {{1.5, 1.5, 0}}},
+        {"through the hole", &curves.add(line({0.2, 0, 1}, {0.2, 0, -1})), &holed, 0, 0, {}},
+        {"outside the square", &curves.add(line({3, 0, 1}, {3, 0, -1})), &holed, 0, 0, {}},
+        {"short of the face", &curves.add(line({1.5, 1.5, 2}, {1.5, 1.5, 1})), &holed, 0, 0, {}},
+        {"short of the face, extended", &curves.add(line({1.5, 1.5, 2}, {1.5, 1.5, 1})), &holed, 2, 1, {{1.5, 1.5, 0}}},
+        {"ray through an untrimmed cylinder", &curves.add(line({5, 0, 3}, {4, 0, 3}, 0)), &cylinder, 0, 1,
          {{2, 0, 3}, {-2, 0, 3}}},
-        {"ray pointing the other way", curves.add(line({-5, 0, 3}, {-4, 0, 3}, 0)), &cylinder, 0, 1,
+        {"ray pointing the other way", &curves.add(line({-5, 0, 3}, {-4, 0, 3}, 0)), &cylinder, 0, 1,
          {{-2, 0, 3}, {2, 0, 3}}},
     };
     for (const Case& c : cases) {
@@ -242,6 +187,66 @@ TEST(GeometryIntersections, CurvesCutByTheBoundaryKeepTheInsidePieces)
     cv_FreeCstab(&in);
     cv_FreeCstab(&pieces);
     sf_FreeSurf(&holed);
+}
+
+TEST(GeometryIntersections, FailuresAndMissesLeaveTheListsEmpty)
+{
+    // Each case fills its outputs with stale values, makes a call that fails or finds nothing and tells whether
+    // the outputs came back empty, so that the caller's frees stay safe.
+    static double stale[4];
+    Curves curves;
+    dbCurve& a = curves.add(line({0, 0, 0}, {1, 0, 0}));
+    dbCurve& apart = curves.add(line({0, 0, 1}, {1, 0, 2}));
+    dbCurve& broken = curves.add(line({0, 0, 0}, {1, 0, 0}));
+    broken.kind = 112;
+    dbSurface floor = faceRecord(BRepBuilderAPI_MakeFace(gp_Pln(gp::XOY()), 0, 1, 0, 1).Face());
+    dbSurface unknown{};
+    unknown.kind = 112;
+    unknown.data = stale;
+    auto emptyList = [](const ParamList& l) { return l.count == 0 && l.params == nullptr; };
+    struct Case {
+        const char* what;
+        std::function<bool()> emptied;
+    };
+    const Case cases[] = {
+        {"curves, one unknown",
+         [&] {
+             ParamList ta{2, stale}, tb{2, stale};
+             return crCurveCurve(&a, &broken, &ta, &tb, 3) == -1 && emptyList(ta) && emptyList(tb);
+         }},
+        {"curves apart",
+         [&] {
+             ParamList ta{2, stale}, tb{2, stale};
+             return crCurveCurve(&a, &apart, &ta, &tb, 3) == 0 && emptyList(ta) && emptyList(tb);
+         }},
+        {"curve and surface, the curve unknown",
+         [&] {
+             ParamList tc{2, stale}, ts{2, stale};
+             return crCurveSurf(&broken, &floor, &tc, &ts, 0) == 0 && emptyList(tc) && emptyList(ts);
+         }},
+        {"curve above the surface",
+         [&] {
+             ParamList tc{2, stale}, ts{2, stale};
+             return crCurveSurf(&apart, &floor, &tc, &ts, 0) == 0 && emptyList(tc) && emptyList(ts);
+         }},
+        {"surfaces, one unknown",
+         [&] {
+             CrossTable table{2, reinterpret_cast<CrossCurve*>(stale)};
+             return crSurfSurf(&floor, &unknown, &table, 3) == 0 && table.count == 0 && !table.crossings;
+         }},
+        {"curves cut by an unknown surface",
+         [&] {
+             CurveSeq group{1, &a};
+             CurveTable in{1, &group}, pieces{2, reinterpret_cast<CurveSeq*>(stale)};
+             return crCstabDivByBound(&unknown, &in, &pieces) == 0 && pieces.count == 0 && !pieces.groups;
+         }},
+    };
+    for (const Case& c : cases) {
+        dbErrCode = 0;
+        EXPECT_TRUE(c.emptied()) << c.what;
+    }
+    sf_FreeSurf(&floor);
+    dbErrCode = 0;
 }
 
 }  // namespace

@@ -7,9 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <BRepAdaptor_Surface.hxx>
-#include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
-#include <BRepBuilderAPI_MakeWire.hxx>
 #include <BRepPrimAPI_MakeCone.hxx>
 #include <BRepPrimAPI_MakeSphere.hxx>
 #include <GeomConvert.hxx>
@@ -21,19 +19,15 @@
 #include <TColgp_Array2OfPnt.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
-#include <TopoDS_Wire.hxx>
-#include <gp_Circ.hxx>
 #include <gp_Pln.hxx>
 
 #include "GeometryConvert.h"
+#include "GeometryFixtures.h"
 #include "KitCore.h"
+#include "KitError.h"
 #include "KitGeometry.h"
 
 namespace {
-
-struct P3 {
-    double x, y, z;
-};
 
 P3 position(const dbSurface& s, double u, double v)
 {
@@ -60,13 +54,6 @@ TopoDS_Face firstFace(const TopoDS_Shape& shape, GeomAbs_SurfaceType type)
         if (BRepAdaptor_Surface(TopoDS::Face(e.Current())).GetType() == type)
             return TopoDS::Face(e.Current());
     return {};
-}
-
-dbSurface record(const TopoDS_Face& face)
-{
-    dbSurface s{};
-    kit::faceToRecord(face, &s);
-    return s;
 }
 
 TopoDS_Face bezierPatch()
@@ -110,7 +97,7 @@ TEST(GeometrySurfaces, ParametersInvertPositionsAndIsoCurvesRunThroughThem)
 {
     for (const SurfaceCase& c : surfaceCases()) {
         dbErrCode = 0;
-        dbSurface s = record(c.face());
+        dbSurface s = faceRecord(c.face());
         ASSERT_NE(s.data, nullptr) << c.name;
         dbCurve cu{}, cv{};
         for (double u : {0.0, 0.3, 1.0}) {
@@ -148,14 +135,14 @@ TEST(GeometrySurfaces, NormalsFollowTheOrientationFlagAndExistAtPoles)
 {
     const TopoDS_Face side =
         BRepBuilderAPI_MakeFace(new Geom_CylindricalSurface(gp::XOY(), 2), 0, 1, 0, 1, 1e-7).Face();
-    dbSurface outward = record(side);
-    dbSurface inward = record(TopoDS::Face(side.Reversed()));
+    dbSurface outward = faceRecord(side);
+    dbSurface inward = faceRecord(TopoDS::Face(side.Reversed()));
     const P3 p = position(outward, 0.5, 0.5), n = normalAt(outward, 0.5, 0.5), m = normalAt(inward, 0.5, 0.5);
     EXPECT_GT(n.x * p.x + n.y * p.y, 0.0);
     EXPECT_LT(m.x * p.x + m.y * p.y, 0.0);
     EXPECT_LT(distance(position(inward, 0.5, 0.5), p), 1e-9) << "the same points either way";
 
-    dbSurface cap = record(firstFace(BRepPrimAPI_MakeSphere(2.0, 0.0, M_PI / 2).Shape(), GeomAbs_Sphere));
+    dbSurface cap = faceRecord(firstFace(BRepPrimAPI_MakeSphere(2.0, 0.0, M_PI / 2).Shape(), GeomAbs_Sphere));
     dbErrCode = 0;
     const P3 pole = position(cap, 0.5, 1.0), up = normalAt(cap, 0.5, 1.0);
     EXPECT_EQ(dbErrCode, 0);
@@ -168,7 +155,7 @@ TEST(GeometrySurfaces, NormalsFollowTheOrientationFlagAndExistAtPoles)
 TEST(GeometrySurfaces, ConversionsKeepShapeOrientationAndBoundary)
 {
     for (const SurfaceCase& c : surfaceCases()) {
-        dbSurface s = record(c.face());
+        dbSurface s = faceRecord(c.face());
         for (int kind : {dbSurfaceRationalBezier, dbSurfaceRationalBSpline}) {
             const std::string what = std::string(c.name) + " to " + std::to_string(kind);
             dbErrCode = 0;
@@ -204,17 +191,9 @@ TEST(GeometrySurfaces, ConversionsKeepShapeOrientationAndBoundary)
     dbErrCode = 0;
 }
 
-TopoDS_Face squareWithHole()
-{
-    BRepBuilderAPI_MakeFace make(gp_Pln(gp::XOY()), -2, 2, -2, 2);
-    const TopoDS_Edge c = BRepBuilderAPI_MakeEdge(gp_Circ(gp::XOY(), 1)).Edge();
-    make.Add(TopoDS::Wire(BRepBuilderAPI_MakeWire(c).Wire().Reversed()));
-    return make.Face();
-}
-
 TEST(GeometrySurfaces, PointsAgainstTheBoundaryAndDistances)
 {
-    dbSurface s = record(squareWithHole());
+    dbSurface s = faceRecord(squareWithHole());
     struct Case {
         P3 p;
         int code;
@@ -234,7 +213,7 @@ TEST(GeometrySurfaces, PointsAgainstTheBoundaryAndDistances)
     EXPECT_NEAR(sfDistPoint(&s, below, foot, up), -3, 1e-12) << "signed against the given normal";
     EXPECT_NEAR(sfDistPoint(&s, above, foot, up), 3, 1e-12);
 
-    dbSurface wall = record(BRepBuilderAPI_MakeFace(gp_Pln(gp_Pnt(5, 0, 0), gp::DX()), -1, 1, -1, 1).Face());
+    dbSurface wall = faceRecord(BRepBuilderAPI_MakeFace(gp_Pln(gp_Pnt(5, 0, 0), gp::DX()), -1, 1, -1, 1).Face());
     double p1[3], p2[3];
     EXPECT_NEAR(sfDistSurf(&s, &wall, p1, p2), 3.0, 1e-7);
     EXPECT_NEAR(p1[0], 2.0, 1e-7);
@@ -256,7 +235,7 @@ TEST(GeometrySurfaces, NaturalBoundaryIsAClosedChainRoundTheFace)
             TopoDS_Face face = c.face();
             if (reversed)
                 face.Reverse();
-            dbSurface s = record(face);
+            dbSurface s = faceRecord(face);
             CurveSeq chain{};
             ASSERT_EQ(sfApprGenBound(&s, dbEps, &chain), 1) << c.name;
             ASSERT_EQ(chain.count, 4) << c.name;
@@ -301,7 +280,7 @@ TEST(GeometrySurfaces, MovesAndTransformsKeepTheFaceOutward)
         for (const Case& c : cases) {
             const std::string what = std::string(sc.name) + ", " + c.name;
             dbErrCode = 0;
-            dbSurface original = record(sc.face());
+            dbSurface original = faceRecord(sc.face());
             dbSurface moved{};
             ASSERT_EQ(sf_CopySurf(&original, &moved), 1);
             ASSERT_EQ(sf_CopyBound(&original, &moved), 1);
@@ -361,7 +340,7 @@ TEST(GeometrySurfaces, SilhouettesLieWhereTheSurfaceTurnsFromTheView)
     };
     for (const Case& c : cases) {
         dbErrCode = 0;
-        dbSurface s = record(c.face());
+        dbSurface s = faceRecord(c.face());
         CurveTable table{};
         ASSERT_EQ(sfSilhouette(&s, &c.view.x, &table), 1) << c.name;
         size_t curves = 0;
@@ -384,6 +363,37 @@ TEST(GeometrySurfaces, SilhouettesLieWhereTheSurfaceTurnsFromTheView)
         cv_FreeCstab(&table);
         sf_FreeSurf(&s);
     }
+}
+
+TEST(GeometrySurfaces, MissingPointersRaiseLevelTwo)
+{
+    dbSurface s = faceRecord(BRepBuilderAPI_MakeFace(gp_Pln(gp::XOY()), 0, 1, 0, 1).Face());
+    const double p[3] = {0.5, 0.5, 1};
+    double n[3];
+    struct Case {
+        const char* what;
+        std::function<void()> call;
+    };
+    const Case cases[] = {
+        {"position", [&] { sfPosition(&s, 0.5, 0.5, nullptr); }},
+        {"normal", [&] { sfNormal(&s, 0.5, 0.5, nullptr); }},
+        {"parameters of a point", [&] { sfParameter(&s, nullptr, nullptr, nullptr); }},
+        {"normal at a point: the point", [&] { sfPntNormal(&s, nullptr, n); }},
+        {"normal at a point: the normal", [&] { sfPntNormal(&s, p, nullptr); }},
+        {"point against the boundary", [&] { sfPntBound(&s, nullptr); }},
+        {"distance from a point", [&] { sfDistPoint(&s, nullptr); }},
+        {"move", [&] { sfMove(&s, nullptr); }},
+        {"transformation", [&] { sfTrans(&s, nullptr); }},
+    };
+    for (const Case& c : cases) {
+        dbErrCode = 0;
+        c.call();
+        EXPECT_EQ(dbErrCode & 3, 2) << c.what;
+        EXPECT_EQ((dbErrCode >> 10) & 0xFFF, kit::kErrNullArgument) << c.what;
+    }
+    EXPECT_LT(distance(position(s, 1, 1), {1, 1, 0}), 1e-9) << "the refused edits leave the surface alone";
+    sf_FreeSurf(&s);
+    dbErrCode = 0;
 }
 
 }  // namespace

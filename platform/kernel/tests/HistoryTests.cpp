@@ -144,6 +144,31 @@ TEST_F(HistoryTest, RestoringFlagsNewAndVanishedBodies)
     EXPECT_EQ(rbBCurrent(), body) << "the current frame comes back with the model";
 }
 
+TEST_F(HistoryTest, NumbersMadeAfterAFenceStayCountedAndUnused)
+{
+    const int model = rbMCurrent();
+    const int fence = trMarkFence();
+    int extra = 0, frame = 0;
+    prCreBody(&extra, 0);
+    double origin[3] = {0, 0, 0}, x[3] = {1, 0, 0}, y[3] = {0, 1, 0};
+    prCreFrame(&frame, 0, origin, x, y);
+    const int bodies = rbMBodyNumber(model), frames = rbMFrameNumber(model);
+    rbClrAccess(0, 0, 0);
+
+    trUdGotoFence(fence);
+    // The mirror walks 1..count: a vanished body or frame above the restored count would never be removed.
+    EXPECT_EQ(rbMBodyNumber(model), bodies);
+    EXPECT_EQ(rbMFrameNumber(model), frames);
+    EXPECT_EQ(rbBExtAccess(extra), 2);
+    EXPECT_EQ(rbFAccess(frame), 2);
+    int next = 0, nextFrame = 0;
+    prCreBody(&next, 0);
+    prCreFrame(&nextFrame, 0, origin, x, y);
+    EXPECT_GT(next, extra) << "no body number is reused";
+    EXPECT_GT(nextFrame, frame) << "no frame number is reused";
+    EXPECT_EQ(dbErrCode, 0);
+}
+
 TEST_F(HistoryTest, TransactionsMakeLabelledNodesAndCancelGoesBack)
 {
     void* root = trGetRootNode();

@@ -442,6 +442,14 @@ size_t afterShapeSet(const std::vector<std::uint8_t>& bytes)
     return kShapeSet + readLittle(bytes, kShapeSetSize, 8);
 }
 
+// The face reference of loop 1 of the only body of a box's file: after the body count, its live flag, an empty
+// name, empty attributes (16 bytes), the first frame, one shell (count, number, reference: 13 bytes before), the
+// loop count and the loop's flag, class and two flags. Each loop takes 30 bytes.
+size_t firstFace(const std::vector<std::uint8_t>& bytes)
+{
+    return afterShapeSet(bytes) + 4 + 1 + 4 + 16 + 4 + 4 + 9 + 4 + 4;
+}
+
 TEST_F(ModelFileTest, GarbledFilesAreRefusedWithoutAModel)
 {
     makeBox();
@@ -468,6 +476,10 @@ TEST_F(ModelFileTest, GarbledFilesAreRefusedWithoutAModel)
         {"a body's live flag", [](auto& b) { b[afterShapeSet(b) + 4] = 2; }, true, kit::kErrFileBroken},
         {"a body's name size", [](auto& b) { writeLittle(b, afterShapeSet(b) + 5, 0x7FFFFFFF, 4); }, true,
          kit::kErrFileBroken},
+        {"two loops naming one face", [](auto& b) { writeLittle(b, firstFace(b), readLittle(b, firstFace(b) + 30, 4), 4); },
+         true, kit::kErrFileBroken},
+        {"a loop naming its solid", [](auto& b) { writeLittle(b, firstFace(b), readLittle(b, firstFace(b) - 13, 4), 4); },
+         true, kit::kErrFileBroken},
     };
     const size_t models = modelCount();
     for (const Case& c : cases) {
@@ -556,6 +568,17 @@ TEST_F(ModelFileTest, FilesThatCannotBeReadOrWritten)
         EXPECT_EQ(level(), 2) << c.what;
         EXPECT_EQ(number(), c.expected) << c.what;
     }
+    EXPECT_FALSE(fs::exists(path("model.kvm")));
+    dbErrCode = 0;
+}
+
+TEST_F(ModelFileTest, AModelWhoseTablesMissAnEdgeIsNotWritten)
+{
+    const int body = makeBox();
+    kit::editBody(*kit::currentModel(), body).edges.kill(1);
+    utWriteModel(path("model.kvm").c_str(), rbMCurrent(), 0);
+    EXPECT_EQ(level(), 2);
+    EXPECT_EQ(number(), kit::kErrFileBroken);
     EXPECT_FALSE(fs::exists(path("model.kvm")));
     dbErrCode = 0;
 }

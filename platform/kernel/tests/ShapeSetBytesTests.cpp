@@ -444,10 +444,11 @@ TEST(ShapeSetBytesTest, SetsTheReaderCannotTakeAreRefused)
              s.locationBytes = SetBytes().text(std::string(identity())).byte(2).integer(1).integer(2).integer(0);
          },
          true},
-        {"a location to the power 1000",
+        {"a location to the power of two million",
          [](Sections& s) {
              s.locations = 2;
-             s.locationBytes = SetBytes().text(std::string(identity())).byte(2).integer(1).integer(1000).integer(0);
+             s.locationBytes =
+                 SetBytes().text(std::string(identity())).byte(2).integer(1).integer(2 << 20).integer(0);
          },
          false},
         {"a product that cancels out",
@@ -468,6 +469,12 @@ TEST(ShapeSetBytesTest, SetsTheReaderCannotTakeAreRefused)
          [](Sections& s) {
              s.locations = 1;
              s.locationBytes = SetBytes().byte(1).reals({1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0});
+         },
+         false},
+        {"a scaling",
+         [](Sections& s) {
+             s.locations = 1;
+             s.locationBytes = SetBytes().byte(1).reals({2, 0, 0, 0, 0, 2, 0, 0, 0, 0, 2, 0});
          },
          false},
         {"a header word that runs on", [](Sections& s) { s.locationsHeader = std::string(300, 'L'); }, false},
