@@ -7,6 +7,7 @@
 #include <TopoDS.hxx>
 
 #include "Arguments.h"
+#include "CarriedFaces.h"
 #include "Coordinates.h"
 #include "GeometryConvert.h"
 #include "KitError.h"
@@ -156,10 +157,12 @@ int raLSurfSet(int body, int loop, SurfSet* out)
     if (!surfaces)
         return 0;
     *surfaces = dbSurface{};
-    if (!faceToRecord(TopoDS::Face(inOutputCoordinates(l->face)), surfaces)) {
+    const TopoDS_Face face = TopoDS::Face(inOutputCoordinates(l->face));
+    if (!faceToRecord(face, surfaces)) {
         db_Free(surfaces);
         return 0;
     }
+    carryFace(surfaces, face);
     out->count = 1;
     out->surfaces = surfaces;
     return 1;

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "Arguments.h"
+#include "CarriedFaces.h"
 #include "GeometryConvert.h"
 #include "KitCore.h"
 #include "KitError.h"
@@ -437,8 +438,7 @@ int sf_CopySurf(const dbSurface* src, dbSurface* dst)
     dst->data = data;
     dst->orient = src->orient;
     dst->bound = nullptr;
-    dst->kit[0] = src->kit[0];
-    dst->kit[1] = src->kit[1];
+    kit::copyCarriedFace(src, dst);
     return 1;
 }
 
@@ -481,6 +481,7 @@ void sf_FreeSurf(dbSurface* s)
         return;
     db_Free(s->data);
     freeBoundary(*s);
+    kit::dropCarriedFace(s);
     *s = dbSurface{};
 }
 

@@ -311,7 +311,8 @@ int crCurveSurf(const dbCurve* c, const dbSurface* s, ParamList* tc, ParamList* 
                     if (!Precision::IsInfinite(w))
                         points.emplace_back(w, segment->Value(w));
             }
-            for (const auto& [w, p] : points) {
+            for (const auto& [w, hitPoint] : points) {
+                const gp_Pnt p = hitPoint;   // a lambda below captures it
                 if (!face.IsNull() && !insideFace(face, p))
                     continue;
                 const double t = normalisedAt(curve, i, w);

@@ -35,6 +35,7 @@
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
+#include <TopTools_MapOfShape.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Iterator.hxx>
 
@@ -469,9 +470,13 @@ bool tablesMatchShells(const Body& body)
     };
 
     std::vector<TopoDS_Shape> faceClaims, edgeClaims, vertexClaims;
+    // Every loop has a wire of its own, so each wire is walked once.
+    TopTools_MapOfShape wires;
     for (const LoopEntry& loop : body.loops.entries()) {
         if (!loop.live)
             continue;
+        if (!loop.wire.IsNull() && !wires.Add(loop.wire))
+            return false;
         switch (loop.cls) {
         case kFaceLoop:
         case kBareFace:

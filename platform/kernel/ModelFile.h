@@ -1,5 +1,5 @@
 // Model files: a model's tables, its shapes and, when asked, its design history in the layer's own container.
-// The bytes are what utWriteModel writes and utReadModel reads; the 3D document embeds them as they are.
+// The bytes are what utWriteModel writes and utReadModel reads, so a document can keep them inside its own file.
 #pragma once
 
 #include <cstddef>

@@ -20,6 +20,7 @@
 #include <gp_Trsf.hxx>
 
 #include "Arguments.h"
+#include "CarriedFaces.h"
 #include "CurveRecords.h"
 #include "GeometryConvert.h"
 #include "KitCore.h"
@@ -411,6 +412,7 @@ void sfMove(dbSurface* s, const double v[3])
     NormalisedSurface check;
     if (!load(s, check) || !kit::given(v))
         return;
+    kit::dropCarriedFace(s);
     auto shift = [&](double* p, int count, int width) {
         for (int i = 0; i < count; ++i)
             for (int k = 0; k < 3; ++k)

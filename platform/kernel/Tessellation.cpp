@@ -10,6 +10,7 @@
 #include <BRepBndLib.hxx>
 #include <BRepMesh_IncrementalMesh.hxx>
 #include <BRepTools.hxx>
+#include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
 #include <GeomLProp_SLProps.hxx>
@@ -17,8 +18,11 @@
 #include <Poly_Triangulation.hxx>
 #include <Precision.hxx>
 #include <Standard_Failure.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Iterator.hxx>
 
 #include "Arguments.h"
+#include "CarriedFaces.h"
 #include "GeometryConvert.h"
 #include "KitCore.h"
 #include "KitError.h"
@@ -268,6 +272,54 @@ bool fillPolygon(const Mesh& mesh, bool strips, dbPolygon& out)
     return true;
 }
 
+// A new record of the shape's kind with its geometry and flags but no sub-shapes, placed as the shape, so that
+// sub-shapes added to it keep their own placement.
+TopoDS_Shape bareCopy(const TopoDS_Shape& shape)
+{
+    TopoDS_Shape copy = shape.Located(TopLoc_Location()).Oriented(TopAbs_FORWARD).EmptyCopied();
+    copy.Closed(shape.Closed());
+    return copy;
+}
+
+// A copy of a face for the mesher, which stores its mesh in the face and its edges: new face, wire and edge
+// records over the same geometry and the same vertices, placed and oriented as the face.
+TopoDS_Face meshableCopy(const TopoDS_Face& face)
+{
+    BRep_Builder builder;
+    std::unordered_map<const TopoDS_TShape*, Handle(TopoDS_TShape)> edges;   // a seam runs twice round a face
+    TopoDS_Shape copy = bareCopy(face);
+    builder.NaturalRestriction(TopoDS::Face(copy), BRep_Tool::NaturalRestriction(face));
+    for (TopoDS_Iterator w(face, Standard_False, Standard_False); w.More(); w.Next()) {
+        TopoDS_Shape wire = bareCopy(w.Value());
+        for (TopoDS_Iterator e(w.Value(), Standard_False, Standard_False); e.More(); e.Next()) {
+            TopoDS_Shape edge = e.Value();
+            auto [copied, added] = edges.try_emplace(edge.TShape().get());
+            if (added) {
+                TopoDS_Shape bare = bareCopy(edge);
+                for (TopoDS_Iterator v(edge, Standard_False, Standard_False); v.More(); v.Next())
+                    builder.Add(bare, v.Value());
+                copied->second = bare.TShape();
+            }
+            edge.TShape(copied->second);
+            builder.Add(wire, edge);
+        }
+        TopoDS_Shape placed = w.Value();
+        placed.TShape(wire.TShape());
+        builder.Add(copy, placed);
+    }
+    TopoDS_Shape placed = face;
+    placed.TShape(copy.TShape());
+    return TopoDS::Face(placed);
+}
+
+// The face to mesh: a copy of the model face the record carries (the model's shapes hold no mesh), else the face
+// rebuilt from the record.
+TopoDS_Face faceToMesh(const dbSurface* s)
+{
+    const TopoDS_Face carried = kit::carriedFace(s);
+    return carried.IsNull() ? kit::faceFromRecord(s) : meshableCopy(carried);
+}
+
 }  // namespace
 
 extern "C" {
@@ -276,11 +328,11 @@ int sfTessellate(dbSurface* s, int count, double tol, int flags, sfPolyPntTab*, 
 {
     if (!kit::given(out))
         return 0;
-    const TopoDS_Face face = kit::faceFromRecord(s);
-    if (face.IsNull())
-        return 0;
     Mesh mesh;
     try {
+        const TopoDS_Face face = faceToMesh(s);
+        if (face.IsNull())
+            return 0;
         if (!meshFace(face, meshParameters(face, count, tol, flags), mesh)) {
             kit::raiseError(kit::kErrGeometry);
             return 0;

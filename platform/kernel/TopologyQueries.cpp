@@ -15,6 +15,7 @@
 #include <TopoDS_Iterator.hxx>
 
 #include "Arguments.h"
+#include "CarriedFaces.h"
 #include "Coordinates.h"
 #include "GeometryConvert.h"
 #include "KitArrays.h"
@@ -400,7 +401,11 @@ int rbLSurface(int body, int loop, dbSurface* s)
         raiseError(kErrNoSurface);
         return 0;
     }
-    return faceToRecord(TopoDS::Face(inOutputCoordinates(l->face)), s) ? 1 : 0;
+    const TopoDS_Face face = TopoDS::Face(inOutputCoordinates(l->face));
+    if (!faceToRecord(face, s))
+        return 0;
+    carryFace(s, face);
+    return 1;
 }
 
 int rbLShape(int body, int loop, int* shape)

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <set>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -205,8 +206,9 @@ protected:
     }
 
     // Body 1 (frame 2): a box with a four-sided cylinder cut through it, so its tables hold dead numbers, and the
-    // guides. Body 2 (frame 3, current): a box moved twice and negated, so its shapes carry a composite location
-    // and a reversed orientation.
+    // guides. Body 3 (frame 4): a box without its top face, an open sheet whose free boundary is a loop without
+    // surface, and a wire copy of one of its edges. Body 2 (frame 3, current): a box moved twice and negated, so
+    // its shapes carry a composite location and a reversed orientation.
     void buildModel()
     {
         const int body = makeBox();
@@ -224,6 +226,19 @@ protected:
         addGuides(body);
 
         const int moved = makeBox(4, 4, 4);
+        const int sheet = makeBox();
+        for (int loop = 1; loop <= rbBLoopNumber(sheet); ++loop) {
+            double c[3];
+            raLCenter(sheet, loop, c);
+            if (c[2] > 9.9) {
+                moDelBody(sheet, loop);
+                break;
+            }
+        }
+        double down[3] = {0, 0, -10};
+        gmMoveEdge(sheet, 1, down, 0);
+        int previous = 0, frame = rbBFirstFrame(moved);
+        prChgFrame(&frame, &previous);
         double up[3] = {0, 0, 20}, aside[3] = {15, 0, 0};
         prMove(moved, shellsOf(moved).front(), up);
         prMove(moved, shellsOf(moved).front(), aside);
@@ -301,7 +316,7 @@ TEST_F(ModelFileTest, AttributesOfEveryHolderSurviveSaveAndLoad)
     EXPECT_EQ(dbErrCode, 0);
 }
 
-TEST_F(ModelFileTest, ABoxCutByACylinderReadsBackWithItsNumbers)
+TEST_F(ModelFileTest, BodiesReadBackWithTheirNumbersShapesAndFrames)
 {
     buildModel();
     const int original = rbMCurrent();
@@ -312,6 +327,13 @@ TEST_F(ModelFileTest, ABoxCutByACylinderReadsBackWithItsNumbers)
         deadLoops += rbLStatus(body, l) == 0;
     ASSERT_GT(deadLoops, 0) << "the cut leaves dead numbers";
     const std::vector<std::string> before = describe(original);
+    std::set<std::string> shellKinds;
+    for (int shell : shellsOf(3))
+        shellKinds.insert(std::to_string(rbShType(3, shell)));
+    for (int l = 1; l <= rbBLoopNumber(3); ++l)
+        if (rbLStatus(3, l) == 1 && rbLGCType(3, l) == 2)
+            shellKinds.insert("loop without surface");
+    ASSERT_EQ(shellKinds, (std::set<std::string>{"1", "2", "loop without surface"})) << "a sheet and a wire";
 
     for (const int mode : {0, 2}) {
         SCOPED_TRACE("mode " + std::to_string(mode));
@@ -323,7 +345,7 @@ TEST_F(ModelFileTest, ABoxCutByACylinderReadsBackWithItsNumbers)
 
         prPushModel(read);
         EXPECT_EQ(rbMAccess(read), 1);
-        for (int b = 1; b <= 2; ++b) {
+        for (int b = 1; b <= 3; ++b) {
             EXPECT_EQ(rbBExtAccess(b), 1) << "body " << b;
             for (int l = 1; l <= rbBLoopNumber(b); ++l)
                 EXPECT_EQ(rbLAccess(b, l), rbLStatus(b, l) == 1 ? 1 : 2) << "body " << b << " loop " << l;
