@@ -36,9 +36,7 @@ constexpr WORD kRecInfoText = 3;
 constexpr WORD kRecLayerTable = 4;
 constexpr WORD kRecEntityBlock = 5;
 constexpr WORD kRecThumbnail = 6;
-constexpr WORD kRecPartsInfo = 7;
 constexpr WORD kRecLayer = 17;
-constexpr WORD kRecEntityAttributes = 513;
 constexpr WORD kRecEnd = 0xFFFF;
 
 constexpr UINT kRecHeaderSize = 6;

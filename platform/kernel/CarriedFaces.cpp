@@ -158,6 +158,18 @@ std::string describe(const dbSurface& s)
     return std::move(d.bytes);
 }
 
+// Word 1 holds the complement of word 0, so that words a caller left uninitialised hardly ever name an entry.
+int numberOf(const dbSurface& s)
+{
+    return s.kit[1] == ~s.kit[0] ? s.kit[0] : 0;
+}
+
+void setNumber(dbSurface& s, int number)
+{
+    s.kit[0] = number;
+    s.kit[1] = number ? ~number : 0;
+}
+
 }  // namespace
 
 namespace kit {
@@ -165,12 +177,12 @@ namespace kit {
 void carryFace(dbSurface* s, const TopoDS_Face& face)
 {
     dropCarriedFace(s);
-    s->kit[0] = table().add({face, describe(*s)});
+    setNumber(*s, table().add({face, describe(*s)}));
 }
 
 TopoDS_Face carriedFace(const dbSurface* s)
 {
-    const Carried* entry = s ? table().find(s->kit[0]) : nullptr;
+    const Carried* entry = s ? table().find(numberOf(*s)) : nullptr;
     if (!entry || !s->data || entry->description != describe(*s))
         return {};
     return entry->face;
@@ -178,16 +190,20 @@ TopoDS_Face carriedFace(const dbSurface* s)
 
 void copyCarriedFace(const dbSurface* src, dbSurface* dst)
 {
-    const Carried* entry = table().find(src->kit[0]);
-    dst->kit[0] = entry ? table().add(*entry) : 0;
-    dst->kit[1] = 0;
+    const Carried* entry = table().find(numberOf(*src));
+    setNumber(*dst, entry ? table().add(*entry) : 0);
 }
 
 void dropCarriedFace(dbSurface* s)
 {
-    if (s->kit[0])
-        table().entries.erase(s->kit[0]);
-    s->kit[0] = s->kit[1] = 0;
+    if (const int number = numberOf(*s))
+        table().entries.erase(number);
+    setNumber(*s, 0);
+}
+
+size_t carriedFaceCount()
+{
+    return table().entries.size();
 }
 
 }  // namespace kit

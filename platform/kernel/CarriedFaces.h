@@ -1,9 +1,11 @@
 // Faces carried by surface records. A record the kit makes from a model face (raLSurfSet, rbLSurface) keeps that
 // face through its kit words, so that tessellation meshes the face itself instead of rebuilding it from the record.
-// Word 0 holds the number of an entry in a table of the kit's (0: none). The entry remembers what the record
-// described when the face was attached (kind, orientation, data and boundary); a record whose description has
-// changed since, by its caller's edits or by a copy without boundary, no longer uses the face.
+// Word 0 holds the number of an entry in a table of the kit's (0: none), word 1 its complement. The entry remembers
+// what the record described when the face was attached (kind, orientation, data and boundary); a record whose
+// description has changed since, by its caller's edits or by a copy without boundary, no longer uses the face.
 #pragma once
+
+#include <cstddef>
 
 #include <TopoDS_Face.hxx>
 
@@ -20,5 +22,7 @@ TopoDS_Face carriedFace(const dbSurface* s);
 void copyCarriedFace(const dbSurface* src, dbSurface* dst);
 // Drops the face s carries and clears its kit words.
 void dropCarriedFace(dbSurface* s);
+// The number of faces carried by records not yet freed.
+size_t carriedFaceCount();
 
 }  // namespace kit

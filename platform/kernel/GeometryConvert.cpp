@@ -1207,20 +1207,29 @@ bool faceToRecord(const TopoDS_Face& face, dbSurface* out)
 
         // The record's surface may face the other way than the face's own (a left-handed frame, a cone whose
         // axis was turned towards its nappe): the orientation flag takes up the difference.
-        NormalisedSurface converted;
-        if (!surfaceFromRecord(&record, converted))
+        const Handle(Geom_Surface) converted = surfaceFromData(record);
+        if (converted.IsNull()) {
+            raiseError(kErrOutOfRange);
             return false;
+        }
         const double uc = 0.5 * (u0 + u1), vc = 0.5 * (v0 + v1);
         GeomLProp_SLProps original(surface, uc, vc, 1, Precision::Confusion());
-        const gp_Pnt p = surface->Value(uc, vc);
-        GeomAPI_ProjectPointOnSurf projection(p, converted.surface);
-        if (original.IsNormalDefined() && projection.NbPoints() > 0) {
-            double u = 0.0, v = 0.0;
+        if (!original.IsNormalDefined())
+            return true;
+        // The record's surface passes through the same point, so an elementary one gives its parameters exactly.
+        const gp_Pnt p = original.Value();
+        double u = 0.0, v = 0.0;
+        if (isElementary(record.kind)) {
+            elementaryParameters(converted, p, u, v);
+        } else {
+            GeomAPI_ProjectPointOnSurf projection(p, converted);
+            if (projection.NbPoints() == 0)
+                return true;
             projection.LowerDistanceParameters(u, v);
-            GeomLProp_SLProps other(converted.surface, u, v, 1, Precision::Confusion());
-            if (other.IsNormalDefined() && gp_Vec(other.Normal()).Dot(gp_Vec(original.Normal())) < 0.0)
-                record.orient = record.orient == 1 ? -1 : 1;
         }
+        GeomLProp_SLProps other(converted, u, v, 1, Precision::Confusion());
+        if (other.IsNormalDefined() && gp_Vec(other.Normal()).Dot(gp_Vec(original.Normal())) < 0.0)
+            record.orient = record.orient == 1 ? -1 : 1;
         return true;
     });
 }

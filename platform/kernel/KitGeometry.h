@@ -127,7 +127,7 @@ typedef struct dbSurface {
     void* data;        // the kind's data (dbSfPlane, ...)
     int orient;        // 1: the face runs with the surface; other: the face uses the surface reversed
     CurveSeq* bound;   // boundary data: outer boundary then holes, each a closed chain; null when untrimmed
-    int kit[2];        // zero
+    int kit[2];        // the kit's own (zero in records the caller builds): the model face the record was made from
 } dbSurface;
 
 // 16: origin, unit normal (z axis), unit x axis. The same nine doubles form a plane record.

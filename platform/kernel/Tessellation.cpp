@@ -13,6 +13,7 @@
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
+#include <GeomAdaptor_Surface.hxx>
 #include <GeomLProp_SLProps.hxx>
 #include <IMeshTools_Parameters.hxx>
 #include <Poly_Triangulation.hxx>
@@ -50,7 +51,8 @@ void normalTurn(const TopoDS_Face& face, double& turnU, double& turnV)
     constexpr int steps = 16;
     double u0 = 0, u1 = 0, v0 = 0, v1 = 0;
     BRepTools::UVBounds(face, u0, u1, v0, v1);
-    Handle(Geom_Surface) surface = BRep_Tool::Surface(face);
+    TopLoc_Location placement;   // the turns do not depend on it
+    const Handle(Geom_Surface) surface = BRep_Tool::Surface(face, placement);
     auto normalAt = [&](double u, double v, gp_Vec& n) {
         GeomLProp_SLProps props(surface, u, v, 1, Precision::Confusion());
         if (!props.IsNormalDefined())
@@ -82,9 +84,15 @@ void normalTurn(const TopoDS_Face& face, double& turnU, double& turnV)
     turnV = turnAlong(false);
 }
 
+bool isPlanar(const TopoDS_Face& face)
+{
+    TopLoc_Location placement;
+    return GeomAdaptor_Surface(BRep_Tool::Surface(face, placement)).GetType() == GeomAbs_Plane;
+}
+
 // Mesh parameters: the chordal tolerance (or a thousandth of the face's size when none is given), and with the
 // count as a minimum an angular step that divides each curved direction at least count times.
-IMeshTools_Parameters meshParameters(const TopoDS_Face& face, int count, double tol, int flags)
+IMeshTools_Parameters meshParameters(const TopoDS_Face& face, bool planar, int count, double tol, int flags)
 {
     IMeshTools_Parameters parameters;
     parameters.Angle = kDefaultAngle;
@@ -94,7 +102,7 @@ IMeshTools_Parameters meshParameters(const TopoDS_Face& face, int count, double 
         BRepBndLib::Add(face, box);
         parameters.Deflection = std::max(1e-3 * std::sqrt(box.SquareExtent()), 10.0 * dbEps);
     }
-    if ((flags & kCountIsMinimum) && count > 0) {
+    if ((flags & kCountIsMinimum) && count > 0 && !planar) {
         double turnU = 0.0, turnV = 0.0;
         normalTurn(face, turnU, turnV);
         for (double turn : {turnU, turnV})
@@ -105,7 +113,7 @@ IMeshTools_Parameters meshParameters(const TopoDS_Face& face, int count, double 
     return parameters;
 }
 
-bool meshFace(const TopoDS_Face& face, const IMeshTools_Parameters& parameters, Mesh& mesh)
+bool meshFace(const TopoDS_Face& face, bool planar, const IMeshTools_Parameters& parameters, Mesh& mesh)
 {
     BRepMesh_IncrementalMesh mesher(face, parameters);
     TopLoc_Location location;
@@ -114,7 +122,10 @@ bool meshFace(const TopoDS_Face& face, const IMeshTools_Parameters& parameters, 
         return false;
     const bool reversed = face.Orientation() == TopAbs_REVERSED;
     const gp_Trsf place = location.Transformation();
-    Handle(Geom_Surface) surface = BRep_Tool::Surface(face);
+    // Normals from the surface in its own coordinates, which the UV nodes refer to, then placed as the surface.
+    TopLoc_Location surfaceLocation;
+    const Handle(Geom_Surface) surface = BRep_Tool::Surface(face, surfaceLocation);
+    const gp_Trsf surfacePlace = surfaceLocation.Transformation();
     const int nodes = triangulation->NbNodes();
     mesh.points.resize(nodes);
     mesh.normals.assign(nodes, gp_Vec());
@@ -123,11 +134,16 @@ bool meshFace(const TopoDS_Face& face, const IMeshTools_Parameters& parameters, 
         mesh.points[i] = triangulation->Node(i + 1).Transformed(place);
         if (!triangulation->HasUVNodes())
             continue;
+        if (planar && i > 0) {
+            mesh.normals[i] = mesh.normals[0];
+            known[i] = known[0];
+            continue;
+        }
         const gp_Pnt2d uv = triangulation->UVNode(i + 1);
         GeomLProp_SLProps props(surface, uv.X(), uv.Y(), 1, Precision::Confusion());
         if (props.IsNormalDefined()) {
             gp_Vec n(props.Normal());
-            n.Transform(place);
+            n.Transform(surfacePlace);
             mesh.normals[i] = reversed ? -n : n;
             known[i] = true;
         }
@@ -333,7 +349,8 @@ int sfTessellate(dbSurface* s, int count, double tol, int flags, sfPolyPntTab*, 
         const TopoDS_Face face = faceToMesh(s);
         if (face.IsNull())
             return 0;
-        if (!meshFace(face, meshParameters(face, count, tol, flags), mesh)) {
+        const bool planar = isPlanar(face);
+        if (!meshFace(face, planar, meshParameters(face, planar, count, tol, flags), mesh)) {
             kit::raiseError(kit::kErrGeometry);
             return 0;
         }

@@ -1,4 +1,6 @@
-// Geometry records: allocation and copies, and the round trips record → Open CASCADE → record.
+// Geometry records: allocation and copies, the round trips record → Open CASCADE → record, and the model faces
+// records carry through copies, frees and changes.
+#include <array>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -33,9 +35,12 @@
 #include <BRep_Tool.hxx>
 #include <GeomAPI_ProjectPointOnSurf.hxx>
 #include <GeomLProp_SLProps.hxx>
+#include <Bnd_Box.hxx>
 
+#include "CarriedFaces.h"
 #include "GeometryConvert.h"
 #include "KitCore.h"
+#include "KitFixture.h"
 #include "KitGeometry.h"
 
 namespace {
@@ -427,6 +432,219 @@ TEST(GeometryRecords, FaceRoundTripsKeepSurfaceBoundaryAndOrientation)
         sf_FreeSurf(&first);
         sf_FreeSurf(&second);
     }
+}
+
+// ---- Records carrying their model face -------------------------------------------------------------------------
+
+class CarriedFaceRecords : public KitTest {
+protected:
+    int body = 0;
+    std::vector<int> faces;   // the loops that are faces
+    int top = 0;              // the top face, a plane with the hole in it
+
+    // A 50 × 30 × 40 block standing on the origin with a round hole along z through it.
+    void SetUp() override
+    {
+        KitTest::SetUp();
+        body = makeBody();
+        double base[3] = {0, 0, 0}, hole[3] = {5, 0, -1};
+        gmGenBlock(base, 50, 30, 40);
+        gmGenCyli(hole, 6, 42, 1);
+        int count = 0, resultCount = 0;
+        int* shells = rbBShell(body, &count);
+        int* results = nullptr;
+        nsShellBoolean(body, shells[0], body, shells[1], 2, 1, &results, &resultCount);
+        db_Free(shells);
+        ASSERT_EQ(resultCount, 1);
+        int loopCount = 0;
+        int* loops = rbShLoop(body, results[0], &loopCount);
+        for (int k = 0; k < loopCount; ++k) {
+            if (rbLGCType(body, loops[k]) < 3)
+                continue;
+            faces.push_back(loops[k]);
+            double centre[3];
+            raLSfCenter(body, loops[k], centre);
+            if (std::abs(centre[2] - 40.0) < 1e-9)
+                top = loops[k];
+        }
+        db_Free(loops);
+        db_Free(results);
+        ASSERT_NE(top, 0);
+        ASSERT_EQ(dbErrCode, 0);
+    }
+
+    static Bnd_Box meshBox(const dbSurface& s, const std::string& what)
+    {
+        dbPolygon polygon{};
+        EXPECT_EQ(sfTessellate(const_cast<dbSurface*>(&s), 8, 0.05, 0x80, nullptr, &polygon), 1) << what;
+        Bnd_Box box;
+        for (int i = 0; i < polygon.count; ++i)
+            box.Add(gp_Pnt(polygon.points[i][0], polygon.points[i][1], polygon.points[i][2]));
+        sfFreePoly(&polygon);
+        return box;
+    }
+};
+
+// Each way the kit hands out or copies a record of a model face gives a record carrying that face, which lives on
+// when the record it was copied from is freed; freeing every record releases every carried face.
+TEST_F(CarriedFaceRecords, CopiesCarryTheFaceAndFreesReleaseIt)
+{
+    const size_t before = kit::carriedFaceCount();
+    const std::pair<const char*, std::function<int(int, const dbSurface&, dbSurface&)>> ways[] = {
+        {"rbLSurface", [&](int loop, const dbSurface&, dbSurface& out) { return rbLSurface(body, loop, &out); }},
+        {"sf_CopySurf and sf_CopyBound",
+         [](int, const dbSurface& from, dbSurface& out) {
+             return sf_CopySurf(&from, &out) && sf_CopyBound(&from, &out) ? 1 : 0;
+         }},
+        {"sf_CopySfset",
+         [](int, const dbSurface& from, dbSurface& out) {
+             SurfSet source{1, const_cast<dbSurface*>(&from), 0}, copy{};
+             if (!sf_CopySfset(&source, &copy))
+                 return 0;
+             out = copy.surfaces[0];
+             db_Free(copy.surfaces);
+             return 1;
+         }},
+    };
+    for (int loop : faces) {
+        for (const auto& [name, make] : ways) {
+            const std::string what = std::string(name) + " loop " + std::to_string(loop);
+            SurfSet set{};
+            ASSERT_EQ(raLSurfSet(body, loop, &set), 1) << what;
+            const TopoDS_Face face = kit::carriedFace(&set.surfaces[0]);
+            ASSERT_FALSE(face.IsNull()) << what;
+            const Bnd_Box expected = meshBox(set.surfaces[0], what);
+            dbSurface record{};
+            ASSERT_EQ(make(loop, set.surfaces[0], record), 1) << what;
+            // The same model face; placed anew when it comes from another query.
+            EXPECT_TRUE(kit::carriedFace(&record).IsPartner(face)) << what;
+            sf_FreeSfset(&set);
+            EXPECT_TRUE(kit::carriedFace(&record).IsPartner(face)) << what << " after the original was freed";
+            const Bnd_Box box = meshBox(record, what);
+            EXPECT_LT(box.CornerMin().Distance(expected.CornerMin()), 1e-9) << what;
+            EXPECT_LT(box.CornerMax().Distance(expected.CornerMax()), 1e-9) << what;
+            sf_FreeSurf(&record);
+            EXPECT_EQ(record.kit[0], 0) << what;
+            EXPECT_EQ(record.kit[1], 0) << what;
+            EXPECT_EQ(kit::carriedFaceCount(), before) << what;
+        }
+    }
+    EXPECT_EQ(dbErrCode, 0);
+}
+
+// Whatever changes the geometry of a copy, the kit's own functions or the caller's edits, leaves the copy meshing
+// its changed geometry, no longer the carried face.
+TEST_F(CarriedFaceRecords, ChangedRecordsMeshTheirOwnGeometry)
+{
+    const double v[3] = {1, 2, 3}, inPlane[3] = {3, -2, 0};
+    auto moveBoundary = [](dbSurface& s, const double by[3]) {
+        for (int i = 0; i < s.bound->count; ++i)
+            cvMove(&s.bound->curves[i], by);
+    };
+    const struct {
+        const char* name;
+        std::function<void(dbSurface&)> change;
+        bool carries;
+        gp_Vec shift;    // of the mesh
+        double facing;   // of the mesh normals along +z
+    } cases[] = {
+        {"copy left alone", [](dbSurface&) {}, true, gp_Vec(0, 0, 0), 1.0},
+        {"sfMove", [&](dbSurface& s) { sfMove(&s, v); }, false, gp_Vec(1, 2, 3), 1.0},
+        {"sfTrans",
+         [](dbSurface& s) {
+             const dbMatrix m = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, -4, 0, 5, 1};
+             sfTrans(&s, m);
+         },
+         false, gp_Vec(-4, 0, 5), 1.0},
+        {"surface and boundary moved by the caller",
+         [&](dbSurface& s) {
+             double* origin = static_cast<dbSfPlane*>(s.data)->origin;
+             for (int k = 0; k < 3; ++k)
+                 origin[k] += v[k];
+             moveBoundary(s, v);
+         },
+         false, gp_Vec(1, 2, 3), 1.0},
+        {"boundary moved within the plane by the caller", [&](dbSurface& s) { moveBoundary(s, inPlane); }, false,
+         gp_Vec(3, -2, 0), 1.0},
+        {"orientation and boundary turned by the caller",
+         [](dbSurface& s) {
+             s.orient = s.orient == 1 ? -1 : 1;
+             cvCvseqChgOrder(s.bound);
+         },
+         false, gp_Vec(0, 0, 0), -1.0},
+    };
+    const size_t before = kit::carriedFaceCount();
+    SurfSet set{};
+    ASSERT_EQ(raLSurfSet(body, top, &set), 1);
+    ASSERT_EQ(set.surfaces[0].kind, dbSurfacePlane);
+    const Bnd_Box original = meshBox(set.surfaces[0], "original");
+    for (const auto& c : cases) {
+        dbErrCode = 0;
+        SurfSet copy{};
+        ASSERT_EQ(sf_CopySfset(&set, &copy), 1) << c.name;
+        dbSurface& s = copy.surfaces[0];
+        c.change(s);
+        EXPECT_EQ(!kit::carriedFace(&s).IsNull(), c.carries) << c.name;
+        dbPolygon polygon{};
+        ASSERT_EQ(sfTessellate(&s, 8, 0.05, 0x80, nullptr, &polygon), 1) << c.name;
+        Bnd_Box box;
+        for (int i = 0; i < polygon.count; ++i) {
+            box.Add(gp_Pnt(polygon.points[i][0], polygon.points[i][1], polygon.points[i][2]));
+            EXPECT_GT(polygon.normals[i][2] * c.facing, 0.999) << c.name << " vertex " << i;
+        }
+        sfFreePoly(&polygon);
+        EXPECT_LT(box.CornerMin().Distance(original.CornerMin().Translated(c.shift)), 1e-6) << c.name;
+        EXPECT_LT(box.CornerMax().Distance(original.CornerMax().Translated(c.shift)), 1e-6) << c.name;
+        EXPECT_EQ(dbErrCode, 0) << c.name;
+        sf_FreeSfset(&copy);
+    }
+    sf_FreeSfset(&set);
+    EXPECT_EQ(kit::carriedFaceCount(), before);
+}
+
+// A copy of the surface alone describes the untrimmed surface, not the face; given the boundary back it does again.
+TEST_F(CarriedFaceRecords, ACopyWithoutBoundaryCarriesNoFaceUntilItGetsIt)
+{
+    SurfSet set{};
+    ASSERT_EQ(raLSurfSet(body, top, &set), 1);
+    const TopoDS_Face face = kit::carriedFace(&set.surfaces[0]);
+    dbSurface copy{};
+    ASSERT_EQ(sf_CopySurf(&set.surfaces[0], &copy), 1);
+    EXPECT_TRUE(kit::carriedFace(&copy).IsNull());
+    ASSERT_EQ(sf_CopyBound(&set.surfaces[0], &copy), 1);
+    EXPECT_TRUE(kit::carriedFace(&copy).IsSame(face));
+    sf_FreeSurf(&copy);
+    sf_FreeSfset(&set);
+}
+
+// Kit words a caller filled itself name no carried face, and freeing such a record releases no other record's.
+TEST_F(CarriedFaceRecords, WordsTheCallerFilledNameNoFace)
+{
+    SurfSet set{};
+    ASSERT_EQ(raLSurfSet(body, top, &set), 1);
+    const dbSurface& carrying = set.surfaces[0];
+    const size_t before = kit::carriedFaceCount();
+    const std::pair<const char*, std::array<int, 2>> words[] = {
+        {"arbitrary words", {12345, 777}},
+        {"a carried number without its check word", {carrying.kit[0], 0}},
+        {"a check word without a number", {0, -1}},
+    };
+    for (const auto& [name, kitWords] : words) {
+        dbSurface record{};
+        ASSERT_EQ(sf_CopySurf(&carrying, &record), 1) << name;
+        ASSERT_EQ(sf_CopyBound(&carrying, &record), 1) << name;
+        kit::dropCarriedFace(&record);
+        record.kit[0] = kitWords[0];
+        record.kit[1] = kitWords[1];
+        EXPECT_TRUE(kit::carriedFace(&record).IsNull()) << name;
+        dbPolygon polygon{};
+        EXPECT_EQ(sfTessellate(&record, 8, 0.05, 0x80, nullptr, &polygon), 1) << name;
+        sfFreePoly(&polygon);
+        sf_FreeSurf(&record);
+        EXPECT_EQ(kit::carriedFaceCount(), before) << name;
+        EXPECT_FALSE(kit::carriedFace(&carrying).IsNull()) << name;
+    }
+    sf_FreeSfset(&set);
 }
 
 }  // namespace

@@ -22,10 +22,15 @@
 #include <TopoDS.hxx>
 #include <gp_Circ.hxx>
 #include <BRepAdaptor_Surface.hxx>
+#include <BRep_Tool.hxx>
 #include <Geom_CylindricalSurface.hxx>
+#include <Poly_PolygonOnTriangulation.hxx>
+#include <Poly_Triangulation.hxx>
 
+#include "CarriedFaces.h"
 #include "GeometryConvert.h"
 #include "KitCore.h"
+#include "KitFixture.h"
 #include "KitGeometry.h"
 
 namespace {
@@ -287,6 +292,122 @@ TEST(GeometryTessellation, FacesOfSolidsTessellatedOneByOneCloseUp)
         }
         EXPECT_EQ(mesh.openEdges(), 0) << name;
         EXPECT_NEAR(mesh.area, exactArea(solid), 0.005 * exactArea(solid)) << name;
+    }
+}
+
+// The loops of a body that are faces, shell by shell.
+std::vector<int> faceLoops(int body)
+{
+    std::vector<int> faces;
+    int shellCount = 0;
+    int* shells = rbBShell(body, &shellCount);
+    for (int i = 0; i < shellCount; ++i) {
+        int loopCount = 0;
+        int* loops = rbShLoop(body, shells[i], &loopCount);
+        for (int k = 0; k < loopCount; ++k)
+            if (rbLGCType(body, loops[k]) >= 3)
+                faces.push_back(loops[k]);
+        db_Free(loops);
+    }
+    db_Free(shells);
+    return faces;
+}
+
+// Neither the face nor its edges hold a mesh.
+void expectNoMesh(const TopoDS_Face& face, const std::string& what)
+{
+    TopLoc_Location location;
+    EXPECT_TRUE(BRep_Tool::Triangulation(face, location).IsNull()) << what;
+    for (TopExp_Explorer e(face, TopAbs_EDGE); e.More(); e.Next()) {
+        Handle(Poly_PolygonOnTriangulation) polygon;
+        Handle(Poly_Triangulation) triangulation;
+        BRep_Tool::PolygonOnTriangulation(TopoDS::Edge(e.Current()), polygon, triangulation, location, 1);
+        EXPECT_TRUE(polygon.IsNull()) << what;
+    }
+}
+
+using CarriedFaceTessellation = KitTest;
+
+// A record of a model face meshes the face it carries, a copy without it the face rebuilt from the record: both
+// cover the same area, wind the same way and point outward, and the model's own face is left without a mesh.
+TEST_F(CarriedFaceTessellation, ModelFacesMeshLikeTheirRebuiltRecords)
+{
+    const std::pair<const char*, std::function<void(int)>> solids[] = {
+        {"stone with a round hole",
+         [](int body) {
+             double base[3] = {0, 0, 0}, hole[3] = {100, 0, -10};
+             gmGenBlock(base, 500, 180, 800);
+             gmGenCyli(hole, 30, 820, 1);
+             int count = 0, resultCount = 0;
+             int* shells = rbBShell(body, &count);
+             int* results = nullptr;
+             nsShellBoolean(body, shells[0], body, shells[1], 2, 1, &results, &resultCount);
+             db_Free(shells);
+             db_Free(results);
+         }},
+        {"cylinder in three sides",
+         [](int) {
+             double origin[3] = {0, 0, 0};
+             gmGenCyli(origin, 40, 120, 3);
+         }},
+        {"sphere",
+         [](int) {
+             double centre[3] = {10, 20, 30};
+             gmGenSphere(centre, 60);
+         }},
+    };
+    // The mirror's settings, a fine chordal tolerance, and the count as a minimum.
+    const struct {
+        int count;
+        double tol;
+        int flags;
+    } settings[] = {{8, 3.03, 0x180}, {8, 0.05, 0x80}, {12, 0.5, 0x100}};
+
+    // A turned and shifted frame, so that the faces come out placed in its coordinates.
+    const double origin[3] = {200, -50, 30}, x[3] = {0, 1, 0}, y[3] = {0, 0, 1};
+    for (const auto& [name, make] : solids) {
+        const int body = makeBody(origin, x, y);
+        make(body);
+        ASSERT_EQ(dbErrCode, 0) << name;
+        const std::vector<int> loops = faceLoops(body);
+        ASSERT_FALSE(loops.empty()) << name;
+        for (int loop : loops) {
+            SurfSet set{}, copy{};
+            ASSERT_EQ(raLSurfSet(body, loop, &set), 1) << name;
+            ASSERT_EQ(sf_CopySfset(&set, &copy), 1) << name;
+            dbSurface& carried = set.surfaces[0];
+            dbSurface& rebuilt = copy.surfaces[0];
+            const TopoDS_Face modelFace = kit::carriedFace(&carried);
+            ASSERT_FALSE(modelFace.IsNull()) << name;
+            kit::dropCarriedFace(&rebuilt);
+            ASSERT_TRUE(kit::carriedFace(&rebuilt).IsNull()) << name;
+            const auto outward = [&](const gp_Pnt& p) {
+                const double at[3] = {p.X(), p.Y(), p.Z()};
+                double n[3] = {0, 0, 0};
+                sfPntNormal(&rebuilt, at, n);
+                return gp_Vec(n[0], n[1], n[2]);
+            };
+            for (const auto& s : settings) {
+                const std::string what = std::string(name) + " loop " + std::to_string(loop) + " tolerance " +
+                                         std::to_string(s.tol) + " flags " + std::to_string(s.flags);
+                dbPolygon fromModel{}, fromRecord{};
+                ASSERT_EQ(sfTessellate(&carried, s.count, s.tol, s.flags, nullptr, &fromModel), 1) << what;
+                ASSERT_EQ(sfTessellate(&rebuilt, s.count, s.tol, s.flags, nullptr, &fromRecord), 1) << what;
+                EXPECT_EQ(dbErrCode, 0) << what;
+                const double area = meshArea(fromRecord);
+                EXPECT_NEAR(meshArea(fromModel), area, 1e-9 * area) << what;
+                expectWindingAndNormals(fromModel, outward, what + " carried");
+                expectWindingAndNormals(fromRecord, outward, what + " rebuilt");
+                bool ordered = false;
+                drawnTriangles(fromModel, &ordered);
+                EXPECT_TRUE(ordered) << what;
+                expectNoMesh(modelFace, what);
+                sfFreePoly(&fromModel);
+                sfFreePoly(&fromRecord);
+            }
+            sf_FreeSfset(&set);
+            sf_FreeSfset(&copy);
+        }
     }
 }
 
