@@ -101,6 +101,16 @@ template <typename U> UINT ReadLE(CArchive& ar, U& value)
     return got;
 }
 
+// Reads an unsigned little-endian U and stores it converted to T (zero-extended when T is wider)
+// when all its bytes were read.
+template <typename U, typename T> UINT ReadAs(CArchive& ar, T& value)
+{
+    U narrow;
+    const UINT got = ReadLE(ar, narrow);
+    if (got == sizeof narrow) value = T(narrow);
+    return got;
+}
+
 template <typename U> void WriteLE(CArchive& ar, U value)
 {
     BYTE bytes[sizeof(U)];
@@ -202,46 +212,11 @@ UINT RecReadBytes(CArchive& ar, void* data, UINT count)
 }
 
 UINT RecReadByte(CArchive& ar, BYTE& value) { return ReadLE(ar, value); }
-
-UINT RecReadByteToInt(CArchive& ar, int& value)
-{
-    BYTE narrow;
-    const UINT got = ReadLE(ar, narrow);
-    if (got == sizeof narrow) value = narrow;
-    return got;
-}
-
-UINT RecReadShort(CArchive& ar, short& value)
-{
-    WORD narrow;
-    const UINT got = ReadLE(ar, narrow);
-    if (got == sizeof narrow) value = short(narrow);
-    return got;
-}
-
-UINT RecReadShortToInt(CArchive& ar, int& value)
-{
-    WORD narrow;
-    const UINT got = ReadLE(ar, narrow);
-    if (got == sizeof narrow) value = narrow;
-    return got;
-}
-
-UINT RecReadLong(CArchive& ar, LONG& value)
-{
-    DWORD word;
-    const UINT got = ReadLE(ar, word);
-    if (got == sizeof word) value = LONG(word);
-    return got;
-}
-
-UINT RecReadLongToInt(CArchive& ar, int& value)
-{
-    DWORD word;
-    const UINT got = ReadLE(ar, word);
-    if (got == sizeof word) value = int(word);
-    return got;
-}
+UINT RecReadByteToInt(CArchive& ar, int& value) { return ReadAs<BYTE>(ar, value); }
+UINT RecReadShort(CArchive& ar, short& value) { return ReadAs<WORD>(ar, value); }
+UINT RecReadShortToInt(CArchive& ar, int& value) { return ReadAs<WORD>(ar, value); }
+UINT RecReadLong(CArchive& ar, LONG& value) { return ReadAs<DWORD>(ar, value); }
+UINT RecReadLongToInt(CArchive& ar, int& value) { return ReadAs<DWORD>(ar, value); }
 
 UINT RecReadDouble(CArchive& ar, double& value)
 {

@@ -473,10 +473,10 @@ protected:
         ASSERT_EQ(dbErrCode, 0);
     }
 
-    static Bnd_Box meshBox(const dbSurface& s, const std::string& what)
+    static Bnd_Box meshBox(dbSurface& s, const std::string& what)
     {
         dbPolygon polygon{};
-        EXPECT_EQ(sfTessellate(const_cast<dbSurface*>(&s), 8, 0.05, 0x80, nullptr, &polygon), 1) << what;
+        EXPECT_EQ(sfTessellate(&s, 8, 0.05, 0x80, nullptr, &polygon), 1) << what;
         Bnd_Box box;
         for (int i = 0; i < polygon.count; ++i)
             box.Add(gp_Pnt(polygon.points[i][0], polygon.points[i][1], polygon.points[i][2]));
