@@ -67,7 +67,7 @@ CDR2D_Kernel::~CDR2D_Kernel()
 
 int CDR2D_Kernel::AddEntity(CDR2D_Entity* pEntity, int bNoHistory)
 {
-    if (std::find(m_entities.begin(), m_entities.end(), pEntity) == m_entities.end()) {
+    if (m_entityIndex.insert(pEntity).second) {
         m_entities.push_back(pEntity);
         if (!bNoHistory && m_pCurrentHistory) m_pCurrentHistory->RecordAddedEntity(pEntity);
     }
@@ -77,9 +77,9 @@ int CDR2D_Kernel::AddEntity(CDR2D_Entity* pEntity, int bNoHistory)
 
 int CDR2D_Kernel::RemoveEntity(CDR2D_Entity* pEntity, int bNoHistory)
 {
-    const auto it = std::find(m_entities.begin(), m_entities.end(), pEntity);
-    if (it == m_entities.end()) return 1;
-    m_entities.erase(it);
+    if (m_entityIndex.erase(pEntity) == 0) return 1;
+    // Searched from the end: readers take entities out of a store last first.
+    m_entities.erase(std::find(m_entities.rbegin(), m_entities.rend(), pEntity).base() - 1);
     pEntity->SetLive(0);
     if (!bNoHistory && m_pCurrentHistory) m_pCurrentHistory->RecordRemovedEntity(pEntity);
     return 1;
@@ -189,7 +189,7 @@ void CDR2D_Kernel::RemoveEntitiesOfRemovedLayers()
     // Removing with history may delete an entity the current step added, so each one is looked up again.
     const CDR2D_EntityList entities = m_entities;
     for (CDR2D_Entity* pEntity : entities) {
-        if (std::find(m_entities.begin(), m_entities.end(), pEntity) == m_entities.end()) continue;
+        if (!m_entityIndex.count(pEntity)) continue;
         const CDR2D_Layer* pLayer = pEntity->GetLayer();
         if (!pLayer || pLayer->IsInUse()) continue;
         pEntity->RemoveFromOwnerGroup();
@@ -238,6 +238,11 @@ void CDR2D_Kernel::SetScale(int nNumerator, int nDenominator)
         pLayer->m_nScaleNumerator = nNumerator;
         pLayer->m_nScaleDenominator = nDenominator;
     }
+    AssignScale(nNumerator, nDenominator);
+}
+
+void CDR2D_Kernel::AssignScale(int nNumerator, int nDenominator)
+{
     m_nScaleNumerator = nNumerator;
     m_nScaleDenominator = nDenominator;
     if (nNumerator != 0 && nDenominator != 0) m_dScale = double(nDenominator) / double(nNumerator);

@@ -17,6 +17,7 @@
 #include "Object.h"
 #include "StringArray.h"
 
+#include <unordered_set>
 #include <vector>
 
 class CDR2D_DisplayList;
@@ -89,6 +90,9 @@ public:
     double GetScale() const { return m_dScale; }
     // Sets the drawing scale; layers with a scale of their own keep their entities at their own size.
     void SetScale(int nNumerator, int nDenominator);
+    // Takes the scale as a file states it: the layers and their entities are left as they are; the factor
+    // follows when both numbers are nonzero.
+    void AssignScale(int nNumerator, int nDenominator);
     int GetScaleNumerator() const { return m_nScaleNumerator; }
     int GetScaleDenominator() const { return m_nScaleDenominator; }
     // Scales the entities of the layer about the origin; answers 1.
@@ -171,6 +175,7 @@ private:
     CDR2D_LayerList m_drawLayers;
     CDR2D_LayerList m_guideLayers;
     CDR2D_EntityList m_entities;
+    std::unordered_set<const CDR2D_Entity*> m_entityIndex;   // the members of m_entities, for quick look-up
     std::vector<CDR2D_History*> m_history;
     CDR2D_Layer* m_pCurrentLayer = nullptr;
     CDR2D_Layer* m_pCurrentGuideLayer = nullptr;

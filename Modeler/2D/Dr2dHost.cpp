@@ -1,5 +1,7 @@
 #include "Dr2dHost.h"
 
+#include "CDR2D_Layer.h"
+
 namespace {
 
 Dr2dHost g_defaultHost;
@@ -17,4 +19,9 @@ Dr2dHost* Dr2dHost::Install(Dr2dHost* pHost)
     Dr2dHost* pPrevious = g_pHost;
     g_pHost = pHost;
     return pPrevious;
+}
+
+std::vector<std::unique_ptr<CDR2D_Layer>> Dr2dHost::CreateSettingsGuideLayers() const
+{
+    return {};
 }

@@ -3,7 +3,11 @@
 // defaults below answer and notifications go nowhere.
 #pragma once
 
+#include <memory>
+#include <vector>
+
 class CDR2D_Kernel;
+class CDR2D_Layer;
 
 // Drawing defaults of the 2D settings ("ZumenInfo"), already checked by the reader.
 struct Dr2dDrawingDefaults {
@@ -22,6 +26,9 @@ public:
     // The pen width (1 to 5) chosen in the drawing-mode bar; every new entity takes it.
     virtual int GetCurrentPenWidth() const { return 1; }
     virtual Dr2dDrawingDefaults ReadDrawingDefaults() const { return {}; }
+    // New layers made from the guide-layer list of the 2D settings, for a drawing read without guide
+    // layers; none here, and the reader then makes the default ones.
+    virtual std::vector<std::unique_ptr<CDR2D_Layer>> CreateSettingsGuideLayers() const;
     // The store's current draw layer changed: the bar shows the store's layers and the document of the
     // active 2D view redraws its views.
     virtual void OnCurrentLayerChanged(CDR2D_Kernel* pKernel) {}

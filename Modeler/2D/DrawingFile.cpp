@@ -7,6 +7,7 @@
 #include "CDR2D_Line.h"
 #include "CompoundFile.h"
 #include "Cp932.h"
+#include "Dr2dHost.h"
 #include "FileReplace.h"
 #include "MemFile.h"
 #include "RecordStream.h"
@@ -141,6 +142,22 @@ void ParseInfoLine(CDR2D_Kernel& kernel, const std::string& line, const std::str
     kernel.GetAttributeValues().Add(Utf8FromCp932(value));
 }
 
+// The drawing information of record 2: title, scale, paper and the two dates.
+void CopyDrawingInfo(const CDR2D_Kernel& from, CDR2D_Kernel& to)
+{
+    to.SetTitle(from.GetTitle());
+    to.AssignScale(from.GetScaleNumerator(), from.GetScaleDenominator());
+    to.SetPaperCode(from.GetPaperCode());
+    to.SetOrientation(from.GetOrientation());
+    to.SetPaperWidth(from.GetPaperWidth());
+    to.SetPaperHeight(from.GetPaperHeight());
+    int date[3];
+    from.GetFirstDate(date);
+    to.SetFirstDate(date);
+    from.GetSecondDate(date);
+    to.SetSecondDate(date);
+}
+
 // Whether the archive's file begins with the magic; the file is left at its start.
 bool BeginsWithMagic(CArchive& ar)
 {
@@ -193,17 +210,7 @@ private:
 DrawingReader::DrawingReader(CDR2D_Kernel& target, CArchive& ar) : m_target(target), m_ar(ar)
 {
     m_fresh.SetInsertMode(target.IsInsertMode());
-    m_fresh.SetTitle(target.GetTitle());
-    m_fresh.SetScale(target.GetScaleNumerator(), target.GetScaleDenominator());
-    m_fresh.SetPaperCode(target.GetPaperCode());
-    m_fresh.SetOrientation(target.GetOrientation());
-    m_fresh.SetPaperWidth(target.GetPaperWidth());
-    m_fresh.SetPaperHeight(target.GetPaperHeight());
-    int date[3];
-    target.GetFirstDate(date);
-    m_fresh.SetFirstDate(date);
-    target.GetSecondDate(date);
-    m_fresh.SetSecondDate(date);
+    CopyDrawingInfo(target, m_fresh);
     if (Inserting() && !target.GetDrawLayers().empty()) {
         if (const CDR2D_Layer* pZero = target.SerchLayer(0)) {
             m_pLayerZero = new CDR2D_Layer;
@@ -280,7 +287,7 @@ void DrawingReader::ReadInfo()
     if (Inserting()) return;
 
     m_fresh.SetTitle(title);
-    m_fresh.SetScale(numerator, denominator);
+    m_fresh.AssignScale(numerator, denominator);
     m_fresh.SetPaperCode(PaperCodeFromStored(storedPaperCode));
     m_fresh.SetOrientation(orientation == 0 || orientation == 1 ? orientation : 0);
     // A paper size the drawing cannot be shown on falls back to the default sheet.
@@ -326,24 +333,14 @@ void DrawingReader::ReadLayerTable()
 void DrawingReader::AddMissingGuideLayers()
 {
     if (!m_fresh.GetGuideLayers().empty() || !m_target.GetGuideLayers().empty()) return;
-    for (auto& layer : CreateDefaultGuideLayers()) m_fresh.AddGuideLayer(layer.release(), 0);
+    std::vector<std::unique_ptr<CDR2D_Layer>> layers = Dr2dHost::Current().CreateSettingsGuideLayers();
+    if (layers.empty()) layers = CreateDefaultGuideLayers();
+    for (auto& layer : layers) m_fresh.AddGuideLayer(layer.release(), 0);
 }
 
 void DrawingReader::Commit()
 {
-    if (!Inserting() && m_bInfoRead) {
-        m_target.SetTitle(m_fresh.GetTitle());
-        m_target.SetScale(m_fresh.GetScaleNumerator(), m_fresh.GetScaleDenominator());
-        m_target.SetPaperCode(m_fresh.GetPaperCode());
-        m_target.SetOrientation(m_fresh.GetOrientation());
-        m_target.SetPaperWidth(m_fresh.GetPaperWidth());
-        m_target.SetPaperHeight(m_fresh.GetPaperHeight());
-        int date[3];
-        m_fresh.GetFirstDate(date);
-        m_target.SetFirstDate(date);
-        m_fresh.GetSecondDate(date);
-        m_target.SetSecondDate(date);
-    }
+    if (!Inserting() && m_bInfoRead) CopyDrawingInfo(m_fresh, m_target);
     for (const CString& revision : m_fresh.GetRevisions()) m_target.GetRevisions().Add(revision);
     for (const CString& key : m_fresh.GetAttributeKeys()) m_target.GetAttributeKeys().Add(key);
     for (const CString& value : m_fresh.GetAttributeValues()) m_target.GetAttributeValues().Add(value);
@@ -366,11 +363,10 @@ void DrawingReader::Commit()
         m_fresh.RemoveGuideLayer(pLayer, 1);
         m_target.AddGuideLayer(pLayer, 0);
     }
+    // Taken out last first so that a large drawing moves over in linear time; added in file order.
     const CDR2D_EntityList entities = m_fresh.GetEntities();
-    for (CDR2D_Entity* pEntity : entities) {
-        m_fresh.RemoveEntity(pEntity, 1);
-        m_target.AddEntity(pEntity, 0);
-    }
+    for (auto it = entities.rbegin(); it != entities.rend(); ++it) m_fresh.RemoveEntity(*it, 1);
+    for (CDR2D_Entity* pEntity : entities) m_target.AddEntity(pEntity, 0);
     if (!Inserting() && m_bLayersRead) ChooseCurrentLayers();
 }
 

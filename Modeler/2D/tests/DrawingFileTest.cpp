@@ -5,6 +5,7 @@
 #include "CDR2D_Line.h"
 #include "CDR2D_Point.h"
 #include "CompoundFile.h"
+#include "Dr2dHost.h"
 #include "RecordStream.h"
 
 #include "RecordBytes.h"
@@ -518,6 +519,37 @@ TEST(DrawingFile, MissingGuideLayersAreTheDefaultOnes)
     EXPECT_EQ(read.GetEntities()[0]->GetLayer(), read.GetGuideLayers()[2]);
 }
 
+TEST(DrawingFile, MissingGuideLayersAreThoseOfTheSettingsWhenThereAreAny)
+{
+    // 2D settings that list two guide layers.
+    class SettingsHost : public Dr2dHost {
+    public:
+        SettingsHost() { m_pPrevious = Install(this); }
+        ~SettingsHost() override { Install(m_pPrevious); }
+        std::vector<std::unique_ptr<CDR2D_Layer>> CreateSettingsGuideLayers() const override
+        {
+            std::vector<std::unique_ptr<CDR2D_Layer>> layers;
+            layers.push_back(std::make_unique<CDR2D_Layer>(int(0x80000004u), "four", 0x0000FF));
+            layers.push_back(std::make_unique<CDR2D_Layer>(int(0x80000002u), "two", 0x00FF00));
+            return layers;
+        }
+
+    private:
+        Dr2dHost* m_pPrevious = nullptr;
+    } host;
+
+    CDR2D_Kernel read;
+    const Bytes data = Stream({DefaultInfo(), LayerTable({LayerRecord(1, "L", 1, 0, 0, 50, 1, 1)}),
+                               EntityBlock({LineRecord(1, 0x80000004u, 0, 1, 0, 0, 0, 1, 1)}, 1)});
+    ASSERT_TRUE(ReadDrawing(data, read));
+    ASSERT_EQ(read.GetGuideLayers().size(), 2u);
+    EXPECT_EQ(read.GetGuideLayers()[0]->GetName(), "four");
+    EXPECT_EQ(read.GetGuideLayers()[1]->GetName(), "two");
+    EXPECT_EQ(read.GetCurrentGuideLayer(), read.GetGuideLayers()[1]) << "the lowest number from 0x80000001";
+    ASSERT_EQ(read.GetEntities().size(), 1u);
+    EXPECT_EQ(read.GetEntities()[0]->GetLayer(), read.GetGuideLayers()[0]);
+}
+
 TEST(DrawingFile, LayerWithoutItsOwnScaleTakesTheDrawingScale)
 {
     CDR2D_Kernel read;
@@ -534,6 +566,24 @@ TEST(DrawingFile, LayerWithoutItsOwnScaleTakesTheDrawingScale)
     EXPECT_EQ(read.GetDrawLayers()[0]->m_bOwnScale, 0);
     EXPECT_EQ(read.GetDrawLayers()[1]->m_nScaleDenominator, 20);
     EXPECT_EQ(read.GetDrawLayers()[1]->m_bOwnScale, 1);
+}
+
+TEST(DrawingFile, DrawingInformationAfterTheEntitiesLeavesTheirGeometry)
+{
+    const Bytes info = Record(2, Cat({Str(""), Str(""), Str(""), Str(""), Le16(1), Le16(100), Le16(4), Le16(0),
+                                      LeDouble(297.0), LeDouble(210.0)}));
+    const Bytes data = Stream({LayerTable({LayerRecord(1, "own", 1, 0, 1, 20, 1, 1)}),
+                               EntityBlock({LineRecord(1, 1, 0, 1, 0, 0, 0, 10, 0)}, 1), info});
+    CDR2D_Kernel read;
+    ASSERT_TRUE(ReadDrawing(data, read));
+    EXPECT_EQ(read.GetScaleDenominator(), 100);
+    EXPECT_DOUBLE_EQ(read.GetScale(), 100.0);
+    ASSERT_EQ(read.GetDrawLayers().size(), 1u);
+    EXPECT_EQ(read.GetDrawLayers()[0]->m_bOwnScale, 1);
+    EXPECT_EQ(read.GetDrawLayers()[0]->m_nScaleDenominator, 20);
+    const std::vector<LineData> lines = LinesOf(read);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].end.x, 10.0) << "the line stays as the file states it";
 }
 
 TEST(DrawingFile, RecordsAndEntitiesItDoesNotKnowArePassedOver)
