@@ -5,14 +5,28 @@
 
 #include "Material.h"
 
-class CAttribute {
+class CAttribute : public CObject {
+    DECLARE_SERIAL(CAttribute)
 public:
     CAttribute() = default;
     CAttribute(const CColor& color, int style, int width, int line);
+    CAttribute(const CAttribute& other) : CObject() { Copy(other); }
+    CAttribute& operator=(const CAttribute& other)
+    {
+        Copy(other);
+        return *this;
+    }
+
+    void Copy(const CAttribute& other);
 
     // Each sets its code unless the argument is -1.
     void SetLineStyle(int style);
     int SetLineWidth(int width);   // returns the argument
+
+    // Unless materialOnly: the line width and stipple, or the point size; then the material.
+    void ApplyGL(int materialOnly = 0) const;
+    // The codes and the material; the line flag and the custom fields stay as they are on loading.
+    void Serialize(CArchive& ar) override;
 
     CMaterial material;            // its colour is the attribute's colour
     int lineStyle = 1;             // 2 and 3 dashed (factor 1 and 2), 4 dash-dot, others solid

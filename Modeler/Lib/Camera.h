@@ -1,26 +1,72 @@
 // CCamera: the viewing camera of a 3D view. In orbit (polar) mode the eye circles the target at
 // an azimuth, an elevation and a distance measured in the work-plane axes; in free mode the eye
 // keeps an explicit direction and up vector that pending pitch, yaw and roll turns change. The
-// distance is also the view width that the views and the settings speak of.
+// distance is also the view width that the views and the settings speak of. The eye and the field
+// of view follow the angles only when UpdateEye, UpdateFieldOfView or ResetView run.
 #pragma once
 
 #include "AfxString.h"
 #include "Coord.h"
+#include "Object.h"
 
-class CCamera {
+class CCamera : public CObject {
+    DECLARE_SERIAL(CCamera)
 public:
     CCamera();
+    CCamera(const CCamera& other) : CObject() { Copy(other); }
+    CCamera& operator=(const CCamera& other)
+    {
+        Copy(other);
+        return *this;
+    }
 
-    void Copy(const CCamera& other) { *this = other; }
+    void Copy(const CCamera& other);
 
-    // Horizontal angle, vertical angle (degrees) and view width. The horizontal angle is the
-    // orbit azimuth in orbit mode and the free-mode azimuth otherwise.
-    void GetViewAngles(double& horizontal, double& vertical, double& width) const;
-    // In free mode the differences to the previous angles become the pending pitch and yaw.
-    void SetViewAngles(double horizontal, double vertical, double width);
+    // The work plane as origin, normal and X direction (nine doubles); only its axes count.
+    void SetFrame(const double plane[9]);
 
+    void SetTarget(const CCoord& point) { target = point; }
+    CCoord GetTarget() const { return target; }
+    void SetEye(const CCoord& point) { eye = point; }
+    CCoord GetEye() const { return eye; }
+    void SetUp(const CCoord& vector) { up = vector; }
+    CCoord GetUp() const { return up; }
+
+    // Angles in degrees. In free mode the differences to the previous angles become the pending
+    // pitch and yaw, replacing any pending ones.
+    void SetOrbit(double azimuthAngle, double elevationAngle, double distanceToEye);
+    void GetOrbit(double& azimuthAngle, double& elevationAngle, double& distanceToEye) const;
+    void SetAzimuth(double angle);
+    double GetAzimuth() const { return orbitMode ? orbitAzimuth : azimuth; }
+    void SetElevation(double angle);
+    double GetElevation() const { return elevation; }
+    void GetAngles(double& elevationAngle, double& azimuthAngle, double& orbitAzimuthAngle) const;
+    void SetDistance(double d) { distance = d; }
+    double GetDistance() const { return distance; }
+
+    // The settings' names for the orbit and the distance.
+    void GetViewAngles(double& horizontal, double& vertical, double& width) const
+    {
+        GetOrbit(horizontal, vertical, width);
+    }
+    void SetViewAngles(double horizontal, double vertical, double width) { SetOrbit(horizontal, vertical, width); }
     double GetViewWidth() const { return distance; }
     void SetViewWidth(double width) { distance = width; }
+
+    CCoord GetViewDirection() const;   // unit, eye towards target
+    CCoord GetDirection() const;       // unit, target towards eye
+
+    // 1 above, 2 from +X, 3 front (from -Y), 4 below, 5 from -X, 6 back (from +Y); other codes
+    // are only remembered.
+    void SetStandardView(int code);
+    void UpdateEye();
+    void UpdateFieldOfView();
+    // Back to the plan view when planView is set, then the eye and the field of view follow.
+    void ResetView();
+    void SetZoomFromScale();
+
+    // The frame matrices, the pending turns and spare are not stored.
+    void Serialize(CArchive& ar) override;
 
     double frameMatrix[4][4];      // work-plane axes to world axes (orbit mode)
     double frameInverse[4][4];

@@ -5,8 +5,30 @@
 #include "AfxString.h"
 #include "Color.h"
 
-class CMaterial {
+struct ColorRec;
+
+class CMaterial : public CObject {
+    DECLARE_SERIAL(CMaterial)
 public:
+    CMaterial() = default;
+    CMaterial(const CMaterial& other) : CObject() { Copy(other); }
+    CMaterial& operator=(const CMaterial& other)
+    {
+        Copy(other);
+        return *this;
+    }
+
+    void Copy(const CMaterial& other);
+    // The material of a named colour of the kit's colour library.
+    void FromKitColor(const ColorRec& record);
+    // 1 when the colours and the six factors agree within the kernel's length tolerance; the number
+    // and the name are not compared.
+    int IsEqual(const CMaterial& other) const;
+
+    // Sets the OpenGL colour and the front and back materials; back faces show at 40 % of the front.
+    void ApplyGL() const;
+    void Serialize(CArchive& ar) override;
+
     int number = -1;            // the owner's number for the material, for example a layer number
     CString name = "Un-named";
     CColor color;
