@@ -23,6 +23,11 @@ void CIdArray::Copy(const CIdArray& other)
 
 CId& CIdArray::ElementAt(int i)
 {
+    if (i < 0) {
+        SetSize(0);
+        m_scratch = CId();
+        return m_scratch;
+    }
     if (i >= m_nSize)
         SetSize(i + 1);
     return m_pData[i];

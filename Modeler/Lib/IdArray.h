@@ -18,7 +18,7 @@ public:
     // A copy of element i, which must lie within the array.
     CId GetAt(int i) const { return m_pData[i]; }
     // Element i for changing in place; an index at or past the end first grows the array to i + 1.
-    // i must not be negative.
+    // A negative index empties the array and gives a scratch id that belongs to no element.
     CId& ElementAt(int i);
     // New elements are default ids; growBy -1 keeps the current step; a count of 0 frees the storage.
     void SetSize(int count, int growBy = -1);
@@ -30,4 +30,5 @@ private:
     int m_nSize = 0;
     int m_nMaxSize = 0;
     int m_nGrowBy = 0;   // 0: a step from the current count
+    CId m_scratch;
 };

@@ -12,6 +12,17 @@ TEST(IdArray, ElementAtGrowsWithDefaultIds)
     EXPECT_TRUE(ids.GetAt(5).IsEqual(CId(4, 0, 7, 12, 0)));
 }
 
+TEST(IdArray, NegativeIndexEmptiesTheArrayWithoutTouchingMemoryOutside)
+{
+    CIdArray ids;
+    ids.ElementAt(2) = CId(4, 0, 7, 12, 0);
+    CId& scratch = ids.ElementAt(-1);
+    EXPECT_EQ(ids.GetSize(), 0);
+    EXPECT_TRUE(scratch.IsEqual(CId()));
+    scratch = CId(2, 0, 1, 0, 0);   // writing it changes no element
+    EXPECT_EQ(ids.GetSize(), 0);
+}
+
 TEST(IdArray, AllocationGrowsInSteps)
 {
     struct Case {
