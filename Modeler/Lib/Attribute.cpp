@@ -94,6 +94,8 @@ CAttribute::CAttribute(const CColor& color, int style, int width, int line)
     material.color = color;
 }
 
+CAttribute::~CAttribute() = default;
+
 void CAttribute::Copy(const CAttribute& other)
 {
     material = other.material;
@@ -117,6 +119,29 @@ int CAttribute::SetLineWidth(int width)
     if (width != -1)
         lineWidth = width;
     return width;
+}
+
+void CAttribute::SelectGdi(CDC* dc)
+{
+    if (m_gdiPen) return;
+    const COLORREF color = material.color.ToColorRef();
+    m_gdiPen = std::make_unique<CPen>();
+    m_gdiPen->CreatePen(PS_SOLID, 0, color);
+    m_gdiBrush = std::make_unique<CBrush>();
+    m_gdiBrush->CreateSolidBrush(color);
+    m_previousPen = dc->SelectObject(m_gdiPen.get());
+    m_previousBrush = dc->SelectObject(m_gdiBrush.get());
+}
+
+void CAttribute::RestoreGdi(CDC* dc)
+{
+    if (!m_gdiPen) return;
+    dc->SelectObject(m_previousPen);
+    dc->SelectObject(m_previousBrush);
+    m_gdiPen.reset();
+    m_gdiBrush.reset();
+    m_previousPen = nullptr;
+    m_previousBrush = nullptr;
 }
 
 void CAttribute::ApplyGL(int materialOnly) const

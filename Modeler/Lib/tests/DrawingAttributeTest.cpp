@@ -1,6 +1,7 @@
 #include "Archive.h"
 #include "Attribute.h"
 #include "Color.h"
+#include "Gdi.h"
 #include "KernelTolerance.h"
 #include "KitCore.h"
 #include "Material.h"
@@ -80,6 +81,47 @@ std::vector<float> GetMaterial(GLenum face, GLenum name, int count)
     values.resize(std::size_t(count));
     return values;
 }
+
+constexpr COLORREF kGreen = RGB(0, 255, 0);
+constexpr COLORREF kBlue = RGB(0, 0, 255);
+
+// A memory DC with a green pen and blue brush selected, which the tests restore to.
+class GdiTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dc.CreateMemoryDC(16, 16));
+        ASSERT_TRUE(m_pen.CreatePen(PS_SOLID, 0, kGreen));
+        ASSERT_TRUE(m_brush.CreateSolidBrush(kBlue));
+        m_dc.SelectObject(&m_pen);
+        m_dc.SelectObject(&m_brush);
+    }
+
+    // The outline and inside colours of a rectangle drawn with the selected pen and brush.
+    std::pair<COLORREF, COLORREF> DrawnColours()
+    {
+        m_dc.Rectangle(2, 2, 10, 10);
+        return {m_dc.GetPixel(2, 5), m_dc.GetPixel(5, 5)};
+    }
+
+    // The pen and brush selected now, found by selecting others and putting them back.
+    std::pair<CPen*, CBrush*> Selected()
+    {
+        CPen probePen;
+        probePen.CreatePen(PS_SOLID, 0, 0);
+        CBrush probeBrush;
+        probeBrush.CreateSolidBrush(0);
+        CPen* pen = m_dc.SelectObject(&probePen);
+        CBrush* brush = m_dc.SelectObject(&probeBrush);
+        m_dc.SelectObject(pen);
+        m_dc.SelectObject(brush);
+        return {pen, brush};
+    }
+
+    CDC m_dc;
+    CPen m_pen;
+    CBrush m_brush;
+};
 
 class GLTest : public testing::Test {
 protected:
@@ -291,6 +333,108 @@ TEST(Attribute, CopyTakesEveryDrawnField)
         EXPECT_EQ(copy->customFactor, 3);
         EXPECT_EQ(copy->customPattern, 0x0F0F);
         EXPECT_EQ(copy->material.IsEqual(attribute.material), 1);
+    }
+}
+
+TEST_F(GdiTest, SelectGdiDrawsOutlineAndFillInTheMaterialColour)
+{
+    struct Case {
+        CColor color;
+        COLORREF drawn;
+    };
+    const Case cases[] = {
+        {Rgba(1.0f, 0.0f, 0.0f, 1.0f), RGB(255, 0, 0)},
+        {Rgba(0.0f, 0.0f, 0.0f, 0.5f), RGB(0, 0, 0)},
+        {Rgba(0.2f, 0.6f, 1.0f, 1.0f), RGB(51, 153, 255)},
+    };
+    for (const Case& c : cases) {
+        CAttribute attribute(c.color, 4, 7, 1);   // the pen is solid and thin whatever the codes
+        attribute.SelectGdi(&m_dc);
+        EXPECT_EQ(DrawnColours(), std::make_pair(c.drawn, c.drawn)) << std::hex << c.drawn;
+        m_dc.MoveTo(0, 14);
+        m_dc.LineTo(15, 14);
+        for (int x = 0; x < 15; ++x) {
+            EXPECT_EQ(m_dc.GetPixel(x, 13), RGB(255, 255, 255)) << x;
+            EXPECT_EQ(m_dc.GetPixel(x, 14), c.drawn) << x;
+            EXPECT_EQ(m_dc.GetPixel(x, 15), RGB(255, 255, 255)) << x;
+        }
+        attribute.RestoreGdi(&m_dc);
+        m_dc.FillSolidRect(0, 0, 16, 16, RGB(255, 255, 255));
+    }
+}
+
+TEST_F(GdiTest, RestoreGdiSelectsThePreviousPenAndBrushBack)
+{
+    CAttribute attribute(Rgba(1.0f, 0.0f, 0.0f, 1.0f), 1, 1, 1);
+    attribute.SelectGdi(&m_dc);
+    const auto cached = Selected();
+    EXPECT_NE(cached.first, &m_pen);
+    EXPECT_NE(cached.second, &m_brush);
+    attribute.RestoreGdi(&m_dc);
+    EXPECT_EQ(Selected(), std::make_pair(&m_pen, &m_brush));
+    EXPECT_EQ(DrawnColours(), std::make_pair(kGreen, kBlue));
+
+    // The cache is empty again: a restore does nothing, a new select selects afresh.
+    attribute.RestoreGdi(&m_dc);
+    EXPECT_EQ(Selected(), std::make_pair(&m_pen, &m_brush));
+    attribute.SelectGdi(&m_dc);
+    EXPECT_EQ(DrawnColours(), std::make_pair(RGB(255, 0, 0), RGB(255, 0, 0)));
+    attribute.RestoreGdi(&m_dc);
+}
+
+TEST_F(GdiTest, SelectGdiWhileCachedSelectsNothingNew)
+{
+    CAttribute attribute(Rgba(1.0f, 0.0f, 0.0f, 1.0f), 1, 1, 1);
+    attribute.SelectGdi(&m_dc);
+    CPen other;
+    ASSERT_TRUE(other.CreatePen(PS_SOLID, 0, RGB(0, 0, 0)));
+    CPen* cachedPen = m_dc.SelectObject(&other);
+    attribute.material.color = Rgba(0.0f, 1.0f, 1.0f, 1.0f);
+    attribute.SelectGdi(&m_dc);
+    EXPECT_EQ(DrawnColours(), std::make_pair(RGB(0, 0, 0), RGB(255, 0, 0)));
+    m_dc.SelectObject(cachedPen);
+    EXPECT_EQ(DrawnColours(), std::make_pair(RGB(255, 0, 0), RGB(255, 0, 0)));
+    attribute.RestoreGdi(&m_dc);   // back to what was selected before the first select
+    EXPECT_EQ(Selected(), std::make_pair(&m_pen, &m_brush));
+}
+
+TEST_F(GdiTest, ACopyConstructedAttributeStartsWithoutTheCache)
+{
+    CAttribute attribute(Rgba(1.0f, 0.0f, 0.0f, 1.0f), 1, 1, 1);
+    attribute.SelectGdi(&m_dc);
+    const auto cached = Selected();
+    CAttribute copy(attribute);
+    copy.RestoreGdi(&m_dc);
+    EXPECT_EQ(Selected(), cached);
+    copy.SelectGdi(&m_dc);
+    EXPECT_NE(Selected(), cached);
+    copy.RestoreGdi(&m_dc);
+    EXPECT_EQ(Selected(), cached);
+    attribute.RestoreGdi(&m_dc);
+    EXPECT_EQ(Selected(), std::make_pair(&m_pen, &m_brush));
+}
+
+TEST_F(GdiTest, CopyAndAssignmentLeaveTheTargetsCache)
+{
+    const CAttribute blue(Rgba(0.0f, 0.0f, 1.0f, 1.0f), 2, 2, 1);
+    CAttribute copied(Rgba(1.0f, 0.0f, 0.0f, 1.0f), 1, 1, 1);
+    CAttribute assigned(Rgba(1.0f, 0.0f, 0.0f, 1.0f), 1, 1, 1);
+    struct Case {
+        CAttribute* target;
+        void (*copy)(CAttribute&, const CAttribute&);
+    };
+    const Case cases[] = {
+        {&copied, [](CAttribute& to, const CAttribute& from) { to.Copy(from); }},
+        {&assigned, [](CAttribute& to, const CAttribute& from) { to = from; }},
+    };
+    for (const Case& c : cases) {
+        c.target->SelectGdi(&m_dc);
+        c.copy(*c.target, blue);
+        EXPECT_EQ(c.target->lineStyle, 2);
+        c.target->SelectGdi(&m_dc);   // still cached: the red objects stay
+        EXPECT_EQ(DrawnColours(), std::make_pair(RGB(255, 0, 0), RGB(255, 0, 0)));
+        c.target->RestoreGdi(&m_dc);
+        EXPECT_EQ(Selected(), std::make_pair(&m_pen, &m_brush));
     }
 }
 

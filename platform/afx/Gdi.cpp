@@ -1,0 +1,148 @@
+#include "Gdi.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPen>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+QColor ColorOf(COLORREF color) { return QColor(GetRValue(color), GetGValue(color), GetBValue(color)); }
+
+CPen& StockBlackPen()
+{
+    static CPen pen;
+    if (!pen.IsCreated()) pen.CreatePen(PS_SOLID, 0, RGB(0, 0, 0));
+    return pen;
+}
+
+CBrush& StockWhiteBrush()
+{
+    static CBrush brush;
+    if (!brush.IsCreated()) brush.CreateSolidBrush(RGB(255, 255, 255));
+    return brush;
+}
+
+}  // namespace
+
+BOOL CPen::CreatePen(int style, int width, COLORREF color)
+{
+    if (m_created || style < PS_SOLID || style > PS_NULL || width < 0) return FALSE;
+    m_style = style;
+    m_width = width;
+    m_color = color;
+    m_created = true;
+    return TRUE;
+}
+
+BOOL CBrush::CreateSolidBrush(COLORREF color)
+{
+    if (m_created) return FALSE;
+    m_color = color;
+    m_created = true;
+    return TRUE;
+}
+
+struct CDC::Impl {
+    QImage image;
+    CPen* pen = nullptr;
+    CBrush* brush = nullptr;
+    QPen qpen;
+    QBrush qbrush;
+    CPoint position;
+
+    // Qt's flat-capped cosmetic lines leave out their last pixel, as GDI lines do.
+    static QPen QPenOf(const CPen& pen)
+    {
+        if (pen.m_style == PS_NULL) return QPen(Qt::NoPen);
+        if (pen.m_width > 1) return QPen(ColorOf(pen.m_color), pen.m_width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        QPen result(ColorOf(pen.m_color), 0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+        switch (pen.m_style) {
+        case PS_DASH: result.setDashPattern({18, 6}); break;
+        case PS_DOT: result.setDashPattern({3, 3}); break;
+        case PS_DASHDOT: result.setDashPattern({9, 6, 3, 6}); break;
+        case PS_DASHDOTDOT: result.setDashPattern({9, 3, 3, 3, 3, 3}); break;
+        default: break;
+        }
+        return result;
+    }
+};
+
+CDC::CDC() : m_impl(std::make_unique<Impl>())
+{
+    SelectObject(&StockBlackPen());
+    SelectObject(&StockWhiteBrush());
+}
+
+CDC::~CDC() = default;
+
+BOOL CDC::CreateMemoryDC(int width, int height)
+{
+    if (!m_impl->image.isNull() || width <= 0 || height <= 0) return FALSE;
+    QImage image(width, height, QImage::Format_RGB32);
+    if (image.isNull()) return FALSE;
+    image.fill(Qt::white);
+    m_impl->image = std::move(image);
+    return TRUE;
+}
+
+CPen* CDC::SelectObject(CPen* pen)
+{
+    if (!pen || !pen->IsCreated()) return nullptr;
+    m_impl->qpen = Impl::QPenOf(*pen);
+    return std::exchange(m_impl->pen, pen);
+}
+
+CBrush* CDC::SelectObject(CBrush* brush)
+{
+    if (!brush || !brush->IsCreated()) return nullptr;
+    m_impl->qbrush = QBrush(ColorOf(brush->m_color));
+    return std::exchange(m_impl->brush, brush);
+}
+
+CPoint CDC::MoveTo(int x, int y) { return std::exchange(m_impl->position, CPoint(x, y)); }
+
+BOOL CDC::LineTo(int x, int y)
+{
+    const CPoint from = std::exchange(m_impl->position, CPoint(x, y));
+    if (m_impl->image.isNull()) return FALSE;
+    QPainter painter(&m_impl->image);
+    painter.setPen(m_impl->qpen);
+    painter.drawLine(from.x, from.y, x, y);
+    return TRUE;
+}
+
+BOOL CDC::Rectangle(int left, int top, int right, int bottom)
+{
+    if (m_impl->image.isNull()) return FALSE;
+    if (left > right) std::swap(left, right);
+    if (top > bottom) std::swap(top, bottom);
+    if (left == right || top == bottom) return TRUE;
+    QPainter painter(&m_impl->image);
+    painter.setPen(m_impl->qpen);
+    painter.setBrush(m_impl->qbrush);
+    // A QRect of width w outlines w + 1 pixels, and without a pen fills w: both as GDI wants.
+    painter.drawRect(QRect(left, top, right - left - 1, bottom - top - 1));
+    return TRUE;
+}
+
+void CDC::FillSolidRect(const RECT& rect, COLORREF color)
+{
+    FillSolidRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, color);
+}
+
+void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF color)
+{
+    if (m_impl->image.isNull()) return;
+    QPainter painter(&m_impl->image);
+    painter.fillRect(QRect(x, y, cx, cy), ColorOf(color));
+}
+
+COLORREF CDC::GetPixel(int x, int y) const
+{
+    if (!m_impl->image.valid(x, y)) return CLR_INVALID;
+    const QRgb pixel = m_impl->image.pixel(x, y);
+    return RGB(qRed(pixel), qGreen(pixel), qBlue(pixel));
+}

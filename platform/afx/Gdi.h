@@ -1,0 +1,112 @@
+// GDI objects and device contexts. So far: pens, solid brushes and a memory DC over an RGB image
+// of its own, with lines, rectangles and pixel reads in device pixels.
+//
+// A DC starts with the stock black cosmetic pen and white brush selected. SelectObject returns
+// the object selected before, which the caller selects back before deleting its own. The DC takes
+// the object's settings when it is selected, so deleting a selected object leaves the drawing as
+// it was; only the pointer SelectObject hands back then refers to a deleted object.
+//
+//   CDC dc;
+//   dc.CreateMemoryDC(64, 64);
+//   CPen pen;
+//   pen.CreatePen(PS_DASH, 0, RGB(255, 0, 0));
+//   CPen* old = dc.SelectObject(&pen);
+//   dc.MoveTo(0, 0);
+//   dc.LineTo(63, 0);
+//   dc.SelectObject(old);
+#pragma once
+
+#include "AfxTypes.h"
+
+#include <memory>
+
+// Pen styles.
+constexpr int PS_SOLID = 0;
+constexpr int PS_DASH = 1;
+constexpr int PS_DOT = 2;
+constexpr int PS_DASHDOT = 3;
+constexpr int PS_DASHDOTDOT = 4;
+constexpr int PS_NULL = 5;
+
+// What GetPixel returns for a point outside the image.
+constexpr COLORREF CLR_INVALID = 0xFFFFFFFF;
+
+class CGdiObject {
+public:
+    virtual ~CGdiObject() = default;
+    CGdiObject(const CGdiObject&) = delete;
+    CGdiObject& operator=(const CGdiObject&) = delete;
+
+    // TRUE once a Create call has made the object; only created objects can be selected.
+    BOOL IsCreated() const { return m_created; }
+
+protected:
+    CGdiObject() = default;
+    bool m_created = false;
+};
+
+class CPen : public CGdiObject {
+public:
+    CPen() = default;
+
+    // width is in device pixels; 0 is the cosmetic one-pixel pen. The broken styles are laid only
+    // by pens up to one pixel wide; wider ones draw solid. FALSE for an unknown style, a negative
+    // width or a pen already created.
+    BOOL CreatePen(int style, int width, COLORREF color);
+
+private:
+    friend class CDC;
+    int m_style = PS_SOLID;
+    int m_width = 0;
+    COLORREF m_color = 0;
+};
+
+class CBrush : public CGdiObject {
+public:
+    CBrush() = default;
+
+    // FALSE for a brush already created.
+    BOOL CreateSolidBrush(COLORREF color);
+
+private:
+    friend class CDC;
+    COLORREF m_color = 0;
+};
+
+class CDC {
+public:
+    CDC();
+    ~CDC();
+    CDC(const CDC&) = delete;
+    CDC& operator=(const CDC&) = delete;
+
+    // Gives the DC its own image of width × height pixels, white at first. FALSE for an empty size
+    // or a DC that already has an image.
+    BOOL CreateMemoryDC(int width, int height);
+
+    // Select the object and return the one selected before; null, selecting nothing, for an
+    // object that was not created.
+    CPen* SelectObject(CPen* pen);
+    CBrush* SelectObject(CBrush* brush);
+
+    // Drawing calls on a DC without an image draw nothing and return FALSE.
+
+    // Sets the current position and returns the previous one.
+    CPoint MoveTo(int x, int y);
+    // A line with the pen from the current position up to, not including, (x, y), which becomes
+    // the current position.
+    BOOL LineTo(int x, int y);
+    // Outlines the rectangle with the pen, its right and bottom edges one pixel inside, and fills
+    // the inside with the brush.
+    BOOL Rectangle(int left, int top, int right, int bottom);
+    BOOL Rectangle(const RECT& rect) { return Rectangle(rect.left, rect.top, rect.right, rect.bottom); }
+    // Fills the rectangle, right and bottom edges excluded, with the colour; pen and brush unused.
+    void FillSolidRect(const RECT& rect, COLORREF color);
+    void FillSolidRect(int x, int y, int cx, int cy, COLORREF color);
+
+    COLORREF GetPixel(int x, int y) const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> m_impl;
+};
