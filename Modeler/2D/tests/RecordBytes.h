@@ -5,6 +5,7 @@
 #include "AfxException.h"
 #include "Archive.h"
 #include "MemFile.h"
+#include "testing/ArchiveBytes.h"
 
 #include <bit>
 #include <cstdint>
@@ -15,7 +16,6 @@
 
 namespace recbytes {
 
-using Bytes = std::vector<BYTE>;
 using Action = std::function<void(CArchive&)>;
 
 inline Bytes B(std::initializer_list<int> values)
@@ -62,25 +62,6 @@ inline Bytes Header(unsigned type, std::uint32_t length) { return Cat({Le16(type
 inline Bytes Record(unsigned type, const Bytes& body)
 {
     return Cat({Header(type, std::uint32_t(body.size())), body});
-}
-
-inline Bytes Stored(const Action& write)
-{
-    CMemFile file;
-    CArchive ar(&file, CArchive::store);
-    write(ar);
-    ar.Close();
-    Bytes bytes(std::size_t(file.GetLength()));
-    file.SeekToBegin();
-    file.Read(bytes.data(), UINT(bytes.size()));
-    return bytes;
-}
-
-inline void Load(Bytes bytes, const Action& read)
-{
-    CMemFile file(bytes.data(), UINT(bytes.size()));
-    CArchive ar(&file, CArchive::load);
-    read(ar);
 }
 
 // The cause of the CArchiveException that read throws, -1 when it throws none.

@@ -7,6 +7,7 @@
 #include "Material.h"
 #include "MemFile.h"
 #include "OffscreenContext.h"
+#include "testing/ArchiveBytes.h"
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>
@@ -16,27 +17,6 @@
 #include <vector>
 
 namespace {
-
-using Bytes = std::vector<BYTE>;
-
-Bytes Stored(const std::function<void(CArchive&)>& write)
-{
-    CMemFile file;
-    CArchive ar(&file, CArchive::store);
-    write(ar);
-    ar.Close();
-    Bytes bytes(std::size_t(file.GetLength()));
-    file.SeekToBegin();
-    file.Read(bytes.data(), UINT(bytes.size()));
-    return bytes;
-}
-
-void Load(Bytes bytes, const std::function<void(CArchive&)>& read)
-{
-    CMemFile file(bytes.data(), UINT(bytes.size()));
-    CArchive ar(&file, CArchive::load);
-    read(ar);
-}
 
 void Append(Bytes& bytes, const void* value, std::size_t size)
 {
