@@ -12,21 +12,66 @@ struct COffscreenContext::Context {
     }
 };
 
-COffscreenContext::COffscreenContext(int width, int height)
-    : m_context(std::make_unique<Context>()), m_width(width), m_height(height)
+namespace {
+
+// Stencil 8 bits, as the views use; no accumulation buffer.
+OSMesaContext CreateHandle(int depthBits, OSMesaContext shareWith)
+{
+    return OSMesaCreateContextExt(OSMESA_RGBA, depthBits, 8, 0, shareWith);
+}
+
+} // namespace
+
+COffscreenContext::COffscreenContext(int width, int height, int depthBits)
+    : m_context(std::make_unique<Context>()), m_width(width), m_height(height), m_depthBits(depthBits)
 {
     if (width <= 0 || height <= 0)
         return;
     m_pixels.assign(std::size_t(width) * std::size_t(height) * 4, 0);
-    // Depth 24 and stencil 8 bits, as the views use; no accumulation buffer.
-    m_context->handle = OSMesaCreateContextExt(OSMESA_RGBA, 24, 8, 0, nullptr);
-    if (!m_context->handle)
-        return;
-    m_current = OSMesaMakeCurrent(m_context->handle, m_pixels.data(), GL_UNSIGNED_BYTE, width, height) != 0;
+    m_context->handle = CreateHandle(depthBits, nullptr);
+    if (m_context->handle)
+        MakeCurrent();
 }
 
 COffscreenContext::~COffscreenContext()
 {
-    if (m_current)
-        OSMesaMakeCurrent(nullptr, nullptr, GL_UNSIGNED_BYTE, 0, 0);
+    if (IsCurrent())
+        ReleaseCurrent();
+}
+
+bool COffscreenContext::IsValid() const
+{
+    return m_context->handle != nullptr;
+}
+
+bool COffscreenContext::MakeCurrent()
+{
+    if (!m_context->handle)
+        return false;
+    return OSMesaMakeCurrent(m_context->handle, m_pixels.data(), GL_UNSIGNED_BYTE, m_width, m_height) != 0;
+}
+
+bool COffscreenContext::IsCurrent() const
+{
+    return m_context->handle && OSMesaGetCurrentContext() == m_context->handle;
+}
+
+bool COffscreenContext::ReleaseCurrent()
+{
+    return OSMesaMakeCurrent(nullptr, nullptr, GL_UNSIGNED_BYTE, 0, 0) != 0;
+}
+
+bool COffscreenContext::ShareListsOf(const COffscreenContext& master)
+{
+    if (!m_context->handle || !master.m_context->handle)
+        return false;
+    OSMesaContext shared = CreateHandle(m_depthBits, master.m_context->handle);
+    if (!shared)
+        return false;
+    const bool wasCurrent = IsCurrent();
+    if (wasCurrent)
+        ReleaseCurrent();
+    OSMesaDestroyContext(m_context->handle);
+    m_context->handle = shared;
+    return !wasCurrent || MakeCurrent();
 }
