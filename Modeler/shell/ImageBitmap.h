@@ -1,0 +1,61 @@
+// The in-memory image: a 24-bit DIB (rows bottom-up, blue-green-red, padded to 4 bytes) loaded
+// from and saved to image files, with cropping, joining, resampling, brightness and inversion.
+//
+//   CImageBitmap image;
+//   if (image.LoadImageFile("/tmp/a.jpg", 0, 0))
+//       image.SavePng("/tmp/a.png");
+#pragma once
+
+#include "AfxTypes.h"
+
+#include <vector>
+
+class CImageBitmap {
+public:
+    CImageBitmap() = default;
+    virtual ~CImageBitmap() = default;
+
+    // A BMP file of 1, 4, 8 or 24 bits resampled to width × height (a zero keeps the file's own width or height).
+    BOOL LoadBitmapFile(const char* path, int width, int height);
+    BOOL LoadBmp(const char* path);
+    // 0 after a message box when the file cannot be opened or libjpeg fails.
+    BOOL LoadJpeg(const char* path);
+    // 8-bit grey, RGB or palette, or a 1- or 4-bit palette; 0 for other kinds.
+    BOOL LoadPng(const char* path);
+    // By a lower-case ".bmp", ".jpg" or ".jpeg" ending, else by the leading bytes "BM" or FF D8.
+    BOOL LoadImageFile(const char* path, int width, int height);
+    // Throws CFileException when the file cannot be written.
+    BOOL SaveBmp(const char* path) const;
+    // Quality 0 to 100; without colour a one-component grey file.
+    BOOL SaveJpeg(const char* path, int quality, BOOL colour) const;
+    // 8-bit RGB; 0 when the file cannot be written.
+    BOOL SavePng(const char* path) const;
+
+    int GetWidth() const { return m_width; }
+    int GetHeight() const { return m_height; }
+    BOOL IsEmpty() const { return m_width == 0; }
+
+    // Nearest-neighbour copy at the new size; Resize empties the image when it fails.
+    BOOL Resize(int width, int height);
+    BOOL ResampleTo(int width, int height);
+    // Keeps columns left to right − 1 and rows top to bottom − 1, rows counted from the top.
+    BOOL Crop(int left, int top, int right, int bottom);
+    // Vertical: this image on top of other; otherwise this one left of other. Sizes must match.
+    BOOL Join(const CImageBitmap& other, BOOL vertical);
+    // Every byte times the factor, truncated; 0 for a factor outside 0 to 1.
+    BOOL ScaleBrightness(double factor);
+    BOOL InvertBlackWhite();
+    // New packed RGB rows, bottom-up, for the caller to delete[]; null for an empty image.
+    BYTE* GetRGB(int& width, int& height, int& bitsPerPixel) const;
+
+    // The pixel data as DIB rows, height × DibStride(width) bytes.
+    const std::vector<BYTE>& DibBits() const { return m_dib; }
+    // Replaces the image by width × height DIB rows; FALSE for a size outside 1 to kMaxImageSide
+    // or bits of another length.
+    BOOL SetDib(int width, int height, std::vector<BYTE> bits);
+
+private:
+    int m_width = 0;
+    int m_height = 0;
+    std::vector<BYTE> m_dib;
+};

@@ -1,0 +1,207 @@
+// PNG reading and writing through libpng.
+#include "ImageBitmap.h"
+#include "ImageFiles.h"
+
+#include "FileReplace.h"
+
+#include <csetjmp>
+#include <cstring>
+#include <new>
+
+#include <png.h>
+
+namespace {
+
+constexpr size_t kMaxPngFileBytes = size_t(256) << 20;
+// Bytes one compressed byte can inflate to at most (deflate's limit is 1032), with some margin.
+constexpr size_t kMaxInflation = 1100;
+
+struct PngSource {
+    const BYTE* data;
+    size_t size;
+    size_t at;
+};
+
+void ReadFromMemory(png_structp png, png_bytep out, png_size_t count)
+{
+    auto* source = static_cast<PngSource*>(png_get_io_ptr(png));
+    if (count > source->size - source->at)
+        png_error(png, "Read past the end of the file");
+    std::memcpy(out, source->data + source->at, count);
+    source->at += count;
+}
+
+void AppendToMemory(png_structp png, png_bytep data, png_size_t count)
+{
+    static_cast<std::vector<BYTE>*>(png_get_io_ptr(png))->insert(
+        static_cast<std::vector<BYTE>*>(png_get_io_ptr(png))->end(), data, data + count);
+}
+
+void FlushMemory(png_structp) {}
+
+[[noreturn]] void PngFailed(png_structp png, png_const_charp)
+{
+    png_longjmp(png, 1);
+}
+
+void IgnorePngWarning(png_structp, png_const_charp) {}
+
+bool Supported(int bitDepth, int colourType)
+{
+    if (colourType == PNG_COLOR_TYPE_PALETTE)
+        return bitDepth == 1 || bitDepth == 4 || bitDepth == 8;
+    return bitDepth == 8 && (colourType == PNG_COLOR_TYPE_GRAY || colourType == PNG_COLOR_TYPE_RGB);
+}
+
+// Decodes a PNG file's bytes of a supported kind into DIB rows. FALSE silently.
+bool DecodePng(const std::vector<BYTE>& file, std::vector<BYTE>& pixels, std::vector<png_bytep>& rows,
+               std::vector<BYTE>& dib, int& width, int& height)
+{
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, PngFailed, IgnorePngWarning);
+    if (!png)
+        return false;
+    png_infop info = png_create_info_struct(png);
+    if (!info) {
+        png_destroy_read_struct(&png, nullptr, nullptr);
+        return false;
+    }
+    PngSource source {file.data(), file.size(), 0};
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        return false;
+    }
+    png_set_read_fn(png, &source, ReadFromMemory);
+    png_set_user_limits(png, kMaxImageSide, kMaxImageSide);
+    png_read_info(png, info);
+    const png_uint_32 w = png_get_image_width(png, info);
+    const png_uint_32 h = png_get_image_height(png, info);
+    const int bitDepth = png_get_bit_depth(png, info);
+    const int colourType = png_get_color_type(png, info);
+    const size_t rowBytes = png_get_rowbytes(png, info);
+    if (!Supported(bitDepth, colourType) || (rowBytes + 1) * h > file.size() * kMaxInflation) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        return false;
+    }
+    BYTE palette[256][3] = {};
+    if (colourType == PNG_COLOR_TYPE_PALETTE) {
+        png_colorp entries = nullptr;
+        int count = 0;
+        if (png_get_PLTE(png, info, &entries, &count) == 0) {
+            png_destroy_read_struct(&png, &info, nullptr);
+            return false;
+        }
+        for (int i = 0; i < count && i < 256; ++i) {
+            palette[i][0] = entries[i].red;
+            palette[i][1] = entries[i].green;
+            palette[i][2] = entries[i].blue;
+        }
+    }
+    const size_t stride = DibStride(int(w));
+    try {
+        pixels.assign(rowBytes * h, 0);
+        rows.resize(h);
+        dib.assign(stride * h, 0);
+    } catch (const std::bad_alloc&) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        return false;
+    }
+    for (png_uint_32 y = 0; y < h; ++y)
+        rows[y] = pixels.data() + rowBytes * y;
+    png_set_interlace_handling(png);
+    png_read_image(png, rows.data());
+    png_destroy_read_struct(&png, &info, nullptr);
+
+    for (png_uint_32 y = 0; y < h; ++y) {
+        const BYTE* src = rows[y];
+        BYTE* out = dib.data() + stride * (h - 1 - y);
+        for (png_uint_32 x = 0; x < w; ++x, out += 3) {
+            if (colourType == PNG_COLOR_TYPE_GRAY) {
+                out[0] = out[1] = out[2] = src[x];
+                continue;
+            }
+            if (colourType == PNG_COLOR_TYPE_RGB) {
+                out[0] = src[x * 3 + 2];
+                out[1] = src[x * 3 + 1];
+                out[2] = src[x * 3];
+                continue;
+            }
+            int index;
+            if (bitDepth == 8)
+                index = src[x];
+            else if (bitDepth == 4)
+                index = (x % 2 == 0) ? src[x / 2] >> 4 : src[x / 2] & 0x0F;
+            else
+                index = (src[x / 8] >> (7 - x % 8)) & 1;
+            out[0] = palette[index][2];
+            out[1] = palette[index][1];
+            out[2] = palette[index][0];
+        }
+    }
+    width = int(w);
+    height = int(h);
+    return true;
+}
+
+bool EncodePng(const std::vector<BYTE>& rgb, std::vector<png_bytep>& rows, int width, int height,
+               std::vector<BYTE>& out)
+{
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, PngFailed, IgnorePngWarning);
+    if (!png)
+        return false;
+    png_infop info = png_create_info_struct(png);
+    if (!info) {
+        png_destroy_write_struct(&png, nullptr);
+        return false;
+    }
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return false;
+    }
+    png_set_write_fn(png, &out, AppendToMemory, FlushMemory);
+    png_set_IHDR(png, info, png_uint_32(width), png_uint_32(height), 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    for (int y = 0; y < height; ++y)
+        rows[y] = const_cast<BYTE*>(rgb.data()) + size_t(width) * 3 * y;
+    png_write_image(png, rows.data());
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return true;
+}
+
+}   // namespace
+
+BOOL CImageBitmap::LoadPng(const char* path)
+{
+    std::vector<BYTE> file;
+    if (!ReadWholeFile(path, file, kMaxPngFileBytes))
+        return FALSE;
+    if (file.size() >= 8 && png_sig_cmp(file.data(), 0, 8) != 0)
+        return FALSE;
+    std::vector<BYTE> pixels, dib;
+    std::vector<png_bytep> rows;
+    int width = 0, height = 0;
+    if (!DecodePng(file, pixels, rows, dib, width, height))
+        return FALSE;
+    return SetDib(width, height, std::move(dib));
+}
+
+BOOL CImageBitmap::SavePng(const char* path) const
+{
+    if (IsEmpty())
+        return FALSE;
+    const size_t stride = DibStride(m_width), rowBytes = size_t(m_width) * 3;
+    std::vector<BYTE> rgb(rowBytes * m_height);
+    for (int y = 0; y < m_height; ++y) {
+        const BYTE* src = m_dib.data() + stride * (m_height - 1 - y);
+        BYTE* out = rgb.data() + rowBytes * y;
+        for (size_t x = 0; x < rowBytes; x += 3) {
+            out[x] = src[x + 2];
+            out[x + 1] = src[x + 1];
+            out[x + 2] = src[x];
+        }
+    }
+    std::vector<png_bytep> rows(m_height);
+    std::vector<BYTE> out;
+    return EncodePng(rgb, rows, m_width, m_height, out) && AfxWriteFileReplacing(path, out.data(), out.size());
+}
