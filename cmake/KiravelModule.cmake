@@ -12,6 +12,17 @@ function(kiravel_add_tests module)
     DISCOVERY_TIMEOUT 60)
 endfunction()
 
+# kiravel_add_fuzzers(LIBS <targets...>)
+# Every fuzz/*.cpp of the calling folder becomes a libFuzzer target named after its file.
+function(kiravel_add_fuzzers)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  file(GLOB fuzzers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/*.cpp)
+  foreach(fuzzer ${fuzzers})
+    get_filename_component(name ${fuzzer} NAME_WE)
+    kiravel_add_fuzzer(${name} SOURCES ${fuzzer} LIBS ${ARG_LIBS})
+  endforeach()
+endfunction()
+
 # kiravel_add_fuzzer(<name> SOURCES <files...> LIBS <targets...>)
 # A libFuzzer target, built only with -DKIRAVEL_FUZZ=ON and clang.
 function(kiravel_add_fuzzer name)

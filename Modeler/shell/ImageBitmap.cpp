@@ -202,21 +202,29 @@ BOOL CImageBitmap::InvertBlackWhite()
     return TRUE;
 }
 
-BYTE* CImageBitmap::GetRGB(int& width, int& height, int& bitsPerPixel) const
+std::vector<BYTE> CImageBitmap::PackedRgbRows(bool topDown) const
 {
-    if (IsEmpty())
-        return nullptr;
     const size_t stride = DibStride(m_width), rowBytes = size_t(m_width) * 3;
-    BYTE* rgb = new BYTE[rowBytes * m_height];
+    std::vector<BYTE> rgb(rowBytes * m_height);
     for (int y = 0; y < m_height; ++y) {
-        const BYTE* src = m_dib.data() + y * stride;
-        BYTE* out = rgb + y * rowBytes;
+        const BYTE* src = m_dib.data() + stride * (topDown ? m_height - 1 - y : y);
+        BYTE* out = rgb.data() + rowBytes * y;
         for (size_t x = 0; x < rowBytes; x += 3) {
             out[x] = src[x + 2];
             out[x + 1] = src[x + 1];
             out[x + 2] = src[x];
         }
     }
+    return rgb;
+}
+
+BYTE* CImageBitmap::GetRGB(int& width, int& height, int& bitsPerPixel) const
+{
+    if (IsEmpty())
+        return nullptr;
+    const std::vector<BYTE> rows = PackedRgbRows(false);
+    BYTE* rgb = new BYTE[rows.size()];
+    std::copy(rows.begin(), rows.end(), rgb);
     width = m_width;
     height = m_height;
     bitsPerPixel = 24;

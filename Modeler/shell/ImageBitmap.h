@@ -55,6 +55,9 @@ public:
     BOOL SetDib(int width, int height, std::vector<BYTE> bits);
 
 private:
+    // The pixels as packed red-green-blue rows without padding, top row first or bottom row first.
+    std::vector<BYTE> PackedRgbRows(bool topDown) const;
+
     int m_width = 0;
     int m_height = 0;
     std::vector<BYTE> m_dib;

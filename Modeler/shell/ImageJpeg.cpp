@@ -223,16 +223,6 @@ BOOL CImageBitmap::SaveJpeg(const char* path, int quality, BOOL colour) const
 {
     if (IsEmpty())
         return FALSE;
-    const size_t stride = DibStride(m_width), rowBytes = size_t(m_width) * 3;
-    std::vector<BYTE> rgb(rowBytes * m_height);
-    for (int y = 0; y < m_height; ++y) {
-        const BYTE* src = m_dib.data() + stride * (m_height - 1 - y);
-        BYTE* out = rgb.data() + rowBytes * y;
-        for (size_t x = 0; x < rowBytes; x += 3) {
-            out[x] = src[x + 2];
-            out[x + 1] = src[x + 1];
-            out[x + 2] = src[x];
-        }
-    }
+    const std::vector<BYTE> rgb = PackedRgbRows(true);
     return RgbToJpegFile(path, rgb.data(), m_width, m_height, colour, quality);
 }
