@@ -1,5 +1,6 @@
 #include "GLRender.h"
 
+#include "GLWindowContext.h"
 #include "MessageService.h"
 #include "OffscreenContext.h"
 #include "Registry.h"
@@ -139,19 +140,19 @@ void LoadGLSettings()
         g_glSettings[kUseLogicOperation] = 1;
 }
 
-CGLRender::CGLRender()
+CGLRender::CGLRender(HWND__* window) : m_window(window)
 {
     if (g_settingsToLoad) {
         LoadGLSettings();
         g_settingsToLoad = false;
     }
-    m_pfd = RequestedFormat(false);
+    m_pfd = RequestedFormat(window != nullptr);
 }
 
 CGLRender::~CGLRender()
 {
     if (m_context && m_context->IsCurrent())
-        COffscreenContext::ReleaseCurrent();
+        m_context->Release();
 }
 
 PIXELFORMATDESCRIPTOR CGLRender::RequestedFormat(bool hasWindow)
@@ -233,6 +234,24 @@ void CGLRender::CreateRGBPalette(const PIXELFORMATDESCRIPTOR& setFormat)
     if (!(setFormat.dwFlags & PFD_NEED_PALETTE))
         return;
     MakePalette(&setFormat);
+    if (m_palette)
+        return;
+    m_palette = std::make_unique<CPalette>();
+    m_palette->CreatePalette(m_paletteEntries->version, m_paletteEntries->entries.data(),
+                             UINT(m_paletteEntries->entries.size()));
+}
+
+void CGLRender::RealizePalette(CDC* dc)
+{
+    if (!m_palette)
+        return;
+    // A true-colour device changes no entry, so the window never needs repainting for it.
+    CPalette* previous = dc->SelectPalette(m_palette.get(), FALSE);
+    dc->RealizePalette();
+    if (previous) {
+        dc->SelectPalette(previous, TRUE);
+        dc->RealizePalette();
+    }
 }
 
 int CGLRender::Create(int width, int height)
@@ -246,6 +265,34 @@ int CGLRender::Create(int width, int height)
         ShowSetupError("::wglCreateContext failed with error %d", 0);
         return 0;
     }
+    return Bind(std::move(context));
+}
+
+int CGLRender::Create()
+{
+    GLWindowFormat wanted;
+    wanted.depthBits = m_pfd.cDepthBits;
+    wanted.stencilBits = m_pfd.cStencilBits;
+    wanted.doubleBuffer = (m_pfd.dwFlags & PFD_DOUBLEBUFFER) != 0;
+    auto context = std::make_unique<CGLWindowContext>(m_window, wanted);
+    if (!context->IsValid()) {
+        TraceLog(kTraceSource, 0, ("no window context: " + context->Error() + "\n").c_str());
+        ShowSetupError("::wglCreateContext failed with error %d", 0);
+        return 0;
+    }
+    // The platform gives one true-colour format; it stands in for the chosen one.
+    const GLWindowFormat actual = context->Format();
+    m_pfd.cDepthBits = BYTE(actual.depthBits);
+    m_pfd.cStencilBits = BYTE(actual.stencilBits);
+    if (!actual.doubleBuffer)
+        m_pfd.dwFlags &= ~PFD_DOUBLEBUFFER;
+    m_formatIndex = 1;
+    CreateRGBPalette(m_pfd);
+    return Bind(std::move(context));
+}
+
+int CGLRender::Bind(std::unique_ptr<CGLContext> context)
+{
     m_context = std::move(context);
     if (!MakeCurrent()) {
         ShowSetupError("CGLRender::MakeCurrent Failed with error %d", 0);
@@ -256,6 +303,18 @@ int CGLRender::Create(int width, int height)
     if (!glIsEnabled(GL_VERTEX_ARRAY) || !glIsEnabled(GL_NORMAL_ARRAY) || !glIsEnabled(GL_COLOR_ARRAY))
         g_glSettings[kUseVertexArray] = 0;
     return 1;
+}
+
+void CGLRender::SwapBuffers()
+{
+    if (m_context)
+        m_context->SwapBuffers();
+}
+
+void CGLRender::GetSurfaceSize(int& width, int& height) const
+{
+    width = m_context ? m_context->Width() : 0;
+    height = m_context ? m_context->Height() : 0;
 }
 
 int CGLRender::MakeCurrent()
@@ -273,7 +332,7 @@ int CGLRender::MakeCurrent()
 int CGLRender::RestorePrevious()
 {
     glGetError();
-    if (COffscreenContext::ReleaseCurrent())
+    if (m_context ? m_context->Release() : COffscreenContext::ReleaseCurrent())
         return 1;
     Trace(177, "GLRender::RestorePrevious() - wglMakeCurrent Failed %d\r\n", 0);
     return 0;

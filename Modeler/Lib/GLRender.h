@@ -1,14 +1,16 @@
 // CGLRender: one OpenGL rendering context with its pixel format and palette, and the process-wide
-// GL settings of the profile section "View\OpenGL" that the display code consults. Contexts here
-// draw into memory; each owns its surface of the size given to Create.
+// GL settings of the profile section "View\OpenGL" that the display code consults. A context draws
+// into a memory surface of its own or into the window the instance was made for.
 #pragma once
 
 #include "AfxTypes.h"
+#include "Gdi.h"
 
 #include <memory>
 #include <vector>
 
-class COffscreenContext;
+class CGLContext;
+struct HWND__;
 
 // The 40-byte pixel-format record, field for field.
 struct PIXELFORMATDESCRIPTOR {
@@ -54,13 +56,6 @@ constexpr BYTE PFD_TYPE_RGBA = 0;
 constexpr BYTE PFD_TYPE_COLORINDEX = 1;
 constexpr BYTE PFD_MAIN_PLANE = 0;
 
-struct PALETTEENTRY {
-    BYTE peRed;
-    BYTE peGreen;
-    BYTE peBlue;
-    BYTE peFlags;
-};
-
 // A logical palette: version 0x300 and one entry per colour index.
 struct CGLPalette {
     WORD version = 0x300;
@@ -69,8 +64,10 @@ struct CGLPalette {
 
 class CGLRender {
 public:
-    // Loads the GL settings when it is the first instance of the process.
-    CGLRender();
+    // Loads the GL settings when it is the first instance of the process. Without a window the
+    // context draws into memory.
+    CGLRender() : CGLRender(nullptr) {}
+    explicit CGLRender(HWND__* window);
     ~CGLRender();
     CGLRender(const CGLRender&) = delete;
     CGLRender& operator=(const CGLRender&) = delete;
@@ -81,18 +78,30 @@ public:
 
     // 1 when the context was made on a width by height memory surface and is current, else 0.
     int Create(int width, int height);
+    // 1 when the context was made on the instance's window and is current, else 0 after the
+    // setup message; the reason goes to the trace log.
+    int Create();
     // 1 when the context is current afterwards.
     int MakeCurrent();
     // Clears the GL error flag and leaves no context current.
     int RestorePrevious();
     void SetDefaultState();
+    // Shows the frame: swaps a window's buffers, flushes a memory surface.
+    void SwapBuffers();
+    // TRUE once Create has made the context.
+    BOOL HasContext() const { return m_context != nullptr; }
+    // The surface size in pixels; 0 by 0 before Create.
+    void GetSurfaceSize(int& width, int& height) const;
     // Makes this context use other's display-list space; call it before compiling lists here.
     int ShareLists(CGLRender& other);
 
     // Builds the palette entries for pfd once; 1 also when they exist already.
     int MakePalette(const PIXELFORMATDESCRIPTOR* pfd = nullptr);
-    // Builds the palette when the set format needs one.
+    // Builds the palette entries and the GDI palette when the set format needs one.
     void CreateRGBPalette(const PIXELFORMATDESCRIPTOR& setFormat);
+    // Selects the palette into dc as the foreground palette and realises it, then selects the
+    // previous palette back; nothing without a palette.
+    void RealizePalette(CDC* dc);
 
     // Candidate's match with the request: 0 when the generic bits differ, else up to 17.
     static int ScoreFormat(const PIXELFORMATDESCRIPTOR& requested, const PIXELFORMATDESCRIPTOR& candidate);
@@ -104,10 +113,16 @@ public:
     int FormatIndex() const { return m_formatIndex; }
     int MaxTextureSize() const { return m_maxTextureSize; }
     const CGLPalette* Palette() const { return m_paletteEntries.get(); }
+    const CPalette* GdiPalette() const { return m_palette.get(); }
 
 private:
-    std::unique_ptr<COffscreenContext> m_context;
+    // Makes context this instance's and current, then reads what the context offers.
+    int Bind(std::unique_ptr<CGLContext> context);
+
+    HWND__* m_window = nullptr;
+    std::unique_ptr<CGLContext> m_context;
     std::unique_ptr<CGLPalette> m_paletteEntries;
+    std::unique_ptr<CPalette> m_palette;
     PIXELFORMATDESCRIPTOR m_pfd;
     int m_formatIndex = 0;
     int m_maxTextureSize = 0;

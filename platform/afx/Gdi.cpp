@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPen>
+#include <QPolygon>
 
 #include <algorithm>
 #include <utility>
@@ -128,6 +129,31 @@ BOOL CDC::Rectangle(int left, int top, int right, int bottom)
     return TRUE;
 }
 
+BOOL CDC::Polyline(const POINT* points, int count)
+{
+    if (m_impl->image.isNull() || !points || count < 2) return FALSE;
+    QPolygon polygon(count);
+    for (int i = 0; i < count; ++i)
+        polygon.setPoint(i, points[i].x, points[i].y);
+    QPainter painter(&m_impl->image);
+    painter.setPen(m_impl->qpen);
+    painter.drawPolyline(polygon);
+    return TRUE;
+}
+
+BOOL CDC::Ellipse(int left, int top, int right, int bottom)
+{
+    if (m_impl->image.isNull()) return FALSE;
+    if (left > right) std::swap(left, right);
+    if (top > bottom) std::swap(top, bottom);
+    if (left == right || top == bottom) return TRUE;
+    QPainter painter(&m_impl->image);
+    painter.setPen(m_impl->qpen);
+    painter.setBrush(m_impl->qbrush);
+    painter.drawEllipse(QRect(left, top, right - left - 1, bottom - top - 1));
+    return TRUE;
+}
+
 void CDC::FillSolidRect(const RECT& rect, COLORREF color)
 {
     FillSolidRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, color);
@@ -138,6 +164,24 @@ void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF color)
     if (m_impl->image.isNull()) return;
     QPainter painter(&m_impl->image);
     painter.fillRect(QRect(x, y, cx, cy), ColorOf(color));
+}
+
+BOOL CDC::StretchDIBits(int xDest, int yDest, int destWidth, int destHeight, int xSrc, int ySrc, int srcWidth,
+                        int srcHeight, const BYTE* bits, int dibWidth, int dibHeight)
+{
+    if (m_impl->image.isNull() || !bits || destWidth <= 0 || destHeight <= 0 || srcWidth <= 0 || srcHeight <= 0 ||
+        dibWidth <= 0 || dibHeight <= 0)
+        return FALSE;
+    const qsizetype stride = (qsizetype(dibWidth) * 24 + 31) / 32 * 4;
+    // Read top row first, the DIB comes out upside down; mirroring puts its top row first.
+    const QImage picture = QImage(bits, dibWidth, dibHeight, stride, QImage::Format_BGR888).mirrored();
+    const QRect source(xSrc, dibHeight - ySrc - srcHeight, srcWidth, srcHeight);
+    const QImage scaled = picture.copy(source).scaled(destWidth, destHeight, Qt::IgnoreAspectRatio,
+                                                      Qt::FastTransformation);
+    QPainter painter(&m_impl->image);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(xDest, yDest, scaled);
+    return TRUE;
 }
 
 COLORREF CDC::GetPixel(int x, int y) const

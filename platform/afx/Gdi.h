@@ -1,5 +1,5 @@
 // GDI objects and device contexts. So far: pens, solid brushes and a memory DC over an RGB image
-// of its own, with lines, rectangles and pixel reads in device pixels.
+// of its own, with lines, polylines, rectangles, ellipses and pixel reads in device pixels.
 //
 // A DC starts with the stock black cosmetic pen and white brush selected. SelectObject returns
 // the object selected before, which the caller selects back before deleting its own. The DC takes
@@ -19,6 +19,7 @@
 #include "AfxTypes.h"
 
 #include <memory>
+#include <vector>
 
 // Pen styles.
 constexpr int PS_SOLID = 0;
@@ -73,6 +74,31 @@ private:
     COLORREF m_color = 0;
 };
 
+struct PALETTEENTRY {
+    BYTE peRed;
+    BYTE peGreen;
+    BYTE peBlue;
+    BYTE peFlags;
+};
+
+// A logical palette kept as its entries. Devices are true colour, so realising one maps nothing.
+class CPalette : public CGdiObject {
+public:
+    CPalette() = default;
+
+    // FALSE for no entries, a version other than 0x300 or a palette already created.
+    BOOL CreatePalette(WORD version, const PALETTEENTRY* entries, UINT count);
+    UINT GetEntryCount() const { return UINT(m_entries.size()); }
+    // Copies up to count entries from start; the number copied.
+    UINT GetPaletteEntries(UINT start, UINT count, PALETTEENTRY* entries) const;
+    // The entry nearest to the colour (least sum of squared differences, the first on a tie);
+    // CLR_INVALID for a palette not created.
+    UINT GetNearestPaletteIndex(COLORREF color) const;
+
+private:
+    std::vector<PALETTEENTRY> m_entries;
+};
+
 class CDC {
 public:
     CDC();
@@ -100,13 +126,33 @@ public:
     // the inside with the brush.
     BOOL Rectangle(int left, int top, int right, int bottom);
     BOOL Rectangle(const RECT& rect) { return Rectangle(rect.left, rect.top, rect.right, rect.bottom); }
+    // Lines with the pen through the points in order, the last point left out; the current position
+    // is neither used nor changed. FALSE, drawing nothing, for fewer than two points.
+    BOOL Polyline(const POINT* points, int count);
+    // The ellipse inside the rectangle, its right and bottom edges one pixel inside, outlined with
+    // the pen and filled with the brush.
+    BOOL Ellipse(int left, int top, int right, int bottom);
     // Fills the rectangle, right and bottom edges excluded, with the colour; pen and brush unused.
     void FillSolidRect(const RECT& rect, COLORREF color);
     void FillSolidRect(int x, int y, int cx, int cy, COLORREF color);
+    // Copies the source rectangle of a 24-bit DIB (dibWidth × dibHeight, blue-green-red rows padded
+    // to 4 bytes, bottom row first) onto the destination rectangle, stretched by dropping or
+    // repeating pixels. As in GDI, ySrc counts from the bottom row of the DIB. FALSE for empty
+    // rectangles or a DC without an image.
+    BOOL StretchDIBits(int xDest, int yDest, int destWidth, int destHeight, int xSrc, int ySrc, int srcWidth,
+                       int srcHeight, const BYTE* bits, int dibWidth, int dibHeight);
 
     COLORREF GetPixel(int x, int y) const;
+
+    // Selects the palette and returns the one selected before (null at first); null, selecting
+    // nothing, for a palette not created.
+    CPalette* SelectPalette(CPalette* palette, BOOL forceBackground);
+    // Maps the selected palette into the device's colours; a true-colour device changes no entry,
+    // so the count of changed entries is 0.
+    UINT RealizePalette();
 
 private:
     struct Impl;
     std::unique_ptr<Impl> m_impl;
+    CPalette* m_palette = nullptr;
 };

@@ -61,11 +61,18 @@ bool COffscreenContext::ReleaseCurrent()
     return OSMesaMakeCurrent(nullptr, nullptr, GL_UNSIGNED_BYTE, 0, 0) != 0;
 }
 
-bool COffscreenContext::ShareListsOf(const COffscreenContext& master)
+void COffscreenContext::SwapBuffers()
 {
-    if (!m_context->handle || !master.m_context->handle)
+    if (IsCurrent())
+        glFlush();
+}
+
+bool COffscreenContext::ShareListsOf(const CGLContext& other)
+{
+    const auto* master = dynamic_cast<const COffscreenContext*>(&other);
+    if (!master || !m_context->handle || !master->m_context->handle)
         return false;
-    OSMesaContext shared = CreateHandle(m_depthBits, master.m_context->handle);
+    OSMesaContext shared = CreateHandle(m_depthBits, master->m_context->handle);
     if (!shared)
         return false;
     const bool wasCurrent = IsCurrent();

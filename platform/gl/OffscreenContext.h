@@ -2,32 +2,30 @@
 // previews and tests. It is made current when created and released when destroyed.
 #pragma once
 
+#include "GLContext.h"
+
 #include <memory>
 #include <vector>
 
-class COffscreenContext {
+class COffscreenContext : public CGLContext {
 public:
     COffscreenContext(int width, int height, int depthBits = 24);
-    ~COffscreenContext();
-    COffscreenContext(const COffscreenContext&) = delete;
-    COffscreenContext& operator=(const COffscreenContext&) = delete;
+    ~COffscreenContext() override;
 
-    // False when no context could be made.
-    bool IsValid() const;
-    int Width() const { return m_width; }
-    int Height() const { return m_height; }
+    bool IsValid() const override;
+    int Width() const override { return m_width; }
+    int Height() const override { return m_height; }
     // The drawing surface: RGBA bytes, bottom row first.
     const unsigned char* Pixels() const { return m_pixels.data(); }
 
-    // Makes this context the thread's current one; true when it is current afterwards.
-    bool MakeCurrent();
-    bool IsCurrent() const;
-    // Leaves the thread without a current context.
+    bool MakeCurrent() override;
+    bool IsCurrent() const override;
+    bool Release() override { return ReleaseCurrent(); }
+    // Leaves the thread without a current memory context.
     static bool ReleaseCurrent();
+    void SwapBuffers() override;
 
-    // Replaces this context by one that uses master's display-list space; lists of this context
-    // are lost, so call it before compiling any. Stays current when it was. False on failure.
-    bool ShareListsOf(const COffscreenContext& master);
+    bool ShareListsOf(const CGLContext& master) override;
 
 private:
     struct Context;

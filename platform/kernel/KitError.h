@@ -23,12 +23,14 @@ enum ErrorNumber : int {
     kErrNoMemory = 2014,       // allocation failed (raised at level 3)
     kErrGeometry = 2015,       // an Open CASCADE algorithm failed
     kErrTransaction = 2016,    // transaction calls out of order
+    kWarnFrameKept = 2030,     // warning (level 1): frame 1, the current frame or a body's only frame stays
     kErrBooleanFailed = 2050,  // the boolean could not be computed
     kErrBooleanRetry = 3495,   // the boolean failed in a way that swapping the operands may avoid
     kErrBooleanEmpty = 3496,   // an operand shell is empty
     kErrBooleanSame = 3498,    // both operands are the same shell
     kErrCompactCurrent = 3771, // the current node lies inside the range to fold
     kErrCompactBranch = 3793,  // a branch leaves the range to fold
+    kErrIgesUnreadable = 3820, // not an IGES file, or nothing in it could be translated
 };
 
 // Sets dbErrCode to the kit's word for the number at level 2 (error) or 3 (fatal).

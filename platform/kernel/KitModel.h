@@ -21,6 +21,8 @@ void prPushModel(int model);
 void prPopModel(void);
 void prChgModel(int* model, int* previous);
 void prCreModel(int* model, int* second, char* name, dbMatrix* frame);
+// Deletes a model that is neither current nor waiting on the model stack; its number is never reused.
+void prDelModel(int model);
 int rbMCurrent(void);
 int rbMInStatus(int model);
 int rbMBodyNumber(int model, int* count = nullptr);
@@ -81,6 +83,27 @@ void prNegate(int body, int shell);
 int gmIsShNegate(int body, int shell, int flag = 1);
 void gmDelShell(int body, const int* shellsOrLoops, int n, int flag);
 void gmDelPoint(int body, int* points, int n, int flag);
+// Maps the body with its shells, frames, guide seams and points by the row-vector matrix (rows 0-2 the images of
+// the axes, row 3 the translation) in the coordinates of the current mode. A map that is not a similarity (a scale
+// along an axis) rebuilds the geometry as splines where it must; the body's frames stay right-handed.
+void gmTransformBody(int body, dbMatrix m);
+// Merges the faces and edges of each shell that lie on one surface or curve.
+void gmSimplifyBody(int body);
+// Fuses the body's overlapping solids; wires, sheets and inside-out shells stay as they are.
+void gmMergeShells(int body);
+
+// ---- The current body and the stack of saved current bodies ----------------------------------------------------
+// A body is made current by making one of its frames current; a body without one gets a frame on the current
+// frame's placement.
+
+// A new empty body made current: it takes the current frame when that is a free frame other than frame 1.
+void prCreCurBody(int* body);
+// Saves the current body and makes a new empty body, on a frame of its own, current.
+void prPushNewCurBody(int* body);
+// Saves the current body and makes the body current.
+void prPushCurBody(int body);
+// Makes the body saved last current again.
+void prPopCurBody(void);
 
 // ---- Topology and status queries ----------------------------------------------------------------------------------
 
@@ -191,6 +214,22 @@ int raLType(int body, int loop);
 void gmGenBlock(double bottomCentre[3], double lx, double ly, double lz);
 void gmGenCyli(double origin[3], double radius, double height, int n);
 void gmGenSphere(double centre[3], double r);
+// Regular n-gons have their first corner on the frame's x axis and are given by their circumradius (n >= 3).
+// n of the round solids is the number of faces each closed side is split into (n >= 1). A top radius within dbEps
+// makes a cone or pyramid end in its apex. Sizes within dbEps raise 2009; counts, kinds or an inner radius not
+// below the outer one raise 2007.
+void gmGenPrism(double origin[3], double radius, double height, int n);
+void gmGenCone(double origin[3], double bottomRadius, double topRadius, double height, int n);
+void gmGenPyramid(double origin[3], double bottomRadius, double topRadius, double height, int n);
+void gmGenTube(double origin[3], double outerRadius, double innerRadius, double height, int n);
+// The ring about the frame's z axis; the tube radius must be below the ring radius.
+void gmGenTorus(double centre[3], double ringRadius, double tubeRadius, int n1, int n2);
+// kind 0-4: tetrahedron, hexahedron, octahedron, dodecahedron, icosahedron; touching 0 puts the corners on the
+// sphere of the radius, 1 the faces.
+void gmGenPolyhd(double centre[3], double radius, int kind, int touching);
+// A wire of turns x divisions pieces rising by height about the frame's z axis, from the point at the radius on
+// its x axis; direction 0 turns counter-clockwise seen from above, 1 clockwise.
+void gmGenHelix(double centre[3], double radius, double height, int turns, int divisions, int direction);
 // op 1 union, 2 first minus second, 3 intersection; the result shells replace both operands in the first body.
 void nsShellBoolean(int bodyA, int shellA, int bodyB, int shellB, int op, int flag, int** shells, int* n);
 
@@ -203,5 +242,20 @@ void nsShellBoolean(int bodyA, int shellA, int bodyB, int shellB, int op, int fl
 
 void utWriteModel(const char* path, int model, int mode);
 void utReadModel(const char* path, int* model, int history);
+
+// ---- Exchange files -----------------------------------------------------------------------------------------------
+// The n elements are (body, shell) pairs of the current model, shell 0 naming every shell of the body; shapes are
+// written in model coordinates, to a new file beside path renamed over it. Errors: 2003, 2004 a dead element,
+// 2007 no elements or a bad option, 3807 cannot write, 3808 cannot open or create.
+
+// STL of the faces: segments > 0 divides each quarter turn of a curved face into that many pieces (at most 100),
+// segments 0 meshes to the chord tolerance; format 0 ASCII, 1 binary.
+void utWriteStl(const char* path, int n, const int* bodies, const int* shells, int segments, double tolerance,
+                int format);
+// IGES with solids and sheets as boundary representations.
+void utWriteIges(const char* path, int n, const int* bodies, const int* shells);
+// Reads an IGES file into a new model, one body per translated root shape, and leaves the current model as it is.
+// Errors: 3808 cannot open, 3820 not an IGES file or nothing translatable in it; on failure *model is 0.
+void utReadIges(const char* path, int* model);
 
 }  // extern "C"

@@ -66,11 +66,13 @@ struct KitState {
     std::map<int, std::unique_ptr<Model>> models;  // deleted models stay as dead entries
     int current = 0;
     std::vector<int> stack;
+    std::vector<int> bodyStack;  // frames to make current again when a saved current body is restored
     int nextModel = 1;
     int coordMode = 0;
     int lastMarker = 0;
     std::uint64_t lastRevision = 0;
     FenceStore fences;
+    std::map<int, HistoryTree> retiredHistories;  // of models deleted by the running command
 
     void (*start)(void) = nullptr;
     void (*end)(void) = nullptr;

@@ -1073,8 +1073,8 @@ bool writeAll(int fd, const std::vector<std::uint8_t>& bytes)
     return true;
 }
 
-// Writes a new file beside the target and renames it over the target, so a failed write leaves the old file.
-// Returns 0 or the error number.
+}  // namespace
+
 int replaceFile(const char* path, const std::vector<std::uint8_t>& bytes)
 {
     const std::string target = resolvedTarget(path);
@@ -1109,8 +1109,6 @@ int replaceFile(const char* path, const std::vector<std::uint8_t>& bytes)
     }
     return 0;
 }
-
-}  // namespace
 
 std::vector<std::uint8_t> writeModelBytes(int number, bool withHistory)
 {

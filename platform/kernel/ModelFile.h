@@ -27,6 +27,10 @@ std::vector<std::uint8_t> writeModelBytes(int model, bool withHistory);
 // made, with a fresh history.
 int readModelBytes(const std::uint8_t* data, std::size_t size, bool withHistory);
 
+// Writes a new file beside the target (a symbolic link is written through) and renames it over the target, so a
+// failed write leaves the old file. Returns 0, kErrFileOpen or kErrFileWrite.
+int replaceFile(const char* path, const std::vector<std::uint8_t>& bytes);
+
 // Stores the checksum of the payload in the header; bytes too short to have a header stay as they are.
 void sealModelBytes(std::vector<std::uint8_t>& bytes);
 

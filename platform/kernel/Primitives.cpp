@@ -11,14 +11,11 @@
 #include "Lookup.h"
 #include "Model.h"
 #include "Numbering.h"
+#include "Primitives.h"
 #include "ShellShapes.h"
 
-using namespace kit;
+namespace kit {
 
-namespace {
-
-// The model and its current body a primitive goes into, with the point given in the current mode; null with
-// the error raised.
 Model* primitiveTarget(const double point[3], int& body)
 {
     body = 0;
@@ -29,21 +26,32 @@ Model* primitiveTarget(const double point[3], int& body)
     return body ? model : nullptr;
 }
 
-// The current frame's axes moved to a point given in the current mode.
 gp_Ax2 placementAt(const Model& model, const double point[3])
 {
     const gp_Ax3& frame = currentFrame(model).axes;
     return gp_Ax2(inputPoint(point), frame.Direction(), frame.XDirection());
 }
 
-void addSolid(Model& model, int body, const TopoDS_Shape& solid)
+void addShell(Model& model, int body, const TopoDS_Shape& shell)
 {
     std::vector<TopoDS_Shape> shapes = shellShapes(*model.content.bodies[body - 1]);
-    shapes.push_back(solid);
+    shapes.push_back(shell);
     replaceShells(model, body, shapes, nullptr);
 }
 
-}  // namespace
+TopoDS_Shape divideClosedFaces(const TopoDS_Shape& shape, int n)
+{
+    if (n <= 1)
+        return shape;
+    ShapeUpgrade_ShapeDivideClosed divide(shape);
+    divide.SetNbSplitPoints(n - 1);
+    divide.Perform();
+    return divide.Result();
+}
+
+}  // namespace kit
+
+using namespace kit;
 
 extern "C" {
 
@@ -60,7 +68,7 @@ void gmGenBlock(double bottomCentre[3], double lx, double ly, double lz)
     gp_Ax2 axes = placementAt(*model, bottomCentre);
     axes.SetLocation(axes.Location().Translated(-0.5 * lx * gp_Vec(axes.XDirection()) -
                                                 0.5 * ly * gp_Vec(axes.YDirection())));
-    addSolid(*model, body, BRepPrimAPI_MakeBox(axes, lx, ly, lz).Solid());
+    addShell(*model, body, BRepPrimAPI_MakeBox(axes, lx, ly, lz).Solid());
 }
 
 void gmGenCyli(double origin[3], double radius, double height, int n)
@@ -78,14 +86,7 @@ void gmGenCyli(double origin[3], double radius, double height, int n)
         return;
     }
     TopoDS_Shape solid = BRepPrimAPI_MakeCylinder(placementAt(*model, origin), radius, height).Solid();
-    if (n > 1) {
-        // n side faces, so that every edge is an arc or a line of its own.
-        ShapeUpgrade_ShapeDivideClosed divide(solid);
-        divide.SetNbSplitPoints(n - 1);
-        divide.Perform();
-        solid = divide.Result();
-    }
-    addSolid(*model, body, solid);
+    addShell(*model, body, divideClosedFaces(solid, n));
 }
 
 void gmGenSphere(double centre[3], double r)
@@ -98,7 +99,7 @@ void gmGenSphere(double centre[3], double r)
         raiseError(kErrDegenerate);
         return;
     }
-    addSolid(*model, body, BRepPrimAPI_MakeSphere(placementAt(*model, centre), r).Solid());
+    addShell(*model, body, BRepPrimAPI_MakeSphere(placementAt(*model, centre), r).Solid());
 }
 
 }  // extern "C"

@@ -1,6 +1,7 @@
 // Starting and stopping the kit. Starting makes model 1, the working model, current.
 #include "KitCore.h"
 #include "Model.h"
+#include "language/Interpreter.h"
 
 using namespace kit;
 
@@ -48,6 +49,7 @@ void coTerm(void)
         return;
     if (kit.end)
         kit.end();
+    kit::lang::dropInterpreter();
     KitState fresh;
     fresh.start = kit.start;
     fresh.end = kit.end;

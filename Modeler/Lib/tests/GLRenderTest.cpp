@@ -118,6 +118,7 @@ void ClearToBlack()
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
+const PALETTEENTRY kPaletteEntry {1, 2, 3, 0};
 const std::array<GLubyte, 4> kRed {255, 0, 0, 255};
 const std::array<GLubyte, 4> kBlack {0, 0, 0, 255};
 
@@ -361,6 +362,33 @@ TEST_F(GLRenderTest, PaletteOfThreeThreeTwoFormatKeepsSystemColours)
         EXPECT_EQ(entry.peBlue, c.blue) << c.index;
         EXPECT_EQ(entry.peFlags, 0) << c.index;
     }
+}
+
+TEST_F(GLRenderTest, PaletteIsRealisedOnTheDeviceContextAndTheOldOneSelectedBack)
+{
+    PIXELFORMATDESCRIPTOR pfd = Format(kGenericWindow | PFD_NEED_PALETTE, 8, 16);
+    pfd.cRedBits = 3;
+    pfd.cGreenBits = 3;
+    pfd.cGreenShift = 3;
+    pfd.cBlueBits = 2;
+    pfd.cBlueShift = 6;
+    CGLRender render;
+    CDC dc;
+    render.RealizePalette(&dc);   // no palette yet: nothing is selected
+    CPalette original;
+    ASSERT_TRUE(original.CreatePalette(0x300, &kPaletteEntry, 1));
+    EXPECT_EQ(dc.SelectPalette(&original, FALSE), nullptr);
+
+    render.CreateRGBPalette(pfd);
+    const CPalette* palette = render.GdiPalette();
+    ASSERT_NE(palette, nullptr);
+    EXPECT_EQ(palette->GetEntryCount(), 256u);
+    EXPECT_EQ(palette->GetNearestPaletteIndex(RGB(192, 220, 192)), 181u);
+
+    render.RealizePalette(&dc);
+    CPalette other;
+    ASSERT_TRUE(other.CreatePalette(0x300, &kPaletteEntry, 1));
+    EXPECT_EQ(dc.SelectPalette(&other, FALSE), &original);
 }
 
 TEST_F(GLRenderTest, PaletteComponentsByBitCount)

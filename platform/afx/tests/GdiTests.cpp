@@ -274,3 +274,41 @@ TEST(Gdi, ADeletedSelectedPenStillDrawsAsSelected)
     dc.LineTo(4, 1);
     EXPECT_EQ(Row(dc, 1, 0, 4, kBlue), "####.");
 }
+
+TEST(Gdi, PolylineJoinsThePointsLeavesOutTheLastAndKeepsThePosition)
+{
+    CDC dc;
+    ASSERT_TRUE(dc.CreateMemoryDC(16, 16));
+    CPen pen;
+    ASSERT_TRUE(pen.CreatePen(PS_SOLID, 0, kRed));
+    dc.SelectObject(&pen);
+    dc.MoveTo(1, 1);
+    const POINT points[] = {{2, 5}, {10, 5}, {10, 9}};
+    ASSERT_TRUE(dc.Polyline(points, 3));
+    EXPECT_EQ(Row(dc, 5, 0, 12, kRed), "..#########..");
+    EXPECT_EQ(Column(dc, 10, 4, 10, kRed), ".####..");
+    EXPECT_EQ(dc.MoveTo(0, 0), CPoint(1, 1));
+
+    const POINT single[] = {{3, 3}};
+    EXPECT_FALSE(dc.Polyline(single, 1));
+    EXPECT_FALSE(dc.Polyline(points, 0));
+    EXPECT_EQ(dc.GetPixel(3, 3), kWhite);
+}
+
+TEST(Gdi, EllipseOutlinesWithThePenAndFillsWithTheBrushInsideItsRectangle)
+{
+    CDC dc;
+    ASSERT_TRUE(dc.CreateMemoryDC(16, 16));
+    CPen pen;
+    ASSERT_TRUE(pen.CreatePen(PS_SOLID, 0, kRed));
+    CBrush brush;
+    ASSERT_TRUE(brush.CreateSolidBrush(kBlue));
+    dc.SelectObject(&pen);
+    dc.SelectObject(&brush);
+    ASSERT_TRUE(dc.Ellipse(2, 2, 13, 13));
+    EXPECT_EQ(dc.GetPixel(7, 7), kBlue);                 // centre filled
+    EXPECT_EQ(dc.GetPixel(7, 2), kRed);                  // top of the outline
+    EXPECT_EQ(dc.GetPixel(2, 7), kRed);                  // left
+    EXPECT_EQ(Row(dc, 13, 0, 15, kWhite), std::string(16, '#'));   // bottom edge stays outside
+    EXPECT_EQ(dc.GetPixel(2, 2), kWhite);                // corners of the box stay empty
+}

@@ -1,4 +1,5 @@
 #include "BmpFileReader.h"
+#include "Gdi.h"
 #include "ImageBitmap.h"
 #include "ImageFiles.h"
 #include "MessageService.h"
@@ -364,6 +365,40 @@ TEST_F(ImageFilesTest, ResampleCropAndJoin)
     EXPECT_EQ(column.DibBits(), (Bytes {2, 2, 2, 0, 1, 1, 1, 0}));
     ASSERT_EQ(top.Join(bottom, FALSE), 1);
     EXPECT_EQ(top.DibBits(), (Bytes {1, 1, 1, 2, 2, 2, 0, 0}));
+}
+
+TEST_F(ImageFilesTest, DrawStretchesInclusiveRectanglesIntoADeviceContext)
+{
+    const COLORREF red = RGB(255, 0, 0), green = RGB(0, 255, 0), blue = RGB(0, 0, 255);
+    const COLORREF white = RGB(255, 255, 255), black = RGB(0, 0, 0), grey = RGB(128, 128, 128);
+    const struct {
+        const char* name;
+        std::optional<RECT> destination, source;
+        std::vector<std::pair<CPoint, COLORREF>> pixels;
+    } cases[] = {
+        {"whole picture", std::nullopt, std::nullopt,
+         {{{0, 0}, red}, {{1, 0}, green}, {{2, 0}, blue}, {{0, 1}, white}, {{1, 1}, black}, {{2, 1}, grey},
+          {{3, 0}, white}}},
+        {"doubled", RECT {0, 0, 5, 3}, std::nullopt,
+         {{{0, 0}, red}, {{1, 1}, red}, {{2, 0}, green}, {{5, 1}, blue}, {{0, 2}, white}, {{3, 3}, black},
+          {{5, 3}, grey}, {{6, 0}, white}}},
+        {"part of the top row", RECT {0, 0, 1, 0}, RECT {1, 0, 2, 0}, {{{0, 0}, green}, {{1, 0}, blue}, {{0, 1}, white}}},
+        {"one pixel of the bottom row", RECT {4, 4, 4, 4}, RECT {1, 1, 1, 1},
+         {{{4, 4}, black}, {{5, 4}, white}, {{4, 5}, white}, {{0, 0}, white}}},
+    };
+    const CImageBitmap image = ThreeByTwo();
+    for (const auto& c : cases) {
+        CDC dc;
+        ASSERT_TRUE(dc.CreateMemoryDC(8, 8));
+        image.Draw(&dc, c.destination ? &*c.destination : nullptr, c.source ? &*c.source : nullptr);
+        for (const auto& [point, colour] : c.pixels)
+            EXPECT_EQ(dc.GetPixel(point.x, point.y), colour) << c.name << " at " << point.x << "," << point.y;
+    }
+
+    CDC dc;
+    ASSERT_TRUE(dc.CreateMemoryDC(2, 2));
+    CImageBitmap().Draw(&dc, nullptr, nullptr);
+    EXPECT_EQ(dc.GetPixel(0, 0), white);
 }
 
 TEST_F(ImageFilesTest, BrightnessAndInversion)

@@ -2,6 +2,7 @@
 
 #include "AfxException.h"
 #include "FileReplace.h"
+#include "Gdi.h"
 #include "ImageFiles.h"
 
 #include <algorithm>
@@ -34,6 +35,19 @@ BOOL CImageBitmap::SetDib(int width, int height, std::vector<BYTE> bits)
     m_height = height;
     m_dib = std::move(bits);
     return TRUE;
+}
+
+void CImageBitmap::Draw(CDC* dc, const RECT* destination, const RECT* source) const
+{
+    if (IsEmpty())
+        return;
+    const RECT whole {0, 0, m_width - 1, m_height - 1};
+    const RECT& to = destination ? *destination : whole;
+    const RECT& from = source ? *source : whole;
+    const int sourceHeight = from.bottom - from.top + 1;
+    dc->StretchDIBits(to.left, to.top, to.right - to.left + 1, to.bottom - to.top + 1, from.left,
+                      m_height - from.top - sourceHeight, from.right - from.left + 1, sourceHeight, m_dib.data(),
+                      m_width, m_height);
 }
 
 BOOL CImageBitmap::LoadBitmapFile(const char* path, int width, int height)

@@ -10,10 +10,17 @@
 
 #include <vector>
 
+class CDC;
+
 class CImageBitmap {
 public:
     CImageBitmap() = default;
     virtual ~CImageBitmap() = default;
+
+    // Copies the source rectangle of the picture stretched onto the destination rectangle of dc.
+    // Both rectangles are inclusive (right − left + 1 pixels wide, rows counted from the top); a
+    // null rectangle stands for the whole picture. An empty image draws nothing.
+    virtual void Draw(CDC* dc, const RECT* destination, const RECT* source) const;
 
     // A BMP file of 1, 4, 8 or 24 bits resampled to width × height (a zero keeps the file's own width or height).
     BOOL LoadBitmapFile(const char* path, int width, int height);

@@ -1,0 +1,161 @@
+#include "PrimitiveFace.h"
+
+#include "Frame.h"
+#include "KitCore.h"
+#include "KitModel.h"
+#include "PrimitiveCurve.h"
+#include "PrimitivePolyline.h"
+
+namespace {
+
+bool KitFailed() { return (dbErrCode & 3) == 2; }
+
+// The boundary curves of every surface, in order, as one curve set.
+void BoundaryCurves(const SurfSet& surfaces, CCurveSetPrimitive& set)
+{
+    for (int s = 0; s < surfaces.count; ++s) {
+        const CurveSeq* bound = surfaces.surfaces[s].bound;
+        for (int c = 0; bound && c < bound->count; ++c)
+            set.AddCopy(CCurvePrimitive(bound->curves[c]));
+    }
+}
+
+// The normal of the loop's surface at a point of it.
+void SurfaceNormalAt(int body, int loop, const double point[3], double normal[3])
+{
+    dbSurface surface{};
+    rbLSurface(body, loop, &surface);
+    if (!KitFailed())
+        sfPntNormal(&surface, point, normal);
+    sf_FreeSurf(&surface);
+}
+
+}  // namespace
+
+// ---- CFacePrimitive -------------------------------------------------------------------------------------------------
+
+CFacePrimitive& CFacePrimitive::operator=(const CFacePrimitive& other)
+{
+    if (&other == this)
+        return *this;
+    CopyPrimitive(other);
+    m_body = other.m_body;
+    m_loop = other.m_loop;
+    sf_FreeSfset(&m_surfaces);
+    sf_CopySfset(&other.m_surfaces, &m_surfaces);
+    for (int i = 0; i < 3; ++i) {
+        m_centre[i] = other.m_centre[i];
+        m_normal[i] = other.m_normal[i];
+    }
+    return *this;
+}
+
+CFacePrimitive::~CFacePrimitive() { sf_FreeSfset(&m_surfaces); }
+
+int CFacePrimitive::SetLoop(int body, int loop)
+{
+    m_body = body;
+    m_loop = loop;
+    sf_FreeSfset(&m_surfaces);
+    raLSurfSet(body, loop, &m_surfaces);
+    if (KitFailed())
+        return 0;
+    raLSfCenter(body, loop, m_centre);
+    if (KitFailed())
+        return 0;
+    SurfaceNormalAt(body, loop, m_centre, m_normal);
+    return KitFailed() ? 0 : 1;
+}
+
+void CFacePrimitive::Move(const CCoord& vector)
+{
+    double v[3];
+    ToTriple(vector, v);
+    for (int s = 0; s < m_surfaces.count; ++s)
+        sfMove(&m_surfaces.surfaces[s], v);
+    for (int i = 0; i < 3; ++i)
+        m_centre[i] += v[i];
+}
+
+CPrimitive* CFacePrimitive::Clone() const { return new CFacePrimitive(*this); }
+
+void CFacePrimitive::Draw(CGLViewport* view)
+{
+    CCurveSetPrimitive outline;
+    BoundaryCurves(m_surfaces, outline);
+    ApplyOwnAttribute();
+    outline.Draw(view);
+}
+
+void CFacePrimitive::DrawGdi(CFrame* frame, CDC* dc, CGLViewport* view)
+{
+    CCurveSetPrimitive outline;
+    BoundaryCurves(m_surfaces, outline);
+    outline.DrawGdi(frame, dc, view);
+}
+
+void CFacePrimitive::Transform(CFrame* frame)
+{
+    for (int s = 0; s < m_surfaces.count; ++s)
+        sfTrans(&m_surfaces.surfaces[s], frame->frameToWorld);
+}
+
+int CFacePrimitive::GetType() const { return PRIM_FACE; }
+
+// ---- CFaceSetPrimitive ----------------------------------------------------------------------------------------------
+
+CFaceSetPrimitive::CFaceSetPrimitive(const CFaceSetPrimitive& other) : CPrimitive(other)
+{
+    CopyPrimitive(other);
+    for (const CFacePrimitive& face : other.m_faces)
+        Add(face);
+}
+
+int CFaceSetPrimitive::Add(const CFacePrimitive& face)
+{
+    AddCopy(face);
+    return GetCount() - 1;
+}
+
+CFacePrimitive& CFaceSetPrimitive::AddCopy(const CFacePrimitive& face)
+{
+    m_faces.emplace_back();
+    m_faces.back() = face;
+    return m_faces.back();
+}
+
+void CFaceSetPrimitive::SetOrigin(double x, double y, double z)
+{
+    m_origin[0] = x;
+    m_origin[1] = y;
+    m_origin[2] = z;
+}
+
+void CFaceSetPrimitive::MoveAll(const CCoord& vector)
+{
+    for (CFacePrimitive& face : m_faces)
+        face.Move(vector);
+}
+
+CPrimitive* CFaceSetPrimitive::Clone() const { return new CFaceSetPrimitive(*this); }
+
+void CFaceSetPrimitive::Draw(CGLViewport* view)
+{
+    ApplyOwnAttribute();
+    for (CFacePrimitive& face : m_faces)
+        face.Draw(view);
+}
+
+void CFaceSetPrimitive::DrawGdi(CFrame* frame, CDC* dc, CGLViewport* view)
+{
+    for (CFacePrimitive& face : m_faces)
+        face.DrawGdi(frame, dc, view);
+}
+
+void CFaceSetPrimitive::Transform(CFrame* frame)
+{
+    for (CFacePrimitive& face : m_faces)
+        face.Transform(frame);
+}
+
+int CFaceSetPrimitive::GetType() const { return PRIM_FACESET; }

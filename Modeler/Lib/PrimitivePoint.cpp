@@ -1,0 +1,98 @@
+#include "PrimitivePoint.h"
+
+#include "Frame.h"
+#include "GLViewport.h"
+#include "Gdi.h"
+#include "KitModel.h"
+#include "PrimitiveArc.h"
+
+#include <GL/gl.h>
+
+#include <cmath>
+
+// ---- CPointPrimitive ------------------------------------------------------------------------------------------------
+
+CPointPrimitive& CPointPrimitive::Copy(const CPointPrimitive& source)
+{
+    CopyPrimitive(source);
+    point = source.point;
+    return *this;
+}
+
+CPrimitive* CPointPrimitive::Clone() const { return new CPointPrimitive(*this); }
+
+void CPointPrimitive::Draw(CGLViewport*)
+{
+    ApplyOwnAttribute();
+    glBegin(GL_POINTS);
+    glVertex3d(point.x, point.y, point.z);
+    glEnd();
+}
+
+void CPointPrimitive::DrawGdi(CFrame* frame, CDC* dc, CGLViewport* view)
+{
+    const CCoord mapped = frame && !rbGetMcMode() ? frame->TransformPoint(point) : point;
+    const CPoint pixel = view->ModelToScreen(mapped);
+    dc->Ellipse(pixel.x - 2, pixel.y - 2, pixel.x + 2, pixel.y + 2);
+}
+
+void CPointPrimitive::Transform(CFrame* frame) { point = frame->TransformPoint(point); }
+
+int CPointPrimitive::GetType() const { return PRIM_POINT; }
+
+// ---- CVectorPrimitive -----------------------------------------------------------------------------------------------
+
+CVectorPrimitive& CVectorPrimitive::Copy(const CVectorPrimitive& source)
+{
+    CopyPrimitive(source);
+    point = source.point;
+    vector = source.vector;
+    return *this;
+}
+
+CPrimitive* CVectorPrimitive::Clone() const { return new CVectorPrimitive(*this); }
+
+void CVectorPrimitive::Draw(CGLViewport* view)
+{
+    ApplyOwnAttribute();
+    if (vector.IsZero()) {
+        glPointSize(9.0f);
+        glBegin(GL_POINTS);
+        glVertex3d(point.x, point.y, point.z);
+        glEnd();
+        return;
+    }
+    const CCoord tip = point.Plus(CCoord(vector));
+    CLine(point, tip).Draw(view);
+    CCoord barbs[2];
+    ArrowBarbs(view, tip, vector.Unit(), barbs);
+    for (const CCoord& barb : barbs)
+        CLine(tip, barb).Draw(view);
+}
+
+void CVectorPrimitive::DrawGdi(CFrame* frame, CDC* dc, CGLViewport* view)
+{
+    if (ownAttribute)
+        attribute.SelectGdi(dc);
+    if (!vector.IsZero()) {
+        CCoord shown(vector);
+        if (std::sqrt(shown.x * shown.x + shown.y * shown.y + shown.z * shown.z) <= 1.0)
+            shown.MultiplyBy(ScreenExtentOnTargetPlane(view, 0.5));
+        const CCoord tip = point.Plus(shown);
+        CLine(point, tip).DrawGdi(frame, dc, view);
+        CCoord barbs[2];
+        ArrowBarbs(view, tip, vector.Unit(), barbs);
+        for (const CCoord& barb : barbs)
+            CLine(tip, barb).DrawGdi(frame, dc, view);
+    }
+    if (ownAttribute)
+        attribute.RestoreGdi(dc);
+}
+
+void CVectorPrimitive::Transform(CFrame* frame)
+{
+    point = frame->TransformPoint(point);
+    vector = CVector(frame->TransformVector(CCoord(vector)));
+}
+
+int CVectorPrimitive::GetType() const { return PRIM_VECTOR; }

@@ -1,0 +1,33 @@
+// Formcore's custom words of the kernel command language: their registration with the kit's interpreter and the
+// words that name their errors.
+//
+// A word that fails for a reason of its own leaves the kit error word (N << 10) | 0x4003C2 for its error number N
+// (level 2, module 240, bit 22).
+#pragma once
+
+#include <span>
+
+// Raised by a word whose command family cannot run yet.
+constexpr int kErrWordNotBuilt = 3908;
+
+constexpr int CustomErrorWord(int number)
+{
+    return (number << 10) | 0x4003C2;
+}
+
+// Registers every custom word with ioDefineCommand in the fixed order; 0 when all were registered, else the OR
+// of the refusals. A refusal does not stop the others.
+int RegistCustomCommand();
+
+// The word naming a custom error number (bits 10-21 of code), or null for a number without one.
+const char* GetCustomErrorWord(int code);
+
+// One custom word: its name, its template exactly as registered and its callback.
+struct CustomWord {
+    const char* word;
+    const char* templ;
+    int (*callback)(int inputCount, void* args);
+};
+
+// The custom words in registration order.
+std::span<const CustomWord> CustomWords();

@@ -1,0 +1,5 @@
+#include "GmPolygon.h"
+
+CGmPolygon::CGmPolygon() = default;
+
+CGmPolygon::~CGmPolygon() = default;

@@ -1,0 +1,158 @@
+#include "GLWindowContext.h"
+
+#include <QGuiApplication>
+#include <QOpenGLContext>
+#include <QPointer>
+#include <QSurfaceFormat>
+#include <QWidget>
+#include <QWindow>
+
+struct CGLWindowContext::Surface {
+    QSurfaceFormat format;
+    std::unique_ptr<QOpenGLContext> context;
+    QPointer<QWidget> container;   // owned by the framework window, which may delete it first
+    QWindow* window = nullptr;     // owned by the container
+
+    ~Surface()
+    {
+        if (context && QOpenGLContext::currentContext() == context.get())
+            context->doneCurrent();
+        context.reset();
+        delete container.data();
+    }
+};
+
+namespace {
+
+// The framework's window handle is its widget.
+QWidget* WidgetOf(HWND__* window) { return reinterpret_cast<QWidget*>(window); }
+
+QSurfaceFormat SurfaceFormat(const GLWindowFormat& wanted)
+{
+    QSurfaceFormat format;
+    format.setRenderableType(QSurfaceFormat::OpenGL);
+    format.setProfile(QSurfaceFormat::CompatibilityProfile);
+    format.setVersion(1, 1);
+    format.setRedBufferSize(8);
+    format.setGreenBufferSize(8);
+    format.setBlueBufferSize(8);
+    format.setDepthBufferSize(wanted.depthBits);
+    format.setStencilBufferSize(wanted.stencilBits);
+    format.setSwapBehavior(wanted.doubleBuffer ? QSurfaceFormat::DoubleBuffer : QSurfaceFormat::SingleBuffer);
+    return format;
+}
+
+} // namespace
+
+CGLWindowContext::CGLWindowContext(HWND__* window, const GLWindowFormat& format)
+    : m_surface(std::make_unique<Surface>())
+{
+    if (!window) {
+        m_error = "no window to draw into";
+        return;
+    }
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        m_error = "no graphical application object";
+        return;
+    }
+    // The context comes first: a GL surface on a platform without OpenGL cannot be made.
+    m_surface->format = SurfaceFormat(format);
+    m_surface->context = std::make_unique<QOpenGLContext>();
+    m_surface->context->setFormat(m_surface->format);
+    if (!m_surface->context->create()) {
+        m_error = "the platform \"" + QGuiApplication::platformName().toStdString() + "\" offers no OpenGL context";
+        m_surface->context.reset();
+        return;
+    }
+    if (m_surface->context->isOpenGLES()) {
+        m_error = "the platform offers OpenGL ES only, not the compatibility profile";
+        m_surface->context.reset();
+        return;
+    }
+    auto* surfaceWindow = new QWindow;
+    surfaceWindow->setSurfaceType(QSurface::OpenGLSurface);
+    surfaceWindow->setFormat(m_surface->context->format());
+    QWidget* parent = WidgetOf(window);
+    QWidget* container = QWidget::createWindowContainer(surfaceWindow, parent);
+    container->setGeometry(parent->rect());
+    container->show();
+    surfaceWindow->create();
+    m_surface->window = surfaceWindow;
+    m_surface->container = container;
+}
+
+CGLWindowContext::~CGLWindowContext() = default;
+
+bool CGLWindowContext::IsValid() const
+{
+    return m_surface->context && m_surface->container;
+}
+
+GLWindowFormat CGLWindowContext::Format() const
+{
+    GLWindowFormat format;
+    if (!m_surface->context)
+        return format;
+    const QSurfaceFormat actual = m_surface->context->format();
+    format.depthBits = actual.depthBufferSize();
+    format.stencilBits = actual.stencilBufferSize();
+    format.doubleBuffer = actual.swapBehavior() != QSurfaceFormat::SingleBuffer;
+    return format;
+}
+
+bool CGLWindowContext::MakeCurrent()
+{
+    if (!IsValid())
+        return false;
+    // The surface follows the window's client area.
+    if (QWidget* parent = m_surface->container->parentWidget())
+        m_surface->container->setGeometry(parent->rect());
+    return m_surface->context->makeCurrent(m_surface->window);
+}
+
+bool CGLWindowContext::IsCurrent() const
+{
+    return m_surface->context && QOpenGLContext::currentContext() == m_surface->context.get();
+}
+
+bool CGLWindowContext::Release()
+{
+    if (IsCurrent())
+        m_surface->context->doneCurrent();
+    return QOpenGLContext::currentContext() == nullptr;
+}
+
+void CGLWindowContext::SwapBuffers()
+{
+    if (IsCurrent())
+        m_surface->context->swapBuffers(m_surface->window);
+}
+
+int CGLWindowContext::Width() const
+{
+    return m_surface->window ? int(m_surface->window->width() * m_surface->window->devicePixelRatio()) : 0;
+}
+
+int CGLWindowContext::Height() const
+{
+    return m_surface->window ? int(m_surface->window->height() * m_surface->window->devicePixelRatio()) : 0;
+}
+
+bool CGLWindowContext::ShareListsOf(const CGLContext& other)
+{
+    const auto* master = dynamic_cast<const CGLWindowContext*>(&other);
+    if (!master || !IsValid() || !master->IsValid())
+        return false;
+    const bool wasCurrent = IsCurrent();
+    Release();
+    auto shared = std::make_unique<QOpenGLContext>();
+    shared->setFormat(m_surface->context->format());
+    shared->setShareContext(master->m_surface->context.get());
+    if (!shared->create() || !shared->shareContext()) {
+        if (wasCurrent)
+            MakeCurrent();
+        return false;
+    }
+    m_surface->context = std::move(shared);
+    return !wasCurrent || MakeCurrent();
+}

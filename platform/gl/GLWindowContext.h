@@ -1,0 +1,43 @@
+// CGLWindowContext: an OpenGL compatibility-profile context drawing into a framework window
+// (CWnd::m_hWnd). The GL surface is a child filling the window and following its size.
+//
+// Without a graphical application object, or on a platform that offers no OpenGL (Qt's offscreen
+// platform without a display), no context is made: IsValid is false and Error says why.
+#pragma once
+
+#include "GLContext.h"
+
+#include <memory>
+#include <string>
+
+struct HWND__;
+
+struct GLWindowFormat {
+    int depthBits = 32;
+    int stencilBits = 0;
+    bool doubleBuffer = true;
+};
+
+class CGLWindowContext : public CGLContext {
+public:
+    CGLWindowContext(HWND__* window, const GLWindowFormat& format);
+    ~CGLWindowContext() override;
+
+    bool IsValid() const override;
+    const std::string& Error() const { return m_error; }
+    // The format the platform gave, which may differ from the one asked for.
+    GLWindowFormat Format() const;
+
+    bool MakeCurrent() override;
+    bool IsCurrent() const override;
+    bool Release() override;
+    void SwapBuffers() override;
+    int Width() const override;
+    int Height() const override;
+    bool ShareListsOf(const CGLContext& master) override;
+
+private:
+    struct Surface;
+    std::unique_ptr<Surface> m_surface;
+    std::string m_error;
+};

@@ -1,0 +1,116 @@
+// Body booleans on Open CASCADE's boolean operations, numbered through their history.
+#include "BodyBoolean.h"
+
+#include <memory>
+
+#include <BRepAlgoAPI_Common.hxx>
+#include <BRepAlgoAPI_Cut.hxx>
+#include <BRepAlgoAPI_Fuse.hxx>
+#include <BRepBuilderAPI_Copy.hxx>
+#include <BRepTools_History.hxx>
+#include <BRep_Builder.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS_Compound.hxx>
+
+#include "KitError.h"
+#include "Lookup.h"
+#include "Model.h"
+#include "Numbering.h"
+#include "Progress.h"
+
+namespace kit {
+
+namespace {
+
+bool hasFaces(const TopoDS_Shape& shape)
+{
+    return TopExp_Explorer(shape, TopAbs_FACE).More();
+}
+
+// The body's solids and sheets, and the rest (wires); false when a face-bearing shell is negated.
+bool splitShells(const Body& body, std::vector<TopoDS_Shape>& solids, std::vector<TopoDS_Shape>& rest)
+{
+    for (const Shell& shell : body.shells) {
+        if (!hasFaces(shell.shape)) {
+            rest.push_back(shell.shape);
+            continue;
+        }
+        if (shell.shape.Orientation() == TopAbs_REVERSED)
+            return false;
+        solids.push_back(shell.shape);
+    }
+    return true;
+}
+
+}  // namespace
+
+bool bodyBoolean(int a, int b, BodyOperation op)
+{
+    const auto [model, bodyA] = currentModelBody(a);
+    const Body* bodyB = bodyA ? liveBody(*model, b) : nullptr;
+    if (!bodyB)
+        return false;
+    if (a == b) {
+        raiseError(kErrBooleanSame);
+        return false;
+    }
+    std::vector<TopoDS_Shape> arguments, kept, tools, toolWires;
+    if (!splitShells(*bodyA, arguments, kept) || !splitShells(*bodyB, tools, toolWires)) {
+        raiseError(kErrWrongKind);
+        return false;
+    }
+
+    // The tools are copies, so body a never shares a shape with body b; the copy's history leads the numbering
+    // from b's faces to their images.
+    BRep_Builder builder;
+    TopoDS_Compound originals;
+    builder.MakeCompound(originals);
+    for (const TopoDS_Shape& tool : tools)
+        builder.Add(originals, tool);
+    BRepBuilderAPI_Copy copier(originals);
+    TopTools_ListOfShape copiedFrom;
+    copiedFrom.Append(originals);
+    Handle(BRepTools_History) history = new BRepTools_History(copiedFrom, copier);
+    TopTools_ListOfShape argumentList, toolList;
+    for (const TopoDS_Shape& shape : arguments)
+        argumentList.Append(shape);
+    for (const TopoDS_Shape& tool : tools)
+        toolList.Append(copier.ModifiedShape(tool));
+
+    std::vector<TopoDS_Shape> results;
+    if (arguments.empty() || tools.empty()) {
+        // Nothing to combine with: a union keeps whichever side has solids, the others keep a or nothing.
+        if (op == kBodyUnion)
+            for (const TopoDS_Shape& tool : toolList)
+                results.push_back(tool);
+        if (op != kBodyIntersection)
+            results.insert(results.end(), arguments.begin(), arguments.end());
+    } else {
+        std::unique_ptr<BRepAlgoAPI_BooleanOperation> algo;
+        switch (op) {
+        case kBodyUnion: algo = std::make_unique<BRepAlgoAPI_Fuse>(); break;
+        case kBodyDifference: algo = std::make_unique<BRepAlgoAPI_Cut>(); break;
+        case kBodyIntersection: algo = std::make_unique<BRepAlgoAPI_Common>(); break;
+        }
+        algo->SetArguments(argumentList);
+        algo->SetTools(toolList);
+        {
+            ProgressReport progress;
+            algo->Build(progress.range());
+        }
+        if (!algo->IsDone() || algo->HasErrors()) {
+            raiseError(kErrBooleanFailed);
+            return false;
+        }
+        results = shellsOf(algo->Shape());
+        if (const Handle(BRepTools_History) made = algo->History(); !made.IsNull())
+            history->Merge(made);
+    }
+
+    const std::shared_ptr<const Body> source = model->content.bodies[b - 1];
+    kept.insert(kept.end(), results.begin(), results.end());
+    replaceShells(*model, a, kept, history, {source.get()});
+    return true;
+}
+
+}  // namespace kit

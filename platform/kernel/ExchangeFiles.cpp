@@ -1,0 +1,292 @@
+// Exchange files: STL of meshed faces, IGES written and read by Open CASCADE's IGES translator.
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <BRepBndLib.hxx>
+#include <BRepBuilderAPI_Copy.hxx>
+#include <BRepMesh_IncrementalMesh.hxx>
+#include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
+#include <Bnd_Box.hxx>
+#include <IFSelect_ReturnStatus.hxx>
+#include <IGESControl_Controller.hxx>
+#include <IGESControl_Reader.hxx>
+#include <IGESControl_Writer.hxx>
+#include <Poly_Triangulation.hxx>
+#include <Standard_Failure.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Compound.hxx>
+#include <TopoDS_Iterator.hxx>
+
+#include "Arguments.h"
+#include "KitError.h"
+#include "KitModel.h"
+#include "Lookup.h"
+#include "Model.h"
+#include "ModelFile.h"
+#include "Numbering.h"
+
+using namespace kit;
+
+namespace {
+
+// Segments per quarter turn beyond this make meshes no file reader needs.
+constexpr int kMaxStlSegments = 100;
+
+struct Triangle {
+    std::array<gp_Pnt, 3> corners;
+    gp_Vec normal;
+};
+
+// The shapes of the listed shells (shell 0: every shell of the body) of the current model; false with an error.
+bool collectShapes(int n, const int* bodies, const int* shells, TopoDS_Compound& out)
+{
+    if (!listGiven(bodies, n) || !listGiven(shells, n))
+        return false;
+    if (n <= 0) {
+        raiseError(kErrOutOfRange);
+        return false;
+    }
+    BRep_Builder builder;
+    builder.MakeCompound(out);
+    for (int i = 0; i < n; ++i) {
+        const Body* body = liveBody(bodies[i]);
+        if (!body)
+            return false;
+        if (shells[i] == 0) {
+            for (const Shell& shell : body->shells)
+                builder.Add(out, shell.shape);
+            continue;
+        }
+        const int position = liveShell(*body, shells[i]);
+        if (position < 0)
+            return false;
+        builder.Add(out, body->shells[position].shape);
+    }
+    return true;
+}
+
+// Meshes a copy, so the model's shapes never hold a mesh, and reads its triangles outward-facing.
+std::vector<Triangle> triangles(const TopoDS_Shape& shapes, double linear, double angular)
+{
+    BRepBuilderAPI_Copy copier(shapes, Standard_True, Standard_False);
+    const TopoDS_Shape copy = copier.Shape();
+    BRepMesh_IncrementalMesh mesher(copy, linear, Standard_False, angular, Standard_False);
+    std::vector<Triangle> out;
+    for (TopExp_Explorer f(copy, TopAbs_FACE); f.More(); f.Next()) {
+        const TopoDS_Face& face = TopoDS::Face(f.Current());
+        TopLoc_Location location;
+        const Handle(Poly_Triangulation) mesh = BRep_Tool::Triangulation(face, location);
+        if (mesh.IsNull())
+            continue;
+        const bool reversed = face.Orientation() == TopAbs_REVERSED;
+        for (int t = 1; t <= mesh->NbTriangles(); ++t) {
+            int a = 0, b = 0, c = 0;
+            mesh->Triangle(t).Get(a, b, c);
+            if (reversed)
+                std::swap(b, c);
+            Triangle tri;
+            tri.corners = {mesh->Node(a).Transformed(location.Transformation()),
+                           mesh->Node(b).Transformed(location.Transformation()),
+                           mesh->Node(c).Transformed(location.Transformation())};
+            const gp_Vec normal =
+                gp_Vec(tri.corners[0], tri.corners[1]).Crossed(gp_Vec(tri.corners[0], tri.corners[2]));
+            tri.normal = normal.Magnitude() > 0 ? normal.Normalized() : gp_Vec();
+            out.push_back(tri);
+        }
+    }
+    return out;
+}
+
+void appendNumber(std::string& out, double value)
+{
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<float>(value));
+    out.append(buffer, result.ptr);
+}
+
+void appendXyz(std::string& out, const char* prefix, double x, double y, double z)
+{
+    out += prefix;
+    for (double v : {x, y, z}) {
+        out += ' ';
+        appendNumber(out, v);
+    }
+    out += '\n';
+}
+
+std::vector<std::uint8_t> asciiStl(const std::vector<Triangle>& tris)
+{
+    std::string text = "solid kiravel\n";
+    for (const Triangle& t : tris) {
+        appendXyz(text, "  facet normal", t.normal.X(), t.normal.Y(), t.normal.Z());
+        text += "    outer loop\n";
+        for (const gp_Pnt& p : t.corners)
+            appendXyz(text, "      vertex", p.X(), p.Y(), p.Z());
+        text += "    endloop\n  endfacet\n";
+    }
+    text += "endsolid kiravel\n";
+    return {text.begin(), text.end()};
+}
+
+void appendLittleEndian(std::vector<std::uint8_t>& out, std::uint32_t word, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        out.push_back(static_cast<std::uint8_t>(word >> (8 * i)));
+}
+
+void appendFloat(std::vector<std::uint8_t>& out, double value)
+{
+    const float f = static_cast<float>(value);
+    std::uint32_t word = 0;
+    std::memcpy(&word, &f, sizeof word);
+    appendLittleEndian(out, word, 4);
+}
+
+// 80-byte header, triangle count, then per triangle the normal, three corners and a zero attribute word.
+std::vector<std::uint8_t> binaryStl(const std::vector<Triangle>& tris)
+{
+    std::vector<std::uint8_t> out(80, 0);
+    const char header[] = "Kiravel STL";
+    std::memcpy(out.data(), header, sizeof header - 1);
+    appendLittleEndian(out, static_cast<std::uint32_t>(tris.size()), 4);
+    for (const Triangle& t : tris) {
+        for (double v : {t.normal.X(), t.normal.Y(), t.normal.Z()})
+            appendFloat(out, v);
+        for (const gp_Pnt& p : t.corners)
+            for (double v : {p.X(), p.Y(), p.Z()})
+                appendFloat(out, v);
+        appendLittleEndian(out, 0, 2);
+    }
+    return out;
+}
+
+bool readable(const char* path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return file.good();
+}
+
+}  // namespace
+
+extern "C" {
+
+void utWriteStl(const char* path, int n, const int* bodies, const int* shells, int segments, double tolerance,
+                int format)
+{
+    if (!given(path))
+        return;
+    const bool bySegments = segments != 0;
+    if (!*path || (format != 0 && format != 1) || segments < 0 || segments > kMaxStlSegments ||
+        (!bySegments && !(tolerance > 0))) {
+        raiseError(kErrOutOfRange);
+        return;
+    }
+    TopoDS_Compound shapes;
+    if (!collectShapes(n, bodies, shells, shapes))
+        return;
+
+    // By segments only the angle governs: each quarter turn in that many pieces.
+    double linear = tolerance;
+    double angular = 0.5;
+    if (bySegments) {
+        Bnd_Box box;
+        BRepBndLib::Add(shapes, box);
+        linear = box.IsVoid() ? 1.0 : std::sqrt(box.SquareExtent());
+        angular = (M_PI / 2) / segments;
+    }
+    std::vector<Triangle> tris;
+    try {
+        tris = triangles(shapes, linear, angular);
+    } catch (const Standard_Failure&) {
+        raiseError(kErrGeometry);
+        return;
+    }
+    if (const int error = replaceFile(path, format == 0 ? asciiStl(tris) : binaryStl(tris)))
+        raiseError(error);
+}
+
+void utWriteIges(const char* path, int n, const int* bodies, const int* shells)
+{
+    if (!given(path))
+        return;
+    if (!*path) {
+        raiseError(kErrOutOfRange);
+        return;
+    }
+    TopoDS_Compound shapes;
+    if (!collectShapes(n, bodies, shells, shapes))
+        return;
+    std::ostringstream text;
+    try {
+        IGESControl_Controller::Init();
+        IGESControl_Writer writer("MM", 1);
+        for (TopoDS_Iterator it(shapes); it.More(); it.Next())
+            writer.AddShape(it.Value());
+        writer.ComputeModel();
+        if (!writer.Write(text)) {
+            raiseError(kErrGeometry);
+            return;
+        }
+    } catch (const Standard_Failure&) {
+        raiseError(kErrGeometry);
+        return;
+    }
+    const std::string bytes = text.str();
+    if (const int error = replaceFile(path, {bytes.begin(), bytes.end()}))
+        raiseError(error);
+}
+
+void utReadIges(const char* path, int* model)
+{
+    clearOut(model);
+    if (!given(path, model))
+        return;
+    if (!readable(path)) {
+        raiseError(kErrFileOpen);
+        return;
+    }
+    std::vector<TopoDS_Shape> roots;
+    try {
+        IGESControl_Controller::Init();
+        IGESControl_Reader reader;
+        if (reader.ReadFile(path) != IFSelect_RetDone) {
+            raiseError(kErrIgesUnreadable);
+            return;
+        }
+        reader.TransferRoots();
+        for (int i = 1; i <= reader.NbShapes(); ++i)
+            if (!reader.Shape(i).IsNull())
+                roots.push_back(reader.Shape(i));
+    } catch (const Standard_Failure&) {
+        raiseError(kErrIgesUnreadable);
+        return;
+    }
+    std::vector<std::vector<TopoDS_Shape>> bodyShells;
+    for (const TopoDS_Shape& root : roots)
+        if (std::vector<TopoDS_Shape> shells = shellsOf(root); !shells.empty())
+            bodyShells.push_back(std::move(shells));
+    if (bodyShells.empty()) {
+        raiseError(kErrIgesUnreadable);
+        return;
+    }
+
+    // Built as the current model, so the body-created callback sees the model it names.
+    Model& created = createModel(gp_Ax3());
+    prPushModel(created.number);
+    for (const std::vector<TopoDS_Shape>& shells : bodyShells)
+        replaceShells(created, createBody(created), shells, nullptr);
+    prPopModel();
+    startHistory(created);
+    *model = created.number;
+}
+
+}  // extern "C"

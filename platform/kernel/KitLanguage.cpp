@@ -1,0 +1,384 @@
+// The interpreter's C interface: command text, custom words, result builders and argument conversions.
+#include "KitLanguage.h"
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "Arguments.h"
+#include "KitArrays.h"
+#include "KitError.h"
+#include "KitModel.h"
+#include "Model.h"
+#include "language/ArgumentReader.h"
+#include "language/CustomWords.h"
+#include "language/Interpreter.h"
+
+using namespace kit;
+using namespace kit::lang;
+
+namespace {
+
+ioCiStat g_status{};
+std::string g_statusText;
+
+int modelOrCurrent(int model)
+{
+    return model != 0 ? model : rbMCurrent();
+}
+
+Value element(Kind kind, int model, int body, int entity = 0, int sub = 0)
+{
+    return Value::ofElement(kind, modelOrCurrent(model), body, entity, sub);
+}
+
+int appendList(int* handle, Kind kind, int model, int body, const int* numbers, int count)
+{
+    std::vector<Value> items;
+    for (int i = 0; numbers && i < count; ++i)
+        items.push_back(element(kind, model, body, numbers[i]));
+    return appendResult(handle, Value::ofList(std::move(items)));
+}
+
+Value edgeSequence(int model, int body, const EdgeSeq& seq)
+{
+    Value v;
+    v.kind = Kind::EdgeSeq;
+    for (int i = 0; seq.pairs && i < seq.count; ++i)
+        v.items.push_back(element(Kind::EdgeVertex, model, body, seq.pairs[2 * i], seq.pairs[2 * i + 1]));
+    return v;
+}
+
+const dbElemId* itemId(void** items, int i)
+{
+    return static_cast<const dbElemId*>(items[i]);
+}
+
+// The items' body and one word of each id; false with an error when they lie in more than one body.
+bool numbersOfOneBody(void** items, int count, int word, int& body, std::vector<int>& numbers)
+{
+    if (!listGiven(items, count))
+        return false;
+    body = 0;
+    numbers.clear();
+    for (int i = 0; i < count; ++i) {
+        const dbElemId* id = itemId(items, i);
+        if (!id) {
+            raiseError(kErrNullArgument);
+            return false;
+        }
+        if (i > 0 && (id->body != body || id->model != itemId(items, 0)->model)) {
+            raiseError(kErrWrongKind);
+            return false;
+        }
+        body = id->body;
+        numbers.push_back(word == 3 ? id->entity : word == 4 ? id->sub : id->body);
+    }
+    return true;
+}
+
+int* entityTable(void** items, int count, int* body, int* n)
+{
+    clearOut(body);
+    clearOut(n);
+    int b = 0;
+    std::vector<int> numbers;
+    if (!numbersOfOneBody(items, count, 3, b, numbers))
+        return nullptr;
+    if (body)
+        *body = b;
+    return kitArray(numbers, n);
+}
+
+}  // namespace
+
+extern "C" {
+
+ioCiStat* ioInputObject(const char* text)
+{
+    if (!state().running)
+        return nullptr;
+    try {
+        const std::string copy = text ? text : "";
+        const Interpreter::Status status = interpreter().run(copy);
+        g_statusText = copy;
+        g_status.status = status.status;
+        g_status.wait = status.wait;
+        g_status.code = status.code;
+        g_status.text = g_statusText.c_str();
+        return &g_status;
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+int ioDefineCommand(const char* tmpl, int (*callback)(int inputCount, void* args))
+{
+    if (!tmpl)
+        return 1;
+    return interpreter().defineCustom(tmpl, callback);
+}
+
+void ioSetErrorFunc(int module, const char* (*fn)(int code))
+{
+    setErrorWordFunction(module, fn);
+}
+
+// ---- Results --------------------------------------------------------------------------------------------------------
+
+void* agAllocArg(int* handle, int typeCode, int n)
+{
+    return allocateResult(handle, typeCode, n);
+}
+
+int agRetBody(int* handle, int model, int body)
+{
+    return appendResult(handle, element(Kind::Body, model, body));
+}
+
+int agRetMShell(int* handle, int model, int body, int shell)
+{
+    return appendResult(handle, element(Kind::Shell, model, body, shell));
+}
+
+int agRetMShtab(int* handle, int model, int body, int* shells, int count, int)
+{
+    return appendList(handle, Kind::Shell, model, body, shells, count);
+}
+
+int agRetMLoop(int* handle, int model, int body, int loop)
+{
+    return appendResult(handle, element(Kind::Loop, model, body, loop));
+}
+
+int agRetMLptab(int* handle, int model, int body, int* loops, int count, int)
+{
+    return appendList(handle, Kind::Loop, model, body, loops, count);
+}
+
+int agRetMEdge(int* handle, int model, int body, int edge)
+{
+    return appendResult(handle, element(Kind::Edge, model, body, edge));
+}
+
+int agRetMEdgeVertex(int* handle, int model, int body, int edge, int vertex)
+{
+    return appendResult(handle, element(Kind::EdgeVertex, model, body, edge, vertex));
+}
+
+int agRetMEdtab(int* handle, int model, int body, int* edges, int count, int)
+{
+    return appendList(handle, Kind::Edge, model, body, edges, count);
+}
+
+int agRetMEdseq(int* handle, int model, int body, EdgeSeq* seq)
+{
+    return appendResult(handle, seq ? edgeSequence(model, body, *seq) : edgeSequence(model, body, EdgeSeq{}));
+}
+
+int agRetMEstab(int* handle, int model, int body, EdgeSeqTable* table, int count, int)
+{
+    std::vector<Value> items;
+    const int n = table && table->sequences ? std::min(count, table->count) : 0;
+    for (int i = 0; i < n; ++i)
+        items.push_back(edgeSequence(model, body, table->sequences[i]));
+    return appendResult(handle, Value::ofList(std::move(items)));
+}
+
+int agRetMEVtab(int* handle, int model, int body, int* pairs, int count)
+{
+    std::vector<Value> items;
+    for (int i = 0; pairs && i < count; ++i)
+        items.push_back(element(Kind::EdgeVertex, model, body, pairs[2 * i], pairs[2 * i + 1]));
+    return appendResult(handle, Value::ofList(std::move(items)));
+}
+
+int agRetMFcset(int* handle, int model, FaceSet* set)
+{
+    Value v;
+    v.kind = Kind::FaceSet;
+    for (int i = 0; set && set->loops && i < set->count; ++i)
+        v.items.push_back(element(Kind::Loop, model, set->body, set->loops[i]));
+    return appendResult(handle, std::move(v));
+}
+
+int agRetMSeam(int* handle, int model, int body, int seam)
+{
+    return appendResult(handle, element(Kind::Seam, model, body, seam));
+}
+
+int agRetNullArg(int* handle)
+{
+    return appendResult(handle, Value::ofList({}));
+}
+
+// ---- Conversions ----------------------------------------------------------------------------------------------------
+
+int* agIDtab2Edtab(void** items, int count, int* body, int* n)
+{
+    return entityTable(items, count, body, n);
+}
+
+int* agIDtab2Lptab(void** items, int count, int* body, int* n)
+{
+    return entityTable(items, count, body, n);
+}
+
+int* agIDtab2Vttab(void** items, int count, int* body, int* n)
+{
+    return entityTable(items, count, body, n);
+}
+
+int* agIDtab2Pttab(void** items, int count, int* body, int* n)
+{
+    return entityTable(items, count, body, n);
+}
+
+int* agIDtab2Smtab(void** items, int count, int* body, int* n)
+{
+    return entityTable(items, count, body, n);
+}
+
+int* agIDtab2Shtab(void** items, int count, int* body, int* n)
+{
+    return entityTable(items, count, body, n);
+}
+
+int agIDtab2Frtab(void** items, int count, int** bodies, int** frames, int* n)
+{
+    clearOut(bodies);
+    clearOut(frames);
+    clearOut(n);
+    if (!given(bodies, frames) || !listGiven(items, count))
+        return -1;
+    std::vector<int> owners, numbers;
+    for (int i = 0; i < count; ++i) {
+        const dbElemId* id = itemId(items, i);
+        if (!id) {
+            raiseError(kErrNullArgument);
+            return -1;
+        }
+        prPushModel(id->model);
+        const int saved = dbErrCode;
+        int owner = 0;
+        const bool live = rbMCurrent() == id->model && rbFInStatus(id->body) == 1;
+        if (live)
+            owner = rbFBody(id->body);
+        dbErrCode = saved;
+        prPopModel();
+        if (!live) {
+            raiseError(kErrNoFrame);
+            return -1;
+        }
+        owners.push_back(owner);
+        numbers.push_back(id->body);
+    }
+    *bodies = kitArray(owners, nullptr);
+    *frames = kitArray(numbers, n);
+    return 0;
+}
+
+int agIDset2Edseq(ArgRecord* arg, int* body, EdgeSeq* seq)
+{
+    clearOut(body);
+    if (seq)
+        *seq = EdgeSeq{};
+    if (!given(arg, seq))
+        return -1;
+    auto** items = static_cast<void**>(arg->value);
+    int b = 0;
+    std::vector<int> edges, vertices;
+    if (!numbersOfOneBody(items, arg->count, 3, b, edges) || !numbersOfOneBody(items, arg->count, 4, b, vertices))
+        return -1;
+    std::vector<int> pairs;
+    for (std::size_t i = 0; i < edges.size(); ++i) {
+        pairs.push_back(edges[i]);
+        pairs.push_back(vertices[i]);
+    }
+    bool chained = true;
+    if (arg->count > 0) {
+        prPushModel(itemId(items, 0)->model);
+        chained = isEdgeChain(b, pairs.data(), arg->count);
+        prPopModel();
+    }
+    if (!chained) {
+        raiseError(kErrWrongKind);
+        return -1;
+    }
+    seq->pairs = kitArray(pairs, nullptr);
+    seq->count = arg->count;
+    if (body)
+        *body = b;
+    return 0;
+}
+
+int agIDset2Fcset(ArgRecord* arg, FaceSet* set)
+{
+    if (set)
+        *set = FaceSet{};
+    if (!given(arg, set))
+        return -1;
+    int b = 0;
+    std::vector<int> loops;
+    if (!numbersOfOneBody(static_cast<void**>(arg->value), arg->count, 3, b, loops))
+        return -1;
+    set->body = b;
+    set->loops = kitArray(loops, &set->count);
+    return 0;
+}
+
+int agIStab2Fstab(ArgRecord* arg, int* body, FaceSet** sets, int* n)
+{
+    clearOut(body);
+    clearOut(sets);
+    clearOut(n);
+    if (!given(arg, sets))
+        return -1;
+    auto** records = static_cast<ArgRecord**>(arg->value);
+    if (!listGiven(records, arg->count))
+        return -1;
+    std::vector<FaceSet> converted;
+    auto freeAll = [&converted] {
+        for (FaceSet& s : converted)
+            rb_FreeFcset(&s);
+    };
+    for (int i = 0; i < arg->count; ++i) {
+        FaceSet s{};
+        if (agIDset2Fcset(records[i], &s) != 0 || (!converted.empty() && s.body != converted.front().body)) {
+            rb_FreeFcset(&s);
+            freeAll();
+            if (!errorPending())
+                raiseError(kErrWrongKind);
+            return -1;
+        }
+        converted.push_back(s);
+    }
+    *sets = kitArray(converted, n);
+    if (body && !converted.empty())
+        *body = converted.front().body;
+    return 0;
+}
+
+void agDelDupElm(ArgRecord* arg)
+{
+    Kind kind;
+    bool list = false;
+    if (!arg || !arg->value || arg->count <= 1 || !kindOfTypeCode(arg->type, kind, list) || !list ||
+        !isElementKind(kind))
+        return;
+    auto** items = static_cast<void**>(arg->value);
+    int kept = 0;
+    for (int i = 0; i < arg->count; ++i) {
+        const auto* id = static_cast<const dbElemId*>(items[i]);
+        const bool repeated = std::any_of(items, items + kept, [id](void* other) {
+            return std::memcmp(other, id, sizeof(dbElemId)) == 0;
+        });
+        if (!repeated)
+            items[kept++] = items[i];
+    }
+    arg->count = kept;
+}
+
+}  // extern "C"

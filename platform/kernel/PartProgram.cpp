@@ -1,0 +1,127 @@
+#include "PartProgram.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+#include <BRepBuilderAPI_Transform.hxx>
+#include <BRep_Builder.hxx>
+#include <Standard_Failure.hxx>
+#include <TopoDS_Compound.hxx>
+#include <TopoDS_Iterator.hxx>
+
+#include "Coordinates.h"
+#include "KitError.h"
+#include "KitModel.h"
+#include "Lookup.h"
+#include "Model.h"
+#include "ModelFile.h"
+#include "Numbering.h"
+#include "ShapeSetBytes.h"
+#include "ShellShapes.h"
+
+namespace kit {
+
+namespace {
+
+constexpr char kDigits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+std::string toBase64(std::string_view bytes)
+{
+    std::string out;
+    out.reserve((bytes.size() + 2) / 3 * 4);
+    for (std::size_t i = 0; i < bytes.size(); i += 3) {
+        const std::size_t n = std::min<std::size_t>(3, bytes.size() - i);
+        std::uint32_t group = 0;
+        for (std::size_t k = 0; k < 3; ++k)
+            group = group << 8 | (k < n ? static_cast<std::uint8_t>(bytes[i + k]) : 0);
+        for (std::size_t k = 0; k < 4; ++k)
+            out += k <= n ? kDigits[(group >> (18 - 6 * k)) & 63] : '=';
+    }
+    return out;
+}
+
+// False for anything but padded base64.
+bool fromBase64(std::string_view text, std::string& out)
+{
+    if (text.size() % 4 != 0)
+        return false;
+    out.clear();
+    for (std::size_t i = 0; i < text.size(); i += 4) {
+        std::uint32_t group = 0;
+        int padding = 0;
+        for (std::size_t k = 0; k < 4; ++k) {
+            const char c = text[i + k];
+            const char* digit = c ? std::strchr(kDigits, c) : nullptr;
+            const bool pad = c == '=' && i + 4 == text.size() && k >= 2;
+            if (!digit && !pad)
+                return false;
+            if (pad)
+                ++padding;
+            else if (padding)
+                return false;
+            group = group << 6 | (digit ? static_cast<std::uint32_t>(digit - kDigits) : 0);
+        }
+        for (int k = 0; k < 3 - padding; ++k)
+            out += static_cast<char>((group >> (16 - 8 * k)) & 0xFF);
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string partProgram(int frameNumber)
+{
+    const Frame* frame = liveFrame(frameNumber);
+    if (!frame)
+        return {};
+    const Model& model = *currentModel();
+    const Body* body = frame->owner ? bodyIfLive(&model, frame->owner) : nullptr;
+    if (!body) {
+        raiseError(kErrNoBody);
+        return {};
+    }
+
+    const gp_Trsf toFrame = frameToModel(*frame).Inverted();
+    BRep_Builder builder;
+    TopoDS_Compound shells;
+    builder.MakeCompound(shells);
+    for (const Shell& shell : body->shells)
+        builder.Add(shells, BRepBuilderAPI_Transform(shell.shape, toFrame, Standard_True).Shape());
+    std::string bytes;
+    try {
+        bytes = writeShapeSet(shells);
+    } catch (const Standard_Failure&) {
+        raiseError(kErrGeometry);
+        return {};
+    }
+    return "#h{Plane[[0,0,0],[0,0,1],[1,0,0]]} $deffrm1 $selfrm $pop $defbd $bndfrm;\n"
+           "#U{\"" + toBase64(bytes) + "\"} $shlset1 $pop;\n";
+}
+
+std::vector<int> addShellSet(std::string_view base64)
+{
+    Model* model = requireCurrentModel();
+    const int body = model ? liveCurrentBody(*model) : 0;
+    if (!body)
+        return {};
+    std::string bytes;
+    const TopoDS_Shape set = fromBase64(base64, bytes) ? readShapeSet(bytes) : TopoDS_Shape();
+    if (set.IsNull()) {
+        raiseError(kErrFileShapes);
+        return {};
+    }
+    const gp_Trsf toModel = frameToModel(currentFrame(*model));
+    std::vector<TopoDS_Shape> added;
+    for (TopoDS_Iterator it(set); it.More(); it.Next())
+        for (const TopoDS_Shape& shell : shellsOf(it.Value()))
+            added.push_back(BRepBuilderAPI_Transform(shell, toModel, Standard_True).Shape());
+
+    std::vector<TopoDS_Shape> shapes = shellShapes(*model->content.bodies[body - 1]);
+    const std::size_t first = shapes.size();
+    shapes.insert(shapes.end(), added.begin(), added.end());
+    const std::vector<int> numbers = replaceShells(*model, body, shapes, nullptr);
+    return {numbers.begin() + static_cast<long>(first), numbers.end()};
+}
+
+}  // namespace kit

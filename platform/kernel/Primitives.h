@@ -1,0 +1,25 @@
+// What the primitive makers share: where a new shell goes and how it joins its body.
+#pragma once
+
+#include <TopoDS_Shape.hxx>
+#include <gp_Ax2.hxx>
+
+#include "Model.h"
+
+namespace kit {
+
+// The model and its current body a primitive goes into, with the point given in the current mode; null with
+// the error raised.
+Model* primitiveTarget(const double point[3], int& body);
+
+// The current frame's axes moved to a point given in the current mode.
+gp_Ax2 placementAt(const Model& model, const double point[3]);
+
+// Appends a new shell (a solid or a wire, in model coordinates) to the body's shells.
+void addShell(Model& model, int body, const TopoDS_Shape& shell);
+
+// The shape with every closed face (the side of a cylinder, cone or torus) split into n faces in each closed
+// direction, so that every edge is an arc or a line of its own; n = 1 keeps it whole.
+TopoDS_Shape divideClosedFaces(const TopoDS_Shape& shape, int n);
+
+}  // namespace kit

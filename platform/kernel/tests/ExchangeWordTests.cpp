@@ -1,0 +1,382 @@
+// Exchange files: STL and IGES written from bodies and shells, IGES read back into a new model, the model file and
+// variable-part programs.
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <unistd.h>
+
+#include <BRep_Tool.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
+
+#include "BodyBoolean.h"
+#include "BodyMeasures.h"
+#include "KernelText.h"
+#include "KitFixture.h"
+#include "WordTextFixture.h"
+#include "language/Interpreter.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A fresh folder for the test's files, removed afterwards.
+struct TestFolder {
+    fs::path path = fs::temp_directory_path() /
+                    ("kiravel-exchange-" + std::to_string(getpid()) + "-" +
+                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+
+    TestFolder()
+    {
+        fs::remove_all(path);
+        fs::create_directories(path);
+    }
+    ~TestFolder() { fs::remove_all(path); }
+};
+
+class ExchangeTest : public KitTest {
+protected:
+    TestFolder files;
+    const fs::path& folder = files.path;
+
+    // The 600 x 150 x 900 block with the cylinder's segment cut from its top.
+    int notchedBlock()
+    {
+        const int block = makeBox(600, 150, 900);
+        const double origin[3] = {0, 100, 1000}, x[3] = {1, 0, 0}, y[3] = {0, 0, 1};
+        const int tool = makeBody(origin, x, y);
+        double base[3] = {0, 0, 0};
+        gmGenCyli(base, 300, 200, 4);
+        kit::bodyBoolean(block, tool, kit::kBodyDifference);
+        gmDelBody(tool, 0);
+        return block;
+    }
+
+    static bool anyFaceMeshed(int body)
+    {
+        for (const kit::Shell& shell : kit::bodyIfLive(kit::currentModel(), body)->shells)
+            for (TopExp_Explorer f(shell.shape, TopAbs_FACE); f.More(); f.Next()) {
+                TopLoc_Location location;
+                if (!BRep_Tool::Triangulation(TopoDS::Face(f.Current()), location).IsNull())
+                    return true;
+            }
+        return false;
+    }
+
+    static std::uint64_t revision() { return kit::currentModel()->content.revision; }
+    static size_t modelCount() { return kit::state().models.size(); }
+};
+
+TEST_F(ExchangeTest, StlRoundTripKeepsTheVolume)
+{
+    const int box = makeBox(10, 20, 30);
+    const int block = notchedBlock();
+    const std::string path = (folder / "a dir \"quoted\" it's.stl").string();
+    const struct {
+        int body, segments;
+        double tolerance;
+        int format;
+        double volume, relative;
+    } cases[] = {
+        {box, 2, 0, 0, 6000, 1e-6},
+        {box, 0, 0.1, 1, 6000, 1e-6},
+        {block, 0, 0.01, 0, notchedBlockVolume(), 1e-4},
+        {block, 0, 0.01, 1, notchedBlockVolume(), 1e-4},
+        {block, 8, 0, 1, notchedBlockVolume(), 1e-2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.body << " " << c.segments << " " << c.format);
+        const int shell = 0;
+        utWriteStl(path.c_str(), 1, &c.body, &shell, c.segments, c.tolerance, c.format);
+        ASSERT_EQ(level(), 0);
+        const StlMesh mesh = readStl(path);
+        EXPECT_EQ(mesh.binary, c.format == 1);
+        EXPECT_GT(mesh.triangles(), 0u);
+        EXPECT_NEAR(mesh.volume() / c.volume - 1, 0, c.relative);
+        EXPECT_FALSE(anyFaceMeshed(c.body)) << "the model's shapes must not hold the mesh";
+    }
+}
+
+TEST_F(ExchangeTest, FinerSegmentsGiveMoreTriangles)
+{
+    const int cylinder = makeBody();
+    double base[3] = {0, 0, 0};
+    gmGenCyli(base, 10, 10, 1);
+    const std::string path = (folder / "c.stl").string();
+    const int shell = 0;
+    size_t previous = 0;
+    for (int segments : {1, 2, 8}) {
+        utWriteStl(path.c_str(), 1, &cylinder, &shell, segments, 0, 1);
+        const size_t triangles = readStl(path).triangles();
+        EXPECT_GT(triangles, previous) << segments;
+        previous = triangles;
+    }
+}
+
+TEST_F(ExchangeTest, OneShellOfABody)
+{
+    const int body = makeBox(10, 10, 10);
+    double far[3] = {100, 0, 0};
+    gmGenBlock(far, 20, 20, 20);
+    int n = 0;
+    int* shells = rbBShell(body, &n);
+    ASSERT_EQ(n, 2);
+    const int second = shells[1];
+    db_Free(shells);
+    const std::string path = (folder / "one.stl").string();
+    utWriteStl(path.c_str(), 1, &body, &second, 0, 0.1, 0);
+    EXPECT_NEAR(readStl(path).volume(), 8000, 1e-3);
+}
+
+TEST_F(ExchangeTest, IgesRoundTripMakesANewModelWithTheBodies)
+{
+    const int box = makeBox(10, 20, 30);
+    const int block = notchedBlock();
+    const int bodies[] = {box, block}, shells[] = {0, 0};
+    const std::string path = (folder / "two parts \"x\".igs").string();
+    utWriteIges(path.c_str(), 2, bodies, shells);
+    ASSERT_EQ(level(), 0);
+
+    const int current = rbMCurrent();
+    int model = 0;
+    utReadIges(path.c_str(), &model);
+    ASSERT_EQ(level(), 0);
+    ASSERT_NE(model, 0);
+    EXPECT_NE(model, current);
+    EXPECT_EQ(rbMCurrent(), current) << "reading leaves the current model";
+
+    prPushModel(model);
+    EXPECT_EQ(rbMBodyNumber(model), 2);
+    EXPECT_NEAR(bodyVolume(1) / 6000 - 1, 0, 1e-6);
+    EXPECT_NEAR(bodyVolume(2) / notchedBlockVolume() - 1, 0, 1e-6);
+    prPopModel();
+}
+
+TEST_F(ExchangeTest, FailuresRaiseAndLeaveModelAndFilesAlone)
+{
+    const int box = makeBox();
+    const int shell = 0;
+    // A folder that is a plain file cannot take a new file, whoever runs the test.
+    const fs::path locked = folder / "plain";
+    std::ofstream(locked) << "x";
+    const std::string existing = (folder / "old.stl").string();
+    std::ofstream(existing) << "old";
+    const std::string garbage = (folder / "garbage.igs").string();
+    std::ofstream(garbage) << "this is no IGES file\n";
+
+    const std::uint64_t before = revision();
+    const int models = modelCount();
+    const struct {
+        const char* what;
+        std::function<void()> run;
+        int error;
+    } cases[] = {
+        {"STL into a folder that is a file",
+         [&] { utWriteStl((locked / "x.stl").c_str(), 1, &box, &shell, 2, 0, 0); }, 3808},
+        {"STL into a missing folder",
+         [&] { utWriteStl((folder / "missing" / "x.stl").c_str(), 1, &box, &shell, 2, 0, 0); }, 3808},
+        {"IGES into a folder that is a file",
+         [&] { utWriteIges((locked / "x.igs").c_str(), 1, &box, &shell); }, 3808},
+        {"STL of a dead body", [&] { const int dead = 9; utWriteStl(existing.c_str(), 1, &dead, &shell, 2, 0, 0); },
+         2003},
+        {"STL format 2", [&] { utWriteStl(existing.c_str(), 1, &box, &shell, 2, 0, 2); }, 2007},
+        {"STL without tolerance", [&] { utWriteStl(existing.c_str(), 1, &box, &shell, 0, 0, 0); }, 2007},
+        {"STL of no elements", [&] { utWriteStl(existing.c_str(), 0, nullptr, nullptr, 2, 0, 0); }, 2007},
+        {"IGES from a missing file",
+         [&] { int m = 0; utReadIges((folder / "none.igs").c_str(), &m); EXPECT_EQ(m, 0); }, 3808},
+        {"IGES from a file that is none",
+         [&] { int m = 0; utReadIges(garbage.c_str(), &m); EXPECT_EQ(m, 0); }, 3820},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        dbErrCode = 0;
+        c.run();
+        EXPECT_EQ(level(), 2);
+        EXPECT_EQ(number(), c.error);
+    }
+    EXPECT_EQ(revision(), before);
+    EXPECT_EQ(modelCount(), models);
+    std::ifstream old(existing);
+    std::string text;
+    old >> text;
+    EXPECT_EQ(text, "old");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 3) << "no temporary left";
+}
+
+// ---- Through command text -------------------------------------------------------------------------------------------
+
+class ExchangeTextTest : public WordTextTest {
+protected:
+    TestFolder files;
+
+    void SetUp() override
+    {
+        WordTextTest::SetUp();
+        ASSERT_EQ(bodyOnFrame(), 1);
+        ASSERT_EQ(run("#c{Coord[0,0,0]} #l{10} #l{20} #l{30} $Block $pop;"), 0) << code;
+        ASSERT_EQ(bodyOnFrame("#h{Plane[[100,0,0],[0,0,1],[1,0,0]]}"), 2);
+        ASSERT_EQ(run("#c{Coord[0,0,0]} #r{5} #l{10} #j{4} $Cylind $pop;"), 0) << code;
+    }
+
+    // A path in the test folder as the composers quote it.
+    std::string file(const std::string& name) const { return "#f{" + *KernelQuote((files.path / name).string()) + "}"; }
+    std::string path(const std::string& name) const { return (files.path / name).string(); }
+};
+
+TEST_F(ExchangeTextTest, StlTextsWriteTheListedBodiesAndShells)
+{
+    const double cylinder = M_PI * 25 * 10;
+    const int shell = shells(2).at(0);
+    const struct {
+        std::string text, name;
+        bool binary;
+        double volume, relative;
+    } cases[] = {
+        {"[ #B{BID[1]} #B{BID[2]} ] #j{4} #m{1} $wrstl1", "two $;\"parts\".stl", true, 6000 + cylinder, 1e-2},
+        {"#B{BID[1]} #j{2} #m{0} $wrstl1", "box.stl", false, 6000, 1e-6},
+        {"[ #S{SH[2," + std::to_string(shell) + "]} ] #l{0.001} #m{0} $wrstl2", "shell.stl", false, cylinder, 5e-4},
+        {"#B{BID[2]} #l{0.001} #m{1} $wrstl2", "cyl.stl", true, cylinder, 5e-4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        ASSERT_EQ(run(file(c.name) + " " + c.text + ";"), 0) << code;
+        const StlMesh mesh = readStl(path(c.name));
+        EXPECT_EQ(mesh.binary, c.binary);
+        EXPECT_NEAR(mesh.volume() / c.volume - 1, 0, c.relative);
+    }
+    EXPECT_EQ(trGetDegree(trGetCurrentNode()), 0) << "exports add no history step";
+}
+
+TEST_F(ExchangeTextTest, IgesWrittenAndReadIntoANewModel)
+{
+    ASSERT_EQ(run(file("a b.igs") + " [ #B{BID[1]} #B{BID[2]} ] [ #m{1} #m{1} #m{1} #m{1} #m{1} ] $wriges9;"), 0)
+        << code;
+    ASSERT_EQ(run(file("a b.igs") + " [ #m{1} #m{1} #m{1} #m{1} #m{1} #m{1} #m{1} #m{1} #m{1} #m{0} #m{0} ] "
+                                    "[ #q{0.01} #q{0.01} #q{0.01} ] [ #q{0.1} ] $rdiges4 $selrmdl;"),
+              0)
+        << code;
+    EXPECT_NE(rbMCurrent(), 1);
+    EXPECT_EQ(rbMBodyNumber(rbMCurrent()), 2);
+    EXPECT_NEAR(bodyVolume(1), 6000, 1e-6);
+    EXPECT_NEAR(bodyVolume(2) / (M_PI * 25 * 10) - 1, 0, 1e-6);
+
+    ASSERT_EQ(run(file("one.igs") + " #B{BID[2]} #m{1} #m{0} #m{0} #m{0} #j{8} $wriges1;"), 0) << code;
+    ASSERT_EQ(run(file("one.igs") + " $rdiges1 $selrmdl;"), 0) << code;
+    EXPECT_EQ(rbMBodyNumber(rbMCurrent()), 1);
+    EXPECT_NEAR(bodyVolume(1) / (M_PI * 25 * 10) - 1, 0, 1e-6);
+}
+
+TEST_F(ExchangeTextTest, ModelFileOfTheWholeModel)
+{
+    ASSERT_EQ(run(file("part.krv") + " $getrmdl2 $write1;"), 0) << code;
+    int model = 0;
+    utReadModel(path("part.krv").c_str(), &model, 0);
+    ASSERT_NE(model, 0);
+    prPushModel(model);
+    EXPECT_EQ(rbMBodyNumber(model), 2);
+    EXPECT_NEAR(bodyVolume(1), 6000, 1e-6);
+    prPopModel();
+}
+
+TEST_F(ExchangeTextTest, PartProgramRebuildsTheBodyOnAnotherFrame)
+{
+    // Body 2: a 5-radius cylinder 10 high on frame 3 at (100, 0, 0); a block beside it in the same body.
+    ASSERT_EQ(run("#c{Coord[20,0,0]} #l{4} #l{4} #l{4} $Block $pop;"), 0) << code;
+    ASSERT_EQ(rbFBody(3), 2);
+    const double volume = bodyVolume(2);
+    ASSERT_EQ(run("#F{FID[3]} " + file("part program.txt") + " $save1;"), 0) << code;
+    std::ifstream saved(path("part program.txt"));
+    std::string first;
+    std::getline(saved, first);
+    EXPECT_EQ(first, "#h{Plane[[0,0,0],[0,0,1],[1,0,0]]} $deffrm1 $selfrm $pop $defbd $bndfrm;");
+
+    // Placed on a frame at (0, 0, 500) whose x axis is the model's y axis.
+    rbSetMcMode(1);
+    ASSERT_EQ(run("#h{Plane[[0,0,500],[0,0,1],[0,1,0]]} $deffrm2 $pop;"), 0) << code;
+    const int target = rbMFrameNumber(rbMCurrent());
+    const int current = rbFCurrent();
+    ASSERT_EQ(run("#F{FID[" + std::to_string(target) + "]} " + file("part program.txt") + " #m{0} $call1;"), 0)
+        << code;
+    EXPECT_EQ(rbGetMcMode(), 1) << "the caller's coordinate mode is back";
+    EXPECT_EQ(rbFCurrent(), current) << "the caller's frame is current again";
+    const int part = rbMBodyNumber(rbMCurrent());
+    EXPECT_EQ(part, 3);
+    EXPECT_NEAR(bodyVolume(part), volume, 1e-6);
+    double box[6];
+    raBBoundBox(part, box);
+    const double expected[6] = {-5, -5, 500, 5, 22, 510};  // the block's x becomes y
+    for (int i = 0; i < 6; ++i)
+        EXPECT_NEAR(box[i], expected[i], 1e-6) << i;
+    EXPECT_NE(rbBFirstFrame(part), target) << "the part has a frame of its own";
+}
+
+TEST_F(ExchangeTextTest, PartProgramsRunRestricted)
+{
+    std::ofstream(path("undo.txt")) << "$undo;";
+    std::ofstream(path("write.txt")) << file("out.krv") << " $getrmdl2 $write1;";
+    std::ofstream(path("nested.txt")) << "#F{FID[1]} " << file("undo.txt") << " #m{0} $call1;";
+    std::ofstream(path("broken.txt")) << "#h{Plane[[0,0,0],[0,0,1],[1,0,0]]} $deffrm1 $selfrm $pop $defbd $bndfrm;\n"
+                                         "#U{\"AAAA\"} $shlset1;";
+    std::ofstream(path("syntax.txt")) << "#c{Coord[0,0 $Block;";
+    const std::uint64_t revision = kit::currentModel()->content.revision;
+    void* node = trGetCurrentNode();
+    const struct {
+        std::string name;
+        int status, code;
+    } cases[] = {
+        {"undo.txt", 3, -4},   {"write.txt", 3, -4},  {"nested.txt", 3, -4},
+        {"broken.txt", 2, 3806}, {"syntax.txt", 3, -1}, {"missing.txt", 2, 3808},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(run("#F{FID[2]} " + file(c.name) + " #m{0} $call1;"), c.status) << code;
+        EXPECT_EQ(c.status == 2 ? (code >> 10) & 0xFFF : code, c.code);
+        run(";!");
+        EXPECT_EQ(kit::currentModel()->content.revision, revision);
+        EXPECT_EQ(trGetCurrentNode(), node);
+        EXPECT_EQ(rbBInStatus(3), 0) << "no part body stays";
+    }
+    EXPECT_FALSE(fs::exists(path("out.krv")));
+}
+
+TEST_F(ExchangeTextTest, FailuresAndPartPrograms)
+{
+    std::ofstream(path("plain")) << "x";
+    const std::uint64_t revision = kit::currentModel()->content.revision;
+    const int current = rbMCurrent();
+    const struct {
+        std::string text;
+        int status, code;
+    } cases[] = {
+        {file("plain/x.stl") + " #B{BID[1]} #j{2} #m{0} $wrstl1;", 2, 3808},
+        {file("none/x.igs") + " #B{BID[1]} [ #m{1} ] $wriges8;", 2, 3808},
+        {file("plain/x.krv") + " $getrmdl2 $write1;", 2, 3808},
+        {file("missing.igs") + " $rdiges1 $selrmdl;", 2, 3808},
+        {file("plain") + " $rdiges1 $selrmdl;", 2, 3820},
+        {file("x.stl") + " #B{BID[1]} #j{0} #m{0} $wrstl1;", 2, 2007},
+        {file("x.stl") + " #B{BID[1]} #l{0.1} #m{2} $wrstl2;", 3, -4},
+        {file("x.stl") + " #F{FID[2]} #l{0.1} #m{0} $wrstl2;", 3, -4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        ASSERT_EQ(run(c.text), c.status);
+        EXPECT_EQ(c.status == 2 ? (code >> 10) & 0xFFF : code, c.code);
+        run(";!");
+        EXPECT_EQ(rbMCurrent(), current);
+        EXPECT_EQ(kit::currentModel()->content.revision, revision);
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(files.path), fs::directory_iterator()), 1);
+
+    kit::lang::Interpreter& in = kit::lang::interpreter();
+    for (const std::string& text :
+         {file("p.stl") + " #B{BID[1]} #j{2} #m{0} $wrstl1", file("p.igs") + " #B{BID[1]} [ #m{1} ] $wriges9",
+          file("p.krv") + " $getrmdl2 $write1", file("p.igs") + " $rdiges1", "#F{FID[2]} " + file("p.txt") + " $save1",
+          "#F{FID[2]} " + file("p.txt") + " #m{0} $call1"}) {
+        EXPECT_EQ(in.runProgram(text), kit::lang::Outcome::ArgumentError) << text;
+        in.clear();
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(files.path), fs::directory_iterator()), 1);
+}
+
+}  // namespace

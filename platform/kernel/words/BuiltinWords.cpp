@@ -1,0 +1,17 @@
+// Every built-in word family, registered into one interpreter.
+#include "WordFamilies.h"
+#include "language/Interpreter.h"
+
+namespace kit::lang {
+
+void registerBuiltinWords(Interpreter& interpreter)
+{
+    registerStackWords(interpreter);
+    registerPrimitiveWords(interpreter);
+    registerModelWords(interpreter);
+    registerBooleanWords(interpreter);
+    registerHistoryWords(interpreter);
+    registerExchangeWords(interpreter);
+}
+
+}  // namespace kit::lang
