@@ -1,7 +1,10 @@
 #include "CustomCommand.h"
 
+#include <cstring>
+
 #include "KitCore.h"
 #include "KitLanguage.h"
+#include "WordFamilies.h"
 
 namespace {
 
@@ -298,10 +301,22 @@ constexpr ErrorWord kErrorWords[] = {
 
 }  // namespace
 
+// The callback a family gives for the word, else the table's own.
+CustomCallback CallbackOf(const CustomWord& word)
+{
+    for (auto family : {AttributeWordCallbacks, StoneWordCallbacks, TextureWordCallbacks, HighlightWordCallbacks,
+                        TopologyWordCallbacks, InclusionWordCallbacks})
+        for (const WordCallback& given : family())
+            if (std::strcmp(given.word, word.word) == 0)
+                return given.callback;
+    return word.callback;
+}
+
 int RegistCustomCommand()
 {
     int refused = 0;
-    for (const CustomWord& word : kCustomWords) refused |= ioDefineCommand(word.templ, word.callback);
+    for (const CustomWord& word : kCustomWords)
+        refused |= ioDefineCommand(word.templ, CallbackOf(word));
     return refused;
 }
 

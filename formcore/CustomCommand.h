@@ -22,12 +22,17 @@ int RegistCustomCommand();
 // The word naming a custom error number (bits 10-21 of code), or null for a number without one.
 const char* GetCustomErrorWord(int code);
 
-// One custom word: its name, its template exactly as registered and its callback.
+using CustomCallback = int (*)(int inputCount, void* args);
+
+// One custom word: its name, its template exactly as registered and its callback until its family gives one.
 struct CustomWord {
     const char* word;
     const char* templ;
-    int (*callback)(int inputCount, void* args);
+    CustomCallback callback;
 };
+
+// The callback registered for the word: its family's, else the table's own.
+CustomCallback CallbackOf(const CustomWord& word);
 
 // The custom words in registration order.
 std::span<const CustomWord> CustomWords();

@@ -109,6 +109,8 @@ TEST_F(CustomCommandTest, EveryWordRegistersAndAnUnbuiltWordFailsWithItsOwnError
 {
     EXPECT_EQ(RegistCustomCommand(), 0);
     for (const CustomWord& entry : CustomWords()) {
+        if (CallbackOf(entry) != entry.callback)
+            continue;  // built by its family, tested there
         SCOPED_TRACE(entry.word);
         dbErrCode = 0;
         const ioCiStat status = Run((std::string(entry.word) + ";").c_str());

@@ -1,0 +1,6 @@
+#include "WordFamilies.h"
+
+std::span<const WordCallback> AttributeWordCallbacks()
+{
+    return {};
+}

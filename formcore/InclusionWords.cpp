@@ -1,0 +1,6 @@
+#include "WordFamilies.h"
+
+std::span<const WordCallback> InclusionWordCallbacks()
+{
+    return {};
+}
