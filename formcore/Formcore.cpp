@@ -110,6 +110,24 @@ int CFormcore::prCreModel(int* model, int* second, char* name, dbMatrix* frame)
     return KitSucceeded() ? 1 : 0;
 }
 
+int CFormcore::prMevvl(int body, int* edge, int* vertex1, int* vertex2, int* loop, dbCurve* curve)
+{
+    ::prMevvl(body, edge, vertex1, vertex2, loop, curve);
+    return KitSucceeded() ? 1 : 0;
+}
+
+int CFormcore::prMng(int body, int loop)
+{
+    ::prMng(body, loop);
+    return KitSucceeded() ? 1 : 0;
+}
+
+int CFormcore::smGlueCurve(int body, int* loops, int n)
+{
+    db_Free(::smGlueCurve(body, loops, n));
+    return KitSucceeded() ? 1 : 0;
+}
+
 int CFormcore::sfTessellate(dbSurface* surface, int count, double tolerance, int flags, sfPolyPntTab* points,
                             dbPolygon* polygon)
 {

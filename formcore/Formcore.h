@@ -30,6 +30,10 @@ public:
     // prChgModel with a second word that is discarded.
     int prSelModel(int model);
     int prCreModel(int* model, int* second, char* name, dbMatrix* frame);
+    int prMevvl(int body, int* edge, int* vertex1, int* vertex2, int* loop, dbCurve* curve);
+    int prMng(int body, int loop);
+    // The list of glued wires the kit returns is freed at once.
+    int smGlueCurve(int body, int* loops, int n);
 
     // The kit's tessellation with flag bit 0 moved to bit 8; its result unchanged.
     int sfTessellate(dbSurface* surface, int count, double tolerance, int flags, sfPolyPntTab* points,

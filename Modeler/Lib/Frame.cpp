@@ -1,6 +1,16 @@
 #include "Frame.h"
 
-#include "KitGeometry.h"
+#include "Archive.h"
+#include "DisplayTables.h"
+#include "GLViewport.h"
+#include "KitModel.h"
+#include "UnderlayImage.h"
+
+#include <GL/gl.h>
+
+#include <cstdio>
+
+IMPLEMENT_SERIAL(CFrame, CElement, 0)
 
 namespace {
 
@@ -21,13 +31,180 @@ CCoord Mapped(const double m[16], const CCoord& p, bool isPoint)
     return CCoord(out[0], out[1], out[2]);
 }
 
+const char* const kAxisNames[3] = {"X", "Y", "Z"};
+
 }  // namespace
 
-CFrame::CFrame() : CEntity(1, 1)
+CFrame::CFrame() : CElement(ELEM_FRAME, 1)
 {
     SetIdentity(worldToFrame);
     SetIdentity(frameToWorld);
+    for (int i = 0; i < 3; ++i)
+        labels[i].text = kAxisNames[i];
+}
+
+CFrame::CFrame(int frameNumber) : CFrame()
+{
+    number = frameNumber;
+    char text[64];
+    std::snprintf(text, sizeof text, frameNumber == 1 ? "モデル作業平面 %d" : "作業平面 %d", frameNumber);
+    name = text;
+    for (CText& label : labels) {
+        label.height = 4.0;
+        label.width = 3.0;
+        label.stroke = 0;
+    }
+}
+
+CFrame::~CFrame() = default;
+
+int CFrame::Build(CDisplayTables* displayList, CElement* ownerElement, int mode)
+{
+    CElement::Build(displayList, ownerElement, mode);
+    BuildPrimitives(displayList, ownerElement, mode);
+    if (mode != 3) {
+        rbFMatrix(number, frameToWorld, worldToFrame);
+        rbFBody(number, &bodyNumber);
+    }
+    return 1;
+}
+
+void CFrame::BuildPrimitives(CDisplayTables*, CElement*, int)
+{
+    if (atIsName(number, 0, ELEM_FRAME, "FRNAME") != 1)
+        return;
+    char buffer[257] = {};
+    if (atGet(number, 0, ELEM_FRAME, "FRNAME", 256, buffer) >= 1)
+        SetName(buffer);
+    else
+        dbErrCode = 0;
+}
+
+void CFrame::Draw(CDisplayTables* displayList, CGLViewport* view)
+{
+    if (!IsStateSet())
+        DrawFrame(displayList, view, state);
+}
+
+void CFrame::DrawState(CDisplayTables* displayList, CGLViewport* view, int flags)
+{
+    DrawFrame(displayList, view, flags);
+}
+
+void CFrame::DrawPickFiltered(CDisplayTables* displayList, CGLViewport* view, CPickContext*, int)
+{
+    if (!visible || GetLock())
+        return;
+    glPushName(GLuint(number));
+    DrawFrame(displayList, view, state);
+    glPopName();
+}
+
+int CFrame::DrawFrame(CDisplayTables* displayList, CGLViewport* view, int flags)
+{
+    if (!visible || view->m_bLineImage || view->m_bImage)
+        return 0;
+    CCoord towardsViewer;
+    view->VectorToWorkPlane(towardsViewer);
+    glNormal3d(-towardsViewer.x, -towardsViewer.y, -towardsViewer.z);
+    int drawn = 0;
+    if (number == 1) {
+        if (view->m_displaySwitches[0]) {
+            glPushAttrib(GL_LIGHTING_BIT);
+            DrawAxes(displayList, view, flags, 3);
+            glPopAttrib();
+            drawn = 1;
+        }
+    } else if (view->m_displaySwitches[1]) {
+        const CElement* body = displayList->FindElement(ELEM_BODY, bodyNumber, 0);
+        if (!body || body->visible) {
+            LightingOff lighting;
+            DrawAxes(displayList, view, flags, 2);
+            drawn = 1;
+        }
+    }
+    if (drawn && underlay)
+        underlay->Draw(view);
+    return drawn;
+}
+
+void CFrame::DrawAxes(CDisplayTables* displayList, CGLViewport* view, int flags, int axisCount)
+{
+    CAttribute drawing(displayList->Attribute(DA_FRAME));
+    ApplyStateColour(displayList, drawing, flags);
+    if (view->m_bPrinting)
+        drawing.material.color = PrintColour(view, drawing.material.color);
+    {
+        LightingOff lighting;
+        drawing.ApplyGL(0);
+    }
+    const double length = view->PickRayHit(0.2, 1);
+    const CCoord origin = TransformPoint(CCoord(0, 0, 0));
+    const CCoord ends[3] = {TransformPoint(CCoord(length, 0, 0)), TransformPoint(CCoord(0, length, 0)),
+                            TransformPoint(CCoord(0, 0, length))};
+    glBegin(GL_LINES);
+    for (int i = 0; i < axisCount; ++i) {
+        glVertex3d(origin.x, origin.y, origin.z);
+        glVertex3d(ends[i].x, ends[i].y, ends[i].z);
+    }
+    glEnd();
+    if (displayList->PickFilterTakes(PF_FRAMES))
+        return;
+    for (int i = 0; i < axisCount; ++i) {
+        labels[i].position = ends[i];
+        view->LookAt(ends[i], labels[i].orientation);
+        labels[i].Draw(view);
+    }
+}
+
+CId& CFrame::GetId(CId& out) const
+{
+    return CElement::GetId(out);
+}
+
+int CFrame::LoadDisplayAttributes()
+{
+    return LoadKernelFlags(rbFInStatus(number), number, 0, ELEM_FRAME);
+}
+
+int CFrame::SaveDisplayAttributes()
+{
+    return SaveKernelFlags(rbFInStatus(number), number, 0, ELEM_FRAME);
 }
 
 CCoord CFrame::TransformPoint(CCoord point) const { return Mapped(frameToWorld, point, true); }
+CCoord CFrame::TransformPointInv(CCoord point) const { return Mapped(worldToFrame, point, true); }
 CCoord CFrame::TransformVector(CCoord vector) const { return Mapped(frameToWorld, vector, false); }
+CCoord CFrame::TransformVectorInv(CCoord vector) const { return Mapped(worldToFrame, vector, false); }
+
+void CFrame::GetPlane(CPlane& out) const
+{
+    for (int i = 0; i < 3; ++i) {
+        out.origin[i] = frameToWorld[12 + i];
+        out.normal[i] = frameToWorld[8 + i];
+        out.xDir[i] = frameToWorld[i];
+    }
+}
+
+int CFrame::SetUnderlay(CUnderlayImage* image)
+{
+    underlay.reset(image);
+    return 1;
+}
+
+int CFrame::DeleteCache()
+{
+    underlay.reset();
+    return 1;
+}
+
+int CFrame::UpdateCache()
+{
+    if (underlay)
+        underlay->Toggle();
+    return 1;
+}
+
+int CFrame::HasCache() const { return underlay && underlay->HasPicture() ? 1 : 0; }
+
+int CFrame::IsUnderlayShown() const { return underlay ? underlay->shown : 0; }

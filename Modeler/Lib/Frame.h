@@ -1,22 +1,72 @@
-// CFrame: a work frame of the kernel model, the coordinate system in which the user sketches and
-// places parts. So far it holds the frame's two placement matrices and maps points and vectors from
-// frame to model coordinates; the matrices are in the kit's layout (rows x, y, z axis and
-// origin), so the kit's transformations take them as they are.
+// CFrame: the mirror of a work frame (work plane) of the kernel model, a coordinate system in which
+// the user sketches and places parts. It keeps the frame's two matrices in the kit's layout (rows
+// x, y, z axis and origin, so the kit's transformations take them as they are), the body that owns
+// the frame, its name from "FRNAME" and its display and lock flags; it draws itself as short axes with
+// "X", "Y" (and "Z" for frame 1) labels of constant screen size, and may carry an underlay image.
 #pragma once
 
 #include "Coord.h"
-#include "Entity.h"
+#include "Element.h"
+#include "Plane.h"
+#include "PrimitiveText.h"
 
-class CFrame : public CEntity {
+#include <memory>
+
+class CUnderlayImage;
+
+class CFrame : public CElement {
+    DECLARE_SERIAL(CFrame)
 public:
-    // Kind 1, frame 1, both matrices the identity.
+    // Kind 1, frame 1, both matrices the identity, the labels, no underlay.
     CFrame();
+    // Named "モデル作業平面 1" for frame 1, "作業平面 n" otherwise; bitmap labels.
+    explicit CFrame(int frameNumber);
+    ~CFrame() override;
 
-    // Copies of the argument mapped from frame to model coordinates; the vector form leaves out
-    // the translation.
+    void Draw(CDisplayTables* displayList, CGLViewport* view) override;
+    // The flags as given: 255 draws in the "Target" colour.
+    void DrawState(CDisplayTables* displayList, CGLViewport* view, int flags) override;
+    // Pushes the frame number only.
+    void DrawPickFiltered(CDisplayTables* displayList, CGLViewport* view, CPickContext* pick, int flag) override;
+    // Unless mode is 3: the matrices and the owning body. Always 1.
+    int Build(CDisplayTables* displayList, CElement* ownerElement, int mode) override;
+    // The name from "FRNAME" when the frame carries it.
+    void BuildPrimitives(CDisplayTables* displayList, CElement* ownerElement, int mode) override;
+    CId& GetId(CId& out) const override;
+    int LoadDisplayAttributes() override;
+    int SaveDisplayAttributes() override;
+
+    // Copies of the argument: frame to model coordinates and back; the vector forms leave out the
+    // translation.
     CCoord TransformPoint(CCoord point) const;
+    CCoord TransformPointInv(CCoord point) const;
     CCoord TransformVector(CCoord vector) const;
+    CCoord TransformVectorInv(CCoord vector) const;
+    // Origin, normal and X axis of the frame in model coordinates.
+    void GetPlane(CPlane& out) const;
+
+    // Axes, labels and underlay; 0 when nothing was drawn.
+    int DrawFrame(CDisplayTables* displayList, CGLViewport* view, int flags);
+
+    // Deletes the current underlay and takes the given one (null allowed). Returns 1.
+    int SetUnderlay(CUnderlayImage* image);
+    // The caller owns the returned underlay; the frame has none afterwards.
+    CUnderlayImage* TakeUnderlay() { return underlay.release(); }
+    CUnderlayImage* GetUnderlay() const { return underlay.get(); }
+    int DeleteCache();
+    // Toggles the underlay's shown flag when it holds an image. Returns 1.
+    int UpdateCache();
+    int HasCache() const;
+    int IsUnderlayShown() const;
 
     double worldToFrame[16];
     double frameToWorld[16];   // row 3 the origin, row 2 the normal, row 0 the X axis in model coordinates
+    int bodyNumber = 0;
+    CText labels[3];
+    std::unique_ptr<CUnderlayImage> underlay;
+
+private:
+    // The axes of the given count from the frame origin, each with its label unless the pick
+    // filter takes frames.
+    void DrawAxes(CDisplayTables* displayList, CGLViewport* view, int flags, int axisCount);
 };

@@ -4,6 +4,7 @@
 #include "GLRender.h"
 #include "ImageBitmap.h"
 #include "ImageFiles.h"
+#include "KitModel.h"
 #include "Registry.h"
 #include "Wnd.h"
 
@@ -610,4 +611,49 @@ int CGLViewport::EndPick()
     glEnable(GL_LIGHTING);
     EndGL();
     return hits;
+}
+
+double CGLViewport::PickRayHit(double x, int flag) const
+{
+    if (flag != 1)
+        return 0.0;
+    // Points of one NDC depth lie on one plane facing the viewer, in either projection.
+    const CCoord target = m_pCamera->GetTarget();
+    const CCoord ndc = ModelToNDC(target);
+    const CCoord across = NDCToModel(CCoord(ndc.x + x, ndc.y, ndc.z));
+    const double length = across.Distance(target);
+    return std::isfinite(length) ? length : 0.0;
+}
+
+void CGLViewport::LookAt(const CCoord& point, CMatrix& out) const
+{
+    const CCoord z = m_pCamera->GetDirection();
+    const double up[3] = {m_pCamera->up.x, m_pCamera->up.y, m_pCamera->up.z}, towardsEye[3] = {z.x, z.y, z.z};
+    double xAxis[3] = {up[1] * towardsEye[2] - up[2] * towardsEye[1], up[2] * towardsEye[0] - up[0] * towardsEye[2],
+                       up[0] * towardsEye[1] - up[1] * towardsEye[0]};
+    clUnitVector(xAxis);
+    const double yAxis[3] = {towardsEye[1] * xAxis[2] - towardsEye[2] * xAxis[1],
+                             towardsEye[2] * xAxis[0] - towardsEye[0] * xAxis[2],
+                             towardsEye[0] * xAxis[1] - towardsEye[1] * xAxis[0]};
+    const double* rows[3] = {xAxis, yAxis, towardsEye};
+    out.SetIdentity();
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c)
+            out.m[r][c] = rows[r][c];
+    out.m[3][0] = point.x;
+    out.m[3][1] = point.y;
+    out.m[3][2] = point.z;
+}
+
+void CGLViewport::VectorToWorkPlane(CCoord& out) const
+{
+    out = m_pCamera->GetViewDirection();
+    if (rbGetMcMode() == 0) {
+        dbMatrix toFrame;
+        rbFMatrix(rbFCurrent(), nullptr, toFrame);
+        const double v[3] = {out.x, out.y, out.z};
+        double mapped[3];
+        clTransVector(toFrame, v, mapped);
+        out = CCoord(mapped[0], mapped[1], mapped[2]);
+    }
 }

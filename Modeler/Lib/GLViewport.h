@@ -29,7 +29,7 @@ class CGLRender;
 class CWnd;
 
 constexpr int kViewHistorySize = 15;
-constexpr int kDisplaySwitchCount = 21;
+constexpr int kDisplaySwitchCount = 26;   // up to 25, no silhouettes in hidden-line mode
 constexpr int kGradientSize = 256;
 constexpr int kPictureSize = 512;
 // First list of the bitmap characters 0 to 254 that a viewport made with font lists builds.
@@ -70,6 +70,15 @@ public:
     void SetCamera(const CCamera& camera) { m_pCamera->Copy(camera); }
     CCoord GetCameraUp() const { return m_pCamera->GetUp(); }
     CCoord GetCameraTarget() const { return m_pCamera->GetTarget(); }
+    CCoord GetEye() const { return m_pCamera->GetEye(); }
+    // With flag 1, the model length that x normalised screen units across cover on the plane
+    // through the camera target facing the viewer; 0 otherwise. Keeps marks a constant screen size.
+    double PickRayHit(double x, int flag) const;
+    // A frame at point whose axes face the camera: rows x, y, z axis and the point.
+    void LookAt(const CCoord& point, CMatrix& out) const;
+    // The view direction (eye to target), in the current work frame's coordinates when the kit is
+    // in frame-coordinate mode.
+    void VectorToWorkPlane(CCoord& out) const;
 
     // History, newest first. PushView stores camera as the newest entry; the oldest of fifteen
     // falls out. PopView drops the newest entry and hands back the one that becomes newest.
@@ -143,6 +152,11 @@ public:
     int m_bHideGrid = 0;
     int m_displaySwitches[kDisplaySwitchCount] = {};
     int m_bPrinting = 0;
+    // Set while the view is rendered into an image for output.
+    int m_bLineImage = 0;
+    int m_bImage = 0;
+    // In display mode 4 the model draws transparent faces sorted, farthest first.
+    int m_bSortedTransparency = 0;
     int m_bPrintWithBackground = 0;
     int m_bPrintGrid = 0;
     // Origin, normal and X direction of the grid and work plane.

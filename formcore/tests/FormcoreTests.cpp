@@ -206,6 +206,36 @@ TEST_F(FormcoreTest, ModelWrappersReportTheKitsErrorLevel)
     EXPECT_EQ(m_formcore.prSelModel(2), 1) << "a caution is no failure";
 }
 
+TEST_F(FormcoreTest, WireWrappersReportTheKitsErrorLevel)
+{
+    ASSERT_EQ(m_formcore.Initialize(), 1);
+    const char* newBody = "#h{Plane[[0,0,0],[0,0,1],[1,0,0]]} $deffrm1 $selfrm $pop $defbd $bndfrm;";
+    ASSERT_EQ(m_formcore.ioInputObject(newBody)->status, 0);
+    const int body = rbBCurrent();
+    dbCurve line{};
+    cv_MallocCurve(&line, 16);
+    auto* ends = static_cast<dbCvLine*>(line.data);
+    int edge = 0, v1 = 0, v2 = 0, first = 0, second = 0;
+    ends->end[0] = 1;
+    EXPECT_EQ(m_formcore.prMevvl(body, &edge, &v1, &v2, &first, &line), 1);
+    EXPECT_EQ(m_formcore.prMng(body, first), 1);
+    ends->start[0] = 1;
+    ends->end[0] = 2;
+    EXPECT_EQ(m_formcore.prMevvl(body, &edge, &v1, &v2, &second, &line), 1);
+    EXPECT_EQ(m_formcore.smGlueCurve(body, nullptr, 0), 1);
+    EXPECT_EQ(rbLEdgeNum(body, rbLStatus(body, first) ? first : second), 2) << "the two wires are one";
+
+    EXPECT_EQ(m_formcore.prMevvl(body, &edge, &v1, &v2, &first, nullptr), 0);
+    EXPECT_EQ(dbErrCode & 3, 2) << "the error word is left for the caller";
+    dbErrCode = 0;
+    EXPECT_EQ(m_formcore.prMng(body, 99), 0);
+    dbErrCode = 0;
+    int missing = 99;
+    EXPECT_EQ(m_formcore.smGlueCurve(body, &missing, 1), 0);
+    cv_FreeCurve(&line);
+    m_formcore.ioInputObject(";!");
+}
+
 TEST(KitTessellationFlagsTest, BitZeroMovesToBitEight)
 {
     struct Case {

@@ -91,6 +91,10 @@ void gmTransformBody(int body, dbMatrix m);
 void gmSimplifyBody(int body);
 // Fuses the body's overlapping solids; wires, sheets and inside-out shells stay as they are.
 void gmMergeShells(int body);
+// Sews the sheets of two free boundaries (class-2 loops of open sheets) of the body together along them; a sheet
+// the gluing closes becomes a solid. 2005 for other loops, 2015 when the boundaries do not lie on one another.
+// The flag is the kit's option word (1).
+void moGlueFace(int body, int flag, int loopA, int loopB);
 
 // ---- The current body and the stack of saved current bodies ----------------------------------------------------
 // A body is made current by making one of its frames current; a body without one gets a frame on the current
@@ -177,6 +181,26 @@ int* rbRCrole(int body, int role, int* count);
 // count {kind, number} pairs of a member; the type word is not needed.
 int* rbRMember(int body, int member, int type, int* count);
 
+// ---- Euler operations ------------------------------------------------------------------------------------------
+// A wire is built edge by edge in the body: curves in the coordinates of the current mode, each starting where the
+// operation says; a curve end must lie on its vertex within dbEps.
+
+// A new wire of one edge on the curve, with new start and end vertices and its loop.
+void prMevvl(int body, int* edge, int* v1, int* v2, int* loop, dbCurve* c);
+// A new edge and end vertex continuing the open wire of the loop from its end vertex fromVertex.
+void prMev(int body, int* edge, int* vertex, int fromVertex, int loop, dbCurve* c);
+// The edge from v1 to v2, the two ends of the open wire of oldLoop, closing it. When the closed wire lies in one
+// plane it becomes a sheet: *loop is its face, whose normal sees the wire run counter-clockwise, a face of class
+// 3 until prMsf; oldLoop lives on as the sheet's free boundary. A wire out of plane stays a closed wire (*loop 0).
+void prMel(int body, int* edge, int* loop, int v1, int v2, int oldLoop, dbCurve* c);
+// Makes the face a shell of its own (a sheet with edges of its own); a wire, or a sheet of one face, is already.
+void prMng(int body, int loop);
+// Gives a face of class 3, or a closed wire, the surface (which its outline must lie on): a face of class 4.
+void prMsf(int body, int loop, dbSurface* s);
+// Glues the open wires of the loops (loops null and n 0: every open wire of the body) where their ends meet within
+// dbEps. Returns the loops of the resulting wires, ending with 0 (db_Free).
+int* smGlueCurve(int body, int* loops, int n);
+
 // ---- Change (access) flags ----------------------------------------------------------------------------------------
 // Body codes: 0 none, 1 new, 2 deleted, 3 attributes only, 4 changed, 5 reset. Entity codes: 0, 1, 2, 3, 4; a dead
 // or never-used number reports 2, also after a clear.
@@ -207,6 +231,21 @@ void raLCenter(int body, int loop, double c[3]);
 void raLSfCenter(int body, int loop, double c[3]);
 int raLSurfSet(int body, int loop, SurfSet* out);
 int raLType(int body, int loop);
+// The face's unit normal, as the face is oriented, at the point of its surface nearest p, which p becomes; a zero
+// normal where the surface has none.
+void raLPntNormal(int body, int loop, double p[3], double n[3]);
+// The chain of edges through the vertex: the edge entered at the vertex, continued at either end by the first
+// further edge (in increasing number) that accept(body, edge, shared vertex, next edge) takes; no edge twice.
+int raEEdseq(int body, int edge, int vertex, int (*accept)(int body, int e1, int v, int e2), EdgeSeq* out);
+// Every edge of the face set's faces once, in loop order (option 1).
+int* raFsEdge(FaceSet* fs, int option, int* count);
+// The face set's boundary: the edges of its faces with no other side in the set, as chains running with their
+// faces, in the order of the faces' loops (rb_FreeEstab).
+int raLTabEdseq(FaceSet* fs, EdgeSeqTable* out);
+// The positions of the edge's start (parameter 0) and end vertices.
+void raEVertexPosition(int body, int edge, double start[3], double end[3]);
+// The point against a face: 3 on the face, 2 on its boundary, 4 off it.
+int raLPntFace(int body, int loop, double p[3]);
 
 // ---- Primitives and booleans --------------------------------------------------------------------------------------
 // Primitives go into the current body, aligned with the current frame.
@@ -232,6 +271,9 @@ void gmGenPolyhd(double centre[3], double radius, int kind, int touching);
 void gmGenHelix(double centre[3], double radius, double height, int turns, int divisions, int direction);
 // op 1 union, 2 first minus second, 3 intersection; the result shells replace both operands in the first body.
 void nsShellBoolean(int bodyA, int shellA, int bodyB, int shellB, int op, int flag, int** shells, int* n);
+// The point against a solid shell (shell 0: every solid of the body): 3 inside, 2 on the boundary, 4 outside;
+// 2005 when the shell is not a solid or the body has none.
+int nsChkInclusion(int body, int shell, double p[3]);
 
 // ---- Model files --------------------------------------------------------------------------------------------------
 // utWriteModel writes the model (mode 2 with its history, 0 without) to a new file beside path and renames it over

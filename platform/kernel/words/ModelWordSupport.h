@@ -15,6 +15,7 @@ void registerFrameWords(Interpreter& interpreter);          // FrameWords.cpp
 void registerBodyWords(Interpreter& interpreter);           // BodyWords.cpp
 void registerConversionWords(Interpreter& interpreter);     // ConversionWords.cpp
 void registerGeometryValueWords(Interpreter& interpreter);  // GeometryValueWords.cpp
+void registerGuideWords(Interpreter& interpreter);          // GuideWords.cpp
 
 using Vec3 = std::array<double, 3>;
 

@@ -106,6 +106,7 @@ void registerModelWords(Interpreter& interpreter)
     registerBodyWords(interpreter);
     registerConversionWords(interpreter);
     registerGeometryValueWords(interpreter);
+    registerGuideWords(interpreter);
 }
 
 }  // namespace kit::lang

@@ -1,0 +1,216 @@
+#include "Edge.h"
+
+#include "Archive.h"
+#include "DisplayTables.h"
+#include "GLRender.h"
+#include "GLViewport.h"
+#include "KitModel.h"
+
+#include <GL/gl.h>
+
+#include <cstdio>
+
+IMPLEMENT_SERIAL(CEdge, CElement, 0)
+
+namespace {
+
+constexpr int kUseShareList = 1;   // GL setting "Use Share list"
+
+void ClearLevelTwo()
+{
+    if ((dbErrCode & 3) == 2)
+        dbErrCode = 0;
+}
+
+}  // namespace
+
+CEdge::CEdge() : CElement(ELEM_EDGE, 0) {}
+
+CEdge::CEdge(int body, int edgeNumber) : CElement(ELEM_EDGE, edgeNumber), bodyNumber(body)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "稜線 %d-%d", body, edgeNumber);
+    name = text;
+}
+
+CEdge::~CEdge()
+{
+    curve.FreePoints();
+    if (glLists[0] && glIsList(glLists[0]))
+        glDeleteLists(glLists[0], 1);
+    glLists[0] = 0;
+}
+
+int CEdge::Build(CDisplayTables* displayList, CElement* ownerElement, int mode)
+{
+    CElement::Build(displayList, ownerElement, mode);
+    BuildPrimitives(displayList, ownerElement, mode);
+    if (mode != 3) {
+        if (!RebuildCurve())
+            return 0;
+        ReadLoopKinds();
+        ReadIs2D();
+    }
+    ClearLevelTwo();
+    return 1;
+}
+
+int CEdge::RebuildCurve()
+{
+    curve.FreePoints();
+    dbCurve record{};
+    rbECurve(bodyNumber, number, &record);
+    if (!record.data || (dbErrCode & 3) >= 2) {
+        ClearLevelTwo();
+        if (record.data)
+            cv_FreeCurve(&record);
+        return 0;
+    }
+    curve.SetFromCurve(&record);
+    cv_FreeCurve(&record);
+    listStale = 1;
+    return 1;
+}
+
+int CEdge::ReadLoopKinds()
+{
+    ngLoop = 0;
+    int first = 0, second = 0;
+    rbELoop(bodyNumber, number, &first, &second);
+    const int firstType = rbLGCType(bodyNumber, first);
+    const int secondType = rbLGCType(bodyNumber, second);
+    ngLoop = firstType == 2 || secondType == 2;
+    return 1;
+}
+
+int CEdge::ReadIs2D()
+{
+    is2D = rbEIs2D(bodyNumber, number, &data2D);
+    ClearLevelTwo();
+    return 1;
+}
+
+void CEdge::Draw(CDisplayTables* displayList, CGLViewport* view)
+{
+    if (IsStateSet())
+        return;
+    if (view->GetDisplayMode() == 8) {
+        DrawHiddenWire(displayList, view);
+        return;
+    }
+    DrawEdge(displayList, view, state);
+    DrawPrimitives(displayList, view, state);
+}
+
+void CEdge::DrawState(CDisplayTables* displayList, CGLViewport* view, int flags)
+{
+    if (flags == STATE_OWN || IsStateSet())
+        flags = state;
+    LightingOff lighting;
+    DrawEdge(displayList, view, flags);
+    DrawPrimitives(displayList, view, flags);
+}
+
+void CEdge::DrawPickFiltered(CDisplayTables* displayList, CGLViewport* view, CPickContext*, int)
+{
+    if (!visible || GetLock())
+        return;
+    const CLayer* layerRecord = displayList->GetLayer(layer);
+    if (!layerRecord || !layerRecord->visible || layerRecord->locked)
+        return;
+    glPushName(GLuint(number));
+    glPushName(GLuint(kind));
+    DrawEdge(displayList, view, 0);
+    glPopName();
+    glPopName();
+}
+
+void CEdge::DrawEdge(CDisplayTables* displayList, CGLViewport* view, int flags)
+{
+    const CLayer* layerRecord = displayList->GetLayer(layer);
+    if (!visible || !layerRecord || !layerRecord->visible)
+        return;
+    CAttribute drawing(layerRecord->attribute);
+    const int mode = view->GetDisplayMode();
+    if (mode == 2 && !is2D) {
+        if (!view->GetOption(2))
+            return;
+        CColor& colour = drawing.material.color;
+        colour.r *= 0.5f;
+        colour.g *= 0.5f;
+        colour.b *= 0.5f;
+    }
+    if (mode == 1 && ngLoop && view->m_displaySwitches[14])
+        drawing = displayList->Attribute(DA_NGLOOP);
+    GetAttribute(drawing);
+    if (view->m_bLineImage) {
+        drawing.material.color.r = drawing.material.color.g = drawing.material.color.b = 0.0f;
+    } else {
+        const int bodyWidth = displayList->Attribute(DA_BODY).lineWidth;
+        if (flags & STATE_REFERENCE)
+            drawing.material.color = displayList->Colour(DA_REFERENCE);
+        if (flags & STATE_TARGET) {
+            drawing.material.color = displayList->Colour(DA_TARGET);
+            if (displayList->Attribute(DA_TARGET).lineWidth != 2)
+                drawing.lineWidth = bodyWidth + 1;
+        } else if (flags & STATE_CANDIDATE) {
+            drawing.material.color = displayList->Colour(DA_CANDIDATE);
+        } else if (flags & STATE_SELECT) {
+            drawing.material.color = displayList->Colour(DA_SELECT);
+            if (displayList->Attribute(DA_SELECT).lineWidth != 2)
+                drawing.lineWidth = bodyWidth + 1;
+        }
+    }
+    if (view->m_bPrinting)
+        drawing.material.color = PrintColour(view, drawing.material.color);
+    drawing.ApplyGL(0);
+    DrawCurve(view, true);
+}
+
+void CEdge::DrawHiddenWire(CDisplayTables* displayList, CGLViewport* view)
+{
+    LightingOff lighting;
+    CAttribute drawing(displayList->Attribute(DA_HIDDWIRE));
+    if (view->m_bPrinting)
+        drawing.material.color = PrintColour(view, drawing.material.color);
+    drawing.ApplyGL(0);
+    DrawCurve(view, false);
+}
+
+void CEdge::DrawCurve(CGLViewport* view, bool honourStale)
+{
+    if (!GetGLSetting(kUseShareList)) {
+        curve.Draw(view);
+        return;
+    }
+    if (honourStale && listStale && glLists[0] && glIsList(glLists[0])) {
+        glDeleteLists(glLists[0], 1);
+        glLists[0] = 0;
+    }
+    if (!glLists[0] || !glIsList(glLists[0])) {
+        glLists[0] = glGenLists(1);
+        glNewList(glLists[0], GL_COMPILE);
+        curve.Draw(view);
+        glEndList();
+        if (honourStale)
+            listStale = 0;
+    }
+    glCallList(glLists[0]);
+}
+
+CId& CEdge::GetId(CId& out) const
+{
+    out.Assign(CId(ELEM_EDGE, 0, bodyNumber, number, 0));
+    out.hit.reset();
+    return out;
+}
+
+int CEdge::LoadDisplayAttributes()
+{
+    return LoadKernelFlags(rbEStatus(bodyNumber, number), bodyNumber, number, ELEM_EDGE);
+}
+
+int CEdge::SaveDisplayAttributes()
+{
+    return SaveKernelFlags(rbEStatus(bodyNumber, number), bodyNumber, number, ELEM_EDGE);
+}

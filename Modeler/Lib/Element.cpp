@@ -1,0 +1,248 @@
+#include "Element.h"
+
+#include "Archive.h"
+#include "DisplayTables.h"
+#include "GLViewport.h"
+#include "KitCore.h"
+#include "Primitive.h"
+
+#include <GL/gl.h>
+
+#include <algorithm>
+#include <utility>
+
+IMPLEMENT_SERIAL(CElement, CEntity, 0)
+
+namespace {
+
+// A kit error of level 2 or 3 clears the word and fails the operation.
+bool ClearedFailure()
+{
+    if ((dbErrCode & 3) >= 2) {
+        dbErrCode = 0;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+CElement::~CElement()
+{
+    DeletePrimitives();
+    attribute.reset();
+}
+
+void CElement::SetAttribute(const CAttribute& other)
+{
+    if (!attribute)
+        attribute = std::make_unique<CAttribute>();
+    attribute->Copy(other);
+}
+
+bool CElement::GetAttribute(CAttribute& out) const
+{
+    if (!attribute)
+        return false;
+    out.material = attribute->material;
+    out.SetLineStyle(attribute->lineStyle);
+    out.SetLineWidth(attribute->lineWidth);
+    return true;
+}
+
+void CElement::CopyElement(const CElement& other)
+{
+    CopyFrom(other);
+    name = other.name;
+    visible = other.visible;
+    lock = other.lock;
+    state = other.state;
+    layer = other.layer;
+    surfaceType = other.surfaceType;
+    boxMin = other.boxMin;
+    boxMax = other.boxMax;
+    trimmed = other.trimmed;
+    innerLoops = other.innerLoops;
+    key = other.key;
+    attribute = other.attribute ? std::make_unique<CAttribute>(*other.attribute) : nullptr;
+}
+
+void CElement::ApplyStateColour(CDisplayTables* displayList, CAttribute& attr, int flags)
+{
+    if (flags & STATE_REFERENCE)
+        attr.material.color = displayList->Colour(DA_REFERENCE);
+    if (flags & STATE_TARGET)
+        attr.material.color = displayList->Colour(DA_TARGET);
+    else if (flags & STATE_CANDIDATE)
+        attr.material.color = displayList->Colour(DA_CANDIDATE);
+    else if (flags & STATE_SELECT)
+        attr.material.color = displayList->Colour(DA_SELECT);
+}
+
+void CElement::Draw(CDisplayTables*, CGLViewport*) {}
+
+void CElement::DrawState(CDisplayTables*, CGLViewport*, int) {}
+
+void CElement::DrawPickFiltered(CDisplayTables*, CGLViewport*, CPickContext*, int) {}
+
+void CElement::DrawForPick(CDisplayTables* displayList, CGLViewport* view)
+{
+    glPushName(GLuint(number));
+    glPushName(GLuint(kind));
+    DrawPrimitives(displayList, view, 0);
+    glPopName();
+    glPopName();
+}
+
+int CElement::Build(CDisplayTables*, CElement* ownerElement, int)
+{
+    owner = ownerElement;
+    return 1;
+}
+
+void CElement::BuildPrimitives(CDisplayTables*, CElement*, int) {}
+
+void CElement::ClearState(int bits)
+{
+    if (bits == 1)
+        bits = STATE_TARGET | STATE_CANDIDATE;
+    state &= ~bits;
+}
+
+void CElement::DrawPrimitives(CDisplayTables* displayList, CGLViewport* view, int flags)
+{
+    for (int i = 0; i < m_nPrimitives; ++i) {
+        CPrimitive* primitive = m_primitives[i];
+        CAttribute copy(primitive->attribute);
+        int ownColours = 1;
+        if (flags & STATE_TARGET) {
+            copy.material.color = displayList->Colour(DA_TARGET);
+            ownColours = 0;
+        } else if (flags & STATE_CANDIDATE) {
+            copy.material.color = displayList->Colour(DA_CANDIDATE);
+            ownColours = 0;
+        } else if (flags & STATE_SELECT) {
+            // Put into the copy but shown only while printing: on screen the primitive keeps its own.
+            copy.material.color = displayList->Colour(DA_SELECT);
+        }
+        if (view->m_bPrinting) {
+            copy.material.color = PrintColour(view, copy.material.color);
+            ownColours = 0;
+        }
+        if (!ownColours) {
+            copy.material.color = PrintColour(view, copy.material.color);
+            copy.ApplyGL(0);
+        }
+        const int saved = primitive->ownAttribute;
+        primitive->ownAttribute = ownColours;
+        primitive->Draw(view);
+        primitive->ownAttribute = saved;
+    }
+}
+
+void CElement::AddPrimitive(CPrimitive* primitive)
+{
+    if (m_nPrimitives == m_nPrimitiveCapacity) {
+        // The framework's pointer-array growth: one slot at first, then an eighth more, 4 to 1024.
+        int capacity = 1;
+        if (m_nPrimitiveCapacity > 0)
+            capacity = m_nPrimitiveCapacity + std::clamp(m_nPrimitives / 8, 4, 1024);
+        auto** grown = new CPrimitive*[capacity]();
+        std::copy(m_primitives, m_primitives + m_nPrimitives, grown);
+        delete[] m_primitives;
+        m_primitives = grown;
+        m_nPrimitiveCapacity = capacity;
+    }
+    m_primitives[m_nPrimitives++] = primitive;
+}
+
+void CElement::DeletePrimitives()
+{
+    for (int i = 0; i < m_nPrimitives; ++i)
+        delete m_primitives[i];
+    delete[] m_primitives;
+    m_primitives = nullptr;
+    m_nPrimitives = 0;
+    m_nPrimitiveCapacity = 0;
+}
+
+void CElement::DrawWithColour(CDisplayTables* displayList, CGLViewport* view)
+{
+    for (int i = 0; i < m_nPrimitives; ++i) {
+        CPrimitive* primitive = m_primitives[i];
+        CAttribute copy(primitive->attribute);
+        copy.material.color = displayList->Colour(DA_BACKGROUND);
+        copy.ApplyGL(0);
+        const int saved = primitive->ownAttribute;
+        primitive->ownAttribute = 0;
+        primitive->Draw(view);
+        primitive->ownAttribute = saved;
+    }
+}
+
+CId& CElement::GetId(CId& out) const
+{
+    out.Assign(CId(kind, 0, number, 0, 0));
+    out.hit.reset();
+    return out;
+}
+
+int CElement::SetDisplayStyle(int value)
+{
+    return std::exchange(displayStyle, value);
+}
+
+int CElement::SetVisible(int on, int)
+{
+    return std::exchange(visible, on);
+}
+
+int CElement::SetLock(int on)
+{
+    return std::exchange(lock, on);
+}
+
+int CElement::LoadKernelFlags(int status, int body, int entity, int kindCode, const char* displayName,
+                              const char* lockName)
+{
+    if (status != 1)
+        return 1;
+    if (atFIsName(body, entity, kindCode, displayName) == 1)
+        atFGet(body, entity, kindCode, displayName, 4, &visible);
+    if (ClearedFailure())
+        return 0;
+    // Both are always written together, so the display flag's presence decides the lock read too.
+    if (atFIsName(body, entity, kindCode, displayName) == 1)
+        atFGet(body, entity, kindCode, lockName, 4, &lock);
+    return ClearedFailure() ? 0 : 1;
+}
+
+int CElement::SaveKernelFlags(int status, int body, int entity, int kindCode, const char* displayName,
+                              const char* lockName)
+{
+    if (status != 1)
+        return 1;
+    atFSet(body, entity, kindCode, displayName, 4, &visible);
+    if (ClearedFailure())
+        return 0;
+    atFSet(body, entity, kindCode, lockName, 4, &lock);
+    return ClearedFailure() ? 0 : 1;
+}
+
+LightingOff::LightingOff() : m_wasOn(glIsEnabled(GL_LIGHTING))
+{
+    if (m_wasOn)
+        glDisable(GL_LIGHTING);
+}
+
+LightingOff::~LightingOff()
+{
+    if (m_wasOn)
+        glEnable(GL_LIGHTING);
+}
+
+CColor PrintColour(const CGLViewport* view, const CColor& colour)
+{
+    CColor copy(colour);
+    return view->GetDrawColor(copy);
+}

@@ -1,0 +1,165 @@
+// CElement: the base of every element of the model mirror, the tree of elements that copies the
+// kernel model for drawing, picking and naming. It carries what all elements share: identity (kind,
+// kernel number, the key in the parent's map), name, visible and lock flags, the state bits that
+// colour an element while it is picked or highlighted, layer, bounding box, parent link, a display
+// override attribute and the element's own drawable primitives. The display-list manager, the
+// commands, the topology pane and the property sheets handle any element through its virtual
+// operations without knowing its class.
+//
+// Elements read the kernel between the display-list manager's push and pop of the model; every
+// kernel element is addressed by (body, entity, kind code), frames and bodies by (own number, 0,
+// kind code).
+#pragma once
+
+#include "Attribute.h"
+#include "Coord.h"
+#include "Entity.h"
+#include "Id.h"
+
+#include <memory>
+#include <string>
+
+class CDisplayTables;
+class CGLViewport;
+class CPickContext;
+class CPrimitive;
+
+// Element kind codes; 0 to 5 and 7 to 9 are the kernel's own entity type codes. Shells use the loop
+// code towards the kernel.
+enum ElementKind {
+    ELEM_MODEL = 0,
+    ELEM_FRAME = 1,
+    ELEM_BODY = 2,
+    ELEM_LOOP = 3,
+    ELEM_EDGE = 4,
+    ELEM_VERTEX = 5,
+    ELEM_GUIDESEAM = 7,
+    ELEM_GUIDEPOINT = 8,
+    ELEM_ROLE = 9,
+    ELEM_SHELL = 35,
+};
+
+// State bits; each selects the colour of the display-list attribute of the same name.
+enum ElementState {
+    STATE_TARGET = 1,
+    STATE_CANDIDATE = 2,
+    STATE_SELECT = 4,
+    STATE_REFERENCE = 8,
+    STATE_OWN = 255,   // as a flags argument of DrawState: the element's own state bits
+};
+
+constexpr int kElementGlListCount = 10;
+
+class CElement : public CEntity {
+    DECLARE_SERIAL(CElement)
+public:
+    CElement() = default;
+    CElement(int kindCode, int kernelNumber) : CEntity(kindCode, kernelNumber) {}
+    // Deletes the primitives in order, then the override.
+    ~CElement() override;
+    CElement(const CElement&) = delete;
+    CElement& operator=(const CElement&) = delete;
+
+    // The display override: a copy of the attribute, made when there is none.
+    void SetAttribute(const CAttribute& other);
+    void DeleteAttribute() { attribute.reset(); }
+    // Without an override false, out untouched. Otherwise the override's material, then its line
+    // style and width through the setters (so -1 leaves out's code), and true.
+    bool GetAttribute(CAttribute& out) const;
+
+    // Entity part, name, flags, state, layer, surface type, box, trim flags, key and a copy of the
+    // override. Owner, sync mark, display style, primitives and GL lists stay this element's own.
+    virtual void CopyElement(const CElement& other);
+    // Bit 8 "Reference", then bit 1 "Target", else 2 "Candidate", else 4 "Select".
+    virtual void ApplyStateColour(CDisplayTables* displayList, CAttribute& attr, int flags);
+    // The normal pass; the base draws nothing.
+    virtual void Draw(CDisplayTables* displayList, CGLViewport* view);
+    // The pass in state colours after the normal one; flags 255 means the own state bits.
+    virtual void DrawState(CDisplayTables* displayList, CGLViewport* view, int flags);
+    // Into the selection buffer, only while visible and not locked (subclasses add layer tests).
+    virtual void DrawPickFiltered(CDisplayTables* displayList, CGLViewport* view, CPickContext* pick, int flag);
+    // Number, then kind on the GL name stack around the primitives.
+    virtual void DrawForPick(CDisplayTables* displayList, CGLViewport* view);
+    // Stores the owner; subclasses then build their primitives and, unless mode is 3, read the
+    // kernel. The mode is the kernel's access code that caused the call. 1 on success.
+    virtual int Build(CDisplayTables* displayList, CElement* ownerElement, int mode);
+    virtual void BuildPrimitives(CDisplayTables* displayList, CElement* ownerElement, int mode);
+    virtual int IsStateSet() const { return state != 0; }
+    virtual void SetState(int bits) { state |= bits; }
+    // 1 clears the target and candidate bits together.
+    virtual void ClearState(int bits);
+    // Every primitive in order, coloured by the state flags.
+    virtual void DrawPrimitives(CDisplayTables* displayList, CGLViewport* view, int flags);
+    // The element owns the primitive from now on.
+    virtual void AddPrimitive(CPrimitive* primitive);
+    virtual void DeletePrimitives();
+    // Every primitive in the "Background" colour (erasing).
+    virtual void DrawWithColour(CDisplayTables* displayList, CGLViewport* view);
+    // Kind, model 0, body = number; elements inside a body give body and entity.
+    virtual CId& GetId(CId& out) const;
+    virtual int GetLayer() const { return layer; }
+    virtual void SetLayer(int n) { layer = n; }
+    virtual std::string GetName() const { return name; }
+    virtual void SetName(const std::string& text) { name = text; }
+    virtual int GetDisplayStyle() const { return displayStyle; }
+    // Each setter returns the previous value; containers pass SetVisible on when recursive.
+    virtual int SetDisplayStyle(int value);
+    virtual int SetVisible(int on, int recursive);
+    virtual int GetLock() const { return lock; }
+    virtual int SetLock(int on);
+    // Visible and lock flags from / to the kernel attributes; the base has none and returns 1.
+    virtual int LoadDisplayAttributes() { return 1; }
+    virtual int SaveDisplayAttributes() { return 1; }
+    virtual CElement* GetOwner() const { return owner; }
+
+    int GetPrimitiveCount() const { return m_nPrimitives; }
+    int GetPrimitiveCapacity() const { return m_nPrimitiveCapacity; }
+    CPrimitive* GetPrimitive(int i) const { return m_primitives[i]; }
+
+    int key = -1;              // the key in the parent's map: -1 until stored, then number
+    std::string name;
+    int visible = 1;
+    int lock = 0;              // locked elements are left out of filtered picking
+    int state = 0;             // ElementState bits
+    int layer = -1;            // -1: none (layer 0 is used)
+    int surfaceType = 0;       // loops: the kernel surface type of their face
+    CCoord boxMin;
+    CCoord boxMax;
+    CElement* owner = nullptr; // the parent; null for the model and until the first Build
+    int trimmed = 0;
+    int innerLoops = 0;
+    int syncMark = 0;          // what the last synchronisation did to the element
+    int displayStyle = 0;      // bit 8 clip plane 0; bits 2, 4 special loop faces
+    std::unique_ptr<CAttribute> attribute;   // display override
+    unsigned glLists[kElementGlListCount] = {};
+
+protected:
+    // The display-attribute pair every kernel-backed element shares: status is the kernel's status
+    // query for the entity (only 1, live, reads or writes). Load reads the visible flag when the
+    // entity carries displayName and the lock flag only then as well; a kit error of level 2 or 3
+    // clears the word and gives 0.
+    int LoadKernelFlags(int status, int body, int entity, int kindCode, const char* displayName = "DISP",
+                        const char* lockName = "LOCK");
+    int SaveKernelFlags(int status, int body, int entity, int kindCode, const char* displayName = "DISP",
+                        const char* lockName = "LOCK");
+
+private:
+    CPrimitive** m_primitives = nullptr;   // in drawing order, owned
+    int m_nPrimitives = 0;
+    int m_nPrimitiveCapacity = 0;
+};
+
+// Switches GL lighting off for a scope and restores it.
+class LightingOff {
+public:
+    LightingOff();
+    ~LightingOff();
+    LightingOff(const LightingOff&) = delete;
+    LightingOff& operator=(const LightingOff&) = delete;
+
+private:
+    unsigned char m_wasOn;
+};
+
+// The copy of colour the viewport's colour adjustment gives while printing, else colour itself.
+CColor PrintColour(const CGLViewport* view, const CColor& colour);

@@ -1,0 +1,808 @@
+#include "Loop.h"
+
+#include "Archive.h"
+#include "DisplayTables.h"
+#include "Edge.h"
+#include "Formcore.h"
+#include "GLRender.h"
+#include "GLViewport.h"
+#include "KernelTolerance.h"
+#include "KitCore.h"
+#include "KitModel.h"
+#include "Layer.h"
+#include "Meshlane.h"
+#include "MirrorModel.h"
+#include "PickContext.h"
+#include "PrimitivePolyline.h"
+#include "Registry.h"
+#include "RenderMaterialPropertyList.h"
+
+#include <GL/gl.h>
+
+#include <cmath>
+#include <cstring>
+
+IMPLEMENT_SERIAL(CLoop, CElement, 0)
+
+namespace {
+
+// GL settings of "View\OpenGL".
+constexpr int kUseShareList = 1;
+constexpr int kUseVertexArray = 2;
+constexpr int kUseTriangleStrip = 3;
+
+constexpr int kStripsWanted = 0x80;
+constexpr int kIsoWireSwitch = 15;
+constexpr int kNoSilhouetteSwitch = 25;
+constexpr int kLoopKind = 3;
+
+// glLists of a loop: the iso wires, then the faces.
+constexpr int kIsoWireList = 0;
+constexpr int kFaceList = 1;
+
+int Level()
+{
+    return dbErrCode & 3;
+}
+
+void ClearLevelTwo()
+{
+    if (Level() == 2)
+        dbErrCode = 0;
+}
+
+bool IsFace(int loopType)
+{
+    return loopType == LOOP_FACE_NEEDING_SURFACE || loopType == LOOP_FACE;
+}
+
+void DeleteList(unsigned& list)
+{
+    if (list && glIsList(list))
+        glDeleteLists(list, 1);
+    list = 0;
+}
+
+void Trace(int body, int loop, const char* format, int line)
+{
+    char text[128];
+    std::snprintf(text, sizeof text, format, body, loop);
+    TraceLog(__FILE__, line, text);
+}
+
+// Surface kinds that have iso-parameter curves, and those that are converted to rational Bézier first.
+bool HasIsoCurves(int kind)
+{
+    switch (kind) {
+    case 80: case 96: case 112: case 128: case 144: case 176: case 192:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool ConvertedForIsoCurves(int kind)
+{
+    return kind == 16 || kind == 32 || kind == 48 || kind == 64;
+}
+
+// The polylines of every curve of a kit table.
+void AppendPolylines(const CurveTable& table, std::vector<std::unique_ptr<CPolyline>>& out)
+{
+    for (int g = 0; g < table.count; ++g) {
+        for (int c = 0; c < table.groups[g].count; ++c) {
+            auto polyline = std::make_unique<CPolyline>();
+            if (polyline->SetFromCurve(&table.groups[g].curves[c]))
+                out.push_back(std::move(polyline));
+        }
+    }
+}
+
+}  // namespace
+
+CLoop::CLoop() : CElement(ELEM_LOOP, 0) {}
+
+CLoop::CLoop(int body, int loopNumber) : CElement(ELEM_LOOP, loopNumber), bodyNumber(body)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "ループ %d-%d", body, loopNumber);
+    name = text;
+}
+
+CLoop::~CLoop()
+{
+    edges.SetSize(0);
+    m_isoWires.clear();
+    for (unsigned& list : glLists)
+        DeleteList(list);
+    FreePolygons();
+    if (renderPrimitive)
+        LiPrimitiveDestroy(renderPrimitive);
+    renderPrimitive = nullptr;
+}
+
+CLayer* CLoop::Layer(CDisplayTables* displayList) const
+{
+    return displayList->GetLayer(layer);
+}
+
+int CLoop::AttributeLoop() const
+{
+    return rbLGCType(bodyNumber, number) == LOOP_INNER ? rbLPloop(bodyNumber, number) : number;
+}
+
+void CLoop::ApplyStateColour(CDisplayTables* displayList, CAttribute& attr, int flags)
+{
+    attr = IsFace(loopType) ? Layer(displayList)->attribute : displayList->Attribute(DA_GILOOP);
+    CElement::ApplyStateColour(displayList, attr, flags);
+}
+
+// ---- Building ---------------------------------------------------------------------------------------------------
+
+int CLoop::Build(CDisplayTables* displayList, CElement* ownerElement, int mode)
+{
+    CElement::Build(displayList, ownerElement, mode);
+    rebuilt = 1;
+    if (mode == 3)
+        return 1;
+
+    edges.SetSize(0);
+    loopType = rbLGCType(bodyNumber, number);
+    if (loopType != LOOP_INNER) {
+        surfaceType = raLType(bodyNumber, number);
+        int trim = 0;
+        rbLTrim(bodyNumber, number, &trim);
+        trimmed = trim;
+        int inner = 0;
+        rbLCloopNum(bodyNumber, number, &inner);
+        innerLoops = inner != 0;
+    } else {
+        innerLoops = 1;
+    }
+
+    int count = 0;
+    int* pairs = rbLEdgeVertex(bodyNumber, number, &count);
+    ClearLevelTwo();
+    const int modelNumber = displayList->model ? displayList->model->number : 0;
+    for (int i = 0; i < count; ++i) {
+        const int edge = pairs[2 * i];
+        edges.ElementAt(edges.GetSize()) = CId(ELEM_EDGE, modelNumber, bodyNumber, edge, 0);
+        CElement* element = displayList->FindElement(ELEM_EDGE, bodyNumber, edge);
+        if (element && element->kind == ELEM_EDGE)
+            static_cast<CEdge*>(element)->ReadLoopKinds();
+    }
+    db_Free(pairs);
+
+    tessellated = 0;
+    renderPrimitiveBuilt = 0;
+    double box[6] = {};
+    raLBoundBox(bodyNumber, number, box);
+    boxMin = CCoord(box[0], box[1], box[2]);
+    boxMax = CCoord(box[3], box[4], box[5]);
+    ClearLevelTwo();
+    return 1;
+}
+
+void CLoop::BuildPrimitives(CDisplayTables* displayList, CElement* ownerShell, int)
+{
+    const int attributeLoop = AttributeLoop();
+    if (displayStyle == 0 && ownerShell)
+        SetDisplayStyle(ownerShell->GetDisplayStyle());
+
+    if (atIsName(bodyNumber, attributeLoop, kLoopKind, "LAYER") == 1) {
+        int value = 0;
+        if (atGet(bodyNumber, attributeLoop, kLoopKind, "LAYER", 4, &value) == 4)
+            SetLayer(value);
+    } else if (displayList->loading) {
+        // A model from before layers: its kernel colours become layers of their own.
+        char colourName[16] = {};
+        if (enGetLoopColor(bodyNumber, attributeLoop, colourName) == 0 || enGetBodyColor(bodyNumber, colourName) == 0) {
+            ColorRec record{};
+            enGetNameColor(colourName, &record);
+            CMaterial material;
+            material.FromKitColor(record);
+            CLayer colourLayer;
+            colourLayer.number = -1;
+            colourLayer.name = material.name;
+            colourLayer.visible = 1;
+            colourLayer.attribute = displayList->Attribute(DA_BODY);
+            colourLayer.attribute.material = material;
+            displayList->layers.FindOrAddByMaterial(colourLayer);
+            SetLayer(colourLayer.number);
+        }
+    } else {
+        SetLayer(-1);
+    }
+    ClearLevelTwo();
+
+    if (!ReadLoopMaterial(displayList->renderMaterials, bodyNumber, attributeLoop, materialNumber))
+        ReadBodyMaterial(displayList->renderMaterials, bodyNumber, materialNumber);
+    if (!ReadLoopTexture(bodyNumber, attributeLoop, textureNumber))
+        ReadBodyTexture(bodyNumber, textureNumber);
+    if (!ReadLoopTextureScale(bodyNumber, attributeLoop, textureScale))
+        ReadBodyTextureScale(bodyNumber, textureScale);
+}
+
+CId& CLoop::GetId(CId& out) const
+{
+    out = CId(ELEM_LOOP, 0, bodyNumber, number, 0);
+    return out;
+}
+
+int CLoop::LoadDisplayAttributes()
+{
+    return LoadKernelFlags(rbLStatus(bodyNumber, number), bodyNumber, number, kLoopKind);
+}
+
+int CLoop::SaveDisplayAttributes()
+{
+    return SaveKernelFlags(rbLStatus(bodyNumber, number), bodyNumber, number, kLoopKind);
+}
+
+// ---- Tessellation -----------------------------------------------------------------------------------------------
+
+void CLoop::FreePolygons()
+{
+    for (dbPolygon& polygon : m_polygons)
+        sfFreePoly(&polygon);
+    m_polygons.clear();
+}
+
+int CLoop::EnsureTessellation()
+{
+    if (tessellated)
+        return 0;
+    FreePolygons();
+    if (IsFace(rbLGCType(bodyNumber, number))) {
+        SurfSet set{};
+        raLSurfSet(bodyNumber, number, &set);
+        if (Level() >= 2 || set.count == 0) {
+            dbErrCode = 0;
+            sf_FreeSfset(&set);
+            return 0;
+        }
+        const bool strips = GetGLSetting(kUseTriangleStrip) != 0;
+        for (int i = 0; i < set.count; ++i) {
+            dbPolygon polygon{};
+            if (TessellateSurface(&set.surfaces[i], &polygon, strips))
+                m_polygons.push_back(polygon);
+            else
+                sfFreePoly(&polygon);
+        }
+        sf_FreeSfset(&set);
+    }
+    facesCompiled = 0;
+    tessellated = 1;
+    return 1;
+}
+
+int CLoop::Retessellate()
+{
+    rebuilt = 1;
+    tessellated = 0;
+    facesCompiled = 0;
+    renderPrimitiveBuilt = 0;
+    return EnsureTessellation();
+}
+
+// Formcore first; a surface it refuses goes to Meshlane when it has an area, else it is skipped.
+int CLoop::TessellateSurface(dbSurface* surface, dbPolygon* polygon, bool strips)
+{
+    if (!g_pcFormcore)
+        return 0;
+    const int count = CPolyline::divisionCount;
+    const double tolerance = CPolyline::divisionTolerance;
+    const int mode = CPolyline::divisionMethod;
+    g_pcFormcore->sfTessellate(surface, count, tolerance, strips ? mode | kStripsWanted : mode, nullptr, polygon);
+    if (Level() != 2)
+        return 1;
+    dbErrCode = 0;
+    const double area = sfSurfArea(surface, 8, 0);
+    if (Level() >= 2 || !(std::fabs(area) > dbEps)) {
+        dbErrCode = 0;
+        return 0;
+    }
+    sfFreePoly(polygon);   // Meshlane takes a cleared record
+    if (!g_pcMeshlane)
+        return 0;
+    return g_pcMeshlane->sfTessellate(surface, count, tolerance, mode & ~kStripsWanted, nullptr, polygon);
+}
+
+// ---- Faces ------------------------------------------------------------------------------------------------------
+
+void CLoop::EmitPolygons(bool strips, bool vertexArrays)
+{
+    auto vertex = [](const dbPolygon& p, int index) {
+        glNormal3dv(p.normals[index]);
+        glVertex3dv(p.points[index]);
+    };
+    auto bindArrays = [](const dbPolygon& p) {
+        glVertexPointer(3, GL_DOUBLE, 0, p.points);
+        glNormalPointer(GL_DOUBLE, 0, p.normals);
+    };
+    if (vertexArrays) {
+        glEnableClientState(GL_VERTEX_ARRAY);
+        glEnableClientState(GL_NORMAL_ARRAY);
+    }
+    if (strips) {
+        for (const dbPolygon& p : m_polygons) {
+            if (vertexArrays)
+                bindArrays(p);
+            for (const dbPolyRun* run = p.runs; run; run = run->next) {
+                if (run->kind != 1)
+                    continue;
+                if (run->count != 3) {
+                    if (vertexArrays) {
+                        glDrawElements(GL_TRIANGLE_STRIP, run->count, GL_UNSIGNED_INT, run->indices);
+                    } else {
+                        glBegin(GL_TRIANGLE_STRIP);
+                        for (int k = 0; k < run->count; ++k)
+                            vertex(p, run->indices[k]);
+                        glEnd();
+                    }
+                    continue;
+                }
+                // The triangles come last: one block takes them all and ends the polygon.
+                glBegin(GL_TRIANGLES);
+                for (const dbPolyRun* t = run; t; t = t->next) {
+                    if (t->kind != 1 || t->count != 3)
+                        continue;
+                    for (int k = 0; k < 3; ++k)
+                        vertexArrays ? glArrayElement(t->indices[k]) : vertex(p, t->indices[k]);
+                }
+                glEnd();
+                break;
+            }
+        }
+    } else if (vertexArrays) {
+        for (const dbPolygon& p : m_polygons) {
+            bindArrays(p);
+            glBegin(GL_TRIANGLES);
+            for (const dbPolyRun* run = p.runs; run; run = run->next)
+                if (run->kind == 1 && run->count == 3)
+                    for (int k = 0; k < 3; ++k)
+                        glArrayElement(run->indices[k]);
+            glEnd();
+        }
+    } else {
+        glBegin(GL_TRIANGLES);
+        for (const dbPolygon& p : m_polygons)
+            for (const dbPolyRun* run = p.runs; run; run = run->next)
+                if (run->kind == 1 && run->count == 3)
+                    for (int k = 0; k < 3; ++k)
+                        vertex(p, run->indices[k]);
+        glEnd();
+    }
+    if (vertexArrays) {
+        glDisableClientState(GL_VERTEX_ARRAY);
+        glDisableClientState(GL_NORMAL_ARRAY);
+    }
+}
+
+void CLoop::CompileFaces()
+{
+    if (facesCompiled)
+        return;
+    if (m_polygons.empty()) {
+        DeleteList(glLists[kFaceList]);
+        return;
+    }
+    const bool shareLists = GetGLSetting(kUseShareList) != 0;
+    if (shareLists) {
+        if (!glLists[kFaceList] || !glIsList(glLists[kFaceList]))
+            glLists[kFaceList] = glGenLists(1);
+        glNewList(glLists[kFaceList], GL_COMPILE);
+    }
+    EmitPolygons(GetGLSetting(kUseTriangleStrip) != 0, GetGLSetting(kUseVertexArray) != 0);
+    if (shareLists) {
+        glEndList();
+        facesCompiled = 1;
+    }
+}
+
+void CLoop::DrawFaces()
+{
+    CompileFaces();
+    if (glLists[kFaceList] && glIsList(glLists[kFaceList]))
+        glCallList(glLists[kFaceList]);
+}
+
+void CLoop::DrawFaceOutlines()
+{
+    CompileFaces();
+    GLint modes[2] = {GL_FILL, GL_FILL};
+    glGetIntegerv(GL_POLYGON_MODE, modes);
+    glPolygonMode(GL_FRONT, GL_LINE);
+    glColor3f(1, 1, 1);
+    if (glLists[kFaceList] && glIsList(glLists[kFaceList]))
+        glCallList(glLists[kFaceList]);
+    glPolygonMode(GL_FRONT, modes[0]);
+}
+
+// ---- Drawing ----------------------------------------------------------------------------------------------------
+
+void CLoop::Draw(CDisplayTables* displayList, CGLViewport* view)
+{
+    if (!visible || !Layer(displayList)->visible)
+        return;
+    EnsureTessellation();
+    const int mode = view->GetDisplayMode();
+    if ((mode == 1 && view->GetOption(1) == 1) || mode == 4) {
+        CAttribute attr;
+        ApplyStateColour(displayList, attr, state);
+        const bool lineImage = view->m_bLineImage != 0;
+        const GLboolean lit = glIsEnabled(GL_LIGHTING);
+        if (lineImage) {
+            attr.material.color.r = attr.material.color.g = attr.material.color.b = 1.0f;
+            glDisable(GL_LIGHTING);
+        }
+        attr.ApplyGL(1);
+        DrawFaces();
+        if (lineImage && lit)
+            glEnable(GL_LIGHTING);
+    } else if (mode == 1) {
+        if (displayStyle & (LOOP_STYLE_LIT_FACES | LOOP_STYLE_FACE_OUTLINES)) {
+            glPushAttrib(GL_ENABLE_BIT);
+            glEnable(GL_LIGHTING);
+            Layer(displayList)->attribute.ApplyGL(1);
+            if (displayStyle & LOOP_STYLE_FACE_OUTLINES)
+                DrawFaceOutlines();
+            else
+                DrawFaces();
+            glPopAttrib();
+        } else if (view->m_displaySwitches[kIsoWireSwitch]) {
+            DrawIsoWires();
+        }
+    } else if (mode == 8) {
+        DrawHiddenLine(displayList, view);
+    }
+    DrawPrimitives(displayList, view, state);
+}
+
+void CLoop::DrawState(CDisplayTables* displayList, CGLViewport* view, int flags)
+{
+    const int bits = (flags == STATE_OWN || state) ? state : flags;
+    CAttribute attr;
+    ApplyStateColour(displayList, attr, bits);
+    attr.ApplyGL(1);
+    DrawEdges(displayList, view, bits);
+    DrawPrimitives(displayList, view, bits);
+}
+
+void CLoop::DrawPrimitives(CDisplayTables* displayList, CGLViewport* view, int flags)
+{
+    LightingOff off;
+    CElement::DrawPrimitives(displayList, view, flags);
+}
+
+void CLoop::DrawEdges(CDisplayTables* displayList, CGLViewport* view, int flags)
+{
+    LightingOff off;
+    for (int i = 0; i < edges.GetSize(); ++i) {
+        const CId id = edges.GetAt(i);
+        CElement* element = displayList->FindElement(id.kind, id.body, id.entity);
+        if (element && element->kind == ELEM_EDGE)
+            static_cast<CEdge*>(element)->DrawEdge(displayList, view, flags);
+    }
+}
+
+void CLoop::PickDraw(CDisplayTables* displayList, CGLViewport* view, CPickContext*, int)
+{
+    const CLayer* layerRecord = Layer(displayList);
+    if (!visible || lock || !layerRecord->visible || layerRecord->locked)
+        return;
+    if (IsFace(loopType))
+        DrawFaces();
+    else
+        DrawEdges(displayList, view, state);
+    DrawPrimitives(displayList, view, state);
+}
+
+void CLoop::DrawPickFiltered(CDisplayTables* displayList, CGLViewport* view, CPickContext* pick, int flag)
+{
+    if (surfaceType != 0 && pick) {
+        const double box[6] = {boxMin.x, boxMin.y, boxMin.z, boxMax.x, boxMax.y, boxMax.z};
+        if (clBoxLine(box, pick->line) != 1)
+            return;
+    }
+    glPushName(GLuint(number));
+    glPushName(ELEM_LOOP);
+    PickDraw(displayList, view, pick, flag);
+    glPopName();
+    glPopName();
+}
+
+// ---- Iso wires and hidden lines ---------------------------------------------------------------------------------
+
+void CLoop::BuildIsoWires()
+{
+    m_isoWires.clear();
+    DeleteList(glLists[kIsoWireList]);
+    wiresBuilt = 1;
+    if (!IsFace(loopType))
+        return;
+    SurfSet set{};
+    raLSurfSet(bodyNumber, number, &set);
+    ClearLevelTwo();
+    for (int i = 0; i < set.count; ++i) {
+        dbSurface* surface = &set.surfaces[i];
+        dbSurface converted{};
+        if (surface->kind == 976)
+            continue;
+        if (ConvertedForIsoCurves(surface->kind)) {
+            if (!sfConvert(surface, 96, &converted)) {
+                ClearLevelTwo();
+                continue;
+            }
+            surface = &converted;
+        }
+        if (HasIsoCurves(surface->kind)) {
+            dbCurve curves[2] = {};
+            sfIsoPrmCurve(surface, 0.5, 0.5, &curves[0], &curves[1]);
+            if (Level() == 2) {
+                dbErrCode = 0;
+            } else {
+                for (dbCurve& curve : curves) {
+                    CurveSeq one{1, &curve};
+                    CurveTable table{1, &one};
+                    CurveTable pieces{};
+                    crCstabDivByBound(surface, &table, &pieces);
+                    ClearLevelTwo();
+                    AppendPolylines(pieces, m_isoWires);
+                    cv_FreeCstab(&pieces);
+                }
+            }
+            for (dbCurve& curve : curves)
+                cv_FreeCurve(&curve);
+        }
+        if (surface == &converted)
+            sf_FreeSurf(&converted);
+    }
+    sf_FreeSfset(&set);
+}
+
+void CLoop::DrawIsoWires()
+{
+    if (!wiresBuilt)
+        BuildIsoWires();
+    if (!GetGLSetting(kUseShareList)) {
+        for (auto& wire : m_isoWires)
+            wire->Draw(nullptr);
+        return;
+    }
+    unsigned& list = glLists[kIsoWireList];
+    if (!list || !glIsList(list)) {
+        list = glGenLists(1);
+        glNewList(list, GL_COMPILE);
+        for (auto& wire : m_isoWires)
+            wire->Draw(nullptr);
+        glEndList();
+    }
+    glCallList(list);
+}
+
+void CLoop::DrawHiddenLine(CDisplayTables* displayList, CGLViewport* view)
+{
+    if (!IsFace(loopType))
+        return;
+    LightingOff off;
+    std::vector<std::unique_ptr<CPolyline>> silhouettes;
+    if (!view->m_displaySwitches[kNoSilhouetteSwitch]) {
+        CCoord direction;
+        view->VectorToWorkPlane(direction);
+        const double along[3] = {direction.x, direction.y, direction.z};
+        SurfSet set{};
+        raLSurfSet(bodyNumber, number, &set);
+        if (Level() >= 2) {
+            dbErrCode = 0;
+        } else {
+            for (int i = 0; i < set.count; ++i) {
+                CurveTable table{};
+                sfSilhouette(&set.surfaces[i], along, &table);
+                if (Level() == 2)
+                    dbErrCode = 0;
+                else
+                    AppendPolylines(table, silhouettes);
+                cv_FreeCstab(&table);
+            }
+        }
+        sf_FreeSfset(&set);
+    }
+
+    CAttribute wire = displayList->Attribute(DA_HIDDWIRE);
+    if (view->m_bPrinting)
+        wire.material.color = PrintColour(view, wire.material.color);
+    wire.ApplyGL(0);
+    for (const auto& polyline : silhouettes) {
+        glBegin(GL_LINE_STRIP);
+        for (int i = 0; i < polyline->GetCount(); ++i)
+            glVertex3dv(polyline->Points()[i]);
+        glEnd();
+    }
+
+    for (int i = 0; i < edges.GetSize(); ++i) {
+        const CId id = edges.GetAt(i);
+        if (CElement* edge = displayList->FindElement(id.kind, id.body, id.entity))
+            edge->Draw(displayList, view);
+    }
+
+    // The faces in the background colour hide whatever lies behind them.
+    const CColor& background = displayList->Colour(DA_BACKGROUND);
+    glColor3f(background.r, background.g, background.b);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1, 1);
+    DrawFaces();
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+// ---- Transparency -----------------------------------------------------------------------------------------------
+
+int CLoop::IsTransparent(CDisplayTables* displayList) const
+{
+    return std::fabs(Layer(displayList)->attribute.material.transparency) > dbEps ? 1 : 0;
+}
+
+CCoord CLoop::GetBoxCentre() const
+{
+    return CCoord((boxMin.x + boxMax.x) / 2, (boxMin.y + boxMax.y) / 2, (boxMin.z + boxMax.z) / 2);
+}
+
+// ---- VRML -------------------------------------------------------------------------------------------------------
+
+int CLoop::WriteVrml(CDisplayTables* displayList, FILE* file)
+{
+    if (rbLStatus(bodyNumber, number) != 1 || loopType == LOOP_INNER || loopType == LOOP_NG)
+        return 0;
+    SurfSet set{};
+    raLSurfSet(bodyNumber, number, &set);
+    if (set.count == 0) {
+        dbErrCode = 0;
+        sf_FreeSfset(&set);
+        return 0;
+    }
+    const CMaterial material = Layer(displayList)->attribute.material;
+    const CColor ambient = material.color.Scaled(material.ambient);
+    const CColor diffuse = material.color.Scaled(material.diffuse);
+    const CColor specular = material.color.Scaled(material.specular);
+    std::fprintf(file, "\t\t\tSeparator {\t#Loop %d\n", number);
+    std::fprintf(file, "\t\t\t\tMaterial {\n");
+    std::fprintf(file, "\t\t\t\t\tambientColor %f %f %f\n", ambient.r, ambient.g, ambient.b);
+    std::fprintf(file, "\t\t\t\t\tdiffuseColor %f %f %f\n", diffuse.r, diffuse.g, diffuse.b);
+    std::fprintf(file, "\t\t\t\t\tspecularColor %f %f %f\n", specular.r, specular.g, specular.b);
+    std::fprintf(file, "\t\t\t\t}\n");
+
+    int counter = 0;
+    for (int i = 0; i < set.count; ++i) {
+        std::fprintf(file, "\t\t\t\tSeparator {\t#Surface %d\n", counter);
+        dbPolygon polygon{};
+        if (!TessellateSurface(&set.surfaces[i], &polygon, false)) {
+            sfFreePoly(&polygon);
+            // A surface neither tessellator takes closes at once; the next one reuses its number.
+            std::fprintf(file, "\t\t\t\t}\t#Surface %d\n", counter);
+            continue;
+        }
+        std::fprintf(file, "\t\t\t\t\tCoordinate3 {\n");
+        std::fprintf(file, "\t\t\t\t\t\tpoint [\n");
+        for (int v = 0; v < polygon.count; ++v) {
+            if (v > 0)
+                std::fprintf(file, ",\n");
+            std::fprintf(file, "\t\t\t\t\t\t\t%.2f %.2f %.2f", polygon.points[v][0], polygon.points[v][1],
+                         polygon.points[v][2]);
+        }
+        std::fprintf(file, "]\n");
+        std::fprintf(file, "\t\t\t\t\t}\t#Coordinate3\n");
+        std::fprintf(file, "\t\t\t\t\tIndexedFaceSet {\n");
+        std::fprintf(file, "\t\t\t\t\t\tcoordIndex [");
+        bool first = true;
+        for (const dbPolyRun* run = polygon.runs; run; run = run->next) {
+            if (run->kind != 1)
+                continue;
+            std::fprintf(file, first ? "\n" : ",\n");
+            first = false;
+            for (int k = 0; k < run->count; ++k)
+                std::fprintf(file, k == 0 ? "\t\t\t\t\t\t\t%d" : ", %d", run->indices[k]);
+            std::fprintf(file, ", -1");
+        }
+        std::fprintf(file, "]\n");
+        std::fprintf(file, "\t\t\t\t\t}\t#IndexedFaceset\n");
+        sfFreePoly(&polygon);
+        std::fprintf(file, "\t\t\t\t}\t#Surface %d\n", counter);
+        ++counter;
+    }
+    std::fprintf(file, "\t\t\t}\t#Loop %d\n", number);
+    sf_FreeSfset(&set);
+    return 1;
+}
+
+// ---- Render primitive -------------------------------------------------------------------------------------------
+
+void CLoop::AppendRenderPrimitive(CDisplayTables* displayList, LtPrimRef& list)
+{
+    if (!visible)
+        return;
+    if (!renderPrimitiveBuilt)
+        BuildRenderPrimitive();
+    if (!renderPrimitive)
+        return;
+    if (!renderMaterial)
+        ApplyRenderMaterial(displayList);
+    list = LiPrimitiveReferenceAppend(list, LiPrimitiveReferenceCreate(renderPrimitive));
+}
+
+void CLoop::BuildRenderPrimitive()
+{
+    EnsureTessellation();
+    if (renderPrimitiveBuilt)
+        return;
+    if (renderPrimitive)
+        LiPrimitiveDestroy(renderPrimitive);
+    renderPrimitive = nullptr;
+
+    LtPrimRef parts = nullptr;
+    for (const dbPolygon& p : m_polygons) {
+        for (const dbPolyRun* run = p.runs; run; run = run->next) {
+            if (run->kind != 1 || run->count < 3)
+                continue;
+            LiPrimitiveBeginPolygonal(run->count == 3 ? 1 : 2);
+            for (int k = 0; k < run->count; ++k) {
+                const double* point = p.points[run->indices[k]];
+                const double* normal = p.normals[run->indices[k]];
+                const float position[3] = {float(point[0]), float(point[1]), float(point[2])};
+                const float direction[3] = {float(normal[0]), float(normal[1]), float(normal[2])};
+                LiPolygonalAddNewVertex(position, direction);
+            }
+            const LtPrimitive primitive = LiPrimitiveEndPolygonal();
+            if (!primitive)
+                Trace(bodyNumber, number, "CLoop[%d-%d] Can not create primitive\n", __LINE__);
+            const LtPrimRef reference = primitive ? LiPrimitiveReferenceCreate(primitive) : nullptr;
+            if (!reference)
+                Trace(bodyNumber, number, "CLoop[%d-%d] Can not create primitive reference!\n", __LINE__);
+            if (reference)
+                parts = LiPrimitiveReferenceAppend(parts, reference);
+            if (!parts)
+                Trace(bodyNumber, number, "CLoop[%d-%d] Can not append primitive reference!\n", __LINE__);
+        }
+    }
+    if (parts)
+        renderPrimitive = LiPrimitiveCreateInstance(parts);
+    renderMaterial = nullptr;
+    renderTextureSpace = nullptr;
+    renderPrimitiveBuilt = 1;
+}
+
+void CLoop::ApplyRenderMaterial(CDisplayTables* displayList)
+{
+    CRenderMaterialPropertyList* list =
+        materialNumber == -1 ? displayList->layerRenderMaterials : displayList->renderMaterials;
+    const int id = materialNumber == -1 ? Layer(displayList)->number : materialNumber;
+    renderMaterial = list ? list->GetLwMaterial(id) : nullptr;
+    renderTextureSpace = list ? list->GetLwTextureSpace(id) : nullptr;
+    if (!renderPrimitive)
+        return;
+    if (renderMaterial)
+        LiPrimitiveSetMaterial(renderPrimitive, renderMaterial);
+    if (renderTextureSpace)
+        LiPrimitiveSetTextureSpace(renderPrimitive, renderTextureSpace);
+    LiPrimitiveSetSidedness(renderPrimitive, 1);
+}
+
+void CLoop::ResetTessellation(CDisplayTables*)
+{
+    renderMaterial = nullptr;
+    renderTextureSpace = nullptr;
+}
+
+void CLoop::ReleaseMaterialRef(CDisplayTables* displayList)
+{
+    if (displayList->renderMaterials)
+        displayList->renderMaterials->Release(materialNumber);
+    materialNumber = -1;
+}
+
+int CLoop::WriteColourName(CDisplayTables* displayList)
+{
+    char colourName[16] = {};
+    std::strncpy(colourName, Layer(displayList)->name.c_str(), 15);
+    enSetLoopColor(bodyNumber, number, colourName);
+    return 1;
+}

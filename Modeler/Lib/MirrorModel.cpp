@@ -1,0 +1,456 @@
+#include "MirrorModel.h"
+
+#include "Archive.h"
+#include "DisplayTables.h"
+#include "Formcore.h"
+#include "Frame.h"
+#include "GLViewport.h"
+#include "KitModel.h"
+#include "Layer.h"
+#include "Loop.h"
+#include "Shell.h"
+#include "Site.h"
+
+#include <GL/gl.h>
+
+#include <algorithm>
+#include <cstring>
+#include <list>
+#include <string>
+
+IMPLEMENT_SERIAL(CModel, CElement, 0)
+
+namespace {
+
+constexpr int kGlClipBit = 8;
+constexpr int kSortedTransparencyMode = 144;
+
+// Pushes the model on the kit's model stack for a scope.
+class PushedModel {
+public:
+    explicit PushedModel(int model) { g_pcFormcore->prPushModel(model); }
+    ~PushedModel() { g_pcFormcore->prPopModel(); }
+    PushedModel(const PushedModel&) = delete;
+    PushedModel& operator=(const PushedModel&) = delete;
+};
+
+bool TakesAnything(const CDisplayTables* tables)
+{
+    for (int i = 0; i < PF_COUNT; ++i)
+        if (tables->PickFilterTakes(i))
+            return true;
+    return false;
+}
+
+}  // namespace
+
+CModel::CModel() : CElement(ELEM_MODEL, 1) {}
+
+CModel::CModel(int modelNumber) : CElement(ELEM_MODEL, modelNumber) {}
+
+// ---- Synchronisation ----------------------------------------------------------------------------
+
+int CModel::Build(CDisplayTables* displayList, CElement* ownerElement, int mode)
+{
+    CElement::Build(displayList, ownerElement, mode);
+    BuildPrimitives(displayList, nullptr, 3);
+    int changed = SyncFrames(displayList);
+    changed |= SyncBodies(displayList);
+    rbClrAccess(0, 0, 0);
+    return changed;
+}
+
+int CModel::SyncFrames(CDisplayTables* displayList)
+{
+    int changed = 0;
+    const int count = rbMFrameNumber(number);
+    for (int i = 1; i <= count; ++i) {
+        CElement* frame = frames.Find(i);
+        const int a = rbFAccess(i);
+        // A changed frame without a mirror is made as a new one: a later change would never make it.
+        if (a == 1 || ((a == 3 || a == 4) && !frame)) {
+            frames.Remove(i);
+            frame = i == 1 ? new CSite() : new CFrame(i);
+            frame->Build(displayList, this, 1);
+            frames.Store(frame);
+            changed = 1;
+        } else if (a == 2) {
+            frames.Remove(i);
+            frame = nullptr;
+        } else if (a == 3 || a == 4) {
+            frame->Build(displayList, this, a);
+            planeStatesStale = 1;
+            changed = 1;
+        }
+        if (frame)
+            frame->syncMark = a;
+        rbClrAccess(i, 0, ELEM_FRAME);
+    }
+    for (CElement* frame : frames.Elements())
+        if (rbFAccess(frame->number) == 2)
+            frames.Remove(frame->number);
+    return changed;
+}
+
+int CModel::SyncBodies(CDisplayTables* displayList)
+{
+    int changed = 0;
+    int anyTrimmed = 0;
+    const int count = rbMBodyNumber(number);
+    for (int i = 1; i <= count; ++i) {
+        CBody* body = FindBody(i);
+        const int a = rbBExtAccess(i);
+        // A changed body without a mirror is built whole, as a new one.
+        if (a == 1 || (a >= 3 && a <= 5 && !body)) {
+            if (body) {
+                body->Clear(displayList);
+            } else {
+                body = new CBody(i);
+                bodies.Store(body);
+            }
+            body->SetLayer(displayList->loading ? 0 : displayList->layers.current);
+            body->Build(displayList, this, 1);
+            changed = 1;
+        } else if (a == 2) {
+            if (body) {
+                body->Release(displayList);
+                bodies.Remove(i);
+                body = nullptr;
+            }
+        } else if (a == 3) {
+            body->Build(displayList, this, 3);
+        } else if (a == 4) {
+            body->Build(displayList, this, 4);
+            changed = 1;
+        } else if (a == 5) {
+            body->Clear(displayList);
+            body->Build(displayList, this, 5);
+            changed = 1;
+        }
+        if (body) {
+            body->syncMark = a;
+            anyTrimmed |= body->trimmed ? 1 : 0;
+        }
+        rbClrAccess(i, 0, ELEM_BODY);
+    }
+    for (CElement* e : bodies.Elements())
+        if (rbBExtAccess(e->number) == 2) {
+            static_cast<CBody*>(e)->Release(displayList);
+            bodies.Remove(e->number);
+        }
+    trimmed = anyTrimmed;
+    return changed;
+}
+
+void CModel::BuildPrimitives(CDisplayTables* displayList, CElement*, int mode)
+{
+    PushedModel pushed(number);
+    char buffer[257] = {};
+    if (atIsName(0, 0, ELEM_MODEL, "MDNAME") == 1) {
+        const int size = atGet(0, 0, ELEM_MODEL, "MDNAME", 256, buffer);
+        if (size > 0)
+            SetName(std::string(buffer, strnlen(buffer, std::min(size, 256))));
+    }
+    if ((dbErrCode & 3) == 2)
+        dbErrCode = 0;
+    if (mode != 3) {
+        frames.ForEach([&](CElement* e) { e->BuildPrimitives(displayList, this, mode); });
+        bodies.ForEach([&](CElement* e) { e->BuildPrimitives(displayList, this, mode); });
+    }
+}
+
+// ---- Lookups ------------------------------------------------------------------------------------
+
+CFrame* CModel::FindFrame(int n) const { return static_cast<CFrame*>(frames.Find(n)); }
+CBody* CModel::FindBody(int n) const { return static_cast<CBody*>(bodies.Find(n)); }
+
+CShell* CModel::FindShell(int body, int n) const
+{
+    const CBody* b = FindBody(body);
+    return b ? b->FindShell(n) : nullptr;
+}
+
+CLoop* CModel::FindLoop(int body, int n) const
+{
+    const CBody* b = FindBody(body);
+    return b ? b->FindLoop(n) : nullptr;
+}
+
+CEdge* CModel::FindEdge(int body, int n) const
+{
+    const CBody* b = FindBody(body);
+    return b ? b->FindEdge(n) : nullptr;
+}
+
+CVertex* CModel::FindVertex(int body, int n) const
+{
+    const CBody* b = FindBody(body);
+    return b ? b->FindVertex(n) : nullptr;
+}
+
+CRole* CModel::FindRole(int body, int n) const
+{
+    const CBody* b = FindBody(body);
+    return b ? b->FindRole(n) : nullptr;
+}
+
+CGuideSeam* CModel::FindGuideSeam(int body, int n) const
+{
+    const CBody* b = FindBody(body);
+    return b ? b->FindGuideSeam(n) : nullptr;
+}
+
+CGuidePoint* CModel::FindGuidePoint(int body, int n) const
+{
+    const CBody* b = FindBody(body);
+    return b ? b->FindGuidePoint(n) : nullptr;
+}
+
+CFrame* CModel::GetCurrentFrame() const
+{
+    PushedModel pushed(number);
+    return FindFrame(rbFCurrent());
+}
+
+CBody* CModel::GetCurrentBody() const
+{
+    PushedModel pushed(number);
+    return FindBody(rbBCurrent());
+}
+
+// ---- Whole-model operations ---------------------------------------------------------------------
+
+int CModel::SetVisible(int on, int recursive)
+{
+    if (recursive) {
+        frames.ForEach([&](CElement* e) { e->SetVisible(on, recursive); });
+        bodies.ForEach([&](CElement* e) { e->SetVisible(on, recursive); });
+    }
+    return CElement::SetVisible(on, recursive);
+}
+
+int CModel::LoadDisplayAttributes()
+{
+    frames.ForEach([](CElement* e) { e->LoadDisplayAttributes(); });
+    bodies.ForEach([](CElement* e) { e->LoadDisplayAttributes(); });
+    return 1;
+}
+
+int CModel::SaveDisplayAttributes()
+{
+    frames.ForEach([](CElement* e) { e->SaveDisplayAttributes(); });
+    bodies.ForEach([](CElement* e) { e->SaveDisplayAttributes(); });
+    return 1;
+}
+
+void CModel::ReleaseBodies(CDisplayTables* displayList)
+{
+    bodies.ForEach([&](CElement* e) { static_cast<CBody*>(e)->Release(displayList); });
+}
+
+void CModel::RebuildRoles(CDisplayTables* displayList)
+{
+    const int count = rbMBodyNumber(number);
+    for (int n = 1; n <= count; ++n)
+        if (CBody* body = FindBody(n))
+            body->RebuildRoles(displayList);
+}
+
+int CModel::RefreshGeometry(int parameter, CDisplayTables* displayList)
+{
+    const int oldMode = rbSetMcMode(1);
+    int changed = 0;
+    {
+        PushedModel pushed(number);
+        bodies.ForEach([&](CElement* e) {
+            changed |= static_cast<CBody*>(e)->RefreshGeometry(parameter, displayList);
+        });
+    }
+    rbSetMcMode(oldMode);
+    return changed;
+}
+
+void CModel::ResetRenderMaterials(CDisplayTables* displayList)
+{
+    bodies.ForEach([&](CElement* e) { static_cast<CBody*>(e)->ResetRenderMaterials(displayList); });
+}
+
+void CModel::AppendRenderPrimitives(CDisplayTables* displayList, LtPrimRef& list)
+{
+    bodies.ForEach([&](CElement* e) { static_cast<CBody*>(e)->AppendRenderPrimitives(displayList, list); });
+}
+
+int CModel::WriteBodyColours(CDisplayTables* displayList)
+{
+    bodies.ForEach([&](CElement* e) { static_cast<CBody*>(e)->WriteBodyColours(displayList); });
+    return 1;
+}
+
+int CModel::WriteVrml(CDisplayTables* displayList, FILE* file)
+{
+    std::fprintf(file, "\tSeparator {\t#Model %d\n", number);
+    bodies.ForEach([&](CElement* e) { static_cast<CBody*>(e)->WriteVrml(displayList, file); });
+    std::fprintf(file, "\t}\t#Model %d\n", number);
+    return 1;
+}
+
+// ---- Drawing ------------------------------------------------------------------------------------
+
+void CModel::Draw(CDisplayTables* displayList, CGLViewport* view)
+{
+    if (IsStateSet())
+        return;
+    const bool clip = (displayStyle & kGlClipBit) != 0;
+    const GLboolean clipWasOn = clip ? glIsEnabled(GL_CLIP_PLANE0) : GL_FALSE;
+    if (clip)
+        glEnable(GL_CLIP_PLANE0);
+    switch (view->GetDisplayMode()) {
+    case 2:
+        DrawWorkPlane(displayList, view);
+        break;
+    case 4:
+        if (view->m_bSortedTransparency)
+            DrawSortedTransparency(displayList, view);
+        else
+            DrawPlain(displayList, view);
+        break;
+    case 1:
+    case 8:
+        DrawPlain(displayList, view);
+        break;
+    case kSortedTransparencyMode:
+        DrawSortedTransparency(displayList, view);
+        break;
+    default:
+        break;
+    }
+    if (clip && !clipWasOn)
+        glDisable(GL_CLIP_PLANE0);
+}
+
+void CModel::DrawFrames(CDisplayTables* displayList, CGLViewport* view)
+{
+    CFrame* current = GetCurrentFrame();
+    frames.ForEach([&](CElement* e) {
+        if (e != current)
+            e->Draw(displayList, view);
+    });
+    if (current)
+        current->Draw(displayList, view);
+}
+
+// The current frame and body last, so that they lie on top.
+void CModel::DrawPlain(CDisplayTables* displayList, CGLViewport* view)
+{
+    DrawFrames(displayList, view);
+    CBody* current = GetCurrentBody();
+    bodies.ForEach([&](CElement* e) {
+        if (e != current)
+            e->Draw(displayList, view);
+    });
+    if (current)
+        current->Draw(displayList, view);
+}
+
+void CModel::DrawWorkPlane(CDisplayTables* displayList, CGLViewport* view)
+{
+    if (planeStatesStale) {
+        bodies.ForEach([](CElement* e) { static_cast<CBody*>(e)->UpdatePlaneStates(); });
+        planeStatesStale = 0;
+    }
+    if (CFrame* current = FindFrame(rbFCurrent()))
+        current->Draw(displayList, view);
+    bodies.ForEach([&](CElement* e) { e->Draw(displayList, view); });
+}
+
+// Opaque faces at once; transparent ones afterwards, farthest from the eye first, those at equal
+// distances in the order they were met.
+void CModel::DrawSortedTransparency(CDisplayTables* displayList, CGLViewport* view)
+{
+    DrawFrames(displayList, view);
+    const CCoord eye = view->GetEye();
+    struct Transparent {
+        double distance;
+        CLoop* loop;
+    };
+    std::list<Transparent> transparent;
+    bodies.ForEach([&](CElement* b) {
+        const auto* body = static_cast<CBody*>(b);
+        if (!body->visible || body->shells.GetCount() == 0)
+            return;
+        body->shells.ForEach([&](CElement* s) {
+            const auto* shell = static_cast<CShell*>(s);
+            if (!shell->visible || !displayList->GetLayer(shell->layer)->visible)
+                return;
+            for (int i = 0; i < shell->LoopCount(); ++i) {
+                CLoop* loop = shell->LoopAt(i);
+                if (!loop->visible || !displayList->GetLayer(loop->layer)->visible)
+                    continue;
+                if (!loop->IsTransparent(displayList)) {
+                    loop->Draw(displayList, view);
+                    continue;
+                }
+                const double distance = loop->GetBoxCentre().Distance(eye);
+                auto place = std::find_if(transparent.begin(), transparent.end(),
+                                          [&](const Transparent& t) { return t.distance < distance; });
+                transparent.insert(place, {distance, loop});
+            }
+        });
+    });
+    for (const Transparent& t : transparent)
+        t.loop->Draw(displayList, view);
+}
+
+void CModel::DrawState(CDisplayTables* displayList, CGLViewport* view, int flags)
+{
+    if (flags == STATE_OWN)
+        flags = state;
+    if (view->GetDisplayMode() == 2) {
+        if (CFrame* frame = FindFrame(rbFCurrent()))
+            frame->DrawState(displayList, view, flags);
+        if (CBody* body = FindBody(rbBCurrent()))
+            body->DrawState(displayList, view, flags);
+        return;
+    }
+    frames.ForEach([&](CElement* e) { e->DrawState(displayList, view, flags); });
+    bodies.ForEach([&](CElement* e) { e->DrawState(displayList, view, flags); });
+}
+
+void CModel::DrawPickFiltered(CDisplayTables* displayList, CGLViewport* view, CPickContext* pick, int flag)
+{
+    if (!visible || lock)
+        return;
+    glPushName(GLuint(number));
+    if (view->GetDisplayMode() == 2) {
+        if (CFrame* frame = FindFrame(rbFCurrent()))
+            frame->DrawPickFiltered(displayList, view, pick, flag);
+        bodies.ForEach([&](CElement* e) { e->DrawPickFiltered(displayList, view, pick, flag); });
+    } else {
+        if (displayList->PickFilterTakes(PF_FRAMES))
+            frames.ForEach([&](CElement* e) { e->DrawPickFiltered(displayList, view, pick, flag); });
+        if (displayList->PickFilterTakes(PF_BODIES))
+            bodies.ForEach([&](CElement* e) { e->DrawPickFiltered(displayList, view, pick, flag); });
+    }
+    glPopName();
+}
+
+void CModel::DrawForPick(CDisplayTables* displayList, CGLViewport* view)
+{
+    glPushName(GLuint(number));
+    if (TakesAnything(displayList)) {
+        if (view->GetDisplayMode() == 2) {
+            if (CFrame* frame = FindFrame(rbFCurrent()))
+                frame->DrawForPick(displayList, view);
+            if (CBody* body = FindBody(rbBCurrent()))
+                body->DrawForPick(displayList, view);
+        } else {
+            if (displayList->PickFilterTakes(PF_FRAMES))
+                frames.ForEach([&](CElement* e) { e->DrawForPick(displayList, view); });
+            if (displayList->PickFilterTakes(PF_BODIES))
+                bodies.ForEach([&](CElement* e) { e->DrawForPick(displayList, view); });
+        }
+    } else {
+        CElement::DrawForPick(displayList, view);
+    }
+    glPopName();
+}

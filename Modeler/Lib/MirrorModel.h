@@ -1,0 +1,78 @@
+// CModel: the root element of the mirror of one kernel model. It owns the work frames (frame 1 is the
+// site) and the bodies, brings them up to date from the kernel's change flags after each kernel
+// command, draws the whole model in the order the viewport's display mode asks for (transparent faces
+// sorted, farthest first, and drawn last), draws it for picking under the pick filter, and finds any
+// element by kind and numbers.
+//
+// Build reads the kit's current model: the caller pushes the model (CFormcore::prPushModel) around
+// it and around drawing and picking. BuildPrimitives, GetCurrentFrame, GetCurrentBody and
+// RefreshGeometry push and pop the model themselves.
+#pragma once
+
+#include "Element.h"
+#include "MirrorBody.h"
+#include "lw/li.h"
+
+#include <cstdio>
+
+class CFrame;
+
+class CModel : public CElement {
+    DECLARE_SERIAL(CModel)
+public:
+    // Model 1.
+    CModel();
+    explicit CModel(int modelNumber);
+    ~CModel() override = default;
+
+    // Frames, then bodies, from the kernel's change flags; then every flag of the model is
+    // cleared. 1 when anything was made, deleted or changed.
+    int Build(CDisplayTables* displayList, CElement* ownerElement, int mode) override;
+    // The model's name, then (unless mode is 3) the frames' and bodies' primitives.
+    void BuildPrimitives(CDisplayTables* displayList, CElement* ownerElement, int mode) override;
+    void Draw(CDisplayTables* displayList, CGLViewport* view) override;
+    void DrawState(CDisplayTables* displayList, CGLViewport* view, int flags) override;
+    void DrawPickFiltered(CDisplayTables* displayList, CGLViewport* view, CPickContext* pick, int flag) override;
+    void DrawForPick(CDisplayTables* displayList, CGLViewport* view) override;
+    int SetVisible(int on, int recursive) override;
+    // Every frame's, then every body's; always 1.
+    int LoadDisplayAttributes() override;
+    int SaveDisplayAttributes() override;
+
+    int SyncFrames(CDisplayTables* displayList);
+    int SyncBodies(CDisplayTables* displayList);
+
+    CFrame* FindFrame(int n) const;
+    CBody* FindBody(int n) const;
+    CShell* FindShell(int body, int n) const;
+    CLoop* FindLoop(int body, int n) const;
+    CEdge* FindEdge(int body, int n) const;
+    CVertex* FindVertex(int body, int n) const;
+    CRole* FindRole(int body, int n) const;
+    CGuideSeam* FindGuideSeam(int body, int n) const;
+    CGuidePoint* FindGuidePoint(int body, int n) const;
+    // The mirrors of the kit's current frame and body; null without one.
+    CFrame* GetCurrentFrame() const;
+    CBody* GetCurrentBody() const;
+
+    // Every body gives back its render resources (before the model is deleted).
+    void ReleaseBodies(CDisplayTables* displayList);
+    void RebuildRoles(CDisplayTables* displayList);
+    // Loops tessellate again and edges re-read their curves; 1 when any did.
+    int RefreshGeometry(int parameter, CDisplayTables* displayList);
+    void ResetRenderMaterials(CDisplayTables* displayList);
+    void AppendRenderPrimitives(CDisplayTables* displayList, LtPrimRef& list);
+    int WriteBodyColours(CDisplayTables* displayList);
+    // The model block of the VRML output. Returns 1.
+    int WriteVrml(CDisplayTables* displayList, FILE* file);
+
+    CElementMap frames;
+    CElementMap bodies;
+    int planeStatesStale = 1;   // the frames changed since the bodies last looked at the work plane
+
+private:
+    void DrawPlain(CDisplayTables* displayList, CGLViewport* view);
+    void DrawFrames(CDisplayTables* displayList, CGLViewport* view);
+    void DrawWorkPlane(CDisplayTables* displayList, CGLViewport* view);
+    void DrawSortedTransparency(CDisplayTables* displayList, CGLViewport* view);
+};

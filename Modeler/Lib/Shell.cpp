@@ -1,0 +1,380 @@
+#include "Shell.h"
+
+#include "Archive.h"
+#include "DisplayTables.h"
+#include "Edge.h"
+#include "GLViewport.h"
+#include "KitCore.h"
+#include "KitModel.h"
+#include "Loop.h"
+#include "MirrorBody.h"
+#include "Vertex.h"
+
+#include <GL/gl.h>
+
+#include <algorithm>
+#include <cstring>
+
+IMPLEMENT_SERIAL(CShell, CElement, 0)
+
+namespace {
+
+constexpr int kLoopKind = 3;   // a shell's attributes live on its loops
+constexpr int kSolidShell = 3;
+constexpr int kClipStyle = 8;
+constexpr double kWireDepthShare = 0.9985;
+
+std::string DefaultName(int body, int shell)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "シェル %d-%d", body, shell);
+    return text;
+}
+
+void Widen(CCoord& low, CCoord& high, const double box[6])
+{
+    low = CCoord(std::min(low.x, box[0]), std::min(low.y, box[1]), std::min(low.z, box[2]));
+    high = CCoord(std::max(high.x, box[3]), std::max(high.y, box[4]), std::max(high.z, box[5]));
+}
+
+// The numbers the kit lists, each looked up by find; the list is freed.
+template <class T, class Find>
+void Gather(int* list, int count, std::vector<T*>& out, Find find)
+{
+    for (int i = 0; i < count; ++i)
+        if (T* element = find(list[i]))
+            out.push_back(element);
+    db_Free(list);
+}
+
+}  // namespace
+
+CShell::CShell() : CElement(ELEM_SHELL, 0) {}
+
+CShell::CShell(int body, int shellNumber) : CElement(ELEM_SHELL, shellNumber), bodyNumber(body)
+{
+    name = DefaultName(body, shellNumber);
+}
+
+// ---- Building ---------------------------------------------------------------------------------------------------
+
+int CShell::Build(CDisplayTables* displayList, CElement* ownerBody, int mode)
+{
+    CElement::Build(displayList, ownerBody, mode);
+    m_loops.clear();
+    m_edges.clear();
+    m_vertices.clear();
+    CBody* body = ownerBody && ownerBody->kind == ELEM_BODY ? static_cast<CBody*>(ownerBody) : nullptr;
+    shellType = rbShType(bodyNumber, number);
+    trimmed = 0;
+    innerLoops = 0;
+    if (!body)
+        return 1;
+
+    int count = 0;
+    int* list = rbShLoop(bodyNumber, number, &count);
+    for (int i = 0; i < count; ++i) {
+        CLoop* loop = body->FindLoop(list[i]);
+        if (!loop)
+            continue;
+        double box[6] = {};
+        raLBoundBox(bodyNumber, list[i], box);
+        if (m_loops.empty()) {
+            boxMin = CCoord(box[0], box[1], box[2]);
+            boxMax = CCoord(box[3], box[4], box[5]);
+        } else {
+            Widen(boxMin, boxMax, box);
+        }
+        m_loops.push_back(loop);
+        trimmed |= loop->trimmed ? 1 : 0;
+        innerLoops |= loop->innerLoops ? 1 : 0;
+    }
+    db_Free(list);
+
+    list = rbShEdge(bodyNumber, number, &count);
+    Gather(list, count, m_edges, [body](int n) { return body->FindEdge(n); });
+    list = rbShVertex(bodyNumber, number, &count);
+    Gather(list, count, m_vertices, [body](int n) { return body->FindVertex(n); });
+    return 1;
+}
+
+void CShell::BuildPrimitives(CDisplayTables* displayList, CElement* ownerBody, int mode)
+{
+    if (displayStyle == 0 && ownerBody)
+        SetDisplayStyle(ownerBody->GetDisplayStyle());
+
+    int shellLayer = -1;
+    std::string shellName;
+    for (CLoop* loop : m_loops) {
+        const int attributeLoop =
+            rbLGCType(bodyNumber, loop->number) == LOOP_INNER ? rbLPloop(bodyNumber, loop->number) : loop->number;
+        loop->BuildPrimitives(displayList, this, mode);
+        if (shellLayer == -1 && atIsName(bodyNumber, attributeLoop, kLoopKind, "SHLAYER") == 1)
+            atGet(bodyNumber, attributeLoop, kLoopKind, "SHLAYER", 4, &shellLayer);
+        if (shellName.empty() && atIsName(bodyNumber, attributeLoop, kLoopKind, "SHNAME") == 1) {
+            char buffer[256] = {};
+            if (atGet(bodyNumber, attributeLoop, kLoopKind, "SHNAME", sizeof buffer, buffer) > 0)
+                shellName.assign(buffer, strnlen(buffer, sizeof buffer));
+        }
+    }
+    if (shellLayer == -1 && ownerBody)
+        shellLayer = ownerBody->GetLayer();
+    SetLayer(shellLayer);
+    if (!shellName.empty())
+        SetName(shellName);
+    else if (syncMark)
+        name = DefaultName(bodyNumber, number);
+}
+
+CId& CShell::GetId(CId& out) const
+{
+    out = CId(ELEM_SHELL, 0, bodyNumber, number, 0);
+    return out;
+}
+
+void CShell::SetLayer(int n)
+{
+    layer = n;
+    for (CLoop* loop : m_loops)
+        if (loop->GetLayer() == -1)
+            loop->SetLayer(n);
+    for (CEdge* edge : m_edges)
+        edge->SetLayer(n);
+    for (CVertex* vertex : m_vertices)
+        vertex->SetLayer(n);
+}
+
+int CShell::SetDisplayStyle(int value)
+{
+    for (CLoop* loop : m_loops)
+        loop->SetDisplayStyle(value);
+    return CElement::SetDisplayStyle(value);
+}
+
+int CShell::SetVisible(int on, int recursive)
+{
+    if (recursive) {
+        for (CLoop* loop : m_loops)
+            loop->SetVisible(on, recursive);
+        for (CEdge* edge : m_edges)
+            edge->SetVisible(on, recursive);
+        for (CVertex* vertex : m_vertices)
+            vertex->SetVisible(on, recursive);
+    }
+    return CElement::SetVisible(on, recursive);
+}
+
+int CShell::LoadDisplayAttributes()
+{
+    if (!LoadKernelFlags(rbLStatus(bodyNumber, number), bodyNumber, number, kLoopKind, "SHDISP", "SHLOCK"))
+        return 0;
+    for (CLoop* loop : m_loops)
+        loop->LoadDisplayAttributes();
+    for (CEdge* edge : m_edges)
+        edge->LoadDisplayAttributes();
+    for (CVertex* vertex : m_vertices)
+        vertex->LoadDisplayAttributes();
+    return 1;
+}
+
+int CShell::SaveDisplayAttributes()
+{
+    if (!SaveKernelFlags(rbLStatus(bodyNumber, number), bodyNumber, number, kLoopKind, "SHDISP", "SHLOCK"))
+        return 0;
+    for (CLoop* loop : m_loops)
+        loop->SaveDisplayAttributes();
+    for (CEdge* edge : m_edges)
+        edge->SaveDisplayAttributes();
+    for (CVertex* vertex : m_vertices)
+        vertex->SaveDisplayAttributes();
+    return 1;
+}
+
+// ---- Drawing ----------------------------------------------------------------------------------------------------
+
+void CShell::Draw(CDisplayTables* displayList, CGLViewport* view)
+{
+    if (!visible)
+        return;
+    if (shellType == kSolidShell && view->CanCullFaces())
+        glEnable(GL_CULL_FACE);
+    else
+        glDisable(GL_CULL_FACE);
+    if (matrix) {
+        glPushMatrix();
+        glMultMatrixd(&matrix->m[0][0]);
+    }
+    const int mode = view->GetDisplayMode();
+    const int option1 = view->GetOption(1);
+    // Wires win over faces drawn at the full depth range.
+    const bool narrowDepth = mode == 2 || (mode == 1 && option1 == 0);
+    GLfloat depthRange[2] = {0, 1};
+    if (narrowDepth) {
+        glGetFloatv(GL_DEPTH_RANGE, depthRange);
+        glDepthRange(depthRange[0], depthRange[1] * kWireDepthShare);
+    }
+    const bool clip = (displayStyle & kClipStyle) != 0;
+    const GLboolean clipWasOn = glIsEnabled(GL_CLIP_PLANE0);
+    if (clip)
+        glEnable(GL_CLIP_PLANE0);
+
+    if (mode == 1 && option1 == 1) {
+        DrawShadedWithEdges(displayList, view);
+    } else if (mode == 1 || mode == 2) {
+        DrawWire(displayList, view);
+    } else if (mode == 4 || mode == 8) {
+        for (CLoop* loop : m_loops)
+            loop->Draw(displayList, view);
+    }
+
+    if (clip && !clipWasOn)
+        glDisable(GL_CLIP_PLANE0);
+    if (narrowDepth)
+        glDepthRange(depthRange[0], depthRange[1]);
+    if (matrix)
+        glPopMatrix();
+}
+
+void CShell::DrawWire(CDisplayTables* displayList, CGLViewport* view)
+{
+    for (CLoop* loop : m_loops)
+        loop->Draw(displayList, view);
+    if (view->GetDisplayMode() == 2 && view->GetOption(2)) {
+        // Elements that lie in 2D come last, so they are on top.
+        for (int flat : {0, 1}) {
+            for (CEdge* edge : m_edges)
+                if ((edge->is2D != 0) == (flat != 0))
+                    edge->Draw(displayList, view);
+            for (CVertex* vertex : m_vertices)
+                if ((vertex->is2D != 0) == (flat != 0))
+                    vertex->Draw(displayList, view);
+        }
+    } else {
+        for (CEdge* edge : m_edges)
+            edge->Draw(displayList, view);
+        for (CVertex* vertex : m_vertices)
+            vertex->Draw(displayList, view);
+    }
+    DrawPrimitives(displayList, view, state);
+}
+
+void CShell::DrawShadedWithEdges(CDisplayTables* displayList, CGLViewport* view)
+{
+    {
+        LightingOff off;
+        for (CEdge* edge : m_edges)
+            edge->Draw(displayList, view);
+        for (CVertex* vertex : m_vertices)
+            vertex->Draw(displayList, view);
+        for (int i = 0; i < GetPrimitiveCount(); ++i)
+            GetPrimitive(i)->Draw(view);
+    }
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1, 1);
+    for (CLoop* loop : m_loops)
+        loop->Draw(displayList, view);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void CShell::DrawState(CDisplayTables* displayList, CGLViewport* view, int flags)
+{
+    if (!visible)
+        return;
+    const int bits = (flags == STATE_OWN || state) ? state : flags;
+    for (CLoop* loop : m_loops)
+        loop->DrawState(displayList, view, bits);
+    for (CEdge* edge : m_edges)
+        edge->DrawState(displayList, view, bits);
+    for (CVertex* vertex : m_vertices)
+        vertex->DrawState(displayList, view, bits);
+    DrawPrimitives(displayList, view, bits);
+}
+
+void CShell::DrawPickFiltered(CDisplayTables* displayList, CGLViewport* view, CPickContext* pick, int flag)
+{
+    if (!visible || lock)
+        return;
+    const bool loops = displayList->PickFilterTakes(PF_LOOPS), edges = displayList->PickFilterTakes(PF_EDGES),
+               vertices = displayList->PickFilterTakes(PF_VERTICES);
+    if (!loops && !edges && !vertices) {
+        glPushName(GLuint(number));
+        glPushName(ELEM_SHELL);
+        for (CLoop* loop : m_loops)
+            loop->PickDraw(displayList, view, pick, flag);
+        DrawPrimitives(displayList, view, state);
+        glPopName();
+        glPopName();
+        return;
+    }
+    if (loops)
+        for (CLoop* loop : m_loops)
+            loop->DrawPickFiltered(displayList, view, pick, flag);
+    if (edges)
+        for (CEdge* edge : m_edges)
+            edge->DrawPickFiltered(displayList, view, pick, flag);
+    if (vertices)
+        for (CVertex* vertex : m_vertices)
+            vertex->DrawPickFiltered(displayList, view, pick, flag);
+}
+
+void CShell::DrawForPick(CDisplayTables* displayList, CGLViewport* view)
+{
+    if (!visible || lock)
+        return;
+    const bool loops = displayList->PickFilterTakes(PF_LOOPS), edges = displayList->PickFilterTakes(PF_EDGES),
+               vertices = displayList->PickFilterTakes(PF_VERTICES);
+    const bool whole = !loops && !edges && !vertices;
+    if (whole || loops)
+        for (CLoop* loop : m_loops)
+            loop->DrawForPick(displayList, view);
+    if (edges)
+        for (CEdge* edge : m_edges)
+            edge->DrawForPick(displayList, view);
+    if (vertices)
+        for (CVertex* vertex : m_vertices)
+            vertex->DrawForPick(displayList, view);
+}
+
+// ---- Services of the body and the document ----------------------------------------------------------------------
+
+int CShell::Refresh2DFlags()
+{
+    for (CEdge* edge : m_edges)
+        edge->ReadIs2D();
+    for (CVertex* vertex : m_vertices)
+        vertex->ReadIs2D();
+    return 1;
+}
+
+int CShell::WriteVrml(CDisplayTables* displayList, FILE* file)
+{
+    if (!visible)
+        return 1;
+    std::fprintf(file, "\t\tSeparator {\t#Shell %d\n", number);
+    for (CLoop* loop : m_loops)
+        loop->WriteVrml(displayList, file);
+    std::fprintf(file, "\t\t}\t#Shell %d\n", number);
+    return 1;
+}
+
+void CShell::AppendRenderPrimitives(CDisplayTables* displayList, LtPrimRef& list)
+{
+    if (!visible)
+        return;
+    for (CLoop* loop : m_loops)
+        loop->AppendRenderPrimitive(displayList, list);
+}
+
+int CShell::ResetLoopTessellation(CDisplayTables* displayList)
+{
+    for (CLoop* loop : m_loops)
+        loop->ResetTessellation(displayList);
+    return LoopCount();
+}
+
+int CShell::WriteLoopColours(CDisplayTables* displayList)
+{
+    for (CLoop* loop : m_loops)
+        loop->WriteColourName(displayList);
+    return 1;
+}

@@ -1,0 +1,148 @@
+#include "Vertex.h"
+
+#include "Archive.h"
+#include "DisplayTables.h"
+#include "GLViewport.h"
+#include "KitModel.h"
+
+#include <GL/gl.h>
+
+#include <cstdio>
+
+IMPLEMENT_SERIAL(CVertex, CElement, 0)
+
+namespace {
+
+CCoord Position(int body, int vertex)
+{
+    double p[3] = {0, 0, 0};
+    rbVPosition(body, vertex, p);
+    return CCoord(p[0], p[1], p[2]);
+}
+
+}  // namespace
+
+CVertex::CVertex() : CElement(ELEM_VERTEX, 0) {}
+
+CVertex::CVertex(int body, int vertexNumber)
+    : CElement(ELEM_VERTEX, vertexNumber), bodyNumber(body), position(Position(body, vertexNumber))
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "頂点 %d-%d", body, vertexNumber);
+    name = text;
+}
+
+int CVertex::Build(CDisplayTables* displayList, CElement* ownerElement, int mode)
+{
+    CElement::Build(displayList, ownerElement, mode);
+    BuildPrimitives(displayList, ownerElement, mode);
+    if (mode == 3)
+        return 1;
+    position = Position(bodyNumber, number);
+    int count = 0;
+    rbVEdgeNum(bodyNumber, number, &count);
+    dot = count == 1 || count == 2;
+    stick = count == 1;
+    ReadIs2D();
+    return 1;
+}
+
+int CVertex::ReadIs2D()
+{
+    is2D = rbVIs2D(bodyNumber, number, &data2D);
+    return 1;
+}
+
+void CVertex::Draw(CDisplayTables* displayList, CGLViewport* view)
+{
+    if (IsStateSet())
+        return;
+    if (dot && view->m_displaySwitches[3])
+        DrawVertex(displayList, view, state);
+    DrawPrimitives(displayList, view, state);
+}
+
+void CVertex::DrawState(CDisplayTables* displayList, CGLViewport* view, int flags)
+{
+    if (flags == STATE_OWN || IsStateSet())
+        flags = state;
+    LightingOff lighting;
+    DrawVertex(displayList, view, flags);
+    DrawPrimitives(displayList, view, flags);
+}
+
+void CVertex::DrawPickFiltered(CDisplayTables* displayList, CGLViewport* view, CPickContext*, int)
+{
+    if (!visible || GetLock())
+        return;
+    const CLayer* layerRecord = displayList->GetLayer(layer);
+    if (!layerRecord || !layerRecord->visible || layerRecord->locked)
+        return;
+    glPushName(GLuint(number));
+    glPushName(GLuint(kind));
+    DrawVertex(displayList, view, state);
+    glPopName();
+    glPopName();
+}
+
+void CVertex::DrawVertex(CDisplayTables* displayList, CGLViewport* view, int flags)
+{
+    const CLayer* layerRecord = displayList->GetLayer(layer);
+    if (!visible || !layerRecord || !layerRecord->visible)
+        return;
+    const bool stickColour = stick && view->m_displaySwitches[16];
+    CAttribute drawing(stickColour ? displayList->Attribute(DA_STICK_VERTEX) : layerRecord->attribute);
+    GetAttribute(drawing);
+    drawing.isLine = 0;
+    if (stickColour)
+        drawing.material.color = displayList->Colour(DA_STICK_VERTEX);
+    if (view->GetDisplayMode() == 2 && !is2D) {
+        if (!view->GetOption(2))
+            return;
+        CColor& colour = drawing.material.color;
+        colour.r *= 0.5f;
+        colour.g *= 0.5f;
+        colour.b *= 0.5f;
+    }
+    if (view->m_bLineImage) {
+        drawing.material.color.r = drawing.material.color.g = drawing.material.color.b = 0.0f;
+    } else {
+        const int bodyWidth = displayList->Attribute(DA_BODY).lineWidth;
+        if (flags & STATE_REFERENCE)
+            drawing.material.color = displayList->Colour(DA_REFERENCE);
+        if (flags & STATE_TARGET) {
+            drawing.material.color = displayList->Colour(DA_TARGET);
+            if (displayList->Attribute(DA_TARGET).lineWidth != 2)
+                drawing.lineWidth = bodyWidth + 3;
+        } else if (flags & STATE_CANDIDATE) {
+            drawing.material.color = displayList->Colour(DA_CANDIDATE);
+        } else if (flags & STATE_SELECT) {
+            drawing.material.color = displayList->Colour(DA_SELECT);
+            if (displayList->Attribute(DA_SELECT).lineWidth != 2)
+                drawing.lineWidth = bodyWidth + 1;
+        }
+    }
+    if (view->m_bPrinting)
+        drawing.material.color = PrintColour(view, drawing.material.color);
+    drawing.ApplyGL(0);
+    glBegin(GL_POINTS);
+    glVertex3d(position.x, position.y, position.z);
+    glEnd();
+}
+
+CId& CVertex::GetId(CId& out) const
+{
+    out.Assign(CId(ELEM_VERTEX, 0, bodyNumber, number, 0));
+    out.hit.reset();
+    return out;
+}
+
+int CVertex::LoadDisplayAttributes()
+{
+    return LoadKernelFlags(rbVStatus(bodyNumber, number), bodyNumber, number, ELEM_VERTEX);
+}
+
+int CVertex::SaveDisplayAttributes()
+{
+    return SaveKernelFlags(rbVStatus(bodyNumber, number), bodyNumber, number, ELEM_VERTEX);
+}

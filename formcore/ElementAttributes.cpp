@@ -1,0 +1,149 @@
+#include "ElementAttributes.h"
+
+#include <cstring>
+
+#include "KitModel.h"
+
+namespace {
+
+constexpr int kInnerLoopClass = 1;
+
+bool IsUtf8Continuation(char c)
+{
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+}  // namespace
+
+TextField MakeTextField(const char* text)
+{
+    TextField field{};
+    std::size_t length = text ? std::strlen(text) : 0;
+    if (length >= field.size()) {
+        length = field.size() - 1;
+        while (length > 0 && IsUtf8Continuation(text[length]))
+            --length;
+    }
+    if (length > 0)
+        std::memcpy(field.data(), text, length);
+    return field;
+}
+
+bool IsLiveOuterLoop(int body, int loop)
+{
+    return rbLStatus(body, loop) == 1 && rbLGCType(body, loop) != kInnerLoopClass;
+}
+
+std::vector<int> ShellLoops(int body, int shell)
+{
+    int count = 0;
+    int* listed = rbShLoop(body, shell, &count);
+    std::vector<int> loops;
+    for (int i = 0; i < count; ++i)
+        if (rbLGCType(body, listed[i]) != kInnerLoopClass)
+            loops.push_back(listed[i]);
+    db_Free(listed);
+    return loops;
+}
+
+std::vector<int> BodyLoops(int body)
+{
+    std::vector<int> loops;
+    const int count = rbBLoopNumber(body);
+    for (int loop = 1; loop <= count; ++loop)
+        if (IsLiveOuterLoop(body, loop))
+            loops.push_back(loop);
+    return loops;
+}
+
+bool SetOnLoops(int body, const std::vector<int>& loops, const char* name, int size, const void* value)
+{
+    for (int loop : loops)
+        if (!atSet(body, loop, kLoopElement, name, size, value))
+            return false;
+    return true;
+}
+
+bool SetShellName(int body, int shell, const char* text)
+{
+    const TextField field = MakeTextField(text);
+    return SetOnLoops(body, ShellLoops(body, shell), "SHNAME", kTextFieldBytes, field.data());
+}
+
+bool SetShellLayer(int body, int shell, int layer)
+{
+    for (int loop : ShellLoops(body, shell))
+        if (!atSet(body, loop, kLoopElement, "SHLAYER", sizeof layer, &layer) ||
+            !atDelete(body, loop, kLoopElement, "LAYER"))
+            return false;
+    return true;
+}
+
+bool SetBodyLayer(int body, int layer)
+{
+    if (!atSet(body, 0, kBodyElement, "LAYER", sizeof layer, &layer))
+        return false;
+    for (int loop : BodyLoops(body))
+        if (!atDelete(body, loop, kLoopElement, "SHLAYER") || !atDelete(body, loop, kLoopElement, "LAYER"))
+            return false;
+    return true;
+}
+
+namespace {
+
+constexpr const char* kPlacementName = "P_MATRIX";
+constexpr int kPlacementBytes = sizeof(Placement);
+
+// A placement write that fails leaves the error word as it was.
+void WritePlacement(int body, int entity, int kind, const Placement& placement)
+{
+    const int before = dbErrCode;
+    if (!atSet(body, entity, kind, kPlacementName, kPlacementBytes, placement.data()))
+        dbErrCode = before;
+}
+
+// The placement stored on the holder, or the identity for a missing or malformed one.
+Placement StoredPlacement(int body, int entity, int kind)
+{
+    Placement placement;
+    if (atGet(body, entity, kind, kPlacementName, kPlacementBytes, placement.data()) != kPlacementBytes)
+        return kIdentityPlacement;
+    return placement;
+}
+
+}  // namespace
+
+Placement ReadBodyPlacement(int body)
+{
+    if (!atIsName(body, 0, kBodyElement, kPlacementName))
+        return kIdentityPlacement;
+    return StoredPlacement(body, 0, kBodyElement);
+}
+
+void WriteBodyPlacement(int body, const Placement& placement, bool withLoops)
+{
+    WritePlacement(body, 0, kBodyElement, placement);
+    if (withLoops)
+        for (int loop : BodyLoops(body))
+            WritePlacement(body, loop, kLoopElement, placement);
+}
+
+bool ReadShellPlacement(int body, int shell, Placement& placement)
+{
+    if (rbLStatus(body, shell) != 1)
+        return false;
+    placement = kIdentityPlacement;
+    for (int loop : ShellLoops(body, shell))
+        if (atIsName(body, loop, kLoopElement, kPlacementName)) {
+            placement = StoredPlacement(body, loop, kLoopElement);
+            break;
+        }
+    return true;
+}
+
+void WriteShellPlacement(int body, int shell, const Placement& placement, bool existingOnly)
+{
+    for (int loop : ShellLoops(body, shell))
+        if (!existingOnly || atIsName(body, loop, kLoopElement, kPlacementName))
+            WritePlacement(body, loop, kLoopElement, placement);
+}

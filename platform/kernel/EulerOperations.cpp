@@ -1,0 +1,541 @@
+// Euler operations on wire loops and faces: wires grown edge by edge, closed into face outlines, given their
+// surfaces, made shells of their own and glued end to end.
+//
+// A wire shell is one TopoDS_Wire, its cycle a loop of class 2. Closing a planar wire makes it a sheet of one face
+// (class 3 until prMsf gives it its surface) whose free boundary keeps the wire's loop number.
+#include <algorithm>
+
+#include <BRepBuilderAPI_Copy.hxx>
+#include <BRepBuilderAPI_MakeVertex.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepLib_FindSurface.hxx>
+#include <BRepTools.hxx>
+#include <BRepTools_History.hxx>
+#include <BRepTools_ReShape.hxx>
+#include <BRepTools_WireExplorer.hxx>
+#include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
+#include <GeomAPI_ProjectPointOnSurf.hxx>
+#include <GCPnts_AbscissaPoint.hxx>
+#include <GeomAdaptor_Curve.hxx>
+#include <Geom_Plane.hxx>
+#include <Precision.hxx>
+#include <ShapeFix_Edge.hxx>
+#include <Standard_Failure.hxx>
+#include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Iterator.hxx>
+#include <TopoDS_Shell.hxx>
+
+#include "Arguments.h"
+#include "GeometryConvert.h"
+#include "KitError.h"
+#include "KitModel.h"
+#include "Lookup.h"
+#include "Model.h"
+#include "Numbering.h"
+#include "PolygonNormal.h"
+#include "ShellShapes.h"
+
+namespace kit {
+
+namespace {
+
+struct ModelCurve {
+    Handle(Geom_Curve) curve;
+    double first = 0.0;
+    double last = 0.0;
+};
+
+// The bounded curve of a record in model coordinates, with the range that runs it from start to end.
+bool modelCurve(const dbCurve* c, ModelCurve& out)
+{
+    NormalisedCurve curve;
+    if (!curveFromRecord(c, curve))
+        return false;
+    if (!curve.bounded) {
+        raiseError(kErrOutOfRange);
+        return false;
+    }
+    Handle(Geom_Curve) geometry;
+    if (curve.pieces.size() == 1) {
+        geometry = curve.pieces[0].curve;
+        out.first = curve.pieces[0].first;
+        out.last = curve.pieces[0].last;
+    } else if (!(geometry = curve.joined()).IsNull()) {
+        out.first = geometry->FirstParameter();
+        out.last = geometry->LastParameter();
+    } else {
+        raiseError(kErrGeometry);
+        return false;
+    }
+    out.curve = Handle(Geom_Curve)::DownCast(geometry->Transformed(inputToModel()));
+    return true;
+}
+
+gp_Pnt pointOf(const TopoDS_Vertex& v)
+{
+    return BRep_Tool::Pnt(v);
+}
+
+// An edge on the curve between the vertices; a null vertex is made new at that end. The curve's ends must lie
+// on the given vertices within dbEps.
+TopoDS_Edge edgeBetween(const ModelCurve& c, const TopoDS_Vertex& start, const TopoDS_Vertex& end)
+{
+    const gp_Pnt p0 = c.curve->Value(c.first), p1 = c.curve->Value(c.last);
+    if ((!start.IsNull() && p0.Distance(pointOf(start)) > dbEps) ||
+        (!end.IsNull() && p1.Distance(pointOf(end)) > dbEps)) {
+        raiseError(kErrOutOfRange);
+        return {};
+    }
+    // A curve whose ends meet makes a closed edge on one new vertex when it has a length, as a full circle does.
+    const bool closed = p0.Distance(p1) <= dbEps;
+    if (closed && !(start.IsNull() && end.IsNull() &&
+                    GCPnts_AbscissaPoint::Length(GeomAdaptor_Curve(c.curve, c.first, c.last)) > dbEps)) {
+        raiseError(kErrDegenerate);
+        return {};
+    }
+    try {
+        const TopoDS_Vertex v0 = start.IsNull() ? BRepBuilderAPI_MakeVertex(p0).Vertex() : start;
+        const TopoDS_Vertex v1 = !end.IsNull() ? end : closed ? v0 : BRepBuilderAPI_MakeVertex(p1).Vertex();
+        BRep_Builder builder;
+        TopoDS_Edge edge;
+        builder.MakeEdge(edge, c.curve, Precision::Confusion());
+        builder.Add(edge, v0.Oriented(TopAbs_FORWARD));
+        builder.Add(edge, v1.Oriented(TopAbs_REVERSED));
+        builder.Range(edge, c.first, c.last);
+        return edge;
+    } catch (const Standard_Failure&) {
+        raiseError(kErrGeometry);
+        return {};
+    }
+}
+
+// The edges of a wire in chain order, each oriented as the chain runs it.
+std::vector<TopoDS_Edge> chainEdges(const TopoDS_Wire& wire)
+{
+    std::vector<TopoDS_Edge> edges;
+    for (BRepTools_WireExplorer e(wire); e.More(); e.Next())
+        edges.push_back(e.Current());
+    return edges;
+}
+
+TopoDS_Wire wireOf(const std::vector<TopoDS_Edge>& edges)
+{
+    BRep_Builder builder;
+    TopoDS_Wire wire;
+    builder.MakeWire(wire);
+    for (const TopoDS_Edge& e : edges)
+        builder.Add(wire, e);
+    return wire;
+}
+
+// The first and last vertex of a chain as it runs.
+void chainEnds(const std::vector<TopoDS_Edge>& edges, TopoDS_Vertex& first, TopoDS_Vertex& last)
+{
+    first = TopExp::FirstVertex(edges.front(), Standard_True);
+    last = TopExp::LastVertex(edges.back(), Standard_True);
+}
+
+// The open wire cycle named by the loop, with its shell's position; raises and returns null otherwise.
+const LoopEntry* openWire(const Body& body, int loop, int& position)
+{
+    const LoopEntry* l = liveEntry(body.loops, loop);
+    if (!l)
+        return nullptr;
+    if (l->cls != kWireLoop || l->boundary || !l->open) {
+        raiseError(kErrWrongKind);
+        return nullptr;
+    }
+    position = body.shellOfLoop(loop);
+    return l;
+}
+
+const TopoDS_Vertex* liveVertex(const Body& body, int number)
+{
+    const VertexEntry* v = liveEntry(body.vertices, number);
+    return v ? &v->vertex : nullptr;
+}
+
+// Points along a closed chain in its running order, enough to give curved sides their share of the normal.
+std::vector<gp_Pnt> chainPoints(const std::vector<TopoDS_Edge>& edges)
+{
+    std::vector<gp_Pnt> points;
+    for (const TopoDS_Edge& e : edges) {
+        double first = 0.0, last = 0.0;
+        const Handle(Geom_Curve) curve = BRep_Tool::Curve(e, first, last);
+        const bool reversed = e.Orientation() == TopAbs_REVERSED;
+        constexpr int kSamples = 8;
+        for (int i = 0; i < kSamples; ++i) {
+            const double s = static_cast<double>(i) / kSamples;
+            points.push_back(curve->Value(reversed ? last + s * (first - last) : first + s * (last - first)));
+        }
+    }
+    return points;
+}
+
+// The face a closed planar chain bounds, its normal the side from which the chain runs counter-clockwise; null
+// when the chain does not lie in one plane.
+TopoDS_Face planarFace(const std::vector<TopoDS_Edge>& edges)
+{
+    const TopoDS_Wire wire = wireOf(edges);
+    BRepLib_FindSurface find(wire, dbEps, Standard_True);
+    if (!find.Found())
+        return {};
+    const Handle(Geom_Plane) found = Handle(Geom_Plane)::DownCast(find.Surface());
+    if (found.IsNull())
+        return {};
+    gp_Pln plane = found->Pln();
+    const gp_Vec normal = polygonNormal(chainPoints(edges));
+    if (normal.Magnitude() <= dbEps)
+        return {};
+    if (normal.Dot(gp_Vec(plane.Axis().Direction())) < 0.0)
+        plane.SetAxis(plane.Axis().Reversed());
+    BRepBuilderAPI_MakeFace make(plane, wire, Standard_True);
+    return make.IsDone() ? make.Face() : TopoDS_Face();
+}
+
+TopoDS_Shell sheetOf(const TopoDS_Face& face)
+{
+    BRep_Builder builder;
+    TopoDS_Shell sheet;
+    builder.MakeShell(sheet);
+    builder.Add(sheet, face);
+    return sheet;
+}
+
+const Body& bodyAfter(const Model& model, int body)
+{
+    return *model.content.bodies[body - 1];
+}
+
+// A face on the record's surface bounded by the wire, which must lie on the surface.
+TopoDS_Face faceOnSurface(const dbSurface* s, const TopoDS_Wire& wire)
+{
+    NormalisedSurface surface;
+    if (!surfaceFromRecord(s, surface))
+        return {};
+    const Handle(Geom_Surface) geometry =
+        Handle(Geom_Surface)::DownCast(surface.surface->Transformed(inputToModel()));
+    for (TopExp_Explorer v(wire, TopAbs_VERTEX); v.More(); v.Next()) {
+        GeomAPI_ProjectPointOnSurf project(pointOf(TopoDS::Vertex(v.Current())), geometry);
+        if (!project.NbPoints() || project.LowerDistance() > dbEps) {
+            raiseError(kErrOutOfRange);
+            return {};
+        }
+    }
+    try {
+        BRepBuilderAPI_MakeFace make(geometry, wire, Standard_True);
+        if (!make.IsDone()) {
+            raiseError(kErrGeometry);
+            return {};
+        }
+        TopoDS_Face face = make.Face();
+        if (!Handle(Geom_Plane)::DownCast(geometry)) {
+            ShapeFix_Edge fix;
+            for (TopExp_Explorer e(face, TopAbs_EDGE); e.More(); e.Next())
+                fix.FixAddPCurve(TopoDS::Edge(e.Current()), face, Standard_False);
+        }
+        if (surface.reversed)
+            face.Reverse();
+        return face;
+    } catch (const Standard_Failure&) {
+        raiseError(kErrGeometry);
+        return {};
+    }
+}
+
+// Joins wire b onto wire a where their ends meet within dbEps: b's end vertex is replaced by a's, the history
+// records b's edges rebuilt on it. Null when no ends meet.
+TopoDS_Wire joinAtEnds(const TopoDS_Wire& a, const TopoDS_Wire& b, const Handle(BRepTools_History)& history)
+{
+    const std::vector<TopoDS_Edge> ea = chainEdges(a), eb = chainEdges(b);
+    if (ea.empty() || eb.empty())
+        return {};
+    TopoDS_Vertex fa, la, fb, lb;
+    chainEnds(ea, fa, la);
+    chainEnds(eb, fb, lb);
+    struct Meeting {
+        TopoDS_Vertex kept, replaced;
+        bool bFirst, bReversed;  // b goes before a; b runs backwards
+    };
+    const Meeting meetings[] = {
+        {la, fb, false, false}, {la, lb, false, true}, {fa, lb, true, false}, {fa, fb, true, true}};
+    for (const Meeting& m : meetings) {
+        if (pointOf(m.kept).Distance(pointOf(m.replaced)) > dbEps)
+            continue;
+        BRepTools_ReShape reshape;
+        reshape.Replace(m.replaced.Oriented(TopAbs_FORWARD), m.kept.Oriented(TopAbs_FORWARD));
+        const TopoDS_Wire joinedB = TopoDS::Wire(reshape.Apply(b));
+        // The rebuilt wire holds its edges in the order of the old one.
+        for (TopoDS_Iterator before(b), after(joinedB); before.More() && after.More(); before.Next(), after.Next())
+            if (!before.Value().IsSame(after.Value()))
+                history->AddModified(before.Value(), after.Value());
+        std::vector<TopoDS_Edge> chainB = chainEdges(joinedB);
+        if (m.bReversed) {
+            std::reverse(chainB.begin(), chainB.end());
+            for (TopoDS_Edge& e : chainB)
+                e.Reverse();
+        }
+        std::vector<TopoDS_Edge> chain = m.bFirst ? chainB : ea;
+        const std::vector<TopoDS_Edge>& tail = m.bFirst ? ea : chainB;
+        chain.insert(chain.end(), tail.begin(), tail.end());
+        return wireOf(chain);
+    }
+    return {};
+}
+
+}  // namespace
+
+}  // namespace kit
+
+using namespace kit;
+
+extern "C" {
+
+void prMevvl(int body, int* edge, int* v1, int* v2, int* loop, dbCurve* c)
+{
+    clearOut(edge), clearOut(v1), clearOut(v2), clearOut(loop);
+    if (!given(edge, v1, v2, loop, c))
+        return;
+    const BodyInModel found = currentModelBody(body);
+    ModelCurve curve;
+    if (!found || !modelCurve(c, curve))
+        return;
+    const TopoDS_Edge made = edgeBetween(curve, {}, {});
+    if (made.IsNull())
+        return;
+    const TopoDS_Wire wire = wireOf({made});
+    std::vector<TopoDS_Shape> shapes = shellShapes(*found.body);
+    shapes.push_back(wire);
+    replaceShells(*found.model, body, shapes, nullptr);
+
+    const Body& after = bodyAfter(*found.model, body);
+    *edge = after.edgeOf(made);
+    *v1 = after.vertexOf(TopExp::FirstVertex(made));
+    *v2 = after.vertexOf(TopExp::LastVertex(made));
+    *loop = after.loopOf(wire);
+}
+
+void prMev(int body, int* edge, int* vertex, int fromVertex, int loop, dbCurve* c)
+{
+    clearOut(edge), clearOut(vertex);
+    if (!given(edge, vertex, c))
+        return;
+    const BodyInModel found = currentModelBody(body);
+    int position = -1;
+    const LoopEntry* wireLoop = found ? openWire(*found.body, loop, position) : nullptr;
+    const TopoDS_Vertex* from = wireLoop ? liveVertex(*found.body, fromVertex) : nullptr;
+    ModelCurve curve;
+    if (!from || !modelCurve(c, curve))
+        return;
+    std::vector<TopoDS_Edge> chain = chainEdges(wireLoop->wire);
+    TopoDS_Vertex first, last;
+    chainEnds(chain, first, last);
+    if (!from->IsSame(first) && !from->IsSame(last)) {
+        raiseError(kErrOutOfRange);  // the wire would branch
+        return;
+    }
+    const TopoDS_Edge made = edgeBetween(curve, *from, {});
+    if (made.IsNull())
+        return;
+    if (from->IsSame(last))
+        chain.push_back(made);
+    else
+        chain.insert(chain.begin(), TopoDS::Edge(made.Reversed()));
+    std::vector<TopoDS_Shape> shapes = shellShapes(*found.body);
+    shapes[position] = wireOf(chain);
+    replaceShells(*found.model, body, shapes, nullptr);
+
+    const Body& after = bodyAfter(*found.model, body);
+    *edge = after.edgeOf(made);
+    *vertex = after.vertexOf(TopExp::LastVertex(made));
+}
+
+void prMel(int body, int* edge, int* loop, int v1, int v2, int oldLoop, dbCurve* c)
+{
+    clearOut(edge), clearOut(loop);
+    if (!given(edge, loop, c))
+        return;
+    const BodyInModel found = currentModelBody(body);
+    int position = -1;
+    const LoopEntry* wireLoop = found ? openWire(*found.body, oldLoop, position) : nullptr;
+    const TopoDS_Vertex* start = wireLoop ? liveVertex(*found.body, v1) : nullptr;
+    const TopoDS_Vertex* end = start ? liveVertex(*found.body, v2) : nullptr;
+    ModelCurve curve;
+    if (!end || !modelCurve(c, curve))
+        return;
+    std::vector<TopoDS_Edge> chain = chainEdges(wireLoop->wire);
+    TopoDS_Vertex first, last;
+    chainEnds(chain, first, last);
+    const bool forward = start->IsSame(last) && end->IsSame(first);
+    const bool backward = start->IsSame(first) && end->IsSame(last);
+    if (!forward && !backward) {
+        raiseError(kErrOutOfRange);  // only the two ends of the chain can be joined
+        return;
+    }
+    const TopoDS_Edge made = edgeBetween(curve, *start, *end);
+    if (made.IsNull())
+        return;
+    chain.push_back(forward ? made : TopoDS::Edge(made.Reversed()));
+
+    // The face runs the chain as the new edge does.
+    std::vector<TopoDS_Edge> faceChain = chain;
+    if (!forward) {
+        std::reverse(faceChain.begin(), faceChain.end());
+        for (TopoDS_Edge& e : faceChain)
+            e.Reverse();
+    }
+    const TopoDS_Face face = planarFace(faceChain);
+    std::vector<TopoDS_Shape> shapes = shellShapes(*found.body);
+    shapes[position] = face.IsNull() ? TopoDS_Shape(wireOf(chain)) : TopoDS_Shape(sheetOf(face));
+    replaceShells(*found.model, body, shapes, nullptr);
+
+    Body& after = editBody(*found.model, body);
+    *edge = after.edgeOf(made);
+    if (!face.IsNull()) {
+        *loop = after.loopOf(face);
+        after.loops.at(*loop).cls = kBareFace;
+    }
+}
+
+void prMng(int body, int loop)
+{
+    const BodyInModel found = currentModelBody(body);
+    const LoopEntry* l = found ? liveEntry(found.body->loops, loop) : nullptr;
+    if (!l)
+        return;
+    const int position = found.body->shellOfLoop(loop);
+    const TopoDS_Shape& shell = found.body->shells[position].shape;
+    int faces = 0;
+    for (TopExp_Explorer f(shell, TopAbs_FACE); f.More(); f.Next())
+        ++faces;
+    // A wire, or a sheet of one face, is a shell of its own already.
+    if (faces <= 1)
+        return;
+    if (l->cls != kFaceLoop && l->cls != kBareFace) {
+        raiseError(kErrWrongKind);
+        return;
+    }
+    // The face leaves its shell as a sheet with edges of its own; the rest stays behind as one or more sheets.
+    BRepBuilderAPI_Copy copy(l->face);
+    Handle(BRepTools_History) history = new BRepTools_History;
+    history->AddModified(l->face, copy.Shape());
+    for (const TopAbs_ShapeEnum kind : {TopAbs_EDGE, TopAbs_VERTEX})
+        for (TopExp_Explorer sub(l->face, kind); sub.More(); sub.Next())
+            history->AddModified(sub.Current(), copy.ModifiedShape(sub.Current()));
+    BRep_Builder builder;
+    TopoDS_Compound rest;
+    builder.MakeCompound(rest);
+    for (TopExp_Explorer f(shell, TopAbs_FACE); f.More(); f.Next())
+        if (!f.Current().IsSame(l->face))
+            builder.Add(rest, f.Current());
+    std::vector<TopoDS_Shape> shapes = shellShapesWithout(*found.body, {position});
+    for (const TopoDS_Shape& s : shellsOf(rest))
+        shapes.push_back(s);
+    shapes.push_back(sheetOf(TopoDS::Face(copy.Shape())));
+    const int cls = l->cls;
+    replaceShells(*found.model, body, shapes, history);
+    editBody(*found.model, body).loops.at(loop).cls = cls;
+}
+
+void prMsf(int body, int loop, dbSurface* s)
+{
+    if (!given(s))
+        return;
+    const BodyInModel found = currentModelBody(body);
+    const LoopEntry* l = found ? liveEntry(found.body->loops, loop) : nullptr;
+    if (!l)
+        return;
+    const int position = found.body->shellOfLoop(loop);
+    const bool bareFace = l->cls == kBareFace;
+    const bool closedWire = l->cls == kWireLoop && !l->boundary && !l->open;
+    if (!bareFace && !closedWire) {
+        raiseError(kErrWrongKind);
+        return;
+    }
+    const TopoDS_Wire outline = bareFace ? wireOf(chainEdges(BRepTools::OuterWire(l->face))) : l->wire;
+    const TopoDS_Face face = faceOnSurface(s, outline);
+    if (face.IsNull())
+        return;
+    std::vector<TopoDS_Shape> shapes = shellShapes(*found.body);
+    Handle(BRepTools_History) history = new BRepTools_History;
+    if (bareFace) {
+        BRepTools_ReShape reshape;
+        reshape.Replace(l->face, face);
+        shapes[position] = reshape.Apply(shapes[position]);
+        history->AddModified(l->face, face);
+    } else {
+        shapes[position] = sheetOf(face);
+    }
+    replaceShells(*found.model, body, shapes, history);
+    if (bareFace)
+        editBody(*found.model, body).loops.at(loop).cls = kFaceLoop;
+}
+
+int* smGlueCurve(int body, int* loops, int n)
+{
+    if (!listGiven(loops, n))
+        return nullptr;
+    const BodyInModel found = currentModelBody(body);
+    if (!found)
+        return nullptr;
+    const Body& before = *found.body;
+
+    // The open wires to glue, by shell position.
+    std::vector<int> positions;
+    auto take = [&](int loopNumber) {
+        const LoopEntry* l = before.loops.find(loopNumber);
+        if (!l || l->cls != kWireLoop || l->boundary)
+            return false;
+        const int p = before.shellOfLoop(loopNumber);
+        if (l->open && std::find(positions.begin(), positions.end(), p) == positions.end())
+            positions.push_back(p);
+        return true;
+    };
+    if (n > 0) {
+        for (int i = 0; i < n; ++i)
+            if (!before.loops.isLive(loops[i]) || !take(loops[i])) {
+                raiseError(before.loops.isLive(loops[i]) ? kErrWrongKind : kErrNoEntity);
+                return nullptr;
+            }
+    } else {
+        for (int number = 1; number <= before.loops.highest(); ++number)
+            take(number);
+    }
+
+    std::vector<TopoDS_Wire> wires;
+    for (int p : positions)
+        wires.push_back(TopoDS::Wire(before.shells[p].shape));
+    // Each join happens at the first wire that meets another, and the result stays there; so the later wire, whose
+    // vertex is replaced, is always one of the body's own and its edges are numbered.
+    Handle(BRepTools_History) history = new BRepTools_History;
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (size_t i = 0; i < wires.size() && !joined; ++i)
+            for (size_t j = i + 1; j < wires.size() && !joined; ++j) {
+                const TopoDS_Wire wire = joinAtEnds(wires[i], wires[j], history);
+                if (wire.IsNull())
+                    continue;
+                wires[i] = wire;
+                wires.erase(wires.begin() + static_cast<long>(j));
+                joined = true;
+            }
+    }
+
+    std::vector<TopoDS_Shape> shapes = shellShapesWithout(before, {positions.begin(), positions.end()});
+    shapes.insert(shapes.end(), wires.begin(), wires.end());
+    replaceShells(*found.model, body, shapes, history);
+
+    const Body& after = bodyAfter(*found.model, body);
+    auto* list = static_cast<int*>(db_Malloc((wires.size() + 1) * sizeof(int)));
+    if (!list)
+        return nullptr;
+    for (size_t i = 0; i < wires.size(); ++i)
+        list[i] = after.loopOf(wires[i]);
+    list[wires.size()] = 0;
+    return list;
+}
+
+}  // extern "C"

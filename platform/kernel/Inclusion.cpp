@@ -1,0 +1,110 @@
+// Point classification: a point against the solids of a body and against a face.
+#include <vector>
+
+#include <BRepClass3d_SolidClassifier.hxx>
+#include <BRep_Tool.hxx>
+#include <GeomAPI_ProjectPointOnSurf.hxx>
+#include <Standard_Failure.hxx>
+#include <TopoDS_Shape.hxx>
+
+#include "Arguments.h"
+#include "GeometryConvert.h"
+#include "KitError.h"
+#include "KitModel.h"
+#include "Lookup.h"
+#include "Model.h"
+
+using namespace kit;
+
+namespace {
+
+constexpr int kOnBoundary = 2;
+constexpr int kInside = 3;
+constexpr int kOutside = 4;
+
+// Points that come from surface records converted for sampling may stray a little from the model's surface.
+double classificationTolerance()
+{
+    return 100.0 * dbEps;
+}
+
+int classOf(TopAbs_State state)
+{
+    switch (state) {
+    case TopAbs_IN: return kInside;
+    case TopAbs_ON: return kOnBoundary;
+    default: return kOutside;
+    }
+}
+
+}  // namespace
+
+extern "C" {
+
+int nsChkInclusion(int body, int shell, double p[3])
+{
+    if (!given(p))
+        return 0;
+    const Body* b = liveBody(body);
+    if (!b)
+        return 0;
+    std::vector<TopoDS_Shape> solids;
+    if (shell == 0) {
+        for (const Shell& s : b->shells)
+            if (s.shape.ShapeType() == TopAbs_SOLID)
+                solids.push_back(s.shape);
+    } else {
+        const int position = liveShell(*b, shell);
+        if (position < 0)
+            return 0;
+        if (b->shells[position].shape.ShapeType() == TopAbs_SOLID)
+            solids.push_back(b->shells[position].shape);
+    }
+    if (solids.empty()) {
+        raiseError(kErrWrongKind);
+        return 0;
+    }
+    const gp_Pnt point = inputPoint(p);
+    int result = kOutside;
+    try {
+        for (const TopoDS_Shape& solid : solids) {
+            BRepClass3d_SolidClassifier classifier(solid, point, classificationTolerance());
+            const int c = classOf(classifier.State());
+            if (c == kInside)
+                return kInside;
+            if (c == kOnBoundary)
+                result = kOnBoundary;
+        }
+    } catch (const Standard_Failure&) {
+        raiseError(kErrGeometry);
+        return 0;
+    }
+    return result;
+}
+
+int raLPntFace(int body, int loop, double p[3])
+{
+    if (!given(p))
+        return 0;
+    const LoopEntry* l = liveEntity(body, loop, &Body::loops);
+    if (!l)
+        return 0;
+    if (l->cls != kFaceLoop && l->cls != kBareFace) {
+        raiseError(kErrNoSurface);
+        return 0;
+    }
+    try {
+        GeomAPI_ProjectPointOnSurf projection(inputPoint(p), BRep_Tool::Surface(l->face));
+        if (!projection.IsDone() || projection.NbPoints() == 0 ||
+            projection.LowerDistance() > classificationTolerance())
+            return kOutside;
+        double u = 0.0, v = 0.0;
+        projection.LowerDistanceParameters(u, v);
+        return classOf(classifyOnFace(l->face, u, v, classificationTolerance()));
+    } catch (const Standard_Failure&) {
+        raiseError(kErrGeometry);
+        return 0;
+    }
+}
+
+}  // extern "C"

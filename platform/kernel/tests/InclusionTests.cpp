@@ -1,0 +1,225 @@
+// Point classification against solids and faces, edge end positions, and the gluing of open sheets.
+#include <cmath>
+#include <vector>
+
+#include "KitFixture.h"
+#include "KitModel.h"
+
+namespace {
+
+class InclusionTest : public KitTest {
+protected:
+    static std::vector<int> shells(int body)
+    {
+        int n = 0;
+        int* list = rbBShell(body, &n);
+        std::vector<int> out(list, list + n);
+        db_Free(list);
+        return out;
+    }
+
+    static std::vector<int> loops(int body, int shell)
+    {
+        int n = 0;
+        int* list = rbShLoop(body, shell, &n);
+        std::vector<int> out(list, list + n);
+        db_Free(list);
+        return out;
+    }
+
+    // The face of the shell whose normal has the given z component.
+    static int faceFacing(int body, int shell, double z)
+    {
+        for (const int loop : loops(body, shell)) {
+            double n[3];
+            rbLNormal(body, loop, n);
+            if (std::fabs(n[2] - z) < 1e-9)
+                return loop;
+        }
+        return 0;
+    }
+
+    static int ngLoop(int body, int shell)
+    {
+        for (const int loop : loops(body, shell))
+            if (rbLNGType(body, loop) == 1)
+                return loop;
+        return 0;
+    }
+
+    // The shell holding the loop.
+    static int shellOf(int body, int loop)
+    {
+        for (const int shell : shells(body))
+            for (const int l : loops(body, shell))
+                if (l == loop)
+                    return shell;
+        return 0;
+    }
+
+    // A cube of the body with its bottom centred at (x, 0, z).
+    static int cube(double x, double z, double size)
+    {
+        double bottom[3] = {x, 0, z};
+        gmGenBlock(bottom, size, size, size);
+        return shells(rbBCurrent()).back();
+    }
+};
+
+}  // namespace
+
+TEST_F(InclusionTest, PointsAgainstTheSolidsOfABody)
+{
+    const int body = makeBody();
+    const int first = cube(0, 0, 10);
+    const int second = cube(20, 0, 10);
+    struct Case {
+        int shell;
+        double p[3];
+        int expected;
+    } cases[] = {
+        {first, {0, 0, 5}, 3},  {first, {20, 0, 5}, 4}, {first, {5, 0, 5}, 2},   {first, {0, 0, 10}, 2},
+        {0, {20, 0, 5}, 3},     {0, {0, 0, 5}, 3},      {0, {10, 0, 5}, 4},       {second, {0, 0, 5}, 4},
+    };
+    for (const Case& c : cases) {
+        double p[3] = {c.p[0], c.p[1], c.p[2]};
+        EXPECT_EQ(nsChkInclusion(body, c.shell, p), c.expected) << c.shell << " " << p[0] << "," << p[2];
+        EXPECT_EQ(dbErrCode, 0);
+    }
+}
+
+TEST_F(InclusionTest, PointsInTheCurrentFramesCoordinates)
+{
+    const double origin[3] = {100, 0, 0}, x[3] = {1, 0, 0}, y[3] = {0, 1, 0};
+    const int body = makeBody(origin, x, y);
+    cube(0, 0, 10);
+    double p[3] = {0, 0, 5};
+    rbSetMcMode(0);
+    EXPECT_EQ(nsChkInclusion(body, 0, p), 3);
+    rbSetMcMode(1);
+    EXPECT_EQ(nsChkInclusion(body, 0, p), 4) << "in model coordinates the cube stands at x 100";
+    rbSetMcMode(0);
+}
+
+TEST_F(InclusionTest, InclusionErrors)
+{
+    const int body = makeBody();
+    const int solid = cube(0, 0, 10);
+    double p[3] = {0, 0, 5};
+    EXPECT_EQ(nsChkInclusion(body + 5, 0, p), 0);
+    EXPECT_EQ(number(), 2003);
+    dbErrCode = 0;
+    EXPECT_EQ(nsChkInclusion(body, rbBLoopNumber(body) + 5, p), 0);
+    EXPECT_EQ(number(), 2004);
+    dbErrCode = 0;
+    moDelBody(body, faceFacing(body, solid, 1));
+    ASSERT_EQ(dbErrCode, 0);
+    EXPECT_EQ(nsChkInclusion(body, 0, p), 0) << "an open sheet has no inside";
+    EXPECT_EQ(level(), 2);
+    EXPECT_EQ(number(), 2005);
+}
+
+TEST_F(InclusionTest, PointsAgainstAFace)
+{
+    const int body = makeBody();
+    const int solid = cube(0, 0, 10);
+    const int top = faceFacing(body, solid, 1);
+    struct Case {
+        double p[3];
+        int expected;
+    } cases[] = {
+        {{0, 0, 10}, 3}, {{4.9, -4.9, 10}, 3}, {{5, 0, 10}, 2}, {{20, 0, 10}, 4}, {{0, 0, 10.5}, 4}, {{0, 0, 9.5}, 4},
+    };
+    for (const Case& c : cases) {
+        double p[3] = {c.p[0], c.p[1], c.p[2]};
+        EXPECT_EQ(raLPntFace(body, top, p), c.expected) << p[0] << "," << p[1] << "," << p[2];
+    }
+    EXPECT_EQ(dbErrCode, 0);
+
+    moDelBody(body, top);
+    const int ng = ngLoop(body, shells(body).front());
+    ASSERT_NE(ng, 0);
+    double p[3] = {0, 0, 10};
+    EXPECT_EQ(raLPntFace(body, ng, p), 0);
+    EXPECT_EQ(number(), 2012) << "a free boundary has no surface";
+}
+
+TEST_F(InclusionTest, EdgeEndsAreItsVertices)
+{
+    const int body = makeBody();
+    cube(0, 0, 10);
+    for (int edge = 1; edge <= rbBEdgeNumber(body); ++edge) {
+        int v1 = 0, v2 = 0;
+        rbEVertex(body, edge, &v1, &v2);
+        double start[3], end[3], p1[3], p2[3];
+        raEVertexPosition(body, edge, start, end);
+        rbVPosition(body, v1, p1);
+        rbVPosition(body, v2, p2);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(start[i], p1[i]) << edge;
+            EXPECT_EQ(end[i], p2[i]) << edge;
+        }
+    }
+    double start[3], end[3];
+    raEVertexPosition(body, rbBEdgeNumber(body) + 1, start, end);
+    EXPECT_EQ(number(), 2004);
+}
+
+TEST_F(InclusionTest, GluingTwoOpenBoxesMakesOneSolid)
+{
+    const int body = makeBody();
+    const int lower = cube(0, 0, 10);
+    const int upper = cube(0, 10, 10);
+    const int lowerBottom = faceFacing(body, lower, -1);
+    const int upperTop = faceFacing(body, upper, 1);
+    atSet(body, lowerBottom, 3, "TEX", 4, &lowerBottom);
+    moDelBody(body, faceFacing(body, lower, 1));
+    moDelBody(body, faceFacing(body, upper, -1));
+    const int a = ngLoop(body, shellOf(body, lowerBottom));
+    const int b = ngLoop(body, shellOf(body, upperTop));
+    ASSERT_NE(a, 0);
+    ASSERT_NE(b, 0);
+    ASSERT_EQ(dbErrCode, 0);
+
+    moGlueFace(body, 1, a, b);
+    ASSERT_EQ(dbErrCode, 0);
+    ASSERT_EQ(shells(body).size(), 1u);
+    const int glued = shells(body).front();
+    EXPECT_EQ(rbShType(body, glued), 3);
+    EXPECT_EQ(loops(body, glued).size(), 10u);
+    EXPECT_NE(rbLStatus(body, a), 1);
+    EXPECT_NE(rbLStatus(body, b), 1);
+    int texture = 0;
+    EXPECT_EQ(atGet(body, lowerBottom, 3, "TEX", 4, &texture), 4) << "faces keep their numbers and attributes";
+    EXPECT_EQ(texture, lowerBottom);
+    double inside[3] = {0, 0, 15};
+    EXPECT_EQ(nsChkInclusion(body, glued, inside), 3);
+}
+
+TEST_F(InclusionTest, GluingRefusesLoopsThatAreNoMatchingFreeBoundaries)
+{
+    const int body = makeBody();
+    const int lower = cube(0, 0, 10);
+    const int far = cube(30, 10, 10);
+    const int lowerSide = faceFacing(body, lower, 0);
+    const int farSide = faceFacing(body, far, 0);
+    moDelBody(body, faceFacing(body, lower, 1));
+    moDelBody(body, faceFacing(body, far, -1));
+    const int a = ngLoop(body, shellOf(body, lowerSide));
+    const int f = ngLoop(body, shellOf(body, farSide));
+    struct Case {
+        int loopA, loopB, error;
+    } cases[] = {
+        {a, f, 2015},          // facing, but apart
+        {a, lowerSide, 2005},  // a face
+        {a, a, 2005},
+    };
+    for (const Case& c : cases) {
+        dbErrCode = 0;
+        moGlueFace(body, 1, c.loopA, c.loopB);
+        EXPECT_EQ(level(), 2);
+        EXPECT_EQ(number(), c.error) << c.loopA << " " << c.loopB;
+        EXPECT_EQ(shells(body).size(), 2u);
+        EXPECT_EQ(rbLStatus(body, a), 1);
+    }
+}
