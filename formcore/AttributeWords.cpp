@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int kInnerLoopClass = 1;
 constexpr int kPlacedPartGroup = 1;
 
 void RaiseKitError(int number)

@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr int kInnerLoopClass = 1;
-
 bool IsUtf8Continuation(char c)
 {
     return (static_cast<unsigned char>(c) & 0xC0) == 0x80;

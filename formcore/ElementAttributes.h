@@ -22,6 +22,9 @@ enum ElementKind : int {
     kShellElement = 35,
 };
 
+// Geometry class of an inner loop (a hole), which belongs to its parent face.
+constexpr int kInnerLoopClass = 1;
+
 constexpr int kTextFieldBytes = 256;
 using TextField = std::array<char, kTextFieldBytes>;
 

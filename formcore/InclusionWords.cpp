@@ -7,17 +7,17 @@
 #include <span>
 #include <vector>
 
+#include "ElementAttributes.h"
 #include "WordArguments.h"
 #include "WordFamilies.h"
 
+#include "KitError.h"
 #include "KitLanguage.h"
 #include "KitModel.h"
 #include "MessageService.h"
 
 namespace {
 
-constexpr int kBodyKind = 2;
-constexpr int kShellKind = 35;
 constexpr int kLoopListType = 2;
 
 // nsChkInclusion classes and the raLPntFace class of a point on the face.
@@ -27,11 +27,6 @@ constexpr int kOnFace = 3;
 
 // Candidate NG loops whose perimeters differ by less than this match.
 constexpr double kPerimeterTolerance = 0.001;
-
-bool KitErrorPending()
-{
-    return (dbErrCode & 3) >= 2;
-}
 
 // A working copy of a surface that the grid walks: the elementary surfaces as rational Bézier patches, others as
 // they are. Freed with the object; empty when the conversion failed (its error cleared).
@@ -45,7 +40,7 @@ public:
         case dbSurfaceCylinder:
         case dbSurfaceCone:
             sfConvert(&surface, dbSurfaceRationalBezier, &m_surface);
-            if (KitErrorPending()) {
+            if (kit::errorPending()) {
                 dbErrCode = 0;
                 sf_FreeSurf(&m_surface);
                 m_valid = false;
@@ -166,7 +161,7 @@ template <class Sample>
 bool FindPointOnFace(int body, int loop, double point[3], Sample sample)
 {
     const FaceSurfaces set(body, loop);
-    if (KitErrorPending())
+    if (kit::errorPending())
         return false;
     for (const dbSurface& surface : set.Surfaces()) {
         const WorkingSurface working(surface);
@@ -234,7 +229,7 @@ int LoopsAgainstShell(int inputCount, void* records)
     const WordArguments args(inputCount, records);
     const dbElemId shell = args.Element(0);
     const int mode = args.Integer(2);
-    if (shell.kind != kShellKind || rbLStatus(shell.body, shell.entity) != 1 || (mode != 0 && mode != 1))
+    if (shell.kind != kShellElement || rbLStatus(shell.body, shell.entity) != 1 || (mode != 0 && mode != 1))
         return 0;
     return SelectLoopsAgainstSolid(args, shell.body, shell.entity, mode);
 }
@@ -245,7 +240,7 @@ int LoopsAgainstBody(int inputCount, void* records)
     const WordArguments args(inputCount, records);
     const dbElemId body = args.Element(0);
     const int mode = args.Integer(2);
-    if (body.kind != kBodyKind || rbBInStatus(body.body) != 1 || (mode != 0 && mode != 1))
+    if (body.kind != kBodyElement || rbBInStatus(body.body) != 1 || (mode != 0 && mode != 1))
         return 0;
     return SelectLoopsAgainstSolid(args, body.body, 0, mode);
 }
@@ -256,7 +251,7 @@ int LoopsBetweenShells(int inputCount, void* records)
     const WordArguments args(inputCount, records);
     const dbElemId outside = args.Element(0);
     const dbElemId inside = args.Element(1);
-    if (outside.kind != kShellKind || inside.kind != kShellKind)
+    if (outside.kind != kShellElement || inside.kind != kShellElement)
         return 0;
     std::vector<int> kept;
     int lastBody = 0;
@@ -302,7 +297,7 @@ int GlueNGLoops(int inputCount, void* records)
                                &loopCount);
     int* shells = agIDtab2Shtab(const_cast<void**>(shellItems.data()), static_cast<int>(shellItems.size()),
                                 &shellBody, &shellCount);
-    if (KitErrorPending()) {
+    if (kit::errorPending()) {
         db_Free(loops);
         db_Free(shells);
         return 0;
@@ -326,7 +321,7 @@ int GlueNGLoops(int inputCount, void* records)
     for (int l = 0; l < loopCount; ++l) {
         double normal[3] = {0, 0, 0};
         rbLNormal(loopBody, loops[l], normal);
-        if (KitErrorPending()) {
+        if (kit::errorPending()) {
             dbErrCode = 0;
             continue;
         }
@@ -334,7 +329,7 @@ int GlueNGLoops(int inputCount, void* records)
         for (auto candidate = candidates.begin(); candidate != candidates.end(); ++candidate) {
             double candidateNormal[3] = {0, 0, 0};
             rbLNormal(shellBody, *candidate, candidateNormal);
-            if (KitErrorPending()) {
+            if (kit::errorPending()) {
                 dbErrCode = 0;
                 continue;
             }
@@ -342,7 +337,7 @@ int GlueNGLoops(int inputCount, void* records)
                 clFabs(perimeter - Perimeter(shellBody, *candidate)) >= kPerimeterTolerance)
                 continue;
             moGlueFace(loopBody, 1, loops[l], *candidate);
-            if (KitErrorPending()) {
+            if (kit::errorPending()) {
                 dbErrCode = 0;
                 continue;
             }

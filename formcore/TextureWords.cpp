@@ -1,5 +1,6 @@
 // Texture and reflection words: "TEX" (texture number), "TEX_S" (texture scale) and "REF" (reflection number) on a
 // body and its faces, on the faces of a shell, or on one loop, and the removal of the texture.
+#include "ElementAttributes.h"
 #include "WordArguments.h"
 #include "WordFamilies.h"
 
@@ -9,15 +10,6 @@ namespace {
 
 // What a word works on, by the number at the end of its name.
 enum class Target { Body = 1, Shell = 2, Loop = 3 };
-
-constexpr int kBodyKind = 2;
-constexpr int kLoopKind = 3;
-constexpr int kInnerLoopClass = 1;
-
-bool IsLiveFace(int body, int loop)
-{
-    return rbLStatus(body, loop) == 1 && rbLGCType(body, loop) != kInnerLoopClass;
-}
 
 // Calls act(number, entity, kind) for every holder the word reaches. A body reaches its faces too unless
 // bodyOnly; a shell reaches its faces only when a live loop carries its number; a live loop is reached whatever
@@ -29,12 +21,12 @@ void ForEachHolder(Target target, const dbElemId& id, bool bodyOnly, Act act)
     case Target::Body:
         if (rbBInStatus(id.body) != 1)
             return;
-        act(id.body, 0, kBodyKind);
+        act(id.body, 0, kBodyElement);
         if (bodyOnly)
             return;
         for (int loop = 1, count = rbBLoopNumber(id.body); loop <= count; ++loop)
-            if (IsLiveFace(id.body, loop))
-                act(id.body, loop, kLoopKind);
+            if (IsLiveOuterLoop(id.body, loop))
+                act(id.body, loop, kLoopElement);
         return;
     case Target::Shell: {
         if (rbLStatus(id.body, id.entity) != 1)
@@ -42,14 +34,14 @@ void ForEachHolder(Target target, const dbElemId& id, bool bodyOnly, Act act)
         int count = 0;
         int* loops = rbShLoop(id.body, id.entity, &count);
         for (int i = 0; i < count; ++i)
-            if (IsLiveFace(id.body, loops[i]))
-                act(id.body, loops[i], kLoopKind);
+            if (IsLiveOuterLoop(id.body, loops[i]))
+                act(id.body, loops[i], kLoopElement);
         db_Free(loops);
         return;
     }
     case Target::Loop:
         if (rbLStatus(id.body, id.entity) == 1)
-            act(id.body, id.entity, kLoopKind);
+            act(id.body, id.entity, kLoopElement);
         return;
     }
 }

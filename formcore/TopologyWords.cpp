@@ -9,6 +9,7 @@
 #include "WordArguments.h"
 #include "WordFamilies.h"
 
+#include "KitError.h"
 #include "KitLanguage.h"
 #include "KitModel.h"
 #include "MessageService.h"
@@ -28,14 +29,6 @@ constexpr int kLineCurve = 16;
 
 constexpr double kRightAngle = 1.5707963267948966;
 
-// trCompact's errors that the user is told about.
-constexpr int kCompactAroundCurrent = 3771;
-constexpr int kCompactAcrossBranch = 3793;
-
-bool KitErrorPending()
-{
-    return (dbErrCode & 3) >= 2;
-}
 
 void StorePoint(double* out, const double p[3])
 {
@@ -103,7 +96,7 @@ bool MeanNormal(FaceSetArgument& faces, double v[3])
     for (int i = 0; i < set->count; ++i) {
         double n[3];
         rbLNormal(set->body, set->loops[i], n);
-        if (KitErrorPending())
+        if (kit::errorPending())
             return false;
         for (int k = 0; k < 3; ++k)
             v[k] = (v[k] + n[k]) * 0.5;
@@ -130,7 +123,7 @@ int LoopsBesideWire(int inputCount, void* records)
     double n1[3], n2[3];
     rbLNormal(shell.body, l1, n1);
     rbLNormal(shell.body, l2, n2);
-    if (KitErrorPending())
+    if (kit::errorPending())
         return 0;
     if (clVectorAngle(v, n1) >= kRightAngle)
         std::swap(l1, l2);
@@ -170,7 +163,7 @@ int WireEdgeChain(int inputCount, void* records)
 int EdgeSequenceEnd(int inputCount, void* records)
 {
     const WordArguments args(inputCount, records);
-    if (KitErrorPending())
+    if (kit::errorPending())
         return 0;
     int body = 0;
     EdgeSeq seq{};
@@ -182,7 +175,7 @@ int EdgeSequenceEnd(int inputCount, void* records)
     const bool evaluated = seq.count > 0;
     if (evaluated) {
         rbECurve(body, seq.pairs[atEnd ? 2 * (seq.count - 1) : 0], &curve);
-        if (!KitErrorPending()) {
+        if (!kit::errorPending()) {
             if (atEnd)
                 cvEndPoint(&curve, point);
             else
@@ -192,7 +185,7 @@ int EdgeSequenceEnd(int inputCount, void* records)
     cv_FreeCurve(&curve);
     rb_FreeEdseq(&seq);
     int handle = 0;
-    if (evaluated && !KitErrorPending())
+    if (evaluated && !kit::errorPending())
         AppendDoubles(handle, kCoordType, point);
     return handle;
 }
@@ -205,7 +198,7 @@ int LoopSurfaceCentre(int inputCount, void* records)
     double c[3] = {0.0, 0.0, 0.0};
     prPushModel(loop.model);
     raLSfCenter(loop.body, loop.entity, c);
-    const bool failed = KitErrorPending();
+    const bool failed = kit::errorPending();
     prPopModel();
     int handle = 0;
     if (!failed)
@@ -221,7 +214,7 @@ int LoopPointNormal(int inputCount, void* records)
     double p[3], n[3] = {0.0, 0.0, 0.0};
     StorePoint(p, args.Doubles(1));
     raLPntNormal(loop.body, loop.entity, p, n);
-    if (KitErrorPending())
+    if (kit::errorPending())
         return 0;
     int handle = 0;
     AppendDoubles(handle, kUnitVectorType, n);
@@ -257,7 +250,7 @@ std::vector<int> LoopsFacing(const dbElemId& shell, const double direction[3], i
     for (int loop : loops.All()) {
         double n[3];
         rbLNormal(shell.body, loop, n);
-        if (KitErrorPending()) {
+        if (kit::errorPending()) {
             dbErrCode = 0;
             continue;
         }
@@ -353,7 +346,7 @@ int FaceSetBoundaryRuns(int inputCount, void* records)
     const int body = faces.Get()->body;
     EdgeSeqTable boundary{};
     raLTabEdseq(faces.Get(), &boundary);
-    if (KitErrorPending()) {
+    if (kit::errorPending()) {
         rb_FreeEstab(&boundary);
         return 0;
     }
@@ -418,29 +411,29 @@ int PlaneThroughPoints(int inputCount, void* records)
         return 0;
     auto point = [&](std::size_t i) { return static_cast<const double*>(items[i]); };
     const int body = rbBCurrent();
-    if (KitErrorPending())
+    if (kit::errorPending())
         return 0;
     LineBlock line;
     int edge = 0, first = 0, last = 0, wire = 0, face = 0;
     prMevvl(body, &edge, &first, &last, &wire, line.From(point(0), point(1)));
-    for (std::size_t i = 2; i < items.size() && !KitErrorPending(); ++i) {
+    for (std::size_t i = 2; i < items.size() && !kit::errorPending(); ++i) {
         int vertex = 0;
         prMev(body, &edge, &vertex, last, wire, line.From(point(i - 1), point(i)));
         last = vertex;
     }
-    if (!KitErrorPending())
+    if (!kit::errorPending())
         prMel(body, &edge, &face, last, first, wire, line.From(point(items.size() - 1), point(0)));
-    if (!KitErrorPending())
+    if (!kit::errorPending())
         prMng(body, wire);
-    if (KitErrorPending())
+    if (kit::errorPending())
         return 0;
     if (face) {
         SurfSet surfaces{};
         raLSurfSet(body, face, &surfaces);
-        if (!KitErrorPending() && surfaces.count > 0 && surfaces.surfaces[0].kind == kPlaneSurface)
+        if (!kit::errorPending() && surfaces.count > 0 && surfaces.surfaces[0].kind == kPlaneSurface)
             prMsf(body, face, &surfaces.surfaces[0]);
         sf_FreeSfset(&surfaces);
-        if (KitErrorPending())
+        if (kit::errorPending())
             return 0;
     }
     int handle = 0;
@@ -460,12 +453,12 @@ int CompactNodes(int inputCount, void* records)
     const auto* a = static_cast<const int*>(args.Record(0).value);
     const auto* b = static_cast<const int*>(args.Record(1).value);
     trCompact(trGetNode(a[2], a[3]), trGetNode(b[2], b[3]), args.Text(2));
-    if (KitErrorPending()) {
+    if (kit::errorPending()) {
         switch ((dbErrGet() >> 10) & 0xfff) {
-        case kCompactAroundCurrent:
+        case kit::kErrCompactCurrent:
             AfxMessageBox("指定したノード簡に、カレントノードが存在します。", MB_OK);
             break;
-        case kCompactAcrossBranch:
+        case kit::kErrCompactBranch:
             AfxMessageBox("指定したノード間に、枝別れしたノードが存在しています。", MB_OK);
             break;
         default:

@@ -42,6 +42,17 @@ CLayer* CDisplayTables::GetLayer(int n) const
     return found;
 }
 
+int CDisplayTables::AddDimension(CPrimitive* dimension)
+{
+    dimensions.emplace_back(++lastDimensionNumber, dimension);
+    return lastDimensionNumber;
+}
+
+void CDisplayTables::RemoveDimension(int number)
+{
+    std::erase_if(dimensions, [&](const auto& entry) { return entry.first == number; });
+}
+
 int CDisplayTables::PickFilterTakesAny() const
 {
     for (int flag : pickFilter)

@@ -9,9 +9,12 @@
 #include "Layer.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 class CElement;
 class CModel;
+class CPrimitive;
 class CRenderMaterialPropertyList;
 
 // Indexes of the attribute table, as the settings section "Attribute" names them.
@@ -71,6 +74,12 @@ public:
     // number (entity 0), the rest by body and entity. Null when there is none.
     CElement* FindElement(int kindCode, int body, int entity) const;
 
+    // Registers a primitive drawn with the model under the next dimension number, which it returns;
+    // the caller keeps owning it.
+    int AddDimension(CPrimitive* dimension);
+    // Unregisters the primitive of that number.
+    void RemoveDimension(int number);
+
     int PickFilterTakes(int which) const { return pickFilter[which]; }
     int PickFilterTakesAny() const;
 
@@ -79,6 +88,8 @@ public:
     int loading = 0;               // 1 while the mirror of a newly opened model is built
     int pickFilter[PF_COUNT] = {};
     CAttribute dimensionAttribute;
+    std::vector<std::pair<int, CPrimitive*>> dimensions;   // by dimension number, in registration order
+    int lastDimensionNumber = 0;
     int dimensionDecimals = 2;     // digits of dimension and role labels
     int unitDisplay = 0;           // 1: lengths are shown divided by unitFactor
     double unitFactor = 1.0;

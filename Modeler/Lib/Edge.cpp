@@ -4,6 +4,7 @@
 #include "DisplayTables.h"
 #include "GLRender.h"
 #include "GLViewport.h"
+#include "KitErrorLevel.h"
 #include "KitModel.h"
 
 #include <GL/gl.h>
@@ -15,12 +16,6 @@ IMPLEMENT_SERIAL(CEdge, CElement, 0)
 namespace {
 
 constexpr int kUseShareList = 1;   // GL setting "Use Share list"
-
-void ClearLevelTwo()
-{
-    if ((dbErrCode & 3) == 2)
-        dbErrCode = 0;
-}
 
 }  // namespace
 
@@ -51,7 +46,7 @@ int CEdge::Build(CDisplayTables* displayList, CElement* ownerElement, int mode)
         ReadLoopKinds();
         ReadIs2D();
     }
-    ClearLevelTwo();
+    ClearKitLevelTwo();
     return 1;
 }
 
@@ -61,7 +56,7 @@ int CEdge::RebuildCurve()
     dbCurve record{};
     rbECurve(bodyNumber, number, &record);
     if (!record.data || (dbErrCode & 3) >= 2) {
-        ClearLevelTwo();
+        ClearKitLevelTwo();
         if (record.data)
             cv_FreeCurve(&record);
         return 0;
@@ -86,7 +81,7 @@ int CEdge::ReadLoopKinds()
 int CEdge::ReadIs2D()
 {
     is2D = rbEIs2D(bodyNumber, number, &data2D);
-    ClearLevelTwo();
+    ClearKitLevelTwo();
     return 1;
 }
 
@@ -113,16 +108,10 @@ void CEdge::DrawState(CDisplayTables* displayList, CGLViewport* view, int flags)
 
 void CEdge::DrawPickFiltered(CDisplayTables* displayList, CGLViewport* view, CPickContext*, int)
 {
-    if (!visible || GetLock())
+    if (!PickableOnLayer(displayList))
         return;
-    const CLayer* layerRecord = displayList->GetLayer(layer);
-    if (!layerRecord || !layerRecord->visible || layerRecord->locked)
-        return;
-    glPushName(GLuint(number));
-    glPushName(GLuint(kind));
+    PickNames names(number, kind);
     DrawEdge(displayList, view, 0);
-    glPopName();
-    glPopName();
 }
 
 void CEdge::DrawEdge(CDisplayTables* displayList, CGLViewport* view, int flags)
@@ -131,38 +120,12 @@ void CEdge::DrawEdge(CDisplayTables* displayList, CGLViewport* view, int flags)
     if (!visible || !layerRecord || !layerRecord->visible)
         return;
     CAttribute drawing(layerRecord->attribute);
-    const int mode = view->GetDisplayMode();
-    if (mode == 2 && !is2D) {
-        if (!view->GetOption(2))
-            return;
-        CColor& colour = drawing.material.color;
-        colour.r *= 0.5f;
-        colour.g *= 0.5f;
-        colour.b *= 0.5f;
-    }
-    if (mode == 1 && ngLoop && view->m_displaySwitches[14])
+    if (!DimOutsideWorkPlane(view, is2D, drawing))
+        return;
+    if (view->GetDisplayMode() == 1 && ngLoop && view->m_displaySwitches[14])
         drawing = displayList->Attribute(DA_NGLOOP);
     GetAttribute(drawing);
-    if (view->m_bLineImage) {
-        drawing.material.color.r = drawing.material.color.g = drawing.material.color.b = 0.0f;
-    } else {
-        const int bodyWidth = displayList->Attribute(DA_BODY).lineWidth;
-        if (flags & STATE_REFERENCE)
-            drawing.material.color = displayList->Colour(DA_REFERENCE);
-        if (flags & STATE_TARGET) {
-            drawing.material.color = displayList->Colour(DA_TARGET);
-            if (displayList->Attribute(DA_TARGET).lineWidth != 2)
-                drawing.lineWidth = bodyWidth + 1;
-        } else if (flags & STATE_CANDIDATE) {
-            drawing.material.color = displayList->Colour(DA_CANDIDATE);
-        } else if (flags & STATE_SELECT) {
-            drawing.material.color = displayList->Colour(DA_SELECT);
-            if (displayList->Attribute(DA_SELECT).lineWidth != 2)
-                drawing.lineWidth = bodyWidth + 1;
-        }
-    }
-    if (view->m_bPrinting)
-        drawing.material.color = PrintColour(view, drawing.material.color);
+    ApplyBodyEntityColours(displayList, view, flags, 1, drawing);
     drawing.ApplyGL(0);
     DrawCurve(view, true);
 }

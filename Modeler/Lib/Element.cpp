@@ -87,11 +87,16 @@ void CElement::DrawPickFiltered(CDisplayTables*, CGLViewport*, CPickContext*, in
 
 void CElement::DrawForPick(CDisplayTables* displayList, CGLViewport* view)
 {
-    glPushName(GLuint(number));
-    glPushName(GLuint(kind));
+    PickNames names(number, kind);
     DrawPrimitives(displayList, view, 0);
-    glPopName();
-    glPopName();
+}
+
+bool CElement::PickableOnLayer(CDisplayTables* displayList) const
+{
+    if (!visible || GetLock())
+        return false;
+    const CLayer* layerRecord = displayList->GetLayer(layer);
+    return layerRecord && layerRecord->visible && !layerRecord->locked;
 }
 
 int CElement::Build(CDisplayTables*, CElement* ownerElement, int)
@@ -245,4 +250,54 @@ CColor PrintColour(const CGLViewport* view, const CColor& colour)
 {
     CColor copy(colour);
     return view->GetDrawColor(copy);
+}
+
+PickNames::PickNames(int number, int kind)
+{
+    glPushName(GLuint(number));
+    glPushName(GLuint(kind));
+}
+
+PickNames::~PickNames()
+{
+    glPopName();
+    glPopName();
+}
+
+bool DimOutsideWorkPlane(const CGLViewport* view, int is2D, CAttribute& drawing)
+{
+    if (view->GetDisplayMode() != 2 || is2D)
+        return true;
+    if (!view->GetOption(2))
+        return false;
+    CColor& colour = drawing.material.color;
+    colour.r *= 0.5f;
+    colour.g *= 0.5f;
+    colour.b *= 0.5f;
+    return true;
+}
+
+void ApplyBodyEntityColours(CDisplayTables* displayList, const CGLViewport* view, int flags, int targetWidening,
+                            CAttribute& drawing)
+{
+    if (view->m_bLineImage) {
+        drawing.material.color.r = drawing.material.color.g = drawing.material.color.b = 0.0f;
+    } else {
+        const int bodyWidth = displayList->Attribute(DA_BODY).lineWidth;
+        if (flags & STATE_REFERENCE)
+            drawing.material.color = displayList->Colour(DA_REFERENCE);
+        if (flags & STATE_TARGET) {
+            drawing.material.color = displayList->Colour(DA_TARGET);
+            if (displayList->Attribute(DA_TARGET).lineWidth != 2)
+                drawing.lineWidth = bodyWidth + targetWidening;
+        } else if (flags & STATE_CANDIDATE) {
+            drawing.material.color = displayList->Colour(DA_CANDIDATE);
+        } else if (flags & STATE_SELECT) {
+            drawing.material.color = displayList->Colour(DA_SELECT);
+            if (displayList->Attribute(DA_SELECT).lineWidth != 2)
+                drawing.lineWidth = bodyWidth + 1;
+        }
+    }
+    if (view->m_bPrinting)
+        drawing.material.color = PrintColour(view, drawing.material.color);
 }

@@ -142,6 +142,9 @@ protected:
                         const char* lockName = "LOCK");
     int SaveKernelFlags(int status, int body, int entity, int kindCode, const char* displayName = "DISP",
                         const char* lockName = "LOCK");
+    // Visible and unlocked, on a layer that is visible and unlocked: what a filtered pick of a body's edge or
+    // vertex takes.
+    bool PickableOnLayer(CDisplayTables* displayList) const;
 
 private:
     CPrimitive** m_primitives = nullptr;   // in drawing order, owned
@@ -161,5 +164,24 @@ private:
     unsigned char m_wasOn;
 };
 
+// Pushes an element's number, then its kind on the GL name stack for a pick, and pops both when it ends.
+class PickNames {
+public:
+    PickNames(int number, int kind);
+    ~PickNames();
+    PickNames(const PickNames&) = delete;
+    PickNames& operator=(const PickNames&) = delete;
+};
+
 // The copy of colour the viewport's colour adjustment gives while printing, else colour itself.
 CColor PrintColour(const CGLViewport* view, const CColor& colour);
+
+// Halves the colour of a body's edge or vertex that lies outside the plane of 2D work while the view shows that
+// plane (display mode 2); false when the view's option 2 hides such elements instead.
+bool DimOutsideWorkPlane(const CGLViewport* view, int is2D, CAttribute& drawing);
+
+// The final colour of a body's edge or vertex: black in a line image; otherwise the state colours, a target
+// widened to the body's line width plus targetWidening and a selection to it plus one (unless the "Target" or
+// "Select" attribute is 2 wide); then the print colour.
+void ApplyBodyEntityColours(CDisplayTables* displayList, const CGLViewport* view, int flags, int targetWidening,
+                            CAttribute& drawing);

@@ -55,6 +55,45 @@ void LoadIdentityMatrices()
     glLoadIdentity();
 }
 
+// Binds the background texture, created first when there is none, with the parameters both backgrounds use.
+void SetUpBackgroundTexture(GLenum target, unsigned& texture, GLint alignment, GLint filter)
+{
+    if (!texture)
+        glGenTextures(1, &texture);
+    glBindTexture(target, texture);
+    glDepthFunc(GL_LEQUAL);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, alignment);
+    glTexParameteri(target, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(target, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    glTexParameteri(target, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(target, GL_TEXTURE_MIN_FILTER, filter);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
+}
+
+// While a background quad is drawn: no depth test, no lighting, the texture target on and the colour white.
+class BackgroundTexturing {
+public:
+    explicit BackgroundTexturing(GLenum target) : m_target(target)
+    {
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_LIGHTING);
+        glEnable(m_target);
+        glColor3f(1.0f, 1.0f, 1.0f);
+    }
+    ~BackgroundTexturing()
+    {
+        glDisable(m_target);
+        glEnable(GL_LIGHTING);
+        glEnable(GL_DEPTH_TEST);
+    }
+    BackgroundTexturing(const BackgroundTexturing&) = delete;
+    BackgroundTexturing& operator=(const BackgroundTexturing&) = delete;
+
+private:
+    GLenum m_target;
+};
+
 } // namespace
 
 CGLViewport::CGLViewport(int width, int height, BOOL fontLists) : m_pRender(std::make_unique<CGLRender>())
@@ -402,26 +441,13 @@ void CGLViewport::DrawGradient()
     LoadIdentityMatrices();
     SetBackgroundMaterial();
     if (m_bTexturesChanged) {
-        if (!m_gradientTexture)
-            glGenTextures(1, &m_gradientTexture);
-        glBindTexture(GL_TEXTURE_1D, m_gradientTexture);
-        glDepthFunc(GL_LEQUAL);
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 2);
-        glTexParameteri(GL_TEXTURE_1D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-        glTexParameteri(GL_TEXTURE_1D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-        glTexParameteri(GL_TEXTURE_1D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_1D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-        glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
-        glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
+        SetUpBackgroundTexture(GL_TEXTURE_1D, m_gradientTexture, 2, GL_NEAREST);
         glTexImage1D(GL_TEXTURE_1D, 0, GL_RGB, kGradientSize, 0, GL_RGB, GL_UNSIGNED_BYTE, m_gradient.data());
         m_bTexturesChanged = 0;
     } else {
         glBindTexture(GL_TEXTURE_1D, m_gradientTexture);
     }
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_LIGHTING);
-    glEnable(GL_TEXTURE_1D);
-    glColor3f(1.0f, 1.0f, 1.0f);
+    BackgroundTexturing texturing(GL_TEXTURE_1D);
     glBegin(GL_QUADS);
     glTexCoord1d(0.0);
     glVertex3d(-1.0, 1.0, 0.0);
@@ -431,9 +457,6 @@ void CGLViewport::DrawGradient()
     glTexCoord1d(0.0);
     glVertex3d(1.0, 1.0, 0.0);
     glEnd();
-    glDisable(GL_TEXTURE_1D);
-    glEnable(GL_LIGHTING);
-    glEnable(GL_DEPTH_TEST);
 }
 
 void CGLViewport::DrawBackgroundImage()
@@ -441,27 +464,14 @@ void CGLViewport::DrawBackgroundImage()
     LoadIdentityMatrices();
     SetBackgroundMaterial();
     if (m_bTexturesChanged || !m_pictureTexture) {
-        if (!m_pictureTexture)
-            glGenTextures(1, &m_pictureTexture);
-        glBindTexture(GL_TEXTURE_2D, m_pictureTexture);
-        glDepthFunc(GL_LEQUAL);
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
-        glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
+        SetUpBackgroundTexture(GL_TEXTURE_2D, m_pictureTexture, 1, GL_LINEAR);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, kPictureSize, kPictureSize, 0, GL_RGB, GL_UNSIGNED_BYTE,
                      m_picture.data());
         m_bTexturesChanged = 0;
     } else {
         glBindTexture(GL_TEXTURE_2D, m_pictureTexture);
     }
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_LIGHTING);
-    glEnable(GL_TEXTURE_2D);
-    glColor3f(1.0f, 1.0f, 1.0f);
+    BackgroundTexturing texturing(GL_TEXTURE_2D);
     glBegin(GL_QUADS);
     glTexCoord2d(0.0, 0.0);
     glVertex3d(-1.0, -1.0, 0.0);
@@ -472,9 +482,6 @@ void CGLViewport::DrawBackgroundImage()
     glTexCoord2d(0.0, 1.0);
     glVertex3d(-1.0, 1.0, 0.0);
     glEnd();
-    glDisable(GL_TEXTURE_2D);
-    glEnable(GL_LIGHTING);
-    glEnable(GL_DEPTH_TEST);
 }
 
 int CGLViewport::GetImageSize() const

@@ -11,21 +11,14 @@
 
 IMPLEMENT_SERIAL(CGuidePoint, CElement, 0)
 
-bool GuideAttribute(CDisplayTables* displayList, CGLViewport* view, const CElement& guide, bool hiddenByKernel,
-                    int is2D, int flags, CAttribute& out)
+bool GuideAttribute(CDisplayTables* displayList, CGLViewport* view, CElement& guide, bool hiddenByKernel, int is2D,
+                    int flags, CAttribute& out)
 {
     if (!guide.visible || hiddenByKernel || (view->GetDisplayMode() == 2 && !is2D) || view->m_bLineImage ||
         view->m_bImage)
         return false;
     out = displayList->Attribute(DA_SEAM);
-    if (flags & STATE_REFERENCE)
-        out.material.color = displayList->Colour(DA_REFERENCE);
-    if (flags & STATE_TARGET)
-        out.material.color = displayList->Colour(DA_TARGET);
-    else if (flags & STATE_CANDIDATE)
-        out.material.color = displayList->Colour(DA_CANDIDATE);
-    else if (flags & STATE_SELECT)
-        out.material.color = displayList->Colour(DA_SELECT);
+    guide.ApplyStateColour(displayList, out, flags);
     if (view->m_bPrinting)
         out.material.color = PrintColour(view, out.material.color);
     return true;
@@ -92,11 +85,8 @@ void CGuidePoint::DrawPickFiltered(CDisplayTables* displayList, CGLViewport* vie
 {
     if (!visible || GetLock())
         return;
-    glPushName(GLuint(number));
-    glPushName(GLuint(kind));
+    PickNames names(number, kind);
     PickDraw(displayList, view, pick);
-    glPopName();
-    glPopName();
 }
 
 void CGuidePoint::PickDraw(CDisplayTables* displayList, CGLViewport* view, CPickContext*)

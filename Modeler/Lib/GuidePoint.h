@@ -36,8 +36,8 @@ public:
 // The drawing rule guide points and seams share. Null when nothing is to be drawn (hidden, kernel
 // attribute other than 0 or 1, not in 2D in the work-plane view, or an image being rendered);
 // otherwise the "Seam" attribute coloured by the flags and adjusted for printing, not yet applied.
-bool GuideAttribute(CDisplayTables* displayList, CGLViewport* view, const CElement& guide, bool hiddenByKernel,
-                    int is2D, int flags, CAttribute& out);
+bool GuideAttribute(CDisplayTables* displayList, CGLViewport* view, CElement& guide, bool hiddenByKernel, int is2D,
+                    int flags, CAttribute& out);
 
 // Narrows the depth range a little in the views where guides must win over edges and faces, and
 // restores it when it ends.

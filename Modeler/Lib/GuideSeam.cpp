@@ -58,11 +58,8 @@ void CGuideSeam::DrawPickFiltered(CDisplayTables* displayList, CGLViewport* view
 {
     if (!visible || GetLock())
         return;
-    glPushName(GLuint(number));
-    glPushName(GLuint(kind));
+    PickNames names(number, kind);
     PickDraw(displayList, view, pick);
-    glPopName();
-    glPopName();
 }
 
 void CGuideSeam::PickDraw(CDisplayTables* displayList, CGLViewport* view, CPickContext*)

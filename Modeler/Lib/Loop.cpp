@@ -505,11 +505,8 @@ void CLoop::DrawPickFiltered(CDisplayTables* displayList, CGLViewport* view, CPi
         if (clBoxLine(box, pick->line) != 1)
             return;
     }
-    glPushName(GLuint(number));
-    glPushName(ELEM_LOOP);
+    PickNames names(number, ELEM_LOOP);
     PickDraw(displayList, view, pick, flag);
-    glPopName();
-    glPopName();
 }
 
 // ---- Iso wires and hidden lines ---------------------------------------------------------------------------------

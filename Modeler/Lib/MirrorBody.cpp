@@ -6,6 +6,7 @@
 #include "GLViewport.h"
 #include "GuidePoint.h"
 #include "GuideSeam.h"
+#include "KitErrorLevel.h"
 #include "KitModel.h"
 #include "Layer.h"
 #include "Loop.h"
@@ -31,12 +32,6 @@ constexpr int kShowPoints = 6;
 constexpr int kShowRoles = 7;
 
 constexpr int kGlClipBit = 8;
-
-void ClearLevel2()
-{
-    if ((dbErrCode & 3) == 2)
-        dbErrCode = 0;
-}
 
 bool Shows(const CGLViewport* view, int displaySwitch)
 {
@@ -188,7 +183,7 @@ int CBody::Build(CDisplayTables* displayList, CElement* ownerElement, int mode)
             boxMax = CCoord(box[3], box[4], box[5]);
         }
     }
-    ClearLevel2();
+    ClearKitLevelTwo();
     return 1;
 }
 
@@ -233,7 +228,7 @@ void CBody::ReadName(CDisplayTables* displayList)
 void CBody::BuildPrimitives(CDisplayTables* displayList, CElement*, int mode)
 {
     ReadLayer(displayList);
-    ClearLevel2();
+    ClearKitLevelTwo();
     ReadName(displayList);
     ReadBodyMaterial(displayList->renderMaterials, number, renderMaterial);
     ReadBodyTexture(number, textureSpace);

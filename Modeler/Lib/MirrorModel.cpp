@@ -57,6 +57,9 @@ int CModel::Build(CDisplayTables* displayList, CElement* ownerElement, int mode)
     int changed = SyncFrames(displayList);
     changed |= SyncBodies(displayList);
     rbClrAccess(0, 0, 0);
+    if (displayList->loading)
+        for (const auto& dimension : dimensions)
+            Register(displayList, *dimension);
     return changed;
 }
 
@@ -156,6 +159,58 @@ void CModel::BuildPrimitives(CDisplayTables* displayList, CElement*, int mode)
     if (mode != 3) {
         frames.ForEach([&](CElement* e) { e->BuildPrimitives(displayList, this, mode); });
         bodies.ForEach([&](CElement* e) { e->BuildPrimitives(displayList, this, mode); });
+    }
+    for (const auto& dimension : dimensions)
+        dimension->TakeDimensionAttribute(displayList);
+}
+
+// ---- Dimensions ---------------------------------------------------------------------------------
+
+void CModel::Register(CDisplayTables* displayList, CDimension3D& dimension)
+{
+    dimension.number = displayList->AddDimension(&dimension);
+    dimension.kind = dimension.GetType();
+}
+
+CDimension3D* CModel::AddDimensionFor(CDisplayTables* displayList, const CDimension3D* dimension)
+{
+    auto copy = std::make_unique<CDimension3D>(*dimension);
+    copy->TakeDimensionAttribute(displayList);
+    CDimension3D* added = dimensions.emplace_back(std::move(copy)).get();
+    Register(displayList, *added);
+    return added;
+}
+
+int CModel::RemoveItem(CDisplayTables* displayList, CDimension3D* dimension)
+{
+    const auto found = std::find_if(dimensions.begin(), dimensions.end(),
+                                    [&](const auto& d) { return d.get() == dimension; });
+    if (found == dimensions.end())
+        return 0;
+    displayList->RemoveDimension(dimension->number);
+    dimensions.erase(found);
+    return 1;
+}
+
+CDimension3D* CModel::FindItem(int index) const
+{
+    return index >= 0 && index < int(dimensions.size()) ? dimensions[size_t(index)].get() : nullptr;
+}
+
+void CModel::SerializeDimensions(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        ar.WriteCount(DWORD(dimensions.size()));
+        for (const auto& dimension : dimensions)
+            dimension->Serialize(ar);
+        return;
+    }
+    dimensions.clear();
+    const DWORD count = ar.ReadCount();
+    for (DWORD i = 0; i < count; ++i) {
+        auto dimension = std::make_unique<CDimension3D>();
+        dimension->Serialize(ar);
+        dimensions.push_back(std::move(dimension));
     }
 }
 
@@ -451,6 +506,8 @@ void CModel::DrawForPick(CDisplayTables* displayList, CGLViewport* view)
         }
     } else {
         CElement::DrawForPick(displayList, view);
+        for (const auto& dimension : dimensions)
+            dimension->DrawForPick(view);
     }
     glPopName();
 }

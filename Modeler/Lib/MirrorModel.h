@@ -2,18 +2,22 @@
 // site) and the bodies, brings them up to date from the kernel's change flags after each kernel
 // command, draws the whole model in the order the viewport's display mode asks for (transparent faces
 // sorted, farthest first, and drawn last), draws it for picking under the pick filter, and finds any
-// element by kind and numbers.
+// element by kind and numbers. It also owns the model's 3D dimensions, in creation order, and keeps
+// them registered with the display list.
 //
 // Build reads the kit's current model: the caller pushes the model (CFormcore::prPushModel) around
 // it and around drawing and picking. BuildPrimitives, GetCurrentFrame, GetCurrentBody and
 // RefreshGeometry push and pop the model themselves.
 #pragma once
 
+#include "Dimension3D.h"
 #include "Element.h"
 #include "MirrorBody.h"
 #include "lw/li.h"
 
 #include <cstdio>
+#include <memory>
+#include <vector>
 
 class CFrame;
 
@@ -26,9 +30,11 @@ public:
     ~CModel() override = default;
 
     // Frames, then bodies, from the kernel's change flags; then every flag of the model is
-    // cleared. 1 when anything was made, deleted or changed.
+    // cleared, and while the display list is loading the dimensions are registered with it again.
+    // 1 when anything was made, deleted or changed.
     int Build(CDisplayTables* displayList, CElement* ownerElement, int mode) override;
-    // The model's name, then (unless mode is 3) the frames' and bodies' primitives.
+    // The model's name, then (unless mode is 3) the frames' and bodies' primitives; the dimensions
+    // take the display list's dimension attribute.
     void BuildPrimitives(CDisplayTables* displayList, CElement* ownerElement, int mode) override;
     void Draw(CDisplayTables* displayList, CGLViewport* view) override;
     void DrawState(CDisplayTables* displayList, CGLViewport* view, int flags) override;
@@ -55,6 +61,16 @@ public:
     CFrame* GetCurrentFrame() const;
     CBody* GetCurrentBody() const;
 
+    // Appends a copy of the dimension with the display list's dimension attribute and registers it:
+    // the copy's kind becomes its type code and its number the one the display list gives.
+    CDimension3D* AddDimensionFor(CDisplayTables* displayList, const CDimension3D* dimension);
+    // Unregisters and deletes a dimension of the list; 0 when it is not in the list.
+    int RemoveItem(CDisplayTables* displayList, CDimension3D* dimension);
+    // The dimension at that position of the list; null outside it.
+    CDimension3D* FindItem(int index) const;
+    // The count, then each dimension; loading replaces the list.
+    void SerializeDimensions(CArchive& ar);
+
     // Every body gives back its render resources (before the model is deleted).
     void ReleaseBodies(CDisplayTables* displayList);
     void RebuildRoles(CDisplayTables* displayList);
@@ -68,9 +84,12 @@ public:
 
     CElementMap frames;
     CElementMap bodies;
+    std::vector<std::unique_ptr<CDimension3D>> dimensions;
     int planeStatesStale = 1;   // the frames changed since the bodies last looked at the work plane
 
 private:
+    // Gives the dimension the display list's next dimension number and its type code as its kind.
+    static void Register(CDisplayTables* displayList, CDimension3D& dimension);
     void DrawPlain(CDisplayTables* displayList, CGLViewport* view);
     void DrawFrames(CDisplayTables* displayList, CGLViewport* view);
     void DrawWorkPlane(CDisplayTables* displayList, CGLViewport* view);

@@ -2,14 +2,9 @@
 
 #include "Frame.h"
 #include "KitCore.h"
+#include "KitErrorLevel.h"
 #include "KitModel.h"
 #include "PrimitivePolyline.h"
-
-namespace {
-
-bool KitFailed() { return (dbErrCode & 3) == 2; }
-
-}  // namespace
 
 // ---- CCurvePrimitive ------------------------------------------------------------------------------------------------
 
@@ -44,10 +39,10 @@ int CCurvePrimitive::SetEdge(int body, int edge)
     m_edge = edge;
     cv_FreeCurve(&m_curve);
     rbECurve(body, edge, &m_curve);
-    if (KitFailed())
+    if (KitFailedAtLevelTwo())
         return 0;
     UpdateMidPoint();
-    return KitFailed() ? 0 : 1;
+    return KitFailedAtLevelTwo() ? 0 : 1;
 }
 
 void CCurvePrimitive::SetFixed(int which, int value)
@@ -144,13 +139,18 @@ void CCurvePrimitive::TransformInverse(CFrame* frame) { cvTrans(&m_curve, frame-
 
 CPrimitive* CCurvePrimitive::Clone() const { return new CCurvePrimitive(*this); }
 
-void CCurvePrimitive::Draw(CGLViewport* view)
+bool CCurvePrimitive::Divide(CPolyline& points) const
 {
     if (m_curve.kind == 0)
-        return;
-    CPolyline points;
+        return false;
     points.SetFromCurve(&m_curve);
-    if (points.GetCount() == 0)
+    return points.GetCount() > 0;
+}
+
+void CCurvePrimitive::Draw(CGLViewport* view)
+{
+    CPolyline points;
+    if (!Divide(points))
         return;
     ApplyOwnAttribute();
     points.Draw(view);
@@ -158,11 +158,8 @@ void CCurvePrimitive::Draw(CGLViewport* view)
 
 void CCurvePrimitive::DrawGdi(CFrame* frame, CDC* dc, CGLViewport* view)
 {
-    if (m_curve.kind == 0)
-        return;
     CPolyline points;
-    points.SetFromCurve(&m_curve);
-    if (points.GetCount() > 0)
+    if (Divide(points))
         points.DrawGdi(frame, dc, view);
 }
 
@@ -172,63 +169,12 @@ int CCurvePrimitive::GetType() const { return PRIM_CURVE; }
 
 // ---- CCurveSetPrimitive ---------------------------------------------------------------------------------------------
 
-CCurveSetPrimitive::CCurveSetPrimitive(const CCurveSetPrimitive& other) : CPrimitive(other)
-{
-    for (const CCurvePrimitive& curve : other.m_curves)
-        Add(curve);
-}
-
-int CCurveSetPrimitive::Add(const CCurvePrimitive& curve)
-{
-    AddCopy(curve);
-    return GetCount() - 1;
-}
-
-CCurvePrimitive& CCurveSetPrimitive::AddCopy(const CCurvePrimitive& curve)
-{
-    m_curves.emplace_back();
-    m_curves.back() = curve;
-    return m_curves.back();
-}
-
-void CCurveSetPrimitive::SetOrigin(double x, double y, double z)
-{
-    m_origin[0] = x;
-    m_origin[1] = y;
-    m_origin[2] = z;
-}
-
-void CCurveSetPrimitive::MoveAll(const CCoord& vector)
-{
-    for (CCurvePrimitive& curve : m_curves)
-        curve.Move(vector);
-}
-
 void CCurveSetPrimitive::AdjustEndsAll(const CCoord& point, int method)
 {
-    for (CCurvePrimitive& curve : m_curves)
+    for (CCurvePrimitive& curve : Members())
         curve.AdjustEnd(point, method);
 }
 
 CPrimitive* CCurveSetPrimitive::Clone() const { return new CCurveSetPrimitive(*this); }
-
-void CCurveSetPrimitive::Draw(CGLViewport* view)
-{
-    ApplyOwnAttribute();
-    for (CCurvePrimitive& curve : m_curves)
-        curve.Draw(view);
-}
-
-void CCurveSetPrimitive::DrawGdi(CFrame* frame, CDC* dc, CGLViewport* view)
-{
-    for (CCurvePrimitive& curve : m_curves)
-        curve.DrawGdi(frame, dc, view);
-}
-
-void CCurveSetPrimitive::Transform(CFrame* frame)
-{
-    for (CCurvePrimitive& curve : m_curves)
-        curve.Transform(frame);
-}
 
 int CCurveSetPrimitive::GetType() const { return PRIM_CURVESET; }

@@ -6,8 +6,9 @@
 
 #include "KitGeometry.h"
 #include "Primitive.h"
+#include "PrimitiveSet.h"
 
-#include <deque>
+class CPolyline;
 
 class CCurvePrimitive : public CPrimitive {
 public:
@@ -51,6 +52,8 @@ public:
 
 private:
     void UpdateMidPoint();
+    // The curve divided into points; false when there is no curve or it gives no point.
+    bool Divide(CPolyline& points) const;
     // Replaces the curve by its form of the given kind when it is of kind from.
     void ConvertKind(int from, int to);
 
@@ -62,33 +65,10 @@ private:
     double m_mid[3] = {0.0, 0.0, 0.0};
 };
 
-class CCurveSetPrimitive : public CPrimitive {
+class CCurveSetPrimitive : public PrimitiveSet<CCurvePrimitive> {
 public:
-    CCurveSetPrimitive() = default;
-    // The primitive part and copies of the members in order; the origin starts at (0, 0, 0).
-    CCurveSetPrimitive(const CCurveSetPrimitive& other);
-
-    int Add(const CCurvePrimitive& curve);
-    CCurvePrimitive& AddCopy(const CCurvePrimitive& curve);
-    int GetCount() const { return int(m_curves.size()); }
-    CCurvePrimitive& ItemAt(int index) { return m_curves[size_t(index)]; }
-    void RemoveAll() { m_curves.clear(); }
-
-    // A reference point kept for the command; the set's operations never move it.
-    void SetOrigin(double x, double y, double z);
-    void GetOrigin(CCoord& out) const { out = CCoord(m_origin[0], m_origin[1], m_origin[2]); }
-
-    void MoveAll(const CCoord& vector);
     void AdjustEndsAll(const CCoord& point, int method);
 
     CPrimitive* Clone() const override;
-    // The set's own attribute, when set, then every member.
-    void Draw(CGLViewport* view) override;
-    void DrawGdi(CFrame* frame, CDC* dc, CGLViewport* view) override;
-    void Transform(CFrame* frame) override;
     int GetType() const override;
-
-private:
-    double m_origin[3] = {0.0, 0.0, 0.0};
-    std::deque<CCurvePrimitive> m_curves;   // members never move once added
 };

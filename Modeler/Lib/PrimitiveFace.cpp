@@ -2,13 +2,12 @@
 
 #include "Frame.h"
 #include "KitCore.h"
+#include "KitErrorLevel.h"
 #include "KitModel.h"
 #include "PrimitiveCurve.h"
 #include "PrimitivePolyline.h"
 
 namespace {
-
-bool KitFailed() { return (dbErrCode & 3) == 2; }
 
 // The boundary curves of every surface, in order, as one curve set.
 void BoundaryCurves(const SurfSet& surfaces, CCurveSetPrimitive& set)
@@ -25,7 +24,7 @@ void SurfaceNormalAt(int body, int loop, const double point[3], double normal[3]
 {
     dbSurface surface{};
     rbLSurface(body, loop, &surface);
-    if (!KitFailed())
+    if (!KitFailedAtLevelTwo())
         sfPntNormal(&surface, point, normal);
     sf_FreeSurf(&surface);
 }
@@ -58,13 +57,13 @@ int CFacePrimitive::SetLoop(int body, int loop)
     m_loop = loop;
     sf_FreeSfset(&m_surfaces);
     raLSurfSet(body, loop, &m_surfaces);
-    if (KitFailed())
+    if (KitFailedAtLevelTwo())
         return 0;
     raLSfCenter(body, loop, m_centre);
-    if (KitFailed())
+    if (KitFailedAtLevelTwo())
         return 0;
     SurfaceNormalAt(body, loop, m_centre, m_normal);
-    return KitFailed() ? 0 : 1;
+    return KitFailedAtLevelTwo() ? 0 : 1;
 }
 
 void CFacePrimitive::Move(const CCoord& vector)
@@ -104,58 +103,6 @@ int CFacePrimitive::GetType() const { return PRIM_FACE; }
 
 // ---- CFaceSetPrimitive ----------------------------------------------------------------------------------------------
 
-CFaceSetPrimitive::CFaceSetPrimitive(const CFaceSetPrimitive& other) : CPrimitive(other)
-{
-    CopyPrimitive(other);
-    for (const CFacePrimitive& face : other.m_faces)
-        Add(face);
-}
-
-int CFaceSetPrimitive::Add(const CFacePrimitive& face)
-{
-    AddCopy(face);
-    return GetCount() - 1;
-}
-
-CFacePrimitive& CFaceSetPrimitive::AddCopy(const CFacePrimitive& face)
-{
-    m_faces.emplace_back();
-    m_faces.back() = face;
-    return m_faces.back();
-}
-
-void CFaceSetPrimitive::SetOrigin(double x, double y, double z)
-{
-    m_origin[0] = x;
-    m_origin[1] = y;
-    m_origin[2] = z;
-}
-
-void CFaceSetPrimitive::MoveAll(const CCoord& vector)
-{
-    for (CFacePrimitive& face : m_faces)
-        face.Move(vector);
-}
-
 CPrimitive* CFaceSetPrimitive::Clone() const { return new CFaceSetPrimitive(*this); }
-
-void CFaceSetPrimitive::Draw(CGLViewport* view)
-{
-    ApplyOwnAttribute();
-    for (CFacePrimitive& face : m_faces)
-        face.Draw(view);
-}
-
-void CFaceSetPrimitive::DrawGdi(CFrame* frame, CDC* dc, CGLViewport* view)
-{
-    for (CFacePrimitive& face : m_faces)
-        face.DrawGdi(frame, dc, view);
-}
-
-void CFaceSetPrimitive::Transform(CFrame* frame)
-{
-    for (CFacePrimitive& face : m_faces)
-        face.Transform(frame);
-}
 
 int CFaceSetPrimitive::GetType() const { return PRIM_FACESET; }

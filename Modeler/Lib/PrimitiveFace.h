@@ -6,8 +6,7 @@
 
 #include "KitGeometry.h"
 #include "Primitive.h"
-
-#include <deque>
+#include "PrimitiveSet.h"
 
 class CFacePrimitive : public CPrimitive {
 public:
@@ -43,31 +42,8 @@ private:
     double m_normal[3] = {0.0, 0.0, 0.0};
 };
 
-class CFaceSetPrimitive : public CPrimitive {
+class CFaceSetPrimitive : public PrimitiveSet<CFacePrimitive> {
 public:
-    CFaceSetPrimitive() = default;
-    // The primitive part and copies of the members in order; the origin starts at (0, 0, 0).
-    CFaceSetPrimitive(const CFaceSetPrimitive& other);
-
-    int Add(const CFacePrimitive& face);
-    CFacePrimitive& AddCopy(const CFacePrimitive& face);
-    int GetCount() const { return int(m_faces.size()); }
-    CFacePrimitive& ItemAt(int index) { return m_faces[size_t(index)]; }
-    void RemoveAll() { m_faces.clear(); }
-
-    // A reference point kept for the command; the set's operations never move it.
-    void SetOrigin(double x, double y, double z);
-    void GetOrigin(CCoord& out) const { out = CCoord(m_origin[0], m_origin[1], m_origin[2]); }
-
-    void MoveAll(const CCoord& vector);
-
     CPrimitive* Clone() const override;
-    void Draw(CGLViewport* view) override;
-    void DrawGdi(CFrame* frame, CDC* dc, CGLViewport* view) override;
-    void Transform(CFrame* frame) override;
     int GetType() const override;
-
-private:
-    double m_origin[3] = {0.0, 0.0, 0.0};
-    std::deque<CFacePrimitive> m_faces;   // members never move once added
 };

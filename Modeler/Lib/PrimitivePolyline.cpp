@@ -6,6 +6,7 @@
 #include "GLViewport.h"
 #include "Gdi.h"
 #include "KitCore.h"
+#include "KitErrorLevel.h"
 #include "KitModel.h"
 
 #include <GL/gl.h>
@@ -122,8 +123,7 @@ double* CPolyline::CurveToPoints(const dbCurve* curve, int& count, double tolera
     if (method == -1)
         method = divisionMethod;
     double* points = method == 1 ? cvPolyline(curve, &count, 0, 1) : cvAdaptPolyline(curve, tolerance, &count);
-    if ((dbErrCode & 3) == 2)
-        dbErrCode = 0;
+    ClearKitLevelTwo();
     dbErrAssign(saved);
     return points;
 }

@@ -23,6 +23,19 @@ CPrimitive* CText::Clone() const { return new CText(*this); }
 
 int CText::GetType() const { return PRIM_TEXT; }
 
+void CText::Serialize(CArchive& ar)
+{
+    CPrimitive::Serialize(ar);
+    position.Serialize(ar);
+    if (ar.IsStoring()) {
+        ar << CString(text);
+    } else {
+        CString stored;
+        ar >> stored;
+        text = stored;
+    }
+}
+
 void CText::Draw(CGLViewport* view)
 {
     if (text.empty())

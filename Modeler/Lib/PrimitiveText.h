@@ -21,6 +21,8 @@ public:
     // The text's bytes through the viewport's bitmap-font lists at the position.
     void Draw(CGLViewport* view) override;
     int GetType() const override;
+    // The primitive part, the position and the text; nothing else is stored.
+    void Serialize(CArchive& ar) override;
 
     std::string text;
     CCoord position;

@@ -3,6 +3,7 @@
 #include "Archive.h"
 #include "DisplayTables.h"
 #include "GLViewport.h"
+#include "KitErrorLevel.h"
 #include "KitModel.h"
 #include "PrimitiveArc.h"
 #include "PrimitivePolyline.h"
@@ -29,12 +30,28 @@ bool AnyEntity(int k) { return k >= 3 && k <= 8; }
 
 using Pairs = std::vector<std::pair<int, int>>;
 
+// The first member list the test accepts whose leading member is point-like, else the first accepted one whose
+// leading member is curve-like; null when there is neither.
+template <class Accepts>
+const Pairs* PointLedElseCurveLed(const std::vector<Pairs>& all, Accepts accepts)
+{
+    const Pairs* taken = nullptr;
+    for (const Pairs& pairs : all) {
+        if (!accepts(pairs))
+            continue;
+        if (PointLike(pairs[0].first))
+            return &pairs;
+        if (CurveLike(pairs[0].first) && !taken)
+            taken = &pairs;
+    }
+    return taken;
+}
+
 int KitResult()
 {
     if ((dbErrCode & 3) == 3)
         return -1;
-    if ((dbErrCode & 3) == 2)
-        dbErrCode = 0;
+    ClearKitLevelTwo();
     return -2;
 }
 
@@ -286,6 +303,19 @@ void Arrowhead(CGLViewport* view, const CCoord& tip, const CCoord& direction, do
 
 CCoord UnitOf(CCoord v) { return v.UnitCopy(); }
 
+// The normal of the plane of an angle at vertex from the leg through from to the leg through to; false, with the
+// kit's warning cleared, when the three points lie in a line.
+bool AnglePlaneNormal(const CCoord& vertex, const CCoord& from, const CCoord& to, double n[3])
+{
+    const double a[3] = {vertex.x, vertex.y, vertex.z}, b[3] = {from.x, from.y, from.z}, c[3] = {to.x, to.y, to.z};
+    clNormal3(a, b, c, n);
+    if ((dbErrCode & 3) == 1) {
+        dbErrCode = 0;
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 CRole::CRole() : CElement(ELEM_ROLE, 0) {}
@@ -365,12 +395,8 @@ int CRole::Build(CDisplayTables* displayList, CElement* ownerElement, int mode)
         label.position = first.Plus(second).Times(0.5);
         return 1;
     }
-    const double a[3] = {first.x, first.y, first.z}, b[3] = {third.x, third.y, third.z},
-                 c[3] = {second.x, second.y, second.z};
     double n[3];
-    clNormal3(a, b, c, n);
-    if ((dbErrCode & 3) == 1) {
-        dbErrCode = 0;
+    if (!AnglePlaneNormal(first, third, second, n)) {
         label.position = first.Plus(third).Times(0.5);
         return 1;
     }
@@ -425,17 +451,8 @@ int CRole::LengthPoints(const int* members, int count)
 int CRole::RadiusPoints(const int* members, int count)
 {
     const std::vector<Pairs> all = MemberPairs(bodyNumber, members, count, RADIUS);
-    const Pairs* taken = nullptr;
-    for (const Pairs& pairs : all) {
-        if (pairs.size() < 2 || !AnyEntity(pairs[1].first))
-            continue;
-        if (PointLike(pairs[0].first)) {
-            taken = &pairs;
-            break;
-        }
-        if (CurveLike(pairs[0].first) && !taken)
-            taken = &pairs;
-    }
+    const Pairs* taken = PointLedElseCurveLed(
+        all, [](const Pairs& pairs) { return pairs.size() >= 2 && AnyEntity(pairs[1].first); });
     if (!taken)
         return KitResult();
     const auto [k1, n1] = (*taken)[0];
@@ -481,17 +498,9 @@ int CRole::RadiusPoints(const int* members, int count)
 int CRole::AnglePoints(const int* members, int count)
 {
     const std::vector<Pairs> all = MemberPairs(bodyNumber, members, count, ANGLE);
-    const Pairs* taken = nullptr;
-    for (const Pairs& pairs : all) {
-        if (pairs.size() < 3 || !PointLike(pairs[1].first) || !PointLike(pairs[2].first))
-            continue;
-        if (PointLike(pairs[0].first)) {
-            taken = &pairs;
-            break;
-        }
-        if (CurveLike(pairs[0].first) && !taken)
-            taken = &pairs;
-    }
+    const Pairs* taken = PointLedElseCurveLed(all, [](const Pairs& pairs) {
+        return pairs.size() >= 3 && PointLike(pairs[1].first) && PointLike(pairs[2].first);
+    });
     if (!taken)
         return KitResult();
     const auto [k0, n0] = (*taken)[0];
@@ -526,11 +535,8 @@ void CRole::DrawPickFiltered(CDisplayTables* displayList, CGLViewport* view, CPi
 {
     if (!visible || GetLock())
         return;
-    glPushName(GLuint(number));
-    glPushName(GLuint(kind));
+    PickNames names(number, kind);
     PickDraw(displayList, view, pick);
-    glPopName();
-    glPopName();
 }
 
 void CRole::PickDraw(CDisplayTables* displayList, CGLViewport* view, CPickContext*)
@@ -581,13 +587,8 @@ void CRole::DrawRole(CDisplayTables* displayList, CGLViewport* view, int flags)
         drawing.ApplyGL(0);
         Segment(view, first, second);
         Segment(view, first, third);
-        const double a[3] = {first.x, first.y, first.z}, b[3] = {third.x, third.y, third.z},
-                     c[3] = {second.x, second.y, second.z};
         double n[3];
-        clNormal3(a, b, c, n);
-        if ((dbErrCode & 3) == 1) {
-            dbErrCode = 0;
-        } else {
+        if (AnglePlaneNormal(first, third, second, n)) {
             const CCoord toThird = UnitOf(third.Minus(first)), toSecond = UnitOf(second.Minus(first));
             const CCoord arcStart = first.Plus(toThird.Times(kAngleRadius));
             const CCoord arcEnd = first.Plus(toSecond.Times(kAngleRadius));

@@ -297,13 +297,10 @@ void CShell::DrawPickFiltered(CDisplayTables* displayList, CGLViewport* view, CP
     const bool loops = displayList->PickFilterTakes(PF_LOOPS), edges = displayList->PickFilterTakes(PF_EDGES),
                vertices = displayList->PickFilterTakes(PF_VERTICES);
     if (!loops && !edges && !vertices) {
-        glPushName(GLuint(number));
-        glPushName(ELEM_SHELL);
+        PickNames names(number, ELEM_SHELL);
         for (CLoop* loop : m_loops)
             loop->PickDraw(displayList, view, pick, flag);
         DrawPrimitives(displayList, view, state);
-        glPopName();
-        glPopName();
         return;
     }
     if (loops)

@@ -73,16 +73,10 @@ void CVertex::DrawState(CDisplayTables* displayList, CGLViewport* view, int flag
 
 void CVertex::DrawPickFiltered(CDisplayTables* displayList, CGLViewport* view, CPickContext*, int)
 {
-    if (!visible || GetLock())
+    if (!PickableOnLayer(displayList))
         return;
-    const CLayer* layerRecord = displayList->GetLayer(layer);
-    if (!layerRecord || !layerRecord->visible || layerRecord->locked)
-        return;
-    glPushName(GLuint(number));
-    glPushName(GLuint(kind));
+    PickNames names(number, kind);
     DrawVertex(displayList, view, state);
-    glPopName();
-    glPopName();
 }
 
 void CVertex::DrawVertex(CDisplayTables* displayList, CGLViewport* view, int flags)
@@ -96,34 +90,9 @@ void CVertex::DrawVertex(CDisplayTables* displayList, CGLViewport* view, int fla
     drawing.isLine = 0;
     if (stickColour)
         drawing.material.color = displayList->Colour(DA_STICK_VERTEX);
-    if (view->GetDisplayMode() == 2 && !is2D) {
-        if (!view->GetOption(2))
-            return;
-        CColor& colour = drawing.material.color;
-        colour.r *= 0.5f;
-        colour.g *= 0.5f;
-        colour.b *= 0.5f;
-    }
-    if (view->m_bLineImage) {
-        drawing.material.color.r = drawing.material.color.g = drawing.material.color.b = 0.0f;
-    } else {
-        const int bodyWidth = displayList->Attribute(DA_BODY).lineWidth;
-        if (flags & STATE_REFERENCE)
-            drawing.material.color = displayList->Colour(DA_REFERENCE);
-        if (flags & STATE_TARGET) {
-            drawing.material.color = displayList->Colour(DA_TARGET);
-            if (displayList->Attribute(DA_TARGET).lineWidth != 2)
-                drawing.lineWidth = bodyWidth + 3;
-        } else if (flags & STATE_CANDIDATE) {
-            drawing.material.color = displayList->Colour(DA_CANDIDATE);
-        } else if (flags & STATE_SELECT) {
-            drawing.material.color = displayList->Colour(DA_SELECT);
-            if (displayList->Attribute(DA_SELECT).lineWidth != 2)
-                drawing.lineWidth = bodyWidth + 1;
-        }
-    }
-    if (view->m_bPrinting)
-        drawing.material.color = PrintColour(view, drawing.material.color);
+    if (!DimOutsideWorkPlane(view, is2D, drawing))
+        return;
+    ApplyBodyEntityColours(displayList, view, flags, 3, drawing);
     drawing.ApplyGL(0);
     glBegin(GL_POINTS);
     glVertex3d(position.x, position.y, position.z);

@@ -106,6 +106,10 @@ protected:
         text.back() = ']';
         return text + "}";
     }
+    static std::string Coord(double x, double y, double z)
+    {
+        return "#c{Coord[" + std::to_string(x) + "," + std::to_string(y) + "," + std::to_string(z) + "]}";
+    }
     static std::string BodyId(int body) { return Id("B", "BID", {body}); }
     static std::string ShellId(int body, int shell) { return Id("S", "SH", {body, shell}); }
     static std::string LoopId(int body, int loop) { return Id("L", "LID", {body, loop}); }

@@ -1,13 +1,4 @@
-#include "CustomCommand.h"
-#include "KitSession.h"
-
-#include "KitModel.h"
-
-#include <gtest/gtest.h>
-
-#include <optional>
-#include <string>
-#include <vector>
+#include "CustomWordSession.h"
 
 namespace {
 
@@ -49,14 +40,12 @@ DrawCall Redrawn(int type, int number, int sub)
 }
 
 // A body with two blocks and a free work frame; the kit's mode is 0 and dr_Draw records.
-class HighlightWordTest : public KitSession {
+class HighlightWordTest : public CustomWordSession {
 protected:
     void SetUp() override
     {
-        KitSession::SetUp();
-        ASSERT_EQ(RegistCustomCommand(), 0);
-        ASSERT_EQ(Run("#h{Plane[[0,0,0],[0,0,1],[1,0,0]]} $deffrm1 $selfrm $pop $defbd $bndfrm;").status, 0);
-        m_body = rbBCurrent();
+        CustomWordSession::SetUp();
+        m_body = BodyOnFrame();
         ASSERT_EQ(Run("#c{Coord[0,0,0]} #l{10} #l{10} #l{10} $Block $pop;").status, 0);
         ASSERT_EQ(Run("#c{Coord[30,0,0]} #l{10} #l{10} #l{10} $Block $pop;").status, 0);
         ASSERT_EQ(Run("#h{Plane[[0,0,50],[0,0,1],[1,0,0]]} $deffrm1 $pop;").status, 0);
@@ -71,13 +60,12 @@ protected:
     void TearDown() override
     {
         dr_Draw = m_savedHook;
-        KitSession::TearDown();
+        CustomWordSession::TearDown();
     }
 
     std::string Id(const char* letter, const char* name, int entity) const
     {
-        return std::string("#") + letter + "{" + name + "[" + std::to_string(m_body) + "," + std::to_string(entity) +
-               "]}";
+        return CustomWordSession::Id(letter, name, {m_body, entity});
     }
 
     // Sends the text and expects it done, with the kit's mode given back.

@@ -1,17 +1,9 @@
-#include "CustomCommand.h"
-#include "KitSession.h"
+#include "CustomWordSession.h"
 #include "MessageService.h"
 #include "WordFamilies.h"
 
-#include "KitModel.h"
-
-#include <gtest/gtest.h>
-
 #include <cmath>
-#include <cstring>
 #include <map>
-#include <string>
-#include <vector>
 
 namespace {
 
@@ -29,17 +21,11 @@ int TakeLoops(int, void* args)
     return 0;
 }
 
-std::string Coord(double x, double y, double z)
-{
-    return "#c{Coord[" + std::to_string(x) + "," + std::to_string(y) + "," + std::to_string(z) + "]}";
-}
-
-class InclusionWordTest : public KitSession {
+class InclusionWordTest : public CustomWordSession {
 protected:
     void SetUp() override
     {
-        KitSession::SetUp();
-        ASSERT_EQ(RegistCustomCommand(), 0);
+        CustomWordSession::SetUp();
         ioDefineCommand("$IxTake <loop*+>", TakeLoops);
     }
 
@@ -49,37 +35,12 @@ protected:
         ASSERT_EQ(status.status, 0) << text << " code " << status.code;
     }
 
-    // A new current body on a frame of its own.
-    int NewBody()
-    {
-        EXPECT_EQ(Run("#h{Plane[[0,0,0],[0,0,1],[1,0,0]]} $deffrm1 $selfrm $pop $defbd $bndfrm;").status, 0);
-        return rbBCurrent();
-    }
-
     // A block of the current body, its bottom centred at the point; its shell number.
     int Block(double x, double y, double z, double size)
     {
         const std::string s = std::to_string(size);
         Send(Coord(x, y, z) + " #l{" + s + "} #l{" + s + "} #l{" + s + "} $Block $pop;");
         return Shells(rbBCurrent()).back();
-    }
-
-    static std::vector<int> Shells(int body)
-    {
-        int count = 0;
-        int* shells = rbBShell(body, &count);
-        std::vector<int> out(shells, shells + count);
-        db_Free(shells);
-        return out;
-    }
-
-    static std::vector<int> Loops(int body, int shell)
-    {
-        int count = 0;
-        int* loops = rbShLoop(body, shell, &count);
-        std::vector<int> out(loops, loops + count);
-        db_Free(loops);
-        return out;
     }
 
     // The shell holding the loop, 0 when none does.
@@ -92,16 +53,11 @@ protected:
         return 0;
     }
 
-    static std::string ShellId(int body, int shell)
-    {
-        return "#S{SH[" + std::to_string(body) + "," + std::to_string(shell) + "]}";
-    }
-
     static std::string LoopList(int body, const std::vector<int>& loops)
     {
         std::string text = "[";
         for (const int loop : loops)
-            text += " #L{LID[" + std::to_string(body) + "," + std::to_string(loop) + "]}";
+            text += " " + LoopId(body, loop);
         return text + " ]";
     }
 
@@ -126,9 +82,9 @@ protected:
 
 TEST_F(InclusionWordTest, FacesAreSelectedBySideOfTheSolid)
 {
-    const int solidBody = NewBody();
+    const int solidBody = BodyOnFrame();
     const int solid = Block(0, 0, 0, 10);
-    const int body = NewBody();
+    const int body = BodyOnFrame();
     const std::vector<int> inner = Loops(body, Block(0, 0, 4, 2));
     const std::vector<int> outer = Loops(body, Block(20, 0, 0, 2));
     // A block sitting on the solid's top: its bottom face lies on the solid's boundary, neither in nor out.
@@ -159,9 +115,9 @@ TEST_F(InclusionWordTest, FacesAreSelectedBySideOfTheSolid)
 
 TEST_F(InclusionWordTest, AFaceWhoseSampleGridMissesItIsNeverKept)
 {
-    const int solidBody = NewBody();
+    const int solidBody = BodyOnFrame();
     const std::string shell = ShellId(solidBody, Block(0, 0, 0, 40));
-    const int body = NewBody();
+    const int body = BodyOnFrame();
     struct Case {
         const char* innerRadius;
         bool endsKept;
@@ -189,7 +145,7 @@ TEST_F(InclusionWordTest, AFaceWhoseSampleGridMissesItIsNeverKept)
 
 TEST_F(InclusionWordTest, ModeOutsideTheRangeOrAnotherKindGivesNoResultAtAll)
 {
-    const int solidBody = NewBody();
+    const int solidBody = BodyOnFrame();
     const int solid = Block(0, 0, 0, 10);
     int loop = Loops(solidBody, solid).front();
     dbElemId loopId{3, rbMCurrent(), solidBody, loop, 0};
@@ -224,11 +180,11 @@ TEST_F(InclusionWordTest, ModeOutsideTheRangeOrAnotherKindGivesNoResultAtAll)
 
 TEST_F(InclusionWordTest, FacesOutsideTheFirstShellAndInsideTheSecond)
 {
-    const int shellsBody = NewBody();
+    const int shellsBody = BodyOnFrame();
     const int a = Block(0, 0, 0, 10);
     Send(Coord(0, 0, 0) + " #l{40} #l{10} #l{10} $Block $pop;");
     const int b = Shells(shellsBody).back();
-    const int body = NewBody();
+    const int body = BodyOnFrame();
     const std::vector<int> inBoth = Loops(body, Block(0, 0, 4, 2));
     const std::vector<int> onlyInB = Loops(body, Block(14, 0, 4, 2));
     const std::vector<int> inNeither = Loops(body, Block(50, 0, 4, 2));
@@ -240,7 +196,7 @@ TEST_F(InclusionWordTest, FacesOutsideTheFirstShellAndInsideTheSecond)
 
 TEST_F(InclusionWordTest, PointTestsLeaveTheirOutcomeInTheStatus)
 {
-    const int body = NewBody();
+    const int body = BodyOnFrame();
     const int shell = Block(0, 0, 0, 10);
     const std::string bodyId = "#B{BID[" + std::to_string(body) + "]}";
     for (const std::string& point : {Coord(0, 0, 5), Coord(30, 0, 5)}) {
@@ -248,7 +204,7 @@ TEST_F(InclusionWordTest, PointTestsLeaveTheirOutcomeInTheStatus)
         Send(ShellId(body, shell) + " " + point + " $ChkInclusion2;");
     }
     // A body with no solid left: the kit's test fails and the word with it.
-    const int sheetBody = NewBody();
+    const int sheetBody = BodyOnFrame();
     const int sheet = Block(0, 0, 0, 10);
     moDelBody(sheetBody, Loops(sheetBody, sheet).front());
     const ioCiStat status = Run(("#B{BID[" + std::to_string(sheetBody) + "]} " + Coord(0, 0, 5) +
@@ -274,7 +230,7 @@ protected:
     Sheets Build()
     {
         Sheets s;
-        s.body = NewBody();
+        s.body = BodyOnFrame();
         struct Make {
             char name;
             double x, z, size;

@@ -1,16 +1,8 @@
-#include "CustomCommand.h"
-#include "KitSession.h"
+#include "CustomWordSession.h"
 #include "WordFamilies.h"
 
-#include "KitModel.h"
-
-#include <gtest/gtest.h>
-
-#include <cstring>
 #include <set>
-#include <string>
 #include <utility>
-#include <vector>
 
 namespace {
 
@@ -19,22 +11,18 @@ using Holder = std::pair<int, int>;
 constexpr Holder kBodyHolder{0, 2};
 
 // One body with a tube (its end faces hold inner loops) and a block, each a solid shell.
-class TextureWordTest : public KitSession {
+class TextureWordTest : public CustomWordSession {
 protected:
     void SetUp() override
     {
-        KitSession::SetUp();
-        ASSERT_EQ(RegistCustomCommand(), 0);
-        ASSERT_EQ(Run("#h{Plane[[0,0,0],[0,0,1],[1,0,0]]} $deffrm1 $selfrm $pop $defbd $bndfrm;").status, 0);
-        m_body = rbBCurrent();
+        CustomWordSession::SetUp();
+        m_body = BodyOnFrame();
         ASSERT_EQ(Run("#c{Coord[0,0,0]} #r{10} #r{6} #l{10} #j{1} $Tube $pop;").status, 0);
         ASSERT_EQ(Run("#c{Coord[40,0,0]} #l{10} #l{10} #l{10} $Block $pop;").status, 0);
-        int count = 0;
-        int* shells = rbBShell(m_body, &count);
-        ASSERT_EQ(count, 2);
+        const std::vector<int> shells = Shells(m_body);
+        ASSERT_EQ(shells.size(), 2u);
         m_tube = shells[0];
         m_block = shells[1];
-        db_Free(shells);
         for (int loop = 1; loop <= rbBLoopNumber(m_body); ++loop)
             if (rbLStatus(m_body, loop) == 1 && rbLGCType(m_body, loop) == 1)
                 m_innerLoops.push_back(loop);
@@ -47,26 +35,17 @@ protected:
         EXPECT_EQ(status.status, 0) << text << " code " << status.code;
     }
 
-    std::string Body() const { return "#B{BID[" + std::to_string(m_body) + "]}"; }
-    std::string Shell(int shell) const
-    {
-        return "#S{SH[" + std::to_string(m_body) + "," + std::to_string(shell) + "]}";
-    }
-    std::string Loop(int loop) const
-    {
-        return "#L{LID[" + std::to_string(m_body) + "," + std::to_string(loop) + "]}";
-    }
+    std::string Body() const { return BodyId(m_body); }
+    std::string Shell(int shell) const { return ShellId(m_body, shell); }
+    std::string Loop(int loop) const { return LoopId(m_body, loop); }
 
     // The face loops of a shell (its inner loops left out).
     std::set<Holder> Faces(int shell) const
     {
         std::set<Holder> faces;
-        int count = 0;
-        int* loops = rbShLoop(m_body, shell, &count);
-        for (int i = 0; i < count; ++i)
-            if (rbLGCType(m_body, loops[i]) != 1)
-                faces.insert({loops[i], 3});
-        db_Free(loops);
+        for (int loop : Loops(m_body, shell))
+            if (!IsInner(m_body, loop))
+                faces.insert({loop, 3});
         return faces;
     }
 

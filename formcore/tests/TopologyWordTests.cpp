@@ -65,11 +65,6 @@ int TakeSequence(int, void* args)
     return 0;
 }
 
-std::string Coord(double x, double y, double z)
-{
-    return "#c{Coord[" + std::to_string(x) + "," + std::to_string(y) + "," + std::to_string(z) + "]}";
-}
-
 class TopologyWordTest : public CustomWordSession {
 protected:
     void SetUp() override

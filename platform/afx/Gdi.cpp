@@ -26,6 +26,24 @@ CBrush& StockWhiteBrush()
     return brush;
 }
 
+// The figure of a Rectangle or an Ellipse, outlined with the pen and filled with the brush in the box with its
+// corners put in order; an empty box draws nothing and succeeds.
+template <class Figure>
+BOOL DrawInBox(QImage& image, const QPen& pen, const QBrush& brush, int left, int top, int right, int bottom,
+               Figure figure)
+{
+    if (image.isNull()) return FALSE;
+    if (left > right) std::swap(left, right);
+    if (top > bottom) std::swap(top, bottom);
+    if (left == right || top == bottom) return TRUE;
+    QPainter painter(&image);
+    painter.setPen(pen);
+    painter.setBrush(brush);
+    // A QRect of width w outlines w + 1 pixels, and without a pen fills w: both as GDI wants.
+    figure(painter, QRect(left, top, right - left - 1, bottom - top - 1));
+    return TRUE;
+}
+
 }  // namespace
 
 BOOL CPen::CreatePen(int style, int width, COLORREF color)
@@ -117,16 +135,8 @@ BOOL CDC::LineTo(int x, int y)
 
 BOOL CDC::Rectangle(int left, int top, int right, int bottom)
 {
-    if (m_impl->image.isNull()) return FALSE;
-    if (left > right) std::swap(left, right);
-    if (top > bottom) std::swap(top, bottom);
-    if (left == right || top == bottom) return TRUE;
-    QPainter painter(&m_impl->image);
-    painter.setPen(m_impl->qpen);
-    painter.setBrush(m_impl->qbrush);
-    // A QRect of width w outlines w + 1 pixels, and without a pen fills w: both as GDI wants.
-    painter.drawRect(QRect(left, top, right - left - 1, bottom - top - 1));
-    return TRUE;
+    return DrawInBox(m_impl->image, m_impl->qpen, m_impl->qbrush, left, top, right, bottom,
+                     [](QPainter& painter, const QRect& box) { painter.drawRect(box); });
 }
 
 BOOL CDC::Polyline(const POINT* points, int count)
@@ -143,15 +153,8 @@ BOOL CDC::Polyline(const POINT* points, int count)
 
 BOOL CDC::Ellipse(int left, int top, int right, int bottom)
 {
-    if (m_impl->image.isNull()) return FALSE;
-    if (left > right) std::swap(left, right);
-    if (top > bottom) std::swap(top, bottom);
-    if (left == right || top == bottom) return TRUE;
-    QPainter painter(&m_impl->image);
-    painter.setPen(m_impl->qpen);
-    painter.setBrush(m_impl->qbrush);
-    painter.drawEllipse(QRect(left, top, right - left - 1, bottom - top - 1));
-    return TRUE;
+    return DrawInBox(m_impl->image, m_impl->qpen, m_impl->qbrush, left, top, right, bottom,
+                     [](QPainter& painter, const QRect& box) { painter.drawEllipse(box); });
 }
 
 void CDC::FillSolidRect(const RECT& rect, COLORREF color)

@@ -128,13 +128,7 @@ void moveShell(int bodyNumber, int shellOrLoop, const double v[3])
         return;
     gp_Trsf move;
     move.SetTranslation(inputVector(v));
-    std::vector<TopoDS_Shape> shapes = shellShapes(*body);
-    BRepBuilderAPI_Transform mover(shapes[position], move, Standard_False);
-    TopTools_ListOfShape arguments;
-    arguments.Append(shapes[position]);
-    Handle(BRepTools_History) history = new BRepTools_History(arguments, mover);
-    shapes[position] = mover.Shape();
-    replaceShells(*model, bodyNumber, shapes, history);
+    mapShellInPlace(*model, bodyNumber, *body, position, move);
 }
 
 }  // namespace

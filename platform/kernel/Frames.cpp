@@ -7,24 +7,11 @@
 #include "KitModel.h"
 #include "Lookup.h"
 #include "Model.h"
+#include "Placement.h"
 
 using namespace kit;
 
 namespace {
-
-void storeMatrix(const gp_Trsf& t, double* m)
-{
-    // Row-vector convention: rows 0-2 are the images of the axes, row 3 the translation.
-    for (int col = 1; col <= 3; ++col) {
-        for (int row = 1; row <= 3; ++row)
-            m[(col - 1) * 4 + (row - 1)] = t.Value(row, col);
-        m[(col - 1) * 4 + 3] = 0.0;
-    }
-    m[12] = t.Value(1, 4);
-    m[13] = t.Value(2, 4);
-    m[14] = t.Value(3, 4);
-    m[15] = 1.0;
-}
 
 // The lowest live frame the body owns, or 0.
 int lowestOwnedFrame(const Model& model, int body)
@@ -127,9 +114,9 @@ void rbFMatrix(int frame, dbMatrix m1, dbMatrix m2)
         return;
     const gp_Trsf toModel = frameToModel(*f);
     if (m1)
-        storeMatrix(toModel, m1);
+        storePlacementMatrix(toModel, m1);
     if (m2)
-        storeMatrix(toModel.Inverted(), m2);
+        storePlacementMatrix(toModel.Inverted(), m2);
 }
 
 void rbF2FMatrix(int model1, int frame1, int model2, int frame2, dbMatrix m12, dbMatrix m21)
@@ -144,9 +131,9 @@ void rbF2FMatrix(int model1, int frame1, int model2, int frame2, dbMatrix m12, d
         return;
     const gp_Trsf oneToTwo = frameToModel(*f2).Inverted() * frameToModel(*f1);
     if (m21)
-        storeMatrix(oneToTwo, m21);
+        storePlacementMatrix(oneToTwo, m21);
     if (m12)
-        storeMatrix(oneToTwo.Inverted(), m12);
+        storePlacementMatrix(oneToTwo.Inverted(), m12);
 }
 
 int rbFAccess(int frame)

@@ -4,6 +4,7 @@
 #include <optional>
 #include <set>
 
+#include <BRepBuilderAPI_Transform.hxx>
 #include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
@@ -16,6 +17,7 @@
 #include <TopoDS_Shell.hxx>
 
 #include "Model.h"
+#include "ShellShapes.h"
 #include "Topology.h"
 
 namespace kit {
@@ -511,6 +513,17 @@ std::vector<int> replaceShells(Model& model, int bodyNumber, const std::vector<T
     if (shellsChanged)
         noteBody(model, bodyNumber, kChanged);
     return shellNumbers;
+}
+
+void mapShellInPlace(Model& model, int bodyNumber, const Body& body, int position, const gp_Trsf& map)
+{
+    std::vector<TopoDS_Shape> shapes = shellShapes(body);
+    BRepBuilderAPI_Transform mapper(shapes[position], map, Standard_False);
+    TopTools_ListOfShape arguments;
+    arguments.Append(shapes[position]);
+    Handle(BRepTools_History) history = new BRepTools_History(arguments, mapper);
+    shapes[position] = mapper.Shape();
+    replaceShells(model, bodyNumber, shapes, history);
 }
 
 }  // namespace kit

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <BRepTools_History.hxx>
+#include <gp_Trsf.hxx>
 #include <TopoDS_Shape.hxx>
 
 #include "Body.h"
@@ -24,6 +25,9 @@ struct Model;
 std::vector<int> replaceShells(Model& model, int body, const std::vector<TopoDS_Shape>& shells,
                                const Handle(BRepTools_History)& history,
                                const std::vector<const Body*>& sources = {});
+
+// Maps the shell at the position in the body in place: the body gets its shells again, with the map's history.
+void mapShellInPlace(Model& model, int bodyNumber, const Body& body, int position, const gp_Trsf& map);
 
 // The kit shells of an algorithm's result: solids, sheets (connected faces) and wires.
 std::vector<TopoDS_Shape> shellsOf(const TopoDS_Shape& result);

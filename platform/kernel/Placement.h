@@ -1,12 +1,27 @@
-// Properties of the linear part (rows 0-2) of a row-vector placement matrix.
+// Row-vector placement matrices: written from a map, and properties of their linear part (rows 0-2).
 #pragma once
 
 #include <algorithm>
 #include <cmath>
 
+#include <gp_Trsf.hxx>
 #include <gp_Vec.hxx>
 
 namespace kit {
+
+// The map as a row-vector matrix: rows 0-2 the images of the axes, row 3 the translation.
+inline void storePlacementMatrix(const gp_Trsf& t, double m[16])
+{
+    for (int col = 1; col <= 3; ++col) {
+        for (int row = 1; row <= 3; ++row)
+            m[(col - 1) * 4 + (row - 1)] = t.Value(row, col);
+        m[(col - 1) * 4 + 3] = 0.0;
+    }
+    m[12] = t.Value(1, 4);
+    m[13] = t.Value(2, 4);
+    m[14] = t.Value(3, 4);
+    m[15] = 1.0;
+}
 
 // True when the rows are orthogonal and of one length, so that circles stay circles under the map.
 inline bool isSimilarity(const double m[16])

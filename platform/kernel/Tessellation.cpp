@@ -1,9 +1,7 @@
 // Tessellation of one surface record into a polygon record: BRepMesh on the face the record describes, normals
 // from the surface, triangles (and, on request, strips) counter-clockwise seen from the face's normal side.
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <cstring>
 #include <unordered_map>
 #include <vector>
 
@@ -27,6 +25,7 @@
 #include "GeometryConvert.h"
 #include "KitCore.h"
 #include "KitError.h"
+#include "PolygonRecord.h"
 
 namespace {
 
@@ -37,12 +36,10 @@ constexpr int kCountIsMinimum = 0x100;
 // BRepMesh's own angular deflection, used unless the count asks for finer steps.
 constexpr double kDefaultAngle = 0.5;
 
-using Triangle = std::array<int, 3>;
-
 struct Mesh {
     std::vector<gp_Pnt> points;
     std::vector<gp_Vec> normals;
-    std::vector<Triangle> triangles;
+    std::vector<kit::Triangle> triangles;
 };
 
 // The total turn of the surface normal along the middle iso-line of each parameter direction of the face.
@@ -157,7 +154,7 @@ bool meshFace(const TopoDS_Face& face, bool planar, const IMeshTools_Parameters&
     }
     // Where the surface has no normal (a pole, an apex) the node takes the mean of its triangles' normals.
     std::vector<gp_Vec> fallback(nodes, gp_Vec());
-    for (const Triangle& t : mesh.triangles) {
+    for (const kit::Triangle& t : mesh.triangles) {
         const gp_Pnt& a = mesh.points[t[0]];
         const gp_Vec n = gp_Vec(a, mesh.points[t[1]]).Crossed(gp_Vec(a, mesh.points[t[2]]));
         for (int k : t)
@@ -167,124 +164,6 @@ bool meshFace(const TopoDS_Face& face, bool planar, const IMeshTools_Parameters&
         if (!known[i])
             mesh.normals[i] = fallback[i].Magnitude() > 0.0 ? fallback[i].Normalized() : gp_Vec(0, 0, 1);
     }
-    return true;
-}
-
-// Greedy strips over a consistently oriented mesh: each strip grows across the edge its last two vertices form,
-// so every triangle of it keeps its winding. Triangles left alone come back in singles.
-void stripify(const std::vector<Triangle>& triangles, std::vector<std::vector<int>>& strips,
-              std::vector<Triangle>& singles)
-{
-    auto key = [](int a, int b) { return (static_cast<long long>(a) << 32) | static_cast<unsigned>(b); };
-    std::unordered_map<long long, int> byEdge;   // directed edge → triangle
-    for (size_t t = 0; t < triangles.size(); ++t)
-        for (int k = 0; k < 3; ++k)
-            byEdge[key(triangles[t][k], triangles[t][(k + 1) % 3])] = static_cast<int>(t);
-    std::vector<bool> used(triangles.size(), false);
-
-    // The strip that starts with the triangle rotated so that it begins at vertex `first`.
-    auto grow = [&](int start, int first, bool mark) {
-        const Triangle& t0 = triangles[start];
-        std::vector<int> strip{t0[first], t0[(first + 1) % 3], t0[(first + 2) % 3]};
-        std::vector<int> taken{start};
-        for (;;) {
-            const int p = strip[strip.size() - 2], q = strip.back();
-            // Triangle k of a strip is (v_k, v_k+1, v_k+2) for even k and (v_k+1, v_k, v_k+2) for odd k; its
-            // neighbour across (p, q) runs that edge the other way.
-            const bool even = (strip.size() - 3) % 2 == 0;
-            const auto next = byEdge.find(even ? key(q, p) : key(p, q));
-            if (next == byEdge.end() || used[next->second] ||
-                std::find(taken.begin(), taken.end(), next->second) != taken.end())
-                break;
-            const Triangle& t = triangles[next->second];
-            int third = -1;
-            for (int v : t)
-                if (v != p && v != q)
-                    third = v;
-            strip.push_back(third);
-            taken.push_back(next->second);
-        }
-        if (mark)
-            for (int t : taken)
-                used[t] = true;
-        return strip;
-    };
-
-    for (size_t t = 0; t < triangles.size(); ++t) {
-        if (used[t])
-            continue;
-        int best = 0;
-        size_t longest = 0;
-        for (int first = 0; first < 3; ++first) {
-            const size_t length = grow(static_cast<int>(t), first, false).size();
-            if (length > longest)
-                longest = length, best = first;
-        }
-        std::vector<int> strip = grow(static_cast<int>(t), best, true);
-        if (strip.size() > 3)
-            strips.push_back(std::move(strip));
-        else
-            singles.push_back(triangles[t]);
-    }
-}
-
-dbPolyRun* makeRun(const int* indices, int count)
-{
-    const size_t head = (sizeof(dbPolyRun) + alignof(int) - 1) / alignof(int) * alignof(int);
-    auto* run = static_cast<dbPolyRun*>(db_Malloc(head + sizeof(int) * count));
-    if (!run)
-        return nullptr;
-    run->count = count;
-    run->indices = reinterpret_cast<int*>(reinterpret_cast<char*>(run) + head);
-    std::memcpy(run->indices, indices, sizeof(int) * count);
-    run->kind = 1;
-    run->next = nullptr;
-    return run;
-}
-
-bool fillPolygon(const Mesh& mesh, bool strips, dbPolygon& out)
-{
-    dbPolygon polygon{};
-    const int n = static_cast<int>(mesh.points.size());
-    polygon.points = static_cast<double(*)[3]>(db_Malloc(sizeof(double) * 3 * n));
-    polygon.normals = static_cast<double(*)[3]>(db_Malloc(sizeof(double) * 3 * n));
-    if (!polygon.points || !polygon.normals) {
-        sfFreePoly(&polygon);
-        return false;
-    }
-    polygon.count = n;
-    for (int i = 0; i < n; ++i) {
-        kit::store(mesh.points[i], polygon.points[i]);
-        kit::store(mesh.normals[i], polygon.normals[i]);
-    }
-    std::vector<std::vector<int>> stripRuns;
-    std::vector<Triangle> singles;
-    if (strips)
-        stripify(mesh.triangles, stripRuns, singles);
-    else
-        singles = mesh.triangles;
-    dbPolyRun** tail = &polygon.runs;
-    auto append = [&](const int* indices, int count) {
-        dbPolyRun* run = makeRun(indices, count);
-        if (!run)
-            return false;
-        *tail = run;
-        tail = &run->next;
-        return true;
-    };
-    for (const auto& s : stripRuns) {
-        if (!append(s.data(), static_cast<int>(s.size()))) {
-            sfFreePoly(&polygon);
-            return false;
-        }
-    }
-    for (const Triangle& t : singles) {
-        if (!append(t.data(), 3)) {
-            sfFreePoly(&polygon);
-            return false;
-        }
-    }
-    out = polygon;
     return true;
 }
 
@@ -358,7 +237,7 @@ int sfTessellate(dbSurface* s, int count, double tol, int flags, sfPolyPntTab*, 
         kit::raiseError(kit::kErrGeometry);
         return 0;
     }
-    return fillPolygon(mesh, (flags & kStripsWanted) != 0, *out) ? 1 : 0;
+    return kit::fillPolygon(mesh.points, mesh.normals, mesh.triangles, (flags & kStripsWanted) != 0, *out) ? 1 : 0;
 }
 
 }  // extern "C"

@@ -3,7 +3,6 @@
 #include "Meshlane.h"
 
 #include <cmath>
-#include <cstring>
 
 #include <BRepGProp.hxx>
 #include <GProp_GProps.hxx>
@@ -15,56 +14,11 @@
 #include "KernelTolerance.h"
 #include "KitCore.h"
 #include "Model.h"
+#include "PolygonRecord.h"
 
 CMeshlane* g_pcMeshlane = nullptr;
 
 namespace {
-
-// A triangle run in one block, as sfFreePoly frees it.
-dbPolyRun* makeTriangleRun(const std::array<int, 3>& triangle)
-{
-    const size_t head = (sizeof(dbPolyRun) + alignof(int) - 1) / alignof(int) * alignof(int);
-    auto* run = static_cast<dbPolyRun*>(db_Malloc(head + sizeof(int) * 3));
-    if (!run)
-        return nullptr;
-    run->count = 3;
-    run->indices = reinterpret_cast<int*>(reinterpret_cast<char*>(run) + head);
-    std::memcpy(run->indices, triangle.data(), sizeof(int) * 3);
-    run->kind = 1;
-    run->next = nullptr;
-    return run;
-}
-
-bool fillPolygon(const meshlane::FaceMesh& mesh, dbPolygon& out)
-{
-    dbPolygon polygon{};
-    const int n = int(mesh.points.size());
-    polygon.points = static_cast<double(*)[3]>(db_Malloc(sizeof(double) * 3 * n));
-    polygon.normals = static_cast<double(*)[3]>(db_Malloc(sizeof(double) * 3 * n));
-    if (!polygon.points || !polygon.normals) {
-        sfFreePoly(&polygon);
-        return false;
-    }
-    polygon.count = n;
-    for (int i = 0; i < n; ++i) {
-        const gp_Pnt& p = mesh.points[i];
-        const gp_Vec& v = mesh.normals[i];
-        polygon.points[i][0] = p.X(), polygon.points[i][1] = p.Y(), polygon.points[i][2] = p.Z();
-        polygon.normals[i][0] = v.X(), polygon.normals[i][1] = v.Y(), polygon.normals[i][2] = v.Z();
-    }
-    dbPolyRun** tail = &polygon.runs;
-    for (const auto& triangle : mesh.triangles) {
-        dbPolyRun* run = makeTriangleRun(triangle);
-        if (!run) {
-            sfFreePoly(&polygon);
-            return false;
-        }
-        *tail = run;
-        tail = &run->next;
-    }
-    out = polygon;
-    return true;
-}
 
 bool tessellate(const dbSurface* surface, int count, double tolerance, dbPolygon& out)
 {
@@ -80,7 +34,7 @@ bool tessellate(const dbSurface* surface, int count, double tolerance, dbPolygon
     meshlane::FaceMesh mesh;
     if (!meshlane::meshWithBRepMesh(face, tolerance, mesh) && !meshlane::meshWithGrid(face, count, tolerance, mesh))
         return false;
-    return fillPolygon(mesh, out);
+    return kit::fillPolygon(mesh.points, mesh.normals, mesh.triangles, false, out);
 }
 
 }  // namespace

@@ -2,17 +2,15 @@
 
 #include "MessageService.h"
 #include "Registry.h"
+#include "TempProfileApp.h"
 #include "WinApp.h"
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -33,32 +31,16 @@ const Setting kSettings[] = {
     {9, "Depth Bits", 32},
 };
 
-// An application whose registry lives under a temporary XDG_CONFIG_HOME; the in-memory settings
-// start at their defaults.
-class GLRenderTest : public ::testing::Test {
+// The in-memory settings start at their defaults.
+class GLRenderTest : public TempProfileAppTest {
 protected:
+    GLRenderTest() : TempProfileAppTest("glrender") {}
+
     void SetUp() override
     {
-        char pattern[] = "/tmp/kiravel-glrender-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_folder = pattern;
-        if (const char* previous = std::getenv("XDG_CONFIG_HOME"))
-            m_previousConfigHome = previous;
-        setenv("XDG_CONFIG_HOME", (m_folder / "config").c_str(), 1);
-        m_app = std::make_unique<CWinApp>("Kiravel");
-        m_app->SetRegistryKey("VANTREL");
-        m_app->m_pszProfileName = m_profile.c_str();
+        TempProfileAppTest::SetUp();
         for (const Setting& setting : kSettings)
             SetGLSetting(setting.index, setting.defaultValue);
-    }
-    void TearDown() override
-    {
-        m_app.reset();
-        if (m_previousConfigHome.empty())
-            unsetenv("XDG_CONFIG_HOME");
-        else
-            setenv("XDG_CONFIG_HOME", m_previousConfigHome.c_str(), 1);
-        fs::remove_all(m_folder);
     }
 
     void Store(const char* name, int value) { ASSERT_TRUE(m_registry.WriteInt(kSection, name, value)); }
@@ -69,10 +51,6 @@ protected:
         return value;
     }
 
-    fs::path m_folder;
-    std::string m_previousConfigHome;
-    std::string m_profile = "Kiravel\\5.0";
-    std::unique_ptr<CWinApp> m_app;
     CRegistry m_registry;
 };
 

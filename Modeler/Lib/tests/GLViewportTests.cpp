@@ -6,6 +6,7 @@
 #include "ImageFiles.h"
 #include "MessageService.h"
 #include "Registry.h"
+#include "TempProfileApp.h"
 #include "WinApp.h"
 #include "Wnd.h"
 
@@ -14,11 +15,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -27,39 +25,18 @@ namespace fs = std::filesystem;
 
 constexpr double kPi = 3.14159265358979323846;
 
-// An application whose profile lives under a temporary XDG_CONFIG_HOME, with the GL settings at
-// their defaults.
-class GLViewportTest : public ::testing::Test {
+// The GL settings at their defaults.
+class GLViewportTest : public TempProfileAppTest {
 protected:
+    GLViewportTest() : TempProfileAppTest("glviewport") {}
+
     void SetUp() override
     {
-        char pattern[] = "/tmp/kiravel-glviewport-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_folder = pattern;
-        if (const char* previous = std::getenv("XDG_CONFIG_HOME"))
-            m_previousConfigHome = previous;
-        setenv("XDG_CONFIG_HOME", (m_folder / "config").c_str(), 1);
-        m_app = std::make_unique<CWinApp>("Kiravel");
-        m_app->SetRegistryKey("VANTREL");
-        m_app->m_pszProfileName = m_profile.c_str();
+        TempProfileAppTest::SetUp();
         SetGLSetting(5, 0);
         SetGLSetting(6, 0);
         SetGLSetting(7, 1);
     }
-    void TearDown() override
-    {
-        m_app.reset();
-        if (m_previousConfigHome.empty())
-            unsetenv("XDG_CONFIG_HOME");
-        else
-            setenv("XDG_CONFIG_HOME", m_previousConfigHome.c_str(), 1);
-        fs::remove_all(m_folder);
-    }
-
-    fs::path m_folder;
-    std::string m_previousConfigHome;
-    std::string m_profile = "Kiravel\\5.0";
-    std::unique_ptr<CWinApp> m_app;
 };
 
 // Looking down the Z axis at the origin from 500 units away, Y up.

@@ -12,6 +12,7 @@
 #include "Loop.h"
 #include "Meshlane.h"
 #include "PrimitivePolyline.h"
+#include "StraightDownView.h"
 #include "lw/LiRecorder.h"
 
 #include <GL/gl.h>
@@ -121,14 +122,7 @@ protected:
     // The viewport looking straight down from above at the x-y plane, opened for drawing, lighting off.
     void openView(int displayMode)
     {
-        CCamera camera = view.GetCamera();
-        camera.eye = CCoord(0, 0, 1000);
-        camera.target = CCoord(0, 0, 0);
-        camera.up = CCoord(0, 1, 0);
-        camera.projection = 0;
-        camera.viewSize = 100;
-        camera.zoom = 0.5;
-        view.SetCamera(camera);
+        LookStraightDown(view, 1000);
         view.SetDisplayMode(displayMode);
         ASSERT_TRUE(view.BeginFrame());
         m_inFrame = true;

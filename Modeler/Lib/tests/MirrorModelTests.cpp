@@ -1,6 +1,9 @@
 // The mirror of whole kernel models: the tree with its names, flags and colours, drawing orders
-// (current body last, transparent faces last and farthest first) and the VRML output.
+// (current body last, transparent faces last and farthest first), the VRML output and the list of
+// 3D dimensions.
 #include "MirrorFixture.h"
+
+#include "Dimension3D.h"
 
 #include "Edge.h"
 #include "Frame.h"
@@ -400,6 +403,106 @@ TEST_F(MirrorModelTest, VrmlLeavesOutHiddenBodiesAndKeepsItsBracesBalanced)
         depth += ch == '{' ? 1 : ch == '}' ? -1 : 0;
         ASSERT_GE(depth, 0);
     }
+}
+
+Bytes AttributeBytes(CAttribute& attribute)
+{
+    return Stored([&](CArchive& ar) { attribute.Serialize(ar); });
+}
+
+Bytes DimensionBytes(CDimension3D& dimension)
+{
+    return Stored([&](CArchive& ar) { dimension.Serialize(ar); });
+}
+
+CDimension3D Measured(int kind, double value)
+{
+    CDimension3D dimension;
+    dimension.m_nKind = kind;
+    dimension.m_dValue = value;
+    dimension.m_text.text = "R" + std::to_string(int(value));
+    return dimension;
+}
+
+TEST_F(MirrorModelTest, DimensionsAreAddedAsRegisteredCopiesFoundByPositionAndRemoved)
+{
+    tables.dimensionAttribute = CAttribute(CColor(0.0f, 1.0f, 0.0f, 1.0f), 3, 2, 1);
+    CDimension3D made = Measured(1, 10);
+    CDimension3D* first = model->AddDimensionFor(&tables, &made);
+    const CDimension3D other = Measured(4, 20);
+    CDimension3D* second = model->AddDimensionFor(&tables, &other);
+
+    ASSERT_NE(first, &made);
+    EXPECT_EQ(first->m_dValue, 10);
+    EXPECT_EQ(first->m_text.text, "R10");
+    EXPECT_EQ(second->m_nKind, 4);
+    EXPECT_EQ(first->kind, 112);
+    EXPECT_EQ(first->number, 1);
+    EXPECT_EQ(second->number, 2);
+    EXPECT_EQ(first->ownAttribute, 1);
+    EXPECT_EQ(AttributeBytes(first->attribute), AttributeBytes(tables.dimensionAttribute));
+    EXPECT_EQ(made.kind, 0);   // the command's own dimension stays as it was
+    EXPECT_EQ(made.number, 0);
+    EXPECT_EQ(made.ownAttribute, 0);
+    using Registered = std::vector<std::pair<int, CPrimitive*>>;
+    EXPECT_EQ(tables.dimensions, (Registered{{1, first}, {2, second}}));
+
+    const struct {
+        int index;
+        CDimension3D* found;
+    } lookups[] = {{-1, nullptr}, {0, first}, {1, second}, {2, nullptr}};
+    for (const auto& lookup : lookups)
+        EXPECT_EQ(model->FindItem(lookup.index), lookup.found) << lookup.index;
+
+    EXPECT_EQ(model->RemoveItem(&tables, &made), 0);
+    EXPECT_EQ(model->dimensions.size(), 2u);
+    EXPECT_EQ(tables.dimensions.size(), 2u);
+
+    EXPECT_EQ(model->RemoveItem(&tables, first), 1);
+    EXPECT_EQ(model->FindItem(0), second);
+    EXPECT_EQ(model->FindItem(1), nullptr);
+    EXPECT_EQ(tables.dimensions, (Registered{{2, second}}));
+    // A later dimension takes a new number, not the freed one.
+    EXPECT_EQ(model->AddDimensionFor(&tables, &made)->number, 3);
+}
+
+TEST_F(MirrorModelTest, TheStoredDimensionListLoadsIntoANewModelAndRegistersAgainOnAttach)
+{
+    CDisplayTables firstSession;
+    CModel saved(1);
+    CDimension3D length = Measured(1, 10), radius = Measured(4, 20);
+    saved.AddDimensionFor(&firstSession, &length);
+    saved.AddDimensionFor(&firstSession, &radius);
+    const Bytes stored = Stored([&](CArchive& ar) { saved.SerializeDimensions(ar); });
+    EXPECT_EQ(stored, Bytes({2, 0}) + DimensionBytes(*saved.FindItem(0)) + DimensionBytes(*saved.FindItem(1)));
+
+    // Loading replaces what the model held.
+    CDisplayTables elsewhere;
+    model->AddDimensionFor(&elsewhere, &length);
+    Load(stored, [&](CArchive& ar) { model->SerializeDimensions(ar); });
+    ASSERT_EQ(model->dimensions.size(), 2u);
+    EXPECT_EQ(DimensionBytes(*model->FindItem(0)), DimensionBytes(*saved.FindItem(0)));
+    EXPECT_EQ(DimensionBytes(*model->FindItem(1)), DimensionBytes(*saved.FindItem(1)));
+    EXPECT_EQ(model->FindItem(1)->m_text.text, "R20");
+
+    // The first build of the opened model numbers them anew and gives them this display's attribute.
+    tables.lastDimensionNumber = 6;
+    tables.dimensionAttribute = CAttribute(CColor(0.0f, 0.0f, 1.0f, 1.0f), 2, 3, 1);
+    attach();
+    for (int i = 0; i < 2; ++i) {
+        CDimension3D* dimension = model->FindItem(i);
+        EXPECT_EQ(dimension->number, 7 + i);
+        EXPECT_EQ(dimension->kind, 112);
+        EXPECT_EQ(AttributeBytes(dimension->attribute), AttributeBytes(tables.dimensionAttribute));
+    }
+    ASSERT_EQ(tables.dimensions.size(), 2u);
+    EXPECT_EQ(tables.dimensions[1], std::make_pair(8, static_cast<CPrimitive*>(model->FindItem(1))));
+
+    // Later updates leave the registration alone.
+    newBody();
+    update();
+    EXPECT_EQ(tables.dimensions.size(), 2u);
+    EXPECT_EQ(model->FindItem(0)->number, 7);
 }
 
 }  // namespace

@@ -7,18 +7,6 @@
 
 namespace {
 
-// A body in the current model with a frame at the origin, made current.
-int MakeBody()
-{
-    double zero[3] = {0, 0, 0}, ex[3] = {1, 0, 0}, ey[3] = {0, 1, 0};
-    int body = 0, frame = 0, previous = 0;
-    prCreBody(&body, 0);
-    prCreFrame(&frame, 0, zero, ex, ey);
-    prAddFrame(frame, &body);
-    prChgFrame(&frame, &previous);
-    return body;
-}
-
 // The first edge of the body whose kit curve is of the kind.
 int EdgeOfKind(int body, int kind)
 {
@@ -66,7 +54,7 @@ dbCurve Cubic(std::initializer_list<CCoord> points)
 
 TEST_F(PrimitiveTest, AKernelEdgeCurveDraggedByAControlPointMovesThatControlPointOnly)
 {
-    const int body = MakeBody();
+    const int body = MakeBodyOnOriginFrame();
     double origin[3] = {0, 0, 0};
     gmGenCyli(origin, 20, 10, 4);   // circles cut into quarter arcs
     ASSERT_EQ(KitLevel(), 0);
@@ -96,7 +84,7 @@ TEST_F(PrimitiveTest, AKernelEdgeCurveDraggedByAControlPointMovesThatControlPoin
 
 TEST_F(PrimitiveTest, EdgeCurvesLoadFromTheKernelAndFailOnUnknownEdges)
 {
-    const int body = MakeBody();
+    const int body = MakeBodyOnOriginFrame();
     double centre[3] = {0, 0, 0};
     gmGenBlock(centre, 10, 10, 10);
     const int edge = EdgeOfKind(body, dbCurveLine);
@@ -147,7 +135,7 @@ TEST_F(PrimitiveTest, TheNearestInteriorControlPointWinsAndTheLowerIndexOnATie)
 
 TEST_F(PrimitiveTest, AdjustingAnEndMovesOnlyAFreeEnd)
 {
-    const int body = MakeBody();
+    const int body = MakeBodyOnOriginFrame();
     double centre[3] = {0, 0, 0};
     gmGenBlock(centre, 10, 10, 10);
     const int edge = EdgeOfKind(body, dbCurveLine);

@@ -9,12 +9,8 @@ namespace {
 // A 20 × 20 × 10 box standing on the origin in a new body; returns the body.
 int MakeBox()
 {
-    double zero[3] = {0, 0, 0}, ex[3] = {1, 0, 0}, ey[3] = {0, 1, 0};
-    int body = 0, frame = 0, previous = 0;
-    prCreBody(&body, 0);
-    prCreFrame(&frame, 0, zero, ex, ey);
-    prAddFrame(frame, &body);
-    prChgFrame(&frame, &previous);
+    const int body = MakeBodyOnOriginFrame();
+    double zero[3] = {0, 0, 0};
     gmGenBlock(zero, 20, 20, 10);
     return body;
 }

@@ -11,6 +11,7 @@
 #include "KitModel.h"
 #include "PrimitivePolyline.h"
 #include "StoredBytes.h"
+#include "StraightDownView.h"
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>
@@ -42,14 +43,7 @@ protected:
         m_savedMethod = CPolyline::divisionMethod;
         m_savedCount = CPolyline::divisionCount;
         m_savedTolerance = CPolyline::divisionTolerance;
-        CCamera camera = view.GetCamera();
-        camera.eye = CCoord(0, 0, 100);
-        camera.target = CCoord(0, 0, 0);
-        camera.up = CCoord(0, 1, 0);
-        camera.projection = 0;
-        camera.viewSize = 100;
-        camera.zoom = 0.5;
-        view.SetCamera(camera);
+        LookStraightDown(view, 100);
         ASSERT_TRUE(view.BeginFrame());
         glDisable(GL_LIGHTING);
         ASSERT_TRUE(dc.CreateMemoryDC(kSize, kSize));
@@ -103,18 +97,7 @@ protected:
     // The name stacks of the hit records of a pick in the window box round (x, y), y downward.
     std::vector<std::vector<unsigned>> Pick(int x, int y, const std::function<void()>& draw)
     {
-        std::vector<unsigned> buffer(1024);
-        view.BeginPick(x - 3, y - 3, x + 3, y + 3, int(buffer.size()), buffer.data());
-        draw();
-        const int hits = view.EndPick();
-        view.BeginGL();
-        std::vector<std::vector<unsigned>> records;
-        for (int h = 0, i = 0; h < hits; ++h) {
-            const unsigned names = buffer[i];
-            records.emplace_back(buffer.begin() + i + 3, buffer.begin() + i + 3 + names);
-            i += 3 + int(names);
-        }
-        return records;
+        return PickedNameStacks(view, x, y, draw);
     }
 
     // Window pixel of a model point of the z = 0 plane, y downward.
@@ -148,17 +131,6 @@ private:
     double m_savedTolerance = 0.1;
 };
 
-inline Bytes Floats(std::initializer_list<float> values)
-{
-    Bytes bytes;
-    for (float value : values) {
-        unsigned char raw[4];
-        std::memcpy(raw, &value, 4);
-        bytes.insert(bytes.end(), raw, raw + 4);
-    }
-    return bytes;
-}
-
 inline Bytes operator+(Bytes a, const Bytes& b)
 {
     a.insert(a.end(), b.begin(), b.end());
@@ -179,4 +151,16 @@ inline void PlaceFrame(CFrame& frame, const CCoord& origin, double xx = 1.0, dou
 {
     const double o[3] = {origin.x, origin.y, origin.z}, x[3] = {xx, xy, 0}, y[3] = {-xy, xx, 0}, z[3] = {0, 0, 1};
     clMakeMatrix(o, x, y, z, frame.frameToWorld, frame.worldToFrame);
+}
+
+// A body in the current model with a frame at the origin, made current.
+inline int MakeBodyOnOriginFrame()
+{
+    double zero[3] = {0, 0, 0}, ex[3] = {1, 0, 0}, ey[3] = {0, 1, 0};
+    int body = 0, frame = 0, previous = 0;
+    prCreBody(&body, 0);
+    prCreFrame(&frame, 0, zero, ex, ey);
+    prAddFrame(frame, &body);
+    prChgFrame(&frame, &previous);
+    return body;
 }

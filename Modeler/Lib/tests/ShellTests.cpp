@@ -74,18 +74,7 @@ protected:
     // The name stacks of the hits of a pick round the viewport's centre.
     std::vector<std::vector<unsigned>> pick(const std::function<void()>& draw)
     {
-        std::vector<unsigned> buffer(4096);
-        view.BeginPick(97, 97, 103, 103, int(buffer.size()), buffer.data());
-        draw();
-        const int hits = view.EndPick();
-        view.BeginGL();
-        std::vector<std::vector<unsigned>> records;
-        for (int h = 0, i = 0; h < hits; ++h) {
-            const unsigned names = buffer[i];
-            records.emplace_back(buffer.begin() + i + 3, buffer.begin() + i + 3 + names);
-            i += 3 + int(names);
-        }
-        return records;
+        return PickedNameStacks(view, 100, 100, draw);
     }
 
     std::string vrml()

@@ -6,17 +6,22 @@
 #include <cstring>
 #include <vector>
 
-// Little-endian doubles and 32-bit integers, as the archive lays them out.
-inline Bytes Doubles(std::initializer_list<double> values)
+// The values' own bytes in order: little-endian on the machines the archive is written on.
+template <class Value>
+Bytes RawBytes(std::initializer_list<Value> values)
 {
     Bytes bytes;
-    for (double value : values) {
-        unsigned char raw[8];
-        std::memcpy(raw, &value, 8);
-        bytes.insert(bytes.end(), raw, raw + 8);
+    for (Value value : values) {
+        unsigned char raw[sizeof(Value)];
+        std::memcpy(raw, &value, sizeof(Value));
+        bytes.insert(bytes.end(), raw, raw + sizeof(Value));
     }
     return bytes;
 }
+
+// Little-endian doubles, floats and 32-bit integers, as the archive lays them out.
+inline Bytes Doubles(std::initializer_list<double> values) { return RawBytes(values); }
+inline Bytes Floats(std::initializer_list<float> values) { return RawBytes(values); }
 
 inline Bytes Ints(std::initializer_list<int> values)
 {

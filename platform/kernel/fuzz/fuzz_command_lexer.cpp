@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string_view>
 
+#include "FuzzCorpus.h"
 #include "KitModel.h"
 #include "language/Lexer.h"
 #include "language/Literals.h"
@@ -24,15 +25,10 @@ constexpr std::string_view kSeedText =
 
 void seedEmptyCorpus(int argc, char** argv)
 {
-    for (int i = 1; i < argc; ++i) {
-        std::error_code error;
-        const std::filesystem::path folder = argv[i];
-        if (argv[i][0] == '-' || !std::filesystem::is_directory(folder, error) ||
-            !std::filesystem::is_empty(folder, error))
-            continue;
+    seedEmptyCorpusFolders(argc, argv, [](const std::filesystem::path& folder) {
         std::ofstream(folder / "seed-text", std::ios::binary)
             .write(kSeedText.data(), static_cast<std::streamsize>(kSeedText.size()));
-    }
+    });
 }
 
 }  // namespace
@@ -40,12 +36,8 @@ void seedEmptyCorpus(int argc, char** argv)
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     coInit(1);
-    int body = 0, frame = 0, previous = 0;
-    double origin[3] = {0, 0, 0}, x[3] = {1, 0, 0}, y[3] = {0, 1, 0};
-    prCreBody(&body, 0);
-    prCreFrame(&frame, 0, origin, x, y);
-    prAddFrame(frame, &body);
-    prChgFrame(&frame, &previous);
+    startBodyOnOriginFrame();
+    double origin[3] = {0, 0, 0};
     gmGenBlock(origin, 10, 10, 10);
     seedEmptyCorpus(*argc, *argv);
     return 0;

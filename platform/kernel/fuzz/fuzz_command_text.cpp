@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 
+#include "FuzzCorpus.h"
 #include "KitLanguage.h"
 #include "KitModel.h"
 
@@ -22,12 +23,8 @@ constexpr int kInputsPerStart = 256;
 void startModel()
 {
     coInit(1);
-    int body = 0, frame = 0, previous = 0;
-    double origin[3] = {0, 0, 0}, x[3] = {1, 0, 0}, y[3] = {0, 1, 0};
-    prCreBody(&body, 0);
-    prCreFrame(&frame, 0, origin, x, y);
-    prAddFrame(frame, &body);
-    prChgFrame(&frame, &previous);
+    startBodyOnOriginFrame();
+    double origin[3] = {0, 0, 0};
     gmGenBlock(origin, 10, 10, 10);
     g_fence = trMarkFence();
     g_inputs = 0;
@@ -57,16 +54,11 @@ void seedEmptyCorpus(int argc, char** argv)
         "#c{Coord[0,0,0]} #v{Coord[1,0,0]} #u{Coord[0,0,1]} #h{Plane[[0,0,0],[0,0,1],[1,0,0]]} $pop;!",
         "{ #m{1} #a{30} } #U{\"a\\\"b\"} #t{XY[[1,2]]} ;",
     };
-    for (int i = 1; i < argc; ++i) {
-        std::error_code error;
-        const std::filesystem::path folder = argv[i];
-        if (argv[i][0] == '-' || !std::filesystem::is_directory(folder, error) ||
-            !std::filesystem::is_empty(folder, error))
-            continue;
+    seedEmptyCorpusFolders(argc, argv, [&seeds](const std::filesystem::path& folder) {
         int n = 0;
         for (const char* seed : seeds)
             std::ofstream(folder / ("seed-" + std::to_string(n++))) << seed;
-    }
+    });
 }
 
 }  // namespace

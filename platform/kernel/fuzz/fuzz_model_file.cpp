@@ -7,6 +7,7 @@
 #include <fstream>
 #include <vector>
 
+#include "FuzzCorpus.h"
 #include "KitModel.h"
 #include "ModelFile.h"
 
@@ -15,12 +16,8 @@ namespace {
 // A box with a four-sided cylinder cut through it, named and marked, with its history.
 std::vector<std::uint8_t> seedModel()
 {
-    int body = 0, frame = 0, previous = 0;
-    double origin[3] = {0, 0, 0}, x[3] = {1, 0, 0}, y[3] = {0, 1, 0};
-    prCreBody(&body, 0);
-    prCreFrame(&frame, 0, origin, x, y);
-    prAddFrame(frame, &body);
-    prChgFrame(&frame, &previous);
+    const int body = startBodyOnOriginFrame();
+    double origin[3] = {0, 0, 0};
     trOpen();
     gmGenBlock(origin, 10, 10, 10);
     double base[3] = {0, 0, -5};
@@ -40,19 +37,14 @@ std::vector<std::uint8_t> seedModel()
 
 void seedEmptyCorpus(int argc, char** argv)
 {
-    for (int i = 1; i < argc; ++i) {
-        std::error_code error;
-        const std::filesystem::path folder = argv[i];
-        if (argv[i][0] == '-' || !std::filesystem::is_directory(folder, error) ||
-            !std::filesystem::is_empty(folder, error))
-            continue;
+    seedEmptyCorpusFolders(argc, argv, [](const std::filesystem::path& folder) {
         const std::vector<std::uint8_t> bytes = seedModel();
         std::ofstream(folder / "seed-model", std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         // Start the runs from a fresh working model.
         coTerm();
         coInit(1);
-    }
+    });
 }
 
 }  // namespace

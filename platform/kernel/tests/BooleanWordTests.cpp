@@ -20,15 +20,6 @@ protected:
         gmGenBlock(centre, 10, 10, 10);
         return body;
     }
-
-    static std::vector<int> shellsOf(int body)
-    {
-        int n = 0;
-        int* shells = rbBShell(body, &n);
-        std::vector<int> out(shells, shells + n);
-        db_Free(shells);
-        return out;
-    }
 };
 
 TEST_F(BodyBooleanTest, VolumesOfOverlappingBoxes)
@@ -127,7 +118,7 @@ protected:
         ASSERT_EQ(run("#c{Coord[0,0,0]} #l{10} #l{10} #l{10} $Block $pop;"), 0) << code;
     }
 
-    int shellOf(int body) { return shells(body).at(0); }
+    int shellOf(int body) { return shellsOf(body).at(0); }
     std::string shellText(int body)
     {
         return "#S{SH[" + std::to_string(body) + "," + std::to_string(shellOf(body)) + "]}";
@@ -140,7 +131,7 @@ TEST_F(BooleanTextTest, CylinderThroughABlockThenUndo)
     ASSERT_EQ(run("#c{Coord[0,0,0]} #l{600} #l{150} #l{900} $Block $pop;"), 0) << code;
     ASSERT_EQ(bodyOnFrame("#h{Plane[[0,100,1000],[0,-1,0],[1,0,0]]}"), 2);
     ASSERT_EQ(run("#c{Coord[0,0,0]} #r{300} #l{200} #j{4} $Cylind $pop;"), 0) << code;
-    const std::vector<int> blockShells = shells(1);
+    const std::vector<int> blockShells = shellsOf(1);
     const int blockLoops = rbBLoopNumber(1);
     double blockBox[6];
     raBBoundBox(1, blockBox);
@@ -148,14 +139,14 @@ TEST_F(BooleanTextTest, CylinderThroughABlockThenUndo)
 
     ASSERT_EQ(run("#B{BID[1]} #B{BID[2]} $differ2 $pop;"), 0) << code;
     EXPECT_NEAR(bodyVolume(1) / notchedBlockVolume() - 1, 0, 1e-6);
-    EXPECT_EQ(shells(1).size(), 1u);
+    EXPECT_EQ(shellsOf(1).size(), 1u);
     EXPECT_EQ(rbBInStatus(2), 0) << "the tool body is used up";
     EXPECT_EQ(trGetParentNode(trGetCurrentNode()), before);
 
     ASSERT_EQ(run("$undo;"), 0) << code;
     EXPECT_EQ(trGetCurrentNode(), before);
     EXPECT_EQ(bodyVolume(1), 600.0 * 150 * 900);
-    EXPECT_EQ(shells(1), blockShells);
+    EXPECT_EQ(shellsOf(1), blockShells);
     EXPECT_EQ(rbBLoopNumber(1), blockLoops);
     double box[6];
     raBBoundBox(1, box);
@@ -208,7 +199,7 @@ TEST_F(BooleanTextTest, ShellOperationTexts)
               0)
         << code;
     EXPECT_NEAR(bodyVolume(1), 1000 + 125, 1e-6) << "the original and the common part";
-    EXPECT_EQ(shells(1).size(), 2u);
+    EXPECT_EQ(shellsOf(1).size(), 2u);
     EXPECT_NEAR(bodyVolume(2), 1000, 1e-6);
 }
 
@@ -222,8 +213,8 @@ TEST_F(BooleanTextTest, ShellBooleanResultsArePushed)
     const kit::lang::Value& shell = in.stack()[0].value;
     EXPECT_EQ(shell.kind, kit::lang::Kind::Shell);
     EXPECT_EQ(shell.element.body, 1);
-    EXPECT_EQ(shells(1), std::vector<int>{shell.element.entity});
-    EXPECT_TRUE(shells(2).empty()) << "the second shell leaves its body";
+    EXPECT_EQ(shellsOf(1), std::vector<int>{shell.element.entity});
+    EXPECT_TRUE(shellsOf(2).empty()) << "the second shell leaves its body";
     EXPECT_NEAR(bodyVolume(1), 125, 1e-6);
     run(";");
 }
@@ -234,24 +225,24 @@ TEST_F(BooleanTextTest, ShellWords)
     rbSetMcMode(1);  // boxes read in model coordinates
     // Body 2's frame is current, so body 2 is the current body.
     ASSERT_EQ(run(shellText(1) + " #v{Coord[100,0,0]} $cpyshl $pop;"), 0) << code;
-    ASSERT_EQ(shells(2).size(), 2u);
+    ASSERT_EQ(shellsOf(2).size(), 2u);
     double box[6];
     raBBoundBox(2, box);
     EXPECT_NEAR(box[3], 105, 1e-6) << "the copy lies 100 along x";
-    EXPECT_EQ(shells(1).size(), 1u);
+    EXPECT_EQ(shellsOf(1).size(), 1u);
 
     ASSERT_EQ(run(shellText(1) + " #v{Coord[0,0,50]} $cmbshl $pop;"), 0) << code;
-    EXPECT_TRUE(shells(1).empty()) << "the shell left its body";
+    EXPECT_TRUE(shellsOf(1).empty()) << "the shell left its body";
     EXPECT_EQ(rbBInStatus(1), 1) << "the body stays";
-    ASSERT_EQ(shells(2).size(), 3u);
+    ASSERT_EQ(shellsOf(2).size(), 3u);
     raBBoundBox(2, box);
     EXPECT_NEAR(box[5], 60, 1e-6);
 
-    const std::vector<int> inTwo = shells(2);
+    const std::vector<int> inTwo = shellsOf(2);
     ASSERT_EQ(run("#S{SH[2," + std::to_string(inTwo[0]) + "]} #v{Coord[0,-30,0]} $mvshl $pop;"), 0) << code;
     raBBoundBox(2, box);
     EXPECT_NEAR(box[1], -30, 1e-6);
-    EXPECT_EQ(shells(2), inTwo) << "a moved shell keeps its number";
+    EXPECT_EQ(shellsOf(2), inTwo) << "a moved shell keeps its number";
 
     // A quarter turn about the z axis through (100, 0, 0) takes y in [-30, -20] to x in [120, 130].
     ASSERT_EQ(run("#S{SH[2," + std::to_string(inTwo[0]) + "]} #d{Line[[100,0,0],[100,0,1]]} #a{90} #m{0} $rotshl;"),
@@ -259,12 +250,12 @@ TEST_F(BooleanTextTest, ShellWords)
         << code;
     raBBoundBox(2, box);
     EXPECT_NEAR(box[3], 130, 1e-6);
-    EXPECT_EQ(shells(2), inTwo) << "a turned shell keeps its number";
+    EXPECT_EQ(shellsOf(2), inTwo) << "a turned shell keeps its number";
 
     ASSERT_EQ(run("[ #S{SH[2," + std::to_string(inTwo[0]) + "]} ] #m{1} $delshl;"), 0) << code;
-    EXPECT_EQ(shells(2), std::vector<int>{inTwo[0]}) << "mode 1 keeps only the listed shells";
+    EXPECT_EQ(shellsOf(2), std::vector<int>{inTwo[0]}) << "mode 1 keeps only the listed shells";
     ASSERT_EQ(run("#S{SH[2," + std::to_string(inTwo[0]) + "]} #K{1} $list #m{0} $delshl;"), 0) << code;
-    EXPECT_TRUE(shells(2).empty());
+    EXPECT_TRUE(shellsOf(2).empty());
     EXPECT_EQ(rbBInStatus(2), 1) << "an emptied body stays";
 }
 
@@ -273,8 +264,8 @@ TEST_F(BooleanTextTest, CombineWithoutVectorMovesIntoTheCurrentBody)
     twoBoxes();
     const int shell = shellOf(1);
     ASSERT_EQ(run(shellText(1) + " $CMBSHL;"), 0) << code;
-    EXPECT_TRUE(shells(1).empty());
-    EXPECT_EQ(shells(2).size(), 2u);
+    EXPECT_TRUE(shellsOf(1).empty());
+    EXPECT_EQ(shellsOf(2).size(), 2u);
     EXPECT_NEAR(bodyVolume(2), 2000, 1e-6);
     EXPECT_NE(shell, 0);
 }

@@ -45,10 +45,7 @@ protected:
     void SetUp() override
     {
         InterpreterTest::SetUp();
-        makeBox();
-        double beside[3] = {20, 0, 0};
-        gmGenBlock(beside, 5, 5, 5);
-        makeBox();
+        makeTwoBodiesOfBoxes();
         prChgFrame(&firstFrame, &secondFrame);
     }
 

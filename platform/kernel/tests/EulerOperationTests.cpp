@@ -53,24 +53,6 @@ Polygon buildPolygon(int body, const std::vector<Point>& points)
     return p;
 }
 
-std::vector<int> shellsOf(int body)
-{
-    int n = 0;
-    int* list = rbBShell(body, &n);
-    std::vector<int> out(list, list + n);
-    db_Free(list);
-    return out;
-}
-
-std::vector<int> loopsOf(int body, int shell)
-{
-    int n = 0;
-    int* list = rbShLoop(body, shell, &n);
-    std::vector<int> out(list, list + n);
-    db_Free(list);
-    return out;
-}
-
 class EulerTest : public KitTest {};
 
 TEST_F(EulerTest, MevvlMakesAWireOfOneEdgeWithNewNumbers)

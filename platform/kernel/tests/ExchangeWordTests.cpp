@@ -227,7 +227,7 @@ protected:
 TEST_F(ExchangeTextTest, StlTextsWriteTheListedBodiesAndShells)
 {
     const double cylinder = M_PI * 25 * 10;
-    const int shell = shells(2).at(0);
+    const int shell = shellsOf(2).at(0);
     const struct {
         std::string text, name;
         bool binary;

@@ -9,28 +9,10 @@ namespace {
 
 class InclusionTest : public KitTest {
 protected:
-    static std::vector<int> shells(int body)
-    {
-        int n = 0;
-        int* list = rbBShell(body, &n);
-        std::vector<int> out(list, list + n);
-        db_Free(list);
-        return out;
-    }
-
-    static std::vector<int> loops(int body, int shell)
-    {
-        int n = 0;
-        int* list = rbShLoop(body, shell, &n);
-        std::vector<int> out(list, list + n);
-        db_Free(list);
-        return out;
-    }
-
     // The face of the shell whose normal has the given z component.
     static int faceFacing(int body, int shell, double z)
     {
-        for (const int loop : loops(body, shell)) {
+        for (const int loop : loopsOf(body, shell)) {
             double n[3];
             rbLNormal(body, loop, n);
             if (std::fabs(n[2] - z) < 1e-9)
@@ -41,7 +23,7 @@ protected:
 
     static int ngLoop(int body, int shell)
     {
-        for (const int loop : loops(body, shell))
+        for (const int loop : loopsOf(body, shell))
             if (rbLNGType(body, loop) == 1)
                 return loop;
         return 0;
@@ -50,8 +32,8 @@ protected:
     // The shell holding the loop.
     static int shellOf(int body, int loop)
     {
-        for (const int shell : shells(body))
-            for (const int l : loops(body, shell))
+        for (const int shell : shellsOf(body))
+            for (const int l : loopsOf(body, shell))
                 if (l == loop)
                     return shell;
         return 0;
@@ -62,7 +44,7 @@ protected:
     {
         double bottom[3] = {x, 0, z};
         gmGenBlock(bottom, size, size, size);
-        return shells(rbBCurrent()).back();
+        return shellsOf(rbBCurrent()).back();
     }
 };
 
@@ -137,7 +119,7 @@ TEST_F(InclusionTest, PointsAgainstAFace)
     EXPECT_EQ(dbErrCode, 0);
 
     moDelBody(body, top);
-    const int ng = ngLoop(body, shells(body).front());
+    const int ng = ngLoop(body, shellsOf(body).front());
     ASSERT_NE(ng, 0);
     double p[3] = {0, 0, 10};
     EXPECT_EQ(raLPntFace(body, ng, p), 0);
@@ -183,10 +165,10 @@ TEST_F(InclusionTest, GluingTwoOpenBoxesMakesOneSolid)
 
     moGlueFace(body, 1, a, b);
     ASSERT_EQ(dbErrCode, 0);
-    ASSERT_EQ(shells(body).size(), 1u);
-    const int glued = shells(body).front();
+    ASSERT_EQ(shellsOf(body).size(), 1u);
+    const int glued = shellsOf(body).front();
     EXPECT_EQ(rbShType(body, glued), 3);
-    EXPECT_EQ(loops(body, glued).size(), 10u);
+    EXPECT_EQ(loopsOf(body, glued).size(), 10u);
     EXPECT_NE(rbLStatus(body, a), 1);
     EXPECT_NE(rbLStatus(body, b), 1);
     int texture = 0;
@@ -219,7 +201,7 @@ TEST_F(InclusionTest, GluingRefusesLoopsThatAreNoMatchingFreeBoundaries)
         moGlueFace(body, 1, c.loopA, c.loopB);
         EXPECT_EQ(level(), 2);
         EXPECT_EQ(number(), c.error) << c.loopA << " " << c.loopB;
-        EXPECT_EQ(shells(body).size(), 2u);
+        EXPECT_EQ(shellsOf(body).size(), 2u);
         EXPECT_EQ(rbLStatus(body, a), 1);
     }
 }

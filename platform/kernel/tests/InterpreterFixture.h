@@ -104,6 +104,16 @@ protected:
         return out;
     }
 
+    // Body 1 holds two boxes (shells named by loops 1 and 7) and owns frame 2; body 2 holds one box, owns frame 3 and
+    // is current.
+    void makeTwoBodiesOfBoxes()
+    {
+        makeBox();
+        double beside[3] = {20, 0, 0};
+        gmGenBlock(beside, 5, 5, 5);
+        makeBox();
+    }
+
     std::string logText() const
     {
         std::string out;

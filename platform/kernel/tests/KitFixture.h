@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "KitModel.h"
 
 class KitTest : public ::testing::Test {
@@ -39,6 +41,24 @@ protected:
         double centre[3] = {0, 0, 0};
         gmGenBlock(centre, lx, ly, lz);
         return body;
+    }
+
+    // The body's shells, and the loops the kit lists for a shell (inner loops included).
+    static std::vector<int> shellsOf(int body)
+    {
+        int n = 0;
+        int* list = rbBShell(body, &n);
+        std::vector<int> shells(list, list + (list ? n : 0));
+        db_Free(list);
+        return shells;
+    }
+    static std::vector<int> loopsOf(int body, int shell)
+    {
+        int n = 0;
+        int* list = rbShLoop(body, shell, &n);
+        std::vector<int> loops(list, list + (list ? n : 0));
+        db_Free(list);
+        return loops;
     }
 
     static int level() { return dbErrCode & 3; }

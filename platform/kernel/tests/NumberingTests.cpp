@@ -24,11 +24,6 @@ std::vector<int> listOf(Call call, int width = 1)
     return takeList(list, width * count);
 }
 
-std::vector<int> shellsOf(int body)
-{
-    return listOf([&](int* n) { return rbBShell(body, n); });
-}
-
 std::vector<int> liveNumbers(int highest, int (*status)(int, int), int body)
 {
     std::vector<int> live;

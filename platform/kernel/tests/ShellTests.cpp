@@ -16,11 +16,6 @@ std::vector<int> listOf(Call call, int width = 1)
     return values;
 }
 
-std::vector<int> shellsOf(int body)
-{
-    return listOf([&](int* n) { return rbBShell(body, n); });
-}
-
 int topFace(int body)
 {
     for (int loop = 1; loop <= rbBLoopNumber(body); ++loop) {

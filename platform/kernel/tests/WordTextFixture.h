@@ -24,15 +24,6 @@ protected:
         return rbBCurrent();
     }
 
-    static std::vector<int> shells(int body)
-    {
-        int n = 0;
-        int* list = rbBShell(body, &n);
-        std::vector<int> out(list, list + n);
-        db_Free(list);
-        return out;
-    }
-
     static std::string node(void* handle)
     {
         return "#N{NID[" + std::to_string(trGetStage(handle)) + "," + std::to_string(trGetStep(handle)) + "]}";

@@ -11,12 +11,11 @@
 #include "Lookup.h"
 #include "Model.h"
 #include "ModelWordSupport.h"
+#include "Placement.h"
 
 namespace kit::lang {
 
 namespace {
-
-constexpr double kDegree = M_PI / 180.0;
 
 int bodyOf(const Value& v)
 {
@@ -31,31 +30,14 @@ Value bodyValue(int body)
 // The body, or with a kit error none, as the word's result.
 Outcome giveBody(WordCall& call, int body)
 {
-    if (kitFailed())
-        return Outcome::Failed;
-    call.result(bodyValue(body));
-    return Outcome::Done;
-}
-
-// A row-vector matrix of the map (rows 0-2 the images of the axes, row 3 the translation).
-void storeMap(const gp_Trsf& t, dbMatrix m)
-{
-    for (int col = 1; col <= 3; ++col) {
-        for (int row = 1; row <= 3; ++row)
-            m[(col - 1) * 4 + (row - 1)] = t.Value(row, col);
-        m[(col - 1) * 4 + 3] = 0.0;
-    }
-    m[12] = t.Value(1, 4);
-    m[13] = t.Value(2, 4);
-    m[14] = t.Value(3, 4);
-    m[15] = 1.0;
+    return giveUnlessKitFailed(call, bodyValue(body));
 }
 
 // Maps the body by a map given in the coordinates of the current mode and gives it as the result.
 Outcome mapBody(WordCall& call, int body, const gp_Trsf& map)
 {
     dbMatrix m;
-    storeMap(map, m);
+    storePlacementMatrix(map, m);
     gmTransformBody(body, m);
     return giveBody(call, body);
 }
@@ -137,7 +119,7 @@ Outcome combineInto(WordCall& call, int body, const Vec3& offset, bool giveResul
         gp_Trsf move;
         move.SetTranslation(vectorOf(offset));
         dbMatrix m;
-        storeMap(move, m);
+        storePlacementMatrix(move, m);
         gmTransformBody(body, m);
     }
     if (body != target && !kitFailed()) {

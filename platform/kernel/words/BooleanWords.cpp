@@ -4,16 +4,12 @@
 #include <set>
 #include <vector>
 
-#include <BRepBuilderAPI_Transform.hxx>
-#include <BRepTools_History.hxx>
-
 #include "BodyBoolean.h"
 #include "KitError.h"
 #include "KitModel.h"
 #include "Lookup.h"
 #include "Model.h"
 #include "Numbering.h"
-#include "ShellShapes.h"
 #include "WordFamilies.h"
 #include "language/Interpreter.h"
 
@@ -184,13 +180,7 @@ Outcome turnShell(WordCall& call)
     const int position = body ? liveShell(*body, shell.entity) : -1;
     if (position < 0)
         return Outcome::Failed;
-    std::vector<TopoDS_Shape> shapes = shellShapes(*body);
-    BRepBuilderAPI_Transform turner(shapes[position], turn, Standard_False);
-    TopTools_ListOfShape arguments;
-    arguments.Append(shapes[position]);
-    Handle(BRepTools_History) history = new BRepTools_History(arguments, turner);
-    shapes[position] = turner.Shape();
-    replaceShells(*model, shell.body, shapes, history);
+    mapShellInPlace(*model, shell.body, *body, position, turn);
     call.result(shellValue(shell.body, shellHolding(shell.body, shell.entity)));
     return Outcome::Done;
 }

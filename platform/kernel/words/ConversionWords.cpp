@@ -26,18 +26,12 @@ int entityOf(const Value& v)
 
 Outcome giveCoord(WordCall& call, const double p[3])
 {
-    if (kitFailed())
-        return Outcome::Failed;
-    call.result(Value::ofVector(Kind::Coord, p));
-    return Outcome::Done;
+    return giveUnlessKitFailed(call, Value::ofVector(Kind::Coord, p));
 }
 
 Outcome giveList(WordCall& call, Kind kind, int body, const std::vector<int>& entities)
 {
-    if (kitFailed())
-        return Outcome::Failed;
-    call.result(elementList(kind, body, entities));
-    return Outcome::Done;
+    return giveUnlessKitFailed(call, elementList(kind, body, entities));
 }
 
 // The live numbers 1..highest of a body's table.
@@ -190,10 +184,7 @@ Outcome shellFaces(WordCall& call)
     std::vector<int> faces = shellLoops(body, entityOf(call.input(0)));
     faces.erase(std::remove_if(faces.begin(), faces.end(), [body](int loop) { return !isFace(body, loop); }),
                 faces.end());
-    if (kitFailed())
-        return Outcome::Failed;
-    call.result(setValue(Kind::FaceSet, elementList(Kind::Loop, body, faces)));
-    return Outcome::Done;
+    return giveUnlessKitFailed(call, setValue(Kind::FaceSet, elementList(Kind::Loop, body, faces)));
 }
 
 // ---- Loops --------------------------------------------------------------------------------------------------------
@@ -255,10 +246,7 @@ Outcome faceNormalWord(WordCall& call)
         return Outcome::ArgumentError;
     double normal[3] = {};
     rbLNormal(body, loop, normal);
-    if (kitFailed())
-        return Outcome::Failed;
-    call.result(Value::ofVector(Kind::UnitVector, normal));
-    return Outcome::Done;
+    return giveUnlessKitFailed(call, Value::ofVector(Kind::UnitVector, normal));
 }
 
 // The loops whose class is switched on; the four modes stand for the classes 4, 3, 2 and 1.
@@ -272,10 +260,7 @@ Outcome loopsOfClasses(WordCall& call)
             if (cls == classes[i] && call.input(1 + i).integer != 0)
                 kept.push_back(loop);
     }
-    if (kitFailed())
-        return Outcome::Failed;
-    call.result(Value::ofList(std::move(kept)));
-    return Outcome::Done;
+    return giveUnlessKitFailed(call, Value::ofList(std::move(kept)));
 }
 
 // ---- Edges and edge sequences -------------------------------------------------------------------------------------
@@ -329,10 +314,7 @@ Outcome edgeChain(WordCall& call)
         chain.push_back(Value::ofElement(Kind::EdgeVertex, items[i].element.model, body, edge, entry));
         entry = otherEnd(body, edge, entry);
     }
-    if (kitFailed())
-        return Outcome::Failed;
-    call.result(setValue(Kind::EdgeSeq, Value::ofList(std::move(chain))));
-    return Outcome::Done;
+    return giveUnlessKitFailed(call, setValue(Kind::EdgeSeq, Value::ofList(std::move(chain))));
 }
 
 Outcome edgeWithVertex(WordCall& call)
@@ -340,10 +322,8 @@ Outcome edgeWithVertex(WordCall& call)
     const int body = bodyOf(call.input(0)), edge = entityOf(call.input(0));
     int v1 = 0, v2 = 0;
     rbEVertex(body, edge, &v1, &v2);
-    if (kitFailed())
-        return Outcome::Failed;
-    call.result(currentElement(Kind::EdgeVertex, body, edge, call.input(1).integer == 0 ? v1 : v2));
-    return Outcome::Done;
+    return giveUnlessKitFailed(call,
+                               currentElement(Kind::EdgeVertex, body, edge, call.input(1).integer == 0 ? v1 : v2));
 }
 
 // A curve record of an edge or seam, freed on every path.

@@ -13,8 +13,6 @@ namespace kit::lang {
 
 namespace {
 
-constexpr double kDegree = M_PI / 180.0;
-
 int frameOf(const Value& v)
 {
     return v.element.body;
@@ -91,10 +89,7 @@ Outcome selectFrame(WordCall& call)
     int frame = frameOf(call.input(0));
     int previous = 0;
     prChgFrame(&frame, &previous);
-    if (kitFailed())
-        return Outcome::Failed;
-    call.result(frameValue(previous));
-    return Outcome::Done;
+    return giveUnlessKitFailed(call, frameValue(previous));
 }
 
 // Frame 1, the current frame and a body's only frame stay: the word only warns.

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <array>
+#include <cmath>
+#include <utility>
 #include <vector>
 
 #include "language/Interpreter.h"
@@ -19,10 +21,22 @@ void registerGuideWords(Interpreter& interpreter);          // GuideWords.cpp
 
 using Vec3 = std::array<double, 3>;
 
+// Radians in a degree: angle inputs are given in degrees.
+inline constexpr double kDegree = M_PI / 180.0;
+
 // Done, or Failed when the kit raised an error.
 inline Outcome kitOutcome()
 {
     return kitFailed() ? Outcome::Failed : Outcome::Done;
+}
+
+// Done with the value as the word's result, or Failed without a result when the kit raised an error.
+inline Outcome giveUnlessKitFailed(WordCall& call, Value value)
+{
+    if (kitFailed())
+        return Outcome::Failed;
+    call.result(std::move(value));
+    return Outcome::Done;
 }
 
 // Coord, Vector, UnitVector: the three numbers; Line: its first (0) or second (1) point; Plane: origin (0),

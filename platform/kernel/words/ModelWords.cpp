@@ -46,10 +46,7 @@ Outcome defineModel(WordCall& call)
     dbMatrix base = {x.X(), x.Y(), x.Z(), 0, 0, 0, 0, 0, z.X(), z.Y(), z.Z(), 0, o.X(), o.Y(), o.Z(), 1};
     int model = 0, second = 0;
     prCreModel(&model, &second, nullptr, &base);
-    if (kitFailed())
-        return Outcome::Failed;
-    call.result(modelValue(model));
-    return Outcome::Done;
+    return giveUnlessKitFailed(call, modelValue(model));
 }
 
 Outcome selectModel(WordCall& call)
@@ -58,10 +55,7 @@ Outcome selectModel(WordCall& call)
     const int previous = rbMCurrent();
     int second = 0;
     prChgModel(&model, &second);
-    if (kitFailed())
-        return Outcome::Failed;
-    call.result(modelValue(previous));
-    return Outcome::Done;
+    return giveUnlessKitFailed(call, modelValue(previous));
 }
 
 Outcome deleteModel(WordCall& call)
@@ -87,10 +81,7 @@ Outcome modelBodies(WordCall& call)
         if (rbBInStatus(body) == 1)
             bodies.push_back(Value::ofElement(Kind::Body, model, body));
     prPopModel();
-    if (kitFailed())
-        return Outcome::Failed;
-    call.result(Value::ofList(std::move(bodies)));
-    return Outcome::Done;
+    return giveUnlessKitFailed(call, Value::ofList(std::move(bodies)));
 }
 
 }  // namespace

@@ -1,0 +1,34 @@
+// What the kernel's fuzz targets share: the kit's start model and the seeding of empty corpus folders.
+#pragma once
+
+#include <filesystem>
+#include <system_error>
+
+#include "KitModel.h"
+
+// A new body owning a new frame at the origin, both made current; the body's number.
+inline int startBodyOnOriginFrame()
+{
+    int body = 0, frame = 0, previous = 0;
+    double origin[3] = {0, 0, 0}, x[3] = {1, 0, 0}, y[3] = {0, 1, 0};
+    prCreBody(&body, 0);
+    prCreFrame(&frame, 0, origin, x, y);
+    prAddFrame(frame, &body);
+    prChgFrame(&frame, &previous);
+    return body;
+}
+
+// Calls seed(folder) for each of the fuzzer's corpus folder arguments that exists and is still empty when its turn
+// comes: a first run there starts from the target's own seeds.
+template <class Seed>
+void seedEmptyCorpusFolders(int argc, char** argv, Seed seed)
+{
+    for (int i = 1; i < argc; ++i) {
+        std::error_code error;
+        const std::filesystem::path folder = argv[i];
+        if (argv[i][0] == '-' || !std::filesystem::is_directory(folder, error) ||
+            !std::filesystem::is_empty(folder, error))
+            continue;
+        seed(folder);
+    }
+}
