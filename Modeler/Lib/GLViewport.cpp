@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <fstream>
 
 namespace {
 
@@ -406,10 +407,25 @@ int CGLViewport::SetGradientColors(const CColor& top, const CColor& bottom)
     return 1;
 }
 
+namespace {
+
+// PNG by its signature; every other picture as the image loader reads it (BMP, JPEG).
+bool LoadBackgroundPicture(CImageBitmap& image, const char* path)
+{
+    static const char kPngSignature[8] = {'\x89', 'P', 'N', 'G', '\r', '\n', '\x1a', '\n'};
+    char head[8] = {};
+    std::ifstream file(path, std::ios::binary);
+    if (file.read(head, sizeof head) && std::equal(head, head + sizeof head, kPngSignature))
+        return image.LoadPng(path);
+    return image.LoadImageFile(path, 0, 0);
+}
+
+}  // namespace
+
 void CGLViewport::SetBackgroundImage(const char* path)
 {
     CImageBitmap image;
-    if (!image.LoadImageFile(path, 0, 0) || !image.Resize(kPictureSize, kPictureSize))
+    if (!LoadBackgroundPicture(image, path) || !image.Resize(kPictureSize, kPictureSize))
         return;
     int width = 0;
     int height = 0;

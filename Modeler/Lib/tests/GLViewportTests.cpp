@@ -420,19 +420,27 @@ TEST_F(GLViewportTest, PictureBackgroundShowsTheFileUpright)
         }
     }
     ASSERT_TRUE(picture.SetDib(4, 4, bits));
-    const fs::path file = m_folder / "picture.bmp";
-    ASSERT_TRUE(picture.SaveBmp(file.c_str()));
+    // BMP by the image loader; PNG by its signature, whatever the file is called.
+    const fs::path bmp = m_folder / "picture.bmp";
+    const fs::path png = m_folder / "picture.png";
+    const fs::path unnamedPng = m_folder / "picture.dat";
+    ASSERT_TRUE(picture.SaveBmp(bmp.c_str()));
+    ASSERT_TRUE(picture.SavePng(png.c_str()));
+    ASSERT_TRUE(picture.SavePng(unnamedPng.c_str()));
 
-    CGLViewport view(32, 32, FALSE);
-    view.SetCamera(TopCamera(0));
-    view.SetBackgroundImage(file.c_str());
-    view.SetBackgroundImage((m_folder / "missing.bmp").c_str());   // changes nothing
-    view.m_bPicture = 1;
-    ASSERT_EQ(view.BeginFrame(), 1);
-    const std::vector<BYTE> dib = ReadImageOf(view);
-    view.EndFrame();
-    EXPECT_EQ(DibPixel(dib, 32, 16, 28), (Rgb{255, 0, 0}));
-    EXPECT_EQ(DibPixel(dib, 32, 16, 3), (Rgb{0, 0, 255}));
+    for (const fs::path& file : {bmp, png, unnamedPng}) {
+        SCOPED_TRACE(file.filename().string());
+        CGLViewport view(32, 32, FALSE);
+        view.SetCamera(TopCamera(0));
+        view.SetBackgroundImage(file.c_str());
+        view.SetBackgroundImage((m_folder / "missing.bmp").c_str());   // changes nothing
+        view.m_bPicture = 1;
+        ASSERT_EQ(view.BeginFrame(), 1);
+        const std::vector<BYTE> dib = ReadImageOf(view);
+        view.EndFrame();
+        EXPECT_EQ(DibPixel(dib, 32, 16, 28), (Rgb{255, 0, 0}));
+        EXPECT_EQ(DibPixel(dib, 32, 16, 3), (Rgb{0, 0, 255}));
+    }
 }
 
 TEST_F(GLViewportTest, DrawColourTurnsBlackOnAPrintBackground)
