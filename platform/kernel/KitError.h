@@ -23,8 +23,10 @@ enum ErrorNumber : int {
     kErrNoMemory = 2014,       // allocation failed (raised at level 3)
     kErrGeometry = 2015,       // an Open CASCADE algorithm failed
     kErrTransaction = 2016,    // transaction calls out of order
+    kErrVertexNotJoined = 2017,  // the vertex does not join two edges that can become one
     kWarnFrameKept = 2030,     // warning (level 1): frame 1, the current frame or a body's only frame stays
     kErrBooleanFailed = 2050,  // the boolean could not be computed
+    kErrEdgeNotKilled = 2058,  // the edge cannot go: it does not part two faces on one surface
     kErrBooleanRetry = 3495,   // the boolean failed in a way that swapping the operands may avoid
     kErrBooleanEmpty = 3496,   // an operand shell is empty
     kErrBooleanSame = 3498,    // both operands are the same shell

@@ -83,6 +83,21 @@ void prNegate(int body, int shell);
 int gmIsShNegate(int body, int shell, int flag = 1);
 void gmDelShell(int body, const int* shellsOrLoops, int n, int flag);
 void gmDelPoint(int body, int* points, int n, int flag);
+
+// ---- Deleting faces, edges, vertices and guide seams ---------------------------------------------------------------
+// Each raises and changes nothing when it cannot do the whole deletion.
+
+// Takes the face out of its shell: the rest of the shell stays an open sheet (or sheets), the face's loop lives on
+// as the free boundary it leaves; a wire of the face no other face holds stays as a wire. 2005 for a loop that is
+// no face.
+void gmDelFace(int body, int loop);
+// Deletes the edge: a wire loses it (and falls apart there); two faces on one surface that it parts become one
+// face. 2058 for any other edge.
+void moKillEdge(int body, int edge);
+// Joins the two edges at the vertex into one edge, which keeps the lower number; the vertex goes. 2017 when the
+// vertex does not join exactly two edges, or the two edges of a face's boundary do not lie on one curve.
+void moMergeEdges(int body, int vertex, int* edge);
+void gmDelSeam(int body, int* seams, int n, int flag);
 // Maps the body with its shells, frames, guide seams and points by the row-vector matrix (rows 0-2 the images of
 // the axes, row 3 the translation) in the coordinates of the current mode. A map that is not a similarity (a scale
 // along an axis) rebuilds the geometry as splines where it must; the body's frames stay right-handed.
@@ -95,6 +110,18 @@ void gmMergeShells(int body);
 // the gluing closes becomes a solid. 2005 for other loops, 2015 when the boundaries do not lie on one another.
 // The flag is the kit's option word (1).
 void moGlueFace(int body, int flag, int loopA, int loopB);
+
+// ---- Transfer between models --------------------------------------------------------------------------------------
+// Copies share no shapes with their source and keep its model coordinates. The source may be the current model.
+
+// Copies the body of the model, with the frames it owns, into the current model. Target 0 makes a new body that
+// keeps the source's numbers, attributes, guide seams and points and roles; a live target body receives the shells
+// (as new entities), guide seams, points and frames, but no roles. *copy gets the receiving body. Returns the
+// {source frame, copy} pairs in source frame order.
+int* prImportBody(int model, int body, int target, int* copy, int* count);
+// Copies the shell (a shell or loop number) of the model's body into a new body of the current model; the new body
+// owns no frame.
+void prImportShell(int model, int body, int shell, int* copy);
 
 // ---- The current body and the stack of saved current bodies ----------------------------------------------------
 // A body is made current by making one of its frames current; a body without one gets a frame on the current

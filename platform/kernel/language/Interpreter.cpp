@@ -138,6 +138,13 @@ struct NodeRef {
     int step = 0;
 };
 
+// Unique in the process, so that a new interpreter never repeats an old one's command serials.
+std::uint64_t nextCommandSerial()
+{
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
 }  // namespace
 
 struct Interpreter::Impl {
@@ -148,6 +155,7 @@ struct Interpreter::Impl {
     CommandRecord command;
     bool historyMoved = false;
     bool transferSpan = false;
+    std::uint64_t commandSerial = nextCommandSerial();
     std::vector<NodeRef> unlabelled;  // unlabelled nodes since the last ";!"
     bool restricted = false;
     std::size_t programBase = 0;
@@ -216,6 +224,7 @@ struct Interpreter::Impl {
         commandOpen = false;
         historyMoved = false;
         transferSpan = false;
+        commandSerial = nextCommandSerial();
     }
 
     // Each model the command changed gets one node carrying the label.
@@ -265,6 +274,8 @@ struct Interpreter::Impl {
 
     Outcome endCommand(const std::string& label)
     {
+        if (transferSpan)
+            return Outcome::SyntaxError;
         if (!commandOpen) {
             if (!label.empty() && !unlabelled.empty())
                 foldUnlabelled(label);
@@ -663,6 +674,11 @@ void Interpreter::setTransferSpan(bool open)
 bool Interpreter::transferSpan() const
 {
     return impl_->transferSpan;
+}
+
+std::uint64_t Interpreter::commandSerial() const
+{
+    return impl_->commandSerial;
 }
 
 void Interpreter::noteHistoryMoved()

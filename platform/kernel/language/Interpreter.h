@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -124,10 +125,14 @@ public:
     // Values above the innermost open list mark (all values when none): what stack words may use.
     std::size_t valuesAboveMark() const;
 
-    // $strdrg ... $enddrg: inside the span element arguments may name any live model. The span ends with its
-    // command.
+    // $strdrg ... $enddrg: inside the span element arguments may name any live model. A span still open at ';'
+    // fails the command; a failure or ';!' ends it.
     void setTransferSpan(bool open);
     bool transferSpan() const;
+
+    // Changes whenever a command ends, fails or is cleared, so a word can tell whether what it kept belongs to the
+    // running command.
+    std::uint64_t commandSerial() const;
 
     // History words ($undo, $goto, $prune, ...) moved the model along its history: the present command adds no
     // node of its own and is not rolled back as a whole on a later failure.

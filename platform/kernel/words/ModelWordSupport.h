@@ -18,6 +18,9 @@ void registerBodyWords(Interpreter& interpreter);           // BodyWords.cpp
 void registerConversionWords(Interpreter& interpreter);     // ConversionWords.cpp
 void registerGeometryValueWords(Interpreter& interpreter);  // GeometryValueWords.cpp
 void registerGuideWords(Interpreter& interpreter);          // GuideWords.cpp
+void registerBoundaryWords(Interpreter& interpreter);       // BoundaryWords.cpp
+void registerTransferWords(Interpreter& interpreter);       // TransferWords.cpp
+void registerEditWords(Interpreter& interpreter);           // EditWords.cpp
 
 using Vec3 = std::array<double, 3>;
 

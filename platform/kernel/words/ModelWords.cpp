@@ -98,6 +98,9 @@ void registerModelWords(Interpreter& interpreter)
     registerConversionWords(interpreter);
     registerGeometryValueWords(interpreter);
     registerGuideWords(interpreter);
+    registerBoundaryWords(interpreter);
+    registerTransferWords(interpreter);
+    registerEditWords(interpreter);
 }
 
 }  // namespace kit::lang

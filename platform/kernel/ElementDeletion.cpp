@@ -1,0 +1,361 @@
+// Deleting single elements: a face out of its shell, an edge out of its wire or from between two faces on one
+// surface, a vertex between two edges, guide seams.
+#include <algorithm>
+#include <set>
+
+#include <BRepAdaptor_Curve.hxx>
+#include <BRepTools_History.hxx>
+#include <BRepTools_WireExplorer.hxx>
+#include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
+#include <GeomAdaptor_Curve.hxx>
+#include <GeomConvert_CompCurveToBSplineCurve.hxx>
+#include <Geom_BSplineCurve.hxx>
+#include <Geom_Line.hxx>
+#include <Geom_TrimmedCurve.hxx>
+#include <Precision.hxx>
+#include <ShapeUpgrade_UnifySameDomain.hxx>
+#include <Standard_Failure.hxx>
+#include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+#include <TopTools_MapOfShape.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Iterator.hxx>
+
+#include "Arguments.h"
+#include "KitError.h"
+#include "KitModel.h"
+#include "Lookup.h"
+#include "Model.h"
+#include "Numbering.h"
+#include "ShellShapes.h"
+
+using namespace kit;
+
+namespace {
+
+// Position of the shell holding the edge or vertex, or -1.
+int shellHolding(const Body& body, const TopoDS_Shape& shape, TopAbs_ShapeEnum type)
+{
+    for (size_t p = 0; p < body.shells.size(); ++p)
+        for (TopExp_Explorer e(body.shells[p].shape, type); e.More(); e.Next())
+            if (e.Current().IsSame(shape))
+                return static_cast<int>(p);
+    return -1;
+}
+
+bool hasFaces(const TopoDS_Shape& shape)
+{
+    return TopExp_Explorer(shape, TopAbs_FACE).More();
+}
+
+// The edges of a wire in chain order, each oriented as the chain runs it.
+std::vector<TopoDS_Edge> chainEdges(const TopoDS_Wire& wire)
+{
+    std::vector<TopoDS_Edge> edges;
+    for (BRepTools_WireExplorer e(wire); e.More(); e.Next())
+        edges.push_back(e.Current());
+    return edges;
+}
+
+TopoDS_Wire wireOf(const std::vector<TopoDS_Edge>& edges)
+{
+    BRep_Builder builder;
+    TopoDS_Wire wire;
+    builder.MakeWire(wire);
+    for (const TopoDS_Edge& e : edges)
+        builder.Add(wire, e);
+    return wire;
+}
+
+bool closedChain(const std::vector<TopoDS_Edge>& chain)
+{
+    return TopExp::FirstVertex(chain.front(), Standard_True).IsSame(TopExp::LastVertex(chain.back(), Standard_True));
+}
+
+// Turns the face's loop and its holes into free-boundary entries, so that the boundaries the face leaves behind
+// take their numbers.
+void keepFaceLoopsAsBoundaries(Body& body, int faceLoop)
+{
+    const TopoDS_Face face = body.loops.at(faceLoop).face;
+    for (int n = 1; n <= body.loops.highest(); ++n) {
+        LoopEntry* loop = body.loops.find(n);
+        if (!loop || !loop->face.IsSame(face))
+            continue;
+        loop->cls = kWireLoop;
+        loop->boundary = true;
+        loop->face = TopoDS_Face();
+    }
+}
+
+// The vertex's edge as the chain runs into it (before) and out of it (after), by position in the chain; false when
+// the chain does not pass through the vertex between two edges.
+bool edgesAround(const std::vector<TopoDS_Edge>& chain, const TopoDS_Vertex& vertex, size_t& before, size_t& after)
+{
+    const size_t n = chain.size();
+    for (size_t i = 0; i < n; ++i) {
+        const size_t j = i + 1 < n ? i + 1 : 0;
+        if ((j == 0 && !closedChain(chain)) || i == j)
+            continue;
+        if (TopExp::LastVertex(chain[i], Standard_True).IsSame(vertex)) {
+            before = i;
+            after = j;
+            return true;
+        }
+    }
+    return false;
+}
+
+// One curve running the two edges one after the other: a line when both lie on one line, else the exact
+// piecewise B-spline of both.
+Handle(Geom_Curve) joinedCurve(const TopoDS_Edge& a, const TopoDS_Edge& b, double& first, double& last)
+{
+    const gp_Pnt start = BRep_Tool::Pnt(TopExp::FirstVertex(a, Standard_True));
+    const gp_Pnt end = BRep_Tool::Pnt(TopExp::LastVertex(b, Standard_True));
+    const BRepAdaptor_Curve ca(a), cb(b);
+    if (ca.GetType() == GeomAbs_Line && cb.GetType() == GeomAbs_Line && start.Distance(end) > dbEps &&
+        ca.Line().Direction().IsParallel(cb.Line().Direction(), Precision::Angular())) {
+        first = 0.0;
+        last = start.Distance(end);
+        return new Geom_Line(start, gp_Dir(gp_Vec(start, end)));
+    }
+    GeomConvert_CompCurveToBSplineCurve join;
+    for (const TopoDS_Edge& e : {a, b}) {
+        double f = 0.0, l = 0.0;
+        const Handle(Geom_Curve) curve = BRep_Tool::Curve(e, f, l);
+        Handle(Geom_TrimmedCurve) piece = new Geom_TrimmedCurve(curve, f, l);
+        if (e.Orientation() == TopAbs_REVERSED)
+            piece->Reverse();
+        if (!join.Add(piece, dbEps))
+            return nullptr;
+    }
+    const Handle(Geom_Curve) joined = join.BSplineCurve();
+    first = joined->FirstParameter();
+    last = joined->LastParameter();
+    return joined;
+}
+
+// Joins the two wire edges at the vertex into one edge on the outer vertices.
+bool joinWireEdges(Model& model, int bodyNumber, const Body& body, int position, const TopoDS_Vertex& vertex)
+{
+    std::vector<TopoDS_Edge> chain = chainEdges(TopoDS::Wire(body.shells[position].shape));
+    size_t before = 0, after = 0;
+    if (!edgesAround(chain, vertex, before, after)) {
+        raiseError(kErrVertexNotJoined);
+        return false;
+    }
+    TopoDS_Edge joined;
+    try {
+        double first = 0.0, last = 0.0;
+        const Handle(Geom_Curve) curve = joinedCurve(chain[before], chain[after], first, last);
+        if (!curve.IsNull()) {
+            BRep_Builder builder;
+            builder.MakeEdge(joined, curve, Precision::Confusion());
+            builder.Add(joined, TopExp::FirstVertex(chain[before], Standard_True).Oriented(TopAbs_FORWARD));
+            builder.Add(joined, TopExp::LastVertex(chain[after], Standard_True).Oriented(TopAbs_REVERSED));
+            builder.Range(joined, first, last);
+        }
+    } catch (const Standard_Failure&) {
+        joined.Nullify();
+    }
+    if (joined.IsNull()) {
+        raiseError(kErrGeometry);
+        return false;
+    }
+
+    Handle(BRepTools_History) history = new BRepTools_History;
+    history->AddModified(chain[before], joined);
+    history->AddModified(chain[after], joined);
+    // A closed chain starts again after the joined edge, so it never has to run across its own start.
+    if (after == 0) {
+        chain.erase(chain.begin() + static_cast<long>(before));
+        chain.front() = joined;
+    } else {
+        chain[before] = joined;
+        chain.erase(chain.begin() + static_cast<long>(after));
+    }
+    std::vector<TopoDS_Shape> shapes = shellShapes(body);
+    shapes[position] = wireOf(chain);
+    replaceShells(model, bodyNumber, shapes, history);
+    return true;
+}
+
+// Merges the faces (or, with mergeEdges, the edges) of the shell at the position that lie on one surface (curve),
+// never across a shape keep holds; false, with the refusal raised and nothing changed, when the shape meant to go
+// is still there afterwards.
+bool unifyShell(Model& model, int bodyNumber, const Body& body, int position, bool mergeEdges,
+                const TopTools_MapOfShape& keep, const TopoDS_Shape& gone, int refusal)
+{
+    const TopoDS_Shape& shell = body.shells[position].shape;
+    ShapeUpgrade_UnifySameDomain unify(shell, mergeEdges ? Standard_True : Standard_False,
+                                       mergeEdges ? Standard_False : Standard_True, Standard_True);
+    unify.KeepShapes(keep);
+    try {
+        unify.Build();
+    } catch (const Standard_Failure&) {
+        raiseError(kErrGeometry);
+        return false;
+    }
+    const TopoDS_Shape result = unify.Shape();
+    for (TopExp_Explorer e(result, gone.ShapeType()); e.More(); e.Next()) {
+        if (e.Current().IsSame(gone)) {
+            raiseError(refusal);
+            return false;
+        }
+    }
+    std::vector<TopoDS_Shape> shapes = shellShapes(body);
+    shapes[position] = result;
+    replaceShells(model, bodyNumber, shapes, unify.History());
+    return true;
+}
+
+// Every edge and vertex of the shape other than those given.
+TopTools_MapOfShape everythingBut(const TopoDS_Shape& shape, TopAbs_ShapeEnum type, const TopoDS_Shape& except)
+{
+    TopTools_MapOfShape keep;
+    for (TopExp_Explorer e(shape, type); e.More(); e.Next())
+        if (!e.Current().IsSame(except))
+            keep.Add(e.Current());
+    return keep;
+}
+
+}  // namespace
+
+extern "C" {
+
+void gmDelFace(int bodyNumber, int loop)
+{
+    const auto [model, body] = currentModelBody(bodyNumber);
+    const LoopEntry* entry = body ? liveEntry(body->loops, loop) : nullptr;
+    if (!entry)
+        return;
+    if (entry->cls != kFaceLoop && entry->cls != kBareFace) {
+        raiseError(kErrWrongKind);
+        return;
+    }
+    const TopoDS_Face face = entry->face;
+    const int position = body->shellOfLoop(loop);
+    const TopoDS_Shape& shell = body->shells[position].shape;
+
+    BRep_Builder builder;
+    TopoDS_Compound rest;
+    builder.MakeCompound(rest);
+    TopTools_IndexedMapOfShape restEdges;
+    for (TopExp_Explorer f(shell, TopAbs_FACE); f.More(); f.Next()) {
+        if (!f.Current().IsSame(face)) {
+            builder.Add(rest, f.Current());
+            TopExp::MapShapes(f.Current(), TopAbs_EDGE, restEdges);
+        }
+    }
+    // The remaining faces stay together where they touch; a wire of the face no other face holds stays as a wire.
+    std::vector<TopoDS_Shape> replacement = shellsOf(rest);
+    for (TopoDS_Iterator w(face); w.More(); w.Next()) {
+        bool alone = true;
+        for (TopExp_Explorer e(w.Value(), TopAbs_EDGE); e.More() && alone; e.Next())
+            alone = !restEdges.Contains(e.Current());
+        if (alone)
+            replacement.push_back(w.Value().Oriented(TopAbs_FORWARD));
+    }
+
+    keepFaceLoopsAsBoundaries(editBody(*model, bodyNumber), loop);
+    std::vector<TopoDS_Shape> shapes = shellShapes(*model->content.bodies[bodyNumber - 1]);
+    shapes.erase(shapes.begin() + position);
+    shapes.insert(shapes.begin() + position, replacement.begin(), replacement.end());
+    replaceShells(*model, bodyNumber, shapes, nullptr);
+    if (model->content.bodies[bodyNumber - 1]->loops.isLive(loop))
+        noteEntity(*model, bodyNumber, kLoopKind, loop, kChanged);
+}
+
+void moKillEdge(int bodyNumber, int edge)
+{
+    const auto [model, body] = currentModelBody(bodyNumber);
+    const EdgeEntry* entry = body ? liveEntry(body->edges, edge) : nullptr;
+    if (!entry)
+        return;
+    const int position = shellHolding(*body, entry->edge, TopAbs_EDGE);
+    const TopoDS_Shape& shell = body->shells[position].shape;
+    if (hasFaces(shell)) {
+        TopTools_IndexedDataMapOfShapeListOfShape edgeFaces;
+        TopExp::MapShapesAndUniqueAncestors(shell, TopAbs_EDGE, TopAbs_FACE, edgeFaces);
+        const TopTools_ListOfShape& faces = edgeFaces.FindFromKey(entry->edge);
+        if (faces.Extent() != 2) {
+            raiseError(kErrEdgeNotKilled);
+            return;
+        }
+        unifyShell(*model, bodyNumber, *body, position, false, everythingBut(shell, TopAbs_EDGE, entry->edge),
+                   entry->edge, kErrEdgeNotKilled);
+        return;
+    }
+
+    // A wire loses the edge: an open chain falls into the pieces on either side, a closed one opens there.
+    const std::vector<TopoDS_Edge> chain = chainEdges(TopoDS::Wire(shell));
+    const auto at =
+        std::find_if(chain.begin(), chain.end(), [&](const TopoDS_Edge& e) { return e.IsSame(entry->edge); });
+    if (at == chain.end()) {
+        raiseError(kErrEdgeNotKilled);
+        return;
+    }
+    std::vector<std::vector<TopoDS_Edge>> pieces;
+    if (closedChain(chain)) {
+        pieces.emplace_back(at + 1, chain.end());
+        pieces.back().insert(pieces.back().end(), chain.begin(), at);
+    } else {
+        pieces.emplace_back(chain.begin(), at);
+        pieces.emplace_back(at + 1, chain.end());
+    }
+    std::vector<TopoDS_Shape> shapes = shellShapes(*body);
+    shapes.erase(shapes.begin() + position);
+    for (auto piece = pieces.rbegin(); piece != pieces.rend(); ++piece)
+        if (!piece->empty())
+            shapes.insert(shapes.begin() + position, wireOf(*piece));
+    replaceShells(*model, bodyNumber, shapes, nullptr);
+}
+
+void moMergeEdges(int bodyNumber, int vertex, int* edge)
+{
+    clearOut(edge);
+    if (!given(edge))
+        return;
+    const auto [model, body] = currentModelBody(bodyNumber);
+    const VertexEntry* entry = body ? liveEntry(body->vertices, vertex) : nullptr;
+    if (!entry)
+        return;
+    const std::vector<int>& edges = body->index().vertexEdges[vertex - 1];
+    if (edges.size() != 2) {
+        raiseError(kErrVertexNotJoined);
+        return;
+    }
+    const int kept = edges.front();
+    const int position = shellHolding(*body, entry->vertex, TopAbs_VERTEX);
+    const TopoDS_Shape& shell = body->shells[position].shape;
+    const bool joined =
+        hasFaces(shell)
+            ? unifyShell(*model, bodyNumber, *body, position, true,
+                         everythingBut(shell, TopAbs_VERTEX, entry->vertex), entry->vertex, kErrVertexNotJoined)
+            : joinWireEdges(*model, bodyNumber, *body, position, entry->vertex);
+    if (joined)
+        *edge = kept;
+}
+
+void gmDelSeam(int bodyNumber, int* seams, int n, int flag)
+{
+    if (!listGiven(seams, n))
+        return;
+    const auto [model, body] = currentModelBody(bodyNumber);
+    if (!body)
+        return;
+    for (int i = 0; i < n; ++i)
+        if (!liveEntry(body->seams, seams[i]))
+            return;
+    Body& edited = editBody(*model, bodyNumber);
+    for (int i = 0; i < n; ++i) {
+        if (edited.seams.isLive(seams[i])) {
+            edited.seams.kill(seams[i]);
+            noteEntity(*model, bodyNumber, kSeamKind, seams[i], kDeleted);
+        }
+    }
+}
+
+}  // extern "C"
