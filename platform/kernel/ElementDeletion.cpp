@@ -31,6 +31,7 @@
 #include "Model.h"
 #include "Numbering.h"
 #include "ShellShapes.h"
+#include "WireChains.h"
 
 using namespace kit;
 
@@ -49,25 +50,6 @@ int shellHolding(const Body& body, const TopoDS_Shape& shape, TopAbs_ShapeEnum t
 bool hasFaces(const TopoDS_Shape& shape)
 {
     return TopExp_Explorer(shape, TopAbs_FACE).More();
-}
-
-// The edges of a wire in chain order, each oriented as the chain runs it.
-std::vector<TopoDS_Edge> chainEdges(const TopoDS_Wire& wire)
-{
-    std::vector<TopoDS_Edge> edges;
-    for (BRepTools_WireExplorer e(wire); e.More(); e.Next())
-        edges.push_back(e.Current());
-    return edges;
-}
-
-TopoDS_Wire wireOf(const std::vector<TopoDS_Edge>& edges)
-{
-    BRep_Builder builder;
-    TopoDS_Wire wire;
-    builder.MakeWire(wire);
-    for (const TopoDS_Edge& e : edges)
-        builder.Add(wire, e);
-    return wire;
 }
 
 bool closedChain(const std::vector<TopoDS_Edge>& chain)

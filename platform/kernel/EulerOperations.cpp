@@ -37,6 +37,7 @@
 #include "Numbering.h"
 #include "PolygonNormal.h"
 #include "ShellShapes.h"
+#include "WireChains.h"
 
 namespace kit {
 
@@ -110,25 +111,6 @@ TopoDS_Edge edgeBetween(const ModelCurve& c, const TopoDS_Vertex& start, const T
         raiseError(kErrGeometry);
         return {};
     }
-}
-
-// The edges of a wire in chain order, each oriented as the chain runs it.
-std::vector<TopoDS_Edge> chainEdges(const TopoDS_Wire& wire)
-{
-    std::vector<TopoDS_Edge> edges;
-    for (BRepTools_WireExplorer e(wire); e.More(); e.Next())
-        edges.push_back(e.Current());
-    return edges;
-}
-
-TopoDS_Wire wireOf(const std::vector<TopoDS_Edge>& edges)
-{
-    BRep_Builder builder;
-    TopoDS_Wire wire;
-    builder.MakeWire(wire);
-    for (const TopoDS_Edge& e : edges)
-        builder.Add(wire, e);
-    return wire;
 }
 
 // The first and last vertex of a chain as it runs.
