@@ -61,7 +61,7 @@ int DrawElements(int inputCount, void* records)
     int* entities = convert(const_cast<void**>(items.data()), static_cast<int>(items.size()), &body, &count);
     if (body && entities && count) {
         for (int i = 0; i < count; ++i) {
-            if constexpr (exists == nullptr)
+            if (exists == nullptr)
                 Highlight(drawing, body, entities[i]);
             else if (exists(body, entities[i]) == 1)
                 Redraw(drawing, body, entities[i]);
@@ -80,7 +80,7 @@ int DrawFrames(int inputCount, void* records)
     const CoordinateModeOne mode;
     std::vector<void*> listed;
     for (void* item : args.Items(0)) {
-        if constexpr (exists != nullptr) {
+        if (exists != nullptr) {
             if (exists(static_cast<const dbElemId*>(item)->body) != 1)
                 continue;
         }
@@ -92,7 +92,7 @@ int DrawFrames(int inputCount, void* records)
     agIDtab2Frtab(listed.data(), static_cast<int>(listed.size()), &owners, &frames, &count);
     if (owners && frames && count) {
         for (int i = 0; i < count; ++i) {
-            if constexpr (exists == nullptr)
+            if (exists == nullptr)
                 Highlight(kFrameDrawing, frames[i], 0);
             else
                 Redraw(kFrameDrawing, frames[i], 0);

@@ -6,6 +6,7 @@
 
 #include "DisplayTables.h"
 #include "Element.h"
+#include "Formcore.h"
 #include "KitLanguage.h"
 #include "PrimitiveFixture.h"
 
@@ -19,6 +20,7 @@ struct ColouredItem {
 
 class ElementTest : public PrimitiveTest {
 protected:
+    CFormcore formcore;  // the loader the model's synchronisation reaches through g_pcFormcore
 
     void SetUp() override
     {

@@ -4,14 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 TEST(Plane, NineDoublesBackToBackInLiteralOrder)
 {
     const CPlane plane;
     EXPECT_EQ(plane.normal, plane.origin + 3);
     EXPECT_EQ(plane.xDir, plane.origin + 6);
     const double worldXy[9] = {0, 0, 0, 0, 0, 1, 1, 0, 0};
+    double nine[9];
+    std::memcpy(nine, plane.origin, sizeof nine);  // the nine doubles the kit reads from the origin on
     for (int i = 0; i < 9; ++i)
-        EXPECT_EQ(plane.origin[i], worldXy[i]) << i;
+        EXPECT_EQ(nine[i], worldXy[i]) << i;
 }
 
 TEST(Plane, StoredAsOriginNormalXAxis)
