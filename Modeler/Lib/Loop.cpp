@@ -253,6 +253,7 @@ int CLoop::EnsureTessellation()
     if (tessellated)
         return 0;
     FreePolygons();
+    facesCompiled = 0;   // the faces list holds the polygons just freed
     if (IsFace(rbLGCType(bodyNumber, number))) {
         SurfSet set{};
         raLSurfSet(bodyNumber, number, &set);
@@ -271,7 +272,6 @@ int CLoop::EnsureTessellation()
         }
         sf_FreeSfset(&set);
     }
-    facesCompiled = 0;
     tessellated = 1;
     return 1;
 }

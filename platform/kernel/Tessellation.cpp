@@ -94,7 +94,7 @@ IMeshTools_Parameters meshParameters(const TopoDS_Face& face, bool planar, int c
     IMeshTools_Parameters parameters;
     parameters.Angle = kDefaultAngle;
     parameters.Deflection = tol;
-    if (tol <= dbEps) {
+    if (!std::isfinite(tol) || tol <= dbEps) {  // a NaN deflection never ends meshing
         Bnd_Box box;
         BRepBndLib::Add(face, box);
         parameters.Deflection = std::max(1e-3 * std::sqrt(box.SquareExtent()), 10.0 * dbEps);

@@ -32,10 +32,10 @@ bool isReversed(const TopoDS_Face& face)
     return face.Orientation() == TopAbs_REVERSED;
 }
 
-// A tolerance of zero or less stands for a thousandth of the face's size.
+// A tolerance of zero or less, or none at all (NaN, infinite), stands for a thousandth of the face's size.
 double effectiveTolerance(const TopoDS_Face& face, double tolerance)
 {
-    if (tolerance > Precision::Confusion())
+    if (std::isfinite(tolerance) && tolerance > Precision::Confusion())
         return tolerance;
     Bnd_Box box;
     BRepBndLib::Add(face, box);

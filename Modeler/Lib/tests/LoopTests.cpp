@@ -125,6 +125,24 @@ TEST_F(LoopTest, BuildingReadsTheFaceAndLeavesTessellationForTheFirstDrawing)
     EXPECT_EQ(dbErrCode, 0);
 }
 
+// A rebuilt face whose surfaces the kit cannot list (an error of level 2 stands after the query) draws
+// nothing, not the faces compiled before the rebuild, and is asked again at the next drawing.
+
+TEST_F(LoopTest, AFaceWhoseSurfacesCannotBeListedDrawsNothingUntilTheyCanBe)
+{
+    const std::unique_ptr<CLoop> loop = topOfBlock();
+    SetGLSetting(1, 1);   // share lists: the faces stay compiled between drawings
+    openView(4);
+    ASSERT_GT(feedback([&] { loop->Draw(&tables, &view); }).polygons, 0);
+
+    loop->Build(&tables, nullptr, 1);
+    dbErrCode = 2;
+    EXPECT_EQ(feedback([&] { loop->Draw(&tables, &view); }).polygons, 0);
+    EXPECT_EQ(dbErrCode, 0);
+    EXPECT_EQ(loop->tessellated, 0);
+    EXPECT_GT(feedback([&] { loop->Draw(&tables, &view); }).polygons, 0);
+}
+
 TEST_F(LoopTest, InnerLoopsNeverTessellateAndTakeTheirParentsAttributes)
 {
     // A block holed through along y by a cylinder: its faces at y = ±75 carry inner loops.

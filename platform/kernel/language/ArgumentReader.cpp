@@ -211,7 +211,7 @@ struct ElementCheck {
         if (v.kind == Kind::UnitVector && slot.evalCheck) {
             const double length = std::sqrt(v.geometry[0] * v.geometry[0] + v.geometry[1] * v.geometry[1] +
                                             v.geometry[2] * v.geometry[2]);
-            if (!(length > 0) || !std::isfinite(length))
+            if (!(length > dbEps) || !std::isfinite(length))
                 return false;
             for (int i = 0; i < 3; ++i)
                 v.geometry[i] /= length;

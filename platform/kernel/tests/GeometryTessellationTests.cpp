@@ -202,6 +202,14 @@ TEST(GeometryTessellation, CountAsMinimumDividesEachCurvedDirection)
     EXPECT_GE(distinctAngles(fine), 13u);
     sfFreePoly(&coarse);
     sfFreePoly(&fine);
+
+    // A tolerance that is no length at all meshes as if none were given.
+    for (double tol : {std::nan(""), HUGE_VAL, -1.0}) {
+        dbPolygon odd{};
+        ASSERT_EQ(sfTessellate(&record, 12, tol, 0, nullptr, &odd), 1) << tol;
+        EXPECT_GT(odd.count, 0) << tol;
+        sfFreePoly(&odd);
+    }
     sf_FreeSurf(&record);
 }
 

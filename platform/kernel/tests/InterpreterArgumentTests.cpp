@@ -152,6 +152,11 @@ TEST_F(ArgumentTaking, TakenValuesAreCheckedAgainstTheTemplate)
         call.result(Value::ofVector(Kind::UnitVector, v));
         return Outcome::Done;
     });
+    in.define("$tiny <&unitvector>", [](WordCall& call) {
+        const double v[3] = {0, 0, dbEps / 2};
+        call.result(Value::ofVector(Kind::UnitVector, v));
+        return Outcome::Done;
+    });
     // A chain along the first face's boundary, and the same pairs out of order.
     in.define("$es <integer>", [](WordCall& call) {
         int count = 0;
@@ -200,6 +205,7 @@ TEST_F(ArgumentTaking, TakenValuesAreCheckedAgainstTheTemplate)
         {"#a{360} $turn", -4, ""},
         {"$long $unit", 0, "unit(u(0,0,1))"},
         {"$zero $unit", -4, ""},
+        {"$tiny $unit", -4, ""},
         {"#K{0} $es $chain", 0, nullptr},
         {"#K{1} $es $chain", -4, ""},
     };

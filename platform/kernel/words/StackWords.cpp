@@ -1,5 +1,6 @@
 // Stack and list words: they work on positions above the innermost open list mark, not by kind.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "WordFamilies.h"
@@ -171,6 +172,9 @@ Outcome addWord(Interpreter& in)
             return Outcome::ArgumentError;
         sum = Value::ofInteger(Kind::Integer, static_cast<int>(s));
     } else {
+        // The reader refuses infinite reals; a sum must not make one.
+        if (!std::isfinite(a.real + b.real))
+            return Outcome::ArgumentError;
         sum = Value::ofReal(a.kind, a.real + b.real);
     }
     pop(in, 2);

@@ -179,6 +179,14 @@ TEST_F(MeshlaneTest, GridTakesAtLeastTheCountAndRefinesToTheTolerance)
     ASSERT_TRUE(meshlane::meshWithGrid(face, 4, 0.1, fine));
     EXPECT_GT(fine.triangles.size(), 4 * coarse.triangles.size());
     EXPECT_LE(checkMesh(face, fine).worstDistance, 0.1);
+
+    // A tolerance that is no length stands for the face's own default, in both meshers.
+    for (double tolerance : {std::nan(""), HUGE_VAL}) {
+        meshlane::FaceMesh grid, mesh;
+        EXPECT_TRUE(meshlane::meshWithGrid(face, 4, tolerance, grid)) << tolerance;
+        EXPECT_TRUE(meshlane::meshWithBRepMesh(face, tolerance, mesh)) << tolerance;
+        EXPECT_FALSE(grid.triangles.empty()) << tolerance;
+    }
 }
 
 TEST_F(MeshlaneTest, FillsTheRecordWithTriangleRunsThatSfFreePolyFrees)
