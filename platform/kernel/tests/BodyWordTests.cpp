@@ -39,13 +39,6 @@ protected:
         return faces;
     }
 
-    static int shellCount(int body)
-    {
-        int count = 0;
-        db_Free(rbBShell(body, &count));
-        return count;
-    }
-
     static bool valid(int body)
     {
         const Body* b = bodyIfLive(currentModel(), body);

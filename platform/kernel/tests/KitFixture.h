@@ -61,6 +61,14 @@ protected:
         return loops;
     }
 
+    static int shellCount(int body) { return static_cast<int>(shellsOf(body).size()); }
+    static int frameCount(int body)
+    {
+        int n = 0;
+        db_Free(rbBFrame(body, &n));
+        return n;
+    }
+
     static int level() { return dbErrCode & 3; }
     static int number() { return (dbErrCode >> 10) & 0xFFF; }
 };

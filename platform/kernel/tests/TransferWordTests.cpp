@@ -71,20 +71,6 @@ protected:
         return out;
     }
 
-    static int frameCount(int body)
-    {
-        int n = 0;
-        db_Free(rbBFrame(body, &n));
-        return n;
-    }
-
-    static int shellCount(int body)
-    {
-        int n = 0;
-        db_Free(rbBShell(body, &n));
-        return n;
-    }
-
     // Live bodies and frames of the current model.
     static std::string liveElements()
     {
