@@ -15,11 +15,6 @@ namespace {
 
 constexpr int kPlacedPartGroup = 1;
 
-void RaiseKitError(int number)
-{
-    dbErrWord(2, kit::kKitModule, number);
-}
-
 // The attribute holder of an element id: frames and bodies by their number alone, entities by body and number.
 struct Holder {
     int number;
@@ -240,11 +235,8 @@ void MovePlacedParts(double widthRatio, double depthRatio)
     for (int body = 1; body <= bodies; ++body) {
         if (rbBInStatus(body) != 1)
             continue;
-        int count = 0;
-        int* shells = rbBShell(body, &count);
-        for (int i = 0; i < count; ++i)
-            MovePlacedPart(body, shells[i], widthRatio, depthRatio);
-        db_Free(shells);
+        for (int shell : BodyShells(body))
+            MovePlacedPart(body, shell, widthRatio, depthRatio);
     }
     rbSetMcMode(mode);
 }
@@ -277,7 +269,7 @@ int SetSiteSize(int inputCount, void* records)
     const double depth = args.Real(2);
     double widthRatio = 1, depthRatio = 1;
     if (!SiteRatio(frame, "F_S_W", width, widthRatio) || !SiteRatio(frame, "F_S_D", depth, depthRatio)) {
-        RaiseKitError(kit::kErrDegenerate);
+        kit::raiseError(kit::kErrDegenerate);
         return 0;
     }
     if (!atSet(frame, 0, kFrameElement, "F_S_W", sizeof width, &width) ||
@@ -298,7 +290,7 @@ int SetSiteOutline(int inputCount, void* records)
     const auto reals = args.Items(2);
     constexpr int kPointBytes = 2 * sizeof(double);
     if (count < 0 || std::size_t(count) > reals.size() / 2 || count > INT_MAX / kPointBytes) {
-        RaiseKitError(kit::kErrOutOfRange);
+        kit::raiseError(kit::kErrOutOfRange);
         return 0;
     }
     std::vector<double> points;

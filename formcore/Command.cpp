@@ -72,7 +72,6 @@ void CCommand::ErrorMessage(unsigned id, const char* detail)
 void CCommand::ProcessOK(ioCiStat* status)
 {
     if (status->wait == -1) RunKitText(";");
-    m_nExecuteError = 0;
 }
 
 void CCommand::ProcessCError(ioCiStat* status)
@@ -88,12 +87,12 @@ void CCommand::ProcessCError(ioCiStat* status)
         m_nExecuteError = 1;
         return;
     }
-    if (report.clearStack) RunKitText(";!");
+    if (report.clearStack) ClearStack();
     ErrorMessage(report.messageId, report.detail);
 }
 
 void CCommand::ProcessIError(ioCiStat* status)
 {
-    RunKitText(";!");
+    ClearStack();
     ErrorMessage(IDS_INTERPRETER_ERROR, kInterpreterDetail);
 }

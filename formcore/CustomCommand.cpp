@@ -1,8 +1,10 @@
 #include "CustomCommand.h"
 
-#include <cstring>
+#include <string_view>
+#include <unordered_map>
 
 #include "KitCore.h"
+#include "KitErrorMessages.h"
 #include "KitLanguage.h"
 #include "WordFamilies.h"
 
@@ -299,17 +301,27 @@ constexpr ErrorWord kErrorWords[] = {
     {3907, "UERR_CHAMFERX3"},
 };
 
+// Every family's callbacks by word, gathered once; the first family to give a word keeps it.
+const std::unordered_map<std::string_view, CustomCallback>& FamilyCallbacks()
+{
+    static const auto s_callbacks = [] {
+        std::unordered_map<std::string_view, CustomCallback> callbacks;
+        for (auto family : {AttributeWordCallbacks, StoneWordCallbacks, TextureWordCallbacks, HighlightWordCallbacks,
+                            TopologyWordCallbacks, InclusionWordCallbacks})
+            for (const WordCallback& given : family())
+                callbacks.emplace(given.word, given.callback);
+        return callbacks;
+    }();
+    return s_callbacks;
+}
+
 }  // namespace
 
-// The callback a family gives for the word, else the table's own.
 CustomCallback CallbackOf(const CustomWord& word)
 {
-    for (auto family : {AttributeWordCallbacks, StoneWordCallbacks, TextureWordCallbacks, HighlightWordCallbacks,
-                        TopologyWordCallbacks, InclusionWordCallbacks})
-        for (const WordCallback& given : family())
-            if (std::strcmp(given.word, word.word) == 0)
-                return given.callback;
-    return word.callback;
+    const auto& callbacks = FamilyCallbacks();
+    const auto given = callbacks.find(word.word);
+    return given != callbacks.end() ? given->second : word.callback;
 }
 
 int RegistCustomCommand()
@@ -322,7 +334,7 @@ int RegistCustomCommand()
 
 const char* GetCustomErrorWord(int code)
 {
-    const int number = (code >> 10) & 0xfff;
+    const int number = KitErrorNumber(code);
     for (const ErrorWord& entry : kErrorWords)
         if (entry.number == number) return entry.word;
     return nullptr;

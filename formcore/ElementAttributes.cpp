@@ -32,16 +32,35 @@ bool IsLiveOuterLoop(int body, int loop)
     return rbLStatus(body, loop) == 1 && rbLGCType(body, loop) != kInnerLoopClass;
 }
 
-std::vector<int> ShellLoops(int body, int shell)
+std::vector<int> ListedShellLoops(int body, int shell)
 {
     int count = 0;
     int* listed = rbShLoop(body, shell, &count);
     std::vector<int> loops;
-    for (int i = 0; i < count; ++i)
-        if (rbLGCType(body, listed[i]) != kInnerLoopClass)
-            loops.push_back(listed[i]);
+    if (listed)
+        loops.assign(listed, listed + count);
     db_Free(listed);
     return loops;
+}
+
+std::vector<int> ShellLoops(int body, int shell)
+{
+    std::vector<int> loops;
+    for (int loop : ListedShellLoops(body, shell))
+        if (rbLGCType(body, loop) != kInnerLoopClass)
+            loops.push_back(loop);
+    return loops;
+}
+
+std::vector<int> BodyShells(int body)
+{
+    int count = 0;
+    int* listed = rbBShell(body, &count);
+    std::vector<int> shells;
+    if (listed)
+        shells.assign(listed, listed + count);
+    db_Free(listed);
+    return shells;
 }
 
 std::vector<int> BodyLoops(int body)
@@ -52,6 +71,13 @@ std::vector<int> BodyLoops(int body)
         if (IsLiveOuterLoop(body, loop))
             loops.push_back(loop);
     return loops;
+}
+
+void SetKeepingError(int number, int entity, int kind, const char* name, int size, const void* value)
+{
+    const int before = dbErrCode;
+    if (!atSet(number, entity, kind, name, size, value))
+        dbErrCode = before;
 }
 
 bool SetOnLoops(int body, const std::vector<int>& loops, const char* name, int size, const void* value)
@@ -92,12 +118,9 @@ namespace {
 constexpr const char* kPlacementName = "P_MATRIX";
 constexpr int kPlacementBytes = sizeof(Placement);
 
-// A placement write that fails leaves the error word as it was.
 void WritePlacement(int body, int entity, int kind, const Placement& placement)
 {
-    const int before = dbErrCode;
-    if (!atSet(body, entity, kind, kPlacementName, kPlacementBytes, placement.data()))
-        dbErrCode = before;
+    SetKeepingError(body, entity, kind, kPlacementName, kPlacementBytes, placement.data());
 }
 
 // The placement stored on the holder, or the identity for a missing or malformed one.

@@ -35,11 +35,21 @@ TextField MakeTextField(const char* text);
 // A live loop that is not an inner loop.
 bool IsLiveOuterLoop(int body, int loop);
 
+// Every loop rbShLoop lists for the shell, inner loops included (empty, with the kit's error, when the shell does
+// not exist).
+std::vector<int> ListedShellLoops(int body, int shell);
+
 // The shell's loops (empty, with the kit's error, when the shell does not exist).
 std::vector<int> ShellLoops(int body, int shell);
 
+// The shells rbBShell lists for the body.
+std::vector<int> BodyShells(int body);
+
 // The live loops of the body, 1 to its loop count, without the inner loops.
 std::vector<int> BodyLoops(int body);
+
+// atSet of one value; a write that fails leaves the error word as it was.
+void SetKeepingError(int number, int entity, int kind, const char* name, int size, const void* value);
 
 // atSet of one value on each loop in turn; stops at the first write that fails. True when every write passed.
 bool SetOnLoops(int body, const std::vector<int>& loops, const char* name, int size, const void* value);

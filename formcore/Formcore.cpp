@@ -1,5 +1,6 @@
 #include "Formcore.h"
 
+#include "KitError.h"
 #include "KitModel.h"
 #include "KitStartCalls.h"
 
@@ -16,11 +17,6 @@ int CFormcore::m_iRefCount = 0;
 namespace {
 
 constexpr std::size_t kPathBufferSize = 260;
-
-bool KitSucceeded()
-{
-    return (dbErrCode & 3) < 2;
-}
 
 }  // namespace
 
@@ -82,50 +78,50 @@ ioCiStat* CFormcore::ioInputObject(const char* text)
 int CFormcore::prPushModel(int model)
 {
     ::prPushModel(model);
-    return KitSucceeded() ? 1 : 0;
+    return kit::errorPending() ? 0 : 1;
 }
 
 int CFormcore::prPopModel()
 {
     ::prPopModel();
-    return KitSucceeded() ? 1 : 0;
+    return kit::errorPending() ? 0 : 1;
 }
 
 int CFormcore::prChgModel(int* model, int* second)
 {
     ::prChgModel(model, second);
-    return KitSucceeded() ? 1 : 0;
+    return kit::errorPending() ? 0 : 1;
 }
 
 int CFormcore::prSelModel(int model)
 {
     int scratch = 0;
     ::prChgModel(&model, &scratch);
-    return KitSucceeded() ? 1 : 0;
+    return kit::errorPending() ? 0 : 1;
 }
 
 int CFormcore::prCreModel(int* model, int* second, char* name, dbMatrix* frame)
 {
     ::prCreModel(model, second, name, frame);
-    return KitSucceeded() ? 1 : 0;
+    return kit::errorPending() ? 0 : 1;
 }
 
 int CFormcore::prMevvl(int body, int* edge, int* vertex1, int* vertex2, int* loop, dbCurve* curve)
 {
     ::prMevvl(body, edge, vertex1, vertex2, loop, curve);
-    return KitSucceeded() ? 1 : 0;
+    return kit::errorPending() ? 0 : 1;
 }
 
 int CFormcore::prMng(int body, int loop)
 {
     ::prMng(body, loop);
-    return KitSucceeded() ? 1 : 0;
+    return kit::errorPending() ? 0 : 1;
 }
 
 int CFormcore::smGlueCurve(int body, int* loops, int n)
 {
     db_Free(::smGlueCurve(body, loops, n));
-    return KitSucceeded() ? 1 : 0;
+    return kit::errorPending() ? 0 : 1;
 }
 
 int CFormcore::sfTessellate(dbSurface* surface, int count, double tolerance, int flags, sfPolyPntTab* points,

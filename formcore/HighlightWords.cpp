@@ -79,13 +79,9 @@ int DrawFrames(int inputCount, void* records)
     const WordArguments args(inputCount, records);
     const CoordinateModeOne mode;
     std::vector<void*> listed;
-    for (void* item : args.Items(0)) {
-        if (exists != nullptr) {
-            if (exists(static_cast<const dbElemId*>(item)->body) != 1)
-                continue;
-        }
-        listed.push_back(item);
-    }
+    for (void* item : args.Items(0))
+        if (exists == nullptr || exists(static_cast<const dbElemId*>(item)->body) == 1)
+            listed.push_back(item);
     int* owners = nullptr;
     int* frames = nullptr;
     int count = 0;

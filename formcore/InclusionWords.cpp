@@ -303,14 +303,10 @@ int GlueNGLoops(int inputCount, void* records)
         return 0;
     }
     std::vector<int> candidates;
-    for (int s = 0; shells && s < shellCount; ++s) {
-        int count = 0;
-        int* shellLoops = rbShLoop(shellBody, shells[s], &count);
-        for (int i = 0; i < count; ++i)
-            if (rbLNGType(shellBody, shellLoops[i]) == 1)
-                candidates.push_back(shellLoops[i]);
-        db_Free(shellLoops);
-    }
+    for (int s = 0; shells && s < shellCount; ++s)
+        for (int loop : ListedShellLoops(shellBody, shells[s]))
+            if (rbLNGType(shellBody, loop) == 1)
+                candidates.push_back(loop);
     db_Free(shells);
 
     if (static_cast<int>(candidates.size()) != loopCount) {

@@ -131,15 +131,6 @@ Placement Reoriented(const Placement& m, const Vec& origin, const Vec& n, const 
     return WithRows(m, Length(Row(m, 0)) * x, Length(Row(m, 1)) * Cross(n, x), Length(Row(m, 2)) * n, origin);
 }
 
-std::vector<int> ShellsOf(int body)
-{
-    int count = 0;
-    int* listed = rbBShell(body, &count);
-    std::vector<int> shells(listed, listed + count);
-    db_Free(listed);
-    return shells;
-}
-
 void UpdateShellPlacement(int body, int shell, const PlacementUpdate& update, bool existingOnly)
 {
     Placement placement;
@@ -151,7 +142,7 @@ void UpdateShellPlacement(int body, int shell, const PlacementUpdate& update, bo
 void UpdateBodyPlacements(int body, const PlacementUpdate& update)
 {
     WriteBodyPlacement(body, update(ReadBodyPlacement(body)), false);
-    for (int shell : ShellsOf(body))
+    for (int shell : BodyShells(body))
         UpdateShellPlacement(body, shell, update, false);
 }
 
@@ -249,7 +240,7 @@ int SetBodyPlane(int inputCount, void* records)
     const Vec dO = plane.origin - Row(old, 3);
     const Vec dN = plane.n - Unit(Row(old, 2));
     const Vec dX = plane.x - Unit(Row(old, 0));
-    for (int shell : ShellsOf(id.body))
+    for (int shell : BodyShells(id.body))
         UpdateShellPlacement(id.body, shell, [&](const Placement& m) {
             const Vec n = Unit(Unit(Row(m, 2)) + dN);
             const Vec x = Unit(Unit(Row(m, 0)) + dX);
@@ -320,17 +311,12 @@ bool Rotation(const double* line, double degrees, int reversed, PointMap& map)
     return true;
 }
 
-void RaiseDegenerate()
-{
-    dbErrWord(2, kit::kKitModule, kit::kErrDegenerate);
-}
-
 int RotateBodyMatrix(int inputCount, void* records)
 {
     const WordArguments args(inputCount, records);
     PointMap map;
     if (!Rotation(args.Doubles(1), args.Real(2), args.Integer(3), map)) {
-        RaiseDegenerate();
+        kit::raiseError(kit::kErrDegenerate);
         return BodyResult(args.Element(0));
     }
     return UpdateBodyWord(args.Element(0), MappedBy(map));
@@ -342,7 +328,7 @@ int RotateShellMatrix(int inputCount, void* records)
     const WordArguments args(inputCount, records);
     PointMap map;
     if (!Rotation(args.Doubles(1), args.Real(2), args.Integer(3), map)) {
-        RaiseDegenerate();
+        kit::raiseError(kit::kErrDegenerate);
         return ShellResult(args.Element(0));
     }
     return UpdateShellWord(args, 4, MappedBy(map));
@@ -396,11 +382,8 @@ void SetOnShellClearing(int body, int shell, const char* name, int size, const v
 {
     if (rbLStatus(body, shell) != 1)
         return;
-    for (int loop : ShellLoops(body, shell)) {
-        const int before = dbErrCode;
-        if (!atSet(body, loop, kLoopElement, name, size, value))
-            dbErrCode = before;
-    }
+    for (int loop : ShellLoops(body, shell))
+        SetKeepingError(body, loop, kLoopElement, name, size, value);
 }
 
 int SetGroupName(int inputCount, void* records)
@@ -452,7 +435,7 @@ int SetBodyDimensions(int inputCount, void* records)
     const int handle = BodyResult(body);
     if (rbBInStatus(body.body) != 1)
         return handle;
-    const std::vector<int> shells = ShellsOf(body.body);
+    const std::vector<int> shells = BodyShells(body.body);
     if (shells.size() == 1)
         SetDimensions(body.body, shells.front(), args);
     return handle;

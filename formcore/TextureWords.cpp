@@ -24,21 +24,16 @@ void ForEachHolder(Target target, const dbElemId& id, bool bodyOnly, Act act)
         act(id.body, 0, kBodyElement);
         if (bodyOnly)
             return;
-        for (int loop = 1, count = rbBLoopNumber(id.body); loop <= count; ++loop)
+        for (int loop : BodyLoops(id.body))
+            act(id.body, loop, kLoopElement);
+        return;
+    case Target::Shell:
+        if (rbLStatus(id.body, id.entity) != 1)
+            return;
+        for (int loop : ListedShellLoops(id.body, id.entity))
             if (IsLiveOuterLoop(id.body, loop))
                 act(id.body, loop, kLoopElement);
         return;
-    case Target::Shell: {
-        if (rbLStatus(id.body, id.entity) != 1)
-            return;
-        int count = 0;
-        int* loops = rbShLoop(id.body, id.entity, &count);
-        for (int i = 0; i < count; ++i)
-            if (IsLiveOuterLoop(id.body, loops[i]))
-                act(id.body, loops[i], kLoopElement);
-        db_Free(loops);
-        return;
-    }
     case Target::Loop:
         if (rbLStatus(id.body, id.entity) == 1)
             act(id.body, id.entity, kLoopElement);

@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "ElementAttributes.h"
+#include "KitErrorMessages.h"
 #include "TopologyRuns.h"
 #include "WordArguments.h"
 #include "WordFamilies.h"
@@ -44,24 +46,6 @@ int AppendDoubles(int& handle, int type, const double v[3])
         StorePoint(out, v);
     return handle;
 }
-
-// The loops of a shell, freed with the object.
-class ShellLoops {
-public:
-    ShellLoops(int body, int shell) : m_loops(rbShLoop(body, shell, &m_count)) {}
-    ~ShellLoops() { db_Free(m_loops); }
-    ShellLoops(const ShellLoops&) = delete;
-    ShellLoops& operator=(const ShellLoops&) = delete;
-
-    std::span<const int> All() const
-    {
-        return m_loops ? std::span<const int>(m_loops, m_count) : std::span<const int>();
-    }
-
-private:
-    int m_count = 0;
-    int* m_loops;
-};
 
 // A face set argument converted for the kit, freed with the object.
 class FaceSetArgument {
@@ -228,9 +212,8 @@ int ShellFacesBut(int inputCount, void* records)
     const WordArguments args(inputCount, records);
     const dbElemId shell = args.Element(0);
     const int excluded = args.Element(1).entity;
-    const ShellLoops loops(shell.body, shell.entity);
     std::vector<int> faces;
-    for (int loop : loops.All()) {
+    for (int loop : ListedShellLoops(shell.body, shell.entity)) {
         const int cls = rbLGCType(shell.body, loop);
         if ((cls == kBareFaceClass || cls == kFaceClass) && loop != excluded)
             faces.push_back(loop);
@@ -245,9 +228,8 @@ int ShellFacesBut(int inputCount, void* records)
 // along it is not below -dbEps, mode 1 those below. A loop without a normal is passed over.
 std::vector<int> LoopsFacing(const dbElemId& shell, const double direction[3], int mode)
 {
-    const ShellLoops loops(shell.body, shell.entity);
     std::vector<int> facing;
-    for (int loop : loops.All()) {
+    for (int loop : ListedShellLoops(shell.body, shell.entity)) {
         double n[3];
         rbLNormal(shell.body, loop, n);
         if (kit::errorPending()) {
@@ -454,7 +436,7 @@ int CompactNodes(int inputCount, void* records)
     const auto* b = static_cast<const int*>(args.Record(1).value);
     trCompact(trGetNode(a[2], a[3]), trGetNode(b[2], b[3]), args.Text(2));
     if (kit::errorPending()) {
-        switch ((dbErrGet() >> 10) & 0xfff) {
+        switch (KitErrorNumber(dbErrGet())) {
         case kit::kErrCompactCurrent:
             AfxMessageBox("指定したノード簡に、カレントノードが存在します。", MB_OK);
             break;

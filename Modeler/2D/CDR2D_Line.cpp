@@ -130,10 +130,7 @@ Geo2dPoint* CDR2D_Line::GetEndPoint(Geo2dPoint* pPoint) const
 
 int CDR2D_Line::GetFeaturePoints(CDR2D_DisplayPointArray* pPoints) const
 {
-    const Geo2dPoint start = Start();
-    const Geo2dPoint end = End();
-    pPoints->Add(CDR2D_DisplayPoint(start.x, start.y));
-    pPoints->Add(CDR2D_DisplayPoint(end.x, end.y));
+    CDR2D_Line::GetEndPoints(pPoints);
     Geo2dPoint middle;
     if (!Geo2dCurvePosition(&m_curve, 0.5, &middle)) {
         pPoints->RemoveAll();

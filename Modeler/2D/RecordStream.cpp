@@ -111,13 +111,6 @@ template <typename U, typename T> UINT ReadAs(CArchive& ar, T& value)
     return got;
 }
 
-template <typename U> void WriteLE(CArchive& ar, U value)
-{
-    BYTE bytes[sizeof(U)];
-    for (std::size_t i = 0; i < sizeof(U); ++i) bytes[i] = BYTE(value >> (8 * i));
-    ar.Write(bytes, sizeof(U));
-}
-
 void ForgetOpenRecords()
 {
     StreamState& s = State();
@@ -133,8 +126,7 @@ void ForgetOpenRecords()
 
 void RecWriteHeader(CArchive& ar, WORD type, DWORD length)
 {
-    WriteLE<WORD>(ar, type);
-    WriteLE<DWORD>(ar, length);
+    ar << type << length;
 }
 
 void RecWriteBytes(CArchive& ar, const void* data, UINT count)
@@ -142,18 +134,18 @@ void RecWriteBytes(CArchive& ar, const void* data, UINT count)
     ar.Write(data, count);
 }
 
-void RecWriteByte(CArchive& ar, int value) { WriteLE<BYTE>(ar, BYTE(value)); }
-void RecWriteShort(CArchive& ar, int value) { WriteLE<WORD>(ar, WORD(value)); }
-void RecWriteLong(CArchive& ar, int value) { WriteLE<DWORD>(ar, DWORD(value)); }
-void RecWriteDouble(CArchive& ar, double value) { WriteLE<std::uint64_t>(ar, std::bit_cast<std::uint64_t>(value)); }
+void RecWriteByte(CArchive& ar, int value) { ar << BYTE(value); }
+void RecWriteShort(CArchive& ar, int value) { ar << WORD(value); }
+void RecWriteLong(CArchive& ar, int value) { ar << DWORD(value); }
+void RecWriteDouble(CArchive& ar, double value) { ar << value; }
 
 void RecWriteString(CArchive& ar, const CString& text)
 {
     const std::string bytes = Cp932FromUtf8(text);
     if (bytes.size() >= 0xFFFFFFFFu) Fail(ar, CArchiveException::genericException);
-    WriteLE<DWORD>(ar, DWORD(bytes.size() + 1));
+    ar << DWORD(bytes.size() + 1);
     ar.Write(bytes.data(), UINT(bytes.size()));
-    WriteLE<BYTE>(ar, 0);
+    ar << BYTE(0);
 }
 
 void RecWriteVersionRecord(CArchive& ar)

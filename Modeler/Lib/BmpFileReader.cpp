@@ -11,7 +11,6 @@ BOOL CBmpFileReader::Read(const char* path)
         return FALSE;
     m_width = image.width;
     m_height = image.height;
-    m_bytesPerPixel = 3;
     m_rgb.resize(size_t(m_width) * m_height * 3);
     for (int y = 0; y < m_height; ++y)
         BmpRowToRgb(image, y, m_rgb.data() + size_t(y) * m_width * 3);
@@ -26,7 +25,7 @@ BYTE* CBmpFileReader::GetRGB(int& width, int& height, int& bytesPerPixel) const
         return nullptr;
     width = m_width;
     height = m_height;
-    bytesPerPixel = m_bytesPerPixel;
+    bytesPerPixel = 3;
     BYTE* copy = new BYTE[m_rgb.size()];
     std::memcpy(copy, m_rgb.data(), m_rgb.size());
     return copy;

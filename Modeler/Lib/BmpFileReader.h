@@ -21,7 +21,6 @@ public:
 private:
     int m_width = 0;
     int m_height = 0;
-    int m_bytesPerPixel = 0;
     std::vector<BYTE> m_rgb;
     std::vector<BYTE> m_infoAndColours;
     std::vector<BYTE> m_rawPixels;

@@ -37,14 +37,12 @@ CCoord ToCoord(const double v[3])
 
 Triple Cross(const double a[3], const double b[3])
 {
-    return {{a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]}};
+    return Of(ToCoord(a).Cross(ToCoord(b)));
 }
 
 CCoord UnitFromTo(const CCoord& from, const CCoord& to)
 {
-    double v[3] = {to.x - from.x, to.y - from.y, to.z - from.z};
-    clUnitVector(v);
-    return ToCoord(v);
+    return to.Minus(from).UnitCopy();
 }
 
 // Turns each vector in place by degrees about the axis.
@@ -84,9 +82,7 @@ void Exchange(CArchive& ar, T& value)
 
 void Exchange(CArchive& ar, CCoord& c)
 {
-    Exchange(ar, c.x);
-    Exchange(ar, c.y);
-    Exchange(ar, c.z);
+    c.Serialize(ar);
 }
 
 } // namespace

@@ -97,6 +97,11 @@ double CCoord::Distance(const CCoord& other) const
     return clDistPoint(p, q);
 }
 
+CCoord CCoord::Cross(const CCoord& other) const
+{
+    return CCoord(y * other.z - z * other.y, z * other.x - x * other.z, x * other.y - y * other.x);
+}
+
 CCoord CCoord::Transform(const CMatrix& matrix) const
 {
     const auto& m = matrix.m;

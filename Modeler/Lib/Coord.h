@@ -40,6 +40,8 @@ public:
     BOOL IsEqual(const CCoord& other) const;
     BOOL IsDifferent(const CCoord& other) const { return !IsEqual(other); }
     double Distance(const CCoord& other) const;
+    // The cross product this x other.
+    CCoord Cross(const CCoord& other) const;
 
     // The row vector (x, y, z, 1) times the matrix, divided by the weight unless it is within dbEps of 1.
     CCoord Transform(const CMatrix& matrix) const;

@@ -83,7 +83,8 @@ void CDimension3D::Serialize(CArchive& ar)
         const CVector& n = m_vecNormal;
         const double origin[3] = {m_ptFirst.x, m_ptFirst.y, m_ptFirst.z};
         const double normal[3] = {n.x, n.y, n.z};
-        const double xDir[3] = {u.y * n.z - u.z * n.y, u.z * n.x - u.x * n.z, u.x * n.y - u.y * n.x};
+        const CCoord cross = CCoord(u).Cross(CCoord(n));
+        const double xDir[3] = {cross.x, cross.y, cross.z};
         std::copy_n(origin, 3, m_plane.origin);
         std::copy_n(normal, 3, m_plane.normal);
         std::copy_n(xDir, 3, m_plane.xDir);

@@ -15,7 +15,6 @@ IMPLEMENT_SERIAL(CEdge, CElement, 0)
 
 namespace {
 
-constexpr int kUseShareList = 1;   // GL setting "Use Share list"
 
 }  // namespace
 
@@ -80,7 +79,7 @@ int CEdge::ReadLoopKinds()
 
 int CEdge::ReadIs2D()
 {
-    is2D = rbEIs2D(bodyNumber, number, &data2D);
+    is2D = rbEIs2D(bodyNumber, number);
     ClearKitLevelTwo();
     return 1;
 }
@@ -142,7 +141,7 @@ void CEdge::DrawHiddenWire(CDisplayTables* displayList, CGLViewport* view)
 
 void CEdge::DrawCurve(CGLViewport* view, bool honourStale)
 {
-    if (!GetGLSetting(kUseShareList)) {
+    if (!GetGLSetting(kGLShareList)) {
         curve.Draw(view);
         return;
     }
@@ -163,9 +162,7 @@ void CEdge::DrawCurve(CGLViewport* view, bool honourStale)
 
 CId& CEdge::GetId(CId& out) const
 {
-    out.Assign(CId(ELEM_EDGE, 0, bodyNumber, number, 0));
-    out.hit.reset();
-    return out;
+    return out = CId(ELEM_EDGE, 0, bodyNumber, number, 0);
 }
 
 int CEdge::LoadDisplayAttributes()

@@ -33,14 +33,13 @@ public:
     int RebuildCurve();
     // NG-loop flag from the two loops on the edge; always 1.
     int ReadLoopKinds();
-    // 2D flag and data from the kit's 2D test; always 1.
+    // 2D flag from the kit's 2D test; always 1.
     int ReadIs2D();
 
     int bodyNumber = 0;
     CPolyline curve;
     int ngLoop = 0;
     int is2D = 0;
-    int data2D = 0;
     int listStale = 1;   // the compiled list (glLists[0]) must be compiled again
 
 private:

@@ -4,6 +4,7 @@
 #include "DisplayTables.h"
 #include "GLViewport.h"
 #include "KitCore.h"
+#include "KitErrorLevel.h"
 #include "Primitive.h"
 
 #include <GL/gl.h>
@@ -12,20 +13,6 @@
 #include <utility>
 
 IMPLEMENT_SERIAL(CElement, CEntity, 0)
-
-namespace {
-
-// A kit error of level 2 or 3 clears the word and fails the operation.
-bool ClearedFailure()
-{
-    if ((dbErrCode & 3) >= 2) {
-        dbErrCode = 0;
-        return true;
-    }
-    return false;
-}
-
-}  // namespace
 
 CElement::~CElement()
 {
@@ -187,9 +174,7 @@ void CElement::DrawWithColour(CDisplayTables* displayList, CGLViewport* view)
 
 CId& CElement::GetId(CId& out) const
 {
-    out.Assign(CId(kind, 0, number, 0, 0));
-    out.hit.reset();
-    return out;
+    return out = CId(kind, 0, number, 0, 0);
 }
 
 int CElement::SetDisplayStyle(int value)
@@ -214,12 +199,12 @@ int CElement::LoadKernelFlags(int status, int body, int entity, int kindCode, co
         return 1;
     if (atFIsName(body, entity, kindCode, displayName) == 1)
         atFGet(body, entity, kindCode, displayName, 4, &visible);
-    if (ClearedFailure())
+    if (ClearedKitFailure())
         return 0;
     // Both are always written together, so the display flag's presence decides the lock read too.
     if (atFIsName(body, entity, kindCode, displayName) == 1)
         atFGet(body, entity, kindCode, lockName, 4, &lock);
-    return ClearedFailure() ? 0 : 1;
+    return ClearedKitFailure() ? 0 : 1;
 }
 
 int CElement::SaveKernelFlags(int status, int body, int entity, int kindCode, const char* displayName,
@@ -228,10 +213,10 @@ int CElement::SaveKernelFlags(int status, int body, int entity, int kindCode, co
     if (status != 1)
         return 1;
     atFSet(body, entity, kindCode, displayName, 4, &visible);
-    if (ClearedFailure())
+    if (ClearedKitFailure())
         return 0;
     atFSet(body, entity, kindCode, lockName, 4, &lock);
-    return ClearedFailure() ? 0 : 1;
+    return ClearedKitFailure() ? 0 : 1;
 }
 
 LightingOff::LightingOff() : m_wasOn(glIsEnabled(GL_LIGHTING))

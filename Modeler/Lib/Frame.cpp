@@ -157,11 +157,6 @@ void CFrame::DrawAxes(CDisplayTables* displayList, CGLViewport* view, int flags,
     }
 }
 
-CId& CFrame::GetId(CId& out) const
-{
-    return CElement::GetId(out);
-}
-
 int CFrame::LoadDisplayAttributes()
 {
     return LoadKernelFlags(rbFInStatus(number), number, 0, ELEM_FRAME);

@@ -32,7 +32,6 @@ public:
     int Build(CDisplayTables* displayList, CElement* ownerElement, int mode) override;
     // The name from "FRNAME" when the frame carries it.
     void BuildPrimitives(CDisplayTables* displayList, CElement* ownerElement, int mode) override;
-    CId& GetId(CId& out) const override;
     int LoadDisplayAttributes() override;
     int SaveDisplayAttributes() override;
 

@@ -7,25 +7,17 @@
 
 #include <GL/gl.h>
 
-#include <cstdio>
-#include <cstring>
-
 namespace {
 
 constexpr const char* kSection = "View\\OpenGL";
 constexpr const char* kTraceSource = "Modeler\\Lib\\GLRender";
-constexpr int kSettingCount = 10;
-constexpr int kUseAccelerator = 0;
-constexpr int kUseVertexArray = 2;
-constexpr int kUseLogicOperation = 4;
-constexpr int kDepthBits = 9;
 
-const char* const kSettingNames[kSettingCount] = {
+const char* const kSettingNames[kGLSettingCount] = {
     "Use Accelerator", "Use Share list",  "Use Vertex array", "Use Triangle strip", "Use Logic operation",
     "Use Pixel blend", "Use Antialias",   "Use Cull face",    "Use Polygon offset", "Depth Bits",
 };
 
-int g_glSettings[kSettingCount] = {0, 1, 1, 1, 0, 0, 0, 1, 1, 32};
+int g_glSettings[kGLSettingCount] = {0, 1, 1, 1, 0, 0, 0, 1, 1, 32};
 bool g_settingsToLoad = true;
 
 const PIXELFORMATDESCRIPTOR kTemplateFormat = {
@@ -33,18 +25,9 @@ const PIXELFORMATDESCRIPTOR kTemplateFormat = {
     0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 32, 0, 0, PFD_MAIN_PLANE, 0, 0, 0, 0,
 };
 
-void ShowSetupError(const char* format, int error)
+void ShowSetupError(const char* text)
 {
-    char text[512];
-    std::snprintf(text, sizeof text, format, error);
     ShowMessageBox(text, "ERROR", MB_OK);
-}
-
-void Trace(int line, const char* format, int error)
-{
-    char text[512];
-    std::snprintf(text, sizeof text, format, error);
-    TraceLog(kTraceSource, line, text);
 }
 
 BYTE Component(int index, int bits, int shift)
@@ -103,16 +86,16 @@ int GetGLSetting(int index)
 
 void SetGLSetting(int index, int value)
 {
-    if (index >= 0 && index < kSettingCount)
+    if (index >= 0 && index < kGLSettingCount)
         g_glSettings[index] = value;
 }
 
 int GetGLSettingValue(int index)
 {
     CRegistry registry;
-    if (index == kDepthBits) {
-        registry.ReadInt(kSection, kSettingNames[kDepthBits], &g_glSettings[kDepthBits]);
-        return g_glSettings[kDepthBits];
+    if (index == kGLDepthBits) {
+        registry.ReadInt(kSection, kSettingNames[kGLDepthBits], &g_glSettings[kGLDepthBits]);
+        return g_glSettings[kGLDepthBits];
     }
     if (index < 0 || index > 8)
         return 0;
@@ -124,8 +107,8 @@ int GetGLSettingValue(int index)
 void SetGLSettingValue(int index, int value)
 {
     CRegistry registry;
-    if (index == kDepthBits)
-        registry.WriteInt(kSection, kSettingNames[kDepthBits], g_glSettings[kDepthBits]);
+    if (index == kGLDepthBits)
+        registry.WriteInt(kSection, kSettingNames[kGLDepthBits], g_glSettings[kGLDepthBits]);
     else if (index >= 0 && index <= 8)
         registry.WriteInt(kSection, kSettingNames[index], value);
 }
@@ -133,11 +116,11 @@ void SetGLSettingValue(int index, int value)
 void LoadGLSettings()
 {
     CRegistry registry;
-    for (int index = 0; index < kSettingCount; ++index)
+    for (int index = 0; index < kGLSettingCount; ++index)
         registry.ReadInt(kSection, kSettingNames[index], &g_glSettings[index]);
     // Every system this runs on counts as a version 6 or later system.
-    if (g_glSettings[kUseAccelerator])
-        g_glSettings[kUseLogicOperation] = 1;
+    if (g_glSettings[kGLAccelerator])
+        g_glSettings[kGLLogicOperation] = 1;
 }
 
 CGLRender::CGLRender(HWND__* window) : m_window(window)
@@ -158,8 +141,8 @@ CGLRender::~CGLRender()
 PIXELFORMATDESCRIPTOR CGLRender::RequestedFormat(bool hasWindow)
 {
     PIXELFORMATDESCRIPTOR pfd = kTemplateFormat;
-    pfd.cDepthBits = BYTE(g_glSettings[kDepthBits]);
-    if (!g_glSettings[kUseAccelerator])
+    pfd.cDepthBits = BYTE(g_glSettings[kGLDepthBits]);
+    if (!g_glSettings[kGLAccelerator])
         pfd.dwFlags |= PFD_GENERIC_FORMAT;
     if (!hasWindow)
         pfd.dwFlags = PFD_DRAW_TO_BITMAP | PFD_SUPPORT_GDI | PFD_SUPPORT_OPENGL;
@@ -262,7 +245,7 @@ int CGLRender::Create(int width, int height)
     CreateRGBPalette(setFormat);
     auto context = std::make_unique<COffscreenContext>(width, height, setFormat.cDepthBits);
     if (!context->IsValid()) {
-        ShowSetupError("::wglCreateContext failed with error %d", 0);
+        ShowSetupError("::wglCreateContext failed with error 0");
         return 0;
     }
     return Bind(std::move(context));
@@ -277,7 +260,7 @@ int CGLRender::Create()
     auto context = std::make_unique<CGLWindowContext>(m_window, wanted);
     if (!context->IsValid()) {
         TraceLog(kTraceSource, 0, ("no window context: " + context->Error() + "\n").c_str());
-        ShowSetupError("::wglCreateContext failed with error %d", 0);
+        ShowSetupError("::wglCreateContext failed with error 0");
         return 0;
     }
     // The platform gives one true-colour format; it stands in for the chosen one.
@@ -295,13 +278,13 @@ int CGLRender::Bind(std::unique_ptr<CGLContext> context)
 {
     m_context = std::move(context);
     if (!MakeCurrent()) {
-        ShowSetupError("CGLRender::MakeCurrent Failed with error %d", 0);
+        ShowSetupError("CGLRender::MakeCurrent Failed with error 0");
         m_context.reset();
         return 0;
     }
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &m_maxTextureSize);
     if (!glIsEnabled(GL_VERTEX_ARRAY) || !glIsEnabled(GL_NORMAL_ARRAY) || !glIsEnabled(GL_COLOR_ARRAY))
-        g_glSettings[kUseVertexArray] = 0;
+        g_glSettings[kGLVertexArray] = 0;
     return 1;
 }
 
@@ -325,7 +308,7 @@ int CGLRender::MakeCurrent()
         return 1;
     if (m_context->MakeCurrent())
         return 1;
-    Trace(155, "GLRender::MakeCurrent() - wglMakeCurrent Failed %d\r\n", 0);
+    TraceLog(kTraceSource, 155, "GLRender::MakeCurrent() - wglMakeCurrent Failed 0\r\n");
     return 0;
 }
 
@@ -334,7 +317,7 @@ int CGLRender::RestorePrevious()
     glGetError();
     if (m_context ? m_context->Release() : COffscreenContext::ReleaseCurrent())
         return 1;
-    Trace(177, "GLRender::RestorePrevious() - wglMakeCurrent Failed %d\r\n", 0);
+    TraceLog(kTraceSource, 177, "GLRender::RestorePrevious() - wglMakeCurrent Failed 0\r\n");
     return 0;
 }
 
@@ -363,8 +346,6 @@ int CGLRender::ShareLists(CGLRender& other)
 {
     if (m_context && other.m_context && m_context->ShareListsOf(*other.m_context))
         return 1;
-    char text[512];
-    std::snprintf(text, sizeof text, "error : %s \n", "the display lists cannot be shared");
-    TraceLog(kTraceSource, 429, text);
+    TraceLog(kTraceSource, 429, "error : the display lists cannot be shared \n");
     return 0;
 }

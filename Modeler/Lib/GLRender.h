@@ -128,6 +128,21 @@ private:
     int m_maxTextureSize = 0;
 };
 
+// The settings by index, in the order of their profile names.
+enum GLSettingIndex {
+    kGLAccelerator = 0,
+    kGLShareList,
+    kGLVertexArray,
+    kGLTriangleStrip,
+    kGLLogicOperation,
+    kGLPixelBlend,
+    kGLAntialias,
+    kGLCullFace,
+    kGLPolygonOffset,
+    kGLDepthBits,
+    kGLSettingCount
+};
+
 // The in-memory value of settings 0 to 7; 0 for any other index.
 int GetGLSetting(int index);
 // The stored value of settings 0 to 8 (default: the in-memory value), memory unchanged; index 9

@@ -180,13 +180,13 @@ int CGLViewport::BeginFrame()
     m_bInFrame = 1;
     m_pRender->SetDefaultState();
 
-    if (GetGLSetting(6) || m_bBlend) {
+    if (GetGLSetting(kGLAntialias) || m_bBlend) {
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         glEnable(GL_BLEND);
     } else {
         glDisable(GL_LINE_SMOOTH);
         glDisable(GL_POINT_SMOOTH);
-        if (GetGLSetting(5))
+        if (GetGLSetting(kGLPixelBlend))
             glEnable(GL_BLEND);
         else
             glDisable(GL_BLEND);
@@ -377,7 +377,7 @@ void CGLViewport::SetClipPlane(const CCoord& normal, double d)
 
 int CGLViewport::CanCullFaces() const
 {
-    return !m_bSectionClip && GetGLSetting(7) ? 1 : 0;
+    return !m_bSectionClip && GetGLSetting(kGLCullFace) ? 1 : 0;
 }
 
 void CGLViewport::LoadGradientSettings()
@@ -650,19 +650,17 @@ double CGLViewport::PickRayHit(double x, int flag) const
 
 void CGLViewport::LookAt(const CCoord& point, CMatrix& out) const
 {
-    const CCoord z = m_pCamera->GetDirection();
-    const double up[3] = {m_pCamera->up.x, m_pCamera->up.y, m_pCamera->up.z}, towardsEye[3] = {z.x, z.y, z.z};
-    double xAxis[3] = {up[1] * towardsEye[2] - up[2] * towardsEye[1], up[2] * towardsEye[0] - up[0] * towardsEye[2],
-                       up[0] * towardsEye[1] - up[1] * towardsEye[0]};
-    clUnitVector(xAxis);
-    const double yAxis[3] = {towardsEye[1] * xAxis[2] - towardsEye[2] * xAxis[1],
-                             towardsEye[2] * xAxis[0] - towardsEye[0] * xAxis[2],
-                             towardsEye[0] * xAxis[1] - towardsEye[1] * xAxis[0]};
-    const double* rows[3] = {xAxis, yAxis, towardsEye};
+    const CCoord towardsEye = m_pCamera->GetDirection();
+    CCoord xAxis = m_pCamera->up.Cross(towardsEye);
+    xAxis.UnitCopy();
+    const CCoord yAxis = towardsEye.Cross(xAxis);
+    const CCoord rows[3] = {xAxis, yAxis, towardsEye};
     out.SetIdentity();
-    for (int r = 0; r < 3; ++r)
-        for (int c = 0; c < 3; ++c)
-            out.m[r][c] = rows[r][c];
+    for (int r = 0; r < 3; ++r) {
+        out.m[r][0] = rows[r].x;
+        out.m[r][1] = rows[r].y;
+        out.m[r][2] = rows[r].z;
+    }
     out.m[3][0] = point.x;
     out.m[3][1] = point.y;
     out.m[3][2] = point.z;

@@ -149,7 +149,6 @@ public:
     int m_bPicture = 0;
     int m_bBlend = 1;
     int m_bWhiteBackground = 0;
-    int m_bHideGrid = 0;
     int m_displaySwitches[kDisplaySwitchCount] = {};
     int m_bPrinting = 0;
     // Set while the view is rendered into an image for output.
@@ -158,7 +157,6 @@ public:
     // In display mode 4 the model draws transparent faces sorted, farthest first.
     int m_bSortedTransparency = 0;
     int m_bPrintWithBackground = 0;
-    int m_bPrintGrid = 0;
     // Origin, normal and X direction of the grid and work plane.
     double m_gridPlane[9] = {0, 0, 0, 0, 0, 1, 1, 0, 0};
 

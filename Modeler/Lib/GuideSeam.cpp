@@ -1,30 +1,17 @@
 #include "GuideSeam.h"
 
 #include "Archive.h"
-#include "DisplayTables.h"
 #include "GLViewport.h"
-#include "GuidePoint.h"
 #include "KitModel.h"
 #include "PrimitiveArc.h"
 
 #include <GL/gl.h>
 
-#include <cstdio>
+IMPLEMENT_SERIAL(CGuideSeam, CGuide, 0)
 
-IMPLEMENT_SERIAL(CGuideSeam, CElement, 0)
+CGuideSeam::CGuideSeam() : CGuide(ELEM_GUIDESEAM) {}
 
-CGuideSeam::CGuideSeam() : CElement(ELEM_GUIDESEAM, 0)
-{
-    layer = 1;
-}
-
-CGuideSeam::CGuideSeam(int body, int seamNumber) : CElement(ELEM_GUIDESEAM, seamNumber), bodyNumber(body)
-{
-    layer = 1;
-    char text[64];
-    std::snprintf(text, sizeof text, "補助線 %d-%d", body, seamNumber);
-    name = text;
-}
+CGuideSeam::CGuideSeam(int body, int seamNumber) : CGuide(ELEM_GUIDESEAM, "補助線", body, seamNumber) {}
 
 CGuideSeam::~CGuideSeam()
 {
@@ -42,36 +29,16 @@ int CGuideSeam::Build(CDisplayTables* displayList, CElement* ownerElement, int m
     return 1;
 }
 
-void CGuideSeam::Draw(CDisplayTables* displayList, CGLViewport* view)
-{
-    if (!IsStateSet())
-        DrawSeam(displayList, view, state);
-}
-
 void CGuideSeam::DrawState(CDisplayTables* displayList, CGLViewport* view, int)
 {
     LightingOff lighting;
-    DrawSeam(displayList, view, state);
+    DrawGuide(displayList, view, state);
 }
 
-void CGuideSeam::DrawPickFiltered(CDisplayTables* displayList, CGLViewport* view, CPickContext* pick, int)
-{
-    if (!visible || GetLock())
-        return;
-    PickNames names(number, kind);
-    PickDraw(displayList, view, pick);
-}
-
-void CGuideSeam::PickDraw(CDisplayTables* displayList, CGLViewport* view, CPickContext*)
-{
-    DrawSeam(displayList, view, state);
-}
-
-void CGuideSeam::DrawSeam(CDisplayTables* displayList, CGLViewport* view, int flags)
+void CGuideSeam::DrawGuide(CDisplayTables* displayList, CGLViewport* view, int flags)
 {
     CAttribute drawing;
-    if (!GuideAttribute(displayList, view, *this, IsHidden(), is2D, flags, drawing) ||
-        rbSStatus(bodyNumber, number) != 1)
+    if (!GuideAttribute(displayList, view, flags, drawing) || rbSStatus(bodyNumber, number) != 1)
         return;
     drawing.ApplyGL(0);
     curve.FreePoints();
@@ -113,9 +80,7 @@ void CGuideSeam::DrawSeam(CDisplayTables* displayList, CGLViewport* view, int fl
 
 CId& CGuideSeam::GetId(CId& out) const
 {
-    out.Assign(CId(ELEM_GUIDESEAM, 0, bodyNumber, number, 0));
-    out.hit.reset();
-    return out;
+    return out = CId(ELEM_GUIDESEAM, 0, bodyNumber, number, 0);
 }
 
 int CGuideSeam::LoadDisplayAttributes()

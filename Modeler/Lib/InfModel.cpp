@@ -86,11 +86,9 @@ void LoadRecordDate(CArchive& ar, CInfDate& date)
     RecReadLongToInt(ar, date.day);
 }
 
-} // namespace
-
-namespace {
 WORD g_wArchiveVersion = kInfModelVersion;
-}
+
+} // namespace
 
 void SetArchiveVersion(WORD version)
 {

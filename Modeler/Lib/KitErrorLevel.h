@@ -1,5 +1,5 @@
-// The level-2 kit error (an ordinary failure) as the model mirror treats it: a failed read that is cleared, so
-// that warnings and broken-state errors (level 3) stay for the caller.
+// The kit error levels as the model mirror treats them: level 2 is an ordinary failure, level 3 a broken state.
+// A failed read clears the word; ClearKitLevelTwo leaves warnings and level 3 for the caller.
 #pragma once
 
 #include "KitCore.h"
@@ -13,4 +13,14 @@ inline void ClearKitLevelTwo()
 {
     if (KitFailedAtLevelTwo())
         dbErrCode = 0;
+}
+
+// A kit error of level 2 or 3 clears the word and reports the failure.
+inline bool ClearedKitFailure()
+{
+    if ((dbErrCode & 3) >= 2) {
+        dbErrCode = 0;
+        return true;
+    }
+    return false;
 }

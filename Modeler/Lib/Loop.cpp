@@ -7,7 +7,7 @@
 #include "GLRender.h"
 #include "GLViewport.h"
 #include "KernelTolerance.h"
-#include "KitCore.h"
+#include "KitErrorLevel.h"
 #include "KitModel.h"
 #include "Layer.h"
 #include "Meshlane.h"
@@ -27,9 +27,6 @@ IMPLEMENT_SERIAL(CLoop, CElement, 0)
 namespace {
 
 // GL settings of "View\OpenGL".
-constexpr int kUseShareList = 1;
-constexpr int kUseVertexArray = 2;
-constexpr int kUseTriangleStrip = 3;
 
 constexpr int kStripsWanted = 0x80;
 constexpr int kIsoWireSwitch = 15;
@@ -43,12 +40,6 @@ constexpr int kFaceList = 1;
 int Level()
 {
     return dbErrCode & 3;
-}
-
-void ClearLevelTwo()
-{
-    if (Level() == 2)
-        dbErrCode = 0;
 }
 
 bool IsFace(int loopType)
@@ -162,7 +153,7 @@ int CLoop::Build(CDisplayTables* displayList, CElement* ownerElement, int mode)
 
     int count = 0;
     int* pairs = rbLEdgeVertex(bodyNumber, number, &count);
-    ClearLevelTwo();
+    ClearKitLevelTwo();
     const int modelNumber = displayList->model ? displayList->model->number : 0;
     for (int i = 0; i < count; ++i) {
         const int edge = pairs[2 * i];
@@ -179,7 +170,7 @@ int CLoop::Build(CDisplayTables* displayList, CElement* ownerElement, int mode)
     raLBoundBox(bodyNumber, number, box);
     boxMin = CCoord(box[0], box[1], box[2]);
     boxMax = CCoord(box[3], box[4], box[5]);
-    ClearLevelTwo();
+    ClearKitLevelTwo();
     return 1;
 }
 
@@ -213,7 +204,7 @@ void CLoop::BuildPrimitives(CDisplayTables* displayList, CElement* ownerShell, i
     } else {
         SetLayer(-1);
     }
-    ClearLevelTwo();
+    ClearKitLevelTwo();
 
     if (!ReadLoopMaterial(displayList->renderMaterials, bodyNumber, attributeLoop, materialNumber))
         ReadBodyMaterial(displayList->renderMaterials, bodyNumber, materialNumber);
@@ -225,8 +216,7 @@ void CLoop::BuildPrimitives(CDisplayTables* displayList, CElement* ownerShell, i
 
 CId& CLoop::GetId(CId& out) const
 {
-    out = CId(ELEM_LOOP, 0, bodyNumber, number, 0);
-    return out;
+    return out = CId(ELEM_LOOP, 0, bodyNumber, number, 0);
 }
 
 int CLoop::LoadDisplayAttributes()
@@ -262,7 +252,7 @@ int CLoop::EnsureTessellation()
             sf_FreeSfset(&set);
             return 0;
         }
-        const bool strips = GetGLSetting(kUseTriangleStrip) != 0;
+        const bool strips = GetGLSetting(kGLTriangleStrip) != 0;
         for (int i = 0; i < set.count; ++i) {
             dbPolygon polygon{};
             if (TessellateSurface(&set.surfaces[i], &polygon, strips))
@@ -387,13 +377,13 @@ void CLoop::CompileFaces()
         DeleteList(glLists[kFaceList]);
         return;
     }
-    const bool shareLists = GetGLSetting(kUseShareList) != 0;
+    const bool shareLists = GetGLSetting(kGLShareList) != 0;
     if (shareLists) {
         if (!glLists[kFaceList] || !glIsList(glLists[kFaceList]))
             glLists[kFaceList] = glGenLists(1);
         glNewList(glLists[kFaceList], GL_COMPILE);
     }
-    EmitPolygons(GetGLSetting(kUseTriangleStrip) != 0, GetGLSetting(kUseVertexArray) != 0);
+    EmitPolygons(GetGLSetting(kGLTriangleStrip) != 0, GetGLSetting(kGLVertexArray) != 0);
     if (shareLists) {
         glEndList();
         facesCompiled = 1;
@@ -486,7 +476,7 @@ void CLoop::DrawEdges(CDisplayTables* displayList, CGLViewport* view, int flags)
     }
 }
 
-void CLoop::PickDraw(CDisplayTables* displayList, CGLViewport* view, CPickContext*, int)
+void CLoop::PickDraw(CDisplayTables* displayList, CGLViewport* view)
 {
     const CLayer* layerRecord = Layer(displayList);
     if (!visible || lock || !layerRecord->visible || layerRecord->locked)
@@ -498,7 +488,7 @@ void CLoop::PickDraw(CDisplayTables* displayList, CGLViewport* view, CPickContex
     DrawPrimitives(displayList, view, state);
 }
 
-void CLoop::DrawPickFiltered(CDisplayTables* displayList, CGLViewport* view, CPickContext* pick, int flag)
+void CLoop::DrawPickFiltered(CDisplayTables* displayList, CGLViewport* view, CPickContext* pick, int)
 {
     if (surfaceType != 0 && pick) {
         const double box[6] = {boxMin.x, boxMin.y, boxMin.z, boxMax.x, boxMax.y, boxMax.z};
@@ -506,7 +496,7 @@ void CLoop::DrawPickFiltered(CDisplayTables* displayList, CGLViewport* view, CPi
             return;
     }
     PickNames names(number, ELEM_LOOP);
-    PickDraw(displayList, view, pick, flag);
+    PickDraw(displayList, view);
 }
 
 // ---- Iso wires and hidden lines ---------------------------------------------------------------------------------
@@ -520,7 +510,7 @@ void CLoop::BuildIsoWires()
         return;
     SurfSet set{};
     raLSurfSet(bodyNumber, number, &set);
-    ClearLevelTwo();
+    ClearKitLevelTwo();
     for (int i = 0; i < set.count; ++i) {
         dbSurface* surface = &set.surfaces[i];
         dbSurface converted{};
@@ -528,7 +518,7 @@ void CLoop::BuildIsoWires()
             continue;
         if (ConvertedForIsoCurves(surface->kind)) {
             if (!sfConvert(surface, 96, &converted)) {
-                ClearLevelTwo();
+                ClearKitLevelTwo();
                 continue;
             }
             surface = &converted;
@@ -544,7 +534,7 @@ void CLoop::BuildIsoWires()
                     CurveTable table{1, &one};
                     CurveTable pieces{};
                     crCstabDivByBound(surface, &table, &pieces);
-                    ClearLevelTwo();
+                    ClearKitLevelTwo();
                     AppendPolylines(pieces, m_isoWires);
                     cv_FreeCstab(&pieces);
                 }
@@ -562,7 +552,7 @@ void CLoop::DrawIsoWires()
 {
     if (!wiresBuilt)
         BuildIsoWires();
-    if (!GetGLSetting(kUseShareList)) {
+    if (!GetGLSetting(kGLShareList)) {
         for (auto& wire : m_isoWires)
             wire->Draw(nullptr);
         return;

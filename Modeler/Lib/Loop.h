@@ -73,7 +73,9 @@ public:
     void DrawEdges(CDisplayTables* displayList, CGLViewport* view, int flags);
     void DrawIsoWires();
     void DrawHiddenLine(CDisplayTables* displayList, CGLViewport* view);
-    void PickDraw(CDisplayTables* displayList, CGLViewport* view, CPickContext* pick, int flag);
+    // The faces or the edges, then the own primitives, in the own state bits, without names; nothing while
+    // hidden or locked, or on a hidden or locked layer.
+    void PickDraw(CDisplayTables* displayList, CGLViewport* view);
 
     // 1 when the loop's layer material is transparent; the model draws such loops last, farthest first.
     int IsTransparent(CDisplayTables* displayList) const;
@@ -104,8 +106,6 @@ public:
     int tessellated = 0;
     int facesCompiled = 0;
     int wiresBuilt = 0;
-    std::string text1;         // kept with the loop, unused by its operations
-    std::string text2;
     int materialNumber = -1;   // -1: the layer's render material
     int textureNumber = -1;
     double textureScale = 1.0;

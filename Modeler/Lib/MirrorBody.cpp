@@ -372,8 +372,7 @@ void CBody::SyncRoles(CDisplayTables* displayList)
 
 void CBody::SyncShells(CDisplayTables* displayList)
 {
-    if ((dbErrCode & 3) >= 2)
-        dbErrCode = 0;
+    ClearedKitFailure();
     int count = 0;
     int* list = rbBShell(number, &count);
 
@@ -383,12 +382,12 @@ void CBody::SyncShells(CDisplayTables* displayList)
     for (CElement* e : shells.Elements()) {
         auto* shell = static_cast<CShell*>(e);
         shell->syncMark = 2;
-        if (shell->reserved != 0)
+        if (shell->pendingNumber != 0)
             moved.push_back(static_cast<CShell*>(shells.Take(shell->number)));
     }
     for (CShell* shell : moved) {
-        shell->number = shell->reserved;
-        shell->reserved = 0;
+        shell->number = shell->pendingNumber;
+        shell->pendingNumber = 0;
         shells.Store(shell);
     }
 
@@ -473,7 +472,7 @@ void CBody::UpdatePlaneStates()
     guidePoints.ForEach([&](CElement* e) { static_cast<CGuidePoint*>(e)->is2D = rbPIs2D(number, e->number); });
 }
 
-int CBody::RefreshGeometry(int, CDisplayTables*)
+int CBody::RefreshGeometry()
 {
     int changed = 0;
     loops.ForEach([&](CElement* e) { changed |= static_cast<CLoop*>(e)->Retessellate(); });
@@ -523,11 +522,6 @@ int CBody::WriteVrml(CDisplayTables* displayList, FILE* file)
 }
 
 // ---- Element interface --------------------------------------------------------------------------
-
-CId& CBody::GetId(CId& out) const
-{
-    return CElement::GetId(out);
-}
 
 int CBody::SetDisplayStyle(int value)
 {
@@ -633,20 +627,20 @@ void CBody::DrawState(CDisplayTables* displayList, CGLViewport* view, int flags)
         roles.ForEach([&](CElement* e) { e->DrawState(displayList, view, flags); });
 }
 
-void CBody::PickWhole(CDisplayTables* displayList, CGLViewport* view, CPickContext* pick)
+void CBody::PickWhole(CDisplayTables* displayList, CGLViewport* view)
 {
     shells.ForEach([&](CElement* e) {
         auto* shell = static_cast<CShell*>(e);
         for (int i = 0; i < shell->LoopCount(); ++i)
-            shell->LoopAt(i)->PickDraw(displayList, view, pick, 0);
+            shell->LoopAt(i)->PickDraw(displayList, view);
         shell->DrawPrimitives(displayList, view, shell->state);
     });
     if (Shows(view, kShowRoles))
-        roles.ForEach([&](CElement* e) { static_cast<CRole*>(e)->PickDraw(displayList, view, pick); });
+        roles.ForEach([&](CElement* e) { static_cast<CRole*>(e)->DrawRole(displayList, view, e->state); });
     if (Shows(view, kShowSeams))
-        guideSeams.ForEach([&](CElement* e) { static_cast<CGuideSeam*>(e)->PickDraw(displayList, view, pick); });
+        guideSeams.ForEach([&](CElement* e) { static_cast<CGuide*>(e)->DrawGuide(displayList, view, e->state); });
     if (Shows(view, kShowPoints))
-        guidePoints.ForEach([&](CElement* e) { static_cast<CGuidePoint*>(e)->PickDraw(displayList, view, pick); });
+        guidePoints.ForEach([&](CElement* e) { static_cast<CGuide*>(e)->DrawGuide(displayList, view, e->state); });
 }
 
 void CBody::DrawPickFiltered(CDisplayTables* displayList, CGLViewport* view, CPickContext* pick, int flag)
@@ -664,7 +658,7 @@ void CBody::DrawPickFiltered(CDisplayTables* displayList, CGLViewport* view, CPi
         if (Shows(view, kShowPoints) && displayList->PickFilterTakes(PF_GUIDEPOINTS))
             guidePoints.ForEach([&](CElement* e) { e->DrawPickFiltered(displayList, view, pick, 0); });
     } else {
-        PickWhole(displayList, view, pick);
+        PickWhole(displayList, view);
     }
     glPopName();
 }

@@ -81,7 +81,6 @@ public:
     void DrawState(CDisplayTables* displayList, CGLViewport* view, int flags) override;
     void DrawPickFiltered(CDisplayTables* displayList, CGLViewport* view, CPickContext* pick, int flag) override;
     void DrawForPick(CDisplayTables* displayList, CGLViewport* view) override;
-    CId& GetId(CId& out) const override;
     // Every shell's, then its own; returns the previous value.
     int SetDisplayStyle(int value) override;
     // When recursive: shells, guide seams and guide points first (roles keep theirs).
@@ -116,7 +115,7 @@ public:
     // Shells, guide seams and guide points re-read whether they lie in the current work plane.
     void UpdatePlaneStates();
     // Loops tessellate again and edges re-read their curves; 1 when any did.
-    int RefreshGeometry(int parameter, CDisplayTables* displayList);
+    int RefreshGeometry();
     void AppendRenderPrimitives(CDisplayTables* displayList, LtPrimRef& list);
     void ResetRenderMaterials(CDisplayTables* displayList);
     // The layer's name as the kernel's colour name of the body, then the loops'. Returns 1.
@@ -145,5 +144,5 @@ private:
     void DrawRoles(CDisplayTables* displayList, CGLViewport* view);
     void DrawShells(CDisplayTables* displayList, CGLViewport* view);
     void DrawOwnPrimitives(CGLViewport* view);
-    void PickWhole(CDisplayTables* displayList, CGLViewport* view, CPickContext* pick);
+    void PickWhole(CDisplayTables* displayList, CGLViewport* view);
 };

@@ -5,6 +5,7 @@
 #include "Formcore.h"
 #include "Frame.h"
 #include "GLViewport.h"
+#include "KitErrorLevel.h"
 #include "KitModel.h"
 #include "Layer.h"
 #include "Loop.h"
@@ -154,8 +155,7 @@ void CModel::BuildPrimitives(CDisplayTables* displayList, CElement*, int mode)
         if (size > 0)
             SetName(std::string(buffer, strnlen(buffer, std::min(size, 256))));
     }
-    if ((dbErrCode & 3) == 2)
-        dbErrCode = 0;
+    ClearKitLevelTwo();
     if (mode != 3) {
         frames.ForEach([&](CElement* e) { e->BuildPrimitives(displayList, this, mode); });
         bodies.ForEach([&](CElement* e) { e->BuildPrimitives(displayList, this, mode); });
@@ -311,15 +311,13 @@ void CModel::RebuildRoles(CDisplayTables* displayList)
             body->RebuildRoles(displayList);
 }
 
-int CModel::RefreshGeometry(int parameter, CDisplayTables* displayList)
+int CModel::RefreshGeometry()
 {
     const int oldMode = rbSetMcMode(1);
     int changed = 0;
     {
         PushedModel pushed(number);
-        bodies.ForEach([&](CElement* e) {
-            changed |= static_cast<CBody*>(e)->RefreshGeometry(parameter, displayList);
-        });
+        bodies.ForEach([&](CElement* e) { changed |= static_cast<CBody*>(e)->RefreshGeometry(); });
     }
     rbSetMcMode(oldMode);
     return changed;

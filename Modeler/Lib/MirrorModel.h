@@ -75,7 +75,7 @@ public:
     void ReleaseBodies(CDisplayTables* displayList);
     void RebuildRoles(CDisplayTables* displayList);
     // Loops tessellate again and edges re-read their curves; 1 when any did.
-    int RefreshGeometry(int parameter, CDisplayTables* displayList);
+    int RefreshGeometry();
     void ResetRenderMaterials(CDisplayTables* displayList);
     void AppendRenderPrimitives(CDisplayTables* displayList, LtPrimRef& list);
     int WriteBodyColours(CDisplayTables* displayList);

@@ -1,7 +1,10 @@
 #include "Primitive.h"
 
 #include "Archive.h"
+#include "Frame.h"
+#include "GLViewport.h"
 #include "IdArray.h"
+#include "KitModel.h"
 #include "PrimitivePolyline.h"
 
 #include <GL/gl.h>
@@ -86,6 +89,13 @@ void CPrimitive::ApplyOwnAttribute() const
 {
     if (ownAttribute)
         attribute.ApplyGL(0);
+}
+
+POINT ProjectToWindow(const CCoord& point, CFrame* frame, CGLViewport* view)
+{
+    const CCoord mapped = frame && !rbGetMcMode() ? frame->TransformPoint(point) : point;
+    const CPoint pixel = view->ModelToScreen(mapped);
+    return POINT{pixel.x, pixel.y};
 }
 
 CDragPrimitive::CDragPrimitive(const CDragPrimitive& other)

@@ -100,6 +100,10 @@ protected:
     void ApplyOwnAttribute() const;
 };
 
+// A model point as DrawGdi projects it: through the frame unless the kit is in model-coordinate mode,
+// then to a window pixel.
+POINT ProjectToWindow(const CCoord& point, CFrame* frame, CGLViewport* view);
+
 class CDragPrimitive : public CPrimitive {
 public:
     CDragPrimitive() = default;

@@ -108,13 +108,23 @@ void ArrowBarbs(CGLViewport* view, const CCoord& tip, const CCoord& forward, CCo
     barbs[1] = Turned(ahead, tip, axis, -kArrowBarbAngle);
 }
 
-CCoord DirectionFromTo(const CCoord& from, const CCoord& to)
+void DrawArrowHead(CGLViewport* view, const CCoord& tip, const CCoord& forward)
 {
-    double v[3];
-    ToTriple(to.Minus(from), v);
-    clUnitVector(v);
-    return FromTriple(v);
+    CCoord barbs[2];
+    ArrowBarbs(view, tip, forward, barbs);
+    for (const CCoord& barb : barbs)
+        CLine(tip, barb).Draw(view);
 }
+
+void DrawArrowHeadGdi(CFrame* frame, CDC* dc, CGLViewport* view, const CCoord& tip, const CCoord& forward)
+{
+    CCoord barbs[2];
+    ArrowBarbs(view, tip, forward, barbs);
+    for (const CCoord& barb : barbs)
+        CLine(tip, barb).DrawGdi(frame, dc, view);
+}
+
+CCoord DirectionFromTo(const CCoord& from, const CCoord& to) { return to.Minus(from).UnitCopy(); }
 
 // ---- CArcPrimitive --------------------------------------------------------------------------------------------------
 
@@ -241,10 +251,7 @@ void CArrowArcPrimitive::Draw(CGLViewport* view)
     if (points.GetCount() < 2)
         return;
     const CCoord p0 = points.GetPoint(0), p1 = points.GetPoint(1);
-    CCoord barbs[2];
-    ArrowBarbs(view, p1, DirectionFromTo(p0, p1), barbs);
-    for (const CCoord& barb : barbs)
-        CLine(p1, barb).Draw(view);
+    DrawArrowHead(view, p1, DirectionFromTo(p0, p1));
 }
 
 void CArrowArcPrimitive::DrawGdi(CFrame* frame, CDC* dc, CGLViewport* view)
@@ -255,10 +262,7 @@ void CArrowArcPrimitive::DrawGdi(CFrame* frame, CDC* dc, CGLViewport* view)
     if (n < 2)
         return;
     const CCoord p0 = lastPiece.GetPoint(n - 2), p1 = lastPiece.GetPoint(n - 1);
-    CCoord barbs[2];
-    ArrowBarbs(view, p1, DirectionFromTo(p0, p1), barbs);
-    for (const CCoord& barb : barbs)
-        CLine(p1, barb).DrawGdi(frame, dc, view);
+    DrawArrowHeadGdi(frame, dc, view, p1, DirectionFromTo(p0, p1));
 }
 
 // ---- CArrowLinePrimitive --------------------------------------------------------------------------------------------
@@ -268,17 +272,11 @@ CPrimitive* CArrowLinePrimitive::Clone() const { return new CArrowLinePrimitive(
 void CArrowLinePrimitive::Draw(CGLViewport* view)
 {
     CLine(start, end).Draw(view);
-    CCoord barbs[2];
-    ArrowBarbs(view, end, DirectionFromTo(start, end), barbs);
-    for (const CCoord& barb : barbs)
-        CLine(end, barb).Draw(view);
+    DrawArrowHead(view, end, DirectionFromTo(start, end));
 }
 
 void CArrowLinePrimitive::DrawGdi(CFrame* frame, CDC* dc, CGLViewport* view)
 {
     CLine(start, end).DrawGdi(frame, dc, view);
-    CCoord barbs[2];
-    ArrowBarbs(view, end, DirectionFromTo(start, end), barbs);
-    for (const CCoord& barb : barbs)
-        CLine(end, barb).DrawGdi(frame, dc, view);
+    DrawArrowHeadGdi(frame, dc, view, end, DirectionFromTo(start, end));
 }

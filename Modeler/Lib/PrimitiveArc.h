@@ -90,5 +90,8 @@ double ScreenExtentOnTargetPlane(CGLViewport* view, double extent);
 CCoord ViewDirectionInFrame(CGLViewport* view);
 // The free ends of the two barbs of a head at tip pointing along the unit vector forward.
 void ArrowBarbs(CGLViewport* view, const CCoord& tip, const CCoord& forward, CCoord barbs[2]);
+// The two barbs as lines from the tip, with OpenGL or projected into dc as CLine draws them.
+void DrawArrowHead(CGLViewport* view, const CCoord& tip, const CCoord& forward);
+void DrawArrowHeadGdi(CFrame* frame, CDC* dc, CGLViewport* view, const CCoord& tip, const CCoord& forward);
 // The unit vector from one point to another (the kit's clUnitVector).
 CCoord DirectionFromTo(const CCoord& from, const CCoord& to);

@@ -9,13 +9,16 @@
 
 namespace {
 
-// The boundary curves of every surface, in order, as one curve set.
-void BoundaryCurves(const SurfSet& surfaces, CCurveSetPrimitive& set)
+// Visits the boundary curves of every surface in order, each as a curve primitive of its own.
+template <class Visit>
+void ForEachBoundaryCurve(const SurfSet& surfaces, Visit visit)
 {
     for (int s = 0; s < surfaces.count; ++s) {
         const CurveSeq* bound = surfaces.surfaces[s].bound;
-        for (int c = 0; bound && c < bound->count; ++c)
-            set.AddCopy(CCurvePrimitive(bound->curves[c]));
+        for (int c = 0; bound && c < bound->count; ++c) {
+            CCurvePrimitive curve(bound->curves[c]);
+            visit(curve);
+        }
     }
 }
 
@@ -80,17 +83,13 @@ CPrimitive* CFacePrimitive::Clone() const { return new CFacePrimitive(*this); }
 
 void CFacePrimitive::Draw(CGLViewport* view)
 {
-    CCurveSetPrimitive outline;
-    BoundaryCurves(m_surfaces, outline);
     ApplyOwnAttribute();
-    outline.Draw(view);
+    ForEachBoundaryCurve(m_surfaces, [view](CCurvePrimitive& curve) { curve.Draw(view); });
 }
 
 void CFacePrimitive::DrawGdi(CFrame* frame, CDC* dc, CGLViewport* view)
 {
-    CCurveSetPrimitive outline;
-    BoundaryCurves(m_surfaces, outline);
-    outline.DrawGdi(frame, dc, view);
+    ForEachBoundaryCurve(m_surfaces, [&](CCurvePrimitive& curve) { curve.DrawGdi(frame, dc, view); });
 }
 
 void CFacePrimitive::Transform(CFrame* frame)

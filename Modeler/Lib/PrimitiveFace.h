@@ -11,7 +11,7 @@
 class CFacePrimitive : public CPrimitive {
 public:
     CFacePrimitive() = default;
-    CFacePrimitive(const CFacePrimitive& other) : CPrimitive(other) { *this = other; }
+    CFacePrimitive(const CFacePrimitive& other) : CPrimitive() { *this = other; }
     // The primitive part, the numbers, a copy of the surfaces, centre and normal.
     CFacePrimitive& operator=(const CFacePrimitive& other);
     ~CFacePrimitive() override;

@@ -3,7 +3,6 @@
 #include "Frame.h"
 #include "GLViewport.h"
 #include "Gdi.h"
-#include "KitModel.h"
 #include "PrimitiveArc.h"
 
 #include <GL/gl.h>
@@ -31,8 +30,7 @@ void CPointPrimitive::Draw(CGLViewport*)
 
 void CPointPrimitive::DrawGdi(CFrame* frame, CDC* dc, CGLViewport* view)
 {
-    const CCoord mapped = frame && !rbGetMcMode() ? frame->TransformPoint(point) : point;
-    const CPoint pixel = view->ModelToScreen(mapped);
+    const POINT pixel = ProjectToWindow(point, frame, view);
     dc->Ellipse(pixel.x - 2, pixel.y - 2, pixel.x + 2, pixel.y + 2);
 }
 
@@ -64,10 +62,7 @@ void CVectorPrimitive::Draw(CGLViewport* view)
     }
     const CCoord tip = point.Plus(CCoord(vector));
     CLine(point, tip).Draw(view);
-    CCoord barbs[2];
-    ArrowBarbs(view, tip, vector.Unit(), barbs);
-    for (const CCoord& barb : barbs)
-        CLine(tip, barb).Draw(view);
+    DrawArrowHead(view, tip, vector.Unit());
 }
 
 void CVectorPrimitive::DrawGdi(CFrame* frame, CDC* dc, CGLViewport* view)
@@ -80,10 +75,7 @@ void CVectorPrimitive::DrawGdi(CFrame* frame, CDC* dc, CGLViewport* view)
             shown.MultiplyBy(ScreenExtentOnTargetPlane(view, 0.5));
         const CCoord tip = point.Plus(shown);
         CLine(point, tip).DrawGdi(frame, dc, view);
-        CCoord barbs[2];
-        ArrowBarbs(view, tip, vector.Unit(), barbs);
-        for (const CCoord& barb : barbs)
-            CLine(tip, barb).DrawGdi(frame, dc, view);
+        DrawArrowHeadGdi(frame, dc, view, tip, vector.Unit());
     }
     if (ownAttribute)
         attribute.RestoreGdi(dc);

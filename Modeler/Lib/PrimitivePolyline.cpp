@@ -7,7 +7,6 @@
 #include "Gdi.h"
 #include "KitCore.h"
 #include "KitErrorLevel.h"
-#include "KitModel.h"
 
 #include <GL/gl.h>
 
@@ -21,21 +20,6 @@ IMPLEMENT_SERIAL(CLine, CPrimitive, 0)
 int CPolyline::divisionMethod = 1;
 int CPolyline::divisionCount = 10;
 double CPolyline::divisionTolerance = 0.1;
-
-namespace {
-
-constexpr int kUseVertexArray = 2;   // GL setting "Use Vertex array"
-
-// The model point as the GDI projection sees it: through the frame unless the kit works in model
-// coordinates, then to a window pixel.
-POINT ProjectToWindow(const CCoord& point, CFrame* frame, CGLViewport* view)
-{
-    const CCoord mapped = frame && !rbGetMcMode() ? frame->TransformPoint(point) : point;
-    const CPoint pixel = view->ModelToScreen(mapped);
-    return POINT{pixel.x, pixel.y};
-}
-
-}  // namespace
 
 // ---- CPolyline ------------------------------------------------------------------------------------------------------
 
@@ -147,7 +131,7 @@ void CPolyline::Draw(CGLViewport*)
     if (m_count == 0)
         return;
     ApplyOwnAttribute();
-    if (GetGLSetting(kUseVertexArray)) {
+    if (GetGLSetting(kGLVertexArray)) {
         glEnableClientState(GL_VERTEX_ARRAY);
         glVertexPointer(3, GL_DOUBLE, 0, m_points);
         glDrawArrays(GL_LINE_STRIP, 0, m_count);
@@ -235,13 +219,7 @@ CLine& CLine::Copy(const CLine& source)
     return *this;
 }
 
-double CLine::Length() const
-{
-    double a[3], b[3];
-    ToTriple(start, a);
-    ToTriple(end, b);
-    return clDistPoint(a, b);
-}
+double CLine::Length() const { return start.Distance(end); }
 
 int CLine::Intersect(const CLine& other, CCoord& out) const
 {

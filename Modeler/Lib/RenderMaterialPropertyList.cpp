@@ -1,22 +1,10 @@
 #include "RenderMaterialPropertyList.h"
 
-#include "KitCore.h"
+#include "Element.h"
+#include "KitErrorLevel.h"
 #include "KitModel.h"
 
 namespace {
-
-constexpr int kLoopKind = 3;
-constexpr int kBodyKind = 2;
-
-// 0 after clearing the word when the kit reported an error of level 2 or 3.
-int KitResult()
-{
-    if ((dbErrCode & 3) >= 2) {
-        dbErrCode = 0;
-        return 0;
-    }
-    return 1;
-}
 
 int ReadMaterial(CRenderMaterialPropertyList* list, int body, int entity, int kindCode, int& material)
 {
@@ -29,14 +17,14 @@ int ReadMaterial(CRenderMaterialPropertyList* list, int body, int entity, int ki
         }
         material = value;
     }
-    return KitResult();
+    return ClearedKitFailure() ? 0 : 1;
 }
 
 int ReadTexture(int body, int entity, int kindCode, int& texture)
 {
     int value = 0;
     texture = atGet(body, entity, kindCode, "TEX", 4, &value) == 4 ? value : -1;
-    return KitResult();
+    return ClearedKitFailure() ? 0 : 1;
 }
 
 int ReadTextureScale(int body, int entity, int kindCode, double& scale)
@@ -44,7 +32,7 @@ int ReadTextureScale(int body, int entity, int kindCode, double& scale)
     double value = 0.0;
     if (atGet(body, entity, kindCode, "TEX_S", 8, &value) == 8)
         scale = value;
-    return KitResult();
+    return ClearedKitFailure() ? 0 : 1;
 }
 
 }  // namespace
@@ -89,31 +77,31 @@ int CRenderMaterialPropertyList::GetRefCount(int id) const
 
 int ReadLoopMaterial(CRenderMaterialPropertyList* list, int body, int loop, int& material)
 {
-    return ReadMaterial(list, body, loop, kLoopKind, material);
+    return ReadMaterial(list, body, loop, ELEM_LOOP, material);
 }
 
 int ReadBodyMaterial(CRenderMaterialPropertyList* list, int body, int& material)
 {
-    return ReadMaterial(list, body, 0, kBodyKind, material);
+    return ReadMaterial(list, body, 0, ELEM_BODY, material);
 }
 
 int ReadLoopTexture(int body, int loop, int& texture)
 {
-    return ReadTexture(body, loop, kLoopKind, texture);
+    return ReadTexture(body, loop, ELEM_LOOP, texture);
 }
 
 int ReadBodyTexture(int body, int& texture)
 {
     texture = -1;
-    return ReadTexture(body, 0, kBodyKind, texture);
+    return ReadTexture(body, 0, ELEM_BODY, texture);
 }
 
 int ReadLoopTextureScale(int body, int loop, double& scale)
 {
-    return ReadTextureScale(body, loop, kLoopKind, scale);
+    return ReadTextureScale(body, loop, ELEM_LOOP, scale);
 }
 
 int ReadBodyTextureScale(int body, double& scale)
 {
-    return ReadTextureScale(body, 0, kBodyKind, scale);
+    return ReadTextureScale(body, 0, ELEM_BODY, scale);
 }

@@ -23,8 +23,8 @@ constexpr double kBarbAngle = 0.2617993877991494;   // 15 degrees
 constexpr double kAngleRadius = 12.0;
 
 // Entity kinds of role members.
-bool PointLike(int k) { return k == 5 || k == 8; }
-bool CurveLike(int k) { return k == 4 || k == 7; }
+bool PointLike(int k) { return k == ELEM_VERTEX || k == ELEM_GUIDEPOINT; }
+bool CurveLike(int k) { return k == ELEM_EDGE || k == ELEM_GUIDESEAM; }
 bool FaceLike(int k) { return k == 3 || k == 6; }
 bool AnyEntity(int k) { return k >= 3 && k <= 8; }
 
@@ -55,21 +55,19 @@ int KitResult()
     return -2;
 }
 
-CCoord Triple(const double p[3]) { return CCoord(p[0], p[1], p[2]); }
-
 CCoord Position(int body, int entityKind, int n)
 {
     double p[3] = {0, 0, 0};
-    if (entityKind == 5)
+    if (entityKind == ELEM_VERTEX)
         rbVPosition(body, n, p);
     else
         rbPPosition(body, n, p);
-    return Triple(p);
+    return FromTriple(p);
 }
 
 // A member curve: an edge's (bounded) or a seam's; freed on destruction.
 struct MemberCurve {
-    MemberCurve(int body, int entityKind, int n) : isEdge(entityKind == 4)
+    MemberCurve(int body, int entityKind, int n) : isEdge(entityKind == ELEM_EDGE)
     {
         if (isEdge)
             rbECurve(body, n, &curve);
@@ -84,7 +82,7 @@ struct MemberCurve {
     {
         double p[3];
         cvPosition(&curve, t, p);
-        return Triple(p);
+        return FromTriple(p);
     }
     bool Valid() const { return curve.data != nullptr; }
 
@@ -95,9 +93,7 @@ struct MemberCurve {
 // Unit copies that must not warn: a warning fails the test they serve.
 bool Unit(const CCoord& v, double out[3])
 {
-    out[0] = v.x;
-    out[1] = v.y;
-    out[2] = v.z;
+    ToTriple(v, out);
     clUnitVector(out);
     if ((dbErrCode & 3) == 1) {
         dbErrCode = 0;
@@ -117,7 +113,7 @@ int FootOnCurve(const CCoord& p, const MemberCurve& c, CCoord& q)
         q = c.At(t);
         double tangent[3], across[3], unitTangent[3];
         cvDeriv(&c.curve, t, tangent);
-        if (!Unit(p.Minus(q), across) || !Unit(Triple(tangent), unitTangent))
+        if (!Unit(p.Minus(q), across) || !Unit(FromTriple(tangent), unitTangent))
             return -2;
         return clVertVector(across, unitTangent) ? 0 : -2;
     }
@@ -130,7 +126,7 @@ int FootOnCurve(const CCoord& p, const MemberCurve& c, CCoord& q)
     } else {
         return -2;
     }
-    q = Triple(out);
+    q = FromTriple(out);
     return 0;
 }
 
@@ -176,7 +172,7 @@ int CurvesPoints(const MemberCurve& c1, const MemberCurve& c2, CCoord& p1, CCoor
     double mid[3];
     cvPosition(&cut, 0.5, mid);
     cv_FreeCurve(&cut);
-    p1 = Triple(mid);
+    p1 = FromTriple(mid);
     return FootOnCurve(p1, c2, p2);
 }
 
@@ -195,7 +191,7 @@ struct MemberFace {
         db_Free(pairs);
         double centre[3];
         raLSfCenter(body, loop, centre);
-        samples.push_back(Triple(centre));
+        samples.push_back(FromTriple(centre));
     }
     ~MemberFace()
     {
@@ -218,11 +214,11 @@ int FootOnSurface(const CCoord& p, const dbSurface& s, CCoord& q)
         if (s.kind != 16)
             return -2;
         clProjPlane(point, static_cast<const double*>(s.data), out);
-        q = Triple(out);
+        q = FromTriple(out);
         return 0;
     }
     sfDistPoint(&s, point, out);
-    q = Triple(out);
+    q = FromTriple(out);
     if (sfPntBound(&s, out) == 4)
         return -2;
     if (s.kind == 16 || s.kind == 32 || s.kind == 48 || s.kind == 64)
@@ -284,7 +280,7 @@ CCoord Rotated(const CCoord& centre, const double axis[3], double angle, const C
     const double c[3] = {centre.x, centre.y, centre.z}, in[3] = {p.x, p.y, p.z};
     double out[3];
     clRotatePoint(c, axis, angle, in, out);
-    return Triple(out);
+    return FromTriple(out);
 }
 
 void Segment(CGLViewport* view, const CCoord& from, const CCoord& to)
@@ -404,7 +400,7 @@ int CRole::Build(CDisplayTables* displayList, CElement* ownerElement, int mode)
     const double uu[3] = {u.x, u.y, u.z}, vv[3] = {v.x, v.y, v.z};
     double bisector[3];
     clRotateVector(n, clGetAngle(uu, vv, n) / 2.0, uu, bisector);
-    label.position = first.Plus(Triple(bisector).Times(kAngleRadius));
+    label.position = first.Plus(FromTriple(bisector).Times(kAngleRadius));
     return 1;
 }
 
@@ -510,7 +506,7 @@ int CRole::AnglePoints(const int* members, int count)
         const MemberCurve c(bodyNumber, k0, n0);
         if (!c.Valid())
             return KitResult();
-        first = Triple(static_cast<const double*>(c.curve.data));
+        first = FromTriple(static_cast<const double*>(c.curve.data));
     }
     second = Position(bodyNumber, (*taken)[1].first, (*taken)[1].second);
     third = Position(bodyNumber, (*taken)[2].first, (*taken)[2].second);
@@ -531,16 +527,11 @@ void CRole::DrawState(CDisplayTables* displayList, CGLViewport* view, int flags)
     DrawRole(displayList, view, flags);
 }
 
-void CRole::DrawPickFiltered(CDisplayTables* displayList, CGLViewport* view, CPickContext* pick, int)
+void CRole::DrawPickFiltered(CDisplayTables* displayList, CGLViewport* view, CPickContext*, int)
 {
     if (!visible || GetLock())
         return;
     PickNames names(number, kind);
-    PickDraw(displayList, view, pick);
-}
-
-void CRole::PickDraw(CDisplayTables* displayList, CGLViewport* view, CPickContext*)
-{
     DrawRole(displayList, view, state);
 }
 
@@ -604,7 +595,7 @@ void CRole::DrawRole(CDisplayTables* displayList, CGLViewport* view, int flags)
                 const double in[3] = {leg.x, leg.y, leg.z};
                 double out[3];
                 clRotateVector(n, quarter, in, out);
-                return Triple(out);
+                return FromTriple(out);
             };
             if (dimension.arrowSide == 1)
                 Arrowhead(view, arcStart, along(toThird, M_PI / 2), arrow, axis);

@@ -25,8 +25,6 @@ public:
     int Build(CDisplayTables* displayList, CElement* ownerElement, int mode) override;
 
     void DrawRole(CDisplayTables* displayList, CGLViewport* view, int flags);
-    // The role with its own state bits, without names.
-    void PickDraw(CDisplayTables* displayList, CGLViewport* view, CPickContext* pick);
 
     // The measured points from the member list (count members): 0 found, -2 the members give no
     // points, -1 the kit reports level 3.
@@ -35,7 +33,6 @@ public:
     int AnglePoints(const int* members, int count);
 
     int bodyNumber = 0;
-    int unused = 0;
     RoleDim dimension{};
     int noSeed = 0;
     CText label;

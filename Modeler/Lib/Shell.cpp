@@ -128,8 +128,7 @@ void CShell::BuildPrimitives(CDisplayTables* displayList, CElement* ownerBody, i
 
 CId& CShell::GetId(CId& out) const
 {
-    out = CId(ELEM_SHELL, 0, bodyNumber, number, 0);
-    return out;
+    return out = CId(ELEM_SHELL, 0, bodyNumber, number, 0);
 }
 
 void CShell::SetLayer(int n)
@@ -299,7 +298,7 @@ void CShell::DrawPickFiltered(CDisplayTables* displayList, CGLViewport* view, CP
     if (!loops && !edges && !vertices) {
         PickNames names(number, ELEM_SHELL);
         for (CLoop* loop : m_loops)
-            loop->PickDraw(displayList, view, pick, flag);
+            loop->PickDraw(displayList, view);
         DrawPrimitives(displayList, view, state);
         return;
     }

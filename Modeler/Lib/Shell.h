@@ -61,7 +61,7 @@ public:
 
     int bodyNumber = 0;
     int shellType = 0;   // the kit's rbShType; 3 (solid) allows back-face culling
-    int reserved = 0;
+    int pendingNumber = 0;   // non-zero: the number the next synchronisation moves the shell to
 
 private:
     void DrawWire(CDisplayTables* displayList, CGLViewport* view);

@@ -40,10 +40,8 @@ int CUnderlayImage::LoadPicture(const std::string& file, int maxTextureSize)
     DeleteTexture();
     picture = loaded;
     path = file;
-    width = picture.GetWidth();
-    height = picture.GetHeight();
-    textureWidth = TextureSide(width, maxTextureSize);
-    textureHeight = TextureSide(height, maxTextureSize);
+    textureWidth = TextureSide(picture.GetWidth(), maxTextureSize);
+    textureHeight = TextureSide(picture.GetHeight(), maxTextureSize);
     shown = 1;
     return 1;
 }
@@ -75,7 +73,7 @@ void CUnderlayImage::Draw(CGLViewport*)
     LightingOff lighting;
     glEnable(GL_TEXTURE_2D);
     glBindTexture(GL_TEXTURE_2D, texture);
-    const double w = width * scale[0], h = height * scale[1];
+    const double w = picture.GetWidth() * scale[0], h = picture.GetHeight() * scale[1];
     const double corners[4][4] = {{0, 0, 0, 0}, {w, 0, 1, 0}, {w, h, 1, 1}, {0, h, 0, 1}};
     glBegin(GL_QUADS);
     for (const auto& corner : corners) {

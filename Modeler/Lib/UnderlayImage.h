@@ -30,8 +30,6 @@ public:
 
     std::string path;
     CImageBitmap picture;
-    int width = 0;
-    int height = 0;
     int textureWidth = 0;
     int textureHeight = 0;
     double scale[3] = {1.0, 1.0, 1.0};

@@ -49,7 +49,7 @@ int CVertex::Build(CDisplayTables* displayList, CElement* ownerElement, int mode
 
 int CVertex::ReadIs2D()
 {
-    is2D = rbVIs2D(bodyNumber, number, &data2D);
+    is2D = rbVIs2D(bodyNumber, number);
     return 1;
 }
 
@@ -101,9 +101,7 @@ void CVertex::DrawVertex(CDisplayTables* displayList, CGLViewport* view, int fla
 
 CId& CVertex::GetId(CId& out) const
 {
-    out.Assign(CId(ELEM_VERTEX, 0, bodyNumber, number, 0));
-    out.hit.reset();
-    return out;
+    return out = CId(ELEM_VERTEX, 0, bodyNumber, number, 0);
 }
 
 int CVertex::LoadDisplayAttributes()

@@ -24,13 +24,12 @@ public:
 
     // One GL point in the vertex's drawing attribute.
     void DrawVertex(CDisplayTables* displayList, CGLViewport* view, int flags);
-    // 2D flag and data from the kit; always 1.
+    // 2D flag from the kit; always 1.
     int ReadIs2D();
 
     int bodyNumber = 0;
     CCoord position;
     int dot = 0;     // one or two edges meet here
     int is2D = 0;
-    int data2D = 0;
     int stick = 0;   // exactly one edge meets here
 };

@@ -1,5 +1,7 @@
 #include "FontBitmaps.h"
 
+#include "Cp932.h"
+
 #include <GL/gl.h>
 
 #include <QFontDatabase>
@@ -8,6 +10,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -16,11 +19,10 @@ namespace {
 // or are not printable.
 QChar CharacterOf(unsigned byte)
 {
-    if (byte >= 0x20 && byte <= 0x7E)
-        return QChar(char16_t(byte));
-    if (byte >= 0xA1 && byte <= 0xDF)
-        return QChar(char16_t(0xFF61 + (byte - 0xA1)));
-    return QChar();
+    const bool printable = (byte >= 0x20 && byte <= 0x7E) || (byte >= 0xA1 && byte <= 0xDF);
+    if (!printable)
+        return QChar();
+    return QString::fromStdString(Utf8FromCp932(std::string(1, char(byte)))).front();
 }
 
 // One character as glBitmap wants it: rows bottom-up, one bit per pixel, most significant first.

@@ -8,7 +8,6 @@
 #include <QWindow>
 
 struct CGLWindowContext::Surface {
-    QSurfaceFormat format;
     std::unique_ptr<QOpenGLContext> context;
     QPointer<QWidget> container;   // owned by the framework window, which may delete it first
     QWindow* window = nullptr;     // owned by the container
@@ -56,9 +55,8 @@ CGLWindowContext::CGLWindowContext(HWND__* window, const GLWindowFormat& format)
         return;
     }
     // The context comes first: a GL surface on a platform without OpenGL cannot be made.
-    m_surface->format = SurfaceFormat(format);
     m_surface->context = std::make_unique<QOpenGLContext>();
-    m_surface->context->setFormat(m_surface->format);
+    m_surface->context->setFormat(SurfaceFormat(format));
     if (!m_surface->context->create()) {
         m_error = "the platform \"" + QGuiApplication::platformName().toStdString() + "\" offers no OpenGL context";
         m_surface->context.reset();

@@ -2,11 +2,9 @@
 #include <algorithm>
 #include <set>
 
-#include <BRepBuilderAPI_Copy.hxx>
 #include <BRepBuilderAPI_Transform.hxx>
 #include <BRep_Builder.hxx>
 #include <TopExp_Explorer.hxx>
-#include <TopoDS.hxx>
 #include <TopoDS_Shell.hxx>
 
 #include "Arguments.h"
@@ -81,8 +79,7 @@ void reportCopiedLoops(const Body& source, int sourceNumber, int position, const
         return;
     for (int loop : source.shellLoops(position)) {
         const LoopEntry& entry = source.loops.at(loop);
-        const TopoDS_Shape key = entry.cls == kInnerLoop || entry.cls == kWireLoop ? TopoDS_Shape(entry.wire)
-                                                                                    : TopoDS_Shape(entry.face);
+        const TopoDS_Shape key = entry.isFace() ? TopoDS_Shape(entry.face) : TopoDS_Shape(entry.wire);
         for (const TopoDS_Shape& image : history->Modified(key)) {
             if (const int copy = target.loopOf(image)) {
                 copied(sourceNumber, loop, kLoopKind, targetNumber, copy, kLoopKind);
@@ -168,7 +165,7 @@ void moDelBody(int bodyNumber, int element)
     std::vector<TopoDS_Shape> shapes = shellShapes(*body);
     if (loop->cls == kWireLoop && !loop->boundary) {
         shapes.erase(shapes.begin() + position);
-    } else if (loop->cls == kFaceLoop || loop->cls == kBareFace) {
+    } else if (loop->isFace()) {
         // The shell without the face is an open sheet; a shell left without faces goes.
         BRep_Builder builder;
         TopoDS_Shell sheet;
@@ -284,8 +281,7 @@ int* gmCopyBody(int bodyNumber, int shell, double offset[3])
         for (int copyShell : copies) {
             const int copyPosition = result.shellOfLoop(copyShell);
             for (int loop : result.shellLoops(copyPosition)) {
-                const int cls = result.loops.at(loop).cls;
-                if (cls == kFaceLoop || cls == kBareFace)
+                if (result.loops.at(loop).isFace())
                     record.push_back(loop);
             }
         }
@@ -357,25 +353,6 @@ void gmDelShell(int bodyNumber, const int* shellsOrLoops, int n, int flag)
         doomed.insert(position);
     }
     replaceShells(*model, bodyNumber, shellShapesWithout(*body, doomed), nullptr);
-}
-
-void gmDelPoint(int bodyNumber, int* points, int n, int flag)
-{
-    if (!listGiven(points, n))
-        return;
-    const auto [model, body] = currentModelBody(bodyNumber);
-    if (!body)
-        return;
-    for (int i = 0; i < n; ++i)
-        if (!liveEntry(body->points, points[i]))
-            return;
-    Body& edited = editBody(*model, bodyNumber);
-    for (int i = 0; i < n; ++i) {
-        if (edited.points.isLive(points[i])) {
-            edited.points.kill(points[i]);
-            noteEntity(*model, bodyNumber, kPointKind, points[i], kDeleted);
-        }
-    }
 }
 
 }  // extern "C"

@@ -7,7 +7,6 @@
 #include <BRep_Tool.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
-#include <TopoDS.hxx>
 
 #include "Topology.h"
 
@@ -51,10 +50,10 @@ const TopologyIndex& Body::index() const
             index->vertices.Bind(v->vertex, n);
     for (int n = 1; n <= loops.highest(); ++n) {
         if (const LoopEntry* l = loops.find(n)) {
-            if (l->cls == kInnerLoop || l->cls == kWireLoop)
-                index->wireLoops.Bind(l->wire, n);
-            else
+            if (l->isFace())
                 index->faceLoops.Bind(l->face, n);
+            else
+                index->wireLoops.Bind(l->wire, n);
         }
     }
 

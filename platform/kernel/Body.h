@@ -53,6 +53,8 @@ struct LoopEntry : EntityState {
     TopoDS_Wire wire;   // the outer wire (3, 4), the hole (1), the cycle (2)
     bool open = false;      // class 2: the cycle is an open chain, run along and back
     bool boundary = false;  // class 2: the free boundary of a sheet, its edges oriented against their face
+
+    bool isFace() const { return cls == kFaceLoop || cls == kBareFace; }
 };
 
 struct EdgeEntry : EntityState {

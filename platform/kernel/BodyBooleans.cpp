@@ -1,4 +1,4 @@
-// Body booleans on Open CASCADE's boolean operations, numbered through their history.
+// The boolean runner and body booleans on Open CASCADE's boolean operations, numbered through their history.
 #include "BodyBoolean.h"
 
 #include <memory>
@@ -17,15 +17,11 @@
 #include "Model.h"
 #include "Numbering.h"
 #include "Progress.h"
+#include "ShellShapes.h"
 
 namespace kit {
 
 namespace {
-
-bool hasFaces(const TopoDS_Shape& shape)
-{
-    return TopExp_Explorer(shape, TopAbs_FACE).More();
-}
 
 // The body's solids and sheets, and the rest (wires); false when a face-bearing shell is negated.
 bool splitShells(const Body& body, std::vector<TopoDS_Shape>& solids, std::vector<TopoDS_Shape>& rest)
@@ -43,6 +39,29 @@ bool splitShells(const Body& body, std::vector<TopoDS_Shape>& solids, std::vecto
 }
 
 }  // namespace
+
+bool runBoolean(BodyOperation op, const TopTools_ListOfShape& arguments, const TopTools_ListOfShape& tools,
+                BooleanResult& result)
+{
+    std::unique_ptr<BRepAlgoAPI_BooleanOperation> algo;
+    switch (op) {
+    case kBodyUnion: algo = std::make_unique<BRepAlgoAPI_Fuse>(); break;
+    case kBodyDifference: algo = std::make_unique<BRepAlgoAPI_Cut>(); break;
+    case kBodyIntersection: algo = std::make_unique<BRepAlgoAPI_Common>(); break;
+    }
+    algo->SetArguments(arguments);
+    algo->SetTools(tools);
+    {
+        ProgressReport progress;
+        algo->Build(progress.range());
+    }
+    if (!algo->IsDone() || algo->HasErrors()) {
+        raiseError(kErrBooleanFailed);
+        return false;
+    }
+    result = {algo->Shape(), algo->History()};
+    return true;
+}
 
 bool bodyBoolean(int a, int b, BodyOperation op)
 {
@@ -86,25 +105,12 @@ bool bodyBoolean(int a, int b, BodyOperation op)
         if (op != kBodyIntersection)
             results.insert(results.end(), arguments.begin(), arguments.end());
     } else {
-        std::unique_ptr<BRepAlgoAPI_BooleanOperation> algo;
-        switch (op) {
-        case kBodyUnion: algo = std::make_unique<BRepAlgoAPI_Fuse>(); break;
-        case kBodyDifference: algo = std::make_unique<BRepAlgoAPI_Cut>(); break;
-        case kBodyIntersection: algo = std::make_unique<BRepAlgoAPI_Common>(); break;
-        }
-        algo->SetArguments(argumentList);
-        algo->SetTools(toolList);
-        {
-            ProgressReport progress;
-            algo->Build(progress.range());
-        }
-        if (!algo->IsDone() || algo->HasErrors()) {
-            raiseError(kErrBooleanFailed);
+        BooleanResult made;
+        if (!runBoolean(op, argumentList, toolList, made))
             return false;
-        }
-        results = shellsOf(algo->Shape());
-        if (const Handle(BRepTools_History) made = algo->History(); !made.IsNull())
-            history->Merge(made);
+        results = shellsOf(made.shape);
+        if (!made.history.IsNull())
+            history->Merge(made.history);
     }
 
     const std::shared_ptr<const Body> source = model->content.bodies[b - 1];

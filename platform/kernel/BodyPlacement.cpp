@@ -3,7 +3,6 @@
 #include <BRepAlgoAPI_Fuse.hxx>
 #include <BRepBuilderAPI_GTransform.hxx>
 #include <BRepBuilderAPI_Transform.hxx>
-#include <BRep_Builder.hxx>
 #include <GeomConvert.hxx>
 #include <Geom_BSplineCurve.hxx>
 #include <Geom_Line.hxx>
@@ -24,16 +23,6 @@
 using namespace kit;
 
 namespace {
-
-TopoDS_Compound compoundOf(const std::vector<TopoDS_Shape>& shapes)
-{
-    BRep_Builder builder;
-    TopoDS_Compound compound;
-    builder.MakeCompound(compound);
-    for (const TopoDS_Shape& shape : shapes)
-        builder.Add(compound, shape);
-    return compound;
-}
 
 // The map of a row-vector matrix (rows 0-2 the images of the axes, row 3 the translation).
 gp_GTrsf mapOfMatrix(const double m[16])
@@ -117,25 +106,23 @@ bool mapShells(const Body& body, const BodyMap& map, std::vector<TopoDS_Shape>& 
     shapes = shellShapes(body);
     if (shapes.empty())
         return true;
-    const TopoDS_Compound all = compoundOf(shapes);
+    const TopoDS_Compound all = body.compound();
     TopTools_ListOfShape arguments;
     arguments.Append(all);
+    auto takeImages = [&](auto& mapper) {
+        if (!mapper.IsDone())
+            return false;
+        history = new BRepTools_History(arguments, mapper);
+        for (TopoDS_Shape& shape : shapes)
+            shape = mapper.ModifiedShape(shape);
+        return true;
+    };
     if (map.similar) {
         BRepBuilderAPI_Transform mapper(all, map.similarity, Standard_False);
-        if (!mapper.IsDone())
-            return false;
-        history = new BRepTools_History(arguments, mapper);
-        for (TopoDS_Shape& shape : shapes)
-            shape = mapper.ModifiedShape(shape);
-    } else {
-        BRepBuilderAPI_GTransform mapper(all, map.general, Standard_True);
-        if (!mapper.IsDone())
-            return false;
-        history = new BRepTools_History(arguments, mapper);
-        for (TopoDS_Shape& shape : shapes)
-            shape = mapper.ModifiedShape(shape);
+        return takeImages(mapper);
     }
-    return true;
+    BRepBuilderAPI_GTransform mapper(all, map.general, Standard_True);
+    return takeImages(mapper);
 }
 
 }  // namespace
@@ -212,8 +199,7 @@ void gmSimplifyBody(int bodyNumber)
     if (!body || body->shells.empty())
         return;
     // One run over all shells keeps them apart: the compound's members come back in their order.
-    const std::vector<TopoDS_Shape> before = shellShapes(*body);
-    ShapeUpgrade_UnifySameDomain unify(compoundOf(before), Standard_True, Standard_True, Standard_False);
+    ShapeUpgrade_UnifySameDomain unify(body->compound(), Standard_True, Standard_True, Standard_False);
     try {
         unify.Build();
     } catch (const Standard_Failure&) {
@@ -223,7 +209,7 @@ void gmSimplifyBody(int bodyNumber)
     std::vector<TopoDS_Shape> after;
     for (TopoDS_Iterator it(unify.Shape()); it.More(); it.Next())
         after.push_back(it.Value());
-    if (after.size() != before.size()) {
+    if (after.size() != body->shells.size()) {
         raiseError(kErrGeometry);
         return;
     }

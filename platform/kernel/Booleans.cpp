@@ -2,52 +2,47 @@
 #include <algorithm>
 #include <memory>
 
-#include <BRepAlgoAPI_Common.hxx>
-#include <BRepAlgoAPI_Cut.hxx>
-#include <BRepAlgoAPI_Fuse.hxx>
 #include <TopExp_Explorer.hxx>
 
 #include "Arguments.h"
+#include "BodyBoolean.h"
 #include "KitArrays.h"
 #include "KitError.h"
 #include "KitModel.h"
 #include "Lookup.h"
 #include "Model.h"
 #include "Numbering.h"
-#include "Progress.h"
 #include "ShellShapes.h"
 
 using namespace kit;
 
 namespace {
 
-enum Operation { kUnion = 1, kDifference = 2, kIntersection = 3 };
-
 // A negated (inside-out) shell stands for the complement of its shape. The operation on two operands, each
 // possibly negated, becomes a plain operation whose result may itself be negated.
 struct Plan {
-    Operation op;
+    BodyOperation op;
     bool swap;           // the second operand goes first
     bool negateResult;
 };
 
 Plan planFor(int op, bool negA, bool negB)
 {
-    if (op == kDifference) {
+    if (op == kBodyDifference) {
         // A - B = A and not B.
-        op = kIntersection;
+        op = kBodyIntersection;
         negB = !negB;
     }
-    if (op == kUnion) {
-        if (!negA && !negB) return {kUnion, false, false};
-        if (negA && !negB) return {kDifference, false, true};   // not(A' - B)
-        if (!negA && negB) return {kDifference, true, true};    // not(B' - A)
-        return {kIntersection, false, true};                    // not(A' and B')
+    if (op == kBodyUnion) {
+        if (!negA && !negB) return {kBodyUnion, false, false};
+        if (negA && !negB) return {kBodyDifference, false, true};   // not(A' - B)
+        if (!negA && negB) return {kBodyDifference, true, true};    // not(B' - A)
+        return {kBodyIntersection, false, true};                    // not(A' and B')
     }
-    if (!negA && !negB) return {kIntersection, false, false};
-    if (negA && !negB) return {kDifference, true, false};       // B - A'
-    if (!negA && negB) return {kDifference, false, false};      // A - B'
-    return {kUnion, false, true};                               // not(A' or B')
+    if (!negA && !negB) return {kBodyIntersection, false, false};
+    if (negA && !negB) return {kBodyDifference, true, false};       // B - A'
+    if (!negA && negB) return {kBodyDifference, false, false};      // A - B'
+    return {kBodyUnion, false, true};                               // not(A' or B')
 }
 
 }  // namespace
@@ -62,7 +57,7 @@ void nsShellBoolean(int bodyA, int shellA, int bodyB, int shellB, int op, int fl
     const Body* b = a ? liveBody(*model, bodyB) : nullptr;
     if (!b)
         return;
-    if (op < kUnion || op > kIntersection) {
+    if (op < kBodyUnion || op > kBodyIntersection) {
         raiseError(kErrOutOfRange);
         return;
     }
@@ -87,24 +82,11 @@ void nsShellBoolean(int bodyA, int shellA, int bodyB, int shellB, int op, int fl
     tools.Append(shapeB.Oriented(TopAbs_FORWARD));
     if (plan.swap)
         std::swap(arguments, tools);
-    std::unique_ptr<BRepAlgoAPI_BooleanOperation> algo;
-    switch (plan.op) {
-    case kUnion: algo = std::make_unique<BRepAlgoAPI_Fuse>(); break;
-    case kDifference: algo = std::make_unique<BRepAlgoAPI_Cut>(); break;
-    case kIntersection: algo = std::make_unique<BRepAlgoAPI_Common>(); break;
-    }
-    algo->SetArguments(arguments);
-    algo->SetTools(tools);
-    {
-        ProgressReport progress;
-        algo->Build(progress.range());
-    }
-    if (!algo->IsDone() || algo->HasErrors()) {
-        raiseError(kErrBooleanFailed);
+    BooleanResult result;
+    if (!runBoolean(plan.op, arguments, tools, result))
         return;
-    }
 
-    std::vector<TopoDS_Shape> results = shellsOf(algo->Shape());
+    std::vector<TopoDS_Shape> results = shellsOf(result.shape);
     if (plan.negateResult)
         for (TopoDS_Shape& shape : results)
             shape.Reverse();
@@ -118,8 +100,7 @@ void nsShellBoolean(int bodyA, int shellA, int bodyB, int shellB, int op, int fl
     std::vector<const Body*> sources;
     if (bodyB != bodyA)
         sources.push_back(beforeB.get());
-    const Handle(BRepTools_History) history = algo->History();
-    const std::vector<int> numbers = replaceShells(*model, bodyA, shapesA, history, sources);
+    const std::vector<int> numbers = replaceShells(*model, bodyA, shapesA, result.history, sources);
     if (bodyB != bodyA)
         replaceShells(*model, bodyB, shellShapesWithout(*beforeB, {posB}), nullptr);
 

@@ -35,6 +35,14 @@ int rbBExtAccess(int body)
     return bodyFlags(*model, body).body;
 }
 
+int rbFAccess(int frame)
+{
+    const Model* model = currentModel();
+    if (!frameIfLive(model, frame))
+        return kDeleted;
+    return codeAt(model->flags.frames, frame);
+}
+
 int rbBAccess(int body)
 {
     return rbBExtAccess(body) != kUnchanged ? 1 : 0;

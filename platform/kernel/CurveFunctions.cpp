@@ -13,9 +13,7 @@
 #include <GeomAPI_ExtremaCurveCurve.hxx>
 #include <GeomAdaptor_Curve.hxx>
 #include <GeomConvert.hxx>
-#include <GeomConvert_CompCurveToBSplineCurve.hxx>
 #include <Geom_BSplineCurve.hxx>
-#include <Geom_BezierCurve.hxx>
 #include <Geom_Circle.hxx>
 #include <Geom_Line.hxx>
 #include <Geom_TrimmedCurve.hxx>
@@ -202,57 +200,6 @@ struct PointVisitor {
     virtual void direction(double v[3]) = 0;
 };
 
-void visit(dbCurve& c, PointVisitor& v)
-{
-    switch (c.kind) {
-    case dbCurveLine: {
-        auto* d = static_cast<dbCvLine*>(c.data);
-        v.point(d->start);
-        v.point(d->end);
-        break;
-    }
-    case dbCurveArc: {
-        auto* d = static_cast<dbCvArc*>(c.data);
-        v.point(d->centre);
-        v.point(d->start);
-        v.point(d->end);
-        v.direction(d->normal);
-        break;
-    }
-    case dbCurveBezier: {
-        auto* d = static_cast<dbCvBezier*>(c.data);
-        for (int i = 0; i <= d->degree; ++i)
-            v.point(d->points[i]);
-        break;
-    }
-    case dbCurveRationalBezier: {
-        auto* d = static_cast<dbCvRBezier*>(c.data);
-        for (int i = 0; i <= d->degree; ++i)
-            v.point(d->points[i]);
-        break;
-    }
-    case dbCurveBSpline: {
-        auto* d = static_cast<dbCvBSpline*>(c.data);
-        for (int i = 0; i < d->count; ++i)
-            v.point(d->points[i]);
-        break;
-    }
-    case dbCurveRationalBSpline: {
-        auto* d = static_cast<dbCvRBSpline*>(c.data);
-        for (int i = 0; i < d->count; ++i)
-            v.point(d->points[i]);
-        break;
-    }
-    case dbCurveComposite: {
-        auto* d = static_cast<CurveSeq*>(c.data);
-        for (int i = 0; i < d->count; ++i)
-            if (d->curves[i].data)
-                visit(d->curves[i], v);
-        break;
-    }
-    }
-}
-
 // Control points of the control-point kinds (lines count as their two ends), with their width.
 double* controlPoints(const dbCurve& c, int& count, int& width)
 {
@@ -280,6 +227,30 @@ double* controlPoints(const dbCurve& c, int& count, int& width)
     }
     default: count = 0, width = 0; return nullptr;
     }
+}
+
+// Hands every position and direction of the record to the visitor; control points come through controlPoints.
+void visit(dbCurve& c, PointVisitor& v)
+{
+    if (c.kind == dbCurveArc) {
+        auto* d = static_cast<dbCvArc*>(c.data);
+        v.point(d->centre);
+        v.point(d->start);
+        v.point(d->end);
+        v.direction(d->normal);
+        return;
+    }
+    if (c.kind == dbCurveComposite) {
+        auto* d = static_cast<CurveSeq*>(c.data);
+        for (int i = 0; i < d->count; ++i)
+            if (d->curves[i].data)
+                visit(d->curves[i], v);
+        return;
+    }
+    int count = 0, width = 0;
+    double* points = controlPoints(c, count, width);
+    for (int i = 0; i < count; ++i)
+        v.point(points + i * width);
 }
 
 // Replaces an arc record by the exact rational B-spline of the same arc (for maps that do not keep circles).

@@ -6,7 +6,7 @@ namespace kit {
 
 namespace {
 
-struct SavedHooks {
+struct Hooks {
     decltype(dr_Draw) draw = nullptr;
     decltype(dr_Line) line = nullptr;
     decltype(dr_Polyline) polyline = nullptr;
@@ -18,7 +18,24 @@ struct SavedHooks {
 };
 
 int depth = 0;
-SavedHooks saved;
+Hooks saved;
+
+Hooks installedHooks()
+{
+    return {dr_Draw, dr_Line, dr_Polyline, dr_Curve, dr_Marker, dr_Text, dr_Erase, dr_IsAlive};
+}
+
+void install(const Hooks& hooks)
+{
+    dr_Draw = hooks.draw;
+    dr_Line = hooks.line;
+    dr_Polyline = hooks.polyline;
+    dr_Curve = hooks.curve;
+    dr_Marker = hooks.marker;
+    dr_Text = hooks.text;
+    dr_Erase = hooks.erase;
+    dr_IsAlive = hooks.isAlive;
+}
 
 }  // namespace
 
@@ -26,31 +43,16 @@ void suspendDrawing()
 {
     if (depth++ > 0)
         return;
-    saved = {dr_Draw, dr_Line, dr_Polyline, dr_Curve, dr_Marker, dr_Text, dr_Erase, dr_IsAlive};
-    dr_Draw = nullptr;
-    dr_Line = nullptr;
-    dr_Polyline = nullptr;
-    dr_Curve = nullptr;
-    dr_Marker = nullptr;
-    dr_Text = nullptr;
-    dr_Erase = nullptr;
-    dr_IsAlive = nullptr;
+    saved = installedHooks();
+    install(Hooks{});
 }
 
 bool resumeDrawing()
 {
     if (depth == 0)
         return false;
-    if (--depth == 0) {
-        dr_Draw = saved.draw;
-        dr_Line = saved.line;
-        dr_Polyline = saved.polyline;
-        dr_Curve = saved.curve;
-        dr_Marker = saved.marker;
-        dr_Text = saved.text;
-        dr_Erase = saved.erase;
-        dr_IsAlive = saved.isAlive;
-    }
+    if (--depth == 0)
+        install(saved);
     return true;
 }
 
@@ -60,11 +62,6 @@ void endDrawingSuspension()
         depth = 1;
         resumeDrawing();
     }
-}
-
-bool drawingSuspended()
-{
-    return depth > 0;
 }
 
 }  // namespace kit

@@ -9,6 +9,5 @@ void suspendDrawing();
 bool resumeDrawing();
 // Closes every open span (a command that failed inside one, a cleared stack, coTerm).
 void endDrawingSuspension();
-bool drawingSuspended();
 
 }  // namespace kit

@@ -1,14 +1,11 @@
 // Deleting single elements: a face out of its shell, an edge out of its wire or from between two faces on one
-// surface, a vertex between two edges, guide seams.
+// surface, a vertex between two edges, guide seams and guide points.
 #include <algorithm>
-#include <set>
 
 #include <BRepAdaptor_Curve.hxx>
 #include <BRepTools_History.hxx>
-#include <BRepTools_WireExplorer.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
-#include <GeomAdaptor_Curve.hxx>
 #include <GeomConvert_CompCurveToBSplineCurve.hxx>
 #include <Geom_BSplineCurve.hxx>
 #include <Geom_Line.hxx>
@@ -45,11 +42,6 @@ int shellHolding(const Body& body, const TopoDS_Shape& shape, TopAbs_ShapeEnum t
             if (e.Current().IsSame(shape))
                 return static_cast<int>(p);
     return -1;
-}
-
-bool hasFaces(const TopoDS_Shape& shape)
-{
-    return TopExp_Explorer(shape, TopAbs_FACE).More();
 }
 
 bool closedChain(const std::vector<TopoDS_Edge>& chain)
@@ -203,6 +195,27 @@ TopTools_MapOfShape everythingBut(const TopoDS_Shape& shape, TopAbs_ShapeEnum ty
     return keep;
 }
 
+// Deletes the listed guide seams or points: all of them, or none when one is not live.
+template <class Entry>
+void deleteGuides(int bodyNumber, const int* numbers, int n, EntityTable<Entry> Body::*table, int kind)
+{
+    if (!listGiven(numbers, n))
+        return;
+    const auto [model, body] = currentModelBody(bodyNumber);
+    if (!body)
+        return;
+    for (int i = 0; i < n; ++i)
+        if (!liveEntry(body->*table, numbers[i]))
+            return;
+    Body& edited = editBody(*model, bodyNumber);
+    for (int i = 0; i < n; ++i) {
+        if ((edited.*table).isLive(numbers[i])) {
+            (edited.*table).kill(numbers[i]);
+            noteEntity(*model, bodyNumber, kind, numbers[i], kDeleted);
+        }
+    }
+}
+
 }  // namespace
 
 extern "C" {
@@ -213,7 +226,7 @@ void gmDelFace(int bodyNumber, int loop)
     const LoopEntry* entry = body ? liveEntry(body->loops, loop) : nullptr;
     if (!entry)
         return;
-    if (entry->cls != kFaceLoop && entry->cls != kBareFace) {
+    if (!entry->isFace()) {
         raiseError(kErrWrongKind);
         return;
     }
@@ -323,21 +336,12 @@ void moMergeEdges(int bodyNumber, int vertex, int* edge)
 
 void gmDelSeam(int bodyNumber, int* seams, int n, int flag)
 {
-    if (!listGiven(seams, n))
-        return;
-    const auto [model, body] = currentModelBody(bodyNumber);
-    if (!body)
-        return;
-    for (int i = 0; i < n; ++i)
-        if (!liveEntry(body->seams, seams[i]))
-            return;
-    Body& edited = editBody(*model, bodyNumber);
-    for (int i = 0; i < n; ++i) {
-        if (edited.seams.isLive(seams[i])) {
-            edited.seams.kill(seams[i]);
-            noteEntity(*model, bodyNumber, kSeamKind, seams[i], kDeleted);
-        }
-    }
+    deleteGuides(bodyNumber, seams, n, &Body::seams, kSeamKind);
+}
+
+void gmDelPoint(int bodyNumber, int* points, int n, int flag)
+{
+    deleteGuides(bodyNumber, points, n, &Body::points, kPointKind);
 }
 
 }  // extern "C"

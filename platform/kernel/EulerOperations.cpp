@@ -12,7 +12,6 @@
 #include <BRepTools.hxx>
 #include <BRepTools_History.hxx>
 #include <BRepTools_ReShape.hxx>
-#include <BRepTools_WireExplorer.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <GeomAPI_ProjectPointOnSurf.hxx>
@@ -30,6 +29,7 @@
 
 #include "Arguments.h"
 #include "GeometryConvert.h"
+#include "KitArrays.h"
 #include "KitError.h"
 #include "KitModel.h"
 #include "Lookup.h"
@@ -118,6 +118,14 @@ void chainEnds(const std::vector<TopoDS_Edge>& edges, TopoDS_Vertex& first, Topo
 {
     first = TopExp::FirstVertex(edges.front(), Standard_True);
     last = TopExp::LastVertex(edges.back(), Standard_True);
+}
+
+// The chain run the other way: its edges in reverse order, each reversed.
+void reverseChain(std::vector<TopoDS_Edge>& edges)
+{
+    std::reverse(edges.begin(), edges.end());
+    for (TopoDS_Edge& e : edges)
+        e.Reverse();
 }
 
 // The open wire cycle named by the loop, with its shell's position; raises and returns null otherwise.
@@ -255,11 +263,8 @@ TopoDS_Wire joinAtEnds(const TopoDS_Wire& a, const TopoDS_Wire& b, const Handle(
             if (!before.Value().IsSame(after.Value()))
                 history->AddModified(before.Value(), after.Value());
         std::vector<TopoDS_Edge> chainB = chainEdges(joinedB);
-        if (m.bReversed) {
-            std::reverse(chainB.begin(), chainB.end());
-            for (TopoDS_Edge& e : chainB)
-                e.Reverse();
-        }
+        if (m.bReversed)
+            reverseChain(chainB);
         std::vector<TopoDS_Edge> chain = m.bFirst ? chainB : ea;
         const std::vector<TopoDS_Edge>& tail = m.bFirst ? ea : chainB;
         chain.insert(chain.end(), tail.begin(), tail.end());
@@ -364,11 +369,8 @@ void prMel(int body, int* edge, int* loop, int v1, int v2, int oldLoop, dbCurve*
 
     // The face runs the chain as the new edge does.
     std::vector<TopoDS_Edge> faceChain = chain;
-    if (!forward) {
-        std::reverse(faceChain.begin(), faceChain.end());
-        for (TopoDS_Edge& e : faceChain)
-            e.Reverse();
-    }
+    if (!forward)
+        reverseChain(faceChain);
     const TopoDS_Face face = planarFace(faceChain);
     std::vector<TopoDS_Shape> shapes = shellShapes(*found.body);
     shapes[position] = face.IsNull() ? TopoDS_Shape(wireOf(chain)) : TopoDS_Shape(sheetOf(face));
@@ -396,7 +398,7 @@ void prMng(int body, int loop)
     // A wire, or a sheet of one face, is a shell of its own already.
     if (faces <= 1)
         return;
-    if (l->cls != kFaceLoop && l->cls != kBareFace) {
+    if (!l->isFace()) {
         raiseError(kErrWrongKind);
         return;
     }
@@ -511,13 +513,11 @@ int* smGlueCurve(int body, int* loops, int n)
     replaceShells(*found.model, body, shapes, history);
 
     const Body& after = bodyAfter(*found.model, body);
-    auto* list = static_cast<int*>(db_Malloc((wires.size() + 1) * sizeof(int)));
-    if (!list)
-        return nullptr;
-    for (size_t i = 0; i < wires.size(); ++i)
-        list[i] = after.loopOf(wires[i]);
-    list[wires.size()] = 0;
-    return list;
+    std::vector<int> list;
+    for (const TopoDS_Wire& wire : wires)
+        list.push_back(after.loopOf(wire));
+    list.push_back(0);
+    return kitArray(list, nullptr);
 }
 
 }  // extern "C"

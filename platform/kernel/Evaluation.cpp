@@ -49,11 +49,6 @@ void storeCentre(const TopoDS_Shape& shape, double c[3])
     store(props.CentreOfMass(), c);
 }
 
-bool isFace(const LoopEntry& loop)
-{
-    return loop.cls == kFaceLoop || loop.cls == kBareFace;
-}
-
 // A live body with topology, or null with an error (kErrNoEntity for an empty body).
 const Body* bodyWithTopology(int body)
 {
@@ -88,7 +83,7 @@ void raLBoundBox(int body, int loop, double box[6])
     if (!given(box))
         return;
     if (const LoopEntry* l = liveEntity(body, loop, &Body::loops))
-        storeBox(isFace(*l) ? TopoDS_Shape(l->face) : TopoDS_Shape(l->wire), box);
+        storeBox(l->isFace() ? TopoDS_Shape(l->face) : TopoDS_Shape(l->wire), box);
 }
 
 void raEBoundBox(int body, int edge, double box[6])
@@ -134,7 +129,7 @@ void raLSfCenter(int body, int loop, double c[3])
         return;
     gp_Pnt2d uv;
     gp_Pnt p;
-    if (!isFace(*l)) {
+    if (!l->isFace()) {
         raiseError(kErrNoSurface);
         return;
     }
@@ -151,7 +146,7 @@ int raLSurfSet(int body, int loop, SurfSet* out)
         return 0;
     *out = SurfSet{};
     const LoopEntry* l = liveEntity(body, loop, &Body::loops);
-    if (!l || !isFace(*l))
+    if (!l || !l->isFace())
         return 0;
     auto* surfaces = static_cast<dbSurface*>(db_Malloc(sizeof(dbSurface)));
     if (!surfaces)

@@ -23,6 +23,16 @@ int lowestOwnedFrame(const Model& model, int body)
     return 0;
 }
 
+// The frame no longer belongs to the body: a live body whose first frame it was moves on to its lowest remaining one.
+void frameLeftBody(Model& model, int frame, int body)
+{
+    if (!bodyIfLive(&model, body))
+        return;
+    Body& left = editBody(model, body);
+    if (left.firstFrame == frame)
+        left.firstFrame = lowestOwnedFrame(model, body);
+}
+
 void setOwner(Model& model, int frame, int body)
 {
     Frame& f = model.content.frames[frame - 1];
@@ -30,11 +40,8 @@ void setOwner(Model& model, int frame, int body)
     f.owner = body;
     touch(model);
     noteFrame(model, frame, kChanged);
-    if (previous != body && bodyIfLive(&model, previous)) {
-        Body& old = editBody(model, previous);
-        if (old.firstFrame == frame)
-            old.firstFrame = lowestOwnedFrame(model, previous);
-    }
+    if (previous != body)
+        frameLeftBody(model, frame, previous);
     if (body > 0) {
         Body& owner = editBody(model, body);
         if (owner.firstFrame == 0)
@@ -55,11 +62,7 @@ void deleteFrame(int frame)
     model->content.frames[frame - 1] = Frame();
     touch(*model);
     noteFrame(*model, frame, kDeleted);
-    if (bodyIfLive(model, owner)) {
-        Body& body = editBody(*model, owner);
-        if (body.firstFrame == frame)
-            body.firstFrame = lowestOwnedFrame(*model, owner);
-    }
+    frameLeftBody(*model, frame, owner);
     if (model->content.currentFrame == frame)
         model->content.currentFrame = 1;
 }
@@ -134,15 +137,6 @@ void rbF2FMatrix(int model1, int frame1, int model2, int frame2, dbMatrix m12, d
         storePlacementMatrix(oneToTwo, m21);
     if (m12)
         storePlacementMatrix(oneToTwo.Inverted(), m12);
-}
-
-int rbFAccess(int frame)
-{
-    const Model* model = currentModel();
-    if (!frameIfLive(model, frame))
-        return kDeleted;
-    const auto& codes = model->flags.frames;
-    return frame <= static_cast<int>(codes.size()) ? codes[frame - 1] : kUnchanged;
 }
 
 int rbBFirstFrame(int body, int* frame)

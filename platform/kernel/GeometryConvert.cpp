@@ -90,7 +90,7 @@ Handle(Geom_Curve) bsplineFromData(int order, int count, const double* points, i
     TColStd_Array1OfReal weights(1, count);
     for (int i = 0; i < count; ++i) {
         const double* p = points + i * width;
-        poles(i + 1) = gp_Pnt(p[0], p[1], p[2]);
+        poles(i + 1) = toPnt(p);
         weights(i + 1) = width == 4 ? p[3] : 1.0;
     }
     TColStd_Array1OfReal k(1, static_cast<int>(knots.size()));
@@ -112,7 +112,7 @@ Handle(Geom_Curve) bezierFromData(int degree, const double* points, int width)
     TColStd_Array1OfReal weights(1, degree + 1);
     for (int i = 0; i <= degree; ++i) {
         const double* p = points + i * width;
-        poles(i + 1) = gp_Pnt(p[0], p[1], p[2]);
+        poles(i + 1) = toPnt(p);
         weights(i + 1) = width == 4 ? p[3] : 1.0;
     }
     if (width == 4)
@@ -486,7 +486,7 @@ Handle(Geom_Surface) patchFromData(int udegree, int vdegree, const double* point
     for (int i = 0; i <= udegree; ++i) {
         for (int j = 0; j <= vdegree; ++j) {
             const double* p = points + (i * (vdegree + 1) + j) * width;
-            poles(i + 1, j + 1) = gp_Pnt(p[0], p[1], p[2]);
+            poles(i + 1, j + 1) = toPnt(p);
             weights(i + 1, j + 1) = width == 4 ? p[3] : 1.0;
         }
     }
@@ -511,7 +511,7 @@ Handle(Geom_Surface) netFromData(int uorder, int vorder, int ucount, int vcount,
     for (int i = 0; i < ucount; ++i) {
         for (int j = 0; j < vcount; ++j) {
             const double* p = points + (i * vcount + j) * width;
-            poles(i + 1, j + 1) = gp_Pnt(p[0], p[1], p[2]);
+            poles(i + 1, j + 1) = toPnt(p);
             weights(i + 1, j + 1) = width == 4 ? p[3] : 1.0;
         }
     }

@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "language/Literals.h"
+
 namespace {
 
 // Checks well-formed UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
@@ -142,16 +144,10 @@ std::optional<std::string> KernelPlane(const double origin[3], const double norm
 
 std::string KernelElement(char letter, std::initializer_list<int> numbers)
 {
-    static constexpr std::pair<char, std::string_view> kIdNames[] = {
-        {'M', "MID"}, {'F', "FID"}, {'B', "BID"}, {'S', "SH"},  {'L', "LID"}, {'E', "EID"},
-        {'V', "VID"}, {'G', "SID"}, {'P', "PID"}, {'J', "JID"}, {'Q', "QID"}, {'D', "DID"},
-        {'A', "AID"}, {'R', "RID"}, {'N', "NID"}, {'C', "CTS"},
-    };
-    const auto* entry = std::find_if(std::begin(kIdNames), std::end(kIdNames),
-                                     [letter](const auto& e) { return e.first == letter; });
-    if (entry == std::end(kIdNames))
+    const std::string_view name = kit::lang::idName(letter);
+    if (name.empty())
         return {};
-    return std::string("#") + letter + '{' + std::string(entry->second) + '[' + joined(numbers) + "]}";
+    return std::string("#") + letter + '{' + std::string(name) + '[' + joined(numbers) + "]}";
 }
 
 std::string KernelNode(int stage, int step)

@@ -24,21 +24,11 @@ namespace {
 ioCiStat g_status{};
 std::string g_statusText;
 
-int modelOrCurrent(int model)
-{
-    return model != 0 ? model : rbMCurrent();
-}
-
-Value element(Kind kind, int model, int body, int entity = 0, int sub = 0)
-{
-    return Value::ofElement(kind, modelOrCurrent(model), body, entity, sub);
-}
-
 int appendList(int* handle, Kind kind, int model, int body, const int* numbers, int count)
 {
     std::vector<Value> items;
     for (int i = 0; numbers && i < count; ++i)
-        items.push_back(element(kind, model, body, numbers[i]));
+        items.push_back(elementValue(kind, model, body, numbers[i]));
     return appendResult(handle, Value::ofList(std::move(items)));
 }
 
@@ -47,7 +37,7 @@ Value edgeSequence(int model, int body, const EdgeSeq& seq)
     Value v;
     v.kind = Kind::EdgeSeq;
     for (int i = 0; seq.pairs && i < seq.count; ++i)
-        v.items.push_back(element(Kind::EdgeVertex, model, body, seq.pairs[2 * i], seq.pairs[2 * i + 1]));
+        v.items.push_back(elementValue(Kind::EdgeVertex, model, body, seq.pairs[2 * i], seq.pairs[2 * i + 1]));
     return v;
 }
 
@@ -56,8 +46,9 @@ const dbElemId* itemId(void** items, int i)
     return static_cast<const dbElemId*>(items[i]);
 }
 
-// The items' body and one word of each id; false with an error when they lie in more than one body.
-bool numbersOfOneBody(void** items, int count, int word, int& body, std::vector<int>& numbers)
+// The items' body and the entity number of each id, followed by its sub number when withSub; false with an error
+// when they lie in more than one body.
+bool numbersOfOneBody(void** items, int count, bool withSub, int& body, std::vector<int>& numbers)
 {
     if (!listGiven(items, count))
         return false;
@@ -74,7 +65,9 @@ bool numbersOfOneBody(void** items, int count, int word, int& body, std::vector<
             return false;
         }
         body = id->body;
-        numbers.push_back(word == 3 ? id->entity : word == 4 ? id->sub : id->body);
+        numbers.push_back(id->entity);
+        if (withSub)
+            numbers.push_back(id->sub);
     }
     return true;
 }
@@ -85,7 +78,7 @@ int* entityTable(void** items, int count, int* body, int* n)
     clearOut(n);
     int b = 0;
     std::vector<int> numbers;
-    if (!numbersOfOneBody(items, count, 3, b, numbers))
+    if (!numbersOfOneBody(items, count, false, b, numbers))
         return nullptr;
     if (body)
         *body = b;
@@ -135,12 +128,12 @@ void* agAllocArg(int* handle, int typeCode, int n)
 
 int agRetBody(int* handle, int model, int body)
 {
-    return appendResult(handle, element(Kind::Body, model, body));
+    return appendResult(handle, elementValue(Kind::Body, model, body));
 }
 
 int agRetMShell(int* handle, int model, int body, int shell)
 {
-    return appendResult(handle, element(Kind::Shell, model, body, shell));
+    return appendResult(handle, elementValue(Kind::Shell, model, body, shell));
 }
 
 int agRetMShtab(int* handle, int model, int body, int* shells, int count, int)
@@ -150,7 +143,7 @@ int agRetMShtab(int* handle, int model, int body, int* shells, int count, int)
 
 int agRetMLoop(int* handle, int model, int body, int loop)
 {
-    return appendResult(handle, element(Kind::Loop, model, body, loop));
+    return appendResult(handle, elementValue(Kind::Loop, model, body, loop));
 }
 
 int agRetMLptab(int* handle, int model, int body, int* loops, int count, int)
@@ -160,12 +153,12 @@ int agRetMLptab(int* handle, int model, int body, int* loops, int count, int)
 
 int agRetMEdge(int* handle, int model, int body, int edge)
 {
-    return appendResult(handle, element(Kind::Edge, model, body, edge));
+    return appendResult(handle, elementValue(Kind::Edge, model, body, edge));
 }
 
 int agRetMEdgeVertex(int* handle, int model, int body, int edge, int vertex)
 {
-    return appendResult(handle, element(Kind::EdgeVertex, model, body, edge, vertex));
+    return appendResult(handle, elementValue(Kind::EdgeVertex, model, body, edge, vertex));
 }
 
 int agRetMEdtab(int* handle, int model, int body, int* edges, int count, int)
@@ -191,7 +184,7 @@ int agRetMEVtab(int* handle, int model, int body, int* pairs, int count)
 {
     std::vector<Value> items;
     for (int i = 0; pairs && i < count; ++i)
-        items.push_back(element(Kind::EdgeVertex, model, body, pairs[2 * i], pairs[2 * i + 1]));
+        items.push_back(elementValue(Kind::EdgeVertex, model, body, pairs[2 * i], pairs[2 * i + 1]));
     return appendResult(handle, Value::ofList(std::move(items)));
 }
 
@@ -200,13 +193,13 @@ int agRetMFcset(int* handle, int model, FaceSet* set)
     Value v;
     v.kind = Kind::FaceSet;
     for (int i = 0; set && set->loops && i < set->count; ++i)
-        v.items.push_back(element(Kind::Loop, model, set->body, set->loops[i]));
+        v.items.push_back(elementValue(Kind::Loop, model, set->body, set->loops[i]));
     return appendResult(handle, std::move(v));
 }
 
 int agRetMSeam(int* handle, int model, int body, int seam)
 {
-    return appendResult(handle, element(Kind::Seam, model, body, seam));
+    return appendResult(handle, elementValue(Kind::Seam, model, body, seam));
 }
 
 int agRetNullArg(int* handle)
@@ -289,14 +282,9 @@ int agIDset2Edseq(ArgRecord* arg, int* body, EdgeSeq* seq)
         return -1;
     auto** items = static_cast<void**>(arg->value);
     int b = 0;
-    std::vector<int> edges, vertices;
-    if (!numbersOfOneBody(items, arg->count, 3, b, edges) || !numbersOfOneBody(items, arg->count, 4, b, vertices))
-        return -1;
     std::vector<int> pairs;
-    for (std::size_t i = 0; i < edges.size(); ++i) {
-        pairs.push_back(edges[i]);
-        pairs.push_back(vertices[i]);
-    }
+    if (!numbersOfOneBody(items, arg->count, true, b, pairs))
+        return -1;
     bool chained = true;
     if (arg->count > 0) {
         prPushModel(itemId(items, 0)->model);
@@ -322,7 +310,7 @@ int agIDset2Fcset(ArgRecord* arg, FaceSet* set)
         return -1;
     int b = 0;
     std::vector<int> loops;
-    if (!numbersOfOneBody(static_cast<void**>(arg->value), arg->count, 3, b, loops))
+    if (!numbersOfOneBody(static_cast<void**>(arg->value), arg->count, false, b, loops))
         return -1;
     set->body = b;
     set->loops = kitArray(loops, &set->count);

@@ -1,5 +1,4 @@
 // Message and progress callbacks. The kit shows no message of its own; progress goes to the installed callbacks.
-#include <Message_ProgressIndicator.hxx>
 #include <Message_ProgressScope.hxx>
 
 #include "KitCore.h"
@@ -47,7 +46,6 @@ struct ProgressReport::Indicator : Message_ProgressIndicator {
 
 ProgressReport::ProgressReport() : indicator_(new Indicator)
 {
-    indicator_->IncrementRefCounter();
     ProgressCallbacks& p = progress();
     if (p.start) {
         p.start(100, 0);
@@ -58,8 +56,6 @@ ProgressReport::ProgressReport() : indicator_(new Indicator)
 ProgressReport::~ProgressReport()
 {
     closeProgress();
-    if (indicator_->DecrementRefCounter() == 0)
-        delete indicator_;
 }
 
 Message_ProgressRange ProgressReport::range()

@@ -7,6 +7,7 @@
 
 #include "Arguments.h"
 #include "Coordinates.h"
+#include "GeometryConvert.h"
 #include "KitError.h"
 #include "KitModel.h"
 #include "Lookup.h"
@@ -286,28 +287,22 @@ gp_Trsf modelToOutput()
 
 gp_Pnt inputPoint(const double p[3])
 {
-    return gp_Pnt(p[0], p[1], p[2]).Transformed(inputToModel());
+    return toPnt(p).Transformed(inputToModel());
 }
 
 gp_Vec inputVector(const double v[3])
 {
-    return gp_Vec(v[0], v[1], v[2]).Transformed(inputToModel());
+    return toVec(v).Transformed(inputToModel());
 }
 
 void outputPoint(const gp_Pnt& p, double out[3])
 {
-    const gp_Pnt q = p.Transformed(modelToOutput());
-    out[0] = q.X();
-    out[1] = q.Y();
-    out[2] = q.Z();
+    store(p.Transformed(modelToOutput()), out);
 }
 
 void outputVector(const gp_Vec& v, double out[3])
 {
-    const gp_Vec w = v.Transformed(modelToOutput());
-    out[0] = w.X();
-    out[1] = w.Y();
-    out[2] = w.Z();
+    store(v.Transformed(modelToOutput()), out);
 }
 
 TopoDS_Shape inOutputCoordinates(const TopoDS_Shape& shape)

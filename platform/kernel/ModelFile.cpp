@@ -43,6 +43,7 @@
 #include "KitModel.h"
 #include "Model.h"
 #include "ShapeSetBytes.h"
+#include "ShellShapes.h"
 
 namespace kit {
 
@@ -273,26 +274,7 @@ class BodyShapesOut {
 public:
     explicit BodyShapesOut(const Body& body)
     {
-        std::vector<TopoDS_Shape> parts;
-        TopTools_IndexedMapOfShape known;
-        auto add = [&](const TopoDS_Shape& shape) {
-            parts.push_back(shape);
-            TopExp::MapShapes(shape, known);
-        };
-        auto need = [&](const TopoDS_Shape& shape) {
-            if (!shape.IsNull() && !known.Contains(shape))
-                add(shape);
-        };
-        for (const Shell& shell : body.shells)
-            add(shell.shape);
-        for (const LoopEntry& loop : body.loops.entries()) {
-            need(loop.face);
-            need(loop.wire);
-        }
-        for (const EdgeEntry& edge : body.edges.entries())
-            need(edge.edge);
-        for (const VertexEntry& vertex : body.vertices.entries())
-            need(vertex.vertex);
+        std::vector<TopoDS_Shape> parts = heldShapes(body);
         BRep_Builder builder;
         for (const SeamEntry& seam : body.seams.entries()) {
             TopoDS_Edge carrier;
@@ -300,7 +282,7 @@ public:
                 if (seam.curve.IsNull())
                     throw Broken{kErrFileBroken};
                 builder.MakeEdge(carrier, seam.curve, Precision::Confusion());
-                add(carrier);
+                parts.push_back(carrier);
             }
             seamCarriers_.push_back(carrier);
         }

@@ -5,8 +5,6 @@
 #include <BRepBuilderAPI_Copy.hxx>
 #include <BRepTools_History.hxx>
 #include <BRep_Builder.hxx>
-#include <TopExp.hxx>
-#include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
 
@@ -32,23 +30,8 @@ public:
         BRep_Builder builder;
         TopoDS_Compound all;
         builder.MakeCompound(all);
-        TopTools_IndexedMapOfShape known;
-        auto add = [&](const TopoDS_Shape& shape) {
-            if (shape.IsNull() || known.Contains(shape))
-                return;
+        for (const TopoDS_Shape& shape : heldShapes(body))
             builder.Add(all, shape);
-            TopExp::MapShapes(shape, known);
-        };
-        for (const Shell& shell : body.shells)
-            add(shell.shape);
-        for (const LoopEntry& loop : body.loops.entries()) {
-            add(loop.face);
-            add(loop.wire);
-        }
-        for (const EdgeEntry& edge : body.edges.entries())
-            add(edge.edge);
-        for (const VertexEntry& vertex : body.vertices.entries())
-            add(vertex.vertex);
         copier_.Perform(all, Standard_True, Standard_False);
         arguments_.Append(all);
     }

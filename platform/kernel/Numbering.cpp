@@ -41,11 +41,6 @@ struct Enumeration {
     std::vector<NewWireLoop> wireLoops;
 };
 
-bool hasFaces(const TopoDS_Shape& shape)
-{
-    return TopExp_Explorer(shape, TopAbs_FACE).More();
-}
-
 Enumeration enumerate(const std::vector<TopoDS_Shape>& shells)
 {
     Enumeration en;

@@ -1,4 +1,6 @@
 // Primitive solids in the current body, aligned with the current frame.
+#include <algorithm>
+
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
 #include <BRepPrimAPI_MakeSphere.hxx>
@@ -32,6 +34,21 @@ gp_Ax2 placementAt(const Model& model, const double point[3])
     return gp_Ax2(inputPoint(point), frame.Direction(), frame.XDirection());
 }
 
+bool positive(std::initializer_list<double> sizes)
+{
+    if (std::all_of(sizes.begin(), sizes.end(), [](double s) { return s > dbEps; }))
+        return true;
+    raiseError(kErrDegenerate);
+    return false;
+}
+
+bool inRange(bool ok)
+{
+    if (!ok)
+        raiseError(kErrOutOfRange);
+    return ok;
+}
+
 void addShell(Model& model, int body, const TopoDS_Shape& shell)
 {
     std::vector<TopoDS_Shape> shapes = shellShapes(*model.content.bodies[body - 1]);
@@ -59,12 +76,8 @@ void gmGenBlock(double bottomCentre[3], double lx, double ly, double lz)
 {
     int body = 0;
     Model* model = primitiveTarget(bottomCentre, body);
-    if (!model)
+    if (!model || !positive({lx, ly, lz}))
         return;
-    if (lx <= dbEps || ly <= dbEps || lz <= dbEps) {
-        raiseError(kErrDegenerate);
-        return;
-    }
     gp_Ax2 axes = placementAt(*model, bottomCentre);
     axes.SetLocation(axes.Location().Translated(-0.5 * lx * gp_Vec(axes.XDirection()) -
                                                 0.5 * ly * gp_Vec(axes.YDirection())));
@@ -75,16 +88,8 @@ void gmGenCyli(double origin[3], double radius, double height, int n)
 {
     int body = 0;
     Model* model = primitiveTarget(origin, body);
-    if (!model)
+    if (!model || !positive({radius, height}) || !inRange(n >= 1))
         return;
-    if (radius <= dbEps || height <= dbEps) {
-        raiseError(kErrDegenerate);
-        return;
-    }
-    if (n < 1) {
-        raiseError(kErrOutOfRange);
-        return;
-    }
     TopoDS_Shape solid = BRepPrimAPI_MakeCylinder(placementAt(*model, origin), radius, height).Solid();
     addShell(*model, body, divideClosedFaces(solid, n));
 }
@@ -93,12 +98,8 @@ void gmGenSphere(double centre[3], double r)
 {
     int body = 0;
     Model* model = primitiveTarget(centre, body);
-    if (!model)
+    if (!model || !positive({r}))
         return;
-    if (r <= dbEps) {
-        raiseError(kErrDegenerate);
-        return;
-    }
     addShell(*model, body, BRepPrimAPI_MakeSphere(placementAt(*model, centre), r).Solid());
 }
 

@@ -1,6 +1,8 @@
 // What the primitive makers share: where a new shell goes and how it joins its body.
 #pragma once
 
+#include <initializer_list>
+
 #include <TopoDS_Shape.hxx>
 #include <gp_Ax2.hxx>
 
@@ -14,6 +16,11 @@ Model* primitiveTarget(const double point[3], int& body);
 
 // The current frame's axes moved to a point given in the current mode.
 gp_Ax2 placementAt(const Model& model, const double point[3]);
+
+// True when every size exceeds dbEps; otherwise raises kErrDegenerate.
+bool positive(std::initializer_list<double> sizes);
+// Passes ok on, raising kErrOutOfRange when it is false.
+bool inRange(bool ok);
 
 // Appends a new shell (a solid or a wire, in model coordinates) to the body's shells.
 void addShell(Model& model, int body, const TopoDS_Shape& shell);

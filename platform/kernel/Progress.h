@@ -1,6 +1,7 @@
 // Progress of a long kit operation, reported through the callbacks of msPgsFuncSet.
 #pragma once
 
+#include <Message_ProgressIndicator.hxx>
 #include <Message_ProgressRange.hxx>
 
 namespace kit {
@@ -18,7 +19,7 @@ public:
 
 private:
     struct Indicator;
-    Indicator* indicator_;
+    Handle(Message_ProgressIndicator) indicator_;
 };
 
 }  // namespace kit

@@ -1,14 +1,22 @@
-// The shapes of a body's shells in their order, as replaceShells takes them.
+// The shapes of a body's shells in their order, as replaceShells takes them, and every shape its tables hold.
 #pragma once
 
 #include <set>
 #include <vector>
 
+#include <TopExp.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+#include <TopExp_Explorer.hxx>
 #include <TopoDS_Shape.hxx>
 
 #include "Body.h"
 
 namespace kit {
+
+inline bool hasFaces(const TopoDS_Shape& shape)
+{
+    return TopExp_Explorer(shape, TopAbs_FACE).More();
+}
 
 inline std::vector<TopoDS_Shape> shellShapes(const Body& body)
 {
@@ -25,6 +33,31 @@ inline std::vector<TopoDS_Shape> shellShapesWithout(const Body& body, const std:
     for (size_t p = 0; p < body.shells.size(); ++p)
         if (!positions.count(static_cast<int>(p)))
             shapes.push_back(body.shells[p].shape);
+    return shapes;
+}
+
+// The shells, then the shapes the loop, edge and vertex tables hold that are not sub-shapes of those before them
+// (free boundaries, inner wires as faces run them): each shape once, shared ones shared.
+inline std::vector<TopoDS_Shape> heldShapes(const Body& body)
+{
+    std::vector<TopoDS_Shape> shapes;
+    TopTools_IndexedMapOfShape known;
+    auto add = [&](const TopoDS_Shape& shape) {
+        if (shape.IsNull() || known.Contains(shape))
+            return;
+        shapes.push_back(shape);
+        TopExp::MapShapes(shape, known);
+    };
+    for (const Shell& shell : body.shells)
+        add(shell.shape);
+    for (const LoopEntry& loop : body.loops.entries()) {
+        add(loop.face);
+        add(loop.wire);
+    }
+    for (const EdgeEntry& edge : body.edges.entries())
+        add(edge.edge);
+    for (const VertexEntry& vertex : body.vertices.entries())
+        add(vertex.vertex);
     return shapes;
 }
 

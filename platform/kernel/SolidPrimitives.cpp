@@ -264,21 +264,6 @@ TopoDS_Shape torusSolid(const gp_Ax2& axes, double ringRadius, double tubeRadius
     return solids.More() ? solids.Current() : TopoDS_Shape();
 }
 
-bool positive(std::initializer_list<double> sizes)
-{
-    if (std::all_of(sizes.begin(), sizes.end(), [](double s) { return s > dbEps; }))
-        return true;
-    raiseError(kErrDegenerate);
-    return false;
-}
-
-bool inRange(bool ok)
-{
-    if (!ok)
-        raiseError(kErrOutOfRange);
-    return ok;
-}
-
 }  // namespace
 
 extern "C" {

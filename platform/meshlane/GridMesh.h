@@ -21,7 +21,7 @@ struct FaceMesh {
 bool meshWithBRepMesh(const TopoDS_Face& face, double tolerance, FaceMesh& out);
 
 // A grid over the face's parameter range: at least count × count cells, halved until the chord error at the
-// cell centres is within tolerance (or the grid is 512 cells across); cells crossing the trimming boundary are
+// cell centres is within tolerance (or the grid is 256 cells across); cells crossing the trimming boundary are
 // split further, and the pieces whose centres the face classifier puts inside are kept.
 bool meshWithGrid(const TopoDS_Face& face, int count, double tolerance, FaceMesh& out);
 

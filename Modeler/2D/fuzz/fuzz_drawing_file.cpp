@@ -14,11 +14,11 @@
 
 namespace {
 
-void ReadInto(std::vector<BYTE>& bytes, CDR2D_Kernel& kernel)
+BOOL ReadInto(std::vector<BYTE>& bytes, CDR2D_Kernel& kernel)
 {
     CMemFile file(bytes.data(), UINT(bytes.size()));
     CString error;
-    ReadQdwStream(file, "fuzz.qdw", kernel, error);
+    return ReadQdwStream(file, "fuzz.qdw", kernel, error);
 }
 
 }  // namespace
@@ -45,9 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     open.SetHistoryMark("insert");
     open.SetInsertMode(1);
     const std::size_t entitiesBefore = open.GetEntities().size();
-    CMemFile file(bytes.data(), UINT(bytes.size()));
-    CString error;
-    const BOOL read = ReadQdwStream(file, "fuzz.qdw", open, error);
+    const BOOL read = ReadInto(bytes, open);
     open.SetInsertMode(0);
     open.CloseHistoryMark();
     if (!read && (open.GetEntities().size() != entitiesBefore || open.GetDrawLayers().size() != 1)) std::abort();

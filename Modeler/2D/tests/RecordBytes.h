@@ -2,35 +2,17 @@
 // (little-endian numbers, 6-byte headers, counted CP932 strings), and archives are run over memory.
 #pragma once
 
-#include "AfxException.h"
 #include "Archive.h"
-#include "MemFile.h"
 #include "testing/ArchiveBytes.h"
 
 #include <bit>
 #include <cstdint>
 #include <functional>
-#include <initializer_list>
 #include <string_view>
-#include <vector>
 
 namespace recbytes {
 
 using Action = std::function<void(CArchive&)>;
-
-inline Bytes B(std::initializer_list<int> values)
-{
-    Bytes bytes;
-    for (int v : values) bytes.push_back(BYTE(v));
-    return bytes;
-}
-
-inline Bytes Cat(std::initializer_list<Bytes> parts)
-{
-    Bytes all;
-    for (const Bytes& part : parts) all.insert(all.end(), part.begin(), part.end());
-    return all;
-}
 
 inline Bytes Le16(unsigned value) { return B({int(value & 0xFF), int((value >> 8) & 0xFF)}); }
 
@@ -62,19 +44,6 @@ inline Bytes Header(unsigned type, std::uint32_t length) { return Cat({Le16(type
 inline Bytes Record(unsigned type, const Bytes& body)
 {
     return Cat({Header(type, std::uint32_t(body.size())), body});
-}
-
-// The cause of the CArchiveException that read throws, -1 when it throws none.
-inline int LoadFailure(Bytes bytes, const Action& read)
-{
-    try {
-        Load(std::move(bytes), read);
-    } catch (CArchiveException* e) {
-        const int cause = e->m_cause;
-        e->Delete();
-        return cause;
-    }
-    return -1;
 }
 
 }  // namespace recbytes

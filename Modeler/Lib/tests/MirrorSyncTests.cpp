@@ -175,7 +175,7 @@ TEST_F(MirrorSyncTest, ShellsAreKeptRenumberedOrDeleted)
         EXPECT_EQ(second->syncMark, 4);
 
         second->visible = 0;
-        second->reserved = c.pending;
+        second->pendingNumber = c.pending;
         prCompact(body);
         ASSERT_EQ(shellsOf(body), (std::vector<int>{1}));
         EXPECT_EQ(update(), 1);
@@ -184,7 +184,7 @@ TEST_F(MirrorSyncTest, ShellsAreKeptRenumberedOrDeleted)
         EXPECT_EQ(now == second, c.sameObject);
         EXPECT_EQ(now->syncMark, c.mark);
         EXPECT_EQ(now->key, 1);
-        EXPECT_EQ(now->reserved, 0);
+        EXPECT_EQ(now->pendingNumber, 0);
         EXPECT_EQ(now->visible, c.sameObject ? 0 : 1);
         EXPECT_EQ(now->LoopCount(), 6);
         EXPECT_EQ(now->LoopAt(0), mirror->FindLoop(now->LoopAt(0)->number)) << "loops refilled from the body";

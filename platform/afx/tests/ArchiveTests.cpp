@@ -1,6 +1,7 @@
 #include "Archive.h"
 #include "MemFile.h"
 #include "StringArray.h"
+#include "testing/ArchiveBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,6 @@
 
 namespace fs = std::filesystem;
 
-using Bytes = std::vector<BYTE>;
 using Action = std::function<void(CArchive&)>;
 
 // Test classes live outside an anonymous namespace: the macros define members that tests need not call.
@@ -112,56 +112,9 @@ IMPLEMENT_DYNCREATE(CArcTestCreatable, CObject)
 
 namespace {
 
-Bytes B(std::initializer_list<int> values)
-{
-    Bytes bytes;
-    for (int v : values) bytes.push_back(BYTE(v));
-    return bytes;
-}
-
 Bytes Text(std::string_view text)
 {
     return Bytes(text.begin(), text.end());
-}
-
-Bytes Cat(std::initializer_list<Bytes> parts)
-{
-    Bytes all;
-    for (const Bytes& part : parts) all.insert(all.end(), part.begin(), part.end());
-    return all;
-}
-
-Bytes Stored(const Action& write, int bufSize = 4096)
-{
-    CMemFile file;
-    CArchive ar(&file, CArchive::store, bufSize);
-    write(ar);
-    ar.Close();
-    Bytes bytes(std::size_t(file.GetLength()));
-    file.SeekToBegin();
-    file.Read(bytes.data(), UINT(bytes.size()));
-    return bytes;
-}
-
-void Load(Bytes bytes, const Action& read, int bufSize = 4096)
-{
-    CMemFile file(bytes.data(), UINT(bytes.size()));
-    CArchive ar(&file, CArchive::load, bufSize);
-    read(ar);
-}
-
-// The cause of the CArchiveException that read throws, -1 when it throws none. Any other
-// exception escapes and fails the test.
-int LoadFailure(Bytes bytes, const Action& read, int bufSize = 4096)
-{
-    try {
-        Load(std::move(bytes), read, bufSize);
-    } catch (CArchiveException* e) {
-        int cause = e->m_cause;
-        e->Delete();
-        return cause;
-    }
-    return -1;
 }
 
 class ArchiveTest : public ::testing::Test {

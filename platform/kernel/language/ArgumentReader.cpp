@@ -90,21 +90,13 @@ bool entityLive(const Value& v)
     }
 }
 
-bool hasOption(const Slot& slot, std::string_view name)
-{
-    for (const auto& option : slot.options)
-        if (option.first == name)
-            return true;
-    return false;
-}
-
 // The styles a template asks of an element, checked in the element's model.
 bool styleFits(const Slot& slot, const Value& v)
 {
     const dbElemId& id = v.element;
     switch (v.kind) {
     case Kind::Model:
-        return !hasOption(slot, "modelstyle") || rbMType(id.model) == 0;
+        return !slot.realModel || rbMType(id.model) == 0;
     case Kind::Frame:
         if (slot.frameStyles) {
             const unsigned style = id.body == 1 ? 4u : rbFBody(id.body) == 0 ? 1u : 2u;

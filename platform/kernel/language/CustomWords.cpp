@@ -176,17 +176,12 @@ std::size_t itemBytes(Kind kind)
     }
 }
 
-Value elementValue(Kind kind, const dbElemId& id)
-{
-    return Value::ofElement(kind, id.model != 0 ? id.model : rbMCurrent(), id.body, id.entity, id.sub);
-}
-
 Value readItem(Kind kind, const unsigned char* p)
 {
     if (isElementKind(kind)) {
         dbElemId id;
         std::memcpy(&id, p, sizeof id);
-        return elementValue(kind, id);
+        return elementValue(kind, id.model, id.body, id.entity, id.sub);
     }
     if (isIntegerKind(kind)) {
         int i;
@@ -248,7 +243,8 @@ Value decode(const PendingResult& pending)
         for (int i = 0; i < pending.count; ++i) {
             dbElemId id;
             std::memcpy(&id, bytes + i * sizeof id, sizeof id);
-            set.items.push_back(elementValue(kind == Kind::EdgeSeq ? Kind::EdgeVertex : Kind::Loop, id));
+            set.items.push_back(elementValue(kind == Kind::EdgeSeq ? Kind::EdgeVertex : Kind::Loop, id.model, id.body,
+                                             id.entity, id.sub));
         }
         return set;
     }
@@ -261,6 +257,11 @@ Value decode(const PendingResult& pending)
 }
 
 }  // namespace
+
+Value elementValue(Kind kind, int model, int body, int entity, int sub)
+{
+    return Value::ofElement(kind, model != 0 ? model : rbMCurrent(), body, entity, sub);
+}
 
 bool customKind(Kind kind)
 {

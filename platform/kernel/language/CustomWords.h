@@ -17,6 +17,9 @@ bool kindOfTypeCode(int code, Kind& kind, bool& list);
 // Failed when the callback leaves an error in dbErrCode; its results are dropped then.
 Outcome callCustomWord(const WordDef& def, WordCall& call);
 
+// An element value as a result builder or a callback's result gives it: model 0 names the current model.
+Value elementValue(Kind kind, int model, int body, int entity = 0, int sub = 0);
+
 // Result handles. Appends a value (a null pointer or *handle == 0 makes a new handle) and returns the handle.
 int appendResult(int* handle, Value v);
 // Appends n items of the code's layout, zeroed, for the caller to fill; read back when the handle is taken.

@@ -86,9 +86,9 @@ void WordCall::result(Value v)
     results_.push_back(std::move(v));
 }
 
-const std::vector<Value>& WordCall::results() const
+std::vector<Value> WordCall::takeResults()
 {
-    return results_;
+    return std::move(results_);
 }
 
 Interpreter& WordCall::interpreter()
@@ -375,11 +375,12 @@ Outcome Interpreter::Impl::word(Interpreter& self, const std::string& name)
             outcome = def->callback ? callCustomWord(*def, call) : def->handler(call);
             if (outcome == Outcome::Done && kitFailed())
                 outcome = Outcome::Failed;
-            if (outcome == Outcome::Done && stack.size() + call.results().size() > kMaxStackEntries)
+            std::vector<Value> results = call.takeResults();
+            if (outcome == Outcome::Done && stack.size() + results.size() > kMaxStackEntries)
                 outcome = Outcome::StackError;
             if (outcome == Outcome::Done)
-                for (const Value& result : call.results())
-                    stack.push_back(Entry{false, result});
+                for (Value& result : results)
+                    stack.push_back(Entry{false, std::move(result)});
         }
     } catch (...) {
         outcome = Outcome::OtherError;
@@ -493,10 +494,7 @@ bool validName(std::string_view name)
 {
     if (name.empty())
         return false;
-    return std::all_of(name.begin(), name.end(), [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '+' ||
-               c == '-';
-    });
+    return std::all_of(name.begin(), name.end(), isNameChar);
 }
 
 }  // namespace

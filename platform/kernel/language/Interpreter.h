@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -36,6 +35,12 @@ int outcomeCode(Outcome outcome);
 // The kit error word holds an error (level 2 or 3) now.
 bool kitFailed();
 
+// Done, or Failed when the kit raised an error.
+inline Outcome kitOutcome()
+{
+    return kitFailed() ? Outcome::Failed : Outcome::Done;
+}
+
 // More entries on the operand stack are a stack error.
 constexpr std::size_t kMaxStackEntries = 100000;
 // Lists nested deeper are a stack error: copying and freeing a value recurse through its items.
@@ -63,7 +68,8 @@ public:
     std::size_t inputCount() const;
     // Appends a result; results are pushed in the order appended once the handler returns Done.
     void result(Value v);
-    const std::vector<Value>& results() const;
+    // Hands the results over, in the order appended.
+    std::vector<Value> takeResults();
     Interpreter& interpreter();
     const Template& signature() const;
 

@@ -4,21 +4,6 @@ namespace kit::lang {
 
 namespace {
 
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
-bool isAsciiLetter(char c)
-{
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-
-bool isNameChar(char c)
-{
-    return isAsciiLetter(c) || (c >= '0' && c <= '9') || c == '_' || c == '+' || c == '-';
-}
-
 // The end of the literal body that starts at `pos` (just after its '{'): the position of the closing '}', or npos
 // when the text ends first. Braces nest; a quoted string is skipped whole, a backslash in it taking the next byte.
 std::size_t literalBodyEnd(std::string_view text, std::size_t pos)

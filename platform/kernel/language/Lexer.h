@@ -32,6 +32,28 @@ struct LexResult {
     std::size_t errorOffset = 0;  // where the text stopped making sense (unbalanced literal, stray character)
 };
 
+// The character classes of command text, shared by the lexer, the literal reader and the template parser.
+inline bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+inline bool isAsciiLetter(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+inline bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// A character of a word name.
+inline bool isNameChar(char c)
+{
+    return isAsciiLetter(c) || isDigit(c) || c == '_' || c == '+' || c == '-';
+}
+
 // Tokens abut without blanks: the lexer splits at '#', '$', '[', ']', '{', '}', ';' and blanks outside literal
 // bodies. Literal bodies are brace-balanced and skip quoted strings whole (a backslash takes the next character).
 LexResult lex(std::string_view text);

@@ -172,8 +172,7 @@ public:
     {
         skipBlanks();
         const std::size_t start = pos_;
-        while (pos_ < text_.size() && ((text_[pos_] >= 'A' && text_[pos_] <= 'Z') ||
-                                       (text_[pos_] >= 'a' && text_[pos_] <= 'z')))
+        while (pos_ < text_.size() && isAsciiLetter(text_[pos_]))
             ++pos_;
         return text_.substr(start, pos_ - start);
     }
@@ -276,14 +275,13 @@ public:
 private:
     void skipBlanks()
     {
-        while (pos_ < text_.size() &&
-               (text_[pos_] == ' ' || text_[pos_] == '\t' || text_[pos_] == '\r' || text_[pos_] == '\n'))
+        while (pos_ < text_.size() && isBlank(text_[pos_]))
             ++pos_;
     }
 
     std::size_t skipDigits(std::size_t at) const
     {
-        while (at < text_.size() && text_[at] >= '0' && text_[at] <= '9')
+        while (at < text_.size() && isDigit(text_[at]))
             ++at;
         return at;
     }
@@ -527,6 +525,13 @@ bool startsNested(std::string_view body)
 }
 
 }  // namespace
+
+std::string_view idName(char letter)
+{
+    const auto* rule =
+        std::find_if(std::begin(kIds), std::end(kIds), [letter](const IdRule& r) { return r.letter == letter; });
+    return rule != std::end(kIds) ? rule->name : std::string_view{};
+}
 
 LiteralError readLiteral(char letter, std::string_view body, Value& out)
 {

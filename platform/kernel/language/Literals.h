@@ -18,4 +18,7 @@ enum class LiteralError {
 // element's plane or line. A letter of 0 is the untyped form: the body must be an element id.
 LiteralError readLiteral(char letter, std::string_view body, Value& out);
 
+// The id name an element literal's letter takes ("LID" for 'L'); empty for a letter that names no id.
+std::string_view idName(char letter);
+
 }  // namespace kit::lang

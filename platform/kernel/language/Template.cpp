@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "Lexer.h"
+
 namespace kit::lang {
 
 bool Range::contains(double v) const
@@ -18,17 +20,6 @@ bool Range::contains(double v) const
 }
 
 namespace {
-
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
-bool isNameChar(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '+' ||
-           c == '-';
-}
 
 bool parseNumber(std::string_view text, double& out)
 {
@@ -142,6 +133,7 @@ bool applyOption(std::string_view name, std::string_view value, Slot& slot)
     } else if (name == "modelstyle") {
         if (value != "real")
             return false;
+        slot.realModel = true;
     } else if (name == "2Dstyle") {
         if (value != "coord")
             return false;
@@ -197,8 +189,7 @@ bool parseSlot(std::string_view text, std::size_t& pos, Slot& slot)
         ++pos;
     }
     const std::size_t kindStart = pos;
-    while (pos < text.size() && ((text[pos] >= 'a' && text[pos] <= 'z') || (text[pos] >= 'A' && text[pos] <= 'Z') ||
-                                 (text[pos] >= '0' && text[pos] <= '9')))
+    while (pos < text.size() && (isAsciiLetter(text[pos]) || isDigit(text[pos])))
         ++pos;
     if (!kindFromName(text.substr(kindStart, pos - kindStart), slot.kind))
         return false;

@@ -32,6 +32,7 @@ struct Slot {
     unsigned loopClasses = 0;  // loopstyle: bit c for loop class c (GS 4, GI 3, NG 2, C 1); 0 = any
     unsigned frameStyles = 0;  // framestyle: 1 independent, 2 dependent, 4 system (frame 1); 0 = any
     unsigned roleKinds = 0;    // rolestyle: 1 length, 2 radius, 4 angle; 0 = any
+    bool realModel = false;    // modelstyle=real: a model of type 0
     bool hasRange = false;
     Range range;
     bool kanji = false;      // kanjiin=on

@@ -15,10 +15,7 @@ protected:
     {
         KitTest::SetUp();
         body = makeBox();
-        int n = 0;
-        int* shells = rbBShell(body, &n);
-        shell = shells[0];
-        db_Free(shells);
+        shell = shellsOf(body).front();
         rbClrAccess(0, 0, 0);
     }
 
@@ -120,12 +117,9 @@ TEST_F(AttributeTest, FaceMarkersSurviveADivisionOfTheFace)
     const int tool = makeBody();
     double corner[3] = {0, 0, 8};
     gmGenBlock(corner, 20, 1, 5);
-    int n = 0;
-    int* toolShells = rbBShell(tool, &n);
     int* result = nullptr;
     int count = 0;
-    nsShellBoolean(body, shell, tool, toolShells[0], 2, 1, &result, &count);
-    db_Free(toolShells);
+    nsShellBoolean(body, shell, tool, shellsOf(tool).front(), 2, 1, &result, &count);
     db_Free(result);
     ASSERT_EQ(dbErrCode, 0);
 

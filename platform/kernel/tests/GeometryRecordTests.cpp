@@ -450,25 +450,22 @@ protected:
         double base[3] = {0, 0, 0}, hole[3] = {5, 0, -1};
         gmGenBlock(base, 50, 30, 40);
         gmGenCyli(hole, 6, 42, 1);
-        int count = 0, resultCount = 0;
-        int* shells = rbBShell(body, &count);
+        const std::vector<int> shells = shellsOf(body);
+        int resultCount = 0;
         int* results = nullptr;
         nsShellBoolean(body, shells[0], body, shells[1], 2, 1, &results, &resultCount);
-        db_Free(shells);
         ASSERT_EQ(resultCount, 1);
-        int loopCount = 0;
-        int* loops = rbShLoop(body, results[0], &loopCount);
-        for (int k = 0; k < loopCount; ++k) {
-            if (rbLGCType(body, loops[k]) < 3)
-                continue;
-            faces.push_back(loops[k]);
-            double centre[3];
-            raLSfCenter(body, loops[k], centre);
-            if (std::abs(centre[2] - 40.0) < 1e-9)
-                top = loops[k];
-        }
-        db_Free(loops);
+        const int result = results[0];
         db_Free(results);
+        for (int loop : loopsOf(body, result)) {
+            if (rbLGCType(body, loop) < 3)
+                continue;
+            faces.push_back(loop);
+            double centre[3];
+            raLSfCenter(body, loop, centre);
+            if (std::abs(centre[2] - 40.0) < 1e-9)
+                top = loop;
+        }
         ASSERT_NE(top, 0);
         ASSERT_EQ(dbErrCode, 0);
     }

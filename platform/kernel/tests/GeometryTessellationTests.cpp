@@ -307,17 +307,10 @@ TEST(GeometryTessellation, FacesOfSolidsTessellatedOneByOneCloseUp)
 std::vector<int> faceLoops(int body)
 {
     std::vector<int> faces;
-    int shellCount = 0;
-    int* shells = rbBShell(body, &shellCount);
-    for (int i = 0; i < shellCount; ++i) {
-        int loopCount = 0;
-        int* loops = rbShLoop(body, shells[i], &loopCount);
-        for (int k = 0; k < loopCount; ++k)
-            if (rbLGCType(body, loops[k]) >= 3)
-                faces.push_back(loops[k]);
-        db_Free(loops);
-    }
-    db_Free(shells);
+    for (int shell : shellsOf(body))
+        for (int loop : loopsOf(body, shell))
+            if (rbLGCType(body, loop) >= 3)
+                faces.push_back(loop);
     return faces;
 }
 
@@ -346,11 +339,10 @@ TEST_F(CarriedFaceTessellation, ModelFacesMeshLikeTheirRebuiltRecords)
              double base[3] = {0, 0, 0}, hole[3] = {100, 0, -10};
              gmGenBlock(base, 500, 180, 800);
              gmGenCyli(hole, 30, 820, 1);
-             int count = 0, resultCount = 0;
-             int* shells = rbBShell(body, &count);
+             const std::vector<int> shells = shellsOf(body);
+             int resultCount = 0;
              int* results = nullptr;
              nsShellBoolean(body, shells[0], body, shells[1], 2, 1, &results, &resultCount);
-             db_Free(shells);
              db_Free(results);
          }},
         {"cylinder in three sides",

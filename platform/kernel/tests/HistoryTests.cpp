@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "HistoryEdits.h"
 #include "KitFixture.h"
 #include "Model.h"
 
@@ -19,10 +20,7 @@ struct BodyState {
 BodyState stateOf(int body)
 {
     BodyState s;
-    int n = 0;
-    int* shells = rbBShell(body, &n);
-    s.shells.assign(shells, shells + n);
-    db_Free(shells);
+    s.shells = shellsOf(body);
     for (int i = 1; i <= rbBLoopNumber(body); ++i)
         s.loopStatus.push_back(rbLStatus(body, i));
     for (int i = 1; i <= rbBEdgeNumber(body); ++i)
@@ -52,10 +50,7 @@ protected:
         KitTest::SetUp();
         body = makeBox();
         atSet(body, 0, 2, "BDNAME", 7, "before");
-        int n = 0;
-        int* shells = rbBShell(body, &n);
-        box = shells[0];
-        db_Free(shells);
+        box = shellsOf(body)[0];
     }
 
     // One history node per name, each written inside a transaction.
@@ -74,9 +69,7 @@ protected:
     // Goes back to a node as the interpreter's history words do.
     static void makeCurrent(void* node)
     {
-        kit::HistoryTree& tree = kit::currentModel()->history;
-        tree.current = static_cast<kit::HistoryNode*>(node);
-        kit::restoreContent(*kit::currentModel(), *tree.current->snapshot);
+        kit::goToNode(*kit::currentModel(), static_cast<kit::HistoryNode*>(node));
     }
 
     // Cuts a cylinder out of the box and renames the body.
@@ -84,12 +77,9 @@ protected:
     {
         double base[3] = {0, 0, -5};
         gmGenCyli(base, 2, 20, 1);
-        int n = 0;
-        int* shells = rbBShell(body, &n);
         int* result = nullptr;
         int count = 0;
-        nsShellBoolean(body, box, body, shells[1], 2, 1, &result, &count);
-        db_Free(shells);
+        nsShellBoolean(body, box, body, shellsOf(body)[1], 2, 1, &result, &count);
         db_Free(result);
         atSet(body, 0, 2, "BDNAME", 6, "after");
     }

@@ -7,6 +7,35 @@
 
 #include "KitModel.h"
 
+// The values of a kit array, which is freed.
+inline std::vector<int> takeList(int* list, int count)
+{
+    std::vector<int> values;
+    if (list)
+        values.assign(list, list + count);
+    db_Free(list);
+    return values;
+}
+
+// The values of a kit list query, called as call(&count); width ints per counted item.
+template <class Call>
+std::vector<int> listOf(Call call, int width = 1)
+{
+    int count = 0;
+    int* list = call(&count);
+    return takeList(list, width * count);
+}
+
+// The body's shells, and the loops the kit lists for a shell (inner loops included).
+inline std::vector<int> shellsOf(int body)
+{
+    return listOf([&](int* n) { return rbBShell(body, n); });
+}
+inline std::vector<int> loopsOf(int body, int shell)
+{
+    return listOf([&](int* n) { return rbShLoop(body, shell, n); });
+}
+
 class KitTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -41,24 +70,6 @@ protected:
         double centre[3] = {0, 0, 0};
         gmGenBlock(centre, lx, ly, lz);
         return body;
-    }
-
-    // The body's shells, and the loops the kit lists for a shell (inner loops included).
-    static std::vector<int> shellsOf(int body)
-    {
-        int n = 0;
-        int* list = rbBShell(body, &n);
-        std::vector<int> shells(list, list + (list ? n : 0));
-        db_Free(list);
-        return shells;
-    }
-    static std::vector<int> loopsOf(int body, int shell)
-    {
-        int n = 0;
-        int* list = rbShLoop(body, shell, &n);
-        std::vector<int> loops(list, list + (list ? n : 0));
-        db_Free(list);
-        return loops;
     }
 
     static int shellCount(int body) { return static_cast<int>(shellsOf(body).size()); }

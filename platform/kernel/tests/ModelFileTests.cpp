@@ -22,15 +22,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<int> shellsOf(int body)
-{
-    int n = 0;
-    int* list = rbBShell(body, &n);
-    std::vector<int> shells(list, list + (list ? n : 0));
-    db_Free(list);
-    return shells;
-}
-
 std::string numbers(const int* list, int count)
 {
     std::string text;

@@ -8,22 +8,6 @@
 
 namespace {
 
-std::vector<int> takeList(int* list, int count)
-{
-    std::vector<int> values(list, list + (list ? count : 0));
-    db_Free(list);
-    return values;
-}
-
-// The values of a kit list query, called as call(&count); width ints per counted item.
-template <class Call>
-std::vector<int> listOf(Call call, int width = 1)
-{
-    int count = 0;
-    int* list = call(&count);
-    return takeList(list, width * count);
-}
-
 std::vector<int> liveNumbers(int highest, int (*status)(int, int), int body)
 {
     std::vector<int> live;

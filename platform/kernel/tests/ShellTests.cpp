@@ -6,16 +6,6 @@
 
 namespace {
 
-template <class Call>
-std::vector<int> listOf(Call call, int width = 1)
-{
-    int count = 0;
-    int* list = call(&count);
-    std::vector<int> values(list, list + (list ? width * count : 0));
-    db_Free(list);
-    return values;
-}
-
 int topFace(int body)
 {
     for (int loop = 1; loop <= rbBLoopNumber(body); ++loop) {

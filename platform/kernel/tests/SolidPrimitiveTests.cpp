@@ -23,11 +23,8 @@ protected:
     // The body's newest shell (the one with the highest number).
     static int newestShell(int body)
     {
-        int count = 0;
-        int* shells = rbBShell(body, &count);
-        const int shell = count ? shells[count - 1] : 0;
-        db_Free(shells);
-        return shell;
+        const std::vector<int> shells = shellsOf(body);
+        return shells.empty() ? 0 : shells.back();
     }
 
     static const TopoDS_Shape& shapeOf(int body, int shell)
@@ -52,21 +49,15 @@ protected:
 
     static int faceCount(int body, int shell)
     {
-        int count = 0, faces = 0;
-        int* loops = rbShLoop(body, shell, &count);
-        for (int i = 0; i < count; ++i)
-            faces += rbLGCType(body, loops[i]) == 4;
-        db_Free(loops);
+        int faces = 0;
+        for (int loop : loopsOf(body, shell))
+            faces += rbLGCType(body, loop) == 4;
         return faces;
     }
 
     static std::vector<int> verticesOf(int body, int shell)
     {
-        int count = 0;
-        int* list = rbShVertex(body, shell, &count);
-        std::vector<int> vertices(list, list + count);
-        db_Free(list);
-        return vertices;
+        return listOf([&](int* count) { return rbShVertex(body, shell, count); });
     }
 };
 

@@ -73,6 +73,7 @@ TEST(Template, OptionsSetTheirChecks)
     EXPECT_TRUE(t.inputs[5].kanji);
     EXPECT_TRUE(t.inputs[6].evalCheck);
     EXPECT_EQ(t.inputs[7].currentStyle, CurrentStyle::InterModel);
+    EXPECT_TRUE(t.inputs[8].realModel);
     EXPECT_EQ(t.inputs[8].options.size(), 1u);
     EXPECT_EQ(t.inputs[9].options.size(), 2u);
 

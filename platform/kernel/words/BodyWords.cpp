@@ -6,6 +6,7 @@
 #include <gp_Ax1.hxx>
 #include <gp_Ax2.hxx>
 
+#include "GeometryConvert.h"
 #include "KitError.h"
 #include "KitModel.h"
 #include "Lookup.h"
@@ -40,16 +41,6 @@ Outcome mapBody(WordCall& call, int body, const gp_Trsf& map)
     storePlacementMatrix(map, m);
     gmTransformBody(body, m);
     return giveBody(call, body);
-}
-
-gp_Pnt pointOf(const Vec3& p)
-{
-    return gp_Pnt(p[0], p[1], p[2]);
-}
-
-gp_Vec vectorOf(const Vec3& v)
-{
-    return gp_Vec(v[0], v[1], v[2]);
 }
 
 Outcome defineBody(WordCall& call)
@@ -117,7 +108,7 @@ Outcome combineInto(WordCall& call, int body, const Vec3& offset, bool giveResul
     }
     if (offset != Vec3{0, 0, 0}) {
         gp_Trsf move;
-        move.SetTranslation(vectorOf(offset));
+        move.SetTranslation(toVec(offset.data()));
         dbMatrix m;
         storePlacementMatrix(move, m);
         gmTransformBody(body, m);
@@ -147,20 +138,20 @@ Outcome combineBodyPlain(WordCall& call)
 Outcome moveBody(WordCall& call)
 {
     gp_Trsf move;
-    move.SetTranslation(vectorOf(part(call.input(1))));
+    move.SetTranslation(toVec(call.input(1).geometry.data()));
     return mapBody(call, bodyOf(call.input(0)), move);
 }
 
 Outcome rotateBody(WordCall& call)
 {
     const Value& line = call.input(1);
-    const gp_Vec axis = vectorOf(part(line, 1)) - vectorOf(part(line, 0));
+    const gp_Vec axis = toVec(&line.geometry[3]) - toVec(&line.geometry[0]);
     if (axis.Magnitude() <= dbEps) {
         raiseError(kErrDegenerate);
         return Outcome::Failed;
     }
     gp_Trsf turn;
-    turn.SetRotation(gp_Ax1(pointOf(part(line, 0)), gp_Dir(axis)), call.input(2).real * kDegree);
+    turn.SetRotation(gp_Ax1(toPnt(&line.geometry[0]), gp_Dir(axis)), call.input(2).real * kDegree);
     return mapBody(call, bodyOf(call.input(0)), turn);
 }
 
@@ -168,7 +159,7 @@ Outcome mirrorBody(WordCall& call)
 {
     const Value& plane = call.input(1);
     gp_Trsf mirror;
-    mirror.SetMirror(gp_Ax2(pointOf(part(plane, 0)), gp_Dir(vectorOf(part(plane, 1)))));
+    mirror.SetMirror(gp_Ax2(toPnt(&plane.geometry[0]), gp_Dir(toVec(&plane.geometry[3]))));
     return mapBody(call, bodyOf(call.input(0)), mirror);
 }
 
@@ -180,7 +171,7 @@ Outcome scaleBody(WordCall& call)
         return Outcome::Failed;
     }
     gp_Trsf scale;
-    scale.SetScale(pointOf(part(call.input(1))), factor);
+    scale.SetScale(toPnt(call.input(1).geometry.data()), factor);
     return mapBody(call, bodyOf(call.input(0)), scale);
 }
 

@@ -134,20 +134,6 @@ bool placeOnBoundary(const dbElemId& boundary, PlaceOnBoundary& place)
     return true;
 }
 
-Vec3 outputOf(const gp_Pnt& p)
-{
-    Vec3 out;
-    outputPoint(p, out.data());
-    return out;
-}
-
-Vec3 outputOf(const gp_Vec& v)
-{
-    Vec3 out;
-    outputVector(v, out.data());
-    return out;
-}
-
 // The normal line from the point at the picked element, one unit long.
 Outcome boundaryNormalLine(WordCall& call)
 {

@@ -2,8 +2,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include <gp_Ax2.hxx>
-
 #include "KitError.h"
 #include "KitModel.h"
 #include "Lookup.h"
@@ -48,7 +46,7 @@ std::vector<int> liveNumbers(int highest, Status status)
 bool isFace(int body, int loop)
 {
     const int cls = rbLGCType(body, loop);
-    return cls == 3 || cls == 4;
+    return cls == kBareFace || cls == kFaceLoop;
 }
 
 // The number of the shell holding the loop, or 0 with the kit's error.
@@ -57,12 +55,8 @@ int shellOfLoop(int bodyNumber, int loop)
     const Body* body = liveBody(bodyNumber);
     if (!body || !liveEntry(body->loops, loop))
         return 0;
-    const int position = body->shellOfLoop(loop);
-    if (position < 0) {
-        raiseError(kErrNoEntity);
-        return 0;
-    }
-    return body->shells[position].number;
+    const int position = liveShell(*body, loop);
+    return position < 0 ? 0 : body->shells[position].number;
 }
 
 Value shellValue(int body, int shell)
@@ -406,9 +400,7 @@ Outcome normalPlane(WordCall& call)
     Vec3 origin, tangent;
     if (!tangentAt(call.input(0), origin.data(), tangent.data()))
         return Outcome::Failed;
-    const gp_Ax2 axes(gp_Pnt(origin[0], origin[1], origin[2]), gp_Dir(tangent[0], tangent[1], tangent[2]));
-    const gp_Dir x = axes.XDirection();
-    call.result(planeValue(origin, tangent, {x.X(), x.Y(), x.Z()}));
+    call.result(planeAcross(origin, tangent));
     return Outcome::Done;
 }
 

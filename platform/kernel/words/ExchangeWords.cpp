@@ -30,11 +30,6 @@ bool bodiesAndShells(const Value& list, std::vector<int>& bodies, std::vector<in
     return true;
 }
 
-Outcome kitResult()
-{
-    return kitFailed() ? Outcome::Failed : Outcome::Done;
-}
-
 // file element* division mode: by a fixed number of segments a quarter turn (count) or by chord tolerance (length);
 // mode 0 ASCII, 1 binary.
 Outcome writeStl(WordCall& call, bool bySegments)
@@ -45,7 +40,7 @@ Outcome writeStl(WordCall& call, bool bySegments)
     const Value& division = call.input(2);
     utWriteStl(call.input(0).text.c_str(), static_cast<int>(bodies.size()), bodies.data(), shells.data(),
                bySegments ? division.integer : 0, bySegments ? 0.0 : division.real, call.input(3).integer);
-    return kitResult();
+    return kitOutcome();
 }
 
 // file element* options: the options are the export dialog's; the writer always writes boundary representations.
@@ -55,7 +50,7 @@ Outcome writeIges(WordCall& call)
     if (!bodiesAndShells(call.input(1), bodies, shells))
         return Outcome::ArgumentError;
     utWriteIges(call.input(0).text.c_str(), static_cast<int>(bodies.size()), bodies.data(), shells.data());
-    return kitResult();
+    return kitOutcome();
 }
 
 // file [options] -> model: the file's shapes as the bodies of a new model; the current model stays.
@@ -73,7 +68,7 @@ Outcome readIges(WordCall& call)
 Outcome writeModel(WordCall& call)
 {
     utWriteModel(call.input(0).text.c_str(), call.input(1).element.model, 0);
-    return kitResult();
+    return kitOutcome();
 }
 
 // Part programs are command text of a few shape sets; anything larger is not one.
@@ -87,7 +82,7 @@ Outcome savePartProgram(WordCall& call)
         return Outcome::Failed;
     if (const int error = replaceFile(call.input(1).text.c_str(), {program.begin(), program.end()}))
         raiseError(error);
-    return kitResult();
+    return kitOutcome();
 }
 
 bool readProgram(const std::string& path, std::string& text)

@@ -200,20 +200,6 @@ Outcome placeCurrentFrame(WordCall& call)
     return changeFrame(rbFCurrent(), [&](gp_Ax3& axes) { axes.Transform(placement); });
 }
 
-Vec3 outputOf(const gp_Pnt& p)
-{
-    Vec3 out;
-    outputPoint(p, out.data());
-    return out;
-}
-
-Vec3 outputOf(const gp_Dir& d)
-{
-    Vec3 out;
-    outputVector(gp_Vec(d), out.data());
-    return out;
-}
-
 // Mode 2: the XY plane, 0: YZ, 1: ZX; each with the frame's origin.
 Outcome framePlane(WordCall& call)
 {
@@ -223,7 +209,8 @@ Outcome framePlane(WordCall& call)
     const gp_Dir x = axes->XDirection(), y = axes->YDirection(), z = axes->Direction();
     const gp_Dir normals[3] = {x, y, z}, xAxes[3] = {y, z, x};
     const int mode = call.input(1).integer;
-    call.result(planeValue(outputOf(axes->Location()), outputOf(normals[mode]), outputOf(xAxes[mode])));
+    call.result(
+        planeValue(outputOf(axes->Location()), outputOf(gp_Vec(normals[mode])), outputOf(gp_Vec(xAxes[mode]))));
     return Outcome::Done;
 }
 

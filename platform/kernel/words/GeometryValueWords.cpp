@@ -3,8 +3,6 @@
 #include <cmath>
 #include <limits>
 
-#include <gp_Ax2.hxx>
-
 #include "Coordinates.h"
 #include "KitError.h"
 #include "KitModel.h"
@@ -111,10 +109,7 @@ Outcome lineAlong(WordCall& call)
 // Normal to the direction; its x axis is any direction across it.
 Outcome planeNormalTo(WordCall& call)
 {
-    const Vec3 p = part(call.input(0)), u = part(call.input(1));
-    const gp_Ax2 axes(gp_Pnt(p[0], p[1], p[2]), gp_Dir(u[0], u[1], u[2]));
-    const gp_Dir x = axes.XDirection();
-    return give(call, planeValue(p, u, {x.X(), x.Y(), x.Z()}));
+    return give(call, planeAcross(part(call.input(0)), part(call.input(1))));
 }
 
 Outcome moveCoord(WordCall& call)
@@ -137,10 +132,9 @@ Outcome meanCoord(WordCall& call)
 gp_Ax3 workPlaneAxes()
 {
     const Frame& frame = currentFrame(*currentModel());
-    Vec3 o, z, x;
-    outputPoint(frame.axes.Location(), o.data());
-    outputVector(gp_Vec(frame.axes.Direction()), z.data());
-    outputVector(gp_Vec(frame.axes.XDirection()), x.data());
+    const Vec3 o = outputOf(frame.axes.Location());
+    const Vec3 z = outputOf(gp_Vec(frame.axes.Direction()));
+    const Vec3 x = outputOf(gp_Vec(frame.axes.XDirection()));
     return gp_Ax3(gp_Pnt(o[0], o[1], o[2]), gp_Dir(z[0], z[1], z[2]), gp_Dir(x[0], x[1], x[2]));
 }
 

@@ -15,9 +15,7 @@ namespace {
 // A work-plane point in model coordinates.
 gp_Pnt onWorkPlane(const Frame& frame, const Point2d& t)
 {
-    gp_Trsf toPlane;
-    toPlane.SetTransformation(frame.axes);
-    return gp_Pnt(t.x, t.y, 0.0).Transformed(toPlane.Inverted());
+    return gp_Pnt(t.x, t.y, 0.0).Transformed(frameToModel(frame));
 }
 
 // An unbounded line whose parameters 0 and 1 fall on the two points.

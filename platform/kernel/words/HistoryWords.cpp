@@ -20,21 +20,18 @@ Model* treeModel()
     return model && trHasTree(model->number) ? model : nullptr;
 }
 
-// The node a value names, or null with kErrNoNode.
-HistoryNode* nodeOf(const Value& v)
-{
-    auto* node = static_cast<HistoryNode*>(trGetNode(v.numbers[0], v.numbers[1]));
-    if (!node)
-        raiseError(kErrNoNode);
-    return node;
-}
-
-// Null with kErrNoNode, so that a missing parent or child fails as a kit error.
+// Null with kErrNoNode, so that a missing node, parent or child fails as a kit error.
 HistoryNode* existing(HistoryNode* node)
 {
     if (!node)
         raiseError(kErrNoNode);
     return node;
+}
+
+// The node a value names, or null with kErrNoNode.
+HistoryNode* nodeOf(const Value& v)
+{
+    return existing(static_cast<HistoryNode*>(trGetNode(v.numbers[0], v.numbers[1])));
 }
 
 Value nodeValue(const HistoryNode* node)

@@ -11,6 +11,9 @@
 #include "language/Interpreter.h"
 #include "language/Value.h"
 
+class gp_Pnt;
+class gp_Vec;
+
 namespace kit::lang {
 
 void registerFrameWords(Interpreter& interpreter);          // FrameWords.cpp
@@ -26,12 +29,6 @@ using Vec3 = std::array<double, 3>;
 
 // Radians in a degree: angle inputs are given in degrees.
 inline constexpr double kDegree = M_PI / 180.0;
-
-// Done, or Failed when the kit raised an error.
-inline Outcome kitOutcome()
-{
-    return kitFailed() ? Outcome::Failed : Outcome::Done;
-}
 
 // Done with the value as the word's result, or Failed without a result when the kit raised an error.
 inline Outcome giveUnlessKitFailed(WordCall& call, Value value)
@@ -77,6 +74,9 @@ inline Value planeValue(const Vec3& origin, const Vec3& normal, const Vec3& xAxi
     return v;
 }
 
+// The plane through the origin normal to the direction; its x axis is one Open CASCADE picks across the normal.
+Value planeAcross(const Vec3& origin, const Vec3& normal);
+
 // Element values of the current model.
 Value currentElement(Kind kind, int body, int entity = 0, int sub = 0);
 // A list of element values of one body of the current model.
@@ -84,5 +84,8 @@ Value elementList(Kind kind, int body, const std::vector<int>& entities);
 // The numbers of a kit array, which is freed. The count is read after the array is made, so a call can pass the
 // count the same call fills: takeKitArray(rbBShell(body, &n), n).
 std::vector<int> takeKitArray(int* array, const int& count);
+// A point or vector held in model coordinates, in the coordinates of the current mode.
+Vec3 outputOf(const gp_Pnt& p);
+Vec3 outputOf(const gp_Vec& v);
 
 }  // namespace kit::lang

@@ -1,5 +1,7 @@
 // Model words ($defrmdl $selrmdl $delrmdl $getrmdl2 $M2B); the frame, body, conversion and geometry value words
 // register from here too.
+#include <gp_Ax2.hxx>
+
 #include "KitModel.h"
 #include "Model.h"
 #include "ModelWordSupport.h"
@@ -25,6 +27,27 @@ std::vector<int> takeKitArray(int* array, const int& count)
     std::vector<int> numbers(array, array + (array ? count : 0));
     db_Free(array);
     return numbers;
+}
+
+Value planeAcross(const Vec3& origin, const Vec3& normal)
+{
+    const gp_Ax2 axes(gp_Pnt(origin[0], origin[1], origin[2]), gp_Dir(normal[0], normal[1], normal[2]));
+    const gp_Dir x = axes.XDirection();
+    return planeValue(origin, normal, {x.X(), x.Y(), x.Z()});
+}
+
+Vec3 outputOf(const gp_Pnt& p)
+{
+    Vec3 out;
+    outputPoint(p, out.data());
+    return out;
+}
+
+Vec3 outputOf(const gp_Vec& v)
+{
+    Vec3 out;
+    outputVector(v, out.data());
+    return out;
 }
 
 namespace {

@@ -148,13 +148,13 @@ Outcome unlistWord(Interpreter& in)
         return Outcome::StackError;
     if (fromTop(in, 0).kind != Kind::List)
         return Outcome::ArgumentError;
-    const Value list = fromTop(in, 0);
-    if (!room(in, list.items.size()))
+    if (!room(in, fromTop(in, 0).items.size()))
         return Outcome::StackError;
+    std::vector<Value> items = std::move(fromTop(in, 0).items);
     pop(in);
-    for (const Value& item : list.items)
-        in.stack().push_back(Entry{false, item});
-    return in.push(Value::ofInteger(Kind::Integer, static_cast<int>(list.items.size())));
+    for (Value& item : items)
+        in.stack().push_back(Entry{false, std::move(item)});
+    return in.push(Value::ofInteger(Kind::Integer, static_cast<int>(items.size())));
 }
 
 Outcome addWord(Interpreter& in)
