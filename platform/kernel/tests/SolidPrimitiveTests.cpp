@@ -261,6 +261,9 @@ TEST_F(SolidPrimitiveTest, InvalidSizesRaiseAndMakeNothing)
         {"helix of no turns", [](double* c) { gmGenHelix(c, 5, 10, 0, 4, 0); }, kit::kErrOutOfRange},
         {"helix direction 2", [](double* c) { gmGenHelix(c, 5, 10, 1, 4, 2); }, kit::kErrOutOfRange},
         {"no point", [](double*) { gmGenPrism(nullptr, 5, 10, 6); }, kit::kErrNullArgument},
+        {"block of NaN width", [](double* c) { gmGenBlock(c, std::nan(""), 10, 10); }, kit::kErrDegenerate},
+        {"cylinder of NaN radius", [](double* c) { gmGenCyli(c, std::nan(""), 10, 4); }, kit::kErrDegenerate},
+        {"sphere of NaN radius", [](double* c) { gmGenSphere(c, std::nan("")); }, kit::kErrDegenerate},
     };
     const int body = makeBody();
     for (const Case& c : cases) {
