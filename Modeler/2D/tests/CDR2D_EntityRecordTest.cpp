@@ -4,7 +4,7 @@
 #include "CDR2D_Point.h"
 #include "RecordStream.h"
 
-#include "RecordBytes.h"
+#include "testing/RecordBytes.h"
 
 #include <gtest/gtest.h>
 

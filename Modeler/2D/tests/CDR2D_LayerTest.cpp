@@ -2,7 +2,7 @@
 #include "CDR2D_Layer.h"
 #include "RecordStream.h"
 
-#include "RecordBytes.h"
+#include "testing/RecordBytes.h"
 
 #include <gtest/gtest.h>
 

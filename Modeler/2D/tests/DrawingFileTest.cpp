@@ -8,7 +8,7 @@
 #include "Dr2dHost.h"
 #include "RecordStream.h"
 
-#include "RecordBytes.h"
+#include "testing/RecordBytes.h"
 #include "testing/FileSizeLimit.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "RecordStream.h"
 
-#include "RecordBytes.h"
+#include "testing/RecordBytes.h"
 
 #include <gtest/gtest.h>
 
