@@ -26,6 +26,11 @@ constexpr BYTE GetRValue(COLORREF c) { return BYTE(c & 0xFF); }
 constexpr BYTE GetGValue(COLORREF c) { return BYTE((c >> 8) & 0xFF); }
 constexpr BYTE GetBValue(COLORREF c) { return BYTE((c >> 16) & 0xFF); }
 
+// An opaque place in one of the framework's lists, walked with GetFirst...Position and GetNext...;
+// null past the end.
+struct __POSITION {};
+using POSITION = __POSITION*;
+
 struct POINT {
     LONG x = 0;
     LONG y = 0;

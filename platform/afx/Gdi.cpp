@@ -1,5 +1,7 @@
 #include "Gdi.h"
 
+#include "GdiAccess.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QPen>
@@ -192,4 +194,9 @@ COLORREF CDC::GetPixel(int x, int y) const
     if (!m_impl->image.valid(x, y)) return CLR_INVALID;
     const QRgb pixel = m_impl->image.pixel(x, y);
     return RGB(qRed(pixel), qGreen(pixel), qBlue(pixel));
+}
+
+void AfxDCAccess::SwapImage(CDC& dc, QImage& image)
+{
+    std::swap(dc.m_impl->image, image);
 }

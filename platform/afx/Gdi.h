@@ -155,4 +155,5 @@ private:
     struct Impl;
     std::unique_ptr<Impl> m_impl;
     CPalette* m_palette = nullptr;
+    friend struct AfxDCAccess;
 };

@@ -1,6 +1,8 @@
 #include "WinApp.h"
 
+#include "DocTemplate.h"
 #include "IniFile.h"
+#include "RecentFileList.h"
 
 #include <charconv>
 #include <cstdlib>

@@ -1,5 +1,10 @@
-// CWinApp: the application object's settings side -- its names and the profile functions -- and
-// the read-only system registry.
+// CWinApp: the application object: the program's run (start-up, message loop, idle processing,
+// pre-translation and shut-down), its document templates, command line and recent-file list, and
+// its settings side -- its names and the profile functions -- and the read-only system registry.
+//
+// The program's main hands its arguments to AfxWinMain, which makes the graphical application
+// object, calls InitInstance, runs the message loop while that returned TRUE, and always ends with
+// ExitInstance, whose result becomes the exit code.
 //
 // Where a profile function reads or writes is decided anew on every call:
 // - Registry mode (m_pszRegistryKey set): the store of the profile m_pszProfileName, the INI file
@@ -14,14 +19,81 @@
 
 #include "AfxString.h"
 #include "AfxTypes.h"
+#include "CmdTarget.h"
 
-class CWinApp {
+#include <memory>
+#include <vector>
+
+class CCommandLineInfo;
+class CDocTemplate;
+class CDocument;
+class CRecentFileList;
+class CWnd;
+struct AfxCursor;
+using HCURSOR = AfxCursor*;
+
+// Standard cursors.
+constexpr UINT IDC_ARROW = 32512;
+constexpr UINT IDC_IBEAM = 32513;
+constexpr UINT IDC_WAIT = 32514;
+constexpr UINT IDC_CROSS = 32515;
+
+class CWinApp : public CCmdTarget {
+    DECLARE_DYNAMIC(CWinApp)
 public:
     // A null name takes the program file's name without its extension.
     explicit CWinApp(const char* appName = nullptr);
-    virtual ~CWinApp();
-    CWinApp(const CWinApp&) = delete;
-    CWinApp& operator=(const CWinApp&) = delete;
+    ~CWinApp() override;
+
+    // The run. InitInstance answers TRUE to run the message loop; ExitInstance writes the standard
+    // settings (the recent-file list) and answers the exit code.
+    virtual BOOL InitInstance();
+    virtual int ExitInstance();
+    // The message loop, until the main window is gone or PostQuitMessage; then ExitInstance.
+    virtual int Run();
+    // Called while no message waits, with a count that starts at 0 after each message; TRUE asks
+    // for another call. Count 0 runs the command-UI update of the main window's bars (every
+    // window hears WM_IDLEUPDATECMDUI).
+    virtual BOOL OnIdle(LONG lCount);
+    // Offered every key, mouse and posted message first; by default the target window and each of
+    // its parents up to the main window may take it (CWnd::PreTranslateMessage).
+    virtual BOOL PreTranslateMessage(MSG* pMsg);
+
+    CWnd* m_pMainWnd = nullptr;
+    int m_nCmdShow = 1;   // SW_SHOWNORMAL
+    // The program's arguments after its name.
+    std::vector<CString> m_arguments;
+
+    // Documents. The application owns its templates.
+    void AddDocTemplate(CDocTemplate* pTemplate);
+    POSITION GetFirstDocTemplatePosition() const;
+    CDocTemplate* GetNextDocTemplate(POSITION& position) const;
+    // Opens the path with the template that takes it best; an open document of the path is
+    // activated instead. Null on failure.
+    virtual CDocument* OpenDocumentFile(const char* path);
+    virtual BOOL SaveAllModified();
+    void CloseAllDocuments(BOOL bEndSession);
+    // A new document of the only template.
+    void OnFileNew();
+
+    // The command line: every argument through ParseParam, then its shell command carried out:
+    // a new document (ID_FILE_NEW through the command route first), an open, a print (the
+    // document is opened and printed, then the program ends), DDE and unregister (nothing to do
+    // on this platform). FALSE ends the start-up.
+    void ParseCommandLine(CCommandLineInfo& rCmdInfo);
+    BOOL ProcessShellCommand(CCommandLineInfo& rCmdInfo);
+    // The desktop's file associations are the installer's business here; these change nothing.
+    void EnableShellOpen() {}
+    void RegisterShellFileTypes(BOOL /*bCompat*/ = FALSE) {}
+
+    // Reads the recent-file list of nMaxMRU entries from the section "Recent File List".
+    void LoadStdProfileSettings(UINT nMaxMRU = 4);
+    virtual void AddToRecentFileList(const char* path);
+    std::unique_ptr<CRecentFileList> m_pRecentFileList;
+
+    // Cursors of the resource sets and the platform's own; null when there is none.
+    HCURSOR LoadCursor(UINT nIDResource) const;
+    HCURSOR LoadStandardCursor(UINT nID) const;
 
     // Switches to registry mode under that key; the profile name becomes the application name.
     void SetRegistryKey(const char* registryKey);
@@ -48,8 +120,17 @@ public:
     // The file a profile function works on in the current mode; empty when there is none.
     CString ProfileFilePath() const;
 
+protected:
+    void OnAppExit();
+    BOOL OnOpenRecentFile(UINT nID);
+    void OnUpdateRecentFileMenu(CCmdUI* pCmdUI);
+
+    DECLARE_MESSAGE_MAP()
+
 private:
     BOOL WriteValue(const char* section, const char* entry, const char* value);
+
+    std::vector<std::unique_ptr<CDocTemplate>> m_templates;
 
     CString m_strAppName;
     CString m_strRegistryKey;
@@ -58,6 +139,21 @@ private:
 
 // The one application object, or null while none exists.
 CWinApp* AfxGetApp();
+
+// Runs the application object: see the top of this file. Returns the exit code.
+int AfxWinMain(int argc, char** argv);
+
+// Whether the user started the program (TRUE, the default) or a client did, with "Embedding",
+// "Automation" or "dde"; a program a client started ends with its last document.
+void AfxOleSetUserCtrl(BOOL bUserCtrl);
+BOOL AfxOleGetUserCtrl();
+// Whether any template holds a document.
+BOOL AfxHasOpenDocuments();
+
+// Sets the cursor of the window under the mouse and returns the one set before (null for a
+// hidden cursor).
+HCURSOR SetCursor(HCURSOR cursor);
+HCURSOR GetCursor();
 
 // The full path of the running program's file; empty when it cannot be read.
 CString AfxGetModuleFileName();

@@ -1,0 +1,26 @@
+// Device contexts on windows. CPaintDC paints the window's invalid part inside WM_PAINT and marks
+// it painted; CClientDC draws into the window at any other time (rubber bands, previews), shown at
+// once and kept until the next paint. Both draw into the window's client image.
+#pragma once
+
+#include "Gdi.h"
+
+class CWnd;
+
+class CPaintDC : public CDC {
+public:
+    explicit CPaintDC(CWnd* pWnd);
+    ~CPaintDC();
+
+private:
+    CWnd* m_pWnd;
+};
+
+class CClientDC : public CDC {
+public:
+    explicit CClientDC(CWnd* pWnd);
+    ~CClientDC();
+
+private:
+    CWnd* m_pWnd;
+};
