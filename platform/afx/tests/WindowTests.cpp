@@ -482,4 +482,66 @@ TEST_F(WindowTest, ACreationHandlerAnsweringMinusOneFailsTheCreation)
     EXPECT_EQ(wnd.m_hWnd, nullptr);
 }
 
+// A program's application object: InitInstance may fail, or make a main window that the loop
+// closes again.
+class RunApp : public CWinApp {
+public:
+    RunApp(Log& log, BOOL succeed, BOOL userControl) : CWinApp("RunApp"), m_log(log), m_succeed(succeed)
+    {
+        AfxOleSetUserCtrl(userControl);
+    }
+    BOOL InitInstance() override
+    {
+        m_log.push_back("init");
+        auto* main = new RecordingWnd;
+        main->log = &m_log;
+        main->name = "main";
+        main->deleteWhenGone = TRUE;
+        main->CreateEx(0, nullptr, "main", WS_OVERLAPPEDWINDOW, CRect(0, 0, 50, 50), nullptr, 0);
+        m_pMainWnd = main;
+        main->PostMessage(WM_CLOSE);
+        return m_succeed;
+    }
+    int ExitInstance() override
+    {
+        m_log.push_back("exit");
+        return 3;
+    }
+
+private:
+    Log& m_log;
+    BOOL m_succeed;
+};
+
+TEST_F(WindowTest, TheRunAlwaysEndsWithExitInstance)
+{
+    struct Case {
+        BOOL succeed;
+        BOOL userControl;
+        Log log;
+    };
+    const Case cases[] = {
+        // The loop runs until the main window's close has destroyed it.
+        {TRUE, TRUE, {"init", "main create", "main close", "main destroy", "main gone", "exit"}},
+        // A failed start destroys the main window and still exits.
+        {FALSE, TRUE, {"init", "main create", "main destroy", "main gone", "exit"}},
+        // A start that waits for a client with no document open ends at once; its main window
+        // outlives the run here.
+        {TRUE, FALSE, {"init", "main create", "exit", "main destroy", "main gone"}},
+    };
+    for (const Case& c : cases) {
+        Log log;
+        {
+            RunApp app(log, c.succeed, c.userControl);
+            char name[] = "kiravel";
+            char* argv[] = {name, nullptr};
+            EXPECT_EQ(AfxWinMain(1, argv), 3);
+            if (app.m_pMainWnd) app.m_pMainWnd->DestroyWindow();
+        }
+        AfxOleSetUserCtrl(TRUE);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(log, c.log);
+    }
+}
+
 }  // namespace

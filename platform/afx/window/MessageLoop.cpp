@@ -22,8 +22,9 @@ struct LoopState {
     QTimer* idleTimer = nullptr;
     // Qt hands an unused input event on to the parents; it is pre-translated once.
     const QEvent* lastPretranslated = nullptr;
-    quint64 lastTimestamp = 0;
+    QPointer<QWidget> lastReceiver;
     bool grabbed = false;
+    bool running = false;
 };
 
 LoopState& Loop()
@@ -54,14 +55,15 @@ protected:
     bool eventFilter(QObject* receiver, QEvent* event) override
     {
         if (!IsPretranslatedInput(event->type()) || !receiver->isWidgetType()) return false;
-        const quint64 timestamp = static_cast<QInputEvent*>(event)->timestamp();
+        auto* widget = static_cast<QWidget*>(receiver);
         LoopState& loop = Loop();
-        if (event == loop.lastPretranslated && timestamp == loop.lastTimestamp) return false;
+        if (event == loop.lastPretranslated && loop.lastReceiver && widget->isAncestorOf(loop.lastReceiver))
+            return false;
         loop.lastPretranslated = event;
-        loop.lastTimestamp = timestamp;
+        loop.lastReceiver = widget;
         AfxNoteKeyboardModifiers(int(static_cast<QInputEvent*>(event)->modifiers()));
         AfxNoteMessageHandled();
-        MSG msg = AfxMessageOfInput(static_cast<QWidget*>(receiver), event);
+        MSG msg = AfxMessageOfInput(widget, event);
         return msg.message != 0 && AfxPreTranslate(msg);
     }
 };
@@ -171,9 +173,16 @@ int CWinApp::Run()
     if (!AfxOleGetUserCtrl() && !AfxHasOpenDocuments()) return ExitInstance();
     if (auto* qapp = qobject_cast<QApplication*>(QCoreApplication::instance())) {
         AfxInstallMessageLoop(*qapp);
+        Loop().running = true;
         QApplication::exec();
+        Loop().running = false;
     }
     return ExitInstance();
+}
+
+void AfxEndRun(int exitCode)
+{
+    if (Loop().running) QCoreApplication::exit(exitCode);
 }
 
 int AfxWinMain(int argc, char** argv)

@@ -376,7 +376,8 @@ void PostQuitMessage(int exitCode)
 {
     QCoreApplication* app = QCoreApplication::instance();
     if (!app) return;
-    QMetaObject::invokeMethod(app, [exitCode] { QCoreApplication::exit(exitCode); }, Qt::QueuedConnection);
+    // Only the program's run ends; nested loops (modal runs, tests) are not asked.
+    QMetaObject::invokeMethod(app, [exitCode] { AfxEndRun(exitCode); }, Qt::QueuedConnection);
 }
 
 UINT RegisterWindowMessage(const char* name)

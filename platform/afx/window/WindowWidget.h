@@ -18,6 +18,8 @@ class QMdiSubWindow;
 
 // Pre-translation of input and idle processing for the application's loop; once per process.
 void AfxInstallMessageLoop(QApplication& qapp);
+// Ends CWinApp::Run's loop with the exit code; nothing while it does not run.
+void AfxEndRun(int exitCode);
 
 // What each window widget has besides its Qt base.
 class AfxWindowSite {
