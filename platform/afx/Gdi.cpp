@@ -97,7 +97,11 @@ CDC::CDC() : m_impl(std::make_unique<Impl>())
     SelectObject(&StockWhiteBrush());
 }
 
-CDC::~CDC() = default;
+CDC::~CDC()
+{
+    // The selected bitmap takes its picture back.
+    SelectObject(static_cast<CBitmap*>(nullptr));
+}
 
 BOOL CDC::CreateMemoryDC(int width, int height)
 {
@@ -199,4 +203,9 @@ COLORREF CDC::GetPixel(int x, int y) const
 void AfxDCAccess::SwapImage(CDC& dc, QImage& image)
 {
     std::swap(dc.m_impl->image, image);
+}
+
+QImage& AfxDCAccess::ImageOf(CDC& dc)
+{
+    return dc.m_impl->image;
 }

@@ -99,6 +99,36 @@ private:
     std::vector<PALETTEENTRY> m_entries;
 };
 
+struct BITMAP {
+    LONG bmType = 0;
+    LONG bmWidth = 0;
+    LONG bmHeight = 0;
+    LONG bmWidthBytes = 0;
+    WORD bmPlanes = 1;
+    WORD bmBitsPixel = 32;
+    void* bmBits = nullptr;
+};
+
+// A picture a memory DC draws from or into once selected; made from a bitmap resource.
+class CBitmap : public CGdiObject {
+public:
+    CBitmap();
+    ~CBitmap() override;
+
+    // FALSE when no resource set has the bitmap, its bytes are no picture, or this one is made.
+    BOOL LoadBitmap(UINT nIDResource);
+    // Width and height; FALSE for a bitmap not made.
+    BOOL GetBitmap(BITMAP* info) const;
+
+private:
+    friend class CDC;
+    struct Picture;
+    std::unique_ptr<Picture> m_picture;
+};
+
+// Raster operation of BitBlt: the source replaces the destination.
+constexpr DWORD SRCCOPY = 0x00CC0020;
+
 class CDC {
 public:
     CDC();
@@ -114,6 +144,13 @@ public:
     // object that was not created.
     CPen* SelectObject(CPen* pen);
     CBrush* SelectObject(CBrush* brush);
+    // A memory DC draws into the selected bitmap; the one selected before comes back (null at first).
+    CBitmap* SelectObject(CBitmap* bitmap);
+
+    // A memory DC without a picture of its own, for bitmaps to be selected into.
+    BOOL CreateCompatibleDC(CDC* reference);
+    // Copies a rectangle of the source DC's picture to (x, y); SRCCOPY is the operation drawn.
+    BOOL BitBlt(int x, int y, int width, int height, CDC* source, int xSrc, int ySrc, DWORD rop);
 
     // Drawing calls on a DC without an image draw nothing and return FALSE.
 
@@ -155,5 +192,6 @@ private:
     struct Impl;
     std::unique_ptr<Impl> m_impl;
     CPalette* m_palette = nullptr;
+    CBitmap* m_bitmap = nullptr;
     friend struct AfxDCAccess;
 };

@@ -9,4 +9,5 @@
 struct AfxDCAccess {
     // Exchanges the DC's image with the given one.
     static void SwapImage(CDC& dc, QImage& image);
+    static QImage& ImageOf(CDC& dc);
 };
