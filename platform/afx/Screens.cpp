@@ -88,3 +88,15 @@ int AfxGetCaptionHeight()
     if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return 0;
     return QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
 }
+
+BOOL AfxGetPrimaryDisplay(AfxDisplayInfo* info)
+{
+    QScreen* screen = HasGuiApplication() ? QGuiApplication::primaryScreen() : nullptr;
+    if (!screen || !info) return FALSE;
+    const QString model = screen->model().isEmpty() ? screen->name() : screen->manufacturer() + " " + screen->model();
+    info->description = model.trimmed().toStdString();
+    info->width = screen->geometry().width();
+    info->height = screen->geometry().height();
+    info->depth = screen->depth();
+    return TRUE;
+}

@@ -2,6 +2,7 @@
 // answers 0 while the program runs without a graphical application object.
 #pragma once
 
+#include "AfxString.h"
 #include "AfxTypes.h"
 
 class CWnd;
@@ -14,3 +15,12 @@ BOOL AfxGetWorkAreaNearWindow(const CWnd* window, RECT* area);
 BOOL GetCursorPos(POINT* point);
 // Height of a window caption (title bar), from the widget style; 0 without a widget application.
 int AfxGetCaptionHeight();
+
+// The primary display: its device description, its size in pixels and its colour depth in bits.
+struct AfxDisplayInfo {
+    CString description;
+    int width = 0;
+    int height = 0;
+    int depth = 0;
+};
+BOOL AfxGetPrimaryDisplay(AfxDisplayInfo* info);

@@ -21,22 +21,28 @@ CString ProgramName()
     return std::filesystem::path(AfxGetModuleFileName().c_str()).stem().string();
 }
 
-// $XDG_CONFIG_HOME/kiravel, the variable taken only when it holds an absolute path.
-std::filesystem::path SettingsFolder()
+// $<variable>/kiravel, the variable taken only when it holds an absolute path, else the folder under
+// the home folder.
+std::filesystem::path XdgFolder(const char* variable, const char* underHome)
 {
-    const char* configHome = std::getenv("XDG_CONFIG_HOME");
+    const char* configured = std::getenv(variable);
     std::filesystem::path base;
-    if (configHome && configHome[0] == '/') {
-        base = configHome;
+    if (configured && configured[0] == '/') {
+        base = configured;
     } else {
         const char* home = std::getenv("HOME");
         if (!home || !*home) {
             const passwd* user = getpwuid(getuid());
             home = user ? user->pw_dir : "/";
         }
-        base = std::filesystem::path(home) / ".config";
+        base = std::filesystem::path(home) / underHome;
     }
     return base / "kiravel";
+}
+
+std::filesystem::path SettingsFolder()
+{
+    return XdgFolder("XDG_CONFIG_HOME", ".config");
 }
 
 // A registry string keeps its blanks and quotes: such a value is written inside one more pair of
@@ -109,6 +115,14 @@ CString AfxGetModuleFileName()
     std::error_code error;
     const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
     return error ? CString() : CString(program.string());
+}
+
+CString AfxGetCommonDocumentsFolder()
+{
+    const std::filesystem::path folder = XdgFolder("XDG_DATA_HOME", ".local/share");
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    return std::filesystem::is_directory(folder, error) ? CString(folder.string()) : CString();
 }
 
 void CWinApp::SetRegistryKey(const char* registryKey)

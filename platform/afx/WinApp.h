@@ -157,6 +157,10 @@ HCURSOR GetCursor();
 
 // The full path of the running program's file; empty when it cannot be read.
 CString AfxGetModuleFileName();
+// The folder all users' documents of the system share: $XDG_DATA_HOME/kiravel (XDG_DATA_HOME, when
+// it holds an absolute path, else ~/.local/share), made when it is missing; empty when it cannot
+// be made.
+CString AfxGetCommonDocumentsFolder();
 
 // Reads a string value of the machine-wide registry: the INI files
 // $XDG_CONFIG_HOME/kiravel/registry.ini and then /etc/xdg/kiravel/registry.ini, whose sections are

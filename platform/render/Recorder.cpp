@@ -128,6 +128,28 @@ LtPrimRef adopt(std::shared_ptr<ListObject> list)
 
 extern "C" {
 
+int LaInitialiseCore(void)
+{
+    const int status = failsNow("LaInitialiseCore") ? 1 : 0;
+    record("LaInitialiseCore() -> " + std::to_string(status));
+    return status;
+}
+
+int LiOpenGLInitialise(void)
+{
+    const int status = failsNow("LiOpenGLInitialise") ? 1 : 0;
+    record("LiOpenGLInitialise() -> " + std::to_string(status));
+    return status;
+}
+
+void LiSystemTerminate(void)
+{
+    record("LiSystemTerminate()");
+    scene().primitives.clear();
+    scene().lists.clear();
+    scene().open.reset();
+}
+
 int LiPrimitiveBeginPolygonal(int32_t kind)
 {
     const bool ok = (kind == 1 || kind == 2) && !scene().open && !failsNow("LiPrimitiveBeginPolygonal");

@@ -13,6 +13,12 @@
 extern "C" {
 #endif
 
+/* Starting and stopping the kit, once per program run: the core first, then the OpenGL render style; 0 =
+ * success for both. LiSystemTerminate frees everything still alive. */
+int LaInitialiseCore(void);
+int LiOpenGLInitialise(void);
+void LiSystemTerminate(void);
+
 typedef struct LtPrimitive_* LtPrimitive;
 typedef struct LtPrimRef_* LtPrimRef;
 typedef struct LtMaterial_* LtMaterial;
