@@ -45,7 +45,8 @@ CFont* StockFont(int index)
     static CFont guiFont;
     if (index == SYSTEM_FONT) return &StockSystemFont();
     if (index != DEFAULT_GUI_FONT) return nullptr;
-    if (!guiFont.IsCreated()) guiFont.CreateFont(-12, 0, 0, 0, FW_NORMAL, 0, 0, 0, SHIFTJIS_CHARSET, 0, 0, 0, 0, "ＭＳ Ｐゴシック");
+    if (!guiFont.IsCreated())
+        guiFont.CreateFont(-12, 0, 0, 0, FW_NORMAL, 0, 0, 0, SHIFTJIS_CHARSET, 0, 0, 0, 0, "ＭＳ Ｐゴシック");
     return &guiFont;
 }
 

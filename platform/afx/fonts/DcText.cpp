@@ -9,27 +9,39 @@
 
 namespace {
 
+// over × alpha + under × (255 - alpha), / 255, red and blue side by side in one word.
+QRgb Blend(QRgb under, QRgb over, unsigned alpha)
+{
+    const unsigned rest = 255 - alpha;
+    unsigned redBlue = (over & 0xFF00FFu) * alpha + (under & 0xFF00FFu) * rest;
+    redBlue = ((redBlue + ((redBlue >> 8) & 0xFF00FFu) + 0x800080u) >> 8) & 0xFF00FFu;
+    unsigned green = (over & 0x00FF00u) * alpha + (under & 0x00FF00u) * rest;
+    green = ((green + ((green >> 8) & 0x00FF00u) + 0x008000u) >> 8) & 0x00FF00u;
+    return 0xFF000000u | redBlue | green;
+}
+
 // Puts the glyph's coverage into the image in the colour: whole pixels set, partial ones blended.
 void BlitGlyph(QImage& image, const QRect& clip, const GlyphImage& glyph, int x, int y, COLORREF color)
 {
     const int left = x + glyph.left, top = y + glyph.top;
-    const QRect visible = QRect(left, top, glyph.width, glyph.height) & clip;
-    if (visible.isEmpty()) return;
-    const int red = GetRValue(color), green = GetGValue(color), blue = GetBValue(color);
-    const QRgb solid = qRgb(red, green, blue);
-    for (int row = visible.top(); row <= visible.bottom(); ++row) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(row));
-        const std::uint8_t* coverage = glyph.coverage.data() + std::size_t(row - top) * glyph.width;
-        for (int column = visible.left(); column <= visible.right(); ++column) {
-            const int alpha = coverage[column - left];
-            if (alpha == 255) {
-                line[column] = solid;
-            } else if (alpha > 0) {
-                const QRgb under = line[column];
-                auto mix = [alpha](int over, int below) { return below + (over - below) * alpha / 255; };
-                line[column] = qRgb(mix(red, qRed(under)), mix(green, qGreen(under)), mix(blue, qBlue(under)));
-            }
+    if (!QRect(left, top, glyph.width, glyph.height).intersects(clip)) return;
+    const QRgb solid = qRgb(GetRValue(color), GetGValue(color), GetBValue(color));
+    uchar* bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    for (const CoverageRun& run : glyph.runs) {
+        const int row = top + run.row;
+        if (row < clip.top() || row > clip.bottom()) continue;
+        const int first = std::max(left + run.column, clip.left());
+        const int last = std::min(left + run.column + run.length - 1, clip.right());
+        if (first > last) continue;
+        auto* line = reinterpret_cast<QRgb*>(bits + row * stride);
+        if (run.solid) {
+            std::fill(line + first, line + last + 1, solid);
+            continue;
         }
+        const std::uint8_t* coverage = glyph.coverage.data() + std::size_t(run.row) * glyph.width;
+        for (int column = first; column <= last; ++column)
+            line[column] = Blend(line[column], solid, coverage[column - left]);
     }
 }
 

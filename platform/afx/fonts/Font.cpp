@@ -37,6 +37,7 @@ int CFont::GetLogFont(LOGFONT* logFont) const
 CFont& StockSystemFont()
 {
     static CFont font;
-    if (!font.IsCreated()) font.CreateFont(16, 0, 0, 0, FW_NORMAL, 0, 0, 0, SHIFTJIS_CHARSET, 0, 0, 0, 0, "ＭＳ ゴシック");
+    if (!font.IsCreated())
+        font.CreateFont(16, 0, 0, 0, FW_NORMAL, 0, 0, 0, SHIFTJIS_CHARSET, 0, 0, 0, 0, "ＭＳ ゴシック");
     return font;
 }

@@ -118,8 +118,8 @@ int EnumFontFamilies(HDC, const char* family, FONTENUMPROC proc, LPARAM lParam)
         TEXTMETRIC metrics{};
         metrics.tmWeight = FW_NORMAL;
         metrics.tmCharSet = logFont.lfCharSet;
-        metrics.tmPitchAndFamily =
-            BYTE((entry.family->fixedPitch ? 0 : TMPF_FIXED_PITCH) | (entry.family->trueType ? TMPF_TRUETYPE | TMPF_VECTOR : 0));
+        const BYTE pitch = entry.family->fixedPitch ? 0 : TMPF_FIXED_PITCH;
+        metrics.tmPitchAndFamily = BYTE(pitch | (entry.family->trueType ? TMPF_TRUETYPE | TMPF_VECTOR : 0));
         result = proc(&logFont, &metrics, entry.family->trueType ? TRUETYPE_FONTTYPE : RASTER_FONTTYPE, lParam);
         if (result == 0) break;
     }

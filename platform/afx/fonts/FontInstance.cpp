@@ -87,6 +87,43 @@ GlyphImage ImageOfBitmap(const FT_Bitmap& bitmap, int left, int top)
     return image;
 }
 
+// A face's sizes in design units: the cell is ascent plus descent, the average the character width
+// the face declares (half the em when it declares none).
+struct DesignSizes {
+    long long units;
+    long long ascender;
+    long long cell;
+    long long average;
+};
+
+DesignSizes DesignSizesOf(FT_Face face)
+{
+    const long long units = face->units_per_EM;
+    const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
+    return {units, face->ascender, std::max<long long>(1, face->ascender - face->descender),
+            os2 && os2->xAvgCharWidth > 0 ? os2->xAvgCharWidth : units / 2};
+}
+
+void FindRuns(GlyphImage& image)
+{
+    image.runs.clear();
+    for (int row = 0; row < image.height; ++row) {
+        const std::uint8_t* line = image.coverage.data() + std::size_t(row) * image.width;
+        for (int column = 0; column < image.width;) {
+            if (line[column] == 0) {
+                ++column;
+                continue;
+            }
+            CoverageRun run{row, column, 0, true};
+            for (; column < image.width && line[column] != 0; ++column) {
+                run.solid = run.solid && line[column] == 255;
+                ++run.length;
+            }
+            image.runs.push_back(run);
+        }
+    }
+}
+
 }  // namespace
 
 // An opened font file: its FreeType face and the HarfBuzz font that finds vertical forms.
@@ -135,7 +172,8 @@ public:
         hb_shape(m_shaper, buffer, &vert, 1);
         unsigned count = 0;
         const hb_glyph_info_t* info = hb_buffer_get_glyph_infos(buffer, &count);
-        const unsigned glyph = count == 1 ? info[0].codepoint : FT_Get_Char_Index(m_face, code);
+        const bool substituted = count == 1 && info[0].codepoint != 0;
+        const unsigned glyph = substituted ? info[0].codepoint : FT_Get_Char_Index(m_face, code);
         hb_buffer_destroy(buffer);
         m_vertical.emplace(code, glyph);
         return glyph;
@@ -166,22 +204,20 @@ FontInstance::FontInstance(std::shared_ptr<FontFace> face, FontInstanceKey key)
 {
     const std::lock_guard lock(m_face->Mutex());
     FT_Face ftFace = m_face->Face();
-    FT_New_Size(ftFace, &m_size->size);
-    FT_Activate_Size(m_size->size);
-    FT_Set_Pixel_Sizes(ftFace, FT_UInt(m_key.emWidth), FT_UInt(m_key.emHeight));
+    if (FT_New_Size(ftFace, &m_size->size) == 0) {
+        FT_Activate_Size(m_size->size);
+        FT_Set_Pixel_Sizes(ftFace, FT_UInt(m_key.emWidth), FT_UInt(m_key.emHeight));
+    }
 
-    const long long units = ftFace->units_per_EM;
-    const long long ascender = ftFace->ascender;
-    const long long cell = ascender - ftFace->descender;
-    const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(ftFace, FT_SFNT_OS2));
-    const long long average = os2 && os2->xAvgCharWidth > 0 ? os2->xAvgCharWidth : units / 2;
+    const DesignSizes design = DesignSizesOf(ftFace);
     m_metrics.em = m_key.emHeight;
-    m_metrics.height = int(RoundedRatio(cell, m_key.emHeight, units));
-    m_metrics.ascent = int(RoundedRatio(ascender, m_key.emHeight, units));
+    m_metrics.height = int(RoundedRatio(design.cell, m_key.emHeight, design.units));
+    m_metrics.ascent = int(RoundedRatio(design.ascender, m_key.emHeight, design.units));
     m_metrics.descent = m_metrics.height - m_metrics.ascent;
-    m_metrics.externalLeading = int(std::max(0LL, RoundedRatio(ftFace->height - cell, m_key.emHeight, units)));
-    m_metrics.averageWidth = int(RoundedRatio(average, m_key.emWidth, units));
-    m_metrics.maxWidth = int(RoundedRatio(ftFace->max_advance_width, m_key.emWidth, units));
+    m_metrics.externalLeading =
+        int(std::max(0LL, RoundedRatio(ftFace->height - design.cell, m_key.emHeight, design.units)));
+    m_metrics.averageWidth = int(RoundedRatio(design.average, m_key.emWidth, design.units));
+    m_metrics.maxWidth = int(RoundedRatio(ftFace->max_advance_width, m_key.emWidth, design.units));
     m_metrics.fixedPitch = FT_IS_FIXED_WIDTH(ftFace);
 
     m_emboldened = m_key.bold && !(ftFace->style_flags & FT_STYLE_FLAG_BOLD);
@@ -194,7 +230,7 @@ FontInstance::FontInstance(std::shared_ptr<FontFace> face, FontInstanceKey key)
 FontInstance::~FontInstance()
 {
     const std::lock_guard lock(m_face->Mutex());
-    FT_Done_Size(m_size->size);
+    if (m_size->size) FT_Done_Size(m_size->size);
 }
 
 unsigned FontInstance::Glyph(char32_t code) const
@@ -236,6 +272,7 @@ std::shared_ptr<const GlyphImage> FontInstance::Image(unsigned glyph, int angle)
     } else {
         image = Render(glyph, angle);
     }
+    FindRuns(image);
     auto shared = std::make_shared<const GlyphImage>(std::move(image));
     const std::lock_guard lock(m_mutex);
     if (m_imageBytes + shared->coverage.size() > kImageCacheBytes) {
@@ -250,7 +287,7 @@ GlyphImage FontInstance::Render(unsigned glyph, int angle) const
 {
     const std::lock_guard lock(m_face->Mutex());
     FT_Face face = m_face->Face();
-    FT_Activate_Size(m_size->size);
+    if (!m_size->size || FT_Activate_Size(m_size->size) != 0) return {};
     const FT_Int32 target = m_key.antialiased ? FT_LOAD_TARGET_NORMAL : FT_LOAD_TARGET_MONO;
     if (FT_Load_Glyph(face, glyph, target | FT_LOAD_NO_BITMAP) != 0) return {};
     FT_GlyphSlot slot = face->glyph;
@@ -283,19 +320,16 @@ std::shared_ptr<const FontInstance> RealizeFont(const std::string& family, const
     FontInstanceKey key{source->file, source->index, 0, 0, bold, italic, logFont.lfQuality != NONANTIALIASED_QUALITY};
     {
         const std::lock_guard lock(face->Mutex());
-        FT_Face ftFace = face->Face();
-        const long long units = ftFace->units_per_EM;
-        const long long cell = std::max<long long>(1, ftFace->ascender - ftFace->descender);
-        const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(ftFace, FT_SFNT_OS2));
-        const long long average = os2 && os2->xAvgCharWidth > 0 ? os2->xAvgCharWidth : units / 2;
+        const DesignSizes design = DesignSizesOf(face->Face());
         const long long height = logFont.lfHeight;
         const long long width = std::llabs(logFont.lfWidth);
         long long em = kDefaultEmPixels;
         if (height < 0) em = -height;
-        else if (height > 0) em = RoundedRatio(std::min(height, 4 * kMaxEmPixels), units, cell);
+        else if (height > 0) em = RoundedRatio(std::min(height, 4 * kMaxEmPixels), design.units, design.cell);
         key.emHeight = int(BoundedEm(em));
-        key.emWidth = width == 0 ? key.emHeight
-                                 : int(BoundedEm(RoundedRatio(std::min(width, kMaxEmPixels), units, average)));
+        key.emWidth = key.emHeight;
+        if (width != 0)
+            key.emWidth = int(BoundedEm(RoundedRatio(std::min(width, kMaxEmPixels), design.units, design.average)));
     }
 
     static std::mutex mutex;

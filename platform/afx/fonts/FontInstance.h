@@ -26,14 +26,24 @@ struct FontMetrics {
     bool fixedPitch = false;
 };
 
+// A stretch of covered pixels in one row of a glyph image; solid when all are fully covered.
+struct CoverageRun {
+    int row;
+    int column;
+    int length;
+    bool solid;
+};
+
 // Coverage of one glyph, 0 to 255 per pixel (only 0 and 255 without antialiasing), rows top
-// first. left and top place the image's top-left pixel relative to the pen origin (y down).
+// first. left and top place the image's top-left pixel relative to the pen origin (y down). The
+// runs list the covered pixels, so that drawing skips the empty ones.
 struct GlyphImage {
     int left = 0;
     int top = 0;
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> coverage;
+    std::vector<CoverageRun> runs;
 };
 
 // What an instance is made of; equal keys share one instance.

@@ -1,8 +1,11 @@
-// EnumFontFamilies over a fixed list of installed families and over the machine's own.
+// EnumFontFamilies over a fixed list of installed families and over the machine's own, and the
+// face names of logical fonts.
 #include "Gdi.h"
+#include "fonts/FontSource.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -113,4 +116,35 @@ TEST(FontFamilies, TheOverrideEndsWithItsScope)
         });
         EXPECT_TRUE(found) << face;
     }
+}
+
+TEST(FaceNames, AreReadWithinTheirBytesAtWholeCharacters)
+{
+    struct Case {
+        std::string bytes;   // the 32 bytes, or fewer with a terminator
+        std::string name;
+        bool vertical;
+    };
+    const std::string tenKanji = "字字字字字字字字字字";   // 30 bytes
+    const Case cases[] = {
+        {"ＭＳ 明朝", "ＭＳ 明朝", false},
+        {"@ＭＳ 明朝", "ＭＳ 明朝", true},
+        {"@@IPAGothic", "IPAGothic", true},
+        {std::string(32, 'M'), std::string(32, 'M'), false},           // no terminator needed
+        {tenKanji + "\xe5\xad", tenKanji, false},                     // a character cut by the 32 bytes
+        {tenKanji + "AB", tenKanji + "AB", false},
+        {"@", "", true},
+    };
+    for (const Case& c : cases) {
+        char face[LF_FACESIZE] = {};
+        std::copy_n(c.bytes.begin(), std::min<std::size_t>(c.bytes.size(), LF_FACESIZE), face);
+        const FaceName read = ReadFaceName(face, LF_FACESIZE);
+        EXPECT_EQ(read.name, c.name) << c.bytes;
+        EXPECT_EQ(read.vertical, c.vertical) << c.bytes;
+    }
+    char face[LF_FACESIZE];
+    WriteFaceName(tenKanji + "字", face);
+    EXPECT_EQ(std::string(face), tenKanji) << "written names keep their terminator and whole characters";
+    WriteFaceName("ＭＳ 明朝", face);
+    EXPECT_EQ(std::string(face), "ＭＳ 明朝");
 }
