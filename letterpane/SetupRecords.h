@@ -3,28 +3,7 @@
 #pragma once
 
 #include "AfxTypes.h"
-
-constexpr int LF_FACESIZE = 32;
-
-// A logical font, field for field and byte for byte the record the system stores and hands on.
-// The face name is UTF-8 and zero-terminated; a leading "@" selects vertical writing.
-struct LOGFONT {
-    LONG lfHeight;
-    LONG lfWidth;
-    LONG lfEscapement;     // tenths of a degree; -900 for text running downwards
-    LONG lfOrientation;
-    LONG lfWeight;         // 400 normal, 700 bold
-    BYTE lfItalic;
-    BYTE lfUnderline;
-    BYTE lfStrikeOut;
-    BYTE lfCharSet;
-    BYTE lfOutPrecision;
-    BYTE lfClipPrecision;
-    BYTE lfQuality;
-    BYTE lfPitchAndFamily;
-    char lfFaceName[LF_FACESIZE];
-};
-static_assert(sizeof(LOGFONT) == 60);
+#include "Font.h"
 
 struct tagFontSetup {
     LOGFONT lf;
