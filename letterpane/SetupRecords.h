@@ -1,7 +1,9 @@
 // The setting records that Letterpane's dialogs and their callers exchange: the font of a text
-// frame (a logical font with colours, edge and shadow) and its layout.
+// frame (a logical font with colours, edge and shadow), its layout, the frame size and the company
+// information.
 #pragma once
 
+#include "AfxString.h"
 #include "AfxTypes.h"
 #include "Font.h"
 
@@ -21,4 +23,20 @@ struct tagTextSetup {
     int HorzPosition;      // 0 left, 1 centre, 2 right, 3 even
     int VertPosition;      // 0 top, 1 centre, 2 bottom, 3 even
     int Writing;           // 0 horizontal, 1 vertical (columns right to left)
+};
+
+struct tagFramesizeSetup {
+    int nWidth;            // pixels
+    int nHeight;
+    int bFitText;          // 1: fit the frame to its text
+    int bByMouse;          // 1: draw the frame with the mouse
+};
+
+struct tagCampanyInfo {
+    CString strCompany;
+    CString strAddress;
+    CString strTel;
+    CString strFax;
+    CString strNote1;
+    CString strNote2;
 };
