@@ -1,6 +1,6 @@
 // Bitmaps and the memory DCs that draw from and into them.
 #include "Gdi.h"
-#include "GdiAccess.h"
+#include "GdiDevice.h"
 #include "Resources.h"
 
 #include <QPainter>
@@ -37,25 +37,25 @@ BOOL CBitmap::GetBitmap(BITMAP* info) const
 
 BOOL CDC::CreateCompatibleDC(CDC*)
 {
-    return AfxDCAccess::ImageOf(*this).isNull();
+    return m_hDC->image.isNull();
 }
 
 CBitmap* CDC::SelectObject(CBitmap* bitmap)
 {
     if (bitmap && !bitmap->IsCreated()) return nullptr;
     // The picture moves into the DC while the bitmap is selected and back when it is not.
-    if (m_bitmap) AfxDCAccess::SwapImage(*this, m_bitmap->m_picture->image);
-    if (bitmap) AfxDCAccess::SwapImage(*this, bitmap->m_picture->image);
+    if (m_bitmap) std::swap(m_hDC->image, m_bitmap->m_picture->image);
+    if (bitmap) std::swap(m_hDC->image, bitmap->m_picture->image);
     return std::exchange(m_bitmap, bitmap);
 }
 
 BOOL CDC::BitBlt(int x, int y, int width, int height, CDC* source, int xSrc, int ySrc, DWORD rop)
 {
-    QImage& target = AfxDCAccess::ImageOf(*this);
-    if (!source || target.isNull() || rop != SRCCOPY) return FALSE;
-    const QImage& picture = AfxDCAccess::ImageOf(*source);
+    if (!source || m_hDC->image.isNull() || rop != SRCCOPY) return FALSE;
+    const QImage& picture = source->m_hDC->image;
     if (picture.isNull()) return FALSE;
-    QPainter painter(&target);
+    QPainter painter;
+    m_hDC->BeginPaint(painter, false);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(QRect(x, y, width, height), picture, QRect(xSrc, ySrc, width, height));
     return TRUE;

@@ -1,6 +1,6 @@
 #include "WindowDC.h"
 
-#include "GdiAccess.h"
+#include "GdiDevice.h"
 #include "WindowWidget.h"
 
 namespace {
@@ -13,14 +13,14 @@ CPaintDC::CPaintDC(CWnd* pWnd) : m_pWnd(pWnd)
 {
     if (AfxWindowSite* site = SiteOf(pWnd)) {
         AfxFitSurface(*site, AfxWidgetOf(pWnd->m_hWnd));
-        AfxDCAccess::SwapImage(*this, site->surface);
+        std::swap(GetSafeHdc()->image, site->surface);
     }
 }
 
 CPaintDC::~CPaintDC()
 {
     if (AfxWindowSite* site = SiteOf(m_pWnd)) {
-        AfxDCAccess::SwapImage(*this, site->surface);
+        std::swap(GetSafeHdc()->image, site->surface);
         site->invalid = QRegion();
         AfxWidgetOf(m_pWnd->m_hWnd)->update();
     }
@@ -30,14 +30,14 @@ CClientDC::CClientDC(CWnd* pWnd) : m_pWnd(pWnd)
 {
     if (AfxWindowSite* site = SiteOf(pWnd)) {
         AfxFitSurface(*site, AfxWidgetOf(pWnd->m_hWnd));
-        AfxDCAccess::SwapImage(*this, site->surface);
+        std::swap(GetSafeHdc()->image, site->surface);
     }
 }
 
 CClientDC::~CClientDC()
 {
     if (AfxWindowSite* site = SiteOf(m_pWnd)) {
-        AfxDCAccess::SwapImage(*this, site->surface);
+        std::swap(GetSafeHdc()->image, site->surface);
         AfxWidgetOf(m_pWnd->m_hWnd)->update();
     }
 }
