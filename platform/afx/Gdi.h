@@ -81,6 +81,11 @@ constexpr int R2_COPYPEN = 13;
 constexpr int TRANSPARENT = 1;
 constexpr int OPAQUE = 2;
 
+// DrawText formats.
+constexpr UINT DT_LEFT = 0x0000;
+constexpr UINT DT_CENTER = 0x0001;
+constexpr UINT DT_NOPREFIX = 0x0800;
+
 // ExtTextOut options.
 constexpr UINT ETO_OPAQUE = 0x0002;
 constexpr UINT ETO_CLIPPED = 0x0004;
@@ -181,6 +186,9 @@ public:
                     BYTE quality, BYTE pitchAndFamily, const char* faceName);
     // Copies the record the font was made from; the size of the record, 0 for a font not created.
     int GetLogFont(LOGFONT* logFont) const;
+    // A font of nPointSize tenths of a point in the face, its character height taken for the
+    // screen's 96 pixels an inch.
+    BOOL CreatePointFont(int nPointSize, const char* faceName);
 
 private:
     friend class CDC;
@@ -321,6 +329,11 @@ public:
     BOOL ExtTextOut(int x, int y, UINT options, const RECT* rect, const CString& text, const int* dx);
     // Advance of the text along its baseline and the font's cell height, whatever the escapement.
     CSize GetTextExtent(const CString& text) const;
+    // Lines of the text ("\n" between them) from the top of the rectangle down, one font cell
+    // height apart, each at the left edge or, with DT_CENTER, centred between the edges. "&&" draws
+    // one "&" and a single "&" is left out, unless DT_NOPREFIX. Returns the height drawn; 0 for
+    // a DC without an image.
+    int DrawText(const CString& text, const RECT& rect, UINT format);
     BOOL GetTextMetrics(TEXTMETRIC* metrics) const;
 
     // The edges inside the rectangle on the given sides: raised edges light at the top and left and

@@ -3,6 +3,8 @@
 #include "GdiDevice.h"
 #include "WindowWidget.h"
 
+#include <QPainter>
+
 namespace {
 
 AfxWindowSite* SiteOf(CWnd* wnd) { return wnd && wnd->m_hWnd ? AfxSiteOf(wnd->m_hWnd) : nullptr; }
@@ -14,6 +16,7 @@ CPaintDC::CPaintDC(CWnd* pWnd) : m_pWnd(pWnd)
     if (AfxWindowSite* site = SiteOf(pWnd)) {
         AfxFitSurface(*site, AfxWidgetOf(pWnd->m_hWnd));
         std::swap(GetSafeHdc()->image, site->surface);
+        site->lentTo = GetSafeHdc();
     }
 }
 
@@ -21,6 +24,7 @@ CPaintDC::~CPaintDC()
 {
     if (AfxWindowSite* site = SiteOf(m_pWnd)) {
         std::swap(GetSafeHdc()->image, site->surface);
+        site->lentTo = nullptr;
         site->invalid = QRegion();
         AfxWidgetOf(m_pWnd->m_hWnd)->update();
     }
@@ -31,6 +35,7 @@ CClientDC::CClientDC(CWnd* pWnd) : m_pWnd(pWnd)
     if (AfxWindowSite* site = SiteOf(pWnd)) {
         AfxFitSurface(*site, AfxWidgetOf(pWnd->m_hWnd));
         std::swap(GetSafeHdc()->image, site->surface);
+        site->lentTo = GetSafeHdc();
     }
 }
 
@@ -38,6 +43,22 @@ CClientDC::~CClientDC()
 {
     if (AfxWindowSite* site = SiteOf(m_pWnd)) {
         std::swap(GetSafeHdc()->image, site->surface);
+        site->lentTo = nullptr;
         AfxWidgetOf(m_pWnd->m_hWnd)->update();
     }
+}
+
+BOOL AfxShowWindowPixels(HWND window, const unsigned char* rgba, int width, int height)
+{
+    AfxWindowSite* site = window ? AfxSiteOf(window) : nullptr;
+    if (!site || !rgba || width <= 0 || height <= 0) return FALSE;
+    const QImage picture = QImage(rgba, width, height, QImage::Format_RGBA8888).mirrored();
+    QImage& target = site->lentTo ? site->lentTo->image : site->surface;
+    if (target.size() != picture.size()) target = QImage(picture.size(), QImage::Format_RGB32);
+    QPainter painter(&target);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(0, 0, picture);
+    painter.end();
+    AfxWidgetOf(window)->update();
+    return TRUE;
 }

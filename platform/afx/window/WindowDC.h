@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Gdi.h"
+#include "WinMessages.h"
 
 class CWnd;
 
@@ -24,3 +25,7 @@ public:
 private:
     CWnd* m_pWnd;
 };
+
+// Shows a picture -- RGBA bytes, bottom row first, as a memory OpenGL context draws them -- as the
+// window's client image, in place of what was drawn there; FALSE for a window of no client image.
+BOOL AfxShowWindowPixels(HWND window, const unsigned char* rgba, int width, int height);

@@ -3,6 +3,7 @@
 // needs (the client image and the part waiting to be repainted). Not part of the layer's interface.
 #pragma once
 
+#include "Gdi.h"
 #include "Wnd.h"
 
 #include <QEvent>
@@ -28,6 +29,7 @@ public:
 
     CWnd* wnd = nullptr;
     QImage surface;            // the client image of a painting window
+    HDC__* lentTo = nullptr;   // the window DC drawing into the client image just now
     QRegion invalid;           // waiting for WM_PAINT
     bool paintRequested = false;
     bool acceptsFiles = false;
