@@ -82,6 +82,8 @@ public:
 
     // The steps start-up and shut-down went through, in order, with their times.
     const CStartupSteps& GetStartupSteps() const { return m_steps; }
+    // A 3D view has painted; the first one of the run ends the start-up's timing.
+    void NoteViewPainted() { m_steps.NoteFirstPaint(); }
 
     CDocTemplate* m_pTemplate3D = nullptr;
     int m_bEmbedded = 0;
