@@ -142,6 +142,8 @@ CWinApp* AfxGetApp();
 
 // Runs the application object: see the top of this file. Returns the exit code.
 int AfxWinMain(int argc, char** argv);
+// Handles the messages that wait now, as long operations do to keep the windows alive.
+void AfxPumpMessage();
 
 // Whether the user started the program (TRUE, the default) or a client did, with "Embedding",
 // "Automation" or "dde"; a program a client started ends with its last document.

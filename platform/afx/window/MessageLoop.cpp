@@ -7,6 +7,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QEventLoop>
 #include <QInputEvent>
 #include <QPointer>
 #include <QTimer>
@@ -178,6 +179,11 @@ int CWinApp::Run()
         Loop().running = false;
     }
     return ExitInstance();
+}
+
+void AfxPumpMessage()
+{
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
 void AfxEndRun(int exitCode)
