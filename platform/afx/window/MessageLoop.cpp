@@ -81,7 +81,8 @@ void RunTestGrab(CWinApp& app)
     if (auto* frame = dynamic_cast<CFrameWnd*>(app.m_pMainWnd))
         if (CFrameWnd* active = frame->GetActiveFrame(); active && active->GetActiveView())
             shown = active->GetActiveView();
-    AfxWidgetOf(shown->m_hWnd)->grab().toImage().save(QString::fromUtf8(path), "PNG");
+    AfxWidgetOf(shown->m_hWnd)->grab().toImage().convertToFormat(QImage::Format_RGB888).save(QString::fromUtf8(path),
+                                                                                             "PNG");
     app.m_pMainWnd->PostMessage(WM_CLOSE);
 }
 

@@ -30,9 +30,16 @@ RECT ToRect(const QRect& rect) { return RECT{rect.x(), rect.y(), rect.x() + rect
 // The restored rectangle of an MDI sub-window, which Qt keeps only for top-level windows.
 const char* const kNormalGeometry = "afxNormalGeometry";
 
+// The restored rectangle, a top-level window's with its frame as the screen shows it.
 QRect NormalGeometry(QWidget* outer)
 {
-    if (outer->isWindow()) return outer->normalGeometry().isValid() ? outer->normalGeometry() : outer->geometry();
+    if (outer->isWindow()) {
+        const QRect inner = outer->normalGeometry().isValid() ? outer->normalGeometry() : outer->geometry();
+        const QRect frame = outer->frameGeometry();
+        const QRect client = outer->geometry();
+        return inner.adjusted(frame.left() - client.left(), frame.top() - client.top(), frame.right() - client.right(),
+                              frame.bottom() - client.bottom());
+    }
     const QVariant stored = outer->property(kNormalGeometry);
     if (outer->isMaximized() && stored.isValid()) return stored.toRect();
     return outer->geometry();
@@ -410,8 +417,16 @@ BOOL CWnd::SetWindowPlacement(const WINDOWPLACEMENT* placement)
     const bool maximised = outer->isMaximized();
     // Qt takes the restored rectangle of a maximised window only while the window is restored.
     if (maximised) outer->showNormal();
-    outer->setGeometry(normal);
-    if (!outer->isWindow()) outer->setProperty(kNormalGeometry, normal);
+    if (outer->isWindow()) {
+        // The rectangle holds the frame; Qt places the client part.
+        const QRect frame = outer->frameGeometry();
+        const QRect client = outer->geometry();
+        outer->setGeometry(normal.adjusted(client.left() - frame.left(), client.top() - frame.top(),
+                                           client.right() - frame.right(), client.bottom() - frame.bottom()));
+    } else {
+        outer->setGeometry(normal);
+        outer->setProperty(kNormalGeometry, normal);
+    }
     switch (placement->showCmd) {
     case SW_SHOWMAXIMIZED: outer->showMaximized(); break;
     case SW_SHOWMINIMIZED:
