@@ -12,7 +12,7 @@ void CCommandLineInfo::ParseParam(const char* pszParam, BOOL bFlag, BOOL bLast)
     ParseLast(bLast);
 }
 
-void CCommandLineInfo::ParseParamFlag(const char* pszParam)
+BOOL CCommandLineInfo::ParseFrameworkFlag(const char* pszParam)
 {
     if (std::strcmp(pszParam, "pt") == 0) {
         m_nShellCommand = FilePrintTo;
@@ -31,7 +31,10 @@ void CCommandLineInfo::ParseParamFlag(const char* pszParam)
         AfxOleSetUserCtrl(FALSE);
         m_bRunAutomated = TRUE;
         m_bShowSplash = FALSE;
+    } else {
+        return FALSE;
     }
+    return TRUE;
 }
 
 void CCommandLineInfo::ParseParamNotFlag(const char* pszParam)

@@ -28,7 +28,9 @@ public:
     CString m_strPortName;
 
 protected:
-    void ParseParamFlag(const char* pszParam);
+    void ParseParamFlag(const char* pszParam) { ParseFrameworkFlag(pszParam); }
+    // The framework's switches above; FALSE, changing nothing, for any other.
+    BOOL ParseFrameworkFlag(const char* pszParam);
     void ParseParamNotFlag(const char* pszParam);
     void ParseLast(BOOL bLast);
 };

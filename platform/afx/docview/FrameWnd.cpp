@@ -54,9 +54,7 @@ HWND CFrameWnd::CreatePlatformWindow(const CREATESTRUCT& cs)
     auto* window = new AfxWindowWidget<QMainWindow>(owner, Qt::Window);
     window->translatesInput = false;
     window->setCentralWidget(new FrameClient(this));
-    if (cs.x != LONG(0x80000000)) window->move(cs.x, cs.y);
-    if (cs.cx > 0 && cs.cy > 0 && cs.cx != LONG(0x80000000)) window->resize(cs.cx, cs.cy);
-    window->hide();
+    AfxPlaceNewWindow(window, cs);
     return AfxHandleOf(window);
 }
 

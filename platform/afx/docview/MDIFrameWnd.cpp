@@ -159,9 +159,7 @@ HWND CMDIChildWnd::CreatePlatformWindow(const CREATESTRUCT& cs)
     QMdiSubWindow* sub = area->addSubWindow(inner);
     sub->setAttribute(Qt::WA_DeleteOnClose, false);
     sub->installEventFilter(new SubWindowCloseFilter(sub));
-    if (cs.x != LONG(0x80000000)) sub->move(cs.x, cs.y);
-    if (cs.cx > 0 && cs.cy > 0 && cs.cx != LONG(0x80000000)) sub->resize(cs.cx, cs.cy);
-    sub->hide();
+    AfxPlaceNewWindow(sub, cs);
     return AfxHandleOf(inner);
 }
 

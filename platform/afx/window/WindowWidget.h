@@ -88,6 +88,8 @@ inline QWidget* AfxWidgetOf(HWND window) { return reinterpret_cast<QWidget*>(win
 inline HWND AfxHandleOf(QWidget* widget) { return reinterpret_cast<HWND>(widget); }
 inline AfxWindowSite* AfxSiteOf(HWND window) { return dynamic_cast<AfxWindowSite*>(AfxWidgetOf(window)); }
 
+// Puts a new window's frame widget where the record says (CW_USEDEFAULT: where Qt puts it), hidden.
+void AfxPlaceNewWindow(QWidget* outer, const CREATESTRUCT& cs);
 // The widget that carries the window's frame: the MDI sub-window of a child frame, else the
 // widget itself.
 QWidget* AfxOuterWidget(QWidget* widget);

@@ -20,8 +20,6 @@ IMPLEMENT_DYNCREATE(CWnd, CCmdTarget)
 
 namespace {
 
-constexpr LONG kUseDefault = LONG(0x80000000);
-
 bool HasWidgetApplication() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
 
 QRect ToQRect(const RECT& rect) { return QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top); }
@@ -55,7 +53,15 @@ void CollectWindows(QWidget* widget, std::vector<QPointer<QWidget>>& out)
 
 }  // namespace
 
-const RECT rectDefault = {kUseDefault, kUseDefault, 0, 0};
+const RECT rectDefault = {CW_USEDEFAULT, CW_USEDEFAULT, 0, 0};
+
+void AfxPlaceNewWindow(QWidget* outer, const CREATESTRUCT& cs)
+{
+    if (cs.x != CW_USEDEFAULT) outer->move(cs.x, cs.y);
+    // A top-level window's frame is known only once it is shown; until then the outer size is the inner one.
+    if (cs.cx != CW_USEDEFAULT && cs.cx >= 0 && cs.cy >= 0) outer->resize(cs.cx, cs.cy);
+    outer->hide();
+}
 
 QWidget* AfxOuterWidget(QWidget* widget)
 {
@@ -110,8 +116,8 @@ BOOL CWnd::CreateEx(DWORD exStyle, const char* /*className*/, const char* window
     cs.nID = nID;
     cs.x = rect.left;
     cs.y = rect.top;
-    cs.cx = rect.left == kUseDefault ? kUseDefault : rect.right - rect.left;
-    cs.cy = rect.top == kUseDefault ? kUseDefault : rect.bottom - rect.top;
+    cs.cx = rect.left == CW_USEDEFAULT ? CW_USEDEFAULT : rect.right - rect.left;
+    cs.cy = rect.top == CW_USEDEFAULT ? CW_USEDEFAULT : rect.bottom - rect.top;
     cs.style = style;
     cs.lpszName = windowName;
     cs.dwExStyle = exStyle;
@@ -146,18 +152,14 @@ HWND CWnd::CreatePlatformWindow(const CREATESTRUCT& cs)
     AfxWindowWidget<QWidget>* widget;
     if (cs.style & WS_CHILD) {
         widget = new AfxWindowWidget<QWidget>(parent ? AfxClientWidget(parent) : nullptr);
-        if (cs.x != kUseDefault) widget->setGeometry(cs.x, cs.y, std::max(cs.cx, 0), std::max(cs.cy, 0));
     } else {
         Qt::WindowFlags flags = Qt::Window;
         if ((cs.style & WS_POPUP) && !(cs.style & WS_CAPTION)) flags |= Qt::FramelessWindowHint;
         widget = new AfxWindowWidget<QWidget>(parent ? parent->window() : nullptr, flags);
-        if (cs.x != kUseDefault) widget->move(cs.x, cs.y);
-        // The frame is known only once the window is shown; until then the outer size is the inner one.
-        if (cs.cx != kUseDefault && cs.cx > 0 && cs.cy > 0) widget->resize(cs.cx, cs.cy);
     }
+    AfxPlaceNewWindow(widget, cs);
     widget->setMouseTracking(true);
     widget->setFocusPolicy(Qt::ClickFocus);
-    widget->hide();
     return AfxHandleOf(widget);
 }
 

@@ -83,6 +83,8 @@ struct WINDOWPLACEMENT {
     RECT rcNormalPosition;
 };
 
+// A place or size the platform chooses.
+constexpr LONG CW_USEDEFAULT = LONG(0x80000000);
 // A rectangle that lets the platform choose the place and size.
 extern const RECT rectDefault;
 
