@@ -53,6 +53,8 @@ void LiRecorderReset()
 
 const std::vector<std::string>& LiRecorderCalls() { return TheKit().log.Calls(); }
 
+void LiRecorderClearCalls() { TheKit().log.ClearCalls(); }
+
 std::vector<std::string> LiRecorderCallsStartingWith(const std::string& prefix)
 {
     std::vector<std::string> out;

@@ -15,6 +15,7 @@ public:
     void Reset(bool record);
     void Record(std::string call) { m_calls.push_back(std::move(call)); }
     const std::vector<std::string>& Calls() const { return m_calls; }
+    void ClearCalls() { m_calls.clear(); }
 
     // The nth call of the function from now on (1 = the next) fails.
     void PlanFailure(const std::string& function, int nth) { m_failures[function] = nth; }

@@ -291,7 +291,7 @@ Picture KitTest::RenderToFile(int32_t style, const char* driverName, const char*
     return ReadPicture(path);
 }
 
-const Delivery& KitTest::RenderToCallbacks(int32_t style, int abortAtPoll)
+const Delivery& KitTest::RenderToCallbacks(int32_t style, int abortAtPoll, bool succeeds)
 {
     g_delivery = Delivery();
     g_delivery.abortAtPoll = abortAtPoll;
@@ -304,7 +304,7 @@ const Delivery& KitTest::RenderToCallbacks(int32_t style, int abortAtPoll)
     LiDriverSetCallBack(window, LI_CALLBACK_INTERRUPT, reinterpret_cast<LtCallback>(&OnPoll));
     LiDriverSetCallBack(window, LI_CALLBACK_PROGRESS, reinterpret_cast<LtCallback>(&OnProgress));
     LiDriverSetCallBack(window, LI_CALLBACK_SCAN_LINE, reinterpret_cast<LtCallback>(&OnScanLine));
-    EXPECT_EQ(LiExecute(style), 0);
+    EXPECT_EQ(LiExecute(style) == 0, succeeds);
     return g_delivery;
 }
 

@@ -95,8 +95,9 @@ protected:
 
     // Renders the current scene into a BMP file through "lidrvbmp" and reads it back.
     Picture RenderToFile(int32_t style, const char* driverName = "lidrvbmp", const char* name = "out.bmp");
-    // Renders through the window driver with the test's callbacks installed (no window).
-    const Delivery& RenderToCallbacks(int32_t style, int abortAtPoll = 0);
+    // Renders through the window driver with the test's callbacks installed (no window); the execution is
+    // expected to succeed unless said.
+    const Delivery& RenderToCallbacks(int32_t style, int abortAtPoll = 0, bool succeeds = true);
     void SetSamples(int samples);
 
     std::string Path(const std::string& name) const { return (m_folder / name).string(); }

@@ -27,6 +27,8 @@ struct LiRecordedPrimitive {
 // every call from now on.
 void LiRecorderReset();
 const std::vector<std::string>& LiRecorderCalls();
+// Forgets the calls recorded so far; the objects stay.
+void LiRecorderClearCalls();
 // The recorded calls whose text starts with the prefix.
 std::vector<std::string> LiRecorderCallsStartingWith(const std::string& prefix);
 // The nth call (1 = the next) of the named function from now on returns its failure value.
