@@ -181,7 +181,7 @@ LtPrimitive LiPrimitiveEndPolygonal(void)
     Kit& kit = TheKit();
     if (!kit.openPolygonal)
         return call.Return(LtPrimitive(nullptr));
-    Kit::OpenPolygonal open = std::move(*kit.openPolygonal);
+    OpenPolygonal open = std::move(*kit.openPolygonal);
     kit.openPolygonal.reset();
     const size_t vertices = open.positions.size() / 3;
     if (call.Fails() || (open.kind == 1 ? vertices != 3 : vertices < 3))

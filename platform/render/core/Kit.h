@@ -30,6 +30,12 @@ struct ImageObject {
 
 constexpr int kDriverCount = 5;
 
+// The polygonal primitive between LiPrimitiveBeginPolygonal and LiPrimitiveEndPolygonal.
+struct OpenPolygonal {
+    int kind = 0;
+    std::vector<float> positions, normals;
+};
+
 class Kit : public ShaderSource {
 public:
     Kit();
@@ -80,10 +86,6 @@ public:
     LtDriver currentDriver = nullptr;
     std::vector<LtDriver> enabledDrivers;
 
-    struct OpenPolygonal {
-        int kind = 0;
-        std::vector<float> positions, normals;
-    };
     std::optional<OpenPolygonal> openPolygonal;
 
     std::vector<std::shared_ptr<TreeType>> treeTypes;

@@ -22,7 +22,7 @@ constexpr int kMaxContextSide = 8192;
 // The memory context current before ours, made current again when ours goes.
 class MemoryContext {
 public:
-    MemoryContext(int width, int height) : m_width(width), m_height(height)
+    MemoryContext(int width, int height)
     {
         m_previous = OSMesaGetCurrentContext();
         if (m_previous) {
@@ -55,7 +55,6 @@ public:
     const std::vector<uint8_t>& Pixels() const { return m_pixels; }
 
 private:
-    int m_width, m_height;
     OSMesaContext m_context = nullptr;
     std::vector<uint8_t> m_pixels;
     OSMesaContext m_previous = nullptr;

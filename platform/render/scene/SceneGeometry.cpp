@@ -2,6 +2,11 @@
 
 #include "images/Texture.h"
 
+#include <tbb/blocked_range.h>
+#include <tbb/parallel_for.h>
+#include <tbb/parallel_reduce.h>
+
+#include <atomic>
 #include <cmath>
 #include <limits>
 
@@ -12,154 +17,248 @@ namespace {
 // Groups and instances nested deeper than this are cut off: a list cannot contain itself, but the
 // bound keeps a broken scene from exhausting the stack.
 constexpr int kMaxNesting = 64;
+// pieceOf of a triangle left out, before the triangles are closed up.
+constexpr uint32_t kDropped = ~0u;
 
-class Tessellator {
+using Shape = PrimitiveObject::Shape;
+using Chain = std::vector<std::shared_ptr<PrimitiveObject>>;
+
+// One leaf primitive to tessellate: its piece and where its vertices and triangles go.
+struct Leaf {
+    const PrimitiveObject* primitive = nullptr;
+    uint32_t piece = 0;
+    size_t firstVertex = 0, firstTriangle = 0;
+    uint32_t vertices = 0, triangles = 0;
+};
+
+// Newell's normal of a polygon: the front is where its vertices run anticlockwise. Zero when it has none.
+Vec3 PolygonNormal(const std::vector<float>& positions)
+{
+    const size_t count = positions.size() / 3;
+    Vec3 n;
+    for (size_t i = 0; i < count; ++i) {
+        const Vec3 c(&positions[i * 3]), d(&positions[((i + 1) % count) * 3]);
+        n += Vec3((c.y - d.y) * (c.z + d.z), (c.z - d.z) * (c.x + d.x), (c.x - d.x) * (c.y + d.y));
+    }
+    n = Normalize(n);
+    return IsFinite(n) ? n : Vec3();
+}
+
+bool FinitePositive(float v) { return std::isfinite(v) && v > 0; }
+
+// First pass: the leaves in list order with their pieces, and how many vertices and triangles each makes.
+class LeafCollector {
 public:
-    explicit Tessellator(SceneGeometry& out) : m_out(out) {}
+    LeafCollector(SceneGeometry& out, std::vector<Leaf>& leaves) : m_out(out), m_leaves(leaves) {}
 
-    void AddList(const ListObject& list, std::vector<std::shared_ptr<PrimitiveObject>>& chain, int depth)
+    void AddList(const ListObject& list, Chain& chain, int depth)
     {
         if (depth > kMaxNesting)
             return;
         for (const auto& entry : list.entries) {
             chain.insert(chain.begin(), entry);
-            AddPrimitive(*entry, chain, depth);
+            if (entry->shape == Shape::Group || entry->shape == Shape::Instance) {
+                if (entry->parts)
+                    AddList(*entry->parts, chain, depth + 1);
+            } else {
+                AddLeaf(*entry, chain);
+            }
             chain.erase(chain.begin());
         }
     }
 
 private:
-    using Chain = std::vector<std::shared_ptr<PrimitiveObject>>;
-    using Shape = PrimitiveObject::Shape;
-
-    void AddPrimitive(const PrimitiveObject& p, Chain& chain, int depth)
-    {
-        switch (p.shape) {
-        case Shape::Group:
-        case Shape::Instance:
-            if (p.parts)
-                AddList(*p.parts, chain, depth + 1);
-            return;
-        case Shape::Polygonal:
-            AddPolygonal(p, chain);
-            return;
-        case Shape::Polygon:
-            AddPolygon(p, chain);
-            return;
-        case Shape::Sphere:
-            AddSphere(p, chain);
-            return;
-        case Shape::Cone:
-        case Shape::Cylinder:
-            AddCone(p, chain);
-            return;
-        case Shape::Disk:
-            AddDisk(p, chain);
-            return;
-        case Shape::Tree:
-            AddTree(p, chain);
-            return;
-        }
-    }
-
-    uint32_t BeginPiece(const Chain& chain, NormalKind normals)
+    void AddLeaf(const PrimitiveObject& p, const Chain& chain)
     {
         SurfacePiece piece;
         piece.chain = chain;
-        piece.normals = normals;
+        Leaf leaf;
+        leaf.primitive = &p;
+        const uint32_t round = kRoundSegments;
+        switch (p.shape) {
+        case Shape::Polygonal: {
+            const uint32_t n = uint32_t(p.positions.size() / 3);
+            leaf.vertices = n;
+            leaf.triangles = n >= 3 ? n - 2 : 0;
+            break;
+        }
+        case Shape::Polygon:
+            piece.normals = NormalKind::Plane;
+            piece.a = PolygonNormal(p.positions);
+            if (Length(piece.a) > 0) {
+                leaf.vertices = uint32_t(p.positions.size() / 3);
+                leaf.triangles = leaf.vertices - 2;
+            }
+            break;
+        case Shape::Sphere:
+            piece.normals = NormalKind::Sphere;
+            piece.a = p.a;
+            piece.r0 = p.r0;
+            if (IsFinite(p.a) && FinitePositive(p.r0)) {
+                leaf.vertices = (round / 2 + 1) * (round + 1);
+                leaf.triangles = round * round;
+            }
+            break;
+        case Shape::Cone:
+        case Shape::Cylinder:
+            piece.normals = p.shape == Shape::Cylinder ? NormalKind::Cylinder : NormalKind::Cone;
+            piece.a = p.a;
+            piece.b = p.b;
+            piece.r0 = p.r0;
+            piece.r1 = p.shape == Shape::Cylinder ? p.r0 : p.r1;
+            if (IsFinite(p.a) && IsFinite(p.b) && Length(p.b - p.a) > 0 && std::isfinite(piece.r0) &&
+                std::isfinite(piece.r1) && piece.r0 >= 0 && piece.r1 >= 0 && piece.r0 + piece.r1 > 0) {
+                leaf.vertices = 2 * (round + 1);
+                leaf.triangles = 2 * round;
+            }
+            break;
+        case Shape::Disk:
+            piece.normals = NormalKind::Plane;
+            piece.a = Normalize(p.b);
+            if (IsFinite(p.a) && IsFinite(piece.a) && Length(piece.a) > 0 && std::isfinite(p.r0) &&
+                std::isfinite(p.r1) && p.r0 >= 0 && p.r1 > p.r0) {
+                leaf.vertices = 1 + 2 * (round + 1);
+                leaf.triangles = p.r0 > 0 ? 2 * round : round;
+            }
+            break;
+        case Shape::Tree:
+            piece.tree = p.tree.get();
+            if (p.tree && p.tree->picture && IsFinite(p.a) && FinitePositive(p.treeHeight) &&
+                std::isfinite(p.treeRotation)) {
+                leaf.vertices = 8;
+                leaf.triangles = 4;
+            }
+            break;
+        default:
+            break;
+        }
+        leaf.piece = uint32_t(m_out.pieces.size());
         m_out.pieces.push_back(std::move(piece));
-        return uint32_t(m_out.pieces.size() - 1);
+        m_leaves.push_back(leaf);
     }
 
+    SceneGeometry& m_out;
+    std::vector<Leaf>& m_leaves;
+};
+
+// Second pass: one leaf's vertices and triangles written into their places; leaves run in parallel.
+class LeafWriter {
+public:
+    LeafWriter(SceneGeometry& out, const Leaf& leaf)
+        : m_out(out), m_leaf(leaf), m_vertex(leaf.firstVertex), m_triangle(leaf.firstTriangle)
+    {
+    }
+
+    // False when some triangle was left out.
+    bool Write()
+    {
+        const PrimitiveObject& p = *m_leaf.primitive;
+        if (m_leaf.vertices == 0)
+            return true;
+        switch (p.shape) {
+        case Shape::Polygonal:
+            Polygonal(p);
+            break;
+        case Shape::Polygon:
+            Polygon(p);
+            break;
+        case Shape::Sphere:
+            Sphere(p);
+            break;
+        case Shape::Cone:
+        case Shape::Cylinder:
+            Cone();
+            break;
+        case Shape::Disk:
+            Disk(p);
+            break;
+        case Shape::Tree:
+            Tree(p);
+            break;
+        default:
+            break;
+        }
+        return m_complete;
+    }
+
+private:
     uint32_t Vertex(const Vec3& p, const Vec3& n, float s = 0, float t = 0)
     {
-        m_out.positions.insert(m_out.positions.end(), {p.x, p.y, p.z});
-        m_out.normals.insert(m_out.normals.end(), {n.x, n.y, n.z});
-        m_out.coordinates.insert(m_out.coordinates.end(), {s, t});
-        return uint32_t(m_out.positions.size() / 3 - 1);
+        const size_t v = m_vertex++;
+        float* position = &m_out.positions[v * 3];
+        float* normal = &m_out.normals[v * 3];
+        position[0] = p.x;
+        position[1] = p.y;
+        position[2] = p.z;
+        normal[0] = n.x;
+        normal[1] = n.y;
+        normal[2] = n.z;
+        m_out.coordinates[v * 2] = s;
+        m_out.coordinates[v * 2 + 1] = t;
+        return uint32_t(v);
     }
 
-    // Adds the triangle unless a corner is not a number or it has no area.
-    void Triangle(uint32_t piece, uint32_t a, uint32_t b, uint32_t c)
+    // Writes the triangle, or marks it left out when a corner is not a number or it has no area.
+    void Triangle(uint32_t a, uint32_t b, uint32_t c)
     {
+        const size_t t = m_triangle++;
+        uint32_t* corners = &m_out.indices[t * 3];
+        corners[0] = a;
+        corners[1] = b;
+        corners[2] = c;
         const Vec3 pa = m_out.Vertex(a), pb = m_out.Vertex(b), pc = m_out.Vertex(c);
-        if (!IsFinite(pa) || !IsFinite(pb) || !IsFinite(pc) || !(Length(Cross(pb - pa, pc - pa)) > 0))
-            return;
-        m_out.indices.insert(m_out.indices.end(), {a, b, c});
-        m_out.pieceOf.push_back(piece);
+        const bool usable = IsFinite(pa) && IsFinite(pb) && IsFinite(pc) && Length(Cross(pb - pa, pc - pa)) > 0;
+        m_out.pieceOf[t] = usable ? m_leaf.piece : kDropped;
+        m_complete = m_complete && usable;
     }
 
-    void AddPolygonal(const PrimitiveObject& p, Chain& chain)
+    void SetNormal(uint32_t v, const Vec3& n)
     {
-        const uint32_t piece = BeginPiece(chain, NormalKind::Interpolated);
-        const size_t count = p.positions.size() / 3;
-        const uint32_t first = uint32_t(m_out.positions.size() / 3);
-        for (size_t i = 0; i < count; ++i) {
-            Vec3 n(&p.normals[i * 3]);
+        m_out.normals[size_t(v) * 3] = n.x;
+        m_out.normals[size_t(v) * 3 + 1] = n.y;
+        m_out.normals[size_t(v) * 3 + 2] = n.z;
+    }
+
+    void Polygonal(const PrimitiveObject& p)
+    {
+        const uint32_t first = uint32_t(m_vertex);
+        for (size_t i = 0; i < m_leaf.vertices; ++i) {
+            const Vec3 n(&p.normals[i * 3]);
             Vertex(Vec3(&p.positions[i * 3]), IsFinite(n) ? Normalize(n) : Vec3());
         }
         // Strips turn every other triangle round to keep one winding.
-        for (uint32_t i = 0; i + 2 < count; ++i) {
+        for (uint32_t i = 0; i < m_leaf.triangles; ++i) {
             if (i % 2 == 0)
-                Triangle(piece, first + i, first + i + 1, first + i + 2);
+                Triangle(first + i, first + i + 1, first + i + 2);
             else
-                Triangle(piece, first + i + 1, first + i, first + i + 2);
+                Triangle(first + i + 1, first + i, first + i + 2);
         }
-        FillMissingNormals(first);
-    }
-
-    // Vertices given without a usable normal take the normal of a triangle they belong to.
-    void FillMissingNormals(uint32_t first)
-    {
-        for (size_t t = m_out.pieceOf.size(); t-- > 0;) {
+        // Vertices given without a usable normal take the normal of a triangle they belong to.
+        for (size_t t = m_leaf.firstTriangle; t < m_triangle; ++t) {
+            if (m_out.pieceOf[t] == kDropped)
+                continue;
             const uint32_t* tri = &m_out.indices[t * 3];
-            if (tri[0] < first)
-                break;
-            const Vec3 n = Normalize(Cross(m_out.Vertex(tri[1]) - m_out.Vertex(tri[0]),
-                                           m_out.Vertex(tri[2]) - m_out.Vertex(tri[0])));
+            const Vec3 n = Normalize(Cross(m_out.Vertex(tri[1]) - m_out.Vertex(tri[0]), m_out.Vertex(tri[2]) - m_out.Vertex(tri[0])));
             for (int k = 0; k < 3; ++k)
                 if (Length(m_out.VertexNormal(tri[k])) == 0)
                     SetNormal(tri[k], n);
         }
     }
 
-    void SetNormal(uint32_t v, const Vec3& n)
+    void Polygon(const PrimitiveObject& p)
     {
-        m_out.normals[v * 3] = n.x;
-        m_out.normals[v * 3 + 1] = n.y;
-        m_out.normals[v * 3 + 2] = n.z;
-    }
-
-    void AddPolygon(const PrimitiveObject& p, Chain& chain)
-    {
-        const size_t count = p.positions.size() / 3;
-        // Newell's normal: the front is where the vertices run anticlockwise.
-        Vec3 n;
-        for (size_t i = 0; i < count; ++i) {
-            const Vec3 c(&p.positions[i * 3]), d(&p.positions[((i + 1) % count) * 3]);
-            n += Vec3((c.y - d.y) * (c.z + d.z), (c.z - d.z) * (c.x + d.x), (c.x - d.x) * (c.y + d.y));
-        }
-        n = Normalize(n);
-        if (!IsFinite(n) || Length(n) == 0)
-            return;
-        const uint32_t piece = BeginPiece(chain, NormalKind::Plane);
-        m_out.pieces[piece].a = n;
-        const uint32_t first = uint32_t(m_out.positions.size() / 3);
-        for (size_t i = 0; i < count; ++i)
+        const Vec3 n = m_out.pieces[m_leaf.piece].a;
+        const uint32_t first = uint32_t(m_vertex);
+        for (size_t i = 0; i < m_leaf.vertices; ++i)
             Vertex(Vec3(&p.positions[i * 3]), n);
-        for (uint32_t i = 1; i + 1 < count; ++i)
-            Triangle(piece, first, first + i, first + i + 1);
+        for (uint32_t i = 1; i + 1 < m_leaf.vertices; ++i)
+            Triangle(first, first + i, first + i + 1);
     }
 
-    void AddSphere(const PrimitiveObject& p, Chain& chain)
+    void Sphere(const PrimitiveObject& p)
     {
-        if (!IsFinite(p.a) || !(p.r0 > 0) || !std::isfinite(p.r0))
-            return;
-        const uint32_t piece = BeginPiece(chain, NormalKind::Sphere);
-        m_out.pieces[piece].a = p.a;
-        m_out.pieces[piece].r0 = p.r0;
         const int rings = kRoundSegments / 2, segments = kRoundSegments;
-        const uint32_t first = uint32_t(m_out.positions.size() / 3);
+        const uint32_t first = uint32_t(m_vertex);
         for (int i = 0; i <= rings; ++i) {
             const float polar = kPi * float(i) / float(rings);
             for (int j = 0; j <= segments; ++j) {
@@ -172,54 +271,39 @@ private:
             for (int j = 0; j < segments; ++j) {
                 const uint32_t v00 = first + uint32_t(i * (segments + 1) + j), v01 = v00 + 1;
                 const uint32_t v10 = v00 + uint32_t(segments + 1), v11 = v10 + 1;
-                Triangle(piece, v00, v10, v11);
-                Triangle(piece, v00, v11, v01);
+                Triangle(v00, v10, v11);
+                Triangle(v00, v11, v01);
             }
     }
 
-    void AddCone(const PrimitiveObject& p, Chain& chain)
+    void Cone()
     {
-        const Vec3 axis = p.b - p.a;
+        const SurfacePiece& s = m_out.pieces[m_leaf.piece];
+        const Vec3 axis = s.b - s.a;
         const float height = Length(axis);
-        if (!IsFinite(p.a) || !IsFinite(p.b) || !(height > 0) || !std::isfinite(p.r0) || !std::isfinite(p.r1) ||
-            p.r0 < 0 || p.r1 < 0 || p.r0 + p.r1 <= 0)
-            return;
-        const bool cylinder = p.shape == Shape::Cylinder;
-        const uint32_t piece = BeginPiece(chain, cylinder ? NormalKind::Cylinder : NormalKind::Cone);
-        SurfacePiece& s = m_out.pieces[piece];
-        s.a = p.a;
-        s.b = p.b;
-        s.r0 = p.r0;
-        s.r1 = cylinder ? p.r0 : p.r1;
         const Vec3 w = axis / height;
         Vec3 u, v;
         OrthonormalBasis(w, u, v);
-        const uint32_t first = uint32_t(m_out.positions.size() / 3);
+        const uint32_t first = uint32_t(m_vertex);
         for (int j = 0; j <= kRoundSegments; ++j) {
             const float angle = 2 * kPi * float(j) / float(kRoundSegments);
             const Vec3 radial = u * std::cos(angle) + v * std::sin(angle);
             const Vec3 n = Normalize(radial * height + w * (s.r0 - s.r1));
-            Vertex(p.a + radial * s.r0, n);
-            Vertex(p.b + radial * s.r1, n);
+            Vertex(s.a + radial * s.r0, n);
+            Vertex(s.b + radial * s.r1, n);
         }
         for (int j = 0; j < kRoundSegments; ++j) {
             const uint32_t b0 = first + uint32_t(2 * j), t0 = b0 + 1, b1 = b0 + 2, t1 = b0 + 3;
-            Triangle(piece, b0, b1, t1);
-            Triangle(piece, b0, t1, t0);
+            Triangle(b0, b1, t1);
+            Triangle(b0, t1, t0);
         }
     }
 
-    void AddDisk(const PrimitiveObject& p, Chain& chain)
+    void Disk(const PrimitiveObject& p)
     {
-        const Vec3 n = Normalize(p.b);
-        if (!IsFinite(p.a) || Length(n) == 0 || !IsFinite(n) || !std::isfinite(p.r0) || !std::isfinite(p.r1) ||
-            p.r0 < 0 || p.r1 <= p.r0)
-            return;
-        const uint32_t piece = BeginPiece(chain, NormalKind::Plane);
-        m_out.pieces[piece].a = n;
+        const Vec3 n = m_out.pieces[m_leaf.piece].a;
         Vec3 u, v;
         OrthonormalBasis(n, u, v);
-        const uint32_t first = uint32_t(m_out.positions.size() / 3);
         const uint32_t centre = Vertex(p.a, n);
         for (int j = 0; j <= kRoundSegments; ++j) {
             const float angle = 2 * kPi * float(j) / float(kRoundSegments);
@@ -228,24 +312,20 @@ private:
             Vertex(p.a + radial * p.r0, n);
         }
         for (int j = 0; j < kRoundSegments; ++j) {
-            const uint32_t o0 = first + 1 + uint32_t(2 * j), i0 = o0 + 1, o1 = o0 + 2, i1 = o0 + 3;
+            const uint32_t o0 = centre + 1 + uint32_t(2 * j), i0 = o0 + 1, o1 = o0 + 2, i1 = o0 + 3;
             if (p.r0 > 0) {
-                Triangle(piece, i0, o0, o1);
-                Triangle(piece, i0, o1, i1);
+                Triangle(i0, o0, o1);
+                Triangle(i0, o1, i1);
             } else {
-                Triangle(piece, centre, o0, o1);
+                Triangle(centre, o0, o1);
             }
         }
     }
 
-    void AddTree(const PrimitiveObject& p, Chain& chain)
+    void Tree(const PrimitiveObject& p)
     {
-        if (!p.tree || !p.tree->picture || !IsFinite(p.a) || !(p.treeHeight > 0) || !std::isfinite(p.treeRotation))
-            return;
         const Texture& picture = *p.tree->picture;
         const float height = p.treeHeight, width = height * float(picture.width) / float(picture.height);
-        const uint32_t piece = BeginPiece(chain, NormalKind::Interpolated);
-        m_out.pieces[piece].tree = p.tree.get();
         const Vec3 up(0, 0, height);
         // Two upright quads crossing at the foot, the first turned by the rotation from +x.
         for (int k = 0; k < 2; ++k) {
@@ -255,13 +335,32 @@ private:
             const Vec3 left = p.a - across * (width / 2), right = p.a + across * (width / 2);
             const uint32_t bl = Vertex(left, n, 0, 1), br = Vertex(right, n, 1, 1);
             const uint32_t tr = Vertex(right + up, n, 1, 0), tl = Vertex(left + up, n, 0, 0);
-            Triangle(piece, bl, br, tr);
-            Triangle(piece, bl, tr, tl);
+            Triangle(bl, br, tr);
+            Triangle(bl, tr, tl);
         }
     }
 
     SceneGeometry& m_out;
+    const Leaf& m_leaf;
+    size_t m_vertex, m_triangle;
+    bool m_complete = true;
 };
+
+// Closes up the triangles left out, keeping the others in order.
+void DropMarkedTriangles(SceneGeometry& g)
+{
+    size_t kept = 0;
+    for (size_t t = 0; t < g.pieceOf.size(); ++t) {
+        if (g.pieceOf[t] == kDropped)
+            continue;
+        g.pieceOf[kept] = g.pieceOf[t];
+        for (int k = 0; k < 3; ++k)
+            g.indices[kept * 3 + size_t(k)] = g.indices[t * 3 + size_t(k)];
+        ++kept;
+    }
+    g.pieceOf.resize(kept);
+    g.indices.resize(kept * 3);
+}
 
 }  // namespace
 
@@ -320,18 +419,53 @@ bool SceneGeometry::BuildBvh(RTCDevice device)
 std::shared_ptr<SceneGeometry> TessellateScene(const ListObject& list)
 {
     auto geometry = std::make_shared<SceneGeometry>();
-    std::vector<std::shared_ptr<PrimitiveObject>> chain;
-    Tessellator(*geometry).AddList(list, chain, 0);
-    // Embree reads vertices with 16-byte loads: one spare float after the last.
-    geometry->positions.push_back(0);
-    const float inf = std::numeric_limits<float>::infinity();
-    geometry->lower = {inf, inf, inf};
-    geometry->upper = {-inf, -inf, -inf};
-    for (uint32_t index : geometry->indices) {
-        const Vec3 v = geometry->Vertex(index);
-        geometry->lower = {std::min(geometry->lower.x, v.x), std::min(geometry->lower.y, v.y), std::min(geometry->lower.z, v.z)};
-        geometry->upper = {std::max(geometry->upper.x, v.x), std::max(geometry->upper.y, v.y), std::max(geometry->upper.z, v.z)};
+    SceneGeometry& g = *geometry;
+    std::vector<Leaf> leaves;
+    Chain chain;
+    LeafCollector(g, leaves).AddList(list, chain, 0);
+    size_t vertices = 0, triangles = 0;
+    for (Leaf& leaf : leaves) {
+        leaf.firstVertex = vertices;
+        leaf.firstTriangle = triangles;
+        vertices += leaf.vertices;
+        triangles += leaf.triangles;
     }
+    // Embree reads vertices with 16-byte loads: one spare float after the last.
+    g.positions.resize(vertices * 3 + 1);
+    g.normals.resize(vertices * 3);
+    g.coordinates.resize(vertices * 2);
+    g.indices.resize(triangles * 3);
+    g.pieceOf.resize(triangles);
+
+    std::atomic<bool> complete {true};
+    tbb::parallel_for(tbb::blocked_range<size_t>(0, leaves.size()), [&](const tbb::blocked_range<size_t>& range) {
+        for (size_t i = range.begin(); i != range.end(); ++i)
+            if (!LeafWriter(g, leaves[i]).Write())
+                complete.store(false, std::memory_order_relaxed);
+    });
+    if (!complete.load())
+        DropMarkedTriangles(g);
+
+    const float inf = std::numeric_limits<float>::infinity();
+    using Bounds = std::pair<Vec3, Vec3>;
+    const Bounds empty {Vec3(inf, inf, inf), Vec3(-inf, -inf, -inf)};
+    const auto join = [](const Bounds& a, const Bounds& b) {
+        return Bounds {Vec3(std::min(a.first.x, b.first.x), std::min(a.first.y, b.first.y), std::min(a.first.z, b.first.z)),
+                       Vec3(std::max(a.second.x, b.second.x), std::max(a.second.y, b.second.y),
+                            std::max(a.second.z, b.second.z))};
+    };
+    const Bounds bounds = tbb::parallel_reduce(
+        tbb::blocked_range<size_t>(0, g.indices.size()), empty,
+        [&](const tbb::blocked_range<size_t>& range, Bounds b) {
+            for (size_t i = range.begin(); i != range.end(); ++i) {
+                const Vec3 v = g.Vertex(g.indices[i]);
+                b = join(b, {v, v});
+            }
+            return b;
+        },
+        join);
+    g.lower = bounds.first;
+    g.upper = bounds.second;
     return geometry;
 }
 
