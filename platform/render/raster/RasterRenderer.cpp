@@ -93,9 +93,9 @@ private:
     std::map<const Texture*, GLuint> m_names;
 };
 
-void SetColour(GLenum what, const Rgb& c, float alpha = 1)
+void SetColour(GLenum what, const Rgb& c)
 {
-    const GLfloat v[4] = {c.r, c.g, c.b, alpha};
+    const GLfloat v[4] = {c.r, c.g, c.b, 1};
     glMaterialfv(GL_FRONT_AND_BACK, what, v);
 }
 
@@ -204,10 +204,22 @@ void DrawBackground(const RenderScene& scene, Textures& textures, std::shared_pt
     glPopMatrix();
 }
 
+// The lights' colours times a piece's ambient and diffuse factors, so that its material can take the
+// surface colour alone (per vertex where the colour varies).
+void WeighLights(const RenderScene& scene, float ambientFactor, float diffuseFactor)
+{
+    const Rgb a = scene.ambient * ambientFactor;
+    const GLfloat ambient[4] = {a.r, a.g, a.b, 1};
+    glLightModelfv(GL_LIGHT_MODEL_AMBIENT, ambient);
+    for (size_t i = 0; i < std::min<size_t>(scene.lights.size(), 8); ++i) {
+        const Rgb d = scene.lights[i].radiance * diffuseFactor;
+        const GLfloat diffuse[4] = {d.r, d.g, d.b, 1};
+        glLightfv(GLenum(GL_LIGHT0 + i), GL_DIFFUSE, diffuse);
+    }
+}
+
 void SetLights(const RenderScene& scene)
 {
-    const GLfloat ambient[4] = {scene.ambient.r, scene.ambient.g, scene.ambient.b, 1};
-    glLightModelfv(GL_LIGHT_MODEL_AMBIENT, ambient);
     glLightModeli(GL_LIGHT_MODEL_LOCAL_VIEWER, GL_TRUE);
     int next = 0;
     for (const Light& light : scene.lights) {
@@ -218,7 +230,6 @@ void SetLights(const RenderScene& scene)
         const GLfloat colour[4] = {light.radiance.r, light.radiance.g, light.radiance.b, 1};
         const GLfloat none[4] = {0, 0, 0, 1};
         glLightfv(id, GL_AMBIENT, none);
-        glLightfv(id, GL_DIFFUSE, colour);
         glLightfv(id, GL_SPECULAR, colour);
         if (light.kind == ShaderKind::DistantLight) {
             const GLfloat towards[4] = {-light.direction.x, -light.direction.y, -light.direction.z, 0};
@@ -278,11 +289,6 @@ void DrawPiece(const RenderScene& scene, const Style& style, uint32_t pieceIndex
     const MaterialEval& material = *shading.material;
     const Reflectance& r = material.reflectance;
     const Rgb average = Clamp01(material.AverageColour());
-    float alpha = 1;
-    if (style.blending && material.transparency) {
-        ShadeContext at;
-        alpha = 1 - Clamp01(material.transparency->Transmission(at)).Average();
-    }
 
     const Texture* picture = nullptr;
     if (piece.tree)
@@ -290,10 +296,12 @@ void DrawPiece(const RenderScene& scene, const Style& style, uint32_t pieceIndex
     else if (style.textures)
         if (const auto* image = dynamic_cast<const WrappedImageColour*>(material.colour))
             picture = image->Picture();
-    const bool perVertex = style.proceduralColours && material.colour && !picture && !piece.tree;
+    const bool colourPerVertex = style.proceduralColours && material.colour && !picture;
+    const bool alphaPerVertex = style.blending && material.transparency;
 
-    SetColour(GL_AMBIENT, (picture ? Rgb(1) : average) * r.ambient, alpha);
-    SetColour(GL_DIFFUSE, (picture ? Rgb(1) : average) * r.diffuse, alpha);
+    WeighLights(scene, r.ambient, r.diffuse);
+    SetColour(GL_AMBIENT, picture ? Rgb(1) : average);
+    SetColour(GL_DIFFUSE, picture ? Rgb(1) : average);
     if (r.kind == ShaderKind::Matte) {
         SetColour(GL_SPECULAR, Rgb(0));
     } else {
@@ -312,7 +320,7 @@ void DrawPiece(const RenderScene& scene, const Style& style, uint32_t pieceIndex
             glAlphaFunc(GL_GREATER, 0.5f);
         }
     }
-    if (perVertex) {
+    if (colourPerVertex || alphaPerVertex) {
         glEnable(GL_COLOR_MATERIAL);
         glColorMaterial(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE);
     }
@@ -343,13 +351,14 @@ void DrawPiece(const RenderScene& scene, const Style& style, uint32_t pieceIndex
                 }
                 glTexCoord2f(s, t);
             }
-            if (perVertex) {
+            if (colourPerVertex || alphaPerVertex) {
                 ShadeContext at;
                 at.point = p;
                 at.normal = n;
                 at.space = shading.space;
-                const Rgb c = Clamp01(material.ColourAt(at));
-                glColor4f(c.r * r.diffuse, c.g * r.diffuse, c.b * r.diffuse, alpha);
+                const Rgb c = colourPerVertex ? Clamp01(material.ColourAt(at)) : picture ? Rgb(1) : average;
+                const float a = alphaPerVertex ? 1 - Clamp01(material.transparency->Transmission(at)).Average() : 1;
+                glColor4f(c.r, c.g, c.b, a);
             }
             glVertex3f(p.x, p.y, p.z);
         }

@@ -71,6 +71,18 @@ TEST_F(RasterTest, TexturedStylesLayPicturesOutLikeTheTracer)
     EXPECT_NEAR(RenderToFile(LI_STYLE_FLAT, "lidrvbmp", "flat.bmp").At(50, 50)[0], 128, 3);
 }
 
+TEST_F(RasterTest, OnlyTheBlendingStyleLetsTheBackgroundThroughAPane)
+{
+    SetView(21, 21, {0, -1000, 0}, {0, 0, 0}, 1, 21);
+    const LtShader half = MakeShader(LI_CLASS_TRANSPARENCY, "plain", {{"colour", Colour(0.5f, 0.5f, 0.5f)}});
+    AddToScene(Quad({-100, 0, -100}, {100, 0, -100}, {100, 0, 100}, {-100, 0, 100}),
+               MakeMaterial(PlainColour(1, 1, 1), Matte(1, 0), half), nullptr, 1);
+    SetLights({AmbientLight(1)});
+    ASSERT_EQ(LiBackgroundSet(PlainBackground(0, 1, 0)), 0);
+    EXPECT_NEAR(RenderToFile(LI_STYLE_BLENDED).At(10, 10)[0], 128, 3) << "half white over green";
+    EXPECT_EQ(RenderToFile(LI_STYLE_TEXTURED, "lidrvbmp", "opaque.bmp").At(10, 10)[0], 255);
+}
+
 TEST_F(RasterTest, OpenGLRenderDrawsIntoTheCallersContextAndRestoresItsState)
 {
     SphereScene();
