@@ -11,11 +11,12 @@
 
 #include "core/Kit.h"
 #include "lw/li.h"
+#include "testing/Values.h"
 #include "output/Execution.h"
 #include "scene/RayDevice.h"
 #include "scene/RenderScene.h"
 #include "shading/Noise.h"
-#include "trace/Integrator.h"
+#include "trace/Rays.h"
 #include "trace/TileRenderer.h"
 
 #include <array>
@@ -24,27 +25,11 @@
 
 namespace {
 
+using namespace livalues;
+
 constexpr int kWidth = 1280, kHeight = 960, kSamples = 4;
 constexpr int kStones = 50;
 constexpr int kRings = 50, kSegments = 100;   // 2 x 50 x 100 = 10,000 triangles a stone
-
-LtValue Real(float v)
-{
-    LtValue value {};
-    value.type = LI_VALUE_REAL;
-    value.u.r = v;
-    return value;
-}
-
-LtValue Triple(int32_t type, float a, float b, float c)
-{
-    LtValue value {};
-    value.type = type;
-    value.u.v[0] = a;
-    value.u.v[1] = b;
-    value.u.v[2] = c;
-    return value;
-}
 
 void Set(LtShader shader, const char* name, const LtValue& value)
 {
@@ -55,7 +40,7 @@ void Set(LtShader shader, const char* name, const LtValue& value)
 LtMaterial Material(bool polished)
 {
     const LtShader colour = LiShaderCreate(LI_CLASS_COLOUR, "plain");
-    Set(colour, "colour", Triple(LI_VALUE_COLOUR, 0.45f, 0.45f, 0.5f));
+    Set(colour, "colour", Colour(0.45f, 0.45f, 0.5f));
     const LtShader reflectance = LiShaderCreate(LI_CLASS_REFLECTANCE, polished ? "conductor" : "plastic");
     if (polished)
         Set(reflectance, "mirror factor", Real(0.8f));
@@ -122,15 +107,13 @@ void BuildChurchyard()
     const LtShader ambient = LiShaderCreate(LI_CLASS_LIGHT, "ambient");
     Set(ambient, "intensity", Real(0.2f));
     const LtShader sun = LiShaderCreate(LI_CLASS_LIGHT, "distant");
-    Set(sun, "location", Triple(LI_VALUE_POINT, -3000, -2000, 5000));
-    Set(sun, "to", Triple(LI_VALUE_POINT, 0, 0, 0));
+    Set(sun, "location", Point(-3000, -2000, 5000));
+    Set(sun, "to", Point(0, 0, 0));
     LiLightCreateShadow(sun);
     LtShaderList lights = LiShaderListCreate(1, &ambient);
     lights = LiShaderReferenceAppend(lights, LiShaderListCreate(1, &sun));
     LiLightListSet(lights);
-    LtValue samples {};
-    samples.type = LI_VALUE_CONTROL_INTEGER;
-    samples.u.i = kSamples;
+    const LtValue samples = ControlInt(kSamples);
     LiControlSet(LI_CONTROL_SAMPLES, &samples);
 }
 
@@ -200,17 +183,7 @@ void BareCast(benchmark::State& state)
             camera.Ray(float(x) + fx, float(y) + fy, origin, direction, tNear, tFar);
             RTCIntersectContext context;
             rtcInitIntersectContext(&context);
-            RTCRayHit rh {};
-            rh.ray.org_x = origin.x;
-            rh.ray.org_y = origin.y;
-            rh.ray.org_z = origin.z;
-            rh.ray.dir_x = direction.x;
-            rh.ray.dir_y = direction.y;
-            rh.ray.dir_z = direction.z;
-            rh.ray.tnear = tNear;
-            rh.ray.tfar = tFar;
-            rh.ray.mask = ~0u;
-            rh.hit.geomID = RTC_INVALID_GEOMETRY_ID;
+            RTCRayHit rh = lw::MakeRayHit(origin, direction, tNear, tFar);
             rtcIntersect1(bvh, &context, &rh);
             hits += rh.hit.geomID != RTC_INVALID_GEOMETRY_ID;
         }

@@ -83,62 +83,68 @@ TexturePoint ArbitraryPlaneSpace::Map(const Vec3& p, const Vec3&) const
     return out;
 }
 
-CylindricalSpace::CylindricalSpace(float around, float along, const Vec3& centre, const Vec3& axis, const Vec3& origin)
-    : m_centre(centre), m_around(Positive(around, 0.2f)), m_along(Positive(along, 20))
+AxisFrame::AxisFrame(const Vec3& axisDirection, const Vec3& towardsOrigin)
 {
-    m_axis = Normalize(axis);
-    if (Length(m_axis) == 0)
-        m_axis = {0, 0, 1};
-    m_reference = Perpendicular(m_axis, origin - centre);
-    m_side = Cross(m_axis, m_reference);
-    m_originHeight = Dot(origin - centre, m_axis);
+    axis = Normalize(axisDirection);
+    if (Length(axis) == 0)
+        axis = {0, 0, 1};
+    reference = Perpendicular(axis, towardsOrigin);
+    side = Cross(axis, reference);
+}
+
+float AxisFrame::Turn(const Vec3& d, float& radius, Vec3& tangent) const
+{
+    const float x = Dot(d, reference), y = Dot(d, side);
+    float angle = std::atan2(y, x);
+    if (angle < 0)
+        angle += 2 * kPi;
+    radius = std::max(std::sqrt(x * x + y * y), 1e-6f);
+    tangent = Normalize(reference * -y + side * x);
+    return angle;
+}
+
+CylindricalSpace::CylindricalSpace(float around, float along, const Vec3& centre, const Vec3& axis, const Vec3& origin)
+    : m_centre(centre), m_frame(axis, origin - centre), m_around(Positive(around, 0.2f)), m_along(Positive(along, 20)),
+      m_originHeight(Dot(origin - centre, m_frame.axis))
+{
 }
 
 TexturePoint CylindricalSpace::Map(const Vec3& p, const Vec3&) const
 {
     const Vec3 d = p - m_centre;
-    const float x = Dot(d, m_reference), y = Dot(d, m_side);
-    float angle = std::atan2(y, x);
-    if (angle < 0)
-        angle += 2 * kPi;
-    const float radius = std::max(std::sqrt(x * x + y * y), 1e-6f);
+    float radius;
+    Vec3 tangent;
+    const float angle = m_frame.Turn(d, radius, tangent);
     TexturePoint out;
     out.s = angle / (2 * kPi) / m_around;
-    out.t = -(Dot(d, m_axis) - m_originHeight) / m_along;
+    out.t = -(Dot(d, m_frame.axis) - m_originHeight) / m_along;
     // Along the circle the angle grows by 1 / radius per millimetre.
-    const Vec3 tangent = Normalize(m_reference * -y + m_side * x);
     out.gradS = tangent / (radius * 2 * kPi * m_around);
-    out.gradT = m_axis * (-1 / m_along);
+    out.gradT = m_frame.axis * (-1 / m_along);
     return out;
 }
 
 SphericalSpace::SphericalSpace(float latitudeScale, float longitudeScale, const Vec3& centre, const Vec3& origin,
                                const Vec3& axis)
-    : m_centre(centre), m_latitude(Positive(latitudeScale, 0.2f)), m_longitude(Positive(longitudeScale, 0.2f))
+    : m_centre(centre), m_frame(axis, origin - centre), m_latitude(Positive(latitudeScale, 0.2f)),
+      m_longitude(Positive(longitudeScale, 0.2f))
 {
-    m_axis = Normalize(axis);
-    if (Length(m_axis) == 0)
-        m_axis = {0, 0, 1};
-    m_reference = Perpendicular(m_axis, origin - centre);
-    m_side = Cross(m_axis, m_reference);
 }
 
 TexturePoint SphericalSpace::Map(const Vec3& p, const Vec3&) const
 {
     const Vec3 d = p - m_centre;
-    const float radius = std::max(Length(d), 1e-6f);
-    const float x = Dot(d, m_reference), y = Dot(d, m_side), z = Dot(d, m_axis);
-    float longitude = std::atan2(y, x);
-    if (longitude < 0)
-        longitude += 2 * kPi;
-    const float polar = std::acos(std::clamp(z / radius, -1.0f, 1.0f));
-    const float ring = std::max(std::sqrt(x * x + y * y), 1e-6f);
+    const float distance = std::max(Length(d), 1e-6f);
+    float ring;
+    Vec3 tangent;
+    const float longitude = m_frame.Turn(d, ring, tangent);
+    const float polar = std::acos(std::clamp(Dot(d, m_frame.axis) / distance, -1.0f, 1.0f));
     TexturePoint out;
     out.s = longitude / (2 * kPi) / m_longitude;
     out.t = polar / kPi / m_latitude;
-    out.gradS = Normalize(m_reference * -y + m_side * x) / (ring * 2 * kPi * m_longitude);
-    const Vec3 southward = Normalize(Cross(Cross(m_axis, d), d));
-    out.gradT = southward / (radius * kPi * m_latitude);
+    out.gradS = tangent / (ring * 2 * kPi * m_longitude);
+    const Vec3 southward = Normalize(Cross(Cross(m_frame.axis, d), d));
+    out.gradT = southward / (distance * kPi * m_latitude);
     return out;
 }
 

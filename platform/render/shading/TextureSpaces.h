@@ -30,6 +30,16 @@ private:
     float m_width, m_height;
 };
 
+// An axis with the direction of angle 0 about it: towards the origin, at right angles to the axis.
+struct AxisFrame {
+    AxisFrame(const Vec3& axisDirection, const Vec3& towardsOrigin);
+    // The angle about the axis from the origin's side, 0 to 2 pi, of the offset d from a point on the axis;
+    // radius receives d's distance from the axis and tangent the unit direction in which the angle grows.
+    float Turn(const Vec3& d, float& radius, Vec3& tangent) const;
+
+    Vec3 axis, reference, side;
+};
+
 // Angle about the axis from the origin's side: "scale around axis" of a turn a picture; distance along the
 // axis from the origin: "scale along axis" mm a picture, downwards.
 class CylindricalSpace : public TextureSpaceEval {
@@ -38,7 +48,8 @@ public:
     TexturePoint Map(const Vec3& point, const Vec3& normal) const override;
 
 private:
-    Vec3 m_centre, m_axis, m_reference, m_side;
+    Vec3 m_centre;
+    AxisFrame m_frame;
     float m_around, m_along, m_originHeight;
 };
 
@@ -50,7 +61,8 @@ public:
     TexturePoint Map(const Vec3& point, const Vec3& normal) const override;
 
 private:
-    Vec3 m_centre, m_axis, m_reference, m_side;
+    Vec3 m_centre;
+    AxisFrame m_frame;
     float m_latitude, m_longitude;
 };
 

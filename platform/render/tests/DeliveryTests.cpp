@@ -3,11 +3,6 @@
 #include "KitFixture.h"
 
 #include "WindowPicture.h"
-#include "Wnd.h"
-
-#include <QCoreApplication>
-#include <QScreen>
-#include <QWidget>
 
 #include <cmath>
 #include <limits>
@@ -180,22 +175,16 @@ TEST_F(DeliveryTest, DriverSetUpsDecideWhichDriversReceive)
 
 TEST_F(DeliveryTest, WindowDriverPaintsThePictureIntoItsWindow)
 {
-    ASSERT_TRUE(AfxWinInit());
-    CWnd wnd;
-    ASSERT_TRUE(wnd.CreateTopLevel("render", RECT {0, 0, 40, 30}));
-    auto* widget = reinterpret_cast<QWidget*>(wnd.m_hWnd);
-    widget->show();
-    QCoreApplication::processEvents();
-
+    const ShownWindow shown(40, 30);
     RedScene(7, 3);
     const LtDriver window = LiDriverFindFromName("lidrvwin");
-    const LtValue handle = Handle(wnd.m_hWnd);
+    const LtValue handle = Handle(shown.Handle());
     ASSERT_EQ(LiDriverSetControl(window, LI_DRIVER_WINDOW, &handle), 0);
     ASSERT_EQ(LiDriverSet(window), 0);
     ASSERT_EQ(LiExecute(LI_STYLE_PHOTO), 0);
-    EXPECT_TRUE(AfxHasWindowPicture(wnd.m_hWnd));
-    EXPECT_EQ(widget->screen()->grabWindow(widget->winId(), 3, 1, 1, 1).toImage().pixel(0, 0), qRgb(255, 0, 0));
+    EXPECT_TRUE(AfxHasWindowPicture(shown.Handle()));
+    EXPECT_EQ(shown.Pixel(3, 1), 0xFFFF0000u);
     LtValue asked {};
     ASSERT_EQ(LiDriverGetControl(window, LI_DRIVER_WINDOW, &asked), 0);
-    EXPECT_EQ(asked.u.h, wnd.m_hWnd);
+    EXPECT_EQ(asked.u.h, shown.Handle());
 }

@@ -4,16 +4,11 @@
 
 #include "DibBitmap.h"
 #include "ImageCodecs.h"
-#include "WindowPicture.h"
-#include "Wnd.h"
 #include "images/LwiFormat.h"
 #include "testing/BmpBytes.h"
 #include "testing/ImageMagick.h"
 
-#include <QCoreApplication>
-#include <QScreen>
-#include <QWidget>
-
+#include <cmath>
 #include <fstream>
 #include <iterator>
 
@@ -177,27 +172,21 @@ TEST_F(ImageFileTest, SystemBitmapHoldsTheImageAsBottomUpRows)
 
 TEST_F(ImageFileTest, WindowDriverShowsAStoredPictureAtItsOffsets)
 {
-    ASSERT_TRUE(AfxWinInit());
-    CWnd wnd;
-    ASSERT_TRUE(wnd.CreateTopLevel("stored", RECT {0, 0, 20, 20}));
-    auto* widget = reinterpret_cast<QWidget*>(wnd.m_hWnd);
-    widget->show();
-    QCoreApplication::processEvents();
+    const ShownWindow shown(20, 20);
     std::vector<uint8_t> file;
     ASSERT_TRUE(EncodeBmpImage(kQuadRows.data(), 2, 2, file));
     const LtImage image = LiImageRead(Write("q.bmp", Bytes(file.begin(), file.end())).c_str());
     image->xOffset = 5;
     image->yOffset = 3;
     const LtDriver window = LiDriverFindFromName("lidrvwin");
-    const LtValue handle = Handle(wnd.m_hWnd), width = ControlInt(10), height = ControlInt(10);
+    const LtValue handle = Handle(shown.Handle()), width = ControlInt(10), height = ControlInt(10);
     LiDriverSetControl(window, LI_DRIVER_WINDOW, &handle);
     LiDriverSetControl(window, LI_DRIVER_WIDTH, &width);
     LiDriverSetControl(window, LI_DRIVER_HEIGHT, &height);
     LiDriverSet(window);
     ASSERT_EQ(LiDriverCopyImage(nullptr, image), 0);
-    const auto shown = [&](int x, int y) { return widget->screen()->grabWindow(widget->winId(), x, y, 1, 1).toImage().pixel(0, 0); };
-    EXPECT_EQ(shown(5, 3), qRgb(255, 0, 0));
-    EXPECT_EQ(shown(6, 4), qRgb(255, 255, 255));
+    EXPECT_EQ(shown.Pixel(5, 3), 0xFFFF0000u);
+    EXPECT_EQ(shown.Pixel(6, 4), 0xFFFFFFFFu);
     EXPECT_EQ(LiDriverCopyImage(LiDriverFindFromName("lidrvbmp"), image), 0) << "file drivers decode on reading";
 }
 

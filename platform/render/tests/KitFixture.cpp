@@ -1,5 +1,12 @@
 #include "KitFixture.h"
 
+#include "ImageCodecs.h"
+
+#include <QCoreApplication>
+#include <QScreen>
+#include <QWidget>
+
+#include <fstream>
 #include <unistd.h>
 
 namespace kittest {
@@ -46,68 +53,6 @@ std::array<float, 4> Delivery::At(int x, int y) const
             return {rows[i][size_t(x) * 4], rows[i][size_t(x) * 4 + 1], rows[i][size_t(x) * 4 + 2],
                     rows[i][size_t(x) * 4 + 3]};
     return {-1, -1, -1, -1};
-}
-
-LtValue Real(float v)
-{
-    LtValue value {};
-    value.type = LI_VALUE_REAL;
-    value.u.r = v;
-    return value;
-}
-
-namespace {
-
-LtValue Integer(int32_t type, int v)
-{
-    LtValue value {};
-    value.type = type;
-    value.u.i = v;
-    return value;
-}
-
-LtValue Three(int32_t type, float a, float b, float c)
-{
-    LtValue value {};
-    value.type = type;
-    value.u.v[0] = a;
-    value.u.v[1] = b;
-    value.u.v[2] = c;
-    return value;
-}
-
-}  // namespace
-
-LtValue Int(int v) { return Integer(LI_VALUE_INTEGER, v); }
-LtValue ControlInt(int v) { return Integer(LI_VALUE_CONTROL_INTEGER, v); }
-LtValue Code(int v) { return Integer(LI_VALUE_CODE, v); }
-LtValue Bool(int v) { return Integer(LI_VALUE_BOOLEAN, v); }
-LtValue Colour(float r, float g, float b) { return Three(LI_VALUE_COLOUR, r, g, b); }
-LtValue Vector(float x, float y, float z) { return Three(LI_VALUE_VECTOR, x, y, z); }
-LtValue Point(float x, float y, float z) { return Three(LI_VALUE_POINT, x, y, z); }
-
-LtValue Text(const char* s)
-{
-    LtValue value {};
-    value.type = LI_VALUE_STRING;
-    value.u.s = s;
-    return value;
-}
-
-LtValue Handle(void* h)
-{
-    LtValue value {};
-    value.type = LI_VALUE_HANDLE;
-    value.u.h = h;
-    return value;
-}
-
-LtValue ShaderValue(LtShader s)
-{
-    LtValue value {};
-    value.type = LI_VALUE_SHADER;
-    value.u.sh = s;
-    return value;
 }
 
 LtShader MakeShader(int32_t classCode, const char* name, Arguments arguments)
@@ -160,7 +105,7 @@ LtShader DistantLight(const std::array<float, 3>& location, const std::array<flo
                         {"shadow resolution", Int(256)},
                         {"shadow quality", Int(4)},
                         {"shadow softness", Real(1.0f)},
-                        {"shadow transparency", Integer(LI_VALUE_SHADOW_TRANSPARENCY, 4)}}) {
+                        {"shadow transparency", ShadowCode(4)}}) {
             EXPECT_EQ(LiShaderSetArg(light, argument, &value), 0) << argument;
         }
         EXPECT_EQ(LiLightCreateShadow(light), 0);
@@ -176,6 +121,30 @@ LtShader PlainBackground(float r, float g, float b)
                        {"refracted shader", ShaderValue(plain)},
                        {"reflected shader", ShaderValue(plain)},
                        {"secondary shader", ShaderValue(plain)}});
+}
+
+ShownWindow::ShownWindow(int width, int height)
+{
+    EXPECT_TRUE(AfxWinInit());
+    EXPECT_TRUE(m_wnd.CreateTopLevel("render", RECT {0, 0, width, height}));
+    reinterpret_cast<QWidget*>(m_wnd.m_hWnd)->show();
+    QCoreApplication::processEvents();
+}
+
+uint32_t ShownWindow::Pixel(int x, int y) const
+{
+    auto* widget = reinterpret_cast<QWidget*>(m_wnd.m_hWnd);
+    return widget->screen()->grabWindow(widget->winId(), x, y, 1, 1).toImage().pixel(0, 0);
+}
+
+LtShader FrontSquarePlane()
+{
+    return MakeShader(LI_CLASS_TEXTURE_SPACE, "arbitrary plane",
+                      {{"scale", Real(200)},
+                       {"aspect ratio", Real(1)},
+                       {"origin", Point(-100, 0, 100)},
+                       {"normal vector", Vector(0, -1, 0)},
+                       {"up", Vector(0, 0, 1)}});
 }
 
 void AddToScene(LtPrimitive primitive, LtMaterial material, LtShader textureSpace, int sides)
@@ -269,6 +238,20 @@ void KitTest::TearDown()
     LiRecorderReset();
     g_scene = nullptr;
     std::filesystem::remove_all(m_folder);
+}
+
+void KitTest::QuadPictureScene()
+{
+    // Red, green over blue, white.
+    std::vector<uint8_t> file;
+    ASSERT_TRUE(EncodeBmpImage(std::vector<uint8_t> {255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 255}.data(), 2, 2, file));
+    const std::string path = Path("quad.bmp");
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(file.data()), std::streamsize(file.size()));
+    SetView(201, 201, {0, -1000, 0}, {0, 0, 0}, 1, 201);
+    const LtShader picture = MakeShader(LI_CLASS_COLOUR, "wrapped image", {{"file name", Text(path.c_str())}});
+    AddToScene(Quad({-100, 0, -100}, {100, 0, -100}, {100, 0, 100}, {-100, 0, 100}), MakeMaterial(picture, Matte(1, 0)),
+               FrontSquarePlane(), 1);
+    SetLights({AmbientLight(1)});
 }
 
 void KitTest::SetSamples(int samples)

@@ -5,6 +5,8 @@
 
 #include "lw/LiRecorder.h"
 #include "lw/li.h"
+#include "testing/Values.h"
+#include "Wnd.h"
 
 #include <gtest/gtest.h>
 
@@ -18,17 +20,7 @@
 
 namespace kittest {
 
-LtValue Real(float v);
-LtValue Int(int v);                 // type 1, shader arguments
-LtValue ControlInt(int v);          // type 2, controls
-LtValue Code(int v);
-LtValue Bool(int v);
-LtValue Colour(float r, float g, float b);
-LtValue Vector(float x, float y, float z);
-LtValue Point(float x, float y, float z);
-LtValue Text(const char* s);
-LtValue Handle(void* h);
-LtValue ShaderValue(LtShader s);
+using namespace livalues;
 
 using Arguments = std::initializer_list<std::pair<const char*, LtValue>>;
 
@@ -44,6 +36,19 @@ LtShader DistantLight(const std::array<float, 3>& location, const std::array<flo
                       int shadowFlag = 1);
 // A "ray cube" background whose four ray kinds see one "plain" colour.
 LtShader PlainBackground(float r, float g, float b);
+// An "arbitrary plane" facing -y whose picture spans the square from (-100, 0, 100) to (100, 0, -100).
+LtShader FrontSquarePlane();
+// A shown top-level window of the framework, for the window driver to paint into.
+class ShownWindow {
+public:
+    ShownWindow(int width, int height);
+    HWND Handle() const { return m_wnd.m_hWnd; }
+    // The colour the screen shows at (x, y) of the window, as 0xAARRGGBB.
+    uint32_t Pixel(int x, int y) const;
+
+private:
+    CWnd m_wnd;
+};
 
 // A primitive in the scene list; the list is made on first use and set with LiPrimitiveListSet.
 void AddToScene(LtPrimitive primitive, LtMaterial material, LtShader textureSpace = nullptr, int sides = 0);
@@ -93,6 +98,9 @@ protected:
     // Stops the kit and starts it again with an empty scene.
     void Restart();
 
+    // The 2 x 2 picture of WriteQuadPicture on a 200 mm square facing the camera through FrontSquarePlane,
+    // seen 1 mm a pixel at 201 x 201 under an ambient light of 1: texel centres at pixels 50 and 150.
+    void QuadPictureScene();
     // Renders the current scene into a BMP file through "lidrvbmp" and reads it back.
     Picture RenderToFile(int32_t style, const char* driverName = "lidrvbmp", const char* name = "out.bmp");
     // Renders through the window driver with the test's callbacks installed (no window); the execution is

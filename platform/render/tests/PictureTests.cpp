@@ -119,12 +119,7 @@ TEST_F(PictureTest, ClearPaneShowsTheBackgroundAndAMaskClearsOnlyItsBlackHalf)
     std::vector<uint8_t> mask;
     ASSERT_TRUE(EncodeBmpImage(std::vector<uint8_t> {0, 0, 0, 255, 255, 255}.data(), 2, 1, mask));
     WriteFile(Path("mask.bmp"), mask);
-    const LtShader plane = MakeShader(LI_CLASS_TEXTURE_SPACE, "arbitrary plane",
-                                      {{"scale", Real(200)},
-                                       {"aspect ratio", Real(1)},
-                                       {"origin", Point(-100, 0, 100)},
-                                       {"normal vector", Vector(0, -1, 0)},
-                                       {"up", Vector(0, 0, 1)}});
+    const LtShader plane = FrontSquarePlane();
     const struct {
         const char* what;
         LtShader transparency;
@@ -158,21 +153,7 @@ TEST_F(PictureTest, ClearPaneShowsTheBackgroundAndAMaskClearsOnlyItsBlackHalf)
 
 TEST_F(PictureTest, ArbitraryPlaneLaysAPictureOutFromItsTopLeftCornerSeenFromTheNormal)
 {
-    // Red, green over blue, white.
-    std::vector<uint8_t> file;
-    ASSERT_TRUE(EncodeBmpImage(std::vector<uint8_t> {255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 255}.data(), 2, 2, file));
-    WriteFile(Path("quad.bmp"), file);
-    SetView(201, 201, {0, -1000, 0}, {0, 0, 0}, 1, 201);
-    const LtShader plane = MakeShader(LI_CLASS_TEXTURE_SPACE, "arbitrary plane",
-                                      {{"scale", Real(200)},
-                                       {"aspect ratio", Real(1)},
-                                       {"origin", Point(-100, 0, 100)},
-                                       {"normal vector", Vector(0, -1, 0)},
-                                       {"up", Vector(0, 0, 1)}});
-    const LtShader picture = MakeShader(LI_CLASS_COLOUR, "wrapped image", {{"file name", Text(Path("quad.bmp").c_str())}});
-    AddToScene(Quad({-100, 0, -100}, {100, 0, -100}, {100, 0, 100}, {-100, 0, 100}), MakeMaterial(picture, Matte(1, 0)),
-               plane, 1);
-    SetLights({AmbientLight(1)});
+    QuadPictureScene();
     const Picture rendered = RenderToFile(LI_STYLE_PHOTO);
     // Texel centres lie 50 mm in from the square's edges.
     const struct {

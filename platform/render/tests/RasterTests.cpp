@@ -2,12 +2,10 @@
 // context for LiOpenGLRender, which leaves that context's state as it was.
 #include "KitFixture.h"
 
-#include "ImageCodecs.h"
 #include "OffscreenContext.h"
 
 #include <GL/gl.h>
 
-#include <fstream>
 
 using namespace kittest;
 
@@ -48,20 +46,7 @@ TEST_F(RasterTest, EveryRasterStyleDrawsTheLitSphereOverTheBackground)
 
 TEST_F(RasterTest, TexturedStylesLayPicturesOutLikeTheTracer)
 {
-    std::vector<uint8_t> file;
-    ASSERT_TRUE(EncodeBmpImage(std::vector<uint8_t> {255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 255}.data(), 2, 2, file));
-    std::ofstream(Path("quad.bmp"), std::ios::binary).write(reinterpret_cast<const char*>(file.data()), std::streamsize(file.size()));
-    SetView(201, 201, {0, -1000, 0}, {0, 0, 0}, 1, 201);
-    const LtShader plane = MakeShader(LI_CLASS_TEXTURE_SPACE, "arbitrary plane",
-                                      {{"scale", Real(200)},
-                                       {"aspect ratio", Real(1)},
-                                       {"origin", Point(-100, 0, 100)},
-                                       {"normal vector", Vector(0, -1, 0)},
-                                       {"up", Vector(0, 0, 1)}});
-    const LtShader picture = MakeShader(LI_CLASS_COLOUR, "wrapped image", {{"file name", Text(Path("quad.bmp").c_str())}});
-    AddToScene(Quad({-100, 0, -100}, {100, 0, -100}, {100, 0, 100}, {-100, 0, 100}), MakeMaterial(picture, Matte(1, 0)),
-               plane, 1);
-    SetLights({AmbientLight(1)});
+    QuadPictureScene();
     const Picture rendered = RenderToFile(LI_STYLE_SMOOTH);
     EXPECT_NEAR(rendered.At(50, 50)[0], 255, 3);
     EXPECT_NEAR(rendered.At(150, 50)[1], 255, 3);

@@ -1,6 +1,7 @@
 #include "trace/Integrator.h"
 
 #include "shading/Noise.h"
+#include "trace/Rays.h"
 
 #include <cmath>
 
@@ -77,17 +78,7 @@ bool Integrator::Intersect(const Vec3& origin, const Vec3& direction, float tNea
     for (int pass = 0; pass < kMaxPasses; ++pass) {
         RTCIntersectContext context;
         rtcInitIntersectContext(&context);
-        RTCRayHit rh {};
-        rh.ray.org_x = origin.x;
-        rh.ray.org_y = origin.y;
-        rh.ray.org_z = origin.z;
-        rh.ray.dir_x = direction.x;
-        rh.ray.dir_y = direction.y;
-        rh.ray.dir_z = direction.z;
-        rh.ray.tnear = from;
-        rh.ray.tfar = tFar;
-        rh.ray.mask = ~0u;
-        rh.hit.geomID = RTC_INVALID_GEOMETRY_ID;
+        RTCRayHit rh = MakeRayHit(origin, direction, from, tFar);
         rtcIntersect1(m_geometry.bvh, &context, &rh);
         if (rh.hit.geomID == RTC_INVALID_GEOMETRY_ID)
             return false;
@@ -353,16 +344,7 @@ Rgb Integrator::Transmittance(const Vec3& origin, const Vec3& direction, float l
     if (!m_scene.anySeeThrough) {
         RTCIntersectContext context;
         rtcInitIntersectContext(&context);
-        RTCRay ray {};
-        ray.org_x = origin.x;
-        ray.org_y = origin.y;
-        ray.org_z = origin.z;
-        ray.dir_x = direction.x;
-        ray.dir_y = direction.y;
-        ray.dir_z = direction.z;
-        ray.tnear = 0;
-        ray.tfar = length;
-        ray.mask = ~0u;
+        RTCRay ray = MakeRay(origin, direction, 0, length);
         rtcOccluded1(m_geometry.bvh, &context, &ray);
         return ray.tfar < 0 ? Rgb(0) : Rgb(1);
     }
