@@ -19,6 +19,8 @@
 #include "trace/Rays.h"
 #include "trace/TileRenderer.h"
 
+#include <sys/resource.h>
+
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -144,10 +146,22 @@ const Churchyard& Scene()
     return churchyard;
 }
 
-void SetRays(benchmark::State& state)
+// Processor time of every thread of the process, in seconds.
+double ProcessSeconds()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
+}
+
+// Primary rays a second of wall time, and processor time of all threads per iteration: on a shared
+// machine the second compares the two loops more steadily than the first.
+void SetRays(benchmark::State& state, double processSeconds)
 {
     const double rays = double(kWidth) * kHeight * kSamples * double(state.iterations());
     state.counters["Mrays/s"] = benchmark::Counter(rays / 1e6, benchmark::Counter::kIsRate);
+    state.counters["all_threads_ms"] = processSeconds * 1e3 / double(state.iterations());
 }
 
 void Render(benchmark::State& state)
@@ -157,9 +171,10 @@ void Render(benchmark::State& state)
     const lw::Camera camera = CurrentCamera();
     NullSink sink;
     const lw::PixelRect whole {0, 0, kWidth - 1, kHeight - 1};
+    const double start = ProcessSeconds();
     for (auto _ : state)
         lw::RenderFrame(kit, *lw::FindStyle(LI_STYLE_PHOTO), camera, whole, sink);
-    SetRays(state);
+    SetRays(state, ProcessSeconds() - start);
 }
 
 // The same primary rays the integrator casts, with nothing done at the hits.
@@ -189,9 +204,10 @@ void BareCast(benchmark::State& state)
         }
         rgba[0] = float(hits);
     };
+    const double start = ProcessSeconds();
     for (auto _ : state)
         lw::RenderInTiles(whole, cast, sink);
-    SetRays(state);
+    SetRays(state, ProcessSeconds() - start);
 }
 
 // The kit's build for an execution: triangles from the primitives, then the committed BVH.
@@ -200,12 +216,14 @@ void SceneBuild(benchmark::State& state)
     Scene();
     lw::Kit& kit = lw::TheKit();
     const lw::Camera camera = CurrentCamera();
+    const double start = ProcessSeconds();
     for (auto _ : state) {
         kit.GeometryChanged();
         lw::RenderScene scene;
         lw::PrepareRenderScene(kit, camera, true, scene);
         benchmark::DoNotOptimize(scene.geometry->bvh);
     }
+    state.counters["all_threads_ms"] = (ProcessSeconds() - start) * 1e3 / double(state.iterations());
     state.counters["triangles"] = double(kit.geometry->TriangleCount());
 }
 
@@ -218,6 +236,7 @@ void BareCommit(benchmark::State& state)
     lw::PrepareRenderScene(kit, CurrentCamera(), false, scene);
     const lw::SceneGeometry& g = *scene.geometry;
     const RTCDevice device = kit.device->Handle();
+    const double start = ProcessSeconds();
     for (auto _ : state) {
         RTCScene bvh = rtcNewScene(device);
         RTCGeometry mesh = rtcNewGeometry(device, RTC_GEOMETRY_TYPE_TRIANGLE);
@@ -231,6 +250,7 @@ void BareCommit(benchmark::State& state)
         rtcCommitScene(bvh);
         rtcReleaseScene(bvh);
     }
+    state.counters["all_threads_ms"] = (ProcessSeconds() - start) * 1e3 / double(state.iterations());
     state.counters["triangles"] = double(g.TriangleCount());
 }
 

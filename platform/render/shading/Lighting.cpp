@@ -95,9 +95,10 @@ void Light::ShadowTarget(const Vec3& point, const Vec3& towards, float distance,
     if (softness <= 0)
         return;
     // A point of a disk of the light's angular size, seen from the shaded point.
-    Vec3 a, b;
-    OrthonormalBasis(towards, a, b);
-    const float radius = std::tan(Radians(std::min(softness, 45.0f))) * std::sqrt(u);
+    Vec3 a = across, b = along;
+    if (kind != ShaderKind::DistantLight)
+        OrthonormalBasis(towards, a, b);
+    const float radius = softnessTangent * std::sqrt(u);
     const float angle = 2 * kPi * v;
     ray = Normalize(towards + a * (radius * std::cos(angle)) + b * (radius * std::sin(angle)));
 }

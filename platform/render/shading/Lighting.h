@@ -38,6 +38,8 @@ struct Light {
     bool shadows = false;          // LiLightCreateShadow and its "shadows" argument
     int quality = 1;               // shadow rays
     float softness = 0;            // angular radius of the light, degrees
+    float softnessTangent = 0;     // its tangent, for the shadow rays
+    Vec3 across, along;            // distant lights: unit vectors at right angles to the way to the light
 
     // The light reaching point: the unit direction towards the light, the distance to it (infinite for a
     // distant light) and the radiance before shadows. False for an ambient light or a point outside a spot.

@@ -7,16 +7,6 @@ namespace lw {
 
 namespace {
 
-uint32_t Mix(uint32_t h)
-{
-    h ^= h >> 16;
-    h *= 0x7feb352dU;
-    h ^= h >> 15;
-    h *= 0x846ca68bU;
-    h ^= h >> 16;
-    return h;
-}
-
 // The twelve edge directions of a cube: the classic gradient set.
 constexpr std::array<Vec3, 12> kGradients {Vec3(1, 1, 0), Vec3(-1, 1, 0), Vec3(1, -1, 0), Vec3(-1, -1, 0),
                                            Vec3(1, 0, 1), Vec3(-1, 0, 1), Vec3(1, 0, -1), Vec3(-1, 0, -1),
@@ -34,11 +24,16 @@ float Corner(int x, int y, int z, float dx, float dy, float dz)
 
 uint32_t Hash(uint32_t a, uint32_t b, uint32_t c, uint32_t d, uint32_t e)
 {
-    uint32_t h = Mix(a + 0x9e3779b9U);
-    h = Mix(h ^ (b + 0x85ebca6bU));
-    h = Mix(h ^ (c + 0xc2b2ae35U));
-    h = Mix(h ^ (d + 0x27d4eb2fU));
-    return Mix(h ^ (e + 0x165667b1U));
+    // The words folded into 64 bits by odd multipliers, then one strong finaliser (splitmix64's).
+    uint64_t h = (uint64_t(a) * 0x9E3779B97F4A7C15ULL) ^ (uint64_t(b) * 0xC2B2AE3D27D4EB4FULL) ^
+                 (uint64_t(c) * 0x165667B19E3779F9ULL) ^ (uint64_t(d) * 0x27D4EB2F165667C5ULL) ^
+                 (uint64_t(e) * 0x94D049BB133111EBULL);
+    h ^= h >> 30;
+    h *= 0xBF58476D1CE4E5B9ULL;
+    h ^= h >> 27;
+    h *= 0x94D049BB133111EBULL;
+    h ^= h >> 31;
+    return uint32_t(h >> 32);
 }
 
 float Noise(const Vec3& p)

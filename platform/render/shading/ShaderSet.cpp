@@ -309,11 +309,13 @@ std::vector<Light> ShaderSet::Lights(const ShaderListObject* list, const Vec3& e
             light.shadows = shader->castsShadows && shader->Argument("shadows").i != 0;
             light.quality = std::clamp(shader->Argument("shadow quality").i, 1, 16);
             light.softness = std::clamp(real("shadow softness"), 0.0f, 45.0f);
+            light.softnessTangent = std::tan(Radians(light.softness));
         }
         if (light.kind == ShaderKind::DistantLight || light.kind == ShaderKind::SpotLight) {
             light.direction = Normalize(VectorOf(shader->Argument("to")) - light.location);
             if (Length(light.direction) == 0)
                 light.direction = {0, 0, -1};
+            OrthonormalBasis(-light.direction, light.across, light.along);
         }
         if (light.kind == ShaderKind::SpotLight || light.kind == ShaderKind::PointLight)
             light.fallOff = shader->Argument("fall off").i;
