@@ -219,18 +219,6 @@ int CElement::SaveKernelFlags(int status, int body, int entity, int kindCode, co
     return ClearedKitFailure() ? 0 : 1;
 }
 
-LightingOff::LightingOff() : m_wasOn(glIsEnabled(GL_LIGHTING))
-{
-    if (m_wasOn)
-        glDisable(GL_LIGHTING);
-}
-
-LightingOff::~LightingOff()
-{
-    if (m_wasOn)
-        glEnable(GL_LIGHTING);
-}
-
 CColor PrintColour(const CGLViewport* view, const CColor& colour)
 {
     CColor copy(colour);

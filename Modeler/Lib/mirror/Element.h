@@ -152,18 +152,6 @@ private:
     int m_nPrimitiveCapacity = 0;
 };
 
-// Switches GL lighting off for a scope and restores it.
-class LightingOff {
-public:
-    LightingOff();
-    ~LightingOff();
-    LightingOff(const LightingOff&) = delete;
-    LightingOff& operator=(const LightingOff&) = delete;
-
-private:
-    unsigned char m_wasOn;
-};
-
 // Pushes an element's number, then its kind on the GL name stack for a pick, and pops both when it ends.
 class PickNames {
 public:

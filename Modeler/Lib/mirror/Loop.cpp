@@ -5,6 +5,7 @@
 #include "Edge.h"
 #include "Formcore.h"
 #include "GLRender.h"
+#include "GLScopes.h"
 #include "GLViewport.h"
 #include "KernelTolerance.h"
 #include "KitErrorLevel.h"

@@ -161,7 +161,7 @@ void CModel::BuildPrimitives(CDisplayTables* displayList, CElement*, int mode)
         bodies.ForEach([&](CElement* e) { e->BuildPrimitives(displayList, this, mode); });
     }
     for (const auto& dimension : dimensions)
-        dimension->TakeDimensionAttribute(displayList);
+        dimension->SetAttribute(displayList->dimensionAttribute);
 }
 
 // ---- Dimensions ---------------------------------------------------------------------------------
@@ -175,7 +175,7 @@ void CModel::Register(CDisplayTables* displayList, CDimension3D& dimension)
 CDimension3D* CModel::AddDimensionFor(CDisplayTables* displayList, const CDimension3D* dimension)
 {
     auto copy = std::make_unique<CDimension3D>(*dimension);
-    copy->TakeDimensionAttribute(displayList);
+    copy->SetAttribute(displayList->dimensionAttribute);
     CDimension3D* added = dimensions.emplace_back(std::move(copy)).get();
     Register(displayList, *added);
     return added;

@@ -1,7 +1,6 @@
 #include "Dimension3D.h"
 
 #include "Archive.h"
-#include "DisplayTables.h"
 
 #include <algorithm>
 
@@ -43,12 +42,6 @@ CDimension3D::CDimension3D(const CDimension3D& other) : CPrimitive(other)
 CPrimitive* CDimension3D::Clone() const { return new CDimension3D(*this); }
 
 int CDimension3D::GetType() const { return PRIM_DIMENSION; }
-
-void CDimension3D::TakeDimensionAttribute(const CDisplayTables* displayList)
-{
-    attribute.Copy(displayList->dimensionAttribute);
-    ownAttribute = 1;
-}
 
 void CDimension3D::Serialize(CArchive& ar)
 {

@@ -1,0 +1,14 @@
+// Scopes that change one piece of GL state for a block and put it back.
+#pragma once
+
+// Switches GL lighting off for a scope and restores it.
+class LightingOff {
+public:
+    LightingOff();
+    ~LightingOff();
+    LightingOff(const LightingOff&) = delete;
+    LightingOff& operator=(const LightingOff&) = delete;
+
+private:
+    unsigned char m_wasOn;
+};
