@@ -168,7 +168,7 @@ void CModel::BuildPrimitives(CDisplayTables* displayList, CElement*, int mode)
 
 void CModel::Register(CDisplayTables* displayList, CDimension3D& dimension)
 {
-    dimension.number = displayList->AddDimension(&dimension);
+    displayList->AddDimension(&dimension);
     dimension.kind = dimension.GetType();
 }
 
