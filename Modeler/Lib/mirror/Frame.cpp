@@ -34,7 +34,7 @@ CFrame::CFrame(int frameNumber) : CFrame()
     for (CText& label : labels) {
         label.height = 4.0;
         label.width = 3.0;
-        label.stroke = 0;
+        label.useStrokeFont = 0;
     }
 }
 
@@ -134,7 +134,7 @@ void CFrame::DrawAxes(CDisplayTables* displayList, CGLViewport* view, int flags,
         return;
     for (int i = 0; i < axisCount; ++i) {
         labels[i].position = ends[i];
-        view->LookAt(ends[i], labels[i].orientation);
+        view->LookAt(ends[i], labels[i].placement);
         labels[i].Draw(view);
     }
 }
