@@ -21,6 +21,7 @@ CDimension3D::CDimension3D(const CDimension3D& other) : CPrimitive(other)
     m_nKind = other.m_nKind;
     m_bArrowStart = other.m_bArrowStart;
     m_bArrowEnd = other.m_bArrowEnd;
+    m_text.CopyPrimitive(other.m_text);
     m_text.Copy(other.m_text);
     m_ptOrigin = other.m_ptOrigin;
     m_ptFirst = other.m_ptFirst;
