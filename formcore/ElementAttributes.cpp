@@ -13,17 +13,23 @@ bool IsUtf8Continuation(char c)
 
 }  // namespace
 
-TextField MakeTextField(const char* text)
+void FillTextField(const char* text, char* field, std::size_t size)
 {
-    TextField field{};
+    std::memset(field, 0, size);
     std::size_t length = text ? std::strlen(text) : 0;
-    if (length >= field.size()) {
-        length = field.size() - 1;
+    if (length >= size) {
+        length = size - 1;
         while (length > 0 && IsUtf8Continuation(text[length]))
             --length;
     }
     if (length > 0)
-        std::memcpy(field.data(), text, length);
+        std::memcpy(field, text, length);
+}
+
+TextField MakeTextField(const char* text)
+{
+    TextField field{};
+    FillTextField(text, field.data(), field.size());
     return field;
 }
 

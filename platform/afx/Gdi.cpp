@@ -28,15 +28,21 @@ CBrush& StockWhiteBrush()
 
 // The figure of a Rectangle or an Ellipse, outlined with the pen and filled with the brush in the box with its
 // corners put in order; an empty box draws nothing and succeeds.
+QPainter::CompositionMode CompositionOf(int mix)
+{
+    return mix == R2_XORPEN ? QPainter::RasterOp_SourceXorDestination : QPainter::CompositionMode_SourceOver;
+}
+
 template <class Figure>
-BOOL DrawInBox(QImage& image, const QPen& pen, const QBrush& brush, int left, int top, int right, int bottom,
-               Figure figure)
+BOOL DrawInBox(QImage& image, int mix, const QPen& pen, const QBrush& brush, int left, int top, int right,
+               int bottom, Figure figure)
 {
     if (image.isNull()) return FALSE;
     if (left > right) std::swap(left, right);
     if (top > bottom) std::swap(top, bottom);
     if (left == right || top == bottom) return TRUE;
     QPainter painter(&image);
+    painter.setCompositionMode(CompositionOf(mix));
     painter.setPen(pen);
     painter.setBrush(brush);
     // A QRect of width w outlines w + 1 pixels, and without a pen fills w: both as GDI wants.
@@ -71,6 +77,7 @@ struct CDC::Impl {
     QPen qpen;
     QBrush qbrush;
     CPoint position;
+    int mix = R2_COPYPEN;
 
     // Qt's flat-capped cosmetic lines leave out their last pixel, as GDI lines do.
     static QPen QPenOf(const CPen& pen)
@@ -121,6 +128,8 @@ CBrush* CDC::SelectObject(CBrush* brush)
     return std::exchange(m_impl->brush, brush);
 }
 
+int CDC::SetROP2(int mode) { return std::exchange(m_impl->mix, mode); }
+
 CPoint CDC::MoveTo(int x, int y) { return std::exchange(m_impl->position, CPoint(x, y)); }
 
 BOOL CDC::LineTo(int x, int y)
@@ -128,6 +137,7 @@ BOOL CDC::LineTo(int x, int y)
     const CPoint from = std::exchange(m_impl->position, CPoint(x, y));
     if (m_impl->image.isNull()) return FALSE;
     QPainter painter(&m_impl->image);
+    painter.setCompositionMode(CompositionOf(m_impl->mix));
     painter.setPen(m_impl->qpen);
     painter.drawLine(from.x, from.y, x, y);
     return TRUE;
@@ -135,7 +145,7 @@ BOOL CDC::LineTo(int x, int y)
 
 BOOL CDC::Rectangle(int left, int top, int right, int bottom)
 {
-    return DrawInBox(m_impl->image, m_impl->qpen, m_impl->qbrush, left, top, right, bottom,
+    return DrawInBox(m_impl->image, m_impl->mix, m_impl->qpen, m_impl->qbrush, left, top, right, bottom,
                      [](QPainter& painter, const QRect& box) { painter.drawRect(box); });
 }
 
@@ -146,6 +156,7 @@ BOOL CDC::Polyline(const POINT* points, int count)
     for (int i = 0; i < count; ++i)
         polygon.setPoint(i, points[i].x, points[i].y);
     QPainter painter(&m_impl->image);
+    painter.setCompositionMode(CompositionOf(m_impl->mix));
     painter.setPen(m_impl->qpen);
     painter.drawPolyline(polygon);
     return TRUE;
@@ -153,7 +164,7 @@ BOOL CDC::Polyline(const POINT* points, int count)
 
 BOOL CDC::Ellipse(int left, int top, int right, int bottom)
 {
-    return DrawInBox(m_impl->image, m_impl->qpen, m_impl->qbrush, left, top, right, bottom,
+    return DrawInBox(m_impl->image, m_impl->mix, m_impl->qpen, m_impl->qbrush, left, top, right, bottom,
                      [](QPainter& painter, const QRect& box) { painter.drawEllipse(box); });
 }
 

@@ -29,6 +29,11 @@ constexpr int PS_DASHDOT = 3;
 constexpr int PS_DASHDOTDOT = 4;
 constexpr int PS_NULL = 5;
 
+// Mix modes of SetROP2: the pen's (and brush's) colour replaces the pixel, or is combined with it by
+// exclusive or, so that drawing the same figure twice restores the picture.
+constexpr int R2_XORPEN = 7;
+constexpr int R2_COPYPEN = 13;
+
 // What GetPixel returns for a point outside the image.
 constexpr COLORREF CLR_INVALID = 0xFFFFFFFF;
 
@@ -116,6 +121,10 @@ public:
     CBrush* SelectObject(CBrush* brush);
 
     // Drawing calls on a DC without an image draw nothing and return FALSE.
+
+    // Sets the mix mode of the lines and figures drawn from now on (R2_COPYPEN at first); returns the
+    // previous one. Other modes draw as R2_COPYPEN.
+    int SetROP2(int mode);
 
     // Sets the current position and returns the previous one.
     CPoint MoveTo(int x, int y);

@@ -312,3 +312,24 @@ TEST(Gdi, EllipseOutlinesWithThePenAndFillsWithTheBrushInsideItsRectangle)
     EXPECT_EQ(Row(dc, 13, 0, 15, kWhite), std::string(16, '#'));   // bottom edge stays outside
     EXPECT_EQ(dc.GetPixel(2, 2), kWhite);                // corners of the box stay empty
 }
+
+TEST(Gdi, XorMixCombinesWithThePictureSoThatASecondDrawingRestoresIt)
+{
+    CDC dc;
+    ASSERT_TRUE(dc.CreateMemoryDC(20, 20));
+    dc.FillSolidRect(0, 0, 10, 20, kRed);
+    CPen pen;
+    pen.CreatePen(PS_SOLID, 0, RGB(0, 255, 255));
+    dc.SelectObject(&pen);
+    EXPECT_EQ(dc.SetROP2(R2_XORPEN), R2_COPYPEN);
+    const POINT line[2] = {{0, 5}, {20, 5}};
+    dc.Polyline(line, 2);
+    EXPECT_EQ(dc.GetPixel(3, 5), kWhite) << "red xor cyan";
+    EXPECT_EQ(dc.GetPixel(15, 5), kRed) << "white xor cyan";
+    dc.Polyline(line, 2);
+    EXPECT_EQ(dc.GetPixel(3, 5), kRed);
+    EXPECT_EQ(dc.GetPixel(15, 5), kWhite);
+    EXPECT_EQ(dc.SetROP2(R2_COPYPEN), R2_XORPEN);
+    dc.Polyline(line, 2);
+    EXPECT_EQ(dc.GetPixel(3, 5), RGB(0, 255, 255));
+}
