@@ -1,30 +1,10 @@
 #include "ElementAttributes.h"
 
+#include "AfxString.h"
+
 #include <cstring>
 
 #include "KitModel.h"
-
-namespace {
-
-bool IsUtf8Continuation(char c)
-{
-    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
-
-}  // namespace
-
-void FillTextField(const char* text, char* field, std::size_t size)
-{
-    std::memset(field, 0, size);
-    std::size_t length = text ? std::strlen(text) : 0;
-    if (length >= size) {
-        length = size - 1;
-        while (length > 0 && IsUtf8Continuation(text[length]))
-            --length;
-    }
-    if (length > 0)
-        std::memcpy(field, text, length);
-}
 
 TextField MakeTextField(const char* text)
 {

@@ -6,7 +6,6 @@
 #pragma once
 
 #include <array>
-#include <cstddef>
 #include <vector>
 
 // Element kinds of element ids and attribute holders.
@@ -32,8 +31,6 @@ using TextField = std::array<char, kTextFieldBytes>;
 // The text in a 256-byte field with its terminating zero. A longer text is cut to at most 255 bytes, before the
 // UTF-8 character that would not fit whole.
 TextField MakeTextField(const char* text);
-// The same for a field of any size: the text, cut as above, and zeros up to the field's end.
-void FillTextField(const char* text, char* field, std::size_t size);
 
 // A live loop that is not an inner loop.
 bool IsLiveOuterLoop(int body, int loop);

@@ -5,6 +5,7 @@
 #include "KitErrorLevel.h"
 #include "KitGeometry.h"
 #include "KitModel.h"
+#include "KitScopes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -43,7 +44,7 @@ bool LineMeetsPlane(const CCoord& a, const CCoord& b, const double plane[9], CCo
     return true;
 }
 
-bool ModelCoordinates()
+bool InModelCoordinates()
 {
     return rbGetMcMode() != 0;
 }
@@ -71,18 +72,6 @@ CCoord MapVector(const dbMatrix m, const CCoord& v)
     clTransVector(m, in, out);
     return Get(out);
 }
-
-// Switches the kit into model-coordinate mode for a scope.
-class ModelCoordinateMode {
-public:
-    ModelCoordinateMode() : m_previous(rbSetMcMode(1)) {}
-    ~ModelCoordinateMode() { rbSetMcMode(m_previous); }
-    ModelCoordinateMode(const ModelCoordinateMode&) = delete;
-    ModelCoordinateMode& operator=(const ModelCoordinateMode&) = delete;
-
-private:
-    int m_previous;
-};
 
 struct StandardPlane {
     CCoord normal;
@@ -136,7 +125,7 @@ void CGLViewport::SetCurrentPoint(const CCoord* point)
 {
     if (!point) {
         m_currentPoint = Get(m_gridPlane);
-    } else if (ModelCoordinates()) {
+    } else if (InModelCoordinates()) {
         m_currentPoint = *point;
     } else {
         dbMatrix toModel;
@@ -185,7 +174,7 @@ CCoord CGLViewport::ScreenToWorkPlane(int x, int y)
     }
     ClearedKitFailure();
     m_currentPoint = hit;
-    if (ModelCoordinates())
+    if (InModelCoordinates())
         return hit;
     dbMatrix toModel;
     dbMatrix toFrame;
@@ -196,7 +185,7 @@ CCoord CGLViewport::ScreenToWorkPlane(int x, int y)
 CCoord CGLViewport::GetViewDirection() const
 {
     const CCoord direction = m_pCamera->GetViewDirection();
-    if (ModelCoordinates())
+    if (InModelCoordinates())
         return direction;
     dbMatrix toModel;
     dbMatrix toFrame;
@@ -222,7 +211,7 @@ GLRay CGLViewport::ModelPickRay(const CCoord& point) const
 
 GLRay CGLViewport::MakePickRay(const CCoord& point) const
 {
-    if (ModelCoordinates())
+    if (InModelCoordinates())
         return ModelPickRay(point);
     dbMatrix toModel;
     dbMatrix toFrame;
@@ -258,7 +247,7 @@ int CGLViewport::ZoomToRect(int x1, int y1, int x2, int y2, double& zoom, CCoord
 {
     if (x1 == x2 || y1 == y2)
         return 0;
-    const ModelCoordinateMode modelCoordinates;
+    const ModelCoordinates modelCoordinates;
     zoom = std::min(double(m_nWidth) / std::abs(x1 - x2), double(m_nHeight) / std::abs(y1 - y2)) * m_pCamera->zoom;
     double plane[9];
     TargetPlane(plane);
@@ -268,7 +257,7 @@ int CGLViewport::ZoomToRect(int x1, int y1, int x2, int y2, double& zoom, CCoord
 
 CCoord CGLViewport::NDCToTargetPlane(const CCoord& ndc) const
 {
-    const ModelCoordinateMode modelCoordinates;
+    const ModelCoordinates modelCoordinates;
     double plane[9];
     TargetPlane(plane);
     const GLRay rayA = ModelPickRay(NDCToModel(ndc));

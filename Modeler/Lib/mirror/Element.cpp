@@ -70,6 +70,8 @@ void CElement::Draw(CDisplayTables*, CGLViewport*) {}
 
 void CElement::DrawState(CDisplayTables*, CGLViewport*, int) {}
 
+void CElement::DrawStateAtPoint(CDisplayTables*, CGLViewport*, const CCoord&, int) {}
+
 void CElement::DrawPickFiltered(CDisplayTables*, CGLViewport*, CPickContext*, int) {}
 
 void CElement::DrawForPick(CDisplayTables* displayList, CGLViewport* view)

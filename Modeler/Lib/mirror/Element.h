@@ -76,6 +76,9 @@ public:
     virtual void Draw(CDisplayTables* displayList, CGLViewport* view);
     // The pass in state colours after the normal one; flags 255 means the own state bits.
     virtual void DrawState(CDisplayTables* displayList, CGLViewport* view, int flags);
+    // The state pass at a picked point (the site highlights the part of it nearest the point); the base
+    // draws nothing.
+    virtual void DrawStateAtPoint(CDisplayTables* displayList, CGLViewport* view, const CCoord& point, int flags);
     // Into the selection buffer, only while visible and not locked (subclasses add layer tests).
     virtual void DrawPickFiltered(CDisplayTables* displayList, CGLViewport* view, CPickContext* pick, int flag);
     // Number, then kind on the GL name stack around the primitives.

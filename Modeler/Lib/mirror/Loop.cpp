@@ -391,6 +391,28 @@ void CLoop::CompileFaces()
     }
 }
 
+unsigned CLoop::CompileFaceList()
+{
+    EnsureTessellation();
+    if (m_polygons.empty())
+        return 0;
+    if (!facesCompiled || !glLists[kFaceList] || !glIsList(glLists[kFaceList])) {
+        if (!glLists[kFaceList] || !glIsList(glLists[kFaceList]))
+            glLists[kFaceList] = glGenLists(1);
+        glNewList(glLists[kFaceList], GL_COMPILE);
+        EmitPolygons(GetGLSetting(kGLTriangleStrip) != 0, GetGLSetting(kGLVertexArray) != 0);
+        glEndList();
+        facesCompiled = 1;
+    }
+    return glLists[kFaceList];
+}
+
+void CLoop::ReleaseFaceList()
+{
+    glLists[kFaceList] = 0;
+    facesCompiled = 0;
+}
+
 void CLoop::DrawFaces()
 {
     CompileFaces();

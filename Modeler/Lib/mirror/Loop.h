@@ -68,6 +68,11 @@ public:
     int Retessellate();
 
     void DrawFaces();
+    // The faces compiled into the loop's GL list (tessellated first when stale), whatever the list
+    // settings; the list's id, 0 without faces. The current GL context must share the views' lists.
+    unsigned CompileFaceList();
+    // Forgets the faces' list without deleting it: its new owner deletes it; the next drawing compiles anew.
+    void ReleaseFaceList();
     // The faces as white lines.
     void DrawFaceOutlines();
     void DrawEdges(CDisplayTables* displayList, CGLViewport* view, int flags);
