@@ -16,11 +16,17 @@
 #include "lw/li.h"
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <vector>
 
 class CLayer;
 class CPolyline;
+
+// The Surface blocks of a loop's VRML block: each surface that tessellate turns into polygons, numbered
+// from 0 among those written; a surface it refuses writes nothing. The count written.
+int WriteVrmlSurfaces(FILE* file, dbSurface* surfaces, int count,
+                      const std::function<bool(dbSurface&, dbPolygon&)>& tessellate);
 
 // Kernel loop types (rbLGCType).
 enum LoopType {
