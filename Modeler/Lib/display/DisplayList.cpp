@@ -485,12 +485,14 @@ void CDisplayList::DrawXor(CPrimitive* figure, CGLViewport* view, bool screen)
         } else if (target.dc) {
             CAttribute gdiPen(pen);
             gdiPen.SelectGdi(target.dc);
-            const int previousMode = target.dc->SetROP2(R2_XORPEN);
+            const int previousMix = target.dc->SetROP2(R2_XORPEN);
+            const int previousBackground = target.dc->SetBkMode(TRANSPARENT);
             if (screen)
                 figure->DrawGdiNormalized(target.dc, target.viewport);
             else
                 figure->DrawGdi(GetCurrentFrame(), target.dc, target.viewport);
-            target.dc->SetROP2(previousMode);
+            target.dc->SetBkMode(previousBackground);
+            target.dc->SetROP2(previousMix);
             gdiPen.RestoreGdi(target.dc);
         }
     }
