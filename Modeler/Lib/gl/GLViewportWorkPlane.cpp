@@ -2,6 +2,7 @@
 // screen input and model points that commands and primitives use.
 #include "GLViewport.h"
 
+#include "FrameTransform.h"
 #include "KitErrorLevel.h"
 #include "KitGeometry.h"
 #include "KitModel.h"
@@ -49,28 +50,12 @@ bool InModelCoordinates()
     return rbGetMcMode() != 0;
 }
 
-// The current work frame's matrices: frame to model and model to frame.
-void CurrentFrameMatrices(dbMatrix toModel, dbMatrix toFrame)
+// The kit's current work frame, which points exchanged outside model-coordinate mode refer to.
+CFrameTransform CurrentWorkFrame()
 {
-    rbFMatrix(rbFCurrent(), toModel, toFrame);
-}
-
-CCoord MapPoint(const dbMatrix m, const CCoord& p)
-{
-    double in[3];
-    double out[3];
-    Put(p, in);
-    clTransPoint(m, in, out);
-    return Get(out);
-}
-
-CCoord MapVector(const dbMatrix m, const CCoord& v)
-{
-    double in[3];
-    double out[3];
-    Put(v, in);
-    clTransVector(m, in, out);
-    return Get(out);
+    CFrameTransform frame;
+    rbFMatrix(rbFCurrent(), frame.frameToWorld, frame.worldToFrame);
+    return frame;
 }
 
 struct StandardPlane {
@@ -128,10 +113,7 @@ void CGLViewport::SetCurrentPoint(const CCoord* point)
     } else if (InModelCoordinates()) {
         m_currentPoint = *point;
     } else {
-        dbMatrix toModel;
-        dbMatrix toFrame;
-        CurrentFrameMatrices(toModel, toFrame);
-        m_currentPoint = MapPoint(toModel, *point);
+        m_currentPoint = CurrentWorkFrame().TransformPoint(*point);
     }
 }
 
@@ -174,23 +156,13 @@ CCoord CGLViewport::ScreenToWorkPlane(int x, int y)
     }
     ClearedKitFailure();
     m_currentPoint = hit;
-    if (InModelCoordinates())
-        return hit;
-    dbMatrix toModel;
-    dbMatrix toFrame;
-    CurrentFrameMatrices(toModel, toFrame);
-    return MapPoint(toFrame, hit);
+    return InModelCoordinates() ? hit : CurrentWorkFrame().TransformPointInv(hit);
 }
 
 CCoord CGLViewport::GetViewDirection() const
 {
     const CCoord direction = m_pCamera->GetViewDirection();
-    if (InModelCoordinates())
-        return direction;
-    dbMatrix toModel;
-    dbMatrix toFrame;
-    CurrentFrameMatrices(toModel, toFrame);
-    return MapVector(toFrame, direction);
+    return InModelCoordinates() ? direction : CurrentWorkFrame().TransformVectorInv(direction);
 }
 
 CCoord CGLViewport::GetViewNormal() const
@@ -213,11 +185,9 @@ GLRay CGLViewport::MakePickRay(const CCoord& point) const
 {
     if (InModelCoordinates())
         return ModelPickRay(point);
-    dbMatrix toModel;
-    dbMatrix toFrame;
-    CurrentFrameMatrices(toModel, toFrame);
-    const GLRay ray = ModelPickRay(MapPoint(toModel, point));
-    return {MapPoint(toFrame, ray.start), MapPoint(toFrame, ray.end)};
+    const CFrameTransform frame = CurrentWorkFrame();
+    const GLRay ray = ModelPickRay(frame.TransformPoint(point));
+    return {frame.TransformPointInv(ray.start), frame.TransformPointInv(ray.end)};
 }
 
 void CGLViewport::TargetPlane(double plane[9]) const

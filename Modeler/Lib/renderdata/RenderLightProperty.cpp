@@ -52,66 +52,48 @@ void CRenderLightProperty::Reset()
     shadowSoftness = 1.0f;
 }
 
-int CRenderLightProperty::WriteModelAttributes(int index) const
+std::vector<modelattributes::Field> CRenderLightProperty::StoredFields()
 {
-    using namespace modelattributes;
-    if (type < LIGHT_AMBIENT || type > LIGHT_POINT)
-        return 0;
-    WriteInt("LIID%02d", index, id);
-    WriteInt("LITYP%02d", index, type);
-    WriteText("LINAM%02d", index, name);
-    WriteInt("LIENB%02d", index, enabled);
-    WriteInt("LIDSP%02d", index, guideShown);
-    WriteFloat("LIIT%02d", index, intensity);
-    WriteTriple("LICOL%02d", index, colour.r, colour.g, colour.b);
-    WriteTriple("LILOC%02d", index, location.x, location.y, location.z);
+    using modelattributes::Kind;
+    std::vector<modelattributes::Field> fields = {
+        {"LIID%02d", Kind::Int, &id},           {"LITYP%02d", Kind::Int, &type},
+        {"LINAM%02d", Kind::Text, &name},       {"LIENB%02d", Kind::Int, &enabled},
+        {"LIDSP%02d", Kind::Int, &guideShown},  {"LIIT%02d", Kind::Float, &intensity},
+        {"LICOL%02d", Kind::Colour, &colour},   {"LILOC%02d", Kind::Point, &location},
+    };
     if (Aims(type))
-        WriteTriple("LITO%02d", index, target.x, target.y, target.z);
+        fields.push_back({"LITO%02d", Kind::Point, &target});
     if (FallsOff(type))
-        WriteInt("LIFF%02d", index, fallOff);
+        fields.push_back({"LIFF%02d", Kind::Int, &fallOff});
     if (type == LIGHT_SPOT) {
-        WriteFloat("LICA%02d", index, coneAngle);
-        WriteFloat("LICDA%02d", index, coneDeltaAngle);
-        WriteFloat("LIBM%02d", index, beamDistribution);
+        fields.push_back({"LICA%02d", Kind::Float, &coneAngle});
+        fields.push_back({"LICDA%02d", Kind::Float, &coneDeltaAngle});
+        fields.push_back({"LIBM%02d", Kind::Float, &beamDistribution});
     }
     if (CastsShadows(type)) {
-        WriteInt("LISH%02d", index, shadows);
-        WriteInt("LISHR%02d", index, shadowResolution);
-        WriteInt("LISHQ%02d", index, shadowQuality);
-        WriteFloat("LISHS%02d", index, shadowSoftness);
+        fields.push_back({"LISH%02d", Kind::Int, &shadows});
+        fields.push_back({"LISHR%02d", Kind::Int, &shadowResolution});
+        fields.push_back({"LISHQ%02d", Kind::Int, &shadowQuality});
+        fields.push_back({"LISHS%02d", Kind::Float, &shadowSoftness});
     }
+    return fields;
+}
+
+int CRenderLightProperty::WriteModelAttributes(int index)
+{
+    if (type < LIGHT_AMBIENT || type > LIGHT_POINT)
+        return 0;
+    for (const modelattributes::Field& field : StoredFields())
+        modelattributes::Write(field, index);
     return KitFailedAtLevelTwo() ? 0 : 1;
 }
 
 int CRenderLightProperty::ReadModelAttributes(int index)
 {
-    using namespace modelattributes;
-    ReadInt("LITYP%02d", index, type);
+    modelattributes::Read({"LITYP%02d", modelattributes::Kind::Int, &type}, index);
     if (type < LIGHT_AMBIENT || type > LIGHT_POINT)
         return 0;
-    ReadInt("LIID%02d", index, id);
-    ReadText("LINAM%02d", index, name);
-    ReadInt("LIENB%02d", index, enabled);
-    ReadInt("LIDSP%02d", index, guideShown);
-    ReadFloat("LIIT%02d", index, intensity);
-    double r = colour.r, g = colour.g, b = colour.b;
-    ReadTriple("LICOL%02d", index, r, g, b);
-    colour = CColor(float(r), float(g), float(b), colour.a);
-    ReadTriple("LILOC%02d", index, location.x, location.y, location.z);
-    if (Aims(type))
-        ReadTriple("LITO%02d", index, target.x, target.y, target.z);
-    if (FallsOff(type))
-        ReadInt("LIFF%02d", index, fallOff);
-    if (type == LIGHT_SPOT) {
-        ReadFloat("LICA%02d", index, coneAngle);
-        ReadFloat("LICDA%02d", index, coneDeltaAngle);
-        ReadFloat("LIBM%02d", index, beamDistribution);
-    }
-    if (CastsShadows(type)) {
-        ReadInt("LISH%02d", index, shadows);
-        ReadInt("LISHR%02d", index, shadowResolution);
-        ReadInt("LISHQ%02d", index, shadowQuality);
-        ReadFloat("LISHS%02d", index, shadowSoftness);
-    }
+    for (const modelattributes::Field& field : StoredFields())
+        modelattributes::Read(field, index);
     return KitFailedAtLevelTwo() ? 0 : 1;
 }

@@ -9,6 +9,8 @@
 #include "Coord.h"
 #include "RenderProperty.h"
 
+#include <vector>
+
 enum LightType {
     LIGHT_UNDEFINED = 0,
     LIGHT_AMBIENT = 1,
@@ -30,7 +32,7 @@ public:
 
     // The attributes of the light's type under its index; 0 for an undefined light or when the kit failed
     // (its error word is left for the caller).
-    int WriteModelAttributes(int index) const;
+    int WriteModelAttributes(int index);
     // The type first, then the attributes of that type; 0 for a type outside 1 to 5 or when the kit failed.
     int ReadModelAttributes(int index);
 
@@ -50,4 +52,8 @@ public:
     float coneAngle = 60.0f;
     float coneDeltaAngle = 5.0f;
     float beamDistribution = 2.0f;
+
+private:
+    // The stored values of the light's type, in their order.
+    std::vector<modelattributes::Field> StoredFields();
 };

@@ -1,6 +1,7 @@
 #include "RenderProperty.h"
 
-#include "AfxString.h"
+#include "Color.h"
+#include "Coord.h"
 #include "KitCore.h"
 
 #include <cstdio>
@@ -16,62 +17,79 @@ struct Name {
     char text[32];
 };
 
-}  // namespace
-
-void WriteInt(const char* format, int index, int value)
-{
-    atFSet(0, 0, 0, Name(format, index).text, 4, &value);
-}
-
-void WriteFloat(const char* format, int index, float value)
-{
-    atFSet(0, 0, 0, Name(format, index).text, 4, &value);
-}
-
-void WriteText(const char* format, int index, const CString& text)
-{
-    char field[kTextBytes];
-    FillTextField(text.c_str(), field, sizeof field);
-    atFSet(0, 0, 0, Name(format, index).text, kTextBytes, field);
-}
-
-void WriteTriple(const char* format, int index, double x, double y, double z)
+void WriteTriple(const char* name, double x, double y, double z)
 {
     char field[kTextBytes] = {};
     std::snprintf(field, sizeof field, "%f\t%f\t%f", x, y, z);
-    atFSet(0, 0, 0, Name(format, index).text, kTextBytes, field);
+    atFSet(0, 0, 0, name, kTextBytes, field);
 }
 
-void ReadInt(const char* format, int index, int& value)
-{
-    atFGet(0, 0, 0, Name(format, index).text, 4, &value);
-}
-
-void ReadFloat(const char* format, int index, float& value)
-{
-    atFGet(0, 0, 0, Name(format, index).text, 4, &value);
-}
-
-void ReadText(const char* format, int index, CString& text)
-{
-    char field[kTextBytes] = {};
-    if (atFGet(0, 0, 0, Name(format, index).text, kTextBytes, field) > 0)
-        text = CString(field, strnlen(field, kTextBytes - 1));
-}
-
-void ReadTriple(const char* format, int index, double& x, double& y, double& z)
+// The numbers of a triple; those the text lacks keep their values.
+void ReadTriple(const char* name, float values[3])
 {
     char field[kTextBytes + 1] = {};
-    if (atFGet(0, 0, 0, Name(format, index).text, kTextBytes, field) <= 0)
-        return;
-    float values[3] = {float(x), float(y), float(z)};
-    const int read = std::sscanf(field, "%f %f %f", &values[0], &values[1], &values[2]);
-    if (read >= 1)
-        x = values[0];
-    if (read >= 2)
-        y = values[1];
-    if (read >= 3)
-        z = values[2];
+    if (atFGet(0, 0, 0, name, kTextBytes, field) > 0)
+        std::sscanf(field, "%f %f %f", &values[0], &values[1], &values[2]);
+}
+
+}  // namespace
+
+void Write(const Field& field, int index)
+{
+    const Name name(field.format, index);
+    switch (field.kind) {
+    case Kind::Int:
+    case Kind::Float:
+        atFSet(0, 0, 0, name.text, 4, field.value);
+        break;
+    case Kind::Text: {
+        char text[kTextBytes];
+        FillTextField(static_cast<const CString*>(field.value)->c_str(), text, sizeof text);
+        atFSet(0, 0, 0, name.text, kTextBytes, text);
+        break;
+    }
+    case Kind::Point: {
+        const auto* p = static_cast<const CCoord*>(field.value);
+        WriteTriple(name.text, p->x, p->y, p->z);
+        break;
+    }
+    case Kind::Colour: {
+        const auto* c = static_cast<const CColor*>(field.value);
+        WriteTriple(name.text, c->r, c->g, c->b);
+        break;
+    }
+    }
+}
+
+void Read(const Field& field, int index)
+{
+    const Name name(field.format, index);
+    switch (field.kind) {
+    case Kind::Int:
+    case Kind::Float:
+        atFGet(0, 0, 0, name.text, 4, field.value);
+        break;
+    case Kind::Text: {
+        char text[kTextBytes] = {};
+        if (atFGet(0, 0, 0, name.text, kTextBytes, text) > 0)
+            *static_cast<CString*>(field.value) = CString(text, strnlen(text, kTextBytes - 1));
+        break;
+    }
+    case Kind::Point: {
+        auto* p = static_cast<CCoord*>(field.value);
+        float values[3] = {float(p->x), float(p->y), float(p->z)};
+        ReadTriple(name.text, values);
+        *p = CCoord(values[0], values[1], values[2]);
+        break;
+    }
+    case Kind::Colour: {
+        auto* c = static_cast<CColor*>(field.value);
+        float values[3] = {c->r, c->g, c->b};
+        ReadTriple(name.text, values);
+        *c = CColor(values[0], values[1], values[2], c->a);
+        break;
+    }
+    }
 }
 
 }  // namespace modelattributes

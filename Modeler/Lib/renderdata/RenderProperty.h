@@ -16,21 +16,24 @@ public:
 };
 
 // Model attributes of the current kernel model (level 0, entity 0), as the lights and trees store them.
-// The name is the format with the property's index ("%02d"). Texts are zero-terminated in 512 bytes,
-// triples written "%f\t%f\t%f". A write or read that the kit refuses leaves its error word set.
+// The name is the format with the property's index ("%02d"). Numbers take 4 bytes; texts are
+// zero-terminated in 512 bytes and triples are texts "%f\t%f\t%f". A write or read that the kit
+// refuses leaves its error word set; a value that is not read keeps what it was.
 namespace modelattributes {
 
 constexpr int kTextBytes = 512;
 
-void WriteInt(const char* format, int index, int value);
-void WriteFloat(const char* format, int index, float value);
-void WriteText(const char* format, int index, const CString& text);
-void WriteTriple(const char* format, int index, double x, double y, double z);
-void ReadInt(const char* format, int index, int& value);
-void ReadFloat(const char* format, int index, float& value);
-// At most 511 bytes up to the first zero: a stored text without a terminator is cut there.
-void ReadText(const char* format, int index, CString& text);
-// The three numbers of a triple; fields the text lacks keep their values.
-void ReadTriple(const char* format, int index, double& x, double& y, double& z);
+enum class Kind { Int, Float, Text, Point, Colour };
+
+// One stored value of a property: its name format, its form and the member it lives in.
+struct Field {
+    const char* format;
+    Kind kind;
+    void* value;   // int, float, CString, CCoord or CColor, by kind
+};
+
+void Write(const Field& field, int index);
+// A text is read up to its first zero and at most 511 bytes, so one without a terminator is cut there.
+void Read(const Field& field, int index);
 
 }  // namespace modelattributes

@@ -34,30 +34,31 @@ CString PathBelow(const CString& folder, const CString& relative)
     return CString(base + relative.substr(skip));
 }
 
-int CRenderTreeProperty::WriteModelAttributes(int index, const CString& dataFolder) const
+std::vector<modelattributes::Field> CRenderTreeProperty::StoredFields()
 {
-    using namespace modelattributes;
-    WriteInt("TRID%02d", index, id);
-    WriteText("TRNAM%02d", index, name);
-    WriteTriple("TRLOC%02d", index, location.x, location.y, location.z);
-    WriteTriple("TRLEN%02d", index, size.x, size.y, size.z);
-    WriteFloat("TRROT%02d", index, rotation);
-    WriteText("TRTYP%02d", index, templateName);
-    WriteText("TRPAT%02d", index, PathRelativeTo(dataFolder, itemPath));
+    using modelattributes::Kind;
+    return {
+        {"TRID%02d", Kind::Int, &id},         {"TRNAM%02d", Kind::Text, &name},  {"TRLOC%02d", Kind::Point, &location},
+        {"TRLEN%02d", Kind::Point, &size},    {"TRROT%02d", Kind::Float, &rotation},
+        {"TRTYP%02d", Kind::Text, &templateName},
+    };
+}
+
+int CRenderTreeProperty::WriteModelAttributes(int index, const CString& dataFolder)
+{
+    for (const modelattributes::Field& field : StoredFields())
+        modelattributes::Write(field, index);
+    CString relative = PathRelativeTo(dataFolder, itemPath);
+    modelattributes::Write({"TRPAT%02d", modelattributes::Kind::Text, &relative}, index);
     return KitFailedAtLevelTwo() ? 0 : 1;
 }
 
 int CRenderTreeProperty::ReadModelAttributes(int index, const CString& dataFolder)
 {
-    using namespace modelattributes;
-    ReadInt("TRID%02d", index, id);
-    ReadText("TRNAM%02d", index, name);
-    ReadTriple("TRLOC%02d", index, location.x, location.y, location.z);
-    ReadTriple("TRLEN%02d", index, size.x, size.y, size.z);
-    ReadFloat("TRROT%02d", index, rotation);
-    ReadText("TRTYP%02d", index, templateName);
+    for (const modelattributes::Field& field : StoredFields())
+        modelattributes::Read(field, index);
     CString relative;
-    ReadText("TRPAT%02d", index, relative);
+    modelattributes::Read({"TRPAT%02d", modelattributes::Kind::Text, &relative}, index);
     itemPath = PathBelow(dataFolder, relative);
     return KitFailedAtLevelTwo() ? 0 : 1;
 }

@@ -7,6 +7,8 @@
 #include "Coord.h"
 #include "RenderProperty.h"
 
+#include <vector>
+
 class CRenderTreeProperty : public CRenderProperty {
 public:
     // Named "未定義".
@@ -18,7 +20,7 @@ public:
 
     // The item path is stored relative to the data folder (empty when it lies outside it) and read back
     // as a full path. 0 when the kit failed (its error word is left for the caller).
-    int WriteModelAttributes(int index, const CString& dataFolder) const;
+    int WriteModelAttributes(int index, const CString& dataFolder);
     int ReadModelAttributes(int index, const CString& dataFolder);
 
     int enabled = 1;
@@ -30,6 +32,10 @@ public:
     CCoord location;
     CCoord size;
     float rotation = 0.0f;
+
+private:
+    // The stored values but the item path, in their order.
+    std::vector<modelattributes::Field> StoredFields();
 };
 
 // A path below the folder as the part after the folder (compared without regard to ASCII case), empty
