@@ -131,6 +131,32 @@ void ReadNames(const char* countName, const char* format, CStringArray& names)
     }
 }
 
+// Scene-list members by number (the first that has it) and by index.
+template <class Property>
+Property* FindNumbered(const std::vector<std::unique_ptr<Property>>& list, int number)
+{
+    for (const auto& item : list)
+        if (item->id == number)
+            return item.get();
+    return nullptr;
+}
+
+template <class Property>
+Property* ItemAt(const std::vector<std::unique_ptr<Property>>& list, int index)
+{
+    return index >= 0 && index < int(list.size()) ? list[std::size_t(index)].get() : nullptr;
+}
+
+template <class Property>
+int RemoveNumbered(std::vector<std::unique_ptr<Property>>& list, int number)
+{
+    const auto found = std::find_if(list.begin(), list.end(), [&](const auto& item) { return item->id == number; });
+    if (found == list.end())
+        return 0;
+    list.erase(found);
+    return 1;
+}
+
 }  // namespace
 
 // ---- The document's records ---------------------------------------------------------------------------------
@@ -360,17 +386,12 @@ int CDisplayList::AddLight(CRenderLightProperty* light)
 
 CRenderLightProperty* CDisplayList::FindLight(int number) const
 {
-    const CSceneLists& scene = SceneLists();
-    for (const auto& light : scene.lights)
-        if (light->id == number)
-            return light.get();
-    return nullptr;
+    return FindNumbered(SceneLists().lights, number);
 }
 
 CRenderLightProperty* CDisplayList::GetLight(int index) const
 {
-    const CSceneLists& scene = SceneLists();
-    return index >= 0 && index < int(scene.lights.size()) ? scene.lights[std::size_t(index)].get() : nullptr;
+    return ItemAt(SceneLists().lights, index);
 }
 
 int CDisplayList::GetLightCount() const
@@ -380,13 +401,7 @@ int CDisplayList::GetLightCount() const
 
 int CDisplayList::RemoveLight(int number)
 {
-    auto& lights = SceneLists().lights;
-    const auto found =
-        std::find_if(lights.begin(), lights.end(), [&](const auto& light) { return light->id == number; });
-    if (found == lights.end())
-        return 0;
-    lights.erase(found);
-    return 1;
+    return RemoveNumbered(SceneLists().lights, number);
 }
 
 int CDisplayList::AddTree(CRenderTreeProperty* tree)
@@ -399,17 +414,12 @@ int CDisplayList::AddTree(CRenderTreeProperty* tree)
 
 CRenderTreeProperty* CDisplayList::FindTree(int number) const
 {
-    const CSceneLists& scene = SceneLists();
-    for (const auto& tree : scene.trees)
-        if (tree->id == number)
-            return tree.get();
-    return nullptr;
+    return FindNumbered(SceneLists().trees, number);
 }
 
 CRenderTreeProperty* CDisplayList::GetTree(int index) const
 {
-    const CSceneLists& scene = SceneLists();
-    return index >= 0 && index < int(scene.trees.size()) ? scene.trees[std::size_t(index)].get() : nullptr;
+    return ItemAt(SceneLists().trees, index);
 }
 
 int CDisplayList::GetTreeCount() const
@@ -420,11 +430,8 @@ int CDisplayList::GetTreeCount() const
 int CDisplayList::RemoveTree(int number)
 {
     CSceneLists& scene = SceneLists();
-    const auto found =
-        std::find_if(scene.trees.begin(), scene.trees.end(), [&](const auto& tree) { return tree->id == number; });
-    if (found == scene.trees.end())
+    if (!RemoveNumbered(scene.trees, number))
         return 0;
-    scene.trees.erase(found);
     --scene.treeCount;
     return 1;
 }
