@@ -96,7 +96,7 @@ void CDisplayList::Reset()
     CPolyline::divisionMethod = settings.divisionMethod;
     CPolyline::divisionCount = settings.divisionCount;
     CPolyline::divisionTolerance = settings.divisionTolerance;
-    dimensionAttribute = attributes[DA_ROLE1];
+    dimensionAttribute = attributes[DA_ROLE1];   // new 3D dimensions take state attribute 4
     dimensionDecimals = settings.dimensionDecimals;
     unitDisplay = settings.unitDisplay;
     unitFactor = settings.unitFactor;

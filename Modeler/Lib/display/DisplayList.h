@@ -250,6 +250,7 @@ public:
     std::vector<unsigned> m_pDragLists;
     CCoord m_ptDragOffset;
     int m_bOwnDragLists = 0;
+    CGLViewport* m_pDragView = nullptr;   // where the drag lists were compiled
     CStringArray m_aTextureNames;
     CStringArray m_aMaterialNames;
     std::unique_ptr<CAxisIndicator> m_pAxes;

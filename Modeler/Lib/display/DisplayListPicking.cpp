@@ -507,6 +507,7 @@ int CDisplayList::BuildDragLists(const CIdArray& ids, CGLViewport* view, int tak
     if (loops.empty())
         return 0;
     m_bOwnDragLists = take;
+    m_pDragView = view;
     {
         const std::unique_ptr<KernelScope> kernel =
             m_pModel ? std::make_unique<KernelScope>(m_pModel->number, true) : nullptr;
@@ -530,11 +531,15 @@ int CDisplayList::BuildDragLists(const CIdArray& ids, CGLViewport* view, int tak
 
 void CDisplayList::DeleteDragLists()
 {
-    if (m_bOwnDragLists && m_nDragLists > 0) {
+    // The lists live in the views' shared list space: the master viewport's, or the view they were built in.
+    CGLViewport* context = MasterViewport() ? MasterViewport() : m_pDragView;
+    if (m_bOwnDragLists && m_nDragLists > 0 && context && context->BeginGL()) {
         for (unsigned list : m_pDragLists)
             if (list)
                 glDeleteLists(list, 1);
+        context->EndGL();
     }
+    m_pDragView = nullptr;
     m_pDragLayers.clear();
     m_pDragLists.clear();
     m_nDragLists = 0;
