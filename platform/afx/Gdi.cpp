@@ -44,6 +44,22 @@ BOOL DrawInBox(QImage& image, const QPen& pen, const QBrush& brush, int left, in
     return TRUE;
 }
 
+std::vector<CPoint> PointsOf(const POINT* points, qsizetype count)
+{
+    std::vector<CPoint> result;
+    for (qsizetype i = 0; i < count; ++i) result.emplace_back(points[i].x, points[i].y);
+    return result;
+}
+
+void DrawPolyline(QImage& image, const QPen& pen, const POINT* points, int count)
+{
+    QPolygon polygon(count);
+    for (int i = 0; i < count; ++i) polygon.setPoint(i, points[i].x, points[i].y);
+    QPainter painter(&image);
+    painter.setPen(pen);
+    painter.drawPolyline(polygon);
+}
+
 }  // namespace
 
 BOOL CPen::CreatePen(int style, int width, COLORREF color)
@@ -121,10 +137,26 @@ CBrush* CDC::SelectObject(CBrush* brush)
     return std::exchange(m_impl->brush, brush);
 }
 
-CPoint CDC::MoveTo(int x, int y) { return std::exchange(m_impl->position, CPoint(x, y)); }
+void CDC::EnableCallLog(BOOL on)
+{
+    m_logging = on != FALSE;
+    m_callLog.clear();
+}
+
+void CDC::Log(CDrawCall::Kind kind, std::vector<CPoint> points, std::vector<int> counts)
+{
+    if (m_logging) m_callLog.push_back({kind, std::move(points), std::move(counts)});
+}
+
+CPoint CDC::MoveTo(int x, int y)
+{
+    Log(CDrawCall::moveTo, {CPoint(x, y)});
+    return std::exchange(m_impl->position, CPoint(x, y));
+}
 
 BOOL CDC::LineTo(int x, int y)
 {
+    Log(CDrawCall::lineTo, {CPoint(x, y)});
     const CPoint from = std::exchange(m_impl->position, CPoint(x, y));
     if (m_impl->image.isNull()) return FALSE;
     QPainter painter(&m_impl->image);
@@ -135,24 +167,39 @@ BOOL CDC::LineTo(int x, int y)
 
 BOOL CDC::Rectangle(int left, int top, int right, int bottom)
 {
+    Log(CDrawCall::rectangle, {CPoint(left, top), CPoint(right, bottom)});
     return DrawInBox(m_impl->image, m_impl->qpen, m_impl->qbrush, left, top, right, bottom,
                      [](QPainter& painter, const QRect& box) { painter.drawRect(box); });
 }
 
 BOOL CDC::Polyline(const POINT* points, int count)
 {
+    if (points && count > 0) Log(CDrawCall::polyline, PointsOf(points, count));
     if (m_impl->image.isNull() || !points || count < 2) return FALSE;
-    QPolygon polygon(count);
-    for (int i = 0; i < count; ++i)
-        polygon.setPoint(i, points[i].x, points[i].y);
-    QPainter painter(&m_impl->image);
-    painter.setPen(m_impl->qpen);
-    painter.drawPolyline(polygon);
+    DrawPolyline(m_impl->image, m_impl->qpen, points, count);
+    return TRUE;
+}
+
+BOOL CDC::PolyPolyline(const POINT* points, const DWORD* counts, int count)
+{
+    if (!points || !counts || count <= 0) return FALSE;
+    std::vector<int> sizes(counts, counts + count);
+    qsizetype total = 0;
+    for (int size : sizes) total += size;
+    Log(CDrawCall::polyPolyline, PointsOf(points, total), sizes);
+    if (m_impl->image.isNull() || std::any_of(sizes.begin(), sizes.end(), [](int size) { return size < 2; }))
+        return FALSE;
+    const POINT* first = points;
+    for (int size : sizes) {
+        DrawPolyline(m_impl->image, m_impl->qpen, first, size);
+        first += size;
+    }
     return TRUE;
 }
 
 BOOL CDC::Ellipse(int left, int top, int right, int bottom)
 {
+    Log(CDrawCall::ellipse, {CPoint(left, top), CPoint(right, bottom)});
     return DrawInBox(m_impl->image, m_impl->qpen, m_impl->qbrush, left, top, right, bottom,
                      [](QPainter& painter, const QRect& box) { painter.drawEllipse(box); });
 }
