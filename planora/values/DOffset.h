@@ -1,0 +1,31 @@
+// CDOffset: a displacement; the same two coordinates and the same stored form as CDPoint.
+#pragma once
+
+#include "Object.h"
+
+class CDPoint;
+
+class CDOffset : public CObject {
+    DECLARE_SERIAL(CDOffset)
+public:
+    explicit CDOffset(double x = 0, double y = 0) : x(x), y(y) {}
+    CDOffset(const CDOffset& other) : CObject(), x(other.x), y(other.y) {}
+    CDOffset(const CDPoint& point);
+    CDOffset& operator=(const CDOffset& other);
+    CDOffset& operator=(const CDPoint& point);
+
+    CDOffset& operator+=(const CDOffset& other);
+    CDOffset& operator-=(const CDOffset& other);
+    CDOffset operator+(const CDOffset& other) const;
+    CDOffset operator-(const CDOffset& other) const;
+    CDOffset operator*(double k) const;
+    CDOffset operator/(double k) const;
+
+    bool operator==(const CDOffset& other) const;
+    bool operator!=(const CDOffset& other) const { return !(*this == other); }
+
+    void Serialize(CArchive& ar) override;
+
+    double x;
+    double y;
+};
