@@ -209,9 +209,21 @@ ULONGLONG RecordBytesLeft(CArchive& ar)
     return PlanoraRecordEngine().BytesLeft(ar);
 }
 
+namespace {
+
+[[noreturn]] void ThrowEndOfFile(CArchive& ar)
+{
+    AfxThrowArchiveException(CArchiveException::endOfFile, ar.GetFile() ? ar.GetFile()->GetFilePath() : CString());
+}
+
+}  // namespace
+
 void CheckRecordCount(CArchive& ar, ULONGLONG count, ULONGLONG itemBytes)
 {
-    if (itemBytes != 0 && count > RecordBytesLeft(ar) / itemBytes)
-        AfxThrowArchiveException(CArchiveException::endOfFile,
-                                 ar.GetFile() ? ar.GetFile()->GetFilePath() : CString());
+    if (itemBytes != 0 && count > RecordBytesLeft(ar) / itemBytes) ThrowEndOfFile(ar);
+}
+
+void RequireRead(CArchive& ar, DWORD got, DWORD wanted)
+{
+    if (got < wanted) ThrowEndOfFile(ar);
 }

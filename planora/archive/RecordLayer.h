@@ -107,6 +107,10 @@ ULONGLONG RecordBytesLeft(CArchive& ar);
 // the bytes left: a count read from a file must be backed by data before it costs memory.
 void CheckRecordCount(CArchive& ar, ULONGLONG count, ULONGLONG itemBytes);
 
+// Throws CArchiveException (endOfFile) when a reader got fewer bytes than the item has: the stored
+// classes refuse a body cut short.
+void RequireRead(CArchive& ar, DWORD got, DWORD wanted);
+
 // The engine behind these functions.
 RecordEngine& PlanoraRecordEngine();
 

@@ -130,5 +130,5 @@ void CDAngle::Serialize(CArchive& ar)
     if (ar.IsStoring())
         WriteAngle(ar, *this);
     else
-        ReadAngle(ar, *this);
+        RequireRead(ar, ReadAngle(ar, *this), 8);
 }

@@ -142,7 +142,10 @@ void CDPoint::Serialize(CArchive& ar)
         WriteDouble(ar, x);
         WriteDouble(ar, y);
     } else {
-        ReadDouble(ar, x);
-        ReadDouble(ar, y);
+        double readX = x, readY = y;
+        RequireRead(ar, ReadDouble(ar, readX), 8);
+        RequireRead(ar, ReadDouble(ar, readY), 8);
+        x = readX;
+        y = readY;
     }
 }

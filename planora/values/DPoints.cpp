@@ -150,7 +150,7 @@ void CDPoints::Serialize(CArchive& ar)
         return;
     }
     DWORD count;
-    if (ReadDWord(ar, count) != 4) return;
+    RequireRead(ar, ReadDWord(ar, count), 4);
     CheckRecordCount(ar, count, 16);
     CDPoints read;
     read.SetSize(int(count));

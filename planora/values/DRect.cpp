@@ -173,6 +173,8 @@ void CDRect::Serialize(CArchive& ar)
     if (ar.IsStoring()) {
         for (double value : {top, right, bottom, left}) WriteDouble(ar, value);
     } else {
-        for (double* value : {&top, &right, &bottom, &left}) ReadDouble(ar, *value);
+        double read[4];
+        for (double& value : read) RequireRead(ar, ReadDouble(ar, value), 8);
+        SetRect(read[3], read[0], read[1], read[2]);
     }
 }
