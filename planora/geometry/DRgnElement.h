@@ -6,13 +6,12 @@
 // element's own class.
 #pragma once
 
+#include "DAngle.h"
+#include "DOffset.h"
 #include "DPoints.h"
+#include "Ratio.h"
 
 #include <concepts>
-
-class CDAngle;
-class CDOffset;
-class CRatio;
 
 class CDRgnElement : public CObject {
     DECLARE_SERIAL(CDRgnElement)
