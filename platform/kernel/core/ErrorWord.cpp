@@ -43,9 +43,4 @@ void raiseFatal(int number)
     dbErrCode = composeWord(3, kKitModule, number);
 }
 
-bool errorPending()
-{
-    return (dbErrCode & 3) >= 2;
-}
-
 }  // namespace kit

@@ -1,12 +1,17 @@
-// The kit's own error numbers and the helpers that raise them in dbErrCode.
+// The numbers of the failures the kit reports in dbErrCode (bits 10-21), with the module field of the words it
+// raises itself, and the level test its callers share.
 #pragma once
 
-namespace kit {
+#include "KitCore.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
 
 // Module field of the words the kit raises itself (the system's own words use module 240).
-inline constexpr int kKitModule = 1;
+enum { kKitModule = 1 };
 
-enum ErrorNumber : int {
+enum KitErrorNumber {
     kErrNoModel = 2001,        // the model does not exist
     kErrNoFrame = 2002,        // the frame does not exist
     kErrNoBody = 2003,         // the body does not exist or is dead
@@ -35,11 +40,12 @@ enum ErrorNumber : int {
     kErrIgesUnreadable = 3820, // not an IGES file, or nothing in it could be translated
 };
 
-// Sets dbErrCode to the kit's word for the number at level 2 (error) or 3 (fatal).
-void raiseError(int number);
-void raiseFatal(int number);
+// Nonzero when dbErrCode reports a failure: level 2 (error) or 3 (fatal).
+static inline int dbErrPending(void)
+{
+    return (dbErrCode & 3) >= 2;
+}
 
-// Level of dbErrCode is 2 or more.
-bool errorPending();
-
-}  // namespace kit
+#ifdef __cplusplus
+}
+#endif
