@@ -189,10 +189,8 @@ void WriteString(CArchive& ar, const CString& text)
 
 PlanoraRecord BeginReadRecord(CArchive& ar)
 {
-    RecordEngine& engine = PlanoraRecordEngine();
     PlanoraRecord record;
-    if (engine.BytesLeft(ar) < kRecHeaderSize) return record;
-    engine.BeginRead(ar, record.frame);
+    if (!PlanoraRecordEngine().TryBeginRead(ar, record.frame)) return record;
     record.id = record.frame.type;
     record.length = record.frame.length;
     record.open = true;

@@ -91,8 +91,8 @@ struct PlanoraRecord {
     RecReadFrame frame;
 };
 
-// Reads a record header and opens the record; with fewer than 6 bytes left the record is the end
-// mark of length 0 and nothing is opened. Throws CArchiveException for a body that runs past the
+// Reads a record header and opens the record; when no whole header is left the record is the end
+// mark of length 0 and nothing is opened (the bytes that were there are consumed). Throws CArchiveException for a body that runs past the
 // record or file around it.
 PlanoraRecord BeginReadRecord(CArchive& ar);
 // Continues behind the record, whatever was read of its body.

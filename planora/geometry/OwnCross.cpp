@@ -105,7 +105,7 @@ void MarkJunctions(Outline& w)
 
 struct SegmentEnd {
     CDPoint point;
-    std::uint32_t tag;
+    std::uint32_t tag = 0;
 };
 
 struct Segment {
@@ -143,7 +143,7 @@ bool TraceLoop(const CDPoints& outline, std::vector<Segment>& segments, std::siz
     std::uint32_t junction = 0;
     std::size_t e = first;
     bool forward = true;
-    SegmentEnd reachedFrom{}, reachedAt{};
+    SegmentEnd reachedFrom, reachedAt;
     for (std::size_t pass = 0; pass < 2 * count; ++pass) {
         if (junction != 0) {
             // Turn at the junction to the outermost (side 1) or innermost (side 0) way on.

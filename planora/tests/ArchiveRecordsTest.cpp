@@ -331,9 +331,14 @@ TEST_F(PlanoraArchive, WithoutAWholeHeaderARecordIsTheEndMark)
         EXPECT_EQ(record.length, 0u);
         EXPECT_FALSE(record.open);
         WORD id = 0;
-        DWORD length = 0;
+        EXPECT_EQ(ReadRecordInfo(ar, &id, nullptr), 0u);   // the three bytes were taken
+    });
+    Load(B({0x11, 0x00, 0x05}), [](CArchive& ar) {
+        WORD id = 7;
+        DWORD length = 9;
         EXPECT_EQ(ReadRecordInfo(ar, &id, &length), 3u);
-        EXPECT_EQ(id, 0);
+        EXPECT_EQ(id, 7);
+        EXPECT_EQ(length, 9u);
     });
 }
 

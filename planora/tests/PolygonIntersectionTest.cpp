@@ -55,7 +55,9 @@ TEST(PolygonIntersection, WithoutCrossingsContainmentDecides)
         CDRegionArray out;
         EXPECT_EQ(c.polygon.RegionClippingPolygon(out, c.clip), c.result) << c.name;
         EXPECT_EQ(out.GetSize(), c.result) << c.name;
-        if (out.GetSize() == 1) EXPECT_EQ(Text(out[0]), c.outline) << c.name;
+        if (out.GetSize() == 1) {
+            EXPECT_EQ(Text(out[0]), c.outline) << c.name;
+        }
     }
 }
 

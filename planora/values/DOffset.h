@@ -8,7 +8,8 @@ class CDPoint;
 class CDOffset : public CObject {
     DECLARE_SERIAL(CDOffset)
 public:
-    explicit CDOffset(double x = 0, double y = 0) : x(x), y(y) {}
+    CDOffset() : x(0), y(0) {}
+    explicit CDOffset(double x, double y = 0) : x(x), y(y) {}
     CDOffset(const CDOffset& other) : CObject(), x(other.x), y(other.y) {}
     CDOffset(const CDPoint& point);
     CDOffset& operator=(const CDOffset& other);

@@ -12,7 +12,8 @@ class CRatio;
 class CDPoint : public CObject {
     DECLARE_SERIAL(CDPoint)
 public:
-    explicit CDPoint(double x = 0, double y = 0) : x(x), y(y) {}
+    CDPoint() : x(0), y(0) {}
+    explicit CDPoint(double x, double y = 0) : x(x), y(y) {}
     CDPoint(const CDPoint& other) : CObject(), x(other.x), y(other.y) {}
     CDPoint& operator=(const CDPoint& other);
     CDPoint& operator=(const CDOffset& offset);

@@ -20,7 +20,8 @@ class CRatio;
 class CDRect : public CObject {
     DECLARE_SERIAL(CDRect)
 public:
-    explicit CDRect(double left = 0, double top = 0, double right = 0, double bottom = 0)
+    CDRect() : left(0), top(0), right(0), bottom(0) {}
+    explicit CDRect(double left, double top = 0, double right = 0, double bottom = 0)
         : left(left), top(top), right(right), bottom(bottom)
     {
     }

@@ -102,13 +102,15 @@ ULONGLONG RecordEngine::Room(CArchive& ar)
 
 UINT RecordEngine::ReadBytes(CArchive& ar, void* data, UINT count)
 {
-    const UINT wanted = UINT(std::min<ULONGLONG>(count, Room(ar)));
     if (m_useCount != 0) {
+        const UINT wanted = UINT(std::min<ULONGLONG>(count, Room(ar)));
         std::memcpy(data, m_buffer.get() + m_position, wanted);
         m_position += wanted;
         return wanted;
     }
-    const UINT got = ar.Read(data, wanted);
+    // Outside any record the file bounds the read.
+    if (m_open.empty()) return ar.Read(data, count);
+    const UINT got = ar.Read(data, UINT(std::min<ULONGLONG>(count, Room(ar))));
     m_filePosition += got;
     return got;
 }
@@ -149,11 +151,15 @@ UINT RecordEngine::ReadString(CArchive& ar, CString& text)
 
 void RecordEngine::BeginRead(CArchive& ar, RecReadFrame& frame)
 {
+    if (!TryBeginRead(ar, frame)) Fail(ar, CArchiveException::endOfFile);
+}
+
+bool RecordEngine::TryBeginRead(CArchive& ar, RecReadFrame& frame)
+{
     if (m_open.size() >= std::size_t(kRecMaxDepth)) Fail(ar, CArchiveException::genericException);
     WORD type;
     DWORD length;
-    if (ReadHeader(ar, type, length) != kRecHeaderSize) Fail(ar, CArchiveException::endOfFile);
-    if (length > Room(ar)) Fail(ar, CArchiveException::endOfFile);
+    if (ReadHeader(ar, type, length) != kRecHeaderSize) return false;
 
     frame.type = type;
     frame.length = length;
@@ -162,26 +168,45 @@ void RecordEngine::BeginRead(CArchive& ar, RecReadFrame& frame)
 
     OpenRecord record;
     if (m_useCount != 0) {
+        if (length > Room(ar)) Fail(ar, CArchiveException::endOfFile);
         record.inBuffer = true;
         record.end = m_position + length;
-    } else {
-        const ULONGLONG bodyStart = ArchivePosition(ar);
-        m_filePosition = bodyStart;
-        record.end = bodyStart + length;
-        if (m_mode == RecReadBuffered && m_buffer && length > 0 && length < kRecBufferSize && !IsNeverBuffered(type)) {
-            if (ar.Read(m_buffer.get(), length) != length) Fail(ar, CArchiveException::endOfFile);
-            m_filePosition = record.end;
-            ++m_useCount;
-            m_position = 0;
-            m_filled = length;
-            record.inBuffer = true;
-            record.bufferedHere = true;
-            record.fileEnd = record.end;
-            record.end = length;
-            frame.buffered = true;
+        m_open.push_back(record);
+        return true;
+    }
+
+    const bool buffer =
+        m_mode == RecReadBuffered && m_buffer && length > 0 && length < kRecBufferSize && !IsNeverBuffered(type);
+    const bool topLevel = m_open.empty();
+    // Buffered reading knows where it stands in the file from its own reads; seeking asks the file
+    // at every record. Outside any record only a body read straight into the buffer needs no position.
+    ULONGLONG bodyStart = 0;
+    if (topLevel) {
+        if (!buffer) {
+            bodyStart = ArchivePosition(ar);
+            const ULONGLONG fileLength = ar.GetFile()->GetLength();
+            if (bodyStart > fileLength || length > fileLength - bodyStart) Fail(ar, CArchiveException::endOfFile);
         }
+    } else {
+        if (length > Room(ar)) Fail(ar, CArchiveException::endOfFile);
+        bodyStart = m_mode == RecReadBuffered ? m_filePosition : ArchivePosition(ar);
+    }
+    m_filePosition = bodyStart;
+    record.end = bodyStart + length;
+    if (buffer) {
+        if (ar.Read(m_buffer.get(), length) != length) Fail(ar, CArchiveException::endOfFile);
+        m_filePosition = record.end;
+        ++m_useCount;
+        m_position = 0;
+        m_filled = length;
+        record.inBuffer = true;
+        record.bufferedHere = true;
+        record.fileEnd = record.end;
+        record.end = length;
+        frame.buffered = true;
     }
     m_open.push_back(record);
+    return true;
 }
 
 void RecordEngine::FinishRead(CArchive& ar, const RecReadFrame& frame)
@@ -199,7 +224,11 @@ void RecordEngine::FinishRead(CArchive& ar, const RecReadFrame& frame)
         if (record.inBuffer) {
             if (!record.bufferedHere) m_position = std::size_t(record.end);
         } else {
-            if (ArchivePosition(ar) != record.end) ar.GetFile()->Seek((long long)record.end, CFile::begin);
+            const ULONGLONG position = m_mode == RecReadBuffered ? m_filePosition : ArchivePosition(ar);
+            if (position != record.end) {
+                ar.Flush();
+                ar.GetFile()->Seek((long long)record.end, CFile::begin);
+            }
             m_filePosition = record.end;
         }
     }

@@ -93,6 +93,9 @@ public:
     // into it. Throws CArchiveException for a header cut short or a length that runs past its
     // parent or the file (endOfFile) and for nesting deeper than kRecMaxDepth (genericException).
     void BeginRead(CArchive& ar, RecReadFrame& frame);
+    // The same, but false (nothing opened) when no whole header is left; the bytes that were there
+    // are consumed.
+    bool TryBeginRead(CArchive& ar, RecReadFrame& frame);
     // Closes the record (and any left open inside it) and moves to its recorded end; lowers the
     // buffered use the record raised.
     void FinishRead(CArchive& ar, const RecReadFrame& frame);
