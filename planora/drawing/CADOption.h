@@ -1,5 +1,5 @@
-// CCADOption: the drawing options every drawing call takes: the layer table, the screen
-// environment, the font names, the line-type patterns, the pen widths of the width codes, the
+// CCADOption: the drawing options every drawing call takes: the stroke font, the layer table, the
+// screen environment, the font names, the line-type patterns, the pen widths of the width codes, the
 // colour and width switches and the drawing information. A drawing pass changes the environment's
 // current colours; one pass at a time per options object.
 #pragma once
@@ -9,6 +9,7 @@
 #include "FontRecords.h"
 #include "LayerDataBase.h"
 #include "ScreenEnvironment.h"
+#include "kvFile.h"
 
 class SegmentBatch;
 
@@ -35,6 +36,7 @@ public:
     static int SetDivnumSpline1(int value);
     static int SetDivnumSpline2(int value);
 
+    CkvFile m_kvFile;
     CLayerDataBase m_LayerDataBase;
     CString m_strFontName[7];
     CStringSize m_StringSize;

@@ -11,6 +11,7 @@
 #include "SegmentGeometry.h"
 #include "WorkingOutline.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -59,7 +60,7 @@ bool AcceptSelfCrossing(Outline& w, std::size_t a, std::size_t b, std::size_t c,
         if (!NearestDistinctNeighbours(w, r ? *r : *s, prev, next)) return false;
         if (OnBothSides(r ? Edge(w, c, d) : Edge(w, a, b), w[next].point, w[prev].point)) return false;
     }
-    if (dup) w.erase(w.begin() + std::ptrdiff_t(*dup));
+    if (dup) w.Erase(*dup);
     return false;
 }
 
@@ -67,14 +68,27 @@ bool AcceptSelfCrossing(Outline& w, std::size_t a, std::size_t b, std::size_t c,
 // found again.
 bool InsertSelfCrossings(Outline& w)
 {
-    const std::size_t n = w.size();
+    // The edges run between the input vertices, whatever is inserted.
+    std::vector<CDPoint> input;
+    for (std::size_t k = 0; k < w.size(); ++k) input.push_back(w[k].point);
     std::uint32_t crossing = 0;
-    for (std::uint32_t p = 0; p + 2 < n; ++p) {
-        for (std::uint32_t i = p + 1; i + 1 < n; ++i) {
-            const auto a = Locate(w, p), b = Locate(w, p + 1), c = Locate(w, i), d = Locate(w, i + 1);
-            if (!a || !b || !c || !d) return false;
+    for (std::uint32_t p = 0; p + 2 < input.size(); ++p) {
+        const CDRect edgeP(input[p], input[p + 1]);
+        const double loX = std::min(edgeP.left, edgeP.right) - 2 * kTolerance;
+        const double hiX = std::max(edgeP.left, edgeP.right) + 2 * kTolerance;
+        const double loY = std::min(edgeP.top, edgeP.bottom) - 2 * kTolerance;
+        const double hiY = std::max(edgeP.top, edgeP.bottom) + 2 * kTolerance;
+        for (std::uint32_t i = p + 1; i + 1 < input.size(); ++i) {
+            const CDPoint& c0 = input[i];
+            const CDPoint& c1 = input[i + 1];
+            // Edges whose boxes do not meet have no crossing.
+            if (std::max(c0.x, c1.x) < loX || std::min(c0.x, c1.x) > hiX || std::max(c0.y, c1.y) < loY ||
+                std::min(c0.y, c1.y) > hiY)
+                continue;
             CDPoint cross;
-            if (!SegmentCrossPoint(cross, Edge(w, *a, *b), Edge(w, *c, *d))) continue;
+            if (!SegmentCrossPoint(cross, edgeP, CDRect(c0, c1))) continue;
+            const auto a = w.Locate(p), b = w.Locate(p + 1), c = w.Locate(i), d = w.Locate(i + 1);
+            if (!a || !b || !c || !d) return false;
             if (!AcceptSelfCrossing(w, *a, *b, *c, *d, cross)) continue;
             // Edge i lies behind edge p: inserting into it first leaves edge p's indexes as they are.
             InsertBetween(w, *c, *d, cross, crossing | kCrossing);
@@ -214,7 +228,7 @@ void Normalise(CDPoints& points)
         for (int i = 0, j = points.GetSize() - 1; i < j; ++i, --j) std::swap(*points.GetAt(i), *points.GetAt(j));
     }
     Outline outline = FromPoints(points);
-    DropRepeatedPoints(outline);
+    outline.DropRepeatedPoints();
     points = ToPoints(outline);
 }
 
@@ -224,9 +238,9 @@ int CDPoints::OwnCross(CDRegionArray& out, unsigned char& flag) const
 {
     if (GetSize() == 0) return 1;
     Outline w = FromPoints(*this);
-    Prepare(w);
+    w.Prepare();
     if (InsertSelfCrossings(w)) {
-        Prepare(w);
+        w.Prepare();
         MarkJunctions(w);
     }
     std::vector<Segment> segments;

@@ -24,14 +24,22 @@ CDRect Edge(const Outline& outline, std::size_t from, std::size_t to)
     return CDRect(outline[from].point, outline[to].point);
 }
 
-// Whether the boxes of the two edges, widened by the tolerance, overlap: where they do not, the
-// edges have no crossing.
-bool BoxesMeet(const CDRect& a, const CDRect& b)
+// The input vertices of a prepared outline: the edges between them keep their ends whatever is
+// inserted.
+std::vector<CDPoint> InputVertices(const Outline& outline)
 {
-    return std::min(a.left, a.right) <= std::max(b.left, b.right) + 2 * kTolerance &&
-           std::min(b.left, b.right) <= std::max(a.left, a.right) + 2 * kTolerance &&
-           std::min(a.top, a.bottom) <= std::max(b.top, b.bottom) + 2 * kTolerance &&
-           std::min(b.top, b.bottom) <= std::max(a.top, a.bottom) + 2 * kTolerance;
+    std::vector<CDPoint> vertices;
+    for (std::size_t i = 0; i < outline.size(); ++i) vertices.push_back(outline[i].point);
+    return vertices;
+}
+
+// Whether the boxes of the edges a0-a1 and b0-b1, widened by the tolerance, overlap: where they do
+// not, the edges have no crossing.
+bool BoxesMeet(const CDPoint& a0, const CDPoint& a1, const CDPoint& b0, const CDPoint& b1)
+{
+    const double margin = 2 * kTolerance;
+    return std::min(a0.x, a1.x) <= std::max(b0.x, b1.x) + margin && std::min(b0.x, b1.x) <= std::max(a0.x, a1.x) + margin &&
+           std::min(a0.y, a1.y) <= std::max(b0.y, b1.y) + margin && std::min(b0.y, b1.y) <= std::max(a0.y, a1.y) + margin;
 }
 
 std::optional<std::size_t> EndAt(const Outline& outline, std::size_t first, std::size_t second, const CDPoint& p)
@@ -74,8 +82,8 @@ bool AcceptCrossing(Outline& a, Outline& b, std::size_t ai, std::size_t ai1, std
                  0;
     }
     if (accept) {
-        if (dupA) a.erase(a.begin() + std::ptrdiff_t(*dupA));
-        if (dupB) b.erase(b.begin() + std::ptrdiff_t(*dupB));
+        if (dupA) a.Erase(*dupA);
+        if (dupB) b.Erase(*dupB);
     }
     return accept;
 }
@@ -84,17 +92,17 @@ bool AcceptCrossing(Outline& a, Outline& b, std::size_t ai, std::size_t ai1, std
 // found again.
 bool InsertCrossings(Outline& a, Outline& b)
 {
-    const std::size_t nA = a.size(), nB = b.size();
+    const std::vector<CDPoint> inputA = InputVertices(a), inputB = InputVertices(b);
     std::uint32_t crossing = 0;
-    for (std::uint32_t i = 0; i + 1 < nA; ++i) {
-        for (std::uint32_t d = 0; d + 1 < nB; ++d) {
-            auto ai = Locate(a, i), ai1 = Locate(a, i + 1), bd = Locate(b, d), bd1 = Locate(b, d + 1);
-            if (!ai || !ai1 || !bd || !bd1) return false;
-            const CDRect edgeA = Edge(a, *ai, *ai1), edgeB = Edge(b, *bd, *bd1);
+    for (std::uint32_t i = 0; i + 1 < inputA.size(); ++i) {
+        for (std::uint32_t d = 0; d + 1 < inputB.size(); ++d) {
+            if (!BoxesMeet(inputA[i], inputA[i + 1], inputB[d], inputB[d + 1])) continue;
             CDPoint p;
-            if (!BoxesMeet(edgeA, edgeB) || !SegmentCrossPoint(p, edgeA, edgeB)) continue;
+            if (!SegmentCrossPoint(p, CDRect(inputA[i], inputA[i + 1]), CDRect(inputB[d], inputB[d + 1]))) continue;
+            auto ai = a.Locate(i), ai1 = a.Locate(i + 1), bd = b.Locate(d), bd1 = b.Locate(d + 1);
+            if (!ai || !ai1 || !bd || !bd1) return false;
             if (!AcceptCrossing(a, b, *ai, *ai1, *bd, *bd1, p)) continue;
-            ai = Locate(a, i), ai1 = Locate(a, i + 1), bd = Locate(b, d), bd1 = Locate(b, d + 1);
+            ai = a.Locate(i), ai1 = a.Locate(i + 1), bd = b.Locate(d), bd1 = b.Locate(d + 1);
             if (!ai || !ai1 || !bd || !bd1) return false;
             InsertBetween(a, *ai, *ai1, p, crossing | kCrossing);
             InsertBetween(b, *bd, *bd1, p, crossing | kCrossing);
@@ -199,8 +207,8 @@ int CDPoints::RegionClippingPolygon(CDRegionArray& out, const CDPoints& clip) co
     if (out.GetSize() != 0 || GetSize() < 3 || clip.GetSize() < 3) return 0;
     Outline a = FromPoints(clip);
     Outline b = FromPoints(*this);
-    Prepare(a);
-    Prepare(b);
+    a.Prepare();
+    b.Prepare();
     const std::size_t sizeA = a.size(), sizeB = b.size();
     if (!InsertCrossings(a, b)) return 0;
 

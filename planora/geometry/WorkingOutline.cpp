@@ -7,10 +7,71 @@
 
 namespace working {
 
+void Outline::Insert(std::size_t position, const Vertex& vertex)
+{
+    m_points.insert(m_points.begin() + std::ptrdiff_t(position), vertex);
+    for (std::size_t& index : m_vertexIndex)
+        if (index >= position) ++index;
+    for (std::size_t& index : m_crossings)
+        if (index >= position) ++index;
+    if (IsCrossing(vertex.tag))
+        m_crossings.insert(std::lower_bound(m_crossings.begin(), m_crossings.end(), position), position);
+}
+
+void Outline::Erase(std::size_t position)
+{
+    m_points.erase(m_points.begin() + std::ptrdiff_t(position));
+    for (std::size_t& index : m_vertexIndex)
+        if (index > position) --index;
+    std::erase(m_crossings, position);
+    for (std::size_t& index : m_crossings)
+        if (index > position) --index;
+}
+
+void Outline::Number()
+{
+    m_crossings.clear();
+    m_vertexIndex.resize(m_points.size());
+    for (std::size_t i = 0; i < m_points.size(); ++i) {
+        m_points[i].tag = std::uint32_t(i);
+        m_vertexIndex[i] = i;
+    }
+}
+
+std::optional<std::size_t> Outline::Locate(std::uint32_t k) const
+{
+    if (k >= m_vertexIndex.size()) return std::nullopt;
+    const std::size_t index = m_vertexIndex[k];
+    if (index >= m_points.size() || (m_points[index].tag & kIdentity) != k) return std::nullopt;
+    return index;
+}
+
+void Outline::DropRepeatedPoints()
+{
+    // Removing the first of each pair and looking at the same index again keeps exactly the points
+    // that are not the same point as their successor.
+    std::vector<Vertex> kept;
+    kept.reserve(m_points.size());
+    for (std::size_t i = 0; i < m_points.size(); ++i)
+        if (i + 1 == m_points.size() || !SamePoint(m_points[i].point, m_points[i + 1].point)) kept.push_back(m_points[i]);
+    m_points.swap(kept);
+    m_vertexIndex.clear();
+    m_crossings.clear();
+}
+
+void Outline::Prepare()
+{
+    if (m_points.empty()) return;
+    if (m_points.front().point != m_points.back().point) m_points.push_back(m_points.front());
+    if (!IsClockwise(m_points.size(), [&](std::size_t i) -> const CDPoint& { return m_points[i].point; }))
+        std::reverse(m_points.begin(), m_points.end());
+    DropRepeatedPoints();
+    Number();
+}
+
 Outline FromPoints(const CDPoints& points)
 {
     Outline outline;
-    outline.reserve(std::size_t(points.GetSize()) + 1);
     for (int i = 0; i < points.GetSize(); ++i) outline.push_back({*points.GetAt(i), 0});
     return outline;
 }
@@ -18,36 +79,8 @@ Outline FromPoints(const CDPoints& points)
 CDPoints ToPoints(const Outline& outline)
 {
     CDPoints points;
-    for (const Vertex& v : outline) points = v.point;
+    for (std::size_t i = 0; i < outline.size(); ++i) points = outline[i].point;
     return points;
-}
-
-void DropRepeatedPoints(Outline& outline)
-{
-    // Removing the first of each pair and looking at the same index again keeps exactly the points
-    // that are not the same point as their successor.
-    Outline kept;
-    kept.reserve(outline.size());
-    for (std::size_t i = 0; i < outline.size(); ++i)
-        if (i + 1 == outline.size() || !SamePoint(outline[i].point, outline[i + 1].point)) kept.push_back(outline[i]);
-    outline.swap(kept);
-}
-
-void Prepare(Outline& outline)
-{
-    if (outline.empty()) return;
-    if (outline.front().point != outline.back().point) outline.push_back(outline.front());
-    if (!IsClockwise(outline.size(), [&](std::size_t i) -> const CDPoint& { return outline[i].point; }))
-        std::reverse(outline.begin(), outline.end());
-    DropRepeatedPoints(outline);
-    for (std::size_t i = 0; i < outline.size(); ++i) outline[i].tag = std::uint32_t(i);
-}
-
-std::optional<std::size_t> Locate(const Outline& outline, std::uint32_t k)
-{
-    for (std::size_t i = k; i < outline.size(); ++i)
-        if ((outline[i].tag & kIdentity) == k) return i;
-    return std::nullopt;
 }
 
 bool NearestDistinctNeighbours(const Outline& outline, std::size_t v, std::size_t& prev, std::size_t& next)
@@ -77,8 +110,9 @@ bool NearestDistinctNeighbours(const Outline& outline, std::size_t v, std::size_
 
 std::optional<std::size_t> LastCrossingAt(const Outline& outline, const CDPoint& p)
 {
-    for (std::size_t i = outline.size(); i-- > 0;)
-        if (IsCrossing(outline[i].tag) && outline[i].point == p) return i;
+    const std::vector<std::size_t>& crossings = outline.Crossings();
+    for (auto it = crossings.rbegin(); it != crossings.rend(); ++it)
+        if (outline[*it].point == p) return *it;
     return std::nullopt;
 }
 
@@ -92,7 +126,7 @@ void InsertBetween(Outline& outline, std::size_t s, std::size_t e, const CDPoint
         position = e;
         while (position >= s + 1 && distance <= outline[s].point.Distance(outline[position - 1].point)) --position;
     }
-    outline.insert(outline.begin() + std::ptrdiff_t(position), Vertex{p, tag});
+    outline.Insert(position, Vertex{p, tag});
 }
 
 }  // namespace working

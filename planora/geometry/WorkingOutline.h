@@ -24,7 +24,38 @@ struct Vertex {
     std::uint32_t tag = 0;
 };
 
-using Outline = std::vector<Vertex>;
+// The points with their tags, and where each input vertex stands: crossings inserted before a
+// vertex push it to a higher index, so its place is kept in a table rather than searched for.
+class Outline {
+public:
+    std::size_t size() const { return m_points.size(); }
+    bool empty() const { return m_points.empty(); }
+    Vertex& operator[](std::size_t i) { return m_points[i]; }
+    const Vertex& operator[](std::size_t i) const { return m_points[i]; }
+    const Vertex& front() const { return m_points.front(); }
+    const Vertex& back() const { return m_points.back(); }
+    void push_back(const Vertex& vertex) { m_points.push_back(vertex); }
+
+    void Insert(std::size_t position, const Vertex& vertex);
+    void Erase(std::size_t position);
+    // Numbers the tags 0 to n - 1: every point becomes input vertex of its index.
+    void Number();
+    // The index of input vertex k (a point numbered by Number and still there).
+    std::optional<std::size_t> Locate(std::uint32_t k) const;
+    // The indexes of the crossings inserted, ascending.
+    const std::vector<std::size_t>& Crossings() const { return m_crossings; }
+
+    // Closes the outline (appends its first point when the last differs), makes it clockwise,
+    // drops the first of every two consecutive points that are the same point, and numbers it.
+    void Prepare();
+    // Drops the first of every two consecutive points that are the same point.
+    void DropRepeatedPoints();
+
+private:
+    std::vector<Vertex> m_points;
+    std::vector<std::size_t> m_vertexIndex;   // index of input vertex k; its size counts the numbered vertices
+    std::vector<std::size_t> m_crossings;     // indexes of the points inserted with the crossing bit
+};
 
 Outline FromPoints(const CDPoints& points);
 CDPoints ToPoints(const Outline& outline);
@@ -32,13 +63,6 @@ CDPoints ToPoints(const Outline& outline);
 inline bool IsCrossing(std::uint32_t tag) { return (tag & kCrossing) != 0; }
 inline bool IsUnvisitedCrossing(std::uint32_t tag) { return (tag & (kCrossing | kVisited)) == kCrossing; }
 
-// Drops the first of every two consecutive points that are the same point.
-void DropRepeatedPoints(Outline& outline);
-// Closes the outline (appends its first point when the last differs), makes it clockwise, drops the
-// first of every two consecutive points that are the same point, and numbers the tags 0 to n - 1.
-void Prepare(Outline& outline);
-// The index of input vertex k: crossings only ever push a vertex to a higher index.
-std::optional<std::size_t> Locate(const Outline& outline, std::uint32_t k);
 // The nearest points before and after index v that differ from it (cyclically).
 bool NearestDistinctNeighbours(const Outline& outline, std::size_t v, std::size_t& prev, std::size_t& next);
 // The last crossing that lies at p.

@@ -13,13 +13,6 @@ using namespace planora;
 
 IMPLEMENT_SERIAL(CDPoint, CObject, 0)
 
-CDPoint& CDPoint::operator=(const CDPoint& other)
-{
-    x = other.x;
-    y = other.y;
-    return *this;
-}
-
 CDPoint& CDPoint::operator=(const CDOffset& offset)
 {
     x = offset.x;
@@ -108,11 +101,6 @@ CDPoint CDPoint::operator*(double k) const { return CDPoint(*this) *= k; }
 CDPoint CDPoint::operator/(double k) const { return CDPoint(*this) /= k; }
 CDPoint CDPoint::operator*(const CRatio& ratio) const { return CDPoint(*this) *= ratio; }
 CDPoint CDPoint::operator/(const CRatio& ratio) const { return CDPoint(*this) /= ratio; }
-
-bool CDPoint::operator==(const CDPoint& other) const
-{
-    return std::fabs(x - other.x) < kTolerance && std::fabs(y - other.y) < kTolerance;
-}
 
 double CDPoint::Distance(const CDPoint& other) const
 {

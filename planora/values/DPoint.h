@@ -4,6 +4,9 @@
 #pragma once
 
 #include "Object.h"
+#include "PlanoraMath.h"
+
+#include <cmath>
 
 class CDAngle;
 class CDOffset;
@@ -15,7 +18,12 @@ public:
     CDPoint() : x(0), y(0) {}
     explicit CDPoint(double x, double y = 0) : x(x), y(y) {}
     CDPoint(const CDPoint& other) : CObject(), x(other.x), y(other.y) {}
-    CDPoint& operator=(const CDPoint& other);
+    CDPoint& operator=(const CDPoint& other)
+    {
+        x = other.x;
+        y = other.y;
+        return *this;
+    }
     CDPoint& operator=(const CDOffset& offset);
 
     CDPoint& operator+=(const CDOffset& offset);
@@ -40,7 +48,10 @@ public:
     CDPoint operator*(const CRatio& ratio) const;
     CDPoint operator/(const CRatio& ratio) const;
 
-    bool operator==(const CDPoint& other) const;
+    bool operator==(const CDPoint& other) const
+    {
+        return std::fabs(x - other.x) < planora::kTolerance && std::fabs(y - other.y) < planora::kTolerance;
+    }
     bool operator!=(const CDPoint& other) const { return !(*this == other); }
 
     double Distance(const CDPoint& other) const;
