@@ -1,6 +1,6 @@
 #include "CADOption.h"
 
-#include "Resources.h"
+#include "PlanoraStrings.h"
 
 #include <utility>
 
@@ -23,11 +23,7 @@ CCADOption::CCADOption()
 
 void CCADOption::SetDefaultStringFont()
 {
-    // The library's own resources, whatever set the program has chosen.
-    const CString previous = AfxGetResourceHandle();
-    AfxSetResourceHandle("Planora");
-    for (int i = 0; i < 7; ++i) AfxLoadString(kFontNameIds[i], m_strFontName[i]);
-    AfxSetResourceHandle(previous.c_str());
+    for (int i = 0; i < 7; ++i) m_strFontName[i] = LoadPlanoraString(kFontNameIds[i]);
 }
 
 int CCADOption::SetDivnumSpline1(int value)
