@@ -58,44 +58,48 @@ constexpr double kDeterminantErrorBound = 3.3306690738754716e-16 * 2;
 
 }  // namespace
 
+namespace {
+
+// The sign of first + second, computed from the products: the rounded sum when it is clearly away
+// from zero, else the exact sum of the products that exactTerms adds up.
+template <typename ExactTerms> int SignOfSum(double first, double second, ExactTerms exactTerms)
+{
+    const double sum = first + second;
+    if (std::fabs(sum) > kDeterminantErrorBound * (std::fabs(first) + std::fabs(second)) || !std::isfinite(sum))
+        return SignOf(sum);
+    Expansion exact;
+    exactTerms(exact);
+    return exact.Sign();
+}
+
+}  // namespace
+
 int OrientationSign(const CDPoint& a, const CDPoint& b, const CDPoint& p)
 {
-    const double left = (b.x - a.x) * (p.y - a.y);
-    const double right = (b.y - a.y) * (p.x - a.x);
-    const double determinant = left - right;
-    if (std::fabs(determinant) > kDeterminantErrorBound * (std::fabs(left) + std::fabs(right)))
-        return SignOf(determinant);
-    if (!std::isfinite(determinant)) return SignOf(determinant);
     // (bx - ax)(py - ay) - (by - ay)(px - ax), multiplied out; the products ax * ay cancel.
-    Expansion sum;
-    sum.AddProduct(b.x, p.y);
-    sum.SubtractProduct(b.x, a.y);
-    sum.SubtractProduct(a.x, p.y);
-    sum.SubtractProduct(b.y, p.x);
-    sum.AddProduct(b.y, a.x);
-    sum.AddProduct(a.y, p.x);
-    return sum.Sign();
+    return SignOfSum((b.x - a.x) * (p.y - a.y), -((b.y - a.y) * (p.x - a.x)), [&](Expansion& sum) {
+        sum.AddProduct(b.x, p.y);
+        sum.SubtractProduct(b.x, a.y);
+        sum.SubtractProduct(a.x, p.y);
+        sum.SubtractProduct(b.y, p.x);
+        sum.AddProduct(b.y, a.x);
+        sum.AddProduct(a.y, p.x);
+    });
 }
 
 int DotSign(const CDPoint& a, const CDPoint& b, const CDPoint& c)
 {
-    const double first = (b.x - a.x) * (c.x - a.x);
-    const double second = (b.y - a.y) * (c.y - a.y);
-    const double dot = first + second;
-    if (std::fabs(dot) > kDeterminantErrorBound * (std::fabs(first) + std::fabs(second)))
-        return SignOf(dot);
-    if (!std::isfinite(dot)) return SignOf(dot);
     // (bx - ax)(cx - ax) + (by - ay)(cy - ay), multiplied out.
-    Expansion sum;
-    sum.AddProduct(b.x, c.x);
-    sum.SubtractProduct(b.x, a.x);
-    sum.SubtractProduct(a.x, c.x);
-    sum.AddProduct(a.x, a.x);
-    sum.AddProduct(b.y, c.y);
-    sum.SubtractProduct(b.y, a.y);
-    sum.SubtractProduct(a.y, c.y);
-    sum.AddProduct(a.y, a.y);
-    return sum.Sign();
+    return SignOfSum((b.x - a.x) * (c.x - a.x), (b.y - a.y) * (c.y - a.y), [&](Expansion& sum) {
+        sum.AddProduct(b.x, c.x);
+        sum.SubtractProduct(b.x, a.x);
+        sum.SubtractProduct(a.x, c.x);
+        sum.AddProduct(a.x, a.x);
+        sum.AddProduct(b.y, c.y);
+        sum.SubtractProduct(b.y, a.y);
+        sum.SubtractProduct(a.y, c.y);
+        sum.AddProduct(a.y, a.y);
+    });
 }
 
 namespace {

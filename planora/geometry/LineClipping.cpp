@@ -10,34 +10,35 @@
 
 using namespace planora;
 
+void RayCrossings::Edge(const CDPoint& point, const CDPoint& previous, const CDPoint& p, bool atPointCounts)
+{
+    if (point.y == previous.y) return;
+    if (!((point.y <= p.y && p.y <= previous.y) || (point.y >= p.y && p.y >= previous.y))) return;
+    const double x = point.x + (p.y - point.y) * (previous.x - point.x) / (previous.y - point.y);
+    if (atPointCounts ? x < p.x : !(x > p.x)) return;
+    ++m_count;
+    if (p.y != point.y && p.y != previous.y) {
+        m_state = 0;
+        return;
+    }
+    // Through a vertex: the second edge of a pass that keeps its direction cancels the first.
+    const int direction = point.y >= previous.y ? 1 : 2;
+    if (direction == m_state) {
+        --m_count;
+        m_state = 0;
+    } else {
+        m_state = direction;
+    }
+}
+
 int OutlinesInsideCheck(const std::vector<const CDPoints*>& outlines, const CDPoint& p)
 {
-    int count = 0, state = 0;
+    RayCrossings crossings;
     for (const CDPoints* outline : outlines) {
         const int n = outline ? outline->GetSize() : 0;
-        for (int i = 0; i < n; ++i) {
-            const CDPoint& pi = *outline->GetAt(i);
-            const CDPoint& pt = *outline->GetAt(i == 0 ? n - 1 : i - 1);
-            if (pi.y == pt.y) continue;
-            if (!((pi.y <= p.y && p.y <= pt.y) || (pi.y >= p.y && p.y >= pt.y))) continue;
-            const double x = pi.x + (pt.x - pi.x) * (p.y - pi.y) / (pt.y - pi.y);
-            if (x < p.x) continue;
-            ++count;
-            if (p.y != pi.y && p.y != pt.y) {
-                state = 0;
-                continue;
-            }
-            // Through a vertex: the second edge of a pass that keeps its direction cancels the first.
-            const int direction = pi.y >= pt.y ? 1 : 2;
-            if (direction == state) {
-                --count;
-                state = 0;
-            } else {
-                state = direction;
-            }
-        }
+        for (int i = 0; i < n; ++i) crossings.Edge(*outline->GetAt(i), *outline->GetAt(i == 0 ? n - 1 : i - 1), p, true);
     }
-    return count % 2;
+    return crossings.Parity();
 }
 
 namespace {

@@ -10,6 +10,20 @@ class CDPoints;
 class CDRect;
 class CDRects;
 
+// Counts the crossings of a ray from p towards +x with outline edges, for the even-odd tests: a
+// pass through a vertex that keeps its direction counts once.
+class RayCrossings {
+public:
+    // The edge from previous to point; edges lying along the ray never count. A crossing at p
+    // itself counts when atPointCounts is set.
+    void Edge(const CDPoint& point, const CDPoint& previous, const CDPoint& p, bool atPointCounts);
+    int Parity() const { return m_count % 2; }
+
+private:
+    int m_count = 0;
+    int m_state = 0;   // the direction of the last edge through a vertex on the ray
+};
+
 // Even-odd over the edges of all outlines (each closed back to its first point), with one vertex
 // state for all; an edge counts when its crossing lies at or right of p. 0 for no outlines.
 int OutlinesInsideCheck(const std::vector<const CDPoints*>& outlines, const CDPoint& p);

@@ -8,21 +8,7 @@
 #include <string>
 
 using fixtures::Points;
-
-namespace {
-
-std::string Text(const CDPoints& points)
-{
-    std::string text;
-    for (int i = 0; i < points.GetSize(); ++i) {
-        char item[64];
-        std::snprintf(item, sizeof item, "(%g,%g)", points[i].x, points[i].y);
-        text += item;
-    }
-    return text;
-}
-
-}  // namespace
+using fixtures::Text;
 
 TEST(OwnCross, CrossedQuadrilateralSplitsAtItsCrossing)
 {

@@ -8,8 +8,10 @@
 #include <polyclipping/clipper.hpp>
 
 #include <cmath>
+#include <cstdio>
 #include <initializer_list>
 #include <random>
+#include <string>
 #include <utility>
 
 namespace fixtures {
@@ -19,6 +21,18 @@ inline CDPoints Points(std::initializer_list<std::pair<double, double>> coordina
     CDPoints points;
     for (const auto& [x, y] : coordinates) points = CDPoint(x, y);
     return points;
+}
+
+// "(x,y)(x,y)..." with the shortest form of each number.
+inline std::string Text(const CDPoints& points)
+{
+    std::string text;
+    for (int i = 0; i < points.GetSize(); ++i) {
+        char item[64];
+        std::snprintf(item, sizeof item, "(%g,%g)", points[i].x, points[i].y);
+        text += item;
+    }
+    return text;
 }
 
 // Twice the signed area is summed; positive counter-clockwise.

@@ -8,19 +8,9 @@
 #include <string>
 
 using fixtures::Points;
+using fixtures::Text;
 
 namespace {
-
-std::string Text(const CDPoints& points)
-{
-    std::string text;
-    for (int i = 0; i < points.GetSize(); ++i) {
-        char item[64];
-        std::snprintf(item, sizeof item, "(%g,%g)", points[i].x, points[i].y);
-        text += item;
-    }
-    return text;
-}
 
 const CDPoints kSquare = Points({{0, 0}, {10, 0}, {10, 10}, {0, 10}});
 

@@ -92,29 +92,10 @@ int CDPoints::RegionInsideCheck(const CDPoint& p) const
     if (p.x < box.left - kTolerance || p.x > box.right + kTolerance || p.y < box.top - kTolerance ||
         p.y > box.bottom + kTolerance)
         return 0;
+    RayCrossings crossings;
     const int n = GetSize();
-    int count = 0, state = 0;
-    for (int i = 0; i < n; ++i) {
-        const CDPoint& pi = *GetAt(i);
-        const CDPoint& pt = *GetAt(i == 0 ? n - 1 : i - 1);
-        if (!((pi.y <= p.y && p.y <= pt.y) || (pi.y >= p.y && p.y >= pt.y)) || pi.y == pt.y) continue;
-        const double x = pi.x + (p.y - pi.y) * (pt.x - pi.x) / (pt.y - pi.y);
-        if (!(x > p.x)) continue;
-        ++count;
-        if (p.y != pi.y && p.y != pt.y) {
-            state = 0;
-            continue;
-        }
-        // Through a vertex: the second edge of a pass that keeps its direction cancels the first.
-        const int direction = pi.y >= pt.y ? 1 : 2;
-        if (direction == state) {
-            --count;
-            state = 0;
-        } else {
-            state = direction;
-        }
-    }
-    return count % 2;
+    for (int i = 0; i < n; ++i) crossings.Edge(*GetAt(i), *GetAt(i == 0 ? n - 1 : i - 1), p, false);
+    return crossings.Parity();
 }
 
 int CDPoints::GetMinMaxRect(CDRect& rect) const
