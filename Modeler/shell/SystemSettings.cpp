@@ -24,6 +24,7 @@ CSystemSettings::CSystemSettings()
     m_strTextureFolder = "Texture";
 
     m_camera.SetViewWidth(30300.0);
+    m_camera.viewSize = m_nBodySize;   // the camera's body size, its scale
     m_camera.projection = 1;
     m_camera.nearClip = 606.0;
     m_camera.farClip = 90900.0;

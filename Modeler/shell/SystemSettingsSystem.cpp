@@ -167,6 +167,7 @@ BOOL CSystemSettings::LoadCameraEx()
     CRegistry registry;
     const SettingReader read(registry);
     read(kCamera, "Body size", m_nBodySize);
+    m_camera.viewSize = m_nBodySize;
     LoadCameraAngles();
     LoadProjection();
     return TRUE;

@@ -30,8 +30,8 @@ constexpr BYTE GetBValue(COLORREF c) { return BYTE((c >> 16) & 0xFF); }
 
 // An opaque place in one of the framework's lists, walked with GetFirst...Position and GetNext...;
 // null past the end.
-struct __POSITION {};
-using POSITION = __POSITION*;
+struct PositionTag;
+using POSITION = PositionTag*;
 
 struct POINT {
     LONG x = 0;

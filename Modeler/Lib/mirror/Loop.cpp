@@ -5,6 +5,7 @@
 #include "Edge.h"
 #include "Formcore.h"
 #include "GLRender.h"
+#include "GLScopes.h"
 #include "GLViewport.h"
 #include "KernelTolerance.h"
 #include "KitErrorLevel.h"
@@ -390,6 +391,28 @@ void CLoop::CompileFaces()
     }
 }
 
+unsigned CLoop::CompileFaceList()
+{
+    EnsureTessellation();
+    if (m_polygons.empty())
+        return 0;
+    if (!facesCompiled || !glLists[kFaceList] || !glIsList(glLists[kFaceList])) {
+        if (!glLists[kFaceList] || !glIsList(glLists[kFaceList]))
+            glLists[kFaceList] = glGenLists(1);
+        glNewList(glLists[kFaceList], GL_COMPILE);
+        EmitPolygons(GetGLSetting(kGLTriangleStrip) != 0, GetGLSetting(kGLVertexArray) != 0);
+        glEndList();
+        facesCompiled = 1;
+    }
+    return glLists[kFaceList];
+}
+
+void CLoop::ReleaseFaceList()
+{
+    glLists[kFaceList] = 0;
+    facesCompiled = 0;
+}
+
 void CLoop::DrawFaces()
 {
     CompileFaces();
@@ -658,16 +681,25 @@ int CLoop::WriteVrml(CDisplayTables* displayList, FILE* file)
     std::fprintf(file, "\t\t\t\t\tspecularColor %f %f %f\n", specular.r, specular.g, specular.b);
     std::fprintf(file, "\t\t\t\t}\n");
 
-    int counter = 0;
-    for (int i = 0; i < set.count; ++i) {
-        std::fprintf(file, "\t\t\t\tSeparator {\t#Surface %d\n", counter);
+    WriteVrmlSurfaces(file, set.surfaces, set.count, [&](dbSurface& surface, dbPolygon& polygon) {
+        return TessellateSurface(&surface, &polygon, false) != 0;
+    });
+    std::fprintf(file, "\t\t\t}\t#Loop %d\n", number);
+    sf_FreeSfset(&set);
+    return 1;
+}
+
+int WriteVrmlSurfaces(FILE* file, dbSurface* surfaces, int count,
+                      const std::function<bool(dbSurface&, dbPolygon&)>& tessellate)
+{
+    int written = 0;
+    for (int i = 0; i < count; ++i) {
         dbPolygon polygon{};
-        if (!TessellateSurface(&set.surfaces[i], &polygon, false)) {
+        if (!tessellate(surfaces[i], polygon)) {
             sfFreePoly(&polygon);
-            // A surface neither tessellator takes closes at once; the next one reuses its number.
-            std::fprintf(file, "\t\t\t\t}\t#Surface %d\n", counter);
             continue;
         }
+        std::fprintf(file, "\t\t\t\tSeparator {\t#Surface %d\n", written);
         std::fprintf(file, "\t\t\t\t\tCoordinate3 {\n");
         std::fprintf(file, "\t\t\t\t\t\tpoint [\n");
         for (int v = 0; v < polygon.count; ++v) {
@@ -692,13 +724,11 @@ int CLoop::WriteVrml(CDisplayTables* displayList, FILE* file)
         }
         std::fprintf(file, "]\n");
         std::fprintf(file, "\t\t\t\t\t}\t#IndexedFaceset\n");
+        std::fprintf(file, "\t\t\t\t}\t#Surface %d\n", written);
         sfFreePoly(&polygon);
-        std::fprintf(file, "\t\t\t\t}\t#Surface %d\n", counter);
-        ++counter;
+        ++written;
     }
-    std::fprintf(file, "\t\t\t}\t#Loop %d\n", number);
-    sf_FreeSfset(&set);
-    return 1;
+    return written;
 }
 
 // ---- Render primitive -------------------------------------------------------------------------------------------

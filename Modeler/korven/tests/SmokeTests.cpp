@@ -25,13 +25,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Run {
+struct ProgramResult {
     int exitCode = -1;
     bool finished = false;
 };
 
 // Runs the program with the given environment on top of ours; gives up after a minute.
-Run RunProgram(const std::map<std::string, std::string>& settings)
+ProgramResult RunProgram(const std::map<std::string, std::string>& settings)
 {
     std::map<std::string, std::string> variables;
     for (char** entry = environ; *entry; ++entry) {
@@ -48,7 +48,7 @@ Run RunProgram(const std::map<std::string, std::string>& settings)
     std::string program = KORVEN_PROGRAM;
     char* argv[] = {program.data(), nullptr};
     pid_t child = 0;
-    Run run;
+    ProgramResult run;
     if (posix_spawn(&child, program.c_str(), nullptr, nullptr, argv, environment.data()) != 0) return run;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     int status = 0;
@@ -87,7 +87,7 @@ protected:
     }
     void TearDown() override { fs::remove_all(m_root); }
 
-    Run Start(const std::string& grab)
+    ProgramResult Start(const std::string& grab)
     {
         return RunProgram({{"QT_QPA_PLATFORM", "offscreen"},
                            {"XDG_CONFIG_HOME", (m_root / "config").string()},
@@ -103,7 +103,7 @@ protected:
 
 TEST_F(ProgramRun, TheFirstStartShowsAnEmptyDocumentAndTheNextStartReadsItsSettings)
 {
-    const Run first = Start("first.png");
+    const ProgramResult first = Start("first.png");
     ASSERT_TRUE(first.finished);
     EXPECT_EQ(first.exitCode, 0);
 
@@ -142,7 +142,7 @@ TEST_F(ProgramRun, TheFirstStartShowsAnEmptyDocumentAndTheNextStartReadsItsSetti
     // A placement of our own in the configuration file comes back after the next run.
     WritePrivateProfileString("System", "Window Rect", "40 30 700 500", ConfigurationFile().c_str());
     WritePrivateProfileString("System", "Window Maximize", "0", ConfigurationFile().c_str());
-    const Run second = Start("second.png");
+    const ProgramResult second = Start("second.png");
     ASSERT_TRUE(second.finished);
     EXPECT_EQ(second.exitCode, 0);
     char rect[64] = {};

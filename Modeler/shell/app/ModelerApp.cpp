@@ -11,7 +11,9 @@
 #include "Formcore.h"
 #include "Helper.h"
 #include "KitCore.h"
+#include "KernelCallbacks.h"
 #include "KitLanguage.h"
+#include "KvFile.h"
 #include "LwStartup.h"
 #include "MainFrame.h"
 #include "Meshlane.h"
@@ -24,6 +26,7 @@
 #include "ResourceIds.h"
 #include "Resources.h"
 #include "SplashWnd.h"
+#include "SettingsToDisplay.h"
 #include "SystemSettings.h"
 
 #include <filesystem>
@@ -37,6 +40,14 @@ constexpr const char* kResourceLibrary = "KORVEN.DLL";
 constexpr int kErrorTextModule = 240;
 
 CModelerApp* g_pModelerApp = nullptr;
+
+// The kit's temporary drawing goes to the active 3D view.
+KernelDrawTarget ActiveDrawTarget()
+{
+    CModelerView* view = g_pModelerApp ? g_pModelerApp->GetActiveModelerView() : nullptr;
+    if (!view || !view->GetDocument()) return {};
+    return {view->GetDocument()->GetDisplayList(), view->GetViewport()};
+}
 
 }  // namespace
 
@@ -89,7 +100,7 @@ BOOL CModelerApp::InitInstance()
 {
     m_steps.BeginStartup();
     const BOOL started = StartUp();
-    m_steps.EndStartup();
+    m_steps.EndStartup(started != FALSE);
     return started;
 }
 
@@ -162,9 +173,11 @@ BOOL CModelerApp::StartUp()
     m_pszRegistryKey = nullptr;
     m_pszProfileName = g_cSystemSettings.m_szConfigurationFile;
 
-    // 13. The settings. The plug-ins keep none yet; the stone and 2D settings are not built yet.
+    // 13. The settings, also as the display side reads them. The plug-ins keep none yet; the stone
+    // and 2D settings are not built yet.
     m_steps.ReachStartup(13);
     g_cSystemSettings.LoadAll();
+    ApplySettingsToDisplay(g_cSystemSettings);
 
     // 14. Pick filters and options.
     m_steps.ReachStartup(14);
@@ -177,8 +190,11 @@ BOOL CModelerApp::StartUp()
     m_bEdgeseq = g_cSystemSettings.m_bEdgeseq;
     m_bReadHistory = g_cSystemSettings.m_bSaveHistory;
 
-    // 15. The kernel's callbacks.
+    // 15. The kernel's callbacks; its progress goes nowhere until the progress panel is built.
     m_steps.ReachStartup(15);
+    InstallKernelAttributeCallbacks();
+    InstallDrawCallbacks(ActiveDrawTarget);
+    InstallMessageCallbacks();
 
     // 16. The rendering kit; a failed start ends the start-up without a message. Its options are
     // not built yet.
@@ -188,6 +204,7 @@ BOOL CModelerApp::StartUp()
     // 17. The start-up kernel texts and the stroke font.
     m_steps.ReachStartup(17);
     SendStartupCommands();
+    LoadStrokeFont();
 
     // 18. The 3D document template.
     m_steps.ReachStartup(18);
@@ -338,6 +355,18 @@ void CModelerApp::SendStartupCommands()
         AfxLoadString(id, text);   // a missing text is sent empty
         g_pcFormcore->ioInputObject(text.c_str());
     }
+}
+
+int CModelerApp::LoadStrokeFont()
+{
+    CString path = g_cSystemSettings.m_strVectorFontFile;
+    if (path.IsEmpty()) {
+        CString folder;
+        GetModuleFolder(folder);
+        path = FindFileNoCase(folder.c_str(), "JVFM032.JVF");
+    }
+    g_kvFile.VfInit(path.c_str());
+    return 1;
 }
 
 void CModelerApp::OnKernelStart()

@@ -9,6 +9,8 @@
 #include "ModelerApp.h"
 #include "ModelerDoc.h"
 #include "ModelerView.h"
+#include "MirrorModel.h"
+#include "AfxRes.h"
 #include "PlugInManager.h"
 #include "RecentFileList.h"
 #include "ResourceIds.h"
@@ -106,11 +108,21 @@ CModelerDoc* CModelerApp::FindModelDocument(int model) const
     return nullptr;
 }
 
+namespace {
+
+// The number of the model a display list mirrors; 1 when it mirrors none.
+int ModelNumberOf(const CDisplayList* list)
+{
+    return list->GetModel() ? list->GetModel()->number : 1;
+}
+
+}  // namespace
+
 int CModelerApp::AddModelDisplayList(CDisplayList* list)
 {
-    const int model = list->GetModelNumber();
+    const int model = ModelNumberOf(list);
     if (std::any_of(m_arrModels.begin(), m_arrModels.end(),
-                    [model](CDisplayList* entry) { return entry->GetModelNumber() == model; }))
+                    [model](CDisplayList* entry) { return ModelNumberOf(entry) == model; }))
         return 0;
     m_arrModels.push_back(list);
     return 1;
@@ -118,9 +130,9 @@ int CModelerApp::AddModelDisplayList(CDisplayList* list)
 
 int CModelerApp::RemoveModelDisplayList(CDisplayList* list)
 {
-    const int model = list->GetModelNumber();
+    const int model = ModelNumberOf(list);
     auto found = std::find_if(m_arrModels.begin(), m_arrModels.end(),
-                              [model](CDisplayList* entry) { return entry->GetModelNumber() == model; });
+                              [model](CDisplayList* entry) { return ModelNumberOf(entry) == model; });
     if (found == m_arrModels.end()) return 0;
     m_arrModels.erase(found);
     return 1;

@@ -49,9 +49,11 @@ void CStartupSteps::ReachStartup(int step)
     m_startup.push_back({step, Clock::now()});
 }
 
-void CStartupSteps::EndStartup()
+void CStartupSteps::EndStartup(bool started)
 {
     m_startupEnd = Clock::now();
+    if (!started && Reporting() && !m_startup.empty())
+        std::fprintf(stderr, "start-up ended at step %d\n", m_startup.back().step);
 }
 
 void CStartupSteps::BeginShutdown()

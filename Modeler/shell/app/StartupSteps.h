@@ -12,7 +12,8 @@ public:
 
     void BeginStartup();
     void ReachStartup(int step);
-    void EndStartup();
+    // Started: the start-up went through; otherwise it ended at the last step reached.
+    void EndStartup(bool started);
     void BeginShutdown();
     void ReachShutdown(int step);
     void EndShutdown();

@@ -75,7 +75,7 @@ CString OperatingSystemText()
             if (pretty.size() >= 2 && pretty.front() == '"' && pretty.back() == '"') pretty = pretty.substr(1, pretty.size() - 2);
         }
     const CString kernel = FormatString("%s %s (Build %s)", names.sysname, names.release, names.version);
-    return pretty.IsEmpty() ? kernel : pretty + " " + kernel;
+    return pretty.IsEmpty() ? kernel : CString(pretty + " " + kernel);
 }
 
 void AddDisk(SystemReportFacts& facts, const char* format, const CString& folder)

@@ -7,6 +7,7 @@
 #include "KitCore.h"
 #include "KitModel.h"
 #include "MainFrame.h"
+#include "MirrorModel.h"
 #include "MessageService.h"
 #include "ModelerApp.h"
 #include "ModelerView.h"
@@ -95,15 +96,17 @@ BOOL CModelerDoc::DoSave(const char*, BOOL)
 
 void CModelerDoc::DeleteContents()
 {
-    if (m_pCurrentList) m_pCurrentList->Clear();
+    if (m_pCurrentList) m_pCurrentList->DeleteContents();
     CDocument::DeleteContents();
 }
 
 void CModelerDoc::OnCloseDocument()
 {
     if (!CCommandManager::CanStartAll()) return;
-    const int model = m_pModelList->GetModel() ? GetKernelModel() : 1;
+    const int model = GetKernelModel();
     if (model != 1 && rbMInStatus(model) == 1) {
+        // The kernel deletes no current model: the kit's own model 1 takes its place first.
+        if (rbMCurrent() == model) ExecuteCommand("#M{MID[1]} $selrmdl;", 0, 0);
         ExecuteCommand(FormatString("#M{MID[%d]} $delrmdl", model), 0, 0);
         if (CModelerApp* app = GetModelerApp()) app->RemoveModelDisplayList(m_pModelList.get());
     }

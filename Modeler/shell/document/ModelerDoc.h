@@ -8,6 +8,7 @@
 #include "DisplayListDocument.h"
 #include "Document.h"
 #include "InfModel.h"
+#include "Wnd.h"
 
 #include <memory>
 #include <vector>

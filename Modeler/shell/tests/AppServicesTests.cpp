@@ -65,7 +65,9 @@ TEST_F(AppFixture, ANewDocumentHoldsTheDefaultBodyAndItsModelGoesWithIt)
 
     auto* frame = dynamic_cast<CChildFrame*>(g_pMainFrame->MDIGetActive());
     ASSERT_NE(frame, nullptr);
+    m_messages.Clear();
     frame->SendMessage(WM_CLOSE);
+    EXPECT_TRUE(m_messages.Texts().empty());
     EXPECT_NE(rbMInStatus(model), 1);
     EXPECT_EQ(m_app->FindModelDocument(model), nullptr);
     EXPECT_EQ(m_app->GetActiveModelerView(), nullptr);

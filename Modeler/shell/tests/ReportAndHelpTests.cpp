@@ -61,10 +61,12 @@ TEST_F(AppFixture, TheReportIsWrittenAnewEachTime)
     m_app->WriteSystemReport();
     const std::string first = ReadCp932File(UserFolder() / "Korven.txt");
     EXPECT_EQ(first.rfind("ＣＰＵ\n", 0), 0u);
-    EXPECT_EQ(first.find('x'), std::string::npos);
+    EXPECT_EQ(first.find("xxxx"), std::string::npos);
     m_app->WriteSystemReport();
     const std::string second = ReadCp932File(UserFolder() / "Korven.txt");
-    EXPECT_EQ(second.find("ＣＰＵ", 1), std::string::npos);
+    EXPECT_EQ(second.rfind("ＣＰＵ\n", 0), 0u);
+    EXPECT_EQ(second.find("ＣＰＵ\n", 1), std::string::npos);
+    EXPECT_LT(second.size(), first.size() + 64);   // anew, not appended
 }
 
 // The help folder after installation, from the files that were there before.

@@ -1,6 +1,8 @@
 #include "ModelerView.h"
 
 #include "DisplayList.h"
+#include "Frame.h"
+#include "Plane.h"
 #include "GLViewport.h"
 #include "MirrorModel.h"
 #include "ModelerApp.h"
@@ -94,9 +96,11 @@ void CModelerView::OnUpdate(CView*, LPARAM, CObject*)
     CDisplayList* list = document->GetDisplayList();
     if (m_bInitialized && m_pViewport->GetCamera().standardView == 0)
         if (CFrame* frame = list->GetCurrentFrame()) {
-            double plane[9];
+            CPlane plane;
             frame->GetPlane(plane);
-            m_pViewport->SetGridPlane(plane);
+            const double record[9] = {plane.origin[0], plane.origin[1], plane.origin[2], plane.normal[0], plane.normal[1],
+                                      plane.normal[2], plane.xDir[0],   plane.xDir[1],   plane.xDir[2]};
+            m_pViewport->SetGridPlane(record);
         }
     m_pViewport->m_backgroundColor = list->Colour(DA_BACKGROUND);
     Invalidate(TRUE);

@@ -160,6 +160,10 @@ HWND CMDIChildWnd::CreatePlatformWindow(const CREATESTRUCT& cs)
     sub->setAttribute(Qt::WA_DeleteOnClose, false);
     sub->installEventFilter(new SubWindowCloseFilter(sub));
     AfxPlaceNewWindow(sub, cs);
+    // Without a size of its own a document window takes three quarters of the client area, as new
+    // MDI windows do.
+    if (cs.cx == CW_USEDEFAULT || cs.cx <= 0 || cs.cy <= 0)
+        sub->resize((area->viewport()->size() * 3 / 4).expandedTo(QSize(200, 150)));
     return AfxHandleOf(inner);
 }
 

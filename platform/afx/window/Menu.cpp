@@ -35,17 +35,18 @@ struct AfxAcceleratorTable {
 
 namespace {
 
+// Both tables last as long as the process: menus of static objects go after the tables would.
 std::set<const AfxMenu*>& LiveMenus()
 {
-    static std::set<const AfxMenu*> s_menus;
-    return s_menus;
+    static auto* s_menus = new std::set<const AfxMenu*>;
+    return *s_menus;
 }
 
-// The CMenu objects FromHandle hands out, one per live menu.
+// The CMenu objects FromHandle hands out, one per live menu; they never own it.
 std::map<HMENU, std::unique_ptr<CMenu>>& HandleMenus()
 {
-    static std::map<HMENU, std::unique_ptr<CMenu>> s_menus;
-    return s_menus;
+    static auto* s_menus = new std::map<HMENU, std::unique_ptr<CMenu>>;
+    return *s_menus;
 }
 
 // Builds the menu of entries[at...] up to the end entry that closes it (or the end of the list).

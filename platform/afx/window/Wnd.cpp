@@ -28,15 +28,14 @@ RECT ToRect(const QRect& rect) { return RECT{rect.x(), rect.y(), rect.x() + rect
 // The restored rectangle of an MDI sub-window, which Qt keeps only for top-level windows.
 const char* const kNormalGeometry = "afxNormalGeometry";
 
-// The restored rectangle, a top-level window's with its frame as the screen shows it.
+// The restored rectangle: a top-level window's from its frame's corner over its client size, the
+// form window creation takes back (the frame is not known before a window is shown).
 QRect NormalGeometry(QWidget* outer)
 {
     if (outer->isWindow()) {
-        const QRect inner = outer->normalGeometry().isValid() ? outer->normalGeometry() : outer->geometry();
-        const QRect frame = outer->frameGeometry();
-        const QRect client = outer->geometry();
-        return inner.adjusted(frame.left() - client.left(), frame.top() - client.top(), frame.right() - client.right(),
-                              frame.bottom() - client.bottom());
+        const QRect normal = outer->normalGeometry().isValid() ? outer->normalGeometry() : outer->geometry();
+        const QPoint frameOffset = outer->geometry().topLeft() - outer->frameGeometry().topLeft();
+        return QRect(normal.topLeft() - frameOffset, normal.size());
     }
     const QVariant stored = outer->property(kNormalGeometry);
     if (outer->isMaximized() && stored.isValid()) return stored.toRect();
@@ -420,11 +419,8 @@ BOOL CWnd::SetWindowPlacement(const WINDOWPLACEMENT* placement)
     // Qt takes the restored rectangle of a maximised window only while the window is restored.
     if (maximised) outer->showNormal();
     if (outer->isWindow()) {
-        // The rectangle holds the frame; Qt places the client part.
-        const QRect frame = outer->frameGeometry();
-        const QRect client = outer->geometry();
-        outer->setGeometry(normal.adjusted(client.left() - frame.left(), client.top() - frame.top(),
-                                           client.right() - frame.right(), client.bottom() - frame.bottom()));
+        outer->move(normal.topLeft());   // a top-level window moves by its frame's corner
+        outer->resize(normal.size());
     } else {
         outer->setGeometry(normal);
         outer->setProperty(kNormalGeometry, normal);

@@ -73,7 +73,8 @@ struct CREATESTRUCT {
 using LPCREATESTRUCT = CREATESTRUCT*;
 
 // The placement of a frame: its show state and its restored (normal) rectangle, in the
-// coordinates of its parent's client area (the screen for top-level windows).
+// coordinates of its parent's client area; a top-level window's is its frame's corner on the screen
+// with its client size, which creating a window at that rectangle gives back.
 struct WINDOWPLACEMENT {
     UINT length = sizeof(WINDOWPLACEMENT);
     UINT flags = 0;

@@ -228,10 +228,11 @@ int atMIsId(int body, int loop, int marker)
     return attrs && attrs->markers.count(marker) ? 1 : 0;
 }
 
-int atFuncSet(void* f1, void*, void*, void*, void* f5, void*, void*, void*, void*, void*)
+int atFuncSet(void* f1, void*, void*, void*, void* f5, void*, void*, void*, void* f9, void*)
 {
     state().bodyCreated = reinterpret_cast<BodyCreatedFn>(f1);
     state().loopCopied = reinterpret_cast<LoopCopiedFn>(f5);
+    state().bodyCopied = reinterpret_cast<BodyCopiedFn>(f9);
     return 1;
 }
 
