@@ -126,12 +126,10 @@ BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo)
     case CCommandLineInfo::FilePrintTo:
         // The document is printed by its view, without a dialog; the program then ends.
         if (!OpenDocumentFile(rCmdInfo.m_strFileName.c_str())) return FALSE;
-        m_nCmdShow = -1;
         if (m_pMainWnd) m_pMainWnd->SendMessage(WM_COMMAND, ID_FILE_PRINT_DIRECT);
         return FALSE;
     case CCommandLineInfo::FileDDE:
         // Shell requests arrive as command lines here; the program waits for none.
-        m_nCmdShow = SW_HIDE;
         return TRUE;
     case CCommandLineInfo::AppUnregister:
         // Nothing of the program is registered with the desktop; unregistering ends the run.
