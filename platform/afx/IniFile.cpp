@@ -286,22 +286,34 @@ UINT GetPrivateProfileInt(const char* section, const char* key, int defaultValue
     CIniFile ini;
     ini.Load(fileName);
     if (!ini.GetString(section, key, value) || value.empty()) return UINT(defaultValue);
+    const std::optional<long long> number = ProfileNumber(value);
+    return number ? UINT(*number) : UINT(defaultValue);
+}
 
-    const char* p = value.c_str();
+std::optional<long long> ProfileNumber(std::string_view text)
+{
+    size_t at = 0;
     bool negative = false;
-    if (*p == '+' || *p == '-') negative = *p++ == '-';
-    UINT result = 0;
-    if (p[0] == '0' && (p[1] == 'x' || p[1] == 'X')) {
-        for (p += 2;; ++p) {
-            if (*p >= '0' && *p <= '9') result = result * 16 + UINT(*p - '0');
-            else if (*p >= 'a' && *p <= 'f') result = result * 16 + UINT(*p - 'a' + 10);
-            else if (*p >= 'A' && *p <= 'F') result = result * 16 + UINT(*p - 'A' + 10);
-            else break;
-        }
-    } else {
-        for (; *p >= '0' && *p <= '9'; ++p) result = result * 10 + UINT(*p - '0');
+    if (at < text.size() && (text[at] == '+' || text[at] == '-')) negative = text[at++] == '-';
+    int base = 10;
+    if (at + 1 < text.size() && text[at] == '0' && (text[at + 1] == 'x' || text[at + 1] == 'X')) {
+        base = 16;
+        at += 2;
     }
-    return negative ? 0u - result : result;
+    long long magnitude = 0;
+    for (; at < text.size(); ++at) {
+        const char c = text[at];
+        int digit = -1;
+        if (c >= '0' && c <= '9') digit = c - '0';
+        else if (base == 16 && c >= 'a' && c <= 'f') digit = c - 'a' + 10;
+        else if (base == 16 && c >= 'A' && c <= 'F') digit = c - 'A' + 10;
+        if (digit < 0) break;
+        magnitude = magnitude * base + digit;
+        if (magnitude > kProfileNumberMax) return std::nullopt;   // stops before 64 bits can overflow
+    }
+    const long long number = negative ? -magnitude : magnitude;
+    if (number < kProfileNumberMin) return std::nullopt;
+    return number;
 }
 
 BOOL WritePrivateProfileString(const char* section, const char* key, const char* value,

@@ -149,6 +149,7 @@ UINT CWinApp::GetProfileInt(const char* section, const char* entry, int defaultV
     CString text;
     long long value = 0;
     if (!store.GetString(section, entry, text) || !ParseDecimal(text, value)) return UINT(defaultValue);
+    if (value < kProfileNumberMin || value > kProfileNumberMax) return UINT(defaultValue);
     return UINT(value);
 }
 

@@ -134,6 +134,10 @@ TEST_F(IniFileTest, ReadsWholeNumbers)
         {"k=12", 12},        {"k= 7 ", 7},       {"k=-5", UINT(-5)}, {"k=+3", 3},     {"k=0x1F", 31},
         {"k=0X1f", 31},      {"k=12abc", 12},    {"k=abc", 0},       {"k=", 99},      {"j=1", 99},
         {"k=\"42\"", 42},
+        // 32 bits, signed or not; past them the default.
+        {"k=4294967295", 0xFFFFFFFFu}, {"k=-2147483648", 0x80000000u}, {"k=0xFFFFFFFF", 0xFFFFFFFFu},
+        {"k=4294967296", 99},  {"k=-2147483649", 99}, {"k=0x100000000", 99},
+        {"k=99999999999999999999", 99}, {"k=-99999999999999999999", 99},
     };
     for (const Case& c : cases) {
         WriteRaw(std::string("[s]\r\n") + c.text + "\r\n");
