@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <map>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,6 +15,17 @@
 namespace {
 
 thread_local DWORD t_lastError = 0;
+
+// The files of this thread's open write batches, by path.
+struct BatchedFile {
+    CIniFile ini;
+    int readError = 0;   // the existing file could not be read: it is neither changed nor written
+};
+struct WriteBatches {
+    int depth = 0;
+    std::map<std::string, BatchedFile> files;
+};
+thread_local WriteBatches t_batches;
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; }
 
@@ -262,7 +274,7 @@ DWORD GetPrivateProfileString(const char* section, const char* key, const char* 
     bool found = false;
     if (fileName) {
         CIniFile ini;
-        ini.Load(fileName);
+        LoadProfileFile(fileName, ini);
         found = ini.GetString(section, key, value);
     }
     if (!found) value = defaultValue ? defaultValue : "";
@@ -284,7 +296,7 @@ UINT GetPrivateProfileInt(const char* section, const char* key, int defaultValue
     CString value;
     if (!fileName) return UINT(defaultValue);
     CIniFile ini;
-    ini.Load(fileName);
+    LoadProfileFile(fileName, ini);
     if (!ini.GetString(section, key, value) || value.empty()) return UINT(defaultValue);
     const std::optional<long long> number = ProfileNumber(value);
     return number ? UINT(*number) : UINT(defaultValue);
@@ -323,6 +335,17 @@ BOOL WritePrivateProfileString(const char* section, const char* key, const char*
         t_lastError = EINVAL;
         return FALSE;
     }
+    if (t_batches.depth > 0) {
+        const auto [it, added] = t_batches.files.try_emplace(fileName);
+        BatchedFile& file = it->second;
+        if (added) file.ini.Load(fileName, &file.readError);
+        if (file.readError != 0) {
+            t_lastError = DWORD(file.readError);
+            return FALSE;
+        }
+        file.ini.SetString(section, key, value);
+        return TRUE;
+    }
     CIniFile ini;
     int error = 0;
     // A file that exists but cannot be read would lose its other settings if rewritten.
@@ -337,6 +360,42 @@ BOOL WritePrivateProfileString(const char* section, const char* key, const char*
         return FALSE;
     }
     return TRUE;
+}
+
+BOOL LoadProfileFile(const char* path, CIniFile& ini, int* osError)
+{
+    if (t_batches.depth > 0) {
+        const auto it = t_batches.files.find(path);
+        if (it != t_batches.files.end() && it->second.readError == 0) {
+            ini = it->second.ini;
+            return TRUE;
+        }
+    }
+    return ini.Load(path, osError);
+}
+
+CProfileWriteBatch::CProfileWriteBatch()
+{
+    ++t_batches.depth;
+}
+
+CProfileWriteBatch::~CProfileWriteBatch()
+{
+    Close();
+}
+
+void CProfileWriteBatch::Close()
+{
+    if (!m_bOpen) return;
+    m_bOpen = false;
+    if (--t_batches.depth > 0) return;
+    std::map<std::string, BatchedFile> files;
+    files.swap(t_batches.files);
+    for (const auto& [path, file] : files) {
+        int error = 0;
+        if (file.readError == 0 && file.ini.IsModified() && !file.ini.Save(path.c_str(), &error))
+            t_lastError = DWORD(error);
+    }
 }
 
 DWORD AfxGetLastError()
