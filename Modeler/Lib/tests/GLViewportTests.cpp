@@ -185,6 +185,46 @@ TEST_F(GLViewportTest, ScreenNdcAndModelRoundTrips)
     EXPECT_NEAR(ndc.y, 1.0, 1e-6);
 }
 
+TEST_F(GLViewportTest, ViewWithoutAnInverseKeepsTheLastMapping)
+{
+    CGLViewport view(100, 100, FALSE);
+    view.SetCamera(TopCamera(1));
+    ASSERT_EQ(view.BeginFrame(), 1);
+    view.EndFrame();
+    ASSERT_TRUE(view.CanMapToModel());
+    const CCoord before = view.ScreenToModel(30, 70);
+
+    const struct {
+        const char* name;
+        CCamera camera;
+    } cases[] = {
+        {"up along the view direction", [] {
+             CCamera camera = TopCamera(1);
+             camera.up = CCoord(0, 0, 1);
+             return camera;
+         }()},
+        {"eye on the target", [] {
+             CCamera camera = TopCamera(0);
+             camera.eye = camera.target;
+             return camera;
+         }()},
+    };
+    for (const auto& c : cases) {
+        view.SetCamera(c.camera);
+        ASSERT_EQ(view.BeginFrame(), 1) << c.name;
+        view.EndFrame();
+        EXPECT_FALSE(view.CanMapToModel()) << c.name;
+        const CCoord after = view.ScreenToModel(30, 70);
+        EXPECT_TRUE(std::isfinite(after.x) && std::isfinite(after.y) && std::isfinite(after.z)) << c.name;
+        EXPECT_EQ(after.Distance(before), 0.0) << c.name;
+    }
+
+    view.SetCamera(TopCamera(1));
+    ASSERT_EQ(view.BeginFrame(), 1);
+    view.EndFrame();
+    EXPECT_TRUE(view.CanMapToModel());
+}
+
 TEST_F(GLViewportTest, ResizeFollowsTheNewSize)
 {
     CGLViewport view(400, 200, FALSE);
