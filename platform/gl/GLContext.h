@@ -19,6 +19,9 @@ public:
     // The surface size in pixels.
     virtual int Width() const = 0;
     virtual int Height() const = 0;
+    // Gives a memory surface the size, its pixels cleared; a window's surface follows the window and is
+    // left alone. Stays current when it was. False when the size cannot be had.
+    virtual bool Resize(int width, int height) = 0;
     // Replaces the context by one that uses master's display-list space; lists of this context are
     // lost, so call it before compiling any. Stays current when it was. False on failure or when
     // master is another kind of context.

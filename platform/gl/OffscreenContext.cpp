@@ -44,6 +44,21 @@ bool COffscreenContext::IsValid() const
     return m_context->handle != nullptr;
 }
 
+bool COffscreenContext::Resize(int width, int height)
+{
+    if (width <= 0 || height <= 0 || !m_context->handle)
+        return false;
+    if (width == m_width && height == m_height)
+        return true;
+    const bool wasCurrent = IsCurrent();
+    std::vector<unsigned char> pixels(std::size_t(width) * std::size_t(height) * 4, 0);
+    m_pixels.swap(pixels);
+    m_width = width;
+    m_height = height;
+    // The old pixels stay alive until the context is bound to the new ones.
+    return !wasCurrent || MakeCurrent();
+}
+
 bool COffscreenContext::MakeCurrent()
 {
     if (!m_context->handle)

@@ -243,6 +243,8 @@ void CGLViewport::EndFrame()
 
 void CGLViewport::Resize(int width, int height)
 {
+    if (HasContext() && !m_pRender->ResizeSurface(width, height))
+        return;
     m_nWidth = width;
     m_nHeight = height;
     if (!BeginGL())

@@ -61,6 +61,8 @@ public:
     // made current or a frame is open already.
     int BeginFrame();
     void EndFrame();
+    // A memory viewport's surface grows or shrinks with it; a size the surface cannot take leaves the
+    // viewport as it was.
     void Resize(int width, int height);
     void GetSize(int& width, int& height) const;
     // Loads the camera's projection into GL_PROJECTION, which stays the matrix mode.

@@ -17,6 +17,7 @@
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -240,6 +241,30 @@ TEST_F(GLViewportTest, ResizeFollowsTheNewSize)
     EXPECT_NEAR(ndc.x, 1.0, 1e-6);
     EXPECT_NEAR(ndc.y, 1.0, 1e-6);
     EXPECT_EQ(view.ModelToScreen(CCoord(0, 0, 0)), CPoint(100, 100));
+}
+
+TEST_F(GLViewportTest, ResizedMemoryViewportPaintsEveryPixel)
+{
+    CGLViewport view(100, 100, FALSE);
+    view.SetCamera(TopCamera(0));
+    view.m_backgroundColor = CColor(0.0f, 0.0f, 1.0f, 1.0f);
+    for (const auto& [width, height] : {std::pair {200, 200}, std::pair {60, 140}, std::pair {100, 100}}) {
+        view.Resize(width, height);
+        ASSERT_EQ(view.BeginFrame(), 1);
+        const std::vector<BYTE> dib = ReadImageOf(view);
+        view.EndFrame();
+        int unpainted = 0;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                unpainted += !(DibPixel(dib, width, x, y) == Rgb {0, 0, 255});
+        EXPECT_EQ(unpainted, 0) << width << " x " << height;
+    }
+    view.Resize(0, 50);
+    int width = 0;
+    int height = 0;
+    view.GetSize(width, height);
+    EXPECT_EQ(width, 100) << "a surface of no size is refused";
+    EXPECT_EQ(height, 100);
 }
 
 TEST_F(GLViewportTest, HistoryKeepsFifteenViewsNewestFirst)
