@@ -53,6 +53,20 @@ protected:
         return block;
     }
 
+    // The 600 x 150 x 900 block with a 60-radius hole across its thickness, 450 above its bottom.
+    int holedBlock()
+    {
+        const int block = makeBox(600, 150, 900);
+        const double origin[3] = {0, 100, 450}, x[3] = {1, 0, 0}, y[3] = {0, 0, 1};
+        const int tool = makeBody(origin, x, y);
+        double base[3] = {0, 0, 0};
+        gmGenCyli(base, 60, 200, 1);
+        kit::bodyBoolean(block, tool, kit::kBodyDifference);
+        gmDelBody(tool, 0);
+        return block;
+    }
+    static double holedBlockVolume() { return 600.0 * 150 * 900 - M_PI * 60 * 60 * 150; }
+
     static bool anyFaceMeshed(int body)
     {
         for (const kit::Shell& shell : kit::bodyIfLive(kit::currentModel(), body)->shells)
@@ -111,6 +125,36 @@ TEST_F(ExchangeTest, FinerSegmentsGiveMoreTriangles)
         const size_t triangles = readStl(path).triangles();
         EXPECT_GT(triangles, previous) << segments;
         previous = triangles;
+    }
+}
+
+// The count divides the turns of curved faces whatever the model's size: a hole in a large block gets finer with
+// every count and closes in on the analytic volume.
+TEST_F(ExchangeTest, SegmentCountDividesCurvedFacesOfALargeModel)
+{
+    const int block = holedBlock();
+    ASSERT_NEAR(bodyVolume(block) / holedBlockVolume() - 1, 0, 1e-9);
+    const std::string path = (folder / "holed.stl").string();
+    const int shell = 0;
+    std::size_t previous = 0;
+    for (int segments : {1, 2, 8, 40, 100}) {
+        SCOPED_TRACE(segments);
+        for (int format : {0, 1}) {
+            utWriteStl(path.c_str(), 1, &block, &shell, segments, 0, format);
+            ASSERT_EQ(level(), 0);
+            const StlMesh mesh = readStl(path);
+            EXPECT_EQ(mesh.openSides(), 0u) << "a closed mesh";
+            if (format == 0)
+                EXPECT_GT(mesh.triangles(), previous);
+            previous = mesh.triangles();
+            // A polygon of 4n sides in a circle has n/(2 pi) sin(2 pi/n) of its area.
+            const double sides = 4.0 * segments;
+            const double holeShare = sides / (2 * M_PI) * std::sin(2 * M_PI / sides);
+            const double expected = 600.0 * 150 * 900 - M_PI * 60 * 60 * 150 * holeShare;
+            EXPECT_NEAR(mesh.volume() / expected - 1, 0, 1e-5);
+            if (segments >= 40)
+                EXPECT_NEAR(mesh.volume() / holedBlockVolume() - 1, 0, 2e-4);
+        }
     }
 }
 
