@@ -63,7 +63,10 @@ bool COffscreenContext::MakeCurrent()
 {
     if (!m_context->handle)
         return false;
-    return OSMesaMakeCurrent(m_context->handle, m_pixels.data(), GL_UNSIGNED_BYTE, m_width, m_height) != 0;
+    if (!OSMesaMakeCurrent(m_context->handle, m_pixels.data(), GL_UNSIGNED_BYTE, m_width, m_height))
+        return false;
+    NoteCurrent(this);
+    return true;
 }
 
 bool COffscreenContext::IsCurrent() const
@@ -73,7 +76,10 @@ bool COffscreenContext::IsCurrent() const
 
 bool COffscreenContext::ReleaseCurrent()
 {
-    return OSMesaMakeCurrent(nullptr, nullptr, GL_UNSIGNED_BYTE, 0, 0) != 0;
+    if (!OSMesaMakeCurrent(nullptr, nullptr, GL_UNSIGNED_BYTE, 0, 0))
+        return false;
+    NoteCurrent(nullptr);
+    return true;
 }
 
 void COffscreenContext::SwapBuffers()
@@ -95,5 +101,6 @@ bool COffscreenContext::ShareListsOf(const CGLContext& other)
         ReleaseCurrent();
     OSMesaDestroyContext(m_context->handle);
     m_context->handle = shared;
+    JoinListSpace(*master);
     return !wasCurrent || MakeCurrent();
 }

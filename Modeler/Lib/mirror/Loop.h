@@ -118,7 +118,6 @@ public:
 private:
     int TessellateSurface(dbSurface* surface, dbPolygon* polygon, bool strips);
     void FreePolygons();
-    void CompileFaces();
     void EmitPolygons(bool strips, bool vertexArrays);
     void BuildIsoWires();
     // The loop whose attributes stand for this one: its parent for an inner loop.
