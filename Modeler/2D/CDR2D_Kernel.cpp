@@ -1,6 +1,7 @@
 #include "CDR2D_Kernel.h"
 
 #include "Archive.h"
+#include "CDR2D_DisplayPrim.h"
 #include "CDR2D_Group.h"
 #include "CDR2D_History.h"
 #include "CDR2D_Layer.h"
