@@ -144,16 +144,18 @@ TEST_F(ExchangeTest, SegmentCountDividesCurvedFacesOfALargeModel)
             ASSERT_EQ(level(), 0);
             const StlMesh mesh = readStl(path);
             EXPECT_EQ(mesh.openSides(), 0u) << "a closed mesh";
-            if (format == 0)
+            if (format == 0) {
                 EXPECT_GT(mesh.triangles(), previous);
+            }
             previous = mesh.triangles();
             // A polygon of 4n sides in a circle has n/(2 pi) sin(2 pi/n) of its area.
             const double sides = 4.0 * segments;
             const double holeShare = sides / (2 * M_PI) * std::sin(2 * M_PI / sides);
             const double expected = 600.0 * 150 * 900 - M_PI * 60 * 60 * 150 * holeShare;
             EXPECT_NEAR(mesh.volume() / expected - 1, 0, 1e-5);
-            if (segments >= 40)
+            if (segments >= 40) {
                 EXPECT_NEAR(mesh.volume() / holedBlockVolume() - 1, 0, 2e-4);
+            }
         }
     }
 }
