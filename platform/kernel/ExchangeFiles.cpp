@@ -28,6 +28,17 @@
 #include <TopoDS_Compound.hxx>
 #include <TopoDS_Iterator.hxx>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define KIRAVEL_LEAK_CHECKS
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KIRAVEL_LEAK_CHECKS
+#endif
+#endif
+#ifdef KIRAVEL_LEAK_CHECKS
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include "Arguments.h"
 #include "KitError.h"
 #include "KitModel.h"
@@ -179,6 +190,15 @@ std::vector<std::uint8_t> binaryStl(const std::vector<Triangle>& tris)
     return out;
 }
 
+// Open CASCADE's IGES set-up allocates tables once that it never frees; a leak checker is told to leave them out.
+void initIges()
+{
+#ifdef KIRAVEL_LEAK_CHECKS
+    __lsan::ScopedDisabler oneTimeTables;
+#endif
+    IGESControl_Controller::Init();
+}
+
 bool readable(const char* path)
 {
     std::ifstream file(path, std::ios::binary);
@@ -238,7 +258,7 @@ void utWriteIges(const char* path, int n, const int* bodies, const int* shells)
         return;
     std::ostringstream text;
     try {
-        IGESControl_Controller::Init();
+        initIges();
         IGESControl_Writer writer("MM", 1);
         for (TopoDS_Iterator it(shapes); it.More(); it.Next())
             writer.AddShape(it.Value());
@@ -267,7 +287,7 @@ void utReadIges(const char* path, int* model)
     }
     std::vector<TopoDS_Shape> roots;
     try {
-        IGESControl_Controller::Init();
+        initIges();
         IGESControl_Reader reader;
         if (reader.ReadFile(path) != IFSelect_RetDone) {
             raiseError(kErrIgesUnreadable);
