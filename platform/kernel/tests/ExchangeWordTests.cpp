@@ -40,31 +40,23 @@ protected:
     TestFolder files;
     const fs::path& folder = files.path;
 
-    // The 600 x 150 x 900 block with the cylinder's segment cut from its top.
-    int notchedBlock()
+    // The 600 x 150 x 900 block less a cylinder of the radius (its side in that many faces) across its thickness,
+    // its axis at the height.
+    int blockLessCylinder(double axisHeight, double radius, int faces)
     {
         const int block = makeBox(600, 150, 900);
-        const double origin[3] = {0, 100, 1000}, x[3] = {1, 0, 0}, y[3] = {0, 0, 1};
+        const double origin[3] = {0, 100, axisHeight}, x[3] = {1, 0, 0}, y[3] = {0, 0, 1};
         const int tool = makeBody(origin, x, y);
         double base[3] = {0, 0, 0};
-        gmGenCyli(base, 300, 200, 4);
+        gmGenCyli(base, radius, 200, faces);
         kit::bodyBoolean(block, tool, kit::kBodyDifference);
         gmDelBody(tool, 0);
         return block;
     }
-
-    // The 600 x 150 x 900 block with a 60-radius hole across its thickness, 450 above its bottom.
-    int holedBlock()
-    {
-        const int block = makeBox(600, 150, 900);
-        const double origin[3] = {0, 100, 450}, x[3] = {1, 0, 0}, y[3] = {0, 0, 1};
-        const int tool = makeBody(origin, x, y);
-        double base[3] = {0, 0, 0};
-        gmGenCyli(base, 60, 200, 1);
-        kit::bodyBoolean(block, tool, kit::kBodyDifference);
-        gmDelBody(tool, 0);
-        return block;
-    }
+    // The block with the segment of a 300-radius cylinder cut from its top.
+    int notchedBlock() { return blockLessCylinder(1000, 300, 4); }
+    // The block with a 60-radius hole across its thickness, 450 above its bottom.
+    int holedBlock() { return blockLessCylinder(450, 60, 1); }
     static double holedBlockVolume() { return 600.0 * 150 * 900 - M_PI * 60 * 60 * 150; }
 
     static bool anyFaceMeshed(int body)
