@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "ElementAttributes.h"
-#include "KitError.h"
+#include "KitErrors.h"
 #include "KitModel.h"
 #include "WordArguments.h"
 #include "WordFamilies.h"
@@ -269,7 +269,7 @@ int SetSiteSize(int inputCount, void* records)
     const double depth = args.Real(2);
     double widthRatio = 1, depthRatio = 1;
     if (!SiteRatio(frame, "F_S_W", width, widthRatio) || !SiteRatio(frame, "F_S_D", depth, depthRatio)) {
-        kit::raiseError(kit::kErrDegenerate);
+        dbErrWord(2, kKitModule, kErrDegenerate);
         return 0;
     }
     if (!atSet(frame, 0, kFrameElement, "F_S_W", sizeof width, &width) ||
@@ -290,7 +290,7 @@ int SetSiteOutline(int inputCount, void* records)
     const auto reals = args.Items(2);
     constexpr int kPointBytes = 2 * sizeof(double);
     if (count < 0 || std::size_t(count) > reals.size() / 2 || count > INT_MAX / kPointBytes) {
-        kit::raiseError(kit::kErrOutOfRange);
+        dbErrWord(2, kKitModule, kErrOutOfRange);
         return 0;
     }
     std::vector<double> points;

@@ -1,6 +1,6 @@
 #include "Formcore.h"
 
-#include "KitError.h"
+#include "KitErrors.h"
 #include "KitModel.h"
 #include "KitStartCalls.h"
 
@@ -78,50 +78,50 @@ ioCiStat* CFormcore::ioInputObject(const char* text)
 int CFormcore::prPushModel(int model)
 {
     ::prPushModel(model);
-    return kit::errorPending() ? 0 : 1;
+    return dbErrPending() ? 0 : 1;
 }
 
 int CFormcore::prPopModel()
 {
     ::prPopModel();
-    return kit::errorPending() ? 0 : 1;
+    return dbErrPending() ? 0 : 1;
 }
 
 int CFormcore::prChgModel(int* model, int* second)
 {
     ::prChgModel(model, second);
-    return kit::errorPending() ? 0 : 1;
+    return dbErrPending() ? 0 : 1;
 }
 
 int CFormcore::prSelModel(int model)
 {
     int scratch = 0;
     ::prChgModel(&model, &scratch);
-    return kit::errorPending() ? 0 : 1;
+    return dbErrPending() ? 0 : 1;
 }
 
 int CFormcore::prCreModel(int* model, int* second, char* name, dbMatrix* frame)
 {
     ::prCreModel(model, second, name, frame);
-    return kit::errorPending() ? 0 : 1;
+    return dbErrPending() ? 0 : 1;
 }
 
 int CFormcore::prMevvl(int body, int* edge, int* vertex1, int* vertex2, int* loop, dbCurve* curve)
 {
     ::prMevvl(body, edge, vertex1, vertex2, loop, curve);
-    return kit::errorPending() ? 0 : 1;
+    return dbErrPending() ? 0 : 1;
 }
 
 int CFormcore::prMng(int body, int loop)
 {
     ::prMng(body, loop);
-    return kit::errorPending() ? 0 : 1;
+    return dbErrPending() ? 0 : 1;
 }
 
 int CFormcore::smGlueCurve(int body, int* loops, int n)
 {
     db_Free(::smGlueCurve(body, loops, n));
-    return kit::errorPending() ? 0 : 1;
+    return dbErrPending() ? 0 : 1;
 }
 
 int CFormcore::sfTessellate(dbSurface* surface, int count, double tolerance, int flags, sfPolyPntTab* points,

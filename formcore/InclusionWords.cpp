@@ -11,7 +11,7 @@
 #include "WordArguments.h"
 #include "WordFamilies.h"
 
-#include "KitError.h"
+#include "KitErrors.h"
 #include "KitLanguage.h"
 #include "KitModel.h"
 #include "MessageService.h"
@@ -40,7 +40,7 @@ public:
         case dbSurfaceCylinder:
         case dbSurfaceCone:
             sfConvert(&surface, dbSurfaceRationalBezier, &m_surface);
-            if (kit::errorPending()) {
+            if (dbErrPending()) {
                 dbErrCode = 0;
                 sf_FreeSurf(&m_surface);
                 m_valid = false;
@@ -161,7 +161,7 @@ template <class Sample>
 bool FindPointOnFace(int body, int loop, double point[3], Sample sample)
 {
     const FaceSurfaces set(body, loop);
-    if (kit::errorPending())
+    if (dbErrPending())
         return false;
     for (const dbSurface& surface : set.Surfaces()) {
         const WorkingSurface working(surface);
@@ -297,7 +297,7 @@ int GlueNGLoops(int inputCount, void* records)
                                &loopCount);
     int* shells = agIDtab2Shtab(const_cast<void**>(shellItems.data()), static_cast<int>(shellItems.size()),
                                 &shellBody, &shellCount);
-    if (kit::errorPending()) {
+    if (dbErrPending()) {
         db_Free(loops);
         db_Free(shells);
         return 0;
@@ -317,7 +317,7 @@ int GlueNGLoops(int inputCount, void* records)
     for (int l = 0; l < loopCount; ++l) {
         double normal[3] = {0, 0, 0};
         rbLNormal(loopBody, loops[l], normal);
-        if (kit::errorPending()) {
+        if (dbErrPending()) {
             dbErrCode = 0;
             continue;
         }
@@ -325,7 +325,7 @@ int GlueNGLoops(int inputCount, void* records)
         for (auto candidate = candidates.begin(); candidate != candidates.end(); ++candidate) {
             double candidateNormal[3] = {0, 0, 0};
             rbLNormal(shellBody, *candidate, candidateNormal);
-            if (kit::errorPending()) {
+            if (dbErrPending()) {
                 dbErrCode = 0;
                 continue;
             }
@@ -333,7 +333,7 @@ int GlueNGLoops(int inputCount, void* records)
                 clFabs(perimeter - Perimeter(shellBody, *candidate)) >= kPerimeterTolerance)
                 continue;
             moGlueFace(loopBody, 1, loops[l], *candidate);
-            if (kit::errorPending()) {
+            if (dbErrPending()) {
                 dbErrCode = 0;
                 continue;
             }

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "ElementAttributes.h"
-#include "KitError.h"
+#include "KitErrors.h"
 #include "KitModel.h"
 #include "WordArguments.h"
 #include "WordFamilies.h"
@@ -316,7 +316,7 @@ int RotateBodyMatrix(int inputCount, void* records)
     const WordArguments args(inputCount, records);
     PointMap map;
     if (!Rotation(args.Doubles(1), args.Real(2), args.Integer(3), map)) {
-        kit::raiseError(kit::kErrDegenerate);
+        dbErrWord(2, kKitModule, kErrDegenerate);
         return BodyResult(args.Element(0));
     }
     return UpdateBodyWord(args.Element(0), MappedBy(map));
@@ -328,7 +328,7 @@ int RotateShellMatrix(int inputCount, void* records)
     const WordArguments args(inputCount, records);
     PointMap map;
     if (!Rotation(args.Doubles(1), args.Real(2), args.Integer(3), map)) {
-        kit::raiseError(kit::kErrDegenerate);
+        dbErrWord(2, kKitModule, kErrDegenerate);
         return ShellResult(args.Element(0));
     }
     return UpdateShellWord(args, 4, MappedBy(map));

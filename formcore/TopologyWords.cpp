@@ -11,7 +11,7 @@
 #include "WordArguments.h"
 #include "WordFamilies.h"
 
-#include "KitError.h"
+#include "KitErrors.h"
 #include "KitLanguage.h"
 #include "KitModel.h"
 #include "MessageService.h"
@@ -80,7 +80,7 @@ bool MeanNormal(FaceSetArgument& faces, double v[3])
     for (int i = 0; i < set->count; ++i) {
         double n[3];
         rbLNormal(set->body, set->loops[i], n);
-        if (kit::errorPending())
+        if (dbErrPending())
             return false;
         for (int k = 0; k < 3; ++k)
             v[k] = (v[k] + n[k]) * 0.5;
@@ -107,7 +107,7 @@ int LoopsBesideWire(int inputCount, void* records)
     double n1[3], n2[3];
     rbLNormal(shell.body, l1, n1);
     rbLNormal(shell.body, l2, n2);
-    if (kit::errorPending())
+    if (dbErrPending())
         return 0;
     if (clVectorAngle(v, n1) >= kRightAngle)
         std::swap(l1, l2);
@@ -147,7 +147,7 @@ int WireEdgeChain(int inputCount, void* records)
 int EdgeSequenceEnd(int inputCount, void* records)
 {
     const WordArguments args(inputCount, records);
-    if (kit::errorPending())
+    if (dbErrPending())
         return 0;
     int body = 0;
     EdgeSeq seq{};
@@ -159,7 +159,7 @@ int EdgeSequenceEnd(int inputCount, void* records)
     const bool evaluated = seq.count > 0;
     if (evaluated) {
         rbECurve(body, seq.pairs[atEnd ? 2 * (seq.count - 1) : 0], &curve);
-        if (!kit::errorPending()) {
+        if (!dbErrPending()) {
             if (atEnd)
                 cvEndPoint(&curve, point);
             else
@@ -169,7 +169,7 @@ int EdgeSequenceEnd(int inputCount, void* records)
     cv_FreeCurve(&curve);
     rb_FreeEdseq(&seq);
     int handle = 0;
-    if (evaluated && !kit::errorPending())
+    if (evaluated && !dbErrPending())
         AppendDoubles(handle, kCoordType, point);
     return handle;
 }
@@ -182,7 +182,7 @@ int LoopSurfaceCentre(int inputCount, void* records)
     double c[3] = {0.0, 0.0, 0.0};
     prPushModel(loop.model);
     raLSfCenter(loop.body, loop.entity, c);
-    const bool failed = kit::errorPending();
+    const bool failed = dbErrPending();
     prPopModel();
     int handle = 0;
     if (!failed)
@@ -198,7 +198,7 @@ int LoopPointNormal(int inputCount, void* records)
     double p[3], n[3] = {0.0, 0.0, 0.0};
     StorePoint(p, args.Doubles(1));
     raLPntNormal(loop.body, loop.entity, p, n);
-    if (kit::errorPending())
+    if (dbErrPending())
         return 0;
     int handle = 0;
     AppendDoubles(handle, kUnitVectorType, n);
@@ -232,7 +232,7 @@ std::vector<int> LoopsFacing(const dbElemId& shell, const double direction[3], i
     for (int loop : ListedShellLoops(shell.body, shell.entity)) {
         double n[3];
         rbLNormal(shell.body, loop, n);
-        if (kit::errorPending()) {
+        if (dbErrPending()) {
             dbErrCode = 0;
             continue;
         }
@@ -328,7 +328,7 @@ int FaceSetBoundaryRuns(int inputCount, void* records)
     const int body = faces.Get()->body;
     EdgeSeqTable boundary{};
     raLTabEdseq(faces.Get(), &boundary);
-    if (kit::errorPending()) {
+    if (dbErrPending()) {
         rb_FreeEstab(&boundary);
         return 0;
     }
@@ -393,29 +393,29 @@ int PlaneThroughPoints(int inputCount, void* records)
         return 0;
     auto point = [&](std::size_t i) { return static_cast<const double*>(items[i]); };
     const int body = rbBCurrent();
-    if (kit::errorPending())
+    if (dbErrPending())
         return 0;
     LineBlock line;
     int edge = 0, first = 0, last = 0, wire = 0, face = 0;
     prMevvl(body, &edge, &first, &last, &wire, line.From(point(0), point(1)));
-    for (std::size_t i = 2; i < items.size() && !kit::errorPending(); ++i) {
+    for (std::size_t i = 2; i < items.size() && !dbErrPending(); ++i) {
         int vertex = 0;
         prMev(body, &edge, &vertex, last, wire, line.From(point(i - 1), point(i)));
         last = vertex;
     }
-    if (!kit::errorPending())
+    if (!dbErrPending())
         prMel(body, &edge, &face, last, first, wire, line.From(point(items.size() - 1), point(0)));
-    if (!kit::errorPending())
+    if (!dbErrPending())
         prMng(body, wire);
-    if (kit::errorPending())
+    if (dbErrPending())
         return 0;
     if (face) {
         SurfSet surfaces{};
         raLSurfSet(body, face, &surfaces);
-        if (!kit::errorPending() && surfaces.count > 0 && surfaces.surfaces[0].kind == kPlaneSurface)
+        if (!dbErrPending() && surfaces.count > 0 && surfaces.surfaces[0].kind == kPlaneSurface)
             prMsf(body, face, &surfaces.surfaces[0]);
         sf_FreeSfset(&surfaces);
-        if (kit::errorPending())
+        if (dbErrPending())
             return 0;
     }
     int handle = 0;
@@ -435,12 +435,12 @@ int CompactNodes(int inputCount, void* records)
     const auto* a = static_cast<const int*>(args.Record(0).value);
     const auto* b = static_cast<const int*>(args.Record(1).value);
     trCompact(trGetNode(a[2], a[3]), trGetNode(b[2], b[3]), args.Text(2));
-    if (kit::errorPending()) {
+    if (dbErrPending()) {
         switch (KitErrorNumber(dbErrGet())) {
-        case kit::kErrCompactCurrent:
+        case kErrCompactCurrent:
             AfxMessageBox("指定したノード簡に、カレントノードが存在します。", MB_OK);
             break;
-        case kit::kErrCompactBranch:
+        case kErrCompactBranch:
             AfxMessageBox("指定したノード間に、枝別れしたノードが存在しています。", MB_OK);
             break;
         default:

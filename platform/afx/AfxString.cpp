@@ -142,3 +142,16 @@ CString FormatString(const char* format, ...)
     va_end(args);
     return text;
 }
+
+void FillTextField(const char* text, char* field, std::size_t size)
+{
+    std::memset(field, 0, size);
+    std::size_t length = text ? std::strlen(text) : 0;
+    if (length >= size) {
+        length = size - 1;
+        while (length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80)
+            --length;
+    }
+    if (length > 0)
+        std::memcpy(field, text, length);
+}

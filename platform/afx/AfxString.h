@@ -46,3 +46,7 @@ public:
 
 // printf into a new string.
 CString FormatString(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// The text in a fixed field of size bytes with its terminating zero, the rest of the field zeros. A longer
+// text is cut to at most size - 1 bytes, before the UTF-8 character that would not fit whole.
+void FillTextField(const char* text, char* field, std::size_t size);

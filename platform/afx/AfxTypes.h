@@ -12,6 +12,8 @@ using LONG = std::int32_t;
 using ULONGLONG = std::uint64_t;
 using BOOL = int;
 using COLORREF = std::uint32_t;   // 0x00BBGGRR
+using ULONG_PTR = std::uintptr_t;
+using LPARAM = std::intptr_t;
 
 #ifndef TRUE
 #define TRUE 1
@@ -39,10 +41,23 @@ struct RECT {
     LONG bottom = 0;
 };
 
+struct SIZE {
+    LONG cx = 0;
+    LONG cy = 0;
+};
+
 struct CPoint : POINT {
     CPoint() = default;
     CPoint(LONG px, LONG py) { x = px; y = py; }
+    CPoint(const POINT& p) : POINT(p) {}
     bool operator==(const CPoint& o) const { return x == o.x && y == o.y; }
+};
+
+struct CSize : SIZE {
+    CSize() = default;
+    CSize(LONG w, LONG h) { cx = w; cy = h; }
+    CSize(const SIZE& s) : SIZE(s) {}
+    bool operator==(const CSize& o) const { return cx == o.cx && cy == o.cy; }
 };
 
 struct CRect : RECT {
@@ -51,7 +66,13 @@ struct CRect : RECT {
     CRect(const RECT& r) : RECT(r) {}
     LONG Width() const { return right - left; }
     LONG Height() const { return bottom - top; }
+    CSize Size() const { return CSize(Width(), Height()); }
+    CPoint TopLeft() const { return CPoint(left, top); }
     void OffsetRect(LONG dx, LONG dy) { left += dx; right += dx; top += dy; bottom += dy; }
+    // Moves the left and right edges dx inwards and the top and bottom edges dy.
+    void DeflateRect(LONG dx, LONG dy) { left += dx; right -= dx; top += dy; bottom -= dy; }
+    // Left and top edges inside, right and bottom edges outside.
+    bool PtInRect(const POINT& p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }
     bool operator==(const CRect& o) const
     {
         return left == o.left && top == o.top && right == o.right && bottom == o.bottom;

@@ -76,6 +76,19 @@ std::size_t Utf8SkipLength(std::string_view text)
     return valid;
 }
 
+// The code point of one well-formed UTF-8 character; '?' for a malformed one.
+char32_t DecodeUtf8(std::string_view character)
+{
+    const auto lead = static_cast<unsigned char>(character[0]);
+    if (lead < 0x80) return lead;
+    const std::size_t length = character.size();
+    const std::size_t expected = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
+    if (length != expected) return U'?';
+    char32_t code = lead & (length == 2 ? 0x1F : length == 3 ? 0x0F : 0x07);
+    for (std::size_t i = 1; i < length; ++i) code = (code << 6) | (static_cast<unsigned char>(character[i]) & 0x3F);
+    return code;
+}
+
 bool IsCp932TrailByte(unsigned char byte) { return byte >= 0x40 && byte <= 0xFC && byte != 0x7F; }
 
 std::size_t Cp932SkipLength(std::string_view text)
@@ -151,6 +164,30 @@ Cp932ByteKind Cp932ByteType(std::string_view cp932, std::size_t index)
         if (at + 1 == index) return Cp932ByteKind::trail;
         at += 2;
     }
+}
+
+std::vector<Cp932Character> Cp932Characters(std::string_view utf8)
+{
+    // Both forms of one text hold the same characters in the same order, so the CP932 form gives
+    // each character's byte count and its UTF-8 round trip the character itself.
+    const std::string cp932 = Cp932FromUtf8(utf8);
+    const std::string back = Utf8FromCp932(cp932);
+    std::vector<Cp932Character> characters;
+    std::size_t at = 0;
+    std::size_t from = 0;
+    while (at < cp932.size()) {
+        const int bytes = int(Cp932SkipLength(std::string_view(cp932).substr(at)));
+        at += std::size_t(bytes);
+        Cp932Character character{bytes, U'?', "?"};
+        if (from < back.size()) {
+            const std::size_t length = Utf8SkipLength(std::string_view(back).substr(from));
+            character.utf8 = back.substr(from, length);
+            character.code = DecodeUtf8(character.utf8);
+            from += length;
+        }
+        characters.push_back(std::move(character));
+    }
+    return characters;
 }
 
 int Cp932Length(const CString& text) { return int(Cp932FromUtf8(text).size()); }

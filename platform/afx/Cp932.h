@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Characters without a CP932 (or UTF-8) form, and malformed input, become '?'.
 std::string Cp932FromUtf8(std::string_view utf8);
@@ -22,6 +23,15 @@ enum class Cp932ByteKind { single, lead, trail, illegal };
 // The kind of the byte at index of a CP932 string, found by walking characters from the start. A
 // lead byte without a valid trail byte after it, and an index past the end, are illegal.
 Cp932ByteKind Cp932ByteType(std::string_view cp932, std::size_t index);
+
+// One character of a text as its CP932 form holds it.
+struct Cp932Character {
+    int bytes;          // 1 or 2 bytes in the CP932 form
+    char32_t code;      // the character; '?' where the text's character has no CP932 form
+    std::string utf8;   // the same character in UTF-8
+};
+// The characters of a UTF-8 text in order, walked on its CP932 form.
+std::vector<Cp932Character> Cp932Characters(std::string_view utf8);
 
 // Byte length of the text's CP932 form: a full-width character counts 2, a half-width one 1.
 int Cp932Length(const CString& text);

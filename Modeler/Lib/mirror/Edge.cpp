@@ -3,6 +3,7 @@
 #include "Archive.h"
 #include "DisplayTables.h"
 #include "GLRender.h"
+#include "GLScopes.h"
 #include "GLViewport.h"
 #include "KitErrorLevel.h"
 #include "KitModel.h"

@@ -71,6 +71,8 @@ void CElement::Draw(CDisplayTables*, CGLViewport*) {}
 
 void CElement::DrawState(CDisplayTables*, CGLViewport*, int) {}
 
+void CElement::DrawStateAtPoint(CDisplayTables*, CGLViewport*, const CCoord&, int) {}
+
 void CElement::DrawPickFiltered(CDisplayTables*, CGLViewport*, CPickContext*, int) {}
 
 void CElement::DrawForPick(CDisplayTables* displayList, CGLViewport* view)
@@ -218,18 +220,6 @@ int CElement::SaveKernelFlags(int status, int body, int entity, int kindCode, co
         return 0;
     atFSet(body, entity, kindCode, lockName, 4, &lock);
     return ClearedKitFailure() ? 0 : 1;
-}
-
-LightingOff::LightingOff() : m_wasOn(glIsEnabled(GL_LIGHTING))
-{
-    if (m_wasOn)
-        glDisable(GL_LIGHTING);
-}
-
-LightingOff::~LightingOff()
-{
-    if (m_wasOn)
-        glEnable(GL_LIGHTING);
 }
 
 CColor PrintColour(const CGLViewport* view, const CColor& colour)

@@ -77,6 +77,9 @@ public:
     virtual void Draw(CDisplayTables* displayList, CGLViewport* view);
     // The pass in state colours after the normal one; flags 255 means the own state bits.
     virtual void DrawState(CDisplayTables* displayList, CGLViewport* view, int flags);
+    // The state pass at a picked point (the site highlights the part of it nearest the point); the base
+    // draws nothing.
+    virtual void DrawStateAtPoint(CDisplayTables* displayList, CGLViewport* view, const CCoord& point, int flags);
     // Into the selection buffer, only while visible and not locked (subclasses add layer tests).
     virtual void DrawPickFiltered(CDisplayTables* displayList, CGLViewport* view, CPickContext* pick, int flag);
     // Number, then kind on the GL name stack around the primitives.
@@ -160,18 +163,6 @@ private:
     CPrimitive** m_primitives = nullptr;   // in drawing order, owned
     int m_nPrimitives = 0;
     int m_nPrimitiveCapacity = 0;
-};
-
-// Switches GL lighting off for a scope and restores it.
-class LightingOff {
-public:
-    LightingOff();
-    ~LightingOff();
-    LightingOff(const LightingOff&) = delete;
-    LightingOff& operator=(const LightingOff&) = delete;
-
-private:
-    unsigned char m_wasOn;
 };
 
 // Pushes an element's number, then its kind on the GL name stack for a pick, and pops both when it ends.

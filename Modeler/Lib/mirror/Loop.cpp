@@ -5,6 +5,7 @@
 #include "Edge.h"
 #include "Formcore.h"
 #include "GLRender.h"
+#include "GLScopes.h"
 #include "GLViewport.h"
 #include "KernelTolerance.h"
 #include "KitErrorLevel.h"
@@ -362,28 +363,44 @@ void CLoop::EmitPolygons(bool strips, bool vertexArrays)
     }
 }
 
-void CLoop::DrawFaces()
+unsigned CLoop::FaceList()
 {
-    const bool strips = GetGLSetting(kGLTriangleStrip) != 0;
-    const bool vertexArrays = GetGLSetting(kGLVertexArray) != 0;
-    if (!GetGLSetting(kGLShareList) || !ListsUsableHere()) {
-        EmitPolygons(strips, vertexArrays);
-        return;
-    }
     unsigned& list = glLists[kFaceList];
     if (m_polygons.empty()) {
         ForgetList(list);
-        return;
+        return 0;
     }
     if (!facesCompiled || !list || !glIsList(list)) {
         if (!list || !glIsList(list))
             list = glGenLists(1);
         glNewList(list, GL_COMPILE);
-        EmitPolygons(strips, vertexArrays);
+        EmitPolygons(GetGLSetting(kGLTriangleStrip) != 0, GetGLSetting(kGLVertexArray) != 0);
         glEndList();
         facesCompiled = 1;
     }
-    glCallList(list);
+    return list;
+}
+
+unsigned CLoop::CompileFaceList()
+{
+    EnsureTessellation();
+    return ListsUsableHere() ? FaceList() : 0;
+}
+
+void CLoop::ReleaseFaceList()
+{
+    glLists[kFaceList] = 0;
+    facesCompiled = 0;
+}
+
+void CLoop::DrawFaces()
+{
+    if (!GetGLSetting(kGLShareList) || !ListsUsableHere()) {
+        EmitPolygons(GetGLSetting(kGLTriangleStrip) != 0, GetGLSetting(kGLVertexArray) != 0);
+        return;
+    }
+    if (const unsigned list = FaceList())
+        glCallList(list);
 }
 
 void CLoop::DrawFaceOutlines()
@@ -645,16 +662,25 @@ int CLoop::WriteVrml(CDisplayTables* displayList, FILE* file)
     std::fprintf(file, "\t\t\t\t\tspecularColor %f %f %f\n", specular.r, specular.g, specular.b);
     std::fprintf(file, "\t\t\t\t}\n");
 
-    int counter = 0;
-    for (int i = 0; i < set.count; ++i) {
-        std::fprintf(file, "\t\t\t\tSeparator {\t#Surface %d\n", counter);
+    WriteVrmlSurfaces(file, set.surfaces, set.count, [&](dbSurface& surface, dbPolygon& polygon) {
+        return TessellateSurface(&surface, &polygon, false) != 0;
+    });
+    std::fprintf(file, "\t\t\t}\t#Loop %d\n", number);
+    sf_FreeSfset(&set);
+    return 1;
+}
+
+int WriteVrmlSurfaces(FILE* file, dbSurface* surfaces, int count,
+                      const std::function<bool(dbSurface&, dbPolygon&)>& tessellate)
+{
+    int written = 0;
+    for (int i = 0; i < count; ++i) {
         dbPolygon polygon{};
-        if (!TessellateSurface(&set.surfaces[i], &polygon, false)) {
+        if (!tessellate(surfaces[i], polygon)) {
             sfFreePoly(&polygon);
-            // A surface neither tessellator takes closes at once; the next one reuses its number.
-            std::fprintf(file, "\t\t\t\t}\t#Surface %d\n", counter);
             continue;
         }
+        std::fprintf(file, "\t\t\t\tSeparator {\t#Surface %d\n", written);
         std::fprintf(file, "\t\t\t\t\tCoordinate3 {\n");
         std::fprintf(file, "\t\t\t\t\t\tpoint [\n");
         for (int v = 0; v < polygon.count; ++v) {
@@ -679,13 +705,11 @@ int CLoop::WriteVrml(CDisplayTables* displayList, FILE* file)
         }
         std::fprintf(file, "]\n");
         std::fprintf(file, "\t\t\t\t\t}\t#IndexedFaceset\n");
+        std::fprintf(file, "\t\t\t\t}\t#Surface %d\n", written);
         sfFreePoly(&polygon);
-        std::fprintf(file, "\t\t\t\t}\t#Surface %d\n", counter);
-        ++counter;
+        ++written;
     }
-    std::fprintf(file, "\t\t\t}\t#Loop %d\n", number);
-    sf_FreeSfset(&set);
-    return 1;
+    return written;
 }
 
 // ---- Render primitive -------------------------------------------------------------------------------------------

@@ -473,6 +473,14 @@ TEST_F(LoopTest, FailedRenderPiecesAreTracedAndLeftOut)
     std::filesystem::remove_all(folder);
 }
 
+int Occurrences(const std::string& text, const std::string& part)
+{
+    int count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
 // The loop block of the VRML output, written from its layout around the tessellation the kernel gives.
 std::string ExpectedVrml(int loop, const CMaterial& m, const dbPolygon& p)
 {
@@ -523,16 +531,47 @@ TEST_F(LoopTest, VrmlBlockOfACubeFace)
     sf_FreeSfset(&set);
 }
 
-TEST_F(LoopTest, VrmlBracesStayBalancedWhenASurfaceCannotBeTessellated)
+TEST_F(LoopTest, VrmlLeavesOutASurfaceThatCannotBeTessellated)
 {
     const std::unique_ptr<CLoop> loop = topOfBlock();
     CFormcore* const saved = g_pcFormcore;
     g_pcFormcore = nullptr;   // no tessellator at all
-    const std::string text = vrmlOf(*loop, tables);
+    int written = 0;
+    const std::string text = vrmlOf(*loop, tables, &written);
     g_pcFormcore = saved;
-    EXPECT_NE(text.find("\t\t\t\tSeparator {\t#Surface 0\n\t\t\t\t}\t#Surface 0\n\t\t\t}\t#Loop "), std::string::npos)
-        << text;
-    EXPECT_EQ(std::count(text.begin(), text.end(), '{'), std::count(text.begin(), text.end(), '}'));
+    EXPECT_EQ(text.find("#Surface"), std::string::npos) << text;
+    EXPECT_NE(text.find("\t\t\t\t}\n\t\t\t}\t#Loop "), std::string::npos) << "material, then the loop's end";
+    EXPECT_EQ(written, 1);
+}
+
+TEST_F(LoopTest, VrmlSurfacesAreNumberedAmongThoseWritten)
+{
+    const int body = makeBlock(10, 10, 10);
+    const int top = loopNear(body, 0, 0, 10);
+    SurfSet sets[3] = {};
+    dbSurface surfaces[3];
+    for (int i = 0; i < 3; ++i) {
+        raLSurfSet(body, top, &sets[i]);
+        ASSERT_EQ(sets[i].count, 1);
+        surfaces[i] = sets[i].surfaces[0];
+    }
+    int calls = 0;
+    const auto secondFails = [&](dbSurface& surface, dbPolygon& polygon) {
+        return ++calls != 2 && sfTessellate(&surface, 8, 3.03, 0x100, nullptr, &polygon) == 1;
+    };
+    char* buffer = nullptr;
+    size_t size = 0;
+    FILE* file = open_memstream(&buffer, &size);
+    EXPECT_EQ(WriteVrmlSurfaces(file, surfaces, 3, secondFails), 2);
+    std::fclose(file);
+    const std::string text(buffer, size);
+    std::free(buffer);
+    for (const char* line : {"\t\t\t\tSeparator {\t#Surface 0\n", "\t\t\t\t}\t#Surface 0\n",
+                             "\t\t\t\tSeparator {\t#Surface 1\n", "\t\t\t\t}\t#Surface 1\n"})
+        EXPECT_EQ(Occurrences(text, line), 1) << line;
+    EXPECT_EQ(text.find("#Surface 2"), std::string::npos);
+    for (SurfSet& set : sets)
+        sf_FreeSfset(&set);
 }
 
 TEST_F(LoopTest, DisplayFlagsRoundTripThroughTheKernelAndTheColourNameIsCut)

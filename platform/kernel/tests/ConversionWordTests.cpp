@@ -97,7 +97,7 @@ protected:
     // What valueOf gives for a kit error with that number.
     static std::string kitError(int number)
     {
-        return "failed 2 " + std::to_string(2 | kit::kKitModule << 2 | number << 10);
+        return "failed 2 " + std::to_string(2 | kKitModule << 2 | number << 10);
     }
 
     std::string valueOf(const std::string& text)

@@ -1,0 +1,132 @@
+// The kit's models, frames, change flags and global state, and the helpers every entry point uses to find
+// them, record changes and convert coordinates.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gp_Ax3.hxx>
+#include <gp_Pnt.hxx>
+#include <gp_Trsf.hxx>
+#include <gp_Vec.hxx>
+
+#include "Body.h"
+#include "EntityTable.h"
+#include "History.h"
+#include "KitCore.h"
+
+namespace kit {
+
+struct Frame {
+    bool live = false;
+    gp_Ax3 axes;    // model coordinates
+    int owner = 0;  // owning body, 0 for none
+    Attributes attrs;
+};
+
+// Everything a history node or a fence keeps. Bodies are shared between snapshots and copied on first change.
+struct ModelContent {
+    std::vector<std::shared_ptr<const Body>> bodies;  // body number - 1
+    std::vector<Frame> frames;                        // frame number - 1
+    Attributes attrs;
+    std::map<std::string, ColorRec> colours;
+    int currentFrame = 1;
+    std::uint64_t revision = 0;  // changes with every edit, so equal revisions mean equal content
+};
+
+struct BodyFlags {
+    int body = 0;
+    std::vector<int> loops, edges, vertices, seams, points, roles;
+
+    std::vector<int>* of(int kind);
+};
+
+struct ChangeFlags {
+    int model = 0;
+    std::vector<int> frames;
+    std::vector<BodyFlags> bodies;
+};
+
+struct Model {
+    int number = 0;
+    bool live = false;
+    ModelContent content;
+    ChangeFlags flags;
+    HistoryTree history;
+};
+
+using BodyCreatedFn = int (*)(int, int, int);
+using LoopCopiedFn = int (*)(int, int, int, int, int, int);
+using BodyCopiedFn = int (*)(int, int, int, int, int, int, int);
+// The operation code that the body-copied callback receives for a whole body copied into another.
+constexpr int kBodyCopyOperation = 3074;
+
+struct KitState {
+    bool running = false;
+    std::map<int, std::unique_ptr<Model>> models;  // deleted models stay as dead entries
+    int current = 0;
+    std::vector<int> stack;
+    std::vector<int> bodyStack;  // frames to make current again when a saved current body is restored
+    int nextModel = 1;
+    int coordMode = 0;
+    int lastMarker = 0;
+    std::uint64_t lastRevision = 0;
+    FenceStore fences;
+    std::map<int, HistoryTree> retiredHistories;  // of models deleted by the running command
+
+    void (*start)(void) = nullptr;
+    void (*end)(void) = nullptr;
+    const char* (*env)(const char*) = nullptr;
+    BodyCreatedFn bodyCreated = nullptr;
+    LoopCopiedFn loopCopied = nullptr;
+    BodyCopiedFn bodyCopied = nullptr;
+};
+
+KitState& state();
+
+// ---- Lookups: each raises the kit's error and returns null when the element is missing or dead ------------------
+
+Model* liveModel(int number);
+Model* currentModel();
+Model* requireCurrentModel();
+const Body* liveBody(int number);
+const Body* liveBody(const Model& model, int number);
+const Frame* liveFrame(int number);
+
+// Returns the body for editing (copied first when a snapshot shares it) and marks the model's content changed.
+Body* editBody(int number);
+Body& editBody(Model& model, int number);
+Frame* editFrame(int number);
+void touch(Model& model);
+
+// Makes a model with an empty history: frame 1 on the placement, no bodies, every flag "new".
+Model& createModel(const gp_Ax3& baseFrame);
+// New empty body in the model under the next number; runs the body-created callback.
+int createBody(Model& model);
+
+// ---- Change flags ---------------------------------------------------------------------------------------------------
+
+void noteFrame(Model& model, int frame, int code);
+void noteBody(Model& model, int body, int code);
+// Records a change of an entity and the matching change of its body (3 for attributes only, 4 otherwise).
+void noteEntity(Model& model, int body, int kind, int number, int code);
+BodyFlags& bodyFlags(Model& model, int body);
+
+// ---- Coordinates ------------------------------------------------------------------------------------------------
+
+gp_Trsf frameToModel(const Frame& frame);
+// Current mode to model coordinates and back.
+gp_Trsf inputToModel();
+gp_Trsf modelToOutput();
+gp_Pnt inputPoint(const double p[3]);
+gp_Vec inputVector(const double v[3]);
+void outputPoint(const gp_Pnt& p, double out[3]);
+void outputVector(const gp_Vec& v, double out[3]);
+
+// The current frame's owner, 0 when it has none.
+int currentBodyNumber(const Model& model);
+
+}  // namespace kit
