@@ -141,7 +141,10 @@ bool CGLWindowContext::MakeCurrent()
     // The surface follows the window's client area.
     if (QWidget* parent = m_surface->container->parentWidget())
         m_surface->container->setGeometry(parent->rect());
-    return m_surface->context->makeCurrent(m_surface->window);
+    if (!m_surface->context->makeCurrent(m_surface->window))
+        return false;
+    NoteCurrent(this);
+    return true;
 }
 
 bool CGLWindowContext::IsCurrent() const
@@ -153,7 +156,10 @@ bool CGLWindowContext::Release()
 {
     if (IsCurrent())
         m_surface->context->doneCurrent();
-    return QOpenGLContext::currentContext() == nullptr;
+    if (QOpenGLContext::currentContext() != nullptr)
+        return false;
+    NoteCurrent(nullptr);
+    return true;
 }
 
 void CGLWindowContext::SwapBuffers()
@@ -188,5 +194,6 @@ bool CGLWindowContext::ShareListsOf(const CGLContext& other)
         return false;
     }
     m_surface->context = std::move(shared);
+    JoinListSpace(*master);
     return !wasCurrent || MakeCurrent();
 }

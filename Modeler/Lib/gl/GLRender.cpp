@@ -313,6 +313,11 @@ void CGLRender::GetSurfaceSize(int& width, int& height) const
     height = m_context ? m_context->Height() : 0;
 }
 
+int CGLRender::ResizeSurface(int width, int height)
+{
+    return m_context && m_context->Resize(width, height) ? 1 : 0;
+}
+
 int CGLRender::MakeCurrent()
 {
     if (!m_context)

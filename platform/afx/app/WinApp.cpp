@@ -161,10 +161,11 @@ UINT CWinApp::GetProfileInt(const char* section, const char* entry, int defaultV
     if (!m_pszRegistryKey) return GetPrivateProfileInt(section, entry, defaultValue, path.c_str());
 
     CIniFile store;
-    store.Load(path.c_str());
+    LoadProfileFile(path.c_str(), store);
     CString text;
     long long value = 0;
     if (!store.GetString(section, entry, text) || !ParseDecimal(text, value)) return UINT(defaultValue);
+    if (value < kProfileNumberMin || value > kProfileNumberMax) return UINT(defaultValue);
     return UINT(value);
 }
 
@@ -178,7 +179,7 @@ CString CWinApp::GetProfileString(const char* section, const char* entry, const 
     const CString path = ProfileFilePath();
     if (path.empty()) return CString(defaultValue);
     CIniFile store;
-    store.Load(path.c_str());
+    LoadProfileFile(path.c_str(), store);
     CString value;
     if (!store.GetString(section, entry, value)) value = CString(defaultValue);
     return value;
@@ -197,7 +198,7 @@ BOOL CWinApp::GetProfileBinary(const char* section, const char* entry, BYTE** da
     const CString path = ProfileFilePath();
     if (path.empty()) return FALSE;
     CIniFile store;
-    store.Load(path.c_str());
+    LoadProfileFile(path.c_str(), store);
     CString text;
     if (!store.GetString(section, entry, text) || text.size() % 2 != 0) return FALSE;
     // Profile files hold no empty binary value: the framework reads "" as missing.

@@ -98,6 +98,7 @@ public:
     // Switches to registry mode under that key; the profile name becomes the application name.
     void SetRegistryKey(const char* registryKey);
 
+    // The default when the entry is missing, not a whole number or outside 32 bits.
     UINT GetProfileInt(const char* section, const char* entry, int defaultValue);
     BOOL WriteProfileInt(const char* section, const char* entry, int value);
     // A null default is empty.

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <map>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,6 +15,17 @@
 namespace {
 
 thread_local DWORD t_lastError = 0;
+
+// The files of this thread's open write batches, by path.
+struct BatchedFile {
+    CIniFile ini;
+    int readError = 0;   // the existing file could not be read: it is neither changed nor written
+};
+struct WriteBatches {
+    int depth = 0;
+    std::map<std::string, BatchedFile> files;
+};
+thread_local WriteBatches t_batches;
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; }
 
@@ -262,7 +274,7 @@ DWORD GetPrivateProfileString(const char* section, const char* key, const char* 
     bool found = false;
     if (fileName) {
         CIniFile ini;
-        ini.Load(fileName);
+        LoadProfileFile(fileName, ini);
         found = ini.GetString(section, key, value);
     }
     if (!found) value = defaultValue ? defaultValue : "";
@@ -284,24 +296,36 @@ UINT GetPrivateProfileInt(const char* section, const char* key, int defaultValue
     CString value;
     if (!fileName) return UINT(defaultValue);
     CIniFile ini;
-    ini.Load(fileName);
+    LoadProfileFile(fileName, ini);
     if (!ini.GetString(section, key, value) || value.empty()) return UINT(defaultValue);
+    const std::optional<long long> number = ProfileNumber(value);
+    return number ? UINT(*number) : UINT(defaultValue);
+}
 
-    const char* p = value.c_str();
+std::optional<long long> ProfileNumber(std::string_view text)
+{
+    size_t at = 0;
     bool negative = false;
-    if (*p == '+' || *p == '-') negative = *p++ == '-';
-    UINT result = 0;
-    if (p[0] == '0' && (p[1] == 'x' || p[1] == 'X')) {
-        for (p += 2;; ++p) {
-            if (*p >= '0' && *p <= '9') result = result * 16 + UINT(*p - '0');
-            else if (*p >= 'a' && *p <= 'f') result = result * 16 + UINT(*p - 'a' + 10);
-            else if (*p >= 'A' && *p <= 'F') result = result * 16 + UINT(*p - 'A' + 10);
-            else break;
-        }
-    } else {
-        for (; *p >= '0' && *p <= '9'; ++p) result = result * 10 + UINT(*p - '0');
+    if (at < text.size() && (text[at] == '+' || text[at] == '-')) negative = text[at++] == '-';
+    int base = 10;
+    if (at + 1 < text.size() && text[at] == '0' && (text[at + 1] == 'x' || text[at + 1] == 'X')) {
+        base = 16;
+        at += 2;
     }
-    return negative ? 0u - result : result;
+    long long magnitude = 0;
+    for (; at < text.size(); ++at) {
+        const char c = text[at];
+        int digit = -1;
+        if (c >= '0' && c <= '9') digit = c - '0';
+        else if (base == 16 && c >= 'a' && c <= 'f') digit = c - 'a' + 10;
+        else if (base == 16 && c >= 'A' && c <= 'F') digit = c - 'A' + 10;
+        if (digit < 0) break;
+        magnitude = magnitude * base + digit;
+        if (magnitude > kProfileNumberMax) return std::nullopt;   // stops before 64 bits can overflow
+    }
+    const long long number = negative ? -magnitude : magnitude;
+    if (number < kProfileNumberMin) return std::nullopt;
+    return number;
 }
 
 BOOL WritePrivateProfileString(const char* section, const char* key, const char* value,
@@ -310,6 +334,17 @@ BOOL WritePrivateProfileString(const char* section, const char* key, const char*
     if (!section || !fileName) {
         t_lastError = EINVAL;
         return FALSE;
+    }
+    if (t_batches.depth > 0) {
+        const auto [it, added] = t_batches.files.try_emplace(fileName);
+        BatchedFile& file = it->second;
+        if (added) file.ini.Load(fileName, &file.readError);
+        if (file.readError != 0) {
+            t_lastError = DWORD(file.readError);
+            return FALSE;
+        }
+        file.ini.SetString(section, key, value);
+        return TRUE;
     }
     CIniFile ini;
     int error = 0;
@@ -325,6 +360,42 @@ BOOL WritePrivateProfileString(const char* section, const char* key, const char*
         return FALSE;
     }
     return TRUE;
+}
+
+BOOL LoadProfileFile(const char* path, CIniFile& ini, int* osError)
+{
+    if (t_batches.depth > 0) {
+        const auto it = t_batches.files.find(path);
+        if (it != t_batches.files.end() && it->second.readError == 0) {
+            ini = it->second.ini;
+            return TRUE;
+        }
+    }
+    return ini.Load(path, osError);
+}
+
+CProfileWriteBatch::CProfileWriteBatch()
+{
+    ++t_batches.depth;
+}
+
+CProfileWriteBatch::~CProfileWriteBatch()
+{
+    Close();
+}
+
+void CProfileWriteBatch::Close()
+{
+    if (!m_bOpen) return;
+    m_bOpen = false;
+    if (--t_batches.depth > 0) return;
+    std::map<std::string, BatchedFile> files;
+    files.swap(t_batches.files);
+    for (const auto& [path, file] : files) {
+        int error = 0;
+        if (file.readError == 0 && file.ini.IsModified() && !file.ini.Save(path.c_str(), &error))
+            t_lastError = DWORD(error);
+    }
 }
 
 DWORD AfxGetLastError()

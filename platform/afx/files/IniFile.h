@@ -10,6 +10,7 @@
 #include "AfxString.h"
 #include "AfxTypes.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,14 +65,43 @@ private:
 // default is empty. Section and key must be given (no name lists).
 DWORD GetPrivateProfileString(const char* section, const char* key, const char* defaultValue,
                               char* buffer, DWORD size, const char* fileName);
-// The value read as a whole number: optional sign, then decimal digits or "0x" and hexadecimal
-// digits, up to the first other character; the default when the key is missing or empty.
+// The value read as a whole number (ProfileNumber); the default when the key is missing or empty or the
+// number lies outside 32 bits.
 UINT GetPrivateProfileInt(const char* section, const char* key, int defaultValue, const char* fileName);
+// The whole number a profile value starts with: an optional sign, then decimal digits or "0x" and
+// hexadecimal digits, up to the first other character (no digits: 0). Empty when the number lies outside
+// the 32-bit range, from -2147483648 to 4294967295.
+std::optional<long long> ProfileNumber(std::string_view text);
+// The 32-bit range of profile whole numbers: int and unsigned int values alike.
+constexpr long long kProfileNumberMin = -2147483648LL;
+constexpr long long kProfileNumberMax = 4294967295LL;
 // Writes "key=value"; a null value deletes the key, a null key deletes the section. A file left
 // unchanged is not rewritten. FALSE on failure, with the errno value in AfxGetLastError(); an
-// existing file that cannot be read is not replaced.
+// existing file that cannot be read is not replaced. Inside a write batch the file is written when
+// the batch ends.
 BOOL WritePrivateProfileString(const char* section, const char* key, const char* value,
                                const char* fileName);
+
+// The contents of a profile file as the profile functions see it, a write batch's changes included;
+// FALSE, an empty profile and the errno value in *osError when an existing file cannot be read.
+BOOL LoadProfileFile(const char* path, CIniFile& ini, int* osError = nullptr);
+
+// Groups the profile writes of this thread that fall between its construction and Close (or its
+// destruction): each file is read once, changed in memory, and written once when the outermost batch
+// closes, still through a temporary file renamed over it. A write that fails then sets
+// AfxGetLastError() as a single write would.
+class CProfileWriteBatch {
+public:
+    CProfileWriteBatch();
+    ~CProfileWriteBatch();
+    CProfileWriteBatch(const CProfileWriteBatch&) = delete;
+    CProfileWriteBatch& operator=(const CProfileWriteBatch&) = delete;
+
+    void Close();
+
+private:
+    bool m_bOpen = true;
+};
 
 // The errno value of this thread's last failed profile write.
 DWORD AfxGetLastError();
