@@ -104,14 +104,3 @@ bool COffscreenContext::ShareListsOf(const CGLContext& other)
     JoinListSpace(*master);
     return !wasCurrent || MakeCurrent();
 }
-
-bool COffscreenContext::Resize(int width, int height)
-{
-    if (width <= 0 || height <= 0 || !m_context->handle)
-        return false;
-    const bool wasCurrent = IsCurrent();
-    m_width = width;
-    m_height = height;
-    m_pixels.assign(std::size_t(width) * std::size_t(height) * 4, 0);
-    return !wasCurrent || MakeCurrent();
-}

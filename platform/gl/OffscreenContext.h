@@ -28,10 +28,6 @@ public:
 
     bool ShareListsOf(const CGLContext& master) override;
 
-protected:
-    // A new surface of the size; its pixels start black. Stays current when it was.
-    bool Resize(int width, int height);
-
 private:
     struct Context;
     std::unique_ptr<Context> m_context;
