@@ -98,32 +98,25 @@ BOOL CDialog::BuildWindow(CWnd* owner)
     return BuildFromTemplate(m_nIDTemplate, owner, FALSE);
 }
 
-BOOL CDialog::BuildFromTemplate(UINT nIDTemplate, CWnd* owner, BOOL asChild)
+BOOL CDialog::BuildShell(CWnd* owner, const char* caption, DWORD style, const char* fontFace, int pointSize,
+                         BOOL asChild)
 {
-    const AfxDialogTemplate* tmpl = AfxFindDialogTemplate(nIDTemplate);
-    if (!tmpl) {
-        std::fprintf(stderr, "No dialog template %u is registered.\n", nIDTemplate);
-        return FALSE;
-    }
     if (m_hWnd || !AfxWinInit()) return FALSE;
-
     QWidget* ownerWidget = owner && owner->m_hWnd ? AfxWidgetOf(owner->m_hWnd) : nullptr;
     QWidget* widget;
     if (asChild) {
         widget = new AfxWindowWidget<QWidget>(ownerWidget ? AfxClientWidget(ownerWidget) : nullptr);
     } else {
         // No Qt parent: disabling the owner must not disable its dialogs. The owner keeps them on top.
-        auto* dialog = new DialogWidget(nullptr);
-        dialog->setModal(false);
-        widget = dialog;
+        widget = new DialogWidget(nullptr);
     }
     auto* site = dynamic_cast<AfxWindowSite*>(widget);
     site->wnd = this;
     site->owner = asChild ? nullptr : (owner ? owner->m_hWnd : nullptr);
     m_hWnd = AfxHandleOf(widget);
-    AfxWindowAccess::SetStyle(*this, tmpl->style);
+    AfxWindowAccess::SetStyle(*this, style);
     if (!asChild) {
-        widget->setWindowTitle(QString::fromUtf8(tmpl->caption ? tmpl->caption : ""));
+        widget->setWindowTitle(QString::fromUtf8(caption ? caption : ""));
         if (ownerWidget) {
             widget->winId();
             if (QWindow* ownerWindow = ownerWidget->window()->windowHandle())
@@ -133,14 +126,13 @@ BOOL CDialog::BuildFromTemplate(UINT nIDTemplate, CWnd* owner, BOOL asChild)
         }
     }
 
-    // The template's font sets the dialog units.
+    // The font sets the dialog units.
     m_pDialogFont = std::make_unique<CFont>();
     LOGFONT logFont{};
-    const int pixels = (tmpl->pointSize ? tmpl->pointSize : 9) * 96 / 72;
-    logFont.lfHeight = -pixels;
+    logFont.lfHeight = -((pointSize > 0 ? pointSize : 9) * 96 / 72);
     logFont.lfWeight = FW_NORMAL;
     logFont.lfCharSet = SHIFTJIS_CHARSET;
-    WriteFaceName(tmpl->fontFace ? tmpl->fontFace : "ＭＳ Ｐゴシック", logFont.lfFaceName);
+    WriteFaceName(fontFace ? fontFace : "ＭＳ Ｐゴシック", logFont.lfFaceName);
     m_pDialogFont->CreateFontIndirect(&logFont);
     const QFont font = AfxQtFontOf(*m_pDialogFont);
     widget->setFont(font);
@@ -149,7 +141,18 @@ BOOL CDialog::BuildFromTemplate(UINT nIDTemplate, CWnd* owner, BOOL asChild)
     const int sample = metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
     m_nDialogUnitX = std::max(1, (sample / 26 + 1) / 2);
     m_nDialogUnitY = std::max(1, metrics.height());
+    return TRUE;
+}
 
+BOOL CDialog::BuildFromTemplate(UINT nIDTemplate, CWnd* owner, BOOL asChild)
+{
+    const AfxDialogTemplate* tmpl = AfxFindDialogTemplate(nIDTemplate);
+    if (!tmpl) {
+        std::fprintf(stderr, "No dialog template %u is registered.\n", nIDTemplate);
+        return FALSE;
+    }
+    if (!BuildShell(owner, tmpl->caption, tmpl->style, tmpl->fontFace, tmpl->pointSize, asChild)) return FALSE;
+    QWidget* widget = AfxWidgetOf(m_hWnd);
     RECT size{0, 0, tmpl->cx, tmpl->cy};
     MapDialogRect(&size);
     widget->resize(size.right, size.bottom);
@@ -158,30 +161,32 @@ BOOL CDialog::BuildFromTemplate(UINT nIDTemplate, CWnd* owner, BOOL asChild)
         MapDialogRect(&at);
         widget->move(at.left, at.top);
     }
-
     for (const AfxDialogControl& control : tmpl->controls) {
-        AfxMadeControl made = AfxMakeControl(control.className, control.text, control.style, widget);
-        if (!made.widget) {
+        RECT place{control.x, control.y, control.x + control.cx, control.y + control.cy};
+        MapDialogRect(&place);
+        if (!AddControl(control.id, control.className, control.text, control.style, place)) {
             std::fprintf(stderr, "Dialog %u: control %u has the unknown class \"%s\".\n", nIDTemplate, control.id,
                          control.className ? control.className : "");
             DestroyWindow();
             return FALSE;
         }
-        RECT place{control.x, control.y, control.x + control.cx, control.y + control.cy};
-        MapDialogRect(&place);
-        made.widget->setGeometry(place.left, place.top, place.right - place.left, place.bottom - place.top);
-        made.widget->setFont(font);
-        dynamic_cast<AfxWindowSite*>(made.widget)->font = m_pDialogFont.get();
-        AfxAttachControl(*made.object, made.widget, control.id, control.style);
-        made.widget->setVisible(control.style & WS_VISIBLE);
-        m_controls.push_back(std::move(made.object));
     }
     return TRUE;
 }
 
-void CDialog::AdoptControl(CWnd* control)
+CWnd* CDialog::AddControl(UINT nID, const char* className, const char* text, DWORD style, const RECT& place)
 {
-    if (control && control->m_hWnd) AfxWidgetOf(control->m_hWnd)->setFont(AfxWidgetOf(m_hWnd)->font());
+    QWidget* widget = AfxWidgetOf(m_hWnd);
+    AfxMadeControl made = AfxMakeControl(className, text, style, AfxClientWidget(widget));
+    if (!made.widget) return nullptr;
+    made.widget->setGeometry(place.left, place.top, place.right - place.left, place.bottom - place.top);
+    made.widget->setFont(widget->font());
+    dynamic_cast<AfxWindowSite*>(made.widget)->font = m_pDialogFont.get();
+    AfxAttachControl(*made.object, made.widget, nID, style);
+    made.widget->setVisible(style & WS_VISIBLE);
+    CWnd* control = made.object.get();
+    m_controls.push_back(std::move(made.object));
+    return control;
 }
 
 BOOL CDialog::InitDialogRun()

@@ -94,11 +94,21 @@ protected:
     // their own make (common dialogs, sheets), what BuildWindow of theirs makes. FALSE on failure.
     virtual BOOL BuildWindow(CWnd* owner);
     BOOL BuildFromTemplate(UINT nIDTemplate, CWnd* owner, BOOL asChild);
-    // Where controls go: the dialog itself, or a page area of a sheet.
-    void AdoptControl(CWnd* control);
+    // The window alone, with its font and dialog units; asChild makes a child of the owner (pages).
+    BOOL BuildShell(CWnd* owner, const char* caption, DWORD style, const char* fontFace, int pointSize,
+                    BOOL asChild);
+    // A control of the window class at the place (pixels), with an object the dialog keeps until a
+    // member takes it over; null for an unknown class.
+    CWnd* AddControl(UINT nID, const char* className, const char* text, DWORD style, const RECT& place);
 
     // The run's owner: the parent, else the application's main window.
     CWnd* FindOwner() const;
+    // WM_CREATE and WM_INITDIALOG, then the focus on the first tab stop when OnInitDialog asks for
+    // it; FALSE when the dialog cannot be made.
+    BOOL InitDialogRun();
+
+    // The objects of the controls no member took over (by DDX_Control or SubclassDlgItem).
+    std::vector<std::unique_ptr<CWnd>> m_controls;
 
     UINT m_nIDTemplate = 0;
     UINT m_nRunId = 0;
@@ -111,15 +121,11 @@ protected:
 
 private:
     friend class CDataExchange;
-    friend class CDialogDriver;
-    friend struct AfxDialogAccess;
+    friend class CPropertySheet;
 
     INT_PTR RunModalLoop();
-    BOOL InitDialogRun();
 
     std::unique_ptr<CFont> m_pDialogFont;
-    // The objects of the controls no member took over (by DDX_Control or SubclassDlgItem).
-    std::vector<std::unique_ptr<CWnd>> m_controls;
     int m_nDialogUnitX = 8;   // pixels of four horizontal dialog units
     int m_nDialogUnitY = 16;  // pixels of eight vertical dialog units
     BOOL m_bInitFailed = FALSE;
