@@ -252,7 +252,7 @@ BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd)
         DestroyWindow();
         return FALSE;
     }
-    if (GetStyle() & WS_VISIBLE) ShowWindow(SW_SHOW);
+    if (AfxWindowAccess::Style(*this) & WS_VISIBLE) ShowWindow(SW_SHOW);
     return TRUE;
 }
 

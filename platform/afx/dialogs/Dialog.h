@@ -18,6 +18,7 @@
 
 #include "AfxString.h"
 #include "AfxTypes.h"
+#include "Controls.h"
 #include "Gdi.h"
 #include "MessageService.h"
 #include "Wnd.h"
