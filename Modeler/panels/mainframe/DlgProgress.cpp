@@ -9,6 +9,10 @@
 
 CDlgProgress* g_pDlgProgress = nullptr;
 
+namespace {
+constexpr COLORREF kFace = RGB(240, 240, 240);
+}  // namespace
+
 BEGIN_MESSAGE_MAP(CDlgProgress, CDialog)
     ON_WM_PAINT()
 END_MESSAGE_MAP()
@@ -65,6 +69,9 @@ void CDlgProgress::SetProgress(double fraction)
 void CDlgProgress::OnPaint()
 {
     CPaintDC dc(this);
+    CRect area;
+    GetClientRect(&area);
+    dc.FillSolidRect(area, kFace);
     m_editMessage.SetWindowText(m_strText.c_str());
     double fraction = m_dFraction;
     if (std::isnan(fraction) || fraction < 0) fraction = 0;

@@ -46,6 +46,10 @@ class DialogWidget : public AfxWindowWidget<QDialog> {
 public:
     using AfxWindowWidget<QDialog>::AfxWindowWidget;
 
+    // Showing leaves the focus and the default button as the dialog set them (QDialog would move the
+    // default and select the focused edit's text).
+    void setVisible(bool visible) override { QWidget::setVisible(visible); }
+
 protected:
     void reject() override {}
     void keyPressEvent(QKeyEvent*) override {}
