@@ -87,9 +87,7 @@ BOOL CDlgPolygonPanel::OnInitDialog()
 
 CDlgPrism::CDlgPrism(CWnd* pParent) : CDlgPolygonPanel(IDD_PRISM, 3, {4101, 4104, 4105, 0}, pParent)
 {
-    AddLength(4101, &m_shape.m_center.x, 0);
-    AddLength(4102, &m_shape.m_center.y, 0);
-    AddLength(4103, &m_shape.m_center.z, 0);
+    AddCentre(m_shape.m_center);
     AddLength(4104, &m_shape.m_dRadius, 1);
     AddLength(4105, &m_shape.m_dHeight, 2);
     AddCount(4106, &m_shape.m_nDivideNumber);
@@ -111,9 +109,7 @@ BOOL CDlgPrism::IsOkValid() const
 
 CDlgPyramid1::CDlgPyramid1(CWnd* pParent) : CDlgPolygonPanel(IDD_PYRAMID1, 3, {4101, 4104, 4105, 0}, pParent)
 {
-    AddLength(4101, &m_shape.m_center.x, 0);
-    AddLength(4102, &m_shape.m_center.y, 0);
-    AddLength(4103, &m_shape.m_center.z, 0);
+    AddCentre(m_shape.m_center);
     AddLength(4104, &m_shape.m_dRadius1, 1);
     AddLength(4105, &m_shape.m_dHeight, 2);
     AddCount(4106, &m_shape.m_nDivideNumber);
@@ -136,9 +132,7 @@ BOOL CDlgPyramid1::IsOkValid() const
 
 CDlgPyramid3::CDlgPyramid3(CWnd* pParent) : CDlgPolygonPanel(IDD_PYRAMID3, 4, {4101, 4104, 4105, 4106}, pParent)
 {
-    AddLength(4101, &m_shape.m_center.x, 0);
-    AddLength(4102, &m_shape.m_center.y, 0);
-    AddLength(4103, &m_shape.m_center.z, 0);
+    AddCentre(m_shape.m_center);
     AddLength(4104, &m_shape.m_dRadius1, 1);
     AddLength(4105, &m_shape.m_dRadius2, 2);
     AddLength(4106, &m_shape.m_dHeight, 3);

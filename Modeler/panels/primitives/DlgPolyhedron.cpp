@@ -12,9 +12,7 @@ END_MESSAGE_MAP()
 
 CDlgPolyhedron::CDlgPolyhedron(CWnd* pParent) : CDlgPrimitiveHold(IDD_POLYHEDRON, 2, {4101, 4104, 0, 0}, pParent)
 {
-    AddLength(4101, &m_shape.m_center.x, 0);
-    AddLength(4102, &m_shape.m_center.y, 0);
-    AddLength(4103, &m_shape.m_center.z, 0);
+    AddCentre(m_shape.m_center);
     AddLength(4104, &m_shape.m_dRadius, 1);
 }
 
@@ -22,18 +20,13 @@ INT_PTR CDlgPolyhedron::DoModalWith(UINT captionId, UINT step, CShape1792& recor
                                     int& ownLayer, const CStoneAttr& sourceAttr, int sourceLayer, int reopened,
                                     int& attributesChanged)
 {
-    m_shape.Copy(record);
-    m_bHeld = 0;
-    const INT_PTR result =
-        Run(captionId, step, ownAttr, ownLayer, sourceAttr, sourceLayer, reopened, attributesChanged);
-    if (result == IDOK) {
-        LengthsFromDisplay();
-        record.Copy(m_shape);
-    } else if (m_bHeld) {
-        record.m_nDivideNumber = m_nHeldKind;
-        record.m_nInside = m_nHeldInside;
-    }
-    return result;
+    return RunHolding(
+        record, m_shape,
+        [this](CShape1792& held) {
+            held.m_nDivideNumber = m_nHeldKind;
+            held.m_nInside = m_nHeldInside;
+        },
+        captionId, step, ownAttr, ownLayer, sourceAttr, sourceLayer, reopened, attributesChanged);
 }
 
 void CDlgPolyhedron::DoDataExchange(CDataExchange* pDX)

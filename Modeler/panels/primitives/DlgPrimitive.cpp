@@ -25,6 +25,13 @@ void CDlgPrimitive::AddLength(int id, double* value, int group)
     m_fields.push_back({id, value, nullptr, group});
 }
 
+void CDlgPrimitive::AddCentre(CCoord& centre)
+{
+    AddLength(4101, &centre.x, 0);
+    AddLength(4102, &centre.y, 0);
+    AddLength(4103, &centre.z, 0);
+}
+
 void CDlgPrimitive::AddCount(int id, int* value)
 {
     m_fields.push_back({id, nullptr, value, -1});

@@ -9,6 +9,7 @@
 
 #include "Controls.h"
 #include "Dialog.h"
+#include "Coord.h"
 #include "StoneAttr.h"
 
 #include <array>
@@ -39,6 +40,8 @@ protected:
 
     // A length field of a group (-1: no change flag); a count field; a length carried without a field.
     void AddLength(int id, double* value, int group);
+    // The centre (or first point): 4101-4103, group 0.
+    void AddCentre(CCoord& centre);
     void AddCount(int id, int* value);
     void AddHiddenLength(double* value);
 
@@ -98,6 +101,26 @@ public:
 
 protected:
     using CDlgPrimitive::CDlgPrimitive;
+
+    // A run on a copy of the command's record: the working copy goes back on OK; after any other
+    // result only the held settings do, through applyHeld, when the hold button was used.
+    template <class Record, class ApplyHeld>
+    INT_PTR RunHolding(Record& record, Record& working, ApplyHeld applyHeld, UINT captionId, UINT step,
+                       CStoneAttr& ownAttr, int& ownLayer, const CStoneAttr& sourceAttr, int sourceLayer, int reopened,
+                       int& attributesChanged)
+    {
+        working.Copy(record);
+        m_bHeld = 0;
+        const INT_PTR result =
+            Run(captionId, step, ownAttr, ownLayer, sourceAttr, sourceLayer, reopened, attributesChanged);
+        if (result == IDOK) {
+            LengthsFromDisplay();
+            record.Copy(working);
+        } else if (m_bHeld) {
+            applyHeld(record);
+        }
+        return result;
+    }
 
     virtual BOOL IsHoldValid() const = 0;
     // Copies the panel's integer and option values into the held settings.

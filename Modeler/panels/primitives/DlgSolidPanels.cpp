@@ -15,9 +15,7 @@ BOOL NonZero(double length) { return !IsZeroLength(length); }
 
 CDlgBlock::CDlgBlock(CWnd* pParent) : CDlgPrimitive(IDD_BLOCK, 3, {4101, 4104, 4106, 0}, pParent)
 {
-    AddLength(4101, &m_shape.m_center.x, 0);
-    AddLength(4102, &m_shape.m_center.y, 0);
-    AddLength(4103, &m_shape.m_center.z, 0);
+    AddCentre(m_shape.m_center);
     AddLength(4104, &m_shape.m_size.x, 1);
     AddLength(4105, &m_shape.m_size.y, 1);
     AddLength(4106, &m_shape.m_size.z, 2);
@@ -35,9 +33,7 @@ BOOL CDlgBlock::IsOkValid() const
 
 CDlgBlockTwoPoints::CDlgBlockTwoPoints(CWnd* pParent) : CDlgPrimitive(IDD_BLOCK_TWO_POINTS, 3, {4101, 4104, 4107, 0}, pParent)
 {
-    AddLength(4101, &m_point1.x, 0);
-    AddLength(4102, &m_point1.y, 0);
-    AddLength(4103, &m_point1.z, 0);
+    AddCentre(m_point1);
     AddLength(4104, &m_point2.x, 1);
     AddLength(4105, &m_point2.y, 1);
     AddLength(4106, &m_point2.z, 1);
@@ -67,9 +63,7 @@ BOOL CDlgBlockTwoPoints::IsOkValid() const
 
 CDlgSphere::CDlgSphere(CWnd* pParent) : CDlgPrimitive(IDD_SPHERE, 2, {4101, 4104, 0, 0}, pParent)
 {
-    AddLength(4101, &m_shape.m_center.x, 0);
-    AddLength(4102, &m_shape.m_center.y, 0);
-    AddLength(4103, &m_shape.m_center.z, 0);
+    AddCentre(m_shape.m_center);
     AddLength(4104, &m_shape.m_dRadius, 1);
 }
 
@@ -82,9 +76,7 @@ BOOL CDlgSphere::IsOkValid() const { return IsPositiveLength(m_shape.m_dRadius);
 
 CDlgCylinder::CDlgCylinder(CWnd* pParent) : CDlgPrimitive(IDD_CYLINDER, 3, {4101, 4104, 4105, 0}, pParent)
 {
-    AddLength(4101, &m_shape.m_center.x, 0);
-    AddLength(4102, &m_shape.m_center.y, 0);
-    AddLength(4103, &m_shape.m_center.z, 0);
+    AddCentre(m_shape.m_center);
     AddLength(4104, &m_shape.m_dRadius, 1);
     AddLength(4105, &m_shape.m_dHeight, 2);
 }
@@ -98,9 +90,7 @@ BOOL CDlgCylinder::IsOkValid() const { return IsPositiveLength(m_shape.m_dRadius
 
 CDlgCone1::CDlgCone1(CWnd* pParent) : CDlgPrimitive(IDD_CONE1, 3, {4101, 4104, 4105, 0}, pParent)
 {
-    AddLength(4101, &m_shape.m_center.x, 0);
-    AddLength(4102, &m_shape.m_center.y, 0);
-    AddLength(4103, &m_shape.m_center.z, 0);
+    AddCentre(m_shape.m_center);
     AddLength(4104, &m_shape.m_dRadius1, 1);
     AddLength(4105, &m_shape.m_dHeight, 2);
     AddHiddenLength(&m_shape.m_dRadius2);
@@ -115,9 +105,7 @@ BOOL CDlgCone1::IsOkValid() const { return IsPositiveLength(m_shape.m_dRadius1) 
 
 CDlgCone3::CDlgCone3(CWnd* pParent) : CDlgPrimitive(IDD_CONE3, 4, {4101, 4104, 4105, 4106}, pParent)
 {
-    AddLength(4101, &m_shape.m_center.x, 0);
-    AddLength(4102, &m_shape.m_center.y, 0);
-    AddLength(4103, &m_shape.m_center.z, 0);
+    AddCentre(m_shape.m_center);
     AddLength(4104, &m_shape.m_dRadius1, 1);
     AddLength(4105, &m_shape.m_dRadius2, 2);
     AddLength(4106, &m_shape.m_dHeight, 3);
@@ -135,9 +123,7 @@ BOOL CDlgCone3::IsOkValid() const
 
 CDlgTube::CDlgTube(CWnd* pParent) : CDlgPrimitive(IDD_TUBE, 4, {4101, 4104, 4105, 4106}, pParent)
 {
-    AddLength(4101, &m_shape.m_center.x, 0);
-    AddLength(4102, &m_shape.m_center.y, 0);
-    AddLength(4103, &m_shape.m_center.z, 0);
+    AddCentre(m_shape.m_center);
     AddLength(4104, &m_shape.m_dRadius1, 1);
     AddLength(4105, &m_shape.m_dRadius2, 2);
     AddLength(4106, &m_shape.m_dHeight, 3);
@@ -156,9 +142,7 @@ BOOL CDlgTube::IsOkValid() const
 
 CDlgTorus::CDlgTorus(CWnd* pParent) : CDlgPrimitive(IDD_TORUS, 3, {4101, 4104, 4105, 0}, pParent)
 {
-    AddLength(4101, &m_shape.m_center.x, 0);
-    AddLength(4102, &m_shape.m_center.y, 0);
-    AddLength(4103, &m_shape.m_center.z, 0);
+    AddCentre(m_shape.m_center);
     AddLength(4104, &m_shape.m_dRadius1, 1);
     AddLength(4105, &m_shape.m_dRadius2, 2);
 }

@@ -13,9 +13,7 @@ END_MESSAGE_MAP()
 
 CDlgSpring::CDlgSpring(CWnd* pParent) : CDlgPrimitiveHold(IDD_SPRING, 3, {4101, 4104, 4105, 0}, pParent)
 {
-    AddLength(4101, &m_shape.m_center.x, 0);
-    AddLength(4102, &m_shape.m_center.y, 0);
-    AddLength(4103, &m_shape.m_center.z, 0);
+    AddCentre(m_shape.m_center);
     AddLength(4104, &m_shape.m_dRadius, 1);
     AddLength(4105, &m_shape.m_dHeight, 2);
     AddCount(4106, &m_shape.m_nDivideNumber1);
@@ -26,22 +24,17 @@ CDlgSpring::CDlgSpring(CWnd* pParent) : CDlgPrimitiveHold(IDD_SPRING, 3, {4101, 
 INT_PTR CDlgSpring::DoModalWith(UINT captionId, UINT step, CShape2560& record, CStoneAttr& ownAttr, int& ownLayer,
                                 const CStoneAttr& sourceAttr, int sourceLayer, int reopened, int& attributesChanged)
 {
-    m_shape.Copy(record);
-    m_bHeld = 0;
-    const INT_PTR result =
-        Run(captionId, step, ownAttr, ownLayer, sourceAttr, sourceLayer, reopened, attributesChanged);
-    if (result == IDOK) {
-        LengthsFromDisplay();
-        record.Copy(m_shape);
-    } else if (m_bHeld) {
-        record.m_nDivideNumber1 = m_nHeldTurns;
-        record.m_dSectionRadius = m_dHeldSection;
-        FromDisplayUnit(record.m_dSectionRadius);
-        record.m_nRotateDirection = m_nHeldDirection;
-        record.m_nVertexNumber = m_nHeldVertices;
-        record.m_nCircle = m_nHeldCircle;
-    }
-    return result;
+    return RunHolding(
+        record, m_shape,
+        [this](CShape2560& held) {
+            held.m_nDivideNumber1 = m_nHeldTurns;
+            held.m_dSectionRadius = m_dHeldSection;
+            FromDisplayUnit(held.m_dSectionRadius);
+            held.m_nRotateDirection = m_nHeldDirection;
+            held.m_nVertexNumber = m_nHeldVertices;
+            held.m_nCircle = m_nHeldCircle;
+        },
+        captionId, step, ownAttr, ownLayer, sourceAttr, sourceLayer, reopened, attributesChanged);
 }
 
 void CDlgSpring::DoDataExchange(CDataExchange* pDX)

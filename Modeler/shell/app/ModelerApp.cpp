@@ -12,6 +12,7 @@
 #include "Helper.h"
 #include "KitCore.h"
 #include "KernelCallbacks.h"
+#include "KernelProgress.h"
 #include "KitLanguage.h"
 #include "KvFile.h"
 #include "LwStartup.h"
@@ -190,11 +191,12 @@ BOOL CModelerApp::StartUp()
     m_bEdgeseq = g_cSystemSettings.m_bEdgeseq;
     m_bReadHistory = g_cSystemSettings.m_bSaveHistory;
 
-    // 15. The kernel's callbacks; its progress goes nowhere until the progress panel is built.
+    // 15. The kernel's callbacks; its progress shows in a progress panel on the main window.
     m_steps.ReachStartup(15);
     InstallKernelAttributeCallbacks();
     InstallDrawCallbacks(ActiveDrawTarget);
     InstallMessageCallbacks();
+    InstallKernelProgressCallbacks(nullptr);
 
     // 16. The rendering kit; a failed start ends the start-up without a message. Its options are
     // not built yet.
