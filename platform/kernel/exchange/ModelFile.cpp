@@ -488,13 +488,14 @@ template <class Entry, class ReadEntry>
 void readEntries(ByteReader& in, EntityTable<Entry>& table, ReadTotals& totals, ReadEntry readEntry)
 {
     const std::uint32_t n = in.count(1);
-    table.entries().resize(n);
-    for (Entry& entry : table.entries()) {
+    for (std::uint32_t i = 0; i < n; ++i) {
+        Entry entry;
         entry.live = in.flag();
         if (entry.live) {
             readEntry(entry);
             entry.attrs = readAttributes(in, totals);
         }
+        table.appendAsIs(std::move(entry));
     }
 }
 
@@ -572,11 +573,12 @@ std::shared_ptr<Body> readBody(ByteReader& in, const TopoDS_Shape& compound, Rea
         for (int& member : role.members)
             member = in.i32();
     });
-    body->roleMembers.resize(in.count(4));
-    for (std::vector<int>& member : body->roleMembers) {
-        member.resize(in.count(4));
+    const std::uint32_t members = in.count(4);
+    for (std::uint32_t i = 0; i < members; ++i) {
+        std::vector<int> member(in.count(4));
         for (int& value : member)
             value = in.i32();
+        body->roleMembers.push_back(std::move(member));
     }
     if (!tablesMatchShells(*body))
         in.fail();
@@ -666,9 +668,9 @@ void writeContent(ByteWriter& out, const ModelContent& content, const BodyPool& 
         out.i32(frame.owner);
         writeAttributes(out, frame.attrs);
     }
-    writeAttributes(out, content.attrs);
-    out.count(content.colours.size());
-    for (const auto& [name, rec] : content.colours) {
+    writeAttributes(out, content.attrs.get());
+    out.count(content.colours.get().size());
+    for (const auto& [name, rec] : content.colours.get()) {
         out.text(name);
         writeColour(out, rec);
     }
@@ -692,46 +694,85 @@ gp_Ax3 readAxes(ByteReader& in)
     return axes;
 }
 
-ModelContent readContent(ByteReader& in, const std::vector<std::shared_ptr<const Body>>& pool, ReadTotals& totals)
+// The read values become the table, which starts as an earlier version's: entries equal to that version's stay
+// shared with it, so a history read back costs what changed between its snapshots.
+template <class T, class Same>
+void adopt(PersistentVector<T>& table, std::vector<T> values, Same same)
+{
+    if (table.size() > values.size())
+        table.resize(values.size());
+    for (size_t i = 0; i < values.size(); ++i) {
+        if (i >= table.size())
+            table.push_back(std::move(values[i]));
+        else if (!same(table[i], values[i]))
+            table.set(i, std::move(values[i]));
+    }
+}
+
+template <class T, class Same>
+void adopt(SharedValue<T>& shared, T value, Same same)
+{
+    if (!same(shared.get(), value))
+        shared.set(std::move(value));
+}
+
+bool sameColours(const std::map<std::string, ColorRec>& a, const std::map<std::string, ColorRec>& b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto& x, const auto& y) {
+        return x.first == y.first && std::memcmp(&x.second, &y.second, sizeof(ColorRec)) == 0;
+    });
+}
+
+// A content as stored; previous, when given, is the content read before it, whose unchanged parts it shares.
+ModelContent readContent(ByteReader& in, const std::vector<std::shared_ptr<const Body>>& pool, ReadTotals& totals,
+                         const ModelContent* previous = nullptr)
 {
     ModelContent content;
+    if (previous)
+        content = *previous;
     content.revision = in.u64();
-    content.bodies.resize(in.count(4));
-    for (auto& body : content.bodies) {
+    std::vector<std::shared_ptr<const Body>> bodies(in.count(4));
+    for (auto& body : bodies) {
         const std::uint32_t position = in.u32();
         if (position >= pool.size())
             in.fail();
         body = pool[position];
     }
-    content.frames.resize(in.count(1));
-    for (Frame& frame : content.frames) {
+    std::vector<Frame> frames(in.count(1));
+    for (Frame& frame : frames) {
         frame.live = in.flag();
         if (!frame.live)
             continue;
         frame.axes = readAxes(in);
-        frame.owner = in.within(0, static_cast<int>(content.bodies.size()));
-        if (frame.owner > 0 && !content.bodies[frame.owner - 1]->live)
+        frame.owner = in.within(0, static_cast<int>(bodies.size()));
+        if (frame.owner > 0 && !bodies[frame.owner - 1]->live)
             in.fail();
         frame.attrs = readAttributes(in, totals);
     }
-    content.attrs = readAttributes(in, totals);
-    const std::uint32_t colours = in.count(5);
-    for (std::uint32_t i = 0; i < colours; ++i) {
+    Attributes attrs = readAttributes(in, totals);
+    std::map<std::string, ColorRec> colours;
+    const std::uint32_t colourCount = in.count(5);
+    for (std::uint32_t i = 0; i < colourCount; ++i) {
         std::string name = in.text(kLongestName);
         const ColorRec rec = readColour(in);
         // The record holds its name as the table does, ended by a NUL.
-        if (name.empty() || content.colours.count(name) || strnlen(rec.name, sizeof rec.name) != name.size() ||
+        if (name.empty() || colours.count(name) || strnlen(rec.name, sizeof rec.name) != name.size() ||
             std::memcmp(rec.name, name.data(), name.size()) != 0)
             in.fail();
-        content.colours[std::move(name)] = rec;
+        colours[std::move(name)] = rec;
     }
-    const int frameCount = static_cast<int>(content.frames.size());
+    const int frameCount = static_cast<int>(frames.size());
     content.currentFrame = in.within(1, std::max(frameCount, 1));
-    if (frameCount == 0 || !content.frames[0].live || !content.frames[content.currentFrame - 1].live)
+    if (frameCount == 0 || !frames[0].live || !frames[content.currentFrame - 1].live)
         in.fail();
-    for (const auto& body : content.bodies)
+    for (const auto& body : bodies)
         if (body->firstFrame > frameCount)
             in.fail();
+
+    adopt(content.bodies, std::move(bodies), std::equal_to<>());
+    adopt(content.frames, std::move(frames), sameFrame);
+    adopt(content.attrs, std::move(attrs), std::equal_to<>());
+    adopt(content.colours, std::move(colours), sameColours);
     return content;
 }
 
@@ -742,7 +783,7 @@ void writeHistory(ByteWriter& out, const HistoryTree& tree, const BodyPool& pool
     std::vector<const ModelContent*> snapshots;
     std::map<const ModelContent*, std::uint32_t> snapshotPositions;
     std::map<const HistoryNode*, std::uint32_t> nodePositions;
-    for (const auto& node : tree.nodes) {
+    for (const auto& node : tree.nodes()) {
         nodePositions.emplace(node.get(), static_cast<std::uint32_t>(nodePositions.size()));
         if (snapshotPositions.emplace(node->snapshot.get(), static_cast<std::uint32_t>(snapshots.size())).second)
             snapshots.push_back(node->snapshot.get());
@@ -750,8 +791,8 @@ void writeHistory(ByteWriter& out, const HistoryTree& tree, const BodyPool& pool
     out.count(snapshots.size());
     for (const ModelContent* snapshot : snapshots)
         writeContent(out, *snapshot, pool);
-    out.count(tree.nodes.size());
-    for (const auto& node : tree.nodes) {
+    out.count(tree.nodes().size());
+    for (const auto& node : tree.nodes()) {
         out.i32(node->stage);
         out.i32(node->step);
         out.text(node->label);
@@ -772,16 +813,20 @@ struct ReadHistory {
 
 // Nodes are stored parents first (a node is always made after its parent): the root comes first and every child
 // after the node that lists it, so the links form a tree.
-ReadHistory readHistory(ByteReader& in, const std::vector<std::shared_ptr<const Body>>& pool, ReadTotals& totals)
+ReadHistory readHistory(ByteReader& in, const std::vector<std::shared_ptr<const Body>>& pool, ReadTotals& totals,
+                        const ModelContent& content)
 {
     ReadHistory history;
     history.snapshots.resize(in.count(8));
-    for (auto& snapshot : history.snapshots)
-        snapshot = std::make_shared<ModelContent>(readContent(in, pool, totals));
+    const ModelContent* previous = &content;
+    for (auto& snapshot : history.snapshots) {
+        snapshot = std::make_shared<ModelContent>(readContent(in, pool, totals, previous));
+        previous = snapshot.get();
+    }
     const std::uint32_t count = in.count(24);
     if (count == 0)
         in.fail();
-    auto& nodes = history.tree.nodes;
+    std::vector<HistoryNode*> nodes;
     std::vector<std::vector<std::uint32_t>> children(count);
     for (std::uint32_t i = 0; i < count; ++i) {
         auto node = std::make_unique<HistoryNode>();
@@ -799,23 +844,26 @@ ReadHistory readHistory(ByteReader& in, const std::vector<std::shared_ptr<const 
             if (child <= i || child >= count)
                 in.fail();
         }
-        nodes.push_back(std::move(node));
+        // Node ids are unique in a tree.
+        if (history.tree.find(node->stage, node->step))
+            in.fail();
+        nodes.push_back(history.tree.add(std::move(node)));
     }
     for (std::uint32_t i = 0; i < count; ++i) {
         for (std::uint32_t child : children[i]) {
             if (nodes[child]->parent)
                 in.fail();
-            nodes[child]->parent = nodes[i].get();
-            nodes[i]->children.push_back(nodes[child].get());
+            nodes[child]->parent = nodes[i];
+            nodes[i]->children.push_back(nodes[child]);
         }
     }
     for (std::uint32_t i = 1; i < count; ++i)
         if (!nodes[i]->parent)
             in.fail();
-    history.tree.root = nodes[0].get();
-    history.tree.current = nodes[in.within(0, static_cast<int>(count) - 1)].get();
+    history.tree.root = nodes[0];
+    history.tree.current = nodes[in.within(0, static_cast<int>(count) - 1)];
     const int marked = in.within(-1, static_cast<int>(count) - 1);
-    history.tree.marked = marked >= 0 ? nodes[marked].get() : nullptr;
+    history.tree.marked = marked >= 0 ? nodes[marked] : nullptr;
     in.expectEnd();
     return history;
 }
@@ -923,7 +971,7 @@ int readModel(const std::uint8_t* data, std::size_t size, bool withHistory)
     bool historyBroken = false;
     if (withHistory && !historySection.empty()) {
         try {
-            history = std::make_unique<ReadHistory>(readHistory(historySection, read.pool, totals));
+            history = std::make_unique<ReadHistory>(readHistory(historySection, read.pool, totals, read.content));
         } catch (const Broken&) {
             historyBroken = true;
         }
@@ -949,7 +997,7 @@ std::vector<std::uint8_t> writeModel(const Model& model, bool withHistory)
     for (const auto& body : model.content.bodies)
         pool.add(body);
     if (withHistory)
-        for (const auto& node : model.history.nodes)
+        for (const auto& node : model.history.nodes())
             for (const auto& body : node->snapshot->bodies)
                 pool.add(body);
 

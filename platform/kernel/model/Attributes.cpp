@@ -77,7 +77,7 @@ const Attributes* readHolder(int number, int entity, int kind)
     if (!model)
         return nullptr;
     if (kind == kModelKind)
-        return &model->content.attrs;
+        return &model->content.attrs.get();
     if (kind == kFrameKind) {
         const Frame* frame = liveFrame(*model, number);
         return frame ? &frame->attrs : nullptr;
@@ -99,16 +99,16 @@ Attributes* writeHolder(int number, int entity, int kind)
     touch(*model);
     switch (kind) {
     case kModelKind:
-        return &model->content.attrs;
+        return &model->content.attrs.edit();
     case kFrameKind:
         noteFrame(*model, number, kAttributes);
-        return &model->content.frames[number - 1].attrs;
+        return &editFrame(*model, number).attrs;
     case kBodyKind:
         noteBody(*model, number, kAttributes);
-        return &editBody(*model, number).attrs;
+        return &editBodyRecords(*model, number).attrs;
     default:
         noteEntity(*model, number, kind, entity, kAttributes);
-        return attributesIn(editBody(*model, number), kind, entity);
+        return attributesIn(editBodyRecords(*model, number), kind, entity);
     }
 }
 

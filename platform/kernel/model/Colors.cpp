@@ -57,7 +57,7 @@ int enRegColor(const ColorRec* rec)
         return 1;
     ColorRec stored = *rec;
     storeName(name, stored.name);
-    model->content.colours[name] = stored;
+    model->content.colours.edit()[name] = stored;
     touch(*model);
     return 0;
 }
@@ -69,7 +69,7 @@ int enSetBodyColor(int body, const ColorRec* rec)
     Model* model = currentModelBody(body).model;
     if (!model)
         return 1;
-    editBody(*model, body).attrs.colour = colourName(rec->name);
+    editBodyRecords(*model, body).attrs.colour = colourName(rec->name);
     noteBody(*model, body, kAttributes);
     return 0;
 }
@@ -81,7 +81,7 @@ int enSetLoopColor(int body, int loop, const char* name)
     const auto [model, b] = currentModelBody(body);
     if (!b || !liveEntry(b->loops, loop))
         return 1;
-    editBody(*model, body).loops.at(loop).attrs.colour = colourName(name);
+    editBodyRecords(*model, body).loops.at(loop).attrs.colour = colourName(name);
     noteEntity(*model, body, kLoopKind, loop, kAttributes);
     return 0;
 }
@@ -109,8 +109,9 @@ int enGetNameColor(const char* name, ColorRec* rec)
     const Model* model = requireCurrentModel();
     if (!model)
         return 1;
-    auto it = model->content.colours.find(colourName(name));
-    if (it == model->content.colours.end())
+    const auto& colours = model->content.colours.get();
+    auto it = colours.find(colourName(name));
+    if (it == colours.end())
         return 1;
     *rec = it->second;
     return 0;

@@ -28,14 +28,14 @@ void frameLeftBody(Model& model, int frame, int body)
 {
     if (!bodyIfLive(&model, body))
         return;
-    Body& left = editBody(model, body);
+    Body& left = editBodyRecords(model, body);
     if (left.firstFrame == frame)
         left.firstFrame = lowestOwnedFrame(model, body);
 }
 
 void setOwner(Model& model, int frame, int body)
 {
-    Frame& f = model.content.frames[frame - 1];
+    Frame& f = model.content.frames.edit(frame - 1);
     const int previous = f.owner;
     f.owner = body;
     touch(model);
@@ -43,7 +43,7 @@ void setOwner(Model& model, int frame, int body)
     if (previous != body)
         frameLeftBody(model, frame, previous);
     if (body > 0) {
-        Body& owner = editBody(model, body);
+        Body& owner = editBodyRecords(model, body);
         if (owner.firstFrame == 0)
             owner.firstFrame = frame;
     }
@@ -59,7 +59,7 @@ void deleteFrame(int frame)
         return;
     }
     const int owner = model->content.frames[frame - 1].owner;
-    model->content.frames[frame - 1] = Frame();
+    model->content.frames.set(frame - 1, Frame());
     touch(*model);
     noteFrame(*model, frame, kDeleted);
     frameLeftBody(*model, frame, owner);

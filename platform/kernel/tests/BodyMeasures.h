@@ -20,7 +20,7 @@ inline double bodyVolume(int body)
 {
     const kit::Body* b = kit::bodyIfLive(kit::currentModel(), body);
     double volume = 0;
-    for (const kit::Shell& shell : b ? b->shells : std::vector<kit::Shell>{}) {
+    for (const kit::Shell& shell : b ? b->shells : kit::PersistentVector<kit::Shell>{}) {
         GProp_GProps props;
         BRepGProp::VolumeProperties(shell.shape, props);
         volume += props.Mass();

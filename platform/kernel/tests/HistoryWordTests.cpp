@@ -46,10 +46,10 @@ TEST_F(HistoryEditTest, PruneDeletesTheSubtreeAndForgetsItsMark)
     step("c");
     trSetMark(b);
     kit::goToNode(model(), a);
-    const size_t before = tree().nodes.size();
+    const size_t before = tree().nodes().size();
 
     ASSERT_TRUE(kit::pruneNode(model(), b));
-    EXPECT_EQ(tree().nodes.size(), before - 2);
+    EXPECT_EQ(tree().nodes().size(), before - 2);
     EXPECT_TRUE(a->children.empty());
     EXPECT_EQ(tree().marked, nullptr);
     EXPECT_EQ(level(), 0);
@@ -67,13 +67,13 @@ TEST_F(HistoryEditTest, PruneRefusesTheRootAndTheCurrentLine)
         {a, 3771},  // the current node lies below it
         {tree().current, 3771},
     };
-    const size_t before = tree().nodes.size();
+    const size_t before = tree().nodes().size();
     for (const auto& c : cases) {
         dbErrCode = 0;
         EXPECT_FALSE(kit::pruneNode(model(), c.node));
         EXPECT_EQ(number(), c.error);
     }
-    EXPECT_EQ(tree().nodes.size(), before);
+    EXPECT_EQ(tree().nodes().size(), before);
 }
 
 TEST_F(HistoryEditTest, TrimKeepsTheLineThroughTheCurrentNode)
@@ -90,7 +90,7 @@ TEST_F(HistoryEditTest, TrimKeepsTheLineThroughTheCurrentNode)
     kit::trimTree(model());
     EXPECT_EQ(a->children, std::vector<kit::HistoryNode*>{b});
     EXPECT_EQ(b->children, std::vector<kit::HistoryNode*>{c});
-    for (const auto& node : tree().nodes)
+    for (const auto& node : tree().nodes())
         EXPECT_NE(node.get(), d);
 
     // From the branch, the branch is what stays.
@@ -100,7 +100,7 @@ TEST_F(HistoryEditTest, TrimKeepsTheLineThroughTheCurrentNode)
     kit::HistoryNode* g = step("g");
     kit::trimTree(model());
     EXPECT_EQ(b->children, std::vector<kit::HistoryNode*>{g});
-    for (const auto& node : tree().nodes)
+    for (const auto& node : tree().nodes())
         EXPECT_TRUE(node.get() != c && node.get() != f);
 }
 
@@ -136,7 +136,7 @@ protected:
     {
         const kit::Model& model = *kit::currentModel();
         TreeState s{model.content.revision, model.history.current, model.history.marked, {}};
-        for (const auto& node : model.history.nodes)
+        for (const auto& node : model.history.nodes())
             s.nodes.emplace_back(node->stage, node->step);
         return s;
     }

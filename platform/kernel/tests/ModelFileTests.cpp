@@ -58,8 +58,8 @@ std::vector<std::string> describe(int model)
     prPushModel(model);
     const int mode = rbSetMcMode(1);
     const kit::ModelContent& content = kit::currentModel()->content;
-    lines.push_back("model" + attributes(content.attrs) + " current frame " + std::to_string(rbFCurrent()));
-    for (const auto& [name, rec] : content.colours)
+    lines.push_back("model" + attributes(content.attrs.get()) + " current frame " + std::to_string(rbFCurrent()));
+    for (const auto& [name, rec] : content.colours.get())
         lines.push_back("colour " + name + point(rec.diffuse) + " " + std::to_string(rec.shininess));
     for (int f = 1; f <= rbMFrameNumber(model); ++f) {
         if (rbFInStatus(f) != 1) {

@@ -1,5 +1,6 @@
 // Bodies and shells as wholes: creation, deletion, compaction, moving, copying and negation.
 #include <algorithm>
+#include <utility>
 #include <set>
 
 #include <BRepBuilderAPI_Transform.hxx>
@@ -42,13 +43,13 @@ void deleteBody(int number)
     auto& frames = model->content.frames;
     for (size_t i = 0; i < frames.size(); ++i) {
         if (frames[i].live && frames[i].owner == number) {
-            frames[i] = Frame();
+            frames.set(i, Frame());
             noteFrame(*model, static_cast<int>(i) + 1, kDeleted);
             if (model->content.currentFrame == static_cast<int>(i) + 1)
                 model->content.currentFrame = 1;
         }
     }
-    model->content.bodies[number - 1] = std::make_shared<Body>();
+    model->content.bodies.set(number - 1, std::make_shared<Body>());
     touch(*model);
     noteBody(*model, number, kDeleted);
 }
@@ -60,7 +61,7 @@ std::vector<int> compactTable(EntityTable<Entry>& table)
     EntityTable<Entry> dense;
     for (int n = 1; n <= table.highest(); ++n)
         if (table.isLive(n))
-            renumber[n] = dense.append(std::move(table.at(n)));
+            renumber[n] = dense.append(std::as_const(table).at(n));
     table = std::move(dense);
     return renumber;
 }
@@ -197,11 +198,13 @@ void prCompact(int bodyNumber)
     const std::vector<int> loops = compactTable(body.loops);
     const std::vector<int> edges = compactTable(body.edges);
     const std::vector<int> vertices = compactTable(body.vertices);
-    for (Shell& shell : body.shells)
+    std::vector<Shell> shells(body.shells.begin(), body.shells.end());
+    for (Shell& shell : shells)
         shell.number = loops[shell.number];
-    std::sort(body.shells.begin(), body.shells.end(),
-              [](const Shell& a, const Shell& b) { return a.number < b.number; });
-    for (std::vector<int>& member : body.roleMembers) {
+    std::sort(shells.begin(), shells.end(), [](const Shell& a, const Shell& b) { return a.number < b.number; });
+    body.shells = PersistentVector<Shell>(std::move(shells));
+    for (size_t m = 0; m < body.roleMembers.size(); ++m) {
+        std::vector<int>& member = body.roleMembers.edit(m);
         for (size_t i = 0; i + 1 < member.size(); i += 2) {
             const int kind = member[i];
             int& number = member[i + 1];

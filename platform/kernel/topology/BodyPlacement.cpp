@@ -172,7 +172,7 @@ void gmTransformBody(int bodyNumber, dbMatrix m)
     if (!shapes.empty())
         replaceShells(*model, bodyNumber, shapes, history);
 
-    Body& edited = editBody(*model, bodyNumber);
+    Body& edited = editBodyRecords(*model, bodyNumber);
     for (auto& [n, seam] : seams) {
         edited.seams.at(n) = std::move(seam);
         noteEntity(*model, bodyNumber, kSeamKind, n, kChanged);
@@ -186,7 +186,7 @@ void gmTransformBody(int bodyNumber, dbMatrix m)
     auto& frames = model->content.frames;
     for (size_t i = 0; i < frames.size(); ++i) {
         if (frames[i].live && frames[i].owner == bodyNumber) {
-            frames[i].axes = map.axes(frames[i].axes);
+            frames.edit(i).axes = map.axes(frames[i].axes);
             noteFrame(*model, static_cast<int>(i) + 1, kChanged);
         }
     }
