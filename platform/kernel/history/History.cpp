@@ -139,6 +139,9 @@ void restoreContent(Model& model, const ModelContent& snapshot)
             noteBody(model, number, kReset);
             flagAllEntitiesNew(model, number, *after);
         }
+        // Only the live version of a body keeps a shape index; the one left behind builds it again if it returns.
+        if (before && before != after)
+            before->dropIndex();
     });
 
     const size_t frameCount = std::max(present.frames.size(), snapshot.frames.size());

@@ -1,6 +1,6 @@
-// A vector whose copies share their storage: a tree of 32-way nodes, copied only along the path to an entry that
-// changes while another copy still holds it. Copying costs one pointer, a change O(log n), so the design history
-// can keep every version of a table and each version costs what changed in it.
+// A vector whose copies share their storage: a tree of 32-way branches over leaves of about 2 KB, copied only along
+// the path to an entry that changes while another copy still holds it. Copying costs one pointer, a change O(log n),
+// so the design history can keep every version of a table and each version costs what changed in it.
 #pragma once
 
 #include <cstddef>
@@ -17,6 +17,9 @@ class PersistentVector {
     static constexpr unsigned kBits = 5;
     static constexpr std::size_t kWidth = std::size_t(1) << kBits;
     static constexpr std::size_t kMask = kWidth - 1;
+    // Leaves of large entries hold fewer of them, so that a change copies a few kilobytes at most.
+    static constexpr unsigned kLeafBits = sizeof(T) > 128 ? 3 : sizeof(T) > 64 ? 4 : 5;
+    static constexpr std::size_t kLeafMask = (std::size_t(1) << kLeafBits) - 1;
 
     // A branch holds children, a leaf values; every node but the last at its level is full.
     struct Node {
@@ -39,11 +42,11 @@ public:
 
         reference operator*() const
         {
-            if (!leaf_ || (index_ & ~kMask) != leafBase_) {
+            if (!leaf_ || (index_ & ~kLeafMask) != leafBase_) {
                 leaf_ = owner_->leafOf(index_);
-                leafBase_ = index_ & ~kMask;
+                leafBase_ = index_ & ~kLeafMask;
             }
-            return leaf_->values[index_ & kMask];
+            return leaf_->values[index_ & kLeafMask];
         }
         pointer operator->() const { return &**this; }
         const_iterator& operator++()
@@ -81,7 +84,7 @@ public:
     std::size_t size() const { return size_; }
     bool empty() const { return size_ == 0; }
 
-    const T& operator[](std::size_t i) const { return leafOf(i)->values[i & kMask]; }
+    const T& operator[](std::size_t i) const { return leafOf(i)->values[i & kLeafMask]; }
     const T& front() const { return (*this)[0]; }
     const T& back() const { return (*this)[size_ - 1]; }
 
@@ -92,9 +95,9 @@ public:
     T& edit(std::size_t i)
     {
         Node* node = &own(root_);
-        for (unsigned shift = shift_; shift > 0; shift -= kBits)
-            node = &own(node->children[(i >> shift) & kMask]);
-        return node->values[i & kMask];
+        for (unsigned level = levels_; level > 0; --level)
+            node = &own(node->children[slot(i, level)]);
+        return node->values[i & kLeafMask];
     }
 
     void set(std::size_t i, T value) { edit(i) = std::move(value); }
@@ -104,7 +107,7 @@ public:
     void editAll(Change change)
     {
         if (root_)
-            editNode(own(root_), shift_, change);
+            editNode(own(root_), levels_, change);
     }
 
     void push_back(T value)
@@ -115,14 +118,14 @@ public:
             auto grown = std::make_shared<Node>();
             grown->children.push_back(std::move(root_));
             root_ = std::move(grown);
-            shift_ += kBits;
+            ++levels_;
         }
         Node* node = &own(root_);
-        for (unsigned shift = shift_; shift > 0; shift -= kBits) {
-            const std::size_t slot = (size_ >> shift) & kMask;
-            if (slot == node->children.size())
+        for (unsigned level = levels_; level > 0; --level) {
+            const std::size_t child = slot(size_, level);
+            if (child == node->children.size())
                 node->children.push_back(std::make_shared<Node>());
-            node = &own(node->children[slot]);
+            node = &own(node->children[child]);
         }
         node->values.push_back(std::move(value));
         ++size_;
@@ -155,19 +158,23 @@ public:
             // A tree that grew taller holds the shorter one's root range in its first children.
             const Node* x = a.root_.get();
             const Node* y = b.root_.get();
-            unsigned shift = a.shift_ < b.shift_ ? a.shift_ : b.shift_;
-            for (unsigned s = a.shift_; s > shift; s -= kBits)
+            const unsigned levels = a.levels_ < b.levels_ ? a.levels_ : b.levels_;
+            for (unsigned l = a.levels_; l > levels; --l)
                 x = x->children.front().get();
-            for (unsigned s = b.shift_; s > shift; s -= kBits)
+            for (unsigned l = b.levels_; l > levels; --l)
                 y = y->children.front().get();
-            differences(x, y, shift, 0, common, visit);
+            differences(x, y, levels, 0, common, visit);
         }
         for (std::size_t i = common; i < longest; ++i)
             visit(i);
     }
 
 private:
-    std::size_t capacity() const { return std::size_t(1) << (shift_ + kBits); }
+    // Entries under a node at the level (0 for a leaf), and the child of a branch at the level that holds entry i.
+    static constexpr std::size_t span(unsigned level) { return std::size_t(1) << (kLeafBits + level * kBits); }
+    static std::size_t slot(std::size_t i, unsigned level) { return (i >> (kLeafBits + (level - 1) * kBits)) & kMask; }
+
+    std::size_t capacity() const { return span(levels_); }
 
     static Node& own(NodePtr& node)
     {
@@ -179,46 +186,44 @@ private:
     const Node* leafOf(std::size_t i) const
     {
         const Node* node = root_.get();
-        for (unsigned shift = shift_; shift > 0; shift -= kBits)
-            node = node->children[(i >> shift) & kMask].get();
+        for (unsigned level = levels_; level > 0; --level)
+            node = node->children[slot(i, level)].get();
         return node;
     }
 
     template <class Change>
-    static void editNode(Node& node, unsigned shift, Change& change)
+    static void editNode(Node& node, unsigned level, Change& change)
     {
-        if (shift == 0) {
+        if (level == 0) {
             for (T& value : node.values)
                 change(value);
             return;
         }
         for (NodePtr& child : node.children)
-            editNode(own(child), shift - kBits, change);
+            editNode(own(child), level - 1, change);
     }
 
     template <class Visit>
-    static void differences(const Node* x, const Node* y, unsigned shift, std::size_t base, std::size_t end,
+    static void differences(const Node* x, const Node* y, unsigned level, std::size_t base, std::size_t end,
                             Visit& visit)
     {
         if (x == y || base >= end)
             return;
-        if (!x || !y || shift == 0) {
-            const std::size_t covered = std::size_t(1) << (shift + kBits);
-            for (std::size_t i = base; i < base + covered && i < end; ++i)
+        if (!x || !y || level == 0) {
+            for (std::size_t i = base; i < base + span(level) && i < end; ++i)
                 visit(i);
             return;
         }
-        const std::size_t span = std::size_t(1) << shift;
-        for (std::size_t j = 0; j < kWidth && base + j * span < end; ++j) {
+        for (std::size_t j = 0; j < kWidth && base + j * span(level - 1) < end; ++j) {
             const Node* cx = j < x->children.size() ? x->children[j].get() : nullptr;
             const Node* cy = j < y->children.size() ? y->children[j].get() : nullptr;
-            differences(cx, cy, shift - kBits, base + j * span, end, visit);
+            differences(cx, cy, level - 1, base + j * span(level - 1), end, visit);
         }
     }
 
     NodePtr root_;
     std::size_t size_ = 0;
-    unsigned shift_ = 0;
+    unsigned levels_ = 0;  // branch levels above the leaves
 };
 
 }  // namespace kit

@@ -1,20 +1,35 @@
 // Versions that share their state: the persistent tables under the history, and the shape index the renumbering
 // keeps up to date instead of building it again.
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
+#include <type_traits>
 #include <vector>
 
+#include "BodyMeasures.h"
 #include "KitFixture.h"
 #include "Lookup.h"
 #include "Model.h"
 #include "PersistentVector.h"
+#include "WordTextFixture.h"
 
 namespace {
 
 using kit::PersistentVector;
 
-std::vector<int> valuesOf(const PersistentVector<int>& v)
+// An entry large enough to get leaves of 8 entries instead of 32.
+struct Wide {
+    int value = 0;
+    char padding[200] = {};
+
+    Wide() = default;
+    Wide(int v) : value(v) {}
+    operator int() const { return value; }
+};
+
+template <class T>
+std::vector<int> valuesOf(const PersistentVector<T>& v)
 {
     return std::vector<int>(v.begin(), v.end());
 }
@@ -26,22 +41,21 @@ std::set<size_t> differences(const PersistentVector<int>& a, const PersistentVec
     return found;
 }
 
-}  // namespace
-
-// Sizes around the places where the tree grows a level: 32 entries fill a leaf, 1024 a branch of leaves.
-TEST(PersistentVectorTest, CopiesStayApartWhateverChangesAfterwards)
+// Sizes around the places where a tree grows a level: leaves of 8 or 32 entries, branches of 32.
+template <class T>
+void expectCopiesStayApart()
 {
-    for (const int size : {1, 31, 32, 33, 1023, 1024, 1025, 40000}) {
-        PersistentVector<int> original;
+    for (const int size : {1, 7, 8, 9, 31, 32, 33, 255, 256, 257, 1023, 1024, 1025, 40000}) {
+        PersistentVector<T> original;
         std::vector<int> expected;
         for (int i = 0; i < size; ++i) {
-            original.push_back(i);
+            original.push_back(T(i));
             expected.push_back(i);
         }
-        PersistentVector<int> copy = original;
-        copy.set(size / 2, -1);
-        copy.push_back(size);
-        copy.edit(0) += 1000;
+        PersistentVector<T> copy = original;
+        copy.set(size / 2, T(-1));
+        copy.push_back(T(size));
+        copy.edit(0) = T(int(copy[0]) + 1000);
         EXPECT_EQ(valuesOf(original), expected) << size;
 
         std::vector<int> changed = expected;
@@ -55,6 +69,14 @@ TEST(PersistentVectorTest, CopiesStayApartWhateverChangesAfterwards)
         EXPECT_EQ(valuesOf(copy), changed) << size;
         EXPECT_EQ(valuesOf(original), expected) << size;
     }
+}
+
+}  // namespace
+
+TEST(PersistentVectorTest, CopiesStayApartWhateverChangesAfterwards)
+{
+    expectCopiesStayApart<int>();
+    expectCopiesStayApart<Wide>();
 }
 
 TEST(PersistentVectorTest, DifferencesCoverWhatChangedAndSkipWhatIsShared)
@@ -186,4 +208,107 @@ TEST_F(KitTest, TheShapeIndexFollowsEveryOperationOnSomeShells)
         ASSERT_EQ(dbErrCode, 0) << step.name;
         expectIndexMatchesFreshBuild(body, step.name);
     }
+}
+
+namespace {
+
+// Entries two versions of a table may hold differently.
+template <class Table>
+size_t differingEntries(const Table& a, const Table& b)
+{
+    size_t count = 0;
+    std::remove_cvref_t<decltype(a.entries())>::forEachDifference(a.entries(), b.entries(), [&](size_t) { ++count; });
+    return count;
+}
+
+struct BodyNumbers {
+    double volume = 0;
+    std::vector<int> loops, edges, vertices;
+
+    bool operator==(const BodyNumbers&) const = default;
+};
+
+BodyNumbers numbersOf(int body)
+{
+    BodyNumbers n;
+    n.volume = bodyVolume(body);
+    for (int i = 1; i <= rbBLoopNumber(body); ++i)
+        if (rbLStatus(body, i) == 1)
+            n.loops.push_back(i);
+    for (int i = 1; i <= rbBEdgeNumber(body); ++i)
+        if (rbEStatus(body, i) == 1)
+            n.edges.push_back(i);
+    for (int i = 1; i <= rbBVertexNumber(body); ++i)
+        if (rbVStatus(body, i) == 1)
+            n.vertices.push_back(i);
+    return n;
+}
+
+}  // namespace
+
+// A history node keeps what its command changed and shares the rest with its parent, however long the history.
+TEST_F(WordTextTest, ANodeHoldsWhatItsCommandChanged)
+{
+    const int body = bodyOnFrame();
+    constexpr int kBoxes = 300;
+    for (int i = 0; i < kBoxes; ++i)
+        ASSERT_EQ(run("#c{Coord[" + std::to_string(20 * i) + ",0,0]} #l{10} #l{10} #l{10} $Block;"), 0) << code;
+    for (int i = 0; i < kBoxes; ++i)
+        ASSERT_EQ(run("#h{Plane[[" + std::to_string(i) + ",0,0],[0,0,1],[1,0,0]]} $deffrm1;"), 0) << code;
+
+    const kit::HistoryTree& tree = kit::currentModel()->history;
+    const kit::HistoryNode* frameNode = tree.current;
+    const kit::HistoryNode* lastBox = tree.current;
+    for (int i = 0; i < kBoxes; ++i)
+        lastBox = lastBox->parent;
+    const kit::ModelContent& boxes = *lastBox->snapshot;
+    const kit::ModelContent& beforeBox = *lastBox->parent->snapshot;
+    const kit::Body& after = *boxes.bodies[body - 1];
+    const kit::Body& before = *beforeBox.bodies[body - 1];
+
+    // The box brought 6 faces, 12 edges and 8 vertices; a table shares every leaf it did not touch.
+    EXPECT_LE(differingEntries(before.loops, after.loops), 6u + 16u);
+    EXPECT_LE(differingEntries(before.edges, after.edges), 12u + 16u);
+    EXPECT_LE(differingEntries(before.vertices, after.vertices), 8u + 16u);
+    size_t shells = 0;
+    kit::PersistentVector<kit::Shell>::forEachDifference(before.shells, after.shells, [&](size_t) { ++shells; });
+    EXPECT_LE(shells, 32u);  // the last leaf
+    size_t frames = 0;
+    kit::PersistentVector<kit::Frame>::forEachDifference(beforeBox.frames, boxes.frames, [&](size_t) { ++frames; });
+    EXPECT_EQ(frames, 0u);
+
+    // A frame definition leaves every body as it was.
+    const kit::ModelContent& lastFrame = *frameNode->snapshot;
+    const kit::ModelContent& beforeFrame = *frameNode->parent->snapshot;
+    size_t bodies = 0;
+    kit::PersistentVector<std::shared_ptr<const kit::Body>>::forEachDifference(
+        beforeFrame.bodies, lastFrame.bodies, [&](size_t i) { bodies += beforeFrame.bodies[i] != lastFrame.bodies[i]; });
+    EXPECT_EQ(bodies, 0u);
+    EXPECT_TRUE(beforeFrame.attrs.sharedWith(lastFrame.attrs));
+}
+
+// Going back to the first command and forward to the last gives the same solids and numbers as before.
+TEST_F(WordTextTest, UndoToTheFirstAndRedoToTheLastGiveBackVolumesAndNumbers)
+{
+    const int body = bodyOnFrame();
+    constexpr int kBoxes = 200;
+    // The states after boxes 1, 51, 101, 151 and 200.
+    auto checked = [](int box) { return box % 50 == 1 || box == kBoxes; };
+    std::map<int, BodyNumbers> states;
+    for (int box = 1; box <= kBoxes; ++box) {
+        ASSERT_EQ(run("#c{Coord[" + std::to_string(20 * box) + ",0,0]} #l{10} #l{10} #l{10} $Block;"), 0) << code;
+        if (checked(box))
+            states[box] = numbersOf(body);
+    }
+    for (int box = kBoxes - 1; box >= 1; --box) {
+        ASSERT_EQ(run("$undo;"), 0) << code;
+        if (checked(box))
+            EXPECT_EQ(numbersOf(body), states[box]) << "after undoing to box " << box;
+    }
+    for (int box = 2; box <= kBoxes; ++box) {
+        ASSERT_EQ(run("$redo;"), 0) << code;
+        if (checked(box))
+            EXPECT_EQ(numbersOf(body), states[box]) << "after redoing to box " << box;
+    }
+    EXPECT_NEAR(numbersOf(body).volume, 1000.0 * kBoxes, 1e-6);
 }

@@ -146,6 +146,7 @@ struct Body {
     PersistentVector<std::vector<int>> roleMembers;  // member number - 1 -> (kind, number) pairs, flat
 
     const TopologyIndex& index() const;
+    bool hasIndex() const { return index_ != nullptr; }
     // The index for renumbering to keep up to date, or null when the body has none of its own.
     TopologyIndex* ownIndex() { return index_ && index_.use_count() == 1 ? index_.get() : nullptr; }
     // The cache only: a version the history keeps may lose it and build it again when it is asked.

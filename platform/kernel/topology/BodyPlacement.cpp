@@ -118,7 +118,7 @@ bool mapShells(const Body& body, const BodyMap& map, std::vector<TopoDS_Shape>& 
         return true;
     };
     if (map.similar) {
-        BRepBuilderAPI_Transform mapper(all, map.similarity, Standard_False);
+        BRepBuilderAPI_Transform mapper(all, map.similarity, kCopyMovedGeometry);
         return takeImages(mapper);
     }
     BRepBuilderAPI_GTransform mapper(all, map.general, Standard_True);

@@ -156,13 +156,15 @@ struct KindPass {
         }
     }
 
-    // Entries of another body (those takes accepts) that reached these shells unchanged or modified.
+    // Entries of another body (the live ones named, those takes accepts) that reached these shells unchanged or
+    // modified.
     template <class ShapeOf, class Takes>
-    void claimForeign(const EntityTable<Entry>& other, ShapeOf shapeOf, Takes takes,
+    void claimForeign(const EntityTable<Entry>& other, const std::vector<int>& numbers, ShapeOf shapeOf, Takes takes,
                       const Handle(BRepTools_History)& history)
     {
-        for (const Entry& source : other.entries()) {
-            if (!source.live || !takes(source))
+        for (int n : numbers) {
+            const Entry& source = other.at(n);
+            if (!takes(source))
                 continue;
             const TopoDS_Shape old = shapeOf(source);
             inheritInto(old, source);
@@ -338,6 +340,32 @@ std::vector<int> liveNumbers(int highest, const auto& table)
     return numbers;
 }
 
+struct LiveEntities {
+    std::vector<int> loops, edges, vertices;
+};
+
+// The body's live loops, edges and vertices in increasing number. Its index lists them by shell, so a body whose
+// tables hold many dead numbers (a body that takes and loses shells again and again) is not walked through; a
+// version the history keeps has no index, and none is built for it.
+LiveEntities liveEntities(const Body& body)
+{
+    LiveEntities live;
+    if (!body.hasIndex() || body.index().unplaced) {
+        live.loops = liveNumbers(body.loops.highest(), body.loops);
+        live.edges = liveNumbers(body.edges.highest(), body.edges);
+        live.vertices = liveNumbers(body.vertices.highest(), body.vertices);
+        return live;
+    }
+    for (const auto& [shell, members] : body.index().members) {
+        live.loops.insert(live.loops.end(), members.loops.begin(), members.loops.end());
+        live.edges.insert(live.edges.end(), members.edges.begin(), members.edges.end());
+        live.vertices.insert(live.vertices.end(), members.vertices.begin(), members.vertices.end());
+    }
+    for (std::vector<int>* numbers : {&live.loops, &live.edges, &live.vertices})
+        std::sort(numbers->begin(), numbers->end());
+    return live;
+}
+
 Scope wholeScope(const Body& body, size_t newShells)
 {
     Scope scope;
@@ -499,18 +527,19 @@ std::vector<int> replaceShells(Model& model, int bodyNumber, const std::vector<T
     vertices.claimOwn(scope.vertices, vertexOf, history, false);
     for (const Body* source : sources) {
         auto isFace = [](const LoopEntry& loop) { return loop.isFace(); };
-        faces.claimForeign(source->loops, faceOf, isFace, history);
-        for (const LoopEntry& loop : source->loops.entries())
-            if (loop.live && loop.isFace())
-                faces.inheritGenerated(loop, faceOf, history);
-        edges.claimForeign(source->edges, edgeOf, anyEntry, history);
-        vertices.claimForeign(source->vertices, vertexOf, anyEntry, history);
+        const LiveEntities live = liveEntities(*source);
+        faces.claimForeign(source->loops, live.loops, faceOf, isFace, history);
+        for (int n : live.loops)
+            if (source->loops.at(n).isFace())
+                faces.inheritGenerated(source->loops.at(n), faceOf, history);
+        edges.claimForeign(source->edges, live.edges, edgeOf, anyEntry, history);
+        vertices.claimForeign(source->vertices, live.vertices, vertexOf, anyEntry, history);
     }
     // A face of a shell handed back unchanged may still have generated faces of the renumbered ones.
     if (!history.IsNull() && history->HasGenerated()) {
-        for (const LoopEntry& loop : before.loops.entries())
-            if (loop.live && loop.isFace())
-                faces.inheritGenerated(loop, faceOf, history);
+        for (int n : scope.whole ? scope.loops : liveEntities(before).loops)
+            if (before.loops.at(n).isFace())
+                faces.inheritGenerated(before.loops.at(n), faceOf, history);
     }
 
     // A new face with no source of its own takes the attributes of its first numbered neighbour.
@@ -688,7 +717,7 @@ std::vector<int> replaceShells(Model& model, int bodyNumber, const std::vector<T
 void mapShellInPlace(Model& model, int bodyNumber, const Body& body, int position, const gp_Trsf& map)
 {
     std::vector<TopoDS_Shape> shapes = shellShapes(body);
-    BRepBuilderAPI_Transform mapper(shapes[position], map, Standard_False);
+    BRepBuilderAPI_Transform mapper(shapes[position], map, kCopyMovedGeometry);
     TopTools_ListOfShape arguments;
     arguments.Append(shapes[position]);
     Handle(BRepTools_History) history = new BRepTools_History(arguments, mapper);
