@@ -161,6 +161,8 @@ struct Interpreter::Impl {
     std::size_t programBase = 0;
     int runDepth = 0;
     int blockDepth = 0;  // blocks running inside one another
+    std::size_t steps = 0;        // tokens the open command has run
+    bool valuesExceeded = false;  // the command built more values than kMaxValues
 
     Outcome push(Value v)
     {
@@ -221,6 +223,8 @@ struct Interpreter::Impl {
     void resetCommand()
     {
         command = CommandRecord();
+        steps = 0;
+        valuesExceeded = false;
         commandOpen = false;
         historyMoved = false;
         transferSpan = false;
@@ -455,9 +459,15 @@ Outcome Interpreter::Impl::runTokens(Interpreter& self, const std::vector<Token>
                                      BlockReader& reader, Where where)
 {
     for (std::size_t i = 0; i < tokens.size() && tokens[i].offset < end; ++i) {
+        if (++steps > kMaxStepsPerCommand)
+            return Outcome::EvaluationError;
         const Outcome outcome = step(self, tokens[i], reader, where);
         if (outcome != Outcome::Done)
             return outcome;
+        if (ValueCount::existing() > kMaxValues) {
+            valuesExceeded = true;
+            return Outcome::StackError;
+        }
     }
     return Outcome::Done;
 }
@@ -585,6 +595,8 @@ Interpreter::Status Interpreter::run(std::string_view text)
         const bool kitError = outcome == Outcome::Failed && kitFailed();
         status.status = kitError ? 2 : 3;
         status.code = kitError ? dbErrCode : outcome == Outcome::Failed ? -2 : outcomeCode(outcome);
+        if (m.valuesExceeded)
+            m.stack.clear();
         m.rollBack();
         endDrawingSuspension();
         m.resetCommand();

@@ -49,6 +49,11 @@ bool inRange(bool ok)
     return ok;
 }
 
+bool countWithin(std::int64_t count, std::int64_t least, std::int64_t most)
+{
+    return inRange(count >= least && count <= most);
+}
+
 void addShell(Model& model, int body, const TopoDS_Shape& shell)
 {
     std::vector<TopoDS_Shape> shapes = shellShapes(*model.content.bodies[body - 1]);
@@ -88,7 +93,7 @@ void gmGenCyli(double origin[3], double radius, double height, int n)
 {
     int body = 0;
     Model* model = primitiveTarget(origin, body);
-    if (!model || !positive({radius, height}) || !inRange(n >= 1))
+    if (!model || !positive({radius, height}) || !countWithin(n, 1, kMostFaces))
         return;
     TopoDS_Shape solid = BRepPrimAPI_MakeCylinder(placementAt(*model, origin), radius, height).Solid();
     addShell(*model, body, divideClosedFaces(solid, n));

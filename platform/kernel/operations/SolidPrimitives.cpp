@@ -272,7 +272,7 @@ void gmGenPrism(double origin[3], double radius, double height, int n)
 {
     int body = 0;
     Model* model = primitiveTarget(origin, body);
-    if (!model || !positive({radius, height}) || !inRange(n >= 3))
+    if (!model || !positive({radius, height}) || !countWithin(n, 3, kMostFaces))
         return;
     addShell(*model, body, polygonalSolid(placementAt(*model, origin), n, radius, radius, height));
 }
@@ -281,7 +281,7 @@ void gmGenCone(double origin[3], double bottomRadius, double topRadius, double h
 {
     int body = 0;
     Model* model = primitiveTarget(origin, body);
-    if (!model || !positive({bottomRadius, height}) || !inRange(n >= 1))
+    if (!model || !positive({bottomRadius, height}) || !countWithin(n, 1, kMostFaces))
         return;
     if (topRadius < 0) {
         raiseError(kErrDegenerate);
@@ -296,7 +296,7 @@ void gmGenPyramid(double origin[3], double bottomRadius, double topRadius, doubl
 {
     int body = 0;
     Model* model = primitiveTarget(origin, body);
-    if (!model || !positive({bottomRadius, height}) || !inRange(n >= 3))
+    if (!model || !positive({bottomRadius, height}) || !countWithin(n, 3, kMostFaces))
         return;
     if (topRadius < 0) {
         raiseError(kErrDegenerate);
@@ -309,7 +309,7 @@ void gmGenTube(double origin[3], double outerRadius, double innerRadius, double 
 {
     int body = 0;
     Model* model = primitiveTarget(origin, body);
-    if (!model || !positive({outerRadius, innerRadius, height}) || !inRange(n >= 1) ||
+    if (!model || !positive({outerRadius, innerRadius, height}) || !countWithin(n, 1, kMostFaces) ||
         !inRange(innerRadius < outerRadius - dbEps))
         return;
     const gp_Ax2 axes = placementAt(*model, origin);
@@ -325,7 +325,8 @@ void gmGenTorus(double centre[3], double ringRadius, double tubeRadius, int n1, 
 {
     int body = 0;
     Model* model = primitiveTarget(centre, body);
-    if (!model || !positive({ringRadius, tubeRadius}) || !inRange(n1 >= 1 && n2 >= 1) ||
+    if (!model || !positive({ringRadius, tubeRadius}) || !countWithin(n1, 1, kMostFaces) ||
+        !countWithin(n2, 1, kMostFaces) || !countWithin(std::int64_t{n1} * n2, 1, kMostFaces) ||
         !inRange(tubeRadius < ringRadius - dbEps))
         return;
     const TopoDS_Shape solid = torusSolid(placementAt(*model, centre), ringRadius, tubeRadius, n1, n2);
@@ -359,8 +360,9 @@ void gmGenHelix(double centre[3], double radius, double height, int turns, int d
 {
     int body = 0;
     Model* model = primitiveTarget(centre, body);
-    if (!model || !positive({radius, height}) || !inRange(turns >= 1 && divisions >= 1) ||
-        !inRange(direction == 0 || direction == 1))
+    if (!model || !positive({radius, height}) || !countWithin(turns, 1, kMostHelixPieces) ||
+        !countWithin(divisions, 1, kMostHelixPieces) ||
+        !countWithin(std::int64_t{turns} * divisions, 1, kMostHelixPieces) || !inRange(direction == 0 || direction == 1))
         return;
     // Direction 0 turns counter-clockwise about the frame's z axis while rising, 1 clockwise.
     const double sweep = 2 * M_PI * turns;
