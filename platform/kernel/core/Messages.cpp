@@ -2,6 +2,7 @@
 #include <Message_ProgressScope.hxx>
 
 #include "KitCore.h"
+#include "KitError.h"
 #include "Progress.h"
 
 namespace {
@@ -68,30 +69,38 @@ Message_ProgressRange ProgressReport::range()
 extern "C" {
 
 void msFuncSet(void*, void*, void (*)(...))
-{
+try {
     // The kit never shows a message of its own, so the message callbacks are never called.
+} catch (...) {
+    kit::failed();
 }
 
 void msPgsFuncSet(void (*start)(int total, int first), void (*end)(void), void (*step)(int value))
-{
+try {
     ProgressCallbacks& p = progress();
     p.start = start;
     p.end = end;
     p.step = step;
+} catch (...) {
+    kit::failed();
 }
 
 void msPgsFuncReset(void)
-{
+try {
     ProgressCallbacks& p = progress();
     p.start = nullptr;
     p.end = nullptr;
     p.step = nullptr;
     p.open = false;
+} catch (...) {
+    kit::failed();
 }
 
 void msPgsClose(void)
-{
+try {
     closeProgress();
+} catch (...) {
+    kit::failed();
 }
 
 }  // extern "C"

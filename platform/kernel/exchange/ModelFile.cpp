@@ -1190,7 +1190,7 @@ using namespace kit;
 extern "C" {
 
 void utWriteModel(const char* path, int model, int mode)
-{
+try {
     if (!path || !*path || (mode != 0 && mode != 2)) {
         raiseError(kErrFileArgument);
         return;
@@ -1200,10 +1200,12 @@ void utWriteModel(const char* path, int model, int mode)
         return;
     if (const int error = replaceFile(path, bytes))
         raiseError(error);
+} catch (...) {
+    kit::failed();
 }
 
 void utReadModel(const char* path, int* model, int history)
-{
+try {
     if (!model) {
         raiseError(kErrNullArgument);
         return;
@@ -1220,6 +1222,8 @@ void utReadModel(const char* path, int* model, int history)
         return;
     }
     *model = readModelBytes(bytes.data(), bytes.size(), history != 0);
+} catch (...) {
+    kit::failed();
 }
 
 }  // extern "C"

@@ -149,7 +149,7 @@ std::shared_ptr<const Body> sourceBody(int modelNumber, int body, const Model** 
 extern "C" {
 
 int* prImportBody(int model, int body, int target, int* copy, int* count)
-{
+try {
     if (count)
         *count = 0;
     if (!given(copy))
@@ -168,10 +168,12 @@ int* prImportBody(int model, int body, int target, int* copy, int* count)
     const std::vector<int> pairs = copyFrames(*source, body, from->firstFrame, *into, receiving);
     *copy = receiving;
     return kitPairs(pairs, count);
+} catch (...) {
+    return kit::failed(nullptr);
 }
 
 void prImportShell(int model, int body, int shell, int* copy)
-{
+try {
     if (!given(copy))
         return;
     *copy = 0;
@@ -189,6 +191,8 @@ void prImportShell(int model, int body, int shell, int* copy)
     const int number = createBody(*into);
     replaceShells(*into, number, {copier.Shape()}, history, {from.get()});
     *copy = number;
+} catch (...) {
+    kit::failed();
 }
 
 }  // extern "C"

@@ -240,60 +240,78 @@ int layOut(HistoryNode* node, int col, int row, std::vector<LayoutCell>& cells, 
 extern "C" {
 
 int trHasTree(int model)
-{
+try {
     return rbMInStatus(model);
+} catch (...) {
+    return kit::failed(0);
 }
 
 void* trGetRootNode(void)
-{
+try {
     Model* model = requireCurrentModel();
     return model ? model->history.root : nullptr;
+} catch (...) {
+    return kit::failed(nullptr);
 }
 
 void* trGetCurrentNode(void)
-{
+try {
     Model* model = requireCurrentModel();
     return model ? model->history.current : nullptr;
+} catch (...) {
+    return kit::failed(nullptr);
 }
 
 void* trGetChildNode(void* handle)
-{
+try {
     HistoryNode* node = nodeOf(handle);
     return node && !node->children.empty() ? node->children.front() : nullptr;
+} catch (...) {
+    return kit::failed(nullptr);
 }
 
 void* trGetParentNode(void* handle)
-{
+try {
     HistoryNode* node = nodeOf(handle);
     return node ? node->parent : nullptr;
+} catch (...) {
+    return kit::failed(nullptr);
 }
 
 const char* trGetLabel(void* handle)
-{
+try {
     HistoryNode* node = nodeOf(handle);
     return node && !node->label.empty() ? node->label.c_str() : nullptr;
+} catch (...) {
+    return kit::failed(nullptr);
 }
 
 int trGetStage(void* handle)
-{
+try {
     HistoryNode* node = nodeOf(handle);
     return node ? node->stage : 0;
+} catch (...) {
+    return kit::failed(0);
 }
 
 int trGetStep(void* handle)
-{
+try {
     HistoryNode* node = nodeOf(handle);
     return node ? node->step : 0;
+} catch (...) {
+    return kit::failed(0);
 }
 
 void* trGetNode(int stage, int step)
-{
+try {
     Model* model = requireCurrentModel();
     return model ? model->history.find(stage, step) : nullptr;
+} catch (...) {
+    return kit::failed(nullptr);
 }
 
 void trSetMark(void* handle)
-{
+try {
     Model* model = requireCurrentModel();
     if (!model)
         return;
@@ -303,16 +321,20 @@ void trSetMark(void* handle)
     }
     if (HistoryNode* node = nodeOf(handle))
         model->history.marked = node;
+} catch (...) {
+    kit::failed();
 }
 
 void* trGetMarkedNode(void)
-{
+try {
     Model* model = requireCurrentModel();
     return model ? model->history.marked : nullptr;
+} catch (...) {
+    return kit::failed(nullptr);
 }
 
 void** trGetPath(void* from, void* to, int* count)
-{
+try {
     clearOut(count);
     HistoryNode* a = nodeOf(from);
     HistoryNode* b = nodeOf(to);
@@ -324,16 +346,20 @@ void** trGetPath(void* from, void* to, int* count)
         return nullptr;
     }
     return kitArray(std::vector<void*>(path.begin(), path.end()), count);
+} catch (...) {
+    return kit::failed(nullptr);
 }
 
 int trGetDegree(void* handle)
-{
+try {
     HistoryNode* node = nodeOf(handle);
     return node ? static_cast<int>(node->children.size()) : 0;
+} catch (...) {
+    return kit::failed(0);
 }
 
 void** trTreeLayout(int* cols, int* rows, int* u1, int* u2, void** m1, void** m2, void** m3, void** m4)
-{
+try {
     void** outs[] = {m1, m2, m3, m4};
     for (int i = 0; i < 4; ++i)
         if (outs[i])
@@ -358,28 +384,36 @@ void** trTreeLayout(int* cols, int* rows, int* u1, int* u2, void** m1, void** m2
     if (rows)
         *rows = rowCount;
     return grid;
+} catch (...) {
+    return kit::failed(nullptr);
 }
 
 void trOnNodeBit(void* handle, int bit)
-{
+try {
     if (HistoryNode* node = nodeOf(handle))
         node->bits |= bit;
+} catch (...) {
+    kit::failed();
 }
 
 void trOffNodeBit(void* handle, int bit)
-{
+try {
     if (HistoryNode* node = nodeOf(handle))
         node->bits &= ~bit;
+} catch (...) {
+    kit::failed();
 }
 
 int trIsOnNodeBit(void* handle, int bit)
-{
+try {
     HistoryNode* node = nodeOf(handle);
     return node && (node->bits & bit) ? 1 : 0;
+} catch (...) {
+    return kit::failed(0);
 }
 
 int trCompact(void* from, void* to, const char* label)
-{
+try {
     Model* model = requireCurrentModel();
     HistoryNode* a = nodeOf(from);
     HistoryNode* b = nodeOf(to);
@@ -414,10 +448,12 @@ int trCompact(void* from, void* to, const char* label)
         tree.erase(std::set<HistoryNode*>(path.begin() + 1, path.end()));
     }
     return 1;
+} catch (...) {
+    return kit::failed(0);
 }
 
 int trMarkFence(void)
-{
+try {
     Model* model = requireCurrentModel();
     if (!model)
         return 0;
@@ -428,10 +464,12 @@ int trMarkFence(void)
     fence.content = std::make_shared<const ModelContent>(model->content);
     fences.active.push_back(fence);
     return fence.id;
+} catch (...) {
+    return kit::failed(0);
 }
 
 void trUdGotoFence(int id)
-{
+try {
     const Fence* fence = findFence(id);
     if (!fence) {
         raiseError(kErrNoNode);
@@ -439,10 +477,12 @@ void trUdGotoFence(int id)
     }
     if (Model* model = liveModel(fence->model))
         restoreContent(*model, *fence->content);
+} catch (...) {
+    kit::failed();
 }
 
 void trDeleteFence(int id)
-{
+try {
     FenceStore& fences = state().fences;
     auto it = std::find_if(fences.active.begin(), fences.active.end(),
                            [id](const Fence& fence) { return fence.id == id; });
@@ -454,10 +494,12 @@ void trDeleteFence(int id)
     fences.active.erase(it);
     if (fences.dropped.size() > kDroppedFencesKept)
         fences.dropped.pop_front();
+} catch (...) {
+    kit::failed();
 }
 
 void trOpen(void)
-{
+try {
     Model* model = requireCurrentModel();
     if (!model)
         return;
@@ -466,10 +508,12 @@ void trOpen(void)
         return;
     }
     model->history.transactionOpen = true;
+} catch (...) {
+    kit::failed();
 }
 
 void trClose(void)
-{
+try {
     Model* model = requireCurrentModel();
     if (!model)
         return;
@@ -482,25 +526,33 @@ void trClose(void)
     tree.lastTransaction = nullptr;
     if (model->content.revision != tree.current->snapshot->revision)
         tree.lastTransaction = addHistoryNode(*model, "");
+} catch (...) {
+    kit::failed();
 }
 
 int trIsClose(void)
-{
+try {
     const Model* model = currentModel();
     return model && model->history.transactionOpen ? 0 : 1;
+} catch (...) {
+    return kit::failed(0);
 }
 
 void trPutLabel(const char* label)
-{
+try {
     Model* model = requireCurrentModel();
     if (model && model->history.lastTransaction)
         model->history.lastTransaction->label = label ? label : "";
+} catch (...) {
+    kit::failed();
 }
 
 void trCancel(void)
-{
+try {
     if (Model* model = requireCurrentModel())
         restoreContent(*model, *model->history.current->snapshot);
+} catch (...) {
+    kit::failed();
 }
 
 }  // extern "C"

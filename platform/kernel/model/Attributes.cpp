@@ -163,22 +163,28 @@ int hasAttribute(NameSpace space, int number, int entity, int kind, const char* 
 extern "C" {
 
 int atSet(int number, int entity, int kind, const char* name, int size, const void* value)
-{
+try {
     return setAttribute(&Attributes::values, number, entity, kind, name, size, value);
+} catch (...) {
+    return kit::failed(0);
 }
 
 int atGet(int number, int entity, int kind, const char* name, int size, void* buffer)
-{
+try {
     return getAttribute(&Attributes::values, number, entity, kind, name, size, buffer);
+} catch (...) {
+    return kit::failed(0);
 }
 
 int atIsName(int number, int entity, int kind, const char* name)
-{
+try {
     return hasAttribute(&Attributes::values, number, entity, kind, name);
+} catch (...) {
+    return kit::failed(0);
 }
 
 int atDelete(int number, int entity, int kind, const char* name)
-{
+try {
     if (!validName(name))
         return 0;
     const Attributes* attrs = readHolder(number, entity, kind);
@@ -187,30 +193,40 @@ int atDelete(int number, int entity, int kind, const char* name)
     if (attrs->values.count(name))
         writeHolder(number, entity, kind)->values.erase(name);
     return 1;
+} catch (...) {
+    return kit::failed(0);
 }
 
 int atFSet(int number, int entity, int kind, const char* name, int size, const void* value)
-{
+try {
     return setAttribute(&Attributes::flags, number, entity, kind, name, size, value);
+} catch (...) {
+    return kit::failed(0);
 }
 
 int atFGet(int number, int entity, int kind, const char* name, int size, void* buffer)
-{
+try {
     return getAttribute(&Attributes::flags, number, entity, kind, name, size, buffer);
+} catch (...) {
+    return kit::failed(0);
 }
 
 int atFIsName(int number, int entity, int kind, const char* name)
-{
+try {
     return hasAttribute(&Attributes::flags, number, entity, kind, name);
+} catch (...) {
+    return kit::failed(0);
 }
 
 int atMGenId(void)
-{
+try {
     return ++state().lastMarker;
+} catch (...) {
+    return kit::failed(0);
 }
 
 int atMSet(int body, int loop, int kind, int marker, int size, int value)
-{
+try {
     if (kind != kLoopKind) {
         raiseError(kErrWrongKind);
         return 0;
@@ -220,19 +236,25 @@ int atMSet(int body, int loop, int kind, int marker, int size, int value)
         return 0;
     attrs->markers[marker] = value;
     return 1;
+} catch (...) {
+    return kit::failed(0);
 }
 
 int atMIsId(int body, int loop, int marker)
-{
+try {
     const Attributes* attrs = readHolder(body, loop, kLoopKind);
     return attrs && attrs->markers.count(marker) ? 1 : 0;
+} catch (...) {
+    return kit::failed(0);
 }
 
 int atFuncSet(void* f1, void*, void*, void*, void* f5, void*, void*, void*, void*, void*)
-{
+try {
     state().bodyCreated = reinterpret_cast<BodyCreatedFn>(f1);
     state().loopCopied = reinterpret_cast<LoopCopiedFn>(f5);
     return 1;
+} catch (...) {
+    return kit::failed(0);
 }
 
 }  // extern "C"

@@ -365,15 +365,17 @@ int bodyCount(const Model* model, int* count)
 extern "C" {
 
 void prPushModel(int model)
-{
+try {
     KitState& kit = state();
     kit.stack.push_back(kit.current);
     if (liveModel(model))
         kit.current = model;
+} catch (...) {
+    kit::failed();
 }
 
 void prPopModel(void)
-{
+try {
     KitState& kit = state();
     if (kit.stack.empty()) {
         raiseError(kErrEmptyStack);
@@ -381,10 +383,12 @@ void prPopModel(void)
     }
     kit.current = kit.stack.back();
     kit.stack.pop_back();
+} catch (...) {
+    kit::failed();
 }
 
 void prChgModel(int* model, int* second)
-{
+try {
     if (!given(model) || !liveModel(*model)) {
         clearOut(second);
         return;
@@ -392,10 +396,12 @@ void prChgModel(int* model, int* second)
     if (second)
         *second = state().current;
     state().current = *model;
+} catch (...) {
+    kit::failed();
 }
 
 void prCreModel(int* model, int* second, char* name, dbMatrix* frame)
-{
+try {
     clearOut(second);
     if (!given(model))
         return;
@@ -418,50 +424,68 @@ void prCreModel(int* model, int* second, char* name, dbMatrix* frame)
         created.content.attrs.edit().values["MDNAME"] = field;
     }
     *model = created.number;
+} catch (...) {
+    kit::failed();
 }
 
 int rbMCurrent(void)
-{
+try {
     const Model* model = currentModel();
     return model ? model->number : 0;
+} catch (...) {
+    return kit::failed(0);
 }
 
 int rbMInStatus(int model)
-{
+try {
     return modelIfLive(model) ? 1 : 0;
+} catch (...) {
+    return kit::failed(0);
 }
 
 int rbMBodyNumber(int model, int* count)
-{
+try {
     return bodyCount(liveModel(model), count);
+} catch (...) {
+    return kit::failed(0);
 }
 
 int rbBNumber(int* count)
-{
+try {
     return bodyCount(requireCurrentModel(), count);
+} catch (...) {
+    return kit::failed(0);
 }
 
 int rbMFrameNumber(int model)
-{
+try {
     const Model* m = liveModel(model);
     return m ? static_cast<int>(m->content.frames.size()) : 0;
+} catch (...) {
+    return kit::failed(0);
 }
 
 int rbMType(int model)
-{
+try {
     return liveModel(model) ? 0 : -1;
+} catch (...) {
+    return kit::failed(0);
 }
 
 int rbMAccess(int model)
-{
+try {
     const Model* m = modelIfLive(model);
     return m ? m->flags.model : kDeleted;
+} catch (...) {
+    return kit::failed(0);
 }
 
 void rbMClrAccess(int model)
-{
+try {
     if (Model* m = liveModel(model))
         m->flags.model = kUnchanged;
+} catch (...) {
+    kit::failed();
 }
 
 }  // extern "C"

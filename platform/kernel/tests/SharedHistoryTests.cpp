@@ -302,13 +302,15 @@ TEST_F(WordTextTest, UndoToTheFirstAndRedoToTheLastGiveBackVolumesAndNumbers)
     }
     for (int box = kBoxes - 1; box >= 1; --box) {
         ASSERT_EQ(run("$undo;"), 0) << code;
-        if (checked(box))
+        if (checked(box)) {
             EXPECT_EQ(numbersOf(body), states[box]) << "after undoing to box " << box;
+        }
     }
     for (int box = 2; box <= kBoxes; ++box) {
         ASSERT_EQ(run("$redo;"), 0) << code;
-        if (checked(box))
+        if (checked(box)) {
             EXPECT_EQ(numbersOf(body), states[box]) << "after redoing to box " << box;
+        }
     }
     EXPECT_NEAR(numbersOf(body).volume, 1000.0 * kBoxes, 1e-6);
 }

@@ -134,26 +134,32 @@ void moveShell(int bodyNumber, int shellOrLoop, const double v[3])
 extern "C" {
 
 void prCreBody(int* body, int zero)
-{
+try {
     if (!given(body))
         return;
     *body = 0;
     if (Model* model = requireCurrentModel())
         *body = createBody(*model);
+} catch (...) {
+    kit::failed();
 }
 
 void gmDelBody(int body, int flag)
-{
+try {
     deleteBody(body);
+} catch (...) {
+    kit::failed();
 }
 
 void prDelBody(int body)
-{
+try {
     deleteBody(body);
+} catch (...) {
+    kit::failed();
 }
 
 void moDelBody(int bodyNumber, int element)
-{
+try {
     if (element == 0) {
         deleteBody(bodyNumber);
         return;
@@ -187,10 +193,12 @@ void moDelBody(int bodyNumber, int element)
         return;
     }
     replaceShells(*model, bodyNumber, shapes, nullptr);
+} catch (...) {
+    kit::failed();
 }
 
 void prCompact(int bodyNumber)
-{
+try {
     Model* model = currentModelBody(bodyNumber).model;
     if (!model)
         return;
@@ -219,10 +227,12 @@ void prCompact(int bodyNumber)
     flagLive(flags.edges, body.edges.highest());
     flagLive(flags.vertices, body.vertices.highest());
     noteBody(*model, bodyNumber, kReset);
+} catch (...) {
+    kit::failed();
 }
 
 void prAdd(int target, int source, int* newNumber, int* element)
-{
+try {
     if (!given(newNumber, element))
         return;
     const int shell = *element;
@@ -244,10 +254,12 @@ void prAdd(int target, int source, int* newNumber, int* element)
     replaceShells(*model, source, shellShapesWithout(*before, {positions.begin(), positions.end()}), nullptr);
     if (!numbers.empty())
         *newNumber = numbers.back();
+} catch (...) {
+    kit::failed();
 }
 
 void prDuplicate(int sourceBody, int targetBody, int* shell, int* copy)
-{
+try {
     if (!given(shell, copy))
         return;
     const int original = *shell;
@@ -261,10 +273,12 @@ void prDuplicate(int sourceBody, int targetBody, int* shell, int* copy)
     const std::vector<int> copies = copyShells(*model, sourceBody, {position}, targetBody, gp_Trsf());
     if (!copies.empty())
         *copy = copies.front();
+} catch (...) {
+    kit::failed();
 }
 
 int* gmCopyBody(int bodyNumber, int shell, double offset[3])
-{
+try {
     if (!given(offset))
         return nullptr;
     const auto [model, body] = currentModelBody(bodyNumber);
@@ -291,20 +305,26 @@ int* gmCopyBody(int bodyNumber, int shell, double offset[3])
         record.push_back(0);
     }
     return kitArray(record, nullptr);
+} catch (...) {
+    return kit::failed(nullptr);
 }
 
 void prMove(int body, int shell, double v[3])
-{
+try {
     moveShell(body, shell, v);
+} catch (...) {
+    kit::failed();
 }
 
 void gmMoveBody(int body, int element, double v[3])
-{
+try {
     moveShell(body, element, v);
+} catch (...) {
+    kit::failed();
 }
 
 void gmMoveEdge(int bodyNumber, int edge, double v[3], int zero)
-{
+try {
     if (!given(v))
         return;
     const auto [model, body] = currentModelBody(bodyNumber);
@@ -321,10 +341,12 @@ void gmMoveEdge(int bodyNumber, int edge, double v[3], int zero)
     std::vector<TopoDS_Shape> shapes = shellShapes(*body);
     shapes.push_back(wire);
     replaceShells(*model, bodyNumber, shapes, nullptr);
+} catch (...) {
+    kit::failed();
 }
 
 void prNegate(int bodyNumber, int shell)
-{
+try {
     const auto [model, body] = currentModelBody(bodyNumber);
     const int position = body ? liveShell(*body, shell) : -1;
     if (position < 0)
@@ -332,17 +354,21 @@ void prNegate(int bodyNumber, int shell)
     std::vector<TopoDS_Shape> shapes = shellShapes(*body);
     shapes[position].Reverse();
     replaceShells(*model, bodyNumber, shapes, nullptr);
+} catch (...) {
+    kit::failed();
 }
 
 int gmIsShNegate(int bodyNumber, int shell, int flag)
-{
+try {
     const Body* body = liveBody(bodyNumber);
     const int position = body ? liveShell(*body, shell) : -1;
     return position >= 0 && body->shells[position].shape.Orientation() == TopAbs_REVERSED ? 1 : 0;
+} catch (...) {
+    return kit::failed(0);
 }
 
 void gmDelShell(int bodyNumber, const int* shellsOrLoops, int n, int flag)
-{
+try {
     if (!listGiven(shellsOrLoops, n))
         return;
     const auto [model, body] = currentModelBody(bodyNumber);
@@ -356,6 +382,8 @@ void gmDelShell(int bodyNumber, const int* shellsOrLoops, int n, int flag)
         doomed.insert(position);
     }
     replaceShells(*model, bodyNumber, shellShapesWithout(*body, doomed), nullptr);
+} catch (...) {
+    kit::failed();
 }
 
 }  // extern "C"

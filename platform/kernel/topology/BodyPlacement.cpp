@@ -130,7 +130,7 @@ bool mapShells(const Body& body, const BodyMap& map, std::vector<TopoDS_Shape>& 
 extern "C" {
 
 void gmTransformBody(int bodyNumber, dbMatrix m)
-{
+try {
     if (!given(m))
         return;
     const auto [model, body] = currentModelBody(bodyNumber);
@@ -191,10 +191,12 @@ void gmTransformBody(int bodyNumber, dbMatrix m)
         }
     }
     noteBody(*model, bodyNumber, kChanged);
+} catch (...) {
+    kit::failed();
 }
 
 void gmSimplifyBody(int bodyNumber)
-{
+try {
     const auto [model, body] = currentModelBody(bodyNumber);
     if (!body || body->shells.empty())
         return;
@@ -214,10 +216,12 @@ void gmSimplifyBody(int bodyNumber)
         return;
     }
     replaceShells(*model, bodyNumber, after, unify.History());
+} catch (...) {
+    kit::failed();
 }
 
 void gmMergeShells(int bodyNumber)
-{
+try {
     const auto [model, body] = currentModelBody(bodyNumber);
     if (!body)
         return;
@@ -246,6 +250,8 @@ void gmMergeShells(int bodyNumber)
     const std::vector<TopoDS_Shape> fused = shellsOf(fuse.Shape());
     kept.insert(kept.end(), fused.begin(), fused.end());
     replaceShells(*model, bodyNumber, kept, fuse.History());
+} catch (...) {
+    kit::failed();
 }
 
 }  // extern "C"

@@ -14,7 +14,7 @@ using namespace kit;
 extern "C" {
 
 void raEVertexPosition(int body, int edge, double start[3], double end[3])
-{
+try {
     if (!given(start, end))
         return;
     const EdgeEntry* e = liveEntity(body, edge, &Body::edges);
@@ -28,6 +28,8 @@ void raEVertexPosition(int body, int edge, double start[3], double end[3])
     }
     outputPoint(BRep_Tool::Pnt(first), start);
     outputPoint(BRep_Tool::Pnt(last), end);
+} catch (...) {
+    kit::failed();
 }
 
 }  // extern "C"
