@@ -318,7 +318,7 @@ try {
 void clMakeMatrix(const double origin[3], const double x[3], const double y[3], const double z[3], dbMatrix m,
                   dbMatrix inv)
 try {
-    if (!kit::given(origin, x, y, z, m))
+    if (!kit::given(origin, x, y, z))
         return;
     const V3 rows[3] = {load(x), load(y), load(z)};
     const V3 o = load(origin);
@@ -363,7 +363,7 @@ try {
 
 void clMakeAxes(const dbMatrix m, double o[3], double x[3], double y[3], double z[3])
 try {
-    if (!kit::given(m, o, x, y, z))
+    if (!kit::given(m))
         return;
     double* axes[4] = {x, y, z, o};
     for (int i = 0; i < 4; ++i) {

@@ -232,7 +232,7 @@ TEST(GeometryCalculation, NullPointersRaiseInsteadOfCrashing)
         {"clRotateVector", [&] { return clRotateVector(p, 1, p, out), 0.0; }},
         {"clRotatePoint", [&] { return clRotatePoint(none, p, 1, p, out), 0.0; }},
         {"clMirrorPoint", [&] { return clMirrorPoint(p, none, out), 0.0; }},
-        {"clMakeMatrix", [&] { return clMakeMatrix(p, p, p, p, out, nullptr), 0.0; }},
+        {"clMakeMatrix", [&] { return clMakeMatrix(none, p, p, p, out, nullptr), 0.0; }},
         {"clMakeAxes", [&] { return clMakeAxes(none, out, out, out, out), 0.0; }},
         {"clMulMatrix", [&] { return clMulMatrix(none, none, out), 0.0; }},
         {"clSameMatrix", [&] { return double(clSameMatrix(none, none)); }},
