@@ -2,6 +2,7 @@
 #include "KitCore.h"
 #include "KitError.h"
 #include "Model.h"
+#include "OpenCascadeMessages.h"
 #include "language/Interpreter.h"
 
 using namespace kit;
@@ -29,6 +30,7 @@ try {
     KitState& kit = state();
     if (kit.running)
         return 0;
+    routeOpenCascadeMessages();
     kit.running = true;
     kit.current = createModel(gp_Ax3()).number;
     // The start function registers the system's words and may already use every kit service.

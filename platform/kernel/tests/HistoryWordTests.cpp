@@ -6,6 +6,7 @@
 
 #include "DrawSuspension.h"
 #include "HistoryEdits.h"
+#include "KitError.h"
 #include "KitFixture.h"
 #include "Model.h"
 #include "WordTextFixture.h"
@@ -225,7 +226,7 @@ TEST_F(HistoryTextTest, UndoRedoGotoAndCancel)
     EXPECT_EQ(treeState().revision, atFirst);
     EXPECT_EQ(treeState().nodes.size(), nodes - 1) << "the cancelled step has no node";
     EXPECT_EQ(run("$redo"), 2) << "nothing left to redo";
-    EXPECT_EQ((code >> 10) & 0xFFF, 2010);
+    EXPECT_EQ((code >> 10) & 0xFFF, kit::kErrRedoAtLeaf);
 }
 
 TEST_F(HistoryTextTest, AStepAfterAnUndoOpensABranchThatTrimmingKeeps)
@@ -272,6 +273,8 @@ TEST_F(HistoryTextTest, RefusalsChangeNothing)
         {"#N{NID[0,0]} #m{0} $N2N;", 2, 2010},
         {"#m{2} $getnod;", 2, 2010},
         {"$undo #N{NID[9,9]} $goto;", 2, 2010},
+        {"#N{NID[0,0]} $goto $undo;", 2, kit::kErrUndoAtRoot},
+        {"#N{NID[0,0]} $goto $cancel;", 2, kit::kErrUndoAtRoot},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -281,6 +284,9 @@ TEST_F(HistoryTextTest, RefusalsChangeNothing)
         run(";!");
         if (c.text.rfind("$undo", 0) == 0) {
             ASSERT_EQ(run("$redo;"), 0) << "a history move stays done when a later word fails";
+        }
+        if (c.text.find("$goto $") != std::string::npos) {
+            ASSERT_EQ(run(node(before.current) + " $goto;"), 0) << "the move to the root stays done";
         }
         EXPECT_EQ(treeState(), before);
     }
