@@ -3,7 +3,11 @@
 //   payload  the model section and the history section, each as u64 size and bytes (an empty history: size 0)
 //   model    the shape set (u64 size, bytes: a compound of one compound per stored body), the stored bodies, the
 //            model's content (its bodies as positions among the stored ones, frames, attributes, colours)
-//   history  the snapshots (contents as above), the nodes with their children, the current and the marked node
+//   history  the snapshots, the nodes with their children, the current and the marked node. Each snapshot holds
+//            what changed since the content before it (the first: since the model's content): its revision, the
+//            body count and the changed bodies as (index, position among the stored ones), the frame count and
+//            the changed frames as (index, frame), the attributes and the colours each after a flag telling
+//            whether they changed, the current frame. Version 1 stored each snapshot whole, as the model's content.
 // A body's shapes are named by their position among the sub-shapes of its compound (TopExp::MapShapes order, 0 for
 // none) and an orientation, so every number comes back on the face, edge or vertex it had.
 // Counts are u32, texts u32 size and bytes; pending change codes, fences and open transactions are not stored.
@@ -50,7 +54,9 @@ namespace kit {
 namespace {
 
 constexpr std::array<std::uint8_t, 8> kMagic = {'K', 'R', 'V', 'M', 'O', 'D', 'E', 'L'};
-constexpr std::uint32_t kVersion = 1;
+constexpr std::uint32_t kVersion = 2;
+// Version 1 stored every snapshot of the history whole; it is still read.
+constexpr std::uint32_t kFirstVersion = 1;
 constexpr std::size_t kVersionEnd = 12;
 constexpr std::size_t kHeaderBytes = 24;
 constexpr std::size_t kLongestName = 15;
@@ -647,6 +653,31 @@ gp_Vec readVector(ByteReader& in)
     return gp_Vec(x, y, z);
 }
 
+void writeFrame(ByteWriter& out, const Frame& frame)
+{
+    out.flag(frame.live);
+    if (!frame.live)
+        return;
+    const gp_Pnt& origin = frame.axes.Location();
+    out.f64(origin.X());
+    out.f64(origin.Y());
+    out.f64(origin.Z());
+    writeDirection(out, frame.axes.Direction());
+    writeDirection(out, frame.axes.XDirection());
+    writeDirection(out, frame.axes.YDirection());
+    out.i32(frame.owner);
+    writeAttributes(out, frame.attrs);
+}
+
+void writeColours(ByteWriter& out, const std::map<std::string, ColorRec>& colours)
+{
+    out.count(colours.size());
+    for (const auto& [name, rec] : colours) {
+        out.text(name);
+        writeColour(out, rec);
+    }
+}
+
 void writeContent(ByteWriter& out, const ModelContent& content, const BodyPool& pool)
 {
     out.u64(content.revision);
@@ -654,26 +685,48 @@ void writeContent(ByteWriter& out, const ModelContent& content, const BodyPool& 
     for (const auto& body : content.bodies)
         out.u32(pool.position(body.get()));
     out.count(content.frames.size());
-    for (const Frame& frame : content.frames) {
-        out.flag(frame.live);
-        if (!frame.live)
-            continue;
-        const gp_Pnt& origin = frame.axes.Location();
-        out.f64(origin.X());
-        out.f64(origin.Y());
-        out.f64(origin.Z());
-        writeDirection(out, frame.axes.Direction());
-        writeDirection(out, frame.axes.XDirection());
-        writeDirection(out, frame.axes.YDirection());
-        out.i32(frame.owner);
-        writeAttributes(out, frame.attrs);
-    }
+    for (const Frame& frame : content.frames)
+        writeFrame(out, frame);
     writeAttributes(out, content.attrs.get());
-    out.count(content.colours.get().size());
-    for (const auto& [name, rec] : content.colours.get()) {
-        out.text(name);
-        writeColour(out, rec);
+    writeColours(out, content.colours.get());
+    out.i32(content.currentFrame);
+}
+
+// A content as what changed since the one written before it: the bodies and frames at the indices where the two
+// differ, the attributes and colours when they differ.
+void writeContentChanges(ByteWriter& out, const ModelContent& content, const ModelContent& before,
+                         const BodyPool& pool)
+{
+    out.u64(content.revision);
+    std::vector<std::uint32_t> bodies, frames;
+    PersistentVector<std::shared_ptr<const Body>>::forEachDifference(before.bodies, content.bodies, [&](size_t i) {
+        if (i < content.bodies.size() && (i >= before.bodies.size() || before.bodies[i] != content.bodies[i]))
+            bodies.push_back(static_cast<std::uint32_t>(i));
+    });
+    PersistentVector<Frame>::forEachDifference(before.frames, content.frames, [&](size_t i) {
+        if (i < content.frames.size() && (i >= before.frames.size() || !sameFrame(before.frames[i], content.frames[i])))
+            frames.push_back(static_cast<std::uint32_t>(i));
+    });
+    out.count(content.bodies.size());
+    out.count(bodies.size());
+    for (std::uint32_t i : bodies) {
+        out.u32(i);
+        out.u32(pool.position(content.bodies[i].get()));
     }
+    out.count(content.frames.size());
+    out.count(frames.size());
+    for (std::uint32_t i : frames) {
+        out.u32(i);
+        writeFrame(out, content.frames[i]);
+    }
+    const bool attrsChanged = !content.attrs.sharedWith(before.attrs) && !(content.attrs.get() == before.attrs.get());
+    out.flag(attrsChanged);
+    if (attrsChanged)
+        writeAttributes(out, content.attrs.get());
+    const bool coloursChanged = !content.colours.sharedWith(before.colours);
+    out.flag(coloursChanged);
+    if (coloursChanged)
+        writeColours(out, content.colours.get());
     out.i32(content.currentFrame);
 }
 
@@ -723,36 +776,24 @@ bool sameColours(const std::map<std::string, ColorRec>& a, const std::map<std::s
     });
 }
 
-// A content as stored; previous, when given, is the content read before it, whose unchanged parts it shares.
-ModelContent readContent(ByteReader& in, const std::vector<std::shared_ptr<const Body>>& pool, ReadTotals& totals,
-                         const ModelContent* previous = nullptr)
+// The frame's owner is checked with the whole content.
+Frame readFrame(ByteReader& in, ReadTotals& totals)
 {
-    ModelContent content;
-    if (previous)
-        content = *previous;
-    content.revision = in.u64();
-    std::vector<std::shared_ptr<const Body>> bodies(in.count(4));
-    for (auto& body : bodies) {
-        const std::uint32_t position = in.u32();
-        if (position >= pool.size())
-            in.fail();
-        body = pool[position];
-    }
-    std::vector<Frame> frames(in.count(1));
-    for (Frame& frame : frames) {
-        frame.live = in.flag();
-        if (!frame.live)
-            continue;
-        frame.axes = readAxes(in);
-        frame.owner = in.within(0, static_cast<int>(bodies.size()));
-        if (frame.owner > 0 && !bodies[frame.owner - 1]->live)
-            in.fail();
-        frame.attrs = readAttributes(in, totals);
-    }
-    Attributes attrs = readAttributes(in, totals);
+    Frame frame;
+    frame.live = in.flag();
+    if (!frame.live)
+        return frame;
+    frame.axes = readAxes(in);
+    frame.owner = in.i32();
+    frame.attrs = readAttributes(in, totals);
+    return frame;
+}
+
+std::map<std::string, ColorRec> readColours(ByteReader& in)
+{
     std::map<std::string, ColorRec> colours;
-    const std::uint32_t colourCount = in.count(5);
-    for (std::uint32_t i = 0; i < colourCount; ++i) {
+    const std::uint32_t count = in.count(5);
+    for (std::uint32_t i = 0; i < count; ++i) {
         std::string name = in.text(kLongestName);
         const ColorRec rec = readColour(in);
         // The record holds its name as the table does, ended by a NUL.
@@ -761,24 +802,101 @@ ModelContent readContent(ByteReader& in, const std::vector<std::shared_ptr<const
             in.fail();
         colours[std::move(name)] = rec;
     }
-    const int frameCount = static_cast<int>(frames.size());
-    content.currentFrame = in.within(1, std::max(frameCount, 1));
-    if (frameCount == 0 || !frames[0].live || !frames[content.currentFrame - 1].live)
+    return colours;
+}
+
+std::shared_ptr<const Body> pooledBody(ByteReader& in, const std::vector<std::shared_ptr<const Body>>& pool)
+{
+    const std::uint32_t position = in.u32();
+    if (position >= pool.size())
         in.fail();
-    for (const auto& body : bodies)
+    return pool[position];
+}
+
+// What every content must hold: frame 1 and the current frame live, owners that are live bodies, first frames
+// that exist.
+void checkContent(ByteReader& in, const ModelContent& content)
+{
+    const int frameCount = static_cast<int>(content.frames.size());
+    const int bodyCount = static_cast<int>(content.bodies.size());
+    if (frameCount == 0 || content.currentFrame < 1 || content.currentFrame > frameCount || !content.frames[0].live ||
+        !content.frames[content.currentFrame - 1].live)
+        in.fail();
+    for (const Frame& frame : content.frames)
+        if (frame.live && (frame.owner < 0 || frame.owner > bodyCount ||
+                           (frame.owner > 0 && !content.bodies[frame.owner - 1]->live)))
+            in.fail();
+    for (const auto& body : content.bodies)
         if (body->firstFrame > frameCount)
             in.fail();
+}
 
+// A content as stored whole; previous, when given, is the content read before it, whose unchanged parts it shares.
+ModelContent readContent(ByteReader& in, const std::vector<std::shared_ptr<const Body>>& pool, ReadTotals& totals,
+                         const ModelContent* previous = nullptr)
+{
+    ModelContent content;
+    if (previous)
+        content = *previous;
+    content.revision = in.u64();
+    std::vector<std::shared_ptr<const Body>> bodies(in.count(4));
+    for (auto& body : bodies)
+        body = pooledBody(in, pool);
+    std::vector<Frame> frames(in.count(1));
+    for (Frame& frame : frames)
+        frame = readFrame(in, totals);
     adopt(content.bodies, std::move(bodies), std::equal_to<>());
     adopt(content.frames, std::move(frames), sameFrame);
-    adopt(content.attrs, std::move(attrs), std::equal_to<>());
-    adopt(content.colours, std::move(colours), sameColours);
+    adopt(content.attrs, readAttributes(in, totals), std::equal_to<>());
+    adopt(content.colours, readColours(in), sameColours);
+    content.currentFrame = in.i32();
+    checkContent(in, content);
+    return content;
+}
+
+// A content stored as its changes since the content before it.
+ModelContent readContentChanges(ByteReader& in, const std::vector<std::shared_ptr<const Body>>& pool,
+                                ReadTotals& totals, const ModelContent& before)
+{
+    ModelContent content = before;
+    content.revision = in.u64();
+    auto changes = [&](auto& table, std::size_t minBytes, auto readEntry) {
+        const std::uint32_t size = in.count(4);
+        if (size < table.size())
+            table.resize(size);
+        const std::uint32_t changed = in.count(minBytes);
+        std::uint32_t last = 0;
+        for (std::uint32_t k = 0; k < changed; ++k) {
+            const std::uint32_t i = in.u32();
+            // Indices rise, so no entry is written twice.
+            if (i >= size || (k > 0 && i <= last))
+                in.fail();
+            last = i;
+            // Entries not written stay as before; an index past the old end needs every one before it.
+            if (i > table.size())
+                in.fail();
+            if (i == table.size())
+                table.push_back(readEntry());
+            else
+                table.set(i, readEntry());
+        }
+        if (table.size() != size)
+            in.fail();
+    };
+    changes(content.bodies, 8, [&] { return pooledBody(in, pool); });
+    changes(content.frames, 5, [&] { return readFrame(in, totals); });
+    if (in.flag())
+        content.attrs.set(readAttributes(in, totals));
+    if (in.flag())
+        content.colours.set(readColours(in));
+    content.currentFrame = in.i32();
+    checkContent(in, content);
     return content;
 }
 
 // ---- History --------------------------------------------------------------------------------------------------------
 
-void writeHistory(ByteWriter& out, const HistoryTree& tree, const BodyPool& pool)
+void writeHistory(ByteWriter& out, const HistoryTree& tree, const ModelContent& content, const BodyPool& pool)
 {
     std::vector<const ModelContent*> snapshots;
     std::map<const ModelContent*, std::uint32_t> snapshotPositions;
@@ -789,8 +907,11 @@ void writeHistory(ByteWriter& out, const HistoryTree& tree, const BodyPool& pool
             snapshots.push_back(node->snapshot.get());
     }
     out.count(snapshots.size());
-    for (const ModelContent* snapshot : snapshots)
-        writeContent(out, *snapshot, pool);
+    const ModelContent* before = &content;
+    for (const ModelContent* snapshot : snapshots) {
+        writeContentChanges(out, *snapshot, *before, pool);
+        before = snapshot;
+    }
     out.count(tree.nodes().size());
     for (const auto& node : tree.nodes()) {
         out.i32(node->stage);
@@ -814,13 +935,15 @@ struct ReadHistory {
 // Nodes are stored parents first (a node is always made after its parent): the root comes first and every child
 // after the node that lists it, so the links form a tree.
 ReadHistory readHistory(ByteReader& in, const std::vector<std::shared_ptr<const Body>>& pool, ReadTotals& totals,
-                        const ModelContent& content)
+                        const ModelContent& content, std::uint32_t version)
 {
     ReadHistory history;
     history.snapshots.resize(in.count(8));
     const ModelContent* previous = &content;
     for (auto& snapshot : history.snapshots) {
-        snapshot = std::make_shared<ModelContent>(readContent(in, pool, totals, previous));
+        snapshot = std::make_shared<ModelContent>(version == kFirstVersion
+                                                      ? readContent(in, pool, totals, previous)
+                                                      : readContentChanges(in, pool, totals, *previous));
         previous = snapshot.get();
     }
     const std::uint32_t count = in.count(24);
@@ -954,7 +1077,8 @@ int readModel(const std::uint8_t* data, std::size_t size, bool withHistory)
         throw Broken{kErrFileNotKit};
     if (size < kVersionEnd)
         throw Broken{kErrFileBroken};
-    if (littleAt(data + kMagic.size(), 4) != kVersion)
+    const auto version = static_cast<std::uint32_t>(littleAt(data + kMagic.size(), 4));
+    if (version != kVersion && version != kFirstVersion)
         throw Broken{kErrFileVersion};
     if (size < kHeaderBytes || littleAt(data + kVersionEnd, 8) != size - kHeaderBytes ||
         littleAt(data + kVersionEnd + 8, 4) != crc32(data + kHeaderBytes, size - kHeaderBytes))
@@ -971,7 +1095,7 @@ int readModel(const std::uint8_t* data, std::size_t size, bool withHistory)
     bool historyBroken = false;
     if (withHistory && !historySection.empty()) {
         try {
-            history = std::make_unique<ReadHistory>(readHistory(historySection, read.pool, totals, read.content));
+            history = std::make_unique<ReadHistory>(readHistory(historySection, read.pool, totals, read.content, version));
         } catch (const Broken&) {
             historyBroken = true;
         }
@@ -1026,7 +1150,7 @@ std::vector<std::uint8_t> writeModel(const Model& model, bool withHistory)
 
     ByteWriter historySection;
     if (withHistory)
-        writeHistory(historySection, model.history, pool);
+        writeHistory(historySection, model.history, model.content, pool);
 
     ByteWriter file;
     file.raw(kMagic.data(), kMagic.size());
