@@ -12,13 +12,9 @@
 #include <string>
 #include <vector>
 
-#include <BRepGProp.hxx>
-#include <GProp_GProps.hxx>
-
+#include "BodyMeasures.h"
 #include "KitLanguage.h"
 #include "KitModel.h"
-#include "Lookup.h"
-#include "Model.h"
 
 namespace {
 
@@ -130,37 +126,6 @@ void runPlot(int commands)
     }
 }
 
-// What undo and redo must give back exactly: the body's volume and its live entity numbers.
-struct BodyState {
-    double volume = 0;
-    std::vector<int> loops, edges, vertices;
-
-    bool operator==(const BodyState&) const = default;
-};
-
-BodyState bodyState(int body)
-{
-    BodyState state;
-    const kit::Body* b = kit::bodyIfLive(kit::currentModel(), body);
-    if (!b)
-        return state;
-    for (const kit::Shell& shell : b->shells) {
-        GProp_GProps props;
-        BRepGProp::VolumeProperties(shell.shape, props);
-        state.volume += props.Mass();
-    }
-    for (int n = 1; n <= rbBLoopNumber(body); ++n)
-        if (rbLStatus(body, n) == 1)
-            state.loops.push_back(n);
-    for (int n = 1; n <= rbBEdgeNumber(body); ++n)
-        if (rbEStatus(body, n) == 1)
-            state.edges.push_back(n);
-    for (int n = 1; n <= rbBVertexNumber(body); ++n)
-        if (rbVStatus(body, n) == 1)
-            state.vertices.push_back(n);
-    return state;
-}
-
 void report(const char* what, int count, double seconds)
 {
     const Memory m = memory();
@@ -172,27 +137,27 @@ void report(const char* what, int count, double seconds)
 bool runBlocks(int count)
 {
     send("$defbd $pop;");
-    std::vector<BodyState> states;
+    std::vector<BodyNumbers> states;
     Clock::time_point start = Clock::now();
     for (int i = 0; i < count; ++i) {
         send("#c{Coord[" + std::to_string(20 * i) + ",0,0]} #l{10} #l{10} #l{10} $Block;");
         if (i == 0 || i + 1 == count / 2)
-            states.push_back(bodyState(1));
+            states.push_back(numbersOf(1));
     }
     report("boxes into one body", count, secondsSince(start));
-    states.push_back(bodyState(1));
+    states.push_back(numbersOf(1));
 
     start = Clock::now();
     for (int i = 1; i < count; ++i)
         send("$undo;");
     report("undone to the first", count - 1, secondsSince(start));
-    const bool firstSame = bodyState(1) == states.front();
+    const bool firstSame = numbersOf(1) == states.front();
 
     start = Clock::now();
     for (int i = 1; i < count; ++i)
         send("$redo;");
     report("redone to the last", count - 1, secondsSince(start));
-    const bool lastSame = bodyState(1) == states.back();
+    const bool lastSame = numbersOf(1) == states.back();
     std::printf("first box after undo: %s; last box after redo: %s\n", firstSame ? "same" : "DIFFERENT",
                 lastSame ? "same" : "DIFFERENT");
     return firstSame && lastSame;

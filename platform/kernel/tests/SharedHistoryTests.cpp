@@ -221,29 +221,6 @@ size_t differingEntries(const Table& a, const Table& b)
     return count;
 }
 
-struct BodyNumbers {
-    double volume = 0;
-    std::vector<int> loops, edges, vertices;
-
-    bool operator==(const BodyNumbers&) const = default;
-};
-
-BodyNumbers numbersOf(int body)
-{
-    BodyNumbers n;
-    n.volume = bodyVolume(body);
-    for (int i = 1; i <= rbBLoopNumber(body); ++i)
-        if (rbLStatus(body, i) == 1)
-            n.loops.push_back(i);
-    for (int i = 1; i <= rbBEdgeNumber(body); ++i)
-        if (rbEStatus(body, i) == 1)
-            n.edges.push_back(i);
-    for (int i = 1; i <= rbBVertexNumber(body); ++i)
-        if (rbVStatus(body, i) == 1)
-            n.vertices.push_back(i);
-    return n;
-}
-
 }  // namespace
 
 // A history node keeps what its command changed and shares the rest with its parent, however long the history.
