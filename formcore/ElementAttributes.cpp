@@ -1,29 +1,15 @@
 #include "ElementAttributes.h"
 
+#include "AfxString.h"
+
 #include <cstring>
 
 #include "KitModel.h"
 
-namespace {
-
-bool IsUtf8Continuation(char c)
-{
-    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
-
-}  // namespace
-
 TextField MakeTextField(const char* text)
 {
     TextField field{};
-    std::size_t length = text ? std::strlen(text) : 0;
-    if (length >= field.size()) {
-        length = field.size() - 1;
-        while (length > 0 && IsUtf8Continuation(text[length]))
-            --length;
-    }
-    if (length > 0)
-        std::memcpy(field.data(), text, length);
+    FillTextField(text, field.data(), field.size());
     return field;
 }
 

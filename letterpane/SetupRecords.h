@@ -1,30 +1,11 @@
 // The setting records that Letterpane's dialogs and their callers exchange: the font of a text
-// frame (a logical font with colours, edge and shadow) and its layout.
+// frame (a logical font with colours, edge and shadow), its layout, the frame size and the company
+// information.
 #pragma once
 
+#include "AfxString.h"
 #include "AfxTypes.h"
-
-constexpr int LF_FACESIZE = 32;
-
-// A logical font, field for field and byte for byte the record the system stores and hands on.
-// The face name is UTF-8 and zero-terminated; a leading "@" selects vertical writing.
-struct LOGFONT {
-    LONG lfHeight;
-    LONG lfWidth;
-    LONG lfEscapement;     // tenths of a degree; -900 for text running downwards
-    LONG lfOrientation;
-    LONG lfWeight;         // 400 normal, 700 bold
-    BYTE lfItalic;
-    BYTE lfUnderline;
-    BYTE lfStrikeOut;
-    BYTE lfCharSet;
-    BYTE lfOutPrecision;
-    BYTE lfClipPrecision;
-    BYTE lfQuality;
-    BYTE lfPitchAndFamily;
-    char lfFaceName[LF_FACESIZE];
-};
-static_assert(sizeof(LOGFONT) == 60);
+#include "Font.h"
 
 struct tagFontSetup {
     LOGFONT lf;
@@ -42,4 +23,20 @@ struct tagTextSetup {
     int HorzPosition;      // 0 left, 1 centre, 2 right, 3 even
     int VertPosition;      // 0 top, 1 centre, 2 bottom, 3 even
     int Writing;           // 0 horizontal, 1 vertical (columns right to left)
+};
+
+struct tagFramesizeSetup {
+    int nWidth;            // pixels
+    int nHeight;
+    int bFitText;          // 1: fit the frame to its text
+    int bByMouse;          // 1: draw the frame with the mouse
+};
+
+struct tagCampanyInfo {
+    CString strCompany;
+    CString strAddress;
+    CString strTel;
+    CString strFax;
+    CString strNote1;
+    CString strNote2;
 };

@@ -9,12 +9,12 @@
 
 #include "DisplayTables.h"
 #include "Formcore.h"
-#include "KitLanguage.h"
 #include "KitModel.h"
 #include "Loop.h"
 #include "Meshlane.h"
 #include "MirrorModel.h"
 #include "PrimitivePolyline.h"
+#include "StoneModel.h"
 
 #include <chrono>
 #include <cstdio>
@@ -22,41 +22,7 @@
 
 namespace {
 
-constexpr int kStones = 50;
-
-bool Run(const std::string& text)
-{
-    const ioCiStat* stat = g_pcFormcore->ioInputObject(text.c_str());
-    if (!stat || stat->status != 0) {
-        std::fprintf(stderr, "kernel text failed: %s\n", text.c_str());
-        return false;
-    }
-    return true;
-}
-
-std::string Number(double v)
-{
-    return std::to_string(v);
-}
-
-// A body on a frame of its own at x, holding a block with a cylindrical hole cut through it.
-bool MakeStone(int i)
-{
-    const double x = 1000.0 * i;
-    const double lx = 500.0 + 10.0 * (i % 11), ly = 180.0 + 5.0 * (i % 5), lz = 800.0 + 20.0 * (i % 7);
-    const std::string frame =
-        "#h{Plane[[" + Number(x) + ",0,0],[0,0,1],[1,0,0]]} $deffrm1 $selfrm $pop $defbd $bndfrm;";
-    const std::string sizes = "#l{" + Number(lx) + "} #l{" + Number(ly) + "} #l{" + Number(lz) + "}";
-    if (!Run(frame) || !Run("#c{Coord[0,0,0]} " + sizes + " $Block;"))
-        return false;
-    const int stone = rbBCurrent();
-    if (!Run(frame) ||
-        !Run("#c{Coord[" + Number(100.0 * (i % 3 - 1)) + ",0,-10]} #r{" + Number(30.0 + 2.0 * (i % 6)) + "} #l{" +
-             Number(lz + 20.0) + "} #j{4} $Cylind;"))
-        return false;
-    const int tool = rbBCurrent();
-    return Run("#B{BID[" + std::to_string(stone) + "]} #B{BID[" + std::to_string(tool) + "]} $differ2 $pop;");
-}
+using namespace stonemodel;
 
 // The display-list manager's update: coordinate mode 1, the model pushed, its change code decides.
 int Update(CModel& model, CDisplayTables& tables)
@@ -103,10 +69,7 @@ void MirrorAfterOneBoolean(benchmark::State& state)
         CDisplayTables tables;
         CModel model(rbMCurrent());
         tables.model = &model;
-        bool built = true;
-        for (int i = 0; i < kStones && built; ++i)
-            built = MakeStone(i);
-        if (!built) {
+        if (!MakeStones()) {
             state.SkipWithError("the stones could not be built");
         } else {
             tables.loading = 1;

@@ -243,6 +243,8 @@ void CGLViewport::EndFrame()
 
 void CGLViewport::Resize(int width, int height)
 {
+    if (HasContext() && !m_pRender->ResizeSurface(width, height))
+        return;
     m_nWidth = width;
     m_nHeight = height;
     if (!BeginGL())
@@ -293,8 +295,15 @@ void CGLViewport::ReadBackMatrices()
 {
     m_modelView = ReadMatrix(GL_MODELVIEW_MATRIX);
     m_projection = ReadMatrix(GL_PROJECTION_MATRIX);
-    m_modelViewInverse = m_modelView.Inverse();
-    m_projectionInverse = m_projection.Inverse();
+    // A view without an inverse (a camera looking along its up direction, or of no size) keeps the last
+    // one that had it.
+    const CMatrix modelViewInverse = m_modelView.Inverse();
+    const CMatrix projectionInverse = m_projection.Inverse();
+    m_bModelMapping = modelViewInverse.IsValid() && projectionInverse.IsValid();
+    if (m_bModelMapping) {
+        m_modelViewInverse = modelViewInverse;
+        m_projectionInverse = projectionInverse;
+    }
     glGetIntegerv(GL_VIEWPORT, m_glViewport);
 }
 
@@ -634,47 +643,4 @@ int CGLViewport::EndPick()
     glEnable(GL_LIGHTING);
     EndGL();
     return hits;
-}
-
-double CGLViewport::PickRayHit(double x, int flag) const
-{
-    if (flag != 1)
-        return 0.0;
-    // Points of one NDC depth lie on one plane facing the viewer, in either projection.
-    const CCoord target = m_pCamera->GetTarget();
-    const CCoord ndc = ModelToNDC(target);
-    const CCoord across = NDCToModel(CCoord(ndc.x + x, ndc.y, ndc.z));
-    const double length = across.Distance(target);
-    return std::isfinite(length) ? length : 0.0;
-}
-
-void CGLViewport::LookAt(const CCoord& point, CMatrix& out) const
-{
-    const CCoord towardsEye = m_pCamera->GetDirection();
-    CCoord xAxis = m_pCamera->up.Cross(towardsEye);
-    xAxis.UnitCopy();
-    const CCoord yAxis = towardsEye.Cross(xAxis);
-    const CCoord rows[3] = {xAxis, yAxis, towardsEye};
-    out.SetIdentity();
-    for (int r = 0; r < 3; ++r) {
-        out.m[r][0] = rows[r].x;
-        out.m[r][1] = rows[r].y;
-        out.m[r][2] = rows[r].z;
-    }
-    out.m[3][0] = point.x;
-    out.m[3][1] = point.y;
-    out.m[3][2] = point.z;
-}
-
-void CGLViewport::VectorToWorkPlane(CCoord& out) const
-{
-    out = m_pCamera->GetViewDirection();
-    if (rbGetMcMode() == 0) {
-        dbMatrix toFrame;
-        rbFMatrix(rbFCurrent(), nullptr, toFrame);
-        const double v[3] = {out.x, out.y, out.z};
-        double mapped[3];
-        clTransVector(toFrame, v, mapped);
-        out = CCoord(mapped[0], mapped[1], mapped[2]);
-    }
 }

@@ -18,6 +18,7 @@
 #include "Camera.h"
 #include "Color.h"
 #include "Coord.h"
+#include "Grid.h"
 #include "Matrix.h"
 #include "Object.h"
 
@@ -34,6 +35,12 @@ constexpr int kGradientSize = 256;
 constexpr int kPictureSize = 512;
 // First list of the bitmap characters 0 to 254 that a viewport made with font lists builds.
 constexpr unsigned kFontListBase = 1000;
+
+// A straight line through two model points, such as the pick ray through a screen point.
+struct GLRay {
+    CCoord start;
+    CCoord end;
+};
 
 class CGLViewport : public CObject {
 public:
@@ -61,6 +68,8 @@ public:
     // made current or a frame is open already.
     int BeginFrame();
     void EndFrame();
+    // A memory viewport's surface grows or shrinks with it; a size the surface cannot take leaves the
+    // viewport as it was.
     void Resize(int width, int height);
     void GetSize(int& width, int& height) const;
     // Loads the camera's projection into GL_PROJECTION, which stays the matrix mode.
@@ -71,14 +80,65 @@ public:
     CCoord GetCameraUp() const { return m_pCamera->GetUp(); }
     CCoord GetCameraTarget() const { return m_pCamera->GetTarget(); }
     CCoord GetEye() const { return m_pCamera->GetEye(); }
-    // With flag 1, the model length that x normalised screen units across cover on the plane
-    // through the camera target facing the viewer; 0 otherwise. Keeps marks a constant screen size.
-    double PickRayHit(double x, int flag) const;
-    // A frame at point whose axes face the camera: rows x, y, z axis and the point.
-    void LookAt(const CCoord& point, CMatrix& out) const;
-    // The view direction (eye to target), in the current work frame's coordinates when the kit is
-    // in frame-coordinate mode.
-    void VectorToWorkPlane(CCoord& out) const;
+    // ---- Work plane (grid plane, current point, screen input), GLViewportWorkPlane.cpp.
+    // Points exchanged with commands are in the kit's current work frame unless the kit is in
+    // model-coordinate mode (rbGetMcMode 1).
+
+    // The grid takes the plane (origin, normal, X direction) and odd counts; the plane becomes the
+    // viewport's grid plane.
+    void SetGridPlane(const double plane[9]);
+    void GetGridPlane(double plane[9]) const;
+    // The grid plane of the current camera's standard view, keeping the origin: 1 top, 2 right, 3 front,
+    // 4 bottom, 5 left, 6 back. Code 0 changes nothing; any other code sets the current plane again.
+    void AlignGridToView();
+    // Copies the grid's flags, spacings, counts, further ints and placement; MakeOdd's result.
+    int SetGrid(const CGrid& grid);
+    const CGrid& GetGrid() const { return m_grid; }
+    CGrid& Grid() { return m_grid; }
+    // Null: the grid plane's origin; otherwise the point (in work-frame coordinates unless in
+    // model-coordinate mode).
+    void SetCurrentPoint(const CCoord* point);
+    CCoord GetCurrentPoint() const { return m_currentPoint; }
+    // Height input moves the input point along the plane normal through the current point. Returns on.
+    int SetHeightInput(int on);
+    int GetHeightInput() const { return m_bHeightInput; }
+    // The work-plane point under the window pixel (y downward): on the grid plane through the current
+    // point, or above the current point in height input. It becomes the current point. A view along
+    // the plane keeps the current point.
+    CCoord ScreenToWorkPlane(int x, int y);
+    // The unit view direction (eye to target) and its negation, as vectors in work-frame coordinates
+    // unless in model-coordinate mode.
+    CCoord GetViewDirection() const;
+    CCoord GetViewNormal() const;
+    // The pick ray through the point: from the eye over the camera's far distance (perspective), or
+    // far / 2 to either side along the view direction (parallel).
+    GLRay MakePickRay(const CCoord& point) const;
+    // The model length that extent normalised screen units across cover: on the plane through the
+    // camera target facing the viewer when onTargetPlane is set (0 when the rays miss it), else on the
+    // near plane. Keeps markers and arrowheads a constant screen size.
+    double ScreenExtentToModel(double extent, int onTargetPlane) const;
+    // The zoom factor that fills the viewport with the window rectangle and the point on the target
+    // plane under its centre; 1 when that point was found. A rectangle without width or height gives 0.
+    int ZoomToRect(int x1, int y1, int x2, int y2, double& zoom, CCoord& point) const;
+    // The camera target moved by the model displacement of the normalised screen point from the
+    // centre, on the target plane; the current point when the rays miss it. The views pan with it.
+    CCoord NDCToTargetPlane(const CCoord& ndc) const;
+    // A frame at origin facing the viewer: Z towards the eye, Y the camera's up, X = up × Z. Returns 1.
+    int GetScreenFrameMatrix(const CCoord& origin, CMatrix& out) const;
+    // The plane through origin facing the viewer, X = up × normal; 0 (the kit's error word cleared)
+    // when the kit failed.
+    int GetScreenPlane(const CCoord& origin, double plane[9]) const;
+
+    // Other names of the same operations.
+    double PickRayHit(double x, int flag) const { return ScreenExtentToModel(x, flag); }
+    void LookAt(const CCoord& point, CMatrix& out) const { GetScreenFrameMatrix(point, out); }
+    void VectorToWorkPlane(CCoord& out) const { out = GetViewDirection(); }
+    CCoord CursorPoint(int x, int y) { return ScreenToWorkPlane(x, y); }
+    GLRay GetPickLine(const CCoord& point) const { return MakePickRay(point); }
+    CCoord RayToWorkPlane(const CCoord& ndc) const { return NDCToTargetPlane(ndc); }
+    int MakeViewPlane(const CCoord& origin, double plane[9]) const { return GetScreenPlane(origin, plane); }
+    void SetGuidePoint(const CCoord* point) { SetCurrentPoint(point); }
+    int SetGuidePlaneMode(int on) { return SetHeightInput(on); }
 
     // History, newest first. PushView stores camera as the newest entry; the oldest of fifteen
     // falls out. PopView drops the newest entry and hands back the one that becomes newest.
@@ -126,6 +186,10 @@ public:
     // pair, thick lines both.
     void ReadDepthEdges(BYTE* buffer, int lineSetting, BOOL thinLines);
 
+    // FALSE while the view's matrices have no inverse (a camera looking along its up direction, or of no
+    // size): there is no model point under a pixel, and NDCToModel and ScreenToModel answer with the
+    // last view that had one.
+    BOOL CanMapToModel() const { return m_bModelMapping; }
     CCoord ScreenToNDC(int x, int y) const;
     CCoord NDCToModel(const CCoord& point) const;
     CCoord ScreenToModel(int x, int y) const;
@@ -148,7 +212,9 @@ public:
     int m_bGradient = 0;
     int m_bPicture = 0;
     int m_bBlend = 1;
-    int m_bWhiteBackground = 0;
+    int m_bWhiteBackground = 0;   // also hides the grid
+    int m_bHideGrid = 0;
+    int m_bPrintGrid = 0;         // the grid is printed too
     int m_displaySwitches[kDisplaySwitchCount] = {};
     int m_bPrinting = 0;
     // Set while the view is rendered into an image for output.
@@ -168,6 +234,10 @@ private:
     void ReadBackMatrices();
     void DrawGradient();
     void DrawBackgroundImage();
+    // The pick ray through a model point, in model coordinates.
+    GLRay ModelPickRay(const CCoord& point) const;
+    // The plane through the camera target facing along the view direction, X = up × view direction.
+    void TargetPlane(double plane[9]) const;
 
     std::unique_ptr<CGLRender> m_pRender;
     CCamera m_cameras[kViewHistorySize + 1];
@@ -189,6 +259,7 @@ private:
     CMatrix m_projection;
     CMatrix m_modelViewInverse;
     CMatrix m_projectionInverse;
+    int m_bModelMapping = 1;
     int m_glViewport[4] = {};
     int m_bSectionClip = 0;
     double m_clipPlane[4] = {};
@@ -196,4 +267,7 @@ private:
     int m_nFontCellWidth = 0;
     int m_nFontCellHeight = 0;
     int m_bInFrame = 0;
+    CGrid m_grid;
+    CCoord m_currentPoint;
+    int m_bHeightInput = 0;
 };

@@ -1,7 +1,7 @@
 #include "UnderlayImage.h"
 
-#include "Element.h"
-#include "Frame.h"
+#include "FrameTransform.h"
+#include "GLScopes.h"
 #include "GLViewport.h"
 
 #include <GL/gl.h>

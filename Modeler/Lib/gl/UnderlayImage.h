@@ -7,12 +7,12 @@
 
 #include <string>
 
-class CFrame;
+class CFrameTransform;
 class CGLViewport;
 
 class CUnderlayImage {
 public:
-    explicit CUnderlayImage(CFrame* owner) : frame(owner) {}
+    explicit CUnderlayImage(const CFrameTransform* owner) : frame(owner) {}
     // Deletes the texture.
     ~CUnderlayImage();
     CUnderlayImage(const CUnderlayImage&) = delete;
@@ -35,7 +35,7 @@ public:
     double scale[3] = {1.0, 1.0, 1.0};
     unsigned texture = 0;   // 0: none yet
     int shown = 1;
-    CFrame* frame;
+    const CFrameTransform* frame;
 
 private:
     void DeleteTexture();

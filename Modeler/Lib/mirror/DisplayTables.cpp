@@ -5,29 +5,17 @@
 #include "GuidePoint.h"
 #include "GuideSeam.h"
 #include "Loop.h"
+#include "Primitive.h"
 #include "MirrorModel.h"
 #include "Role.h"
 #include "Shell.h"
 #include "Vertex.h"
 
-namespace {
-
-const char* const kAttributeNames[DA_COUNT] = {
-    "Frame",  "Site",   "Body",   "Seam",         "Role1",      "Role2",     "NGLoop",
-    "GILoop", "Stick Vertex", "Point Grid", "Lattice Grid", "Select", "Candidate", "Target",
-    "Reference", "", "", "HiddWire", "Background",
-};
-
-}  // namespace
+#include <algorithm>
 
 CDisplayTables::CDisplayTables()
 {
     layers.AddCopy(CLayer());
-}
-
-const char* CDisplayTables::AttributeName(int i)
-{
-    return i >= 0 && i < DA_COUNT ? kAttributeNames[i] : "";
 }
 
 CLayer* CDisplayTables::GetLayer(int n) const
@@ -42,15 +30,40 @@ CLayer* CDisplayTables::GetLayer(int n) const
     return found;
 }
 
-int CDisplayTables::AddDimension(CPrimitive* dimension)
+int CDisplayTables::AddAnnotation(CPrimitive* annotation)
 {
-    dimensions.emplace_back(++lastDimensionNumber, dimension);
-    return lastDimensionNumber;
+    annotation->number = ++lastAnnotation;
+    annotations.push_back(annotation);
+    return lastAnnotation;
 }
 
-void CDisplayTables::RemoveDimension(int number)
+int CDisplayTables::RemoveAnnotation(int number)
 {
-    std::erase_if(dimensions, [&](const auto& entry) { return entry.first == number; });
+    const auto found = std::find_if(annotations.begin(), annotations.end(),
+                                    [&](const CPrimitive* annotation) { return annotation->number == number; });
+    if (found == annotations.end())
+        return 0;
+    annotations.erase(found);
+    return 1;
+}
+
+int CDisplayTables::RemoveAnnotationOf(CPrimitive* annotation)
+{
+    return RemoveAnnotation(annotation->number);
+}
+
+CPrimitive* CDisplayTables::FindAnnotation(int number) const
+{
+    for (CPrimitive* annotation : annotations)
+        if (annotation->number == number)
+            return annotation;
+    return nullptr;
+}
+
+void CDisplayTables::ClearAnnotations()
+{
+    annotations.clear();
+    lastAnnotation = 0;
 }
 
 int CDisplayTables::PickFilterTakesAny() const

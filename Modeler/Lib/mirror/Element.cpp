@@ -2,6 +2,7 @@
 
 #include "Archive.h"
 #include "DisplayTables.h"
+#include "GLContext.h"
 #include "GLViewport.h"
 #include "KitCore.h"
 #include "KitErrorLevel.h"
@@ -69,6 +70,8 @@ void CElement::ApplyStateColour(CDisplayTables* displayList, CAttribute& attr, i
 void CElement::Draw(CDisplayTables*, CGLViewport*) {}
 
 void CElement::DrawState(CDisplayTables*, CGLViewport*, int) {}
+
+void CElement::DrawStateAtPoint(CDisplayTables*, CGLViewport*, const CCoord&, int) {}
 
 void CElement::DrawPickFiltered(CDisplayTables*, CGLViewport*, CPickContext*, int) {}
 
@@ -219,18 +222,6 @@ int CElement::SaveKernelFlags(int status, int body, int entity, int kindCode, co
     return ClearedKitFailure() ? 0 : 1;
 }
 
-LightingOff::LightingOff() : m_wasOn(glIsEnabled(GL_LIGHTING))
-{
-    if (m_wasOn)
-        glDisable(GL_LIGHTING);
-}
-
-LightingOff::~LightingOff()
-{
-    if (m_wasOn)
-        glEnable(GL_LIGHTING);
-}
-
 CColor PrintColour(const CGLViewport* view, const CColor& colour)
 {
     CColor copy(colour);
@@ -285,4 +276,26 @@ void ApplyBodyEntityColours(CDisplayTables* displayList, const CGLViewport* view
     }
     if (view->m_bPrinting)
         drawing.material.color = PrintColour(view, drawing.material.color);
+}
+
+bool CElement::ListsUsableHere()
+{
+    const GLListSpace current = CGLContext::CurrentListSpace();
+    if (current == 0)
+        return false;
+    if (glListSpace == current)
+        return true;
+    if (glListSpace != 0 && CGLContext::IsListSpaceAlive(glListSpace))
+        return false;
+    for (unsigned& list : glLists)
+        list = 0;
+    glListSpace = current;
+    return true;
+}
+
+void CElement::ForgetList(unsigned& list)
+{
+    if (list && glListSpace == CGLContext::CurrentListSpace() && glIsList(list))
+        glDeleteLists(list, 1);
+    list = 0;
 }

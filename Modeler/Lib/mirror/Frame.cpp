@@ -2,6 +2,7 @@
 
 #include "Archive.h"
 #include "DisplayTables.h"
+#include "GLScopes.h"
 #include "GLViewport.h"
 #include "KitModel.h"
 #include "UnderlayImage.h"
@@ -14,31 +15,12 @@ IMPLEMENT_SERIAL(CFrame, CElement, 0)
 
 namespace {
 
-void SetIdentity(double m[16])
-{
-    for (int i = 0; i < 16; ++i)
-        m[i] = i % 5 == 0 ? 1.0 : 0.0;
-}
-
-CCoord Mapped(const double m[16], const CCoord& p, bool isPoint)
-{
-    const double in[3] = {p.x, p.y, p.z};
-    double out[3];
-    if (isPoint)
-        clTransPoint(m, in, out);
-    else
-        clTransVector(m, in, out);
-    return CCoord(out[0], out[1], out[2]);
-}
-
 const char* const kAxisNames[3] = {"X", "Y", "Z"};
 
 }  // namespace
 
 CFrame::CFrame() : CElement(ELEM_FRAME, 1)
 {
-    SetIdentity(worldToFrame);
-    SetIdentity(frameToWorld);
     for (int i = 0; i < 3; ++i)
         labels[i].text = kAxisNames[i];
 }
@@ -52,7 +34,7 @@ CFrame::CFrame(int frameNumber) : CFrame()
     for (CText& label : labels) {
         label.height = 4.0;
         label.width = 3.0;
-        label.stroke = 0;
+        label.useStrokeFont = 0;
     }
 }
 
@@ -152,7 +134,7 @@ void CFrame::DrawAxes(CDisplayTables* displayList, CGLViewport* view, int flags,
         return;
     for (int i = 0; i < axisCount; ++i) {
         labels[i].position = ends[i];
-        view->LookAt(ends[i], labels[i].orientation);
+        view->LookAt(ends[i], labels[i].placement);
         labels[i].Draw(view);
     }
 }
@@ -165,20 +147,6 @@ int CFrame::LoadDisplayAttributes()
 int CFrame::SaveDisplayAttributes()
 {
     return SaveKernelFlags(rbFInStatus(number), number, 0, ELEM_FRAME);
-}
-
-CCoord CFrame::TransformPoint(CCoord point) const { return Mapped(frameToWorld, point, true); }
-CCoord CFrame::TransformPointInv(CCoord point) const { return Mapped(worldToFrame, point, true); }
-CCoord CFrame::TransformVector(CCoord vector) const { return Mapped(frameToWorld, vector, false); }
-CCoord CFrame::TransformVectorInv(CCoord vector) const { return Mapped(worldToFrame, vector, false); }
-
-void CFrame::GetPlane(CPlane& out) const
-{
-    for (int i = 0; i < 3; ++i) {
-        out.origin[i] = frameToWorld[12 + i];
-        out.normal[i] = frameToWorld[8 + i];
-        out.xDir[i] = frameToWorld[i];
-    }
 }
 
 int CFrame::SetUnderlay(CUnderlayImage* image)

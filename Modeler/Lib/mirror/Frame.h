@@ -1,20 +1,19 @@
 // CFrame: the mirror of a work frame (work plane) of the kernel model, a coordinate system in which
-// the user sketches and places parts. It keeps the frame's two matrices in the kit's layout (rows
-// x, y, z axis and origin, so the kit's transformations take them as they are), the body that owns
+// the user sketches and places parts. It is the frame's two matrices (CFrameTransform), the body that owns
 // the frame, its name from "FRNAME" and its display and lock flags; it draws itself as short axes with
 // "X", "Y" (and "Z" for frame 1) labels of constant screen size, and may carry an underlay image.
 #pragma once
 
 #include "Coord.h"
 #include "Element.h"
-#include "Plane.h"
+#include "FrameTransform.h"
 #include "PrimitiveText.h"
 
 #include <memory>
 
 class CUnderlayImage;
 
-class CFrame : public CElement {
+class CFrame : public CElement, public CFrameTransform {
     DECLARE_SERIAL(CFrame)
 public:
     // Kind 1, frame 1, both matrices the identity, the labels, no underlay.
@@ -35,15 +34,6 @@ public:
     int LoadDisplayAttributes() override;
     int SaveDisplayAttributes() override;
 
-    // Copies of the argument: frame to model coordinates and back; the vector forms leave out the
-    // translation.
-    CCoord TransformPoint(CCoord point) const;
-    CCoord TransformPointInv(CCoord point) const;
-    CCoord TransformVector(CCoord vector) const;
-    CCoord TransformVectorInv(CCoord vector) const;
-    // Origin, normal and X axis of the frame in model coordinates.
-    void GetPlane(CPlane& out) const;
-
     // Axes, labels and underlay; 0 when nothing was drawn.
     int DrawFrame(CDisplayTables* displayList, CGLViewport* view, int flags);
 
@@ -58,8 +48,6 @@ public:
     int HasCache() const;
     int IsUnderlayShown() const;
 
-    double worldToFrame[16];
-    double frameToWorld[16];   // row 3 the origin, row 2 the normal, row 0 the X axis in model coordinates
     int bodyNumber = 0;
     CText labels[3];
     std::unique_ptr<CUnderlayImage> underlay;

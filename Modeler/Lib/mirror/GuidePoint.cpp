@@ -1,6 +1,7 @@
 #include "GuidePoint.h"
 
 #include "Archive.h"
+#include "GLScopes.h"
 #include "KitModel.h"
 
 #include <GL/gl.h>

@@ -1,6 +1,7 @@
 #include "GuideSeam.h"
 
 #include "Archive.h"
+#include "GLScopes.h"
 #include "GLViewport.h"
 #include "KitModel.h"
 #include "PrimitiveArc.h"

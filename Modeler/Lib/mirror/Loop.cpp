@@ -5,6 +5,7 @@
 #include "Edge.h"
 #include "Formcore.h"
 #include "GLRender.h"
+#include "GLScopes.h"
 #include "GLViewport.h"
 #include "KernelTolerance.h"
 #include "KitErrorLevel.h"
@@ -45,13 +46,6 @@ int Level()
 bool IsFace(int loopType)
 {
     return loopType == LOOP_FACE_NEEDING_SURFACE || loopType == LOOP_FACE;
-}
-
-void DeleteList(unsigned& list)
-{
-    if (list && glIsList(list))
-        glDeleteLists(list, 1);
-    list = 0;
 }
 
 void Trace(int body, int loop, const char* format, int line)
@@ -105,7 +99,7 @@ CLoop::~CLoop()
     edges.SetSize(0);
     m_isoWires.clear();
     for (unsigned& list : glLists)
-        DeleteList(list);
+        ForgetList(list);
     FreePolygons();
     if (renderPrimitive)
         LiPrimitiveDestroy(renderPrimitive);
@@ -369,43 +363,53 @@ void CLoop::EmitPolygons(bool strips, bool vertexArrays)
     }
 }
 
-void CLoop::CompileFaces()
+unsigned CLoop::FaceList()
 {
-    if (facesCompiled)
-        return;
+    unsigned& list = glLists[kFaceList];
     if (m_polygons.empty()) {
-        DeleteList(glLists[kFaceList]);
-        return;
+        ForgetList(list);
+        return 0;
     }
-    const bool shareLists = GetGLSetting(kGLShareList) != 0;
-    if (shareLists) {
-        if (!glLists[kFaceList] || !glIsList(glLists[kFaceList]))
-            glLists[kFaceList] = glGenLists(1);
-        glNewList(glLists[kFaceList], GL_COMPILE);
-    }
-    EmitPolygons(GetGLSetting(kGLTriangleStrip) != 0, GetGLSetting(kGLVertexArray) != 0);
-    if (shareLists) {
+    if (!facesCompiled || !list || !glIsList(list)) {
+        if (!list || !glIsList(list))
+            list = glGenLists(1);
+        glNewList(list, GL_COMPILE);
+        EmitPolygons(GetGLSetting(kGLTriangleStrip) != 0, GetGLSetting(kGLVertexArray) != 0);
         glEndList();
         facesCompiled = 1;
     }
+    return list;
+}
+
+unsigned CLoop::CompileFaceList()
+{
+    EnsureTessellation();
+    return ListsUsableHere() ? FaceList() : 0;
+}
+
+void CLoop::ReleaseFaceList()
+{
+    glLists[kFaceList] = 0;
+    facesCompiled = 0;
 }
 
 void CLoop::DrawFaces()
 {
-    CompileFaces();
-    if (glLists[kFaceList] && glIsList(glLists[kFaceList]))
-        glCallList(glLists[kFaceList]);
+    if (!GetGLSetting(kGLShareList) || !ListsUsableHere()) {
+        EmitPolygons(GetGLSetting(kGLTriangleStrip) != 0, GetGLSetting(kGLVertexArray) != 0);
+        return;
+    }
+    if (const unsigned list = FaceList())
+        glCallList(list);
 }
 
 void CLoop::DrawFaceOutlines()
 {
-    CompileFaces();
     GLint modes[2] = {GL_FILL, GL_FILL};
     glGetIntegerv(GL_POLYGON_MODE, modes);
     glPolygonMode(GL_FRONT, GL_LINE);
     glColor3f(1, 1, 1);
-    if (glLists[kFaceList] && glIsList(glLists[kFaceList]))
-        glCallList(glLists[kFaceList]);
+    DrawFaces();
     glPolygonMode(GL_FRONT, modes[0]);
 }
 
@@ -504,7 +508,7 @@ void CLoop::DrawPickFiltered(CDisplayTables* displayList, CGLViewport* view, CPi
 void CLoop::BuildIsoWires()
 {
     m_isoWires.clear();
-    DeleteList(glLists[kIsoWireList]);
+    ForgetList(glLists[kIsoWireList]);
     wiresBuilt = 1;
     if (!IsFace(loopType))
         return;
@@ -552,7 +556,7 @@ void CLoop::DrawIsoWires()
 {
     if (!wiresBuilt)
         BuildIsoWires();
-    if (!GetGLSetting(kGLShareList)) {
+    if (!GetGLSetting(kGLShareList) || !ListsUsableHere()) {
         for (auto& wire : m_isoWires)
             wire->Draw(nullptr);
         return;
@@ -658,16 +662,25 @@ int CLoop::WriteVrml(CDisplayTables* displayList, FILE* file)
     std::fprintf(file, "\t\t\t\t\tspecularColor %f %f %f\n", specular.r, specular.g, specular.b);
     std::fprintf(file, "\t\t\t\t}\n");
 
-    int counter = 0;
-    for (int i = 0; i < set.count; ++i) {
-        std::fprintf(file, "\t\t\t\tSeparator {\t#Surface %d\n", counter);
+    WriteVrmlSurfaces(file, set.surfaces, set.count, [&](dbSurface& surface, dbPolygon& polygon) {
+        return TessellateSurface(&surface, &polygon, false) != 0;
+    });
+    std::fprintf(file, "\t\t\t}\t#Loop %d\n", number);
+    sf_FreeSfset(&set);
+    return 1;
+}
+
+int WriteVrmlSurfaces(FILE* file, dbSurface* surfaces, int count,
+                      const std::function<bool(dbSurface&, dbPolygon&)>& tessellate)
+{
+    int written = 0;
+    for (int i = 0; i < count; ++i) {
         dbPolygon polygon{};
-        if (!TessellateSurface(&set.surfaces[i], &polygon, false)) {
+        if (!tessellate(surfaces[i], polygon)) {
             sfFreePoly(&polygon);
-            // A surface neither tessellator takes closes at once; the next one reuses its number.
-            std::fprintf(file, "\t\t\t\t}\t#Surface %d\n", counter);
             continue;
         }
+        std::fprintf(file, "\t\t\t\tSeparator {\t#Surface %d\n", written);
         std::fprintf(file, "\t\t\t\t\tCoordinate3 {\n");
         std::fprintf(file, "\t\t\t\t\t\tpoint [\n");
         for (int v = 0; v < polygon.count; ++v) {
@@ -692,13 +705,11 @@ int CLoop::WriteVrml(CDisplayTables* displayList, FILE* file)
         }
         std::fprintf(file, "]\n");
         std::fprintf(file, "\t\t\t\t\t}\t#IndexedFaceset\n");
+        std::fprintf(file, "\t\t\t\t}\t#Surface %d\n", written);
         sfFreePoly(&polygon);
-        std::fprintf(file, "\t\t\t\t}\t#Surface %d\n", counter);
-        ++counter;
+        ++written;
     }
-    std::fprintf(file, "\t\t\t}\t#Loop %d\n", number);
-    sf_FreeSfset(&set);
-    return 1;
+    return written;
 }
 
 // ---- Render primitive -------------------------------------------------------------------------------------------

@@ -16,11 +16,17 @@
 #include "lw/li.h"
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <vector>
 
 class CLayer;
 class CPolyline;
+
+// The Surface blocks of a loop's VRML block: each surface that tessellate turns into polygons, numbered
+// from 0 among those written; a surface it refuses writes nothing. The count written.
+int WriteVrmlSurfaces(FILE* file, dbSurface* surfaces, int count,
+                      const std::function<bool(dbSurface&, dbPolygon&)>& tessellate);
 
 // Kernel loop types (rbLGCType).
 enum LoopType {
@@ -68,6 +74,12 @@ public:
     int Retessellate();
 
     void DrawFaces();
+    // The faces compiled into the loop's GL list (tessellated first when stale), whatever the list
+    // settings; the list's id, 0 without faces or when the current GL context does not share the list
+    // space the loop's lists belong to.
+    unsigned CompileFaceList();
+    // Forgets the faces' list without deleting it: its new owner deletes it; the next drawing compiles anew.
+    void ReleaseFaceList();
     // The faces as white lines.
     void DrawFaceOutlines();
     void DrawEdges(CDisplayTables* displayList, CGLViewport* view, int flags);
@@ -118,8 +130,9 @@ public:
 private:
     int TessellateSurface(dbSurface* surface, dbPolygon* polygon, bool strips);
     void FreePolygons();
-    void CompileFaces();
     void EmitPolygons(bool strips, bool vertexArrays);
+    // The faces' list in the current context, compiled when stale; 0 without faces.
+    unsigned FaceList();
     void BuildIsoWires();
     // The loop whose attributes stand for this one: its parent for an inner loop.
     int AttributeLoop() const;

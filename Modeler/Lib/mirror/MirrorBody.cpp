@@ -3,6 +3,7 @@
 #include "Archive.h"
 #include "DisplayTables.h"
 #include "Edge.h"
+#include "GLScopes.h"
 #include "GLViewport.h"
 #include "GuidePoint.h"
 #include "GuideSeam.h"

@@ -6,6 +6,7 @@
 #include "Frame.h"
 #include "GLViewport.h"
 #include "KitErrorLevel.h"
+#include "KitScopes.h"
 #include "KitModel.h"
 #include "Layer.h"
 #include "Loop.h"
@@ -25,15 +26,6 @@ namespace {
 
 constexpr int kGlClipBit = 8;
 constexpr int kSortedTransparencyMode = 144;
-
-// Pushes the model on the kit's model stack for a scope.
-class PushedModel {
-public:
-    explicit PushedModel(int model) { g_pcFormcore->prPushModel(model); }
-    ~PushedModel() { g_pcFormcore->prPopModel(); }
-    PushedModel(const PushedModel&) = delete;
-    PushedModel& operator=(const PushedModel&) = delete;
-};
 
 bool TakesAnything(const CDisplayTables* tables)
 {
@@ -161,21 +153,21 @@ void CModel::BuildPrimitives(CDisplayTables* displayList, CElement*, int mode)
         bodies.ForEach([&](CElement* e) { e->BuildPrimitives(displayList, this, mode); });
     }
     for (const auto& dimension : dimensions)
-        dimension->TakeDimensionAttribute(displayList);
+        dimension->SetAttribute(displayList->dimensionAttribute);
 }
 
 // ---- Dimensions ---------------------------------------------------------------------------------
 
 void CModel::Register(CDisplayTables* displayList, CDimension3D& dimension)
 {
-    dimension.number = displayList->AddDimension(&dimension);
+    displayList->AddDimension(&dimension);
     dimension.kind = dimension.GetType();
 }
 
 CDimension3D* CModel::AddDimensionFor(CDisplayTables* displayList, const CDimension3D* dimension)
 {
     auto copy = std::make_unique<CDimension3D>(*dimension);
-    copy->TakeDimensionAttribute(displayList);
+    copy->SetAttribute(displayList->dimensionAttribute);
     CDimension3D* added = dimensions.emplace_back(std::move(copy)).get();
     Register(displayList, *added);
     return added;
@@ -313,13 +305,10 @@ void CModel::RebuildRoles(CDisplayTables* displayList)
 
 int CModel::RefreshGeometry()
 {
-    const int oldMode = rbSetMcMode(1);
+    const ModelCoordinates modelCoordinates;
+    const PushedModel pushed(number);
     int changed = 0;
-    {
-        PushedModel pushed(number);
-        bodies.ForEach([&](CElement* e) { changed |= static_cast<CBody*>(e)->RefreshGeometry(); });
-    }
-    rbSetMcMode(oldMode);
+    bodies.ForEach([&](CElement* e) { changed |= static_cast<CBody*>(e)->RefreshGeometry(); });
     return changed;
 }
 

@@ -2,6 +2,7 @@
 
 #include "Archive.h"
 #include "DisplayTables.h"
+#include "GLScopes.h"
 #include "GLViewport.h"
 #include "KitErrorLevel.h"
 #include "KitModel.h"
@@ -320,7 +321,7 @@ CRole::CRole(int body, int roleNumber) : CElement(ELEM_ROLE, roleNumber), bodyNu
 {
     label.height = 4.0;
     label.width = 3.0;
-    label.stroke = 0;
+    label.useStrokeFont = 0;
     char text[32];
     std::snprintf(text, sizeof text, "R%d", roleNumber);
     name = text;
@@ -557,7 +558,7 @@ void CRole::DrawRole(CDisplayTables* displayList, CGLViewport* view, int flags)
         drawing.material.color = PrintColour(view, drawing.material.color);
     drawing.ApplyGL(0);
 
-    view->LookAt(label.position, label.orientation);
+    view->LookAt(label.position, label.placement);
     label.Draw(view);
 
     const double arrow = view->PickRayHit(0.05, 1);

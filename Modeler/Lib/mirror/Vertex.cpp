@@ -2,6 +2,7 @@
 
 #include "Archive.h"
 #include "DisplayTables.h"
+#include "GLScopes.h"
 #include "GLViewport.h"
 #include "KitModel.h"
 

@@ -1,7 +1,6 @@
 #include "Dimension3D.h"
 
 #include "Archive.h"
-#include "DisplayTables.h"
 
 #include <algorithm>
 
@@ -22,6 +21,7 @@ CDimension3D::CDimension3D(const CDimension3D& other) : CPrimitive(other)
     m_nKind = other.m_nKind;
     m_bArrowStart = other.m_bArrowStart;
     m_bArrowEnd = other.m_bArrowEnd;
+    m_text.CopyPrimitive(other.m_text);
     m_text.Copy(other.m_text);
     m_ptOrigin = other.m_ptOrigin;
     m_ptFirst = other.m_ptFirst;
@@ -43,12 +43,6 @@ CDimension3D::CDimension3D(const CDimension3D& other) : CPrimitive(other)
 CPrimitive* CDimension3D::Clone() const { return new CDimension3D(*this); }
 
 int CDimension3D::GetType() const { return PRIM_DIMENSION; }
-
-void CDimension3D::TakeDimensionAttribute(const CDisplayTables* displayList)
-{
-    attribute.Copy(displayList->dimensionAttribute);
-    ownAttribute = 1;
-}
 
 void CDimension3D::Serialize(CArchive& ar)
 {

@@ -9,7 +9,6 @@
 #include "PrimitiveText.h"
 #include "Vector.h"
 
-class CDisplayTables;
 
 class CDimension3D : public CPrimitive {
     DECLARE_SERIAL(CDimension3D)
@@ -33,9 +32,6 @@ public:
 
     CPrimitive* Clone() const override;
     int GetType() const override;
-
-    // The display list's dimension attribute becomes this dimension's own.
-    void TakeDimensionAttribute(const CDisplayTables* displayList);
 
     // The primitive part, the kind, the label, the arrow flags, the points and directions, the five
     // sizes and the plane-bound flag. A loaded plane-bound dimension rebuilds its plane from the

@@ -1,7 +1,7 @@
 #include "Primitive.h"
 
 #include "Archive.h"
-#include "Frame.h"
+#include "FrameTransform.h"
 #include "GLViewport.h"
 #include "IdArray.h"
 #include "KitModel.h"
@@ -35,10 +35,10 @@ void CPrimitive::DrawForPick(CGLViewport* view)
     glPopName();
 }
 
-void CPrimitive::DrawGdi(CFrame*, CDC*, CGLViewport*) {}
+void CPrimitive::DrawGdi(const CFrameTransform*, CDC*, CGLViewport*) {}
 void CPrimitive::DrawGdiNormalized(CDC*, CGLViewport*) {}
 void CPrimitive::DrawNormalizedLoop(CGLViewport*) {}
-void CPrimitive::Transform(CFrame*) {}
+void CPrimitive::Transform(const CFrameTransform*) {}
 int CPrimitive::Rebuild() { return 0; }
 
 void CPrimitive::SetColor(const CColor& color)
@@ -91,7 +91,7 @@ void CPrimitive::ApplyOwnAttribute() const
         attribute.ApplyGL(0);
 }
 
-POINT ProjectToWindow(const CCoord& point, CFrame* frame, CGLViewport* view)
+POINT ProjectToWindow(const CCoord& point, const CFrameTransform* frame, CGLViewport* view)
 {
     const CCoord mapped = frame && !rbGetMcMode() ? frame->TransformPoint(point) : point;
     const CPoint pixel = view->ModelToScreen(mapped);

@@ -14,7 +14,7 @@
 
 class CDC;
 class CDisplayList;
-class CFrame;
+class CFrameTransform;
 class CGLViewport;
 class CIdArray;
 class CLine;
@@ -69,12 +69,12 @@ public:
     virtual void DrawForPick(CGLViewport* view);
     // Projects into dc with the pen (and brush) selected there: points go through the frame unless
     // the kit is in model-coordinate mode, then to window pixels.
-    virtual void DrawGdi(CFrame* frame, CDC* dc, CGLViewport* view);
+    virtual void DrawGdi(const CFrameTransform* frame, CDC* dc, CGLViewport* view);
     // The stored x and y read as normalised device coordinates of the view.
     virtual void DrawGdiNormalized(CDC* dc, CGLViewport* view);
     virtual void DrawNormalizedLoop(CGLViewport* view);
     // Maps the stored points and directions from frame to model coordinates in place.
-    virtual void Transform(CFrame* frame);
+    virtual void Transform(const CFrameTransform* frame);
     // Regenerates the drawn pieces from the parameters; 0 when there was nothing to do.
     virtual int Rebuild();
 
@@ -102,7 +102,7 @@ protected:
 
 // A model point as DrawGdi projects it: through the frame unless the kit is in model-coordinate mode,
 // then to a window pixel.
-POINT ProjectToWindow(const CCoord& point, CFrame* frame, CGLViewport* view);
+POINT ProjectToWindow(const CCoord& point, const CFrameTransform* frame, CGLViewport* view);
 
 class CDragPrimitive : public CPrimitive {
 public:

@@ -1,7 +1,7 @@
 #include "PrimitiveArc.h"
 
 #include "Camera.h"
-#include "Frame.h"
+#include "FrameTransform.h"
 #include "GLViewport.h"
 #include "KitCore.h"
 #include "KitModel.h"
@@ -116,7 +116,7 @@ void DrawArrowHead(CGLViewport* view, const CCoord& tip, const CCoord& forward)
         CLine(tip, barb).Draw(view);
 }
 
-void DrawArrowHeadGdi(CFrame* frame, CDC* dc, CGLViewport* view, const CCoord& tip, const CCoord& forward)
+void DrawArrowHeadGdi(const CFrameTransform* frame, CDC* dc, CGLViewport* view, const CCoord& tip, const CCoord& forward)
 {
     CCoord barbs[2];
     ArrowBarbs(view, tip, forward, barbs);
@@ -196,7 +196,7 @@ void CArcPrimitive::Draw(CGLViewport*)
     DrawStrip(points);
 }
 
-void CArcPrimitive::DrawGdiPieces(CFrame* frame, CDC* dc, CGLViewport* view, CPolyline& lastPiece)
+void CArcPrimitive::DrawGdiPieces(const CFrameTransform* frame, CDC* dc, CGLViewport* view, CPolyline& lastPiece)
 {
     const CCoord centre = FromTriple(m_arc.centre), axis = FromTriple(m_arc.normal);
     double sweep = 2.0 * std::numbers::pi;
@@ -223,13 +223,13 @@ void CArcPrimitive::DrawGdiPieces(CFrame* frame, CDC* dc, CGLViewport* view, CPo
     projectPiece(sweep);
 }
 
-void CArcPrimitive::DrawGdi(CFrame* frame, CDC* dc, CGLViewport* view)
+void CArcPrimitive::DrawGdi(const CFrameTransform* frame, CDC* dc, CGLViewport* view)
 {
     CPolyline lastPiece;
     DrawGdiPieces(frame, dc, view, lastPiece);
 }
 
-void CArcPrimitive::Transform(CFrame* frame)
+void CArcPrimitive::Transform(const CFrameTransform* frame)
 {
     ToTriple(frame->TransformPoint(FromTriple(m_arc.centre)), m_arc.centre);
     ToTriple(frame->TransformPoint(FromTriple(m_arc.start)), m_arc.start);
@@ -254,7 +254,7 @@ void CArrowArcPrimitive::Draw(CGLViewport* view)
     DrawArrowHead(view, p1, DirectionFromTo(p0, p1));
 }
 
-void CArrowArcPrimitive::DrawGdi(CFrame* frame, CDC* dc, CGLViewport* view)
+void CArrowArcPrimitive::DrawGdi(const CFrameTransform* frame, CDC* dc, CGLViewport* view)
 {
     CPolyline lastPiece;
     DrawGdiPieces(frame, dc, view, lastPiece);
@@ -275,7 +275,7 @@ void CArrowLinePrimitive::Draw(CGLViewport* view)
     DrawArrowHead(view, end, DirectionFromTo(start, end));
 }
 
-void CArrowLinePrimitive::DrawGdi(CFrame* frame, CDC* dc, CGLViewport* view)
+void CArrowLinePrimitive::DrawGdi(const CFrameTransform* frame, CDC* dc, CGLViewport* view)
 {
     CLine(start, end).DrawGdi(frame, dc, view);
     DrawArrowHeadGdi(frame, dc, view, end, DirectionFromTo(start, end));

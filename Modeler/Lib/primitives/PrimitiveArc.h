@@ -41,8 +41,8 @@ public:
     // Draws with the GL state in force; the own attribute is not applied.
     void Draw(CGLViewport* view) override;
     // In pieces of at most a quarter turn, each divided on its own.
-    void DrawGdi(CFrame* frame, CDC* dc, CGLViewport* view) override;
-    void Transform(CFrame* frame) override;
+    void DrawGdi(const CFrameTransform* frame, CDC* dc, CGLViewport* view) override;
+    void Transform(const CFrameTransform* frame) override;
     int GetType() const override;
 
 protected:
@@ -50,7 +50,7 @@ protected:
     // three times, 4n - 3 points from start round to start.
     void DrawnPoints(CPolyline& points);
     // Projects the pieces and hands back the last one in model coordinates.
-    void DrawGdiPieces(CFrame* frame, CDC* dc, CGLViewport* view, CPolyline& lastPiece);
+    void DrawGdiPieces(const CFrameTransform* frame, CDC* dc, CGLViewport* view, CPolyline& lastPiece);
 
 private:
     dbCvArc m_arc{0.0, {0.0, 0.0, 0.0}, {0.0, 0.0, 1.0}, {0.0, 0.0, 0.0}, {0.0, 0.0, 0.0}};
@@ -66,7 +66,7 @@ public:
     // The head sits on the second drawn point, pointing the way the arc starts.
     void Draw(CGLViewport* view) override;
     // The head sits on the end of the last projected piece.
-    void DrawGdi(CFrame* frame, CDC* dc, CGLViewport* view) override;
+    void DrawGdi(const CFrameTransform* frame, CDC* dc, CGLViewport* view) override;
 };
 
 class CArrowLinePrimitive : public CLine {
@@ -77,7 +77,7 @@ public:
     CPrimitive* Clone() const override;
     // The line and its head with the GL state in force.
     void Draw(CGLViewport* view) override;
-    void DrawGdi(CFrame* frame, CDC* dc, CGLViewport* view) override;
+    void DrawGdi(const CFrameTransform* frame, CDC* dc, CGLViewport* view) override;
 };
 
 // The angle by which each barb of an arrowhead is turned from the tip's forward direction.
@@ -92,6 +92,6 @@ CCoord ViewDirectionInFrame(CGLViewport* view);
 void ArrowBarbs(CGLViewport* view, const CCoord& tip, const CCoord& forward, CCoord barbs[2]);
 // The two barbs as lines from the tip, with OpenGL or projected into dc as CLine draws them.
 void DrawArrowHead(CGLViewport* view, const CCoord& tip, const CCoord& forward);
-void DrawArrowHeadGdi(CFrame* frame, CDC* dc, CGLViewport* view, const CCoord& tip, const CCoord& forward);
+void DrawArrowHeadGdi(const CFrameTransform* frame, CDC* dc, CGLViewport* view, const CCoord& tip, const CCoord& forward);
 // The unit vector from one point to another (the kit's clUnitVector).
 CCoord DirectionFromTo(const CCoord& from, const CCoord& to);

@@ -1,6 +1,6 @@
 #include "PrimitiveCurve.h"
 
-#include "Frame.h"
+#include "FrameTransform.h"
 #include "KitCore.h"
 #include "KitErrorLevel.h"
 #include "KitModel.h"
@@ -135,7 +135,7 @@ int CCurvePrimitive::MoveControlPoint(int index, const CCoord& offset)
     return cvMvFNPoint(&m_curve, v, index);
 }
 
-void CCurvePrimitive::TransformInverse(CFrame* frame) { cvTrans(&m_curve, frame->worldToFrame); }
+void CCurvePrimitive::TransformInverse(const CFrameTransform* frame) { cvTrans(&m_curve, frame->worldToFrame); }
 
 CPrimitive* CCurvePrimitive::Clone() const { return new CCurvePrimitive(*this); }
 
@@ -156,14 +156,14 @@ void CCurvePrimitive::Draw(CGLViewport* view)
     points.Draw(view);
 }
 
-void CCurvePrimitive::DrawGdi(CFrame* frame, CDC* dc, CGLViewport* view)
+void CCurvePrimitive::DrawGdi(const CFrameTransform* frame, CDC* dc, CGLViewport* view)
 {
     CPolyline points;
     if (Divide(points))
         points.DrawGdi(frame, dc, view);
 }
 
-void CCurvePrimitive::Transform(CFrame* frame) { cvTrans(&m_curve, frame->frameToWorld); }
+void CCurvePrimitive::Transform(const CFrameTransform* frame) { cvTrans(&m_curve, frame->frameToWorld); }
 
 int CCurvePrimitive::GetType() const { return PRIM_CURVE; }
 

@@ -36,7 +36,7 @@ public:
     // The kit's control-point move (by the offset); the mid point is left as it was.
     int MoveControlPoint(int index, const CCoord& offset);
     // Model coordinates into the frame's.
-    void TransformInverse(CFrame* frame);
+    void TransformInverse(const CFrameTransform* frame);
 
     const dbCurve& Curve() const { return m_curve; }
     CCoord MidPoint() const { return CCoord(m_mid[0], m_mid[1], m_mid[2]); }
@@ -45,9 +45,9 @@ public:
 
     CPrimitive* Clone() const override;
     void Draw(CGLViewport* view) override;
-    void DrawGdi(CFrame* frame, CDC* dc, CGLViewport* view) override;
+    void DrawGdi(const CFrameTransform* frame, CDC* dc, CGLViewport* view) override;
     // The curve through the frame; the mid point stays.
-    void Transform(CFrame* frame) override;
+    void Transform(const CFrameTransform* frame) override;
     int GetType() const override;
 
 private:

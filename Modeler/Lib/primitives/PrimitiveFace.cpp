@@ -1,6 +1,6 @@
 #include "PrimitiveFace.h"
 
-#include "Frame.h"
+#include "FrameTransform.h"
 #include "KitCore.h"
 #include "KitErrorLevel.h"
 #include "KitModel.h"
@@ -87,12 +87,12 @@ void CFacePrimitive::Draw(CGLViewport* view)
     ForEachBoundaryCurve(m_surfaces, [view](CCurvePrimitive& curve) { curve.Draw(view); });
 }
 
-void CFacePrimitive::DrawGdi(CFrame* frame, CDC* dc, CGLViewport* view)
+void CFacePrimitive::DrawGdi(const CFrameTransform* frame, CDC* dc, CGLViewport* view)
 {
     ForEachBoundaryCurve(m_surfaces, [&](CCurvePrimitive& curve) { curve.DrawGdi(frame, dc, view); });
 }
 
-void CFacePrimitive::Transform(CFrame* frame)
+void CFacePrimitive::Transform(const CFrameTransform* frame)
 {
     for (int s = 0; s < m_surfaces.count; ++s)
         sfTrans(&m_surfaces.surfaces[s], frame->frameToWorld);

@@ -29,9 +29,9 @@ public:
 
     CPrimitive* Clone() const override;
     void Draw(CGLViewport* view) override;
-    void DrawGdi(CFrame* frame, CDC* dc, CGLViewport* view) override;
+    void DrawGdi(const CFrameTransform* frame, CDC* dc, CGLViewport* view) override;
     // The surfaces through the frame; centre and normal keep their values.
-    void Transform(CFrame* frame) override;
+    void Transform(const CFrameTransform* frame) override;
     int GetType() const override;
 
 private:

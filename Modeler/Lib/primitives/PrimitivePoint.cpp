@@ -1,6 +1,6 @@
 #include "PrimitivePoint.h"
 
-#include "Frame.h"
+#include "FrameTransform.h"
 #include "GLViewport.h"
 #include "Gdi.h"
 #include "PrimitiveArc.h"
@@ -28,13 +28,13 @@ void CPointPrimitive::Draw(CGLViewport*)
     glEnd();
 }
 
-void CPointPrimitive::DrawGdi(CFrame* frame, CDC* dc, CGLViewport* view)
+void CPointPrimitive::DrawGdi(const CFrameTransform* frame, CDC* dc, CGLViewport* view)
 {
     const POINT pixel = ProjectToWindow(point, frame, view);
     dc->Ellipse(pixel.x - 2, pixel.y - 2, pixel.x + 2, pixel.y + 2);
 }
 
-void CPointPrimitive::Transform(CFrame* frame) { point = frame->TransformPoint(point); }
+void CPointPrimitive::Transform(const CFrameTransform* frame) { point = frame->TransformPoint(point); }
 
 int CPointPrimitive::GetType() const { return PRIM_POINT; }
 
@@ -65,7 +65,7 @@ void CVectorPrimitive::Draw(CGLViewport* view)
     DrawArrowHead(view, tip, vector.Unit());
 }
 
-void CVectorPrimitive::DrawGdi(CFrame* frame, CDC* dc, CGLViewport* view)
+void CVectorPrimitive::DrawGdi(const CFrameTransform* frame, CDC* dc, CGLViewport* view)
 {
     if (ownAttribute)
         attribute.SelectGdi(dc);
@@ -81,7 +81,7 @@ void CVectorPrimitive::DrawGdi(CFrame* frame, CDC* dc, CGLViewport* view)
         attribute.RestoreGdi(dc);
 }
 
-void CVectorPrimitive::Transform(CFrame* frame)
+void CVectorPrimitive::Transform(const CFrameTransform* frame)
 {
     point = frame->TransformPoint(point);
     vector = CVector(frame->TransformVector(CCoord(vector)));

@@ -16,8 +16,8 @@ public:
     CPrimitive* Clone() const override;
     void Draw(CGLViewport* view) override;
     // A circle of radius 2 pixels round the projected point with the current pen and brush.
-    void DrawGdi(CFrame* frame, CDC* dc, CGLViewport* view) override;
-    void Transform(CFrame* frame) override;
+    void DrawGdi(const CFrameTransform* frame, CDC* dc, CGLViewport* view) override;
+    void Transform(const CFrameTransform* frame) override;
     int GetType() const override;
 
     CCoord point;
@@ -37,9 +37,9 @@ public:
     void Draw(CGLViewport* view) override;
     // A vector no longer than 1 is drawn that many times the model length of half the view's
     // width in normalised units, so short directions stay visible; a zero vector draws nothing.
-    void DrawGdi(CFrame* frame, CDC* dc, CGLViewport* view) override;
+    void DrawGdi(const CFrameTransform* frame, CDC* dc, CGLViewport* view) override;
     // The point as a point, the vector as a direction.
-    void Transform(CFrame* frame) override;
+    void Transform(const CFrameTransform* frame) override;
     int GetType() const override;
 
     CCoord point;

@@ -1,7 +1,7 @@
 #include "PrimitivePolyline.h"
 
 #include "Archive.h"
-#include "Frame.h"
+#include "FrameTransform.h"
 #include "GLRender.h"
 #include "GLViewport.h"
 #include "Gdi.h"
@@ -152,7 +152,7 @@ void CPolyline::GrowPixelCache(int count)
     m_pixelCapacity = count;
 }
 
-void CPolyline::DrawGdi(CFrame* frame, CDC* dc, CGLViewport* view)
+void CPolyline::DrawGdi(const CFrameTransform* frame, CDC* dc, CGLViewport* view)
 {
     GrowPixelCache(m_count);
     for (int i = 0; i < m_count; ++i)
@@ -182,7 +182,7 @@ void CPolyline::DrawNormalizedLoop(CGLViewport* view)
     glEnd();
 }
 
-void CPolyline::Transform(CFrame* frame)
+void CPolyline::Transform(const CFrameTransform* frame)
 {
     for (int i = 0; i < m_count; ++i)
         ToTriple(frame->TransformPoint(FromTriple(m_points[i])), m_points[i]);
@@ -254,13 +254,13 @@ void CLine::Draw(CGLViewport*)
     glEnd();
 }
 
-void CLine::DrawGdi(CFrame* frame, CDC* dc, CGLViewport* view)
+void CLine::DrawGdi(const CFrameTransform* frame, CDC* dc, CGLViewport* view)
 {
     const POINT points[2] = {ProjectToWindow(start, frame, view), ProjectToWindow(end, frame, view)};
     dc->Polyline(points, 2);
 }
 
-void CLine::Transform(CFrame* frame)
+void CLine::Transform(const CFrameTransform* frame)
 {
     start = frame->TransformPoint(start);
     end = frame->TransformPoint(end);

@@ -54,10 +54,10 @@ public:
 
     CPrimitive* Clone() const override;
     void Draw(CGLViewport* view) override;
-    void DrawGdi(CFrame* frame, CDC* dc, CGLViewport* view) override;
+    void DrawGdi(const CFrameTransform* frame, CDC* dc, CGLViewport* view) override;
     void DrawGdiNormalized(CDC* dc, CGLViewport* view) override;
     void DrawNormalizedLoop(CGLViewport* view) override;
-    void Transform(CFrame* frame) override;
+    void Transform(const CFrameTransform* frame) override;
     int GetType() const override;
     // The base fields, the count and the points; loading appends them to an emptied polyline.
     void Serialize(CArchive& ar) override;
@@ -98,8 +98,8 @@ public:
 
     CPrimitive* Clone() const override;
     void Draw(CGLViewport* view) override;
-    void DrawGdi(CFrame* frame, CDC* dc, CGLViewport* view) override;
-    void Transform(CFrame* frame) override;
+    void DrawGdi(const CFrameTransform* frame, CDC* dc, CGLViewport* view) override;
+    void Transform(const CFrameTransform* frame) override;
     int GetType() const override;
 
     CCoord start;

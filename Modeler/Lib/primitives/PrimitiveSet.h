@@ -55,12 +55,12 @@ public:
         for (Member& member : m_members)
             member.Draw(view);
     }
-    void DrawGdi(CFrame* frame, CDC* dc, CGLViewport* view) override
+    void DrawGdi(const CFrameTransform* frame, CDC* dc, CGLViewport* view) override
     {
         for (Member& member : m_members)
             member.DrawGdi(frame, dc, view);
     }
-    void Transform(CFrame* frame) override
+    void Transform(const CFrameTransform* frame) override
     {
         for (Member& member : m_members)
             member.Transform(frame);

@@ -1,27 +1,44 @@
 #include "PrimitiveText.h"
 
 #include "Archive.h"
+#include "Cp932.h"
+#include "FrameTransform.h"
 #include "GLViewport.h"
+#include "KvFile.h"
+#include "PrimitivePolyline.h"
 
 #include <GL/gl.h>
+
+#include <cmath>
 
 IMPLEMENT_SERIAL(CText, CPrimitive, 0)
 
 CText& CText::Copy(const CText& source)
 {
-    CopyPrimitive(source);
-    text = source.text;
-    position = source.position;
-    orientation = source.orientation;
+    alignment = source.alignment;
+    horizontalPitch = source.horizontalPitch;
+    verticalPitch = source.verticalPitch;
     height = source.height;
     width = source.width;
-    stroke = source.stroke;
+    position = source.position;
+    angle = source.angle;
+    columnLayout = source.columnLayout;
+    slant = source.slant;
+    bold = source.bold;
+    spare = source.spare;
+    verticalGlyphs = source.verticalGlyphs;
+    secondString = source.secondString;
+    text = source.text;
+    placement = source.placement;
+    useStrokeFont = source.useStrokeFont;
     return *this;
 }
 
 CPrimitive* CText::Clone() const { return new CText(*this); }
 
 int CText::GetType() const { return PRIM_TEXT; }
+
+void CText::Transform(const CFrameTransform* frame) { position = frame->TransformPoint(position); }
 
 void CText::Serialize(CArchive& ar)
 {
@@ -36,36 +53,97 @@ void CText::Serialize(CArchive& ar)
     }
 }
 
+void CText::StrokeStep(double& stepX, double& stepY) const
+{
+    double along = horizontalPitch * width;
+    double across = verticalPitch * height;
+    if (!columnLayout && verticalGlyphs) {
+        along = width + (horizontalPitch - 1) * height;
+        across = (verticalPitch - 1) * width + height;
+    }
+    if (columnLayout) {
+        stepX = across * std::sin(angle);
+        stepY = -along * std::cos(angle);
+    } else {
+        stepX = along * std::cos(angle);
+        stepY = across * std::sin(angle);
+    }
+}
+
 void CText::Draw(CGLViewport* view)
 {
-    if (text.empty())
-        return;
     ApplyOwnAttribute();
+    const std::string bytes = Cp932FromUtf8(text);
+    if (DrawStrokes(view, bytes))
+        return;
     GLint renderMode = GL_RENDER;
     glGetIntegerv(GL_RENDER_MODE, &renderMode);
     if (renderMode == GL_SELECT) {
-        // Bitmaps leave no hits: a rectangle of the text's screen size stands in for them.
-        int viewWidth = 0, viewHeight = 0;
-        view->GetSize(viewWidth, viewHeight);
-        if (viewWidth <= 0 || viewHeight <= 0)
-            return;
-        const double cellWidth = view->GetFontCellWidth() ? view->GetFontCellWidth() : width;
-        const double cellHeight = view->GetFontCellHeight() ? view->GetFontCellHeight() : height;
-        const CCoord origin = view->ModelToNDC(position);
-        const double dx = 2.0 * cellWidth * double(text.size()) / viewWidth;
-        const double dy = 2.0 * cellHeight / viewHeight;
-        const CCoord corners[4] = {origin, CCoord(origin.x + dx, origin.y, origin.z),
-                                   CCoord(origin.x + dx, origin.y + dy, origin.z),
-                                   CCoord(origin.x, origin.y + dy, origin.z)};
-        glBegin(GL_QUADS);
-        for (const CCoord& corner : corners) {
-            const CCoord p = view->NDCToModel(corner);
-            glVertex3d(p.x, p.y, p.z);
-        }
-        glEnd();
+        DrawPickRectangle(view, int(bytes.size()));
         return;
     }
     glListBase(kFontListBase);
     glRasterPos3d(position.x, position.y, position.z);
-    glCallLists(GLsizei(text.size()), GL_UNSIGNED_BYTE, text.data());
+    glCallLists(GLsizei(bytes.size()), GL_UNSIGNED_BYTE, bytes.data());
+}
+
+bool CText::DrawStrokes(CGLViewport* view, const std::string& bytes)
+{
+    if (!g_kvFile.IsLoaded() || !useStrokeFont || !g_kvFile.Open())
+        return false;
+    const int n = int(bytes.size());
+    CkvGlyphRequest request;
+    request.height = verticalGlyphs ? 2 * height : height;
+    request.width = verticalGlyphs ? width / 2 : width;
+    request.angle = angle;
+    request.bold = bold;
+    request.slant = slant;
+    request.vertical = verticalGlyphs;
+    double stepX = 0.0;
+    double stepY = 0.0;
+    StrokeStep(stepX, stepY);
+    const double x0 = alignment == kCentred ? -0.5 * n * stepX : 0.0;
+    const double y0 = alignment == kCentred ? -0.5 * n * stepY : 0.0;
+    CPolylineArray strokes;
+    request.output = &strokes;
+    for (int i = 0; i < n;) {
+        const Cp932ByteKind kind = Cp932ByteType(bytes, std::size_t(i));
+        if (kind != Cp932ByteKind::single && kind != Cp932ByteKind::lead)
+            break;   // a lead byte without its trail byte ends the string
+        const char character[2] = {bytes[std::size_t(i)], kind == Cp932ByteKind::lead ? bytes[std::size_t(i) + 1] : '\0'};
+        request.character = character;
+        request.originX = x0 + i * stepX;
+        request.originY = y0 + i * stepY;
+        g_kvFile.BuildGlyph(request);
+        i += kind == Cp932ByteKind::lead ? 2 : 1;
+    }
+    for (int s = 0; s < strokes.GetSize(); ++s) {
+        CPolyline& stroke = strokes[s];
+        for (int p = 0; p < stroke.GetCount(); ++p)
+            stroke.SetPoint(p, stroke.GetPoint(p).Transform(placement));
+        stroke.Draw(view);
+    }
+    g_kvFile.Close();
+    return true;
+}
+
+// Bitmaps leave no hits: the rectangle of the text's screen extent stands in for them, at the depth of
+// the position.
+void CText::DrawPickRectangle(CGLViewport* view, int byteCount)
+{
+    const double cellWidth = view->GetFontCellWidth() ? view->GetFontCellWidth() : width;
+    const double cellHeight = view->GetFontCellHeight() ? view->GetFontCellHeight() : height;
+    const CPoint anchor = view->ModelToScreen(position);
+    const double depth = view->ModelToNDC(position).z;
+    const double right = anchor.x + byteCount * cellWidth;
+    const double top = anchor.y - cellHeight;
+    const double corners[5][2] = {{double(anchor.x), double(anchor.y)}, {right, double(anchor.y)}, {right, top},
+                                  {double(anchor.x), top}, {double(anchor.x), double(anchor.y)}};
+    CPolyline outline;
+    for (const auto& corner : corners) {
+        CCoord ndc = view->ScreenToNDC(int(std::lround(corner[0])), int(std::lround(corner[1])));
+        ndc.z = depth;
+        outline.AddPoint(view->NDCToModel(ndc));
+    }
+    outline.Draw(view);
 }

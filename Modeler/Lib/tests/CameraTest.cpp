@@ -267,7 +267,7 @@ TEST(Camera, CopyTakesEveryField)
     camera.planView = 1;
     camera.orbitMode = 0;
     camera.rollDelta = 7.0;
-    camera.spare = 99;
+    camera.sample = 99;
 
     CCamera copy(camera);
     CCamera assigned;
@@ -284,7 +284,7 @@ TEST(Camera, CopyTakesEveryField)
         EXPECT_EQ(c->planView, 1);
         EXPECT_EQ(c->orbitMode, 0);
         EXPECT_EQ(c->rollDelta, 7.0);
-        EXPECT_EQ(c->spare, 99);
+        EXPECT_EQ(c->sample, 99);
     }
 }
 
@@ -310,7 +310,7 @@ TEST(Camera, StoresEighteenItemsAndKeepsTheRest)
     camera.planView = 24;
     camera.orbitMode = 25;
     camera.pitchDelta = 26;
-    camera.spare = 27;
+    camera.sample = 27;
     const double plane[9] = {0, 0, 0, 0, 1, 0, 0, 0, 1};
     camera.SetFrame(plane);
 
@@ -335,7 +335,7 @@ TEST(Camera, StoresEighteenItemsAndKeepsTheRest)
 
     CCamera loaded;
     loaded.pitchDelta = 1.5;
-    loaded.spare = 3;
+    loaded.sample = 3;
     CMemFile input(bytes.data(), UINT(bytes.size()));
     CArchive ar(&input, CArchive::load);
     loaded.Serialize(ar);
@@ -358,7 +358,7 @@ TEST(Camera, StoresEighteenItemsAndKeepsTheRest)
     EXPECT_EQ(loaded.planView, 24);
     EXPECT_EQ(loaded.orbitMode, 25);
     EXPECT_EQ(loaded.pitchDelta, 1.5);
-    EXPECT_EQ(loaded.spare, 3);
+    EXPECT_EQ(loaded.sample, 3);
     const CCamera identity;
     EXPECT_EQ(std::memcmp(loaded.frameMatrix, identity.frameMatrix, sizeof identity.frameMatrix), 0);
 }

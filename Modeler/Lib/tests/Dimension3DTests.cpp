@@ -1,7 +1,5 @@
-// The 3D dimension's data: its settings-given start values, its copy, the display list's dimension
-// attribute, and its stored form.
+// The 3D dimension's data: its settings-given start values, its copy and its stored form.
 #include "Dimension3D.h"
-#include "DisplayTables.h"
 #include "PrimitiveFixture.h"
 
 #include <gtest/gtest.h>
@@ -9,11 +7,6 @@
 #include <memory>
 
 namespace {
-
-Bytes AttributeBytes(CAttribute& attribute)
-{
-    return Stored([&](CArchive& ar) { attribute.Serialize(ar); });
-}
 
 // A length dimension with every stored field set apart from its neighbours.
 CDimension3D LengthDimension()
@@ -137,16 +130,6 @@ TEST_F(Dimension3DTest, ACopyCarriesThePrimitivePartTheLabelAndTheDefiningData)
     std::unique_ptr<CPrimitive> clone(source.Clone());
     ASSERT_EQ(typeid(*clone), typeid(CDimension3D));
     EXPECT_EQ(static_cast<CDimension3D*>(clone.get())->m_dValue, 100);
-}
-
-TEST_F(Dimension3DTest, TakingTheDimensionAttributeMakesItTheDimensionsOwn)
-{
-    CDisplayTables tables;
-    tables.dimensionAttribute = CAttribute(CColor(0.0f, 1.0f, 0.0f, 1.0f), 3, 2, 1);
-    CDimension3D dimension;
-    dimension.TakeDimensionAttribute(&tables);
-    EXPECT_EQ(dimension.ownAttribute, 1);
-    EXPECT_EQ(AttributeBytes(dimension.attribute), AttributeBytes(tables.dimensionAttribute));
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ TEST_F(FrameTest, TheSiteIsFrameOneAndWorkFramesAreNamedByNumber)
     CFrame frame(3);
     EXPECT_EQ(frame.labels[1].text, "Y");
     EXPECT_EQ(frame.labels[1].height, 4.0);
-    EXPECT_EQ(frame.labels[1].stroke, 0);
+    EXPECT_EQ(frame.labels[1].useStrokeFont, 0);
 }
 
 TEST_F(FrameTest, BuildReadsMatricesOwnerAndTheKernelName)

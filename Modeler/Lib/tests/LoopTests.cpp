@@ -373,8 +373,8 @@ TEST_F(LoopTest, RenderPrimitiveIsOneInstanceOfTheFacesPolygonsWithItsMaterial)
 {
     const std::unique_ptr<CLoop> loop = topOfBlock();
     CRenderMaterialPropertyList byLayer, byNumber;
-    const LtMaterial layerMaterial = LiRecorderMakeMaterial(), numberMaterial = LiRecorderMakeMaterial();
-    const LtShader layerSpace = LiRecorderMakeShader();
+    const LtMaterial layerMaterial = LiMaterialCreate(), numberMaterial = LiMaterialCreate();
+    const LtShader layerSpace = LiShaderCreate(LI_CLASS_TEXTURE_SPACE, "auto axis");
     byLayer.SetLwHandles(1, layerMaterial, layerSpace);
     byNumber.SetLwHandles(5, numberMaterial, nullptr);
     tables.layerRenderMaterials = &byLayer;
@@ -383,7 +383,7 @@ TEST_F(LoopTest, RenderPrimitiveIsOneInstanceOfTheFacesPolygonsWithItsMaterial)
     for (int strips : {0, 1}) {
         SetGLSetting(3, strips);
         loop->Build(&tables, nullptr, 1);
-        LiRecorderReset();
+        LiRecorderClearCalls();
         LtPrimRef list = nullptr;
         loop->AppendRenderPrimitive(&tables, list);
         ASSERT_NE(loop->renderPrimitive, nullptr) << strips;
@@ -421,7 +421,7 @@ TEST_F(LoopTest, RenderPrimitiveIsOneInstanceOfTheFacesPolygonsWithItsMaterial)
     atSet(m_body, loop->number, 3, "MAT", 4, &five);
     loop->BuildPrimitives(&tables, nullptr, 1);
     loop->ResetTessellation(&tables);
-    LiRecorderReset();
+    LiRecorderClearCalls();
     LtPrimRef list = nullptr;
     loop->AppendRenderPrimitive(&tables, list);
     EXPECT_EQ(loop->renderPrimitive, first);
@@ -434,14 +434,16 @@ TEST_F(LoopTest, RenderPrimitiveIsOneInstanceOfTheFacesPolygonsWithItsMaterial)
     EXPECT_NE(loop->renderPrimitive, first);
     EXPECT_EQ(LiRecorderCallsStartingWith("LiPrimitiveDestroy").size(), 1u);
 
-    // Hidden loops hand nothing over; a deleted loop destroys its primitive.
+    // Hidden loops hand nothing over; a deleted loop destroys its primitive, and with it the polygonal
+    // parts nothing else refers to.
     loop->SetVisible(0, 0);
     LtPrimRef none = nullptr;
     loop->AppendRenderPrimitive(&tables, none);
     EXPECT_EQ(none, nullptr);
     const int live = LiRecorderLivePrimitiveCount();
+    const int parts = int(LiRecorderPrimitive(loop->renderPrimitive)->parts.size());
     const_cast<std::unique_ptr<CLoop>&>(loop).reset();
-    EXPECT_EQ(LiRecorderLivePrimitiveCount(), live - 1);
+    EXPECT_EQ(LiRecorderLivePrimitiveCount(), live - 1 - parts);
 }
 
 TEST_F(LoopTest, FailedRenderPiecesAreTracedAndLeftOut)
@@ -471,6 +473,14 @@ TEST_F(LoopTest, FailedRenderPiecesAreTracedAndLeftOut)
         EXPECT_NE(log.find(text), std::string::npos) << text;
     EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 3) << log;
     std::filesystem::remove_all(folder);
+}
+
+int Occurrences(const std::string& text, const std::string& part)
+{
+    int count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
 }
 
 // The loop block of the VRML output, written from its layout around the tessellation the kernel gives.
@@ -523,16 +533,47 @@ TEST_F(LoopTest, VrmlBlockOfACubeFace)
     sf_FreeSfset(&set);
 }
 
-TEST_F(LoopTest, VrmlBracesStayBalancedWhenASurfaceCannotBeTessellated)
+TEST_F(LoopTest, VrmlLeavesOutASurfaceThatCannotBeTessellated)
 {
     const std::unique_ptr<CLoop> loop = topOfBlock();
     CFormcore* const saved = g_pcFormcore;
     g_pcFormcore = nullptr;   // no tessellator at all
-    const std::string text = vrmlOf(*loop, tables);
+    int written = 0;
+    const std::string text = vrmlOf(*loop, tables, &written);
     g_pcFormcore = saved;
-    EXPECT_NE(text.find("\t\t\t\tSeparator {\t#Surface 0\n\t\t\t\t}\t#Surface 0\n\t\t\t}\t#Loop "), std::string::npos)
-        << text;
-    EXPECT_EQ(std::count(text.begin(), text.end(), '{'), std::count(text.begin(), text.end(), '}'));
+    EXPECT_EQ(text.find("#Surface"), std::string::npos) << text;
+    EXPECT_NE(text.find("\t\t\t\t}\n\t\t\t}\t#Loop "), std::string::npos) << "material, then the loop's end";
+    EXPECT_EQ(written, 1);
+}
+
+TEST_F(LoopTest, VrmlSurfacesAreNumberedAmongThoseWritten)
+{
+    const int body = makeBlock(10, 10, 10);
+    const int top = loopNear(body, 0, 0, 10);
+    SurfSet sets[3] = {};
+    dbSurface surfaces[3];
+    for (int i = 0; i < 3; ++i) {
+        raLSurfSet(body, top, &sets[i]);
+        ASSERT_EQ(sets[i].count, 1);
+        surfaces[i] = sets[i].surfaces[0];
+    }
+    int calls = 0;
+    const auto secondFails = [&](dbSurface& surface, dbPolygon& polygon) {
+        return ++calls != 2 && sfTessellate(&surface, 8, 3.03, 0x100, nullptr, &polygon) == 1;
+    };
+    char* buffer = nullptr;
+    size_t size = 0;
+    FILE* file = open_memstream(&buffer, &size);
+    EXPECT_EQ(WriteVrmlSurfaces(file, surfaces, 3, secondFails), 2);
+    std::fclose(file);
+    const std::string text(buffer, size);
+    std::free(buffer);
+    for (const char* line : {"\t\t\t\tSeparator {\t#Surface 0\n", "\t\t\t\t}\t#Surface 0\n",
+                             "\t\t\t\tSeparator {\t#Surface 1\n", "\t\t\t\t}\t#Surface 1\n"})
+        EXPECT_EQ(Occurrences(text, line), 1) << line;
+    EXPECT_EQ(text.find("#Surface 2"), std::string::npos);
+    for (SurfSet& set : sets)
+        sf_FreeSfset(&set);
 }
 
 TEST_F(LoopTest, DisplayFlagsRoundTripThroughTheKernelAndTheColourNameIsCut)

@@ -444,8 +444,8 @@ TEST_F(MirrorModelTest, DimensionsAreAddedAsRegisteredCopiesFoundByPositionAndRe
     EXPECT_EQ(made.kind, 0);   // the command's own dimension stays as it was
     EXPECT_EQ(made.number, 0);
     EXPECT_EQ(made.ownAttribute, 0);
-    using Registered = std::vector<std::pair<int, CPrimitive*>>;
-    EXPECT_EQ(tables.dimensions, (Registered{{1, first}, {2, second}}));
+    using Registered = std::vector<CPrimitive*>;
+    EXPECT_EQ(tables.annotations, (Registered{first, second}));
 
     const struct {
         int index;
@@ -456,12 +456,12 @@ TEST_F(MirrorModelTest, DimensionsAreAddedAsRegisteredCopiesFoundByPositionAndRe
 
     EXPECT_EQ(model->RemoveItem(&tables, &made), 0);
     EXPECT_EQ(model->dimensions.size(), 2u);
-    EXPECT_EQ(tables.dimensions.size(), 2u);
+    EXPECT_EQ(tables.annotations.size(), 2u);
 
     EXPECT_EQ(model->RemoveItem(&tables, first), 1);
     EXPECT_EQ(model->FindItem(0), second);
     EXPECT_EQ(model->FindItem(1), nullptr);
-    EXPECT_EQ(tables.dimensions, (Registered{{2, second}}));
+    EXPECT_EQ(tables.annotations, (Registered{second}));
     // A later dimension takes a new number, not the freed one.
     EXPECT_EQ(model->AddDimensionFor(&tables, &made)->number, 3);
 }
@@ -486,7 +486,7 @@ TEST_F(MirrorModelTest, TheStoredDimensionListLoadsIntoANewModelAndRegistersAgai
     EXPECT_EQ(model->FindItem(1)->m_text.text, "R20");
 
     // The first build of the opened model numbers them anew and gives them this display's attribute.
-    tables.lastDimensionNumber = 6;
+    tables.lastAnnotation = 6;
     tables.dimensionAttribute = CAttribute(CColor(0.0f, 0.0f, 1.0f, 1.0f), 2, 3, 1);
     attach();
     for (int i = 0; i < 2; ++i) {
@@ -495,13 +495,13 @@ TEST_F(MirrorModelTest, TheStoredDimensionListLoadsIntoANewModelAndRegistersAgai
         EXPECT_EQ(dimension->kind, 112);
         EXPECT_EQ(AttributeBytes(dimension->attribute), AttributeBytes(tables.dimensionAttribute));
     }
-    ASSERT_EQ(tables.dimensions.size(), 2u);
-    EXPECT_EQ(tables.dimensions[1], std::make_pair(8, static_cast<CPrimitive*>(model->FindItem(1))));
+    ASSERT_EQ(tables.annotations.size(), 2u);
+    EXPECT_EQ(tables.annotations[1], model->FindItem(1));
 
     // Later updates leave the registration alone.
     newBody();
     update();
-    EXPECT_EQ(tables.dimensions.size(), 2u);
+    EXPECT_EQ(tables.annotations.size(), 2u);
     EXPECT_EQ(model->FindItem(0)->number, 7);
 }
 

@@ -67,7 +67,7 @@ TEST_F(PrimitiveTest, ArcsProjectInPiecesOfAtMostAQuarterTurn)
         CDC pieces;
         ASSERT_TRUE(pieces.CreateMemoryDC(kSize, kSize));
         CArcPrimitive arc = ArcOf(0, c.sweep, c.full);
-        CFrame frame;
+        CFrameTransform frame;
         arc.DrawGdi(&frame, &pieces, &view);
         int inked = 0;
         for (int y = 0; y < kSize; ++y)
@@ -111,7 +111,7 @@ TEST_F(PrimitiveTest, ArrowBarbsRunBackFromTheTipAt165Degrees)
     EXPECT_NEAR(turns[1], 165, 1e-3);
 
     // The GDI projection draws the same three lines.
-    CFrame frame;
+    CFrameTransform frame;
     arrow.DrawGdi(&frame, &dc, &view);
     EXPECT_TRUE(Inked(Pixel(-10, 10)));
     const double back = shaft + kPi;
@@ -134,7 +134,7 @@ TEST_F(PrimitiveTest, ArrowArcsCarryTheHeadAtTheStartInGLAndAtTheEndInGdi)
     EXPECT_NEAR(lines[9].vertices[0].y, second.y, 1e-3);
     EXPECT_NEAR(lines[10].vertices[0].y, second.y, 1e-3);
 
-    CFrame frame;
+    CFrameTransform frame;
     arc.DrawGdi(&frame, &dc, &view);
     // Barbs at the end (0, 50), 15 degrees off the way back along the last chord, from the point at
     // 80 degrees.
@@ -146,7 +146,7 @@ TEST_F(PrimitiveTest, ArrowArcsCarryTheHeadAtTheStartInGLAndAtTheEndInGdi)
 
 TEST_F(PrimitiveTest, ArcTransformMapsPointsAndAxisButKeepsTheRadius)
 {
-    CFrame frame;
+    CFrameTransform frame;
     const double o[3] = {10, 0, 0}, x[3] = {2, 0, 0}, y[3] = {0, 0, 2}, z[3] = {0, -2, 0};
     clMakeMatrix(o, x, y, z, frame.frameToWorld, frame.worldToFrame);
     CArcPrimitive arc = ArcOf(0, kPi / 2);

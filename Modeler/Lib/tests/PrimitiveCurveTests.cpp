@@ -210,7 +210,7 @@ TEST_F(PrimitiveTest, CurvesDrawTheirDivisionAndTransformThroughTheFrame)
     CCurvePrimitive empty;
     EXPECT_TRUE(Feedback([&] { empty.Draw(&view); }).empty());
 
-    CFrame frame;
+    CFrameTransform frame;
     PlaceFrame(frame, CCoord(0, 20, 0));
     curve.DrawGdi(&frame, &dc, &view);
     EXPECT_TRUE(Inked(Pixel(15, 20)));

@@ -84,7 +84,7 @@ TEST_F(PrimitiveTest, MovingAFaceMovesSurfacesAndCentreButTransformKeepsCentreAn
     EXPECT_FALSE(face.GetCentre().IsDifferent(CCoord(1, 2, 13)));
     EXPECT_FALSE(face.GetNormal().IsDifferent(CCoord(0, 0, 1)));
 
-    CFrame frame;
+    CFrameTransform frame;
     PlaceFrame(frame, CCoord(0, 0, 100));
     face.Transform(&frame);
     EXPECT_FALSE(FirstBoundaryStart(face).IsDifferent(start.Plus(CCoord(1, 2, 103))));

@@ -4,7 +4,7 @@
 // read-backs of what GL drew: feedback vertices and selection hits.
 #pragma once
 
-#include "Frame.h"
+#include "FrameTransform.h"
 #include "Gdi.h"
 #include "GLViewport.h"
 #include "KitCore.h"
@@ -147,7 +147,7 @@ inline Bytes PrimitiveBytes(int kind, int number, int style, int width, int flag
 }
 
 // A frame placed at origin with the X axis turned to the given direction in the x-y plane.
-inline void PlaceFrame(CFrame& frame, const CCoord& origin, double xx = 1.0, double xy = 0.0)
+inline void PlaceFrame(CFrameTransform& frame, const CCoord& origin, double xx = 1.0, double xy = 0.0)
 {
     const double o[3] = {origin.x, origin.y, origin.z}, x[3] = {xx, xy, 0}, y[3] = {-xy, xx, 0}, z[3] = {0, 0, 1};
     clMakeMatrix(o, x, y, z, frame.frameToWorld, frame.worldToFrame);

@@ -12,7 +12,7 @@ TEST_F(PrimitiveTest, APointDrawsOneGLPointAndASmallCircleInGdi)
     EXPECT_NEAR(items[0].vertices[0].x, 110, 1e-3);
     EXPECT_NEAR(items[0].vertices[0].y, 120, 1e-3);
 
-    CFrame frame;
+    CFrameTransform frame;
     PlaceFrame(frame, CCoord(-30, 0, 0));
     point.DrawGdi(&frame, &dc, &view);
     const CPoint centre = Pixel(-20, 20);
@@ -37,7 +37,7 @@ TEST_F(PrimitiveTest, VectorsDrawAsArrowsAtTheirLengthAndShortOnesAreStretchedIn
         {"short", {0.8, 0, 0}, 0.8, 40},   // 0.8 × the model length of 0.5 units, 50
         {"exactly one", {0, 1, 0}, 1, 50},
     };
-    CFrame frame;
+    CFrameTransform frame;
     for (const Case& c : cases) {
         CVectorPrimitive vector(CCoord(-60, -60, 0), c.vector);
         const auto lines = Lines(Feedback([&] { vector.Draw(&view); }));
@@ -70,7 +70,7 @@ TEST_F(PrimitiveTest, AZeroVectorIsAHeavyGLPointAndNothingInGdi)
     EXPECT_EQ(size, 9.0f);
 
     vector.SetColor(CColor(255, 0, 0, 255));   // also selects and restores a pen of its own
-    CFrame frame;
+    CFrameTransform frame;
     vector.DrawGdi(&frame, &dc, &view);
     EXPECT_EQ(InkedCount(), 0);
 }
@@ -79,7 +79,7 @@ TEST_F(PrimitiveTest, VectorsUseTheirOwnPenInGdiWhenTheAttributeIsTheirs)
 {
     CVectorPrimitive vector(CCoord(0, 0, 0), CVector(40, 0, 0));
     vector.SetColor(CColor(255, 0, 0, 255));
-    CFrame frame;
+    CFrameTransform frame;
     vector.DrawGdi(&frame, &dc, &view);
     const CPoint onShaft = Pixel(20, 0);
     EXPECT_EQ(dc.GetPixel(onShaft.x, onShaft.y), RGB(255, 0, 0));
@@ -92,14 +92,14 @@ TEST_F(PrimitiveTest, VectorsUseTheirOwnPenInGdiWhenTheAttributeIsTheirs)
 
 TEST_F(PrimitiveTest, VectorTransformMovesThePointButOnlyTurnsTheVector)
 {
-    CFrame frame;
+    CFrameTransform frame;
     PlaceFrame(frame, CCoord(3, 4, 5), 0.0, 1.0);
     CVectorPrimitive vector(CCoord(1, 0, 0), CVector(2, 0, 0));
     vector.Transform(&frame);
     EXPECT_FALSE(vector.point.IsDifferent(CCoord(3, 5, 5)));
     EXPECT_FALSE(CCoord(vector.vector).IsDifferent(CCoord(0, 2, 0)));
 
-    CFrame shift;
+    CFrameTransform shift;
     PlaceFrame(shift, CCoord(7, 0, 0));
     CVectorPrimitive moved(CCoord(0, 0, 0), CVector(0, 0, 3));
     moved.Transform(&shift);

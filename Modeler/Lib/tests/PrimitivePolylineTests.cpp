@@ -175,7 +175,7 @@ TEST_F(PrimitiveTest, PolylineDrawsOneStripWithOrWithoutVertexArrays)
 
 TEST_F(PrimitiveTest, GdiProjectionGoesThroughTheFrameAndLeavesThePointsAlone)
 {
-    CFrame frame;
+    CFrameTransform frame;
     PlaceFrame(frame, CCoord(20, 10, 0));
     CPolyline polyline = Through({{0, 0, 0}, {30, 0, 0}, {30, 30, 0}});
     for (int pass = 0; pass < 2; ++pass)
@@ -225,7 +225,7 @@ TEST_F(PrimitiveTest, NormalizedDrawingReadsXAndYAsDeviceCoordinates)
 
 TEST_F(PrimitiveTest, TransformMapsEveryPointThroughTheFrame)
 {
-    CFrame frame;
+    CFrameTransform frame;
     PlaceFrame(frame, CCoord(1, 2, 3), 0.0, 1.0);   // X axis along model Y
     CPolyline polyline = Through({{1, 0, 0}, {0, 1, 0}});
     polyline.Transform(&frame);

@@ -15,7 +15,7 @@ TEST_F(PrimitiveTest, APlainPrimitiveDrawsNothingAnywhereAndReportsTypeOne)
     primitive.number = 4;
     EXPECT_TRUE(Feedback([&] { primitive.Draw(&view); }).empty());
     EXPECT_TRUE(Pick(100, 100, [&] { primitive.DrawForPick(&view); }).empty());
-    CFrame frame;
+    CFrameTransform frame;
     primitive.DrawGdi(&frame, &dc, &view);
     primitive.DrawGdiNormalized(&dc, &view);
     EXPECT_EQ(InkedCount(), 0);

@@ -118,7 +118,7 @@ void CCamera::Copy(const CCamera& other)
     pitchDelta = other.pitchDelta;
     yawDelta = other.yawDelta;
     rollDelta = other.rollDelta;
-    spare = other.spare;
+    sample = other.sample;
 }
 
 void CCamera::SetFrame(const double plane[9])

@@ -65,7 +65,7 @@ public:
     void ResetView();
     void SetZoomFromScale();
 
-    // The frame matrices, the pending turns and spare are not stored.
+    // The frame matrices, the pending turns and the sample flag are not stored.
     void Serialize(CArchive& ar) override;
 
     double frameMatrix[4][4];      // work-plane axes to world axes (orbit mode)
@@ -91,5 +91,5 @@ public:
     double pitchDelta = 0.0;
     double yawDelta = 0.0;
     double rollDelta = 0.0;
-    int spare = 0;
+    int sample = 0;                // 1: one of a display list's sample cameras, which are not saved
 };

@@ -312,3 +312,233 @@ TEST(Gdi, EllipseOutlinesWithThePenAndFillsWithTheBrushInsideItsRectangle)
     EXPECT_EQ(Row(dc, 13, 0, 15, kWhite), std::string(16, '#'));   // bottom edge stays outside
     EXPECT_EQ(dc.GetPixel(2, 2), kWhite);                // corners of the box stay empty
 }
+
+namespace {
+
+std::vector<COLORREF> Pixels(const CDC& dc, int width, int height)
+{
+    std::vector<COLORREF> pixels;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) pixels.push_back(dc.GetPixel(x, y));
+    return pixels;
+}
+
+}  // namespace
+
+TEST(Gdi, XorPenMixesThePenIntoTheImageAndTwiceRestoresIt)
+{
+    CDC dc;
+    ASSERT_TRUE(dc.CreateMemoryDC(16, 16));
+    dc.FillSolidRect(0, 0, 16, 16, RGB(255, 255, 192));
+    dc.FillSolidRect(4, 0, 4, 16, RGB(0x12, 0x34, 0x56));
+    const std::vector<COLORREF> before = Pixels(dc, 16, 16);
+    EXPECT_EQ(dc.SetROP2(R2_XORPEN), R2_COPYPEN);
+    EXPECT_EQ(dc.SetROP2(99), 0);
+    EXPECT_EQ(dc.GetROP2(), R2_XORPEN);
+    dc.SelectStockObject(WHITE_PEN);
+    dc.SelectStockObject(HOLLOW_BRUSH);
+    ASSERT_TRUE(dc.Rectangle(2, 2, 12, 12));
+    EXPECT_EQ(dc.GetPixel(2, 6), RGB(0, 0, 63));
+    EXPECT_EQ(dc.GetPixel(5, 2), RGB(0xED, 0xCB, 0xA9));
+    EXPECT_EQ(dc.GetPixel(9, 6), RGB(255, 255, 192)) << "the hollow brush leaves the inside";
+    ASSERT_TRUE(dc.Rectangle(2, 2, 12, 12));
+    EXPECT_EQ(Pixels(dc, 16, 16), before);
+}
+
+TEST(Gdi, StockObjectsSelectAndHandBackTheObjectOfTheirKind)
+{
+    CDC dc;
+    ASSERT_TRUE(dc.CreateMemoryDC(16, 16));
+    dc.FillSolidRect(0, 0, 16, 16, kRed);
+    CGdiObject* oldPen = dc.SelectStockObject(NULL_PEN);
+    ASSERT_NE(oldPen, nullptr);
+    CGdiObject* oldBrush = dc.SelectStockObject(BLACK_BRUSH);
+    ASSERT_NE(oldBrush, nullptr);
+    ASSERT_NE(dc.SelectStockObject(DEFAULT_GUI_FONT), nullptr);
+    EXPECT_EQ(dc.SelectStockObject(9), nullptr);
+    EXPECT_EQ(dc.SelectStockObject(-1), nullptr);
+    dc.Rectangle(2, 2, 6, 6);
+    EXPECT_EQ(Row(dc, 2, 0, 7, kBlack), "..###...") << "no outline, black fill";
+    dc.SelectObject(oldPen);
+    dc.SelectObject(oldBrush);
+    dc.Rectangle(8, 8, 12, 12);
+    EXPECT_EQ(Row(dc, 9, 7, 12, kWhite), "..##..") << "the stock black pen and white brush are back";
+    EXPECT_EQ(dc.GetPixel(8, 9), kBlack);
+
+    const struct {
+        int index;
+        COLORREF fill;
+    } brushes[] = {{WHITE_BRUSH, kWhite}, {LTGRAY_BRUSH, RGB(192, 192, 192)}, {GRAY_BRUSH, RGB(128, 128, 128)},
+                   {DKGRAY_BRUSH, RGB(64, 64, 64)}, {BLACK_BRUSH, kBlack}};
+    for (const auto& brush : brushes) {
+        dc.SelectStockObject(brush.index);
+        dc.Rectangle(0, 0, 5, 5);
+        EXPECT_EQ(dc.GetPixel(2, 2), brush.fill) << brush.index;
+    }
+}
+
+TEST(Gdi, PensAndBrushesFromRecords)
+{
+    CDC dc;
+    ASSERT_TRUE(dc.CreateMemoryDC(16, 16));
+    const LOGPEN logPen = {PS_SOLID, {3, 99}, kBlue};
+    CPen pen;
+    ASSERT_TRUE(pen.CreatePenIndirect(&logPen));
+    EXPECT_FALSE(CPen().CreatePenIndirect(nullptr));
+    dc.SelectObject(&pen);
+    dc.MoveTo(2, 8);
+    dc.LineTo(14, 8);
+    EXPECT_EQ(Column(dc, 8, 5, 11, kBlue), "..###..") << "the width is the x of the point";
+
+    const struct {
+        UINT style;
+        BOOL created;
+    } styles[] = {{BS_SOLID, TRUE}, {BS_NULL, TRUE}, {2, FALSE}, {3, FALSE}};
+    for (const auto& style : styles) {
+        const LOGBRUSH logBrush = {style.style, kRed, 3};
+        CBrush brush;
+        EXPECT_EQ(brush.CreateBrushIndirect(&logBrush), style.created) << style.style;
+    }
+}
+
+TEST(Gdi, TheClipRegionLimitsShapesAndFills)
+{
+    CDC dc;
+    ASSERT_TRUE(dc.CreateMemoryDC(16, 16));
+    CRgn region;
+    ASSERT_TRUE(region.CreateRectRgn(10, 10, 4, 4));   // corners in either order
+    EXPECT_FALSE(region.CreateRectRgn(0, 0, 1, 1));
+    CRgn blank;
+    EXPECT_EQ(dc.SelectClipRgn(&blank), RGN_ERROR);
+    ASSERT_EQ(dc.SelectClipRgn(&region), SIMPLEREGION);
+    dc.FillSolidRect(0, 0, 16, 16, kRed);
+    EXPECT_EQ(Row(dc, 6, 0, 11, kRed), "....######..");
+    EXPECT_EQ(Column(dc, 6, 0, 11, kRed), "....######..");
+    dc.SelectClipRgn(nullptr);
+    EXPECT_EQ(dc.IntersectClipRect(0, 0, 2, 16), SIMPLEREGION);
+    EXPECT_EQ(dc.IntersectClipRect(8, 0, 16, 16), NULLREGION);
+    dc.MoveTo(0, 1);
+    dc.LineTo(16, 1);
+    EXPECT_EQ(Row(dc, 1, 0, 15, kBlack), std::string(16, '.')) << "an empty region draws nothing";
+}
+
+TEST(Gdi, DrawEdgeLaysRaisedAndSunkenRings)
+{
+    constexpr COLORREF highlight = RGB(255, 255, 255), light = RGB(227, 227, 227);
+    constexpr COLORREF shadow = RGB(160, 160, 160), dark = RGB(105, 105, 105);
+    struct Case {
+        UINT edge;
+        COLORREF outerTopLeft, outerBottomRight, innerTopLeft, innerBottomRight;
+    };
+    const Case cases[] = {{EDGE_RAISED, light, dark, highlight, shadow}, {EDGE_SUNKEN, shadow, highlight, dark, light}};
+    for (const Case& c : cases) {
+        CDC dc;
+        ASSERT_TRUE(dc.CreateMemoryDC(16, 16));
+        dc.FillSolidRect(0, 0, 16, 16, kRed);
+        RECT rect = {2, 3, 12, 13};
+        ASSERT_TRUE(dc.DrawEdge(&rect, c.edge, BF_RECT));
+        EXPECT_EQ(dc.GetPixel(2, 8), c.outerTopLeft) << c.edge;
+        EXPECT_EQ(dc.GetPixel(7, 3), c.outerTopLeft) << c.edge;
+        EXPECT_EQ(dc.GetPixel(11, 8), c.outerBottomRight) << c.edge;
+        EXPECT_EQ(dc.GetPixel(7, 12), c.outerBottomRight) << c.edge;
+        EXPECT_EQ(dc.GetPixel(11, 3), c.outerBottomRight) << "the right line takes the top-right corner";
+        EXPECT_EQ(dc.GetPixel(3, 8), c.innerTopLeft) << c.edge;
+        EXPECT_EQ(dc.GetPixel(10, 8), c.innerBottomRight) << c.edge;
+        EXPECT_EQ(dc.GetPixel(7, 8), kRed) << "the inside stays";
+        EXPECT_EQ(dc.GetPixel(12, 8), kRed) << "nothing outside";
+    }
+    CDC dc;
+    ASSERT_TRUE(dc.CreateMemoryDC(16, 16));
+    RECT rect = {2, 2, 10, 10};
+    EXPECT_FALSE(dc.DrawEdge(&rect, 0, BF_RECT));
+    EXPECT_FALSE(dc.DrawEdge(&rect, EDGE_RAISED, 0));
+    ASSERT_TRUE(dc.DrawEdge(&rect, BDR_SUNKENOUTER, BF_TOP));
+    EXPECT_EQ(Row(dc, 2, 0, 11, shadow), "..#######...");
+    EXPECT_EQ(Column(dc, 2, 3, 9, kWhite), "#######");
+}
+
+TEST(Gdi, FocusRectangleInvertsEveryOtherBorderPixelAndTwiceRemovesItself)
+{
+    CDC dc;
+    ASSERT_TRUE(dc.CreateMemoryDC(16, 16));
+    dc.FillSolidRect(0, 0, 16, 16, RGB(0, 0, 255));
+    const std::vector<COLORREF> before = Pixels(dc, 16, 16);
+    const RECT rect = {2, 2, 12, 9};
+    dc.DrawFocusRect(&rect);
+    EXPECT_EQ(Row(dc, 2, 0, 13, RGB(255, 255, 0)), "..#.#.#.#.#...");
+    EXPECT_EQ(Column(dc, 11, 0, 10, RGB(255, 255, 0)), "...#.#.#...");
+    EXPECT_EQ(dc.GetPixel(6, 5), RGB(0, 0, 255));
+    dc.DrawFocusRect(&rect);
+    EXPECT_EQ(Pixels(dc, 16, 16), before);
+}
+
+TEST(Gdi, AHandleLeadsBackToItsDCAndItsState)
+{
+    CDC dc;
+    EXPECT_EQ(CDC::FromHandle(dc.GetSafeHdc()), &dc);
+    EXPECT_EQ(CDC::FromHandle(nullptr), nullptr);
+    CDC other;
+    EXPECT_NE(other.GetSafeHdc(), dc.GetSafeHdc());
+    CDC::FromHandle(dc.GetSafeHdc())->SetTextColor(kRed);
+    EXPECT_EQ(dc.GetTextColor(), kRed);
+    EXPECT_EQ(other.GetTextColor(), kBlack);
+}
+
+TEST(Gdi, TextStateStartsAsGdiDoesAndKeepsOnlyKnownModes)
+{
+    CDC dc;
+    EXPECT_EQ(dc.GetBkMode(), OPAQUE);
+    EXPECT_EQ(dc.GetBkColor(), kWhite);
+    EXPECT_EQ(dc.SetBkMode(TRANSPARENT), OPAQUE);
+    EXPECT_EQ(dc.SetBkMode(3), 0);
+    EXPECT_EQ(dc.GetBkMode(), TRANSPARENT);
+    EXPECT_EQ(dc.SetBkColor(kBlue), kWhite);
+    EXPECT_EQ(dc.SetTextColor(kBlue), kBlack);
+}
+TEST(Gdi, PolyPolylineDrawsEachPolylineOnItsOwn)
+{
+    CDC dc;
+    ASSERT_TRUE(dc.CreateMemoryDC(10, 4));
+    const POINT points[] = {{0, 1}, {3, 1}, {5, 1}, {9, 1}, {0, 3}, {4, 3}};
+    const DWORD counts[] = {2, 2, 2};
+    EXPECT_TRUE(dc.PolyPolyline(points, counts, 3));
+    // Not joined from (3, 1) to (5, 1); each polyline leaves out its last point.
+    EXPECT_EQ(Row(dc, 1, 0, 9, kBlack), "###..####.");
+    EXPECT_EQ(Row(dc, 3, 0, 9, kBlack), "####......");
+    const DWORD withASinglePoint[] = {2, 1};
+    EXPECT_FALSE(dc.PolyPolyline(points, withASinglePoint, 2));
+}
+
+TEST(Gdi, CallLogHoldsTheDrawingCallsWithTheirPoints)
+{
+    CDC dc;
+    dc.MoveTo(1, 1);   // before the log is on
+    dc.EnableCallLog(TRUE);
+    dc.MoveTo(2, 3);
+    dc.LineTo(4, 5);
+    const POINT points[] = {{0, 0}, {1, 0}, {1, 1}, {2, 2}, {3, 3}};
+    dc.Polyline(points, 2);
+    const DWORD counts[] = {3, 2};
+    dc.PolyPolyline(points, counts, 2);
+    dc.Ellipse(0, 0, 8, 6);
+    dc.Rectangle(1, 2, 3, 4);
+
+    const std::vector<CDrawCall>& log = dc.GetCallLog();
+    ASSERT_EQ(log.size(), 6u);
+    EXPECT_EQ(log[0].kind, CDrawCall::moveTo);
+    EXPECT_EQ(log[0].points, std::vector<CPoint>{CPoint(2, 3)});
+    EXPECT_EQ(log[1].kind, CDrawCall::lineTo);
+    EXPECT_EQ(log[1].points, std::vector<CPoint>{CPoint(4, 5)});
+    EXPECT_EQ(log[2].kind, CDrawCall::polyline);
+    EXPECT_EQ(log[2].points, (std::vector<CPoint>{CPoint(0, 0), CPoint(1, 0)}));
+    EXPECT_EQ(log[3].kind, CDrawCall::polyPolyline);
+    EXPECT_EQ(log[3].points.size(), 5u);
+    EXPECT_EQ(log[3].counts, (std::vector<int>{3, 2}));
+    EXPECT_EQ(log[4].kind, CDrawCall::ellipse);
+    EXPECT_EQ(log[4].points, (std::vector<CPoint>{CPoint(0, 0), CPoint(8, 6)}));
+    EXPECT_EQ(log[5].kind, CDrawCall::rectangle);
+
+    dc.EnableCallLog(FALSE);
+    dc.LineTo(0, 0);
+    EXPECT_TRUE(dc.GetCallLog().empty());
+}

@@ -79,6 +79,25 @@ TEST(Cp932, LengthCountsFullWidthTwice)
     EXPECT_EQ(Cp932Length("A墓ｱ"), 4);
 }
 
+TEST(Cp932, CharactersCarryTheirByteCountsAndCodes)
+{
+    const std::vector<Cp932Character> characters = Cp932Characters("A漢😀ｱ\x80号");
+    struct Expected {
+        int bytes;
+        char32_t code;
+        const char* utf8;
+    };
+    const Expected expected[] = {{1, U'A', "A"}, {2, U'漢', "漢"}, {1, U'?', "?"}, {1, U'ｱ', "ｱ"}, {1, U'?', "?"},
+                                 {2, U'号', "号"}};
+    ASSERT_EQ(characters.size(), std::size(expected));
+    for (std::size_t i = 0; i < characters.size(); ++i) {
+        EXPECT_EQ(characters[i].bytes, expected[i].bytes) << i;
+        EXPECT_EQ(characters[i].code, expected[i].code) << i;
+        EXPECT_EQ(characters[i].utf8, expected[i].utf8) << i;
+    }
+    EXPECT_TRUE(Cp932Characters("").empty());
+}
+
 TEST(Cp932, TruncateNeverSplitsACharacter)
 {
     struct Case {

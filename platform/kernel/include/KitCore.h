@@ -148,7 +148,8 @@ int atMGenId(void);
 int atMSet(int body, int loop, int kind, int marker, int size, int value);
 int atMIsId(int body, int loop, int marker);
 // Slot 1 (entity, sub, level) runs when a body is made (level 2); slot 5 (source body, loop, 3, target body,
-// loop, 3) for every loop copied. The other slots are accepted and never called.
+// loop, 3) for every loop copied; slot 9 (3074, source body, 0, 2, target body, 0, 2) when a whole body is
+// copied into another. The other slots are accepted and never called.
 int atFuncSet(void* f1, void* f2, void* f3, void* f4, void* f5, void* f6, void* f7, void* f8, void* f9, void* f10);
 
 // ---- Colours (per model) ------------------------------------------------------------------------------------------

@@ -271,6 +271,9 @@ int* raFsEdge(FaceSet* fs, int option, int* count);
 int raLTabEdseq(FaceSet* fs, EdgeSeqTable* out);
 // The positions of the edge's start (parameter 0) and end vertices.
 void raEVertexPosition(int body, int edge, double start[3], double end[3]);
+// The point of the edge at parameter t of [0, 1], 0 at its start vertex (the parameter runs evenly along
+// the edge's curve).
+void raEParamPosition(int body, int edge, double t, double p[3]);
 // The point against a face: 3 on the face, 2 on its boundary, 4 off it.
 int raLPntFace(int body, int loop, double p[3]);
 

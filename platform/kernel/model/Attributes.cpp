@@ -248,10 +248,11 @@ try {
     return kit::failed(0);
 }
 
-int atFuncSet(void* f1, void*, void*, void*, void* f5, void*, void*, void*, void*, void*)
+int atFuncSet(void* f1, void*, void*, void*, void* f5, void*, void*, void*, void* f9, void*)
 try {
     state().bodyCreated = reinterpret_cast<BodyCreatedFn>(f1);
     state().loopCopied = reinterpret_cast<LoopCopiedFn>(f5);
+    state().bodyCopied = reinterpret_cast<BodyCopiedFn>(f9);
     return 1;
 } catch (...) {
     return kit::failed(0);

@@ -66,6 +66,9 @@ struct Model {
 
 using BodyCreatedFn = int (*)(int, int, int);
 using LoopCopiedFn = int (*)(int, int, int, int, int, int);
+using BodyCopiedFn = int (*)(int, int, int, int, int, int, int);
+// The operation code that the body-copied callback receives for a whole body copied into another.
+constexpr int kBodyCopyOperation = 3074;
 
 struct KitState {
     bool running = false;
@@ -85,6 +88,7 @@ struct KitState {
     const char* (*env)(const char*) = nullptr;
     BodyCreatedFn bodyCreated = nullptr;
     LoopCopiedFn loopCopied = nullptr;
+    BodyCopiedFn bodyCopied = nullptr;
 };
 
 KitState& state();

@@ -126,6 +126,29 @@ TEST_F(InclusionTest, PointsAgainstAFace)
     EXPECT_EQ(number(), 2012) << "a free boundary has no surface";
 }
 
+TEST_F(InclusionTest, EdgePointsByParameterRunFromTheStartVertex)
+{
+    const int body = makeBody();
+    cube(0, 0, 10);
+    for (int edge = 1; edge <= rbBEdgeNumber(body); ++edge) {
+        double start[3], end[3], p0[3], p1[3], half[3];
+        raEVertexPosition(body, edge, start, end);
+        raEParamPosition(body, edge, 0.0, p0);
+        raEParamPosition(body, edge, 1.0, p1);
+        raEParamPosition(body, edge, 0.5, half);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_NEAR(p0[i], start[i], 1e-9) << edge;
+            EXPECT_NEAR(p1[i], end[i], 1e-9) << edge;
+            EXPECT_NEAR(half[i], (start[i] + end[i]) / 2, 1e-9) << edge << " is straight";
+        }
+    }
+    double p[3] = {7, 7, 7};
+    raEParamPosition(body, rbBEdgeNumber(body) + 1, 0.5, p);
+    EXPECT_EQ(p[0], 7) << "no such edge";
+    EXPECT_NE(dbErrCode & 3, 0);
+    dbErrCode = 0;
+}
+
 TEST_F(InclusionTest, EdgeEndsAreItsVertices)
 {
     const int body = makeBody();

@@ -223,6 +223,26 @@ TEST_F(ShellTest, CopiesGoToTheCurrentBodyAndMovesKeepNumbers)
     EXPECT_EQ(dbErrCode, 0);
 }
 
+TEST_F(ShellTest, CopyingAWholeBodyReportsTheBodyCopy)
+{
+    static std::vector<std::vector<int>> reported;
+    reported.clear();
+    auto copied = [](int op, int sb, int ss, int slevel, int tb, int ts, int tlevel) -> int {
+        reported.push_back({op, sb, ss, slevel, tb, ts, tlevel});
+        return 0;
+    };
+    atFuncSet(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, reinterpret_cast<void*>(+copied),
+              nullptr);
+    const int body = makeBox();
+    const int target = makeBody();
+    double offset[3] = {20, 0, 0};
+    db_Free(gmCopyBody(body, shellsOf(body).front(), offset));
+    EXPECT_TRUE(reported.empty()) << "a shell copy is no body copy";
+    db_Free(gmCopyBody(body, 0, offset));
+    EXPECT_EQ(reported, (std::vector<std::vector<int>>{{3074, body, 0, 2, target, 0, 2}}));
+    atFuncSet(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+}
+
 TEST_F(ShellTest, BooleanReportsProgress)
 {
     static int started = 0, ended = 0, lastStep = -1;

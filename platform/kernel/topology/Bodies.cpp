@@ -290,6 +290,8 @@ try {
     move.SetTranslation(inputVector(offset));
     const std::vector<int> copies = copyShells(*model, bodyNumber, positions, target, move);
 
+    if (shell == 0 && state().bodyCopied)
+        state().bodyCopied(kBodyCopyOperation, bodyNumber, 0, kBodyKind, target, 0, kBodyKind);
     std::vector<int> record{target};
     if (shell != 0) {
         record.push_back(copies.empty() ? 0 : copies.front());

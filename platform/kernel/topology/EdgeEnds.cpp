@@ -1,4 +1,5 @@
-// The end positions of an edge, in the coordinates of the current mode.
+// The end positions of an edge and its points by parameter, in the coordinates of the current mode.
+#include <BRepAdaptor_Curve.hxx>
 #include <BRep_Tool.hxx>
 #include <TopExp.hxx>
 #include <TopoDS_Vertex.hxx>
@@ -28,6 +29,30 @@ try {
     }
     outputPoint(BRep_Tool::Pnt(first), start);
     outputPoint(BRep_Tool::Pnt(last), end);
+} catch (...) {
+    kit::failed();
+}
+
+void raEParamPosition(int body, int edge, double t, double p[3])
+try {
+    if (!given(p))
+        return;
+    const EdgeEntry* e = liveEntity(body, edge, &Body::edges);
+    if (!e)
+        return;
+    TopoDS_Vertex first, last;
+    TopExp::Vertices(e->edge, first, last);
+    if (first.IsNull()) {
+        raiseError(kErrDegenerate);
+        return;
+    }
+    const BRepAdaptor_Curve curve(e->edge);
+    // The curve may run from the end vertex: parameter 0 is always at the start vertex.
+    const gp_Pnt start = BRep_Tool::Pnt(first);
+    const bool reversed = curve.Value(curve.FirstParameter()).SquareDistance(start) >
+                          curve.Value(curve.LastParameter()).SquareDistance(start);
+    const double along = reversed ? 1.0 - t : t;
+    outputPoint(curve.Value(curve.FirstParameter() + along * (curve.LastParameter() - curve.FirstParameter())), p);
 } catch (...) {
     kit::failed();
 }

@@ -1,0 +1,548 @@
+// CDisplayList: construction, reset and clearing, the model binding, drawing, temporary primitives,
+// rubber bands and front-buffer drawing.
+#include "DisplayList.h"
+
+#include "Archive.h"
+#include "Frame.h"
+#include "GLRender.h"
+#include "GLScopes.h"
+#include "GLViewport.h"
+#include "Gdi.h"
+#include "KitScopes.h"
+#include "KitModel.h"
+#include "Layer.h"
+#include "MirrorModel.h"
+#include "Primitive.h"
+#include "PrimitivePolyline.h"
+#include "RenderMaterialPropertyList.h"
+#include "Site.h"
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include <algorithm>
+
+IMPLEMENT_SERIAL(CDisplayList, CObject, 0)
+
+CDisplaySettings g_displaySettings;
+
+namespace {
+
+const char* const kLayerNames[kColorTableSize] = {
+    "Default",     "WHITE",     "RED",         "GREEN",     "BLUE",    "CYAN",     "MAGENTA",
+    "YELLOW",      "BLACK",     "AQUAMARINE",  "BROWN",     "CADET_BLUE", "TURQUOISE", "MAPLE_SUGAR",
+    "GREY",        "KHAKI",     "ORANGE",      "PLUM",      "SEA_GREEN", "SKY_BLUE", "DARK_BLUE",
+    "THISLE",      "VIOLET",    "VIOLE_RED",   "YELLOW_GREEN",
+};
+
+// The depth-range factors that put the hit lists' state colours in front of coplanar model faces.
+constexpr double kOverrideDepth = 0.998;
+constexpr double kSelectionDepth = 0.9975;
+constexpr double kExtraDepth = 0.997;
+
+bool IsImageMode(const CGLViewport* view)
+{
+    return view->IsImageMode() != 0;
+}
+
+}  // namespace
+
+CDisplayList::CDisplayList(CDisplayListDocument* document)
+    : m_pDocument(document),
+      m_pExtraHits(std::make_unique<CPickHitList>()),
+      m_pSelectionHits(std::make_unique<CPickHitList>()),
+      m_pOverrideHits(std::make_unique<CPickHitList>()),
+      m_pAxes(std::make_unique<CAxisIndicator>())
+{
+    Reset();
+}
+
+CDisplayList::~CDisplayList()
+{
+    Clear();
+}
+
+CSceneLists& CDisplayList::SceneLists()
+{
+    return m_pDocument ? m_pDocument->GetSceneLists() : m_ownSceneLists;
+}
+
+const CSceneLists& CDisplayList::SceneLists() const
+{
+    return m_pDocument ? m_pDocument->GetSceneLists() : m_ownSceneLists;
+}
+
+CGLViewport* CDisplayList::MasterViewport() const
+{
+    return m_pDocument ? m_pDocument->GetMasterViewport() : nullptr;
+}
+
+int CDisplayList::FileVersion() const
+{
+    return m_pDocument ? m_pDocument->GetFileVersion() : kNewDocumentVersion;
+}
+
+// ---- Lifecycle ----------------------------------------------------------------------------------------------
+
+void CDisplayList::Reset()
+{
+    const CDisplaySettings& settings = g_displaySettings;
+    m_bActive = 0;
+    m_pModel.reset();
+    model = nullptr;
+    for (int i = 0; i < DA_COUNT; ++i)
+        attributes[i] = settings.stateAttributes[i];
+    std::copy(std::begin(settings.colorTable), std::end(settings.colorTable), m_aColorTable);
+    CPolyline::divisionMethod = settings.divisionMethod;
+    CPolyline::divisionCount = settings.divisionCount;
+    CPolyline::divisionTolerance = settings.divisionTolerance;
+    dimensionAttribute = attributes[DA_ROLE1];   // new 3D dimensions take state attribute 4
+    dimensionDecimals = settings.dimensionDecimals;
+    unitDisplay = settings.unitDisplay;
+    unitFactor = settings.unitFactor;
+    lastAnnotation = 0;
+
+    layers.DeleteAll();
+    for (int number = 0; number < kColorTableSize; ++number) {
+        CLayer layer;
+        layer.number = number;
+        layer.name = kLayerNames[number];
+        layer.attribute = attributes[DA_BODY];
+        if (number > 0)
+            layer.attribute.material.color.FromColorRef(m_aColorTable[number]);
+        layers.AddCopy(layer);
+    }
+
+    m_pRenderMaterials = std::make_unique<CRenderMaterialPropertyList>();
+    m_pLayerRenderMaterials = std::make_unique<CRenderMaterialPropertyList>();
+    renderMaterials = m_pRenderMaterials.get();
+    layerRenderMaterials = m_pLayerRenderMaterials.get();
+
+    loading = 0;
+    m_nDragLists = 0;
+    m_pDragLayers.clear();
+    m_pDragLists.clear();
+    m_bDrawEnabled = 1;
+    m_pAxes->ApplySizePreset(settings.axisIndicatorSize);
+    m_aCameras.clear();
+    AddSampleCameras();
+}
+
+void CDisplayList::Clear()
+{
+    CGLViewport* master = MasterViewport();
+    const bool current = master && master->BeginGL();
+    if (m_pModel) {
+        m_pModel->ReleaseBodies(this);
+        m_pModel.reset();
+        model = nullptr;
+    }
+    m_pExtraHits->RemoveAll();
+    m_pSelectionHits->RemoveAll();
+    m_pOverrideHits->RemoveAll();
+    m_aMarkedPoints.clear();
+    m_aTempPrimitives.clear();
+    m_aTextureNames.RemoveAll();
+    m_aMaterialNames.RemoveAll();
+    renderMaterials = nullptr;
+    layerRenderMaterials = nullptr;
+    m_pRenderMaterials.reset();
+    m_pLayerRenderMaterials.reset();
+    m_renderMaterialRecord.clear();
+    ClearAnnotations();
+    layers.DeleteAll();
+    DeleteDragLists();
+    if (current)
+        master->EndGL();
+}
+
+void CDisplayList::DeleteContents()
+{
+    Clear();
+    Reset();
+}
+
+// ---- The model ----------------------------------------------------------------------------------------------
+
+int CDisplayList::SetModel(int modelNumber)
+{
+    if (!m_pModel) {
+        m_pModel = std::make_unique<CModel>(modelNumber);
+        model = m_pModel.get();
+    } else {
+        m_pModel->number = modelNumber;
+    }
+    loading = 1;
+    const int result = Rebuild();
+    loading = 0;
+    return result;
+}
+
+int CDisplayList::Rebuild()
+{
+    if (!m_pModel)
+        return 0;
+    CGLViewport* master = MasterViewport();
+    const bool current = master && master->BeginGL();
+    RemoveHits(nullptr);
+    RemoveSelectionHits(nullptr);
+    RemoveOverrideHits(nullptr);
+    int result = 0;
+    {
+        const KernelScope kernel(m_pModel->number, true);
+        const int modelNumber = m_pModel->number;
+        switch (rbMAccess(modelNumber)) {
+        case 0:
+            result = m_pModel->Build(this, nullptr, 0);
+            break;
+        case 1:
+        case 4:
+            result = m_pModel->Build(this, nullptr, 1);
+            break;
+        case 2:
+            m_pModel->ReleaseBodies(this);
+            m_pModel.reset();
+            model = nullptr;
+            break;
+        default:
+            break;
+        }
+        if (m_pModel) {
+            rbMClrAccess(modelNumber);
+            if (const CFrame* frame = m_pModel->FindFrame(rbFCurrent()))
+                m_pAxes->SetMatrix(CMatrix(frame->frameToWorld));
+        }
+    }
+    if (current)
+        master->EndGL();
+    return result;
+}
+
+CFrame* CDisplayList::GetCurrentFrame() const
+{
+    return m_pModel ? m_pModel->GetCurrentFrame() : nullptr;
+}
+
+CBody* CDisplayList::GetCurrentBody() const
+{
+    return m_pModel ? m_pModel->GetCurrentBody() : nullptr;
+}
+
+CElement* CDisplayList::FindElementById(const CId& id) const
+{
+    return FindElement(id.kind, id.body, id.entity);
+}
+
+CElement* CDisplayList::FindElementByWords(const int words[3]) const
+{
+    return FindElement(words[0], words[1], words[2]);
+}
+
+void CDisplayList::RebuildRoles()
+{
+    if (!m_pModel)
+        return;
+    const KernelScope kernel(m_pModel->number, true);
+    m_pModel->RebuildRoles(this);
+}
+
+int CDisplayList::RebuildPrimitives()
+{
+    if (!m_pModel)
+        return 0;
+    m_pModel->BuildPrimitives(this, nullptr, 4);
+    return 1;
+}
+
+int CDisplayList::InvalidateTessellation()
+{
+    return m_pModel ? m_pModel->RefreshGeometry() : 0;
+}
+
+int CDisplayList::LoadDisplayAttributes()
+{
+    if (!m_pModel)
+        return 0;
+    const KernelScope kernel(m_pModel->number, false);
+    return m_pModel->LoadDisplayAttributes();
+}
+
+int CDisplayList::SaveDisplayAttributes()
+{
+    if (!m_pModel)
+        return 0;
+    const KernelScope kernel(m_pModel->number, false);
+    return m_pModel->SaveDisplayAttributes();
+}
+
+void CDisplayList::CollectRenderPrimitives(LtPrimRef& list)
+{
+    if (!m_pModel)
+        return;
+    const KernelScope kernel(m_pModel->number, true);
+    m_pModel->AppendRenderPrimitives(this, list);
+}
+
+void CDisplayList::UpdateAxes()
+{
+    m_pAxes->ApplySizePreset(g_displaySettings.axisIndicatorSize);
+}
+
+COLORREF CDisplayList::GetColorTableEntry(int index) const
+{
+    return index >= 0 && index < kColorTableSize ? m_aColorTable[index] : m_aColorTable[0];
+}
+
+// ---- Drawing ------------------------------------------------------------------------------------------------
+
+void CDisplayList::Draw(CGLViewport* view)
+{
+    if (!m_bDrawEnabled)
+        return;
+    if ((dbErrCode & 3) >= 2)
+        dbErrCode = 0;
+    if (IsImageMode(view) || !m_pModel)
+        return;
+    const ModelCoordinates modelCoordinates;
+    {
+        const KernelScope kernel(m_pModel->number, false);
+        view->Grid().Draw(this, view);
+        m_pModel->Draw(this, view);
+        {
+            const LightingOff lighting;
+            for (const auto& primitive : m_aTempPrimitives)
+                primitive->Draw(view);
+            for (CPrimitive* annotation : annotations)
+                annotation->Draw(view);
+            DrawMarkedPoints();
+        }
+        DrawDragPreview();
+    }
+    if (view->m_displaySwitches[2] && !view->m_bWhiteBackground && !view->m_bHideGrid)
+        m_pAxes->Draw(view);
+    DrawHitLists(view);
+}
+
+void CDisplayList::DrawMarkedPoints()
+{
+    if (m_aMarkedPoints.empty())
+        return;
+    CAttribute points(CColor(0.0f, 0.0f, 0.0f, 1.0f), 1, 1, 0);
+    points.lineWidth = attributes[DA_BODY].lineWidth + (attributes[DA_SELECT].lineWidth == 2 ? 1 : 2);
+    points.ApplyGL(0);
+    glBegin(GL_POINTS);
+    for (const CCoord& p : m_aMarkedPoints)
+        glVertex3d(p.x, p.y, p.z);
+    glEnd();
+}
+
+void CDisplayList::DrawDragPreview()
+{
+    if (g_displaySettings.dragPreviewStyle != 2 || m_nDragLists == 0)
+        return;
+    glPushMatrix();
+    if (const CFrame* frame = GetCurrentFrame())
+        m_ptDragOffset = frame->TransformPoint(m_ptDragOffset).Minus(frame->TransformPoint(CCoord()));
+    glTranslatef(GLfloat(m_ptDragOffset.x), GLfloat(m_ptDragOffset.y), GLfloat(m_ptDragOffset.z));
+    const GLboolean culling = glIsEnabled(GL_CULL_FACE);
+    const GLboolean depth = glIsEnabled(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_DEPTH_TEST);
+    for (int i = 0; i < m_nDragLists; ++i) {
+        if (!m_pDragLists[std::size_t(i)])
+            continue;
+        GetLayer(m_pDragLayers[std::size_t(i)])->attribute.ApplyGL(1);
+        glCallList(m_pDragLists[std::size_t(i)]);
+    }
+    glPopMatrix();
+    if (!depth)
+        glDisable(GL_DEPTH_TEST);
+    if (culling)
+        glEnable(GL_CULL_FACE);
+}
+
+void CDisplayList::DrawHitLists(CGLViewport* view)
+{
+    GLdouble range[2] = {0.0, 1.0};
+    glGetDoublev(GL_DEPTH_RANGE, range);
+    const auto drawBoth = [&](CPickHit& hit) {
+        if (hit.m_pPrimary)
+            hit.m_pPrimary->DrawState(this, view, STATE_OWN);
+        if (hit.m_pSecondary)
+            hit.m_pSecondary->DrawState(this, view, STATE_OWN);
+    };
+    glDepthRange(range[0], range[1] * kOverrideDepth);
+    for (CPickHit& hit : *m_pOverrideHits)
+        drawBoth(hit);
+    glDepthRange(range[0], range[1] * kSelectionDepth);
+    for (CPickHit& hit : *m_pSelectionHits) {
+        if (hit.m_pPrimary && hit.m_pPrimary->IsKindOf(RUNTIME_CLASS(CSite))) {
+            if (hit.m_pHitPoint)
+                hit.m_pPrimary->DrawStateAtPoint(this, view, *hit.m_pHitPoint, STATE_OWN);
+            continue;
+        }
+        drawBoth(hit);
+    }
+    glDepthRange(range[0], range[1] * kExtraDepth);
+    for (CPickHit& hit : *m_pExtraHits)
+        drawBoth(hit);
+    glDepthRange(range[0], range[1]);
+}
+
+// ---- Marked points, rubber bands, temporary primitives ----------------------------------------------------
+
+void CDisplayList::AddMarkedPoints(int count, const CCoord* points)
+{
+    const CFrame* frame = GetCurrentFrame();
+    for (int i = 0; i < count; ++i)
+        m_aMarkedPoints.push_back(frame ? frame->TransformPoint(points[i]) : points[i]);
+}
+
+void CDisplayList::ClearMarkedPoints()
+{
+    m_aMarkedPoints.clear();
+}
+
+int CDisplayList::AddRubberBand(CPrimitive* figure)
+{
+    m_aRubberBand.push_back(figure);
+    return 1;
+}
+
+int CDisplayList::RemoveRubberBand(CPrimitive* figure)
+{
+    const auto found = std::find(m_aRubberBand.begin(), m_aRubberBand.end(), figure);
+    if (found == m_aRubberBand.end())
+        return 0;
+    m_aRubberBand.erase(found);
+    return 1;
+}
+
+std::vector<CDisplayListView> CDisplayList::TargetViews(CGLViewport* view) const
+{
+    std::vector<CDisplayListView> views = m_pDocument ? m_pDocument->GetViews() : std::vector<CDisplayListView>();
+    if (!view)
+        return views;
+    for (const CDisplayListView& v : views)
+        if (v.viewport == view)
+            return {v};
+    return {CDisplayListView{view, nullptr}};
+}
+
+void CDisplayList::DrawRubberBand(CPrimitive* figure, CGLViewport* view)
+{
+    if (figure) {
+        DrawXor(figure, view, false);
+        return;
+    }
+    for (CPrimitive* band : m_aRubberBand)
+        DrawXor(band, view, false);
+}
+
+void CDisplayList::DrawOverlay(CPrimitive* figure, CGLViewport* view)
+{
+    DrawXor(figure, view, true);
+}
+
+void CDisplayList::DrawXor(CPrimitive* figure, CGLViewport* view, bool screen)
+{
+    std::unique_ptr<KernelScope> kernel;
+    if (m_pModel)
+        kernel = std::make_unique<KernelScope>(m_pModel->number, false);
+    const CAttribute& pen = attributes[DA_RUBBER_BAND];
+    const bool logicOperation = GetGLSetting(kGLLogicOperation) != 0;
+    for (const CDisplayListView& target : TargetViews(view)) {
+        // Overlays go into every view on the GDI path; rubber bands never into a rendered image.
+        if (IsImageMode(target.viewport) && (logicOperation || !screen))
+            continue;
+        if (logicOperation) {
+            const FrontBufferDrawing front(target.viewport);
+            if (!front.IsOpen())
+                continue;
+            glEnable(GL_COLOR_LOGIC_OP);
+            glLogicOp(GL_XOR);
+            pen.ApplyGL(0);
+            if (screen) {
+                int width = 0;
+                int height = 0;
+                target.viewport->GetSize(width, height);
+                glMatrixMode(GL_PROJECTION);
+                glPushMatrix();
+                glLoadIdentity();
+                gluOrtho2D(0.0, width, 0.0, height);
+                glMatrixMode(GL_MODELVIEW);
+                glPushMatrix();
+                glLoadIdentity();
+                figure->DrawNormalizedLoop(target.viewport);
+                glMatrixMode(GL_PROJECTION);
+                glPopMatrix();
+                glMatrixMode(GL_MODELVIEW);
+                glPopMatrix();
+            } else {
+                figure->Draw(target.viewport);
+            }
+            glDisable(GL_COLOR_LOGIC_OP);
+        } else if (target.dc) {
+            CAttribute gdiPen(pen);
+            gdiPen.SelectGdi(target.dc);
+            const int previousMix = target.dc->SetROP2(R2_XORPEN);
+            const int previousBackground = target.dc->SetBkMode(TRANSPARENT);
+            if (screen)
+                figure->DrawGdiNormalized(target.dc, target.viewport);
+            else
+                figure->DrawGdi(GetCurrentFrame(), target.dc, target.viewport);
+            target.dc->SetBkMode(previousBackground);
+            target.dc->SetROP2(previousMix);
+            gdiPen.RestoreGdi(target.dc);
+        }
+    }
+}
+
+int CDisplayList::AddTemporaryPrimitive(int mode, CPrimitive* primitive, const CId& id)
+{
+    if (mode == kTempKept) {
+        m_aTempPrimitives.emplace_back(primitive);
+        return 1;
+    }
+    if (mode == kTempOnElement) {
+        CElement* element = FindElementById(id);
+        if (!element)
+            return 0;
+        element->AddPrimitive(primitive);
+        return 1;
+    }
+    return 0;
+}
+
+int CDisplayList::EraseTemporary(CGLViewport* view, int mode, const CId& id)
+{
+    const FrontBufferDrawing front(view);
+    if (!front.IsOpen())
+        return 0;
+    if (mode == kTempKept) {
+        for (const auto& primitive : m_aTempPrimitives) {
+            primitive->SetColor(Colour(DA_BACKGROUND));
+            primitive->Draw(view);
+        }
+        m_aTempPrimitives.clear();
+    } else if (CElement* element = FindElementById(id)) {
+        element->DrawWithColour(this, view);
+        element->DeletePrimitives();
+        element->Draw(this, view);
+    }
+    return 1;
+}
+
+void CDisplayList::DrawElementFront(CGLViewport* view, CElement* element)
+{
+    const FrontBufferDrawing front(view);
+    if (front.IsOpen())
+        element->Draw(this, view);
+}
+
+void CDisplayList::DrawPrimitiveFront(CGLViewport* view, CPrimitive* primitive)
+{
+    const FrontBufferDrawing front(view);
+    if (front.IsOpen())
+        primitive->Draw(view);
+}

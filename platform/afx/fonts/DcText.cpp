@@ -1,0 +1,148 @@
+// The text calls of CDC.
+#include "FontInstance.h"
+#include "GdiDevice.h"
+#include "TextLayout.h"
+
+#include <QPolygonF>
+
+#include <algorithm>
+
+namespace {
+
+// over × alpha + under × (255 - alpha), / 255, red and blue side by side in one word.
+QRgb Blend(QRgb under, QRgb over, unsigned alpha)
+{
+    const unsigned rest = 255 - alpha;
+    unsigned redBlue = (over & 0xFF00FFu) * alpha + (under & 0xFF00FFu) * rest;
+    redBlue = ((redBlue + ((redBlue >> 8) & 0xFF00FFu) + 0x800080u) >> 8) & 0xFF00FFu;
+    unsigned green = (over & 0x00FF00u) * alpha + (under & 0x00FF00u) * rest;
+    green = ((green + ((green >> 8) & 0x00FF00u) + 0x008000u) >> 8) & 0x00FF00u;
+    return 0xFF000000u | redBlue | green;
+}
+
+// Puts the glyph's coverage into the image in the colour: whole pixels set, partial ones blended.
+void BlitGlyph(QImage& image, const QRect& clip, const GlyphImage& glyph, int x, int y, COLORREF color)
+{
+    const int left = x + glyph.left, top = y + glyph.top;
+    if (!QRect(left, top, glyph.width, glyph.height).intersects(clip)) return;
+    const QRgb solid = qRgb(GetRValue(color), GetGValue(color), GetBValue(color));
+    uchar* bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    for (const CoverageRun& run : glyph.runs) {
+        const int row = top + run.row;
+        if (row < clip.top() || row > clip.bottom()) continue;
+        const int first = std::max(left + run.column, clip.left());
+        const int last = std::min(left + run.column + run.length - 1, clip.right());
+        if (first > last) continue;
+        auto* line = reinterpret_cast<QRgb*>(bits + row * stride);
+        if (run.solid) {
+            std::fill(line + first, line + last + 1, solid);
+            continue;
+        }
+        const std::uint8_t* coverage = glyph.coverage.data() + std::size_t(run.row) * glyph.width;
+        for (int column = first; column <= last; ++column)
+            line[column] = Blend(line[column], solid, coverage[column - left]);
+    }
+}
+
+QRect QRectOf(const RECT& rect) { return QRect(QPoint(rect.left, rect.top), QPoint(rect.right - 1, rect.bottom - 1)); }
+
+// The selected font, taking the stock system font when none has been selected yet.
+const FontInstance* SelectedFont(HDC__& device)
+{
+    if (!device.fontInstance && !device.font) device.owner->SelectObject(&StockSystemFont());
+    return device.fontInstance.get();
+}
+
+void FillCell(HDC__& device, const QRect& clip, const LaidOutText& text, int angle)
+{
+    QPainter painter(&device.image);
+    painter.setClipRect(clip);
+    const QColor background(GetRValue(device.bkColor), GetGValue(device.bkColor), GetBValue(device.bkColor));
+    if (angle % 900 == 0) {
+        double left = text.cell[0].x, right = left, top = text.cell[0].y, bottom = top;
+        for (const PointF& corner : text.cell) {
+            left = std::min(left, corner.x);
+            right = std::max(right, corner.x);
+            top = std::min(top, corner.y);
+            bottom = std::max(bottom, corner.y);
+        }
+        painter.fillRect(QRect(QPoint(int(left), int(top)), QPoint(int(right) - 1, int(bottom) - 1)), background);
+        return;
+    }
+    QPolygonF cell;
+    for (const PointF& corner : text.cell) cell << QPointF(corner.x, corner.y);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(background);
+    painter.drawPolygon(cell);
+}
+
+}  // namespace
+
+CFont* CDC::SelectObject(CFont* font)
+{
+    if (!font || !font->IsCreated()) return nullptr;
+    m_device->fontInstance = font->m_instance;
+    m_device->logFont = font->m_logFont;
+    m_device->verticalFace = font->m_vertical;
+    CFont* previous = std::exchange(m_device->font, font);
+    return previous ? previous : &StockSystemFont();
+}
+
+BOOL CDC::TextOut(int x, int y, const CString& text) { return ExtTextOut(x, y, 0, nullptr, text, nullptr); }
+
+BOOL CDC::ExtTextOut(int x, int y, UINT options, const RECT* rect, const CString& text, const int* dx)
+{
+    HDC__& device = *m_device;
+    const FontInstance* font = SelectedFont(device);
+    if (device.image.isNull() || !font) return FALSE;
+    QRect clip = device.DrawableRect();
+    if (rect && (options & ETO_OPAQUE)) {
+        QPainter painter(&device.image);
+        painter.fillRect(QRectOf(*rect) & clip, QColor(GetRValue(device.bkColor), GetGValue(device.bkColor),
+                                                       GetBValue(device.bkColor)));
+    }
+    if (rect && (options & ETO_CLIPPED)) clip &= QRectOf(*rect);
+
+    const LaidOutText laidOut = LayOutText(*font, device.verticalFace, device.logFont.lfEscapement, POINT{x, y},
+                                           Cp932Characters(text), dx);
+    if (device.bkMode == OPAQUE) FillCell(device, clip, laidOut, device.logFont.lfEscapement);
+    for (const PlacedGlyph& placed : laidOut.glyphs)
+        BlitGlyph(device.image, clip, *font->Image(placed.glyph, placed.angle), placed.x, placed.y, device.textColor);
+    return TRUE;
+}
+
+CSize CDC::GetTextExtent(const CString& text) const
+{
+    const FontInstance* font = SelectedFont(*m_device);
+    if (!font) return CSize();
+    long long advance = 0;
+    for (const Cp932Character& character : Cp932Characters(text)) advance += font->Advance(font->Glyph(character.code));
+    return CSize(LONG(std::min<long long>(advance, 0x7FFFFFFF)), font->Metrics().height);
+}
+
+BOOL CDC::GetTextMetrics(TEXTMETRIC* metrics) const
+{
+    const FontInstance* font = SelectedFont(*m_device);
+    if (!font || !metrics) return FALSE;
+    const FontMetrics& m = font->Metrics();
+    *metrics = TEXTMETRIC{};
+    metrics->tmHeight = m.height;
+    metrics->tmAscent = m.ascent;
+    metrics->tmDescent = m.descent;
+    metrics->tmInternalLeading = m.height - m.em;
+    metrics->tmExternalLeading = m.externalLeading;
+    metrics->tmAveCharWidth = m.averageWidth;
+    metrics->tmMaxCharWidth = m.maxWidth;
+    metrics->tmWeight = font->Bold() ? FW_BOLD : FW_NORMAL;
+    metrics->tmDigitizedAspectX = 96;
+    metrics->tmDigitizedAspectY = 96;
+    metrics->tmFirstChar = 0x20;
+    metrics->tmLastChar = 0xFC;
+    metrics->tmDefaultChar = '?';
+    metrics->tmBreakChar = ' ';
+    metrics->tmItalic = font->Italic() ? 1 : 0;
+    metrics->tmPitchAndFamily = BYTE(TMPF_TRUETYPE | TMPF_VECTOR | (m.fixedPitch ? 0 : TMPF_FIXED_PITCH));
+    metrics->tmCharSet = m_device->logFont.lfCharSet;
+    return TRUE;
+}

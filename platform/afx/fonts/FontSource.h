@@ -1,0 +1,38 @@
+// Where a face name's glyphs come from: the system's Japanese face names map to installed families,
+// every family is found by fontconfig, which substitutes the nearest installed one for a family it
+// does not have.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+// A face name as a LOGFONT holds it: read within its 32 bytes, cut back to a whole UTF-8
+// character, leading "@" marks removed and noted.
+struct FaceName {
+    std::string name;
+    bool vertical = false;
+};
+FaceName ReadFaceName(const char* faceBytes, std::size_t size);
+// Writes the name into a LOGFONT face name with its terminator, cut at a whole character.
+void WriteFaceName(std::string_view name, char (&faceBytes)[32]);
+
+// A system face name and the installed family that draws it.
+struct FaceMapping {
+    const char* faceName;
+    const char* family;
+};
+// The mapped face names in the order EnumFontFamilies lists them.
+std::span<const FaceMapping> FaceMappings();
+// The family a face name stands for: its mapped family, or the name itself.
+std::string FamilyOfFace(const std::string& faceName);
+
+struct FontSource {
+    std::string file;
+    int index = 0;   // face within the file
+};
+// The font file fontconfig chooses for the family in the given weight and slant, remembered per
+// request. Unknown families get the nearest installed family that covers Japanese. Nothing when no
+// font is installed at all.
+std::optional<FontSource> FindFontSource(const std::string& family, bool bold, bool italic);

@@ -1,0 +1,38 @@
+// Where the glyphs of a line of text go. Each character of the text's CP932 form sits at the
+// origin of its first byte: the sum of the distances of the bytes before it, or of the advances of
+// the characters before it when no distances are given. The line runs from the reference point, the
+// top left of its cell, along the font's escapement; a glyph turns with the line, except that in a
+// vertical ("@") face a double-byte character takes its vertical form and a quarter turn
+// counter-clockwise, standing upright in text that runs downwards, centred across the line's cell.
+#pragma once
+
+#include "AfxTypes.h"
+#include "Cp932.h"
+
+#include <array>
+#include <vector>
+
+class FontInstance;
+
+struct PlacedGlyph {
+    unsigned glyph;
+    int angle;   // tenths of a degree counter-clockwise, 0 to 3599
+    int x;       // pen origin in device pixels
+    int y;
+};
+
+struct PointF {
+    double x;
+    double y;
+};
+
+struct LaidOutText {
+    std::vector<PlacedGlyph> glyphs;
+    // The line's cell: the reference point, the end of its top edge, the end and the start of its
+    // bottom edge.
+    std::array<PointF, 4> cell;
+};
+
+// escapement in tenths of a degree, any value; dx, when given, holds one distance per CP932 byte.
+LaidOutText LayOutText(const FontInstance& font, bool verticalFace, int escapement, POINT reference,
+                       const std::vector<Cp932Character>& characters, const int* dx);

@@ -1,0 +1,52 @@
+// The state behind a device context handle: the image drawn into, the selected objects as the DC
+// took them, and the drawing modes. Shared by the files that implement CDC; not for callers.
+#pragma once
+
+#include "Gdi.h"
+
+#include <QBrush>
+#include <QImage>
+#include <QPainter>
+#include <QPen>
+#include <QRect>
+
+#include <memory>
+#include <optional>
+
+struct HDC__ {
+    CDC* owner = nullptr;
+    QImage image;
+    CPen* pen = nullptr;
+    CBrush* brush = nullptr;
+    CFont* font = nullptr;
+    QPen qpen;
+    QBrush qbrush;
+    // The selected font as taken: null until text needs the stock system font.
+    std::shared_ptr<const FontInstance> fontInstance;
+    LOGFONT logFont{};
+    bool verticalFace = false;
+    CPoint position;
+    int rop2 = R2_COPYPEN;
+    COLORREF textColor = RGB(0, 0, 0);
+    COLORREF bkColor = RGB(255, 255, 255);
+    int bkMode = OPAQUE;
+    std::optional<QRect> clip;   // device pixels, right and bottom edges excluded
+
+    // The image rectangle cut down by the clip region.
+    QRect DrawableRect() const
+    {
+        const QRect all = image.rect();
+        return clip ? all & *clip : all;
+    }
+
+    // A painter on the image, limited to the clip region, mixing pens and brushes by the mode.
+    void BeginPaint(QPainter& painter, bool mixed)
+    {
+        painter.begin(&image);
+        if (clip) painter.setClipRect(*clip);
+        if (mixed && rop2 == R2_XORPEN) painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    }
+};
+
+// The stock system font, which a DC draws text with until another font is selected.
+CFont& StockSystemFont();
