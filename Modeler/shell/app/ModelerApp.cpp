@@ -23,6 +23,7 @@
 #include "ModelerDoc.h"
 #include "ModelerView.h"
 #include "PlugInManager.h"
+#include "PrintDialog.h"
 #include "RecentFileList.h"
 #include "ResourceIds.h"
 #include "Resources.h"
@@ -67,6 +68,7 @@ BEGIN_MESSAGE_MAP(CModelerApp, CWinApp)
     ON_COMMAND_EX(57670, OnAppCommand)
     ON_COMMAND_EX(57666, OnAppCommand)
     ON_COMMAND_EX(36011, OnAppCommand)
+    ON_COMMAND(ID_FILE_PRINT_SETUP, OnFilePrintSetup)
     ON_UPDATE_COMMAND_UI(57600, OnUpdateAppCommand)
     ON_UPDATE_COMMAND_UI(57601, OnUpdateAppCommand)
     ON_UPDATE_COMMAND_UI(57607, OnUpdateAppCommand)
@@ -85,6 +87,12 @@ END_MESSAGE_MAP()
 CModelerApp* GetModelerApp()
 {
     return g_pModelerApp;
+}
+
+void CModelerApp::DoPrintSetup()
+{
+    CPrintDialog dialog(TRUE, PD_ALLPAGES | PD_USEDEVMODECOPIES | PD_NOPAGENUMS | PD_HIDEPRINTTOFILE | PD_NOSELECTION);
+    dialog.DoModal();
 }
 
 CModelerApp::CModelerApp() : CWinApp(kAppName)

@@ -123,6 +123,8 @@ public:
 
 protected:
     void OnAppExit();
+    // The print setup: the printer, paper and orientation print jobs start from.
+    void OnFilePrintSetup();
     BOOL OnOpenRecentFile(UINT nID);
     void OnUpdateRecentFileMenu(CCmdUI* pCmdUI);
 
