@@ -16,7 +16,7 @@ const AfxDialogControl kMainFramePanelControls[] = {
     {4210, "BUTTON", "", kPadButton, 0, 0, 10, 10},
     {4211, "BUTTON", "", kPadButton, 0, 0, 10, 10},
 };
-const AfxDialogTemplate kMainFramePanel = {1514, "視点コントローラ", kTool, 0, 0, 42, 62, kPanelFont, 9, kMainFramePanelControls};
+const AfxDialogTemplate kMainFramePanel = {1514, "視点コントローラ", kTool, 0, 0, 58, 82, kPanelFont, 9, kMainFramePanelControls};
 const AfxResourceRegistration s_mainFramePanel("KORVEN", kMainFramePanel);
 
 const AfxDialogControl kMainFrameKeysControls[] = {

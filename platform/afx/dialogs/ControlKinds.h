@@ -18,6 +18,10 @@ struct AfxMadeControl {
 };
 AfxMadeControl AfxMakeControl(const char* className, const char* text, DWORD style, QWidget* parent);
 
+// Puts the control's widget at the place (pixels); a drop-down combo box's place includes its
+// dropped list, so its own height is the widget's.
+void AfxPlaceControl(QWidget* widget, const RECT& place);
+
 // Binds the object to the widget's site as its window.
 void AfxAttachControl(CWnd& object, QWidget* widget, UINT nID, DWORD style);
 
