@@ -3,12 +3,15 @@
 #include "DlgMainFramePanel.h"
 #include "DlgProgress.h"
 #include "DlgQueryPanels.h"
+#include "DlgSelFolder.h"
+#include "FolderDialog.h"
 #include "KernelProgress.h"
 #include "PanelFixture.h"
 #include "Resources.h"
 #include "WinApp.h"
 
 #include <chrono>
+#include <filesystem>
 #include <map>
 #include <thread>
 
@@ -196,6 +199,31 @@ TEST_F(PanelTest, KernelProgressMakesNoSecondPanel)
     OnKernelProgressEnd();
     EXPECT_EQ(g_pDlgProgress, nullptr);
     EXPECT_TRUE(owner.IsWindowEnabled());
+}
+
+TEST_F(PanelTest, FolderBrowserStartsAtTheGivenFolderOrTheBaseFolder)
+{
+    namespace fs = std::filesystem;
+    const fs::path base = fs::temp_directory_path() / ("kiravel-panels-" + std::to_string(::getpid()));
+    fs::create_directories(base / "Data");
+    const CString savedBase = g_cSystemSettings.m_strUserFolder;
+    g_cSystemSettings.m_strUserFolder = base.string() + "/";
+    struct Case {
+        CString start;
+        fs::path selected;
+    };
+    for (const Case& c : {Case{(base / "Data").string(), base / "Data"}, Case{"", base}}) {
+        CDlgSelFolder browser("フォルダを選択してください");
+        CString path = c.start;
+        responder.Then(IDD_BROWSE_FOLDER, [&](CDialogDriver& d) {
+            EXPECT_EQ(d.Text(IDC_FOLDER_PATH), c.selected.string());
+            d.Click(IDOK);
+        });
+        ASSERT_EQ(browser.DoModalWith(path), IDOK);
+        EXPECT_EQ(path, c.selected.string() + "/");
+    }
+    g_cSystemSettings.m_strUserFolder = savedBase;
+    fs::remove_all(base);
 }
 
 }  // namespace

@@ -12,9 +12,9 @@
 // CBN_SELCHANGE, ...) and WM_NOTIFY records, as Win32 sends them: a program's SetWindowText on a
 // single-line edit sends one EN_CHANGE even for an unchanged text; SetCheck and SetCurSel send none.
 //
-// In tests and batch runs (KIRAVEL_BATCH set) a modal run never waits for the user: a scripted
-// responder (DialogResponder.h) answers every run in order; a run that finds none ends the process
-// with a message on the error output, so that the test fails instead of blocking.
+// In tests, batch runs (KIRAVEL_BATCH set) and on the offscreen platform a modal run never waits for
+// the user: a scripted responder (DialogResponder.h) answers every run in order; a run that finds
+// none ends the process with a message on the error output, so that a test fails instead of blocking.
 #pragma once
 
 #include "AfxString.h"
