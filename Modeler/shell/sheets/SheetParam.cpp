@@ -32,6 +32,8 @@ CSheetParam::~CSheetParam()
 {
     DestroyWindow();
     for (CParamPage*& page : m_pages) {
+        if (!page) continue;
+        CPropertySheet::RemovePage(page);
         delete page;
         page = nullptr;
     }

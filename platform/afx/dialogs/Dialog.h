@@ -122,7 +122,6 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    friend class CDataExchange;
     friend class CPropertySheet;
 
     INT_PTR RunModalLoop();
