@@ -206,8 +206,8 @@ CWnd* CDialog::AddControl(UINT nID, const char* className, const char* text, DWO
     QWidget* widget = AfxWidgetOf(m_hWnd);
     AfxMadeControl made = AfxMakeControl(className, text, style, AfxClientWidget(widget));
     if (!made.widget) return nullptr;
-    made.widget->setGeometry(place.left, place.top, place.right - place.left, place.bottom - place.top);
     made.widget->setFont(widget->font());
+    AfxPlaceControl(made.widget, place);
     dynamic_cast<AfxWindowSite*>(made.widget)->font = m_pDialogFont.get();
     AfxAttachControl(*made.object, made.widget, nID, style);
     made.widget->setVisible(style & WS_VISIBLE);

@@ -197,6 +197,24 @@ TEST_F(DialogTest, ProgramWritesNotifyAsWin32Does)
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
 }
 
+TEST_F(DialogTest, ComboBoxesKeepTheirOwnHeightAndSelectNoEntryAdded)
+{
+    SampleDialog dialog;
+    responder.Then(kSampleTemplate, [&](CDialogDriver& d) {
+        // The template's 60 units reach over the dropped list.
+        RECT place{0, 0, 60, 60};
+        dialog.MapDialogRect(&place);
+        CRect box;
+        dialog.m_combo.GetWindowRect(&box);
+        EXPECT_LT(box.Height(), place.bottom / 2);
+        EXPECT_EQ(dialog.m_combo.GetCount(), 2);
+        EXPECT_EQ(dialog.m_combo.GetCurSel(), CB_ERR);
+        EXPECT_EQ(d.Text(4501), "");
+        d.Click(IDCANCEL);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+}
+
 TEST_F(DialogTest, DataExchangeFillsAndReadsBack)
 {
     SampleDialog dialog;
