@@ -1,21 +1,28 @@
 #include "DlgFontSetup.h"
 
+#include "FacadeRun.h"
+#include "FontSetupDlg.h"
+
 #include <cstring>
 
-CDlgFontSetup::CDlgFontSetup()
+tagFontSetup FontDialogDefaults()
 {
-    std::memset(&m_setup, 0, sizeof m_setup);
-    m_setup.lf.lfHeight = -48;
-    m_setup.lf.lfWidth = -24;
-    m_setup.lf.lfWeight = 400;
-    m_setup.lf.lfCharSet = 1;
-    std::strcpy(m_setup.lf.lfFaceName, "ＭＳ 明朝");
-    m_setup.Color = RGB(0, 0, 0);
-    m_setup.EdgeColor = RGB(255, 255, 255);
-    m_setup.ShadowColor = RGB(32, 32, 32);
-    m_setup.HorzWidth = -24;
-    m_setup.HorzHeight = -48;
+    tagFontSetup setup;
+    std::memset(&setup, 0, sizeof setup);
+    setup.lf.lfHeight = -48;
+    setup.lf.lfWidth = -24;
+    setup.lf.lfWeight = FW_NORMAL;
+    setup.lf.lfCharSet = DEFAULT_CHARSET;
+    std::strcpy(setup.lf.lfFaceName, "ＭＳ 明朝");
+    setup.Color = RGB(0, 0, 0);
+    setup.EdgeColor = RGB(255, 255, 255);
+    setup.ShadowColor = RGB(32, 32, 32);
+    setup.HorzWidth = -24;
+    setup.HorzHeight = -48;
+    return setup;
 }
+
+CDlgFontSetup::CDlgFontSetup() : m_setup(FontDialogDefaults()) {}
 
 CDlgFontSetup::~CDlgFontSetup() = default;
 
@@ -27,4 +34,18 @@ void CDlgFontSetup::SetData(const tagFontSetup* setup)
 void CDlgFontSetup::GetData(tagFontSetup* setup) const
 {
     *setup = m_setup;
+}
+
+int CDlgFontSetup::DoModal()
+{
+    CFontSetupDlg dialog;
+    dialog.m_setup = m_setup;
+    dialog.m_nUnit = m_nUnit;
+    dialog.m_nQuality = m_nQuality;
+    dialog.m_bVertical = m_bVertical;
+    dialog.m_bPixelOnly = m_bPixelOnly;
+    if (RunLetterpaneDialog(dialog) != IDOK) return IDCANCEL;
+    m_setup = dialog.m_setup;
+    m_nUnit = dialog.m_nUnit;
+    return IDOK;
 }

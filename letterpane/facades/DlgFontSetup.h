@@ -1,5 +1,6 @@
 // CDlgFontSetup: the facade of the font dialog. It holds the font record the dialog edits, the
-// size unit and resolution the sizes are shown in, and how the sizes become the font.
+// size unit and resolution the sizes are shown in, and how the sizes become the font. DoModal runs
+// the dialog: 1 after OK, with the record and the unit copied back; 2 otherwise, nothing changed.
 #pragma once
 
 #include "SetupRecords.h"
@@ -15,6 +16,8 @@ public:
     CDlgFontSetup(const CDlgFontSetup&) = default;
     CDlgFontSetup& operator=(const CDlgFontSetup&) = default;
     virtual ~CDlgFontSetup();
+
+    int DoModal();
 
     void SetData(const tagFontSetup* setup);
     void GetData(tagFontSetup* setup) const;
@@ -33,3 +36,7 @@ public:
     int m_bVertical = 0;       // 1: the text is written vertically
     int m_bPixelOnly = 0;      // 1: only pixels may be chosen
 };
+
+// The font record the facade starts with: "ＭＳ 明朝" 48 pixels high and 24 wide, weight 400, black
+// text, a white edge and a dark grey shadow, both off.
+tagFontSetup FontDialogDefaults();

@@ -1,5 +1,8 @@
 #include "DlgTextSetup.h"
 
+#include "FacadeRun.h"
+#include "TextSetupDlg.h"
+
 #include <utility>
 
 CDlgTextSetup::~CDlgTextSetup() = default;
@@ -22,4 +25,15 @@ void CDlgTextSetup::SetData(const tagTextSetup* setup)
 void CDlgTextSetup::GetData(tagTextSetup* setup) const
 {
     *setup = m_setup;
+}
+
+int CDlgTextSetup::DoModal()
+{
+    CTextSetupDlg dialog;
+    dialog.m_strText = m_strText;
+    dialog.m_setup = m_setup;
+    if (RunLetterpaneDialog(dialog) != IDOK) return IDCANCEL;
+    m_strText = dialog.m_strText;
+    m_setup = dialog.m_setup;
+    return IDOK;
 }

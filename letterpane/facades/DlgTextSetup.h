@@ -1,5 +1,5 @@
 // CDlgTextSetup: the facade of the text dialog: a frame's text (lines separated by line feeds)
-// and its layout record.
+// and its layout record. DoModal runs the dialog: 1 after OK, with both copied back; 2 otherwise.
 #pragma once
 
 #include "AfxString.h"
@@ -11,6 +11,8 @@ public:
     CDlgTextSetup(const CDlgTextSetup&) = default;
     CDlgTextSetup& operator=(const CDlgTextSetup&) = default;
     virtual ~CDlgTextSetup();
+
+    int DoModal();
 
     void SetText(CString text);
     CString GetText() const;
