@@ -7,6 +7,7 @@
 #include "DlgFontSetup.h"
 #include "DlgFramesizeSetup.h"
 #include "DlgTextSetup.h"
+#include "FacadeRun.h"
 #include "Gdi.h"
 #include "Resources.h"
 
@@ -149,6 +150,13 @@ TEST_F(FacadeTest, TheLibrarysTemplatesAreFoundOnlyWhileItsDialogRunsAlsoWhenThe
     EXPECT_EQ(AfxGetResourceHandle(), "Caller");
     EXPECT_EQ(font.m_setup.HorzWidth, -24);
     AfxSetResourceHandle(kProgramResourceSet);
+}
+
+TEST_F(FacadeTest, ADialogThatCannotBeMadeEndsAsCancelled)
+{
+    CDialog missing(IDD_COMPANY_BOX + 999);
+    EXPECT_EQ(RunLetterpaneDialog(missing), IDCANCEL);
+    EXPECT_TRUE(responder.Runs().empty());
 }
 
 TEST(CompanyBoxFacade, StartsWithTheFontFacadesFontAlignedLeft)
