@@ -158,7 +158,11 @@ CDC::CDC() : m_device(std::make_unique<HDC__>()), m_hDC(m_device.get())
     SelectObject(StockBrush(WHITE_BRUSH));
 }
 
-CDC::~CDC() = default;
+CDC::~CDC()
+{
+    // A selected bitmap takes its picture back.
+    SelectObject(static_cast<CBitmap*>(nullptr));
+}
 
 CDC* CDC::FromHandle(HDC hdc) { return hdc ? hdc->owner : nullptr; }
 
@@ -216,7 +220,7 @@ int CDC::SelectClipRgn(CRgn* region)
         m_device->clip.reset();
         return NULLREGION;
     }
-    if (!region->IsCreated()) return RGN_ERROR;
+    if (!region->IsCreated() || !region->m_polygon.empty()) return RGN_ERROR;
     const RECT& r = region->m_rect;
     m_device->clip = QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
     return SIMPLEREGION;
@@ -242,6 +246,21 @@ int CDC::SetBkMode(int mode)
 }
 
 int CDC::GetBkMode() const { return m_device->bkMode; }
+
+UINT CDC::SetTextAlign(UINT flags) { return std::exchange(m_device->textAlign, flags); }
+UINT CDC::GetTextAlign() const { return m_device->textAlign; }
+
+int CDC::SetPolyFillMode(int mode)
+{
+    if (mode != ALTERNATE && mode != WINDING) return 0;
+    return std::exchange(m_device->polyFillMode, mode);
+}
+
+int CDC::SetStretchBltMode(int mode)
+{
+    if (mode < BLACKONWHITE || mode > HALFTONE) return 0;
+    return std::exchange(m_device->stretchMode, mode);
+}
 
 CPoint CDC::MoveTo(int x, int y) { return std::exchange(m_device->position, CPoint(x, y)); }
 
@@ -279,6 +298,20 @@ BOOL CDC::Ellipse(int left, int top, int right, int bottom)
 {
     return DrawInBox(*m_device, left, top, right, bottom,
                      [](QPainter& painter, const QRect& box) { painter.drawEllipse(box); });
+}
+
+BOOL CDC::Polygon(const POINT* points, int count)
+{
+    if (m_device->image.isNull() || !points || count < 2) return FALSE;
+    QPolygon polygon(count);
+    for (int i = 0; i < count; ++i)
+        polygon.setPoint(i, points[i].x, points[i].y);
+    QPainter painter;
+    m_device->BeginPaint(painter, true);
+    painter.setPen(m_device->qpen);
+    painter.setBrush(m_device->qbrush);
+    painter.drawPolygon(polygon, m_device->polyFillMode == WINDING ? Qt::WindingFill : Qt::OddEvenFill);
+    return TRUE;
 }
 
 BOOL CDC::DrawEdge(RECT* rect, UINT edge, UINT flags)
