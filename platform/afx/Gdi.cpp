@@ -103,6 +103,28 @@ void DrawEdgeRing(HDC__& device, const QRect& ring, UINT sides, COLORREF topLeft
     if (sides & BF_BOTTOM) painter.fillRect(QRect(left, bottom, ring.width(), 1), ColorOf(bottomRight));
 }
 
+std::vector<CPoint> PointsOf(const POINT* points, qsizetype count)
+{
+    std::vector<CPoint> result;
+    for (qsizetype i = 0; i < count; ++i) result.emplace_back(points[i].x, points[i].y);
+    return result;
+}
+
+QPolygon QPolygonOf(const POINT* points, int count)
+{
+    QPolygon polygon(count);
+    for (int i = 0; i < count; ++i) polygon.setPoint(i, points[i].x, points[i].y);
+    return polygon;
+}
+
+void DrawPolyline(HDC__& device, const POINT* points, int count)
+{
+    QPainter painter;
+    device.BeginPaint(painter, true);
+    painter.setPen(device.qpen);
+    painter.drawPolyline(QPolygonOf(points, count));
+}
+
 }  // namespace
 
 BOOL CPen::CreatePen(int style, int width, COLORREF color)
@@ -262,10 +284,26 @@ int CDC::SetStretchBltMode(int mode)
     return std::exchange(m_device->stretchMode, mode);
 }
 
-CPoint CDC::MoveTo(int x, int y) { return std::exchange(m_device->position, CPoint(x, y)); }
+void CDC::EnableCallLog(BOOL on)
+{
+    m_logging = on != FALSE;
+    m_callLog.clear();
+}
+
+void CDC::Log(CDrawCall::Kind kind, std::vector<CPoint> points, std::vector<int> counts)
+{
+    if (m_logging) m_callLog.push_back({kind, std::move(points), std::move(counts)});
+}
+
+CPoint CDC::MoveTo(int x, int y)
+{
+    Log(CDrawCall::moveTo, {CPoint(x, y)});
+    return std::exchange(m_device->position, CPoint(x, y));
+}
 
 BOOL CDC::LineTo(int x, int y)
 {
+    Log(CDrawCall::lineTo, {CPoint(x, y)});
     const CPoint from = std::exchange(m_device->position, CPoint(x, y));
     if (m_device->image.isNull()) return FALSE;
     QPainter painter;
@@ -277,40 +315,52 @@ BOOL CDC::LineTo(int x, int y)
 
 BOOL CDC::Rectangle(int left, int top, int right, int bottom)
 {
+    Log(CDrawCall::rectangle, {CPoint(left, top), CPoint(right, bottom)});
     return DrawInBox(*m_device, left, top, right, bottom,
                      [](QPainter& painter, const QRect& box) { painter.drawRect(box); });
 }
 
 BOOL CDC::Polyline(const POINT* points, int count)
 {
+    if (points && count > 0) Log(CDrawCall::polyline, PointsOf(points, count));
     if (m_device->image.isNull() || !points || count < 2) return FALSE;
-    QPolygon polygon(count);
-    for (int i = 0; i < count; ++i)
-        polygon.setPoint(i, points[i].x, points[i].y);
-    QPainter painter;
-    m_device->BeginPaint(painter, true);
-    painter.setPen(m_device->qpen);
-    painter.drawPolyline(polygon);
+    DrawPolyline(*m_device, points, count);
+    return TRUE;
+}
+
+BOOL CDC::PolyPolyline(const POINT* points, const DWORD* counts, int count)
+{
+    if (!points || !counts || count <= 0) return FALSE;
+    std::vector<int> sizes(counts, counts + count);
+    qsizetype total = 0;
+    for (int size : sizes) total += size;
+    Log(CDrawCall::polyPolyline, PointsOf(points, total), sizes);
+    if (m_device->image.isNull() || std::any_of(sizes.begin(), sizes.end(), [](int size) { return size < 2; }))
+        return FALSE;
+    const POINT* first = points;
+    for (int size : sizes) {
+        DrawPolyline(*m_device, first, size);
+        first += size;
+    }
     return TRUE;
 }
 
 BOOL CDC::Ellipse(int left, int top, int right, int bottom)
 {
+    Log(CDrawCall::ellipse, {CPoint(left, top), CPoint(right, bottom)});
     return DrawInBox(*m_device, left, top, right, bottom,
                      [](QPainter& painter, const QRect& box) { painter.drawEllipse(box); });
 }
 
 BOOL CDC::Polygon(const POINT* points, int count)
 {
+    if (points && count > 0) Log(CDrawCall::polygon, PointsOf(points, count));
     if (m_device->image.isNull() || !points || count < 2) return FALSE;
-    QPolygon polygon(count);
-    for (int i = 0; i < count; ++i)
-        polygon.setPoint(i, points[i].x, points[i].y);
     QPainter painter;
     m_device->BeginPaint(painter, true);
     painter.setPen(m_device->qpen);
     painter.setBrush(m_device->qbrush);
-    painter.drawPolygon(polygon, m_device->polyFillMode == WINDING ? Qt::WindingFill : Qt::OddEvenFill);
+    painter.drawPolygon(QPolygonOf(points, count), m_device->polyFillMode == WINDING ? Qt::WindingFill : Qt::OddEvenFill);
     return TRUE;
 }
 

@@ -1,6 +1,7 @@
 // GDI objects and device contexts: pens, brushes, fonts and rectangular clip regions, and a memory
 // DC over an RGB image of its own with lines, polylines, rectangles, ellipses, 3D edges, focus
-// rectangles, text and pixel reads, all in device pixels.
+// rectangles, text and pixel reads, all in device pixels. A DC can also log its line and figure
+// calls with their device points, for tests that check what was drawn rather than how it looks.
 //
 // A DC starts with the stock black cosmetic pen, white brush and system font selected, black text
 // on an opaque white background, the copy pen mix and no clip region. SelectObject returns the
@@ -304,6 +305,14 @@ private:
     std::unique_ptr<Picture> m_picture;
 };
 
+// A drawing call as the DC's call log holds it.
+struct CDrawCall {
+    enum Kind { moveTo, lineTo, polyline, polyPolyline, rectangle, ellipse, polygon };
+    Kind kind;
+    std::vector<CPoint> points;   // in the call's order; a rectangle or ellipse gives its two corners
+    std::vector<int> counts;      // polyPolyline: the number of points of each polyline
+};
+
 class CDC {
 public:
     CDC();
@@ -396,6 +405,10 @@ public:
     // Lines with the pen through the points in order, the last point left out; the current position
     // is neither used nor changed. FALSE, drawing nothing, for fewer than two points.
     BOOL Polyline(const POINT* points, int count);
+    // Polyline for each of the count polylines, whose point numbers are in counts; the points of
+    // all follow one another in points. FALSE, drawing nothing, when a polyline has fewer than
+    // two points.
+    BOOL PolyPolyline(const POINT* points, const DWORD* counts, int count);
     // The ellipse inside the rectangle, its right and bottom edges one pixel inside, outlined with
     // the pen and filled with the brush.
     BOOL Ellipse(int left, int top, int right, int bottom);
@@ -429,11 +442,20 @@ public:
     // so the count of changed entries is 0.
     UINT RealizePalette();
 
+    // While the log is on, every call of MoveTo, LineTo, Polyline, PolyPolyline, Rectangle, Ellipse
+    // and Polygon is appended to it, with or without an image. Turning it on empties it.
+    void EnableCallLog(BOOL on);
+    const std::vector<CDrawCall>& GetCallLog() const { return m_callLog; }
+
 private:
+    void Log(CDrawCall::Kind kind, std::vector<CPoint> points, std::vector<int> counts = {});
+
     std::unique_ptr<HDC__> m_device;
     HDC m_hDC = nullptr;
     CPalette* m_palette = nullptr;
     CBitmap* m_bitmap = nullptr;
+    bool m_logging = false;
+    std::vector<CDrawCall> m_callLog;
 };
 
 // Called once per family with its LOGFONT (face name, charset, pitch; sizes 0), a TEXTMETRIC with

@@ -19,13 +19,14 @@
 // than kRecMaxDepth and a string whose count runs past the end of its record throw
 // CArchiveException (endOfFile, or genericException for the depth).
 //
-// The shared state (buffer, use count, read position, read mode, open records) serves one stream
-// at a time on the user-interface thread. Every stream reader sets the read mode and calls
+// These functions work on the engine of the drawing files (RecordEngine.h), which serves one
+// stream at a time on the user-interface thread. Every stream reader sets the read mode and calls
 // RecBufferAlloc at its start, which also forgets records left open by an abandoned read.
 #pragma once
 
 #include "AfxString.h"
 #include "AfxTypes.h"
+#include "RecordEngine.h"
 
 class CArchive;
 
@@ -38,13 +39,6 @@ constexpr WORD kRecEntityBlock = 5;
 constexpr WORD kRecThumbnail = 6;
 constexpr WORD kRecLayer = 17;
 constexpr WORD kRecEnd = 0xFFFF;
-
-constexpr UINT kRecHeaderSize = 6;
-constexpr UINT kRecBufferSize = 32768;
-// Deepest nesting of open records a reader accepts.
-constexpr int kRecMaxDepth = 64;
-
-enum RecReadMode { RecReadBuffered = 0, RecReadSeeking = 1 };
 
 // ---- writing
 
@@ -64,11 +58,6 @@ void RecWriteEndRecord(CArchive& ar);
 // A complete thumbnail record with an empty body.
 void RecWriteEmptyThumbnail(CArchive& ar);
 
-// A record being written: where its header lies.
-struct RecWriteFrame {
-    WORD type = 0;
-    ULONGLONG headerPosition = 0;
-};
 // Flushes, notes the position and writes the header with length 0.
 RecWriteFrame RecBeginWrite(CArchive& ar, WORD type);
 // Patches the header with the length of everything written since RecBeginWrite and returns to
@@ -107,13 +96,6 @@ int RecGetReadMode();
 // there keep their values) and switches to buffered reading when the first has both bits 0x500.
 void RecReadVersionBody(CArchive& ar, int version[4]);
 
-// A record being read.
-struct RecReadFrame {
-    WORD type = 0;
-    DWORD length = 0;
-    bool buffered = false;   // this record's body was read whole into the shared buffer
-    int depth = 0;           // open records outside this one
-};
 // Reads the header and opens the record: in buffered mode, when the buffer exists and holds no
 // record, a body of 1 to 32767 bytes of a type other than 5 and 270 is read whole into it. Throws
 // as described above for a header cut short or a length that does not fit.

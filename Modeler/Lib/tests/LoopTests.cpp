@@ -373,8 +373,8 @@ TEST_F(LoopTest, RenderPrimitiveIsOneInstanceOfTheFacesPolygonsWithItsMaterial)
 {
     const std::unique_ptr<CLoop> loop = topOfBlock();
     CRenderMaterialPropertyList byLayer, byNumber;
-    const LtMaterial layerMaterial = LiRecorderMakeMaterial(), numberMaterial = LiRecorderMakeMaterial();
-    const LtShader layerSpace = LiRecorderMakeShader();
+    const LtMaterial layerMaterial = LiMaterialCreate(), numberMaterial = LiMaterialCreate();
+    const LtShader layerSpace = LiShaderCreate(LI_CLASS_TEXTURE_SPACE, "auto axis");
     byLayer.SetLwHandles(1, layerMaterial, layerSpace);
     byNumber.SetLwHandles(5, numberMaterial, nullptr);
     tables.layerRenderMaterials = &byLayer;
@@ -383,7 +383,7 @@ TEST_F(LoopTest, RenderPrimitiveIsOneInstanceOfTheFacesPolygonsWithItsMaterial)
     for (int strips : {0, 1}) {
         SetGLSetting(3, strips);
         loop->Build(&tables, nullptr, 1);
-        LiRecorderReset();
+        LiRecorderClearCalls();
         LtPrimRef list = nullptr;
         loop->AppendRenderPrimitive(&tables, list);
         ASSERT_NE(loop->renderPrimitive, nullptr) << strips;
@@ -421,7 +421,7 @@ TEST_F(LoopTest, RenderPrimitiveIsOneInstanceOfTheFacesPolygonsWithItsMaterial)
     atSet(m_body, loop->number, 3, "MAT", 4, &five);
     loop->BuildPrimitives(&tables, nullptr, 1);
     loop->ResetTessellation(&tables);
-    LiRecorderReset();
+    LiRecorderClearCalls();
     LtPrimRef list = nullptr;
     loop->AppendRenderPrimitive(&tables, list);
     EXPECT_EQ(loop->renderPrimitive, first);
@@ -434,14 +434,16 @@ TEST_F(LoopTest, RenderPrimitiveIsOneInstanceOfTheFacesPolygonsWithItsMaterial)
     EXPECT_NE(loop->renderPrimitive, first);
     EXPECT_EQ(LiRecorderCallsStartingWith("LiPrimitiveDestroy").size(), 1u);
 
-    // Hidden loops hand nothing over; a deleted loop destroys its primitive.
+    // Hidden loops hand nothing over; a deleted loop destroys its primitive, and with it the polygonal
+    // parts nothing else refers to.
     loop->SetVisible(0, 0);
     LtPrimRef none = nullptr;
     loop->AppendRenderPrimitive(&tables, none);
     EXPECT_EQ(none, nullptr);
     const int live = LiRecorderLivePrimitiveCount();
+    const int parts = int(LiRecorderPrimitive(loop->renderPrimitive)->parts.size());
     const_cast<std::unique_ptr<CLoop>&>(loop).reset();
-    EXPECT_EQ(LiRecorderLivePrimitiveCount(), live - 1);
+    EXPECT_EQ(LiRecorderLivePrimitiveCount(), live - 1 - parts);
 }
 
 TEST_F(LoopTest, FailedRenderPiecesAreTracedAndLeftOut)

@@ -495,3 +495,50 @@ TEST(Gdi, TextStateStartsAsGdiDoesAndKeepsOnlyKnownModes)
     EXPECT_EQ(dc.SetBkColor(kBlue), kWhite);
     EXPECT_EQ(dc.SetTextColor(kBlue), kBlack);
 }
+TEST(Gdi, PolyPolylineDrawsEachPolylineOnItsOwn)
+{
+    CDC dc;
+    ASSERT_TRUE(dc.CreateMemoryDC(10, 4));
+    const POINT points[] = {{0, 1}, {3, 1}, {5, 1}, {9, 1}, {0, 3}, {4, 3}};
+    const DWORD counts[] = {2, 2, 2};
+    EXPECT_TRUE(dc.PolyPolyline(points, counts, 3));
+    // Not joined from (3, 1) to (5, 1); each polyline leaves out its last point.
+    EXPECT_EQ(Row(dc, 1, 0, 9, kBlack), "###..####.");
+    EXPECT_EQ(Row(dc, 3, 0, 9, kBlack), "####......");
+    const DWORD withASinglePoint[] = {2, 1};
+    EXPECT_FALSE(dc.PolyPolyline(points, withASinglePoint, 2));
+}
+
+TEST(Gdi, CallLogHoldsTheDrawingCallsWithTheirPoints)
+{
+    CDC dc;
+    dc.MoveTo(1, 1);   // before the log is on
+    dc.EnableCallLog(TRUE);
+    dc.MoveTo(2, 3);
+    dc.LineTo(4, 5);
+    const POINT points[] = {{0, 0}, {1, 0}, {1, 1}, {2, 2}, {3, 3}};
+    dc.Polyline(points, 2);
+    const DWORD counts[] = {3, 2};
+    dc.PolyPolyline(points, counts, 2);
+    dc.Ellipse(0, 0, 8, 6);
+    dc.Rectangle(1, 2, 3, 4);
+
+    const std::vector<CDrawCall>& log = dc.GetCallLog();
+    ASSERT_EQ(log.size(), 6u);
+    EXPECT_EQ(log[0].kind, CDrawCall::moveTo);
+    EXPECT_EQ(log[0].points, std::vector<CPoint>{CPoint(2, 3)});
+    EXPECT_EQ(log[1].kind, CDrawCall::lineTo);
+    EXPECT_EQ(log[1].points, std::vector<CPoint>{CPoint(4, 5)});
+    EXPECT_EQ(log[2].kind, CDrawCall::polyline);
+    EXPECT_EQ(log[2].points, (std::vector<CPoint>{CPoint(0, 0), CPoint(1, 0)}));
+    EXPECT_EQ(log[3].kind, CDrawCall::polyPolyline);
+    EXPECT_EQ(log[3].points.size(), 5u);
+    EXPECT_EQ(log[3].counts, (std::vector<int>{3, 2}));
+    EXPECT_EQ(log[4].kind, CDrawCall::ellipse);
+    EXPECT_EQ(log[4].points, (std::vector<CPoint>{CPoint(0, 0), CPoint(8, 6)}));
+    EXPECT_EQ(log[5].kind, CDrawCall::rectangle);
+
+    dc.EnableCallLog(FALSE);
+    dc.LineTo(0, 0);
+    EXPECT_TRUE(dc.GetCallLog().empty());
+}

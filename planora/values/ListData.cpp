@@ -1,0 +1,11 @@
+#include "ListData.h"
+
+CListData::~CListData()
+{
+    DeleteAll();
+}
+
+void CListData::DeleteAll()
+{
+    while (!IsEmpty()) delete RemoveTail();
+}
