@@ -2,12 +2,18 @@
 
 #include "Archive.h"
 #include "CDR2D_DisplayList.h"
+#include "CDR2D_DisplayPointArray.h"
 #include "CDR2D_DisplayPrim.h"
 #include "CDR2D_Group.h"
 #include "CDR2D_Kernel.h"
 #include "CDR2D_Layer.h"
 #include "Dr2dHost.h"
+#include "EntityStorage.h"
+#include "Geo2d.h"
+#include "KernelTolerance.h"
 #include "RecordStream.h"
+
+#include <cmath>
 
 IMPLEMENT_SERIAL(CDR2D_Entity, CObject, 1)
 
@@ -30,8 +36,9 @@ void CDR2D_Entity::SerializeArchive(CArchive& ar, CDR2D_Kernel* pKernel)
     ar >> nLayer;
     ar >> m_nColor;
     ar >> m_bLive;
-    if (nLayer < 0) AfxThrowArchiveException(CArchiveException::badIndex);
     m_pLayer = pKernel ? pKernel->SerchLayer(nLayer) : nullptr;
+    // A negative number names a guide layer; one the store does not have makes the archive malformed.
+    if (nLayer < 0 && !m_pLayer) Dr2dThrowDamaged(ar);
 }
 
 void CDR2D_Entity::SerializeQdw(CArchive& ar, CDR2D_Kernel* pKernel)
@@ -116,6 +123,11 @@ int CDR2D_Entity::RemoveFromDisplayList(CDR2D_DisplayList* pList)
 {
     if (m_pDisplayPrim) pList->RemovePrim(m_pDisplayPrim);
     return 1;
+}
+
+void CDR2D_Entity::Draw(CDC* pDC, CDR2D_DisplayList* pList, int nState, double dLineWidthFactor)
+{
+    if (m_pDisplayPrim) m_pDisplayPrim->Draw(pDC, pList, nState, dLineWidthFactor);
 }
 
 Geo2dPoint* CDR2D_Entity::GetStartPoint(Geo2dPoint* pPoint) const
@@ -251,4 +263,65 @@ void CDR2D_Entity::RemoveFromOwnerGroup()
 void CDR2D_Entity::RebuildDisplayPrim()
 {
     if (m_pDisplayPrim) m_pDisplayPrim->Build();
+}
+
+void CDR2D_Entity::GetDisplayBounds(double bounds[4]) const
+{
+    if (m_pDisplayPrim) {
+        m_pDisplayPrim->GetBounds(&bounds[0], &bounds[1], &bounds[2], &bounds[3]);
+        return;
+    }
+    const CDR2D_DisplayPrim prim(const_cast<CDR2D_Entity*>(this));
+    prim.GetBounds(&bounds[0], &bounds[1], &bounds[2], &bounds[3]);
+}
+
+void CDR2D_Entity::AppendDisplayOutline(CDR2D_DisplayPointArray* pPoints) const
+{
+    const auto append = [pPoints](const CDR2D_DisplayPrim& prim) {
+        const CDR2D_DisplayPointArray& outline = *prim.GetPoints();
+        for (int i = 0; i < outline.GetSize(); ++i) pPoints->Add(outline[i]);
+    };
+    if (m_pDisplayPrim) {
+        append(*m_pDisplayPrim);
+        return;
+    }
+    append(CDR2D_DisplayPrim(const_cast<CDR2D_Entity*>(this)));
+}
+
+void CDR2D_Entity::DirectionByNearest(const Geo2dPoint* pPoint, Geo2dVector tangent, int bReverse,
+                                      Geo2dVector* pDirection) const
+{
+    const double sign = bReverse ? -1.0 : 1.0;
+    const auto differs = [pPoint](const Geo2dPoint& p) {
+        return std::fabs(p.x - pPoint->x) > dbEps || std::fabs(p.y - pPoint->y) > dbEps ||
+               std::fabs(p.z - pPoint->z) > dbEps;
+    };
+    Geo2dVector result = tangent;
+    Geo2dPoint ahead {pPoint->x, pPoint->y, 0.0};
+    GetDistance(pPoint->x + sign * tangent.x, pPoint->y + sign * tangent.y, &ahead.x, &ahead.y);
+    if (differs(ahead)) {
+        result = Geo2dVector {ahead.x - pPoint->x, ahead.y - pPoint->y, ahead.z - pPoint->z};
+    } else {
+        Geo2dPoint behind {pPoint->x, pPoint->y, 0.0};
+        GetDistance(pPoint->x - sign * tangent.x, pPoint->y - sign * tangent.y, &behind.x, &behind.y);
+        if (differs(behind)) result = Geo2dVector {pPoint->x - behind.x, pPoint->y - behind.y, pPoint->z - behind.z};
+    }
+    if (bReverse) result = Geo2dVector {-result.x, -result.y, -result.z};
+    Geo2dUnitVector(&result);
+    *pDirection = result;
+}
+
+int CDR2D_Entity::TestRectByBounds(const double bounds[4], const Geo2dPoint& lowerLeft, const Geo2dPoint& upperRight)
+{
+    const double minX = bounds[0], maxX = bounds[1], minY = bounds[2], maxY = bounds[3];
+    if (minX > upperRight.x || maxX < lowerLeft.x || minY > upperRight.y || maxY < lowerLeft.y) return 0;
+    if (lowerLeft.x <= minX && lowerLeft.y <= minY && maxX <= upperRight.x && maxY <= upperRight.y) return 1;
+    return -1;
+}
+
+void CDR2D_Entity::CopyBaseTo(CDR2D_Entity& copy) const
+{
+    copy.SetLive(0);
+    copy.SetOwnerGroup(m_pOwnerGroup);
+    copy.SetColor(m_nColor);
 }

@@ -19,6 +19,7 @@
 #include <vector>
 
 class CArchive;
+class CDC;
 class CDR2D_DisplayList;
 class CDR2D_DisplayPointArray;
 class CDR2D_DisplayPrim;
@@ -62,8 +63,8 @@ public:
 
     // Native archive form. Storing: the derived class writes its type code and its own fields first, then
     // calls this; loading: the reader has consumed the type code. The base part is the layer number (0
-    // without a layer), the colour word and the live flag; loading a negative layer number throws the
-    // archive exception badIndex.
+    // without a layer), the colour word and the live flag; loading a negative layer number that names no
+    // guide layer of the store throws the archive exception badIndex.
     virtual void SerializeArchive(CArchive& ar, CDR2D_Kernel* pKernel);
     // Record-stream form: the common prefix of an entity record (the colour byte and the sub-record 513);
     // the derived class calls it first and writes its own fields after it.
@@ -82,6 +83,9 @@ public:
     // Creates the display primitive on the first call, gives it the owner group and adds it to the list.
     virtual int AddToDisplayList(CDR2D_DisplayList* pList);
     virtual int RemoveFromDisplayList(CDR2D_DisplayList* pList);
+    // The display primitive draws itself with these arguments (nothing without one); the state and the
+    // line-width factor (1.0 in a view) go to it unchanged.
+    virtual void Draw(CDC* pDC, CDR2D_DisplayList* pList, int nState, double dLineWidthFactor);
 
     virtual Geo2dPoint* GetStartPoint(Geo2dPoint* pPoint) const;
     virtual Geo2dPoint* GetEndPoint(Geo2dPoint* pPoint) const;
@@ -137,6 +141,41 @@ public:
     void RebuildDisplayPrim();
 
 protected:
+    // The bounding box of the display primitive: minimum x, maximum x, minimum y, maximum y; for an entity in
+    // no display list yet, of a primitive made for the moment.
+    void GetDisplayBounds(double bounds[4]) const;
+    // The rectangle test of the kinds that have no own: 0 when the display box lies outside the rectangle, 1
+    // when inside (borders included), else -1 when the test finds a side of the rectangle that meets the
+    // entity, 0 when none does.
+    template <class MeetsSide>
+    int TestRectBySides(const Geo2dPoint& lowerLeft, const Geo2dPoint& upperRight, MeetsSide meets) const
+    {
+        double bounds[4];
+        GetDisplayBounds(bounds);
+        const int nBox = TestRectByBounds(bounds, lowerLeft, upperRight);
+        if (nBox != -1) return nBox;
+        const Geo2dPoint corners[4] = {{lowerLeft.x, lowerLeft.y, 0.0},
+                                       {upperRight.x, lowerLeft.y, 0.0},
+                                       {upperRight.x, upperRight.y, 0.0},
+                                       {lowerLeft.x, upperRight.y, 0.0}};
+        for (int i = 0; i < 4; ++i)
+            if (meets(corners[i], corners[(i + 1) % 4])) return -1;
+        return 0;
+    }
+    // 0 when the box (minimum x, maximum x, minimum y, maximum y) lies outside the rectangle, 1 when inside
+    // it (borders included), -1 when it straddles its border.
+    static int TestRectByBounds(const double bounds[4], const Geo2dPoint& lowerLeft, const Geo2dPoint& upperRight);
+    // Appends the points of the display primitive's outline; of a primitive made for the moment when the
+    // entity is in no display list yet.
+    void AppendDisplayOutline(CDR2D_DisplayPointArray* pPoints) const;
+    // The drawing direction at a point of a curved entity from its tangent there: towards the entity's
+    // nearest point to the point moved along the tangent (against it when bReverse), else away from the
+    // nearest point to the point moved the other way, else the tangent itself; negated when bReverse, made a
+    // unit vector.
+    void DirectionByNearest(const Geo2dPoint* pPoint, Geo2dVector tangent, int bReverse, Geo2dVector* pDirection) const;
+    // Fills a copy's layer-independent words: live flag 0, the owner group and the colour.
+    void CopyBaseTo(CDR2D_Entity& copy) const;
+
     CDR2D_Layer* m_pLayer;
     int m_nPenWidth;
     int m_nColor = 1;

@@ -2,6 +2,7 @@
 
 #include "Archive.h"
 #include "CDR2D_DisplayPointArray.h"
+#include "EntityStorage.h"
 #include "Geo2d.h"
 #include "RecordStream.h"
 
@@ -92,6 +93,7 @@ void CDR2D_Line::SerializeArchive(CArchive& ar, CDR2D_Kernel* pKernel)
         Geo2dPoint end;
         ar >> m_nCurveAttribute;
         ar >> start.x >> start.y >> end.x >> end.y;
+        Dr2dRequireFinite(ar, {start.x, start.y, end.x, end.y});
         SetEnds(start, end);
     }
     CDR2D_Entity::SerializeArchive(ar, pKernel);
@@ -113,6 +115,7 @@ void CDR2D_Line::SerializeQdw(CArchive& ar, CDR2D_Kernel* pKernel)
         RecReadDouble(ar, pData->start[1]);
         RecReadDouble(ar, pData->end[0]);
         RecReadDouble(ar, pData->end[1]);
+        Dr2dRequireFinite(ar, {pData->start[0], pData->start[1], pData->end[0], pData->end[1]});
     }
 }
 
@@ -286,25 +289,12 @@ int CDR2D_Line::GetEndPoints(CDR2D_DisplayPointArray* pPoints) const
 
 int CDR2D_Line::GetParameter(const Geo2dPoint* pPoint, double* pParameter) const
 {
-    const double p[3] = {pPoint->x, pPoint->y, pPoint->z};
-    double t = 0.0;
-    const int nAnswer = cvParameter(&m_curve, p, &t);
-    if (Geo2dTakeKitError()) return 0;
-    *pParameter = t;
-    return nAnswer == 2 ? 1 : 0;
+    return Geo2dCurveParameter(&m_curve, pPoint, pParameter);
 }
 
 int CDR2D_Line::GetTangent(const Geo2dPoint* pPoint, Geo2dVector* pTangent) const
 {
-    double t = 0.0;
-    if (!GetParameter(pPoint, &t)) return 0;
-    Geo2dVector derivative;
-    if (!Geo2dCurveDeriv(&m_curve, t, &derivative)) return 0;
-    double v[3] = {derivative.x, derivative.y, derivative.z};
-    clUnitVector(v);
-    Geo2dTakeKitError();
-    *pTangent = Geo2dVector {v[0], v[1], v[2]};
-    return 1;
+    return Geo2dCurveTangent(&m_curve, pPoint, pTangent);
 }
 
 int CDR2D_Line::GetDirection(const Geo2dPoint* pPoint, Geo2dVector* pDirection, int bReverse) const

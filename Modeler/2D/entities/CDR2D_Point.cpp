@@ -2,6 +2,7 @@
 
 #include "Archive.h"
 #include "CDR2D_DisplayPointArray.h"
+#include "EntityStorage.h"
 #include "Geo2d.h"
 
 IMPLEMENT_SERIAL(CDR2D_Point, CDR2D_Entity, 1)
@@ -20,6 +21,7 @@ void CDR2D_Point::SerializeArchive(CArchive& ar, CDR2D_Kernel* pKernel)
     } else {
         ar >> m_point.x;
         ar >> m_point.y;
+        Dr2dRequireFinite(ar, {m_point.x, m_point.y});
     }
     CDR2D_Entity::SerializeArchive(ar, pKernel);
 }

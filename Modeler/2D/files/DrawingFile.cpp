@@ -1,17 +1,21 @@
 #include "DrawingFile.h"
 
 #include "Archive.h"
+#include "CDR2D_Arc.h"
+#include "CDR2D_Ellipse.h"
 #include "CDR2D_Group.h"
 #include "CDR2D_Kernel.h"
 #include "CDR2D_Layer.h"
 #include "CDR2D_Line.h"
-#include "CompoundFile.h"
+#include "CDR2D_PolyLine.h"
+#include "CDR2D_Text.h"
 #include "Cp932.h"
 #include "Dr2dHost.h"
-#include "FileReplace.h"
-#include "MemFile.h"
+#include "EntityStorage.h"
 #include "RecordStream.h"
+#include "StoredFiles.h"
 
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <ctime>
@@ -24,8 +28,15 @@ constexpr char kQdwMagic[] = "QDW.VANTREL";
 constexpr int kQdwMagicLength = 11;
 
 constexpr WORD kRecLine = 257;
+constexpr WORD kRecCircle = 258;
+constexpr WORD kRecArc = 259;
+constexpr WORD kRecEllipse = 260;
+constexpr WORD kRecEllipticArc = 261;
+constexpr WORD kRecText = 262;
+constexpr WORD kRecPolyLine = 263;
+constexpr WORD kRecGroup = 267;
 constexpr WORD kRecFirstEntity = 257;
-constexpr WORD kRecMark = 266;
+constexpr WORD kRecMark = DR2D_RECORD_MARK;
 constexpr WORD kRecFirstUnused = 269;
 constexpr WORD kRecLastEntity = 272;
 
@@ -50,10 +61,6 @@ constexpr int kLastPaperCode = 12;
 constexpr int kStoredPaperCode12 = 32;
 constexpr int kPaperCodeOffset = 10;
 
-[[noreturn]] void ThrowDamaged(CArchive& ar)
-{
-    AfxThrowArchiveException(CArchiveException::badIndex, ar.GetFile() ? ar.GetFile()->GetFilePath() : CString());
-}
 
 // Paper codes 0 to 5 are stored as they are, 12 as 32 and the others as code + 10.
 int StoredPaperCode(int code)
@@ -78,21 +85,17 @@ void ReadDate(CArchive& ar, int date[3])
     for (int i = 0; i < 3; ++i) RecReadShortToInt(ar, date[i]);
 }
 
-void LocalDate(int date[3])
-{
-    const std::time_t now = std::time(nullptr);
-    std::tm local {};
-    localtime_r(&now, &local);
-    date[0] = local.tm_year + 1900;
-    date[1] = local.tm_mon + 1;
-    date[2] = local.tm_mday;
-}
 
 // The record type an entity is written under; 0 for kinds that have none.
 WORD RecordTypeOf(const CDR2D_Entity& entity)
 {
     switch (entity.GetType()) {
     case DR2D_TYPE_LINE: return kRecLine;
+    case DR2D_TYPE_ARC: return static_cast<const CDR2D_Arc&>(entity).IsArc() ? kRecArc : kRecCircle;
+    case DR2D_TYPE_ELLIPSE: return static_cast<const CDR2D_Ellipse&>(entity).IsArc() ? kRecEllipticArc : kRecEllipse;
+    case DR2D_TYPE_TEXT: return kRecText;
+    case DR2D_TYPE_CURVE: return kRecPolyLine;
+    case DR2D_TYPE_GROUP: return kRecGroup;
     default: return 0;
     }
 }
@@ -102,8 +105,26 @@ std::unique_ptr<CDR2D_Entity> CreateEntityOfRecord(WORD type)
 {
     switch (type) {
     case kRecLine: return std::make_unique<CDR2D_Line>();
+    case kRecCircle:
+    case kRecArc: return std::make_unique<CDR2D_Arc>();
+    case kRecEllipse:
+    case kRecEllipticArc: return std::make_unique<CDR2D_Ellipse>();
+    case kRecText: return std::make_unique<CDR2D_Text>();
+    case kRecPolyLine: return std::make_unique<CDR2D_PolyLine>();
+    case kRecGroup: return std::make_unique<CDR2D_Group>();
     default: return nullptr;
     }
+}
+
+// Reads the record's body into the entity made for it.
+void ReadRecordBody(CArchive& ar, CDR2D_Kernel& kernel, WORD type, CDR2D_Entity& entity)
+{
+    if (type == kRecCircle)
+        static_cast<CDR2D_Arc&>(entity).ReadCircleQdw(ar, &kernel);
+    else if (type == kRecEllipse)
+        static_cast<CDR2D_Ellipse&>(entity).ReadEllipseQdw(ar, &kernel);
+    else
+        entity.SerializeQdw(ar, &kernel);
 }
 
 // Puts a kept entity into its owner group and the store.
@@ -115,6 +136,33 @@ void AttachEntity(CDR2D_Kernel& kernel, std::unique_ptr<CDR2D_Entity> entity, CD
         pOwner->AddChild(pEntity);
     }
     kernel.AddEntity(pEntity, 0);
+}
+
+// Keeps what an entity record brought as the drawing's reader keeps it: entities that resolve to a layer, the
+// entities a polyline converts into, groups that have members.
+void KeepReadEntity(CDR2D_Kernel& kernel, std::unique_ptr<CDR2D_Entity> entity, CDR2D_Group* pOwner)
+{
+    switch (entity->GetType()) {
+    case DR2D_TYPE_POLYLINE: {
+        std::vector<std::unique_ptr<CDR2D_Entity>> converted;
+        if (!entity->GetLayer() || !static_cast<CDR2D_PolyLine&>(*entity).ToEntities(converted)) return;
+        for (auto& piece : converted) AttachEntity(kernel, std::move(piece), pOwner);
+        return;
+    }
+    case DR2D_TYPE_GROUP: {
+        auto& group = static_cast<CDR2D_Group&>(*entity);
+        if (group.GetChildren().empty()) return;
+        if (!group.GetLayer()) group.SetLayer(group.GetChildren().front()->GetLayer());
+        AttachEntity(kernel, std::move(entity), pOwner);
+        return;
+    }
+    case DR2D_TYPE_TEXT:
+        static_cast<CDR2D_Text&>(*entity).ClearReferencePoints();
+        break;
+    default: break;
+    }
+    // An entity whose layer is not in the drawing is dropped.
+    if (entity->GetLayer()) AttachEntity(kernel, std::move(entity), pOwner);
 }
 
 void AddRevision(CDR2D_Kernel& kernel, const std::string& cp932)
@@ -158,31 +206,6 @@ void CopyDrawingInfo(const CDR2D_Kernel& from, CDR2D_Kernel& to)
     to.SetSecondDate(date);
 }
 
-// Whether the archive's file begins with the magic; the file is left at its start.
-bool BeginsWithMagic(CArchive& ar)
-{
-    ar.Flush();
-    CFile* file = ar.GetFile();
-    file->SeekToBegin();
-    char magic[kQdwMagicLength];
-    const UINT got = file->Read(magic, kQdwMagicLength);
-    file->SeekToBegin();
-    return got == UINT(kQdwMagicLength) && std::memcmp(magic, kQdwMagic, kQdwMagicLength) == 0;
-}
-
-// The shared read buffer for the length of one stream read.
-class StreamBuffer {
-public:
-    StreamBuffer()
-    {
-        RecSetReadMode(RecReadSeeking);
-        if (!RecBufferAlloc()) AfxThrowMemoryException();
-    }
-    ~StreamBuffer() { RecBufferFree(); }
-    StreamBuffer(const StreamBuffer&) = delete;
-    StreamBuffer& operator=(const StreamBuffer&) = delete;
-};
-
 // Reads a drawing stream into a store of its own and, once the whole stream has been read, carries
 // what it read over into the target store as reading into the target would have left it.
 class DrawingReader {
@@ -222,9 +245,9 @@ DrawingReader::DrawingReader(CDR2D_Kernel& target, CArchive& ar) : m_target(targ
 
 void DrawingReader::Read()
 {
-    StreamBuffer buffer;
+    RecordReadBuffer buffer;
     char magic[kQdwMagicLength];
-    if (RecReadBytes(m_ar, magic, kQdwMagicLength) != UINT(kQdwMagicLength)) ThrowDamaged(m_ar);
+    if (RecReadBytes(m_ar, magic, kQdwMagicLength) != UINT(kQdwMagicLength)) Dr2dThrowDamaged(m_ar);
 
     for (;;) {
         // A stream that ends without its end record is cut short: RecBeginRead throws.
@@ -261,70 +284,26 @@ void DrawingReader::Read()
 
 void DrawingReader::ReadInfo()
 {
-    CString title = m_fresh.GetTitle();
-    CString unused;
-    int numerator = m_fresh.GetScaleNumerator();
-    int denominator = m_fresh.GetScaleDenominator();
-    int storedPaperCode = StoredPaperCode(m_fresh.GetPaperCode());
-    int orientation = m_fresh.GetOrientation();
-    double width = m_fresh.GetPaperWidth();
-    double height = m_fresh.GetPaperHeight();
-    int firstDate[3], secondDate[3], saveDate[3] = {0, 0, 0};
-    m_fresh.GetFirstDate(firstDate);
-    m_fresh.GetSecondDate(secondDate);
-
-    RecReadString(m_ar, title);
-    for (int i = 0; i < 3; ++i) RecReadString(m_ar, unused);
-    RecReadShortToInt(m_ar, numerator);
-    RecReadShortToInt(m_ar, denominator);
-    RecReadShortToInt(m_ar, storedPaperCode);
-    RecReadShortToInt(m_ar, orientation);
-    RecReadDouble(m_ar, width);
-    RecReadDouble(m_ar, height);
-    ReadDate(m_ar, firstDate);
-    ReadDate(m_ar, secondDate);
-    ReadDate(m_ar, saveDate);
-    if (Inserting()) return;
-
-    m_fresh.SetTitle(title);
-    m_fresh.AssignScale(numerator, denominator);
-    m_fresh.SetPaperCode(PaperCodeFromStored(storedPaperCode));
-    m_fresh.SetOrientation(orientation == 0 || orientation == 1 ? orientation : 0);
-    // A paper size the drawing cannot be shown on falls back to the default sheet.
-    m_fresh.SetPaperWidth(std::isfinite(width) && width > 0 ? width : kDefaultPaperWidth);
-    m_fresh.SetPaperHeight(std::isfinite(height) && height > 0 ? height : kDefaultPaperHeight);
-    m_fresh.SetFirstDate(firstDate);
-    m_fresh.SetSecondDate(secondDate);
+    if (Inserting()) {
+        CDR2D_Kernel ignored;
+        ReadDrawingInfo(m_ar, ignored);
+        return;
+    }
+    ReadDrawingInfo(m_ar, m_fresh);
     m_bInfoRead = true;
 }
 
 void DrawingReader::ReadLayerTable()
 {
-    int count = 0;
-    RecReadLongToInt(m_ar, count);
-    if (count < 0 || count > kMaxLayers || ULONGLONG(count) > RecBytesLeft(m_ar) / kRecHeaderSize) ThrowDamaged(m_ar);
-    for (int i = 0; i < count; ++i) {
-        RecReadFrame frame;
-        RecBeginRead(m_ar, frame);
-        if (frame.length == 0) {
-            RecFinishRead(m_ar, frame);
-            continue;
-        }
-        auto layer = std::make_unique<CDR2D_Layer>();
-        layer->SerializeQdw(m_ar, &m_fresh);
-        RecFinishRead(m_ar, frame);
-        if (!layer->m_bOwnScale) {
-            layer->m_nScaleNumerator = m_fresh.GetScaleNumerator();
-            layer->m_nScaleDenominator = m_fresh.GetScaleDenominator();
-        }
-        if (Inserting()) continue;
+    std::vector<std::unique_ptr<CDR2D_Layer>> layers = ReadLayerRecords(m_ar, m_fresh);
+    if (Inserting()) return;
+    for (auto& layer : layers) {
         CDR2D_Layer* pLayer = layer.release();
         if (pLayer->IsGuideLayer())
             m_fresh.AddGuideLayer(pLayer, 0);
         else
             m_fresh.AddDrawLayer(pLayer, 0);
     }
-    if (Inserting()) return;
     // Before the entities, which may lie on the guide layers added here.
     AddMissingGuideLayers();
     m_bLayersRead = true;
@@ -341,10 +320,6 @@ void DrawingReader::AddMissingGuideLayers()
 void DrawingReader::Commit()
 {
     if (!Inserting() && m_bInfoRead) CopyDrawingInfo(m_fresh, m_target);
-    for (const CString& revision : m_fresh.GetRevisions()) m_target.GetRevisions().Add(revision);
-    for (const CString& key : m_fresh.GetAttributeKeys()) m_target.GetAttributeKeys().Add(key);
-    for (const CString& value : m_fresh.GetAttributeValues()) m_target.GetAttributeValues().Add(value);
-
     if (m_pLayerZero) {
         CDR2D_Layer* pTargetZero = m_target.SerchLayer(0);
         for (CDR2D_Entity* pEntity : m_fresh.GetEntities())
@@ -353,20 +328,7 @@ void DrawingReader::Commit()
         delete m_pLayerZero;
         m_pLayerZero = nullptr;
     }
-    const CDR2D_LayerList drawLayers = m_fresh.GetDrawLayers();
-    for (CDR2D_Layer* pLayer : drawLayers) {
-        m_fresh.RemoveDrawLayer(pLayer, 1);
-        m_target.AddDrawLayer(pLayer, 0);
-    }
-    const CDR2D_LayerList guideLayers = m_fresh.GetGuideLayers();
-    for (CDR2D_Layer* pLayer : guideLayers) {
-        m_fresh.RemoveGuideLayer(pLayer, 1);
-        m_target.AddGuideLayer(pLayer, 0);
-    }
-    // Taken out last first so that a large drawing moves over in linear time; added in file order.
-    const CDR2D_EntityList entities = m_fresh.GetEntities();
-    for (auto it = entities.rbegin(); it != entities.rend(); ++it) m_fresh.RemoveEntity(*it, 1);
-    for (CDR2D_Entity* pEntity : entities) m_target.AddEntity(pEntity, 0);
+    m_fresh.MoveContentTo(m_target);
     if (!Inserting() && m_bLayersRead) ChooseCurrentLayers();
 }
 
@@ -395,12 +357,6 @@ void WriteQdw(CDR2D_Kernel& kernel, CArchive& ar, const QdwThumbnailRenderer& re
     RecWriteEndRecord(ar);
 }
 
-CString FileErrorText(const CFileException& error, const char* path)
-{
-    CFileException named(error.m_cause, error.m_lOsError, path);
-    return named.GetErrorText();
-}
-
 }  // namespace
 
 const char* GetQdwMagic()
@@ -419,11 +375,107 @@ BOOL SerializeQdw(CDR2D_Kernel& kernel, CArchive& ar, const QdwThumbnailRenderer
         WriteQdw(kernel, ar, renderThumbnail);
         return TRUE;
     }
-    if (!BeginsWithMagic(ar)) return FALSE;
+    if (!ArchiveBeginsWith(ar, kQdwMagic, kQdwMagicLength)) return FALSE;
     DrawingReader reader(kernel, ar);
     reader.Read();
     reader.Commit();
     return TRUE;
+}
+
+void GetLocalDate(int date[3])
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local {};
+    localtime_r(&now, &local);
+    date[0] = local.tm_year + 1900;
+    date[1] = local.tm_mon + 1;
+    date[2] = local.tm_mday;
+}
+
+// ---- parts of the readers
+
+RecordReadBuffer::RecordReadBuffer()
+{
+    RecSetReadMode(RecReadSeeking);
+    if (!RecBufferAlloc()) AfxThrowMemoryException();
+}
+
+RecordReadBuffer::~RecordReadBuffer()
+{
+    RecBufferFree();
+}
+
+BOOL ArchiveBeginsWith(CArchive& ar, const char* magic, int length)
+{
+    ar.Flush();
+    CFile* file = ar.GetFile();
+    file->SeekToBegin();
+    std::string read(std::size_t(length), '\0');
+    const UINT got = file->Read(read.data(), UINT(length));
+    file->SeekToBegin();
+    return got == UINT(length) && std::memcmp(read.data(), magic, std::size_t(length)) == 0;
+}
+
+void ReadDrawingInfo(CArchive& ar, CDR2D_Kernel& kernel)
+{
+    CString title = kernel.GetTitle();
+    CString unused;
+    int numerator = kernel.GetScaleNumerator();
+    int denominator = kernel.GetScaleDenominator();
+    int storedPaperCode = StoredPaperCode(kernel.GetPaperCode());
+    int orientation = kernel.GetOrientation();
+    double width = kernel.GetPaperWidth();
+    double height = kernel.GetPaperHeight();
+    int firstDate[3], secondDate[3], saveDate[3] = {0, 0, 0};
+    kernel.GetFirstDate(firstDate);
+    kernel.GetSecondDate(secondDate);
+
+    RecReadString(ar, title);
+    for (int i = 0; i < 3; ++i) RecReadString(ar, unused);
+    RecReadShortToInt(ar, numerator);
+    RecReadShortToInt(ar, denominator);
+    RecReadShortToInt(ar, storedPaperCode);
+    RecReadShortToInt(ar, orientation);
+    RecReadDouble(ar, width);
+    RecReadDouble(ar, height);
+    ReadDate(ar, firstDate);
+    ReadDate(ar, secondDate);
+    ReadDate(ar, saveDate);
+
+    kernel.SetTitle(title);
+    kernel.AssignScale(numerator, denominator);
+    kernel.SetPaperCode(PaperCodeFromStored(storedPaperCode));
+    kernel.SetOrientation(orientation == 0 || orientation == 1 ? orientation : 0);
+    // A paper size the drawing cannot be shown on falls back to the default sheet.
+    kernel.SetPaperWidth(std::isfinite(width) && width > 0 ? width : kDefaultPaperWidth);
+    kernel.SetPaperHeight(std::isfinite(height) && height > 0 ? height : kDefaultPaperHeight);
+    kernel.SetFirstDate(firstDate);
+    kernel.SetSecondDate(secondDate);
+}
+
+std::vector<std::unique_ptr<CDR2D_Layer>> ReadLayerRecords(CArchive& ar, CDR2D_Kernel& kernel)
+{
+    int count = 0;
+    RecReadLongToInt(ar, count);
+    Dr2dCheckRecordCount(ar, count, kMaxLayers, kRecHeaderSize);
+    std::vector<std::unique_ptr<CDR2D_Layer>> layers;
+    for (int i = 0; i < count; ++i) {
+        RecReadFrame frame;
+        RecBeginRead(ar, frame);
+        if (frame.length == 0) {
+            RecFinishRead(ar, frame);
+            continue;
+        }
+        auto layer = std::make_unique<CDR2D_Layer>();
+        layer->SerializeQdw(ar, &kernel);
+        RecFinishRead(ar, frame);
+        if (!layer->m_bOwnScale) {
+            layer->m_nScaleNumerator = kernel.GetScaleNumerator();
+            layer->m_nScaleDenominator = kernel.GetScaleDenominator();
+        }
+        layers.push_back(std::move(layer));
+    }
+    return layers;
 }
 
 // ---- writer
@@ -444,7 +496,7 @@ void WriteDrawingInfo(CDR2D_Kernel& kernel, CArchive& ar)
     WriteDate(ar, date);
     kernel.GetSecondDate(date);
     WriteDate(ar, date);
-    LocalDate(date);
+    GetLocalDate(date);
     WriteDate(ar, date);
     RecFinishWrite(ar, info);
 
@@ -478,8 +530,12 @@ CString BuildInfoText(CDR2D_Kernel& kernel)
 void WriteThumbnail(CDR2D_Kernel& kernel, CArchive& ar, const QdwThumbnailRenderer& renderThumbnail)
 {
     const bool tall = kernel.GetPaperHeight() > kernel.GetPaperWidth();
-    const int width = tall ? kThumbnailShortSide : kThumbnailLongSide;
-    const int height = tall ? kThumbnailLongSide : kThumbnailShortSide;
+    WriteThumbnailOfSize(ar, renderThumbnail, tall ? kThumbnailShortSide : kThumbnailLongSide,
+                         tall ? kThumbnailLongSide : kThumbnailShortSide);
+}
+
+void WriteThumbnailOfSize(CArchive& ar, const QdwThumbnailRenderer& renderThumbnail, int width, int height)
+{
     const std::size_t imageSize = std::size_t(width) * std::size_t(height) * 3;
     std::vector<BYTE> pixels;
     if (renderThumbnail) pixels = renderThumbnail(width, height);
@@ -545,7 +601,7 @@ void ReadEntityRecords(CDR2D_Kernel& kernel, CArchive& ar, CDR2D_Group* pOwner)
 {
     int count = 0;
     RecReadLongToInt(ar, count);
-    if (count < 0 || ULONGLONG(count) > RecBytesLeft(ar) / kRecHeaderSize) ThrowDamaged(ar);
+    Dr2dCheckRecordCount(ar, count, INT_MAX, kRecHeaderSize);
     for (int i = 0; i < count; ++i) {
         RecReadFrame frame;
         RecBeginRead(ar, frame);
@@ -556,12 +612,11 @@ void ReadEntityRecords(CDR2D_Kernel& kernel, CArchive& ar, CDR2D_Group* pOwner)
         std::unique_ptr<CDR2D_Entity> entity;
         if (!passedOver && !endsList) {
             entity = CreateEntityOfRecord(type);
-            if (entity) entity->SerializeQdw(ar, &kernel);
+            if (entity) ReadRecordBody(ar, kernel, type, *entity);
         }
         RecFinishRead(ar, frame);
         if (endsList && !passedOver) break;
-        // An entity whose layer is not in the drawing is dropped.
-        if (entity && entity->GetLayer()) AttachEntity(kernel, std::move(entity), pOwner);
+        if (entity) KeepReadEntity(kernel, std::move(entity), pOwner);
     }
 }
 
@@ -583,84 +638,19 @@ void ParseInfoText(CDR2D_Kernel& kernel, const CString& text)
 BOOL WriteQdwFile(const char* path, CDR2D_Kernel& kernel, QdwFileForm form,
                   const QdwThumbnailRenderer& renderThumbnail, CString& error)
 {
-    try {
-        if (form == QdwFileForm::compound) {
-            std::unique_ptr<CCompoundStorage> storage = CCompoundStorage::Create(path);
-            COleStreamFile stream;
-            CFileException streamError;
-            if (!stream.CreateStream(storage.get(), "Contents",
-                                     CFile::modeReadWrite | CFile::shareExclusive | CFile::modeCreate, &streamError))
-                AfxThrowFileException(streamError.m_cause, streamError.m_lOsError, path);
-            CArchive ar(&stream, CArchive::store);
-            SerializeQdw(kernel, ar, renderThumbnail);
-            RecWriteLong(ar, 0);   // the framework's OLE item list: no embedded items
-            ar.Close();
-            stream.Close();
-            storage->Commit();
-        } else {
-            CMemFile memory;
-            CArchive ar(&memory, CArchive::store);
-            SerializeQdw(kernel, ar, renderThumbnail);
-            ar.Close();
-            const std::size_t size = std::size_t(memory.GetLength());
-            const std::unique_ptr<BYTE[]> data(memory.Detach());
-            int osError = 0;
-            if (!AfxWriteFileReplacing(path, data.get(), size, &osError))
-                AfxThrowFileException(CFileException::ErrnoToCause(osError), osError, path);
-        }
-        return TRUE;
-    } catch (CException* e) {
-        error = FormatString("図面ファイル「%s」を保存できませんでした。\n%s", path, e->GetErrorText().c_str());
-        e->Delete();
-        return FALSE;
-    }
+    const auto write = [&](CArchive& ar) { SerializeQdw(kernel, ar, renderThumbnail); };
+    return form == QdwFileForm::compound ? WriteContentsFile(path, kDrawingFileKind, write, error)
+                                         : WritePlainFile(path, kDrawingFileKind, write, error);
 }
 
 BOOL ReadQdwFile(const char* path, CDR2D_Kernel& kernel, CString& error)
 {
-    std::unique_ptr<CCompoundStorage> storage;
-    try {
-        storage = CCompoundStorage::Open(path);
-    } catch (CException* e) {
-        // Not a compound file (or not readable as one): read it as a plain file.
-        e->Delete();
-    }
-    if (storage) {
-        COleStreamFile stream;
-        CFileException streamError;
-        if (!stream.OpenStream(storage.get(), "Contents", CFile::modeRead | CFile::shareExclusive, &streamError)) {
-            const CString reason = streamError.m_cause == CFileException::fileNotFound
-                                       ? CString("図面を収めるストリーム \"Contents\" がありません。")
-                                       : FileErrorText(streamError, path);
-            error = FormatString("図面ファイル「%s」を読み込めませんでした。\n%s", path, reason.c_str());
-            return FALSE;
-        }
-        return ReadQdwStream(stream, path, kernel, error);
-    }
-    CFile file;
-    CFileException openError;
-    if (!file.Open(path, CFile::modeRead | CFile::typeBinary, &openError)) {
-        error = FormatString("図面ファイル「%s」を読み込めませんでした。\n%s", path,
-                             FileErrorText(openError, path).c_str());
-        return FALSE;
-    }
-    return ReadQdwStream(file, path, kernel, error);
+    return ReadContentsFile(path, kDrawingFileKind, true, [&kernel](CArchive& ar) { return SerializeQdw(kernel, ar); },
+                            error);
 }
 
 BOOL ReadQdwStream(CFile& file, const char* name, CDR2D_Kernel& kernel, CString& error)
 {
-    try {
-        CArchive ar(&file, CArchive::load);
-        const BOOL read = SerializeQdw(kernel, ar);
-        ar.Close();
-        if (!read) {
-            error = FormatString("「%s」は図面ファイルではありません。", name);
-            return FALSE;
-        }
-        return TRUE;
-    } catch (CException* e) {
-        error = FormatString("図面ファイル「%s」を読み込めませんでした。\n%s", name, e->GetErrorText().c_str());
-        e->Delete();
-        return FALSE;
-    }
+    return ReadStoredStream(file, name, kDrawingFileKind, [&kernel](CArchive& ar) { return SerializeQdw(kernel, ar); },
+                            error);
 }

@@ -15,11 +15,13 @@
 #include "CDR2D_Entity.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class CArchive;
 class CDR2D_Group;
 class CDR2D_Kernel;
+class CDR2D_Layer;
 class CFile;
 
 const char* GetQdwMagic();
@@ -36,6 +38,9 @@ using QdwThumbnailRenderer = std::function<std::vector<BYTE>(int width, int heig
 // whose drawing data begin at its start.
 BOOL SerializeQdw(CDR2D_Kernel& kernel, CArchive& ar, const QdwThumbnailRenderer& renderThumbnail = {});
 
+// Today's local date: year, month, day.
+void GetLocalDate(int date[3]);
+
 // ---- parts of the writer, shared with the parts file
 
 // Records 2 (drawing information, with today's local date as the save date) and 3.
@@ -45,6 +50,8 @@ void WriteDrawingInfo(CDR2D_Kernel& kernel, CArchive& ar);
 CString BuildInfoText(CDR2D_Kernel& kernel);
 // Record 6: 320 x 240 (240 x 320 for paper taller than wide) after a 40-byte bitmap info header.
 void WriteThumbnail(CDR2D_Kernel& kernel, CArchive& ar, const QdwThumbnailRenderer& renderThumbnail);
+// Record 6 of the size given.
+void WriteThumbnailOfSize(CArchive& ar, const QdwThumbnailRenderer& renderThumbnail, int width, int height);
 // Record 4: the layer count, then a sub-record 17 for each draw layer and then each guide layer.
 void WriteLayers(CDR2D_Kernel& kernel, CArchive& ar);
 // Record 5: the top-level entity records, then the total number of entities in the store.
@@ -54,7 +61,23 @@ void WriteEntityBlock(CDR2D_Kernel& kernel, CArchive& ar);
 void WriteEntityRecords(CDR2D_Kernel& kernel, CArchive& ar, const CDR2D_EntityList& entities,
                         const CDR2D_Group* pOwner);
 
-// ---- parts of the reader
+// ---- parts of the readers, shared with the parts file and the previews
+
+// The shared read buffer of the record stream in seeking mode, for the length of one stream read.
+class RecordReadBuffer {
+public:
+    RecordReadBuffer();
+    ~RecordReadBuffer();
+    RecordReadBuffer(const RecordReadBuffer&) = delete;
+    RecordReadBuffer& operator=(const RecordReadBuffer&) = delete;
+};
+
+// Whether the archive's file begins with the magic; the file is left at its start.
+BOOL ArchiveBeginsWith(CArchive& ar, const char* magic, int length);
+// The body of record 2 into the store's title, scale, paper and dates.
+void ReadDrawingInfo(CArchive& ar, CDR2D_Kernel& kernel);
+// The body of record 4: new layers, each taking the store's scale when it has none of its own.
+std::vector<std::unique_ptr<CDR2D_Layer>> ReadLayerRecords(CArchive& ar, CDR2D_Kernel& kernel);
 
 // Reads a count and that many entity records, keeping the entities that resolve and attaching
 // them to pOwner (when given) and to the store.

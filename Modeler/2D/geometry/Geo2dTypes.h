@@ -15,3 +15,15 @@ using Geo2dVector = Geo2dPoint;
 struct Geo2dMatrix {
     double m[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
 };
+
+inline Geo2dPoint Geo2dFromArray(const double v[3])
+{
+    return Geo2dPoint {v[0], v[1], v[2]};
+}
+
+inline void Geo2dToArray(const Geo2dPoint& p, double v[3])
+{
+    v[0] = p.x;
+    v[1] = p.y;
+    v[2] = p.z;
+}

@@ -5,6 +5,7 @@
 #include "CDR2D_History.h"
 #include "CDR2D_Layer.h"
 #include "Dr2dHost.h"
+#include "EntityKinds.h"
 #include "Registry.h"
 
 #include <algorithm>
@@ -73,6 +74,42 @@ int CDR2D_Kernel::AddEntity(CDR2D_Entity* pEntity, int bNoHistory)
     }
     pEntity->SetLive(1);
     return 1;
+}
+
+int CDR2D_Kernel::AddEntityTree(CDR2D_Entity* pEntity, int bNoHistory)
+{
+    const int nAnswer = AddEntity(pEntity, bNoHistory);
+    if (IsGroupType(pEntity->GetType())) {
+        const CDR2D_EntityList children = static_cast<CDR2D_Group*>(pEntity)->GetChildren();
+        for (CDR2D_Entity* pChild : children) AddEntityTree(pChild, bNoHistory);
+    }
+    return nAnswer;
+}
+
+void CDR2D_Kernel::MoveContentTo(CDR2D_Kernel& target)
+{
+    for (const CString& revision : m_revisions) target.m_revisions.Add(revision);
+    for (const CString& key : m_attributeKeys) target.m_attributeKeys.Add(key);
+    for (const CString& value : m_attributeValues) target.m_attributeValues.Add(value);
+    m_revisions.RemoveAll();
+    m_attributeKeys.RemoveAll();
+    m_attributeValues.RemoveAll();
+    const CDR2D_LayerList drawLayers = m_drawLayers;
+    for (CDR2D_Layer* pLayer : drawLayers) {
+        RemoveDrawLayer(pLayer, 1);
+        target.AddDrawLayer(pLayer, 0);
+    }
+    const CDR2D_LayerList guideLayers = m_guideLayers;
+    for (CDR2D_Layer* pLayer : guideLayers) {
+        RemoveGuideLayer(pLayer, 1);
+        target.AddGuideLayer(pLayer, 0);
+    }
+    m_pCurrentLayer = nullptr;
+    m_pCurrentGuideLayer = nullptr;
+    // Taken out last first so that a large drawing moves over in linear time; added in file order.
+    const CDR2D_EntityList entities = m_entities;
+    for (auto it = entities.rbegin(); it != entities.rend(); ++it) RemoveEntity(*it, 1);
+    for (CDR2D_Entity* pEntity : entities) target.AddEntity(pEntity, 0);
 }
 
 int CDR2D_Kernel::RemoveEntity(CDR2D_Entity* pEntity, int bNoHistory)

@@ -49,6 +49,8 @@ public:
     // it added itself). Nonzero when the entity is not in the list afterwards, also when it never was.
     int RemoveEntity(CDR2D_Entity* pEntity, int bNoHistory);
     const CDR2D_EntityList& GetEntities() const { return m_entities; }
+    // AddEntity for the entity and, for the group family, each member in turn, recursively.
+    int AddEntityTree(CDR2D_Entity* pEntity, int bNoHistory);
 
     // ---- layers
 
@@ -131,6 +133,19 @@ public:
     int IsInsertMode() const { return m_bInsertMode; }
     void SetInsertMode(int bInsertMode) { m_bInsertMode = bInsertMode; }
 
+    // ---- native archive
+
+    // Storing writes the drawing information, revisions, attributes, layers, the entities that belong to no
+    // group (each with its members) and the numbers of the current layers; it throws CArchiveException
+    // badIndex for a store without draw or guide layers, which could not be loaded again. Loading reads into a
+    // fresh store and appends what it read to this one (layers, entities, revisions and attributes, recorded
+    // in the current step; the drawing information and current layers replaced) only once the whole archive
+    // has been read: a malformed archive throws CArchiveException and changes nothing.
+    void Serialize(CArchive& ar) override;
+    // Moves the layers, entities, revisions and attributes of this store, which was read from a file, into
+    // the target, recording them in the target's current step; this store is left without them.
+    void MoveContentTo(CDR2D_Kernel& target);
+
     // ---- history
 
     // Opens a new step: discards the undone steps after the current one, then makes a step with the name
@@ -147,6 +162,9 @@ public:
     CDR2D_History* GetCurrentHistory() const { return m_pCurrentHistory; }
 
 private:
+    void StoreArchive(CArchive& ar);
+    // Reads the archive into this empty store; the numbers of the current layers go to the outputs.
+    void LoadArchive(CArchive& ar, int* pCurrentLayer, int* pCurrentGuideLayer);
     static bool Contains(const CDR2D_LayerList& list, const CDR2D_Layer* pLayer);
     void InsertSorted(CDR2D_Layer* pLayer);
     // Records a layer that entered a list, sets it in use and gives it its own scale when its scale is not

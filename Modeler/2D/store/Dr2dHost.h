@@ -25,6 +25,10 @@ public:
 
     // The pen width (1 to 5) chosen in the drawing-mode bar; every new entity takes it.
     virtual int GetCurrentPenWidth() const { return 1; }
+    // The character spacing of the current text settings, which a new text takes.
+    virtual double GetCurrentTextSpacing() const { return 0.0; }
+    // The simplified text display of the display settings: texts drawn as cell boxes, never with a font.
+    virtual int IsSimpleTextDisplay() const { return 0; }
     virtual Dr2dDrawingDefaults ReadDrawingDefaults() const { return {}; }
     // New layers made from the guide-layer list of the 2D settings, for a drawing read without guide
     // layers; none here, and the reader then makes the default ones.

@@ -588,7 +588,8 @@ TEST(DrawingFile, DrawingInformationAfterTheEntitiesLeavesTheirGeometry)
 
 TEST(DrawingFile, RecordsAndEntitiesItDoesNotKnowArePassedOver)
 {
-    const Bytes unknownEntity = Record(262, Cat({B({1}), Record(513, Cat({Le32(1), Le32(0), B({1}), B({0})})),
+    // A dimension record, a kind this reader does not build.
+    const Bytes unknownEntity = Record(264, Cat({B({1}), Record(513, Cat({Le32(1), Le32(0), B({1}), B({0})})),
                                                  Str("text"), LeDouble(1.0)}));
     const Bytes data = Stream({
         Record(99, Le32(0xDEADBEEF)),
