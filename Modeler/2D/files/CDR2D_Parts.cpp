@@ -146,10 +146,10 @@ void CDR2D_Parts::ReadInfo(CArchive& ar)
     SetSecondDate(secondDate);
 }
 
-BOOL CDR2D_Parts::Save(const QdwThumbnailRenderer& renderThumbnail, CString& error)
+QdwWriteResult CDR2D_Parts::Save(const QdwThumbnailRenderer& renderThumbnail, CString& message)
 {
     const CString path = GetPathName();
-    return WritePlainFile(path.c_str(), kPartsFileKind, [&](CArchive& ar) {
+    const BOOL bWritten = WritePlainFile(path.c_str(), kPartsFileKind, [&](CArchive& ar) {
         RecWriteBytes(ar, kQdpMagic, kQdpMagicLength);
         const RecWriteFrame version = RecBeginWrite(ar, kRecVersion);
         for (int value : kPartsVersion) RecWriteShort(ar, value);
@@ -159,7 +159,8 @@ BOOL CDR2D_Parts::Save(const QdwThumbnailRenderer& renderThumbnail, CString& err
         WriteThumbnailOfSize(ar, renderThumbnail, kThumbnailWidth, kThumbnailHeight);
         WriteLayers(*this, ar);
         RecWriteEndRecord(ar);
-    }, error);
+    }, message);
+    return bWritten ? LeftOutResult(kPartsFileKind, path.c_str(), *this, message) : QdwWriteResult::failed;
 }
 
 BOOL CDR2D_Parts::Load(CString& error)

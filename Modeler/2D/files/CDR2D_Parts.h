@@ -35,8 +35,9 @@ public:
     // side, and the base point its place relative to the sheet's lower left corner.
     void SetEntities(const std::vector<CDR2D_DisplayPrim*>& selection, Geo2dPoint basePoint);
     // Writes the parts file to the store's path name, replacing the file only once it is complete; the
-    // renderer draws the thumbnail. FALSE with a message naming the file when it cannot be written.
-    BOOL Save(const QdwThumbnailRenderer& renderThumbnail, CString& error);
+    // renderer draws the thumbnail. The message names the file and what was left out (as in the drawing
+    // file) or what went wrong.
+    QdwWriteResult Save(const QdwThumbnailRenderer& renderThumbnail, CString& message);
     // Reads the parts file named by the store's path name into the empty part: its layers (draw and guide
     // layers to their lists), the parts information and the entities. FALSE with a message naming the file
     // when it cannot be opened, is no parts file or is damaged; the part is then unchanged. The path name

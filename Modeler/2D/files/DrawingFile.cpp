@@ -15,12 +15,14 @@
 #include "RecordStream.h"
 #include "StoredFiles.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstring>
 #include <ctime>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -97,6 +99,55 @@ WORD RecordTypeOf(const CDR2D_Entity& entity)
     case DR2D_TYPE_CURVE: return kRecPolyLine;
     case DR2D_TYPE_GROUP: return kRecGroup;
     default: return 0;
+    }
+}
+
+// Whether the file has a record for the kind, written by this writer or not yet.
+bool FileHoldsKind(int type)
+{
+    constexpr int kKindsWithRecords = DR2D_TYPE_LINE | DR2D_TYPE_ARC | DR2D_TYPE_CURVE | DR2D_TYPE_TEXT |
+                                      DR2D_TYPE_GROUP | DR2D_TYPE_ELLIPSE | DR2D_TYPE_DIMENSION |
+                                      DR2D_TYPE_LEADER | DR2D_TYPE_BALLOON;
+    return (type & kKindsWithRecords) != 0;
+}
+
+// Whether the entity belongs, directly or through groups, to a dimension, leader or balloon.
+bool IsInAnnotation(const CDR2D_Entity& entity)
+{
+    for (const CDR2D_Group* pOwner = entity.GetOwnerGroup(); pOwner; pOwner = pOwner->GetOwnerGroup()) {
+        const int type = pOwner->GetType();
+        if (type == DR2D_TYPE_DIMENSION || type == DR2D_TYPE_LEADER || type == DR2D_TYPE_BALLOON) return true;
+        if (pOwner->GetOwnerGroup() == pOwner) break;
+    }
+    return false;
+}
+
+// Whether the entity's record is written: its kind has one and it is at top level or inside a written
+// composite.
+bool IsWritten(const CDR2D_Entity& entity)
+{
+    if (RecordTypeOf(entity) == 0) return false;
+    const CDR2D_Group* pOwner = entity.GetOwnerGroup();
+    return !pOwner || pOwner == &entity || IsWritten(*pOwner);
+}
+
+// The name of a kind the file holds.
+const char* KindName(int type)
+{
+    switch (type) {
+    case DR2D_TYPE_LINE: return "線分";
+    case DR2D_TYPE_ARC: return "円弧";
+    case DR2D_TYPE_CURVE: return "自由曲線";
+    case DR2D_TYPE_TEXT: return "文字";
+    case DR2D_TYPE_GROUP: return "グループ";
+    case DR2D_TYPE_ELLIPSE: return "楕円";
+    case DR2D_TYPE_DIMENSION: return "寸法";
+    case DR2D_TYPE_LEADER: return "引出線";
+    case DR2D_TYPE_BALLOON: return "バルーン";
+    case DR2D_TYPE_POINT: return "点";
+    case DR2D_TYPE_SOLID: return "塗り潰し多角形";
+    case DR2D_TYPE_DOT: return "塗り潰し円";
+    default: return "図形";
     }
 }
 
@@ -480,6 +531,46 @@ std::vector<std::unique_ptr<CDR2D_Layer>> ReadLayerRecords(CArchive& ar, CDR2D_K
 
 // ---- writer
 
+CDR2D_EntityList EntitiesLeftOutOfQdw(const CDR2D_Kernel& kernel)
+{
+    CDR2D_EntityList leftOut;
+    for (CDR2D_Entity* pEntity : kernel.GetEntities()) {
+        const int type = pEntity->GetType();
+        const bool bMark = (type == DR2D_TYPE_SOLID || type == DR2D_TYPE_DOT) && !IsInAnnotation(*pEntity);
+        if (type == DR2D_TYPE_POINT || bMark || (FileHoldsKind(type) && !IsWritten(*pEntity)))
+            leftOut.push_back(pEntity);
+    }
+    return leftOut;
+}
+
+QdwWriteResult LeftOutResult(const char* kind, const char* path, const CDR2D_Kernel& kernel, CString& message)
+{
+    const CDR2D_EntityList leftOut = EntitiesLeftOutOfQdw(kernel);
+    if (leftOut.empty()) return QdwWriteResult::written;
+    message = FormatString("%s「%s」を保存しましたが、次の要素は保存できませんでした。\n%s", kind, path,
+                           DescribeEntityKinds(leftOut).c_str());
+    return QdwWriteResult::writtenLeavingOut;
+}
+
+CString DescribeEntityKinds(const CDR2D_EntityList& entities)
+{
+    std::vector<std::pair<int, int>> counts;   // type, count
+    for (const CDR2D_Entity* pEntity : entities) {
+        const int type = pEntity->GetType();
+        const auto it = std::find_if(counts.begin(), counts.end(), [type](const auto& c) { return c.first == type; });
+        if (it == counts.end())
+            counts.emplace_back(type, 1);
+        else
+            ++it->second;
+    }
+    CString text;
+    for (const auto& [type, count] : counts) {
+        if (!text.IsEmpty()) text += "、";
+        text += FormatString("%s %d", KindName(type), count);
+    }
+    return text;
+}
+
 void WriteDrawingInfo(CDR2D_Kernel& kernel, CArchive& ar)
 {
     const RecWriteFrame info = RecBeginWrite(ar, kRecDrawingInfo);
@@ -513,7 +604,8 @@ CString BuildInfoText(CDR2D_Kernel& kernel)
         text += kRevisionMarker;
         for (int i = 0; i < revisions.GetSize(); ++i) {
             if (i > 0) text += '\r';
-            text += FormatString("%02d", i + 1) + revisions.GetAt(i);
+            // The reader passes over two digits, whatever they say: revision 100 is numbered 00.
+            text += FormatString("%02d", (i + 1) % 100) + revisions.GetAt(i);
         }
         text += '\n';
     }
@@ -635,12 +727,13 @@ void ParseInfoText(CDR2D_Kernel& kernel, const CString& text)
 
 // ---- files
 
-BOOL WriteQdwFile(const char* path, CDR2D_Kernel& kernel, QdwFileForm form,
-                  const QdwThumbnailRenderer& renderThumbnail, CString& error)
+QdwWriteResult WriteQdwFile(const char* path, CDR2D_Kernel& kernel, QdwFileForm form,
+                            const QdwThumbnailRenderer& renderThumbnail, CString& message)
 {
     const auto write = [&](CArchive& ar) { SerializeQdw(kernel, ar, renderThumbnail); };
-    return form == QdwFileForm::compound ? WriteContentsFile(path, kDrawingFileKind, write, error)
-                                         : WritePlainFile(path, kDrawingFileKind, write, error);
+    const BOOL bWritten = form == QdwFileForm::compound ? WriteContentsFile(path, kDrawingFileKind, write, message)
+                                                        : WritePlainFile(path, kDrawingFileKind, write, message);
+    return bWritten ? LeftOutResult(kDrawingFileKind, path, kernel, message) : QdwWriteResult::failed;
 }
 
 BOOL ReadQdwFile(const char* path, CDR2D_Kernel& kernel, CString& error)

@@ -1,13 +1,16 @@
 // Volumes of kit bodies and of STL files, for the tests that check what booleans and exports produce.
 #pragma once
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <BRepGProp.hxx>
@@ -53,6 +56,33 @@ struct StlMesh {
                    p[2] * (p[3] * p[7] - p[4] * p[6]);
         }
         return sum / 6;
+    }
+
+    // Triangle sides that no other triangle runs along the other way: 0 for a closed, consistently
+    // oriented mesh. Corners match by their exact numbers, as the file gives them.
+    std::size_t openSides() const
+    {
+        using Corner = std::array<double, 3>;
+        std::map<std::pair<Corner, Corner>, int> sides;
+        for (std::size_t t = 0; t + 9 <= corners.size(); t += 9) {
+            const Corner c[3] = {{corners[t], corners[t + 1], corners[t + 2]},
+                                 {corners[t + 3], corners[t + 4], corners[t + 5]},
+                                 {corners[t + 6], corners[t + 7], corners[t + 8]}};
+            for (int i = 0; i < 3; ++i) {
+                const Corner& a = c[i];
+                const Corner& b = c[(i + 1) % 3];
+                // A side met the other way closes one met before; otherwise it waits for its partner.
+                auto back = sides.find({b, a});
+                if (back != sides.end() && --back->second == 0)
+                    sides.erase(back);
+                else if (back == sides.end())
+                    ++sides[{a, b}];
+            }
+        }
+        std::size_t open = 0;
+        for (const auto& side : sides)
+            open += std::size_t(side.second);
+        return open;
     }
 };
 

@@ -40,18 +40,24 @@ protected:
     TestFolder files;
     const fs::path& folder = files.path;
 
-    // The 600 x 150 x 900 block with the cylinder's segment cut from its top.
-    int notchedBlock()
+    // The 600 x 150 x 900 block less a cylinder of the radius (its side in that many faces) across its thickness,
+    // its axis at the height.
+    int blockLessCylinder(double axisHeight, double radius, int faces)
     {
         const int block = makeBox(600, 150, 900);
-        const double origin[3] = {0, 100, 1000}, x[3] = {1, 0, 0}, y[3] = {0, 0, 1};
+        const double origin[3] = {0, 100, axisHeight}, x[3] = {1, 0, 0}, y[3] = {0, 0, 1};
         const int tool = makeBody(origin, x, y);
         double base[3] = {0, 0, 0};
-        gmGenCyli(base, 300, 200, 4);
+        gmGenCyli(base, radius, 200, faces);
         kit::bodyBoolean(block, tool, kit::kBodyDifference);
         gmDelBody(tool, 0);
         return block;
     }
+    // The block with the segment of a 300-radius cylinder cut from its top.
+    int notchedBlock() { return blockLessCylinder(1000, 300, 4); }
+    // The block with a 60-radius hole across its thickness, 450 above its bottom.
+    int holedBlock() { return blockLessCylinder(450, 60, 1); }
+    static double holedBlockVolume() { return 600.0 * 150 * 900 - M_PI * 60 * 60 * 150; }
 
     static bool anyFaceMeshed(int body)
     {
@@ -111,6 +117,38 @@ TEST_F(ExchangeTest, FinerSegmentsGiveMoreTriangles)
         const size_t triangles = readStl(path).triangles();
         EXPECT_GT(triangles, previous) << segments;
         previous = triangles;
+    }
+}
+
+// The count divides the turns of curved faces whatever the model's size: a hole in a large block gets finer with
+// every count and closes in on the analytic volume.
+TEST_F(ExchangeTest, SegmentCountDividesCurvedFacesOfALargeModel)
+{
+    const int block = holedBlock();
+    ASSERT_NEAR(bodyVolume(block) / holedBlockVolume() - 1, 0, 1e-9);
+    const std::string path = (folder / "holed.stl").string();
+    const int shell = 0;
+    std::size_t previous = 0;
+    for (int segments : {1, 2, 8, 40, 100}) {
+        SCOPED_TRACE(segments);
+        for (int format : {0, 1}) {
+            utWriteStl(path.c_str(), 1, &block, &shell, segments, 0, format);
+            ASSERT_EQ(level(), 0);
+            const StlMesh mesh = readStl(path);
+            EXPECT_EQ(mesh.openSides(), 0u) << "a closed mesh";
+            if (format == 0) {
+                EXPECT_GT(mesh.triangles(), previous);
+            }
+            previous = mesh.triangles();
+            // A polygon of 4n sides in a circle has n/(2 pi) sin(2 pi/n) of its area.
+            const double sides = 4.0 * segments;
+            const double holeShare = sides / (2 * M_PI) * std::sin(2 * M_PI / sides);
+            const double expected = 600.0 * 150 * 900 - M_PI * 60 * 60 * 150 * holeShare;
+            EXPECT_NEAR(mesh.volume() / expected - 1, 0, 1e-5);
+            if (segments >= 40) {
+                EXPECT_NEAR(mesh.volume() / holedBlockVolume() - 1, 0, 2e-4);
+            }
+        }
     }
 }
 
