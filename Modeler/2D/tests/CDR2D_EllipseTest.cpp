@@ -104,8 +104,8 @@ TEST(CDR2D_Ellipse, AngleNormalisation)
 TEST(CDR2D_Ellipse, RecordBodies)
 {
     Store store;
-    const TestEllipse full(kFull, P(1, 2), store.pLayer3);
-    const Bytes fullBody = RecordBody(const_cast<TestEllipse&>(full), &store.kernel);
+    TestEllipse full(kFull, P(1, 2), store.pLayer3);
+    const Bytes fullBody = RecordBody(full, &store.kernel);
     EXPECT_EQ(fullBody, Cat({Prefix(1, 3, 0x00FF00, 1, 0), CurveHeader(0), Doubles({1, 2, 0, 10, 5})}))
         << "no angles";
 
