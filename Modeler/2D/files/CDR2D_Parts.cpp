@@ -105,45 +105,62 @@ void CDR2D_Parts::SetEntities(const std::vector<CDR2D_DisplayPrim*>& selection, 
 
 void CDR2D_Parts::WriteInfo(CArchive& ar)
 {
+    const Info info = CurrentInfo();
     const RecWriteFrame frame = RecBeginWrite(ar, kRecPartsInfo);
-    for (const CString& text : {GetPathName(), m_strFirstText, m_strSecondText, m_strThirdText})
-        RecWriteString(ar, text);
-    for (int value : {GetScaleNumerator(), GetScaleDenominator(), m_nPartPaperCode, m_nPartOrientation})
-        RecWriteShort(ar, value);
-    RecWriteDouble(ar, GetPaperWidth());
-    RecWriteDouble(ar, GetPaperHeight());
-    int date[3];
-    GetFirstDate(date);
-    WriteDate(ar, date);
-    GetSecondDate(date);
-    WriteDate(ar, date);
-    WriteDate(ar, m_creationDate);
+    RecWriteString(ar, GetPathName());
+    for (const CString& text : info.texts) RecWriteString(ar, text);
+    for (int value : {info.numerator, info.denominator, info.paperCode, info.orientation}) RecWriteShort(ar, value);
+    RecWriteDouble(ar, info.paperWidth);
+    RecWriteDouble(ar, info.paperHeight);
+    for (const int(&date)[3] : info.dates) WriteDate(ar, date);
     RecFinishWrite(ar, frame);
 }
 
-void CDR2D_Parts::ReadInfo(CArchive& ar)
+CDR2D_Parts::Info CDR2D_Parts::CurrentInfo() const
 {
+    Info info;
+    info.texts[0] = m_strFirstText;
+    info.texts[1] = m_strSecondText;
+    info.texts[2] = m_strThirdText;
+    info.numerator = GetScaleNumerator();
+    info.denominator = GetScaleDenominator();
+    info.paperCode = m_nPartPaperCode;
+    info.orientation = m_nPartOrientation;
+    info.paperWidth = GetPaperWidth();
+    info.paperHeight = GetPaperHeight();
+    GetFirstDate(info.dates[0]);
+    GetSecondDate(info.dates[1]);
+    std::copy(m_creationDate, m_creationDate + 3, info.dates[2]);
+    return info;
+}
+
+void CDR2D_Parts::ApplyInfo(const Info& info)
+{
+    m_strFirstText = info.texts[0];
+    m_strSecondText = info.texts[1];
+    m_strThirdText = info.texts[2];
+    AssignScale(info.numerator, info.denominator);
+    m_nPartPaperCode = info.paperCode;
+    m_nPartOrientation = info.orientation;
+    SetPaperWidth(info.paperWidth);
+    SetPaperHeight(info.paperHeight);
+    SetFirstDate(info.dates[0]);
+    SetSecondDate(info.dates[1]);
+    std::copy(info.dates[2], info.dates[2] + 3, m_creationDate);
+}
+
+CDR2D_Parts::Info CDR2D_Parts::ReadInfo(CArchive& ar, const Info& initial)
+{
+    Info info = initial;
     CString storedPath;
-    int numerator = GetScaleNumerator();
-    int denominator = GetScaleDenominator();
-    double width = GetPaperWidth();
-    double height = GetPaperHeight();
-    int firstDate[3], secondDate[3];
-    GetFirstDate(firstDate);
-    GetSecondDate(secondDate);
-    for (CString* pText : {&storedPath, &m_strFirstText, &m_strSecondText, &m_strThirdText}) RecReadString(ar, *pText);
-    for (int* pValue : {&numerator, &denominator, &m_nPartPaperCode, &m_nPartOrientation})
+    RecReadString(ar, storedPath);
+    for (CString& text : info.texts) RecReadString(ar, text);
+    for (int* pValue : {&info.numerator, &info.denominator, &info.paperCode, &info.orientation})
         RecReadShortToInt(ar, *pValue);
-    RecReadDouble(ar, width);
-    RecReadDouble(ar, height);
-    ReadDate(ar, firstDate);
-    ReadDate(ar, secondDate);
-    ReadDate(ar, m_creationDate);
-    AssignScale(numerator, denominator);
-    SetPaperWidth(width);
-    SetPaperHeight(height);
-    SetFirstDate(firstDate);
-    SetSecondDate(secondDate);
+    RecReadDouble(ar, info.paperWidth);
+    RecReadDouble(ar, info.paperHeight);
+    for (int(&date)[3] : info.dates) ReadDate(ar, date);
+    return info;
 }
 
 QdwWriteResult CDR2D_Parts::Save(const QdwThumbnailRenderer& renderThumbnail, CString& message)
@@ -177,9 +194,11 @@ BOOL CDR2D_Parts::ReadParts(CArchive& ar)
     char magic[kQdpMagicLength];
     RecReadBytes(ar, magic, kQdpMagicLength);
 
-    // Read into a store of its own, carried over only once the whole file has been read.
-    CDR2D_Parts fresh;
-    fresh.SetPathName(GetPathName());
+    // Read into a store of its own (which keeps no history), carried over only once the whole file has been
+    // read.
+    CDR2D_Kernel fresh;
+    Info info = CurrentInfo();
+    fresh.AssignScale(info.numerator, info.denominator);
     bool bEntitiesFound = false;
     ULONGLONG entitiesAt = 0;
     for (;;) {
@@ -187,14 +206,20 @@ BOOL CDR2D_Parts::ReadParts(CArchive& ar)
         const ULONGLONG recordAt = ar.GetFile()->GetPosition();
         RecReadFrame frame;
         RecBeginRead(ar, frame);
-        if (frame.type == kRecEnd) break;
+        if (frame.type == kRecEnd) {
+            RecFinishRead(ar, frame);
+            break;
+        }
         switch (frame.type) {
         case kRecVersion: {
             int version[4] = {0, 0, 0, 0};
             for (int& value : version) RecReadShortToInt(ar, value);
             break;
         }
-        case kRecPartsInfo: fresh.ReadInfo(ar); break;
+        case kRecPartsInfo:
+            info = ReadInfo(ar, info);
+            fresh.AssignScale(info.numerator, info.denominator);
+            break;
         case kRecLayerTable:
             for (auto& layer : ReadLayerRecords(ar, fresh)) {
                 CDR2D_Layer* pLayer = layer.release();
@@ -229,20 +254,7 @@ BOOL CDR2D_Parts::ReadParts(CArchive& ar)
         }
     }
 
-    m_strFirstText = fresh.m_strFirstText;
-    m_strSecondText = fresh.m_strSecondText;
-    m_strThirdText = fresh.m_strThirdText;
-    m_nPartPaperCode = fresh.m_nPartPaperCode;
-    m_nPartOrientation = fresh.m_nPartOrientation;
-    std::copy(fresh.m_creationDate, fresh.m_creationDate + 3, m_creationDate);
-    AssignScale(fresh.GetScaleNumerator(), fresh.GetScaleDenominator());
-    SetPaperWidth(fresh.GetPaperWidth());
-    SetPaperHeight(fresh.GetPaperHeight());
-    int date[3];
-    fresh.GetFirstDate(date);
-    SetFirstDate(date);
-    fresh.GetSecondDate(date);
-    SetSecondDate(date);
+    ApplyInfo(info);
     fresh.MoveContentTo(*this);
     return TRUE;
 }
@@ -269,7 +281,7 @@ std::unique_ptr<CBitmap> CDR2D_Parts::ReadPreview(int width, int height)
                 for (int& value : version) RecReadShortToInt(ar, value);
                 break;
             }
-            case kRecPartsInfo: ReadInfo(ar); break;
+            case kRecPartsInfo: ApplyInfo(ReadInfo(ar, CurrentInfo())); break;
             case kRecThumbnail:
                 thumbnailAt = recordAt + kRecHeaderSize;
                 bDone = true;

@@ -57,7 +57,22 @@ public:
     Geo2dPoint m_basePoint;      // relative to the lower left corner of the part's sheet
 
 private:
+    // The fields of record 7.
+    struct Info {
+        CString texts[3];
+        int numerator = 1;
+        int denominator = 1;
+        int paperCode = 32;
+        int orientation = 0;
+        double paperWidth = 0.0;
+        double paperHeight = 0.0;
+        int dates[3][3] = {};   // first, second, creation
+    };
+
     BOOL ReadParts(CArchive& ar);
     void WriteInfo(CArchive& ar);
-    void ReadInfo(CArchive& ar);
+    // The record's fields, the stored path name read and passed over.
+    static Info ReadInfo(CArchive& ar, const Info& initial);
+    Info CurrentInfo() const;
+    void ApplyInfo(const Info& info);
 };

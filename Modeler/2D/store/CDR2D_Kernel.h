@@ -142,8 +142,9 @@ public:
     // in the current step; the drawing information and current layers replaced) only once the whole archive
     // has been read: a malformed archive throws CArchiveException and changes nothing.
     void Serialize(CArchive& ar) override;
-    // Moves the layers, entities, revisions and attributes of this store, which was read from a file, into
-    // the target, recording them in the target's current step; this store is left without them.
+    // Moves the layers, entities, revisions and attributes of this store, which was read from a file without
+    // keeping history, into the target, recording them in the target's current step; this store is left
+    // without them.
     void MoveContentTo(CDR2D_Kernel& target);
 
     // ---- history
