@@ -37,16 +37,31 @@ void CDR2D_Group::SerializeArchive(CArchive& ar, CDR2D_Kernel* pKernel)
     ar >> nCount;
     // Every child's form holds at least its type code and the three words of the base part.
     Dr2dCheckArchiveCount(ar, nCount, INT_MAX, 16);
-    for (int i = 0; i < nCount; ++i) {
-        int nType = 0;
-        ar >> nType;
-        std::unique_ptr<CDR2D_Entity> child = CreateEntityOfType(nType);
-        if (!child) Dr2dThrowDamaged(ar);
-        child->SerializeArchive(ar, pKernel);
-        // A composite child that comes back empty is left out.
-        if (IsGroupType(nType) && static_cast<CDR2D_Group&>(*child).GetChildren().empty()) continue;
-        AddChild(child.release());
+    try {
+        for (int i = 0; i < nCount; ++i) {
+            int nType = 0;
+            ar >> nType;
+            std::unique_ptr<CDR2D_Entity> child = CreateEntityOfType(nType);
+            if (!child) Dr2dThrowDamaged(ar);
+            child->SerializeArchive(ar, pKernel);
+            // A composite child that comes back empty is left out.
+            if (IsGroupType(nType) && static_cast<CDR2D_Group&>(*child).GetChildren().empty()) continue;
+            AddChild(child.release());
+        }
+    } catch (...) {
+        // Until the group reaches a store its children belong to the load, which is abandoned.
+        DeleteChildren();
+        throw;
     }
+}
+
+void CDR2D_Group::DeleteChildren()
+{
+    for (CDR2D_Entity* pChild : m_children) {
+        if (IsGroupType(pChild->GetType())) static_cast<CDR2D_Group*>(pChild)->DeleteChildren();
+        delete pChild;
+    }
+    m_children.clear();
 }
 
 void CDR2D_Group::SerializeQdw(CArchive& ar, CDR2D_Kernel* pKernel)

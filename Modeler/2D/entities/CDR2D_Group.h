@@ -73,6 +73,8 @@ public:
     void GetChildScreenBox(RECT* pBox) const;
 
 protected:
+    // Deletes the children and theirs, for a group that no store owns yet.
+    void DeleteChildren();
     // Fills an empty group of the same kind with this group's layer, colour, name and (deep copies of) its
     // children.
     void CopyInto(CDR2D_Group& copy, bool bDeep) const;

@@ -575,7 +575,7 @@ int Geo2dMakeQuarterArcCurve(int nQuadrant, const Geo2dPoint* pCentre, double dA
         if (!Geo2dIntersectSegmentCurve(Geo2dPoint {}, ray, pOut, crossings)) return;
         double t = 0.0;
         double dDistance = 0.0;
-        if (!Geo2dCurveDistance(pOut, &crossings[0], &t, &dDistance)) return;
+        if (!Geo2dCurveDistance(pOut, &crossings[0], &t, &dDistance) || !std::isfinite(t)) return;
         dbCurve first;
         dbCurve second;
         Geo2dInitCurve(&first);

@@ -1,5 +1,5 @@
 // The kit's geometry records and the families that work on them: curves (cv), surfaces and tessellation (sf),
-// intersections (cr) and plain geometric calculation (cl).
+// intersections (cr), plain geometric calculation (cl) and planar solvers (fc).
 //
 // Conventions:
 // - Parameters run from 0 to 1 over every curve (arcs and composites too) and over each direction of a surface.
