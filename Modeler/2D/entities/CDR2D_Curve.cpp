@@ -82,13 +82,6 @@ CDR2D_Curve::~CDR2D_Curve()
     Geo2dFreeCurve(&m_curve);
 }
 
-void CDR2D_Curve::ReplaceCurve(dbCurve* pCurve)
-{
-    Geo2dFreeCurve(&m_curve);
-    m_curve = *pCurve;
-    Geo2dInitCurve(pCurve);
-}
-
 int CDR2D_Curve::Set(const dbCurve* pCurve, int nCurveAttribute, int nPenWidth)
 {
     m_nCurveAttribute = nCurveAttribute;
@@ -99,7 +92,7 @@ int CDR2D_Curve::Set(const dbCurve* pCurve, int nCurveAttribute, int nPenWidth)
         Geo2dFreeCurve(&copy);
         return 0;
     }
-    ReplaceCurve(&copy);
+    Geo2dTakeCurve(&m_curve, &copy);
     return 1;
 }
 
@@ -254,15 +247,7 @@ int CDR2D_Curve::GetFeaturePoints(CDR2D_DisplayPointArray* pPoints) const
 
 double CDR2D_Curve::GetDistance(double x, double y, double* pNearX, double* pNearY) const
 {
-    const Geo2dPoint query {x, y, 0.0};
-    double t = 0.0;
-    double dDistance = 0.0;
-    Geo2dPoint nearest;
-    if (!Geo2dCurveDistance(&m_curve, &query, &t, &dDistance) || !Geo2dCurvePosition(&m_curve, t, &nearest))
-        return DR2D_NO_DISTANCE;
-    *pNearX = nearest.x;
-    *pNearY = nearest.y;
-    return dDistance;
+    return DistanceToCurve(&m_curve, x, y, pNearX, pNearY);
 }
 
 int CDR2D_Curve::TestRect(Geo2dPoint lowerLeft, Geo2dPoint upperRight, int nMode) const
@@ -341,18 +326,7 @@ int CDR2D_Curve::Stretch(const Geo2dPoint* pFrom, const Geo2dPoint* pTo)
 
 int CDR2D_Curve::Divide(double dParameter, int bKeepSecond)
 {
-    dbCurve first;
-    dbCurve second;
-    Geo2dInitCurve(&first);
-    Geo2dInitCurve(&second);
-    if (!Geo2dDivideCurve(&m_curve, dParameter, &first, &second)) {
-        Geo2dFreeCurve(&first);
-        Geo2dFreeCurve(&second);
-        return 0;
-    }
-    ReplaceCurve(bKeepSecond ? &second : &first);
-    Geo2dFreeCurve(&first);
-    Geo2dFreeCurve(&second);
+    if (!Geo2dKeepCurvePart(&m_curve, dParameter, bKeepSecond)) return 0;
     m_definingPoints.RemoveAll();
     return 1;
 }
@@ -380,23 +354,13 @@ int CDR2D_Curve::Offset(const Geo2dVector* pSide, double dDistance)
         Geo2dFreeCurve(&result);
         return 0;
     }
-    ReplaceCurve(&result);
+    Geo2dTakeCurve(&m_curve, &result);
     return 1;
 }
 
 int CDR2D_Curve::IsOnInnerSide(Geo2dPoint point) const
 {
-    double t = 0.0;
-    double dDistance = 0.0;
-    Geo2dPoint nearest;
-    Geo2dVector derivative;
-    if (!Geo2dCurveDistance(&m_curve, &point, &t, &dDistance) || !Geo2dCurvePosition(&m_curve, t, &nearest) ||
-        !Geo2dCurveDeriv(&m_curve, t, &derivative))
-        return 0;
-    const double a = Geo2dAngleOfVector(&derivative);
-    const double c = Geo2dAngleOfLine(&nearest, &point);
-    const double dTurn = c < a ? c - a + 2.0 * std::numbers::pi : c - a;
-    return dTurn - std::numbers::pi <= kEqual ? 1 : 0;
+    return Geo2dIsLeftOfCurve(&m_curve, &point);
 }
 
 void CDR2D_Curve::ReplaceEnd(const Geo2dPoint& point, bool bStart)
@@ -414,7 +378,7 @@ void CDR2D_Curve::ReplaceEnd(const Geo2dPoint& point, bool bStart)
         Geo2dFreeCurve(&copy);
         return;
     }
-    ReplaceCurve(&copy);
+    Geo2dTakeCurve(&m_curve, &copy);
     m_definingPoints = remade.m_definingPoints;
 }
 

@@ -64,8 +64,6 @@ public:
     int GetDirection(const Geo2dPoint* pPoint, Geo2dVector* pDirection, int bReverse) const override;
 
 private:
-    // Takes over the kit data of the block.
-    void ReplaceCurve(dbCurve* pCurve);
     // Remakes the curve through its points with one end replaced.
     void ReplaceEnd(const Geo2dPoint& point, bool bStart);
     void LoadControlPoints(CArchive& ar, int nKind);

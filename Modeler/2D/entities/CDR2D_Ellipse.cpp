@@ -260,11 +260,9 @@ int CDR2D_Ellipse::NearestPiece(const Geo2dPoint& point, Geo2dPoint* pNearest) c
     double dBest = DR2D_NO_DISTANCE;
     int nBest = -1;
     for (int i = 0; i < m_nPieces; ++i) {
-        double t = 0.0;
         double dDistance = 0.0;
         Geo2dPoint nearest;
-        if (!Geo2dCurveDistance(&m_pieces[i], &point, &t, &dDistance) || dDistance >= dBest) continue;
-        if (!Geo2dCurvePosition(&m_pieces[i], t, &nearest)) continue;
+        if (!Geo2dNearestOnCurve(&m_pieces[i], &point, &nearest, &dDistance) || dDistance >= dBest) continue;
         dBest = dDistance;
         nBest = i;
         *pNearest = nearest;
@@ -367,42 +365,26 @@ int CDR2D_Ellipse::IsOnInnerSide(Geo2dPoint point) const
 {
     Geo2dPoint nearest;
     const int nPiece = NearestPiece(point, &nearest);
-    if (nPiece < 0) return 0;
-    double t = 0.0;
-    double dDistance = 0.0;
-    Geo2dVector derivative;
-    if (!Geo2dCurveDistance(&m_pieces[nPiece], &point, &t, &dDistance) ||
-        !Geo2dCurveDeriv(&m_pieces[nPiece], t, &derivative))
-        return 0;
-    const double a = Geo2dAngleOfVector(&derivative);
-    const double c = Geo2dAngleOfLine(&nearest, &point);
-    const double dTurn = c < a ? c - a + kTwoPi : c - a;
-    return dTurn - std::numbers::pi <= kEqual ? 1 : 0;
+    return nPiece < 0 ? 0 : Geo2dIsLeftOfCurve(&m_pieces[nPiece], &point);
 }
 
 void CDR2D_Ellipse::SetStartPoint(const Geo2dPoint* pPoint, int nMode)
 {
-    const double a = Geo2dAngleOfLine(&m_centre, pPoint) - m_dRotation;
-    m_bArc = 1;
-    m_dStartAngle = a;
-    if (std::fabs(a - m_dEndAngle) <= dbEps) {
-        m_dStartAngle = -kTwoPi;
-        m_dEndAngle = 0.0;
-        m_bArc = 0;
-    } else {
-        OrderAngles();
-    }
-    const Geo2dPoint centre = m_centre;
-    Set(m_bArc, &centre, m_dRotation, m_dAxisX, m_dAxisY, m_dStartAngle, m_dEndAngle, m_nCurveAttribute,
-        m_nPenWidth);
+    SetEndByPoint(*pPoint, true);
 }
 
 void CDR2D_Ellipse::SetEndPoint(const Geo2dPoint* pPoint, int nMode)
 {
-    const double a = Geo2dAngleOfLine(&m_centre, pPoint) - m_dRotation;
+    SetEndByPoint(*pPoint, false);
+}
+
+void CDR2D_Ellipse::SetEndByPoint(const Geo2dPoint& point, bool bStart)
+{
+    const double a = Geo2dAngleOfLine(&m_centre, &point) - m_dRotation;
     m_bArc = 1;
-    m_dEndAngle = a;
-    if (std::fabs(m_dStartAngle - a) <= dbEps) {
+    (bStart ? m_dStartAngle : m_dEndAngle) = a;
+    // Meeting the other end makes the ellipse full.
+    if (std::fabs(a - (bStart ? m_dEndAngle : m_dStartAngle)) <= dbEps) {
         m_dStartAngle = -kTwoPi;
         m_dEndAngle = 0.0;
         m_bArc = 0;

@@ -83,6 +83,8 @@ private:
     bool AddPiece(int nQuadrant, bool bHasStart, bool bHasEnd);
     // Keeps the end angle above the start angle after one of them changed.
     void OrderAngles();
+    // The direction of the point from the centre becomes the start or the end.
+    void SetEndByPoint(const Geo2dPoint& point, bool bStart);
     // The nearest piece's point; -1 when there is no piece.
     int NearestPiece(const Geo2dPoint& point, Geo2dPoint* pNearest) const;
 

@@ -288,6 +288,17 @@ void CDR2D_Entity::AppendDisplayOutline(CDR2D_DisplayPointArray* pPoints) const
     append(CDR2D_DisplayPrim(const_cast<CDR2D_Entity*>(this)));
 }
 
+double CDR2D_Entity::DistanceToCurve(const dbCurve* pCurve, double x, double y, double* pNearX, double* pNearY)
+{
+    const Geo2dPoint query {x, y, 0.0};
+    double dDistance = 0.0;
+    Geo2dPoint nearest;
+    if (!Geo2dNearestOnCurve(pCurve, &query, &nearest, &dDistance)) return DR2D_NO_DISTANCE;
+    *pNearX = nearest.x;
+    *pNearY = nearest.y;
+    return dDistance;
+}
+
 void CDR2D_Entity::DirectionByNearest(const Geo2dPoint* pPoint, Geo2dVector tangent, int bReverse,
                                       Geo2dVector* pDirection) const
 {

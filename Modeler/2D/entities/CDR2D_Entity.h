@@ -168,6 +168,8 @@ protected:
     // Appends the points of the display primitive's outline; of a primitive made for the moment when the
     // entity is in no display list yet.
     void AppendDisplayOutline(CDR2D_DisplayPointArray* pPoints) const;
+    // The distance from (x, y) to the curve, whose nearest point goes to the outputs; 1e16 on a kit failure.
+    static double DistanceToCurve(const dbCurve* pCurve, double x, double y, double* pNearX, double* pNearY);
     // The drawing direction at a point of a curved entity from its tangent there: towards the entity's
     // nearest point to the point moved along the tangent (against it when bReverse), else away from the
     // nearest point to the point moved the other way, else the tangent itself; negated when bReverse, made a

@@ -58,13 +58,6 @@ void CDR2D_Line::SetEnds(const Geo2dPoint& start, const Geo2dPoint& end)
     pData->end[2] = 0.0;
 }
 
-void CDR2D_Line::ReplaceCurve(dbCurve* pCurve)
-{
-    Geo2dFreeCurve(&m_curve);
-    m_curve = *pCurve;
-    Geo2dInitCurve(pCurve);
-}
-
 int CDR2D_Line::Set(const Geo2dPoint* pStart, const Geo2dPoint* pEnd, int nCurveAttribute, int nPenWidth)
 {
     m_nCurveAttribute = nCurveAttribute;
@@ -145,15 +138,7 @@ int CDR2D_Line::GetFeaturePoints(CDR2D_DisplayPointArray* pPoints) const
 
 double CDR2D_Line::GetDistance(double x, double y, double* pNearX, double* pNearY) const
 {
-    const Geo2dPoint query {x, y, 0.0};
-    double dParameter = 0.0;
-    double dDistance = 0.0;
-    Geo2dPoint nearest;
-    if (!Geo2dCurveDistance(&m_curve, &query, &dParameter, &dDistance)) return DR2D_NO_DISTANCE;
-    if (!Geo2dCurvePosition(&m_curve, dParameter, &nearest)) return DR2D_NO_DISTANCE;
-    *pNearX = nearest.x;
-    *pNearY = nearest.y;
-    return dDistance;
+    return DistanceToCurve(&m_curve, x, y, pNearX, pNearY);
 }
 
 int CDR2D_Line::TestRect(Geo2dPoint lowerLeft, Geo2dPoint upperRight, int nMode) const
@@ -224,19 +209,7 @@ int CDR2D_Line::Stretch(const Geo2dPoint* pFrom, const Geo2dPoint* pTo)
 
 int CDR2D_Line::Divide(double dParameter, int bKeepSecond)
 {
-    dbCurve first;
-    dbCurve second;
-    Geo2dInitCurve(&first);
-    Geo2dInitCurve(&second);
-    if (!Geo2dDivideCurve(&m_curve, dParameter, &first, &second)) {
-        Geo2dFreeCurve(&first);
-        Geo2dFreeCurve(&second);
-        return 0;
-    }
-    ReplaceCurve(bKeepSecond ? &second : &first);
-    Geo2dFreeCurve(&first);
-    Geo2dFreeCurve(&second);
-    return 1;
+    return Geo2dKeepCurvePart(&m_curve, dParameter, bKeepSecond);
 }
 
 int CDR2D_Line::Transform(Geo2dMatrix matrix)
@@ -253,7 +226,7 @@ int CDR2D_Line::Offset(const Geo2dVector* pSide, double dDistance)
         return 0;
     }
     const bool bOneLine = result.count == 1 && result.curves[0].kind == dbCurveLine;
-    if (bOneLine) ReplaceCurve(&result.curves[0]);
+    if (bOneLine) Geo2dTakeCurve(&m_curve, &result.curves[0]);
     Geo2dFreeCurveSeq(&result);
     return bOneLine ? 1 : 0;
 }

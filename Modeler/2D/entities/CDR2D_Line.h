@@ -58,8 +58,6 @@ private:
     Geo2dPoint Start() const;
     Geo2dPoint End() const;
     void SetEnds(const Geo2dPoint& start, const Geo2dPoint& end);
-    // Takes over the kit data of the block as the line's geometry.
-    void ReplaceCurve(dbCurve* pCurve);
 
     int m_nCurveAttribute = 0;
     dbCurve m_curve;

@@ -503,6 +503,50 @@ int Geo2dDivideCurve(const dbCurve* pCurve, double t, dbCurve* pFirst, dbCurve* 
     return Geo2dTakeKitError() ? 0 : 1;
 }
 
+int Geo2dKeepCurvePart(dbCurve* pCurve, double t, int bKeepSecond)
+{
+    dbCurve first;
+    dbCurve second;
+    Geo2dInitCurve(&first);
+    Geo2dInitCurve(&second);
+    const int bDivided = Geo2dDivideCurve(pCurve, t, &first, &second);
+    if (bDivided) Geo2dTakeCurve(pCurve, bKeepSecond ? &second : &first);
+    Geo2dFreeCurve(&first);
+    Geo2dFreeCurve(&second);
+    return bDivided;
+}
+
+void Geo2dTakeCurve(dbCurve* pCurve, dbCurve* pSource)
+{
+    Geo2dFreeCurve(pCurve);
+    *pCurve = *pSource;
+    Geo2dInitCurve(pSource);
+}
+
+int Geo2dNearestOnCurve(const dbCurve* pCurve, const Geo2dPoint* pPoint, Geo2dPoint* pNearest, double* pDistance)
+{
+    double t = 0.0;
+    double dDistance = 0.0;
+    if (!Geo2dCurveDistance(pCurve, pPoint, &t, &dDistance) || !Geo2dCurvePosition(pCurve, t, pNearest)) return 0;
+    *pDistance = dDistance;
+    return 1;
+}
+
+int Geo2dIsLeftOfCurve(const dbCurve* pCurve, const Geo2dPoint* pPoint)
+{
+    double t = 0.0;
+    double dDistance = 0.0;
+    Geo2dPoint nearest;
+    Geo2dVector derivative;
+    if (!Geo2dCurveDistance(pCurve, pPoint, &t, &dDistance) || !Geo2dCurvePosition(pCurve, t, &nearest) ||
+        !Geo2dCurveDeriv(pCurve, t, &derivative))
+        return 0;
+    const double a = Geo2dAngleOfVector(&derivative);
+    const double c = Geo2dAngleOfLine(&nearest, pPoint);
+    const double dTurn = c < a ? c - a + 2.0 * std::numbers::pi : c - a;
+    return dTurn - std::numbers::pi <= kEqual ? 1 : 0;
+}
+
 void Geo2dMoveCurve(dbCurve* pCurve, const Geo2dVector* pOffset)
 {
     const Xyz offset = ToArray(*pOffset);
@@ -576,15 +620,7 @@ int Geo2dMakeQuarterArcCurve(int nQuadrant, const Geo2dPoint* pCentre, double dA
         double t = 0.0;
         double dDistance = 0.0;
         if (!Geo2dCurveDistance(pOut, &crossings[0], &t, &dDistance) || !std::isfinite(t)) return;
-        dbCurve first;
-        dbCurve second;
-        Geo2dInitCurve(&first);
-        Geo2dInitCurve(&second);
-        if (Geo2dDivideCurve(pOut, t, &first, &second)) {
-            Geo2dFreeCurve(pOut);
-            *pOut = bKeepSecond ? second : first;
-            Geo2dFreeCurve(bKeepSecond ? &first : &second);
-        }
+        Geo2dKeepCurvePart(pOut, t, bKeepSecond);
     };
     if (bHasStart) cut(dStartAngle, true);
     if (bHasEnd) cut(dEndAngle, false);

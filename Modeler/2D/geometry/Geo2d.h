@@ -111,6 +111,16 @@ int Geo2dCurveLength(const dbCurve* pCurve, double* pLength);
 int Geo2dCurveBox(const dbCurve* pCurve, double box[6]);
 // Splits the curve at t into two new blocks.
 int Geo2dDivideCurve(const dbCurve* pCurve, double t, dbCurve* pFirst, dbCurve* pSecond);
+// Cuts the curve at t and keeps the part after the cut (bKeepSecond) or before it; 0, leaving the curve, on a kit
+// failure.
+int Geo2dKeepCurvePart(dbCurve* pCurve, double t, int bKeepSecond);
+// Frees the block's kit data and takes over those of the source, which is left cleared.
+void Geo2dTakeCurve(dbCurve* pCurve, dbCurve* pSource);
+// The point of the curve nearest to p and the distance to it.
+int Geo2dNearestOnCurve(const dbCurve* pCurve, const Geo2dPoint* pPoint, Geo2dPoint* pNearest, double* pDistance);
+// 1 when the point lies left of the curve's drawing direction at the curve's nearest point (inside a
+// counter-clockwise closed curve), 0 otherwise and on a kit failure.
+int Geo2dIsLeftOfCurve(const dbCurve* pCurve, const Geo2dPoint* pPoint);
 void Geo2dMoveCurve(dbCurve* pCurve, const Geo2dVector* pOffset);
 void Geo2dRotateCurve(dbCurve* pCurve, const Geo2dPoint* pCentre, const Geo2dVector* pAxis, double dAngle);
 void Geo2dTransformCurve(dbCurve* pCurve, const Geo2dMatrix* pMatrix);

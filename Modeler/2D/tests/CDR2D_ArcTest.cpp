@@ -28,16 +28,6 @@ struct TestArc : CDR2D_Arc {
         Set(&centre, &start, &end, 0, 1);
     }
     explicit TestArc(const ArcDef& def) : TestArc(def.centre, def.start, def.end) {}
-    Geo2dPoint Start() const
-    {
-        Geo2dPoint point;
-        return *GetStartPoint(&point);
-    }
-    Geo2dPoint End() const
-    {
-        Geo2dPoint point;
-        return *GetEndPoint(&point);
-    }
 };
 
 const ArcDef kCircle5 {P(0, 0), P(5, 0), P(5, 0)};
@@ -61,7 +51,7 @@ TEST(CDR2D_Arc, SetPutsTheEndOnTheCircle)
     const TestArc arc(P(0, 0), P(5, 0), P(0, 9));
     EXPECT_EQ(arc.IsArc(), 1);
     EXPECT_DOUBLE_EQ(arc.GetRadius(), 5.0);
-    ExpectPoint(arc.End(), 0, 5, "in the direction of the given end");
+    ExpectPoint(EndOf(arc), 0, 5, "in the direction of the given end");
     EXPECT_NEAR(arc.GetLength(), 2.5 * kPi, 1e-12);
 }
 
@@ -101,12 +91,12 @@ TEST(CDR2D_Arc, Divide)
 {
     TestArc quarter(kQuarter5);
     ASSERT_EQ(quarter.Divide(0.5, 1), 1);
-    ExpectPoint(quarter.Start(), 5 / kRoot2, 5 / kRoot2, "the part after the cut");
-    ExpectPoint(quarter.End(), 0, 5, "keeps its end");
+    ExpectPoint(StartOf(quarter), 5 / kRoot2, 5 / kRoot2, "the part after the cut");
+    ExpectPoint(EndOf(quarter), 0, 5, "keeps its end");
     TestArc circle(kCircle5);
     ASSERT_EQ(circle.Divide(0.25, 0), 1);
-    ExpectPoint(circle.Start(), 5, 0, "a circle's start stays");
-    ExpectPoint(circle.End(), 0, 5, "its end goes a quarter round");
+    ExpectPoint(StartOf(circle), 5, 0, "a circle's start stays");
+    ExpectPoint(EndOf(circle), 0, 5, "its end goes a quarter round");
 }
 
 TEST(CDR2D_Arc, Offset)
@@ -128,8 +118,8 @@ TEST(CDR2D_Arc, Offset)
         const Geo2dVector side {0, 0, c.sideZ};
         EXPECT_EQ(arc.Offset(&side, c.distance), c.answer) << c.what;
         EXPECT_NEAR(arc.GetRadius(), c.radius, 1e-12) << c.what;
-        ExpectPoint(arc.Start(), c.start.x, c.start.y, c.what);
-        ExpectPoint(arc.End(), c.end.x, c.end.y, c.what);
+        ExpectPoint(StartOf(arc), c.start.x, c.start.y, c.what);
+        ExpectPoint(EndOf(arc), c.end.x, c.end.y, c.what);
     }
 }
 
@@ -139,8 +129,8 @@ TEST(CDR2D_Arc, TurningOverKeepsItCounterClockwise)
     const Geo2dPoint centre = P(0, 0);
     const Geo2dVector xAxis {1, 0, 0};
     ASSERT_EQ(arc.Rotate(&centre, &xAxis, kPi), 1);
-    ExpectPoint(arc.Start(), 0, -5, "the turned end starts it");
-    ExpectPoint(arc.End(), 5, 0, "the turned start ends it");
+    ExpectPoint(StartOf(arc), 0, -5, "the turned end starts it");
+    ExpectPoint(EndOf(arc), 5, 0, "the turned start ends it");
     EXPECT_DOUBLE_EQ(static_cast<dbCvArc*>(arc.GetCurve()->data)->normal[2], 1.0);
     EXPECT_NEAR(arc.GetLength(), 2.5 * kPi, 1e-9);
 }
@@ -163,7 +153,7 @@ TEST(CDR2D_Arc, ParametersRunOverHalvesAndQuarters)
     for (const auto& c : cases) {
         double parameter = -1;
         EXPECT_EQ(TestArc(c.arc).GetParameter(&c.point, &parameter), c.answer) << c.what;
-        if (c.answer) EXPECT_NEAR(parameter, c.parameter, 1e-6) << c.what;
+        if (c.answer) { EXPECT_NEAR(parameter, c.parameter, 1e-6) << c.what; }
     }
 }
 
@@ -199,8 +189,8 @@ TEST(CDR2D_Arc, Stretch)
         TestArc arc(c.arc);
         EXPECT_EQ(arc.Stretch(&c.from, &c.to), 1) << c.what;
         EXPECT_NEAR(arc.GetRadius(), c.radius, 1e-9) << c.what;
-        ExpectPoint(arc.Start(), c.start.x, c.start.y, c.what);
-        ExpectPoint(arc.End(), c.end.x, c.end.y, c.what);
+        ExpectPoint(StartOf(arc), c.start.x, c.start.y, c.what);
+        ExpectPoint(EndOf(arc), c.end.x, c.end.y, c.what);
     }
 }
 

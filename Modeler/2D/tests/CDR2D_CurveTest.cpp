@@ -49,18 +49,6 @@ int LoadCurve(const Bytes& bytes, CDR2D_Curve& curve, CDR2D_Kernel* pKernel)
     return LoadFailure(bytes, [&](CArchive& ar) { curve.SerializeArchive(ar, pKernel); });
 }
 
-Geo2dPoint StartOf(const CDR2D_Entity& entity)
-{
-    Geo2dPoint point;
-    return *entity.GetStartPoint(&point);
-}
-
-Geo2dPoint EndOf(const CDR2D_Entity& entity)
-{
-    Geo2dPoint point;
-    return *entity.GetEndPoint(&point);
-}
-
 TEST(CDR2D_Curve, NativeFormOfBSplines)
 {
     Store store;

@@ -27,16 +27,6 @@ struct TestEllipse : CDR2D_Ellipse {
     {
         Set(def.arc, &centre, def.rotation, def.axisX, def.axisY, def.start, def.end, 0, 1);
     }
-    Geo2dPoint Start() const
-    {
-        Geo2dPoint point;
-        return *GetStartPoint(&point);
-    }
-    Geo2dPoint End() const
-    {
-        Geo2dPoint point;
-        return *GetEndPoint(&point);
-    }
 };
 
 const EllipseDef kFull {0, 0, 10, 5, 0, 2 * kPi};
@@ -61,8 +51,8 @@ TEST(CDR2D_Ellipse, PiecesByQuadrant)
         EXPECT_EQ(ellipse.GetPieceCount(), c.pieces) << c.what;
         for (int i = 0; i < ellipse.GetPieceCount(); ++i)
             EXPECT_EQ(ellipse.GetPartAt(i)->kind, dbCurveRationalBezier) << c.what;
-        ExpectPoint(ellipse.Start(), c.start.x, c.start.y, c.what, 1e-6);
-        if (c.pieces != 5) ExpectPoint(ellipse.End(), c.end.x, c.end.y, c.what, 1e-6);
+        ExpectPoint(StartOf(ellipse), c.start.x, c.start.y, c.what, 1e-6);
+        if (c.pieces != 5) ExpectPoint(EndOf(ellipse), c.end.x, c.end.y, c.what, 1e-6);
     }
 }
 
@@ -163,7 +153,7 @@ TEST(CDR2D_Ellipse, TurnsAndTransformations)
     TestEllipse ellipse({0, 7 * kPi / 4, 10, 5, 0, 2 * kPi});
     ellipse.Rotate(&origin, &zAxis, kPi / 2);
     EXPECT_NEAR(ellipse.GetRotation(), kPi / 4, 1e-12) << "a sum above a turn is lowered by one";
-    ExpectPoint(ellipse.Start(), 10 / std::sqrt(2.0), 10 / std::sqrt(2.0), "the pieces turned too", 1e-9);
+    ExpectPoint(StartOf(ellipse), 10 / std::sqrt(2.0), 10 / std::sqrt(2.0), "the pieces turned too", 1e-9);
 
     TestEllipse moved(kFull);
     Geo2dMatrix translation;
@@ -185,8 +175,8 @@ TEST(CDR2D_Ellipse, TurnsAndTransformations)
     TestEllipse arc({1, 0, 10, 5, 0, kPi / 2});
     const Geo2dVector xAxis {1, 0, 0};
     arc.Rotate(&origin, &xAxis, kPi);
-    ExpectPoint(arc.Start(), 0, -5, "turned over, it runs from the turned end", 1e-9);
-    ExpectPoint(arc.End(), 10, 0, "to the turned start", 1e-9);
+    ExpectPoint(StartOf(arc), 0, -5, "turned over, it runs from the turned end", 1e-9);
+    ExpectPoint(EndOf(arc), 10, 0, "to the turned start", 1e-9);
 }
 
 TEST(CDR2D_Ellipse, NearestPointAndInside)

@@ -195,7 +195,7 @@ TEST(EntityRecord, NativeLayerNumbers)
         CDR2D_Point point;
         EXPECT_EQ(LoadFailure(bytes, [&](CArchive& ar) { point.SerializeArchive(ar, &store.kernel); }), c.cause)
             << c.what;
-        if (c.cause == -1) EXPECT_EQ(point.GetLayer(), store.pGuide) << c.what;
+        if (c.cause == -1) { EXPECT_EQ(point.GetLayer(), store.pGuide) << c.what; }
     }
 }
 

@@ -11,14 +11,9 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
-#include <unistd.h>
 
 using namespace entitytest;
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -30,28 +25,7 @@ CDR2D_Line* AddLine(CDR2D_Kernel& kernel, CDR2D_Layer* pLayer, Geo2dPoint start,
     return pLine;
 }
 
-Geo2dPoint StartOf(const CDR2D_Entity& entity)
-{
-    Geo2dPoint point;
-    return *entity.GetStartPoint(&point);
-}
-
-class PartsFile : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        m_dir = fs::temp_directory_path() / ("kiravel-parts-" + std::to_string(::getpid()));
-        fs::create_directories(m_dir);
-    }
-    void TearDown() override { fs::remove_all(m_dir); }
-    std::string Path(const char* name) const { return (m_dir / name).string(); }
-    static Bytes FileBytes(const std::string& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        return Bytes(std::istreambuf_iterator<char>(in), {});
-    }
-    fs::path m_dir;
-};
+using PartsFile = TempFolderTest;
 
 TEST(CDR2D_Parts, SelectionMakesTheSheetAndTheBasePoint)
 {
@@ -115,9 +89,10 @@ TEST_F(PartsFile, RecordsInTheirOrder)
         const unsigned type = bytes[at] | bytes[at + 1] << 8;
         const std::size_t length = bytes[at + 2] | bytes[at + 3] << 8 | bytes[at + 4] << 16 | std::size_t(bytes[at + 5]) << 24;
         types.push_back(type);
-        if (type == 1)
+        if (type == 1) {
             EXPECT_EQ(Bytes(bytes.begin() + long(at), bytes.begin() + long(at + 14)),
                       Record(1, Cat({Le16(1288), Le16(8), Le16(1540), Le16(0)})));
+        }
         if (type == 7) {
             const std::string one = "\x88\xEA";   // 一
             const Bytes dates = Cat({Le16(2024), Le16(5), Le16(6)});
@@ -169,7 +144,7 @@ TEST_F(PartsFile, StoredPathIsNotTakenOver)
     part.AddDrawLayer(new CDR2D_Layer(0, "0", 0), 1);
     CString message;
     ASSERT_EQ(part.Save({}, message), QdwWriteResult::written) << message;
-    fs::rename(part.GetPathName(), Path("here.qdp"));
+    std::filesystem::rename(part.GetPathName(), Path("here.qdp"));
     CDR2D_Parts read;
     read.SetPathName(Path("here.qdp"));
     ASSERT_TRUE(read.Load(message)) << message;
@@ -194,13 +169,13 @@ TEST_F(PartsFile, WithoutEntityBlockAndRefusals)
     };
     for (const auto& c : cases) {
         const std::string path = Path("case.qdp");
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(c.bytes.data()), long(c.bytes.size()));
+        WriteFile(path, c.bytes);
         CDR2D_Parts part;
         part.SetPathName(path);
         CString message;
         EXPECT_EQ(bool(part.Load(message)), c.read) << c.what << ": " << message;
         EXPECT_EQ(part.GetDrawLayers().size(), c.read ? 1u : 0u) << c.what;
-        if (!c.read) EXPECT_NE(message.find(path), std::string::npos) << c.what << ": the message names the file";
+        if (!c.read) { EXPECT_NE(message.find(path), std::string::npos) << c.what << ": the message names the file"; }
     }
 }
 

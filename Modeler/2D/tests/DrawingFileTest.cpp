@@ -11,6 +11,7 @@
 #include "Dr2dHost.h"
 #include "RecordStream.h"
 
+#include "EntityTesting.h"
 #include "testing/RecordBytes.h"
 #include "testing/FileSizeLimit.h"
 
@@ -776,22 +777,7 @@ TEST(DrawingFile, OddDrawingInformationFallsBackToUsableValues)
 
 // ---- files
 
-class DrawingFileOnDisk : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        m_dir = fs::temp_directory_path() / ("kiravel-qdw-" + std::to_string(::getpid()));
-        fs::create_directories(m_dir);
-    }
-    void TearDown() override { fs::remove_all(m_dir); }
-    std::string Path(const char* name) const { return (m_dir / name).string(); }
-    static Bytes FileBytes(const std::string& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        return Bytes(std::istreambuf_iterator<char>(in), {});
-    }
-    fs::path m_dir;
-};
+using DrawingFileOnDisk = entitytest::TempFolderTest;
 
 TEST_F(DrawingFileOnDisk, BothFormsWriteAndReadBack)
 {

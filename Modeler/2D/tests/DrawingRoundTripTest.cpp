@@ -16,15 +16,10 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
-#include <unistd.h>
 
 using namespace entitytest;
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -102,17 +97,7 @@ const CDR2D_Group* OuterGroup(const CDR2D_Kernel& kernel)
     return nullptr;
 }
 
-class DrawingRoundTrip : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        m_dir = fs::temp_directory_path() / ("kiravel-roundtrip-" + std::to_string(::getpid()));
-        fs::create_directories(m_dir);
-    }
-    void TearDown() override { fs::remove_all(m_dir); }
-    std::string Path(const char* name) const { return (m_dir / name).string(); }
-    fs::path m_dir;
-};
+using DrawingRoundTrip = TempFolderTest;
 
 TEST_F(DrawingRoundTrip, ThroughTheDrawingFile)
 {
@@ -241,11 +226,8 @@ TEST(NativeArchive, MalformedArchivesChangeNothing)
 TEST_F(DrawingRoundTrip, NativeWriterRefusesWhatCouldNotBeReadAgain)
 {
     const std::string path = Path("kept.native");
-    std::ofstream(path) << "old";
-    const auto kept = [&path] {
-        std::ifstream in(path);
-        return std::string(std::istreambuf_iterator<char>(in), {}) == "old";
-    };
+    WriteFile(path, B({'o', 'l', 'd'}));
+    const auto kept = [&path] { return FileBytes(path) == B({'o', 'l', 'd'}); };
 
     CDR2D_Kernel noGuides;
     noGuides.AddDrawLayer(new CDR2D_Layer(0, "0", 0), 1);

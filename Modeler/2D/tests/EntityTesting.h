@@ -13,7 +13,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -110,6 +114,40 @@ inline void ReadNative(const Bytes& bytes, CDR2D_Entity& entity, CDR2D_Kernel* p
 inline Bytes NativeBase(int layer, int color, int live)
 {
     return Cat({Le32(std::uint32_t(layer)), Le32(std::uint32_t(color)), Le32(std::uint32_t(live))});
+}
+
+// A test with a folder of its own in the system's temporary folder, removed afterwards.
+class TempFolderTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_dir = std::filesystem::temp_directory_path() / ("kiravel-2d-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(m_dir);
+    }
+    void TearDown() override { std::filesystem::remove_all(m_dir); }
+    std::string Path(const char* name) const { return (m_dir / name).string(); }
+    static Bytes FileBytes(const std::string& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        return Bytes(std::istreambuf_iterator<char>(in), {});
+    }
+    static void WriteFile(const std::string& path, const Bytes& bytes)
+    {
+        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), long(bytes.size()));
+    }
+    std::filesystem::path m_dir;
+};
+
+inline Geo2dPoint StartOf(const CDR2D_Entity& entity)
+{
+    Geo2dPoint point;
+    return *entity.GetStartPoint(&point);
+}
+
+inline Geo2dPoint EndOf(const CDR2D_Entity& entity)
+{
+    Geo2dPoint point;
+    return *entity.GetEndPoint(&point);
 }
 
 inline Geo2dPoint P(double x, double y)

@@ -12,14 +12,10 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
-#include <unistd.h>
 
 using namespace entitytest;
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -187,17 +183,7 @@ TEST(PreviewBitmaps, TurnFitAndDraw)
     EXPECT_EQ(PixelOf(fitted, 6, 8), kBlue);
 }
 
-class FilePreview : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        m_dir = fs::temp_directory_path() / ("kiravel-preview-" + std::to_string(::getpid()));
-        fs::create_directories(m_dir);
-    }
-    void TearDown() override { fs::remove_all(m_dir); }
-    std::string Path(const char* name) const { return (m_dir / name).string(); }
-    fs::path m_dir;
-};
+using FilePreview = TempFolderTest;
 
 // Draws the left half of the thumbnail red and the right half blue, rows from the bottom.
 QdwThumbnailRenderer HalvesRenderer()

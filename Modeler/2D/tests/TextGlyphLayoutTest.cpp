@@ -14,14 +14,10 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <numbers>
 #include <string>
-#include <unistd.h>
 
 using namespace entitytest;
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -83,22 +79,18 @@ TEST(CDR2D_TextGlyphLayout, VerticalCellsFollowOneHeightEach)
     ExpectPoint(P(turned.x, turned.y), 5, 4, "the box turned a quarter");
 }
 
-class StrokeFontLayout : public ::testing::Test {
+class StrokeFontLayout : public TempFolderTest {
 protected:
     void SetUp() override
     {
-        m_folder = fs::temp_directory_path() / ("kiravel-glyphs-" + std::to_string(::getpid()));
-        fs::create_directories(m_folder);
+        TempFolderTest::SetUp();
         strokefont::FontBytes font(37, 6);
         // 'A': a vertical stroke the height of the cell at the glyph's origin.
         font.AddGlyph('A', {strokefont::Word(0, 6, true), strokefont::Word(0, 37, false, true)});
-        const std::string path = (m_folder / "test.jvf").string();
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(font.bytes.data()),
-                                                    std::streamsize(font.bytes.size()));
+        const std::string path = Path("test.jvf");
+        WriteFile(path, Bytes(font.bytes.begin(), font.bytes.end()));
         ASSERT_EQ(g_kvFile.VfInit(path.c_str()), 1);
     }
-    void TearDown() override { fs::remove_all(m_folder); }
-    fs::path m_folder;
 };
 
 TEST_F(StrokeFontLayout, CharactersBecomeTheirStrokes)
