@@ -100,6 +100,10 @@ public:
     // Writes the class when storing; when loading, reads one that must be pClassRef or derived from it.
     void SerializeClass(const CRuntimeClass* pClassRef);
 
+    // Bytes left to read in the buffer and the file; ~0 when the file cannot tell. Readers check the counts
+    // they read against it before they allocate.
+    ULONGLONG BytesLeft() const;
+
     // The schema of the object being read, once: later calls give (UINT)-1 until the next object.
     UINT GetObjectSchema();
     void SetObjectSchema(UINT nSchema) { m_nObjectSchema = nSchema; }
@@ -122,8 +126,6 @@ private:
     void WriteBuffer();
     void WriteCountedString(std::string_view bytes);
     std::string ReadCountedString();
-    // Bytes left to read in the buffer and the file; ~0 when the file cannot tell.
-    ULONGLONG BytesLeft() const;
     void WriteMapIndex(DWORD index, DWORD tag);
     void AddToStoreMap(const void* key);
     std::size_t AddToLoadMap(const LoadedEntry& entry);

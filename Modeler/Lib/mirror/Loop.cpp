@@ -16,7 +16,6 @@
 #include "PickContext.h"
 #include "PrimitivePolyline.h"
 #include "Registry.h"
-#include "RenderMaterialPropertyList.h"
 
 #include <GL/gl.h>
 
@@ -207,12 +206,12 @@ void CLoop::BuildPrimitives(CDisplayTables* displayList, CElement* ownerShell, i
     }
     ClearKitLevelTwo();
 
-    if (!ReadLoopMaterial(displayList->renderMaterials, bodyNumber, attributeLoop, materialNumber))
-        ReadBodyMaterial(displayList->renderMaterials, bodyNumber, materialNumber);
-    if (!ReadLoopTexture(bodyNumber, attributeLoop, textureNumber))
-        ReadBodyTexture(bodyNumber, textureNumber);
-    if (!ReadLoopTextureScale(bodyNumber, attributeLoop, textureScale))
-        ReadBodyTextureScale(bodyNumber, textureScale);
+    if (!displayList->ConvertLoopMaterial(bodyNumber, attributeLoop, materialNumber))
+        displayList->ConvertBodyMaterial(bodyNumber, materialNumber);
+    if (!displayList->ConvertLoopTexture(bodyNumber, attributeLoop, textureNumber, materialNumber))
+        displayList->ConvertBodyTexture(bodyNumber, textureNumber, materialNumber);
+    if (!displayList->ConvertLoopTextureScale(bodyNumber, attributeLoop, textureScale, materialNumber))
+        displayList->ConvertBodyTextureScale(bodyNumber, textureScale, materialNumber);
 }
 
 CId& CLoop::GetId(CId& out) const
@@ -741,8 +740,8 @@ void CLoop::AppendRenderPrimitive(CDisplayTables* displayList, LtPrimRef& list)
         BuildRenderPrimitive();
     if (!renderPrimitive)
         return;
-    if (!renderMaterial)
-        ApplyRenderMaterial(displayList);
+    // The lists make new handles for every render, so the primitive takes them each time.
+    ApplyRenderMaterial(displayList);
     list = LiPrimitiveReferenceAppend(list, LiPrimitiveReferenceCreate(renderPrimitive));
 }
 
@@ -789,11 +788,11 @@ void CLoop::BuildRenderPrimitive()
 
 void CLoop::ApplyRenderMaterial(CDisplayTables* displayList)
 {
-    CRenderMaterialPropertyList* list =
+    CRenderMaterialReferences* list =
         materialNumber == -1 ? displayList->layerRenderMaterials : displayList->renderMaterials;
     const int id = materialNumber == -1 ? Layer(displayList)->number : materialNumber;
-    renderMaterial = list ? list->GetLwMaterial(id) : nullptr;
-    renderTextureSpace = list ? list->GetLwTextureSpace(id) : nullptr;
+    renderMaterial = list ? list->GetMaterialHandle(id) : nullptr;
+    renderTextureSpace = list ? list->GetTextureSpaceShader(id) : nullptr;
     if (!renderPrimitive)
         return;
     if (renderMaterial)
