@@ -36,7 +36,8 @@ int CPathString::BuildFullPath()
         m_baseFolder += '/';
     if (!m_relativePath.empty() && m_relativePath.front() == '/')
         m_relativePath.erase(0, 1);
-    m_fullPath = m_baseFolder + m_relativePath;
+    // No path stays no path: it must not become the base folder itself.
+    m_fullPath = m_relativePath.empty() ? CString() : CString(m_baseFolder + m_relativePath);
     m_mode = kFull;
     return 1;
 }
@@ -45,6 +46,11 @@ int CPathString::MakeRelative()
 {
     if (m_mode != kFull)
         return 0;
+    if (m_fullPath.empty()) {
+        m_relativePath.Empty();
+        m_mode = kRelative;
+        return 1;
+    }
     if (!m_baseFolder.empty()) {
         const CString folder = m_baseFolder.back() == '/' ? m_baseFolder : CString(m_baseFolder + "/");
         if (m_fullPath.compare(0, folder.size(), folder) == 0) {

@@ -5,7 +5,8 @@
 //
 // A path lies inside the base folder when it starts with the folder's whole name, compared case-sensitively
 // as the file system does: "/d/Data" holds "/d/Data/x" but neither "/d/data/x" nor "/d/DataOld/x". An
-// empty base folder holds nothing. Stored paths are read with "\" or "/" between folders.
+// empty base folder holds nothing; an empty path is no path in either form. Stored paths are read with "\" or
+// "/" between folders.
 #pragma once
 
 #include "AfxString.h"
