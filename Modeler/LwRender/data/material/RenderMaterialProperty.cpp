@@ -109,7 +109,11 @@ int CRenderMaterialProperty::AddTo(CRenderPropertyMapBase* (CRenderPropertyMapBa
                                    int alwaysNew)
 {
     CRenderPropertyMapBase* held = owner ? (owner->*map)() : nullptr;
-    return held ? held->Add(aspect, alwaysNew) : -1;
+    if (!held)
+        return -1;
+    // The stored clone looks its own parts up through the same list.
+    aspect.owner = owner;
+    return held->Add(aspect, alwaysNew);
 }
 
 void CRenderMaterialProperty::AddColorProperty(CRenderMaterialPropertyColor& colour, int alwaysNew)

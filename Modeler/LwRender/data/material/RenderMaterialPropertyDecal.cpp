@@ -104,6 +104,7 @@ void CRenderMaterialPropertyDecal::ChangeDecalColour(CRenderMaterialPropertyColo
     if (!map || !GetColorProperty()->IsDifferent(colour))
         return;
     decalColourId = -1;
+    colour.owner = owner;
     decalColourId = map->Add(colour, 1);
 }
 
@@ -113,6 +114,7 @@ void CRenderMaterialPropertyDecal::ChangeTextureSpace(CRenderMaterialPropertyTex
     if (!map || !GetTextureSpaceProperty()->IsDifferent(space))
         return;
     textureSpaceId = -1;
+    space.owner = owner;
     textureSpaceId = map->Add(space, 0);
 }
 
@@ -122,6 +124,7 @@ void CRenderMaterialPropertyDecal::ChangeTransparency(CRenderMaterialPropertyTra
     if (!map || !GetTransparencyProperty()->IsDifferent(transparency))
         return;
     transparencyId = -1;
+    transparency.owner = owner;
     transparencyId = map->Add(transparency, 0);
 }
 
@@ -255,6 +258,7 @@ int CRenderMaterialPropertyDecal::InsertDecal(CRenderMaterialPropertyDecal& adde
     CRenderMaterialPropertyDecal* chainEnd = asColour ? colourDecal : baseDecal;
     if (at == this || (!at && !chainEnd)) {
         (asColour ? added.colourDecalId : added.baseDecalId) = asColour ? colourDecalId : baseDecalId;
+        added.owner = owner;
         return WithLink(asColour, map->Add(added, 0));
     }
     if (!at) {

@@ -2,6 +2,7 @@
 // rendering kit, recorded message boxes, and small helpers for item files and stored forms.
 #pragma once
 
+#include "Cp932.h"
 #include "InfModel.h"
 #include "MessageService.h"
 #include "RenderDataSettings.h"
@@ -60,6 +61,9 @@ protected:
         text << in.rdbuf();
         return text.str();
     }
+
+    // The bytes an item file holds for the text.
+    static std::string Utf8ToCp932Text(const std::string& text) { return Cp932FromUtf8(text); }
 
     // The calls recorded since the last clear whose text starts with one of the shader calls.
     static std::vector<std::string> ShaderCalls()
