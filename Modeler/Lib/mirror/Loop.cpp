@@ -12,6 +12,7 @@
 #include "KitModel.h"
 #include "Layer.h"
 #include "Meshlane.h"
+#include "MirrorBody.h"
 #include "MirrorModel.h"
 #include "PickContext.h"
 #include "PrimitivePolyline.h"
@@ -788,9 +789,13 @@ void CLoop::BuildRenderPrimitive()
 
 void CLoop::ApplyRenderMaterial(CDisplayTables* displayList)
 {
-    CRenderMaterialReferences* list =
-        materialNumber == -1 ? displayList->layerRenderMaterials : displayList->renderMaterials;
-    const int id = materialNumber == -1 ? Layer(displayList)->number : materialNumber;
+    // The face's own material, else its body's, else its layer's.
+    int material = materialNumber;
+    if (material == -1)
+        if (const auto* body = dynamic_cast<const CBody*>(GetOwner()))
+            material = body->renderMaterial;
+    CRenderMaterialReferences* list = material == -1 ? displayList->layerRenderMaterials : displayList->renderMaterials;
+    const int id = material == -1 ? Layer(displayList)->number : material;
     renderMaterial = list ? list->GetMaterialHandle(id) : nullptr;
     renderTextureSpace = list ? list->GetTextureSpaceShader(id) : nullptr;
     if (!renderPrimitive)
