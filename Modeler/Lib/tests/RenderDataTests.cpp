@@ -3,10 +3,12 @@
 // its materials.
 #include "DisplayListFixture.h"
 
+#include "GLRender.h"
 #include "ImageBitmap.h"
 #include "ItemFile.h"
 #include "RenderDataSettings.h"
 #include "RenderMaterialPropertyList.h"
+#include "SphereMappingGuide.h"
 #include "lw/LiRecorder.h"
 
 #include <filesystem>
@@ -217,6 +219,29 @@ TEST_F(RenderDataTest, GuidesTellWhichLightOrTreeTheyShow)
     tree->HideGuide();
     EXPECT_TRUE(displayList->annotations.empty());
     EXPECT_EQ(displayList->LightNumberOfGuide(0), -1);
+}
+
+TEST_F(RenderDataTest, AHighlightedHandleIsDrawnAndErasedInXor)
+{
+    SetGLSetting(kGLLogicOperation, 0);
+    drawFrame();   // the view's projection, which the GDI path projects with
+    const std::vector<BYTE> before = picture();
+    CSphereMappingGuide guide;
+    guide.radius = 50;
+    guide.Rebuild();
+    const auto inked = [&] {
+        int count = 0;
+        for (int y = 0; y < kSize; ++y)
+            for (int x = 0; x < kSize; ++x)
+                count += dc.GetPixel(x, y) != RGB(255, 255, 255);
+        return count;
+    };
+    const int blank = inked();
+    guide.HighlightHandle(0, 1, nullptr, displayList.get(), CLine(), CCoord(0, 0, 0));
+    EXPECT_GT(inked(), blank) << "the move arrows at the drag point";
+    EXPECT_EQ(guide.highlighting, 0);
+    guide.HighlightHandle(0, 0, nullptr, displayList.get(), CLine(), CCoord(30, 30, 0));
+    EXPECT_EQ(inked(), blank) << "the second drawing at the same drag point erases the first";
 }
 
 TEST_F(RenderDataTest, ABoxRendersInItsMaterialsColour)
