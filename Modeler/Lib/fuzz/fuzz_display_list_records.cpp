@@ -10,9 +10,9 @@
 #include "MemFile.h"
 #include "RecordStream.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <algorithm>
 #include <cstdlib>
 #include <vector>
 

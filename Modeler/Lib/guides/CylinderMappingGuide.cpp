@@ -1,6 +1,5 @@
 #include "CylinderMappingGuide.h"
 
-#include "DisplayTables.h"
 #include "GLViewport.h"
 #include "IdArray.h"
 #include "KernelTolerance.h"
@@ -193,8 +192,6 @@ int CCylinderMappingGuide::BeginDrag(const CIdArray& hits, CLine ray, CCoord cur
     return 1;
 }
 
-int CCylinderMappingGuide::EndDrag(UINT flags, CLine ray, CCoord cursor) { return Drag(flags, ray, cursor); }
-
 void CCylinderMappingGuide::ReferenceTowards(const CCoord& point)
 {
     const CVector3f a = AngleDirection(axisAzimuth, axisElevation);
@@ -267,33 +264,12 @@ int CCylinderMappingGuide::Drag(UINT, CLine ray, CCoord cursor)
 
 void CCylinderMappingGuide::SquareAxisToReference()
 {
-    const CVector3f a = AngleDirection(axisAzimuth, axisElevation);
-    const CVector3f r = AngleDirection(referenceAzimuth, referenceElevation);
-    AnglesOfDirection(a - r * (a.Dot(r) / r.Dot(r)), axisAzimuth, axisElevation);
-    axisAzimuth = WrapAngle(axisAzimuth);
-    axisElevation = WrapAngle(axisElevation);
+    SquareTo(axisAzimuth, axisElevation, referenceAzimuth, referenceElevation);
 }
 
 void CCylinderMappingGuide::SquareReferenceToAxis()
 {
-    const CVector3f a = AngleDirection(axisAzimuth, axisElevation);
-    const CVector3f r = AngleDirection(referenceAzimuth, referenceElevation);
-    AnglesOfDirection(r - a * (r.Dot(a) / a.Dot(a)), referenceAzimuth, referenceElevation);
-    referenceAzimuth = WrapAngle(referenceAzimuth);
-    referenceElevation = WrapAngle(referenceElevation);
-}
-
-int CCylinderMappingGuide::HighlightHandle(int handle, int on, CModelerDoc*, CDisplayTables* displayList, CLine ray,
-                                           CCoord cursor)
-{
-    activeHandle = handle;
-    highlighting = 1;
-    if (on)
-        dragPoint = DragPoint(ray, cursor);
-    if (displayList)
-        displayList->DrawRubberBand(this, nullptr);
-    highlighting = 0;
-    return 1;
+    SquareTo(referenceAzimuth, referenceElevation, axisAzimuth, axisElevation);
 }
 
 void CCylinderMappingGuide::DrawMarker(const CFrameTransform* frame, CDC* dc, CGLViewport* view)

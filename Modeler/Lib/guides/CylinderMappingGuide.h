@@ -12,12 +12,13 @@
 #pragma once
 
 #include "GuideGeometry.h"
+#include "HandleGuide.h"
 #include "PreviewShapes.h"
 
-class CCylinderMappingGuide : public CDragPrimitive {
+class CCylinderMappingGuide : public CHandleGuide {
 public:
     CCylinderMappingGuide() = default;
-    CCylinderMappingGuide(const CCylinderMappingGuide& other) : CDragPrimitive(other) { Copy(other); }
+    CCylinderMappingGuide(const CCylinderMappingGuide& other) : CHandleGuide(other) { Copy(other); }
     CCylinderMappingGuide& operator=(const CCylinderMappingGuide& other) { return Copy(other); }
     // The primitive part and the parameters; not the pieces, the grab or the drag fields.
     CCylinderMappingGuide& Copy(const CCylinderMappingGuide& source);
@@ -31,13 +32,8 @@ public:
     int GetType() const override;
 
     int BeginDrag(const CIdArray& hits, CLine ray, CCoord cursor) override;
-    // Drag at the button's position.
-    int EndDrag(UINT flags, CLine ray, CCoord cursor) override;
     // Nothing changes where the ray misses the cylinder or the turn plane; nothing is clamped.
     int Drag(UINT flags, CLine ray, CCoord cursor) override;
-    // Draws the guide as a rubber band into every view of the document; twice erases it.
-    int HighlightHandle(int handle, int on, CModelerDoc* doc, CDisplayTables* displayList, CLine ray,
-                        CCoord cursor) override;
     // The first hit on the tile's pieces (4, 5, 6, 11-16), else the first hit; -1 without hits.
     int HandleFromHit(const CIdArray& hits) override;
 
@@ -65,13 +61,15 @@ public:
     double grabDepth = 0.0;
     CWirePieces pieces;
 
+protected:
+    // Settles the drag mode for the tile's pieces: the side of the cylinder nearer the piece.
+    CCoord DragPoint(const CLine& ray, const CCoord& cursor) override;
+
 private:
     // Where the ray meets the cylinder: the intersection the drag mode selects; false when there is none.
     bool RayToCylinder(const CLine& ray, CCoord& out) const;
     // Where it meets the plane the active turning handle turns in.
     bool RayToTurnPlane(const CLine& ray, CCoord& out) const;
-    // The model point of the cursor for the active handle; settles the drag mode for the tile's pieces.
-    CCoord DragPoint(const CLine& ray, const CCoord& cursor);
     // The direction perpendicular to the axis from the axis line to the point, as the reference angles.
     void ReferenceTowards(const CCoord& point);
     void DrawMarker(const CFrameTransform* frame, CDC* dc, CGLViewport* view);

@@ -65,6 +65,15 @@ double WrapAngle(double angle)
     return angle;
 }
 
+void SquareTo(double& azimuth, double& elevation, double otherAzimuth, double otherElevation)
+{
+    const CVector3f v = AngleDirection(azimuth, elevation);
+    const CVector3f other = AngleDirection(otherAzimuth, otherElevation);
+    AnglesOfDirection(v - other * (v.Dot(other) / other.Dot(other)), azimuth, elevation);
+    azimuth = WrapAngle(azimuth);
+    elevation = WrapAngle(elevation);
+}
+
 int WholeDegrees(double angle)
 {
     if (!std::isfinite(angle))

@@ -28,6 +28,9 @@ void AnglesInFrame(const CVector3f& direction, const CVector3f& x, const CVector
 
 // 360 added while the angle is below 0 and subtracted while it is above 360; 360 itself stays.
 double WrapAngle(double angle);
+// The direction of (azimuth, elevation) made perpendicular to the direction of the other pair; its angles
+// wrapped into 0 to 360.
+void SquareTo(double& azimuth, double& elevation, double otherAzimuth, double otherElevation);
 
 // The whole-degree arithmetic of the dragged guides: each angle is first truncated toward zero and reduced
 // by the remainder of division by 360, keeping its sign.

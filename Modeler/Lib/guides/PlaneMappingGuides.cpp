@@ -1,6 +1,5 @@
 #include "PlaneMappingGuides.h"
 
-#include "DisplayTables.h"
 #include "GLViewport.h"
 #include "IdArray.h"
 
@@ -67,26 +66,7 @@ bool CPlaneGuideBase::RayToPlane(const CLine& ray, CCoord& out) const
 
 int CPlaneGuideBase::SquareNormalToReference()
 {
-    const CVector3f n = AngleDirection(normalAzimuth, normalElevation);
-    const CVector3f u = AngleDirection(referenceAzimuth, referenceElevation);
-    AnglesOfDirection(n - u * (n.Dot(u) / u.Dot(u)), normalAzimuth, normalElevation);
-    normalAzimuth = WrapAngle(normalAzimuth);
-    normalElevation = WrapAngle(normalElevation);
-    return 1;
-}
-
-int CPlaneGuideBase::EndDrag(UINT flags, CLine ray, CCoord cursor) { return Drag(flags, ray, cursor); }
-
-int CPlaneGuideBase::HighlightHandle(int handle, int on, CModelerDoc*, CDisplayTables* displayList, CLine ray,
-                                     CCoord)
-{
-    activeHandle = handle;
-    highlighting = 1;
-    if (on)
-        dragPoint = DragPoint(ray);
-    if (displayList)
-        displayList->DrawRubberBand(this, nullptr);
-    highlighting = 0;
+    SquareTo(normalAzimuth, normalElevation, referenceAzimuth, referenceElevation);
     return 1;
 }
 
@@ -253,7 +233,7 @@ bool CPlaneMappingGuide::RayToTurnPlane(const CLine& ray, CCoord& out) const
     return ::RayToPlane(ray, centre, CCoord(normal), out);
 }
 
-CCoord CPlaneMappingGuide::DragPoint(const CLine& ray)
+CCoord CPlaneMappingGuide::DragPoint(const CLine& ray, const CCoord&)
 {
     CCoord point;
     if (activeHandle == 8 || activeHandle == 9)
@@ -266,7 +246,7 @@ CCoord CPlaneMappingGuide::DragPoint(const CLine& ray)
 int CPlaneMappingGuide::BeginDrag(const CIdArray& hits, CLine ray, CCoord)
 {
     activeHandle = HandleFromHit(hits);
-    dragPoint = DragPoint(ray);
+    dragPoint = DragPoint(ray, CCoord());
     return 1;
 }
 
@@ -287,11 +267,7 @@ void CPlaneMappingGuide::TurnAxisTo(const CCoord& point)
 
 int CPlaneMappingGuide::SquareReferenceToNormal()
 {
-    const CVector3f n = AngleDirection(normalAzimuth, normalElevation);
-    const CVector3f u = AngleDirection(referenceAzimuth, referenceElevation);
-    AnglesOfDirection(u - n * (u.Dot(n) / n.Dot(n)), referenceAzimuth, referenceElevation);
-    referenceAzimuth = WrapAngle(referenceAzimuth);
-    referenceElevation = WrapAngle(referenceElevation);
+    SquareTo(referenceAzimuth, referenceElevation, normalAzimuth, normalElevation);
     return 1;
 }
 
@@ -376,7 +352,7 @@ int CPlaneRectangleGuide::Rebuild()
 
 int CPlaneRectangleGuide::HandleFromHit(const CIdArray& hits) { return FirstHitIn(hits, 6, 9); }
 
-CCoord CPlaneRectangleGuide::DragPoint(const CLine& ray)
+CCoord CPlaneRectangleGuide::DragPoint(const CLine& ray, const CCoord&)
 {
     CCoord point;
     if (activeHandle >= 0 && activeHandle <= 9)
@@ -387,7 +363,7 @@ CCoord CPlaneRectangleGuide::DragPoint(const CLine& ray)
 int CPlaneRectangleGuide::BeginDrag(const CIdArray& hits, CLine ray, CCoord)
 {
     activeHandle = HandleFromHit(hits);
-    dragPoint = DragPoint(ray);
+    dragPoint = DragPoint(ray, CCoord());
     return 1;
 }
 

@@ -14,22 +14,20 @@
 #pragma once
 
 #include "GuideGeometry.h"
+#include "HandleGuide.h"
 #include "PrimitivePoint.h"
 #include "PrimitivePolyline.h"
 
 #include <vector>
 
 // What the two plane guides share: the parameters, the plane frame and the moves and resizes.
-class CPlaneGuideBase : public CDragPrimitive {
+class CPlaneGuideBase : public CHandleGuide {
 public:
     CPlaneGuideBase() = default;
-    CPlaneGuideBase(const CPlaneGuideBase& other) : CDragPrimitive(other) { CopyParameters(other); }
+    CPlaneGuideBase(const CPlaneGuideBase& other) : CHandleGuide(other) { CopyParameters(other); }
     CPlaneGuideBase& CopyParameters(const CPlaneGuideBase& source);
 
     int GetType() const override;
-    int EndDrag(UINT flags, CLine ray, CCoord cursor) override;
-    int HighlightHandle(int handle, int on, CModelerDoc* doc, CDisplayTables* displayList, CLine ray,
-                        CCoord cursor) override;
 
     COrientedFrame Frame() const;
     // Plane coordinates of a model point, and back.
@@ -53,7 +51,6 @@ public:
     std::vector<CLine> lines;
 
 protected:
-    virtual CCoord DragPoint(const CLine& ray) = 0;
     // The drag point follows the plane point of a move handle.
     void Move(const CLine& ray);
     // side: 0 top, 1 left, 2 bottom, 3 right.
@@ -89,7 +86,8 @@ public:
     int SquareReferenceToNormal();
 
 protected:
-    CCoord DragPoint(const CLine& ray) override;
+    // Where the ray meets the plane the handle moves or turns in; (0, 0, 0) when it misses.
+    CCoord DragPoint(const CLine& ray, const CCoord& cursor) override;
 
 private:
     bool RayToTurnPlane(const CLine& ray, CCoord& out) const;
@@ -119,5 +117,5 @@ public:
     std::vector<CPointPrimitive> points;
 
 protected:
-    CCoord DragPoint(const CLine& ray) override;
+    CCoord DragPoint(const CLine& ray, const CCoord& cursor) override;
 };

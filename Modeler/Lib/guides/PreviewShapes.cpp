@@ -50,6 +50,17 @@ void CWirePieces::AddArc(const CCoord& centre, const CCoord& axis, double radius
 
 void CWirePieces::AddLine(const CCoord& from, const CCoord& to) { lines.emplace_back(from, to); }
 
+// ---- Shapes --------------------------------------------------------------------------------------------------------
+
+void CWireShape::Draw(CGLViewport* view)
+{
+    ApplyOwnAttribute();
+    pieces.Draw(view);
+}
+
+void CWireShape::DrawGdi(const CFrameTransform* frame, CDC* dc, CGLViewport* view) { pieces.DrawGdi(frame, dc, view); }
+void CWireShape::Transform(const CFrameTransform* frame) { pieces.Transform(frame); }
+
 // ---- Cone ----------------------------------------------------------------------------------------------------------
 
 CConePreview& CConePreview::Copy(const CConePreview& source)
@@ -65,15 +76,6 @@ CConePreview& CConePreview::Copy(const CConePreview& source)
 }
 
 CPrimitive* CConePreview::Clone() const { return new CConePreview(*this); }
-
-void CConePreview::Draw(CGLViewport* view)
-{
-    ApplyOwnAttribute();
-    pieces.Draw(view);
-}
-
-void CConePreview::DrawGdi(const CFrameTransform* frame, CDC* dc, CGLViewport* view) { pieces.DrawGdi(frame, dc, view); }
-void CConePreview::Transform(const CFrameTransform* frame) { pieces.Transform(frame); }
 
 int CConePreview::Rebuild()
 {
@@ -110,18 +112,6 @@ CCylinderPreview& CCylinderPreview::Copy(const CCylinderPreview& source)
 
 CPrimitive* CCylinderPreview::Clone() const { return new CCylinderPreview(*this); }
 
-void CCylinderPreview::Draw(CGLViewport* view)
-{
-    ApplyOwnAttribute();
-    pieces.Draw(view);
-}
-
-void CCylinderPreview::DrawGdi(const CFrameTransform* frame, CDC* dc, CGLViewport* view)
-{
-    pieces.DrawGdi(frame, dc, view);
-}
-
-void CCylinderPreview::Transform(const CFrameTransform* frame) { pieces.Transform(frame); }
 
 COrientedFrame CCylinderPreview::Frame() const
 {
@@ -163,18 +153,6 @@ CSpherePreview& CSpherePreview::Copy(const CSpherePreview& source)
 
 CPrimitive* CSpherePreview::Clone() const { return new CSpherePreview(*this); }
 
-void CSpherePreview::Draw(CGLViewport* view)
-{
-    ApplyOwnAttribute();
-    pieces.Draw(view);
-}
-
-void CSpherePreview::DrawGdi(const CFrameTransform* frame, CDC* dc, CGLViewport* view)
-{
-    pieces.DrawGdi(frame, dc, view);
-}
-
-void CSpherePreview::Transform(const CFrameTransform* frame) { pieces.Transform(frame); }
 
 COrientedFrame CSpherePreview::Frame() const
 {

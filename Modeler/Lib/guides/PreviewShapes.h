@@ -27,19 +27,31 @@ public:
     std::vector<CLine> lines;
 };
 
+// A preview shape: its pieces drawn (after its own attribute, when it has one), projected and transformed.
+class CWireShape : public CPrimitive {
+public:
+    void Draw(CGLViewport* view) override;
+    void DrawGdi(const CFrameTransform* frame, CDC* dc, CGLViewport* view) override;
+    void Transform(const CFrameTransform* frame) override;
+
+    CWirePieces pieces;
+
+protected:
+    CWireShape() = default;
+    // The primitive part; a copy has no pieces.
+    CWireShape(const CWireShape& other) : CPrimitive(other) {}
+};
+
 // A cone or cone frustum along world Z: the base circle, four generator lines and, with a top radius
 // above 0, the top circle.
-class CConePreview : public CPrimitive {
+class CConePreview : public CWireShape {
 public:
     CConePreview() = default;
-    CConePreview(const CConePreview& other) : CPrimitive(other) { Copy(other); }
+    CConePreview(const CConePreview& other) : CWireShape(other) { Copy(other); }
     CConePreview& operator=(const CConePreview& other) { return Copy(other); }
     CConePreview& Copy(const CConePreview& source);
 
     CPrimitive* Clone() const override;
-    void Draw(CGLViewport* view) override;
-    void DrawGdi(const CFrameTransform* frame, CDC* dc, CGLViewport* view) override;
-    void Transform(const CFrameTransform* frame) override;
     int Rebuild() override;
     int GetType() const override;
 
@@ -49,22 +61,18 @@ public:
     double height = 0.0;
     int ringCount = 4;        // not read by the cone's own Rebuild
     int divideNumber = 4;     // the solid's division count
-    CWirePieces pieces;
 };
 
 // A cylinder in an oriented frame: the base circle and, when its height is not within the kit's tolerance
 // of 0, four lines along the axis and the top circle.
-class CCylinderPreview : public CPrimitive {
+class CCylinderPreview : public CWireShape {
 public:
     CCylinderPreview() = default;
-    CCylinderPreview(const CCylinderPreview& other) : CPrimitive(other) { Copy(other); }
+    CCylinderPreview(const CCylinderPreview& other) : CWireShape(other) { Copy(other); }
     CCylinderPreview& operator=(const CCylinderPreview& other) { return Copy(other); }
     CCylinderPreview& Copy(const CCylinderPreview& source);
 
     CPrimitive* Clone() const override;
-    void Draw(CGLViewport* view) override;
-    void DrawGdi(const CFrameTransform* frame, CDC* dc, CGLViewport* view) override;
-    void Transform(const CFrameTransform* frame) override;
     int Rebuild() override;
     int GetType() const override;
 
@@ -77,21 +85,17 @@ public:
     double axisAzimuth = 0.0;
     double referenceAzimuth = 0.0;
     double referenceElevation = 0.0;
-    CWirePieces pieces;
 };
 
 // A sphere as three great circles in an oriented frame.
-class CSpherePreview : public CPrimitive {
+class CSpherePreview : public CWireShape {
 public:
     CSpherePreview() = default;
-    CSpherePreview(const CSpherePreview& other) : CPrimitive(other) { Copy(other); }
+    CSpherePreview(const CSpherePreview& other) : CWireShape(other) { Copy(other); }
     CSpherePreview& operator=(const CSpherePreview& other) { return Copy(other); }
     CSpherePreview& Copy(const CSpherePreview& source);
 
     CPrimitive* Clone() const override;
-    void Draw(CGLViewport* view) override;
-    void DrawGdi(const CFrameTransform* frame, CDC* dc, CGLViewport* view) override;
-    void Transform(const CFrameTransform* frame) override;
     int Rebuild() override;
     int GetType() const override;
 
@@ -103,5 +107,4 @@ public:
     double axisAzimuth = 0.0;
     double referenceElevation = 0.0;
     double referenceAzimuth = 0.0;
-    CWirePieces pieces;
 };

@@ -1,6 +1,5 @@
 #include "SphereMappingGuide.h"
 
-#include "DisplayTables.h"
 #include "GLViewport.h"
 #include "IdArray.h"
 
@@ -196,8 +195,6 @@ int CSphereMappingGuide::BeginDrag(const CIdArray& hits, CLine ray, CCoord curso
     return 1;
 }
 
-int CSphereMappingGuide::EndDrag(UINT flags, CLine ray, CCoord cursor) { return Drag(flags, ray, cursor); }
-
 void CSphereMappingGuide::ReferenceTowards(const CVector3f& point)
 {
     const CVector3f across = point.OffsetFromLine(AngleDirection(axisAzimuth, axisElevation), ToVector(centre));
@@ -265,33 +262,12 @@ int CSphereMappingGuide::Drag(UINT, CLine ray, CCoord cursor)
 
 void CSphereMappingGuide::SquareReferenceToAxis()
 {
-    const CVector3f a = AngleDirection(axisAzimuth, axisElevation);
-    const CVector3f u = AngleDirection(referenceAzimuth, referenceElevation);
-    AnglesOfDirection(u - a * (u.Dot(a) / a.Dot(a)), referenceAzimuth, referenceElevation);
-    referenceAzimuth = WrapAngle(referenceAzimuth);
-    referenceElevation = WrapAngle(referenceElevation);
+    SquareTo(referenceAzimuth, referenceElevation, axisAzimuth, axisElevation);
 }
 
 void CSphereMappingGuide::SquareAxisToReference()
 {
-    const CVector3f a = AngleDirection(axisAzimuth, axisElevation);
-    const CVector3f u = AngleDirection(referenceAzimuth, referenceElevation);
-    AnglesOfDirection(a - u * (a.Dot(u) / u.Dot(u)), axisAzimuth, axisElevation);
-    axisAzimuth = WrapAngle(axisAzimuth);
-    axisElevation = WrapAngle(axisElevation);
-}
-
-int CSphereMappingGuide::HighlightHandle(int handle, int on, CModelerDoc*, CDisplayTables* displayList, CLine ray,
-                                         CCoord cursor)
-{
-    activeHandle = handle;
-    highlighting = 1;
-    if (on)
-        dragPoint = DragPoint(ray, cursor);
-    if (displayList)
-        displayList->DrawRubberBand(this, nullptr);
-    highlighting = 0;
-    return 1;
+    SquareTo(axisAzimuth, axisElevation, referenceAzimuth, referenceElevation);
 }
 
 void CSphereMappingGuide::DrawMarker(const CFrameTransform* frame, CDC* dc, CGLViewport* view)

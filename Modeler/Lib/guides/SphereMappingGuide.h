@@ -10,12 +10,13 @@
 #pragma once
 
 #include "GuideGeometry.h"
+#include "HandleGuide.h"
 #include "PreviewShapes.h"
 
-class CSphereMappingGuide : public CDragPrimitive {
+class CSphereMappingGuide : public CHandleGuide {
 public:
     CSphereMappingGuide() = default;
-    CSphereMappingGuide(const CSphereMappingGuide& other) : CDragPrimitive(other) { Copy(other); }
+    CSphereMappingGuide(const CSphereMappingGuide& other) : CHandleGuide(other) { Copy(other); }
     CSphereMappingGuide& operator=(const CSphereMappingGuide& other) { return Copy(other); }
     // The primitive part, the parameters and the arcs; the lines stay as they are until Rebuild.
     CSphereMappingGuide& Copy(const CSphereMappingGuide& source);
@@ -28,11 +29,8 @@ public:
     int GetType() const override;
 
     int BeginDrag(const CIdArray& hits, CLine ray, CCoord cursor) override;
-    int EndDrag(UINT flags, CLine ray, CCoord cursor) override;
     // Nothing changes where the ray misses the sphere or the turn plane; handles 5 to 8 change nothing.
     int Drag(UINT flags, CLine ray, CCoord cursor) override;
-    int HighlightHandle(int handle, int on, CModelerDoc* doc, CDisplayTables* displayList, CLine ray,
-                        CCoord cursor) override;
     // The first hit on a latitude arc or meridian (3-11), else the first hit; -1 without hits.
     int HandleFromHit(const CIdArray& hits) override;
 
@@ -53,10 +51,13 @@ public:
     std::vector<CArcPrimitive> arcs;
     std::vector<CLine> lines;
 
+protected:
+    // Settles the drag mode for the arcs: the side of the sphere nearer the piece.
+    CCoord DragPoint(const CLine& ray, const CCoord& cursor) override;
+
 private:
     bool RayToSphere(const CLine& ray, CCoord& out) const;
     bool RayToTurnPlane(const CLine& ray, CCoord& out) const;
-    CCoord DragPoint(const CLine& ray, const CCoord& cursor);
     void TurnAxisTo(const CCoord& point);
     // The direction perpendicular to the axis from the axis line to the point, as the reference angles.
     void ReferenceTowards(const CVector3f& point);

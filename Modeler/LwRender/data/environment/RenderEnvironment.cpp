@@ -141,33 +141,23 @@ int CRenderEnvironment::ReleaseParts()
 
 int CRenderEnvironment::SaveItemFile(const CString& path)
 {
-    CItemFileWriter file(path);
-    if (!file.IsOpen())
-        return 0;
-    file.Text("name", name);
-    CRenderEnvironment_Background noBackground;
-    CRenderEnvironment_Foreground noForeground;
-    CRenderEnvironment_Background* background = GetBackground();
-    CRenderEnvironment_Foreground* foreground = GetForeground();
-    file.Text("environment-background",
-              (background ? background : &noBackground)->WriteCompanionItem(CatalogKindFolder(kCatalogBackground), name));
-    file.Text("environment-foreground",
-              (foreground ? foreground : &noForeground)->WriteCompanionItem(CatalogKindFolder(kCatalogForeground), name));
-    return file.Close() ? 1 : 0;
+    return WriteItemFile(path, [&](CItemFileWriter& file) {
+        file.Text("name", name);
+        CRenderEnvironment_Background noBackground;
+        CRenderEnvironment_Foreground noForeground;
+        CRenderEnvironment_Background* background = GetBackground();
+        CRenderEnvironment_Foreground* foreground = GetForeground();
+        file.Text("environment-background", (background ? background : &noBackground)
+                                                ->WriteCompanionItem(CatalogKindFolder(kCatalogBackground), name));
+        file.Text("environment-foreground", (foreground ? foreground : &noForeground)
+                                                ->WriteCompanionItem(CatalogKindFolder(kCatalogForeground), name));
+    });
 }
 
 int CRenderEnvironment::LoadItemFile(const CString& path)
 {
-    CItemFileReader file(path);
-    if (!file.IsOpen())
-        return 0;
-    itemPath = path;
-    name.Empty();
-    CString key, value;
-    while (file.Next(key, value)) {
-        if (key == "name") {
-            name = value;
-        } else if (key == "environment-background") {
+    return ReadItemFile(path, *this, [&](const CString& key, const CString& value) {
+        if (key == "environment-background") {
             CRenderEnvironment_Background background;
             background.LoadItemFile(JoinPath(CatalogKindFolder(kCatalogBackground), StoredPath(value)));
             SetCurrentBackground(background);
@@ -175,11 +165,8 @@ int CRenderEnvironment::LoadItemFile(const CString& path)
             CRenderEnvironment_Foreground foreground;
             foreground.LoadItemFile(JoinPath(CatalogKindFolder(kCatalogForeground), StoredPath(value)));
             SetCurrentForeground(foreground);
-        } else if (key == "preset") {
-            preset = 1;
         }
-    }
-    return 1;
+    });
 }
 
 int CRenderEnvironment::DeleteCatalogFiles()

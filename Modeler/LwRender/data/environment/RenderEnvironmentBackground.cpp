@@ -1,7 +1,7 @@
 #include "RenderEnvironmentBackground.h"
 
 #include "AfxException.h"
-#include "Archive.h"
+#include "ArchiveTransfer.h"
 #include "ItemFile.h"
 #include "KitCore.h"
 #include "KitErrorLevel.h"
@@ -23,24 +23,6 @@ constexpr float kReflectionShade = 0.33f;
 constexpr float kGrey = 0.75f;
 
 bool Known(int type) { return type >= 0 && type <= 5; }
-
-template <class Value>
-void Transfer(CArchive& ar, Value& value)
-{
-    if (ar.IsStoring())
-        ar << value;
-    else
-        ar >> value;
-}
-
-void ReadRgb(const CString& value, CColor& colour)
-{
-    float rgb[3] = {colour.r, colour.g, colour.b};
-    ItemTriple(value, rgb);
-    colour.r = rgb[0];
-    colour.g = rgb[1];
-    colour.b = rgb[2];
-}
 
 const char* ExtrapolationName(int mode) { return mode == 1 ? "smear" : mode == 2 ? "tile" : "none"; }
 
@@ -408,11 +390,11 @@ void CRenderEnvironment_Background::WriteLines(CItemFileWriter& file) const
     file.Text("type", kTypeTokens[type]);
     switch (type) {
     case kPlain:
-        file.Triple("color", plainColour.r, plainColour.g, plainColour.b);
+        file.Colour("color", plainColour);
         break;
     case kGraduated:
-        file.Triple("color-top", topColour.r, topColour.g, topColour.b);
-        file.Triple("color-bottom", bottomColour.r, bottomColour.g, bottomColour.b);
+        file.Colour("color-top", topColour);
+        file.Colour("color-bottom", bottomColour);
         break;
     case kImage:
         file.Integer("is-fullpath", image.GetMode());
@@ -422,8 +404,8 @@ void CRenderEnvironment_Background::WriteLines(CItemFileWriter& file) const
         file.Integer("keep-aspect", keepAspect);
         break;
     case kClouds:
-        file.Triple("color-sky", skyColour.r, skyColour.g, skyColour.b);
-        file.Triple("color-clouds", cloudsColour.r, cloudsColour.g, cloudsColour.b);
+        file.Colour("color-sky", skyColour);
+        file.Colour("color-clouds", cloudsColour);
         file.Real("scale", scale);
         file.Integer("detail", detail);
         break;
@@ -441,11 +423,7 @@ void CRenderEnvironment_Background::WriteLines(CItemFileWriter& file) const
 
 int CRenderEnvironment_Background::SaveItemFile(const CString& path)
 {
-    CItemFileWriter file(path);
-    if (!file.IsOpen())
-        return 0;
-    WriteLines(file);
-    return file.Close() ? 1 : 0;
+    return WriteItemFile(path, [&](CItemFileWriter& file) { WriteLines(file); });
 }
 
 CString CRenderEnvironment_Background::WriteCompanionItem(const CString& folder, const CString& fileName)
@@ -466,30 +444,22 @@ int CRenderEnvironment_Background::DeleteItemFile(const CString& folder, const C
 
 int CRenderEnvironment_Background::LoadItemFile(const CString& path)
 {
-    CItemFileReader file(path);
-    if (!file.IsOpen())
-        return 0;
-    itemPath = path;
-    name.Empty();
-    CString key, value;
-    while (file.Next(key, value)) {
-        if (key == "name") {
-            name = value;
-        } else if (key == "type") {
+    const int read = ReadItemFile(path, *this, [&](const CString& key, const CString& value) {
+        if (key == "type") {
             type = kNone;
             for (int code = 0; code < 6; ++code)
                 if (value == kTypeTokens[code])
                     type = code;
         } else if (key == "color") {
-            ReadRgb(value, plainColour);
+            ItemColour(value, plainColour);
         } else if (key == "color-top") {
-            ReadRgb(value, topColour);
+            ItemColour(value, topColour);
         } else if (key == "color-bottom") {
-            ReadRgb(value, bottomColour);
+            ItemColour(value, bottomColour);
         } else if (key == "color-sky") {
-            ReadRgb(value, skyColour);
+            ItemColour(value, skyColour);
         } else if (key == "color-clouds") {
-            ReadRgb(value, cloudsColour);
+            ItemColour(value, cloudsColour);
         } else if (key == "is-fullpath") {
             image.SetMode(ItemInteger(value));
         } else if (key == "filename") {
@@ -517,9 +487,7 @@ int CRenderEnvironment_Background::LoadItemFile(const CString& path)
             frontExtrapolation = ItemInteger(value);
         } else if (key == "distance") {
             distance = float(ItemReal(value));
-        } else if (key == "preset") {
-            preset = 1;
         }
-    }
-    return 1;
+    });
+    return read;
 }

@@ -1,6 +1,6 @@
 #include "RenderEnvironmentForeground.h"
 
-#include "Archive.h"
+#include "ArchiveTransfer.h"
 #include "ItemFile.h"
 #include "RenderDataSettings.h"
 #include "ShaderArguments.h"
@@ -14,38 +14,6 @@ const char* const kTypeFolders[] = {"なし", "もや", "霧", "雪", "ハロー
 const char* const kShaders[] = {"none", "depth cue", "fog", "snow", "fog light", "ground fog"};
 
 bool Known(int type) { return type >= 0 && type <= 5; }
-
-template <class Value>
-void Transfer(CArchive& ar, Value& value)
-{
-    if (ar.IsStoring())
-        ar << value;
-    else
-        ar >> value;
-}
-
-void TransferVector(CArchive& ar, CVector3f& v)
-{
-    Transfer(ar, v.x);
-    Transfer(ar, v.y);
-    Transfer(ar, v.z);
-}
-
-void ReadRgb(const CString& value, CColor& colour)
-{
-    float rgb[3] = {colour.r, colour.g, colour.b};
-    ItemTriple(value, rgb);
-    colour.r = rgb[0];
-    colour.g = rgb[1];
-    colour.b = rgb[2];
-}
-
-void ReadVector(const CString& value, CVector3f& v)
-{
-    float xyz[3] = {v.x, v.y, v.z};
-    ItemTriple(value, xyz);
-    v = CVector3f(xyz[0], xyz[1], xyz[2]);
-}
 
 }  // namespace
 
@@ -215,11 +183,11 @@ void CRenderEnvironment_Foreground::WriteLines(CItemFileWriter& file) const
     case kDepthCue:
         file.Real("near", nearDistance);
         file.Real("far", farDistance);
-        file.Triple("color-background", backgroundColour.r, backgroundColour.g, backgroundColour.b);
+        file.Colour("color-background", backgroundColour);
         break;
     case kFog:
         file.Real("distance", distance);
-        file.Triple("color-fog", fogColour.r, fogColour.g, fogColour.b);
+        file.Colour("color-fog", fogColour);
         break;
     case kSnow:
         file.Real("scale-near", nearScale);
@@ -228,7 +196,7 @@ void CRenderEnvironment_Foreground::WriteLines(CItemFileWriter& file) const
         file.Real("flake-density", flakeDensity);
         file.Real("noise-amplitude", noiseAmplitude);
         file.Real("noise-scale", noiseScale);
-        file.Triple("color-flake", flakeColour.r, flakeColour.g, flakeColour.b);
+        file.Colour("color-flake", flakeColour);
         break;
     case kFogLight:
         file.Real("density-fog", fogDensity);
@@ -236,9 +204,9 @@ void CRenderEnvironment_Foreground::WriteLines(CItemFileWriter& file) const
     case kGroundFog:
         file.Real("fog-distance", fogDistance);
         file.Real("fog-height", fogHeight);
-        file.Triple("color-fog", fogColour.r, fogColour.g, fogColour.b);
-        file.Triple("point-ground", groundPoint.x, groundPoint.y, groundPoint.z);
-        file.Triple("normal-ground", groundNormal.x, groundNormal.y, groundNormal.z);
+        file.Colour("color-fog", fogColour);
+        file.Vector("point-ground", groundPoint);
+        file.Vector("normal-ground", groundNormal);
         break;
     default:
         break;
@@ -247,11 +215,7 @@ void CRenderEnvironment_Foreground::WriteLines(CItemFileWriter& file) const
 
 int CRenderEnvironment_Foreground::SaveItemFile(const CString& path)
 {
-    CItemFileWriter file(path);
-    if (!file.IsOpen())
-        return 0;
-    WriteLines(file);
-    return file.Close() ? 1 : 0;
+    return WriteItemFile(path, [&](CItemFileWriter& file) { WriteLines(file); });
 }
 
 CString CRenderEnvironment_Foreground::WriteCompanionItem(const CString& folder, const CString& fileName)
@@ -272,52 +236,38 @@ int CRenderEnvironment_Foreground::DeleteItemFile(const CString& folder, const C
 
 int CRenderEnvironment_Foreground::LoadItemFile(const CString& path)
 {
-    CItemFileReader file(path);
-    if (!file.IsOpen())
-        return 0;
-    itemPath = path;
-    name.Empty();
-    CString key, value;
-    while (file.Next(key, value)) {
-        struct Real {
-            const char* key;
-            float* field;
-        };
-        const Real reals[] = {{"near", &nearDistance},        {"far", &farDistance},
-                              {"distance", &distance},        {"scale-near", &nearScale},
-                              {"scale-far", &farScale},       {"flake-size", &flakeSize},
-                              {"flake-density", &flakeDensity}, {"noise-amplitude", &noiseAmplitude},
-                              {"noise-scale", &noiseScale},   {"density-fog", &fogDensity},
-                              {"fog-distance", &fogDistance}, {"fog-height", &fogHeight}};
-        bool matched = false;
+    struct Real {
+        const char* key;
+        float* field;
+    };
+    const Real reals[] = {{"near", &nearDistance},          {"far", &farDistance},
+                          {"distance", &distance},          {"scale-near", &nearScale},
+                          {"scale-far", &farScale},         {"flake-size", &flakeSize},
+                          {"flake-density", &flakeDensity}, {"noise-amplitude", &noiseAmplitude},
+                          {"noise-scale", &noiseScale},     {"density-fog", &fogDensity},
+                          {"fog-distance", &fogDistance},   {"fog-height", &fogHeight}};
+    return ReadItemFile(path, *this, [&](const CString& key, const CString& value) {
         for (const Real& real : reals) {
             if (key == real.key) {
                 *real.field = float(ItemReal(value));
-                matched = true;
+                return;
             }
         }
-        if (matched)
-            continue;
-        if (key == "name") {
-            name = value;
-        } else if (key == "type") {
+        if (key == "type") {
             type = kNone;
             for (int code = 0; code < 6; ++code)
                 if (value == kTypeTokens[code])
                     type = code;
         } else if (key == "color-background") {
-            ReadRgb(value, backgroundColour);
+            ItemColour(value, backgroundColour);
         } else if (key == "color-fog") {
-            ReadRgb(value, fogColour);
+            ItemColour(value, fogColour);
         } else if (key == "color-flake") {
-            ReadRgb(value, flakeColour);
+            ItemColour(value, flakeColour);
         } else if (key == "point-ground") {
-            ReadVector(value, groundPoint);
+            ItemVector(value, groundPoint);
         } else if (key == "normal-ground") {
-            ReadVector(value, groundNormal);
-        } else if (key == "preset") {
-            preset = 1;
+            ItemVector(value, groundNormal);
         }
-    }
-    return 1;
+    });
 }

@@ -3,49 +3,24 @@
 // only raise the archive's exception; a list that reads counts its references, makes and destroys its
 // shaders (decal chains and two-planes backgrounds that lead back to themselves must stop), and writes a
 // form that reads again.
-#include "AfxException.h"
-#include "Archive.h"
 #include "InfModel.h"
-#include "MemFile.h"
 #include "RenderEnvironmentList.h"
 #include "RenderMaterialPropertyList.h"
+#include "testing/ArchiveBytes.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <functional>
-#include <vector>
 
 namespace {
 
 const WORD kVersions[] = {0x0500, 1071, 1072, 1792};
 
-bool Load(std::vector<BYTE> bytes, const std::function<void(CArchive&)>& read)
+// True when read gets through the bytes without the archive's exception.
+template <class Action>
+bool Reads(const Bytes& bytes, const Action& read)
 {
-    CMemFile file(bytes.data(), UINT(bytes.size()));
-    CArchive ar(&file, CArchive::load);
-    try {
-        read(ar);
-    } catch (CArchiveException* e) {
-        e->Delete();
-        return false;
-    }
-    return true;
-}
-
-std::vector<BYTE> Save(const std::function<void(CArchive&)>& write)
-{
-    CMemFile file;
-    {
-        CArchive ar(&file, CArchive::store);
-        write(ar);
-        ar.Close();
-    }
-    std::vector<BYTE> bytes(std::size_t(file.GetLength()));
-    file.SeekToBegin();
-    if (!bytes.empty())
-        file.Read(bytes.data(), UINT(bytes.size()));
-    return bytes;
+    return LoadFailure(bytes, read) == -1;
 }
 
 template <class List>
@@ -67,11 +42,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 1)
         return 0;
     SetArchiveVersion(kVersions[data[0] & 3]);
-    const std::vector<BYTE> bytes(data + 1, data + size);
+    const Bytes bytes(data + 1, data + size);
     switch ((data[0] >> 2) % 3) {
     case 0: {
         CRenderMaterialPropertyList list;
-        if (!Load(bytes, [&](CArchive& ar) { list.Serialize(ar); }))
+        if (!Reads(bytes, [&](CArchive& ar) { list.Serialize(ar); }))
             return 0;
         Exercise(list);
         list.ForEach([&](CRenderProperty* entry) {
@@ -80,24 +55,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             material->NeedsImageMapping();
         });
         CRenderMaterialPropertyList again;
-        if (!Load(Save([&](CArchive& ar) { list.Serialize(ar); }), [&](CArchive& ar) { again.Serialize(ar); }))
+        if (!Reads(Stored([&](CArchive& ar) { list.Serialize(ar); }), [&](CArchive& ar) { again.Serialize(ar); }))
             std::abort();
         break;
     }
     case 1: {
         CRenderEnvironmentList list;
-        if (!Load(bytes, [&](CArchive& ar) { list.Serialize(ar); }))
+        if (!Reads(bytes, [&](CArchive& ar) { list.Serialize(ar); }))
             return 0;
         Exercise(list);
         CRenderEnvironmentList again;
-        if (!Load(Save([&](CArchive& ar) { list.Serialize(ar); }), [&](CArchive& ar) { again.Serialize(ar); }))
+        if (!Reads(Stored([&](CArchive& ar) { list.Serialize(ar); }), [&](CArchive& ar) { again.Serialize(ar); }))
             std::abort();
         break;
     }
     default: {
         CRenderEnvironmentList list;
         list.Reset();
-        if (!Load(bytes, [&](CArchive& ar) { list.ReadLegacyBackground(ar); }))
+        if (!Reads(bytes, [&](CArchive& ar) { list.ReadLegacyBackground(ar); }))
             return 0;
         Exercise(list);
         break;

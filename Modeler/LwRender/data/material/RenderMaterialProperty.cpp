@@ -349,35 +349,26 @@ void CRenderMaterialProperty::SetScale(float value)
 
 int CRenderMaterialProperty::SaveItemFile(const CString& path)
 {
-    CItemFileWriter file(path);
-    if (!file.IsOpen())
-        return 0;
-    file.Text("name", name);
-    file.Text("material-color", GetColorProperty()->SaveToCatalog(CatalogKindFolder(kCatalogColour), name));
-    file.Text("material-reflectance",
-              GetReflectanceProperty()->SaveToCatalog(CatalogKindFolder(kCatalogReflectance), name));
-    file.Text("material-texture-space",
-              GetTextureSpaceProperty()->SaveToCatalog(CatalogKindFolder(kCatalogTextureSpace), name));
-    file.Text("material-bump", GetBumpProperty()->SaveToCatalog(CatalogKindFolder(kCatalogBump), name));
-    file.Text("material-transparency",
-              GetTransparencyProperty()->SaveToCatalog(CatalogKindFolder(kCatalogTransparency), name));
-    return file.Close() ? 1 : 0;
+    return WriteItemFile(path, [&](CItemFileWriter& file) {
+        file.Text("name", name);
+        file.Text("material-color", GetColorProperty()->SaveToCatalog(CatalogKindFolder(kCatalogColour), name));
+        file.Text("material-reflectance",
+                  GetReflectanceProperty()->SaveToCatalog(CatalogKindFolder(kCatalogReflectance), name));
+        file.Text("material-texture-space",
+                  GetTextureSpaceProperty()->SaveToCatalog(CatalogKindFolder(kCatalogTextureSpace), name));
+        file.Text("material-bump", GetBumpProperty()->SaveToCatalog(CatalogKindFolder(kCatalogBump), name));
+        file.Text("material-transparency",
+                  GetTransparencyProperty()->SaveToCatalog(CatalogKindFolder(kCatalogTransparency), name));
+    });
 }
 
 int CRenderMaterialProperty::LoadItemFile(const CString& path, float scale)
 {
-    CItemFileReader file(path);
-    if (!file.IsOpen())
-        return 0;
-    itemPath = path;
-    name.Empty();
+    const int previousDecal = decalId;
     decalId = -2;
-    CString key, value;
-    while (file.Next(key, value)) {
+    const int read = ReadItemFile(path, *this, [&](const CString& key, const CString& value) {
         const auto place = [&](const char* kind) { return JoinPath(CatalogKindFolder(kind), StoredPath(value)); };
-        if (key == "name") {
-            name = value;
-        } else if (key == "material-color") {
+        if (key == "material-color") {
             CRenderMaterialPropertyColor colour;
             colour.Load(place(kCatalogColour));
             if (scale > 0.0f)
@@ -403,11 +394,11 @@ int CRenderMaterialProperty::LoadItemFile(const CString& path, float scale)
             CRenderMaterialPropertyTransparency transparency;
             transparency.Load(place(kCatalogTransparency));
             AddTransparencyProperty(transparency);
-        } else if (key == "preset") {
-            preset = 1;
         }
-    }
-    return 1;
+    });
+    if (!read)
+        decalId = previousDecal;
+    return read;
 }
 
 int CRenderMaterialProperty::DeleteCatalogFiles()

@@ -138,21 +138,13 @@ void CRenderMaterialPropertyBaseDrag::DrawGuide(CGLViewport* view)
 
 int CRenderMaterialPropertyBaseDrag::AlignReferenceToAxis()
 {
-    const CVector3f a = AngleDirection(firstAxisAngle, secondAxisAngle);
-    const CVector3f r = AngleDirection(firstReferenceAngle, secondReferenceAngle);
-    AnglesOfDirection(r - a * (r.Dot(a) / a.Dot(a)), firstReferenceAngle, secondReferenceAngle);
-    firstReferenceAngle = WrapAngle(firstReferenceAngle);
-    secondReferenceAngle = WrapAngle(secondReferenceAngle);
+    SquareTo(firstReferenceAngle, secondReferenceAngle, firstAxisAngle, secondAxisAngle);
     return 1;
 }
 
 int CRenderMaterialPropertyBaseDrag::AlignAxisToReference()
 {
-    const CVector3f a = AngleDirection(firstAxisAngle, secondAxisAngle);
-    const CVector3f r = AngleDirection(firstReferenceAngle, secondReferenceAngle);
-    AnglesOfDirection(a - r * (a.Dot(r) / r.Dot(r)), firstAxisAngle, secondAxisAngle);
-    firstAxisAngle = WrapAngle(firstAxisAngle);
-    secondAxisAngle = WrapAngle(secondAxisAngle);
+    SquareTo(firstAxisAngle, secondAxisAngle, firstReferenceAngle, secondReferenceAngle);
     return 1;
 }
 

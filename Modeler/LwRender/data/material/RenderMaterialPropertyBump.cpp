@@ -1,6 +1,6 @@
 #include "RenderMaterialPropertyBump.h"
 
-#include "Archive.h"
+#include "ArchiveTransfer.h"
 #include "ItemFile.h"
 #include "RenderDataSettings.h"
 #include "ShaderArguments.h"
@@ -13,15 +13,6 @@ const char* const kTypeTokens[] = {"NONE", "CASTING", "ROUGH", "WRAPPED_BUMP_MAP
 const char* const kTypeFolders[] = {"なし", "鋳物", "ざらざら", "イメージ"};
 
 bool Known(int type) { return type >= 0 && type <= 3; }
-
-template <class Value>
-void Transfer(CArchive& ar, Value& value)
-{
-    if (ar.IsStoring())
-        ar << value;
-    else
-        ar >> value;
-}
 
 }  // namespace
 
@@ -96,14 +87,7 @@ int CRenderMaterialPropertyBump::IsSame(const CRenderProperty& property) const
 
 void CRenderMaterialPropertyBump::Serialize(CArchive& ar)
 {
-    if (ar.IsStoring()) {
-        ar << "BUMP";
-        ar << type;
-    } else {
-        CString tag;
-        ar >> tag;
-        ar >> type;
-    }
+    TransferTagAndType(ar, "BUMP", type);
     CRenderProperty::Serialize(ar);
     switch (type) {
     case kCasting:
@@ -213,11 +197,7 @@ void CRenderMaterialPropertyBump::WriteLines(CItemFileWriter& file) const
 
 int CRenderMaterialPropertyBump::Save(const CString& path)
 {
-    CItemFileWriter file(path);
-    if (!file.IsOpen())
-        return 0;
-    WriteLines(file);
-    return file.Close() ? 1 : 0;
+    return WriteItemFile(path, [&](CItemFileWriter& file) { WriteLines(file); });
 }
 
 CString CRenderMaterialPropertyBump::SaveToCatalog(const CString& kindFolder, const CString& fileName)
@@ -237,16 +217,8 @@ int CRenderMaterialPropertyBump::DeleteItemFile(const CString& folder, const CSt
 
 int CRenderMaterialPropertyBump::Load(const CString& path)
 {
-    CItemFileReader file(path);
-    if (!file.IsOpen())
-        return 0;
-    itemPath = path;
-    name.Empty();
-    CString key, value;
-    while (file.Next(key, value)) {
-        if (key == "name") {
-            name = value;
-        } else if (key == "type") {
+    const int read = ReadItemFile(path, *this, [&](const CString& key, const CString& value) {
+        if (key == "type") {
             type = kNone;
             for (int code = 0; code < 4; ++code)
                 if (value == kTypeTokens[code])
@@ -274,9 +246,7 @@ int CRenderMaterialPropertyBump::Load(const CString& path)
                 bumpMapPath.SetFullPath(value);
             else
                 bumpMapPath.SetRelativePath(value);
-        } else if (key == "preset") {
-            preset = 1;
         }
-    }
-    return 1;
+    });
+    return read;
 }

@@ -1,10 +1,11 @@
 #include "RenderMaterialPropertyColor.h"
 
-#include "Archive.h"
+#include "ArchiveTransfer.h"
 #include "InfModel.h"
 #include "AfxException.h"
 #include "File.h"
 #include "GuideGeometry.h"
+#include "Helper.h"
 #include "ImageBitmap.h"
 #include "ImageDrivers.h"
 #include "ItemFile.h"
@@ -12,8 +13,6 @@
 #include "MessageService.h"
 #include "RenderDataSettings.h"
 #include "ShaderArguments.h"
-
-#include <sys/stat.h>
 
 #include <cstring>
 #include <vector>
@@ -35,44 +34,6 @@ const char* const kCauseTexts[] = {
     "ファイル ポインタ設定エラー", "ハードウェア エラー", "SHARE.EXE 未ロードまたは共有領域ロック済み",
     "ロック済み領域のロック要求", "ディスク フル", "ファイルの終わりに到達 ",
 };
-
-bool FileExists(const CString& path)
-{
-    struct stat info {};
-    return !path.empty() && ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
-}
-
-void SerializeColour(CArchive& ar, CColor& colour)
-{
-    if (ar.IsStoring())
-        ar << colour.r << colour.g << colour.b;
-    else
-        ar >> colour.r >> colour.g >> colour.b;
-}
-
-void SerializeVector(CArchive& ar, CVector3f& v)
-{
-    if (ar.IsStoring())
-        ar << v.x << v.y << v.z;
-    else
-        ar >> v.x >> v.y >> v.z;
-}
-
-void ReadColour(const CString& value, CColor& colour)
-{
-    float rgb[3] = {colour.r, colour.g, colour.b};
-    ItemTriple(value, rgb);
-    colour.r = rgb[0];
-    colour.g = rgb[1];
-    colour.b = rgb[2];
-}
-
-void ReadVector(const CString& value, CVector3f& v)
-{
-    float xyz[3] = {v.x, v.y, v.z};
-    ItemTriple(value, xyz);
-    v = CVector3f(xyz[0], xyz[1], xyz[2]);
-}
 
 // The path as an item line gives it: full when the mode is 1, else relative.
 CString ItemPathText(const CPathString& path) { return path.GetMode() == 1 ? path.GetFullPath() : path.GetRelativePath(); }
@@ -165,20 +126,13 @@ CPrimitive* CRenderMaterialPropertyColor::GetGuideData() { return type == kSimpl
 
 void CRenderMaterialPropertyColor::Serialize(CArchive& ar)
 {
-    if (ar.IsStoring()) {
-        ar << "COLOR";
-        ar << type;
-    } else {
-        CString tag;
-        ar >> tag;
-        ar >> type;
-    }
+    TransferTagAndType(ar, "COLOR", type);
     if (type == kCubes || type == kWrappedGrid)
         return;
     CRenderProperty::Serialize(ar);
     switch (type) {
     case kPlain:
-        SerializeColour(ar, colour);
+        TransferRgb(ar, colour);
         break;
     case kWrappedImage:
         imagePath.Serialize(ar);
@@ -195,14 +149,11 @@ void CRenderMaterialPropertyColor::Serialize(CArchive& ar)
     case kSimpleWood:
         if (ar.IsStoring())
             SyncWoodAxis(1);
-        SerializeColour(ar, lightWood);
-        SerializeColour(ar, darkWood);
-        SerializeVector(ar, pointOnAxis);
-        SerializeVector(ar, axisDirection);
-        if (ar.IsStoring())
-            ar << noise;
-        else
-            ar >> noise;
+        TransferRgb(ar, lightWood);
+        TransferRgb(ar, darkWood);
+        TransferVector(ar, pointOnAxis);
+        TransferVector(ar, axisDirection);
+        Transfer(ar, noise);
         if (ar.IsLoading())
             SyncWoodAxis(0);
         break;
@@ -224,7 +175,7 @@ void CRenderMaterialPropertyColor::CreateShader()
         CString file = imagePath.GetFullPath();
         if (reverseBlackAndWhite) {
             file = reversedImagePath.GetFullPath();
-            if (!FileExists(file))
+            if (!FileExists(file.c_str()))
                 MakeReversedImage(imagePath.GetFullPath(), file);
         }
         shader = LiShaderCreate(LI_CLASS_COLOUR, "wrapped image");
@@ -325,7 +276,7 @@ void CRenderMaterialPropertyColor::WriteLines(CItemFileWriter& file)
     file.Text("type", kTypeTokens[type]);
     switch (type) {
     case kPlain:
-        file.Triple("color", colour.r, colour.g, colour.b);
+        file.Colour("color", colour);
         break;
     case kWrappedImage:
         file.Integer("is-fullpath", imagePath.GetMode());
@@ -337,10 +288,10 @@ void CRenderMaterialPropertyColor::WriteLines(CItemFileWriter& file)
         }
         break;
     default:
-        file.Triple("color-light-wood", lightWood.r, lightWood.g, lightWood.b);
-        file.Triple("color-dark-wood", darkWood.r, darkWood.g, darkWood.b);
-        file.Triple("point-on-axis", pointOnAxis.x, pointOnAxis.y, pointOnAxis.z);
-        file.Triple("vector-axis-direction", axisDirection.x, axisDirection.y, axisDirection.z);
+        file.Colour("color-light-wood", lightWood);
+        file.Colour("color-dark-wood", darkWood);
+        file.Vector("point-on-axis", pointOnAxis);
+        file.Vector("vector-axis-direction", axisDirection);
         file.Real("noise", noise);
         file.Real("wood-scale", scale);
         break;
@@ -349,11 +300,7 @@ void CRenderMaterialPropertyColor::WriteLines(CItemFileWriter& file)
 
 int CRenderMaterialPropertyColor::Save(const CString& path)
 {
-    CItemFileWriter file(path);
-    if (!file.IsOpen())
-        return 0;
-    WriteLines(file);
-    return file.Close() ? 1 : 0;
+    return WriteItemFile(path, [&](CItemFileWriter& file) { WriteLines(file); });
 }
 
 CString CRenderMaterialPropertyColor::SaveToCatalog(const CString& kindFolder, const CString& fileName)
@@ -371,57 +318,52 @@ int CRenderMaterialPropertyColor::DeleteItemFile(const CString& folder, const CS
 
 int CRenderMaterialPropertyColor::Load(const CString& path)
 {
-    CItemFileReader file(path);
-    if (!file.IsOpen()) {
-        const int cause = file.Cause();
+    int reverseMode = 0;
+    int cause = 0;
+    const int read = ReadItemFile(
+        path, *this,
+        [&](const CString& key, const CString& value) {
+            if (key == "type") {
+                type = value == "WRAPPED_IMAGE" ? kWrappedImage : value == "SIMPLE_WOOD" ? kSimpleWood : kPlain;
+            } else if (key == "color") {
+                ItemColour(value, colour);
+            } else if (key == "texture") {
+                if (imagePath.GetMode() == 1)
+                    imagePath.SetFullPath(value);
+                else
+                    imagePath.SetRelativePath(value);
+            } else if (key == "is-fullpath") {
+                imagePath.SetMode(ItemInteger(value));
+            } else if (key == "wood-scale") {
+                scale = float(ItemReal(value));
+            } else if (key == "noise") {
+                noise = float(ItemReal(value));
+            } else if (key == "color-light-wood") {
+                ItemColour(value, lightWood);
+            } else if (key == "color-dark-wood") {
+                ItemColour(value, darkWood);
+            } else if (key == "point-on-axis") {
+                ItemVector(value, pointOnAxis);
+            } else if (key == "vector-axis-direction") {
+                ItemVector(value, axisDirection);
+            } else if (key == "reverse-black-and-white") {
+                reverseBlackAndWhite = ItemInteger(value);
+            } else if (key == "reverse-is-fullpath") {
+                reverseMode = ItemInteger(value);
+            } else if (key == "reverse-path") {
+                reversedImagePath.SetBaseFolder(imagePath.GetBaseFolder());
+                if (reverseMode == 1)
+                    reversedImagePath.SetFullPath(value);
+                else
+                    reversedImagePath.SetRelativePath(value);
+            }
+        },
+        &cause);
+    if (!read) {
         const CString text = CString("CRenderMaterialPropertyColor::Load Error! : ") + path +
                              (cause >= 0 && cause <= 14 ? kCauseTexts[cause] : "");
         AfxMessageBox(text.c_str(), MB_OK);
         return 0;
-    }
-    itemPath = path;
-    name.Empty();
-    int reverseMode = 0;
-    CString key, value;
-    while (file.Next(key, value)) {
-        if (key == "name") {
-            name = value;
-        } else if (key == "type") {
-            type = value == "WRAPPED_IMAGE" ? kWrappedImage : value == "SIMPLE_WOOD" ? kSimpleWood : kPlain;
-        } else if (key == "color") {
-            ReadColour(value, colour);
-        } else if (key == "texture") {
-            if (imagePath.GetMode() == 1)
-                imagePath.SetFullPath(value);
-            else
-                imagePath.SetRelativePath(value);
-        } else if (key == "is-fullpath") {
-            imagePath.SetMode(ItemInteger(value));
-        } else if (key == "wood-scale") {
-            scale = float(ItemReal(value));
-        } else if (key == "noise") {
-            noise = float(ItemReal(value));
-        } else if (key == "color-light-wood") {
-            ReadColour(value, lightWood);
-        } else if (key == "color-dark-wood") {
-            ReadColour(value, darkWood);
-        } else if (key == "point-on-axis") {
-            ReadVector(value, pointOnAxis);
-        } else if (key == "vector-axis-direction") {
-            ReadVector(value, axisDirection);
-        } else if (key == "reverse-black-and-white") {
-            reverseBlackAndWhite = ItemInteger(value);
-        } else if (key == "reverse-is-fullpath") {
-            reverseMode = ItemInteger(value);
-        } else if (key == "reverse-path") {
-            reversedImagePath.SetBaseFolder(imagePath.GetBaseFolder());
-            if (reverseMode == 1)
-                reversedImagePath.SetFullPath(value);
-            else
-                reversedImagePath.SetRelativePath(value);
-        } else if (key == "preset") {
-            preset = 1;
-        }
     }
     if (type == kSimpleWood)
         SyncWoodAxis(0);
@@ -502,7 +444,7 @@ int CRenderMaterialPropertyColor::WriteThumbnail(const CString& path)
 int MakeReversedImage(const CString& source, const CString& target)
 {
     CImageBitmap image;
-    if (!FileExists(source) || !image.LoadBmp(source.c_str()))
+    if (!FileExists(source.c_str()) || !image.LoadBmp(source.c_str()))
         return 1;
     image.InvertBlackWhite();
     try {

@@ -1,6 +1,6 @@
 #include "RenderMaterialPropertyReflectance.h"
 
-#include "Archive.h"
+#include "ArchiveTransfer.h"
 #include "ItemFile.h"
 #include "Material.h"
 #include "RenderDataSettings.h"
@@ -14,31 +14,6 @@ const char* const kTypeTokens[] = {"CONSTANT", "MATTE", "PLASTIC", "MIRROR", "CO
 const char* const kTypeFolders[] = {"一定", "つや無し", "ﾌﾟﾗｽﾃｨｯｸ", "鏡", "金属", "ｶﾞﾗｽ", "石材"};
 
 bool Known(int type) { return type >= 0 && type <= 6; }
-
-template <class Value>
-void Transfer(CArchive& ar, Value& value)
-{
-    if (ar.IsStoring())
-        ar << value;
-    else
-        ar >> value;
-}
-
-void TransferRgb(CArchive& ar, CColor& colour)
-{
-    Transfer(ar, colour.r);
-    Transfer(ar, colour.g);
-    Transfer(ar, colour.b);
-}
-
-void ReadRgb(const CString& value, CColor& colour)
-{
-    float rgb[3] = {colour.r, colour.g, colour.b};
-    ItemTriple(value, rgb);
-    colour.r = rgb[0];
-    colour.g = rgb[1];
-    colour.b = rgb[2];
-}
 
 }  // namespace
 
@@ -123,14 +98,7 @@ int CRenderMaterialPropertyReflectance::IsSame(const CRenderProperty& property) 
 
 void CRenderMaterialPropertyReflectance::Serialize(CArchive& ar)
 {
-    if (ar.IsStoring()) {
-        ar << "REFLECTANCE";
-        ar << type;
-    } else {
-        CString tag;
-        ar >> tag;
-        ar >> type;
-    }
+    TransferTagAndType(ar, "REFLECTANCE", type);
     CRenderProperty::Serialize(ar);
     switch (type) {
     case kMatte:
@@ -262,7 +230,7 @@ void CRenderMaterialPropertyReflectance::WriteLines(CItemFileWriter& file) const
     switch (type) {
     case kPlastic:
         file.Real("roughness", plasticRoughness);
-        file.Triple("specular-color", specularColour.r, specularColour.g, specularColour.b);
+        file.Colour("specular-color", specularColour);
         break;
     case kMirror:
         file.Real("roughness", mirrorRoughness);
@@ -272,8 +240,8 @@ void CRenderMaterialPropertyReflectance::WriteLines(CItemFileWriter& file) const
     case kStone:
         file.Real("roughness", conductorRoughness);
         file.Real("mirror", mirror);
-        file.Triple("refraction-color", refraction.r, refraction.g, refraction.b);
-        file.Triple("absorption-color", absorption.r, absorption.g, absorption.b);
+        file.Colour("refraction-color", refraction);
+        file.Colour("absorption-color", absorption);
         break;
     default:   // dielectric
         file.Real("roughness", dielectricRoughness);
@@ -286,11 +254,7 @@ void CRenderMaterialPropertyReflectance::WriteLines(CItemFileWriter& file) const
 
 int CRenderMaterialPropertyReflectance::Save(const CString& path)
 {
-    CItemFileWriter file(path);
-    if (!file.IsOpen())
-        return 0;
-    WriteLines(file);
-    return file.Close() ? 1 : 0;
+    return WriteItemFile(path, [&](CItemFileWriter& file) { WriteLines(file); });
 }
 
 CString CRenderMaterialPropertyReflectance::SaveToCatalog(const CString& kindFolder, const CString& fileName)
@@ -314,16 +278,8 @@ int CRenderMaterialPropertyReflectance::DeleteItemFile(const CString& folder, co
 
 int CRenderMaterialPropertyReflectance::Load(const CString& path)
 {
-    CItemFileReader file(path);
-    if (!file.IsOpen())
-        return 0;
-    itemPath = path;
-    name.Empty();
-    CString key, value;
-    while (file.Next(key, value)) {
-        if (key == "name") {
-            name = value;
-        } else if (key == "type") {
+    const int read = ReadItemFile(path, *this, [&](const CString& key, const CString& value) {
+        if (key == "type") {
             struct Token {
                 const char* token;
                 int type;
@@ -350,14 +306,12 @@ int CRenderMaterialPropertyReflectance::Load(const CString& path)
         } else if (key == "refraction") {
             refractionIndex = float(ItemReal(value));
         } else if (key == "specular-color") {
-            ReadRgb(value, specularColour);
+            ItemColour(value, specularColour);
         } else if (key == "refraction-color") {
-            ReadRgb(value, refraction);
+            ItemColour(value, refraction);
         } else if (key == "absorption-color") {
-            ReadRgb(value, absorption);
-        } else if (key == "preset") {
-            preset = 1;
+            ItemColour(value, absorption);
         }
-    }
-    return 1;
+    });
+    return read;
 }

@@ -1,6 +1,6 @@
 #include "RenderMaterialPropertyTextureSpace.h"
 
-#include "Archive.h"
+#include "ArchiveTransfer.h"
 #include "InfModel.h"
 #include "GuideGeometry.h"
 #include "ItemFile.h"
@@ -14,29 +14,6 @@ namespace {
 constexpr WORD kPlaneSizeVersion = 0x0600;
 const char* const kTypeFolders[] = {"立方体", "平面", "円柱", "球", "立方体"};
 const char* const kTypeTokens[] = {"AUTO_AXIS", "ARBITRARY_PLANE", "CYLINDRICAL", "SPHERICAL"};
-
-template <class Value>
-void Transfer(CArchive& ar, Value& value)
-{
-    if (ar.IsStoring())
-        ar << value;
-    else
-        ar >> value;
-}
-
-void TransferVector(CArchive& ar, CVector3f& v)
-{
-    Transfer(ar, v.x);
-    Transfer(ar, v.y);
-    Transfer(ar, v.z);
-}
-
-void ReadVector(const CString& value, CVector3f& v)
-{
-    float xyz[3] = {v.x, v.y, v.z};
-    ItemTriple(value, xyz);
-    v = CVector3f(xyz[0], xyz[1], xyz[2]);
-}
 
 // A unit vector; false for one too short to have a direction.
 bool Unit(CVector3f& v)
@@ -412,14 +389,7 @@ int CRenderMaterialPropertyTextureSpace::SetUniformScale(float value)
 
 void CRenderMaterialPropertyTextureSpace::Serialize(CArchive& ar)
 {
-    if (ar.IsStoring()) {
-        ar << "TEXTURESPACE";
-        ar << m_nType;
-    } else {
-        CString tag;
-        ar >> tag;
-        ar >> m_nType;
-    }
+    TransferTagAndType(ar, "TEXTURESPACE", m_nType);
     CRenderProperty::Serialize(ar);
     switch (m_nType) {
     case kAutoAxis:
@@ -473,7 +443,6 @@ void CRenderMaterialPropertyTextureSpace::Serialize(CArchive& ar)
 
 void CRenderMaterialPropertyTextureSpace::WriteLines(CItemFileWriter& file)
 {
-    const auto triple = [&](const char* key, const CVector3f& v) { file.Triple(key, v.x, v.y, v.z); };
     switch (m_nType) {
     case kAutoAxis:
         file.Text("name", name);
@@ -486,9 +455,9 @@ void CRenderMaterialPropertyTextureSpace::WriteLines(CItemFileWriter& file)
         file.Text("type", "ARBITRARY_PLANE");
         file.Real("texture-scale", m_fScale);
         file.Real("aspect-ratio", m_fAspectRatio);
-        triple("point-plane-center", m_vPlaneOrigin);
-        triple("vector-normal", m_vNormal);
-        triple("vector-up", m_vUp);
+        file.Vector("point-plane-center", m_vPlaneOrigin);
+        file.Vector("vector-normal", m_vNormal);
+        file.Vector("vector-up", m_vUp);
         break;
     case kCylindrical:
         SyncCylindrical(1);
@@ -496,9 +465,9 @@ void CRenderMaterialPropertyTextureSpace::WriteLines(CItemFileWriter& file)
         file.Text("type", "CYLINDRICAL");
         file.Real("scale-around-axis", m_fScaleAround);
         file.Real("scale-along-axis", m_fScaleAlong);
-        triple("point-cylinder-center", m_vCylinderCenter);
-        triple("vector-axis-direction", m_vAxis);
-        triple("point-origin", m_vOrigin);
+        file.Vector("point-cylinder-center", m_vCylinderCenter);
+        file.Vector("vector-axis-direction", m_vAxis);
+        file.Vector("point-origin", m_vOrigin);
         break;
     case kSpherical:
         SyncSpherical(1);
@@ -506,9 +475,9 @@ void CRenderMaterialPropertyTextureSpace::WriteLines(CItemFileWriter& file)
         file.Text("type", "SPHERICAL");
         file.Real("longitude-scale", m_fLongitudeScale);
         file.Real("latitude-scale", m_fLatitudeScale);
-        triple("point-center", m_vCenter);
-        triple("point-origin", m_vOrigin);
-        triple("vector-axis-direction", m_vAxis);
+        file.Vector("point-center", m_vCenter);
+        file.Vector("point-origin", m_vOrigin);
+        file.Vector("vector-axis-direction", m_vAxis);
         break;
     case kParent:
         file.Text("name", name);
@@ -521,11 +490,7 @@ void CRenderMaterialPropertyTextureSpace::WriteLines(CItemFileWriter& file)
 
 int CRenderMaterialPropertyTextureSpace::Save(const CString& path)
 {
-    CItemFileWriter file(path);
-    if (!file.IsOpen())
-        return 0;
-    WriteLines(file);
-    return file.Close() ? 1 : 0;
+    return WriteItemFile(path, [&](CItemFileWriter& file) { WriteLines(file); });
 }
 
 CString CRenderMaterialPropertyTextureSpace::SaveToCatalog(const CString& folder, const CString& fileName)
@@ -547,16 +512,8 @@ int CRenderMaterialPropertyTextureSpace::DeleteItemFile(const CString& folder, c
 
 int CRenderMaterialPropertyTextureSpace::Load(const CString& path)
 {
-    CItemFileReader file(path);
-    if (!file.IsOpen())
-        return 0;
-    itemPath = path;
-    name.Empty();
-    CString key, value;
-    while (file.Next(key, value)) {
-        if (key == "name") {
-            name = value;
-        } else if (key == "type") {
+    const int read = ReadItemFile(path, *this, [&](const CString& key, const CString& value) {
+        if (key == "type") {
             m_nType = kAutoAxis;
             for (int code = 0; code < 4; ++code)
                 if (value == kTypeTokens[code])
@@ -568,31 +525,31 @@ int CRenderMaterialPropertyTextureSpace::Load(const CString& path)
         } else if (key == "aspect-ratio") {
             m_fAspectRatio = float(ItemReal(value));
         } else if (key == "point-origin") {
-            ReadVector(value, m_vOrigin);
+            ItemVector(value, m_vOrigin);
         } else if (key == "point-plane-center") {
-            ReadVector(value, m_vPlaneOrigin);
+            ItemVector(value, m_vPlaneOrigin);
         } else if (key == "point-cylinder-center") {
-            ReadVector(value, m_vCylinderCenter);
+            ItemVector(value, m_vCylinderCenter);
         } else if (key == "vector-normal") {
-            ReadVector(value, m_vNormal);
+            ItemVector(value, m_vNormal);
         } else if (key == "vector-up") {
-            ReadVector(value, m_vUp);
+            ItemVector(value, m_vUp);
         } else if (key == "scale-around-axis") {
             m_fScaleAround = float(ItemReal(value));
         } else if (key == "scale-along-axis") {
             m_fScaleAlong = float(ItemReal(value));
         } else if (key == "point-center") {
-            ReadVector(value, m_vCenter);
+            ItemVector(value, m_vCenter);
         } else if (key == "vector-axis-direction") {
-            ReadVector(value, m_vAxis);
+            ItemVector(value, m_vAxis);
         } else if (key == "longitude-scale") {
             m_fLongitudeScale = float(ItemReal(value));
         } else if (key == "latitude-scale") {
             m_fLatitudeScale = float(ItemReal(value));
-        } else if (key == "preset") {
-            preset = 1;
         }
-    }
+    });
+    if (!read)
+        return 0;
     if (m_nType == kArbitraryPlane)
         SyncArbitraryPlane(0);
     else if (m_nType == kCylindrical)

@@ -1,14 +1,13 @@
 #include "RenderMaterialPropertyTransparency.h"
 
 #include "AfxException.h"
-#include "Archive.h"
+#include "ArchiveTransfer.h"
+#include "Helper.h"
 #include "ImageBitmap.h"
 #include "ImageFiles.h"
 #include "ItemFile.h"
 #include "RenderDataSettings.h"
 #include "ShaderArguments.h"
-
-#include <sys/stat.h>
 
 #include <charconv>
 
@@ -22,26 +21,11 @@ const char* const kShaderNames[] = {"none", "plain", "eroded", "wrapped mask", "
 
 bool Known(int type) { return type >= 0 && type <= 5; }
 
-template <class Value>
-void Transfer(CArchive& ar, Value& value)
-{
-    if (ar.IsStoring())
-        ar << value;
-    else
-        ar >> value;
-}
-
-bool FileExists(const CString& path)
-{
-    struct stat info {};
-    return !path.empty() && ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
-}
-
 }  // namespace
 
 int RebuildMask(const CString& maskPath)
 {
-    if (FileExists(maskPath) || maskPath.size() < 9 || maskPath.find(".trans") == CString::npos)
+    if (FileExists(maskPath.c_str()) || maskPath.size() < 9 || maskPath.find(".trans") == CString::npos)
         return 0;
     const CString stem = maskPath.size() >= 4 && maskPath.compare(maskPath.size() - 4, 4, ".bmp") == 0
                              ? CString(maskPath.substr(0, maskPath.size() - 4))
@@ -57,7 +41,7 @@ int RebuildMask(const CString& maskPath)
         return 0;
     const CString source = head.substr(0, head.size() - 5) + ".bmp";
     CImageBitmap image;
-    if (!FileExists(source) || !image.LoadBmp(source.c_str()))
+    if (!FileExists(source.c_str()) || !image.LoadBmp(source.c_str()))
         return 0;
     const BYTE red = BYTE(key & 0xFF), green = BYTE((key >> 8) & 0xFF), blue = BYTE((key >> 16) & 0xFF);
     std::vector<BYTE> bits = image.DibBits();
@@ -163,20 +147,11 @@ int CRenderMaterialPropertyTransparency::IsSame(const CRenderProperty& property)
 
 void CRenderMaterialPropertyTransparency::Serialize(CArchive& ar)
 {
-    if (ar.IsStoring()) {
-        ar << "TRANSPARENCY";
-        ar << type;
-    } else {
-        CString tag;
-        ar >> tag;
-        ar >> type;
-    }
+    TransferTagAndType(ar, "TRANSPARENCY", type);
     CRenderProperty::Serialize(ar);
     switch (type) {
     case kPlain:
-        Transfer(ar, colour.r);
-        Transfer(ar, colour.g);
-        Transfer(ar, colour.b);
+        TransferRgb(ar, colour);
         break;
     case kEroded:
         Transfer(ar, scale);
@@ -265,7 +240,7 @@ void CRenderMaterialPropertyTransparency::WriteLines(CItemFileWriter& file) cons
     file.Text("type", kTypeTokens[type]);
     switch (type) {
     case kPlain:
-        file.Triple("transparency-rate", colour.r, colour.g, colour.b);
+        file.Colour("transparency-rate", colour);
         break;
     case kEroded:
         file.Real("transparency-scale", scale);
@@ -294,11 +269,7 @@ void CRenderMaterialPropertyTransparency::WriteLines(CItemFileWriter& file) cons
 
 int CRenderMaterialPropertyTransparency::Save(const CString& path)
 {
-    CItemFileWriter file(path);
-    if (!file.IsOpen())
-        return 0;
-    WriteLines(file);
-    return file.Close() ? 1 : 0;
+    return WriteItemFile(path, [&](CItemFileWriter& file) { WriteLines(file); });
 }
 
 CString CRenderMaterialPropertyTransparency::SaveToCatalog(const CString& kindFolder, const CString& fileName)
@@ -318,26 +289,14 @@ int CRenderMaterialPropertyTransparency::DeleteItemFile(const CString& folder, c
 
 int CRenderMaterialPropertyTransparency::Load(const CString& path)
 {
-    CItemFileReader file(path);
-    if (!file.IsOpen())
-        return 0;
-    itemPath = path;
-    name.Empty();
-    CString key, value;
-    while (file.Next(key, value)) {
-        if (key == "name") {
-            name = value;
-        } else if (key == "type") {
+    const int read = ReadItemFile(path, *this, [&](const CString& key, const CString& value) {
+        if (key == "type") {
             type = kNone;
             for (int code = 0; code < 6; ++code)
                 if (value == kTypeTokens[code])
                     type = code;
         } else if (key == "transparency-rate") {
-            float rgb[3] = {colour.r, colour.g, colour.b};
-            ItemTriple(value, rgb);
-            colour.r = rgb[0];
-            colour.g = rgb[1];
-            colour.b = rgb[2];
+            ItemColour(value, colour);
         } else if (key == "transparency-scale") {
             scale = float(ItemReal(value));
         } else if (key == "coverage") {
@@ -367,9 +326,7 @@ int CRenderMaterialPropertyTransparency::Load(const CString& path)
             tMin = float(ItemReal(value));
         } else if (key == "t-max") {
             tMax = float(ItemReal(value));
-        } else if (key == "preset") {
-            preset = 1;
         }
-    }
-    return 1;
+    });
+    return read;
 }

@@ -1,8 +1,12 @@
 #include "ItemFile.h"
 
 #include "AfxException.h"
+#include "Color.h"
+#include "Coord.h"
 #include "Cp932.h"
 #include "File.h"
+#include "RenderProperty.h"
+#include "Vector3f.h"
 
 #include <charconv>
 #include <cmath>
@@ -81,6 +85,61 @@ void ItemTriple(const CString& value, float out[3])
     }
 }
 
+void ItemColour(const CString& value, CColor& colour)
+{
+    float rgb[3] = {colour.r, colour.g, colour.b};
+    ItemTriple(value, rgb);
+    colour.r = rgb[0];
+    colour.g = rgb[1];
+    colour.b = rgb[2];
+}
+
+void ItemVector(const CString& value, CVector3f& vector)
+{
+    float xyz[3] = {vector.x, vector.y, vector.z};
+    ItemTriple(value, xyz);
+    vector = CVector3f(xyz[0], xyz[1], xyz[2]);
+}
+
+void ItemPoint(const CString& value, CCoord& point)
+{
+    float xyz[3] = {float(point.x), float(point.y), float(point.z)};
+    ItemTriple(value, xyz);
+    point = CCoord(xyz[0], xyz[1], xyz[2]);
+}
+
+int WriteItemFile(const CString& path, const std::function<void(CItemFileWriter&)>& write)
+{
+    CItemFileWriter file(path);
+    if (!file.IsOpen())
+        return 0;
+    write(file);
+    return file.Close() ? 1 : 0;
+}
+
+int ReadItemFile(const CString& path, CRenderProperty& property,
+                 const std::function<void(const CString& key, const CString& value)>& read, int* cause)
+{
+    CItemFileReader file(path);
+    if (!file.IsOpen()) {
+        if (cause)
+            *cause = file.Cause();
+        return 0;
+    }
+    property.itemPath = path;
+    property.name.Empty();
+    CString key, value;
+    while (file.Next(key, value)) {
+        if (key == "name")
+            property.name = value;
+        else if (key == "preset")
+            property.preset = 1;
+        else
+            read(key, value);
+    }
+    return 1;
+}
+
 // ---- Writer ------------------------------------------------------------------------------------------------------
 
 CItemFileWriter::CItemFileWriter(const CString& path)
@@ -116,6 +175,12 @@ void CItemFileWriter::Triple(const char* key, double x, double y, double z)
 {
     Line(std::string(key) + "\t" + FormatReal(x) + "\t" + FormatReal(y) + "\t" + FormatReal(z) + "\n");
 }
+
+void CItemFileWriter::Colour(const char* key, const CColor& colour) { Triple(key, colour.r, colour.g, colour.b); }
+
+void CItemFileWriter::Vector(const char* key, const CVector3f& vector) { Triple(key, vector.x, vector.y, vector.z); }
+
+void CItemFileWriter::Point(const char* key, const CCoord& point) { Triple(key, point.x, point.y, point.z); }
 
 bool CItemFileWriter::Close()
 {

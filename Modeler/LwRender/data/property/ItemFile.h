@@ -9,10 +9,15 @@
 #include "AfxString.h"
 #include "StdioFile.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
+class CColor;
+class CCoord;
 class CFile;
+class CRenderProperty;
+class CVector3f;
 
 constexpr std::size_t kMaxItemLine = 4096;
 
@@ -28,6 +33,10 @@ public:
     void Integer(const char* key, int value);
     void Real(const char* key, double value);
     void Triple(const char* key, double x, double y, double z);
+    // Red, green and blue of a colour; the three of a vector or point.
+    void Colour(const char* key, const CColor& colour);
+    void Vector(const char* key, const CVector3f& vector);
+    void Point(const char* key, const CCoord& point);
     // Closes the file; false when it could not be created or a line could not be written.
     bool Close();
     ~CItemFileWriter();
@@ -66,10 +75,22 @@ private:
     bool m_end = false;
 };
 
+// Writes an item file through write; 1, or 0 when it cannot be created or written.
+int WriteItemFile(const CString& path, const std::function<void(CItemFileWriter&)>& write);
+// Reads an item file into the property: its item path becomes the path and its name the "name" line's (empty
+// without one), a "preset" line marks it, and every other line goes to read. 0, with nothing changed, when
+// the file cannot be opened; the file error's cause then goes to cause when given.
+int ReadItemFile(const CString& path, CRenderProperty& property,
+                 const std::function<void(const CString& key, const CString& value)>& read, int* cause = nullptr);
+
 // Numbers of item values. A value that is no number reads as 0; a triple fills only as many of the
 // three as its text holds, so the others keep their values.
 double ItemReal(const CString& value);
 int ItemInteger(const CString& value);
 void ItemTriple(const CString& value, float out[3]);
+// Red, green and blue of a colour, the three of a vector or point; the alpha stays.
+void ItemColour(const CString& value, CColor& colour);
+void ItemVector(const CString& value, CVector3f& vector);
+void ItemPoint(const CString& value, CCoord& point);
 // "%f" and "%d" without the locale.
 std::string FormatReal(double value);

@@ -6,8 +6,6 @@
 #include "KitModel.h"
 #include "ShaderArguments.h"
 
-#include <cstdio>
-
 namespace {
 
 const char* const kDefaultNames[] = {"未定義", "環境光", "視点光源", "平行光源", "スポットライト", "点光源"};
@@ -30,13 +28,6 @@ bool FallsOff(int type)
 bool CastsShadows(int type)
 {
     return type == LIGHT_DISTANT || type == LIGHT_SPOT || type == LIGHT_POINT;
-}
-
-CCoord ReadPoint(const CString& value, const CCoord& current)
-{
-    float xyz[3] = {float(current.x), float(current.y), float(current.z)};
-    ItemTriple(value, xyz);
-    return CCoord(xyz[0], xyz[1], xyz[2]);
 }
 
 }  // namespace
@@ -250,12 +241,12 @@ int CRenderLightProperty::WriteLightLines(CItemFileWriter& file) const
     file.Text("name", name);
     file.Text("type", kTypeTokens[type]);
     file.Real("intensity", intensity);
-    file.Triple("color", colour.r, colour.g, colour.b);
+    file.Colour("color", colour);
     if (type == LIGHT_AMBIENT || type == LIGHT_EYE)
         return 1;
-    file.Triple("location", location.x, location.y, location.z);
+    file.Point("location", location);
     if (Aims(type))
-        file.Triple("to", target.x, target.y, target.z);
+        file.Point("to", target);
     if (type == LIGHT_SPOT) {
         file.Real("cone-angle", coneAngle);
         file.Real("cone-delta-angle", coneDeltaAngle);
@@ -287,13 +278,11 @@ int CRenderLightProperty::ReadLightLines(CItemFileReader& file)
         } else if (key == "intensity") {
             intensity = float(ItemReal(value));
         } else if (key == "color") {
-            float rgb[3] = {colour.r, colour.g, colour.b};
-            ItemTriple(value, rgb);
-            colour = CColor(rgb[0], rgb[1], rgb[2], colour.a);
+            ItemColour(value, colour);
         } else if (key == "location") {
-            location = ReadPoint(value, location);
+            ItemPoint(value, location);
         } else if (key == "to") {
-            target = ReadPoint(value, target);
+            ItemPoint(value, target);
         } else if (key == "cone-angle") {
             coneAngle = float(ItemReal(value));
         } else if (key == "cone-delta-angle") {
@@ -317,11 +306,7 @@ int CRenderLightProperty::ReadLightLines(CItemFileReader& file)
 
 int CRenderLightProperty::SaveItemFile(const CString& path)
 {
-    CItemFileWriter file(path);
-    if (!file.IsOpen())
-        return 0;
-    WriteLightLines(file);
-    return file.Close() ? 1 : 0;
+    return WriteItemFile(path, [&](CItemFileWriter& file) { WriteLightLines(file); });
 }
 
 int CRenderLightProperty::LoadItemFile(const CString& path)
@@ -431,18 +416,16 @@ int CRenderLightSet::ScaleSpotDistances(float factor)
 
 int CRenderLightSet::SaveItemFile(const CString& path)
 {
-    CItemFileWriter file(path);
-    if (!file.IsOpen())
-        return 0;
-    file.Text("name", name);
-    for (std::size_t i = 0; i < lights.size(); ++i) {
-        if (!lights[i])
-            continue;
-        file.Integer("light-begin", int(i + 1));
-        lights[i]->WriteLightLines(file);
-        file.Integer("light-end", int(i + 1));
-    }
-    return file.Close() ? 1 : 0;
+    return WriteItemFile(path, [&](CItemFileWriter& file) {
+        file.Text("name", name);
+        for (std::size_t i = 0; i < lights.size(); ++i) {
+            if (!lights[i])
+                continue;
+            file.Integer("light-begin", int(i + 1));
+            lights[i]->WriteLightLines(file);
+            file.Integer("light-end", int(i + 1));
+        }
+    });
 }
 
 int CRenderLightSet::LoadItemFile(const CString& path)

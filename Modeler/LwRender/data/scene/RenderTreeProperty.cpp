@@ -2,8 +2,9 @@
 
 #include "AfxException.h"
 #include "DibBitmap.h"
-#include "ImageFiles.h"
 #include "DisplayTables.h"
+#include "Helper.h"
+#include "ImageFiles.h"
 #include "ImageBitmap.h"
 #include "ItemFile.h"
 #include "KitErrorLevel.h"
@@ -11,17 +12,9 @@
 #include "RenderDataSettings.h"
 #include "TreeTypes.h"
 
-#include <sys/stat.h>
-
 namespace {
 
 constexpr int kThumbnailSide = 100;
-
-bool FileExists(const CString& path)
-{
-    struct stat info {};
-    return !path.empty() && ::stat(path.c_str(), &info) == 0;
-}
 
 bool EndsWithItemExtension(const CString& path)
 {
@@ -106,7 +99,7 @@ void CRenderTreeProperty::AddToScene(LtPrimRef& list)
     if (!EnsureTreeType(templateName, imagePath))
         return;
     SetTreeTexturePath(itemPath);
-    if (!FileExists(imagePath))
+    if (!FileExists(imagePath.c_str()))
         return;
     const float foot[3] = {float(location.x), float(location.y), float(location.z)};
     const LtPrimitive primitive = LiPrimitiveCreateSimpleTree(templateName.c_str(), size.z, double(rotation), foot);
@@ -190,14 +183,12 @@ CRenderProperty* CRenderTreeCatalogEntry::Clone() const { return new CRenderTree
 
 int CRenderTreeCatalogEntry::SaveItemFile(const CString& path)
 {
-    CItemFileWriter file(path);
-    if (!file.IsOpen())
-        return 0;
-    file.Text("name", name);
-    file.Integer("is-preset", preset);
-    file.Integer("is-fullpath", picture.GetMode());
-    file.Text("path", picture.GetMode() == 1 ? picture.GetFullPath() : picture.GetRelativePath());
-    return file.Close() ? 1 : 0;
+    return WriteItemFile(path, [&](CItemFileWriter& file) {
+        file.Text("name", name);
+        file.Integer("is-preset", preset);
+        file.Integer("is-fullpath", picture.GetMode());
+        file.Text("path", picture.GetMode() == 1 ? picture.GetFullPath() : picture.GetRelativePath());
+    });
 }
 
 int CRenderTreeCatalogEntry::LoadItemFile(const CString& path)
