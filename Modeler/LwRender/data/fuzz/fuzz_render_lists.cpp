@@ -2,7 +2,7 @@
 // (record 259, or its older form), with the archive version taken from the first byte. Damaged input may
 // only raise the archive's exception; a list that reads counts its references, makes and destroys its
 // shaders (decal chains and two-planes backgrounds that lead back to themselves must stop), and writes a
-// form that reads again.
+// form that reads again in the version a document saves in.
 #include "InfModel.h"
 #include "RenderEnvironmentList.h"
 #include "RenderMaterialPropertyList.h"
@@ -35,6 +35,16 @@ void Exercise(List& list)
     list.DestroyShaders();
 }
 
+// A document saves in the current version whatever version it was read in; what it writes must read again.
+template <class List>
+void StoreAndReadAgain(List& list)
+{
+    SetArchiveVersion(kInfModelVersion);
+    List again;
+    if (!Reads(Stored([&](CArchive& ar) { list.Serialize(ar); }), [&](CArchive& ar) { again.Serialize(ar); }))
+        std::abort();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -54,9 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             material->CreateShaderDeep();
             material->NeedsImageMapping();
         });
-        CRenderMaterialPropertyList again;
-        if (!Reads(Stored([&](CArchive& ar) { list.Serialize(ar); }), [&](CArchive& ar) { again.Serialize(ar); }))
-            std::abort();
+        StoreAndReadAgain(list);
         break;
     }
     case 1: {
@@ -64,9 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!Reads(bytes, [&](CArchive& ar) { list.Serialize(ar); }))
             return 0;
         Exercise(list);
-        CRenderEnvironmentList again;
-        if (!Reads(Stored([&](CArchive& ar) { list.Serialize(ar); }), [&](CArchive& ar) { again.Serialize(ar); }))
-            std::abort();
+        StoreAndReadAgain(list);
         break;
     }
     default: {

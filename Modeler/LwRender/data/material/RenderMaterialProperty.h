@@ -44,7 +44,8 @@ public:
     int IsSame(const CRenderProperty& other) const;
     int IsDifferent(const CRenderProperty& other) const { return !IsSame(other); }
 
-    // The aspect or decal of the stored id; a fresh default when the map holds none (the decal: null for -2).
+    // The aspect or decal of the stored id; the kind's stand-in default when the map holds none (the decal:
+    // null for -2).
     CRenderMaterialPropertyColor* GetColorProperty() const;
     CRenderMaterialPropertyBump* GetBumpProperty() const;
     CRenderMaterialPropertyTextureSpace* GetTextureSpaceProperty() const;

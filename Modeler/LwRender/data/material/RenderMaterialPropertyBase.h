@@ -105,14 +105,13 @@ protected:
     void ResetFrame();
 };
 
-// The entry a lookup found, or a fresh default of the kind when the map holds none (it lives until the
-// next fresh default of the same kind).
+// The entry a lookup found, or when the map holds none the kind's stand-in default: one object for the
+// program's life, so every pointer handed out stays valid (one shader may take it as two of its arguments).
 template <class Kind>
 Kind* FoundOrDefault(Kind* found)
 {
     if (found)
         return found;
-    static std::unique_ptr<Kind> fallback;
-    fallback = std::make_unique<Kind>();
-    return fallback.get();
+    static Kind* const fallback = new Kind;   // never destroyed, so never after the kit has gone
+    return fallback;
 }

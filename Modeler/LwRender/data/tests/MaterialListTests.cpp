@@ -107,6 +107,11 @@ TEST_F(MaterialListTest, ALookupOfAMissingAspectGivesADefault)
     EXPECT_EQ(material.GetColorProperty()->type, CRenderMaterialPropertyColor::kPlain);
     CRenderMaterialProperty orphan;
     EXPECT_NE(orphan.GetTextureSpaceProperty(), nullptr) << "without an owner too";
+    EXPECT_EQ(orphan.GetColorProperty(), material.GetColorProperty())
+        << "one stand-in, so a pointer handed out earlier stays valid";
+    CRenderMaterialPropertyDecal decal;
+    decal.CreateShaderDeep(7);
+    EXPECT_NE(decal.shader, nullptr) << "base and decal colour both fall back to the stand-in";
 }
 
 class DecalTest : public MaterialListTest {
