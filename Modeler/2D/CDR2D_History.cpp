@@ -29,12 +29,6 @@ template <typename T> void AppendOnce(std::vector<T*>& list, T* pItem)
     if (!Contains(list, pItem)) list.push_back(pItem);
 }
 
-void DeleteEntity(CDR2D_Entity* pEntity)
-{
-    delete pEntity->GetDisplayPrim();
-    delete pEntity;
-}
-
 // Groups and dimensions hand their live members' owner links over while they are out of the drawing.
 CDR2D_Group* GroupWithMemberLinks(CDR2D_Entity* pEntity)
 {
@@ -84,7 +78,6 @@ CDR2D_History::~CDR2D_History()
 {
     delete m_pLayerBefore;
     delete m_pLayerAfter;
-    for (CDR2D_Layer* pLayer : m_discardedLayers) delete pLayer;
 }
 
 int CDR2D_History::IsMarkerName(const CString& name)
@@ -119,14 +112,11 @@ void CDR2D_History::RecordRemovedLayer(CDR2D_Layer* pLayer)
     AppendOnce(m_removedLayers, pLayer);
 }
 
-void CDR2D_History::RecordRemovedEntity(CDR2D_Entity* pEntity)
+int CDR2D_History::RecordRemovedEntity(CDR2D_Entity* pEntity)
 {
-    if (Erase(m_addedEntities, pEntity)) {
-        pEntity->RemoveFromOwnerGroup();
-        DeleteEntity(pEntity);
-        return;
-    }
+    if (Erase(m_addedEntities, pEntity)) return 1;
     AppendOnce(m_removedEntities, pEntity);
+    return 0;
 }
 
 void CDR2D_History::Undo(CDR2D_DisplayList* pList, CDR2D_Kernel* pKernel)
@@ -178,23 +168,16 @@ void CDR2D_History::SetChangedLayer(CDR2D_Layer* pLayer, CDR2D_Layer* pBefore, C
     m_pLayerAfter = pAfter;
 }
 
-void CDR2D_History::DeleteAddedObjects()
+int CDR2D_History::RefersTo(const CDR2D_Entity* pEntity) const
 {
-    for (CDR2D_Entity* pEntity : m_addedEntities) DeleteEntity(pEntity);
-    for (CDR2D_Layer* pLayer : m_addedLayers) delete pLayer;
-    m_addedEntities.clear();
-    m_addedLayers.clear();
+    return Contains(m_addedEntities, pEntity) || Contains(m_removedEntities, pEntity);
 }
 
-void CDR2D_History::DeleteRemovedObjects()
+void CDR2D_History::CollectObjects(std::unordered_set<CDR2D_Entity*>& entities,
+                                   std::unordered_set<CDR2D_Layer*>& layers) const
 {
-    for (CDR2D_Entity* pEntity : m_removedEntities) DeleteEntity(pEntity);
-    for (CDR2D_Layer* pLayer : m_removedLayers) delete pLayer;
-    ForgetRemovedObjects();
-}
-
-void CDR2D_History::ForgetRemovedObjects()
-{
-    m_removedEntities.clear();
-    m_removedLayers.clear();
+    entities.insert(m_addedEntities.begin(), m_addedEntities.end());
+    entities.insert(m_removedEntities.begin(), m_removedEntities.end());
+    for (const CDR2D_LayerList* pList : {&m_addedLayers, &m_removedLayers, &m_discardedLayers})
+        layers.insert(pList->begin(), pList->end());
 }

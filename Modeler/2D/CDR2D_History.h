@@ -2,17 +2,18 @@
 // the current draw and guide layers before and after it, and optionally the settings of one layer before
 // and after a change.
 //
-// A step keeps the objects it took out of the drawing alive, so that undo and redo move the very same
-// objects. Which of them it owns depends on its place in the store's history: a step that is done owns
-// what it removed, an undone step what it added; the store deletes them accordingly
-// (DeleteRemovedObjects, DeleteAddedObjects). Destroying a step deletes only the two settings copies and
-// the layers that were added and removed again within the step.
+// A step refers to the objects it added and removed, so that undo and redo move the very same objects; it
+// owns only the two settings copies. One object may be referred to by several steps (removed by one, added
+// back by a later one), so the store owns every object out of the drawing that a step still refers to and
+// deletes it once no step does.
 #pragma once
 
 #include "AfxString.h"
 #include "CDR2D_Entity.h"
 #include "CDR2D_Kernel.h"
 #include "Object.h"
+
+#include <unordered_set>
 
 class CDR2D_DisplayList;
 class CDR2D_Layer;
@@ -34,11 +35,11 @@ public:
     // list instead: the step has not changed it.
     void RecordAddedEntity(CDR2D_Entity* pEntity);
     void RecordAddedLayer(CDR2D_Layer* pLayer);
-    // A layer this step added leaves the added list instead and stays with the step until it is destroyed.
+    // A layer this step added leaves the added list; the step still refers to it, as its entities may.
     void RecordRemovedLayer(CDR2D_Layer* pLayer);
-    // An entity this step added is taken out of the added list and out of its owner group, and deleted with
-    // its display primitive; any other is appended to the removed list once.
-    void RecordRemovedEntity(CDR2D_Entity* pEntity);
+    // An entity this step added is forgotten (nonzero answer: the store decides whether it is deleted); any
+    // other is appended to the removed list once.
+    int RecordRemovedEntity(CDR2D_Entity* pEntity);
 
     // Takes the step back in the store, or applies it again; the display list may be null.
     void Undo(CDR2D_DisplayList* pList, CDR2D_Kernel* pKernel);
@@ -56,11 +57,10 @@ public:
     const CDR2D_LayerList& GetAddedLayers() const { return m_addedLayers; }
     const CDR2D_LayerList& GetRemovedLayers() const { return m_removedLayers; }
 
-    // Deletes the entities (with their display primitives) and layers of one side and forgets them.
-    void DeleteAddedObjects();
-    void DeleteRemovedObjects();
-    // Forgets what the step removed without deleting it.
-    void ForgetRemovedObjects();
+    // Nonzero when the step refers to the entity.
+    int RefersTo(const CDR2D_Entity* pEntity) const;
+    // Adds every entity and layer the step refers to.
+    void CollectObjects(std::unordered_set<CDR2D_Entity*>& entities, std::unordered_set<CDR2D_Layer*>& layers) const;
 
 private:
     CString m_strName;

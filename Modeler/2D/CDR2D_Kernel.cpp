@@ -1,6 +1,7 @@
 #include "CDR2D_Kernel.h"
 
 #include "Archive.h"
+#include "CDR2D_DisplayPrim.h"
 #include "CDR2D_Group.h"
 #include "CDR2D_History.h"
 #include "CDR2D_Layer.h"
@@ -16,6 +17,13 @@ const char* const DR2D_HISTORY_SAVE = "ﾌｧｲﾙ保存";
 IMPLEMENT_SERIAL(CDR2D_Kernel, CObject, 1)
 
 namespace {
+
+// For an entity out of the drawing, whose display primitive is in no display list.
+void DeleteWithDisplayPrim(CDR2D_Entity* pEntity)
+{
+    delete pEntity->GetDisplayPrim();
+    delete pEntity;
+}
 
 bool IsAnnotationType(int nType)
 {
@@ -41,26 +49,21 @@ CDR2D_Kernel::~CDR2D_Kernel()
 {
     Dr2dHost::Current().OnKernelDestroyed(this);
 
-    for (CDR2D_Layer* pLayer : m_drawLayers) delete pLayer;
-    for (CDR2D_Layer* pLayer : m_guideLayers) delete pLayer;
+    // Each object out of the drawing once, however many steps refer to it.
+    std::unordered_set<CDR2D_Entity*> entities;
+    std::unordered_set<CDR2D_Layer*> layers;
+    for (const CDR2D_History* pStep : Steps()) pStep->CollectObjects(entities, layers);
+    for (CDR2D_Entity* pEntity : m_entities) entities.erase(pEntity);
+    for (const CDR2D_LayerList* pList : {&m_drawLayers, &m_guideLayers})
+        for (CDR2D_Layer* pLayer : *pList) layers.erase(pLayer);
+    for (const CDR2D_History* pStep : Steps()) delete pStep;
+    for (CDR2D_Entity* pEntity : entities) DeleteWithDisplayPrim(pEntity);
+    for (CDR2D_Layer* pLayer : layers) delete pLayer;
+
     // The display primitives of the drawing's entities belong to the display lists.
     for (CDR2D_Entity* pEntity : m_entities) delete pEntity;
-
-    // Done steps own what they removed, undone steps what they added. A step still open follows every step
-    // of the list, and counts as done.
-    int nCurrent = IndexOfStep(m_pCurrentHistory);
-    if (m_pCurrentHistory && nCurrent < 0) {
-        m_pCurrentHistory->DeleteRemovedObjects();
-        delete m_pCurrentHistory;
-        nCurrent = int(m_history.size()) - 1;
-    }
-    for (int i = 0; i < int(m_history.size()); ++i) {
-        if (i <= nCurrent)
-            m_history[std::size_t(i)]->DeleteRemovedObjects();
-        else
-            m_history[std::size_t(i)]->DeleteAddedObjects();
-        delete m_history[std::size_t(i)];
-    }
+    for (CDR2D_Layer* pLayer : m_drawLayers) delete pLayer;
+    for (CDR2D_Layer* pLayer : m_guideLayers) delete pLayer;
 }
 
 // ---- entities
@@ -81,7 +84,11 @@ int CDR2D_Kernel::RemoveEntity(CDR2D_Entity* pEntity, int bNoHistory)
     // Searched from the end: readers take entities out of a store last first.
     m_entities.erase(std::find(m_entities.rbegin(), m_entities.rend(), pEntity).base() - 1);
     pEntity->SetLive(0);
-    if (!bNoHistory && m_pCurrentHistory) m_pCurrentHistory->RecordRemovedEntity(pEntity);
+    if (!bNoHistory && m_pCurrentHistory && m_pCurrentHistory->RecordRemovedEntity(pEntity)) {
+        // The step added it itself; an earlier step that removed it before may still need it.
+        pEntity->RemoveFromOwnerGroup();
+        if (!StepRefersTo(pEntity)) DeleteWithDisplayPrim(pEntity);
+    }
     return 1;
 }
 
@@ -296,15 +303,45 @@ int CDR2D_Kernel::IndexOfStep(const CDR2D_History* pStep) const
     return it == m_history.end() ? -1 : int(it - m_history.begin());
 }
 
+bool CDR2D_Kernel::StepRefersTo(const CDR2D_Entity* pEntity) const
+{
+    const std::vector<const CDR2D_History*> steps = Steps();
+    return std::any_of(steps.begin(), steps.end(), [pEntity](const CDR2D_History* p) { return p->RefersTo(pEntity); });
+}
+
+std::vector<const CDR2D_History*> CDR2D_Kernel::Steps() const
+{
+    std::vector<const CDR2D_History*> steps(m_history.begin(), m_history.end());
+    if (m_pCurrentHistory && IndexOfStep(m_pCurrentHistory) < 0) steps.push_back(m_pCurrentHistory);
+    return steps;
+}
+
 void CDR2D_Kernel::DiscardUndoneSteps()
 {
     const std::size_t nKeep = m_pCurrentHistory ? std::size_t(IndexOfStep(m_pCurrentHistory) + 1) : 0;
+    std::unordered_set<CDR2D_Entity*> entities;
+    std::unordered_set<CDR2D_Layer*> layers;
     while (m_history.size() > nKeep) {
         CDR2D_History* pStep = m_history.back();
         m_history.pop_back();
-        pStep->DeleteAddedObjects();
-        pStep->ForgetRemovedObjects();
+        pStep->CollectObjects(entities, layers);
         delete pStep;
+    }
+    DeleteUnreferenced(entities, layers);
+}
+
+void CDR2D_Kernel::DeleteUnreferenced(const std::unordered_set<CDR2D_Entity*>& entities,
+                                      const std::unordered_set<CDR2D_Layer*>& layers)
+{
+    std::unordered_set<CDR2D_Entity*> referredEntities;
+    std::unordered_set<CDR2D_Layer*> referredLayers;
+    for (const CDR2D_History* pStep : Steps()) pStep->CollectObjects(referredEntities, referredLayers);
+    for (CDR2D_Entity* pEntity : entities) {
+        if (!m_entityIndex.count(pEntity) && !referredEntities.count(pEntity)) DeleteWithDisplayPrim(pEntity);
+    }
+    for (CDR2D_Layer* pLayer : layers) {
+        const bool bInDrawing = Contains(m_drawLayers, pLayer) || Contains(m_guideLayers, pLayer);
+        if (!bInDrawing && !referredLayers.count(pLayer)) delete pLayer;
     }
 }
 

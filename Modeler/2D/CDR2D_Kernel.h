@@ -7,9 +7,9 @@
 // edit (SetHistoryMark) and closes it afterwards (CloseHistoryMark); Undo and Redo move the very same
 // entity and layer objects back and forth.
 //
-// Ownership: the store owns the layers of its two lists, the entities of its entity list and its history
-// steps. Entities and layers out of the drawing belong to the step that removed them, and those added by
-// an undone step to that step.
+// Ownership: the store owns the layers of its two lists, the entities of its entity list, its history
+// steps and every entity and layer out of the drawing that a step refers to. Such an object is deleted
+// when the last step referring to it goes, or with the store.
 #pragma once
 
 #include "AfxString.h"
@@ -154,8 +154,16 @@ private:
     void EnterLayer(CDR2D_Layer* pLayer, int bNoHistory);
     // Takes the layer out of the list, recording it and clearing its in-use flag; 1.
     int LeaveLayer(CDR2D_LayerList& list, CDR2D_Layer* pLayer, int bNoHistory);
-    // Takes the steps after the current one out of the history and deletes them with what they added.
+    // Takes the steps after the current one out of the history and deletes them with the objects no
+    // remaining step refers to.
     void DiscardUndoneSteps();
+    // Deletes those of the entities (with their display primitives) and layers that are out of the drawing
+    // and referred to by no step.
+    void DeleteUnreferenced(const std::unordered_set<CDR2D_Entity*>& entities,
+                            const std::unordered_set<CDR2D_Layer*>& layers);
+    // The steps of the history and the open step.
+    std::vector<const CDR2D_History*> Steps() const;
+    bool StepRefersTo(const CDR2D_Entity* pEntity) const;
     int IndexOfStep(const CDR2D_History* pStep) const;
 
     CString m_strPathName;

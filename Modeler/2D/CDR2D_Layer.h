@@ -2,8 +2,8 @@
 // entities; guide layers carry construction geometry and have the top bit of their number set
 // (0x80000001 upwards), so they compare as negative numbers and never match a draw-layer number.
 //
-// A layer is owned by the layer list of the store that holds it, or by the undo step that took it
-// out of the drawing. Its two stored forms are the body of the layer sub-record (17) of the
+// A layer is owned by the store that holds it, in its layer lists or, out of the drawing, while an undo
+// step refers to it. Its two stored forms are the body of the layer sub-record (17) of the
 // drawing and parts files and the native archive form.
 #pragma once
 

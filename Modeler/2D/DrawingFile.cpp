@@ -12,11 +12,13 @@
 #include "MemFile.h"
 #include "RecordStream.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <ctime>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -94,6 +96,41 @@ WORD RecordTypeOf(const CDR2D_Entity& entity)
     switch (entity.GetType()) {
     case DR2D_TYPE_LINE: return kRecLine;
     default: return 0;
+    }
+}
+
+// Whether the file has a record for the kind, written by this writer or not yet.
+bool FileHoldsKind(int type)
+{
+    constexpr int kKindsWithRecords = DR2D_TYPE_LINE | DR2D_TYPE_ARC | DR2D_TYPE_CURVE | DR2D_TYPE_TEXT |
+                                      DR2D_TYPE_GROUP | DR2D_TYPE_ELLIPSE | DR2D_TYPE_DIMENSION |
+                                      DR2D_TYPE_LEADER | DR2D_TYPE_BALLOON;
+    return (type & kKindsWithRecords) != 0;
+}
+
+// Whether the entity's record is written: its kind has one and it is at top level or inside a written
+// composite.
+bool IsWritten(const CDR2D_Entity& entity)
+{
+    if (RecordTypeOf(entity) == 0) return false;
+    const CDR2D_Group* pOwner = entity.GetOwnerGroup();
+    return !pOwner || pOwner == &entity || IsWritten(*pOwner);
+}
+
+// The name of a kind the file holds.
+const char* KindName(int type)
+{
+    switch (type) {
+    case DR2D_TYPE_LINE: return "線分";
+    case DR2D_TYPE_ARC: return "円弧";
+    case DR2D_TYPE_CURVE: return "自由曲線";
+    case DR2D_TYPE_TEXT: return "文字";
+    case DR2D_TYPE_GROUP: return "グループ";
+    case DR2D_TYPE_ELLIPSE: return "楕円";
+    case DR2D_TYPE_DIMENSION: return "寸法";
+    case DR2D_TYPE_LEADER: return "引出線";
+    case DR2D_TYPE_BALLOON: return "バルーン";
+    default: return "図形";
     }
 }
 
@@ -428,6 +465,33 @@ BOOL SerializeQdw(CDR2D_Kernel& kernel, CArchive& ar, const QdwThumbnailRenderer
 
 // ---- writer
 
+CDR2D_EntityList EntitiesLeftOutOfQdw(const CDR2D_Kernel& kernel)
+{
+    CDR2D_EntityList leftOut;
+    for (CDR2D_Entity* pEntity : kernel.GetEntities())
+        if (FileHoldsKind(pEntity->GetType()) && !IsWritten(*pEntity)) leftOut.push_back(pEntity);
+    return leftOut;
+}
+
+CString DescribeEntityKinds(const CDR2D_EntityList& entities)
+{
+    std::vector<std::pair<int, int>> counts;   // type, count
+    for (const CDR2D_Entity* pEntity : entities) {
+        const int type = pEntity->GetType();
+        const auto it = std::find_if(counts.begin(), counts.end(), [type](const auto& c) { return c.first == type; });
+        if (it == counts.end())
+            counts.emplace_back(type, 1);
+        else
+            ++it->second;
+    }
+    CString text;
+    for (const auto& [type, count] : counts) {
+        if (!text.IsEmpty()) text += "、";
+        text += FormatString("%s %d", KindName(type), count);
+    }
+    return text;
+}
+
 void WriteDrawingInfo(CDR2D_Kernel& kernel, CArchive& ar)
 {
     const RecWriteFrame info = RecBeginWrite(ar, kRecDrawingInfo);
@@ -461,7 +525,8 @@ CString BuildInfoText(CDR2D_Kernel& kernel)
         text += kRevisionMarker;
         for (int i = 0; i < revisions.GetSize(); ++i) {
             if (i > 0) text += '\r';
-            text += FormatString("%02d", i + 1) + revisions.GetAt(i);
+            // The reader passes over two digits, whatever they say: revision 100 is numbered 00.
+            text += FormatString("%02d", (i + 1) % 100) + revisions.GetAt(i);
         }
         text += '\n';
     }
@@ -580,8 +645,8 @@ void ParseInfoText(CDR2D_Kernel& kernel, const CString& text)
 
 // ---- files
 
-BOOL WriteQdwFile(const char* path, CDR2D_Kernel& kernel, QdwFileForm form,
-                  const QdwThumbnailRenderer& renderThumbnail, CString& error)
+QdwWriteResult WriteQdwFile(const char* path, CDR2D_Kernel& kernel, QdwFileForm form,
+                            const QdwThumbnailRenderer& renderThumbnail, CString& message)
 {
     try {
         if (form == QdwFileForm::compound) {
@@ -608,12 +673,16 @@ BOOL WriteQdwFile(const char* path, CDR2D_Kernel& kernel, QdwFileForm form,
             if (!AfxWriteFileReplacing(path, data.get(), size, &osError))
                 AfxThrowFileException(CFileException::ErrnoToCause(osError), osError, path);
         }
-        return TRUE;
     } catch (CException* e) {
-        error = FormatString("図面ファイル「%s」を保存できませんでした。\n%s", path, e->GetErrorText().c_str());
+        message = FormatString("図面ファイル「%s」を保存できませんでした。\n%s", path, e->GetErrorText().c_str());
         e->Delete();
-        return FALSE;
+        return QdwWriteResult::failed;
     }
+    const CDR2D_EntityList leftOut = EntitiesLeftOutOfQdw(kernel);
+    if (leftOut.empty()) return QdwWriteResult::written;
+    message = FormatString("図面ファイル「%s」を保存しましたが、次の要素は保存できませんでした。\n%s",
+                           path, DescribeEntityKinds(leftOut).c_str());
+    return QdwWriteResult::writtenLeavingOut;
 }
 
 BOOL ReadQdwFile(const char* path, CDR2D_Kernel& kernel, CString& error)

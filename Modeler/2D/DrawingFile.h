@@ -30,11 +30,19 @@ int GetQdwMagicLength();
 // record is then written empty.
 using QdwThumbnailRenderer = std::function<std::vector<BYTE>(int width, int height)>;
 
-// Writes the whole drawing (storing archive) or reads one (loading archive). Loading answers FALSE
+// Writes the drawing (storing archive) as far as the file can hold it (EntitiesLeftOutOfQdw lists what it
+// leaves out), or reads one (loading archive). Loading answers FALSE
 // and changes nothing when the file does not begin with the magic; it throws CArchiveException
 // (or the file's CFileException) for a damaged stream. The archive must lie on a seekable file
 // whose drawing data begin at its start.
 BOOL SerializeQdw(CDR2D_Kernel& kernel, CArchive& ar, const QdwThumbnailRenderer& renderThumbnail = {});
+
+// The entities of the store that a write leaves out although the file has a record for their kind: the
+// kinds whose record this writer does not make yet, and the members of such composites. Points, solids,
+// dots and polylines, which the file does not hold at all, are not listed.
+CDR2D_EntityList EntitiesLeftOutOfQdw(const CDR2D_Kernel& kernel);
+// The kinds of the entities with their counts, in order of first appearance: "グループ 1、線分 2".
+CString DescribeEntityKinds(const CDR2D_EntityList& entities);
 
 // ---- parts of the writer, shared with the parts file
 
@@ -66,10 +74,16 @@ void ParseInfoText(CDR2D_Kernel& kernel, const CString& text);
 
 enum class QdwFileForm { compound, plain };
 
-// Writes the drawing to path, replacing the file only once it is complete. FALSE with a message
-// naming the file in error when it cannot be written.
-BOOL WriteQdwFile(const char* path, CDR2D_Kernel& kernel, QdwFileForm form,
-                  const QdwThumbnailRenderer& renderThumbnail, CString& error);
+enum class QdwWriteResult {
+    written,
+    writtenLeavingOut,   // written without the entities of EntitiesLeftOutOfQdw
+    failed,              // nothing written; an existing file is left as it was
+};
+
+// Writes the drawing to path, replacing the file only once it is complete. When the write left entities
+// out, or failed, message names the file and what was left out or what went wrong.
+QdwWriteResult WriteQdwFile(const char* path, CDR2D_Kernel& kernel, QdwFileForm form,
+                            const QdwThumbnailRenderer& renderThumbnail, CString& message);
 // Reads a drawing file of either form into the store. FALSE with a message naming the file in
 // error when it cannot be opened, is no drawing file or is damaged; the store is then unchanged.
 BOOL ReadQdwFile(const char* path, CDR2D_Kernel& kernel, CString& error);

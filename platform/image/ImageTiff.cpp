@@ -90,6 +90,8 @@ BOOL DecodeTiffImage(const BYTE* data, size_t size, DecodedImage& image)
     TIFFGetField(tiff, TIFFTAG_IMAGEWIDTH, &width);
     TIFFGetField(tiff, TIFFTAG_IMAGELENGTH, &height);
     TIFFGetFieldDefaulted(tiff, TIFFTAG_EXTRASAMPLES, &extraCount, &extraKinds);
+    // The kinds live in the directory, which goes with the TIFF handle.
+    const bool hasAlpha = extraCount > 0 && extraKinds && extraKinds[0] != EXTRASAMPLE_UNSPECIFIED;
     char message[1024];
     if (width < 1 || height < 1 || width > uint32_t(kMaxImageSide) || height > uint32_t(kMaxImageSide) ||
         size_t(width) * height > size * kMaxTiffPixelsPerByte || !TIFFRGBAImageOK(tiff, message)) {
@@ -110,7 +112,7 @@ BOOL DecodeTiffImage(const BYTE* data, size_t size, DecodedImage& image)
     DecodedImage out;
     out.width = int(width);
     out.height = int(height);
-    out.channels = extraCount > 0 && extraKinds && extraKinds[0] != EXTRASAMPLE_UNSPECIFIED ? 4 : 3;
+    out.channels = hasAlpha ? 4 : 3;
     out.pixels.resize(out.RowBytes() * height);
     BYTE* p = out.pixels.data();
     for (const uint32_t pixel : raster) {

@@ -1,5 +1,6 @@
 #include "DrawingFile.h"
 
+#include "CDR2D_Group.h"
 #include "CDR2D_Kernel.h"
 #include "CDR2D_Layer.h"
 #include "CDR2D_Line.h"
@@ -387,6 +388,20 @@ TEST(DrawingFile, InfoTextBuildsAndParses)
             EXPECT_EQ(parsed.GetAttributeValues()[i], c.attributes[i].second);
         }
     }
+}
+
+TEST(DrawingFile, RevisionsPast99KeepTheirTexts)
+{
+    CDR2D_Kernel kernel;
+    std::vector<CString> revisions;
+    for (int i = 1; i <= 120; ++i) revisions.push_back(FormatString("R%d", i));
+    for (const CString& revision : revisions) kernel.GetRevisions().Add(revision);
+    const CString text = BuildInfoText(kernel);
+    EXPECT_NE(text.find("\r99R99\r00R100\r01R101"), std::string::npos) << "two digits a number";
+
+    CDR2D_Kernel parsed;
+    ParseInfoText(parsed, text);
+    EXPECT_EQ(std::vector<CString>(parsed.GetRevisions()), revisions);
 }
 
 TEST(DrawingFile, InfoTextOddLinesParse)
@@ -785,7 +800,7 @@ TEST_F(DrawingFileOnDisk, BothFormsWriteAndReadBack)
         SCOPED_TRACE(compound ? "compound" : "plain");
         const std::string path = Path(compound ? "compound.qdw" : "plain.qdw");
         CString error;
-        ASSERT_TRUE(WriteQdwFile(path.c_str(), sample, form, {}, error)) << error;
+        ASSERT_EQ(WriteQdwFile(path.c_str(), sample, form, {}, error), QdwWriteResult::written) << error;
         if (compound) {
             // "Contents" holds the stream and the framework's empty OLE item list.
             auto storage = CCompoundStorage::Open(path.c_str());
@@ -831,12 +846,37 @@ TEST_F(DrawingFileOnDisk, FailedSaveKeepsTheOldFile)
         const std::string path = Path("kept.qdw");
         std::ofstream(path) << "old";
         CString error;
-        BOOL written = TRUE;
-        WithFileSizeLimit(64, [&] { written = WriteQdwFile(path.c_str(), sample, form, {}, error); });
-        EXPECT_FALSE(written);
+        QdwWriteResult result = QdwWriteResult::written;
+        WithFileSizeLimit(64, [&] { result = WriteQdwFile(path.c_str(), sample, form, {}, error); });
+        EXPECT_EQ(result, QdwWriteResult::failed);
         EXPECT_EQ(error.rfind("図面ファイル「" + path + "」を保存できませんでした。\n", 0), 0u) << error;
         EXPECT_EQ(FileBytes(path), Text("old"));
     }
+}
+
+// The file has a record for groups that this writer does not make yet: a save says what it left out.
+TEST_F(DrawingFileOnDisk, SaveNamesTheEntitiesItLeftOut)
+{
+    CDR2D_Kernel kernel;
+    auto* pLayer = new CDR2D_Layer(1, "外形", 0);
+    kernel.AddDrawLayer(pLayer, 1);
+    auto* pGroup = new CDR2D_Group;
+    pGroup->SetLayer(pLayer);
+    pGroup->AddChild(AddLine(kernel, pLayer, {0, 0, 0}, {10, 0, 0}, 0, 1));
+    pGroup->AddChild(AddLine(kernel, pLayer, {10, 0, 0}, {10, 10, 0}, 0, 1));
+    kernel.AddEntity(pGroup, 1);
+    AddLine(kernel, pLayer, {0, 5, 0}, {5, 5, 0}, 0, 1);
+
+    EXPECT_EQ(EntitiesLeftOutOfQdw(kernel).size(), 3u);
+    const std::string path = Path("group.qdw");
+    CString message;
+    EXPECT_EQ(WriteQdwFile(path.c_str(), kernel, QdwFileForm::plain, {}, message), QdwWriteResult::writtenLeavingOut);
+    EXPECT_EQ(message, "図面ファイル「" + path + "」を保存しましたが、次の要素は保存できませんでした。\n線分 2、グループ 1");
+
+    CDR2D_Kernel read;
+    ASSERT_TRUE(ReadQdwFile(path.c_str(), read, message)) << message;
+    EXPECT_EQ(read.GetEntities().size(), 1u) << "the free line";
+    EXPECT_EQ(kernel.GetEntities().size(), 4u) << "the drawing keeps everything";
 }
 
 }  // namespace

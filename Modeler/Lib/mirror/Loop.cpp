@@ -48,13 +48,6 @@ bool IsFace(int loopType)
     return loopType == LOOP_FACE_NEEDING_SURFACE || loopType == LOOP_FACE;
 }
 
-void DeleteList(unsigned& list)
-{
-    if (list && glIsList(list))
-        glDeleteLists(list, 1);
-    list = 0;
-}
-
 void Trace(int body, int loop, const char* format, int line)
 {
     char text[128];
@@ -106,7 +99,7 @@ CLoop::~CLoop()
     edges.SetSize(0);
     m_isoWires.clear();
     for (unsigned& list : glLists)
-        DeleteList(list);
+        ForgetList(list);
     FreePolygons();
     if (renderPrimitive)
         LiPrimitiveDestroy(renderPrimitive);
@@ -370,41 +363,28 @@ void CLoop::EmitPolygons(bool strips, bool vertexArrays)
     }
 }
 
-void CLoop::CompileFaces()
+unsigned CLoop::FaceList()
 {
-    if (facesCompiled)
-        return;
+    unsigned& list = glLists[kFaceList];
     if (m_polygons.empty()) {
-        DeleteList(glLists[kFaceList]);
-        return;
+        ForgetList(list);
+        return 0;
     }
-    const bool shareLists = GetGLSetting(kGLShareList) != 0;
-    if (shareLists) {
-        if (!glLists[kFaceList] || !glIsList(glLists[kFaceList]))
-            glLists[kFaceList] = glGenLists(1);
-        glNewList(glLists[kFaceList], GL_COMPILE);
-    }
-    EmitPolygons(GetGLSetting(kGLTriangleStrip) != 0, GetGLSetting(kGLVertexArray) != 0);
-    if (shareLists) {
+    if (!facesCompiled || !list || !glIsList(list)) {
+        if (!list || !glIsList(list))
+            list = glGenLists(1);
+        glNewList(list, GL_COMPILE);
+        EmitPolygons(GetGLSetting(kGLTriangleStrip) != 0, GetGLSetting(kGLVertexArray) != 0);
         glEndList();
         facesCompiled = 1;
     }
+    return list;
 }
 
 unsigned CLoop::CompileFaceList()
 {
     EnsureTessellation();
-    if (m_polygons.empty())
-        return 0;
-    if (!facesCompiled || !glLists[kFaceList] || !glIsList(glLists[kFaceList])) {
-        if (!glLists[kFaceList] || !glIsList(glLists[kFaceList]))
-            glLists[kFaceList] = glGenLists(1);
-        glNewList(glLists[kFaceList], GL_COMPILE);
-        EmitPolygons(GetGLSetting(kGLTriangleStrip) != 0, GetGLSetting(kGLVertexArray) != 0);
-        glEndList();
-        facesCompiled = 1;
-    }
-    return glLists[kFaceList];
+    return ListsUsableHere() ? FaceList() : 0;
 }
 
 void CLoop::ReleaseFaceList()
@@ -415,20 +395,21 @@ void CLoop::ReleaseFaceList()
 
 void CLoop::DrawFaces()
 {
-    CompileFaces();
-    if (glLists[kFaceList] && glIsList(glLists[kFaceList]))
-        glCallList(glLists[kFaceList]);
+    if (!GetGLSetting(kGLShareList) || !ListsUsableHere()) {
+        EmitPolygons(GetGLSetting(kGLTriangleStrip) != 0, GetGLSetting(kGLVertexArray) != 0);
+        return;
+    }
+    if (const unsigned list = FaceList())
+        glCallList(list);
 }
 
 void CLoop::DrawFaceOutlines()
 {
-    CompileFaces();
     GLint modes[2] = {GL_FILL, GL_FILL};
     glGetIntegerv(GL_POLYGON_MODE, modes);
     glPolygonMode(GL_FRONT, GL_LINE);
     glColor3f(1, 1, 1);
-    if (glLists[kFaceList] && glIsList(glLists[kFaceList]))
-        glCallList(glLists[kFaceList]);
+    DrawFaces();
     glPolygonMode(GL_FRONT, modes[0]);
 }
 
@@ -527,7 +508,7 @@ void CLoop::DrawPickFiltered(CDisplayTables* displayList, CGLViewport* view, CPi
 void CLoop::BuildIsoWires()
 {
     m_isoWires.clear();
-    DeleteList(glLists[kIsoWireList]);
+    ForgetList(glLists[kIsoWireList]);
     wiresBuilt = 1;
     if (!IsFace(loopType))
         return;
@@ -575,7 +556,7 @@ void CLoop::DrawIsoWires()
 {
     if (!wiresBuilt)
         BuildIsoWires();
-    if (!GetGLSetting(kGLShareList)) {
+    if (!GetGLSetting(kGLShareList) || !ListsUsableHere()) {
         for (auto& wire : m_isoWires)
             wire->Draw(nullptr);
         return;

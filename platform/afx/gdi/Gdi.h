@@ -1,0 +1,419 @@
+// GDI objects and device contexts: pens, brushes, fonts and rectangular clip regions, and a memory
+// DC over an RGB image of its own with lines, polylines, rectangles, ellipses, 3D edges, focus
+// rectangles, text and pixel reads, all in device pixels. A DC can also log its line and figure
+// calls with their device points, for tests that check what was drawn rather than how it looks.
+//
+// A DC starts with the stock black cosmetic pen, white brush and system font selected, black text
+// on an opaque white background, the copy pen mix and no clip region. SelectObject returns the
+// object selected before, which the caller selects back before deleting its own. The DC takes the
+// object's settings when it is selected, so deleting a selected object leaves the drawing as it
+// was; only the pointer SelectObject hands back then refers to a deleted object.
+//
+// Text is UTF-8. Its byte rules are those of its CP932 form: ExtTextOut takes one distance per
+// CP932 byte and draws each character at the origin of its first byte; a character without a CP932
+// form draws as "?". Text is drawn from its reference point at the top left of its cell and never
+// wraps. A font's escapement turns the line about the reference point: at -900 (or 2700) text runs
+// downwards with its cell hanging left of the point; in an "@" face full-width characters then
+// stand upright, in their vertical forms, while single-byte characters lie turned clockwise.
+//
+//   CDC dc;
+//   dc.CreateMemoryDC(64, 64);
+//   CPen pen;
+//   pen.CreatePen(PS_DASH, 0, RGB(255, 0, 0));
+//   CPen* old = dc.SelectObject(&pen);
+//   dc.MoveTo(0, 0);
+//   dc.LineTo(63, 0);
+//   dc.SelectObject(old);
+//
+//   LOGFONT logFont{};
+//   logFont.lfHeight = -24;
+//   logFont.lfEscapement = -900;
+//   std::strcpy(logFont.lfFaceName, "@ＭＳ 明朝");
+//   CFont font;
+//   font.CreateFontIndirect(&logFont);
+//   CFont* oldFont = dc.SelectObject(&font);
+//   dc.SetBkMode(TRANSPARENT);
+//   dc.TextOut(40, 0, "縦書き");   // a column from x 16 to 40
+//   dc.SelectObject(oldFont);
+#pragma once
+
+#include "AfxString.h"
+#include "AfxTypes.h"
+#include "Font.h"
+
+#include <memory>
+#include <vector>
+
+struct HDC__;
+using HDC = HDC__*;
+
+// Pen styles.
+constexpr int PS_SOLID = 0;
+constexpr int PS_DASH = 1;
+constexpr int PS_DOT = 2;
+constexpr int PS_DASHDOT = 3;
+constexpr int PS_DASHDOTDOT = 4;
+constexpr int PS_NULL = 5;
+
+// Brush styles.
+constexpr UINT BS_SOLID = 0;
+constexpr UINT BS_NULL = 1;
+constexpr UINT BS_HOLLOW = BS_NULL;
+
+// Stock objects.
+constexpr int WHITE_BRUSH = 0;
+constexpr int LTGRAY_BRUSH = 1;
+constexpr int GRAY_BRUSH = 2;
+constexpr int DKGRAY_BRUSH = 3;
+constexpr int BLACK_BRUSH = 4;
+constexpr int NULL_BRUSH = 5;
+constexpr int HOLLOW_BRUSH = NULL_BRUSH;
+constexpr int WHITE_PEN = 6;
+constexpr int BLACK_PEN = 7;
+constexpr int NULL_PEN = 8;
+constexpr int SYSTEM_FONT = 13;        // "ＭＳ ゴシック", 16-pixel cell
+constexpr int DEFAULT_GUI_FONT = 17;   // "ＭＳ Ｐゴシック", 12-pixel em
+
+// Mix modes of pens and brushes (SetROP2).
+constexpr int R2_XORPEN = 7;
+constexpr int R2_COPYPEN = 13;
+
+// Background modes.
+constexpr int TRANSPARENT = 1;
+constexpr int OPAQUE = 2;
+
+// DrawText formats.
+constexpr UINT DT_LEFT = 0x0000;
+constexpr UINT DT_CENTER = 0x0001;
+constexpr UINT DT_NOPREFIX = 0x0800;
+
+// ExtTextOut options.
+constexpr UINT ETO_OPAQUE = 0x0002;
+constexpr UINT ETO_CLIPPED = 0x0004;
+
+// Region types SelectClipRgn and IntersectClipRect return.
+constexpr int RGN_ERROR = 0;
+constexpr int NULLREGION = 1;
+constexpr int SIMPLEREGION = 2;
+
+// DrawEdge: the edges, each a one-pixel line, and the sides drawn.
+constexpr UINT BDR_RAISEDOUTER = 0x0001;
+constexpr UINT BDR_SUNKENOUTER = 0x0002;
+constexpr UINT BDR_RAISEDINNER = 0x0004;
+constexpr UINT BDR_SUNKENINNER = 0x0008;
+constexpr UINT EDGE_RAISED = BDR_RAISEDOUTER | BDR_RAISEDINNER;
+constexpr UINT EDGE_SUNKEN = BDR_SUNKENOUTER | BDR_SUNKENINNER;
+constexpr UINT EDGE_ETCHED = BDR_SUNKENOUTER | BDR_RAISEDINNER;
+constexpr UINT EDGE_BUMP = BDR_RAISEDOUTER | BDR_SUNKENINNER;
+constexpr UINT BF_LEFT = 0x0001;
+constexpr UINT BF_TOP = 0x0002;
+constexpr UINT BF_RIGHT = 0x0004;
+constexpr UINT BF_BOTTOM = 0x0008;
+constexpr UINT BF_RECT = BF_LEFT | BF_TOP | BF_RIGHT | BF_BOTTOM;
+
+// What GetPixel returns for a point outside the image.
+constexpr COLORREF CLR_INVALID = 0xFFFFFFFF;
+
+struct LOGPEN {
+    UINT lopnStyle;
+    POINT lopnWidth;      // x is the width
+    COLORREF lopnColor;
+};
+
+struct LOGBRUSH {
+    UINT lbStyle;
+    COLORREF lbColor;
+    ULONG_PTR lbHatch;    // not used by solid and hollow brushes
+};
+
+class CGdiObject {
+public:
+    virtual ~CGdiObject() = default;
+    CGdiObject(const CGdiObject&) = delete;
+    CGdiObject& operator=(const CGdiObject&) = delete;
+
+    // TRUE once a Create call has made the object; only created objects can be selected.
+    BOOL IsCreated() const { return m_created; }
+
+protected:
+    CGdiObject() = default;
+    bool m_created = false;
+};
+
+class CPen : public CGdiObject {
+public:
+    CPen() = default;
+
+    // width is in device pixels; 0 is the cosmetic one-pixel pen. The broken styles are laid only
+    // by pens up to one pixel wide; wider ones draw solid. FALSE for an unknown style, a negative
+    // width or a pen already created.
+    BOOL CreatePen(int style, int width, COLORREF color);
+    // The same from a record; the width is lopnWidth.x.
+    BOOL CreatePenIndirect(const LOGPEN* logPen);
+
+private:
+    friend class CDC;
+    int m_style = PS_SOLID;
+    int m_width = 0;
+    COLORREF m_color = 0;
+};
+
+class CBrush : public CGdiObject {
+public:
+    CBrush() = default;
+
+    // FALSE for a brush already created.
+    BOOL CreateSolidBrush(COLORREF color);
+    // A solid or a hollow brush (BS_NULL fills nothing) from a record; FALSE for other styles.
+    BOOL CreateBrushIndirect(const LOGBRUSH* logBrush);
+
+private:
+    friend class CDC;
+    UINT m_style = BS_SOLID;
+    COLORREF m_color = 0;
+};
+
+class FontInstance;
+
+// A logical font (see Font.h for the face names and sizes).
+class CFont : public CGdiObject {
+public:
+    CFont() = default;
+
+    // FALSE for a null record, a font already created or when no font at all is installed.
+    BOOL CreateFontIndirect(const LOGFONT* logFont);
+    BOOL CreateFont(int height, int width, int escapement, int orientation, int weight, BYTE italic,
+                    BYTE underline, BYTE strikeOut, BYTE charSet, BYTE outPrecision, BYTE clipPrecision,
+                    BYTE quality, BYTE pitchAndFamily, const char* faceName);
+    // Copies the record the font was made from; the size of the record, 0 for a font not created.
+    int GetLogFont(LOGFONT* logFont) const;
+    // A font of nPointSize tenths of a point in the face, its character height taken for the
+    // screen's 96 pixels an inch.
+    BOOL CreatePointFont(int nPointSize, const char* faceName);
+
+private:
+    friend class CDC;
+    LOGFONT m_logFont{};
+    std::shared_ptr<const FontInstance> m_instance;
+    bool m_vertical = false;   // an "@" face
+};
+
+// A clip region; rectangles only.
+class CRgn : public CGdiObject {
+public:
+    CRgn() = default;
+
+    // The rectangle with its corners put in order; FALSE for a region already created.
+    BOOL CreateRectRgn(int left, int top, int right, int bottom);
+    BOOL CreateRectRgnIndirect(const RECT* rect);
+
+private:
+    friend class CDC;
+    RECT m_rect{};
+};
+
+struct PALETTEENTRY {
+    BYTE peRed;
+    BYTE peGreen;
+    BYTE peBlue;
+    BYTE peFlags;
+};
+
+// A logical palette kept as its entries. Devices are true colour, so realising one maps nothing.
+class CPalette : public CGdiObject {
+public:
+    CPalette() = default;
+
+    // FALSE for no entries, a version other than 0x300 or a palette already created.
+    BOOL CreatePalette(WORD version, const PALETTEENTRY* entries, UINT count);
+    UINT GetEntryCount() const { return UINT(m_entries.size()); }
+    // Copies up to count entries from start; the number copied.
+    UINT GetPaletteEntries(UINT start, UINT count, PALETTEENTRY* entries) const;
+    // The entry nearest to the colour (least sum of squared differences, the first on a tie);
+    // CLR_INVALID for a palette not created.
+    UINT GetNearestPaletteIndex(COLORREF color) const;
+
+private:
+    std::vector<PALETTEENTRY> m_entries;
+};
+
+struct BITMAP {
+    LONG bmType = 0;
+    LONG bmWidth = 0;
+    LONG bmHeight = 0;
+    LONG bmWidthBytes = 0;
+    WORD bmPlanes = 1;
+    WORD bmBitsPixel = 32;
+    void* bmBits = nullptr;
+};
+
+// A picture a memory DC draws from or into once selected; made from a bitmap resource.
+class CBitmap : public CGdiObject {
+public:
+    CBitmap();
+    ~CBitmap() override;
+
+    // FALSE when no resource set has the bitmap, its bytes are no picture, or this one is made.
+    BOOL LoadBitmap(UINT nIDResource);
+    // Width and height; FALSE for a bitmap not made.
+    BOOL GetBitmap(BITMAP* info) const;
+
+private:
+    friend class CDC;
+    struct Picture;
+    std::unique_ptr<Picture> m_picture;
+};
+
+// Raster operation of BitBlt: the source replaces the destination.
+constexpr DWORD SRCCOPY = 0x00CC0020;
+
+// A drawing call as the DC's call log holds it.
+struct CDrawCall {
+    enum Kind { moveTo, lineTo, polyline, polyPolyline, rectangle, ellipse };
+    Kind kind;
+    std::vector<CPoint> points;   // in the call's order; a rectangle or ellipse gives its two corners
+    std::vector<int> counts;      // polyPolyline: the number of points of each polyline
+};
+
+class CDC {
+public:
+    CDC();
+    ~CDC();
+    CDC(const CDC&) = delete;
+    CDC& operator=(const CDC&) = delete;
+
+    // The handle of this DC, valid for its lifetime, and the DC of a handle (null for null).
+    HDC GetSafeHdc() const { return m_hDC; }
+    static CDC* FromHandle(HDC hdc);
+
+    // Gives the DC its own image of width × height pixels, white at first. FALSE for an empty size
+    // or a DC that already has an image.
+    BOOL CreateMemoryDC(int width, int height);
+
+    // Select the object and return the one selected before; null, selecting nothing, for an
+    // object that was not created.
+    CPen* SelectObject(CPen* pen);
+    CBrush* SelectObject(CBrush* brush);
+    // A memory DC draws into the selected bitmap; the one selected before comes back (null at first).
+    CBitmap* SelectObject(CBitmap* bitmap);
+
+    // A memory DC without a picture of its own, for bitmaps to be selected into.
+    BOOL CreateCompatibleDC(CDC* reference);
+    // Copies a rectangle of the source DC's picture to (x, y); SRCCOPY is the operation drawn.
+    BOOL BitBlt(int x, int y, int width, int height, CDC* source, int xSrc, int ySrc, DWORD rop);
+    CFont* SelectObject(CFont* font);
+    // Selects a pen, brush or font given as its base, as the pointer SelectStockObject returns.
+    CGdiObject* SelectObject(CGdiObject* object);
+    // Selects a stock object and returns the object of its kind selected before; null for an
+    // index that names no stock pen, brush or font.
+    CGdiObject* SelectStockObject(int index);
+
+    // Pens and brushes draw with this mix: R2_COPYPEN, or R2_XORPEN, which XORs the pen or brush
+    // colour into the image so that drawing twice restores it. Returns the previous mode; 0,
+    // changing nothing, for other modes.
+    int SetROP2(int mode);
+    int GetROP2() const;
+
+    // Limits all drawing to the region's rectangle; null removes the limit. The region is copied.
+    // Returns SIMPLEREGION, or NULLREGION without a limit; RGN_ERROR for a region not created.
+    int SelectClipRgn(CRgn* region);
+    // Narrows the clip region to its intersection with the rectangle.
+    int IntersectClipRect(int left, int top, int right, int bottom);
+    int IntersectClipRect(const RECT& rect) { return IntersectClipRect(rect.left, rect.top, rect.right, rect.bottom); }
+
+    COLORREF SetTextColor(COLORREF color);   // each returns the previous value
+    COLORREF GetTextColor() const;
+    COLORREF SetBkColor(COLORREF color);
+    COLORREF GetBkColor() const;
+    int SetBkMode(int mode);                 // TRANSPARENT or OPAQUE; 0 for other modes
+    int GetBkMode() const;
+
+    // Drawing calls on a DC without an image draw nothing and return FALSE.
+
+    // The text with the selected font from (x, y), its cell filled with the background colour
+    // first in OPAQUE mode.
+    BOOL TextOut(int x, int y, const CString& text);
+    // The same with options: ETO_OPAQUE fills rect with the background colour first, ETO_CLIPPED
+    // limits the text to rect; dx, when given, holds one distance per CP932 byte of the text.
+    BOOL ExtTextOut(int x, int y, UINT options, const RECT* rect, const CString& text, const int* dx);
+    // Advance of the text along its baseline and the font's cell height, whatever the escapement.
+    CSize GetTextExtent(const CString& text) const;
+    // Lines of the text ("\n" between them) from the top of the rectangle down, one font cell
+    // height apart, each at the left edge or, with DT_CENTER, centred between the edges. "&&" draws
+    // one "&" and a single "&" is left out, unless DT_NOPREFIX. Returns the height drawn; 0 for
+    // a DC without an image.
+    int DrawText(const CString& text, const RECT& rect, UINT format);
+    BOOL GetTextMetrics(TEXTMETRIC* metrics) const;
+
+    // The edges inside the rectangle on the given sides: raised edges light at the top and left and
+    // dark at the bottom and right, sunken ones the other way round, the outer edge on the
+    // rectangle's border and the inner one a pixel inside. FALSE for no edge or no side.
+    BOOL DrawEdge(RECT* rect, UINT edge, UINT flags);
+    // Inverts every other pixel of the rectangle's border, so that drawing twice removes it.
+    void DrawFocusRect(const RECT* rect);
+
+    // Sets the current position and returns the previous one.
+    CPoint MoveTo(int x, int y);
+    // A line with the pen from the current position up to, not including, (x, y), which becomes
+    // the current position.
+    BOOL LineTo(int x, int y);
+    // Outlines the rectangle with the pen, its right and bottom edges one pixel inside, and fills
+    // the inside with the brush.
+    BOOL Rectangle(int left, int top, int right, int bottom);
+    BOOL Rectangle(const RECT& rect) { return Rectangle(rect.left, rect.top, rect.right, rect.bottom); }
+    // Lines with the pen through the points in order, the last point left out; the current position
+    // is neither used nor changed. FALSE, drawing nothing, for fewer than two points.
+    BOOL Polyline(const POINT* points, int count);
+    // Polyline for each of the count polylines, whose point numbers are in counts; the points of
+    // all follow one another in points. FALSE, drawing nothing, when a polyline has fewer than
+    // two points.
+    BOOL PolyPolyline(const POINT* points, const DWORD* counts, int count);
+    // The ellipse inside the rectangle, its right and bottom edges one pixel inside, outlined with
+    // the pen and filled with the brush.
+    BOOL Ellipse(int left, int top, int right, int bottom);
+    // Fills the rectangle, right and bottom edges excluded, with the colour; pen and brush unused.
+    void FillSolidRect(const RECT& rect, COLORREF color);
+    void FillSolidRect(int x, int y, int cx, int cy, COLORREF color);
+    // Copies the source rectangle of a 24-bit DIB (dibWidth × dibHeight, blue-green-red rows padded
+    // to 4 bytes, bottom row first) onto the destination rectangle, stretched by dropping or
+    // repeating pixels. As in GDI, ySrc counts from the bottom row of the DIB. FALSE for empty
+    // rectangles or a DC without an image.
+    BOOL StretchDIBits(int xDest, int yDest, int destWidth, int destHeight, int xSrc, int ySrc, int srcWidth,
+                       int srcHeight, const BYTE* bits, int dibWidth, int dibHeight);
+
+    COLORREF GetPixel(int x, int y) const;
+
+    // Selects the palette and returns the one selected before (null at first); null, selecting
+    // nothing, for a palette not created.
+    CPalette* SelectPalette(CPalette* palette, BOOL forceBackground);
+    // Maps the selected palette into the device's colours; a true-colour device changes no entry,
+    // so the count of changed entries is 0.
+    UINT RealizePalette();
+
+    // While the log is on, every call of MoveTo, LineTo, Polyline, PolyPolyline, Rectangle and
+    // Ellipse is appended to it, with or without an image. Turning it on empties it.
+    void EnableCallLog(BOOL on);
+    const std::vector<CDrawCall>& GetCallLog() const { return m_callLog; }
+
+private:
+    void Log(CDrawCall::Kind kind, std::vector<CPoint> points, std::vector<int> counts = {});
+
+    std::unique_ptr<HDC__> m_device;
+    HDC m_hDC = nullptr;
+    CPalette* m_palette = nullptr;
+    CBitmap* m_bitmap = nullptr;
+    bool m_logging = false;
+    std::vector<CDrawCall> m_callLog;
+};
+
+// Called once per family with its LOGFONT (face name, charset, pitch; sizes 0), a TEXTMETRIC with
+// the same charset, pitch and weight (sizes 0), its font type and the caller's value. Returning 0
+// stops the enumeration.
+using FONTENUMPROC = int (*)(const LOGFONT* logFont, const TEXTMETRIC* metrics, DWORD fontType, LPARAM lParam);
+
+// Lists the families by their face names, each once: first the system's mapped faces whose family
+// is installed, each followed by its "@" form, then the installed families under their own names,
+// the "@" form after each one that covers Japanese (charset SHIFTJIS_CHARSET, the others
+// ANSI_CHARSET). With a family name, only the entries of that name. The device does not matter;
+// hdc may be null. Returns the last value of proc, 0 when nothing was listed.
+int EnumFontFamilies(HDC hdc, const char* family, FONTENUMPROC proc, LPARAM lParam);
