@@ -18,8 +18,8 @@ struct AfxMadeControl {
 };
 AfxMadeControl AfxMakeControl(const char* className, const char* text, DWORD style, QWidget* parent);
 
-// Puts the control's widget at the place (pixels); a drop-down combo box's place includes its
-// dropped list, so its own height is the widget's.
+// Puts the control's widget at the place (pixels in its parent). A drop-down combo box's place
+// reaches down over its dropped list; the box itself keeps its own height.
 void AfxPlaceControl(QWidget* widget, const RECT& place);
 
 // Binds the object to the widget's site as its window.
