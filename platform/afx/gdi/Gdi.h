@@ -406,6 +406,25 @@ private:
     std::vector<CDrawCall> m_callLog;
 };
 
+// The colours of the user interface's parts, by the index GetSysColor takes. They are fixed: the
+// program's bitmaps are drawn with the button face as their transparent colour.
+constexpr int COLOR_WINDOW = 5;
+constexpr int COLOR_WINDOWTEXT = 8;
+constexpr int COLOR_HIGHLIGHT = 13;
+constexpr int COLOR_HIGHLIGHTTEXT = 14;
+constexpr int COLOR_BTNFACE = 15;
+constexpr int COLOR_3DFACE = COLOR_BTNFACE;
+constexpr int COLOR_BTNSHADOW = 16;
+constexpr int COLOR_3DSHADOW = COLOR_BTNSHADOW;
+constexpr int COLOR_GRAYTEXT = 17;
+constexpr int COLOR_BTNTEXT = 18;
+constexpr int COLOR_BTNHIGHLIGHT = 20;
+constexpr int COLOR_3DHILIGHT = COLOR_BTNHIGHLIGHT;
+constexpr int COLOR_3DDKSHADOW = 21;
+constexpr int COLOR_3DLIGHT = 22;
+// The colour of the part; black for an index that names none.
+COLORREF GetSysColor(int index);
+
 // Called once per family with its LOGFONT (face name, charset, pitch; sizes 0), a TEXTMETRIC with
 // the same charset, pitch and weight (sizes 0), its font type and the caller's value. Returning 0
 // stops the enumeration.

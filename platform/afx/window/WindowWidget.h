@@ -97,6 +97,8 @@ QWidget* AfxOuterWidget(QWidget* widget);
 QWidget* AfxClientWidget(QWidget* widget);
 // The nearest window widget at or above the widget, or null.
 AfxWindowSite* AfxNearestSite(QWidget* widget);
+// The child window of the window with the id (not a deeper descendant); null when none.
+CWnd* AfxDirectChild(const CWnd* parent, int id);
 
 // Dispatches a message to the window's procedure, keeping it as the message being handled.
 LRESULT AfxCallWindowProc(CWnd* wnd, UINT message, WPARAM wParam, LPARAM lParam);

@@ -82,6 +82,18 @@ AfxWindowSite* AfxNearestSite(QWidget* widget)
     return nullptr;
 }
 
+CWnd* AfxDirectChild(const CWnd* parent, int id)
+{
+    if (!parent || !parent->m_hWnd) return nullptr;
+    std::vector<QPointer<QWidget>> windows;
+    CollectWindows(AfxWidgetOf(parent->m_hWnd), windows);
+    for (const QPointer<QWidget>& widget : windows) {
+        CWnd* wnd = dynamic_cast<AfxWindowSite*>(widget.data())->wnd;
+        if (wnd != parent && wnd->GetDlgCtrlID() == id && wnd->GetParent() == parent) return wnd;
+    }
+    return nullptr;
+}
+
 void AfxWindowWidgetGone(AfxWindowSite& site)
 {
     if (site.wnd) site.wnd->m_hWnd = nullptr;
@@ -373,6 +385,36 @@ BOOL CWnd::GetWindowRect(RECT* rect) const
     return TRUE;
 }
 
+void CWnd::ClientToScreen(POINT* point) const
+{
+    if (!m_hWnd || !point) return;
+    const QPoint global = AfxClientWidget(AfxWidgetOf(m_hWnd))->mapToGlobal(QPoint(point->x, point->y));
+    *point = POINT{global.x(), global.y()};
+}
+
+void CWnd::ClientToScreen(RECT* rect) const
+{
+    if (!rect) return;
+    POINT corner{rect->left, rect->top};
+    ClientToScreen(&corner);
+    *rect = RECT{corner.x, corner.y, corner.x + rect->right - rect->left, corner.y + rect->bottom - rect->top};
+}
+
+void CWnd::ScreenToClient(POINT* point) const
+{
+    if (!m_hWnd || !point) return;
+    const QPoint local = AfxClientWidget(AfxWidgetOf(m_hWnd))->mapFromGlobal(QPoint(point->x, point->y));
+    *point = POINT{local.x(), local.y()};
+}
+
+void CWnd::ScreenToClient(RECT* rect) const
+{
+    if (!rect) return;
+    POINT corner{rect->left, rect->top};
+    ScreenToClient(&corner);
+    *rect = RECT{corner.x, corner.y, corner.x + rect->right - rect->left, corner.y + rect->bottom - rect->top};
+}
+
 void CWnd::MoveWindow(int x, int y, int width, int height, BOOL)
 {
     SetWindowPos(nullptr, x, y, width, height, SWP_NOZORDER);
@@ -495,7 +537,10 @@ CWnd* CWnd::GetDescendantWindow(int nID) const
     CollectWindows(AfxWidgetOf(m_hWnd), windows);
     for (const QPointer<QWidget>& widget : windows) {
         CWnd* wnd = dynamic_cast<AfxWindowSite*>(widget.data())->wnd;
-        if (wnd != this && wnd->GetDlgCtrlID() == nID) return wnd;
+        if (wnd == this || wnd->GetDlgCtrlID() != nID) continue;
+        // A window with the id of its parent stands for it: a splitter's first pane for the splitter.
+        if (CWnd* inner = wnd->GetDescendantWindow(nID)) return inner;
+        return wnd;
     }
     return nullptr;
 }

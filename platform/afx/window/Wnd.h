@@ -149,6 +149,11 @@ public:
     void GetClientRect(RECT* rect) const;
     // The outer rectangle, frame and caption included, in screen coordinates.
     BOOL GetWindowRect(RECT* rect) const;
+    // Between client coordinates of this window and the screen's.
+    void ClientToScreen(POINT* point) const;
+    void ClientToScreen(RECT* rect) const;
+    void ScreenToClient(POINT* point) const;
+    void ScreenToClient(RECT* rect) const;
     // Top-level windows: outer rectangle on the screen; children: in the parent's client area.
     void MoveWindow(int x, int y, int width, int height, BOOL bRepaint = TRUE);
     void MoveWindow(const RECT& rect, BOOL bRepaint = TRUE);
@@ -165,7 +170,8 @@ public:
     CWnd* GetParent() const;
     // The nearest frame above this window; null when there is none.
     CFrameWnd* GetParentFrame() const;
-    // The first window with the id among the descendants (children first); null when none.
+    // The first window with the id among the descendants, parents before their children; a window
+    // that has a descendant with its own id stands back for it. Null when none.
     CWnd* GetDescendantWindow(int nID) const;
     int GetDlgCtrlID() const { return int(m_nID); }
     void SetDlgCtrlID(int nID) { m_nID = UINT(nID); }
@@ -302,6 +308,8 @@ LRESULT Plain(CCmdTarget* t, const AfxMessageCall&, BOOL&)
 #define ON_WM_KEYDOWN() AFX_WM_ENTRY(WM_KEYDOWN, OnKey, OnKeyDown)
 #define ON_WM_CHAR() AFX_WM_ENTRY(WM_CHAR, OnKey, OnChar)
 #define ON_WM_LBUTTONDOWN() AFX_WM_ENTRY(WM_LBUTTONDOWN, OnMouse, OnLButtonDown)
+#define ON_WM_LBUTTONUP() AFX_WM_ENTRY(WM_LBUTTONUP, OnMouse, OnLButtonUp)
+#define ON_WM_MOUSEMOVE() AFX_WM_ENTRY(WM_MOUSEMOVE, OnMouse, OnMouseMove)
 #define ON_WM_ACTIVATE() AFX_WM_ENTRY(WM_ACTIVATE, OnActivate, OnActivate)
 #define ON_WM_SYSCOMMAND() AFX_WM_ENTRY(WM_SYSCOMMAND, OnSysCommand, OnSysCommand)
 #define ON_WM_DROPFILES() AFX_WM_ENTRY(WM_DROPFILES, OnDropFiles, OnDropFiles)
