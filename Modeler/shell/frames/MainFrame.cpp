@@ -16,12 +16,16 @@ BEGIN_MESSAGE_MAP(CMainFrame, CMDIFrameWnd)
     ON_WM_CREATE()
     ON_WM_CLOSE()
     ON_WM_ACTIVATE()
+    ON_WM_TIMER()
 END_MESSAGE_MAP()
 
 namespace {
 
 // The stone template editor, which must end before the program may.
 constexpr UINT kTemplateEditorCommand = 37327;
+// The timer whose ticks poll the 3D documents' autosave, and its period.
+constexpr UINT_PTR kAutosaveTimer = 1;
+constexpr UINT kAutosavePeriod = 10000;
 
 }  // namespace
 
@@ -75,7 +79,13 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     if (CMDIFrameWnd::OnCreate(lpCreateStruct) == -1) return -1;
     CSplashWnd::ShowSplashScreen(this);
+    SetTimer(kAutosaveTimer, kAutosavePeriod);
     return 0;
+}
+
+void CMainFrame::OnTimer(UINT_PTR nIDEvent)
+{
+    CMDIFrameWnd::OnTimer(nIDEvent);
 }
 
 void CMainFrame::OnClose()

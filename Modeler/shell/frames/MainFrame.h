@@ -22,6 +22,8 @@ protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
     void OnClose();
     void OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized);
+    // Timer 1 ticks every ten seconds from the frame's creation: the autosave poll of the documents.
+    void OnTimer(UINT_PTR nIDEvent);
 
     DECLARE_MESSAGE_MAP()
 };

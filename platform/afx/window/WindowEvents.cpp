@@ -408,6 +408,13 @@ UINT_PTR CWnd::SetTimer(UINT_PTR id, UINT elapse, void*)
     return id;
 }
 
+UINT AfxGetTimerElapse(HWND window, UINT_PTR id)
+{
+    auto found = Timers().find({window, id});
+    if (found == Timers().end() || !found->second.timer || !found->second.timer->isActive()) return 0;
+    return UINT(found->second.timer->interval());
+}
+
 BOOL CWnd::KillTimer(UINT_PTR id)
 {
     auto found = Timers().find({m_hWnd, id});

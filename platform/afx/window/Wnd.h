@@ -215,6 +215,9 @@ struct AfxDropFiles {
     int count;
 };
 
+// The period in milliseconds of the window's running timer with the id; 0 when none runs.
+UINT AfxGetTimerElapse(HWND window, UINT_PTR id);
+
 // Starts the graphical application object for this process when none exists yet, keeping the C
 // number format; TRUE when a graphical application object is running afterwards.
 BOOL AfxWinInit();
