@@ -56,10 +56,19 @@ const AFX_MSGMAP_ENTRY* CCmdTarget::FindMessageEntry(UINT message) const
     for (const AFX_MSGMAP* map = GetMessageMap(); map; map = map->pfnGetBaseMap ? map->pfnGetBaseMap() : nullptr) {
         for (const AFX_MSGMAP_ENTRY* entry = map->lpEntries; entry->pfn; ++entry) {
             if (entry->pRegistered ? *entry->pRegistered == message && message != 0
-                                   : entry->nMessage == message && message != WM_COMMAND)
+                                   : entry->nMessage == message && message != WM_COMMAND && message != WM_NOTIFY)
                 return entry;
         }
     }
+    return nullptr;
+}
+
+const AFX_MSGMAP_ENTRY* CCmdTarget::FindNotifyEntry(UINT nID, int nCode) const
+{
+    for (const AFX_MSGMAP* map = GetMessageMap(); map; map = map->pfnGetBaseMap ? map->pfnGetBaseMap() : nullptr)
+        for (const AFX_MSGMAP_ENTRY* entry = map->lpEntries; entry->pfn; ++entry)
+            if (entry->nMessage == WM_NOTIFY && entry->nCode == nCode && nID >= entry->nID && nID <= entry->nLastID)
+                return entry;
     return nullptr;
 }
 

@@ -22,6 +22,8 @@
 #include "Object.h"
 #include "WinMessages.h"
 
+#include <type_traits>
+
 class CCmdTarget;
 class CCmdUI;
 class CMenu;
@@ -80,8 +82,11 @@ public:
     virtual const AFX_MSGMAP* GetMessageMap() const;
 
 protected:
-    // The first entry of this object's tables that takes the message (not WM_COMMAND), or null.
+    // The first entry of this object's tables that takes the message (not WM_COMMAND or WM_NOTIFY),
+    // or null.
     const AFX_MSGMAP_ENTRY* FindMessageEntry(UINT message) const;
+    // The first WM_NOTIFY entry for the control id and notification code, or null.
+    const AFX_MSGMAP_ENTRY* FindNotifyEntry(UINT nID, int nCode) const;
 };
 
 class CCmdUI {
@@ -120,6 +125,12 @@ struct MemberClass<R (C::*)(A...)> {
 };
 template <auto F>
 using ClassOf = typename MemberClass<decltype(F)>::type;
+template <class>
+struct NotifyHeader;
+template <class C, class H>
+struct NotifyHeader<void (C::*)(H, LRESULT*)> {
+    using type = H;
+};
 template <auto F>
 ClassOf<F>* Target(CCmdTarget* target)
 {
@@ -154,6 +165,14 @@ template <auto F>
 LRESULT Message(CCmdTarget* t, const AfxMessageCall& call, BOOL&)
 {
     return (Target<F>(t)->*F)(call.wParam, call.lParam);
+}
+// void handler(NMHDR*, LRESULT*): call.lParam is the notification record, call.extra the result.
+template <auto F>
+LRESULT Notify(CCmdTarget* t, const AfxMessageCall& call, BOOL&)
+{
+    using Header = std::remove_pointer_t<typename NotifyHeader<decltype(F)>::type>;
+    (Target<F>(t)->*F)(reinterpret_cast<Header*>(call.lParam), static_cast<LRESULT*>(call.extra));
+    return 0;
 }
 
 }  // namespace afx_thunks
@@ -196,6 +215,14 @@ protected:                                                                      
 // LRESULT handler(WPARAM, LPARAM)
 #define ON_MESSAGE(message, memberFxn)                                                                    \
     {UINT(message), 0, 0, 0, nullptr, &afx_thunks::Message<&ThisClass::memberFxn>},
+// A control's notification: WM_COMMAND with the code in the high word of wParam.
+#define ON_CONTROL(code, id, memberFxn)                                                                   \
+    {WM_COMMAND, int(code), UINT(id), UINT(id), nullptr, &afx_thunks::Command<&ThisClass::memberFxn>},
+#define ON_CONTROL_RANGE(code, id, idLast, memberFxn)                                                     \
+    {WM_COMMAND, int(code), UINT(id), UINT(idLast), nullptr, &afx_thunks::CommandRange<&ThisClass::memberFxn>},
+// void handler(NMHDR*, LRESULT*): a WM_NOTIFY of the control id with the code.
+#define ON_NOTIFY(code, id, memberFxn)                                                                    \
+    {WM_NOTIFY, int(code), UINT(id), UINT(id), nullptr, &afx_thunks::Notify<&ThisClass::memberFxn>},
 // numberVariable: a UINT variable holding the registered number
 #define ON_REGISTERED_MESSAGE(numberVariable, memberFxn)                                                  \
     {0xFFFFFFFFu, 0, 0, 0, &(numberVariable), &afx_thunks::Message<&ThisClass::memberFxn>},
