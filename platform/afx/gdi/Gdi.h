@@ -114,6 +114,21 @@ constexpr UINT BF_RECT = BF_LEFT | BF_TOP | BF_RIGHT | BF_BOTTOM;
 // What GetPixel returns for a point outside the image.
 constexpr COLORREF CLR_INVALID = 0xFFFFFFFF;
 
+// GetDeviceCaps indices.
+constexpr int HORZSIZE = 4;     // millimetres
+constexpr int VERTSIZE = 6;
+constexpr int HORZRES = 8;      // pixels
+constexpr int VERTRES = 10;
+constexpr int NUMCOLORS = 24;
+constexpr int LOGPIXELSX = 88;
+constexpr int LOGPIXELSY = 90;
+
+// Stretch modes.
+constexpr int BLACKONWHITE = 1;
+constexpr int WHITEONBLACK = 2;
+constexpr int COLORONCOLOR = 3;
+constexpr int HALFTONE = 4;
+
 struct LOGPEN {
     UINT lopnStyle;
     POINT lopnWidth;      // x is the width
@@ -297,6 +312,19 @@ public:
     // A memory DC draws into the selected bitmap; the one selected before comes back (null at first).
     CBitmap* SelectObject(CBitmap* bitmap);
 
+    // A page of a printer: width × height pixels at dotsPerInch, white at first. FALSE for an empty
+    // size or a DC that already has an image.
+    BOOL CreatePrinterDC(int width, int height, int dotsPerInch);
+    // Whether the DC draws a printer's page.
+    BOOL IsPrinting() const { return m_bPrinting; }
+    // The size of the device: HORZRES and VERTRES in pixels, HORZSIZE and VERTSIZE in millimetres,
+    // LOGPIXELSX and LOGPIXELSY in pixels per inch (96 on the screen), NUMCOLORS -1 (true colour);
+    // 0 for other indices.
+    int GetDeviceCaps(int index) const;
+    // How StretchDIBits shrinks pictures: COLORONCOLOR drops pixels; the others are kept as modes
+    // only. Returns the previous mode; 0 for an unknown one.
+    int SetStretchBltMode(int mode);
+
     // A memory DC without a picture of its own, for bitmaps to be selected into.
     BOOL CreateCompatibleDC(CDC* reference);
     // Copies a rectangle of the source DC's picture to (x, y); SRCCOPY is the operation drawn.
@@ -404,6 +432,9 @@ private:
     CBitmap* m_bitmap = nullptr;
     bool m_logging = false;
     std::vector<CDrawCall> m_callLog;
+    BOOL m_bPrinting = FALSE;
+    int m_nDotsPerInch = 96;
+    int m_nStretchMode = BLACKONWHITE;
 };
 
 // The colours of the user interface's parts, by the index GetSysColor takes. They are fixed: the

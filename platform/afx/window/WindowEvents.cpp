@@ -377,8 +377,10 @@ bool AfxHandleWindowEvent(AfxWindowSite& site, QWidget* widget, QEvent* event)
     }
     case QEvent::DragEnter:
     case QEvent::DragMove:
+    case QEvent::DragLeave:
     case QEvent::Drop:
-        return DispatchDrop(site, event);
+        if (site.dropHandler) return site.dropHandler->HandleDrag(widget, event);
+        return type != QEvent::DragLeave && DispatchDrop(site, event);
     default:
         return false;
     }

@@ -42,6 +42,14 @@ public:
     virtual bool Handle(CWnd* wnd, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) = 0;
 };
 
+// What a window's drop target does with the drags Qt delivers to the window.
+class AfxDropHandler {
+public:
+    virtual ~AfxDropHandler() = default;
+    // A drag entered, moved, left or dropped; true when the event is used up.
+    virtual bool HandleDrag(QWidget* widget, QEvent* event) = 0;
+};
+
 // What each window widget has besides its Qt base.
 class AfxWindowSite {
 public:
@@ -53,6 +61,7 @@ public:
     QRegion invalid;           // waiting for WM_PAINT
     bool paintRequested = false;
     bool acceptsFiles = false;
+    AfxDropHandler* dropHandler = nullptr;   // the window's drop target, which takes every drag
     // Frames leave the pointer and keyboard to their children and to Qt.
     bool translatesInput = true;
     // A control's kind; its input goes to its window's handlers only where they take the message,

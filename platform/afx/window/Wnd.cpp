@@ -286,6 +286,15 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_PAINT:
         if (AfxWindowSite* site = m_hWnd ? AfxSiteOf(m_hWnd) : nullptr) site->invalid = QRegion();
         return 0;
+    case WM_RBUTTONUP: {
+        POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+        ClientToScreen(&at);
+        SendMessage(WM_CONTEXTMENU, WPARAM(m_hWnd), MAKELPARAM(at.x, at.y));
+        return 0;
+    }
+    case WM_CONTEXTMENU:
+        if (CWnd* parent = GetParent(); parent && (GetStyle() & WS_CHILD)) parent->SendMessage(message, wParam, lParam);
+        return 0;
     default:
         return 0;
     }
@@ -647,38 +656,6 @@ void CWnd::SetFont(CFont* font, BOOL bRedraw)
 CFont* CWnd::GetFont() const
 {
     return m_hWnd ? reinterpret_cast<CFont*>(::SendMessage(m_hWnd, WM_GETFONT, 0, 0)) : nullptr;
-}
-
-void CWnd::ClientToScreen(POINT* point) const
-{
-    if (!m_hWnd || !point) return;
-    const QPoint at = AfxClientWidget(AfxWidgetOf(m_hWnd))->mapToGlobal(QPoint(point->x, point->y));
-    *point = POINT{at.x(), at.y()};
-}
-
-void CWnd::ScreenToClient(POINT* point) const
-{
-    if (!m_hWnd || !point) return;
-    const QPoint at = AfxClientWidget(AfxWidgetOf(m_hWnd))->mapFromGlobal(QPoint(point->x, point->y));
-    *point = POINT{at.x(), at.y()};
-}
-
-void CWnd::ClientToScreen(RECT* rect) const
-{
-    if (!rect) return;
-    POINT corners[2] = {{rect->left, rect->top}, {rect->right, rect->bottom}};
-    ClientToScreen(&corners[0]);
-    ClientToScreen(&corners[1]);
-    *rect = RECT{corners[0].x, corners[0].y, corners[1].x, corners[1].y};
-}
-
-void CWnd::ScreenToClient(RECT* rect) const
-{
-    if (!rect) return;
-    POINT corners[2] = {{rect->left, rect->top}, {rect->right, rect->bottom}};
-    ScreenToClient(&corners[0]);
-    ScreenToClient(&corners[1]);
-    *rect = RECT{corners[0].x, corners[0].y, corners[1].x, corners[1].y};
 }
 
 std::size_t AfxCopyText(const std::string& text, char* buffer, std::size_t size)
