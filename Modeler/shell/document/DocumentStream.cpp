@@ -95,7 +95,8 @@ void CheckDisplayListRecord(const std::vector<BYTE>& body, int version)
 void ReadRecords(ByteCursor& in, CDocumentContents& contents)
 {
     CInfModel& info = contents.info;
-    while (in.Left() >= kRecHeaderSize) {
+    while (in.Left() > 0) {
+        // A header cut short is a stream cut short.
         const WORD type = in.Word();
         const DWORD length = in.Dword();
         const BYTE* body = in.Take(length);

@@ -4,8 +4,8 @@
 // beside the document). Each record is a 6-byte header (16-bit type, 32-bit body length) and its body.
 //
 // Reading checks every length and size against the bytes that remain and throws CArchiveException
-// (endOfFile) for anything that does not fit, before the caller has used any of it; the display list
-// record is parsed once on its own to be sure it reads. Older streams:
+// (endOfFile) for anything that does not fit, a record header cut short included, before the caller
+// has used any of it; the display list record is parsed once on its own to be sure it reads. Older streams:
 //   - a compound stream of version below 768: the model information, then the kernel bytes;
 //   - a flat file with its magic ("QW3.VANTREL", "QX3.VANTREL"): three 32-bit words (the first the
 //     version), the model information, then as many kernel bytes as it names;

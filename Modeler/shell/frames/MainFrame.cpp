@@ -1,8 +1,11 @@
 #include "MainFrame.h"
 
 #include "CommandManager.h"
+#include "DocTemplate.h"
 #include "Helper.h"
 #include "MessageService.h"
+#include "ModelerApp.h"
+#include "ModelerDoc.h"
 #include "Screens.h"
 #include "SplashWnd.h"
 #include "SystemSettings.h"
@@ -85,6 +88,15 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
 
 void CMainFrame::OnTimer(UINT_PTR nIDEvent)
 {
+    // Only the autosave timer counts the documents' autosave time.
+    CModelerApp* app = GetModelerApp();
+    if (nIDEvent == kAutosaveTimer && app && app->m_pTemplate3D) {
+        std::vector<CModelerDoc*> documents;
+        for (POSITION position = app->m_pTemplate3D->GetFirstDocPosition(); position;)
+            if (auto* document = dynamic_cast<CModelerDoc*>(app->m_pTemplate3D->GetNextDoc(position)))
+                documents.push_back(document);
+        for (CModelerDoc* document : documents) document->AutoSaveOnTimer();
+    }
     CMDIFrameWnd::OnTimer(nIDEvent);
 }
 

@@ -188,6 +188,11 @@ void CModelerView::OnUpdateViewCommand(CCmdUI* pCmdUI)
         pCmdUI->Enable(FALSE);
         return;
     }
+    // The print preview stands in for the view meanwhile.
+    if (m_bPrinting) {
+        set(false, false);
+        return;
+    }
     switch (id) {
     case ID_FILE_PRINT:
     case ID_FILE_PRINT_PREVIEW:

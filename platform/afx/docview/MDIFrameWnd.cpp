@@ -62,8 +62,12 @@ BOOL CMDIFrameWnd::OnCreateClient(LPCREATESTRUCT, CCreateContext*)
     area->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     window->setCentralWidget(area);
     m_hWndMDIClient = AfxHandleOf(area);
-    QObject::connect(area, &QMdiArea::subWindowActivated, area,
-                     [this](QMdiSubWindow* sub) { OnChildActivated(ChildOf(sub)); });
+    // A destroyed frame's widgets linger until they are deleted later; its object is gone by then.
+    const QPointer<QWidget> frameWidget = window;
+    QObject::connect(area, &QMdiArea::subWindowActivated, area, [this, frameWidget](QMdiSubWindow* sub) {
+        auto* site = frameWidget ? dynamic_cast<AfxWindowSite*>(frameWidget.data()) : nullptr;
+        if (site && site->wnd == this) OnChildActivated(ChildOf(sub));
+    });
     return TRUE;
 }
 
