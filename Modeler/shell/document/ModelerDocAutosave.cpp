@@ -46,7 +46,7 @@ int CModelerDoc::AutoSaveAfterCommand()
 {
     const CSystemSettings& settings = g_cSystemSettings;
     if (m_bAutoSaving || !(settings.m_nAutosaveValid & kCommandTrigger) || settings.m_nAutosaveCommand <= 0) return 0;
-    if (++m_nAutoSaveCommands < settings.m_nAutosaveCommand) return m_nAutoSaveCommands;
+    if (++m_nAutoSaveCommands < settings.m_nAutosaveCommand) return 0;
     return WriteAutoSaveCopy();
 }
 

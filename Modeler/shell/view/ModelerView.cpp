@@ -398,7 +398,7 @@ void CModelerView::ResizeToImage(int width, int height)
     const int marginX = (viewRect.left - frameRect.left) + (frameRect.right - viewRect.right);
     const int marginY = (viewRect.top - frameRect.top) + (frameRect.bottom - viewRect.bottom);
     CRect area;
-    CWnd::FromHandle(mainFrame->m_hWndMDIClient)->GetClientRect(&area);
+    mainFrame->GetClientRect(&area);   // the MDI client area
     const double availableWidth = area.Width() - marginX;
     const double availableHeight = area.Height() - marginY;
     if (availableWidth <= 0 || availableHeight <= 0) return;
