@@ -69,24 +69,9 @@ std::size_t ReadWithArchive(const BYTE* data, std::size_t size, const std::funct
     return std::size_t(file.GetPosition());
 }
 
-// A document of the version, for reading a display list record on its own.
-class VersionOnlyDocument : public CDisplayListDocument {
-public:
-    explicit VersionOnlyDocument(int version) : m_version(version) {}
-    CGLViewport* GetMasterViewport() override { return nullptr; }
-    int GetFileVersion() const override { return m_version; }
-    std::vector<CDisplayListView> GetViews() override { return {}; }
-    void RedrawView(CGLViewport*) override {}
-    CSceneLists& GetSceneLists() override { return m_scene; }
-
-private:
-    int m_version;
-    CSceneLists m_scene;
-};
-
 void CheckDisplayListRecord(const std::vector<BYTE>& body, int version)
 {
-    VersionOnlyDocument document(version);
+    CVersionDocument document(version);
     CDisplayList list(&document);
     RecBufferAlloc();
     ReadWithArchive(body.data(), body.size(), [&](CArchive& ar) { list.Serialize(ar); });

@@ -30,6 +30,10 @@ class CDisplayList;
 class CFrame;
 class CGLViewport;
 
+// The name the save dialog proposes for an untitled document: the title without the document
+// extension, cut at the first of " #%;/\" and to eight characters, with the document extension.
+CString ProposedSaveName(const CString& title);
+
 // The hints the document's changes reach the views with.
 constexpr LPARAM kHintDefaultBody = 36300;
 

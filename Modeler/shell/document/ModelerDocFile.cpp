@@ -143,19 +143,6 @@ CString KindExtension(int kind, int dot)
     return GetFileKindExtension(kind, extension, dot);
 }
 
-// The first eight characters of the name, cut before any of " #%;/\".
-CString ShortFileName(CString name)
-{
-    const std::size_t bad = name.find_first_of(" #%;/\\");
-    if (bad != CString::npos) name = name.Left(int(bad));
-    std::size_t at = 0;
-    for (int characters = 0; at < name.size() && characters < 8; ++characters) {
-        ++at;
-        while (at < name.size() && (static_cast<unsigned char>(name[at]) & 0xC0) == 0x80) ++at;
-    }
-    return name.Left(int(at));
-}
-
 }  // namespace
 
 void CModelerDoc::MakeNewModel()
@@ -385,6 +372,23 @@ BOOL CModelerDoc::DoSave(const char* path, BOOL bReplace)
     return saved;
 }
 
+CString ProposedSaveName(const CString& title)
+{
+    const CString extension = KindExtension(kKindWjl, 1);
+    CString name = title;
+    if (name.size() >= extension.size() &&
+        strcasecmp(name.c_str() + name.size() - extension.size(), extension.c_str()) == 0)
+        name = name.Left(int(name.size() - extension.size()));
+    const std::size_t unsafe = name.find_first_of(" #%;/\\");
+    if (unsafe != CString::npos) name = name.Left(int(unsafe));
+    std::size_t at = 0;
+    for (int characters = 0; at < name.size() && characters < 8; ++characters) {
+        ++at;
+        while (at < name.size() && (static_cast<unsigned char>(name[at]) & 0xC0) == 0x80) ++at;
+    }
+    return name.Left(int(at)) + extension;
+}
+
 BOOL CModelerDoc::AskSavePath(CString& path, BOOL bReplace)
 {
     const CString documentExtension = KindExtension(kKindWjl, 1);
@@ -394,11 +398,7 @@ BOOL CModelerDoc::AskSavePath(CString& path, BOOL bReplace)
         SplitPath(path.c_str(), nullptr, nullptr, &name, &extension);
         proposed = name + documentExtension;
     } else if (bReplace && proposed.IsEmpty()) {
-        CString title = m_strTitle;
-        if (title.size() >= documentExtension.size() &&
-            strcasecmp(title.c_str() + title.size() - documentExtension.size(), documentExtension.c_str()) == 0)
-            title = title.Left(int(title.size() - documentExtension.size()));
-        proposed = ShortFileName(title) + documentExtension;
+        proposed = ProposedSaveName(m_strTitle);
     }
     if (GetFileKindOfPath(proposed.c_str()) != kKindKernel && !proposed.IsEmpty())
         proposed = WithExtension(proposed.c_str(), KindExtension(kKindWjl, 0).c_str());

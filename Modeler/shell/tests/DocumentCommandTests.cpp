@@ -4,39 +4,15 @@
 #include "DocumentFixture.h"
 
 #include "AfxRes.h"
-#include "CmdTarget.h"
 #include "DisplayList.h"
 #include "Element.h"
 #include "Formcore.h"
 #include "GLViewport.h"
 #include "KitCore.h"
 #include "Printing.h"
+#include "RecordingCmdUI.h"
 
 namespace {
-
-class RecordingCmdUI : public CCmdUI {
-public:
-    void Enable(BOOL bOn) override
-    {
-        enabled = bOn ? 1 : 0;
-        m_bEnableChanged = TRUE;
-    }
-    void SetCheck(int nCheck) override { checked = nCheck; }
-    void SetText(const char* text) override { this->text = text; }
-
-    int enabled = -1;
-    int checked = -1;
-    CString text;
-};
-
-// The state a command's menu item gets from the active view's route.
-RecordingCmdUI UpdateOf(CCmdTarget* target, UINT id)
-{
-    RecordingCmdUI ui;
-    ui.m_nID = id;
-    ui.DoUpdate(target, FALSE);
-    return ui;
-}
 
 using DocumentCommands = DocumentFixture;
 

@@ -4,7 +4,9 @@
 #include "DocumentFixture.h"
 
 #include "Archive.h"
+#include "DialogResponder.h"
 #include "DisplayList.h"
+#include "FileDialog.h"
 #include "FileAttributes.h"
 #include "Formcore.h"
 #include "KitCore.h"
@@ -200,7 +202,9 @@ TEST_F(DocumentFiles, TheBackupHoldsTheFileAsItWasBeforeTheSave)
         ASSERT_GT(AddStone(2000), 0);
         ASSERT_TRUE(m_document->DoSave(path.c_str(), TRUE));
         EXPECT_EQ(std::filesystem::exists(backup), c.backupExpected);
-        if (c.backupExpected) EXPECT_EQ(ReadFileBytes(backup), first);
+        if (c.backupExpected) {
+            EXPECT_EQ(ReadFileBytes(backup), first);
+        }
         EXPECT_NE(ReadFileBytes(path), first);
     }
     g_cSystemSettings.m_bCreateBackup = 1;
@@ -369,6 +373,53 @@ TEST_F(DocumentFiles, ADamagedDocumentIsRefusedAndOpensNothing)
     }
     EXPECT_EQ(rbMCurrent(), models) << "no model was made";
     EXPECT_EQ(m_app->GetActiveModelerDoc(), m_document);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DocumentFiles, SavingWithoutANameAsksForOneInTheSaveDialog)
+{
+    const std::string chosen = PathOf("chosen.wjl");
+    CDialogResponder responder;
+    responder.Then(IDD_FILE_SAVE, [&](CDialogDriver& dialog) {
+        EXPECT_EQ(dialog.Caption(), "名前を付けて保存");
+        EXPECT_EQ(dialog.Text(IDC_FILE_NAME), "Kiravel1.wjl") << "the title, with the document extension";
+        dialog.Type(IDC_FILE_NAME, chosen.c_str());
+        dialog.Click(IDOK);
+    });
+    responder.Then(IDD_FILE_SAVE, [&](CDialogDriver& dialog) {
+        EXPECT_EQ(dialog.Caption(), "コピーを保存");
+        EXPECT_EQ(dialog.Text(IDC_FILE_NAME), chosen) << "the document's own path now";
+        dialog.Click(IDCANCEL);
+    });
+    ASSERT_TRUE(m_document->DoSave(nullptr, TRUE));
+    EXPECT_EQ(m_document->GetPathName(), chosen);
+    EXPECT_EQ(m_document->GetTitle(), "chosen.wjl");
+    EXPECT_FALSE(m_document->IsModified());
+    EXPECT_FALSE(ReadContentsStream(chosen).empty());
+
+    ASSERT_GT(AddStone(0), 0);
+    EXPECT_FALSE(m_document->DoSave(nullptr, FALSE)) << "cancelled";
+    EXPECT_TRUE(m_document->IsModified());
+    EXPECT_EQ(responder.Pending(), 0);
+}
+
+TEST(SaveDialogName, TheTitleIsCutToEightCharactersBeforeTheFirstUnsafeOne)
+{
+    struct Case {
+        const char* title;
+        const char* proposed;
+    };
+    const Case cases[] = {
+        {"Kiravel1", "Kiravel1.wjl"},
+        {"stone.wjl", "stone.wjl"},
+        {"a very long name", "a.wjl"},
+        {"monument#2", "monument.wjl"},
+        {"墓石デザイン案その一", "墓石デザイン案そ.wjl"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ProposedSaveName(c.title), c.proposed) << c.title;
 }
 
 }  // namespace

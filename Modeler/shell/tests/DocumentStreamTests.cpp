@@ -45,14 +45,19 @@ struct Record {
     Bytes body;
 };
 
+// The 11-byte magic, then the three words of the given size.
+Bytes Header(const char* magic, unsigned version, unsigned third, int wordSize)
+{
+    Bytes bytes(magic, magic + 11);
+    Put(bytes, version, wordSize);
+    Put(bytes, 0, wordSize);
+    Put(bytes, third, wordSize);
+    return bytes;
+}
+
 Bytes Stream(WORD version, std::initializer_list<Record> records)
 {
-    Bytes bytes;
-    const char* magic = "WJL.VANTREL";
-    bytes.insert(bytes.end(), magic, magic + 11);
-    Put(bytes, version, 2);
-    Put(bytes, 0, 2);
-    Put(bytes, 2048, 2);
+    Bytes bytes = Header("WJL.VANTREL", version, 2048, 2);
     for (const Record& record : records) {
         Put(bytes, record.type, 2);
         Put(bytes, unsigned(record.body.size()), 4);
@@ -123,7 +128,9 @@ TEST(DocumentStream, RecordsAreReadUntilTheEndTheKernelOrAnUnknownRecordOfAKnown
         const CDocumentContents contents = Read(c.stream);
         EXPECT_EQ(contents.info.items.GetSize(), c.items);
         EXPECT_EQ(contents.hasKernel, c.kernel);
-        if (c.kernel) EXPECT_EQ(contents.kernel, kernel);
+        if (c.kernel) {
+            EXPECT_EQ(contents.kernel, kernel);
+        }
     }
 }
 
@@ -166,11 +173,7 @@ TEST(DocumentStream, OlderLayouts)
 {
     const Bytes kernel = {'o', 'l', 'd', 'k', 'e', 'r', 'n'};
     // Compound, before records: the information, then the kernel to the end.
-    Bytes early;
-    early.insert(early.end(), {'Q', '3', 'D', '.', 'V', 'A', 'N', 'T', 'R', 'E', 'L'});
-    Put(early, 600, 2);
-    Put(early, 0, 2);
-    Put(early, 2048, 2);
+    Bytes early = Header("Q3D.VANTREL", 600, 2048, 2);
     CInfModel info;
     info.path = "old.q3d";
     Bytes oldInfo = Stored([&](CArchive& ar) { info.Serialize(ar); });
@@ -183,11 +186,7 @@ TEST(DocumentStream, OlderLayouts)
     EXPECT_EQ(before.kernel, kernel);
 
     // A flat file with its magic: three words, the information, then as many kernel bytes as it names.
-    Bytes flat;
-    flat.insert(flat.end(), {'Q', 'W', '3', '.', 'V', 'A', 'N', 'T', 'R', 'E', 'L'});
-    Put(flat, 1792, 4);
-    Put(flat, 0, 4);
-    Put(flat, 0, 4);
+    Bytes flat = Header("QW3.VANTREL", 1792, 0, 4);
     CInfModel flatInfo;
     flatInfo.dataLength = int(kernel.size());
     Append(flat, Stored([&](CArchive& ar) { flatInfo.Serialize(ar); }));

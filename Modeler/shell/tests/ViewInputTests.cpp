@@ -3,27 +3,14 @@
 #include "DocumentFixture.h"
 
 #include "AfxRes.h"
-#include "CmdTarget.h"
 #include "GLViewport.h"
 #include "KernelTolerance.h"
+#include "RecordingCmdUI.h"
 #include "ResourceIds.h"
 #include "SystemSettings.h"
 #include "WinApp.h"
 
 namespace {
-
-class RecordingCmdUI : public CCmdUI {
-public:
-    void Enable(BOOL bOn) override
-    {
-        enabled = bOn ? 1 : 0;
-        m_bEnableChanged = TRUE;
-    }
-    void SetCheck(int nCheck) override { checked = nCheck; }
-
-    int enabled = -1;
-    int checked = -1;
-};
 
 class ViewInput : public DocumentFixture {
 protected:
@@ -37,13 +24,7 @@ protected:
         Mouse(WM_RBUTTONUP, keys, points.end()[-1].x, points.end()[-1].y);
     }
     CCamera Camera() const { return m_view->GetCamera(); }
-    RecordingCmdUI UpdateOf(UINT id)
-    {
-        RecordingCmdUI ui;
-        ui.m_nID = id;
-        ui.DoUpdate(m_view, FALSE);
-        return ui;
-    }
+    RecordingCmdUI UpdateOf(UINT id) { return ::UpdateOf(m_view, id); }
 };
 
 void ViewAngles(const CCamera& camera, double& horizontal, double& vertical)
@@ -200,7 +181,9 @@ TEST_F(ViewInput, ViewCommandsAreEnabledAndCheckedByTheViewsState)
         for (const Case& c : cases) {
             const RecordingCmdUI ui = UpdateOf(c.id);
             EXPECT_EQ(ui.enabled, c.enabled) << c.id;
-            if (c.checked >= 0) EXPECT_EQ(ui.checked, c.checked) << c.id;
+            if (c.checked >= 0) {
+                EXPECT_EQ(ui.checked, c.checked) << c.id;
+            }
         }
     };
     // The front view of a model without faces, nothing kept.

@@ -162,6 +162,11 @@ BOOL CDocument::OnOpenDocument(const char* path)
         ReportSaveLoadException(path, &error, FALSE, AFX_IDP_FAILED_TO_OPEN_DOC);
         return FALSE;
     }
+    return LoadContents(file, path);
+}
+
+BOOL CDocument::LoadContents(CFile& file, const char* path)
+{
     DeleteContents();
     SetModifiedFlag();
     try {

@@ -9,6 +9,7 @@
 
 class CDocTemplate;
 class CException;
+class CFile;
 class CFrameWnd;
 class CView;
 
@@ -69,6 +70,9 @@ public:
 
 protected:
     virtual void OnChangedViewList();
+    // Reads the document's contents from the file through Serialize, the old contents deleted first;
+    // a failure is reported for path, leaves no contents and gives FALSE.
+    BOOL LoadContents(CFile& file, const char* path);
 
     CString m_strTitle;
     CString m_strPathName;

@@ -27,20 +27,7 @@ BOOL COleServerDoc::OnOpenDocument(const char* path)
         e->Delete();
         return FALSE;
     }
-    DeleteContents();
-    SetModifiedFlag();
-    try {
-        CArchive ar(&stream, CArchive::load | CArchive::bNoFlushOnDelete);
-        Serialize(ar);
-        ar.Close();
-    } catch (CException* e) {
-        DeleteContents();
-        ReportSaveLoadException(path, e, FALSE, AFX_IDP_FAILED_TO_OPEN_DOC);
-        e->Delete();
-        return FALSE;
-    }
-    SetModifiedFlag(FALSE);
-    return TRUE;
+    return LoadContents(stream, path);
 }
 
 BOOL COleServerDoc::OnSaveDocument(const char* path)
