@@ -127,6 +127,8 @@ void ReadCompound(ByteCursor& in, CDocumentContents& contents)
     in.Word();
     in.Word();
     contents.info.version = contents.version;
+    // The display list's records are read in the form of the document's version.
+    SetArchiveVersion(contents.version);
     if (contents.version >= kFirstRecordVersion) {
         ReadRecords(in, contents);
         return;

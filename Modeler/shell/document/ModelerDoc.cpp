@@ -79,7 +79,7 @@ void CModelerDoc::InitializeRenderData()
         light->SetOwner(m_pModelList.get());
         m_pModelList->AddLight(light.release());
     }
-    m_sceneLists.environmentRecord.clear();
+    m_sceneLists.environments.Reset();
 }
 
 void CModelerDoc::DeleteContents()
