@@ -190,7 +190,7 @@ private:
     // A new kernel model with a default work frame and the default body, mirrored by the model display list.
     void MakeNewModel();
     // The document's file in a compound file or a flat file of the layout.
-    BOOL OpenDocumentFile(const char* path, DocumentLayout layout);
+    BOOL OpenFileOfLayout(const char* path, DocumentLayout layout);
     BOOL SaveCompoundFile(const char* path);
     // The save dialog: its titles, filters, folder and proposed name; FALSE when cancelled.
     BOOL AskSavePath(CString& path, BOOL bReplace);

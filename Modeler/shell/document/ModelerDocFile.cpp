@@ -171,9 +171,9 @@ BOOL CModelerDoc::OnOpenDocument(const char* path)
     int kind = GetFileKindOfPath(path);
     BOOL opened = FALSE;
     if (IsDocumentKind(kind) || (kind < 0 && (m_bEmbedded || (app && app->m_bEmbedded)))) {
-        opened = OpenDocumentFile(path, DocumentLayout::Compound);
+        opened = OpenFileOfLayout(path, DocumentLayout::Compound);
     } else if (kind == kKindQw3 || kind == kKindQx3) {
-        opened = OpenDocumentFile(path, HasFlatMagic(path, kind) ? DocumentLayout::FlatWithMagic
+        opened = OpenFileOfLayout(path, HasFlatMagic(path, kind) ? DocumentLayout::FlatWithMagic
                                                                  : DocumentLayout::FlatHeaderless);
     } else if (IsKernelFileKind(kind)) {
         opened = ReadKernelFile(path, m_pModelList.get());
@@ -190,7 +190,7 @@ BOOL CModelerDoc::OnOpenDocument(const char* path)
     return TRUE;
 }
 
-BOOL CModelerDoc::OpenDocumentFile(const char* path, DocumentLayout layout)
+BOOL CModelerDoc::OpenFileOfLayout(const char* path, DocumentLayout layout)
 {
     m_openLayout = layout;
     // A flat file's kernel model goes through a temporary kernel file; a document's external model

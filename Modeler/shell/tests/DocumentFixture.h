@@ -4,6 +4,7 @@
 
 #include "AppFixture.h"
 #include "CompoundFile.h"
+#include "Helper.h"
 #include "KitModel.h"
 #include "ModelerDoc.h"
 #include "ModelerView.h"
@@ -26,6 +27,9 @@ protected:
         ASSERT_NE(m_document, nullptr);
         ASSERT_NE(m_view, nullptr);
         std::filesystem::create_directories(Files());
+        // Temporary kernel files, and those a failed save keeps, stay inside the test's folder.
+        std::filesystem::create_directories(m_root / "temp");
+        SetTempFolder((m_root / "temp").c_str());
         m_messages.Clear();
     }
 
