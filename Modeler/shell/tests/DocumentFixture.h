@@ -33,6 +33,12 @@ protected:
         m_messages.Clear();
     }
 
+    void TearDown() override
+    {
+        AppFixture::TearDown();
+        SetTempFolder(nullptr);   // the system's again
+    }
+
     std::filesystem::path Files() const { return m_root / "files"; }
     std::string PathOf(const char* name) const { return (Files() / name).string(); }
 
