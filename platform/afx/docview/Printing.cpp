@@ -22,6 +22,7 @@
 namespace {
 
 constexpr int kDotsPerInch = 300;
+constexpr UINT kUnknownLastPage = 0xFFFF;
 
 CString& PrintOutputFile()
 {
@@ -85,6 +86,8 @@ void PrintPages(CView* view, QPrinter& printer, CPrintInfo& info)
         return;
     }
     for (UINT page = info.GetMinPage(); page <= info.GetMaxPage() && info.m_bContinuePrinting; ++page) {
+        // Without a known last page a job prints its first one.
+        if (info.GetMaxPage() == kUnknownLastPage && page > info.GetMinPage()) break;
         if (page > info.GetMinPage()) printer.newPage();
         std::unique_ptr<CDC> dc = MakePageDC(printer);
         info.m_nCurPage = page;

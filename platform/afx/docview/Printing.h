@@ -35,7 +35,7 @@ public:
 
 private:
     UINT m_nMinPage = 1;
-    UINT m_nMaxPage = 0xFFFF;
+    UINT m_nMaxPage = 0xFFFF;   // not known: the job prints its first page
 };
 
 // From now on, print jobs write their pages to this PDF file without asking for a printer; an empty
