@@ -2,9 +2,11 @@
 
 #include "CommandManager.h"
 #include "DlgQueryPanels.h"
+#include "DocTemplate.h"
 #include "Helper.h"
 #include "MessageService.h"
 #include "ModelerApp.h"
+#include "ModelerDoc.h"
 #include "Screens.h"
 #include "SplashWnd.h"
 #include "SystemSettings.h"
@@ -25,6 +27,9 @@ constexpr UINT kToggleViewpointPanel = 39103;
 // The cursors shown while a query panel waits for a pick: the candidate query's and the confirmation's.
 constexpr int kCandidateQueryCursor = 5;
 constexpr int kConfirmationCursor = 6;
+// The timer whose ticks poll the 3D documents' autosave, and its period.
+constexpr UINT_PTR kAutosaveTimer = 1;
+constexpr UINT kAutosavePeriod = 10000;
 
 }  // namespace
 
@@ -32,6 +37,7 @@ BEGIN_MESSAGE_MAP(CMainFrame, CMDIFrameWnd)
     ON_WM_CREATE()
     ON_WM_CLOSE()
     ON_WM_ACTIVATE()
+    ON_WM_TIMER()
     ON_WM_SETCURSOR()
     ON_COMMAND(kToggleViewpointPanel, OnToggleViewpointPanel)
     ON_UPDATE_COMMAND_UI(kToggleViewpointPanel, OnUpdateToggleViewpointPanel)
@@ -90,7 +96,22 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     CSplashWnd::ShowSplashScreen(this);
     m_wndViewpointPanel.Create(this);
     m_bViewpointPanelVisible = m_wndViewpointPanel.IsPadVisible();
+    SetTimer(kAutosaveTimer, kAutosavePeriod);
     return 0;
+}
+
+void CMainFrame::OnTimer(UINT_PTR nIDEvent)
+{
+    // Only the autosave timer counts the documents' autosave time.
+    CModelerApp* app = GetModelerApp();
+    if (nIDEvent == kAutosaveTimer && app && app->m_pTemplate3D) {
+        std::vector<CModelerDoc*> documents;
+        for (POSITION position = app->m_pTemplate3D->GetFirstDocPosition(); position;)
+            if (auto* document = dynamic_cast<CModelerDoc*>(app->m_pTemplate3D->GetNextDoc(position)))
+                documents.push_back(document);
+        for (CModelerDoc* document : documents) document->AutoSaveOnTimer();
+    }
+    CMDIFrameWnd::OnTimer(nIDEvent);
 }
 
 void CMainFrame::OnClose()

@@ -32,6 +32,8 @@ protected:
     BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
     void OnToggleViewpointPanel();
     void OnUpdateToggleViewpointPanel(CCmdUI* pCmdUI);
+    // Timer 1 ticks every ten seconds from the frame's creation: the autosave poll of the documents.
+    void OnTimer(UINT_PTR nIDEvent);
 
     DECLARE_MESSAGE_MAP()
 };

@@ -37,6 +37,8 @@ constexpr UINT IDC_ARROW = 32512;
 constexpr UINT IDC_IBEAM = 32513;
 constexpr UINT IDC_WAIT = 32514;
 constexpr UINT IDC_CROSS = 32515;
+constexpr UINT IDC_SIZEWE = 32644;
+constexpr UINT IDC_SIZENS = 32645;
 
 class CWinApp : public CCmdTarget {
     DECLARE_DYNAMIC(CWinApp)
