@@ -199,7 +199,7 @@ CPen* CDC::SelectObject(CPen* pen)
 CBrush* CDC::SelectObject(CBrush* brush)
 {
     if (!brush || !brush->IsCreated()) return nullptr;
-    m_device->qbrush = brush->m_style == BS_NULL ? QBrush(Qt::NoBrush) : QBrush(ColorOf(brush->m_color));
+    m_device->qbrush = QBrushOf(*brush);
     return std::exchange(m_device->brush, brush);
 }
 
@@ -378,25 +378,6 @@ void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF color)
     QPainter painter;
     m_device->BeginPaint(painter, false);
     painter.fillRect(QRect(x, y, cx, cy), ColorOf(color));
-}
-
-BOOL CDC::StretchDIBits(int xDest, int yDest, int destWidth, int destHeight, int xSrc, int ySrc, int srcWidth,
-                        int srcHeight, const BYTE* bits, int dibWidth, int dibHeight)
-{
-    if (m_device->image.isNull() || !bits || destWidth <= 0 || destHeight <= 0 || srcWidth <= 0 || srcHeight <= 0 ||
-        dibWidth <= 0 || dibHeight <= 0)
-        return FALSE;
-    const qsizetype stride = (qsizetype(dibWidth) * 24 + 31) / 32 * 4;
-    // Read top row first, the DIB comes out upside down; mirroring puts its top row first.
-    const QImage picture = QImage(bits, dibWidth, dibHeight, stride, QImage::Format_BGR888).mirrored();
-    const QRect source(xSrc, dibHeight - ySrc - srcHeight, srcWidth, srcHeight);
-    const QImage scaled = picture.copy(source).scaled(destWidth, destHeight, Qt::IgnoreAspectRatio,
-                                                      Qt::FastTransformation);
-    QPainter painter;
-    m_device->BeginPaint(painter, false);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(xDest, yDest, scaled);
-    return TRUE;
 }
 
 COLORREF CDC::GetPixel(int x, int y) const

@@ -39,6 +39,7 @@
 
 #include "AfxString.h"
 #include "AfxTypes.h"
+#include "Dib.h"
 #include "Font.h"
 
 #include <memory>
@@ -46,6 +47,7 @@
 
 struct HDC__;
 using HDC = HDC__*;
+class QBrush;
 
 // Pen styles.
 constexpr int PS_SOLID = 0;
@@ -59,6 +61,7 @@ constexpr int PS_NULL = 5;
 constexpr UINT BS_SOLID = 0;
 constexpr UINT BS_NULL = 1;
 constexpr UINT BS_HOLLOW = BS_NULL;
+constexpr UINT BS_DIBPATTERNPT = 6;
 
 // Stock objects.
 constexpr int WHITE_BRUSH = 0;
@@ -77,6 +80,24 @@ constexpr int DEFAULT_GUI_FONT = 17;   // "ＭＳ Ｐゴシック", 12-pixel em
 // Mix modes of pens and brushes (SetROP2).
 constexpr int R2_XORPEN = 7;
 constexpr int R2_COPYPEN = 13;
+
+// Polygon fill modes: inside by crossings (odd-even), or by winding number.
+constexpr int ALTERNATE = 1;
+constexpr int WINDING = 2;
+
+// Stretch modes of StretchDIBits: shrinking keeps black (AND of the dropped pixels), keeps white
+// (OR), drops pixels, or averages them.
+constexpr int BLACKONWHITE = 1;
+constexpr int WHITEONBLACK = 2;
+constexpr int COLORONCOLOR = 3;
+constexpr int HALFTONE = 4;
+
+// Graphics modes and world-transform changes.
+constexpr int GM_COMPATIBLE = 1;
+constexpr int GM_ADVANCED = 2;
+constexpr DWORD MWT_IDENTITY = 1;
+constexpr DWORD MWT_LEFTMULTIPLY = 2;
+constexpr DWORD MWT_RIGHTMULTIPLY = 3;
 
 // Background modes.
 constexpr int TRANSPARENT = 1;
@@ -113,6 +134,16 @@ struct LOGPEN {
     UINT lopnStyle;
     POINT lopnWidth;      // x is the width
     COLORREF lopnColor;
+};
+
+// A world transform: x' = x eM11 + y eM21 + eDx, y' = x eM12 + y eM22 + eDy.
+struct XFORM {
+    float eM11;
+    float eM12;
+    float eM21;
+    float eM22;
+    float eDx;
+    float eDy;
 };
 
 struct LOGBRUSH {
@@ -161,11 +192,17 @@ public:
     BOOL CreateSolidBrush(COLORREF color);
     // A solid or a hollow brush (BS_NULL fills nothing) from a record; FALSE for other styles.
     BOOL CreateBrushIndirect(const LOGBRUSH* logBrush);
+    // A brush that repeats the packed DIB (header, colour table, pixel rows; see Dib.h) from the
+    // device's origin. The DIB is copied. FALSE for colours other than RGB values, a DIB the
+    // device cannot draw or a brush already created.
+    BOOL CreateDIBPatternBrushPt(const void* packedDib, UINT usage);
 
 private:
     friend class CDC;
+    friend QBrush QBrushOf(const CBrush& brush);
     UINT m_style = BS_SOLID;
     COLORREF m_color = 0;
+    std::vector<BYTE> m_pattern;   // the packed DIB of a pattern brush
 };
 
 class FontInstance;
@@ -231,9 +268,12 @@ private:
 
 // A drawing call as the DC's call log holds it.
 struct CDrawCall {
-    enum Kind { moveTo, lineTo, polyline, polyPolyline, rectangle, ellipse };
+    enum Kind { moveTo, lineTo, polyline, polyPolyline, rectangle, ellipse, arc, polygon, pixel, stretchDIBits };
     Kind kind;
-    std::vector<CPoint> points;   // in the call's order; a rectangle or ellipse gives its two corners
+    // In the call's order. A rectangle or ellipse gives its two corners, an arc its two corners and
+    // the start and end points, a stretch the destination's corners (x, y) and (x + width,
+    // y + height).
+    std::vector<CPoint> points;
     std::vector<int> counts;      // polyPolyline: the number of points of each polyline
 };
 
@@ -321,15 +361,48 @@ public:
     // The ellipse inside the rectangle, its right and bottom edges one pixel inside, outlined with
     // the pen and filled with the brush.
     BOOL Ellipse(int left, int top, int right, int bottom);
+    // The arc of the ellipse Ellipse draws in the box, drawn with the pen counter-clockwise from
+    // where the ray from the box's centre through (xStart, yStart) meets the ellipse to where the
+    // ray through (xEnd, yEnd) does: the whole ellipse when both rays are one. An empty box draws
+    // nothing and succeeds.
+    BOOL Arc(int left, int top, int right, int bottom, int xStart, int yStart, int xEnd, int yEnd);
+    // The closed outline through the points with the pen, the inside filled with the brush by the
+    // fill mode. FALSE, drawing nothing, for fewer than two points.
+    BOOL Polygon(const POINT* points, int count);
+    // ALTERNATE or WINDING; returns the previous mode, 0 for other modes.
+    int SetPolyFillMode(int mode);
+    int GetPolyFillMode() const;
+    // Sets the device pixel to the colour, whatever the mix and the world transform; FALSE outside
+    // the image or the clip region.
+    BOOL SetPixelV(int x, int y, COLORREF color);
+    // Fills the rectangle, right and bottom edges excluded, with the brush; pen and mix unused.
+    void FillRect(const RECT* rect, CBrush* brush);
     // Fills the rectangle, right and bottom edges excluded, with the colour; pen and brush unused.
     void FillSolidRect(const RECT& rect, COLORREF color);
     void FillSolidRect(int x, int y, int cx, int cy, COLORREF color);
-    // Copies the source rectangle of a 24-bit DIB (dibWidth × dibHeight, blue-green-red rows padded
-    // to 4 bytes, bottom row first) onto the destination rectangle, stretched by dropping or
-    // repeating pixels. As in GDI, ySrc counts from the bottom row of the DIB. FALSE for empty
-    // rectangles or a DC without an image.
-    BOOL StretchDIBits(int xDest, int yDest, int destWidth, int destHeight, int xSrc, int ySrc, int srcWidth,
-                       int srcHeight, const BYTE* bits, int dibWidth, int dibHeight);
+    // Copies the source rectangle of the DIB (info and its pixel rows bits, see Dib.h) onto the
+    // destination rectangle, stretched by the stretch mode and turned by the world transform; a
+    // negative width or height on one side only mirrors. ySrc counts from the bottom row of a
+    // bottom-up DIB. Only SRCCOPY with RGB colours; the number of source rows copied, 0 for empty
+    // rectangles, a DIB the device cannot draw or a DC without an image.
+    int StretchDIBits(int xDest, int yDest, int destWidth, int destHeight, int xSrc, int ySrc, int srcWidth,
+                      int srcHeight, const void* bits, const BITMAPINFO* info, UINT usage, DWORD rop);
+    // BLACKONWHITE (at first), WHITEONBLACK, COLORONCOLOR or HALFTONE; returns the previous mode, 0
+    // for other modes.
+    int SetStretchBltMode(int mode);
+    int GetStretchBltMode() const;
+
+    // GM_ADVANCED lets a world transform turn, scale and move the lines, figures and bitmaps drawn
+    // (text and single pixels stay in device pixels). Going back to GM_COMPATIBLE needs the
+    // identity transform. Each returns the previous mode, 0 refusing the change.
+    int SetGraphicsMode(int mode);
+    int GetGraphicsMode() const;
+    // FALSE in GM_COMPATIBLE.
+    BOOL SetWorldTransform(const XFORM* xform);
+    // MWT_IDENTITY resets the transform; MWT_LEFTMULTIPLY applies xform before it,
+    // MWT_RIGHTMULTIPLY after it. FALSE in GM_COMPATIBLE.
+    BOOL ModifyWorldTransform(const XFORM* xform, DWORD mode);
+    BOOL GetWorldTransform(XFORM* xform) const;
 
     COLORREF GetPixel(int x, int y) const;
 
@@ -340,8 +413,9 @@ public:
     // so the count of changed entries is 0.
     UINT RealizePalette();
 
-    // While the log is on, every call of MoveTo, LineTo, Polyline, PolyPolyline, Rectangle and
-    // Ellipse is appended to it, with or without an image. Turning it on empties it.
+    // While the log is on, every call of MoveTo, LineTo, Polyline, PolyPolyline, Rectangle,
+    // Ellipse, Arc, Polygon, SetPixelV and StretchDIBits is appended to it, with or without an
+    // image. Turning it on empties it.
     void EnableCallLog(BOOL on);
     const std::vector<CDrawCall>& GetCallLog() const { return m_callLog; }
 
