@@ -266,9 +266,9 @@ void CDC::EnableCallLog(BOOL on)
     m_callLog.clear();
 }
 
-void CDC::Log(CDrawCall::Kind kind, std::vector<CPoint> points, std::vector<int> counts)
+void CDC::Log(CDrawCall::Kind kind, std::vector<CPoint> points, std::vector<int> counts, CString text)
 {
-    if (m_logging) m_callLog.push_back({kind, std::move(points), std::move(counts)});
+    if (m_logging) m_callLog.push_back({kind, std::move(points), std::move(counts), std::move(text)});
 }
 
 CPoint CDC::MoveTo(int x, int y)

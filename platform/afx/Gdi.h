@@ -107,6 +107,44 @@ constexpr int OPAQUE = 2;
 constexpr UINT ETO_OPAQUE = 0x0002;
 constexpr UINT ETO_CLIPPED = 0x0004;
 
+// Where the reference point of the text output calls lies on the line's cell (SetTextAlign): its
+// left, right or centre along the line; its top, bottom or baseline across it.
+constexpr UINT TA_LEFT = 0;
+constexpr UINT TA_TOP = 0;
+constexpr UINT TA_RIGHT = 2;
+constexpr UINT TA_CENTER = 6;
+constexpr UINT TA_BOTTOM = 8;
+constexpr UINT TA_BASELINE = 24;
+
+// DrawText formats.
+constexpr UINT DT_TOP = 0x0000;
+constexpr UINT DT_LEFT = 0x0000;
+constexpr UINT DT_CENTER = 0x0001;
+constexpr UINT DT_RIGHT = 0x0002;
+constexpr UINT DT_VCENTER = 0x0004;
+constexpr UINT DT_BOTTOM = 0x0008;
+constexpr UINT DT_SINGLELINE = 0x0020;
+constexpr UINT DT_NOCLIP = 0x0100;
+constexpr UINT DT_CALCRECT = 0x0400;
+constexpr UINT DT_NOPREFIX = 0x0800;
+
+// GetDeviceCaps indexes and answers.
+constexpr int HORZSIZE = 4;
+constexpr int VERTSIZE = 6;
+constexpr int HORZRES = 8;
+constexpr int VERTRES = 10;
+constexpr int BITSPIXEL = 12;
+constexpr int PLANES = 14;
+constexpr int NUMCOLORS = 24;
+constexpr int TECHNOLOGY = 2;
+constexpr int TEXTCAPS = 34;
+constexpr int LOGPIXELSX = 88;
+constexpr int LOGPIXELSY = 90;
+constexpr int DT_RASDISPLAY = 1;
+constexpr int DT_RASPRINTER = 2;
+constexpr UINT TC_CR_90 = 0x0008;
+constexpr UINT TC_CR_ANY = 0x0010;
+
 // Region types SelectClipRgn and IntersectClipRect return.
 constexpr int RGN_ERROR = 0;
 constexpr int NULLREGION = 1;
@@ -266,15 +304,28 @@ private:
     std::vector<PALETTEENTRY> m_entries;
 };
 
+// One text of PolyTextOut: n bytes of UTF-8 text at (x, y), placed by the text alignment; the
+// other fields are not used.
+struct POLYTEXT {
+    int x;
+    int y;
+    UINT n;
+    const char* lpstr;
+    UINT uiFlags;
+    RECT rcl;
+    int* pdx;
+};
+
 // A drawing call as the DC's call log holds it.
 struct CDrawCall {
-    enum Kind { moveTo, lineTo, polyline, polyPolyline, rectangle, ellipse, arc, polygon, pixel, stretchDIBits };
+    enum Kind { moveTo, lineTo, polyline, polyPolyline, rectangle, ellipse, arc, polygon, pixel, stretchDIBits, textOut };
     Kind kind;
     // In the call's order. A rectangle or ellipse gives its two corners, an arc its two corners and
     // the start and end points, a stretch the destination's corners (x, y) and (x + width,
     // y + height).
     std::vector<CPoint> points;
     std::vector<int> counts;      // polyPolyline: the number of points of each polyline
+    CString text;                 // textOut: what was output at the point
 };
 
 class CDC {
@@ -322,6 +373,14 @@ public:
     COLORREF GetBkColor() const;
     int SetBkMode(int mode);                 // TRANSPARENT or OPAQUE; 0 for other modes
     int GetBkMode() const;
+    UINT SetTextAlign(UINT flags);           // TA_ flags, TA_LEFT | TA_TOP at first
+    UINT GetTextAlign() const;
+
+    // The device's capabilities: a memory DC answers as a true-colour display of 96 pixels an inch
+    // that turns text to any angle, until EmulatePrinter makes it answer as a raster printer with
+    // the given text capabilities (TC_ flags).
+    int GetDeviceCaps(int index) const;
+    void EmulatePrinter(UINT textCaps);
 
     // Drawing calls on a DC without an image draw nothing and return FALSE.
 
@@ -331,6 +390,12 @@ public:
     // The same with options: ETO_OPAQUE fills rect with the background colour first, ETO_CLIPPED
     // limits the text to rect; dx, when given, holds one distance per CP932 byte of the text.
     BOOL ExtTextOut(int x, int y, UINT options, const RECT* rect, const CString& text, const int* dx);
+    // Each text as TextOut outputs it, in order.
+    BOOL PolyTextOut(const POLYTEXT* texts, int count);
+    // DT_CALCRECT: sets the rectangle's right and bottom to hold the text, nothing drawn. Else the
+    // text on one line in the rectangle by the DT_ alignments, clipped to it unless DT_NOCLIP. The
+    // text's height; 0 for a null rectangle.
+    int DrawText(const CString& text, RECT* rect, UINT format);
     // Advance of the text along its baseline and the font's cell height, whatever the escapement.
     CSize GetTextExtent(const CString& text) const;
     BOOL GetTextMetrics(TEXTMETRIC* metrics) const;
@@ -414,13 +479,13 @@ public:
     UINT RealizePalette();
 
     // While the log is on, every call of MoveTo, LineTo, Polyline, PolyPolyline, Rectangle,
-    // Ellipse, Arc, Polygon, SetPixelV and StretchDIBits is appended to it, with or without an
-    // image. Turning it on empties it.
+    // Ellipse, Arc, Polygon, SetPixelV and StretchDIBits is appended to it, and every text output
+    // (at its reference point), with or without an image. Turning it on empties it.
     void EnableCallLog(BOOL on);
     const std::vector<CDrawCall>& GetCallLog() const { return m_callLog; }
 
 private:
-    void Log(CDrawCall::Kind kind, std::vector<CPoint> points, std::vector<int> counts = {});
+    void Log(CDrawCall::Kind kind, std::vector<CPoint> points, std::vector<int> counts = {}, CString text = {});
 
     std::unique_ptr<HDC__> m_device;
     HDC m_hDC = nullptr;

@@ -31,6 +31,9 @@ struct HDC__ {
     COLORREF textColor = RGB(0, 0, 0);
     COLORREF bkColor = RGB(255, 255, 255);
     int bkMode = OPAQUE;
+    UINT textAlign = TA_LEFT | TA_TOP;
+    bool printer = false;
+    UINT printerTextCaps = 0;
     int polyFillMode = ALTERNATE;
     int stretchMode = BLACKONWHITE;
     int graphicsMode = GM_COMPATIBLE;

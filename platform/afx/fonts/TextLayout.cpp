@@ -1,6 +1,7 @@
 #include "TextLayout.h"
 
 #include "FontInstance.h"
+#include "Gdi.h"
 
 #include <algorithm>
 #include <cmath>
@@ -82,4 +83,26 @@ LaidOutText LayOutText(const FontInstance& font, bool verticalFace, int escapeme
     text.cell = {Bounded(start), Bounded(end), Bounded(PointF{end.x - height * up.x, end.y - height * up.y}),
                  Bounded(PointF{start.x - height * up.x, start.y - height * up.y})};
     return text;
+}
+
+void AlignText(LaidOutText& text, const FontInstance& font, UINT align)
+{
+    const PointF start = text.cell[0], end = text.cell[1], bottom = text.cell[3];
+    PointF shift{0, 0};
+    if ((align & TA_CENTER) == TA_CENTER) shift = {(start.x - end.x) / 2, (start.y - end.y) / 2};
+    else if (align & TA_RIGHT) shift = {start.x - end.x, start.y - end.y};
+    // From the cell's top towards its top again by the height (bottom) or the ascent (baseline).
+    const double height = font.Metrics().height;
+    const double across = (align & TA_BASELINE) == TA_BASELINE ? font.Metrics().ascent : (align & TA_BOTTOM) ? height : 0;
+    if (height > 0 && across != 0) {
+        shift.x += (start.x - bottom.x) * across / height;
+        shift.y += (start.y - bottom.y) * across / height;
+    }
+    const int dx = Rounded(shift.x), dy = Rounded(shift.y);
+    if (dx == 0 && dy == 0) return;
+    for (PlacedGlyph& glyph : text.glyphs) {
+        glyph.x += dx;
+        glyph.y += dy;
+    }
+    for (PointF& corner : text.cell) corner = Bounded(PointF{corner.x + dx, corner.y + dy});
 }

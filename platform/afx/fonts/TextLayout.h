@@ -36,3 +36,6 @@ struct LaidOutText {
 // escapement in tenths of a degree, any value; dx, when given, holds one distance per CP932 byte.
 LaidOutText LayOutText(const FontInstance& font, bool verticalFace, int escapement, POINT reference,
                        const std::vector<Cp932Character>& characters, const int* dx);
+// Moves laid-out text so that the reference point lies where the TA_ flags put it on the line's
+// cell instead of at its top left.
+void AlignText(LaidOutText& text, const FontInstance& font, UINT align);

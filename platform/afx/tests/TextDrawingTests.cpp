@@ -350,3 +350,73 @@ TEST(TextDrawing, ADCWithoutAnImageOrFontDrawsNothing)
     EXPECT_TRUE(dc.GetTextMetrics(&metrics));
     EXPECT_FALSE(dc.GetTextMetrics(nullptr));
 }
+
+TEST(TextDrawing, TheAlignmentPutsTheReferencePointOnTheCellsCornerOrBaseline)
+{
+    const LOGFONT logFont = Logical(kMincho, -48, -24);
+    const Ink topLeft = DrawnInk(logFont, 20, 30, "AB");   // a cell 48 wide and 48 high
+    struct Case {
+        UINT align;
+        int x, y;
+    };
+    const Case cases[] = {{TA_RIGHT | TA_TOP, 68, 30}, {TA_CENTER | TA_BOTTOM, 44, 78}, {TA_RIGHT | TA_BOTTOM, 68, 78}};
+    for (const Case& c : cases) {
+        TextCanvas canvas(logFont);
+        EXPECT_EQ(canvas.dc.SetTextAlign(c.align), TA_LEFT | TA_TOP);
+        canvas.dc.TextOut(c.x, c.y, "AB");
+        EXPECT_EQ(TextInk(canvas.dc, 160, 160), topLeft) << c.align;
+    }
+    // Turned a quarter, the cell's bottom right corner lies below its top left one by the advance.
+    const LOGFONT turned = Logical(kMincho, -48, -24, 900);
+    TextCanvas plain(turned), aligned(turned);
+    plain.dc.TextOut(30, 100, "AB");
+    aligned.dc.SetTextAlign(TA_RIGHT | TA_BOTTOM);
+    aligned.dc.TextOut(30 + 48, 100 - 48, "AB");
+    EXPECT_EQ(TextInk(aligned.dc, 160, 160), TextInk(plain.dc, 160, 160));
+}
+
+TEST(TextDrawing, PolyTextOutOutputsEachTextAndTheLogHoldsThem)
+{
+    const LOGFONT logFont = Logical(kMincho, -24, -12);
+    TextCanvas batched(logFont), single(logFont);
+    batched.dc.EnableCallLog(TRUE);
+    const char* second = "漢";
+    POLYTEXT texts[2] = {{10, 10, 1, "A", 0, {}, nullptr}, {40, 20, UINT(std::strlen(second)), second, 0, {}, nullptr}};
+    EXPECT_TRUE(batched.dc.PolyTextOut(texts, 2));
+    single.dc.TextOut(10, 10, "A");
+    single.dc.TextOut(40, 20, "漢");
+    EXPECT_EQ(TextInk(batched.dc, 160, 160), TextInk(single.dc, 160, 160));
+    const std::vector<CDrawCall>& log = batched.dc.GetCallLog();
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_EQ(log[1].kind, CDrawCall::textOut);
+    EXPECT_EQ(log[1].points[0], CPoint(40, 20));
+    EXPECT_EQ(log[1].text, "漢");
+}
+
+TEST(TextDrawing, DrawTextMeasuresOrPlacesOneLineInItsRectangle)
+{
+    TextCanvas canvas(Logical(kMincho, -48, -24));
+    RECT measured = {10, 20, 10, 20};
+    EXPECT_EQ(canvas.dc.DrawText("AB", &measured, DT_CALCRECT | DT_SINGLELINE | DT_CENTER), 48);
+    EXPECT_EQ(measured.right, 58);
+    EXPECT_EQ(measured.bottom, 68);
+    EXPECT_TRUE(TextInk(canvas.dc, 160, 160).empty());
+    RECT box = {0, 0, 148, 100};
+    canvas.dc.DrawText("AB", &box, DT_SINGLELINE | DT_CENTER | DT_VCENTER);
+    EXPECT_EQ(TextInk(canvas.dc, 160, 160), DrawnInk(Logical(kMincho, -48, -24), 50, 26, "AB"));
+    EXPECT_EQ(canvas.dc.DrawText("AB", nullptr, DT_CALCRECT), 0);
+}
+
+TEST(TextDrawing, AMemoryDCAnswersAsADisplayUntilItEmulatesAPrinter)
+{
+    CDC dc;
+    ASSERT_TRUE(dc.CreateMemoryDC(192, 96));
+    EXPECT_EQ(dc.GetDeviceCaps(TECHNOLOGY), DT_RASDISPLAY);
+    EXPECT_TRUE(dc.GetDeviceCaps(TEXTCAPS) & TC_CR_ANY);
+    EXPECT_EQ(dc.GetDeviceCaps(HORZRES), 192);
+    EXPECT_EQ(dc.GetDeviceCaps(LOGPIXELSY), 96);
+    EXPECT_EQ(dc.GetDeviceCaps(HORZSIZE), 50);   // two inches
+    dc.EmulatePrinter(TC_CR_90);
+    EXPECT_EQ(dc.GetDeviceCaps(TECHNOLOGY), DT_RASPRINTER);
+    EXPECT_EQ(dc.GetDeviceCaps(TEXTCAPS), int(TC_CR_90));
+}
