@@ -233,7 +233,7 @@ int CDC::SelectClipRgn(CRgn* region)
         m_device->clip.reset();
         return NULLREGION;
     }
-    if (!region->IsCreated()) return RGN_ERROR;
+    if (!region->IsCreated() || !region->m_parts.empty()) return RGN_ERROR;
     const RECT& r = region->m_rect;
     m_device->clip = QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
     return SIMPLEREGION;

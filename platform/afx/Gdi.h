@@ -145,10 +145,18 @@ constexpr int DT_RASPRINTER = 2;
 constexpr UINT TC_CR_90 = 0x0008;
 constexpr UINT TC_CR_ANY = 0x0010;
 
-// Region types SelectClipRgn and IntersectClipRect return.
+// Region types SelectClipRgn, IntersectClipRect and CombineRgn return.
 constexpr int RGN_ERROR = 0;
 constexpr int NULLREGION = 1;
 constexpr int SIMPLEREGION = 2;
+constexpr int COMPLEXREGION = 3;
+
+// CombineRgn modes.
+constexpr int RGN_AND = 1;
+constexpr int RGN_OR = 2;
+constexpr int RGN_XOR = 3;
+constexpr int RGN_DIFF = 4;
+constexpr int RGN_COPY = 5;
 
 // DrawEdge: the edges, each a one-pixel line, and the sides drawn.
 constexpr UINT BDR_RAISEDOUTER = 0x0001;
@@ -265,7 +273,9 @@ private:
     bool m_vertical = false;   // an "@" face
 };
 
-// A clip region; rectangles only.
+// A region: a rectangle, or polygons combined by exclusive-or, each filled by its fill mode (a
+// point lies in the region when an odd number of them hold it). Only rectangles clip
+// (SelectClipRgn); PaintRgn paints any region.
 class CRgn : public CGdiObject {
 public:
     CRgn() = default;
@@ -273,10 +283,24 @@ public:
     // The rectangle with its corners put in order; FALSE for a region already created.
     BOOL CreateRectRgn(int left, int top, int right, int bottom);
     BOOL CreateRectRgnIndirect(const RECT* rect);
+    // The inside of the closed polygon by the fill mode (ALTERNATE or WINDING). FALSE for fewer
+    // than three points, another mode or a region already created.
+    BOOL CreatePolygonRgn(const POINT* points, int count, int fillMode);
+    // This region becomes first XOR second (RGN_XOR) or a copy of first (RGN_COPY); the region
+    // type, RGN_ERROR for another mode or a source not created.
+    int CombineRgn(const CRgn* first, const CRgn* second, int mode);
 
 private:
     friend class CDC;
+    struct Part {
+        std::vector<POINT> points;
+        int fillMode;
+    };
+    // The parts of a polygon region (a rectangle region has none).
+    std::vector<Part> Parts() const;
+
     RECT m_rect{};
+    std::vector<Part> m_parts;
 };
 
 struct PALETTEENTRY {
@@ -318,7 +342,8 @@ struct POLYTEXT {
 
 // A drawing call as the DC's call log holds it.
 struct CDrawCall {
-    enum Kind { moveTo, lineTo, polyline, polyPolyline, rectangle, ellipse, arc, polygon, pixel, stretchDIBits, textOut };
+    enum Kind { moveTo, lineTo, polyline, polyPolyline, rectangle, ellipse, arc, polygon, pixel, stretchDIBits, textOut,
+                paintRgn };
     Kind kind;
     // In the call's order. A rectangle or ellipse gives its two corners, an arc its two corners and
     // the start and end points, a stretch the destination's corners (x, y) and (x + width,
@@ -361,7 +386,8 @@ public:
     int GetROP2() const;
 
     // Limits all drawing to the region's rectangle; null removes the limit. The region is copied.
-    // Returns SIMPLEREGION, or NULLREGION without a limit; RGN_ERROR for a region not created.
+    // Returns SIMPLEREGION, or NULLREGION without a limit; RGN_ERROR for a region not created or
+    // not a rectangle.
     int SelectClipRgn(CRgn* region);
     // Narrows the clip region to its intersection with the rectangle.
     int IntersectClipRect(int left, int top, int right, int bottom);
@@ -442,6 +468,8 @@ public:
     BOOL SetPixelV(int x, int y, COLORREF color);
     // Fills the rectangle, right and bottom edges excluded, with the brush; pen and mix unused.
     void FillRect(const RECT* rect, CBrush* brush);
+    // Fills the region with the brush, mixed by the mode; FALSE for a region not created.
+    BOOL PaintRgn(CRgn* region);
     // Fills the rectangle, right and bottom edges excluded, with the colour; pen and brush unused.
     void FillSolidRect(const RECT& rect, COLORREF color);
     void FillSolidRect(int x, int y, int cx, int cy, COLORREF color);
@@ -479,8 +507,9 @@ public:
     UINT RealizePalette();
 
     // While the log is on, every call of MoveTo, LineTo, Polyline, PolyPolyline, Rectangle,
-    // Ellipse, Arc, Polygon, SetPixelV and StretchDIBits is appended to it, and every text output
-    // (at its reference point), with or without an image. Turning it on empties it.
+    // Ellipse, Arc, Polygon, SetPixelV, StretchDIBits and PaintRgn (the points of its polygons) is
+    // appended to it, and every text output (at its reference point), with or without an image.
+    // Turning it on empties it.
     void EnableCallLog(BOOL on);
     const std::vector<CDrawCall>& GetCallLog() const { return m_callLog; }
 

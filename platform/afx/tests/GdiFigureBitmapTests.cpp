@@ -253,3 +253,39 @@ TEST(GdiBitmaps, APatternBrushRepeatsTheDibFromTheDeviceOrigin)
     CBrush refused;
     EXPECT_FALSE(refused.CreateDIBPatternBrushPt(dib.bytes.data(), 1));
 }
+
+TEST(GdiRegions, AnExclusiveOrOfPolygonsPaintsWhatAnOddNumberOfThemHold)
+{
+    const POINT outer[] = {{2, 2}, {30, 2}, {30, 30}, {2, 30}};
+    const POINT inner[] = {{10, 10}, {20, 10}, {20, 20}, {10, 20}};
+    CRgn a, b, ring;
+    ASSERT_TRUE(a.CreatePolygonRgn(outer, 4, ALTERNATE));
+    ASSERT_TRUE(b.CreatePolygonRgn(inner, 4, WINDING));
+    EXPECT_EQ(ring.CombineRgn(&a, &b, RGN_XOR), COMPLEXREGION);
+    CBrush red;
+    red.CreateSolidBrush(kRed);
+    CDC dc;
+    ASSERT_TRUE(dc.CreateMemoryDC(32, 32));
+    dc.SelectObject(&red);
+    EXPECT_TRUE(dc.PaintRgn(&ring));
+    EXPECT_EQ(dc.GetPixel(5, 15), kRed);
+    EXPECT_EQ(dc.GetPixel(15, 15), kWhite);
+    EXPECT_EQ(dc.GetPixel(31, 31), kWhite);
+    EXPECT_EQ(dc.SelectClipRgn(&ring), RGN_ERROR);   // only rectangles clip
+}
+
+TEST(GdiRegions, RegionsRefuseShortPolygonsUnknownModesAndOtherCombinations)
+{
+    const POINT two[] = {{0, 0}, {5, 5}};
+    const POINT three[] = {{0, 0}, {5, 0}, {0, 5}};
+    CRgn region, other, result;
+    EXPECT_FALSE(region.CreatePolygonRgn(two, 2, ALTERNATE));
+    EXPECT_FALSE(region.CreatePolygonRgn(three, 3, 7));
+    ASSERT_TRUE(region.CreatePolygonRgn(three, 3, ALTERNATE));
+    EXPECT_FALSE(region.CreatePolygonRgn(three, 3, ALTERNATE));
+    ASSERT_TRUE(other.CreateRectRgn(0, 0, 4, 4));
+    EXPECT_EQ(result.CombineRgn(&region, &other, RGN_AND), RGN_ERROR);
+    EXPECT_EQ(result.CombineRgn(&other, nullptr, RGN_COPY), SIMPLEREGION);
+    CDC dc;
+    EXPECT_FALSE(dc.PaintRgn(&region));   // no image
+}
