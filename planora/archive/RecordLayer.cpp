@@ -225,3 +225,29 @@ void RequireRead(CArchive& ar, DWORD got, DWORD wanted)
 {
     if (got < wanted) ThrowEndOfFile(ar);
 }
+
+BYTE RequiredByte(CArchive& ar)
+{
+    BYTE value = 0;
+    RequireRead(ar, ReadByte(ar, value), 1);
+    return value;
+}
+
+DWORD RequiredDWord(CArchive& ar)
+{
+    DWORD value = 0;
+    RequireRead(ar, ReadDWord(ar, value), 4);
+    return value;
+}
+
+double RequiredDouble(CArchive& ar)
+{
+    double value = 0;
+    RequireRead(ar, ReadDouble(ar, value), 8);
+    return value;
+}
+
+void RequiredString(CArchive& ar, CString& text)
+{
+    RequireRead(ar, ReadString(ar, text), 4);
+}
