@@ -6,6 +6,7 @@
 
 #include <bit>
 #include <cstring>
+#include <exception>
 #include <string>
 
 namespace {
@@ -224,6 +225,16 @@ void CheckRecordCount(CArchive& ar, ULONGLONG count, ULONGLONG itemBytes)
 void RequireRead(CArchive& ar, DWORD got, DWORD wanted)
 {
     if (got < wanted) ThrowEndOfFile(ar);
+}
+
+RecordReadScope::RecordReadScope()
+    : m_depth(PlanoraRecordEngine().OpenDepth()), m_exceptions(std::uncaught_exceptions())
+{
+}
+
+RecordReadScope::~RecordReadScope()
+{
+    if (std::uncaught_exceptions() > m_exceptions) PlanoraRecordEngine().AbandonReads(m_depth);
 }
 
 BYTE RequiredByte(CArchive& ar)

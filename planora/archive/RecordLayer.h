@@ -116,6 +116,20 @@ DWORD RequiredDWord(CArchive& ar);
 double RequiredDouble(CArchive& ar);
 void RequiredString(CArchive& ar, CString& text);
 
+// A stored table read in its scope leaves the record layer clean when its reading throws: the
+// records it opened are forgotten, so that the next reading starts afresh.
+class RecordReadScope {
+public:
+    RecordReadScope();
+    ~RecordReadScope();
+    RecordReadScope(const RecordReadScope&) = delete;
+    RecordReadScope& operator=(const RecordReadScope&) = delete;
+
+private:
+    std::size_t m_depth;
+    int m_exceptions;
+};
+
 // Reads the next record through the record frame and hands its body to readBody when it has the
 // expected id and a body; behind the record either way. No header left throws CArchiveException
 // (endOfFile).

@@ -363,6 +363,7 @@ namespace {
 // the id to readBody; a header that is not there throws.
 template <typename ReadBody> void ReadTable(CArchive& ar, WORD id, ReadBody readBody)
 {
+    const RecordReadScope scope;
     DWORD count;
     RequireRead(ar, ReadDWord(ar, count), 4);
     CheckRecordCount(ar, count, kRecHeaderSize);

@@ -25,12 +25,6 @@ void WidenMinMax(CDRect& box, const CDRect& rect)
     box.bottom = std::max({box.bottom, rect.top, rect.bottom});
 }
 
-namespace {
-
-CPrimitive* Member(CObject* object) { return static_cast<CPrimitive*>(object); }
-
-}  // namespace
-
 CGroupData::CGroupData() : m_MinMax(EmptyMinMax()) {}
 
 CGroupData::CGroupData(const CGroupData& other) : CPrimitive(other, 0)

@@ -111,6 +111,7 @@ int WritePrimitiveList(CArchive& ar, CObList* list)
 
 int ReadPrimitiveList(CArchive& ar, CObList* list, bool* complete)
 {
+    const RecordReadScope scope;
     const ReadDepth depth(ar);
     const DWORD count = RequiredDWord(ar);
     CListData read;

@@ -65,13 +65,16 @@ void CColorMatrix::SetBitmapInfo()
 {
     m_bLaidOut = false;
     if (m_matrix.size() < sizeof(BITMAPINFOHEADER)) return;
-    DWORD headerSize;
-    std::memcpy(&headerSize, m_matrix.data(), 4);
-    m_nTableOffset = headerSize;
+    BITMAPINFOHEADER header;
+    std::memcpy(&header, m_matrix.data(), sizeof header);
+    m_nBitsPixel = BYTE(header.biBitCount);
+    m_nColorNum = LONG(m_nBitsPixel <= 8 ? DibColorCount(header) : header.biClrUsed);
+    m_nTableOffset = header.biSize;
     m_nRowsOffset = m_nTableOffset + 4 * std::size_t(std::max<LONG>(m_nColorNum, 0));
     const unsigned long long rows = (unsigned long long)(std::max<LONG>(m_nBytesH, 0)) * std::max<LONG>(m_nPixelsV, 0);
-    m_bLaidOut = headerSize >= sizeof(BITMAPINFOHEADER) && m_nRowsOffset + rows <= m_matrix.size() && m_nPixelsH > 0 &&
-                 m_nPixelsV > 0 && m_nBytesH >= DibRowBytes(m_nPixelsH, m_nBitsPixel) && StoredDepth(m_nBitsPixel);
+    m_bLaidOut = header.biSize >= sizeof header && m_nColorNum >= 0 && m_nRowsOffset + rows <= m_matrix.size() &&
+                 m_nPixelsH > 0 && m_nPixelsV > 0 && m_nBytesH >= DibRowBytes(m_nPixelsH, m_nBitsPixel) &&
+                 StoredDepth(m_nBitsPixel);
 }
 
 void CColorMatrix::FreeImage()

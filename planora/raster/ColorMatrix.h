@@ -62,8 +62,9 @@ public:
     // Frees the image and takes a block of size bytes filled with 0xFF for an image of the given
     // pixels and row bytes; the caller writes header and colour table and calls SetBitmapInfo.
     BOOL AllocateImage(long width, long height, unsigned long size, long bytesPerRow);
-    // Finds the colour table and the pixel rows behind the header; they stay unknown (no pixels)
-    // while the header, table and rows do not fit the block.
+    // Takes the depth and the colour count from the header at the block's start and finds the
+    // colour table and the pixel rows behind it; they stay unknown (no pixels) while the header,
+    // table and rows do not fit the block.
     void SetBitmapInfo();
     void FreeImage();
     // Copies the source's image and placement; whether an image is present afterwards.

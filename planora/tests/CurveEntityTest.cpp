@@ -55,7 +55,9 @@ TEST(CircleDrawing, ACircleInTheViewIsOneDeviceCall)
         const CDrawCall& call = canvas.dc.GetCallLog()[0];
         EXPECT_EQ(call.kind, c.kind) << c.radius;
         EXPECT_EQ(call.points.size(), c.points) << c.radius;
-        if (c.kind == CDrawCall::polyline) EXPECT_EQ(call.points.front(), call.points.back());
+        if (c.kind == CDrawCall::polyline) {
+            EXPECT_EQ(call.points.front(), call.points.back());
+        }
     }
 }
 

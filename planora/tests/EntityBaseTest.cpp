@@ -223,7 +223,9 @@ TEST(EntityFills, HatchLinesRunAlongTheAngleAPitchApartInsideTheOutline)
         }
         // Across the lines: (x + y) / sqrt 2 changes by the pitch from one line to the next.
         const double offset = (piece.from.x + piece.from.y) / std::sqrt(2.0);
-        if (lastOffset > -1e9) EXPECT_NEAR(std::fabs(offset - lastOffset), 10, 1.5);
+        if (lastOffset > -1e9) {
+            EXPECT_NEAR(std::fabs(offset - lastOffset), 10, 1.5);
+        }
         lastOffset = offset;
     }
 }
@@ -296,7 +298,9 @@ TEST(EntityFills, ASolidFillPaintsThePolygonWithoutOutlineHatchesKeepIt)
         square.Draw(canvas.dc, canvas.options);
         EXPECT_EQ(canvas.Count(CDrawCall::polygon), pattern == 1 ? 1u : 0u);
         EXPECT_EQ(canvas.Count(CDrawCall::polyline), pattern == 1 ? 0u : 1u);
-        if (pattern == 1) EXPECT_EQ(canvas.Pixel(100, 100), kRed);
+        if (pattern == 1) {
+            EXPECT_EQ(canvas.Pixel(100, 100), kRed);
+        }
     }
 }
 

@@ -10,10 +10,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 class DrawingCanvas {
 public:
@@ -59,10 +62,12 @@ private:
     int m_height;
 };
 
-// The lines a DebugDump writes, in UTF-8.
+// The lines a DebugDump writes, in UTF-8. The dump synchronises its file after each line, which
+// costs little in memory-backed folders.
 template <typename Entity> std::string DumpOf(Entity& entity, int level = 0)
 {
-    const std::string path = testing::TempDir() + "dump-" +
+    const std::string folder = std::filesystem::is_directory("/dev/shm") ? "/dev/shm/" : testing::TempDir();
+    const std::string path = folder + "dump-" + std::to_string(::getpid()) + "-" +
                              testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt";
     {
         CStdioFile file(path.c_str(), CFile::modeCreate | CFile::modeWrite);

@@ -206,10 +206,12 @@ private:
         }
     }
 
-    // The furthest point keeps up with the pen along the line through base points 0 and 2.
+    // The furthest point keeps up with the pen along the line through base points 0 and 2, or, in
+    // vertical writing, down the column.
     void KeepFurthest()
     {
-        const CDPoint origin = m_text.cBasePoints(0), along = m_text.cBasePoints(2) - origin;
+        const CDPoint origin = m_text.cBasePoints(0);
+        const CDPoint along = m_verticalWriting ? m_u : m_text.cBasePoints(2) - origin;
         auto position = [&](const CDPoint& p) { return (p.x - origin.x) * along.x + (p.y - origin.y) * along.y; };
         if (position(m_furthest) < position(m_pen)) m_furthest = m_pen;
     }
