@@ -97,7 +97,8 @@ std::vector<std::pair<BYTE, BYTE>> PairMarks(std::vector<BYTE> c, bool extendsLe
         if (std::all_of(c.begin(), c.end(), [](BYTE value) { return value == 0; })) break;
         // Double arrowheads no rule could use serve the segments on either side.
         eachSegment([&](std::size_t s) {
-            auto& [start, end] = pairs[s];
+            BYTE& start = pairs[s].first;
+            BYTE& end = pairs[s].second;
             const bool startFirst = backward;
             // With an extension on either side the arrowheads point in from outside, else out.
             const bool pointingIn = extendsLeft || backward;

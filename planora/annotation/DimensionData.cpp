@@ -10,6 +10,8 @@
 #include "PlanoraMath.h"
 #include "RecordLayer.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <memory>
 
@@ -86,7 +88,7 @@ int CDimensionData::_GetMarkCount() const
 {
     if (m_nCount <= 0) return 0;
     switch (m_nType) {
-    case 2: return 2 * m_nCount - 2;
+    case 2: return int(std::min<long long>(2LL * m_nCount - 2, INT_MAX));
     case 5:
     case 6: return 2;
     case 7: return 1;
@@ -313,18 +315,20 @@ template <typename Parts> void CDimensionData::EachPart(Parts& parts)
         line(from, from + along, mark.cAttribute());
         if (mark.cType() & 0x80) line(from, from - along, mark.cAttribute());
     }
-    for (int i = 0; i < _GetPointCount(); ++i)
+    // Parts are drawn for the points the dimension holds, whatever its count says.
+    const int extensions = std::min({_GetPointCount(), tops.GetSize(), legs.GetSize()});
+    for (int i = 0; i < extensions; ++i)
         if (tops[i] != legs[i]) line(tops[i], legs[i], pen);
     switch (m_nType) {
     case 2:
-        for (int m = 1; m < m_nCount; ++m)
+        for (int m = 1; m < std::min(m_nCount, edges.GetSize()); ++m)
             line(edges[m], edges.GetSize() > m_nCount ? edges[m + m_nCount - 1] : arrows[m], pen);
         break;
     case 3:
     case 4:
     case 5:
     case 9:
-        for (int j = 0; j + 1 < m_nCount; ++j) {
+        for (int j = 0; j + 1 < std::min(m_nCount, arrows.GetSize()); ++j) {
             CDPoint start = arrows[j], end = arrows[j + 1];
             // A length along the arc is the angle length / radius.
             if (m_dLeftLength > 0 && m_dRadius > 0)

@@ -5,7 +5,24 @@
 #include "DRect.h"
 #include "Gdi.h"
 #include "LinePattern.h"
+#include "PlanoraMath.h"
 #include "SegmentGeometry.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double kFar = 1 << 28;
+
+}  // namespace
+
+CPoint BoundedScreenPoint(const CScreenEnvironment& screen, const CDPoint& point)
+{
+    const CDPoint device = screen.WorldToDScreen(point);
+    auto bounded = [](double v) { return std::isnan(v) ? 0 : RoundToInt(std::clamp(v, -kFar, kFar)); };
+    return CPoint(bounded(device.x), bounded(device.y));
+}
 
 CDPoints PointsOf(const CDRect& segment)
 {

@@ -12,6 +12,9 @@ class CDPoints;
 class CDRect;
 class CScreenEnvironment;
 
+// The device point of a world point, each coordinate kept within 2^28 pixels of the device's
+// origin: far off stays far off, and sums of a few such coordinates do not overflow.
+CPoint BoundedScreenPoint(const CScreenEnvironment& screen, const CDPoint& point);
 // The segment's two ends as a point list.
 CDPoints PointsOf(const CDRect& segment);
 // The world points on the screen.

@@ -49,11 +49,15 @@ public:
     void Family(double a, double first, double pitch, double low, double high, double along0, double along1)
     {
         const CDPoint along(std::cos(a), std::sin(a)), across(-std::sin(a), std::cos(a));
+        // Counted rather than stepped: far from the origin, adding a pitch may change nothing.
+        // No more lines than fit between low and high, whatever rounding makes of far offsets.
         const double k0 = std::max(0.0, std::ceil((low - first) / pitch));
-        for (double k = k0;; k += 1) {
-            const double offset = first + k * pitch;
-            if (offset > high) break;
-            const CDPoint base = across * offset;
+        const double k1 = std::floor((high - first) / pitch);
+        const double fitting = std::floor((high - low) / pitch) + 1;
+        if (!std::isfinite(k0) || !std::isfinite(k1) || !std::isfinite(fitting) || k1 < k0) return;
+        const long long lines = (long long)std::min(k1 - k0 + 1, fitting);
+        for (long long i = 0; i < lines; ++i) {
+            const CDPoint base = across * (first + (k0 + double(i)) * pitch);
             Line(base + along * along0, base + along * along1);
         }
     }

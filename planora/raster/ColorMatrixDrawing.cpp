@@ -2,6 +2,7 @@
 // world transform; as a tiled pattern; and its colours fitted to a palette.
 #include "CADOption.h"
 #include "ColorMatrix.h"
+#include "EntityDrawing.h"
 #include "Gdi.h"
 #include "PlanoraMath.h"
 
@@ -42,7 +43,9 @@ int CColorMatrix::OnlyDraw2(CDC& dc, CCADOption& options, int mode, int width, i
     const LONG sourceWidth = mode == 1 ? width : m_nPixelsH, sourceHeight = mode == 1 ? height : m_nPixelsV;
     SetDocPalette(options);
     const int previousMode = dc.SetStretchBltMode(COLORONCOLOR);
-    const CRect corners = mode == 0 ? PaperToScreen(CRect(0, 0, m_nPixelsH, m_nPixelsV), screen) : screen.WorldToScreen(worldRect);
+    const CDRect world = mode == 0 ? PaperToWorld(CRect(0, 0, m_nPixelsH, m_nPixelsV)) : worldRect;
+    const CPoint a = BoundedScreenPoint(screen, world.TopLeft()), b = BoundedScreenPoint(screen, world.BottomRight());
+    const CRect corners(a.x, a.y, b.x, b.y);
     // The image stands upright in the rectangle its corners span on the screen.
     CRect target(std::min(corners.left, corners.right), std::min(corners.top, corners.bottom),
                  std::max(corners.left, corners.right), std::max(corners.top, corners.bottom));

@@ -3,6 +3,7 @@
 #include "CADOption.h"
 #include "CurveDrawing.h"
 #include "DArc.h"
+#include "EntityDrawing.h"
 #include "Gdi.h"
 #include "LinePattern.h"
 #include "PlanoraMath.h"
@@ -35,8 +36,8 @@ CircleOnScreen OnScreen(const CDPoint& centre, double radius, const CScreenEnvir
     circle.centre = centre;
     circle.radius = radius;
     circle.pixelRadius = screen.WorldToDScreen(radius);
-    const CPoint p1 = screen.WorldToScreen(CDPoint(centre.x - radius, centre.y - radius));
-    const CPoint p2 = screen.WorldToScreen(CDPoint(centre.x + radius, centre.y + radius));
+    const CPoint p1 = BoundedScreenPoint(screen, CDPoint(centre.x - radius, centre.y - radius));
+    const CPoint p2 = BoundedScreenPoint(screen, CDPoint(centre.x + radius, centre.y + radius));
     circle.box = CRect(p1.x, p2.y, p2.x + 1, p1.y + 1);
     circle.oddBox = (p1.x + p2.x + 1) % 2 != 0;
     return circle;

@@ -4,6 +4,7 @@
 #include "CADOption.h"
 #include "Cp932.h"
 #include "DPoints.h"
+#include "EntityDrawing.h"
 #include "FaceNames.h"
 #include "Gdi.h"
 #include "PlanoraMath.h"
@@ -178,7 +179,7 @@ private:
                     if (HalfSize(m_mode)) turnShift /= 2;
                 }
             }
-            character.at = m_screen.WorldToScreen(m_pen + offset + m_shift - turnShift);
+            character.at = BoundedScreenPoint(m_screen, m_pen + offset + m_shift - turnShift);
             sink.Character(character, m_mode);
             lastOffset = offset;
             any = true;

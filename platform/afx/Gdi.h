@@ -477,7 +477,8 @@ public:
     // destination rectangle, stretched by the stretch mode and turned by the world transform; a
     // negative width or height on one side only mirrors. ySrc counts from the bottom row of a
     // bottom-up DIB. Only SRCCOPY with RGB colours; the number of source rows copied, 0 for empty
-    // rectangles, a DIB the device cannot draw or a DC without an image.
+    // rectangles, a source rectangle outside the DIB, a DIB the device cannot draw or a DC without
+    // an image.
     int StretchDIBits(int xDest, int yDest, int destWidth, int destHeight, int xSrc, int ySrc, int srcWidth,
                       int srcHeight, const void* bits, const BITMAPINFO* info, UINT usage, DWORD rop);
     // BLACKONWHITE (at first), WHITEONBLACK, COLORONCOLOR or HALFTONE; returns the previous mode, 0

@@ -3,6 +3,7 @@
 #include "GdiDevice.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
@@ -11,6 +12,8 @@ namespace {
 
 // The widest and highest DIB drawn; larger ones are refused rather than allocated.
 constexpr long long kLargestDibSide = 65536;
+
+int Saturated(long long value) { return int(std::clamp<long long>(value, INT_MIN, INT_MAX)); }
 
 bool DrawableDepth(int bits) { return bits == 1 || bits == 4 || bits == 8 || bits == 24 || bits == 32; }
 
@@ -44,13 +47,17 @@ QImage StretchCombining(const QImage& source, int width, int height, bool keepBl
     return result;
 }
 
-QImage Stretched(const QImage& source, int width, int height, int mode)
+// The source made no larger than the destination along each axis by the stretch mode's way of
+// dropping pixels; what is left to enlarge the painter does, within the clip, so that a large
+// destination costs no image of its size.
+QImage Shrunk(const QImage& source, int width, int height, int mode)
 {
-    if (source.width() == width && source.height() == height) return source;
+    const int w = std::min(width, source.width()), h = std::min(height, source.height());
+    if (w == source.width() && h == source.height()) return source;
     switch (mode) {
-    case HALFTONE: return source.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    case COLORONCOLOR: return source.scaled(width, height, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    default: return StretchCombining(source, width, height, mode == BLACKONWHITE);
+    case HALFTONE: return source.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    case COLORONCOLOR: return source.scaled(w, h, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    default: return StretchCombining(source, w, h, mode == BLACKONWHITE);
     }
 }
 
@@ -127,25 +134,31 @@ BOOL CBrush::CreateDIBPatternBrushPt(const void* packedDib, UINT usage)
 int CDC::StretchDIBits(int xDest, int yDest, int destWidth, int destHeight, int xSrc, int ySrc, int srcWidth,
                        int srcHeight, const void* bits, const BITMAPINFO* info, UINT usage, DWORD rop)
 {
-    Log(CDrawCall::stretchDIBits, {CPoint(xDest, yDest), CPoint(xDest + destWidth, yDest + destHeight)});
+    Log(CDrawCall::stretchDIBits, {CPoint(xDest, yDest), CPoint(Saturated((long long)xDest + destWidth),
+                                                                 Saturated((long long)yDest + destHeight))});
     if (m_device->image.isNull() || !info || usage != DIB_RGB_COLORS || rop != SRCCOPY || destWidth == 0 ||
-        destHeight == 0 || srcWidth == 0 || srcHeight == 0)
+        destHeight == 0 || srcWidth == 0 || srcHeight == 0 || destWidth == INT_MIN || destHeight == INT_MIN ||
+        srcWidth == INT_MIN || srcHeight == INT_MIN)
         return 0;
     const QImage dib = ImageOfDib(*info, bits);
     if (dib.isNull()) return 0;
     const bool mirrorX = (destWidth < 0) != (srcWidth < 0), mirrorY = (destHeight < 0) != (srcHeight < 0);
-    if (srcWidth < 0) xSrc += srcWidth, srcWidth = -srcWidth;
-    if (srcHeight < 0) ySrc += srcHeight, srcHeight = -srcHeight;
-    if (destWidth < 0) xDest += destWidth, destWidth = -destWidth;
-    if (destHeight < 0) yDest += destHeight, destHeight = -destHeight;
-    const int top = info->bmiHeader.biHeight > 0 ? dib.height() - ySrc - srcHeight : ySrc;
-    QImage source = dib.copy(xSrc, top, srcWidth, srcHeight);
+    // Rectangles given by their far corner start there; in 64 bits, so that no corner overflows.
+    long long x = xDest, y = yDest, sx = xSrc, sy = ySrc;
+    if (srcWidth < 0) sx += srcWidth, srcWidth = -srcWidth;
+    if (srcHeight < 0) sy += srcHeight, srcHeight = -srcHeight;
+    if (destWidth < 0) x += destWidth, destWidth = -destWidth;
+    if (destHeight < 0) y += destHeight, destHeight = -destHeight;
+    const long long top = info->bmiHeader.biHeight > 0 ? dib.height() - sy - srcHeight : sy;
+    if (sx < 0 || top < 0 || sx + srcWidth > dib.width() || top + srcHeight > dib.height()) return 0;
+    QImage source = dib.copy(int(sx), int(top), srcWidth, srcHeight);
     if (mirrorX || mirrorY) source = source.mirrored(mirrorX, mirrorY);
-    const QImage stretched = Stretched(source, destWidth, destHeight, m_device->stretchMode);
+    const QImage shrunk = Shrunk(source, destWidth, destHeight, m_device->stretchMode);
     QPainter painter;
     m_device->BeginPaint(painter, false);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(QPoint(xDest, yDest), stretched);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, m_device->stretchMode == HALFTONE);
+    painter.drawImage(QRectF(double(x), double(y), destWidth, destHeight), shrunk);
     return srcHeight;
 }
 
