@@ -162,11 +162,15 @@ int CTextData::Entity(CListData& list)
 
 void CTextData::GetCount(double& full, double& half, int& lines) const
 {
+    GetCount(Cp932FromUtf8(m_strString), full, half, lines);
+}
+
+void CTextData::GetCount(const std::string& bytes, double& full, double& half, int& lines)
+{
     full = half = 0;
     lines = 0;
     double f = 0, h = 0, fMax = 0, hMax = 0, fSaved = 0, hSaved = 0;
     bool small = false;
-    const std::string bytes = Cp932FromUtf8(m_strString);
     // The terminating zero byte ends the last line.
     for (std::size_t i = 0; i <= bytes.size(); ++i) {
         const BYTE b = i < bytes.size() ? BYTE(bytes[i]) : 0;

@@ -57,6 +57,8 @@ public:
     // The widest line's full-width and half-width characters (half-size runs counting half) and
     // the number of lines.
     void GetCount(double& full, double& half, int& lines) const;
+    // The same of a string's CP932 form at hand.
+    static void GetCount(const std::string& cp932, double& full, double& half, int& lines);
     // The advance of one half-width unit and of one line, and the gaps between characters and
     // between lines, in world units.
     void GetPitchSpace(double& pitchX, double& pitchY, double& gapX, double& gapY) const;
@@ -75,6 +77,8 @@ public:
     // One character output with the selected font, or the outline of its cell when the font's
     // character is too small to read; spaces draw nothing.
     void OnlyDrawTextOut(CDC& dc, CScreenEnvironment& screen, CPoint at, const char* chars, int count);
+    // The same with the character in UTF-8 at hand.
+    void OnlyDrawTextOut(CDC& dc, CPoint at, const CString& character);
     // The outlines of the character cells, laid out as OnlyDraw lays the characters; 0 when there
     // is no character.
     int DrawBox(CDC& dc, CScreenEnvironment& screen);

@@ -46,6 +46,8 @@ CDPoint Direction(double angle, double length)
 // A face name as a font record holds it: at most 31 bytes of its CP932 form.
 CString FontFaceName(const CString& face)
 {
+    // A character's CP932 form is never longer than its UTF-8 one.
+    if (face.size() <= 31) return face;
     CString name = Cp932Truncate(face, 31);
     while (name.size() > 31) name = Cp932Truncate(name, Cp932Length(name) - 1);
     return name;
@@ -56,6 +58,7 @@ struct PlacedCharacter {
     CPoint at;               // the device point of its cell's bottom right corner
     char bytes[3] = {};      // its CP932 bytes, zero-terminated
     int count = 0;
+    const std::string* utf8 = nullptr;   // the character in UTF-8
     bool fullWidth = false;
     bool turned = false;     // a half-width character standing turned in a vertical font
 };
@@ -72,8 +75,14 @@ public:
 // The layout of a text's characters (a segment is the run of characters between control codes).
 class TextWalk {
 public:
-    TextWalk(const CTextData& text, const CScreenEnvironment& screen) : m_text(text), m_screen(screen)
+    // The text's characters in both forms: its CP932 bytes and, per character, its UTF-8.
+    TextWalk(const CTextData& text, const CScreenEnvironment& screen, const std::string& bytes)
+        : m_text(text), m_screen(screen), m_bytes(bytes), m_characters(Cp932Characters(text.cString())),
+          m_characterAt(bytes.size() + 1, 0)
     {
+        std::size_t at = 0;
+        for (std::size_t i = 0; i < m_characters.size() && at < bytes.size(); at += std::size_t(m_characters[i++].bytes))
+            m_characterAt[at] = i;
         double px, py, gx, gy;
         text.GetPitchSpace(px, py, gx, gy);
         const double a = text.cAngle().value;
@@ -96,7 +105,7 @@ public:
     {
         double full, half;
         int lines;
-        m_text.GetCount(full, half, lines);
+        CTextData::GetCount(m_bytes, full, half, lines);
         const BYTE code = m_text.cBasePosition();
         m_start = m_text.cBasePoints(code);
         if (m_verticalFont) m_start += m_u - m_gu;
@@ -113,8 +122,9 @@ public:
         m_unit = m_u;
         m_gap = m_gu;
 
-        const std::string bytes = Cp932FromUtf8(m_text.cString());
+        const std::string& bytes = m_bytes;
         std::string segment;
+        std::vector<std::size_t> offsets;   // where in the string each byte of the segment stands
         for (std::size_t i = 0; i <= bytes.size(); ++i) {
             const BYTE b = i < bytes.size() ? BYTE(bytes[i]) : 0;
             switch (b) {
@@ -127,10 +137,13 @@ public:
             case 16:
             case 30:
             case 31:
-                EndSegment(segment, b, sink);
+                EndSegment(segment, offsets, b, sink);
                 segment.clear();
+                offsets.clear();
                 continue;
-            default: segment += char(b);
+            default:
+                segment += char(b);
+                offsets.push_back(i);
             }
         }
     }
@@ -148,13 +161,14 @@ private:
         return start;
     }
 
-    void EndSegment(const std::string& segment, BYTE code, CharacterSink& sink)
+    void EndSegment(const std::string& segment, const std::vector<std::size_t>& offsets, BYTE code, CharacterSink& sink)
     {
         int j = 0, b = 0;
         CDPoint lastOffset;
         bool any = false;
         for (std::size_t i = 0; i < segment.size(); ++i, ++j) {
             PlacedCharacter character;
+            character.utf8 = &m_characters[m_characterAt[offsets[i]]].utf8;
             character.bytes[0] = segment[i];
             character.count = 1;
             if (IsLeadByte(BYTE(segment[i]))) {
@@ -230,6 +244,9 @@ private:
 
     const CTextData& m_text;
     const CScreenEnvironment& m_screen;
+    const std::string& m_bytes;
+    std::vector<Cp932Character> m_characters;
+    std::vector<std::size_t> m_characterAt;   // the character that starts at each byte
     bool m_verticalFont = false;
     bool m_verticalWriting = false;
     CDPoint m_u, m_v, m_gu, m_gv;   // a half-width unit, a line, and their gaps
@@ -262,25 +279,15 @@ FontSizes SizesOf(const CTextData& text, const CScreenEnvironment& screen)
     return sizes;
 }
 
-// Characters output with four TrueType fonts, one at a time or gathered for PolyTextOut.
+// Characters output with four TrueType fonts (normal, half size, and both turned for half-width
+// characters in a vertical face), one at a time or gathered for PolyTextOut. Each font is made
+// once per text, when it is first needed.
 class FontSink : public CharacterSink {
 public:
-    FontSink(CDC& dc, CTextData& text, CScreenEnvironment& screen, const FontSizes& sizes, const CString& face,
-             BYTE charset)
-        : m_dc(dc), m_text(text), m_screen(screen), m_batched(screen.m_nTextBatch != 0)
+    FontSink(CDC& dc, CTextData& text, const FontSizes& sizes, const CString& face, BYTE charset, bool batched)
+        : m_dc(dc), m_text(text), m_batched(batched), m_sizes(sizes), m_name(FontFaceName(face)), m_charset(charset)
     {
-        const int weight = text.cbBold() ? FW_BOLD : FW_NORMAL;
-        const BYTE italic = BYTE(text.cbItalic());
-        const CString name = FontFaceName(face);
-        auto make = [&](CFont& font, int height, int width, int escapement) {
-            font.CreateFont(-height, width, escapement, escapement, weight, italic, 0, 0, charset, 0, 0x12, 1, 4,
-                            name.c_str());
-        };
-        make(m_normal, sizes.height, sizes.width, sizes.escapement);
-        make(m_small, (sizes.height + 1) / 2, (sizes.width + 1) / 2, sizes.escapement);
-        make(m_turned, 2 * sizes.width, (sizes.height + 1) / 2, sizes.escapement90);
-        make(m_smallTurned, sizes.width, (sizes.height + 2) / 4, sizes.escapement90);
-        m_previousFont = dc.SelectObject(&m_normal);
+        m_previousFont = dc.SelectObject(Font(Kind::normal));
         m_previousAlign = dc.SetTextAlign(TA_RIGHT | TA_BOTTOM);
     }
 
@@ -295,10 +302,10 @@ public:
     {
         if (character.turned) {
             Flush();
-            m_dc.SelectObject(HalfSize(mode) ? &m_smallTurned : &m_turned);
+            m_dc.SelectObject(Font(HalfSize(mode) ? Kind::smallTurned : Kind::turned));
             Output(character);
             Flush();
-            m_dc.SelectObject(HalfSize(mode) ? &m_small : &m_normal);
+            m_dc.SelectObject(Font(HalfSize(mode) ? Kind::small : Kind::normal));
             return;
         }
         Output(character);
@@ -307,42 +314,55 @@ public:
     void ModeChange(RunMode from, RunMode to) override
     {
         Flush();
-        m_dc.SelectObject(HalfSize(to) ? &m_small : &m_normal);
+        m_dc.SelectObject(Font(HalfSize(to) ? Kind::small : Kind::normal));
     }
 
 private:
+    enum class Kind { normal, small, turned, smallTurned };
+
+    CFont* Font(Kind kind)
+    {
+        CFont& font = m_fonts[std::size_t(kind)];
+        if (font.IsCreated()) return &font;
+        int height = m_sizes.height, width = m_sizes.width, escapement = m_sizes.escapement;
+        switch (kind) {
+        case Kind::normal: break;
+        case Kind::small: height = (m_sizes.height + 1) / 2, width = (m_sizes.width + 1) / 2; break;
+        case Kind::turned: height = 2 * m_sizes.width, width = (m_sizes.height + 1) / 2, escapement = m_sizes.escapement90; break;
+        case Kind::smallTurned: height = m_sizes.width, width = (m_sizes.height + 2) / 4, escapement = m_sizes.escapement90; break;
+        }
+        font.CreateFont(-height, width, escapement, escapement, m_text.cbBold() ? FW_BOLD : FW_NORMAL, BYTE(m_text.cbItalic()),
+                        0, 0, m_charset, 0, 0x12, 1, 4, m_name.c_str());
+        return &font;
+    }
+
     void Output(const PlacedCharacter& character)
     {
-        const CString text = Utf8FromCp932(std::string(character.bytes, std::size_t(character.count)));
         if (!m_batched) {
-            m_text.OnlyDrawTextOut(m_dc, m_screen, character.at, character.bytes, character.count);
+            m_text.OnlyDrawTextOut(m_dc, character.at, CString(*character.utf8));
             return;
         }
-        m_texts.push_back(text);
-        m_points.push_back(character.at);
-        if (m_texts.size() == kTextBatch) Flush();
+        m_batch.push_back({character.at.x, character.at.y, UINT(character.utf8->size()), character.utf8->c_str(), 0, {}, nullptr});
+        if (m_batch.size() == kTextBatch) Flush();
     }
 
     void Flush()
     {
-        if (m_texts.empty()) return;
-        std::vector<POLYTEXT> batch;
-        for (std::size_t i = 0; i < m_texts.size(); ++i)
-            batch.push_back({m_points[i].x, m_points[i].y, UINT(m_texts[i].size()), m_texts[i].c_str(), 0, {}, nullptr});
-        m_dc.PolyTextOut(batch.data(), int(batch.size()));
-        m_texts.clear();
-        m_points.clear();
+        if (m_batch.empty()) return;
+        m_dc.PolyTextOut(m_batch.data(), int(m_batch.size()));
+        m_batch.clear();
     }
 
     CDC& m_dc;
     CTextData& m_text;
-    CScreenEnvironment& m_screen;
     bool m_batched;
-    CFont m_normal, m_small, m_turned, m_smallTurned;
+    FontSizes m_sizes;
+    CString m_name;
+    BYTE m_charset;
+    CFont m_fonts[4];
     CFont* m_previousFont = nullptr;
     UINT m_previousAlign = 0;
-    std::vector<CString> m_texts;
-    std::vector<CPoint> m_points;
+    std::vector<POLYTEXT> m_batch;   // the texts point into the walk's characters, alive meanwhile
 };
 
 // Characters drawn with the stroke font.
@@ -516,13 +536,13 @@ int CTextData::OnlyDraw(CDC& dc, CCADOption& options)
     }
     const FontSizes sizes = SizesOf(*this, screen);
     CString face = cFaceName();
-    const BYTE charset = IsAsciiString(bytes.c_str()) && IsAsciiString(Cp932FromUtf8(face).c_str()) ? 0 : 128;
-    TextWalk walk(*this, screen);
+    const BYTE charset = IsAsciiString(bytes.c_str()) && IsAsciiString(face.c_str()) ? 0 : 128;
+    TextWalk walk(*this, screen, bytes);
     if (CheckStrokeFont(dc, face, cbFaceFile(), sizes.escapement, options)) {
         StrokeSink sink(dc, *this, options, sizes);
         walk.Walk(sink);
     } else {
-        FontSink sink(dc, *this, screen, sizes, face, charset);
+        FontSink sink(dc, *this, sizes, face, charset, screen.m_nTextBatch != 0);
         walk.Walk(sink);
     }
     screen = saved;
@@ -531,10 +551,12 @@ int CTextData::OnlyDraw(CDC& dc, CCADOption& options)
 
 void CTextData::OnlyDrawTextOut(CDC& dc, CScreenEnvironment& screen, CPoint at, const char* chars, int count)
 {
-    if (count <= 0) return;
-    const std::string bytes(chars, std::size_t(count));
-    if (bytes == " " || bytes == "\x81\x40") return;
-    const CString text = Utf8FromCp932(bytes);
+    if (count > 0) OnlyDrawTextOut(dc, at, Utf8FromCp932(std::string(chars, std::size_t(count))));
+}
+
+void CTextData::OnlyDrawTextOut(CDC& dc, CPoint at, const CString& text)
+{
+    if (text == " " || text == "　") return;
     RECT measured = {};
     dc.DrawText(text, &measured, DT_CALCRECT | DT_SINGLELINE | DT_CENTER);
     const int w = measured.right - measured.left, h = measured.bottom - measured.top;
@@ -562,7 +584,7 @@ int CTextData::DrawBox(CDC& dc, CScreenEnvironment& screen)
     const CScreenEnvironment saved(screen);
     {
         CellSink sink(dc, *this, SizesOf(*this, screen), screen.m_nSegmentBatch != 0);
-        TextWalk(*this, screen).Walk(sink);
+        TextWalk(*this, screen, bytes).Walk(sink);
     }
     screen = saved;
     return 1;
