@@ -1,8 +1,8 @@
-# kiravel_embed_version(<target> [DESCRIPTION <text>])
+# kiravel_embed_version(<target> [DESCRIPTION <text>] [VERSION <a.b.c.d>])
 # Embeds the version record that CFileVersionInfo reads: an ELF section ".kiravel_version" holding
 # the 52-byte fixed file information (little-endian) and a string table of "Name=Value" entries,
 # each ending with a NUL, the table ending with one more NUL. File and product versions come from
-# the project version (5.0.0 gives 5.0.0.0).
+# VERSION, else from the project version (5.0.0 gives 5.0.0.0).
 
 function(_kiravel_le32_bytes value out)
   set(bytes "")
@@ -20,7 +20,7 @@ function(_kiravel_string_bytes text out)
 endfunction()
 
 function(kiravel_embed_version target)
-  cmake_parse_arguments(ARG "" "DESCRIPTION" "" ${ARGN})
+  cmake_parse_arguments(ARG "" "DESCRIPTION;VERSION" "" ${ARGN})
   if(NOT ARG_DESCRIPTION)
     set(ARG_DESCRIPTION "${target}")
   endif()
@@ -29,6 +29,14 @@ function(kiravel_embed_version target)
   set(minor ${CMAKE_PROJECT_VERSION_MINOR})
   set(third ${CMAKE_PROJECT_VERSION_PATCH})
   set(fourth ${CMAKE_PROJECT_VERSION_TWEAK})
+  if(ARG_VERSION)
+    string(REPLACE "." ";" parts "${ARG_VERSION}")
+    list(APPEND parts 0 0 0 0)
+    list(GET parts 0 major)
+    list(GET parts 1 minor)
+    list(GET parts 2 third)
+    list(GET parts 3 fourth)
+  endif()
   foreach(part minor third fourth)
     if("${${part}}" STREQUAL "")
       set(${part} 0)

@@ -43,6 +43,7 @@ SettingsWriteReport::SettingsWriteReport()
 
 SettingsWriteReport::~SettingsWriteReport()
 {
+    m_batch.Close();
     if (--g_watchDepth != 0)
         return;
     const DWORD error = AfxGetLastError();

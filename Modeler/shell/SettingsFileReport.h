@@ -4,13 +4,15 @@
 #pragma once
 
 #include "AfxString.h"
+#include "IniFile.h"
 
 // Shows a message naming the file when it exists but cannot be read; its keys then load their
 // defaults.
 void ReportUnreadableSettingsFile(const char* path);
 
-// Watches the profile writes of one save operation; when the outermost watch ends and a write
-// failed, shows one message naming the file that could not be written.
+// Watches the profile writes of one save operation, which write each file once when the outermost
+// watch ends (a profile write batch); when a write failed, shows one message naming the file that
+// could not be written.
 class SettingsWriteReport {
 public:
     SettingsWriteReport();
@@ -19,5 +21,5 @@ public:
     SettingsWriteReport& operator=(const SettingsWriteReport&) = delete;
 
 private:
-    CString m_strFailedFile;
+    CProfileWriteBatch m_batch;
 };

@@ -2,6 +2,7 @@
 
 #include "DlgFontSetup.h"
 #include "DlgTextSetup.h"
+#include "IniFile.h"
 #include "KernelTolerance.h"
 #include "Registry.h"
 #include "SettingsFileReport.h"
@@ -10,10 +11,12 @@
 #include "WinApp.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 CSystemSettings g_cSystemSettings;
@@ -24,6 +27,7 @@ CSystemSettings::CSystemSettings()
     m_strTextureFolder = "Texture";
 
     m_camera.SetViewWidth(30300.0);
+    m_camera.viewSize = m_nBodySize;   // the camera's body size, its scale
     m_camera.projection = 1;
     m_camera.nearClip = 606.0;
     m_camera.farClip = 90900.0;
@@ -300,15 +304,27 @@ bool SettingReader::HasNumber(const char* section, const char* key) const
     return at < text.size() && text[at] >= '0' && text[at] <= '9';
 }
 
+bool SettingReader::HasNumberIn(const char* section, const char* key, long long min, long long max) const
+{
+    if (!HasNumber(section, key))
+        return false;
+    CString text;
+    m_registry.ReadString(section, key, &text);
+    text.TrimLeft();
+    const std::optional<long long> number = ProfileNumber(text);
+    return number && *number >= min && *number <= max;
+}
+
 void SettingReader::operator()(const char* section, const char* key, int& value) const
 {
-    if (HasNumber(section, key))
+    if (HasNumberIn(section, key, INT_MIN, INT_MAX))
         m_registry.ReadInt(section, key, &value);
 }
 
 void SettingReader::operator()(const char* section, const char* key, unsigned int& value) const
 {
-    if (HasNumber(section, key))
+    // Negative numbers are the bit patterns of an int writer.
+    if (HasNumberIn(section, key, kProfileNumberMin, kProfileNumberMax))
         m_registry.ReadInt(section, key, &value);
 }
 

@@ -20,7 +20,7 @@
 constexpr int kConfigurationPathSize = 260;
 constexpr int kAttributeCount = 19;
 constexpr int kIndexColorCount = 25;
-constexpr int kDisplaySwitchCount = 19;
+constexpr int kStoredDisplaySwitchCount = 19;
 constexpr int kCompanyTextLines = 5;
 constexpr int kQdwDrawTypes = 7;
 
@@ -284,7 +284,7 @@ public:
     CCamera m_camera;                    // the default camera ("CameraEx")
     CGrid m_grid;                        // the default grid ("GridEx")
     COLORREF m_crIndexColor[kIndexColorCount];
-    int m_nDisplaySwitch[kDisplaySwitchCount];
+    int m_nDisplaySwitch[kStoredDisplaySwitchCount];
     CAttribute m_attribute[kAttributeCount];
 
     // "Print"

@@ -74,7 +74,7 @@ struct SwitchKey {
 };
 
 // In reading and writing order.
-constexpr SwitchKey kDisplaySwitchKeys[kDisplaySwitchCount] = {
+constexpr SwitchKey kDisplaySwitchKeys[kStoredDisplaySwitchCount] = {
     {"Frame System", 0, 1}, {"Frame Work", 1, 0}, {"Frame Current", 2, 1}, {"Vertex", 3, 1},
     {"Area", 4, 0}, {"Seam", 5, 1}, {"Point", 6, 1}, {"Role", 7, 0}, {"Role OrigLength", 8, 1},
     {"Role OrigRadius", 9, 1}, {"Role OrigAngle", 10, 1}, {"Role No OrigLength", 11, 0},

@@ -20,8 +20,9 @@ void MakeFolderSure(CString& folder, const CString& fallback);
 // integers (and the bytes of a font record) as decimal text, doubles as "%g" text, strings as
 // they are, rectangles as four integers, a fixed character array as a string.
 //
-// A read takes the member's current value as the default; a key whose stored text is empty, or a
-// number key whose text does not start with a number, keeps the value too.
+// A read takes the member's current value as the default; a key whose stored text is empty, a number
+// key whose text does not start with a number or whose number lies outside the member's range, and a
+// rectangle with an edge outside the int range keep the value too.
 class SettingReader {
 public:
     explicit SettingReader(CRegistry& registry) : m_registry(registry) {}
@@ -40,6 +41,7 @@ public:
 
 private:
     bool HasNumber(const char* section, const char* key) const;
+    bool HasNumberIn(const char* section, const char* key, long long min, long long max) const;
     // Cut to size - 1 bytes without splitting a UTF-8 character, then zero-terminated.
     void ReadText(const char* section, const char* key, char* text, std::size_t size) const;
 

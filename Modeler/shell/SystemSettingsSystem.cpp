@@ -4,6 +4,8 @@
 #include "SystemSettings.h"
 #include "SystemSettingsInternal.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdio>
 
 namespace {
@@ -14,17 +16,17 @@ constexpr const char* kCamera = "CameraEx";
 constexpr const char* kGrid = "GridEx";
 constexpr const char* kPick = "Pick";
 
-// Moves a rectangle with a negative left or top edge onto the screen, keeping its size.
-void KeepOnScreen(RECT& rect)
+// Moves a rectangle with a negative left or top edge onto the screen, keeping its size; false, with the
+// rectangle unchanged, when the moved edges leave the int range.
+bool MoveOntoScreen(RECT& rect)
 {
-    if (rect.left < 0) {
-        rect.right -= rect.left;
-        rect.left = 0;
-    }
-    if (rect.top < 0) {
-        rect.bottom -= rect.top;
-        rect.top = 0;
-    }
+    long long right = rect.right;
+    long long bottom = rect.bottom;
+    if (rect.left < 0) right -= rect.left;
+    if (rect.top < 0) bottom -= rect.top;
+    if (right > INT_MAX || bottom > INT_MAX) return false;
+    rect = RECT{std::max(rect.left, 0), std::max(rect.top, 0), LONG(right), LONG(bottom)};
+    return true;
 }
 
 // The keys of each section in file order; visit is a SettingReader or a SettingWriter.
@@ -113,10 +115,12 @@ BOOL CSystemSettings::LoadSystem()
     // Unlike every other key of the section, these two are read with a fixed default.
     m_nUnitType = 1;
     m_bPartsBrowser = 0;
+    const RECT defaultWindow = m_rcWindow;
     CRegistry registry;
     VisitSystemKeys(*this, SettingReader(registry));
 
-    KeepOnScreen(m_rcWindow);
+    if (!MoveOntoScreen(m_rcWindow))
+        m_rcWindow = defaultWindow;
     if (m_strAutosaveFolder.IsEmpty())
         m_strAutosaveFolder = m_strUserFolder + "ASAVE/";
     MakeFolderSure(m_strAutosaveFolder, m_strUserFolder);
@@ -167,6 +171,7 @@ BOOL CSystemSettings::LoadCameraEx()
     CRegistry registry;
     const SettingReader read(registry);
     read(kCamera, "Body size", m_nBodySize);
+    m_camera.viewSize = m_nBodySize;
     LoadCameraAngles();
     LoadProjection();
     return TRUE;

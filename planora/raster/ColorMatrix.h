@@ -9,7 +9,7 @@
 #pragma once
 
 #include "DPoint.h"
-#include "Dib.h"
+#include "DibInfo.h"
 #include "EntityOperators.h"
 
 #include <vector>

@@ -1,11 +1,23 @@
 // CGLContext: an OpenGL compatibility context and the surface it draws into, whether memory
 // (COffscreenContext) or a window (CGLWindowContext). Contexts are made current on the
 // user-interface thread only.
+//
+// Contexts that share display lists form one list space. A list name means something only in its
+// space: drawing code that keeps compiled lists notes the space they were compiled in.
 #pragma once
+
+// A list space's number; numbers are never used again, 0 is none.
+using GLListSpace = unsigned long long;
 
 class CGLContext {
 public:
-    virtual ~CGLContext() = default;
+    virtual ~CGLContext();
+
+    GLListSpace ListSpace() const { return m_listSpace; }
+    // The list space of the context current on this thread; 0 when none of these contexts is.
+    static GLListSpace CurrentListSpace();
+    // Whether a context of the space still exists; the lists of a space go with its last context.
+    static bool IsListSpaceAlive(GLListSpace space);
 
     // False when no context could be made.
     virtual bool IsValid() const = 0;
@@ -19,13 +31,24 @@ public:
     // The surface size in pixels.
     virtual int Width() const = 0;
     virtual int Height() const = 0;
+    // Gives a memory surface the size, its pixels cleared; a window's surface follows the window and is
+    // left alone. Stays current when it was. False when the size cannot be had.
+    virtual bool Resize(int width, int height) = 0;
     // Replaces the context by one that uses master's display-list space; lists of this context are
     // lost, so call it before compiling any. Stays current when it was. False on failure or when
     // master is another kind of context.
     virtual bool ShareListsOf(const CGLContext& master) = 0;
 
 protected:
-    CGLContext() = default;
+    CGLContext();
     CGLContext(const CGLContext&) = delete;
     CGLContext& operator=(const CGLContext&) = delete;
+
+    // This context now uses master's display lists.
+    void JoinListSpace(const CGLContext& master);
+    // Notes the context, or none, that a successful make-current or release left current.
+    static void NoteCurrent(const CGLContext* context);
+
+private:
+    GLListSpace m_listSpace;
 };

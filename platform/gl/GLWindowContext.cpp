@@ -1,11 +1,44 @@
 #include "GLWindowContext.h"
 
+#include "Wnd.h"
+
 #include <QGuiApplication>
 #include <QOpenGLContext>
 #include <QPointer>
 #include <QSurfaceFormat>
 #include <QWidget>
 #include <QWindow>
+
+namespace {
+
+// Keeps the GL surface over the whole framework window, and has the window paint again whenever the
+// surface is exposed: the window's painting is what draws the surface.
+class SurfaceFollower : public QObject {
+public:
+    SurfaceFollower(QWidget* parent, QWidget* container, QWindow* surface)
+        : QObject(container), m_parent(parent), m_container(container)
+    {
+        parent->installEventFilter(this);
+        surface->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_parent && event->type() == QEvent::Resize && m_container) {
+            m_container->setGeometry(m_parent->rect());
+        } else if (watched != m_parent && event->type() == QEvent::Expose && m_parent) {
+            if (CWnd* wnd = CWnd::FromHandle(reinterpret_cast<HWND>(m_parent.data()))) wnd->Invalidate(FALSE);
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_parent;
+    QPointer<QWidget> m_container;
+};
+
+}  // namespace
 
 struct CGLWindowContext::Surface {
     std::unique_ptr<QOpenGLContext> context;
@@ -73,6 +106,9 @@ CGLWindowContext::CGLWindowContext(HWND__* window, const GLWindowFormat& format)
     QWidget* parent = WidgetOf(window);
     QWidget* container = QWidget::createWindowContainer(surfaceWindow, parent);
     container->setGeometry(parent->rect());
+    // Mouse and keys go to the framework window under the surface.
+    surfaceWindow->setFlag(Qt::WindowTransparentForInput);
+    new SurfaceFollower(parent, container, surfaceWindow);
     container->show();
     surfaceWindow->create();
     m_surface->window = surfaceWindow;
@@ -105,7 +141,10 @@ bool CGLWindowContext::MakeCurrent()
     // The surface follows the window's client area.
     if (QWidget* parent = m_surface->container->parentWidget())
         m_surface->container->setGeometry(parent->rect());
-    return m_surface->context->makeCurrent(m_surface->window);
+    if (!m_surface->context->makeCurrent(m_surface->window))
+        return false;
+    NoteCurrent(this);
+    return true;
 }
 
 bool CGLWindowContext::IsCurrent() const
@@ -117,7 +156,10 @@ bool CGLWindowContext::Release()
 {
     if (IsCurrent())
         m_surface->context->doneCurrent();
-    return QOpenGLContext::currentContext() == nullptr;
+    if (QOpenGLContext::currentContext() != nullptr)
+        return false;
+    NoteCurrent(nullptr);
+    return true;
 }
 
 void CGLWindowContext::SwapBuffers()
@@ -152,5 +194,6 @@ bool CGLWindowContext::ShareListsOf(const CGLContext& other)
         return false;
     }
     m_surface->context = std::move(shared);
+    JoinListSpace(*master);
     return !wasCurrent || MakeCurrent();
 }

@@ -34,6 +34,7 @@ public:
     void SwapBuffers() override;
     int Width() const override;
     int Height() const override;
+    bool Resize(int width, int height) override { return true; }
     bool ShareListsOf(const CGLContext& master) override;
 
 private:

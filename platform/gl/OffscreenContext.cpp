@@ -44,11 +44,29 @@ bool COffscreenContext::IsValid() const
     return m_context->handle != nullptr;
 }
 
+bool COffscreenContext::Resize(int width, int height)
+{
+    if (width <= 0 || height <= 0 || !m_context->handle)
+        return false;
+    if (width == m_width && height == m_height)
+        return true;
+    const bool wasCurrent = IsCurrent();
+    std::vector<unsigned char> pixels(std::size_t(width) * std::size_t(height) * 4, 0);
+    m_pixels.swap(pixels);
+    m_width = width;
+    m_height = height;
+    // The old pixels stay alive until the context is bound to the new ones.
+    return !wasCurrent || MakeCurrent();
+}
+
 bool COffscreenContext::MakeCurrent()
 {
     if (!m_context->handle)
         return false;
-    return OSMesaMakeCurrent(m_context->handle, m_pixels.data(), GL_UNSIGNED_BYTE, m_width, m_height) != 0;
+    if (!OSMesaMakeCurrent(m_context->handle, m_pixels.data(), GL_UNSIGNED_BYTE, m_width, m_height))
+        return false;
+    NoteCurrent(this);
+    return true;
 }
 
 bool COffscreenContext::IsCurrent() const
@@ -58,7 +76,10 @@ bool COffscreenContext::IsCurrent() const
 
 bool COffscreenContext::ReleaseCurrent()
 {
-    return OSMesaMakeCurrent(nullptr, nullptr, GL_UNSIGNED_BYTE, 0, 0) != 0;
+    if (!OSMesaMakeCurrent(nullptr, nullptr, GL_UNSIGNED_BYTE, 0, 0))
+        return false;
+    NoteCurrent(nullptr);
+    return true;
 }
 
 void COffscreenContext::SwapBuffers()
@@ -80,5 +101,6 @@ bool COffscreenContext::ShareListsOf(const CGLContext& other)
         ReleaseCurrent();
     OSMesaDestroyContext(m_context->handle);
     m_context->handle = shared;
+    JoinListSpace(*master);
     return !wasCurrent || MakeCurrent();
 }

@@ -18,6 +18,7 @@ public:
     // The drawing surface: RGBA bytes, bottom row first.
     const unsigned char* Pixels() const { return m_pixels.data(); }
 
+    bool Resize(int width, int height) override;
     bool MakeCurrent() override;
     bool IsCurrent() const override;
     bool Release() override { return ReleaseCurrent(); }

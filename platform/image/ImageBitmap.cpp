@@ -3,6 +3,7 @@
 #include "AfxException.h"
 #include "FileReplace.h"
 #include "Gdi.h"
+#include "ImageCodecs.h"
 #include "ImageFiles.h"
 
 #include <algorithm>
@@ -10,12 +11,6 @@
 #include <cstring>
 
 namespace {
-
-void PutLe32(BYTE* p, DWORD v)
-{
-    for (int i = 0; i < 4; ++i)
-        p[i] = BYTE(v >> (8 * i));
-}
 
 // Lower-case suffix test, as the loader distinguishes ".jpg" from ".JPG".
 bool EndsWith(const char* path, const char* suffix)
@@ -118,19 +113,9 @@ BOOL CImageBitmap::LoadImageFile(const char* path, int width, int height)
 
 BOOL CImageBitmap::SaveBmp(const char* path) const
 {
-    const DWORD imageSize = DWORD(m_dib.size());
-    std::vector<BYTE> file(54 + m_dib.size(), 0);
-    file[0] = 'B';
-    file[1] = 'M';
-    PutLe32(&file[2], 54 + imageSize);
-    PutLe32(&file[10], 54);
-    PutLe32(&file[14], 40);
-    PutLe32(&file[18], DWORD(m_width));
-    PutLe32(&file[22], DWORD(m_height));
-    file[26] = 1;
-    file[28] = 24;
-    PutLe32(&file[34], imageSize);
-    std::copy(m_dib.begin(), m_dib.end(), file.begin() + 54);
+    std::vector<BYTE> file;
+    if (!EncodeBmpImage(PackedRgbRows(true).data(), m_width, m_height, file))
+        return FALSE;
     int error = 0;
     if (!AfxWriteFileReplacing(path, file.data(), file.size(), &error))
         AfxThrowFileException(CFileException::ErrnoToCause(error), error, path);

@@ -31,7 +31,7 @@ public:
     BOOL LoadPng(const char* path);
     // By a lower-case ".bmp", ".jpg" or ".jpeg" ending, else by the leading bytes "BM" or FF D8.
     BOOL LoadImageFile(const char* path, int width, int height);
-    // Throws CFileException when the file cannot be written.
+    // FALSE for an empty image; throws CFileException when the file cannot be written.
     BOOL SaveBmp(const char* path) const;
     // Quality 0 to 100; without colour a one-component grey file.
     BOOL SaveJpeg(const char* path, int quality, BOOL colour) const;

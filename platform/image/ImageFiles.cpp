@@ -1,5 +1,7 @@
 #include "ImageFiles.h"
 
+#include "ImageCodecs.h"
+
 #include <cstdio>
 #include <cstring>
 
@@ -7,9 +9,16 @@ namespace {
 
 constexpr size_t kFileHeaderSize = 14;
 constexpr size_t kInfoHeaderSize = 40;
+constexpr DWORD kBitFields = 3;
 
 DWORD Le32(const BYTE* p) { return DWORD(p[0]) | DWORD(p[1]) << 8 | DWORD(p[2]) << 16 | DWORD(p[3]) << 24; }
 WORD Le16(const BYTE* p) { return WORD(p[0] | p[1] << 8); }
+
+void PutLe32(BYTE* p, DWORD v)
+{
+    for (int i = 0; i < 4; ++i)
+        p[i] = BYTE(v >> (8 * i));
+}
 
 }   // namespace
 
@@ -33,7 +42,7 @@ BOOL ReadWholeFile(const char* path, std::vector<BYTE>& bytes, size_t maxBytes)
     return !failed;
 }
 
-BOOL ParseBmpFile(const BYTE* data, size_t size, BmpFileImage& image)
+BOOL ParseBmpFile(const BYTE* data, size_t size, BmpFileImage& image, BOOL with32Bits)
 {
     if (size < kFileHeaderSize + kInfoHeaderSize || data[0] != 'B' || data[1] != 'M')
         return FALSE;
@@ -46,14 +55,31 @@ BOOL ParseBmpFile(const BYTE* data, size_t size, BmpFileImage& image)
     const DWORD colourCount = Le32(info + 32);
     if (infoSize < kInfoHeaderSize || infoSize > size - kFileHeaderSize)
         return FALSE;
-    if (width < 1 || width > kMaxImageSide || height < 1 || height > kMaxImageSide || compression != 0)
+    if (width < 1 || width > kMaxImageSide || height < 1 || height > kMaxImageSide)
         return FALSE;
-    if (bitCount != 1 && bitCount != 4 && bitCount != 8 && bitCount != 24)
+    const bool wide = with32Bits && bitCount == 32;
+    if (bitCount != 1 && bitCount != 4 && bitCount != 8 && bitCount != 24 && !wide)
         return FALSE;
+    // Bit fields follow a 40-byte header as three masks; later headers carry them inside.
+    size_t masksAfterHeader = 0;
+    if (compression == kBitFields && wide) {
+        if (infoSize == kInfoHeaderSize) {
+            if (size - kFileHeaderSize - infoSize < 12)
+                return FALSE;
+            masksAfterHeader = 12;
+        } else if (infoSize < kInfoHeaderSize + 12) {
+            return FALSE;
+        }
+        const BYTE* masks = info + kInfoHeaderSize;
+        if (Le32(masks) != 0x00FF0000 || Le32(masks + 4) != 0x0000FF00 || Le32(masks + 8) != 0x000000FF)
+            return FALSE;
+    } else if (compression != 0) {
+        return FALSE;
+    }
     size_t colours = colourCount;
     if (colours == 0 && bitCount <= 8)
         colours = size_t(1) << bitCount;
-    const size_t tableAt = kFileHeaderSize + infoSize;
+    const size_t tableAt = kFileHeaderSize + infoSize + masksAfterHeader;
     if ((bitCount <= 8 && colours > 256) || colours > (size - tableAt) / 4)
         return FALSE;
     const size_t stride = (size_t(bitCount) * width + 31) / 32 * 4;
@@ -77,6 +103,10 @@ BOOL ParseBmpFile(const BYTE* data, size_t size, BmpFileImage& image)
         }
     }
     image.pixels.assign(data + pixelsAt, data + pixelsAt + stride * height);
+    image.hasAlpha = false;
+    if (wide)
+        for (size_t at = 3; at < image.pixels.size() && !image.hasAlpha; at += 4)
+            image.hasAlpha = image.pixels[at] != 0 && (at % stride) < size_t(width) * 4;
     return TRUE;
 }
 
@@ -88,23 +118,89 @@ BOOL ReadBmpFile(const char* path, BmpFileImage& image)
     return ReadWholeFile(path, bytes, limit) && ParseBmpFile(bytes.data(), bytes.size(), image);
 }
 
-void BmpRowToRgb(const BmpFileImage& image, int row, BYTE* rgb)
+void BmpRowToRgba(const BmpFileImage& image, int row, BYTE* rgba)
 {
     const BYTE* src = image.pixels.data() + size_t(row) * image.stride;
-    for (int x = 0; x < image.width; ++x, rgb += 3) {
-        if (image.bitCount == 24) {
-            rgb[0] = src[x * 3 + 2];
-            rgb[1] = src[x * 3 + 1];
-            rgb[2] = src[x * 3];
-            continue;
+    for (int x = 0; x < image.width; ++x, rgba += 4) {
+        if (image.bitCount == 32) {
+            rgba[0] = src[x * 4 + 2];
+            rgba[1] = src[x * 4 + 1];
+            rgba[2] = src[x * 4];
+            rgba[3] = image.hasAlpha ? src[x * 4 + 3] : 255;
+        } else if (image.bitCount == 24) {
+            rgba[0] = src[x * 3 + 2];
+            rgba[1] = src[x * 3 + 1];
+            rgba[2] = src[x * 3];
+            rgba[3] = 255;
+        } else {
+            int index;
+            if (image.bitCount == 8)
+                index = src[x];
+            else if (image.bitCount == 4)
+                index = (x % 2 == 0) ? src[x / 2] >> 4 : src[x / 2] & 0x0F;
+            else
+                index = (src[x / 8] >> (7 - x % 8)) & 1;
+            std::memcpy(rgba, image.palette[index], 3);
+            rgba[3] = 255;
         }
-        int index;
-        if (image.bitCount == 8)
-            index = src[x];
-        else if (image.bitCount == 4)
-            index = (x % 2 == 0) ? src[x / 2] >> 4 : src[x / 2] & 0x0F;
-        else
-            index = (src[x / 8] >> (7 - x % 8)) & 1;
-        std::memcpy(rgb, image.palette[index], 3);
     }
+}
+
+void BmpRowToRgb(const BmpFileImage& image, int row, BYTE* rgb)
+{
+    std::vector<BYTE> rgba(size_t(image.width) * 4);
+    BmpRowToRgba(image, row, rgba.data());
+    for (int x = 0; x < image.width; ++x)
+        std::memcpy(rgb + x * 3, rgba.data() + x * 4, 3);
+}
+
+BOOL DecodeBmpImage(const BYTE* data, size_t size, DecodedImage& decoded)
+{
+    BmpFileImage image;
+    if (!ParseBmpFile(data, size, image, TRUE))
+        return FALSE;
+    DecodedImage out;
+    out.width = image.width;
+    out.height = image.height;
+    out.channels = image.hasAlpha ? 4 : 3;
+    out.pixels.resize(out.RowBytes() * out.height);
+    std::vector<BYTE> rgba(size_t(image.width) * 4);
+    for (int y = 0; y < image.height; ++y) {
+        BmpRowToRgba(image, image.height - 1 - y, rgba.data());
+        BYTE* row = out.pixels.data() + out.RowBytes() * y;
+        for (int x = 0; x < image.width; ++x)
+            std::memcpy(row + x * out.channels, rgba.data() + x * 4, size_t(out.channels));
+    }
+    decoded = std::move(out);
+    return TRUE;
+}
+
+BOOL EncodeBmpImage(const BYTE* rgb, int width, int height, std::vector<BYTE>& file)
+{
+    if (!rgb || width < 1 || height < 1 || width > kMaxImageSide || height > kMaxImageSide)
+        return FALSE;
+    const size_t stride = DibStride(width);
+    const DWORD imageSize = DWORD(stride * height);
+    std::vector<BYTE> out(kFileHeaderSize + kInfoHeaderSize + imageSize, 0);
+    out[0] = 'B';
+    out[1] = 'M';
+    PutLe32(&out[2], DWORD(out.size()));
+    PutLe32(&out[10], DWORD(kFileHeaderSize + kInfoHeaderSize));
+    PutLe32(&out[14], DWORD(kInfoHeaderSize));
+    PutLe32(&out[18], DWORD(width));
+    PutLe32(&out[22], DWORD(height));
+    out[26] = 1;
+    out[28] = 24;
+    PutLe32(&out[34], imageSize);
+    for (int y = 0; y < height; ++y) {
+        const BYTE* src = rgb + size_t(width) * 3 * (height - 1 - y);
+        BYTE* row = out.data() + kFileHeaderSize + kInfoHeaderSize + stride * y;
+        for (int x = 0; x < width; ++x) {
+            row[x * 3] = src[x * 3 + 2];
+            row[x * 3 + 1] = src[x * 3 + 1];
+            row[x * 3 + 2] = src[x * 3];
+        }
+    }
+    file = std::move(out);
+    return TRUE;
 }

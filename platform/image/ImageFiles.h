@@ -19,11 +19,12 @@ inline size_t DibStride(int width) { return (size_t(width) * 24 + 31) / 32 * 4; 
 // Reads a whole file of at most maxBytes bytes; FALSE when it cannot be read or is longer.
 BOOL ReadWholeFile(const char* path, std::vector<BYTE>& bytes, size_t maxBytes);
 
-// An uncompressed BMP file of 1, 4, 8 or 24 bits per pixel, rows bottom-up.
+// An uncompressed BMP file of 1, 4, 8, 24 or (when asked for) 32 bits per pixel, rows bottom-up.
 struct BmpFileImage {
     int width = 0;
     int height = 0;
     int bitCount = 0;
+    bool hasAlpha = false;              // 32 bits whose alpha bytes are not all 0
     std::vector<BYTE> infoAndColours;   // the 40-byte info header followed by the colour table
     BYTE palette[256][3] = {};          // red, green, blue; entries past the file's table stay black
     std::vector<BYTE> pixels;           // height rows of stride bytes, as stored
@@ -33,11 +34,15 @@ struct BmpFileImage {
 // FALSE for a short file, another bit count, compression, a width or height outside 1 to
 // kMaxImageSide, a colour count above 256 for a palette image, or pixel data shorter than
 // height × stride. The colour table follows the info header; the pixel data follows the table.
-BOOL ParseBmpFile(const BYTE* data, size_t size, BmpFileImage& image);
+// With32Bits also reads 32 bits per pixel, stored blue, green, red, alpha (bit fields only in
+// that layout).
+BOOL ParseBmpFile(const BYTE* data, size_t size, BmpFileImage& image, BOOL with32Bits = FALSE);
 BOOL ReadBmpFile(const char* path, BmpFileImage& image);
 
 // Stored row `row` (0 is the bottom of the picture) as packed red, green, blue.
 void BmpRowToRgb(const BmpFileImage& image, int row, BYTE* rgb);
+// The same as red, green, blue, alpha; 255 where the file carries no alpha.
+void BmpRowToRgba(const BmpFileImage& image, int row, BYTE* rgba);
 
 // Writes top-down packed RGB rows as a baseline JPEG file, one grey component without colour.
 // 0 for null rows, an empty size or a failure, which goes to the debugger output only.

@@ -1,6 +1,7 @@
 // JPEG reading and writing through libjpeg.
 #include "BmpFileReader.h"
 #include "ImageBitmap.h"
+#include "ImageCodecs.h"
 #include "ImageFiles.h"
 
 #include "FileReplace.h"
@@ -28,14 +29,23 @@ constexpr size_t kMaxJpegFileBytes = size_t(256) << 20;
 struct JpegErrorManager {
     jpeg_error_mgr pub;
     std::jmp_buf jump;
+    bool quiet = false;   // failures are answered without a message box
+
+    void Show(const char* text, const char* caption) const
+    {
+        if (!quiet)
+            ShowMessageBox(text, caption, MB_OK | MB_ICONHAND);
+    }
 };
+
+JpegErrorManager& ErrorsOf(j_common_ptr cinfo) { return *reinterpret_cast<JpegErrorManager*>(cinfo->err); }
 
 [[noreturn]] void ShowJpegError(j_common_ptr cinfo)
 {
     char text[JMSG_LENGTH_MAX];
     (*cinfo->err->format_message)(cinfo, text);
-    ShowMessageBox(text, "JPEG Fatal Error", MB_OK | MB_ICONHAND);
-    std::longjmp(reinterpret_cast<JpegErrorManager*>(cinfo->err)->jump, 1);
+    ErrorsOf(cinfo).Show(text, "JPEG Fatal Error");
+    std::longjmp(ErrorsOf(cinfo).jump, 1);
 }
 
 // Warnings about corrupt data are not shown; the picture decodes as far as it can.
@@ -44,8 +54,8 @@ void IgnoreJpegMessage(j_common_ptr) {}
 void LimitJpegScans(j_common_ptr cinfo)
 {
     if (cinfo->is_decompressor && reinterpret_cast<j_decompress_ptr>(cinfo)->input_scan_number > kMaxJpegScans) {
-        ShowMessageBox("JPEG :\nToo many scans", "JPEG Fatal Error", MB_OK | MB_ICONHAND);
-        std::longjmp(reinterpret_cast<JpegErrorManager*>(cinfo->err)->jump, 1);
+        ErrorsOf(cinfo).Show("JPEG :\nToo many scans", "JPEG Fatal Error");
+        std::longjmp(ErrorsOf(cinfo).jump, 1);
     }
 }
 
@@ -61,11 +71,12 @@ std::string WithPath(const char* format, const char* path)
     return text;
 }
 
-// Decodes a JPEG file's bytes into packed RGB rows, top-down. FALSE after a message box.
-bool DecodeJpeg(const std::vector<BYTE>& file, std::vector<BYTE>& rgb, int& width, int& height)
+// Decodes a JPEG file's bytes into packed RGB rows, top-down. FALSE after a message box unless quiet.
+bool DecodeJpeg(const BYTE* data, size_t size, std::vector<BYTE>& rgb, int& width, int& height, bool quiet)
 {
     jpeg_decompress_struct cinfo;
     JpegErrorManager error;
+    error.quiet = quiet;
     jpeg_progress_mgr progress {};
     cinfo.err = jpeg_std_error(&error.pub);
     error.pub.error_exit = ShowJpegError;
@@ -77,20 +88,20 @@ bool DecodeJpeg(const std::vector<BYTE>& file, std::vector<BYTE>& rgb, int& widt
     jpeg_create_decompress(&cinfo);
     progress.progress_monitor = LimitJpegScans;
     cinfo.progress = &progress;
-    jpeg_mem_src(&cinfo, file.data(), static_cast<unsigned long>(file.size()));
+    jpeg_mem_src(&cinfo, data, static_cast<unsigned long>(size));
     jpeg_read_header(&cinfo, TRUE);
     const size_t pixels = size_t(cinfo.image_width) * cinfo.image_height;
     if (cinfo.image_width > JDIMENSION(kMaxImageSide) || cinfo.image_height > JDIMENSION(kMaxImageSide) ||
-        pixels > file.size() * kMaxJpegPixelsPerByte) {
+        pixels > size * kMaxJpegPixelsPerByte) {
         jpeg_destroy_decompress(&cinfo);
-        ShowMessageBox("JpegFile :\nOut of memory", nullptr, MB_OK | MB_ICONHAND);
+        error.Show("JpegFile :\nOut of memory", nullptr);
         return false;
     }
     jpeg_start_decompress(&cinfo);
     const int components = cinfo.output_components;
     if (components != 1 && components != 3) {
         jpeg_destroy_decompress(&cinfo);
-        ShowMessageBox("JPEG :\nOnly grey and RGB images are read", "JPEG Fatal Error", MB_OK | MB_ICONHAND);
+        error.Show("JPEG :\nOnly grey and RGB images are read", "JPEG Fatal Error");
         return false;
     }
     const size_t rowBytes = size_t(cinfo.output_width) * 3;
@@ -98,7 +109,7 @@ bool DecodeJpeg(const std::vector<BYTE>& file, std::vector<BYTE>& rgb, int& widt
         rgb.assign(rowBytes * cinfo.output_height, 0);
     } catch (const std::bad_alloc&) {
         jpeg_destroy_decompress(&cinfo);
-        ShowMessageBox("JpegFile :\nOut of memory", nullptr, MB_OK | MB_ICONHAND);
+        error.Show("JpegFile :\nOut of memory", nullptr);
         return false;
     }
     while (cinfo.output_scanline < cinfo.output_height) {
@@ -119,11 +130,12 @@ bool DecodeJpeg(const std::vector<BYTE>& file, std::vector<BYTE>& rgb, int& widt
 }
 
 // Compresses top-down rows of `components` bytes per pixel; the compressed bytes are malloc'd.
-bool EncodeJpeg(const BYTE* rows, int width, int height, int components, int quality, unsigned char*& out,
-                unsigned long& outSize)
+bool EncodeJpeg(const BYTE* rows, int width, int height, int components, int quality, bool quiet,
+                unsigned char*& out, unsigned long& outSize)
 {
     jpeg_compress_struct cinfo;
     JpegErrorManager error;
+    error.quiet = quiet;
     cinfo.err = jpeg_std_error(&error.pub);
     error.pub.error_exit = ShowJpegError;
     error.pub.output_message = IgnoreJpegMessage;
@@ -171,8 +183,8 @@ BOOL RgbToJpegFile(const char* path, const BYTE* rgb, int width, int height, BOO
     }
     unsigned char* out = nullptr;
     unsigned long outSize = 0;
-    const bool encoded = colour ? EncodeJpeg(rgb, width, height, 3, quality, out, outSize)
-                                : EncodeJpeg(grey.data(), width, height, 1, quality, out, outSize);
+    const bool encoded = colour ? EncodeJpeg(rgb, width, height, 3, quality, false, out, outSize)
+                                : EncodeJpeg(grey.data(), width, height, 1, quality, false, out, outSize);
     const bool written = encoded && AfxWriteFileReplacing(path, out, outSize);
     std::free(out);
     if (encoded && !written)
@@ -203,7 +215,7 @@ BOOL CImageBitmap::LoadJpeg(const char* path)
     }
     std::vector<BYTE> rgb;
     int width = 0, height = 0;
-    if (!DecodeJpeg(file, rgb, width, height))
+    if (!DecodeJpeg(file.data(), file.size(), rgb, width, height, false))
         return FALSE;
     const size_t stride = DibStride(width), rowBytes = size_t(width) * 3;
     std::vector<BYTE> dib(stride * height);
@@ -225,4 +237,26 @@ BOOL CImageBitmap::SaveJpeg(const char* path, int quality, BOOL colour) const
         return FALSE;
     const std::vector<BYTE> rgb = PackedRgbRows(true);
     return RgbToJpegFile(path, rgb.data(), m_width, m_height, colour, quality);
+}
+
+BOOL DecodeJpegImage(const BYTE* data, size_t size, DecodedImage& image)
+{
+    DecodedImage out;
+    if (!DecodeJpeg(data, size, out.pixels, out.width, out.height, true))
+        return FALSE;
+    image = std::move(out);
+    return TRUE;
+}
+
+BOOL EncodeJpegImage(const BYTE* rgb, int width, int height, int quality, std::vector<BYTE>& file)
+{
+    if (!rgb || width < 1 || height < 1)
+        return FALSE;
+    unsigned char* out = nullptr;
+    unsigned long outSize = 0;
+    const bool encoded = EncodeJpeg(rgb, width, height, 3, quality, true, out, outSize);
+    if (encoded)
+        file.assign(out, out + outSize);
+    std::free(out);
+    return encoded;
 }

@@ -1,5 +1,6 @@
 // PNG reading and writing through libpng.
 #include "ImageBitmap.h"
+#include "ImageCodecs.h"
 #include "ImageFiles.h"
 
 #include "FileReplace.h"
@@ -53,10 +54,13 @@ bool Supported(int bitDepth, int colourType)
     return bitDepth == 8 && (colourType == PNG_COLOR_TYPE_GRAY || colourType == PNG_COLOR_TYPE_RGB);
 }
 
-// Decodes a PNG file's bytes of a supported kind into DIB rows. FALSE silently.
-bool DecodePng(const std::vector<BYTE>& file, std::vector<BYTE>& pixels, std::vector<png_bytep>& rows,
-               std::vector<BYTE>& dib, int& width, int& height)
+// Decodes a PNG file's bytes of a supported kind into top-down RGB rows. FALSE silently. What
+// changes after setjmp lives in the caller's frame, so a longjmp leaves it in a defined state.
+bool DecodePngInto(const BYTE* data, size_t size, std::vector<BYTE>& pixels, std::vector<png_bytep>& rows,
+                   DecodedImage& out)
 {
+    if (size < 8 || png_sig_cmp(data, 0, 8) != 0)
+        return false;
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, PngFailed, IgnorePngWarning);
     if (!png)
         return false;
@@ -65,7 +69,7 @@ bool DecodePng(const std::vector<BYTE>& file, std::vector<BYTE>& pixels, std::ve
         png_destroy_read_struct(&png, nullptr, nullptr);
         return false;
     }
-    PngSource source {file.data(), file.size(), 0};
+    PngSource source {data, size, 0};
     if (setjmp(png_jmpbuf(png))) {
         png_destroy_read_struct(&png, &info, nullptr);
         return false;
@@ -78,7 +82,7 @@ bool DecodePng(const std::vector<BYTE>& file, std::vector<BYTE>& pixels, std::ve
     const int bitDepth = png_get_bit_depth(png, info);
     const int colourType = png_get_color_type(png, info);
     const size_t rowBytes = png_get_rowbytes(png, info);
-    if (!Supported(bitDepth, colourType) || (rowBytes + 1) * h > file.size() * kMaxInflation) {
+    if (!Supported(bitDepth, colourType) || (rowBytes + 1) * h > size * kMaxInflation) {
         png_destroy_read_struct(&png, &info, nullptr);
         return false;
     }
@@ -96,11 +100,12 @@ bool DecodePng(const std::vector<BYTE>& file, std::vector<BYTE>& pixels, std::ve
             palette[i][2] = entries[i].blue;
         }
     }
-    const size_t stride = DibStride(int(w));
+    out.width = int(w);
+    out.height = int(h);
     try {
         pixels.assign(rowBytes * h, 0);
         rows.resize(h);
-        dib.assign(stride * h, 0);
+        out.pixels.assign(out.RowBytes() * h, 0);
     } catch (const std::bad_alloc&) {
         png_destroy_read_struct(&png, &info, nullptr);
         return false;
@@ -113,16 +118,14 @@ bool DecodePng(const std::vector<BYTE>& file, std::vector<BYTE>& pixels, std::ve
 
     for (png_uint_32 y = 0; y < h; ++y) {
         const BYTE* src = rows[y];
-        BYTE* out = dib.data() + stride * (h - 1 - y);
-        for (png_uint_32 x = 0; x < w; ++x, out += 3) {
+        BYTE* rgb = out.pixels.data() + out.RowBytes() * y;
+        for (png_uint_32 x = 0; x < w; ++x, rgb += 3) {
             if (colourType == PNG_COLOR_TYPE_GRAY) {
-                out[0] = out[1] = out[2] = src[x];
+                rgb[0] = rgb[1] = rgb[2] = src[x];
                 continue;
             }
             if (colourType == PNG_COLOR_TYPE_RGB) {
-                out[0] = src[x * 3 + 2];
-                out[1] = src[x * 3 + 1];
-                out[2] = src[x * 3];
+                std::memcpy(rgb, src + x * 3, 3);
                 continue;
             }
             int index;
@@ -132,13 +135,20 @@ bool DecodePng(const std::vector<BYTE>& file, std::vector<BYTE>& pixels, std::ve
                 index = (x % 2 == 0) ? src[x / 2] >> 4 : src[x / 2] & 0x0F;
             else
                 index = (src[x / 8] >> (7 - x % 8)) & 1;
-            out[0] = palette[index][2];
-            out[1] = palette[index][1];
-            out[2] = palette[index][0];
+            std::memcpy(rgb, palette[index], 3);
         }
     }
-    width = int(w);
-    height = int(h);
+    return true;
+}
+
+bool DecodePng(const BYTE* data, size_t size, DecodedImage& image)
+{
+    std::vector<BYTE> pixels;
+    std::vector<png_bytep> rows;
+    DecodedImage out;
+    if (!DecodePngInto(data, size, pixels, rows, out))
+        return false;
+    image = std::move(out);
     return true;
 }
 
@@ -176,14 +186,21 @@ BOOL CImageBitmap::LoadPng(const char* path)
     std::vector<BYTE> file;
     if (!ReadWholeFile(path, file, kMaxPngFileBytes))
         return FALSE;
-    if (file.size() >= 8 && png_sig_cmp(file.data(), 0, 8) != 0)
+    DecodedImage image;
+    if (!DecodePng(file.data(), file.size(), image))
         return FALSE;
-    std::vector<BYTE> pixels, dib;
-    std::vector<png_bytep> rows;
-    int width = 0, height = 0;
-    if (!DecodePng(file, pixels, rows, dib, width, height))
-        return FALSE;
-    return SetDib(width, height, std::move(dib));
+    const size_t stride = DibStride(image.width);
+    std::vector<BYTE> dib(stride * image.height);
+    for (int y = 0; y < image.height; ++y) {
+        const BYTE* src = image.pixels.data() + image.RowBytes() * y;
+        BYTE* out = dib.data() + stride * (image.height - 1 - y);
+        for (int x = 0; x < image.width; ++x) {
+            out[x * 3] = src[x * 3 + 2];
+            out[x * 3 + 1] = src[x * 3 + 1];
+            out[x * 3 + 2] = src[x * 3];
+        }
+    }
+    return SetDib(image.width, image.height, std::move(dib));
 }
 
 BOOL CImageBitmap::SavePng(const char* path) const
@@ -194,4 +211,9 @@ BOOL CImageBitmap::SavePng(const char* path) const
     std::vector<png_bytep> rows(m_height);
     std::vector<BYTE> out;
     return EncodePng(rgb, rows, m_width, m_height, out) && AfxWriteFileReplacing(path, out.data(), out.size());
+}
+
+BOOL DecodePngImage(const BYTE* data, size_t size, DecodedImage& image)
+{
+    return DecodePng(data, size, image);
 }

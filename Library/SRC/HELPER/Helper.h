@@ -16,6 +16,9 @@ BOOL SplitFullPath(const char* path, CString& folder, CString& fileName);
 BOOL GetModuleFolder(CString& folder);   // ends with a separator
 BOOL SetCurrentFolderToModule();
 BOOL FileExists(const char* path);       // wildcards allowed
+// The entry of the folder whose name equals name without regard to ASCII case (the exact name
+// first); folder + name when there is none. The system builds names in fixed case ("NAME.CHM").
+CString FindFileNoCase(const char* folder, const char* name);
 CString EscapeBackslashes(const CString& text);
 // 1 single-byte character, 2 lead byte, 3 trail byte, judged on the CP932 form of the text at
 // the given CP932 byte index.

@@ -305,3 +305,13 @@ int GetMbcsCharType(const CString& text, int index)
         return 1;
     }
 }
+
+CString FindFileNoCase(const char* folder, const char* name)
+{
+    const std::filesystem::path base(folder ? folder : "");
+    std::error_code error;
+    if (std::filesystem::exists(base / name, error)) return (base / name).string();
+    for (std::filesystem::directory_iterator entry(base, error), end; !error && entry != end; entry.increment(error))
+        if (CString(entry->path().filename().string()).CompareNoCase(name) == 0) return entry->path().string();
+    return (base / name).string();
+}

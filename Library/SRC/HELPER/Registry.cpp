@@ -5,8 +5,8 @@
 #include "WinApp.h"
 
 #include <bit>
+#include <cctype>
 #include <charconv>
-#include <cstdio>
 #include <cstring>
 
 static_assert(sizeof(RECT) == 16 && std::endian::native == std::endian::little,
@@ -25,6 +25,28 @@ void TraceStore(const CWinApp* app, int line)
     const char* profile = app->m_pszProfileName ? app->m_pszProfileName : "";
     const CString text = FormatString(IsRegistryMode(app) ? "RegKey : %s\n" : "Prfile : %s\n", profile);
     TraceLog(__FILE__, line, text.c_str());
+}
+
+// Up to four whole numbers separated by blanks fill the leading edges, as "%d %d %d %d" reads them.
+// FALSE, with the rectangle unchanged, when a number lies outside the int range.
+BOOL ParseRectText(const CString& text, RECT& rect)
+{
+    LONG* const edges[] = {&rect.left, &rect.top, &rect.right, &rect.bottom};
+    LONG read[4];
+    int count = 0;
+    const char* p = text.c_str();
+    const char* const end = p + text.size();
+    while (count < 4) {
+        while (p < end && std::isspace(static_cast<unsigned char>(*p))) ++p;
+        if (p < end && *p == '+') ++p;
+        const auto [next, error] = std::from_chars(p, end, read[count]);
+        if (error == std::errc::result_out_of_range) return FALSE;
+        if (error != std::errc()) break;
+        p = next;
+        ++count;
+    }
+    for (int i = 0; i < count; ++i) *edges[i] = read[i];
+    return TRUE;
 }
 
 // "%g" as the C locale writes it, whatever locale the program runs in.
@@ -197,9 +219,7 @@ BOOL CRegistry::ReadRect(const char* section, const char* entry, RECT* value)
     TraceStore(app, __LINE__);
     if (!IsRegistryMode(app)) {
         const CString fallback = FormatString("%d %d %d %d", value->left, value->top, value->right, value->bottom);
-        const CString text = app->GetProfileString(section, entry, fallback.c_str());
-        std::sscanf(text.c_str(), "%d %d %d %d", &value->left, &value->top, &value->right, &value->bottom);
-        return TRUE;
+        return ParseRectText(app->GetProfileString(section, entry, fallback.c_str()), *value);
     }
 
     BYTE* data = nullptr;

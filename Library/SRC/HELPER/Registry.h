@@ -28,6 +28,8 @@ public:
     BOOL ReadString(const char* section, const char* entry, CString* value);
 
     BOOL WriteRect(const char* section, const char* entry, const RECT* value);
+    // A profile file's text fills the leading edges it holds; FALSE, with the rectangle unchanged, when an
+    // edge lies outside the int range.
     BOOL ReadRect(const char* section, const char* entry, RECT* value);
 
     BOOL WriteBinary(const char* section, const char* entry, const BYTE* data, UINT length);

@@ -9,9 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace {
@@ -27,6 +29,14 @@ public:
         SetPoint(&at);
     }
     ~CountedPoint() override { ++g_nPointsDeleted; }
+};
+
+int g_nLayersDeleted = 0;
+
+class CountedLayer : public CDR2D_Layer {
+public:
+    CountedLayer() : CDR2D_Layer(5, "counted", 0) {}
+    ~CountedLayer() override { ++g_nLayersDeleted; }
 };
 
 struct EntityState {
@@ -451,6 +461,100 @@ TEST(History, StoreDeletesEveryEntityExactlyOnce)
         add(5);
     }
     EXPECT_EQ(g_nPointsDeleted, nMade);
+}
+
+// One object moved in and out of the drawing by several steps: a point, or a draw layer.
+struct Mover {
+    const char* name;
+    std::function<CObject*(Drawing&)> make;
+    std::function<void(Drawing&, CObject*)> add;
+    std::function<void(Drawing&, CObject*)> remove;
+    std::function<bool(const Drawing&, CObject*)> inDrawing;
+    const int* pDeletions;
+};
+
+const Mover kMovers[] = {
+    {"entity", [](Drawing& d) -> CObject* { return new CountedPoint(d.m_pLayer0); },
+     [](Drawing& d, CObject* p) { d.Add(static_cast<CDR2D_Entity*>(p)); },
+     [](Drawing& d, CObject* p) { d.Remove(static_cast<CDR2D_Entity*>(p)); },
+     [](const Drawing& d, CObject* p) {
+         const CDR2D_EntityList& list = d.m_kernel.GetEntities();
+         return std::find(list.begin(), list.end(), p) != list.end();
+     },
+     &g_nPointsDeleted},
+    {"layer", [](Drawing&) -> CObject* { return new CountedLayer; },
+     [](Drawing& d, CObject* p) { d.m_kernel.AddDrawLayer(static_cast<CDR2D_Layer*>(p), 0); },
+     [](Drawing& d, CObject* p) { d.m_kernel.RemoveDrawLayer(static_cast<CDR2D_Layer*>(p), 0); },
+     [](const Drawing& d, CObject* p) {
+         const CDR2D_LayerList& list = d.m_kernel.GetDrawLayers();
+         return std::find(list.begin(), list.end(), p) != list.end();
+     },
+     &g_nLayersDeleted},
+};
+
+// An object added, deleted and put back by three steps is referred to by several steps at once; whatever
+// undo, redo and new steps follow, it stays alive while a step may bring it back and is deleted once.
+TEST(History, ObjectPutBackByALaterStepIsDeletedOnce)
+{
+    const struct {
+        const char* name;
+        bool deleteAgain;   // the third step puts the object back and deletes it again
+        std::function<void(Drawing&)> then;
+        bool inDrawing;   // where the object is before the store goes
+    } cases[] = {
+        {"destroyed at once", false, [](Drawing&) {}, true},
+        {"all undone", false,
+         [](Drawing& d) {
+             for (int i = 0; i < 3; ++i) d.m_kernel.Undo(&d.m_list);
+         },
+         false},
+        {"all undone and redone", false,
+         [](Drawing& d) {
+             for (int i = 0; i < 3; ++i) d.m_kernel.Undo(&d.m_list);
+             for (int i = 0; i < 3; ++i) d.m_kernel.Redo(&d.m_list);
+         },
+         true},
+        {"put back undone, then a new step, then the deletion undone", false,
+         [](Drawing& d) {
+             d.m_kernel.Undo(&d.m_list);
+             d.Step("other", [&] { d.Remove(d.m_pLineA); });
+             d.m_kernel.Undo(&d.m_list);
+             d.m_kernel.Undo(&d.m_list);
+         },
+         true},
+        {"put back and deleted again in one step, then both deletions undone", true,
+         [](Drawing& d) {
+             d.m_kernel.Undo(&d.m_list);
+             d.m_kernel.Undo(&d.m_list);
+         },
+         true},
+        {"put back and deleted again in one step, all undone and redone", true,
+         [](Drawing& d) {
+             for (int i = 0; i < 3; ++i) d.m_kernel.Undo(&d.m_list);
+             for (int i = 0; i < 3; ++i) d.m_kernel.Redo(&d.m_list);
+         },
+         false},
+    };
+    for (const Mover& mover : kMovers) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(mover.name) + ": " + c.name);
+            const int nDeletionsBefore = *mover.pDeletions;
+            {
+                Drawing d;
+                CObject* pObject = mover.make(d);
+                d.Step("add", [&] { mover.add(d, pObject); });
+                d.Step("delete", [&] { mover.remove(d, pObject); });
+                d.Step("put back", [&] {
+                    mover.add(d, pObject);
+                    if (c.deleteAgain) mover.remove(d, pObject);
+                });
+                c.then(d);
+                EXPECT_EQ(mover.inDrawing(d, pObject), c.inDrawing);
+                EXPECT_EQ(*mover.pDeletions, nDeletionsBefore) << "deleted while a step may bring it back";
+            }
+            EXPECT_EQ(*mover.pDeletions, nDeletionsBefore + 1);
+        }
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "GLRender.h"
 
 #include "GLWindowContext.h"
+#include "ImageWindowContext.h"
 #include "MessageService.h"
 #include "OffscreenContext.h"
 #include "Registry.h"
@@ -253,6 +254,18 @@ int CGLRender::Create(int width, int height)
 
 int CGLRender::Create()
 {
+    // Without window contexts the window shows a memory context's picture instead.
+    if (m_window && !GLWindowContextsAvailable()) {
+        const PIXELFORMATDESCRIPTOR setFormat = MemoryFormat(m_pfd);
+        m_formatIndex = 1;
+        CreateRGBPalette(setFormat);
+        auto context = std::make_unique<CGLImageWindowContext>(m_window, setFormat.cDepthBits);
+        if (!context->IsValid()) {
+            ShowSetupError("::wglCreateContext failed with error 0");
+            return 0;
+        }
+        return Bind(std::move(context));
+    }
     GLWindowFormat wanted;
     wanted.depthBits = m_pfd.cDepthBits;
     wanted.stencilBits = m_pfd.cStencilBits;
@@ -298,6 +311,11 @@ void CGLRender::GetSurfaceSize(int& width, int& height) const
 {
     width = m_context ? m_context->Width() : 0;
     height = m_context ? m_context->Height() : 0;
+}
+
+int CGLRender::ResizeSurface(int width, int height)
+{
+    return m_context && m_context->Resize(width, height) ? 1 : 0;
 }
 
 int CGLRender::MakeCurrent()

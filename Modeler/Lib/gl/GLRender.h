@@ -92,6 +92,8 @@ public:
     BOOL HasContext() const { return m_context != nullptr; }
     // The surface size in pixels; 0 by 0 before Create.
     void GetSurfaceSize(int& width, int& height) const;
+    // Gives a memory surface the new size (a window's follows the window); 1 on success.
+    int ResizeSurface(int width, int height);
     // Makes this context use other's display-list space; call it before compiling lists here.
     int ShareLists(CGLRender& other);
 

@@ -243,6 +243,8 @@ void CGLViewport::EndFrame()
 
 void CGLViewport::Resize(int width, int height)
 {
+    if (HasContext() && !m_pRender->ResizeSurface(width, height))
+        return;
     m_nWidth = width;
     m_nHeight = height;
     if (!BeginGL())
@@ -293,8 +295,15 @@ void CGLViewport::ReadBackMatrices()
 {
     m_modelView = ReadMatrix(GL_MODELVIEW_MATRIX);
     m_projection = ReadMatrix(GL_PROJECTION_MATRIX);
-    m_modelViewInverse = m_modelView.Inverse();
-    m_projectionInverse = m_projection.Inverse();
+    // A view without an inverse (a camera looking along its up direction, or of no size) keeps the last
+    // one that had it.
+    const CMatrix modelViewInverse = m_modelView.Inverse();
+    const CMatrix projectionInverse = m_projection.Inverse();
+    m_bModelMapping = modelViewInverse.IsValid() && projectionInverse.IsValid();
+    if (m_bModelMapping) {
+        m_modelViewInverse = modelViewInverse;
+        m_projectionInverse = projectionInverse;
+    }
     glGetIntegerv(GL_VIEWPORT, m_glViewport);
 }
 

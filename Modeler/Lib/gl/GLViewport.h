@@ -68,6 +68,8 @@ public:
     // made current or a frame is open already.
     int BeginFrame();
     void EndFrame();
+    // A memory viewport's surface grows or shrinks with it; a size the surface cannot take leaves the
+    // viewport as it was.
     void Resize(int width, int height);
     void GetSize(int& width, int& height) const;
     // Loads the camera's projection into GL_PROJECTION, which stays the matrix mode.
@@ -184,6 +186,10 @@ public:
     // pair, thick lines both.
     void ReadDepthEdges(BYTE* buffer, int lineSetting, BOOL thinLines);
 
+    // FALSE while the view's matrices have no inverse (a camera looking along its up direction, or of no
+    // size): there is no model point under a pixel, and NDCToModel and ScreenToModel answer with the
+    // last view that had one.
+    BOOL CanMapToModel() const { return m_bModelMapping; }
     CCoord ScreenToNDC(int x, int y) const;
     CCoord NDCToModel(const CCoord& point) const;
     CCoord ScreenToModel(int x, int y) const;
@@ -253,6 +259,7 @@ private:
     CMatrix m_projection;
     CMatrix m_modelViewInverse;
     CMatrix m_projectionInverse;
+    int m_bModelMapping = 1;
     int m_glViewport[4] = {};
     int m_bSectionClip = 0;
     double m_clipPlane[4] = {};

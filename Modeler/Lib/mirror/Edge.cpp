@@ -14,11 +14,6 @@
 
 IMPLEMENT_SERIAL(CEdge, CElement, 0)
 
-namespace {
-
-
-}  // namespace
-
 CEdge::CEdge() : CElement(ELEM_EDGE, 0) {}
 
 CEdge::CEdge(int body, int edgeNumber) : CElement(ELEM_EDGE, edgeNumber), bodyNumber(body)
@@ -31,9 +26,7 @@ CEdge::CEdge(int body, int edgeNumber) : CElement(ELEM_EDGE, edgeNumber), bodyNu
 CEdge::~CEdge()
 {
     curve.FreePoints();
-    if (glLists[0] && glIsList(glLists[0]))
-        glDeleteLists(glLists[0], 1);
-    glLists[0] = 0;
+    ForgetList(glLists[0]);
 }
 
 int CEdge::Build(CDisplayTables* displayList, CElement* ownerElement, int mode)
@@ -142,14 +135,12 @@ void CEdge::DrawHiddenWire(CDisplayTables* displayList, CGLViewport* view)
 
 void CEdge::DrawCurve(CGLViewport* view, bool honourStale)
 {
-    if (!GetGLSetting(kGLShareList)) {
+    if (!GetGLSetting(kGLShareList) || !ListsUsableHere()) {
         curve.Draw(view);
         return;
     }
-    if (honourStale && listStale && glLists[0] && glIsList(glLists[0])) {
-        glDeleteLists(glLists[0], 1);
-        glLists[0] = 0;
-    }
+    if (honourStale && listStale)
+        ForgetList(glLists[0]);
     if (!glLists[0] || !glIsList(glLists[0])) {
         glLists[0] = glGenLists(1);
         glNewList(glLists[0], GL_COMPILE);

@@ -2,6 +2,7 @@
 
 #include "Archive.h"
 #include "DisplayTables.h"
+#include "GLContext.h"
 #include "GLViewport.h"
 #include "KitCore.h"
 #include "KitErrorLevel.h"
@@ -275,4 +276,26 @@ void ApplyBodyEntityColours(CDisplayTables* displayList, const CGLViewport* view
     }
     if (view->m_bPrinting)
         drawing.material.color = PrintColour(view, drawing.material.color);
+}
+
+bool CElement::ListsUsableHere()
+{
+    const GLListSpace current = CGLContext::CurrentListSpace();
+    if (current == 0)
+        return false;
+    if (glListSpace == current)
+        return true;
+    if (glListSpace != 0 && CGLContext::IsListSpaceAlive(glListSpace))
+        return false;
+    for (unsigned& list : glLists)
+        list = 0;
+    glListSpace = current;
+    return true;
+}
+
+void CElement::ForgetList(unsigned& list)
+{
+    if (list && glListSpace == CGLContext::CurrentListSpace() && glIsList(list))
+        glDeleteLists(list, 1);
+    list = 0;
 }

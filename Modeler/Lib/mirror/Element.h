@@ -14,6 +14,7 @@
 #include "Attribute.h"
 #include "Coord.h"
 #include "Entity.h"
+#include "GLContext.h"
 #include "Id.h"
 
 #include <memory>
@@ -135,8 +136,17 @@ public:
     int displayStyle = 0;      // bit 8 clip plane 0; bits 2, 4 special loop faces
     std::unique_ptr<CAttribute> attribute;   // display override
     unsigned glLists[kElementGlListCount] = {};
+    GLListSpace glListSpace = 0;   // the display-list space the names of glLists belong to
 
 protected:
+    // Whether the lists of glLists can be compiled and called in the current GL context: they belong to its
+    // list space, or their own space is gone (the names are then forgotten and the current space taken on).
+    // A context of another space draws directly instead.
+    bool ListsUsableHere();
+    // Deletes the list when it belongs to the current context's space and forgets its name; a list of another
+    // space goes with that space.
+    void ForgetList(unsigned& list);
+
     // The display-attribute pair every kernel-backed element shares: status is the kernel's status
     // query for the entity (only 1, live, reads or writes). Load reads the visible flag when the
     // entity carries displayName and the lock flag only then as well; a kit error of level 2 or 3

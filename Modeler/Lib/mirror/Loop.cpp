@@ -12,11 +12,11 @@
 #include "KitModel.h"
 #include "Layer.h"
 #include "Meshlane.h"
+#include "MirrorBody.h"
 #include "MirrorModel.h"
 #include "PickContext.h"
 #include "PrimitivePolyline.h"
 #include "Registry.h"
-#include "RenderMaterialPropertyList.h"
 
 #include <GL/gl.h>
 
@@ -46,13 +46,6 @@ int Level()
 bool IsFace(int loopType)
 {
     return loopType == LOOP_FACE_NEEDING_SURFACE || loopType == LOOP_FACE;
-}
-
-void DeleteList(unsigned& list)
-{
-    if (list && glIsList(list))
-        glDeleteLists(list, 1);
-    list = 0;
 }
 
 void Trace(int body, int loop, const char* format, int line)
@@ -106,7 +99,7 @@ CLoop::~CLoop()
     edges.SetSize(0);
     m_isoWires.clear();
     for (unsigned& list : glLists)
-        DeleteList(list);
+        ForgetList(list);
     FreePolygons();
     if (renderPrimitive)
         LiPrimitiveDestroy(renderPrimitive);
@@ -207,12 +200,12 @@ void CLoop::BuildPrimitives(CDisplayTables* displayList, CElement* ownerShell, i
     }
     ClearKitLevelTwo();
 
-    if (!ReadLoopMaterial(displayList->renderMaterials, bodyNumber, attributeLoop, materialNumber))
-        ReadBodyMaterial(displayList->renderMaterials, bodyNumber, materialNumber);
-    if (!ReadLoopTexture(bodyNumber, attributeLoop, textureNumber))
-        ReadBodyTexture(bodyNumber, textureNumber);
-    if (!ReadLoopTextureScale(bodyNumber, attributeLoop, textureScale))
-        ReadBodyTextureScale(bodyNumber, textureScale);
+    if (!displayList->ConvertLoopMaterial(bodyNumber, attributeLoop, materialNumber))
+        displayList->ConvertBodyMaterial(bodyNumber, materialNumber);
+    if (!displayList->ConvertLoopTexture(bodyNumber, attributeLoop, textureNumber, materialNumber))
+        displayList->ConvertBodyTexture(bodyNumber, textureNumber, materialNumber);
+    if (!displayList->ConvertLoopTextureScale(bodyNumber, attributeLoop, textureScale, materialNumber))
+        displayList->ConvertBodyTextureScale(bodyNumber, textureScale, materialNumber);
 }
 
 CId& CLoop::GetId(CId& out) const
@@ -370,41 +363,28 @@ void CLoop::EmitPolygons(bool strips, bool vertexArrays)
     }
 }
 
-void CLoop::CompileFaces()
+unsigned CLoop::FaceList()
 {
-    if (facesCompiled)
-        return;
+    unsigned& list = glLists[kFaceList];
     if (m_polygons.empty()) {
-        DeleteList(glLists[kFaceList]);
-        return;
+        ForgetList(list);
+        return 0;
     }
-    const bool shareLists = GetGLSetting(kGLShareList) != 0;
-    if (shareLists) {
-        if (!glLists[kFaceList] || !glIsList(glLists[kFaceList]))
-            glLists[kFaceList] = glGenLists(1);
-        glNewList(glLists[kFaceList], GL_COMPILE);
-    }
-    EmitPolygons(GetGLSetting(kGLTriangleStrip) != 0, GetGLSetting(kGLVertexArray) != 0);
-    if (shareLists) {
+    if (!facesCompiled || !list || !glIsList(list)) {
+        if (!list || !glIsList(list))
+            list = glGenLists(1);
+        glNewList(list, GL_COMPILE);
+        EmitPolygons(GetGLSetting(kGLTriangleStrip) != 0, GetGLSetting(kGLVertexArray) != 0);
         glEndList();
         facesCompiled = 1;
     }
+    return list;
 }
 
 unsigned CLoop::CompileFaceList()
 {
     EnsureTessellation();
-    if (m_polygons.empty())
-        return 0;
-    if (!facesCompiled || !glLists[kFaceList] || !glIsList(glLists[kFaceList])) {
-        if (!glLists[kFaceList] || !glIsList(glLists[kFaceList]))
-            glLists[kFaceList] = glGenLists(1);
-        glNewList(glLists[kFaceList], GL_COMPILE);
-        EmitPolygons(GetGLSetting(kGLTriangleStrip) != 0, GetGLSetting(kGLVertexArray) != 0);
-        glEndList();
-        facesCompiled = 1;
-    }
-    return glLists[kFaceList];
+    return ListsUsableHere() ? FaceList() : 0;
 }
 
 void CLoop::ReleaseFaceList()
@@ -415,20 +395,21 @@ void CLoop::ReleaseFaceList()
 
 void CLoop::DrawFaces()
 {
-    CompileFaces();
-    if (glLists[kFaceList] && glIsList(glLists[kFaceList]))
-        glCallList(glLists[kFaceList]);
+    if (!GetGLSetting(kGLShareList) || !ListsUsableHere()) {
+        EmitPolygons(GetGLSetting(kGLTriangleStrip) != 0, GetGLSetting(kGLVertexArray) != 0);
+        return;
+    }
+    if (const unsigned list = FaceList())
+        glCallList(list);
 }
 
 void CLoop::DrawFaceOutlines()
 {
-    CompileFaces();
     GLint modes[2] = {GL_FILL, GL_FILL};
     glGetIntegerv(GL_POLYGON_MODE, modes);
     glPolygonMode(GL_FRONT, GL_LINE);
     glColor3f(1, 1, 1);
-    if (glLists[kFaceList] && glIsList(glLists[kFaceList]))
-        glCallList(glLists[kFaceList]);
+    DrawFaces();
     glPolygonMode(GL_FRONT, modes[0]);
 }
 
@@ -527,7 +508,7 @@ void CLoop::DrawPickFiltered(CDisplayTables* displayList, CGLViewport* view, CPi
 void CLoop::BuildIsoWires()
 {
     m_isoWires.clear();
-    DeleteList(glLists[kIsoWireList]);
+    ForgetList(glLists[kIsoWireList]);
     wiresBuilt = 1;
     if (!IsFace(loopType))
         return;
@@ -575,7 +556,7 @@ void CLoop::DrawIsoWires()
 {
     if (!wiresBuilt)
         BuildIsoWires();
-    if (!GetGLSetting(kGLShareList)) {
+    if (!GetGLSetting(kGLShareList) || !ListsUsableHere()) {
         for (auto& wire : m_isoWires)
             wire->Draw(nullptr);
         return;
@@ -741,8 +722,8 @@ void CLoop::AppendRenderPrimitive(CDisplayTables* displayList, LtPrimRef& list)
         BuildRenderPrimitive();
     if (!renderPrimitive)
         return;
-    if (!renderMaterial)
-        ApplyRenderMaterial(displayList);
+    // The lists make new handles for every render, so the primitive takes them each time.
+    ApplyRenderMaterial(displayList);
     list = LiPrimitiveReferenceAppend(list, LiPrimitiveReferenceCreate(renderPrimitive));
 }
 
@@ -789,11 +770,15 @@ void CLoop::BuildRenderPrimitive()
 
 void CLoop::ApplyRenderMaterial(CDisplayTables* displayList)
 {
-    CRenderMaterialPropertyList* list =
-        materialNumber == -1 ? displayList->layerRenderMaterials : displayList->renderMaterials;
-    const int id = materialNumber == -1 ? Layer(displayList)->number : materialNumber;
-    renderMaterial = list ? list->GetLwMaterial(id) : nullptr;
-    renderTextureSpace = list ? list->GetLwTextureSpace(id) : nullptr;
+    // The face's own material, else its body's, else its layer's.
+    int material = materialNumber;
+    if (material == -1)
+        if (const auto* body = dynamic_cast<const CBody*>(GetOwner()))
+            material = body->renderMaterial;
+    CRenderMaterialReferences* list = material == -1 ? displayList->layerRenderMaterials : displayList->renderMaterials;
+    const int id = material == -1 ? Layer(displayList)->number : material;
+    renderMaterial = list ? list->GetMaterialHandle(id) : nullptr;
+    renderTextureSpace = list ? list->GetTextureSpaceShader(id) : nullptr;
     if (!renderPrimitive)
         return;
     if (renderMaterial)

@@ -75,7 +75,8 @@ public:
 
     void DrawFaces();
     // The faces compiled into the loop's GL list (tessellated first when stale), whatever the list
-    // settings; the list's id, 0 without faces. The current GL context must share the views' lists.
+    // settings; the list's id, 0 without faces or when the current GL context does not share the list
+    // space the loop's lists belong to.
     unsigned CompileFaceList();
     // Forgets the faces' list without deleting it: its new owner deletes it; the next drawing compiles anew.
     void ReleaseFaceList();
@@ -129,8 +130,9 @@ public:
 private:
     int TessellateSurface(dbSurface* surface, dbPolygon* polygon, bool strips);
     void FreePolygons();
-    void CompileFaces();
     void EmitPolygons(bool strips, bool vertexArrays);
+    // The faces' list in the current context, compiled when stale; 0 without faces.
+    unsigned FaceList();
     void BuildIsoWires();
     // The loop whose attributes stand for this one: its parent for an inner loop.
     int AttributeLoop() const;

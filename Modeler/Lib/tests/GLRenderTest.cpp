@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -31,7 +32,7 @@ const Setting kSettings[] = {
     {9, "Depth Bits", 32},
 };
 
-// The in-memory settings start at their defaults.
+// The in-memory settings start at their defaults and are put back as they were afterwards.
 class GLRenderTest : public TempProfileAppTest {
 protected:
     GLRenderTest() : TempProfileAppTest("glrender") {}
@@ -39,8 +40,17 @@ protected:
     void SetUp() override
     {
         TempProfileAppTest::SetUp();
-        for (const Setting& setting : kSettings)
+        // The fresh store holds no setting, so these are the in-memory values.
+        for (const Setting& setting : kSettings) {
+            m_saved[setting.index] = GetGLSettingValue(setting.index);
             SetGLSetting(setting.index, setting.defaultValue);
+        }
+    }
+    void TearDown() override
+    {
+        for (const Setting& setting : kSettings)
+            SetGLSetting(setting.index, m_saved[setting.index]);
+        TempProfileAppTest::TearDown();
     }
 
     void Store(const char* name, int value) { ASSERT_TRUE(m_registry.WriteInt(kSection, name, value)); }
@@ -52,6 +62,7 @@ protected:
     }
 
     CRegistry m_registry;
+    int m_saved[kGLSettingCount] = {};
 };
 
 PIXELFORMATDESCRIPTOR Format(DWORD flags, BYTE colourBits, BYTE depthBits)
@@ -102,18 +113,28 @@ const std::array<GLubyte, 4> kBlack {0, 0, 0, 255};
 
 } // namespace
 
-// Kept first: the first instance of the process is the one that loads the settings.
+// The first instance of a process loads the settings: the check runs in a process of its own (the test program run
+// again for this test alone), whatever ran before it here.
 TEST_F(GLRenderTest, FirstInstanceLoadsTheSettingsAndLaterOnesDoNot)
 {
-    Store("Depth Bits", 16);
-    Store("Use Share list", 0);
-    CGLRender first;
-    EXPECT_EQ(GetGLSetting(1), 0);
-    EXPECT_EQ(first.Requested().cDepthBits, 16);
-
-    Store("Use Share list", 1);
-    CGLRender second;
-    EXPECT_EQ(GetGLSetting(1), 0);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto firstInstancesOfTheProcess = [this] {
+        Store("Depth Bits", 16);
+        Store("Use Share list", 0);
+        int failures = 0;
+        {
+            CGLRender first;
+            failures |= GetGLSetting(1) == 0 ? 0 : 1;
+            failures |= first.Requested().cDepthBits == 16 ? 0 : 2;
+            Store("Use Share list", 1);
+            CGLRender second;
+            failures |= GetGLSetting(1) == 0 ? 0 : 4;
+        }
+        TearDown();
+        std::exit(failures);
+    };
+    // Exit code 1: the first instance did not load "Use Share list"; 2: nor "Depth Bits"; 4: the second loaded again.
+    EXPECT_EXIT(firstInstancesOfTheProcess(), testing::ExitedWithCode(0), "");
 }
 
 TEST_F(GLRenderTest, LoadingWithAnEmptyStoreKeepsTheDefaults)

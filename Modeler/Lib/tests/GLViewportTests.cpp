@@ -17,6 +17,7 @@
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -185,6 +186,46 @@ TEST_F(GLViewportTest, ScreenNdcAndModelRoundTrips)
     EXPECT_NEAR(ndc.y, 1.0, 1e-6);
 }
 
+TEST_F(GLViewportTest, ViewWithoutAnInverseKeepsTheLastMapping)
+{
+    CGLViewport view(100, 100, FALSE);
+    view.SetCamera(TopCamera(1));
+    ASSERT_EQ(view.BeginFrame(), 1);
+    view.EndFrame();
+    ASSERT_TRUE(view.CanMapToModel());
+    const CCoord before = view.ScreenToModel(30, 70);
+
+    const struct {
+        const char* name;
+        CCamera camera;
+    } cases[] = {
+        {"up along the view direction", [] {
+             CCamera camera = TopCamera(1);
+             camera.up = CCoord(0, 0, 1);
+             return camera;
+         }()},
+        {"eye on the target", [] {
+             CCamera camera = TopCamera(0);
+             camera.eye = camera.target;
+             return camera;
+         }()},
+    };
+    for (const auto& c : cases) {
+        view.SetCamera(c.camera);
+        ASSERT_EQ(view.BeginFrame(), 1) << c.name;
+        view.EndFrame();
+        EXPECT_FALSE(view.CanMapToModel()) << c.name;
+        const CCoord after = view.ScreenToModel(30, 70);
+        EXPECT_TRUE(std::isfinite(after.x) && std::isfinite(after.y) && std::isfinite(after.z)) << c.name;
+        EXPECT_EQ(after.Distance(before), 0.0) << c.name;
+    }
+
+    view.SetCamera(TopCamera(1));
+    ASSERT_EQ(view.BeginFrame(), 1);
+    view.EndFrame();
+    EXPECT_TRUE(view.CanMapToModel());
+}
+
 TEST_F(GLViewportTest, ResizeFollowsTheNewSize)
 {
     CGLViewport view(400, 200, FALSE);
@@ -200,6 +241,30 @@ TEST_F(GLViewportTest, ResizeFollowsTheNewSize)
     EXPECT_NEAR(ndc.x, 1.0, 1e-6);
     EXPECT_NEAR(ndc.y, 1.0, 1e-6);
     EXPECT_EQ(view.ModelToScreen(CCoord(0, 0, 0)), CPoint(100, 100));
+}
+
+TEST_F(GLViewportTest, ResizedMemoryViewportPaintsEveryPixel)
+{
+    CGLViewport view(100, 100, FALSE);
+    view.SetCamera(TopCamera(0));
+    view.m_backgroundColor = CColor(0.0f, 0.0f, 1.0f, 1.0f);
+    for (const auto& [width, height] : {std::pair {200, 200}, std::pair {60, 140}, std::pair {100, 100}}) {
+        view.Resize(width, height);
+        ASSERT_EQ(view.BeginFrame(), 1);
+        const std::vector<BYTE> dib = ReadImageOf(view);
+        view.EndFrame();
+        int unpainted = 0;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                unpainted += !(DibPixel(dib, width, x, y) == Rgb {0, 0, 255});
+        EXPECT_EQ(unpainted, 0) << width << " x " << height;
+    }
+    view.Resize(0, 50);
+    int width = 0;
+    int height = 0;
+    view.GetSize(width, height);
+    EXPECT_EQ(width, 100) << "a surface of no size is refused";
+    EXPECT_EQ(height, 100);
 }
 
 TEST_F(GLViewportTest, HistoryKeepsFifteenViewsNewestFirst)

@@ -4,7 +4,7 @@
 #include "LoopFixture.h"
 
 #include "PickContext.h"
-#include "RenderMaterialPropertyList.h"
+#include "CountedMaterials.h"
 #include "Registry.h"
 
 #include <algorithm>
@@ -176,7 +176,7 @@ TEST_F(LoopTest, InnerLoopsNeverTessellateAndTakeTheirParentsAttributes)
 
 TEST_F(LoopTest, LayerAndMaterialNumbersComeFromTheLoopOrItsBody)
 {
-    CRenderMaterialPropertyList materials;
+    CountedMaterials materials;
     tables.renderMaterials = &materials;
     const int body = makeBlock(10, 10, 10);
     const int loop = loopNear(body, 0, 0, 10);
@@ -205,10 +205,10 @@ TEST_F(LoopTest, LayerAndMaterialNumbersComeFromTheLoopOrItsBody)
     EXPECT_EQ(mirror->textureNumber, 3);
     EXPECT_EQ(mirror->textureScale, 0.5);
     EXPECT_EQ(mirror->GetLayer(), 2);
-    EXPECT_EQ(materials.GetRefCount(6), 1);
+    EXPECT_EQ(materials.Count(6), 1);
     mirror->ReleaseMaterialRef(&tables);
     EXPECT_EQ(mirror->materialNumber, -1);
-    EXPECT_EQ(materials.GetRefCount(6), 0);
+    EXPECT_EQ(materials.Count(6), 0);
     EXPECT_EQ(dbErrCode, 0);
 }
 
@@ -372,18 +372,18 @@ TEST_F(LoopTest, TransparencyAndBoxCentreForTheSortedPass)
 TEST_F(LoopTest, RenderPrimitiveIsOneInstanceOfTheFacesPolygonsWithItsMaterial)
 {
     const std::unique_ptr<CLoop> loop = topOfBlock();
-    CRenderMaterialPropertyList byLayer, byNumber;
-    const LtMaterial layerMaterial = LiRecorderMakeMaterial(), numberMaterial = LiRecorderMakeMaterial();
-    const LtShader layerSpace = LiRecorderMakeShader();
-    byLayer.SetLwHandles(1, layerMaterial, layerSpace);
-    byNumber.SetLwHandles(5, numberMaterial, nullptr);
+    CountedMaterials byLayer, byNumber;
+    const LtMaterial layerMaterial = LiMaterialCreate(), numberMaterial = LiMaterialCreate();
+    const LtShader layerSpace = LiShaderCreate(LI_CLASS_TEXTURE_SPACE, "auto axis");
+    byLayer.handles[1] = {layerMaterial, layerSpace};
+    byNumber.handles[5] = {numberMaterial, nullptr};
     tables.layerRenderMaterials = &byLayer;
     tables.renderMaterials = &byNumber;
 
     for (int strips : {0, 1}) {
         SetGLSetting(3, strips);
         loop->Build(&tables, nullptr, 1);
-        LiRecorderReset();
+        LiRecorderClearCalls();
         LtPrimRef list = nullptr;
         loop->AppendRenderPrimitive(&tables, list);
         ASSERT_NE(loop->renderPrimitive, nullptr) << strips;
@@ -421,7 +421,7 @@ TEST_F(LoopTest, RenderPrimitiveIsOneInstanceOfTheFacesPolygonsWithItsMaterial)
     atSet(m_body, loop->number, 3, "MAT", 4, &five);
     loop->BuildPrimitives(&tables, nullptr, 1);
     loop->ResetTessellation(&tables);
-    LiRecorderReset();
+    LiRecorderClearCalls();
     LtPrimRef list = nullptr;
     loop->AppendRenderPrimitive(&tables, list);
     EXPECT_EQ(loop->renderPrimitive, first);
@@ -434,14 +434,16 @@ TEST_F(LoopTest, RenderPrimitiveIsOneInstanceOfTheFacesPolygonsWithItsMaterial)
     EXPECT_NE(loop->renderPrimitive, first);
     EXPECT_EQ(LiRecorderCallsStartingWith("LiPrimitiveDestroy").size(), 1u);
 
-    // Hidden loops hand nothing over; a deleted loop destroys its primitive.
+    // Hidden loops hand nothing over; a deleted loop destroys its primitive, and with it the polygonal
+    // parts nothing else refers to.
     loop->SetVisible(0, 0);
     LtPrimRef none = nullptr;
     loop->AppendRenderPrimitive(&tables, none);
     EXPECT_EQ(none, nullptr);
     const int live = LiRecorderLivePrimitiveCount();
+    const int parts = int(LiRecorderPrimitive(loop->renderPrimitive)->parts.size());
     const_cast<std::unique_ptr<CLoop>&>(loop).reset();
-    EXPECT_EQ(LiRecorderLivePrimitiveCount(), live - 1);
+    EXPECT_EQ(LiRecorderLivePrimitiveCount(), live - 1 - parts);
 }
 
 TEST_F(LoopTest, FailedRenderPiecesAreTracedAndLeftOut)

@@ -9,6 +9,7 @@
 #include "KitLanguage.h"
 #include "Meshlane.h"
 #include "MirrorModel.h"
+#include "MirrorUpdate.h"
 #include "PrimitiveFixture.h"
 
 #include <memory>
@@ -56,22 +57,7 @@ protected:
 
     // The display-list manager's update after a kernel command; Build's result, -1 when the model
     // went away.
-    int update()
-    {
-        const int oldMode = rbSetMcMode(1);
-        g_pcFormcore->prPushModel(model->number);
-        int result = -1;
-        switch (rbMAccess(model->number)) {
-        case 0: result = model->Build(&tables, nullptr, 0); break;
-        case 1:
-        case 4: result = model->Build(&tables, nullptr, 1); break;
-        default: break;
-        }
-        rbMClrAccess(model->number);
-        g_pcFormcore->prPopModel();
-        rbSetMcMode(oldMode);
-        return result;
-    }
+    int update() { return UpdateMirror(*model, tables); }
 
     // The first build of a freshly opened model.
     int attach()

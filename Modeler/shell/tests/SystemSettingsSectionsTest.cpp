@@ -4,7 +4,9 @@
 
 #include "DlgFontSetup.h"
 
+#include <climits>
 #include <cstring>
+#include <functional>
 
 namespace fs = std::filesystem;
 
@@ -174,6 +176,10 @@ TEST_F(SettingsFixture, WindowRectangleIsMovedOntoTheScreen)
         {"-5 40 100 200", CRect(0, 40, 105, 200)},
         {"5 6 7 8", CRect(5, 6, 7, 8)},
         {"nonsense", CRect(0, 0, 0, 0)},
+        // Edges that moving, or reading, would take past the int range keep the default.
+        {"-2147483648 -5 100 100", CRect(0, 0, 0, 0)},
+        {"5 -2147483648 10 2147483647", CRect(0, 0, 0, 0)},
+        {"1 2 3 99999999999", CRect(0, 0, 0, 0)},
     };
     for (const Case& c : cases) {
         StartWith(std::string("[System]\nWindow Rect=") + c.stored + "\n");
@@ -181,6 +187,37 @@ TEST_F(SettingsFixture, WindowRectangleIsMovedOntoTheScreen)
         settings->LoadSystem();
         EXPECT_EQ(CRect(settings->m_rcWindow), c.expected) << c.stored;
     }
+}
+
+TEST_F(SettingsFixture, NumbersOutsideTheMembersRangeKeepTheDefaults)
+{
+    const CSystemSettings defaults;
+    struct Case {
+        const char* entry;
+        std::function<long long(const CSystemSettings&)> member;
+    } cases[] = {
+        {"Autosave command=99999999999999999999", [](const CSystemSettings& s) { return s.m_nAutosaveCommand; }},
+        {"Autosave command=-99999999999999999999", [](const CSystemSettings& s) { return s.m_nAutosaveCommand; }},
+        {"Autosave time=4294967295", [](const CSystemSettings& s) { return s.m_nAutosaveTime; }},
+        {"Autosave time=2147483648", [](const CSystemSettings& s) { return s.m_nAutosaveTime; }},
+        {"Back Color=4294967296", [](const CSystemSettings& s) { return s.m_crBackColor; }},
+        {"Back Color=0x1FFFFFFFF", [](const CSystemSettings& s) { return s.m_crBackColor; }},
+    };
+    for (const Case& c : cases) {
+        StartWith(std::string("[System]\n") + c.entry + "\n");
+        settings->m_nAutosaveCommand = defaults.m_nAutosaveCommand;
+        settings->m_nAutosaveTime = defaults.m_nAutosaveTime;
+        settings->m_crBackColor = defaults.m_crBackColor;
+        settings->LoadSystem();
+        EXPECT_EQ(c.member(*settings), c.member(defaults)) << c.entry;
+    }
+
+    // The edges of the ranges still load.
+    StartWith("[System]\nAutosave time=-2147483648\nAutosave command=2147483647\nBack Color=4294967295\n");
+    settings->LoadSystem();
+    EXPECT_EQ(settings->m_nAutosaveTime, INT_MIN);
+    EXPECT_EQ(settings->m_nAutosaveCommand, INT_MAX);
+    EXPECT_EQ(settings->m_crBackColor, 0xFFFFFFFFu);
 }
 
 TEST_F(SettingsFixture, UnitTypeSelectsNameAndFactor)

@@ -2,6 +2,10 @@
 // and retargeting the store to another file.
 #include "SettingsFixture.h"
 
+#include "testing/RenameWatch.h"
+
+#include <functional>
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -203,4 +207,30 @@ TEST_F(SettingsFixture, ShutDownWritesOnlyItsSubset)
     EXPECT_EQ(Section("System").size(), 30u);
     EXPECT_EQ(Section("Path").size(), 22u);
     EXPECT_EQ(Section("Interface\\QDW\\OUT").size(), 16u);
+}
+
+TEST_F(SettingsFixture, EverySaveWritesTheFileOnce)
+{
+    StartUp();
+    settings->LoadAll();
+    CSystemSettings& s = *settings;
+    const struct {
+        const char* name;
+        std::function<void()> save;
+    } saves[] = {
+        {"all", [&] { s.SaveAll(); }},
+        {"view", [&] { s.SaveView(); }},
+        {"camera angles", [&] { s.SaveCameraAngles(); }},
+        {"attributes", [&] { s.SaveAttributes(); }},
+        {"colours", [&] { s.SaveColors(); }},
+        {"company text", [&] { s.SaveCompanyText(); }},
+        {"text frame", [&] { s.SaveTextFrame(); }},
+        {"print", [&] { s.SavePrint(); }},
+    };
+    RenameWatch watch(ConfigurationFile().parent_path().string(), ConfigurationFile().filename().string());
+    for (const auto& save : saves) {
+        save.save();
+        EXPECT_EQ(watch.Renames(), 1) << save.name;
+    }
+    EXPECT_EQ(Section("System").size(), 30u);
 }

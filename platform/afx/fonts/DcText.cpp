@@ -105,9 +105,8 @@ BOOL CDC::ExtTextOut(int x, int y, UINT options, const RECT* rect, const CString
     if (rect && (options & ETO_CLIPPED)) clip &= QRectOf(*rect);
 
     Log(CDrawCall::textOut, {CPoint(x, y)}, {}, text);
-    LaidOutText laidOut = LayOutText(*font, device.verticalFace, device.logFont.lfEscapement, POINT{x, y},
-                                     Cp932Characters(text), dx);
-    AlignText(laidOut, *font, device.textAlign);
+    const LaidOutText laidOut = LayOutText(*font, device.verticalFace, device.logFont.lfEscapement, POINT{x, y},
+                                           device.textAlign, Cp932Characters(text), dx);
     if (device.bkMode == OPAQUE) FillCell(device, clip, laidOut, device.logFont.lfEscapement);
     for (const PlacedGlyph& placed : laidOut.glyphs)
         BlitGlyph(device.image, clip, *font->Image(placed.glyph, placed.angle), placed.x, placed.y, device.textColor);
@@ -124,29 +123,6 @@ BOOL CDC::PolyTextOut(const POLYTEXT* texts, int count)
     }
     return result;
 }
-
-int CDC::DrawText(const CString& text, RECT* rect, UINT format)
-{
-    if (!rect) return 0;
-    const CSize size = GetTextExtent(text);
-    if (format & DT_CALCRECT) {
-        rect->right = rect->left + size.cx;
-        rect->bottom = rect->top + size.cy;
-        return size.cy;
-    }
-    int x = rect->left, y = rect->top;
-    if (format & DT_CENTER) x = (rect->left + rect->right - size.cx) / 2;
-    else if (format & DT_RIGHT) x = rect->right - size.cx;
-    if (format & DT_VCENTER) y = (rect->top + rect->bottom - size.cy) / 2;
-    else if (format & DT_BOTTOM) y = rect->bottom - size.cy;
-    const UINT align = std::exchange(m_device->textAlign, TA_LEFT | TA_TOP);
-    ExtTextOut(x, y, (format & DT_NOCLIP) ? 0 : ETO_CLIPPED, rect, text, nullptr);
-    m_device->textAlign = align;
-    return size.cy;
-}
-
-UINT CDC::SetTextAlign(UINT flags) { return std::exchange(m_device->textAlign, flags); }
-UINT CDC::GetTextAlign() const { return m_device->textAlign; }
 
 CSize CDC::GetTextExtent(const CString& text) const
 {

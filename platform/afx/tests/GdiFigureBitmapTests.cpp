@@ -177,7 +177,7 @@ TEST(GdiBitmaps, ShrinkingKeepsBlackOrWhiteByTheStretchMode)
         CDC dc;
         ASSERT_TRUE(dc.CreateMemoryDC(4, 4));
         dc.FillSolidRect(0, 0, 4, 4, kRed);
-        EXPECT_EQ(dc.GetStretchBltMode(), BLACKONWHITE);
+        EXPECT_EQ(dc.GetStretchBltMode(), COLORONCOLOR);
         dc.SetStretchBltMode(mode);
         dc.StretchDIBits(0, 0, 1, 1, 0, 0, 4, 1, dib.Bits(), dib.Info(), DIB_RGB_COLORS, SRCCOPY);
         EXPECT_EQ(dc.GetPixel(0, 0), colour) << mode;

@@ -1,4 +1,5 @@
 #include "testing/FileSizeLimit.h"
+#include "testing/RenameWatch.h"
 #include "IniFile.h"
 
 #include <gtest/gtest.h>
@@ -134,6 +135,10 @@ TEST_F(IniFileTest, ReadsWholeNumbers)
         {"k=12", 12},        {"k= 7 ", 7},       {"k=-5", UINT(-5)}, {"k=+3", 3},     {"k=0x1F", 31},
         {"k=0X1f", 31},      {"k=12abc", 12},    {"k=abc", 0},       {"k=", 99},      {"j=1", 99},
         {"k=\"42\"", 42},
+        // 32 bits, signed or not; past them the default.
+        {"k=4294967295", 0xFFFFFFFFu}, {"k=-2147483648", 0x80000000u}, {"k=0xFFFFFFFF", 0xFFFFFFFFu},
+        {"k=4294967296", 99},  {"k=-2147483649", 99}, {"k=0x100000000", 99},
+        {"k=99999999999999999999", 99}, {"k=-99999999999999999999", 99},
     };
     for (const Case& c : cases) {
         WriteRaw(std::string("[s]\r\n") + c.text + "\r\n");
@@ -251,6 +256,62 @@ TEST_F(IniFileTest, FailedWriteKeepsTheOldFile)
     EXPECT_EQ(error, DWORD(EFBIG));
     EXPECT_EQ(ReadRaw(), old);
     EXPECT_EQ(std::distance(fs::directory_iterator(m_folder), fs::directory_iterator()), 1);   // no temporary left
+}
+
+TEST_F(IniFileTest, WriteBatchWritesEachFileOnceWhenTheOutermostCloses)
+{
+    WriteRaw("[s]\r\nkept=1\r\nk=old\r\n");
+    const std::string second = (m_folder / "second.ini").string();
+    RenameWatch watch(m_folder.string(), "test.ini");
+    RenameWatch watchSecond(m_folder.string(), "second.ini");
+    {
+        CProfileWriteBatch outer;
+        {
+            CProfileWriteBatch inner;
+            for (int i = 0; i < 50; ++i)
+                ASSERT_TRUE(WritePrivateProfileString("s", ("n" + std::to_string(i)).c_str(), "v", m_file.c_str()));
+            ASSERT_TRUE(WritePrivateProfileString("s", "k", "new", m_file.c_str()));
+            ASSERT_TRUE(WritePrivateProfileString("t", "x", "1", second.c_str()));
+            ASSERT_TRUE(WritePrivateProfileString("t", "x", "2", second.c_str()));
+        }
+        EXPECT_EQ(Get("s", "k"), "new") << "reads see the batch";
+        EXPECT_EQ(GetPrivateProfileInt("t", "x", 0, second.c_str()), 2u);
+        EXPECT_EQ(ReadRaw().find("new"), std::string::npos) << "nothing written before the outermost closes";
+        EXPECT_EQ(watch.Renames(), 0);
+    }
+    EXPECT_EQ(watch.Renames(), 1);
+    EXPECT_EQ(watchSecond.Renames(), 1);
+    EXPECT_EQ(Get("s", "kept"), "1");
+    EXPECT_EQ(Get("s", "k"), "new");
+    EXPECT_EQ(Get("s", "n49"), "v");
+
+    {
+        CProfileWriteBatch unchanged;
+        ASSERT_TRUE(WritePrivateProfileString("s", "k", "new", m_file.c_str()));
+    }
+    EXPECT_EQ(watch.Renames(), 0) << "a file left as it was is not rewritten";
+}
+
+TEST_F(IniFileTest, WriteBatchFailuresAreThoseOfSingleWrites)
+{
+    const std::string old = "[s]\r\nk=old\r\n";
+    WriteRaw(old);
+    AfxSetLastError(0);
+    WithFileSizeLimit(64, [&] {
+        CProfileWriteBatch batch;
+        EXPECT_TRUE(WritePrivateProfileString("s", "k", std::string(100, 'n').c_str(), m_file.c_str()));
+    });
+    EXPECT_EQ(AfxGetLastError(), DWORD(EFBIG));
+    EXPECT_EQ(ReadRaw(), old);
+
+    const std::string folder = (m_folder / "folder.ini").string();
+    fs::create_directory(folder);
+    {
+        CProfileWriteBatch batch;
+        EXPECT_FALSE(WritePrivateProfileString("s", "k", "v", folder.c_str()));
+        EXPECT_EQ(AfxGetLastError(), DWORD(EISDIR));
+    }
+    EXPECT_TRUE(fs::is_directory(folder));
 }
 
 TEST_F(IniFileTest, ProfileObjectParsesFromMemory)

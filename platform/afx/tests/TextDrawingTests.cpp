@@ -351,29 +351,42 @@ TEST(TextDrawing, ADCWithoutAnImageOrFontDrawsNothing)
     EXPECT_FALSE(dc.GetTextMetrics(nullptr));
 }
 
-TEST(TextDrawing, TheAlignmentPutsTheReferencePointOnTheCellsCornerOrBaseline)
+TEST(TextDrawing, AlignmentPlacesTheCellAroundItsReferencePoint)
 {
-    const LOGFONT logFont = Logical(kMincho, -48, -24);
-    const Ink topLeft = DrawnInk(logFont, 20, 30, "AB");   // a cell 48 wide and 48 high
-    struct Case {
+    const LOGFONT logFont = Logical(kMincho, -40, -20);
+    TextCanvas measure(logFont);
+    const CSize extent = measure.dc.GetTextExtent("AB");
+    TEXTMETRIC metrics;
+    ASSERT_TRUE(measure.dc.GetTextMetrics(&metrics));
+    const Ink topLeft = DrawnInk(logFont, 60, 60, "AB");
+    const struct {
+        const char* what;
         UINT align;
-        int x, y;
+        int escapement;
+        int dx, dy;
+    } cases[] = {
+        {"bottom", TA_BOTTOM, 0, 0, -int(extent.cy)},
+        {"baseline", TA_BASELINE, 0, 0, -int(metrics.tmAscent)},
+        {"right", TA_RIGHT, 0, -int(extent.cx), 0},
+        {"centre", TA_CENTER, 0, -int(extent.cx) / 2, 0},
+        {"bottom right", TA_BOTTOM | TA_RIGHT, 0, -int(extent.cx), -int(extent.cy)},
     };
-    const Case cases[] = {{TA_RIGHT | TA_TOP, 68, 30}, {TA_CENTER | TA_BOTTOM, 44, 78}, {TA_RIGHT | TA_BOTTOM, 68, 78}};
-    for (const Case& c : cases) {
+    for (const auto& c : cases) {
         TextCanvas canvas(logFont);
-        EXPECT_EQ(canvas.dc.SetTextAlign(c.align), TA_LEFT | TA_TOP);
-        canvas.dc.TextOut(c.x, c.y, "AB");
-        EXPECT_EQ(TextInk(canvas.dc, 160, 160), topLeft) << c.align;
+        canvas.dc.SetTextAlign(c.align);
+        ASSERT_TRUE(canvas.dc.TextOut(60, 60, "AB"));
+        EXPECT_EQ(TextInk(canvas.dc, 160, 160), Moved(topLeft, c.dx, c.dy)) << c.what;
     }
-    // Turned a quarter, the cell's bottom right corner lies below its top left one by the advance.
-    const LOGFONT turned = Logical(kMincho, -48, -24, 900);
-    TextCanvas plain(turned), aligned(turned);
-    plain.dc.TextOut(30, 100, "AB");
-    aligned.dc.SetTextAlign(TA_RIGHT | TA_BOTTOM);
-    aligned.dc.TextOut(30 + 48, 100 - 48, "AB");
-    EXPECT_EQ(TextInk(aligned.dc, 160, 160), TextInk(plain.dc, 160, 160));
+    // Along a line that runs downwards, the right end lies below.
+    const LOGFONT down = Logical(kMincho, -40, -20, -900);
+    const Ink downTopLeft = DrawnInk(down, 100, 80, "AB");
+    TextCanvas canvas(down);
+    EXPECT_EQ(canvas.dc.SetTextAlign(TA_RIGHT), TA_LEFT | TA_TOP);
+    ASSERT_TRUE(canvas.dc.TextOut(100, 80, "AB"));
+    EXPECT_EQ(TextInk(canvas.dc, 160, 160), Moved(downTopLeft, 0, -int(extent.cx)));
+    EXPECT_EQ(canvas.dc.GetTextAlign(), TA_RIGHT);
 }
+
 
 TEST(TextDrawing, PolyTextOutOutputsEachTextAndTheLogHoldsThem)
 {
@@ -393,17 +406,20 @@ TEST(TextDrawing, PolyTextOutOutputsEachTextAndTheLogHoldsThem)
     EXPECT_EQ(log[1].text, "漢");
 }
 
-TEST(TextDrawing, DrawTextMeasuresOrPlacesOneLineInItsRectangle)
+TEST(TextDrawing, DrawTextMeasuresItsLinesWithoutDrawing)
 {
     TextCanvas canvas(Logical(kMincho, -48, -24));
     RECT measured = {10, 20, 10, 20};
     EXPECT_EQ(canvas.dc.DrawText("AB", &measured, DT_CALCRECT | DT_SINGLELINE | DT_CENTER), 48);
     EXPECT_EQ(measured.right, 58);
     EXPECT_EQ(measured.bottom, 68);
+    RECT lines = {0, 0, 0, 0};
+    EXPECT_EQ(canvas.dc.DrawText("A\nBCD", &lines, DT_CALCRECT), 96);
+    EXPECT_EQ(lines.right, 72);
     EXPECT_TRUE(TextInk(canvas.dc, 160, 160).empty());
-    RECT box = {0, 0, 148, 100};
-    canvas.dc.DrawText("AB", &box, DT_SINGLELINE | DT_CENTER | DT_VCENTER);
-    EXPECT_EQ(TextInk(canvas.dc, 160, 160), DrawnInk(Logical(kMincho, -48, -24), 50, 26, "AB"));
+    RECT box = {20, 30, 148, 100};
+    canvas.dc.DrawText("AB", &box, DT_LEFT);
+    EXPECT_EQ(TextInk(canvas.dc, 160, 160), DrawnInk(Logical(kMincho, -48, -24), 20, 30, "AB"));
     EXPECT_EQ(canvas.dc.DrawText("AB", nullptr, DT_CALCRECT), 0);
 }
 

@@ -151,8 +151,9 @@ TEST_F(WinAppTest, RegistryValuesOfTheWrongFormGiveDefaults)
 {
     UseRegistry();
     fs::create_directories(RegistryFile().parent_path());
-    WriteRaw(RegistryFile(), "[s]\r\nword=abc\r\npartly=12abc\r\nodd=ABC\r\nletters=XY\r\n");
+    WriteRaw(RegistryFile(), "[s]\r\nword=abc\r\npartly=12abc\r\nodd=ABC\r\nletters=XY\r\nhuge=5000000000\r\n");
     EXPECT_EQ(m_app->GetProfileInt("s", "word", 3), 3u);
+    EXPECT_EQ(m_app->GetProfileInt("s", "huge", 3), 3u) << "past 32 bits";
     EXPECT_EQ(m_app->GetProfileInt("s", "partly", 3), 3u);
     EXPECT_EQ(m_app->GetProfileInt("s", "missing", 3), 3u);
     for (const char* entry : {"odd", "letters", "missing"}) {

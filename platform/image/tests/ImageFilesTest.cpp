@@ -1,8 +1,11 @@
 #include "BmpFileReader.h"
 #include "Gdi.h"
 #include "ImageBitmap.h"
+#include "ImageCodecs.h"
 #include "ImageFiles.h"
 #include "MessageService.h"
+#include "testing/BmpBytes.h"
+#include "testing/ImageMagick.h"
 
 #include <gtest/gtest.h>
 #include <tiffio.h>
@@ -22,51 +25,10 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Bytes = std::vector<BYTE>;
-
-void Put32(Bytes& b, size_t at, uint32_t v)
-{
-    for (int i = 0; i < 4; ++i)
-        b[at + i] = BYTE(v >> (8 * i));
-}
-
-struct BmpSpec {
-    int32_t width;
-    int32_t height;
-    int bitCount;
-    uint32_t colourCount;   // the header's field
-    std::vector<std::array<BYTE, 3>> table;   // red, green, blue entries written
-    Bytes pixels;           // stored rows, bottom-up, padded
-    uint32_t compression = 0;
-};
-
-Bytes MakeBmp(const BmpSpec& s)
-{
-    Bytes b(54, 0);
-    b[0] = 'B';
-    b[1] = 'M';
-    Put32(b, 10, uint32_t(54 + s.table.size() * 4));
-    Put32(b, 14, 40);
-    Put32(b, 18, uint32_t(s.width));
-    Put32(b, 22, uint32_t(s.height));
-    b[26] = 1;
-    b[28] = BYTE(s.bitCount);
-    Put32(b, 30, s.compression);
-    Put32(b, 46, s.colourCount);
-    for (const auto& e : s.table)
-        b.insert(b.end(), {e[2], e[1], e[0], 0});
-    b.insert(b.end(), s.pixels.begin(), s.pixels.end());
-    Put32(b, 2, uint32_t(b.size()));
-    return b;
-}
-
-std::vector<std::array<BYTE, 3>> Grades(int count)
-{
-    std::vector<std::array<BYTE, 3>> table;
-    for (int i = 0; i < count; ++i)
-        table.push_back({BYTE(i * 10), BYTE(i * 10 + 1), BYTE(i * 10 + 2)});
-    return table;
-}
+using bmpbytes::Bytes;
+using bmpbytes::Grades;
+using bmpbytes::MakeBmp;
+using bmpbytes::Put32;
 
 uint32_t Crc32(const BYTE* data, size_t size)
 {
@@ -182,43 +144,6 @@ protected:
 
     fs::path dir;
 };
-
-// "WIDTH HEIGHT" as ImageMagick's identify reads the file; nothing when identify is not installed.
-std::optional<std::string> IdentifySize(const std::string& path)
-{
-    bool found = false;
-    if (const char* envPath = std::getenv("PATH")) {
-        std::string paths = envPath;
-        for (size_t start = 0; start <= paths.size();) {
-            const size_t end = std::min(paths.find(':', start), paths.size());
-            if (::access((paths.substr(start, end - start) + "/identify").c_str(), X_OK) == 0)
-                found = true;
-            start = end + 1;
-        }
-    }
-    if (!found)
-        return std::nullopt;
-    int out[2];
-    if (::pipe(out) != 0)
-        return std::nullopt;
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::dup2(out[1], 1);
-        ::close(out[0]);
-        ::execlp("identify", "identify", "-format", "%w %h", path.c_str(), static_cast<char*>(nullptr));
-        ::_exit(127);
-    }
-    ::close(out[1]);
-    std::string text;
-    char buffer[256];
-    ssize_t got;
-    while ((got = ::read(out[0], buffer, sizeof buffer)) > 0)
-        text.append(buffer, size_t(got));
-    ::close(out[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return text;
-}
 
 TEST_F(ImageFilesTest, FourBitBmpWithoutColourCountUsesSixteenEntryTable)
 {
@@ -677,3 +602,174 @@ TEST_F(ImageFilesTest, BmpFilesConvertToRgbTiffTopRowFirst)
 }
 
 }   // namespace
+
+namespace {
+
+// A TIFF made by libtiff itself: RGB or RGBA rows of 8-bit samples, top row first.
+Bytes MakeTiff(int width, int height, int samples, const Bytes& rows, const std::string& path)
+{
+    TIFF* tiff = TIFFOpen(path.c_str(), "w");
+    TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, uint32_t(width));
+    TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, uint32_t(height));
+    TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, samples);
+    TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, 8);
+    TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+    TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
+    TIFFSetField(tiff, TIFFTAG_COMPRESSION, COMPRESSION_LZW);
+    if (samples == 4) {
+        const uint16_t kind = EXTRASAMPLE_UNASSALPHA;
+        TIFFSetField(tiff, TIFFTAG_EXTRASAMPLES, 1, &kind);
+    }
+    Bytes row(size_t(width) * samples);
+    for (int y = 0; y < height; ++y) {
+        std::copy_n(rows.begin() + ptrdiff_t(row.size()) * y, row.size(), row.begin());
+        TIFFWriteScanline(tiff, row.data(), uint32_t(y), 0);
+    }
+    TIFFClose(tiff);
+    std::ifstream in(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), {});
+}
+
+// A 32-bit BMP, 2 × 1, stored blue, green, red, alpha; with bit fields after a 40-byte header when
+// masks are given.
+Bytes MakeBmp32(const Bytes& pixels, const std::vector<uint32_t>& masks)
+{
+    Bytes b = MakeBmp({2, 1, 32, 0, {}, {}, masks.empty() ? 0u : 3u});
+    b.resize(54);
+    for (uint32_t mask : masks) {
+        const size_t at = b.size();
+        b.resize(at + 4);
+        Put32(b, at, mask);
+    }
+    b.insert(b.end(), pixels.begin(), pixels.end());
+    Put32(b, 2, uint32_t(b.size()));
+    return b;
+}
+
+}   // namespace
+
+TEST_F(ImageFilesTest, DecodersGiveTopDownRowsOfEveryKind)
+{
+    const std::vector<uint32_t> standardMasks {0x00FF0000, 0x0000FF00, 0x000000FF};
+    const struct {
+        const char* what;
+        Bytes file;
+        BOOL (*decode)(const BYTE*, size_t, DecodedImage&);
+        int width, height, channels;
+        Bytes pixels;
+    } cases[] = {
+        {"24-bit BMP", MakeBmp({2, 2, 24, 0, {}, Bytes {1, 2, 3, 4, 5, 6, 0, 0, 7, 8, 9, 10, 11, 12, 0, 0}}),
+         DecodeBmpImage, 2, 2, 3, {9, 8, 7, 12, 11, 10, 3, 2, 1, 6, 5, 4}},
+        {"1-bit BMP", MakeBmp({3, 1, 1, 0, Grades(2), {0x40, 0, 0, 0}}), DecodeBmpImage, 3, 1, 3,
+         {0, 1, 2, 10, 11, 12, 0, 1, 2}},
+        {"32-bit BMP with alpha", MakeBmp32({1, 2, 3, 0, 4, 5, 6, 200}, {}), DecodeBmpImage, 2, 1, 4,
+         {3, 2, 1, 0, 6, 5, 4, 200}},
+        {"32-bit BMP, reserved bytes 0", MakeBmp32({1, 2, 3, 0, 4, 5, 6, 0}, {}), DecodeBmpImage, 2, 1, 3,
+         {3, 2, 1, 6, 5, 4}},
+        {"32-bit BMP with bit fields", MakeBmp32({1, 2, 3, 255, 4, 5, 6, 9}, standardMasks), DecodeBmpImage, 2, 1,
+         4, {3, 2, 1, 255, 6, 5, 4, 9}},
+        {"palette PNG", MakePng(2, 1, 1, 3, {0, 0, 0, 250, 20, 30}, {0, 0x40}), DecodePngImage, 2, 1, 3,
+         {0, 0, 0, 250, 20, 30}},
+        {"RGB TIFF", MakeTiff(2, 2, 3, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, Path("rgb.tif")), DecodeTiffImage,
+         2, 2, 3, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
+        {"RGBA TIFF", MakeTiff(2, 1, 4, {1, 2, 3, 255, 200, 100, 50, 128}, Path("rgba.tif")), DecodeTiffImage, 2,
+         1, 4, {1, 2, 3, 255, 200, 100, 50, 128}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DecodedImage image;
+        ASSERT_EQ(c.decode(c.file.data(), c.file.size(), image), 1);
+        EXPECT_EQ(image.width, c.width);
+        EXPECT_EQ(image.height, c.height);
+        EXPECT_EQ(image.channels, c.channels);
+        ASSERT_EQ(image.pixels.size(), c.pixels.size());
+        for (size_t i = 0; i < c.pixels.size(); ++i)
+            EXPECT_NEAR(image.pixels[i], c.pixels[i], 1) << i;
+    }
+
+    // The grey JPEG: columns 0-7 grey 50, 8-15 grey 200, spread to three channels.
+    DecodedImage jpeg;
+    ASSERT_EQ(DecodeJpegImage(kGreyJpeg.data(), kGreyJpeg.size(), jpeg), 1);
+    ASSERT_EQ(jpeg.width * jpeg.height, 128);
+    EXPECT_EQ(jpeg.channels, 3);
+    EXPECT_NEAR(jpeg.pixels[0], 50, 2);
+    EXPECT_EQ(jpeg.pixels[1], jpeg.pixels[0]);
+    EXPECT_NEAR(jpeg.pixels[15 * 3], 200, 2);
+}
+
+TEST_F(ImageFilesTest, DecodersRefuseGarbledFilesQuietlyAndKeepTheirOutput)
+{
+    CMessageRecorder messages;
+    const Bytes tiff = MakeTiff(2, 2, 3, Bytes(12, 7), Path("ok.tif"));
+    Bytes hugeTiff = tiff;
+    // Width and height entries of the first directory claim 30000 × 30000 pixels.
+    const uint32_t directory = uint32_t(tiff[4] | tiff[5] << 8 | tiff[6] << 16 | tiff[7] << 24);
+    const int entries = tiff[directory] | tiff[directory + 1] << 8;
+    for (int i = 0; i < entries; ++i) {
+        const size_t at = directory + 2 + size_t(i) * 12;
+        const int tag = hugeTiff[at] | hugeTiff[at + 1] << 8;
+        if (tag == TIFFTAG_IMAGEWIDTH || tag == TIFFTAG_IMAGELENGTH) {
+            hugeTiff[at + 8] = 0x30;
+            hugeTiff[at + 9] = 0x75;
+        }
+    }
+    const struct {
+        const char* what;
+        Bytes file;
+        BOOL (*decode)(const BYTE*, size_t, DecodedImage&);
+    } cases[] = {
+        {"TIFF cut short", Bytes(tiff.begin(), tiff.begin() + 12), DecodeTiffImage},
+        {"TIFF far larger than its bytes", hugeTiff, DecodeTiffImage},
+        {"no TIFF", Bytes(64, 'I'), DecodeTiffImage},
+        {"32-bit BMP with other masks", MakeBmp32(Bytes(8, 1), {0xFF, 0xFF00, 0xFF0000}), DecodeBmpImage},
+        {"16-bit BMP", MakeBmp({2, 1, 16, 0, {}, Bytes(4, 0)}), DecodeBmpImage},
+        {"JPEG cut short", Bytes(kGreyJpeg.begin(), kGreyJpeg.begin() + 100), DecodeJpegImage},
+        {"empty JPEG", Bytes {}, DecodeJpegImage},
+        {"PNG of 16-bit samples", MakePng(1, 1, 16, 0, {}, {0, 1, 2}), DecodePngImage},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DecodedImage image;
+        image.width = 9;
+        EXPECT_EQ(c.decode(c.file.data(), c.file.size(), image), 0);
+        EXPECT_EQ(image.width, 9);
+    }
+    EXPECT_TRUE(messages.Messages().empty());
+}
+
+TEST_F(ImageFilesTest, EncodedFilesDecodeBackAndOpenInImageMagick)
+{
+    // 3 × 2: red, green, blue over white, black, grey; JPEG, which blurs colour edges, gets one
+    // colour over 16 × 16 pixels.
+    const Bytes rgb {255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 255, 0, 0, 0, 128, 128, 128};
+    Bytes orange;
+    for (int i = 0; i < 256; ++i)
+        orange.insert(orange.end(), {230, 120, 40});
+    const struct {
+        const char* name;
+        BOOL (*encode)(const BYTE*, int, int, std::vector<BYTE>&);
+        BOOL (*decode)(const BYTE*, size_t, DecodedImage&);
+        const Bytes& picture;
+        int width, height, tolerance;
+    } cases[] = {
+        {"e.bmp", EncodeBmpImage, DecodeBmpImage, rgb, 3, 2, 0},
+        {"e.tif", EncodeTiffImage, DecodeTiffImage, rgb, 3, 2, 0},
+        {"e.jpg", [](const BYTE* p, int w, int h, std::vector<BYTE>& f) { return EncodeJpegImage(p, w, h, 95, f); },
+         DecodeJpegImage, orange, 16, 16, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<BYTE> file;
+        ASSERT_EQ(c.encode(c.picture.data(), c.width, c.height, file), 1);
+        DecodedImage image;
+        ASSERT_EQ(c.decode(file.data(), file.size(), image), 1);
+        ASSERT_EQ(image.pixels.size(), c.picture.size());
+        for (size_t i = 0; i < c.picture.size(); ++i)
+            EXPECT_NEAR(image.pixels[i], c.picture[i], c.tolerance) << i;
+        const std::optional<std::string> size = IdentifySize(Write(c.name, file));
+        if (size) {
+            EXPECT_EQ(*size, std::to_string(c.width) + " " + std::to_string(c.height));
+        }
+        EXPECT_EQ(c.encode(c.picture.data(), 0, 2, file), 0);
+    }
+}

@@ -19,12 +19,25 @@
 #include <IGESControl_Controller.hxx>
 #include <IGESControl_Reader.hxx>
 #include <IGESControl_Writer.hxx>
+#include <IMeshTools_Parameters.hxx>
 #include <Poly_Triangulation.hxx>
+#include <Precision.hxx>
 #include <Standard_Failure.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
 #include <TopoDS_Iterator.hxx>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define KIRAVEL_LEAK_CHECKS
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KIRAVEL_LEAK_CHECKS
+#endif
+#endif
+#ifdef KIRAVEL_LEAK_CHECKS
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include "Arguments.h"
 #include "KitError.h"
@@ -74,12 +87,20 @@ bool collectShapes(int n, const int* bodies, const int* shells, TopoDS_Compound&
     return true;
 }
 
-// Meshes a copy, so the model's shapes never hold a mesh, and reads its triangles outward-facing.
+// Meshes a copy, so the model's shapes never hold a mesh, and reads its triangles outward-facing. The smallest
+// triangle side is left to the deflections: the mesher's default, a tenth of the linear one, would stop the angular
+// division of a model's curved faces long before the angle asks.
 std::vector<Triangle> triangles(const TopoDS_Shape& shapes, double linear, double angular)
 {
     BRepBuilderAPI_Copy copier(shapes, Standard_True, Standard_False);
     const TopoDS_Shape copy = copier.Shape();
-    BRepMesh_IncrementalMesh mesher(copy, linear, Standard_False, angular, Standard_False);
+    IMeshTools_Parameters parameters;
+    parameters.Deflection = linear;
+    parameters.DeflectionInterior = linear;
+    parameters.Angle = angular;
+    parameters.AngleInterior = angular;
+    parameters.MinSize = Precision::Confusion();
+    BRepMesh_IncrementalMesh mesher(copy, parameters);
     std::vector<Triangle> out;
     for (TopExp_Explorer f(copy, TopAbs_FACE); f.More(); f.Next()) {
         const TopoDS_Face& face = TopoDS::Face(f.Current());
@@ -169,6 +190,15 @@ std::vector<std::uint8_t> binaryStl(const std::vector<Triangle>& tris)
     return out;
 }
 
+// Open CASCADE's IGES set-up allocates tables once that it never frees; a leak checker is told to leave them out.
+void initIges()
+{
+#ifdef KIRAVEL_LEAK_CHECKS
+    __lsan::ScopedDisabler oneTimeTables;
+#endif
+    IGESControl_Controller::Init();
+}
+
 bool readable(const char* path)
 {
     std::ifstream file(path, std::ios::binary);
@@ -181,7 +211,7 @@ extern "C" {
 
 void utWriteStl(const char* path, int n, const int* bodies, const int* shells, int segments, double tolerance,
                 int format)
-{
+try {
     if (!given(path))
         return;
     const bool bySegments = segments != 0;
@@ -194,14 +224,15 @@ void utWriteStl(const char* path, int n, const int* bodies, const int* shells, i
     if (!collectShapes(n, bodies, shells, shapes))
         return;
 
-    // By segments only the angle governs: each quarter turn in that many pieces.
+    // By segments only the angle governs: each quarter turn in that many pieces. The mesher cuts a turn into pieces
+    // of half its angular deflection.
     double linear = tolerance;
     double angular = 0.5;
     if (bySegments) {
         Bnd_Box box;
         BRepBndLib::Add(shapes, box);
         linear = box.IsVoid() ? 1.0 : std::sqrt(box.SquareExtent());
-        angular = (M_PI / 2) / segments;
+        angular = 2 * (M_PI / 2) / segments;
     }
     std::vector<Triangle> tris;
     try {
@@ -212,10 +243,12 @@ void utWriteStl(const char* path, int n, const int* bodies, const int* shells, i
     }
     if (const int error = replaceFile(path, format == 0 ? asciiStl(tris) : binaryStl(tris)))
         raiseError(error);
+} catch (...) {
+    kit::failed();
 }
 
 void utWriteIges(const char* path, int n, const int* bodies, const int* shells)
-{
+try {
     if (!given(path))
         return;
     if (!*path) {
@@ -227,7 +260,7 @@ void utWriteIges(const char* path, int n, const int* bodies, const int* shells)
         return;
     std::ostringstream text;
     try {
-        IGESControl_Controller::Init();
+        initIges();
         IGESControl_Writer writer("MM", 1);
         for (TopoDS_Iterator it(shapes); it.More(); it.Next())
             writer.AddShape(it.Value());
@@ -243,10 +276,12 @@ void utWriteIges(const char* path, int n, const int* bodies, const int* shells)
     const std::string bytes = text.str();
     if (const int error = replaceFile(path, {bytes.begin(), bytes.end()}))
         raiseError(error);
+} catch (...) {
+    kit::failed();
 }
 
 void utReadIges(const char* path, int* model)
-{
+try {
     clearOut(model);
     if (!given(path, model))
         return;
@@ -256,7 +291,7 @@ void utReadIges(const char* path, int* model)
     }
     std::vector<TopoDS_Shape> roots;
     try {
-        IGESControl_Controller::Init();
+        initIges();
         IGESControl_Reader reader;
         if (reader.ReadFile(path) != IFSelect_RetDone) {
             raiseError(kErrIgesUnreadable);
@@ -287,6 +322,8 @@ void utReadIges(const char* path, int* model)
     prPopModel();
     startHistory(created);
     *model = created.number;
+} catch (...) {
+    kit::failed();
 }
 
 }  // extern "C"

@@ -40,18 +40,24 @@ protected:
     TestFolder files;
     const fs::path& folder = files.path;
 
-    // The 600 x 150 x 900 block with the cylinder's segment cut from its top.
-    int notchedBlock()
+    // The 600 x 150 x 900 block less a cylinder of the radius (its side in that many faces) across its thickness,
+    // its axis at the height.
+    int blockLessCylinder(double axisHeight, double radius, int faces)
     {
         const int block = makeBox(600, 150, 900);
-        const double origin[3] = {0, 100, 1000}, x[3] = {1, 0, 0}, y[3] = {0, 0, 1};
+        const double origin[3] = {0, 100, axisHeight}, x[3] = {1, 0, 0}, y[3] = {0, 0, 1};
         const int tool = makeBody(origin, x, y);
         double base[3] = {0, 0, 0};
-        gmGenCyli(base, 300, 200, 4);
+        gmGenCyli(base, radius, 200, faces);
         kit::bodyBoolean(block, tool, kit::kBodyDifference);
         gmDelBody(tool, 0);
         return block;
     }
+    // The block with the segment of a 300-radius cylinder cut from its top.
+    int notchedBlock() { return blockLessCylinder(1000, 300, 4); }
+    // The block with a 60-radius hole across its thickness, 450 above its bottom.
+    int holedBlock() { return blockLessCylinder(450, 60, 1); }
+    static double holedBlockVolume() { return 600.0 * 150 * 900 - M_PI * 60 * 60 * 150; }
 
     static bool anyFaceMeshed(int body)
     {
@@ -114,6 +120,38 @@ TEST_F(ExchangeTest, FinerSegmentsGiveMoreTriangles)
     }
 }
 
+// The count divides the turns of curved faces whatever the model's size: a hole in a large block gets finer with
+// every count and closes in on the analytic volume.
+TEST_F(ExchangeTest, SegmentCountDividesCurvedFacesOfALargeModel)
+{
+    const int block = holedBlock();
+    ASSERT_NEAR(bodyVolume(block) / holedBlockVolume() - 1, 0, 1e-9);
+    const std::string path = (folder / "holed.stl").string();
+    const int shell = 0;
+    std::size_t previous = 0;
+    for (int segments : {1, 2, 8, 40, 100}) {
+        SCOPED_TRACE(segments);
+        for (int format : {0, 1}) {
+            utWriteStl(path.c_str(), 1, &block, &shell, segments, 0, format);
+            ASSERT_EQ(level(), 0);
+            const StlMesh mesh = readStl(path);
+            EXPECT_EQ(mesh.openSides(), 0u) << "a closed mesh";
+            if (format == 0) {
+                EXPECT_GT(mesh.triangles(), previous);
+            }
+            previous = mesh.triangles();
+            // A polygon of 4n sides in a circle has n/(2 pi) sin(2 pi/n) of its area.
+            const double sides = 4.0 * segments;
+            const double holeShare = sides / (2 * M_PI) * std::sin(2 * M_PI / sides);
+            const double expected = 600.0 * 150 * 900 - M_PI * 60 * 60 * 150 * holeShare;
+            EXPECT_NEAR(mesh.volume() / expected - 1, 0, 1e-5);
+            if (segments >= 40) {
+                EXPECT_NEAR(mesh.volume() / holedBlockVolume() - 1, 0, 2e-4);
+            }
+        }
+    }
+}
+
 TEST_F(ExchangeTest, OneShellOfABody)
 {
     const int body = makeBox(10, 10, 10);
@@ -151,6 +189,43 @@ TEST_F(ExchangeTest, IgesRoundTripMakesANewModelWithTheBodies)
     EXPECT_NEAR(bodyVolume(1) / 6000 - 1, 0, 1e-6);
     EXPECT_NEAR(bodyVolume(2) / notchedBlockVolume() - 1, 0, 1e-6);
     prPopModel();
+}
+
+namespace {
+
+std::vector<std::string> g_messages;
+
+void recordMessage(const char* text)
+{
+    g_messages.emplace_back(text);
+}
+
+}  // namespace
+
+// Open CASCADE's messages reach the kit's message callback, for the trace log, and never the console.
+TEST_F(ExchangeTest, ReadingIgesPrintsNothingAndTellsTheMessageCallback)
+{
+    const int box = makeBox(10, 20, 30);
+    const int shell = 0;
+    const std::string path = (folder / "box.igs").string();
+    utWriteIges(path.c_str(), 1, &box, &shell);
+    ASSERT_EQ(level(), 0);
+
+    g_messages.clear();
+    msFuncSet(nullptr, nullptr, reinterpret_cast<void (*)(...)>(recordMessage));
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    int model = 0;
+    utReadIges(path.c_str(), &model);
+    const std::string out = testing::internal::GetCapturedStdout();
+    const std::string err = testing::internal::GetCapturedStderr();
+    msFuncSet(nullptr, nullptr, nullptr);
+
+    ASSERT_NE(model, 0);
+    EXPECT_EQ(out, "");
+    EXPECT_EQ(err, "");
+    ASSERT_FALSE(g_messages.empty());
+    EXPECT_NE(g_messages.front().find("loaded entities"), std::string::npos) << g_messages.front();
 }
 
 TEST_F(ExchangeTest, FailuresRaiseAndLeaveModelAndFilesAlone)

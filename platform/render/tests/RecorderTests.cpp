@@ -1,5 +1,5 @@
-// The recording rendering layer: polygonal primitives, references and lists, instances, attachments, dead
-// and foreign handles, planned failures, and the call log.
+// Polygonal primitives, references and lists, instances, attachments, dead and foreign handles, planned
+// failures, and the call log.
 #include <gtest/gtest.h>
 
 #include "lw/LiRecorder.h"
@@ -70,8 +70,8 @@ TEST_F(RecorderTest, ListsTakeOverWhatIsAppendedAndInstancesTakeOverTheirList)
 TEST_F(RecorderTest, AttachmentsNeedALivePrimitiveAndAHandle)
 {
     const LtPrimitive p = polygonal(1, 3);
-    const LtMaterial m = LiRecorderMakeMaterial();
-    const LtShader s = LiRecorderMakeShader();
+    const LtMaterial m = LiMaterialCreate();
+    const LtShader s = LiShaderCreate(LI_CLASS_TEXTURE_SPACE, "auto axis");
     EXPECT_EQ(LiPrimitiveSetMaterial(p, m), 0);
     EXPECT_EQ(LiPrimitiveSetTextureSpace(p, s), 0);
     EXPECT_EQ(LiPrimitiveSetSidedness(p, 1), 0);
@@ -96,16 +96,17 @@ TEST_F(RecorderTest, LogsEveryCallWithNamedHandles)
     const LtPrimitive p = polygonal(1, 3);
     const LtPrimRef r = LiPrimitiveReferenceCreate(p);
     const LtPrimRef list = LiPrimitiveReferenceAppend(nullptr, r);
-    LiPrimitiveSetMaterial(p, LiRecorderMakeMaterial());
+    LiPrimitiveSetMaterial(p, LiMaterialCreate());
     LiPrimitiveDestroy(LiPrimitiveCreateInstance(list));
     const std::vector<std::string> expected = {
         "LiPrimitiveBeginPolygonal(1) -> 0",
-        "LiPolygonalAddNewVertex(0,0,0;0,0,1) -> 0",
-        "LiPolygonalAddNewVertex(1,0,0;0,0,1) -> 0",
-        "LiPolygonalAddNewVertex(2,0,0;0,0,1) -> 0",
+        "LiPolygonalAddNewVertex([0 0 0],[0 0 1]) -> 0",
+        "LiPolygonalAddNewVertex([1 0 0],[0 0 1]) -> 0",
+        "LiPolygonalAddNewVertex([2 0 0],[0 0 1]) -> 0",
         "LiPrimitiveEndPolygonal() -> P1",
         "LiPrimitiveReferenceCreate(P1) -> R1",
         "LiPrimitiveReferenceAppend(0,R1) -> R2",
+        "LiMaterialCreate() -> M1",
         "LiPrimitiveSetMaterial(P1,M1) -> 0",
         "LiPrimitiveCreateInstance(R2) -> P2",
         "LiPrimitiveDestroy(P2)",

@@ -124,6 +124,9 @@ TEST_F(RegistryTest, RectanglesMissingOrShort)
     ASSERT_TRUE(m_registry.WriteString("View", "Partial", "10 -20"));
     EXPECT_EQ(m_registry.ReadRect("View", "Partial", &read), 1);
     EXPECT_EQ(CRect(read), CRect(10, -20, 7, 6));
+    ASSERT_TRUE(m_registry.WriteString("View", "Huge", "1 2 3 99999999999"));
+    EXPECT_EQ(m_registry.ReadRect("View", "Huge", &read), 0);
+    EXPECT_EQ(CRect(read), CRect(10, -20, 7, 6)) << "an edge past the int range changes nothing";
 }
 
 TEST_F(RegistryTest, RealsInAProfileFileHaveSixDigits)

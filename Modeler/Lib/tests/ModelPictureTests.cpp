@@ -1,0 +1,272 @@
+// Pictures of a known model drawn through the whole chain (kit, mirror, viewport) into memory and read back: a
+// block with a hole through it and a boss on its top, in the four display modes. What is checked is what the eye
+// sees: face brightness under the head light, edges present and whole, hidden edges hidden, the silhouettes of the
+// boss, and the same picture from viewports that share no display lists.
+#include "DisplayTables.h"
+#include "Formcore.h"
+#include "GLRender.h"
+#include "GLViewport.h"
+#include "ImageFiles.h"
+#include "KitCore.h"
+#include "KitLanguage.h"
+#include "Meshlane.h"
+#include "MirrorModel.h"
+#include "MirrorUpdate.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kSize = 200;
+constexpr float kGrey = 0.8f;
+
+// A picture read back from a viewport, with the viewport's mapping of model points to its pixels.
+class Picture {
+public:
+    explicit Picture(CGLViewport& view) : m_view(view), m_dib(std::size_t(view.GetImageSize()))
+    {
+        view.ReadImage(m_dib.data());
+    }
+
+    // The mean of red, green and blue (0 to 255) at a pixel, y downward; -1 outside the picture.
+    int Brightness(int x, int y) const
+    {
+        if (x < 0 || y < 0 || x >= kSize || y >= kSize)
+            return -1;
+        const BYTE* p = m_dib.data() + std::size_t(kSize - 1 - y) * DibStride(kSize) + std::size_t(x) * 3;
+        return (p[0] + p[1] + p[2]) / 3;
+    }
+    int Brightness(const CCoord& point) const
+    {
+        const CPoint pixel = m_view.ModelToScreen(point);
+        return Brightness(int(pixel.x), int(pixel.y));
+    }
+    // Of points evenly spaced from a to b (ends left out), those with no pixel of at least the brightness within a
+    // pixel of them.
+    int PointsWithoutLine(const CCoord& a, const CCoord& b, int brightness) const
+    {
+        constexpr int kSteps = 60;
+        int missing = 0;
+        for (int i = 3; i <= kSteps - 3; ++i) {
+            const double t = double(i) / kSteps;
+            const CPoint pixel = m_view.ModelToScreen(CCoord(a.x + t * (b.x - a.x), a.y + t * (b.y - a.y),
+                                                             a.z + t * (b.z - a.z)));
+            bool found = false;
+            for (int dy = -1; dy <= 1 && !found; ++dy)
+                for (int dx = -1; dx <= 1 && !found; ++dx)
+                    found = Brightness(int(pixel.x) + dx, int(pixel.y) + dy) >= brightness;
+            missing += !found;
+        }
+        return missing;
+    }
+    bool operator==(const Picture& other) const { return m_dib == other.m_dib; }
+
+private:
+    CGLViewport& m_view;
+    std::vector<BYTE> m_dib;
+};
+
+// Looking at the model's middle from the front (-y), 30 degrees above the horizon's normal to the top face, in a
+// parallel projection of one model unit to the pixel.
+void AimAtTheModel(CGLViewport& view)
+{
+    CCamera camera = view.GetCamera();
+    camera.target = CCoord(0, 0, 20);
+    camera.eye = CCoord(0, -500 * std::sin(M_PI / 6), 20 + 500 * std::cos(M_PI / 6));
+    camera.up = CCoord(0, 0, 1);
+    camera.projection = 0;
+    camera.viewSize = 100;
+    camera.zoom = 0.5;
+    camera.nearClip = 1;
+    camera.farClip = 2000;
+    view.SetCamera(camera);
+}
+
+// The drawing settings (share lists, vertex arrays, strips, culling and the others the display code reads) at their
+// defaults for the test, put back afterwards.
+class DefaultGLSettings {
+public:
+    static constexpr int kCount = 8;
+
+    DefaultGLSettings()
+    {
+        const int defaults[kCount] = {0, 1, 1, 1, 0, 0, 0, 1};
+        for (int i = 0; i < kCount; ++i) {
+            m_saved[i] = GetGLSetting(i);
+            SetGLSetting(i, defaults[i]);
+        }
+    }
+    ~DefaultGLSettings()
+    {
+        for (int i = 0; i < kCount; ++i)
+            SetGLSetting(i, m_saved[i]);
+    }
+    DefaultGLSettings(const DefaultGLSettings&) = delete;
+    DefaultGLSettings& operator=(const DefaultGLSettings&) = delete;
+
+private:
+    int m_saved[kCount] = {};
+};
+
+// The model: a 120 x 80 x 40 block standing on the origin, a hole of radius 15 through it at x = -25 and a boss of
+// radius 15 and height 40 on its top at x = 25; faces of a matt grey (no ambient or specular part), edges and
+// hidden-line wires white on black.
+class ModelPictureTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(formcore.Initialize(), 1);
+        ASSERT_EQ(meshlane.Initialize(nullptr, nullptr), 1);
+        dbErrCode = 0;
+        const int block = NewBody("[[0,0,0],[0,0,1],[1,0,0]]", "#c{Coord[0,0,0]} #l{120} #l{80} #l{40} $Block");
+        // The seams of the cylinders lie at 45 degrees, away from the boss's silhouettes.
+        const int hole = NewBody("[[-25,0,-10],[0,0,1],[1,1,0]]", "#c{Coord[0,0,0]} #r{15} #l{60} #j{1} $Cylind");
+        Run("#B{BID[" + std::to_string(block) + "]} #B{BID[" + std::to_string(hole) + "]} $differ2 $pop;");
+        const int boss = NewBody("[[25,0,40],[0,0,1],[1,1,0]]", "#c{Coord[0,0,0]} #r{15} #l{40} #j{1} $Cylind");
+        Run("#B{BID[" + std::to_string(block) + "]} #B{BID[" + std::to_string(boss) + "]} $union2 $pop;");
+
+        CAttribute& faces = tables.GetLayer(0)->attribute;
+        faces.material.color = CColor(kGrey, kGrey, kGrey, 1.0f);
+        faces.material.ambient = 0.0f;
+        faces.material.specular = 0.0f;
+        tables.Attribute(DA_HIDDWIRE).material.color = CColor(1.0f, 1.0f, 1.0f, 1.0f);
+        tables.Attribute(DA_BACKGROUND).material.color = CColor(0.0f, 0.0f, 0.0f, 1.0f);
+        tables.model = model.get();
+        ASSERT_EQ(UpdateMirror(*model, tables), 1);
+    }
+
+    void TearDown() override
+    {
+        tables.model = nullptr;
+        model.reset();
+        ioInputObject(";!");
+        meshlane.Terminate();
+        formcore.Terminate();
+        dbErrCode = 0;
+    }
+
+    void Run(const std::string& text)
+    {
+        const ioCiStat* stat = ioInputObject(text.c_str());
+        ASSERT_TRUE(stat && stat->status == 0) << text << " -> " << (stat ? stat->code : -1);
+    }
+
+    // A body on a new current frame of the plane, holding what the word makes; its number.
+    int NewBody(const std::string& plane, const std::string& make)
+    {
+        Run("#h{Plane" + plane + "} $deffrm1 $selfrm $pop $defbd $bndfrm;");
+        const int body = rbBCurrent();
+        Run(make + " $pop;");
+        return body;
+    }
+
+    // The model drawn in the display mode (with option 1 for shaded faces with edges) and read back.
+    Picture Draw(CGLViewport& view, int mode, int option1 = 0)
+    {
+        AimAtTheModel(view);
+        view.SetDisplayMode(mode);
+        view.SetOption(1, option1);
+        EXPECT_EQ(view.BeginFrame(), 1);
+        model->Draw(&tables, &view);
+        Picture picture(view);
+        view.EndFrame();
+        return picture;
+    }
+
+    DefaultGLSettings settings;
+    CFormcore formcore;
+    CMeshlane meshlane;
+    CDisplayTables tables;
+    std::unique_ptr<CModel> model = std::make_unique<CModel>(1);
+    CGLViewport view {kSize, kSize, FALSE};
+};
+
+// The grey of a face whose normal makes the angle with the direction to the viewer, under the head light.
+int Shade(double degrees)
+{
+    return int(std::lround(255 * kGrey * std::cos(degrees * M_PI / 180)));
+}
+
+// Model points: on the faces the viewer sees, and on edges.
+const CCoord kTopFace(50, -25, 40);
+const CCoord kFrontFace(-5, -40, 20);
+const CCoord kBossTop(25, 0, 80);
+const CCoord kBossFront(25, -15, 60);
+const CCoord kTopFrontEdge[2] = {CCoord(-60, -40, 40), CCoord(60, -40, 40)};
+const CCoord kTopBackEdge[2] = {CCoord(-60, 40, 40), CCoord(60, 40, 40)};
+const CCoord kBottomBackEdge[2] = {CCoord(-60, 40, 0), CCoord(60, 40, 0)};
+// Where the boss's side turns away from the viewer: its left and right outline.
+const CCoord kBossOutlines[2][2] = {{CCoord(10, 0, 50), CCoord(10, 0, 70)}, {CCoord(40, 0, 50), CCoord(40, 0, 70)}};
+
+} // namespace
+
+TEST_F(ModelPictureTest, ShadedFacesAreLitByTheirNormals)
+{
+    for (int option1 : {0, 1}) {
+        SCOPED_TRACE(option1 ? "shaded with edges" : "shaded");
+        const Picture picture = option1 ? Draw(view, 1, 1) : Draw(view, 4);
+        EXPECT_NEAR(picture.Brightness(kTopFace), Shade(30), 6);
+        EXPECT_NEAR(picture.Brightness(kBossTop), Shade(30), 6) << "the boss stands in front of the block";
+        EXPECT_NEAR(picture.Brightness(kFrontFace), Shade(60), 6);
+        EXPECT_NEAR(picture.Brightness(kBossFront), Shade(60), 10) << "the boss's tessellated side";
+        EXPECT_EQ(picture.Brightness(2, 2), 0) << "the background";
+    }
+}
+
+TEST_F(ModelPictureTest, WiresShowEveryEdgeAndNoFace)
+{
+    const Picture picture = Draw(view, 1);
+    EXPECT_EQ(picture.Brightness(kTopFace), 0);
+    for (const CCoord* edge : {kTopFrontEdge, kTopBackEdge, kBottomBackEdge})
+        EXPECT_EQ(picture.PointsWithoutLine(edge[0], edge[1], 150), 0);
+}
+
+TEST_F(ModelPictureTest, ShadedFacesWithEdgesShowTheVisibleEdgesWhole)
+{
+    const Picture picture = Draw(view, 1, 1);
+    for (const CCoord* edge : {kTopFrontEdge, kTopBackEdge})
+        EXPECT_EQ(picture.PointsWithoutLine(edge[0], edge[1], Shade(30) + 15), 0);
+}
+
+TEST_F(ModelPictureTest, HiddenLinesShowVisibleEdgesWholeAndTheBossOutline)
+{
+    const Picture picture = Draw(view, 8);
+    EXPECT_EQ(picture.Brightness(kTopFace), 0) << "faces in the background colour";
+    for (const CCoord* edge : {kTopFrontEdge, kTopBackEdge})
+        EXPECT_EQ(picture.PointsWithoutLine(edge[0], edge[1], 200), 0) << "an edge broken by the faces";
+    EXPECT_GT(picture.PointsWithoutLine(kBottomBackEdge[0], kBottomBackEdge[1], 100), 40) << "a hidden edge";
+    for (const auto& outline : kBossOutlines)
+        EXPECT_EQ(picture.PointsWithoutLine(outline[0], outline[1], 200), 0) << "a silhouette of the boss";
+
+    const Picture wires = Draw(view, 1);
+    for (const auto& outline : kBossOutlines)
+        EXPECT_GT(wires.PointsWithoutLine(outline[0], outline[1], 100), 30) << "wires have no silhouettes";
+}
+
+// Display lists belong to the contexts that share them: a memory viewport of its own, made for printing or a
+// preview while the model is shown elsewhere, draws what drawing without lists draws, before and after the first
+// viewport goes.
+TEST_F(ModelPictureTest, ViewportsThatShareNoListsDrawTheSamePicture)
+{
+    for (const auto& [mode, option1] : {std::pair {4, 0}, std::pair {1, 1}, std::pair {1, 0}, std::pair {8, 0}}) {
+        SCOPED_TRACE(mode * 10 + option1);
+        SetGLSetting(kGLShareList, 0);
+        CGLViewport direct(kSize, kSize, FALSE);
+        const Picture expected = Draw(direct, mode, option1);
+        SetGLSetting(kGLShareList, 1);
+
+        auto shown = std::make_unique<CGLViewport>(kSize, kSize, FALSE);
+        EXPECT_TRUE(Draw(*shown, mode, option1) == expected);
+        CGLViewport printing(kSize, kSize, FALSE);
+        EXPECT_TRUE(Draw(printing, mode, option1) == expected);
+        shown.reset();
+        CGLViewport preview(kSize, kSize, FALSE);
+        EXPECT_TRUE(Draw(preview, mode, option1) == expected);
+        EXPECT_TRUE(Draw(printing, mode, option1) == expected);
+    }
+}

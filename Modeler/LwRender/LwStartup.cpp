@@ -1,0 +1,14 @@
+#include "LwStartup.h"
+
+#include "lw/li.h"
+
+int InitializeLightWorks()
+{
+    const int core = LaInitialiseCore();
+    return core | LiOpenGLInitialise();
+}
+
+void TerminateLightWorks()
+{
+    LiSystemTerminate();
+}

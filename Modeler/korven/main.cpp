@@ -1,0 +1,20 @@
+// The main program: its program-wide objects, made before the application starts and gone after it
+// ends, and the run of the application object.
+#include "Formcore.h"
+#include "Meshlane.h"
+#include "ModelerApp.h"
+#include "PlugInManager.h"
+
+namespace {
+
+CPlugInManager s_plugInManager;
+CFormcore s_formcore;
+CMeshlane s_meshlane;
+CModelerApp s_application;
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    return AfxWinMain(argc, argv);
+}

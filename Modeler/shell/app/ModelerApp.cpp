@@ -1,0 +1,397 @@
+#include "ModelerApp.h"
+
+#include "AfxRes.h"
+#include "AppFolders.h"
+#include "ChildFrame.h"
+#include "CommandManager.h"
+#include "CustomCommand.h"
+#include "DocTemplate.h"
+#include "FileKinds.h"
+#include "FileVersionInfo.h"
+#include "Formcore.h"
+#include "Helper.h"
+#include "KitCore.h"
+#include "KernelCallbacks.h"
+#include "KitLanguage.h"
+#include "KvFile.h"
+#include "LwStartup.h"
+#include "MainFrame.h"
+#include "Meshlane.h"
+#include "MessageService.h"
+#include "ModelerCommandLineInfo.h"
+#include "ModelerDoc.h"
+#include "ModelerView.h"
+#include "PlugInManager.h"
+#include "RecentFileList.h"
+#include "ResourceIds.h"
+#include "Resources.h"
+#include "SplashWnd.h"
+#include "SettingsToDisplay.h"
+#include "SystemSettings.h"
+
+#include <filesystem>
+
+namespace {
+
+constexpr const char* kAppName = "Kiravel";
+constexpr const char* kRegistryKey = "VANTREL";
+constexpr const char* kResourceLibrary = "KORVEN.DLL";
+// The kit's module number under which the error-text function answers.
+constexpr int kErrorTextModule = 240;
+
+CModelerApp* g_pModelerApp = nullptr;
+
+// The kit's temporary drawing goes to the active 3D view.
+KernelDrawTarget ActiveDrawTarget()
+{
+    CModelerView* view = g_pModelerApp ? g_pModelerApp->GetActiveModelerView() : nullptr;
+    if (!view || !view->GetDocument()) return {};
+    return {view->GetDocument()->GetDisplayList(), view->GetViewport()};
+}
+
+}  // namespace
+
+BEGIN_MESSAGE_MAP(CModelerApp, CWinApp)
+    ON_COMMAND_EX(57664, OnAppCommand)
+    ON_COMMAND_EX(57600, OnAppCommand)
+    ON_COMMAND_EX(57601, OnAppCommand)
+    ON_COMMAND_EX(30000, OnAppCommand)
+    ON_COMMAND_EX(30010, OnAppCommand)
+    ON_COMMAND_EX(30082, OnAppCommand)
+    ON_COMMAND_EX(30083, OnAppCommand)
+    ON_COMMAND_EX(30081, OnAppCommand)
+    ON_COMMAND_EX(30084, OnAppCommand)
+    ON_COMMAND_EX(57607, OnAppCommand)
+    ON_COMMAND_EX(57609, OnAppCommand)
+    ON_COMMAND_EX(57670, OnAppCommand)
+    ON_COMMAND_EX(57666, OnAppCommand)
+    ON_COMMAND_EX(36011, OnAppCommand)
+    ON_UPDATE_COMMAND_UI(57600, OnUpdateAppCommand)
+    ON_UPDATE_COMMAND_UI(57601, OnUpdateAppCommand)
+    ON_UPDATE_COMMAND_UI(57607, OnUpdateAppCommand)
+    ON_UPDATE_COMMAND_UI(57609, OnUpdateAppCommand)
+    ON_UPDATE_COMMAND_UI(57664, OnUpdateAppCommand)
+    ON_UPDATE_COMMAND_UI(57665, OnUpdateAppCommand)
+    ON_UPDATE_COMMAND_UI(57666, OnUpdateAppCommand)
+    ON_UPDATE_COMMAND_UI(57670, OnUpdateAppCommand)
+    ON_UPDATE_COMMAND_UI(36011, OnUpdateAppCommand)
+    ON_UPDATE_COMMAND_UI(30000, OnUpdateAppCommand)
+    ON_UPDATE_COMMAND_UI(30010, OnUpdateAppCommand)
+    ON_UPDATE_COMMAND_UI_RANGE(30081, 30084, OnUpdateAppCommand)
+    ON_UPDATE_COMMAND_UI(ID_FILE_MRU_FILE1, OnUpdateRecentFileMenu)
+END_MESSAGE_MAP()
+
+CModelerApp* GetModelerApp()
+{
+    return g_pModelerApp;
+}
+
+CModelerApp::CModelerApp() : CWinApp(kAppName)
+{
+    g_pModelerApp = this;
+}
+
+CModelerApp::~CModelerApp()
+{
+    if (g_pModelerApp == this) g_pModelerApp = nullptr;
+}
+
+BOOL CModelerApp::InitInstance()
+{
+    m_steps.BeginStartup();
+    const BOOL started = StartUp();
+    m_steps.EndStartup(started != FALSE);
+    return started;
+}
+
+BOOL CModelerApp::StartUp()
+{
+    // 1. The program's version, the command line and the splash window.
+    m_steps.ReachStartup(1);
+    const CFileVersionInfo version;
+    CModelerCommandLineInfo commandLine(*this);
+    ParseCommandLine(commandLine);
+    CSplashWnd::EnableSplashScreen(commandLine.m_bShowSplash);
+
+    // 2, 3. OLE, its control container and three-dimensional controls: nothing to start here.
+    m_steps.ReachStartup(2);
+    m_steps.ReachStartup(3);
+
+    // 4. The kernel, through Formcore.
+    m_steps.ReachStartup(4);
+    m_bKernelStarted = g_pcFormcore && g_pcFormcore->Initialize(OnKernelStart, elTermElemNameFuncs);
+    if (!m_bKernelStarted) {
+        AfxMessageBox("カーネルの初期化に失敗しました。");
+        return FALSE;
+    }
+
+    // 5. The tessellation library, with the same callbacks.
+    m_steps.ReachStartup(5);
+    m_bMeshlaneStarted = InitializeMeshlane();
+    if (!m_bMeshlaneStarted) {
+        AfxMessageBox("Meshlaneの初期化に失敗しました。");
+        return FALSE;
+    }
+
+    // 6. The plug-ins.
+    m_steps.ReachStartup(6);
+    if (g_pPlugInManager) g_pPlugInManager->LoadAll();
+
+    // 7. The toolbar library's menu-reset callbacks: the toolbar library is not built yet.
+    m_steps.ReachStartup(7);
+
+    // 8. The resource library becomes the source of every resource.
+    m_steps.ReachStartup(8);
+    m_hSavedResource = AfxGetResourceHandle();
+    m_hResourceDll = LoadResourceLibrary();
+    if (!m_hResourceDll) {
+        AfxMessageBox("システムに必要な DLL ファイルが見つかりません。");
+        return FALSE;
+    }
+    AfxSetResourceHandle(kProgramResourceSet);
+
+    // 9. The registry location: maker key and the per-version profile "Kiravel\5.0".
+    m_steps.ReachStartup(9);
+    SetRegistryKey(kRegistryKey);
+    m_pszOriginalProfile = m_pszProfileName;
+    m_strProfile = CString(m_pszAppName) + "\\" + ProfileVersionText(version.GetProductVersionText(0));
+    m_pszProfileName = m_strProfile.c_str();
+    g_cSystemSettings.m_pszSavedRegistryKey = m_pszRegistryKey;
+    g_cSystemSettings.m_pszSavedProfileName = m_pszProfileName;
+
+    // 10. The user data folder.
+    m_steps.ReachStartup(10);
+    GetUserDataFolder(g_cSystemSettings.m_strUserFolder);
+
+    // 11. The recent-file list, still from the registry location.
+    m_steps.ReachStartup(11);
+    LoadStdProfileSettings(16);
+
+    // 12. From here every profile access goes to the configuration file.
+    m_steps.ReachStartup(12);
+    g_cSystemSettings.LoadConfigurationFileName();
+    m_pszRegistryKey = nullptr;
+    m_pszProfileName = g_cSystemSettings.m_szConfigurationFile;
+
+    // 13. The settings, also as the display side reads them. The plug-ins keep none yet; the stone
+    // and 2D settings are not built yet.
+    m_steps.ReachStartup(13);
+    g_cSystemSettings.LoadAll();
+    ApplySettingsToDisplay(g_cSystemSettings);
+
+    // 14. Pick filters and options.
+    m_steps.ReachStartup(14);
+    m_nPickFilter1 = g_cSystemSettings.m_nSearchMode3D;
+    m_nPickFilter2 = g_cSystemSettings.m_nSearchMode2D;
+    m_bNavigator = g_cSystemSettings.m_bNavigator;
+    m_bLoopAuto = g_cSystemSettings.m_bLoopAuto;
+    m_bEdgeAuto = g_cSystemSettings.m_bEdgeAuto;
+    m_bFaceset = g_cSystemSettings.m_bFaceset;
+    m_bEdgeseq = g_cSystemSettings.m_bEdgeseq;
+    m_bReadHistory = g_cSystemSettings.m_bSaveHistory;
+
+    // 15. The kernel's callbacks; its progress goes nowhere until the progress panel is built.
+    m_steps.ReachStartup(15);
+    InstallKernelAttributeCallbacks();
+    InstallDrawCallbacks(ActiveDrawTarget);
+    InstallMessageCallbacks();
+
+    // 16. The rendering kit; a failed start ends the start-up without a message. Its options are
+    // not built yet.
+    m_steps.ReachStartup(16);
+    if (InitializeLightWorks() != 0) return FALSE;
+
+    // 17. The start-up kernel texts and the stroke font.
+    m_steps.ReachStartup(17);
+    SendStartupCommands();
+    LoadStrokeFont();
+
+    // 18. The 3D document template.
+    m_steps.ReachStartup(18);
+    m_pTemplate3D = new CMultiDocTemplate(IDR_MODELTYPE, RUNTIME_CLASS(CModelerDoc), RUNTIME_CLASS(CChildFrame),
+                                          RUNTIME_CLASS(CModelerView));
+    AddDocTemplate(m_pTemplate3D);
+
+    // 19. The main frame.
+    m_steps.ReachStartup(19);
+    auto* mainFrame = new CMainFrame;
+    if (!mainFrame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE)) {
+        if (!mainFrame->m_hWnd) delete mainFrame;
+        return FALSE;
+    }
+    m_pMainWnd = mainFrame;
+    mainFrame->DragAcceptFiles();
+    EnableShellOpen();
+    RegisterShellFileTypes(TRUE);
+
+    // 20. A start for a client ends here.
+    m_steps.ReachStartup(20);
+    if (commandLine.m_bRunEmbedded || commandLine.m_bRunAutomated) {
+        m_bEmbedded = 1;
+        return TRUE;
+    }
+
+    // 21. The document class's registration: nothing is registered with the desktop here.
+    m_steps.ReachStartup(21);
+    // 22, 23. The 2D and colour-perspective templates: not built yet.
+    m_steps.ReachStartup(22);
+    m_steps.ReachStartup(23);
+    // 24. The keyboard shortcuts of the toolbar library: not built yet.
+    m_steps.ReachStartup(24);
+
+    // 25. The console plug-in's log folder.
+    m_steps.ReachStartup(25);
+    if (g_pPlugInManager) g_pPlugInManager->SetConsoleLogFolder(g_cSystemSettings.m_strUserFolder.c_str());
+
+    // 26. The main window.
+    m_steps.ReachStartup(26);
+    int show = m_nCmdShow;
+    if (show == SW_SHOWNORMAL && g_cSystemSettings.m_bWindowMaximize) show = SW_SHOWMAXIMIZED;
+    mainFrame->ShowWindow(show);
+    mainFrame->UpdateWindow();
+
+    // 27. The command line's shell command.
+    m_steps.ReachStartup(27);
+    if (!ProcessShellCommand(commandLine)) return FALSE;
+
+    // 28, 29. The system report and the help files.
+    m_steps.ReachStartup(28);
+    WriteSystemReport();
+    m_steps.ReachStartup(29);
+    InstallHelpFiles();
+    return TRUE;
+}
+
+int CModelerApp::ExitInstance()
+{
+    m_steps.BeginShutdown();
+    // 1. The commands.
+    m_steps.ReachShutdown(1);
+    CCommandManager::DeleteAll();
+    // 2. The plug-ins' settings: none are kept yet.
+    m_steps.ReachShutdown(2);
+    // 3. The settings, when the start reached the registry location; then the registry location
+    // is back in force. The catalogue, stone and render settings are not built yet.
+    m_steps.ReachShutdown(3);
+    if (g_cSystemSettings.HasStore()) {
+        g_cSystemSettings.SaveAll();
+        g_cSystemSettings.SaveConfigurationFileName();
+        m_pszRegistryKey = g_cSystemSettings.m_pszSavedRegistryKey;
+        m_pszProfileName = g_cSystemSettings.m_pszSavedProfileName;
+    }
+    // 4. The rendering kit.
+    m_steps.ReachShutdown(4);
+    TerminateLightWorks();
+    // 5. The plug-ins.
+    m_steps.ReachShutdown(5);
+    if (g_pPlugInManager) g_pPlugInManager->TerminateAll();
+    // 6. The kernel and the tessellation library, each only when it started.
+    m_steps.ReachShutdown(6);
+    if (m_bKernelStarted) g_pcFormcore->Terminate();
+    if (m_bMeshlaneStarted && g_pcMeshlane) g_pcMeshlane->Terminate();
+    m_bKernelStarted = m_bMeshlaneStarted = 0;
+    // 7. The resource library.
+    m_steps.ReachShutdown(7);
+    if (m_hResourceDll) {
+        AfxSetResourceHandle(m_hSavedResource.c_str());
+        AfxFreeLibrary(m_hResourceDll);
+        m_hResourceDll = nullptr;
+    }
+    // 8. The framework's own exit: the recent-file list, under the registry location.
+    m_steps.ReachShutdown(8);
+    CWinApp::ExitInstance();
+    // 9. The profile name the framework set up.
+    m_steps.ReachShutdown(9);
+    if (m_pszOriginalProfile) m_pszProfileName = m_pszOriginalProfile;
+    m_steps.EndShutdown();
+    return 0;
+}
+
+int CModelerApp::InitializeMeshlane()
+{
+    return g_pcMeshlane && g_pcMeshlane->Initialize(OnKernelStart, elTermElemNameFuncs);
+}
+
+HMODULE CModelerApp::LoadResourceLibrary()
+{
+    HMODULE library = AfxLoadLibrary(kResourceLibrary);
+    if (library && !AfxHasResourceSet(kProgramResourceSet)) {
+        AfxFreeLibrary(library);
+        library = nullptr;
+    }
+    return library;
+}
+
+BOOL CModelerApp::PreTranslateMessage(MSG* pMsg)
+{
+    if (CSplashWnd::PreTranslateAppMessage(pMsg)) return TRUE;
+    return CWinApp::PreTranslateMessage(pMsg);
+}
+
+int CModelerApp::GetUserDataFolder(CString& folder) const
+{
+    CString installPath;
+    const CString installKey = FormatString("HKEY_LOCAL_MACHINE\\SOFTWARE\\%s\\%s\\INSTALL", kRegistryKey,
+                                            m_strProfile.c_str());
+    AfxReadSystemRegistryString(installKey.c_str(), "UserPath", installPath);
+    if (installPath.GetLength() > 260) installPath.Empty();
+    const CFileVersionInfo version;
+    CString programFolder;
+    GetModuleFolder(programFolder);
+    const CString commonDocuments = GetOSMajorVersion() >= 6 ? AfxGetCommonDocumentsFolder() : CString();
+    bool fromInstallKey = false;
+    folder = ChooseUserDataFolder(installPath, commonDocuments, m_pszAppName, version.GetProductMajor(),
+                                  version.GetProductMinor(), programFolder, fromInstallKey);
+    return fromInstallKey ? 1 : 0;
+}
+
+void CModelerApp::SendStartupCommands()
+{
+    static const UINT kTexts[] = {20450, 20451, 20452, 20453, 20454, 20455, 20456, 20457, 20458, 20459,
+                                  20460, 20461, 20462, 20463, 20464, 20465, 20466, 20467, 20468, 20469,
+                                  20470, 20471, 20473, 20474, 20475, 20481, 20482, 20483, 20484, 20485};
+    for (UINT id : kTexts) {
+        CString text;
+        AfxLoadString(id, text);   // a missing text is sent empty
+        g_pcFormcore->ioInputObject(text.c_str());
+    }
+}
+
+int CModelerApp::LoadStrokeFont()
+{
+    CString path = g_cSystemSettings.m_strVectorFontFile;
+    if (path.IsEmpty()) {
+        CString folder;
+        GetModuleFolder(folder);
+        path = FindFileNoCase(folder.c_str(), "JVFM032.JVF");
+    }
+    g_kvFile.VfInit(path.c_str());
+    return 1;
+}
+
+void CModelerApp::OnKernelStart()
+{
+    elInitElemNameFuncs();
+    ioSetErrorFunc(kErrorTextModule, GetKernelErrorText);
+    RegistCustomCommand();
+}
+
+const char* CModelerApp::GetKernelErrorText(int code)
+{
+    const char* word = GetCustomErrorWord(code);
+    return word ? word : "Unknown error";
+}
+
+CDocument* CModelerApp::OpenDocumentFile(const char* path)
+{
+    if (!CCommandManager::CanStartAll()) return nullptr;
+    m_nLastFileKind = GetFileKindOfPath(path);
+    if (m_nLastFileKind < 0) {
+        AfxMessageBox("サポートされていないファイルタイプです。");
+        return nullptr;
+    }
+    CDocument* document = CWinApp::OpenDocumentFile(path);
+    FitActiveChildFrame();
+    m_bSolidLink = 0;
+    return document;
+}

@@ -1,0 +1,138 @@
+// CModelerApp: the main program's application object. It brings the program up in a fixed order of
+// 29 steps (kernel, tessellation library, plug-ins, resource library, registry location and user
+// data folder, settings, kernel texts and stroke font, the 3D document template, the main frame,
+// the window, the command line, the system report and the help files), takes it down again in 9
+// steps, opens files, and keeps the state that belongs to no document: cursor kinds, pick mode and
+// filters, the active 3D document and view, the open models and the kind of the active window.
+#pragma once
+
+#include "AfxString.h"
+#include "Modules.h"
+#include "StartupSteps.h"
+#include "WinApp.h"
+
+#include <vector>
+
+class CDisplayList;
+class CDocTemplate;
+class CModelerDoc;
+class CModelerView;
+
+class CModelerApp : public CWinApp {
+public:
+    CModelerApp();
+    ~CModelerApp() override;
+
+    BOOL InitInstance() override;
+    int ExitInstance() override;
+    // The splash window sees every message first and takes the key and button presses that hide it.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+
+    // Ends the running commands, refuses a path of no known file kind with a message, and opens
+    // the path with the template that takes it; the new window fills the main frame. Null when
+    // nothing was opened.
+    CDocument* OpenDocumentFile(const char* path) override;
+
+    // The user data folder with exactly one trailing separator; 1 when it came from the install
+    // key's "UserPath".
+    int GetUserDataFolder(CString& folder) const;
+    // Loads the stroke font the settings' "Vector Font" names; 1 whether or not it could be read.
+    int LoadStrokeFont();
+    // Sends the thirty start-up kernel texts of the resource library, a missing one as an empty text.
+    void SendStartupCommands();
+    // Writes Korven.txt, the report of the machine, into the user data folder.
+    void WriteSystemReport();
+    // Turns every help file back to its stored ".CH_" form and copies the wanted ones to ".CHM".
+    void InstallHelpFiles();
+
+    // Run-time services.
+    // Kind 0 puts back the cursor saved by the last change; 1 to 12 set a cursor (the resource
+    // cursors 20 to 28 and 30, the arrow, the hourglass) and save the one in force.
+    void SetCursorKind(int kind);
+    // The mask of allowed pick modes; the current mode changes to mode when the mask leaves it out.
+    void SetPickMode(int mask, int mode);
+    int GetPickModeMask() const { return m_nPickModeMask; }
+    void SetPickModeBits(int mode) { m_nPickMode = mode; }
+    int GetPickMode() const { return m_nPickMode; }
+    // Side 1 the 3D filter, any other side the 2D one; side 0 follows the running command's kind.
+    void SetPickFilter(int filter, int side);
+    int GetPickFilter(int side) const;
+    CModelerView* GetActiveModelerView() const { return m_pActiveView; }
+    // Both return the one that was active before.
+    CModelerView* SetActiveModelerView(CModelerView* view);
+    CModelerDoc* SetActiveModelerDoc(CModelerDoc* document);
+    CModelerDoc* GetActiveModelerDoc() const { return m_pActiveDoc; }
+    // The first 3D document, in template order, whose kernel model has the number.
+    CModelerDoc* FindModelDocument(int model) const;
+    // 1 when added, 0 when a list of the same model is there already.
+    int AddModelDisplayList(CDisplayList* list);
+    // 1 when removed, 0 when no list of its model is there.
+    int RemoveModelDisplayList(CDisplayList* list);
+    // 0 while a 3D window is active, 1 while a 2D one is; the main frame takes that template's
+    // shortcut keys. Returns the main frame.
+    CWnd* SetActiveFrameKind(int kind);
+    int GetActiveFrameKind() const { return m_nActiveFrameKind; }
+    CRecentFileList* GetRecentFileList() const { return m_pRecentFileList.get(); }
+    // A new 3D document, its window fitted to the main frame.
+    void NewModelDocument();
+
+    // The kernel's start callback and its error-text function.
+    static void OnKernelStart();
+    static const char* GetKernelErrorText(int code);
+
+    // The steps start-up and shut-down went through, in order, with their times.
+    const CStartupSteps& GetStartupSteps() const { return m_steps; }
+    // A 3D view has painted; the first one of the run ends the start-up's timing.
+    void NoteViewPainted() { m_steps.NoteFirstPaint(); }
+
+    CDocTemplate* m_pTemplate3D = nullptr;
+    int m_bEmbedded = 0;
+    int m_nPickModeMask = 127;
+    int m_nPickMode = 0;
+    int m_nPickFilter1 = 0;
+    int m_nPickFilter2 = 0;
+    int m_bNavigator = 0;
+    int m_bLoopAuto = 0;
+    int m_bEdgeAuto = 0;
+    int m_bFaceset = 0;
+    int m_bEdgeseq = 0;
+    int m_bConfirmPick = 0;
+    int m_bReadHistory = 1;
+    int m_bReadProjectInfo = 1;
+    int m_nLastFileKind = -1;
+    int m_bSolidLink = 0;
+    int m_bCreatePart = 0;
+    int m_nOpenMode = 0;
+
+protected:
+    // The start-up steps that reach outside components; a test stands in a failing one.
+    virtual int InitializeMeshlane();
+    virtual HMODULE LoadResourceLibrary();
+
+    BOOL OnAppCommand(UINT nID);
+    void OnUpdateAppCommand(CCmdUI* pCmdUI);
+    void OnUpdateRecentFileMenu(CCmdUI* pCmdUI);
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    BOOL StartUp();
+    // Makes the active child frame fill the main frame's client area.
+    void FitActiveChildFrame();
+
+    HCURSOR m_hcurSaved = nullptr;
+    CModelerDoc* m_pActiveDoc = nullptr;
+    CModelerView* m_pActiveView = nullptr;
+    std::vector<CDisplayList*> m_arrModels;
+    int m_nActiveFrameKind = 0;
+    CString m_hSavedResource;
+    HMODULE m_hResourceDll = nullptr;
+    const char* m_pszOriginalProfile = nullptr;
+    CString m_strProfile;
+    int m_bKernelStarted = 0;
+    int m_bMeshlaneStarted = 0;
+    CStartupSteps m_steps;
+};
+
+// The program's application object, or null before it exists.
+CModelerApp* GetModelerApp();

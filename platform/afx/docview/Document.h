@@ -1,0 +1,68 @@
+// CDocument: the data of one open file, shown in one or more views. The document template makes
+// it, gives it a frame and views, and takes it back when its last frame closes.
+#pragma once
+
+#include "AfxString.h"
+#include "CmdTarget.h"
+
+#include <vector>
+
+class CDocTemplate;
+class CFrameWnd;
+class CView;
+
+class CDocument : public CCmdTarget {
+    DECLARE_DYNAMIC(CDocument)
+public:
+    CDocument() = default;
+    ~CDocument() override;   // leaves its template's list
+
+    const CString& GetTitle() const { return m_strTitle; }
+    virtual void SetTitle(const char* title);
+    const CString& GetPathName() const { return m_strPathName; }
+    // The full path becomes the path name, its file name the title; bAddToMRU enters it in the
+    // application's recent-file list.
+    virtual void SetPathName(const char* path, BOOL bAddToMRU = TRUE);
+    CDocTemplate* GetDocTemplate() const { return m_pDocTemplate; }
+
+    virtual BOOL IsModified() { return m_bModified; }
+    virtual void SetModifiedFlag(BOOL bModified = TRUE) { m_bModified = bModified; }
+
+    virtual void AddView(CView* pView);
+    void RemoveView(CView* pView);
+    POSITION GetFirstViewPosition() const;
+    CView* GetNextView(POSITION& position) const;
+    // Every view but the sender hears OnUpdate with the hints, in the order the views came.
+    void UpdateAllViews(CView* pSender, LPARAM lHint = 0, CObject* pHint = nullptr);
+    // The frames of the views count their windows, so that titles carry ":1", ":2".
+    void UpdateFrameCounts();
+
+    virtual void DeleteContents() {}
+    virtual BOOL OnNewDocument();
+    virtual BOOL OnOpenDocument(const char* path) = 0;
+    // Closes every frame of the document and deletes it (unless m_bAutoDelete is cleared).
+    virtual void OnCloseDocument();
+    // Whether the frame may close: TRUE unless it is the document's last frame and SaveModified
+    // refuses.
+    virtual BOOL CanCloseFrame(CFrameWnd* pFrame);
+    // Asks "%sへの変更を保存しますか？" for a modified document: Yes saves (DoFileSave), No drops the
+    // changes, Cancel keeps the document open (FALSE).
+    virtual BOOL SaveModified();
+    virtual void PreCloseFrame(CFrameWnd*) {}
+    // Saves under the path, asking for one when it is empty; FALSE when nothing was saved.
+    virtual BOOL DoSave(const char* path, BOOL bReplace = TRUE) = 0;
+    BOOL DoFileSave();
+
+    BOOL m_bAutoDelete = TRUE;
+
+protected:
+    virtual void OnChangedViewList();
+
+    CString m_strTitle;
+    CString m_strPathName;
+    CDocTemplate* m_pDocTemplate = nullptr;
+    BOOL m_bModified = FALSE;
+    std::vector<CView*> m_viewList;
+
+    friend class CDocTemplate;
+};

@@ -1,0 +1,233 @@
+#include "AfxRes.h"
+#include "DocTemplate.h"
+#include "Document.h"
+#include "FrameWnd.h"
+#include "View.h"
+#include "WinApp.h"
+#include "WindowWidget.h"
+
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+
+IMPLEMENT_DYNCREATE(CMDIFrameWnd, CFrameWnd)
+IMPLEMENT_DYNCREATE(CMDIChildWnd, CFrameWnd)
+
+BEGIN_MESSAGE_MAP(CMDIFrameWnd, CFrameWnd)
+    ON_COMMAND(ID_WINDOW_NEW, OnWindowNew)
+    ON_COMMAND(ID_WINDOW_CASCADE, OnWindowCascade)
+    ON_COMMAND(ID_WINDOW_TILE_HORZ, OnWindowTile)
+    ON_COMMAND(ID_WINDOW_TILE_VERT, OnWindowTile)
+END_MESSAGE_MAP()
+
+BEGIN_MESSAGE_MAP(CMDIChildWnd, CFrameWnd)
+    ON_MESSAGE(WM_MDIACTIVATE, OnMDIActivateMessage)
+END_MESSAGE_MAP()
+
+namespace {
+
+QMdiArea* AreaOf(const CMDIFrameWnd* frame)
+{
+    return frame->m_hWndMDIClient ? qobject_cast<QMdiArea*>(AfxWidgetOf(frame->m_hWndMDIClient)) : nullptr;
+}
+
+CMDIChildWnd* ChildOf(QMdiSubWindow* sub)
+{
+    return sub && sub->widget() ? dynamic_cast<CMDIChildWnd*>(CWnd::FromHandle(AfxHandleOf(sub->widget()))) : nullptr;
+}
+
+// A child frame's close box asks the frame, which decides in its WM_CLOSE handler.
+class SubWindowCloseFilter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Close) return false;
+        auto* sub = static_cast<QMdiSubWindow*>(watched);
+        event->ignore();
+        if (CMDIChildWnd* child = ChildOf(sub)) child->SendMessage(WM_SYSCOMMAND, SC_CLOSE);
+        return true;
+    }
+};
+
+}  // namespace
+
+BOOL CMDIFrameWnd::OnCreateClient(LPCREATESTRUCT, CCreateContext*)
+{
+    auto* window = qobject_cast<QMainWindow*>(AfxWidgetOf(m_hWnd));
+    auto* area = new QMdiArea;
+    area->setActivationOrder(QMdiArea::ActivationHistoryOrder);
+    window->setCentralWidget(area);
+    m_hWndMDIClient = AfxHandleOf(area);
+    QObject::connect(area, &QMdiArea::subWindowActivated, area,
+                     [this](QMdiSubWindow* sub) { OnChildActivated(ChildOf(sub)); });
+    return TRUE;
+}
+
+CMDIChildWnd* CMDIFrameWnd::MDIGetActive() const
+{
+    QMdiArea* area = AreaOf(this);
+    return area ? ChildOf(area->currentSubWindow()) : nullptr;
+}
+
+void CMDIFrameWnd::MDIActivate(CWnd* pWndActivate)
+{
+    if (auto* child = dynamic_cast<CMDIChildWnd*>(pWndActivate)) child->MDIActivate();
+}
+
+CFrameWnd* CMDIFrameWnd::GetActiveFrame()
+{
+    CMDIChildWnd* child = MDIGetActive();
+    return child ? static_cast<CFrameWnd*>(child) : this;
+}
+
+void CMDIFrameWnd::OnChildActivated(CMDIChildWnd* pActivated)
+{
+    CMDIChildWnd* previous = m_pActiveChild ? dynamic_cast<CMDIChildWnd*>(CWnd::FromHandle(m_pActiveChild)) : nullptr;
+    if (previous == pActivated) return;
+    m_pActiveChild = pActivated ? pActivated->m_hWnd : nullptr;
+    const WPARAM losing = WPARAM(previous ? previous->m_hWnd : nullptr);
+    const LPARAM gaining = LPARAM(pActivated ? pActivated->m_hWnd : nullptr);
+    if (previous) previous->SendMessage(WM_MDIACTIVATE, losing, gaining);
+    if (pActivated) pActivated->SendMessage(WM_MDIACTIVATE, losing, gaining);
+    OnUpdateFrameMenu(nullptr);
+    DelayUpdateFrameTitle();
+}
+
+BOOL CMDIFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
+{
+    if (CMDIChildWnd* child = MDIGetActive(); child && child->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
+    return CFrameWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
+void CMDIFrameWnd::OnUpdateFrameTitle(BOOL bAddToTitle)
+{
+    if (!(GetStyle() & FWS_ADDTOTITLE)) return;
+    CMDIChildWnd* child = MDIGetActive();
+    CDocument* document = child ? child->GetActiveDocument() : nullptr;
+    if (!bAddToTitle || !document) {
+        UpdateFrameTitleForDocument(nullptr);
+        return;
+    }
+    CString name = document->GetTitle();
+    if (child->m_nWindow > 0) name += FormatString(":%d", child->m_nWindow);
+    UpdateFrameTitleForDocument(name.c_str());
+}
+
+void CMDIFrameWnd::OnUpdateFrameMenu(HMENU hMenuAlt)
+{
+    HMENU menu = hMenuAlt;
+    if (!menu) {
+        CMDIChildWnd* child = MDIGetActive();
+        menu = child && child->m_hMenuShared ? child->m_hMenuShared : m_hMenuDefault;
+    }
+    if (menu == m_hMenuShown) return;
+    m_hMenuShown = menu;
+    ShowMenu(menu);
+}
+
+void CMDIFrameWnd::OnWindowNew()
+{
+    CMDIChildWnd* active = MDIGetActive();
+    CDocument* document = active ? active->GetActiveDocument() : nullptr;
+    CDocTemplate* docTemplate = document ? document->GetDocTemplate() : nullptr;
+    if (!docTemplate) return;
+    if (CFrameWnd* frame = docTemplate->CreateNewFrame(document, active)) docTemplate->InitialUpdateFrame(frame, document);
+}
+
+void CMDIFrameWnd::OnWindowCascade()
+{
+    if (QMdiArea* area = AreaOf(this)) area->cascadeSubWindows();
+}
+
+void CMDIFrameWnd::OnWindowTile()
+{
+    if (QMdiArea* area = AreaOf(this)) area->tileSubWindows();
+}
+
+HWND CMDIChildWnd::CreatePlatformWindow(const CREATESTRUCT& cs)
+{
+    CWnd* parent = CWnd::FromHandle(cs.hwndParent);
+    auto* frame = dynamic_cast<CMDIFrameWnd*>(parent);
+    QMdiArea* area = frame ? AreaOf(frame) : nullptr;
+    if (!area) return nullptr;
+    auto* inner = new AfxWindowWidget<QWidget>;
+    inner->translatesInput = false;
+    QMdiSubWindow* sub = area->addSubWindow(inner);
+    sub->setAttribute(Qt::WA_DeleteOnClose, false);
+    sub->installEventFilter(new SubWindowCloseFilter(sub));
+    AfxPlaceNewWindow(sub, cs);
+    // Without a size of its own a document window takes three quarters of the client area, as new
+    // MDI windows do.
+    if (cs.cx == CW_USEDEFAULT || cs.cx <= 0 || cs.cy <= 0)
+        sub->resize((area->viewport()->size() * 3 / 4).expandedTo(QSize(200, 150)));
+    return AfxHandleOf(inner);
+}
+
+BOOL CMDIChildWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext)
+{
+    if (!pParentWnd) pParentWnd = AfxGetApp() ? AfxGetApp()->m_pMainWnd : nullptr;
+    if (pContext && pContext->m_pNewDocTemplate) {
+        m_hMenuShared = pContext->m_pNewDocTemplate->m_hMenuShared;
+        m_hAccelTable = pContext->m_pNewDocTemplate->m_hAccelTable;
+    }
+    if (!CreateEx(0, nullptr, nullptr, dwDefaultStyle | WS_CHILD, rectDefault, pParentWnd, 0, pContext))
+        return FALSE;
+    if (!pContext) SendMessageToDescendants(WM_INITIALUPDATE);
+    return TRUE;
+}
+
+CMDIFrameWnd* CMDIChildWnd::GetMDIFrame() const
+{
+    return dynamic_cast<CMDIFrameWnd*>(GetParent());
+}
+
+void CMDIChildWnd::MDIActivate()
+{
+    if (!m_hWnd) return;
+    auto* sub = qobject_cast<QMdiSubWindow*>(AfxOuterWidget(AfxWidgetOf(m_hWnd)));
+    if (sub && sub->mdiArea()) sub->mdiArea()->setActiveSubWindow(sub);
+}
+
+void CMDIChildWnd::ActivateFrame(int nCmdShow)
+{
+    if (nCmdShow == -1) {
+        CMDIFrameWnd* frame = GetMDIFrame();
+        CMDIChildWnd* active = frame ? frame->MDIGetActive() : nullptr;
+        nCmdShow = (active && active != this && active->IsZoomed()) || IsZoomed() ? SW_SHOWMAXIMIZED : SW_SHOW;
+    }
+    ShowWindow(nCmdShow);
+    MDIActivate();
+}
+
+void CMDIChildWnd::OnUpdateFrameTitle(BOOL bAddToTitle)
+{
+    if (CMDIFrameWnd* frame = GetMDIFrame()) frame->OnUpdateFrameTitle(bAddToTitle);
+    if (!(GetStyle() & FWS_ADDTOTITLE)) return;
+    CDocument* document = GetActiveDocument();
+    if (!bAddToTitle || !document) return;
+    CString title = document->GetTitle();
+    if (m_nWindow > 0) title += FormatString(":%d", m_nWindow);
+    SetWindowText(title.c_str());
+}
+
+BOOL CMDIChildWnd::PreTranslateMessage(MSG*)
+{
+    return FALSE;
+}
+
+LRESULT CMDIChildWnd::OnMDIActivateMessage(WPARAM wParam, LPARAM lParam)
+{
+    const HWND activated = reinterpret_cast<HWND>(lParam);
+    OnMDIActivate(activated == m_hWnd, CWnd::FromHandle(activated), CWnd::FromHandle(reinterpret_cast<HWND>(wParam)));
+    return 0;
+}
+
+void CMDIChildWnd::OnMDIActivate(BOOL bActivate, CWnd*, CWnd*)
+{
+    CView* view = GetActiveView();
+    if (view) view->OnActivateView(bActivate, view, view);
+}

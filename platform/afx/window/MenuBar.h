@@ -1,0 +1,27 @@
+// Inside the window layer: menus shown by Qt. A frame's menu bar mirrors one HMENU; each popup is
+// filled from the menu when it opens, after the frame's route has run the items' update handlers.
+#pragma once
+
+#include "Menu.h"
+
+class CWnd;
+class QMainWindow;
+
+bool AfxIsLiveMenu(HMENU menu);
+
+// One item of a menu, as the menu bar reads it.
+struct AfxMenuItemView {
+    UINT id;
+    CString text;
+    UINT flags;
+    HMENU popup;
+};
+// The item at an index inside the menu's item count.
+AfxMenuItemView AfxMenuItemAt(HMENU menu, int index);
+
+// Shows the menu as the window's menu bar (none for null); chosen items post WM_COMMAND to target,
+// whose route also updates the items.
+void AfxShowMenuBar(QMainWindow* window, HMENU menu, CWnd* target);
+// Runs the update handlers of the menu's items through the target's route, as a popup does when
+// it opens.
+void AfxUpdateMenuItems(HMENU menu, CWnd* target);

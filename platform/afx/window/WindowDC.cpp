@@ -1,0 +1,64 @@
+#include "WindowDC.h"
+
+#include "GdiDevice.h"
+#include "WindowWidget.h"
+
+#include <QPainter>
+
+namespace {
+
+AfxWindowSite* SiteOf(CWnd* wnd) { return wnd && wnd->m_hWnd ? AfxSiteOf(wnd->m_hWnd) : nullptr; }
+
+}  // namespace
+
+CPaintDC::CPaintDC(CWnd* pWnd) : m_pWnd(pWnd)
+{
+    if (AfxWindowSite* site = SiteOf(pWnd)) {
+        AfxFitSurface(*site, AfxWidgetOf(pWnd->m_hWnd));
+        std::swap(GetSafeHdc()->image, site->surface);
+        site->lentTo = GetSafeHdc();
+    }
+}
+
+CPaintDC::~CPaintDC()
+{
+    if (AfxWindowSite* site = SiteOf(m_pWnd)) {
+        std::swap(GetSafeHdc()->image, site->surface);
+        site->lentTo = nullptr;
+        site->invalid = QRegion();
+        AfxWidgetOf(m_pWnd->m_hWnd)->update();
+    }
+}
+
+CClientDC::CClientDC(CWnd* pWnd) : m_pWnd(pWnd)
+{
+    if (AfxWindowSite* site = SiteOf(pWnd)) {
+        AfxFitSurface(*site, AfxWidgetOf(pWnd->m_hWnd));
+        std::swap(GetSafeHdc()->image, site->surface);
+        site->lentTo = GetSafeHdc();
+    }
+}
+
+CClientDC::~CClientDC()
+{
+    if (AfxWindowSite* site = SiteOf(m_pWnd)) {
+        std::swap(GetSafeHdc()->image, site->surface);
+        site->lentTo = nullptr;
+        AfxWidgetOf(m_pWnd->m_hWnd)->update();
+    }
+}
+
+BOOL AfxShowWindowPixels(HWND window, const unsigned char* rgba, int width, int height)
+{
+    AfxWindowSite* site = window ? AfxSiteOf(window) : nullptr;
+    if (!site || !rgba || width <= 0 || height <= 0) return FALSE;
+    const QImage picture = QImage(rgba, width, height, QImage::Format_RGBA8888).mirrored();
+    QImage& target = site->lentTo ? site->lentTo->image : site->surface;
+    if (target.size() != picture.size()) target = QImage(picture.size(), QImage::Format_RGB32);
+    QPainter painter(&target);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(0, 0, picture);
+    painter.end();
+    AfxWidgetOf(window)->update();
+    return TRUE;
+}

@@ -1,0 +1,696 @@
+#include "Wnd.h"
+
+#include "Font.h"
+#include "fonts/FontSource.h"
+#include "FrameWnd.h"
+#include "WindowWidget.h"
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QScreen>
+#include <QWidget>
+
+#include <algorithm>
+#include <clocale>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+IMPLEMENT_DYNCREATE(CWnd, CCmdTarget)
+
+namespace {
+
+bool HasWidgetApplication() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
+
+QRect ToQRect(const RECT& rect) { return QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top); }
+RECT ToRect(const QRect& rect) { return RECT{rect.x(), rect.y(), rect.x() + rect.width(), rect.y() + rect.height()}; }
+
+// The restored rectangle of an MDI sub-window, which Qt keeps only for top-level windows.
+const char* const kNormalGeometry = "afxNormalGeometry";
+
+// The restored rectangle: a top-level window's from its frame's corner over its client size, the
+// form window creation takes back (the frame is not known before a window is shown).
+QRect NormalGeometry(QWidget* outer)
+{
+    if (outer->isWindow()) {
+        const QRect normal = outer->normalGeometry().isValid() ? outer->normalGeometry() : outer->geometry();
+        const QPoint frameOffset = outer->geometry().topLeft() - outer->frameGeometry().topLeft();
+        return QRect(normal.topLeft() - frameOffset, normal.size());
+    }
+    const QVariant stored = outer->property(kNormalGeometry);
+    if (outer->isMaximized() && stored.isValid()) return stored.toRect();
+    return outer->geometry();
+}
+
+// Every framework window at or below the widget, parents before their children.
+void CollectWindows(QWidget* widget, std::vector<QPointer<QWidget>>& out)
+{
+    if (AfxWindowSite* site = dynamic_cast<AfxWindowSite*>(widget); site && site->wnd) out.emplace_back(widget);
+    for (QObject* child : widget->children())
+        if (auto* childWidget = qobject_cast<QWidget*>(child)) CollectWindows(childWidget, out);
+}
+
+}  // namespace
+
+const RECT rectDefault = {CW_USEDEFAULT, CW_USEDEFAULT, 0, 0};
+
+void AfxPlaceNewWindow(QWidget* outer, const CREATESTRUCT& cs)
+{
+    if (cs.x != CW_USEDEFAULT) outer->move(cs.x, cs.y);
+    // A top-level window's frame is known only once it is shown; until then the outer size is the inner one.
+    if (cs.cx != CW_USEDEFAULT && cs.cx >= 0 && cs.cy >= 0) outer->resize(cs.cx, cs.cy);
+    outer->hide();
+}
+
+QWidget* AfxOuterWidget(QWidget* widget)
+{
+    if (!widget) return nullptr;
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(widget->parentWidget())) return sub;
+    return widget;
+}
+
+QWidget* AfxClientWidget(QWidget* widget)
+{
+    if (auto* main = qobject_cast<QMainWindow*>(widget); main && main->centralWidget()) return main->centralWidget();
+    return widget;
+}
+
+AfxWindowSite* AfxNearestSite(QWidget* widget)
+{
+    for (; widget; widget = widget->parentWidget())
+        if (auto* site = dynamic_cast<AfxWindowSite*>(widget); site && site->wnd) return site;
+    return nullptr;
+}
+
+void AfxWindowWidgetGone(AfxWindowSite& site)
+{
+    if (site.wnd) site.wnd->m_hWnd = nullptr;
+    site.wnd = nullptr;
+}
+
+CWnd::~CWnd()
+{
+    DestroyWindow();
+}
+
+CWnd* CWnd::FromHandle(HWND window)
+{
+    AfxWindowSite* site = window ? AfxSiteOf(window) : nullptr;
+    return site ? site->wnd : nullptr;
+}
+
+BOOL CWnd::Create(const char* className, const char* windowName, DWORD style, const RECT& rect, CWnd* parent,
+                  UINT nID, CCreateContext* context)
+{
+    return CreateEx(0, className, windowName, style, rect, parent, nID, context);
+}
+
+BOOL CWnd::CreateEx(DWORD exStyle, const char* /*className*/, const char* windowName, DWORD style, const RECT& rect,
+                    CWnd* parent, UINT nID, void* param)
+{
+    if (m_hWnd || !HasWidgetApplication()) return FALSE;
+    CREATESTRUCT cs;
+    cs.lpCreateParams = param;
+    cs.hwndParent = parent ? parent->m_hWnd : nullptr;
+    cs.nID = nID;
+    cs.x = rect.left;
+    cs.y = rect.top;
+    cs.cx = rect.left == CW_USEDEFAULT ? CW_USEDEFAULT : rect.right - rect.left;
+    cs.cy = rect.top == CW_USEDEFAULT ? CW_USEDEFAULT : rect.bottom - rect.top;
+    cs.style = style;
+    cs.lpszName = windowName;
+    cs.dwExStyle = exStyle;
+    if (!PreCreateWindow(cs)) return FALSE;
+
+    const HWND handle = CreatePlatformWindow(cs);
+    AfxWindowSite* site = handle ? AfxSiteOf(handle) : nullptr;
+    if (!site) return FALSE;
+    site->wnd = this;
+    m_hWnd = handle;
+    m_dwStyle = cs.style;
+    m_nID = cs.nID;
+    QWidget* widget = AfxWidgetOf(handle);
+    widget->setWindowTitle(QString::fromUtf8(cs.lpszName.c_str()));
+    if (cs.style & WS_DISABLED) widget->setEnabled(false);
+
+    if (SendMessage(WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1) {
+        DestroyWindow();
+        return FALSE;
+    }
+    if (!m_hWnd) return FALSE;   // the creation handler destroyed it
+    CRect client;
+    GetClientRect(&client);
+    SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(client.Width(), client.Height()));
+    if (cs.style & WS_VISIBLE) ShowWindow((cs.style & WS_MAXIMIZE) ? SW_SHOWMAXIMIZED : SW_SHOW);
+    return TRUE;
+}
+
+HWND CWnd::CreatePlatformWindow(const CREATESTRUCT& cs)
+{
+    QWidget* parent = cs.hwndParent ? AfxWidgetOf(cs.hwndParent) : nullptr;
+    AfxWindowWidget<QWidget>* widget;
+    if (cs.style & WS_CHILD) {
+        widget = new AfxWindowWidget<QWidget>(parent ? AfxClientWidget(parent) : nullptr);
+    } else {
+        Qt::WindowFlags flags = Qt::Window;
+        if ((cs.style & WS_POPUP) && !(cs.style & WS_CAPTION)) flags |= Qt::FramelessWindowHint;
+        widget = new AfxWindowWidget<QWidget>(parent ? parent->window() : nullptr, flags);
+    }
+    AfxPlaceNewWindow(widget, cs);
+    widget->setMouseTracking(true);
+    widget->setFocusPolicy(Qt::ClickFocus);
+    return AfxHandleOf(widget);
+}
+
+BOOL CWnd::CreateTopLevel(const char* title, const RECT& rect)
+{
+    return CreateEx(0, nullptr, title, WS_OVERLAPPEDWINDOW, rect, nullptr, 0);
+}
+
+BOOL CWnd::DestroyWindow()
+{
+    if (!m_hWnd) return FALSE;
+    QWidget* widget = AfxWidgetOf(m_hWnd);
+    const QPointer<QWidget> outer = AfxOuterWidget(widget);
+    std::vector<QPointer<QWidget>> windows;   // this window first, parents before children
+    CollectWindows(widget, windows);
+
+    for (const QPointer<QWidget>& each : windows)
+        if (each)
+            if (CWnd* wnd = dynamic_cast<AfxWindowSite*>(each.data())->wnd) AfxCallWindowProc(wnd, WM_DESTROY, 0, 0);
+
+    // A WM_DESTROY handler may have destroyed some of the windows already.
+    std::vector<CWnd*> owners;
+    for (const QPointer<QWidget>& each : windows) {
+        if (!each) continue;
+        auto* site = dynamic_cast<AfxWindowSite*>(each.data());
+        if (site->wnd) owners.push_back(site->wnd);
+        AfxWindowWidgetGone(*site);
+    }
+    // The widget may be the one whose event is being handled: it goes once that is done.
+    if (outer) {
+        outer->hide();
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(outer.data()); sub && sub->mdiArea())
+            sub->mdiArea()->removeSubWindow(sub);
+        outer->deleteLater();
+    }
+    for (auto it = owners.rbegin(); it != owners.rend(); ++it) AfxWindowDestroyed(*it);
+    return TRUE;
+}
+
+BOOL CWnd::PreCreateWindow(CREATESTRUCT&) { return TRUE; }
+
+BOOL CWnd::PreTranslateMessage(MSG*) { return FALSE; }
+
+LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    LRESULT result = 0;
+    if (!OnWndMsg(message, wParam, lParam, &result)) result = DefWindowProc(message, wParam, lParam);
+    return result;
+}
+
+BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    if (message == WM_COMMAND) {
+        if (!OnCommand(wParam, lParam)) return FALSE;
+        *pResult = 1;
+        return TRUE;
+    }
+    if (message == WM_NOTIFY) {
+        *pResult = 0;
+        return OnNotify(wParam, lParam, pResult);
+    }
+    const AFX_MSGMAP_ENTRY* entry = FindMessageEntry(message);
+    if (!entry) return FALSE;
+    AfxMessageCall call;
+    call.message = message;
+    call.wParam = wParam;
+    call.lParam = lParam;
+    BOOL consumed = TRUE;
+    *pResult = entry->pfn(this, call, consumed);
+    return TRUE;
+}
+
+LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    AfxWindowSite* site = m_hWnd ? AfxSiteOf(m_hWnd) : nullptr;
+    if (site && site->control) {
+        LRESULT result = 0;
+        if (site->control->Handle(this, message, wParam, lParam, result)) return result;
+    }
+    switch (message) {
+    case WM_SETTEXT:
+        if (m_hWnd)
+            AfxOuterWidget(AfxWidgetOf(m_hWnd))
+                ->setWindowTitle(QString::fromUtf8(lParam ? reinterpret_cast<const char*>(lParam) : ""));
+        return TRUE;
+    case WM_GETTEXTLENGTH:
+    case WM_GETTEXT: {
+        const std::string title = m_hWnd ? AfxOuterWidget(AfxWidgetOf(m_hWnd))->windowTitle().toStdString() : "";
+        if (message == WM_GETTEXTLENGTH) return LRESULT(title.size());
+        return LRESULT(AfxCopyText(title, reinterpret_cast<char*>(lParam), std::size_t(wParam)));
+    }
+    case WM_SETFONT:
+        if (site) {
+            site->font = reinterpret_cast<CFont*>(wParam);
+            if (site->font) AfxWidgetOf(m_hWnd)->setFont(AfxQtFontOf(*site->font));
+        }
+        return 0;
+    case WM_GETFONT: return site ? reinterpret_cast<LRESULT>(site->font) : 0;
+    case WM_CLOSE:
+        DestroyWindow();
+        return 0;
+    case WM_SYSCOMMAND:
+        if ((wParam & 0xFFF0) == SC_CLOSE) SendMessage(WM_CLOSE);
+        return 0;
+    case WM_SETCURSOR:
+        if (CWnd* parent = GetParent(); parent && parent->SendMessage(WM_SETCURSOR, wParam, lParam)) return TRUE;
+        if (LOWORD(std::uintptr_t(lParam)) == HTCLIENT && m_hWnd) AfxWidgetOf(m_hWnd)->unsetCursor();
+        return FALSE;
+    case WM_PAINT:
+        if (AfxWindowSite* site = m_hWnd ? AfxSiteOf(m_hWnd) : nullptr) site->invalid = QRegion();
+        return 0;
+    default:
+        return 0;
+    }
+}
+
+BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    // Menus and accelerators leave lParam 0; a control names itself there and its code counts.
+    const int code = lParam ? int(HIWORD(wParam)) : CN_COMMAND;
+    return OnCmdMsg(UINT(LOWORD(wParam)), code, nullptr, nullptr);
+}
+
+BOOL CWnd::OnNotify(WPARAM, LPARAM lParam, LRESULT* pResult)
+{
+    const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+    if (!header) return FALSE;
+    const AFX_MSGMAP_ENTRY* entry = FindNotifyEntry(UINT(header->idFrom), int(header->code));
+    if (!entry) return FALSE;
+    AfxMessageCall call;
+    call.message = WM_NOTIFY;
+    call.lParam = lParam;
+    call.id = UINT(header->idFrom);
+    call.extra = pResult;
+    BOOL consumed = TRUE;
+    entry->pfn(this, call, consumed);
+    return TRUE;
+}
+
+BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return ::PostMessage(m_hWnd, message, wParam, lParam);
+}
+
+LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return ::SendMessage(m_hWnd, message, wParam, lParam);
+}
+
+void CWnd::SendMessageToDescendants(UINT message, WPARAM wParam, LPARAM lParam, BOOL bDeep)
+{
+    if (!m_hWnd) return;
+    std::vector<QPointer<QWidget>> windows;
+    QWidget* widget = AfxWidgetOf(m_hWnd);
+    if (bDeep) {
+        CollectWindows(widget, windows);
+        if (!windows.empty() && windows.front() == widget) windows.erase(windows.begin());
+    } else {
+        for (QObject* child : AfxClientWidget(widget)->children())
+            if (auto* site = dynamic_cast<AfxWindowSite*>(child); site && site->wnd)
+                windows.emplace_back(qobject_cast<QWidget*>(child));
+    }
+    for (const QPointer<QWidget>& child : windows)
+        if (child) ::SendMessage(AfxHandleOf(child), message, wParam, lParam);
+}
+
+BOOL CWnd::ShowWindow(int nCmdShow)
+{
+    if (!m_hWnd) return FALSE;
+    QWidget* outer = AfxOuterWidget(AfxWidgetOf(m_hWnd));
+    const BOOL wasVisible = outer->isVisible();
+    switch (nCmdShow) {
+    case SW_HIDE: outer->hide(); break;
+    case SW_SHOWMAXIMIZED: outer->showMaximized(); break;
+    case SW_SHOWMINIMIZED:
+    case SW_MINIMIZE: outer->showMinimized(); break;
+    case SW_SHOWNORMAL:
+    case SW_RESTORE: outer->showNormal(); break;
+    case SW_SHOWNA:
+    case SW_SHOWNOACTIVATE:
+        outer->setAttribute(Qt::WA_ShowWithoutActivating, true);
+        outer->show();
+        outer->setAttribute(Qt::WA_ShowWithoutActivating, false);
+        break;
+    default: outer->show(); break;
+    }
+    if (outer != AfxWidgetOf(m_hWnd) && nCmdShow != SW_HIDE) AfxWidgetOf(m_hWnd)->show();
+    return wasVisible;
+}
+
+void CWnd::UpdateWindow()
+{
+    AfxWindowSite* site = m_hWnd ? AfxSiteOf(m_hWnd) : nullptr;
+    if (site && !site->invalid.isEmpty()) AfxPaintInvalidPart(*site, AfxWidgetOf(m_hWnd));
+}
+
+void CWnd::Invalidate(BOOL bErase)
+{
+    InvalidateRect(nullptr, bErase);
+}
+
+void CWnd::InvalidateRect(const RECT* rect, BOOL)
+{
+    AfxWindowSite* site = m_hWnd ? AfxSiteOf(m_hWnd) : nullptr;
+    if (!site) return;
+    QWidget* widget = AfxWidgetOf(m_hWnd);
+    const QRect area = rect ? ToQRect(*rect) & widget->rect() : widget->rect();
+    site->invalid += area;
+    widget->update(area);
+    if (!site->paintRequested) {
+        site->paintRequested = true;
+        QCoreApplication::postEvent(widget, new QEvent(AfxPaintRequestEventType()), Qt::LowEventPriority);
+    }
+}
+
+BOOL CWnd::IsWindowVisible() const
+{
+    return m_hWnd && AfxOuterWidget(AfxWidgetOf(m_hWnd))->isVisible();
+}
+
+BOOL CWnd::EnableWindow(BOOL bEnable)
+{
+    if (!m_hWnd) return FALSE;
+    QWidget* widget = AfxWidgetOf(m_hWnd);
+    const BOOL wasDisabled = !widget->isEnabled();
+    widget->setEnabled(bEnable != FALSE);
+    return wasDisabled;
+}
+
+BOOL CWnd::IsWindowEnabled() const
+{
+    return m_hWnd && AfxWidgetOf(m_hWnd)->isEnabled();
+}
+
+DWORD CWnd::GetStyle() const
+{
+    return (m_dwStyle & ~WS_VISIBLE) | (IsWindowVisible() ? WS_VISIBLE : 0);
+}
+
+void CWnd::GetClientRect(RECT* rect) const
+{
+    if (!rect) return;
+    *rect = RECT{};
+    if (!m_hWnd) return;
+    const QWidget* client = AfxClientWidget(AfxWidgetOf(m_hWnd));
+    if (auto* area = qobject_cast<const QAbstractScrollArea*>(client)) client = area->viewport();
+    *rect = RECT{0, 0, client->width(), client->height()};
+}
+
+BOOL CWnd::GetWindowRect(RECT* rect) const
+{
+    if (!m_hWnd || !rect) return FALSE;
+    QWidget* outer = AfxOuterWidget(AfxWidgetOf(m_hWnd));
+    QRect frame = outer->frameGeometry();
+    if (!outer->isWindow()) frame.moveTopLeft(outer->parentWidget()->mapToGlobal(frame.topLeft()));
+    *rect = ToRect(frame);
+    return TRUE;
+}
+
+void CWnd::MoveWindow(int x, int y, int width, int height, BOOL)
+{
+    SetWindowPos(nullptr, x, y, width, height, SWP_NOZORDER);
+}
+
+void CWnd::MoveWindow(const RECT& rect, BOOL bRepaint)
+{
+    MoveWindow(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, bRepaint);
+}
+
+BOOL CWnd::SetWindowPos(const CWnd* /*insertAfter*/, int x, int y, int cx, int cy, UINT flags)
+{
+    if (!m_hWnd) return FALSE;
+    QWidget* outer = AfxOuterWidget(AfxWidgetOf(m_hWnd));
+    if (!(flags & SWP_NOSIZE)) {
+        // cx and cy include the frame; Qt sizes the inner part.
+        const QRect frame = outer->frameGeometry();
+        const QSize inner = outer->size();
+        outer->resize(std::max(cx - (frame.width() - inner.width()), 0),
+                      std::max(cy - (frame.height() - inner.height()), 0));
+    }
+    if (!(flags & SWP_NOMOVE)) outer->move(x, y);   // a top-level window moves by its outer corner
+    if (!outer->isWindow() && !outer->isMaximized()) outer->setProperty(kNormalGeometry, outer->geometry());
+    return TRUE;
+}
+
+BOOL CWnd::GetWindowPlacement(WINDOWPLACEMENT* placement) const
+{
+    if (!m_hWnd || !placement) return FALSE;
+    QWidget* outer = AfxOuterWidget(AfxWidgetOf(m_hWnd));
+    placement->showCmd = outer->isMaximized()   ? SW_SHOWMAXIMIZED
+                         : outer->isMinimized() ? SW_SHOWMINIMIZED
+                                                : SW_SHOWNORMAL;
+    placement->rcNormalPosition = ToRect(NormalGeometry(outer));
+    return TRUE;
+}
+
+BOOL CWnd::SetWindowPlacement(const WINDOWPLACEMENT* placement)
+{
+    if (!m_hWnd || !placement) return FALSE;
+    QWidget* outer = AfxOuterWidget(AfxWidgetOf(m_hWnd));
+    const QRect normal = ToQRect(placement->rcNormalPosition);
+    const bool maximised = outer->isMaximized();
+    // Qt takes the restored rectangle of a maximised window only while the window is restored.
+    if (maximised) outer->showNormal();
+    if (outer->isWindow()) {
+        outer->move(normal.topLeft());   // a top-level window moves by its frame's corner
+        outer->resize(normal.size());
+    } else {
+        outer->setGeometry(normal);
+        outer->setProperty(kNormalGeometry, normal);
+    }
+    switch (placement->showCmd) {
+    case SW_SHOWMAXIMIZED: outer->showMaximized(); break;
+    case SW_SHOWMINIMIZED:
+    case SW_MINIMIZE: outer->showMinimized(); break;
+    case SW_HIDE: outer->hide(); break;
+    case SW_SHOWNA:
+    case SW_SHOWNOACTIVATE:
+        // Shown as it was, without activation.
+        if (maximised) outer->showMaximized();
+        else outer->show();
+        break;
+    default: outer->showNormal(); break;
+    }
+    return TRUE;
+}
+
+BOOL CWnd::IsZoomed() const
+{
+    return m_hWnd && AfxOuterWidget(AfxWidgetOf(m_hWnd))->isMaximized();
+}
+
+BOOL CWnd::IsIconic() const
+{
+    return m_hWnd && AfxOuterWidget(AfxWidgetOf(m_hWnd))->isMinimized();
+}
+
+void CWnd::CenterWindow(CWnd* alternate)
+{
+    if (!m_hWnd) return;
+    QWidget* outer = AfxOuterWidget(AfxWidgetOf(m_hWnd));
+    CWnd* over = alternate ? alternate : GetParent();
+    QRect area;
+    if (over && over->m_hWnd) {
+        RECT rect;
+        over->GetWindowRect(&rect);
+        area = ToQRect(rect);
+    } else if (QScreen* screen = outer->screen()) {
+        area = screen->availableGeometry();
+    }
+    if (area.isEmpty()) return;
+    QRect frame = outer->frameGeometry();
+    frame.moveCenter(area.center());
+    outer->move(outer->isWindow() ? frame.topLeft() : outer->parentWidget()->mapFromGlobal(frame.topLeft()));
+}
+
+CWnd* CWnd::GetParent() const
+{
+    if (!m_hWnd) return nullptr;
+    QWidget* widget = AfxWidgetOf(m_hWnd);
+    if (AfxWindowSite* site = AfxSiteOf(m_hWnd); site && site->owner) return FromHandle(site->owner);
+    QWidget* outer = AfxOuterWidget(widget);
+    // A child frame lies in the MDI client; the frame that holds the client is its parent.
+    if (outer != widget) widget = outer;
+    AfxWindowSite* site = AfxNearestSite(widget->parentWidget());
+    return site ? site->wnd : nullptr;
+}
+
+CFrameWnd* CWnd::GetParentFrame() const
+{
+    for (CWnd* parent = GetParent(); parent; parent = parent->GetParent())
+        if (parent->IsKindOf(RUNTIME_CLASS(CFrameWnd))) return static_cast<CFrameWnd*>(parent);
+    return nullptr;
+}
+
+CWnd* CWnd::GetDlgItem(int nID) const
+{
+    if (!m_hWnd) return nullptr;
+    for (QObject* child : AfxClientWidget(AfxWidgetOf(m_hWnd))->children())
+        if (auto* site = dynamic_cast<AfxWindowSite*>(child); site && site->wnd && site->wnd->GetDlgCtrlID() == nID)
+            return site->wnd;
+    return nullptr;
+}
+
+CWnd* CWnd::GetDescendantWindow(int nID) const
+{
+    if (!m_hWnd) return nullptr;
+    std::vector<QPointer<QWidget>> windows;
+    CollectWindows(AfxWidgetOf(m_hWnd), windows);
+    for (const QPointer<QWidget>& widget : windows) {
+        CWnd* wnd = dynamic_cast<AfxWindowSite*>(widget.data())->wnd;
+        if (wnd != this && wnd->GetDlgCtrlID() == nID) return wnd;
+    }
+    return nullptr;
+}
+
+CWnd* CWnd::SetFocus()
+{
+    CWnd* previous = GetFocus();
+    if (m_hWnd) AfxWidgetOf(m_hWnd)->setFocus(Qt::OtherFocusReason);
+    return previous;
+}
+
+CWnd* CWnd::GetFocus()
+{
+    if (!HasWidgetApplication()) return nullptr;
+    AfxWindowSite* site = AfxNearestSite(QApplication::focusWidget());
+    return site ? site->wnd : nullptr;
+}
+
+void CWnd::SetWindowText(const char* text)
+{
+    if (m_hWnd) AfxCallWindowProc(const_cast<CWnd*>(this), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text ? text : ""));
+}
+
+void CWnd::GetWindowText(CString& text) const
+{
+    text.clear();
+    if (!m_hWnd) return;
+    const int length = GetWindowTextLength();
+    std::string buffer(std::size_t(length) + 1, '\0');
+    const LRESULT copied = AfxCallWindowProc(const_cast<CWnd*>(this), WM_GETTEXT, WPARAM(buffer.size()),
+                                             reinterpret_cast<LPARAM>(buffer.data()));
+    text.assign(buffer.data(), std::size_t(std::max<LRESULT>(copied, 0)));
+}
+
+int CWnd::GetWindowTextLength() const
+{
+    return m_hWnd ? int(AfxCallWindowProc(const_cast<CWnd*>(this), WM_GETTEXTLENGTH, 0, 0)) : 0;
+}
+
+void CWnd::SetFont(CFont* font, BOOL bRedraw)
+{
+    if (m_hWnd) SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font), bRedraw);
+}
+
+CFont* CWnd::GetFont() const
+{
+    return m_hWnd ? reinterpret_cast<CFont*>(::SendMessage(m_hWnd, WM_GETFONT, 0, 0)) : nullptr;
+}
+
+void CWnd::ClientToScreen(POINT* point) const
+{
+    if (!m_hWnd || !point) return;
+    const QPoint at = AfxClientWidget(AfxWidgetOf(m_hWnd))->mapToGlobal(QPoint(point->x, point->y));
+    *point = POINT{at.x(), at.y()};
+}
+
+void CWnd::ScreenToClient(POINT* point) const
+{
+    if (!m_hWnd || !point) return;
+    const QPoint at = AfxClientWidget(AfxWidgetOf(m_hWnd))->mapFromGlobal(QPoint(point->x, point->y));
+    *point = POINT{at.x(), at.y()};
+}
+
+void CWnd::ClientToScreen(RECT* rect) const
+{
+    if (!rect) return;
+    POINT corners[2] = {{rect->left, rect->top}, {rect->right, rect->bottom}};
+    ClientToScreen(&corners[0]);
+    ClientToScreen(&corners[1]);
+    *rect = RECT{corners[0].x, corners[0].y, corners[1].x, corners[1].y};
+}
+
+void CWnd::ScreenToClient(RECT* rect) const
+{
+    if (!rect) return;
+    POINT corners[2] = {{rect->left, rect->top}, {rect->right, rect->bottom}};
+    ScreenToClient(&corners[0]);
+    ScreenToClient(&corners[1]);
+    *rect = RECT{corners[0].x, corners[0].y, corners[1].x, corners[1].y};
+}
+
+std::size_t AfxCopyText(const std::string& text, char* buffer, std::size_t size)
+{
+    if (!buffer || size == 0) return 0;
+    FillTextField(text.c_str(), buffer, size);
+    return std::strlen(buffer);
+}
+
+QFont AfxQtFontOf(const CFont& font)
+{
+    LOGFONT logFont{};
+    font.GetLogFont(&logFont);
+    const FaceName face = ReadFaceName(logFont.lfFaceName, sizeof logFont.lfFaceName);
+    QFont qfont(QString::fromStdString(FamilyOfFace(face.name)));
+    if (logFont.lfHeight != 0) qfont.setPixelSize(std::max<int>(1, std::abs(logFont.lfHeight)));
+    qfont.setBold(logFont.lfWeight >= 600);
+    qfont.setItalic(logFont.lfItalic != 0);
+    return qfont;
+}
+
+void CWnd::DragAcceptFiles(BOOL bAccept)
+{
+    AfxWindowSite* site = m_hWnd ? AfxSiteOf(m_hWnd) : nullptr;
+    if (!site) return;
+    site->acceptsFiles = bAccept != FALSE;
+    AfxWidgetOf(m_hWnd)->setAcceptDrops(site->acceptsFiles);
+}
+
+LRESULT CWnd::Default()
+{
+    const MSG* current = AfxCurrentMessage();
+    return current ? DefWindowProc(current->message, current->wParam, current->lParam) : 0;
+}
+
+int CWnd::OnCreate(LPCREATESTRUCT) { return int(Default()); }
+void CWnd::OnDestroy() { Default(); }
+void CWnd::OnClose() { Default(); }
+void CWnd::OnPaint() { Default(); }
+void CWnd::OnSize(UINT, int, int) { Default(); }
+void CWnd::OnTimer(UINT_PTR) { Default(); }
+void CWnd::OnSetFocus(CWnd*) { Default(); }
+void CWnd::OnActivate(UINT, CWnd*, BOOL) { Default(); }
+void CWnd::OnSysCommand(UINT, LPARAM) { Default(); }
+void CWnd::OnDropFiles(const CString*, int) { Default(); }
+
+BOOL AfxWinInit()
+{
+    if (QCoreApplication::instance()) return HasWidgetApplication();
+    static int argc = 1;
+    static char name[] = "kiravel";
+    static char* argv[] = {name, nullptr};
+    // Lives as long as the process: windows and timers may outlast any owner we could give it.
+    auto* qapp = new QApplication(argc, argv);
+    AfxInstallMessageLoop(*qapp);
+    // Qt switches to the user's locale; numbers printed into files and command texts, and scanned
+    // back, keep the C form with its decimal point.
+    std::setlocale(LC_NUMERIC, "C");
+    return TRUE;
+}

@@ -1,0 +1,27 @@
+// CGLImageWindowContext: a window's OpenGL drawing where the platform offers no window contexts
+// (Qt's offscreen platform, a display without OpenGL): the context draws into memory, follows the
+// window's client size, and SwapBuffers shows the picture as the window's client image, so that
+// the window shows what a window context would.
+//
+// Every viewport of a run uses one kind: window contexts when the platform gives them, else these.
+#pragma once
+
+#include "OffscreenContext.h"
+
+struct HWND__;
+
+class CGLImageWindowContext : public COffscreenContext {
+public:
+    CGLImageWindowContext(HWND__* window, int depthBits);
+
+    // Made current at the window's present client size.
+    bool MakeCurrent() override;
+    // Shows the picture in the window.
+    void SwapBuffers() override;
+
+private:
+    HWND__* m_window;
+};
+
+// Whether the platform makes OpenGL window contexts of the compatibility profile; decided once.
+bool GLWindowContextsAvailable();

@@ -1,0 +1,60 @@
+// Pictures as shaders read them: bilinear lookups at texture coordinates (s across, t down from the top
+// edge), repeating or held at the edges; and the cache that keeps each picture file decoded once.
+#pragma once
+
+#include "ImageCodecs.h"
+#include "core/Math.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace lw {
+
+struct Texture {
+    int width = 0;
+    int height = 0;
+    bool hasAlpha = false;
+    std::vector<uint8_t> rgba;   // rows from the top
+
+    static std::shared_ptr<Texture> FromImage(const DecodedImage& image);
+
+    // The picture repeats over every unit square of (s, t) when wrapping, else its edge pixels continue.
+    Rgb Sample(float s, float t, bool wrap = true) const;
+    float SampleAlpha(float s, float t, bool wrap = true) const;
+    // Mean colour of all pixels.
+    Rgb Average() const;
+
+private:
+    // Weights and corner offsets of the four texels around (s, t).
+    struct Footprint {
+        size_t at[4];
+        float weight[4];
+    };
+    Footprint Locate(float s, float t, bool wrap) const;
+};
+
+class TextureCache {
+public:
+    using TraceSink = std::function<void(const std::string&)>;
+
+    // The decoded picture, read again when the file changed; null, traced once per path, when the file
+    // cannot be read.
+    std::shared_ptr<const Texture> Load(const std::string& path, const TraceSink& trace);
+    void Clear();
+
+private:
+    struct Entry {
+        int64_t modified = 0;
+        int64_t size = 0;
+        std::shared_ptr<const Texture> texture;
+    };
+    std::map<std::string, Entry> m_entries;
+    std::set<std::string> m_traced;
+};
+
+}  // namespace lw

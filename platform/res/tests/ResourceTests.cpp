@@ -1,0 +1,127 @@
+// The resource library: what each id holds and that the pieces fit together (menu commands have
+// their texts, accelerators name menu commands, cursors and bitmaps decode, start-up texts are
+// harmless on a fresh kernel).
+#include "Formcore.h"
+#include "Gdi.h"
+#include "KitModel.h"
+#include "Menu.h"
+#include "ResourceIds.h"
+#include "Resources.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <set>
+#include <string>
+
+namespace {
+
+// The command ids of a menu and its popups.
+void CollectCommands(CMenu* menu, std::set<UINT>& ids)
+{
+    for (int i = 0; i < menu->GetMenuItemCount(); ++i) {
+        const UINT id = menu->GetMenuItemID(i);
+        if (id == UINT(-1)) CollectCommands(menu->GetSubMenu(i), ids);
+        else if (id != 0) ids.insert(id);
+    }
+}
+
+TEST(KorvenResources, EveryMenuCommandHasItsNameAndTooltip)
+{
+    for (UINT menuId : {IDR_MAINFRAME, IDR_MODELTYPE, IDR_POPUP_TOOLBAR}) {
+        CMenu menu;
+        ASSERT_TRUE(menu.LoadMenu(menuId)) << menuId;
+        std::set<UINT> ids;
+        CollectCommands(&menu, ids);
+        EXPECT_FALSE(ids.empty()) << menuId;
+        for (UINT id : ids) {
+            CString text;
+            ASSERT_TRUE(AfxLoadString(id, text)) << id;
+            const std::size_t newline = text.find('\n');
+            EXPECT_NE(newline, CString::npos) << id;
+            EXPECT_GT(newline, 0u) << id;
+            EXPECT_EQ(text.find('\n', newline + 1), CString::npos) << id;
+        }
+    }
+    CMenu bars;
+    ASSERT_TRUE(bars.LoadMenu(IDR_POPUP_BARS));
+    EXPECT_NE(bars.GetSubMenu(0), nullptr);
+}
+
+TEST(KorvenResources, AcceleratorsNameCommandsOfTheirMenu)
+{
+    for (UINT id : {IDR_MAINFRAME, IDR_MODELTYPE}) {
+        const AfxAcceleratorResource* keys = AfxFindAcceleratorResource(id);
+        ASSERT_NE(keys, nullptr) << id;
+        CMenu menu;
+        ASSERT_TRUE(menu.LoadMenu(id));
+        std::set<UINT> ids;
+        CollectCommands(&menu, ids);
+        for (const AfxAccelerator& key : keys->entries) EXPECT_TRUE(ids.count(key.cmd)) << id << " " << key.cmd;
+    }
+}
+
+TEST(KorvenResources, CursorsAreSquareWithTheirHotSpotInside)
+{
+    for (UINT id : {20u, 21u, 22u, 23u, 24u, 25u, 26u, 27u, 28u, 30u}) {
+        const AfxCursorResource* cursor = AfxFindCursorResource(id);
+        ASSERT_NE(cursor, nullptr) << id;
+        ASSERT_EQ(cursor->rows.size(), 32u) << id;
+        for (const char* row : cursor->rows) {
+            EXPECT_EQ(std::strlen(row), 32u) << id;
+            EXPECT_EQ(std::strspn(row, "#o "), 32u) << id;
+        }
+        EXPECT_TRUE(cursor->hotX >= 0 && cursor->hotX < 32 && cursor->hotY >= 0 && cursor->hotY < 32) << id;
+    }
+}
+
+TEST(KorvenResources, TheStartUpPictureDecodes)
+{
+    CBitmap picture;
+    ASSERT_TRUE(picture.LoadBitmap(IDB_SPLASH));
+    BITMAP info;
+    ASSERT_TRUE(picture.GetBitmap(&info));
+    EXPECT_EQ(info.bmWidth, 480);
+    EXPECT_EQ(info.bmHeight, 320);
+}
+
+TEST(KorvenResources, TemplateStringsNameTheDocumentExtension)
+{
+    CString strings;
+    ASSERT_TRUE(AfxLoadString(IDR_MODELTYPE, strings));
+    EXPECT_NE(strings.find("\n.wjl\n"), CString::npos);
+    CString title;
+    ASSERT_TRUE(AfxLoadString(IDR_MAINFRAME, title));
+    EXPECT_EQ(title, "Kiravel");
+}
+
+// The thirty texts the program sends, each on a kernel just started.
+TEST(KorvenResources, StartUpTextsLeaveAFreshKernelAsItWas)
+{
+    std::vector<UINT> sent;
+    for (UINT id = 20450; id <= 20471; ++id) sent.push_back(id);
+    for (UINT id : {20473u, 20474u, 20475u, 20481u, 20482u, 20483u, 20484u, 20485u}) sent.push_back(id);
+    ASSERT_EQ(sent.size(), 30u);
+    for (UINT id : sent) {
+        CString text;
+        ASSERT_TRUE(AfxLoadString(id, text)) << id;
+        CFormcore formcore;
+        ASSERT_EQ(formcore.Initialize(), 1);
+        const int model = rbMCurrent();
+        const int bodies = rbMBodyNumber(model);
+        const int frames = rbMFrameNumber(model);
+        const ioCiStat* status = formcore.ioInputObject(text.c_str());
+        ASSERT_NE(status, nullptr) << id;
+        EXPECT_TRUE(status->status == 0 || status->status == 1) << id;
+        EXPECT_EQ(rbMCurrent(), model) << id;
+        EXPECT_EQ(rbMBodyNumber(model), bodies) << id;
+        EXPECT_EQ(rbMFrameNumber(model), frames) << id;
+        formcore.Terminate();
+    }
+    for (UINT id : {20472u, 20476u, 20477u, 20478u, 20479u, 20480u}) {
+        CString text;
+        EXPECT_FALSE(AfxLoadString(id, text)) << id;
+    }
+}
+
+}  // namespace
