@@ -9,12 +9,15 @@
 #pragma once
 
 #include "DPoint.h"
+#include "DibBitmap.h"
 #include "DibInfo.h"
 #include "EntityOperators.h"
 
 #include <vector>
 
 class CPalette;
+struct HDC__;
+using HDC = HDC__*;
 class CScreenEnvironment;
 
 class CColorMatrix : public CPrimitive {
@@ -104,6 +107,9 @@ public:
     // One stretch of the whole source into the device rectangle; 1 when drawn.
     int StretchImage(CDC& dc, int x, int y, int width, int height, int sourceWidth, int sourceHeight, const void* bits,
                      const BITMAPINFO* info);
+    // A bitmap of the image (its header, colour table and rows), the caller's to delete; null
+    // without an image.
+    HBITMAP CreateRawBitmap(HDC dc) const;
     // For a 256-colour image: its pixels re-indexed to the palette's nearest entries and its colour
     // table replaced by the palette's; 0 for another image or no palette.
     int MapColorsToPalette(CPalette* palette);

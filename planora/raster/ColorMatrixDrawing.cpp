@@ -89,6 +89,13 @@ int CColorMatrix::ShowScreenTile(CDC& dc, CRect rect)
     return 1;
 }
 
+HBITMAP CColorMatrix::CreateRawBitmap(HDC dc) const
+{
+    const BITMAPINFO* info = GetBitmapInfo();
+    if (!info) return nullptr;
+    return CreateDIBitmap(dc, &info->bmiHeader, CBM_INIT, PixelRows(), info, DIB_RGB_COLORS);
+}
+
 int CColorMatrix::MapColorsToPalette(CPalette* palette)
 {
     if (!palette || m_nColorNum != 256 || m_nBitsPixel != 8 || !GetBitmapInfo()) return 0;

@@ -1,5 +1,5 @@
 // Raster images: pixels of every depth, paper coordinates, sub-images, outlines, drawing unturned
-// and turned, tiles and palettes.
+// and turned, tiles, bitmaps and palettes.
 #include "ColorMatrix.h"
 #include "DPoints.h"
 #include "EntityFixtures.h"
@@ -195,4 +195,20 @@ TEST(RasterPalettes, OnlyImagesOf256ColoursMapToPalettes)
     EXPECT_EQ(fewer.MapColorsToPalette(&palette), 0);
     EXPECT_EQ(fewer.CreatePalette(), nullptr);
     EXPECT_EQ(image.MapColorsToPalette(nullptr), 0);
+}
+
+TEST(RasterBitmaps, ARawBitmapCarriesTheImageAndNoImageMakesNone)
+{
+    const CColorMatrix image = FourByTwo();
+    HBITMAP bitmap = image.CreateRawBitmap(nullptr);
+    int width = 0, height = 0;
+    const BYTE* bits = nullptr;
+    ASSERT_TRUE(AfxGetDibBitmap(bitmap, &width, &height, &bits));
+    EXPECT_EQ(width, 4);
+    EXPECT_EQ(height, 2);
+    // The bottom row first: grey, blue, green, red as blue-green-red bytes.
+    const std::vector<BYTE> bottom(bits, bits + 12);
+    EXPECT_EQ(bottom, (std::vector<BYTE>{128, 128, 128, 255, 0, 0, 0, 255, 0, 0, 0, 255}));
+    DeleteObject(bitmap);
+    EXPECT_EQ(CColorMatrix().CreateRawBitmap(nullptr), nullptr);
 }

@@ -39,6 +39,7 @@
 
 #include "AfxString.h"
 #include "AfxTypes.h"
+#include "DibBitmap.h"
 #include "DibInfo.h"
 #include "Font.h"
 
@@ -609,3 +610,13 @@ using FONTENUMPROC = int (*)(const LOGFONT* logFont, const TEXTMETRIC* metrics, 
 // ANSI_CHARSET). With a family name, only the entries of that name. The device does not matter;
 // hdc may be null. Returns the last value of proc, 0 when nothing was listed.
 int EnumFontFamilies(HDC hdc, const char* family, FONTENUMPROC proc, LPARAM lParam);
+
+constexpr DWORD CBM_INIT = 4;
+
+// A bitmap of the header's width and height (24 bits, as AfxCreateDibBitmap makes them; the
+// caller deletes it). With CBM_INIT in init its pixels come from the DIB that info and bits describe
+// (colours as RGB values; the two sizes meet at the lower-left corner), else it is black. Null for a
+// missing header, a size outside 1 to 32768, palette indexes as colours, or pixels to take that are
+// no drawable DIB. The device does not matter; dc may be null.
+HBITMAP CreateDIBitmap(HDC dc, const BITMAPINFOHEADER* header, DWORD init, const void* bits, const BITMAPINFO* info,
+                       UINT usage);

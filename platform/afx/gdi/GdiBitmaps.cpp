@@ -7,11 +7,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 namespace {
 
 // The widest and highest DIB drawn; larger ones are refused rather than allocated.
 constexpr long long kLargestDibSide = 65536;
+// The widest and highest bitmap a handle holds.
+constexpr long long kLargestBitmapSide = 32768;
 
 int Saturated(long long value) { return int(std::clamp<long long>(value, INT_MIN, INT_MAX)); }
 
@@ -74,6 +77,32 @@ QImage ImageOfDib(const BITMAPINFO& info, const void* bits)
         }
     }
     return image;
+}
+
+HBITMAP CreateDIBitmap(HDC, const BITMAPINFOHEADER* header, DWORD init, const void* bits, const BITMAPINFO* info,
+                       UINT usage)
+{
+    if (!header || header->biWidth < 1 || header->biHeight == 0) return nullptr;
+    const long long width = header->biWidth, height = std::llabs(header->biHeight);
+    if (width > kLargestBitmapSide || height > kLargestBitmapSide) return nullptr;
+    const long long rowBytes = DibRowBytes(width, 24);
+    std::vector<BYTE> rows(std::size_t(rowBytes * height), 0);
+    if (init & CBM_INIT) {
+        if (!info || usage != DIB_RGB_COLORS) return nullptr;
+        const QImage image = ImageOfDib(*info, bits);
+        if (image.isNull()) return nullptr;
+        const long long shared = std::min<long long>(width, image.width());
+        for (long long y = 0; y < std::min<long long>(height, image.height()); ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(int(image.height() - 1 - y)));
+            BYTE* row = rows.data() + y * rowBytes;
+            for (long long x = 0; x < shared; ++x) {
+                row[x * 3] = BYTE(qBlue(line[x]));
+                row[x * 3 + 1] = BYTE(qGreen(line[x]));
+                row[x * 3 + 2] = BYTE(qRed(line[x]));
+            }
+        }
+    }
+    return AfxCreateDibBitmap(int(width), int(height), rows.data());
 }
 
 QBrush QBrushOf(const CBrush& brush)

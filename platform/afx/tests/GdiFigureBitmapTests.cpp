@@ -196,6 +196,46 @@ TEST(GdiBitmaps, UndrawableDibsAndOtherOperationsAreRefused)
     EXPECT_EQ(dc.GetPixel(0, 0), kWhite);
 }
 
+TEST(GdiBitmaps, ADibBitmapHoldsTheDibAsTwentyFourBitRowsFromTheBottom)
+{
+    const Dib dib = MakeDib(4, {kRed, kGreen, kBlue}, {{0, 1, 2}, {2, 2, 0}});
+    HBITMAP bitmap = CreateDIBitmap(nullptr, &dib.Info()->bmiHeader, CBM_INIT, dib.Bits(), dib.Info(), DIB_RGB_COLORS);
+    ASSERT_NE(bitmap, nullptr);
+    int width = 0, height = 0;
+    const BYTE* bits = nullptr;
+    ASSERT_TRUE(AfxGetDibBitmap(bitmap, &width, &height, &bits));
+    EXPECT_EQ(width, 3);
+    EXPECT_EQ(height, 2);
+    // Rows of 9 bytes padded to 12, blue-green-red, the picture's bottom row first.
+    const std::vector<BYTE> rows(bits, bits + 24);
+    const std::vector<BYTE> expected = {255, 0, 0, 255, 0, 0, 0, 0, 255, 0, 0, 0,
+                                        0, 0, 255, 0, 255, 0, 255, 0, 0, 0, 0, 0};
+    EXPECT_EQ(rows, expected);
+    EXPECT_TRUE(DeleteObject(bitmap));
+}
+
+TEST(GdiBitmaps, ADibBitmapWithoutPixelsIsBlackAndBadAsksMakeNone)
+{
+    const Dib dib = MakeDib(8, {kRed}, {{0, 0}});
+    HBITMAP blank = CreateDIBitmap(nullptr, &dib.Info()->bmiHeader, 0, nullptr, nullptr, DIB_RGB_COLORS);
+    const BYTE* bits = nullptr;
+    ASSERT_TRUE(AfxGetDibBitmap(blank, nullptr, nullptr, &bits));
+    EXPECT_EQ(std::vector<BYTE>(bits, bits + 6), std::vector<BYTE>(6, 0));
+    DeleteObject(blank);
+
+    BITMAPINFOHEADER empty = dib.Info()->bmiHeader;
+    empty.biWidth = 0;
+    Dib sixteen = dib;
+    reinterpret_cast<BITMAPINFOHEADER*>(sixteen.bytes.data())->biBitCount = 16;
+    const UINT paletteIndexes = 1;
+    EXPECT_EQ(CreateDIBitmap(nullptr, nullptr, CBM_INIT, dib.Bits(), dib.Info(), DIB_RGB_COLORS), nullptr);
+    EXPECT_EQ(CreateDIBitmap(nullptr, &empty, 0, nullptr, nullptr, DIB_RGB_COLORS), nullptr);
+    EXPECT_EQ(CreateDIBitmap(nullptr, &dib.Info()->bmiHeader, CBM_INIT, dib.Bits(), dib.Info(), paletteIndexes), nullptr);
+    EXPECT_EQ(CreateDIBitmap(nullptr, &sixteen.Info()->bmiHeader, CBM_INIT, sixteen.Bits(), sixteen.Info(),
+                             DIB_RGB_COLORS),
+              nullptr);
+}
+
 TEST(GdiTransform, AWorldTransformTurnsBitmapsAndNeedsTheAdvancedMode)
 {
     const Dib dib = MakeDib(8, {kRed, kGreen}, {{0, 1}});   // red left of green
