@@ -20,14 +20,7 @@ public:
     // the text as record 262. The extra lines are not stored.
     void Serialize(CArchive& ar) override;
 
-    CPrimitive& operator+=(const CDOffset& offset) override;
-    CPrimitive& operator+=(const CDAngle& angle) override;
-    CPrimitive& operator-=(const CDOffset& offset) override;
-    CPrimitive& operator-=(const CDAngle& angle) override;
-    CPrimitive& operator*=(const CRatio& ratio) override;
-    CPrimitive& operator*=(double k) override;
-    CPrimitive& operator/=(const CRatio& ratio) override;
-    CPrimitive& operator/=(double k) override;
+    PLANORA_ENTITY_OPERATORS()
 
     CPrimitive* Duplicate() const override { return new CBalloonData(*this); }
     // The leader's pieces, the lines, the text's pieces, the mark's pieces, then the frame; 1.

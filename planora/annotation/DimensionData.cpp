@@ -1,5 +1,6 @@
 #include "DimensionData.h"
 
+#include "AnnotationParts.h"
 #include "Archive.h"
 #include "ArcData.h"
 #include "CADOption.h"
@@ -22,30 +23,6 @@ IMPLEMENT_SERIAL(CDimensionData, CPrimitive, 0)
 namespace {
 
 CDPoint Dir(double angle) { return CDPoint(std::cos(angle), std::sin(angle)); }
-
-// What a part of the dimension is handed to: drawn, or appended as entities.
-class DrawnParts {
-public:
-    DrawnParts(CDC& dc, CCADOption& options) : m_dc(dc), m_options(options) {}
-    void Whole(CPrimitive& part) { m_result |= part.Draw(m_dc, m_options) != 0; }
-    void Made(std::unique_ptr<CPrimitive> part) { m_result |= part->Draw(m_dc, m_options) != 0; }
-    int Result() const { return m_result; }
-
-private:
-    CDC& m_dc;
-    CCADOption& m_options;
-    int m_result = 0;
-};
-
-class ListedParts {
-public:
-    explicit ListedParts(CListData& list) : m_list(list) {}
-    void Whole(CPrimitive& part) { part.Entity(m_list); }
-    void Made(std::unique_ptr<CPrimitive> part) { m_list.AddTail(part.release()); }
-
-private:
-    CListData& m_list;
-};
 
 }  // namespace
 

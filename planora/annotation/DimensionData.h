@@ -29,14 +29,7 @@ public:
 
     // Base, points, marks and leaders alike; a turn also turns the angle (not the leg angle), a
     // scale also the lengths (by a ratio's X).
-    CPrimitive& operator+=(const CDOffset& offset) override;
-    CPrimitive& operator+=(const CDAngle& angle) override;
-    CPrimitive& operator-=(const CDOffset& offset) override;
-    CPrimitive& operator-=(const CDAngle& angle) override;
-    CPrimitive& operator*=(const CRatio& ratio) override;
-    CPrimitive& operator*=(double k) override;
-    CPrimitive& operator/=(const CRatio& ratio) override;
-    CPrimitive& operator/=(double k) override;
+    PLANORA_ENTITY_OPERATORS()
 
     CPrimitive* Duplicate() const override { return new CDimensionData(*this); }
     int Entity(CListData& list) override { return EntityAll(list); }

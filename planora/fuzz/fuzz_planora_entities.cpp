@@ -4,6 +4,7 @@
 #include "Archive.h"
 #include "CADDB.h"
 #include "CADOption.h"
+#include "FuzzedArchive.h"
 #include "Gdi.h"
 #include "LineData.h"
 #include "ListData.h"
@@ -21,12 +22,8 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfi
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     if (size < 1) return 0;
-    ClearFileBuffer();
-    SetUseFileSeek(data[0] & 1);
-    if (data[0] & 2) MakeFileBuffer();
-    std::vector<BYTE> bytes(data + 1, data + size);
-    CMemFile file(bytes.data(), UINT(bytes.size()));
-    CArchive ar(&file, CArchive::load);
+    FuzzedArchive fuzzed(data, size);
+    CArchive& ar = fuzzed.Archive();
 
     CCADOption options;
     options.m_ScreenEnv.m_dScale = (data[0] & 4) ? 0.05 : 1;

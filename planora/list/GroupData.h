@@ -23,14 +23,7 @@ public:
     void Serialize(CArchive& ar) override;
 
     // The cached rectangle and every member.
-    CPrimitive& operator+=(const CDOffset& offset) override;
-    CPrimitive& operator+=(const CDAngle& angle) override;
-    CPrimitive& operator-=(const CDOffset& offset) override;
-    CPrimitive& operator-=(const CDAngle& angle) override;
-    CPrimitive& operator*=(const CRatio& ratio) override;
-    CPrimitive& operator*=(double k) override;
-    CPrimitive& operator/=(const CRatio& ratio) override;
-    CPrimitive& operator/=(double k) override;
+    PLANORA_ENTITY_OPERATORS()
 
     CPrimitive* Duplicate() const override { return new CGroupData(*this); }
     // The members' elementary entities; 0 without members.

@@ -35,14 +35,9 @@ public:
     // CArchiveException before it costs memory.
     void Serialize(CArchive& ar) override;
 
-    CPrimitive& operator+=(const CDOffset& offset) override;
-    CPrimitive& operator+=(const CDAngle& angle) override;   // turns the origin, adds to the angle
-    CPrimitive& operator-=(const CDOffset& offset) override;
-    CPrimitive& operator-=(const CDAngle& angle) override;
-    CPrimitive& operator*=(const CRatio& ratio) override;    // the origin as a point, Scale by X
-    CPrimitive& operator*=(double k) override;               // the origin and Scale
-    CPrimitive& operator/=(const CRatio& ratio) override;
-    CPrimitive& operator/=(double k) override;
+    // Turning turns the origin and adds to the angle; scaling by a ratio scales the origin as a
+    // point and Scale by its X, by a factor the origin and Scale.
+    PLANORA_ENTITY_OPERATORS()
 
     CPrimitive* Duplicate() const override { return new CColorMatrix(*this); }
     // A copy of the image; 0 without an image.

@@ -20,14 +20,8 @@ public:
     // attribute), centre, radius.
     void Serialize(CArchive& ar) override;
 
-    CPrimitive& operator+=(const CDOffset& offset) override;
-    CPrimitive& operator+=(const CDAngle& angle) override;
-    CPrimitive& operator-=(const CDOffset& offset) override;
-    CPrimitive& operator-=(const CDAngle& angle) override;
-    CPrimitive& operator*=(const CRatio& ratio) override;   // the radius by X
-    CPrimitive& operator*=(double k) override;
-    CPrimitive& operator/=(const CRatio& ratio) override;
-    CPrimitive& operator/=(double k) override;
+    // Scaling by a ratio scales the radius by its X.
+    PLANORA_ENTITY_OPERATORS()
 
     CPrimitive* Duplicate() const override { return new CCircleData(*this); }
     int Entity(CListData& list) override;

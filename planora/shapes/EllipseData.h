@@ -20,14 +20,7 @@ public:
     // Record 260: the prefix with fill, centre, axis angle, x radius, y radius.
     void Serialize(CArchive& ar) override;
 
-    CPrimitive& operator+=(const CDOffset& offset) override;
-    CPrimitive& operator+=(const CDAngle& angle) override;
-    CPrimitive& operator-=(const CDOffset& offset) override;
-    CPrimitive& operator-=(const CDAngle& angle) override;
-    CPrimitive& operator*=(const CRatio& ratio) override;
-    CPrimitive& operator*=(double k) override;
-    CPrimitive& operator/=(const CRatio& ratio) override;
-    CPrimitive& operator/=(double k) override;
+    PLANORA_ENTITY_OPERATORS()
 
     CPrimitive* Duplicate() const override { return new CEllipseData(*this); }
     int Entity(CListData& list) override;
@@ -71,14 +64,7 @@ public:
     // parameters.
     void Serialize(CArchive& ar) override;
 
-    CPrimitive& operator+=(const CDOffset& offset) override;
-    CPrimitive& operator+=(const CDAngle& angle) override;
-    CPrimitive& operator-=(const CDOffset& offset) override;
-    CPrimitive& operator-=(const CDAngle& angle) override;
-    CPrimitive& operator*=(const CRatio& ratio) override;
-    CPrimitive& operator*=(double k) override;
-    CPrimitive& operator/=(const CRatio& ratio) override;
-    CPrimitive& operator/=(double k) override;
+    PLANORA_ENTITY_OPERATORS()
 
     CPrimitive* Duplicate() const override { return new CEllipseArcData(*this); }
     int Entity(CListData& list) override;

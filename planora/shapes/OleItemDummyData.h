@@ -16,15 +16,8 @@ public:
     // Record 270: the prefix with fill, origin, height, width and a byte 0.
     void Serialize(CArchive& ar) override;
 
-    CPrimitive& operator+=(const CDOffset& offset) override;
-    // Turns the rectangle's centre; the rectangle stays axis-parallel and keeps its size.
-    CPrimitive& operator+=(const CDAngle& angle) override;
-    CPrimitive& operator-=(const CDOffset& offset) override;
-    CPrimitive& operator-=(const CDAngle& angle) override;
-    CPrimitive& operator*=(const CRatio& ratio) override;
-    CPrimitive& operator*=(double k) override;
-    CPrimitive& operator/=(const CRatio& ratio) override;
-    CPrimitive& operator/=(double k) override;
+    // Turning turns the rectangle's centre; the rectangle stays axis-parallel and keeps its size.
+    PLANORA_ENTITY_OPERATORS()
 
     CPrimitive* Duplicate() const override { return new COleItemDummyData(*this); }
     // The outline as a polyline in the placeholder's pen attribute; 1 once there is an outline.

@@ -25,14 +25,7 @@ public:
     void Serialize(CArchive& ar) override;
 
     // The outline's elements, and with fill kind 2 the tile origin (and angle).
-    CPrimitive& operator+=(const CDOffset& offset) override;
-    CPrimitive& operator+=(const CDAngle& angle) override;
-    CPrimitive& operator-=(const CDOffset& offset) override;
-    CPrimitive& operator-=(const CDAngle& angle) override;
-    CPrimitive& operator*=(const CRatio& ratio) override;
-    CPrimitive& operator*=(double k) override;
-    CPrimitive& operator/=(const CRatio& ratio) override;
-    CPrimitive& operator/=(double k) override;
+    PLANORA_ENTITY_OPERATORS()
     CRegionData& operator+=(const CDPoint& point);
     CRegionData& operator-=(const CDPoint& point);
 

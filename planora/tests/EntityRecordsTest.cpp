@@ -18,6 +18,7 @@
 #include "PrimitiveList.h"
 #include "RasterFixtures.h"
 #include "RecordLayer.h"
+#include "RecordLayerFixture.h"
 #include "RegionData.h"
 #include "TextData.h"
 
@@ -31,18 +32,7 @@ using namespace recbytes;
 
 namespace {
 
-// Every test starts from no file buffer and seek mode 0, the record layer's process-wide state.
-class EntityRecords : public ::testing::Test {
-protected:
-    void SetUp() override { Reset(); }
-    void TearDown() override { Reset(); }
-    static void Reset()
-    {
-        ClearFileBuffer();
-        SetUseFileSeek(0);
-        SetFileBufferPos(0);
-    }
-};
+class EntityRecords : public RecordLayerTest {};
 
 Bytes Point(double x, double y) { return Cat({LeDouble(x), LeDouble(y)}); }
 
