@@ -39,6 +39,29 @@ CDPoint PointAt(const CDPoint& centre, double xRadius, double yRadius, const CDA
     return p + centre;
 }
 
+// Both kinds scale alike: the centre as a point, the x radius by a ratio's X and the y radius by
+// its Y-based ratio, or both radii by a factor.
+double XFactor(const CRatio& r) { return r.X; }
+double YFactor(const CRatio& r) { return r.GetRatioYBaseX(); }
+double XFactor(double k) { return k; }
+double YFactor(double k) { return k; }
+
+template <class Ellipse, class Factor> CPrimitive& MultiplyAxes(Ellipse& e, const Factor& f)
+{
+    e.Center() *= f;
+    e.xRadius() *= XFactor(f);
+    e.yRadius() *= YFactor(f);
+    return e;
+}
+
+template <class Ellipse, class Factor> CPrimitive& DivideAxes(Ellipse& e, const Factor& f)
+{
+    e.Center() /= f;
+    e.xRadius() /= XFactor(f);
+    e.yRadius() /= YFactor(f);
+    return e;
+}
+
 // One line per pair of neighbouring chain points, with the entity's pen attribute.
 int ChainToLines(CListData& list, const CDPoints& chain, const CStanderdAttribute& pen)
 {
@@ -112,37 +135,10 @@ CPrimitive& CEllipseData::operator+=(const CDAngle& a) { m_Center += a; m_Angle 
 CPrimitive& CEllipseData::operator-=(const CDOffset& o) { m_Center -= o; return *this; }
 CPrimitive& CEllipseData::operator-=(const CDAngle& a) { m_Center -= a; m_Angle -= a; return *this; }
 
-CPrimitive& CEllipseData::operator*=(const CRatio& r)
-{
-    m_Center *= r;
-    m_dXRadius *= r.X;
-    m_dYRadius *= r.GetRatioYBaseX();
-    return *this;
-}
-
-CPrimitive& CEllipseData::operator*=(double k)
-{
-    m_Center *= k;
-    m_dXRadius *= k;
-    m_dYRadius *= k;
-    return *this;
-}
-
-CPrimitive& CEllipseData::operator/=(const CRatio& r)
-{
-    m_Center /= r;
-    m_dXRadius /= r.X;
-    m_dYRadius /= r.GetRatioYBaseX();
-    return *this;
-}
-
-CPrimitive& CEllipseData::operator/=(double k)
-{
-    m_Center /= k;
-    m_dXRadius /= k;
-    m_dYRadius /= k;
-    return *this;
-}
+CPrimitive& CEllipseData::operator*=(const CRatio& r) { return MultiplyAxes(*this, r); }
+CPrimitive& CEllipseData::operator*=(double k) { return MultiplyAxes(*this, k); }
+CPrimitive& CEllipseData::operator/=(const CRatio& r) { return DivideAxes(*this, r); }
+CPrimitive& CEllipseData::operator/=(double k) { return DivideAxes(*this, k); }
 
 int CEllipseData::AppendChain(CDPoints& points, double step, double halfStep) const
 {
@@ -226,37 +222,10 @@ CPrimitive& CEllipseArcData::operator+=(const CDAngle& a) { m_Center += a; m_Ang
 CPrimitive& CEllipseArcData::operator-=(const CDOffset& o) { m_Center -= o; return *this; }
 CPrimitive& CEllipseArcData::operator-=(const CDAngle& a) { m_Center -= a; m_Angle -= a; return *this; }
 
-CPrimitive& CEllipseArcData::operator*=(const CRatio& r)
-{
-    m_Center *= r;
-    m_dXRadius *= r.X;
-    m_dYRadius *= r.GetRatioYBaseX();
-    return *this;
-}
-
-CPrimitive& CEllipseArcData::operator*=(double k)
-{
-    m_Center *= k;
-    m_dXRadius *= k;
-    m_dYRadius *= k;
-    return *this;
-}
-
-CPrimitive& CEllipseArcData::operator/=(const CRatio& r)
-{
-    m_Center /= r;
-    m_dXRadius /= r.X;
-    m_dYRadius /= r.GetRatioYBaseX();
-    return *this;
-}
-
-CPrimitive& CEllipseArcData::operator/=(double k)
-{
-    m_Center /= k;
-    m_dXRadius /= k;
-    m_dYRadius /= k;
-    return *this;
-}
+CPrimitive& CEllipseArcData::operator*=(const CRatio& r) { return MultiplyAxes(*this, r); }
+CPrimitive& CEllipseArcData::operator*=(double k) { return MultiplyAxes(*this, k); }
+CPrimitive& CEllipseArcData::operator/=(const CRatio& r) { return DivideAxes(*this, r); }
+CPrimitive& CEllipseArcData::operator/=(double k) { return DivideAxes(*this, k); }
 
 int CEllipseArcData::AppendChain(CDPoints& points, double step, double halfStep) const
 {

@@ -324,10 +324,7 @@ TEST(PickupEntities, ThePickupsPenDrawsLeaderAndText)
     EXPECT_EQ(pickup.Draw(canvas.dc, canvas.options), 1);
     EXPECT_EQ(canvas.Pixel(50, 10), kRed);
     EXPECT_EQ(canvas.Count(CDrawCall::textOut), 1u);
-    CLayerData hidden;
-    hidden.m_nLayerNo = 9;
-    hidden.m_nDisplay = 0;
-    canvas.options.m_LayerDataBase.InsertList(hidden);
+    canvas.HideLayer(9);
     pickup.SetLayer(9);
     EXPECT_EQ(pickup.OnlyDraw(canvas.dc, canvas.options), 0);
 }
@@ -373,10 +370,7 @@ TEST(BalloonEntities, TheBalloonsPenOverwritesItsPartsAndAHiddenLayerDrawsNothin
     EXPECT_EQ(balloon.cPolyLine().GetPenColor(), kRed);
     EXPECT_EQ(canvas.Pixel(50, 50), kRed);
     EXPECT_EQ(canvas.Pixel(170, 150), kRed);
-    CLayerData hidden;
-    hidden.m_nLayerNo = 9;
-    hidden.m_nDisplay = 0;
-    canvas.options.m_LayerDataBase.InsertList(hidden);
+    canvas.HideLayer(9);
     balloon.SetLayer(9);
     EXPECT_EQ(balloon.Draw(canvas.dc, canvas.options), 0);
 }

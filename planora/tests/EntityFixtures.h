@@ -38,6 +38,14 @@ public:
         return calls;
     }
     std::size_t Count(CDrawCall::Kind kind) const { return Calls(kind).size(); }
+    // Adds a layer that is not shown.
+    void HideLayer(LONG number)
+    {
+        CLayerData hidden;
+        hidden.m_nLayerNo = number;
+        hidden.m_nDisplay = 0;
+        options.m_LayerDataBase.InsertList(hidden);
+    }
     // The device point of a world point.
     CPoint Screen(double x, double y) const { return options.m_ScreenEnv.WorldToScreen(x, y); }
     COLORREF Pixel(double x, double y) const

@@ -259,10 +259,7 @@ TEST(MarkEntities, KindsBuildTheirSymbols)
 TEST(MarkEntities, AMarkOnAHiddenLayerDrawsNothing)
 {
     DrawingCanvas canvas(100, 100);
-    CLayerData hidden;
-    hidden.m_nLayerNo = 4;
-    hidden.m_nDisplay = 0;
-    canvas.options.m_LayerDataBase.InsertList(hidden);
+    canvas.HideLayer(4);
     CMarkData mark;
     mark.Type() = 5;
     mark.Center() = CDPoint(50, 50);
