@@ -1,5 +1,6 @@
 // Arcs, polygons, pixels, brush fills, DIBs stretched and turned, pattern brushes.
 #include "Gdi.h"
+#include "testing/DibBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -32,40 +33,9 @@ struct Dib {
     }
 };
 
-// rows[y] holds the pixel values of row y counted from the top: palette indexes for depths up to
-// 8, 0x00RRGGBB for 24 bits.
 Dib MakeDib(int depth, const std::vector<COLORREF>& palette, const std::vector<std::vector<unsigned>>& rows)
 {
-    const int width = int(rows[0].size()), height = int(rows.size());
-    BITMAPINFOHEADER header{};
-    header.biSize = sizeof header;
-    header.biWidth = width;
-    header.biHeight = height;
-    header.biPlanes = 1;
-    header.biBitCount = WORD(depth);
-    header.biClrUsed = DWORD(palette.size());
-    Dib dib;
-    dib.bytes.resize(sizeof header);
-    std::memcpy(dib.bytes.data(), &header, sizeof header);
-    for (COLORREF c : palette) dib.bytes.insert(dib.bytes.end(), {GetBValue(c), GetGValue(c), GetRValue(c), 0});
-    const std::size_t rowBytes = std::size_t(DibRowBytes(width, depth));
-    for (int y = height - 1; y >= 0; --y) {
-        std::vector<BYTE> row(rowBytes);
-        for (int x = 0; x < width; ++x) {
-            const unsigned v = rows[std::size_t(y)][std::size_t(x)];
-            switch (depth) {
-            case 1: row[std::size_t(x / 8)] |= BYTE(v << (7 - x % 8)); break;
-            case 4: row[std::size_t(x / 2)] |= BYTE(x % 2 ? v : v << 4); break;
-            case 8: row[std::size_t(x)] = BYTE(v); break;
-            default:
-                row[std::size_t(x) * 3] = BYTE(v);
-                row[std::size_t(x) * 3 + 1] = BYTE(v >> 8);
-                row[std::size_t(x) * 3 + 2] = BYTE(v >> 16);
-            }
-        }
-        dib.bytes.insert(dib.bytes.end(), row.begin(), row.end());
-    }
-    return dib;
+    return Dib{PackedDib(depth, palette, rows)};
 }
 
 }  // namespace
