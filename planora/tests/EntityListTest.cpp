@@ -121,11 +121,12 @@ TEST(EntityList, RecalculatingOnlyWidensTheRectangle)
 {
     CCADDB db;
     CCADOption options;
-    auto* line = Line(0, 0, 10, 10);
+    auto* line = Line(2, 2, 10, 10);
     db.InsertList(options, line);
+    db.InsertList(options, new CTextData);   // no rectangle: adds nothing
     line->End() = CDPoint(4, 4);
     db.ReCalcMinMax();
-    EXPECT_EQ(db.GetMinMax(), CDRect(0, 0, 10, 10));
+    EXPECT_EQ(db.GetMinMax(), CDRect(2, 2, 10, 10));
 }
 
 TEST(BackgroundContrast, PenAndLayerColoursEqualToABlackOrWhiteBackgroundSwap)
