@@ -13,6 +13,12 @@ constexpr WORD kRecPolyLine = 263;
 // More points than a leader polyline holds.
 constexpr int kMaxLeaderPoints = 1000000;
 
+// Whether a sub-record's header still fits in the record being read: a record may end before an optional one.
+bool SubRecordFollows(CArchive& ar)
+{
+    return RecBytesLeft(ar) >= kRecHeaderSize;
+}
+
 }  // namespace
 
 void WriteLeaderPolyline(CArchive& ar, CDR2D_Entity& owner, CDR2D_Kernel* pKernel, const LeaderMark& start,
@@ -38,6 +44,7 @@ void WriteLeaderPolyline(CArchive& ar, CDR2D_Entity& owner, CDR2D_Kernel* pKerne
 LeaderPolyline ReadLeaderPolyline(CArchive& ar, CDR2D_Entity& owner, CDR2D_Kernel* pKernel, int nPointsWanted)
 {
     LeaderPolyline polyline;
+    if (!SubRecordFollows(ar)) return polyline;
     RecReadFrame frame;
     RecBeginRead(ar, frame);
     if (frame.type == kRecPolyLine && frame.length != 0) {
@@ -87,6 +94,7 @@ void WriteTextSubRecord(CArchive& ar, CDR2D_Text& text, CDR2D_Kernel* pKernel)
 std::unique_ptr<CDR2D_Text> ReadTextSubRecord(CArchive& ar, CDR2D_Kernel* pKernel)
 {
     std::unique_ptr<CDR2D_Text> text;
+    if (!SubRecordFollows(ar)) return text;
     RecReadFrame frame;
     RecBeginRead(ar, frame);
     if (frame.type == kRecText && frame.length != 0) {

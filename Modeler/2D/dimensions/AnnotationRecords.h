@@ -25,7 +25,7 @@ struct LeaderMark {
 void WriteLeaderPolyline(CArchive& ar, CDR2D_Entity& owner, CDR2D_Kernel* pKernel, const LeaderMark& start,
                          const std::vector<Geo2dPoint>& points);
 
-// What a leader polyline read brings: nothing when the next sub-record is not one; the start mark's kind and four
+// What a leader polyline read brings: nothing when the next sub-record is not one (or the record has ended); the start mark's kind and four
 // values when it carries one; the points when there are as many as wanted (others are passed over).
 struct LeaderPolyline {
     bool bPresent = false;
@@ -42,5 +42,5 @@ LeaderPolyline ReadLeaderPolyline(CArchive& ar, CDR2D_Entity& owner, CDR2D_Kerne
 // Sub-record 262 with the text's record body.
 void WriteTextSubRecord(CArchive& ar, CDR2D_Text& text, CDR2D_Kernel* pKernel);
 // Reads the next sub-record; a new text (no layer, reference points kept) when it is a text sub-record with a
-// body, else null.
+// body, else null (also when the record has ended).
 std::unique_ptr<CDR2D_Text> ReadTextSubRecord(CArchive& ar, CDR2D_Kernel* pKernel);
