@@ -1,5 +1,6 @@
 #include "DrawingFile.h"
 
+#include "CDR2D_Dimension.h"
 #include "CDR2D_Dot.h"
 #include "CDR2D_Group.h"
 #include "CDR2D_Kernel.h"
@@ -606,7 +607,7 @@ TEST(DrawingFile, DrawingInformationAfterTheEntitiesLeavesTheirGeometry)
 
 TEST(DrawingFile, RecordsAndEntitiesItDoesNotKnowArePassedOver)
 {
-    // A dimension record, a kind this reader does not build.
+    // A dimension record of a kind no dimension has.
     const Bytes unknownEntity = Record(264, Cat({B({1}), Record(513, Cat({Le32(1), Le32(0), B({1}), B({0})})),
                                                  Str("text"), LeDouble(1.0)}));
     const Bytes data = Stream({
@@ -845,15 +846,11 @@ TEST_F(DrawingFileOnDisk, FailedSaveKeepsTheOldFile)
     }
 }
 
-// The file has a record for groups that this writer does not make yet: a save says what it left out.
+// What the file cannot hold: a save says what it left out.
 TEST_F(DrawingFileOnDisk, SaveNamesTheEntitiesItLeftOut)
 {
-    // Points have no record; solids and dots are written only by the annotations that own them, and
-    // annotations (here a dimension, which this writer does not write yet) leave out their members too.
-    class Dimension : public CDR2D_Group {
-    public:
-        Dimension() { m_nType = DR2D_TYPE_DIMENSION; }
-    };
+    // Points have no record; solids and dots are written only by the annotations that own them, and an
+    // annotation left out (here a chain of dimensions without linear members) leaves out its members too.
     CDR2D_Kernel kernel;
     auto* pLayer = new CDR2D_Layer(1, "外形", 0);
     kernel.AddDrawLayer(pLayer, 1);
@@ -868,8 +865,8 @@ TEST_F(DrawingFileOnDisk, SaveNamesTheEntitiesItLeftOut)
     kernel.AddEntity(pPoint, 1);
     auto* pDot = new CDR2D_Dot(pLayer);
     kernel.AddEntity(pDot, 1);
-    auto* pDimension = new Dimension;
-    pDimension->SetLayer(pLayer);
+    auto* pDimension = new CDR2D_Dimension(pLayer);
+    pDimension->SetDimKind(CDR2D_Dimension::kContinuous);
     auto* pMark = new CDR2D_Solid(pLayer);
     pDimension->AddChild(pMark);
     pDimension->AddToKernel(&kernel, 1);
