@@ -303,6 +303,9 @@ private:
     // (-width / 2, offset) turned by theta.
     static void PlaceText(CDR2D_Text* pText, const Geo2dPoint& anchor, double dTheta, double dWidth, double dOffset,
                           bool bTurn = true);
+    // The text child (made when there is none) set to the string and placed at the anchor, read at theta;
+    // answers its laid-out length.
+    double LayTextAt(const CString& text, const Geo2dPoint& anchor, double dTheta);
     // Mark place (decided when 0) and the mark angles of a straight dimension line.
     void SettleStraightMarks(const Geo2dPoint& anchor);
     // The line ends around the text anchor: the dimension line reaches a text placed beyond an arrow point, and
@@ -311,6 +314,9 @@ private:
     void StraightLineEnds(const Geo2dPoint& anchor, double dTheta, double dWidth, bool bReduce);
     // The leg and top points from the measured points and the arrow points.
     void StraightLegs(const Geo2dPoint& p0, const Geo2dPoint& p1);
+    // Re-lays a straight dimension about its arrow points: the line ends with the tails, the legs from
+    // definition points 0 and 1, the text at the anchor, then the dimension line and the legs as children.
+    void RelayStraight(CDR2D_Text* pText, const Geo2dPoint& anchor, double dTheta, double dWidth);
     // LeftLength and RightLength from the current dimension settings, scaled.
     void ResetTailsFromSettings();
 

@@ -74,6 +74,16 @@ void CDR2D_Dimension::PlaceText(CDR2D_Text* pText, const Geo2dPoint& anchor, dou
     pText->Move(&shift);
 }
 
+double CDR2D_Dimension::LayTextAt(const CString& text, const Geo2dPoint& anchor, double dTheta)
+{
+    bool bMade = false;
+    CDR2D_Text* pText = TextChildOrNew(&bMade);
+    const double dWidth = FillText(pText, text);
+    PlaceText(pText, anchor, dTheta, dWidth, m_attr.StrOffset);
+    KeepText(pText, bMade);
+    return dWidth;
+}
+
 void CDR2D_Dimension::KeepText(CDR2D_Text* pText, bool bMade)
 {
     if (bMade) AdoptInRole(pText, kRoleText);

@@ -90,14 +90,19 @@ int CDR2D_Dimension::RebuildLinear(double shift)
     const double dWidth = FillText(pText, text);
     RebuildMarks();
     if (m_nMarkPlace != 2) m_attr.LeftLength = m_attr.RightLength = 0.0;
-    m_lineEnds[0] = Polar(arrows[0], m_dFirstAngle, -m_attr.LeftLength);
-    m_lineEnds[1] = Polar(arrows[1], m_dFirstAngle, m_attr.RightLength);
+    RelayStraight(pText, anchor, dTheta, dWidth);
+    return 1;
+}
+
+void CDR2D_Dimension::RelayStraight(CDR2D_Text* pText, const Geo2dPoint& anchor, double dTheta, double dWidth)
+{
+    m_lineEnds[0] = Polar(m_arrowPoints[0], m_dFirstAngle, -m_attr.LeftLength);
+    m_lineEnds[1] = Polar(m_arrowPoints[1], m_dFirstAngle, m_attr.RightLength);
     StraightLegs(m_defPoints[0], m_defPoints[1]);
     PlaceText(pText, anchor, dTheta, dWidth, m_attr.StrOffset);
     UpdateDimLine();
     UpdateStartLeg();
     UpdateEndLeg();
-    return 1;
 }
 
 int CDR2D_Dimension::ModifyLinear(Geo2dPoint linePoint, Geo2dPoint textPoint, CString text, double firstAngle,
@@ -152,13 +157,7 @@ int CDR2D_Dimension::RebuildDiameter()
     KeepText(pText, bMade);
     const double dWidth = FillText(pText, text);
     RebuildMarks();
-    m_lineEnds[0] = Polar(m_arrowPoints[0], m_dFirstAngle, -m_attr.LeftLength);
-    m_lineEnds[1] = Polar(m_arrowPoints[1], m_dFirstAngle, m_attr.RightLength);
-    StraightLegs(m_defPoints[0], m_defPoints[1]);
-    PlaceText(pText, anchor, dTheta, dWidth, m_attr.StrOffset);
-    UpdateDimLine();
-    UpdateStartLeg();
-    UpdateEndLeg();
+    RelayStraight(pText, anchor, dTheta, dWidth);
     return 1;
 }
 

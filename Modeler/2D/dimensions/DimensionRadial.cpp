@@ -125,11 +125,7 @@ int CDR2D_Dimension::ModifyRadius(Geo2dPoint linePoint, Geo2dPoint textPoint, CS
                                   : TextAnchor(textMode, textPoint, start, arcPoint, dTheta);
     m_defPoints[3] = anchor;
     RebuildMarks();
-    bool bMade = false;
-    CDR2D_Text* pText = TextChildOrNew(&bMade);
-    const double dWidth = FillText(pText, text);
-    PlaceText(pText, anchor, dTheta, dWidth, m_attr.StrOffset);
-    KeepText(pText, bMade);
+    const double dWidth = LayTextAt(text, anchor, dTheta);
     if (textMode > 0) start = RadiusStartAroundText(start, anchor, dTheta, dWidth);
     m_lineEnds[0] = start;
     m_lineEnds[1] = arcPoint;
@@ -224,11 +220,7 @@ int CDR2D_Dimension::ModifyRound(Geo2dPoint linePoint, Geo2dPoint textPoint, CSt
         anchor = TextAnchor(textMode, textPoint, ends[0], ends[1], dTheta);
     m_defPoints[3] = anchor;
     RebuildMarks();
-    bool bMade = false;
-    CDR2D_Text* pText = TextChildOrNew(&bMade);
-    const double dWidth = FillText(pText, text);
-    PlaceText(pText, anchor, dTheta, dWidth, m_attr.StrOffset);
-    KeepText(pText, bMade);
+    const double dWidth = LayTextAt(text, anchor, dTheta);
     m_lineEnds[0] = ends[0];
     m_lineEnds[1] = RoundLineEnd(ends, anchor, dTheta, dWidth, true);
     UpdateDimLine();

@@ -352,7 +352,7 @@ void CDR2D_Dimension::SerializeQdw(CArchive& ar, CDR2D_Kernel* pKernel)
         CDR2D_DimensionRecord record;
         if (!PrepareRecord(&record)) return;
         CDR2D_Entity::SerializeQdw(ar, pKernel);
-        RecWriteByte(ar, m_nDimKind == kRound || m_nDimKind == kChamfer ? kRadius : m_nDimKind);
+        RecWriteByte(ar, m_nDimKind == kRound || m_nDimKind == kChamfer ? BYTE(kRadius) : m_nDimKind);
         // The record's TopDistance is the overshoot beyond the line, its LegDistance the gap at the object.
         for (double value : {m_dRadius, m_attr.LegDistance, m_attr.TopDistance, m_attr.LeftLength, m_attr.RightLength})
             RecWriteDouble(ar, value);

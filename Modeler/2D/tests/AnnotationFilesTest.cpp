@@ -168,9 +168,11 @@ TEST_F(AnnotationFiles, EveryKindThroughTheNativeArchive)
     CDR2D_Kernel read;
     ASSERT_TRUE(ReadDrawingArchiveFile(path.c_str(), read, error)) << error;
     ExpectSameAnnotations(store.kernel, read, 0.0);
-    for (const CDR2D_Entity* pEntity : TopLevel(read))
-        if (pEntity->GetType() == DR2D_TYPE_DIMENSION)
+    for (const CDR2D_Entity* pEntity : TopLevel(read)) {
+        if (pEntity->GetType() == DR2D_TYPE_DIMENSION) {
             EXPECT_EQ(static_cast<const CDR2D_Dimension*>(pEntity)->GetAttributeBlock().MarkArrow, 4.0);
+        }
+    }
 }
 
 TEST_F(AnnotationFiles, SaveNamesAChainItCannotWrite)
