@@ -1,7 +1,9 @@
-#include "RenderProperty.h"
+#include "ModelAttributes.h"
 
+#include "AfxString.h"
 #include "Color.h"
 #include "Coord.h"
+#include "ItemFile.h"
 #include "KitCore.h"
 
 #include <cstdio>
@@ -19,8 +21,9 @@ struct Name {
 
 void WriteTriple(const char* name, double x, double y, double z)
 {
-    char field[kTextBytes] = {};
-    std::snprintf(field, sizeof field, "%f\t%f\t%f", x, y, z);
+    char field[kTextBytes];
+    const std::string text = FormatReal(x) + "\t" + FormatReal(y) + "\t" + FormatReal(z);
+    FillTextField(text.c_str(), field, sizeof field);
     atFSet(0, 0, 0, name, kTextBytes, field);
 }
 
@@ -29,7 +32,7 @@ void ReadTriple(const char* name, float values[3])
 {
     char field[kTextBytes + 1] = {};
     if (atFGet(0, 0, 0, name, kTextBytes, field) > 0)
-        std::sscanf(field, "%f %f %f", &values[0], &values[1], &values[2]);
+        ItemTriple(CString(field), values);
 }
 
 }  // namespace

@@ -1,24 +1,9 @@
-// CRenderProperty: the base of the render properties (lights, trees, materials and their aspects). So far
-// the part that the stored forms and the display list use: the name, the id (a light's or tree's number
-// in its document) and the display list the property belongs to.
-#pragma once
-
-#include "AfxString.h"
-#include "Object.h"
-
-class CDisplayList;
-
-class CRenderProperty : public CObject {
-public:
-    CString name;
-    int id = -2;                          // -2: in no list
-    CDisplayList* displayList = nullptr;  // not owned
-};
-
 // Model attributes of the current kernel model (level 0, entity 0), as the lights and trees store them.
 // The name is the format with the property's index ("%02d"). Numbers take 4 bytes; texts are
 // zero-terminated in 512 bytes and triples are texts "%f\t%f\t%f". A write or read that the kit
 // refuses leaves its error word set; a value that is not read keeps what it was.
+#pragma once
+
 namespace modelattributes {
 
 constexpr int kTextBytes = 512;
