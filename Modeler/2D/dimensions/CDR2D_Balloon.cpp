@@ -272,14 +272,12 @@ int CDR2D_Balloon::IsTargetInside() const
 
 void CDR2D_Balloon::SetLayer(CDR2D_Layer* pLayer)
 {
-    m_pLayer = pLayer;
-    for (CDR2D_Entity* pChild : m_children) pChild->SetLayer(pLayer);
+    SetLayerOfAll(pLayer);
 }
 
 void CDR2D_Balloon::SetPenWidth(int nPenWidth)
 {
-    m_nPenWidth = nPenWidth;
-    for (CDR2D_Entity* pChild : m_children) pChild->SetPenWidth(nPenWidth);
+    SetPenWidthOfAll(nPenWidth);
 }
 
 void CDR2D_Balloon::CopyInto(CDR2D_Balloon& copy, bool bDeep) const

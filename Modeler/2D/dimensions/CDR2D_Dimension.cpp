@@ -347,14 +347,12 @@ const CDR2D_EntityList& CDR2D_Dimension::ExplodeMarks()
 
 void CDR2D_Dimension::SetLayer(CDR2D_Layer* pLayer)
 {
-    m_pLayer = pLayer;
-    for (CDR2D_Entity* pChild : m_children) pChild->SetLayer(pLayer);
+    SetLayerOfAll(pLayer);
 }
 
 void CDR2D_Dimension::SetPenWidth(int nPenWidth)
 {
-    m_nPenWidth = nPenWidth;
-    for (CDR2D_Entity* pChild : m_children) pChild->SetPenWidth(nPenWidth);
+    SetPenWidthOfAll(nPenWidth);
 }
 
 void CDR2D_Dimension::SetLive(int bLive)

@@ -230,14 +230,12 @@ int CDR2D_Leader::IsTipInText() const
 
 void CDR2D_Leader::SetLayer(CDR2D_Layer* pLayer)
 {
-    m_pLayer = pLayer;
-    for (CDR2D_Entity* pChild : m_children) pChild->SetLayer(pLayer);
+    SetLayerOfAll(pLayer);
 }
 
 void CDR2D_Leader::SetPenWidth(int nPenWidth)
 {
-    m_nPenWidth = nPenWidth;
-    for (CDR2D_Entity* pChild : m_children) pChild->SetPenWidth(nPenWidth);
+    SetPenWidthOfAll(nPenWidth);
 }
 
 void CDR2D_Leader::CopyInto(CDR2D_Leader& copy, bool bDeep) const

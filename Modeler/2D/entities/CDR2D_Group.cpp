@@ -89,6 +89,18 @@ void CDR2D_Group::DiscardChild(CDR2D_Entity* pChild)
     delete pChild;
 }
 
+void CDR2D_Group::SetLayerOfAll(CDR2D_Layer* pLayer)
+{
+    m_pLayer = pLayer;
+    for (CDR2D_Entity* pChild : m_children) pChild->SetLayer(pLayer);
+}
+
+void CDR2D_Group::SetPenWidthOfAll(int nPenWidth)
+{
+    m_nPenWidth = nPenWidth;
+    for (CDR2D_Entity* pChild : m_children) pChild->SetPenWidth(nPenWidth);
+}
+
 void CDR2D_Group::SerializeQdw(CArchive& ar, CDR2D_Kernel* pKernel)
 {
     CDR2D_Entity::SerializeQdw(ar, pKernel);

@@ -89,6 +89,9 @@ protected:
     // first corner to the second and third and from the second to the third, with their pen widths; the new
     // children play no role.
     void OutlineFilledChildren();
+    // Set on the group and on every child, as the annotations' SetLayer and SetPenWidth do.
+    void SetLayerOfAll(CDR2D_Layer* pLayer);
+    void SetPenWidthOfAll(int nPenWidth);
 
     CString m_strName;
     CDR2D_EntityList m_children;
