@@ -72,9 +72,10 @@ public:
     // child's when that has a display primitive.
     void GetChildScreenBox(RECT* pBox) const;
 
-protected:
-    // Deletes the children and theirs, for a group that no store owns yet.
+    // Deletes the children and theirs, for a group that no store owns (one read and then dropped).
     void DeleteChildren();
+
+protected:
     // Appends a child made for this group; when the group is in a store the child joins it too (with its
     // members), recorded in the store's current step.
     void AdoptChild(CDR2D_Entity* pChild);

@@ -209,9 +209,11 @@ void KeepReadEntity(CDR2D_Kernel& kernel, std::unique_ptr<CDR2D_Entity> entity, 
     case DR2D_TYPE_DIMENSION:
     case DR2D_TYPE_LEADER:
     case DR2D_TYPE_BALLOON: {
-        // The annotation made its members from its record; they join the store with it.
+        // The annotation made its members from its record; they join the store with it, or go with it when
+        // its layer is not in the drawing.
         auto& annotation = static_cast<CDR2D_Group&>(*entity);
-        if (!annotation.GetLayer() || annotation.GetChildren().empty()) return;
+        if (!annotation.GetLayer()) annotation.DeleteChildren();
+        if (annotation.GetChildren().empty()) return;
         const CDR2D_EntityList members = annotation.GetChildren();
         AttachEntity(kernel, std::move(entity), pOwner);
         for (CDR2D_Entity* pMember : members) kernel.AddEntityTree(pMember, 0);

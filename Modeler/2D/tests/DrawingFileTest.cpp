@@ -1,10 +1,12 @@
 #include "DrawingFile.h"
 
+#include "CDR2D_Balloon.h"
 #include "CDR2D_Dimension.h"
 #include "CDR2D_Dot.h"
 #include "CDR2D_Group.h"
 #include "CDR2D_Kernel.h"
 #include "CDR2D_Layer.h"
+#include "CDR2D_Leader.h"
 #include "CDR2D_Line.h"
 #include "CDR2D_Point.h"
 #include "CDR2D_Solid.h"
@@ -12,6 +14,7 @@
 #include "Dr2dHost.h"
 #include "RecordStream.h"
 
+#include "AnnotationTesting.h"
 #include "EntityTesting.h"
 #include "testing/RecordBytes.h"
 #include "testing/FileSizeLimit.h"
@@ -610,6 +613,14 @@ TEST(DrawingFile, RecordsAndEntitiesItDoesNotKnowArePassedOver)
     // A dimension record of a kind no dimension has.
     const Bytes unknownEntity = Record(264, Cat({B({1}), Record(513, Cat({Le32(1), Le32(0), B({1}), B({0})})),
                                                  Str("text"), LeDouble(1.0)}));
+    // Annotations on layer 3, which is not in the drawing: dropped with the members their records made.
+    entitytest::Store elsewhere;
+    const auto leader = annotationtest::MakeTree<CDR2D_Leader>(elsewhere.pLayer3);
+    leader->Build({0, 0, 0}, {10, 10, 0}, {30, 10, 0}, {12, 11, 0}, "AB", 5);
+    const auto balloon = annotationtest::MakeTree<CDR2D_Balloon>(elsewhere.pLayer3);
+    balloon->Build({0, 0, 0}, {13, 0, 0}, 5, "1", 5, CDR2D_Balloon::kCircle);
+    const auto dimension = annotationtest::MakeTree<CDR2D_Dimension>(elsewhere.pLayer3);
+    dimension->CreateLinear({0, 0, 0}, {30, 0, 0}, {10, 10, 0}, {}, "30", 0, 1.5707963267948966, 0, 5, 5, 1, 1, 0);
     const Bytes data = Stream({
         Record(99, Le32(0xDEADBEEF)),
         DefaultInfo(),
@@ -624,8 +635,11 @@ TEST(DrawingFile, RecordsAndEntitiesItDoesNotKnowArePassedOver)
                 Record(270, Le32(5)),
                 LineRecord(1, 1, 0, 1, 0, 1, 2, 3, 4),
                 LineRecord(1, 9, 0, 1, 0, 5, 6, 7, 8),   // layer 9 is not in the drawing
+                Record(268, entitytest::RecordBody(*leader, &elsewhere.kernel)),
+                Record(265, entitytest::RecordBody(*balloon, &elsewhere.kernel)),
+                Record(264, entitytest::RecordBody(*dimension, &elsewhere.kernel)),
             },
-            6),
+            9),
     });
     CDR2D_Kernel read;
     ASSERT_TRUE(ReadDrawing(data, read));
