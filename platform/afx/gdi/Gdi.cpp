@@ -85,10 +85,6 @@ QPen QPenOf(int style, int width, COLORREF color)
 }
 
 // The classic 3D colours of raised and sunken edges.
-constexpr COLORREF k3dHighlight = RGB(255, 255, 255);
-constexpr COLORREF k3dLight = RGB(227, 227, 227);
-constexpr COLORREF k3dShadow = RGB(160, 160, 160);
-constexpr COLORREF k3dDarkShadow = RGB(105, 105, 105);
 
 // One ring of an edge: the left and top lines in one colour, the right and bottom lines, which
 // take the corners they share with them, in another.
@@ -196,6 +192,30 @@ BOOL CDC::CreateMemoryDC(int width, int height)
     image.fill(Qt::white);
     m_device->image = std::move(image);
     return TRUE;
+}
+
+BOOL CDC::CreatePrinterDC(int width, int height, int dotsPerInch)
+{
+    if (dotsPerInch <= 0 || !CreateMemoryDC(width, height)) return FALSE;
+    m_bPrinting = TRUE;
+    m_nDotsPerInch = dotsPerInch;
+    return TRUE;
+}
+
+int CDC::GetDeviceCaps(int index) const
+{
+    const QImage& image = m_device->image;
+    constexpr double kMillimetresPerInch = 25.4;
+    switch (index) {
+    case HORZRES: return image.width();
+    case VERTRES: return image.height();
+    case HORZSIZE: return int(image.width() * kMillimetresPerInch / m_nDotsPerInch + 0.5);
+    case VERTSIZE: return int(image.height() * kMillimetresPerInch / m_nDotsPerInch + 0.5);
+    case LOGPIXELSX:
+    case LOGPIXELSY: return m_nDotsPerInch;
+    case NUMCOLORS: return -1;
+    default: return 0;
+    }
 }
 
 CPen* CDC::SelectObject(CPen* pen)
@@ -374,12 +394,14 @@ BOOL CDC::DrawEdge(RECT* rect, UINT edge, UINT flags)
     QRect ring(QPoint(rect->left, rect->top), QPoint(rect->right - 1, rect->bottom - 1));
     if (outer) {
         const bool raised = edge & BDR_RAISEDOUTER;
-        DrawEdgeRing(*m_device, ring, sides, raised ? k3dLight : k3dShadow, raised ? k3dDarkShadow : k3dHighlight);
+        DrawEdgeRing(*m_device, ring, sides, GetSysColor(raised ? COLOR_3DLIGHT : COLOR_3DSHADOW),
+                     GetSysColor(raised ? COLOR_3DDKSHADOW : COLOR_3DHILIGHT));
         ring.adjust(1, 1, -1, -1);
     }
     if (inner) {
         const bool raised = edge & BDR_RAISEDINNER;
-        DrawEdgeRing(*m_device, ring, sides, raised ? k3dHighlight : k3dDarkShadow, raised ? k3dShadow : k3dLight);
+        DrawEdgeRing(*m_device, ring, sides, GetSysColor(raised ? COLOR_3DHILIGHT : COLOR_3DDKSHADOW),
+                     GetSysColor(raised ? COLOR_3DSHADOW : COLOR_3DLIGHT));
     }
     return TRUE;
 }
