@@ -39,4 +39,15 @@ void smCopyEdge(int body, int edge, int target, int* loop);
 // Copies the chain as one wire running as the chain does into the target body (0: the current body).
 void smCopyEdseq(int body, EdgeSeq* edges, int target, int* loop);
 
+// ---- Revolutions and sweeps -----------------------------------------------------------------------------------------
+
+// Revolves the section (a face of a sheet of one face, its free boundary, or a closed planar wire made a sheet first)
+// about the axis by the angle into a solid; angle2 is the angle of each division of the faces that close on
+// themselves (the revolution's angle for one). The flag is the kit's option word (32). 3098 a section on the axis.
+void moRvlSection(int body, int loop, double axisPoint[3], double axisDir[3], double angle, double angle2, int flag);
+// Sweeps the section along the path wire (a wire shell of the same body, named by a loop) into a solid. Mode 0: the
+// sections keep their direction; 1: they turn with the path's Frenet frame; 2: with that frame kept from twisting.
+// 3176 a section the path's curvature cannot carry.
+void smSweepFace(int body, int sectionLoop, int pathLoop, int mode);
+
 }  // extern "C"
