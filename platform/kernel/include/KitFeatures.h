@@ -50,4 +50,13 @@ void moRvlSection(int body, int loop, double axisPoint[3], double axisDir[3], do
 // 3176 a section the path's curvature cannot carry.
 void smSweepFace(int body, int sectionLoop, int pathLoop, int mode);
 
+// ---- Skins, ruled and blend surfaces --------------------------------------------------------------------------------
+
+// A ruled sheet between the edge running from vertex v1 and edge e2 running from its end nearer v1, joined to the
+// sheets the edges bound.
+void smRulSfEdgeEdge(int body, int e1, int v1, int e2);
+// A polyline through the n points (closed: back to the first) as a wire in the current body; *body gets the body,
+// *edges its edges in order (db_Free).
+void smGenPolyline(double (*pts)[3], int n, int closed, int* body, int** edges);
+
 }  // extern "C"

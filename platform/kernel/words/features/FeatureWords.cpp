@@ -10,6 +10,7 @@ void registerFeatureWords(Interpreter& interpreter)
 {
     registerSheetWords(interpreter);
     registerSweepWords(interpreter);
+    registerSkinWords(interpreter);
 }
 
 std::vector<int> faceSetLoops(const Value& set, int& body)
