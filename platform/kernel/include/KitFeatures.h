@@ -59,4 +59,18 @@ void smRulSfEdgeEdge(int body, int e1, int v1, int e2);
 // *edges its edges in order (db_Free).
 void smGenPolyline(double (*pts)[3], int n, int closed, int* body, int** edges);
 
+// ---- Gluing and welding ---------------------------------------------------------------------------------------------
+
+// Sews the sheets holding the faces into one sheet where their boundaries lie on one another (within 1e-3); a sheet
+// that closes becomes a solid.
+void smGlueSurf(int body, int* faceLoops, int n);
+// The same for the two sheets holding the loops.
+void gmGlueTwoSfShell(int body, int loopA, int loopB);
+// Joins the two open wires where their ends meet into one wire; *out gets its loop.
+void gmGlueTwoCvShell(int body, int loopA, int loopB, int* out);
+// Sews the sheets of the list (shell or loop numbers) where their boundaries lie within tol1 of one another, letting
+// gaps up to tol2 close; a sheet that closes becomes a solid. *out gets the resulting shells (db_Free), *outN their
+// count. The last two words are the kit's options (0, 0).
+void smApprGlueSurf(int body, int* list, int n, int** out, int* outN, double tol1, double tol2, int a, int b);
+
 }  // extern "C"

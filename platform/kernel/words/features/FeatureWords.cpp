@@ -11,6 +11,7 @@ void registerFeatureWords(Interpreter& interpreter)
     registerSheetWords(interpreter);
     registerSweepWords(interpreter);
     registerSkinWords(interpreter);
+    registerGlueWords(interpreter);
 }
 
 std::vector<int> faceSetLoops(const Value& set, int& body)
