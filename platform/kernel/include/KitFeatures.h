@@ -73,4 +73,31 @@ void gmGlueTwoCvShell(int body, int loopA, int loopB, int* out);
 // count. The last two words are the kit's options (0, 0).
 void smApprGlueSurf(int body, int* list, int n, int** out, int* outN, double tol1, double tol2, int a, int b);
 
+// ---- Size functions, tapers and drafts -------------------------------------------------------------------------------
+
+// A size function of the parameter 0..1 (an opaque handle, freed with fnFreeFunc): a smooth curve through n points
+// given as (parameter, value) pairs, the parameters rising from 0 to 1; a polynomial of the degree with degree + 1
+// coefficients, the constant first. 2007 for points that do not rise from 0 to 1.
+void* fnSpline(double* points, int n);
+void* fnPolynomial(int degree, double* coeffs);
+void fnFreeFunc(void* fn);
+
+// A taper as taEvStTaper takes and taEvGtTaper gives it: kind 0, the function giving the side's inward lean per unit
+// of height (a polynomial of degree 1 with coefficients (0, tan(angle)) for a plane side at the angle).
+typedef struct dbTaper {
+    int kind;
+    void* function;
+} dbTaper;
+
+// Stores the taper on the edge of the {edge, vertex} pair for a following draft; the flag is the kit's option word (1).
+void taEvStTaper(int body, int* edgeVertex, int flag, void* taper);
+// Reads the taper of the {edge, vertex} pair: 1 when the edge has one, *flag 1 and *fn a new function (fnFreeFunc).
+int taEvGtTaper(int body, int* edgeVertex, int* flag, void** fn);
+// Extrudes the face (a face of a sheet of one face, its free boundary, or a closed planar wire made a sheet first) up to
+// the plane (origin, normal, x axis), its sides leaning by the tapers stored on their edges: with round corners where
+// the sides meet (taLGenTaper, all sides at one angle) or sharp ones. 2627 a plane that touches or crosses the face,
+// 2630 a taper beyond 45 degrees, 2631 sides that cannot be computed.
+void taLGenTaper(int body, int loop, double plane[9]);
+void taLGenSharpTaper(int body, int loop, double plane[9]);
+
 }  // extern "C"

@@ -12,6 +12,7 @@ void registerFeatureWords(Interpreter& interpreter)
     registerSweepWords(interpreter);
     registerSkinWords(interpreter);
     registerGlueWords(interpreter);
+    registerWallWords(interpreter);
 }
 
 std::vector<int> faceSetLoops(const Value& set, int& body)
