@@ -100,4 +100,33 @@ int taEvGtTaper(int body, int* edgeVertex, int* flag, void** fn);
 void taLGenTaper(int body, int loop, double plane[9]);
 void taLGenSharpTaper(int body, int loop, double plane[9]);
 
+// ---- Roundings ------------------------------------------------------------------------------------------------------
+// Round data waits on edges and vertices (saved with the model, restored by undo) until a rounding run carries it out.
+// Kind (the mode) 3 gives two sizes, left and right of the edge as it runs from the vertex, any other kind one size.
+
+// Stores a constant round size on the edge, starting at the vertex (0: its first vertex). 3168 an edge without a face
+// on each side, 3547 faces meeting at 0 or 180 degrees, 2007 a size that is not positive.
+void rdSpecREdge6(int body, int edge, int vertex, int kind, double r);
+// The same for every edge of the list, which ends with 0.
+void rdSpecREdge2(int body, int* edges, int kind, double r);
+// 1 while round data waits on the edge (a rounding run that could not round it leaves it there), else 0.
+int rbERound(int body, int edge);
+// The round data kind stored on the vertex, 0 for none (3 keeps the callers from running the vertex pass).
+int rbVRound(int body, int vertex);
+// Draws the body's round marks through dr_Draw: the edges (type 5) and vertices (type 6) carrying round data, in
+// the attribute record (3, 1, 1). The other words are the callers' options (3, -1, -1).
+void flShowRInfo(int body, int mode, int a, int b);
+// The vertex pass: every piece of round data of the body carried out at once as fillets (chamfers); when that fails,
+// 3552 (3548) and the body is left as it was.
+void rdFillet(int body);
+void rdChamfer(int body);
+// The edge pass: the same, and when the whole fails, contour by contour; a contour that fails keeps its data.
+void rdLcFillet(int body);
+void rdLcChamfer(int body);
+// Rounds (chamfers) the edge of the {edge, vertex} pair at once with sizes from the functions along it from the vertex,
+// f1 on the left, f2 on the right (null: as f1). The other words are the callers' options (0, 2, 1). 3841 (3842) a
+// rounding that cannot be computed.
+void flFillet(int body, int* edgeVertex, int zero, int two, void* f1, void* f2, int one);
+void flChamfer(int body, int* edgeVertex, int zero, int two, void* f1, void* f2, int one);
+
 }  // extern "C"

@@ -217,10 +217,11 @@ Handle(Law_Function) SizeLaw::function(double first, double last) const
 
 TColgp_Array1OfPnt2d SizeLaw::points() const
 {
-    const SizeLaw linear = form_ == Form::Linear ? *this : sampled();
-    TColgp_Array1OfPnt2d points(1, static_cast<int>(linear.parameters_.size()));
-    for (size_t i = 0; i < linear.parameters_.size(); ++i)
-        points.SetValue(static_cast<int>(i) + 1, gp_Pnt2d(linear.parameters_[i], linear.values_[i]));
+    // Open CASCADE interpolates smoothly between the points, so a linear law is given densely enough to stay linear.
+    const SizeLaw dense = sampled();
+    TColgp_Array1OfPnt2d points(1, static_cast<int>(dense.parameters_.size()));
+    for (size_t i = 0; i < dense.parameters_.size(); ++i)
+        points.SetValue(static_cast<int>(i) + 1, gp_Pnt2d(dense.parameters_[i], dense.values_[i]));
     return points;
 }
 

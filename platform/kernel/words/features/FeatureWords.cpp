@@ -13,6 +13,7 @@ void registerFeatureWords(Interpreter& interpreter)
     registerSkinWords(interpreter);
     registerGlueWords(interpreter);
     registerWallWords(interpreter);
+    registerRoundWords(interpreter);
 }
 
 std::vector<int> faceSetLoops(const Value& set, int& body)
