@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "ModelFile.h"
 #include "features/FeatureFixture.h"
 
 namespace {
@@ -186,6 +187,41 @@ TEST_F(RoundTest, RoundDataNeedsTwoFacesThatDoNotMeetFlat)
     const int body = blockB();
     EXPECT_EQ(run(startPair(body, topFrontEdge(body)) + "#m{2} #r{0} $spedrd6;"), 2);
     EXPECT_EQ((code >> 10) & 0xFFF, kErrOutOfRange);
+}
+
+TEST_F(RoundTest, RoundDataAndTapersAreSavedWithTheModelAndItsHistory)
+{
+    const int body = blockB();
+    const int front = topFrontEdge(body);
+    const int vertical = edgeBetween(body, {50, 25, 0}, {50, 25, 30});
+    int v1 = 0, v2 = 0;
+    rbEVertex(body, vertical, &v1, &v2);
+    ASSERT_EQ(run(startPair(body, front) + "#m{3} [ #W{0} #W{1} ] [ #W{2} #W{6} ] $WW2g [ #W{0} #W{1} ] [ #W{1} #W{1} ] "
+                  "$WW2g $spedrd9;"),
+              0)
+        << code;
+    ASSERT_EQ(run(startPair(body, vertical) + "#m{1} #a{5} $spang1;"), 0) << code;
+    ASSERT_EQ(run("#V{VID[" + std::to_string(body) + "," + std::to_string(v1) + "]} #m{3} $spvtrd4;"), 0) << code;
+    ASSERT_EQ(run(bodyText(body) + "$canlrd1;"), 0) << code;
+
+    const std::vector<std::uint8_t> bytes = kit::writeModelBytes(rbMCurrent(), true);
+    ASSERT_FALSE(bytes.empty());
+    const int read = kit::readModelBytes(bytes.data(), bytes.size(), true);
+    ASSERT_NE(read, 0);
+    ASSERT_EQ(level(), 0);
+    prPushModel(read);
+    const kit::Body* after = kit::bodyIfLive(kit::currentModel(), body);
+    EXPECT_FALSE(after->edges.at(front).round) << "cancelled before the save";
+    ASSERT_TRUE(after->edges.at(vertical).taper);
+    EXPECT_NEAR(after->edges.at(vertical).taper->angle, 5 * M_PI / 180, 1e-15);
+    // The history brings back what the last command cancelled.
+    ASSERT_EQ(run("$undo;"), 0) << code;
+    after = kit::bodyIfLive(kit::currentModel(), body);
+    ASSERT_TRUE(after->edges.at(front).round);
+    EXPECT_EQ(after->edges.at(front).round->left.at(0.5), 4);
+    EXPECT_TRUE(after->edges.at(front).round->twoSizes());
+    EXPECT_EQ(rbVRound(body, v1), 3);
+    prPopModel();
 }
 
 std::vector<std::pair<int, int>> g_marks;
