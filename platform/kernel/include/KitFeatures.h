@@ -129,4 +129,26 @@ void rdLcChamfer(int body);
 void flFillet(int body, int* edgeVertex, int zero, int two, void* f1, void* f2, int one);
 void flChamfer(int body, int* edgeVertex, int zero, int two, void* f1, void* f2, int one);
 
+// ---- Divisions ------------------------------------------------------------------------------------------------------
+
+// Divides the body's solids and sheets by the plane (origin, normal, x axis); mode 1 moves the pieces on the normal
+// side into the body of the current frame, mode 0 keeps every piece in the body. Returns {body, its shells ..., 0}
+// (db_Free); 2592 when the plane meets no shell.
+int* gmDivBodyPlane(int body, double plane[9], int mode);
+// Cuts away what lies on the plane's normal side.
+void gmCutBodyPlane(int body, double plane[9]);
+// Divides the body's solids and sheets by the faces of the n face sets (a shell holding one of the faces stays whole).
+// Returns {body, its shells ..., 0}; 2596 when the faces meet no shell. The last two words are the kit's options.
+int* gmDivBodyFcset(int body, FaceSet* fs, int n, int flag, int zero);
+// Divides the body by the face set and keeps the pieces on its normal side (side 1) or behind it (side 0).
+void gmCutBodyFcset(int body, FaceSet* fs, int side);
+// Divides the faces of set a where the faces of set b cross them; the pieces keep the faces' attributes.
+void gmDivFcsetFcset(FaceSet* a, FaceSet* b);
+// Divides each of two shells by the other: the pieces replace them in their bodies and are reported as kit arrays.
+// Returns 1 when either was divided, else 0.
+int nsDivShell(int bA, int sA, int bB, int sB, int* nA, int** piecesA, int* nB, int** piecesB);
+// Combines every solid and sheet of body b with those of body a (op 1 union, 2 difference, 3 intersection); the flag
+// is the kit's option word.
+void nsBodyBoolean(int bodyA, int bodyB, int op, int flag);
+
 }  // extern "C"

@@ -14,6 +14,7 @@ void registerFeatureWords(Interpreter& interpreter)
     registerGlueWords(interpreter);
     registerWallWords(interpreter);
     registerRoundWords(interpreter);
+    registerDivisionWords(interpreter);
 }
 
 std::vector<int> faceSetLoops(const Value& set, int& body)
