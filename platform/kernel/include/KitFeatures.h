@@ -55,6 +55,10 @@ void smSweepFace(int body, int sectionLoop, int pathLoop, int mode);
 // A ruled sheet between the edge running from vertex v1 and edge e2 running from its end nearer v1, joined to the
 // sheets the edges bound.
 void smRulSfEdgeEdge(int body, int e1, int v1, int e2);
+// Makes the chain of wire edges tangent-continuous: each edge becomes a cubic between its own vertices, leaving and
+// reaching them along the mean of the chain's directions there (an open chain's ends keep their own). 2005 for edges
+// that bound faces.
+void smRfnEdseqG0ToG1(int body, EdgeSeq* edges);
 // A polyline through the n points (closed: back to the first) as a wire in the current body; *body gets the body,
 // *edges its edges in order (db_Free).
 void smGenPolyline(double (*pts)[3], int n, int closed, int* body, int** edges);
