@@ -160,6 +160,12 @@ bool roundSolid(const TopoDS_Shape& solid, const std::vector<RoundJob>& jobs, Ro
     } catch (const Standard_Failure&) {
         return false;
     }
+    // Open CASCADE's roundings hand the solid back inside a compound; the body's shell is the solid itself, so the
+    // next rounding finds it.
+    const std::vector<TopoDS_Shape> pieces = shellsOf(result);
+    if (pieces.size() != 1 || pieces.front().ShapeType() != TopAbs_SOLID)
+        return false;
+    result = pieces.front();
     return BRepCheck_Analyzer(result).IsValid() == Standard_True;
 }
 
@@ -234,7 +240,11 @@ bool runRoundJobs(int bodyNumber, const std::vector<RoundJob>& jobs, RoundKind k
         raiseError(failure);
         return false;
     }
-    return !replaceWithResults(*model, bodyNumber, {position}, {result}, history, {}, failure).empty();
+    // roundSolid checked the result.
+    std::vector<TopoDS_Shape> shapes = shellShapes(*body);
+    shapes[static_cast<size_t>(position)] = result;
+    replaceShells(*model, bodyNumber, shapes, history);
+    return true;
 }
 
 bool runStoredRounds(int bodyNumber, RoundKind kind, bool atOnce)
@@ -278,12 +288,11 @@ bool runStoredRounds(int bodyNumber, RoundKind kind, bool atOnce)
     if (positions.empty())
         return true;
     // Each solid's result takes its place.
+    // roundSolid checked the results; a solid whose contours all failed comes back as it was.
     std::vector<TopoDS_Shape> shapes = shellShapes(*body);
     size_t i = 0;
     for (int position : positions)
         shapes[static_cast<size_t>(position)] = results[i++];
-    if (!validShapes(results, failure))
-        return false;
     replaceShells(*model, bodyNumber, shapes, history);
     return true;
 }

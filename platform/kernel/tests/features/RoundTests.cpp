@@ -142,6 +142,25 @@ TEST_F(RoundTest, AnEdgeTheRoundDoesNotFitKeepsItsDataWhileTheOthersRound)
     EXPECT_EQ(rbEStatus(body, vertical), 0);
 }
 
+TEST_F(RoundTest, ARoundedSolidRoundsAgain)
+{
+    // Each run works on the solid the one before left: fillets, then chamfers, then fillets of the chain.
+    const int body = blockB();
+    const int front = topFrontEdge(body);
+    const int bottom = edgeBetween(body, {-50, -25, 0}, {50, -25, 0});
+    const int vertical = edgeBetween(body, {50, 25, 0}, {50, 25, 30});
+    ASSERT_EQ(run(startPair(body, front) + "#m{2} #r{5} $spedrd6;"), 0) << code;
+    rdLcFillet(body);
+    ASSERT_EQ(run(startPair(body, bottom) + "#m{2} #r{4} $spedrd6;"), 0) << code;
+    rdLcChamfer(body);
+    EXPECT_EQ(level(), 0);
+    EXPECT_EQ(rbERound(body, bottom), 0) << "the chamfer was made";
+    EXPECT_EQ(rbEStatus(body, bottom), 0);
+    ASSERT_EQ(run(chainOf(body, vertical) + "#m{2} #r{3} #m{1} $lround1;"), 0) << code;
+    EXPECT_NEAR(bodyVolume(body), 150000 - (1 - M_PI / 4) * (25 * 100 + 9 * 30) - 8 * 100, 1e-6);
+    EXPECT_TRUE(bodyValid(body));
+}
+
 TEST_F(RoundTest, UndoRestoresVolumeNumbersAndRoundData)
 {
     const int body = blockB();
