@@ -1,7 +1,9 @@
-// Buttons: push buttons, check boxes (two and three states), radio buttons and group boxes. A
-// click tells the parent BN_CLICKED; the program's BM_SETCHECK is silent. Radio buttons are
-// exclusive within their group of the dialog's child order (WS_GROUP), not within Qt's parent.
+// Buttons: push buttons (owner-drawn ones among them), check boxes (two and three states), radio
+// buttons and group boxes. A click tells the parent BN_CLICKED; the program's BM_SETCHECK is
+// silent. Radio buttons are exclusive within their group of the dialog's child order (WS_GROUP),
+// not within Qt's parent.
 #include "ControlKinds.h"
+#include "GdiDevice.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -123,6 +125,39 @@ private:
     UINT m_checkBeforeClick = BST_UNCHECKED;
 };
 
+// An owner-drawn push button: its object draws it into the control's client image, which the widget
+// then shows.
+class OwnerDrawnButton : public AfxControlWidget<QPushButton> {
+public:
+    using AfxControlWidget<QPushButton>::AfxControlWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        AfxFitSurface(*this, this);
+        if (auto* button = dynamic_cast<CButton*>(wnd)) {
+            CDC dc;
+            std::swap(dc.GetSafeHdc()->image, surface);
+            lentTo = dc.GetSafeHdc();
+            DRAWITEMSTRUCT item;
+            item.CtlType = ODT_BUTTON;
+            item.CtlID = UINT(button->GetDlgCtrlID());
+            item.itemAction = ODA_DRAWENTIRE;
+            item.itemState = (isDown() ? ODS_SELECTED : 0) | (hasFocus() ? ODS_FOCUS : 0) |
+                             (isEnabled() ? 0 : ODS_DISABLED);
+            item.hwndItem = button->m_hWnd;
+            item.hDC = dc.GetSafeHdc();
+            item.rcItem = RECT{0, 0, width(), height()};
+            button->DrawItem(&item);
+            std::swap(dc.GetSafeHdc()->image, surface);
+            lentTo = nullptr;
+        }
+        invalid = QRegion();
+        QPainter painter(this);
+        painter.drawImage(0, 0, surface);
+    }
+};
+
 }  // namespace
 
 AfxMadeControl AfxMakeButton(DWORD style, QWidget* parent)
@@ -146,6 +181,12 @@ AfxMadeControl AfxMakeButton(DWORD style, QWidget* parent)
         break;
     }
     case BS_GROUPBOX: widget = new AfxControlWidget<QGroupBox>(parent); break;
+    case BS_OWNERDRAW: {
+        auto* push = new OwnerDrawnButton(parent);
+        push->setAutoDefault(false);
+        widget = push;
+        break;
+    }
     default: {
         auto* push = new AfxControlWidget<QPushButton>(parent);
         push->setAutoDefault(false);
@@ -170,3 +211,4 @@ void CButton::SetCheck(int nCheck) { SendMessage(BM_SETCHECK, WPARAM(nCheck)); }
 UINT CButton::GetState() const { return UINT(::SendMessage(m_hWnd, BM_GETSTATE, 0, 0)); }
 void CButton::SetState(BOOL bHighlight) { SendMessage(BM_SETSTATE, WPARAM(bHighlight)); }
 DWORD CButton::GetButtonStyle() const { return GetStyle() & BS_TYPEMASK; }
+void CButton::DrawItem(LPDRAWITEMSTRUCT) {}

@@ -2,9 +2,11 @@
 // parent and the radio groups of the child order.
 #include "ControlKinds.h"
 
+#include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 
+#include <algorithm>
 #include <cstring>
 #include <strings.h>
 
@@ -98,6 +100,13 @@ AfxMadeControl AfxMakeControl(const char* className, const char* text, DWORD sty
     return made;
 }
 
+void AfxPlaceControl(QWidget* widget, const RECT& place)
+{
+    int height = place.bottom - place.top;
+    if (auto* combo = qobject_cast<QComboBox*>(widget)) height = std::min(height, combo->sizeHint().height());
+    widget->setGeometry(place.left, place.top, place.right - place.left, height);
+}
+
 void AfxAttachControl(CWnd& object, QWidget* widget, UINT nID, DWORD style)
 {
     auto* site = dynamic_cast<AfxWindowSite*>(widget);
@@ -115,7 +124,7 @@ BOOL AfxCreateControl(CWnd& control, const char* className, const char* text, DW
     if (control.m_hWnd || !parent || !parent->m_hWnd) return FALSE;
     AfxMadeControl made = AfxMakeControl(className, text, style, AfxClientWidget(AfxWidgetOf(parent->m_hWnd)));
     if (!made.widget) return FALSE;
-    made.widget->setGeometry(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+    AfxPlaceControl(made.widget, rect);
     AfxAttachControl(control, made.widget, nID, style);
     if (style & WS_VISIBLE) made.widget->show();
     else made.widget->hide();

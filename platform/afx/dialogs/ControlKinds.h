@@ -18,6 +18,10 @@ struct AfxMadeControl {
 };
 AfxMadeControl AfxMakeControl(const char* className, const char* text, DWORD style, QWidget* parent);
 
+// Puts the control's widget at the place (pixels in its parent). A drop-down combo box's place
+// reaches down over its dropped list; the box itself keeps its own height.
+void AfxPlaceControl(QWidget* widget, const RECT& place);
+
 // Binds the object to the widget's site as its window.
 void AfxAttachControl(CWnd& object, QWidget* widget, UINT nID, DWORD style);
 

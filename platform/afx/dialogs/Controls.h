@@ -12,6 +12,7 @@
 
 #include "AfxString.h"
 #include "AfxTypes.h"
+#include "Gdi.h"
 #include "Wnd.h"
 
 #include <memory>
@@ -39,6 +40,27 @@ constexpr UINT BM_SETCHECK = 0x00F1;
 constexpr UINT BM_GETSTATE = 0x00F2;
 constexpr UINT BM_SETSTATE = 0x00F3;
 constexpr UINT BM_CLICK = 0x00F5;
+
+// Owner drawing. An owner-drawn button (BS_OWNERDRAW) is painted by its object's DrawItem, as the
+// framework reflects WM_DRAWITEM to the control, on a DC whose picture the control keeps as its
+// client image (a CClientDC on the control reads it).
+constexpr UINT ODT_BUTTON = 4;
+constexpr UINT ODA_DRAWENTIRE = 0x1;
+constexpr UINT ODS_SELECTED = 0x1;
+constexpr UINT ODS_DISABLED = 0x4;
+constexpr UINT ODS_FOCUS = 0x10;
+struct DRAWITEMSTRUCT {
+    UINT CtlType = 0;
+    UINT CtlID = 0;
+    UINT itemID = 0;
+    UINT itemAction = 0;
+    UINT itemState = 0;   // ODS_ bits: pressed, disabled, focused
+    HWND hwndItem = nullptr;
+    HDC hDC = nullptr;
+    RECT rcItem;          // the control's client rectangle
+    ULONG_PTR itemData = 0;
+};
+using LPDRAWITEMSTRUCT = DRAWITEMSTRUCT*;
 
 // Edit styles, notifications and messages.
 constexpr DWORD ES_LEFT = 0x0;
@@ -186,6 +208,8 @@ public:
     UINT GetState() const;
     void SetState(BOOL bHighlight);
     DWORD GetButtonStyle() const;
+    // Paints an owner-drawn button; a button without a class of its own draws nothing.
+    virtual void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct);
 };
 
 class CEdit : public CWnd {

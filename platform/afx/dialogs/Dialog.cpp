@@ -69,6 +69,33 @@ CWnd* FirstTabStop(const CWnd* dialog)
     return nullptr;
 }
 
+// A modal run with its owner disabled, undone on every way out of the run, an exception's
+// included: the run leaves the list, the dialog's window goes and the owner is enabled again.
+class ModalRun {
+public:
+    ModalRun(CDialog& dialog, CWnd* owner, BOOL& modal) : m_dialog(dialog), m_owner(owner), m_modal(modal)
+    {
+        if (m_owner && m_owner->m_hWnd) m_ownerWasEnabled = !m_owner->EnableWindow(FALSE);
+        m_modal = TRUE;
+        ModalRuns().push_back(&m_dialog);
+    }
+    ~ModalRun()
+    {
+        ModalRuns().pop_back();
+        m_modal = FALSE;
+        m_dialog.DestroyWindow();
+        if (m_owner && m_owner->m_hWnd && m_ownerWasEnabled) m_owner->EnableWindow(TRUE);
+    }
+    ModalRun(const ModalRun&) = delete;
+    ModalRun& operator=(const ModalRun&) = delete;
+
+private:
+    CDialog& m_dialog;
+    CWnd* m_owner;
+    BOOL& m_modal;
+    BOOL m_ownerWasEnabled = FALSE;
+};
+
 }  // namespace
 
 CDialog* AfxGetInnermostModalDialog()
@@ -179,8 +206,8 @@ CWnd* CDialog::AddControl(UINT nID, const char* className, const char* text, DWO
     QWidget* widget = AfxWidgetOf(m_hWnd);
     AfxMadeControl made = AfxMakeControl(className, text, style, AfxClientWidget(widget));
     if (!made.widget) return nullptr;
-    made.widget->setGeometry(place.left, place.top, place.right - place.left, place.bottom - place.top);
     made.widget->setFont(widget->font());
+    AfxPlaceControl(made.widget, place);
     dynamic_cast<AfxWindowSite*>(made.widget)->font = m_pDialogFont.get();
     AfxAttachControl(*made.object, made.widget, nID, style);
     made.widget->setVisible(style & WS_VISIBLE);
@@ -210,19 +237,9 @@ INT_PTR CDialog::DoModal()
 {
     CWnd* owner = FindOwner();
     if (!BuildWindow(owner)) return -1;
-    BOOL ownerWasEnabled = FALSE;
-    if (owner && owner->m_hWnd) ownerWasEnabled = !owner->EnableWindow(FALSE);
-    m_bModal = TRUE;
-    ModalRuns().push_back(this);
-
-    INT_PTR result = -1;
-    if (InitDialogRun()) result = m_bEnded ? m_nModalResult : RunModalLoop();
-
-    ModalRuns().pop_back();
-    m_bModal = FALSE;
-    DestroyWindow();
-    if (owner && owner->m_hWnd && ownerWasEnabled) owner->EnableWindow(TRUE);
-    return result;
+    const ModalRun run(*this, owner, m_bModal);
+    if (!InitDialogRun()) return -1;
+    return m_bEnded ? m_nModalResult : RunModalLoop();
 }
 
 INT_PTR CDialog::RunModalLoop()

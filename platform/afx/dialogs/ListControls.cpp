@@ -89,7 +89,15 @@ public:
         case CB_INSERTSTRING: {
             int at = message == CB_INSERTSTRING && int(wParam) >= 0 ? std::min(int(wParam), count) : count;
             if (message == CB_ADDSTRING && m_sorted) at = SortedPosition(count, text, textAt);
-            Silently([&] { m_combo->insertItem(at, QString::fromUtf8(text)); });
+            Silently([&] {
+                // A first entry selects nothing, as in the platform's list, and the edit keeps its text.
+                const bool noneChosen = m_combo->currentIndex() < 0;
+                const QString typed = m_combo->isEditable() ? m_combo->lineEdit()->text() : QString();
+                m_combo->insertItem(at, QString::fromUtf8(text));
+                if (!noneChosen) return;
+                m_combo->setCurrentIndex(-1);
+                if (m_combo->isEditable()) m_combo->lineEdit()->setText(typed);
+            });
             result = at;
             return true;
         }

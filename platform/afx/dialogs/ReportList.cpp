@@ -1,11 +1,13 @@
 // Report lists on QTreeWidget: columns, rows with data, selection and focus, state images from an
 // image list. Every change of a row's state, the program's or the user's, tells the parent
-// LVN_ITEMCHANGED with the old and new states; clicks tell NM_CLICK and NM_DBLCLK.
+// LVN_ITEMCHANGED with the old and new states; clicks tell NM_CLICK and NM_DBLCLK, right clicks
+// NM_RCLICK when the button is released (row -1 outside the rows).
 #include "ControlKinds.h"
 #include "Resources.h"
 
 #include <QHeaderView>
 #include <QImage>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QSignalBlocker>
 #include <QTreeWidget>
@@ -89,10 +91,13 @@ public:
 
     void Clicked(CWnd* wnd, QTreeWidgetItem* item, int column, UINT code)
     {
+        Clicked(wnd, item, column, code, m_tree->viewport()->mapFromGlobal(QCursor::pos()));
+    }
+    void Clicked(CWnd* wnd, QTreeWidgetItem* item, int column, UINT code, QPoint at)
+    {
         NMLISTVIEW record;
-        record.iItem = m_tree->indexOfTopLevelItem(item);
+        record.iItem = item ? m_tree->indexOfTopLevelItem(item) : -1;
         record.iSubItem = column;
-        const QPoint at = m_tree->viewport()->mapFromGlobal(QCursor::pos());
         record.ptAction = POINT{at.x(), at.y()};
         AfxNotifyParent(wnd, code, record.hdr);
     }
@@ -110,6 +115,27 @@ public:
     QTreeWidget* m_tree;
     CImageList* m_stateImages = nullptr;
     DWORD m_extendedStyle = 0;
+};
+
+// Tells the list's parent of right clicks in the rows' area.
+class RightClickFilter : public QObject {
+public:
+    RightClickFilter(QTreeWidget* tree, ReportProc* report) : QObject(tree), m_tree(tree), m_report(report) {}
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::MouseButtonRelease) return false;
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() != Qt::RightButton) return false;
+        const QPoint at = mouse->position().toPoint();
+        QTreeWidgetItem* item = m_tree->itemAt(at);
+        m_report->Clicked(WindowOf(m_tree), item, item ? m_tree->columnAt(at.x()) : 0, NM_RCLICK, at);
+        return false;
+    }
+
+private:
+    QTreeWidget* m_tree;
+    ReportProc* m_report;
 };
 
 ReportProc* ProcOf(const CWnd* wnd)
@@ -157,6 +183,7 @@ AfxMadeControl AfxMakeListView(DWORD style, QWidget* parent)
     QObject::connect(tree, &QTreeWidget::itemDoubleClicked, tree, [tree, report](QTreeWidgetItem* item, int column) {
         report->Clicked(WindowOf(tree), item, column, NM_DBLCLK);
     });
+    tree->viewport()->installEventFilter(new RightClickFilter(tree, report));
     return {tree, std::make_unique<CListCtrl>()};
 }
 

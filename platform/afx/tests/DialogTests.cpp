@@ -6,9 +6,12 @@
 #include "Controls.h"
 #include "Resources.h"
 #include "WinApp.h"
+#include "WindowDC.h"
 
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -40,8 +43,24 @@ const AfxDialogControl kInnerControls[] = {
 };
 const AfxDialogTemplate kInner = {kInnerTemplate, "Inner", WS_POPUP | WS_CAPTION, 0, 0, 110, 50, nullptr, 9,
                                   kInnerControls};
+constexpr UINT kOwnerDrawnTemplate = 60003;
+const AfxDialogControl kOwnerDrawnControls[] = {
+    {4601, "BUTTON", "swatch", WS_VISIBLE | WS_TABSTOP | BS_OWNERDRAW, 10, 10, 40, 20},
+    {1, "BUTTON", "OK", WS_VISIBLE | BS_DEFPUSHBUTTON, 10, 40, 40, 14},
+};
+const AfxDialogTemplate kOwnerDrawn = {kOwnerDrawnTemplate, "Owner drawn", WS_POPUP | WS_CAPTION, 0, 0, 110, 60,
+                                       nullptr, 9, kOwnerDrawnControls};
 const AfxResourceRegistration s_sample("KORVEN", kSample);
 const AfxResourceRegistration s_inner("KORVEN", kInner);
+const AfxResourceRegistration s_ownerDrawn("KORVEN", kOwnerDrawn);
+constexpr UINT kReportTemplate = 60004;
+const AfxDialogControl kReportControls[] = {
+    {4701, "SysListView32", "", WS_VISIBLE | WS_TABSTOP | LVS_REPORT, 0, 0, 120, 80},
+    {1, "BUTTON", "OK", WS_VISIBLE | BS_DEFPUSHBUTTON, 10, 84, 40, 14},
+};
+const AfxDialogTemplate kReport = {kReportTemplate, "Report", WS_POPUP | WS_CAPTION, 0, 0, 130, 100, nullptr, 9,
+                                   kReportControls};
+const AfxResourceRegistration s_report("KORVEN", kReport);
 
 using Log = std::vector<std::string>;
 
@@ -102,6 +121,54 @@ BEGIN_MESSAGE_MAP(SampleDialog, CDialog)
     ON_BN_CLICKED(4201, OnInner)
 END_MESSAGE_MAP()
 
+// Red, or blue while pressed.
+class SwatchButton : public CButton {
+public:
+    UINT lastState = 0;
+    void DrawItem(LPDRAWITEMSTRUCT item) override
+    {
+        lastState = item->itemState;
+        CDC::FromHandle(item->hDC)->FillSolidRect(item->rcItem, (item->itemState & ODS_SELECTED) ? RGB(0, 0, 255)
+                                                                                                : RGB(255, 0, 0));
+    }
+};
+
+class OwnerDrawnDialog : public CDialog {
+public:
+    OwnerDrawnDialog() : CDialog(kOwnerDrawnTemplate) {}
+    SwatchButton swatch;
+    int clicks = 0;
+    void DoDataExchange(CDataExchange* pDX) override { DDX_Control(pDX, 4601, swatch); }
+    void OnSwatch() { ++clicks; }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(OwnerDrawnDialog, CDialog)
+    ON_BN_CLICKED(4601, OnSwatch)
+END_MESSAGE_MAP()
+
+class ReportDialog : public CDialog {
+public:
+    ReportDialog() : CDialog(kReportTemplate) {}
+    CListCtrl list;
+    std::vector<int> rightClicks;
+    BOOL OnInitDialog() override
+    {
+        CDialog::OnInitDialog();
+        list.InsertColumn(0, "text", LVCFMT_LEFT, 100);
+        list.InsertItem(0, "first");
+        list.InsertItem(1, "second");
+        return TRUE;
+    }
+    void DoDataExchange(CDataExchange* pDX) override { DDX_Control(pDX, 4701, list); }
+    void OnRightClick(NMHDR* header, LRESULT*) { rightClicks.push_back(reinterpret_cast<NMLISTVIEW*>(header)->iItem); }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(ReportDialog, CDialog)
+    ON_NOTIFY(NM_RCLICK, 4701, OnRightClick)
+END_MESSAGE_MAP()
+
 class DialogTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(AfxWinInit()); }
@@ -125,6 +192,24 @@ TEST_F(DialogTest, ProgramWritesNotifyAsWin32Does)
         d.Click(4301);
         d.Choose(4501, 0);
         EXPECT_EQ(dialog.log, (Log{"EN_CHANGE 4101", "BN_CLICKED 4301", "CBN_SELCHANGE 4501", "CBN_SELENDOK 4501"}));
+        d.Click(IDCANCEL);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+}
+
+TEST_F(DialogTest, ComboBoxesKeepTheirOwnHeightAndSelectNoEntryAdded)
+{
+    SampleDialog dialog;
+    responder.Then(kSampleTemplate, [&](CDialogDriver& d) {
+        // The template's 60 units reach over the dropped list.
+        RECT place{0, 0, 60, 60};
+        dialog.MapDialogRect(&place);
+        CRect box;
+        dialog.m_combo.GetWindowRect(&box);
+        EXPECT_LT(box.Height(), place.bottom / 2);
+        EXPECT_EQ(dialog.m_combo.GetCount(), 2);
+        EXPECT_EQ(dialog.m_combo.GetCurSel(), CB_ERR);
+        EXPECT_EQ(d.Text(4501), "");
         d.Click(IDCANCEL);
     });
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
@@ -209,6 +294,71 @@ TEST_F(DialogTest, NestedRunsReachTheResponderInOrderWithTheirOwnersDisabled)
     EXPECT_EQ(dialog.DoModal(), IDOK);
     EXPECT_EQ(dialog.innerResult, 7);
     EXPECT_EQ(responder.Runs(), (std::vector<UINT>{kSampleTemplate, kInnerTemplate}));
+}
+
+TEST_F(DialogTest, AnExceptionLeavingARunEndsItAndEnablesTheOwnerAgain)
+{
+    SampleDialog dialog;
+    responder
+        .Then(kSampleTemplate,
+              [&](CDialogDriver& d) {
+                  CDialog inner(kInnerTemplate, &dialog);
+                  EXPECT_THROW(inner.DoModal(), std::runtime_error);
+                  EXPECT_EQ(inner.m_hWnd, nullptr);
+                  EXPECT_FALSE(inner.IsModalRunning());
+                  EXPECT_TRUE(dialog.IsWindowEnabled());
+                  EXPECT_EQ(AfxGetInnermostModalDialog(), &dialog);
+                  d.Click(IDOK);
+              })
+        .Then(kInnerTemplate, [](CDialogDriver&) { throw std::runtime_error("the answer failed"); });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(AfxGetInnermostModalDialog(), nullptr);
+}
+
+TEST_F(DialogTest, OwnerDrawnButtonsArePaintedByTheirObjectInTheirState)
+{
+    OwnerDrawnDialog dialog;
+    responder.Then(kOwnerDrawnTemplate, [&](CDialogDriver& d) {
+        const auto shown = [&] {
+            CClientDC dc(&dialog.swatch);
+            return dc.GetPixel(5, 5);
+        };
+        d.Pump();
+        EXPECT_EQ(shown(), RGB(255, 0, 0));
+        dialog.swatch.SetState(TRUE);
+        d.Pump();
+        EXPECT_EQ(shown(), RGB(0, 0, 255));
+        EXPECT_EQ(dialog.swatch.lastState & ODS_SELECTED, ODS_SELECTED);
+        dialog.swatch.SetState(FALSE);
+        d.Click(4601);
+        EXPECT_EQ(dialog.clicks, 1);
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+}
+
+TEST_F(DialogTest, ARightClickInAReportListTellsTheRowWhenTheButtonIsReleased)
+{
+    ReportDialog dialog;
+    responder.Then(kReportTemplate, [&](CDialogDriver& d) {
+        auto* tree = qobject_cast<QTreeWidget*>(reinterpret_cast<QWidget*>(dialog.list.m_hWnd));
+        auto* window = reinterpret_cast<QWidget*>(dialog.m_hWnd);
+        const QRect row = tree->visualItemRect(tree->topLevelItem(1));
+        const auto inDialog = [&](QPoint inRows) {
+            const QPoint at = tree->viewport()->mapTo(window, inRows);
+            return CPoint(at.x(), at.y());
+        };
+        const CPoint onSecond = inDialog(row.center());
+        d.Mouse(WM_RBUTTONDOWN, onSecond);
+        EXPECT_TRUE(dialog.rightClicks.empty());
+        d.Mouse(WM_RBUTTONUP, onSecond);
+        const CPoint belowTheRows = inDialog(row.center() + QPoint(0, 3 * row.height()));
+        d.Mouse(WM_RBUTTONDOWN, belowTheRows);
+        d.Mouse(WM_RBUTTONUP, belowTheRows);
+        EXPECT_EQ(dialog.rightClicks, (std::vector<int>{1, -1}));
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
 }
 
 TEST_F(DialogTest, EndDialogInsideOnInitDialogEndsBeforeTheRun)
