@@ -59,6 +59,10 @@ void smRulSfEdgeEdge(int body, int e1, int v1, int e2);
 // reaching them along the mean of the chain's directions there (an open chain's ends keep their own). 2005 for edges
 // that bound faces.
 void smRfnEdseqG0ToG1(int body, EdgeSeq* edges);
+// A wire edge of its own from the end v1 of edge e1 to the end v2 of edge e2, leaving e1 and entering e2 along their
+// directions there (a cubic); *blend gets the edge. The flag is the kit's option word (1). 2007 a vertex that does
+// not end its edge, 2009 ends that coincide.
+void smBlendCvEdgeEdge(int body, int e1, int v1, int e2, int v2, int flag, int* blend);
 // A polyline through the n points (closed: back to the first) as a wire in the current body; *body gets the body,
 // *edges its edges in order (db_Free).
 void smGenPolyline(double (*pts)[3], int n, int closed, int* body, int** edges);

@@ -40,8 +40,9 @@ TEST_F(SkinTest, SkinsThroughCirclesMakeFrustumsOrOpenSheets)
         const std::vector<int> shells = shellsOf(body);
         ASSERT_EQ(shells.size(), 1u) << "the sections went into the skin";
         EXPECT_EQ(rbShType(body, shells[0]), c.type);
-        if (c.type == 3)
+        if (c.type == 3) {
             EXPECT_NEAR(bodyVolume(body) / c.volume, 1, 1e-4);
+        }
         EXPECT_TRUE(bodyValid(body));
     }
 
