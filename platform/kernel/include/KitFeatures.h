@@ -55,6 +55,13 @@ void smSweepFace(int body, int sectionLoop, int pathLoop, int mode);
 // A ruled sheet between the edge running from vertex v1 and edge e2 running from its end nearer v1, joined to the
 // sheets the edges bound.
 void smRulSfEdgeEdge(int body, int e1, int v1, int e2);
+// A ruled sheet from the chain (free edges of a sheet, or wire edges) to the apex, straight from each point of the
+// chain, joined to the sheet the chain bounds; a wire the chain uses up goes into it. 2005 edges of a solid, 2009 an
+// apex at a vertex of the chain. The flag is the kit's option word.
+void smRulSfEdseqPoint(int body, EdgeSeq* edges, double apex[3], int flag);
+// The same with a blend sheet: it leaves the chain across the faces beside it, tangent to them, and is smooth at the
+// apex (its tangent plane there square to the chain's normal).
+void smBlendSfEdseqPoint(int body, EdgeSeq* edges, double apex[3], int flag);
 // Makes the chain of wire edges tangent-continuous: each edge becomes a cubic between its own vertices, leaving and
 // reaching them along the mean of the chain's directions there (an open chain's ends keep their own). 2005 for edges
 // that bound faces.
