@@ -39,6 +39,16 @@ void smCopyEdge(int body, int edge, int target, int* loop);
 // Copies the chain as one wire running as the chain does into the target body (0: the current body).
 void smCopyEdseq(int body, EdgeSeq* edges, int target, int* loop);
 
+// Extends the sheet across the free edges of the chain: each edge gets a face that leaves it tangent to the face
+// beside it and reaches an outer edge the length away (smExtSfLength) or on the plane (origin, normal, x axis:
+// smExtSfPlane); neighbouring extensions meet on straight sides along the mitre of their directions. *out gets four
+// sequences, one pair per edge of the chain: the chain's edges, the sides where the chain enters them, the outer edges,
+// the sides where it leaves them (rb_FreeEstab). The flag is the kit's option word (1). 2005 an edge without exactly
+// one face beside it, 2007 a length that is not positive, 2009 a plane the extension does not reach or a chain that
+// turns back on itself.
+void smExtSfLength(int body, EdgeSeq* edges, int flag, double length, EdgeSeqTable* out);
+void smExtSfPlane(int body, EdgeSeq* edges, int flag, double plane[9], EdgeSeqTable* out);
+
 // ---- Revolutions and sweeps -----------------------------------------------------------------------------------------
 
 // Revolves the section (a face of a sheet of one face, its free boundary, or a closed planar wire made a sheet first)

@@ -5,9 +5,12 @@
 #include <BRepAdaptor_Surface.hxx>
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepLProp_SLProps.hxx>
+#include <BRep_Tool.hxx>
+#include <GeomAPI_ProjectPointOnSurf.hxx>
 #include <TopExp.hxx>
 #include <TopoDS.hxx>
 
+#include "Arguments.h"
 #include "Numbering.h"
 #include "ShellShapes.h"
 
@@ -44,6 +47,39 @@ std::vector<int> replaceWithResults(Model& model, int bodyNumber, const std::set
     const std::vector<int> numbers = replaceShells(model, bodyNumber, shapes, history, sources);
     return std::vector<int>(numbers.begin() + static_cast<std::ptrdiff_t>(at),
                             numbers.begin() + static_cast<std::ptrdiff_t>(at + results.size()));
+}
+
+gp_Vec leavingDirection(const TopoDS_Face& face, const gp_Pnt& p, const gp_Vec& faceTangent)
+{
+    if (face.IsNull() || faceTangent.Magnitude() <= 1e-12)
+        return gp_Vec();
+    BRepAdaptor_Surface surface(face);
+    GeomAPI_ProjectPointOnSurf project(p, BRep_Tool::Surface(face));
+    if (!project.NbPoints())
+        return gp_Vec();
+    double u = 0, v = 0;
+    project.LowerDistanceParameters(u, v);
+    BRepLProp_SLProps props(surface, u, v, 1, 1e-9);
+    if (!props.IsNormalDefined())
+        return gp_Vec();
+    gp_Vec normal(props.Normal());
+    if (face.Orientation() == TopAbs_REVERSED)
+        normal.Reverse();
+    const gp_Vec across = faceTangent.Crossed(normal);
+    return across.Magnitude() > 1e-12 ? across.Normalized() : gp_Vec();
+}
+
+bool inputPlane(const double plane[9], gp_Pln& out)
+{
+    if (!given(plane))
+        return false;
+    const gp_Vec normal = inputVector(plane + 3);
+    if (normal.Magnitude() <= dbEps) {
+        raiseError(kErrDegenerate);
+        return false;
+    }
+    out = gp_Pln(inputPoint(plane), gp_Dir(normal));
+    return true;
 }
 
 const LoopEntry* liveFace(const Body& body, int loop)

@@ -183,29 +183,6 @@ bool chainCurve(const ChainRef& ref, ChainCurve& chain, int& position)
     return chain.length > dbEps;
 }
 
-// The direction in which a surface leaving the face across its edge at p continues it: tangent to the face, across
-// the edge, away from the face. The face lies to the left of its edges as it runs them, seen from its outer side, so
-// the direction is the tangent (as the face runs the edge) crossed with the face's normal. Zero without a face.
-gp_Vec leavingDirection(const TopoDS_Face& face, const gp_Pnt& p, const gp_Vec& faceTangent)
-{
-    if (face.IsNull() || faceTangent.Magnitude() <= 1e-12)
-        return gp_Vec();
-    BRepAdaptor_Surface surface(face);
-    GeomAPI_ProjectPointOnSurf project(p, BRep_Tool::Surface(face));
-    if (!project.NbPoints())
-        return gp_Vec();
-    double u = 0, v = 0;
-    project.LowerDistanceParameters(u, v);
-    BRepLProp_SLProps props(surface, u, v, 1, 1e-9);
-    if (!props.IsNormalDefined())
-        return gp_Vec();
-    gp_Vec normal(props.Normal());
-    if (face.Orientation() == TopAbs_REVERSED)
-        normal.Reverse();
-    const gp_Vec across = faceTangent.Crossed(normal);
-    return across.Magnitude() > 1e-12 ? across.Normalized() : gp_Vec();
-}
-
 // The blend: at each station along the two chains a cubic leaves the first curve across its face and arrives at the
 // second as it would leave its face; the skin through the chains and two rows of those cubics between them.
 TopoDS_Shape blendSurface(const ChainCurve& a, const ChainCurve& b)

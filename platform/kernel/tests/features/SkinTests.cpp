@@ -5,18 +5,7 @@
 
 namespace {
 
-class SkinTest : public FeatureTest {
-protected:
-    // Sheet faces' total area of the body.
-    static double sheetArea(int body)
-    {
-        double area = 0;
-        for (int l = 1; l <= rbBLoopNumber(body); ++l)
-            if (rbLStatus(body, l) == 1 && rbLGCType(body, l) == 4)
-                area += faceArea(body, l);
-        return area;
-    }
-};
+class SkinTest : public FeatureTest {};
 
 TEST_F(SkinTest, SkinsThroughCirclesMakeFrustumsOrOpenSheets)
 {
