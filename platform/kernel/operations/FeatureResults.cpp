@@ -53,19 +53,12 @@ gp_Vec leavingDirection(const TopoDS_Face& face, const gp_Pnt& p, const gp_Vec& 
 {
     if (face.IsNull() || faceTangent.Magnitude() <= 1e-12)
         return gp_Vec();
-    BRepAdaptor_Surface surface(face);
     GeomAPI_ProjectPointOnSurf project(p, BRep_Tool::Surface(face));
     if (!project.NbPoints())
         return gp_Vec();
     double u = 0, v = 0;
     project.LowerDistanceParameters(u, v);
-    BRepLProp_SLProps props(surface, u, v, 1, 1e-9);
-    if (!props.IsNormalDefined())
-        return gp_Vec();
-    gp_Vec normal(props.Normal());
-    if (face.Orientation() == TopAbs_REVERSED)
-        normal.Reverse();
-    const gp_Vec across = faceTangent.Crossed(normal);
+    const gp_Vec across = faceTangent.Crossed(faceNormalAt(face, u, v));
     return across.Magnitude() > 1e-12 ? across.Normalized() : gp_Vec();
 }
 
@@ -92,18 +85,22 @@ const LoopEntry* liveFace(const Body& body, int loop)
     return entry;
 }
 
-gp_Vec faceNormal(const TopoDS_Face& face)
+gp_Vec faceNormalAt(const TopoDS_Face& face, double u, double v)
 {
-    BRepAdaptor_Surface surface(face);
-    const double u = 0.5 * (surface.FirstUParameter() + surface.LastUParameter());
-    const double v = 0.5 * (surface.FirstVParameter() + surface.LastVParameter());
-    BRepLProp_SLProps props(surface, u, v, 1, 1e-9);
+    BRepLProp_SLProps props(BRepAdaptor_Surface(face), u, v, 1, 1e-9);
     if (!props.IsNormalDefined())
         return gp_Vec();
     gp_Vec normal(props.Normal());
     if (face.Orientation() == TopAbs_REVERSED)
         normal.Reverse();
     return normal;
+}
+
+gp_Vec faceNormal(const TopoDS_Face& face)
+{
+    BRepAdaptor_Surface surface(face);
+    return faceNormalAt(face, 0.5 * (surface.FirstUParameter() + surface.LastUParameter()),
+                        0.5 * (surface.FirstVParameter() + surface.LastVParameter()));
 }
 
 std::vector<TopoDS_Edge> chainOfPairs(const Body& body, const int* pairs, int count)

@@ -45,6 +45,8 @@ const LoopEntry* liveFace(const Body& body, int loop);
 // The unit normal of the face as it is oriented, at the middle of its parameter range; a null vector when the
 // surface has none there.
 gp_Vec faceNormal(const TopoDS_Face& face);
+// The unit normal of the face as it is oriented at the surface parameters; a null vector where there is none.
+gp_Vec faceNormalAt(const TopoDS_Face& face, double u, double v);
 
 // The direction in which a surface leaving the face across its edge at p continues it: tangent to the face, across
 // the edge, away from the face (faceTangent: the edge's tangent as the face runs it). Zero without a face.

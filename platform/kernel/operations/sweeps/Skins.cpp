@@ -3,6 +3,7 @@
 #include "operations/sweeps/Skins.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -222,11 +223,30 @@ TopoDS_Shape blendSurface(const ChainCurve& a, const ChainCurve& b)
     return thru.IsDone() ? thru.Shape() : TopoDS_Shape();
 }
 
-// The new sheet joined to the body's sheets that the chains (at the shell positions, -1 for a chain of another
-// body) bound; wires the chains use up go into it. The sheet's shell number, 0 with the kit's error.
-int joinToChains(int bodyNumber, const std::vector<std::pair<int, const ChainCurve*>>& chains,
-                 const TopoDS_Shape& surface, double tolerance)
+// The ruled skin from the chain to the second section, a wire or a vertex; null when it cannot be made.
+TopoDS_Shape ruledSkin(const std::vector<TopoDS_Edge>& chain, const TopoDS_Shape& to)
 {
+    BRepOffsetAPI_ThruSections thru(Standard_False, Standard_True, 1e-6);
+    thru.AddWire(wireOf(chain));
+    if (to.ShapeType() == TopAbs_VERTEX)
+        thru.AddVertex(TopoDS::Vertex(to));
+    else
+        thru.AddWire(TopoDS::Wire(to));
+    thru.Build();
+    return thru.IsDone() ? thru.Shape() : TopoDS_Shape();
+}
+
+// The sheet that make makes (ruled or blend) joined to the body's sheets that the chains (at the shell positions, -1
+// for a chain of another body) bound; wires the chains use up go into it. The sheet's shell number, 0 with the kit's
+// error.
+int madeAndJoined(bool blend, int bodyNumber, const std::vector<std::pair<int, const ChainCurve*>>& chains,
+                  const std::function<TopoDS_Shape()>& make)
+try {
+    const TopoDS_Shape surface = make();
+    if (surface.IsNull()) {
+        raiseError(blend ? kErrBlendNotSmooth : kErrRuledNotSmooth);
+        return 0;
+    }
     Model* model = currentModel();
     const Body& body = *model->content.bodies[bodyNumber - 1];
     std::set<int> positions;
@@ -248,12 +268,15 @@ int joinToChains(int bodyNumber, const std::vector<std::pair<int, const ChainCur
     }
     std::vector<TopoDS_Shape> shells{surface};
     Handle(BRepTools_History) history = new BRepTools_History;
-    if (pieces.size() > 1 && !sewShells(pieces, tolerance, shells, history)) {
+    if (pieces.size() > 1 && !sewShells(pieces, blend ? 1e-3 : 1e-6, shells, history)) {
         raiseError(kErrGeometry);
         return 0;
     }
     const std::vector<int> numbers = replaceWithResults(*model, bodyNumber, positions, shells, history);
     return numbers.empty() ? 0 : numbers.front();
+} catch (const Standard_Failure&) {
+    raiseError(blend ? kErrBlendNotSmooth : kErrRuledNotSmooth);
+    return 0;
 }
 
 // The unit normal of the chain's points (Newell's), turned towards the apex; the direction to the apex from the
@@ -441,28 +464,9 @@ int surfaceBetween(const ChainRef& first, const ChainRef& second, bool blend)
         raiseError(kErrWrongKind);
         return 0;
     }
-    try {
-        TopoDS_Shape surface;
-        if (blend) {
-            surface = blendSurface(a, b);
-        } else {
-            BRepOffsetAPI_ThruSections thru(Standard_False, Standard_True, 1e-6);
-            thru.AddWire(wireOf(a.edges));
-            thru.AddWire(wireOf(b.edges));
-            thru.Build();
-            if (thru.IsDone())
-                surface = thru.Shape();
-        }
-        if (surface.IsNull()) {
-            raiseError(blend ? kErrBlendNotSmooth : kErrRuledNotSmooth);
-            return 0;
-        }
-        return joinToChains(first.body, {{positionA, &a}, {first.body == second.body ? positionB : -1, &b}}, surface,
-                            blend ? 1e-3 : 1e-6);
-    } catch (const Standard_Failure&) {
-        raiseError(blend ? kErrBlendNotSmooth : kErrRuledNotSmooth);
-        return 0;
-    }
+    return madeAndJoined(blend, first.body, {{positionA, &a}, {first.body == second.body ? positionB : -1, &b}}, [&] {
+        return blend ? blendSurface(a, b) : ruledSkin(a.edges, wireOf(b.edges));
+    });
 }
 
 int surfaceToApex(const ChainRef& ref, const gp_Pnt& apex, bool blend)
@@ -482,27 +486,9 @@ int surfaceToApex(const ChainRef& ref, const gp_Pnt& apex, bool blend)
             raiseError(kErrDegenerate);
             return 0;
         }
-    try {
-        TopoDS_Shape surface;
-        if (blend) {
-            surface = blendToApex(chain, apex);
-        } else {
-            BRepOffsetAPI_ThruSections thru(Standard_False, Standard_True, 1e-6);
-            thru.AddWire(wireOf(chain.edges));
-            thru.AddVertex(BRepBuilderAPI_MakeVertex(apex));
-            thru.Build();
-            if (thru.IsDone())
-                surface = thru.Shape();
-        }
-        if (surface.IsNull()) {
-            raiseError(blend ? kErrBlendNotSmooth : kErrRuledNotSmooth);
-            return 0;
-        }
-        return joinToChains(ref.body, {{position, &chain}}, surface, blend ? 1e-3 : 1e-6);
-    } catch (const Standard_Failure&) {
-        raiseError(blend ? kErrBlendNotSmooth : kErrRuledNotSmooth);
-        return 0;
-    }
+    return madeAndJoined(blend, ref.body, {{position, &chain}}, [&] {
+        return blend ? blendToApex(chain, apex) : ruledSkin(chain.edges, BRepBuilderAPI_MakeVertex(apex).Vertex());
+    });
 }
 
 ChainRef chainOfShell(int bodyNumber, int shell)
