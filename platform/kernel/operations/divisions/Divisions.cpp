@@ -36,16 +36,6 @@ bool divisible(const TopoDS_Shape& shell)
     return hasFaces(shell);
 }
 
-gp_Pnt centreOf(const TopoDS_Shape& shape)
-{
-    GProp_GProps props;
-    if (shape.ShapeType() == TopAbs_SOLID)
-        BRepGProp::VolumeProperties(shape, props);
-    else
-        BRepGProp::SurfaceProperties(shape, props);
-    return props.CentreOfMass();
-}
-
 // A plane face big enough to cross the whole body.
 TopoDS_Face planeFace(const Body& body, const gp_Pln& plane)
 {
@@ -255,6 +245,16 @@ bool divideByFaces(int bodyNumber, const std::vector<TopoDS_Face>& faces)
     for (const TopoDS_Face& face : faces)
         tools.Append(face);
     return divideShells(bodyNumber, tools);
+}
+
+gp_Pnt centreOf(const TopoDS_Shape& shape)
+{
+    GProp_GProps props;
+    if (shape.ShapeType() == TopAbs_SOLID)
+        BRepGProp::VolumeProperties(shape, props);
+    else
+        BRepGProp::SurfaceProperties(shape, props);
+    return props.CentreOfMass();
 }
 
 }  // namespace kit
