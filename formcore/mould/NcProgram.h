@@ -1,0 +1,42 @@
+// An NC program for a machine working in the XY plane, written move by move from curve records: lines and arcs
+// become single moves, other curves short straight moves. The text is ASCII with CR LF line ends and numbers in
+// "%.3f", whatever the user's locale.
+#pragma once
+
+#include <string>
+
+#include "KitGeometry.h"
+
+// Replaces the curve by its simplest form: a straight line when it is one, else a curve of degree 1 raised to
+// degree 2, and a curve of degree 2 that lies on one circle an arc. False when a conversion fails (the kit's error
+// is left); a level-1 warning is cleared.
+bool SimplifyCurve(dbCurve* curve);
+
+class NcProgram {
+public:
+    // Absolute coordinates ("G90") or the differences from the tool position ("G91").
+    explicit NcProgram(bool incremental) : m_incremental(incremental) {}
+
+    // Appends the moves of an edge's curve, projected onto the XY plane (origin 0, normal +z) and traversed from
+    // parameter 1 to 0 when backwards. A curve that projects to a point is skipped; the first curve that does not
+    // writes the header. False with the kit's error when the curve cannot be projected or simplified (nothing is
+    // written for it).
+    bool Add(const dbCurve& curve, bool backwards);
+
+    // The program so far: empty while no curve has been written.
+    const std::string& Text() const { return m_text; }
+
+private:
+    void WriteHeader(const dbCurve& curve, bool backwards);
+    void WriteLine(const dbCurve& curve, bool backwards);
+    void WriteArc(const dbCurve& curve, bool backwards);
+    void WriteSampled(const dbCurve& curve, bool backwards);
+    // "X" and "Y" words of a move to the point, those of a coordinate that moves; empty when neither moves.
+    std::string MoveWords(const double to[3]) const;
+    void MoveTo(const double to[3]);
+
+    bool m_incremental;
+    bool m_started = false;
+    double m_tool[3] = {0, 0, 0};
+    std::string m_text;
+};

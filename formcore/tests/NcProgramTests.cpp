@@ -1,0 +1,161 @@
+#include "KitSession.h"
+#include "NcProgram.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Point {
+    double x, y, z;
+};
+
+dbCurve Line(Point a, Point b)
+{
+    dbCurve c{};
+    cv_MallocCurve(&c, dbCurveLine);
+    auto& line = *static_cast<dbCvLine*>(c.data);
+    const double ends[2][3] = {{a.x, a.y, a.z}, {b.x, b.y, b.z}};
+    for (int i = 0; i < 3; ++i) {
+        line.start[i] = ends[0][i];
+        line.end[i] = ends[1][i];
+    }
+    return c;
+}
+
+// An arc about (0, 0, 0) with the normal's z, counter-clockwise about it from start to end.
+dbCurve Arc(double radius, double normalZ, Point start, Point end)
+{
+    dbCurve c{};
+    cv_MallocCurve(&c, dbCurveArc);
+    auto& arc = *static_cast<dbCvArc*>(c.data);
+    arc.radius = radius;
+    arc.normal[2] = normalZ;
+    const double points[2][3] = {{start.x, start.y, start.z}, {end.x, end.y, end.z}};
+    for (int i = 0; i < 3; ++i) {
+        arc.start[i] = points[0][i];
+        arc.end[i] = points[1][i];
+    }
+    return c;
+}
+
+// A cubic Bézier bow from (0, 0) to (s, 0).
+dbCurve Bow(double s)
+{
+    dbCurve c{};
+    cv_MallocCurve(&c, dbCurveBezier, 3);
+    auto& bezier = *static_cast<dbCvBezier*>(c.data);
+    const double points[4][3] = {{0, 0, 0}, {0.3 * s, 0.4 * s, 0}, {0.7 * s, 0.4 * s, 0}, {s, 0, 0}};
+    for (int p = 0; p < 4; ++p)
+        for (int i = 0; i < 3; ++i)
+            bezier.points[p][i] = points[p][i];
+    return c;
+}
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::string::size_type from = 0;
+    for (auto end = text.find("\r\n"); end != std::string::npos; end = text.find("\r\n", from)) {
+        lines.push_back(text.substr(from, end - from));
+        from = end + 2;
+    }
+    EXPECT_EQ(from, text.size()) << "text after the last CR LF";
+    return lines;
+}
+
+// Writes the curves (each freed) and returns the program's lines.
+std::vector<std::string> Program(bool incremental, std::vector<std::pair<dbCurve, bool>> curves)
+{
+    NcProgram program(incremental);
+    for (auto& [curve, backwards] : curves) {
+        EXPECT_TRUE(program.Add(curve, backwards));
+        cv_FreeCurve(&curve);
+    }
+    return Lines(program.Text());
+}
+
+using Text = std::vector<std::string>;
+
+class NcProgramTest : public KitSession {};
+
+TEST_F(NcProgramTest, LinesWriteTheCoordinatesThatMove)
+{
+    const Point a{10, 0, 0}, b{60, 0, 0}, c{60, 50, 0}, d{10, 50, 0};
+    auto square = [&] {
+        return std::vector<std::pair<dbCurve, bool>>{
+            {Line(a, b), false}, {Line(c, b), true}, {Line(c, d), false}, {Line(a, d), true}};
+    };
+    EXPECT_EQ(Program(false, square()),
+              (Text{"G90", "G00X10.000Y0.000Z0", "G01X60.000", "G01Y50.000", "G01X10.000", "G01Y0.000"}));
+    EXPECT_EQ(Program(true, square()),
+              (Text{"G91", "G00X10.000Y0.000Z0", "G01X50.000", "G01Y50.000", "G01X-50.000", "G01Y-50.000"}));
+    // A diagonal moves both; a vertical line is skipped, even before the header; a line run twice the same way
+    // writes nothing the second time.
+    const Point above{10, 0, 30};
+    EXPECT_EQ(Program(false, {{Line(a, above), false}, {Line(a, c), false}, {Line(a, c), true}, {Line(a, c), true}}),
+              (Text{"G90", "G00X10.000Y0.000Z0", "G01X60.000Y50.000", "G01X10.000Y0.000"}));
+}
+
+TEST_F(NcProgramTest, ArcsTurnByNormalAndDirection)
+{
+    const Point east{50, 0, 0}, west{-50, 0, 0};
+    struct Case {
+        double normalZ;
+        bool backwards;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {1, false, {"G90", "G00X50.000Y0.000Z0", "G03X-50.000R50.000"}},
+        {1, true, {"G90", "G00X-50.000Y0.000Z0", "G02X50.000R50.000"}},
+        {-1, false, {"G90", "G00X50.000Y0.000Z0", "G02X-50.000R50.000"}},
+        {-1, true, {"G90", "G00X-50.000Y0.000Z0", "G03X50.000R50.000"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Program(false, {{Arc(50, c.normalZ, east, west), c.backwards}}), c.expected)
+            << c.normalZ << " " << c.backwards;
+    // A full circle starts the program and moves nowhere.
+    EXPECT_EQ(Program(false, {{Arc(50, 1, east, east), false}}), (Text{"G90", "G00X50.000Y0.000Z0"}));
+    EXPECT_EQ(Program(true, {{Arc(50, 1, east, west), false}, {Arc(50, 1, west, east), false}}),
+              (Text{"G91", "G00X50.000Y0.000Z0", "G03X-100.000R50.000", "G03X100.000R50.000"}));
+}
+
+TEST_F(NcProgramTest, OtherCurvesAreSampledAtUnitSteps)
+{
+    dbCurve bow = Bow(1.0);
+    double length = 0.0;
+    cvCurveLen(&bow, 0.0, 1.0, &length);
+    cv_FreeCurve(&bow);
+    for (const bool backwards : {false, true}) {
+        const Text lines = Program(false, {{Bow(5.5 / length), backwards}});
+        ASSERT_GE(lines.size(), 3u);
+        EXPECT_LE(lines.size(), 2u + 6u);
+        const double start = backwards ? 5.5 / length : 0.0, end = backwards ? 0.0 : 5.5 / length;
+        char first[64];
+        std::snprintf(first, sizeof first, "G00X%.3fY0.000Z0", start);
+        EXPECT_EQ(lines[1], first);
+        char last[64];
+        std::snprintf(last, sizeof last, "G01X%.3fY0.000", end);
+        EXPECT_EQ(lines.back(), last);
+        for (std::size_t i = 2; i < lines.size(); ++i)
+            EXPECT_EQ(lines[i].substr(0, 4), "G01X");
+    }
+}
+
+TEST_F(NcProgramTest, EdgesAreProjectedOntoTheWorkingPlane)
+{
+    EXPECT_EQ(Program(false, {{Line({0, 0, 0}, {30, 40, 70}), false}}),
+              (Text{"G90", "G00X0.000Y0.000Z0", "G01X30.000Y40.000"}));
+    // Vertical edges project to points: nothing is written.
+    EXPECT_TRUE(Program(false, {{Line({5, 5, 0}, {5, 5, 70}), false}, {Line({5, 5, 70}, {5, 5, 0}), true}}).empty());
+    EXPECT_EQ(dbErrCode, 0);
+}
+
+TEST_F(NcProgramTest, NumbersRoundingToZeroHaveNoSign)
+{
+    EXPECT_EQ(Program(true, {{Line({0, 0, 0}, {-1e-4, 2, 0}), false}}),
+              (Text{"G91", "G00X0.000Y0.000Z0", "G01X0.000Y2.000"}));
+}
+
+}  // namespace
