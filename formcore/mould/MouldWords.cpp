@@ -7,6 +7,7 @@ namespace {
 constexpr WordCallback kCallbacks[] = {
     {"$MoldOutLoop", MoldOutLoopWord},
     {"$MoldOutLine", MoldOutLineWord},
+    {"$MoldHole", MoldHoleWord},
 };
 
 }  // namespace
