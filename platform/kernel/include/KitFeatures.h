@@ -16,6 +16,14 @@ extern "C" {
 // The closed planar wire of the loop becomes a sheet of one face (class 3) on its edges; the body's other closed
 // wires lying inside it in its plane become the face's holes. 2738 a wire out of plane, 2739 an open or crossing wire.
 void prKng(int body, int loop);
+// Fills the hole of a face: the inner loop becomes the outer loop of a new face on the surface of the face around
+// it, which loses the hole; a hole closed at both ends parts its walls and filling faces from the rest as a shell of
+// their own (a sheet when their sides disagree). *face and *loop get the new face's loop. 2005 for a loop that is
+// not an inner loop.
+void prKclmpl(int body, int* face, int* loop);
+// How prKclmpl sides its faces: 1 as the face around the hole, 0 (at start) as the hole's loop runs. Returns the
+// old mode; 2007 for another mode.
+int prSetSfMode(int mode);
 // Gives the loop a surface of its own: a face of class 3 becomes class 4; a closed wire is filled with a face (a
 // plane, else a surface through its edges); a free boundary of a sheet is filled with a face joining the sheet, which
 // becomes a solid when it closes.
