@@ -8,6 +8,7 @@ constexpr WordCallback kCallbacks[] = {
     {"$MoldOutLoop", MoldOutLoopWord},
     {"$MoldOutLine", MoldOutLineWord},
     {"$MoldHole", MoldHoleWord},
+    {"$MoldDelHole", MoldDelHoleWord},
 };
 
 }  // namespace
