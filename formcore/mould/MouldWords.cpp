@@ -9,6 +9,7 @@ constexpr WordCallback kCallbacks[] = {
     {"$MoldOutLine", MoldOutLineWord},
     {"$MoldHole", MoldHoleWord},
     {"$MoldDelHole", MoldDelHoleWord},
+    {"$MoldElec", MoldElecWord},
 };
 
 }  // namespace
