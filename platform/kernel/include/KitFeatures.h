@@ -80,6 +80,10 @@ void smRfnEdseqG0ToG1(int body, EdgeSeq* edges);
 // directions there (a cubic); *blend gets the edge. The flag is the kit's option word (1). 2007 a vertex that does
 // not end its edge, 2009 ends that coincide.
 void smBlendCvEdgeEdge(int body, int e1, int v1, int e2, int v2, int flag, int* blend);
+// Gives the curve of a wire edge of the current body the derivative (along its parameter running 0 to 1 from its
+// first vertex) at its start (s 0) or end (s 1), keeping its ends and the other end's derivative. The flag is the
+// kit's option word (1). 2005 an edge of a face, 2007 an s other than 0 and 1, 2009 a zero derivative.
+void smModCvTngVertex(int edge, int s, double tangent[3], int flag);
 // A polyline through the n points (closed: back to the first) as a wire in the current body; *body gets the body,
 // *edges its edges in order (db_Free).
 void smGenPolyline(double (*pts)[3], int n, int closed, int* body, int** edges);

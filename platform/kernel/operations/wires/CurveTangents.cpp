@@ -1,0 +1,80 @@
+// smModCvTngVertex: a wire edge's curve given a new derivative at one end, its ends and the other end's derivative
+// kept.
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRep_Tool.hxx>
+#include <GeomConvert.hxx>
+#include <Geom_BSplineCurve.hxx>
+#include <Geom_TrimmedCurve.hxx>
+#include <Precision.hxx>
+#include <Standard_Failure.hxx>
+#include <TopExp.hxx>
+#include <TopoDS.hxx>
+
+#include "Arguments.h"
+#include "FeatureResults.h"
+#include "KitFeatures.h"
+#include "WireChains.h"
+
+using namespace kit;
+
+extern "C" {
+
+void smModCvTngVertex(int edgeNumber, int s, double tangent[3], int)
+try {
+    if (!given(tangent))
+        return;
+    Model* model = requireCurrentModel();
+    const int bodyNumber = model ? liveCurrentBody(*model) : 0;
+    const Body* body = bodyNumber ? model->content.bodies[bodyNumber - 1].get() : nullptr;
+    const EdgeEntry* entry = body ? liveEntry(body->edges, edgeNumber) : nullptr;
+    if (!entry)
+        return;
+    if (s != 0 && s != 1) {
+        raiseError(kErrOutOfRange);
+        return;
+    }
+    // Edges of faces are left to the surface words.
+    const int position = body->shellPosition(body->index().edgeShell[edgeNumber - 1]);
+    const TopoDS_Shape wire = body->shells[position].shape;
+    if (wire.ShapeType() != TopAbs_WIRE) {
+        raiseError(kErrWrongKind);
+        return;
+    }
+    const gp_Vec derivative = inputVector(tangent);
+    if (derivative.Magnitude() <= dbEps) {
+        raiseError(kErrDegenerate);
+        return;
+    }
+    double first = 0, last = 0;
+    const Handle(Geom_Curve) curve = BRep_Tool::Curve(entry->edge, first, last);
+    Handle(Geom_BSplineCurve) spline = GeomConvert::CurveToBSplineCurve(new Geom_TrimmedCurve(curve, first, last));
+    // Room to bend one end without moving the other's tangent: a cubic with a knot in the middle at least.
+    if (spline->Degree() < 3)
+        spline->IncreaseDegree(3);
+    if (spline->NbPoles() < 6)
+        spline->InsertKnot(0.5 * (spline->FirstParameter() + spline->LastParameter()));
+    const double u = s ? spline->LastParameter() : spline->FirstParameter();
+    // The derivative is given along the edge's parameter running 0 to 1.
+    const double range = spline->LastParameter() - spline->FirstParameter();
+    // The end's point is given where it stands, so the end stays; the other end keeps its point and tangent.
+    int status = 0;
+    spline->MovePointAndTangent(u, spline->Value(u), derivative / range, Precision::Confusion(), s ? 1 : -1,
+                                s ? -1 : 1, status);
+    if (status != 0) {
+        raiseError(kErrGeometry);
+        return;
+    }
+    TopoDS_Vertex start, end;
+    TopExp::Vertices(entry->edge, start, end);
+    const TopoDS_Edge bent = BRepBuilderAPI_MakeEdge(spline, start, end);
+    Handle(BRepTools_History) history = new BRepTools_History;
+    history->AddModified(entry->edge, bent);
+    std::vector<TopoDS_Edge> rebuilt;
+    for (const TopoDS_Edge& edge : chainEdges(TopoDS::Wire(wire)))
+        rebuilt.push_back(edge.IsSame(entry->edge) ? TopoDS::Edge(bent.Oriented(edge.Orientation())) : edge);
+    replaceWithResults(*model, bodyNumber, {position}, {wireOf(rebuilt)}, history);
+} catch (...) {
+    kit::failed();
+}
+
+}  // extern "C"
