@@ -1,5 +1,7 @@
-// smRfnLpG0ToG1: the two faces of an edge made to meet tangent-continuously there. Each face is filled anew within its
-// boundary (BRepFill_Filling), touching along the edge a strip whose tangent plane is the mean of the two faces'.
+// Faces filled anew beside an edge, and smRfnLpG0ToG1: the two faces of an edge made to meet tangent-continuously
+// there, each filled anew within its boundary (BRepFill_Filling), touching along the edge a strip whose tangent plane
+// is the mean of the two faces'.
+#include <algorithm>
 #include <vector>
 
 #include <BRepAdaptor_Curve.hxx>
@@ -15,6 +17,8 @@
 #include <TColgp_HArray1OfPnt.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
+
+#include "operations/sheets/SurfaceRefinement.h"
 
 #include "Arguments.h"
 #include "FeatureResults.h"
@@ -64,17 +68,18 @@ TopoDS_Face meanStrip(const TopoDS_Edge& edge, const TopoDS_Face& a, const TopoD
     return BRepFill::Face(along, BRepBuilderAPI_MakeEdge(interpolate.Curve()));
 }
 
-// The face filled anew within its edges, tangent along the edge to the strip, with where its face, edges and vertices
-// went in the history; null when the filling fails.
-TopoDS_Face refilled(const TopoDS_Face& face, const TopoDS_Edge& edge, const TopoDS_Face& strip,
-                     const Handle(BRepTools_History)& history)
+// The face filled anew within its edges as the refill asks, with where its face, edges and vertices went in the
+// history; null when the filling fails.
+TopoDS_Face refilled(const TopoDS_Face& face, const Refill& refill, const Handle(BRepTools_History)& history)
 {
     BRepFill_Filling filling;
-    for (TopExp_Explorer e(BRepTools::OuterWire(face), TopAbs_EDGE); e.More(); e.Next())
-        filling.Add(TopoDS::Edge(e.Current()), GeomAbs_C0, Standard_True);
-    BRepAdaptor_Curve curve(edge);
-    const Handle(Geom_Surface) stripSurface = BRep_Tool::Surface(strip);
-    for (int k = 1; k < kSamples; ++k) {
+    for (TopExp_Explorer e(BRepTools::OuterWire(face), TopAbs_EDGE); e.More(); e.Next()) {
+        const bool replaced = !refill.substitute.IsNull() && e.Current().IsSame(refill.edge);
+        filling.Add(replaced ? refill.substitute : TopoDS::Edge(e.Current()), GeomAbs_C0, Standard_True);
+    }
+    BRepAdaptor_Curve curve(refill.substitute.IsNull() ? refill.edge : refill.substitute);
+    const Handle(Geom_Surface) stripSurface = refill.strip.IsNull() ? nullptr : BRep_Tool::Surface(refill.strip);
+    for (int k = 1; k < kSamples && !stripSurface.IsNull(); ++k) {
         GeomAPI_ProjectPointOnSurf project(
             curve.Value(curve.FirstParameter() + (curve.LastParameter() - curve.FirstParameter()) * k / kSamples),
             stripSurface);
@@ -82,21 +87,22 @@ TopoDS_Face refilled(const TopoDS_Face& face, const TopoDS_Edge& edge, const Top
             return {};
         double u = 0, v = 0;
         project.LowerDistanceParameters(u, v);
-        filling.Add(u, v, strip, GeomAbs_G1);
+        filling.Add(u, v, refill.strip, GeomAbs_G1);
     }
     filling.Build();
     if (!filling.IsDone())
         return {};
     TopoDS_Face made = filling.Face();
     // The new face faces the way the old one did.
-    BRepAdaptor_Curve middle(edge);
-    const gp_Pnt p = middle.Value(0.5 * (middle.FirstParameter() + middle.LastParameter()));
+    const gp_Pnt p = curve.Value(0.5 * (curve.FirstParameter() + curve.LastParameter()));
     if (normalNear(made, p).Dot(normalNear(face, p)) < 0)
         made.Reverse();
     history->AddModified(face, made);
-    for (TopExp_Explorer e(BRepTools::OuterWire(face), TopAbs_EDGE); e.More(); e.Next())
-        for (const TopoDS_Shape& image : filling.Generated(e.Current()))
+    for (TopExp_Explorer e(BRepTools::OuterWire(face), TopAbs_EDGE); e.More(); e.Next()) {
+        const bool replaced = !refill.substitute.IsNull() && e.Current().IsSame(refill.edge);
+        for (const TopoDS_Shape& image : filling.Generated(replaced ? refill.substitute : e.Current()))
             history->AddModified(e.Current(), image);
+    }
     for (TopExp_Explorer v(face, TopAbs_VERTEX); v.More(); v.Next())
         for (TopExp_Explorer w(made, TopAbs_VERTEX); w.More(); w.Next())
             if (BRep_Tool::Pnt(TopoDS::Vertex(v.Current())).Distance(BRep_Tool::Pnt(TopoDS::Vertex(w.Current()))) <=
@@ -108,6 +114,53 @@ TopoDS_Face refilled(const TopoDS_Face& face, const TopoDS_Edge& edge, const Top
 }
 
 }  // namespace
+
+bool refillFacesBeside(const Body& body, int edgeNumber, const Refill& refill, std::vector<TopoDS_Shape>& shells,
+                       Handle(BRepTools_History)& history)
+{
+    std::vector<TopoDS_Face> faces;
+    for (const EdgeSide& side : body.index().edgeSides[edgeNumber - 1])
+        if (body.loops.at(side.loop).isFace())
+            faces.push_back(body.loops.at(side.loop).face);
+    for (const TopoDS_Face& face : faces) {
+        int wires = 0;
+        for (TopExp_Explorer w(face, TopAbs_WIRE); w.More(); w.Next())
+            ++wires;
+        if (wires != 1) {
+            raiseError(kErrWrongKind);
+            return false;
+        }
+    }
+    const TopoDS_Shape shell = body.shells[body.shellPosition(body.index().edgeShell[edgeNumber - 1])].shape;
+    try {
+        history = new BRepTools_History;
+        std::vector<TopoDS_Shape> pieces;
+        for (TopExp_Explorer f(shell, TopAbs_FACE); f.More(); f.Next()) {
+            const TopoDS_Face& face = TopoDS::Face(f.Current());
+            if (std::none_of(faces.begin(), faces.end(), [&](const TopoDS_Face& beside) { return beside.IsSame(face); })) {
+                pieces.push_back(face);
+                continue;
+            }
+            const TopoDS_Face made = refilled(face, refill, history);
+            if (made.IsNull()) {
+                raiseError(kErrGeometry);
+                return false;
+            }
+            pieces.push_back(made);
+        }
+        Handle(BRepTools_History) sewn;
+        if (!sewShells(pieces, 1e-3, shells, sewn) || shells.size() != 1 ||
+            (shell.ShapeType() == TopAbs_SOLID) != (shells.front().ShapeType() == TopAbs_SOLID)) {
+            raiseError(kErrGeometry);
+            return false;
+        }
+        history->Merge(sewn);
+        return true;
+    } catch (const Standard_Failure&) {
+        raiseError(kErrGeometry);
+        return false;
+    }
+}
 
 }  // namespace kit
 
@@ -125,13 +178,7 @@ try {
     for (const EdgeSide& side : body->index().edgeSides[edgeNumber - 1])
         if (body->loops.at(side.loop).isFace())
             faces.push_back(body->loops.at(side.loop).face);
-    auto wires = [](const TopoDS_Face& face) {
-        int n = 0;
-        for (TopExp_Explorer w(face, TopAbs_WIRE); w.More(); w.Next())
-            ++n;
-        return n;
-    };
-    if (faces.size() != 2 || faces[0].IsSame(faces[1]) || wires(faces[0]) != 1 || wires(faces[1]) != 1) {
+    if (faces.size() != 2 || faces[0].IsSame(faces[1])) {
         raiseError(kErrWrongKind);
         return;
     }
@@ -146,41 +193,18 @@ try {
     }
     if (smooth)
         return;
-    const int position = body->shellPosition(body->index().edgeShell[edgeNumber - 1]);
-    const TopoDS_Shape shell = body->shells[position].shape;
-    try {
-        const TopoDS_Face strip = meanStrip(entry->edge, faces[0], faces[1]);
-        if (strip.IsNull()) {
-            raiseError(kErrDegenerate);
-            return;
-        }
-        Handle(BRepTools_History) history = new BRepTools_History;
-        std::vector<TopoDS_Shape> pieces;
-        for (TopExp_Explorer f(shell, TopAbs_FACE); f.More(); f.Next()) {
-            const TopoDS_Face& face = TopoDS::Face(f.Current());
-            if (!face.IsSame(faces[0]) && !face.IsSame(faces[1])) {
-                pieces.push_back(face);
-                continue;
-            }
-            const TopoDS_Face made = refilled(face, entry->edge, strip, history);
-            if (made.IsNull()) {
-                raiseError(kErrGeometry);
-                return;
-            }
-            pieces.push_back(made);
-        }
-        std::vector<TopoDS_Shape> shells;
-        Handle(BRepTools_History) sewn;
-        if (!sewShells(pieces, 1e-3, shells, sewn) || shells.size() != 1 ||
-            (shell.ShapeType() == TopAbs_SOLID) != (shells.front().ShapeType() == TopAbs_SOLID)) {
-            raiseError(kErrGeometry);
-            return;
-        }
-        history->Merge(sewn);
-        replaceWithResults(*model, bodyNumber, {position}, shells, history);
-    } catch (const Standard_Failure&) {
-        raiseError(kErrGeometry);
+    Refill refill;
+    refill.edge = entry->edge;
+    refill.strip = meanStrip(entry->edge, faces[0], faces[1]);
+    if (refill.strip.IsNull()) {
+        raiseError(kErrDegenerate);
+        return;
     }
+    std::vector<TopoDS_Shape> shells;
+    Handle(BRepTools_History) history;
+    if (refillFacesBeside(*body, edgeNumber, refill, shells, history))
+        replaceWithResults(*model, bodyNumber, {body->shellPosition(body->index().edgeShell[edgeNumber - 1])}, shells,
+                           history);
 } catch (...) {
     kit::failed();
 }

@@ -1,5 +1,5 @@
-// smModCvTngVertex: a wire edge's curve given a new derivative at one end, its ends and the other end's derivative
-// kept.
+// smModCvTngVertex: an edge's curve given a new derivative at one end, its ends and the other end's derivative kept;
+// the faces beside it are filled anew within their edges.
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRep_Tool.hxx>
 #include <GeomConvert.hxx>
@@ -14,6 +14,7 @@
 #include "FeatureResults.h"
 #include "KitFeatures.h"
 #include "WireChains.h"
+#include "operations/sheets/SurfaceRefinement.h"
 
 using namespace kit;
 
@@ -33,13 +34,8 @@ try {
         raiseError(kErrOutOfRange);
         return;
     }
-    // Edges of faces are left to the surface words.
     const int position = body->shellPosition(body->index().edgeShell[edgeNumber - 1]);
-    const TopoDS_Shape wire = body->shells[position].shape;
-    if (wire.ShapeType() != TopAbs_WIRE) {
-        raiseError(kErrWrongKind);
-        return;
-    }
+    const TopoDS_Shape shell = body->shells[position].shape;
     const gp_Vec derivative = inputVector(tangent);
     if (derivative.Magnitude() <= dbEps) {
         raiseError(kErrDegenerate);
@@ -67,10 +63,18 @@ try {
     TopoDS_Vertex start, end;
     TopExp::Vertices(entry->edge, start, end);
     const TopoDS_Edge bent = BRepBuilderAPI_MakeEdge(spline, start, end);
+    if (shell.ShapeType() != TopAbs_WIRE) {
+        // The faces beside the edge are filled anew within their edges, the bent one among them.
+        std::vector<TopoDS_Shape> shells;
+        Handle(BRepTools_History) history;
+        if (refillFacesBeside(*body, edgeNumber, Refill{entry->edge, bent, {}}, shells, history))
+            replaceWithResults(*model, bodyNumber, {position}, shells, history);
+        return;
+    }
     Handle(BRepTools_History) history = new BRepTools_History;
     history->AddModified(entry->edge, bent);
     std::vector<TopoDS_Edge> rebuilt;
-    for (const TopoDS_Edge& edge : chainEdges(TopoDS::Wire(wire)))
+    for (const TopoDS_Edge& edge : chainEdges(TopoDS::Wire(shell)))
         rebuilt.push_back(edge.IsSame(entry->edge) ? TopoDS::Edge(bent.Oriented(edge.Orientation())) : edge);
     replaceWithResults(*model, bodyNumber, {position}, {wireOf(rebuilt)}, history);
 } catch (...) {

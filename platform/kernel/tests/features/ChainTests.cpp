@@ -207,11 +207,31 @@ TEST_F(ChainTest, AnEndOfAWireEdgeTakesANewDerivative)
     dbErrCode = 0;
     prPopCurBody();
 
+    // An edge of a solid: the faces beside it follow the bent edge and the solid stays closed.
     const int block = blockB();
+    const int edgeOfBlock = listOf([&](int* n) { return rbShEdge(block, shellsOf(block)[0], n); })[0];
+    const std::vector<int> loops = listOf([&](int* n) { return rbShLoop(block, shellsOf(block)[0], n); });
+    dbCurve curve{};
+    rbECurve(block, edgeOfBlock, &curve);
+    double along[3] = {};
+    cvDeriv(&curve, 0.0, along);
+    cv_FreeCurve(&curve);
+    // Turned a fifth of its length out of the faces' corner.
+    const gp_Vec straight(along[0], along[1], along[2]);
+    const gp_Vec bentAway = straight + gp_Vec(0, 0, 1).Crossed(straight) * 0.2 + gp_Vec(0, 0, straight.Magnitude() * 0.2);
+    double bend[3] = {bentAway.X(), bentAway.Y(), bentAway.Z()};
     prPushCurBody(block);
-    smModCvTngVertex(listOf([&](int* n) { return rbShEdge(block, shellsOf(block)[0], n); })[0], 0, up, 1);
-    EXPECT_EQ(number(), kErrWrongKind);
+    smModCvTngVertex(edgeOfBlock, 0, bend, 1);
     prPopCurBody();
+    ASSERT_EQ(level(), 0) << number();
+    ASSERT_EQ(shellsOf(block).size(), 1u);
+    EXPECT_EQ(shellType(block, shellsOf(block)[0]), 3);
+    EXPECT_TRUE(bodyValid(block));
+    EXPECT_EQ(listOf([&](int* n) { return rbShLoop(block, shellsOf(block)[0], n); }), loops) << "faces keep numbers";
+    rbECurve(block, edgeOfBlock, &curve);
+    cvDeriv(&curve, 0.0, along);
+    cv_FreeCurve(&curve);
+    EXPECT_LT((gp_Vec(along[0], along[1], along[2]) - bentAway).Magnitude(), 1e-6);
 }
 
 }  // namespace
