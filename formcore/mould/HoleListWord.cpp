@@ -10,6 +10,7 @@
 #include "KitLanguage.h"
 #include "KitModel.h"
 #include "MouldFile.h"
+#include "MouldGeometry.h"
 #include "MouldWords.h"
 #include "WordArguments.h"
 
@@ -25,19 +26,18 @@ constexpr int kLoopList = 0x80C3;
 // Makes the frame current with coordinate mode 0 for its lifetime.
 class WorkFrame {
 public:
-    explicit WorkFrame(int frame) : m_oldFrame(gmChgFrame(frame)), m_oldMode(rbSetMcMode(0)) {}
+    explicit WorkFrame(int frame) : m_oldFrame(gmChgFrame(frame)) {}
     ~WorkFrame()
     {
         if (m_oldFrame)
             gmChgFrame(m_oldFrame);
-        rbSetMcMode(m_oldMode);
     }
     WorkFrame(const WorkFrame&) = delete;
     WorkFrame& operator=(const WorkFrame&) = delete;
 
 private:
     int m_oldFrame;
-    int m_oldMode;
+    ModeZero m_mode;
 };
 
 bool Near(double value, double target)

@@ -2,6 +2,7 @@
 // around it; a hole closed at both ends leaves its walls as a shell of their own, which goes.
 #include <vector>
 
+#include "ElementAttributes.h"
 #include "KernelTolerance.h"
 #include "KitErrors.h"
 #include "KitLanguage.h"
@@ -61,13 +62,10 @@ int NextHole(int body, int listed, int loop, std::vector<int>& candidates)
 // Whether the shell holds an inner loop.
 bool ShellHasInnerLoop(int body, int shell)
 {
-    int count = 0;
-    int* loops = rbShLoop(body, shell, &count);
-    bool inner = false;
-    for (int i = 0; loops && i < count && !inner; ++i)
-        inner = rbLGCType(body, loops[i]) == kInnerLoop;
-    db_Free(loops);
-    return inner;
+    for (const int loop : ListedShellLoops(body, shell))
+        if (rbLGCType(body, loop) == kInnerLoop)
+            return true;
+    return false;
 }
 
 // Closes the hole of the candidate at the place; the loop to close there next, 0 for none.
@@ -76,14 +74,14 @@ int CloseHole(int body, int place, std::vector<int>& candidates)
     const int listed = candidates[place];
     if (!listed || rbLStatus(body, listed) != 1)
         return 0;
-    const int shellsBefore = ShellCount(body);
+    const std::size_t shellsBefore = BodyShells(body).size();
     int face = 0, loop = listed;
     prKclmpl(body, &face, &loop);
     if (dbErrPending()) {
         dbErrCode = 0;
         return 0;
     }
-    if (ShellCount(body) > shellsBefore) {
+    if (BodyShells(body).size() > shellsBefore) {
         // The walls closed off by their filling faces go when those face away from them.
         double centre[3], walls[3], toWalls[3], normal[3];
         raLSfCenter(body, loop, centre);

@@ -9,11 +9,11 @@ constexpr int kLoopWithoutSurface = 2;
 
 }  // namespace
 
-int ShellCount(int body)
+ModeZero::ModeZero() : m_old(rbSetMcMode(0)) {}
+
+ModeZero::~ModeZero()
 {
-    int count = 0;
-    db_Free(rbBShell(body, &count));
-    return count;
+    rbSetMcMode(m_old);
 }
 
 bool IsHoleLoop(int body, int loop)

@@ -1,7 +1,19 @@
-// Small vector helpers and kit queries the mould words share.
+// Small vector helpers, the coordinate mode and the hole loop test the mould words share.
 #pragma once
 
 #include <cmath>
+
+// Sets coordinate mode 0 for its lifetime, then the old mode again.
+class ModeZero {
+public:
+    ModeZero();
+    ~ModeZero();
+    ModeZero(const ModeZero&) = delete;
+    ModeZero& operator=(const ModeZero&) = delete;
+
+private:
+    int m_old;
+};
 
 inline double Dot(const double a[3], const double b[3])
 {
@@ -22,9 +34,6 @@ inline void Unit(double v[3])
         for (int i = 0; i < 3; ++i)
             v[i] /= length;
 }
-
-// The number of the body's shells.
-int ShellCount(int body);
 
 // Whether the inner loop L opens a hole: the face N across one of its edges is a loop without surface, or leans
 // away from L's centre there.

@@ -8,6 +8,7 @@
 #include "KitLanguage.h"
 #include "KitModel.h"
 #include "MouldFile.h"
+#include "MouldGeometry.h"
 #include "MouldWords.h"
 #include "NcProgram.h"
 #include "WordArguments.h"
@@ -20,18 +21,6 @@ constexpr int kErrNcLoopShape = 3901;
 
 constexpr int kOpenChain = 0;
 constexpr int kOtherShape = 2;
-
-// Sets coordinate mode 0 for its lifetime.
-class ModeZero {
-public:
-    ModeZero() : m_old(rbSetMcMode(0)) {}
-    ~ModeZero() { rbSetMcMode(m_old); }
-    ModeZero(const ModeZero&) = delete;
-    ModeZero& operator=(const ModeZero&) = delete;
-
-private:
-    int m_old;
-};
 
 void Raise(int number)
 {

@@ -1,25 +1,19 @@
-#include "CustomWordSession.h"
+#include "MouldTestSupport.h"
 #include "KitFeatures.h"
 
 #include <cmath>
 
 namespace {
 
-class ElectrodeWordTest : public CustomWordSession {
+class ElectrodeWordTest : public MouldWordSession {
 protected:
     void SetUp() override
     {
-        CustomWordSession::SetUp();
+        MouldWordSession::SetUp();
         // The cavity: the bottom face (z = 10) of a 100 x 100 x 20 block above the profile.
         m_cavityBody = BodyOnFrame();
         Do("#c{Coord[0,0,10]} #l{100} #l{100} #l{20} $Block $pop;");
-        for (const int shell : Shells(m_cavityBody))
-            for (const int loop : Loops(m_cavityBody, shell)) {
-                double n[3] = {0, 0, 0};
-                rbLNormal(m_cavityBody, loop, n);
-                if (rbLGCType(m_cavityBody, loop) == 4 && n[2] < -0.99)
-                    m_cavityFace = loop;
-            }
+        m_cavityFace = FaceFacing(m_cavityBody, -1);
         // The profile: a 20 x 20 square wire at z = 0 in a body of its own.
         m_profileBody = BodyOnFrame();
         double corners[4][3] = {{-10, -10, 0}, {10, -10, 0}, {10, 10, 0}, {-10, 10, 0}};

@@ -19,21 +19,6 @@ protected:
         return plate;
     }
 
-    // The plate's face whose normal is -z.
-    static int BottomFace(int body)
-    {
-        for (const int shell : Shells(body))
-            for (const int loop : Loops(body, shell)) {
-                double n[3] = {0, 0, 0};
-                if (rbLGCType(body, loop) != 4)
-                    continue;
-                rbLNormal(body, loop, n);
-                if (n[2] < -0.99)
-                    return loop;
-            }
-        return 0;
-    }
-
     static std::string Hole(const std::string& path, const std::string& bodies, const std::string& shells,
                             const std::string& loops)
     {
@@ -44,7 +29,7 @@ protected:
 TEST_F(HoleListWordTest, PlateHolesAreListedSortedOnce)
 {
     const int plate = Plate({{10, 0, 5}, {-10, 0, 5}, {0, 20, 3}});
-    const int bottom = BottomFace(plate);
+    const int bottom = FaceFacing(plate, -1);
     ASSERT_NE(bottom, 0);
     const Lines expected{"3.000000,0.000000,20.000000", "5.000000,-10.000000,0.000000",
                          "5.000000,10.000000,0.000000"};

@@ -1,26 +1,11 @@
-#include "CustomWordSession.h"
+#include "MouldTestSupport.h"
 #include "KitFeatures.h"
 
 namespace {
 
-class HoleRemovalWordTest : public CustomWordSession {
+class HoleRemovalWordTest : public MouldWordSession {
 protected:
-    // The block's faces whose normal's z is the sign.
-    static int FaceFacing(int body, double z)
-    {
-        for (const int shell : Shells(body))
-            for (const int loop : Loops(body, shell)) {
-                double n[3] = {0, 0, 0};
-                if (rbLGCType(body, loop) != 4)
-                    continue;
-                rbLNormal(body, loop, n);
-                if (n[2] * z > 0.99)
-                    return loop;
-            }
-        return 0;
-    }
-
-    static std::string FaceSet(int body, const std::vector<int>& faces)
+    static std::string DelHole(int body, const std::vector<int>& faces)
     {
         std::string text = "[ ";
         for (const int face : faces)
@@ -34,7 +19,7 @@ TEST_F(HoleRemovalWordTest, TopFaceLosesItsHole)
     const int block = BlockWithHole();
     const int top = FaceFacing(block, 1);
     ASSERT_EQ(rbLCloopNum(block, top), 1);
-    Do(FaceSet(block, {top}));
+    Do(DelHole(block, {top}));
     EXPECT_EQ(rbLCloopNum(block, top), 0);
     EXPECT_EQ(rbLCloopNum(block, FaceFacing(block, -1)), 1) << "the hole stays open below";
     EXPECT_EQ(prSetSfMode(0), 0) << "the surface mode is restored";
@@ -46,7 +31,7 @@ TEST_F(HoleRemovalWordTest, HoleClosedAtBothEndsIsFilled)
     const int top = FaceFacing(block, 1), bottom = FaceFacing(block, -1);
     double inHole[3] = {0, 0, 450};
     ASSERT_EQ(nsChkInclusion(block, 0, inHole), 4);
-    Do(FaceSet(block, {top, bottom}));
+    Do(DelHole(block, {top, bottom}));
     EXPECT_EQ(rbLCloopNum(block, top) + rbLCloopNum(block, bottom), 0);
     EXPECT_EQ(Shells(block).size(), 1u);
     EXPECT_EQ(nsChkInclusion(block, 0, inHole), 3) << "the hole is solid again";
@@ -56,7 +41,7 @@ TEST_F(HoleRemovalWordTest, FacesWithoutHolesAndBossesStay)
 {
     const int block = BlockBody();
     const int top = FaceFacing(block, 1);
-    Do(FaceSet(block, {top}));
+    Do(DelHole(block, {top}));
     EXPECT_EQ(Loops(block, Shells(block).front()).size(), 6u);
     // A boss standing on the top face leaves an inner loop that opens no hole.
     BodyOnFrame("#h{Plane[[0,0,800],[0,0,1],[1,0,0]]}");
@@ -68,7 +53,7 @@ TEST_F(HoleRemovalWordTest, FacesWithoutHolesAndBossesStay)
             if (rbLGCType(block, loop) == 4 && rbLCloopNum(block, loop) == 1)
                 topWithBoss = loop;
     ASSERT_NE(topWithBoss, 0);
-    Do(FaceSet(block, {topWithBoss}));
+    Do(DelHole(block, {topWithBoss}));
     EXPECT_EQ(rbLCloopNum(block, topWithBoss), 1);
 }
 

@@ -1,4 +1,5 @@
-// What the mould word tests share: files in a fresh folder read back byte for byte, and curves for wire edges.
+// What the mould word tests share: files in a fresh folder read back byte for byte, faces by their side, and wire
+// edges.
 #pragma once
 
 #include "CustomWordSession.h"
@@ -46,6 +47,21 @@ protected:
         }
         EXPECT_EQ(from, text.size()) << path << ": text after the last CR LF";
         return lines;
+    }
+
+    // The body's first face whose unit normal's z is the sign given (1 up, -1 down).
+    static int FaceFacing(int body, double z)
+    {
+        for (const int shell : Shells(body))
+            for (const int loop : Loops(body, shell)) {
+                double n[3] = {0, 0, 0};
+                if (rbLGCType(body, loop) != 4)
+                    continue;
+                rbLNormal(body, loop, n);
+                if (n[2] * z > 0.99)
+                    return loop;
+            }
+        return 0;
     }
 
     static dbCurve LineCurve(const double a[3], const double b[3])

@@ -10,21 +10,6 @@ using Lines = std::vector<std::string>;
 
 class NcOutputWordTest : public MouldWordSession {
 protected:
-    // The block's face whose normal is +z.
-    static int TopFace(int body)
-    {
-        for (const int shell : Shells(body))
-            for (const int loop : Loops(body, shell)) {
-                double n[3] = {0, 0, 0};
-                if (rbLGCType(body, loop) != 4)
-                    continue;
-                rbLNormal(body, loop, n);
-                if (n[2] > 0.99)
-                    return loop;
-            }
-        return 0;
-    }
-
     static std::string Loop(const std::string& path, int mode, int body, int loop, double x, double y)
     {
         return FileLiteral(path) + " #m{" + std::to_string(mode) + "} " + LoopId(body, loop) + " " + Coord(x, y, 0) +
@@ -58,7 +43,7 @@ TEST_F(NcOutputWordTest, ClosedLoopStartsAfterTheNearestVertexInTheKitsOrder)
 {
     const int body = BodyOnFrame();
     Do("#c{Coord[35,25,0]} #l{50} #l{50} #l{10} $Block $pop;");
-    const int top = TopFace(body);
+    const int top = FaceFacing(body, 1);
     ASSERT_NE(top, 0);
     const std::string path = PathOf("top.nc");
     Do(Loop(path, 0, body, top, 9, -1));
@@ -166,7 +151,7 @@ TEST_F(NcOutputWordTest, BadPathsLeaveNoFile)
 {
     const int body = BodyOnFrame();
     Do("#c{Coord[35,25,0]} #l{50} #l{50} #l{10} $Block $pop;");
-    const int top = TopFace(body);
+    const int top = FaceFacing(body, 1);
     for (const std::string& path : {std::string(), m_folder.string(), PathOf("missing/top.nc")}) {
         Fails(Loop(path, 0, body, top, 9, -1), 3898);
         EXPECT_EQ(rbGetMcMode(), 0);
@@ -183,7 +168,7 @@ TEST_F(NcOutputWordTest, FailedWriteKeepsThePreviousProgram)
 {
     const int body = BodyOnFrame();
     Do("#c{Coord[35,25,0]} #l{50} #l{50} #l{10} $Block $pop;");
-    const int top = TopFace(body);
+    const int top = FaceFacing(body, 1);
     const std::string path = PathOf("old.nc");
     {
         std::ofstream(path, std::ios::binary) << "OLD\r\n";
