@@ -85,6 +85,15 @@ TEST_F(ElectrodeWordTest, StraightElectrodeReachesTheCavity)
     EXPECT_EQ(rbGetMcMode(), 0);
 }
 
+// An offset depth keeps the electrode that far short of the cavity.
+TEST_F(ElectrodeWordTest, DepthLeavesAGap)
+{
+    Do(Elec(0, 0, 0, 1, 2, 0, 0));
+    const auto box = Box(m_profileBody);
+    EXPECT_NEAR(box[2], 0, 1e-6);
+    EXPECT_NEAR(box[5], 8, 1e-6);
+}
+
 TEST_F(ElectrodeWordTest, TaperNarrowsTheFarFace)
 {
     Do(Elec(0, 0, 0, 1, 0, 1, 10));

@@ -45,6 +45,24 @@ TEST_F(HoleListWordTest, PlateHolesAreListedSortedOnce)
     EXPECT_EQ(rbFCurrent(), frame) << "the current frame is restored";
 }
 
+// Circles drawn either way round in the work plane count; one out of it does not.
+TEST_F(HoleListWordTest, WireCirclesOfEitherTurnAreListed)
+{
+    const int body = BodyOnFrame();
+    auto circle = [](double r, double x, double z, double normalZ) {
+        dbCurve c{};
+        cv_MallocCurve(&c, dbCurveArc);
+        *static_cast<dbCvArc*>(c.data) = dbCvArc{r, {x, 0, z}, {0, 0, normalZ}, {x + r, 0, z}, {x + r, 0, z}};
+        return c;
+    };
+    OneEdge(circle(4, 0, 0, -1));
+    OneEdge(circle(2, 30, 0, 1));
+    OneEdge(circle(1, 60, 5, 1));
+    const std::string path = PathOf("wires.csv");
+    Do(Hole(path, "[ " + BodyId(body) + " ]", "[ ]", "[ ]"));
+    EXPECT_EQ(FileLines(path), (Lines{"2.000000,30.000000,0.000000", "4.000000,0.000000,0.000000"}));
+}
+
 TEST_F(HoleListWordTest, NoHoleOrNoFileIsAnError)
 {
     const int plate = Plate({});
