@@ -17,6 +17,15 @@ EdgeChain ExitChain(int body, const int* pairs, int count)
     return chain;
 }
 
+EdgeChain LoopExitChain(int body, int loop)
+{
+    int count = 0;
+    int* pairs = rbLEdgeVertex(body, loop, &count);
+    EdgeChain chain = ExitChain(body, pairs, count);
+    db_Free(pairs);
+    return chain;
+}
+
 bool RunsBackwards(int body, const ChainStep& step)
 {
     int first = 0, second = 0;

@@ -17,5 +17,8 @@ int OtherVertex(int body, int edge, int vertex);
 // The pairs {edge, entry vertex} as steps ending at each edge's other vertex.
 EdgeChain ExitChain(int body, const int* pairs, int count);
 
+// The loop's pairs (rbLEdgeVertex) as such steps, in the kit's order.
+EdgeChain LoopExitChain(int body, int loop);
+
 // Whether the step runs its edge from curve parameter 1 to 0: it ends at the edge's first vertex.
 bool RunsBackwards(int body, const ChainStep& step);

@@ -2,6 +2,7 @@
 // around it; a hole closed at both ends leaves its walls as a shell of their own, which goes.
 #include <vector>
 
+#include "EdgeChain.h"
 #include "ElementAttributes.h"
 #include "KernelTolerance.h"
 #include "KitErrors.h"
@@ -38,15 +39,9 @@ int NextHole(int body, int listed, int loop, std::vector<int>& candidates)
         }
     if (!found)
         return 0;
-    int count = 0;
-    int* pairs = rbLEdgeVertex(body, loop, &count);
-    std::vector<int> edges;
-    for (int i = 0; pairs && i < count; ++i)
-        edges.push_back(pairs[2 * i]);
-    db_Free(pairs);
-    for (const int edge : edges) {
+    for (const ChainStep& step : LoopExitChain(body, loop)) {
         int sides[2] = {0, 0};
-        rbELoop(body, edge, &sides[0], &sides[1]);
+        rbELoop(body, step.edge, &sides[0], &sides[1]);
         for (const int side : sides) {
             if (side == loop)
                 continue;

@@ -127,11 +127,8 @@ int MoldOutLoopWord(int inputCount, void* records)
         Raise(kErrNcLoopShape);
         return 0;
     }
-    int count = 0;
-    int* pairs = rbLEdgeVertex(loop.body, loop.entity, &count);
     const ModeZero mode;
-    const EdgeChain exits = ExitChain(loop.body, pairs, count);
-    db_Free(pairs);
+    const EdgeChain exits = LoopExitChain(loop.body, loop.entity);
     if (dbErrPending())
         return 0;
     const std::optional<EdgeChain> chain = shape == kOpenChain

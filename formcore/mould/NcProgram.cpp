@@ -27,6 +27,25 @@ void Replace(dbCurve* curve, dbCurve* by)
     cv_FreeCurve(by);
 }
 
+enum class Conversion { None, Done, Failed };
+
+// Replaces the curve by its form of the kind when it has one.
+Conversion ConvertInPlace(dbCurve* curve, int kind)
+{
+    dbCurve converted{};
+    converted.kind = kind;
+    if (cvConvert(curve, &converted) != 1) {
+        cv_FreeCurve(&converted);
+        return Conversion::None;
+    }
+    if (!ConversionKept()) {
+        cv_FreeCurve(&converted);
+        return Conversion::Failed;
+    }
+    Replace(curve, &converted);
+    return Conversion::Done;
+}
+
 // The curve's orthogonal projection onto the XY plane; false with the kit's error.
 bool ProjectOntoWorkingPlane(const dbCurve& curve, dbCurve* projected)
 {
@@ -62,17 +81,9 @@ bool Moves(double from, double to)
 
 bool SimplifyCurve(dbCurve* curve)
 {
-    dbCurve line{};
-    line.kind = dbCurveLine;
-    if (cvConvert(curve, &line) == 1) {
-        if (!ConversionKept()) {
-            cv_FreeCurve(&line);
-            return false;
-        }
-        Replace(curve, &line);
-        return true;
-    }
-    cv_FreeCurve(&line);
+    const Conversion line = ConvertInPlace(curve, dbCurveLine);
+    if (line != Conversion::None)
+        return line == Conversion::Done;
     if (cvDegree(curve) == 1) {
         dbCurve raised{};
         cvElevation(curve, 1, &raised);
@@ -82,20 +93,7 @@ bool SimplifyCurve(dbCurve* curve)
         }
         Replace(curve, &raised);
     }
-    if (cvDegree(curve) == 2) {
-        dbCurve arc{};
-        arc.kind = dbCurveArc;
-        if (cvConvert(curve, &arc) == 1) {
-            if (!ConversionKept()) {
-                cv_FreeCurve(&arc);
-                return false;
-            }
-            Replace(curve, &arc);
-        } else {
-            cv_FreeCurve(&arc);
-        }
-    }
-    return true;
+    return cvDegree(curve) != 2 || ConvertInPlace(curve, dbCurveArc) != Conversion::Failed;
 }
 
 bool NcProgram::Add(const dbCurve& edgeCurve, bool backwards)

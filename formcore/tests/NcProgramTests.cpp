@@ -152,6 +152,15 @@ TEST_F(NcProgramTest, EdgesAreProjectedOntoTheWorkingPlane)
     EXPECT_EQ(dbErrCode, 0);
 }
 
+TEST_F(NcProgramTest, CurveTheKitCannotProjectFails)
+{
+    NcProgram program(false);
+    const dbCurve empty{dbCurveBezier, nullptr, 1, {0, 0}};
+    EXPECT_FALSE(program.Add(empty, false));
+    EXPECT_TRUE(program.Text().empty());
+    dbErrCode = 0;
+}
+
 TEST_F(NcProgramTest, NumbersRoundingToZeroHaveNoSign)
 {
     EXPECT_EQ(Program(true, {{Line({0, 0, 0}, {-1e-4, 2, 0}), false}}),
