@@ -37,6 +37,21 @@ TEST_F(HoleRemovalWordTest, HoleClosedAtBothEndsIsFilled)
     EXPECT_EQ(nsChkInclusion(block, 0, inHole), 3) << "the hole is solid again";
 }
 
+TEST_F(HoleRemovalWordTest, BlindHoleIsFilled)
+{
+    const int block = BlockBody();
+    BodyOnFrame("#h{Plane[[0,0,700],[0,0,1],[1,0,0]]}");
+    Do("#c{Coord[0,0,0]} #r{50} #l{300} #j{4} $Cylind $pop;");
+    Do(BodyId(block) + " " + BodyId(rbBCurrent()) + " $differ2 $pop;");
+    const int top = FaceFacing(block, 1);
+    double inPocket[3] = {0, 0, 800};
+    ASSERT_EQ(nsChkInclusion(block, 0, inPocket), 4);
+    Do(DelHole(block, {top}));
+    EXPECT_EQ(rbLCloopNum(block, top), 0);
+    EXPECT_EQ(Shells(block).size(), 1u);
+    EXPECT_EQ(nsChkInclusion(block, 0, inPocket), 3);
+}
+
 TEST_F(HoleRemovalWordTest, FacesWithoutHolesAndBossesStay)
 {
     const int block = BlockBody();
