@@ -84,6 +84,8 @@ struct KitState {
     // The options of the surface welding that $setwld sets: the mode and the knot interval.
     int weldMode = 0;
     double weldKnotInterval = 0.01;
+    // The side of the faces prKclmpl fills holes with, as prSetSfMode sets it.
+    int surfaceMode = 0;
     std::map<int, HistoryTree> retiredHistories;  // of models deleted by the running command
 
     void (*start)(void) = nullptr;

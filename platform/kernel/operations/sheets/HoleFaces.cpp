@@ -18,8 +18,8 @@ namespace kit {
 
 namespace {
 
-// 1: a filling face lies on its surface as the face around the hole does; 0: as the hole's loop runs.
-int g_surfaceMode = 0;
+// Surface mode 1: a filling face lies on its surface as the face around the hole does; 0: as the hole's loop runs.
+constexpr int kSideOfFaceAround = 1;
 
 // The connected groups of the faces: closed ones whose faces agree on their sides as solids, the others as sheets.
 std::vector<TopoDS_Shape> regroup(const TopoDS_Compound& faces)
@@ -71,7 +71,7 @@ int fillHole(int bodyNumber, int loop)
     TopoDS_Face filling = TopoDS::Face(forward.EmptyCopied());
     builder.Add(filling, holeWire.Reversed());
     opened.Orientation(around.Orientation());
-    filling.Orientation(g_surfaceMode == 1 ? around.Orientation() : TopAbs::Reverse(around.Orientation()));
+    filling.Orientation(state().surfaceMode == kSideOfFaceAround ? around.Orientation() : TopAbs::Reverse(around.Orientation()));
 
     TopoDS_Compound faces;
     builder.MakeCompound(faces);
@@ -116,12 +116,12 @@ try {
 
 int prSetSfMode(int mode)
 try {
-    const int previous = g_surfaceMode;
+    const int previous = state().surfaceMode;
     if (mode != 0 && mode != 1) {
         raiseError(kErrOutOfRange);
         return previous;
     }
-    g_surfaceMode = mode;
+    state().surfaceMode = mode;
     return previous;
 } catch (...) {
     return kit::failed(0);
