@@ -9,12 +9,20 @@ IMPLEMENT_DYNAMIC(CCmdTarget, CObject)
 
 namespace {
 
+bool IsNotifyCode(int nCode) { return HIWORD(UINT(nCode)) == WM_NOTIFY; }
+
+bool Matches(const AFX_MSGMAP_ENTRY& entry, UINT nID, int nCode)
+{
+    if (nID < entry.nID || nID > entry.nLastID) return false;
+    if (IsNotifyCode(nCode)) return entry.nMessage == WM_NOTIFY && LOWORD(UINT(entry.nCode)) == LOWORD(UINT(nCode));
+    return entry.nMessage == WM_COMMAND && entry.nCode == nCode;
+}
+
 const AFX_MSGMAP_ENTRY* FindCommandEntry(const AFX_MSGMAP* map, UINT nID, int nCode)
 {
     for (; map; map = map->pfnGetBaseMap ? map->pfnGetBaseMap() : nullptr)
         for (const AFX_MSGMAP_ENTRY* entry = map->lpEntries; entry->pfn; ++entry)
-            if (entry->nMessage == WM_COMMAND && entry->nCode == nCode && nID >= entry->nID && nID <= entry->nLastID)
-                return entry;
+            if (Matches(*entry, nID, nCode)) return entry;
     return nullptr;
 }
 
@@ -41,7 +49,7 @@ BOOL CCmdTarget::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO*
         return TRUE;
     }
     AfxMessageCall call;
-    call.message = WM_COMMAND;
+    call.message = IsNotifyCode(nCode) ? WM_NOTIFY : WM_COMMAND;
     call.id = nID;
     call.extra = pExtra;
     BOOL consumed = TRUE;
@@ -56,7 +64,7 @@ const AFX_MSGMAP_ENTRY* CCmdTarget::FindMessageEntry(UINT message) const
     for (const AFX_MSGMAP* map = GetMessageMap(); map; map = map->pfnGetBaseMap ? map->pfnGetBaseMap() : nullptr) {
         for (const AFX_MSGMAP_ENTRY* entry = map->lpEntries; entry->pfn; ++entry) {
             if (entry->pRegistered ? *entry->pRegistered == message && message != 0
-                                   : entry->nMessage == message && message != WM_COMMAND)
+                                   : entry->nMessage == message && message != WM_COMMAND && message != WM_NOTIFY)
                 return entry;
         }
     }

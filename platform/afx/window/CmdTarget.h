@@ -26,9 +26,17 @@ class CCmdTarget;
 class CCmdUI;
 class CMenu;
 
-// Codes of OnCmdMsg: a command, or the update query of a command's user interface.
+// Codes of OnCmdMsg: a command, or the update query of a command's user interface. A control's
+// notification (WM_NOTIFY) travels with the code MAKELONG(notification code, WM_NOTIFY) and an
+// AFX_NOTIFY as pExtra.
 constexpr int CN_COMMAND = 0;
 constexpr int CN_UPDATE_COMMAND_UI = -1;
+
+struct NMHDR;
+struct AFX_NOTIFY {
+    LRESULT* pResult = nullptr;
+    NMHDR* pNMHDR = nullptr;
+};
 
 // One message as a handler entry receives it.
 struct AfxMessageCall {
@@ -44,7 +52,8 @@ using AfxHandlerThunk = LRESULT (*)(CCmdTarget* target, const AfxMessageCall& ca
 
 struct AFX_MSGMAP_ENTRY {
     UINT nMessage;              // WM_COMMAND for command and update entries; 0 ends the table
-    int nCode;                  // CN_COMMAND or CN_UPDATE_COMMAND_UI for WM_COMMAND entries
+    int nCode;                  // CN_COMMAND or CN_UPDATE_COMMAND_UI for WM_COMMAND entries, the
+                                // notification code for WM_NOTIFY entries
     UINT nID;                   // first and last command id
     UINT nLastID;
     const UINT* pRegistered;    // a registered message's number, read at dispatch
@@ -155,6 +164,13 @@ LRESULT Message(CCmdTarget* t, const AfxMessageCall& call, BOOL&)
 {
     return (Target<F>(t)->*F)(call.wParam, call.lParam);
 }
+template <auto F>
+LRESULT Notify(CCmdTarget* t, const AfxMessageCall& call, BOOL&)
+{
+    const auto* notify = static_cast<const AFX_NOTIFY*>(call.extra);
+    (Target<F>(t)->*F)(notify->pNMHDR, notify->pResult);
+    return 0;
+}
 
 }  // namespace afx_thunks
 
@@ -196,6 +212,9 @@ protected:                                                                      
 // LRESULT handler(WPARAM, LPARAM)
 #define ON_MESSAGE(message, memberFxn)                                                                    \
     {UINT(message), 0, 0, 0, nullptr, &afx_thunks::Message<&ThisClass::memberFxn>},
+// void handler(NMHDR*, LRESULT*), for a notification code from the control id
+#define ON_NOTIFY(wNotifyCode, id, memberFxn)                                                             \
+    {WM_NOTIFY, int(wNotifyCode), UINT(id), UINT(id), nullptr, &afx_thunks::Notify<&ThisClass::memberFxn>},
 // numberVariable: a UINT variable holding the registered number
 #define ON_REGISTERED_MESSAGE(numberVariable, memberFxn)                                                  \
     {0xFFFFFFFFu, 0, 0, 0, &(numberVariable), &afx_thunks::Message<&ThisClass::memberFxn>},

@@ -14,6 +14,7 @@
 
 #include <utility>
 
+class CFrameWnd;
 class QApplication;
 class QMdiSubWindow;
 
@@ -33,8 +34,11 @@ public:
     QRegion invalid;           // waiting for WM_PAINT
     bool paintRequested = false;
     bool acceptsFiles = false;
+    bool tracksLeave = false;  // one WM_MOUSELEAVE is wanted
     // Frames leave the pointer and keyboard to their children and to Qt.
     bool translatesInput = true;
+    // The size the window asks its layout for, when set (bars sized by the program).
+    QSize preferredSize;
 };
 
 // Events of the layer: a posted message, and a repaint of the invalid part once the queue runs
@@ -70,6 +74,8 @@ public:
     }
     ~AfxWindowWidget() override { AfxWindowWidgetGone(*this); }
 
+    QSize sizeHint() const override { return preferredSize.isValid() ? preferredSize : Base::sizeHint(); }
+
 protected:
     bool event(QEvent* event) override
     {
@@ -90,9 +96,11 @@ inline AfxWindowSite* AfxSiteOf(HWND window) { return dynamic_cast<AfxWindowSite
 
 // Puts a new window's frame widget where the record says (CW_USEDEFAULT: where Qt puts it), hidden.
 void AfxPlaceNewWindow(QWidget* outer, const CREATESTRUCT& cs);
-// The widget that carries the window's frame: the MDI sub-window of a child frame, else the
-// widget itself.
+// The widget that carries the window's frame: the MDI sub-window of a child frame, the dock widget
+// or floating window of a control bar, else the widget itself.
 QWidget* AfxOuterWidget(QWidget* widget);
+// The client widget of a frame: it has the frame lay its panes out when it changes size.
+QWidget* AfxMakeFrameClient(CFrameWnd* frame);
 // The widget a child window of this window is placed in: the central widget of a main window.
 QWidget* AfxClientWidget(QWidget* widget);
 // The nearest window widget at or above the widget, or null.

@@ -4,6 +4,7 @@
 #include "WindowWidget.h"
 
 #include <QAbstractScrollArea>
+#include <QDockWidget>
 #include <QApplication>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -50,6 +51,25 @@ void CollectWindows(QWidget* widget, std::vector<QPointer<QWidget>>& out)
         if (auto* childWidget = qobject_cast<QWidget*>(child)) CollectWindows(childWidget, out);
 }
 
+// A window with a frame of its own asks for the sizes the user may drag it to.
+void ApplyTrackingSizes(CWnd& wnd)
+{
+    QWidget* widget = AfxWidgetOf(wnd.m_hWnd);
+    QWidget* outer = AfxOuterWidget(widget);
+    if (!outer->isWindow() && !qobject_cast<QMdiSubWindow*>(outer)) return;
+    const QRect screen = outer->screen() ? outer->screen()->virtualGeometry() : QRect(0, 0, 0, 0);
+    MINMAXINFO sizes;
+    sizes.ptMaxSize = POINT{screen.width(), screen.height()};
+    sizes.ptMaxTrackSize = sizes.ptMaxSize;
+    const MINMAXINFO asked = sizes;
+    wnd.SendMessage(WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&sizes));
+    if (!wnd.m_hWnd) return;
+    if (sizes.ptMaxTrackSize.x != asked.ptMaxTrackSize.x || sizes.ptMaxTrackSize.y != asked.ptMaxTrackSize.y)
+        outer->setMaximumSize(std::max<int>(sizes.ptMaxTrackSize.x, 1), std::max<int>(sizes.ptMaxTrackSize.y, 1));
+    if (sizes.ptMinTrackSize.x > 0 || sizes.ptMinTrackSize.y > 0)
+        outer->setMinimumSize(std::max<int>(sizes.ptMinTrackSize.x, 0), std::max<int>(sizes.ptMinTrackSize.y, 0));
+}
+
 }  // namespace
 
 const RECT rectDefault = {CW_USEDEFAULT, CW_USEDEFAULT, 0, 0};
@@ -65,7 +85,10 @@ void AfxPlaceNewWindow(QWidget* outer, const CREATESTRUCT& cs)
 QWidget* AfxOuterWidget(QWidget* widget)
 {
     if (!widget) return nullptr;
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(widget->parentWidget())) return sub;
+    QWidget* parent = widget->parentWidget();
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parent)) return sub;
+    if (auto* dock = qobject_cast<QDockWidget*>(parent); dock && dock->widget() == widget) return dock;
+    if (parent && parent->property("afxBarHost").toBool()) return parent;
     return widget;
 }
 
@@ -150,6 +173,7 @@ BOOL CWnd::CreateEx(DWORD exStyle, const char* /*className*/, const char* window
         return FALSE;
     }
     if (!m_hWnd) return FALSE;   // the creation handler destroyed it
+    ApplyTrackingSizes(*this);
     CRect client;
     GetClientRect(&client);
     SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(client.Width(), client.Height()));
@@ -228,6 +252,10 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult
         *pResult = 1;
         return TRUE;
     }
+    if (message == WM_NOTIFY) {
+        *pResult = 0;
+        return OnNotify(wParam, lParam, pResult);
+    }
     const AFX_MSGMAP_ENTRY* entry = FindMessageEntry(message);
     if (!entry) return FALSE;
     AfxMessageCall call;
@@ -255,6 +283,11 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_PAINT:
         if (AfxWindowSite* site = m_hWnd ? AfxSiteOf(m_hWnd) : nullptr) site->invalid = QRegion();
         return 0;
+    case WM_CONTEXTMENU:
+        // A child that shows no menu of its own leaves it to its parent.
+        if ((m_dwStyle & WS_CHILD) || AfxOuterWidget(AfxWidgetOf(m_hWnd)) != AfxWidgetOf(m_hWnd))
+            if (CWnd* parent = GetParent()) parent->SendMessage(WM_CONTEXTMENU, wParam, lParam);
+        return 0;
     default:
         return 0;
     }
@@ -263,6 +296,24 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 BOOL CWnd::OnCommand(WPARAM wParam, LPARAM)
 {
     return OnCmdMsg(UINT(LOWORD(wParam)), CN_COMMAND, nullptr, nullptr);
+}
+
+BOOL CWnd::OnNotify(WPARAM, LPARAM lParam, LRESULT* pResult)
+{
+    auto* header = reinterpret_cast<NMHDR*>(lParam);
+    if (!header) return FALSE;
+    AFX_NOTIFY notify;
+    notify.pResult = pResult;
+    notify.pNMHDR = header;
+    return OnCmdMsg(UINT(header->idFrom), int(MAKELONG(int(header->code), WM_NOTIFY)), &notify, nullptr);
+}
+
+BOOL CWnd::ModifyStyle(DWORD dwRemove, DWORD dwAdd, UINT)
+{
+    const DWORD style = (m_dwStyle & ~dwRemove) | dwAdd;
+    if (style == m_dwStyle) return FALSE;
+    m_dwStyle = style;
+    return TRUE;
 }
 
 BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam)
@@ -362,7 +413,8 @@ BOOL CWnd::IsWindowEnabled() const
 
 DWORD CWnd::GetStyle() const
 {
-    return (m_dwStyle & ~WS_VISIBLE) | (IsWindowVisible() ? WS_VISIBLE : 0);
+    const bool shown = m_hWnd && !AfxOuterWidget(AfxWidgetOf(m_hWnd))->isHidden();
+    return (m_dwStyle & ~WS_VISIBLE) | (shown ? WS_VISIBLE : 0);
 }
 
 void CWnd::GetClientRect(RECT* rect) const
@@ -593,6 +645,10 @@ void CWnd::OnSetFocus(CWnd*) { Default(); }
 void CWnd::OnActivate(UINT, CWnd*, BOOL) { Default(); }
 void CWnd::OnSysCommand(UINT, LPARAM) { Default(); }
 void CWnd::OnDropFiles(const CString*, int) { Default(); }
+void CWnd::OnContextMenu(CWnd*, CPoint) { Default(); }
+void CWnd::OnWindowPosChanged(WINDOWPOS*) { Default(); }
+void CWnd::OnGetMinMaxInfo(MINMAXINFO*) { Default(); }
+void CWnd::OnKillFocus(CWnd*) { Default(); }
 
 BOOL AfxWinInit()
 {

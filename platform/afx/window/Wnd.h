@@ -124,6 +124,11 @@ public:
     virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
     // WM_COMMAND: routes the command id through OnCmdMsg; TRUE when consumed.
     virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);
+    // WM_NOTIFY: routes the control's notification through OnCmdMsg; TRUE when consumed, with the
+    // handler's answer in *pResult.
+    virtual BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult);
+    // Changes the window style bits; FALSE when nothing changed.
+    BOOL ModifyStyle(DWORD dwRemove, DWORD dwAdd, UINT nFlags = 0);
     virtual void PostNcDestroy() {}
     // The platform's default for the message being handled.
     LRESULT Default();
@@ -175,7 +180,8 @@ public:
     CWnd* GetDescendantWindow(int nID) const;
     int GetDlgCtrlID() const { return int(m_nID); }
     void SetDlgCtrlID(int nID) { m_nID = UINT(nID); }
-    // The creation style, WS_VISIBLE as the window is now.
+    // The creation style, WS_VISIBLE as the window's own flag is now (shown, whether or not its
+    // parents are).
     DWORD GetStyle() const;
     CWnd* SetFocus();
     static CWnd* GetFocus();
@@ -198,6 +204,10 @@ public:
     void OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized);
     void OnSysCommand(UINT nID, LPARAM lParam);
     void OnDropFiles(const CString* files, int count);
+    void OnContextMenu(CWnd* pWnd, CPoint point);
+    void OnWindowPosChanged(WINDOWPOS* lpwndpos);
+    void OnGetMinMaxInfo(MINMAXINFO* lpMMI);
+    void OnKillFocus(CWnd* pNewWnd);
 
 protected:
     // Makes the platform window for the record; frames make their own kinds. Null on failure.
@@ -289,6 +299,25 @@ LRESULT OnDropFiles(CCmdTarget* t, const AfxMessageCall& call, BOOL&)
     return 0;
 }
 template <auto F>
+LRESULT OnContextMenu(CCmdTarget* t, const AfxMessageCall& call, BOOL&)
+{
+    (Target<F>(t)->*F)(CWnd::FromHandle(reinterpret_cast<HWND>(call.wParam)),
+                       CPoint(GET_X_LPARAM(call.lParam), GET_Y_LPARAM(call.lParam)));
+    return 0;
+}
+template <auto F>
+LRESULT OnWindowPosChanged(CCmdTarget* t, const AfxMessageCall& call, BOOL&)
+{
+    (Target<F>(t)->*F)(reinterpret_cast<WINDOWPOS*>(call.lParam));
+    return 0;
+}
+template <auto F>
+LRESULT OnGetMinMaxInfo(CCmdTarget* t, const AfxMessageCall& call, BOOL&)
+{
+    (Target<F>(t)->*F)(reinterpret_cast<MINMAXINFO*>(call.lParam));
+    return 0;
+}
+template <auto F>
 LRESULT Plain(CCmdTarget* t, const AfxMessageCall&, BOOL&)
 {
     (Target<F>(t)->*F)();
@@ -316,3 +345,9 @@ LRESULT Plain(CCmdTarget* t, const AfxMessageCall&, BOOL&)
 #define ON_WM_ACTIVATE() AFX_WM_ENTRY(WM_ACTIVATE, OnActivate, OnActivate)
 #define ON_WM_SYSCOMMAND() AFX_WM_ENTRY(WM_SYSCOMMAND, OnSysCommand, OnSysCommand)
 #define ON_WM_DROPFILES() AFX_WM_ENTRY(WM_DROPFILES, OnDropFiles, OnDropFiles)
+#define ON_WM_RBUTTONDOWN() AFX_WM_ENTRY(WM_RBUTTONDOWN, OnMouse, OnRButtonDown)
+#define ON_WM_KILLFOCUS() AFX_WM_ENTRY(WM_KILLFOCUS, OnWindow, OnKillFocus)
+#define ON_WM_CONTEXTMENU() AFX_WM_ENTRY(WM_CONTEXTMENU, OnContextMenu, OnContextMenu)
+#define ON_WM_WINDOWPOSCHANGED() AFX_WM_ENTRY(WM_WINDOWPOSCHANGED, OnWindowPosChanged, OnWindowPosChanged)
+#define ON_WM_GETMINMAXINFO() AFX_WM_ENTRY(WM_GETMINMAXINFO, OnGetMinMaxInfo, OnGetMinMaxInfo)
+#define ON_WM_MOUSELEAVE() AFX_WM_ENTRY(WM_MOUSELEAVE, Plain, OnMouseLeave)
