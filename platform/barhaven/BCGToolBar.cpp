@@ -139,12 +139,20 @@ int CBCGToolBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID)
 HWND CBCGToolBar::CreatePlatformWindow(const CREATESTRUCT& cs)
 {
     QMainWindow* window = AfxFrameWindow(m_pDockSite);
-    if (!window) return nullptr;
-    auto* toolBar = new AfxWindowWidget<QToolBar>(window);
+    // A toolbar made in a window that is no frame lies in it where its parent puts it.
+    QWidget* parent = window ? static_cast<QWidget*>(window)
+                      : cs.hwndParent ? AfxClientWidget(AfxWidgetOf(cs.hwndParent))
+                                      : nullptr;
+    if (!parent) return nullptr;
+    auto* toolBar = new AfxWindowWidget<QToolBar>(parent);
     toolBar->translatesInput = false;
     toolBar->setObjectName(QString::number(cs.nID));
     toolBar->setContextMenuPolicy(Qt::DefaultContextMenu);
     toolBar->hide();
+    if (!window) {
+        toolBar->setMovable(false);
+        return AfxHandleOf(toolBar);
+    }
     AfxPlaceFixedBar(*m_pDockSite, toolBar, m_dwBarStyle);
     AfxWatchToolBarDrags(this, toolBar);
     return AfxHandleOf(toolBar);

@@ -1,6 +1,9 @@
 #include "ImageHash.h"
 
+#include "Gdi.h"
 #include "ImageListImages.h"
+
+#include <QFileInfo>
 
 #include <QImage>
 #include <QPainter>
@@ -53,9 +56,8 @@ BOOL CBCGToolBarImages::Load(const char* lpszPath)
         picture.width() % size.cx != 0)
         return FALSE;
     Clear();
-    AfxImageList& list = *m_images.GetSafeHandle();
-    const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
-    for (int x = 0; x < argb.width(); x += size.cx) list.images.push_back(argb.copy(x, 0, size.cx, size.cy));
+    AfxAddImagesToList(*m_images.GetSafeHandle(), picture.convertToFormat(QImage::Format_RGB32),
+                       GetSysColor(COLOR_BTNFACE));
     return TRUE;
 }
 
@@ -64,12 +66,16 @@ BOOL CBCGToolBarImages::Save(const char* lpszPath) const
     const SIZE size = GetImageSize();
     const int count = GetCount();
     if (!lpszPath || count == 0) return FALSE;
-    QImage picture(size.cx * count, size.cy, QImage::Format_ARGB32);
-    picture.fill(Qt::transparent);
+    // The button face stands for the transparent pixels, as in every bitmap of buttons.
+    const COLORREF face = GetSysColor(COLOR_BTNFACE);
+    QImage picture(size.cx * count, size.cy, QImage::Format_RGB32);
+    picture.fill(QColor(GetRValue(face), GetGValue(face), GetBValue(face)));
     QPainter painter(&picture);
     for (int i = 0; i < count; ++i) painter.drawImage(i * size.cx, 0, AfxImageOfList(m_images.GetSafeHandle(), i));
     painter.end();
-    return picture.save(QString::fromUtf8(lpszPath), "PNG");
+    // The file's extension names its format; BMP without one.
+    const QString path = QString::fromUtf8(lpszPath);
+    return picture.save(path, QFileInfo(path).suffix().isEmpty() ? "BMP" : nullptr);
 }
 
 void CImageHash::Set(UINT uiCmd, int iImage, BOOL bUserImage)

@@ -26,8 +26,9 @@ public:
     void Clear();
     HIMAGELIST GetImageList() const { return m_images.GetSafeHandle(); }
 
-    // The images as one picture file (PNG, the images side by side). Loading replaces the images
-    // and fails, keeping them, when the file cannot be read as a picture of whole images.
+    // The images as one picture file, side by side on the button face, which stands for their
+    // transparent pixels; the file's extension names its format (BMP without one). Loading replaces
+    // the images and fails, keeping them, when the file cannot be read as a picture of whole images.
     BOOL Load(const char* lpszPath);
     BOOL Save(const char* lpszPath) const;
 

@@ -56,6 +56,9 @@ public:
     void RedrawView(CGLViewport* view) override;
     CSceneLists& GetSceneLists() override { return m_sceneLists; }
 
+    // The size of the document's picture in another program's document, hundredths of an inch.
+    CSize m_sizeItem{256, 192};
+
 private:
     std::unique_ptr<CWnd> m_pGLWnd;
     std::unique_ptr<CGLViewport> m_pOffscreenViewport;

@@ -1,5 +1,7 @@
 #include "ModelerView.h"
 
+#include "ChildFrame.h"
+
 #include "DisplayList.h"
 #include "Frame.h"
 #include "Plane.h"
@@ -87,6 +89,8 @@ void CModelerView::OnInitialUpdate()
     FitToModel();
     m_bInitialized = 1;
     CView::OnInitialUpdate();
+    // The workspace stored as floating floats once the window's first view is ready.
+    if (auto* frame = dynamic_cast<CChildFrame*>(GetParentFrame())) frame->ApplyWorkspaceFloat();
 }
 
 void CModelerView::OnUpdate(CView*, LPARAM, CObject*)

@@ -171,7 +171,10 @@ QDockWidget* MakeDockable(QMainWindow* window, CControlBar* pBar, QWidget* bar)
         dock->setWidget(bar);
         bar->setHidden(!wasShown);
         dock->setHidden(!wasShown);
-        if (fixedDock) fixedDock->deleteLater();
+        if (fixedDock) {
+            window->removeDockWidget(fixedDock);
+            delete fixedDock;
+        }
     }
     dock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable |
                       QDockWidget::DockWidgetClosable);
@@ -232,6 +235,8 @@ void AfxPlaceFixedBar(CFrameWnd& frame, QWidget* bar, DWORD barStyle)
         bar->setParent(HolderOf(window));
         return;
     }
+    // The dock widget's layout needs a smallest size of its content.
+    bar->setMinimumSize(1, 1);
     auto* dock = new QDockWidget(window);
     dock->setFeatures(QDockWidget::NoDockWidgetFeatures);
     auto* noTitle = new QWidget(dock);

@@ -83,6 +83,11 @@ constexpr UINT SIZE_MAXIMIZED = 2;
 constexpr UINT WA_INACTIVE = 0;
 constexpr UINT WA_ACTIVE = 1;
 constexpr UINT WA_CLICKACTIVE = 2;
+// Answers to WM_MOUSEACTIVATE.
+constexpr LRESULT MA_ACTIVATE = 1;
+constexpr LRESULT MA_ACTIVATEANDEAT = 2;
+constexpr LRESULT MA_NOACTIVATE = 3;
+constexpr LRESULT MA_NOACTIVATEANDEAT = 4;
 // Hit-test codes of WM_SETCURSOR.
 constexpr UINT HTNOWHERE = 0;
 constexpr UINT HTCLIENT = 1;

@@ -73,6 +73,7 @@ void ApplyTrackingSizes(CWnd& wnd)
 }  // namespace
 
 const RECT rectDefault = {CW_USEDEFAULT, CW_USEDEFAULT, 0, 0};
+const CWnd CWnd::wndTop;
 
 void AfxPlaceNewWindow(QWidget* outer, const CREATESTRUCT& cs)
 {
@@ -283,6 +284,8 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_PAINT:
         if (AfxWindowSite* site = m_hWnd ? AfxSiteOf(m_hWnd) : nullptr) site->invalid = QRegion();
         return 0;
+    case WM_MOUSEACTIVATE:
+        return MA_ACTIVATE;
     case WM_CONTEXTMENU:
         // A child that shows no menu of its own leaves it to its parent.
         if ((m_dwStyle & WS_CHILD) || AfxOuterWidget(AfxWidgetOf(m_hWnd)) != AfxWidgetOf(m_hWnd))
@@ -477,10 +480,11 @@ void CWnd::MoveWindow(const RECT& rect, BOOL bRepaint)
     MoveWindow(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, bRepaint);
 }
 
-BOOL CWnd::SetWindowPos(const CWnd* /*insertAfter*/, int x, int y, int cx, int cy, UINT flags)
+BOOL CWnd::SetWindowPos(const CWnd* insertAfter, int x, int y, int cx, int cy, UINT flags)
 {
     if (!m_hWnd) return FALSE;
     QWidget* outer = AfxOuterWidget(AfxWidgetOf(m_hWnd));
+    if (insertAfter == &wndTop && !(flags & SWP_NOZORDER)) outer->raise();
     if (!(flags & SWP_NOSIZE)) {
         // cx and cy include the frame; Qt sizes the inner part.
         const QRect frame = outer->frameGeometry();

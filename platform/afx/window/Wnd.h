@@ -162,8 +162,8 @@ public:
     // Top-level windows: outer rectangle on the screen; children: in the parent's client area.
     void MoveWindow(int x, int y, int width, int height, BOOL bRepaint = TRUE);
     void MoveWindow(const RECT& rect, BOOL bRepaint = TRUE);
-    // Moves (x, y: the outer top-left corner) and sizes (cx, cy: outer size) as the flags allow.
-    // The z-order is kept; insertAfter is not used.
+    // Moves (x, y: the outer top-left corner) and sizes (cx, cy: outer size) as the flags allow;
+    // insertAfter &wndTop brings the window above its siblings, any other keeps the z-order.
     BOOL SetWindowPos(const CWnd* insertAfter, int x, int y, int cx, int cy, UINT flags);
     BOOL GetWindowPlacement(WINDOWPLACEMENT* placement) const;
     BOOL SetWindowPlacement(const WINDOWPLACEMENT* placement);
@@ -191,6 +191,8 @@ public:
     void DragAcceptFiles(BOOL bAccept = TRUE);
 
     HWND m_hWnd = nullptr;
+    // The place above all siblings, for SetWindowPos.
+    static const CWnd wndTop;
 
     // Handlers of the platform messages; derived classes hide them with their own and call these
     // for the default processing.
