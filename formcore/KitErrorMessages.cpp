@@ -1,6 +1,7 @@
 #include "KitErrorMessages.h"
 
 #include "CustomCommand.h"
+#include "KitErrors.h"
 
 #include <algorithm>
 #include <iterator>
@@ -16,6 +17,7 @@ struct NumberRange {
 
 // In number order, without overlaps.
 constexpr NumberRange kMessageRanges[] = {
+    {kErrNoModel, kErrVertexNotJoined, IDS_FIRST_KIT_ERROR},
     {2066, 2067, 22104},
     {2100, 2101, 22102},
     {2107, 2109, 22106},

@@ -7,6 +7,8 @@
 #include "AfxTypes.h"
 #include "Font.h"
 
+#include <array>
+
 struct tagFontSetup {
     LOGFONT lf;
     COLORREF Color;
@@ -32,6 +34,10 @@ struct tagFramesizeSetup {
     int bByMouse;          // 1: draw the frame with the mouse
 };
 
+// A company box has five lines; six texts besides the company data are offered for them.
+constexpr int kCompanyBoxLines = 5;
+constexpr int kCompanyBoxCandidates = 6;
+
 struct tagCampanyInfo {
     CString strCompany;
     CString strAddress;
@@ -40,3 +46,13 @@ struct tagCampanyInfo {
     CString strNote1;
     CString strNote2;
 };
+
+// The six strings of the company record in their order.
+inline std::array<CString*, 6> CompanyStrings(tagCampanyInfo& info)
+{
+    return {&info.strCompany, &info.strAddress, &info.strTel, &info.strFax, &info.strNote1, &info.strNote2};
+}
+inline std::array<const CString*, 6> CompanyStrings(const tagCampanyInfo& info)
+{
+    return {&info.strCompany, &info.strAddress, &info.strTel, &info.strFax, &info.strNote1, &info.strNote2};
+}

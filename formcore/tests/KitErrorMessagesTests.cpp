@@ -34,6 +34,8 @@ TEST(KitErrorReportTest, NumbersToMessages)
         {3312, 22700}, {3410, 22600},                 // texts of the program's resources
         {3841, 22500}, {3848, 22507},
         {kErrWordNotBuilt, IDS_WORD_NOT_BUILT},
+        {2001, IDS_FIRST_KIT_ERROR}, {2017, IDS_FIRST_KIT_ERROR + 16},  // the kit's own numbers
+        {2124, 22101}, {2101, 22103},                 // undo at the root, redo at the last step
     };
     for (const Case& c : cases) {
         const KitErrorReport report = KitErrorReportFor(c.number);
@@ -105,7 +107,7 @@ TEST(FormcoreStringsTest, TextsAreFoundFromTheProgramsSet)
         {25024, "指定したベクトルの大きさが０です。"},
     };
     for (const Case& c : cases) EXPECT_EQ(Loaded(c.id), c.text) << c.id;
-    for (UINT absent : {22600u, 22700u, 22109u, 30u}) {
+    for (UINT absent : {22600u, 22700u, 22109u, IDS_FIRST_KIT_ERROR + 17}) {
         CString text = "x";
         EXPECT_FALSE(AfxLoadString(absent, text)) << absent;
         EXPECT_TRUE(text.IsEmpty());

@@ -27,7 +27,7 @@ void CBCGToolBarImages::SetImageSize(SIZE sizeImage)
 SIZE CBCGToolBarImages::GetImageSize() const
 {
     int cx = 0, cy = 0;
-    m_images.GetIconSize(cx, cy);
+    m_images.GetImageSize(cx, cy);
     return SIZE{cx, cy};
 }
 

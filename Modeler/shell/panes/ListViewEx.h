@@ -5,7 +5,7 @@
 // it keeps to the left whatever its column's alignment.
 #pragma once
 
-#include "ListCtrl.h"
+#include "ListView.h"
 
 class CDC;
 

@@ -91,6 +91,16 @@ CString AfxGetResourceHandle()
     return registry.current;
 }
 
+AfxResourceSetScope::AfxResourceSetScope(const char* setName) : m_previous(AfxGetResourceHandle())
+{
+    AfxSetResourceHandle(setName);
+}
+
+AfxResourceSetScope::~AfxResourceSetScope()
+{
+    AfxSetResourceHandle(m_previous.c_str());
+}
+
 BOOL AfxLoadString(UINT id, CString& text)
 {
     ResourceRegistry& registry = Registry();

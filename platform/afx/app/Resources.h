@@ -35,6 +35,19 @@ constexpr const char* kProgramResourceSet = "KORVEN";
 void AfxSetResourceHandle(const char* setName);
 CString AfxGetResourceHandle();
 
+// Makes a set current for the object's lifetime; the set current before comes back on every way
+// out of the scope, an exception's included.
+class AfxResourceSetScope {
+public:
+    explicit AfxResourceSetScope(const char* setName);
+    ~AfxResourceSetScope();
+    AfxResourceSetScope(const AfxResourceSetScope&) = delete;
+    AfxResourceSetScope& operator=(const AfxResourceSetScope&) = delete;
+
+private:
+    CString m_previous;
+};
+
 // Loads the string id into text; FALSE (text emptied) when no registered set has it.
 BOOL AfxLoadString(UINT id, CString& text);
 

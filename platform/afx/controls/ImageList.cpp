@@ -88,7 +88,7 @@ int CImageList::GetImageCount() const
     return m_list ? int(m_list->images.size()) : 0;
 }
 
-BOOL CImageList::GetIconSize(int& cx, int& cy) const
+BOOL CImageList::GetImageSize(int& cx, int& cy) const
 {
     if (!m_list) return FALSE;
     cx = m_list->cx;

@@ -47,7 +47,7 @@ public:
     int Add(CBitmap* pbmImage, COLORREF crMask);
     int GetImageCount() const;
     // The size of each image; FALSE for a list not made.
-    BOOL GetIconSize(int& cx, int& cy) const;
+    BOOL GetImageSize(int& cx, int& cy) const;
     // Image nImage stands for the overlay number nOverlay (1 to 4).
     BOOL SetOverlayImage(int nImage, int nOverlay);
     // The colour drawn behind the images; CLR_NONE draws them over what is there.

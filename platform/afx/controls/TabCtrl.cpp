@@ -172,7 +172,7 @@ int CTabCtrl::TabWidth(const Item& item) const
 {
     int width = 2 * kPadding + Measure(m_pFont).Width(item.label);
     int cx = 0, cy = 0;
-    if (item.image >= 0 && m_pImageList && m_pImageList->GetIconSize(cx, cy)) width += cx + kImageGap;
+    if (item.image >= 0 && m_pImageList && m_pImageList->GetImageSize(cx, cy)) width += cx + kImageGap;
     return width;
 }
 
@@ -276,7 +276,7 @@ void CTabCtrl::OnPaint()
         dc.DrawEdge(&tab, EDGE_RAISED, BF_LEFT | BF_RIGHT | (bottom ? BF_BOTTOM : BF_TOP));
         int x = tab.left + kPadding;
         int cx = 0, cy = 0;
-        if (item.image >= 0 && m_pImageList && m_pImageList->GetIconSize(cx, cy)) {
+        if (item.image >= 0 && m_pImageList && m_pImageList->GetImageSize(cx, cy)) {
             m_pImageList->Draw(&dc, item.image, CPoint(x, tab.top + (tab.Height() - cy) / 2), ILD_TRANSPARENT);
             x += cx + kImageGap;
         }

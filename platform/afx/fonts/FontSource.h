@@ -3,20 +3,12 @@
 // does not have.
 #pragma once
 
+#include "Font.h"
+
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
-
-// A face name as a LOGFONT holds it: read within its 32 bytes, cut back to a whole UTF-8
-// character, leading "@" marks removed and noted.
-struct FaceName {
-    std::string name;
-    bool vertical = false;
-};
-FaceName ReadFaceName(const char* faceBytes, std::size_t size);
-// Writes the name into a LOGFONT face name with its terminator, cut at a whole character.
-void WriteFaceName(std::string_view name, char (&faceBytes)[32]);
 
 // A system face name and the installed family that draws it.
 struct FaceMapping {

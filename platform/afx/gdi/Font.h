@@ -18,6 +18,8 @@
 #include "AfxTypes.h"
 
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 constexpr int LF_FACESIZE = 32;
@@ -41,6 +43,16 @@ struct LOGFONT {
     char lfFaceName[LF_FACESIZE];
 };
 static_assert(sizeof(LOGFONT) == 60);
+
+// A face name as a LOGFONT holds it: read within its 32 bytes, cut back to a whole UTF-8
+// character, leading "@" marks removed and noted.
+struct FaceName {
+    std::string name;
+    bool vertical = false;
+};
+FaceName ReadFaceName(const char* faceBytes, std::size_t size);
+// Writes the name into a LOGFONT face name with its terminator, cut at a whole character.
+void WriteFaceName(std::string_view name, char (&faceBytes)[LF_FACESIZE]);
 
 constexpr LONG FW_NORMAL = 400;
 constexpr LONG FW_BOLD = 700;

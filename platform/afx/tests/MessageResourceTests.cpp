@@ -134,4 +134,20 @@ TEST_F(StringResources, TablesLeaveWithTheirRegistration)
     EXPECT_TRUE(AfxLoadString(400, text));
 }
 
+TEST_F(StringResources, AScopeRestoresTheSetBeforeItAlsoWhenLeftByAnException)
+{
+    AfxSetResourceHandle("OtherModule");
+    try {
+        const AfxResourceSetScope outer("TestModule");
+        {
+            const AfxResourceSetScope inner(kProgramResourceSet);
+            EXPECT_EQ(AfxGetResourceHandle(), kProgramResourceSet);
+        }
+        EXPECT_EQ(AfxGetResourceHandle(), "TestModule");
+        throw 1;
+    } catch (int) {
+    }
+    EXPECT_EQ(AfxGetResourceHandle(), "OtherModule");
+}
+
 }  // namespace

@@ -9,20 +9,12 @@ IMPLEMENT_DYNAMIC(CCmdTarget, CObject)
 
 namespace {
 
-bool IsNotifyCode(int nCode) { return HIWORD(UINT(nCode)) == WM_NOTIFY; }
-
-bool Matches(const AFX_MSGMAP_ENTRY& entry, UINT nID, int nCode)
-{
-    if (nID < entry.nID || nID > entry.nLastID) return false;
-    if (IsNotifyCode(nCode)) return entry.nMessage == WM_NOTIFY && LOWORD(UINT(entry.nCode)) == LOWORD(UINT(nCode));
-    return entry.nMessage == WM_COMMAND && entry.nCode == nCode;
-}
-
 const AFX_MSGMAP_ENTRY* FindCommandEntry(const AFX_MSGMAP* map, UINT nID, int nCode)
 {
     for (; map; map = map->pfnGetBaseMap ? map->pfnGetBaseMap() : nullptr)
         for (const AFX_MSGMAP_ENTRY* entry = map->lpEntries; entry->pfn; ++entry)
-            if (Matches(*entry, nID, nCode)) return entry;
+            if (entry->nMessage == WM_COMMAND && entry->nCode == nCode && nID >= entry->nID && nID <= entry->nLastID)
+                return entry;
     return nullptr;
 }
 
@@ -49,7 +41,7 @@ BOOL CCmdTarget::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO*
         return TRUE;
     }
     AfxMessageCall call;
-    call.message = IsNotifyCode(nCode) ? WM_NOTIFY : WM_COMMAND;
+    call.message = WM_COMMAND;
     call.id = nID;
     call.extra = pExtra;
     BOOL consumed = TRUE;
@@ -68,6 +60,15 @@ const AFX_MSGMAP_ENTRY* CCmdTarget::FindMessageEntry(UINT message) const
                 return entry;
         }
     }
+    return nullptr;
+}
+
+const AFX_MSGMAP_ENTRY* CCmdTarget::FindNotifyEntry(UINT nID, int nCode) const
+{
+    for (const AFX_MSGMAP* map = GetMessageMap(); map; map = map->pfnGetBaseMap ? map->pfnGetBaseMap() : nullptr)
+        for (const AFX_MSGMAP_ENTRY* entry = map->lpEntries; entry->pfn; ++entry)
+            if (entry->nMessage == WM_NOTIFY && entry->nCode == nCode && nID >= entry->nID && nID <= entry->nLastID)
+                return entry;
     return nullptr;
 }
 

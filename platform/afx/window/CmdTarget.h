@@ -22,21 +22,15 @@
 #include "Object.h"
 #include "WinMessages.h"
 
+#include <type_traits>
+
 class CCmdTarget;
 class CCmdUI;
 class CMenu;
 
-// Codes of OnCmdMsg: a command, or the update query of a command's user interface. A control's
-// notification (WM_NOTIFY) travels with the code MAKELONG(notification code, WM_NOTIFY) and an
-// AFX_NOTIFY as pExtra.
+// Codes of OnCmdMsg: a command, or the update query of a command's user interface.
 constexpr int CN_COMMAND = 0;
 constexpr int CN_UPDATE_COMMAND_UI = -1;
-
-struct NMHDR;
-struct AFX_NOTIFY {
-    LRESULT* pResult = nullptr;
-    NMHDR* pNMHDR = nullptr;
-};
 
 // One message as a handler entry receives it.
 struct AfxMessageCall {
@@ -52,8 +46,7 @@ using AfxHandlerThunk = LRESULT (*)(CCmdTarget* target, const AfxMessageCall& ca
 
 struct AFX_MSGMAP_ENTRY {
     UINT nMessage;              // WM_COMMAND for command and update entries; 0 ends the table
-    int nCode;                  // CN_COMMAND or CN_UPDATE_COMMAND_UI for WM_COMMAND entries, the
-                                // notification code for WM_NOTIFY entries
+    int nCode;                  // CN_COMMAND or CN_UPDATE_COMMAND_UI for WM_COMMAND entries
     UINT nID;                   // first and last command id
     UINT nLastID;
     const UINT* pRegistered;    // a registered message's number, read at dispatch
@@ -89,8 +82,11 @@ public:
     virtual const AFX_MSGMAP* GetMessageMap() const;
 
 protected:
-    // The first entry of this object's tables that takes the message (not WM_COMMAND), or null.
+    // The first entry of this object's tables that takes the message (not WM_COMMAND or WM_NOTIFY),
+    // or null.
     const AFX_MSGMAP_ENTRY* FindMessageEntry(UINT message) const;
+    // The first WM_NOTIFY entry for the control id and notification code, or null.
+    const AFX_MSGMAP_ENTRY* FindNotifyEntry(UINT nID, int nCode) const;
 };
 
 class CCmdUI {
@@ -129,6 +125,12 @@ struct MemberClass<R (C::*)(A...)> {
 };
 template <auto F>
 using ClassOf = typename MemberClass<decltype(F)>::type;
+template <class>
+struct NotifyHeader;
+template <class C, class H>
+struct NotifyHeader<void (C::*)(H, LRESULT*)> {
+    using type = H;
+};
 template <auto F>
 ClassOf<F>* Target(CCmdTarget* target)
 {
@@ -164,11 +166,12 @@ LRESULT Message(CCmdTarget* t, const AfxMessageCall& call, BOOL&)
 {
     return (Target<F>(t)->*F)(call.wParam, call.lParam);
 }
+// void handler(NMHDR*, LRESULT*): call.lParam is the notification record, call.extra the result.
 template <auto F>
 LRESULT Notify(CCmdTarget* t, const AfxMessageCall& call, BOOL&)
 {
-    const auto* notify = static_cast<const AFX_NOTIFY*>(call.extra);
-    (Target<F>(t)->*F)(notify->pNMHDR, notify->pResult);
+    using Header = std::remove_pointer_t<typename NotifyHeader<decltype(F)>::type>;
+    (Target<F>(t)->*F)(reinterpret_cast<Header*>(call.lParam), static_cast<LRESULT*>(call.extra));
     return 0;
 }
 
@@ -212,9 +215,14 @@ protected:                                                                      
 // LRESULT handler(WPARAM, LPARAM)
 #define ON_MESSAGE(message, memberFxn)                                                                    \
     {UINT(message), 0, 0, 0, nullptr, &afx_thunks::Message<&ThisClass::memberFxn>},
-// void handler(NMHDR*, LRESULT*), for a notification code from the control id
-#define ON_NOTIFY(wNotifyCode, id, memberFxn)                                                             \
-    {WM_NOTIFY, int(wNotifyCode), UINT(id), UINT(id), nullptr, &afx_thunks::Notify<&ThisClass::memberFxn>},
+// A control's notification: WM_COMMAND with the code in the high word of wParam.
+#define ON_CONTROL(code, id, memberFxn)                                                                   \
+    {WM_COMMAND, int(code), UINT(id), UINT(id), nullptr, &afx_thunks::Command<&ThisClass::memberFxn>},
+#define ON_CONTROL_RANGE(code, id, idLast, memberFxn)                                                     \
+    {WM_COMMAND, int(code), UINT(id), UINT(idLast), nullptr, &afx_thunks::CommandRange<&ThisClass::memberFxn>},
+// void handler(NMHDR*, LRESULT*): a WM_NOTIFY of the control id with the code.
+#define ON_NOTIFY(code, id, memberFxn)                                                                    \
+    {WM_NOTIFY, int(code), UINT(id), UINT(id), nullptr, &afx_thunks::Notify<&ThisClass::memberFxn>},
 // numberVariable: a UINT variable holding the registered number
 #define ON_REGISTERED_MESSAGE(numberVariable, memberFxn)                                                  \
     {0xFFFFFFFFu, 0, 0, 0, &(numberVariable), &afx_thunks::Message<&ThisClass::memberFxn>},

@@ -125,10 +125,26 @@ void AfxNoteMessageHandled()
     Loop().idleCount = 0;
 }
 
+namespace {
+
+// The target window and each of its parents in turn, up to the stop window, may take the message.
+BOOL PreTranslateUpTo(MSG* pMsg, HWND stop)
+{
+    for (CWnd* wnd = CWnd::FromHandle(pMsg->hwnd); wnd; wnd = wnd->GetParent()) {
+        const HWND handle = wnd->m_hWnd;
+        if (wnd->PreTranslateMessage(pMsg)) return TRUE;
+        if (handle == stop) break;
+    }
+    return FALSE;
+}
+
+}  // namespace
+
 bool AfxPreTranslate(MSG& msg)
 {
+    // Without an application object (tools, tests) the windows still see their messages first.
     CWinApp* app = AfxGetApp();
-    return app && app->PreTranslateMessage(&msg);
+    return app ? app->PreTranslateMessage(&msg) != FALSE : PreTranslateUpTo(&msg, nullptr) != FALSE;
 }
 
 void AfxWindowDestroyed(CWnd* wnd)
@@ -143,13 +159,7 @@ void AfxWindowDestroyed(CWnd* wnd)
 
 BOOL CWinApp::PreTranslateMessage(MSG* pMsg)
 {
-    const HWND stop = m_pMainWnd ? m_pMainWnd->m_hWnd : nullptr;
-    for (CWnd* wnd = CWnd::FromHandle(pMsg->hwnd); wnd; wnd = wnd->GetParent()) {
-        const HWND handle = wnd->m_hWnd;
-        if (wnd->PreTranslateMessage(pMsg)) return TRUE;
-        if (handle == stop) break;
-    }
-    return FALSE;
+    return PreTranslateUpTo(pMsg, m_pMainWnd ? m_pMainWnd->m_hWnd : nullptr);
 }
 
 BOOL CWinApp::OnIdle(LONG lCount)

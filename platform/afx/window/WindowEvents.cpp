@@ -165,6 +165,31 @@ void SendPositionChanged(AfxWindowSite& site, QWidget* widget)
     AfxCallWindowProc(site.wnd, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&position));
 }
 
+// A control's input reaches its window's handlers only when they take it; else Qt's widget does
+// what the control does.
+bool ControlLeavesInputToQt(AfxWindowSite& site, QEvent* event)
+{
+    if (!site.control) return false;
+    auto handles = [&](UINT message) { return AfxWindowAccess::HandlesMessage(site.wnd, message); };
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: {
+        const UINT message = KeyMessage(static_cast<QKeyEvent*>(event));
+        return !handles(message) && !(event->type() == QEvent::KeyPress && handles(WM_CHAR));
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        const UINT message = ButtonMessage(event->type(), mouse->button());
+        return message == 0 || !handles(message);
+    }
+    case QEvent::MouseMove: return !handles(WM_MOUSEMOVE);
+    case QEvent::Wheel: return !handles(WM_MOUSEWHEEL);
+    default: return false;
+    }
+}
+
 }  // namespace
 
 void AfxFitSurface(AfxWindowSite& site, QWidget* widget)
@@ -346,7 +371,7 @@ bool AfxHandleWindowEvent(AfxWindowSite& site, QWidget* widget, QEvent* event)
         return true;
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
-        if (!site.translatesInput) return false;
+        if (!site.translatesInput || ControlLeavesInputToQt(site, event)) return false;
         DispatchKey(site, static_cast<QKeyEvent*>(event));
         event->accept();
         return true;
@@ -354,14 +379,14 @@ bool AfxHandleWindowEvent(AfxWindowSite& site, QWidget* widget, QEvent* event)
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseMove:
-        if (!site.translatesInput) return false;
+        if (!site.translatesInput || ControlLeavesInputToQt(site, event)) return false;
         if (type == QEvent::MouseButtonPress && (widget->focusPolicy() & Qt::ClickFocus))
             widget->setFocus(Qt::MouseFocusReason);
         DispatchMouse(site, widget, static_cast<QMouseEvent*>(event));
         event->accept();
         return true;
     case QEvent::Wheel: {
-        if (!site.translatesInput) return false;
+        if (!site.translatesInput || ControlLeavesInputToQt(site, event)) return false;
         auto* wheel = static_cast<QWheelEvent*>(event);
         const QPoint at = wheel->globalPosition().toPoint();
         const UINT flags = MouseFlags(wheel->buttons(), wheel->modifiers());

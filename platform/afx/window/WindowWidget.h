@@ -7,21 +7,41 @@
 #include "Wnd.h"
 
 #include <QEvent>
+#include <QFont>
 #include <QImage>
 #include <QPaintEvent>
 #include <QRegion>
 #include <QWidget>
 
+#include <memory>
+#include <string>
 #include <utility>
 
 class CFrameWnd;
+class CFont;
 class QApplication;
 class QMdiSubWindow;
+
+// WM_GETTEXT's copy: the text into a buffer of size bytes with its terminator, cut before a UTF-8
+// character that does not fit whole; answers the bytes copied.
+std::size_t AfxCopyText(const std::string& text, char* buffer, std::size_t size);
+// The Qt font that draws the logical font on widgets.
+QFont AfxQtFontOf(const CFont& font);
 
 // Pre-translation of input and idle processing for the application's loop; once per process.
 void AfxInstallMessageLoop(QApplication& qapp);
 // Ends CWinApp::Run's loop with the exit code; nothing while it does not run.
 void AfxEndRun(int exitCode);
+
+// The procedure of a control's kind (edit, button, combo box, ...), as its window class held it in
+// Win32: the messages of that kind, carried out on the control's widget. A window's default
+// processing offers each message to it first.
+class AfxControlProc {
+public:
+    virtual ~AfxControlProc() = default;
+    // Carries out a message of the kind; false leaves it to the windows' common default.
+    virtual bool Handle(CWnd* wnd, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) = 0;
+};
 
 // What each window widget has besides its Qt base.
 class AfxWindowSite {
@@ -39,6 +59,12 @@ public:
     bool translatesInput = true;
     // The size the window asks its layout for, when set (bars sized by the program).
     QSize preferredSize;
+    // A control's kind; its input goes to its window's handlers only where they take the message,
+    // else the widget handles it as Qt does.
+    std::unique_ptr<AfxControlProc> control;
+    CFont* font = nullptr;     // set by WM_SETFONT; the caller keeps it
+    // The owner of a top-level window that has no Qt parent (a dialog): its GetParent.
+    HWND owner = nullptr;
 };
 
 // Events of the layer: a posted message, and a repaint of the invalid part once the queue runs
@@ -132,4 +158,7 @@ void AfxWindowDestroyed(CWnd* wnd);
 // The framework's access to the insides of windows.
 struct AfxWindowAccess {
     static bool HandlesPaint(CWnd* wnd) { return wnd->FindMessageEntry(WM_PAINT) != nullptr; }
+    static bool HandlesMessage(CWnd* wnd, UINT message) { return wnd->FindMessageEntry(message) != nullptr; }
+    static void SetStyle(CWnd& wnd, DWORD style) { wnd.m_dwStyle = style; }
+    static DWORD Style(const CWnd& wnd) { return wnd.m_dwStyle; }
 };

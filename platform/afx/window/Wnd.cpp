@@ -1,5 +1,7 @@
 #include "Wnd.h"
 
+#include "Font.h"
+#include "fonts/FontSource.h"
 #include "FrameWnd.h"
 #include "WindowWidget.h"
 
@@ -15,6 +17,8 @@
 
 #include <algorithm>
 #include <clocale>
+#include <cstdlib>
+#include <cstring>
 #include <vector>
 
 IMPLEMENT_DYNCREATE(CWnd, CCmdTarget)
@@ -270,7 +274,30 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult
 
 LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    AfxWindowSite* site = m_hWnd ? AfxSiteOf(m_hWnd) : nullptr;
+    if (site && site->control) {
+        LRESULT result = 0;
+        if (site->control->Handle(this, message, wParam, lParam, result)) return result;
+    }
     switch (message) {
+    case WM_SETTEXT:
+        if (m_hWnd)
+            AfxOuterWidget(AfxWidgetOf(m_hWnd))
+                ->setWindowTitle(QString::fromUtf8(lParam ? reinterpret_cast<const char*>(lParam) : ""));
+        return TRUE;
+    case WM_GETTEXTLENGTH:
+    case WM_GETTEXT: {
+        const std::string title = m_hWnd ? AfxOuterWidget(AfxWidgetOf(m_hWnd))->windowTitle().toStdString() : "";
+        if (message == WM_GETTEXTLENGTH) return LRESULT(title.size());
+        return LRESULT(AfxCopyText(title, reinterpret_cast<char*>(lParam), std::size_t(wParam)));
+    }
+    case WM_SETFONT:
+        if (site) {
+            site->font = reinterpret_cast<CFont*>(wParam);
+            if (site->font) AfxWidgetOf(m_hWnd)->setFont(AfxQtFontOf(*site->font));
+        }
+        return 0;
+    case WM_GETFONT: return site ? reinterpret_cast<LRESULT>(site->font) : 0;
     case WM_CLOSE:
         DestroyWindow();
         return 0;
@@ -296,19 +323,27 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     }
 }
 
-BOOL CWnd::OnCommand(WPARAM wParam, LPARAM)
+BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam)
 {
-    return OnCmdMsg(UINT(LOWORD(wParam)), CN_COMMAND, nullptr, nullptr);
+    // Menus and accelerators leave lParam 0; a control names itself there and its code counts.
+    const int code = lParam ? int(HIWORD(wParam)) : CN_COMMAND;
+    return OnCmdMsg(UINT(LOWORD(wParam)), code, nullptr, nullptr);
 }
 
 BOOL CWnd::OnNotify(WPARAM, LPARAM lParam, LRESULT* pResult)
 {
-    auto* header = reinterpret_cast<NMHDR*>(lParam);
+    const auto* header = reinterpret_cast<const NMHDR*>(lParam);
     if (!header) return FALSE;
-    AFX_NOTIFY notify;
-    notify.pResult = pResult;
-    notify.pNMHDR = header;
-    return OnCmdMsg(UINT(header->idFrom), int(MAKELONG(int(header->code), WM_NOTIFY)), &notify, nullptr);
+    const AFX_MSGMAP_ENTRY* entry = FindNotifyEntry(UINT(header->idFrom), int(header->code));
+    if (!entry) return FALSE;
+    AfxMessageCall call;
+    call.message = WM_NOTIFY;
+    call.lParam = lParam;
+    call.id = UINT(header->idFrom);
+    call.extra = pResult;
+    BOOL consumed = TRUE;
+    entry->pfn(this, call, consumed);
+    return TRUE;
 }
 
 BOOL CWnd::ModifyStyle(DWORD dwRemove, DWORD dwAdd, UINT)
@@ -440,36 +475,6 @@ BOOL CWnd::GetWindowRect(RECT* rect) const
     return TRUE;
 }
 
-void CWnd::ClientToScreen(POINT* point) const
-{
-    if (!m_hWnd || !point) return;
-    const QPoint global = AfxClientWidget(AfxWidgetOf(m_hWnd))->mapToGlobal(QPoint(point->x, point->y));
-    *point = POINT{global.x(), global.y()};
-}
-
-void CWnd::ClientToScreen(RECT* rect) const
-{
-    if (!rect) return;
-    POINT corner{rect->left, rect->top};
-    ClientToScreen(&corner);
-    *rect = RECT{corner.x, corner.y, corner.x + rect->right - rect->left, corner.y + rect->bottom - rect->top};
-}
-
-void CWnd::ScreenToClient(POINT* point) const
-{
-    if (!m_hWnd || !point) return;
-    const QPoint local = AfxClientWidget(AfxWidgetOf(m_hWnd))->mapFromGlobal(QPoint(point->x, point->y));
-    *point = POINT{local.x(), local.y()};
-}
-
-void CWnd::ScreenToClient(RECT* rect) const
-{
-    if (!rect) return;
-    POINT corner{rect->left, rect->top};
-    ScreenToClient(&corner);
-    *rect = RECT{corner.x, corner.y, corner.x + rect->right - rect->left, corner.y + rect->bottom - rect->top};
-}
-
 void CWnd::MoveWindow(int x, int y, int width, int height, BOOL)
 {
     SetWindowPos(nullptr, x, y, width, height, SWP_NOZORDER);
@@ -572,6 +577,7 @@ CWnd* CWnd::GetParent() const
 {
     if (!m_hWnd) return nullptr;
     QWidget* widget = AfxWidgetOf(m_hWnd);
+    if (AfxWindowSite* site = AfxSiteOf(m_hWnd); site && site->owner) return FromHandle(site->owner);
     QWidget* outer = AfxOuterWidget(widget);
     // A child frame lies in the MDI client; the frame that holds the client is its parent.
     if (outer != widget) widget = outer;
@@ -583,6 +589,15 @@ CFrameWnd* CWnd::GetParentFrame() const
 {
     for (CWnd* parent = GetParent(); parent; parent = parent->GetParent())
         if (parent->IsKindOf(RUNTIME_CLASS(CFrameWnd))) return static_cast<CFrameWnd*>(parent);
+    return nullptr;
+}
+
+CWnd* CWnd::GetDlgItem(int nID) const
+{
+    if (!m_hWnd) return nullptr;
+    for (QObject* child : AfxClientWidget(AfxWidgetOf(m_hWnd))->children())
+        if (auto* site = dynamic_cast<AfxWindowSite*>(child); site && site->wnd && site->wnd->GetDlgCtrlID() == nID)
+            return site->wnd;
     return nullptr;
 }
 
@@ -617,12 +632,84 @@ CWnd* CWnd::GetFocus()
 
 void CWnd::SetWindowText(const char* text)
 {
-    if (m_hWnd) AfxOuterWidget(AfxWidgetOf(m_hWnd))->setWindowTitle(QString::fromUtf8(text ? text : ""));
+    if (m_hWnd) AfxCallWindowProc(const_cast<CWnd*>(this), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text ? text : ""));
 }
 
 void CWnd::GetWindowText(CString& text) const
 {
-    text = m_hWnd ? CString(AfxOuterWidget(AfxWidgetOf(m_hWnd))->windowTitle().toStdString()) : CString();
+    text.clear();
+    if (!m_hWnd) return;
+    const int length = GetWindowTextLength();
+    std::string buffer(std::size_t(length) + 1, '\0');
+    const LRESULT copied = AfxCallWindowProc(const_cast<CWnd*>(this), WM_GETTEXT, WPARAM(buffer.size()),
+                                             reinterpret_cast<LPARAM>(buffer.data()));
+    text.assign(buffer.data(), std::size_t(std::max<LRESULT>(copied, 0)));
+}
+
+int CWnd::GetWindowTextLength() const
+{
+    return m_hWnd ? int(AfxCallWindowProc(const_cast<CWnd*>(this), WM_GETTEXTLENGTH, 0, 0)) : 0;
+}
+
+void CWnd::SetFont(CFont* font, BOOL bRedraw)
+{
+    if (m_hWnd) SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font), bRedraw);
+}
+
+CFont* CWnd::GetFont() const
+{
+    return m_hWnd ? reinterpret_cast<CFont*>(::SendMessage(m_hWnd, WM_GETFONT, 0, 0)) : nullptr;
+}
+
+void CWnd::ClientToScreen(POINT* point) const
+{
+    if (!m_hWnd || !point) return;
+    const QPoint at = AfxClientWidget(AfxWidgetOf(m_hWnd))->mapToGlobal(QPoint(point->x, point->y));
+    *point = POINT{at.x(), at.y()};
+}
+
+void CWnd::ScreenToClient(POINT* point) const
+{
+    if (!m_hWnd || !point) return;
+    const QPoint at = AfxClientWidget(AfxWidgetOf(m_hWnd))->mapFromGlobal(QPoint(point->x, point->y));
+    *point = POINT{at.x(), at.y()};
+}
+
+void CWnd::ClientToScreen(RECT* rect) const
+{
+    if (!rect) return;
+    POINT corners[2] = {{rect->left, rect->top}, {rect->right, rect->bottom}};
+    ClientToScreen(&corners[0]);
+    ClientToScreen(&corners[1]);
+    *rect = RECT{corners[0].x, corners[0].y, corners[1].x, corners[1].y};
+}
+
+void CWnd::ScreenToClient(RECT* rect) const
+{
+    if (!rect) return;
+    POINT corners[2] = {{rect->left, rect->top}, {rect->right, rect->bottom}};
+    ScreenToClient(&corners[0]);
+    ScreenToClient(&corners[1]);
+    *rect = RECT{corners[0].x, corners[0].y, corners[1].x, corners[1].y};
+}
+
+std::size_t AfxCopyText(const std::string& text, char* buffer, std::size_t size)
+{
+    if (!buffer || size == 0) return 0;
+    FillTextField(text.c_str(), buffer, size);
+    return std::strlen(buffer);
+}
+
+QFont AfxQtFontOf(const CFont& font)
+{
+    LOGFONT logFont{};
+    font.GetLogFont(&logFont);
+    const FaceName face = ReadFaceName(logFont.lfFaceName, sizeof logFont.lfFaceName);
+    QFont qfont(QString::fromStdString(FamilyOfFace(face.name)));
+    if (logFont.lfHeight != 0) qfont.setPixelSize(std::max<int>(1, std::abs(logFont.lfHeight)));
+    qfont.setBold(logFont.lfWeight >= 600);
+    qfont.setItalic(logFont.lfItalic != 0);
+    return qfont;
 }
 
 void CWnd::DragAcceptFiles(BOOL bAccept)

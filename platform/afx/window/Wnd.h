@@ -18,6 +18,7 @@
 #include "CmdTarget.h"
 #include "WinMessages.h"
 
+class CFont;
 class CFrameWnd;
 struct CCreateContext;
 
@@ -37,6 +38,9 @@ constexpr DWORD WS_SYSMENU = 0x00080000;
 constexpr DWORD WS_THICKFRAME = 0x00040000;
 constexpr DWORD WS_MINIMIZEBOX = 0x00020000;
 constexpr DWORD WS_MAXIMIZEBOX = 0x00010000;
+// In dialog templates the two box bits mark a control that starts a group and one the Tab key stops at.
+constexpr DWORD WS_GROUP = 0x00020000;
+constexpr DWORD WS_TABSTOP = 0x00010000;
 constexpr DWORD WS_OVERLAPPEDWINDOW =
     WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
 
@@ -122,10 +126,10 @@ public:
     // Runs the table's handler for the message; FALSE when there is none.
     virtual BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
     virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
-    // WM_COMMAND: routes the command id through OnCmdMsg; TRUE when consumed.
+    // WM_COMMAND: routes the command id through OnCmdMsg, with a control's notification code (the
+    // high word of wParam when lParam names the control); TRUE when consumed.
     virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);
-    // WM_NOTIFY: routes the control's notification through OnCmdMsg; TRUE when consumed, with the
-    // handler's answer in *pResult.
+    // WM_NOTIFY: the table's ON_NOTIFY entry for the control id and code; TRUE when one ran.
     virtual BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult);
     // Changes the window style bits; FALSE when nothing changed.
     BOOL ModifyStyle(DWORD dwRemove, DWORD dwAdd, UINT nFlags = 0);
@@ -154,11 +158,6 @@ public:
     void GetClientRect(RECT* rect) const;
     // The outer rectangle, frame and caption included, in screen coordinates.
     BOOL GetWindowRect(RECT* rect) const;
-    // Between client coordinates of this window and the screen's.
-    void ClientToScreen(POINT* point) const;
-    void ClientToScreen(RECT* rect) const;
-    void ScreenToClient(POINT* point) const;
-    void ScreenToClient(RECT* rect) const;
     // Top-level windows: outer rectangle on the screen; children: in the parent's client area.
     void MoveWindow(int x, int y, int width, int height, BOOL bRepaint = TRUE);
     void MoveWindow(const RECT& rect, BOOL bRepaint = TRUE);
@@ -178,6 +177,8 @@ public:
     // The first window with the id among the descendants, parents before their children; a window
     // that has a descendant with its own id stands back for it. Null when none.
     CWnd* GetDescendantWindow(int nID) const;
+    // The child window with the id; null when there is none.
+    CWnd* GetDlgItem(int nID) const;
     int GetDlgCtrlID() const { return int(m_nID); }
     void SetDlgCtrlID(int nID) { m_nID = UINT(nID); }
     // The creation style, WS_VISIBLE as the window's own flag is now (shown, whether or not its
@@ -185,8 +186,17 @@ public:
     DWORD GetStyle() const;
     CWnd* SetFocus();
     static CWnd* GetFocus();
+    // The caption, or a control's text: WM_SETTEXT and WM_GETTEXT.
     void SetWindowText(const char* text);
     void GetWindowText(CString& text) const;
+    int GetWindowTextLength() const;
+    // The font the window and its text use (WM_SETFONT); null for the platform's.
+    void SetFont(CFont* font, BOOL bRedraw = TRUE);
+    CFont* GetFont() const;
+    void ClientToScreen(POINT* point) const;
+    void ScreenToClient(POINT* point) const;
+    void ClientToScreen(RECT* rect) const;
+    void ScreenToClient(RECT* rect) const;
     // Accepts files dropped from other programs; each drop sends WM_DROPFILES with the list.
     void DragAcceptFiles(BOOL bAccept = TRUE);
 

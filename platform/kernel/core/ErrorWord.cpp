@@ -1,3 +1,7 @@
+#include <new>
+
+#include <Standard_OutOfMemory.hxx>
+
 #include "KitCore.h"
 #include "KitError.h"
 
@@ -15,18 +19,24 @@ extern "C" {
 int dbErrCode = 0;
 
 int dbErrGet(void)
-{
+try {
     return dbErrCode;
+} catch (...) {
+    return kit::failed(0);
 }
 
 void dbErrAssign(int word)
-{
+try {
     dbErrCode = word;
+} catch (...) {
+    kit::failed();
 }
 
 void dbErrWord(int level, int module, int number)
-{
+try {
     dbErrCode = composeWord(level, module, number);
+} catch (...) {
+    kit::failed();
 }
 
 }  // extern "C"
@@ -41,6 +51,19 @@ void raiseError(int number)
 void raiseFatal(int number)
 {
     dbErrCode = composeWord(3, kKitModule, number);
+}
+
+void raiseForCaughtException()
+{
+    try {
+        throw;
+    } catch (const std::bad_alloc&) {
+        raiseFatal(kErrNoMemory);
+    } catch (const Standard_OutOfMemory&) {
+        raiseFatal(kErrNoMemory);
+    } catch (...) {
+        raiseError(kErrGeometry);
+    }
 }
 
 }  // namespace kit

@@ -28,46 +28,60 @@ void* reallocate(void* p, size_t bytes)
 extern "C" {
 
 void* db_Malloc(size_t bytes)
-{
+try {
     return allocate(bytes);
+} catch (...) {
+    return kit::failed(nullptr);
 }
 
 void* db_Realloc(void* p, size_t bytes)
-{
+try {
     return reallocate(p, bytes);
+} catch (...) {
+    return kit::failed(nullptr);
 }
 
 void db_Free(void* p)
-{
+try {
     std::free(p);
+} catch (...) {
+    kit::failed();
 }
 
 void* pr_Malloc(size_t bytes)
-{
+try {
     return allocate(bytes);
+} catch (...) {
+    return kit::failed(nullptr);
 }
 
 void* pr_Realloc(void* p, size_t bytes)
-{
+try {
     return reallocate(p, bytes);
+} catch (...) {
+    return kit::failed(nullptr);
 }
 
 void pr_Free(void* p)
-{
+try {
     std::free(p);
+} catch (...) {
+    kit::failed();
 }
 
 void rb_FreeEdseq(EdgeSeq* s)
-{
+try {
     if (!s)
         return;
     std::free(s->pairs);
     s->pairs = nullptr;
     s->count = 0;
+} catch (...) {
+    kit::failed();
 }
 
 void rb_FreeEstab(EdgeSeqTable* t)
-{
+try {
     if (!t)
         return;
     for (int i = 0; t->sequences && i < t->count; ++i)
@@ -75,15 +89,19 @@ void rb_FreeEstab(EdgeSeqTable* t)
     std::free(t->sequences);
     t->sequences = nullptr;
     t->count = 0;
+} catch (...) {
+    kit::failed();
 }
 
 void rb_FreeFcset(FaceSet* s)
-{
+try {
     if (!s)
         return;
     std::free(s->loops);
     s->loops = nullptr;
     s->count = 0;
+} catch (...) {
+    kit::failed();
 }
 
 }  // extern "C"

@@ -1,7 +1,15 @@
-// Message and progress callbacks. The kit shows no message of its own; progress goes to the installed callbacks.
+// Message and progress callbacks. The kit shows no message of its own: the messages of Open CASCADE's algorithms go
+// to the message callback, for the application's trace log, never to the console; progress goes to the installed
+// callbacks.
+#include <Message.hxx>
+#include <Message_Messenger.hxx>
+#include <Message_Printer.hxx>
 #include <Message_ProgressScope.hxx>
+#include <TCollection_AsciiString.hxx>
 
 #include "KitCore.h"
+#include "KitError.h"
+#include "OpenCascadeMessages.h"
 #include "Progress.h"
 
 namespace {
@@ -18,6 +26,26 @@ ProgressCallbacks& progress()
     static ProgressCallbacks callbacks;
     return callbacks;
 }
+
+using MessageCallback = void (*)(...);
+
+MessageCallback& messageCallback()
+{
+    static MessageCallback callback = nullptr;
+    return callback;
+}
+
+// Hands each message of Open CASCADE's messenger to the message callback as one NUL-terminated text.
+class CallbackPrinter : public Message_Printer {
+protected:
+    void send(const TCollection_AsciiString& text, const Message_Gravity gravity) const override
+    {
+        if (gravity < myTraceLevel)
+            return;
+        if (const MessageCallback callback = messageCallback())
+            callback(text.ToCString());
+    }
+};
 
 void closeProgress()
 {
@@ -63,35 +91,56 @@ Message_ProgressRange ProgressReport::range()
     return indicator_->Start();
 }
 
+void routeOpenCascadeMessages()
+{
+    static const bool routed = [] {
+        const Handle(Message_Messenger)& messenger = Message::DefaultMessenger();
+        messenger->ChangePrinters().Clear();
+        Handle(Message_Printer) printer = new CallbackPrinter();
+        printer->SetTraceLevel(Message_Info);
+        messenger->AddPrinter(printer);
+        return true;
+    }();
+    (void)routed;
+}
+
 }  // namespace kit
 
 extern "C" {
 
-void msFuncSet(void*, void*, void (*)(...))
-{
-    // The kit never shows a message of its own, so the message callbacks are never called.
+void msFuncSet(void*, void*, void (*message)(...))
+try {
+    messageCallback() = message;
+} catch (...) {
+    kit::failed();
 }
 
 void msPgsFuncSet(void (*start)(int total, int first), void (*end)(void), void (*step)(int value))
-{
+try {
     ProgressCallbacks& p = progress();
     p.start = start;
     p.end = end;
     p.step = step;
+} catch (...) {
+    kit::failed();
 }
 
 void msPgsFuncReset(void)
-{
+try {
     ProgressCallbacks& p = progress();
     p.start = nullptr;
     p.end = nullptr;
     p.step = nullptr;
     p.open = false;
+} catch (...) {
+    kit::failed();
 }
 
 void msPgsClose(void)
-{
+try {
     closeProgress();
+} catch (...) {
+    kit::failed();
 }
 
 }  // extern "C"

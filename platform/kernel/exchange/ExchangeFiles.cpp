@@ -211,7 +211,7 @@ extern "C" {
 
 void utWriteStl(const char* path, int n, const int* bodies, const int* shells, int segments, double tolerance,
                 int format)
-{
+try {
     if (!given(path))
         return;
     const bool bySegments = segments != 0;
@@ -243,10 +243,12 @@ void utWriteStl(const char* path, int n, const int* bodies, const int* shells, i
     }
     if (const int error = replaceFile(path, format == 0 ? asciiStl(tris) : binaryStl(tris)))
         raiseError(error);
+} catch (...) {
+    kit::failed();
 }
 
 void utWriteIges(const char* path, int n, const int* bodies, const int* shells)
-{
+try {
     if (!given(path))
         return;
     if (!*path) {
@@ -274,10 +276,12 @@ void utWriteIges(const char* path, int n, const int* bodies, const int* shells)
     const std::string bytes = text.str();
     if (const int error = replaceFile(path, {bytes.begin(), bytes.end()}))
         raiseError(error);
+} catch (...) {
+    kit::failed();
 }
 
 void utReadIges(const char* path, int* model)
-{
+try {
     clearOut(model);
     if (!given(path, model))
         return;
@@ -318,6 +322,8 @@ void utReadIges(const char* path, int* model)
     prPopModel();
     startHistory(created);
     *model = created.number;
+} catch (...) {
+    kit::failed();
 }
 
 }  // extern "C"

@@ -3,7 +3,11 @@
 //   payload  the model section and the history section, each as u64 size and bytes (an empty history: size 0)
 //   model    the shape set (u64 size, bytes: a compound of one compound per stored body), the stored bodies, the
 //            model's content (its bodies as positions among the stored ones, frames, attributes, colours)
-//   history  the snapshots (contents as above), the nodes with their children, the current and the marked node
+//   history  the snapshots, the nodes with their children, the current and the marked node. Each snapshot holds
+//            what changed since the content before it (the first: since the model's content): its revision, the
+//            body count and the changed bodies as (index, position among the stored ones), the frame count and
+//            the changed frames as (index, frame), the attributes and the colours each after a flag telling
+//            whether they changed, the current frame. Version 1 stored each snapshot whole, as the model's content.
 // A body's shapes are named by their position among the sub-shapes of its compound (TopExp::MapShapes order, 0 for
 // none) and an orientation, so every number comes back on the face, edge or vertex it had.
 // Counts are u32, texts u32 size and bytes; pending change codes, fences and open transactions are not stored.
@@ -50,7 +54,9 @@ namespace kit {
 namespace {
 
 constexpr std::array<std::uint8_t, 8> kMagic = {'K', 'R', 'V', 'M', 'O', 'D', 'E', 'L'};
-constexpr std::uint32_t kVersion = 1;
+constexpr std::uint32_t kVersion = 2;
+// Version 1 stored every snapshot of the history whole; it is still read.
+constexpr std::uint32_t kFirstVersion = 1;
 constexpr std::size_t kVersionEnd = 12;
 constexpr std::size_t kHeaderBytes = 24;
 constexpr std::size_t kLongestName = 15;
@@ -488,13 +494,14 @@ template <class Entry, class ReadEntry>
 void readEntries(ByteReader& in, EntityTable<Entry>& table, ReadTotals& totals, ReadEntry readEntry)
 {
     const std::uint32_t n = in.count(1);
-    table.entries().resize(n);
-    for (Entry& entry : table.entries()) {
+    for (std::uint32_t i = 0; i < n; ++i) {
+        Entry entry;
         entry.live = in.flag();
         if (entry.live) {
             readEntry(entry);
             entry.attrs = readAttributes(in, totals);
         }
+        table.appendAsIs(std::move(entry));
     }
 }
 
@@ -572,11 +579,12 @@ std::shared_ptr<Body> readBody(ByteReader& in, const TopoDS_Shape& compound, Rea
         for (int& member : role.members)
             member = in.i32();
     });
-    body->roleMembers.resize(in.count(4));
-    for (std::vector<int>& member : body->roleMembers) {
-        member.resize(in.count(4));
+    const std::uint32_t members = in.count(4);
+    for (std::uint32_t i = 0; i < members; ++i) {
+        std::vector<int> member(in.count(4));
         for (int& value : member)
             value = in.i32();
+        body->roleMembers.push_back(std::move(member));
     }
     if (!tablesMatchShells(*body))
         in.fail();
@@ -645,6 +653,31 @@ gp_Vec readVector(ByteReader& in)
     return gp_Vec(x, y, z);
 }
 
+void writeFrame(ByteWriter& out, const Frame& frame)
+{
+    out.flag(frame.live);
+    if (!frame.live)
+        return;
+    const gp_Pnt& origin = frame.axes.Location();
+    out.f64(origin.X());
+    out.f64(origin.Y());
+    out.f64(origin.Z());
+    writeDirection(out, frame.axes.Direction());
+    writeDirection(out, frame.axes.XDirection());
+    writeDirection(out, frame.axes.YDirection());
+    out.i32(frame.owner);
+    writeAttributes(out, frame.attrs);
+}
+
+void writeColours(ByteWriter& out, const std::map<std::string, ColorRec>& colours)
+{
+    out.count(colours.size());
+    for (const auto& [name, rec] : colours) {
+        out.text(name);
+        writeColour(out, rec);
+    }
+}
+
 void writeContent(ByteWriter& out, const ModelContent& content, const BodyPool& pool)
 {
     out.u64(content.revision);
@@ -652,26 +685,48 @@ void writeContent(ByteWriter& out, const ModelContent& content, const BodyPool& 
     for (const auto& body : content.bodies)
         out.u32(pool.position(body.get()));
     out.count(content.frames.size());
-    for (const Frame& frame : content.frames) {
-        out.flag(frame.live);
-        if (!frame.live)
-            continue;
-        const gp_Pnt& origin = frame.axes.Location();
-        out.f64(origin.X());
-        out.f64(origin.Y());
-        out.f64(origin.Z());
-        writeDirection(out, frame.axes.Direction());
-        writeDirection(out, frame.axes.XDirection());
-        writeDirection(out, frame.axes.YDirection());
-        out.i32(frame.owner);
-        writeAttributes(out, frame.attrs);
+    for (const Frame& frame : content.frames)
+        writeFrame(out, frame);
+    writeAttributes(out, content.attrs.get());
+    writeColours(out, content.colours.get());
+    out.i32(content.currentFrame);
+}
+
+// A content as what changed since the one written before it: the bodies and frames at the indices where the two
+// differ, the attributes and colours when they differ.
+void writeContentChanges(ByteWriter& out, const ModelContent& content, const ModelContent& before,
+                         const BodyPool& pool)
+{
+    out.u64(content.revision);
+    std::vector<std::uint32_t> bodies, frames;
+    PersistentVector<std::shared_ptr<const Body>>::forEachDifference(before.bodies, content.bodies, [&](size_t i) {
+        if (i < content.bodies.size() && (i >= before.bodies.size() || before.bodies[i] != content.bodies[i]))
+            bodies.push_back(static_cast<std::uint32_t>(i));
+    });
+    PersistentVector<Frame>::forEachDifference(before.frames, content.frames, [&](size_t i) {
+        if (i < content.frames.size() && (i >= before.frames.size() || !sameFrame(before.frames[i], content.frames[i])))
+            frames.push_back(static_cast<std::uint32_t>(i));
+    });
+    out.count(content.bodies.size());
+    out.count(bodies.size());
+    for (std::uint32_t i : bodies) {
+        out.u32(i);
+        out.u32(pool.position(content.bodies[i].get()));
     }
-    writeAttributes(out, content.attrs);
-    out.count(content.colours.size());
-    for (const auto& [name, rec] : content.colours) {
-        out.text(name);
-        writeColour(out, rec);
+    out.count(content.frames.size());
+    out.count(frames.size());
+    for (std::uint32_t i : frames) {
+        out.u32(i);
+        writeFrame(out, content.frames[i]);
     }
+    const bool attrsChanged = !content.attrs.sharedWith(before.attrs) && !(content.attrs.get() == before.attrs.get());
+    out.flag(attrsChanged);
+    if (attrsChanged)
+        writeAttributes(out, content.attrs.get());
+    const bool coloursChanged = !content.colours.sharedWith(before.colours);
+    out.flag(coloursChanged);
+    if (coloursChanged)
+        writeColours(out, content.colours.get());
     out.i32(content.currentFrame);
 }
 
@@ -692,66 +747,173 @@ gp_Ax3 readAxes(ByteReader& in)
     return axes;
 }
 
-ModelContent readContent(ByteReader& in, const std::vector<std::shared_ptr<const Body>>& pool, ReadTotals& totals)
+// The read values become the table, which starts as an earlier version's: entries equal to that version's stay
+// shared with it, so a history read back costs what changed between its snapshots.
+template <class T, class Same>
+void adopt(PersistentVector<T>& table, std::vector<T> values, Same same)
 {
-    ModelContent content;
-    content.revision = in.u64();
-    content.bodies.resize(in.count(4));
-    for (auto& body : content.bodies) {
-        const std::uint32_t position = in.u32();
-        if (position >= pool.size())
-            in.fail();
-        body = pool[position];
+    if (table.size() > values.size())
+        table.resize(values.size());
+    for (size_t i = 0; i < values.size(); ++i) {
+        if (i >= table.size())
+            table.push_back(std::move(values[i]));
+        else if (!same(table[i], values[i]))
+            table.set(i, std::move(values[i]));
     }
-    content.frames.resize(in.count(1));
-    for (Frame& frame : content.frames) {
-        frame.live = in.flag();
-        if (!frame.live)
-            continue;
-        frame.axes = readAxes(in);
-        frame.owner = in.within(0, static_cast<int>(content.bodies.size()));
-        if (frame.owner > 0 && !content.bodies[frame.owner - 1]->live)
-            in.fail();
-        frame.attrs = readAttributes(in, totals);
-    }
-    content.attrs = readAttributes(in, totals);
-    const std::uint32_t colours = in.count(5);
-    for (std::uint32_t i = 0; i < colours; ++i) {
+}
+
+template <class T, class Same>
+void adopt(SharedValue<T>& shared, T value, Same same)
+{
+    if (!same(shared.get(), value))
+        shared.set(std::move(value));
+}
+
+bool sameColours(const std::map<std::string, ColorRec>& a, const std::map<std::string, ColorRec>& b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto& x, const auto& y) {
+        return x.first == y.first && std::memcmp(&x.second, &y.second, sizeof(ColorRec)) == 0;
+    });
+}
+
+// The frame's owner is checked with the whole content.
+Frame readFrame(ByteReader& in, ReadTotals& totals)
+{
+    Frame frame;
+    frame.live = in.flag();
+    if (!frame.live)
+        return frame;
+    frame.axes = readAxes(in);
+    frame.owner = in.i32();
+    frame.attrs = readAttributes(in, totals);
+    return frame;
+}
+
+std::map<std::string, ColorRec> readColours(ByteReader& in)
+{
+    std::map<std::string, ColorRec> colours;
+    const std::uint32_t count = in.count(5);
+    for (std::uint32_t i = 0; i < count; ++i) {
         std::string name = in.text(kLongestName);
         const ColorRec rec = readColour(in);
         // The record holds its name as the table does, ended by a NUL.
-        if (name.empty() || content.colours.count(name) || strnlen(rec.name, sizeof rec.name) != name.size() ||
+        if (name.empty() || colours.count(name) || strnlen(rec.name, sizeof rec.name) != name.size() ||
             std::memcmp(rec.name, name.data(), name.size()) != 0)
             in.fail();
-        content.colours[std::move(name)] = rec;
+        colours[std::move(name)] = rec;
     }
-    const int frameCount = static_cast<int>(content.frames.size());
-    content.currentFrame = in.within(1, std::max(frameCount, 1));
-    if (frameCount == 0 || !content.frames[0].live || !content.frames[content.currentFrame - 1].live)
+    return colours;
+}
+
+std::shared_ptr<const Body> pooledBody(ByteReader& in, const std::vector<std::shared_ptr<const Body>>& pool)
+{
+    const std::uint32_t position = in.u32();
+    if (position >= pool.size())
         in.fail();
+    return pool[position];
+}
+
+// What every content must hold: frame 1 and the current frame live, owners that are live bodies, first frames
+// that exist.
+void checkContent(ByteReader& in, const ModelContent& content)
+{
+    const int frameCount = static_cast<int>(content.frames.size());
+    const int bodyCount = static_cast<int>(content.bodies.size());
+    if (frameCount == 0 || content.currentFrame < 1 || content.currentFrame > frameCount || !content.frames[0].live ||
+        !content.frames[content.currentFrame - 1].live)
+        in.fail();
+    for (const Frame& frame : content.frames)
+        if (frame.live && (frame.owner < 0 || frame.owner > bodyCount ||
+                           (frame.owner > 0 && !content.bodies[frame.owner - 1]->live)))
+            in.fail();
     for (const auto& body : content.bodies)
         if (body->firstFrame > frameCount)
             in.fail();
+}
+
+// A content as stored whole; previous, when given, is the content read before it, whose unchanged parts it shares.
+ModelContent readContent(ByteReader& in, const std::vector<std::shared_ptr<const Body>>& pool, ReadTotals& totals,
+                         const ModelContent* previous = nullptr)
+{
+    ModelContent content;
+    if (previous)
+        content = *previous;
+    content.revision = in.u64();
+    std::vector<std::shared_ptr<const Body>> bodies(in.count(4));
+    for (auto& body : bodies)
+        body = pooledBody(in, pool);
+    std::vector<Frame> frames(in.count(1));
+    for (Frame& frame : frames)
+        frame = readFrame(in, totals);
+    adopt(content.bodies, std::move(bodies), std::equal_to<>());
+    adopt(content.frames, std::move(frames), sameFrame);
+    adopt(content.attrs, readAttributes(in, totals), std::equal_to<>());
+    adopt(content.colours, readColours(in), sameColours);
+    content.currentFrame = in.i32();
+    checkContent(in, content);
+    return content;
+}
+
+// A content stored as its changes since the content before it.
+ModelContent readContentChanges(ByteReader& in, const std::vector<std::shared_ptr<const Body>>& pool,
+                                ReadTotals& totals, const ModelContent& before)
+{
+    ModelContent content = before;
+    content.revision = in.u64();
+    auto changes = [&](auto& table, std::size_t minBytes, auto readEntry) {
+        const std::uint32_t size = in.count(4);
+        if (size < table.size())
+            table.resize(size);
+        const std::uint32_t changed = in.count(minBytes);
+        std::uint32_t last = 0;
+        for (std::uint32_t k = 0; k < changed; ++k) {
+            const std::uint32_t i = in.u32();
+            // Indices rise, so no entry is written twice.
+            if (i >= size || (k > 0 && i <= last))
+                in.fail();
+            last = i;
+            // Entries not written stay as before; an index past the old end needs every one before it.
+            if (i > table.size())
+                in.fail();
+            if (i == table.size())
+                table.push_back(readEntry());
+            else
+                table.set(i, readEntry());
+        }
+        if (table.size() != size)
+            in.fail();
+    };
+    changes(content.bodies, 8, [&] { return pooledBody(in, pool); });
+    changes(content.frames, 5, [&] { return readFrame(in, totals); });
+    if (in.flag())
+        content.attrs.set(readAttributes(in, totals));
+    if (in.flag())
+        content.colours.set(readColours(in));
+    content.currentFrame = in.i32();
+    checkContent(in, content);
     return content;
 }
 
 // ---- History --------------------------------------------------------------------------------------------------------
 
-void writeHistory(ByteWriter& out, const HistoryTree& tree, const BodyPool& pool)
+void writeHistory(ByteWriter& out, const HistoryTree& tree, const ModelContent& content, const BodyPool& pool)
 {
     std::vector<const ModelContent*> snapshots;
     std::map<const ModelContent*, std::uint32_t> snapshotPositions;
     std::map<const HistoryNode*, std::uint32_t> nodePositions;
-    for (const auto& node : tree.nodes) {
+    for (const auto& node : tree.nodes()) {
         nodePositions.emplace(node.get(), static_cast<std::uint32_t>(nodePositions.size()));
         if (snapshotPositions.emplace(node->snapshot.get(), static_cast<std::uint32_t>(snapshots.size())).second)
             snapshots.push_back(node->snapshot.get());
     }
     out.count(snapshots.size());
-    for (const ModelContent* snapshot : snapshots)
-        writeContent(out, *snapshot, pool);
-    out.count(tree.nodes.size());
-    for (const auto& node : tree.nodes) {
+    const ModelContent* before = &content;
+    for (const ModelContent* snapshot : snapshots) {
+        writeContentChanges(out, *snapshot, *before, pool);
+        before = snapshot;
+    }
+    out.count(tree.nodes().size());
+    for (const auto& node : tree.nodes()) {
         out.i32(node->stage);
         out.i32(node->step);
         out.text(node->label);
@@ -772,16 +934,22 @@ struct ReadHistory {
 
 // Nodes are stored parents first (a node is always made after its parent): the root comes first and every child
 // after the node that lists it, so the links form a tree.
-ReadHistory readHistory(ByteReader& in, const std::vector<std::shared_ptr<const Body>>& pool, ReadTotals& totals)
+ReadHistory readHistory(ByteReader& in, const std::vector<std::shared_ptr<const Body>>& pool, ReadTotals& totals,
+                        const ModelContent& content, std::uint32_t version)
 {
     ReadHistory history;
     history.snapshots.resize(in.count(8));
-    for (auto& snapshot : history.snapshots)
-        snapshot = std::make_shared<ModelContent>(readContent(in, pool, totals));
+    const ModelContent* previous = &content;
+    for (auto& snapshot : history.snapshots) {
+        snapshot = std::make_shared<ModelContent>(version == kFirstVersion
+                                                      ? readContent(in, pool, totals, previous)
+                                                      : readContentChanges(in, pool, totals, *previous));
+        previous = snapshot.get();
+    }
     const std::uint32_t count = in.count(24);
     if (count == 0)
         in.fail();
-    auto& nodes = history.tree.nodes;
+    std::vector<HistoryNode*> nodes;
     std::vector<std::vector<std::uint32_t>> children(count);
     for (std::uint32_t i = 0; i < count; ++i) {
         auto node = std::make_unique<HistoryNode>();
@@ -799,23 +967,26 @@ ReadHistory readHistory(ByteReader& in, const std::vector<std::shared_ptr<const 
             if (child <= i || child >= count)
                 in.fail();
         }
-        nodes.push_back(std::move(node));
+        // Node ids are unique in a tree.
+        if (history.tree.find(node->stage, node->step))
+            in.fail();
+        nodes.push_back(history.tree.add(std::move(node)));
     }
     for (std::uint32_t i = 0; i < count; ++i) {
         for (std::uint32_t child : children[i]) {
             if (nodes[child]->parent)
                 in.fail();
-            nodes[child]->parent = nodes[i].get();
-            nodes[i]->children.push_back(nodes[child].get());
+            nodes[child]->parent = nodes[i];
+            nodes[i]->children.push_back(nodes[child]);
         }
     }
     for (std::uint32_t i = 1; i < count; ++i)
         if (!nodes[i]->parent)
             in.fail();
-    history.tree.root = nodes[0].get();
-    history.tree.current = nodes[in.within(0, static_cast<int>(count) - 1)].get();
+    history.tree.root = nodes[0];
+    history.tree.current = nodes[in.within(0, static_cast<int>(count) - 1)];
     const int marked = in.within(-1, static_cast<int>(count) - 1);
-    history.tree.marked = marked >= 0 ? nodes[marked].get() : nullptr;
+    history.tree.marked = marked >= 0 ? nodes[marked] : nullptr;
     in.expectEnd();
     return history;
 }
@@ -906,7 +1077,8 @@ int readModel(const std::uint8_t* data, std::size_t size, bool withHistory)
         throw Broken{kErrFileNotKit};
     if (size < kVersionEnd)
         throw Broken{kErrFileBroken};
-    if (littleAt(data + kMagic.size(), 4) != kVersion)
+    const auto version = static_cast<std::uint32_t>(littleAt(data + kMagic.size(), 4));
+    if (version != kVersion && version != kFirstVersion)
         throw Broken{kErrFileVersion};
     if (size < kHeaderBytes || littleAt(data + kVersionEnd, 8) != size - kHeaderBytes ||
         littleAt(data + kVersionEnd + 8, 4) != crc32(data + kHeaderBytes, size - kHeaderBytes))
@@ -923,7 +1095,7 @@ int readModel(const std::uint8_t* data, std::size_t size, bool withHistory)
     bool historyBroken = false;
     if (withHistory && !historySection.empty()) {
         try {
-            history = std::make_unique<ReadHistory>(readHistory(historySection, read.pool, totals));
+            history = std::make_unique<ReadHistory>(readHistory(historySection, read.pool, totals, read.content, version));
         } catch (const Broken&) {
             historyBroken = true;
         }
@@ -949,7 +1121,7 @@ std::vector<std::uint8_t> writeModel(const Model& model, bool withHistory)
     for (const auto& body : model.content.bodies)
         pool.add(body);
     if (withHistory)
-        for (const auto& node : model.history.nodes)
+        for (const auto& node : model.history.nodes())
             for (const auto& body : node->snapshot->bodies)
                 pool.add(body);
 
@@ -978,7 +1150,7 @@ std::vector<std::uint8_t> writeModel(const Model& model, bool withHistory)
 
     ByteWriter historySection;
     if (withHistory)
-        writeHistory(historySection, model.history, pool);
+        writeHistory(historySection, model.history, model.content, pool);
 
     ByteWriter file;
     file.raw(kMagic.data(), kMagic.size());
@@ -1142,7 +1314,7 @@ using namespace kit;
 extern "C" {
 
 void utWriteModel(const char* path, int model, int mode)
-{
+try {
     if (!path || !*path || (mode != 0 && mode != 2)) {
         raiseError(kErrFileArgument);
         return;
@@ -1152,10 +1324,12 @@ void utWriteModel(const char* path, int model, int mode)
         return;
     if (const int error = replaceFile(path, bytes))
         raiseError(error);
+} catch (...) {
+    kit::failed();
 }
 
 void utReadModel(const char* path, int* model, int history)
-{
+try {
     if (!model) {
         raiseError(kErrNullArgument);
         return;
@@ -1172,6 +1346,8 @@ void utReadModel(const char* path, int* model, int history)
         return;
     }
     *model = readModelBytes(bytes.data(), bytes.size(), history != 0);
+} catch (...) {
+    kit::failed();
 }
 
 }  // extern "C"

@@ -55,16 +55,13 @@ std::shared_ptr<Body> copiedBody(const Body& from)
     auto copy = std::make_shared<Body>(from);
     copy->dropIndex();
     const BodyShapeCopy image(from);
-    for (Shell& shell : copy->shells)
-        shell.shape = image(shell.shape);
-    for (LoopEntry& loop : copy->loops.entries()) {
+    copy->shells.editAll([&](Shell& shell) { shell.shape = image(shell.shape); });
+    copy->loops.editAll([&](LoopEntry& loop) {
         loop.face = TopoDS::Face(image(loop.face));
         loop.wire = TopoDS::Wire(image(loop.wire));
-    }
-    for (EdgeEntry& edge : copy->edges.entries())
-        edge.edge = TopoDS::Edge(image(edge.edge));
-    for (VertexEntry& vertex : copy->vertices.entries())
-        vertex.vertex = TopoDS::Vertex(image(vertex.vertex));
+    });
+    copy->edges.editAll([&](EdgeEntry& edge) { edge.edge = TopoDS::Edge(image(edge.edge)); });
+    copy->vertices.editAll([&](VertexEntry& vertex) { vertex.vertex = TopoDS::Vertex(image(vertex.vertex)); });
     return copy;
 }
 
@@ -80,7 +77,7 @@ void noteLive(Model& model, int body, int kind, const EntityTable<Entry>& table)
 // returns {source frame, copy} pairs.
 std::vector<int> copyFrames(const Model& source, int sourceBody, int sourceFirst, Model& target, int targetBody)
 {
-    const std::vector<Frame> frames = source.content.frames;  // the target may be the same model
+    const PersistentVector<Frame> frames = source.content.frames;  // the target may be the same model
     std::vector<int> pairs;
     int first = 0;
     for (size_t i = 0; i < frames.size(); ++i) {
@@ -96,7 +93,7 @@ std::vector<int> copyFrames(const Model& source, int sourceBody, int sourceFirst
         if (first == 0 || static_cast<int>(i) + 1 == sourceFirst)
             first = number;
     }
-    Body& body = editBody(target, targetBody);
+    Body& body = editBodyRecords(target, targetBody);
     if (body.firstFrame == 0)
         body.firstFrame = first;
     return pairs;
@@ -109,7 +106,7 @@ int copyAsNewBody(Model& target, const Body& from)
     std::shared_ptr<Body> copy = copiedBody(from);
     copy->live = true;
     copy->firstFrame = 0;
-    target.content.bodies[number - 1] = copy;
+    target.content.bodies.set(number - 1, copy);
     touch(target);
     noteLive(target, number, kLoopKind, copy->loops);
     noteLive(target, number, kEdgeKind, copy->edges);
@@ -129,7 +126,7 @@ void mergeInto(Model& target, int targetBody, const Body& from)
     for (const Shell& shell : from.shells)
         shapes.push_back(image(shell.shape));
     replaceShells(target, targetBody, shapes, image.history(), {&from});
-    Body& body = editBody(target, targetBody);
+    Body& body = editBodyRecords(target, targetBody);
     for (const SeamEntry& seam : from.seams.entries())
         if (seam.live)
             noteEntity(target, targetBody, kSeamKind, body.seams.append(seam), kNew);
@@ -152,7 +149,7 @@ std::shared_ptr<const Body> sourceBody(int modelNumber, int body, const Model** 
 extern "C" {
 
 int* prImportBody(int model, int body, int target, int* copy, int* count)
-{
+try {
     if (count)
         *count = 0;
     if (!given(copy))
@@ -171,10 +168,12 @@ int* prImportBody(int model, int body, int target, int* copy, int* count)
     const std::vector<int> pairs = copyFrames(*source, body, from->firstFrame, *into, receiving);
     *copy = receiving;
     return kitPairs(pairs, count);
+} catch (...) {
+    return kit::failed(nullptr);
 }
 
 void prImportShell(int model, int body, int shell, int* copy)
-{
+try {
     if (!given(copy))
         return;
     *copy = 0;
@@ -192,6 +191,8 @@ void prImportShell(int model, int body, int shell, int* copy)
     const int number = createBody(*into);
     replaceShells(*into, number, {copier.Shape()}, history, {from.get()});
     *copy = number;
+} catch (...) {
+    kit::failed();
 }
 
 }  // extern "C"

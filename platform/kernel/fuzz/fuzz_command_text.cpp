@@ -45,14 +45,25 @@ void resetModel()
     dbErrCode = 0;
 }
 
+// Maps nested in a text of 303 bytes, each tripling the list it maps: stops at the interpreter's value budget.
+std::string nestedMaps()
+{
+    std::string text = "[ #K{1} #K{2} ]";
+    for (int i = 0; i < 13; ++i)
+        text += " { $dup #K{-1 }} $map2";
+    return text + " ;";
+}
+
 void seedEmptyCorpus(int argc, char** argv)
 {
+    const std::string maps = nestedMaps();
     const char* seeds[] = {
         "#K{1} #K{2} $exch $pop;",
         "[ #K{1} #K{2} ] { $dup #K{-1} $add } $map2 $unlist;label",
         "#B{BID[1]} #L{LID[1,2]} $pop $pop; #K{3} #K{1} #K{2} #K{3} #K{1} $roll",
         "#c{Coord[0,0,0]} #v{Coord[1,0,0]} #u{Coord[0,0,1]} #h{Plane[[0,0,0],[0,0,1],[1,0,0]]} $pop;!",
         "{ #m{1} #a{30} } #U{\"a\\\"b\"} #t{XY[[1,2]]} ;",
+        maps.c_str(),
     };
     seedEmptyCorpusFolders(argc, argv, [&seeds](const std::filesystem::path& folder) {
         int n = 0;

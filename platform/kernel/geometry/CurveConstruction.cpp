@@ -129,7 +129,7 @@ bool storeBezier(const std::vector<gp_Pnt>& poles, dbCurve* out)
 extern "C" {
 
 int cvOffsetCurve(const dbCurve* c, const double side[3], double d, CurveSeq* out, double tol)
-{
+try {
     if (!kit::given(out, side))
         return 0;
     NormalisedCurve curve;
@@ -166,10 +166,12 @@ int cvOffsetCurve(const dbCurve* c, const double side[3], double d, CurveSeq* ou
         return 0;
     }
     return kit::moveIntoSequence(pieces, out) ? 1 : 0;
+} catch (...) {
+    return kit::failed(0);
 }
 
 int cvGenCurve(int n, double (*pts)[3], int degree, int kind, int, int, int, int, CurveSeq* out)
-{
+try {
     if (!kit::given(out, pts))
         return 0;
     if (n < 2 || (kind != kOpenCurve && kind != kClosedCurve) || degree < 1 || !distinctPoints(n, pts)) {
@@ -201,10 +203,12 @@ int cvGenCurve(int n, double (*pts)[3], int degree, int kind, int, int, int, int
         return 0;
     }
     return kit::moveIntoSequence(curves, out) ? 1 : 0;
+} catch (...) {
+    return kit::failed(0);
 }
 
 int cvGenBspl(int n, double (*pts)[3], int degree, int mode, void*, void*, void*, void*, dbCurve* out)
-{
+try {
     if (!kit::given(out, pts))
         return 0;
     if (n < 2 || !distinctPoints(n, pts)) {
@@ -238,10 +242,12 @@ int cvGenBspl(int n, double (*pts)[3], int degree, int mode, void*, void*, void*
         kit::raiseError(kit::kErrGeometry);
         return 0;
     }
+} catch (...) {
+    return kit::failed(0);
 }
 
 int cvGenArc(double (*pts)[3], int mode, CurveSeq* out)
-{
+try {
     if (!kit::given(out, pts))
         return 0;
     if (mode != kArcsSplitAtMiddle) {
@@ -276,10 +282,12 @@ int cvGenArc(double (*pts)[3], int mode, CurveSeq* out)
         kit::store(ends[i + 1], d->end);
     }
     return kit::moveIntoSequence(arcs, out) ? 1 : 0;
+} catch (...) {
+    return kit::failed(0);
 }
 
 int cvBlendCvCv(const dbCurve* a, const dbCurve* b, dbCurve* out, int flag)
-{
+try {
     if (!kit::given(out))
         return 0;
     if (flag != kTangent) {
@@ -298,10 +306,12 @@ int cvBlendCvCv(const dbCurve* a, const dbCurve* b, dbCurve* out, int flag)
     }
     // A cubic leaving a's end along its tangent and arriving at b's start along b's.
     return storeBezier({p0, p0.Translated(t0 * reach), p3.Translated(-t3 * reach), p3}, out) ? 1 : 0;
+} catch (...) {
+    return kit::failed(0);
 }
 
 int cvBlendCvPnt(const dbCurve* c, const double p[3], dbCurve* out, int flag)
-{
+try {
     if (!kit::given(out, p))
         return 0;
     if (flag != kTangent) {
@@ -321,6 +331,8 @@ int cvBlendCvPnt(const dbCurve* c, const double p[3], dbCurve* out, int flag)
     }
     // A quadratic leaving the curve's end along its tangent.
     return storeBezier({p0, p0.Translated(t0 * reach), p2}, out) ? 1 : 0;
+} catch (...) {
+    return kit::failed(0);
 }
 
 }  // extern "C"

@@ -328,7 +328,7 @@ bool reduceRecord(dbCurve& c, int by)
 extern "C" {
 
 int cvConvert(const dbCurve* c, dbCurve* out)
-{
+try {
     if (!kit::given(out))
         return 0;
     NormalisedCurve curve;
@@ -336,10 +336,12 @@ int cvConvert(const dbCurve* c, dbCurve* out)
         return 0;
     const int target = out->kind;
     return kit::buildRecord(out, [&](dbCurve& result) { return convert(*c, curve, target, &result); }) ? 1 : 0;
+} catch (...) {
+    return kit::failed(0);
 }
 
 int cvMatch(const dbCurve* a, const dbCurve* b)
-{
+try {
     NormalisedCurve ca, cb;
     if (!kit::knownCurveKind(a) || !kit::knownCurveKind(b) || !kit::curveFromRecord(a, ca) ||
         !kit::curveFromRecord(b, cb))
@@ -363,15 +365,19 @@ int cvMatch(const dbCurve* a, const dbCurve* b)
     const kit::NearestPoint foot = kit::nearestOnCurve(cb, ca.value(0.5));
     const double along = ca.derivative(0.5).Dot(cb.derivative(foot.t));
     return along > 0.0 ? 2 : 1;
+} catch (...) {
+    return kit::failed(0);
 }
 
 int cvDegree(const dbCurve* c)
-{
+try {
     return kit::knownCurveKind(c) ? degreeOf(*c) : 0;
+} catch (...) {
+    return kit::failed(0);
 }
 
 int cvElevation(const dbCurve* c, int by, dbCurve* out)
-{
+try {
     if (!kit::given(out))
         return 0;
     if (!kit::knownCurveKind(c))
@@ -393,10 +399,12 @@ int cvElevation(const dbCurve* c, int by, dbCurve* out)
                 return false;
         return true;
     }) ? 1 : 0;
+} catch (...) {
+    return kit::failed(0);
 }
 
 int cvReduction(dbCurve* c, int by)
-{
+try {
     if (!kit::knownCurveKind(c))
         return 0;
     if (by < 0) {
@@ -426,6 +434,8 @@ int cvReduction(dbCurve* c, int by)
         kit::raiseError(kit::kErrGeometry);
         return 0;
     }
+} catch (...) {
+    return kit::failed(0);
 }
 
 }  // extern "C"

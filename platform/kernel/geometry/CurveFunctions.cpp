@@ -482,7 +482,7 @@ bool addCurveBox(const dbCurve* c, double box[6])
 extern "C" {
 
 double* cvPolyline(const dbCurve* c, int* count, int a, int b)
-{
+try {
     if (!kit::given(count))
         return nullptr;
     const int n = std::max(*count, 2);
@@ -499,10 +499,12 @@ double* cvPolyline(const dbCurve* c, int* count, int a, int b)
     }
     *count = n;
     return &points[0][0];
+} catch (...) {
+    return kit::failed(nullptr);
 }
 
 double* cvAdaptPolyline(const dbCurve* c, double tol, int* count)
-{
+try {
     if (!kit::given(count))
         return nullptr;
     *count = 0;
@@ -553,24 +555,30 @@ double* cvAdaptPolyline(const dbCurve* c, double tol, int* count)
         kit::store(points[i], out[i]);
     *count = static_cast<int>(points.size());
     return &out[0][0];
+} catch (...) {
+    return kit::failed(nullptr);
 }
 
 void cvPosition(const dbCurve* c, double t, double p[3])
-{
+try {
     NormalisedCurve curve;
     if (load(c, curve) && kit::given(p))
         kit::store(curve.value(t), p);
+} catch (...) {
+    kit::failed();
 }
 
 void cvDeriv(const dbCurve* c, double t, double d[3])
-{
+try {
     NormalisedCurve curve;
     if (load(c, curve) && kit::given(d))
         kit::store(curve.derivative(t), d);
+} catch (...) {
+    kit::failed();
 }
 
 void cvCurvature(const dbCurve* c, double t, double k[3])
-{
+try {
     NormalisedCurve curve;
     if (!load(c, curve) || !kit::given(k))
         return;
@@ -582,20 +590,26 @@ void cvCurvature(const dbCurve* c, double t, double k[3])
     }
     // κN = (r' × r'') × r' / |r'|⁴, whatever the parametrisation.
     kit::store(d1.Crossed(d2).Crossed(d1) / (speed2 * speed2), k);
+} catch (...) {
+    kit::failed();
 }
 
 void cvStartPoint(const dbCurve* c, double p[3])
-{
+try {
     cvPosition(c, 0.0, p);
+} catch (...) {
+    kit::failed();
 }
 
 void cvEndPoint(const dbCurve* c, double p[3])
-{
+try {
     cvPosition(c, 1.0, p);
+} catch (...) {
+    kit::failed();
 }
 
 int cvCpNumber(const dbCurve* c)
-{
+try {
     if (!kit::knownCurveKind(c))
         return 0;
     int count = 0, width = 0;
@@ -604,10 +618,12 @@ int cvCpNumber(const dbCurve* c)
         return 0;
     }
     return count;
+} catch (...) {
+    return kit::failed(0);
 }
 
 void cvFNPoint(const dbCurve* c, int i, double p[4])
-{
+try {
     if (!kit::knownCurveKind(c))
         return;
     int count = 0, width = 0;
@@ -627,10 +643,12 @@ void cvFNPoint(const dbCurve* c, int i, double p[4])
     p[1] = q[1];
     p[2] = q[2];
     p[3] = width == 4 ? q[3] : 1.0;
+} catch (...) {
+    kit::failed();
 }
 
 int cvMvFNPoint(dbCurve* c, const double v[3], int i)
-{
+try {
     if (!kit::knownCurveKind(c))
         return 0;
     int count = 0, width = 0;
@@ -649,20 +667,26 @@ int cvMvFNPoint(dbCurve* c, const double v[3], int i)
     for (int k = 0; k < 3; ++k)
         q[k] += v[k];
     return 1;
+} catch (...) {
+    return kit::failed(0);
 }
 
 void cvAdjStartPoint(const dbCurve* c, const double p[3], int method, dbCurve* out)
-{
+try {
     adjustEnd(c, p, method, out, true);
+} catch (...) {
+    kit::failed();
 }
 
 void cvAdjEndPoint(const dbCurve* c, const double p[3], int method, dbCurve* out)
-{
+try {
     adjustEnd(c, p, method, out, false);
+} catch (...) {
+    kit::failed();
 }
 
 int cvCurveLen(const dbCurve* c, double t0, double t1, double* len)
-{
+try {
     NormalisedCurve curve;
     if (!kit::given(len) || !load(c, curve))
         return 0;
@@ -687,10 +711,12 @@ int cvCurveLen(const dbCurve* c, double t0, double t1, double* len)
     }
     *len = total;
     return 1;
+} catch (...) {
+    return kit::failed(0);
 }
 
 double cvDistPoint(const dbCurve* c, const double p[3], double* t)
-{
+try {
     NormalisedCurve curve;
     if (!load(c, curve) || !kit::given(p))
         return 0.0;
@@ -698,10 +724,12 @@ double cvDistPoint(const dbCurve* c, const double p[3], double* t)
     if (t)
         *t = nearest.t;
     return nearest.distance;
+} catch (...) {
+    return kit::failed(0.0);
 }
 
 int cvParameter(const dbCurve* c, const double p[3], double* t)
-{
+try {
     NormalisedCurve curve;
     if (!load(c, curve) || !kit::given(p))
         return 0;
@@ -709,10 +737,12 @@ int cvParameter(const dbCurve* c, const double p[3], double* t)
     if (t)
         *t = nearest.t;
     return nearest.distance <= dbEps ? 2 : 1;
+} catch (...) {
+    return kit::failed(0);
 }
 
 int cvDistCurve(const dbCurve* c1, const dbCurve* c2, double* d, double p1[3], double p2[3], int, int)
-{
+try {
     NormalisedCurve a, b;
     if (!kit::knownCurveKind(c1) || !kit::knownCurveKind(c2) || !load(c1, a) || !load(c2, b))
         return 0;
@@ -767,16 +797,20 @@ int cvDistCurve(const dbCurve* c1, const dbCurve* c2, double* d, double p1[3], d
     if (p2)
         kit::store(bestB, p2);
     return 1;
+} catch (...) {
+    return kit::failed(0);
 }
 
 void cvChgOrder(dbCurve* c)
-{
+try {
     if (kit::knownCurveKind(c))
         reverseRecord(*c);
+} catch (...) {
+    kit::failed();
 }
 
 void cvDivide(const dbCurve* c, double t, dbCurve* before, dbCurve* after)
-{
+try {
     NormalisedCurve curve;
     if (!kit::given(before, after))
         return;
@@ -796,10 +830,12 @@ void cvDivide(const dbCurve* c, double t, dbCurve* before, dbCurve* after)
     }
     *before = first;
     *after = second;
+} catch (...) {
+    kit::failed();
 }
 
 void cvMove(dbCurve* c, const double v[3])
-{
+try {
     if (!kit::knownCurveKind(c) || !kit::given(v))
         return;
     struct Move : PointVisitor {
@@ -813,10 +849,12 @@ void cvMove(dbCurve* c, const double v[3])
     } move;
     move.v = v;
     visit(*c, move);
+} catch (...) {
+    kit::failed();
 }
 
 void cvRotate(dbCurve* c, const double centre[3], const double axis[3], double angle)
-{
+try {
     if (!kit::knownCurveKind(c) || !kit::given(centre, axis))
         return;
     struct Rotate : PointVisitor {
@@ -840,10 +878,12 @@ void cvRotate(dbCurve* c, const double centre[3], const double axis[3], double a
     rotate.axis = axis;
     rotate.angle = angle;
     visit(*c, rotate);
+} catch (...) {
+    kit::failed();
 }
 
 void cvTrans(dbCurve* c, const dbMatrix m)
-{
+try {
     if (!kit::knownCurveKind(c) || !kit::given(m))
         return;
     // A map that does not keep circles turns arcs into the rational B-splines of the same arcs first.
@@ -870,10 +910,12 @@ void cvTrans(dbCurve* c, const dbMatrix m)
         d->radius = kit::toPnt(d->centre).Distance(kit::toPnt(d->start));
         return true;
     });
+} catch (...) {
+    kit::failed();
 }
 
 int cvProjPlane(const dbCurve* c, const double plane[9], dbCurve* out)
-{
+try {
     if (!kit::given(out, plane))
         return 0;
     if (!kit::knownCurveKind(c))
@@ -919,10 +961,12 @@ int cvProjPlane(const dbCurve* c, const double plane[9], dbCurve* out)
     }
     *out = copy;
     return 1;
+} catch (...) {
+    return kit::failed(0);
 }
 
 int cvIsLine(const dbCurve* c)
-{
+try {
     NormalisedCurve curve;
     if (!kit::knownCurveKind(c))
         return 0;
@@ -931,10 +975,12 @@ int cvIsLine(const dbCurve* c)
     if (c->kind == dbCurveArc || !load(c, curve))
         return 0;
     return kit::isStraight(curve) ? 1 : 0;
+} catch (...) {
+    return kit::failed(0);
 }
 
 int cvIsArc(const dbCurve* c)
-{
+try {
     NormalisedCurve curve;
     if (!kit::knownCurveKind(c))
         return 0;
@@ -945,13 +991,17 @@ int cvIsArc(const dbCurve* c)
     dbCvArc arc{};
     bool closed = false;
     return kit::fitArc(curve, arc, closed);
+} catch (...) {
+    return kit::failed(0);
 }
 
 void cvBoundBox(const dbCurve* c, double box[6])
-{
+try {
     double b[6] = {1e300, 1e300, 1e300, -1e300, -1e300, -1e300};
     if (kit::addCurveBox(c, b) && kit::given(box))
         std::copy(b, b + 6, box);
+} catch (...) {
+    kit::failed();
 }
 
 }  // extern "C"

@@ -51,7 +51,7 @@ void segmentsOf(const dbCurve& c, std::vector<const dbCurve*>& out)
 extern "C" {
 
 int cvSegcvToCvseq(const dbCurve* composite, CurveSeq* out)
-{
+try {
     if (!out || !composite || !composite->data) {
         kit::raiseError(kit::kErrNullArgument);
         return 0;
@@ -59,10 +59,12 @@ int cvSegcvToCvseq(const dbCurve* composite, CurveSeq* out)
     std::vector<const dbCurve*> segments;
     segmentsOf(*composite, segments);
     return copyInto(segments, out) ? 1 : 0;
+} catch (...) {
+    return kit::failed(0);
 }
 
 int cvCvseqToSegcv(const CurveSeq* s, dbCurve* out)
-{
+try {
     if (!kit::given(out) || !sequenceGiven(s))
         return 0;
     std::vector<const dbCurve*> segments;
@@ -82,10 +84,12 @@ int cvCvseqToSegcv(const CurveSeq* s, dbCurve* out)
                 return false;
         return true;
     }) ? 1 : 0;
+} catch (...) {
+    return kit::failed(0);
 }
 
 int cvCvseqBoundBox(const CurveSeq* s, double box[6])
-{
+try {
     if (!sequenceGiven(s) || !kit::given(box))
         return 0;
     if (s->count == 0) {
@@ -98,10 +102,12 @@ int cvCvseqBoundBox(const CurveSeq* s, double box[6])
             return 0;
     std::copy(total, total + 6, box);
     return 1;
+} catch (...) {
+    return kit::failed(0);
 }
 
 int cvCvseqDivide(const CurveSeq* s, int index, double t, CurveSeq* before, CurveSeq* after)
-{
+try {
     if (!kit::given(before, after) || !sequenceGiven(s))
         return 0;
     if (index < 0 || index >= s->count || t < 0.0 || t > 1.0) {
@@ -140,20 +146,24 @@ int cvCvseqDivide(const CurveSeq* s, int index, double t, CurveSeq* before, Curv
     *before = a;
     *after = b;
     return 1;
+} catch (...) {
+    return kit::failed(0);
 }
 
 int cvCvseqChgOrder(CurveSeq* s)
-{
+try {
     if (!sequenceGiven(s))
         return 0;
     std::reverse(s->curves, s->curves + s->count);
     for (int i = 0; i < s->count; ++i)
         cvChgOrder(&s->curves[i]);
     return 1;
+} catch (...) {
+    return kit::failed(0);
 }
 
 int cvCvseqNormal(const CurveSeq* s, double centre[3], double normal[3])
-{
+try {
     if (!sequenceGiven(s) || !kit::given(centre, normal))
         return 0;
     // The chain as a polygon of samples; Newell's sum gives its normal (counter-clockwise seen from it) and
@@ -188,6 +198,8 @@ int cvCvseqNormal(const CurveSeq* s, double centre[3], double normal[3])
     kit::store(gp_Pnt(weighted / area), centre);
     kit::store(n, normal);
     return 1;
+} catch (...) {
+    return kit::failed(0);
 }
 
 }  // extern "C"

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Arguments.h"
 #include "GeometryConvert.h"
 #include "KitCore.h"
 #include "KitError.h"
@@ -97,7 +98,9 @@ double arcSweep(V3 centre, V3 normal, V3 s, V3 e)
 extern "C" {
 
 void clUnitVector(double v[3])
-{
+try {
+    if (!kit::given(v))
+        return;
     const V3 a = load(v);
     const double l = length(a);
     if (l <= dbEps) {
@@ -105,47 +108,75 @@ void clUnitVector(double v[3])
         return;
     }
     put(a * (1.0 / l), v);
+} catch (...) {
+    kit::failed();
 }
 
 double clDistPoint(const double p[3], const double q[3])
-{
+try {
+    if (!kit::given(p, q))
+        return 0.0;
     return length(load(p) - load(q));
+} catch (...) {
+    return kit::failed(0.0);
 }
 
 double clDistPoint2(const double p[3], const double q[3])
-{
+try {
+    if (!kit::given(p, q))
+        return 0.0;
     const double dx = p[0] - q[0], dy = p[1] - q[1];
     return dx * dx + dy * dy;
+} catch (...) {
+    return kit::failed(0.0);
 }
 
 double clDistPlane(const double p[3], const double plane[9])
-{
+try {
+    if (!kit::given(p, plane))
+        return 0.0;
     return signedDistance(load(p), loadPlane(plane));
+} catch (...) {
+    return kit::failed(0.0);
 }
 
 double clDistLine(const double p[3], const double a[3], const double b[3])
-{
+try {
+    if (!kit::given(p, a, b))
+        return 0.0;
     return length(load(p) - footOnLine(load(p), load(a), load(b)));
+} catch (...) {
+    return kit::failed(0.0);
 }
 
 double clDistBoxPoint(const double box[6], const double p[3])
-{
+try {
+    if (!kit::given(box, p))
+        return 0.0;
     double sum = 0.0;
     for (int i = 0; i < 3; ++i) {
         const double d = std::max({box[i] - p[i], 0.0, p[i] - box[i + 3]});
         sum += d * d;
     }
     return std::sqrt(sum);
+} catch (...) {
+    return kit::failed(0.0);
 }
 
 double clVectorAngle(const double a[3], const double b[3])
-{
+try {
+    if (!kit::given(a, b))
+        return 0.0;
     const V3 u = load(a), v = load(b);
     return std::atan2(length(cross(u, v)), dot(u, v));
+} catch (...) {
+    return kit::failed(0.0);
 }
 
 double clGetAngle(const double from[3], const double to[3], const double axis[3])
-{
+try {
+    if (!kit::given(from, to, axis))
+        return 0.0;
     const V3 k = unit(load(axis));
     V3 f = load(from), t = load(to);
     f = f - k * dot(f, k);
@@ -154,63 +185,89 @@ double clGetAngle(const double from[3], const double to[3], const double axis[3]
         return M_PI / 2.0;
     const double w = std::atan2(length(cross(f, t)), dot(f, t));
     return dot(cross(f, t), k) >= 0.0 ? w : 2.0 * M_PI - w;
+} catch (...) {
+    return kit::failed(0.0);
 }
 
 double clAtan2(double y, double x)
-{
+try {
     return std::atan2(y, x);
+} catch (...) {
+    return kit::failed(0.0);
 }
 
 double clTan(double x)
-{
+try {
     if (std::abs(std::cos(x)) <= dbEps) {
         kit::raiseError(kit::kErrOutOfRange);
         return 0.0;
     }
     return std::tan(x);
+} catch (...) {
+    return kit::failed(0.0);
 }
 
 double clCos(double x)
-{
+try {
     return std::cos(x);
+} catch (...) {
+    return kit::failed(0.0);
 }
 
 double clSin(double x)
-{
+try {
     return std::sin(x);
+} catch (...) {
+    return kit::failed(0.0);
 }
 
 double clFabs(double x)
-{
+try {
     return std::abs(x);
+} catch (...) {
+    return kit::failed(0.0);
 }
 
 int clSameVector(const double a[3], const double b[3])
-{
+try {
+    if (!kit::given(a, b))
+        return 0;
     for (int i = 0; i < 3; ++i)
         if (std::abs(a[i] - b[i]) > dbEps)
             return 0;
     return 1;
+} catch (...) {
+    return kit::failed(0);
 }
 
 int clParaVector(const double a[3], const double b[3])
-{
+try {
+    if (!kit::given(a, b))
+        return 0;
     const V3 u = unit(load(a)), v = unit(load(b));
     if (length(u) == 0.0 || length(v) == 0.0)
         return 0;
     return length(cross(u, v)) <= dbEps0 ? 1 : 0;
+} catch (...) {
+    return kit::failed(0);
 }
 
 int clVertVector(const double a[3], const double b[3])
-{
+try {
+    if (!kit::given(a, b))
+        return 0;
     const V3 u = unit(load(a)), v = unit(load(b));
     if (length(u) == 0.0 || length(v) == 0.0)
         return 0;
     return std::abs(dot(u, v)) <= dbEps0 ? 1 : 0;
+} catch (...) {
+    return kit::failed(0);
 }
 
 int clIsLine(const double p[3], const double q[3], const double r[3])
-{
+try {
+    if (!kit::given(p, q, r))
+        return 0;
     // The third point is measured against the line through the two points farthest apart.
     const V3 pts[3] = {load(p), load(q), load(r)};
     int base = 0;
@@ -224,29 +281,45 @@ int clIsLine(const double p[3], const double q[3], const double r[3])
         return 1;
     const V3 a = pts[base], b = pts[(base + 1) % 3], c = pts[(base + 2) % 3];
     return length(c - footOnLine(c, a, b)) <= dbEps ? 1 : 0;
+} catch (...) {
+    return kit::failed(0);
 }
 
 void clRotateVector(const double axis[3], double angle, const double v[3], double out[3])
-{
+try {
+    if (!kit::given(axis, v, out))
+        return;
     put(rotate(load(v), unit(load(axis)), angle), out);
+} catch (...) {
+    kit::failed();
 }
 
 void clRotatePoint(const double centre[3], const double axis[3], double angle, const double p[3], double out[3])
-{
+try {
+    if (!kit::given(centre, axis, p, out))
+        return;
     const V3 c = load(centre);
     put(c + rotate(load(p) - c, unit(load(axis)), angle), out);
+} catch (...) {
+    kit::failed();
 }
 
 void clMirrorPoint(const double p[3], const double plane[9], double out[3])
-{
+try {
+    if (!kit::given(p, plane, out))
+        return;
     const Plane pl = loadPlane(plane);
     const V3 q = load(p);
     put(q - pl.normal * (2.0 * signedDistance(q, pl)), out);
+} catch (...) {
+    kit::failed();
 }
 
 void clMakeMatrix(const double origin[3], const double x[3], const double y[3], const double z[3], dbMatrix m,
                   dbMatrix inv)
-{
+try {
+    if (!kit::given(origin, x, y, z))
+        return;
     const V3 rows[3] = {load(x), load(y), load(z)};
     const V3 o = load(origin);
     double inverse[16] = {};
@@ -284,10 +357,14 @@ void clMakeMatrix(const double origin[3], const double x[3], const double y[3], 
     }
     if (inv)
         std::copy(inverse, inverse + 16, inv);
+} catch (...) {
+    kit::failed();
 }
 
 void clMakeAxes(const dbMatrix m, double o[3], double x[3], double y[3], double z[3])
-{
+try {
+    if (!kit::given(m))
+        return;
     double* axes[4] = {x, y, z, o};
     for (int i = 0; i < 4; ++i) {
         if (axes[i]) {
@@ -296,56 +373,88 @@ void clMakeAxes(const dbMatrix m, double o[3], double x[3], double y[3], double 
             axes[i][2] = m[i * 4 + 2];
         }
     }
+} catch (...) {
+    kit::failed();
 }
 
 void clMulMatrix(const dbMatrix a, const dbMatrix b, dbMatrix out)
-{
+try {
+    if (!kit::given(a, b, out))
+        return;
     double product[16];
     for (int i = 0; i < 4; ++i)
         for (int j = 0; j < 4; ++j)
             product[i * 4 + j] = a[i * 4 + 0] * b[0 * 4 + j] + a[i * 4 + 1] * b[1 * 4 + j] +
                                  a[i * 4 + 2] * b[2 * 4 + j] + a[i * 4 + 3] * b[3 * 4 + j];
     std::copy(product, product + 16, out);
+} catch (...) {
+    kit::failed();
 }
 
 int clSameMatrix(const dbMatrix a, const dbMatrix b)
-{
+try {
+    if (!kit::given(a, b))
+        return 0;
     for (int i = 0; i < 16; ++i)
         if (std::abs(a[i] - b[i]) > dbEps)
             return 0;
     return 1;
+} catch (...) {
+    return kit::failed(0);
 }
 
 void clTransPoint(const dbMatrix m, const double p[3], double out[3])
-{
+try {
+    if (!kit::given(m, p, out))
+        return;
     transform(m, p, out, true);
+} catch (...) {
+    kit::failed();
 }
 
 void clTransVector(const dbMatrix m, const double v[3], double out[3])
-{
+try {
+    if (!kit::given(m, v, out))
+        return;
     transform(m, v, out, false);
+} catch (...) {
+    kit::failed();
 }
 
 void clTransCoord(const dbMatrix m, const double p[3], double out[3], int flag)
-{
+try {
+    if (!kit::given(m, p, out))
+        return;
     transform(m, p, out, flag == 1);
+} catch (...) {
+    kit::failed();
 }
 
 int clInPlane(const double p[3], const double plane[9])
-{
+try {
+    if (!kit::given(p, plane))
+        return 0;
     const double d = signedDistance(load(p), loadPlane(plane));
     if (std::abs(d) <= dbEps)
         return 2;
     return d > 0.0 ? 3 : 4;
+} catch (...) {
+    return kit::failed(0);
 }
 
 int clOnPlane(const double p[3], const double plane[9])
-{
+try {
+    if (!kit::given(p, plane))
+        return 0;
     return std::abs(signedDistance(load(p), loadPlane(plane))) <= dbEps ? 1 : 0;
+} catch (...) {
+    return kit::failed(0);
 }
 
 int clPlanePlane(const double a[9], const double b[9], double linePoint[3], double lineDir[3])
-{
+try {
+    if (!kit::given(a, b, linePoint, lineDir))
+        return 0;
     const Plane pa = loadPlane(a), pb = loadPlane(b);
     const V3 dir = cross(pa.normal, pb.normal);
     const double dd = dot(dir, dir);
@@ -357,10 +466,14 @@ int clPlanePlane(const double a[9], const double b[9], double linePoint[3], doub
     put(p, linePoint);
     put(unit(dir), lineDir);
     return 1;
+} catch (...) {
+    return kit::failed(0);
 }
 
 int clLinePlane(const double line[6], const double plane[9], double out[3])
-{
+try {
+    if (!kit::given(line, plane, out))
+        return 0;
     const Plane pl = loadPlane(plane);
     const V3 a = load(line), d = load(line + 3) - a;
     if (length(d) <= dbEps) {
@@ -372,10 +485,14 @@ int clLinePlane(const double line[6], const double plane[9], double out[3])
         return std::abs(signedDistance(a, pl)) <= dbEps ? 2 : 7;
     put(a - d * (signedDistance(a, pl) / dot(pl.normal, d)), out);
     return 1;
+} catch (...) {
+    return kit::failed(0);
 }
 
 int clLineLine(const double a[6], const double b[6], double out[6])
-{
+try {
+    if (!kit::given(a, b, out))
+        return 0;
     const V3 a0 = load(a), d1 = load(a + 3) - a0;
     const V3 b0 = load(b), d2 = load(b + 3) - b0;
     if (length(d1) <= dbEps || length(d2) <= dbEps) {
@@ -394,28 +511,44 @@ int clLineLine(const double a[6], const double b[6], double out[6])
     put(p, out);
     put(q, out + 3);
     return length(p - q) <= dbEps ? 1 : 6;
+} catch (...) {
+    return kit::failed(0);
 }
 
 void clLinePosition(const double p0[3], const double p1[3], double t, double out[3])
-{
+try {
+    if (!kit::given(p0, p1, out))
+        return;
     const V3 a = load(p0);
     put(a + (load(p1) - a) * t, out);
+} catch (...) {
+    kit::failed();
 }
 
 void clProjPlane(const double p[3], const double plane[9], double out[3])
-{
+try {
+    if (!kit::given(p, plane, out))
+        return;
     const Plane pl = loadPlane(plane);
     const V3 q = load(p);
     put(q - pl.normal * signedDistance(q, pl), out);
+} catch (...) {
+    kit::failed();
 }
 
 void clProjLine(const double p[3], const double a[3], const double b[3], double out[3])
-{
+try {
+    if (!kit::given(p, a, b, out))
+        return;
     put(footOnLine(load(p), load(a), load(b)), out);
+} catch (...) {
+    kit::failed();
 }
 
 void clProjCirc(const double p[3], const dbCurve* circle, double out[3])
-{
+try {
+    if (!kit::given(p, circle, out))
+        return;
     if (!circle || circle->kind != dbCurveArc || !circle->data) {
         kit::raiseError(circle && circle->data ? kit::kErrUnsupportedKind : kit::kErrNullArgument);
         return;
@@ -430,10 +563,14 @@ void clProjCirc(const double p[3], const dbCurve* circle, double out[3])
         r = r - n * dot(r, n);
     }
     put(c + unit(r) * d->radius, out);
+} catch (...) {
+    kit::failed();
 }
 
 int clNormal3(const double a[3], const double b[3], const double c[3], double n[3])
-{
+try {
+    if (!kit::given(a, b, c, n))
+        return 0;
     const V3 p = load(a);
     const V3 normal = cross(load(b) - p, load(c) - p);
     if (clIsLine(a, b, c) || length(normal) == 0.0) {
@@ -443,10 +580,14 @@ int clNormal3(const double a[3], const double b[3], const double c[3], double n[
     }
     put(normal * (1.0 / length(normal)), n);
     return 1;
+} catch (...) {
+    return kit::failed(0);
 }
 
 int clOnLineSeg(const double p[3], const double a[3], const double b[3], double* t)
-{
+try {
+    if (!kit::given(p, a, b))
+        return 0;
     const V3 q = load(p), s = load(a), d = load(b) - s;
     const double l = length(d);
     if (l <= dbEps) {
@@ -462,10 +603,14 @@ int clOnLineSeg(const double p[3], const double a[3], const double b[3], double*
     if (t)
         *t = along / l;
     return 1;
+} catch (...) {
+    return kit::failed(0);
 }
 
 int clOnArc(const double p[3], const dbCurve* arc)
-{
+try {
+    if (!kit::given(p, arc))
+        return 0;
     if (!arc || arc->kind != dbCurveArc || !arc->data) {
         kit::raiseError(arc && arc->data ? kit::kErrUnsupportedKind : kit::kErrNullArgument);
         return 0;
@@ -484,10 +629,14 @@ int clOnArc(const double p[3], const dbCurve* arc)
     const double at = arcSweep(c, n, load(d->start), q);
     const double slack = d->radius > dbEps ? dbEps / d->radius : 0.0;
     return at <= sweep + slack || at >= 2.0 * M_PI - slack ? 1 : 0;
+} catch (...) {
+    return kit::failed(0);
 }
 
 int clSameLine(const double a[6], const double b[6])
-{
+try {
+    if (!kit::given(a, b))
+        return 0;
     const V3 a0 = load(a), a1 = load(a + 3);
     if (length(a1 - a0) <= dbEps)
         return 0;
@@ -497,29 +646,41 @@ int clSameLine(const double a[6], const double b[6])
             return 0;
     }
     return 1;
+} catch (...) {
+    return kit::failed(0);
 }
 
 void clArcPosition(double r, const double c[3], const double n[3], const double s[3], const double e[3], double t,
                    double out[3])
-{
+try {
+    if (!kit::given(c, n, s, e, out))
+        return;
     const V3 centre = load(c), normal = unit(load(n));
     V3 x = load(s) - centre;
     x = unit(x - normal * dot(x, normal));
     const V3 y = cross(normal, x);
     const double angle = t * arcSweep(centre, normal, load(s), load(e));
     put(centre + (x * std::cos(angle) + y * std::sin(angle)) * r, out);
+} catch (...) {
+    kit::failed();
 }
 
 int clBoxBox(const double a[6], const double b[6])
-{
+try {
+    if (!kit::given(a, b))
+        return 0;
     for (int i = 0; i < 3; ++i)
         if (a[i] > b[i + 3] + dbEps || b[i] > a[i + 3] + dbEps)
             return 0;
     return 1;
+} catch (...) {
+    return kit::failed(0);
 }
 
 int clBoxLine(const double box[6], const double line[6])
-{
+try {
+    if (!kit::given(box, line))
+        return 0;
     // Slab test of the infinite line through the two points.
     double lo = -1e300, hi = 1e300;
     for (int i = 0; i < 3; ++i) {
@@ -539,14 +700,42 @@ int clBoxLine(const double box[6], const double line[6])
             return 0;
     }
     return 1;
+} catch (...) {
+    return kit::failed(0);
 }
 
 int clBoxPoint(const double box[6], const double p[3])
-{
+try {
+    if (!kit::given(box, p))
+        return 0;
     for (int i = 0; i < 3; ++i)
         if (p[i] < box[i] - dbEps || p[i] > box[i + 3] + dbEps)
             return 0;
     return 1;
+} catch (...) {
+    return kit::failed(0);
+}
+
+int fcLineCirc(const double line[2][3], const double centre[3], double r, const double ref[3], double out[2][3])
+{
+    const V3 a = load(line[0]), b = load(line[1]);
+    if (length(b - a) <= dbEps) {
+        kit::raiseError(kit::kErrDegenerate);
+        return 0;
+    }
+    const V3 c = load(centre), d = unit(b - a);
+    const V3 foot = footOnLine(c, a, b);
+    const double h = length(c - foot);
+    if (h > std::abs(r) + dbEps)
+        return 0;
+    if (std::abs(h - std::abs(r)) <= dbEps) {
+        put(foot, out[0]);
+        return 1;
+    }
+    const double half = std::sqrt(r * r - h * h);
+    put(foot - d * half, out[0]);
+    put(foot + d * half, out[1]);
+    return 2;
 }
 
 }  // extern "C"

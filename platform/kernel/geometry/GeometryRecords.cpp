@@ -300,7 +300,7 @@ bool mallocSurface(dbSurface* s, int kind, int a, int b, int c, int d)
 extern "C" {
 
 void cv_MallocCurve(dbCurve* c, int kind, int count, int count2)
-{
+try {
     if (!kit::given(c))
         return;
     void* data = curveData(kind, count, count2);
@@ -310,10 +310,12 @@ void cv_MallocCurve(dbCurve* c, int kind, int count, int count2)
     c->data = data;
     c->bound = 1;
     c->kit[0] = c->kit[1] = 0;
+} catch (...) {
+    kit::failed();
 }
 
 int cv_CopyCurve(const dbCurve* src, dbCurve* dst)
-{
+try {
     if (!dst || !src || !src->data) {
         kit::raiseError(kit::kErrNullArgument);
         return 0;
@@ -351,20 +353,24 @@ int cv_CopyCurve(const dbCurve* src, dbCurve* dst)
     copy.kit[1] = src->kit[1];
     *dst = copy;
     return 1;
+} catch (...) {
+    return kit::failed(0);
 }
 
 void cv_FreeCurve(dbCurve* c)
-{
+try {
     if (!c)
         return;
     if (c->kind == dbCurveComposite && c->data)
         cv_FreeCvseq(static_cast<CurveSeq*>(c->data));
     db_Free(c->data);
     *c = dbCurve{};
+} catch (...) {
+    kit::failed();
 }
 
 void cv_MallocCvseq(CurveSeq* s, int n)
-{
+try {
     if (!kit::given(s))
         return;
     if (n < 0) {
@@ -376,30 +382,36 @@ void cv_MallocCvseq(CurveSeq* s, int n)
         return;
     s->count = n;
     s->curves = curves;
+} catch (...) {
+    kit::failed();
 }
 
 void cv_FreeCvseq(CurveSeq* s)
-{
+try {
     if (!s)
         return;
     for (int i = 0; s->curves && i < s->count; ++i)
         cv_FreeCurve(&s->curves[i]);
     db_Free(s->curves);
     *s = CurveSeq{};
+} catch (...) {
+    kit::failed();
 }
 
 void cv_FreeCstab(CurveTable* t)
-{
+try {
     if (!t)
         return;
     for (int i = 0; t->groups && i < t->count; ++i)
         cv_FreeCvseq(&t->groups[i]);
     db_Free(t->groups);
     *t = CurveTable{};
+} catch (...) {
+    kit::failed();
 }
 
 void crFreeCstab(CrossTable* t)
-{
+try {
     if (!t)
         return;
     for (int i = 0; t->crossings && i < t->count; ++i) {
@@ -410,23 +422,29 @@ void crFreeCstab(CrossTable* t)
     }
     db_Free(t->crossings);
     *t = CrossTable{};
+} catch (...) {
+    kit::failed();
 }
 
 void cr_FreeCvParam(ParamList* p)
-{
+try {
     if (!p)
         return;
     db_Free(p->params);
     *p = ParamList{};
+} catch (...) {
+    kit::failed();
 }
 
 void cr_FreeSfParam(ParamList* p)
-{
+try {
     cr_FreeCvParam(p);
+} catch (...) {
+    kit::failed();
 }
 
 int sf_CopySurf(const dbSurface* src, dbSurface* dst)
-{
+try {
     if (!dst || !src || !src->data) {
         kit::raiseError(kit::kErrNullArgument);
         return 0;
@@ -440,10 +458,12 @@ int sf_CopySurf(const dbSurface* src, dbSurface* dst)
     dst->bound = nullptr;
     kit::copyCarriedFace(src, dst);
     return 1;
+} catch (...) {
+    return kit::failed(0);
 }
 
 int sf_CopyBound(const dbSurface* src, dbSurface* dst)
-{
+try {
     if (!kit::given(dst, src))
         return 0;
     CurveSeq* bound = nullptr;
@@ -452,10 +472,12 @@ int sf_CopyBound(const dbSurface* src, dbSurface* dst)
     freeBoundary(*dst);
     dst->bound = bound;
     return 1;
+} catch (...) {
+    return kit::failed(0);
 }
 
 int sf_CopySfset(const SurfSet* src, SurfSet* dst)
-{
+try {
     if (!kit::given(dst, src))
         return 0;
     SurfSet copy{};
@@ -473,30 +495,36 @@ int sf_CopySfset(const SurfSet* src, SurfSet* dst)
     }
     *dst = copy;
     return 1;
+} catch (...) {
+    return kit::failed(0);
 }
 
 void sf_FreeSurf(dbSurface* s)
-{
+try {
     if (!s)
         return;
     db_Free(s->data);
     freeBoundary(*s);
     kit::dropCarriedFace(s);
     *s = dbSurface{};
+} catch (...) {
+    kit::failed();
 }
 
 void sf_FreeSfset(SurfSet* s)
-{
+try {
     if (!s)
         return;
     for (int i = 0; s->surfaces && i < s->count; ++i)
         sf_FreeSurf(&s->surfaces[i]);
     db_Free(s->surfaces);
     *s = SurfSet{};
+} catch (...) {
+    kit::failed();
 }
 
 void sfFreePoly(dbPolygon* p)
-{
+try {
     if (!p)
         return;
     for (dbPolyRun* run = p->runs; run;) {
@@ -507,6 +535,8 @@ void sfFreePoly(dbPolygon* p)
     db_Free(p->points);
     db_Free(p->normals);
     *p = dbPolygon{};
+} catch (...) {
+    kit::failed();
 }
 
 }  // extern "C"

@@ -238,7 +238,7 @@ bool insideFace(const TopoDS_Face& face, const gp_Pnt& p)
 extern "C" {
 
 int crCurveCurve(const dbCurve* a, const dbCurve* b, ParamList* ta, ParamList* tb, int mode)
-{
+try {
     kit::clearOut(ta);
     kit::clearOut(tb);
     NormalisedCurve ca, cb;
@@ -271,10 +271,12 @@ int crCurveCurve(const dbCurve* a, const dbCurve* b, ParamList* ta, ParamList* t
     if (tb)
         *tb = lb;
     return proper ? kCrossing : kContact;
+} catch (...) {
+    return kit::failed(-1);
 }
 
 int crCurveSurf(const dbCurve* c, const dbSurface* s, ParamList* tc, ParamList* ts, int mode)
-{
+try {
     kit::clearOut(tc);
     kit::clearOut(ts);
     NormalisedCurve curve;
@@ -347,10 +349,12 @@ int crCurveSurf(const dbCurve* c, const dbSurface* s, ParamList* tc, ParamList* 
     if (ts)
         *ts = ls;
     return 1;
+} catch (...) {
+    return kit::failed(0);
 }
 
 int crSurfSurf(const dbSurface* a, const dbSurface* b, CrossTable* out, int mode)
-{
+try {
     if (!kit::given(out))
         return 0;
     *out = CrossTable{};
@@ -427,10 +431,12 @@ int crSurfSurf(const dbSurface* a, const dbSurface* b, CrossTable* out, int mode
     }
     *out = table;
     return 1;
+} catch (...) {
+    return kit::failed(0);
 }
 
 int crCstabDivByBound(const dbSurface* s, CurveTable* in, CurveTable* pieces)
-{
+try {
     if (!kit::given(in, pieces))
         return 0;
     if (pieces != in)
@@ -493,6 +499,8 @@ int crCstabDivByBound(const dbSurface* s, CurveTable* in, CurveTable* pieces)
     }
     *pieces = table;
     return 1;
+} catch (...) {
+    return kit::failed(0);
 }
 
 }  // extern "C"

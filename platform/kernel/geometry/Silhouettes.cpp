@@ -177,7 +177,7 @@ bool runToRecord(const std::vector<gp_Pnt>& run, dbCurve* out)
 extern "C" {
 
 int sfSilhouette(const dbSurface* s, const double dir[3], CurveTable* out)
-{
+try {
     if (!kit::given(out, dir))
         return 0;
     NormalisedSurface surface;
@@ -259,6 +259,8 @@ int sfSilhouette(const dbSurface* s, const double dir[3], CurveTable* out)
     }
     *out = table;
     return 1;
+} catch (...) {
+    return kit::failed(0);
 }
 
 }  // extern "C"

@@ -182,7 +182,7 @@ gp_Trsf rigidPlacement(const double m[16])
 extern "C" {
 
 double sfSurfArea(dbSurface* s, int, int)
-{
+try {
     const TopoDS_Face face = kit::faceFromRecord(s);
     if (face.IsNull())
         return 0.0;
@@ -194,17 +194,21 @@ double sfSurfArea(dbSurface* s, int, int)
         kit::raiseError(kErrNoArea);
         return 0.0;
     }
+} catch (...) {
+    return kit::failed(0.0);
 }
 
 void sfPosition(const dbSurface* s, double u, double v, double p[3])
-{
+try {
     NormalisedSurface surface;
     if (load(s, surface) && kit::given(p))
         kit::store(surface.value(u, v), p);
+} catch (...) {
+    kit::failed();
 }
 
 void sfNormal(const dbSurface* s, double u, double v, double n[3])
-{
+try {
     NormalisedSurface surface;
     if (!load(s, surface))
         return;
@@ -215,10 +219,12 @@ void sfNormal(const dbSurface* s, double u, double v, double n[3])
     }
     if (kit::given(n))
         kit::store(normal, n);
+} catch (...) {
+    kit::failed();
 }
 
 int sfParameter(const dbSurface* s, const double p[3], double* u, double* v)
-{
+try {
     NormalisedSurface surface;
     double pu = 0.0, pv = 0.0;
     if (!footOn(s, p, surface, pu, pv))
@@ -228,10 +234,12 @@ int sfParameter(const dbSurface* s, const double p[3], double* u, double* v)
     if (v)
         *v = pv;
     return 1;
+} catch (...) {
+    return kit::failed(0);
 }
 
 void sfPntNormal(const dbSurface* s, const double p[3], double n[3])
-{
+try {
     NormalisedSurface surface;
     double u = 0.0, v = 0.0;
     if (!footOn(s, p, surface, u, v))
@@ -243,17 +251,21 @@ void sfPntNormal(const dbSurface* s, const double p[3], double n[3])
     }
     if (kit::given(n))
         kit::store(normal, n);
+} catch (...) {
+    kit::failed();
 }
 
 int sfPntBound(const dbSurface* s, const double p[3])
-{
+try {
     NormalisedSurface surface;
     double u = 0.0, v = 0.0;
     return footOn(s, p, surface, u, v) ? sfPntTrim(s, u, v) : 0;
+} catch (...) {
+    return kit::failed(0);
 }
 
 int sfPntTrim(const dbSurface* s, double u, double v)
-{
+try {
     NormalisedSurface surface;
     if (!load(s, surface))
         return 0;
@@ -261,10 +273,12 @@ int sfPntTrim(const dbSurface* s, double u, double v)
     if (face.IsNull())
         return 0;
     return classify(face, gp_Pnt2d(surface.toU(u), surface.toV(v)));
+} catch (...) {
+    return kit::failed(0);
 }
 
 double sfDistPoint(const dbSurface* s, const double p[3], double foot[3], const double normal[3])
-{
+try {
     NormalisedSurface surface;
     double u = 0.0, v = 0.0;
     if (!footOn(s, p, surface, u, v))
@@ -275,28 +289,34 @@ double sfDistPoint(const dbSurface* s, const double p[3], double foot[3], const 
     const gp_Vec offset(q, kit::toPnt(p));
     const double d = offset.Magnitude();
     return normal && offset.Dot(kit::toVec(normal)) < 0.0 ? -d : d;
+} catch (...) {
+    return kit::failed(0.0);
 }
 
 double sfDistSurf(const dbSurface* a, const dbSurface* b, double p1[3], double p2[3], int, int)
-{
+try {
     const TopoDS_Face fa = kit::faceFromRecord(a);
     if (fa.IsNull())
         return 0.0;
     const TopoDS_Face fb = kit::faceFromRecord(b);
     return fb.IsNull() ? 0.0 : nearestBetween(fa, fb, p1, p2);
+} catch (...) {
+    return kit::failed(0.0);
 }
 
 double sfDistCurve(const dbCurve* c, const dbSurface* s, double p1[3], double p2[3], int, int, int)
-{
+try {
     const TopoDS_Edge edge = kit::edgeFromRecord(c);
     if (edge.IsNull())
         return 0.0;
     const TopoDS_Face face = kit::faceFromRecord(s);
     return face.IsNull() ? 0.0 : nearestBetween(edge, face, p1, p2);
+} catch (...) {
+    return kit::failed(0.0);
 }
 
 int sfIsoPrmCurve(const dbSurface* s, double u, double v, dbCurve* cu, dbCurve* cv)
-{
+try {
     NormalisedSurface surface;
     if (!load(s, surface))
         return 0;
@@ -318,10 +338,12 @@ int sfIsoPrmCurve(const dbSurface* s, double u, double v, dbCurve* cu, dbCurve* 
     if (cv)
         *cv = alongU;
     return 1;
+} catch (...) {
+    return kit::failed(0);
 }
 
 int sfConvert(const dbSurface* s, int kind, dbSurface* out)
-{
+try {
     if (!kit::given(out))
         return 0;
     if (kind != dbSurfaceRationalBezier && kind != dbSurfaceRationalBSpline) {
@@ -356,10 +378,12 @@ int sfConvert(const dbSurface* s, int kind, dbSurface* out)
         converted.orient = s->orient;
         return sf_CopyBound(s, &converted) != 0;
     }) ? 1 : 0;
+} catch (...) {
+    return kit::failed(0);
 }
 
 int sfApprGenBound(const dbSurface* s, double, CurveSeq* out)
-{
+try {
     if (!kit::given(out))
         return 0;
     NormalisedSurface surface;
@@ -405,10 +429,12 @@ int sfApprGenBound(const dbSurface* s, double, CurveSeq* out)
             cvChgOrder(&c);
     }
     return kit::moveIntoSequence(curves, out) ? 1 : 0;
+} catch (...) {
+    return kit::failed(0);
 }
 
 void sfMove(dbSurface* s, const double v[3])
-{
+try {
     NormalisedSurface check;
     if (!load(s, check) || !kit::given(v))
         return;
@@ -446,10 +472,12 @@ void sfMove(dbSurface* s, const double v[3])
     }
     for (int i = 0; s->bound && i < s->bound->count; ++i)
         cvMove(&s->bound->curves[i], v);
+} catch (...) {
+    kit::failed();
 }
 
 void sfTrans(dbSurface* s, const dbMatrix m)
-{
+try {
     const TopoDS_Face face = kit::faceFromRecord(s);
     if (face.IsNull() || !kit::given(m))
         return;
@@ -486,6 +514,8 @@ void sfTrans(dbSurface* s, const dbMatrix m)
     }
     sf_FreeSurf(s);
     *s = result;
+} catch (...) {
+    kit::failed();
 }
 
 }  // extern "C"

@@ -220,7 +220,7 @@ TopoDS_Face faceToMesh(const dbSurface* s)
 extern "C" {
 
 int sfTessellate(dbSurface* s, int count, double tol, int flags, sfPolyPntTab*, dbPolygon* out)
-{
+try {
     if (!kit::given(out))
         return 0;
     Mesh mesh;
@@ -238,6 +238,8 @@ int sfTessellate(dbSurface* s, int count, double tol, int flags, sfPolyPntTab*, 
         return 0;
     }
     return kit::fillPolygon(mesh.points, mesh.normals, mesh.triangles, (flags & kStripsWanted) != 0, *out) ? 1 : 0;
+} catch (...) {
+    return kit::failed(0);
 }
 
 }  // extern "C"

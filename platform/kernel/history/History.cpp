@@ -20,36 +20,16 @@ std::shared_ptr<const ModelContent> snapshotOf(const Model& model)
     return std::make_shared<const ModelContent>(model.content);
 }
 
-HistoryNode* findNode(const HistoryTree& tree, int stage, int step)
-{
-    for (const auto& node : tree.nodes)
-        if (node->stage == stage && node->step == step)
-            return node.get();
-    return nullptr;
-}
-
 // The node behind a handle of the current model's history, or null with an error.
 HistoryNode* nodeOf(void* handle)
 {
     Model* model = requireCurrentModel();
     if (!model)
         return nullptr;
-    for (const auto& node : model->history.nodes)
-        if (node.get() == handle)
-            return node.get();
+    if (HistoryNode* node = model->history.nodeOf(handle))
+        return node;
     raiseError(kErrNoNode);
     return nullptr;
-}
-
-bool sameFrame(const Frame& a, const Frame& b)
-{
-    if (a.live != b.live || a.owner != b.owner)
-        return false;
-    const gp_Ax3& p = a.axes;
-    const gp_Ax3& q = b.axes;
-    return p.Location().IsEqual(q.Location(), 0.0) && p.Direction().IsEqual(q.Direction(), 0.0) &&
-           p.XDirection().IsEqual(q.XDirection(), 0.0) && a.attrs.values == b.attrs.values &&
-           a.attrs.flags == b.attrs.flags;
 }
 
 // A body the mirror must rebuild reports every live entity new.
@@ -57,9 +37,9 @@ void flagAllEntitiesNew(Model& model, int number, const Body& body)
 {
     BodyFlags& flags = bodyFlags(model, number);
     auto fill = [](std::vector<int>& codes, const auto& table) {
-        codes.assign(table.entries().size(), kUnchanged);
-        for (size_t i = 0; i < codes.size(); ++i)
-            codes[i] = table.entries()[i].live ? kNew : kDeleted;
+        codes.clear();
+        for (const auto& entry : table.entries())
+            codes.push_back(entry.live ? kNew : kDeleted);
     };
     fill(flags.loops, body.loops);
     fill(flags.edges, body.edges);
@@ -71,14 +51,51 @@ void flagAllEntitiesNew(Model& model, int number, const Body& body)
 
 }  // namespace
 
+HistoryNode* HistoryTree::add(std::unique_ptr<HistoryNode> node)
+{
+    HistoryNode* added = node.get();
+    ids_[{added->stage, added->step}] = added;
+    held_.insert(added);
+    nodes_.push_back(std::move(node));
+    return added;
+}
+
+void HistoryTree::erase(const std::set<HistoryNode*>& doomed)
+{
+    if (doomed.count(marked))
+        marked = nullptr;
+    if (doomed.count(lastTransaction))
+        lastTransaction = nullptr;
+    for (HistoryNode* node : doomed) {
+        ids_.erase({node->stage, node->step});
+        held_.erase(node);
+    }
+    std::erase_if(nodes_, [&](const std::unique_ptr<HistoryNode>& node) { return doomed.count(node.get()); });
+}
+
+HistoryNode* HistoryTree::find(int stage, int step) const
+{
+    auto it = ids_.find({stage, step});
+    return it != ids_.end() ? it->second : nullptr;
+}
+
+HistoryNode* HistoryTree::nodeOf(const void* handle) const
+{
+    return held_.count(handle) ? static_cast<HistoryNode*>(const_cast<void*>(handle)) : nullptr;
+}
+
+int HistoryTree::highestStage() const
+{
+    return ids_.empty() ? 0 : ids_.rbegin()->first.first;
+}
+
 void startHistory(Model& model)
 {
     HistoryTree& tree = model.history;
     tree = HistoryTree();
     auto root = std::make_unique<HistoryNode>();
     root->snapshot = snapshotOf(model);
-    tree.root = tree.current = root.get();
-    tree.nodes.push_back(std::move(root));
+    tree.root = tree.current = tree.add(std::move(root));
 }
 
 HistoryNode* addHistoryNode(Model& model, const std::string& label)
@@ -89,18 +106,13 @@ HistoryNode* addHistoryNode(Model& model, const std::string& label)
     node->step = parent->step + 1;
     // The main line keeps its stage; a branch, or a step whose id is taken, opens a new stage.
     node->stage = parent->stage == 0 ? 1 : parent->stage;
-    if (!parent->children.empty() || findNode(tree, node->stage, node->step)) {
-        int highestStage = 0;
-        for (const auto& other : tree.nodes)
-            highestStage = std::max(highestStage, other->stage);
-        node->stage = highestStage + 1;
-    }
+    if (!parent->children.empty() || tree.find(node->stage, node->step))
+        node->stage = tree.highestStage() + 1;
     node->label = label;
     node->parent = parent;
     node->snapshot = snapshotOf(model);
     parent->children.push_back(node.get());
-    tree.current = node.get();
-    tree.nodes.push_back(std::move(node));
+    tree.current = tree.add(std::move(node));
     return tree.current;
 }
 
@@ -110,8 +122,9 @@ void restoreContent(Model& model, const ModelContent& snapshot)
     if (present.revision == snapshot.revision)
         return;
 
+    // Only the bodies and frames the two versions do not share can differ.
     const size_t bodyCount = std::max(present.bodies.size(), snapshot.bodies.size());
-    for (size_t i = 0; i < bodyCount; ++i) {
+    PersistentVector<std::shared_ptr<const Body>>::forEachDifference(present.bodies, snapshot.bodies, [&](size_t i) {
         const int number = static_cast<int>(i) + 1;
         const Body* before = i < present.bodies.size() ? present.bodies[i].get() : nullptr;
         const Body* after = i < snapshot.bodies.size() ? snapshot.bodies[i].get() : nullptr;
@@ -126,10 +139,13 @@ void restoreContent(Model& model, const ModelContent& snapshot)
             noteBody(model, number, kReset);
             flagAllEntitiesNew(model, number, *after);
         }
-    }
+        // Only the live version of a body keeps a shape index; the one left behind builds it again if it returns.
+        if (before && before != after)
+            before->dropIndex();
+    });
 
     const size_t frameCount = std::max(present.frames.size(), snapshot.frames.size());
-    for (size_t i = 0; i < frameCount; ++i) {
+    PersistentVector<Frame>::forEachDifference(present.frames, snapshot.frames, [&](size_t i) {
         const int number = static_cast<int>(i) + 1;
         const bool wasLive = i < present.frames.size() && present.frames[i].live;
         const bool isLive = i < snapshot.frames.size() && snapshot.frames[i].live;
@@ -139,7 +155,7 @@ void restoreContent(Model& model, const ModelContent& snapshot)
             noteFrame(model, number, kDeleted);
         else if (isLive && !sameFrame(present.frames[i], snapshot.frames[i]))
             noteFrame(model, number, kChanged);
-    }
+    });
 
     // Numbers made after the snapshot stay taken as dead entries, so counts still cover them and no later body or
     // frame reuses them.
@@ -224,60 +240,78 @@ int layOut(HistoryNode* node, int col, int row, std::vector<LayoutCell>& cells, 
 extern "C" {
 
 int trHasTree(int model)
-{
+try {
     return rbMInStatus(model);
+} catch (...) {
+    return kit::failed(0);
 }
 
 void* trGetRootNode(void)
-{
+try {
     Model* model = requireCurrentModel();
     return model ? model->history.root : nullptr;
+} catch (...) {
+    return kit::failed(nullptr);
 }
 
 void* trGetCurrentNode(void)
-{
+try {
     Model* model = requireCurrentModel();
     return model ? model->history.current : nullptr;
+} catch (...) {
+    return kit::failed(nullptr);
 }
 
 void* trGetChildNode(void* handle)
-{
+try {
     HistoryNode* node = nodeOf(handle);
     return node && !node->children.empty() ? node->children.front() : nullptr;
+} catch (...) {
+    return kit::failed(nullptr);
 }
 
 void* trGetParentNode(void* handle)
-{
+try {
     HistoryNode* node = nodeOf(handle);
     return node ? node->parent : nullptr;
+} catch (...) {
+    return kit::failed(nullptr);
 }
 
 const char* trGetLabel(void* handle)
-{
+try {
     HistoryNode* node = nodeOf(handle);
     return node && !node->label.empty() ? node->label.c_str() : nullptr;
+} catch (...) {
+    return kit::failed(nullptr);
 }
 
 int trGetStage(void* handle)
-{
+try {
     HistoryNode* node = nodeOf(handle);
     return node ? node->stage : 0;
+} catch (...) {
+    return kit::failed(0);
 }
 
 int trGetStep(void* handle)
-{
+try {
     HistoryNode* node = nodeOf(handle);
     return node ? node->step : 0;
+} catch (...) {
+    return kit::failed(0);
 }
 
 void* trGetNode(int stage, int step)
-{
+try {
     Model* model = requireCurrentModel();
-    return model ? findNode(model->history, stage, step) : nullptr;
+    return model ? model->history.find(stage, step) : nullptr;
+} catch (...) {
+    return kit::failed(nullptr);
 }
 
 void trSetMark(void* handle)
-{
+try {
     Model* model = requireCurrentModel();
     if (!model)
         return;
@@ -287,16 +321,20 @@ void trSetMark(void* handle)
     }
     if (HistoryNode* node = nodeOf(handle))
         model->history.marked = node;
+} catch (...) {
+    kit::failed();
 }
 
 void* trGetMarkedNode(void)
-{
+try {
     Model* model = requireCurrentModel();
     return model ? model->history.marked : nullptr;
+} catch (...) {
+    return kit::failed(nullptr);
 }
 
 void** trGetPath(void* from, void* to, int* count)
-{
+try {
     clearOut(count);
     HistoryNode* a = nodeOf(from);
     HistoryNode* b = nodeOf(to);
@@ -308,16 +346,20 @@ void** trGetPath(void* from, void* to, int* count)
         return nullptr;
     }
     return kitArray(std::vector<void*>(path.begin(), path.end()), count);
+} catch (...) {
+    return kit::failed(nullptr);
 }
 
 int trGetDegree(void* handle)
-{
+try {
     HistoryNode* node = nodeOf(handle);
     return node ? static_cast<int>(node->children.size()) : 0;
+} catch (...) {
+    return kit::failed(0);
 }
 
 void** trTreeLayout(int* cols, int* rows, int* u1, int* u2, void** m1, void** m2, void** m3, void** m4)
-{
+try {
     void** outs[] = {m1, m2, m3, m4};
     for (int i = 0; i < 4; ++i)
         if (outs[i])
@@ -342,28 +384,36 @@ void** trTreeLayout(int* cols, int* rows, int* u1, int* u2, void** m1, void** m2
     if (rows)
         *rows = rowCount;
     return grid;
+} catch (...) {
+    return kit::failed(nullptr);
 }
 
 void trOnNodeBit(void* handle, int bit)
-{
+try {
     if (HistoryNode* node = nodeOf(handle))
         node->bits |= bit;
+} catch (...) {
+    kit::failed();
 }
 
 void trOffNodeBit(void* handle, int bit)
-{
+try {
     if (HistoryNode* node = nodeOf(handle))
         node->bits &= ~bit;
+} catch (...) {
+    kit::failed();
 }
 
 int trIsOnNodeBit(void* handle, int bit)
-{
+try {
     HistoryNode* node = nodeOf(handle);
     return node && (node->bits & bit) ? 1 : 0;
+} catch (...) {
+    return kit::failed(0);
 }
 
 int trCompact(void* from, void* to, const char* label)
-{
+try {
     Model* model = requireCurrentModel();
     HistoryNode* a = nodeOf(from);
     HistoryNode* b = nodeOf(to);
@@ -395,24 +445,15 @@ int trCompact(void* from, void* to, const char* label)
         HistoryTree& tree = model->history;
         if (tree.current == b)
             tree.current = a;
-        for (size_t i = 1; i < path.size(); ++i) {
-            if (tree.marked == path[i])
-                tree.marked = nullptr;
-            if (tree.lastTransaction == path[i])
-                tree.lastTransaction = nullptr;
-        }
-        tree.nodes.erase(std::remove_if(tree.nodes.begin(), tree.nodes.end(),
-                                        [&](const std::unique_ptr<HistoryNode>& node) {
-                                            return std::find(path.begin() + 1, path.end(), node.get()) !=
-                                                   path.end();
-                                        }),
-                         tree.nodes.end());
+        tree.erase(std::set<HistoryNode*>(path.begin() + 1, path.end()));
     }
     return 1;
+} catch (...) {
+    return kit::failed(0);
 }
 
 int trMarkFence(void)
-{
+try {
     Model* model = requireCurrentModel();
     if (!model)
         return 0;
@@ -423,10 +464,12 @@ int trMarkFence(void)
     fence.content = std::make_shared<const ModelContent>(model->content);
     fences.active.push_back(fence);
     return fence.id;
+} catch (...) {
+    return kit::failed(0);
 }
 
 void trUdGotoFence(int id)
-{
+try {
     const Fence* fence = findFence(id);
     if (!fence) {
         raiseError(kErrNoNode);
@@ -434,10 +477,12 @@ void trUdGotoFence(int id)
     }
     if (Model* model = liveModel(fence->model))
         restoreContent(*model, *fence->content);
+} catch (...) {
+    kit::failed();
 }
 
 void trDeleteFence(int id)
-{
+try {
     FenceStore& fences = state().fences;
     auto it = std::find_if(fences.active.begin(), fences.active.end(),
                            [id](const Fence& fence) { return fence.id == id; });
@@ -449,10 +494,12 @@ void trDeleteFence(int id)
     fences.active.erase(it);
     if (fences.dropped.size() > kDroppedFencesKept)
         fences.dropped.pop_front();
+} catch (...) {
+    kit::failed();
 }
 
 void trOpen(void)
-{
+try {
     Model* model = requireCurrentModel();
     if (!model)
         return;
@@ -461,10 +508,12 @@ void trOpen(void)
         return;
     }
     model->history.transactionOpen = true;
+} catch (...) {
+    kit::failed();
 }
 
 void trClose(void)
-{
+try {
     Model* model = requireCurrentModel();
     if (!model)
         return;
@@ -477,25 +526,33 @@ void trClose(void)
     tree.lastTransaction = nullptr;
     if (model->content.revision != tree.current->snapshot->revision)
         tree.lastTransaction = addHistoryNode(*model, "");
+} catch (...) {
+    kit::failed();
 }
 
 int trIsClose(void)
-{
+try {
     const Model* model = currentModel();
     return model && model->history.transactionOpen ? 0 : 1;
+} catch (...) {
+    return kit::failed(0);
 }
 
 void trPutLabel(const char* label)
-{
+try {
     Model* model = requireCurrentModel();
     if (model && model->history.lastTransaction)
         model->history.lastTransaction->label = label ? label : "";
+} catch (...) {
+    kit::failed();
 }
 
 void trCancel(void)
-{
+try {
     if (Model* model = requireCurrentModel())
         restoreContent(*model, *model->history.current->snapshot);
+} catch (...) {
+    kit::failed();
 }
 
 }  // extern "C"

@@ -2,8 +2,12 @@
 #pragma once
 
 #include <deque>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace kit {
@@ -21,13 +25,30 @@ struct HistoryNode {
     std::shared_ptr<const ModelContent> snapshot;  // the model as the node left it
 };
 
-struct HistoryTree {
-    std::vector<std::unique_ptr<HistoryNode>> nodes;
+class HistoryTree {
+public:
     HistoryNode* root = nullptr;
     HistoryNode* current = nullptr;
     HistoryNode* marked = nullptr;
     bool transactionOpen = false;
     HistoryNode* lastTransaction = nullptr;
+
+    // In the order they were made, so a parent always comes before its children.
+    const std::vector<std::unique_ptr<HistoryNode>>& nodes() const { return nodes_; }
+    // Takes the node in after the others; its id must be free.
+    HistoryNode* add(std::unique_ptr<HistoryNode> node);
+    // Deletes the nodes and forgets the marked node and the last transaction when they are among them.
+    void erase(const std::set<HistoryNode*>& doomed);
+
+    HistoryNode* find(int stage, int step) const;
+    // The node behind a handle, or null when it is none of this tree's.
+    HistoryNode* nodeOf(const void* handle) const;
+    int highestStage() const;
+
+private:
+    std::vector<std::unique_ptr<HistoryNode>> nodes_;
+    std::map<std::pair<int, int>, HistoryNode*> ids_;
+    std::unordered_set<const void*> held_;
 };
 
 struct Fence {

@@ -17,16 +17,6 @@ void collectSubtree(HistoryNode* node, std::set<HistoryNode*>& out)
         collectSubtree(child, out);
 }
 
-// Removes the nodes from the tree's store and clears the pointers that named them.
-void eraseNodes(HistoryTree& tree, const std::set<HistoryNode*>& doomed)
-{
-    if (doomed.count(tree.marked))
-        tree.marked = nullptr;
-    if (doomed.count(tree.lastTransaction))
-        tree.lastTransaction = nullptr;
-    std::erase_if(tree.nodes, [&](const std::unique_ptr<HistoryNode>& node) { return doomed.count(node.get()); });
-}
-
 }  // namespace
 
 void goToNode(Model& model, HistoryNode* node)
@@ -49,7 +39,7 @@ bool pruneNode(Model& model, HistoryNode* node)
         return false;
     }
     std::erase(node->parent->children, node);
-    eraseNodes(tree, doomed);
+    tree.erase(doomed);
     return true;
 }
 
@@ -63,12 +53,12 @@ void trimTree(Model& model)
         kept.insert(node->children.front());
 
     std::set<HistoryNode*> doomed;
-    for (const auto& node : tree.nodes)
+    for (const auto& node : tree.nodes())
         if (!kept.count(node.get()))
             doomed.insert(node.get());
     for (HistoryNode* node : kept)
         std::erase_if(node->children, [&](HistoryNode* child) { return !kept.count(child); });
-    eraseNodes(tree, doomed);
+    tree.erase(doomed);
 }
 
 }  // namespace kit

@@ -105,6 +105,8 @@ void elTermElemNameFuncs(void);
 
 // ---- Messages and progress ----------------------------------------------------------------------------------------
 
+// The message callback receives the messages of the kit's Open CASCADE algorithms, one call each with the text as a
+// NUL-terminated string, for the application's trace log; the kit prints nothing itself.
 void msFuncSet(void* a, void* b, void (*message)(...));
 void msPgsFuncSet(void (*start)(int total, int first), void (*end)(void), void (*step)(int value));
 void msPgsFuncReset(void);

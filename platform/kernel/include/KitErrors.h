@@ -30,6 +30,8 @@ enum KitErrorNumber {
     kErrTransaction = 2016,    // transaction calls out of order
     kErrVertexNotJoined = 2017,  // the vertex does not join two edges that can become one
     kWarnFrameKept = 2030,     // warning (level 1): frame 1, the current frame or a body's only frame stays
+    kErrRedoAtLeaf = 2101,     // $redo: the current node has no child
+    kErrUndoAtRoot = 2124,     // $undo, $cancel: the current node is the root
     kErrBooleanFailed = 2050,  // the boolean could not be computed
     kErrEdgeNotKilled = 2058,  // the edge cannot go: it does not part two faces on one surface
     kErrBooleanRetry = 3495,   // the boolean failed in a way that swapping the operands may avoid

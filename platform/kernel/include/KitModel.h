@@ -285,8 +285,10 @@ void gmGenCyli(double origin[3], double radius, double height, int n);
 void gmGenSphere(double centre[3], double r);
 // Regular n-gons have their first corner on the frame's x axis and are given by their circumradius (n >= 3).
 // n of the round solids is the number of faces each closed side is split into (n >= 1). A top radius within dbEps
-// makes a cone or pyramid end in its apex. Sizes within dbEps raise 2009; counts, kinds or an inner radius not
-// below the outer one raise 2007.
+// makes a cone or pyramid end in its apex. Sizes within dbEps raise 2009; counts, kinds, a cone's equal radii or an
+// inner radius not below the outer one raise 2007. Counts are bounded by the kit's sense of scale: at most 360 faces a side, sides a
+// polygon or faces a torus (n1 x n2), and at most 10 000 helix pieces (turns x divisions); larger ones raise 2007
+// before any work.
 void gmGenPrism(double origin[3], double radius, double height, int n);
 void gmGenCone(double origin[3], double bottomRadius, double topRadius, double height, int n);
 void gmGenPyramid(double origin[3], double bottomRadius, double topRadius, double height, int n);

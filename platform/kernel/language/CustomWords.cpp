@@ -233,8 +233,8 @@ Value decode(const PendingResult& pending)
     if (isTextKind(kind)) {
         Value v;
         v.kind = kind;
-        v.text.assign(reinterpret_cast<const char*>(bytes), strnlen(reinterpret_cast<const char*>(bytes),
-                                                                    static_cast<std::size_t>(pending.count)));
+        v.text = std::string(reinterpret_cast<const char*>(bytes),
+                             strnlen(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(pending.count)));
         return v;
     }
     if (isSetKind(kind)) {

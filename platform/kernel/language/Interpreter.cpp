@@ -161,6 +161,24 @@ struct Interpreter::Impl {
     std::size_t programBase = 0;
     int runDepth = 0;
     int blockDepth = 0;  // blocks running inside one another
+    std::size_t steps = 0;        // tokens the open command has run
+    bool valuesExceeded = false;  // the command built more values than kMaxValues
+    // Where the innermost open list mark stands, or kNoMark when the stack holds none. Only an opening list makes a
+    // mark, so a mark above it always comes with a new position here; one taken away is noticed when asked.
+    static constexpr std::size_t kNoMark = static_cast<std::size_t>(-1);
+    std::size_t innermostMark = kNoMark;
+
+    std::size_t valuesAboveMark()
+    {
+        if (innermostMark != kNoMark && !(innermostMark < stack.size() && stack[innermostMark].mark)) {
+            std::size_t i = std::min(innermostMark, stack.size());
+            innermostMark = kNoMark;
+            while (i > 0 && innermostMark == kNoMark)
+                if (stack[--i].mark)
+                    innermostMark = i;
+        }
+        return innermostMark == kNoMark ? stack.size() : stack.size() - innermostMark - 1;
+    }
 
     Outcome push(Value v)
     {
@@ -221,6 +239,8 @@ struct Interpreter::Impl {
     void resetCommand()
     {
         command = CommandRecord();
+        steps = 0;
+        valuesExceeded = false;
         commandOpen = false;
         historyMoved = false;
         transferSpan = false;
@@ -427,6 +447,7 @@ Outcome Interpreter::Impl::step(Interpreter& self, const Token& token, BlockRead
     case TokenType::ListOpen:
         if (stack.size() >= kMaxStackEntries)
             return Outcome::StackError;
+        innermostMark = stack.size();
         stack.push_back(Entry{true, Value()});
         return Outcome::Done;
     case TokenType::ListClose:
@@ -455,9 +476,15 @@ Outcome Interpreter::Impl::runTokens(Interpreter& self, const std::vector<Token>
                                      BlockReader& reader, Where where)
 {
     for (std::size_t i = 0; i < tokens.size() && tokens[i].offset < end; ++i) {
+        if (++steps > kMaxStepsPerCommand)
+            return Outcome::EvaluationError;
         const Outcome outcome = step(self, tokens[i], reader, where);
         if (outcome != Outcome::Done)
             return outcome;
+        if (ValueCount::existing() > kMaxValues) {
+            valuesExceeded = true;
+            return Outcome::StackError;
+        }
     }
     return Outcome::Done;
 }
@@ -585,6 +612,8 @@ Interpreter::Status Interpreter::run(std::string_view text)
         const bool kitError = outcome == Outcome::Failed && kitFailed();
         status.status = kitError ? 2 : 3;
         status.code = kitError ? dbErrCode : outcome == Outcome::Failed ? -2 : outcomeCode(outcome);
+        if (m.valuesExceeded)
+            m.stack.clear();
         m.rollBack();
         endDrawingSuspension();
         m.resetCommand();
@@ -659,9 +688,7 @@ Outcome Interpreter::push(Value v)
 
 std::size_t Interpreter::valuesAboveMark() const
 {
-    const auto& stack = impl_->stack;
-    auto mark = std::find_if(stack.rbegin(), stack.rend(), [](const Entry& e) { return e.mark; });
-    return static_cast<std::size_t>(mark - stack.rbegin());
+    return impl_->valuesAboveMark();
 }
 
 void Interpreter::setTransferSpan(bool open)

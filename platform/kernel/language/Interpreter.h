@@ -43,6 +43,12 @@ inline Outcome kitOutcome()
 
 // More entries on the operand stack are a stack error.
 constexpr std::size_t kMaxStackEntries = 100000;
+// More values in existence, list items counted through their nesting, are a stack error: copies of lists ($dup,
+// $copy, $map2) would otherwise grow without bound. The stack is emptied with the error, so the memory comes back.
+constexpr std::size_t kMaxValues = 250000;
+// More tokens run by one command, blocks' tokens included, are an evaluation error: maps over maps would otherwise
+// keep the process busy without end.
+constexpr std::size_t kMaxStepsPerCommand = 2000000;
 // Lists nested deeper are a stack error: copying and freeing a value recurse through its items.
 constexpr int kMaxListDepth = 1000;
 // The item would put a list holding it past kMaxListDepth.

@@ -90,7 +90,7 @@ int* entityTable(void** items, int count, int* body, int* n)
 extern "C" {
 
 ioCiStat* ioInputObject(const char* text)
-{
+try {
     if (!state().running)
         return nullptr;
     try {
@@ -105,142 +105,190 @@ ioCiStat* ioInputObject(const char* text)
     } catch (...) {
         return nullptr;
     }
+} catch (...) {
+    return kit::failed(nullptr);
 }
 
 int ioDefineCommand(const char* tmpl, int (*callback)(int inputCount, void* args))
-{
+try {
     if (!tmpl)
         return 1;
     return interpreter().defineCustom(tmpl, callback);
+} catch (...) {
+    return kit::failed(1);
 }
 
 void ioSetErrorFunc(int module, const char* (*fn)(int code))
-{
+try {
     setErrorWordFunction(module, fn);
+} catch (...) {
+    kit::failed();
 }
 
 // ---- Results --------------------------------------------------------------------------------------------------------
 
 void* agAllocArg(int* handle, int typeCode, int n)
-{
+try {
     return allocateResult(handle, typeCode, n);
+} catch (...) {
+    return kit::failed(nullptr);
 }
 
 int agRetBody(int* handle, int model, int body)
-{
+try {
     return appendResult(handle, elementValue(Kind::Body, model, body));
+} catch (...) {
+    return kit::failed(0);
 }
 
 int agRetMShell(int* handle, int model, int body, int shell)
-{
+try {
     return appendResult(handle, elementValue(Kind::Shell, model, body, shell));
+} catch (...) {
+    return kit::failed(0);
 }
 
 int agRetMShtab(int* handle, int model, int body, int* shells, int count, int)
-{
+try {
     return appendList(handle, Kind::Shell, model, body, shells, count);
+} catch (...) {
+    return kit::failed(0);
 }
 
 int agRetMLoop(int* handle, int model, int body, int loop)
-{
+try {
     return appendResult(handle, elementValue(Kind::Loop, model, body, loop));
+} catch (...) {
+    return kit::failed(0);
 }
 
 int agRetMLptab(int* handle, int model, int body, int* loops, int count, int)
-{
+try {
     return appendList(handle, Kind::Loop, model, body, loops, count);
+} catch (...) {
+    return kit::failed(0);
 }
 
 int agRetMEdge(int* handle, int model, int body, int edge)
-{
+try {
     return appendResult(handle, elementValue(Kind::Edge, model, body, edge));
+} catch (...) {
+    return kit::failed(0);
 }
 
 int agRetMEdgeVertex(int* handle, int model, int body, int edge, int vertex)
-{
+try {
     return appendResult(handle, elementValue(Kind::EdgeVertex, model, body, edge, vertex));
+} catch (...) {
+    return kit::failed(0);
 }
 
 int agRetMEdtab(int* handle, int model, int body, int* edges, int count, int)
-{
+try {
     return appendList(handle, Kind::Edge, model, body, edges, count);
+} catch (...) {
+    return kit::failed(0);
 }
 
 int agRetMEdseq(int* handle, int model, int body, EdgeSeq* seq)
-{
+try {
     return appendResult(handle, seq ? edgeSequence(model, body, *seq) : edgeSequence(model, body, EdgeSeq{}));
+} catch (...) {
+    return kit::failed(0);
 }
 
 int agRetMEstab(int* handle, int model, int body, EdgeSeqTable* table, int count, int)
-{
+try {
     std::vector<Value> items;
     const int n = table && table->sequences ? std::min(count, table->count) : 0;
     for (int i = 0; i < n; ++i)
         items.push_back(edgeSequence(model, body, table->sequences[i]));
     return appendResult(handle, Value::ofList(std::move(items)));
+} catch (...) {
+    return kit::failed(0);
 }
 
 int agRetMEVtab(int* handle, int model, int body, int* pairs, int count)
-{
+try {
     std::vector<Value> items;
     for (int i = 0; pairs && i < count; ++i)
         items.push_back(elementValue(Kind::EdgeVertex, model, body, pairs[2 * i], pairs[2 * i + 1]));
     return appendResult(handle, Value::ofList(std::move(items)));
+} catch (...) {
+    return kit::failed(0);
 }
 
 int agRetMFcset(int* handle, int model, FaceSet* set)
-{
+try {
     Value v;
     v.kind = Kind::FaceSet;
     for (int i = 0; set && set->loops && i < set->count; ++i)
         v.items.push_back(elementValue(Kind::Loop, model, set->body, set->loops[i]));
     return appendResult(handle, std::move(v));
+} catch (...) {
+    return kit::failed(0);
 }
 
 int agRetMSeam(int* handle, int model, int body, int seam)
-{
+try {
     return appendResult(handle, elementValue(Kind::Seam, model, body, seam));
+} catch (...) {
+    return kit::failed(0);
 }
 
 int agRetNullArg(int* handle)
-{
+try {
     return appendResult(handle, Value::ofList({}));
+} catch (...) {
+    return kit::failed(0);
 }
 
 // ---- Conversions ----------------------------------------------------------------------------------------------------
 
 int* agIDtab2Edtab(void** items, int count, int* body, int* n)
-{
+try {
     return entityTable(items, count, body, n);
+} catch (...) {
+    return kit::failed(nullptr);
 }
 
 int* agIDtab2Lptab(void** items, int count, int* body, int* n)
-{
+try {
     return entityTable(items, count, body, n);
+} catch (...) {
+    return kit::failed(nullptr);
 }
 
 int* agIDtab2Vttab(void** items, int count, int* body, int* n)
-{
+try {
     return entityTable(items, count, body, n);
+} catch (...) {
+    return kit::failed(nullptr);
 }
 
 int* agIDtab2Pttab(void** items, int count, int* body, int* n)
-{
+try {
     return entityTable(items, count, body, n);
+} catch (...) {
+    return kit::failed(nullptr);
 }
 
 int* agIDtab2Smtab(void** items, int count, int* body, int* n)
-{
+try {
     return entityTable(items, count, body, n);
+} catch (...) {
+    return kit::failed(nullptr);
 }
 
 int* agIDtab2Shtab(void** items, int count, int* body, int* n)
-{
+try {
     return entityTable(items, count, body, n);
+} catch (...) {
+    return kit::failed(nullptr);
 }
 
 int agIDtab2Frtab(void** items, int count, int** bodies, int** frames, int* n)
-{
+try {
     clearOut(bodies);
     clearOut(frames);
     clearOut(n);
@@ -271,10 +319,12 @@ int agIDtab2Frtab(void** items, int count, int** bodies, int** frames, int* n)
     *bodies = kitArray(owners, nullptr);
     *frames = kitArray(numbers, n);
     return 0;
+} catch (...) {
+    return kit::failed(-1);
 }
 
 int agIDset2Edseq(ArgRecord* arg, int* body, EdgeSeq* seq)
-{
+try {
     clearOut(body);
     if (seq)
         *seq = EdgeSeq{};
@@ -300,10 +350,12 @@ int agIDset2Edseq(ArgRecord* arg, int* body, EdgeSeq* seq)
     if (body)
         *body = b;
     return 0;
+} catch (...) {
+    return kit::failed(-1);
 }
 
 int agIDset2Fcset(ArgRecord* arg, FaceSet* set)
-{
+try {
     if (set)
         *set = FaceSet{};
     if (!given(arg, set))
@@ -315,10 +367,12 @@ int agIDset2Fcset(ArgRecord* arg, FaceSet* set)
     set->body = b;
     set->loops = kitArray(loops, &set->count);
     return 0;
+} catch (...) {
+    return kit::failed(-1);
 }
 
 int agIStab2Fstab(ArgRecord* arg, int* body, FaceSet** sets, int* n)
-{
+try {
     clearOut(body);
     clearOut(sets);
     clearOut(n);
@@ -347,10 +401,12 @@ int agIStab2Fstab(ArgRecord* arg, int* body, FaceSet** sets, int* n)
     if (body && !converted.empty())
         *body = converted.front().body;
     return 0;
+} catch (...) {
+    return kit::failed(-1);
 }
 
 void agDelDupElm(ArgRecord* arg)
-{
+try {
     Kind kind;
     bool list = false;
     if (!arg || !arg->value || arg->count <= 1 || !kindOfTypeCode(arg->type, kind, list) || !list ||
@@ -367,6 +423,8 @@ void agDelDupElm(ArgRecord* arg)
             items[kept++] = items[i];
     }
     arg->count = kept;
+} catch (...) {
+    kit::failed();
 }
 
 }  // extern "C"

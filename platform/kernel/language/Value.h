@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -84,6 +85,47 @@ struct Block {
     std::vector<Token> tokens;
 };
 
+// Counts the values in existence, items of lists included, so that the interpreter can bound what a command builds
+// however it nests it.
+class ValueCount {
+public:
+    ValueCount() noexcept { ++count_; }
+    ValueCount(const ValueCount&) noexcept { ++count_; }
+    ValueCount& operator=(const ValueCount&) noexcept { return *this; }
+    ~ValueCount() { --count_; }
+
+    static std::size_t existing() { return count_; }
+
+private:
+    static inline std::size_t count_ = 0;
+};
+
+// The text of a value, shared by its copies: copying a value never copies its bytes, so the count of values bounds
+// their memory.
+class SharedText {
+public:
+    SharedText() = default;
+    SharedText(std::string text) : text_(std::make_shared<const std::string>(std::move(text))) {}
+    SharedText(const char* text) : SharedText(std::string(text)) {}
+
+    const std::string& str() const { return text_ ? *text_ : empty(); }
+    operator const std::string&() const { return str(); }
+    operator std::string_view() const { return str(); }
+    bool operator==(std::string_view other) const { return str() == other; }
+    const char* c_str() const { return str().c_str(); }
+    std::string::const_iterator begin() const { return str().begin(); }
+    std::string::const_iterator end() const { return str().end(); }
+
+private:
+    static const std::string& empty()
+    {
+        static const std::string none;
+        return none;
+    }
+
+    std::shared_ptr<const std::string> text_;
+};
+
 struct Value {
     Kind kind = Kind::Integer;
     int integer = 0;                   // Integer, Mode, Count
@@ -92,10 +134,11 @@ struct Value {
     Point2d point2d;                   // Coord2d
     dbElemId element{};                // element kinds (model always filled in: short forms name the current model)
     std::array<int, 3> numbers{};      // Node, Attribute
-    std::string text;                  // Message, File, Folder (UTF-8, escapes resolved)
+    SharedText text;                   // Message, File, Folder (UTF-8, escapes resolved)
     std::vector<Value> items;          // List, EdgeSeq, FaceSet
     Law law;                           // Law
     std::shared_ptr<const Block> block;  // Block
+    [[no_unique_address]] ValueCount counted;
 
     static Value ofInteger(Kind kind, int v);
     static Value ofReal(Kind kind, double v);

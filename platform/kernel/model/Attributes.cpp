@@ -77,7 +77,7 @@ const Attributes* readHolder(int number, int entity, int kind)
     if (!model)
         return nullptr;
     if (kind == kModelKind)
-        return &model->content.attrs;
+        return &model->content.attrs.get();
     if (kind == kFrameKind) {
         const Frame* frame = liveFrame(*model, number);
         return frame ? &frame->attrs : nullptr;
@@ -99,16 +99,16 @@ Attributes* writeHolder(int number, int entity, int kind)
     touch(*model);
     switch (kind) {
     case kModelKind:
-        return &model->content.attrs;
+        return &model->content.attrs.edit();
     case kFrameKind:
         noteFrame(*model, number, kAttributes);
-        return &model->content.frames[number - 1].attrs;
+        return &editFrame(*model, number).attrs;
     case kBodyKind:
         noteBody(*model, number, kAttributes);
-        return &editBody(*model, number).attrs;
+        return &editBodyRecords(*model, number).attrs;
     default:
         noteEntity(*model, number, kind, entity, kAttributes);
-        return attributesIn(editBody(*model, number), kind, entity);
+        return attributesIn(editBodyRecords(*model, number), kind, entity);
     }
 }
 
@@ -163,22 +163,28 @@ int hasAttribute(NameSpace space, int number, int entity, int kind, const char* 
 extern "C" {
 
 int atSet(int number, int entity, int kind, const char* name, int size, const void* value)
-{
+try {
     return setAttribute(&Attributes::values, number, entity, kind, name, size, value);
+} catch (...) {
+    return kit::failed(0);
 }
 
 int atGet(int number, int entity, int kind, const char* name, int size, void* buffer)
-{
+try {
     return getAttribute(&Attributes::values, number, entity, kind, name, size, buffer);
+} catch (...) {
+    return kit::failed(0);
 }
 
 int atIsName(int number, int entity, int kind, const char* name)
-{
+try {
     return hasAttribute(&Attributes::values, number, entity, kind, name);
+} catch (...) {
+    return kit::failed(0);
 }
 
 int atDelete(int number, int entity, int kind, const char* name)
-{
+try {
     if (!validName(name))
         return 0;
     const Attributes* attrs = readHolder(number, entity, kind);
@@ -187,30 +193,40 @@ int atDelete(int number, int entity, int kind, const char* name)
     if (attrs->values.count(name))
         writeHolder(number, entity, kind)->values.erase(name);
     return 1;
+} catch (...) {
+    return kit::failed(0);
 }
 
 int atFSet(int number, int entity, int kind, const char* name, int size, const void* value)
-{
+try {
     return setAttribute(&Attributes::flags, number, entity, kind, name, size, value);
+} catch (...) {
+    return kit::failed(0);
 }
 
 int atFGet(int number, int entity, int kind, const char* name, int size, void* buffer)
-{
+try {
     return getAttribute(&Attributes::flags, number, entity, kind, name, size, buffer);
+} catch (...) {
+    return kit::failed(0);
 }
 
 int atFIsName(int number, int entity, int kind, const char* name)
-{
+try {
     return hasAttribute(&Attributes::flags, number, entity, kind, name);
+} catch (...) {
+    return kit::failed(0);
 }
 
 int atMGenId(void)
-{
+try {
     return ++state().lastMarker;
+} catch (...) {
+    return kit::failed(0);
 }
 
 int atMSet(int body, int loop, int kind, int marker, int size, int value)
-{
+try {
     if (kind != kLoopKind) {
         raiseError(kErrWrongKind);
         return 0;
@@ -220,20 +236,26 @@ int atMSet(int body, int loop, int kind, int marker, int size, int value)
         return 0;
     attrs->markers[marker] = value;
     return 1;
+} catch (...) {
+    return kit::failed(0);
 }
 
 int atMIsId(int body, int loop, int marker)
-{
+try {
     const Attributes* attrs = readHolder(body, loop, kLoopKind);
     return attrs && attrs->markers.count(marker) ? 1 : 0;
+} catch (...) {
+    return kit::failed(0);
 }
 
 int atFuncSet(void* f1, void*, void*, void*, void* f5, void*, void*, void*, void* f9, void*)
-{
+try {
     state().bodyCreated = reinterpret_cast<BodyCreatedFn>(f1);
     state().loopCopied = reinterpret_cast<LoopCopiedFn>(f5);
     state().bodyCopied = reinterpret_cast<BodyCopiedFn>(f9);
     return 1;
+} catch (...) {
+    return kit::failed(0);
 }
 
 }  // extern "C"

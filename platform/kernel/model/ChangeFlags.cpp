@@ -28,35 +28,71 @@ int entityAccess(int body, int n, EntityTable<Entry> Body::*table, int kind)
 extern "C" {
 
 int rbBExtAccess(int body)
-{
+try {
     Model* model = currentModel();
     if (!bodyIfLive(model, body))
         return kDeleted;
     return bodyFlags(*model, body).body;
+} catch (...) {
+    return kit::failed(0);
 }
 
 int rbFAccess(int frame)
-{
+try {
     const Model* model = currentModel();
     if (!frameIfLive(model, frame))
         return kDeleted;
     return codeAt(model->flags.frames, frame);
+} catch (...) {
+    return kit::failed(0);
 }
 
 int rbBAccess(int body)
-{
+try {
     return rbBExtAccess(body) != kUnchanged ? 1 : 0;
+} catch (...) {
+    return kit::failed(0);
 }
 
-int rbLAccess(int body, int n) { return entityAccess(body, n, &Body::loops, kLoopKind); }
-int rbEAccess(int body, int n) { return entityAccess(body, n, &Body::edges, kEdgeKind); }
-int rbVAccess(int body, int n) { return entityAccess(body, n, &Body::vertices, kVertexKind); }
-int rbSAccess(int body, int n) { return entityAccess(body, n, &Body::seams, kSeamKind); }
-int rbPAccess(int body, int n) { return entityAccess(body, n, &Body::points, kPointKind); }
-int rbRAccess(int body, int n) { return entityAccess(body, n, &Body::roles, kRoleKind); }
+int rbLAccess(int body, int n)
+try {
+    return entityAccess(body, n, &Body::loops, kLoopKind);
+} catch (...) {
+    return kit::failed(0);
+}
+int rbEAccess(int body, int n)
+try {
+    return entityAccess(body, n, &Body::edges, kEdgeKind);
+} catch (...) {
+    return kit::failed(0);
+}
+int rbVAccess(int body, int n)
+try {
+    return entityAccess(body, n, &Body::vertices, kVertexKind);
+} catch (...) {
+    return kit::failed(0);
+}
+int rbSAccess(int body, int n)
+try {
+    return entityAccess(body, n, &Body::seams, kSeamKind);
+} catch (...) {
+    return kit::failed(0);
+}
+int rbPAccess(int body, int n)
+try {
+    return entityAccess(body, n, &Body::points, kPointKind);
+} catch (...) {
+    return kit::failed(0);
+}
+int rbRAccess(int body, int n)
+try {
+    return entityAccess(body, n, &Body::roles, kRoleKind);
+} catch (...) {
+    return kit::failed(0);
+}
 
 void rbClrAccess(int body, int n, int kind)
-{
+try {
     Model* model = requireCurrentModel();
     if (!model)
         return;
@@ -86,6 +122,8 @@ void rbClrAccess(int body, int n, int kind)
     std::vector<int>* codes = flags.bodies[body - 1].of(kind);
     if (n >= 1 && n <= static_cast<int>(codes->size()))
         (*codes)[n - 1] = kUnchanged;
+} catch (...) {
+    kit::failed();
 }
 
 }  // extern "C"

@@ -44,7 +44,7 @@ int giveName(const std::string* name, char out[16])
 extern "C" {
 
 int enRegColor(const ColorRec* rec)
-{
+try {
     if (!given(rec))
         return 1;
     const std::string name = colourName(rec->name);
@@ -57,73 +57,88 @@ int enRegColor(const ColorRec* rec)
         return 1;
     ColorRec stored = *rec;
     storeName(name, stored.name);
-    model->content.colours[name] = stored;
+    model->content.colours.edit()[name] = stored;
     touch(*model);
     return 0;
+} catch (...) {
+    return kit::failed(1);
 }
 
 int enSetBodyColor(int body, const ColorRec* rec)
-{
+try {
     if (!given(rec))
         return 1;
     Model* model = currentModelBody(body).model;
     if (!model)
         return 1;
-    editBody(*model, body).attrs.colour = colourName(rec->name);
+    editBodyRecords(*model, body).attrs.colour = colourName(rec->name);
     noteBody(*model, body, kAttributes);
     return 0;
+} catch (...) {
+    return kit::failed(1);
 }
 
 int enSetLoopColor(int body, int loop, const char* name)
-{
+try {
     if (!given(name))
         return 1;
     const auto [model, b] = currentModelBody(body);
     if (!b || !liveEntry(b->loops, loop))
         return 1;
-    editBody(*model, body).loops.at(loop).attrs.colour = colourName(name);
+    editBodyRecords(*model, body).loops.at(loop).attrs.colour = colourName(name);
     noteEntity(*model, body, kLoopKind, loop, kAttributes);
     return 0;
+} catch (...) {
+    return kit::failed(1);
 }
 
 int enGetBodyColor(int body, char name[16])
-{
+try {
     if (!given(name))
         return 1;
     const Body* b = liveBody(body);
     return giveName(b ? &b->attrs.colour : nullptr, name);
+} catch (...) {
+    return kit::failed(1);
 }
 
 int enGetLoopColor(int body, int loop, char name[16])
-{
+try {
     if (!given(name))
         return 1;
     const LoopEntry* l = liveEntity(body, loop, &Body::loops);
     return giveName(l ? &l->attrs.colour : nullptr, name);
+} catch (...) {
+    return kit::failed(1);
 }
 
 int enGetNameColor(const char* name, ColorRec* rec)
-{
+try {
     if (!given(name, rec))
         return 1;
     const Model* model = requireCurrentModel();
     if (!model)
         return 1;
-    auto it = model->content.colours.find(colourName(name));
-    if (it == model->content.colours.end())
+    const auto& colours = model->content.colours.get();
+    auto it = colours.find(colourName(name));
+    if (it == colours.end())
         return 1;
     *rec = it->second;
     return 0;
+} catch (...) {
+    return kit::failed(1);
 }
 
 void enCopyColor(int fromModel, int toModel)
-{
+try {
     const Model* from = liveModel(fromModel);
     Model* to = from ? liveModel(toModel) : nullptr;
     if (!to || from == to)
         return;
     to->content.colours = from->content.colours;
     touch(*to);
+} catch (...) {
+    kit::failed();
 }
 
 }  // extern "C"

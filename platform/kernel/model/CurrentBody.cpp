@@ -43,16 +43,18 @@ int newCurrentBody(Model& model, bool takeFreeFrame)
 extern "C" {
 
 void prCreCurBody(int* body)
-{
+try {
     if (!given(body))
         return;
     *body = 0;
     if (Model* model = requireCurrentModel())
         *body = newCurrentBody(*model, true);
+} catch (...) {
+    kit::failed();
 }
 
 void prPushNewCurBody(int* body)
-{
+try {
     if (!given(body))
         return;
     *body = 0;
@@ -61,10 +63,12 @@ void prPushNewCurBody(int* body)
         return;
     state().bodyStack.push_back(model->content.currentFrame);
     *body = newCurrentBody(*model, false);
+} catch (...) {
+    kit::failed();
 }
 
 void prPushCurBody(int body)
-{
+try {
     Model* model = requireCurrentModel();
     const Body* b = model ? liveBody(*model, body) : nullptr;
     if (!b)
@@ -74,10 +78,12 @@ void prPushCurBody(int body)
         gmChgFrame(b->firstFrame);
     else
         giveCurrentPlacement(*model, body);
+} catch (...) {
+    kit::failed();
 }
 
 void prPopCurBody(void)
-{
+try {
     auto& saved = state().bodyStack;
     if (saved.empty()) {
         raiseError(kErrEmptyStack);
@@ -86,6 +92,8 @@ void prPopCurBody(void)
     const int frame = saved.back();
     saved.pop_back();
     gmChgFrame(frame);
+} catch (...) {
+    kit::failed();
 }
 
 }  // extern "C"

@@ -32,6 +32,17 @@ int mergeAccess(int current, int incoming)
     return rank(incoming) > rank(current) ? incoming : current;
 }
 
+bool sameFrame(const Frame& a, const Frame& b)
+{
+    if (a.live != b.live || a.owner != b.owner)
+        return false;
+    const gp_Ax3& p = a.axes;
+    const gp_Ax3& q = b.axes;
+    return p.Location().IsEqual(q.Location(), 0.0) && p.Direction().IsEqual(q.Direction(), 0.0) &&
+           p.XDirection().IsEqual(q.XDirection(), 0.0) && p.YDirection().IsEqual(q.YDirection(), 0.0) &&
+           a.attrs == b.attrs;
+}
+
 KitState& state()
 {
     static KitState kitState;
@@ -155,15 +166,26 @@ void touch(Model& model)
     model.content.revision = ++state().lastRevision;
 }
 
+Body& editBodyRecords(Model& model, int number)
+{
+    // The slot is taken for editing first, so that another version still holding the body counts as holding it.
+    std::shared_ptr<const Body>& slot = model.content.bodies.edit(number - 1);
+    if (slot.use_count() > 1) {
+        // The version the history keeps hands its shape index on: only the live body changes, and an old version
+        // builds its index again if it is ever restored and asked.
+        auto copy = std::make_shared<Body>(*slot);
+        slot->dropIndex();
+        slot = std::move(copy);
+    }
+    touch(model);
+    // Every body is made by make_shared<Body>, so the object itself is not const.
+    return const_cast<Body&>(*slot);
+}
+
 Body& editBody(Model& model, int number)
 {
-    auto& slot = model.content.bodies[number - 1];
-    if (slot.use_count() > 1)
-        slot = std::make_shared<Body>(*slot);
-    // Every body is made by make_shared<Body>, so the object itself is not const.
-    Body& body = const_cast<Body&>(*slot);
+    Body& body = editBodyRecords(model, number);
     body.dropIndex();
-    touch(model);
     return body;
 }
 
@@ -175,13 +197,18 @@ Body* editBody(int number)
     return &editBody(*model, number);
 }
 
+Frame& editFrame(Model& model, int number)
+{
+    touch(model);
+    return model.content.frames.edit(number - 1);
+}
+
 Frame* editFrame(int number)
 {
     Model* model = requireCurrentModel();
     if (!model || !liveFrame(number))
         return nullptr;
-    touch(*model);
-    return &model->content.frames[number - 1];
+    return &editFrame(*model, number);
 }
 
 Model& createModel(const gp_Ax3& baseFrame)
@@ -338,15 +365,17 @@ int bodyCount(const Model* model, int* count)
 extern "C" {
 
 void prPushModel(int model)
-{
+try {
     KitState& kit = state();
     kit.stack.push_back(kit.current);
     if (liveModel(model))
         kit.current = model;
+} catch (...) {
+    kit::failed();
 }
 
 void prPopModel(void)
-{
+try {
     KitState& kit = state();
     if (kit.stack.empty()) {
         raiseError(kErrEmptyStack);
@@ -354,10 +383,12 @@ void prPopModel(void)
     }
     kit.current = kit.stack.back();
     kit.stack.pop_back();
+} catch (...) {
+    kit::failed();
 }
 
 void prChgModel(int* model, int* second)
-{
+try {
     if (!given(model) || !liveModel(*model)) {
         clearOut(second);
         return;
@@ -365,10 +396,12 @@ void prChgModel(int* model, int* second)
     if (second)
         *second = state().current;
     state().current = *model;
+} catch (...) {
+    kit::failed();
 }
 
 void prCreModel(int* model, int* second, char* name, dbMatrix* frame)
-{
+try {
     clearOut(second);
     if (!given(model))
         return;
@@ -388,53 +421,71 @@ void prCreModel(int* model, int* second, char* name, dbMatrix* frame)
     if (name && *name) {
         std::string field(256, '\0');
         field.replace(0, std::min<size_t>(std::strlen(name), 255), name, std::min<size_t>(std::strlen(name), 255));
-        created.content.attrs.values["MDNAME"] = field;
+        created.content.attrs.edit().values["MDNAME"] = field;
     }
     *model = created.number;
+} catch (...) {
+    kit::failed();
 }
 
 int rbMCurrent(void)
-{
+try {
     const Model* model = currentModel();
     return model ? model->number : 0;
+} catch (...) {
+    return kit::failed(0);
 }
 
 int rbMInStatus(int model)
-{
+try {
     return modelIfLive(model) ? 1 : 0;
+} catch (...) {
+    return kit::failed(0);
 }
 
 int rbMBodyNumber(int model, int* count)
-{
+try {
     return bodyCount(liveModel(model), count);
+} catch (...) {
+    return kit::failed(0);
 }
 
 int rbBNumber(int* count)
-{
+try {
     return bodyCount(requireCurrentModel(), count);
+} catch (...) {
+    return kit::failed(0);
 }
 
 int rbMFrameNumber(int model)
-{
+try {
     const Model* m = liveModel(model);
     return m ? static_cast<int>(m->content.frames.size()) : 0;
+} catch (...) {
+    return kit::failed(0);
 }
 
 int rbMType(int model)
-{
+try {
     return liveModel(model) ? 0 : -1;
+} catch (...) {
+    return kit::failed(0);
 }
 
 int rbMAccess(int model)
-{
+try {
     const Model* m = modelIfLive(model);
     return m ? m->flags.model : kDeleted;
+} catch (...) {
+    return kit::failed(0);
 }
 
 void rbMClrAccess(int model)
-{
+try {
     if (Model* m = liveModel(model))
         m->flags.model = kUnchanged;
+} catch (...) {
+    kit::failed();
 }
 
 }  // extern "C"

@@ -17,6 +17,8 @@
 #include "EntityTable.h"
 #include "History.h"
 #include "KitCore.h"
+#include "PersistentVector.h"
+#include "SharedValue.h"
 
 namespace kit {
 
@@ -27,12 +29,16 @@ struct Frame {
     Attributes attrs;
 };
 
-// Everything a history node or a fence keeps. Bodies are shared between snapshots and copied on first change.
+// Exactly equal frames.
+bool sameFrame(const Frame& a, const Frame& b);
+
+// Everything a history node or a fence keeps. Copies share all of it: the tables are persistent, bodies are copied
+// on their first change and share their own tables in turn, so a version costs what changed in it.
 struct ModelContent {
-    std::vector<std::shared_ptr<const Body>> bodies;  // body number - 1
-    std::vector<Frame> frames;                        // frame number - 1
-    Attributes attrs;
-    std::map<std::string, ColorRec> colours;
+    PersistentVector<std::shared_ptr<const Body>> bodies;  // body number - 1
+    PersistentVector<Frame> frames;                        // frame number - 1
+    SharedValue<Attributes> attrs;
+    SharedValue<std::map<std::string, ColorRec>> colours;
     int currentFrame = 1;
     std::uint64_t revision = 0;  // changes with every edit, so equal revisions mean equal content
 };
@@ -96,10 +102,15 @@ const Body* liveBody(int number);
 const Body* liveBody(const Model& model, int number);
 const Frame* liveFrame(int number);
 
-// Returns the body for editing (copied first when a snapshot shares it) and marks the model's content changed.
+// Return the body for editing (copied first when a snapshot shares it) and mark the model's content changed.
+// editBody is for changes of the body's shapes, which its shape index does not follow; editBodyRecords keeps the
+// index, for changes that leave the shapes alone (attributes, colours, seams, points, roles, frames) and for the
+// renumbering, which keeps the index up to date itself.
 Body* editBody(int number);
 Body& editBody(Model& model, int number);
+Body& editBodyRecords(Model& model, int number);
 Frame* editFrame(int number);
+Frame& editFrame(Model& model, int number);
 void touch(Model& model);
 
 // Makes a model with an empty history: frame 1 on the placement, no bodies, every flag "new".

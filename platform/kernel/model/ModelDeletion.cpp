@@ -10,7 +10,7 @@ using namespace kit;
 extern "C" {
 
 void prDelModel(int model)
-{
+try {
     Model* m = liveModel(model);
     if (!m)
         return;
@@ -27,6 +27,8 @@ void prDelModel(int model)
     m->history = HistoryTree();
     m->flags = ChangeFlags();
     m->flags.model = kDeleted;
+} catch (...) {
+    kit::failed();
 }
 
 }  // extern "C"

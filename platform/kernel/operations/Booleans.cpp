@@ -50,7 +50,7 @@ Plan planFor(int op, bool negA, bool negB)
 extern "C" {
 
 void nsShellBoolean(int bodyA, int shellA, int bodyB, int shellB, int op, int flag, int** shells, int* n)
-{
+try {
     clearOut(shells);
     clearOut(n);
     const auto [model, a] = currentModelBody(bodyA);
@@ -110,6 +110,8 @@ void nsShellBoolean(int bodyA, int shellA, int bodyB, int shellB, int op, int fl
         *n = static_cast<int>(made.size());
     if (shells && !made.empty())
         *shells = kitArray(made, nullptr);
+} catch (...) {
+    kit::failed();
 }
 
 }  // extern "C"

@@ -221,7 +221,7 @@ void deleteGuides(int bodyNumber, const int* numbers, int n, EntityTable<Entry> 
 extern "C" {
 
 void gmDelFace(int bodyNumber, int loop)
-{
+try {
     const auto [model, body] = currentModelBody(bodyNumber);
     const LoopEntry* entry = body ? liveEntry(body->loops, loop) : nullptr;
     if (!entry)
@@ -261,10 +261,12 @@ void gmDelFace(int bodyNumber, int loop)
     replaceShells(*model, bodyNumber, shapes, nullptr);
     if (model->content.bodies[bodyNumber - 1]->loops.isLive(loop))
         noteEntity(*model, bodyNumber, kLoopKind, loop, kChanged);
+} catch (...) {
+    kit::failed();
 }
 
 void moKillEdge(int bodyNumber, int edge)
-{
+try {
     const auto [model, body] = currentModelBody(bodyNumber);
     const EdgeEntry* entry = body ? liveEntry(body->edges, edge) : nullptr;
     if (!entry)
@@ -306,10 +308,12 @@ void moKillEdge(int bodyNumber, int edge)
         if (!piece->empty())
             shapes.insert(shapes.begin() + position, wireOf(*piece));
     replaceShells(*model, bodyNumber, shapes, nullptr);
+} catch (...) {
+    kit::failed();
 }
 
 void moMergeEdges(int bodyNumber, int vertex, int* edge)
-{
+try {
     clearOut(edge);
     if (!given(edge))
         return;
@@ -332,16 +336,22 @@ void moMergeEdges(int bodyNumber, int vertex, int* edge)
             : joinWireEdges(*model, bodyNumber, *body, position, entry->vertex);
     if (joined)
         *edge = kept;
+} catch (...) {
+    kit::failed();
 }
 
 void gmDelSeam(int bodyNumber, int* seams, int n, int flag)
-{
+try {
     deleteGuides(bodyNumber, seams, n, &Body::seams, kSeamKind);
+} catch (...) {
+    kit::failed();
 }
 
 void gmDelPoint(int bodyNumber, int* points, int n, int flag)
-{
+try {
     deleteGuides(bodyNumber, points, n, &Body::points, kPointKind);
+} catch (...) {
+    kit::failed();
 }
 
 }  // extern "C"

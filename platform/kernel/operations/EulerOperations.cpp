@@ -282,7 +282,7 @@ using namespace kit;
 extern "C" {
 
 void prMevvl(int body, int* edge, int* v1, int* v2, int* loop, dbCurve* c)
-{
+try {
     clearOut(edge), clearOut(v1), clearOut(v2), clearOut(loop);
     if (!given(edge, v1, v2, loop, c))
         return;
@@ -303,10 +303,12 @@ void prMevvl(int body, int* edge, int* v1, int* v2, int* loop, dbCurve* c)
     *v1 = after.vertexOf(TopExp::FirstVertex(made));
     *v2 = after.vertexOf(TopExp::LastVertex(made));
     *loop = after.loopOf(wire);
+} catch (...) {
+    kit::failed();
 }
 
 void prMev(int body, int* edge, int* vertex, int fromVertex, int loop, dbCurve* c)
-{
+try {
     clearOut(edge), clearOut(vertex);
     if (!given(edge, vertex, c))
         return;
@@ -338,10 +340,12 @@ void prMev(int body, int* edge, int* vertex, int fromVertex, int loop, dbCurve* 
     const Body& after = bodyAfter(*found.model, body);
     *edge = after.edgeOf(made);
     *vertex = after.vertexOf(TopExp::LastVertex(made));
+} catch (...) {
+    kit::failed();
 }
 
 void prMel(int body, int* edge, int* loop, int v1, int v2, int oldLoop, dbCurve* c)
-{
+try {
     clearOut(edge), clearOut(loop);
     if (!given(edge, loop, c))
         return;
@@ -382,10 +386,12 @@ void prMel(int body, int* edge, int* loop, int v1, int v2, int oldLoop, dbCurve*
         *loop = after.loopOf(face);
         after.loops.at(*loop).cls = kBareFace;
     }
+} catch (...) {
+    kit::failed();
 }
 
 void prMng(int body, int loop)
-{
+try {
     const BodyInModel found = currentModelBody(body);
     const LoopEntry* l = found ? liveEntry(found.body->loops, loop) : nullptr;
     if (!l)
@@ -422,10 +428,12 @@ void prMng(int body, int loop)
     const int cls = l->cls;
     replaceShells(*found.model, body, shapes, history);
     editBody(*found.model, body).loops.at(loop).cls = cls;
+} catch (...) {
+    kit::failed();
 }
 
 void prMsf(int body, int loop, dbSurface* s)
-{
+try {
     if (!given(s))
         return;
     const BodyInModel found = currentModelBody(body);
@@ -456,10 +464,12 @@ void prMsf(int body, int loop, dbSurface* s)
     replaceShells(*found.model, body, shapes, history);
     if (bareFace)
         editBody(*found.model, body).loops.at(loop).cls = kFaceLoop;
+} catch (...) {
+    kit::failed();
 }
 
 int* smGlueCurve(int body, int* loops, int n)
-{
+try {
     if (!listGiven(loops, n))
         return nullptr;
     const BodyInModel found = currentModelBody(body);
@@ -518,6 +528,8 @@ int* smGlueCurve(int body, int* loops, int n)
         list.push_back(after.loopOf(wire));
     list.push_back(0);
     return kitArray(list, nullptr);
+} catch (...) {
+    return kit::failed(nullptr);
 }
 
 }  // extern "C"

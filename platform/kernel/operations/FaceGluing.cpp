@@ -92,7 +92,7 @@ std::vector<TopoDS_Shape> sewnShells(const TopoDS_Shape& sewn)
 extern "C" {
 
 void moGlueFace(int bodyNumber, int /*flag*/, int loopA, int loopB)
-{
+try {
     const auto [model, body] = currentModelBody(bodyNumber);
     if (!body)
         return;
@@ -129,6 +129,8 @@ void moGlueFace(int bodyNumber, int /*flag*/, int loopA, int loopB)
     } catch (const Standard_Failure&) {
         raiseError(kErrGeometry);
     }
+} catch (...) {
+    kit::failed();
 }
 
 }  // extern "C"

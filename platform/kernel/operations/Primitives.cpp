@@ -49,6 +49,11 @@ bool inRange(bool ok)
     return ok;
 }
 
+bool countWithin(std::int64_t count, std::int64_t least, std::int64_t most)
+{
+    return inRange(count >= least && count <= most);
+}
+
 void addShell(Model& model, int body, const TopoDS_Shape& shell)
 {
     std::vector<TopoDS_Shape> shapes = shellShapes(*model.content.bodies[body - 1]);
@@ -73,7 +78,7 @@ using namespace kit;
 extern "C" {
 
 void gmGenBlock(double bottomCentre[3], double lx, double ly, double lz)
-{
+try {
     int body = 0;
     Model* model = primitiveTarget(bottomCentre, body);
     if (!model || !positive({lx, ly, lz}))
@@ -82,25 +87,31 @@ void gmGenBlock(double bottomCentre[3], double lx, double ly, double lz)
     axes.SetLocation(axes.Location().Translated(-0.5 * lx * gp_Vec(axes.XDirection()) -
                                                 0.5 * ly * gp_Vec(axes.YDirection())));
     addShell(*model, body, BRepPrimAPI_MakeBox(axes, lx, ly, lz).Solid());
+} catch (...) {
+    kit::failed();
 }
 
 void gmGenCyli(double origin[3], double radius, double height, int n)
-{
+try {
     int body = 0;
     Model* model = primitiveTarget(origin, body);
-    if (!model || !positive({radius, height}) || !inRange(n >= 1))
+    if (!model || !positive({radius, height}) || !countWithin(n, 1, kMostFaces))
         return;
     TopoDS_Shape solid = BRepPrimAPI_MakeCylinder(placementAt(*model, origin), radius, height).Solid();
     addShell(*model, body, divideClosedFaces(solid, n));
+} catch (...) {
+    kit::failed();
 }
 
 void gmGenSphere(double centre[3], double r)
-{
+try {
     int body = 0;
     Model* model = primitiveTarget(centre, body);
     if (!model || !positive({r}))
         return;
     addShell(*model, body, BRepPrimAPI_MakeSphere(placementAt(*model, centre), r).Solid());
+} catch (...) {
+    kit::failed();
 }
 
 }  // extern "C"

@@ -1,6 +1,7 @@
 // What the primitive makers share: where a new shell goes and how it joins its body.
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 
 #include <TopoDS_Shape.hxx>
@@ -21,6 +22,14 @@ gp_Ax2 placementAt(const Model& model, const double point[3]);
 bool positive(std::initializer_list<double> sizes);
 // Passes ok on, raising kErrOutOfRange when it is false.
 bool inRange(bool ok);
+
+// The kit's sense of scale for counts: a closed side split into at most one face per degree, a polygon of at most
+// as many sides, a torus of at most as many faces, a helix of at most 10 000 pieces. Beyond it a count makes no
+// stone, only a sink of memory and time, and is refused before any work.
+inline constexpr int kMostFaces = 360;
+inline constexpr int kMostHelixPieces = 10000;
+// least <= count <= most (in 64 bits, so products of counts fit), else raises kErrOutOfRange.
+bool countWithin(std::int64_t count, std::int64_t least, std::int64_t most);
 
 // Appends a new shell (a solid or a wire, in model coordinates) to the body's shells.
 void addShell(Model& model, int body, const TopoDS_Shape& shell);

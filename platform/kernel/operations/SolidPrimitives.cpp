@@ -269,47 +269,56 @@ TopoDS_Shape torusSolid(const gp_Ax2& axes, double ringRadius, double tubeRadius
 extern "C" {
 
 void gmGenPrism(double origin[3], double radius, double height, int n)
-{
+try {
     int body = 0;
     Model* model = primitiveTarget(origin, body);
-    if (!model || !positive({radius, height}) || !inRange(n >= 3))
+    if (!model || !positive({radius, height}) || !countWithin(n, 3, kMostFaces))
         return;
     addShell(*model, body, polygonalSolid(placementAt(*model, origin), n, radius, radius, height));
+} catch (...) {
+    kit::failed();
 }
 
 void gmGenCone(double origin[3], double bottomRadius, double topRadius, double height, int n)
-{
+try {
     int body = 0;
     Model* model = primitiveTarget(origin, body);
-    if (!model || !positive({bottomRadius, height}) || !inRange(n >= 1))
+    if (!model || !positive({bottomRadius, height}) || !countWithin(n, 1, kMostFaces))
         return;
     if (topRadius < 0) {
         raiseError(kErrDegenerate);
         return;
     }
+    // Equal radii make a cylinder, which is no cone.
+    if (!inRange(std::abs(topRadius - bottomRadius) > dbEps))
+        return;
     const double top = topRadius <= dbEps ? 0.0 : topRadius;
     const TopoDS_Shape solid = BRepPrimAPI_MakeCone(placementAt(*model, origin), bottomRadius, top, height).Solid();
     addShell(*model, body, divideClosedFaces(solid, n));
+} catch (...) {
+    kit::failed();
 }
 
 void gmGenPyramid(double origin[3], double bottomRadius, double topRadius, double height, int n)
-{
+try {
     int body = 0;
     Model* model = primitiveTarget(origin, body);
-    if (!model || !positive({bottomRadius, height}) || !inRange(n >= 3))
+    if (!model || !positive({bottomRadius, height}) || !countWithin(n, 3, kMostFaces))
         return;
     if (topRadius < 0) {
         raiseError(kErrDegenerate);
         return;
     }
     addShell(*model, body, polygonalSolid(placementAt(*model, origin), n, bottomRadius, topRadius, height));
+} catch (...) {
+    kit::failed();
 }
 
 void gmGenTube(double origin[3], double outerRadius, double innerRadius, double height, int n)
-{
+try {
     int body = 0;
     Model* model = primitiveTarget(origin, body);
-    if (!model || !positive({outerRadius, innerRadius, height}) || !inRange(n >= 1) ||
+    if (!model || !positive({outerRadius, innerRadius, height}) || !countWithin(n, 1, kMostFaces) ||
         !inRange(innerRadius < outerRadius - dbEps))
         return;
     const gp_Ax2 axes = placementAt(*model, origin);
@@ -319,13 +328,16 @@ void gmGenTube(double origin[3], double outerRadius, double innerRadius, double 
     ring.Add(TopoDS::Wire(inner.Reversed()));
     const TopoDS_Shape solid = BRepPrimAPI_MakePrism(ring.Face(), gp_Vec(axes.Direction()) * height).Shape();
     addShell(*model, body, divideClosedFaces(solid, n));
+} catch (...) {
+    kit::failed();
 }
 
 void gmGenTorus(double centre[3], double ringRadius, double tubeRadius, int n1, int n2)
-{
+try {
     int body = 0;
     Model* model = primitiveTarget(centre, body);
-    if (!model || !positive({ringRadius, tubeRadius}) || !inRange(n1 >= 1 && n2 >= 1) ||
+    if (!model || !positive({ringRadius, tubeRadius}) || !countWithin(n1, 1, kMostFaces) ||
+        !countWithin(n2, 1, kMostFaces) || !countWithin(std::int64_t{n1} * n2, 1, kMostFaces) ||
         !inRange(tubeRadius < ringRadius - dbEps))
         return;
     const TopoDS_Shape solid = torusSolid(placementAt(*model, centre), ringRadius, tubeRadius, n1, n2);
@@ -334,10 +346,12 @@ void gmGenTorus(double centre[3], double ringRadius, double tubeRadius, int n1, 
         return;
     }
     addShell(*model, body, solid);
+} catch (...) {
+    kit::failed();
 }
 
 void gmGenPolyhd(double centre[3], double radius, int kind, int touching)
-{
+try {
     int body = 0;
     Model* model = primitiveTarget(centre, body);
     if (!model || !positive({radius}) || !inRange(kind >= 0 && kind <= 4))
@@ -353,14 +367,17 @@ void gmGenPolyhd(double centre[3], double radius, int kind, int touching)
     for (gp_Pnt& p : points)
         p.Transform(place * size);
     addShell(*model, body, polyhedralSolid(points, faces));
+} catch (...) {
+    kit::failed();
 }
 
 void gmGenHelix(double centre[3], double radius, double height, int turns, int divisions, int direction)
-{
+try {
     int body = 0;
     Model* model = primitiveTarget(centre, body);
-    if (!model || !positive({radius, height}) || !inRange(turns >= 1 && divisions >= 1) ||
-        !inRange(direction == 0 || direction == 1))
+    if (!model || !positive({radius, height}) || !countWithin(turns, 1, kMostHelixPieces) ||
+        !countWithin(divisions, 1, kMostHelixPieces) ||
+        !countWithin(std::int64_t{turns} * divisions, 1, kMostHelixPieces) || !inRange(direction == 0 || direction == 1))
         return;
     // Direction 0 turns counter-clockwise about the frame's z axis while rising, 1 clockwise.
     const double sweep = 2 * M_PI * turns;
@@ -387,6 +404,8 @@ void gmGenHelix(double centre[3], double radius, double height, int turns, int d
         start = end;
     }
     addShell(*model, body, wire.Wire());
+} catch (...) {
+    kit::failed();
 }
 
 }  // extern "C"

@@ -1,4 +1,5 @@
-// Volumes of kit bodies and of STL files, for the tests that check what booleans and exports produce.
+// Volumes and live entity numbers of kit bodies and volumes of STL files, for the tests that check what booleans,
+// exports and the history produce.
 #pragma once
 
 #include <array>
@@ -16,6 +17,7 @@
 #include <BRepGProp.hxx>
 #include <GProp_GProps.hxx>
 
+#include "KitModel.h"
 #include "Lookup.h"
 
 // The enclosed volume of the body's shells in the current model (0 for a dead body).
@@ -23,12 +25,35 @@ inline double bodyVolume(int body)
 {
     const kit::Body* b = kit::bodyIfLive(kit::currentModel(), body);
     double volume = 0;
-    for (const kit::Shell& shell : b ? b->shells : std::vector<kit::Shell>{}) {
+    for (const kit::Shell& shell : b ? b->shells : kit::PersistentVector<kit::Shell>{}) {
         GProp_GProps props;
         BRepGProp::VolumeProperties(shell.shape, props);
         volume += props.Mass();
     }
     return volume;
+}
+
+// What undo and redo must give back exactly: a body's volume and its live entity numbers.
+struct BodyNumbers {
+    double volume = 0;
+    std::vector<int> loops, edges, vertices;
+
+    bool operator==(const BodyNumbers&) const = default;
+};
+
+inline BodyNumbers numbersOf(int body)
+{
+    BodyNumbers n;
+    n.volume = bodyVolume(body);
+    auto live = [body](int highest, int (*status)(int, int), std::vector<int>& out) {
+        for (int i = 1; i <= highest; ++i)
+            if (status(body, i) == 1)
+                out.push_back(i);
+    };
+    live(rbBLoopNumber(body), rbLStatus, n.loops);
+    live(rbBEdgeNumber(body), rbEStatus, n.edges);
+    live(rbBVertexNumber(body), rbVStatus, n.vertices);
+    return n;
 }
 
 // A 600 x 150 x 900 block less the segment that a 300-radius cylinder across its thickness, its axis 100 above

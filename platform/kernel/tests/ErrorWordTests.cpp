@@ -1,8 +1,11 @@
 // The error word: failures set level 2 and the kit's number, change nothing and crash nothing; success never
 // clears a pending word.
 #include <functional>
+#include <new>
 #include <string>
 #include <vector>
+
+#include <Standard_DomainError.hxx>
 
 #include "KitError.h"
 #include "KitFixture.h"
@@ -253,4 +256,49 @@ TEST_F(ErrorWordTest, KitArraysGrowWithDbRealloc)
     EXPECT_EQ(set.loops, nullptr);
     EXPECT_EQ(set.count, 0);
     EXPECT_EQ(dbErrCode, 0);
+}
+
+namespace {
+
+int throwDomainError(int, int, int)
+{
+    throw Standard_DomainError("thrown from a callback");
+}
+
+int throwBadAlloc(int, int, int)
+{
+    throw std::bad_alloc();
+}
+
+}  // namespace
+
+// No exception leaves the kit: whatever an entry point meets (here thrown by the body-created callback it runs)
+// becomes its error word, level 3 for exhausted memory, and the entry point answers as it does on failure.
+TEST_F(ErrorWordTest, ExceptionsStopAtTheEntryPoint)
+{
+    const struct {
+        const char* what;
+        int (*callback)(int, int, int);
+        int level;
+        int number;
+    } cases[] = {
+        {"an Open CASCADE failure", throwDomainError, 2, kit::kErrGeometry},
+        {"exhausted memory", throwBadAlloc, 3, kit::kErrNoMemory},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        atFuncSet(reinterpret_cast<void*>(c.callback), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                  nullptr, nullptr);
+        dbErrCode = 0;
+        int made = -1;
+        prCreBody(&made, 0);
+        EXPECT_EQ(dbErrCode & 3, c.level);
+        EXPECT_EQ((dbErrCode >> 10) & 0xFFF, c.number);
+    }
+    atFuncSet(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    dbErrCode = 0;
+    double origin[3] = {0, 0, 0};
+    gmGenCone(origin, 10, 10, 20, 4);
+    EXPECT_EQ(dbErrCode & 3, 2) << "a cone of equal radii";
+    dbErrCode = 0;
 }

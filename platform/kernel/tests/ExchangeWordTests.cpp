@@ -191,6 +191,43 @@ TEST_F(ExchangeTest, IgesRoundTripMakesANewModelWithTheBodies)
     prPopModel();
 }
 
+namespace {
+
+std::vector<std::string> g_messages;
+
+void recordMessage(const char* text)
+{
+    g_messages.emplace_back(text);
+}
+
+}  // namespace
+
+// Open CASCADE's messages reach the kit's message callback, for the trace log, and never the console.
+TEST_F(ExchangeTest, ReadingIgesPrintsNothingAndTellsTheMessageCallback)
+{
+    const int box = makeBox(10, 20, 30);
+    const int shell = 0;
+    const std::string path = (folder / "box.igs").string();
+    utWriteIges(path.c_str(), 1, &box, &shell);
+    ASSERT_EQ(level(), 0);
+
+    g_messages.clear();
+    msFuncSet(nullptr, nullptr, reinterpret_cast<void (*)(...)>(recordMessage));
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    int model = 0;
+    utReadIges(path.c_str(), &model);
+    const std::string out = testing::internal::GetCapturedStdout();
+    const std::string err = testing::internal::GetCapturedStderr();
+    msFuncSet(nullptr, nullptr, nullptr);
+
+    ASSERT_NE(model, 0);
+    EXPECT_EQ(out, "");
+    EXPECT_EQ(err, "");
+    ASSERT_FALSE(g_messages.empty());
+    EXPECT_NE(g_messages.front().find("loaded entities"), std::string::npos) << g_messages.front();
+}
+
 TEST_F(ExchangeTest, FailuresRaiseAndLeaveModelAndFilesAlone)
 {
     const int box = makeBox();

@@ -1,5 +1,6 @@
 // Geometric calculation: result codes, angle senses, matrices and the warnings of degenerate input.
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -203,6 +204,68 @@ TEST(GeometryCalculation, DegenerateInputWarnsWithoutHidingAnError)
     dbErrCode = 0;
 }
 
+// Each function given a null pointer answers its failure value with 2006 raised, and writes nothing.
+TEST(GeometryCalculation, NullPointersRaiseInsteadOfCrashing)
+{
+    const double* none = nullptr;
+    double* out = nullptr;
+    const dbCurve* noCurve = nullptr;
+    double* t = nullptr;
+    const double p[3] = {1, 2, 3};
+    struct Case {
+        const char* name;
+        std::function<double()> call;  // the answer as a double; void functions answer 0
+    };
+    const Case cases[] = {
+        {"clUnitVector", [&] { return clUnitVector(out), 0.0; }},
+        {"clDistPoint", [&] { return clDistPoint(p, none); }},
+        {"clDistPoint2", [&] { return clDistPoint2(none, p); }},
+        {"clDistPlane", [&] { return clDistPlane(p, none); }},
+        {"clDistLine", [&] { return clDistLine(p, p, none); }},
+        {"clDistBoxPoint", [&] { return clDistBoxPoint(none, p); }},
+        {"clVectorAngle", [&] { return clVectorAngle(p, none); }},
+        {"clGetAngle", [&] { return clGetAngle(p, p, none); }},
+        {"clSameVector", [&] { return double(clSameVector(none, p)); }},
+        {"clParaVector", [&] { return double(clParaVector(p, none)); }},
+        {"clVertVector", [&] { return double(clVertVector(none, none)); }},
+        {"clIsLine", [&] { return double(clIsLine(p, p, none)); }},
+        {"clRotateVector", [&] { return clRotateVector(p, 1, p, out), 0.0; }},
+        {"clRotatePoint", [&] { return clRotatePoint(none, p, 1, p, out), 0.0; }},
+        {"clMirrorPoint", [&] { return clMirrorPoint(p, none, out), 0.0; }},
+        {"clMakeMatrix", [&] { return clMakeMatrix(none, p, p, p, out, nullptr), 0.0; }},
+        {"clMakeAxes", [&] { return clMakeAxes(none, out, out, out, out), 0.0; }},
+        {"clMulMatrix", [&] { return clMulMatrix(none, none, out), 0.0; }},
+        {"clSameMatrix", [&] { return double(clSameMatrix(none, none)); }},
+        {"clTransPoint", [&] { return clTransPoint(none, p, out), 0.0; }},
+        {"clTransVector", [&] { return clTransVector(none, p, out), 0.0; }},
+        {"clTransCoord", [&] { return clTransCoord(none, p, out, 0), 0.0; }},
+        {"clInPlane", [&] { return double(clInPlane(p, none)); }},
+        {"clOnPlane", [&] { return double(clOnPlane(none, p)); }},
+        {"clPlanePlane", [&] { return double(clPlanePlane(none, none, out, out)); }},
+        {"clLinePlane", [&] { return double(clLinePlane(none, none, out)); }},
+        {"clLineLine", [&] { return double(clLineLine(none, none, out)); }},
+        {"clLinePosition", [&] { return clLinePosition(p, p, 0.5, out), 0.0; }},
+        {"clProjPlane", [&] { return clProjPlane(p, none, out), 0.0; }},
+        {"clProjLine", [&] { return clProjLine(p, p, p, out), 0.0; }},
+        {"clProjCirc", [&] { return clProjCirc(p, noCurve, out), 0.0; }},
+        {"clNormal3", [&] { return double(clNormal3(p, p, p, out)); }},
+        {"clOnLineSeg", [&] { return double(clOnLineSeg(none, p, p, t)); }},
+        {"clOnArc", [&] { return double(clOnArc(p, noCurve)); }},
+        {"clSameLine", [&] { return double(clSameLine(none, p)); }},
+        {"clArcPosition", [&] { return clArcPosition(1, p, p, p, none, 0.5, out), 0.0; }},
+        {"clBoxBox", [&] { return double(clBoxBox(none, none)); }},
+        {"clBoxLine", [&] { return double(clBoxLine(none, none)); }},
+        {"clBoxPoint", [&] { return double(clBoxPoint(none, p)); }},
+    };
+    for (const Case& c : cases) {
+        dbErrCode = 0;
+        EXPECT_EQ(c.call(), 0.0) << c.name;
+        EXPECT_EQ(dbErrCode & 3, 2) << c.name;
+        EXPECT_EQ((dbErrCode >> 10) & 0xFFF, 2006) << c.name;
+    }
+    dbErrCode = 0;
+}
+
 TEST(GeometryCalculation, VectorPredicates)
 {
     const double x[3] = {1, 0, 0}, minusX[3] = {-3, 0, 0}, y[3] = {0, 2, 0}, slant[3] = {1, 1e-3, 0};
@@ -271,6 +334,37 @@ TEST(GeometryCalculation, SegmentsArcsAndBoxes)
     EXPECT_EQ(clBoxPoint(box, outside), 0);
     EXPECT_EQ(clDistBoxPoint(box, inside), 0.0);
     EXPECT_NEAR(clDistBoxPoint(box, outside), 1.0, 1e-12);
+}
+
+TEST(GeometryCalculation, LineCircleCrossingsInOrderAlongTheLine)
+{
+    const double centre[3] = {1, 1, 0}, ref[3] = {6, 1, 0};
+    struct Case {
+        const char* name;
+        double line[2][3];
+        int count;
+        double first[3];
+        double second[3];
+    };
+    const Case cases[] = {
+        {"through the centre", {{-10, 1, 0}, {-9, 1, 0}}, 2, {-4, 1, 0}, {6, 1, 0}},
+        {"the other way", {{9, 1, 0}, {8, 1, 0}}, 2, {6, 1, 0}, {-4, 1, 0}},
+        {"a chord", {{4, -9, 0}, {4, 0, 0}}, 2, {4, -3, 0}, {4, 5, 0}},
+        {"touching", {{6, 0, 0}, {6, 2, 0}}, 1, {6, 1, 0}, {}},
+        {"missing", {{7, 0, 0}, {7, 2, 0}}, 0, {}, {}},
+    };
+    for (const Case& c : cases) {
+        double out[2][3] = {};
+        ASSERT_EQ(fcLineCirc(c.line, centre, 5, ref, out), c.count) << c.name;
+        if (c.count >= 1) expectPoint(out[0], c.first[0], c.first[1], c.first[2], c.name);
+        if (c.count == 2) expectPoint(out[1], c.second[0], c.second[1], c.second[2], c.name);
+    }
+    const double point[2][3] = {{2, 2, 0}, {2, 2, 0}};
+    double out[2][3];
+    dbErrCode = 0;
+    EXPECT_EQ(fcLineCirc(point, centre, 5, ref, out), 0);
+    EXPECT_EQ(dbErrCode & 3, 2) << "a line needs two distinct points";
+    dbErrCode = 0;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "DrawSuspension.h"
 #include "HistoryEdits.h"
+#include "KitError.h"
 #include "KitFixture.h"
 #include "Model.h"
 #include "WordTextFixture.h"
@@ -46,10 +47,10 @@ TEST_F(HistoryEditTest, PruneDeletesTheSubtreeAndForgetsItsMark)
     step("c");
     trSetMark(b);
     kit::goToNode(model(), a);
-    const size_t before = tree().nodes.size();
+    const size_t before = tree().nodes().size();
 
     ASSERT_TRUE(kit::pruneNode(model(), b));
-    EXPECT_EQ(tree().nodes.size(), before - 2);
+    EXPECT_EQ(tree().nodes().size(), before - 2);
     EXPECT_TRUE(a->children.empty());
     EXPECT_EQ(tree().marked, nullptr);
     EXPECT_EQ(level(), 0);
@@ -67,13 +68,13 @@ TEST_F(HistoryEditTest, PruneRefusesTheRootAndTheCurrentLine)
         {a, 3771},  // the current node lies below it
         {tree().current, 3771},
     };
-    const size_t before = tree().nodes.size();
+    const size_t before = tree().nodes().size();
     for (const auto& c : cases) {
         dbErrCode = 0;
         EXPECT_FALSE(kit::pruneNode(model(), c.node));
         EXPECT_EQ(number(), c.error);
     }
-    EXPECT_EQ(tree().nodes.size(), before);
+    EXPECT_EQ(tree().nodes().size(), before);
 }
 
 TEST_F(HistoryEditTest, TrimKeepsTheLineThroughTheCurrentNode)
@@ -90,7 +91,7 @@ TEST_F(HistoryEditTest, TrimKeepsTheLineThroughTheCurrentNode)
     kit::trimTree(model());
     EXPECT_EQ(a->children, std::vector<kit::HistoryNode*>{b});
     EXPECT_EQ(b->children, std::vector<kit::HistoryNode*>{c});
-    for (const auto& node : tree().nodes)
+    for (const auto& node : tree().nodes())
         EXPECT_NE(node.get(), d);
 
     // From the branch, the branch is what stays.
@@ -100,7 +101,7 @@ TEST_F(HistoryEditTest, TrimKeepsTheLineThroughTheCurrentNode)
     kit::HistoryNode* g = step("g");
     kit::trimTree(model());
     EXPECT_EQ(b->children, std::vector<kit::HistoryNode*>{g});
-    for (const auto& node : tree().nodes)
+    for (const auto& node : tree().nodes())
         EXPECT_TRUE(node.get() != c && node.get() != f);
 }
 
@@ -136,7 +137,7 @@ protected:
     {
         const kit::Model& model = *kit::currentModel();
         TreeState s{model.content.revision, model.history.current, model.history.marked, {}};
-        for (const auto& node : model.history.nodes)
+        for (const auto& node : model.history.nodes())
             s.nodes.emplace_back(node->stage, node->step);
         return s;
     }
@@ -225,7 +226,7 @@ TEST_F(HistoryTextTest, UndoRedoGotoAndCancel)
     EXPECT_EQ(treeState().revision, atFirst);
     EXPECT_EQ(treeState().nodes.size(), nodes - 1) << "the cancelled step has no node";
     EXPECT_EQ(run("$redo"), 2) << "nothing left to redo";
-    EXPECT_EQ((code >> 10) & 0xFFF, 2010);
+    EXPECT_EQ((code >> 10) & 0xFFF, kit::kErrRedoAtLeaf);
 }
 
 TEST_F(HistoryTextTest, AStepAfterAnUndoOpensABranchThatTrimmingKeeps)
@@ -272,6 +273,8 @@ TEST_F(HistoryTextTest, RefusalsChangeNothing)
         {"#N{NID[0,0]} #m{0} $N2N;", 2, 2010},
         {"#m{2} $getnod;", 2, 2010},
         {"$undo #N{NID[9,9]} $goto;", 2, 2010},
+        {"#N{NID[0,0]} $goto $undo;", 2, kit::kErrUndoAtRoot},
+        {"#N{NID[0,0]} $goto $cancel;", 2, kit::kErrUndoAtRoot},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -281,6 +284,9 @@ TEST_F(HistoryTextTest, RefusalsChangeNothing)
         run(";!");
         if (c.text.rfind("$undo", 0) == 0) {
             ASSERT_EQ(run("$redo;"), 0) << "a history move stays done when a later word fails";
+        }
+        if (c.text.find("$goto $") != std::string::npos) {
+            ASSERT_EQ(run(node(before.current) + " $goto;"), 0) << "the move to the root stays done";
         }
         EXPECT_EQ(treeState(), before);
     }

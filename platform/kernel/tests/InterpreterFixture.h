@@ -59,8 +59,8 @@ inline std::string describe(const Value& v)
     case Kind::EdgeVertex:
         return "J" + std::to_string(id.body) + "." + std::to_string(id.entity) + "." + std::to_string(id.sub);
     case Kind::Node: return "N" + std::to_string(v.numbers[0]) + "." + std::to_string(v.numbers[1]);
-    case Kind::Message: return "U:" + v.text;
-    case Kind::File: return "f:" + v.text;
+    case Kind::Message: return "U:" + v.text.str();
+    case Kind::File: return "f:" + v.text.str();
     case Kind::EdgeSeq: return "es[" + items(v.items) + "]";
     case Kind::FaceSet: return "fs[" + items(v.items) + "]";
     case Kind::List: return "[" + items(v.items) + "]";

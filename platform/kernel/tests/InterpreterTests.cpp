@@ -130,6 +130,48 @@ TEST_F(Interpreting, StackHoldsAtMostAHundredThousandEntries)
     expectStatus("[", 3, -5, 0);
 }
 
+// Texts of a few hundred bytes that would build millions of values or run for hours: each stops at its budget,
+// leaves the model as it was and lets the next command model.
+TEST_F(Interpreting, CommandsStayWithinTheirValueAndStepBudgets)
+{
+    std::string doubling = "[ #K{1} ]";
+    for (int i = 0; i < 24; ++i)
+        doubling += " $dup #K{2} $list";
+    std::string tripling = "[ #K{1} #K{2} ]";
+    for (int i = 0; i < 13; ++i)
+        tripling += " { $dup #K{-1 }} $map2";
+    // 2^12 values listed, then mapped inside a map over them: 16 million runs of the inner block.
+    std::string nested = "#K{1}";
+    for (int n = 1; n <= 2048; n *= 2)
+        nested += " #K{" + std::to_string(n) + "} $copy";
+    nested += " $count $list $dup { $pop $dup { $pop } $map1 } $map1";
+
+    const struct {
+        const char* name;
+        std::string text;
+        int code;
+    } cases[] = {
+        {"lists doubled by $dup", doubling + ";", -5},
+        {"lists tripled by nested $map2", tripling + " ;", -5},
+        {"maps over maps", nested + ";", -2},
+    };
+    ASSERT_EQ(tripling.size() + 2, 303u);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t before = ValueCount::existing();
+        const int shellsBefore = shells();
+        expectStatus(("#l{10} $blk " + c.text).c_str(), 3, c.code);
+        EXPECT_LE(ValueCount::existing(), before + kMaxStackEntries);
+        EXPECT_EQ(shells(), shellsBefore);
+        expectStatus(";!", 0, 0);
+        expectStatus("#l{10} $blk;", 0, 0);
+        EXPECT_EQ(shells(), shellsBefore + 1);
+    }
+    // The value budget empties the stack with its error, so what the text built is freed at once.
+    expectStatus(doubling.c_str(), 3, -5);
+    EXPECT_TRUE(in.stack().empty());
+}
+
 TEST_F(Interpreting, LookupIsExactThenPlusThenMinusAndCaseSensitive)
 {
     record("$differ4");

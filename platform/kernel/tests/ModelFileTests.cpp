@@ -58,8 +58,8 @@ std::vector<std::string> describe(int model)
     prPushModel(model);
     const int mode = rbSetMcMode(1);
     const kit::ModelContent& content = kit::currentModel()->content;
-    lines.push_back("model" + attributes(content.attrs) + " current frame " + std::to_string(rbFCurrent()));
-    for (const auto& [name, rec] : content.colours)
+    lines.push_back("model" + attributes(content.attrs.get()) + " current frame " + std::to_string(rbFCurrent()));
+    for (const auto& [name, rec] : content.colours.get())
         lines.push_back("colour " + name + point(rec.diffuse) + " " + std::to_string(rec.shininess));
     for (int f = 1; f <= rbMFrameNumber(model); ++f) {
         if (rbFInStatus(f) != 1) {
@@ -409,6 +409,70 @@ TEST_F(ModelFileTest, HistoryIsKeptInMode2WhenAskedFor)
     }
 }
 
+// The history keeps each snapshot as what changed since the one before: every kind of change comes back at its node,
+// and the file grows with what the steps changed, not with their number times the size of the model.
+TEST_F(ModelFileTest, EveryNodeOfAHistoryReadsBackAsItWas)
+{
+    const int body = makeBox();
+    const int model = rbMCurrent();
+    int frame = 0, other = 0;
+    double origin[3] = {1, 2, 3}, x[3] = {1, 0, 0}, y[3] = {0, 1, 0}, v[3] = {0, 0, 5};
+    ColorRec red{};
+    std::strcpy(red.name, "red");
+    red.diffuse[0] = 1;
+    const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+        {"a frame made", [&] { prCreFrame(&frame, 0, origin, x, y); }},
+        {"a second frame made", [&] { prCreFrame(&other, 0, origin, x, y); }},
+        {"the frame moved", [&] { gmMoveFrame(frame, v); }},
+        {"a model attribute", [&] { atSet(0, 0, 0, "MDNOTE", 3, "ab"); }},
+        {"a colour", [&] { enRegColor(&red); }},
+        {"a body made", [&] { int made = 0; prCreBody(&made, 0); }},
+        {"the first frame deleted", [&] { prDelFrame(frame); }},
+        {"the box body deleted", [&] { gmDelBody(body, 1); }},
+        {"the model attribute changed", [&] { atSet(0, 0, 0, "MDNOTE", 3, "cd"); }},
+    };
+    for (const auto& [what, change] : steps) {
+        trOpen();
+        change();
+        trClose();
+        ASSERT_EQ(dbErrCode, 0) << what;
+    }
+
+    utWriteModel(path("steps.kvm").c_str(), model, 2);
+    int read = 0;
+    utReadModel(path("steps.kvm").c_str(), &read, 1);
+    ASSERT_EQ(dbErrCode, 0);
+    // Each node restored in the model and in the one read back: both look alike.
+    auto restore = [](int number, size_t steps) {
+        prPushModel(number);
+        void* node = trGetRootNode();
+        for (size_t i = 0; i < steps && node; ++i)
+            node = trGetChildNode(node);
+        if (node)
+            kit::restoreContent(*kit::currentModel(), *static_cast<kit::HistoryNode*>(node)->snapshot);
+        prPopModel();
+        return node != nullptr;
+    };
+    for (size_t i = 0; i <= steps.size(); ++i) {
+        ASSERT_TRUE(restore(model, i) && restore(read, i)) << i;
+        EXPECT_EQ(describe(read), describe(model)) << (i ? steps[i - 1].first : "the root");
+    }
+
+    // Twice as many frame definitions make a file about twice as long.
+    auto sizeAfterFrames = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            trOpen();
+            prCreFrame(&frame, 0, origin, x, y);
+            trClose();
+        }
+        utWriteModel(path("frames.kvm").c_str(), model, 2);
+        return fs::file_size(path("frames.kvm"));
+    };
+    const auto first = sizeAfterFrames(200);
+    const auto second = sizeAfterFrames(200);
+    EXPECT_LT(second, first * 5 / 2) << first << " then " << second;
+}
+
 TEST_F(ModelFileTest, EveryPrefixOfAFileIsRefusedWithoutAModel)
 {
     makeBox();
@@ -476,7 +540,7 @@ TEST_F(ModelFileTest, GarbledFilesAreRefusedWithoutAModel)
     };
     const Case cases[] = {
         {"magic", [](auto& b) { b[0] = 'X'; }, false, kit::kErrFileNotKit},
-        {"version", [](auto& b) { writeLittle(b, 8, 2, 4); }, false, kit::kErrFileVersion},
+        {"version", [](auto& b) { writeLittle(b, 8, 3, 4); }, false, kit::kErrFileVersion},
         {"a payload byte", [](auto& b) { b[b.size() / 2] ^= 0x10; }, false, kit::kErrFileBroken},
         {"payload size", [](auto& b) { b.push_back(0); }, false, kit::kErrFileBroken},
         {"model section size",
@@ -507,6 +571,19 @@ TEST_F(ModelFileTest, GarbledFilesAreRefusedWithoutAModel)
         EXPECT_EQ(modelCount(), models) << c.what;
     }
     dbErrCode = 0;
+}
+
+// Files of the first version, which stored every snapshot whole, are still read.
+TEST_F(ModelFileTest, FirstVersionFilesAreRead)
+{
+    makeBox();
+    const std::vector<std::string> described = describe(rbMCurrent());
+    std::vector<std::uint8_t> bytes = kit::writeModelBytes(rbMCurrent(), false);
+    writeLittle(bytes, 8, 1, 4);
+    const int read = kit::readModelBytes(bytes.data(), bytes.size(), true);
+    ASSERT_NE(read, 0);
+    EXPECT_EQ(dbErrCode, 0);
+    EXPECT_EQ(describe(read), described);
 }
 
 TEST_F(ModelFileTest, BrokenHistoryIsLeftOutWithAWarning)

@@ -247,6 +247,7 @@ TEST_F(SolidPrimitiveTest, InvalidSizesRaiseAndMakeNothing)
         {"cone of zero height", [](double* c) { gmGenCone(c, 5, 0, 0, 4); }, kit::kErrDegenerate},
         {"cone of negative top", [](double* c) { gmGenCone(c, 5, -1, 3, 4); }, kit::kErrDegenerate},
         {"cone of no faces", [](double* c) { gmGenCone(c, 5, 2, 3, 0); }, kit::kErrOutOfRange},
+        {"cone of equal radii", [](double* c) { gmGenCone(c, 10, 10, 20, 4); }, kit::kErrOutOfRange},
         {"pyramid of zero base", [](double* c) { gmGenPyramid(c, 0, 0, 3, 4); }, kit::kErrDegenerate},
         {"pyramid of two sides", [](double* c) { gmGenPyramid(c, 5, 2, 3, 2); }, kit::kErrOutOfRange},
         {"tube with equal radii", [](double* c) { gmGenTube(c, 5, 5, 3, 4); }, kit::kErrOutOfRange},

@@ -1,5 +1,6 @@
 // Bodies and shells as wholes: creation, deletion, compaction, moving, copying and negation.
 #include <algorithm>
+#include <utility>
 #include <set>
 
 #include <BRepBuilderAPI_Transform.hxx>
@@ -42,13 +43,13 @@ void deleteBody(int number)
     auto& frames = model->content.frames;
     for (size_t i = 0; i < frames.size(); ++i) {
         if (frames[i].live && frames[i].owner == number) {
-            frames[i] = Frame();
+            frames.set(i, Frame());
             noteFrame(*model, static_cast<int>(i) + 1, kDeleted);
             if (model->content.currentFrame == static_cast<int>(i) + 1)
                 model->content.currentFrame = 1;
         }
     }
-    model->content.bodies[number - 1] = std::make_shared<Body>();
+    model->content.bodies.set(number - 1, std::make_shared<Body>());
     touch(*model);
     noteBody(*model, number, kDeleted);
 }
@@ -60,7 +61,7 @@ std::vector<int> compactTable(EntityTable<Entry>& table)
     EntityTable<Entry> dense;
     for (int n = 1; n <= table.highest(); ++n)
         if (table.isLive(n))
-            renumber[n] = dense.append(std::move(table.at(n)));
+            renumber[n] = dense.append(std::as_const(table).at(n));
     table = std::move(dense);
     return renumber;
 }
@@ -133,26 +134,32 @@ void moveShell(int bodyNumber, int shellOrLoop, const double v[3])
 extern "C" {
 
 void prCreBody(int* body, int zero)
-{
+try {
     if (!given(body))
         return;
     *body = 0;
     if (Model* model = requireCurrentModel())
         *body = createBody(*model);
+} catch (...) {
+    kit::failed();
 }
 
 void gmDelBody(int body, int flag)
-{
+try {
     deleteBody(body);
+} catch (...) {
+    kit::failed();
 }
 
 void prDelBody(int body)
-{
+try {
     deleteBody(body);
+} catch (...) {
+    kit::failed();
 }
 
 void moDelBody(int bodyNumber, int element)
-{
+try {
     if (element == 0) {
         deleteBody(bodyNumber);
         return;
@@ -186,10 +193,12 @@ void moDelBody(int bodyNumber, int element)
         return;
     }
     replaceShells(*model, bodyNumber, shapes, nullptr);
+} catch (...) {
+    kit::failed();
 }
 
 void prCompact(int bodyNumber)
-{
+try {
     Model* model = currentModelBody(bodyNumber).model;
     if (!model)
         return;
@@ -197,11 +206,13 @@ void prCompact(int bodyNumber)
     const std::vector<int> loops = compactTable(body.loops);
     const std::vector<int> edges = compactTable(body.edges);
     const std::vector<int> vertices = compactTable(body.vertices);
-    for (Shell& shell : body.shells)
+    std::vector<Shell> shells(body.shells.begin(), body.shells.end());
+    for (Shell& shell : shells)
         shell.number = loops[shell.number];
-    std::sort(body.shells.begin(), body.shells.end(),
-              [](const Shell& a, const Shell& b) { return a.number < b.number; });
-    for (std::vector<int>& member : body.roleMembers) {
+    std::sort(shells.begin(), shells.end(), [](const Shell& a, const Shell& b) { return a.number < b.number; });
+    body.shells = PersistentVector<Shell>(std::move(shells));
+    for (size_t m = 0; m < body.roleMembers.size(); ++m) {
+        std::vector<int>& member = body.roleMembers.edit(m);
         for (size_t i = 0; i + 1 < member.size(); i += 2) {
             const int kind = member[i];
             int& number = member[i + 1];
@@ -216,10 +227,12 @@ void prCompact(int bodyNumber)
     flagLive(flags.edges, body.edges.highest());
     flagLive(flags.vertices, body.vertices.highest());
     noteBody(*model, bodyNumber, kReset);
+} catch (...) {
+    kit::failed();
 }
 
 void prAdd(int target, int source, int* newNumber, int* element)
-{
+try {
     if (!given(newNumber, element))
         return;
     const int shell = *element;
@@ -241,10 +254,12 @@ void prAdd(int target, int source, int* newNumber, int* element)
     replaceShells(*model, source, shellShapesWithout(*before, {positions.begin(), positions.end()}), nullptr);
     if (!numbers.empty())
         *newNumber = numbers.back();
+} catch (...) {
+    kit::failed();
 }
 
 void prDuplicate(int sourceBody, int targetBody, int* shell, int* copy)
-{
+try {
     if (!given(shell, copy))
         return;
     const int original = *shell;
@@ -258,10 +273,12 @@ void prDuplicate(int sourceBody, int targetBody, int* shell, int* copy)
     const std::vector<int> copies = copyShells(*model, sourceBody, {position}, targetBody, gp_Trsf());
     if (!copies.empty())
         *copy = copies.front();
+} catch (...) {
+    kit::failed();
 }
 
 int* gmCopyBody(int bodyNumber, int shell, double offset[3])
-{
+try {
     if (!given(offset))
         return nullptr;
     const auto [model, body] = currentModelBody(bodyNumber);
@@ -290,20 +307,26 @@ int* gmCopyBody(int bodyNumber, int shell, double offset[3])
         record.push_back(0);
     }
     return kitArray(record, nullptr);
+} catch (...) {
+    return kit::failed(nullptr);
 }
 
 void prMove(int body, int shell, double v[3])
-{
+try {
     moveShell(body, shell, v);
+} catch (...) {
+    kit::failed();
 }
 
 void gmMoveBody(int body, int element, double v[3])
-{
+try {
     moveShell(body, element, v);
+} catch (...) {
+    kit::failed();
 }
 
 void gmMoveEdge(int bodyNumber, int edge, double v[3], int zero)
-{
+try {
     if (!given(v))
         return;
     const auto [model, body] = currentModelBody(bodyNumber);
@@ -320,10 +343,12 @@ void gmMoveEdge(int bodyNumber, int edge, double v[3], int zero)
     std::vector<TopoDS_Shape> shapes = shellShapes(*body);
     shapes.push_back(wire);
     replaceShells(*model, bodyNumber, shapes, nullptr);
+} catch (...) {
+    kit::failed();
 }
 
 void prNegate(int bodyNumber, int shell)
-{
+try {
     const auto [model, body] = currentModelBody(bodyNumber);
     const int position = body ? liveShell(*body, shell) : -1;
     if (position < 0)
@@ -331,17 +356,21 @@ void prNegate(int bodyNumber, int shell)
     std::vector<TopoDS_Shape> shapes = shellShapes(*body);
     shapes[position].Reverse();
     replaceShells(*model, bodyNumber, shapes, nullptr);
+} catch (...) {
+    kit::failed();
 }
 
 int gmIsShNegate(int bodyNumber, int shell, int flag)
-{
+try {
     const Body* body = liveBody(bodyNumber);
     const int position = body ? liveShell(*body, shell) : -1;
     return position >= 0 && body->shells[position].shape.Orientation() == TopAbs_REVERSED ? 1 : 0;
+} catch (...) {
+    return kit::failed(0);
 }
 
 void gmDelShell(int bodyNumber, const int* shellsOrLoops, int n, int flag)
-{
+try {
     if (!listGiven(shellsOrLoops, n))
         return;
     const auto [model, body] = currentModelBody(bodyNumber);
@@ -355,6 +384,8 @@ void gmDelShell(int bodyNumber, const int* shellsOrLoops, int n, int flag)
         doomed.insert(position);
     }
     replaceShells(*model, bodyNumber, shellShapesWithout(*body, doomed), nullptr);
+} catch (...) {
+    kit::failed();
 }
 
 }  // extern "C"

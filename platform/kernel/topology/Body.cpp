@@ -14,7 +14,7 @@ namespace kit {
 
 namespace {
 
-void buildLoopSides(int number, const LoopEntry& loop, TopologyIndex& index)
+void addLoopSides(int number, const LoopEntry& loop, TopologyIndex& index)
 {
     auto addSide = [&](const TopoDS_Shape& edge, bool forward) {
         int e = 0;
@@ -32,6 +32,18 @@ void buildLoopSides(int number, const LoopEntry& loop, TopologyIndex& index)
     const TopoDS_Wire wire = loop.cls == kWireLoop ? loop.wire : wireInFace(loop.face, loop.wire);
     for (TopExp_Explorer it(wire, TopAbs_EDGE); it.More(); it.Next())
         addSide(it.Current(), it.Current().Orientation() == TopAbs_FORWARD);
+}
+
+// Enters the edge at its vertices; callers go through edges in increasing number.
+void addVertexEdges(int number, const EdgeEntry& edge, TopologyIndex& index)
+{
+    TopoDS_Vertex first, last;
+    TopExp::Vertices(edge.edge, first, last);
+    int v = 0;
+    if (!first.IsNull() && index.vertices.Find(first, v))
+        index.vertexEdges[v - 1].push_back(number);
+    if (!last.IsNull() && !last.IsSame(first) && index.vertices.Find(last, v))
+        index.vertexEdges[v - 1].push_back(number);
 }
 
 }  // namespace
@@ -57,50 +69,147 @@ const TopologyIndex& Body::index() const
         }
     }
 
-    // Loops to shells: faces and inner wires through their face, wire cycles through their first edge.
-    TopTools_DataMapOfShapeInteger faceShell, edgeShell;
-    for (size_t p = 0; p < shells.size(); ++p) {
-        for (TopExp_Explorer it(shells[p].shape, TopAbs_FACE); it.More(); it.Next())
-            faceShell.Bind(it.Current(), static_cast<int>(p));
-        for (TopExp_Explorer it(shells[p].shape, TopAbs_EDGE); it.More(); it.Next())
-            edgeShell.Bind(it.Current(), static_cast<int>(p));
+    // Each face, edge and vertex belongs to the first shell that holds it.
+    TopTools_DataMapOfShapeInteger faceShell;
+    index->edgeShell.assign(edges.highest(), 0);
+    index->vertexShell.assign(vertices.highest(), 0);
+    auto claim = [&](std::vector<int>& owners, const TopTools_DataMapOfShapeInteger& numbers,
+                     const TopoDS_Shape& shape, int shell) {
+        int n = 0;
+        if (!numbers.Find(shape, n))
+            return;
+        if (!owners[n - 1])
+            owners[n - 1] = shell;
+        else if (owners[n - 1] != shell)
+            index->sharedShapes = true;
+    };
+    for (const Shell& shell : shells) {
+        for (TopExp_Explorer it(shell.shape, TopAbs_FACE); it.More(); it.Next()) {
+            int owner = 0;
+            if (!faceShell.Find(it.Current(), owner))
+                faceShell.Bind(it.Current(), shell.number);
+            else if (owner != shell.number)
+                index->sharedShapes = true;
+        }
+        for (TopExp_Explorer it(shell.shape, TopAbs_EDGE); it.More(); it.Next())
+            claim(index->edgeShell, index->edges, it.Current(), shell.number);
+        for (TopExp_Explorer it(shell.shape, TopAbs_VERTEX); it.More(); it.Next())
+            claim(index->vertexShell, index->vertices, it.Current(), shell.number);
     }
-    index->loopShell.assign(loops.highest(), -1);
+
+    // Loops to shells: faces and inner wires through their face, wire cycles through their first edge.
+    index->loopShell.assign(loops.highest(), 0);
     for (int n = 1; n <= loops.highest(); ++n) {
         const LoopEntry* l = loops.find(n);
         if (!l)
             continue;
-        int p = -1;
+        int shell = 0;
         if (l->cls != kWireLoop) {
-            faceShell.Find(l->face, p);
+            faceShell.Find(l->face, shell);
         } else {
             TopExp_Explorer it(l->wire, TopAbs_EDGE);
-            if (it.More())
-                edgeShell.Find(it.Current(), p);
+            int edge = 0;
+            if (it.More() && index->edges.Find(it.Current(), edge))
+                shell = index->edgeShell[edge - 1];
         }
-        index->loopShell[n - 1] = p;
+        index->loopShell[n - 1] = shell;
     }
+    auto gather = [&](const std::vector<int>& owners, std::vector<int> ShellMembers::*list) {
+        for (size_t i = 0; i < owners.size(); ++i) {
+            if (owners[i])
+                (index->members[owners[i]].*list).push_back(static_cast<int>(i) + 1);
+        }
+    };
+    gather(index->loopShell, &ShellMembers::loops);
+    gather(index->edgeShell, &ShellMembers::edges);
+    gather(index->vertexShell, &ShellMembers::vertices);
+    for (int n = 1; n <= loops.highest() && !index->unplaced; ++n)
+        index->unplaced = loops.isLive(n) && !index->loopShell[n - 1];
+    for (int n = 1; n <= edges.highest() && !index->unplaced; ++n)
+        index->unplaced = edges.isLive(n) && !index->edgeShell[n - 1];
+    for (int n = 1; n <= vertices.highest() && !index->unplaced; ++n)
+        index->unplaced = vertices.isLive(n) && !index->vertexShell[n - 1];
 
     index->edgeSides.assign(edges.highest(), {});
     for (int n = 1; n <= loops.highest(); ++n)
         if (const LoopEntry* l = loops.find(n))
-            buildLoopSides(n, *l, *index);
+            addLoopSides(n, *l, *index);
 
     index->vertexEdges.assign(vertices.highest(), {});
-    for (int n = 1; n <= edges.highest(); ++n) {
-        const EdgeEntry* e = edges.find(n);
-        if (!e)
-            continue;
-        TopoDS_Vertex first, last;
-        TopExp::Vertices(e->edge, first, last);
-        int v = 0;
-        if (!first.IsNull() && index->vertices.Find(first, v))
-            index->vertexEdges[v - 1].push_back(n);
-        if (!last.IsNull() && !last.IsSame(first) && index->vertices.Find(last, v))
-            index->vertexEdges[v - 1].push_back(n);
-    }
+    for (int n = 1; n <= edges.highest(); ++n)
+        if (const EdgeEntry* e = edges.find(n))
+            addVertexEdges(n, *e, *index);
     index_ = index;
     return *index_;
+}
+
+void Body::forgetShells(const std::vector<int>& numbers)
+{
+    TopologyIndex& index = *index_;
+    const Body& self = *this;
+    for (int number : numbers) {
+        auto it = index.members.find(number);
+        if (it == index.members.end())
+            continue;
+        const ShellMembers& members = it->second;
+        for (int n : members.loops) {
+            const LoopEntry& loop = self.loops.at(n);
+            if (loop.isFace())
+                index.faceLoops.UnBind(loop.face);
+            else
+                index.wireLoops.UnBind(loop.wire);
+            index.loopShell[n - 1] = 0;
+        }
+        for (int n : members.edges) {
+            index.edges.UnBind(self.edges.at(n).edge);
+            index.edgeShell[n - 1] = 0;
+            index.edgeSides[n - 1].clear();
+        }
+        for (int n : members.vertices) {
+            index.vertices.UnBind(self.vertices.at(n).vertex);
+            index.vertexShell[n - 1] = 0;
+            index.vertexEdges[n - 1].clear();
+        }
+        index.members.erase(it);
+    }
+}
+
+void Body::enterShells(const std::map<int, ShellMembers>& shells)
+{
+    TopologyIndex& index = *index_;
+    const Body& self = *this;
+    index.loopShell.resize(loops.highest(), 0);
+    index.edgeShell.resize(edges.highest(), 0);
+    index.vertexShell.resize(vertices.highest(), 0);
+    index.edgeSides.resize(edges.highest());
+    index.vertexEdges.resize(vertices.highest());
+    for (const auto& [number, members] : shells) {
+        for (int n : members.edges) {
+            index.edges.Bind(self.edges.at(n).edge, n);
+            index.edgeShell[n - 1] = number;
+        }
+        for (int n : members.vertices) {
+            index.vertices.Bind(self.vertices.at(n).vertex, n);
+            index.vertexShell[n - 1] = number;
+        }
+        for (int n : members.loops) {
+            const LoopEntry& loop = self.loops.at(n);
+            if (loop.isFace())
+                index.faceLoops.Bind(loop.face, n);
+            else
+                index.wireLoops.Bind(loop.wire, n);
+            index.loopShell[n - 1] = number;
+        }
+        index.members[number] = members;
+    }
+    // The sides of these shells' edges come from their own loops only, in increasing loop number as a full build
+    // gives them; the same for the edges at their vertices.
+    for (const auto& [number, members] : shells) {
+        for (int n : members.loops)
+            addLoopSides(n, self.loops.at(n), index);
+        for (int n : members.edges)
+            addVertexEdges(n, self.edges.at(n), index);
+    }
 }
 
 TopoDS_Compound Body::compound() const
@@ -116,9 +225,22 @@ TopoDS_Compound Body::compound() const
 int Body::shellOfLoop(int loop) const
 {
     const auto& loopShell = index().loopShell;
-    if (loop < 1 || loop > static_cast<int>(loopShell.size()))
+    if (loop < 1 || loop > static_cast<int>(loopShell.size()) || !loopShell[loop - 1])
         return -1;
-    return loopShell[loop - 1];
+    return shellPosition(loopShell[loop - 1]);
+}
+
+int Body::shellPosition(int number) const
+{
+    size_t low = 0, high = shells.size();
+    while (low < high) {
+        const size_t middle = (low + high) / 2;
+        if (shells[middle].number < number)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return low < shells.size() && shells[low].number == number ? static_cast<int>(low) : -1;
 }
 
 int Body::loopOf(const TopoDS_Shape& faceOrWire) const
@@ -175,12 +297,11 @@ std::vector<LoopStep> Body::loopSteps(int loop) const
 
 std::vector<int> Body::shellLoops(int position) const
 {
-    std::vector<int> result;
-    const auto& loopShell = index().loopShell;
-    for (size_t i = 0; i < loopShell.size(); ++i)
-        if (loopShell[i] == position)
-            result.push_back(static_cast<int>(i) + 1);
-    return result;
+    if (position < 0 || position >= static_cast<int>(shells.size()))
+        return {};
+    const auto& members = index().members;
+    auto it = members.find(shells[position].number);
+    return it != members.end() ? it->second.loops : std::vector<int>();
 }
 
 }  // namespace kit

@@ -1,6 +1,7 @@
 // A body: its shells (each an Open CASCADE shape) and the numbered tables of its entities.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include <gp_Pnt.hxx>
 
 #include "EntityTable.h"
+#include "PersistentVector.h"
 #include "KitCore.h"
 
 namespace kit {
@@ -98,15 +100,28 @@ struct EdgeSide {
     bool forward = true;
 };
 
-// Reverse lookups from shapes to numbers, built on first use and dropped whenever the body changes.
+// The loops, edges and vertices of one shell, each in increasing number.
+struct ShellMembers {
+    std::vector<int> loops, edges, vertices;
+
+    bool operator==(const ShellMembers&) const = default;
+};
+
+// Reverse lookups from shapes to numbers and what each shell holds. Built on first use; renumbering keeps the live
+// body's index up to date, any other change of its shapes drops it.
 struct TopologyIndex {
     TopTools_DataMapOfShapeInteger faceLoops;
     TopTools_DataMapOfShapeInteger wireLoops;
     TopTools_DataMapOfShapeInteger edges;
     TopTools_DataMapOfShapeInteger vertices;
-    std::vector<int> loopShell;                 // loop number - 1 -> position in Body::shells, -1 none
+    std::vector<int> loopShell;                 // loop number - 1 -> number of the shell holding it, 0 none
+    std::vector<int> edgeShell;                 // edge number - 1 -> number of the first shell holding it, 0 none
+    std::vector<int> vertexShell;               // vertex number - 1 -> the same for vertices
     std::vector<std::vector<EdgeSide>> edgeSides;  // edge number - 1 -> its sides
     std::vector<std::vector<int>> vertexEdges;     // vertex number - 1 -> edge numbers in increasing order
+    std::map<int, ShellMembers> members;        // shell number -> what it holds
+    bool sharedShapes = false;  // a face, edge or vertex lies in more than one shell
+    bool unplaced = false;      // a live loop, edge or vertex lies in no shell
 };
 
 // An edge of a loop in traversal order with the vertex where the traversal enters it.
@@ -121,23 +136,34 @@ struct Body {
     std::string name;
     Attributes attrs;
     int firstFrame = 0;
-    std::vector<Shell> shells;  // in increasing number
+    PersistentVector<Shell> shells;  // in increasing number
     EntityTable<LoopEntry> loops;
     EntityTable<EdgeEntry> edges;
     EntityTable<VertexEntry> vertices;
     EntityTable<SeamEntry> seams;
     EntityTable<PointEntry> points;
     EntityTable<RoleEntry> roles;
-    std::vector<std::vector<int>> roleMembers;  // member number - 1 -> (kind, number) pairs, flat
+    PersistentVector<std::vector<int>> roleMembers;  // member number - 1 -> (kind, number) pairs, flat
 
     const TopologyIndex& index() const;
-    void dropIndex() { index_.reset(); }
+    bool hasIndex() const { return index_ != nullptr; }
+    // The index for renumbering to keep up to date, or null when the body has none of its own.
+    TopologyIndex* ownIndex() { return index_ && index_.use_count() == 1 ? index_.get() : nullptr; }
+    // The cache only: a version the history keeps may lose it and build it again when it is asked.
+    void dropIndex() const { index_.reset(); }
+    // Renumbering's upkeep of an index the body owns: forgetShells, while the tables still hold the shells'
+    // entities, takes the shells and everything they hold out of it; enterShells, once the tables hold the new
+    // entities, puts the new shells in. Neither touches other shells, which share nothing with these.
+    void forgetShells(const std::vector<int>& numbers);
+    void enterShells(const std::map<int, ShellMembers>& shells);
 
     TopoDS_Compound compound() const;
     bool hasTopology() const { return !shells.empty(); }
 
     // Position in shells of the shell holding the loop (shell numbers are loop numbers), or -1.
     int shellOfLoop(int loop) const;
+    // Position in shells of the shell with the number, or -1.
+    int shellPosition(int number) const;
 
     int loopOf(const TopoDS_Shape& faceOrWire) const;
     int edgeOf(const TopoDS_Shape& edge) const;
@@ -149,7 +175,7 @@ struct Body {
     std::vector<int> shellLoops(int position) const;
 
 private:
-    mutable std::shared_ptr<const TopologyIndex> index_;
+    mutable std::shared_ptr<TopologyIndex> index_;
 };
 
 }  // namespace kit

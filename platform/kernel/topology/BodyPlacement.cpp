@@ -118,7 +118,7 @@ bool mapShells(const Body& body, const BodyMap& map, std::vector<TopoDS_Shape>& 
         return true;
     };
     if (map.similar) {
-        BRepBuilderAPI_Transform mapper(all, map.similarity, Standard_False);
+        BRepBuilderAPI_Transform mapper(all, map.similarity, kCopyMovedGeometry);
         return takeImages(mapper);
     }
     BRepBuilderAPI_GTransform mapper(all, map.general, Standard_True);
@@ -130,7 +130,7 @@ bool mapShells(const Body& body, const BodyMap& map, std::vector<TopoDS_Shape>& 
 extern "C" {
 
 void gmTransformBody(int bodyNumber, dbMatrix m)
-{
+try {
     if (!given(m))
         return;
     const auto [model, body] = currentModelBody(bodyNumber);
@@ -172,7 +172,7 @@ void gmTransformBody(int bodyNumber, dbMatrix m)
     if (!shapes.empty())
         replaceShells(*model, bodyNumber, shapes, history);
 
-    Body& edited = editBody(*model, bodyNumber);
+    Body& edited = editBodyRecords(*model, bodyNumber);
     for (auto& [n, seam] : seams) {
         edited.seams.at(n) = std::move(seam);
         noteEntity(*model, bodyNumber, kSeamKind, n, kChanged);
@@ -186,15 +186,17 @@ void gmTransformBody(int bodyNumber, dbMatrix m)
     auto& frames = model->content.frames;
     for (size_t i = 0; i < frames.size(); ++i) {
         if (frames[i].live && frames[i].owner == bodyNumber) {
-            frames[i].axes = map.axes(frames[i].axes);
+            frames.edit(i).axes = map.axes(frames[i].axes);
             noteFrame(*model, static_cast<int>(i) + 1, kChanged);
         }
     }
     noteBody(*model, bodyNumber, kChanged);
+} catch (...) {
+    kit::failed();
 }
 
 void gmSimplifyBody(int bodyNumber)
-{
+try {
     const auto [model, body] = currentModelBody(bodyNumber);
     if (!body || body->shells.empty())
         return;
@@ -214,10 +216,12 @@ void gmSimplifyBody(int bodyNumber)
         return;
     }
     replaceShells(*model, bodyNumber, after, unify.History());
+} catch (...) {
+    kit::failed();
 }
 
 void gmMergeShells(int bodyNumber)
-{
+try {
     const auto [model, body] = currentModelBody(bodyNumber);
     if (!body)
         return;
@@ -246,6 +250,8 @@ void gmMergeShells(int bodyNumber)
     const std::vector<TopoDS_Shape> fused = shellsOf(fuse.Shape());
     kept.insert(kept.end(), fused.begin(), fused.end());
     replaceShells(*model, bodyNumber, kept, fuse.History());
+} catch (...) {
+    kit::failed();
 }
 
 }  // extern "C"

@@ -15,7 +15,7 @@ using namespace kit;
 extern "C" {
 
 void raEVertexPosition(int body, int edge, double start[3], double end[3])
-{
+try {
     if (!given(start, end))
         return;
     const EdgeEntry* e = liveEntity(body, edge, &Body::edges);
@@ -29,10 +29,12 @@ void raEVertexPosition(int body, int edge, double start[3], double end[3])
     }
     outputPoint(BRep_Tool::Pnt(first), start);
     outputPoint(BRep_Tool::Pnt(last), end);
+} catch (...) {
+    kit::failed();
 }
 
 void raEParamPosition(int body, int edge, double t, double p[3])
-{
+try {
     if (!given(p))
         return;
     const EdgeEntry* e = liveEntity(body, edge, &Body::edges);
@@ -51,6 +53,8 @@ void raEParamPosition(int body, int edge, double t, double p[3])
                           curve.Value(curve.LastParameter()).SquareDistance(start);
     const double along = reversed ? 1.0 - t : t;
     outputPoint(curve.Value(curve.FirstParameter() + along * (curve.LastParameter() - curve.FirstParameter())), p);
+} catch (...) {
+    kit::failed();
 }
 
 }  // extern "C"

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "PersistentVector.h"
+
 namespace kit {
 
 // Change (access) codes reported to the model mirror.
@@ -26,6 +28,8 @@ struct Attributes {
     std::map<std::string, std::string> flags;
     std::map<int, int> markers;
     std::string colour;
+
+    bool operator==(const Attributes&) const = default;
 };
 
 struct EntityState {
@@ -41,10 +45,11 @@ public:
 
     bool isLive(int number) const { return number >= 1 && number <= highest() && entries_[number - 1].live; }
 
-    Entry* find(int number) { return isLive(number) ? &entries_[number - 1] : nullptr; }
+    // The non-const forms give the entry for changing (copied first while an older version of the table holds it).
+    Entry* find(int number) { return isLive(number) ? &entries_.edit(number - 1) : nullptr; }
     const Entry* find(int number) const { return isLive(number) ? &entries_[number - 1] : nullptr; }
 
-    Entry& at(int number) { return entries_[number - 1]; }
+    Entry& at(int number) { return entries_.edit(number - 1); }
     const Entry& at(int number) const { return entries_[number - 1]; }
 
     // Stores a live entry under the next number and returns that number.
@@ -55,18 +60,22 @@ public:
         return highest();
     }
 
+    // Stores an entry as it is, live or dead, under the next number.
+    void appendAsIs(Entry entry) { entries_.push_back(std::move(entry)); }
+
     // Marks the entry dead; its number stays taken.
-    void kill(int number)
+    void kill(int number) { entries_.set(number - 1, Entry()); }
+
+    const PersistentVector<Entry>& entries() const { return entries_; }
+    // Calls change(entry) for every entry, live or dead, in number order.
+    template <class Change>
+    void editAll(Change change)
     {
-        Entry dead;
-        entries_[number - 1] = std::move(dead);
+        entries_.editAll(change);
     }
 
-    std::vector<Entry>& entries() { return entries_; }
-    const std::vector<Entry>& entries() const { return entries_; }
-
 private:
-    std::vector<Entry> entries_;
+    PersistentVector<Entry> entries_;
 };
 
 }  // namespace kit

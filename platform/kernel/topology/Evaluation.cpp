@@ -65,63 +65,77 @@ const Body* bodyWithTopology(int body)
 extern "C" {
 
 void raBBoundBox(int body, double box[6])
-{
+try {
     if (!given(box))
         return;
     if (const Body* b = bodyWithTopology(body))
         storeBox(b->compound(), box);
+} catch (...) {
+    kit::failed();
 }
 
 int raBNoTopology(int body)
-{
+try {
     const Body* b = liveBody(body);
     return b && !b->hasTopology() ? 1 : 0;
+} catch (...) {
+    return kit::failed(0);
 }
 
 void raLBoundBox(int body, int loop, double box[6])
-{
+try {
     if (!given(box))
         return;
     if (const LoopEntry* l = liveEntity(body, loop, &Body::loops))
         storeBox(l->isFace() ? TopoDS_Shape(l->face) : TopoDS_Shape(l->wire), box);
+} catch (...) {
+    kit::failed();
 }
 
 void raEBoundBox(int body, int edge, double box[6])
-{
+try {
     if (!given(box))
         return;
     if (const EdgeEntry* e = liveEntity(body, edge, &Body::edges))
         storeBox(e->edge, box);
+} catch (...) {
+    kit::failed();
 }
 
 void raBCenter(int body, double c[3])
-{
+try {
     if (!given(c))
         return;
     if (const Body* b = bodyWithTopology(body))
         storeCentre(b->compound(), c);
+} catch (...) {
+    kit::failed();
 }
 
 void raShCenter(int body, int shell, double c[3])
-{
+try {
     if (!given(c))
         return;
     const Body* b = liveBody(body);
     const int position = b ? liveShell(*b, shell) : -1;
     if (position >= 0)
         storeCentre(b->shells[position].shape, c);
+} catch (...) {
+    kit::failed();
 }
 
 void raLCenter(int body, int loop, double c[3])
-{
+try {
     if (!given(c))
         return;
     if (const LoopEntry* l = liveEntity(body, loop, &Body::loops))
         storeCentre(l->wire, c);
+} catch (...) {
+    kit::failed();
 }
 
 void raLSfCenter(int body, int loop, double c[3])
-{
+try {
     if (!given(c))
         return;
     const LoopEntry* l = liveEntity(body, loop, &Body::loops);
@@ -138,10 +152,12 @@ void raLSfCenter(int body, int loop, double c[3])
         return;
     }
     outputPoint(p, c);
+} catch (...) {
+    kit::failed();
 }
 
 int raLSurfSet(int body, int loop, SurfSet* out)
-{
+try {
     if (!given(out))
         return 0;
     *out = SurfSet{};
@@ -161,11 +177,15 @@ int raLSurfSet(int body, int loop, SurfSet* out)
     out->count = 1;
     out->surfaces = surfaces;
     return 1;
+} catch (...) {
+    return kit::failed(0);
 }
 
 int raLType(int body, int loop)
-{
+try {
     return rbLType(body, loop);
+} catch (...) {
+    return kit::failed(0);
 }
 
 }  // extern "C"

@@ -42,7 +42,7 @@ int classOf(TopAbs_State state)
 extern "C" {
 
 int nsChkInclusion(int body, int shell, double p[3])
-{
+try {
     if (!given(p))
         return 0;
     const Body* b = liveBody(body);
@@ -80,10 +80,12 @@ int nsChkInclusion(int body, int shell, double p[3])
         return 0;
     }
     return result;
+} catch (...) {
+    return kit::failed(0);
 }
 
 int raLPntFace(int body, int loop, double p[3])
-{
+try {
     if (!given(p))
         return 0;
     const LoopEntry* l = liveEntity(body, loop, &Body::loops);
@@ -105,6 +107,8 @@ int raLPntFace(int body, int loop, double p[3])
         raiseError(kErrGeometry);
         return 0;
     }
+} catch (...) {
+    return kit::failed(0);
 }
 
 }  // extern "C"

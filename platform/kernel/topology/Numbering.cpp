@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <optional>
 #include <set>
+#include <unordered_map>
+#include <utility>
 
 #include <BRepBuilderAPI_Transform.hxx>
 #include <BRepTools.hxx>
@@ -33,25 +35,34 @@ struct NewWireLoop {
     int shell = 0;
 };
 
-// The sub-shapes of the new shells in a fixed order.
+// The sub-shapes of the shells being renumbered, in a fixed order.
 struct Enumeration {
     TopTools_IndexedMapOfShape faces, edges, vertices;
     std::vector<TopoDS_Shape> faceShapes;  // as the shells run them
-    std::vector<int> faceShell;
+    std::vector<int> faceShell, edgeShell, vertexShell;  // the position of the first shell holding each
     std::vector<NewWireLoop> wireLoops;
+    bool sharedShapes = false;  // two of the shells hold one face, edge or vertex
 };
 
-Enumeration enumerate(const std::vector<TopoDS_Shape>& shells)
+Enumeration enumerate(const std::vector<TopoDS_Shape>& shells, const std::vector<int>& positions)
 {
     Enumeration en;
-    for (size_t p = 0; p < shells.size(); ++p) {
-        const TopoDS_Shape& shell = shells[p];
-        const int position = static_cast<int>(p);
+    auto add = [&en](TopTools_IndexedMapOfShape& map, std::vector<int>& owners, const TopoDS_Shape& shape,
+                     int position) {
+        const int i = map.Add(shape);
+        if (i > static_cast<int>(owners.size()))
+            owners.push_back(position);
+        else if (owners[i - 1] != position)
+            en.sharedShapes = true;
+        return i;
+    };
+    for (int position : positions) {
+        const TopoDS_Shape& shell = shells[position];
         for (TopExp_Explorer f(shell, TopAbs_FACE); f.More(); f.Next()) {
-            if (en.faces.Add(f.Current()) <= static_cast<int>(en.faceShapes.size()))
+            const size_t before = en.faceShapes.size();
+            if (add(en.faces, en.faceShell, f.Current(), position) <= static_cast<int>(before))
                 continue;
             en.faceShapes.push_back(f.Current());
-            en.faceShell.push_back(position);
             const TopoDS_Face& face = TopoDS::Face(f.Current());
             const TopoDS_Wire outer = BRepTools::OuterWire(face);
             for (TopoDS_Iterator w(face); w.More(); w.Next())
@@ -60,9 +71,9 @@ Enumeration enumerate(const std::vector<TopoDS_Shape>& shells)
         }
         for (TopExp_Explorer e(shell, TopAbs_EDGE); e.More(); e.Next())
             if (!BRep_Tool::Degenerated(TopoDS::Edge(e.Current())))
-                en.edges.Add(e.Current());
+                add(en.edges, en.edgeShell, e.Current(), position);
         for (TopExp_Explorer v(shell, TopAbs_VERTEX); v.More(); v.Next())
-            en.vertices.Add(v.Current());
+            add(en.vertices, en.vertexShell, v.Current(), position);
 
         if (!hasFaces(shell)) {
             for (TopExp_Explorer w(shell, TopAbs_WIRE); w.More(); w.Next()) {
@@ -95,6 +106,8 @@ struct KindPass {
 
     KindPass(EntityTable<Entry>& t, const TopTools_IndexedMapOfShape& f) : table(t), fresh(f), claims(f.Extent()) {}
 
+    const Entry& entry(int number) const { return std::as_const(table).at(number); }
+
     Claim* claimOf(const TopoDS_Shape& shape)
     {
         const int i = fresh.FindIndex(shape);
@@ -108,16 +121,15 @@ struct KindPass {
             claim->inherited = source.attrs;
     }
 
-    // The body's own entries: kept when found, handed to the first image when modified, else dying.
-    // orientationCounts: a kept shape run the other way (a face of a negated shell) counts as changed.
+    // The body's own entries named by the candidates (live, in increasing number): kept when found, handed to the
+    // first image when modified, else dying. orientationCounts: a kept shape run the other way (a face of a
+    // negated shell) counts as changed.
     template <class ShapeOf>
-    void claimOwn(ShapeOf shapeOf, const Handle(BRepTools_History)& history, bool orientationCounts)
+    void claimOwn(const std::vector<int>& candidates, ShapeOf shapeOf, const Handle(BRepTools_History)& history,
+                  bool orientationCounts)
     {
-        for (int n = 1; n <= table.highest(); ++n) {
-            const Entry* entry = table.find(n);
-            if (!entry)
-                continue;
-            const TopoDS_Shape old = shapeOf(*entry);
+        for (int n : candidates) {
+            const TopoDS_Shape old = shapeOf(entry(n));
             if (Claim* claim = claimOf(old); claim && !claim->number) {
                 claim->number = n;
                 const TopoDS_Shape& now = fresh(fresh.FindIndex(old));
@@ -135,7 +147,7 @@ struct KindPass {
                         claim->code = kChanged;
                         handedOn = true;
                     } else if (!claim->inherited) {
-                        claim->inherited = entry->attrs;
+                        claim->inherited = entry(n).attrs;
                     }
                 }
             }
@@ -144,30 +156,30 @@ struct KindPass {
         }
     }
 
-    // Entries of other bodies that reached these shells unchanged or modified.
-    template <class ShapeOf>
-    void claimForeign(const EntityTable<Entry>& other, ShapeOf shapeOf, const Handle(BRepTools_History)& history)
+    // Entries of another body (the live ones named, those takes accepts) that reached these shells unchanged or
+    // modified.
+    template <class ShapeOf, class Takes>
+    void claimForeign(const EntityTable<Entry>& other, const std::vector<int>& numbers, ShapeOf shapeOf, Takes takes,
+                      const Handle(BRepTools_History)& history)
     {
-        for (const Entry& entry : other.entries()) {
-            if (!entry.live)
+        for (int n : numbers) {
+            const Entry& source = other.at(n);
+            if (!takes(source))
                 continue;
-            const TopoDS_Shape old = shapeOf(entry);
-            inheritInto(old, entry);
+            const TopoDS_Shape old = shapeOf(source);
+            inheritInto(old, source);
             if (!history.IsNull())
                 for (const TopoDS_Shape& image : history->Modified(old))
-                    inheritInto(image, entry);
+                    inheritInto(image, source);
         }
     }
 
     template <class ShapeOf>
-    void inheritGenerated(const EntityTable<Entry>& from, ShapeOf shapeOf, const Handle(BRepTools_History)& history)
+    void inheritGenerated(const Entry& source, ShapeOf shapeOf, const Handle(BRepTools_History)& history)
     {
-        if (history.IsNull())
-            return;
-        for (const Entry& entry : from.entries())
-            if (entry.live)
-                for (const TopoDS_Shape& image : history->Generated(shapeOf(entry)))
-                    inheritInto(image, entry);
+        if (!history.IsNull())
+            for (const TopoDS_Shape& image : history->Generated(shapeOf(source)))
+                inheritInto(image, source);
     }
 
     void killDying(Model& model, int body, int kind)
@@ -188,11 +200,11 @@ struct KindPass {
             if (claim.number) {
                 makeEntry(table.at(claim.number), fresh(static_cast<int>(i) + 1), claim);
             } else {
-                Entry entry;
+                Entry made;
                 if (claim.inherited)
-                    entry.attrs = *claim.inherited;
-                makeEntry(entry, fresh(static_cast<int>(i) + 1), claim);
-                claim.number = table.append(std::move(entry));
+                    made.attrs = *claim.inherited;
+                makeEntry(made, fresh(static_cast<int>(i) + 1), claim);
+                claim.number = table.append(std::move(made));
                 claim.code = kNew;
             }
             if (claim.code != kUnchanged)
@@ -306,65 +318,235 @@ std::vector<TopoDS_Shape> shellsOf(const TopoDS_Shape& result)
     return shells;
 }
 
+namespace {
+
+// The shells an operation renumbers. A shell handed back unchanged (the same shape, placed and oriented alike) keeps
+// its number and every entity without being looked at, so an operation costs what it changed. That holds while no
+// face, edge or vertex lies in two shells and every entity lies in one; otherwise every shell is renumbered.
+struct Scope {
+    bool whole = false;
+    std::vector<int> keptNumbers;  // per new position: the number of the old shell it repeats, 0 when renumbered
+    std::vector<int> renumbered;   // new positions to renumber, in order
+    std::vector<int> retired;      // numbers of the old shells not repeated
+    std::vector<int> loops, edges, vertices;  // the live entities the renumbering reconsiders, in increasing number
+};
+
+std::vector<int> liveNumbers(int highest, const auto& table)
+{
+    std::vector<int> numbers;
+    for (int n = 1; n <= highest; ++n)
+        if (table.isLive(n))
+            numbers.push_back(n);
+    return numbers;
+}
+
+struct LiveEntities {
+    std::vector<int> loops, edges, vertices;
+};
+
+// The body's live loops, edges and vertices in increasing number. Its index lists them by shell, so a body whose
+// tables hold many dead numbers (a body that takes and loses shells again and again) is not walked through; a
+// version the history keeps has no index, and none is built for it.
+LiveEntities liveEntities(const Body& body)
+{
+    LiveEntities live;
+    if (!body.hasIndex() || body.index().unplaced) {
+        live.loops = liveNumbers(body.loops.highest(), body.loops);
+        live.edges = liveNumbers(body.edges.highest(), body.edges);
+        live.vertices = liveNumbers(body.vertices.highest(), body.vertices);
+        return live;
+    }
+    for (const auto& [shell, members] : body.index().members) {
+        live.loops.insert(live.loops.end(), members.loops.begin(), members.loops.end());
+        live.edges.insert(live.edges.end(), members.edges.begin(), members.edges.end());
+        live.vertices.insert(live.vertices.end(), members.vertices.begin(), members.vertices.end());
+    }
+    for (std::vector<int>* numbers : {&live.loops, &live.edges, &live.vertices})
+        std::sort(numbers->begin(), numbers->end());
+    return live;
+}
+
+Scope wholeScope(const Body& body, size_t newShells)
+{
+    Scope scope;
+    scope.whole = true;
+    scope.keptNumbers.assign(newShells, 0);
+    for (size_t p = 0; p < newShells; ++p)
+        scope.renumbered.push_back(static_cast<int>(p));
+    for (const Shell& shell : body.shells)
+        scope.retired.push_back(shell.number);
+    scope.loops = liveNumbers(body.loops.highest(), body.loops);
+    scope.edges = liveNumbers(body.edges.highest(), body.edges);
+    scope.vertices = liveNumbers(body.vertices.highest(), body.vertices);
+    return scope;
+}
+
+Scope scopeOf(Body& body, const std::vector<TopoDS_Shape>& shells)
+{
+    const TopologyIndex& index = body.index();
+    if (index.sharedShapes || index.unplaced || !body.ownIndex())
+        return wholeScope(body, shells.size());
+
+    Scope scope;
+    scope.keptNumbers.assign(shells.size(), 0);
+    // Callers mostly hand the old shells back in their place; the others are looked up by shape.
+    std::vector<bool> repeated(body.shells.size(), false);
+    std::unordered_multimap<const void*, size_t> oldPositions;
+    for (size_t i = 0; i < shells.size(); ++i) {
+        if (i < body.shells.size() && body.shells[i].shape.IsEqual(shells[i])) {
+            repeated[i] = true;
+            scope.keptNumbers[i] = body.shells[i].number;
+        }
+    }
+    for (size_t p = 0; p < body.shells.size(); ++p)
+        if (!repeated[p])
+            oldPositions.emplace(body.shells[p].shape.TShape().get(), p);
+    for (size_t i = 0; i < shells.size(); ++i) {
+        if (scope.keptNumbers[i])
+            continue;
+        auto [first, last] = oldPositions.equal_range(shells[i].TShape().get());
+        for (auto it = first; it != last && !scope.keptNumbers[i]; ++it) {
+            if (!repeated[it->second] && body.shells[it->second].shape.IsEqual(shells[i])) {
+                repeated[it->second] = true;
+                scope.keptNumbers[i] = body.shells[it->second].number;
+            }
+        }
+        if (!scope.keptNumbers[i])
+            scope.renumbered.push_back(static_cast<int>(i));
+    }
+    for (size_t p = 0; p < body.shells.size(); ++p) {
+        if (repeated[p])
+            continue;
+        const int number = body.shells[p].number;
+        scope.retired.push_back(number);
+        auto members = index.members.find(number);
+        if (members == index.members.end())
+            continue;
+        scope.loops.insert(scope.loops.end(), members->second.loops.begin(), members->second.loops.end());
+        scope.edges.insert(scope.edges.end(), members->second.edges.begin(), members->second.edges.end());
+        scope.vertices.insert(scope.vertices.end(), members->second.vertices.begin(),
+                              members->second.vertices.end());
+    }
+    for (std::vector<int>* numbers : {&scope.loops, &scope.edges, &scope.vertices})
+        std::sort(numbers->begin(), numbers->end());
+    return scope;
+}
+
+// True when every face, edge and vertex of the renumbered shells is new to the body or held by a retired shell.
+bool touchesOnlyRetired(const Body& body, const Scope& scope, const Enumeration& en)
+{
+    const TopologyIndex& index = body.index();
+    const std::set<int> retired(scope.retired.begin(), scope.retired.end());
+    auto heldElsewhere = [&](const TopTools_IndexedMapOfShape& fresh, const TopTools_DataMapOfShapeInteger& numbers,
+                             auto ownerOf) {
+        for (int i = 1; i <= fresh.Extent(); ++i) {
+            int n = 0;
+            if (numbers.Find(fresh(i), n) && !retired.count(ownerOf(n)))
+                return true;
+        }
+        return false;
+    };
+    return !heldElsewhere(en.faces, index.faceLoops, [&](int n) { return index.loopShell[n - 1]; }) &&
+           !heldElsewhere(en.edges, index.edges, [&](int n) { return index.edgeShell[n - 1]; }) &&
+           !heldElsewhere(en.vertices, index.vertices, [&](int n) { return index.vertexShell[n - 1]; });
+}
+
+// The body's shells lose the retired ones and take the renumbered ones, keeping increasing number. A shell that
+// keeps a retired number takes its place and shells made above every old number are appended, so what stays is
+// shared with older versions of the body.
+void storeShells(Body& body, const std::vector<int>& retired, std::vector<Shell> renumbered)
+{
+    std::sort(renumbered.begin(), renumbered.end(),
+              [](const Shell& a, const Shell& b) { return a.number < b.number; });
+    std::set<int> gone(retired.begin(), retired.end());
+    std::vector<Shell> added;
+    for (Shell& shell : renumbered) {
+        if (gone.erase(shell.number))
+            body.shells.set(body.shellPosition(shell.number), std::move(shell));
+        else
+            added.push_back(std::move(shell));
+    }
+    if (gone.empty() && (body.shells.empty() || added.empty() || added.front().number > body.shells.back().number)) {
+        for (Shell& shell : added)
+            body.shells.push_back(std::move(shell));
+        return;
+    }
+    renumbered = std::move(added);
+    std::vector<Shell> shells;
+    for (const Shell& shell : body.shells)
+        if (!gone.count(shell.number))
+            shells.push_back(shell);
+    shells.insert(shells.end(), std::make_move_iterator(renumbered.begin()),
+                  std::make_move_iterator(renumbered.end()));
+    std::sort(shells.begin(), shells.end(), [](const Shell& a, const Shell& b) { return a.number < b.number; });
+    body.shells = PersistentVector<Shell>(std::move(shells));
+}
+
+}  // namespace
+
 std::vector<int> replaceShells(Model& model, int bodyNumber, const std::vector<TopoDS_Shape>& shells,
                                const Handle(BRepTools_History)& history, const std::vector<const Body*>& sources)
 {
-    Body& body = editBody(model, bodyNumber);
-    const Enumeration en = enumerate(shells);
+    Body& body = editBodyRecords(model, bodyNumber);
+    Scope scope = scopeOf(body, shells);
+    Enumeration en = enumerate(shells, scope.renumbered);
+    if (!scope.whole && !touchesOnlyRetired(body, scope, en)) {
+        scope = wholeScope(body, shells.size());
+        en = enumerate(shells, scope.renumbered);
+    }
+    const Body& before = body;
 
     // What the old tables say, taken before anything changes.
+    std::vector<int> oldFaces;
     std::vector<OldWireLoop> oldWireLoops;
-    for (int n = 1; n <= body.loops.highest(); ++n) {
-        const LoopEntry* loop = body.loops.find(n);
-        if (!loop || (loop->cls != kInnerLoop && loop->cls != kWireLoop))
+    for (int n : scope.loops) {
+        const LoopEntry& loop = before.loops.at(n);
+        if (loop.isFace()) {
+            oldFaces.push_back(n);
             continue;
-        OldWireLoop old{n, loop->cls, loop->wire, {}};
-        for (TopExp_Explorer e(loop->wire, TopAbs_EDGE); e.More(); e.Next())
-            if (const int edge = body.edgeOf(e.Current()))
+        }
+        OldWireLoop old{n, loop.cls, loop.wire, {}};
+        for (TopExp_Explorer e(loop.wire, TopAbs_EDGE); e.More(); e.Next())
+            if (const int edge = before.edgeOf(e.Current()))
                 old.edges.insert(edge);
         oldWireLoops.push_back(std::move(old));
     }
-    std::set<int> oldShellNumbers;
-    for (const Shell& shell : body.shells)
-        oldShellNumbers.insert(shell.number);
+    const std::set<int> oldShellNumbers(scope.retired.begin(), scope.retired.end());
 
     auto faceOf = [](const LoopEntry& l) -> TopoDS_Shape { return l.face; };
     auto edgeOf = [](const EdgeEntry& e) -> TopoDS_Shape { return e.edge; };
     auto vertexOf = [](const VertexEntry& v) -> TopoDS_Shape { return v.vertex; };
+    auto anyEntry = [](const auto&) { return true; };
 
-    // Faces (the loops of classes 3 and 4) are claimed through a table view of the face loops only.
-    EntityTable<LoopEntry> faceView;
-    for (const LoopEntry& loop : body.loops.entries()) {
-        LoopEntry copy = loop;
-        copy.live = loop.live && (loop.cls == kFaceLoop || loop.cls == kBareFace);
-        faceView.entries().push_back(std::move(copy));
-    }
-    KindPass<LoopEntry> faces(faceView, en.faces);
+    KindPass<LoopEntry> faces(body.loops, en.faces);
     KindPass<EdgeEntry> edges(body.edges, en.edges);
     KindPass<VertexEntry> vertices(body.vertices, en.vertices);
 
-    faces.claimOwn(faceOf, history, true);
-    edges.claimOwn(edgeOf, history, false);
-    vertices.claimOwn(vertexOf, history, false);
+    faces.claimOwn(oldFaces, faceOf, history, true);
+    edges.claimOwn(scope.edges, edgeOf, history, false);
+    vertices.claimOwn(scope.vertices, vertexOf, history, false);
     for (const Body* source : sources) {
-        EntityTable<LoopEntry> sourceFaces;
-        for (const LoopEntry& loop : source->loops.entries()) {
-            LoopEntry copy = loop;
-            copy.live = loop.live && loop.cls != kInnerLoop && loop.cls != kWireLoop;
-            sourceFaces.entries().push_back(std::move(copy));
-        }
-        faces.claimForeign(sourceFaces, faceOf, history);
-        faces.inheritGenerated(sourceFaces, faceOf, history);
-        edges.claimForeign(source->edges, edgeOf, history);
-        vertices.claimForeign(source->vertices, vertexOf, history);
+        auto isFace = [](const LoopEntry& loop) { return loop.isFace(); };
+        const LiveEntities live = liveEntities(*source);
+        faces.claimForeign(source->loops, live.loops, faceOf, isFace, history);
+        for (int n : live.loops)
+            if (source->loops.at(n).isFace())
+                faces.inheritGenerated(source->loops.at(n), faceOf, history);
+        edges.claimForeign(source->edges, live.edges, edgeOf, anyEntry, history);
+        vertices.claimForeign(source->vertices, live.vertices, vertexOf, anyEntry, history);
     }
-    faces.inheritGenerated(faceView, faceOf, history);
+    // A face of a shell handed back unchanged may still have generated faces of the renumbered ones.
+    if (!history.IsNull() && history->HasGenerated()) {
+        for (int n : scope.whole ? scope.loops : liveEntities(before).loops)
+            if (before.loops.at(n).isFace())
+                faces.inheritGenerated(before.loops.at(n), faceOf, history);
+    }
 
     // A new face with no source of its own takes the attributes of its first numbered neighbour.
     {
         TopTools_IndexedDataMapOfShapeListOfShape edgeFaces;
-        for (const TopoDS_Shape& shell : shells)
-            TopExp::MapShapesAndAncestors(shell, TopAbs_EDGE, TopAbs_FACE, edgeFaces);
+        for (int p : scope.renumbered)
+            TopExp::MapShapesAndAncestors(shells[p], TopAbs_EDGE, TopAbs_FACE, edgeFaces);
         for (size_t i = 0; i < faces.claims.size(); ++i) {
             Claim& claim = faces.claims[i];
             if (claim.number || claim.inherited)
@@ -375,7 +557,7 @@ std::vector<int> replaceShells(Model& model, int bodyNumber, const std::vector<T
                 for (const TopoDS_Shape& neighbour : edgeFaces.FindFromKey(e.Current())) {
                     const Claim* other = faces.claimOf(neighbour);
                     if (other && other->number) {
-                        claim.inherited = faceView.at(other->number).attrs;
+                        claim.inherited = before.loops.at(other->number).attrs;
                         break;
                     }
                 }
@@ -383,11 +565,13 @@ std::vector<int> replaceShells(Model& model, int bodyNumber, const std::vector<T
         }
     }
 
-    // The face view mirrors the loop table; apply its claims to the real table.
-    for (int n : faces.dying) {
-        body.loops.kill(n);
-        noteEntity(model, bodyNumber, kLoopKind, n, kDeleted);
-    }
+    // From here on the tables change: the index lets go of the retired shells first, while it can still find
+    // their entities' shapes.
+    const bool keepIndex = !scope.whole && !en.sharedShapes;
+    if (keepIndex)
+        body.forgetShells(scope.retired);
+
+    faces.killDying(model, bodyNumber, kLoopKind);
     edges.killDying(model, bodyNumber, kEdgeKind);
     vertices.killDying(model, bodyNumber, kVertexKind);
 
@@ -420,9 +604,10 @@ std::vector<int> replaceShells(Model& model, int bodyNumber, const std::vector<T
     std::vector<int> edgeCodes(edges.claims.size());
     for (size_t i = 0; i < edges.claims.size(); ++i)
         edgeCodes[i] = edges.claims[i].code;
-    vertices.apply(model, bodyNumber, kVertexKind, [](VertexEntry& entry, const TopoDS_Shape& shape, const Claim&) {
-        entry.vertex = TopoDS::Vertex(shape.Oriented(TopAbs_FORWARD));
-    });
+    const std::vector<int> vertexNumbers = vertices.apply(model, bodyNumber, kVertexKind,
+        [](VertexEntry& entry, const TopoDS_Shape& shape, const Claim&) {
+            entry.vertex = TopoDS::Vertex(shape.Oriented(TopAbs_FORWARD));
+        });
 
     // Holes and wire cycles follow their edges.
     std::vector<int> wireNumbers(en.wireLoops.size(), 0);
@@ -481,30 +666,49 @@ std::vector<int> replaceShells(Model& model, int bodyNumber, const std::vector<T
     }
 
     // Shells keep their number while that loop lives in them.
-    std::vector<std::vector<int>> shellLoops(shells.size());
+    std::vector<ShellMembers> renumbered(shells.size());
     for (size_t i = 0; i < faceNumbers.size(); ++i)
-        shellLoops[en.faceShell[i]].push_back(faceNumbers[i]);
+        renumbered[en.faceShell[i]].loops.push_back(faceNumbers[i]);
     for (size_t i = 0; i < en.wireLoops.size(); ++i)
-        shellLoops[en.wireLoops[i].shell].push_back(wireNumbers[i]);
+        renumbered[en.wireLoops[i].shell].loops.push_back(wireNumbers[i]);
+    for (size_t i = 0; i < edgeNumbers.size(); ++i)
+        renumbered[en.edgeShell[i]].edges.push_back(edgeNumbers[i]);
+    for (size_t i = 0; i < vertexNumbers.size(); ++i)
+        renumbered[en.vertexShell[i]].vertices.push_back(vertexNumbers[i]);
     std::vector<int> shellNumbers(shells.size(), 0);
-    std::vector<Shell> newShells;
+    std::vector<Shell> renumberedShells;
+    std::map<int, ShellMembers> entered;
     for (size_t p = 0; p < shells.size(); ++p) {
-        std::vector<int>& loops = shellLoops[p];
+        if (scope.keptNumbers[p]) {
+            shellNumbers[p] = scope.keptNumbers[p];
+            continue;
+        }
+        ShellMembers& members = renumbered[p];
+        std::vector<int>& loops = members.loops;
         if (loops.empty())
             continue;
         std::sort(loops.begin(), loops.end());
         auto kept = std::find_if(loops.begin(), loops.end(), [&](int n) { return oldShellNumbers.count(n) > 0; });
         shellNumbers[p] = kept != loops.end() ? *kept : loops.front();
-        newShells.push_back({shellNumbers[p], shells[p]});
+        renumberedShells.push_back({shellNumbers[p], shells[p]});
+        std::sort(members.edges.begin(), members.edges.end());
+        std::sort(members.vertices.begin(), members.vertices.end());
+        entered[shellNumbers[p]] = std::move(members);
     }
-    std::sort(newShells.begin(), newShells.end(), [](const Shell& a, const Shell& b) { return a.number < b.number; });
+    const PersistentVector<Shell> oldShells = body.shells;
+    storeShells(body, scope.retired, std::move(renumberedShells));
+    // A whole renumbering may hand every shell back as it was.
     const bool shellsChanged =
-        newShells.size() != body.shells.size() ||
-        !std::equal(newShells.begin(), newShells.end(), body.shells.begin(), [](const Shell& a, const Shell& b) {
-            return a.number == b.number && a.shape.IsEqual(b.shape);
-        });
-    body.shells = std::move(newShells);
-    body.dropIndex();
+        !scope.whole ? !scope.retired.empty() || !scope.renumbered.empty()
+                     : oldShells.size() != body.shells.size() ||
+                           !std::equal(oldShells.begin(), oldShells.end(), body.shells.begin(),
+                                       [](const Shell& a, const Shell& b) {
+                                           return a.number == b.number && a.shape.IsEqual(b.shape);
+                                       });
+    if (keepIndex)
+        body.enterShells(entered);
+    else
+        body.dropIndex();
     if (shellsChanged)
         noteBody(model, bodyNumber, kChanged);
     return shellNumbers;
@@ -513,7 +717,7 @@ std::vector<int> replaceShells(Model& model, int bodyNumber, const std::vector<T
 void mapShellInPlace(Model& model, int bodyNumber, const Body& body, int position, const gp_Trsf& map)
 {
     std::vector<TopoDS_Shape> shapes = shellShapes(body);
-    BRepBuilderAPI_Transform mapper(shapes[position], map, Standard_False);
+    BRepBuilderAPI_Transform mapper(shapes[position], map, kCopyMovedGeometry);
     TopTools_ListOfShape arguments;
     arguments.Append(shapes[position]);
     Handle(BRepTools_History) history = new BRepTools_History(arguments, mapper);

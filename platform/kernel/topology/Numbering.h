@@ -26,6 +26,11 @@ std::vector<int> replaceShells(Model& model, int body, const std::vector<TopoDS_
                                const Handle(BRepTools_History)& history,
                                const std::vector<const Body*>& sources = {});
 
+// Moved shapes get their own geometry instead of a location: Open CASCADE's booleans add curves for every new
+// placement to the edges a shape shares with its earlier placements, so a stone moved and cut again and again
+// would grow with every step, and repeated moves would lengthen its location.
+inline constexpr Standard_Boolean kCopyMovedGeometry = Standard_True;
+
 // Maps the shell at the position in the body in place: the body gets its shells again, with the map's history.
 void mapShellInPlace(Model& model, int bodyNumber, const Body& body, int position, const gp_Trsf& map);
 

@@ -161,27 +161,61 @@ extern "C" {
 // ---- Status -----------------------------------------------------------------------------------------------------
 
 int rbBInStatus(int body)
-{
+try {
     return bodyIfLive(currentModel(), body) ? 1 : 0;
+} catch (...) {
+    return kit::failed(0);
 }
 
-int rbLStatus(int body, int n) { return statusOf(body, n, &Body::loops); }
-int rbEStatus(int body, int n) { return statusOf(body, n, &Body::edges); }
-int rbVStatus(int body, int n) { return statusOf(body, n, &Body::vertices); }
-int rbSStatus(int body, int n) { return statusOf(body, n, &Body::seams); }
-int rbPStatus(int body, int n) { return statusOf(body, n, &Body::points); }
-int rbRStatus(int body, int n) { return statusOf(body, n, &Body::roles); }
+int rbLStatus(int body, int n)
+try {
+    return statusOf(body, n, &Body::loops);
+} catch (...) {
+    return kit::failed(0);
+}
+int rbEStatus(int body, int n)
+try {
+    return statusOf(body, n, &Body::edges);
+} catch (...) {
+    return kit::failed(0);
+}
+int rbVStatus(int body, int n)
+try {
+    return statusOf(body, n, &Body::vertices);
+} catch (...) {
+    return kit::failed(0);
+}
+int rbSStatus(int body, int n)
+try {
+    return statusOf(body, n, &Body::seams);
+} catch (...) {
+    return kit::failed(0);
+}
+int rbPStatus(int body, int n)
+try {
+    return statusOf(body, n, &Body::points);
+} catch (...) {
+    return kit::failed(0);
+}
+int rbRStatus(int body, int n)
+try {
+    return statusOf(body, n, &Body::roles);
+} catch (...) {
+    return kit::failed(0);
+}
 
 // ---- Bodies and shells ------------------------------------------------------------------------------------------
 
 const char* rbBName(int body)
-{
+try {
     const Body* b = liveBody(body);
     return b ? b->name.c_str() : nullptr;
+} catch (...) {
+    return kit::failed(nullptr);
 }
 
 int* rbBShell(int body, int* count)
-{
+try {
     clearOut(count);
     const Body* b = liveBody(body);
     if (!b)
@@ -190,35 +224,73 @@ int* rbBShell(int body, int* count)
     for (const Shell& shell : b->shells)
         numbers.push_back(shell.number);
     return kitArray(numbers, count);
+} catch (...) {
+    return kit::failed(nullptr);
 }
 
-int rbBLoopNumber(int body, int* count) { return highestOf(body, count, &Body::loops); }
-int rbBEdgeNumber(int body, int* count) { return highestOf(body, count, &Body::edges); }
-int rbBVertexNumber(int body, int* count) { return highestOf(body, count, &Body::vertices); }
-int rbBSeamNumber(int body, int* count) { return highestOf(body, count, &Body::seams); }
-int rbBPointNumber(int body, int* count) { return highestOf(body, count, &Body::points); }
-int rbBRoleNumber(int body, int* count) { return highestOf(body, count, &Body::roles); }
+int rbBLoopNumber(int body, int* count)
+try {
+    return highestOf(body, count, &Body::loops);
+} catch (...) {
+    return kit::failed(0);
+}
+int rbBEdgeNumber(int body, int* count)
+try {
+    return highestOf(body, count, &Body::edges);
+} catch (...) {
+    return kit::failed(0);
+}
+int rbBVertexNumber(int body, int* count)
+try {
+    return highestOf(body, count, &Body::vertices);
+} catch (...) {
+    return kit::failed(0);
+}
+int rbBSeamNumber(int body, int* count)
+try {
+    return highestOf(body, count, &Body::seams);
+} catch (...) {
+    return kit::failed(0);
+}
+int rbBPointNumber(int body, int* count)
+try {
+    return highestOf(body, count, &Body::points);
+} catch (...) {
+    return kit::failed(0);
+}
+int rbBRoleNumber(int body, int* count)
+try {
+    return highestOf(body, count, &Body::roles);
+} catch (...) {
+    return kit::failed(0);
+}
 
 int* rbShLoop(int body, int shell, int* count)
-{
+try {
     clearOut(count);
     const Body* b = liveBody(body);
     const int position = b ? liveShell(*b, shell) : -1;
     return position < 0 ? nullptr : kitArray(b->shellLoops(position), count);
+} catch (...) {
+    return kit::failed(nullptr);
 }
 
 int* rbShEdge(int body, int shell, int* count)
-{
+try {
     return shellMembers(body, shell, count, TopAbs_EDGE);
+} catch (...) {
+    return kit::failed(nullptr);
 }
 
 int* rbShVertex(int body, int shell, int* count)
-{
+try {
     return shellMembers(body, shell, count, TopAbs_VERTEX);
+} catch (...) {
+    return kit::failed(nullptr);
 }
 
 int rbShType(int body, int shell)
-{
+try {
     const BodyInModel found = currentModelBody(body);
     const int position = found ? liveShell(*found.body, shell) : -1;
     if (position < 0)
@@ -231,37 +303,47 @@ int rbShType(int body, int shell)
     if (!TopExp_Explorer(shape, TopAbs_EDGE).More())
         return -1;
     return liesInPlane(shape, wirePlaneOf(*found.model, *found.body)) ? kPlaneWire : kSpaceWire;
+} catch (...) {
+    return kit::failed(-1);
 }
 
 // ---- Loops ------------------------------------------------------------------------------------------------------
 
 int rbLGCType(int body, int loop)
-{
+try {
     const LoopEntry* l = loopOf(body, loop);
     return l ? l->cls : 0;
+} catch (...) {
+    return kit::failed(0);
 }
 
 int rbLNGType(int body, int loop)
-{
+try {
     const LoopEntry* l = loopOf(body, loop);
     return l && l->cls == kWireLoop ? 1 : 0;
+} catch (...) {
+    return kit::failed(0);
 }
 
 int rbLPCType(int body, int loop)
-{
+try {
     const LoopEntry* l = loopOf(body, loop);
     return l && l->cls == kInnerLoop ? 1 : 0;
+} catch (...) {
+    return kit::failed(0);
 }
 
 int rbLPloop(int body, int loop)
-{
+try {
     const Body* b = nullptr;
     const LoopEntry* l = loopOf(body, loop, &b);
     return l && l->cls == kInnerLoop ? b->loopOf(l->face) : 0;
+} catch (...) {
+    return kit::failed(0);
 }
 
 int* rbLCloop(int body, int loop, int* count)
-{
+try {
     clearOut(count);
     const Body* b = nullptr;
     const LoopEntry* l = loopOf(body, loop, &b);
@@ -273,33 +355,41 @@ int* rbLCloop(int body, int loop, int* count)
             if (const LoopEntry* other = b->loops.find(n); other && other->cls == kInnerLoop && other->face.IsSame(l->face))
                 inner.push_back(n);
     return kitArray(inner, count);
+} catch (...) {
+    return kit::failed(nullptr);
 }
 
 int rbLCloopNum(int body, int loop, int* count)
-{
+try {
     int n = 0;
     db_Free(rbLCloop(body, loop, &n));
     if (count)
         *count = n;
     return n;
+} catch (...) {
+    return kit::failed(0);
 }
 
 int rbLEdge(int body, int loop)
-{
+try {
     const Body* b = nullptr;
     if (!loopOf(body, loop, &b))
         return 0;
     const std::vector<LoopStep> steps = b->loopSteps(loop);
     return steps.empty() ? 0 : steps.front().edge;
+} catch (...) {
+    return kit::failed(0);
 }
 
 int rbLOneEdge(int body, int loop)
-{
+try {
     return rbLEdge(body, loop);
+} catch (...) {
+    return kit::failed(0);
 }
 
 int rbLEdgeNum(int body, int loop)
-{
+try {
     const Body* b = nullptr;
     if (!loopOf(body, loop, &b))
         return 0;
@@ -307,10 +397,12 @@ int rbLEdgeNum(int body, int loop)
     for (const LoopStep& step : b->loopSteps(loop))
         edges.insert(step.edge);
     return static_cast<int>(edges.size());
+} catch (...) {
+    return kit::failed(0);
 }
 
 int* rbLEdgeVertex(int body, int loop, int* count)
-{
+try {
     clearOut(count);
     const Body* b = nullptr;
     if (!loopOf(body, loop, &b))
@@ -321,10 +413,12 @@ int* rbLEdgeVertex(int body, int loop, int* count)
         pairs.push_back(step.vertex);
     }
     return kitPairs(pairs, count);
+} catch (...) {
+    return kit::failed(nullptr);
 }
 
 int rbLBoundary(int body, int loop, CurveSeq* out)
-{
+try {
     if (!given(out))
         return 0;
     *out = CurveSeq{};
@@ -344,10 +438,12 @@ int rbLBoundary(int body, int loop, CurveSeq* out)
     }
     *out = seq;
     return 1;
+} catch (...) {
+    return kit::failed(0);
 }
 
 void rbLNormal(int body, int loop, double n[3])
-{
+try {
     if (!given(n))
         return;
     const Body* b = nullptr;
@@ -366,10 +462,12 @@ void rbLNormal(int body, int loop, double n[3])
         return;
     }
     outputVector(normal.Normalized(), n);
+} catch (...) {
+    kit::failed();
 }
 
 void rbLPrNormal(int body, int loop, double n[3])
-{
+try {
     if (!given(n))
         return;
     const Body* b = nullptr;
@@ -381,16 +479,20 @@ void rbLPrNormal(int body, int loop, double n[3])
         return;
     }
     outputVector(normal.Normalized(), n);
+} catch (...) {
+    kit::failed();
 }
 
 int rbLType(int body, int loop)
-{
+try {
     const LoopEntry* l = loopOf(body, loop);
     return l && (l->cls == kFaceLoop || l->cls == kBareFace) ? surfaceKind(l->face) : 0;
+} catch (...) {
+    return kit::failed(0);
 }
 
 int rbLSurface(int body, int loop, dbSurface* s)
-{
+try {
     if (!given(s))
         return 0;
     *s = dbSurface{};
@@ -406,10 +508,12 @@ int rbLSurface(int body, int loop, dbSurface* s)
         return 0;
     carryFace(s, face);
     return 1;
+} catch (...) {
+    return kit::failed(0);
 }
 
 int rbLShape(int body, int loop, int* shape)
-{
+try {
     const Body* b = nullptr;
     const LoopEntry* l = loopOf(body, loop, &b);
     int result = 2;
@@ -418,19 +522,23 @@ int rbLShape(int body, int loop, int* shape)
     if (shape)
         *shape = result;
     return result;
+} catch (...) {
+    return kit::failed(0);
 }
 
 int rbLTrim(int body, int loop, int* trimmed)
-{
+try {
     const LoopEntry* l = loopOf(body, loop);
     const int result = l && (l->cls == kFaceLoop || l->cls == kBareFace) && faceTrimmed(l->face) ? 1 : 0;
     if (trimmed)
         *trimmed = result;
     return result;
+} catch (...) {
+    return kit::failed(0);
 }
 
 int rbLStick(int body, int loop)
-{
+try {
     const Body* b = nullptr;
     const LoopEntry* l = loopOf(body, loop, &b);
     if (!l)
@@ -441,12 +549,14 @@ int rbLStick(int body, int loop)
     if (l->cls == kWireLoop && l->open)
         return 0;
     return stepsConnected(*b, steps) ? 0 : 1;
+} catch (...) {
+    return kit::failed(0);
 }
 
 // ---- Edges ------------------------------------------------------------------------------------------------------
 
 int rbETrim(int body, int edge)
-{
+try {
     const Body* b = nullptr;
     if (!edgeOf(body, edge, &b))
         return 0;
@@ -456,10 +566,12 @@ int rbETrim(int body, int edge)
             return 1;
     }
     return 0;
+} catch (...) {
+    return kit::failed(0);
 }
 
 int rbECurve(int body, int edge, dbCurve* c)
-{
+try {
     if (!given(c))
         return 0;
     *c = dbCurve{};
@@ -467,16 +579,20 @@ int rbECurve(int body, int edge, dbCurve* c)
     if (!e)
         return 0;
     return edgeToRecord(TopoDS::Edge(inOutputCoordinates(e->edge)), c) ? 1 : 0;
+} catch (...) {
+    return kit::failed(0);
 }
 
 int rbEType(int body, int edge)
-{
+try {
     const EdgeEntry* e = edgeOf(body, edge);
     return e ? curveKind(e->edge) : 0;
+} catch (...) {
+    return kit::failed(0);
 }
 
 void rbEVertex(int body, int edge, int* v1, int* v2)
-{
+try {
     clearOut(v1);
     clearOut(v2);
     const Body* b = nullptr;
@@ -489,10 +605,12 @@ void rbEVertex(int body, int edge, int* v1, int* v2)
         *v1 = b->vertexOf(first);
     if (v2)
         *v2 = b->vertexOf(last);
+} catch (...) {
+    kit::failed();
 }
 
 void rbELoop(int body, int edge, int* l1, int* l2)
-{
+try {
     clearOut(l1);
     clearOut(l2);
     const Body* b = nullptr;
@@ -513,40 +631,50 @@ void rbELoop(int body, int edge, int* l1, int* l2)
         *l1 = forward;
     if (l2)
         *l2 = backward;
+} catch (...) {
+    kit::failed();
 }
 
 int rbEIs2D(int body, int e, int* data)
-{
+try {
     clearOut(data);
     const EdgeEntry* entry = edgeOf(body, e);
     return entry && liesInPlane(entry->edge, currentPlane(*currentModel())) ? 1 : 0;
+} catch (...) {
+    return kit::failed(0);
 }
 
 int rbVIs2D(int body, int v, int* data)
-{
+try {
     clearOut(data);
     const VertexEntry* entry = liveEntity(body, v, &Body::vertices);
     return entry && liesInPlane(entry->vertex, currentPlane(*currentModel())) ? 1 : 0;
+} catch (...) {
+    return kit::failed(0);
 }
 
 int rbSIs2D(int body, int s, int* data)
-{
+try {
     clearOut(data);
     const SeamEntry* entry = liveEntity(body, s, &Body::seams);
     return entry && curveInPlane(entry->curve, entry->first, entry->last, currentPlane(*currentModel())) ? 1 : 0;
+} catch (...) {
+    return kit::failed(0);
 }
 
 int rbPIs2D(int body, int p, int* data)
-{
+try {
     clearOut(data);
     const PointEntry* entry = liveEntity(body, p, &Body::points);
     return entry && pointInPlane(entry->position, currentPlane(*currentModel())) ? 1 : 0;
+} catch (...) {
+    return kit::failed(0);
 }
 
 // ---- Vertices ---------------------------------------------------------------------------------------------------
 
 int* rbVEdgeLoop(int body, int vertex, int* count)
-{
+try {
     clearOut(count);
     const Body* b = nullptr;
     if (!liveEntity(body, vertex, &Body::vertices, &b))
@@ -593,47 +721,57 @@ int* rbVEdgeLoop(int body, int vertex, int* count)
         }
     }
     return kitPairs(ring, count);
+} catch (...) {
+    return kit::failed(nullptr);
 }
 
 int rbVEdgeNum(int body, int vertex, int* count)
-{
+try {
     const Body* b = nullptr;
     const int n =
         liveEntity(body, vertex, &Body::vertices, &b) ? static_cast<int>(b->index().vertexEdges[vertex - 1].size()) : 0;
     if (count)
         *count = n;
     return n;
+} catch (...) {
+    return kit::failed(0);
 }
 
 int rbVOneEdge(int body, int vertex)
-{
+try {
     const Body* b = nullptr;
     if (!liveEntity(body, vertex, &Body::vertices, &b))
         return 0;
     const std::vector<int>& edges = b->index().vertexEdges[vertex - 1];
     return edges.empty() ? 0 : edges.front();
+} catch (...) {
+    return kit::failed(0);
 }
 
 void rbVPosition(int body, int v, double p[3])
-{
+try {
     if (!given(p))
         return;
     if (const VertexEntry* entry = liveEntity(body, v, &Body::vertices))
         outputPoint(BRep_Tool::Pnt(entry->vertex), p);
+} catch (...) {
+    kit::failed();
 }
 
 // ---- Seams and points -------------------------------------------------------------------------------------------
 
 void rbPPosition(int body, int p, double out[3])
-{
+try {
     if (!given(out))
         return;
     if (const PointEntry* entry = liveEntity(body, p, &Body::points))
         outputPoint(entry->position, out);
+} catch (...) {
+    kit::failed();
 }
 
 int rbSCurve(int body, int seam, dbCurve* c)
-{
+try {
     if (!given(c))
         return 0;
     *c = dbCurve{};
@@ -642,10 +780,12 @@ int rbSCurve(int body, int seam, dbCurve* c)
         return 0;
     Handle(Geom_Curve) curve = Handle(Geom_Curve)::DownCast(entry->curve->Transformed(modelToOutput()));
     return curveToRecord(curve, entry->first, entry->last, entry->bounded, c) ? 1 : 0;
+} catch (...) {
+    return kit::failed(0);
 }
 
 int rbSType(int body, int seam)
-{
+try {
     const SeamEntry* entry = liveEntity(body, seam, &Body::seams);
     if (!entry)
         return 0;
@@ -655,36 +795,46 @@ int rbSType(int body, int seam)
     const int kind = record.kind;
     cv_FreeCurve(&record);
     return kind;
+} catch (...) {
+    return kit::failed(0);
 }
 
 int rbSAttribute(int body, int seam)
-{
+try {
     const SeamEntry* entry = liveEntity(body, seam, &Body::seams);
     return entry ? entry->display : 0;
+} catch (...) {
+    return kit::failed(0);
 }
 
 int rbPAttribute(int body, int point)
-{
+try {
     const PointEntry* entry = liveEntity(body, point, &Body::points);
     return entry ? entry->display : 0;
+} catch (...) {
+    return kit::failed(0);
 }
 
 int rbSHidden(int body, int seam)
-{
+try {
     const SeamEntry* entry = liveEntity(body, seam, &Body::seams);
     return entry && entry->hidden ? 1 : 0;
+} catch (...) {
+    return kit::failed(0);
 }
 
 int rbPHidden(int body, int point)
-{
+try {
     const PointEntry* entry = liveEntity(body, point, &Body::points);
     return entry && entry->hidden ? 1 : 0;
+} catch (...) {
+    return kit::failed(0);
 }
 
 // ---- Roles ------------------------------------------------------------------------------------------------------
 
 int rbRDimension(int body, int role, RoleDim* rec)
-{
+try {
     if (!given(rec))
         return 0;
     *rec = RoleDim{};
@@ -693,29 +843,37 @@ int rbRDimension(int body, int role, RoleDim* rec)
         return 0;
     *rec = entry->dimension;
     return 1;
+} catch (...) {
+    return kit::failed(0);
 }
 
 int rbRNoSeed(int body, int role)
-{
+try {
     const RoleEntry* entry = liveEntity(body, role, &Body::roles);
     return entry ? entry->noSeed : 0;
+} catch (...) {
+    return kit::failed(0);
 }
 
 int rbRPCType(int body, int role)
-{
+try {
     const RoleEntry* entry = liveEntity(body, role, &Body::roles);
     return entry ? entry->pcType : 0;
+} catch (...) {
+    return kit::failed(0);
 }
 
 int* rbRCrole(int body, int role, int* count)
-{
+try {
     clearOut(count);
     const RoleEntry* entry = liveEntity(body, role, &Body::roles);
     return entry ? kitArray(entry->members, count) : nullptr;
+} catch (...) {
+    return kit::failed(nullptr);
 }
 
 int* rbRMember(int body, int member, int type, int* count)
-{
+try {
     clearOut(count);
     const Body* b = liveBody(body);
     if (!b)
@@ -725,6 +883,8 @@ int* rbRMember(int body, int member, int type, int* count)
         return nullptr;
     }
     return kitPairs(b->roleMembers[member - 1], count);
+} catch (...) {
+    return kit::failed(nullptr);
 }
 
 }  // extern "C"

@@ -90,7 +90,7 @@ struct BoundaryStep {
 extern "C" {
 
 int raEEdseq(int body, int edge, int vertex, int (*accept)(int body, int e1, int v, int e2), EdgeSeq* out)
-{
+try {
     if (out)
         *out = EdgeSeq{};
     if (!given(accept, out))
@@ -135,10 +135,12 @@ int raEEdseq(int body, int edge, int vertex, int (*accept)(int body, int e1, int
     out->pairs = kitArray(pairs, nullptr);
     out->count = static_cast<int>(chain.size());
     return out->pairs ? 1 : 0;
+} catch (...) {
+    return kit::failed(0);
 }
 
 int* raFsEdge(FaceSet* fs, int option, int* count)
-{
+try {
     clearOut(count);
     if (!given(count))
         return nullptr;
@@ -158,10 +160,12 @@ int* raFsEdge(FaceSet* fs, int option, int* count)
                 if (seen.insert(step.edge).second)
                     edges.push_back(step.edge);
     return kitArray(edges, count);
+} catch (...) {
+    return kit::failed(nullptr);
 }
 
 int raLTabEdseq(FaceSet* fs, EdgeSeqTable* out)
-{
+try {
     if (out)
         *out = EdgeSeqTable{};
     if (!given(out))
@@ -219,10 +223,12 @@ int raLTabEdseq(FaceSet* fs, EdgeSeqTable* out)
     out->count = static_cast<int>(sequences.size());
     out->sequences = table;
     return 1;
+} catch (...) {
+    return kit::failed(0);
 }
 
 void raLPntNormal(int body, int loop, double p[3], double n[3])
-{
+try {
     if (!given(p, n))
         return;
     n[0] = n[1] = n[2] = 0.0;
@@ -252,6 +258,8 @@ void raLPntNormal(int body, int loop, double p[3], double n[3])
     } catch (const Standard_Failure&) {
         raiseError(kErrGeometry);
     }
+} catch (...) {
+    kit::failed();
 }
 
 }  // extern "C"

@@ -127,7 +127,7 @@ Outcome callPartProgram(WordCall& call)
 // message -> shell*: the shells of a part program's shape set, added to the current body.
 Outcome addShellSetWord(WordCall& call)
 {
-    const std::vector<int> added = addShellSet(call.input(0).text);
+    const std::vector<int> added = addShellSet(call.input(0).text.str());
     if (kitFailed())
         return Outcome::Failed;
     std::vector<Value> shells;

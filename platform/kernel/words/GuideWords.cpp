@@ -39,7 +39,7 @@ Outcome guideLineThroughTwoPoints(WordCall& call)
     seam.first = 0.0;
     seam.last = from.Distance(to);
     seam.bounded = false;
-    const int number = editBody(*model, body).seams.append(seam);
+    const int number = editBodyRecords(*model, body).seams.append(seam);
     noteEntity(*model, body, kSeamKind, number, kNew);
     call.result(currentElement(Kind::Seam, body, number));
     return Outcome::Done;

@@ -89,9 +89,18 @@ Outcome gotoNode(WordCall& call)
     return onTree([&](Model& model) { return moveTo(call, model, nodeOf(call.input(0))); });
 }
 
+// The current node's parent, or null with kErrUndoAtRoot.
+HistoryNode* parentOfCurrent(Model& model)
+{
+    HistoryNode* parent = model.history.current->parent;
+    if (!parent)
+        raiseError(kErrUndoAtRoot);
+    return parent;
+}
+
 Outcome undo(WordCall& call)
 {
-    return onTree([&](Model& model) { return moveTo(call, model, existing(model.history.current->parent)); });
+    return onTree([&](Model& model) { return moveTo(call, model, parentOfCurrent(model)); });
 }
 
 // The latest child: the step made last from here.
@@ -99,7 +108,11 @@ Outcome redo(WordCall& call)
 {
     return onTree([&](Model& model) {
         const auto& children = model.history.current->children;
-        return moveTo(call, model, existing(children.empty() ? nullptr : children.back()));
+        if (children.empty()) {
+            raiseError(kErrRedoAtLeaf);
+            return Outcome::Failed;
+        }
+        return moveTo(call, model, children.back());
     });
 }
 
@@ -117,7 +130,7 @@ Outcome cancel(WordCall& call)
 {
     return onTree([&](Model& model) {
         HistoryNode* last = model.history.current;
-        if (moveTo(call, model, existing(last->parent)) != Outcome::Done)
+        if (moveTo(call, model, parentOfCurrent(model)) != Outcome::Done)
             return Outcome::Failed;
         return pruneNode(model, last) ? Outcome::Done : Outcome::Failed;
     });

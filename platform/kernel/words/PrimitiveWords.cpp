@@ -58,7 +58,7 @@ Outcome shellWord(WordCall& call, const Maker& make)
 int addLengthRole(int body, int from, int to, double length)
 {
     Model& model = *currentModel();
-    Body& b = editBody(model, body);
+    Body& b = editBodyRecords(model, body);
     b.roleMembers.push_back({kVertexKind, from, kVertexKind, to});
     RoleEntry role;
     role.dimension.kind = 16;

@@ -1,0 +1,59 @@
+// Inside the dialog layer: the control kinds. Each kind makes its Qt widget and carries out its
+// messages on it (an AfxControlProc on the widget's site). Not part of the layer's interface.
+#pragma once
+
+#include "Controls.h"
+#include "WindowWidget.h"
+
+#include <QWidget>
+
+class CDialog;
+
+// Makes the widget of a control of the window class (the template's name, any case) and style in
+// the parent widget, with the control's kind on its site, and an object of the matching class
+// (CEdit, CButton, ...) for it; null widget for an unknown class.
+struct AfxMadeControl {
+    QWidget* widget = nullptr;
+    std::unique_ptr<CWnd> object;
+};
+AfxMadeControl AfxMakeControl(const char* className, const char* text, DWORD style, QWidget* parent);
+
+// Puts the control's widget at the place (pixels in its parent). A drop-down combo box's place
+// reaches down over its dropped list; the box itself keeps its own height.
+void AfxPlaceControl(QWidget* widget, const RECT& place);
+
+// Binds the object to the widget's site as its window.
+void AfxAttachControl(CWnd& object, QWidget* widget, UINT nID, DWORD style);
+
+// Sends the control's parent WM_COMMAND with the notification code.
+void AfxNotifyParent(CWnd* control, UINT code);
+// Sends the control's parent WM_NOTIFY with the record, whose header the call fills.
+LRESULT AfxNotifyParent(CWnd* control, UINT code, NMHDR& header);
+
+// The controls of the radio group of the button, in the parent's child order: from the nearest
+// control at or before it with WS_GROUP up to the next control with WS_GROUP.
+std::vector<CWnd*> AfxRadioGroupOf(CWnd* button);
+// The windows of the parent's children in their order.
+std::vector<CWnd*> AfxChildWindows(const CWnd* parent);
+
+// The kinds' makers.
+AfxMadeControl AfxMakeEdit(DWORD style, QWidget* parent);
+AfxMadeControl AfxMakeButton(DWORD style, QWidget* parent);
+AfxMadeControl AfxMakeStatic(DWORD style, QWidget* parent);
+AfxMadeControl AfxMakeComboBox(DWORD style, QWidget* parent);
+AfxMadeControl AfxMakeListBox(DWORD style, QWidget* parent);
+AfxMadeControl AfxMakeListView(DWORD style, QWidget* parent);
+
+// Qt widgets of the kinds carry a window site.
+template <class Base>
+class AfxControlWidget : public AfxWindowWidget<Base> {
+public:
+    using AfxWindowWidget<Base>::AfxWindowWidget;
+};
+
+// How a data exchange ends early: a value that failed to read or validate (the dialog stays open),
+// or a control the exchange names that the dialog lacks (the dialog cannot be made).
+struct AfxExchangeFailed {};
+struct AfxMissingControl {
+    int id;
+};

@@ -1,0 +1,60 @@
+// Data exchange between a dialog's members and its controls. DoDataExchange lists the pairs; with
+// m_bSaveAndValidate FALSE the members fill the controls, with TRUE the controls' values are read
+// back and checked. A value that does not read or is out of range shows the framework's message,
+// focuses the control (selecting an edit's text) and fails the exchange, which keeps the dialog open.
+//
+// Numbers are written and read in the C form: doubles "%.15g", floats "%.6g", integers "%d" and
+// "%u". A control's text is written only when it differs from the text it holds.
+#pragma once
+
+#include "AfxString.h"
+#include "AfxTypes.h"
+
+class CDialog;
+class CWnd;
+
+// Strings of the framework's data exchange messages (set "Framework").
+constexpr UINT AFX_IDP_PARSE_INT = 0xF110;
+constexpr UINT AFX_IDP_PARSE_REAL = 0xF111;
+constexpr UINT AFX_IDP_PARSE_INT_RANGE = 0xF112;
+constexpr UINT AFX_IDP_PARSE_REAL_RANGE = 0xF113;
+constexpr UINT AFX_IDP_PARSE_STRING_SIZE = 0xF114;
+
+class CDataExchange {
+public:
+    CDataExchange(CDialog* pDlgWnd, BOOL bSaveAndValidate);
+
+    // The control with the id; a missing one fails the dialog's making.
+    CWnd* PrepareCtrl(int nIDC);
+    CWnd* PrepareEditCtrl(int nIDC);
+    // Focuses the last prepared control and ends the exchange as failed.
+    [[noreturn]] void Fail();
+
+    BOOL m_bSaveAndValidate;
+    CDialog* m_pDlgWnd;
+    int m_idLastControl = 0;
+    BOOL m_bEditLastControl = FALSE;
+};
+
+void DDX_Text(CDataExchange* pDX, int nIDC, double& value);
+void DDX_Text(CDataExchange* pDX, int nIDC, float& value);
+void DDX_Text(CDataExchange* pDX, int nIDC, int& value);
+void DDX_Text(CDataExchange* pDX, int nIDC, UINT& value);
+void DDX_Text(CDataExchange* pDX, int nIDC, CString& value);
+// 0 unchecked, 1 checked, 2 mixed.
+void DDX_Check(CDataExchange* pDX, int nIDC, int& value);
+// The index of the checked button of the group that starts at nIDC (the buttons that follow it in the
+// dialog's child order up to the next control with WS_GROUP); -1 when none is checked. Writing
+// checks the one of the index and clears the others.
+void DDX_Radio(CDataExchange* pDX, int nIDC, int& value);
+void DDX_CBString(CDataExchange* pDX, int nIDC, CString& value);
+void DDX_CBIndex(CDataExchange* pDX, int nIDC, int& index);
+void DDX_LBIndex(CDataExchange* pDX, int nIDC, int& index);
+// Binds the control object to the control with the id, once.
+void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& control);
+
+void DDV_MinMaxDouble(CDataExchange* pDX, double value, double minVal, double maxVal);
+void DDV_MinMaxInt(CDataExchange* pDX, int value, int minVal, int maxVal);
+void DDV_MinMaxUInt(CDataExchange* pDX, UINT value, UINT minVal, UINT maxVal);
+// At most nChars CP932 bytes.
+void DDV_MaxChars(CDataExchange* pDX, const CString& value, int nChars);

@@ -1,0 +1,364 @@
+// Combo boxes (drop-down lists, drop-downs with an edit, sorted or not) and list boxes. The user's
+// choice tells the parent CBN_SELCHANGE then CBN_SELENDOK (LBN_SELCHANGE for lists); typing into a
+// combo's edit tells CBN_EDITCHANGE; the program's selection is silent.
+#include "ControlKinds.h"
+#include "Cp932.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSignalBlocker>
+
+namespace {
+
+constexpr int kItemDataRole = Qt::UserRole + 1;
+
+CWnd* WindowOf(QWidget* widget)
+{
+    auto* site = dynamic_cast<AfxWindowSite*>(widget);
+    return site ? site->wnd : nullptr;
+}
+
+// Where a text goes in a sorted list of texts, after its equals.
+template <class TextAt>
+int SortedPosition(int count, const std::string& text, TextAt textAt)
+{
+    int at = 0;
+    while (at < count && Cp932CompareNoCase(textAt(at), text) <= 0) ++at;
+    return at;
+}
+
+// The first item after start (wrapping round) whose text equals the text or, unless exact, starts
+// with it; letters of either case.
+template <class TextAt>
+int FindText(int count, int startAfter, const std::string& text, bool exact, TextAt textAt)
+{
+    const QString wanted = QString::fromStdString(text);
+    for (int step = 1; step <= count; ++step) {
+        const int index = ((startAfter < 0 ? -1 : startAfter) + step) % count;
+        const QString candidate = QString::fromStdString(textAt(index));
+        if (exact ? candidate.compare(wanted, Qt::CaseInsensitive) == 0
+                  : candidate.startsWith(wanted, Qt::CaseInsensitive))
+            return index;
+    }
+    return -1;
+}
+
+class ComboProc : public AfxControlProc {
+public:
+    ComboProc(QComboBox* combo, DWORD style) : m_combo(combo), m_sorted(style & CBS_SORT) {}
+
+    void UserChose(CWnd* wnd)
+    {
+        m_edited = false;
+        AfxNotifyParent(wnd, CBN_SELCHANGE);
+        AfxNotifyParent(wnd, CBN_SELENDOK);
+    }
+    void UserTyped(CWnd* wnd)
+    {
+        if (m_limit > 0 && Cp932Length(CString(m_combo->lineEdit()->text().toStdString())) > m_limit) {
+            const QSignalBlocker blocker(m_combo->lineEdit());
+            m_combo->lineEdit()->setText(m_accepted);
+            return;
+        }
+        m_accepted = m_combo->lineEdit()->text();
+        m_edited = true;
+        AfxNotifyParent(wnd, CBN_EDITCHANGE);
+    }
+
+    bool Handle(CWnd*, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override
+    {
+        const auto textAt = [this](int i) { return m_combo->itemText(i).toStdString(); };
+        const char* text = lParam ? reinterpret_cast<const char*>(lParam) : "";
+        const int count = m_combo->count();
+        switch (message) {
+        case WM_SETTEXT:
+            if (m_combo->isEditable()) {
+                const QSignalBlocker blocker(m_combo->lineEdit());
+                m_combo->lineEdit()->setText(QString::fromUtf8(text));
+                m_accepted = m_combo->lineEdit()->text();
+                m_edited = true;
+            }
+            result = TRUE;
+            return true;
+        case WM_GETTEXTLENGTH: result = LRESULT(ShownText().size()); return true;
+        case WM_GETTEXT:
+            result = LRESULT(AfxCopyText(ShownText(), reinterpret_cast<char*>(lParam), std::size_t(wParam)));
+            return true;
+        case CB_ADDSTRING:
+        case CB_INSERTSTRING: {
+            int at = message == CB_INSERTSTRING && int(wParam) >= 0 ? std::min(int(wParam), count) : count;
+            if (message == CB_ADDSTRING && m_sorted) at = SortedPosition(count, text, textAt);
+            Silently([&] {
+                // A first entry selects nothing, as in the platform's list, and the edit keeps its text.
+                const bool noneChosen = m_combo->currentIndex() < 0;
+                const QString typed = m_combo->isEditable() ? m_combo->lineEdit()->text() : QString();
+                m_combo->insertItem(at, QString::fromUtf8(text));
+                if (!noneChosen) return;
+                m_combo->setCurrentIndex(-1);
+                if (m_combo->isEditable()) m_combo->lineEdit()->setText(typed);
+            });
+            result = at;
+            return true;
+        }
+        case CB_DELETESTRING:
+            if (int(wParam) < 0 || int(wParam) >= count) {
+                result = CB_ERR;
+                return true;
+            }
+            Silently([&] { m_combo->removeItem(int(wParam)); });
+            result = m_combo->count();
+            return true;
+        case CB_RESETCONTENT: Silently([&] { m_combo->clear(); }); return true;
+        case CB_GETCOUNT: result = count; return true;
+        case CB_GETCURSEL: result = m_edited ? CB_ERR : m_combo->currentIndex(); return true;
+        case CB_SETCURSEL: {
+            const int index = int(wParam) >= 0 && int(wParam) < count ? int(wParam) : -1;
+            Select(index);
+            result = index < 0 ? CB_ERR : index;
+            return true;
+        }
+        case CB_GETLBTEXTLEN:
+            result = int(wParam) >= 0 && int(wParam) < count ? LRESULT(textAt(int(wParam)).size()) : CB_ERR;
+            return true;
+        case CB_GETLBTEXT:
+            if (int(wParam) < 0 || int(wParam) >= count) {
+                result = CB_ERR;
+                return true;
+            }
+            result = LRESULT(AfxCopyText(textAt(int(wParam)), reinterpret_cast<char*>(lParam),
+                                         textAt(int(wParam)).size() + 1));
+            return true;
+        case CB_FINDSTRING:
+        case CB_FINDSTRINGEXACT:
+            result = count ? FindText(count, int(wParam), text, message == CB_FINDSTRINGEXACT, textAt) : CB_ERR;
+            return true;
+        case CB_SELECTSTRING: {
+            const int index = count ? FindText(count, int(wParam), text, false, textAt) : -1;
+            if (index >= 0) Select(index);
+            result = index;
+            return true;
+        }
+        case CB_GETITEMDATA:
+            result = int(wParam) >= 0 && int(wParam) < count
+                         ? LRESULT(m_combo->itemData(int(wParam), kItemDataRole).toULongLong())
+                         : CB_ERR;
+            return true;
+        case CB_SETITEMDATA:
+            if (int(wParam) < 0 || int(wParam) >= count) {
+                result = CB_ERR;
+                return true;
+            }
+            m_combo->setItemData(int(wParam), QVariant::fromValue<qulonglong>(qulonglong(lParam)), kItemDataRole);
+            return true;
+        case CB_LIMITTEXT: m_limit = int(wParam); result = TRUE; return true;
+        default: return false;
+        }
+    }
+
+private:
+    template <class F>
+    void Silently(F change)
+    {
+        const QSignalBlocker blocker(m_combo);
+        const QSignalBlocker editBlocker(m_combo->lineEdit());
+        change();
+    }
+    void Select(int index)
+    {
+        Silently([&] {
+            m_combo->setCurrentIndex(index);
+            if (m_combo->isEditable() && index < 0) m_combo->lineEdit()->clear();
+        });
+        m_edited = false;
+        if (m_combo->isEditable()) m_accepted = m_combo->lineEdit()->text();
+    }
+    std::string ShownText() const
+    {
+        if (m_combo->isEditable()) return m_combo->lineEdit()->text().toStdString();
+        return m_combo->currentIndex() >= 0 ? m_combo->currentText().toStdString() : std::string();
+    }
+
+    QComboBox* m_combo;
+    bool m_sorted;
+    bool m_edited = false;
+    int m_limit = 0;
+    QString m_accepted;
+};
+
+class ListBoxProc : public AfxControlProc {
+public:
+    ListBoxProc(QListWidget* list, DWORD style) : m_list(list), m_sorted(style & LBS_SORT) {}
+
+    bool Handle(CWnd*, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override
+    {
+        const auto textAt = [this](int i) { return m_list->item(i)->text().toStdString(); };
+        const char* text = lParam ? reinterpret_cast<const char*>(lParam) : "";
+        const int count = m_list->count();
+        const int index = int(wParam);
+        const bool valid = index >= 0 && index < count;
+        const QSignalBlocker blocker(m_list);
+        switch (message) {
+        case LB_ADDSTRING:
+        case LB_INSERTSTRING: {
+            int at = message == LB_INSERTSTRING && index >= 0 ? std::min(index, count) : count;
+            if (message == LB_ADDSTRING && m_sorted) at = SortedPosition(count, text, textAt);
+            m_list->insertItem(at, QString::fromUtf8(text));
+            result = at;
+            return true;
+        }
+        case LB_DELETESTRING:
+            if (valid) delete m_list->takeItem(index);
+            result = valid ? m_list->count() : LB_ERR;
+            return true;
+        case LB_RESETCONTENT: m_list->clear(); return true;
+        case LB_GETCOUNT: result = count; return true;
+        case LB_GETCURSEL: result = m_list->currentRow(); return true;
+        case LB_SETCURSEL:
+            m_list->setCurrentRow(valid ? index : -1);
+            if (!valid) m_list->clearSelection();
+            result = valid ? index : LB_ERR;
+            return true;
+        case LB_GETSEL: {
+            const int row = int(lParam);
+            result = row >= 0 && row < count ? (m_list->item(row)->isSelected() ? 1 : 0) : LB_ERR;
+            return true;
+        }
+        case LB_SETSEL: {
+            const int row = int(lParam);
+            for (int i = 0; i < count; ++i)
+                if (row < 0 || i == row) m_list->item(i)->setSelected(wParam != 0);
+            return true;
+        }
+        case LB_GETTEXTLEN: result = valid ? LRESULT(textAt(index).size()) : LB_ERR; return true;
+        case LB_GETTEXT:
+            result = valid ? LRESULT(AfxCopyText(textAt(index), reinterpret_cast<char*>(lParam), textAt(index).size() + 1))
+                           : LB_ERR;
+            return true;
+        case LB_FINDSTRINGEXACT: result = count ? FindText(count, index, text, true, textAt) : LB_ERR; return true;
+        case LB_GETITEMDATA:
+            result = valid ? LRESULT(m_list->item(index)->data(kItemDataRole).toULongLong()) : LB_ERR;
+            return true;
+        case LB_SETITEMDATA:
+            if (valid) m_list->item(index)->setData(kItemDataRole, QVariant::fromValue<qulonglong>(qulonglong(lParam)));
+            result = valid ? 0 : LB_ERR;
+            return true;
+        default: return false;
+        }
+    }
+
+private:
+    QListWidget* m_list;
+    bool m_sorted;
+};
+
+}  // namespace
+
+AfxMadeControl AfxMakeComboBox(DWORD style, QWidget* parent)
+{
+    auto* combo = new AfxControlWidget<QComboBox>(parent);
+    const DWORD kind = style & 0x3;
+    combo->setEditable(kind == CBS_DROPDOWN || kind == CBS_SIMPLE);
+    if (combo->isEditable()) combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->setCurrentIndex(-1);
+    auto proc = std::make_unique<ComboProc>(combo, style);
+    ComboProc* kindProc = proc.get();
+    combo->control = std::move(proc);
+    QObject::connect(combo, &QComboBox::activated, combo, [combo, kindProc] { kindProc->UserChose(WindowOf(combo)); });
+    if (combo->isEditable())
+        QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, combo,
+                         [combo, kindProc] { kindProc->UserTyped(WindowOf(combo)); });
+    return {combo, std::make_unique<CComboBox>()};
+}
+
+AfxMadeControl AfxMakeListBox(DWORD style, QWidget* parent)
+{
+    auto* list = new AfxControlWidget<QListWidget>(parent);
+    list->setSelectionMode((style & LBS_MULTIPLESEL) ? QAbstractItemView::MultiSelection
+                                                     : QAbstractItemView::SingleSelection);
+    list->control = std::make_unique<ListBoxProc>(list, style);
+    QObject::connect(list, &QListWidget::currentRowChanged, list,
+                     [list] { AfxNotifyParent(WindowOf(list), LBN_SELCHANGE); });
+    QObject::connect(list, &QListWidget::itemDoubleClicked, list,
+                     [list] { AfxNotifyParent(WindowOf(list), LBN_DBLCLK); });
+    return {list, std::make_unique<CListBox>()};
+}
+
+namespace {
+template <class T>
+T Send(const CWnd* wnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0)
+{
+    return T(::SendMessage(wnd->m_hWnd, message, wParam, lParam));
+}
+LPARAM TextParam(const char* text) { return reinterpret_cast<LPARAM>(text ? text : ""); }
+}  // namespace
+
+int CComboBox::AddString(const char* text) { return Send<int>(this, CB_ADDSTRING, 0, TextParam(text)); }
+int CComboBox::InsertString(int nIndex, const char* text)
+{
+    return Send<int>(this, CB_INSERTSTRING, WPARAM(nIndex), TextParam(text));
+}
+int CComboBox::DeleteString(UINT nIndex) { return Send<int>(this, CB_DELETESTRING, nIndex); }
+void CComboBox::ResetContent() { SendMessage(CB_RESETCONTENT); }
+int CComboBox::GetCount() const { return Send<int>(this, CB_GETCOUNT); }
+int CComboBox::GetCurSel() const { return Send<int>(this, CB_GETCURSEL); }
+int CComboBox::SetCurSel(int nSelect) { return Send<int>(this, CB_SETCURSEL, WPARAM(nSelect)); }
+int CComboBox::GetLBTextLen(int nIndex) const { return Send<int>(this, CB_GETLBTEXTLEN, WPARAM(nIndex)); }
+void CComboBox::GetLBText(int nIndex, CString& text) const
+{
+    const int length = GetLBTextLen(nIndex);
+    text.clear();
+    if (length < 0) return;
+    std::string buffer(std::size_t(length) + 1, '\0');
+    Send<int>(this, CB_GETLBTEXT, WPARAM(nIndex), reinterpret_cast<LPARAM>(buffer.data()));
+    text.assign(buffer.data(), std::size_t(length));
+}
+int CComboBox::FindString(int nStartAfter, const char* text) const
+{
+    return Send<int>(this, CB_FINDSTRING, WPARAM(nStartAfter), TextParam(text));
+}
+int CComboBox::FindStringExact(int nIndexStart, const char* text) const
+{
+    return Send<int>(this, CB_FINDSTRINGEXACT, WPARAM(nIndexStart), TextParam(text));
+}
+int CComboBox::SelectString(int nStartAfter, const char* text)
+{
+    return Send<int>(this, CB_SELECTSTRING, WPARAM(nStartAfter), TextParam(text));
+}
+DWORD_PTR CComboBox::GetItemData(int nIndex) const { return Send<DWORD_PTR>(this, CB_GETITEMDATA, WPARAM(nIndex)); }
+int CComboBox::SetItemData(int nIndex, DWORD_PTR data)
+{
+    return Send<int>(this, CB_SETITEMDATA, WPARAM(nIndex), LPARAM(data));
+}
+BOOL CComboBox::LimitText(int nMaxChars) { return Send<BOOL>(this, CB_LIMITTEXT, WPARAM(nMaxChars)); }
+
+int CListBox::AddString(const char* text) { return Send<int>(this, LB_ADDSTRING, 0, TextParam(text)); }
+int CListBox::InsertString(int nIndex, const char* text)
+{
+    return Send<int>(this, LB_INSERTSTRING, WPARAM(nIndex), TextParam(text));
+}
+int CListBox::DeleteString(UINT nIndex) { return Send<int>(this, LB_DELETESTRING, nIndex); }
+void CListBox::ResetContent() { SendMessage(LB_RESETCONTENT); }
+int CListBox::GetCount() const { return Send<int>(this, LB_GETCOUNT); }
+int CListBox::GetCurSel() const { return Send<int>(this, LB_GETCURSEL); }
+int CListBox::SetCurSel(int nSelect) { return Send<int>(this, LB_SETCURSEL, WPARAM(nSelect)); }
+int CListBox::GetSel(int nIndex) const { return Send<int>(this, LB_GETSEL, 0, LPARAM(nIndex)); }
+int CListBox::SetSel(int nIndex, BOOL bSelect) { return Send<int>(this, LB_SETSEL, WPARAM(bSelect), LPARAM(nIndex)); }
+void CListBox::GetText(int nIndex, CString& text) const
+{
+    const int length = Send<int>(this, LB_GETTEXTLEN, WPARAM(nIndex));
+    text.clear();
+    if (length < 0) return;
+    std::string buffer(std::size_t(length) + 1, '\0');
+    Send<int>(this, LB_GETTEXT, WPARAM(nIndex), reinterpret_cast<LPARAM>(buffer.data()));
+    text.assign(buffer.data(), std::size_t(length));
+}
+int CListBox::FindStringExact(int nIndexStart, const char* text) const
+{
+    return Send<int>(this, LB_FINDSTRINGEXACT, WPARAM(nIndexStart), TextParam(text));
+}
+DWORD_PTR CListBox::GetItemData(int nIndex) const { return Send<DWORD_PTR>(this, LB_GETITEMDATA, WPARAM(nIndex)); }
+int CListBox::SetItemData(int nIndex, DWORD_PTR data)
+{
+    return Send<int>(this, LB_SETITEMDATA, WPARAM(nIndex), LPARAM(data));
+}

@@ -1,0 +1,120 @@
+// Property sheets and pages. A sheet is a dialog of its own make: a tab per page above the page
+// area and the button row OK (1), Cancel (2), Apply (12321) and Help (9); buttons keep their ids,
+// so a sheet may relabel, move or hide them. Pages are child dialogs on their templates, made the
+// first time they are shown.
+//
+// Changing pages asks the old page OnKillActive (its data exchange; FALSE keeps it) and tells the
+// new one OnSetActive. OK asks the active page OnKillActive, then every page that was made hears
+// OnApply (by default its OnOK) and the sheet ends with IDOK; Cancel tells every made page OnCancel
+// and ends with IDCANCEL. A modeless sheet's window is destroyed when it ends. Pages keep their
+// values after the sheet has closed. Modal runs of a sheet carry its caption's string id (0 for a
+// sheet captioned by text).
+#pragma once
+
+#include "Dialog.h"
+
+#include <vector>
+
+constexpr UINT AFX_IDC_TAB_CONTROL = 12320;
+constexpr UINT ID_APPLY_NOW = 12321;
+
+constexpr DWORD PSH_NOAPPLYNOW = 0x00000080;
+constexpr DWORD PSH_HASHELP = 0x00000200;
+
+struct PROPSHEETHEADER {
+    DWORD dwFlags = 0;
+};
+
+class CPropertySheet;
+
+class CPropertyPage : public CDialog {
+    DECLARE_DYNAMIC(CPropertyPage)
+public:
+    CPropertyPage() = default;
+    // nIDCaption: the string of the tab's caption (0: the template's caption).
+    explicit CPropertyPage(UINT nIDTemplate, UINT nIDCaption = 0);
+
+    virtual BOOL OnSetActive();
+    // Reads the page's values back; FALSE keeps the page.
+    virtual BOOL OnKillActive();
+    virtual BOOL OnApply();
+    // The sheet's OK and Cancel, as the page hears them: no run of the page ends here.
+    void OnOK() override;
+    void OnCancel() override;
+
+    void SetModified(BOOL bChanged = TRUE) { m_bModified = bChanged; }
+    BOOL IsModified() const { return m_bModified; }
+    // The sheet the page is in, or null.
+    CPropertySheet* GetSheet() const { return m_pSheet; }
+    CString GetTabCaption() const;
+    BOOL IsMade() const { return m_hWnd != nullptr; }
+
+    UINT m_nIDCaption = 0;
+
+protected:
+    // Enter and Esc are the sheet's.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+
+private:
+    friend class CPropertySheet;
+    CPropertySheet* m_pSheet = nullptr;
+    BOOL m_bModified = FALSE;
+};
+
+class CPropertySheet : public CDialog {
+    DECLARE_DYNAMIC(CPropertySheet)
+public:
+    CPropertySheet() = default;
+    explicit CPropertySheet(UINT nIDCaption, CWnd* pParentWnd = nullptr, UINT iSelectPage = 0);
+    explicit CPropertySheet(const char* caption, CWnd* pParentWnd = nullptr, UINT iSelectPage = 0);
+    ~CPropertySheet() override;
+
+    // The sheet does not own its pages.
+    void AddPage(CPropertyPage* pPage);
+    void RemovePage(CPropertyPage* pPage);
+    void RemovePage(int nPage);
+    int GetPageCount() const { return int(m_pages.size()); }
+    CPropertyPage* GetPage(int nPage) const;
+    int GetPageIndex(CPropertyPage* pPage) const;
+    int GetActiveIndex() const { return m_nActive; }
+    CPropertyPage* GetActivePage() const { return GetPage(m_nActive); }
+    // Shows the page (asking the active one to let go); before the window exists, the page to start on.
+    BOOL SetActivePage(int nPage);
+    BOOL SetActivePage(CPropertyPage* pPage);
+    void SetTitle(const char* title);
+    // The window of the tabs.
+    CWnd* GetTabControl() const;
+    // The page area's rectangle in the sheet's client area.
+    CRect GetPageArea() const { return m_pageArea; }
+    void SetPageArea(const CRect& area);
+
+    // A modeless sheet owned by the parent (none: the main window); FALSE when it cannot be made.
+    virtual BOOL Create(CWnd* pParentWnd = nullptr, DWORD dwStyle = DWORD(-1), DWORD dwExStyle = 0);
+
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+    void OnCancel() override;
+
+    PROPSHEETHEADER m_psh;
+
+protected:
+    BOOL BuildWindow(CWnd* owner) override;
+    void OnApplyNow();
+    // The tab the user chose: the page changes, or the tab goes back when the old page refused.
+    void OnTabChosen(int index);
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    friend struct AfxSheetEvents;
+    BOOL MakePage(CPropertyPage* page);
+    void ShowPage(int index);
+    // Ends a modal run, destroys a modeless window.
+    void Finish(int result);
+
+    CString m_strCaption;
+    std::vector<CPropertyPage*> m_pages;
+    int m_nActive = 0;
+    CRect m_pageArea;
+    BOOL m_bSwitching = FALSE;
+};

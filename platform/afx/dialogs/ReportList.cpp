@@ -1,0 +1,567 @@
+// Report lists on QTreeWidget: columns, rows with data, selection and focus, state images from an
+// image list. Every change of a row's state, the program's or the user's, tells the parent
+// LVN_ITEMCHANGED with the old and new states; clicks tell NM_CLICK and NM_DBLCLK, right clicks
+// NM_RCLICK when the button is released (row -1 outside the rows).
+#include "ControlKinds.h"
+#include "Cp932.h"
+#include "GdiDevice.h"
+#include "ImageListImages.h"
+#include "Resources.h"
+
+#include <QHeaderView>
+#include <QPainter>
+#include <QImage>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QSignalBlocker>
+#include <QTreeWidget>
+
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
+namespace {
+
+constexpr int kDataRole = Qt::UserRole + 1;
+constexpr int kStateImageRole = Qt::UserRole + 2;   // the state image's index plus one, 0 none
+constexpr int kKnownStateRole = Qt::UserRole + 3;   // the state last told to the parent
+constexpr int kImageRole = Qt::UserRole + 4;        // the small image's index plus one, 0 none
+constexpr int kShownStateRole = Qt::UserRole + 5;   // the cut, drop-highlight and overlay bits
+constexpr UINT kShownStates = LVIS_CUT | LVIS_DROPHILITED | LVIS_OVERLAYMASK;
+
+CWnd* WindowOf(QWidget* widget)
+{
+    auto* site = dynamic_cast<AfxWindowSite*>(widget);
+    return site ? site->wnd : nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+class ReportProc : public AfxControlProc {
+public:
+    explicit ReportProc(QTreeWidget* tree) : m_tree(tree) {}
+
+    // Tells the parent of every row whose state differs from the one it last heard of.
+    void TellChanges(CWnd* wnd)
+    {
+        for (int row = 0; row < m_tree->topLevelItemCount(); ++row) {
+            QTreeWidgetItem* item = m_tree->topLevelItem(row);
+            const UINT now = StateOf(item);
+            const UINT known = item->data(0, kKnownStateRole).toUInt();
+            if (now == known) continue;
+            item->setData(0, kKnownStateRole, now);
+            if (!wnd) continue;
+            NMLISTVIEW record;
+            record.iItem = row;
+            record.uNewState = now;
+            record.uOldState = known;
+            record.uChanged = LVIF_STATE;
+            record.lParam = LPARAM(item->data(0, kDataRole).toULongLong());
+            AfxNotifyParent(wnd, LVN_ITEMCHANGED, record.hdr);
+        }
+    }
+
+    void Clicked(CWnd* wnd, QTreeWidgetItem* item, int column, UINT code)
+    {
+        Clicked(wnd, item, column, code, m_tree->viewport()->mapFromGlobal(QCursor::pos()));
+    }
+    void Clicked(CWnd* wnd, QTreeWidgetItem* item, int column, UINT code, QPoint at)
+    {
+        NMLISTVIEW record;
+        record.iItem = item ? m_tree->indexOfTopLevelItem(item) : -1;
+        record.iSubItem = column;
+        record.ptAction = POINT{at.x(), at.y()};
+        AfxNotifyParent(wnd, code, record.hdr);
+    }
+
+    UINT StateOf(QTreeWidgetItem* item) const
+    {
+        UINT state = item->data(0, kShownStateRole).toUInt();
+        if (item->isSelected()) state |= LVIS_SELECTED;
+        if (m_tree->currentItem() == item) state |= LVIS_FOCUSED;
+        return state | INDEXTOSTATEIMAGEMASK(item->data(0, kStateImageRole).toUInt());
+    }
+
+    // The colour messages.
+    bool Handle(CWnd*, UINT message, WPARAM, LPARAM lParam, LRESULT& result) override
+    {
+        COLORREF* colour = message == LVM_SETBKCOLOR       ? &m_background
+                           : message == LVM_SETTEXTCOLOR   ? &m_text
+                           : message == LVM_SETTEXTBKCOLOR ? &m_textBackground
+                                                           : nullptr;
+        if (!colour) return false;
+        *colour = COLORREF(lParam);
+        m_tree->viewport()->update();
+        result = TRUE;
+        return true;
+    }
+
+    QTreeWidget* m_tree;
+    CImageList* m_stateImages = nullptr;
+    CImageList* m_smallImages = nullptr;
+    DWORD m_extendedStyle = 0;
+    COLORREF m_background = GetSysColor(COLOR_WINDOW);
+    COLORREF m_text = GetSysColor(COLOR_WINDOWTEXT);
+    COLORREF m_textBackground = GetSysColor(COLOR_WINDOW);
+};
+
+// Tells the list's parent of right clicks in the rows' area.
+class RightClickFilter : public QObject {
+public:
+    RightClickFilter(QTreeWidget* tree, ReportProc* report) : QObject(tree), m_tree(tree), m_report(report) {}
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::MouseButtonRelease) return false;
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() != Qt::RightButton) return false;
+        const QPoint at = mouse->position().toPoint();
+        QTreeWidgetItem* item = m_tree->itemAt(at);
+        m_report->Clicked(WindowOf(m_tree), item, item ? m_tree->columnAt(at.x()) : 0, NM_RCLICK, at);
+        return false;
+    }
+
+private:
+    QTreeWidget* m_tree;
+    ReportProc* m_report;
+};
+
+ReportProc* ProcOf(const CWnd* wnd)
+{
+    AfxWindowSite* site = wnd && wnd->m_hWnd ? AfxSiteOf(wnd->m_hWnd) : nullptr;
+    return site ? dynamic_cast<ReportProc*>(site->control.get()) : nullptr;
+}
+
+QTreeWidget* TreeOf(const CWnd* wnd)
+{
+    ReportProc* proc = ProcOf(wnd);
+    return proc ? proc->m_tree : nullptr;
+}
+
+void ShowStateImage(ReportProc* proc, QTreeWidgetItem* item)
+{
+    const int index = int(item->data(0, kStateImageRole).toUInt()) - 1;
+    const CImageList* images = proc->m_stateImages;
+    const QImage picture = images ? AfxImageOfList(images->GetSafeHandle(), index) : QImage();
+    item->setIcon(0, picture.isNull() ? QIcon() : QIcon(QPixmap::fromImage(picture)));
+}
+
+// An owner-drawn list: its parent draws the rows it shows into a picture of the rows' area.
+class OwnerDrawing : public QObject {
+public:
+    OwnerDrawing(QTreeWidget* tree, ReportProc* report) : QObject(tree), m_tree(tree), m_report(report) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_tree && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+            // The selection looks different with and without the focus.
+            m_tree->viewport()->update();
+            return false;
+        }
+        if (watched != m_tree->viewport() || event->type() != QEvent::Paint) return false;
+        CWnd* list = WindowOf(m_tree);
+        CWnd* parent = list ? list->GetParent() : nullptr;
+        QWidget* viewport = m_tree->viewport();
+        CDC dc;
+        if (!parent || !dc.CreateMemoryDC(std::max(viewport->width(), 1), std::max(viewport->height(), 1))) return false;
+        dc.FillSolidRect(CRect(0, 0, viewport->width(), viewport->height()), m_report->m_background);
+        int total = 0;
+        for (int column = 0; column < m_tree->columnCount(); ++column) total += m_tree->columnWidth(column);
+        for (int row = 0; row < m_tree->topLevelItemCount(); ++row) {
+            QTreeWidgetItem* item = m_tree->topLevelItem(row);
+            const QRect rect = m_tree->visualItemRect(item);
+            if (!rect.isValid() || !rect.intersects(viewport->rect())) continue;
+            const UINT state = m_report->StateOf(item);
+            DRAWITEMSTRUCT draw;
+            draw.CtlType = ODT_LISTVIEW;
+            draw.CtlID = UINT(list->GetDlgCtrlID());
+            draw.itemID = UINT(row);
+            draw.itemAction = ODA_DRAWENTIRE;
+            draw.itemState = ((state & LVIS_SELECTED) ? ODS_SELECTED : 0) | ((state & LVIS_FOCUSED) ? ODS_FOCUS : 0);
+            draw.hwndItem = list->m_hWnd;
+            draw.hDC = dc.GetSafeHdc();
+            draw.rcItem = RECT{rect.left() - m_tree->header()->offset(), rect.top(),
+                               rect.left() - m_tree->header()->offset() + total, rect.bottom() + 1};
+            draw.itemData = ULONG_PTR(item->data(0, kDataRole).toULongLong());
+            parent->SendMessage(WM_DRAWITEM, WPARAM(draw.CtlID), reinterpret_cast<LPARAM>(&draw));
+        }
+        QPainter painter(viewport);
+        painter.drawImage(0, 0, dc.GetSafeHdc()->image);
+        return true;
+    }
+
+private:
+    QTreeWidget* m_tree;
+    ReportProc* m_report;
+};
+
+}  // namespace
+
+AfxMadeControl AfxMakeListView(DWORD style, QWidget* parent)
+{
+    auto* tree = new AfxControlWidget<QTreeWidget>(parent);
+    tree->setRootIsDecorated(false);
+    tree->setUniformRowHeights(true);
+    tree->setColumnCount(0);
+    tree->setHeaderHidden(style & LVS_NOCOLUMNHEADER);
+    tree->setSelectionMode((style & LVS_SINGLESEL) ? QAbstractItemView::SingleSelection
+                                                   : QAbstractItemView::ExtendedSelection);
+    tree->setSelectionBehavior(QAbstractItemView::SelectRows);
+    auto proc = std::make_unique<ReportProc>(tree);
+    ReportProc* report = proc.get();
+    tree->control = std::move(proc);
+    QObject::connect(tree, &QTreeWidget::itemSelectionChanged, tree, [tree, report] { report->TellChanges(WindowOf(tree)); });
+    QObject::connect(tree, &QTreeWidget::currentItemChanged, tree, [tree, report] { report->TellChanges(WindowOf(tree)); });
+    QObject::connect(tree, &QTreeWidget::itemClicked, tree, [tree, report](QTreeWidgetItem* item, int column) {
+        report->Clicked(WindowOf(tree), item, column, NM_CLICK);
+    });
+    QObject::connect(tree, &QTreeWidget::itemDoubleClicked, tree, [tree, report](QTreeWidgetItem* item, int column) {
+        report->Clicked(WindowOf(tree), item, column, NM_DBLCLK);
+    });
+    tree->viewport()->installEventFilter(new RightClickFilter(tree, report));
+    if (style & LVS_OWNERDRAWFIXED) {
+        auto* drawing = new OwnerDrawing(tree, report);
+        tree->viewport()->installEventFilter(drawing);
+        tree->installEventFilter(drawing);
+    }
+    return {tree, std::make_unique<CListCtrl>()};
+}
+
+int CListCtrl::InsertColumn(int nCol, const char* heading, int nFormat, int nWidth)
+{
+    QTreeWidget* tree = TreeOf(this);
+    if (!tree) return -1;
+    const int count = tree->columnCount();
+    const int at = std::clamp(nCol, 0, count);
+    QStringList labels;
+    for (int i = 0; i < count; ++i) labels << tree->headerItem()->text(i);
+    labels.insert(at, QString::fromUtf8(heading ? heading : ""));
+    tree->setColumnCount(count + 1);
+    tree->setHeaderLabels(labels);
+    const Qt::Alignment alignment = nFormat == LVCFMT_CENTER  ? Qt::AlignHCenter
+                                    : nFormat == LVCFMT_RIGHT ? Qt::AlignRight
+                                                              : Qt::AlignLeft;
+    tree->headerItem()->setTextAlignment(at, int(alignment | Qt::AlignVCenter));
+    tree->headerItem()->setData(at, Qt::UserRole, int(alignment));
+    if (nWidth >= 0) tree->setColumnWidth(at, nWidth);
+    return at;
+}
+
+int CListCtrl::GetColumnWidth(int nCol) const
+{
+    QTreeWidget* tree = TreeOf(this);
+    return tree ? tree->columnWidth(nCol) : 0;
+}
+
+int CListCtrl::InsertItem(int nItem, const char* text, int nImage)
+{
+    const int at = InsertItem(nItem, text);
+    if (QTreeWidget* tree = TreeOf(this); tree && at >= 0) tree->topLevelItem(at)->setData(0, kImageRole, nImage + 1);
+    return at;
+}
+
+int CListCtrl::InsertItem(int nItem, const char* text)
+{
+    QTreeWidget* tree = TreeOf(this);
+    if (!tree) return -1;
+    const int at = std::clamp(nItem, 0, tree->topLevelItemCount());
+    auto* item = new QTreeWidgetItem;
+    item->setText(0, QString::fromUtf8(text ? text : ""));
+    for (int column = 0; column < tree->columnCount(); ++column)
+        item->setTextAlignment(column, tree->headerItem()->data(column, Qt::UserRole).toInt() | Qt::AlignVCenter);
+    {
+        const QSignalBlocker blocker(tree);
+        tree->insertTopLevelItem(at, item);
+    }
+    return at;
+}
+
+BOOL CListCtrl::DeleteItem(int nItem)
+{
+    QTreeWidget* tree = TreeOf(this);
+    if (!tree || nItem < 0 || nItem >= tree->topLevelItemCount()) return FALSE;
+    delete tree->takeTopLevelItem(nItem);
+    return TRUE;
+}
+
+BOOL CListCtrl::DeleteAllItems()
+{
+    QTreeWidget* tree = TreeOf(this);
+    if (!tree) return FALSE;
+    const QSignalBlocker blocker(tree);
+    tree->clear();
+    return TRUE;
+}
+
+int CListCtrl::GetItemCount() const
+{
+    QTreeWidget* tree = TreeOf(this);
+    return tree ? tree->topLevelItemCount() : 0;
+}
+
+BOOL CListCtrl::SetItemText(int nItem, int nSubItem, const char* text)
+{
+    QTreeWidget* tree = TreeOf(this);
+    if (!tree || nItem < 0 || nItem >= tree->topLevelItemCount() || nSubItem < 0) return FALSE;
+    tree->topLevelItem(nItem)->setText(nSubItem, QString::fromUtf8(text ? text : ""));
+    return TRUE;
+}
+
+CString CListCtrl::GetItemText(int nItem, int nSubItem) const
+{
+    QTreeWidget* tree = TreeOf(this);
+    if (!tree || nItem < 0 || nItem >= tree->topLevelItemCount()) return CString();
+    return CString(tree->topLevelItem(nItem)->text(nSubItem).toStdString());
+}
+
+BOOL CListCtrl::SetItemData(int nItem, DWORD_PTR data)
+{
+    QTreeWidget* tree = TreeOf(this);
+    if (!tree || nItem < 0 || nItem >= tree->topLevelItemCount()) return FALSE;
+    tree->topLevelItem(nItem)->setData(0, kDataRole, QVariant::fromValue<qulonglong>(data));
+    return TRUE;
+}
+
+DWORD_PTR CListCtrl::GetItemData(int nItem) const
+{
+    QTreeWidget* tree = TreeOf(this);
+    if (!tree || nItem < 0 || nItem >= tree->topLevelItemCount()) return 0;
+    return DWORD_PTR(tree->topLevelItem(nItem)->data(0, kDataRole).toULongLong());
+}
+
+BOOL CListCtrl::SetItemState(int nItem, UINT nState, UINT nMask)
+{
+    ReportProc* proc = ProcOf(this);
+    if (!proc || nItem < 0 || nItem >= proc->m_tree->topLevelItemCount()) return FALSE;
+    QTreeWidget* tree = proc->m_tree;
+    QTreeWidgetItem* item = tree->topLevelItem(nItem);
+    {
+        const QSignalBlocker blocker(tree);
+        if (nMask & LVIS_FOCUSED) {
+            if (nState & LVIS_FOCUSED) tree->setCurrentItem(item, 0, QItemSelectionModel::NoUpdate);
+            else if (tree->currentItem() == item) tree->setCurrentItem(nullptr, 0, QItemSelectionModel::NoUpdate);
+        }
+        if (nMask & LVIS_SELECTED) {
+            if ((nState & LVIS_SELECTED) && tree->selectionMode() == QAbstractItemView::SingleSelection)
+                tree->clearSelection();
+            item->setSelected(nState & LVIS_SELECTED);
+        }
+        if (nMask & LVIS_STATEIMAGEMASK) {
+            item->setData(0, kStateImageRole, (nState & LVIS_STATEIMAGEMASK) >> 12);
+            ShowStateImage(proc, item);
+        }
+        if (nMask & kShownStates) {
+            const UINT shown = item->data(0, kShownStateRole).toUInt();
+            item->setData(0, kShownStateRole, (shown & ~(nMask & kShownStates)) | (nState & nMask & kShownStates));
+        }
+    }
+    tree->viewport()->update();
+    proc->TellChanges(this);
+    return TRUE;
+}
+
+UINT CListCtrl::GetItemState(int nItem, UINT nMask) const
+{
+    ReportProc* proc = ProcOf(this);
+    if (!proc || nItem < 0 || nItem >= proc->m_tree->topLevelItemCount()) return 0;
+    return proc->StateOf(proc->m_tree->topLevelItem(nItem)) & nMask;
+}
+
+int CListCtrl::GetNextItem(int nItem, int nFlags) const
+{
+    ReportProc* proc = ProcOf(this);
+    if (!proc) return -1;
+    for (int row = nItem + 1; row < proc->m_tree->topLevelItemCount(); ++row) {
+        const UINT state = proc->StateOf(proc->m_tree->topLevelItem(row));
+        if ((UINT(nFlags) & LVNI_SELECTED) && !(state & LVIS_SELECTED)) continue;
+        if ((UINT(nFlags) & LVNI_FOCUSED) && !(state & LVIS_FOCUSED)) continue;
+        return row;
+    }
+    return -1;
+}
+
+BOOL CListCtrl::EnsureVisible(int nItem, BOOL)
+{
+    QTreeWidget* tree = TreeOf(this);
+    if (!tree || nItem < 0 || nItem >= tree->topLevelItemCount()) return FALSE;
+    tree->scrollToItem(tree->topLevelItem(nItem));
+    return TRUE;
+}
+
+BOOL CListCtrl::GetItemRect(int nItem, RECT* rect, UINT nCode) const
+{
+    ReportProc* proc = ProcOf(this);
+    if (!proc || !rect || nItem < 0 || nItem >= proc->m_tree->topLevelItemCount()) return FALSE;
+    QTreeWidget* tree = proc->m_tree;
+    const QRect row = tree->visualItemRect(tree->topLevelItem(nItem));
+    const int left = row.left() - tree->header()->offset();
+    int total = 0;
+    for (int column = 0; column < tree->columnCount(); ++column) total += tree->columnWidth(column);
+    int stateWidth = 0, smallWidth = 0, height = 0;
+    if (proc->m_stateImages) proc->m_stateImages->GetImageSize(stateWidth, height);
+    if (proc->m_smallImages) proc->m_smallImages->GetImageSize(smallWidth, height);
+    // Without small images the state image stands in the icon's place.
+    const int iconLeft = proc->m_smallImages ? left + stateWidth : left;
+    const int iconWidth = proc->m_smallImages ? smallWidth : stateWidth;
+    switch (nCode) {
+    case LVIR_ICON: *rect = RECT{iconLeft, row.top(), iconLeft + iconWidth, row.bottom() + 1}; break;
+    case LVIR_LABEL:
+        *rect = RECT{iconLeft + iconWidth, row.top(), left + tree->columnWidth(0), row.bottom() + 1};
+        break;
+    default: *rect = RECT{left, row.top(), left + total, row.bottom() + 1}; break;
+    }
+    return TRUE;
+}
+
+BOOL CListCtrl::Update(int nItem)
+{
+    QTreeWidget* tree = TreeOf(this);
+    if (!tree || nItem < 0 || nItem >= tree->topLevelItemCount()) return FALSE;
+    QRect row = tree->visualItemRect(tree->topLevelItem(nItem));
+    row.setLeft(0);
+    row.setRight(tree->viewport()->width());
+    tree->viewport()->update(row);
+    return TRUE;
+}
+
+BOOL CListCtrl::RedrawItems(int nFirst, int nLast)
+{
+    BOOL redrawn = TRUE;
+    for (int item = nFirst; item <= nLast; ++item) redrawn &= Update(item);
+    return redrawn;
+}
+
+BOOL CListCtrl::SetColumnWidth(int nCol, int cx)
+{
+    QTreeWidget* tree = TreeOf(this);
+    if (!tree || nCol < 0 || nCol >= tree->columnCount()) return FALSE;
+    tree->setColumnWidth(nCol, std::max(cx, 0));
+    return TRUE;
+}
+
+int CListCtrl::GetColumnCount() const
+{
+    QTreeWidget* tree = TreeOf(this);
+    return tree ? tree->columnCount() : 0;
+}
+
+BOOL CListCtrl::GetColumn(int nCol, LVCOLUMN* pColumn) const
+{
+    QTreeWidget* tree = TreeOf(this);
+    if (!tree || !pColumn || nCol < 0 || nCol >= tree->columnCount()) return FALSE;
+    if (pColumn->mask & LVCF_WIDTH) pColumn->cx = tree->columnWidth(nCol);
+    if (pColumn->mask & LVCF_FMT) {
+        const int alignment = tree->headerItem()->data(nCol, Qt::UserRole).toInt();
+        pColumn->fmt = (alignment & Qt::AlignRight) ? LVCFMT_RIGHT : (alignment & Qt::AlignHCenter) ? LVCFMT_CENTER : LVCFMT_LEFT;
+    }
+    return TRUE;
+}
+
+BOOL CListCtrl::GetItem(LVITEM* pItem) const
+{
+    ReportProc* proc = ProcOf(this);
+    if (!proc || !pItem || pItem->iItem < 0 || pItem->iItem >= proc->m_tree->topLevelItemCount() || pItem->iSubItem < 0)
+        return FALSE;
+    QTreeWidgetItem* item = proc->m_tree->topLevelItem(pItem->iItem);
+    if ((pItem->mask & LVIF_TEXT) && pItem->pszText && pItem->cchTextMax > 0) {
+        CString text = Cp932Truncate(item->text(pItem->iSubItem).toStdString(), pItem->cchTextMax - 1);
+        // The buffer counts bytes of the text as it is kept.
+        while (!text.empty() && int(text.size()) >= pItem->cchTextMax)
+            text = Cp932Truncate(text, std::max(0, Cp932Length(text) - 1));
+        std::memcpy(pItem->pszText, text.c_str(), text.size() + 1);
+    }
+    if (pItem->mask & LVIF_IMAGE) pItem->iImage = item->data(0, kImageRole).toInt() - 1;
+    if (pItem->mask & LVIF_STATE) pItem->state = proc->StateOf(item) & pItem->stateMask;
+    if (pItem->mask & LVIF_PARAM) pItem->lParam = LPARAM(item->data(0, kDataRole).toULongLong());
+    return TRUE;
+}
+
+BOOL CListCtrl::SetItem(const LVITEM* pItem)
+{
+    QTreeWidget* tree = TreeOf(this);
+    if (!tree || !pItem || pItem->iItem < 0 || pItem->iItem >= tree->topLevelItemCount() || pItem->iSubItem < 0)
+        return FALSE;
+    QTreeWidgetItem* item = tree->topLevelItem(pItem->iItem);
+    if ((pItem->mask & LVIF_TEXT) && pItem->pszText) item->setText(pItem->iSubItem, QString::fromUtf8(pItem->pszText));
+    if (pItem->mask & LVIF_IMAGE) item->setData(0, kImageRole, pItem->iImage + 1);
+    if (pItem->mask & LVIF_PARAM) item->setData(0, kDataRole, QVariant::fromValue<qulonglong>(ULONG_PTR(pItem->lParam)));
+    if (pItem->mask & LVIF_STATE) SetItemState(pItem->iItem, pItem->state, pItem->stateMask);
+    Update(pItem->iItem);
+    return TRUE;
+}
+
+CImageList* CListCtrl::GetImageList(int nImageListType) const
+{
+    ReportProc* proc = ProcOf(this);
+    if (!proc) return nullptr;
+    return nImageListType == LVSIL_STATE ? proc->m_stateImages : nImageListType == LVSIL_SMALL ? proc->m_smallImages : nullptr;
+}
+
+COLORREF CListCtrl::GetBkColor() const
+{
+    ReportProc* proc = ProcOf(this);
+    return proc ? proc->m_background : GetSysColor(COLOR_WINDOW);
+}
+
+COLORREF CListCtrl::GetTextColor() const
+{
+    ReportProc* proc = ProcOf(this);
+    return proc ? proc->m_text : GetSysColor(COLOR_WINDOWTEXT);
+}
+
+COLORREF CListCtrl::GetTextBkColor() const
+{
+    ReportProc* proc = ProcOf(this);
+    return proc ? proc->m_textBackground : GetSysColor(COLOR_WINDOW);
+}
+
+BOOL CListCtrl::SetBkColor(COLORREF cr) { return BOOL(SendMessage(LVM_SETBKCOLOR, 0, LPARAM(cr))); }
+BOOL CListCtrl::SetTextColor(COLORREF cr) { return BOOL(SendMessage(LVM_SETTEXTCOLOR, 0, LPARAM(cr))); }
+BOOL CListCtrl::SetTextBkColor(COLORREF cr) { return BOOL(SendMessage(LVM_SETTEXTBKCOLOR, 0, LPARAM(cr))); }
+
+int CListCtrl::HitTest(CPoint point) const
+{
+    QTreeWidget* tree = TreeOf(this);
+    if (!tree) return -1;
+    QTreeWidgetItem* item = tree->itemAt(QPoint(point.x, point.y));
+    return item ? tree->indexOfTopLevelItem(item) : -1;
+}
+
+DWORD CListCtrl::SetExtendedStyle(DWORD dwNewStyle)
+{
+    ReportProc* proc = ProcOf(this);
+    if (!proc) return 0;
+    const DWORD previous = proc->m_extendedStyle;
+    proc->m_extendedStyle = dwNewStyle;
+    proc->m_tree->setAllColumnsShowFocus(dwNewStyle & LVS_EX_FULLROWSELECT);
+    proc->m_tree->setStyleSheet((dwNewStyle & LVS_EX_GRIDLINES) ? "QTreeView::item { border: 1px solid #d0d0d0; }" : "");
+    return previous;
+}
+
+DWORD CListCtrl::GetExtendedStyle() const
+{
+    ReportProc* proc = ProcOf(this);
+    return proc ? proc->m_extendedStyle : 0;
+}
+
+CImageList* CListCtrl::SetImageList(CImageList* imageList, int nImageListType)
+{
+    ReportProc* proc = ProcOf(this);
+    if (proc && nImageListType == LVSIL_SMALL) {
+        CImageList* previous = std::exchange(proc->m_smallImages, imageList);
+        int cx = 0, cy = 0;
+        if (imageList && imageList->GetImageSize(cx, cy)) proc->m_tree->setIconSize(QSize(cx, cy));
+        proc->m_tree->viewport()->update();
+        return previous;
+    }
+    if (!proc || nImageListType != LVSIL_STATE) return nullptr;
+    CImageList* previous = proc->m_stateImages;
+    proc->m_stateImages = imageList;
+    int cx = 0;
+    int cy = 0;
+    if (imageList && imageList->GetImageSize(cx, cy)) proc->m_tree->setIconSize(QSize(cx, cy));
+    for (int row = 0; row < proc->m_tree->topLevelItemCount(); ++row) ShowStateImage(proc, proc->m_tree->topLevelItem(row));
+    return previous;
+}

@@ -1,0 +1,413 @@
+// Dialogs on templates: controls by id, the notifications of program writes, data exchange, modal
+// runs answered by the scripted responder (nested, ended during OnInitDialog, failed), keys.
+#include "DataExchange.h"
+#include "Dialog.h"
+#include "DialogResponder.h"
+#include "Controls.h"
+#include "Resources.h"
+#include "WinApp.h"
+#include "WindowDC.h"
+
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr UINT kSampleTemplate = 60001;
+constexpr UINT kInnerTemplate = 60002;
+constexpr UINT kMissingTemplate = 60009;
+
+const AfxDialogControl kSampleControls[] = {
+    {4101, "EDIT", "", WS_VISIBLE | WS_TABSTOP | WS_GROUP | ES_AUTOHSCROLL, 10, 10, 60, 12},
+    {4102, "EDIT", "", WS_VISIBLE | WS_TABSTOP | ES_MULTILINE, 10, 26, 60, 30},
+    {4301, "BUTTON", "check", WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, 80, 10, 50, 10},
+    {4401, "BUTTON", "a", WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_AUTORADIOBUTTON, 80, 24, 30, 10},
+    {4001, "STATIC", "between", WS_VISIBLE, 80, 36, 30, 8},
+    {4403, "BUTTON", "b", WS_VISIBLE | BS_AUTORADIOBUTTON, 80, 46, 30, 10},
+    {4402, "BUTTON", "c", WS_VISIBLE | BS_AUTORADIOBUTTON, 80, 58, 30, 10},
+    {4501, "COMBOBOX", "", WS_VISIBLE | WS_TABSTOP | WS_GROUP | CBS_DROPDOWNLIST, 10, 60, 60, 60},
+    {4201, "BUTTON", "inner", WS_VISIBLE | WS_TABSTOP, 10, 80, 40, 14},
+    {1, "BUTTON", "OK", WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 60, 100, 40, 14},
+    {2, "BUTTON", "Cancel", WS_VISIBLE | WS_TABSTOP, 110, 100, 40, 14},
+};
+const AfxDialogTemplate kSample = {kSampleTemplate, "Sample", WS_POPUP | WS_CAPTION, 0, 0, 160, 120,
+                                   "ＭＳ Ｐゴシック", 9, kSampleControls};
+const AfxDialogControl kInnerControls[] = {
+    {4101, "EDIT", "", WS_VISIBLE | WS_TABSTOP, 10, 10, 60, 12},
+    {1, "BUTTON", "OK", WS_VISIBLE | BS_DEFPUSHBUTTON, 10, 30, 40, 14},
+    {2, "BUTTON", "Cancel", WS_VISIBLE, 60, 30, 40, 14},
+};
+const AfxDialogTemplate kInner = {kInnerTemplate, "Inner", WS_POPUP | WS_CAPTION, 0, 0, 110, 50, nullptr, 9,
+                                  kInnerControls};
+constexpr UINT kOwnerDrawnTemplate = 60003;
+const AfxDialogControl kOwnerDrawnControls[] = {
+    {4601, "BUTTON", "swatch", WS_VISIBLE | WS_TABSTOP | BS_OWNERDRAW, 10, 10, 40, 20},
+    {1, "BUTTON", "OK", WS_VISIBLE | BS_DEFPUSHBUTTON, 10, 40, 40, 14},
+};
+const AfxDialogTemplate kOwnerDrawn = {kOwnerDrawnTemplate, "Owner drawn", WS_POPUP | WS_CAPTION, 0, 0, 110, 60,
+                                       nullptr, 9, kOwnerDrawnControls};
+const AfxResourceRegistration s_sample("KORVEN", kSample);
+const AfxResourceRegistration s_inner("KORVEN", kInner);
+const AfxResourceRegistration s_ownerDrawn("KORVEN", kOwnerDrawn);
+constexpr UINT kReportTemplate = 60004;
+const AfxDialogControl kReportControls[] = {
+    {4701, "SysListView32", "", WS_VISIBLE | WS_TABSTOP | LVS_REPORT, 0, 0, 120, 80},
+    {1, "BUTTON", "OK", WS_VISIBLE | BS_DEFPUSHBUTTON, 10, 84, 40, 14},
+};
+const AfxDialogTemplate kReport = {kReportTemplate, "Report", WS_POPUP | WS_CAPTION, 0, 0, 130, 100, nullptr, 9,
+                                   kReportControls};
+const AfxResourceRegistration s_report("KORVEN", kReport);
+
+using Log = std::vector<std::string>;
+
+class SampleDialog : public CDialog {
+public:
+    explicit SampleDialog(UINT templateId = kSampleTemplate) : CDialog(templateId) {}
+
+    Log log;
+    double value = 2.5;
+    int check = 1;
+    int radio = 1;
+    CString text = "line";
+    int innerResult = 0;
+    int endInInit = 0;
+    BOOL exchangeMissing = FALSE;
+    CEdit m_edit;
+    CComboBox m_combo;
+
+    BOOL OnInitDialog() override
+    {
+        CDialog::OnInitDialog();
+        m_combo.AddString("zero");
+        m_combo.AddString("one");
+        if (endInInit) EndDialog(endInInit);
+        return TRUE;
+    }
+    void DoDataExchange(CDataExchange* pDX) override
+    {
+        DDX_Control(pDX, 4101, m_edit);
+        DDX_Control(pDX, 4501, m_combo);
+        DDX_Text(pDX, 4101, value);
+        DDV_MinMaxDouble(pDX, value, 0.0, 10.0);
+        DDX_Text(pDX, 4102, text);
+        DDX_Check(pDX, 4301, check);
+        DDX_Radio(pDX, 4401, radio);
+        if (exchangeMissing) DDX_Text(pDX, 4999, value);
+    }
+    void OnEditChange() { log.push_back("EN_CHANGE 4101"); }
+    void OnMultiChange() { log.push_back("EN_CHANGE 4102"); }
+    void OnCheck() { log.push_back("BN_CLICKED 4301"); }
+    void OnComboChange() { log.push_back("CBN_SELCHANGE 4501"); }
+    void OnComboEnd() { log.push_back("CBN_SELENDOK 4501"); }
+    void OnInner()
+    {
+        CDialog inner(kInnerTemplate, this);
+        innerResult = int(inner.DoModal());
+    }
+
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(SampleDialog, CDialog)
+    ON_EN_CHANGE(4101, OnEditChange)
+    ON_EN_CHANGE(4102, OnMultiChange)
+    ON_BN_CLICKED(4301, OnCheck)
+    ON_CBN_SELCHANGE(4501, OnComboChange)
+    ON_CONTROL(CBN_SELENDOK, 4501, OnComboEnd)
+    ON_BN_CLICKED(4201, OnInner)
+END_MESSAGE_MAP()
+
+// Red, or blue while pressed.
+class SwatchButton : public CButton {
+public:
+    UINT lastState = 0;
+    void DrawItem(LPDRAWITEMSTRUCT item) override
+    {
+        lastState = item->itemState;
+        CDC::FromHandle(item->hDC)->FillSolidRect(item->rcItem, (item->itemState & ODS_SELECTED) ? RGB(0, 0, 255)
+                                                                                                : RGB(255, 0, 0));
+    }
+};
+
+class OwnerDrawnDialog : public CDialog {
+public:
+    OwnerDrawnDialog() : CDialog(kOwnerDrawnTemplate) {}
+    SwatchButton swatch;
+    int clicks = 0;
+    void DoDataExchange(CDataExchange* pDX) override { DDX_Control(pDX, 4601, swatch); }
+    void OnSwatch() { ++clicks; }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(OwnerDrawnDialog, CDialog)
+    ON_BN_CLICKED(4601, OnSwatch)
+END_MESSAGE_MAP()
+
+class ReportDialog : public CDialog {
+public:
+    ReportDialog() : CDialog(kReportTemplate) {}
+    CListCtrl list;
+    std::vector<int> rightClicks;
+    BOOL OnInitDialog() override
+    {
+        CDialog::OnInitDialog();
+        list.InsertColumn(0, "text", LVCFMT_LEFT, 100);
+        list.InsertItem(0, "first");
+        list.InsertItem(1, "second");
+        return TRUE;
+    }
+    void DoDataExchange(CDataExchange* pDX) override { DDX_Control(pDX, 4701, list); }
+    void OnRightClick(NMHDR* header, LRESULT*) { rightClicks.push_back(reinterpret_cast<NMLISTVIEW*>(header)->iItem); }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(ReportDialog, CDialog)
+    ON_NOTIFY(NM_RCLICK, 4701, OnRightClick)
+END_MESSAGE_MAP()
+
+class DialogTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(AfxWinInit()); }
+    CMessageRecorder messages;
+    CDialogResponder responder;
+};
+
+TEST_F(DialogTest, ProgramWritesNotifyAsWin32Does)
+{
+    SampleDialog dialog;
+    responder.Then(kSampleTemplate, [&](CDialogDriver& d) {
+        dialog.log.clear();
+        dialog.SetDlgItemText(4101, "2.5");   // the same text: still one notice
+        dialog.SetDlgItemText(4101, "3");
+        dialog.SetDlgItemText(4102, "multi");  // multi-line edits stay silent
+        dialog.CheckDlgButton(4301, BST_UNCHECKED);
+        dialog.m_combo.SetCurSel(1);
+        EXPECT_EQ(dialog.log, (Log{"EN_CHANGE 4101", "EN_CHANGE 4101"}));
+        dialog.log.clear();
+        d.Type(4101, "4");
+        d.Click(4301);
+        d.Choose(4501, 0);
+        EXPECT_EQ(dialog.log, (Log{"EN_CHANGE 4101", "BN_CLICKED 4301", "CBN_SELCHANGE 4501", "CBN_SELENDOK 4501"}));
+        d.Click(IDCANCEL);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+}
+
+TEST_F(DialogTest, ComboBoxesKeepTheirOwnHeightAndSelectNoEntryAdded)
+{
+    SampleDialog dialog;
+    responder.Then(kSampleTemplate, [&](CDialogDriver& d) {
+        // The template's 60 units reach over the dropped list.
+        RECT place{0, 0, 60, 60};
+        dialog.MapDialogRect(&place);
+        CRect box;
+        dialog.m_combo.GetWindowRect(&box);
+        EXPECT_LT(box.Height(), place.bottom / 2);
+        EXPECT_EQ(dialog.m_combo.GetCount(), 2);
+        EXPECT_EQ(dialog.m_combo.GetCurSel(), CB_ERR);
+        EXPECT_EQ(d.Text(4501), "");
+        d.Click(IDCANCEL);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+}
+
+TEST_F(DialogTest, DataExchangeFillsAndReadsBack)
+{
+    SampleDialog dialog;
+    dialog.text = "one\r\ntwo";
+    responder.Then(kSampleTemplate, [&](CDialogDriver& d) {
+        EXPECT_EQ(d.Text(4101), "2.5");
+        EXPECT_EQ(d.Text(4102), "one\r\ntwo");
+        EXPECT_EQ(d.Check(4301), 1);
+        EXPECT_EQ(d.Check(4403), 1);   // index 1 of the group 4401, 4403, 4402; the static is no button
+        d.Type(4101, " 7.25 ");
+        d.Click(4402);
+        d.Click(4301);
+        d.Click(IDOK);
+    });
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_DOUBLE_EQ(dialog.value, 7.25);
+    EXPECT_EQ(dialog.radio, 2);
+    EXPECT_EQ(dialog.check, 0);
+}
+
+TEST_F(DialogTest, RadioGroupWithNothingCheckedReadsMinusOne)
+{
+    SampleDialog dialog;
+    dialog.radio = 5;   // belongs to no button
+    responder.Then(kSampleTemplate, [&](CDialogDriver& d) {
+        EXPECT_EQ(d.Check(4401) + d.Check(4403) + d.Check(4402), 0);
+        d.Click(IDOK);
+    });
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(dialog.radio, -1);
+}
+
+TEST_F(DialogTest, BadNumbersKeepTheDialogOpenWithTheFrameworkMessage)
+{
+    struct Case {
+        const char* typed;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"abc", "数値を入力してください。"},
+        {"", "数値を入力してください。"},
+        {"1.5mm", "数値を入力してください。"},
+        {"12", "0 から 10 までの数値を入力してください。"},
+    };
+    for (const Case& c : cases) {
+        SampleDialog dialog;
+        messages.Clear();
+        responder.Then(kSampleTemplate, [&](CDialogDriver& d) {
+            d.Type(4101, c.typed);
+            d.Click(IDOK);
+            EXPECT_TRUE(d.Dialog().m_hWnd != nullptr) << c.typed;
+            EXPECT_EQ(d.FocusId(), 4101) << c.typed;
+            d.Type(4101, "1");
+            d.Click(IDOK);
+        });
+        ASSERT_EQ(dialog.DoModal(), IDOK) << c.typed;
+        EXPECT_EQ(messages.Texts(), std::vector<CString>{c.message}) << c.typed;
+        EXPECT_DOUBLE_EQ(dialog.value, 1.0);
+    }
+}
+
+TEST_F(DialogTest, NestedRunsReachTheResponderInOrderWithTheirOwnersDisabled)
+{
+    SampleDialog dialog;
+    responder
+        .Then(kSampleTemplate,
+              [&](CDialogDriver& d) {
+                  d.Click(4201);
+                  EXPECT_TRUE(dialog.IsWindowEnabled());
+                  d.Click(IDOK);
+              })
+        .Then(kInnerTemplate, [&](CDialogDriver& d) {
+            EXPECT_FALSE(dialog.IsWindowEnabled());
+            EXPECT_EQ(d.Dialog().GetParent(), &dialog);
+            d.End(7);
+        });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(dialog.innerResult, 7);
+    EXPECT_EQ(responder.Runs(), (std::vector<UINT>{kSampleTemplate, kInnerTemplate}));
+}
+
+TEST_F(DialogTest, AnExceptionLeavingARunEndsItAndEnablesTheOwnerAgain)
+{
+    SampleDialog dialog;
+    responder
+        .Then(kSampleTemplate,
+              [&](CDialogDriver& d) {
+                  CDialog inner(kInnerTemplate, &dialog);
+                  EXPECT_THROW(inner.DoModal(), std::runtime_error);
+                  EXPECT_EQ(inner.m_hWnd, nullptr);
+                  EXPECT_FALSE(inner.IsModalRunning());
+                  EXPECT_TRUE(dialog.IsWindowEnabled());
+                  EXPECT_EQ(AfxGetInnermostModalDialog(), &dialog);
+                  d.Click(IDOK);
+              })
+        .Then(kInnerTemplate, [](CDialogDriver&) { throw std::runtime_error("the answer failed"); });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(AfxGetInnermostModalDialog(), nullptr);
+}
+
+TEST_F(DialogTest, OwnerDrawnButtonsArePaintedByTheirObjectInTheirState)
+{
+    OwnerDrawnDialog dialog;
+    responder.Then(kOwnerDrawnTemplate, [&](CDialogDriver& d) {
+        const auto shown = [&] {
+            CClientDC dc(&dialog.swatch);
+            return dc.GetPixel(5, 5);
+        };
+        d.Pump();
+        EXPECT_EQ(shown(), RGB(255, 0, 0));
+        dialog.swatch.SetState(TRUE);
+        d.Pump();
+        EXPECT_EQ(shown(), RGB(0, 0, 255));
+        EXPECT_EQ(dialog.swatch.lastState & ODS_SELECTED, ODS_SELECTED);
+        dialog.swatch.SetState(FALSE);
+        d.Click(4601);
+        EXPECT_EQ(dialog.clicks, 1);
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+}
+
+TEST_F(DialogTest, ARightClickInAReportListTellsTheRowWhenTheButtonIsReleased)
+{
+    ReportDialog dialog;
+    responder.Then(kReportTemplate, [&](CDialogDriver& d) {
+        auto* tree = qobject_cast<QTreeWidget*>(reinterpret_cast<QWidget*>(dialog.list.m_hWnd));
+        auto* window = reinterpret_cast<QWidget*>(dialog.m_hWnd);
+        const QRect row = tree->visualItemRect(tree->topLevelItem(1));
+        const auto inDialog = [&](QPoint inRows) {
+            const QPoint at = tree->viewport()->mapTo(window, inRows);
+            return CPoint(at.x(), at.y());
+        };
+        const CPoint onSecond = inDialog(row.center());
+        d.Mouse(WM_RBUTTONDOWN, onSecond);
+        EXPECT_TRUE(dialog.rightClicks.empty());
+        d.Mouse(WM_RBUTTONUP, onSecond);
+        const CPoint belowTheRows = inDialog(row.center() + QPoint(0, 3 * row.height()));
+        d.Mouse(WM_RBUTTONDOWN, belowTheRows);
+        d.Mouse(WM_RBUTTONUP, belowTheRows);
+        EXPECT_EQ(dialog.rightClicks, (std::vector<int>{1, -1}));
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+}
+
+TEST_F(DialogTest, EndDialogInsideOnInitDialogEndsBeforeTheRun)
+{
+    SampleDialog dialog;
+    dialog.endInInit = 4;
+    EXPECT_EQ(dialog.DoModal(), 4);   // the responder was asked nothing
+    EXPECT_TRUE(responder.Runs().empty());
+    EXPECT_EQ(dialog.m_hWnd, nullptr);
+}
+
+TEST_F(DialogTest, MissingTemplateOrControlFailsTheRun)
+{
+    CDialog noTemplate(kMissingTemplate);
+    EXPECT_EQ(noTemplate.DoModal(), -1);
+    SampleDialog missingControl;
+    missingControl.exchangeMissing = TRUE;
+    EXPECT_EQ(missingControl.DoModal(), -1);
+    EXPECT_TRUE(responder.Runs().empty());
+}
+
+TEST_F(DialogTest, EnterAndEscapeReachTheDefaultButtonAndCancel)
+{
+    SampleDialog dialog;
+    responder.Then(kSampleTemplate, [&](CDialogDriver& d) {
+        EXPECT_EQ(d.FocusId(), 4101);   // the first tab stop
+        d.Key(VK_RETURN);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    SampleDialog second;
+    responder.Then(kSampleTemplate, [&](CDialogDriver& d) { d.Key(VK_ESCAPE); });
+    EXPECT_EQ(second.DoModal(), IDCANCEL);
+}
+
+TEST_F(DialogTest, EditLimitCountsCp932Bytes)
+{
+    SampleDialog dialog;
+    responder.Then(kSampleTemplate, [&](CDialogDriver& d) {
+        dialog.m_edit.LimitText(4);
+        d.Type(4101, "石材");   // four bytes: taken
+        EXPECT_EQ(d.Text(4101), "石材");
+        d.TypeChars(4101, "1");   // a fifth byte is refused
+        EXPECT_EQ(d.Text(4101), "石材");
+        dialog.m_edit.SetSel(0, -1);
+        d.TypeChars(4101, "ab");
+        EXPECT_EQ(d.Text(4101), "ab");
+        d.Click(IDCANCEL);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+}
+
+}  // namespace

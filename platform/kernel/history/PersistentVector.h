@@ -1,0 +1,229 @@
+// A vector whose copies share their storage: a tree of 32-way branches over leaves of about 2 KB, copied only along
+// the path to an entry that changes while another copy still holds it. Copying costs one pointer, a change O(log n),
+// so the design history can keep every version of a table and each version costs what changed in it.
+#pragma once
+
+#include <cstddef>
+#include <initializer_list>
+#include <iterator>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace kit {
+
+template <class T>
+class PersistentVector {
+    static constexpr unsigned kBits = 5;
+    static constexpr std::size_t kWidth = std::size_t(1) << kBits;
+    static constexpr std::size_t kMask = kWidth - 1;
+    // Leaves of large entries hold fewer of them, so that a change copies a few kilobytes at most.
+    static constexpr unsigned kLeafBits = sizeof(T) > 128 ? 3 : sizeof(T) > 64 ? 4 : 5;
+    static constexpr std::size_t kLeafMask = (std::size_t(1) << kLeafBits) - 1;
+
+    // A branch holds children, a leaf values; every node but the last at its level is full.
+    struct Node {
+        std::vector<std::shared_ptr<Node>> children;
+        std::vector<T> values;
+    };
+    using NodePtr = std::shared_ptr<Node>;
+
+public:
+    class const_iterator {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = T;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const T*;
+        using reference = const T&;
+
+        const_iterator() = default;
+        const_iterator(const PersistentVector* owner, std::size_t index) : owner_(owner), index_(index) {}
+
+        reference operator*() const
+        {
+            if (!leaf_ || (index_ & ~kLeafMask) != leafBase_) {
+                leaf_ = owner_->leafOf(index_);
+                leafBase_ = index_ & ~kLeafMask;
+            }
+            return leaf_->values[index_ & kLeafMask];
+        }
+        pointer operator->() const { return &**this; }
+        const_iterator& operator++()
+        {
+            ++index_;
+            return *this;
+        }
+        const_iterator operator++(int)
+        {
+            const_iterator before = *this;
+            ++index_;
+            return before;
+        }
+        bool operator==(const const_iterator& other) const { return index_ == other.index_; }
+
+    private:
+        const PersistentVector* owner_ = nullptr;
+        std::size_t index_ = 0;
+        mutable const Node* leaf_ = nullptr;
+        mutable std::size_t leafBase_ = 0;
+    };
+
+    PersistentVector() = default;
+    PersistentVector(std::initializer_list<T> values)
+    {
+        for (const T& value : values)
+            push_back(value);
+    }
+    explicit PersistentVector(std::vector<T> values)
+    {
+        for (T& value : values)
+            push_back(std::move(value));
+    }
+
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+
+    const T& operator[](std::size_t i) const { return leafOf(i)->values[i & kLeafMask]; }
+    const T& front() const { return (*this)[0]; }
+    const T& back() const { return (*this)[size_ - 1]; }
+
+    const_iterator begin() const { return const_iterator(this, 0); }
+    const_iterator end() const { return const_iterator(this, size_); }
+
+    // The entry for changing: the nodes on its path are copied first where another version still holds them.
+    T& edit(std::size_t i)
+    {
+        Node* node = &own(root_);
+        for (unsigned level = levels_; level > 0; --level)
+            node = &own(node->children[slot(i, level)]);
+        return node->values[i & kLeafMask];
+    }
+
+    void set(std::size_t i, T value) { edit(i) = std::move(value); }
+
+    // Calls change(entry) for every entry, in order, each taken for editing.
+    template <class Change>
+    void editAll(Change change)
+    {
+        if (root_)
+            editNode(own(root_), levels_, change);
+    }
+
+    void push_back(T value)
+    {
+        if (!root_)
+            root_ = std::make_shared<Node>();
+        else if (size_ == capacity()) {
+            auto grown = std::make_shared<Node>();
+            grown->children.push_back(std::move(root_));
+            root_ = std::move(grown);
+            ++levels_;
+        }
+        Node* node = &own(root_);
+        for (unsigned level = levels_; level > 0; --level) {
+            const std::size_t child = slot(size_, level);
+            if (child == node->children.size())
+                node->children.push_back(std::make_shared<Node>());
+            node = &own(node->children[child]);
+        }
+        node->values.push_back(std::move(value));
+        ++size_;
+    }
+
+    // Grows with default entries; shrinking keeps the first n entries.
+    void resize(std::size_t n)
+    {
+        if (n < size_) {
+            PersistentVector kept;
+            for (std::size_t i = 0; i < n; ++i)
+                kept.push_back((*this)[i]);
+            *this = std::move(kept);
+            return;
+        }
+        while (size_ < n)
+            push_back(T());
+    }
+
+    void clear() { *this = PersistentVector(); }
+
+    // Calls visit(i) for every index at which a and b may hold different entries (also where one is longer); parts
+    // the two share are skipped, so comparing two versions costs what changed between them.
+    template <class Visit>
+    static void forEachDifference(const PersistentVector& a, const PersistentVector& b, Visit visit)
+    {
+        const std::size_t common = a.size_ < b.size_ ? a.size_ : b.size_;
+        const std::size_t longest = a.size_ < b.size_ ? b.size_ : a.size_;
+        if (common > 0) {
+            // A tree that grew taller holds the shorter one's root range in its first children.
+            const Node* x = a.root_.get();
+            const Node* y = b.root_.get();
+            const unsigned levels = a.levels_ < b.levels_ ? a.levels_ : b.levels_;
+            for (unsigned l = a.levels_; l > levels; --l)
+                x = x->children.front().get();
+            for (unsigned l = b.levels_; l > levels; --l)
+                y = y->children.front().get();
+            differences(x, y, levels, 0, common, visit);
+        }
+        for (std::size_t i = common; i < longest; ++i)
+            visit(i);
+    }
+
+private:
+    // Entries under a node at the level (0 for a leaf), and the child of a branch at the level that holds entry i.
+    static constexpr std::size_t span(unsigned level) { return std::size_t(1) << (kLeafBits + level * kBits); }
+    static std::size_t slot(std::size_t i, unsigned level) { return (i >> (kLeafBits + (level - 1) * kBits)) & kMask; }
+
+    std::size_t capacity() const { return span(levels_); }
+
+    static Node& own(NodePtr& node)
+    {
+        if (node.use_count() > 1)
+            node = std::make_shared<Node>(*node);
+        return *node;
+    }
+
+    const Node* leafOf(std::size_t i) const
+    {
+        const Node* node = root_.get();
+        for (unsigned level = levels_; level > 0; --level)
+            node = node->children[slot(i, level)].get();
+        return node;
+    }
+
+    template <class Change>
+    static void editNode(Node& node, unsigned level, Change& change)
+    {
+        if (level == 0) {
+            for (T& value : node.values)
+                change(value);
+            return;
+        }
+        for (NodePtr& child : node.children)
+            editNode(own(child), level - 1, change);
+    }
+
+    template <class Visit>
+    static void differences(const Node* x, const Node* y, unsigned level, std::size_t base, std::size_t end,
+                            Visit& visit)
+    {
+        if (x == y || base >= end)
+            return;
+        if (!x || !y || level == 0) {
+            for (std::size_t i = base; i < base + span(level) && i < end; ++i)
+                visit(i);
+            return;
+        }
+        for (std::size_t j = 0; j < kWidth && base + j * span(level - 1) < end; ++j) {
+            const Node* cx = j < x->children.size() ? x->children[j].get() : nullptr;
+            const Node* cy = j < y->children.size() ? y->children[j].get() : nullptr;
+            differences(cx, cy, level - 1, base + j * span(level - 1), end, visit);
+        }
+    }
+
+    NodePtr root_;
+    std::size_t size_ = 0;
+    unsigned levels_ = 0;  // branch levels above the leaves
+};
+
+}  // namespace kit

@@ -1,0 +1,293 @@
+// Versions that share their state: the persistent tables under the history, and the shape index the renumbering
+// keeps up to date instead of building it again.
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "BodyMeasures.h"
+#include "KitFixture.h"
+#include "Lookup.h"
+#include "Model.h"
+#include "PersistentVector.h"
+#include "WordTextFixture.h"
+
+namespace {
+
+using kit::PersistentVector;
+
+// An entry large enough to get leaves of 8 entries instead of 32.
+struct Wide {
+    int value = 0;
+    char padding[200] = {};
+
+    Wide() = default;
+    Wide(int v) : value(v) {}
+    operator int() const { return value; }
+};
+
+template <class T>
+std::vector<int> valuesOf(const PersistentVector<T>& v)
+{
+    return std::vector<int>(v.begin(), v.end());
+}
+
+std::set<size_t> differences(const PersistentVector<int>& a, const PersistentVector<int>& b)
+{
+    std::set<size_t> found;
+    PersistentVector<int>::forEachDifference(a, b, [&](size_t i) { found.insert(i); });
+    return found;
+}
+
+// Sizes around the places where a tree grows a level: leaves of 8 or 32 entries, branches of 32.
+template <class T>
+void expectCopiesStayApart()
+{
+    for (const int size : {1, 7, 8, 9, 31, 32, 33, 255, 256, 257, 1023, 1024, 1025, 40000}) {
+        PersistentVector<T> original;
+        std::vector<int> expected;
+        for (int i = 0; i < size; ++i) {
+            original.push_back(T(i));
+            expected.push_back(i);
+        }
+        PersistentVector<T> copy = original;
+        copy.set(size / 2, T(-1));
+        copy.push_back(T(size));
+        copy.edit(0) = T(int(copy[0]) + 1000);
+        EXPECT_EQ(valuesOf(original), expected) << size;
+
+        std::vector<int> changed = expected;
+        changed[size / 2] = -1;
+        changed[0] += 1000;
+        changed.push_back(size);
+        EXPECT_EQ(valuesOf(copy), changed) << size;
+
+        copy.resize(size / 3);
+        changed.resize(size / 3);
+        EXPECT_EQ(valuesOf(copy), changed) << size;
+        EXPECT_EQ(valuesOf(original), expected) << size;
+    }
+}
+
+}  // namespace
+
+TEST(PersistentVectorTest, CopiesStayApartWhateverChangesAfterwards)
+{
+    expectCopiesStayApart<int>();
+    expectCopiesStayApart<Wide>();
+}
+
+TEST(PersistentVectorTest, DifferencesCoverWhatChangedAndSkipWhatIsShared)
+{
+    PersistentVector<int> before;
+    for (int i = 0; i < 5000; ++i)
+        before.push_back(i);
+
+    struct Case {
+        const char* name;
+        std::function<void(PersistentVector<int>&)> change;
+        std::set<size_t> changed;
+        size_t mostReported;
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [](PersistentVector<int>&) {}, {}, 0},
+        {"one entry", [](PersistentVector<int>& v) { v.set(4000, 7); }, {4000}, 32},
+        {"two far apart", [](PersistentVector<int>& v) { v.set(3, 7), v.set(4999, 7); }, {3, 4999}, 64},
+        {"appended past a level", [](PersistentVector<int>& v) {
+             for (int i = 0; i < 40000; ++i)
+                 v.push_back(i);
+         },
+         {5000, 44999}, 40032},
+        {"shortened", [](PersistentVector<int>& v) { v.resize(4990); }, {4990, 4999}, 5000},
+    };
+    for (const Case& c : cases) {
+        PersistentVector<int> after = before;
+        c.change(after);
+        const std::set<size_t> reported = differences(before, after);
+        for (size_t i : c.changed)
+            EXPECT_TRUE(reported.count(i)) << c.name << " misses " << i;
+        EXPECT_LE(reported.size(), c.mostReported) << c.name;
+        EXPECT_EQ(differences(after, before), reported) << c.name;
+    }
+}
+
+namespace {
+
+// The index the renumbering kept up to date must be the one a build from the tables gives.
+void expectIndexMatchesFreshBuild(int body, const std::string& step)
+{
+    SCOPED_TRACE(step);
+    const kit::Body* live = kit::bodyIfLive(kit::currentModel(), body);
+    ASSERT_TRUE(live);
+    const kit::TopologyIndex& kept = live->index();
+    kit::Body copy = *live;
+    copy.dropIndex();
+    const kit::TopologyIndex& fresh = copy.index();
+
+    auto sameMap = [](const TopTools_DataMapOfShapeInteger& a, const TopTools_DataMapOfShapeInteger& b) {
+        if (a.Extent() != b.Extent())
+            return false;
+        for (TopTools_DataMapOfShapeInteger::Iterator it(a); it.More(); it.Next()) {
+            int n = 0;
+            if (!b.Find(it.Key(), n) || n != it.Value())
+                return false;
+        }
+        return true;
+    };
+    EXPECT_TRUE(sameMap(kept.faceLoops, fresh.faceLoops));
+    EXPECT_TRUE(sameMap(kept.wireLoops, fresh.wireLoops));
+    EXPECT_TRUE(sameMap(kept.edges, fresh.edges));
+    EXPECT_TRUE(sameMap(kept.vertices, fresh.vertices));
+    EXPECT_EQ(kept.loopShell, fresh.loopShell);
+    EXPECT_EQ(kept.edgeShell, fresh.edgeShell);
+    EXPECT_EQ(kept.vertexShell, fresh.vertexShell);
+    EXPECT_EQ(kept.vertexEdges, fresh.vertexEdges);
+    ASSERT_EQ(kept.edgeSides.size(), fresh.edgeSides.size());
+    for (size_t e = 0; e < kept.edgeSides.size(); ++e) {
+        ASSERT_EQ(kept.edgeSides[e].size(), fresh.edgeSides[e].size()) << "edge " << e + 1;
+        for (size_t s = 0; s < kept.edgeSides[e].size(); ++s) {
+            EXPECT_EQ(kept.edgeSides[e][s].loop, fresh.edgeSides[e][s].loop) << "edge " << e + 1;
+            EXPECT_EQ(kept.edgeSides[e][s].forward, fresh.edgeSides[e][s].forward) << "edge " << e + 1;
+        }
+    }
+    EXPECT_TRUE(kept.members == fresh.members);
+    EXPECT_EQ(kept.sharedShapes, fresh.sharedShapes);
+    EXPECT_EQ(kept.unplaced, fresh.unplaced);
+}
+
+}  // namespace
+
+// Each step changes some shells of one body and leaves the others; the body's index follows every step.
+TEST_F(KitTest, TheShapeIndexFollowsEveryOperationOnSomeShells)
+{
+    const int body = makeBox();
+    int fence = 0;
+    double at[3] = {0, 0, 0};
+    auto block = [&](double x, double y, double z) {
+        double centre[3] = {x, y, z};
+        gmGenBlock(centre, 10, 10, 10);
+    };
+    auto newestShell = [&] { return shellsOf(body).back(); };
+
+    struct Step {
+        const char* name;
+        std::function<void()> run;
+    };
+    const std::vector<Step> steps = {
+        {"a second box apart", [&] { block(30, 0, 0); }},
+        {"a third box overlapping the first", [&] { block(5, 5, 5); }},
+        {"a cylinder with four side faces", [&] { at[0] = 60; gmGenCyli(at, 3, 10, 4); }},
+        {"the first and third united", [&] {
+             const std::vector<int> shells = shellsOf(body);
+             int* result = nullptr;
+             int n = 0;
+             nsShellBoolean(body, shells[0], body, shells[2], 1, 1, &result, &n);
+             db_Free(result);
+         }},
+        {"a fence marked", [&] { fence = trMarkFence(); }},
+        {"the second moved", [&] {
+             double v[3] = {0, 40, 0};
+             prMove(body, shellsOf(body)[1], v);
+         }},
+        {"a face of the newest deleted, leaving a sheet", [&] { gmDelFace(body, loopsOf(body, newestShell())[0]); }},
+        {"the first negated", [&] { prNegate(body, shellsOf(body)[0]); }},
+        {"back to the fence", [&] { trUdGotoFence(fence); }},
+        {"a box after going back", [&] { block(0, 80, 0); }},
+        {"a shell deleted", [&] {
+             const int shell = shellsOf(body)[1];
+             gmDelShell(body, &shell, 1, 0);
+         }},
+        {"numbers compacted", [&] { prCompact(body); }},
+        {"a box after compacting", [&] { block(0, -80, 0); }},
+    };
+    expectIndexMatchesFreshBuild(body, "the first box");
+    for (const Step& step : steps) {
+        step.run();
+        ASSERT_EQ(dbErrCode, 0) << step.name;
+        expectIndexMatchesFreshBuild(body, step.name);
+    }
+}
+
+namespace {
+
+// Entries two versions of a table may hold differently.
+template <class Table>
+size_t differingEntries(const Table& a, const Table& b)
+{
+    size_t count = 0;
+    std::remove_cvref_t<decltype(a.entries())>::forEachDifference(a.entries(), b.entries(), [&](size_t) { ++count; });
+    return count;
+}
+
+}  // namespace
+
+// A history node keeps what its command changed and shares the rest with its parent, however long the history.
+TEST_F(WordTextTest, ANodeHoldsWhatItsCommandChanged)
+{
+    const int body = bodyOnFrame();
+    constexpr int kBoxes = 300;
+    for (int i = 0; i < kBoxes; ++i)
+        ASSERT_EQ(run("#c{Coord[" + std::to_string(20 * i) + ",0,0]} #l{10} #l{10} #l{10} $Block;"), 0) << code;
+    for (int i = 0; i < kBoxes; ++i)
+        ASSERT_EQ(run("#h{Plane[[" + std::to_string(i) + ",0,0],[0,0,1],[1,0,0]]} $deffrm1;"), 0) << code;
+
+    const kit::HistoryTree& tree = kit::currentModel()->history;
+    const kit::HistoryNode* frameNode = tree.current;
+    const kit::HistoryNode* lastBox = tree.current;
+    for (int i = 0; i < kBoxes; ++i)
+        lastBox = lastBox->parent;
+    const kit::ModelContent& boxes = *lastBox->snapshot;
+    const kit::ModelContent& beforeBox = *lastBox->parent->snapshot;
+    const kit::Body& after = *boxes.bodies[body - 1];
+    const kit::Body& before = *beforeBox.bodies[body - 1];
+
+    // The box brought 6 faces, 12 edges and 8 vertices; a table shares every leaf it did not touch.
+    EXPECT_LE(differingEntries(before.loops, after.loops), 6u + 16u);
+    EXPECT_LE(differingEntries(before.edges, after.edges), 12u + 16u);
+    EXPECT_LE(differingEntries(before.vertices, after.vertices), 8u + 16u);
+    size_t shells = 0;
+    kit::PersistentVector<kit::Shell>::forEachDifference(before.shells, after.shells, [&](size_t) { ++shells; });
+    EXPECT_LE(shells, 32u);  // the last leaf
+    size_t frames = 0;
+    kit::PersistentVector<kit::Frame>::forEachDifference(beforeBox.frames, boxes.frames, [&](size_t) { ++frames; });
+    EXPECT_EQ(frames, 0u);
+
+    // A frame definition leaves every body as it was.
+    const kit::ModelContent& lastFrame = *frameNode->snapshot;
+    const kit::ModelContent& beforeFrame = *frameNode->parent->snapshot;
+    size_t bodies = 0;
+    kit::PersistentVector<std::shared_ptr<const kit::Body>>::forEachDifference(
+        beforeFrame.bodies, lastFrame.bodies, [&](size_t i) { bodies += beforeFrame.bodies[i] != lastFrame.bodies[i]; });
+    EXPECT_EQ(bodies, 0u);
+    EXPECT_TRUE(beforeFrame.attrs.sharedWith(lastFrame.attrs));
+}
+
+// Going back to the first command and forward to the last gives the same solids and numbers as before.
+TEST_F(WordTextTest, UndoToTheFirstAndRedoToTheLastGiveBackVolumesAndNumbers)
+{
+    const int body = bodyOnFrame();
+    constexpr int kBoxes = 200;
+    // The states after boxes 1, 51, 101, 151 and 200.
+    auto checked = [](int box) { return box % 50 == 1 || box == kBoxes; };
+    std::map<int, BodyNumbers> states;
+    for (int box = 1; box <= kBoxes; ++box) {
+        ASSERT_EQ(run("#c{Coord[" + std::to_string(20 * box) + ",0,0]} #l{10} #l{10} #l{10} $Block;"), 0) << code;
+        if (checked(box))
+            states[box] = numbersOf(body);
+    }
+    for (int box = kBoxes - 1; box >= 1; --box) {
+        ASSERT_EQ(run("$undo;"), 0) << code;
+        if (checked(box)) {
+            EXPECT_EQ(numbersOf(body), states[box]) << "after undoing to box " << box;
+        }
+    }
+    for (int box = 2; box <= kBoxes; ++box) {
+        ASSERT_EQ(run("$redo;"), 0) << code;
+        if (checked(box)) {
+            EXPECT_EQ(numbersOf(body), states[box]) << "after redoing to box " << box;
+        }
+    }
+    EXPECT_NEAR(numbersOf(body).volume, 1000.0 * kBoxes, 1e-6);
+}
