@@ -56,15 +56,13 @@ int CChildFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     const int floating = ReadWorkspaceValue("bFloat", 0);
     int dockBar = ReadWorkspaceValue("nDoc", int(AFX_IDW_DOCKBAR_LEFT));
     if (dockBar < int(AFX_IDW_DOCKBAR_TOP) || dockBar > int(AFX_IDW_DOCKBAR_BOTTOM)) dockBar = int(AFX_IDW_DOCKBAR_LEFT);
-    int width = ReadWorkspaceValue("sizeX", 200);
-    int height = ReadWorkspaceValue("sizeY", 100);
-    if (width <= 0 || (!floating && width >= parentClient.Width() - 4)) width = 200;
-    if (height <= 0 || (!floating && height >= parentClient.Height() - 4)) height = 100;
+    const CSize size = WorkspaceSize(floating, ReadWorkspaceValue("sizeX", 200), ReadWorkspaceValue("sizeY", 100),
+                                     parentClient.Size());
     const int top = ReadWorkspaceValue("Top", 0);
     const int left = ReadWorkspaceValue("Left", 0);
 
     // 3. The bar, docked where it was; a float waits for the first view.
-    if (!m_wndWorkspace.Create(nullptr, this, CSize(width, height), TRUE, kWorkspaceId,
+    if (!m_wndWorkspace.Create(nullptr, this, size, TRUE, kWorkspaceId,
                                WS_CHILD | WS_VISIBLE | CBRS_TOP))
         return -1;
     m_wndWorkspace.SetBarStyle(m_wndWorkspace.GetBarStyle() | CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_DYNAMIC);
@@ -84,6 +82,13 @@ int CChildFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     m_wndWorkspace.AddView("色", RUNTIME_CLASS(CLayerView), context, IDB_TAB_COLOUR, face);
     m_wndWorkspace.AddView("視点", RUNTIME_CLASS(CCameraView), context, IDB_TAB_VIEWPOINT, face);
     return 0;
+}
+
+CSize CChildFrame::WorkspaceSize(int floating, int sizeX, int sizeY, CSize client)
+{
+    const int width = sizeX <= 0 || (!floating && sizeX >= client.cx - 4) ? 200 : sizeX;
+    const int height = sizeY <= 0 || (!floating && sizeY >= client.cy - 4) ? 100 : sizeY;
+    return CSize(width, height);
 }
 
 BOOL CChildFrame::OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext)

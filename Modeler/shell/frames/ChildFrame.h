@@ -18,6 +18,9 @@ public:
     // Floats the workspace at its stored place when that is pending; the first 3D view calls it
     // once it is ready.
     void ApplyWorkspaceFloat();
+    // The workspace's size from the stored one: a width or height of 0 or less, or, docked, one
+    // that does not leave 4 pixels of the client area, is the default 200 × 100.
+    static CSize WorkspaceSize(int floating, int sizeX, int sizeY, CSize client);
 
     CSplitterWnd m_wndSplitter;
     CSizingTabCtrlBar m_wndWorkspace;

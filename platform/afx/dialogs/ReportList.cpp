@@ -222,6 +222,8 @@ AfxMadeControl AfxMakeListView(DWORD style, QWidget* parent)
     });
     tree->viewport()->installEventFilter(new RightClickFilter(tree, report));
     if (style & LVS_OWNERDRAWFIXED) {
+        // The parent draws the rows across the columns' widths as they are set.
+        tree->header()->setStretchLastSection(false);
         auto* drawing = new OwnerDrawing(tree, report);
         tree->viewport()->installEventFilter(drawing);
         tree->installEventFilter(drawing);
