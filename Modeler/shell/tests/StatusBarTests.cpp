@@ -172,14 +172,15 @@ TEST_F(StatusBarTest, TheButtonSendsItsCommandWhenReleasedAfterAPressOnIt)
     struct Case {
         const char* what;
         LPARAM press;
+        LPARAM release;
         bool leave;
         std::vector<UINT> sent;
     };
     const Case cases[] = {
-        {"press and release on it", on, false, {37325}},
-        {"press on it, release off it", on, false, {37325}},
-        {"press off it", off, false, {}},
-        {"press on it, the mouse leaves the bar", on, true, {}},
+        {"press and release on it", on, on, false, {37325}},
+        {"press on it, release off it", on, off, false, {37325}},
+        {"press off it", off, on, false, {}},
+        {"press on it, the mouse leaves the bar", on, off, true, {}},
     };
     for (const Case& c : cases) {
         recorder.commands.clear();
@@ -187,7 +188,8 @@ TEST_F(StatusBarTest, TheButtonSendsItsCommandWhenReleasedAfterAPressOnIt)
         m_bar->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, c.press);
         m_bar->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, off);
         if (c.leave) m_bar->SendMessage(WM_MOUSELEAVE);
-        m_bar->SendMessage(WM_LBUTTONUP, 0, off);
+        m_bar->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, c.release);
+        m_bar->SendMessage(WM_LBUTTONUP, 0, c.release);
         EXPECT_EQ(recorder.commands, c.sent) << c.what;
     }
     // In the 2D layout there is no button.
