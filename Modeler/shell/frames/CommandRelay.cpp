@@ -3,7 +3,6 @@
 #include "CommandManager.h"
 
 namespace {
-constexpr UINT kCancelCommand = 0x1412;
 constexpr UINT kCancelEvent = 0x1403;
 }  // namespace
 

@@ -13,12 +13,6 @@ IMPLEMENT_DYNCREATE(CInPlaceFrame, CFrameWnd)
 
 namespace {
 
-constexpr UINT kParamInput = 0x1401;
-constexpr UINT kFinishList = 0x1407;
-constexpr UINT kEnterKey = 0x1408;
-constexpr UINT kCancelCommand = 0x1412;
-constexpr UINT kCommandName = 0x1410;
-constexpr UINT kPromptId = 0x1411;
 constexpr UINT kShowCommandName = 40001;
 constexpr UINT kShowPrompt = 40002;
 constexpr UINT kShowX = 40003;

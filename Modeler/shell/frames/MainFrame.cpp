@@ -30,13 +30,7 @@ constexpr UINT kTemplateEditorCommand = 37327;
 // The timer whose ticks poll the 3D documents' autosave, and its period.
 constexpr UINT_PTR kAutosaveTimer = 1;
 constexpr UINT kAutosavePeriod = 10000;
-// Messages of the command panels, the keyboard and the commands.
-constexpr UINT kParamInput = 0x1401;
-constexpr UINT kFinishList = 0x1407;
-constexpr UINT kEnterKey = 0x1408;
-constexpr UINT kCancelCommand = 0x1412;
-constexpr UINT kCommandName = 0x1410;
-constexpr UINT kPromptId = 0x1411;
+// Another program asks the frame to open an IGES file.
 constexpr UINT kIgesOpen = 0x1600;
 // The event of a typed character.
 constexpr UINT kCharacterEvent = 0x1801;
