@@ -3,6 +3,7 @@
 #include "AppFixture.h"
 #include "BCGMenuBar.h"
 #include "ChildFrame.h"
+#include "ImageHash.h"
 #include "IniFile.h"
 #include "MainFrame.h"
 #include "PopupMenu.h"
@@ -112,6 +113,30 @@ TEST_F(MainFrameTest, MissingPlugInsTakeTheirBarsAndButtons)
     EXPECT_EQ(std::count(view.begin(), view.end(), 35034), 0);
     EXPECT_EQ(Set3D().GetToolBar(39227), nullptr);
     EXPECT_EQ(Set3D().PrepareToolBar(39299), 0);
+}
+
+TEST_F(MainFrameTest, TheSearchBarIsRebuiltForTheKindOfTheStartingCommand)
+{
+    const AfxStringTableRegistration strings("MainFrameTests", {{39525, "面サーチ\n面\n面を探します"}});
+    struct Case {
+        int flag;
+        std::vector<int> buttons;
+    };
+    const Case cases[] = {
+        {1, {36000, 0, 39525, 39520, 0, 39524, 39512, 0, 39523, 39513, 0, 39522, 39521, 39505}},
+        {0, {36000, 0, 39500, 39502, 39503, 39510, 39511, 39504, 39505}},
+        {2, {36000, 0, 39525, 39520, 0, 39524, 39512, 0, 39523, 39513, 0, 39522, 39521, 39505}},
+    };
+    CBCGToolBar* search = Set3D().GetToolBar(39226);
+    ASSERT_NE(search, nullptr);
+    for (const Case& c : cases) {
+        Set3D().RebuildSearchBar(c.flag);
+        EXPECT_EQ(Buttons(search), c.buttons) << c.flag;
+    }
+    // A button's text is its string's part after the first line break, up to the next.
+    Set3D().RebuildSearchBar(1);
+    EXPECT_EQ(search->GetButton(2)->m_strText, "面");
+    EXPECT_EQ(search->GetButton(2)->GetImage(), g_ImageHash.GetImageOfCommand(39525));
 }
 
 TEST_F(MainFrameTest, TheDefaultLayoutPutsTheBarsInTheirRows)
