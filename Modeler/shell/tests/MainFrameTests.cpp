@@ -8,6 +8,7 @@
 #include "MainFrame.h"
 #include "PopupMenu.h"
 #include "ToolbarManager2D.h"
+#include "ToolBarDockContext.h"
 #include "ToolbarManager3D.h"
 
 #include <map>
@@ -158,6 +159,27 @@ TEST_F(MainFrameTest, TheDefaultLayoutPutsTheBarsInTheirRows)
     EXPECT_TRUE(files->IsFloating());
     EXPECT_FALSE(files->IsVisible());
     EXPECT_TRUE(Set3D().GetToolBar(39200)->IsVisible());
+}
+
+TEST_F(MainFrameTest, AToolbarDroppedOnADockBarDocksThereAndDroppedElsewhereFloats)
+{
+    CBCGToolBar* viewpoint = Set3D().GetToolBar(39209);
+    ASSERT_NE(dynamic_cast<CToolBarDockContext*>(viewpoint->m_pDockContext), nullptr);
+    CDockContext& context = *viewpoint->m_pDockContext;
+    CRect frame;
+    m_frame->GetWindowRect(&frame);
+    const RECT bottom{frame.left + 10, frame.bottom - 40, frame.left + 200, frame.bottom - 10};
+    context.EndDrag(AFX_IDW_DOCKBAR_BOTTOM, bottom);
+    RunLoopFor(20);
+    EXPECT_EQ(PlaceOf(viewpoint).dockBar, AFX_IDW_DOCKBAR_BOTTOM);
+    EXPECT_EQ(context.m_uMRUDockID, UINT(AFX_IDW_DOCKBAR_BOTTOM));
+    EXPECT_EQ(context.m_rectMRUDockPos, CRect(bottom));
+
+    const RECT outside{frame.left + 60, frame.top + 80, frame.left + 160, frame.top + 110};
+    context.EndDrag(0, outside);
+    RunLoopFor(20);
+    EXPECT_TRUE(viewpoint->IsFloating());
+    EXPECT_EQ(context.m_uMRUDockID, UINT(AFX_IDW_DOCKBAR_BOTTOM));   // the last dock place stays
 }
 
 TEST_F(MainFrameTest, TwoDModeShowsTheOtherSetAndHidesTheTabToolbarWhichThreeDModeDoesNotShowAgain)
