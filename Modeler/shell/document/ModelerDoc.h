@@ -46,6 +46,8 @@ public:
     int QueryModelBox(double box[6]) const;
 
     CDisplayList* GetDisplayList() const { return m_pCurrentList; }
+    // The document's information record (project, dates, items).
+    CInfModel* GetInfModel() const { return m_pInfModel.get(); }
     CDisplayList* GetOtherDisplayList() const { return m_pOtherList; }
     CGLViewport* GetOffscreenViewport() const { return m_pOffscreenViewport.get(); }
 

@@ -3,6 +3,7 @@
 #include "ChildFrame.h"
 #include "CommandRelay.h"
 #include "CommandManager.h"
+#include "DlgQueryPanels.h"
 #include "Gdi.h"
 #include "Helper.h"
 #include "MessageService.h"
@@ -18,6 +19,7 @@
 #include "View.h"
 
 #include <filesystem>
+#include <utility>
 
 CMainFrame* g_pMainFrame = nullptr;
 
@@ -42,6 +44,9 @@ constexpr UINT kCatalogueBar = 121;
 constexpr UINT kConsoleBar = 122;
 constexpr UINT kStatusBar = 39101;
 constexpr UINT kViewpointController = 39103;
+// The cursors shown while a query panel waits for a pick: the candidate query's and the confirmation's.
+constexpr int kCandidateQueryCursor = 5;
+constexpr int kConfirmationCursor = 6;
 constexpr UINT kTabToolBar = 39104;
 constexpr UINT kMenuBarId = 39150;
 constexpr UINT kStatusBarId = 9;
@@ -88,6 +93,7 @@ BEGIN_MESSAGE_MAP(CMainFrame, CBCGMDIFrameWnd)
     ON_WM_CONTEXTMENU()
     ON_WM_TIMER()
     ON_WM_CHAR()
+    ON_WM_SETCURSOR()
     ON_COMMAND_RANGE(kHideToolbar, kImageAndText, OnToolbarDisplay)
     ON_UPDATE_COMMAND_UI_RANGE(kHideToolbar, kImageAndText, OnUpdateToolbarDisplay)
     ON_MESSAGE(kIgesOpen, OnIgesOpen)
@@ -100,7 +106,8 @@ BEGIN_MESSAGE_MAP(CMainFrame, CBCGMDIFrameWnd)
     ON_COMMAND_RANGE(39170, 39179, OnToggleBar)
     ON_COMMAND_RANGE(120, 123, OnToggleBar)
     ON_COMMAND_RANGE(kStatusBar, kStatusBar, OnToggleBar)
-    ON_COMMAND_RANGE(kViewpointController, kTabToolBar, OnToggleBar)
+    ON_COMMAND(kViewpointController, OnToggleViewpointPanel)
+    ON_COMMAND_RANGE(kTabToolBar, kTabToolBar, OnToggleBar)
     ON_UPDATE_COMMAND_UI_RANGE(39200, 39232, OnUpdateToggleBar)
     ON_UPDATE_COMMAND_UI_RANGE(39240, 39255, OnUpdateToggleBar)
     ON_UPDATE_COMMAND_UI_RANGE(39260, 39271, OnUpdateToggleBar)
@@ -108,7 +115,8 @@ BEGIN_MESSAGE_MAP(CMainFrame, CBCGMDIFrameWnd)
     ON_UPDATE_COMMAND_UI_RANGE(39170, 39179, OnUpdateToggleBar)
     ON_UPDATE_COMMAND_UI_RANGE(120, 123, OnUpdateToggleBar)
     ON_UPDATE_COMMAND_UI_RANGE(kStatusBar, kStatusBar, OnUpdateToggleBar)
-    ON_UPDATE_COMMAND_UI_RANGE(kViewpointController, kTabToolBar, OnUpdateToggleBar)
+    ON_UPDATE_COMMAND_UI(kViewpointController, OnUpdateToggleViewpointPanel)
+    ON_UPDATE_COMMAND_UI_RANGE(kTabToolBar, kTabToolBar, OnUpdateToggleBar)
     ON_REGISTERED_MESSAGE(BCGM_TOOLBARMENU, OnToolbarMenu)
     ON_REGISTERED_MESSAGE(BCGM_CUSTOMIZEHELP, OnCustomizeHelp)
     ON_REGISTERED_MESSAGE(BCGM_RESETTOOLBAR, OnResetToolbar)
@@ -235,7 +243,9 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     // 11. The prompt of no command.
     if (CToolbarManagerEx* manager = ActiveManager()) manager->SetPromptId(kReadyPrompt);
 
-    // 12. The viewpoint controller of the command panels is made here by the panels' module.
+    // 12. The viewpoint controller.
+    m_wndViewpointPanel.Create(this);
+    m_bViewpointPanelVisible = m_wndViewpointPanel.IsPadVisible();
     return 0;
 }
 
@@ -263,12 +273,16 @@ CToolbarManagerEx* CMainFrame::ActiveManager() const
 void CMainFrame::SetToolbarMode(int mode)
 {
     if (g_pActiveToolbarManager && g_pActiveToolbarManager->m_nKind != mode) g_pActiveToolbarManager->Deactivate();
+    // The pad's own record of whether it is shown stays the user's choice.
+    const bool pad = m_wndViewpointPanel.m_hWnd != nullptr;
     if (mode == 1) {
         m_pToolbarManager2D->MakeActive();
         ShowControlBar(&m_wndTabToolBar.GetTabBar(), FALSE, FALSE);
+        if (pad) m_wndViewpointPanel.ShowWindow(SW_HIDE);
         m_wndStatusBar.SetMode(2);
     } else {
         m_pToolbarManager3D->MakeActive();
+        if (pad) m_wndViewpointPanel.ShowWindow(m_bViewpointPanelVisible ? SW_SHOWNOACTIVATE : SW_HIDE);
         m_wndStatusBar.SetMode(1);
     }
     m_wndStatusBar.Invalidate();
@@ -318,6 +332,7 @@ void CMainFrame::OnClose()
     GetWindowPlacement(&placement);
     g_cSystemSettings.m_bWindowMaximize = IsZoomed() ? 1 : 0;
     g_cSystemSettings.m_rcWindow = placement.rcNormalPosition;
+    if (m_wndViewpointPanel.m_hWnd) m_wndViewpointPanel.SavePlacement();
     CBCGMDIFrameWnd::OnClose();
 }
 
@@ -335,6 +350,32 @@ void CMainFrame::OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized)
 void CMainFrame::OnTimer(UINT_PTR nIDEvent)
 {
     CBCGMDIFrameWnd::OnTimer(nIDEvent);
+}
+
+BOOL CMainFrame::OnSetCursor(CWnd*, UINT, UINT message)
+{
+    const std::pair<CQueryPanel*, int> queries[] = {{&g_dlgMainFrameKeys, kCandidateQueryCursor},
+                                                    {&g_dlgMainFramePanel2, kConfirmationCursor}};
+    for (const auto& [panel, cursor] : queries) {
+        if (!panel->IsRunning() || !panel->m_hWnd) continue;
+        panel->PostMessage(message, 0, 0);
+        if (auto* app = dynamic_cast<CModelerApp*>(AfxGetApp())) app->SetCursorKind(cursor);
+        return TRUE;
+    }
+    return BOOL(Default());
+}
+
+void CMainFrame::OnToggleViewpointPanel()
+{
+    if (!m_wndViewpointPanel.m_hWnd) return;
+    m_wndViewpointPanel.ShowPad(!m_wndViewpointPanel.IsWindowVisible());
+    m_bViewpointPanelVisible = m_wndViewpointPanel.IsPadVisible();
+}
+
+void CMainFrame::OnUpdateToggleViewpointPanel(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(m_wndViewpointPanel.m_hWnd != nullptr);
+    pCmdUI->SetCheck(m_wndViewpointPanel.m_hWnd && m_wndViewpointPanel.IsWindowVisible());
 }
 
 void CMainFrame::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags)
@@ -428,7 +469,8 @@ void CMainFrame::OnContextMenu(CWnd*, CPoint point)
     }
     add(kStatusBar, "ステータスバー", m_wndStatusBar.IsVisible());
     if (child) {
-        add(kViewpointController, "視点コントローラ", FALSE);
+        add(kViewpointController, "視点コントローラ",
+            m_wndViewpointPanel.m_hWnd && m_wndViewpointPanel.IsWindowVisible());
         add(kTabToolBar, "タブツールバー", m_wndTabToolBar.GetTabBar().IsVisible());
     }
     if (Available(0)) add(kConsoleBar, "コンソール", FALSE);
@@ -461,7 +503,7 @@ void CMainFrame::OnToggleBar(UINT nID)
         ShowControlBar(&m_wndTabToolBar.GetTabBar(), !m_wndTabToolBar.GetTabBar().IsVisible(), FALSE);
         break;
     default:
-        // The catalogue, the console bar and the viewpoint controller come with their modules.
+        // The catalogue and the console bar come with their modules.
         break;
     }
 }
@@ -491,7 +533,6 @@ void CMainFrame::OnUpdateToggleBar(CCmdUI* pCmdUI)
         break;
     case kCatalogueBar:
     case kConsoleBar:
-    case kViewpointController:
         // Not there until their modules make them.
         pCmdUI->Enable(FALSE);
         pCmdUI->SetCheck(0);

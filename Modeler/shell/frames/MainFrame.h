@@ -1,13 +1,16 @@
 // CMainFrame: the main window of the program, an MDI frame of the toolbar library. It places
 // itself where the settings say; carries the menu bar, the status bar, the 3D and 2D toolbar sets,
-// the tab toolbar, the keyboard manager and the image lists that panes and bars share; keeps the
-// bars' state in the configuration file; relays the command messages of the panels and the keyboard
-// to the current command; shows the bars' context menus; and polls the documents' autosave on its
-// timer. It stores its placement for the next start when it closes.
+// the tab toolbar, the viewpoint controller (the navigation pad, toggled by 39103), the keyboard
+// manager and the image lists that panes and bars share; keeps the bars' state in the configuration
+// file; relays the command messages of the panels and the keyboard to the current command; shows
+// the bars' context menus; and polls the documents' autosave on its timer. While a query panel waits
+// for a pick, the mouse messages behind the frame's cursor requests go to that panel, so that a
+// click in the view answers it. It stores its placement for the next start when it closes.
 #pragma once
 
 #include "BCGFrame.h"
 #include "BCGMenuBar.h"
+#include "DlgMainFramePanel.h"
 #include "DlgStatusBar.h"
 #include "ImageHash.h"
 #include "ImageList.h"
@@ -34,8 +37,9 @@ public:
     // height of 0 or less or larger than the work area's taken from the work area.
     static RECT PlaceInWorkArea(const RECT& stored, const RECT& workArea);
 
-    // 0: the 3D toolbars and status bar; 1: the 2D ones, without the tab toolbar. The tab toolbar is
-    // not shown again by going back to 3D.
+    // 0: the 3D toolbars and status bar, and the viewpoint controller when it is to be shown; 1: the
+    // 2D ones, without the tab toolbar and the controller. The tab toolbar is not shown again by going
+    // back to 3D.
     void SetToolbarMode(int mode);
     // Docks the bar on the dock bar (null: the one of the bar's alignment), through the library's
     // own docking when the dock bar is the library's.
@@ -57,6 +61,7 @@ public:
     CBCGMenuBar m_wndMenuBar;
     CTabToolBarSet m_wndTabToolBar;
     CBCGKeyboardManager m_KeyboardManager;
+    CDlgMainFramePanel m_wndViewpointPanel;
     // Whether the viewpoint controller is to be shown in 3D mode.
     int m_bViewpointPanelVisible = 0;
     // 1 when the frame's shortcut keys act; 0 while a pane edits a label.
@@ -70,6 +75,9 @@ protected:
     void OnTimer(UINT_PTR nIDEvent);
     void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
     void OnContextMenu(CWnd* pWnd, CPoint point);
+    BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+    void OnToggleViewpointPanel();
+    void OnUpdateToggleViewpointPanel(CCmdUI* pCmdUI);
     // The panels' and the keyboard's messages to the current command.
     LRESULT OnParamInput(WPARAM wParam, LPARAM lParam);
     LRESULT OnFinishList(WPARAM wParam, LPARAM lParam);

@@ -340,8 +340,8 @@ public:
     int GetNextItem(int nItem, int nFlags) const;
     BOOL EnsureVisible(int nItem, BOOL bPartialOK);
     // The row's rectangle in the list's client area (the area below the header): LVIR_BOUNDS across
-    // every column, LVIR_ICON the place of its small image (its state image's in a list without
-    // small images), LVIR_LABEL its first column after the images.
+    // every column, LVIR_ICON the place of its small image, which follows the state image (empty in a
+    // list without small images), LVIR_LABEL its first column after the images.
     BOOL GetItemRect(int nItem, RECT* rect, UINT nCode) const;
     // Repaints the row, or the rows from first to last.
     BOOL Update(int nItem);

@@ -84,17 +84,28 @@ public:
         return state | INDEXTOSTATEIMAGEMASK(item->data(0, kStateImageRole).toUInt());
     }
 
-    // The colour messages.
-    bool Handle(CWnd*, UINT message, WPARAM, LPARAM lParam, LRESULT& result) override
+    // The colour messages; a press selects and focuses the row under it, as the user's click does.
+    bool Handle(CWnd* wnd, UINT message, WPARAM, LPARAM lParam, LRESULT& result) override
     {
         COLORREF* colour = message == LVM_SETBKCOLOR       ? &m_background
                            : message == LVM_SETTEXTCOLOR   ? &m_text
                            : message == LVM_SETTEXTBKCOLOR ? &m_textBackground
                                                            : nullptr;
-        if (!colour) return false;
-        *colour = COLORREF(lParam);
-        m_tree->viewport()->update();
-        result = TRUE;
+        if (colour) {
+            *colour = COLORREF(lParam);
+            m_tree->viewport()->update();
+            result = TRUE;
+            return true;
+        }
+        if (message != WM_LBUTTONDOWN) return false;
+        QTreeWidgetItem* item = m_tree->itemAt(QPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)));
+        if (!item) return true;
+        {
+            const QSignalBlocker blocker(m_tree);
+            m_tree->setCurrentItem(item, 0, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        }
+        TellChanges(wnd);
+        Clicked(wnd, item, 0, NM_CLICK);
         return true;
     }
 
@@ -199,6 +210,34 @@ private:
 
 }  // namespace
 
+namespace {
+
+// The rows lie in the list's viewport: its button presses reach the list's window when the window's
+// handlers take them.
+class ViewportPresses : public QObject {
+public:
+    ViewportPresses(QTreeWidget* tree) : QObject(tree), m_tree(tree) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonRelease) return false;
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() != Qt::LeftButton) return false;
+        const UINT message = event->type() == QEvent::MouseButtonPress ? WM_LBUTTONDOWN : WM_LBUTTONUP;
+        CWnd* wnd = WindowOf(m_tree);
+        if (!wnd || !AfxWindowAccess::HandlesMessage(wnd, message)) return false;
+        const QPoint at = mouse->position().toPoint();
+        AfxCallWindowProc(wnd, message, MK_LBUTTON, MAKELPARAM(at.x(), at.y()));
+        return true;
+    }
+
+private:
+    QTreeWidget* m_tree;
+};
+
+}  // namespace
+
 AfxMadeControl AfxMakeListView(DWORD style, QWidget* parent)
 {
     auto* tree = new AfxControlWidget<QTreeWidget>(parent);
@@ -209,6 +248,7 @@ AfxMadeControl AfxMakeListView(DWORD style, QWidget* parent)
     tree->setSelectionMode((style & LVS_SINGLESEL) ? QAbstractItemView::SingleSelection
                                                    : QAbstractItemView::ExtendedSelection);
     tree->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tree->viewport()->installEventFilter(new ViewportPresses(tree));
     auto proc = std::make_unique<ReportProc>(tree);
     ReportProc* report = proc.get();
     tree->control = std::move(proc);
@@ -404,9 +444,9 @@ BOOL CListCtrl::GetItemRect(int nItem, RECT* rect, UINT nCode) const
     int stateWidth = 0, smallWidth = 0, height = 0;
     if (proc->m_stateImages) proc->m_stateImages->GetImageSize(stateWidth, height);
     if (proc->m_smallImages) proc->m_smallImages->GetImageSize(smallWidth, height);
-    // Without small images the state image stands in the icon's place.
-    const int iconLeft = proc->m_smallImages ? left + stateWidth : left;
-    const int iconWidth = proc->m_smallImages ? smallWidth : stateWidth;
+    // The small image follows the state image; a list without small images has an empty one there.
+    const int iconLeft = left + stateWidth;
+    const int iconWidth = proc->m_smallImages ? smallWidth : 0;
     switch (nCode) {
     case LVIR_ICON: *rect = RECT{iconLeft, row.top(), iconLeft + iconWidth, row.bottom() + 1}; break;
     case LVIR_LABEL:

@@ -18,6 +18,8 @@
 #include "CmdTarget.h"
 #include "WinMessages.h"
 
+#include <vector>
+
 class CFont;
 class CFrameWnd;
 struct CCreateContext;
@@ -181,8 +183,7 @@ public:
     CWnd* GetDlgItem(int nID) const;
     int GetDlgCtrlID() const { return int(m_nID); }
     void SetDlgCtrlID(int nID) { m_nID = UINT(nID); }
-    // The creation style, WS_VISIBLE as the window's own flag is now (shown, whether or not its
-    // parents are).
+    // The creation style, with WS_VISIBLE as the window's own flag (set while it is not hidden itself).
     DWORD GetStyle() const;
     CWnd* SetFocus();
     static CWnd* GetFocus();
@@ -239,6 +240,10 @@ struct AfxDropFiles {
 
 // The period in milliseconds of the window's running timer with the id; 0 when none runs.
 UINT AfxGetTimerElapse(HWND window, UINT_PTR id);
+
+// The window as the screen shows it, its children included: width × height colours, rows from the
+// top; empty for a window that does not exist.
+std::vector<COLORREF> AfxGrabWindowPixels(HWND window, int* width, int* height);
 
 // Starts the graphical application object for this process when none exists yet, keeping the C
 // number format; TRUE when a graphical application object is running afterwards.
@@ -354,10 +359,12 @@ LRESULT Plain(CCmdTarget* t, const AfxMessageCall&, BOOL&)
 #define ON_WM_LBUTTONDOWN() AFX_WM_ENTRY(WM_LBUTTONDOWN, OnMouse, OnLButtonDown)
 #define ON_WM_LBUTTONUP() AFX_WM_ENTRY(WM_LBUTTONUP, OnMouse, OnLButtonUp)
 #define ON_WM_MOUSEMOVE() AFX_WM_ENTRY(WM_MOUSEMOVE, OnMouse, OnMouseMove)
+#define ON_WM_LBUTTONDBLCLK() AFX_WM_ENTRY(WM_LBUTTONDBLCLK, OnMouse, OnLButtonDblClk)
+#define ON_WM_RBUTTONDOWN() AFX_WM_ENTRY(WM_RBUTTONDOWN, OnMouse, OnRButtonDown)
+#define ON_WM_RBUTTONUP() AFX_WM_ENTRY(WM_RBUTTONUP, OnMouse, OnRButtonUp)
 #define ON_WM_ACTIVATE() AFX_WM_ENTRY(WM_ACTIVATE, OnActivate, OnActivate)
 #define ON_WM_SYSCOMMAND() AFX_WM_ENTRY(WM_SYSCOMMAND, OnSysCommand, OnSysCommand)
 #define ON_WM_DROPFILES() AFX_WM_ENTRY(WM_DROPFILES, OnDropFiles, OnDropFiles)
-#define ON_WM_RBUTTONDOWN() AFX_WM_ENTRY(WM_RBUTTONDOWN, OnMouse, OnRButtonDown)
 #define ON_WM_KILLFOCUS() AFX_WM_ENTRY(WM_KILLFOCUS, OnWindow, OnKillFocus)
 #define ON_WM_CONTEXTMENU() AFX_WM_ENTRY(WM_CONTEXTMENU, OnContextMenu, OnContextMenu)
 #define ON_WM_WINDOWPOSCHANGED() AFX_WM_ENTRY(WM_WINDOWPOSCHANGED, OnWindowPosChanged, OnWindowPosChanged)
