@@ -5,6 +5,7 @@
 #include "ChildFrame.h"
 #include "CommandManager.h"
 #include "CustomCommand.h"
+#include "DisplayList.h"
 #include "DocTemplate.h"
 #include "FileKinds.h"
 #include "FileVersionInfo.h"
@@ -44,11 +45,21 @@ constexpr int kErrorTextModule = 240;
 CModelerApp* g_pModelerApp = nullptr;
 
 // The kit's temporary drawing goes to the active 3D view.
+// The display list of the document running a kernel command, drawn in the active view when that
+// shows it, else in the document's first view.
 KernelDrawTarget ActiveDrawTarget()
 {
-    CModelerView* view = g_pModelerApp ? g_pModelerApp->GetActiveModelerView() : nullptr;
-    if (!view || !view->GetDocument()) return {};
-    return {view->GetDocument()->GetDisplayList(), view->GetViewport()};
+    if (!g_pModelerApp) return {};
+    CModelerView* view = g_pModelerApp->GetActiveModelerView();
+    CDisplayList* list = g_pModelerApp->GetDrawTargetList();
+    if (!list) {
+        if (!view || !view->GetDocument()) return {};
+        return {view->GetDocument()->GetDisplayList(), view->GetViewport()};
+    }
+    if (view && view->GetDocument() && view->GetDocument()->GetDisplayList() == list) return {list, view->GetViewport()};
+    const std::vector<CDisplayListView> views = list->m_pDocument ? list->m_pDocument->GetViews()
+                                                                 : std::vector<CDisplayListView>();
+    return {list, views.empty() ? nullptr : views.front().viewport};
 }
 
 }  // namespace
@@ -98,11 +109,15 @@ void CModelerApp::DoPrintSetup()
 CModelerApp::CModelerApp() : CWinApp(kAppName)
 {
     g_pModelerApp = this;
+    CCommandManager::SetHost(this);
 }
 
 CModelerApp::~CModelerApp()
 {
-    if (g_pModelerApp == this) g_pModelerApp = nullptr;
+    if (g_pModelerApp == this) {
+        g_pModelerApp = nullptr;
+        CCommandManager::SetHost(nullptr);
+    }
 }
 
 BOOL CModelerApp::InitInstance()

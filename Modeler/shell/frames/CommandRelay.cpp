@@ -1,6 +1,7 @@
 #include "CommandRelay.h"
 
 #include "CommandManager.h"
+#include "View.h"
 
 namespace {
 constexpr UINT kCancelEvent = 0x1403;

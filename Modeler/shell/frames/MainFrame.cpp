@@ -4,10 +4,12 @@
 #include "CommandRelay.h"
 #include "CommandManager.h"
 #include "DlgQueryPanels.h"
+#include "DocTemplate.h"
 #include "Gdi.h"
 #include "Helper.h"
 #include "MessageService.h"
 #include "ModelerApp.h"
+#include "ModelerDoc.h"
 #include "PlugInManager.h"
 #include "PopupMenu.h"
 #include "ResourceIds.h"
@@ -349,6 +351,15 @@ void CMainFrame::OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized)
 
 void CMainFrame::OnTimer(UINT_PTR nIDEvent)
 {
+    // Only the autosave timer counts the documents' autosave time.
+    CModelerApp* app = GetModelerApp();
+    if (nIDEvent == kAutosaveTimer && app && app->m_pTemplate3D) {
+        std::vector<CModelerDoc*> documents;
+        for (POSITION position = app->m_pTemplate3D->GetFirstDocPosition(); position;)
+            if (auto* document = dynamic_cast<CModelerDoc*>(app->m_pTemplate3D->GetNextDoc(position)))
+                documents.push_back(document);
+        for (CModelerDoc* document : documents) document->AutoSaveOnTimer();
+    }
     CBCGMDIFrameWnd::OnTimer(nIDEvent);
 }
 

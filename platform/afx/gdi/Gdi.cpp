@@ -194,6 +194,30 @@ BOOL CDC::CreateMemoryDC(int width, int height)
     return TRUE;
 }
 
+BOOL CDC::CreatePrinterDC(int width, int height, int dotsPerInch)
+{
+    if (dotsPerInch <= 0 || !CreateMemoryDC(width, height)) return FALSE;
+    m_bPrinting = TRUE;
+    m_nDotsPerInch = dotsPerInch;
+    return TRUE;
+}
+
+int CDC::GetDeviceCaps(int index) const
+{
+    const QImage& image = m_device->image;
+    constexpr double kMillimetresPerInch = 25.4;
+    switch (index) {
+    case HORZRES: return image.width();
+    case VERTRES: return image.height();
+    case HORZSIZE: return int(image.width() * kMillimetresPerInch / m_nDotsPerInch + 0.5);
+    case VERTSIZE: return int(image.height() * kMillimetresPerInch / m_nDotsPerInch + 0.5);
+    case LOGPIXELSX:
+    case LOGPIXELSY: return m_nDotsPerInch;
+    case NUMCOLORS: return -1;
+    default: return 0;
+    }
+}
+
 CPen* CDC::SelectObject(CPen* pen)
 {
     if (!pen || !pen->IsCreated()) return nullptr;

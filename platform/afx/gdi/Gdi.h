@@ -112,6 +112,15 @@ constexpr int WHITEONBLACK = 2;
 constexpr int COLORONCOLOR = 3;
 constexpr int HALFTONE = 4;
 
+// GetDeviceCaps indices.
+constexpr int HORZSIZE = 4;     // millimetres
+constexpr int VERTSIZE = 6;
+constexpr int HORZRES = 8;      // pixels
+constexpr int VERTRES = 10;
+constexpr int NUMCOLORS = 24;
+constexpr int LOGPIXELSX = 88;
+constexpr int LOGPIXELSY = 90;
+
 // Raster operations of BitBlt and StretchBlt: the source replaces, ANDs into or ORs into the
 // destination.
 constexpr DWORD SRCCOPY = 0x00CC0020;
@@ -345,6 +354,13 @@ public:
     // printed. A memory DC starts unset.
     BOOL m_bPrinting = FALSE;
     BOOL IsPrinting() const { return m_bPrinting; }
+    // A page of a printer: width × height pixels at dotsPerInch, white at first, printing. FALSE for
+    // an empty size or a DC that already has an image.
+    BOOL CreatePrinterDC(int width, int height, int dotsPerInch);
+    // The size of the device: HORZRES and VERTRES in pixels, HORZSIZE and VERTSIZE in millimetres,
+    // LOGPIXELSX and LOGPIXELSY in pixels per inch (96 on the screen), NUMCOLORS -1 (true colour);
+    // 0 for other indices.
+    int GetDeviceCaps(int index) const;
 
     // Select the object and return the one selected before; null, selecting nothing, for an
     // object that was not created.
@@ -471,6 +487,7 @@ private:
     CBitmap* m_bitmap = nullptr;
     bool m_logging = false;
     std::vector<CDrawCall> m_callLog;
+    int m_nDotsPerInch = 96;
 };
 
 // The colours of the user interface's parts, by the index GetSysColor takes. They are fixed: the

@@ -397,12 +397,16 @@ bool AfxHandleWindowEvent(AfxWindowSite& site, QWidget* widget, QEvent* event)
     }
     case QEvent::DragEnter:
     case QEvent::DragMove:
+    case QEvent::DragLeave:
     case QEvent::Drop:
-        return DispatchDrop(site, event);
+        if (site.dropHandler) return site.dropHandler->HandleDrag(widget, event);
+        return type != QEvent::DragLeave && DispatchDrop(site, event);
     case QEvent::ContextMenu: {
+        // A window that takes its own mouse input asks for its menu from its right button's release.
+        event->accept();
+        if (site.translatesInput) return true;
         const QPoint at = static_cast<QContextMenuEvent*>(event)->globalPos();
         AfxCallWindowProc(site.wnd, WM_CONTEXTMENU, WPARAM(AfxHandleOf(widget)), MAKELPARAM(at.x(), at.y()));
-        event->accept();
         return true;
     }
     case QEvent::Leave:

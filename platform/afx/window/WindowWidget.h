@@ -43,6 +43,14 @@ public:
     virtual bool Handle(CWnd* wnd, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) = 0;
 };
 
+// What a window's drop target does with the drags Qt delivers to the window.
+class AfxDropHandler {
+public:
+    virtual ~AfxDropHandler() = default;
+    // A drag entered, moved, left or dropped; true when the event is used up.
+    virtual bool HandleDrag(QWidget* widget, QEvent* event) = 0;
+};
+
 // What each window widget has besides its Qt base.
 class AfxWindowSite {
 public:
@@ -55,6 +63,7 @@ public:
     bool paintRequested = false;
     bool acceptsFiles = false;
     bool tracksLeave = false;  // one WM_MOUSELEAVE is wanted
+    AfxDropHandler* dropHandler = nullptr;   // the window's drop target, which takes every drag
     // Frames leave the pointer and keyboard to their children and to Qt.
     bool translatesInput = true;
     // The size the window asks its layout for, when set (bars sized by the program).

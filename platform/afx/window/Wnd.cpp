@@ -313,10 +313,16 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_MOUSEACTIVATE:
         return MA_ACTIVATE;
+    case WM_RBUTTONUP: {
+        POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+        ClientToScreen(&at);
+        SendMessage(WM_CONTEXTMENU, WPARAM(m_hWnd), MAKELPARAM(at.x, at.y));
+        return 0;
+    }
     case WM_CONTEXTMENU:
         // A child that shows no menu of its own leaves it to its parent.
         if ((m_dwStyle & WS_CHILD) || AfxOuterWidget(AfxWidgetOf(m_hWnd)) != AfxWidgetOf(m_hWnd))
-            if (CWnd* parent = GetParent()) parent->SendMessage(WM_CONTEXTMENU, wParam, lParam);
+            if (CWnd* parent = GetParent()) parent->SendMessage(message, wParam, lParam);
         return 0;
     default:
         return 0;
@@ -474,6 +480,36 @@ BOOL CWnd::GetWindowRect(RECT* rect) const
     if (!outer->isWindow()) frame.moveTopLeft(outer->parentWidget()->mapToGlobal(frame.topLeft()));
     *rect = ToRect(frame);
     return TRUE;
+}
+
+void CWnd::ClientToScreen(POINT* point) const
+{
+    if (!m_hWnd || !point) return;
+    const QPoint global = AfxClientWidget(AfxWidgetOf(m_hWnd))->mapToGlobal(QPoint(point->x, point->y));
+    *point = POINT{global.x(), global.y()};
+}
+
+void CWnd::ClientToScreen(RECT* rect) const
+{
+    if (!rect) return;
+    POINT corner{rect->left, rect->top};
+    ClientToScreen(&corner);
+    *rect = RECT{corner.x, corner.y, corner.x + rect->right - rect->left, corner.y + rect->bottom - rect->top};
+}
+
+void CWnd::ScreenToClient(POINT* point) const
+{
+    if (!m_hWnd || !point) return;
+    const QPoint local = AfxClientWidget(AfxWidgetOf(m_hWnd))->mapFromGlobal(QPoint(point->x, point->y));
+    *point = POINT{local.x(), local.y()};
+}
+
+void CWnd::ScreenToClient(RECT* rect) const
+{
+    if (!rect) return;
+    POINT corner{rect->left, rect->top};
+    ScreenToClient(&corner);
+    *rect = RECT{corner.x, corner.y, corner.x + rect->right - rect->left, corner.y + rect->bottom - rect->top};
 }
 
 void CWnd::MoveWindow(int x, int y, int width, int height, BOOL)
@@ -660,38 +696,6 @@ void CWnd::SetFont(CFont* font, BOOL bRedraw)
 CFont* CWnd::GetFont() const
 {
     return m_hWnd ? reinterpret_cast<CFont*>(::SendMessage(m_hWnd, WM_GETFONT, 0, 0)) : nullptr;
-}
-
-void CWnd::ClientToScreen(POINT* point) const
-{
-    if (!m_hWnd || !point) return;
-    const QPoint at = AfxClientWidget(AfxWidgetOf(m_hWnd))->mapToGlobal(QPoint(point->x, point->y));
-    *point = POINT{at.x(), at.y()};
-}
-
-void CWnd::ScreenToClient(POINT* point) const
-{
-    if (!m_hWnd || !point) return;
-    const QPoint at = AfxClientWidget(AfxWidgetOf(m_hWnd))->mapFromGlobal(QPoint(point->x, point->y));
-    *point = POINT{at.x(), at.y()};
-}
-
-void CWnd::ClientToScreen(RECT* rect) const
-{
-    if (!rect) return;
-    POINT corners[2] = {{rect->left, rect->top}, {rect->right, rect->bottom}};
-    ClientToScreen(&corners[0]);
-    ClientToScreen(&corners[1]);
-    *rect = RECT{corners[0].x, corners[0].y, corners[1].x, corners[1].y};
-}
-
-void CWnd::ScreenToClient(RECT* rect) const
-{
-    if (!rect) return;
-    POINT corners[2] = {{rect->left, rect->top}, {rect->right, rect->bottom}};
-    ScreenToClient(&corners[0]);
-    ScreenToClient(&corners[1]);
-    *rect = RECT{corners[0].x, corners[0].y, corners[1].x, corners[1].y};
 }
 
 std::size_t AfxCopyText(const std::string& text, char* buffer, std::size_t size)

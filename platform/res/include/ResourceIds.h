@@ -39,6 +39,10 @@ constexpr unsigned IDC_GUIDE = 30;
 constexpr unsigned IDP_OLE_INIT_FAILED = 100;
 constexpr unsigned IDS_STARTUP_FIRST = 20450;
 constexpr unsigned IDS_STARTUP_LAST = 20485;
+constexpr unsigned IDS_UNDO = 20118;
+constexpr unsigned IDS_REDO = 20119;
+constexpr unsigned IDS_UNDO_LABEL = 20120;   // with the history step's label
+constexpr unsigned IDS_REDO_LABEL = 20121;
 constexpr unsigned IDS_PROMPT_READY = 20700;
 constexpr unsigned IDS_DEFAULT_BODY = 36300;
 
