@@ -203,6 +203,21 @@ TEST_F(MainFrameTest, TwoDModeShowsTheOtherSetAndHidesTheTabToolbarWhichThreeDMo
     EXPECT_FALSE(m_frame->m_wndTabToolBar.GetTabBar().IsVisible());
 }
 
+TEST_F(MainFrameTest, TwoDModeHidesTheViewpointControllerAndThreeDModeShowsItWhenItIsToBeShown)
+{
+    CDlgMainFramePanel& pad = m_frame->m_wndViewpointPanel;
+    ASSERT_NE(pad.m_hWnd, nullptr);
+    const BOOL padsOwnRecord = pad.IsPadVisible();
+    for (const int shown : {1, 0}) {
+        m_frame->m_bViewpointPanelVisible = shown;
+        m_frame->SetToolbarMode(1);
+        EXPECT_FALSE(pad.IsWindowVisible()) << shown;
+        m_frame->SetToolbarMode(0);
+        EXPECT_EQ(bool(pad.IsWindowVisible()), shown == 1);
+        EXPECT_EQ(pad.IsPadVisible(), padsOwnRecord);   // the user's choice stays the pad's
+    }
+}
+
 TEST_F(MainFrameTest, CommandNamesAndPromptsReachTheStatusBar)
 {
     const AfxStringTableRegistration strings("MainFrameTests", {{31010, "移動\n移動します"}, {21000, "点を指示\nしてください"}});
