@@ -173,6 +173,9 @@ public:
     void RedrawView(CGLViewport* view) override;
     CSceneLists& GetSceneLists() override { return m_sceneLists; }
 
+    // The size of the document's picture in another program's document, hundredths of an inch.
+    CSize m_sizeItem{256, 192};
+
 protected:
     // ---- command routing (ModelerDocRouting.cpp)
     BOOL OnCommandRange(UINT nID);

@@ -1,6 +1,7 @@
 #include "ModelerView.h"
 
 #include "AfxRes.h"
+#include "ChildFrame.h"
 #include "CommandManager.h"
 #include "DisplayList.h"
 #include "Frame.h"
@@ -127,6 +128,8 @@ void CModelerView::OnInitialUpdate()
     FitToModel();
     m_bInitialized = 1;
     CView::OnInitialUpdate();
+    // The workspace stored as floating floats once the window's first view is ready.
+    if (auto* frame = dynamic_cast<CChildFrame*>(GetParentFrame())) frame->ApplyWorkspaceFloat();
 }
 
 void CModelerView::FollowWorkFrame()

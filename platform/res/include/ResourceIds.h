@@ -10,6 +10,18 @@ constexpr unsigned IDR_POPUP_BARS = 8;
 
 // The start-up picture.
 constexpr unsigned IDB_SPLASH = 12004;
+// The image strips of the panes and bars: the panes' images, large and small images.
+constexpr unsigned IDB_PANE_IMAGES = 12005;
+constexpr unsigned IDB_LARGE_IMAGES = 12001;
+constexpr unsigned IDB_SMALL_IMAGES = 12008;
+// The tab images of the workspace's panes.
+constexpr unsigned IDB_TAB_MODEL = 10640;
+constexpr unsigned IDB_TAB_HISTORY = 10102;
+constexpr unsigned IDB_TAB_COLOUR = 10534;
+constexpr unsigned IDB_TAB_VIEWPOINT = 10532;
+
+// Dialog templates: the status bar.
+constexpr unsigned IDD_STATUS_BAR = 1607;
 
 // Cursors of the application's cursor kinds.
 constexpr unsigned IDC_PICK = 20;
