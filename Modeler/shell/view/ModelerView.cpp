@@ -7,7 +7,7 @@
 #include "FrameWnd.h"
 #include "GLViewport.h"
 #include "Layer.h"
-#include "LwStartup.h"
+#include "RenderOutput.h"
 #include "ModelerApp.h"
 #include "ModelerDoc.h"
 #include "Plane.h"
