@@ -2,5 +2,5 @@
 
 #include "WinMessages.h"
 
-const UINT g_nRenderDoExecute = RegisterWindowMessage("RENDER_DO_EXECUTE");
-const UINT g_nRenderingDone = RegisterWindowMessage("RENDERING_DONE");
+UINT g_nRenderDoExecute = RegisterWindowMessage("RENDER_DO_EXECUTE");
+UINT g_nRenderingDone = RegisterWindowMessage("RENDERING_DONE");

@@ -4,6 +4,6 @@
 #include "AfxTypes.h"
 
 // Posted (both parameters 0) to a view that shall execute its render.
-extern const UINT g_nRenderDoExecute;
+extern UINT g_nRenderDoExecute;
 // Sent (both parameters 0) to the window of the window driver when a render's output closes.
-extern const UINT g_nRenderingDone;
+extern UINT g_nRenderingDone;

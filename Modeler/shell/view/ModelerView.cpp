@@ -7,6 +7,8 @@
 #include "FrameWnd.h"
 #include "GLViewport.h"
 #include "Layer.h"
+#include "LwRender.h"
+#include "RenderMessages.h"
 #include "RenderOutput.h"
 #include "ModelerApp.h"
 #include "ModelerDoc.h"
@@ -25,8 +27,6 @@ namespace {
 constexpr int kWorkPlaneView = 2;
 constexpr int kLiveRenderMode = 144;
 constexpr UINT kRealizePaletteMessage = 0x1902;
-
-UINT g_nRenderingDone = RegisterWindowMessage("RENDERING_DONE");
 
 }  // namespace
 
@@ -94,6 +94,7 @@ int CModelerView::OnCreate(LPCREATESTRUCT lpCreateStruct)
     if (CView::OnCreate(lpCreateStruct) == -1) return -1;
     m_oleDropTarget.Register(this);
     m_pViewport = std::make_unique<CGLViewport>(this, FALSE);
+    m_pLwRender = std::make_unique<CLwRender>(GetSafeHwnd());
     if (CModelerDoc* document = GetDocument()) m_pViewport->ShareLists(document->GetOffscreenViewport());
     return 0;
 }
@@ -103,6 +104,7 @@ void CModelerView::OnDestroy()
     CModelerApp* app = GetModelerApp();
     if (app && app->GetActiveModelerView() == this) app->SetActiveModelerView(nullptr);
     m_oleDropTarget.Revoke();
+    m_pLwRender.reset();
     CView::OnDestroy();
 }
 

@@ -22,6 +22,7 @@
 #include <memory>
 
 class CGLViewport;
+class CLwRender;
 class CModelerDoc;
 
 // The clipboard formats of parts, element references and layers, registered on first use.
@@ -37,6 +38,8 @@ public:
 
     CModelerDoc* GetDocument() const;
     CGLViewport* GetViewport() const { return m_pViewport.get(); }
+    // The render bridge of the view's window: photo-realistic renders of the view go through it.
+    CLwRender* GetLwRender() const { return m_pLwRender.get(); }
 
     void OnDraw(CDC* pDC) override;
     void OnInitialUpdate() override;
@@ -98,7 +101,8 @@ public:
     void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
     void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override;
     // The view's picture as a packed image; with keep the view keeps it as the picture it shows in an
-    // image display mode. In an image mode the kept picture itself comes back.
+    // image display mode. In an image mode the kept picture itself comes back, or without one the
+    // picture in the render image buffer.
     std::shared_ptr<const PackedImage> CaptureImage(BOOL keep);
     // The view drawn as a line drawing: black lines on white.
     std::shared_ptr<const PackedImage> CaptureLineImage(BOOL keep);
@@ -174,7 +178,12 @@ private:
     // The print image scaled to fit the page and centred on it.
     void DrawPrintImage(CDC* pDC);
 
+    // The render image buffer's picture at the size of the last render, blue-green-red; empty when
+    // the buffer holds none.
+    std::shared_ptr<const PackedImage> RenderedImage() const;
+
     std::unique_ptr<CGLViewport> m_pViewport;
+    std::unique_ptr<CLwRender> m_pLwRender;
     CCoord m_cursorPoint;
     BOOL m_bPrinting = FALSE;
     std::shared_ptr<const PackedImage> m_pKeptImage;
