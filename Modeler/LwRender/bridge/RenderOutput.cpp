@@ -143,13 +143,8 @@ int OnScanLine(int32_t y, const float* rgba)
 
 void InstallCallbacks(LtDriver driver)
 {
-    LiDriverSetCallBack(driver, LI_CALLBACK_SPAN, reinterpret_cast<LtCallback>(&OnSpan));
-    LiDriverSetCallBack(driver, LI_CALLBACK_PHASE, reinterpret_cast<LtCallback>(&OnPhase));
-    LiDriverSetCallBack(driver, LI_CALLBACK_INTERRUPT, reinterpret_cast<LtCallback>(&OnInterrupt));
-    LiDriverSetCallBack(driver, LI_CALLBACK_LINE, reinterpret_cast<LtCallback>(&OnLine));
-    LiDriverSetCallBack(driver, LI_CALLBACK_PROGRESS, reinterpret_cast<LtCallback>(&OnProgress));
-    LiDriverSetCallBack(driver, LI_CALLBACK_POINT, reinterpret_cast<LtCallback>(&OnPoint));
-    LiDriverSetCallBack(driver, LI_CALLBACK_SCAN_LINE, reinterpret_cast<LtCallback>(&OnScanLine));
+    for (const int32_t id : kCallbackIds)
+        if (const LtCallback callback = RenderOutputCallback(id)) LiDriverSetCallBack(driver, id, callback);
     LtValue code {};
     code.type = LI_VALUE_CODE;
     code.u.i = kOwnDrawCode;
@@ -277,6 +272,20 @@ int OpenRenderFileWindowOutput(HWND window, int width, int height, const char* p
     if (!PrepareBuffer(width, height, keepContents)) return 0;
     g_output.open = 1;
     return 1;
+}
+
+LtCallback RenderOutputCallback(int32_t id)
+{
+    switch (id) {
+    case LI_CALLBACK_SPAN: return reinterpret_cast<LtCallback>(&OnSpan);
+    case LI_CALLBACK_PHASE: return reinterpret_cast<LtCallback>(&OnPhase);
+    case LI_CALLBACK_INTERRUPT: return reinterpret_cast<LtCallback>(&OnInterrupt);
+    case LI_CALLBACK_LINE: return reinterpret_cast<LtCallback>(&OnLine);
+    case LI_CALLBACK_PROGRESS: return reinterpret_cast<LtCallback>(&OnProgress);
+    case LI_CALLBACK_POINT: return reinterpret_cast<LtCallback>(&OnPoint);
+    case LI_CALLBACK_SCAN_LINE: return reinterpret_cast<LtCallback>(&OnScanLine);
+    default: return nullptr;
+    }
 }
 
 LtFile GetRenderOutputFile()

@@ -41,6 +41,9 @@ void ClearRenderAbort();
 // While set, driver set-ups neither resize nor clear the buffer (a render over a prepared picture).
 void SetRenderKeepBuffer(BOOL keep);
 BOOL GetRenderKeepBuffer();
+// The callback this module installs on the window driver for the id (each does its work on the render
+// image buffer, then calls the driver's own); null for the flush, which it leaves to the driver.
+LtCallback RenderOutputCallback(int32_t id);
 // TRUE once the window driver's own callbacks were fetched in this run of the kit.
 BOOL HaveWindowDriverCallbacks();
 // Forgets the fetched callbacks and every output state: the kit has stopped.
