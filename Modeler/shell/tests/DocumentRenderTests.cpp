@@ -5,6 +5,7 @@
 #include "GLViewport.h"
 #include "LwRender.h"
 #include "RenderImageBuffer.h"
+#include "RenderMessages.h"
 #include "RenderOutput.h"
 #include "lw/LiRecorder.h"
 
@@ -27,8 +28,9 @@ TEST_F(DocumentRender, AStoneRendersIntoTheViewAtPhotoQuality)
     ASSERT_GT(width, 10);
     ASSERT_GT(height, 10);
 
+    // The render settings post "RENDER_DO_EXECUTE": the document renders into the view.
     LiRecorderClearCalls();
-    ASSERT_EQ(m_document->RenderToView(m_view), 1);
+    m_view->SendMessage(g_nRenderDoExecute, 0, 0);
     EXPECT_FALSE(IsRenderOutputOpen());
     EXPECT_EQ(LiRecorderCallsStartingWith("LiExecute(0x200002)").size(), 1u);
 

@@ -48,6 +48,7 @@ BEGIN_MESSAGE_MAP(CModelerView, CView)
     ON_WM_CONTEXTMENU()
     ON_MESSAGE(kRealizePaletteMessage, OnRealizePalette)
     ON_REGISTERED_MESSAGE(g_nRenderingDone, OnRenderingDone)
+    ON_REGISTERED_MESSAGE(g_nRenderDoExecute, OnRenderDoExecute)
     ON_COMMAND_RANGE(35000, 35005, OnViewCommand)
     ON_COMMAND_RANGE(35010, 35013, OnViewCommand)
     ON_COMMAND_RANGE(35020, 35027, OnViewCommand)
@@ -210,6 +211,15 @@ LRESULT CModelerView::OnRenderingDone(WPARAM, LPARAM)
 {
     m_pKeptImage.reset();
     CaptureImage(TRUE);
+    return 0;
+}
+
+LRESULT CModelerView::OnRenderDoExecute(WPARAM, LPARAM)
+{
+    CModelerApp* app = GetModelerApp();
+    if (app) app->BeginWaitCursor();
+    if (CModelerDoc* document = GetDocument()) document->RenderToView(this);
+    if (app) app->EndWaitCursor();
     return 0;
 }
 

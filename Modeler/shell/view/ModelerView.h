@@ -124,7 +124,10 @@ protected:
     void OnDestroy();
     void OnSize(UINT nType, int cx, int cy);
     LRESULT OnRealizePalette(WPARAM, LPARAM);
+    // The picture of a render into the view is in the render image buffer: it becomes the kept image.
     LRESULT OnRenderingDone(WPARAM, LPARAM);
+    // The document renders its scene into the view.
+    LRESULT OnRenderDoExecute(WPARAM, LPARAM);
 
     // ---- input (ModelerViewInput.cpp)
     BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
