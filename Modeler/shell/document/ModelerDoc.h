@@ -154,6 +154,9 @@ public:
     // "RENDERING_DONE" reaches the view when the picture is in the render image buffer. 0 when a render
     // output is open already.
     int RenderToView(CModelerView* view);
+    // The live OpenGL picture of the scene, drawn by the kit into the view's current frame at the view's
+    // client size; 1.
+    int RenderOpenGLPreview(CModelerView* view);
     // Renders into a file of the output type (1 BMP, 2 TIFF, 5 JPEG, 6 QuickTime VR movie) at the size;
     // 0 when a render output is open already.
     int RenderToFile(CModelerView* view, int type, const char* path, int width, int height);

@@ -16,6 +16,7 @@ constexpr int kPrepareOnly = -2;
 constexpr int kMovie = 6;
 // The movie camera notes its pan start from its near value, offset by half a turn.
 constexpr double kMoviePanOffset = 180.0;
+constexpr uint32_t kAllOpenGLParts = 255;
 
 template <typename Property> std::vector<Property*> Pointers(const std::vector<std::unique_ptr<Property>>& owned)
 {
@@ -41,6 +42,20 @@ int CModelerDoc::RenderToView(CModelerView* view)
         EndRender(view);
     }
     if (shown) progress.DestroyWindow();
+    return 1;
+}
+
+int CModelerDoc::RenderOpenGLPreview(CModelerView* view)
+{
+    CLwRender* bridge = view ? view->GetLwRender() : nullptr;
+    if (!bridge) return 1;
+    RECT client {};
+    view->GetClientRect(&client);
+    bridge->SetImageSize(client.right - client.left, client.bottom - client.top);
+    PrepareRender(view, kPrepareOnly, "");
+    if (bridge->PrimitiveReference()) LiOpenGLPrimitiveListInvalidate(bridge->PrimitiveReference(), kAllOpenGLParts);
+    LiOpenGLRender();
+    EndRender(view);
     return 1;
 }
 

@@ -74,6 +74,27 @@ TEST_F(DocumentRender, NoRunStartsWhileAnOutputIsOpen)
     EXPECT_EQ(m_document->EndRender(m_view), 1);
 }
 
+TEST_F(DocumentRender, TheLiveRenderingModeDrawsTheKitsOpenGLPicture)
+{
+    ASSERT_GT(AddStone(0), 0);
+    m_view->FitToModel();
+    m_view->SetViewMode(144);
+    LiRecorderClearCalls();
+    std::shared_ptr<const PackedImage> picture = m_view->CaptureImage(FALSE);
+    EXPECT_EQ(LiRecorderCallsStartingWith("LiOpenGLRender").size(), 1u);
+    EXPECT_TRUE(LiRecorderCallsStartingWith("LiExecute").empty()) << "no output, no execution";
+    EXPECT_EQ(LiRecorderCallsStartingWith("LiPrimitiveListSet(0)").size(), 1u) << "the scene released";
+    const int width = PackedImageWidth(*picture);
+    const int height = PackedImageHeight(*picture);
+    const BYTE* pixels = PackedImagePixels(*picture);
+    const auto at = [&](int x, int y) { return pixels + std::size_t(y) * PackedRowBytes(width) + x * 3; };
+    const BYTE* middle = at(width / 2, height / 2);
+    const BYTE* corner = at(2, 2);
+    EXPECT_NE(std::vector<BYTE>(middle, middle + 3), std::vector<BYTE>(corner, corner + 3))
+        << "the stone stands out from the background";
+    m_view->SetViewMode(1);
+}
+
 TEST_F(DocumentRender, AFileRenderWritesThePictureOfTheView)
 {
     ASSERT_GT(AddStone(0), 0);

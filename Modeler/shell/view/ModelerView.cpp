@@ -157,8 +157,12 @@ BOOL CModelerView::DrawModel(const std::function<void()>& readBack)
 {
     CModelerDoc* document = GetDocument();
     if (!document || !m_pViewport->BeginFrame()) return FALSE;
-    document->GetOtherDisplayList()->Draw(m_pViewport.get());
-    document->GetDisplayList()->Draw(m_pViewport.get());
+    if (m_pViewport->GetDisplayMode() == kLiveRenderMode) {
+        document->RenderOpenGLPreview(this);
+    } else {
+        document->GetOtherDisplayList()->Draw(m_pViewport.get());
+        document->GetDisplayList()->Draw(m_pViewport.get());
+    }
     if (readBack) readBack();
     m_pViewport->EndFrame();
     return TRUE;
@@ -181,9 +185,10 @@ void CModelerView::OnDraw(CDC* pDC)
             pDC->StretchDIBits(0, 0, width, height, 0, 0, width, height, PackedImagePixels(image), &info, DIB_RGB_COLORS,
                                SRCCOPY);
         }
-    } else if (m_pViewport->GetDisplayMode() != kLiveRenderMode) {
+    } else {
         DrawModel();
-        if (app && app->GetActiveModelerView() == this) DrawActiveFrame(pDC, TRUE);
+        if (app && app->GetActiveModelerView() == this && m_pViewport->GetDisplayMode() != kLiveRenderMode)
+            DrawActiveFrame(pDC, TRUE);
     }
     if (app) app->NoteViewPainted();
 }

@@ -169,8 +169,9 @@ private:
     BOOL MultiplyZoom(double factor);
     // The view volume follows the current work frame's plane.
     void FollowWorkFrame();
-    // Draws the document's display lists into the viewport between BeginFrame and EndFrame, then runs
-    // readBack (when given) before the frame ends. FALSE when it cannot draw.
+    // Draws the document's display lists into the viewport between BeginFrame and EndFrame (in the live
+    // rendering mode the kit's OpenGL picture of the scene instead), then runs readBack (when given)
+    // before the frame ends. FALSE when it cannot draw.
     BOOL DrawModel(const std::function<void()>& readBack = {});
     // The viewport's printing switch and the print settings' background and grid.
     void TakePrintSettings();
