@@ -86,6 +86,18 @@ TEST_F(RenderOutput, AWindowRenderFillsTheBufferBottomUpWithColourAndCoverage)
     bar.DestroyWindow();
 }
 
+TEST_F(RenderOutput, AnOutputWithoutRowsLeavesItsProgressBarAlone)
+{
+    CProgressRecorder bar;
+    ASSERT_TRUE(bar.CreateTopLevel("bar", RECT {0, 0, 10, 10}));
+    ASSERT_EQ(OpenRenderOutput(kRenderOutputWindow, window.GetSafeHwnd(), 4, 0, nullptr, FALSE, &bar), 1);
+    const auto progress = reinterpret_cast<LtProgressCallback>(RenderOutputCallback(LI_CALLBACK_PROGRESS));
+    progress(1, 1);
+    CloseRenderOutput();
+    EXPECT_EQ(bar.positions, (std::vector<int> {0})) << "only the set-up's position";
+    bar.DestroyWindow();
+}
+
 TEST_F(RenderOutput, AnAbortRequestStopsTheNextRenderOnceAndNoRowFollows)
 {
     MakeBallScene(0.0f, 1.0f, 0.0f);

@@ -225,4 +225,49 @@ TEST_F(RenderPreview, OutOfDateAndCopiedPictures)
     EXPECT_TRUE(messages.Messages().empty());
 }
 
+// A page object whose caption the preview draws.
+class Caption : public CRenderPreviewCaptionSource {
+public:
+    CString GetCaptionText() const override { return "WW"; }
+};
+
+TEST_F(RenderPreview, ThePictureShowsItsCaptionOutlinedInDarkGreyAndWhiteOnTop)
+{
+    window.ShowWindow(SW_SHOW);
+    // A mid-grey picture: the outline is darker, the caption lighter.
+    WriteBytes(Path("grey.bmp"), BmpBytes(40, 40, 24, {}, std::vector<BYTE>(120 * 40, 128)));
+    preview.imagePath = Path("grey.bmp").c_str();
+    preview.hasImage = 1;
+    preview.upToDate = 1;
+    Caption caption;
+    preview.captionSource = &caption;
+    preview.Invalidate();
+    preview.UpdateWindow();
+    CClientDC dc(&preview);
+    int dark = 0;
+    int white = 0;
+    int top = 40;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x) {
+            const COLORREF pixel = dc.GetPixel(x, y);
+            // Text is smoothed at its edges: count clearly dark and clearly light pixels.
+            dark += GetRValue(pixel) < 80 && GetGValue(pixel) < 80 && GetBValue(pixel) < 80;
+            if (GetRValue(pixel) > 200 && GetGValue(pixel) > 200 && GetBValue(pixel) > 200) {
+                ++white;
+                top = std::min(top, y);
+            }
+        }
+    EXPECT_GT(dark, 5) << "the outline";
+    EXPECT_GT(white, 5) << "the caption";
+    EXPECT_GT(top, 15) << "at the bottom of the picture";
+    EXPECT_EQ(dc.GetPixel(20, 2), RGB(128, 128, 128)) << "the picture";
+
+    // Without a caption only the picture shows.
+    preview.noCaption = 1;
+    preview.Invalidate();
+    preview.UpdateWindow();
+    CClientDC again(&preview);
+    EXPECT_EQ(again.GetPixel(20, 36), RGB(128, 128, 128));
+}
+
 }  // namespace
