@@ -2,6 +2,7 @@
 
 #include "Camera.h"
 #include "Gdi.h"
+#include "KitControls.h"
 #include "Registry.h"
 #include "RenderDataSettings.h"
 #include "RenderEnvironment.h"
@@ -25,30 +26,6 @@ constexpr int kParallel = 1;
 constexpr int kFileCreate = 2;
 constexpr const char* kMovieName = "Kiravel QuickTimeVR output";
 constexpr const char* kMovieNotice = "Kiravel\rAll rights reserved.";
-
-void SetControl(int32_t id, int32_t type, int32_t value)
-{
-    LtValue record {};
-    record.type = type;
-    record.u.i = value;
-    LiControlSet(id, &record);
-}
-
-void SetRealControl(int32_t id, float value)
-{
-    LtValue record {};
-    record.type = LI_VALUE_REAL;
-    record.u.r = value;
-    LiControlSet(id, &record);
-}
-
-void SetStringControl(int32_t id, const char* value)
-{
-    LtValue record {};
-    record.type = LI_VALUE_STRING;
-    record.u.s = value;
-    LiControlSet(id, &record);
-}
 
 void Point(const CCoord& point, float out[3])
 {
@@ -261,8 +238,8 @@ void CLwRender::AddTrees(const std::vector<CRenderTreeProperty*>& trees)
 
 void CLwRender::ApplyControls()
 {
-    SetControl(LI_CONTROL_SAMPLES, LI_VALUE_CONTROL_INTEGER, m_bAntialias ? m_nAntialiasSamples : 1);
-    SetControl(kShadowTransparencyControl, LI_VALUE_SHADOW_TRANSPARENCY, 1);
+    SetKitControl(LI_CONTROL_SAMPLES, LI_VALUE_CONTROL_INTEGER, m_bAntialias ? m_nAntialiasSamples : 1);
+    SetKitControl(kShadowTransparencyControl, LI_VALUE_SHADOW_TRANSPARENCY, 1);
 }
 
 void CLwRender::Execute()
@@ -285,17 +262,17 @@ void CLwRender::ExecuteOnImage(const RenderBufferImage& image, const RenderBuffe
 int CLwRender::MakeQuickTimeVRMovie(const char*, double pan, double tilt)
 {
     ApplyControls();
-    SetControl(LI_CONTROL_MOVIE_STYLE, LI_VALUE_CODE, GetQualityCode(m_nDispMode));
-    SetRealControl(LI_CONTROL_PAN_START, 0.0f);
-    SetRealControl(LI_CONTROL_PAN_END, 360.0f);
-    SetRealControl(LI_CONTROL_PAN_INITIAL, float(pan));
-    SetControl(LI_CONTROL_PAN_FRAMES, LI_VALUE_CONTROL_INTEGER, 36);
-    SetRealControl(LI_CONTROL_TILT_MIN, tilt < 0.0 ? float(tilt) : 0.0f);
-    SetRealControl(LI_CONTROL_TILT_MAX, 90.0f);
-    SetRealControl(LI_CONTROL_TILT_INITIAL, float(tilt));
-    SetControl(LI_CONTROL_TILT_FRAMES, LI_VALUE_CONTROL_INTEGER, g_renderOptions.tiltFrames);
-    SetStringControl(LI_CONTROL_MOVIE_NAME, kMovieName);
-    SetStringControl(LI_CONTROL_MOVIE_NOTICE, kMovieNotice);
+    SetKitControl(LI_CONTROL_MOVIE_STYLE, LI_VALUE_CODE, GetQualityCode(m_nDispMode));
+    SetKitRealControl(LI_CONTROL_PAN_START, 0.0f);
+    SetKitRealControl(LI_CONTROL_PAN_END, 360.0f);
+    SetKitRealControl(LI_CONTROL_PAN_INITIAL, float(pan));
+    SetKitControl(LI_CONTROL_PAN_FRAMES, LI_VALUE_CONTROL_INTEGER, 36);
+    SetKitRealControl(LI_CONTROL_TILT_MIN, tilt < 0.0 ? float(tilt) : 0.0f);
+    SetKitRealControl(LI_CONTROL_TILT_MAX, 90.0f);
+    SetKitRealControl(LI_CONTROL_TILT_INITIAL, float(tilt));
+    SetKitControl(LI_CONTROL_TILT_FRAMES, LI_VALUE_CONTROL_INTEGER, g_renderOptions.tiltFrames);
+    SetKitStringControl(LI_CONTROL_MOVIE_NAME, kMovieName);
+    SetKitStringControl(LI_CONTROL_MOVIE_NOTICE, kMovieNotice);
     LiQuickTimeVRObjectMovie(GetRenderOutputFile());
     EndDriver();
     return 1;

@@ -1,6 +1,7 @@
 #include "RenderOutput.h"
 
 #include "Controls.h"
+#include "KitControls.h"
 #include "RenderImageBuffer.h"
 #include "RenderMessages.h"
 #include "WinMessages.h"
@@ -145,10 +146,7 @@ void InstallCallbacks(LtDriver driver)
 {
     for (const int32_t id : kCallbackIds)
         if (const LtCallback callback = RenderOutputCallback(id)) LiDriverSetCallBack(driver, id, callback);
-    LtValue code {};
-    code.type = LI_VALUE_CODE;
-    code.u.i = kOwnDrawCode;
-    LiControlSet(kOwnDrawControl, &code);
+    SetKitControl(kOwnDrawControl, LI_VALUE_CODE, kOwnDrawCode);
 }
 
 // The window driver must be current.
