@@ -22,6 +22,26 @@ std::vector<std::string> Calls(const std::string& prefix)
     return calls;
 }
 
+TEST_F(LwRender, TheKitStartsWithTheProgramsControlsAndTheBuffer)
+{
+    const CRenderOptions saved = g_renderOptions;
+    for (const int software : {0, 1}) {
+        TerminateLightWorks();
+        EXPECT_FALSE(HasRenderBuffer());
+        LiRecorderReset();
+        g_renderOptions.useSoftwareRender = software;
+        ASSERT_EQ(InitializeLightWorks(), 0);
+        EXPECT_TRUE(HasRenderBuffer());
+        std::vector<std::string> expected = {"LaInitialiseCore()", "LiControlSet(0x740001,code 2)", "LiOpenGLInitialise()"};
+        if (software) expected.push_back("LiControlSet(0x740003,bool 1)");
+        expected.push_back("LiControlSet(0x850001,bool 0)");
+        std::vector<std::string> calls;
+        for (const std::string& call : LiRecorderCalls()) calls.push_back(call.substr(0, call.find(" ->")));
+        EXPECT_EQ(calls, expected) << software;
+    }
+    g_renderOptions = saved;
+}
+
 TEST_F(LwRender, EachDisplayModeRendersInItsStyle)
 {
     const std::pair<int, int> table[] = {{16, 0xA0001},  {32, 0x190001},  {48, 0xC0002},  {64, 0xC0003},
