@@ -306,6 +306,18 @@ public:
     int SetItemData(int nIndex, DWORD_PTR data);
 };
 
+// Progress bars (window class "msctls_progress32"): a position within a range, 0 to 100 at first.
+constexpr UINT PBM_SETRANGE = WM_USER + 1;   // lParam: MAKELPARAM(lower, upper); the old range back
+constexpr UINT PBM_SETPOS = WM_USER + 2;     // wParam: the position, kept within the range; the old one back
+constexpr UINT PBM_GETPOS = WM_USER + 8;
+class CProgressCtrl : public CWnd {
+    DECLARE_DYNAMIC(CProgressCtrl)
+public:
+    void SetRange(short nLower, short nUpper);
+    int SetPos(int nPos);
+    int GetPos() const;
+};
+
 // A report list: rows of texts in columns, each row with its data, state bits and state image.
 class CListCtrl : public CWnd {
     DECLARE_DYNAMIC(CListCtrl)
