@@ -54,9 +54,11 @@ namespace kit {
 namespace {
 
 constexpr std::array<std::uint8_t, 8> kMagic = {'K', 'R', 'V', 'M', 'O', 'D', 'E', 'L'};
-constexpr std::uint32_t kVersion = 2;
-// Version 1 stored every snapshot of the history whole; it is still read.
+constexpr std::uint32_t kVersion = 3;
+// Version 1 stored every snapshot of the history whole, versions 1 and 2 no command texts of the steps and no
+// literals of the roles; they are still read, their steps without texts.
 constexpr std::uint32_t kFirstVersion = 1;
+constexpr std::uint32_t kFirstVersionWithTexts = 3;
 constexpr std::size_t kVersionEnd = 12;
 constexpr std::size_t kHeaderBytes = 24;
 constexpr std::size_t kLongestName = 15;
@@ -409,6 +411,8 @@ void writeBody(ByteWriter& out, const Body& body, const BodyShapesOut& shapes)
         out.count(role.members.size());
         for (int member : role.members)
             out.i32(member);
+        out.i32(role.originText);
+        out.i32(role.originLiteral);
     });
     out.count(body.roleMembers.size());
     for (const std::vector<int>& member : body.roleMembers) {
@@ -505,7 +509,8 @@ void readEntries(ByteReader& in, EntityTable<Entry>& table, ReadTotals& totals, 
     }
 }
 
-std::shared_ptr<Body> readBody(ByteReader& in, const TopoDS_Shape& compound, ReadTotals& totals)
+std::shared_ptr<Body> readBody(ByteReader& in, const TopoDS_Shape& compound, ReadTotals& totals,
+                               std::uint32_t version)
 {
     auto body = std::make_shared<Body>();
     body->live = in.flag();
@@ -578,6 +583,10 @@ std::shared_ptr<Body> readBody(ByteReader& in, const TopoDS_Shape& compound, Rea
         role.members.resize(in.count(4));
         for (int& member : role.members)
             member = in.i32();
+        if (version >= kFirstVersionWithTexts) {
+            role.originText = in.within(0, INT_MAX);
+            role.originLiteral = in.within(-1, INT_MAX);
+        }
     });
     const std::uint32_t members = in.count(4);
     for (std::uint32_t i = 0; i < members; ++i) {
@@ -918,6 +927,11 @@ void writeHistory(ByteWriter& out, const HistoryTree& tree, const ModelContent& 
         out.i32(node->step);
         out.text(node->label);
         out.i32(node->bits);
+        out.count(node->commands.size());
+        for (const CommandPart& part : node->commands) {
+            out.i32(part.id);
+            out.text(part.text);
+        }
         out.u32(snapshotPositions.at(node->snapshot.get()));
         out.count(node->children.size());
         for (const HistoryNode* child : node->children)
@@ -925,6 +939,7 @@ void writeHistory(ByteWriter& out, const HistoryTree& tree, const ModelContent& 
     }
     out.u32(nodePositions.at(tree.current));
     out.i32(tree.marked ? static_cast<std::int32_t>(nodePositions.at(tree.marked)) : -1);
+    out.i32(tree.lastPart);
 }
 
 struct ReadHistory {
@@ -957,6 +972,13 @@ ReadHistory readHistory(ByteReader& in, const std::vector<std::shared_ptr<const 
         node->step = in.i32();
         node->label = in.text();
         node->bits = in.i32();
+        if (version >= kFirstVersionWithTexts) {
+            node->commands.resize(in.count(8));
+            for (CommandPart& part : node->commands) {
+                part.id = in.within(1, INT_MAX);
+                part.text = in.text();
+            }
+        }
         const std::uint32_t snapshot = in.u32();
         if (snapshot >= history.snapshots.size())
             in.fail();
@@ -987,6 +1009,8 @@ ReadHistory readHistory(ByteReader& in, const std::vector<std::shared_ptr<const 
     history.tree.current = nodes[in.within(0, static_cast<int>(count) - 1)];
     const int marked = in.within(-1, static_cast<int>(count) - 1);
     history.tree.marked = marked >= 0 ? nodes[marked] : nullptr;
+    if (version >= kFirstVersionWithTexts)
+        history.tree.lastPart = in.within(0, INT_MAX);
     in.expectEnd();
     return history;
 }
@@ -1046,7 +1070,7 @@ struct ReadModel {
     ModelContent content;
 };
 
-ReadModel readModelSection(ByteReader& in, ReadTotals& totals)
+ReadModel readModelSection(ByteReader& in, ReadTotals& totals, std::uint32_t version)
 {
     ReadModel read;
     const std::uint64_t shapeBytes = in.u64();
@@ -1065,7 +1089,7 @@ ReadModel readModelSection(ByteReader& in, ReadTotals& totals)
     if (in.count(1) != compounds.size())
         throw Broken{kErrFileShapes};
     for (const TopoDS_Shape& compound : compounds)
-        read.pool.push_back(readBody(in, compound, totals));
+        read.pool.push_back(readBody(in, compound, totals, version));
     read.content = readContent(in, read.pool, totals);
     in.expectEnd();
     return read;
@@ -1078,7 +1102,7 @@ int readModel(const std::uint8_t* data, std::size_t size, bool withHistory)
     if (size < kVersionEnd)
         throw Broken{kErrFileBroken};
     const auto version = static_cast<std::uint32_t>(littleAt(data + kMagic.size(), 4));
-    if (version != kVersion && version != kFirstVersion)
+    if (version < kFirstVersion || version > kVersion)
         throw Broken{kErrFileVersion};
     if (size < kHeaderBytes || littleAt(data + kVersionEnd, 8) != size - kHeaderBytes ||
         littleAt(data + kVersionEnd + 8, 4) != crc32(data + kHeaderBytes, size - kHeaderBytes))
@@ -1090,7 +1114,7 @@ int readModel(const std::uint8_t* data, std::size_t size, bool withHistory)
     payload.expectEnd();
 
     ReadTotals totals;
-    ReadModel read = readModelSection(modelSection, totals);
+    ReadModel read = readModelSection(modelSection, totals, version);
     std::unique_ptr<ReadHistory> history;
     bool historyBroken = false;
     if (withHistory && !historySection.empty()) {
