@@ -1,6 +1,7 @@
 // Every built-in word family, registered into one interpreter.
 #include "WordFamilies.h"
 #include "language/Interpreter.h"
+#include "words/curves/CurveWordSupport.h"
 #include "words/features/FeatureWords.h"
 
 namespace kit::lang {
@@ -14,6 +15,7 @@ void registerBuiltinWords(Interpreter& interpreter)
     registerHistoryWords(interpreter);
     registerExchangeWords(interpreter);
     registerFeatureWords(interpreter);
+    registerCurveWords(interpreter);
 }
 
 }  // namespace kit::lang
