@@ -51,4 +51,15 @@ int fcTTline(const dbCurve* c1, const dbCurve* c2, double t1[3], double t2[3]);
 // The vector turned by the angle about z.
 void fcRotateVector(const double v[3], double angle, double out[3]);
 
+// ---- Guides: construction seams and points of a body ----------------------------------------------------------------
+
+// A guide seam on the curve; an unbounded record (bound 0) makes an unbounded seam (an infinite line, a full circle).
+// *flag gets 1 when the seam lies in the work plane, else 0.
+void prMsm(int body, int* seam, dbCurve* c, int* flag);
+// A guide point at p; *zero is a kit word, set to 0.
+void prMpt(int body, int* point, double p[3], int* zero);
+// The edge projected onto the work plane as a new bounded guide seam of the body: {body, seam, 0} (db_Free); 2964
+// when the projection has no length.
+int* ftProjCurve(int body, int edge);
+
 }  // extern "C"

@@ -106,12 +106,7 @@ bool solveLine(const PlaneCondition& a, const PlaneCondition& b, gp_Pnt2d& from,
             // The foot of the perpendicular from the other condition's point, nearest the pick.
             const PlaneCondition& curve = pa ? a : b;
             const gp_Pnt2d other = conditionPoint(pa ? b : a);
-            Geom2dAPI_ProjectPointOnCurve project;
-            if (curve.bounded)
-                project.Init(other, curve.curve, std::min(curve.first, curve.last), std::max(curve.first, curve.last));
-            else
-                project.Init(other, curve.curve);
-            Geom2dAPI_ProjectPointOnCurve unbounded(other, curve.curve);
+            Geom2dAPI_ProjectPointOnCurve unbounded(other, curve.basis());
             if (unbounded.NbPoints() == 0) {
                 raiseError(kErrLineNoFoot);
                 return false;

@@ -5,6 +5,8 @@
 #include <GeomAPI.hxx>
 #include <GeomProjLib.hxx>
 #include <Geom_Plane.hxx>
+#include <Geom2d_TrimmedCurve.hxx>
+#include <Geom_TrimmedCurve.hxx>
 #include <Precision.hxx>
 #include <gp_Pln.hxx>
 
@@ -56,6 +58,13 @@ std::optional<WorkPlane> currentWorkPlane()
     return WorkPlane(frame->axes);
 }
 
+Handle(Geom2d_Curve) PlaneCondition::basis() const
+{
+    if (Handle(Geom2d_TrimmedCurve) trimmed = Handle(Geom2d_TrimmedCurve)::DownCast(curve))
+        return trimmed->BasisCurve();
+    return curve;
+}
+
 gp_Pnt2d PlaneCondition::onCurve() const
 {
     return tied() ? curve->Value(nearestParameter()) : point;
@@ -95,7 +104,10 @@ bool resolvePick(const PlanePick& pick, const WorkPlane& plane, PlaneCondition& 
         const EdgeEntry* edge = liveEntry(body->edges, pick.edge);
         if (!edge)
             return false;
-        curve = BRep_Tool::Curve(edge->edge, out.first, out.last);
+        double first = 0, last = 0;
+        const Handle(Geom_Curve) carrier = BRep_Tool::Curve(edge->edge, first, last);
+        if (!carrier.IsNull())
+            curve = new Geom_TrimmedCurve(carrier, first, last);
     } else {
         const SeamEntry* seam = liveEntry(body->seams, pick.seam);
         if (!seam)
@@ -109,9 +121,11 @@ bool resolvePick(const PlanePick& pick, const WorkPlane& plane, PlaneCondition& 
         raiseError(kErrNoCurve);
         return false;
     }
+    // A projection keeps an edge's range, and a seam's when it is bounded; a full circle runs over its period.
+    if (out.bounded && pick.seam)
+        curve = new Geom_TrimmedCurve(curve, out.first, out.last);
     out.curve = plane.local(curve);
-    if (!out.bounded && !Precision::IsInfinite(out.curve->FirstParameter())) {
-        // A full circle runs over its period.
+    if (out.bounded || !Precision::IsInfinite(out.curve->FirstParameter())) {
         out.first = out.curve->FirstParameter();
         out.last = out.curve->LastParameter();
     }

@@ -62,6 +62,8 @@ struct PlaneCondition {
     bool bounded = true;
 
     bool tied() const { return !curve.IsNull(); }
+    // The curve without its trim, over which feet and tangents are sought before they are checked against the edge.
+    Handle(Geom2d_Curve) basis() const;
     // The point of the curve nearest the pick (the pick itself when free).
     gp_Pnt2d onCurve() const;
     // The parameter of the curve's point nearest the pick.
