@@ -23,6 +23,7 @@ enum DrawTarget : int {
     kDrawBody = 3,
     kDrawFace = 4,
     kDrawEdge = 5,
+    kDrawVertex = 6,
 };
 
 // Colour index, line style, line width code of the hooks (-1: not given).

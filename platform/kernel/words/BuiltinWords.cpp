@@ -1,6 +1,7 @@
 // Every built-in word family, registered into one interpreter.
 #include "WordFamilies.h"
 #include "language/Interpreter.h"
+#include "words/checks/CheckWords.h"
 #include "words/curves/CurveWordSupport.h"
 #include "words/features/FeatureWords.h"
 
@@ -16,6 +17,7 @@ void registerBuiltinWords(Interpreter& interpreter)
     registerExchangeWords(interpreter);
     registerFeatureWords(interpreter);
     registerCurveWords(interpreter);
+    registerCheckWords(interpreter);
 }
 
 }  // namespace kit::lang
