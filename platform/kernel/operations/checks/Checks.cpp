@@ -21,6 +21,7 @@
 #include "KitError.h"
 #include "Model.h"
 #include "ShellShapes.h"
+#include "operations/checks/Analyses.h"
 
 namespace kit {
 
@@ -38,16 +39,6 @@ bool hasFault(const Handle(BRepCheck_Result)& result)
             if (status != BRepCheck_NoError)
                 return true;
     return false;
-}
-
-std::vector<TopoDS_Edge> edgesOf(const TopoDS_Shape& shape)
-{
-    std::vector<TopoDS_Edge> edges;
-    TopTools_IndexedMapOfShape map;
-    TopExp::MapShapes(shape, TopAbs_EDGE, map);
-    for (int i = 1; i <= map.Extent(); ++i)
-        edges.push_back(TopoDS::Edge(map(i)));
-    return edges;
 }
 
 // The finding of one element of the body: a face by its loop, an edge, a vertex by its point, anything else (a

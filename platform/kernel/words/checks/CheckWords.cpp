@@ -11,11 +11,6 @@ namespace kit::lang {
 
 namespace {
 
-DrawAttribute attributeOf(const Value& v)
-{
-    return {v.numbers[0], v.numbers[1], v.numbers[2]};
-}
-
 // The tolerance of a check; 2007 unless positive.
 bool positiveTolerance(const Value& v)
 {
@@ -31,7 +26,7 @@ Outcome checkTopology(WordCall& call)
     const BodyInModel found = currentModelBody(call.input(0).element.body);
     if (!found)
         return Outcome::Failed;
-    drawFindings(call.input(0).element.body, topologyFaults(*found.body), attributeOf(call.input(1)));
+    drawFindings(call.input(0).element.body, topologyFaults(*found.body), drawAttribute(call.input(1)));
     return Outcome::Done;
 }
 
@@ -49,7 +44,7 @@ Outcome checkGeometry(WordCall& call)
     if (!found || !positiveTolerance(call.input(1)))
         return Outcome::Failed;
     drawFindings(call.input(0).element.body, geometryFaults(*found.body, call.input(1).real),
-                 attributeOf(call.input(2)));
+                 drawAttribute(call.input(2)));
     return Outcome::Done;
 }
 
@@ -71,6 +66,7 @@ void registerCheckWords(Interpreter& interpreter)
     interpreter.define("$rfntopl <body>", repairTopologyWord);
     interpreter.define("$chkgeom <body> <tolerance> <attribute>", checkGeometry);
     interpreter.define("$rfngeom <body> <tolerance>", repairGeometryWord);
+    registerAnalysisWords(interpreter);
 }
 
 }  // namespace kit::lang
