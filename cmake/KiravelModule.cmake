@@ -1,3 +1,17 @@
+# kiravel_add_room_library(<name> STATIC|SHARED ROOMS <folders...>)
+# A library of the *.cpp files in the calling folder's rooms; every room is a public include directory.
+function(kiravel_add_room_library name kind)
+  cmake_parse_arguments(ARG "" "" "ROOMS" ${ARGN})
+  set(sources)
+  foreach(room ${ARG_ROOMS})
+    file(GLOB room_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${room}/*.cpp)
+    list(APPEND sources ${room_sources})
+  endforeach()
+  add_library(${name} ${kind} ${sources})
+  list(TRANSFORM ARG_ROOMS PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/ OUTPUT_VARIABLE include_dirs)
+  target_include_directories(${name} PUBLIC ${include_dirs})
+endfunction()
+
 # kiravel_add_tests(<module> SOURCES <files...> LIBS <targets...>)
 # One GoogleTest binary per module, registered with CTest. Tests run headless.
 function(kiravel_add_tests module)

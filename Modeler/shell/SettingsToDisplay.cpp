@@ -2,6 +2,7 @@
 
 #include "Dimension3D.h"
 #include "DisplaySettings.h"
+#include "RenderDataSettings.h"
 #include "SystemSettings.h"
 
 static_assert(kAttributeCount == DA_COUNT, "the settings keep one attribute per state attribute");
@@ -20,7 +21,10 @@ void ApplySettingsToDisplay(const CSystemSettings& settings)
     display.dimensionDecimals = settings.m_nLengthPrecision;
     display.unitDisplay = settings.m_nUnitType != 0;
     display.unitFactor = settings.m_dUnitFactor;
-    display.userDataFolder = settings.m_strUserFolder;
+
+    g_strDataFolder = settings.m_strUserFolder;
+    g_renderDataSettings.materialFolder = settings.m_strMaterialFolder;
+    g_renderDataSettings.textureFolder = settings.m_strTextureFolder;
 
     CDimension3D::Style& style = CDimension3D::newStyle;
     style.stringHeight = settings.m_dDimStringHeight;

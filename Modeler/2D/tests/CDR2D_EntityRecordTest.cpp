@@ -4,67 +4,27 @@
 #include "CDR2D_Point.h"
 #include "RecordStream.h"
 
-#include "testing/RecordBytes.h"
+#include "EntityTesting.h"
 
 #include <gtest/gtest.h>
 
-using namespace recbytes;
+#include <limits>
+
+using namespace entitytest;
 
 namespace {
-
-constexpr int kGuide1 = int(0x80000001u);
-
-// A store with draw layers 0 and 3 and guide layer 0x80000001.
-struct Store {
-    Store()
-    {
-        kernel.AddDrawLayer(pLayer0, 1);
-        kernel.AddDrawLayer(pLayer3, 1);
-        kernel.AddGuideLayer(pGuide, 1);
-    }
-    CDR2D_Kernel kernel;
-    CDR2D_Layer* pLayer0 = new CDR2D_Layer(0, "0", 0x000000);
-    CDR2D_Layer* pLayer3 = new CDR2D_Layer(3, "3", 0x00FF00);
-    CDR2D_Layer* pGuide = new CDR2D_Layer(kGuide1, "補助線1", 0xFF0000);
-};
-
-// The common prefix: colour byte and the sub-record 513 with layer, layer colour, pen width and attribute.
-Bytes Prefix(int color, int layer, std::uint32_t layerColor, int penWidth, int attribute)
-{
-    const Bytes attributes = Cat({Le32(std::uint32_t(layer)), Le32(layerColor), B({penWidth, attribute})});
-    return Cat({B({color}), Record(513, attributes)});
-}
 
 Bytes LineFields(double x0, double y0, double x1, double y1)
 {
     return Cat({LeDouble(x0), LeDouble(y0), LeDouble(x1), LeDouble(y1)});
 }
 
-// Reads an entity record body the way the drawing reader does: inside its record frame.
-void ReadRecord(WORD type, const Bytes& body, CDR2D_Entity& entity, CDR2D_Kernel* pKernel)
-{
-    RecSetReadMode(RecReadSeeking);
-    ASSERT_TRUE(RecBufferAlloc());
-    Load(Record(type, body), [&](CArchive& ar) {
-        RecReadFrame frame;
-        RecBeginRead(ar, frame);
-        entity.SerializeQdw(ar, pKernel);
-        RecFinishRead(ar, frame);
-    });
-    RecBufferFree();
-}
-
-Geo2dPoint Point(double x, double y)
-{
-    return Geo2dPoint {x, y, 0.0};
-}
-
 TEST(EntityRecord, LineBodyIsThePrefixAndFourDoubles)
 {
     Store store;
     CDR2D_Line line(store.pLayer3);
-    const Geo2dPoint start = Point(1.5, -2.0);
-    const Geo2dPoint end = Point(30.25, 4.0);
+    const Geo2dPoint start = P(1.5, -2.0);
+    const Geo2dPoint end = P(30.25, 4.0);
     line.Set(&start, &end, 4, 2);
     line.SetColor(7);
     const Bytes body = Stored([&](CArchive& ar) { line.SerializeQdw(ar, &store.kernel); });
@@ -94,7 +54,7 @@ TEST(EntityRecord, PointBodyIsThePrefixOnly)
     CDR2D_Point point(store.pGuide);
     point.SetPenWidth(5);
     point.SetColor(2);
-    const Geo2dPoint at = Point(8.0, 9.0);
+    const Geo2dPoint at = P(8.0, 9.0);
     point.SetPoint(&at);
     const Bytes body = Stored([&](CArchive& ar) { point.SerializeQdw(ar, &store.kernel); });
     EXPECT_EQ(body, Prefix(2, kGuide1, 0xFF0000, 5, 0));
@@ -158,7 +118,7 @@ TEST(EntityRecord, EmptyAttributeRecordKeepsLayerPenWidthAndAttribute)
 {
     Store store;
     CDR2D_Line line(store.pLayer3);
-    const Geo2dPoint origin = Point(0, 0);
+    const Geo2dPoint origin = P(0, 0);
     line.Set(&origin, &origin, 6, 4);
     ReadRecord(257, Cat({B({5}), Header(513, 0), LineFields(1, 2, 3, 4)}), line, &store.kernel);
     EXPECT_EQ(line.GetColor(), 5);
@@ -175,8 +135,8 @@ TEST(EntityRecord, NativeFormsRoundTrip)
 {
     Store store;
     CDR2D_Line line(store.pLayer3);
-    const Geo2dPoint start = Point(1, 2);
-    const Geo2dPoint end = Point(3, 4);
+    const Geo2dPoint start = P(1, 2);
+    const Geo2dPoint end = P(3, 4);
     line.Set(&start, &end, 3, 1);
     line.SetColor(6);
     line.SetLive(0);
@@ -184,7 +144,7 @@ TEST(EntityRecord, NativeFormsRoundTrip)
     EXPECT_EQ(lineBytes, Cat({Le32(2), Le32(3), LineFields(1, 2, 3, 4), Le32(3), Le32(6), Le32(0)}));
 
     CDR2D_Point point;   // no layer
-    const Geo2dPoint at = Point(-5, 0.5);
+    const Geo2dPoint at = P(-5, 0.5);
     point.SetPoint(&at);
     const Bytes pointBytes = Stored([&](CArchive& ar) { point.SerializeArchive(ar, &store.kernel); });
     EXPECT_EQ(pointBytes, Cat({Le32(1), LeDouble(-5), LeDouble(0.5), Le32(0), Le32(1), Le32(1)}));
@@ -216,13 +176,27 @@ TEST(EntityRecord, NativeFormsRoundTrip)
     EXPECT_DOUBLE_EQ(pointCopy.GetPoint().y, 0.5);
 }
 
-TEST(EntityRecord, NativeFormRefusesANegativeLayerNumber)
+TEST(EntityRecord, NativeLayerNumbers)
 {
-    Store store;
-    const Bytes bytes = Cat({LeDouble(1), LeDouble(2), Le32(std::uint32_t(-1)), Le32(1), Le32(1)});
-    CDR2D_Point point;
-    EXPECT_EQ(LoadFailure(bytes, [&](CArchive& ar) { point.SerializeArchive(ar, &store.kernel); }),
-              CArchiveException::badIndex);
+    const struct {
+        const char* what;
+        int stored;
+        double x;
+        int cause;   // -1: loads
+    } cases[] = {
+        {"a guide layer of the store", kGuide1, 1.0, -1},
+        {"a negative number naming no layer", -1, 1.0, CArchiveException::badIndex},
+        {"a guide layer the store lacks", int(0x80000002u), 1.0, CArchiveException::badIndex},
+        {"a coordinate that is no number", 0, std::numeric_limits<double>::quiet_NaN(), CArchiveException::badIndex},
+    };
+    for (const auto& c : cases) {
+        Store store;
+        const Bytes bytes = Cat({LeDouble(c.x), LeDouble(2), NativeBase(c.stored, 1, 1)});
+        CDR2D_Point point;
+        EXPECT_EQ(LoadFailure(bytes, [&](CArchive& ar) { point.SerializeArchive(ar, &store.kernel); }), c.cause)
+            << c.what;
+        if (c.cause == -1) { EXPECT_EQ(point.GetLayer(), store.pGuide) << c.what; }
+    }
 }
 
 }  // namespace

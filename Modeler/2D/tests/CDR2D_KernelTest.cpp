@@ -305,7 +305,7 @@ TEST(CDR2D_Kernel, ScaleLayerEntitiesScalesEachGeometryOnce)
         {"loose line", pLoose, 3.0},
         {"line of another layer", pElsewhere, 1.0},
         {"member of a plain group", pGrouped, 3.0},
-        {"member of a dimension", pDimensionLine, 1.0},
+        {"member of a dimension, scaled through its dimension", pDimensionLine, 3.0},
     };
     for (const auto& c : cases) {
         EXPECT_DOUBLE_EQ(EndOf(c.pLine).x, c.end) << c.what;

@@ -1,14 +1,17 @@
 #include "DrawingFile.h"
 
+#include "CDR2D_Dot.h"
 #include "CDR2D_Group.h"
 #include "CDR2D_Kernel.h"
 #include "CDR2D_Layer.h"
 #include "CDR2D_Line.h"
 #include "CDR2D_Point.h"
+#include "CDR2D_Solid.h"
 #include "CompoundFile.h"
 #include "Dr2dHost.h"
 #include "RecordStream.h"
 
+#include "EntityTesting.h"
 #include "testing/RecordBytes.h"
 #include "testing/FileSizeLimit.h"
 
@@ -603,7 +606,8 @@ TEST(DrawingFile, DrawingInformationAfterTheEntitiesLeavesTheirGeometry)
 
 TEST(DrawingFile, RecordsAndEntitiesItDoesNotKnowArePassedOver)
 {
-    const Bytes unknownEntity = Record(262, Cat({B({1}), Record(513, Cat({Le32(1), Le32(0), B({1}), B({0})})),
+    // A dimension record, a kind this reader does not build.
+    const Bytes unknownEntity = Record(264, Cat({B({1}), Record(513, Cat({Le32(1), Le32(0), B({1}), B({0})})),
                                                  Str("text"), LeDouble(1.0)}));
     const Bytes data = Stream({
         Record(99, Le32(0xDEADBEEF)),
@@ -773,22 +777,7 @@ TEST(DrawingFile, OddDrawingInformationFallsBackToUsableValues)
 
 // ---- files
 
-class DrawingFileOnDisk : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        m_dir = fs::temp_directory_path() / ("kiravel-qdw-" + std::to_string(::getpid()));
-        fs::create_directories(m_dir);
-    }
-    void TearDown() override { fs::remove_all(m_dir); }
-    std::string Path(const char* name) const { return (m_dir / name).string(); }
-    static Bytes FileBytes(const std::string& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        return Bytes(std::istreambuf_iterator<char>(in), {});
-    }
-    fs::path m_dir;
-};
+using DrawingFileOnDisk = entitytest::TempFolderTest;
 
 TEST_F(DrawingFileOnDisk, BothFormsWriteAndReadBack)
 {
@@ -800,7 +789,9 @@ TEST_F(DrawingFileOnDisk, BothFormsWriteAndReadBack)
         SCOPED_TRACE(compound ? "compound" : "plain");
         const std::string path = Path(compound ? "compound.qdw" : "plain.qdw");
         CString error;
-        ASSERT_EQ(WriteQdwFile(path.c_str(), sample, form, {}, error), QdwWriteResult::written) << error;
+        ASSERT_EQ(WriteQdwFile(path.c_str(), sample, form, {}, error), QdwWriteResult::writtenLeavingOut);
+        EXPECT_EQ(error, "図面ファイル「" + path + "」を保存しましたが、次の要素は保存できませんでした。\n点 1")
+            << "the file holds no points";
         if (compound) {
             // "Contents" holds the stream and the framework's empty OLE item list.
             auto storage = CCompoundStorage::Open(path.c_str());
@@ -857,26 +848,44 @@ TEST_F(DrawingFileOnDisk, FailedSaveKeepsTheOldFile)
 // The file has a record for groups that this writer does not make yet: a save says what it left out.
 TEST_F(DrawingFileOnDisk, SaveNamesTheEntitiesItLeftOut)
 {
+    // Points have no record; solids and dots are written only by the annotations that own them, and
+    // annotations (here a dimension, which this writer does not write yet) leave out their members too.
+    class Dimension : public CDR2D_Group {
+    public:
+        Dimension() { m_nType = DR2D_TYPE_DIMENSION; }
+    };
     CDR2D_Kernel kernel;
     auto* pLayer = new CDR2D_Layer(1, "外形", 0);
     kernel.AddDrawLayer(pLayer, 1);
     auto* pGroup = new CDR2D_Group;
     pGroup->SetLayer(pLayer);
     pGroup->AddChild(AddLine(kernel, pLayer, {0, 0, 0}, {10, 0, 0}, 0, 1));
-    pGroup->AddChild(AddLine(kernel, pLayer, {10, 0, 0}, {10, 10, 0}, 0, 1));
-    kernel.AddEntity(pGroup, 1);
-    AddLine(kernel, pLayer, {0, 5, 0}, {5, 5, 0}, 0, 1);
+    auto* pGroupedSolid = new CDR2D_Solid(pLayer);
+    pGroupedSolid->SetTriangle({0, 0, 0}, {1, 0, 0}, {0, 1, 0});
+    pGroup->AddChild(pGroupedSolid);
+    pGroup->AddToKernel(&kernel, 1);
+    auto* pPoint = new CDR2D_Point(pLayer);
+    kernel.AddEntity(pPoint, 1);
+    auto* pDot = new CDR2D_Dot(pLayer);
+    kernel.AddEntity(pDot, 1);
+    auto* pDimension = new Dimension;
+    pDimension->SetLayer(pLayer);
+    auto* pMark = new CDR2D_Solid(pLayer);
+    pDimension->AddChild(pMark);
+    pDimension->AddToKernel(&kernel, 1);
 
-    EXPECT_EQ(EntitiesLeftOutOfQdw(kernel).size(), 3u);
+    EXPECT_EQ(EntitiesLeftOutOfQdw(kernel), (CDR2D_EntityList {pGroupedSolid, pPoint, pDot, pDimension}))
+        << "the dimension's own mark goes with it";
     const std::string path = Path("group.qdw");
     CString message;
     EXPECT_EQ(WriteQdwFile(path.c_str(), kernel, QdwFileForm::plain, {}, message), QdwWriteResult::writtenLeavingOut);
-    EXPECT_EQ(message, "図面ファイル「" + path + "」を保存しましたが、次の要素は保存できませんでした。\n線分 2、グループ 1");
+    EXPECT_EQ(message, "図面ファイル「" + path +
+                           "」を保存しましたが、次の要素は保存できませんでした。\n塗り潰し多角形 1、点 1、塗り潰し円 1、寸法 1");
 
     CDR2D_Kernel read;
     ASSERT_TRUE(ReadQdwFile(path.c_str(), read, message)) << message;
-    EXPECT_EQ(read.GetEntities().size(), 1u) << "the free line";
-    EXPECT_EQ(kernel.GetEntities().size(), 4u) << "the drawing keeps everything";
+    EXPECT_EQ(read.GetEntities().size(), 2u) << "the group and its line";
+    EXPECT_EQ(kernel.GetEntities().size(), 7u) << "the drawing keeps everything";
 }
 
 }  // namespace

@@ -113,10 +113,9 @@ void CDisplayList::Reset()
         layers.AddCopy(layer);
     }
 
-    m_pRenderMaterials = std::make_unique<CRenderMaterialPropertyList>();
-    m_pLayerRenderMaterials = std::make_unique<CRenderMaterialPropertyList>();
-    renderMaterials = m_pRenderMaterials.get();
-    layerRenderMaterials = m_pLayerRenderMaterials.get();
+    m_pRenderMaterials = std::make_unique<CRenderMaterialLists>(this);
+    renderMaterials = &m_pRenderMaterials->Document();
+    layerRenderMaterials = &m_pRenderMaterials->Model();
 
     loading = 0;
     m_nDragLists = 0;
@@ -146,9 +145,9 @@ void CDisplayList::Clear()
     m_aMaterialNames.RemoveAll();
     renderMaterials = nullptr;
     layerRenderMaterials = nullptr;
+    if (m_pRenderMaterials)
+        m_pRenderMaterials->Clear();
     m_pRenderMaterials.reset();
-    m_pLayerRenderMaterials.reset();
-    m_renderMaterialRecord.clear();
     ClearAnnotations();
     layers.DeleteAll();
     DeleteDragLists();
@@ -277,10 +276,25 @@ int CDisplayList::SaveDisplayAttributes()
 
 void CDisplayList::CollectRenderPrimitives(LtPrimRef& list)
 {
-    if (!m_pModel)
+    if (!m_pModel || !m_pRenderMaterials)
         return;
     const KernelScope kernel(m_pModel->number, true);
+    // The layers may have changed since the lists were made from them.
+    m_pRenderMaterials->Refresh();
+    m_pRenderMaterials->CreateShaders();
     m_pModel->AppendRenderPrimitives(this, list);
+}
+
+void CDisplayList::ReleaseRenderShaders()
+{
+    if (m_pRenderMaterials)
+        m_pRenderMaterials->DestroyShaders();
+}
+
+void CDisplayList::SyncLayerMaterials()
+{
+    if (m_pRenderMaterials)
+        m_pRenderMaterials->Refresh();
 }
 
 void CDisplayList::UpdateAxes()
@@ -403,21 +417,6 @@ void CDisplayList::ClearMarkedPoints()
     m_aMarkedPoints.clear();
 }
 
-int CDisplayList::AddRubberBand(CPrimitive* figure)
-{
-    m_aRubberBand.push_back(figure);
-    return 1;
-}
-
-int CDisplayList::RemoveRubberBand(CPrimitive* figure)
-{
-    const auto found = std::find(m_aRubberBand.begin(), m_aRubberBand.end(), figure);
-    if (found == m_aRubberBand.end())
-        return 0;
-    m_aRubberBand.erase(found);
-    return 1;
-}
-
 std::vector<CDisplayListView> CDisplayList::TargetViews(CGLViewport* view) const
 {
     std::vector<CDisplayListView> views = m_pDocument ? m_pDocument->GetViews() : std::vector<CDisplayListView>();
@@ -435,7 +434,7 @@ void CDisplayList::DrawRubberBand(CPrimitive* figure, CGLViewport* view)
         DrawXor(figure, view, false);
         return;
     }
-    for (CPrimitive* band : m_aRubberBand)
+    for (CPrimitive* band : rubberBands)
         DrawXor(band, view, false);
 }
 

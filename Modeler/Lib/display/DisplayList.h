@@ -47,7 +47,7 @@ class CGLViewport;
 class CLayer;
 class CModel;
 class CPrimitive;
-class CRenderMaterialPropertyList;
+class CRenderMaterialLists;
 
 // Temporary drawing modes of the kernel's drawing callbacks.
 constexpr int kTempKept = 768;        // kept in the display list until erased
@@ -104,8 +104,14 @@ public:
     int LoadDisplayAttributes();
     int SaveDisplayAttributes();
     int StoreDisplayAttributes() { return SaveDisplayAttributes(); }
-    // Appends the render primitives of every loop to the list.
+    // Makes the renderer's materials of both material lists (the layers' list made again first) and
+    // appends the render primitives of every loop, with their materials, to the list.
     void CollectRenderPrimitives(LtPrimRef& list);
+    // Destroys the renderer's materials after a render.
+    void ReleaseRenderShaders();
+    // The list made from the layers follows them: one render material per layer, by layer number.
+    void SyncLayerMaterials();
+    CRenderMaterialLists& GetRenderMaterials() { return *m_pRenderMaterials; }
     // The axis indicator takes the settings' size preset.
     void UpdateAxes();
 
@@ -122,15 +128,12 @@ public:
     void AddTempPoints(int count, const CCoord* points) { AddMarkedPoints(count, points); }
     void ClearTempPoints() { ClearMarkedPoints(); }
     const std::vector<CCoord>& MarkedPoints() const { return m_aMarkedPoints; }
-    // The figure is not owned; 1.
-    int AddRubberBand(CPrimitive* figure);
-    // 1 removed, 0 when it is not in the list.
-    int RemoveRubberBand(CPrimitive* figure);
+    // Rubber bands are added and removed through CDisplayTables.
     // The figure (or every rubber band) in XOR into the front buffer of the view (or of every 3D view of
     // the document not showing a rendered image): through a GL logic operation with the GL setting
     // "Use Logic operation" on, through the view's device context otherwise. Drawing twice restores the
     // picture.
-    void DrawRubberBand(CPrimitive* figure, CGLViewport* view);
+    void DrawRubberBand(CPrimitive* figure, CGLViewport* view) override;
     // The same for a figure in screen coordinates.
     void DrawOverlay(CPrimitive* figure, CGLViewport* view);
     // Mode 768 keeps the primitive until it is erased (1); mode 1024 hands it to the element the
@@ -220,11 +223,15 @@ public:
     // from the light counter. The list takes the light; its index.
     int AddLight(CRenderLightProperty* light);
     CRenderLightProperty* FindLight(int number) const;
+    // The number of the light (or tree) whose guide has that annotation number, or -1.
+    int LightNumberOfGuide(int guideNumber) const;
     CRenderLightProperty* GetLight(int index) const;
     int GetLightCount() const;
     int RemoveLight(int number);
     int AddTree(CRenderTreeProperty* tree);
     CRenderTreeProperty* FindTree(int number) const;
+    int FindTreeByGuideNumber(int guideNumber) const;
+    int TreeNumberOfGuide(int guideNumber) const { return FindTreeByGuideNumber(guideNumber); }
     CRenderTreeProperty* GetTree(int index) const;
     int GetTreeCount() const;
     int RemoveTree(int number);
@@ -243,7 +250,6 @@ public:
     std::vector<CCoord> m_aMarkedPoints;
     std::vector<std::unique_ptr<CPrimitive>> m_aTempPrimitives;
     COLORREF m_aColorTable[kColorTableSize] = {};
-    std::vector<CPrimitive*> m_aRubberBand;
     std::vector<CCamera> m_aCameras;
     int m_nDragLists = 0;                 // -1: the move and copy commands found no lists for this drag
     std::vector<int> m_pDragLayers;
@@ -255,12 +261,15 @@ public:
     CStringArray m_aMaterialNames;
     std::unique_ptr<CAxisIndicator> m_pAxes;
     int m_bDrawEnabled = 1;
-    // The render material lists the mirror's bodies and loops count their materials in: by material
-    // number and by layer number.
-    std::unique_ptr<CRenderMaterialPropertyList> m_pRenderMaterials;
-    std::unique_ptr<CRenderMaterialPropertyList> m_pLayerRenderMaterials;
-    // The render materials' stored form as read, written back unchanged.
-    std::vector<unsigned char> m_renderMaterialRecord;
+    // The document's render material list and the one made from the layers, which the mirror's bodies and
+    // loops count their materials in.
+    std::unique_ptr<CRenderMaterialLists> m_pRenderMaterials;
+
+protected:
+    bool ConvertsOldMaterials() const override;
+    int OldMaterial(int index) override;
+    bool OldTexture(int index, int& material) override;
+    void OldTextureScale(double scale, int& material) override;
 
 private:
     CSceneLists& SceneLists();

@@ -1,11 +1,12 @@
 // What a display list needs of the 3D document that owns it: the hidden master viewport whose context
 // it makes current for GL work outside a frame, the document's file version, its 3D views (to draw
 // rubber bands and front-buffer figures into, and to redraw at once), and the document's scene lists
-// (lights, trees and the stored environment list) that the display list numbers and stores. The 3D
+// (lights, trees and the environment list) that the display list numbers and stores. The 3D
 // document implements it; a display list without a document does the GL work in the current context
 // and keeps its own scene lists.
 #pragma once
 
+#include "RenderEnvironmentList.h"
 #include "RenderLightProperty.h"
 #include "RenderTreeProperty.h"
 
@@ -21,14 +22,13 @@ struct CDisplayListView {
     CDC* dc = nullptr;   // the device context of the view's client area; null when it has none
 };
 
-// The document's lights and trees in their order, with their number sources, and the body of its
-// stored environment list.
+// The document's lights and trees in their order, with their number sources, and its environment list.
 struct CSceneLists {
     std::vector<std::unique_ptr<CRenderLightProperty>> lights;
     int lightCounter = 0;   // only grows: a new light gets counter + 1
     std::vector<std::unique_ptr<CRenderTreeProperty>> trees;
     int treeCount = 0;      // count and number source: a new tree gets count + 1; removal decrements it
-    std::vector<unsigned char> environmentRecord;   // the stored environment list, as read
+    CRenderEnvironmentList environments;
 };
 
 class CDisplayListDocument {

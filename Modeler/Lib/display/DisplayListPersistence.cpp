@@ -16,6 +16,7 @@
 #include "MemFile.h"
 #include "MirrorModel.h"
 #include "RecordStream.h"
+#include "RenderMaterialPropertyList.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -165,8 +166,8 @@ void CDisplayList::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
         WriteRecord(ar, kRecLayers, StoredBody([&](CArchive& body) { layers.Serialize(body); }));
-        WriteRecord(ar, kRecRenderMaterials, m_renderMaterialRecord);
-        WriteRecord(ar, kRecEnvironments, SceneLists().environmentRecord);
+        WriteRecord(ar, kRecRenderMaterials, StoredBody([&](CArchive& body) { m_pRenderMaterials->Serialize(body); }));
+        WriteRecord(ar, kRecEnvironments, StoredBody([&](CArchive& body) { SceneLists().environments.Serialize(body); }));
         WriteRecord(ar, kRecModel, StoredBody([&](CArchive& body) {
                         if (m_pModel)
                             m_pModel->SerializeDimensions(body);
@@ -200,17 +201,23 @@ void CDisplayList::Serialize(CArchive& ar)
         switch (frame.type) {
         case kRecLayers:
             LoadBody(body, [&](CArchive& in) { layers.Serialize(in); });
+            SyncLayerMaterials();
             break;
         case kRecRenderMaterials:
-            // Kept to be written back only in the form this version writes.
-            if (version >= kNewDocumentVersion)
-                m_renderMaterialRecord = std::move(body);
+            LoadBody(body, [&](CArchive& in) { m_pRenderMaterials->Serialize(in); });
             break;
-        case kRecEnvironments:
-            if (version >= kNewDocumentVersion)
-                SceneLists().environmentRecord = std::move(body);
+        case kRecEnvironments: {
+            CRenderEnvironmentList& environments = SceneLists().environments;
+            if (version > kOldEnvironmentVersion) {
+                LoadBody(body, [&](CArchive& in) { environments.Serialize(in); });
+            } else {
+                // The old form carries the background alone: the rest of the list starts from its defaults.
+                environments.Reset();
+                LoadBody(body, [&](CArchive& in) { environments.ReadLegacyBackground(in); });
+            }
             last = version <= kLastVersionEndingAtEnvironments;
             break;
+        }
         case kRecModel:
             m_pModel = std::make_unique<CModel>();
             model = m_pModel.get();
@@ -256,7 +263,7 @@ int CDisplayList::WriteFileAttributes()
         scene.lights[std::size_t(i)]->WriteModelAttributes(i);
     atFSet(0, 0, 0, "TREENUM", 4, &scene.treeCount);
     for (int i = 0; i < int(scene.trees.size()); ++i)
-        scene.trees[std::size_t(i)]->WriteModelAttributes(i, g_displaySettings.userDataFolder);
+        scene.trees[std::size_t(i)]->WriteModelAttributes(i);
     if (KitFailedAtLevelTwo()) {
         dbErrCode = 0;
         return 0;
@@ -269,9 +276,12 @@ int CDisplayList::ReadFileAttributes()
     if (!m_pModel)
         return 0;
     CSceneLists& scene = SceneLists();
-    if (FileVersion() < kOldEnvironmentVersion)
-        scene.environmentRecord.clear();
     const PushedModel pushed(m_pModel->number);
+    bool failed = false;
+    if (FileVersion() < kOldEnvironmentVersion) {
+        scene.environments.Reset();
+        failed = !scene.environments.ReadLegacyBackgroundAttributes();
+    }
     ReadNames("MATNUM", "MAT%04d", m_aMaterialNames);
     ReadNames("TEXNUM", "TEX%04d", m_aTextureNames);
 
@@ -281,7 +291,6 @@ int CDisplayList::ReadFileAttributes()
         scene.lightCounter = 0;
     }
     // A light or tree that does not read is left out; the others are read on.
-    bool failed = false;
     const auto noteFailure = [&] {
         if (KitFailedAtLevelTwo()) {
             failed = true;
@@ -304,8 +313,10 @@ int CDisplayList::ReadFileAttributes()
     for (int i = 0; i < trees; ++i) {
         auto tree = std::make_unique<CRenderTreeProperty>();
         tree->SetOwner(this);
-        if (tree->ReadModelAttributes(i, g_displaySettings.userDataFolder))
+        if (tree->ReadModelAttributes(i)) {
+            tree->ResolveFromCatalogue();
             AddTree(tree.release());
+        }
         noteFailure();
     }
     return failed ? 0 : 1;
@@ -389,6 +400,16 @@ CRenderLightProperty* CDisplayList::FindLight(int number) const
     return FindNumbered(SceneLists().lights, number);
 }
 
+int CDisplayList::LightNumberOfGuide(int guideNumber) const
+{
+    for (const auto& light : SceneLists().lights) {
+        const int number = light->GetGuideNumber();
+        if (number > 0 && number == guideNumber)
+            return light->id;
+    }
+    return -1;
+}
+
 CRenderLightProperty* CDisplayList::GetLight(int index) const
 {
     return ItemAt(SceneLists().lights, index);
@@ -417,6 +438,14 @@ CRenderTreeProperty* CDisplayList::FindTree(int number) const
     return FindNumbered(SceneLists().trees, number);
 }
 
+int CDisplayList::FindTreeByGuideNumber(int guideNumber) const
+{
+    for (const auto& tree : SceneLists().trees)
+        if (tree->GetGuideNumber() > 0 && tree->GetGuideNumber() == guideNumber)
+            return tree->id;
+    return -1;
+}
+
 CRenderTreeProperty* CDisplayList::GetTree(int index) const
 {
     return ItemAt(SceneLists().trees, index);
@@ -434,4 +463,40 @@ int CDisplayList::RemoveTree(int number)
         return 0;
     --scene.treeCount;
     return 1;
+}
+
+// ---- Old documents' materials -------------------------------------------------------------------------------
+
+bool CDisplayList::ConvertsOldMaterials() const { return loading && FileVersion() < kOldEnvironmentVersion; }
+
+int CDisplayList::OldMaterial(int index)
+{
+    if (index < 0 || index >= m_aMaterialNames.GetSize())
+        return -1;
+    CRenderMaterialPropertyList& list = m_pRenderMaterials->Document();
+    CRenderMaterialProperty material(&list);
+    material.LoadLegacyFile(m_aMaterialNames.GetAt(index));
+    material.name = m_aMaterialNames.GetAt(index);
+    return list.Add(material, 0);
+}
+
+bool CDisplayList::OldTexture(int index, int& material)
+{
+    if (index < 0 || index >= m_aTextureNames.GetSize())
+        return false;
+    CRenderMaterialPropertyList& list = m_pRenderMaterials->Document();
+    CRenderMaterialProperty changed(*FoundOrDefault(list.FindMaterial(material)));
+    changed.owner = &list;
+    changed.SetColorImage(m_aTextureNames.GetAt(index));
+    material = list.Add(changed, 0);
+    return true;
+}
+
+void CDisplayList::OldTextureScale(double scale, int& material)
+{
+    CRenderMaterialPropertyList& list = m_pRenderMaterials->Document();
+    CRenderMaterialProperty changed(*FoundOrDefault(list.FindMaterial(material)));
+    changed.owner = &list;
+    changed.SetCubeMappingSize(float(scale));
+    material = list.Add(changed, 0);
 }

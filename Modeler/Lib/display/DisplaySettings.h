@@ -1,9 +1,10 @@
 // CDisplaySettings: what a display list takes over from the system settings when it is reset, and the
 // settings values its drawing reads: the 19 state attributes, the 25-entry colour table (COLORREF
 // 0x00BBGGRR), the curve-division values that loops also tessellate with, the drag-preview style, the
-// axis-indicator size option, the digits and unit of dimension labels and the user data folder. The
-// application keeps g_displaySettings in step with its system settings (at start-up and whenever the
-// settings dialog changes them); the values below stand until it does.
+// axis-indicator size option and the digits and unit of dimension labels (the user data folder that the
+// render data reads is g_strDataFolder, RenderDataSettings.h). The application keeps g_displaySettings
+// in step with its system settings (at start-up and whenever the settings dialog changes them); the
+// values below stand until it does.
 #pragma once
 
 #include "AfxString.h"
@@ -23,7 +24,6 @@ struct CDisplaySettings {
     int dimensionDecimals = 2;
     int unitDisplay = 0;
     double unitFactor = 1.0;
-    CString userDataFolder;
 };
 
 extern CDisplaySettings g_displaySettings;

@@ -1,13 +1,16 @@
 // Reads the fuzzer's bytes as a display list's records in a 3D document, with the document version and
 // the record stream's read mode taken from the first byte. Damaged input may only raise the archive's
 // exception; in documents of the current versions a read that succeeds must write a stream that reads
-// back and writes the same bytes again.
+// back and writes the same records again. The render lists (258, 259) are only required to read back:
+// their texture spaces convert between angles and vectors on every load and save, which may move a float
+// by a rounding step (the render data's own fuzz target reads them on their own).
 #include "AfxException.h"
 #include "Archive.h"
 #include "DisplayList.h"
 #include "MemFile.h"
 #include "RecordStream.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -45,6 +48,24 @@ bool Load(std::vector<BYTE>& bytes, CDisplayList& list)
     return true;
 }
 
+// The records of a stored display list, the render lists' bodies left empty.
+std::vector<std::vector<BYTE>> RecordsBesideRenderLists(const std::vector<BYTE>& bytes)
+{
+    std::vector<std::vector<BYTE>> records;
+    for (std::size_t at = 0; at + 6 <= bytes.size();) {
+        const unsigned type = bytes[at] | (bytes[at + 1] << 8);
+        const std::size_t length =
+            bytes[at + 2] | (bytes[at + 3] << 8) | (std::size_t(bytes[at + 4]) << 16) | (std::size_t(bytes[at + 5]) << 24);
+        const std::size_t end = std::min(bytes.size(), at + 6 + length);
+        if (type == 258 || type == 259)
+            records.push_back({BYTE(type & 0xFF), BYTE(type >> 8)});
+        else
+            records.emplace_back(bytes.begin() + long(at), bytes.begin() + long(end));
+        at = end;
+    }
+    return records;
+}
+
 std::vector<BYTE> Save(CDisplayList& list)
 {
     CMemFile file;
@@ -78,7 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzDocument again(version);
     CDisplayList reread(&again);
     RecBufferAlloc();
-    if (!Load(saved, reread) || Save(reread) != saved)
+    if (!Load(saved, reread) || RecordsBesideRenderLists(Save(reread)) != RecordsBesideRenderLists(saved))
         std::abort();
     return 0;
 }

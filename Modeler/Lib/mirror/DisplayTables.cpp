@@ -1,9 +1,12 @@
 #include "DisplayTables.h"
 
 #include "Edge.h"
+#include "Element.h"
 #include "Frame.h"
 #include "GuidePoint.h"
 #include "GuideSeam.h"
+#include "KitErrorLevel.h"
+#include "KitModel.h"
 #include "Loop.h"
 #include "Primitive.h"
 #include "MirrorModel.h"
@@ -64,6 +67,107 @@ void CDisplayTables::ClearAnnotations()
 {
     annotations.clear();
     lastAnnotation = 0;
+}
+
+int CDisplayTables::AddRubberBand(CPrimitive* figure)
+{
+    rubberBands.push_back(figure);
+    return 1;
+}
+
+int CDisplayTables::RemoveRubberBand(CPrimitive* figure)
+{
+    const auto found = std::find(rubberBands.begin(), rubberBands.end(), figure);
+    if (found == rubberBands.end())
+        return 0;
+    rubberBands.erase(found);
+    return 1;
+}
+
+void CDisplayTables::DrawRubberBand(CPrimitive*, CGLViewport*) {}
+
+// ---- Render materials of bodies and loops ------------------------------------------------------------------------
+
+bool CDisplayTables::ConvertsOldMaterials() const { return false; }
+int CDisplayTables::OldMaterial(int index) { return index; }
+bool CDisplayTables::OldTexture(int, int&) { return true; }
+void CDisplayTables::OldTextureScale(double, int&) {}
+
+void CDisplayTables::MoveReference(int& material, int id)
+{
+    if (id == material)
+        return;
+    if (renderMaterials) {
+        renderMaterials->Release(material);
+        renderMaterials->AddRef(id);
+    }
+    material = id;
+}
+
+int CDisplayTables::ConvertMaterial(int body, int entity, int kindCode, int& material)
+{
+    int value = 0;
+    if (atIsName(body, entity, kindCode, "MAT") == 1 && atGet(body, entity, kindCode, "MAT", 4, &value) == 4)
+        MoveReference(material, ConvertsOldMaterials() ? OldMaterial(value) : value);
+    return ClearedKitFailure() ? 0 : 1;
+}
+
+int CDisplayTables::ConvertTexture(int body, int entity, int kindCode, int& texture, int& material)
+{
+    int value = 0;
+    texture = -1;
+    bool known = true;
+    if (atGet(body, entity, kindCode, "TEX", 4, &value) == 4) {
+        texture = value;
+        if (ConvertsOldMaterials()) {
+            int id = material;
+            known = OldTexture(value, id);
+            if (known)
+                MoveReference(material, id);
+        }
+    }
+    return ClearedKitFailure() || !known ? 0 : 1;
+}
+
+int CDisplayTables::ConvertTextureScale(int body, int entity, int kindCode, double& scale, int& material)
+{
+    double value = 0.0;
+    if (atGet(body, entity, kindCode, "TEX_S", 8, &value) == 8) {
+        scale = value;
+        if (ConvertsOldMaterials()) {
+            int id = material;
+            OldTextureScale(value, id);
+            MoveReference(material, id);
+        }
+    }
+    return ClearedKitFailure() ? 0 : 1;
+}
+
+int CDisplayTables::ConvertLoopMaterial(int body, int loop, int& material)
+{
+    return ConvertMaterial(body, loop, ELEM_LOOP, material);
+}
+
+int CDisplayTables::ConvertBodyMaterial(int body, int& material) { return ConvertMaterial(body, 0, ELEM_BODY, material); }
+
+int CDisplayTables::ConvertLoopTexture(int body, int loop, int& texture, int& material)
+{
+    return ConvertTexture(body, loop, ELEM_LOOP, texture, material);
+}
+
+int CDisplayTables::ConvertBodyTexture(int body, int& texture, int& material)
+{
+    return ConvertTexture(body, 0, ELEM_BODY, texture, material);
+}
+
+int CDisplayTables::ConvertLoopTextureScale(int body, int loop, double& scale, int& material)
+{
+    return ConvertTextureScale(body, loop, ELEM_LOOP, scale, material);
+}
+
+int CDisplayTables::ConvertBodyTextureScale(int body, double& scale, int& material)
+{
+    return ConvertTextureScale(body, 0, ELEM_BODY, scale, material);
 }
 
 int CDisplayTables::PickFilterTakesAny() const

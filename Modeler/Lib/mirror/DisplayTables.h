@@ -1,21 +1,35 @@
 // CDisplayTables: what the model mirror reads of the display-list manager of a 3D document: the
 // table of drawing attributes (state colours, frame, seam, role and special-edge attributes), the
 // layer list with its current layer, the loading flag, the pick filter, the dimension attribute, the
-// annotations, copies of the view settings the mirror needs, and the model it looks elements up in.
-// The display-list manager (CDisplayList) is a CDisplayTables and fills these from the settings when
-// it is reset.
+// annotations and rubber bands, copies of the view settings the mirror needs, the model it looks elements
+// up in, and the render material lists its bodies and loops count their materials in. The display-list
+// manager (CDisplayList) is a CDisplayTables and fills these from the settings when it is reset; the
+// guides and the render data reach the display list through it.
 #pragma once
 
 #include "DisplayAttributes.h"
 #include "Layer.h"
+#include "lw/li.h"
 
 #include <string>
 #include <vector>
 
 class CElement;
+class CGLViewport;
 class CModel;
 class CPrimitive;
-class CRenderMaterialPropertyList;
+
+// What the mirror asks of a render material list: a count of the bodies and loops that refer to an id,
+// and the renderer's material and texture-space shader of the id (0 before the list made them).
+class CRenderMaterialReferences {
+public:
+    virtual ~CRenderMaterialReferences() = default;
+    // 1, or 0 when the list holds nothing for the id.
+    virtual int AddRef(int id) = 0;
+    virtual int Release(int id) = 0;
+    virtual LtMaterial GetMaterialHandle(int id) const = 0;
+    virtual LtShader GetTextureSpaceShader(int id) const = 0;
+};
 
 // Indexes of the pick filter.
 enum PickFilter {
@@ -61,6 +75,28 @@ public:
     int AddDimension(CPrimitive* dimension) { return AddAnnotation(dimension); }
     void RemoveDimension(int number) { RemoveAnnotation(number); }
 
+    // Rubber bands: figures drawn in XOR while the user drags; their owners keep them. Adding gives 1;
+    // removing 1 when the figure was in the list, else 0.
+    int AddRubberBand(CPrimitive* figure);
+    int RemoveRubberBand(CPrimitive* figure);
+    // The figure in XOR into the view, or into every 3D view of the document; drawing twice restores the
+    // picture. Without a display-list manager nothing is drawn.
+    virtual void DrawRubberBand(CPrimitive* figure, CGLViewport* view);
+
+    // The render material of a loop or body: the kernel attribute "MAT" (4 bytes) when present; a changed
+    // id moves the reference held in the document's render material list.
+    int ConvertLoopMaterial(int body, int loop, int& material);
+    int ConvertBodyMaterial(int body, int& material);
+    // The texture index "TEX" (4 bytes) into texture, -1 when it cannot be read.
+    int ConvertLoopTexture(int body, int loop, int& texture, int& material);
+    int ConvertBodyTexture(int body, int& texture, int& material);
+    // The texture scale "TEX_S" (a double) into scale when readable.
+    int ConvertLoopTextureScale(int body, int loop, double& scale, int& material);
+    int ConvertBodyTextureScale(int body, double& scale, int& material);
+    // Each of the six returns 0, with the kit's error word cleared, when the kit reported an error of
+    // level 2 or 3 (a missing attribute is one), else 1; the texture readers also return 0 for an old
+    // document's texture index outside its name table.
+
     int PickFilterTakes(int which) const { return pickFilter[which]; }
     int PickFilterTakesAny() const;
 
@@ -75,7 +111,28 @@ public:
     double unitFactor = 1.0;
     CModel* model = nullptr;       // the mirror's root; the display-list manager owns it
     int currentCommand = 0;        // id of the 3D command running, 0 when none runs
-    // The render bridge's material lists, by material number and by layer number; null without one.
-    CRenderMaterialPropertyList* renderMaterials = nullptr;
-    CRenderMaterialPropertyList* layerRenderMaterials = nullptr;
+    std::vector<CPrimitive*> rubberBands;   // in the order they were added
+    // The document's render material list (by material id) and the list made from the layers (by layer
+    // number); null without them.
+    CRenderMaterialReferences* renderMaterials = nullptr;
+    CRenderMaterialReferences* layerRenderMaterials = nullptr;
+
+protected:
+    // Old documents (before version 768) give their elements indices into the kernel file's material and
+    // texture name tables; while the mirror of such a model is first built, the display-list manager
+    // turns them into render materials. Without it the values stand as they are.
+    virtual bool ConvertsOldMaterials() const;
+    // The render material made for entry index of the material names; -1 for an index outside them.
+    virtual int OldMaterial(int index);
+    // A render material like material with entry index of the texture names as its image, or with the
+    // texture scale; false for an index outside the names.
+    virtual bool OldTexture(int index, int& material);
+    virtual void OldTextureScale(double scale, int& material);
+
+private:
+    int ConvertMaterial(int body, int entity, int kindCode, int& material);
+    int ConvertTexture(int body, int entity, int kindCode, int& texture, int& material);
+    int ConvertTextureScale(int body, int entity, int kindCode, double& scale, int& material);
+    // Moves the element's reference from its old id to the new one.
+    void MoveReference(int& material, int id);
 };

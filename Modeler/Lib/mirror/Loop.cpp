@@ -12,11 +12,11 @@
 #include "KitModel.h"
 #include "Layer.h"
 #include "Meshlane.h"
+#include "MirrorBody.h"
 #include "MirrorModel.h"
 #include "PickContext.h"
 #include "PrimitivePolyline.h"
 #include "Registry.h"
-#include "RenderMaterialPropertyList.h"
 
 #include <GL/gl.h>
 
@@ -200,12 +200,12 @@ void CLoop::BuildPrimitives(CDisplayTables* displayList, CElement* ownerShell, i
     }
     ClearKitLevelTwo();
 
-    if (!ReadLoopMaterial(displayList->renderMaterials, bodyNumber, attributeLoop, materialNumber))
-        ReadBodyMaterial(displayList->renderMaterials, bodyNumber, materialNumber);
-    if (!ReadLoopTexture(bodyNumber, attributeLoop, textureNumber))
-        ReadBodyTexture(bodyNumber, textureNumber);
-    if (!ReadLoopTextureScale(bodyNumber, attributeLoop, textureScale))
-        ReadBodyTextureScale(bodyNumber, textureScale);
+    if (!displayList->ConvertLoopMaterial(bodyNumber, attributeLoop, materialNumber))
+        displayList->ConvertBodyMaterial(bodyNumber, materialNumber);
+    if (!displayList->ConvertLoopTexture(bodyNumber, attributeLoop, textureNumber, materialNumber))
+        displayList->ConvertBodyTexture(bodyNumber, textureNumber, materialNumber);
+    if (!displayList->ConvertLoopTextureScale(bodyNumber, attributeLoop, textureScale, materialNumber))
+        displayList->ConvertBodyTextureScale(bodyNumber, textureScale, materialNumber);
 }
 
 CId& CLoop::GetId(CId& out) const
@@ -722,8 +722,8 @@ void CLoop::AppendRenderPrimitive(CDisplayTables* displayList, LtPrimRef& list)
         BuildRenderPrimitive();
     if (!renderPrimitive)
         return;
-    if (!renderMaterial)
-        ApplyRenderMaterial(displayList);
+    // The lists make new handles for every render, so the primitive takes them each time.
+    ApplyRenderMaterial(displayList);
     list = LiPrimitiveReferenceAppend(list, LiPrimitiveReferenceCreate(renderPrimitive));
 }
 
@@ -770,11 +770,15 @@ void CLoop::BuildRenderPrimitive()
 
 void CLoop::ApplyRenderMaterial(CDisplayTables* displayList)
 {
-    CRenderMaterialPropertyList* list =
-        materialNumber == -1 ? displayList->layerRenderMaterials : displayList->renderMaterials;
-    const int id = materialNumber == -1 ? Layer(displayList)->number : materialNumber;
-    renderMaterial = list ? list->GetLwMaterial(id) : nullptr;
-    renderTextureSpace = list ? list->GetLwTextureSpace(id) : nullptr;
+    // The face's own material, else its body's, else its layer's.
+    int material = materialNumber;
+    if (material == -1)
+        if (const auto* body = dynamic_cast<const CBody*>(GetOwner()))
+            material = body->renderMaterial;
+    CRenderMaterialReferences* list = material == -1 ? displayList->layerRenderMaterials : displayList->renderMaterials;
+    const int id = material == -1 ? Layer(displayList)->number : material;
+    renderMaterial = list ? list->GetMaterialHandle(id) : nullptr;
+    renderTextureSpace = list ? list->GetTextureSpaceShader(id) : nullptr;
     if (!renderPrimitive)
         return;
     if (renderMaterial)

@@ -12,7 +12,6 @@
 #include "Layer.h"
 #include "Loop.h"
 #include "Primitive.h"
-#include "RenderMaterialPropertyList.h"
 #include "Role.h"
 #include "Shell.h"
 #include "Vertex.h"
@@ -231,9 +230,9 @@ void CBody::BuildPrimitives(CDisplayTables* displayList, CElement*, int mode)
     ReadLayer(displayList);
     ClearKitLevelTwo();
     ReadName(displayList);
-    ReadBodyMaterial(displayList->renderMaterials, number, renderMaterial);
-    ReadBodyTexture(number, textureSpace);
-    ReadBodyTextureScale(number, textureScale);
+    displayList->ConvertBodyMaterial(number, renderMaterial);
+    displayList->ConvertBodyTexture(number, textureSpace, renderMaterial);
+    displayList->ConvertBodyTextureScale(number, textureScale, renderMaterial);
     if (mode == 3) {
         guideSeams.ForEach([&](CElement* e) { e->BuildPrimitives(displayList, this, 3); });
         guidePoints.ForEach([&](CElement* e) { e->BuildPrimitives(displayList, this, 3); });

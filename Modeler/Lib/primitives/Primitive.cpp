@@ -108,5 +108,5 @@ CPrimitive* CDragPrimitive::Clone() const { return new CDragPrimitive(*this); }
 int CDragPrimitive::BeginDrag(const CIdArray&, CLine, CCoord) { return 1; }
 int CDragPrimitive::EndDrag(UINT, CLine, CCoord) { return 1; }
 int CDragPrimitive::Drag(UINT, CLine, CCoord) { return 1; }
-int CDragPrimitive::HighlightHandle(int, int, CModelerDoc*, CDisplayList*, CLine, CCoord) { return 1; }
+int CDragPrimitive::HighlightHandle(int, int, CModelerDoc*, CDisplayTables*, CLine, CCoord) { return 1; }
 int CDragPrimitive::HandleFromHit(const CIdArray&) { return -1; }

@@ -13,7 +13,7 @@
 #include "Entity.h"
 
 class CDC;
-class CDisplayList;
+class CDisplayTables;
 class CFrameTransform;
 class CGLViewport;
 class CIdArray;
@@ -116,7 +116,7 @@ public:
     virtual int BeginDrag(const CIdArray& hits, CLine ray, CCoord cursor);
     virtual int EndDrag(UINT flags, CLine ray, CCoord cursor);
     virtual int Drag(UINT flags, CLine ray, CCoord cursor);
-    virtual int HighlightHandle(int handle, int on, CModelerDoc* doc, CDisplayList* displayList, CLine ray,
+    virtual int HighlightHandle(int handle, int on, CModelerDoc* doc, CDisplayTables* displayList, CLine ray,
                                 CCoord cursor);
     // The handle the hits name; -1 for none.
     virtual int HandleFromHit(const CIdArray& hits);

@@ -115,6 +115,7 @@ public:
     int GetSize() const { return int(m_items.size()); }
     int GetAllocatedCount() const { return m_allocated; }
     CPolyline& operator[](int i) { return *m_items[i]; }
+    const CPolyline& operator[](int i) const { return *m_items[i]; }
     CPolyline& ElementAt(int i) { return *m_items[i]; }
     // New default polylines at the end or the surplus destroyed; growBy -1 keeps the step.
     void SetSize(int count, int growBy = -1);

@@ -4,7 +4,7 @@
 #include "LoopFixture.h"
 
 #include "PickContext.h"
-#include "RenderMaterialPropertyList.h"
+#include "CountedMaterials.h"
 #include "Registry.h"
 
 #include <algorithm>
@@ -176,7 +176,7 @@ TEST_F(LoopTest, InnerLoopsNeverTessellateAndTakeTheirParentsAttributes)
 
 TEST_F(LoopTest, LayerAndMaterialNumbersComeFromTheLoopOrItsBody)
 {
-    CRenderMaterialPropertyList materials;
+    CountedMaterials materials;
     tables.renderMaterials = &materials;
     const int body = makeBlock(10, 10, 10);
     const int loop = loopNear(body, 0, 0, 10);
@@ -205,10 +205,10 @@ TEST_F(LoopTest, LayerAndMaterialNumbersComeFromTheLoopOrItsBody)
     EXPECT_EQ(mirror->textureNumber, 3);
     EXPECT_EQ(mirror->textureScale, 0.5);
     EXPECT_EQ(mirror->GetLayer(), 2);
-    EXPECT_EQ(materials.GetRefCount(6), 1);
+    EXPECT_EQ(materials.Count(6), 1);
     mirror->ReleaseMaterialRef(&tables);
     EXPECT_EQ(mirror->materialNumber, -1);
-    EXPECT_EQ(materials.GetRefCount(6), 0);
+    EXPECT_EQ(materials.Count(6), 0);
     EXPECT_EQ(dbErrCode, 0);
 }
 
@@ -372,11 +372,11 @@ TEST_F(LoopTest, TransparencyAndBoxCentreForTheSortedPass)
 TEST_F(LoopTest, RenderPrimitiveIsOneInstanceOfTheFacesPolygonsWithItsMaterial)
 {
     const std::unique_ptr<CLoop> loop = topOfBlock();
-    CRenderMaterialPropertyList byLayer, byNumber;
+    CountedMaterials byLayer, byNumber;
     const LtMaterial layerMaterial = LiMaterialCreate(), numberMaterial = LiMaterialCreate();
     const LtShader layerSpace = LiShaderCreate(LI_CLASS_TEXTURE_SPACE, "auto axis");
-    byLayer.SetLwHandles(1, layerMaterial, layerSpace);
-    byNumber.SetLwHandles(5, numberMaterial, nullptr);
+    byLayer.handles[1] = {layerMaterial, layerSpace};
+    byNumber.handles[5] = {numberMaterial, nullptr};
     tables.layerRenderMaterials = &byLayer;
     tables.renderMaterials = &byNumber;
 

@@ -7,7 +7,7 @@
 #include "GuideSeam.h"
 #include "Loop.h"
 #include "PickContext.h"
-#include "RenderMaterialPropertyList.h"
+#include "CountedMaterials.h"
 #include "Role.h"
 #include "Shell.h"
 
@@ -167,7 +167,7 @@ TEST_F(MirrorBodyTest, RenumberReKeysOnlyElementsOfTheBody)
 // releasing the body's too. The shells stay and are refilled by the next build.
 TEST_F(MirrorBodyTest, ClearAndReleaseGiveBackMaterialReferences)
 {
-    CRenderMaterialPropertyList materials;
+    CountedMaterials materials;
     tables.renderMaterials = &materials;
     const int number = newBody();
     block(0, 0, 0, 10, 10, 10);
@@ -177,16 +177,16 @@ TEST_F(MirrorBodyTest, ClearAndReleaseGiveBackMaterialReferences)
     ASSERT_EQ(update(), 1);
     CBody* body = model->FindBody(number);
     EXPECT_EQ(body->renderMaterial, 7);
-    EXPECT_EQ(materials.GetRefCount(7), 1);
-    EXPECT_EQ(materials.GetRefCount(9), 1);
+    EXPECT_EQ(materials.Count(7), 1);
+    EXPECT_EQ(materials.Count(9), 1);
 
     body->Clear(&tables);
-    EXPECT_EQ(materials.GetRefCount(9), 0);
+    EXPECT_EQ(materials.Count(9), 0);
     EXPECT_EQ(body->loops.GetCount() + body->edges.GetCount() + body->vertices.GetCount() + body->roles.GetCount(), 0);
     EXPECT_EQ(body->shells.GetCount(), 1);
 
     EXPECT_EQ(body->Release(&tables), 1);
-    EXPECT_EQ(materials.GetRefCount(7), 0);
+    EXPECT_EQ(materials.Count(7), 0);
     EXPECT_EQ(body->renderMaterial, -1);
     tables.renderMaterials = nullptr;
 }

@@ -6,6 +6,8 @@
 #include "AfxException.h"
 #include "Dimension3D.h"
 #include "RecordStream.h"
+#include "RenderDataSettings.h"
+#include "RenderMaterialPropertyList.h"
 #include "testing/ArchiveBytes.h"
 #include "testing/RecordBytes.h"
 
@@ -69,8 +71,8 @@ TEST_F(PersistenceTest, RecordsAreWrittenInOrderAndSampleCamerasAreNotSaved)
         types.push_back(record.first);
     EXPECT_EQ(types, (std::vector<unsigned>{257, 258, 259, 260, 261, 65535}));
     EXPECT_EQ(records[0].second, Stored([&](CArchive& ar) { displayList->layers.Serialize(ar); }));
-    EXPECT_TRUE(records[1].second.empty());
-    EXPECT_TRUE(records[2].second.empty());
+    EXPECT_EQ(records[1].second, Stored([&](CArchive& ar) { displayList->GetRenderMaterials().Serialize(ar); }));
+    EXPECT_EQ(records[2].second, Stored([&](CArchive& ar) { document.scene.environments.Serialize(ar); }));
     EXPECT_EQ(records[3].second, B({0, 0})) << "an empty dimension list";
     EXPECT_EQ(records[4].second, Le32(0)) << "only the five sample cameras";
     EXPECT_TRUE(records[5].second.empty());
@@ -120,6 +122,11 @@ TEST_F(PersistenceTest, WhereReadingEndsDependsOnTheDocumentVersion)
     });
     const Bytes cameras = Cat({Le32(1), CameraBytes(UserCamera("mine", 900))});
     const Bytes unknown = Record(300, B({1, 2, 3}));
+    const Bytes environments = Stored([](CArchive& ar) {
+        CRenderEnvironmentList list;
+        list.Reset();
+        list.Serialize(ar);
+    });
     const struct {
         const char* name;
         int version;
@@ -127,9 +134,9 @@ TEST_F(PersistenceTest, WhereReadingEndsDependsOnTheDocumentVersion)
         bool model;
         std::size_t cameras;
     } cases[] = {
-        {"all read", 1792, Cat({Record(259, B({9})), Record(260, model), Record(261, cameras), Record(65535, {})}), true, 6},
+        {"all read", 1792, Cat({Record(259, environments), Record(260, model), Record(261, cameras), Record(65535, {})}), true, 6},
         {"version 769 ends after the environments", 769,
-         Cat({Record(259, B({9})), Record(260, model), Record(261, cameras), Record(65535, {})}), false, 5},
+         Cat({Record(259, environments), Record(260, model), Record(261, cameras), Record(65535, {})}), false, 5},
         {"an unknown record ends a 1792 document", 1792, Cat({unknown, Record(260, model), Record(65535, {})}), false, 5},
         {"a later document skips it", 1800, Cat({unknown, Record(260, model), Record(261, cameras), Record(65535, {})}),
          true, 6},
@@ -147,19 +154,50 @@ TEST_F(PersistenceTest, WhereReadingEndsDependsOnTheDocumentVersion)
     }
 }
 
-TEST_F(PersistenceTest, RenderRecordsOfThisVersionAreWrittenBackAsRead)
+// Records 258 and 259 are the document's render material list and environment list in their own forms.
+TEST_F(PersistenceTest, RenderRecordsAreTheRenderLists)
 {
-    const Bytes bytes = Cat({Record(258, B({1, 2, 3})), Record(259, B({4, 5})), Record(65535, {})});
-    for (int version : {1792, 1000}) {
-        document.version = version;
-        displayList->DeleteContents();
-        document.scene.environmentRecord.clear();
-        load(*displayList, bytes);
-        const auto records = Records(save(*displayList));
-        const bool kept = version == 1792;
-        EXPECT_EQ(records[1].second, kept ? B({1, 2, 3}) : Bytes()) << version;
-        EXPECT_EQ(records[2].second, kept ? B({4, 5}) : Bytes()) << version;
-    }
+    CRenderMaterialPropertyList& materials = displayList->GetRenderMaterials().Document();
+    CRenderMaterialPropertyColor red;
+    red.colour = CColor(1.0f, 0.0f, 0.0f, 1.0f);
+    CRenderMaterialProperty material(&materials);
+    material.AddColorProperty(red);
+    const int id = materials.Add(material);
+    materials.AddRef(id);
+    CRenderEnvironment_Background plain;
+    plain.type = CRenderEnvironment_Background::kPlain;
+    document.scene.environments.Reset();
+    document.scene.environments.FindTyped(-1)->SetCurrentBackground(plain);
+
+    const auto records = Records(save(*displayList));
+    EXPECT_EQ(records[1].second, Stored([&](CArchive& ar) { displayList->GetRenderMaterials().Serialize(ar); }));
+    EXPECT_EQ(records[2].second, Stored([&](CArchive& ar) { document.scene.environments.Serialize(ar); }));
+
+    displayList->DeleteContents();
+    document.scene.environments.Clear();
+    load(*displayList, Cat({Record(258, records[1].second), Record(259, records[2].second), Record(65535, {})}));
+    const CRenderMaterialProperty* back = displayList->GetRenderMaterials().Document().FindMaterial(id);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->id, id);
+    EXPECT_TRUE(back->GetColorProperty()->colour.IsEqual(CColor(1.0f, 0.0f, 0.0f, 1.0f)));
+    EXPECT_EQ(document.scene.environments.GetCurrentBackground()->type, CRenderEnvironment_Background::kPlain);
+}
+
+// A document of version 768 or older keeps one background in the older record form; the rest of its
+// environment list starts from the defaults.
+TEST_F(PersistenceTest, OldDocumentsReadTheirBackgroundRecord)
+{
+    CColor blue(0.0f, 0.0f, 1.0f, 1.0f);
+    const Bytes legacy = Cat({Le32(1), Le32(1), Le32(1), Stored([&](CArchive& ar) { blue.Serialize(ar); })});
+    document.version = 768;
+    displayList->DeleteContents();
+    document.scene.environments.Clear();
+    load(*displayList, Cat({Record(259, legacy), Record(65535, {})}));
+    const CRenderEnvironment_Background* background = document.scene.environments.GetCurrentBackground();
+    ASSERT_NE(background, nullptr);
+    EXPECT_EQ(background->type, CRenderEnvironment_Background::kPlain);
+    EXPECT_TRUE(background->plainColour.IsEqual(blue));
+    EXPECT_NE(document.scene.environments.GetCurrentForeground(), nullptr);
 }
 
 TEST_F(PersistenceTest, LayersAndDimensionsComeBack)
@@ -257,7 +295,7 @@ TEST_F(PersistenceTest, TreesAreNumberedByTheirCount)
 
 TEST_F(PersistenceTest, FileAttributesCarryNamesLightsAndTrees)
 {
-    g_displaySettings.userDataFolder = "/data/kiravel/";
+    g_strDataFolder = "/data/kiravel/";
     displayList->SetModel(1);
     displayList->m_aMaterialNames.Add("御影石");
     displayList->m_aMaterialNames.Add("granite");
@@ -276,8 +314,9 @@ TEST_F(PersistenceTest, FileAttributesCarryNamesLightsAndTrees)
     displayList->AddTree(tree);
     EXPECT_EQ(displayList->WriteFileAttributes(), 1);
 
-    document.scene = CSceneLists();
-    CDisplayList read(&document);
+    TestDocument other;
+    other.master = document.master;
+    CDisplayList read(&other);
     read.SetModel(1);
     EXPECT_EQ(read.ReadFileAttributes(), 1);
     ASSERT_EQ(read.m_aMaterialNames.GetSize(), 2);

@@ -49,6 +49,9 @@ public:
 
     // Reads up to nMax bytes; returns the count read, short at the end of the data.
     UINT Read(void* lpBuf, UINT nMax);
+    // Bytes left to read in the buffer and the file; ~0 when the file cannot tell. Readers check
+    // the counts they read against it before they allocate.
+    ULONGLONG BytesLeft() const;
     void Write(const void* lpBuf, UINT nMax);
 
     CArchive& operator<<(BYTE value);
@@ -122,8 +125,6 @@ private:
     void WriteBuffer();
     void WriteCountedString(std::string_view bytes);
     std::string ReadCountedString();
-    // Bytes left to read in the buffer and the file; ~0 when the file cannot tell.
-    ULONGLONG BytesLeft() const;
     void WriteMapIndex(DWORD index, DWORD tag);
     void AddToStoreMap(const void* key);
     std::size_t AddToLoadMap(const LoadedEntry& entry);

@@ -105,7 +105,7 @@ BOOL CDC::ExtTextOut(int x, int y, UINT options, const RECT* rect, const CString
     if (rect && (options & ETO_CLIPPED)) clip &= QRectOf(*rect);
 
     const LaidOutText laidOut = LayOutText(*font, device.verticalFace, device.logFont.lfEscapement, POINT{x, y},
-                                           Cp932Characters(text), dx);
+                                           device.textAlign, Cp932Characters(text), dx);
     if (device.bkMode == OPAQUE) FillCell(device, clip, laidOut, device.logFont.lfEscapement);
     for (const PlacedGlyph& placed : laidOut.glyphs)
         BlitGlyph(device.image, clip, *font->Image(placed.glyph, placed.angle), placed.x, placed.y, device.textColor);

@@ -1,6 +1,7 @@
 #include "TextLayout.h"
 
 #include "FontInstance.h"
+#include "Gdi.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,9 +34,25 @@ PointF Bounded(PointF point)
     return {std::clamp(point.x, -kFarAway, kFarAway), std::clamp(point.y, -kFarAway, kFarAway)};
 }
 
+// The advance of the whole line: the sum of the distances, or of the characters' advances.
+long long LineLength(const FontInstance& font, const std::vector<Cp932Character>& characters, const int* dx)
+{
+    long long length = 0;
+    int byte = 0;
+    for (const Cp932Character& character : characters) {
+        if (dx) {
+            for (int b = 0; b < character.bytes; ++b) length += dx[byte + b];
+        } else {
+            length += font.Advance(font.Glyph(character.code));
+        }
+        byte += character.bytes;
+    }
+    return length;
+}
+
 }  // namespace
 
-LaidOutText LayOutText(const FontInstance& font, bool verticalFace, int escapement, POINT reference,
+LaidOutText LayOutText(const FontInstance& font, bool verticalFace, int escapement, POINT reference, UINT align,
                        const std::vector<Cp932Character>& characters, const int* dx)
 {
     const int angle = ((escapement % 3600) + 3600) % 3600;
@@ -44,7 +61,20 @@ LaidOutText LayOutText(const FontInstance& font, bool verticalFace, int escapeme
     const PointF along{cs.x, -cs.y};
     const PointF up{-cs.y, -cs.x};
     const FontMetrics& metrics = font.Metrics();
-    const PointF baseline{reference.x - metrics.ascent * up.x, reference.y - metrics.ascent * up.y};
+    // The top left of the line's cell.
+    double shiftAlong = 0;
+    if ((align & TA_CENTER) == TA_CENTER)
+        shiftAlong = -double(LineLength(font, characters, dx)) / 2.0;
+    else if (align & TA_RIGHT)
+        shiftAlong = -double(LineLength(font, characters, dx));
+    double shiftUp = 0;
+    if ((align & TA_BASELINE) == TA_BASELINE)
+        shiftUp = metrics.ascent;
+    else if (align & TA_BOTTOM)
+        shiftUp = metrics.height;
+    const PointF top{reference.x + shiftAlong * along.x + shiftUp * up.x,
+                     reference.y + shiftAlong * along.y + shiftUp * up.y};
+    const PointF baseline{top.x - metrics.ascent * up.x, top.y - metrics.ascent * up.y};
 
     LaidOutText text;
     text.glyphs.reserve(characters.size());
@@ -76,7 +106,7 @@ LaidOutText LayOutText(const FontInstance& font, bool verticalFace, int escapeme
     }
 
     const double length = double(offset);
-    const PointF start{double(reference.x), double(reference.y)};
+    const PointF start = top;
     const PointF end{start.x + length * along.x, start.y + length * along.y};
     const double height = metrics.height;
     text.cell = {Bounded(start), Bounded(end), Bounded(PointF{end.x - height * up.x, end.y - height * up.y}),

@@ -1,7 +1,8 @@
 // Where the glyphs of a line of text go. Each character of the text's CP932 form sits at the
 // origin of its first byte: the sum of the distances of the bytes before it, or of the advances of
-// the characters before it when no distances are given. The line runs from the reference point, the
-// top left of its cell, along the font's escapement; a glyph turns with the line, except that in a
+// the characters before it when no distances are given. The line runs along the font's escapement
+// from the top left of its cell, which the text alignment places at the reference point or as far
+// along and across the line from it as the alignment says; a glyph turns with the line, except that in a
 // vertical ("@") face a double-byte character takes its vertical form and a quarter turn
 // counter-clockwise, standing upright in text that runs downwards, centred across the line's cell.
 #pragma once
@@ -33,6 +34,7 @@ struct LaidOutText {
     std::array<PointF, 4> cell;
 };
 
-// escapement in tenths of a degree, any value; dx, when given, holds one distance per CP932 byte.
-LaidOutText LayOutText(const FontInstance& font, bool verticalFace, int escapement, POINT reference,
+// escapement in tenths of a degree, any value; align holds TA_ flags; dx, when given, holds one
+// distance per CP932 byte.
+LaidOutText LayOutText(const FontInstance& font, bool verticalFace, int escapement, POINT reference, UINT align,
                        const std::vector<Cp932Character>& characters, const int* dx);

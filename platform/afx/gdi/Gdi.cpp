@@ -110,14 +110,19 @@ std::vector<CPoint> PointsOf(const POINT* points, qsizetype count)
     return result;
 }
 
-void DrawPolyline(HDC__& device, const POINT* points, int count)
+QPolygon QPolygonOf(const POINT* points, int count)
 {
     QPolygon polygon(count);
     for (int i = 0; i < count; ++i) polygon.setPoint(i, points[i].x, points[i].y);
+    return polygon;
+}
+
+void DrawPolyline(HDC__& device, const POINT* points, int count)
+{
     QPainter painter;
     device.BeginPaint(painter, true);
     painter.setPen(device.qpen);
-    painter.drawPolyline(polygon);
+    painter.drawPolyline(QPolygonOf(points, count));
 }
 
 }  // namespace
@@ -237,7 +242,7 @@ int CDC::SelectClipRgn(CRgn* region)
         m_device->clip.reset();
         return NULLREGION;
     }
-    if (!region->IsCreated()) return RGN_ERROR;
+    if (!region->IsCreated() || !region->m_polygon.empty()) return RGN_ERROR;
     const RECT& r = region->m_rect;
     m_device->clip = QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
     return SIMPLEREGION;
@@ -263,6 +268,21 @@ int CDC::SetBkMode(int mode)
 }
 
 int CDC::GetBkMode() const { return m_device->bkMode; }
+
+UINT CDC::SetTextAlign(UINT flags) { return std::exchange(m_device->textAlign, flags); }
+UINT CDC::GetTextAlign() const { return m_device->textAlign; }
+
+int CDC::SetPolyFillMode(int mode)
+{
+    if (mode != ALTERNATE && mode != WINDING) return 0;
+    return std::exchange(m_device->polyFillMode, mode);
+}
+
+int CDC::SetStretchBltMode(int mode)
+{
+    if (mode < BLACKONWHITE || mode > HALFTONE) return 0;
+    return std::exchange(m_device->stretchMode, mode);
+}
 
 void CDC::EnableCallLog(BOOL on)
 {
@@ -330,6 +350,18 @@ BOOL CDC::Ellipse(int left, int top, int right, int bottom)
     Log(CDrawCall::ellipse, {CPoint(left, top), CPoint(right, bottom)});
     return DrawInBox(*m_device, left, top, right, bottom,
                      [](QPainter& painter, const QRect& box) { painter.drawEllipse(box); });
+}
+
+BOOL CDC::Polygon(const POINT* points, int count)
+{
+    if (points && count > 0) Log(CDrawCall::polygon, PointsOf(points, count));
+    if (m_device->image.isNull() || !points || count < 2) return FALSE;
+    QPainter painter;
+    m_device->BeginPaint(painter, true);
+    painter.setPen(m_device->qpen);
+    painter.setBrush(m_device->qbrush);
+    painter.drawPolygon(QPolygonOf(points, count), m_device->polyFillMode == WINDING ? Qt::WindingFill : Qt::OddEvenFill);
+    return TRUE;
 }
 
 BOOL CDC::DrawEdge(RECT* rect, UINT edge, UINT flags)

@@ -44,6 +44,7 @@
 #include <memory>
 #include <vector>
 
+class CDC;
 struct HDC__;
 using HDC = HDC__*;
 
@@ -90,6 +91,32 @@ constexpr UINT DT_NOPREFIX = 0x0800;
 // ExtTextOut options.
 constexpr UINT ETO_OPAQUE = 0x0002;
 constexpr UINT ETO_CLIPPED = 0x0004;
+
+// Where the reference point of TextOut and ExtTextOut lies on the line's cell (SetTextAlign): its left,
+// right or centre along the line, its top, bottom or baseline across it.
+constexpr UINT TA_LEFT = 0;
+constexpr UINT TA_TOP = 0;
+constexpr UINT TA_RIGHT = 2;
+constexpr UINT TA_CENTER = 6;
+constexpr UINT TA_BOTTOM = 8;
+constexpr UINT TA_BASELINE = 24;
+
+// Polygon fill modes (SetPolyFillMode, CreatePolygonRgn).
+constexpr int ALTERNATE = 1;
+constexpr int WINDING = 2;
+
+// Stretch modes of StretchBlt: BLACKONWHITE keeps a dark pixel of those a shrink drops (AND),
+// WHITEONBLACK a light one (OR), COLORONCOLOR the nearest, HALFTONE averages.
+constexpr int BLACKONWHITE = 1;
+constexpr int WHITEONBLACK = 2;
+constexpr int COLORONCOLOR = 3;
+constexpr int HALFTONE = 4;
+
+// Raster operations of BitBlt and StretchBlt: the source replaces, ANDs into or ORs into the
+// destination.
+constexpr DWORD SRCCOPY = 0x00CC0020;
+constexpr DWORD SRCAND = 0x008800C6;
+constexpr DWORD SRCPAINT = 0x00EE0086;
 
 // Region types SelectClipRgn and IntersectClipRect return.
 constexpr int RGN_ERROR = 0;
@@ -198,7 +225,7 @@ private:
     bool m_vertical = false;   // an "@" face
 };
 
-// A clip region; rectangles only.
+// A region: a rectangle, or a polygon filled by a fill mode. Only rectangles clip (SelectClipRgn).
 class CRgn : public CGdiObject {
 public:
     CRgn() = default;
@@ -206,10 +233,21 @@ public:
     // The rectangle with its corners put in order; FALSE for a region already created.
     BOOL CreateRectRgn(int left, int top, int right, int bottom);
     BOOL CreateRectRgnIndirect(const RECT* rect);
+    // The inside of the closed polygon by the fill mode: ALTERNATE counts crossings odd-even,
+    // WINDING fills what the outline winds round. FALSE for fewer than three points, another mode
+    // or a region already created.
+    BOOL CreatePolygonRgn(const POINT* points, int count, int fillMode);
+
+    // Nonzero when some part of the rectangle (right and bottom edges excluded) lies inside the
+    // region; FALSE for a region not created.
+    BOOL RectInRegion(const RECT* rect) const;
+    BOOL PtInRegion(int x, int y) const;
 
 private:
     friend class CDC;
     RECT m_rect{};
+    std::vector<POINT> m_polygon;   // empty for a rectangle region
+    int m_fillMode = ALTERNATE;
 };
 
 struct PALETTEENTRY {
@@ -247,16 +285,29 @@ struct BITMAP {
     void* bmBits = nullptr;
 };
 
-// A picture a memory DC draws from or into once selected; made from a bitmap resource.
+// A picture of 32 bits a pixel (blue, green, red and an unused byte, rows from the top) that a
+// memory DC draws from or into once selected; made empty or from a bitmap resource.
 class CBitmap : public CGdiObject {
 public:
     CBitmap();
     ~CBitmap() override;
 
+    // width × height pixels of 32 bits from bits (rows from the top, 4 bytes a pixel), black when
+    // bits is null. FALSE for an empty size, a side above 32768, one plane other than 1, another
+    // bit count or a bitmap already made.
+    BOOL CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, const void* bits);
+    // A black bitmap of the size for drawing with the DC.
+    BOOL CreateCompatibleBitmap(CDC* dc, int width, int height);
     // FALSE when no resource set has the bitmap, its bytes are no picture, or this one is made.
     BOOL LoadBitmap(UINT nIDResource);
-    // Width and height; FALSE for a bitmap not made.
+    // Width, height, row bytes and 32 bits a pixel; FALSE for a bitmap not made.
     BOOL GetBitmap(BITMAP* info) const;
+    // Copies up to count bytes of the pixels, rows from the top, each pixel blue, green, red, 0;
+    // the number copied.
+    DWORD GetBitmapBits(DWORD count, void* bits) const;
+    // Replaces up to count bytes of the pixels from bits, laid out as GetBitmapBits gives them; the
+    // number taken.
+    DWORD SetBitmapBits(DWORD count, const void* bits);
 
 private:
     friend class CDC;
@@ -264,12 +315,9 @@ private:
     std::unique_ptr<Picture> m_picture;
 };
 
-// Raster operation of BitBlt: the source replaces the destination.
-constexpr DWORD SRCCOPY = 0x00CC0020;
-
 // A drawing call as the DC's call log holds it.
 struct CDrawCall {
-    enum Kind { moveTo, lineTo, polyline, polyPolyline, rectangle, ellipse };
+    enum Kind { moveTo, lineTo, polyline, polyPolyline, rectangle, ellipse, polygon };
     Kind kind;
     std::vector<CPoint> points;   // in the call's order; a rectangle or ellipse gives its two corners
     std::vector<int> counts;      // polyPolyline: the number of points of each polyline
@@ -289,19 +337,23 @@ public:
     // Gives the DC its own image of width × height pixels, white at first. FALSE for an empty size
     // or a DC that already has an image.
     BOOL CreateMemoryDC(int width, int height);
+    // A memory DC without an image of its own, drawing into the bitmap selected into it. FALSE for
+    // a DC that already has an image.
+    BOOL CreateCompatibleDC(CDC* reference);
+
+    // Set on a DC that draws for a printer: drawing code turns text and leaves out what is not
+    // printed. A memory DC starts unset.
+    BOOL m_bPrinting = FALSE;
+    BOOL IsPrinting() const { return m_bPrinting; }
 
     // Select the object and return the one selected before; null, selecting nothing, for an
     // object that was not created.
     CPen* SelectObject(CPen* pen);
     CBrush* SelectObject(CBrush* brush);
-    // A memory DC draws into the selected bitmap; the one selected before comes back (null at first).
-    CBitmap* SelectObject(CBitmap* bitmap);
-
-    // A memory DC without a picture of its own, for bitmaps to be selected into.
-    BOOL CreateCompatibleDC(CDC* reference);
-    // Copies a rectangle of the source DC's picture to (x, y); SRCCOPY is the operation drawn.
-    BOOL BitBlt(int x, int y, int width, int height, CDC* source, int xSrc, int ySrc, DWORD rop);
     CFont* SelectObject(CFont* font);
+    // The DC draws into the bitmap's picture, which comes back to the bitmap when another one (or
+    // null) is selected or the DC goes; returns the bitmap selected before (null at first).
+    CBitmap* SelectObject(CBitmap* bitmap);
     // Selects a pen, brush or font given as its base, as the pointer SelectStockObject returns.
     CGdiObject* SelectObject(CGdiObject* object);
     // Selects a stock object and returns the object of its kind selected before; null for an
@@ -327,11 +379,15 @@ public:
     COLORREF GetBkColor() const;
     int SetBkMode(int mode);                 // TRANSPARENT or OPAQUE; 0 for other modes
     int GetBkMode() const;
+    UINT SetTextAlign(UINT flags);           // TA_ flags; TA_LEFT | TA_TOP at first
+    UINT GetTextAlign() const;
+    int SetPolyFillMode(int mode);           // ALTERNATE (at first) or WINDING; 0 for other modes
+    int SetStretchBltMode(int mode);         // COLORONCOLOR at first; 0 for unknown modes
 
     // Drawing calls on a DC without an image draw nothing and return FALSE.
 
-    // The text with the selected font from (x, y), its cell filled with the background colour
-    // first in OPAQUE mode.
+    // The text with the selected font from (x, y), placed by the text alignment, its cell filled
+    // with the background colour first in OPAQUE mode.
     BOOL TextOut(int x, int y, const CString& text);
     // The same with options: ETO_OPAQUE fills rect with the background colour first, ETO_CLIPPED
     // limits the text to rect; dx, when given, holds one distance per CP932 byte of the text.
@@ -371,6 +427,9 @@ public:
     // The ellipse inside the rectangle, its right and bottom edges one pixel inside, outlined with
     // the pen and filled with the brush.
     BOOL Ellipse(int left, int top, int right, int bottom);
+    // The closed polygon filled with the brush by the fill mode and outlined with the pen. FALSE,
+    // drawing nothing, for fewer than two points.
+    BOOL Polygon(const POINT* points, int count);
     // Fills the rectangle, right and bottom edges excluded, with the colour; pen and brush unused.
     void FillSolidRect(const RECT& rect, COLORREF color);
     void FillSolidRect(int x, int y, int cx, int cy, COLORREF color);
@@ -383,6 +442,14 @@ public:
 
     COLORREF GetPixel(int x, int y) const;
 
+    // Copies the source DC's picture from (xSrc, ySrc) onto the rectangle at (x, y) with the raster
+    // operation (SRCCOPY, SRCAND or SRCPAINT). FALSE for another operation, an empty size or a DC
+    // without a picture.
+    BOOL BitBlt(int x, int y, int width, int height, CDC* source, int xSrc, int ySrc, DWORD rop);
+    // The same from a source rectangle of another size, stretched or shrunk by the stretch mode.
+    BOOL StretchBlt(int x, int y, int width, int height, CDC* source, int xSrc, int ySrc, int srcWidth,
+                    int srcHeight, DWORD rop);
+
     // Selects the palette and returns the one selected before (null at first); null, selecting
     // nothing, for a palette not created.
     CPalette* SelectPalette(CPalette* palette, BOOL forceBackground);
@@ -390,8 +457,8 @@ public:
     // so the count of changed entries is 0.
     UINT RealizePalette();
 
-    // While the log is on, every call of MoveTo, LineTo, Polyline, PolyPolyline, Rectangle and
-    // Ellipse is appended to it, with or without an image. Turning it on empties it.
+    // While the log is on, every call of MoveTo, LineTo, Polyline, PolyPolyline, Rectangle, Ellipse
+    // and Polygon is appended to it, with or without an image. Turning it on empties it.
     void EnableCallLog(BOOL on);
     const std::vector<CDrawCall>& GetCallLog() const { return m_callLog; }
 

@@ -30,6 +30,9 @@ struct HDC__ {
     COLORREF textColor = RGB(0, 0, 0);
     COLORREF bkColor = RGB(255, 255, 255);
     int bkMode = OPAQUE;
+    UINT textAlign = TA_LEFT | TA_TOP;
+    int polyFillMode = ALTERNATE;
+    int stretchMode = COLORONCOLOR;
     std::optional<QRect> clip;   // device pixels, right and bottom edges excluded
 
     // The image rectangle cut down by the clip region.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -542,3 +543,119 @@ TEST(Gdi, CallLogHoldsTheDrawingCallsWithTheirPoints)
     dc.LineTo(0, 0);
     EXPECT_TRUE(dc.GetCallLog().empty());
 }
+
+// A square drawn round twice (a second, inner square inside the first, both the same way round): the
+// alternate fill leaves the inner one open, the winding fill closes it.
+static const POINT kTwoSquares[] = {{0, 0}, {20, 0}, {20, 20}, {0, 20}, {0, 0}, {5, 5}, {15, 5}, {15, 15}, {5, 15}, {5, 5}};
+
+TEST(Gdi, PolygonRegionsTestRectanglesAndPointsByTheirFillMode)
+{
+    CRgn alternate;
+    ASSERT_TRUE(alternate.CreatePolygonRgn(kTwoSquares, 10, ALTERNATE));
+    CRgn winding;
+    ASSERT_TRUE(winding.CreatePolygonRgn(kTwoSquares, 10, WINDING));
+    const struct {
+        const char* what;
+        RECT rect;
+        BOOL alternate, winding;
+    } cases[] = {
+        {"in the ring", {1, 1, 3, 3}, TRUE, TRUE},
+        {"in the inner square", {8, 8, 12, 12}, FALSE, TRUE},
+        {"across the inner edge", {3, 8, 8, 9}, TRUE, TRUE},
+        {"outside", {30, 30, 40, 40}, FALSE, FALSE},
+        {"around it all", {-5, -5, 30, 30}, TRUE, TRUE},
+        {"empty", {2, 2, 2, 2}, FALSE, FALSE},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(alternate.RectInRegion(&c.rect), c.alternate) << c.what;
+        EXPECT_EQ(winding.RectInRegion(&c.rect), c.winding) << c.what;
+    }
+    EXPECT_FALSE(alternate.PtInRegion(10, 10));
+    EXPECT_TRUE(winding.PtInRegion(10, 10));
+    CRgn tooSmall;
+    EXPECT_FALSE(tooSmall.CreatePolygonRgn(kTwoSquares, 2, ALTERNATE));
+    CDC dc;
+    dc.CreateMemoryDC(4, 4);
+    EXPECT_EQ(dc.SelectClipRgn(&alternate), RGN_ERROR) << "only rectangles clip";
+}
+
+TEST(Gdi, PolygonFillsByTheFillMode)
+{
+    for (const int mode : {ALTERNATE, WINDING}) {
+        CDC dc;
+        ASSERT_TRUE(dc.CreateMemoryDC(30, 30));
+        CBrush brush;
+        brush.CreateSolidBrush(kRed);
+        dc.SelectObject(&brush);
+        EXPECT_EQ(dc.SetPolyFillMode(mode), ALTERNATE) << "the mode a DC starts with";
+        ASSERT_TRUE(dc.Polygon(kTwoSquares, 10));
+        EXPECT_EQ(dc.GetPixel(2, 10), kRed);
+        EXPECT_EQ(dc.GetPixel(10, 10), mode == WINDING ? kRed : kWhite) << mode;
+        EXPECT_EQ(dc.GetPixel(25, 25), kWhite);
+    }
+}
+
+TEST(Gdi, BitmapsHoldTheirPixelsAndTakeTheDrawingOfADC)
+{
+    CBitmap bitmap;
+    EXPECT_FALSE(bitmap.CreateBitmap(0, 2, 1, 32, nullptr));
+    EXPECT_FALSE(bitmap.CreateBitmap(2, 2, 1, 24, nullptr));
+    const BYTE bits[] = {10, 20, 30, 99, 40, 50, 60, 99};
+    ASSERT_TRUE(bitmap.CreateBitmap(2, 1, 1, 32, bits));
+    BYTE read[8] = {};
+    EXPECT_EQ(bitmap.GetBitmapBits(8, read), 8u);
+    EXPECT_EQ(std::vector<BYTE>(read, read + 8), (std::vector<BYTE> {10, 20, 30, 0, 40, 50, 60, 0}))
+        << "blue, green, red, and an unused byte 0";
+
+    CDC dc;
+    ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
+    EXPECT_EQ(dc.SelectObject(&bitmap), nullptr);
+    EXPECT_EQ(dc.GetPixel(1, 0), RGB(60, 50, 40));
+    dc.FillSolidRect(0, 0, 1, 1, kBlue);
+    EXPECT_EQ(dc.SelectObject(static_cast<CBitmap*>(nullptr)), &bitmap);
+    bitmap.GetBitmapBits(8, read);
+    EXPECT_EQ(std::vector<BYTE>(read, read + 4), (std::vector<BYTE> {255, 0, 0, 0})) << "drawn into the bitmap";
+}
+
+TEST(Gdi, BlitsMixAndStretchByTheirModes)
+{
+    // A source of one black and three white columns.
+    CBitmap stripes;
+    BYTE bits[4 * 2 * 4];
+    for (int i = 0; i < 8; ++i) {
+        const BYTE value = i % 4 == 0 ? 0 : 255;
+        for (int c = 0; c < 3; ++c) bits[i * 4 + c] = value;
+        bits[i * 4 + 3] = 0;
+    }
+    ASSERT_TRUE(stripes.CreateBitmap(4, 2, 1, 32, bits));
+    CDC source;
+    source.CreateCompatibleDC(nullptr);
+    source.SelectObject(&stripes);
+
+    const struct {
+        const char* what;
+        int mode;
+        COLORREF shrunk;
+    } cases[] = {
+        {"black on white keeps the dark column", BLACKONWHITE, kBlack},
+        {"white on black keeps the light ones", WHITEONBLACK, kWhite},
+    };
+    for (const auto& c : cases) {
+        CDC dc;
+        ASSERT_TRUE(dc.CreateMemoryDC(4, 4));
+        EXPECT_EQ(dc.SetStretchBltMode(c.mode), COLORONCOLOR);
+        ASSERT_TRUE(dc.StretchBlt(0, 0, 1, 1, &source, 0, 0, 4, 2, SRCCOPY));
+        EXPECT_EQ(dc.GetPixel(0, 0), c.shrunk) << c.what;
+    }
+
+    CDC dc;
+    ASSERT_TRUE(dc.CreateMemoryDC(4, 2));
+    dc.FillSolidRect(0, 0, 4, 2, kRed);
+    ASSERT_TRUE(dc.BitBlt(0, 0, 4, 2, &source, 0, 0, SRCAND));
+    EXPECT_EQ(dc.GetPixel(0, 0), kBlack) << "red and black";
+    EXPECT_EQ(dc.GetPixel(1, 0), kRed) << "red and white";
+    ASSERT_TRUE(dc.BitBlt(0, 0, 4, 2, &source, 0, 0, SRCPAINT));
+    EXPECT_EQ(dc.GetPixel(1, 0), kWhite) << "red or white";
+    EXPECT_FALSE(dc.BitBlt(0, 0, 4, 2, &source, 0, 0, 0x00660046)) << "other operations are refused";
+}
+

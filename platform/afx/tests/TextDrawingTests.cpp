@@ -350,3 +350,40 @@ TEST(TextDrawing, ADCWithoutAnImageOrFontDrawsNothing)
     EXPECT_TRUE(dc.GetTextMetrics(&metrics));
     EXPECT_FALSE(dc.GetTextMetrics(nullptr));
 }
+
+TEST(TextDrawing, AlignmentPlacesTheCellAroundItsReferencePoint)
+{
+    const LOGFONT logFont = Logical(kMincho, -40, -20);
+    TextCanvas measure(logFont);
+    const CSize extent = measure.dc.GetTextExtent("AB");
+    TEXTMETRIC metrics;
+    ASSERT_TRUE(measure.dc.GetTextMetrics(&metrics));
+    const Ink topLeft = DrawnInk(logFont, 60, 60, "AB");
+    const struct {
+        const char* what;
+        UINT align;
+        int escapement;
+        int dx, dy;
+    } cases[] = {
+        {"bottom", TA_BOTTOM, 0, 0, -int(extent.cy)},
+        {"baseline", TA_BASELINE, 0, 0, -int(metrics.tmAscent)},
+        {"right", TA_RIGHT, 0, -int(extent.cx), 0},
+        {"centre", TA_CENTER, 0, -int(extent.cx) / 2, 0},
+        {"bottom right", TA_BOTTOM | TA_RIGHT, 0, -int(extent.cx), -int(extent.cy)},
+    };
+    for (const auto& c : cases) {
+        TextCanvas canvas(logFont);
+        canvas.dc.SetTextAlign(c.align);
+        ASSERT_TRUE(canvas.dc.TextOut(60, 60, "AB"));
+        EXPECT_EQ(TextInk(canvas.dc, 160, 160), Moved(topLeft, c.dx, c.dy)) << c.what;
+    }
+    // Along a line that runs downwards, the right end lies below.
+    const LOGFONT down = Logical(kMincho, -40, -20, -900);
+    const Ink downTopLeft = DrawnInk(down, 100, 80, "AB");
+    TextCanvas canvas(down);
+    EXPECT_EQ(canvas.dc.SetTextAlign(TA_RIGHT), TA_LEFT | TA_TOP);
+    ASSERT_TRUE(canvas.dc.TextOut(100, 80, "AB"));
+    EXPECT_EQ(TextInk(canvas.dc, 160, 160), Moved(downTopLeft, 0, -int(extent.cx)));
+    EXPECT_EQ(canvas.dc.GetTextAlign(), TA_RIGHT);
+}
+

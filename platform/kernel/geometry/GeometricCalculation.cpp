@@ -716,4 +716,26 @@ try {
     return kit::failed(0);
 }
 
+int fcLineCirc(const double line[2][3], const double centre[3], double r, const double ref[3], double out[2][3])
+{
+    const V3 a = load(line[0]), b = load(line[1]);
+    if (length(b - a) <= dbEps) {
+        kit::raiseError(kit::kErrDegenerate);
+        return 0;
+    }
+    const V3 c = load(centre), d = unit(b - a);
+    const V3 foot = footOnLine(c, a, b);
+    const double h = length(c - foot);
+    if (h > std::abs(r) + dbEps)
+        return 0;
+    if (std::abs(h - std::abs(r)) <= dbEps) {
+        put(foot, out[0]);
+        return 1;
+    }
+    const double half = std::sqrt(r * r - h * h);
+    put(foot - d * half, out[0]);
+    put(foot + d * half, out[1]);
+    return 2;
+}
+
 }  // extern "C"

@@ -839,9 +839,8 @@ size_t NormalisedCurve::locate(double t, double& u) const
 {
     const double n = static_cast<double>(pieces.size());
     const double scaled = t * n;
-    size_t i = scaled <= 0.0 ? 0 : static_cast<size_t>(scaled);
-    if (i >= pieces.size())
-        i = pieces.size() - 1;
+    // A parameter beyond the ends, or one that is no number, takes the nearest piece.
+    const size_t i = scaled > 0.0 ? static_cast<size_t>(std::min(scaled, n - 1.0)) : 0;
     const CurvePiece& p = pieces[i];
     u = p.first + (scaled - static_cast<double>(i)) * (p.last - p.first);
     return i;

@@ -38,8 +38,6 @@ int fcRTTcirc(double r, const dbCurve* c1, const double hint1[3], const dbCurve*
               double centre[3], double t1[3], double t2[3]);
 // The crossing of two unbounded lines given by two points each: 1 and the point, 0 when they are parallel.
 int fcLineLine(const double a[2][3], const double b[2][3], double out[3]);
-// The crossings of an unbounded line and a circle, the one nearer ref first; their count (0, 1 or 2).
-int fcLineCirc(const double line[2][3], const double centre[3], double r, const double ref[3], double out[2][3]);
 // The point of the curve nearest p in space (lines unbounded): 1, or 0 on failure.
 int fcPOntoCurve(const dbCurve* c, const double p[3], double out[3]);
 // The foot of the perpendicular from p to the curve on the work plane, nearest p: 1, or 0 when there is none.

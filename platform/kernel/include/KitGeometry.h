@@ -1,5 +1,5 @@
 // The kit's geometry records and the families that work on them: curves (cv), surfaces and tessellation (sf),
-// intersections (cr) and plain geometric calculation (cl).
+// intersections (cr), plain geometric calculation (cl) and planar solvers (fc).
 //
 // Conventions:
 // - Parameters run from 0 to 1 over every curve (arcs and composites too) and over each direction of a surface.
@@ -447,5 +447,13 @@ void clArcPosition(double r, const double c[3], const double n[3], const double 
 int clBoxBox(const double a[6], const double b[6]);
 int clBoxLine(const double box[6], const double line[6]);               // the infinite line meets the box
 int clBoxPoint(const double box[6], const double p[3]);
+
+// ---- Planar solvers (fc) -----------------------------------------------------------------------------------------
+
+// Crossings of the infinite line through line[0] and line[1] with the circle of radius r about the centre, the
+// line lying in the circle's plane: 2 points in order along the line, 1 where the line touches the circle (within
+// dbEps), 0 when it misses it. ref is the circle's reference point (centre + r along its x direction); the
+// crossings do not depend on it. A line of two coinciding points fails.
+int fcLineCirc(const double line[2][3], const double centre[3], double r, const double ref[3], double out[2][3]);
 
 }  // extern "C"

@@ -85,6 +85,9 @@ struct KitState {
     StepWaits stepWaits;
     // Temporary drawings kept up until something ends them, by kind ($getproc, $delproc): how each one ends.
     std::map<int, std::function<void()>> processes;
+    // The options of the surface welding that $setwld sets: the mode and the knot interval.
+    int weldMode = 0;
+    double weldKnotInterval = 0.01;
     std::map<int, HistoryTree> retiredHistories;  // of models deleted by the running command
 
     void (*start)(void) = nullptr;

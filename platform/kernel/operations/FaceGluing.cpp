@@ -17,14 +17,12 @@
 #include "Model.h"
 #include "Numbering.h"
 #include "ShellShapes.h"
+#include "operations/gluing/Gluing.h"
 #include "operations/gluing/Sewing.h"
 
 using namespace kit;
 
 namespace {
-
-// Boundaries closer than this are sewn together.
-constexpr double kGlueTolerance = 1e-3;
 
 bool isFreeBoundary(const LoopEntry& loop)
 {

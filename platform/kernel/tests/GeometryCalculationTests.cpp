@@ -336,4 +336,35 @@ TEST(GeometryCalculation, SegmentsArcsAndBoxes)
     EXPECT_NEAR(clDistBoxPoint(box, outside), 1.0, 1e-12);
 }
 
+TEST(GeometryCalculation, LineCircleCrossingsInOrderAlongTheLine)
+{
+    const double centre[3] = {1, 1, 0}, ref[3] = {6, 1, 0};
+    struct Case {
+        const char* name;
+        double line[2][3];
+        int count;
+        double first[3];
+        double second[3];
+    };
+    const Case cases[] = {
+        {"through the centre", {{-10, 1, 0}, {-9, 1, 0}}, 2, {-4, 1, 0}, {6, 1, 0}},
+        {"the other way", {{9, 1, 0}, {8, 1, 0}}, 2, {6, 1, 0}, {-4, 1, 0}},
+        {"a chord", {{4, -9, 0}, {4, 0, 0}}, 2, {4, -3, 0}, {4, 5, 0}},
+        {"touching", {{6, 0, 0}, {6, 2, 0}}, 1, {6, 1, 0}, {}},
+        {"missing", {{7, 0, 0}, {7, 2, 0}}, 0, {}, {}},
+    };
+    for (const Case& c : cases) {
+        double out[2][3] = {};
+        ASSERT_EQ(fcLineCirc(c.line, centre, 5, ref, out), c.count) << c.name;
+        if (c.count >= 1) expectPoint(out[0], c.first[0], c.first[1], c.first[2], c.name);
+        if (c.count == 2) expectPoint(out[1], c.second[0], c.second[1], c.second[2], c.name);
+    }
+    const double point[2][3] = {{2, 2, 0}, {2, 2, 0}};
+    double out[2][3];
+    dbErrCode = 0;
+    EXPECT_EQ(fcLineCirc(point, centre, 5, ref, out), 0);
+    EXPECT_EQ(dbErrCode & 3, 2) << "a line needs two distinct points";
+    dbErrCode = 0;
+}
+
 }  // namespace

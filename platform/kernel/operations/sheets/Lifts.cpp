@@ -89,16 +89,13 @@ int faceBeside(const Body& body, int loop)
     return 0;
 }
 
-// Faces of a solid lifted: the prisms of the faces fused with the solid (or cut from it against the normal), then
-// the faces that lie in one surface merged, the solid's other edges kept.
+// Faces of a solid lifted: the prisms of the faces fused with the solid (or cut from it against the normal).
 LiftedFaces liftSolidFaces(Model& model, int bodyNumber, const Body& body, int position,
                            const std::vector<int>& loops, const gp_Vec& v)
 {
-    const TopoDS_Shape& solid = body.shells[position].shape;
     std::vector<TopoDS_Shape> faces;
     for (int loop : loops)
         faces.push_back(body.loops.at(loop).face);
-    const bool adding = meanNormal(bodyNumber, loops).Dot(v) > 0.0;
     // The prisms stand on copies of the faces, so the boolean's operands share no shape.
     BRepBuilderAPI_Copy copier(sheetOf(faces));
     BRepPrimAPI_MakePrism prism(copier.Shape(), v, Standard_False);
@@ -106,57 +103,14 @@ LiftedFaces liftSolidFaces(Model& model, int bodyNumber, const Body& body, int p
         raiseError(kErrGeometry);
         return {};
     }
-    TopTools_ListOfShape arguments, tools;
-    arguments.Append(solid);
-    for (TopExp_Explorer s(prism.Shape(), TopAbs_SOLID); s.More(); s.Next())
-        tools.Append(outward(s.Current()));
-    BooleanResult joined;
-    if (!runBoolean(adding ? kBodyUnion : kBodyDifference, arguments, tools, joined))
-        return {};
-
-    // Edges of the solid other than the lifted faces' boundaries stay, so only the new sides merge with neighbours.
-    TopTools_MapOfShape boundary;
+    std::vector<TopoDS_Shape> tops;
     for (const TopoDS_Shape& face : faces)
-        for (TopExp_Explorer e(face, TopAbs_EDGE); e.More(); e.Next())
-            boundary.Add(e.Current());
-    TopTools_MapOfShape kept;
-    for (TopExp_Explorer e(solid, TopAbs_EDGE); e.More(); e.Next()) {
-        if (boundary.Contains(e.Current()))
-            continue;
-        for (const TopoDS_Shape& image : joined.history->Modified(e.Current()))
-            kept.Add(image);
-        if (!joined.history->IsRemoved(e.Current()))
-            kept.Add(e.Current());
-    }
-    ShapeUpgrade_UnifySameDomain unify(joined.shape, Standard_True, Standard_True, Standard_False);
-    unify.KeepShapes(kept);
-    unify.Build();
-    Handle(BRepTools_History) history = joined.history;
-    history->Merge(unify.History());
-
-    // Each lifted face takes its number to the prism's far face.
-    std::vector<TopoDS_Shape> lifted;
-    for (const TopoDS_Shape& face : faces) {
-        const TopoDS_Shape top = prism.LastShape(copier.ModifiedShape(face));
-        const TopoDS_Shape far = imageAfter(unify.History(), imageAfter(joined.history, top));
-        if (far.IsNull()) {
-            raiseError(kErrLiftCollides);
-            return {};
-        }
-        lifted.push_back(far);
-    }
-    for (size_t i = 0; i < faces.size(); ++i)
-        history->ReplaceModified(faces[i], lifted[i]);
-    const std::vector<TopoDS_Shape> results = shellsOf(unify.Shape());
-    if (results.size() != 1 || results.front().ShapeType() != TopAbs_SOLID) {
-        raiseError(kErrLiftCollides);
+        tops.push_back(prism.LastShape(copier.ModifiedShape(face)));
+    const std::vector<int> lifted =
+        joinToSolid(model, bodyNumber, position, faces, prism.Shape(), tops, meanNormal(bodyNumber, loops).Dot(v) > 0.0);
+    if (lifted.empty())
         return {};
-    }
-    if (replaceWithResults(model, bodyNumber, {position}, results, history, {}, kErrLiftCollides).empty())
-        return {};
-    const Body& after = *model.content.bodies[bodyNumber - 1];
-    const int first = after.loopOf(lifted.front());
-    return {first, first ? faceBeside(after, first) : 0};
+    return {lifted.front(), faceBeside(*model.content.bodies[bodyNumber - 1], lifted.front())};
 }
 
 // Faces of a sheet lifted: the faces move by the vector and side faces join their boundary to where it was.
@@ -207,6 +161,65 @@ LiftedFaces liftSheetFaces(Model& model, int bodyNumber, const Body& body, int p
 }
 
 }  // namespace
+
+std::vector<int> joinToSolid(Model& model, int bodyNumber, int position, const std::vector<TopoDS_Shape>& faces,
+                             const TopoDS_Shape& swept, const std::vector<TopoDS_Shape>& tops, bool adding)
+{
+    const TopoDS_Shape solid = model.content.bodies[bodyNumber - 1]->shells[position].shape;
+    TopTools_ListOfShape arguments, tools;
+    arguments.Append(solid);
+    for (TopExp_Explorer s(swept, TopAbs_SOLID); s.More(); s.Next())
+        tools.Append(outward(s.Current()));
+    BooleanResult joined;
+    if (!runBoolean(adding ? kBodyUnion : kBodyDifference, arguments, tools, joined))
+        return {};
+
+    // Edges of the solid other than the faces' boundaries stay, so only the new sides merge with neighbours.
+    TopTools_MapOfShape boundary;
+    for (const TopoDS_Shape& face : faces)
+        for (TopExp_Explorer e(face, TopAbs_EDGE); e.More(); e.Next())
+            boundary.Add(e.Current());
+    TopTools_MapOfShape kept;
+    for (TopExp_Explorer e(solid, TopAbs_EDGE); e.More(); e.Next()) {
+        if (boundary.Contains(e.Current()))
+            continue;
+        for (const TopoDS_Shape& image : joined.history->Modified(e.Current()))
+            kept.Add(image);
+        if (!joined.history->IsRemoved(e.Current()))
+            kept.Add(e.Current());
+    }
+    ShapeUpgrade_UnifySameDomain unify(joined.shape, Standard_True, Standard_True, Standard_False);
+    unify.KeepShapes(kept);
+    unify.Build();
+    Handle(BRepTools_History) history = joined.history;
+    history->Merge(unify.History());
+
+    // Each face takes its number to the face where its sweep ends.
+    std::vector<TopoDS_Shape> ends;
+    for (const TopoDS_Shape& top : tops) {
+        const TopoDS_Shape end = top.IsNull() ? top : imageAfter(unify.History(), imageAfter(joined.history, top));
+        if (!top.IsNull() && end.IsNull()) {
+            raiseError(kErrLiftCollides);
+            return {};
+        }
+        ends.push_back(end);
+    }
+    for (size_t i = 0; i < faces.size() && i < ends.size(); ++i)
+        if (!ends[i].IsNull())
+            history->ReplaceModified(faces[i], ends[i]);
+    const std::vector<TopoDS_Shape> results = shellsOf(unify.Shape());
+    if (results.size() != 1 || results.front().ShapeType() != TopAbs_SOLID) {
+        raiseError(kErrLiftCollides);
+        return {};
+    }
+    if (replaceWithResults(model, bodyNumber, {position}, results, history, {}, kErrLiftCollides).empty())
+        return {};
+    const Body& after = *model.content.bodies[bodyNumber - 1];
+    std::vector<int> loops;
+    for (const TopoDS_Shape& end : ends)
+        loops.push_back(end.IsNull() ? 0 : after.loopOf(end));
+    return loops;
+}
 
 gp_Vec meanNormal(int bodyNumber, const std::vector<int>& faces)
 {

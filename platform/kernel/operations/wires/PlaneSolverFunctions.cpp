@@ -8,7 +8,6 @@
 #include <Geom2d_Line.hxx>
 #include <GeomAPI_ProjectPointOnCurve.hxx>
 #include <IntAna2d_AnaIntersection.hxx>
-#include <IntAna2d_Conic.hxx>
 #include <gp_Lin2d.hxx>
 
 #include "Arguments.h"
@@ -182,36 +181,6 @@ try {
         return 0;
     output(*plane, crossing.Point(1).Value(), out);
     return 1;
-} catch (...) {
-    return kit::failed(0);
-}
-
-int fcLineCirc(const double line[2][3], const double centre[3], double r, const double ref[3], double out[2][3])
-try {
-    if (!given(line, centre, ref, out))
-        return 0;
-    const std::optional<WorkPlane> plane = currentWorkPlane();
-    if (!plane)
-        return 0;
-    const gp_Pnt2d p0 = plane->local(inputPoint(line[0])), p1 = plane->local(inputPoint(line[1]));
-    if (p0.Distance(p1) <= dbEps || r <= dbEps) {
-        raiseError(kErrDegenerate);
-        return 0;
-    }
-    const gp_Lin2d l(p0, gp_Dir2d(gp_Vec2d(p0, p1)));
-    const gp_Circ2d c(gp_Ax2d(plane->local(inputPoint(centre)), gp_Dir2d(1, 0)), r);
-    IntAna2d_AnaIntersection crossing(l, IntAna2d_Conic(c));
-    if (!crossing.IsDone() || crossing.NbPoints() == 0)
-        return 0;
-    const gp_Pnt2d near = plane->local(inputPoint(ref));
-    std::vector<gp_Pnt2d> points;
-    for (int i = 1; i <= std::min(2, crossing.NbPoints()); ++i)
-        points.push_back(crossing.Point(i).Value());
-    if (points.size() == 2 && points[1].Distance(near) < points[0].Distance(near))
-        std::swap(points[0], points[1]);
-    for (size_t i = 0; i < points.size(); ++i)
-        output(*plane, points[i], out[i]);
-    return static_cast<int>(points.size());
 } catch (...) {
     return kit::failed(0);
 }

@@ -240,7 +240,7 @@ TEST_F(PlaneCurveTest, TheSolversOfTheCommandsRubberBands)
     double crossings[2][3];
     const double centre[3] = {0, 0, 0}, ref[3] = {-20, 0, 0}, axis[2][3] = {{-20, 0, 0}, {20, 0, 0}};
     ASSERT_EQ(fcLineCirc(axis, centre, 5, ref, crossings), 2);
-    EXPECT_NEAR(crossings[0][0], -5, 1e-9) << "the crossing nearer the reference first";
+    EXPECT_NEAR(crossings[0][0], -5, 1e-9) << "in order along the line";
 }
 
 }  // namespace

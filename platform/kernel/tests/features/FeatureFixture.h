@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
+#include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakePolygon.hxx>
+#include <BRepBuilderAPI_MakeWire.hxx>
+#include <gp_Circ.hxx>
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepGProp.hxx>
 #include <GProp_GProps.hxx>
@@ -37,6 +40,31 @@ protected:
         return "#J{JID[" + std::to_string(body) + "," + std::to_string(edge) + "," + std::to_string(vertex) + "]} ";
     }
 
+    // The wire as a shell of the body; its loop.
+    static int addWire(int body, const TopoDS_Wire& wire)
+    {
+        kit::Model& model = *kit::currentModel();
+        std::vector<TopoDS_Shape> shapes = kit::shellShapes(*model.content.bodies[body - 1]);
+        shapes.push_back(wire);
+        kit::replaceShells(model, body, shapes, nullptr);
+        return model.content.bodies[body - 1]->loopOf(wire);
+    }
+
+    // A circle about the axis through the centre as a wire shell of the body; its loop.
+    static int circleWire(int body, const gp_Pnt& centre, const gp_Dir& axis, double radius)
+    {
+        return addWire(body, BRepBuilderAPI_MakeWire(BRepBuilderAPI_MakeEdge(gp_Circ(gp_Ax2(centre, axis), radius))));
+    }
+
+    // A straight wire between the points, made by the Euler operations; its loop.
+    static int lineWire(int body, const gp_Pnt& a, const gp_Pnt& b)
+    {
+        int edge = 0, v1 = 0, v2 = 0, wire = 0;
+        LineRecord line(a, b);
+        prMevvl(body, &edge, &v1, &v2, &wire, &line.curve);
+        return wire;
+    }
+
     // A closed polygon through the points as a wire shell of the body (a closed chain, as curve words leave one);
     // its loop.
     static int polygonWire(int body, const std::vector<gp_Pnt>& points)
@@ -45,11 +73,7 @@ protected:
         for (const gp_Pnt& p : points)
             polygon.Add(p);
         polygon.Close();
-        kit::Model& model = *kit::currentModel();
-        std::vector<TopoDS_Shape> shapes = kit::shellShapes(*model.content.bodies[body - 1]);
-        shapes.push_back(polygon.Wire());
-        kit::replaceShells(model, body, shapes, nullptr);
-        return model.content.bodies[body - 1]->loopOf(polygon.Wire());
+        return addWire(body, polygon.Wire());
     }
 
     static std::vector<gp_Pnt> rectangle(double x0, double y0, double x1, double y1, double z = 0)

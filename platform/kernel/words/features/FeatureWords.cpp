@@ -1,5 +1,6 @@
 #include "words/features/FeatureWords.h"
 
+#include "KitError.h"
 #include "Model.h"
 #include "words/ModelWordSupport.h"
 
@@ -8,6 +9,12 @@ namespace kit::lang {
 void registerFeatureWords(Interpreter& interpreter)
 {
     registerSheetWords(interpreter);
+    registerSweepWords(interpreter);
+    registerSkinWords(interpreter);
+    registerGlueWords(interpreter);
+    registerWallWords(interpreter);
+    registerRoundWords(interpreter);
+    registerDivisionWords(interpreter);
 }
 
 std::vector<int> faceSetLoops(const Value& set, int& body)
@@ -36,6 +43,14 @@ std::vector<int> chainPairs(const Value& chain, int& body)
 gp_Vec modelVector(const Value& v)
 {
     return inputVector(v.geometry.data());
+}
+
+bool sizeLawOf(const Value& law, SizeLaw& out)
+{
+    if (SizeLaw::linear(law.law.parameters, law.law.values, out))
+        return true;
+    raiseError(kErrOutOfRange);
+    return false;
 }
 
 Value loopValue(int body, int loop)

@@ -7,6 +7,7 @@
 
 #include "language/Interpreter.h"
 #include "language/Value.h"
+#include "operations/SizeLaws.h"
 
 namespace kit::lang {
 
@@ -26,6 +27,8 @@ std::vector<int> faceSetLoops(const Value& set, int& body);
 std::vector<int> chainPairs(const Value& chain, int& body);
 // A vector or unit vector value in model coordinates.
 gp_Vec modelVector(const Value& v);
+// The law a law value holds; false with 2007 unless its parameters rise from 0 to 1 beside as many values.
+bool sizeLawOf(const Value& law, SizeLaw& out);
 // A loop value of the current model.
 Value loopValue(int body, int loop);
 

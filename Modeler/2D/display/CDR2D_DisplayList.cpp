@@ -1,0 +1,58 @@
+#include "CDR2D_DisplayList.h"
+
+#include "CDR2D_DisplayPoint.h"
+#include "CDR2D_DisplayPrim.h"
+#include "CDR2D_Entity.h"
+
+#include <algorithm>
+#include <cmath>
+
+IMPLEMENT_DYNAMIC(CDR2D_DisplayList, CObject)
+
+CDR2D_DisplayList::~CDR2D_DisplayList()
+{
+    for (CDR2D_DisplayPrim* pPrim : m_prims) delete pPrim;
+}
+
+int CDR2D_DisplayList::AddPrim(CDR2D_DisplayPrim* pPrim)
+{
+    if (!pPrim) return 0;
+    if (!HasPrim(pPrim)) m_prims.push_back(pPrim);
+    return 1;
+}
+
+int CDR2D_DisplayList::RemovePrim(CDR2D_DisplayPrim* pPrim)
+{
+    const auto it = std::find(m_prims.begin(), m_prims.end(), pPrim);
+    if (it == m_prims.end()) return 0;
+    m_prims.erase(it);
+    return 1;
+}
+
+int CDR2D_DisplayList::HasPrim(const CDR2D_DisplayPrim* pPrim) const
+{
+    return std::find(m_prims.begin(), m_prims.end(), pPrim) != m_prims.end();
+}
+
+void CDR2D_DisplayList::RebuildLayer(const CDR2D_Layer* pLayer)
+{
+    for (CDR2D_DisplayPrim* pPrim : m_prims) {
+        const CDR2D_Entity* pEntity = pPrim->GetEntity();
+        if (!pLayer || (pEntity && pEntity->GetLayer() == pLayer)) pPrim->Build();
+    }
+}
+
+double CDR2D_DisplayList::GetZoom() const
+{
+    const double dZoom = m_screenMatrix.m[0];
+    return std::fabs(dZoom) < 1e-6 ? m_screenMatrix.m[1] : dZoom;
+}
+
+POINT CDR2D_DisplayList::WorldToScreen(const CDR2D_DisplayPoint& point) const
+{
+    const double* m = m_screenMatrix.m;
+    const double x = point.GetX() * m[0] + point.GetY() * m[4] + m[12];
+    const double y = point.GetX() * m[1] + point.GetY() * m[5] + m[13];
+    const auto pixel = [](double value) { return LONG(std::clamp(value, -2147483648.0, 2147483647.0)); };
+    return POINT {pixel(x), pixel(y)};
+}

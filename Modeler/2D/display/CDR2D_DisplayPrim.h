@@ -1,0 +1,77 @@
+// CDR2D_DisplayPrim: the display-list side of one entity. It refers to its entity (not owned) and keeps copies
+// of the entity's colour word, its layer's colour word, its pen type and pen width, the owner group of the
+// entity (which the views use to pick a group as a whole), and the entity's screen geometry in drawing units:
+// its bounding box, an integer rectangle and the points of its outline.
+//
+// A primitive is made by the entity's first AddToDisplayList and stays attached to the entity; it belongs
+// to the display list that holds it, or, while the entity is out of the drawing, goes with the entity.
+#pragma once
+
+#include "AfxTypes.h"
+#include "CDR2D_DisplayPointArray.h"
+#include "Object.h"
+
+class CDC;
+class CDR2D_DisplayList;
+class CDR2D_Entity;
+class CDR2D_Group;
+
+class CDR2D_DisplayPrim : public CObject {
+    DECLARE_DYNAMIC(CDR2D_DisplayPrim)
+
+public:
+    explicit CDR2D_DisplayPrim(CDR2D_Entity* pEntity);
+
+    // Takes the entity's words again and rebuilds the box, the rectangle and the points from its geometry:
+    //   point           the point
+    //   line            its two ends, clipped to the range of 32-bit coordinates
+    //   arc, circle     the corners (cx - r, cy + r) and (cx + r, cy - r), start and end; a circle's box is
+    //                   centre ± radius, an arc's reaches where it passes
+    //   ellipse, curve  the curve (every piece of an ellipse) sampled by the kit
+    //   text            the insertion point; the box of the text's extent rectangle
+    //   solid           its vertices
+    //   dot             the corners of its square
+    //   group           the centre of the union of its children's rectangles, its own owner group
+    // Callers call it after every geometric change of the entity.
+    void Build();
+    // Draws the entity into the device context through the display list's view: a group draws its children's
+    // primitives, a text its glyphs or with a font, a solid and a dot filled, the other kinds their outline.
+    // Without a colour word nothing is drawn. The pen is the layer's colour at the pen width in pixels; the
+    // state and the line-width factor wait for the view's display settings, which will choose colours by
+    // state and lay line types.
+    void Draw(CDC* pDC, CDR2D_DisplayList* pList, int nState, double dLineWidthFactor);
+
+    CDR2D_Entity* GetEntity() const { return m_pEntity; }
+    int GetColor() const { return m_nColor; }
+    int GetLayerColor() const { return m_nLayerColor; }
+    int GetPenWidth() const { return m_nPenWidth; }
+    // The curve attribute of lines, arcs, ellipses and curves; 0 for other kinds.
+    int GetPenType() const { return m_nPenType; }
+    // The group that owns the primitive's entity, null for none.
+    void SetOwnerGroup(CDR2D_Group* pGroup) { m_pOwnerGroup = pGroup; }
+    CDR2D_Group* GetOwnerGroup() const { return m_pOwnerGroup; }
+    // The bounding box in drawing units.
+    void GetBounds(double* pMinX, double* pMaxX, double* pMinY, double* pMaxY) const;
+    // The box in whole drawing units: left and top the minimum x and y, right and bottom the maximum plus 1.
+    const RECT* GetRect() const { return &m_rect; }
+    const CDR2D_DisplayPointArray* GetPoints() const { return &m_points; }
+
+private:
+    void SetBounds(double dMinX, double dMaxX, double dMinY, double dMaxY);
+    // The bounds of the curve block, widened to take it in; false when the kit cannot box it.
+    bool AddCurveBounds(const struct dbCurve* pCurve, bool bFirst);
+    void AddCurvePoints(const struct dbCurve* pCurve);
+    void BuildGroup();
+    // Draws the points as one polyline, in view pixels.
+    void DrawPoints(CDC* pDC, CDR2D_DisplayList* pList, const CDR2D_DisplayPointArray& points) const;
+
+    CDR2D_Entity* m_pEntity;
+    int m_nColor = 0;
+    int m_nLayerColor = 0;
+    int m_nPenType = 0;
+    int m_nPenWidth = 0;
+    CDR2D_Group* m_pOwnerGroup = nullptr;
+    double m_bounds[4] = {0.0, 0.0, 0.0, 0.0};   // minimum x, maximum x, minimum y, maximum y
+    RECT m_rect {0, 0, 0, 0};
+    CDR2D_DisplayPointArray m_points;
+};

@@ -1,0 +1,33 @@
+#include "EntityKinds.h"
+
+#include "CDR2D_Arc.h"
+#include "CDR2D_Curve.h"
+#include "CDR2D_Dot.h"
+#include "CDR2D_Ellipse.h"
+#include "CDR2D_Group.h"
+#include "CDR2D_Line.h"
+#include "CDR2D_Point.h"
+#include "CDR2D_Solid.h"
+#include "CDR2D_Text.h"
+
+std::unique_ptr<CDR2D_Entity> CreateEntityOfType(int nType)
+{
+    switch (nType) {
+    case DR2D_TYPE_POINT: return std::make_unique<CDR2D_Point>();
+    case DR2D_TYPE_LINE: return std::make_unique<CDR2D_Line>();
+    case DR2D_TYPE_ARC: return std::make_unique<CDR2D_Arc>();
+    case DR2D_TYPE_CURVE: return std::make_unique<CDR2D_Curve>();
+    case DR2D_TYPE_TEXT: return std::make_unique<CDR2D_Text>();
+    case DR2D_TYPE_SOLID: return std::make_unique<CDR2D_Solid>();
+    case DR2D_TYPE_DOT: return std::make_unique<CDR2D_Dot>();
+    case DR2D_TYPE_GROUP: return std::make_unique<CDR2D_Group>();
+    case DR2D_TYPE_ELLIPSE: return std::make_unique<CDR2D_Ellipse>();
+    default: return nullptr;
+    }
+}
+
+int IsGroupType(int nType)
+{
+    return nType == DR2D_TYPE_GROUP || nType == DR2D_TYPE_DIMENSION || nType == DR2D_TYPE_LEADER ||
+           nType == DR2D_TYPE_BALLOON;
+}

@@ -1,0 +1,12 @@
+// The entity kinds by the type codes of their native form.
+#pragma once
+
+#include "CDR2D_Entity.h"
+
+#include <memory>
+
+// A new entity, without a layer, of the kind the type code names; null for a code of no kind this program
+// builds.
+std::unique_ptr<CDR2D_Entity> CreateEntityOfType(int nType);
+// Nonzero for the group family (groups and the annotations built on them).
+int IsGroupType(int nType);

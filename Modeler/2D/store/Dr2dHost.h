@@ -1,0 +1,46 @@
+// The 2D window side as the entity model sees it: the drawing-mode bar, the active 2D view and the 2D
+// settings file. The 2D document code installs its own host; until it does, and in headless runs, the
+// defaults below answer and notifications go nowhere.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+class CDR2D_Kernel;
+class CDR2D_Layer;
+
+// Drawing defaults of the 2D settings ("ZumenInfo"), already checked by the reader.
+struct Dr2dDrawingDefaults {
+    int scaleNumerator = 1;
+    int scaleDenominator = 50;
+    int paperCode = 4;
+    int orientation = 0;
+    double paperWidth = 297.0;
+    double paperHeight = 210.0;
+};
+
+class Dr2dHost {
+public:
+    virtual ~Dr2dHost() = default;
+
+    // The pen width (1 to 5) chosen in the drawing-mode bar; every new entity takes it.
+    virtual int GetCurrentPenWidth() const { return 1; }
+    // The character spacing of the current text settings, which a new text takes.
+    virtual double GetCurrentTextSpacing() const { return 0.0; }
+    // The simplified text display of the display settings: texts drawn as cell boxes, never with a font.
+    virtual int IsSimpleTextDisplay() const { return 0; }
+    virtual Dr2dDrawingDefaults ReadDrawingDefaults() const { return {}; }
+    // New layers made from the guide-layer list of the 2D settings, for a drawing read without guide
+    // layers; none here, and the reader then makes the default ones.
+    virtual std::vector<std::unique_ptr<CDR2D_Layer>> CreateSettingsGuideLayers() const;
+    // The store's current draw layer changed: the bar shows the store's layers and the document of the
+    // active 2D view redraws its views.
+    virtual void OnCurrentLayerChanged(CDR2D_Kernel* pKernel) {}
+    // The store is going away: a bar that shows its layers shows none.
+    virtual void OnKernelDestroyed(CDR2D_Kernel* pKernel) {}
+
+    static Dr2dHost& Current();
+    // Makes pHost the current host (null restores the defaults); returns the one it replaces, null for
+    // the defaults.
+    static Dr2dHost* Install(Dr2dHost* pHost);
+};

@@ -1,0 +1,247 @@
+// The stored forms of the render properties in 3D documents: their bytes, what older documents lack, the
+// types that loading turns into others, round trips, and damaged forms.
+#include "RenderDataFixture.h"
+
+#include "RenderEnvironmentList.h"
+#include "RenderMaterialPropertyList.h"
+#include "testing/ArchiveBytes.h"
+
+#include <cstring>
+#include <functional>
+#include <memory>
+
+namespace {
+
+Bytes I32(int value)
+{
+    Bytes bytes(4);
+    std::memcpy(bytes.data(), &value, 4);
+    return bytes;
+}
+
+Bytes F32(float value)
+{
+    Bytes bytes(4);
+    std::memcpy(bytes.data(), &value, 4);
+    return bytes;
+}
+
+Bytes Text(const std::string& ascii)
+{
+    Bytes bytes{BYTE(ascii.size())};
+    bytes.insert(bytes.end(), ascii.begin(), ascii.end());
+    return bytes;
+}
+
+template <class Kind>
+Bytes StoredForm(Kind& property)
+{
+    return Stored([&](CArchive& ar) { property.Serialize(ar); });
+}
+
+template <class Kind>
+std::unique_ptr<Kind> Loaded(const Bytes& bytes)
+{
+    auto property = std::make_unique<Kind>();
+    Load(bytes, [&](CArchive& ar) { property->Serialize(ar); });
+    return property;
+}
+
+class ArchiveFormTest : public RenderDataTest {};
+
+TEST_F(ArchiveFormTest, APlainColourIsTagTypeNameIdAndItsThreeChannels)
+{
+    CRenderMaterialPropertyColor colour;
+    colour.colour = CColor(1.0f, 0.5f, 0.0f, 1.0f);
+    colour.name = "x";
+    colour.id = 0;
+    EXPECT_EQ(StoredForm(colour), Cat({Text("COLOR"), I32(0), Text("x"), I32(0), F32(1.0f), F32(0.5f), F32(0.0f)}));
+}
+
+TEST_F(ArchiveFormTest, OlderDocumentsLackTheReverseFlagAndThePlaneSize)
+{
+    CRenderMaterialPropertyColor image;
+    image.type = CRenderMaterialPropertyColor::kWrappedImage;
+    image.imagePath.SetFullPath("/pictures/seal.bmp");
+    image.reverseBlackAndWhite = 1;
+    image.reversedImagePath.SetFullPath("/pictures/seal.rev.bmp");
+    const Bytes withFlag = StoredForm(image);
+    for (WORD version : {WORD(1071), WORD(1072)}) {
+        SetArchiveVersion(version);
+        const auto read = Loaded<CRenderMaterialPropertyColor>(withFlag);
+        EXPECT_EQ(read->reverseBlackAndWhite, version >= 1072 ? 1 : 0) << version;
+        EXPECT_EQ(read->reversedImagePath.GetFullPath(), version >= 1072 ? "/pictures/seal.rev.bmp" : "") << version;
+    }
+
+    CRenderMaterialPropertyTextureSpace plane;
+    plane.m_nType = CRenderMaterialPropertyTextureSpace::kArbitraryPlane;
+    plane.m_fWidth = 20.0f;
+    plane.m_fHeight = 30.0f;
+    Bytes old = StoredForm(plane);
+    old.resize(old.size() - 12);
+    SetArchiveVersion(0x05FF);
+    CRenderMaterialPropertyTextureSpace read;
+    read.m_fWidth = 33.0f;
+    read.m_fHeight = 44.0f;
+    read.m_bKeepAspect = 0;
+    Load(old, [&](CArchive& ar) { read.Serialize(ar); });
+    EXPECT_EQ(read.m_fWidth, 33.0f);
+    EXPECT_EQ(read.m_fHeight, 44.0f);
+    EXPECT_EQ(read.m_bKeepAspect, 0);
+    EXPECT_EQ(read.m_fScale, 20.0f) << "the shader side is read";
+}
+
+// Each case makes a property of one kind and type with values off their defaults.
+struct RoundTrip {
+    const char* name;
+    std::function<Bytes()> store;                  // the first stored form
+    std::function<Bytes(const Bytes&)> reload;     // read into a new property and stored again
+};
+
+template <class Kind>
+RoundTrip Case(const char* name, std::function<void(Kind&)> set)
+{
+    return {name,
+            [set] {
+                Kind property;
+                property.name = "御影";
+                property.id = 3;
+                set(property);
+                return StoredForm(property);
+            },
+            [](const Bytes& bytes) { return StoredForm(*Loaded<Kind>(bytes)); }};
+}
+
+TEST_F(ArchiveFormTest, EveryKindInTheTypesLoadingKeepsComesBackByteForByte)
+{
+    using Colour = CRenderMaterialPropertyColor;
+    using Reflectance = CRenderMaterialPropertyReflectance;
+    using Transparency = CRenderMaterialPropertyTransparency;
+    using Bump = CRenderMaterialPropertyBump;
+    using Space = CRenderMaterialPropertyTextureSpace;
+    using Background = CRenderEnvironment_Background;
+    using Foreground = CRenderEnvironment_Foreground;
+    const RoundTrip cases[] = {
+        Case<Colour>("plain colour", [](Colour& c) { c.colour = CColor(0.8f, 0.2f, 0.2f, 1.0f); }),
+        Case<Colour>("wrapped image",
+                     [](Colour& c) {
+                         c.type = Colour::kWrappedImage;
+                         c.imagePath.SetFullPath(g_strDataFolder + "Texture/stone.bmp");
+                     }),
+        Case<Colour>("simple wood",
+                     [](Colour& c) {
+                         c.type = Colour::kSimpleWood;
+                         c.secondAxisAngle = 90.0;
+                         c.noise = 0.25f;
+                         c.pointOnAxis = CVector3f(1.0f, 2.0f, 3.0f);
+                     }),
+        Case<Reflectance>("matte", [](Reflectance& r) { r.ambient = 0.5f; }),
+        Case<Reflectance>("plastic", [](Reflectance& r) { r.type = Reflectance::kPlastic; r.plasticRoughness = 0.3f; }),
+        Case<Reflectance>("conductor", [](Reflectance& r) { r.type = Reflectance::kConductor; r.mirror = 0.25f; }),
+        Case<Reflectance>("dielectric", [](Reflectance& r) { r.type = Reflectance::kDielectric; r.transmission = 0.5f; }),
+        Case<Reflectance>("stone", [](Reflectance& r) { r.type = Reflectance::kStone; r.specular = 0.5f; }),
+        Case<Transparency>("none", [](Transparency&) {}),
+        Case<Transparency>("wrapped mask",
+                           [](Transparency& t) {
+                               t.type = Transparency::kWrappedMask;
+                               t.imagePath.SetFullPath("/elsewhere/mask.bmp");
+                           }),
+        Case<Transparency>("wrapped square", [](Transparency& t) { t.type = Transparency::kWrappedSquare; t.sMax = 0.5f; }),
+        Case<Bump>("none", [](Bump&) {}),
+        Case<Bump>("casting", [](Bump& b) { b.type = Bump::kCasting; b.detail = 5; }),
+        Case<Bump>("rough", [](Bump& b) { b.type = Bump::kRough; b.dentedAmplitude = 0.75f; }),
+        Case<Bump>("bump map", [](Bump& b) { b.type = Bump::kBumpMap; b.bumpMapPath.SetRelativePath("Bump/a.bmp"); }),
+        Case<Space>("auto axis", [](Space& s) { s.m_fScale = 150.0f; }),
+        Case<Space>("plane", [](Space& s) { s.m_nType = Space::kArbitraryPlane; s.m_fWidth = 20.0f; }),
+        Case<Space>("cylinder", [](Space& s) { s.m_nType = Space::kCylindrical; s.m_dAxisOffset = 45.0; }),
+        Case<Space>("sphere", [](Space& s) { s.m_nType = Space::kSpherical; s.m_vCenter = CVector3f(10.0f, 20.0f, 30.0f); }),
+        Case<Space>("parent", [](Space& s) { s.m_nType = Space::kParent; }),
+        Case<CRenderMaterialPropertyDecal>("decal", [](CRenderMaterialPropertyDecal& d) { d.baseDecalId = 4; }),
+        Case<CRenderMaterialProperty>("material", [](CRenderMaterialProperty& m) { m.colorId = 2; m.decalId = 0; }),
+        Case<Background>("plain background", [](Background& b) { b.type = Background::kPlain; }),
+        Case<Background>("graduated", [](Background& b) { b.type = Background::kGraduated; }),
+        Case<Background>("image", [](Background& b) { b.type = Background::kImage; b.rotation = 15.0f; }),
+        Case<Background>("clouds", [](Background& b) { b.type = Background::kClouds; b.detail = 3; }),
+        Case<Background>("two planes", [](Background& b) { b.type = Background::kTwoPlanes; b.frontId = 2; }),
+        Case<Foreground>("depth cue", [](Foreground& f) { f.type = Foreground::kDepthCue; }),
+        Case<Foreground>("fog", [](Foreground& f) { f.type = Foreground::kFog; }),
+        Case<Foreground>("snow", [](Foreground& f) { f.type = Foreground::kSnow; }),
+        Case<Foreground>("fog light", [](Foreground& f) { f.type = Foreground::kFogLight; }),
+        Case<Foreground>("ground fog", [](Foreground& f) { f.type = Foreground::kGroundFog; }),
+        Case<CRenderEnvironment>("environment", [](CRenderEnvironment& e) { e.page = 1; e.foregroundId = 2; }),
+    };
+    for (const RoundTrip& c : cases) {
+        const Bytes first = c.store();
+        EXPECT_EQ(c.reload(first), first) << c.name;
+    }
+}
+
+TEST_F(ArchiveFormTest, LoadingTurnsTheTypesDocumentsDoNotKeep)
+{
+    using Reflectance = CRenderMaterialPropertyReflectance;
+    Reflectance mirror;
+    mirror.type = Reflectance::kMirror;
+    mirror.ambient = 0.5f;
+    mirror.mirror = 0.25f;
+    const auto conductor = Loaded<Reflectance>(StoredForm(mirror));
+    EXPECT_EQ(conductor->type, Reflectance::kConductor);
+    EXPECT_EQ(conductor->ambient, 0.5f);
+    EXPECT_EQ(conductor->mirror, 0.25f);
+    EXPECT_EQ(conductor->conductorRoughness, 0.1f) << "a new aspect's";
+    Reflectance constant;
+    constant.type = Reflectance::kConstant;
+    EXPECT_EQ(Loaded<Reflectance>(StoredForm(constant))->type, Reflectance::kMatte);
+
+    using Transparency = CRenderMaterialPropertyTransparency;
+    const struct {
+        int stored;
+        int loaded;
+    } transparencies[] = {{Transparency::kPlain, Transparency::kNone},
+                          {Transparency::kEroded, Transparency::kNone},
+                          {Transparency::kWrappedImage, Transparency::kWrappedMask}};
+    for (const auto& c : transparencies) {
+        Transparency transparency;
+        transparency.type = c.stored;
+        transparency.imagePath.SetFullPath("/x/mask.bmp");
+        const auto read = Loaded<Transparency>(StoredForm(transparency));
+        EXPECT_EQ(read->type, c.loaded) << c.stored;
+    }
+
+    CRenderMaterialPropertyColor wood;
+    wood.type = CRenderMaterialPropertyColor::kSimpleWood;
+    wood.scale = 4.0f;
+    EXPECT_EQ(Loaded<CRenderMaterialPropertyColor>(StoredForm(wood))->scale, 1.0f) << "the wood scale is not stored";
+    CRenderMaterialPropertyBump casting;
+    casting.type = CRenderMaterialPropertyBump::kCasting;
+    casting.dentedAmplitude = 0.9f;
+    EXPECT_EQ(Loaded<CRenderMaterialPropertyBump>(StoredForm(casting))->dentedAmplitude, 0.5f);
+}
+
+TEST_F(ArchiveFormTest, DamagedListsRaiseTheArchiveException)
+{
+    CRenderMaterialPropertyList materials;
+    materials.Reset();
+    materials.AddRef(0);
+    const Bytes stored = Stored([&](CArchive& ar) { materials.Serialize(ar); });
+    CRenderEnvironmentList environments;
+    environments.Reset();
+    const Bytes storedEnvironments = Stored([&](CArchive& ar) { environments.Serialize(ar); });
+    for (std::size_t length = 0; length < stored.size(); ++length) {
+        CRenderMaterialPropertyList read;
+        EXPECT_NE(LoadFailure(Bytes(stored.begin(), stored.begin() + long(length)), [&](CArchive& ar) { read.Serialize(ar); }),
+                  -1)
+            << length;
+    }
+    for (std::size_t length = 0; length < storedEnvironments.size(); ++length) {
+        CRenderEnvironmentList read;
+        EXPECT_NE(LoadFailure(Bytes(storedEnvironments.begin(), storedEnvironments.begin() + long(length)),
+                              [&](CArchive& ar) { read.Serialize(ar); }),
+                  -1)
+            << length;
+    }
+    CRenderEnvironmentList legacy;
+    EXPECT_EQ(LoadFailure(Cat({I32(1 << 30), I32(1)}), [&](CArchive& ar) { legacy.ReadLegacyBackground(ar); }),
+              CArchiveException::badIndex);
+}
+
+}  // namespace
