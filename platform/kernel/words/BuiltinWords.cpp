@@ -3,6 +3,7 @@
 #include "language/Interpreter.h"
 #include "words/checks/CheckWords.h"
 #include "words/curves/CurveWordSupport.h"
+#include "words/edits/EditWordSupport.h"
 #include "words/features/FeatureWords.h"
 
 namespace kit::lang {
@@ -18,6 +19,7 @@ void registerBuiltinWords(Interpreter& interpreter)
     registerFeatureWords(interpreter);
     registerCurveWords(interpreter);
     registerCheckWords(interpreter);
+    registerFaceEditWords(interpreter);
 }
 
 }  // namespace kit::lang
