@@ -38,6 +38,9 @@ struct CurveRecords {
 void drawEdges(int mode, const std::vector<TopoDS_Edge>& edges, const DrawAttribute& attr, int type, int number,
                int sub)
 {
+    // Nothing would take the records: no hook now, and no span to wait for one.
+    if (!dr_Curve && !drawingSuspended())
+        return;
     auto records = std::make_shared<CurveRecords>();
     for (const TopoDS_Edge& edge : edges) {
         if (BRep_Tool::Degenerated(edge))

@@ -9,7 +9,6 @@
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakeVertex.hxx>
 #include <BRepClass_FaceClassifier.hxx>
-#include <BRepExtrema_DistShapeShape.hxx>
 #include <BRepFeat_SplitShape.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
@@ -36,16 +35,12 @@ namespace kit {
 
 namespace {
 
-// An edge lies along the face's boundary when its middle lies on a boundary edge.
+// An edge lies along the face's boundary when its middle does.
 bool alongBoundary(const TopoDS_Edge& edge, const TopoDS_Face& face)
 {
     BRepAdaptor_Curve curve(edge);
-    const TopoDS_Vertex middle =
-        BRepBuilderAPI_MakeVertex(curve.Value(0.5 * (curve.FirstParameter() + curve.LastParameter()))).Vertex();
-    for (TopExp_Explorer e(face, TopAbs_EDGE); e.More(); e.Next())
-        if (BRepExtrema_DistShapeShape(middle, e.Current()).Value() <= dbEps)
-            return true;
-    return false;
+    const gp_Pnt middle = curve.Value(0.5 * (curve.FirstParameter() + curve.LastParameter()));
+    return BRepClass_FaceClassifier(face, middle, dbEps).State() == TopAbs_ON;
 }
 
 std::vector<TopoDS_Edge> edgesOf(const TopoDS_Shape& shape)
