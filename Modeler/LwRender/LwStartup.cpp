@@ -12,3 +12,8 @@ void TerminateLightWorks()
 {
     LiSystemTerminate();
 }
+
+int IsRenderOutputOpen()
+{
+    return 0;
+}

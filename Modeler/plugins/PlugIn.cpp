@@ -17,3 +17,8 @@ int CPlugIn::Unload()
     m_hModule = nullptr;
     return 1;
 }
+
+void* CPlugIn::GetEntry(const char* name) const
+{
+    return m_hModule ? GetProcAddress(m_hModule, name) : nullptr;
+}

@@ -18,6 +18,8 @@ public:
     int Load(const char* folder);
     int Unload();
     int IsLoaded() const { return m_hModule != nullptr; }
+    // The library's entry point of that name; null when it is not loaded or has none.
+    void* GetEntry(const char* name) const;
     const CString& GetFileName() const { return m_strFileName; }
 
 private:

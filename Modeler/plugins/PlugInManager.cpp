@@ -74,3 +74,9 @@ void CPlugInManager::SetConsoleLogFolder(const char* folder)
 {
     if (IsAvailable(0)) SetLogFolder(folder);
 }
+
+void CPlugInManager::AddConsoleHistory(const char* text)
+{
+    using AddHistory = void (*)(const char*);
+    if (auto entry = reinterpret_cast<AddHistory>(Find("QpCONSOLE.DLL")->GetEntry("QpCONSOLE_AddHistory"))) entry(text);
+}

@@ -26,6 +26,8 @@ public:
     int IsAvailable(int n) const;
     // With the console loaded, the trace log goes to the folder.
     void SetConsoleLogFolder(const char* folder);
+    // The command console's history takes the kernel command text, when the console has a history.
+    void AddConsoleHistory(const char* text);
 
 private:
     std::vector<std::unique_ptr<CPlugIn>> m_plugIns;   // in load order

@@ -2,6 +2,7 @@
 
 #include "Dimension3D.h"
 #include "DisplaySettings.h"
+#include "GLViewport.h"
 #include "RenderDataSettings.h"
 #include "SystemSettings.h"
 
@@ -34,4 +35,16 @@ void ApplySettingsToDisplay(const CSystemSettings& settings)
     style.headOffset = settings.m_dDimHeadOffset;
     style.arrowStart = settings.m_nDimArrowStart;
     style.arrowEnd = settings.m_nDimArrowEnd;
+}
+
+void ApplySettingsToViewport(const CSystemSettings& settings, CGLViewport& viewport)
+{
+    viewport.SetOption(1, settings.GetWireExtension(1));
+    viewport.SetOption(2, settings.GetWireExtension(2));
+    viewport.m_bBlend = settings.m_bAlphaBlend;
+    for (int i = 0; i < kStoredDisplaySwitchCount; ++i) viewport.m_displaySwitches[i] = settings.GetDisplaySwitch(i);
+    viewport.SetGrid(settings.m_grid);
+    CCamera camera = settings.m_camera;
+    camera.ResetView();
+    viewport.SetCamera(camera);
 }

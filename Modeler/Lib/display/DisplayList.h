@@ -283,7 +283,7 @@ private:
     void DrawDragPreview();
     // XOR drawing into the front buffer of each target view; screen uses screen coordinates.
     void DrawXor(CPrimitive* figure, CGLViewport* view, bool screen);
-    void RemoveHitsFrom(CPickHitList& list, const CIdArray* ids, int bit);
+    void RemoveHitsFrom(CPickHitList& list, const CIdArray* ids, int bits);
     void AddHitsTo(CPickHitList& list, const CIdArray& ids, int bit, bool skipPresent, bool firstIsPrimary);
 
     CSceneLists m_ownSceneLists;   // used when there is no document

@@ -45,3 +45,19 @@ public:
     virtual void RedrawView(CGLViewport* view) = 0;
     virtual CSceneLists& GetSceneLists() = 0;
 };
+
+// A document that is only a file version: for reading a display list's records on their own.
+class CVersionDocument : public CDisplayListDocument {
+public:
+    explicit CVersionDocument(int fileVersion) : m_version(fileVersion) {}
+
+    CGLViewport* GetMasterViewport() override { return nullptr; }
+    int GetFileVersion() const override { return m_version; }
+    std::vector<CDisplayListView> GetViews() override { return {}; }
+    void RedrawView(CGLViewport*) override {}
+    CSceneLists& GetSceneLists() override { return m_scene; }
+
+private:
+    int m_version;
+    CSceneLists m_scene;
+};

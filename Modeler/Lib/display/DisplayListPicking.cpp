@@ -253,12 +253,12 @@ void CDisplayList::AddOverrideHits(const CIdArray& ids)
     AddHitsTo(*m_pOverrideHits, ids, STATE_SELECT, true, false);
 }
 
-void CDisplayList::RemoveHitsFrom(CPickHitList& list, const CIdArray* ids, int bit)
+void CDisplayList::RemoveHitsFrom(CPickHitList& list, const CIdArray* ids, int bits)
 {
-    const auto clear = [bit](CPickHit& hit) {
+    const auto clear = [bits](CPickHit& hit) {
         for (CElement* element : {hit.m_pPrimary, hit.m_pSecondary})
             if (element)
-                element->ClearState(bit);
+                element->ClearState(bits);
     };
     if (!ids) {
         for (CPickHit& hit : list)
@@ -274,11 +274,15 @@ void CDisplayList::RemoveHitsFrom(CPickHitList& list, const CIdArray* ids, int b
             list.Remove(id);
         }
     }
-    if (bit == STATE_TARGET && !list.IsEmpty()) {
+    // The selection keeps a primary element: the first one left.
+    if ((bits & STATE_TARGET) && !list.IsEmpty()) {
         CPickHit& head = list.GetHead();
-        for (CElement* element : {head.m_pPrimary, head.m_pSecondary})
-            if (element)
-                element->SetState(STATE_TARGET);
+        for (CElement* element : {head.m_pPrimary, head.m_pSecondary}) {
+            if (!element)
+                continue;
+            element->ClearState(STATE_CANDIDATE);
+            element->SetState(STATE_TARGET);
+        }
     }
 }
 

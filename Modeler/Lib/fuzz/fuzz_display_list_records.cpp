@@ -18,20 +18,6 @@
 
 namespace {
 
-class FuzzDocument : public CDisplayListDocument {
-public:
-    explicit FuzzDocument(int fileVersion) : m_version(fileVersion) {}
-    CGLViewport* GetMasterViewport() override { return nullptr; }
-    int GetFileVersion() const override { return m_version; }
-    std::vector<CDisplayListView> GetViews() override { return {}; }
-    void RedrawView(CGLViewport*) override {}
-    CSceneLists& GetSceneLists() override { return m_scene; }
-
-private:
-    int m_version;
-    CSceneLists m_scene;
-};
-
 const int kVersions[] = {768, 769, 1792, 1800};
 
 // Loads the bytes into the display list; false when the archive refused them.
@@ -90,13 +76,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     RecSetReadMode((data[0] & 4) ? RecReadBuffered : RecReadSeeking);
     std::vector<BYTE> bytes(data + 1, data + size);
 
-    FuzzDocument document(version);
+    CVersionDocument document(version);
     CDisplayList list(&document);
     RecBufferAlloc();
     if (!Load(bytes, list) || version < kNewDocumentVersion)
         return 0;
     std::vector<BYTE> saved = Save(list);
-    FuzzDocument again(version);
+    CVersionDocument again(version);
     CDisplayList reread(&again);
     RecBufferAlloc();
     if (!Load(saved, reread) || RecordsBesideRenderLists(Save(reread)) != RecordsBesideRenderLists(saved))

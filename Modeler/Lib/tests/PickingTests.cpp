@@ -179,7 +179,7 @@ TEST_F(PickingTest, HitListsMarkTheirElementsAndKeepTheFirstSelectionPrimary)
     const CIdArray first = Ids({ia});
     displayList->RemoveSelectionHits(&first);
     EXPECT_EQ(body(a)->state, 0);
-    EXPECT_EQ(body(b)->state, STATE_CANDIDATE | STATE_TARGET);
+    EXPECT_EQ(body(b)->state, STATE_TARGET) << "the next one is the primary selection now";
     EXPECT_EQ(body(c)->state, STATE_CANDIDATE);
     EXPECT_EQ(displayList->SelectionHits().GetCount(), 2);
 

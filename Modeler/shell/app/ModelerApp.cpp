@@ -5,6 +5,7 @@
 #include "ChildFrame.h"
 #include "CommandManager.h"
 #include "CustomCommand.h"
+#include "DisplayList.h"
 #include "DocTemplate.h"
 #include "FileKinds.h"
 #include "FileVersionInfo.h"
@@ -12,6 +13,7 @@
 #include "Helper.h"
 #include "KitCore.h"
 #include "KernelCallbacks.h"
+#include "KernelProgress.h"
 #include "KitLanguage.h"
 #include "KvFile.h"
 #include "LwStartup.h"
@@ -22,6 +24,7 @@
 #include "ModelerDoc.h"
 #include "ModelerView.h"
 #include "PlugInManager.h"
+#include "PrintDialog.h"
 #include "RecentFileList.h"
 #include "ResourceIds.h"
 #include "Resources.h"
@@ -42,11 +45,21 @@ constexpr int kErrorTextModule = 240;
 CModelerApp* g_pModelerApp = nullptr;
 
 // The kit's temporary drawing goes to the active 3D view.
+// The display list of the document running a kernel command, drawn in the active view when that
+// shows it, else in the document's first view.
 KernelDrawTarget ActiveDrawTarget()
 {
-    CModelerView* view = g_pModelerApp ? g_pModelerApp->GetActiveModelerView() : nullptr;
-    if (!view || !view->GetDocument()) return {};
-    return {view->GetDocument()->GetDisplayList(), view->GetViewport()};
+    if (!g_pModelerApp) return {};
+    CModelerView* view = g_pModelerApp->GetActiveModelerView();
+    CDisplayList* list = g_pModelerApp->GetDrawTargetList();
+    if (!list) {
+        if (!view || !view->GetDocument()) return {};
+        return {view->GetDocument()->GetDisplayList(), view->GetViewport()};
+    }
+    if (view && view->GetDocument() && view->GetDocument()->GetDisplayList() == list) return {list, view->GetViewport()};
+    const std::vector<CDisplayListView> views = list->m_pDocument ? list->m_pDocument->GetViews()
+                                                                 : std::vector<CDisplayListView>();
+    return {list, views.empty() ? nullptr : views.front().viewport};
 }
 
 }  // namespace
@@ -66,6 +79,7 @@ BEGIN_MESSAGE_MAP(CModelerApp, CWinApp)
     ON_COMMAND_EX(57670, OnAppCommand)
     ON_COMMAND_EX(57666, OnAppCommand)
     ON_COMMAND_EX(36011, OnAppCommand)
+    ON_COMMAND(ID_FILE_PRINT_SETUP, OnFilePrintSetup)
     ON_UPDATE_COMMAND_UI(57600, OnUpdateAppCommand)
     ON_UPDATE_COMMAND_UI(57601, OnUpdateAppCommand)
     ON_UPDATE_COMMAND_UI(57607, OnUpdateAppCommand)
@@ -86,14 +100,24 @@ CModelerApp* GetModelerApp()
     return g_pModelerApp;
 }
 
+void CModelerApp::DoPrintSetup()
+{
+    CPrintDialog dialog(TRUE, PD_ALLPAGES | PD_USEDEVMODECOPIES | PD_NOPAGENUMS | PD_HIDEPRINTTOFILE | PD_NOSELECTION);
+    dialog.DoModal();
+}
+
 CModelerApp::CModelerApp() : CWinApp(kAppName)
 {
     g_pModelerApp = this;
+    CCommandManager::SetHost(this);
 }
 
 CModelerApp::~CModelerApp()
 {
-    if (g_pModelerApp == this) g_pModelerApp = nullptr;
+    if (g_pModelerApp == this) {
+        g_pModelerApp = nullptr;
+        CCommandManager::SetHost(nullptr);
+    }
 }
 
 BOOL CModelerApp::InitInstance()
@@ -190,11 +214,12 @@ BOOL CModelerApp::StartUp()
     m_bEdgeseq = g_cSystemSettings.m_bEdgeseq;
     m_bReadHistory = g_cSystemSettings.m_bSaveHistory;
 
-    // 15. The kernel's callbacks; its progress goes nowhere until the progress panel is built.
+    // 15. The kernel's callbacks; its progress shows in a progress panel on the main window.
     m_steps.ReachStartup(15);
     InstallKernelAttributeCallbacks();
     InstallDrawCallbacks(ActiveDrawTarget);
     InstallMessageCallbacks();
+    InstallKernelProgressCallbacks(nullptr);
 
     // 16. The rendering kit; a failed start ends the start-up without a message. Its options are
     // not built yet.

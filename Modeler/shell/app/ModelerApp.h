@@ -7,6 +7,7 @@
 #pragma once
 
 #include "AfxString.h"
+#include "CommandManager.h"
 #include "Modules.h"
 #include "StartupSteps.h"
 #include "WinApp.h"
@@ -18,7 +19,7 @@ class CDocTemplate;
 class CModelerDoc;
 class CModelerView;
 
-class CModelerApp : public CWinApp {
+class CModelerApp : public CWinApp, public CCommandHost {
 public:
     CModelerApp();
     ~CModelerApp() override;
@@ -56,12 +57,18 @@ public:
     int GetPickMode() const { return m_nPickMode; }
     // Side 1 the 3D filter, any other side the 2D one; side 0 follows the running command's kind.
     void SetPickFilter(int filter, int side);
-    int GetPickFilter(int side) const;
+    int GetPickFilter(int side) const override;
+    // Face set, edge sequence, loop auto, edge auto, navigator: the remembered pick options.
+    void GetPickOptions(int options[5]) const override;
     CModelerView* GetActiveModelerView() const { return m_pActiveView; }
     // Both return the one that was active before.
     CModelerView* SetActiveModelerView(CModelerView* view);
     CModelerDoc* SetActiveModelerDoc(CModelerDoc* document);
     CModelerDoc* GetActiveModelerDoc() const { return m_pActiveDoc; }
+    // The display list that the kit's temporary drawing goes to (null: the active view's), set by
+    // each document before it runs a kernel command.
+    void SetDrawTargetList(CDisplayList* list) { m_pDrawTargetList = list; }
+    CDisplayList* GetDrawTargetList() const { return m_pDrawTargetList; }
     // The first 3D document, in template order, whose kernel model has the number.
     CModelerDoc* FindModelDocument(int model) const;
     // 1 when added, 0 when a list of the same model is there already.
@@ -75,6 +82,9 @@ public:
     CRecentFileList* GetRecentFileList() const { return m_pRecentFileList.get(); }
     // A new 3D document, its window fitted to the main frame.
     void NewModelDocument();
+    // The print setup with every page, copies kept in the printer settings, no page numbers, no
+    // print-to-file box, no selection and no help button.
+    void DoPrintSetup();
 
     // The kernel's start callback and its error-text function.
     static void OnKernelStart();
@@ -124,6 +134,7 @@ private:
     CModelerDoc* m_pActiveDoc = nullptr;
     CModelerView* m_pActiveView = nullptr;
     std::vector<CDisplayList*> m_arrModels;
+    CDisplayList* m_pDrawTargetList = nullptr;
     int m_nActiveFrameKind = 0;
     CString m_hSavedResource;
     HMODULE m_hResourceDll = nullptr;

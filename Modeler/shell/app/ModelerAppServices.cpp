@@ -72,6 +72,12 @@ int CModelerApp::GetPickFilter(int side) const
     return ResolveSide(side) == 1 ? m_nPickFilter1 : m_nPickFilter2;
 }
 
+void CModelerApp::GetPickOptions(int options[5]) const
+{
+    const int values[5] = {m_bFaceset, m_bEdgeseq, m_bLoopAuto, m_bEdgeAuto, m_bNavigator};
+    for (int i = 0; i < 5; ++i) options[i] = values[i];
+}
+
 CModelerView* CModelerApp::SetActiveModelerView(CModelerView* view)
 {
     CModelerView* previous = m_pActiveView;

@@ -6,46 +6,37 @@
 #include "GLViewport.h"
 #include "KitCore.h"
 #include "KitModel.h"
+#include "KitScopes.h"
 #include "MainFrame.h"
 #include "MirrorModel.h"
-#include "MessageService.h"
 #include "ModelerApp.h"
 #include "ModelerView.h"
+#include "PlugInManager.h"
+#include "RenderLightProperty.h"
 #include "ResourceIds.h"
 #include "Resources.h"
-#include "WindowDC.h"
 
-#include <algorithm>
-
-IMPLEMENT_DYNCREATE(CModelerDoc, CDocument)
+IMPLEMENT_DYNCREATE(CModelerDoc, COleServerDoc)
 
 namespace {
 
-// A kernel model with a default work frame, made current.
-constexpr const char* kNewModelText = "#h{Plane[[0,0,0],[0,0,1],[1,0,0]]} $defrmdl $selrmdl;";
 constexpr const char* kDefaultBodyText =
     "#h{Plane[[0,0,0],[0,0,1],[1,0,0]]} $deffrm1 $selfrm $pop $defbd $dup $bndfrm #K{%d} $SetBLayer;";
+constexpr const char* kLayerChangeLabel = "色設定";
 
-// The kit's model-current mode for the time of a scope.
-class ModelCurrentMode {
-public:
-    explicit ModelCurrentMode(int mode) : m_previous(rbSetMcMode(mode)) {}
-    ~ModelCurrentMode() { rbSetMcMode(m_previous); }
-    ModelCurrentMode(const ModelCurrentMode&) = delete;
-    ModelCurrentMode& operator=(const ModelCurrentMode&) = delete;
-
-private:
-    int m_previous;
+// The layer word of each kind of element that can change its layer, with its reference's form.
+struct LayerText {
+    int kind;
+    const char* format;
+    bool entity;   // the reference names an entity of the body
 };
-
-void MergeBox(double box[6], const double part[6], bool& found)
-{
-    for (int i = 0; i < 3; ++i) {
-        box[i] = found ? std::min(box[i], part[i]) : part[i];
-        box[i + 3] = found ? std::max(box[i + 3], part[i + 3]) : part[i + 3];
-    }
-    found = true;
-}
+constexpr LayerText kLayerTexts[] = {
+    {2, "#B{BID[%d]} #K{%d} $SetBLayer;", false},
+    {3, "#L{LID[%d,%d]} #K{%d} $SetLLayer;", true},
+    {4, "#E{EID[%d,%d]} #K{%d} $SetELayer;", true},
+    {5, "#V{VID[%d,%d]} #K{%d} $SetVLayer;", true},
+    {35, "#S{SH[%d,%d]} #K{%d} $SetSLayer;", true},
+};
 
 }  // namespace
 
@@ -55,14 +46,21 @@ CModelerDoc::CModelerDoc()
       m_pStudioList(std::make_unique<CDisplayList>(this)),
       m_pInfModel(std::make_unique<CInfModel>())
 {
+    EnableCompoundFile();
     m_pCurrentList = m_pModelList.get();
     m_pOtherList = m_pStudioList.get();
+    InitializeRenderData();
     m_pGLWnd->CreateEx(0, nullptr, "For OpenGL", WS_CHILD, CRect(0, 0, 100, 100), g_pMainFrame, 0);
     m_pOffscreenViewport = std::make_unique<CGLViewport>(m_pGLWnd.get(), FALSE);
 }
 
 CModelerDoc::~CModelerDoc()
 {
+    if (CModelerApp* app = GetModelerApp()) {
+        if (app->GetDrawTargetList() == m_pModelList.get() || app->GetDrawTargetList() == m_pStudioList.get())
+            app->SetDrawTargetList(nullptr);
+        if (app->GetActiveModelerDoc() == this) app->SetActiveModelerDoc(nullptr);
+    }
     m_pCurrentList = m_pOtherList = nullptr;
     m_pModelList.reset();
     m_pStudioList.reset();
@@ -70,34 +68,27 @@ CModelerDoc::~CModelerDoc()
     m_pGLWnd.reset();
 }
 
-BOOL CModelerDoc::OnNewDocument()
+void CModelerDoc::InitializeRenderData()
 {
-    if (!CDocument::OnNewDocument()) return FALSE;
-    m_command.InputCommand(kNewModelText);
-    m_pModelList->SetModel(rbMCurrent());
-    CreateDefaultBody();
-    m_pInfModel->Clear();
-    SetModifiedFlag(FALSE);
-    if (CModelerApp* app = GetModelerApp()) app->AddModelDisplayList(m_pModelList.get());
-    return TRUE;
-}
-
-BOOL CModelerDoc::OnOpenDocument(const char*)
-{
-    AfxMessageBox("3D ドキュメントを開く機能はまだありません。", MB_OK | MB_ICONEXCLAMATION);
-    return FALSE;
-}
-
-BOOL CModelerDoc::DoSave(const char*, BOOL)
-{
-    AfxMessageBox("3D ドキュメントを保存する機能はまだありません。", MB_OK | MB_ICONEXCLAMATION);
-    return FALSE;
+    m_sceneLists.lights.clear();
+    m_sceneLists.lightCounter = 0;
+    for (int type : {LIGHT_AMBIENT, LIGHT_EYE}) {
+        auto light = std::make_unique<CRenderLightProperty>();
+        light->type = type;
+        light->Reset();
+        light->SetOwner(m_pModelList.get());
+        m_pModelList->AddLight(light.release());
+    }
+    m_sceneLists.environments.Reset();
 }
 
 void CModelerDoc::DeleteContents()
 {
+    m_sceneLists.trees.clear();
+    m_sceneLists.treeCount = 0;
     if (m_pCurrentList) m_pCurrentList->DeleteContents();
-    CDocument::DeleteContents();
+    InitializeRenderData();
+    COleServerDoc::DeleteContents();
 }
 
 void CModelerDoc::OnCloseDocument()
@@ -110,11 +101,13 @@ void CModelerDoc::OnCloseDocument()
         ExecuteCommand(FormatString("#M{MID[%d]} $delrmdl", model), 0, 0);
         if (CModelerApp* app = GetModelerApp()) app->RemoveModelDisplayList(m_pModelList.get());
     }
-    CDocument::OnCloseDocument();
+    COleServerDoc::OnCloseDocument();
 }
 
 int CModelerDoc::ExecuteCommand(CString text, int update, LPARAM hint)
 {
+    if (CModelerApp* app = GetModelerApp()) app->SetDrawTargetList(m_pCurrentList);
+    if (g_pPlugInManager && g_pPlugInManager->IsAvailable(0)) g_pPlugInManager->AddConsoleHistory(text.c_str());
     const int result = m_command.InputCommand(text);
     if (!result) {
         msPgsClose();
@@ -125,71 +118,86 @@ int CModelerDoc::ExecuteCommand(CString text, int update, LPARAM hint)
     return result;
 }
 
+void CModelerDoc::ClearStack()
+{
+    m_command.ClearStack();
+}
+
+void CModelerDoc::SetErrorEnable(int enable)
+{
+    m_command.SetErrorEnable(enable);
+}
+
+int CModelerDoc::IsErrorEnable() const
+{
+    return m_command.IsErrorEnable();
+}
+
+int CModelerDoc::GetErrorCode() const
+{
+    return m_command.GetErrorCode();
+}
+
 void CModelerDoc::UpdateMirror(LPARAM hint)
 {
     {
-        const ModelCurrentMode mode(1);
+        const ModelCoordinates coordinates;
         if (m_pCurrentList->SyncFromKernel()) SetModifiedFlag();
     }
     UpdateAllViews(nullptr, hint);
+}
+
+void CModelerDoc::PushOwnModel()
+{
+    const int model = GetKernelModel();
+    if (m_bModelPushed || rbMCurrent() == model) return;
+    g_pcFormcore->prPushModel(model);
+    m_bModelPushed = 1;
+}
+
+void CModelerDoc::PopOwnModel()
+{
+    if (!m_bModelPushed) return;
+    g_pcFormcore->prPopModel();
+    m_bModelPushed = 0;
+}
+
+CFrame* CModelerDoc::GetCurrentFrame() const
+{
+    return m_pCurrentList->GetCurrentFrame();
+}
+
+void CModelerDoc::RedrawViews()
+{
+    for (POSITION position = GetFirstViewPosition(); position;)
+        if (auto* view = dynamic_cast<CModelerView*>(GetNextView(position))) view->Redraw();
 }
 
 int CModelerDoc::CreateDefaultBody()
 {
     CString label;
     AfxLoadString(IDS_DEFAULT_BODY, label);
-    return ExecuteCommand(FormatString(kDefaultBodyText, m_pCurrentList->layers.current) + label, 1, IDS_DEFAULT_BODY);
+    return ExecuteCommand(FormatString(kDefaultBodyText, m_pCurrentList->layers.current) + label, 1,
+                          kHintDefaultBody);
+}
+
+int CModelerDoc::SetElementLayer(const CId& id, int layer)
+{
+    for (const LayerText& text : kLayerTexts) {
+        if (text.kind != id.kind) continue;
+        const CString command = text.entity ? FormatString(text.format, id.body, id.entity, layer)
+                                            : FormatString(text.format, id.body, layer);
+        const UINT previous = CCommandManager::GetCurrentId();
+        const int result = ExecuteCommand(command + kLayerChangeLabel, 1, 0);
+        if (previous) CCommandManager::Execute(previous, 1);
+        return result;
+    }
+    return 0;
 }
 
 int CModelerDoc::GetKernelModel() const
 {
     return m_pModelList->GetModel() ? m_pModelList->GetModel()->number : 1;
-}
-
-int CModelerDoc::SelectModel(int model)
-{
-    if (model == 0) model = GetKernelModel();
-    if (rbMCurrent() == model) return 1;
-    const BOOL modified = IsModified();
-    const int result = ExecuteCommand(FormatString("#M{MID[%d]} $selrmdl;", model), 0, 0);
-    enCopyColor(rbMCurrent(), 1);
-    SetModifiedFlag(modified);
-    const bool ownModel = model == GetKernelModel();
-    m_pModelList->m_bActive = ownModel ? 1 : 0;
-    m_pStudioList->m_bActive = ownModel ? 0 : 1;
-    return result;
-}
-
-int CModelerDoc::QueryModelBox(double box[6]) const
-{
-    const int model = GetKernelModel();
-    if (rbMInStatus(model) != 1) return 0;
-    const ModelCurrentMode mode(1);
-    g_pcFormcore->prPushModel(model);
-    bool found = false;
-    int bodies = 0;
-    rbMBodyNumber(model, &bodies);
-    if (bodies > 0) std::fill(box, box + 6, 0.0);
-    for (int body = 1; body <= bodies; ++body) {
-        if (rbBInStatus(body) != 1 || raBNoTopology(body) == 1) continue;
-        int shellCount = 0;
-        int* shells = rbBShell(body, &shellCount);
-        for (int s = 0; s < shellCount; ++s) {
-            int loopCount = 0;
-            int* loops = rbShLoop(body, shells[s], &loopCount);
-            for (int l = 0; l < loopCount; ++l) {
-                const CElement* loop = m_pModelList->FindElementById(CId(3, model, body, loops[l], 0));
-                if (loop && !loop->visible) continue;
-                double part[6];
-                raLBoundBox(body, loops[l], part);
-                MergeBox(box, part, found);
-            }
-            db_Free(loops);
-        }
-        db_Free(shells);
-    }
-    g_pcFormcore->prPopModel();
-    return found ? 1 : 0;
 }
 
 std::vector<CDisplayListView> CModelerDoc::GetViews()

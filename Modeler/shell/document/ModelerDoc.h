@@ -1,52 +1,169 @@
 // CModelerDoc: the 3D document. It holds a kernel model with its two display lists (the model's and
-// the studio's), a hidden window whose viewport is the master of every view's OpenGL lists, and the
-// command object through which every kernel command text of the document runs. A new document
-// makes a kernel model with a default work frame and the default body.
+// the studio's), a hidden window whose viewport is the master of every view's OpenGL lists, the model
+// information, and the command object through which every kernel command text of the document runs.
+//
+// Its file is a compound file whose stream "Contents" holds the model information, the display list,
+// a preview and the kernel model's own file (DocumentStream.h); kernel files, the older flat files and
+// ".BAK" backups are read and written here too (ModelerDocFile.cpp). The document routes the 3D
+// commands to the command manager and decides which are enabled (ModelerDocRouting.cpp), saves copies
+// of itself after a number of commands or minutes (ModelerDocAutosave.cpp) and keeps the selection,
+// highlight and temporary points of its model (ModelerDocSelection.cpp).
 #pragma once
 
 #include "Command.h"
+#include "DbObject.h"
 #include "DisplayListDocument.h"
-#include "Document.h"
+#include "DocumentStream.h"
+#include "Id.h"
+#include "IdArray.h"
 #include "InfModel.h"
+#include "OleServerDoc.h"
+#include "PackedImage.h"
 #include "Wnd.h"
 
 #include <memory>
 #include <vector>
 
+class CCamera;
+class CCmdUI;
 class CDisplayList;
+class CFrame;
 class CGLViewport;
 
-class CModelerDoc : public CDocument, public CDisplayListDocument {
+// The name the save dialog proposes for an untitled document: the title without the document
+// extension, cut at the first of " #%;/\" and to eight characters, with the document extension.
+CString ProposedSaveName(const CString& title);
+
+// The hints the document's changes reach the views with.
+constexpr LPARAM kHintDefaultBody = 36300;
+
+class CModelerDoc : public COleServerDoc, public CDisplayListDocument {
     DECLARE_DYNCREATE(CModelerDoc)
 public:
     CModelerDoc();
     ~CModelerDoc() override;
 
+    // ---- lifecycle and files (ModelerDocFile.cpp)
     BOOL OnNewDocument() override;
-    // Reading and writing document files is not built yet; both report so.
+    // By the file kind of the path: documents (q3d, wjl, wjt) as compound files, the flat files qw3
+    // and qx3, and kernel and fixed-part files (d, q3f, wjf) read directly; any other kind fails
+    // unless the program runs embedded. A document whose file holds no model gets a new one.
     BOOL OnOpenDocument(const char* path) override;
+    // Kernel files (d, q3f, wjf) are written directly; variable parts (q3p, wjp) and XVL files cannot
+    // be written; everything else is a compound file, its kernel model inside it unless the model
+    // information keeps it in a kernel file beside the document.
+    BOOL OnSaveDocument(const char* path) override;
+    // Saves under path when it names a document or kernel file, else asks for a name with the file
+    // dialog; the path becomes the document's when bReplace is set. FALSE when nothing was saved.
     BOOL DoSave(const char* path, BOOL bReplace = TRUE) override;
-    // Deletes the document's kernel model and leaves the application's list of open models.
+    // The file title becomes the title; a path of another kind than wjl takes the document
+    // extension and marks the document modified, so that the next save writes a document.
+    void SetPathName(const char* path, BOOL bAddToMRU = TRUE) override;
+    // Ends the running command (unless it runs on a document of its own), deletes the document's
+    // kernel model and takes it off the application's list of open models.
     void OnCloseDocument() override;
     void DeleteContents() override;
+    void Serialize(CArchive& ar) override;
+    // With "Create backup" on, the document file about to be replaced becomes "<name>.BAK".
+    void OnReplacingFile(const char* path) override;
 
+    // Reads a kernel file into a new kernel model, makes it current and lets the display list take it
+    // over; the kit's errors are shown by their number. 1 on success (a broken polygon or history part
+    // only warns), 0 on failure.
+    int ReadKernelFile(const char* path, CDisplayList* list);
+    // Writes the document's kernel model, with its render numbers and display attributes, to a kernel
+    // file; temporary writes keep no history. 1 or 0, the kit's error shown.
+    int WriteKernelFile(const char* path, int temporary);
+    // The hidden 256 × 256 preview ("<name>.WJB") beside a saved document; 1 when written.
+    int WritePreviewFile(const char* path);
+    // The model drawn in a memory context of the size, fitted to its bounding box, as a packed image;
+    // empty when it cannot be drawn.
+    PackedImage RenderPreviewImage(int width, int height);
+    // "<name>.BAK" for the file at path, made from the file there now; 1 when made.
+    int MakeBackup(const char* path);
+    // The framework's save, with a project flag other than 0 and 1 reset first.
+    BOOL FileSave();
+    // Asks for a name and saves under it, before operations that cannot be undone.
+    BOOL SaveAsForced();
+    const PackedImage& GetPreviewImage() const { return m_preview; }
+    CInfModel* GetModelInfo() const { return m_pInfModel.get(); }
+    WORD GetLoadedVersion() const { return m_wLoadedVersion; }
+
+    // ---- kernel commands (ModelerDoc.cpp)
     // Runs the kernel command text through the command object; on success the document is modified
-    // and, with update, the mirror follows the kernel and the views hear the hint. Nonzero on success.
+    // and, with update, the mirror follows the kernel and the views hear the hint. On failure the
+    // kernel's progress display is closed. Nonzero on success.
     int ExecuteCommand(CString text, int update, LPARAM hint);
-    // The mirror follows the kernel's change flags; the views hear the hint.
+    void ClearStack();
+    // While set, kernel errors are kept as the error code instead of being shown.
+    void SetErrorEnable(int enable);
+    int IsErrorEnable() const;
+    int GetErrorCode() const;
+    // The mirror follows the kernel's change flags (a change marks the document modified); the views
+    // hear the hint.
     void UpdateMirror(LPARAM hint);
+    // Pushes the document's model on the kit's model stack when it is not the current one; the pop
+    // undoes only a push that happened.
+    void PushOwnModel();
+    void PopOwnModel();
+    CFrame* GetCurrentFrame() const;
+    // Every 3D view of the document repaints at once.
+    void RedrawViews();
     // The default body of a new model in the current layer.
     int CreateDefaultBody();
-    // Makes a kernel model current (0: the document's); 1 when it already is.
-    int SelectModel(int model);
-    // The number of the model the model display list mirrors, 1 when it mirrors none.
-    int GetKernelModel() const;
-    // The bounding box (minimum x, y, z, maximum x, y, z) of the visible faces of the document's
-    // model; 1 when one was found.
-    int QueryModelBox(double box[6]) const;
+    // Moves the element (body, face loop, edge, vertex or shell) to the layer, then starts the command
+    // that ran before again; 0 for another kind.
+    int SetElementLayer(const CId& id, int layer);
 
+    // ---- selection and queries (ModelerDocSelection.cpp)
+    // The marked element: marked alone in the model (kind 0 marks nothing) and remembered.
+    void SetCurrentElement(const CId& id);
+    CId GetCurrentElement() const { return m_currentElement; }
+    // Nothing marked; the current element becomes the document's model.
+    void SelectDefaultModel();
+    void SelectElements(const CIdArray& ids);
+    void SelectElement(const CId& id);
+    // Without a list, the whole selection goes; what remains has its first element as the primary one.
+    void DeselectElements(const CIdArray* ids = nullptr);
+    void DeselectElement(const CId& id);
+    void HighlightElements(const CIdArray& ids);
+    void HighlightElement(const CId& id);
+    void UnhighlightElements(const CIdArray* ids = nullptr);
+    void UnhighlightElement(const CId& id);
+    // Points in work-plane coordinates, drawn as points until cleared.
+    void AddTempPoints(int count, const CCoord* points);
+    void ClearTempPoints();
+    // Makes a kernel model current (0: the document's) without marking the document modified; 1
+    // when it already is current, else the result of the kernel command.
+    int SelectModel(int model);
+    // The bounding box (minimum x, y, z, maximum x, y, z) of the visible faces of a model (query kind
+    // 0), body (2), shell (35), face loop (3) or edge (4), with the kit's model-current mode set for
+    // the query; 1 when a box was found.
+    int QueryModelGeometry(const CId& query, double box[6], int mode);
+    // The camera fitted to the current kernel model's box: its scale the box's diagonal, its target
+    // the box's centre, zoom 1. 0, changing nothing, for a model without a box.
+    int FitCameraToModel(CCamera& camera);
+    // The nearest element at the rectangle's centre, or every element in the rectangle, of the view;
+    // 0 in a view that shows a rendered image.
+    int PickNearest(int mode, const RECT& rect, CGLViewport* view, CIdArray& ids, int extra);
+    int PickInRectangle(int mode, const RECT& rect, CGLViewport* view, CIdArray& ids);
+
+    // ---- autosave (ModelerDocAutosave.cpp)
+    // After a completed command: every "Autosave command" commands a copy "<title>.WJK" is written
+    // into the autosave folder. 1 when a copy was written.
+    int AutoSaveAfterCommand();
+    // Every 10 seconds: every "Autosave time" minutes the copy is written.
+    int AutoSaveOnTimer();
+    // The autosave copy's path: the folder, then the title with its extension replaced by ".WJK".
+    CString GetAutoSavePath(const CString& folder) const;
+
+    // ---- the rest
+    int GetKernelModel() const;
     CDisplayList* GetDisplayList() const { return m_pCurrentList; }
+    // The document's information record (project, dates, items).
+    CInfModel* GetInfModel() const { return m_pInfModel.get(); }
     CDisplayList* GetOtherDisplayList() const { return m_pOtherList; }
+    CDisplayList* GetModelDisplayList() const { return m_pModelList.get(); }
     CGLViewport* GetOffscreenViewport() const { return m_pOffscreenViewport.get(); }
 
     // What the display lists need of the document.
@@ -56,15 +173,56 @@ public:
     void RedrawView(CGLViewport* view) override;
     CSceneLists& GetSceneLists() override { return m_sceneLists; }
 
+protected:
+    // ---- command routing (ModelerDocRouting.cpp)
+    BOOL OnCommandRange(UINT nID);
+    void OnUpdateCommandRange(CCmdUI* pCmdUI);
+    void OnUpdateUndo(CCmdUI* pCmdUI);
+    void OnUpdateRedo(CCmdUI* pCmdUI);
+    void OnUpdateHistoryTree(CCmdUI* pCmdUI);
+    void OnUpdatePickMode(CCmdUI* pCmdUI);
+    void OnUpdateViewDependent(CCmdUI* pCmdUI);
+    void OnUpdateFrameDependent(CCmdUI* pCmdUI);
+
+    DECLARE_MESSAGE_MAP()
+
 private:
+    // Two default lights and no environments.
+    void InitializeRenderData();
+    // A new kernel model with a default work frame and the default body, mirrored by the model display list.
+    void MakeNewModel();
+    // The document's file in a compound file or a flat file of the layout.
+    BOOL OpenFileOfLayout(const char* path, DocumentLayout layout);
+    BOOL SaveCompoundFile(const char* path);
+    // The save dialog: its titles, filters, folder and proposed name; FALSE when cancelled.
+    BOOL AskSavePath(CString& path, BOOL bReplace);
+    void LoadContents(CArchive& ar);
+    // Writes the autosave copy unless autosave is off or a copy is being written; 1 when written.
+    int WriteAutoSaveCopy();
+    // The copy's path in the folder, kept while the title stays: numbered when another open
+    // document of the same title writes its copy under the plain one.
+    CString ReserveAutoSavePath(const CString& folder);
+    // Runs operation with the current display list's model pushed on the kit's model stack.
+    template <typename Operation> void WithListModel(Operation operation);
+
     std::unique_ptr<CWnd> m_pGLWnd;
     std::unique_ptr<CGLViewport> m_pOffscreenViewport;
+    CSceneLists m_sceneLists;
     CCommand m_command;
+    CId m_currentElement;
     std::unique_ptr<CDisplayList> m_pModelList;
     std::unique_ptr<CDisplayList> m_pStudioList;
     CDisplayList* m_pCurrentList = nullptr;
     CDisplayList* m_pOtherList = nullptr;
     std::unique_ptr<CInfModel> m_pInfModel;
-    CSceneLists m_sceneLists;
-    WORD m_wLoadedVersion = 1792;
+    CDbObject m_dbObject;
+    WORD m_wLoadedVersion = kInfModelVersion;
+    DocumentLayout m_openLayout = DocumentLayout::Compound;
+    PackedImage m_preview;
+    int m_bModelPushed = 0;
+    int m_bAutoSaving = 0;
+    int m_nAutoSaveSeconds = 0;
+    int m_nAutoSaveCommands = 0;
+    CString m_strAutoSaveWanted;   // the plain copy path the reserved one stands for
+    CString m_strAutoSavePath;     // the copy path reserved for this document
 };

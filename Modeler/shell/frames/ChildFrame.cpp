@@ -6,6 +6,14 @@
 
 IMPLEMENT_DYNCREATE(CChildFrame, CMDIChildWnd)
 
+BOOL CChildFrame::OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext)
+{
+    const CModelerApp* app = GetModelerApp();
+    if (app && app->m_bEmbedded) return CMDIChildWnd::OnCreateClient(lpcs, pContext);
+    return m_wndSplitter.Create(this, 2, 2, CSize(10, 10), pContext,
+                                WS_CHILD | WS_VISIBLE | WS_BORDER | SPLS_DYNAMIC_SPLIT);
+}
+
 void CChildFrame::OnMDIActivate(BOOL bActivate, CWnd* pActivateWnd, CWnd* pDeactivateWnd)
 {
     CMDIChildWnd::OnMDIActivate(bActivate, pActivateWnd, pDeactivateWnd);

@@ -1,12 +1,17 @@
 #include "ModelerView.h"
 
+#include "AfxRes.h"
+#include "CommandManager.h"
 #include "DisplayList.h"
 #include "Frame.h"
-#include "Plane.h"
+#include "FrameWnd.h"
 #include "GLViewport.h"
-#include "MirrorModel.h"
+#include "Layer.h"
+#include "LwStartup.h"
 #include "ModelerApp.h"
 #include "ModelerDoc.h"
+#include "Plane.h"
+#include "SettingsToDisplay.h"
 #include "SystemSettings.h"
 #include "WindowDC.h"
 
@@ -15,19 +20,59 @@
 
 IMPLEMENT_DYNCREATE(CModelerView, CView)
 
+namespace {
+
+constexpr int kWorkPlaneView = 2;
+constexpr int kLiveRenderMode = 144;
+constexpr UINT kRealizePaletteMessage = 0x1902;
+
+UINT g_nRenderingDone = RegisterWindowMessage("RENDERING_DONE");
+
+}  // namespace
+
 BEGIN_MESSAGE_MAP(CModelerView, CView)
     ON_WM_CREATE()
     ON_WM_DESTROY()
     ON_WM_SIZE()
+    ON_WM_SETCURSOR()
+    ON_WM_KEYDOWN()
+    ON_WM_CHAR()
+    ON_WM_LBUTTONDOWN()
+    ON_WM_LBUTTONUP()
+    ON_WM_MBUTTONDOWN()
+    ON_WM_MBUTTONUP()
+    ON_WM_RBUTTONDOWN()
+    ON_WM_RBUTTONUP()
+    ON_WM_MOUSEMOVE()
+    ON_WM_MOUSEWHEEL()
+    ON_WM_CONTEXTMENU()
+    ON_MESSAGE(kRealizePaletteMessage, OnRealizePalette)
+    ON_REGISTERED_MESSAGE(g_nRenderingDone, OnRenderingDone)
+    ON_COMMAND_RANGE(35000, 35005, OnViewCommand)
+    ON_COMMAND_RANGE(35010, 35013, OnViewCommand)
+    ON_COMMAND_RANGE(35020, 35027, OnViewCommand)
+    ON_COMMAND_RANGE(35030, 35034, OnViewCommand)
+    ON_COMMAND_RANGE(35040, 35046, OnViewCommand)
+    ON_COMMAND_RANGE(35070, 35071, OnViewCommand)
+    ON_COMMAND_RANGE(37004, 37004, OnViewCommand)
+    ON_COMMAND_RANGE(ID_FILE_PRINT, ID_FILE_PRINT, OnViewCommand)
+    ON_COMMAND_RANGE(ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT_PREVIEW, OnViewCommand)
+    ON_COMMAND(ID_FILE_PRINT_DIRECT, OnFilePrintDirect)
+    ON_COMMAND_RANGE(39300, 39304, OnEventCommand)
+    ON_COMMAND(39305, OnCancelCommand)
+    ON_COMMAND_RANGE(39314, 39319, OnEventCommand)
+    ON_COMMAND_EX_RANGE(39310, 39313, OnOptionCommand)
+    ON_COMMAND_EX_RANGE(39400, 39404, OnPickModeCommand)
+    ON_COMMAND_RANGE(39500, 39527, OnPickFilterCommand)
+    ON_COMMAND(ID_WINDOW_SPLIT, OnWindowSplit)
+    ON_UPDATE_COMMAND_UI_RANGE(35000, 35071, OnUpdateViewCommand)
+    ON_UPDATE_COMMAND_UI(37004, OnUpdateViewCommand)
+    ON_UPDATE_COMMAND_UI(ID_FILE_PRINT, OnUpdateViewCommand)
+    ON_UPDATE_COMMAND_UI(ID_FILE_PRINT_PREVIEW, OnUpdateViewCommand)
+    ON_UPDATE_COMMAND_UI_RANGE(39400, 39404, OnUpdateViewCommand)
+    ON_UPDATE_COMMAND_UI_RANGE(39500, 39527, OnUpdateViewCommand)
+    ON_UPDATE_COMMAND_UI(ID_WINDOW_SPLIT, OnUpdateWindowSplit)
 END_MESSAGE_MAP()
-
-namespace {
-
-// Switches 19 and 20 have no setting; they keep the viewport's values.
-constexpr int kSwitchesFromSettings = 19;
-constexpr int kWorkPlaneView = 2;
-
-}  // namespace
 
 CModelerView::CModelerView() = default;
 
@@ -47,6 +92,7 @@ BOOL CModelerView::PreCreateWindow(CREATESTRUCT& cs)
 int CModelerView::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     if (CView::OnCreate(lpCreateStruct) == -1) return -1;
+    m_oleDropTarget.Register(this);
     m_pViewport = std::make_unique<CGLViewport>(this, FALSE);
     if (CModelerDoc* document = GetDocument()) m_pViewport->ShareLists(document->GetOffscreenViewport());
     return 0;
@@ -56,6 +102,7 @@ void CModelerView::OnDestroy()
 {
     CModelerApp* app = GetModelerApp();
     if (app && app->GetActiveModelerView() == this) app->SetActiveModelerView(nullptr);
+    m_oleDropTarget.Revoke();
     CView::OnDestroy();
 }
 
@@ -67,72 +114,131 @@ void CModelerView::OnSize(UINT nType, int cx, int cy)
 
 void CModelerView::OnInitialUpdate()
 {
-    if (CModelerApp* app = GetModelerApp()) app->SetActiveModelerView(this);
+    if (CModelerApp* app = GetModelerApp()) {
+        app->SetActiveModelerView(this);
+        app->SetActiveModelerDoc(GetDocument());
+    }
     const CSystemSettings& settings = g_cSystemSettings;
-    m_pViewport->SetOption(1, settings.GetWireExtension(1));
-    m_pViewport->SetOption(2, settings.GetWireExtension(2));
-    m_pViewport->m_bBlend = settings.m_bAlphaBlend;
-    for (int i = 0; i < kSwitchesFromSettings; ++i) m_pViewport->m_displaySwitches[i] = settings.GetDisplaySwitch(i);
-    m_pViewport->SetGrid(settings.m_grid);
-    m_pViewport->SetCamera(settings.m_camera);
-    RefreshCamera();
+    ApplySettingsToViewport(settings, *m_pViewport);
     const int mode = settings.GetViewMode();
     if (mode == kWorkPlaneView) SetViewMode(1);
     SetViewMode(mode);
-    if (CModelerDoc* document = GetDocument()) {
-        CDisplayList* list = document->GetDisplayList();
-        list->Attribute(DA_BODY) = settings.GetAttribute(DA_BODY);
-        if (CLayer* layer = list->GetLayer(0)) layer->attribute = settings.GetAttribute(DA_BODY);
-    }
+    SetDefaultAttribute(DA_BODY, settings.GetAttribute(DA_BODY));
     FitToModel();
     m_bInitialized = 1;
     CView::OnInitialUpdate();
+}
+
+void CModelerView::FollowWorkFrame()
+{
+    CModelerDoc* document = GetDocument();
+    CFrame* frame = document ? document->GetCurrentFrame() : nullptr;
+    if (!frame) return;
+    CPlane plane;
+    frame->GetPlane(plane);
+    const double record[9] = {plane.origin[0], plane.origin[1], plane.origin[2], plane.normal[0], plane.normal[1],
+                              plane.normal[2], plane.xDir[0],   plane.xDir[1],   plane.xDir[2]};
+    m_pViewport->SetGridPlane(record);
 }
 
 void CModelerView::OnUpdate(CView*, LPARAM, CObject*)
 {
     CModelerDoc* document = GetDocument();
     if (!document) return;
-    CDisplayList* list = document->GetDisplayList();
-    if (m_bInitialized && m_pViewport->GetCamera().standardView == 0)
-        if (CFrame* frame = list->GetCurrentFrame()) {
-            CPlane plane;
-            frame->GetPlane(plane);
-            const double record[9] = {plane.origin[0], plane.origin[1], plane.origin[2], plane.normal[0], plane.normal[1],
-                                      plane.normal[2], plane.xDir[0],   plane.xDir[1],   plane.xDir[2]};
-            m_pViewport->SetGridPlane(record);
-        }
-    m_pViewport->m_backgroundColor = list->Colour(DA_BACKGROUND);
+    if (m_bInitialized && m_pViewport->GetCamera().standardView == 0) FollowWorkFrame();
+    m_pViewport->m_backgroundColor = document->GetDisplayList()->Colour(DA_BACKGROUND);
     Invalidate(TRUE);
+}
+
+BOOL CModelerView::DrawModel(const std::function<void()>& readBack)
+{
+    CModelerDoc* document = GetDocument();
+    if (!document || !m_pViewport->BeginFrame()) return FALSE;
+    document->GetOtherDisplayList()->Draw(m_pViewport.get());
+    document->GetDisplayList()->Draw(m_pViewport.get());
+    if (readBack) readBack();
+    m_pViewport->EndFrame();
+    return TRUE;
 }
 
 void CModelerView::OnDraw(CDC* pDC)
 {
-    CModelerDoc* document = GetDocument();
-    if (!document || m_pViewport->GetDisplayMode() == 144 || m_pViewport->IsImageMode()) return;
-    if (m_pViewport->BeginFrame()) {
-        document->GetOtherDisplayList()->Draw(m_pViewport.get());
-        document->GetDisplayList()->Draw(m_pViewport.get());
-        m_pViewport->EndFrame();
+    if (pDC->IsPrinting()) {
+        DrawPrintImage(pDC);
+        return;
     }
     CModelerApp* app = GetModelerApp();
-    if (app && app->GetActiveModelerView() == this) DrawActiveFrame(pDC, TRUE);
+    if (m_pViewport->IsImageMode()) {
+        // A rendered picture is shown as it was kept, unscaled from the top-left corner.
+        if (!IsRenderOutputOpen() && m_pKeptImage) {
+            const PackedImage& image = *m_pKeptImage;
+            const int width = PackedImageWidth(image);
+            const int height = PackedImageHeight(image);
+            const BITMAPINFO info = PackedImageInfo(image);
+            pDC->StretchDIBits(0, 0, width, height, 0, 0, width, height, PackedImagePixels(image), &info, DIB_RGB_COLORS,
+                               SRCCOPY);
+        }
+    } else if (m_pViewport->GetDisplayMode() != kLiveRenderMode) {
+        DrawModel();
+        if (app && app->GetActiveModelerView() == this) DrawActiveFrame(pDC, TRUE);
+    }
     if (app) app->NoteViewPainted();
 }
 
 void CModelerView::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView)
 {
     CView::OnActivateView(bActivate, pActivateView, pDeactiveView);
-    if (bActivate)
-        if (CModelerApp* app = GetModelerApp()) app->SetActiveModelerView(dynamic_cast<CModelerView*>(pActivateView));
+    if (bActivate) {
+        auto* activated = dynamic_cast<CModelerView*>(pActivateView);
+        if (CModelerApp* app = GetModelerApp()) app->SetActiveModelerView(activated);
+        CCommandManager::OnViewActivated(activated, dynamic_cast<CModelerView*>(pDeactiveView));
+    }
     DrawActiveFrame(nullptr, bActivate);
 }
+
+LRESULT CModelerView::OnRealizePalette(WPARAM, LPARAM)
+{
+    if (!m_pViewport) return 0;
+    CClientDC dc(this);
+    m_pViewport->OnPaletteChanged(&dc);
+    return 0;
+}
+
+LRESULT CModelerView::OnRenderingDone(WPARAM, LPARAM)
+{
+    m_pKeptImage.reset();
+    CaptureImage(TRUE);
+    return 0;
+}
+
+// ---- Camera and display ---------------------------------------------------------------------------------------
 
 void CModelerView::Redraw()
 {
     if (!m_hWnd) return;
     Invalidate(FALSE);
     UpdateWindow();
+}
+
+CCamera CModelerView::GetCamera() const
+{
+    return m_pViewport->GetCamera();
+}
+
+void CModelerView::SetCamera(const CCamera& camera)
+{
+    m_pViewport->SetCamera(camera);
+}
+
+void CModelerView::ResetCamera()
+{
+    m_pViewport->SetCamera(g_cSystemSettings.m_camera);
+    if (GetViewMode() == kWorkPlaneView) {
+        // Entered again: the saved cameras are set aside once more.
+        m_pViewport->SetDisplayMode(1);
+        SetViewMode(kWorkPlaneView);
+    }
+    RefreshCamera();
 }
 
 void CModelerView::RefreshCamera()
@@ -142,19 +248,23 @@ void CModelerView::RefreshCamera()
     m_pViewport->SetCamera(camera);
 }
 
-int CModelerView::FitToModel()
+void CModelerView::SaveCamera()
 {
-    CModelerDoc* document = GetDocument();
-    double box[6];
-    if (!document || !document->QueryModelBox(box)) return 0;
-    CCamera camera = m_pViewport->GetCamera();
-    camera.viewSize = std::hypot(box[3] - box[0], box[4] - box[1], box[5] - box[2]);
-    camera.SetTarget(CCoord((box[0] + box[3]) / 2, (box[1] + box[4]) / 2, (box[2] + box[5]) / 2));
-    camera.zoom = 1.0;
-    camera.SetZoomFromScale();
-    m_pViewport->SetCamera(camera);
+    m_pViewport->PushView(m_pViewport->GetCamera());
+}
+
+int CModelerView::RestorePreviousCamera()
+{
+    CCamera camera;
+    if (!m_pViewport->PopView(camera)) return 0;
     RefreshCamera();
+    m_pViewport->AlignGridToView();
     return 1;
+}
+
+int CModelerView::GetSavedCameraCount() const
+{
+    return m_pViewport->GetSavedViewCount();
 }
 
 int CModelerView::GetViewMode() const
@@ -168,7 +278,7 @@ void CModelerView::SetViewMode(int mode)
     if (mode == current) return;
     if (mode == kWorkPlaneView) {
         CModelerDoc* document = GetDocument();
-        CFrame* frame = document ? document->GetDisplayList()->GetCurrentFrame() : nullptr;
+        CFrame* frame = document ? document->GetCurrentFrame() : nullptr;
         const CCoord origin = frame ? frame->TransformPoint(CCoord(0, 0, 0)) : CCoord(0, 0, 0);
         m_pViewport->StashViews();
         CCamera camera = m_pViewport->GetCamera();
@@ -179,6 +289,123 @@ void CModelerView::SetViewMode(int mode)
         m_pViewport->RestoreStashedViews();
     }
     m_pViewport->SetDisplayMode(mode);
+}
+
+int CModelerView::GetStandardView() const
+{
+    return m_pViewport->GetCamera().standardView;
+}
+
+void CModelerView::SetStandardView(int kind)
+{
+    CCamera camera = m_pViewport->GetCamera();
+    camera.SetStandardView(kind);
+    if (kind == 0) {
+        double horizontal = 0;
+        double vertical = 0;
+        double width = 0;
+        double ignored = 0;
+        camera.GetViewAngles(ignored, ignored, width);
+        g_cSystemSettings.m_camera.GetViewAngles(horizontal, vertical, ignored);
+        camera.SetViewAngles(horizontal, vertical, width);
+    }
+    camera.ResetView();
+    m_pViewport->SetCamera(camera);
+    if (kind == 0) FollowWorkFrame();
+    else m_pViewport->AlignGridToView();
+}
+
+int CModelerView::FitToModel()
+{
+    CModelerDoc* document = GetDocument();
+    CCamera camera = m_pViewport->GetCamera();
+    if (!document || !document->FitCameraToModel(camera)) return 0;
+    m_pViewport->SetCamera(camera);
+    return 1;
+}
+
+double CModelerView::GetZoomFactor() const
+{
+    return m_pViewport->GetCamera().viewSize;
+}
+
+CGrid CModelerView::GetGrid() const
+{
+    return m_pViewport->GetGrid();
+}
+
+void CModelerView::SetGrid(const CGrid& grid)
+{
+    m_pViewport->SetGrid(grid);
+    double plane[9];
+    m_pViewport->GetGridPlane(plane);
+    m_pViewport->SetGridPlane(plane);
+}
+
+int CModelerView::GetDisplaySwitch(int index) const
+{
+    return index >= 0 && index < kDisplaySwitchCount ? m_pViewport->m_displaySwitches[index] : 0;
+}
+
+void CModelerView::SetDisplaySwitch(int index, int value)
+{
+    if (index >= 0 && index < kDisplaySwitchCount) m_pViewport->m_displaySwitches[index] = value;
+}
+
+void CModelerView::SetGuidePoint(const CCoord* point)
+{
+    m_pViewport->SetGuidePoint(point);
+}
+
+void CModelerView::SetGuidePlaneMode(int on)
+{
+    m_pViewport->SetGuidePlaneMode(on);
+}
+
+CAttribute CModelerView::GetDefaultAttribute(int kind) const
+{
+    CModelerDoc* document = GetDocument();
+    return document ? document->GetDisplayList()->Attribute(kind) : CAttribute();
+}
+
+void CModelerView::SetDefaultAttribute(int kind, const CAttribute& attribute)
+{
+    CModelerDoc* document = GetDocument();
+    if (!document) return;
+    CDisplayList* list = document->GetDisplayList();
+    list->Attribute(kind) = attribute;
+    if (kind == DA_BODY)
+        if (CLayer* layer = list->GetLayer(0)) layer->attribute = attribute;
+}
+
+void CModelerView::ResizeToImage(int width, int height)
+{
+    CRect client;
+    GetClientRect(&client);
+    if (client.Height() <= 0 || height <= 0) return;
+    if (std::fabs(double(client.Width()) / client.Height() - double(width) / height) < 0.01) return;
+    auto* childFrame = dynamic_cast<CMDIChildWnd*>(GetParentFrame());
+    CMDIFrameWnd* mainFrame = childFrame ? childFrame->GetMDIFrame() : nullptr;
+    if (!mainFrame || childFrame->IsZoomed() || childFrame->IsIconic()) return;
+    CRect viewRect;
+    CRect frameRect;
+    GetWindowRect(&viewRect);
+    childFrame->GetWindowRect(&frameRect);
+    const int marginX = (viewRect.left - frameRect.left) + (frameRect.right - viewRect.right);
+    const int marginY = (viewRect.top - frameRect.top) + (frameRect.bottom - viewRect.bottom);
+    CRect area;
+    mainFrame->GetClientRect(&area);   // the MDI client area
+    const double availableWidth = area.Width() - marginX;
+    const double availableHeight = area.Height() - marginY;
+    if (availableWidth <= 0 || availableHeight <= 0) return;
+    // The largest rectangle of the image's proportions that fits.
+    const double scale = std::min(availableWidth / width, availableHeight / height);
+    childFrame->MoveWindow(0, 0, int(width * scale) + marginX, int(height * scale) + marginY);
+}
+
+BOOL CModelerView::CanClose() const
+{
+    return !(m_pViewport->IsImageMode() && IsRenderOutputOpen());
 }
 
 void CModelerView::DrawActiveFrame(CDC* pDC, BOOL bActive)

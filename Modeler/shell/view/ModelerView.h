@@ -1,14 +1,33 @@
 // CModelerView: the 3D view. It owns an OpenGL viewport that shares its lists with the document's
-// master viewport, takes the display settings, grid and camera of the settings at its first
-// update, and draws the document's display lists; the active view wears a red frame.
+// master viewport, takes the display settings, grid and camera of the settings at its first update,
+// and draws the document's display lists; the active view wears a red frame.
+//
+// Left button, mouse moves and keys become events of the current command; dragging with the right or
+// middle button turns, zooms or pans the camera and the wheel zooms, without the command hearing of
+// it (ModelerViewInput.cpp). The view starts view commands, turns the command items of its context
+// menu into events, sets the pick filter and modes, and splits its window into four
+// (ModelerViewCommands.cpp). It prints and captures its picture as a packed image and takes parts
+// and layers dropped on it (ModelerViewOutput.cpp, ModelerViewDrop.cpp).
 #pragma once
 
+#include "Attribute.h"
+#include "Camera.h"
+#include "Coord.h"
+#include "Grid.h"
+#include "Id.h"
+#include "PackedImage.h"
 #include "View.h"
 
+#include <functional>
 #include <memory>
 
 class CGLViewport;
 class CModelerDoc;
+
+// The clipboard formats of parts, element references and layers, registered on first use.
+CLIPFORMAT PartsFileFormat();
+CLIPFORMAT ElementIdFormat();
+CLIPFORMAT LayerFormat();
 
 class CModelerView : public CView {
     DECLARE_DYNCREATE(CModelerView)
@@ -25,25 +44,146 @@ public:
     void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) override;
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
 
+    // ---- camera and display (ModelerView.cpp)
     // Repaints the whole view at once.
     void Redraw();
-    // Fits the camera to the model's bounding box; nonzero when the model had one.
-    int FitToModel();
+    CCamera GetCamera() const;
+    void SetCamera(const CCamera& camera);
+    // The settings' default camera; in the work-plane view centred on the current work frame again.
+    void ResetCamera();
+    // The camera recomputes its view from its settings.
+    void RefreshCamera();
+    // Keeps the camera for RestorePreviousCamera (at most 15 are kept).
+    void SaveCamera();
+    // The camera kept last becomes current; 0 when none is kept.
+    int RestorePreviousCamera();
+    int GetSavedCameraCount() const;
     // Display mode 2 is the work-plane view, entered and left through its own steps.
     void SetViewMode(int mode);
     int GetViewMode() const;
-    // The camera recomputes its view from its settings.
-    void RefreshCamera();
+    // 0 free view, 1 to 6 the axis views.
+    int GetStandardView() const;
+    void SetStandardView(int kind);
+    // Fits the camera to the model's bounding box; nonzero when the model had one.
+    int FitToModel();
+    // The camera's scale, the model size the last fit set.
+    double GetZoomFactor() const;
+    CGrid GetGrid() const;
+    void SetGrid(const CGrid& grid);
+    int GetDisplaySwitch(int index) const;
+    void SetDisplaySwitch(int index, int value);
+    // Null: the guide point follows the view volume again.
+    void SetGuidePoint(const CCoord* point);
+    void SetGuidePlaneMode(int on);
+    CAttribute GetDefaultAttribute(int kind) const;
+    // Setting the body's attribute sets layer 0's too.
+    void SetDefaultAttribute(int kind, const CAttribute& attribute);
+    // Gives the document window the largest size inside the main window at which the view has the
+    // image's proportions, at the main window's top-left corner.
+    void ResizeToImage(int width, int height);
+    // FALSE while the view shows a rendered image that is still being made.
+    BOOL CanClose() const;
     // A one-pixel frame along the client edge: red when active, else in the background colour.
     void DrawActiveFrame(CDC* pDC, BOOL bActive);
+    // While the view prints or shows its print preview, its events do not reach the command.
+    BOOL IsInPrintPreview() const { return m_bPrinting; }
+    // The model point under the cursor at the last mouse event.
+    CCoord GetCursorPoint() const { return m_cursorPoint; }
+
+    // ---- printing and pictures (ModelerViewOutput.cpp)
+    void PrintView();
+    void PreviewView();
+    BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
+    void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+    void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
+    void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+    // The view's picture as a packed image; with keep the view keeps it as the picture it shows in an
+    // image display mode. In an image mode the kept picture itself comes back.
+    std::shared_ptr<const PackedImage> CaptureImage(BOOL keep);
+    // The view drawn as a line drawing: black lines on white.
+    std::shared_ptr<const PackedImage> CaptureLineImage(BOOL keep);
+    // Black lines on white smoothed: every pixel not on a line becomes the grey of its neighbourhood.
+    static void SmoothLineImage(BYTE* pixels, int width, int height);
+
+    // ---- drops (ModelerViewDrop.cpp)
+    DROPEFFECT OnDragEnter(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point) override;
+    DROPEFFECT OnDragOver(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point) override;
+    void OnDragLeave() override;
+    BOOL OnDrop(COleDataObject* pDataObject, DROPEFFECT dropEffect, CPoint point) override;
+
+    // ---- commands (ModelerViewCommands.cpp)
+    // The four-way split of the view's window, or back to one pane.
+    void OnWindowSplit();
 
 protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
     void OnDestroy();
     void OnSize(UINT nType, int cx, int cy);
+    LRESULT OnRealizePalette(WPARAM, LPARAM);
+    LRESULT OnRenderingDone(WPARAM, LPARAM);
 
-    std::unique_ptr<CGLViewport> m_pViewport;
-    int m_bInitialized = 0;
+    // ---- input (ModelerViewInput.cpp)
+    BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+    void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
+    void OnLButtonDown(UINT nFlags, CPoint point);
+    void OnLButtonUp(UINT nFlags, CPoint point);
+    void OnRButtonDown(UINT nFlags, CPoint point);
+    void OnRButtonUp(UINT nFlags, CPoint point);
+    void OnMButtonDown(UINT nFlags, CPoint point);
+    void OnMButtonUp(UINT nFlags, CPoint point);
+    void OnMouseMove(UINT nFlags, CPoint point);
+    BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
+    void OnContextMenu(CWnd* pWnd, CPoint point);
+
+    // ---- command handlers (ModelerViewCommands.cpp)
+    void OnViewCommand(UINT nID);
+    void OnFilePrintDirect();
+    void OnEventCommand(UINT nID);
+    void OnCancelCommand();
+    BOOL OnOptionCommand(UINT nID);
+    BOOL OnPickModeCommand(UINT nID);
+    void OnPickFilterCommand(UINT nID);
+    void OnUpdateViewCommand(CCmdUI* pCmdUI);
+    void OnUpdateWindowSplit(CCmdUI* pCmdUI);
 
     DECLARE_MESSAGE_MAP()
+
+private:
+    // The cursor point from the client point; the status bar shows it.
+    void NoteCursorPoint(CPoint point);
+    // Hands the event to the command manager.
+    void Dispatch(UINT code, WPARAM a, LPARAM b, LPARAM c);
+    // A right or middle button pressed: the drag that may follow.
+    void BeginViewDrag(CPoint point, int kind);
+    void EndViewDrag();
+    void DragCamera(CPoint point);
+    // Multiplies the camera's zoom unless the result would vanish; TRUE when it changed.
+    BOOL MultiplyZoom(double factor);
+    // The view volume follows the current work frame's plane.
+    void FollowWorkFrame();
+    // Draws the document's display lists into the viewport between BeginFrame and EndFrame, then runs
+    // readBack (when given) before the frame ends. FALSE when it cannot draw.
+    BOOL DrawModel(const std::function<void()>& readBack = {});
+    // The viewport's printing switch and the print settings' background and grid.
+    void TakePrintSettings();
+    // The body under the point (kind 0 when there is none).
+    CId BodyAt(CPoint point);
+    // The body a dragged layer is over is highlighted, the one before it no longer.
+    void MarkDropTarget(const CId& target);
+    // The print image scaled to fit the page and centred on it.
+    void DrawPrintImage(CDC* pDC);
+
+    std::unique_ptr<CGLViewport> m_pViewport;
+    CCoord m_cursorPoint;
+    BOOL m_bPrinting = FALSE;
+    std::shared_ptr<const PackedImage> m_pKeptImage;
+    std::shared_ptr<const PackedImage> m_pPrintImage;
+    int m_nDragState = 0;     // 0 idle, 1 pressed, 2 dragging
+    int m_nDragKind = 0;      // 0 rotate, 1 zoom, 2 pan
+    CPoint m_anchor;
+    CPoint m_current;
+    int m_bInitialized = 0;
+    COleDropTarget m_oleDropTarget;
+    CId m_dropElement;        // the body a dragged layer is over, highlighted
 };

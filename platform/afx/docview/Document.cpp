@@ -1,8 +1,12 @@
 #include "Document.h"
 
+#include "AfxException.h"
 #include "AfxRes.h"
+#include "Archive.h"
 #include "DocTemplate.h"
+#include "FileReplace.h"
 #include "FrameWnd.h"
+#include "MemFile.h"
 #include "MessageService.h"
 #include "Resources.h"
 #include "View.h"
@@ -148,4 +152,66 @@ BOOL CDocument::SaveModified()
 BOOL CDocument::DoFileSave()
 {
     return DoSave(m_strPathName.c_str(), TRUE);
+}
+
+BOOL CDocument::OnOpenDocument(const char* path)
+{
+    CFileException error;
+    CFile file;
+    if (!file.Open(path, CFile::modeRead | CFile::shareDenyWrite, &error)) {
+        ReportSaveLoadException(path, &error, FALSE, AFX_IDP_FAILED_TO_OPEN_DOC);
+        return FALSE;
+    }
+    return LoadContents(file, path);
+}
+
+BOOL CDocument::LoadContents(CFile& file, const char* path)
+{
+    DeleteContents();
+    SetModifiedFlag();
+    try {
+        CArchive ar(&file, CArchive::load | CArchive::bNoFlushOnDelete);
+        Serialize(ar);
+        ar.Close();
+    } catch (CException* e) {
+        file.Abort();
+        DeleteContents();
+        ReportSaveLoadException(path, e, FALSE, AFX_IDP_FAILED_TO_OPEN_DOC);
+        e->Delete();
+        return FALSE;
+    }
+    SetModifiedFlag(FALSE);
+    return TRUE;
+}
+
+BOOL CDocument::OnSaveDocument(const char* path)
+{
+    try {
+        CMemFile file;
+        CArchive ar(&file, CArchive::store | CArchive::bNoFlushOnDelete);
+        Serialize(ar);
+        ar.Close();
+        const ULONGLONG size = file.GetLength();
+        BYTE* bytes = file.Detach();
+        int osError = 0;
+        const BOOL written = AfxWriteFileReplacing(path, bytes, std::size_t(size), &osError,
+                                                   [this, path] { OnReplacingFile(path); });
+        delete[] bytes;
+        if (!written) AfxThrowFileException(CFileException::ErrnoToCause(osError), osError, path);
+    } catch (CException* e) {
+        ReportSaveLoadException(path, e, TRUE, AFX_IDP_FAILED_TO_SAVE_DOC);
+        e->Delete();
+        return FALSE;
+    }
+    SetModifiedFlag(FALSE);
+    return TRUE;
+}
+
+void CDocument::ReportSaveLoadException(const char* path, CException* e, BOOL, UINT nIDPDefault)
+{
+    CString format;
+    AfxLoadString(nIDPDefault, format);
+    CString text = FormatString(format.c_str(), path ? path : "");
+    if (const CString cause = e ? e->GetErrorText() : CString(); !cause.IsEmpty()) text += "\n" + cause;
+    AfxMessageBox(text.c_str(), MB_OK | MB_ICONEXCLAMATION);
 }

@@ -8,6 +8,8 @@
 #include <vector>
 
 class CDocTemplate;
+class CException;
+class CFile;
 class CFrameWnd;
 class CView;
 
@@ -39,7 +41,18 @@ public:
 
     virtual void DeleteContents() {}
     virtual BOOL OnNewDocument();
-    virtual BOOL OnOpenDocument(const char* path) = 0;
+    // Reads the file through an archive into Serialize, the contents deleted first. On failure the
+    // framework's report is shown, the contents are deleted again and the result is FALSE.
+    virtual BOOL OnOpenDocument(const char* path);
+    // Serializes the document into a new file that replaces the one at path in one step, so that a
+    // failure leaves the old file as it was; the document is then no longer modified. On failure the
+    // framework's report is shown and the result is FALSE.
+    virtual BOOL OnSaveDocument(const char* path);
+    // The new contents of path are complete and about to replace the file there.
+    virtual void OnReplacingFile(const char*) {}
+    // Shows that the file could not be read (bSaving FALSE) or written: the string nIDPDefault with
+    // the path, then the exception's text on a line of its own.
+    virtual void ReportSaveLoadException(const char* path, CException* e, BOOL bSaving, UINT nIDPDefault);
     // Closes every frame of the document and deletes it (unless m_bAutoDelete is cleared).
     virtual void OnCloseDocument();
     // Whether the frame may close: TRUE unless it is the document's last frame and SaveModified
@@ -57,6 +70,9 @@ public:
 
 protected:
     virtual void OnChangedViewList();
+    // Reads the document's contents from the file through Serialize, the old contents deleted first;
+    // a failure is reported for path, leaves no contents and gives FALSE.
+    BOOL LoadContents(CFile& file, const char* path);
 
     CString m_strTitle;
     CString m_strPathName;

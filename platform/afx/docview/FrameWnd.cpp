@@ -150,8 +150,8 @@ void CFrameWnd::InitialUpdateFrame(CDocument* pDoc, BOOL bMakeVisible)
 
 void CFrameWnd::RecalcLayout(BOOL)
 {
-    CWnd* pane = GetDescendantWindow(int(AFX_IDW_PANE_FIRST));
-    if (!pane || pane->GetParent() != this) return;
+    CWnd* pane = AfxDirectChild(this, int(AFX_IDW_PANE_FIRST));
+    if (!pane) return;
     CRect client;
     GetClientRect(&client);
     pane->MoveWindow(client);

@@ -10,6 +10,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QPointer>
 
 IMPLEMENT_DYNCREATE(CMDIFrameWnd, CFrameWnd)
 IMPLEMENT_DYNCREATE(CMDIChildWnd, CFrameWnd)
@@ -62,8 +63,13 @@ BOOL CMDIFrameWnd::OnCreateClient(LPCREATESTRUCT, CCreateContext*)
     area->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     window->setCentralWidget(area);
     m_hWndMDIClient = AfxHandleOf(area);
-    QObject::connect(area, &QMdiArea::subWindowActivated, area,
-                     [this](QMdiSubWindow* sub) { OnChildActivated(ChildOf(sub)); });
+    // The area outlives the frame object by a moment (it goes with the next event loop turn): an
+    // activation then reaches no frame.
+    const QPointer<QWidget> frameWidget = window;
+    QObject::connect(area, &QMdiArea::subWindowActivated, area, [frameWidget](QMdiSubWindow* sub) {
+        auto* frame = frameWidget ? dynamic_cast<CMDIFrameWnd*>(CWnd::FromHandle(AfxHandleOf(frameWidget))) : nullptr;
+        if (frame) frame->OnChildActivated(ChildOf(sub));
+    });
     return TRUE;
 }
 

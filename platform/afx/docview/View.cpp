@@ -2,6 +2,7 @@
 
 #include "Document.h"
 #include "FrameWnd.h"
+#include "Printing.h"
 #include "WindowDC.h"
 
 IMPLEMENT_DYNAMIC(CView, CWnd)
@@ -24,6 +25,7 @@ int CView::OnCreate(LPCREATESTRUCT lpCreateStruct)
 
 void CView::OnDestroy()
 {
+    AfxEndPrintPreview(this);
     if (CFrameWnd* frame = GetParentFrame(); frame && frame->GetActiveView() == this) frame->SetActiveView(nullptr, FALSE);
     CWnd::OnDestroy();
     if (m_pDocument) m_pDocument->RemoveView(this);
@@ -66,4 +68,19 @@ BOOL CView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHan
 {
     if (CWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
     return m_pDocument && m_pDocument->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
+DROPEFFECT CView::OnDragEnter(COleDataObject*, DWORD, CPoint)
+{
+    return DROPEFFECT_NONE;
+}
+
+DROPEFFECT CView::OnDragOver(COleDataObject*, DWORD, CPoint)
+{
+    return DROPEFFECT_NONE;
+}
+
+BOOL CView::OnDrop(COleDataObject*, DROPEFFECT, CPoint)
+{
+    return FALSE;
 }

@@ -116,6 +116,11 @@ void CCompoundStorage::Commit()
 
 void CCompoundStorage::Commit(const char* path)
 {
+    Commit(path, {});
+}
+
+void CCompoundStorage::Commit(const char* path, const std::function<void()>& beforeReplace)
+{
     const CString target(path);
     if (target.IsEmpty()) ThrowFile(CFileException::badPath, -1, target);
     if (IsReadOnly()) ThrowFile(CFileException::accessDenied, -1, target);
@@ -140,7 +145,7 @@ void CCompoundStorage::Commit(const char* path)
     GsfOutputMemory* memory = GSF_OUTPUT_MEMORY(sink.object);
     int osError = 0;
     if (!AfxWriteFileReplacing(target.c_str(), gsf_output_memory_get_bytes(memory),
-                               std::size_t(gsf_output_size(sink.object)), &osError))
+                               std::size_t(gsf_output_size(sink.object)), &osError, beforeReplace))
         ThrowFile(CFileException::ErrnoToCause(osError), osError, target);
 }
 

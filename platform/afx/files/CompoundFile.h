@@ -8,6 +8,7 @@
 
 #include "File.h"
 
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -33,6 +34,8 @@ public:
     // without a path, else the cause of the failed write).
     void Commit();
     void Commit(const char* path);
+    // The same; beforeReplace runs once the new file is complete, just before it replaces the old one.
+    void Commit(const char* path, const std::function<void()>& beforeReplace);
 
     CString GetFilePath() const { return m_path; }
     bool IsReadOnly() const { return m_input != nullptr; }

@@ -61,6 +61,12 @@ int CreateTemporary(const std::string& target, mode_t mode, std::string& tempPat
 
 BOOL AfxWriteFileReplacing(const char* path, const void* data, size_t size, int* osError)
 {
+    return AfxWriteFileReplacing(path, data, size, osError, {});
+}
+
+BOOL AfxWriteFileReplacing(const char* path, const void* data, size_t size, int* osError,
+                           const std::function<void()>& beforeReplace)
+{
     const std::string target = ResolveTarget(path);
 
     struct stat old {};
@@ -80,6 +86,7 @@ BOOL AfxWriteFileReplacing(const char* path, const void* data, size_t size, int*
         ok = false;
         error = errno;
     }
+    if (ok && beforeReplace) beforeReplace();
     if (ok && rename(tempPath.c_str(), target.c_str()) != 0) {
         ok = false;
         error = errno;

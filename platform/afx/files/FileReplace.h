@@ -6,9 +6,14 @@
 #include "AfxTypes.h"
 
 #include <cstddef>
+#include <functional>
 
 // Writes size bytes of data as the new contents of path (UTF-8). A symbolic link is followed and
 // its target replaced. The new file keeps the old file's permission bits (0644 less the umask for a
 // new file). On failure the old file is untouched, no temporary file is left behind, *osError (when
 // given) receives the errno value and the result is FALSE.
 BOOL AfxWriteFileReplacing(const char* path, const void* data, size_t size, int* osError = nullptr);
+// The same; beforeReplace runs once the new contents are complete on disk, just before they replace
+// the file (a backup of the old file may be taken then).
+BOOL AfxWriteFileReplacing(const char* path, const void* data, size_t size, int* osError,
+                           const std::function<void()>& beforeReplace);

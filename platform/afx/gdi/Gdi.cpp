@@ -85,10 +85,6 @@ QPen QPenOf(int style, int width, COLORREF color)
 }
 
 // The classic 3D colours of raised and sunken edges.
-constexpr COLORREF k3dHighlight = RGB(255, 255, 255);
-constexpr COLORREF k3dLight = RGB(227, 227, 227);
-constexpr COLORREF k3dShadow = RGB(160, 160, 160);
-constexpr COLORREF k3dDarkShadow = RGB(105, 105, 105);
 
 // One ring of an edge: the left and top lines in one colour, the right and bottom lines, which
 // take the corners they share with them, in another.
@@ -198,6 +194,14 @@ BOOL CDC::CreateMemoryDC(int width, int height)
     return TRUE;
 }
 
+BOOL CDC::CreatePrinterDC(int width, int height, int dotsPerInch)
+{
+    if (dotsPerInch <= 0 || !CreateMemoryDC(width, height)) return FALSE;
+    m_bPrinting = TRUE;
+    m_nDotsPerInch = dotsPerInch;
+    return TRUE;
+}
+
 CPen* CDC::SelectObject(CPen* pen)
 {
     if (!pen || !pen->IsCreated()) return nullptr;
@@ -208,7 +212,7 @@ CPen* CDC::SelectObject(CPen* pen)
 CBrush* CDC::SelectObject(CBrush* brush)
 {
     if (!brush || !brush->IsCreated()) return nullptr;
-    m_device->qbrush = brush->m_style == BS_NULL ? QBrush(Qt::NoBrush) : QBrush(ColorOf(brush->m_color));
+    m_device->qbrush = QBrushOf(*brush);
     return std::exchange(m_device->brush, brush);
 }
 
@@ -242,7 +246,7 @@ int CDC::SelectClipRgn(CRgn* region)
         m_device->clip.reset();
         return NULLREGION;
     }
-    if (!region->IsCreated() || !region->m_polygon.empty()) return RGN_ERROR;
+    if (!region->IsCreated() || !region->m_parts.empty()) return RGN_ERROR;
     const RECT& r = region->m_rect;
     m_device->clip = QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
     return SIMPLEREGION;
@@ -290,9 +294,9 @@ void CDC::EnableCallLog(BOOL on)
     m_callLog.clear();
 }
 
-void CDC::Log(CDrawCall::Kind kind, std::vector<CPoint> points, std::vector<int> counts)
+void CDC::Log(CDrawCall::Kind kind, std::vector<CPoint> points, std::vector<int> counts, CString text)
 {
-    if (m_logging) m_callLog.push_back({kind, std::move(points), std::move(counts)});
+    if (m_logging) m_callLog.push_back({kind, std::move(points), std::move(counts), std::move(text)});
 }
 
 CPoint CDC::MoveTo(int x, int y)
@@ -374,12 +378,14 @@ BOOL CDC::DrawEdge(RECT* rect, UINT edge, UINT flags)
     QRect ring(QPoint(rect->left, rect->top), QPoint(rect->right - 1, rect->bottom - 1));
     if (outer) {
         const bool raised = edge & BDR_RAISEDOUTER;
-        DrawEdgeRing(*m_device, ring, sides, raised ? k3dLight : k3dShadow, raised ? k3dDarkShadow : k3dHighlight);
+        DrawEdgeRing(*m_device, ring, sides, GetSysColor(raised ? COLOR_3DLIGHT : COLOR_3DSHADOW),
+                     GetSysColor(raised ? COLOR_3DDKSHADOW : COLOR_3DHILIGHT));
         ring.adjust(1, 1, -1, -1);
     }
     if (inner) {
         const bool raised = edge & BDR_RAISEDINNER;
-        DrawEdgeRing(*m_device, ring, sides, raised ? k3dHighlight : k3dDarkShadow, raised ? k3dShadow : k3dLight);
+        DrawEdgeRing(*m_device, ring, sides, GetSysColor(raised ? COLOR_3DHILIGHT : COLOR_3DDKSHADOW),
+                     GetSysColor(raised ? COLOR_3DSHADOW : COLOR_3DLIGHT));
     }
     return TRUE;
 }
@@ -414,25 +420,6 @@ void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF color)
     QPainter painter;
     m_device->BeginPaint(painter, false);
     painter.fillRect(QRect(x, y, cx, cy), ColorOf(color));
-}
-
-BOOL CDC::StretchDIBits(int xDest, int yDest, int destWidth, int destHeight, int xSrc, int ySrc, int srcWidth,
-                        int srcHeight, const BYTE* bits, int dibWidth, int dibHeight)
-{
-    if (m_device->image.isNull() || !bits || destWidth <= 0 || destHeight <= 0 || srcWidth <= 0 || srcHeight <= 0 ||
-        dibWidth <= 0 || dibHeight <= 0)
-        return FALSE;
-    const qsizetype stride = (qsizetype(dibWidth) * 24 + 31) / 32 * 4;
-    // Read top row first, the DIB comes out upside down; mirroring puts its top row first.
-    const QImage picture = QImage(bits, dibWidth, dibHeight, stride, QImage::Format_BGR888).mirrored();
-    const QRect source(xSrc, dibHeight - ySrc - srcHeight, srcWidth, srcHeight);
-    const QImage scaled = picture.copy(source).scaled(destWidth, destHeight, Qt::IgnoreAspectRatio,
-                                                      Qt::FastTransformation);
-    QPainter painter;
-    m_device->BeginPaint(painter, false);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(xDest, yDest, scaled);
-    return TRUE;
 }
 
 COLORREF CDC::GetPixel(int x, int y) const

@@ -1,4 +1,5 @@
 #include "CompoundFile.h"
+#include "testing/OlefileListing.h"
 
 #include <gtest/gtest.h>
 
@@ -76,38 +77,15 @@ TEST_F(CompoundFiles, ContentsStreamRoundTripsAroundBlockSizes)
     }
 }
 
-// The first python3 that can import olefile: the system's interpreter may sit behind another on PATH.
-// Empty when there is none; *found tells whether any python3 exists.
-std::string PythonWithOlefile(bool* found)
-{
-    *found = false;
-    for (const char* python : {"python3", "/usr/bin/python3"}) {
-        if (std::system((std::string("command -v ") + python + " >/dev/null 2>&1").c_str()) != 0) continue;
-        *found = true;
-        if (std::system((std::string(python) + " -c 'import olefile' >/dev/null 2>&1").c_str()) == 0) return python;
-    }
-    return {};
-}
-
 TEST_F(CompoundFiles, AnIndependentReaderListsTheStream)
 {
-    bool havePython = false;
-    const std::string python = PythonWithOlefile(&havePython);
-    if (!havePython) GTEST_SKIP() << "python3 is missing";
-    ASSERT_FALSE(python.empty()) << "python3 cannot import olefile (python3-olefile)";
     const std::string path = PathOf("listed.wjl");
     WriteContents(path, Pattern(5000));
-
-    const std::string command = python
-                                + " -c \"import olefile,sys; print(olefile.OleFileIO(sys.argv[1]).listdir())\" '"
-                                + path + "'";
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string output;
-    char buffer[256];
-    while (std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
-    EXPECT_EQ(pclose(pipe), 0);
-    EXPECT_EQ(output, "[['Contents']]\n");
+    const OlefileListing listing = ListWithOlefile(path);
+    if (!listing.pythonFound) GTEST_SKIP() << "python3 is missing";
+    ASSERT_TRUE(listing.readerFound) << "python3 cannot import olefile (python3-olefile)";
+    EXPECT_TRUE(listing.ran);
+    EXPECT_EQ(listing.output, "[['Contents']]\n");
 }
 
 TEST_F(CompoundFiles, StreamsSeekReadAndGrow)

@@ -58,6 +58,8 @@ HCURSOR CWinApp::LoadStandardCursor(UINT nID) const
     case IDC_IBEAM: shape = Qt::IBeamCursor; break;
     case IDC_WAIT: shape = Qt::WaitCursor; break;
     case IDC_CROSS: shape = Qt::CrossCursor; break;
+    case IDC_SIZEWE: shape = Qt::SplitHCursor; break;
+    case IDC_SIZENS: shape = Qt::SplitVCursor; break;
     default: return nullptr;
     }
     if (!HasGui()) return nullptr;

@@ -12,6 +12,7 @@
 #include "AfxTypes.h"
 #include "WinMessages.h"
 
+class CWnd;
 struct AfxMenu;
 using HMENU = AfxMenu*;
 struct AfxAcceleratorTable;
@@ -29,6 +30,9 @@ constexpr UINT MF_POPUP = 0x0010;
 constexpr UINT MF_SEPARATOR = 0x0800;
 constexpr UINT MF_BYPOSITION = 0x0400;
 
+// Popup tracking: the right button chooses items too.
+constexpr UINT TPM_RIGHTBUTTON = 0x0002;
+
 class CMenu {
 public:
     CMenu() = default;
@@ -39,6 +43,7 @@ public:
     // Builds the menu of the resource id; FALSE when there is none or this object holds one.
     BOOL LoadMenu(UINT nIDResource);
     BOOL CreateMenu();
+    BOOL CreatePopupMenu() { return CreateMenu(); }
     BOOL DestroyMenu();
     BOOL Attach(HMENU menu);
     HMENU Detach();
@@ -62,6 +67,10 @@ public:
     BOOL RemoveMenu(UINT nPosition, UINT nFlags);
     UINT EnableMenuItem(UINT nIDEnableItem, UINT nEnable);
     UINT CheckMenuItem(UINT nIDCheckItem, UINT nCheck);
+    // Shows the menu as a popup with its top-left corner at the screen point until an item is chosen
+    // or the popup is dismissed (the item's update handlers run on the owner's route first); the
+    // chosen item's WM_COMMAND is posted to the owner. FALSE without a menu or owner.
+    BOOL TrackPopupMenu(UINT nFlags, int x, int y, CWnd* pWnd) const;
 
     HMENU m_hMenu = nullptr;
 };

@@ -91,3 +91,13 @@ void AfxShowMenuBar(QMainWindow* window, HMENU menu, CWnd* target)
         AddItem(bar, nullptr, bar, AfxMenuItemAt(menu, i), targetWidget);
     window->setMenuBar(bar);   // deletes the previous bar
 }
+
+BOOL CMenu::TrackPopupMenu(UINT, int x, int y, CWnd* pWnd) const
+{
+    if (!m_hMenu || !pWnd || !pWnd->m_hWnd) return FALSE;
+    QWidget* owner = AfxWidgetOf(pWnd->m_hWnd);
+    QMenu popup(owner);
+    FillPopup(&popup, m_hMenu, QPointer<QWidget>(owner));
+    popup.exec(QPoint(x, y));
+    return TRUE;
+}

@@ -377,8 +377,10 @@ bool AfxHandleWindowEvent(AfxWindowSite& site, QWidget* widget, QEvent* event)
     }
     case QEvent::DragEnter:
     case QEvent::DragMove:
+    case QEvent::DragLeave:
     case QEvent::Drop:
-        return DispatchDrop(site, event);
+        if (site.dropHandler) return site.dropHandler->HandleDrag(widget, event);
+        return type != QEvent::DragLeave && DispatchDrop(site, event);
     default:
         return false;
     }
@@ -431,6 +433,13 @@ UINT_PTR CWnd::SetTimer(UINT_PTR id, UINT elapse, void*)
     entry.pending = false;
     entry.timer->start(int(elapse));
     return id;
+}
+
+UINT AfxGetTimerElapse(HWND window, UINT_PTR id)
+{
+    auto found = Timers().find({window, id});
+    if (found == Timers().end() || !found->second.timer || !found->second.timer->isActive()) return 0;
+    return UINT(found->second.timer->interval());
 }
 
 BOOL CWnd::KillTimer(UINT_PTR id)

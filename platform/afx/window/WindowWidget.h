@@ -42,6 +42,14 @@ public:
     virtual bool Handle(CWnd* wnd, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) = 0;
 };
 
+// What a window's drop target does with the drags Qt delivers to the window.
+class AfxDropHandler {
+public:
+    virtual ~AfxDropHandler() = default;
+    // A drag entered, moved, left or dropped; true when the event is used up.
+    virtual bool HandleDrag(QWidget* widget, QEvent* event) = 0;
+};
+
 // What each window widget has besides its Qt base.
 class AfxWindowSite {
 public:
@@ -53,6 +61,7 @@ public:
     QRegion invalid;           // waiting for WM_PAINT
     bool paintRequested = false;
     bool acceptsFiles = false;
+    AfxDropHandler* dropHandler = nullptr;   // the window's drop target, which takes every drag
     // Frames leave the pointer and keyboard to their children and to Qt.
     bool translatesInput = true;
     // A control's kind; its input goes to its window's handlers only where they take the message,
@@ -123,6 +132,8 @@ QWidget* AfxOuterWidget(QWidget* widget);
 QWidget* AfxClientWidget(QWidget* widget);
 // The nearest window widget at or above the widget, or null.
 AfxWindowSite* AfxNearestSite(QWidget* widget);
+// The child window of the window with the id (not a deeper descendant); null when none.
+CWnd* AfxDirectChild(const CWnd* parent, int id);
 
 // Dispatches a message to the window's procedure, keeping it as the message being handled.
 LRESULT AfxCallWindowProc(CWnd* wnd, UINT message, WPARAM wParam, LPARAM lParam);

@@ -86,6 +86,18 @@ AfxWindowSite* AfxNearestSite(QWidget* widget)
     return nullptr;
 }
 
+CWnd* AfxDirectChild(const CWnd* parent, int id)
+{
+    if (!parent || !parent->m_hWnd) return nullptr;
+    std::vector<QPointer<QWidget>> windows;
+    CollectWindows(AfxWidgetOf(parent->m_hWnd), windows);
+    for (const QPointer<QWidget>& widget : windows) {
+        CWnd* wnd = dynamic_cast<AfxWindowSite*>(widget.data())->wnd;
+        if (wnd != parent && wnd->GetDlgCtrlID() == id && wnd->GetParent() == parent) return wnd;
+    }
+    return nullptr;
+}
+
 void AfxWindowWidgetGone(AfxWindowSite& site)
 {
     if (site.wnd) site.wnd->m_hWnd = nullptr;
@@ -274,6 +286,15 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_PAINT:
         if (AfxWindowSite* site = m_hWnd ? AfxSiteOf(m_hWnd) : nullptr) site->invalid = QRegion();
         return 0;
+    case WM_RBUTTONUP: {
+        POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+        ClientToScreen(&at);
+        SendMessage(WM_CONTEXTMENU, WPARAM(m_hWnd), MAKELPARAM(at.x, at.y));
+        return 0;
+    }
+    case WM_CONTEXTMENU:
+        if (CWnd* parent = GetParent(); parent && (GetStyle() & WS_CHILD)) parent->SendMessage(message, wParam, lParam);
+        return 0;
     default:
         return 0;
     }
@@ -399,7 +420,9 @@ BOOL CWnd::IsWindowEnabled() const
 
 DWORD CWnd::GetStyle() const
 {
-    return (m_dwStyle & ~WS_VISIBLE) | (IsWindowVisible() ? WS_VISIBLE : 0);
+    // WS_VISIBLE is the window's own flag: a child not hidden itself keeps it inside a hidden parent.
+    const bool shown = m_hWnd && !AfxOuterWidget(AfxWidgetOf(m_hWnd))->isHidden();
+    return (m_dwStyle & ~WS_VISIBLE) | (shown ? WS_VISIBLE : 0);
 }
 
 void CWnd::GetClientRect(RECT* rect) const
@@ -420,6 +443,36 @@ BOOL CWnd::GetWindowRect(RECT* rect) const
     if (!outer->isWindow()) frame.moveTopLeft(outer->parentWidget()->mapToGlobal(frame.topLeft()));
     *rect = ToRect(frame);
     return TRUE;
+}
+
+void CWnd::ClientToScreen(POINT* point) const
+{
+    if (!m_hWnd || !point) return;
+    const QPoint global = AfxClientWidget(AfxWidgetOf(m_hWnd))->mapToGlobal(QPoint(point->x, point->y));
+    *point = POINT{global.x(), global.y()};
+}
+
+void CWnd::ClientToScreen(RECT* rect) const
+{
+    if (!rect) return;
+    POINT corner{rect->left, rect->top};
+    ClientToScreen(&corner);
+    *rect = RECT{corner.x, corner.y, corner.x + rect->right - rect->left, corner.y + rect->bottom - rect->top};
+}
+
+void CWnd::ScreenToClient(POINT* point) const
+{
+    if (!m_hWnd || !point) return;
+    const QPoint local = AfxClientWidget(AfxWidgetOf(m_hWnd))->mapFromGlobal(QPoint(point->x, point->y));
+    *point = POINT{local.x(), local.y()};
+}
+
+void CWnd::ScreenToClient(RECT* rect) const
+{
+    if (!rect) return;
+    POINT corner{rect->left, rect->top};
+    ScreenToClient(&corner);
+    *rect = RECT{corner.x, corner.y, corner.x + rect->right - rect->left, corner.y + rect->bottom - rect->top};
 }
 
 void CWnd::MoveWindow(int x, int y, int width, int height, BOOL)
@@ -554,7 +607,10 @@ CWnd* CWnd::GetDescendantWindow(int nID) const
     CollectWindows(AfxWidgetOf(m_hWnd), windows);
     for (const QPointer<QWidget>& widget : windows) {
         CWnd* wnd = dynamic_cast<AfxWindowSite*>(widget.data())->wnd;
-        if (wnd != this && wnd->GetDlgCtrlID() == nID) return wnd;
+        if (wnd == this || wnd->GetDlgCtrlID() != nID) continue;
+        // A window with the id of its parent stands for it: a splitter's first pane for the splitter.
+        if (CWnd* inner = wnd->GetDescendantWindow(nID)) return inner;
+        return wnd;
     }
     return nullptr;
 }
@@ -604,38 +660,6 @@ CFont* CWnd::GetFont() const
     return m_hWnd ? reinterpret_cast<CFont*>(::SendMessage(m_hWnd, WM_GETFONT, 0, 0)) : nullptr;
 }
 
-void CWnd::ClientToScreen(POINT* point) const
-{
-    if (!m_hWnd || !point) return;
-    const QPoint at = AfxClientWidget(AfxWidgetOf(m_hWnd))->mapToGlobal(QPoint(point->x, point->y));
-    *point = POINT{at.x(), at.y()};
-}
-
-void CWnd::ScreenToClient(POINT* point) const
-{
-    if (!m_hWnd || !point) return;
-    const QPoint at = AfxClientWidget(AfxWidgetOf(m_hWnd))->mapFromGlobal(QPoint(point->x, point->y));
-    *point = POINT{at.x(), at.y()};
-}
-
-void CWnd::ClientToScreen(RECT* rect) const
-{
-    if (!rect) return;
-    POINT corners[2] = {{rect->left, rect->top}, {rect->right, rect->bottom}};
-    ClientToScreen(&corners[0]);
-    ClientToScreen(&corners[1]);
-    *rect = RECT{corners[0].x, corners[0].y, corners[1].x, corners[1].y};
-}
-
-void CWnd::ScreenToClient(RECT* rect) const
-{
-    if (!rect) return;
-    POINT corners[2] = {{rect->left, rect->top}, {rect->right, rect->bottom}};
-    ScreenToClient(&corners[0]);
-    ScreenToClient(&corners[1]);
-    *rect = RECT{corners[0].x, corners[0].y, corners[1].x, corners[1].y};
-}
-
 std::size_t AfxCopyText(const std::string& text, char* buffer, std::size_t size)
 {
     if (!buffer || size == 0) return 0;
@@ -679,6 +703,22 @@ void CWnd::OnSetFocus(CWnd*) { Default(); }
 void CWnd::OnActivate(UINT, CWnd*, BOOL) { Default(); }
 void CWnd::OnSysCommand(UINT, LPARAM) { Default(); }
 void CWnd::OnDropFiles(const CString*, int) { Default(); }
+
+std::vector<COLORREF> AfxGrabWindowPixels(HWND window, int* width, int* height)
+{
+    std::vector<COLORREF> pixels;
+    if (!window || !AfxSiteOf(window)) return pixels;
+    const QImage picture = AfxWidgetOf(window)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    *width = picture.width();
+    *height = picture.height();
+    pixels.reserve(std::size_t(picture.width()) * std::size_t(picture.height()));
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb rgb = picture.pixel(x, y);
+            pixels.push_back(COLORREF(qRed(rgb)) | (COLORREF(qGreen(rgb)) << 8) | (COLORREF(qBlue(rgb)) << 16));
+        }
+    return pixels;
+}
 
 BOOL AfxWinInit()
 {

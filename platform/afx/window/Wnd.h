@@ -3,7 +3,8 @@
 // creation, destruction, size, painting, focus, activation, keys, characters, mouse buttons and
 // moves, the cursor request, timers, closing and posted or sent messages. A message no handler
 // takes goes to DefWindowProc, the platform's default (WM_CLOSE destroys the window, WM_SYSCOMMAND
-// SC_CLOSE closes it, WM_SETCURSOR asks the parent and then shows the arrow).
+// SC_CLOSE closes it, WM_SETCURSOR asks the parent and then shows the arrow, WM_RBUTTONUP sends
+// WM_CONTEXTMENU with the place on the screen, which a child passes on to its parent).
 //
 // Painting: a window whose table handles WM_PAINT keeps an image of its client area. Invalidated
 // parts are repainted by one WM_PAINT when the queue runs empty (or at once by UpdateWindow); a
@@ -17,6 +18,8 @@
 #include "AfxTypes.h"
 #include "CmdTarget.h"
 #include "WinMessages.h"
+
+#include <vector>
 
 class CFont;
 class CFrameWnd;
@@ -156,6 +159,11 @@ public:
     void GetClientRect(RECT* rect) const;
     // The outer rectangle, frame and caption included, in screen coordinates.
     BOOL GetWindowRect(RECT* rect) const;
+    // Between client coordinates of this window and the screen's.
+    void ClientToScreen(POINT* point) const;
+    void ClientToScreen(RECT* rect) const;
+    void ScreenToClient(POINT* point) const;
+    void ScreenToClient(RECT* rect) const;
     // Top-level windows: outer rectangle on the screen; children: in the parent's client area.
     void MoveWindow(int x, int y, int width, int height, BOOL bRepaint = TRUE);
     void MoveWindow(const RECT& rect, BOOL bRepaint = TRUE);
@@ -172,13 +180,14 @@ public:
     CWnd* GetParent() const;
     // The nearest frame above this window; null when there is none.
     CFrameWnd* GetParentFrame() const;
-    // The first window with the id among the descendants (children first); null when none.
+    // The first window with the id among the descendants, parents before their children; a window
+    // that has a descendant with its own id stands back for it. Null when none.
     CWnd* GetDescendantWindow(int nID) const;
     // The child window with the id; null when there is none.
     CWnd* GetDlgItem(int nID) const;
     int GetDlgCtrlID() const { return int(m_nID); }
     void SetDlgCtrlID(int nID) { m_nID = UINT(nID); }
-    // The creation style, WS_VISIBLE as the window is now.
+    // The creation style, with WS_VISIBLE as the window's own flag (set while it is not hidden itself).
     DWORD GetStyle() const;
     CWnd* SetFocus();
     static CWnd* GetFocus();
@@ -189,10 +198,6 @@ public:
     // The font the window and its text use (WM_SETFONT); null for the platform's.
     void SetFont(CFont* font, BOOL bRedraw = TRUE);
     CFont* GetFont() const;
-    void ClientToScreen(POINT* point) const;
-    void ScreenToClient(POINT* point) const;
-    void ClientToScreen(RECT* rect) const;
-    void ScreenToClient(RECT* rect) const;
     // Accepts files dropped from other programs; each drop sends WM_DROPFILES with the list.
     void DragAcceptFiles(BOOL bAccept = TRUE);
 
@@ -226,6 +231,13 @@ struct AfxDropFiles {
     const CString* files;
     int count;
 };
+
+// The window as the screen shows it, its children included: width × height colours, rows from the
+// top; empty for a window that does not exist.
+std::vector<COLORREF> AfxGrabWindowPixels(HWND window, int* width, int* height);
+
+// The period in milliseconds of the window's running timer with the id; 0 when none runs.
+UINT AfxGetTimerElapse(HWND window, UINT_PTR id);
 
 // Starts the graphical application object for this process when none exists yet, keeping the C
 // number format; TRUE when a graphical application object is running afterwards.
@@ -278,6 +290,19 @@ LRESULT OnMouse(CCmdTarget* t, const AfxMessageCall& call, BOOL&)
     return 0;
 }
 template <auto F>
+LRESULT OnWheel(CCmdTarget* t, const AfxMessageCall& call, BOOL&)
+{
+    return (Target<F>(t)->*F)(UINT(LOWORD(call.wParam)), short(HIWORD(call.wParam)),
+                              CPoint(GET_X_LPARAM(call.lParam), GET_Y_LPARAM(call.lParam)));
+}
+template <auto F>
+LRESULT OnContextMenu(CCmdTarget* t, const AfxMessageCall& call, BOOL&)
+{
+    (Target<F>(t)->*F)(CWnd::FromHandle(reinterpret_cast<HWND>(call.wParam)),
+                       CPoint(GET_X_LPARAM(call.lParam), GET_Y_LPARAM(call.lParam)));
+    return 0;
+}
+template <auto F>
 LRESULT OnActivate(CCmdTarget* t, const AfxMessageCall& call, BOOL&)
 {
     (Target<F>(t)->*F)(UINT(LOWORD(call.wParam)), CWnd::FromHandle(reinterpret_cast<HWND>(call.lParam)),
@@ -320,6 +345,17 @@ LRESULT Plain(CCmdTarget* t, const AfxMessageCall&, BOOL&)
 #define ON_WM_KEYDOWN() AFX_WM_ENTRY(WM_KEYDOWN, OnKey, OnKeyDown)
 #define ON_WM_CHAR() AFX_WM_ENTRY(WM_CHAR, OnKey, OnChar)
 #define ON_WM_LBUTTONDOWN() AFX_WM_ENTRY(WM_LBUTTONDOWN, OnMouse, OnLButtonDown)
+#define ON_WM_LBUTTONUP() AFX_WM_ENTRY(WM_LBUTTONUP, OnMouse, OnLButtonUp)
+#define ON_WM_LBUTTONDBLCLK() AFX_WM_ENTRY(WM_LBUTTONDBLCLK, OnMouse, OnLButtonDblClk)
+#define ON_WM_RBUTTONDOWN() AFX_WM_ENTRY(WM_RBUTTONDOWN, OnMouse, OnRButtonDown)
+#define ON_WM_RBUTTONUP() AFX_WM_ENTRY(WM_RBUTTONUP, OnMouse, OnRButtonUp)
+#define ON_WM_MBUTTONDOWN() AFX_WM_ENTRY(WM_MBUTTONDOWN, OnMouse, OnMButtonDown)
+#define ON_WM_MBUTTONUP() AFX_WM_ENTRY(WM_MBUTTONUP, OnMouse, OnMButtonUp)
+#define ON_WM_MOUSEMOVE() AFX_WM_ENTRY(WM_MOUSEMOVE, OnMouse, OnMouseMove)
+// BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt): pt on the screen.
+#define ON_WM_MOUSEWHEEL() AFX_WM_ENTRY(WM_MOUSEWHEEL, OnWheel, OnMouseWheel)
+// void OnContextMenu(CWnd* pWnd, CPoint pos): pos on the screen.
+#define ON_WM_CONTEXTMENU() AFX_WM_ENTRY(WM_CONTEXTMENU, OnContextMenu, OnContextMenu)
 #define ON_WM_ACTIVATE() AFX_WM_ENTRY(WM_ACTIVATE, OnActivate, OnActivate)
 #define ON_WM_SYSCOMMAND() AFX_WM_ENTRY(WM_SYSCOMMAND, OnSysCommand, OnSysCommand)
 #define ON_WM_DROPFILES() AFX_WM_ENTRY(WM_DROPFILES, OnDropFiles, OnDropFiles)

@@ -1,0 +1,103 @@
+// Saving and reopening a 3D document of fifty stones (each a block with a hole cut through it): the
+// compound file with the kernel model inside, written through the document's save and read back
+// into a new document, its model mirrored.
+//
+// Counters: the document file's bytes and the kernel model's share of them.
+#include <benchmark/benchmark.h>
+
+#include "DisplayList.h"
+#include "CustomCommand.h"
+#include "Formcore.h"
+#include "Meshlane.h"
+#include "ModelerDoc.h"
+#include "StoneModel.h"
+#include "Wnd.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace {
+
+struct Kit {
+    CFormcore formcore;
+    CMeshlane meshlane;
+    bool started = false;
+};
+
+Kit& StartedKit()
+{
+    static Kit kit;
+    if (!kit.started)
+        kit.started = AfxWinInit() && kit.formcore.Initialize() && RegistCustomCommand() == 0 &&
+                      kit.meshlane.Initialize(nullptr, nullptr);
+    return kit;
+}
+
+std::string BenchFolder()
+{
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "kiravel-document-bench";
+    std::filesystem::create_directories(folder);
+    return folder.string();
+}
+
+// A new document holding the fifty stones; null when they could not be built.
+std::unique_ptr<CModelerDoc> StoneDocument()
+{
+    auto document = std::make_unique<CModelerDoc>();
+    if (!document->OnNewDocument() || !stonemodel::MakeStones()) return nullptr;
+    document->UpdateMirror(0);
+    return document;
+}
+
+void SaveFiftyStones(benchmark::State& state)
+{
+    if (!StartedKit().started) {
+        state.SkipWithError("the kit did not start");
+        return;
+    }
+    std::unique_ptr<CModelerDoc> document = StoneDocument();
+    if (!document) {
+        state.SkipWithError("the stones could not be built");
+        return;
+    }
+    const std::string path = BenchFolder() + "/stones.wjl";
+    for (auto _ : state)
+        if (!document->OnSaveDocument(path.c_str())) state.SkipWithError("the save failed");
+    state.counters["file_bytes"] = double(std::filesystem::file_size(path));
+    state.counters["kernel_bytes"] = document->GetModelInfo()->dataLength;
+}
+
+void ReopenFiftyStones(benchmark::State& state)
+{
+    if (!StartedKit().started) {
+        state.SkipWithError("the kit did not start");
+        return;
+    }
+    std::unique_ptr<CModelerDoc> document = StoneDocument();
+    const std::string path = BenchFolder() + "/reopened.wjl";
+    if (!document || !document->OnSaveDocument(path.c_str())) {
+        state.SkipWithError("the document could not be saved");
+        return;
+    }
+    int bodies = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto reopened = std::make_unique<CModelerDoc>();
+        state.ResumeTiming();
+        if (!reopened->OnOpenDocument(path.c_str())) state.SkipWithError("the document did not open");
+        state.PauseTiming();
+        rbMBodyNumber(reopened->GetKernelModel(), &bodies);
+        reopened.release()->OnCloseDocument();   // which deletes the document
+        state.ResumeTiming();
+    }
+    state.counters["file_bytes"] = double(std::filesystem::file_size(path));
+    state.counters["bodies"] = bodies;
+}
+
+}  // namespace
+
+BENCHMARK(SaveFiftyStones)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(ReopenFiftyStones)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK_MAIN();

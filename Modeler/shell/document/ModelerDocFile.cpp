@@ -1,0 +1,484 @@
+// CModelerDoc: new documents, opening and saving by file kind, the "Contents" stream, kernel files,
+// backups and previews.
+#include "ModelerDoc.h"
+
+#include "AfxException.h"
+#include "Archive.h"
+#include "DisplayList.h"
+#include "File.h"
+#include "FileAttributes.h"
+#include "FileDialog.h"
+#include "FileKinds.h"
+#include "FileReplace.h"
+#include "GLViewport.h"
+#include "AfxRes.h"
+#include "Helper.h"
+#include "KitCore.h"
+#include "KitErrorLevel.h"
+#include "KitModel.h"
+#include "MainFrame.h"
+#include "MemFile.h"
+#include "MessageService.h"
+#include "ModelerApp.h"
+#include "PlugInManager.h"
+#include "Resources.h"
+#include "RecordStream.h"
+#include "SettingsToDisplay.h"
+#include "SystemSettings.h"
+
+#include <cstring>
+#include <strings.h>
+#include <filesystem>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+enum FileKind {
+    kKindQ3d = 0,
+    kKindWjl = 1,
+    kKindQw3 = 2,
+    kKindQx3 = 3,
+    kKindWjt = 4,
+    kKindKernel = 5,
+    kKindQ3p = 6,
+    kKindQ3f = 7,
+    kKindWjp = 8,
+    kKindWjf = 9,
+    kKindXvl = 21,
+};
+
+// A kernel model with a default work frame, made current.
+constexpr const char* kNewModelText = "#h{Plane[[0,0,0],[0,0,1],[1,0,0]]} $defrmdl $selrmdl;";
+// The save dialog's filters: documents, kernel files, studio files.
+constexpr int kFilterDocuments = 1;
+constexpr int kFilterKernelFiles = 4;
+constexpr int kFilterStudio = 2;
+constexpr int kPreviewSize = 96;
+constexpr int kPreviewFileSize = 256;
+constexpr std::size_t kMagicLength = 11;
+
+struct KernelFileMessage {
+    int number;
+    const char* text;
+    bool opens;   // the model was read all the same
+};
+
+constexpr KernelFileMessage kReadMessages[] = {
+    {3800, "形状データ、属性データが壊れています。", false},
+    {3806, "形状データ、属性データが壊れています。", false},
+    {3802, "ROVODOZOZIのデータファイルではありません。", false},
+    {3803, "ROVODOZOZIのバーションが違います。", false},
+    {3808, "ファイルがオープン出来ません。", false},
+    {3809, "多角形情報が壊れているため、多角形情報を読み込めません。", true},
+    {3810, "履歴情報が壊れているため、履歴情報を読み込めません。", true},
+    {3812, "形状を作成したROVODOZOZIが古いため履歴情報は読み込めません。", true},
+};
+
+constexpr KernelFileMessage kWriteMessages[] = {
+    {3800, "形状データ、属性データが壊れている。", false},
+    {3804, "ERR_UT_ILLARG", false},
+    {3805, "指定したモデルはインスタンスモデルです。", false},
+    {3807, "ファイルの書き込を行えません。", false},
+    {3808, "ファイルがオープン出来ません。", false},
+    {3811, "モデルに対する処理が終了していません。", false},
+};
+
+// The number field of a kit error word.
+int KitErrorNumber(int word)
+{
+    return (word >> 10) & 0xFFF;
+}
+
+const KernelFileMessage* FindMessage(const KernelFileMessage* begin, const KernelFileMessage* end, int number)
+{
+    for (const KernelFileMessage* message = begin; message != end; ++message)
+        if (message->number == number) return message;
+    return nullptr;
+}
+
+bool IsDocumentKind(int kind)
+{
+    return kind == kKindQ3d || kind == kKindWjl || kind == kKindWjt;
+}
+
+bool IsKernelFileKind(int kind)
+{
+    return kind == kKindKernel || kind == kKindQ3f || kind == kKindWjf;
+}
+
+// Whether the file starts with the magic of its flat kind.
+bool HasFlatMagic(const char* path, int kind)
+{
+    CFile file;
+    if (!file.Open(path, CFile::modeRead | CFile::shareDenyWrite)) return false;
+    char magic[kMagicLength] = {};
+    const UINT read = file.Read(magic, UINT(kMagicLength));
+    return read == kMagicLength && std::memcmp(magic, GetDocumentMagic(kind), kMagicLength) == 0;
+}
+
+std::vector<BYTE> ReadToEnd(CArchive& ar)
+{
+    std::vector<BYTE> bytes;
+    constexpr UINT kChunk = 65536;
+    for (;;) {
+        const std::size_t at = bytes.size();
+        bytes.resize(at + kChunk);
+        const UINT read = ar.Read(bytes.data() + at, kChunk);
+        bytes.resize(at + read);
+        if (read == 0) return bytes;
+    }
+}
+
+CString WithExtension(const char* path, const char* extension)
+{
+    CString drive, folder, name, result;
+    SplitPath(path, &drive, &folder, &name, nullptr);
+    return MakePath(result, drive.c_str(), folder.c_str(), name.c_str(), extension);
+}
+
+CString KindExtension(int kind, int dot)
+{
+    CString extension;
+    return GetFileKindExtension(kind, extension, dot);
+}
+
+}  // namespace
+
+void CModelerDoc::MakeNewModel()
+{
+    m_command.InputCommand(kNewModelText);
+    m_pModelList->SetModel(rbMCurrent());
+    CreateDefaultBody();
+    m_pInfModel->Clear();
+}
+
+BOOL CModelerDoc::OnNewDocument()
+{
+    if (!COleServerDoc::OnNewDocument()) return FALSE;
+    MakeNewModel();
+    SetModifiedFlag(FALSE);
+    if (CModelerApp* app = GetModelerApp()) app->AddModelDisplayList(m_pModelList.get());
+    return TRUE;
+}
+
+// ---- Opening ------------------------------------------------------------------------------------------------
+
+BOOL CModelerDoc::OnOpenDocument(const char* path)
+{
+    SetArchiveVersion(kInfModelVersion);
+    CModelerApp* app = GetModelerApp();
+    int kind = GetFileKindOfPath(path);
+    BOOL opened = FALSE;
+    if (IsDocumentKind(kind) || (kind < 0 && (m_bEmbedded || (app && app->m_bEmbedded)))) {
+        opened = OpenFileOfLayout(path, DocumentLayout::Compound);
+    } else if (kind == kKindQw3 || kind == kKindQx3) {
+        opened = OpenFileOfLayout(path, HasFlatMagic(path, kind) ? DocumentLayout::FlatWithMagic
+                                                                 : DocumentLayout::FlatHeaderless);
+    } else if (IsKernelFileKind(kind)) {
+        opened = ReadKernelFile(path, m_pModelList.get());
+    } else if (kind >= 0) {
+        CString extension;
+        GetFileKindExtension(kind, extension, 1);
+        AfxMessageBox(FormatString("%s ファイルを読み込む機能はまだありません。", extension.c_str()).c_str(),
+                      MB_OK | MB_ICONEXCLAMATION);
+    }
+    SetModifiedFlag(FALSE);
+    if (!opened) return FALSE;
+    if (GetKernelModel() == 1) MakeNewModel();
+    if (app) app->AddModelDisplayList(m_pCurrentList);
+    return TRUE;
+}
+
+BOOL CModelerDoc::OpenFileOfLayout(const char* path, DocumentLayout layout)
+{
+    m_openLayout = layout;
+    // A flat file's kernel model goes through a temporary kernel file; a document's external model
+    // lies beside it.
+    m_dbObject.Open(layout == DocumentLayout::Compound ? path : nullptr);
+    SetArchiveVersion(kInfModelVersion);
+    const BOOL opened = layout == DocumentLayout::Compound ? COleServerDoc::OnOpenDocument(path)
+                                                           : CDocument::OnOpenDocument(path);
+    m_dbObject.Close();
+    return opened;
+}
+
+void CModelerDoc::LoadContents(CArchive& ar)
+{
+    const std::vector<BYTE> bytes = ReadToEnd(ar);
+    CDocumentContents contents;
+    ReadDocumentContents(bytes.data(), bytes.size(), m_openLayout, contents);
+
+    m_wLoadedVersion = contents.version;
+    SetArchiveVersion(contents.version);
+    m_pInfModel->Copy(contents.info);
+    if (contents.hasDisplayList) {
+        RecSetReadMode(RecReadSeeking);
+        RecBufferAlloc();
+        CMemFile file(contents.displayList.data(), UINT(contents.displayList.size()));
+        CArchive body(&file, CArchive::load | CArchive::bNoFlushOnDelete);
+        m_pCurrentList->Serialize(body);
+        RecBufferFree();
+    }
+    if (contents.hasKernel) {
+        // The model read from the stream goes through a temporary file, never over a kernel file
+        // that happens to lie beside the document.
+        m_dbObject.SetTemporaryPath();
+        CFile file;
+        CFileException error;
+        if (!file.Open(m_dbObject.m_strPath.c_str(), CFile::modeCreate | CFile::modeWrite, &error))
+            AfxThrowFileException(error.m_cause, error.m_lOsError, m_dbObject.m_strPath);
+        if (!contents.kernel.empty()) file.Write(contents.kernel.data(), UINT(contents.kernel.size()));
+        file.Close();
+    }
+    CModelerApp* app = GetModelerApp();
+    if (m_openLayout == DocumentLayout::Compound && app && !app->m_bReadProjectInfo) {
+        m_pInfModel->Clear();
+        m_pInfModel->inProject = 0;
+    }
+    if (!ReadKernelFile(m_dbObject.m_strPath.c_str(), m_pModelList.get()))
+        AfxThrowFileException(CFileException::genericException);
+}
+
+int CModelerDoc::ReadKernelFile(const char* path, CDisplayList* list)
+{
+    CModelerApp* app = GetModelerApp();
+    int model = 0;
+    dbErrCode = 0;
+    utReadModel(path, &model, app && app->m_bReadHistory ? 1 : 0);
+    if (app) app->m_bReadHistory = g_cSystemSettings.m_bSaveHistory;
+    if ((dbErrCode & 3) >= 2) {
+        const int number = KitErrorNumber(dbErrCode);
+        const KernelFileMessage* message = FindMessage(std::begin(kReadMessages), std::end(kReadMessages), number);
+        AfxMessageBox(message ? message->text : "utReadModel Error code is not defined", MB_OK);
+        dbErrCode = 0;
+        if (!message || !message->opens) return 0;
+    }
+    if (model <= 0) return 0;
+    list->AttachModel(model);
+    SelectModel(model);
+    list->LoadRenderNumbers();
+    list->LoadDisplayAttributes();
+    return 1;
+}
+
+// ---- Saving -------------------------------------------------------------------------------------------------
+
+void CModelerDoc::Serialize(CArchive& ar)
+{
+    if (ar.IsLoading()) {
+        LoadContents(ar);
+        return;
+    }
+    if (!WriteKernelFile(m_dbObject.m_strPath.c_str(), 0))
+        AfxThrowFileException(CFileException::genericException, -1, m_dbObject.m_strPath);
+    m_pInfModel->StampSaveDates();
+    m_pInfModel->dataLength = m_dbObject.GetFileSize();
+    PackedImage preview = RenderPreviewImage(kPreviewSize, kPreviewSize);
+    if (!preview.empty()) m_preview = preview;
+    WriteDocumentContents(ar, *m_pInfModel, [this](CArchive& body) { m_pCurrentList->Serialize(body); }, preview,
+                          m_pInfModel->externalModel ? nullptr : &m_dbObject);
+}
+
+BOOL CModelerDoc::OnSaveDocument(const char* path)
+{
+    const int kind = GetFileKindOfPath(path);
+    if (IsKernelFileKind(kind)) return WriteKernelFile(path, 0);
+    // Variable parts are not written this way; XVL files need their plug-in's converter.
+    if (kind == kKindQ3p || kind == kKindWjp || kind == kKindXvl) return FALSE;
+    return SaveCompoundFile(path);
+}
+
+BOOL CModelerDoc::SaveCompoundFile(const char* path)
+{
+    SetArchiveVersion(kInfModelVersion);
+    const bool named = !m_bEmbedded && path && *path;
+    m_dbObject.Open(named ? path : nullptr);
+    if (!named) m_pInfModel->externalModel = 0;
+    if (!m_pInfModel->externalModel) m_dbObject.SetTemporaryPath();
+    const BOOL saved = COleServerDoc::OnSaveDocument(path);
+    // The kernel file of a failed save stays for whoever wants the model back.
+    if (!saved) m_dbObject.m_bTemporary = 0;
+    m_dbObject.Close();
+    return saved;
+}
+
+void CModelerDoc::OnReplacingFile(const char* path)
+{
+    if (g_cSystemSettings.m_bCreateBackup && !m_bEmbedded) MakeBackup(path);
+}
+
+int CModelerDoc::MakeBackup(const char* path)
+{
+    if (m_bAutoSaving) return 0;
+    const CString backup = WithExtension(path, "BAK");
+    unlink(backup.c_str());
+    if (access(path, F_OK) != 0) return 1;
+    // The document file stays in place until the new one replaces it; the backup is a second name
+    // for it, or a copy where the file system keeps no second names.
+    if (linkat(AT_FDCWD, path, AT_FDCWD, backup.c_str(), AT_SYMLINK_FOLLOW) == 0) return 1;
+    std::error_code error;
+    return std::filesystem::copy_file(path, backup.c_str(), std::filesystem::copy_options::overwrite_existing, error)
+               ? 1
+               : 0;
+}
+
+int CModelerDoc::WriteKernelFile(const char* path, int temporary)
+{
+    ClearStack();
+    const int model = GetKernelModel();
+    CDisplayList* list = m_pModelList.get();
+    if (temporary) list->StoreMaterialsInKernel();
+    enCopyColor(1, model);
+    ClearKitLevelTwo();
+    list->StoreRenderNumbers();
+    list->StoreDisplayAttributes();
+    CModelerApp* app = GetModelerApp();
+    dbErrCode = 0;
+    utWriteModel(path, model, !temporary && app && app->m_bReadHistory ? 2 : 0);
+    int result = 1;
+    if ((dbErrCode & 3) >= 2) {
+        const int number = KitErrorNumber(dbErrCode);
+        const KernelFileMessage* message = FindMessage(std::begin(kWriteMessages), std::end(kWriteMessages), number);
+        const CString text = message ? CString(message->text)
+                                     : FormatString("utWriteModel Error code is not defined CODE:%04x", number);
+        AfxMessageBox(text.c_str(), MB_OK);
+        dbErrCode = 0;
+        result = 0;
+    }
+    if (temporary) trCancel();
+    if (app) app->m_bReadHistory = g_cSystemSettings.m_bSaveHistory;
+    return result;
+}
+
+BOOL CModelerDoc::DoSave(const char* path, BOOL bReplace)
+{
+    CString newPath(path ? path : "");
+    const int kind = GetFileKindOfPath(path);
+    if (newPath.IsEmpty() || !(IsDocumentKind(kind) || kind == kKindKernel)) {
+        if (!AskSavePath(newPath, bReplace)) return FALSE;
+    }
+    const int newKind = GetFileKindOfPath(newPath.c_str());
+    if (newKind == kKindQ3d || newKind == kKindWjl) m_pInfModel->path = newPath;
+    BeginWaitCursor();
+    const BOOL saved = OnSaveDocument(newPath.c_str());
+    if (saved) {
+        if (g_cSystemSettings.m_bSaveWjb && kind != kKindKernel && m_pInfModel->inProject == 1 &&
+            !WritePreviewFile(WithExtension(newPath.c_str(), "WJB").c_str()))
+            AfxMessageBox("ブラウズイメージの保存に失敗しました", MB_OK | MB_ICONEXCLAMATION);
+        if (bReplace) SetPathName(newPath.c_str(), TRUE);
+    }
+    EndWaitCursor();
+    return saved;
+}
+
+CString ProposedSaveName(const CString& title)
+{
+    const CString extension = KindExtension(kKindWjl, 1);
+    CString name = title;
+    if (name.size() >= extension.size() &&
+        strcasecmp(name.c_str() + name.size() - extension.size(), extension.c_str()) == 0)
+        name = name.Left(int(name.size() - extension.size()));
+    const std::size_t unsafe = name.find_first_of(" #%;/\\");
+    if (unsafe != CString::npos) name = name.Left(int(unsafe));
+    std::size_t at = 0;
+    for (int characters = 0; at < name.size() && characters < 8; ++characters) {
+        ++at;
+        while (at < name.size() && (static_cast<unsigned char>(name[at]) & 0xC0) == 0x80) ++at;
+    }
+    return name.Left(int(at)) + extension;
+}
+
+BOOL CModelerDoc::AskSavePath(CString& path, BOOL bReplace)
+{
+    const CString documentExtension = KindExtension(kKindWjl, 1);
+    CString proposed = m_strPathName;
+    if (!path.IsEmpty()) {
+        CString name, extension;
+        SplitPath(path.c_str(), nullptr, nullptr, &name, &extension);
+        proposed = name + documentExtension;
+    } else if (bReplace && proposed.IsEmpty()) {
+        proposed = ProposedSaveName(m_strTitle);
+    }
+    if (GetFileKindOfPath(proposed.c_str()) != kKindKernel && !proposed.IsEmpty())
+        proposed = WithExtension(proposed.c_str(), KindExtension(kKindWjl, 0).c_str());
+
+    CString filter;
+    GetFileKindFilterText(kFilterDocuments, filter);
+    GetFileKindFilterText(kFilterKernelFiles, filter);
+    if (g_pPlugInManager && g_pPlugInManager->IsAvailable(1)) GetFileKindFilterText(kFilterStudio, filter);
+    filter += "|";
+    CFileDialog dialog(FALSE, KindExtension(kKindWjl, 0).c_str(), proposed.c_str(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                       filter.c_str(), g_pMainFrame);
+    AfxLoadString(bReplace ? AFX_IDS_SAVEFILE : AFX_IDS_SAVEFILECOPY, dialog.m_ofn.lpstrTitle);
+    CString folder;
+    if (m_pInfModel->GetDocumentFolder(folder) && !folder.IsEmpty()) dialog.m_ofn.lpstrInitialDir = folder;
+    else dialog.m_ofn.lpstrInitialDir = GetFolderOfKind(kKindWjl);
+    if (dialog.DoModal() != IDOK) return FALSE;
+    SetFolderOfKind(kKindWjl, dialog.GetFolderPath());
+    SetCurrentFolderToModule();
+    path = dialog.GetPathName();
+    return TRUE;
+}
+
+BOOL CModelerDoc::FileSave()
+{
+    if (m_pInfModel->inProject != 0 && m_pInfModel->inProject != 1) m_pInfModel->inProject = 0;
+    return DoFileSave();
+}
+
+BOOL CModelerDoc::SaveAsForced()
+{
+    m_pInfModel->ReadFromModel();
+    if (m_pInfModel->inProject != 1) m_pInfModel->inProject = 0;
+    return DoSave(nullptr, TRUE);
+}
+
+void CModelerDoc::SetPathName(const char* path, BOOL bAddToMRU)
+{
+    m_bEmbedded = FALSE;
+    CString pathName(path ? path : "");
+    const bool document = GetFileKindOfPath(path) == kKindWjl;
+    if (!document) {
+        CString extension;
+        pathName = WithExtension(pathName.c_str(), GetFileKindExtension(kKindWjl, extension, 0).c_str());
+    }
+    COleServerDoc::SetPathName(pathName.c_str(), bAddToMRU);
+    if (!document) SetModifiedFlag();
+    m_pInfModel->path = m_strPathName;
+}
+
+// ---- Previews -----------------------------------------------------------------------------------------------
+
+PackedImage CModelerDoc::RenderPreviewImage(int width, int height)
+{
+    CGLViewport viewport(width, height, FALSE);
+    if (!viewport.HasContext()) return {};
+    viewport.ShareLists(m_pOffscreenViewport.get());
+    ApplySettingsToViewport(g_cSystemSettings, viewport);
+    const int mode = g_cSystemSettings.GetViewMode();
+    viewport.SetDisplayMode(mode == 4 || mode == 8 ? mode : 1);
+    CCamera camera = viewport.GetCamera();
+    FitCameraToModel(camera);
+    viewport.SetCamera(camera);
+    viewport.m_backgroundColor = m_pModelList->Colour(DA_BACKGROUND);
+    PackedImage image = MakePackedImage(width, height, DWORD(kBmpHeadersSize), 0);
+    if (!viewport.BeginFrame()) return {};
+    m_pModelList->Draw(&viewport);
+    viewport.ReadImage(PackedImagePixels(image));
+    viewport.EndFrame();
+    if ((dbErrCode & 3) == 1) dbErrCode = 0;
+    return image;
+}
+
+int CModelerDoc::WritePreviewFile(const char* path)
+{
+    PackedImage image = RenderPreviewImage(kPreviewFileSize, kPreviewFileSize);
+    if (image.empty()) image = m_preview;
+    if (image.empty()) return 0;
+    const std::vector<BYTE> bytes = PackedImageFileBytes(image);
+    if (!AfxWriteFileReplacing(path, bytes.data(), bytes.size())) return 0;
+    const DWORD attributes = GetFileAttributes(path);
+    if (attributes == INVALID_FILE_ATTRIBUTES) return 0;
+    return SetFileAttributes(path, attributes | FILE_ATTRIBUTE_HIDDEN) ? 1 : 0;
+}

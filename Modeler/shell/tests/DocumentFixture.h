@@ -1,0 +1,92 @@
+// A started main program with its first 3D document and view, a folder for the files a test writes,
+// and stones built by kernel text.
+#pragma once
+
+#include "AppFixture.h"
+#include "CompoundFile.h"
+#include "Helper.h"
+#include "KitModel.h"
+#include "ModelerDoc.h"
+#include "ModelerView.h"
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+class DocumentFixture : public AppFixture {
+protected:
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        ASSERT_TRUE(Start());
+        m_document = m_app->GetActiveModelerDoc();
+        m_view = m_app->GetActiveModelerView();
+        ASSERT_NE(m_document, nullptr);
+        ASSERT_NE(m_view, nullptr);
+        std::filesystem::create_directories(Files());
+        // Temporary kernel files, and those a failed save keeps, stay inside the test's folder.
+        std::filesystem::create_directories(m_root / "temp");
+        SetTempFolder((m_root / "temp").c_str());
+        m_messages.Clear();
+    }
+
+    void TearDown() override
+    {
+        AppFixture::TearDown();
+        SetTempFolder(nullptr);   // the system's again
+    }
+
+    std::filesystem::path Files() const { return m_root / "files"; }
+    std::string PathOf(const char* name) const { return (Files() / name).string(); }
+
+    // A block on a body of its own, through the document; the body's number.
+    int AddStone(double x, double width = 600, double depth = 200, double height = 900)
+    {
+        const CString frame =
+            FormatString("#h{Plane[[%f,0,0],[0,0,1],[1,0,0]]} $deffrm1 $selfrm $pop $defbd $bndfrm;", x);
+        const CString block = FormatString("#c{Coord[0,0,0]} #l{%f} #l{%f} #l{%f} $Block;", width, depth, height);
+        if (!m_document->ExecuteCommand(frame, 1, 0) || !m_document->ExecuteCommand(block, 1, 0)) return 0;
+        return rbBCurrent();
+    }
+
+    CModelerDoc* m_document = nullptr;
+    CModelerView* m_view = nullptr;
+};
+
+inline std::vector<BYTE> ReadFileBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+inline void WriteFileBytes(const std::string& path, const std::vector<BYTE>& bytes)
+{
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+// The bytes of the "Contents" stream of a compound file; empty when it cannot be read.
+inline std::vector<BYTE> ReadContentsStream(const std::string& path)
+{
+    try {
+        auto storage = CCompoundStorage::Open(path.c_str());
+        COleStreamFile stream;
+        if (!stream.OpenStream(storage.get(), "Contents")) return {};
+        std::vector<BYTE> bytes(std::size_t(stream.GetLength()));
+        if (!bytes.empty()) stream.Read(bytes.data(), UINT(bytes.size()));
+        return bytes;
+    } catch (CException* e) {
+        e->Delete();
+        return {};
+    }
+}
+
+inline unsigned LittleEndian(const std::vector<BYTE>& bytes, std::size_t at, int size)
+{
+    unsigned value = 0;
+    for (int i = size - 1; i >= 0; --i) value = value << 8 | bytes[at + std::size_t(i)];
+    return value;
+}

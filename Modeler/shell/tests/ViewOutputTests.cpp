@@ -1,0 +1,246 @@
+// The 3D view's pictures and windows: the captured picture and its line drawing, printing onto a page
+// and into a PDF file, the four-way split, and layers dropped on the view.
+#include "DocumentFixture.h"
+
+#include "AfxRes.h"
+#include "Archive.h"
+#include "ChildFrame.h"
+#include "DialogResponder.h"
+#include "DisplayList.h"
+#include "Element.h"
+#include "GLViewport.h"
+#include "Gdi.h"
+#include "Layer.h"
+#include "MainFrame.h"
+#include "MemFile.h"
+#include "Printing.h"
+#include "SystemSettings.h"
+
+namespace {
+
+using ViewOutput = DocumentFixture;
+
+TEST_F(ViewOutput, ACaptureIsAPackedImageOfTheViewsPicture)
+{
+    CGLViewport* viewport = m_view->GetViewport();
+    viewport->Resize(1, 1);
+    std::shared_ptr<const PackedImage> tiny = m_view->CaptureImage(FALSE);
+    ASSERT_EQ(tiny->size(), 62u);
+    EXPECT_EQ(LittleEndian(*tiny, 2, 4), 58u) << "the file size field";
+    EXPECT_EQ(LittleEndian(*tiny, 10, 4), 54u);
+    EXPECT_EQ(LittleEndian(*tiny, 14 + 24, 4), 2925u);
+
+    // The picture of the whole view shows the shaded stone in the middle, on the background.
+    CRect client;
+    m_view->GetClientRect(&client);
+    viewport->Resize(client.Width(), client.Height());
+    ASSERT_GT(AddStone(0), 0);
+    m_view->SetViewMode(4);
+    m_view->FitToModel();
+    std::shared_ptr<const PackedImage> picture = m_view->CaptureImage(FALSE);
+    const int width = PackedImageWidth(*picture);
+    const int height = PackedImageHeight(*picture);
+    ASSERT_EQ(width, client.Width());
+    ASSERT_EQ(height, client.Height());
+    const BYTE* pixels = PackedImagePixels(*picture);
+    const auto pixelAt = [&](int x, int y) { return pixels + std::size_t(y) * PackedRowBytes(width) + x * 3; };
+    const BYTE* middle = pixelAt(width / 2, height / 2);
+    EXPECT_TRUE(middle[0] > 60 && middle[0] == middle[1] && middle[1] == middle[2]) << "the stone's grey face";
+    const CColor background = viewport->CopyBackgroundColor();
+    const BYTE* corner = pixelAt(width - 3, height - 3);
+    EXPECT_EQ(corner[2], BYTE(background.r * 255 + 0.5)) << "a corner shows the background";
+
+    // A kept picture is what an image mode shows, and comes back as it is.
+    std::shared_ptr<const PackedImage> kept = m_view->CaptureImage(TRUE);
+    m_view->SetViewMode(16);
+    EXPECT_EQ(m_view->CaptureImage(FALSE), kept);
+    EXPECT_EQ(m_view->CaptureLineImage(FALSE), kept);
+    m_view->SetViewMode(1);
+}
+
+TEST_F(ViewOutput, TheLineDrawingIsBlackLinesOnWhite)
+{
+    ASSERT_GT(AddStone(0), 0);
+    m_view->FitToModel();
+    std::shared_ptr<const PackedImage> drawing = m_view->CaptureLineImage(FALSE);
+    const int width = PackedImageWidth(*drawing);
+    const int height = PackedImageHeight(*drawing);
+    const BYTE* pixels = PackedImagePixels(*drawing);
+    int dark = 0;
+    int white = 0;
+    bool grey = true;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const BYTE* pixel = pixels + std::size_t(y) * PackedRowBytes(width) + x * 3;
+            grey = grey && pixel[0] == pixel[1] && pixel[1] == pixel[2];
+            if (pixel[0] < 128) ++dark;
+            if (pixel[0] == 255) ++white;
+        }
+    EXPECT_TRUE(grey);
+    EXPECT_GT(dark, 100) << "the stone's edges";
+    EXPECT_GT(white, width * height / 2);
+    EXPECT_EQ(m_view->GetViewMode(), 1) << "the view's own mode comes back";
+}
+
+TEST(LineSmoothing, PixelsBesideLinesTurnGrey)
+{
+    // 3 × 2: a black pixel at the bottom left, white elsewhere; rows of 12 bytes.
+    std::vector<BYTE> pixels(12 * 2, 255);
+    pixels[0] = pixels[1] = pixels[2] = 0;
+    CModelerView::SmoothLineImage(pixels.data(), 3, 2);
+    const auto grey = [&](int x, int y) { return pixels[std::size_t(y) * 12 + x * 3]; };
+    EXPECT_EQ(grey(0, 0), 0) << "lines stay";
+    EXPECT_EQ(grey(1, 0), (4 * 255 + 510) / 7) << "five neighbours, one black";
+    EXPECT_EQ(grey(2, 0), 255) << "three white neighbours";
+    EXPECT_EQ(grey(0, 1), (2 * 255 + 510) / 5);
+    std::vector<BYTE> single = {200, 200, 200, 0};
+    CModelerView::SmoothLineImage(single.data(), 1, 1);
+    EXPECT_EQ(single[0], 200) << "no neighbours: unchanged";
+}
+
+TEST_F(ViewOutput, APrintedImageFillsThePageAcrossAndIsCentred)
+{
+    CGLViewport* viewport = m_view->GetViewport();
+    viewport->Resize(200, 100);
+    viewport->m_backgroundColor = CColor(0, 0, 255, 255);
+    CPrintInfo info;
+    info.m_bDirect = TRUE;
+    ASSERT_TRUE(m_view->OnPreparePrinting(&info));
+    EXPECT_EQ(info.GetMaxPage(), 1u);
+    EXPECT_EQ(info.m_pPD->m_dwFlags & PD_SHOWHELP, 0u);
+    CDC page;
+    ASSERT_TRUE(page.CreatePrinterDC(1000, 2000, 300));
+    m_view->OnBeginPrinting(&page, &info);
+    m_view->OnPrint(&page, &info);
+    m_view->OnEndPrinting(&page, &info);
+    // Scaled by 5 to 1000 × 500, from y = 750 to 1250.
+    struct Case {
+        int x;
+        int y;
+        bool image;
+    };
+    for (const Case& c : {Case{500, 745, false}, Case{500, 755, true}, Case{2, 1000, true}, Case{997, 1000, true},
+                          Case{500, 1245, true}, Case{500, 1255, false}}) {
+        const COLORREF pixel = page.GetPixel(c.x, c.y);
+        EXPECT_EQ(pixel != RGB(255, 255, 255), c.image) << c.x << ", " << c.y;
+    }
+    EXPECT_FALSE(m_view->IsInPrintPreview());
+}
+
+TEST_F(ViewOutput, PrintingWritesOnePageOrNothingWhenTheDialogIsCancelled)
+{
+    const std::string pdf = PathOf("view.pdf");
+    AfxSetPrintOutputFile(pdf.c_str());
+    m_view->PrintView();
+    AfxSetPrintOutputFile(nullptr);
+    const std::vector<BYTE> bytes = ReadFileBytes(pdf);
+    ASSERT_GT(bytes.size(), 100u);
+    const std::string text(bytes.begin(), bytes.end());
+    EXPECT_EQ(text.compare(0, 5, "%PDF-"), 0);
+    std::size_t pages = 0;
+    for (std::size_t at = text.find("/Type /Page\n"); at != std::string::npos; at = text.find("/Type /Page\n", at + 1))
+        ++pages;
+    EXPECT_EQ(pages, 1u);
+    EXPECT_EQ(m_view->GetViewport()->m_bPrinting, 0);
+
+    CDialogResponder responder;
+    responder.Then(IDD_PRINT_SETUP, [](CDialogDriver& driver) { driver.Click(IDCANCEL); });
+    m_view->PrintView();
+    EXPECT_EQ(m_view->GetViewport()->m_bPrinting, 0) << "a cancelled print leaves the switch clear";
+    EXPECT_FALSE(m_view->IsInPrintPreview());
+}
+
+TEST_F(ViewOutput, TheSplitGivesFourViewsAndMergesBackToTheFreeView)
+{
+    ASSERT_GT(AddStone(0), 0);
+    auto* frame = dynamic_cast<CChildFrame*>(g_pMainFrame->MDIGetActive());
+    ASSERT_NE(frame, nullptr);
+    CSplitterWnd& splitter = frame->m_wndSplitter;
+    m_view->SendMessage(WM_COMMAND, ID_WINDOW_SPLIT);
+    AfxPumpMessage();
+    ASSERT_EQ(splitter.GetRowCount(), 2);
+    ASSERT_EQ(splitter.GetColumnCount(), 2);
+    struct Pane {
+        int row;
+        int column;
+        int kind;
+    };
+    for (const Pane& pane : {Pane{0, 0, 1}, Pane{1, 0, 3}, Pane{1, 1, 2}, Pane{0, 1, 0}}) {
+        auto* view = dynamic_cast<CModelerView*>(splitter.GetPane(pane.row, pane.column));
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->GetStandardView(), pane.kind) << pane.row << pane.column;
+        EXPECT_EQ(view->GetCamera().zoom, 1.0) << "fitted";
+    }
+    int row = -1;
+    int column = -1;
+    splitter.GetActivePane(&row, &column);
+    EXPECT_EQ(row, 0);
+    EXPECT_EQ(column, 1);
+
+    auto* active = dynamic_cast<CModelerView*>(splitter.GetPane(0, 1));
+    active->SendMessage(WM_COMMAND, ID_WINDOW_SPLIT);
+    AfxPumpMessage();
+    EXPECT_EQ(splitter.GetRowCount(), 1);
+    EXPECT_EQ(splitter.GetColumnCount(), 1);
+    auto* remaining = dynamic_cast<CModelerView*>(splitter.GetPane(0, 0));
+    ASSERT_NE(remaining, nullptr);
+    EXPECT_EQ(remaining->GetStandardView(), 0);
+    EXPECT_EQ(remaining->GetCamera().zoom, 1.0);
+}
+
+std::vector<BYTE> LayerBytes(int number)
+{
+    CLayer layer;
+    layer.number = number;
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        layer.Serialize(ar);
+        ar.Close();
+    }
+    std::vector<BYTE> bytes(std::size_t(file.GetLength()));
+    file.SeekToBegin();
+    file.Read(bytes.data(), UINT(bytes.size()));
+    return bytes;
+}
+
+TEST_F(ViewOutput, ALayerDroppedOnAStoneMovesTheStoneToIt)
+{
+    const int stone = AddStone(0);
+    ASSERT_GT(stone, 0);
+    m_view->FitToModel();
+    m_view->Redraw();
+    const CPoint centre = m_view->GetViewport()->ModelToScreen(CCoord(0, 0, 450));
+    CDisplayList* list = m_document->GetDisplayList();
+    const CId body(2, 0, stone, 0, 0);
+    const auto layerOf = [&] { return list->FindElementById(body)->GetLayer(); };
+    const int before = layerOf();
+    ASSERT_NE(before, 7);
+
+    // Data that are no layer, and parts, are not taken.
+    COleDataObject parts;
+    parts.SetData(PartsFileFormat(), {0, 0});
+    EXPECT_EQ(m_view->OnDragEnter(&parts, 0, centre), DROPEFFECT_NONE);
+    COleDataObject garbled;
+    garbled.SetData(LayerFormat(), {0xFF, 0xFF});
+    EXPECT_NE(m_view->OnDragEnter(&garbled, 0, centre), DROPEFFECT_NONE);
+    EXPECT_TRUE(m_view->OnDrop(&garbled, DROPEFFECT_COPY, centre));
+    EXPECT_EQ(layerOf(), before);
+
+    COleDataObject layer;
+    layer.SetData(LayerFormat(), LayerBytes(7));
+    EXPECT_NE(m_view->OnDragEnter(&layer, 0, centre), DROPEFFECT_NONE);
+    EXPECT_NE(m_view->OnDragOver(&layer, 0, centre), DROPEFFECT_NONE);
+    EXPECT_NE(list->FindElementById(body)->state & STATE_SELECT, 0) << "the stone under the cursor is highlighted";
+    EXPECT_TRUE(m_view->OnDrop(&layer, DROPEFFECT_COPY, centre));
+    EXPECT_EQ(layerOf(), 7);
+    EXPECT_EQ(list->FindElementById(body)->state & STATE_SELECT, 0);
+
+    // Nothing under the cursor: nothing changes.
+    layer.SetData(LayerFormat(), LayerBytes(3));
+    EXPECT_TRUE(m_view->OnDrop(&layer, DROPEFFECT_COPY, CPoint(1, 1)));
+    EXPECT_EQ(layerOf(), 7);
+    EXPECT_TRUE(m_messages.Texts().empty());
+}
+
+}  // namespace

@@ -1,0 +1,116 @@
+// CModelerView: layers dragged onto the view. The body under the cursor is highlighted while the
+// layer is dragged over it and takes the layer when it is dropped there. Parts dragged from the
+// catalogue are not taken: placing parts is not built yet.
+#include "ModelerView.h"
+
+#include "AfxException.h"
+#include "Archive.h"
+#include "GLViewport.h"
+#include "Layer.h"
+#include "MemFile.h"
+#include "ModelerDoc.h"
+#include "SystemSettings.h"
+
+namespace {
+
+// The pick mode that finds bodies.
+constexpr int kBodyPickMode = 4;
+
+// The layer the data carry; FALSE, leaving layer alone, when they do not read as one.
+BOOL ReadLayer(COleDataObject* data, CLayer& layer)
+{
+    std::vector<BYTE> bytes;
+    if (!data->GetData(LayerFormat(), bytes) || bytes.empty()) return FALSE;
+    try {
+        CMemFile file(bytes.data(), UINT(bytes.size()));
+        CArchive ar(&file, CArchive::load | CArchive::bNoFlushOnDelete);
+        CLayer read;
+        read.Serialize(ar);
+        layer.Copy(read);
+    } catch (CException* e) {
+        e->Delete();
+        return FALSE;
+    }
+    return TRUE;
+}
+
+}  // namespace
+
+CLIPFORMAT PartsFileFormat()
+{
+    static const CLIPFORMAT format = RegisterClipboardFormat("Q3D-PARTSFILE-PATH");
+    return format;
+}
+
+CLIPFORMAT ElementIdFormat()
+{
+    static const CLIPFORMAT format = RegisterClipboardFormat("Q3D-ELEMENT-ID");
+    return format;
+}
+
+CLIPFORMAT LayerFormat()
+{
+    static const CLIPFORMAT format = RegisterClipboardFormat("Q3D-LAYER");
+    return format;
+}
+
+CId CModelerView::BodyAt(CPoint point)
+{
+    CModelerDoc* document = GetDocument();
+    if (!document) return CId();
+    const int half = std::max(g_cSystemSettings.m_nPickPixel, 1) / 2;
+    const CRect rect(point.x - half, point.y - half, point.x + half + 1, point.y + half + 1);
+    CIdArray ids;
+    if (!document->PickNearest(kBodyPickMode, rect, m_pViewport.get(), ids, 0) || ids.GetSize() == 0) return CId();
+    CId body = ids.GetAt(0);
+    body.model = document->GetKernelModel();
+    return body;
+}
+
+void CModelerView::MarkDropTarget(const CId& target)
+{
+    CModelerDoc* document = GetDocument();
+    if (!document || target.IsEqual(m_dropElement)) return;
+    if (m_dropElement.kind != 0) document->UnhighlightElement(m_dropElement);
+    m_dropElement = target;
+    if (m_dropElement.kind != 0) document->HighlightElement(m_dropElement);
+    Redraw();
+}
+
+DROPEFFECT CModelerView::OnDragEnter(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point)
+{
+    if (!pDataObject->IsDataAvailable(LayerFormat())) return CView::OnDragEnter(pDataObject, dwKeyState, point);
+    m_dropElement = CId();
+    return TRUE;
+}
+
+DROPEFFECT CModelerView::OnDragOver(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point)
+{
+    if (!pDataObject->IsDataAvailable(LayerFormat())) return CView::OnDragOver(pDataObject, dwKeyState, point);
+    NoteCursorPoint(point);
+    MarkDropTarget(BodyAt(point));
+    return TRUE;
+}
+
+void CModelerView::OnDragLeave()
+{
+    MarkDropTarget(CId());
+    CView::OnDragLeave();
+}
+
+BOOL CModelerView::OnDrop(COleDataObject* pDataObject, DROPEFFECT dropEffect, CPoint point)
+{
+    if (!pDataObject->IsDataAvailable(LayerFormat())) return CView::OnDrop(pDataObject, dropEffect, point);
+    CModelerDoc* document = GetDocument();
+    CLayer layer;
+    if (!document || !ReadLayer(pDataObject, layer)) {
+        MarkDropTarget(CId());
+        return TRUE;
+    }
+    NoteCursorPoint(point);
+    const CId target = BodyAt(point);
+    MarkDropTarget(CId());
+    document->SetElementLayer(target, layer.number);
+    document->UnhighlightElement(target);
+    return TRUE;
+}

@@ -1,0 +1,46 @@
+// Printing a view: the print job's information and where printed pages go. A view prints through
+// CView::OnFilePrint (the printer dialog first, unless the job is direct) and shows a print preview
+// through CView::OnFilePrintPreview; both call the view's OnPreparePrinting, OnBeginPrinting, OnPrint
+// for each page and OnEndPrinting. Jobs start from the program's printer settings (printer, paper,
+// orientation, copies; AfxGetPrinterSettings); pages are drawn into a printer DC of the page's
+// printable area at 300 dots per inch.
+#pragma once
+
+#include "AfxString.h"
+#include "AfxTypes.h"
+#include "PrintDialog.h"
+
+#include <memory>
+
+class CView;
+
+class CPrintInfo {
+public:
+    CPrintInfo();
+    ~CPrintInfo();
+
+    void SetMinPage(UINT page) { m_nMinPage = page; }
+    void SetMaxPage(UINT page) { m_nMaxPage = page; }
+    UINT GetMinPage() const { return m_nMinPage; }
+    UINT GetMaxPage() const { return m_nMaxPage; }
+
+    BOOL m_bPreview = FALSE;    // a print preview
+    BOOL m_bDirect = FALSE;     // printed without the printer dialog
+    BOOL m_bContinuePrinting = TRUE;
+    UINT m_nCurPage = 1;
+    UINT m_nNumPreviewPages = 1;
+    // The printer dialog that DoPreparePrinting runs (its flags may be changed before).
+    std::unique_ptr<CPrintDialog> m_pPD;
+    CRect m_rectDraw;           // the page's printable area, in the printer DC's pixels
+
+private:
+    UINT m_nMinPage = 1;
+    UINT m_nMaxPage = 0xFFFF;   // not known: the job prints its first page
+};
+
+// From now on, print jobs write their pages to this PDF file without asking for a printer; an empty
+// path gives the printer dialog back.
+void AfxSetPrintOutputFile(const char* path);
+CString AfxGetPrintOutputFile();
+// Closes the view's print preview, as the preview's close button does; FALSE when it shows none.
+BOOL AfxEndPrintPreview(CView* view);
