@@ -256,3 +256,35 @@ TEST_F(FaceEditTest, KitFunctionsDivideMoveAndConvert)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FaceEditTest, EdgesMadeMadeFreeFormAndChainsJoined)
+{
+    const int body = makeBody();
+    ASSERT_EQ(run("#c{Coord[0,0,0]} #c{Coord[10,0,0]} $me1;"), 0) << code;
+    const int made = rbBEdgeNumber(body);
+    ASSERT_EQ(rbEStatus(body, made), 1);
+    EXPECT_EQ(rbEType(body, made), 16);
+    ASSERT_EQ(run(edge(body, made) + "$tcv2;"), 0) << code;
+    EXPECT_EQ(rbEType(body, made), 80);
+    EXPECT_EQ(run("#c{Coord[5,5,5]} #c{Coord[5,5,5]} $me1;"), 2);
+    EXPECT_EQ(kitNumber(), kit::kErrWireDegenerate);
+
+    ASSERT_EQ(run("[ #c{Coord[0,20,0]} #c{Coord[10,20,0]} #c{Coord[30,20,0]} ] #m{0} $polyln;"), 0) << code;
+    const int second = rbBEdgeNumber(body), first = second - 1;
+    int a = 0, b = 0, c = 0, d = 0;
+    rbEVertex(body, first, &a, &b);
+    rbEVertex(body, second, &c, &d);
+    const int joint = (b == c || b == d) ? b : a;
+    const int start = joint == a ? b : a;
+    ASSERT_EQ(run("[ " + pair(body, first, start) + pair(body, second, joint) + "] #m{2} $J2es #m{0} #m{1} $mrged2;"),
+              0)
+        << code;
+    EXPECT_EQ(rbVStatus(body, joint), 0) << "the joint is gone";
+    double box[6];
+    raEBoundBox(body, first, box);
+    EXPECT_NEAR(box[3] - box[0], 30, 1e-7) << "one edge along the whole chain";
+}
+
+}  // namespace

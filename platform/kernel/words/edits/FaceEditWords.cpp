@@ -461,6 +461,7 @@ void registerFaceEditWords(Interpreter& interpreter)
     interpreter.define("$mrgfa2 <faceset> <mode>", mergeFaces);
     interpreter.define("$tcv4 <edge*> <mode>", convertEdges);
     interpreter.define("$tsf4 <loop*> <mode>", convertFaces);
+    registerEdgeEditWords(interpreter);
 }
 
 }  // namespace kit::lang
