@@ -21,6 +21,7 @@
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS_Compound.hxx>
 
 #include "Arguments.h"
@@ -148,6 +149,58 @@ bool divideFaces(Model& model, int body, int position, const std::vector<FaceCut
     }
 }
 
+bool divideFaceBetween(Model& model, int body, const std::vector<int>& loops, int v1, int v2)
+{
+    const Body& b = *model.content.bodies[body - 1];
+    const VertexEntry* a = liveEntry(b.vertices, v1);
+    const VertexEntry* z = a ? liveEntry(b.vertices, v2) : nullptr;
+    if (!z)
+        return false;
+    if (v1 == v2 || a->vertex.IsSame(z->vertex)) {
+        raiseError(kErrDivideSameVertex);
+        return false;
+    }
+    const LoopEntry* face = nullptr;
+    int faceLoop = 0;
+    for (int loop : loops) {
+        const LoopEntry* candidate = liveFace(b, loop);
+        if (!candidate)
+            return false;
+        TopTools_IndexedMapOfShape corners;
+        TopExp::MapShapes(candidate->face, TopAbs_VERTEX, corners);
+        if (corners.Contains(a->vertex) && corners.Contains(z->vertex)) {
+            face = candidate;
+            faceLoop = loop;
+            break;
+        }
+    }
+    if (!face) {
+        raiseError(kErrDivideVertexOff);
+        return false;
+    }
+    const gp_Pnt p = BRep_Tool::Pnt(a->vertex), q = BRep_Tool::Pnt(z->vertex);
+    const gp_Vec along(p, q);
+    gp_Vec across = along.Crossed(faceNormal(face->face));
+    if (across.Magnitude() <= dbEps) {
+        raiseError(kErrDivideNoCut);
+        return false;
+    }
+    // The section's pieces between the two vertices.
+    std::vector<TopoDS_Edge> cut;
+    for (const TopoDS_Edge& edge : sectionEdges(face->face, gp_Pln(p, gp_Dir(across)))) {
+        BRepAdaptor_Curve curve(edge);
+        const gp_Pnt middle = curve.Value(0.5 * (curve.FirstParameter() + curve.LastParameter()));
+        const double t = gp_Vec(p, middle).Dot(along) / along.SquareMagnitude();
+        if (t > 0.0 && t < 1.0)
+            cut.push_back(edge);
+    }
+    if (cut.empty()) {
+        raiseError(kErrDivideNoCut);
+        return false;
+    }
+    return divideFaces(model, body, b.shellOfLoop(faceLoop), {{face->face, cut}}, kErrDivideNoCut);
+}
+
 std::vector<gp_Pnt> edgeCrossings(const TopoDS_Edge& edge, const gp_Pln& plane, bool& edgeCrossed)
 {
     return inside(BRepAdaptor_Curve(edge), crossingParameters(edge, new Geom_Plane(plane)), edgeCrossed);
@@ -254,6 +307,15 @@ try {
     const auto points = chainDivisions(*found.body, {edge}, 0, n);
     if (!points.empty())
         divideEdges(*found.model, body, points);
+} catch (...) {
+    kit::failed();
+}
+
+void gmDivFace2Vert(int body, int face, int v1, int v2)
+try {
+    const BodyInModel found = currentModelBody(body);
+    if (found)
+        divideFaceBetween(*found.model, body, {face}, v1, v2);
 } catch (...) {
     kit::failed();
 }

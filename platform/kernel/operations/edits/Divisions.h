@@ -26,6 +26,11 @@ struct FaceCut {
 // crosses a face (every cut edge lies on its boundary).
 bool divideFaces(Model& model, int body, int position, const std::vector<FaceCut>& cuts, int noCut);
 
+// Divides the first face of the loops that holds both vertices on its boundary by a cut from one to the other: the
+// section of the face by the plane through them along the face's normal at their middle, between them. 2615 one
+// vertex, 2616 a vertex on no face's boundary, 2617 no cut across the face.
+bool divideFaceBetween(Model& model, int body, const std::vector<int>& loops, int v1, int v2);
+
 // The edges where the face meets a plane or other faces (with their curves on the face); empty when they do not
 // meet.
 std::vector<TopoDS_Edge> sectionEdges(const TopoDS_Face& face, const gp_Pln& plane);

@@ -288,3 +288,53 @@ TEST_F(FaceEditTest, EdgesMadeMadeFreeFormAndChainsJoined)
 }
 
 }  // namespace
+
+namespace {
+
+int vertexAt(int body, double x, double y, double z)
+{
+    for (int v = 1; v <= rbBVertexNumber(body); ++v) {
+        double p[3];
+        if (rbVStatus(body, v) != 1)
+            continue;
+        rbVPosition(body, v, p);
+        if (std::abs(p[0] - x) + std::abs(p[1] - y) + std::abs(p[2] - z) < 1e-7)
+            return v;
+    }
+    return 0;
+}
+
+TEST_F(FaceEditTest, FacesDividedBetweenTwoVertices)
+{
+    const int body = blockB();
+    const int top = faceFacing(body, 0, 0, 1);
+    auto vertex = [&](double x, double y, double z) {
+        return "#V{VID[" + std::to_string(body) + "," + std::to_string(vertexAt(body, x, y, z)) + "]} ";
+    };
+    const struct {
+        std::string ends;
+        int kitError;
+    } refused[] = {
+        {vertex(-50, -25, 30) + vertex(-50, -25, 30), kit::kErrDivideSameVertex},
+        {vertex(-50, -25, 30) + vertex(50, 25, 0), kit::kErrDivideVertexOff},
+        {vertex(-50, -25, 30) + vertex(50, -25, 30), kit::kErrDivideNoCut},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.ends);
+        EXPECT_EQ(run(loop(body, top) + c.ends + "$divfa2;"), 2);
+        EXPECT_EQ(kitNumber(), c.kitError);
+    }
+    ASSERT_EQ(run("[ " + loop(body, top) + loop(body, faceFacing(body, 0, 0, -1)) + "] $L2fs " +
+                  vertex(-50, -25, 30) + vertex(50, 25, 30) + "$divfa6;"),
+              0)
+        << code;
+    EXPECT_NEAR(faceArea(body, top), 2500, 1e-6);
+    EXPECT_NEAR(faceArea(body, newestFace(body)), 2500, 1e-6);
+    EXPECT_TRUE(bodyValid(body));
+
+    gmDivFace2Vert(body, top, vertexAt(body, -50, -25, 30), vertexAt(body, 50, 25, 30));
+    EXPECT_EQ((dbErrCode >> 10) & 0xFFF, kit::kErrDivideNoCut) << "along the new boundary";
+    dbErrCode = 0;
+}
+
+}  // namespace

@@ -222,6 +222,29 @@ Outcome divideFaceSetByFaces(WordCall& call)
     return divideByFaces(body, loops, toolBody, tools);
 }
 
+// loop vertex vertex ->
+Outcome divideFaceBetweenVertices(WordCall& call)
+{
+    const dbElemId& loop = call.input(0).element;
+    Model* model = editedModel(loop.body);
+    return model && divideFaceBetween(*model, loop.body, {loop.entity}, call.input(1).element.entity,
+                                      call.input(2).element.entity)
+               ? Outcome::Done
+               : Outcome::Failed;
+}
+
+// faceset vertex vertex ->: the face of the set that holds both vertices.
+Outcome divideFaceSetBetweenVertices(WordCall& call)
+{
+    int body = 0;
+    const std::vector<int> loops = faceSetLoops(call.input(0), body);
+    Model* model = editedModel(body);
+    return model && divideFaceBetween(*model, body, loops, call.input(1).element.entity,
+                                      call.input(2).element.entity)
+               ? Outcome::Done
+               : Outcome::Failed;
+}
+
 // ---- Edge divisions ------------------------------------------------------------------------------------------------
 
 // Divides the chain into pieces of the length, or count equal pieces; 2007 for a length or count below what
@@ -449,6 +472,8 @@ void registerFaceEditWords(Interpreter& interpreter)
     interpreter.define("$divfa4 <loop> <plane>", divideFaceByPlane);
     interpreter.define("$divfa7 <faceset> <plane>", divideFaceSetByPlane);
     interpreter.define("$divfa5 <loop> <loop>", divideFaceByFace);
+    interpreter.define("$divfa2 <loop> <vertex> <vertex>", divideFaceBetweenVertices);
+    interpreter.define("$divfa6 <faceset> <vertex> <vertex>", divideFaceSetBetweenVertices);
     interpreter.define("$divfa8 <faceset> <faceset>", divideFaceSetByFaces);
     interpreter.define("$dived2 <edge> <length>", divideEdgeByLength);
     interpreter.define("$dived3 <edge> <count>", divideEdgeByCount);
