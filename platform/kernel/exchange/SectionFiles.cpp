@@ -7,14 +7,10 @@
 #include <vector>
 
 #include <BRepAdaptor_Curve.hxx>
-#include <BRepAlgoAPI_Section.hxx>
 #include <BRepBndLib.hxx>
 #include <BRepTools_WireExplorer.hxx>
 #include <Bnd_Box.hxx>
 #include <GCPnts_QuasiUniformDeflection.hxx>
-#include <ShapeAnalysis_FreeBounds.hxx>
-#include <TopExp_Explorer.hxx>
-#include <TopTools_HSequenceOfShape.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Wire.hxx>
 #include <gp_Pln.hxx>
@@ -22,31 +18,11 @@
 #include "KernelTolerance.h"
 #include "KitError.h"
 #include "ModelFile.h"
+#include "operations/checks/Analyses.h"
 
 namespace kit {
 
 namespace {
-
-// The outlines of one plane: the section's edges chained into wires (within the tolerance).
-std::vector<TopoDS_Wire> outlines(const TopoDS_Shape& shapes, const gp_Pln& plane, double tolerance)
-{
-    BRepAlgoAPI_Section section(shapes, plane, Standard_False);
-    section.Approximation(Standard_True);
-    section.Build();
-    std::vector<TopoDS_Wire> wires;
-    if (!section.IsDone())
-        return wires;
-    Handle(TopTools_HSequenceOfShape) edges = new TopTools_HSequenceOfShape;
-    for (TopExp_Explorer e(section.Shape(), TopAbs_EDGE); e.More(); e.Next())
-        edges->Append(e.Current());
-    if (edges->IsEmpty())
-        return wires;
-    Handle(TopTools_HSequenceOfShape) chained;
-    ShapeAnalysis_FreeBounds::ConnectEdgesToWires(edges, std::max(tolerance, dbEps), Standard_False, chained);
-    for (int i = 1; i <= chained->Length(); ++i)
-        wires.push_back(TopoDS::Wire(chained->Value(i)));
-    return wires;
-}
 
 // The wire's points in its order, each edge divided within the tolerance; closed when it ends where it starts
 // (the last point then left out).
@@ -131,7 +107,7 @@ int writeSectionFiles(const std::string& folder, const TopoDS_Shape& shapes, con
         if (k * interval <= low + dbEps)
             continue;
         const gp_Pnt at = origin.Translated(gp_Vec(up) * (k * interval));
-        const std::vector<TopoDS_Wire> wires = outlines(shapes, gp_Pln(at, up), tolerance);
+        const std::vector<TopoDS_Wire> wires = planeSections(shapes, gp_Pln(at, up), tolerance);
         if (wires.empty())
             continue;
         const std::string text = sectionText(wires, toFrame, originHeight + k * interval, tolerance);

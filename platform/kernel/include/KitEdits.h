@@ -1,4 +1,5 @@
-// The kit's edits of faces, edges and vertices: moves, divisions and kind conversions.
+// The kit's edits of faces, edges and vertices: moves, divisions and kind conversions; and plane sections of bodies
+// and faces.
 //
 // Every edit works in the current model, renumbers through the algorithm's history (changed faces, edges and
 // vertices keep their numbers, new ones take numbers above every existing one), checks its result, and on failure
@@ -6,6 +7,7 @@
 // the current mode.
 #pragma once
 
+#include "KitGeometry.h"
 #include "KitModel.h"
 
 extern "C" {
@@ -40,5 +42,15 @@ void moConvQuad(int body, int loop, int kind, int* flag);
 void moAddLine(int body, int edge, int* status);
 void moAddArc(int body, int edge, int* status);
 void moAddPlane(int body, int loop, int* status);
+
+// ---- Plane sections ------------------------------------------------------------------------------------------------
+// cut is a surface record of kind 16 (2005 for another kind). chains (a CurveTable) gets one group per connected
+// chain of the section, its pieces in chain order; points (a dbPointList) the points where the plane only touches.
+// Either may be null; zero is a kit word. Freed with moFreeJCurve and moFreeJPoint.
+
+void moIntBody(int body, dbSurface* cut, void* points, void* chains, int zero);
+void moIntFace(int body, int loop, dbSurface* cut, void* points, void* chains, int zero);
+void moFreeJCurve(void* chains);
+void moFreeJPoint(void* points);
 
 }  // extern "C"

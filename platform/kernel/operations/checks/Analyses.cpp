@@ -1,5 +1,6 @@
 #include "operations/checks/Analyses.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <BRepAdaptor_Curve.hxx>
@@ -13,7 +14,9 @@
 #include <Bnd_Box.hxx>
 #include <GProp_GProps.hxx>
 #include <Geom2d_Curve.hxx>
+#include <ShapeAnalysis_FreeBounds.hxx>
 #include <TopExp.hxx>
+#include <TopTools_HSequenceOfShape.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
@@ -96,6 +99,26 @@ std::vector<std::vector<TopoDS_Edge>> contourLines(const TopoDS_Face& face, cons
             lines.push_back(std::move(edges));
     }
     return lines;
+}
+
+std::vector<TopoDS_Wire> planeSections(const TopoDS_Shape& shape, const gp_Pln& plane, double tolerance)
+{
+    BRepAlgoAPI_Section section(shape, plane, Standard_False);
+    section.Approximation(Standard_True);
+    section.Build();
+    std::vector<TopoDS_Wire> wires;
+    if (!section.IsDone())
+        return wires;
+    Handle(TopTools_HSequenceOfShape) edges = new TopTools_HSequenceOfShape;
+    for (const TopoDS_Edge& edge : edgesOf(section.Shape()))
+        edges->Append(edge);
+    if (edges->IsEmpty())
+        return wires;
+    Handle(TopTools_HSequenceOfShape) chained;
+    ShapeAnalysis_FreeBounds::ConnectEdgesToWires(edges, std::max(tolerance, dbEps), Standard_False, chained);
+    for (int i = 1; i <= chained->Length(); ++i)
+        wires.push_back(TopoDS::Wire(chained->Value(i)));
+    return wires;
 }
 
 std::vector<TopoDS_Shape> interference(const std::vector<TopoDS_Shape>& first,

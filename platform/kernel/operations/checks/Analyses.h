@@ -7,7 +7,9 @@
 #include <TopoDS_Edge.hxx>
 #include <TopoDS_Face.hxx>
 #include <TopoDS_Shape.hxx>
+#include <TopoDS_Wire.hxx>
 #include <gp_Dir.hxx>
+#include <gp_Pln.hxx>
 #include <gp_Pnt.hxx>
 
 namespace kit {
@@ -22,6 +24,9 @@ std::vector<TopoDS_Edge> edgesOf(const TopoDS_Shape& shape);
 // list of edges a plane that meets the face.
 std::vector<std::vector<TopoDS_Edge>> contourLines(const TopoDS_Face& face, const gp_Pnt& origin,
                                                    const gp_Dir& direction, double step);
+
+// The shape's section by the plane (BRepAlgoAPI_Section), its edges chained into wires within the tolerance.
+std::vector<TopoDS_Wire> planeSections(const TopoDS_Shape& shape, const gp_Pln& plane, double tolerance);
 
 // What every solid of the first set has in common with every solid of the second (BRepAlgoAPI_Common): the
 // pieces with volume.

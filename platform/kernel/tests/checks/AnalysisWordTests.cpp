@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "DrawRecorder.h"
+#include "KitEdits.h"
 #include "KitError.h"
 #include "WordTextFixture.h"
 
@@ -22,6 +23,19 @@ protected:
         for (int loop = rbBLoopNumber(body); loop > 0; --loop)
             if (rbLStatus(body, loop) == 1 && rbLGCType(body, loop) == 4)
                 return loop;
+        return 0;
+    }
+    // The body's face looking up.
+    int faceUp() const
+    {
+        for (int loop = 1; loop <= rbBLoopNumber(body); ++loop) {
+            double normal[3] = {};
+            if (rbLStatus(body, loop) != 1 || rbLGCType(body, loop) != 4)
+                continue;
+            rbLNormal(body, loop, normal);
+            if (normal[2] > 0.5)
+                return loop;
+        }
         return 0;
     }
     static double totalLength(const std::vector<DrawCall>& calls)
@@ -136,6 +150,66 @@ TEST_F(AnalysisWordTest, EdgesBetweenFacesBySmoothness)
     EXPECT_NEAR(totalLength(smooth), 40, 1e-6);
     EXPECT_EQ(sharp.size(), 4u) << "the rims, each in two pieces";
     EXPECT_NEAR(totalLength(sharp), 4 * M_PI * 10, 1e-6);
+}
+
+}  // namespace
+
+namespace {
+
+// Plane sections handed back as chains of curves and touching points.
+TEST_F(AnalysisWordTest, PlaneSectionsOfBodiesAndFaces)
+{
+    ASSERT_EQ(run("#c{Coord[0,0,0]} #l{100} #l{50} #l{30} $Block;"), 0) << code;
+    struct Cut {
+        double plane[9];
+        dbSurface record;
+        explicit Cut(std::initializer_list<double> values)
+        {
+            std::copy(values.begin(), values.end(), plane);
+            record = dbSurface{dbSurfacePlane, plane, 1, nullptr, {0, 0}};
+        }
+    };
+    auto lengthOf = [](const CurveSeq& group) {
+        double total = 0;
+        for (int i = 0; i < group.count; ++i) {
+            double length = 0;
+            cvCurveLen(&group.curves[i], 0, 1, &length);
+            total += length;
+        }
+        return total;
+    };
+
+    Cut across({0, 0, 10, 0, 0, 1, 1, 0, 0});
+    CurveTable chains{};
+    dbPointList points{};
+    moIntBody(body, &across.record, &points, &chains, 0);
+    ASSERT_EQ(dbErrCode & 3, 0);
+    ASSERT_EQ(chains.count, 1);
+    EXPECT_EQ(chains.groups[0].count, 4);
+    EXPECT_NEAR(lengthOf(chains.groups[0]), 300, 1e-6);
+    EXPECT_EQ(points.count, 0);
+    moFreeJCurve(&chains);
+    moFreeJPoint(&points);
+
+    Cut corner({50, 25, 30, 1, 1, 1, 1, -1, 0});
+    moIntBody(body, &corner.record, &points, &chains, 0);
+    EXPECT_EQ(chains.count, 0);
+    ASSERT_EQ(points.count, 1) << "the plane only touches the corner";
+    EXPECT_NEAR(points.points[0][0], 50, 1e-7);
+    moFreeJCurve(&chains);
+    moFreeJPoint(&points);
+
+    Cut middle({0, 0, 0, 1, 0, 0, 0, 1, 0});
+    moIntFace(body, faceUp(), &middle.record, nullptr, &chains, 0);
+    ASSERT_EQ(chains.count, 1);
+    EXPECT_NEAR(lengthOf(chains.groups[0]), 50, 1e-6) << "across the top";
+    moFreeJCurve(&chains);
+
+    double sphere[10] = {10, 0, 0, 0, 0, 0, 1, 1, 0, 0};
+    dbSurface wrong{dbSurfaceSphere, sphere, 1, nullptr, {0, 0}};
+    moIntBody(body, &wrong, &points, &chains, 0);
+    EXPECT_EQ((dbErrCode >> 10) & 0xFFF, kit::kErrWrongKind);
+    dbErrCode = 0;
 }
 
 }  // namespace
