@@ -213,3 +213,60 @@ TEST_F(AnalysisWordTest, PlaneSectionsOfBodiesAndFaces)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AnalysisWordTest, CurvatureCombsAndPrincipalDirectionsOfACylinder)
+{
+    ASSERT_EQ(run("#c{Coord[0,0,0]} #r{10} #l{20} #j{1} $Cylind;"), 0) << code;
+    int side = 0;
+    for (int loop = 1; loop <= rbBLoopNumber(body) && !side; ++loop)
+        if (rbLStatus(body, loop) == 1 && rbLType(body, loop) == 48)
+            side = loop;
+    ASSERT_NE(side, 0);
+    const std::string attributes = " #C{CTS[3,0,0]} #C{CTS[2,0,0]} #C{CTS[5,0,0]} ";
+
+    for (const int mode : {0, 1}) {
+        SCOPED_TRACE(mode);
+        DrawRecorder::calls().clear();
+        ASSERT_EQ(run(loopText(side) + "#h{Plane[[0,0,5],[0,0,1],[1,0,0]]} #j{2} #k{100} #l{10} #m{" +
+                      std::to_string(mode) + "}" + attributes + "$crssec;"),
+                  0)
+            << code;
+        EXPECT_NEAR(totalLength(DrawRecorder::of('c')), 2 * 2 * M_PI * 10, 1e-6) << "circles at 5 and 15";
+        int teeth = 0;
+        for (const DrawCall& line : DrawRecorder::of('l')) {
+            EXPECT_EQ(line.sub, side);
+            if (line.attr[0] != 2)
+                continue;
+            ++teeth;
+            const auto& tip = line.points[1];
+            EXPECT_NEAR(std::hypot(tip[0], tip[1]), mode == 0 ? 0 : 20, 1e-6) << "curvature 0.1 x 100";
+        }
+        EXPECT_GT(teeth, 0);
+    }
+
+    DrawRecorder::calls().clear();
+    ASSERT_EQ(run(loopText(side) + "#j{2} #l{4} #m{0}" + attributes + "$prndir;"), 0) << code;
+    int across = 0, along = 0;
+    for (const DrawCall& line : DrawRecorder::of('l')) {
+        const double dz = std::abs(line.points[1][2] - line.points[0][2]);
+        if (line.attr[0] == 3) {
+            ++across;
+            EXPECT_NEAR(dz, 0, 1e-9) << "greatest curvature round the axis";
+        } else {
+            ++along;
+            EXPECT_NEAR(dz, 4, 1e-9) << "least along it";
+        }
+    }
+    EXPECT_EQ(across, 4);
+    EXPECT_EQ(along, 4);
+
+    ASSERT_EQ(run("#c{Coord[100,0,0]} #l{10} #l{10} #l{10} $Block;"), 0) << code;
+    DrawRecorder::calls().clear();
+    ASSERT_EQ(run(loopText(faceUp()) + "#j{3} #l{4} #m{1}" + attributes + "$prndir;"), 0) << code;
+    EXPECT_TRUE(DrawRecorder::of('l').empty());
+    EXPECT_EQ(DrawRecorder::of('m').size(), 9u) << "a plane is umbilic everywhere";
+}
+
+}  // namespace
