@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <BRep_Tool.hxx>
+
 #include "KitEdits.h"
 #include "KitError.h"
 #include "features/FeatureFixture.h"
@@ -335,6 +337,47 @@ TEST_F(FaceEditTest, FacesDividedBetweenTwoVertices)
     gmDivFace2Vert(body, top, vertexAt(body, -50, -25, 30), vertexAt(body, 50, 25, 30));
     EXPECT_EQ((dbErrCode >> 10) & 0xFFF, kit::kErrDivideNoCut) << "along the new boundary";
     dbErrCode = 0;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FaceEditTest, WiresWeldedWhereTheirEndsNearlyMeet)
+{
+    const int body = makeBody();
+    auto shells = [&] {
+        int n = 0;
+        db_Free(rbBShell(body, &n));
+        return n;
+    };
+    ASSERT_EQ(run("[ #c{Coord[0,0,0]} #c{Coord[10,0,0]} ] #m{0} $polyln;"), 0) << code;
+    const int first = rbBEdgeNumber(body);
+    ASSERT_EQ(run("[ #c{Coord[10.05,0,0]} #c{Coord[20,0,0]} ] #m{0} $polyln;"), 0) << code;
+    const int second = rbBEdgeNumber(body);
+    const std::string both = "[ " + edge(body, first) + edge(body, second) + "] ";
+    ASSERT_EQ(run(both + "#l{0.01} $wldcvX4;"), 0) << code;
+    EXPECT_EQ(shells(), 2) << "apart by more than the tolerance";
+    ASSERT_EQ(run(both + "#l{0.1} $wldcvX4;"), 0) << code;
+    EXPECT_EQ(shells(), 1);
+    double a[3], b[3];
+    raEVertexPosition(body, first, a, b);
+    EXPECT_NEAR(std::max(a[0], b[0]), 10.025, 1e-9) << "the ends meet at their middle";
+
+    ASSERT_EQ(run("[ #c{Coord[0,50,0]} #c{Coord[10,50,0]} #c{Coord[10,60,0]} #c{Coord[0,50.05,0]} ] #m{0} $polyln;"),
+              0)
+        << code;
+    ASSERT_EQ(run("#B{BID[" + std::to_string(body) + "]} #l{0.1} $wldcvX1;"), 0) << code;
+    EXPECT_EQ(shells(), 2);
+    int closed = 0;
+    for (const kit::Shell& shell : kit::liveBody(body)->shells)
+        closed += BRep_Tool::IsClosed(shell.shape) ? 1 : 0;
+    EXPECT_EQ(closed, 1) << "the polyline closes";
+
+    ASSERT_EQ(run("[ #c{Coord[0,100,0]} #c{Coord[0.05,100,0]} ] #m{0} $polyln;"), 0) << code;
+    ASSERT_EQ(run("[ #c{Coord[0.1,100,0]} #c{Coord[10,100,0]} ] #m{0} $polyln;"), 0) << code;
+    EXPECT_EQ(run("[ " + edge(body, rbBEdgeNumber(body)) + edge(body, rbBEdgeNumber(body) - 1) + "] #l{0.1} $wldcvX4;"), 2);
+    EXPECT_EQ(kitNumber(), kit::kErrWeldShortEdge);
 }
 
 }  // namespace

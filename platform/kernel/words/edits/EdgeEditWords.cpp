@@ -1,5 +1,8 @@
-// Edge edits: a free edge between two points ($me1), an edge made free-form ($tcv2) and a chain joined into one
-// edge ($mrged2).
+// Edge edits: a free edge between two points ($me1), an edge made free-form ($tcv2), a chain joined into one edge
+// ($mrged2) and wires welded where their ends nearly meet ($wldcvX1 $wldcvX2 $wldcvX4).
+#include <algorithm>
+#include <map>
+
 #include <Geom_Line.hxx>
 
 #include "KitError.h"
@@ -7,6 +10,8 @@
 #include "Lookup.h"
 #include "Model.h"
 #include "operations/edits/Conversions.h"
+#include "operations/edits/Welding.h"
+#include "operations/wires/Wires.h"
 #include "words/ModelWordSupport.h"
 #include "words/curves/CurveWordSupport.h"
 #include "words/edits/EditWordSupport.h"
@@ -67,6 +72,54 @@ Outcome mergeChain(WordCall& call)
     return Outcome::Done;
 }
 
+// The wire loops the items name, by body: every wire of a body, the wire of a shell, the wire holding an edge.
+bool wiresNamed(const Value& items, std::map<int, std::vector<int>>& loops)
+{
+    for (const Value& item : items.items) {
+        const BodyInModel found = currentModelBody(item.element.body);
+        if (!found)
+            return false;
+        const Body& body = *found.body;
+        std::vector<int>& wires = loops[item.element.body];
+        auto add = [&](int position) {
+            if (position >= 0 && body.shells[position].shape.ShapeType() == TopAbs_WIRE) {
+                const int loop = body.loopOf(body.shells[position].shape);
+                if (std::find(wires.begin(), wires.end(), loop) == wires.end())
+                    wires.push_back(loop);
+            }
+        };
+        if (item.kind == Kind::Body) {
+            for (size_t p = 0; p < body.shells.size(); ++p)
+                add(static_cast<int>(p));
+        } else if (item.kind == Kind::Shell) {
+            const int position = liveShell(body, item.element.entity);
+            if (position < 0)
+                return false;
+            add(position);
+        } else {
+            const int loop = liveEntry(body.edges, item.element.entity) ? wireLoopOf(body, item.element.entity) : 0;
+            if (!loop)
+                return false;
+            add(body.shellOfLoop(loop));
+        }
+    }
+    return true;
+}
+
+// body* | shell* | edge* length ->: the wires welded where their ends lie within the length.
+Outcome weldCurves(WordCall& call)
+{
+    std::map<int, std::vector<int>> loops;
+    if (!wiresNamed(call.input(0), loops))
+        return Outcome::Failed;
+    for (const auto& [body, wires] : loops) {
+        const BodyInModel found = currentModelBody(body);
+        if (!found || !weldWires(*found.model, body, wires, call.input(1).real))
+            return Outcome::Failed;
+    }
+    return Outcome::Done;
+}
+
 }  // namespace
 
 void registerEdgeEditWords(Interpreter& interpreter)
@@ -74,6 +127,9 @@ void registerEdgeEditWords(Interpreter& interpreter)
     interpreter.define("$me1 <coord> <coord>", edgeBetweenPoints);
     interpreter.define("$tcv2 <edge>", freeFormEdge);
     interpreter.define("$mrged2 <edgeseq> <mode> <mode>", mergeChain);
+    interpreter.define("$wldcvX1 <body*> <length>", weldCurves);
+    interpreter.define("$wldcvX2 <shell*> <length>", weldCurves);
+    interpreter.define("$wldcvX4 <edge*> <length>", weldCurves);
 }
 
 }  // namespace kit::lang

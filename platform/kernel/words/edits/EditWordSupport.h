@@ -9,7 +9,7 @@
 namespace kit::lang {
 
 void registerFaceEditWords(Interpreter& interpreter);  // FaceEditWords.cpp: $mvfa1 ... $tsf4
-void registerEdgeEditWords(Interpreter& interpreter);  // EdgeEditWords.cpp: $me1 $tcv2 $mrged2
+void registerEdgeEditWords(Interpreter& interpreter);  // EdgeEditWords.cpp: $me1 ... $wldcvX4
 
 // The edge numbers of a chain value in its order; body gets their body.
 inline std::vector<int> chainEdgeNumbers(const Value& chain, int& body)
