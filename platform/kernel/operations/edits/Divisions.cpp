@@ -10,6 +10,8 @@
 #include <BRepBuilderAPI_MakeVertex.hxx>
 #include <BRepClass_FaceClassifier.hxx>
 #include <BRepFeat_SplitShape.hxx>
+#include <BRepLib_FindSurface.hxx>
+#include <BRepOffsetAPI_MakeOffset.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <GCPnts_AbscissaPoint.hxx>
@@ -201,6 +203,52 @@ bool divideFaceBetween(Model& model, int body, const std::vector<int>& loops, in
     return divideFaces(model, body, b.shellOfLoop(faceLoop), {{face->face, cut}}, kErrDivideNoCut);
 }
 
+int divideFaceAtOffset(Model& model, int body, int loop, double distance)
+{
+    const Body& b = *model.content.bodies[body - 1];
+    const LoopEntry* face = liveFace(b, loop);
+    if (!face)
+        return 0;
+    if (!(distance > dbEps)) {
+        raiseError(kErrOutOfRange);
+        return 0;
+    }
+    int wires = 0;
+    for (TopExp_Explorer w(face->face, TopAbs_WIRE); w.More(); w.Next())
+        ++wires;
+    if (wires > 1) {
+        raiseError(kErrDivideOffsetHole);
+        return 0;
+    }
+    if (!BRepLib_FindSurface(face->face, dbEps, Standard_True).Found()) {
+        raiseError(kErrDivideSurface);
+        return 0;
+    }
+    std::vector<TopoDS_Edge> cut;
+    try {
+        BRepOffsetAPI_MakeOffset offset(TopoDS::Face(face->face.Oriented(TopAbs_FORWARD)), GeomAbs_Intersection);
+        offset.Perform(-distance);
+        if (offset.IsDone())
+            for (const TopoDS_Edge& edge : edgesOf(offset.Shape()))
+                cut.push_back(edge);
+    } catch (const Standard_Failure&) {
+        cut.clear();
+    }
+    if (cut.empty()) {
+        raiseError(kErrDivideOffset);
+        return 0;
+    }
+    const int highest = b.loops.highest();
+    if (!divideFaces(model, body, b.shellOfLoop(loop), {{face->face, cut}}, kErrDivideOffset))
+        return 0;
+    const Body& after = *model.content.bodies[body - 1];
+    for (int n = after.loops.highest(); n > highest; --n)
+        if (const LoopEntry* made = after.loops.find(n); made && made->isFace())
+            return n;
+    raiseError(kErrDivideOffset);
+    return 0;
+}
+
 std::vector<gp_Pnt> edgeCrossings(const TopoDS_Edge& edge, const gp_Pln& plane, bool& edgeCrossed)
 {
     return inside(BRepAdaptor_Curve(edge), crossingParameters(edge, new Geom_Plane(plane)), edgeCrossed);
@@ -309,6 +357,27 @@ try {
         divideEdges(*found.model, body, points);
 } catch (...) {
     kit::failed();
+}
+
+int* gmDivFace(int face, double d)
+try {
+    const Model* current = currentModel();
+    const int body = current ? liveCurrentBody(*current) : 0;
+    const BodyInModel found = body ? currentModelBody(body) : BodyInModel{};
+    if (!found)
+        return nullptr;
+    const int made = divideFaceAtOffset(*found.model, body, face, d);
+    if (!made)
+        return nullptr;
+    int* list = static_cast<int*>(db_Malloc(3 * sizeof(int)));
+    if (list) {
+        list[0] = body;
+        list[1] = made;
+        list[2] = 0;
+    }
+    return list;
+} catch (...) {
+    return kit::failed(static_cast<int*>(nullptr));
 }
 
 void gmDivFace2Vert(int body, int face, int v1, int v2)

@@ -31,6 +31,11 @@ bool divideFaces(Model& model, int body, int position, const std::vector<FaceCut
 // vertex, 2616 a vertex on no face's boundary, 2617 no cut across the face.
 bool divideFaceBetween(Model& model, int body, const std::vector<int>& loops, int v1, int v2);
 
+// Divides the face along its outline offset inwards by the distance (BRepOffsetAPI_MakeOffset): an inner face and
+// the ring round it. Returns the new face's loop; 0 with 2612 for a face with holes, 2614 when nothing is left
+// inside, 2607 for a face that is not planar, 2007 for a distance not above zero.
+int divideFaceAtOffset(Model& model, int body, int loop, double distance);
+
 // The edges where the face meets a plane or other faces (with their curves on the face); empty when they do not
 // meet.
 std::vector<TopoDS_Edge> sectionEdges(const TopoDS_Face& face, const gp_Pln& plane);

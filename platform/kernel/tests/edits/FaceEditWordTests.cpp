@@ -381,3 +381,34 @@ TEST_F(FaceEditTest, WiresWeldedWhereTheirEndsNearlyMeet)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FaceEditTest, FacesDividedAtAnOffsetInsideTheirOutline)
+{
+    const int body = blockB();
+    const int top = faceFacing(body, 0, 0, 1);
+    ASSERT_EQ(run(loop(body, top) + "#l{10} $divfa1;"), 0) << code;
+    const int added = newestFace(body);
+    ASSERT_NE(added, top);
+    std::vector<double> areas = {faceArea(body, top), faceArea(body, added)};
+    std::sort(areas.begin(), areas.end());
+    EXPECT_NEAR(areas[0], 80 * 30, 1e-6);
+    EXPECT_NEAR(areas[1], 5000 - 80 * 30, 1e-6);
+    EXPECT_TRUE(bodyValid(body));
+
+    const int bottom = faceFacing(body, 0, 0, -1);
+    EXPECT_EQ(run(loop(body, bottom) + "#l{30} $divfa1;"), 2);
+    EXPECT_EQ(kitNumber(), kit::kErrDivideOffset) << "nothing left inside";
+    const int ring = faceArea(body, top) > faceArea(body, added) ? top : added;
+    EXPECT_EQ(run(loop(body, ring) + "#l{2} $divfa1;"), 2);
+    EXPECT_EQ(kitNumber(), kit::kErrDivideOffsetHole);
+
+    int* made = gmDivFace(bottom, 5);
+    ASSERT_NE(made, nullptr) << "the current body's face";
+    EXPECT_EQ(made[0], body);
+    EXPECT_NEAR(faceArea(body, made[1]) + faceArea(body, bottom), 5000, 1e-6);
+    db_Free(made);
+}
+
+}  // namespace

@@ -222,6 +222,15 @@ Outcome divideFaceSetByFaces(WordCall& call)
     return divideByFaces(body, loops, toolBody, tools);
 }
 
+// loop length ->: the face along its outline offset inwards.
+Outcome divideFaceAtOffsetWord(WordCall& call)
+{
+    const dbElemId& loop = call.input(0).element;
+    Model* model = editedModel(loop.body);
+    return model && divideFaceAtOffset(*model, loop.body, loop.entity, call.input(1).real) ? Outcome::Done
+                                                                                           : Outcome::Failed;
+}
+
 // loop vertex vertex ->
 Outcome divideFaceBetweenVertices(WordCall& call)
 {
@@ -472,6 +481,7 @@ void registerFaceEditWords(Interpreter& interpreter)
     interpreter.define("$divfa4 <loop> <plane>", divideFaceByPlane);
     interpreter.define("$divfa7 <faceset> <plane>", divideFaceSetByPlane);
     interpreter.define("$divfa5 <loop> <loop>", divideFaceByFace);
+    interpreter.define("$divfa1 <loop> <length>", divideFaceAtOffsetWord);
     interpreter.define("$divfa2 <loop> <vertex> <vertex>", divideFaceBetweenVertices);
     interpreter.define("$divfa6 <faceset> <vertex> <vertex>", divideFaceSetBetweenVertices);
     interpreter.define("$divfa8 <faceset> <faceset>", divideFaceSetByFaces);
