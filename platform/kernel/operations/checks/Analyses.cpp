@@ -76,15 +76,16 @@ std::vector<TopoDS_Edge> edgesOf(const TopoDS_Shape& shape)
     return edges;
 }
 
-std::vector<std::vector<TopoDS_Edge>> contourLines(const TopoDS_Face& face, const gp_Pnt& origin,
-                                                   const gp_Dir& direction, double step)
+bool heightRange(const TopoDS_Shape& shape, const gp_Pnt& origin, const gp_Dir& direction, double& low, double& high)
 {
-    std::vector<std::vector<TopoDS_Edge>> lines;
     Bnd_Box box;
-    BRepBndLib::AddOptimal(face, box, Standard_False);
+    BRepBndLib::AddOptimal(shape, box, Standard_False);
+    if (box.IsVoid())
+        return false;
     double x0, y0, z0, x1, y1, z1;
     box.Get(x0, y0, z0, x1, y1, z1);
-    double low = INFINITY, high = -INFINITY;
+    low = INFINITY;
+    high = -INFINITY;
     for (const double x : {x0, x1})
         for (const double y : {y0, y1})
             for (const double z : {z0, z1}) {
@@ -92,6 +93,16 @@ std::vector<std::vector<TopoDS_Edge>> contourLines(const TopoDS_Face& face, cons
                 low = std::min(low, h);
                 high = std::max(high, h);
             }
+    return true;
+}
+
+std::vector<std::vector<TopoDS_Edge>> contourLines(const TopoDS_Face& face, const gp_Pnt& origin,
+                                                   const gp_Dir& direction, double step)
+{
+    std::vector<std::vector<TopoDS_Edge>> lines;
+    double low = 0.0, high = 0.0;
+    if (!heightRange(face, origin, direction, low, high))
+        return lines;
     for (long k = static_cast<long>(std::ceil(low / step)); k * step <= high; ++k) {
         BRepAlgoAPI_Section section(face, gp_Pln(origin.Translated(gp_Vec(direction) * (k * step)), direction));
         if (!section.IsDone())

@@ -20,6 +20,10 @@ inline constexpr double kSmoothAngle = 1e-3;
 // The edges of the shape, each once.
 std::vector<TopoDS_Edge> edgesOf(const TopoDS_Shape& shape);
 
+// The lowest and highest heights of the shape's bounding box above the origin along the direction; false for an
+// empty shape.
+bool heightRange(const TopoDS_Shape& shape, const gp_Pnt& origin, const gp_Dir& direction, double& low, double& high);
+
 // The face's sections by the planes normal to the direction every step from the origin (BRepAlgoAPI_Section), one
 // list of edges a plane that meets the face.
 std::vector<std::vector<TopoDS_Edge>> contourLines(const TopoDS_Face& face, const gp_Pnt& origin,

@@ -254,16 +254,17 @@ std::vector<gp_Pnt> edgeCrossings(const TopoDS_Edge& edge, const gp_Pln& plane, 
     return inside(BRepAdaptor_Curve(edge), crossingParameters(edge, new Geom_Plane(plane)), edgeCrossed);
 }
 
-std::vector<gp_Pnt> edgeCrossings(const TopoDS_Edge& edge, const TopoDS_Face& face, bool& edgeCrossed)
+std::vector<gp_Pnt> edgeCrossings(const TopoDS_Edge& edge, const std::vector<TopoDS_Face>& faces, bool& edgeCrossed)
 {
     BRepAdaptor_Curve curve(edge);
-    std::vector<double> onFace;
-    for (double t : crossingParameters(edge, BRep_Tool::Surface(face))) {
-        BRepClass_FaceClassifier classify(face, curve.Value(t), dbEps);
-        if (classify.State() != TopAbs_OUT)
-            onFace.push_back(t);
-    }
-    return inside(curve, onFace, edgeCrossed);
+    std::vector<double> onFaces;
+    for (const TopoDS_Face& face : faces)
+        for (double t : crossingParameters(edge, BRep_Tool::Surface(face))) {
+            BRepClass_FaceClassifier classify(face, curve.Value(t), dbEps);
+            if (classify.State() != TopAbs_OUT)
+                onFaces.push_back(t);
+        }
+    return inside(curve, onFaces, edgeCrossed);
 }
 
 std::vector<std::pair<int, gp_Pnt>> chainDivisions(const Body& body, const std::vector<int>& edges, double length,

@@ -41,9 +41,9 @@ int divideFaceAtOffset(Model& model, int body, int loop, double distance);
 std::vector<TopoDS_Edge> sectionEdges(const TopoDS_Face& face, const gp_Pln& plane);
 std::vector<TopoDS_Edge> sectionEdges(const TopoDS_Face& face, const std::vector<TopoDS_Face>& tools);
 
-// Where the edge meets the plane or a face, inside its ends: points; edgeCrossed tells whether it met at all.
+// Where the edge meets the plane or any of the faces, inside its ends: points; edgeCrossed tells whether it met at all.
 std::vector<gp_Pnt> edgeCrossings(const TopoDS_Edge& edge, const gp_Pln& plane, bool& edgeCrossed);
-std::vector<gp_Pnt> edgeCrossings(const TopoDS_Edge& edge, const TopoDS_Face& face, bool& edgeCrossed);
+std::vector<gp_Pnt> edgeCrossings(const TopoDS_Edge& edge, const std::vector<TopoDS_Face>& faces, bool& edgeCrossed);
 // The points dividing the chain of edges into pieces of the length (the last one shorter), or into count equal
 // pieces when length is 0, along its whole length; each with the number of the edge it lies on.
 std::vector<std::pair<int, gp_Pnt>> chainDivisions(const Body& body, const std::vector<int>& edges, double length,

@@ -122,6 +122,15 @@ Outcome weldCurves(WordCall& call)
 
 }  // namespace
 
+std::vector<int> chainEdgeNumbers(const Value& chain, int& body)
+{
+    const std::vector<int> pairs = chainPairs(chain, body);
+    std::vector<int> edges;
+    for (size_t i = 0; i < pairs.size(); i += 2)
+        edges.push_back(pairs[i]);
+    return edges;
+}
+
 void registerEdgeEditWords(Interpreter& interpreter)
 {
     interpreter.define("$me1 <coord> <coord>", edgeBetweenPoints);

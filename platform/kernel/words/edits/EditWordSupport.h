@@ -12,15 +12,6 @@ void registerFaceEditWords(Interpreter& interpreter);  // FaceEditWords.cpp: $mv
 void registerEdgeEditWords(Interpreter& interpreter);  // EdgeEditWords.cpp: $me1 ... $wldcvX4
 
 // The edge numbers of a chain value in its order; body gets their body.
-inline std::vector<int> chainEdgeNumbers(const Value& chain, int& body)
-{
-    std::vector<int> edges;
-    body = 0;
-    for (const Value& item : chain.items) {
-        body = item.element.body;
-        edges.push_back(item.element.entity);
-    }
-    return edges;
-}
+std::vector<int> chainEdgeNumbers(const Value& chain, int& body);
 
 }  // namespace kit::lang

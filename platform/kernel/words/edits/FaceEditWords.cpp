@@ -310,38 +310,10 @@ Outcome divideAtPlane(int body, const std::vector<int>& edges, const Value& plan
 
 Outcome divideAtFaces(int body, const std::vector<int>& edges, int toolBody, const std::vector<int>& loops)
 {
-    const BodyInModel found = currentModelBody(toolBody);
-    if (!found)
-        return Outcome::Failed;
     std::vector<TopoDS_Face> tools;
-    for (int loop : loops) {
-        const LoopEntry* face = liveFace(*found.body, loop);
-        if (!face)
-            return Outcome::Failed;
-        tools.push_back(face->face);
-    }
-    // Each face on its own: a point is where the edge meets one of them.
-    Model* model = editedModel(body);
-    if (!model)
+    if (!toolFaces(body, {}, toolBody, loops, tools))
         return Outcome::Failed;
-    std::vector<std::pair<int, gp_Pnt>> points;
-    bool anyCrossed = false;
-    for (int edge : edges) {
-        const EdgeEntry* entry = liveEntry(bodyOf(*model, body).edges, edge);
-        if (!entry)
-            return Outcome::Failed;
-        for (const TopoDS_Face& face : tools) {
-            bool crossed = false;
-            for (const gp_Pnt& p : edgeCrossings(entry->edge, face, crossed))
-                points.emplace_back(edge, p);
-            anyCrossed = anyCrossed || crossed;
-        }
-    }
-    if (points.empty()) {
-        raiseError(anyCrossed ? kErrDivideFaceAtEnds : kErrDivideFaceMissed);
-        return Outcome::Failed;
-    }
-    return divideEdges(*model, body, points) ? Outcome::Done : Outcome::Failed;
+    return divideAt(body, edges, tools, kErrDivideFaceMissed, kErrDivideFaceAtEnds);
 }
 
 // edge length ->, edge count ->
