@@ -10,6 +10,7 @@
 #include <BRepBuilderAPI_MakeVertex.hxx>
 #include <BRepClass_FaceClassifier.hxx>
 #include <BRepFeat_SplitShape.hxx>
+#include <BRepProj_Projection.hxx>
 #include <BRepLib_FindSurface.hxx>
 #include <BRepOffsetAPI_MakeOffset.hxx>
 #include <BRep_Builder.hxx>
@@ -33,6 +34,7 @@
 #include "Model.h"
 #include "Numbering.h"
 #include "ShellShapes.h"
+#include "WireChains.h"
 
 namespace kit {
 
@@ -247,6 +249,52 @@ int divideFaceAtOffset(Model& model, int body, int loop, double distance)
             return n;
     raiseError(kErrDivideOffset);
     return 0;
+}
+
+bool divideFacesByProjection(Model& model, int body, const std::vector<int>& loops,
+                             const std::vector<TopoDS_Edge>& chain, const gp_Dir& direction)
+{
+    const Body& b = *model.content.bodies[body - 1];
+    BRep_Builder builder;
+    TopoDS_Compound onto;
+    builder.MakeCompound(onto);
+    std::vector<FaceCut> cuts;
+    int position = -1;
+    for (int loop : loops) {
+        const LoopEntry* face = liveFace(b, loop);
+        if (!face)
+            return false;
+        if (position >= 0 && b.shellOfLoop(loop) != position) {
+            raiseError(kErrWrongKind);
+            return false;
+        }
+        position = b.shellOfLoop(loop);
+        builder.Add(onto, face->face);
+        cuts.push_back({face->face, {}});
+    }
+    bool projected = false;
+    try {
+        for (BRepProj_Projection projection(wireOf(chain), onto, direction); projection.More(); projection.Next())
+            for (const TopoDS_Edge& edge : edgesOf(projection.Current())) {
+                projected = true;
+                // The projected edge goes to the face its middle lies on.
+                BRepAdaptor_Curve curve(edge);
+                const gp_Pnt middle = curve.Value(0.5 * (curve.FirstParameter() + curve.LastParameter()));
+                for (FaceCut& cut : cuts)
+                    if (BRepClass_FaceClassifier(cut.face, middle, dbEps).State() != TopAbs_OUT) {
+                        cut.edges.push_back(edge);
+                        break;
+                    }
+            }
+    } catch (const Standard_Failure&) {
+        projected = false;
+    }
+    std::erase_if(cuts, [](const FaceCut& cut) { return cut.edges.empty(); });
+    if (!projected || cuts.empty()) {
+        raiseError(kErrProjectionFailed);
+        return false;
+    }
+    return divideFaces(model, body, position, cuts, kErrDivideOnBoundary);
 }
 
 std::vector<gp_Pnt> edgeCrossings(const TopoDS_Edge& edge, const gp_Pln& plane, bool& edgeCrossed)

@@ -8,6 +8,7 @@
 
 #include <TopoDS_Edge.hxx>
 #include <TopoDS_Face.hxx>
+#include <gp_Dir.hxx>
 #include <gp_Pln.hxx>
 #include <gp_Pnt.hxx>
 
@@ -35,6 +36,11 @@ bool divideFaceBetween(Model& model, int body, const std::vector<int>& loops, in
 // the ring round it. Returns the new face's loop; 0 with 2612 for a face with holes, 2614 when nothing is left
 // inside, 2607 for a face that is not planar, 2007 for a distance not above zero.
 int divideFaceAtOffset(Model& model, int body, int loop, double distance);
+
+// Divides the faces (of one shell) where the chain, projected along the direction (BRepProj_Projection), lies on
+// them. 2964 when nothing projects onto them, 2619 when what does lies along their boundaries.
+bool divideFacesByProjection(Model& model, int body, const std::vector<int>& loops,
+                             const std::vector<TopoDS_Edge>& chain, const gp_Dir& direction);
 
 // The edges where the face meets a plane or other faces (with their curves on the face); empty when they do not
 // meet.

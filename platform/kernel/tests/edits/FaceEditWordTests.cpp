@@ -412,3 +412,28 @@ TEST_F(FaceEditTest, FacesDividedAtAnOffsetInsideTheirOutline)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FaceEditTest, FacesDividedByACurveProjectedOntoThem)
+{
+    const int body = blockB();
+    const int top = faceFacing(body, 0, 0, 1);
+    ASSERT_EQ(run("[ #c{Coord[-10,-40,100]} #c{Coord[-10,40,100]} ] #m{0} $polyln;"), 0) << code;
+    const int line = rbBEdgeNumber(body);
+    int start = 0, end = 0;
+    rbEVertex(body, line, &start, &end);
+    const std::string chain = "[ " + pair(body, line, start) + "] #m{2} $J2es ";
+    const std::string faces = "[ " + loop(body, top) + "] $L2fs ";
+
+    EXPECT_EQ(run(faces + chain + "#u{Coord[1,0,0]} $divfa10;"), 2);
+    EXPECT_EQ(kitNumber(), kit::kErrProjectionFailed) << "along the top, the line misses it";
+    ASSERT_EQ(run(faces + chain + "#u{Coord[0,0,-1]} $divfa10;"), 0) << code;
+    std::vector<double> areas = {faceArea(body, top), faceArea(body, newestFace(body))};
+    std::sort(areas.begin(), areas.end());
+    EXPECT_NEAR(areas[0], 2000, 1e-6);
+    EXPECT_NEAR(areas[1], 3000, 1e-6);
+    EXPECT_NEAR(bodyVolume(body), 150000, 1e-6);
+}
+
+}  // namespace

@@ -231,6 +231,28 @@ Outcome divideFaceAtOffsetWord(WordCall& call)
                                                                                            : Outcome::Failed;
 }
 
+// faceset edgeseq unitvector ->: the faces where the chain projected along the direction lies on them.
+Outcome divideFacesByProjectionWord(WordCall& call)
+{
+    int body = 0, chainBody = 0;
+    const std::vector<int> loops = faceSetLoops(call.input(0), body);
+    const std::vector<int> pairs = chainPairs(call.input(1), chainBody);
+    Model* model = editedModel(body);
+    const BodyInModel curves = model ? currentModelBody(chainBody) : BodyInModel{};
+    if (!curves)
+        return Outcome::Failed;
+    const gp_Vec direction = vectorOf(call.input(2));
+    if (direction.Magnitude() <= dbEps) {
+        raiseError(kErrDegenerate);
+        return Outcome::Failed;
+    }
+    const std::vector<TopoDS_Edge> chain =
+        chainOfPairs(*curves.body, pairs.data(), static_cast<int>(pairs.size() / 2));
+    return !chain.empty() && divideFacesByProjection(*model, body, loops, chain, gp_Dir(direction))
+               ? Outcome::Done
+               : Outcome::Failed;
+}
+
 // loop vertex vertex ->
 Outcome divideFaceBetweenVertices(WordCall& call)
 {
@@ -454,6 +476,7 @@ void registerFaceEditWords(Interpreter& interpreter)
     interpreter.define("$divfa7 <faceset> <plane>", divideFaceSetByPlane);
     interpreter.define("$divfa5 <loop> <loop>", divideFaceByFace);
     interpreter.define("$divfa1 <loop> <length>", divideFaceAtOffsetWord);
+    interpreter.define("$divfa10 <faceset> <edgeseq> <unitvector>", divideFacesByProjectionWord);
     interpreter.define("$divfa2 <loop> <vertex> <vertex>", divideFaceBetweenVertices);
     interpreter.define("$divfa6 <faceset> <vertex> <vertex>", divideFaceSetBetweenVertices);
     interpreter.define("$divfa8 <faceset> <faceset>", divideFaceSetByFaces);
