@@ -1,5 +1,5 @@
-// The kit's edits of faces, edges and vertices: moves, divisions and kind conversions; and plane sections of bodies
-// and faces.
+// The kit's edits of faces, edges and vertices: moves, divisions and kind conversions; plane sections of bodies and
+// faces; the analysis displays of edges and faces.
 //
 // Every edit works in the current model, renumbers through the algorithm's history (changed faces, edges and
 // vertices keep their numbers, new ones take numbers above every existing one), checks its result, and on failure
@@ -55,5 +55,25 @@ void moIntBody(int body, dbSurface* cut, void* points, void* chains, int zero);
 void moIntFace(int body, int loop, dbSurface* cut, void* points, void* chains, int zero);
 void moFreeJCurve(void* chains);
 void moFreeJPoint(void* points);
+
+// ---- Analysis displays ---------------------------------------------------------------------------------------------
+// Drawn through the hooks attached to the element (mode 1024; type 5 edge, 4 face), so dr_Erase(1024, type, body,
+// entity) removes them. n counts divisions (1 to 1000, else 2007); attributes are colour, style, width.
+
+// The curvature comb of the edge at n + 1 points: teeth of curvature x factor (attrA), at most length long when
+// length > 0, towards the centre of curvature (mode 0), away from it (1) or both (2); the line through the tips
+// (attrB).
+void evDrwEdCurvature(int body, int edge, int n, double factor, double length, int mode, const int* attrA,
+                      const int* attrB);
+// Tangent lines of the length at n + 1 points along the edge of {edge, vertex}, running away from the vertex (attrA),
+// and markers at the points (attrB); factor is a kit word.
+void evDrwEdTangent(int body, const int* entitySub, int n, double factor, double length, const int* attrA,
+                    const int* attrB);
+// Frenet frames of the length at n + 1 points along the edge of {edge, vertex}: tangent (a), principal normal (b),
+// binormal (c); where the edge is straight only the tangent.
+void evDrwEdFrenet(int body, const int* entitySub, int n, double length, const int* a, const int* b, const int* c);
+// The parameter net of the face: n + 1 curves of constant u and of constant v across its parameter range, the parts
+// on the face (mode 0), or the net's crossings on the face as markers (mode 1); n from 1 to 20.
+void evDrwLpNet(int body, int face, int n, int mode, const int* attr);
 
 }  // extern "C"
