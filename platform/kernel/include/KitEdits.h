@@ -46,6 +46,22 @@ void moAddLine(int body, int edge, int* status);
 void moAddArc(int body, int edge, int* status);
 void moAddPlane(int body, int loop, int* status);
 
+// ---- Control points ------------------------------------------------------------------------------------------------
+
+typedef struct MoveRec {
+    double direction[3];
+    double distance;
+} MoveRec;
+
+// Moves control point cpNumber (from 0) of the edge's curve, in its B-spline form (a line: its two ends), along the
+// direction by the distance; an end point moves the vertex, whose other edges follow straight. kind 4 edge; faces
+// (kind 3) are refused with 2005.
+void moMovePoint(int body, int entity, int kind, int cpNumber, MoveRec* m);
+// Shows the control points of a face's surface or an edge's curve (their B-spline form) as markers and their
+// polygon, attached to the element (1024); the two ints are kit words.
+void shDrwLoop(int body, int loop, int a, int b);
+void shDrwEdge(int body, int edge, int a, int b);
+
 // ---- Plane sections ------------------------------------------------------------------------------------------------
 // cut is a surface record of kind 16 (2005 for another kind). chains (a CurveTable) gets one group per connected
 // chain of the section, its pieces in chain order; points (a dbPointList) the points where the plane only touches.

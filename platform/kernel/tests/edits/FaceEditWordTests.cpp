@@ -5,6 +5,7 @@
 
 #include <BRep_Tool.hxx>
 
+#include "DrawRecorder.h"
 #include "KitEdits.h"
 #include "KitError.h"
 #include "features/FeatureFixture.h"
@@ -434,6 +435,47 @@ TEST_F(FaceEditTest, FacesDividedByACurveProjectedOntoThem)
     EXPECT_NEAR(areas[0], 2000, 1e-6);
     EXPECT_NEAR(areas[1], 3000, 1e-6);
     EXPECT_NEAR(bodyVolume(body), 150000, 1e-6);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FaceEditTest, ControlPointsShownAndMoved)
+{
+    const int body = blockB();
+    DrawRecorder recorder;
+    const int bottom = edgeBetween(body, gp_Pnt(-50, -25, 0), gp_Pnt(50, -25, 0));
+    shDrwEdge(body, bottom, 0, 0);
+    ASSERT_EQ(DrawRecorder::of('p').size(), 1u);
+    EXPECT_EQ(DrawRecorder::of('p')[0].points.size(), 2u) << "a line's two ends";
+    ASSERT_EQ(DrawRecorder::of('m').size(), 1u);
+    EXPECT_EQ(DrawRecorder::of('m')[0].sub, bottom);
+    DrawRecorder::calls().clear();
+    shDrwLoop(body, faceFacing(body, 0, 0, 1), 0, 0);
+    EXPECT_EQ(DrawRecorder::of('p').size(), 4u) << "the rows and columns of a plane's 2 x 2 poles";
+    ASSERT_EQ(DrawRecorder::of('m').size(), 1u);
+    EXPECT_EQ(DrawRecorder::of('m')[0].points.size(), 4u);
+
+    const int wire = makeBody();
+    ASSERT_EQ(run("[ #c{Coord[0,0,0]} #c{Coord[10,0,0]} #c{Coord[20,0,0]} ] #m{0} $polyln;"), 0) << code;
+    const int first = edgeBetween(wire, gp_Pnt(0, 0, 0), gp_Pnt(10, 0, 0));
+    MoveRec up{{0, 0, 1}, 5};
+    moMovePoint(wire, first, 4, 1, &up);
+    ASSERT_EQ(dbErrCode & 3, 0);
+    EXPECT_NE(vertexAt(wire, 10, 0, 5), 0) << "the shared end moved";
+    EXPECT_NE(edgeBetween(wire, gp_Pnt(10, 0, 5), gp_Pnt(20, 0, 0)), 0) << "the next edge followed";
+    EXPECT_EQ(edgeBetween(wire, gp_Pnt(0, 0, 0), gp_Pnt(10, 0, 5)), first) << "the edge keeps its number";
+
+    const struct {
+        int kind, cp;
+        int kitError;
+    } refused[] = {{3, 0, kit::kErrWrongKind}, {4, 2, kit::kErrOutOfRange}};
+    for (const auto& c : refused) {
+        moMovePoint(wire, first, c.kind, c.cp, &up);
+        EXPECT_EQ((dbErrCode >> 10) & 0xFFF, c.kitError);
+        dbErrCode = 0;
+    }
 }
 
 }  // namespace

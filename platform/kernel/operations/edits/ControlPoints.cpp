@@ -1,0 +1,151 @@
+// Control points of edges and faces: shown as markers and their polygon (shDrwEdge, shDrwLoop) and moved
+// (moMovePoint). Edges other than B-splines are taken in their B-spline form, a line as its two end points.
+#include <BRepBuilderAPI_NurbsConvert.hxx>
+#include <BRep_Tool.hxx>
+#include <GeomConvert.hxx>
+#include <Geom_BSplineCurve.hxx>
+#include <Geom_BSplineSurface.hxx>
+#include <Geom_TrimmedCurve.hxx>
+#include <Standard_Failure.hxx>
+#include <TopExp.hxx>
+#include <TopoDS.hxx>
+
+#include "Arguments.h"
+#include "FeatureResults.h"
+#include "KitDrawing.h"
+#include "KitEdits.h"
+#include "KitError.h"
+#include "Lookup.h"
+#include "Model.h"
+#include "operations/edits/Rebuild.h"
+
+namespace kit {
+
+namespace {
+
+constexpr DrawAttribute kPoleMarks = {5, 1, 1};
+constexpr DrawAttribute kPolygon = {5, 2, 1};
+
+// The edge's curve as a B-spline from its first vertex to its last.
+Handle(Geom_BSplineCurve) splineOf(const TopoDS_Edge& edge)
+{
+    double first = 0.0, last = 0.0;
+    const Handle(Geom_Curve) curve = BRep_Tool::Curve(edge, first, last);
+    if (curve.IsNull())
+        return nullptr;
+    return GeomConvert::CurveToBSplineCurve(new Geom_TrimmedCurve(curve, first, last));
+}
+
+std::vector<gp_Pnt> polesOf(const Handle(Geom_BSplineCurve)& spline)
+{
+    std::vector<gp_Pnt> poles;
+    for (int i = 1; i <= spline->NbPoles(); ++i)
+        poles.push_back(spline->Pole(i));
+    return poles;
+}
+
+}  // namespace
+
+}  // namespace kit
+
+using namespace kit;
+
+extern "C" {
+
+void shDrwEdge(int body, int edge, int, int)
+try {
+    const BodyInModel found = currentModelBody(body);
+    const EdgeEntry* entry = found ? liveEntry(found.body->edges, edge) : nullptr;
+    if (!entry)
+        return;
+    const Handle(Geom_BSplineCurve) spline = splineOf(entry->edge);
+    if (spline.IsNull()) {
+        raiseError(kErrNoCurve);
+        return;
+    }
+    const std::vector<gp_Pnt> poles = polesOf(spline);
+    drawPolyline(kDrawAttached, poles, kPolygon, kDrawEdge, body, edge);
+    drawMarkers(kDrawAttached, poles, kPoleMarks, kDrawEdge, body, edge);
+} catch (...) {
+    kit::failed();
+}
+
+void shDrwLoop(int body, int loop, int, int)
+try {
+    const BodyInModel found = currentModelBody(body);
+    const LoopEntry* face = found ? liveFace(*found.body, loop) : nullptr;
+    if (!face)
+        return;
+    BRepBuilderAPI_NurbsConvert nurbs(face->face, Standard_True);
+    const Handle(Geom_BSplineSurface) spline =
+        Handle(Geom_BSplineSurface)::DownCast(BRep_Tool::Surface(TopoDS::Face(nurbs.Shape())));
+    if (spline.IsNull()) {
+        raiseError(kErrNoSurface);
+        return;
+    }
+    std::vector<gp_Pnt> all;
+    for (int i = 1; i <= spline->NbUPoles(); ++i) {
+        std::vector<gp_Pnt> row;
+        for (int j = 1; j <= spline->NbVPoles(); ++j)
+            row.push_back(spline->Pole(i, j));
+        drawPolyline(kDrawAttached, row, kPolygon, kDrawFace, body, loop);
+        all.insert(all.end(), row.begin(), row.end());
+    }
+    for (int j = 1; j <= spline->NbVPoles(); ++j) {
+        std::vector<gp_Pnt> column;
+        for (int i = 1; i <= spline->NbUPoles(); ++i)
+            column.push_back(spline->Pole(i, j));
+        drawPolyline(kDrawAttached, column, kPolygon, kDrawFace, body, loop);
+    }
+    drawMarkers(kDrawAttached, all, kPoleMarks, kDrawFace, body, loop);
+} catch (...) {
+    kit::failed();
+}
+
+void moMovePoint(int body, int entity, int kind, int cpNumber, MoveRec* m)
+try {
+    if (!given(m))
+        return;
+    const BodyInModel found = currentModelBody(body);
+    if (!found)
+        return;
+    if (kind != 4) {
+        raiseError(kErrWrongKind);
+        return;
+    }
+    const EdgeEntry* entry = liveEntry(found.body->edges, entity);
+    if (!entry)
+        return;
+    const Handle(Geom_BSplineCurve) spline = splineOf(entry->edge);
+    if (spline.IsNull()) {
+        raiseError(kErrNoCurve);
+        return;
+    }
+    if (cpNumber < 0 || cpNumber >= spline->NbPoles()) {
+        raiseError(kErrOutOfRange);
+        return;
+    }
+    const gp_Vec move = inputVector(m->direction);
+    if (move.Magnitude() <= dbEps) {
+        raiseError(kErrDegenerate);
+        return;
+    }
+    const gp_Vec by = move.Normalized() * m->distance;
+    const Handle(Geom_BSplineCurve) moved = Handle(Geom_BSplineCurve)::DownCast(spline->Copy());
+    moved->SetPole(cpNumber + 1, spline->Pole(cpNumber + 1).Translated(by));
+    ShellChanges changes;
+    changes.follow = Follow::Straight;
+    changes.edges.Bind(entry->edge,
+                       EdgeCurve{Handle(Geom_Curve)(moved), moved->FirstParameter(), moved->LastParameter()});
+    // An end point moves the edge's vertex there; the other edges at it follow straight.
+    if (cpNumber == 0 || cpNumber == spline->NbPoles() - 1) {
+        const TopoDS_Vertex end = cpNumber == 0 ? TopExp::FirstVertex(entry->edge) : TopExp::LastVertex(entry->edge);
+        changes.vertices.Bind(end, BRep_Tool::Pnt(end).Translated(by));
+    }
+    const Body& b = *found.body;
+    rebuildBodyShell(*found.model, body, b.shellPosition(b.index().edgeShell[entity - 1]), changes);
+} catch (...) {
+    kit::failed();
+}
+
+}  // extern "C"
