@@ -62,6 +62,14 @@ void moMovePoint(int body, int entity, int kind, int cpNumber, MoveRec* m);
 void shDrwLoop(int body, int loop, int a, int b);
 void shDrwEdge(int body, int edge, int a, int b);
 
+// An interactive drag of the edge's control point nearest start (a kit process, $getproc kind 1): dgDrawMdfcv3 draws
+// the curve as it would be with that point moved from start to p (attached to the edge), dgEndMdfcv3 ends the drag
+// and writes p - start, dgClearMdfcv3 ends it; ending erases the drawing. endFlag, one and out are kit words.
+void dgStartMdfcv3(int body, int edge, int endFlag, const double start[3], int one, const int* attr, void* out);
+void dgDrawMdfcv3(const double p[3]);
+void dgEndMdfcv3(const double p[3], double result[3]);
+void dgClearMdfcv3(void);
+
 // ---- Plane sections ------------------------------------------------------------------------------------------------
 // cut is a surface record of kind 16 (2005 for another kind). chains (a CurveTable) gets one group per connected
 // chain of the section, its pieces in chain order; points (a dbPointList) the points where the plane only touches.

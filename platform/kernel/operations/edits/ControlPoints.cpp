@@ -1,5 +1,6 @@
-// Control points of edges and faces: shown as markers and their polygon (shDrwEdge, shDrwLoop) and moved
-// (moMovePoint). Edges other than B-splines are taken in their B-spline form, a line as its two end points.
+// Control points of edges and faces: shown as markers and their polygon (shDrwEdge, shDrwLoop), moved
+// (moMovePoint) and dragged interactively (dgStartMdfcv3, dgDrawMdfcv3, dgEndMdfcv3, dgClearMdfcv3). Edges other than B-splines are taken in their B-spline form, a line as its two end points.
+#include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_NurbsConvert.hxx>
 #include <BRep_Tool.hxx>
 #include <GeomConvert.hxx>
@@ -17,6 +18,7 @@
 #include "KitError.h"
 #include "Lookup.h"
 #include "Model.h"
+#include "TemporaryProcesses.h"
 #include "operations/edits/Rebuild.h"
 
 namespace kit {
@@ -42,6 +44,28 @@ std::vector<gp_Pnt> polesOf(const Handle(Geom_BSplineCurve)& spline)
     for (int i = 1; i <= spline->NbPoles(); ++i)
         poles.push_back(spline->Pole(i));
     return poles;
+}
+
+// The drag of a control point under way (dgStartMdfcv3 to dgEndMdfcv3): the edge, its curve and the pole dragged.
+struct Drag {
+    int body = 0;
+    int edge = 0;
+    Handle(Geom_BSplineCurve) spline;
+    int pole = 0;
+    gp_Pnt start;
+    DrawAttribute attr{5, 1, 1};
+};
+
+Drag& drag()
+{
+    static Drag current;
+    return current;
+}
+
+void eraseDrag()
+{
+    if (drag().edge)
+        eraseDrawings(kDrawAttached, kDrawEdge, drag().body, drag().edge);
 }
 
 }  // namespace
@@ -144,6 +168,69 @@ try {
     }
     const Body& b = *found.body;
     rebuildBodyShell(*found.model, body, b.shellPosition(b.index().edgeShell[entity - 1]), changes);
+} catch (...) {
+    kit::failed();
+}
+
+void dgStartMdfcv3(int body, int edge, int, const double start[3], int, const int* attr, void*)
+try {
+    if (!given(start))
+        return;
+    const BodyInModel found = currentModelBody(body);
+    const EdgeEntry* entry = found ? liveEntry(found.body->edges, edge) : nullptr;
+    if (!entry)
+        return;
+    const Handle(Geom_BSplineCurve) spline = splineOf(entry->edge);
+    if (spline.IsNull()) {
+        raiseError(kErrNoCurve);
+        return;
+    }
+    endProcess(kDragProcess);
+    Drag next;
+    next.body = body;
+    next.edge = edge;
+    next.spline = spline;
+    next.start = inputPoint(start);
+    if (attr)
+        next.attr = {attr[0], attr[1], attr[2]};
+    for (int i = 2; i <= spline->NbPoles(); ++i)
+        if (spline->Pole(i).Distance(next.start) < spline->Pole(next.pole + 1).Distance(next.start))
+            next.pole = i - 1;
+    drag() = next;
+    startProcess(kDragProcess, [] {
+        eraseDrag();
+        drag() = Drag{};
+    });
+} catch (...) {
+    kit::failed();
+}
+
+void dgDrawMdfcv3(const double p[3])
+try {
+    if (!given(p) || !drag().edge)
+        return;
+    const Handle(Geom_BSplineCurve) moved = Handle(Geom_BSplineCurve)::DownCast(drag().spline->Copy());
+    moved->SetPole(drag().pole + 1, drag().spline->Pole(drag().pole + 1).Translated(gp_Vec(drag().start, inputPoint(p))));
+    eraseDrag();
+    drawEdges(kDrawAttached, {BRepBuilderAPI_MakeEdge(moved).Edge()}, drag().attr, kDrawEdge, drag().body,
+              drag().edge);
+} catch (...) {
+    kit::failed();
+}
+
+void dgEndMdfcv3(const double p[3], double result[3])
+try {
+    if (!given(p, result))
+        return;
+    outputVector(gp_Vec(drag().start, inputPoint(p)), result);
+    endProcess(kDragProcess);
+} catch (...) {
+    kit::failed();
+}
+
+void dgClearMdfcv3(void)
+try {
+    endProcess(kDragProcess);
 } catch (...) {
     kit::failed();
 }

@@ -8,6 +8,7 @@
 #include "DrawRecorder.h"
 #include "KitEdits.h"
 #include "KitError.h"
+#include "TemporaryProcesses.h"
 #include "features/FeatureFixture.h"
 
 namespace {
@@ -441,7 +442,7 @@ TEST_F(FaceEditTest, FacesDividedByACurveProjectedOntoThem)
 
 namespace {
 
-TEST_F(FaceEditTest, ControlPointsShownAndMoved)
+TEST_F(FaceEditTest, ControlPointsShownMovedAndDragged)
 {
     const int body = blockB();
     DrawRecorder recorder;
@@ -466,6 +467,21 @@ TEST_F(FaceEditTest, ControlPointsShownAndMoved)
     EXPECT_NE(vertexAt(wire, 10, 0, 5), 0) << "the shared end moved";
     EXPECT_NE(edgeBetween(wire, gp_Pnt(10, 0, 5), gp_Pnt(20, 0, 0)), 0) << "the next edge followed";
     EXPECT_EQ(edgeBetween(wire, gp_Pnt(0, 0, 0), gp_Pnt(10, 0, 5)), first) << "the edge keeps its number";
+
+    DrawRecorder::calls().clear();
+    const double grip[3] = {50, -25, 0}, to[3] = {50, -25, 10};
+    const int attr[3] = {5, 1, 1};
+    dgStartMdfcv3(body, bottom, 0, grip, 1, attr, nullptr);
+    EXPECT_TRUE(kit::processRunning(kit::kDragProcess));
+    dgDrawMdfcv3(to);
+    ASSERT_EQ(DrawRecorder::of('c').size(), 1u);
+    EXPECT_NEAR(DrawRecorder::of('c')[0].lengths[0], std::hypot(100, 10), 1e-6) << "the end nearest the grip follows";
+    double result[3] = {};
+    dgEndMdfcv3(to, result);
+    EXPECT_NEAR(result[2], 10, 1e-9);
+    EXPECT_FALSE(kit::processRunning(kit::kDragProcess));
+    EXPECT_EQ(DrawRecorder::calls().back().hook, 'e') << "ending the drag erases it";
+    EXPECT_NE(edgeBetween(body, gp_Pnt(-50, -25, 0), gp_Pnt(50, -25, 0)), 0) << "the model is not changed";
 
     const struct {
         int kind, cp;
