@@ -1,5 +1,8 @@
 // Control points of edges and faces: shown as markers and their polygon (shDrwEdge, shDrwLoop), moved
-// (moMovePoint) and dragged interactively (dgStartMdfcv3, dgDrawMdfcv3, dgEndMdfcv3, dgClearMdfcv3). Edges other than B-splines are taken in their B-spline form, a line as its two end points.
+// (moMovePoint) and dragged interactively (dgStartMdfcv3, dgDrawMdfcv3, dgEndMdfcv3, dgClearMdfcv3). Edges other
+// than B-splines are taken in their B-spline form, a line as its two end points.
+#include "operations/edits/ControlPoints.h"
+
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_NurbsConvert.hxx>
 #include <BRep_Tool.hxx>
@@ -69,6 +72,12 @@ void eraseDrag()
 }
 
 }  // namespace
+
+std::vector<gp_Pnt> controlPoints(const TopoDS_Edge& edge)
+{
+    const Handle(Geom_BSplineCurve) spline = splineOf(edge);
+    return spline.IsNull() ? std::vector<gp_Pnt>{} : polesOf(spline);
+}
 
 }  // namespace kit
 

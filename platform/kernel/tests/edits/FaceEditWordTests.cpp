@@ -6,6 +6,7 @@
 #include <BRep_Tool.hxx>
 
 #include "DrawRecorder.h"
+#include "KitCurves.h"
 #include "KitEdits.h"
 #include "KitError.h"
 #include "TemporaryProcesses.h"
@@ -492,6 +493,39 @@ TEST_F(FaceEditTest, ControlPointsShownMovedAndDragged)
         EXPECT_EQ((dbErrCode >> 10) & 0xFFF, c.kitError);
         dbErrCode = 0;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FaceEditTest, ControlPointsAsGuidePointsMoveTheirCurve)
+{
+    const int body = makeBody();
+    ASSERT_EQ(run("[ #c{Coord[0,0,0]} #c{Coord[10,0,0]} ] #m{0} $polyln;"), 0) << code;
+    const int line = rbBEdgeNumber(body);
+    const int before = rbBPointNumber(body);
+    ASSERT_EQ(run(edge(body, line) + "#m{2} $cvcpnt1;"), 0) << code;
+    ASSERT_EQ(rbBPointNumber(body), before + 2) << "a line's two control points";
+    int end = 0;
+    for (int p = before + 1; p <= rbBPointNumber(body); ++p) {
+        double at[3];
+        rbPPosition(body, p, at);
+        if (std::abs(at[0] - 10) < 1e-9)
+            end = p;
+    }
+    ASSERT_NE(end, 0);
+    const std::string guide = "#P{PID[" + std::to_string(body) + "," + std::to_string(end) + "]} ";
+    ASSERT_EQ(run(guide + "#v{Coord[0,0,5]} #m{1} $mdfcv3 #m{0} $delax3;"), 0) << code;
+    EXPECT_NE(vertexAt(body, 10, 0, 5), 0);
+    EXPECT_EQ(rbPStatus(body, end), 0) << "the guide points go with $delax3";
+
+    int other = 0, zero = 0;
+    double somewhere[3] = {5, 5, 0};
+    prMpt(body, &other, somewhere, &zero);
+    EXPECT_EQ(run("#P{PID[" + std::to_string(body) + "," + std::to_string(other) + "]} #v{Coord[0,0,5]} #m{1} $mdfcv3;"),
+              2)
+        << "a guide point that stands for no control point";
 }
 
 }  // namespace

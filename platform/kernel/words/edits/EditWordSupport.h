@@ -9,6 +9,7 @@
 namespace kit::lang {
 
 void registerFaceEditWords(Interpreter& interpreter);  // FaceEditWords.cpp: $mvfa1 ... $tsf4
+void registerControlPointWords(Interpreter& interpreter);  // ControlPointWords.cpp: $cvcpnt1 $mdfcv3
 void registerEdgeEditWords(Interpreter& interpreter);  // EdgeEditWords.cpp: $me1 ... $wldcvX4
 
 // The edge numbers of a chain value in its order; body gets their body.

@@ -492,6 +492,7 @@ void registerFaceEditWords(Interpreter& interpreter)
     interpreter.define("$tcv4 <edge*> <mode>", convertEdges);
     interpreter.define("$tsf4 <loop*> <mode>", convertFaces);
     registerEdgeEditWords(interpreter);
+    registerControlPointWords(interpreter);
 }
 
 }  // namespace kit::lang
