@@ -529,3 +529,42 @@ TEST_F(FaceEditTest, ControlPointsAsGuidePointsMoveTheirCurve)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FaceEditTest, EdgesMadeArcsBetweenTheirEnds)
+{
+    const struct {
+        std::string word;
+        double lowestY, highestY;
+    } cases[] = {
+        {"#t{XY[[10,5]]} $chgarc2", -1e-9, 5},
+        {"#t{XY[[10,-3]]} #r{10} #m{0} $chgarc1", -10, 0},
+        {"$chgarc4", -10, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.word);
+        const int body = makeBody();
+        ASSERT_EQ(run("[ #c{Coord[0,0,0]} #c{Coord[20,0,0]} #c{Coord[20,10,0]} ] #m{0} $polyln;"), 0) << code;
+        const int arc = edgeBetween(body, gp_Pnt(0, 0, 0), gp_Pnt(20, 0, 0));
+        const int upright = edgeBetween(body, gp_Pnt(20, 0, 0), gp_Pnt(20, 10, 0));
+        const std::string other = c.word == "$chgarc4" ? edge(body, upright) : "";
+        ASSERT_EQ(run(edge(body, arc) + other + c.word + ";"), 0) << code;
+        EXPECT_EQ(rbEType(body, arc), 32);
+        EXPECT_NE(edgeBetween(body, gp_Pnt(0, 0, 0), gp_Pnt(20, 0, 0)), 0) << "between the same ends";
+        double box[6];
+        raEBoundBox(body, arc, box);
+        EXPECT_NEAR(box[1], c.lowestY, 1e-6);
+        EXPECT_NEAR(box[4], c.highestY, 1e-6);
+    }
+
+    const int body = makeBody();
+    ASSERT_EQ(run("[ #c{Coord[0,0,0]} #c{Coord[20,0,0]} ] #m{0} $polyln;"), 0) << code;
+    const std::string line = edge(body, rbBEdgeNumber(body));
+    EXPECT_EQ(run(line + "#t{XY[[10,-3]]} #r{5} #m{0} $chgarc1;"), 2);
+    EXPECT_EQ(kitNumber(), kit::kErrArcRadiusBelowChord);
+    EXPECT_EQ(run(line + "#t{XY[[30,0]]} $chgarc2;"), 2);
+    EXPECT_EQ(kitNumber(), kit::kErrArcPlane) << "a point on the chord's line";
+}
+
+}  // namespace

@@ -1,5 +1,6 @@
 // Edge edits: a free edge between two points ($me1), an edge made free-form ($tcv2), a chain joined into one edge
-// ($mrged2) and wires welded where their ends nearly meet ($wldcvX1 $wldcvX2 $wldcvX4).
+// ($mrged2), wires welded where their ends nearly meet ($wldcvX1 $wldcvX2 $wldcvX4) and edges made arcs between
+// their ends ($chgarc1 $chgarc2 $chgarc4).
 #include <algorithm>
 #include <map>
 
@@ -9,9 +10,11 @@
 #include "KitModel.h"
 #include "Lookup.h"
 #include "Model.h"
+#include "operations/edits/ArcChanges.h"
 #include "operations/edits/Conversions.h"
 #include "operations/edits/Welding.h"
 #include "operations/wires/Wires.h"
+#include "operations/wires/WorkPlane.h"
 #include "words/ModelWordSupport.h"
 #include "words/curves/CurveWordSupport.h"
 #include "words/edits/EditWordSupport.h"
@@ -120,6 +123,54 @@ Outcome weldCurves(WordCall& call)
     return Outcome::Done;
 }
 
+// The point of a work-plane pick; false with the kit's error when there is no work plane.
+bool planePoint(const Value& v, gp_Pnt& point, gp_Dir& normal)
+{
+    const std::optional<WorkPlane> plane = currentWorkPlane();
+    if (!plane)
+        return false;
+    point = plane->point(gp_Pnt2d(v.point2d.x, v.point2d.y));
+    normal = plane->axes().Direction();
+    return true;
+}
+
+// edge 2dcoord radius mode ->: the arc of the radius between the edge's ends on the picked side; the mode is
+// accepted and not used.
+Outcome arcOfRadiusWord(WordCall& call)
+{
+    const dbElemId& edge = call.input(0).element;
+    const BodyInModel found = currentModelBody(edge.body);
+    gp_Pnt side;
+    gp_Dir normal;
+    return found && planePoint(call.input(1), side, normal) &&
+                   arcOfRadius(*found.model, edge.body, edge.entity, normal, side, call.input(2).real)
+               ? Outcome::Done
+               : Outcome::Failed;
+}
+
+// edge 2dcoord ->: the arc between the edge's ends through the point.
+Outcome arcThroughWord(WordCall& call)
+{
+    const dbElemId& edge = call.input(0).element;
+    const BodyInModel found = currentModelBody(edge.body);
+    gp_Pnt through;
+    gp_Dir normal;
+    return found && planePoint(call.input(1), through, normal) &&
+                   arcThrough(*found.model, edge.body, edge.entity, through)
+               ? Outcome::Done
+               : Outcome::Failed;
+}
+
+// edge edge ->: the first edge's arc tangent to the second where they meet.
+Outcome arcTangentWord(WordCall& call)
+{
+    const dbElemId& edge = call.input(0).element;
+    const BodyInModel found = currentModelBody(edge.body);
+    return found && arcTangentTo(*found.model, edge.body, edge.entity, call.input(1).element.entity)
+               ? Outcome::Done
+               : Outcome::Failed;
+}
+
 }  // namespace
 
 std::vector<int> chainEdgeNumbers(const Value& chain, int& body)
@@ -136,6 +187,9 @@ void registerEdgeEditWords(Interpreter& interpreter)
     interpreter.define("$me1 <coord> <coord>", edgeBetweenPoints);
     interpreter.define("$tcv2 <edge>", freeFormEdge);
     interpreter.define("$mrged2 <edgeseq> <mode> <mode>", mergeChain);
+    interpreter.define("$chgarc1 <edge> <2dcoord> <radius> <mode>", arcOfRadiusWord);
+    interpreter.define("$chgarc2 <edge> <2dcoord>", arcThroughWord);
+    interpreter.define("$chgarc4 <edge> <edge>", arcTangentWord);
     interpreter.define("$wldcvX1 <body*> <length>", weldCurves);
     interpreter.define("$wldcvX2 <shell*> <length>", weldCurves);
     interpreter.define("$wldcvX4 <edge*> <length>", weldCurves);
