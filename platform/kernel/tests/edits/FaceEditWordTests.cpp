@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <BRepAdaptor_Curve.hxx>
 #include <BRep_Tool.hxx>
 
 #include "DrawRecorder.h"
@@ -565,6 +566,35 @@ TEST_F(FaceEditTest, EdgesMadeArcsBetweenTheirEnds)
     EXPECT_EQ(kitNumber(), kit::kErrArcRadiusBelowChord);
     EXPECT_EQ(run(line + "#t{XY[[30,0]]} $chgarc2;"), 2);
     EXPECT_EQ(kitNumber(), kit::kErrArcPlane) << "a point on the chord's line";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FaceEditTest, TwoEdgesJoinedSmoothly)
+{
+    const int body = makeBody();
+    ASSERT_EQ(run("[ #c{Coord[0,0,0]} #c{Coord[10,0,0]} #c{Coord[20,10,0]} ] #m{0} $polyln;"), 0) << code;
+    const int first = edgeBetween(body, gp_Pnt(0, 0, 0), gp_Pnt(10, 0, 0));
+    const int second = edgeBetween(body, gp_Pnt(10, 0, 0), gp_Pnt(20, 10, 0));
+    ASSERT_EQ(run(edge(body, first) + edge(body, second) + "$rfncv1;"), 0) << code;
+    ASSERT_NE(vertexAt(body, 10, 0, 0), 0) << "the ends stay";
+    // The tangent of each edge at the joint.
+    auto tangentAtJoint = [&](int edge) {
+        BRepAdaptor_Curve curve(kit::liveBody(body)->edges.find(edge)->edge);
+        const bool atFirst = curve.Value(curve.FirstParameter()).Distance(gp_Pnt(10, 0, 0)) < 1e-7;
+        gp_Pnt p;
+        gp_Vec d;
+        curve.D1(atFirst ? curve.FirstParameter() : curve.LastParameter(), p, d);
+        return d;
+    };
+    const gp_Vec a = tangentAtJoint(first), b = tangentAtJoint(second);
+    EXPECT_LT(std::min(a.Angle(b), M_PI - a.Angle(b)), 1e-6) << "one tangent at the joint";
+
+    ASSERT_EQ(run("[ #c{Coord[0,50,0]} #c{Coord[10,50,0]} ] #m{0} $polyln;"), 0) << code;
+    EXPECT_EQ(run(edge(body, first) + edge(body, rbBEdgeNumber(body)) + "$rfncv1;"), 2);
+    EXPECT_EQ(kitNumber(), kit::kErrArcEdgesApart);
 }
 
 }  // namespace

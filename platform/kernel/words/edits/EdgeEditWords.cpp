@@ -1,12 +1,13 @@
 // Edge edits: a free edge between two points ($me1), an edge made free-form ($tcv2), a chain joined into one edge
 // ($mrged2), wires welded where their ends nearly meet ($wldcvX1 $wldcvX2 $wldcvX4) and edges made arcs between
-// their ends ($chgarc1 $chgarc2 $chgarc4).
+// their ends ($chgarc1 $chgarc2 $chgarc4) or joined smoothly ($rfncv1).
 #include <algorithm>
 #include <map>
 
 #include <Geom_Line.hxx>
 
 #include "KitError.h"
+#include "KitFeatures.h"
 #include "KitModel.h"
 #include "Lookup.h"
 #include "Model.h"
@@ -171,6 +172,28 @@ Outcome arcTangentWord(WordCall& call)
                : Outcome::Failed;
 }
 
+// edge edge ->: the two wire edges made to join tangent-continuously where they meet (smRfnEdseqG0ToG1 on the
+// chain of the two); 2497 when they share no end.
+Outcome joinSmoothly(WordCall& call)
+{
+    const int body = call.input(0).element.body;
+    const int first = call.input(0).element.entity, second = call.input(1).element.entity;
+    int a1 = 0, a2 = 0, b1 = 0, b2 = 0;
+    rbEVertex(body, first, &a1, &a2);
+    rbEVertex(body, second, &b1, &b2);
+    if (kitFailed())
+        return Outcome::Failed;
+    const int shared = (a1 == b1 || a1 == b2) ? a1 : (a2 == b1 || a2 == b2) ? a2 : 0;
+    if (!shared || call.input(1).element.body != body) {
+        raiseError(kErrArcEdgesApart);
+        return Outcome::Failed;
+    }
+    int pairs[4] = {first, shared == a1 ? a2 : a1, second, shared};
+    EdgeSeq chain{2, pairs};
+    smRfnEdseqG0ToG1(body, &chain);
+    return kitOutcome();
+}
+
 }  // namespace
 
 std::vector<int> chainEdgeNumbers(const Value& chain, int& body)
@@ -190,6 +213,7 @@ void registerEdgeEditWords(Interpreter& interpreter)
     interpreter.define("$chgarc1 <edge> <2dcoord> <radius> <mode>", arcOfRadiusWord);
     interpreter.define("$chgarc2 <edge> <2dcoord>", arcThroughWord);
     interpreter.define("$chgarc4 <edge> <edge>", arcTangentWord);
+    interpreter.define("$rfncv1 <edge> <edge>", joinSmoothly);
     interpreter.define("$wldcvX1 <body*> <length>", weldCurves);
     interpreter.define("$wldcvX2 <shell*> <length>", weldCurves);
     interpreter.define("$wldcvX4 <edge*> <length>", weldCurves);
