@@ -30,6 +30,10 @@ void gmDivEdge(int body, int edge, int n);
 // Divides the edge at parameter t of (0, 1) from its start vertex; *v gets the new vertex. 2599 when t lies on an
 // end.
 void moMakeVertex(int body, int edge, double t, int* v);
+// The same measured from the given end vertex; returns the new vertex (0 on failure).
+int gmDivEdgeParam(int body, int edge, int vertex, double t);
+// Divides *edge at *t from its start; *newVertex and *newEdge get the new vertex and the piece beyond it.
+void prMve(int body, int* newVertex, int* newEdge, int* edge, double* t);
 
 // ---- Kind conversions ------------------------------------------------------------------------------------------------
 // Exact forms only: 3196 (curves) and 3212 (surfaces) when the shape has no form of that kind; 2005 for an edge or

@@ -390,6 +390,37 @@ bool divideEdges(Model& model, int body, const std::vector<std::pair<int, gp_Pnt
 
 using namespace kit;
 
+namespace {
+
+// The new vertex dividing the edge at parameter t of (0, 1), measured from the given end (its start when 0);
+// 0 with 2599 when t falls on an end.
+int divideAtParameter(int body, int edge, int fromVertex, double t)
+{
+    const BodyInModel found = currentModelBody(body);
+    const EdgeEntry* entry = found ? liveEntry(found.body->edges, edge) : nullptr;
+    if (!entry)
+        return 0;
+    if (fromVertex > 0) {
+        const VertexEntry* from = liveEntry(found.body->vertices, fromVertex);
+        if (!from)
+            return 0;
+        if (TopExp::LastVertex(entry->edge).IsSame(from->vertex))
+            t = 1.0 - t;
+    }
+    BRepAdaptor_Curve curve(entry->edge);
+    const gp_Pnt p = curve.Value(curve.FirstParameter() + t * (curve.LastParameter() - curve.FirstParameter()));
+    if (!(t > 0.0 && t < 1.0) || p.Distance(curve.Value(curve.FirstParameter())) <= dbEps ||
+        p.Distance(curve.Value(curve.LastParameter())) <= dbEps) {
+        raiseError(kErrDivideParameter);
+        return 0;
+    }
+    if (!divideEdges(*found.model, body, {{edge, p}}))
+        return 0;
+    return found.model->content.bodies[body - 1]->vertices.highest();
+}
+
+}  // namespace
+
 extern "C" {
 
 void gmDivEdge(int body, int edge, int n)
@@ -441,19 +472,33 @@ try {
 void moMakeVertex(int body, int edge, double t, int* v)
 try {
     clearOut(v);
-    const BodyInModel found = currentModelBody(body);
-    const EdgeEntry* entry = found ? liveEntry(found.body->edges, edge) : nullptr;
-    if (!entry)
+    const int made = divideAtParameter(body, edge, 0, t);
+    if (made && v)
+        *v = made;
+} catch (...) {
+    kit::failed();
+}
+
+int gmDivEdgeParam(int body, int edge, int vertex, double t)
+try {
+    return divideAtParameter(body, edge, vertex, t);
+} catch (...) {
+    return kit::failed(0);
+}
+
+void prMve(int body, int* newVertex, int* newEdge, int* edge, double* t)
+try {
+    clearOut(newVertex);
+    clearOut(newEdge);
+    if (!given(edge, t))
         return;
-    BRepAdaptor_Curve curve(entry->edge);
-    const gp_Pnt p = curve.Value(curve.FirstParameter() + t * (curve.LastParameter() - curve.FirstParameter()));
-    if (!(t > 0.0 && t < 1.0) || p.Distance(curve.Value(curve.FirstParameter())) <= dbEps ||
-        p.Distance(curve.Value(curve.LastParameter())) <= dbEps) {
-        raiseError(kErrDivideParameter);
+    const int made = divideAtParameter(body, *edge, 0, *t);
+    if (!made)
         return;
-    }
-    if (divideEdges(*found.model, body, {{edge, p}}) && v)
-        *v = found.model->content.bodies[body - 1]->vertices.highest();
+    if (newVertex)
+        *newVertex = made;
+    if (newEdge)
+        *newEdge = currentModel()->content.bodies[body - 1]->edges.highest();
 } catch (...) {
     kit::failed();
 }

@@ -233,6 +233,23 @@ TEST_F(FaceEditTest, KitFunctionsDivideMoveAndConvert)
     EXPECT_EQ(made, 0);
     dbErrCode = 0;
 
+    const int back = edgeBetween(body, gp_Pnt(-50, -25, 30), gp_Pnt(50, -25, 30));
+    int b1 = 0, b2 = 0;
+    rbEVertex(body, back, &b1, &b2);
+    double far[3];
+    rbVPosition(body, b2, far);
+    const int fromEnd = gmDivEdgeParam(body, back, b2, 0.25);
+    ASSERT_NE(fromEnd, 0);
+    rbVPosition(body, fromEnd, p);
+    EXPECT_NEAR(std::abs(p[0] - far[0]), 25, 1e-7) << "a quarter from the given end";
+    int piece = back, newVertex = 0, newEdge = 0;
+    double half = 0.5;
+    prMve(body, &newVertex, &newEdge, &piece, &half);
+    ASSERT_EQ(dbErrCode & 3, 0);
+    EXPECT_EQ(newVertex, rbBVertexNumber(body));
+    EXPECT_EQ(newEdge, rbBEdgeNumber(body));
+    EXPECT_EQ(rbEStatus(body, back), 1);
+
     const int top = edgeBetween(body, gp_Pnt(-50, 25, 30), gp_Pnt(50, 25, 30));
     const int vertices = rbBVertexNumber(body);
     gmDivEdge(body, top, 2);
