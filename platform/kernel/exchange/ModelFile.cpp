@@ -1174,7 +1174,8 @@ struct ReadModel {
     ModelContent content;
 };
 
-// The feature section: for each stored body that has them, its position and its round data and tapers.
+// The model section; each stored body the feature section names (by position, rising) takes its round data and tapers
+// from it.
 ReadModel readModelSection(ByteReader& in, ReadTotals& totals, ByteReader* features, std::uint32_t version)
 {
     ReadModel read;

@@ -39,6 +39,16 @@ void smCopyEdge(int body, int edge, int target, int* loop);
 // Copies the chain as one wire running as the chain does into the target body (0: the current body).
 void smCopyEdseq(int body, EdgeSeq* edges, int target, int* loop);
 
+// Extends the sheet across the free edges of the chain: each edge gets a face that leaves it tangent to the face
+// beside it and reaches an outer edge the length away (smExtSfLength) or on the plane (origin, normal, x axis:
+// smExtSfPlane); neighbouring extensions meet on straight sides along the mitre of their directions. *out gets four
+// sequences, one pair per edge of the chain: the chain's edges, the sides where the chain enters them, the outer edges,
+// the sides where it leaves them (rb_FreeEstab). The flag is the kit's option word (1). 2005 an edge without exactly
+// one face beside it, 2007 a length that is not positive, 2009 a plane the extension does not reach or a chain that
+// turns back on itself.
+void smExtSfLength(int body, EdgeSeq* edges, int flag, double length, EdgeSeqTable* out);
+void smExtSfPlane(int body, EdgeSeq* edges, int flag, double plane[9], EdgeSeqTable* out);
+
 // ---- Revolutions and sweeps -----------------------------------------------------------------------------------------
 
 // Revolves the section (a face of a sheet of one face, its free boundary, or a closed planar wire made a sheet first)
@@ -55,10 +65,30 @@ void smSweepFace(int body, int sectionLoop, int pathLoop, int mode);
 // A ruled sheet between the edge running from vertex v1 and edge e2 running from its end nearer v1, joined to the
 // sheets the edges bound.
 void smRulSfEdgeEdge(int body, int e1, int v1, int e2);
+// A ruled sheet from the chain (free edges of a sheet, or wire edges) to the apex, straight from each point of the
+// chain, joined to the sheet the chain bounds; a wire the chain uses up goes into it. 2005 edges of a solid, 2009 an
+// apex at a vertex of the chain. The flag is the kit's option word.
+void smRulSfEdseqPoint(int body, EdgeSeq* edges, double apex[3], int flag);
+// The same with a blend sheet: it leaves the chain across the faces beside it, tangent to them, and is smooth at the
+// apex (its tangent plane there square to the chain's normal).
+void smBlendSfEdseqPoint(int body, EdgeSeq* edges, double apex[3], int flag);
 // Makes the chain of wire edges tangent-continuous: each edge becomes a cubic between its own vertices, leaving and
 // reaching them along the mean of the chain's directions there (an open chain's ends keep their own). 2005 for edges
 // that bound faces.
 void smRfnEdseqG0ToG1(int body, EdgeSeq* edges);
+// A wire edge of its own from the end v1 of edge e1 to the end v2 of edge e2, leaving e1 and entering e2 along their
+// directions there (a cubic); *blend gets the edge. The flag is the kit's option word (1). 2007 a vertex that does
+// not end its edge, 2009 ends that coincide.
+void smBlendCvEdgeEdge(int body, int e1, int v1, int e2, int v2, int flag, int* blend);
+// Gives the curve of an edge of the current body the derivative (along its parameter running 0 to 1 from its first
+// vertex) at its start (s 0) or end (s 1), keeping its ends and the other end's derivative; the faces beside it are
+// filled anew within their edges. The flag is the kit's option word (1). 2005 an edge beside a face with holes, 2007
+// an s other than 0 and 1, 2009 a zero derivative, 2015 faces that cannot be filled.
+void smModCvTngVertex(int edge, int s, double tangent[3], int flag);
+// Makes the two faces of the edge meet tangent-continuously along it: each is filled anew within its edges, touching
+// the mean of their tangent planes along the edge; faces already tangent stay. 2005 an edge without two faces or
+// beside a face with holes, 2009 faces folded onto one another, 2015 a filling that cannot be made.
+void smRfnLpG0ToG1(int body, int edge);
 // A polyline through the n points (closed: back to the first) as a wire in the current body; *body gets the body,
 // *edges its edges in order (db_Free).
 void smGenPolyline(double (*pts)[3], int n, int closed, int* body, int** edges);

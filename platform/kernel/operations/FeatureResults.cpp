@@ -5,9 +5,12 @@
 #include <BRepAdaptor_Surface.hxx>
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepLProp_SLProps.hxx>
+#include <BRep_Tool.hxx>
+#include <GeomAPI_ProjectPointOnSurf.hxx>
 #include <TopExp.hxx>
 #include <TopoDS.hxx>
 
+#include "Arguments.h"
 #include "Numbering.h"
 #include "ShellShapes.h"
 
@@ -46,6 +49,32 @@ std::vector<int> replaceWithResults(Model& model, int bodyNumber, const std::set
                             numbers.begin() + static_cast<std::ptrdiff_t>(at + results.size()));
 }
 
+gp_Vec leavingDirection(const TopoDS_Face& face, const gp_Pnt& p, const gp_Vec& faceTangent)
+{
+    if (face.IsNull() || faceTangent.Magnitude() <= 1e-12)
+        return gp_Vec();
+    GeomAPI_ProjectPointOnSurf project(p, BRep_Tool::Surface(face));
+    if (!project.NbPoints())
+        return gp_Vec();
+    double u = 0, v = 0;
+    project.LowerDistanceParameters(u, v);
+    const gp_Vec across = faceTangent.Crossed(faceNormalAt(face, u, v));
+    return across.Magnitude() > 1e-12 ? across.Normalized() : gp_Vec();
+}
+
+bool inputPlane(const double plane[9], gp_Pln& out)
+{
+    if (!given(plane))
+        return false;
+    const gp_Vec normal = inputVector(plane + 3);
+    if (normal.Magnitude() <= dbEps) {
+        raiseError(kErrDegenerate);
+        return false;
+    }
+    out = gp_Pln(inputPoint(plane), gp_Dir(normal));
+    return true;
+}
+
 const LoopEntry* liveFace(const Body& body, int loop)
 {
     const LoopEntry* entry = liveEntry(body.loops, loop);
@@ -56,18 +85,22 @@ const LoopEntry* liveFace(const Body& body, int loop)
     return entry;
 }
 
-gp_Vec faceNormal(const TopoDS_Face& face)
+gp_Vec faceNormalAt(const TopoDS_Face& face, double u, double v)
 {
-    BRepAdaptor_Surface surface(face);
-    const double u = 0.5 * (surface.FirstUParameter() + surface.LastUParameter());
-    const double v = 0.5 * (surface.FirstVParameter() + surface.LastVParameter());
-    BRepLProp_SLProps props(surface, u, v, 1, 1e-9);
+    BRepLProp_SLProps props(BRepAdaptor_Surface(face), u, v, 1, 1e-9);
     if (!props.IsNormalDefined())
         return gp_Vec();
     gp_Vec normal(props.Normal());
     if (face.Orientation() == TopAbs_REVERSED)
         normal.Reverse();
     return normal;
+}
+
+gp_Vec faceNormal(const TopoDS_Face& face)
+{
+    BRepAdaptor_Surface surface(face);
+    return faceNormalAt(face, 0.5 * (surface.FirstUParameter() + surface.LastUParameter()),
+                        0.5 * (surface.FirstVParameter() + surface.LastVParameter()));
 }
 
 std::vector<TopoDS_Edge> chainOfPairs(const Body& body, const int* pairs, int count)

@@ -10,6 +10,7 @@
 #include <TopoDS_Edge.hxx>
 #include <TopoDS_Face.hxx>
 #include <TopoDS_Shape.hxx>
+#include <gp_Pln.hxx>
 #include <gp_Vec.hxx>
 
 #include "KitError.h"
@@ -44,6 +45,15 @@ const LoopEntry* liveFace(const Body& body, int loop);
 // The unit normal of the face as it is oriented, at the middle of its parameter range; a null vector when the
 // surface has none there.
 gp_Vec faceNormal(const TopoDS_Face& face);
+// The unit normal of the face as it is oriented at the surface parameters; a null vector where there is none.
+gp_Vec faceNormalAt(const TopoDS_Face& face, double u, double v);
+
+// The direction in which a surface leaving the face across its edge at p continues it: tangent to the face, across
+// the edge, away from the face (faceTangent: the edge's tangent as the face runs it). Zero without a face.
+gp_Vec leavingDirection(const TopoDS_Face& face, const gp_Pnt& p, const gp_Vec& faceTangent);
+
+// The plane (origin, normal, x axis) given in the coordinates of the current mode; false with 2009 for a zero normal.
+bool inputPlane(const double plane[9], gp_Pln& out);
 
 // The edges of a chain of (edge, vertex) pairs, each oriented to run away from the vertex where the chain enters
 // it (a vertex 0 is taken from the neighbouring pairs); empty with the kit's error for a dead edge (2004) or for

@@ -36,16 +36,6 @@ bool divisible(const TopoDS_Shape& shell)
     return hasFaces(shell);
 }
 
-gp_Pnt centreOf(const TopoDS_Shape& shape)
-{
-    GProp_GProps props;
-    if (shape.ShapeType() == TopAbs_SOLID)
-        BRepGProp::VolumeProperties(shape, props);
-    else
-        BRepGProp::SurfaceProperties(shape, props);
-    return props.CentreOfMass();
-}
-
 // A plane face big enough to cross the whole body.
 TopoDS_Face planeFace(const Body& body, const gp_Pln& plane)
 {
@@ -257,33 +247,26 @@ bool divideByFaces(int bodyNumber, const std::vector<TopoDS_Face>& faces)
     return divideShells(bodyNumber, tools);
 }
 
+gp_Pnt centreOf(const TopoDS_Shape& shape)
+{
+    GProp_GProps props;
+    if (shape.ShapeType() == TopAbs_SOLID)
+        BRepGProp::VolumeProperties(shape, props);
+    else
+        BRepGProp::SurfaceProperties(shape, props);
+    return props.CentreOfMass();
+}
+
 }  // namespace kit
 
 using namespace kit;
-
-namespace {
-
-bool planeOf(const double plane[9], gp_Pln& out)
-{
-    if (!given(plane))
-        return false;
-    const gp_Vec normal = inputVector(plane + 3);
-    if (normal.Magnitude() <= dbEps) {
-        raiseError(kErrDegenerate);
-        return false;
-    }
-    out = gp_Pln(inputPoint(plane), gp_Dir(normal));
-    return true;
-}
-
-}  // namespace
 
 extern "C" {
 
 int* gmDivBodyPlane(int body, double plane[9], int mode)
 try {
     gp_Pln cut;
-    if (!planeOf(plane, cut) || !liveBody(body))
+    if (!inputPlane(plane, cut) || !liveBody(body))
         return nullptr;
     if (!divideByPlane(body, cut)) {
         if (!errorPending())
@@ -300,7 +283,7 @@ try {
 void gmCutBodyPlane(int bodyNumber, double plane[9])
 try {
     gp_Pln cut;
-    const auto [model, body] = planeOf(plane, cut) ? currentModelBody(bodyNumber) : BodyInModel{};
+    const auto [model, body] = inputPlane(plane, cut) ? currentModelBody(bodyNumber) : BodyInModel{};
     if (!body)
         return;
     std::set<int> positions;

@@ -4,12 +4,16 @@
 #include <vector>
 
 #include <TopoDS_Face.hxx>
+#include <TopoDS_Shape.hxx>
 #include <gp_Pln.hxx>
 #include <gp_Vec.hxx>
 
 #include "KitCore.h"
 
 namespace kit {
+
+// The centre of a solid's volume, or of a sheet's faces.
+gp_Pnt centreOf(const TopoDS_Shape& shape);
 
 // Where the plane divides a body's solids and sheets into pieces that stay in the body; true when it met one.
 bool divideByPlane(int body, const gp_Pln& plane);

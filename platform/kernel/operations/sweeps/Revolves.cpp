@@ -115,16 +115,6 @@ bool revolve(const TopoDS_Shape& shape, const Revolution& revolution, Revolved& 
     return true;
 }
 
-TopoDS_Shape outwardSolid(const TopoDS_Shape& shape)
-{
-    TopExp_Explorer solids(shape, TopAbs_SOLID);
-    if (!solids.More())
-        return {};
-    TopoDS_Solid solid = TopoDS::Solid(solids.Current());
-    BRepLib::OrientClosedSolid(solid);
-    return solid;
-}
-
 int firstFaceOf(const Body& body, int shell)
 {
     const int position = body.shellOfLoop(shell);

@@ -3,6 +3,7 @@
 #include "operations/sweeps/Skins.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -15,6 +16,7 @@
 #include <BRep_Tool.hxx>
 #include <GCPnts_AbscissaPoint.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_MakeVertex.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
 #include <GeomAPI_Interpolate.hxx>
 #include <Geom_BSplineCurve.hxx>
@@ -26,6 +28,7 @@
 #include <TopTools_MapOfShape.hxx>
 #include <TopoDS.hxx>
 
+#include "Arguments.h"
 #include "FeatureResults.h"
 #include "Numbering.h"
 #include "ShellShapes.h"
@@ -181,29 +184,6 @@ bool chainCurve(const ChainRef& ref, ChainCurve& chain, int& position)
     return chain.length > dbEps;
 }
 
-// The direction in which a surface leaving the face across its edge at p continues it: tangent to the face, across
-// the edge, away from the face. The face lies to the left of its edges as it runs them, seen from its outer side, so
-// the direction is the tangent (as the face runs the edge) crossed with the face's normal. Zero without a face.
-gp_Vec leavingDirection(const TopoDS_Face& face, const gp_Pnt& p, const gp_Vec& faceTangent)
-{
-    if (face.IsNull() || faceTangent.Magnitude() <= 1e-12)
-        return gp_Vec();
-    BRepAdaptor_Surface surface(face);
-    GeomAPI_ProjectPointOnSurf project(p, BRep_Tool::Surface(face));
-    if (!project.NbPoints())
-        return gp_Vec();
-    double u = 0, v = 0;
-    project.LowerDistanceParameters(u, v);
-    BRepLProp_SLProps props(surface, u, v, 1, 1e-9);
-    if (!props.IsNormalDefined())
-        return gp_Vec();
-    gp_Vec normal(props.Normal());
-    if (face.Orientation() == TopAbs_REVERSED)
-        normal.Reverse();
-    const gp_Vec across = faceTangent.Crossed(normal);
-    return across.Magnitude() > 1e-12 ? across.Normalized() : gp_Vec();
-}
-
 // The blend: at each station along the two chains a cubic leaves the first curve across its face and arrives at the
 // second as it would leave its face; the skin through the chains and two rows of those cubics between them.
 TopoDS_Shape blendSurface(const ChainCurve& a, const ChainCurve& b)
@@ -239,6 +219,133 @@ TopoDS_Shape blendSurface(const ChainCurve& a, const ChainCurve& b)
         thru.AddWire(BRepBuilderAPI_MakeWire(BRepBuilderAPI_MakeEdge(curve.Curve())));
     }
     thru.AddWire(wireOf(b.edges));
+    thru.Build();
+    return thru.IsDone() ? thru.Shape() : TopoDS_Shape();
+}
+
+// The ruled skin from the chain to the second section, a wire or a vertex; null when it cannot be made.
+TopoDS_Shape ruledSkin(const std::vector<TopoDS_Edge>& chain, const TopoDS_Shape& to)
+{
+    BRepOffsetAPI_ThruSections thru(Standard_False, Standard_True, 1e-6);
+    thru.AddWire(wireOf(chain));
+    if (to.ShapeType() == TopAbs_VERTEX)
+        thru.AddVertex(TopoDS::Vertex(to));
+    else
+        thru.AddWire(TopoDS::Wire(to));
+    thru.Build();
+    return thru.IsDone() ? thru.Shape() : TopoDS_Shape();
+}
+
+// The sheet that make makes (ruled or blend) joined to the body's sheets that the chains (at the shell positions, -1
+// for a chain of another body) bound; wires the chains use up go into it. The sheet's shell number, 0 with the kit's
+// error.
+int madeAndJoined(bool blend, int bodyNumber, const std::vector<std::pair<int, const ChainCurve*>>& chains,
+                  const std::function<TopoDS_Shape()>& make)
+try {
+    const TopoDS_Shape surface = make();
+    if (surface.IsNull()) {
+        raiseError(blend ? kErrBlendNotSmooth : kErrRuledNotSmooth);
+        return 0;
+    }
+    Model* model = currentModel();
+    const Body& body = *model->content.bodies[bodyNumber - 1];
+    std::set<int> positions;
+    std::vector<TopoDS_Shape> pieces{surface};
+    for (const auto& [position, chain] : chains) {
+        if (position < 0 || positions.count(position))
+            continue;
+        const TopoDS_Shape& shell = body.shells[position].shape;
+        if (shell.ShapeType() == TopAbs_WIRE) {
+            int edges = 0;
+            for (TopExp_Explorer e(shell, TopAbs_EDGE); e.More(); e.Next())
+                ++edges;
+            if (edges == static_cast<int>(chain->edges.size()))
+                positions.insert(position);
+            continue;
+        }
+        positions.insert(position);
+        pieces.push_back(shell);
+    }
+    std::vector<TopoDS_Shape> shells{surface};
+    Handle(BRepTools_History) history = new BRepTools_History;
+    if (pieces.size() > 1 && !sewShells(pieces, blend ? 1e-3 : 1e-6, shells, history)) {
+        raiseError(kErrGeometry);
+        return 0;
+    }
+    const std::vector<int> numbers = replaceWithResults(*model, bodyNumber, positions, shells, history);
+    return numbers.empty() ? 0 : numbers.front();
+} catch (const Standard_Failure&) {
+    raiseError(blend ? kErrBlendNotSmooth : kErrRuledNotSmooth);
+    return 0;
+}
+
+// The unit normal of the chain's points (Newell's), turned towards the apex; the direction to the apex from the
+// points' centre when the chain has none.
+gp_Vec chainNormal(const ChainCurve& chain, const gp_Pnt& apex)
+{
+    constexpr int kSamples = 48;
+    std::vector<gp_Pnt> points;
+    gp_XYZ centre;
+    for (int i = 0; i < kSamples; ++i) {
+        gp_Pnt p;
+        gp_Vec t, ft;
+        TopoDS_Face f;
+        chain.at(static_cast<double>(i) / (chain.closed ? kSamples : kSamples - 1), p, t, f, ft);
+        points.push_back(p);
+        centre += p.XYZ();
+    }
+    centre /= kSamples;
+    gp_Vec normal;
+    for (size_t i = 0; i < points.size(); ++i) {
+        const gp_XYZ a = points[i].XYZ() - centre, b = points[(i + 1) % points.size()].XYZ() - centre;
+        normal += gp_Vec(a.Crossed(b));
+    }
+    const gp_Vec towards(gp_Pnt(centre), apex);
+    if (normal.Magnitude() <= 1e-9 * std::max(1.0, towards.SquareMagnitude()))
+        normal = towards;
+    if (normal.Magnitude() <= 1e-12)
+        return gp_Vec();
+    return normal.Dot(towards) < 0 ? -normal.Normalized() : normal.Normalized();
+}
+
+// The blend to the apex: at each station along the chain a cubic leaves the chain across its face (straight towards
+// the apex where the edge has none) and reaches the apex across the normal, so the sheet is smooth there; the skin
+// through the chain, two rows of those cubics and the apex.
+TopoDS_Shape blendToApex(const ChainCurve& chain, const gp_Pnt& apex)
+{
+    const gp_Vec normal = chainNormal(chain, apex);
+    constexpr int kStations = 24;
+    const int stations = chain.closed ? kStations : kStations + 1;
+    Handle(TColgp_HArray1OfPnt) thirds[2] = {new TColgp_HArray1OfPnt(1, stations),
+                                             new TColgp_HArray1OfPnt(1, stations)};
+    for (int i = 0; i < stations; ++i) {
+        gp_Pnt p;
+        gp_Vec tangent, faceTangent;
+        TopoDS_Face face;
+        chain.at(static_cast<double>(i) / kStations, p, tangent, face, faceTangent);
+        const gp_Vec chord(p, apex);
+        gp_Vec leaving = leavingDirection(face, p, faceTangent) * chord.Magnitude();
+        if (leaving.Magnitude() <= 1e-12)
+            leaving = chord;
+        const gp_Vec arriving = chord - normal * chord.Dot(normal);
+        for (int k = 0; k < 2; ++k) {
+            const double v = (k + 1) / 3.0;
+            const double h00 = 2 * v * v * v - 3 * v * v + 1, h10 = v * v * v - 2 * v * v + v;
+            const double h01 = -2 * v * v * v + 3 * v * v, h11 = v * v * v - v * v;
+            thirds[k]->SetValue(i + 1, gp_Pnt(p.XYZ() * h00 + leaving.XYZ() * h10 + apex.XYZ() * h01 +
+                                              arriving.XYZ() * h11));
+        }
+    }
+    BRepOffsetAPI_ThruSections thru(Standard_False, Standard_False, 1e-6);
+    thru.AddWire(wireOf(chain.edges));
+    for (const Handle(TColgp_HArray1OfPnt)& row : thirds) {
+        GeomAPI_Interpolate curve(row, chain.closed ? Standard_True : Standard_False, 1e-9);
+        curve.Perform();
+        if (!curve.IsDone())
+            return {};
+        thru.AddWire(BRepBuilderAPI_MakeWire(BRepBuilderAPI_MakeEdge(curve.Curve())));
+    }
+    thru.AddVertex(BRepBuilderAPI_MakeVertex(apex));
     thru.Build();
     return thru.IsDone() ? thru.Shape() : TopoDS_Shape();
 }
@@ -357,55 +464,31 @@ int surfaceBetween(const ChainRef& first, const ChainRef& second, bool blend)
         raiseError(kErrWrongKind);
         return 0;
     }
-    try {
-        TopoDS_Shape surface;
-        Handle(BRepTools_History) history = new BRepTools_History;
-        if (blend) {
-            surface = blendSurface(a, b);
-        } else {
-            BRepOffsetAPI_ThruSections thru(Standard_False, Standard_True, 1e-6);
-            thru.AddWire(wireOf(a.edges));
-            thru.AddWire(wireOf(b.edges));
-            thru.Build();
-            if (thru.IsDone())
-                surface = thru.Shape();
-        }
-        if (surface.IsNull()) {
-            raiseError(blend ? kErrBlendNotSmooth : kErrRuledNotSmooth);
-            return 0;
-        }
-        // Sheets of the first chain's body that the chains bound are joined to the new sheet; wires of that body the
-        // chains use up go into it.
-        std::set<int> positions;
-        std::vector<TopoDS_Shape> pieces{surface};
-        auto take = [&](const Body& body, int bodyNumber, int position, const ChainCurve& chain) {
-            if (bodyNumber != first.body || positions.count(position))
-                return;
-            const TopoDS_Shape& shell = body.shells[position].shape;
-            if (shell.ShapeType() == TopAbs_WIRE) {
-                int edges = 0;
-                for (TopExp_Explorer e(shell, TopAbs_EDGE); e.More(); e.Next())
-                    ++edges;
-                if (edges == static_cast<int>(chain.edges.size()))
-                    positions.insert(position);
-                return;
-            }
-            positions.insert(position);
-            pieces.push_back(shell);
-        };
-        take(bodyA, first.body, positionA, a);
-        take(bodyB, second.body, positionB, b);
-        std::vector<TopoDS_Shape> shells{surface};
-        if (pieces.size() > 1 && !sewShells(pieces, blend ? 1e-3 : 1e-6, shells, history)) {
-            raiseError(kErrGeometry);
-            return 0;
-        }
-        const std::vector<int> numbers = replaceWithResults(*model, first.body, positions, shells, history);
-        return numbers.empty() ? 0 : numbers.front();
-    } catch (const Standard_Failure&) {
-        raiseError(blend ? kErrBlendNotSmooth : kErrRuledNotSmooth);
+    return madeAndJoined(blend, first.body, {{positionA, &a}, {first.body == second.body ? positionB : -1, &b}}, [&] {
+        return blend ? blendSurface(a, b) : ruledSkin(a.edges, wireOf(b.edges));
+    });
+}
+
+int surfaceToApex(const ChainRef& ref, const gp_Pnt& apex, bool blend)
+{
+    ChainCurve chain;
+    int position = -1;
+    if (!chainCurve(ref, chain, position))
+        return 0;
+    const Body& body = *currentModel()->content.bodies[ref.body - 1];
+    if (body.shells[position].shape.ShapeType() == TopAbs_SOLID) {
+        raiseError(kErrWrongKind);
         return 0;
     }
+    for (const TopoDS_Edge& edge : chain.edges)
+        if (BRep_Tool::Pnt(TopExp::FirstVertex(edge)).Distance(apex) <= dbEps ||
+            BRep_Tool::Pnt(TopExp::LastVertex(edge)).Distance(apex) <= dbEps) {
+            raiseError(kErrDegenerate);
+            return 0;
+        }
+    return madeAndJoined(blend, ref.body, {{position, &chain}}, [&] {
+        return blend ? blendToApex(chain, apex) : ruledSkin(chain.edges, BRepBuilderAPI_MakeVertex(apex).Vertex());
+    });
 }
 
 ChainRef chainOfShell(int bodyNumber, int shell)
@@ -427,6 +510,22 @@ ChainRef chainOfShell(int bodyNumber, int shell)
 using namespace kit;
 
 extern "C" {
+
+void smRulSfEdseqPoint(int body, EdgeSeq* edges, double apex[3], int)
+try {
+    if (given(edges, apex) && listGiven(edges->pairs, edges->count))
+        surfaceToApex({body, std::vector<int>(edges->pairs, edges->pairs + 2 * edges->count)}, inputPoint(apex), false);
+} catch (...) {
+    kit::failed();
+}
+
+void smBlendSfEdseqPoint(int body, EdgeSeq* edges, double apex[3], int)
+try {
+    if (given(edges, apex) && listGiven(edges->pairs, edges->count))
+        surfaceToApex({body, std::vector<int>(edges->pairs, edges->pairs + 2 * edges->count)}, inputPoint(apex), true);
+} catch (...) {
+    kit::failed();
+}
 
 void smRulSfEdgeEdge(int body, int e1, int v1, int e2)
 try {

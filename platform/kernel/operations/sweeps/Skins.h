@@ -3,6 +3,8 @@
 
 #include <vector>
 
+#include <gp_Pnt.hxx>
+
 namespace kit {
 
 // A wire shell of the current model, and optionally the vertex where a closed section starts.
@@ -35,6 +37,12 @@ struct ChainRef {
 
 // The chain of a wire shell as it runs; its pairs are empty with the kit's error.
 ChainRef chainOfShell(int body, int shell);
+
+// The ruled (straight from each point of the chain) or blend (leaving the chain across the faces beside it, smooth at
+// the apex) sheet from the chain to the apex, joined to the sheet the chain bounds (a closed one closes it into a
+// solid); a wire the chain uses up goes into it. The new sheet's shell number, 0 with the kit's error (2005 edges of a
+// solid, 2009 the apex on the chain's vertices).
+int surfaceToApex(const ChainRef& chain, const gp_Pnt& apex, bool blend);
 
 // The ruled (straight between matching points) or blend (leaving each curve across the face beside it, tangent to
 // that face) sheet between two chains, joined to the sheets the chains bound; wires that are used up go into it.

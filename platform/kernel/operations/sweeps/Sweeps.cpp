@@ -76,16 +76,6 @@ struct Pipe {
     }
 };
 
-TopoDS_Shape outwardSolid(const TopoDS_Shape& shape)
-{
-    TopExp_Explorer solids(shape, TopAbs_SOLID);
-    if (!solids.More())
-        return {};
-    TopoDS_Solid solid = TopoDS::Solid(solids.Current());
-    BRepLib::OrientClosedSolid(solid);
-    return solid;
-}
-
 }  // namespace
 
 int sweepSection(int bodyNumber, int section, int path, const SizeLaw* scale, int mode)
@@ -190,6 +180,16 @@ int tabulateWire(int bodyNumber, int profile, const gp_Vec& v)
     const std::vector<int> shells =
         replaceWithResults(*model, bodyNumber, {position}, {prism.Shape()}, historyOf({section}, prism));
     return shells.empty() ? 0 : shells.front();
+}
+
+TopoDS_Shape outwardSolid(const TopoDS_Shape& shape)
+{
+    TopExp_Explorer solids(shape, TopAbs_SOLID);
+    if (!solids.More())
+        return {};
+    TopoDS_Solid solid = TopoDS::Solid(solids.Current());
+    BRepLib::OrientClosedSolid(solid);
+    return solid;
 }
 
 }  // namespace kit

@@ -3,12 +3,16 @@
 
 #include <vector>
 
+#include <TopoDS_Shape.hxx>
 #include <gp_Ax1.hxx>
 #include <gp_Vec.hxx>
 
 #include "operations/SizeLaws.h"
 
 namespace kit {
+
+// The first solid of the shape, oriented outward; null when it has none.
+TopoDS_Shape outwardSolid(const TopoDS_Shape& shape);
 
 // How a section turns as it runs along a path: keeping its direction, with the path's Frenet frame, or with the
 // Frenet frame corrected against twisting.

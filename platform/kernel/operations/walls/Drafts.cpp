@@ -249,15 +249,9 @@ namespace {
 
 void generateTaper(int body, int loop, double plane[9], bool round)
 {
-    if (!given(plane))
-        return;
-    const gp_Pnt origin = inputPoint(plane);
-    const gp_Vec normal = inputVector(plane + 3);
-    if (normal.Magnitude() <= dbEps) {
-        raiseError(kErrDegenerate);
-        return;
-    }
-    draftToPlane(body, loop, gp_Pln(origin, gp_Dir(normal)), round);
+    gp_Pln to;
+    if (inputPlane(plane, to))
+        draftToPlane(body, loop, to, round);
 }
 
 }  // namespace

@@ -116,6 +116,16 @@ protected:
         return props.Mass();
     }
 
+    // The area of the body's live faces.
+    static double sheetArea(int body)
+    {
+        double area = 0;
+        for (int l = 1; l <= rbBLoopNumber(body); ++l)
+            if (rbLStatus(body, l) == 1 && (rbLGCType(body, l) == 3 || rbLGCType(body, l) == 4))
+                area += faceArea(body, l);
+        return area;
+    }
+
     // The body's face with the highest number.
     static int newestFace(int body)
     {

@@ -1,6 +1,14 @@
 // Sheets from wires, surfaces for loops, lifts and face copies, through the words.
+#include <array>
 #include <cmath>
 
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_Sewing.hxx>
+#include <BRepPrimAPI_MakePrism.hxx>
+#include <BRep_Tool.hxx>
+#include <GeomAPI_ProjectPointOnSurf.hxx>
+
+#include "FeatureResults.h"
 #include "features/FeatureFixture.h"
 
 namespace {
@@ -208,6 +216,180 @@ TEST_F(SheetTest, CopiesOfFacesGoIntoTheCurrentBodyMoved)
     ASSERT_EQ(run("[ " + loop(block, top) + loop(block, side) + "] $L2fs #v{Coord[0,0,0]} $cpysf2;"), 0) << code;
     EXPECT_EQ(shellsOf(target).size(), 2u) << "faces that share an edge make one sheet";
     EXPECT_NEAR(bodyVolume(block), 150000, 1e-6) << "the source stays";
+}
+
+TEST_F(SheetTest, ExtensionsContinueASheetAcrossItsFreeEdges)
+{
+    // The 10 x 10 square sheet at z 0 and the pairs of its boundary, all of them or the edge at x 10 alone.
+    struct Square {
+        int body = 0;
+        std::vector<int> boundary, side;
+    };
+    auto square = [&]() {
+        Square sq;
+        sq.body = makeBody();
+        const int outline = polygonWire(sq.body, rectangle(0, 0, 10, 10));
+        EXPECT_EQ(run(shell(sq.body, outline) + "$LaminaX1;"), 0) << code;
+        int count = 0;
+        int* pairs = rbLEdgeVertex(sq.body, outline, &count);
+        sq.boundary.assign(pairs, pairs + 2 * count);
+        db_Free(pairs);
+        for (size_t i = 0; i < sq.boundary.size(); i += 2) {
+            double p[3] = {}, q[3] = {};
+            raEVertexPosition(sq.body, sq.boundary[i], p, q);
+            if (std::abs(p[0] - 10) < 1e-9 && std::abs(q[0] - 10) < 1e-9)
+                sq.side = {sq.boundary[i], sq.boundary[i + 1]};
+        }
+        return sq;
+    };
+    auto edgeEnds = [](int body, int edge) {
+        double p[3] = {}, q[3] = {};
+        raEVertexPosition(body, edge, p, q);
+        return std::array<double, 6>{p[0], p[1], p[2], q[0], q[1], q[2]};
+    };
+
+    // One edge by 5: a 5 x 10 strip; the table names the edge, its sides and the outer edge at x 15.
+    Square one = square();
+    EdgeSeq seq{1, one.side.data()};
+    EdgeSeqTable table{};
+    smExtSfLength(one.body, &seq, 1, 5, &table);
+    ASSERT_EQ(level(), 0) << number();
+    EXPECT_NEAR(sheetArea(one.body), 150, 1e-6);
+    EXPECT_EQ(shellsOf(one.body).size(), 1u);
+    ASSERT_EQ(table.count, 4);
+    for (int s = 0; s < 4; ++s)
+        ASSERT_EQ(table.sequences[s].count, 1);
+    EXPECT_EQ(table.sequences[0].pairs[0], one.side[0]) << "the edge keeps its number";
+    const std::array<double, 6> outer = edgeEnds(one.body, table.sequences[2].pairs[0]);
+    EXPECT_NEAR(outer[0], 15, 1e-9);
+    EXPECT_NEAR(outer[3], 15, 1e-9);
+    for (int s : {1, 3}) {
+        const std::array<double, 6> side = edgeEnds(one.body, table.sequences[s].pairs[0]);
+        EXPECT_NEAR(std::abs(side[0] - side[3]), 5, 1e-9) << "a side runs across";
+    }
+    rb_FreeEstab(&table);
+
+    // The whole boundary by 5: the square grows to 20 x 20, the extensions meeting on the diagonals.
+    Square all = square();
+    EdgeSeq boundary{static_cast<int>(all.boundary.size() / 2), all.boundary.data()};
+    smExtSfLength(all.body, &boundary, 1, 5, &table);
+    ASSERT_EQ(level(), 0) << number();
+    EXPECT_NEAR(sheetArea(all.body), 400, 1e-6);
+    EXPECT_EQ(table.sequences[2].count, 4);
+    EXPECT_TRUE(bodyValid(all.body));
+    rb_FreeEstab(&table);
+
+    // A quarter of a cylinder r 10, 10 high, ending along the line x 0, y 10: the extension continues it flat in -x.
+    const int curved = makeBody();
+    {
+        const TopoDS_Edge arc = BRepBuilderAPI_MakeEdge(gp_Circ(gp_Ax2(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1)), 10), 0,
+                                                        M_PI / 2);
+        const TopoDS_Shape quarter = BRepPrimAPI_MakePrism(arc, gp_Vec(0, 0, 10));
+        kit::Model& model = *kit::currentModel();
+        kit::replaceShells(model, curved, {kit::shellsOf(quarter)}, nullptr);
+    }
+    int straight = 0, start = 0;
+    for (int e = 1; e <= rbBEdgeNumber(curved); ++e) {
+        double p[3] = {}, q[3] = {};
+        raEVertexPosition(curved, e, p, q);
+        if (rbEStatus(curved, e) == 1 && std::abs(p[0]) < 1e-9 && std::abs(q[0]) < 1e-9 && std::abs(p[1] - 10) < 1e-9) {
+            int v2 = 0;
+            straight = e;
+            rbEVertex(curved, e, &start, &v2);
+        }
+    }
+    ASSERT_NE(straight, 0);
+    int curvedPair[2] = {straight, start};
+    EdgeSeq curvedEdge{1, curvedPair};
+    smExtSfLength(curved, &curvedEdge, 1, 5, &table);
+    ASSERT_EQ(level(), 0) << number();
+    EXPECT_NEAR(sheetArea(curved), M_PI * 10 / 2 * 10 + 50, 1e-6);
+    const std::array<double, 6> flat = edgeEnds(curved, table.sequences[2].pairs[0]);
+    EXPECT_NEAR(flat[0], -5, 1e-9);
+    EXPECT_NEAR(flat[1], 10, 1e-9);
+    EXPECT_NEAR(flat[3], -5, 1e-9);
+    rb_FreeEstab(&table);
+
+    // Up to the plane x = 25.
+    Square toPlane = square();
+    EdgeSeq edge{1, toPlane.side.data()};
+    double plane[9] = {25, 0, 0, 1, 0, 0, 0, 1, 0};
+    smExtSfPlane(toPlane.body, &edge, 1, plane, &table);
+    ASSERT_EQ(level(), 0) << number();
+    EXPECT_NEAR(sheetArea(toPlane.body), 250, 1e-6);
+    rb_FreeEstab(&table);
+
+    // A plane behind the edge, a zero length, an edge no longer free and the edges of a solid extend nothing.
+    Square fresh = square();
+    EdgeSeq freeEdge{1, fresh.side.data()};
+    double behind[9] = {5, 0, 0, 1, 0, 0, 0, 1, 0};
+    smExtSfPlane(fresh.body, &freeEdge, 1, behind, &table);
+    EXPECT_EQ(number(), kErrDegenerate);
+    EXPECT_EQ(table.count, 0);
+    dbErrCode = 0;
+    smExtSfLength(fresh.body, &freeEdge, 1, 0, &table);
+    EXPECT_EQ(number(), kErrOutOfRange);
+    dbErrCode = 0;
+    smExtSfLength(toPlane.body, &edge, 1, 5, &table);
+    EXPECT_EQ(number(), kErrWrongKind);
+    dbErrCode = 0;
+    const int block = blockB();
+    int count = 0;
+    int* pairs = rbLEdgeVertex(block, faceFacing(block, 0, 0, 1), &count);
+    EdgeSeq solid{1, pairs};
+    smExtSfLength(block, &solid, 1, 5, &table);
+    db_Free(pairs);
+    EXPECT_EQ(number(), kErrWrongKind);
+    EXPECT_NEAR(sheetArea(toPlane.body), 250, 1e-6);
+}
+
+TEST_F(SheetTest, RefinedEdgesJoinTheirFacesTangentially)
+{
+    // A sheet folded along the y axis: flat for x < 0, rising 1 in 2 for x > 0.
+    const int body = makeBody();
+    {
+        BRepBuilderAPI_MakePolygon left(gp_Pnt(-10, 0, 0), gp_Pnt(0, 0, 0), gp_Pnt(0, 10, 0), gp_Pnt(-10, 10, 0),
+                                        Standard_True);
+        BRepBuilderAPI_MakePolygon right(gp_Pnt(0, 0, 0), gp_Pnt(10, 0, 5), gp_Pnt(10, 10, 5), gp_Pnt(0, 10, 0),
+                                         Standard_True);
+        BRepBuilderAPI_Sewing sewing;
+        sewing.Add(BRepBuilderAPI_MakeFace(left.Wire()));
+        sewing.Add(BRepBuilderAPI_MakeFace(right.Wire()));
+        sewing.Perform();
+        kit::replaceShells(*kit::currentModel(), body, kit::shellsOf(sewing.SewedShape()), nullptr);
+    }
+    int fold = 0;
+    for (int e = 1; e <= rbBEdgeNumber(body) && !fold; ++e) {
+        double p[3] = {}, q[3] = {};
+        raEVertexPosition(body, e, p, q);
+        if (std::abs(p[0]) < 1e-9 && std::abs(q[0]) < 1e-9 && std::abs(p[2]) < 1e-9 && std::abs(q[2]) < 1e-9)
+            fold = e;
+    }
+    ASSERT_NE(fold, 0);
+    const std::vector<int> faces = listOf([&](int* n) { return rbShLoop(body, shellsOf(body)[0], n); });
+    smRfnLpG0ToG1(body, fold);
+    ASSERT_EQ(level(), 0) << number();
+    ASSERT_EQ(shellsOf(body).size(), 1u);
+    EXPECT_TRUE(bodyValid(body));
+    EXPECT_EQ(listOf([&](int* n) { return rbShLoop(body, shellsOf(body)[0], n); }), faces) << "faces keep numbers";
+    // Across the fold the two faces now share their tangent plane.
+    const kit::Body* b = kit::bodyIfLive(kit::currentModel(), body);
+    std::vector<gp_Vec> normals;
+    for (const kit::EdgeSide& side : b->index().edgeSides[fold - 1])
+        if (b->loops.at(side.loop).isFace()) {
+            const TopoDS_Face& face = b->loops.at(side.loop).face;
+            GeomAPI_ProjectPointOnSurf project(gp_Pnt(0, 5, 0), BRep_Tool::Surface(face));
+            double u = 0, v = 0;
+            project.LowerDistanceParameters(u, v);
+            normals.push_back(kit::faceNormalAt(face, u, v));
+        }
+    ASSERT_EQ(normals.size(), 2u);
+    EXPECT_LT(normals[0].Angle(normals[1]), 1e-3) << "they met at atan(1 / 2) before";
+
+    // A wire edge has no faces to refine.
+    const int wire = lineWire(body, gp_Pnt(0, 0, 20), gp_Pnt(5, 0, 20));
+    smRfnLpG0ToG1(body, listOf([&](int* n) { return rbShEdge(body, wire, n); })[0]);
+    EXPECT_EQ(number(), kErrWrongKind);
 }
 
 }  // namespace

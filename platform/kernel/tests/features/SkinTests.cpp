@@ -5,18 +5,7 @@
 
 namespace {
 
-class SkinTest : public FeatureTest {
-protected:
-    // Sheet faces' total area of the body.
-    static double sheetArea(int body)
-    {
-        double area = 0;
-        for (int l = 1; l <= rbBLoopNumber(body); ++l)
-            if (rbLStatus(body, l) == 1 && rbLGCType(body, l) == 4)
-                area += faceArea(body, l);
-        return area;
-    }
-};
+class SkinTest : public FeatureTest {};
 
 TEST_F(SkinTest, SkinsThroughCirclesMakeFrustumsOrOpenSheets)
 {
@@ -40,8 +29,9 @@ TEST_F(SkinTest, SkinsThroughCirclesMakeFrustumsOrOpenSheets)
         const std::vector<int> shells = shellsOf(body);
         ASSERT_EQ(shells.size(), 1u) << "the sections went into the skin";
         EXPECT_EQ(rbShType(body, shells[0]), c.type);
-        if (c.type == 3)
+        if (c.type == 3) {
             EXPECT_NEAR(bodyVolume(body) / c.volume, 1, 1e-4);
+        }
         EXPECT_TRUE(bodyValid(body));
     }
 
@@ -162,6 +152,69 @@ TEST_F(SkinTest, ClosedAndOpenCurvesCannotBeJoined)
     EXPECT_EQ((code >> 10) & 0xFFF, kErrRuledClosedOpen);
     EXPECT_EQ(run(pair(body, circleEdge, v) + pair(body, lineEdge, x) + "$blnsf1;"), 2);
     EXPECT_EQ((code >> 10) & 0xFFF, kErrBlendClosedOpen);
+}
+
+TEST_F(SkinTest, SheetsFromAChainToAnApex)
+{
+    // The chain of a loop as the kit reads it.
+    auto chainOfLoop = [](int body, int loop) {
+        int count = 0;
+        int* pairs = rbLEdgeVertex(body, loop, &count);
+        std::vector<int> chain(pairs, pairs + 2 * count);
+        db_Free(pairs);
+        return chain;
+    };
+    double apex[3] = {5, 5, 10};
+    const double pyramid = 10.0 * 10 * 10 / 3;
+
+    // A square wire: the ruled sheet is the pyramid's sides, the wire goes into it.
+    const int wireBody = makeBody();
+    const int wire = polygonWire(wireBody, rectangle(0, 0, 10, 10));
+    std::vector<int> chain = chainOfLoop(wireBody, wire);
+    EdgeSeq seq{static_cast<int>(chain.size() / 2), chain.data()};
+    smRulSfEdseqPoint(wireBody, &seq, apex, 0);
+    ASSERT_EQ(level(), 0);
+    ASSERT_EQ(shellsOf(wireBody).size(), 1u);
+    EXPECT_EQ(shellType(wireBody, shellsOf(wireBody)[0]), 2);
+    EXPECT_NEAR(sheetArea(wireBody), 20 * std::sqrt(125.0), 1e-6);
+
+    // A square sheet: the sides close it into the pyramid; the blend bulges past the pyramid's sides, leaving the
+    // square flat and smooth at the apex.
+    for (const bool blend : {false, true}) {
+        SCOPED_TRACE(blend ? "blend" : "ruled");
+        const int body = makeBody();
+        const int outline = polygonWire(body, rectangle(0, 0, 10, 10));
+        ASSERT_EQ(run(shell(body, outline) + "$LaminaX1;"), 0) << code;
+        chain = chainOfLoop(body, outline);
+        EdgeSeq boundary{static_cast<int>(chain.size() / 2), chain.data()};
+        (blend ? smBlendSfEdseqPoint : smRulSfEdseqPoint)(body, &boundary, apex, 0);
+        ASSERT_EQ(level(), 0) << number();
+        ASSERT_EQ(shellsOf(body).size(), 1u);
+        EXPECT_EQ(shellType(body, shellsOf(body)[0]), 3);
+        EXPECT_TRUE(bodyValid(body));
+        if (blend) {
+            EXPECT_GT(bodyVolume(body), pyramid);
+        } else {
+            EXPECT_NEAR(bodyVolume(body), pyramid, 1e-6);
+        }
+    }
+
+    // An apex at a vertex of the chain, and the edges of a solid, give no sheet.
+    double corner[3] = {0, 0, 0};
+    const int square = makeBody();
+    const int other = polygonWire(square, rectangle(0, 0, 10, 10));
+    chain = chainOfLoop(square, other);
+    EdgeSeq atCorner{static_cast<int>(chain.size() / 2), chain.data()};
+    smRulSfEdseqPoint(square, &atCorner, corner, 0);
+    EXPECT_EQ(number(), kErrDegenerate);
+    dbErrCode = 0;
+    const int block = blockB();
+    const int top = faceFacing(block, 0, 0, 1);
+    chain = chainOfLoop(block, top);
+    EdgeSeq solidEdges{static_cast<int>(chain.size() / 2), chain.data()};
+    smBlendSfEdseqPoint(block, &solidEdges, apex, 0);
+    EXPECT_EQ(number(), kErrWrongKind);
+    EXPECT_NEAR(bodyVolume(block), 150000, 1e-6);
 }
 
 }  // namespace

@@ -136,8 +136,9 @@ TEST_F(SweepTest, LawsMustRiseThroughTheEdgeParameter)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(run(c.text), c.status);
-        if (c.status)
+        if (c.status) {
             EXPECT_EQ((code >> 10) & 0xFFF, kErrOutOfRange);
+        }
     }
 
     // A scale that reaches zero cannot size a section.

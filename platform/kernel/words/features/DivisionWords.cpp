@@ -2,8 +2,6 @@
 // the shells on the near side, which it has moved by the vector.
 #include <vector>
 
-#include <BRepGProp.hxx>
-#include <GProp_GProps.hxx>
 
 #include "KitError.h"
 #include "KitModel.h"
@@ -17,16 +15,6 @@
 namespace kit::lang {
 
 namespace {
-
-gp_Pnt shellCentre(const TopoDS_Shape& shape)
-{
-    GProp_GProps props;
-    if (shape.ShapeType() == TopAbs_SOLID)
-        BRepGProp::VolumeProperties(shape, props);
-    else
-        BRepGProp::SurfaceProperties(shape, props);
-    return props.CentreOfMass();
-}
 
 // Moves the near shells by the vector, then pushes the far list and the near list.
 Outcome giveSides(WordCall& call, int body, const std::vector<int>& far, const std::vector<int>& near,
@@ -77,7 +65,7 @@ Outcome divideByPlaneWord(WordCall& call)
     for (const Shell& shell : liveBody(body)->shells) {
         if (!hasFaces(shell.shape))
             continue;
-        const double distance = signedDistance(cut, shellCentre(shell.shape));
+        const double distance = signedDistance(cut, centreOf(shell.shape));
         const bool isFar = side == 1 ? distance > dbEps : distance < -dbEps;
         (isFar ? far : near).push_back(shell.number);
     }
@@ -103,7 +91,7 @@ Outcome divideByFaceSetWord(WordCall& call)
     for (const Shell& shell : liveBody(body)->shells) {
         if (!hasFaces(shell.shape))
             continue;
-        (sideOfFaces(faces.faces, shellCentre(shell.shape)) == side ? near : far).push_back(shell.number);
+        (sideOfFaces(faces.faces, centreOf(shell.shape)) == side ? near : far).push_back(shell.number);
     }
     return giveSides(call, body, far, near, call.input(2));
 }
