@@ -1,5 +1,6 @@
 // The analysis displays of edges and faces: evDrwEdCurvature, evDrwEdTangent, evDrwEdFrenet, evDrwLpNet.
 #include <algorithm>
+#include <optional>
 
 #include <BRepAdaptor_Curve.hxx>
 #include <BRepAdaptor_Surface.hxx>
@@ -52,6 +53,17 @@ TopoDS_Edge runningFrom(const EdgeEntry& entry, int body, int vertex)
     const bool atEnd = from && TopExp::LastVertex(entry.edge).IsSame(from->vertex) &&
                        !TopExp::FirstVertex(entry.edge).IsSame(from->vertex);
     return atEnd ? TopoDS::Edge(entry.edge.Reversed()) : entry.edge;
+}
+
+// The edge of {edge, vertex} run away from the vertex; null with the kit's error (2007 for n out of range).
+std::optional<TopoDS_Edge> edgeOfPair(int body, const int* entitySub, int n)
+{
+    if (!given(entitySub))
+        return std::nullopt;
+    const EdgeEntry* entry = liveEdge(body, entitySub[0]);
+    if (!entry || !divisionsInRange(n, kMostDivisions))
+        return std::nullopt;
+    return runningFrom(*entry, body, entitySub[1]);
 }
 
 // Calls visit(props, sign) at n + 1 points along the edge as it runs; sign -1 where the edge runs its curve
@@ -109,13 +121,11 @@ try {
 void evDrwEdTangent(int body, const int* entitySub, int n, double, double length, const int* attrA,
                     const int* attrB)
 try {
-    if (!given(entitySub))
-        return;
-    const EdgeEntry* entry = liveEdge(body, entitySub[0]);
-    if (!entry || !divisionsInRange(n, kMostDivisions))
+    const std::optional<TopoDS_Edge> edge = edgeOfPair(body, entitySub, n);
+    if (!edge)
         return;
     std::vector<gp_Pnt> points;
-    alongEdge(runningFrom(*entry, body, entitySub[1]), n, [&](BRepLProp_CLProps& props, double sign) {
+    alongEdge(*edge, n, [&](BRepLProp_CLProps& props, double sign) {
         points.push_back(props.Value());
         if (!props.IsTangentDefined())
             return;
@@ -131,13 +141,11 @@ try {
 
 void evDrwEdFrenet(int body, const int* entitySub, int n, double length, const int* a, const int* b, const int* c)
 try {
-    if (!given(entitySub))
-        return;
-    const EdgeEntry* entry = liveEdge(body, entitySub[0]);
-    if (!entry || !divisionsInRange(n, kMostDivisions))
+    const std::optional<TopoDS_Edge> along = edgeOfPair(body, entitySub, n);
+    if (!along)
         return;
     const int edge = entitySub[0];
-    alongEdge(runningFrom(*entry, body, entitySub[1]), n, [&](BRepLProp_CLProps& props, double sign) {
+    alongEdge(*along, n, [&](BRepLProp_CLProps& props, double sign) {
         if (!props.IsTangentDefined())
             return;
         const gp_Pnt p = props.Value();

@@ -41,6 +41,21 @@ Handle(Geom_BSplineCurve) splineOf(const TopoDS_Edge& edge)
     return GeomConvert::CurveToBSplineCurve(new Geom_TrimmedCurve(curve, first, last));
 }
 
+// The live edge of a body of the current model and its B-spline form; null with the kit's error.
+Handle(Geom_BSplineCurve) liveEdgeSpline(int body, int edge, const EdgeEntry** entry = nullptr)
+{
+    const BodyInModel found = currentModelBody(body);
+    const EdgeEntry* live = found ? liveEntry(found.body->edges, edge) : nullptr;
+    if (entry)
+        *entry = live;
+    if (!live)
+        return nullptr;
+    const Handle(Geom_BSplineCurve) spline = splineOf(live->edge);
+    if (spline.IsNull())
+        raiseError(kErrNoCurve);
+    return spline;
+}
+
 std::vector<gp_Pnt> polesOf(const Handle(Geom_BSplineCurve)& spline)
 {
     std::vector<gp_Pnt> poles;
@@ -87,15 +102,9 @@ extern "C" {
 
 void shDrwEdge(int body, int edge, int, int)
 try {
-    const BodyInModel found = currentModelBody(body);
-    const EdgeEntry* entry = found ? liveEntry(found.body->edges, edge) : nullptr;
-    if (!entry)
+    const Handle(Geom_BSplineCurve) spline = liveEdgeSpline(body, edge);
+    if (spline.IsNull())
         return;
-    const Handle(Geom_BSplineCurve) spline = splineOf(entry->edge);
-    if (spline.IsNull()) {
-        raiseError(kErrNoCurve);
-        return;
-    }
     const std::vector<gp_Pnt> poles = polesOf(spline);
     drawPolyline(kDrawAttached, poles, kPolygon, kDrawEdge, body, edge);
     drawMarkers(kDrawAttached, poles, kPoleMarks, kDrawEdge, body, edge);
@@ -146,14 +155,10 @@ try {
         raiseError(kErrWrongKind);
         return;
     }
-    const EdgeEntry* entry = liveEntry(found.body->edges, entity);
-    if (!entry)
+    const EdgeEntry* entry = nullptr;
+    const Handle(Geom_BSplineCurve) spline = liveEdgeSpline(body, entity, &entry);
+    if (spline.IsNull())
         return;
-    const Handle(Geom_BSplineCurve) spline = splineOf(entry->edge);
-    if (spline.IsNull()) {
-        raiseError(kErrNoCurve);
-        return;
-    }
     if (cpNumber < 0 || cpNumber >= spline->NbPoles()) {
         raiseError(kErrOutOfRange);
         return;
@@ -185,15 +190,9 @@ void dgStartMdfcv3(int body, int edge, int, const double start[3], int, const in
 try {
     if (!given(start))
         return;
-    const BodyInModel found = currentModelBody(body);
-    const EdgeEntry* entry = found ? liveEntry(found.body->edges, edge) : nullptr;
-    if (!entry)
+    const Handle(Geom_BSplineCurve) spline = liveEdgeSpline(body, edge);
+    if (spline.IsNull())
         return;
-    const Handle(Geom_BSplineCurve) spline = splineOf(entry->edge);
-    if (spline.IsNull()) {
-        raiseError(kErrNoCurve);
-        return;
-    }
     endProcess(kDragProcess);
     Drag next;
     next.body = body;

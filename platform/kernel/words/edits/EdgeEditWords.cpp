@@ -135,31 +135,34 @@ bool planePoint(const Value& v, gp_Pnt& point, gp_Dir& normal)
     return true;
 }
 
+// edge 2dcoord ...: the change of the edge (input 0) made with the pick (input 1) on the work plane.
+template <class Change>
+Outcome arcThroughPick(WordCall& call, Change change)
+{
+    const dbElemId& edge = call.input(0).element;
+    const BodyInModel found = currentModelBody(edge.body);
+    gp_Pnt pick;
+    gp_Dir normal;
+    return found && planePoint(call.input(1), pick, normal) && change(*found.model, edge, pick, normal)
+               ? Outcome::Done
+               : Outcome::Failed;
+}
+
 // edge 2dcoord radius mode ->: the arc of the radius between the edge's ends on the picked side; the mode is
 // accepted and not used.
 Outcome arcOfRadiusWord(WordCall& call)
 {
-    const dbElemId& edge = call.input(0).element;
-    const BodyInModel found = currentModelBody(edge.body);
-    gp_Pnt side;
-    gp_Dir normal;
-    return found && planePoint(call.input(1), side, normal) &&
-                   arcOfRadius(*found.model, edge.body, edge.entity, normal, side, call.input(2).real)
-               ? Outcome::Done
-               : Outcome::Failed;
+    return arcThroughPick(call, [&](Model& model, const dbElemId& edge, const gp_Pnt& side, const gp_Dir& normal) {
+        return arcOfRadius(model, edge.body, edge.entity, normal, side, call.input(2).real);
+    });
 }
 
 // edge 2dcoord ->: the arc between the edge's ends through the point.
 Outcome arcThroughWord(WordCall& call)
 {
-    const dbElemId& edge = call.input(0).element;
-    const BodyInModel found = currentModelBody(edge.body);
-    gp_Pnt through;
-    gp_Dir normal;
-    return found && planePoint(call.input(1), through, normal) &&
-                   arcThrough(*found.model, edge.body, edge.entity, through)
-               ? Outcome::Done
-               : Outcome::Failed;
+    return arcThroughPick(call, [](Model& model, const dbElemId& edge, const gp_Pnt& through, const gp_Dir&) {
+        return arcThrough(model, edge.body, edge.entity, through);
+    });
 }
 
 // edge edge ->: the first edge's arc tangent to the second where they meet.
