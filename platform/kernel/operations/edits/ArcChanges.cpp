@@ -141,7 +141,7 @@ bool chainShapes(const Body& body, const std::vector<ChainStep>& chain, ChainSha
 // The two arcs from a leaving along ta to b, reached along tb: joined at the incentre of the triangle a, b and the
 // point where the tangent rays meet. False with the kit's error when the rays do not meet ahead of both ends.
 bool biarc(const gp_Pnt& a, const gp_Vec& ta, const gp_Pnt& b, const gp_Vec& tb, Handle(Geom_TrimmedCurve)& first,
-           Handle(Geom_TrimmedCurve)& second, gp_Pnt& join)
+           Handle(Geom_TrimmedCurve)& second)
 {
     const gp_Vec chord(a, b);
     const double scale = chord.Magnitude();
@@ -169,7 +169,7 @@ bool biarc(const gp_Pnt& a, const gp_Vec& ta, const gp_Pnt& b, const gp_Vec& tb,
     }
     const gp_Pnt apex = a.Translated(ta * s);
     const double sideA = apex.Distance(b), sideB = apex.Distance(a), sideApex = scale;
-    join = gp_Pnt((a.XYZ() * sideA + apex.XYZ() * sideApex + b.XYZ() * sideB) / (sideA + sideB + sideApex));
+    const gp_Pnt join((a.XYZ() * sideA + apex.XYZ() * sideApex + b.XYZ() * sideB) / (sideA + sideB + sideApex));
     const GC_MakeArcOfCircle one(a, ta, join), two(join, chord, b);
     if (!one.IsDone() || !two.IsDone()) {
         raiseError(kErrArcPlane);
@@ -361,18 +361,21 @@ try {
     const gp_Vec ta = tangentLeaving(shapes.edges.front()->edge, shapes.vertices.front());
     const gp_Vec tb = -tangentLeaving(shapes.edges.back()->edge, shapes.vertices.back());
     Handle(Geom_TrimmedCurve) first, second;
-    gp_Pnt join;
-    if (!biarc(a, ta, b, tb, first, second, join))
+    if (!biarc(a, ta, b, tb, first, second))
         return false;
     const double joinShare = arcLength(first) / (arcLength(first) + arcLength(second));
     if (n == 1) {
         // Equal legs: the two arcs are one.
         if (circleOf(first).Location().Distance(circleOf(second).Location()) <= dbEps) {
             const GC_MakeArcOfCircle whole(a, ta, b);
+            if (!whole.IsDone()) {
+                raiseError(kErrArcPlane);
+                return false;
+            }
+            const Handle(Geom_TrimmedCurve) arc = whole.Value();
             ShellChanges changes;
             changes.edges.Bind(shapes.edges[0]->edge,
-                               arcPiece(whole.Value(), whole.Value()->FirstParameter(),
-                                        whole.Value()->LastParameter(), shapes.forward[0]));
+                               arcPiece(arc, arc->FirstParameter(), arc->LastParameter(), shapes.forward[0]));
             return rebuildAround(model, body, chain[0].edge, changes);
         }
         std::vector<ChainStep> pieces;

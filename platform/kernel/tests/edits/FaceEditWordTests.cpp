@@ -806,6 +806,10 @@ TEST_F(ArcEditTest, ChainsMadeArcsTangentToTheirEnds)
         EXPECT_EQ(vertexAt(body, 0, 0, 0), start);
         EXPECT_EQ(vertexAt(body, 40, 30, 0), end);
         EXPECT_NE(vertexAt(body, 30, 10, 0), 0) << "the join";
+        // The first arc runs about (0, 50) from (0, 0) to the join; the first inner vertex lies on it by its share of
+        // the chain's length up to the join.
+        const double share = 20 / (20 + std::sqrt(500.0)), sweep = std::atan2(3.0, 4.0);
+        EXPECT_NE(vertexAt(body, 50 * std::sin(share * sweep), 50 - 50 * std::cos(share * sweep), 0), 0);
         for (int e : edges)
             EXPECT_EQ(rbEType(body, e), 32);
         EXPECT_LT(tangentGap(endShape(body, edges.front(), outline.front()).tangent, gp_Vec(1, 0, 0)), 1e-7);
