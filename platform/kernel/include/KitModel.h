@@ -258,6 +258,8 @@ void raLCenter(int body, int loop, double c[3]);
 void raLSfCenter(int body, int loop, double c[3]);
 int raLSurfSet(int body, int loop, SurfSet* out);
 int raLType(int body, int loop);
+// 1 when the loop is degenerate: a face of no area, a hole or cycle of no length; else 0.
+int moChkDeLoop(int body, int loop);
 // The face's unit normal, as the face is oriented, at the point of its surface nearest p, which p becomes; a zero
 // normal where the surface has none.
 void raLPntNormal(int body, int loop, double p[3], double n[3]);

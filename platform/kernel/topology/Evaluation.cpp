@@ -11,6 +11,7 @@
 #include "Coordinates.h"
 #include "GeometryConvert.h"
 #include "KitError.h"
+#include "KernelTolerance.h"
 #include "KitModel.h"
 #include "Lookup.h"
 #include "Model.h"
@@ -184,6 +185,22 @@ try {
 int raLType(int body, int loop)
 try {
     return rbLType(body, loop);
+} catch (...) {
+    return kit::failed(0);
+}
+
+int moChkDeLoop(int body, int loop)
+try {
+    const LoopEntry* l = liveEntity(body, loop, &Body::loops);
+    if (!l)
+        return 0;
+    GProp_GProps props;
+    if (l->isFace()) {
+        BRepGProp::SurfaceProperties(l->face, props);
+        return props.Mass() <= dbEps * dbEps ? 1 : 0;
+    }
+    BRepGProp::LinearProperties(l->wire, props);
+    return props.Mass() <= dbEps ? 1 : 0;
 } catch (...) {
     return kit::failed(0);
 }
