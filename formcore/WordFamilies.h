@@ -16,3 +16,6 @@ std::span<const WordCallback> TopologyWordCallbacks();   // TopologyWords.cpp: t
 std::span<const WordCallback> InclusionWordCallbacks();  // InclusionWords.cpp: inclusion tests, gluing
 std::span<const WordCallback> ArrayCopyWordCallbacks();  // words/ArrayCopyWords.cpp: shells copied on a grid
 std::span<const WordCallback> DivisionWordCallbacks();   // words/DivisionWords.cpp: bodies and shells divided
+std::span<const WordCallback> ConversionWordCallbacks(); // words/ConversionWords.cpp: geometry kinds changed
+std::span<const WordCallback> IntersectionCurveWordCallbacks();  // words/IntersectionCurveWords.cpp: crossings
+std::span<const WordCallback> MeshDivisionWordCallbacks();  // words/MeshDivisionWords.cpp: meshes split at crossings

@@ -1,7 +1,9 @@
 // Evaluation queries: boxes, centres and the surfaces of faces, in the coordinates of the current mode.
+#include <BRepAdaptor_Curve.hxx>
 #include <BRepBndLib.hxx>
 #include <BRepGProp.hxx>
 #include <Bnd_Box.hxx>
+#include <GCPnts_AbscissaPoint.hxx>
 #include <GProp_GProps.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
@@ -187,6 +189,14 @@ try {
     return rbLType(body, loop);
 } catch (...) {
     return kit::failed(0);
+}
+
+double raELength(int body, int edge)
+try {
+    const EdgeEntry* e = liveEntity(body, edge, &Body::edges);
+    return e ? GCPnts_AbscissaPoint::Length(BRepAdaptor_Curve(e->edge)) : 0.0;
+} catch (...) {
+    return kit::failed(0.0);
 }
 
 int moChkDeLoop(int body, int loop)
