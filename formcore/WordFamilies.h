@@ -19,3 +19,4 @@ std::span<const WordCallback> DivisionWordCallbacks();   // words/DivisionWords.
 std::span<const WordCallback> ConversionWordCallbacks(); // words/ConversionWords.cpp: geometry kinds changed
 std::span<const WordCallback> IntersectionCurveWordCallbacks();  // words/IntersectionCurveWords.cpp: crossings
 std::span<const WordCallback> MeshDivisionWordCallbacks();  // words/MeshDivisionWords.cpp: meshes split at crossings
+std::span<const WordCallback> PatchWordCallbacks();      // words/PatchWords.cpp: patch divisions of faces
