@@ -1,4 +1,5 @@
 #include "CustomWordSession.h"
+#include "ShellMeasures.h"
 
 #include "KitEdits.h"
 #include "KitErrors.h"
@@ -55,16 +56,6 @@ protected:
         return p;
     }
 
-    static double Area(int body, int loop)
-    {
-        SurfSet set{};
-        raLSurfSet(body, loop, &set);
-        double area = 0;
-        for (int i = 0; i < set.count; ++i)
-            area += sfSurfArea(&set.surfaces[i], 0, 0);
-        sf_FreeSfset(&set);
-        return area;
-    }
 };
 
 TEST_F(ConversionWordTest, EachModeGivesItsKindAndTheShapeStays)
@@ -98,10 +89,10 @@ TEST_F(ConversionWordTest, EachModeGivesItsKindAndTheShapeStays)
                 for (int i = 0; i < 9; ++i)
                     EXPECT_NEAR(after[i], before[i], 1e-6) << i;
             } else {
-                const double before = Area(body, element);
+                const double before = FaceArea(body, element);
                 Do("[ " + id + " ] #m{" + std::to_string(mode) + "} " + c.word + ";");
                 EXPECT_EQ(rbLType(body, element), c.kinds[mode - 1]);
-                EXPECT_NEAR(Area(body, element), before, before * 1e-6);
+                EXPECT_NEAR(FaceArea(body, element), before, before * 1e-6);
             }
         }
     }

@@ -1,4 +1,5 @@
 #include "CustomWordSession.h"
+#include "ShellMeasures.h"
 
 #include "KitGeometry.h"
 
@@ -15,16 +16,6 @@ protected:
         return faces;
     }
 
-    static double Area(int body, int loop)
-    {
-        SurfSet set{};
-        raLSurfSet(body, loop, &set);
-        double area = 0;
-        for (int i = 0; i < set.count; ++i)
-            area += sfSurfArea(&set.surfaces[i], 0, 0);
-        sf_FreeSfset(&set);
-        return area;
-    }
 
     static int TopFace(int body)
     {
@@ -44,12 +35,12 @@ TEST_F(PatchWordTest, AFaceBecomesAPatchWithItsArea)
     const int top = TopFace(body);
     Do(LoopId(body, top) + " $DivLp1;");
     EXPECT_EQ(rbLType(body, top), 80);
-    EXPECT_NEAR(Area(body, top), 90000, 90000 * 1e-6);
+    EXPECT_NEAR(FaceArea(body, top), 90000, 90000 * 1e-6);
     const std::size_t faces = Faces(body).size();
     Do(BodyId(body) + " #m{0} $DivPatch1;");
     Do(BodyId(body) + " $DelPatch;");
     EXPECT_EQ(Faces(body).size(), faces);
-    EXPECT_NEAR(Area(body, top), 90000, 90000 * 1e-6);
+    EXPECT_NEAR(FaceArea(body, top), 90000, 90000 * 1e-6);
 }
 
 }  // namespace

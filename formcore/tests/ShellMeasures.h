@@ -1,7 +1,8 @@
-// Volumes and boxes of kit shells for the tests of the words that cut and copy solids: the volume from the shell's
-// binary STL (exact for faces that are planar), the box from its loops.
+// Volumes, boxes and areas for the tests of the words that cut, copy and convert solids: a shell's volume from its
+// binary STL (exact for faces that are planar), its box from its loops, a face's area from its surfaces.
 #pragma once
 
+#include "KitGeometry.h"
 #include "KitModel.h"
 
 #include <algorithm>
@@ -56,4 +57,16 @@ inline std::array<double, 6> ShellBox(int body, int shell)
     }
     db_Free(loops);
     return box;
+}
+
+// The area of the face's surfaces within their boundaries.
+inline double FaceArea(int body, int loop)
+{
+    SurfSet set{};
+    raLSurfSet(body, loop, &set);
+    double area = 0;
+    for (int i = 0; i < set.count; ++i)
+        area += sfSurfArea(&set.surfaces[i], 0, 0);
+    sf_FreeSfset(&set);
+    return area;
 }
