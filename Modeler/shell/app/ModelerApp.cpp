@@ -13,6 +13,7 @@
 #include "Helper.h"
 #include "KitCore.h"
 #include "KernelCallbacks.h"
+#include "KernelProgress.h"
 #include "KitLanguage.h"
 #include "KvFile.h"
 #include "LwStartup.h"
@@ -23,6 +24,7 @@
 #include "ModelerDoc.h"
 #include "ModelerView.h"
 #include "PlugInManager.h"
+#include "PrintDialog.h"
 #include "RecentFileList.h"
 #include "ResourceIds.h"
 #include "Resources.h"
@@ -77,6 +79,7 @@ BEGIN_MESSAGE_MAP(CModelerApp, CWinApp)
     ON_COMMAND_EX(57670, OnAppCommand)
     ON_COMMAND_EX(57666, OnAppCommand)
     ON_COMMAND_EX(36011, OnAppCommand)
+    ON_COMMAND(ID_FILE_PRINT_SETUP, OnFilePrintSetup)
     ON_UPDATE_COMMAND_UI(57600, OnUpdateAppCommand)
     ON_UPDATE_COMMAND_UI(57601, OnUpdateAppCommand)
     ON_UPDATE_COMMAND_UI(57607, OnUpdateAppCommand)
@@ -95,6 +98,12 @@ END_MESSAGE_MAP()
 CModelerApp* GetModelerApp()
 {
     return g_pModelerApp;
+}
+
+void CModelerApp::DoPrintSetup()
+{
+    CPrintDialog dialog(TRUE, PD_ALLPAGES | PD_USEDEVMODECOPIES | PD_NOPAGENUMS | PD_HIDEPRINTTOFILE | PD_NOSELECTION);
+    dialog.DoModal();
 }
 
 CModelerApp::CModelerApp() : CWinApp(kAppName)
@@ -205,11 +214,12 @@ BOOL CModelerApp::StartUp()
     m_bEdgeseq = g_cSystemSettings.m_bEdgeseq;
     m_bReadHistory = g_cSystemSettings.m_bSaveHistory;
 
-    // 15. The kernel's callbacks; its progress goes nowhere until the progress panel is built.
+    // 15. The kernel's callbacks; its progress shows in a progress panel on the main window.
     m_steps.ReachStartup(15);
     InstallKernelAttributeCallbacks();
     InstallDrawCallbacks(ActiveDrawTarget);
     InstallMessageCallbacks();
+    InstallKernelProgressCallbacks(nullptr);
 
     // 16. The rendering kit; a failed start ends the start-up without a message. Its options are
     // not built yet.

@@ -82,6 +82,9 @@ public:
     CRecentFileList* GetRecentFileList() const { return m_pRecentFileList.get(); }
     // A new 3D document, its window fitted to the main frame.
     void NewModelDocument();
+    // The print setup with every page, copies kept in the printer settings, no page numbers, no
+    // print-to-file box, no selection and no help button.
+    void DoPrintSetup();
 
     // The kernel's start callback and its error-text function.
     static void OnKernelStart();

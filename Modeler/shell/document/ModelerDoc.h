@@ -160,6 +160,8 @@ public:
     // ---- the rest
     int GetKernelModel() const;
     CDisplayList* GetDisplayList() const { return m_pCurrentList; }
+    // The document's information record (project, dates, items).
+    CInfModel* GetInfModel() const { return m_pInfModel.get(); }
     CDisplayList* GetOtherDisplayList() const { return m_pOtherList; }
     CDisplayList* GetModelDisplayList() const { return m_pModelList.get(); }
     CGLViewport* GetOffscreenViewport() const { return m_pOffscreenViewport.get(); }

@@ -125,6 +125,8 @@ public:
 
 protected:
     void OnAppExit();
+    // The print setup: the printer, paper and orientation print jobs start from.
+    void OnFilePrintSetup();
     BOOL OnOpenRecentFile(UINT nID);
     void OnUpdateRecentFileMenu(CCmdUI* pCmdUI);
 
@@ -147,6 +149,12 @@ CWinApp* AfxGetApp();
 int AfxWinMain(int argc, char** argv);
 // Handles the messages that wait now, as long operations do to keep the windows alive.
 void AfxPumpMessage();
+// Handles the messages that wait now for the window and its children only -- input, posted
+// messages, painting -- so that a long operation's own panel stays alive; messages posted to other
+// windows are held back in their order, and input to other windows is dropped. The held messages
+// go to their windows, ahead of anything posted since, when AfxReleaseHeldMessages is called.
+void AfxPumpWindowMessages(CWnd* window);
+void AfxReleaseHeldMessages();
 
 // Whether the user started the program (TRUE, the default) or a client did, with "Embedding",
 // "Automation" or "dde"; a program a client started ends with its last document.

@@ -67,6 +67,7 @@ public:
             if (m_button && m_button->isEnabled()) m_button->click();
             return true;
         case WM_LBUTTONDOWN:
+        case WM_LBUTTONDBLCLK:
             if (m_button) {
                 Pressed();
                 m_button->setDown(true);

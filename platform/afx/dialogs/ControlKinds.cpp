@@ -91,12 +91,12 @@ AfxMadeControl AfxMakeControl(const char* className, const char* text, DWORD sty
     if (!made.widget) return made;
     made.widget->setEnabled(!(style & WS_DISABLED));
     made.widget->setFocusPolicy((style & WS_TABSTOP) ? Qt::StrongFocus : made.widget->focusPolicy());
-    if (AfxWindowSite* site = dynamic_cast<AfxWindowSite*>(made.widget); site && site->control && text)
-        if (*text) {
-            LRESULT ignored = 0;
-            // The template's text, before the control has a window object: no notification.
-            site->control->Handle(nullptr, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text), ignored);
-        }
+    auto* site = dynamic_cast<AfxWindowSite*>(made.widget);
+    if (site && site->control && text && *text) {
+        LRESULT ignored = 0;
+        // The template's text, before the control has a window object: no notification.
+        site->control->Handle(nullptr, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text), ignored);
+    }
     return made;
 }
 

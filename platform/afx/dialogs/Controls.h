@@ -306,7 +306,8 @@ public:
     // The next row after nItem (-1: from the first) with the flags' states; -1 when none.
     int GetNextItem(int nItem, int nFlags) const;
     BOOL EnsureVisible(int nItem, BOOL bPartialOK);
-    // The row's rectangle in the list's client area (LVIR_ICON: its state image's place).
+    // The row's rectangle in the list's client area; LVIR_ICON: the place of the row's icon, which
+    // follows the state image and is empty.
     BOOL GetItemRect(int nItem, RECT* rect, UINT nCode) const;
     // The row at the point of the client area, -1 when none.
     int HitTest(CPoint point) const;

@@ -8,6 +8,7 @@
 #include "fonts/FontSource.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QDialog>
 #include <QFontMetrics>
 #include <QPointer>
@@ -32,7 +33,11 @@ std::vector<CDialog*>& ModalRuns()
     return s_runs;
 }
 
-bool IsBatchRun() { return std::getenv("KIRAVEL_BATCH") != nullptr; }
+// Nobody can answer a dialog in a batch run or on the offscreen platform.
+bool NobodyAnswers()
+{
+    return std::getenv("KIRAVEL_BATCH") != nullptr || QGuiApplication::platformName() == QLatin1String("offscreen");
+}
 
 [[noreturn]] void FailUnansweredRun(UINT runId, const char* why)
 {
@@ -45,6 +50,10 @@ bool IsBatchRun() { return std::getenv("KIRAVEL_BATCH") != nullptr; }
 class DialogWidget : public AfxWindowWidget<QDialog> {
 public:
     using AfxWindowWidget<QDialog>::AfxWindowWidget;
+
+    // Showing leaves the focus and the default button as the dialog set them (QDialog would move the
+    // default and select the focused edit's text).
+    void setVisible(bool visible) override { QWidget::setVisible(visible); }
 
 protected:
     void reject() override {}
@@ -252,7 +261,7 @@ INT_PTR CDialog::RunModalLoop()
         if (!m_bEnded) FailUnansweredRun(m_nRunId, "was left open by the scripted responder's answer");
         return m_nModalResult;
     }
-    if (IsBatchRun()) FailUnansweredRun(m_nRunId, "has no scripted responder in a batch run");
+    if (NobodyAnswers()) FailUnansweredRun(m_nRunId, "has no scripted responder, and nobody can answer it here");
     auto* dialog = qobject_cast<QDialog*>(widget);
     if (!dialog) return -1;
     dialog->exec();
@@ -269,7 +278,7 @@ BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd)
         DestroyWindow();
         return FALSE;
     }
-    if (GetStyle() & WS_VISIBLE) ShowWindow(SW_SHOW);
+    if (AfxWindowAccess::Style(*this) & WS_VISIBLE) ShowWindow(SW_SHOW);
     return TRUE;
 }
 

@@ -1,7 +1,8 @@
 // CDialog: a dialog built on a template of the resource sets (AfxFindDialogTemplate), its controls
 // known by id. Modal runs (DoModal) disable the owner, run OnInitDialog and then wait until
 // EndDialog; an EndDialog made inside OnInitDialog ends the run before the dialog is shown. Runs
-// nest. Modeless dialogs are made by Create and shown; a heap dialog deletes itself in PostNcDestroy.
+// nest. Modeless dialogs are made by Create; one made on the heap deletes itself in its PostNcDestroy,
+// and closes its window (DestroyWindow) in its OnOK and OnCancel, where a modal run would end.
 //
 // Data exchange (DoDataExchange with the DDX_ and DDV_ functions of DataExchange.h) moves values
 // between members and controls; UpdateData(FALSE) fills the controls, UpdateData(TRUE) reads them
@@ -11,13 +12,14 @@
 // CBN_SELCHANGE, ...) and WM_NOTIFY records, as Win32 sends them: a program's SetWindowText on a
 // single-line edit sends one EN_CHANGE even for an unchanged text; SetCheck and SetCurSel send none.
 //
-// In tests and batch runs (KIRAVEL_BATCH set) a modal run never waits for the user: a scripted
-// responder (DialogResponder.h) answers every run in order; a run that finds none ends the process
-// with a message on the error output, so that the test fails instead of blocking.
+// In tests, batch runs (KIRAVEL_BATCH set) and on the offscreen platform a modal run never waits for
+// the user: a scripted responder (DialogResponder.h) answers every run in order; a run that finds
+// none ends the process with a message on the error output, so that a test fails instead of blocking.
 #pragma once
 
 #include "AfxString.h"
 #include "AfxTypes.h"
+#include "Controls.h"
 #include "Gdi.h"
 #include "MessageService.h"
 #include "Wnd.h"
@@ -120,7 +122,6 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    friend class CDataExchange;
     friend class CPropertySheet;
 
     INT_PTR RunModalLoop();

@@ -77,7 +77,6 @@ public:
                 const QSignalBlocker blocker(m_combo->lineEdit());
                 m_combo->lineEdit()->setText(QString::fromUtf8(text));
                 m_accepted = m_combo->lineEdit()->text();
-                m_edited = true;
             }
             result = TRUE;
             return true;

@@ -105,12 +105,13 @@ protected:
 
     DECLARE_MESSAGE_MAP()
 
+    // Ends a modal run, destroys a modeless window.
+    void Finish(int result);
+
 private:
     friend struct AfxSheetEvents;
     BOOL MakePage(CPropertyPage* page);
     void ShowPage(int index);
-    // Ends a modal run, destroys a modeless window.
-    void Finish(int result);
 
     CString m_strCaption;
     std::vector<CPropertyPage*> m_pages;

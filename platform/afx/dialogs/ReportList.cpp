@@ -110,7 +110,20 @@ public:
         return state | INDEXTOSTATEIMAGEMASK(item->data(0, kStateImageRole).toUInt());
     }
 
-    bool Handle(CWnd*, UINT, WPARAM, LPARAM, LRESULT&) override { return false; }
+    // A press selects and focuses the row under it, as the user's click does.
+    bool Handle(CWnd* wnd, UINT message, WPARAM, LPARAM lParam, LRESULT&) override
+    {
+        if (message != WM_LBUTTONDOWN) return false;
+        QTreeWidgetItem* item = m_tree->itemAt(QPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)));
+        if (!item) return true;
+        {
+            const QSignalBlocker blocker(m_tree);
+            m_tree->setCurrentItem(item, 0, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        }
+        TellChanges(wnd);
+        Clicked(wnd, item, 0, NM_CLICK);
+        return true;
+    }
 
     QTreeWidget* m_tree;
     CImageList* m_stateImages = nullptr;
@@ -162,6 +175,34 @@ void ShowStateImage(ReportProc* proc, QTreeWidgetItem* item)
 
 }  // namespace
 
+namespace {
+
+// The rows lie in the list's viewport: its button presses reach the list's window when the window's
+// handlers take them.
+class ViewportPresses : public QObject {
+public:
+    ViewportPresses(QTreeWidget* tree) : QObject(tree), m_tree(tree) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonRelease) return false;
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() != Qt::LeftButton) return false;
+        const UINT message = event->type() == QEvent::MouseButtonPress ? WM_LBUTTONDOWN : WM_LBUTTONUP;
+        CWnd* wnd = WindowOf(m_tree);
+        if (!wnd || !AfxWindowAccess::HandlesMessage(wnd, message)) return false;
+        const QPoint at = mouse->position().toPoint();
+        AfxCallWindowProc(wnd, message, MK_LBUTTON, MAKELPARAM(at.x(), at.y()));
+        return true;
+    }
+
+private:
+    QTreeWidget* m_tree;
+};
+
+}  // namespace
+
 AfxMadeControl AfxMakeListView(DWORD style, QWidget* parent)
 {
     auto* tree = new AfxControlWidget<QTreeWidget>(parent);
@@ -172,6 +213,7 @@ AfxMadeControl AfxMakeListView(DWORD style, QWidget* parent)
     tree->setSelectionMode((style & LVS_SINGLESEL) ? QAbstractItemView::SingleSelection
                                                    : QAbstractItemView::ExtendedSelection);
     tree->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tree->viewport()->installEventFilter(new ViewportPresses(tree));
     auto proc = std::make_unique<ReportProc>(tree);
     ReportProc* report = proc.get();
     tree->control = std::move(proc);
@@ -345,7 +387,8 @@ BOOL CListCtrl::GetItemRect(int nItem, RECT* rect, UINT nCode) const
     int iconWidth = 0;
     int iconHeight = 0;
     if (proc->m_stateImages) proc->m_stateImages->GetImageSize(iconWidth, iconHeight);
-    if (nCode == LVIR_ICON) row.setWidth(iconWidth);
+    // The state image stands left of the row's icon, which the lists here do not show.
+    if (nCode == LVIR_ICON) row = QRect(row.left() + iconWidth, row.top(), 0, row.height());
     if (nCode == LVIR_LABEL) row.setLeft(row.left() + iconWidth);
     *rect = RECT{row.left(), row.top(), row.right() + 1, row.bottom() + 1};
     return TRUE;

@@ -5,6 +5,7 @@
 #include "Document.h"
 #include "FrameWnd.h"
 #include "MessageService.h"
+#include "PrintDialog.h"
 #include "RecentFileList.h"
 #include "Resources.h"
 #include "View.h"
@@ -19,6 +20,12 @@ BEGIN_MESSAGE_MAP(CWinApp, CCmdTarget)
     ON_COMMAND_EX_RANGE(ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE16, OnOpenRecentFile)
     ON_UPDATE_COMMAND_UI(ID_FILE_MRU_FILE1, OnUpdateRecentFileMenu)
 END_MESSAGE_MAP()
+
+void CWinApp::OnFilePrintSetup()
+{
+    CPrintDialog dialog(TRUE);
+    dialog.DoModal();
+}
 
 namespace {
 

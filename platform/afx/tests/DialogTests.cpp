@@ -410,4 +410,47 @@ TEST_F(DialogTest, EditLimitCountsCp932Bytes)
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
 }
 
+// A modeless dialog on the heap that goes away with its window.
+class HeapDialog : public CDialog {
+public:
+    explicit HeapDialog(bool& deleted) : m_deleted(deleted) {}
+    ~HeapDialog() override { m_deleted = true; }
+    void OnCancel() override { DestroyWindow(); }
+    void PostNcDestroy() override { delete this; }
+
+private:
+    bool& m_deleted;
+};
+
+TEST_F(DialogTest, ModelessDialogDeletesItselfWhenItsWindowGoes)
+{
+    bool deleted = false;
+    auto* dialog = new HeapDialog(deleted);
+    ASSERT_TRUE(dialog->Create(kInnerTemplate));
+    dialog->ShowWindow(SW_SHOW);
+    EXPECT_TRUE(dialog->IsWindowVisible());
+    dialog->SendMessage(WM_CLOSE);   // the close box is the dialog's Cancel
+    EXPECT_TRUE(deleted);
+}
+
+TEST(DialogDeathTest, ModalRunsThatNobodyAnswersEndTheTestInsteadOfBlocking)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    ASSERT_TRUE(AfxWinInit());
+    EXPECT_DEATH(
+        {
+            CDialog dialog(kInnerTemplate);
+            dialog.DoModal();
+        },
+        "has no scripted responder");
+    EXPECT_DEATH(
+        {
+            CDialogResponder responder;
+            responder.Then(kInnerTemplate, [](CDialogDriver&) {});
+            CDialog dialog(kInnerTemplate);
+            dialog.DoModal();
+        },
+        "left open");
+}
+
 }  // namespace

@@ -197,6 +197,66 @@ void AfxPumpMessage()
     QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
+namespace {
+
+struct HeldMessage {
+    QPointer<QObject> receiver;
+    UINT message;
+    WPARAM wParam;
+    LPARAM lParam;
+};
+
+std::vector<HeldMessage>& HeldMessages()
+{
+    static std::vector<HeldMessage> s_held;
+    return s_held;
+}
+
+// Lets through what belongs to the window and holds or drops the rest.
+class WindowOnlyFilter : public QObject {
+public:
+    explicit WindowOnlyFilter(QWidget* window) : m_window(window) {}
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override
+    {
+        const bool own = receiver == m_window || (receiver->isWidgetType() && m_window &&
+                                                  m_window->isAncestorOf(static_cast<QWidget*>(receiver)));
+        if (own) return false;
+        if (event->type() == AfxPostedMessageEventType()) {
+            auto* posted = static_cast<AfxPostedMessageEvent*>(event);
+            HeldMessages().push_back({receiver, posted->message, posted->wParam, posted->lParam});
+            return true;
+        }
+        return IsPretranslatedInput(event->type()) || event->type() == QEvent::ShortcutOverride;
+    }
+
+private:
+    QPointer<QWidget> m_window;
+};
+
+}  // namespace
+
+void AfxPumpWindowMessages(CWnd* window)
+{
+    if (!window || !window->m_hWnd) return;
+    WindowOnlyFilter filter(AfxWidgetOf(window->m_hWnd));
+    QCoreApplication::instance()->installEventFilter(&filter);
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    QCoreApplication::instance()->removeEventFilter(&filter);
+}
+
+void AfxReleaseHeldMessages()
+{
+    std::vector<HeldMessage> held;
+    held.swap(HeldMessages());
+    for (const HeldMessage& message : held)
+        if (message.receiver)
+            QCoreApplication::postEvent(message.receiver,
+                                        new AfxPostedMessageEvent(message.message, message.wParam, message.lParam),
+                                        Qt::HighEventPriority);
+}
+
 void AfxEndRun(int exitCode)
 {
     if (Loop().running) QCoreApplication::exit(exitCode);

@@ -420,7 +420,9 @@ BOOL CWnd::IsWindowEnabled() const
 
 DWORD CWnd::GetStyle() const
 {
-    return (m_dwStyle & ~WS_VISIBLE) | (IsWindowVisible() ? WS_VISIBLE : 0);
+    // WS_VISIBLE is the window's own flag: a child not hidden itself keeps it inside a hidden parent.
+    const bool shown = m_hWnd && !AfxOuterWidget(AfxWidgetOf(m_hWnd))->isHidden();
+    return (m_dwStyle & ~WS_VISIBLE) | (shown ? WS_VISIBLE : 0);
 }
 
 void CWnd::GetClientRect(RECT* rect) const
@@ -701,6 +703,22 @@ void CWnd::OnSetFocus(CWnd*) { Default(); }
 void CWnd::OnActivate(UINT, CWnd*, BOOL) { Default(); }
 void CWnd::OnSysCommand(UINT, LPARAM) { Default(); }
 void CWnd::OnDropFiles(const CString*, int) { Default(); }
+
+std::vector<COLORREF> AfxGrabWindowPixels(HWND window, int* width, int* height)
+{
+    std::vector<COLORREF> pixels;
+    if (!window || !AfxSiteOf(window)) return pixels;
+    const QImage picture = AfxWidgetOf(window)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    *width = picture.width();
+    *height = picture.height();
+    pixels.reserve(std::size_t(picture.width()) * std::size_t(picture.height()));
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb rgb = picture.pixel(x, y);
+            pixels.push_back(COLORREF(qRed(rgb)) | (COLORREF(qGreen(rgb)) << 8) | (COLORREF(qBlue(rgb)) << 16));
+        }
+    return pixels;
+}
 
 BOOL AfxWinInit()
 {

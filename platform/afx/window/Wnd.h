@@ -19,6 +19,8 @@
 #include "CmdTarget.h"
 #include "WinMessages.h"
 
+#include <vector>
+
 class CFont;
 class CFrameWnd;
 struct CCreateContext;
@@ -185,7 +187,7 @@ public:
     CWnd* GetDlgItem(int nID) const;
     int GetDlgCtrlID() const { return int(m_nID); }
     void SetDlgCtrlID(int nID) { m_nID = UINT(nID); }
-    // The creation style, WS_VISIBLE as the window is now.
+    // The creation style, with WS_VISIBLE as the window's own flag (set while it is not hidden itself).
     DWORD GetStyle() const;
     CWnd* SetFocus();
     static CWnd* GetFocus();
@@ -232,6 +234,10 @@ struct AfxDropFiles {
 
 // The period in milliseconds of the window's running timer with the id; 0 when none runs.
 UINT AfxGetTimerElapse(HWND window, UINT_PTR id);
+
+// The window as the screen shows it, its children included: width × height colours, rows from the
+// top; empty for a window that does not exist.
+std::vector<COLORREF> AfxGrabWindowPixels(HWND window, int* width, int* height);
 
 // Starts the graphical application object for this process when none exists yet, keeping the C
 // number format; TRUE when a graphical application object is running afterwards.
@@ -340,6 +346,7 @@ LRESULT Plain(CCmdTarget* t, const AfxMessageCall&, BOOL&)
 #define ON_WM_CHAR() AFX_WM_ENTRY(WM_CHAR, OnKey, OnChar)
 #define ON_WM_LBUTTONDOWN() AFX_WM_ENTRY(WM_LBUTTONDOWN, OnMouse, OnLButtonDown)
 #define ON_WM_LBUTTONUP() AFX_WM_ENTRY(WM_LBUTTONUP, OnMouse, OnLButtonUp)
+#define ON_WM_LBUTTONDBLCLK() AFX_WM_ENTRY(WM_LBUTTONDBLCLK, OnMouse, OnLButtonDblClk)
 #define ON_WM_RBUTTONDOWN() AFX_WM_ENTRY(WM_RBUTTONDOWN, OnMouse, OnRButtonDown)
 #define ON_WM_RBUTTONUP() AFX_WM_ENTRY(WM_RBUTTONUP, OnMouse, OnRButtonUp)
 #define ON_WM_MBUTTONDOWN() AFX_WM_ENTRY(WM_MBUTTONDOWN, OnMouse, OnMButtonDown)

@@ -33,3 +33,47 @@ constexpr unsigned IDS_UNDO_LABEL = 20120;   // with the history step's label
 constexpr unsigned IDS_REDO_LABEL = 20121;
 constexpr unsigned IDS_PROMPT_READY = 20700;
 constexpr unsigned IDS_DEFAULT_BODY = 36300;
+
+// Dialog templates of the command input panels.
+constexpr unsigned IDD_HISTORY_NODE = 1018;
+constexpr unsigned IDD_MAINFRAME_KEYS = 1017;
+constexpr unsigned IDD_FRAME_SELECT = 1024;
+constexpr unsigned IDD_REVOLVE_PARAMS = 1026;
+constexpr unsigned IDD_RESULT_TEXT = 1029;
+constexpr unsigned IDD_PAGE_COORD = 1030;
+constexpr unsigned IDD_PAGE_RADIUS = 1031;
+constexpr unsigned IDD_PAGE_DIVNUM = 1032;
+constexpr unsigned IDD_PAGE_MODE = 1033;
+constexpr unsigned IDD_PAGE_CHECK = 1034;
+constexpr unsigned IDD_MAINFRAME_PANEL2 = 1046;
+constexpr unsigned IDD_INPUT_VALUE = 1047;
+constexpr unsigned IDD_INPUT_RADIUS = 1049;
+constexpr unsigned IDD_INPUT_ANGLE = 1050;
+constexpr unsigned IDD_BLOCK = 1051;
+constexpr unsigned IDD_SPHERE = 1052;
+constexpr unsigned IDD_CYLINDER = 1053;
+constexpr unsigned IDD_PRISM = 1054;
+constexpr unsigned IDD_CONE1 = 1055;
+constexpr unsigned IDD_CONE3 = 1056;
+constexpr unsigned IDD_PYRAMID1 = 1057;
+constexpr unsigned IDD_PYRAMID3 = 1058;
+constexpr unsigned IDD_TUBE = 1059;
+constexpr unsigned IDD_TORUS = 1060;
+constexpr unsigned IDD_POLYHEDRON = 1061;
+constexpr unsigned IDD_SPRING = 1062;
+constexpr unsigned IDD_PROGRESS = 1068;
+constexpr unsigned IDD_DIRECTION_VECTOR = 1096;
+constexpr unsigned IDD_PAGE_MODE4 = 1123;
+constexpr unsigned IDD_SELECT_LAYER = 1132;
+constexpr unsigned IDD_BLOCK_TWO_POINTS = 1144;
+constexpr unsigned IDD_GLUE_MIRROR = 1371;
+constexpr unsigned IDD_RENAME = 1512;
+constexpr unsigned IDD_MAINFRAME_PANEL = 1514;
+constexpr unsigned IDD_STONE_ATTRIBUTE = 1518;
+constexpr unsigned IDD_CUT_VOLUME = 1534;
+
+// Bitmaps of the panels: the navigation pad's buttons (released and pressed side by side) and the
+// layer list's state images (shown and locked, shown, hidden and locked, hidden; 36 pixels each).
+constexpr unsigned IDB_PAD_FIRST = 10550;
+constexpr unsigned IDB_PAD_LAST = 10561;
+constexpr unsigned IDB_LAYER_STATES = 12002;

@@ -1,0 +1,36 @@
+// CDlgSelectLayer: chooses the current layer of a display-list manager on a copy of its layers: a
+// row per layer with its state image (shown, locked), colour and name; the focused row's layer is
+// the current one; a click on a state image's left half shows or hides the layer, on its right half
+// locks or unlocks it. OK copies the layers and the current number back.
+#pragma once
+
+#include "Controls.h"
+#include "Dialog.h"
+#include "Layer.h"
+#include "ListCtrlEx.h"
+
+class CDisplayList;
+
+class CDlgSelectLayer : public CDialog {
+public:
+    explicit CDlgSelectLayer(CWnd* pParent = nullptr);
+
+    INT_PTR DoModalWith(CDisplayList* displayList);
+
+    CListCtrlEx m_list;
+    CImageList m_stateImages;
+    CLayerList m_layers;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+    void OnRowChanged(NMHDR* header, LRESULT* result);
+    LRESULT OnListClick(WPARAM wParam, LPARAM lParam);
+    void OnLayerEdit();
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void ShowState(int row, const CLayer& layer);
+    CLayer* LayerOfRow(int row) const;
+};

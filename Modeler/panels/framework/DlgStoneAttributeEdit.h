@@ -1,0 +1,54 @@
+// CDlgStoneAttributeEdit: the stone attributes of one stone -- name, material, finish, two user
+// fields (combo boxes offering the attribute format's lists), the number and the layer (a colour
+// button that opens the layer selection). OK refuses a "," in any text; the source button ends the
+// panel with 4, asking the caller to let the user pick the element to take attributes from.
+#pragma once
+
+#include "ColorButton.h"
+#include "Controls.h"
+#include "Dialog.h"
+
+class CDisplayList;
+
+constexpr int IDSTONESOURCE = 4;
+
+class CDlgStoneAttributeEdit : public CDialog {
+public:
+    explicit CDlgStoneAttributeEdit(CWnd* pParent = nullptr);
+
+    CComboBox m_comboName;
+    CComboBox m_comboMaterial;
+    CComboBox m_comboFinish;
+    CComboBox m_comboUser1;
+    CComboBox m_comboUser2;
+    CStatic m_staticUser1;
+    CStatic m_staticUser2;
+    CColorButton m_btnLayer;
+    CButton m_btnSource;
+
+    CString m_strName;
+    CString m_strMaterial;
+    CString m_strFinish;
+    CString m_strUser1;
+    CString m_strUser2;
+    int m_nNumber = 0;
+
+    CDisplayList* m_pDisplayList = nullptr;
+    int m_nLayer = 0;
+    int m_bShowSource = 1;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+    void OnLayer();
+    void OnSource();
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void ShowLayerColor();
+};
+
+// The layer's colour, packed for a button; black when the manager has no such layer.
+COLORREF LayerColor(CDisplayList* displayList, int layer);

@@ -1,0 +1,35 @@
+// What the command input panels share: numbers shown with the settings' precisions and read with
+// the C library's atof and atoi, lengths between millimetres and the display unit, the opening
+// placement, captions cut at their first newline, and the kit's length tolerance.
+#pragma once
+
+#include "AfxString.h"
+#include "AfxTypes.h"
+
+class CWnd;
+
+// "%.*f" with the settings' length or angle precision.
+CString FormatLength(double value);
+CString FormatAngle(double value);
+// The text as atof and atoi read it: the leading number, 0 when there is none.
+double ReadDouble(const CString& text);
+int ReadInt(const CString& text);
+
+// In place, with the settings' unit (Part of the settings object).
+void ToDisplayUnit(double& length);
+void FromDisplayUnit(double& length);
+
+// A length at or below the kit's tolerance counts as zero.
+BOOL IsZeroLength(double length);
+BOOL IsPositiveLength(double length);
+
+// The panel placement of the "Dialog Position" setting.
+void PlacePanel(CWnd* panel);
+// The window's caption becomes the string's first line when the id is not 0 and the string loads.
+void SetCaptionFromString(CWnd* window, UINT captionId);
+// The control's text becomes the whole string when the id is not 0 and the string loads.
+void SetTextFromString(CWnd* control, UINT stringId);
+
+// The edit's text read with atof or atoi.
+double ReadDoubleOf(const CWnd* edit);
+int ReadIntOf(const CWnd* edit);

@@ -1,0 +1,15 @@
+// The kit's progress callbacks: a long kit operation shows a progress panel of its own on the owner
+// window -- unless a progress panel is already up (a command's own), which then is not doubled.
+#pragma once
+
+#include "AfxTypes.h"
+
+class CWnd;
+
+// Points the kit's progress display at the window (null: the main window) and installs the callbacks.
+void InstallKernelProgressCallbacks(CWnd* owner);
+
+// The callbacks: start (the total and the first value), a step, the end.
+void OnKernelProgressStart(int total, int first);
+void OnKernelProgressStep(int value);
+void OnKernelProgressEnd();

@@ -1,0 +1,159 @@
+#include "DlgSolidPanels.h"
+
+#include "PanelSupport.h"
+#include "ResourceIds.h"
+
+#include <cmath>
+
+namespace {
+
+BOOL NonZero(double length) { return !IsZeroLength(length); }
+
+}  // namespace
+
+#define KIRAVEL_RUN_PASS ownAttr, ownLayer, sourceAttr, sourceLayer, reopened, attributesChanged
+
+CDlgBlock::CDlgBlock(CWnd* pParent) : CDlgPrimitive(IDD_BLOCK, 3, {4101, 4104, 4106, 0}, pParent)
+{
+    AddCentre(m_shape.m_center);
+    AddLength(4104, &m_shape.m_size.x, 1);
+    AddLength(4105, &m_shape.m_size.y, 1);
+    AddLength(4106, &m_shape.m_size.z, 2);
+}
+
+INT_PTR CDlgBlock::DoModalWith(UINT captionId, UINT step, CBoxPrimitive& record, KIRAVEL_PRIMITIVE_RUN_ARGUMENTS)
+{
+    return RunOnCopy(record, m_shape, captionId, step, KIRAVEL_RUN_PASS);
+}
+
+BOOL CDlgBlock::IsOkValid() const
+{
+    return IsPositiveLength(m_shape.m_size.x) && IsPositiveLength(m_shape.m_size.y) && NonZero(m_shape.m_size.z);
+}
+
+CDlgBlockTwoPoints::CDlgBlockTwoPoints(CWnd* pParent) : CDlgPrimitive(IDD_BLOCK_TWO_POINTS, 3, {4101, 4104, 4107, 0}, pParent)
+{
+    AddCentre(m_point1);
+    AddLength(4104, &m_point2.x, 1);
+    AddLength(4105, &m_point2.y, 1);
+    AddLength(4106, &m_point2.z, 1);
+    AddLength(4107, &m_dHeight, 2);
+}
+
+INT_PTR CDlgBlockTwoPoints::DoModalWith(UINT captionId, UINT step, CCoord& point1, CCoord& point2, double& height,
+                                        KIRAVEL_PRIMITIVE_RUN_ARGUMENTS)
+{
+    m_point1 = point1;
+    m_point2 = point2;
+    m_dHeight = height;
+    const INT_PTR result = Run(captionId, step, KIRAVEL_RUN_PASS);
+    if (result != 0) {
+        LengthsFromDisplay();
+        point1 = m_point1;
+        point2 = m_point2;
+        height = m_dHeight;
+    }
+    return result;
+}
+
+BOOL CDlgBlockTwoPoints::IsOkValid() const
+{
+    return NonZero(m_point1.x - m_point2.x) && NonZero(m_point1.y - m_point2.y) && NonZero(m_dHeight);
+}
+
+CDlgSphere::CDlgSphere(CWnd* pParent) : CDlgPrimitive(IDD_SPHERE, 2, {4101, 4104, 0, 0}, pParent)
+{
+    AddCentre(m_shape.m_center);
+    AddLength(4104, &m_shape.m_dRadius, 1);
+}
+
+INT_PTR CDlgSphere::DoModalWith(UINT captionId, UINT step, CShape512A& record, KIRAVEL_PRIMITIVE_RUN_ARGUMENTS)
+{
+    return RunOnCopy(record, m_shape, captionId, step, KIRAVEL_RUN_PASS);
+}
+
+BOOL CDlgSphere::IsOkValid() const { return IsPositiveLength(m_shape.m_dRadius); }
+
+CDlgCylinder::CDlgCylinder(CWnd* pParent) : CDlgPrimitive(IDD_CYLINDER, 3, {4101, 4104, 4105, 0}, pParent)
+{
+    AddCentre(m_shape.m_center);
+    AddLength(4104, &m_shape.m_dRadius, 1);
+    AddLength(4105, &m_shape.m_dHeight, 2);
+}
+
+INT_PTR CDlgCylinder::DoModalWith(UINT captionId, UINT step, CShape768A& record, KIRAVEL_PRIMITIVE_RUN_ARGUMENTS)
+{
+    return RunOnCopy(record, m_shape, captionId, step, KIRAVEL_RUN_PASS);
+}
+
+BOOL CDlgCylinder::IsOkValid() const { return IsPositiveLength(m_shape.m_dRadius) && NonZero(m_shape.m_dHeight); }
+
+CDlgCone1::CDlgCone1(CWnd* pParent) : CDlgPrimitive(IDD_CONE1, 3, {4101, 4104, 4105, 0}, pParent)
+{
+    AddCentre(m_shape.m_center);
+    AddLength(4104, &m_shape.m_dRadius1, 1);
+    AddLength(4105, &m_shape.m_dHeight, 2);
+    AddHiddenLength(&m_shape.m_dRadius2);
+}
+
+INT_PTR CDlgCone1::DoModalWith(UINT captionId, UINT step, CShape1024A& record, KIRAVEL_PRIMITIVE_RUN_ARGUMENTS)
+{
+    return RunOnCopy(record, m_shape, captionId, step, KIRAVEL_RUN_PASS);
+}
+
+BOOL CDlgCone1::IsOkValid() const { return IsPositiveLength(m_shape.m_dRadius1) && NonZero(m_shape.m_dHeight); }
+
+CDlgCone3::CDlgCone3(CWnd* pParent) : CDlgPrimitive(IDD_CONE3, 4, {4101, 4104, 4105, 4106}, pParent)
+{
+    AddCentre(m_shape.m_center);
+    AddLength(4104, &m_shape.m_dRadius1, 1);
+    AddLength(4105, &m_shape.m_dRadius2, 2);
+    AddLength(4106, &m_shape.m_dHeight, 3);
+}
+
+INT_PTR CDlgCone3::DoModalWith(UINT captionId, UINT step, CShape1024A& record, KIRAVEL_PRIMITIVE_RUN_ARGUMENTS)
+{
+    return RunOnCopy(record, m_shape, captionId, step, KIRAVEL_RUN_PASS);
+}
+
+BOOL CDlgCone3::IsOkValid() const
+{
+    return IsPositiveLength(m_shape.m_dRadius1) && IsPositiveLength(m_shape.m_dRadius2) && NonZero(m_shape.m_dHeight);
+}
+
+CDlgTube::CDlgTube(CWnd* pParent) : CDlgPrimitive(IDD_TUBE, 4, {4101, 4104, 4105, 4106}, pParent)
+{
+    AddCentre(m_shape.m_center);
+    AddLength(4104, &m_shape.m_dRadius1, 1);
+    AddLength(4105, &m_shape.m_dRadius2, 2);
+    AddLength(4106, &m_shape.m_dHeight, 3);
+}
+
+INT_PTR CDlgTube::DoModalWith(UINT captionId, UINT step, CShape2048& record, KIRAVEL_PRIMITIVE_RUN_ARGUMENTS)
+{
+    return RunOnCopy(record, m_shape, captionId, step, KIRAVEL_RUN_PASS);
+}
+
+BOOL CDlgTube::IsOkValid() const
+{
+    return IsPositiveLength(m_shape.m_dRadius1) && IsPositiveLength(m_shape.m_dRadius2) &&
+           IsPositiveLength(m_shape.m_dRadius1 - m_shape.m_dRadius2) && NonZero(m_shape.m_dHeight);
+}
+
+CDlgTorus::CDlgTorus(CWnd* pParent) : CDlgPrimitive(IDD_TORUS, 3, {4101, 4104, 4105, 0}, pParent)
+{
+    AddCentre(m_shape.m_center);
+    AddLength(4104, &m_shape.m_dRadius1, 1);
+    AddLength(4105, &m_shape.m_dRadius2, 2);
+}
+
+INT_PTR CDlgTorus::DoModalWith(UINT captionId, UINT step, CShape2304& record, KIRAVEL_PRIMITIVE_RUN_ARGUMENTS)
+{
+    return RunOnCopy(record, m_shape, captionId, step, KIRAVEL_RUN_PASS);
+}
+
+BOOL CDlgTorus::IsOkValid() const
+{
+    return IsPositiveLength(m_shape.m_dRadius1) && IsPositiveLength(m_shape.m_dRadius2) &&
+           IsPositiveLength(m_shape.m_dRadius1 - m_shape.m_dRadius2);
+}

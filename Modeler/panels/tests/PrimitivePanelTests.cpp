@@ -1,0 +1,305 @@
+// The primitive-solid panels: the typed character in the field of the command step, the change
+// flags, the OK rules, what goes back to the command, the polygons' radius mode and the hold button.
+#include "DlgPolygonPanels.h"
+#include "DlgPolyhedron.h"
+#include "DlgSolidPanels.h"
+#include "DlgSpring.h"
+#include "PanelFixture.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+struct Attributes {
+    CStoneAttr own;
+    int ownLayer = 0;
+    CStoneAttr source;
+    int changed = 0;
+};
+
+TEST_F(PanelTest, TypedDigitLandsInTheFieldOfTheStepWithTheCaretBehindIt)
+{
+    CDlgBlock panel;
+    panel.m_strTypedText = "7";
+    CBoxPrimitive box;
+    box.m_center = CCoord(1, 2, 3);
+    box.m_size = CCoord(10, 20, 30);
+    Attributes a;
+    responder.Then(1051, [&](CDialogDriver& d) {
+        EXPECT_EQ(d.FocusId(), 4104);
+        EXPECT_EQ(d.Text(4104), "7");
+        int start = 0;
+        int end = 0;
+        static_cast<CEdit*>(d.Dialog().GetDlgItem(4104))->GetSel(start, end);
+        EXPECT_EQ(start, 1);
+        EXPECT_EQ(end, 1);
+        EXPECT_EQ(d.Text(4105), "20.00");
+        EXPECT_EQ(panel.IsGroupChanged(0), 0);
+        EXPECT_EQ(panel.IsGroupChanged(1), 1);
+        EXPECT_EQ(panel.IsGroupChanged(2), 0);
+        d.Click(IDOK);
+    });
+    ASSERT_EQ(panel.DoModalWith(32501, 1, box, a.own, a.ownLayer, a.source, 0, 0, a.changed), IDOK);
+    EXPECT_DOUBLE_EQ(box.m_size.x, 7.0);
+}
+
+TEST_F(PanelTest, FocusFollowsTheCommandStep)
+{
+    struct Case {
+        UINT step;
+        int focus;
+    };
+    for (const Case c : {Case{0, 4101}, Case{2, 4106}, Case{3, 4101}, Case{7, 4101}}) {
+        CDlgBlock panel;
+        CBoxPrimitive box;
+        Attributes a;
+        responder.Then(1051, [&](CDialogDriver& d) {
+            EXPECT_EQ(d.FocusId(), c.focus) << c.step;
+            d.Click(IDCANCEL);
+        });
+        panel.DoModalWith(32501, c.step, box, a.own, a.ownLayer, a.source, 0, 0, a.changed);
+    }
+}
+
+TEST_F(PanelTest, AMinusSignAloneKeepsTheCylindersOkOff)
+{
+    CDlgCylinder panel;
+    panel.m_strTypedText = "-";
+    CShape768A cylinder;
+    cylinder.m_dRadius = 5;
+    cylinder.m_dHeight = 10;
+    Attributes a;
+    responder.Then(1053, [](CDialogDriver& d) {
+        EXPECT_EQ(d.Text(4105), "-");
+        EXPECT_FALSE(d.IsEnabled(IDOK));
+        d.TypeChars(4105, "4");
+        EXPECT_TRUE(d.IsEnabled(IDOK));
+        d.Click(IDOK);
+    });
+    ASSERT_EQ(panel.DoModalWith(32504, 2, cylinder, a.own, a.ownLayer, a.source, 0, 0, a.changed), IDOK);
+    EXPECT_DOUBLE_EQ(cylinder.m_dHeight, -4.0);
+}
+
+TEST_F(PanelTest, OkRulesOfTheSolids)
+{
+    struct Case {
+        UINT templateId;
+        int field;
+        const char* typed;
+        bool enabled;
+    };
+    // Block 10 x 10 x 10, tube 10/5 high 10, torus 10/5.
+    const Case cases[] = {
+        {1051, 4106, "-10", true},  {1051, 4106, "0", false},       {1051, 4104, "-10", false},
+        {1051, 4104, "0.0000005", false}, {1059, 4105, "10", false}, {1059, 4105, "12", false},
+        {1059, 4105, "9.99", true}, {1060, 4105, "10", false},      {1060, 4105, "0", false},
+    };
+    for (const Case& c : cases) {
+        Attributes a;
+        responder.Then(c.templateId, [&](CDialogDriver& d) {
+            d.Type(c.field, c.typed);
+            EXPECT_EQ(bool(d.IsEnabled(IDOK)), c.enabled) << c.templateId << " " << c.field << " " << c.typed;
+            d.Click(IDCANCEL);
+        });
+        if (c.templateId == 1051) {
+            CDlgBlock panel;
+            CBoxPrimitive box;
+            box.m_size = CCoord(10, 10, 10);
+            panel.DoModalWith(0, 0, box, a.own, a.ownLayer, a.source, 0, 0, a.changed);
+        } else if (c.templateId == 1059) {
+            CDlgTube panel;
+            CShape2048 tube;
+            tube.m_dRadius1 = 10;
+            tube.m_dRadius2 = 5;
+            tube.m_dHeight = 10;
+            panel.DoModalWith(0, 0, tube, a.own, a.ownLayer, a.source, 0, 0, a.changed);
+        } else {
+            CDlgTorus panel;
+            CShape2304 torus;
+            torus.m_dRadius1 = 10;
+            torus.m_dRadius2 = 5;
+            panel.DoModalWith(0, 0, torus, a.own, a.ownLayer, a.source, 0, 0, a.changed);
+        }
+    }
+}
+
+TEST_F(PanelTest, CancelStillWritesTheTypedValuesBackInTheDisplayUnit)
+{
+    g_cSystemSettings.SetUnit(2);
+    CDlgCone1 panel;
+    CShape1024A cone;
+    cone.m_dRadius1 = 100;
+    cone.m_dRadius2 = 40;   // no field: converted and carried through
+    cone.m_nDivideNumber = 12;
+    Attributes a;
+    responder.Then(1055, [](CDialogDriver& d) {
+        EXPECT_EQ(d.Text(4104), "10.00");
+        d.Type(4105, "3");
+        d.Click(IDCANCEL);
+    });
+    ASSERT_EQ(panel.DoModalWith(0, 0, cone, a.own, a.ownLayer, a.source, 0, 0, a.changed), IDCANCEL);
+    EXPECT_DOUBLE_EQ(cone.m_dHeight, 30.0);
+    EXPECT_DOUBLE_EQ(cone.m_dRadius2, 40.0);
+    EXPECT_EQ(cone.m_nDivideNumber, 12);
+}
+
+TEST_F(PanelTest, PrismInModeOneShowsTheSideDistance)
+{
+    CDlgPrism panel;
+    CShape1280 prism;
+    prism.m_dRadius = 100;
+    prism.m_dHeight = 50;
+    prism.m_nDivideNumber = 6;
+    int mode = 1;
+    Attributes a;
+    responder.Then(1054, [](CDialogDriver& d) {
+        EXPECT_EQ(d.Text(4104), "86.60");
+        EXPECT_EQ(d.Check(4402), 1);
+        d.Click(IDOK);
+    });
+    ASSERT_EQ(panel.DoModalWith(32505, 0, prism, mode, a.own, a.ownLayer, a.source, 0, 0, a.changed), IDOK);
+    EXPECT_NEAR(prism.m_dRadius, 86.60 / std::cos(std::numbers::pi / 6), 1e-9);
+    EXPECT_EQ(mode, 1);
+}
+
+TEST_F(PanelTest, PrismSwitchedToModeOneOnOkStoresTheCornerRadius)
+{
+    CDlgPrism panel;
+    CShape1280 prism;
+    prism.m_dHeight = 50;
+    prism.m_nDivideNumber = 4;
+    int mode = 0;
+    Attributes a;
+    responder.Then(1054, [](CDialogDriver& d) {
+        d.Type(4104, "50");
+        d.Click(4402);
+        d.Click(IDOK);
+    });
+    ASSERT_EQ(panel.DoModalWith(32505, 2, prism, mode, a.own, a.ownLayer, a.source, 0, 0, a.changed), IDOK);
+    EXPECT_EQ(mode, 1);
+    EXPECT_NEAR(prism.m_dRadius, 50 / std::cos(std::numbers::pi / 4), 1e-9);
+    EXPECT_EQ(panel.IsGroupChanged(1), 1);
+}
+
+TEST_F(PanelTest, SideCountsOutsideThreeToThreeHundredSixtyStopOkAndHold)
+{
+    for (const char* sides : {"2", "361", "-3"}) {
+        CDlgPyramid1 panel;
+        CShape1536 pyramid;
+        pyramid.m_dRadius1 = 10;
+        pyramid.m_dHeight = 10;
+        int mode = 0;
+        Attributes a;
+        responder.Then(1057, [&](CDialogDriver& d) {
+            EXPECT_TRUE(d.IsEnabled(5374));
+            d.Type(4106, sides);
+            EXPECT_FALSE(d.IsEnabled(IDOK)) << sides;
+            EXPECT_FALSE(d.IsEnabled(5374)) << sides;
+            d.Click(IDCANCEL);
+        });
+        panel.DoModalWith(0, 0, pyramid, mode, a.own, a.ownLayer, a.source, 0, 0, a.changed);
+    }
+}
+
+TEST_F(PanelTest, PyramidCancelledAfterHoldingNewSidesReturnsFour)
+{
+    CDlgPyramid3 panel;
+    CShape1536 pyramid;
+    pyramid.m_dRadius1 = 100;
+    pyramid.m_dRadius2 = 50;
+    pyramid.m_dHeight = 30;
+    pyramid.m_nDivideNumber = 4;
+    int mode = 1;
+    Attributes a;
+    responder.Then(1058, [](CDialogDriver& d) {
+        d.Type(4107, "6");
+        d.Click(5374);
+        d.Type(4104, "0");   // lengths not valid: only the held settings can go back
+        d.Click(IDCANCEL);
+    });
+    ASSERT_EQ(panel.DoModalWith(32509, 2, pyramid, mode, a.own, a.ownLayer, a.source, 0, 0, a.changed), 4);
+    EXPECT_EQ(pyramid.m_nDivideNumber, 6);
+    // The first radius was given (step 2) as the side distance 100 cos 45°: it is that distance for six sides.
+    EXPECT_NEAR(pyramid.m_dRadius1, 100 * std::cos(std::numbers::pi / 4) / std::cos(std::numbers::pi / 6), 1e-9);
+    EXPECT_DOUBLE_EQ(pyramid.m_dRadius2, 50.0);   // not given yet at step 2
+    EXPECT_EQ(panel.IsGroupChanged(1), 1);
+    EXPECT_EQ(panel.IsGroupChanged(2), 1);
+}
+
+TEST_F(PanelTest, SpringNeedsRoomForEveryTurn)
+{
+    struct Case {
+        const char* height;
+        const char* section;
+        bool enabled;
+    };
+    const Case cases[] = {{"20", "2", true}, {"19.99", "2", false}, {"-20", "2", true},
+                          {"100", "0.001", false}, {"100", "25", false}, {"100", "20", false}};
+    for (const Case& c : cases) {
+        CDlgSpring panel;
+        CShape2560 spring;
+        spring.m_dRadius = 20;
+        spring.m_nDivideNumber1 = 4;
+        Attributes a;
+        responder.Then(1062, [&](CDialogDriver& d) {
+            EXPECT_FALSE(d.IsEnabled(4108));   // a round section has no corners
+            d.Type(4105, c.height);
+            d.Type(4107, c.section);
+            EXPECT_EQ(bool(d.IsEnabled(IDOK)), c.enabled) << c.height << " " << c.section;
+            d.Click(IDCANCEL);
+        });
+        panel.DoModalWith(0, 0, spring, a.own, a.ownLayer, a.source, 0, 0, a.changed);
+    }
+}
+
+TEST_F(PanelTest, SpringCancelledKeepsOnlyHeldSectionSettings)
+{
+    g_cSystemSettings.SetUnit(2);
+    CShape2560 spring;
+    spring.m_dRadius = 200;
+    spring.m_dHeight = 300;
+    Attributes a;
+    CDlgSpring held;
+    responder.Then(1062, [](CDialogDriver& d) {
+        d.Type(4106, "7");
+        d.Type(4107, "1.5");
+        d.Click(5462);
+        d.Click(5374);
+        d.Type(4104, "1");
+        d.Click(IDCANCEL);
+    });
+    ASSERT_EQ(held.DoModalWith(0, 0, spring, a.own, a.ownLayer, a.source, 0, 0, a.changed), IDCANCEL);
+    EXPECT_EQ(spring.m_nDivideNumber1, 7);
+    EXPECT_DOUBLE_EQ(spring.m_dSectionRadius, 15.0);
+    EXPECT_EQ(spring.m_nRotateDirection, 1);
+    EXPECT_DOUBLE_EQ(spring.m_dRadius, 200.0);
+
+    CDlgSpring notHeld;
+    responder.Then(1062, [](CDialogDriver& d) {
+        d.Type(4106, "9");
+        d.Click(IDCANCEL);
+    });
+    notHeld.DoModalWith(0, 0, spring, a.own, a.ownLayer, a.source, 0, 0, a.changed);
+    EXPECT_EQ(spring.m_nDivideNumber1, 7);
+}
+
+TEST_F(PanelTest, PolyhedronKindComesFromItsList)
+{
+    CDlgPolyhedron panel;
+    CShape1792 solid;
+    solid.m_dRadius = 10;
+    Attributes a;
+    responder.Then(1061, [](CDialogDriver& d) {
+        EXPECT_EQ(d.Text(5023), "正12面体");
+        EXPECT_EQ(d.Check(4401), 1);
+        d.Choose(5023, 4);
+        d.Click(4402);
+        d.Click(IDOK);
+    });
+    ASSERT_EQ(panel.DoModalWith(0, 0, solid, a.own, a.ownLayer, a.source, 0, 0, a.changed), IDOK);
+    EXPECT_EQ(solid.m_nDivideNumber, 4);
+    EXPECT_EQ(solid.m_nInside, 0);
+}
+
+}  // namespace
