@@ -27,7 +27,7 @@ INT_PTR CDlgPolygonPanel::RunPolygon(Record& record, Record& working, int& mode,
 {
     working.Copy(record);
     m_bHeld = 0;
-    const int oldSides = record.m_nDivideNumber;
+    const int oldSides = record.divideNumber;
     const int oldMode = mode;
     m_nTangent = mode;
     if (mode == 1)
@@ -39,9 +39,9 @@ INT_PTR CDlgPolygonPanel::RunPolygon(Record& record, Record& working, int& mode,
         record.Copy(working);
         mode = m_nTangent;
         if (mode == 1)
-            for (double Record::*radius : radii) record.*radius /= SideFactor(record.m_nDivideNumber);
+            for (double Record::*radius : radii) record.*radius /= SideFactor(record.divideNumber);
     } else if (m_bHeld && (m_nHeldDivide != oldSides || m_nHeldTangent != oldMode)) {
-        record.m_nDivideNumber = m_nHeldDivide;
+        record.divideNumber = m_nHeldDivide;
         mode = m_nHeldTangent;
         result = IDHELDCHANGED;
         // A radius the user has given keeps the number given: the side distance in the old mode 1.
@@ -49,11 +49,11 @@ INT_PTR CDlgPolygonPanel::RunPolygon(Record& record, Record& working, int& mode,
             if (step < radiusGroups[i].second) continue;
             double given = record.*radii[i];
             if (oldMode == 1) given *= SideFactor(oldSides);
-            record.*radii[i] = mode == 1 ? given / SideFactor(record.m_nDivideNumber) : given;
+            record.*radii[i] = mode == 1 ? given / SideFactor(record.divideNumber) : given;
         }
     }
     const bool modeChanged = mode != oldMode;
-    const bool sidesChanged = record.m_nDivideNumber != oldSides;
+    const bool sidesChanged = record.divideNumber != oldSides;
     if ((step == 2 || step == 3) && (modeChanged || (sidesChanged && mode == 1)))
         for (const auto& [group, givenFrom] : radiusGroups) RaiseGroup(group);
     return result;
@@ -87,69 +87,69 @@ BOOL CDlgPolygonPanel::OnInitDialog()
 
 CDlgPrism::CDlgPrism(CWnd* pParent) : CDlgPolygonPanel(IDD_PRISM, 3, {4101, 4104, 4105, 0}, pParent)
 {
-    AddCentre(m_shape.m_center);
-    AddLength(4104, &m_shape.m_dRadius, 1);
-    AddLength(4105, &m_shape.m_dHeight, 2);
-    AddCount(4106, &m_shape.m_nDivideNumber);
-    m_pSideCount = &m_shape.m_nDivideNumber;
+    AddCentre(m_shape.centre);
+    AddLength(4104, &m_shape.radius, 1);
+    AddLength(4105, &m_shape.height, 2);
+    AddCount(4106, &m_shape.divideNumber);
+    m_pSideCount = &m_shape.divideNumber;
 }
 
 INT_PTR CDlgPrism::DoModalWith(UINT captionId, UINT step, CShape1280& record, int& radiusMode, CStoneAttr& ownAttr,
                                int& ownLayer, const CStoneAttr& sourceAttr, int sourceLayer, int reopened,
                                int& attributesChanged)
 {
-    return RunPolygon<CShape1280>(record, m_shape, radiusMode, {&CShape1280::m_dRadius}, {{1, 2}}, captionId, step,
+    return RunPolygon<CShape1280>(record, m_shape, radiusMode, {&CShape1280::radius}, {{1, 2}}, captionId, step,
                                   ownAttr, ownLayer, sourceAttr, sourceLayer, reopened, attributesChanged);
 }
 
 BOOL CDlgPrism::IsOkValid() const
 {
-    return IsPositiveLength(m_shape.m_dRadius) && IsSideCountValid() && !IsZeroLength(m_shape.m_dHeight);
+    return IsPositiveLength(m_shape.radius) && IsSideCountValid() && !IsZeroLength(m_shape.height);
 }
 
 CDlgPyramid1::CDlgPyramid1(CWnd* pParent) : CDlgPolygonPanel(IDD_PYRAMID1, 3, {4101, 4104, 4105, 0}, pParent)
 {
-    AddCentre(m_shape.m_center);
-    AddLength(4104, &m_shape.m_dRadius1, 1);
-    AddLength(4105, &m_shape.m_dHeight, 2);
-    AddCount(4106, &m_shape.m_nDivideNumber);
-    AddHiddenLength(&m_shape.m_dRadius2);
-    m_pSideCount = &m_shape.m_nDivideNumber;
+    AddCentre(m_shape.centre);
+    AddLength(4104, &m_shape.radius1, 1);
+    AddLength(4105, &m_shape.height, 2);
+    AddCount(4106, &m_shape.divideNumber);
+    AddHiddenLength(&m_shape.radius2);
+    m_pSideCount = &m_shape.divideNumber;
 }
 
 INT_PTR CDlgPyramid1::DoModalWith(UINT captionId, UINT step, CShape1536& record, int& radiusMode,
                                   CStoneAttr& ownAttr, int& ownLayer, const CStoneAttr& sourceAttr, int sourceLayer,
                                   int reopened, int& attributesChanged)
 {
-    return RunPolygon<CShape1536>(record, m_shape, radiusMode, {&CShape1536::m_dRadius1}, {{1, 2}}, captionId, step,
+    return RunPolygon<CShape1536>(record, m_shape, radiusMode, {&CShape1536::radius1}, {{1, 2}}, captionId, step,
                                   ownAttr, ownLayer, sourceAttr, sourceLayer, reopened, attributesChanged);
 }
 
 BOOL CDlgPyramid1::IsOkValid() const
 {
-    return IsPositiveLength(m_shape.m_dRadius1) && IsSideCountValid() && !IsZeroLength(m_shape.m_dHeight);
+    return IsPositiveLength(m_shape.radius1) && IsSideCountValid() && !IsZeroLength(m_shape.height);
 }
 
 CDlgPyramid3::CDlgPyramid3(CWnd* pParent) : CDlgPolygonPanel(IDD_PYRAMID3, 4, {4101, 4104, 4105, 4106}, pParent)
 {
-    AddCentre(m_shape.m_center);
-    AddLength(4104, &m_shape.m_dRadius1, 1);
-    AddLength(4105, &m_shape.m_dRadius2, 2);
-    AddLength(4106, &m_shape.m_dHeight, 3);
-    AddCount(4107, &m_shape.m_nDivideNumber);
-    m_pSideCount = &m_shape.m_nDivideNumber;
+    AddCentre(m_shape.centre);
+    AddLength(4104, &m_shape.radius1, 1);
+    AddLength(4105, &m_shape.radius2, 2);
+    AddLength(4106, &m_shape.height, 3);
+    AddCount(4107, &m_shape.divideNumber);
+    m_pSideCount = &m_shape.divideNumber;
 }
 
 INT_PTR CDlgPyramid3::DoModalWith(UINT captionId, UINT step, CShape1536& record, int& radiusMode,
                                   CStoneAttr& ownAttr, int& ownLayer, const CStoneAttr& sourceAttr, int sourceLayer,
                                   int reopened, int& attributesChanged)
 {
-    return RunPolygon<CShape1536>(record, m_shape, radiusMode, {&CShape1536::m_dRadius1, &CShape1536::m_dRadius2},
+    return RunPolygon<CShape1536>(record, m_shape, radiusMode, {&CShape1536::radius1, &CShape1536::radius2},
                                   {{1, 2}, {2, 3}}, captionId, step, ownAttr, ownLayer, sourceAttr, sourceLayer,
                                   reopened, attributesChanged);
 }
 
 BOOL CDlgPyramid3::IsOkValid() const
 {
-    return IsPositiveLength(m_shape.m_dRadius1) && IsSideCountValid() && !IsZeroLength(m_shape.m_dHeight);
+    return IsPositiveLength(m_shape.radius1) && IsSideCountValid() && !IsZeroLength(m_shape.height);
 }

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "DlgPrimitive.h"
-#include "PreviewShapes.h"
+#include "SolidPreviews.h"
 
 #include <vector>
 

@@ -12,8 +12,8 @@ END_MESSAGE_MAP()
 
 CDlgPolyhedron::CDlgPolyhedron(CWnd* pParent) : CDlgPrimitiveHold(IDD_POLYHEDRON, 2, {4101, 4104, 0, 0}, pParent)
 {
-    AddCentre(m_shape.m_center);
-    AddLength(4104, &m_shape.m_dRadius, 1);
+    AddCentre(m_shape.centre);
+    AddLength(4104, &m_shape.radius, 1);
 }
 
 INT_PTR CDlgPolyhedron::DoModalWith(UINT captionId, UINT step, CShape1792& record, CStoneAttr& ownAttr,
@@ -23,8 +23,8 @@ INT_PTR CDlgPolyhedron::DoModalWith(UINT captionId, UINT step, CShape1792& recor
     return RunHolding(
         record, m_shape,
         [this](CShape1792& held) {
-            held.m_nDivideNumber = m_nHeldKind;
-            held.m_nInside = m_nHeldInside;
+            held.divideNumber = m_nHeldKind;
+            held.inside = m_nHeldInside;
         },
         captionId, step, ownAttr, ownLayer, sourceAttr, sourceLayer, reopened, attributesChanged);
 }
@@ -40,34 +40,34 @@ BOOL CDlgPolyhedron::OnInitDialog()
     const BOOL result = CDlgPrimitiveHold::OnInitDialog();
     if (m_comboKind.GetCount() == 0)
         for (const char* kind : {"正４面体", "正６面体", "正８面体", "正12面体", "正20面体"}) m_comboKind.AddString(kind);
-    m_comboKind.SetCurSel(m_shape.m_nDivideNumber);
-    CheckRadioButton(4401, 4402, m_shape.m_nInside == 1 ? 4401 : 4402);
+    m_comboKind.SetCurSel(m_shape.divideNumber);
+    CheckRadioButton(4401, 4402, m_shape.inside == 1 ? 4401 : 4402);
     return result;
 }
 
-BOOL CDlgPolyhedron::IsOkValid() const { return IsPositiveLength(m_shape.m_dRadius); }
+BOOL CDlgPolyhedron::IsOkValid() const { return IsPositiveLength(m_shape.radius); }
 
 void CDlgPolyhedron::HoldSettings()
 {
-    m_nHeldKind = m_shape.m_nDivideNumber;
-    m_nHeldInside = m_shape.m_nInside;
+    m_nHeldKind = m_shape.divideNumber;
+    m_nHeldInside = m_shape.inside;
 }
 
 void CDlgPolyhedron::OnKindChanged()
 {
     const int index = m_comboKind.GetCurSel();
-    if (index >= 0) m_shape.m_nDivideNumber = index;
+    if (index >= 0) m_shape.divideNumber = index;
     UpdateRules();
 }
 
 void CDlgPolyhedron::OnInside()
 {
-    m_shape.m_nInside = 1;
+    m_shape.inside = 1;
     UpdateRules();
 }
 
 void CDlgPolyhedron::OnOutside()
 {
-    m_shape.m_nInside = 0;
+    m_shape.inside = 0;
     UpdateRules();
 }

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "DlgPrimitive.h"
-#include "PreviewShapes.h"
+#include "SolidPreviews.h"
 
 class CDlgPolyhedron : public CDlgPrimitiveHold {
 public:

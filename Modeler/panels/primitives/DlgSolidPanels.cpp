@@ -15,10 +15,10 @@ BOOL NonZero(double length) { return !IsZeroLength(length); }
 
 CDlgBlock::CDlgBlock(CWnd* pParent) : CDlgPrimitive(IDD_BLOCK, 3, {4101, 4104, 4106, 0}, pParent)
 {
-    AddCentre(m_shape.m_center);
-    AddLength(4104, &m_shape.m_size.x, 1);
-    AddLength(4105, &m_shape.m_size.y, 1);
-    AddLength(4106, &m_shape.m_size.z, 2);
+    AddCentre(m_shape.baseCentre);
+    AddLength(4104, &m_shape.size.x, 1);
+    AddLength(4105, &m_shape.size.y, 1);
+    AddLength(4106, &m_shape.size.z, 2);
 }
 
 INT_PTR CDlgBlock::DoModalWith(UINT captionId, UINT step, CBoxPrimitive& record, KIRAVEL_PRIMITIVE_RUN_ARGUMENTS)
@@ -28,7 +28,7 @@ INT_PTR CDlgBlock::DoModalWith(UINT captionId, UINT step, CBoxPrimitive& record,
 
 BOOL CDlgBlock::IsOkValid() const
 {
-    return IsPositiveLength(m_shape.m_size.x) && IsPositiveLength(m_shape.m_size.y) && NonZero(m_shape.m_size.z);
+    return IsPositiveLength(m_shape.size.x) && IsPositiveLength(m_shape.size.y) && NonZero(m_shape.size.z);
 }
 
 CDlgBlockTwoPoints::CDlgBlockTwoPoints(CWnd* pParent) : CDlgPrimitive(IDD_BLOCK_TWO_POINTS, 3, {4101, 4104, 4107, 0}, pParent)
@@ -63,8 +63,8 @@ BOOL CDlgBlockTwoPoints::IsOkValid() const
 
 CDlgSphere::CDlgSphere(CWnd* pParent) : CDlgPrimitive(IDD_SPHERE, 2, {4101, 4104, 0, 0}, pParent)
 {
-    AddCentre(m_shape.m_center);
-    AddLength(4104, &m_shape.m_dRadius, 1);
+    AddCentre(m_shape.centre);
+    AddLength(4104, &m_shape.radius, 1);
 }
 
 INT_PTR CDlgSphere::DoModalWith(UINT captionId, UINT step, CShape512A& record, KIRAVEL_PRIMITIVE_RUN_ARGUMENTS)
@@ -72,13 +72,13 @@ INT_PTR CDlgSphere::DoModalWith(UINT captionId, UINT step, CShape512A& record, K
     return RunOnCopy(record, m_shape, captionId, step, KIRAVEL_RUN_PASS);
 }
 
-BOOL CDlgSphere::IsOkValid() const { return IsPositiveLength(m_shape.m_dRadius); }
+BOOL CDlgSphere::IsOkValid() const { return IsPositiveLength(m_shape.radius); }
 
 CDlgCylinder::CDlgCylinder(CWnd* pParent) : CDlgPrimitive(IDD_CYLINDER, 3, {4101, 4104, 4105, 0}, pParent)
 {
-    AddCentre(m_shape.m_center);
-    AddLength(4104, &m_shape.m_dRadius, 1);
-    AddLength(4105, &m_shape.m_dHeight, 2);
+    AddCentre(m_shape.centre);
+    AddLength(4104, &m_shape.radius, 1);
+    AddLength(4105, &m_shape.height, 2);
 }
 
 INT_PTR CDlgCylinder::DoModalWith(UINT captionId, UINT step, CShape768A& record, KIRAVEL_PRIMITIVE_RUN_ARGUMENTS)
@@ -86,14 +86,14 @@ INT_PTR CDlgCylinder::DoModalWith(UINT captionId, UINT step, CShape768A& record,
     return RunOnCopy(record, m_shape, captionId, step, KIRAVEL_RUN_PASS);
 }
 
-BOOL CDlgCylinder::IsOkValid() const { return IsPositiveLength(m_shape.m_dRadius) && NonZero(m_shape.m_dHeight); }
+BOOL CDlgCylinder::IsOkValid() const { return IsPositiveLength(m_shape.radius) && NonZero(m_shape.height); }
 
 CDlgCone1::CDlgCone1(CWnd* pParent) : CDlgPrimitive(IDD_CONE1, 3, {4101, 4104, 4105, 0}, pParent)
 {
-    AddCentre(m_shape.m_center);
-    AddLength(4104, &m_shape.m_dRadius1, 1);
-    AddLength(4105, &m_shape.m_dHeight, 2);
-    AddHiddenLength(&m_shape.m_dRadius2);
+    AddCentre(m_shape.centre);
+    AddLength(4104, &m_shape.radius1, 1);
+    AddLength(4105, &m_shape.height, 2);
+    AddHiddenLength(&m_shape.radius2);
 }
 
 INT_PTR CDlgCone1::DoModalWith(UINT captionId, UINT step, CShape1024A& record, KIRAVEL_PRIMITIVE_RUN_ARGUMENTS)
@@ -101,14 +101,14 @@ INT_PTR CDlgCone1::DoModalWith(UINT captionId, UINT step, CShape1024A& record, K
     return RunOnCopy(record, m_shape, captionId, step, KIRAVEL_RUN_PASS);
 }
 
-BOOL CDlgCone1::IsOkValid() const { return IsPositiveLength(m_shape.m_dRadius1) && NonZero(m_shape.m_dHeight); }
+BOOL CDlgCone1::IsOkValid() const { return IsPositiveLength(m_shape.radius1) && NonZero(m_shape.height); }
 
 CDlgCone3::CDlgCone3(CWnd* pParent) : CDlgPrimitive(IDD_CONE3, 4, {4101, 4104, 4105, 4106}, pParent)
 {
-    AddCentre(m_shape.m_center);
-    AddLength(4104, &m_shape.m_dRadius1, 1);
-    AddLength(4105, &m_shape.m_dRadius2, 2);
-    AddLength(4106, &m_shape.m_dHeight, 3);
+    AddCentre(m_shape.centre);
+    AddLength(4104, &m_shape.radius1, 1);
+    AddLength(4105, &m_shape.radius2, 2);
+    AddLength(4106, &m_shape.height, 3);
 }
 
 INT_PTR CDlgCone3::DoModalWith(UINT captionId, UINT step, CShape1024A& record, KIRAVEL_PRIMITIVE_RUN_ARGUMENTS)
@@ -118,15 +118,15 @@ INT_PTR CDlgCone3::DoModalWith(UINT captionId, UINT step, CShape1024A& record, K
 
 BOOL CDlgCone3::IsOkValid() const
 {
-    return IsPositiveLength(m_shape.m_dRadius1) && IsPositiveLength(m_shape.m_dRadius2) && NonZero(m_shape.m_dHeight);
+    return IsPositiveLength(m_shape.radius1) && IsPositiveLength(m_shape.radius2) && NonZero(m_shape.height);
 }
 
 CDlgTube::CDlgTube(CWnd* pParent) : CDlgPrimitive(IDD_TUBE, 4, {4101, 4104, 4105, 4106}, pParent)
 {
-    AddCentre(m_shape.m_center);
-    AddLength(4104, &m_shape.m_dRadius1, 1);
-    AddLength(4105, &m_shape.m_dRadius2, 2);
-    AddLength(4106, &m_shape.m_dHeight, 3);
+    AddCentre(m_shape.centre);
+    AddLength(4104, &m_shape.radius1, 1);
+    AddLength(4105, &m_shape.radius2, 2);
+    AddLength(4106, &m_shape.height, 3);
 }
 
 INT_PTR CDlgTube::DoModalWith(UINT captionId, UINT step, CShape2048& record, KIRAVEL_PRIMITIVE_RUN_ARGUMENTS)
@@ -136,15 +136,15 @@ INT_PTR CDlgTube::DoModalWith(UINT captionId, UINT step, CShape2048& record, KIR
 
 BOOL CDlgTube::IsOkValid() const
 {
-    return IsPositiveLength(m_shape.m_dRadius1) && IsPositiveLength(m_shape.m_dRadius2) &&
-           IsPositiveLength(m_shape.m_dRadius1 - m_shape.m_dRadius2) && NonZero(m_shape.m_dHeight);
+    return IsPositiveLength(m_shape.radius1) && IsPositiveLength(m_shape.radius2) &&
+           IsPositiveLength(m_shape.radius1 - m_shape.radius2) && NonZero(m_shape.height);
 }
 
 CDlgTorus::CDlgTorus(CWnd* pParent) : CDlgPrimitive(IDD_TORUS, 3, {4101, 4104, 4105, 0}, pParent)
 {
-    AddCentre(m_shape.m_center);
-    AddLength(4104, &m_shape.m_dRadius1, 1);
-    AddLength(4105, &m_shape.m_dRadius2, 2);
+    AddCentre(m_shape.centre);
+    AddLength(4104, &m_shape.radius1, 1);
+    AddLength(4105, &m_shape.radius2, 2);
 }
 
 INT_PTR CDlgTorus::DoModalWith(UINT captionId, UINT step, CShape2304& record, KIRAVEL_PRIMITIVE_RUN_ARGUMENTS)
@@ -154,6 +154,6 @@ INT_PTR CDlgTorus::DoModalWith(UINT captionId, UINT step, CShape2304& record, KI
 
 BOOL CDlgTorus::IsOkValid() const
 {
-    return IsPositiveLength(m_shape.m_dRadius1) && IsPositiveLength(m_shape.m_dRadius2) &&
-           IsPositiveLength(m_shape.m_dRadius1 - m_shape.m_dRadius2);
+    return IsPositiveLength(m_shape.radius1) && IsPositiveLength(m_shape.radius2) &&
+           IsPositiveLength(m_shape.radius1 - m_shape.radius2);
 }

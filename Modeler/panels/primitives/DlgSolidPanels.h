@@ -6,7 +6,7 @@
 #pragma once
 
 #include "DlgPrimitive.h"
-#include "PreviewShapes.h"
+#include "SolidPreviews.h"
 
 #define KIRAVEL_PRIMITIVE_RUN_ARGUMENTS                                                                   \
     CStoneAttr &ownAttr, int &ownLayer, const CStoneAttr &sourceAttr, int sourceLayer, int reopened,       \

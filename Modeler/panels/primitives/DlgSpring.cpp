@@ -13,12 +13,12 @@ END_MESSAGE_MAP()
 
 CDlgSpring::CDlgSpring(CWnd* pParent) : CDlgPrimitiveHold(IDD_SPRING, 3, {4101, 4104, 4105, 0}, pParent)
 {
-    AddCentre(m_shape.m_center);
-    AddLength(4104, &m_shape.m_dRadius, 1);
-    AddLength(4105, &m_shape.m_dHeight, 2);
-    AddCount(4106, &m_shape.m_nDivideNumber1);
-    AddLength(4107, &m_shape.m_dSectionRadius, -1);
-    AddCount(4108, &m_shape.m_nVertexNumber);
+    AddCentre(m_shape.centre);
+    AddLength(4104, &m_shape.radius, 1);
+    AddLength(4105, &m_shape.height, 2);
+    AddCount(4106, &m_shape.divideNumber1);
+    AddLength(4107, &m_shape.sectionRadius, -1);
+    AddCount(4108, &m_shape.vertexNumber);
 }
 
 INT_PTR CDlgSpring::DoModalWith(UINT captionId, UINT step, CShape2560& record, CStoneAttr& ownAttr, int& ownLayer,
@@ -27,12 +27,12 @@ INT_PTR CDlgSpring::DoModalWith(UINT captionId, UINT step, CShape2560& record, C
     return RunHolding(
         record, m_shape,
         [this](CShape2560& held) {
-            held.m_nDivideNumber1 = m_nHeldTurns;
-            held.m_dSectionRadius = m_dHeldSection;
-            FromDisplayUnit(held.m_dSectionRadius);
-            held.m_nRotateDirection = m_nHeldDirection;
-            held.m_nVertexNumber = m_nHeldVertices;
-            held.m_nCircle = m_nHeldCircle;
+            held.divideNumber1 = m_nHeldTurns;
+            held.sectionRadius = m_dHeldSection;
+            FromDisplayUnit(held.sectionRadius);
+            held.rotateDirection = m_nHeldDirection;
+            held.vertexNumber = m_nHeldVertices;
+            held.circle = m_nHeldCircle;
         },
         captionId, step, ownAttr, ownLayer, sourceAttr, sourceLayer, reopened, attributesChanged);
 }
@@ -45,10 +45,10 @@ void CDlgSpring::DoDataExchange(CDataExchange* pDX)
 
 BOOL CDlgSpring::OnInitDialog()
 {
-    if (m_shape.m_nRotateDirection != 0 && m_shape.m_nRotateDirection != 1) m_shape.m_nRotateDirection = 0;
+    if (m_shape.rotateDirection != 0 && m_shape.rotateDirection != 1) m_shape.rotateDirection = 0;
     const BOOL result = CDlgPrimitiveHold::OnInitDialog();
-    CheckRadioButton(5461, 5462, m_shape.m_nRotateDirection == 1 ? 5462 : 5461);
-    m_checkCircle.SetCheck(m_shape.m_nCircle ? BST_CHECKED : BST_UNCHECKED);
+    CheckRadioButton(5461, 5462, m_shape.rotateDirection == 1 ? 5462 : 5461);
+    m_checkCircle.SetCheck(m_shape.circle ? BST_CHECKED : BST_UNCHECKED);
     UpdateRules();
     return result;
 }
@@ -70,40 +70,40 @@ bool SectionShapeValid(int circle, int vertices)
 BOOL CDlgSpring::IsOkValid() const
 {
     const CShape2560& s = m_shape;
-    return IsPositiveLength(s.m_dRadius) && !IsZeroLength(s.m_dHeight) &&
-           std::fabs(s.m_dHeight) >= 2 * s.m_dSectionRadius * (s.m_nDivideNumber1 + 1) && TurnsValid(s.m_nDivideNumber1) &&
-           SectionShapeValid(s.m_nCircle, s.m_nVertexNumber) && s.m_dSectionRadius > 0.001 &&
-           s.m_dSectionRadius <= s.m_dRadius;
+    return IsPositiveLength(s.radius) && !IsZeroLength(s.height) &&
+           std::fabs(s.height) >= 2 * s.sectionRadius * (s.divideNumber1 + 1) && TurnsValid(s.divideNumber1) &&
+           SectionShapeValid(s.circle, s.vertexNumber) && s.sectionRadius > 0.001 &&
+           s.sectionRadius <= s.radius;
 }
 
 BOOL CDlgSpring::IsHoldValid() const
 {
-    return TurnsValid(m_shape.m_nDivideNumber1) && SectionShapeValid(m_shape.m_nCircle, m_shape.m_nVertexNumber);
+    return TurnsValid(m_shape.divideNumber1) && SectionShapeValid(m_shape.circle, m_shape.vertexNumber);
 }
 
 void CDlgSpring::UpdateRules()
 {
     CDlgPrimitiveHold::UpdateRules();
-    if (CWnd* vertices = GetDlgItem(4108)) vertices->EnableWindow(m_shape.m_nCircle == 0);
+    if (CWnd* vertices = GetDlgItem(4108)) vertices->EnableWindow(m_shape.circle == 0);
 }
 
 void CDlgSpring::HoldSettings()
 {
-    m_nHeldTurns = m_shape.m_nDivideNumber1;
-    m_dHeldSection = m_shape.m_dSectionRadius;
-    m_nHeldDirection = m_shape.m_nRotateDirection;
-    m_nHeldVertices = m_shape.m_nVertexNumber;
-    m_nHeldCircle = m_shape.m_nCircle;
+    m_nHeldTurns = m_shape.divideNumber1;
+    m_dHeldSection = m_shape.sectionRadius;
+    m_nHeldDirection = m_shape.rotateDirection;
+    m_nHeldVertices = m_shape.vertexNumber;
+    m_nHeldCircle = m_shape.circle;
 }
 
 void CDlgSpring::OnDirection(UINT nID)
 {
-    m_shape.m_nRotateDirection = nID == 5462 ? 1 : 0;
+    m_shape.rotateDirection = nID == 5462 ? 1 : 0;
     UpdateRules();
 }
 
 void CDlgSpring::OnCircle()
 {
-    m_shape.m_nCircle = m_checkCircle.GetCheck() == BST_CHECKED ? 1 : 0;
+    m_shape.circle = m_checkCircle.GetCheck() == BST_CHECKED ? 1 : 0;
     UpdateRules();
 }

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "DlgPrimitive.h"
-#include "PreviewShapes.h"
+#include "SolidPreviews.h"
 
 class CDlgSpring : public CDlgPrimitiveHold {
 public:

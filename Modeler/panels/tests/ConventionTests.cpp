@@ -95,7 +95,7 @@ TEST_F(PanelTest, SourceButtonEndsTheCallingPanelWithThreeAndCopiesNothing)
 {
     CDlgSphere panel;
     CShape512A sphere;
-    sphere.m_dRadius = 5.0;
+    sphere.radius = 5.0;
     CStoneAttr own;
     own.m_strName = "竿石";
     int ownLayer = 1;

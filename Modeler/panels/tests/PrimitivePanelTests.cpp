@@ -23,8 +23,8 @@ TEST_F(PanelTest, TypedDigitLandsInTheFieldOfTheStepWithTheCaretBehindIt)
     CDlgBlock panel;
     panel.m_strTypedText = "7";
     CBoxPrimitive box;
-    box.m_center = CCoord(1, 2, 3);
-    box.m_size = CCoord(10, 20, 30);
+    box.baseCentre = CCoord(1, 2, 3);
+    box.size = CCoord(10, 20, 30);
     Attributes a;
     responder.Then(1051, [&](CDialogDriver& d) {
         EXPECT_EQ(d.FocusId(), 4104);
@@ -41,7 +41,7 @@ TEST_F(PanelTest, TypedDigitLandsInTheFieldOfTheStepWithTheCaretBehindIt)
         d.Click(IDOK);
     });
     ASSERT_EQ(panel.DoModalWith(32501, 1, box, a.own, a.ownLayer, a.source, 0, 0, a.changed), IDOK);
-    EXPECT_DOUBLE_EQ(box.m_size.x, 7.0);
+    EXPECT_DOUBLE_EQ(box.size.x, 7.0);
 }
 
 TEST_F(PanelTest, FocusFollowsTheCommandStep)
@@ -67,8 +67,8 @@ TEST_F(PanelTest, AMinusSignAloneKeepsTheCylindersOkOff)
     CDlgCylinder panel;
     panel.m_strTypedText = "-";
     CShape768A cylinder;
-    cylinder.m_dRadius = 5;
-    cylinder.m_dHeight = 10;
+    cylinder.radius = 5;
+    cylinder.height = 10;
     Attributes a;
     responder.Then(1053, [](CDialogDriver& d) {
         EXPECT_EQ(d.Text(4105), "-");
@@ -78,7 +78,7 @@ TEST_F(PanelTest, AMinusSignAloneKeepsTheCylindersOkOff)
         d.Click(IDOK);
     });
     ASSERT_EQ(panel.DoModalWith(32504, 2, cylinder, a.own, a.ownLayer, a.source, 0, 0, a.changed), IDOK);
-    EXPECT_DOUBLE_EQ(cylinder.m_dHeight, -4.0);
+    EXPECT_DOUBLE_EQ(cylinder.height, -4.0);
 }
 
 TEST_F(PanelTest, OkRulesOfTheSolids)
@@ -105,20 +105,20 @@ TEST_F(PanelTest, OkRulesOfTheSolids)
         if (c.templateId == 1051) {
             CDlgBlock panel;
             CBoxPrimitive box;
-            box.m_size = CCoord(10, 10, 10);
+            box.size = CCoord(10, 10, 10);
             panel.DoModalWith(0, 0, box, a.own, a.ownLayer, a.source, 0, 0, a.changed);
         } else if (c.templateId == 1059) {
             CDlgTube panel;
             CShape2048 tube;
-            tube.m_dRadius1 = 10;
-            tube.m_dRadius2 = 5;
-            tube.m_dHeight = 10;
+            tube.radius1 = 10;
+            tube.radius2 = 5;
+            tube.height = 10;
             panel.DoModalWith(0, 0, tube, a.own, a.ownLayer, a.source, 0, 0, a.changed);
         } else {
             CDlgTorus panel;
             CShape2304 torus;
-            torus.m_dRadius1 = 10;
-            torus.m_dRadius2 = 5;
+            torus.radius1 = 10;
+            torus.radius2 = 5;
             panel.DoModalWith(0, 0, torus, a.own, a.ownLayer, a.source, 0, 0, a.changed);
         }
     }
@@ -129,9 +129,9 @@ TEST_F(PanelTest, CancelStillWritesTheTypedValuesBackInTheDisplayUnit)
     g_cSystemSettings.SetUnit(2);
     CDlgCone1 panel;
     CShape1024A cone;
-    cone.m_dRadius1 = 100;
-    cone.m_dRadius2 = 40;   // no field: converted and carried through
-    cone.m_nDivideNumber = 12;
+    cone.radius1 = 100;
+    cone.radius2 = 40;   // no field: converted and carried through
+    cone.divideNumber = 12;
     Attributes a;
     responder.Then(1055, [](CDialogDriver& d) {
         EXPECT_EQ(d.Text(4104), "10.00");
@@ -139,18 +139,18 @@ TEST_F(PanelTest, CancelStillWritesTheTypedValuesBackInTheDisplayUnit)
         d.Click(IDCANCEL);
     });
     ASSERT_EQ(panel.DoModalWith(0, 0, cone, a.own, a.ownLayer, a.source, 0, 0, a.changed), IDCANCEL);
-    EXPECT_DOUBLE_EQ(cone.m_dHeight, 30.0);
-    EXPECT_DOUBLE_EQ(cone.m_dRadius2, 40.0);
-    EXPECT_EQ(cone.m_nDivideNumber, 12);
+    EXPECT_DOUBLE_EQ(cone.height, 30.0);
+    EXPECT_DOUBLE_EQ(cone.radius2, 40.0);
+    EXPECT_EQ(cone.divideNumber, 12);
 }
 
 TEST_F(PanelTest, PrismInModeOneShowsTheSideDistance)
 {
     CDlgPrism panel;
     CShape1280 prism;
-    prism.m_dRadius = 100;
-    prism.m_dHeight = 50;
-    prism.m_nDivideNumber = 6;
+    prism.radius = 100;
+    prism.height = 50;
+    prism.divideNumber = 6;
     int mode = 1;
     Attributes a;
     responder.Then(1054, [](CDialogDriver& d) {
@@ -159,7 +159,7 @@ TEST_F(PanelTest, PrismInModeOneShowsTheSideDistance)
         d.Click(IDOK);
     });
     ASSERT_EQ(panel.DoModalWith(32505, 0, prism, mode, a.own, a.ownLayer, a.source, 0, 0, a.changed), IDOK);
-    EXPECT_NEAR(prism.m_dRadius, 86.60 / std::cos(std::numbers::pi / 6), 1e-9);
+    EXPECT_NEAR(prism.radius, 86.60 / std::cos(std::numbers::pi / 6), 1e-9);
     EXPECT_EQ(mode, 1);
 }
 
@@ -167,8 +167,8 @@ TEST_F(PanelTest, PrismSwitchedToModeOneOnOkStoresTheCornerRadius)
 {
     CDlgPrism panel;
     CShape1280 prism;
-    prism.m_dHeight = 50;
-    prism.m_nDivideNumber = 4;
+    prism.height = 50;
+    prism.divideNumber = 4;
     int mode = 0;
     Attributes a;
     responder.Then(1054, [](CDialogDriver& d) {
@@ -178,7 +178,7 @@ TEST_F(PanelTest, PrismSwitchedToModeOneOnOkStoresTheCornerRadius)
     });
     ASSERT_EQ(panel.DoModalWith(32505, 2, prism, mode, a.own, a.ownLayer, a.source, 0, 0, a.changed), IDOK);
     EXPECT_EQ(mode, 1);
-    EXPECT_NEAR(prism.m_dRadius, 50 / std::cos(std::numbers::pi / 4), 1e-9);
+    EXPECT_NEAR(prism.radius, 50 / std::cos(std::numbers::pi / 4), 1e-9);
     EXPECT_EQ(panel.IsGroupChanged(1), 1);
 }
 
@@ -187,8 +187,8 @@ TEST_F(PanelTest, SideCountsOutsideThreeToThreeHundredSixtyStopOkAndHold)
     for (const char* sides : {"2", "361", "-3"}) {
         CDlgPyramid1 panel;
         CShape1536 pyramid;
-        pyramid.m_dRadius1 = 10;
-        pyramid.m_dHeight = 10;
+        pyramid.radius1 = 10;
+        pyramid.height = 10;
         int mode = 0;
         Attributes a;
         responder.Then(1057, [&](CDialogDriver& d) {
@@ -206,10 +206,10 @@ TEST_F(PanelTest, PyramidCancelledAfterHoldingNewSidesReturnsFour)
 {
     CDlgPyramid3 panel;
     CShape1536 pyramid;
-    pyramid.m_dRadius1 = 100;
-    pyramid.m_dRadius2 = 50;
-    pyramid.m_dHeight = 30;
-    pyramid.m_nDivideNumber = 4;
+    pyramid.radius1 = 100;
+    pyramid.radius2 = 50;
+    pyramid.height = 30;
+    pyramid.divideNumber = 4;
     int mode = 1;
     Attributes a;
     responder.Then(1058, [](CDialogDriver& d) {
@@ -219,10 +219,10 @@ TEST_F(PanelTest, PyramidCancelledAfterHoldingNewSidesReturnsFour)
         d.Click(IDCANCEL);
     });
     ASSERT_EQ(panel.DoModalWith(32509, 2, pyramid, mode, a.own, a.ownLayer, a.source, 0, 0, a.changed), 4);
-    EXPECT_EQ(pyramid.m_nDivideNumber, 6);
+    EXPECT_EQ(pyramid.divideNumber, 6);
     // The first radius was given (step 2) as the side distance 100 cos 45°: it is that distance for six sides.
-    EXPECT_NEAR(pyramid.m_dRadius1, 100 * std::cos(std::numbers::pi / 4) / std::cos(std::numbers::pi / 6), 1e-9);
-    EXPECT_DOUBLE_EQ(pyramid.m_dRadius2, 50.0);   // not given yet at step 2
+    EXPECT_NEAR(pyramid.radius1, 100 * std::cos(std::numbers::pi / 4) / std::cos(std::numbers::pi / 6), 1e-9);
+    EXPECT_DOUBLE_EQ(pyramid.radius2, 50.0);   // not given yet at step 2
     EXPECT_EQ(panel.IsGroupChanged(1), 1);
     EXPECT_EQ(panel.IsGroupChanged(2), 1);
 }
@@ -239,8 +239,8 @@ TEST_F(PanelTest, SpringNeedsRoomForEveryTurn)
     for (const Case& c : cases) {
         CDlgSpring panel;
         CShape2560 spring;
-        spring.m_dRadius = 20;
-        spring.m_nDivideNumber1 = 4;
+        spring.radius = 20;
+        spring.divideNumber1 = 4;
         Attributes a;
         responder.Then(1062, [&](CDialogDriver& d) {
             EXPECT_FALSE(d.IsEnabled(4108));   // a round section has no corners
@@ -257,8 +257,8 @@ TEST_F(PanelTest, SpringCancelledKeepsOnlyHeldSectionSettings)
 {
     g_cSystemSettings.SetUnit(2);
     CShape2560 spring;
-    spring.m_dRadius = 200;
-    spring.m_dHeight = 300;
+    spring.radius = 200;
+    spring.height = 300;
     Attributes a;
     CDlgSpring held;
     responder.Then(1062, [](CDialogDriver& d) {
@@ -270,10 +270,10 @@ TEST_F(PanelTest, SpringCancelledKeepsOnlyHeldSectionSettings)
         d.Click(IDCANCEL);
     });
     ASSERT_EQ(held.DoModalWith(0, 0, spring, a.own, a.ownLayer, a.source, 0, 0, a.changed), IDCANCEL);
-    EXPECT_EQ(spring.m_nDivideNumber1, 7);
-    EXPECT_DOUBLE_EQ(spring.m_dSectionRadius, 15.0);
-    EXPECT_EQ(spring.m_nRotateDirection, 1);
-    EXPECT_DOUBLE_EQ(spring.m_dRadius, 200.0);
+    EXPECT_EQ(spring.divideNumber1, 7);
+    EXPECT_DOUBLE_EQ(spring.sectionRadius, 15.0);
+    EXPECT_EQ(spring.rotateDirection, 1);
+    EXPECT_DOUBLE_EQ(spring.radius, 200.0);
 
     CDlgSpring notHeld;
     responder.Then(1062, [](CDialogDriver& d) {
@@ -281,14 +281,14 @@ TEST_F(PanelTest, SpringCancelledKeepsOnlyHeldSectionSettings)
         d.Click(IDCANCEL);
     });
     notHeld.DoModalWith(0, 0, spring, a.own, a.ownLayer, a.source, 0, 0, a.changed);
-    EXPECT_EQ(spring.m_nDivideNumber1, 7);
+    EXPECT_EQ(spring.divideNumber1, 7);
 }
 
 TEST_F(PanelTest, PolyhedronKindComesFromItsList)
 {
     CDlgPolyhedron panel;
     CShape1792 solid;
-    solid.m_dRadius = 10;
+    solid.radius = 10;
     Attributes a;
     responder.Then(1061, [](CDialogDriver& d) {
         EXPECT_EQ(d.Text(5023), "正12面体");
@@ -298,8 +298,8 @@ TEST_F(PanelTest, PolyhedronKindComesFromItsList)
         d.Click(IDOK);
     });
     ASSERT_EQ(panel.DoModalWith(0, 0, solid, a.own, a.ownLayer, a.source, 0, 0, a.changed), IDOK);
-    EXPECT_EQ(solid.m_nDivideNumber, 4);
-    EXPECT_EQ(solid.m_nInside, 0);
+    EXPECT_EQ(solid.divideNumber, 4);
+    EXPECT_EQ(solid.inside, 0);
 }
 
 }  // namespace
