@@ -2,6 +2,7 @@
 
 #include "ImageFiles.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -108,12 +109,12 @@ BOOL ParseDibHeader(const BYTE* data, std::size_t size, DibHeader& header)
     return TRUE;
 }
 
-std::vector<BYTE> DibColourTable(const DibHeader& header, const BYTE* table)
+std::vector<BYTE> DibColourTable(const DibHeader& header, const BYTE* table, std::size_t tableBytes)
 {
-    const std::size_t count = header.ColourCount();
     const std::size_t entry = header.ColourEntrySize();
+    const std::size_t count = std::min({header.ColourCount(), kMaxColours, tableBytes / entry});
     std::vector<BYTE> colours(kMaxColours * 4, 0);
-    for (std::size_t i = 0; i < count && i < kMaxColours; ++i) std::memcpy(&colours[i * 4], table + i * entry, 3);
+    for (std::size_t i = 0; i < count; ++i) std::memcpy(&colours[i * 4], table + i * entry, 3);
     return colours;
 }
 

@@ -43,8 +43,9 @@ struct DibHeader {
 // Reads the header at data (size bytes available); FALSE when it breaks one of the rules above.
 BOOL ParseDibHeader(const BYTE* data, std::size_t size, DibHeader& header);
 
-// The colour table read into blue, green, red, 0 entries, whatever the entry size.
-std::vector<BYTE> DibColourTable(const DibHeader& header, const BYTE* table);
+// The colour table (tableBytes long) read into blue, green, red, 0 entries, whatever the entry size;
+// entries the table does not hold whole stay black.
+std::vector<BYTE> DibColourTable(const DibHeader& header, const BYTE* table, std::size_t tableBytes);
 
 // Decodes the pixels with the table (as DibColourTable gives it) into width × height × 4 bytes, rows
 // from the top. FALSE when run-length data break off or run outside the picture.

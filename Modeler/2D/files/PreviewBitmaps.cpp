@@ -95,7 +95,7 @@ std::unique_ptr<CBitmap> LoadScaledDib(CFile& file, ULONGLONG position, const CS
     const ULONGLONG tableAt = infoAt + header.headerSize;
     std::vector<BYTE> table;
     if (!ReadAt(file, tableAt, length, table, header.TableBytes())) return nullptr;
-    std::vector<BYTE> colours = DibColourTable(header, table.data());
+    std::vector<BYTE> colours = DibColourTable(header, table.data(), table.size());
     KeyColourTable(colours, std::min<std::size_t>(header.ColourCount(), 256), key);
     const ULONGLONG pixelsAt = bFileHeader ? position + Le32(&fileHeader[10]) : tableAt + table.size();
     std::vector<BYTE> pixels;

@@ -1,6 +1,7 @@
 #include "MainFrame.h"
 
 #include "CommandManager.h"
+#include "DlgQueryPanels.h"
 #include "DocTemplate.h"
 #include "Helper.h"
 #include "MessageService.h"
@@ -11,26 +12,37 @@
 #include "SystemSettings.h"
 #include "View.h"
 
+#include <utility>
+
 CMainFrame* g_pMainFrame = nullptr;
 
 IMPLEMENT_DYNCREATE(CMainFrame, CMDIFrameWnd)
+
+namespace {
+
+// The stone template editor, which must end before the program may.
+constexpr UINT kTemplateEditorCommand = 37327;
+// Shows or hides the viewpoint controller.
+constexpr UINT kToggleViewpointPanel = 39103;
+// The cursors shown while a query panel waits for a pick: the candidate query's and the confirmation's.
+constexpr int kCandidateQueryCursor = 5;
+constexpr int kConfirmationCursor = 6;
+// The timer whose ticks poll the 3D documents' autosave, and its period.
+constexpr UINT_PTR kAutosaveTimer = 1;
+constexpr UINT kAutosavePeriod = 10000;
+
+}  // namespace
 
 BEGIN_MESSAGE_MAP(CMainFrame, CMDIFrameWnd)
     ON_WM_CREATE()
     ON_WM_CLOSE()
     ON_WM_ACTIVATE()
     ON_WM_TIMER()
+    ON_WM_SETCURSOR()
+    ON_COMMAND(kToggleViewpointPanel, OnToggleViewpointPanel)
+    ON_UPDATE_COMMAND_UI(kToggleViewpointPanel, OnUpdateToggleViewpointPanel)
 END_MESSAGE_MAP()
 
-namespace {
-
-// The stone template editor, which must end before the program may.
-constexpr UINT kTemplateEditorCommand = 37327;
-// The timer whose ticks poll the 3D documents' autosave, and its period.
-constexpr UINT_PTR kAutosaveTimer = 1;
-constexpr UINT kAutosavePeriod = 10000;
-
-}  // namespace
 
 CMainFrame::CMainFrame()
 {
@@ -82,6 +94,8 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     if (CMDIFrameWnd::OnCreate(lpCreateStruct) == -1) return -1;
     CSplashWnd::ShowSplashScreen(this);
+    m_wndViewpointPanel.Create(this);
+    m_bViewpointPanelVisible = m_wndViewpointPanel.IsPadVisible();
     SetTimer(kAutosaveTimer, kAutosavePeriod);
     return 0;
 }
@@ -112,6 +126,7 @@ void CMainFrame::OnClose()
     GetWindowPlacement(&placement);
     g_cSystemSettings.m_bWindowMaximize = IsZoomed() ? 1 : 0;
     g_cSystemSettings.m_rcWindow = placement.rcNormalPosition;
+    if (m_wndViewpointPanel.m_hWnd) m_wndViewpointPanel.SavePlacement();
     CMDIFrameWnd::OnClose();
 }
 
@@ -122,4 +137,30 @@ void CMainFrame::OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized)
     if (nState != WA_ACTIVE && nState != WA_CLICKACTIVE) return;
     if (CFrameWnd* active = GetActiveFrame(); active != this)
         if (CView* view = active->GetActiveView()) view->SetFocus();
+}
+
+BOOL CMainFrame::OnSetCursor(CWnd*, UINT, UINT message)
+{
+    const std::pair<CQueryPanel*, int> queries[] = {{&g_dlgMainFrameKeys, kCandidateQueryCursor},
+                                                    {&g_dlgMainFramePanel2, kConfirmationCursor}};
+    for (const auto& [panel, cursor] : queries) {
+        if (!panel->IsRunning() || !panel->m_hWnd) continue;
+        panel->PostMessage(message, 0, 0);
+        if (auto* app = dynamic_cast<CModelerApp*>(AfxGetApp())) app->SetCursorKind(cursor);
+        return TRUE;
+    }
+    return BOOL(Default());
+}
+
+void CMainFrame::OnToggleViewpointPanel()
+{
+    if (!m_wndViewpointPanel.m_hWnd) return;
+    m_wndViewpointPanel.ShowPad(!m_wndViewpointPanel.IsWindowVisible());
+    m_bViewpointPanelVisible = m_wndViewpointPanel.IsPadVisible();
+}
+
+void CMainFrame::OnUpdateToggleViewpointPanel(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(m_wndViewpointPanel.m_hWnd != nullptr);
+    pCmdUI->SetCheck(m_wndViewpointPanel.m_hWnd && m_wndViewpointPanel.IsWindowVisible());
 }

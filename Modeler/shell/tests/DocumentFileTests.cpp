@@ -16,6 +16,7 @@
 #include "testing/OlefileListing.h"
 
 #include <array>
+#include <cstdint>
 #include <cstdio>
 
 namespace {
@@ -99,6 +100,28 @@ void ExpectSameFigures(const std::vector<BodyFigures>& expected, const std::vect
         EXPECT_EQ(actual[i].faces, expected[i].faces) << i;
         EXPECT_NEAR(actual[i].volume, expected[i].volume, 1e-6 * expected[i].volume) << i;
     }
+}
+
+// The kit's model file: a 24-byte header whose last four bytes are the CRC-32 of the rest, then the model
+// section and the history section, each after its 8-byte length.
+constexpr std::size_t kKernelHeaderBytes = 24;
+
+void SealKernelFile(std::vector<BYTE>& bytes)
+{
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (std::size_t i = kKernelHeaderBytes; i < bytes.size(); ++i) {
+        crc ^= bytes[i];
+        for (int bit = 0; bit < 8; ++bit) crc = (crc & 1) ? 0xEDB88320u ^ (crc >> 1) : crc >> 1;
+    }
+    crc ^= 0xFFFFFFFFu;
+    for (int i = 0; i < 4; ++i) bytes[kKernelHeaderBytes - 4 + i] = BYTE(crc >> (8 * i));
+}
+
+std::uint64_t LittleEndian64(const std::vector<BYTE>& bytes, std::size_t at)
+{
+    std::uint64_t value = 0;
+    for (int i = 7; i >= 0; --i) value = (value << 8) | bytes[at + i];
+    return value;
 }
 
 class DocumentFiles : public DocumentFixture {
@@ -291,6 +314,28 @@ TEST_F(DocumentFiles, KernelFilesAreReadWithTheKitsVerdict)
         ASSERT_FALSE(m_messages.Texts().empty());
         EXPECT_EQ(m_messages.Texts().front(), c.message);
     }
+}
+
+TEST_F(DocumentFiles, AKernelFileWithABrokenHistoryOpensWithoutItAfterAWarning)
+{
+    ASSERT_GT(AddStone(0), 0);
+    const std::string kernel = PathOf("history.d");
+    m_app->m_bReadHistory = 1;
+    ASSERT_TRUE(m_document->WriteKernelFile(kernel.c_str(), 0));
+    const std::vector<BodyFigures> saved = FiguresOf(m_document->GetKernelModel(), PathOf("saved.stl"));
+    std::vector<BYTE> bytes = ReadFileBytes(kernel);
+    const std::size_t history = kKernelHeaderBytes + 8 + std::size_t(LittleEndian64(bytes, kKernelHeaderBytes));
+    ASSERT_GT(LittleEndian64(bytes, history), 0u) << "the file holds a history";
+    for (int i = 0; i < 4; ++i) bytes[history + 8 + i] = i == 3 ? 0x7F : 0xFF;   // an impossible snapshot count
+    SealKernelFile(bytes);
+    WriteFileBytes(kernel, bytes);
+
+    m_app->m_bReadHistory = 1;
+    m_messages.Clear();
+    auto* read = dynamic_cast<CModelerDoc*>(m_app->OpenDocumentFile(kernel.c_str()));
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(m_messages.Texts(), std::vector<CString>{"履歴情報が壊れているため、履歴情報を読み込めません。"});
+    ExpectSameFigures(saved, FiguresOf(read->GetKernelModel(), PathOf("read.stl")));
 }
 
 TEST_F(DocumentFiles, OlderFlatFilesOpenWithOrWithoutTheirMagic)

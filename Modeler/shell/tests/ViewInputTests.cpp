@@ -76,6 +76,13 @@ TEST_F(ViewInput, AZoomDragStepsByItsDirectionAndTheWheelByWholeNotches)
         {"less than a notch", [&] { m_view->SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, 60), 0); }, 1.0},
         {"two notches back", [&] { m_view->SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, -240), 0); }, 0.8},
         {"one notch", [&] { m_view->SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, 120), 0); }, 1.1},
+        {"one notch of factor 3",
+         [&] {
+             g_cSystemSettings.m_nWheelFactor = 3;
+             m_view->SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, 120), 0);
+             g_cSystemSettings.m_nWheelFactor = 1;
+         },
+         1.3},
     };
     for (const Case& c : cases) {
         const double before = Camera().zoom;

@@ -123,12 +123,6 @@ void CModelerView::OnInitialUpdate()
     const int mode = settings.GetViewMode();
     if (mode == kWorkPlaneView) SetViewMode(1);
     SetViewMode(mode);
-    if (mode == kLiveRenderMode) {
-        int width = 0;
-        int height = 0;
-        m_pViewport->GetSize(width, height);
-        ResizeToImage(width, height);
-    }
     SetDefaultAttribute(DA_BODY, settings.GetAttribute(DA_BODY));
     FitToModel();
     m_bInitialized = 1;

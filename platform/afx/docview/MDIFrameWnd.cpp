@@ -63,11 +63,12 @@ BOOL CMDIFrameWnd::OnCreateClient(LPCREATESTRUCT, CCreateContext*)
     area->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     window->setCentralWidget(area);
     m_hWndMDIClient = AfxHandleOf(area);
-    // A destroyed frame's widgets linger until they are deleted later; its object is gone by then.
+    // The area outlives the frame object by a moment (it goes with the next event loop turn): an
+    // activation then reaches no frame.
     const QPointer<QWidget> frameWidget = window;
-    QObject::connect(area, &QMdiArea::subWindowActivated, area, [this, frameWidget](QMdiSubWindow* sub) {
-        auto* site = frameWidget ? dynamic_cast<AfxWindowSite*>(frameWidget.data()) : nullptr;
-        if (site && site->wnd == this) OnChildActivated(ChildOf(sub));
+    QObject::connect(area, &QMdiArea::subWindowActivated, area, [frameWidget](QMdiSubWindow* sub) {
+        auto* frame = frameWidget ? dynamic_cast<CMDIFrameWnd*>(CWnd::FromHandle(AfxHandleOf(frameWidget))) : nullptr;
+        if (frame) frame->OnChildActivated(ChildOf(sub));
     });
     return TRUE;
 }

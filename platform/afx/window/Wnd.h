@@ -232,12 +232,12 @@ struct AfxDropFiles {
     int count;
 };
 
-// The period in milliseconds of the window's running timer with the id; 0 when none runs.
-UINT AfxGetTimerElapse(HWND window, UINT_PTR id);
-
 // The window as the screen shows it, its children included: width × height colours, rows from the
 // top; empty for a window that does not exist.
 std::vector<COLORREF> AfxGrabWindowPixels(HWND window, int* width, int* height);
+
+// The period in milliseconds of the window's running timer with the id; 0 when none runs.
+UINT AfxGetTimerElapse(HWND window, UINT_PTR id);
 
 // Starts the graphical application object for this process when none exists yet, keeping the C
 // number format; TRUE when a graphical application object is running afterwards.

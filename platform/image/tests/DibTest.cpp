@@ -58,7 +58,7 @@ TEST(Dib, EveryBitCountDecodesToRowsFromTheTop)
         DibHeader header;
         ASSERT_TRUE(ParseDibHeader(data.data(), data.size(), header)) << c.what;
         const Bytes table = c.bitCount <= 8 ? Bytes(kTable.begin(), kTable.begin() + 8) : Bytes();
-        const std::vector<BYTE> colours = DibColourTable(header, table.data());
+        const std::vector<BYTE> colours = DibColourTable(header, table.data(), table.size());
         std::vector<BYTE> bgrx;
         ASSERT_TRUE(DecodeDibPixels(header, colours, c.pixels.data(), c.pixels.size(), bgrx)) << c.what;
         // Every case: the bottom row red then blue, the top row blue then red.
@@ -78,7 +78,7 @@ TEST(Dib, CoreHeadersAndTheirTables)
     EXPECT_EQ(header.ColourEntrySize(), 3u);
     EXPECT_EQ(header.TableBytes(), 256u * 3);
     const Bytes table = {1, 2, 3, 4, 5, 6};
-    const std::vector<BYTE> colours = DibColourTable(header, table.data());
+    const std::vector<BYTE> colours = DibColourTable(header, table.data(), table.size());
     EXPECT_EQ(std::vector<BYTE>(colours.begin(), colours.begin() + 8), (std::vector<BYTE> {1, 2, 3, 0, 4, 5, 6, 0}));
 }
 
@@ -108,12 +108,12 @@ TEST(Dib, RefusedHeadersAndData)
     ASSERT_TRUE(ParseDibHeader(info.data(), info.size(), header));
     std::vector<BYTE> bgrx;
     const Bytes few(10, 0);
-    EXPECT_FALSE(DecodeDibPixels(header, DibColourTable(header, nullptr), few.data(), few.size(), bgrx))
+    EXPECT_FALSE(DecodeDibPixels(header, DibColourTable(header, nullptr, 0), few.data(), few.size(), bgrx))
         << "fewer pixels than the rows";
     const Bytes runs = InfoHeader(2, 2, 8, 1, 4);
     ASSERT_TRUE(ParseDibHeader(runs.data(), runs.size(), header));
     const Bytes brokenRun = {0, 5, 1, 2};   // a literal run of five bytes with two left
-    EXPECT_FALSE(DecodeDibPixels(header, DibColourTable(header, kTable.data()), brokenRun.data(), brokenRun.size(), bgrx));
+    EXPECT_FALSE(DecodeDibPixels(header, DibColourTable(header, kTable.data(), kTable.size()), brokenRun.data(), brokenRun.size(), bgrx));
 }
 
 }  // namespace
