@@ -11,6 +11,7 @@
 #include "ModelerApp.h"
 #include "ModelerDoc.h"
 #include "ModelerView.h"
+#include "SystemSettings.h"
 
 #include <cmath>
 
@@ -39,6 +40,8 @@ void RegisterViewCommands(std::map<int, CommandCreator>& classes)
     for (int id : {35010, 35012, 35013, 35030, 35031, 35032, 35033, 35034, 35070, 35071})
         classes[id] = &CreateCommandOf<CViewActionCommand>;
     for (int id = 35040; id <= 35046; ++id) classes[id] = &CreateCommandOf<CViewActionCommand>;
+    classes[35011] = &CreateCommandOf<CViewCommand35011>;
+    classes[35014] = &CreateCommandOf<CViewCommand35014>;
     classes[35027] = &CreateCommandOf<CViewCommand35027>;
 }
 
@@ -553,6 +556,98 @@ int CViewCommand35027::Execute()
     camera.GetViewAngles(h, v, width);
     camera.SetTarget(CCoord(centre[0], centre[1], centre[2]));
     camera.SetViewAngles(horizontal, vertical, width);
+    ApplyCamera(camera);
+    return 1;
+}
+
+// ---- default camera
+
+int CViewCommand35011::OnCommand()
+{
+    if (m_pView) {
+        CCamera camera = g_cSystemSettings.m_camera;
+        if (m_pView->GetViewMode() == 2) {
+            CCamera saved;
+            while (m_pView->GetViewport()->PopView(saved)) {
+            }
+            dbMatrix frame = {};
+            rbFMatrix(rbFCurrent(), frame, nullptr);
+            if ((dbErrCode & 3) == 2) dbErrCode = 0;
+            camera.SetTarget(CCoord(frame[12], frame[13], frame[14]));
+        }
+        ApplyCamera(camera);
+    }
+    End();
+    return 0;
+}
+
+// ---- fit to a picked element
+
+namespace {
+
+constexpr int kFitPickModes = 15;
+
+int FitKindOf(int pickMode)
+{
+    switch (pickMode) {
+    case 1: return 0x10000003;
+    case 4: return 0x10000005;
+    case 8: return 0x10000006;
+    default: return 0x10000004;
+    }
+}
+
+}  // namespace
+
+CViewCommand35014::CViewCommand35014(int id) : CViewCommand(id)
+{
+    m_pArg = &m_argument;
+}
+
+int CViewCommand35014::OnCommand()
+{
+    CModelerApp* app = dynamic_cast<CModelerApp*>(AfxGetApp());
+    if (app) app->SetPickMode(kFitPickModes, 2);
+    OnDocumentChanged(app ? app->GetPickMode() : 2);
+    m_nArgs = 1;
+    ResetArguments();
+    return 1;
+}
+
+int CViewCommand35014::OnDocumentChanged(int pickMode)
+{
+    m_argument.SetKind(FitKindOf(pickMode), 0, 0);
+    m_argument.SetCountRange(1, 0);
+    ResetArguments();
+    return 0;
+}
+
+void CViewCommand35014::NextStep(unsigned code)
+{
+    m_nStep = FindArgumentFor(code);
+    if (m_nStep >= 1) {
+        Execute();
+        ResetArguments();
+        End();
+        return;
+    }
+    SetCurrentArgument(&m_argument);
+    static const int kPrompts[] = {20785, 20786, 20787, 20788};
+    const int kind = m_argument.GetKind() - 0x10000003;
+    if (kind >= 0 && kind < 4) ShowPrompt(kPrompts[kind]);
+}
+
+int CViewCommand35014::Execute()
+{
+    if (!m_pView || !m_pDoc || !m_argument.HasPicks()) return 0;
+    m_pView->SaveCamera();
+    double box[6] = {};
+    if (!m_pDoc->QueryModelGeometry(m_argument.GetPickedId(0), box, 1)) return 0;
+    CCamera camera = Camera();
+    const double dx = box[3] - box[0], dy = box[4] - box[1], dz = box[5] - box[2];
+    camera.viewSize = std::sqrt(dx * dx + dy * dy + dz * dz);
+    camera.SetTarget(CCoord((box[0] + box[3]) / 2, (box[1] + box[4]) / 2, (box[2] + box[5]) / 2));
+    camera.zoom = 1.0;
     ApplyCamera(camera);
     return 1;
 }

@@ -99,6 +99,9 @@ public:
     int OnLButtonDown(int x, int y) override;
     int OnLButtonUp(int flags, int x, int y) override;
     void OnMouseMove(int flags, int x, int y) override;
+    // The auto-rotation panel that item 39302 opens is not built yet: the item shows nothing, and the
+    // menu is the transparent commands' row without it.
+    int ToggleParamSheet() override { return 0; }
     int GetContextMenuRow() override { return 3; }
 
 private:
@@ -136,6 +139,27 @@ class CViewActionCommand : public CViewCommand {
 public:
     explicit CViewActionCommand(int id) : CViewCommand(id) {}
     int OnCommand() override;
+};
+
+// The default camera of the settings (35011).
+class CViewCommand35011 : public CViewCommand {
+public:
+    explicit CViewCommand35011(int id) : CViewCommand(id) {}
+    int OnCommand() override;
+};
+
+// Fit the view to a picked element (35014).
+class CViewCommand35014 : public CViewCommand {
+public:
+    explicit CViewCommand35014(int id);
+    int OnCommand() override;
+    int OnDocumentChanged(int pickMode) override;
+    void NextStep(unsigned code) override;
+    int Execute() override;
+    CPickArgument* GetArgument(int) override { return &m_argument; }
+
+private:
+    CPickArgument m_argument;
 };
 
 // View normal to a picked face (35027).
