@@ -147,6 +147,11 @@ public:
 protected:
     // The typed-coordinate dialog that follows a pick of a point argument.
     void RunTypedCoordinate();
+    // The screen point becomes the rubber band's first corner, all five points at its model point.
+    void StartRubber(int x, int y);
+    // The screen point becomes the rubber band's second corner; its model point closes the rectangle
+    // (first corner, (x2, y1), second corner, (x1, y2), first corner).
+    void MoveRubberCorner(int x, int y);
     // Clears the document's selection, highlights and temporary points.
     void ClearDocumentMarks(bool selection);
 

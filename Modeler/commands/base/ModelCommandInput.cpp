@@ -125,24 +125,13 @@ int CModelCommand::OnLButtonDown(int x, int y)
             return result;
         }
         if (m_pArg->IsSetKind() && m_pArg->m_bWindowSelection && m_pView) {
-            const CCoord model = m_pView->GetViewport()->ScreenToModel(x, y);
-            m_rcDrag[0] = x;
-            m_rcDrag[1] = y;
-            for (int i = 0; i < 5; ++i) m_plRubber.SetPoint(i, model);
+            StartRubber(x, y);
             m_bDragging = 1;
             m_nRubber = 1;
         }
         return 0;
     }
-    m_rcDrag[2] = x;
-    m_rcDrag[3] = y;
-    if (m_pView) {
-        const CCoord corner = m_pView->GetViewport()->ScreenToModel(x, y);
-        const CCoord first = m_plRubber.GetPoint(0);
-        m_plRubber.SetPoint(2, corner);
-        m_plRubber.SetPoint(1, CCoord(corner.x, first.y, first.z));
-        m_plRubber.SetPoint(3, CCoord(first.x, corner.y, corner.z));
-    }
+    MoveRubberCorner(x, y);
     ++m_nRubber;
     RECT rect{std::min(m_rcDrag[0], m_rcDrag[2]), std::min(m_rcDrag[1], m_rcDrag[3]),
               std::max(m_rcDrag[0], m_rcDrag[2]), std::max(m_rcDrag[1], m_rcDrag[3])};
@@ -168,15 +157,7 @@ void CModelCommand::OnMouseMove(int flags, int x, int y)
         if (m_pArg->UpdatePreview(CPoint(x, y))) m_ptLast = m_pArg->GetValue(0, 1);
         return;
     }
-    m_rcDrag[2] = x;
-    m_rcDrag[3] = y;
-    if (m_pView) {
-        const CCoord corner = m_pView->GetViewport()->ScreenToModel(x, y);
-        const CCoord first = m_plRubber.GetPoint(0);
-        m_plRubber.SetPoint(2, corner);
-        m_plRubber.SetPoint(1, CCoord(corner.x, first.y, first.z));
-        m_plRubber.SetPoint(3, CCoord(first.x, corner.y, corner.z));
-    }
+    MoveRubberCorner(x, y);
 }
 
 int CModelCommand::ShowPickPrompt()
@@ -288,6 +269,27 @@ int CModelCommand::OnOptionCommand(int itemId)
         NextStep(kEventDocumentChanged);
     }
     return 1;
+}
+
+void CModelCommand::StartRubber(int x, int y)
+{
+    m_rcDrag[0] = x;
+    m_rcDrag[1] = y;
+    if (!m_pView) return;
+    const CCoord corner = m_pView->GetViewport()->ScreenToModel(x, y);
+    for (int i = 0; i < 5; ++i) m_plRubber.SetPoint(i, corner);
+}
+
+void CModelCommand::MoveRubberCorner(int x, int y)
+{
+    m_rcDrag[2] = x;
+    m_rcDrag[3] = y;
+    if (!m_pView) return;
+    const CCoord corner = m_pView->GetViewport()->ScreenToModel(x, y);
+    const CCoord first = m_plRubber.GetPoint(0);
+    m_plRubber.SetPoint(2, corner);
+    m_plRubber.SetPoint(1, CCoord(corner.x, first.y, first.z));
+    m_plRubber.SetPoint(3, CCoord(first.x, corner.y, corner.z));
 }
 
 void CModelCommand::RunTypedCoordinate()

@@ -9,16 +9,6 @@
 
 namespace {
 
-// Element kinds of the ids.
-constexpr int kKindFrame = 1;
-constexpr int kKindBody = 2;
-constexpr int kKindLoop = 3;
-constexpr int kKindEdge = 4;
-constexpr int kKindVertex = 5;
-constexpr int kKindSeam = 7;
-constexpr int kKindGuidePoint = 8;
-constexpr int kKindShell = 35;
-
 // The kernel's curve type of a polyline-like curve whose first stored point is its centre.
 constexpr int kCurveType32 = 32;
 

@@ -17,6 +17,16 @@
 
 class CModelerDoc;
 
+// Element kinds of the ids.
+constexpr int kKindFrame = 1;
+constexpr int kKindBody = 2;
+constexpr int kKindLoop = 3;
+constexpr int kKindEdge = 4;
+constexpr int kKindVertex = 5;
+constexpr int kKindSeam = 7;
+constexpr int kKindGuidePoint = 8;
+constexpr int kKindShell = 35;
+
 // The pick forms that change how an item becomes text.
 constexpr int kFormPoint = 33027;
 constexpr int kFormCurvePoint = 33029;

@@ -20,15 +20,6 @@
 
 namespace {
 
-constexpr int kKindFrame = 1;
-constexpr int kKindBody = 2;
-constexpr int kKindLoop = 3;
-constexpr int kKindEdge = 4;
-constexpr int kKindVertex = 5;
-constexpr int kKindSeam = 7;
-constexpr int kKindGuidePoint = 8;
-constexpr int kKindShell = 35;
-
 // The element snaps run only with one of these filter bits.
 constexpr int kElementSnapBits = 0x8 | 0x10 | 0x20 | 0x40 | 0x100 | 0x200 | 0x400;
 
@@ -812,37 +803,37 @@ int CPickArgument::SnapCurvePoint(const CPoint& cursor, CElementRef& item)
 
 // ---- preview
 
-void CPickArgument::ShowPreview(CElementRefList& list)
+namespace {
+
+// Selects (or deselects) each item's element, and its second, in the document whose model holds it.
+void MarkPreviewItems(const CElementRefList& list, CModelerDoc* fallback, bool select)
 {
     CModelerApp* app = dynamic_cast<CModelerApp*>(AfxGetApp());
     for (int i = 0; i < list.GetCount(); ++i) {
         const CElementRef* item = list.Find(i);
         if (!item->m_element.kind) continue;
         CModelerDoc* document = app ? app->FindModelDocument(item->m_element.model) : nullptr;
-        if (!document) document = m_pDoc;
+        if (!document) document = fallback;
         if (!document) continue;
         CIdArray ids;
         ids.ElementAt(0) = item->m_element;
         if (item->m_second.kind) ids.ElementAt(1) = item->m_second;
-        document->SelectElements(ids);
+        if (select) document->SelectElements(ids);
+        else document->DeselectElements(&ids);
     }
+}
+
+}  // namespace
+
+void CPickArgument::ShowPreview(CElementRefList& list)
+{
+    MarkPreviewItems(list, m_pDoc, true);
     m_bPreview = 1;
 }
 
 void CPickArgument::HidePreview(CElementRefList& list)
 {
-    CModelerApp* app = dynamic_cast<CModelerApp*>(AfxGetApp());
-    for (int i = 0; i < list.GetCount(); ++i) {
-        const CElementRef* item = list.Find(i);
-        if (!item->m_element.kind) continue;
-        CModelerDoc* document = app ? app->FindModelDocument(item->m_element.model) : nullptr;
-        if (!document) document = m_pDoc;
-        if (!document) continue;
-        CIdArray ids;
-        ids.ElementAt(0) = item->m_element;
-        if (item->m_second.kind) ids.ElementAt(1) = item->m_second;
-        document->DeselectElements(&ids);
-    }
+    MarkPreviewItems(list, m_pDoc, false);
     list.Clear();
     m_bPreview = 0;
 }

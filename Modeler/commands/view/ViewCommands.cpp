@@ -100,33 +100,15 @@ void CViewCommand35000::NextStep(unsigned)
 int CViewCommand35000::OnLButtonDown(int x, int y)
 {
     if (!m_pView) return 0;
-    const CCoord model = m_pView->GetViewport()->ScreenToModel(x, y);
-    if (m_nRubber == 0) {
-        m_rcDrag[0] = x;
-        m_rcDrag[1] = y;
-        for (int i = 0; i < 5; ++i) m_plRubber.SetPoint(i, model);
-    } else {
-        m_rcDrag[2] = x;
-        m_rcDrag[3] = y;
-        const CCoord first = m_plRubber.GetPoint(0);
-        m_plRubber.SetPoint(2, model);
-        m_plRubber.SetPoint(1, CCoord(model.x, first.y, first.z));
-        m_plRubber.SetPoint(3, CCoord(first.x, model.y, model.z));
-    }
+    if (m_nRubber == 0) StartRubber(x, y);
+    else MoveRubberCorner(x, y);
     ++m_nRubber;
     return 1;
 }
 
 void CViewCommand35000::OnMouseMove(int, int x, int y)
 {
-    if (m_nRubber != 1 || !m_pView) return;
-    m_rcDrag[2] = x;
-    m_rcDrag[3] = y;
-    const CCoord model = m_pView->GetViewport()->ScreenToModel(x, y);
-    const CCoord first = m_plRubber.GetPoint(0);
-    m_plRubber.SetPoint(2, model);
-    m_plRubber.SetPoint(1, CCoord(model.x, first.y, first.z));
-    m_plRubber.SetPoint(3, CCoord(first.x, model.y, model.z));
+    if (m_nRubber == 1) MoveRubberCorner(x, y);
 }
 
 int CViewCommand35000::OnStepBack()
