@@ -275,6 +275,13 @@ void raLPntNormal(int body, int loop, double p[3], double n[3]);
 // The chain of edges through the vertex: the edge entered at the vertex, continued at either end by the first
 // further edge (in increasing number) that accept(body, edge, shared vertex, next edge) takes; no edge twice.
 int raEEdseq(int body, int edge, int vertex, int (*accept)(int body, int e1, int v, int e2), EdgeSeq* out);
+// Continuity class of the two faces across the edge: 0 not tangent, 1 tangent, 2 curvature-continuous as well.
+int raESfCont(int body, int edge);
+// Continuity class of two edges leaving the vertex (same codes): smooth when they leave it in opposite directions.
+int raECvCont(int body, int e1, int vertex, int e2);
+// The face set reachable from the face loop across the edges accept(body, loop, edge, next loop) takes, the loop
+// first (rb_FreeFcset).
+int raLFcset(int body, int loop, int (*accept)(int body, int l1, int edge, int l2), FaceSet* out);
 // Every edge of the face set's faces once, in loop order (option 1).
 int* raFsEdge(FaceSet* fs, int option, int* count);
 // The face set's boundary: the edges of its faces with no other side in the set, as chains running with their
