@@ -9,6 +9,7 @@
 #include "SystemSettings.h"
 #include "ViewCommands.h"
 #include "Command30054.h"
+#include "SolidCommands.h"
 
 #include <map>
 #include <new>
@@ -25,6 +26,7 @@ std::map<int, CommandCreator>& Registry()
         std::map<int, CommandCreator> classes;
         RegisterViewCommands(classes);
         classes[30054] = &CreateCommandOf<CCommand30054>;
+        RegisterSolidCommands(classes);
         return classes;
     }();
     return registry;
