@@ -157,4 +157,22 @@ TEST_F(BooleanWordTest, MovedShellsTakeNewNumbersInTheFirstBody)
     EXPECT_EQ(same[0], a.second) << "nothing moves within one body";
 }
 
+TEST_F(BooleanWordTest, UnionOfTwoSheetsReturnsTheUnionAndKeepsTheirPiecesApart)
+{
+    const auto sheet = [](const std::string& plane) {
+        const int body = BodyOnFrame(plane);
+        Do("[ " + Coord(-10, -10, 0) + " " + Coord(10, -10, 0) + " " + Coord(10, 10, 0) + " " + Coord(-10, 10, 0) +
+           " ] $sfPlane $pop $pop;");
+        return std::pair<int, int>{body, Shells(body).back()};
+    };
+    const auto a = sheet("#h{Plane[[0,0,0],[0,0,1],[1,0,0]]}");
+    const auto b = sheet("#h{Plane[[0,0,0],[1,0,0],[0,1,0]]}");
+    ASSERT_EQ(rbShType(a.first, a.second), 2);
+    Do(Operands(a, b) + " $Union7 $BxTake;");
+    ASSERT_FALSE(g_taken.empty());
+    EXPECT_EQ(g_takenBody, a.first);
+    for (const int shell : g_taken)
+        EXPECT_EQ(rbLStatus(a.first, shell), 1);
+}
+
 }  // namespace
