@@ -15,3 +15,4 @@ std::span<const WordCallback> HighlightWordCallbacks();  // HighlightWords.cpp: 
 std::span<const WordCallback> TopologyWordCallbacks();   // TopologyWords.cpp: topology queries, planar surfaces
 std::span<const WordCallback> InclusionWordCallbacks();  // InclusionWords.cpp: inclusion tests, gluing
 std::span<const WordCallback> BooleanWordCallbacks();    // BooleanWords.cpp: shell booleans with retry
+std::span<const WordCallback> ProjectionWordCallbacks(); // HelicalProjection.cpp: patterns wrapped on a column
