@@ -189,6 +189,36 @@ TEST_F(SolidMemberTest, PickedPointsGiveRadiiAndHeightsOrAreRefused)
     EXPECT_TRUE(tube.sent.empty());
 }
 
+TEST_F(SolidMemberTest, TheSpringBuildsItsHelixSectionAndSweepInOneText)
+{
+    using Fields = std::vector<std::pair<int, const char*>>;
+    const char* const key = "Tools\\Command-7f01";
+    for (const int direction : {0, 1}) {
+        SCOPED_TRACE(direction);
+        CRegistry().WriteInt(key, "Rotate Direction", direction);
+        const auto sent = Typed<CSpringCommand>(32513, 1062, Fields{{4104, "30"}, {4105, "100"}});
+        ASSERT_EQ(sent.size(), 1u);
+        const std::string text(sent[0]);
+        EXPECT_NE(text.find("#r{30.000000} #l{90.000000} #j{3} #j{4} #m{" + std::to_string(direction) + "} $hlxcv"),
+                  std::string::npos)
+            << text;
+        EXPECT_NE(text.find(" #t{XY[[30.000000,0.000000]]} #r{5.000000} #m{0} $circX1 $pop $E2S2"), std::string::npos);
+        EXPECT_EQ(text.find(" $revshl") != std::string::npos, direction == 0);
+    }
+    // A square section starts on the side towards the axis and turns counter-clockwise.
+    CRegistry().WriteInt(key, "Circle", 0);
+    CRegistry().WriteInt(key, "Vertex Number", 4);
+    const auto sent = Typed<CSpringCommand>(32513, 1062, Fields{{4104, "30"}, {4105, "-100"}});
+    ASSERT_EQ(sent.size(), 1u);
+    const std::string text(sent[0]);
+    EXPECT_NE(text.find(" [  #c{Coord[25.000000,0.000000,0]} #c{Coord[30.000000,-5.000000,0]} "
+                        "#c{Coord[35.000000,-0.000000,0]} #c{Coord[30.000000,5.000000,0]} ] #m{1} $polyln $E2S2"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("#l{90.000000}"), std::string::npos) << "the height made positive";
+    EXPECT_NE(text.find("#u{Coord[1,0,0]} $cu2d #a{180} #m{0} $rotshl $pop;"), std::string::npos) << text;
+}
+
 TEST_F(SolidMemberTest, EveryPrimitiveIdHasItsClass)
 {
     for (int id = 32501; id <= 32513; ++id)
