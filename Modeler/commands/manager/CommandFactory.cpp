@@ -9,6 +9,7 @@
 #include "SystemSettings.h"
 #include "ViewCommands.h"
 #include "Command30054.h"
+#include "ModelCheckCommands.h"
 #include "SolidCommands.h"
 
 #include <map>
@@ -27,6 +28,7 @@ std::map<int, CommandCreator>& Registry()
         RegisterViewCommands(classes);
         classes[30054] = &CreateCommandOf<CCommand30054>;
         RegisterSolidCommands(classes);
+        RegisterModelCommands(classes);
         return classes;
     }();
     return registry;
