@@ -44,24 +44,24 @@ int CModelCheckCommand::OnCommand()
     return 0;
 }
 
-CRemoveSelfIntersectionCommand::CRemoveSelfIntersectionCommand(int id) : CModelCommand(id)
+CBodyPickCommand::CBodyPickCommand(int id, int multiple) : CModelCommand(id)
 {
-    m_body.SetKind(kBodyKind, 0, 0);
+    m_body.SetKind(kBodyKind, 0, multiple);
     m_nArgs = 1;
 }
 
-CPickArgument* CRemoveSelfIntersectionCommand::GetArgument(int index)
+CPickArgument* CBodyPickCommand::GetArgument(int index)
 {
     return index == 0 ? &m_body : nullptr;
 }
 
-int CRemoveSelfIntersectionCommand::OnCommand()
+int CBodyPickCommand::OnCommand()
 {
     ResetArguments();
     return 1;
 }
 
-void CRemoveSelfIntersectionCommand::NextStep(unsigned code)
+void CBodyPickCommand::NextStep(unsigned code)
 {
     if (FindArgumentFor(code) >= 1) {
         Execute();
@@ -71,6 +71,8 @@ void CRemoveSelfIntersectionCommand::NextStep(unsigned code)
     SetCurrentArgument(&m_body);
     ShowPrompt(kPromptBody);
 }
+
+CRemoveSelfIntersectionCommand::CRemoveSelfIntersectionCommand(int id) : CBodyPickCommand(id, 0) {}
 
 int CRemoveSelfIntersectionCommand::Execute()
 {
@@ -85,9 +87,33 @@ int CRemoveSelfIntersectionCommand::GetContextMenuRow()
     return kViewMenuRow;
 }
 
+CBodySelectCommand::CBodySelectCommand(int id) : CBodyPickCommand(id, 0) {}
+
+int CBodySelectCommand::Execute()
+{
+    const CId id = m_body.GetPickedId(0);
+    const int frame = rbBFirstFrame(id.body);
+    if (frame > 0)
+        SendCommandText("#F{FID[" + CString(KernelInt(id.model)) + "," + CString(KernelInt(frame)) + "]} $selfrm $pop",
+                        1);
+    return 1;
+}
+
+CBodyDeleteCommand::CBodyDeleteCommand(int id) : CBodyPickCommand(id, GetProgramPickOption()) {}
+
+int CBodyDeleteCommand::Execute()
+{
+    CString text;
+    m_body.GetCommandText(text);
+    SendCommandText(text + "#m{0} $delbd;", 1);
+    return 1;
+}
+
 void RegisterModelCommands(std::map<int, CommandCreator>& classes)
 {
     classes[36350] = &CreateCommandOf<CModelCheckCommand>;
     classes[36351] = &CreateCommandOf<CModelCheckCommand>;
     classes[32603] = &CreateCommandOf<CRemoveSelfIntersectionCommand>;
+    classes[36301] = &CreateCommandOf<CBodySelectCommand>;
+    classes[36302] = &CreateCommandOf<CBodyDeleteCommand>;
 }

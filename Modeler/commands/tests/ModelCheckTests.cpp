@@ -18,13 +18,14 @@ public:
     }
 };
 
-class RecordingRemoval : public CRemoveSelfIntersectionCommand {
+template <class Command>
+class RecordingPick : public Command {
 public:
-    explicit RecordingRemoval(int id) : CRemoveSelfIntersectionCommand(id) {}
+    explicit RecordingPick(int id) : Command(id) {}
     int SendCommandText(const CString& text, int update) override
     {
         g_sent.push_back(text);
-        return CRemoveSelfIntersectionCommand::SendCommandText(text, update);
+        return Command::SendCommandText(text, update);
     }
 };
 
@@ -79,22 +80,38 @@ TEST_F(ModelCheckTest, ChecksAskWithNoPreselectedAndRepairOnlyOnYes)
     }
 }
 
-TEST_F(ModelCheckTest, APickedBodyIsSentToTheSelfIntersectionRemoval)
+TEST_F(ModelCheckTest, PickedBodiesAreSentToTheirCommandsOneRoundAtATime)
 {
-    const int body = AddStone(0);
-    RecordingRemoval command(32603);
-    command.HandleEvent(m_view, kEventStart, 0, 0, 0);
-    CPickArgument& argument = *command.GetArgument(0);
-    CElementRef pick(CId(2, rbMCurrent(), body, 0, 0), m_document);
-    pick.m_nPickType = argument.GetPickType();
-    argument.AddPick(pick);
-    argument.SetInputState(kInputClicked);
-    command.NextStep(kEventLButtonUp);
-    ASSERT_EQ(g_sent.size(), 1u);
-    EXPECT_NE(g_sent[0].find("$rmself2;"), std::string::npos) << g_sent[0];
-    EXPECT_EQ(g_sent[0].find("#B{BID["), 0u) << g_sent[0];
-    EXPECT_EQ(command.GetContextMenuRow(), 4);
-    EXPECT_FALSE(command.GetArgument(0)->IsDecided()) << "ready for the next body";
+    const auto run = [&](CBodyPickCommand& command, int body) {
+        g_sent.clear();
+        command.HandleEvent(m_view, kEventStart, 0, 0, 0);
+        CPickArgument& argument = *command.GetArgument(0);
+        CElementRef pick(CId(2, rbMCurrent(), body, 0, 0), m_document);
+        pick.m_nPickType = argument.GetPickType();
+        argument.AddPick(pick);
+        argument.SetInputState(kInputClicked);
+        command.NextStep(kEventLButtonUp);
+        EXPECT_FALSE(argument.IsDecided()) << "ready for the next body";
+        return g_sent;
+    };
+    const std::string model = std::to_string(rbMCurrent());
+    int body = AddStone(0);
+    RecordingPick<CRemoveSelfIntersectionCommand> removal(32603);
+    EXPECT_EQ(run(removal, body),
+              std::vector<std::string>{"#B{BID[" + model + "," + std::to_string(body) + "]} $rmself2;"});
+    EXPECT_EQ(removal.GetContextMenuRow(), 4);
+
+    RecordingPick<CBodySelectCommand> select(36301);
+    const int frame = rbBFirstFrame(body);
+    ASSERT_GT(frame, 0);
+    EXPECT_EQ(run(select, body),
+              std::vector<std::string>{"#F{FID[" + model + "," + std::to_string(frame) + "]} $selfrm $pop"});
+    EXPECT_EQ(rbFCurrent(), frame);
+
+    RecordingPick<CBodyDeleteCommand> deletion(36302);
+    EXPECT_EQ(run(deletion, body),
+              std::vector<std::string>{"#B{BID[" + model + "," + std::to_string(body) + "]} #m{0} $delbd;"});
+    EXPECT_NE(rbBInStatus(body), 1) << "the body is gone";
 }
 
 }  // namespace
