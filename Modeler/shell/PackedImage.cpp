@@ -84,3 +84,10 @@ std::vector<BYTE> PackedImageFileBytes(const PackedImage& image)
     file.insert(file.end(), image.begin() + std::ptrdiff_t(kPackedPixelOffset), image.end());
     return file;
 }
+
+BITMAPINFO PackedImageInfo(const PackedImage& image)
+{
+    BITMAPINFO info {};
+    std::memcpy(&info.bmiHeader, image.data() + kBmpFileHeaderSize, sizeof(info.bmiHeader));
+    return info;
+}

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "AfxTypes.h"
+#include "DibInfo.h"
 
 #include <cstddef>
 #include <vector>
@@ -32,5 +33,7 @@ int PackedImageHeight(const PackedImage& image);
 DWORD PackedImagePixelBytes(const PackedImage& image);
 BYTE* PackedImagePixels(PackedImage& image);
 const BYTE* PackedImagePixels(const PackedImage& image);
+// The information header as the device context's DIB calls take it.
+BITMAPINFO PackedImageInfo(const PackedImage& image);
 // The BMP file image: the two headers, then the rows.
 std::vector<BYTE> PackedImageFileBytes(const PackedImage& image);

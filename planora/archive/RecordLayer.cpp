@@ -6,6 +6,7 @@
 
 #include <bit>
 #include <cstring>
+#include <exception>
 #include <string>
 
 namespace {
@@ -224,4 +225,40 @@ void CheckRecordCount(CArchive& ar, ULONGLONG count, ULONGLONG itemBytes)
 void RequireRead(CArchive& ar, DWORD got, DWORD wanted)
 {
     if (got < wanted) ThrowEndOfFile(ar);
+}
+
+RecordReadScope::RecordReadScope()
+    : m_depth(PlanoraRecordEngine().OpenDepth()), m_exceptions(std::uncaught_exceptions())
+{
+}
+
+RecordReadScope::~RecordReadScope()
+{
+    if (std::uncaught_exceptions() > m_exceptions) PlanoraRecordEngine().AbandonReads(m_depth);
+}
+
+BYTE RequiredByte(CArchive& ar)
+{
+    BYTE value = 0;
+    RequireRead(ar, ReadByte(ar, value), 1);
+    return value;
+}
+
+DWORD RequiredDWord(CArchive& ar)
+{
+    DWORD value = 0;
+    RequireRead(ar, ReadDWord(ar, value), 4);
+    return value;
+}
+
+double RequiredDouble(CArchive& ar)
+{
+    double value = 0;
+    RequireRead(ar, ReadDouble(ar, value), 8);
+    return value;
+}
+
+void RequiredString(CArchive& ar, CString& text)
+{
+    RequireRead(ar, ReadString(ar, text), 4);
 }

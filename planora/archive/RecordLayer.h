@@ -110,6 +110,30 @@ void CheckRecordCount(CArchive& ar, ULONGLONG count, ULONGLONG itemBytes);
 // Throws CArchiveException (endOfFile) when a reader got fewer bytes than the item has: the stored
 // classes refuse a body cut short.
 void RequireRead(CArchive& ar, DWORD got, DWORD wanted);
+// One item read whole, or CArchiveException (endOfFile).
+BYTE RequiredByte(CArchive& ar);
+DWORD RequiredDWord(CArchive& ar);
+double RequiredDouble(CArchive& ar);
+void RequiredString(CArchive& ar, CString& text);
+
+// A stored table read in its scope leaves the record layer clean when its reading throws: the
+// records it opened are forgotten, so that the next reading starts afresh.
+class RecordReadScope {
+public:
+    RecordReadScope();
+    ~RecordReadScope();
+    RecordReadScope(const RecordReadScope&) = delete;
+    RecordReadScope& operator=(const RecordReadScope&) = delete;
+
+private:
+    std::size_t m_depth;
+    int m_exceptions;
+};
+
+// Reads the next record through the record frame and hands its body to readBody when it has the
+// expected id and a body; behind the record either way. No header left throws CArchiveException
+// (endOfFile).
+template <typename ReadBody> void ReadExpectedRecord(CArchive& ar, WORD id, ReadBody readBody);
 
 // The engine behind these functions.
 RecordEngine& PlanoraRecordEngine();
@@ -121,4 +145,12 @@ template <typename WriteBody> void WriteRecordWith(CArchive& ar, WORD id, WriteB
     const RecWriteFrame frame = PlanoraRecordEngine().BeginWrite(ar, id);
     writeBody();
     PlanoraRecordEngine().FinishWrite(ar, frame);
+}
+
+template <typename ReadBody> void ReadExpectedRecord(CArchive& ar, WORD id, ReadBody readBody)
+{
+    const PlanoraRecord record = BeginReadRecord(ar);
+    if (!record.open) RequireRead(ar, 0, kRecHeaderSize);
+    if (record.id == id && record.length > 0) readBody();
+    FinishReadRecord(ar, record);
 }

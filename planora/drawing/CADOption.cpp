@@ -1,6 +1,8 @@
 #include "CADOption.h"
 
+#include "GroupData.h"
 #include "PlanoraStrings.h"
+#include "Primitive.h"
 
 #include <utility>
 
@@ -34,4 +36,25 @@ int CCADOption::SetDivnumSpline1(int value)
 int CCADOption::SetDivnumSpline2(int value)
 {
     return std::exchange(m_iDivnumSpline2, value);
+}
+
+void CCADOption::ChangeElmPenColor(CPrimitive* entity)
+{
+    constexpr COLORREF kBlack = RGB(0, 0, 0), kWhite = RGB(255, 255, 255);
+    if (!entity || (m_crBackground != kBlack && m_crBackground != kWhite)) return;
+    if (entity->GetClassDataType() == entity_type::kGroup) {
+        auto* group = static_cast<CGroupData*>(entity);
+        for (POSITION position = group->GetHeadPosition(); position;) ChangeElmPenColor(group->GetNext(position));
+        return;
+    }
+    const COLORREF other = m_crBackground == kBlack ? kWhite : kBlack;
+    if (entity->GetPenColor() == m_crBackground) entity->SetPenColor(other);
+    if (CLayerData* layer = m_LayerDataBase.GetAt2(LONG(entity->GetLayer()))) {
+        if (layer->m_crColor == m_crBackground) layer->m_crColor = other;
+        return;
+    }
+    CLayerData* layer = m_LayerDataBase.GetHeadSameScaleLayer(DWORD(m_DrawInfo.m_nScaleNumerator),
+                                                              DWORD(m_DrawInfo.m_nScaleDenominator), 0);
+    if (!layer) layer = m_LayerDataBase.GetHeadLayer(0);
+    if (layer) entity->SetLayer(layer->m_nLayerNo);
 }

@@ -11,6 +11,7 @@
 #include "ScreenEnvironment.h"
 #include "kvFile.h"
 
+class CPrimitive;
 class SegmentBatch;
 
 class CCADOption : public CObject {
@@ -29,6 +30,12 @@ public:
     // vertical form, the stroke-font name, its vertical form, the Mincho marker, the Gothic face,
     // its vertical form.
     void SetDefaultStringFont();
+
+    // Keeps an entity visible on a black or white background: a pen colour (the entity's or its
+    // layer's) equal to the background becomes the other of the two, and an entity on a layer the
+    // table does not hold moves to the first drawing layer of the drawing's scale, or the first
+    // drawing layer. A group does this for each member. Other backgrounds change nothing.
+    void ChangeElmPenColor(CPrimitive* entity);
 
     static int GetDivnumSpline1() { return m_iDivnumSpline1; }
     static int GetDivnumSpline2() { return m_iDivnumSpline2; }

@@ -363,15 +363,11 @@ namespace {
 // the id to readBody; a header that is not there throws.
 template <typename ReadBody> void ReadTable(CArchive& ar, WORD id, ReadBody readBody)
 {
+    const RecordReadScope scope;
     DWORD count;
     RequireRead(ar, ReadDWord(ar, count), 4);
     CheckRecordCount(ar, count, kRecHeaderSize);
-    for (DWORD i = 0; i < count; ++i) {
-        const PlanoraRecord record = BeginReadRecord(ar);
-        if (!record.open) RequireRead(ar, 0, kRecHeaderSize);
-        if (record.id == id && record.length > 0) readBody();
-        FinishReadRecord(ar, record);
-    }
+    for (DWORD i = 0; i < count; ++i) ReadExpectedRecord(ar, id, readBody);
 }
 
 }  // namespace

@@ -89,8 +89,10 @@ public:
     CDRect WorldToDScreen(const CDRect& r) const;
     CDRect DScreenToWorld(const CDRect& r) const;
 
-    // Where drawing code would flush output it batched: nothing is batched here.
+    // Where drawing code would flush output it batched, and start batching again after an entity:
+    // nothing is batched here.
     void FlushPolyPoly(CDC& dc) {}
+    void InitPolyPoly() {}
 
     double m_dScale;            // world units per sheet millimetre
     CRatio m_Ratio;             // sheet millimetres per pixel, in x and in y

@@ -7,6 +7,7 @@
 #include "DRegion.h"
 #include "DrawInfo.h"
 #include "DrawPattern.h"
+#include "FuzzedArchive.h"
 #include "LayerDataBase.h"
 #include "MemFile.h"
 #include "RecordLayer.h"
@@ -44,12 +45,8 @@ std::vector<CString> LayerNames(const CLayerDataBase& table)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     if (size < 1) return 0;
-    ClearFileBuffer();
-    SetUseFileSeek(data[0] & 1);
-    if (data[0] & 2) MakeFileBuffer();
-    std::vector<BYTE> bytes(data + 1, data + size);
-    CMemFile file(bytes.data(), UINT(bytes.size()));
-    CArchive ar(&file, CArchive::load);
+    FuzzedArchive fuzzed(data, size);
+    CArchive& ar = fuzzed.Archive();
 
     CLayerDataBase layers;
     layers.SetSystemLayer(0);

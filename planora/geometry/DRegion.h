@@ -7,6 +7,8 @@
 #include "Collections.h"
 #include "DRgnElement.h"
 
+class CListData;
+
 class CDRegion : public CObList {
     DECLARE_SERIAL(CDRegion)
 public:
@@ -61,6 +63,10 @@ public:
     CDRegion operator/(double k) const;
     CDRegion operator*(const CRatio& ratio) const;
     CDRegion operator/(const CRatio& ratio) const;
+
+    // Appends to the list the entity of every element that draws one (GetNakedFrame with the
+    // element before it); 1 when any was appended.
+    int GetNakedFrame(CListData& list);
 
     // The element count, then each element's kind byte and body. Reading appends the elements; a
     // kind byte other than 0 to 4 ends them. A body cut short throws CArchiveException and leaves

@@ -13,6 +13,8 @@
 
 #include <concepts>
 
+class CPrimitive;
+
 class CDRgnElement : public CObject {
     DECLARE_SERIAL(CDRgnElement)
 public:
@@ -38,6 +40,9 @@ public:
     virtual CDRgnElement& operator/=(double k);
     virtual CDPoint& EndPoint() { return m_end; }
     const CDPoint& EndPoint() const { return const_cast<CDRgnElement*>(this)->EndPoint(); }
+    // The line or arc entity the element draws from the previous element's end point, new and the
+    // caller's; none for a plain or a spline element, nor without a previous element.
+    virtual CPrimitive* GetNakedFrame(CDRgnElement* previous);
 
     // The end point.
     void Serialize(CArchive& ar) override;
@@ -56,6 +61,8 @@ public:
 
     BYTE OWNID() const override { return 1; }
     CDRgnElement* Duplicate() const override;
+    // A line from the previous end point.
+    CPrimitive* GetNakedFrame(CDRgnElement* previous) override;
 };
 
 class CDRgnElementCW : public CDRgnElementLine {
@@ -83,6 +90,8 @@ public:
     CDRgnElement& operator*=(double k) override;
     CDRgnElement& operator/=(const CRatio& ratio) override;
     CDRgnElement& operator/=(double k) override;
+    // The counter-clockwise arc from this end point to the previous one.
+    CPrimitive* GetNakedFrame(CDRgnElement* previous) override;
     virtual double& Radius() { return m_radius; }
     virtual CDPoint& CenterPoint() { return m_center; }
 
@@ -104,6 +113,8 @@ public:
 
     BYTE OWNID() const override { return 3; }
     CDRgnElement* Duplicate() const override;
+    // The counter-clockwise arc from the previous end point to this one.
+    CPrimitive* GetNakedFrame(CDRgnElement* previous) override;
 };
 
 // A spline element runs through its points: as they are (Type 0), as a quadratic B-spline (1) or

@@ -6,6 +6,7 @@
 #include "FileIdentification.h"
 #include "LayerDataBase.h"
 #include "RecordLayer.h"
+#include "RecordLayerFixture.h"
 
 #include "testing/RecordBytes.h"
 
@@ -18,18 +19,7 @@ using namespace recbytes;
 
 namespace {
 
-// The record layer's state is the process's: every test starts from no buffer and seek mode 0.
-class PlanoraArchive : public ::testing::Test {
-protected:
-    void SetUp() override { Reset(); }
-    void TearDown() override { Reset(); }
-    static void Reset()
-    {
-        ClearFileBuffer();
-        SetUseFileSeek(0);
-        SetFileBufferPos(0);
-    }
-};
+class PlanoraArchive : public RecordLayerTest {};
 
 Bytes Slice(const Bytes& bytes, std::size_t first, std::size_t count)
 {

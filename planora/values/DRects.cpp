@@ -20,6 +20,8 @@ template <typename Operation> CDRects& EachRect(CDRects& rects, Operation operat
 
 CDRects& CDRects::operator+=(const CDPoint& point) { return EachRect(*this, [&](CDRect& r) { r += point; }); }
 CDRects& CDRects::operator-=(const CDPoint& point) { return EachRect(*this, [&](CDRect& r) { r -= point; }); }
+CDRects& CDRects::operator+=(const CDOffset& offset) { return EachRect(*this, [&](CDRect& r) { r += offset; }); }
+CDRects& CDRects::operator-=(const CDOffset& offset) { return EachRect(*this, [&](CDRect& r) { r -= offset; }); }
 CDRects& CDRects::operator+=(const CDAngle& angle) { return EachRect(*this, [&](CDRect& r) { r += angle; }); }
 CDRects& CDRects::operator-=(const CDAngle& angle) { return EachRect(*this, [&](CDRect& r) { r -= angle; }); }
 CDRects& CDRects::operator*=(double k) { return EachRect(*this, [&](CDRect& r) { r *= k; }); }
@@ -28,8 +30,8 @@ CDRects& CDRects::operator*=(const CRatio& ratio) { return EachRect(*this, [&](C
 CDRects& CDRects::operator/=(const CRatio& ratio) { return EachRect(*this, [&](CDRect& r) { r /= ratio; }); }
 CDRects CDRects::operator+(const CDPoint& point) const { return CDRects(*this) += point; }
 CDRects CDRects::operator-(const CDPoint& point) const { return CDRects(*this) -= point; }
-CDRects CDRects::operator+(const CDOffset& offset) const { return CDRects(*this) += CDPoint(offset.x, offset.y); }
-CDRects CDRects::operator-(const CDOffset& offset) const { return CDRects(*this) -= CDPoint(offset.x, offset.y); }
+CDRects CDRects::operator+(const CDOffset& offset) const { return CDRects(*this) += offset; }
+CDRects CDRects::operator-(const CDOffset& offset) const { return CDRects(*this) -= offset; }
 CDRects CDRects::operator+(const CDAngle& angle) const { return CDRects(*this) += angle; }
 CDRects CDRects::operator-(const CDAngle& angle) const { return CDRects(*this) -= angle; }
 CDRects CDRects::operator*(double k) const { return CDRects(*this) *= k; }

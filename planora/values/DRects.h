@@ -14,6 +14,8 @@ public:
     // Element-wise: both corners of each rectangle moved, turned about the world origin or scaled.
     CDRects& operator+=(const CDPoint& point);
     CDRects& operator-=(const CDPoint& point);
+    CDRects& operator+=(const CDOffset& offset);
+    CDRects& operator-=(const CDOffset& offset);
     CDRects& operator+=(const CDAngle& angle);
     CDRects& operator-=(const CDAngle& angle);
     CDRects& operator*=(double k);

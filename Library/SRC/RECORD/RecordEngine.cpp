@@ -239,6 +239,14 @@ ULONGLONG RecordEngine::BytesLeft(CArchive& ar)
     return Room(ar);
 }
 
+void RecordEngine::AbandonReads(std::size_t depth)
+{
+    while (m_open.size() > depth) {
+        if (m_open.back().bufferedHere) LowerUse();
+        m_open.pop_back();
+    }
+}
+
 // ---- buffer, buffered use and read mode
 
 void RecordEngine::ForgetOpenRecords()

@@ -101,6 +101,11 @@ public:
     void FinishRead(CArchive& ar, const RecReadFrame& frame);
     // Bytes left in the innermost open record, or in the buffer or file when none is open.
     ULONGLONG BytesLeft(CArchive& ar);
+    // The records open now; after a read failed, AbandonReads forgets those opened beyond depth
+    // (lowering the buffered use they raised) without moving in the stream, so that the next
+    // reading starts clean.
+    std::size_t OpenDepth() const { return m_open.size(); }
+    void AbandonReads(std::size_t depth);
 
     // ---- buffer, buffered use and read mode
 

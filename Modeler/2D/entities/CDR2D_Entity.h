@@ -133,6 +133,14 @@ public:
     CDR2D_Group* GetOwnerGroup() const { return m_pOwnerGroup; }
     void SetOwnerGroup(CDR2D_Group* pGroup) { m_pOwnerGroup = pGroup; }
 
+    // The store whose entity list holds the entity, null while it is in none (kept by the store itself).
+    CDR2D_Kernel* GetStore() const { return m_pStore; }
+    // The part the entity plays in the annotation (dimension, leader, balloon) it belongs to: bits the
+    // annotation defines, 0 for none. It travels with the entity, so that a member that leaves its annotation
+    // and comes back (undo, redo) plays its part again.
+    int GetAnnotationRole() const { return m_nAnnotationRole; }
+    void SetAnnotationRole(int nRole) { m_nAnnotationRole = nRole; }
+
     // Nonzero when the entity's layer is a guide layer (its number has the top bit set).
     int IsOnGuideLayer() const;
     // Takes the entity out of its owner group's child list; the owner link itself stays.
@@ -185,4 +193,9 @@ protected:
     CDR2D_DisplayPrim* m_pDisplayPrim = nullptr;
     int m_nType = 0;
     CDR2D_Group* m_pOwnerGroup = nullptr;
+
+private:
+    friend class CDR2D_Kernel;
+    CDR2D_Kernel* m_pStore = nullptr;
+    int m_nAnnotationRole = 0;
 };

@@ -1,7 +1,12 @@
 #include "CDR2D_Group.h"
 
 #include "Archive.h"
+#include "CDR2D_Arc.h"
 #include "CDR2D_DisplayPrim.h"
+#include "CDR2D_Kernel.h"
+#include "CDR2D_Line.h"
+#include "CDR2D_Dot.h"
+#include "CDR2D_Solid.h"
 #include "DrawingFile.h"
 #include "EntityKinds.h"
 #include "EntityStorage.h"
@@ -11,6 +16,7 @@
 #include <cfloat>
 #include <climits>
 #include <memory>
+#include <utility>
 
 IMPLEMENT_SERIAL(CDR2D_Group, CDR2D_Entity, 1)
 
@@ -62,6 +68,37 @@ void CDR2D_Group::DeleteChildren()
         delete pChild;
     }
     m_children.clear();
+}
+
+void CDR2D_Group::AdoptChild(CDR2D_Entity* pChild)
+{
+    AddChild(pChild);
+    if (CDR2D_Kernel* pStore = GetStore()) pChild->AddToKernel(pStore, 0);
+}
+
+void CDR2D_Group::DiscardChild(CDR2D_Entity* pChild)
+{
+    RemoveChild(pChild);
+    CDR2D_Kernel* pStore = pChild->GetStore();
+    if (pStore && pStore->GetCurrentHistory()) {
+        pChild->RemoveFromKernel(pStore, 0);
+        return;
+    }
+    if (pStore) pChild->RemoveFromKernel(pStore, 1);
+    if (IsGroupType(pChild->GetType())) static_cast<CDR2D_Group*>(pChild)->DeleteChildren();
+    delete pChild;
+}
+
+void CDR2D_Group::SetLayerOfAll(CDR2D_Layer* pLayer)
+{
+    m_pLayer = pLayer;
+    for (CDR2D_Entity* pChild : m_children) pChild->SetLayer(pLayer);
+}
+
+void CDR2D_Group::SetPenWidthOfAll(int nPenWidth)
+{
+    m_nPenWidth = nPenWidth;
+    for (CDR2D_Entity* pChild : m_children) pChild->SetPenWidth(nPenWidth);
 }
 
 void CDR2D_Group::SerializeQdw(CArchive& ar, CDR2D_Kernel* pKernel)
@@ -138,10 +175,44 @@ int CDR2D_Group::TestRect(Geo2dPoint lowerLeft, Geo2dPoint upperRight, int nMode
 void CDR2D_Group::CopyInto(CDR2D_Group& copy, bool bDeep) const
 {
     copy.SetLive(0);
+    copy.m_bLive = 0;
     copy.SetLayer(m_pLayer);
     copy.SetColor(m_nColor);
     copy.SetName(m_strName);
-    for (CDR2D_Entity* pChild : m_children) copy.AddChild(bDeep ? pChild->DeepCopy() : pChild);
+    for (CDR2D_Entity* pChild : m_children) {
+        CDR2D_Entity* pCopy = bDeep ? pChild->DeepCopy() : pChild;
+        if (!pCopy) continue;
+        pCopy->SetAnnotationRole(pChild->GetAnnotationRole());
+        copy.AddChild(pCopy);
+    }
+}
+
+void CDR2D_Group::OutlineFilledChildren()
+{
+    const CDR2D_EntityList children = m_children;
+    for (CDR2D_Entity* pChild : children) {
+        if (pChild->GetType() == DR2D_TYPE_DOT) {
+            const auto& dot = static_cast<const CDR2D_Dot&>(*pChild);
+            Geo2dPoint centre;
+            dot.GetCenter(&centre);
+            const Geo2dPoint start {centre.x + dot.GetRadius(), centre.y, 0.0};
+            auto* pCircle = new CDR2D_Arc(m_pLayer);
+            pCircle->Set(&centre, &start, &start, 0, dot.GetPenWidth());
+            AdoptChild(pCircle);
+        } else if (pChild->GetType() == DR2D_TYPE_SOLID) {
+            const CDR2D_PointArray& corners = static_cast<const CDR2D_Solid&>(*pChild).GetVertices();
+            if (corners.GetSize() >= 3) {
+                for (const auto& [a, b] : {std::pair {0, 1}, std::pair {0, 2}, std::pair {1, 2}}) {
+                    auto* pLine = new CDR2D_Line(m_pLayer);
+                    pLine->Set(&corners[a], &corners[b], 0, pChild->GetPenWidth());
+                    AdoptChild(pLine);
+                }
+            }
+        } else {
+            continue;
+        }
+        DiscardChild(pChild);
+    }
 }
 
 CDR2D_Entity* CDR2D_Group::Clone() const

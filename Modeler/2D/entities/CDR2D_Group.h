@@ -72,12 +72,27 @@ public:
     // child's when that has a display primitive.
     void GetChildScreenBox(RECT* pBox) const;
 
-protected:
-    // Deletes the children and theirs, for a group that no store owns yet.
+    // Deletes the children and theirs, for a group that no store owns (one read and then dropped).
     void DeleteChildren();
+
+protected:
+    // Appends a child made for this group; when the group is in a store the child joins it too (with its
+    // members), recorded in the store's current step.
+    void AdoptChild(CDR2D_Entity* pChild);
+    // Takes the child out of the list and disposes of it: a child in a store with a current step leaves the
+    // store through it (the step keeps it for undo, or deletes it when it added it itself); any other child is
+    // deleted with its members, after leaving its store.
+    void DiscardChild(CDR2D_Entity* pChild);
     // Fills an empty group of the same kind with this group's layer, colour, name and (deep copies of) its
-    // children.
+    // children in their annotation roles; the copy's live flag is 0.
     void CopyInto(CDR2D_Group& copy, bool bDeep) const;
+    // Replaces every dot child by a circle of its centre and radius, and every solid child by the lines from its
+    // first corner to the second and third and from the second to the third, with their pen widths; the new
+    // children play no role.
+    void OutlineFilledChildren();
+    // Set on the group and on every child, as the annotations' SetLayer and SetPenWidth do.
+    void SetLayerOfAll(CDR2D_Layer* pLayer);
+    void SetPenWidthOfAll(int nPenWidth);
 
     CString m_strName;
     CDR2D_EntityList m_children;

@@ -17,9 +17,6 @@ IMPLEMENT_SERIAL(CDR2D_PolyLine, CDR2D_Entity, 1)
 
 namespace {
 
-// The last double of an empty mark.
-constexpr double kEmptyMarkSize = 50.0;
-
 enum MarkType {
     kMarkCircle = 1,
     kMarkFilledCircle = 2,
@@ -129,23 +126,14 @@ void CDR2D_PolyLine::Smooth()
         if (m_points.IsEmpty() || !Geo2dSamePoint(&point, &m_points[m_points.GetSize() - 1])) m_points.Add(point);
 }
 
-void CDR2D_PolyLine::WriteEmptyMark(CArchive& ar)
-{
-    const RecWriteFrame frame = RecBeginWrite(ar, WORD(DR2D_RECORD_MARK));
-    CDR2D_Entity::SerializeQdw(ar, nullptr);
-    RecWriteByte(ar, 0);
-    for (double value : {0.0, 0.0, 0.0, kEmptyMarkSize}) RecWriteDouble(ar, value);
-    RecFinishWrite(ar, frame);
-}
-
 void CDR2D_PolyLine::SerializeQdw(CArchive& ar, CDR2D_Kernel* pKernel)
 {
     if (ar.IsStoring()) {
         CDR2D_Entity::SerializeQdw(ar, pKernel);
         Dr2dWriteCurveHeader(ar, GetLayerColor());
         RecWriteByte(ar, m_nCurveMode);
-        WriteEmptyMark(ar);
-        WriteEmptyMark(ar);
+        Dr2dWriteEmptyMark(ar, *this, nullptr);
+        Dr2dWriteEmptyMark(ar, *this, nullptr);
         RecWriteLong(ar, m_points.GetSize());
         for (const Geo2dPoint& point : m_points) {
             RecWriteDouble(ar, point.x);

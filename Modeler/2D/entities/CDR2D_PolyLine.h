@@ -48,7 +48,6 @@ public:
     int GetCurveAttribute() const override { return m_nCurveAttribute; }
 
 private:
-    void WriteEmptyMark(CArchive& ar);
     // Reads the start mark's sub-record and adds the entities of its mark to the store.
     void ReadStartMark(CArchive& ar, CDR2D_Kernel* pKernel);
     // Reads the end mark's sub-record: its prefix into the polyline, the rest passed over.

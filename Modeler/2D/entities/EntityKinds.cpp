@@ -1,10 +1,13 @@
 #include "EntityKinds.h"
 
 #include "CDR2D_Arc.h"
+#include "CDR2D_Balloon.h"
 #include "CDR2D_Curve.h"
+#include "CDR2D_Dimension.h"
 #include "CDR2D_Dot.h"
 #include "CDR2D_Ellipse.h"
 #include "CDR2D_Group.h"
+#include "CDR2D_Leader.h"
 #include "CDR2D_Line.h"
 #include "CDR2D_Point.h"
 #include "CDR2D_Solid.h"
@@ -22,6 +25,9 @@ std::unique_ptr<CDR2D_Entity> CreateEntityOfType(int nType)
     case DR2D_TYPE_DOT: return std::make_unique<CDR2D_Dot>();
     case DR2D_TYPE_GROUP: return std::make_unique<CDR2D_Group>();
     case DR2D_TYPE_ELLIPSE: return std::make_unique<CDR2D_Ellipse>();
+    case DR2D_TYPE_DIMENSION: return std::make_unique<CDR2D_Dimension>();
+    case DR2D_TYPE_LEADER: return std::make_unique<CDR2D_Leader>();
+    case DR2D_TYPE_BALLOON: return std::make_unique<CDR2D_Balloon>();
     default: return nullptr;
     }
 }
@@ -30,4 +36,18 @@ int IsGroupType(int nType)
 {
     return nType == DR2D_TYPE_GROUP || nType == DR2D_TYPE_DIMENSION || nType == DR2D_TYPE_LEADER ||
            nType == DR2D_TYPE_BALLOON;
+}
+
+int IsAnnotationPartType(int nType)
+{
+    switch (nType) {
+    case DR2D_TYPE_POINT:
+    case DR2D_TYPE_LINE:
+    case DR2D_TYPE_ARC:
+    case DR2D_TYPE_CURVE:
+    case DR2D_TYPE_TEXT:
+    case DR2D_TYPE_SOLID:
+    case DR2D_TYPE_DOT: return 1;
+    default: return 0;
+    }
 }

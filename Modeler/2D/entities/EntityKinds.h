@@ -10,3 +10,5 @@
 std::unique_ptr<CDR2D_Entity> CreateEntityOfType(int nType);
 // Nonzero for the group family (groups and the annotations built on them).
 int IsGroupType(int nType);
+// Nonzero for the kinds an annotation draws with: point, line, arc, curve, text, solid and dot.
+int IsAnnotationPartType(int nType);

@@ -1,6 +1,7 @@
 #include "EntityStorage.h"
 
 #include "Archive.h"
+#include "CDR2D_Entity.h"
 #include "RecordStream.h"
 
 #include <cmath>
@@ -45,6 +46,21 @@ void Dr2dWriteCurveHeader(CArchive& ar, int nWord)
     RecWriteLong(ar, nWord);
     for (int i = 0; i < 3; ++i) RecWriteDouble(ar, 0.0);
     RecFinishWrite(ar, frame);
+}
+
+void Dr2dWriteMark(CArchive& ar, CDR2D_Entity& owner, CDR2D_Kernel* pKernel, int nKind, double x, double y,
+                   double dDirection, double dSize)
+{
+    const RecWriteFrame frame = RecBeginWrite(ar, WORD(DR2D_RECORD_MARK));
+    owner.CDR2D_Entity::SerializeQdw(ar, pKernel);
+    RecWriteByte(ar, nKind);
+    for (double value : {x, y, dDirection, dSize}) RecWriteDouble(ar, value);
+    RecFinishWrite(ar, frame);
+}
+
+void Dr2dWriteEmptyMark(CArchive& ar, CDR2D_Entity& owner, CDR2D_Kernel* pKernel)
+{
+    Dr2dWriteMark(ar, owner, pKernel, 0, 0.0, 0.0, 0.0, 50.0);
 }
 
 void Dr2dSkipSubRecord(CArchive& ar)

@@ -7,6 +7,8 @@
 #include <initializer_list>
 
 class CArchive;
+class CDR2D_Entity;
+class CDR2D_Kernel;
 
 // Record type of the sub-record whose body (a byte, a word and three doubles) follows the common prefix of
 // circle, ellipse and polyline records; its content is not used.
@@ -29,6 +31,11 @@ int Dr2dCheckArchiveCount(CArchive& ar, int nCount, int nLimit, int nItemBytes);
 
 // Writes sub-record 514 with the body: byte 0, the word, three doubles 0.
 void Dr2dWriteCurveHeader(CArchive& ar, int nWord);
+// Writes sub-record 266 of a mark: the owner's common record prefix, the kind byte, then x, y, the direction and
+// the size. The empty mark is kind 0 with 0, 0, 0 and 50.
+void Dr2dWriteMark(CArchive& ar, CDR2D_Entity& owner, CDR2D_Kernel* pKernel, int nKind, double x, double y,
+                   double dDirection, double dSize);
+void Dr2dWriteEmptyMark(CArchive& ar, CDR2D_Entity& owner, CDR2D_Kernel* pKernel);
 // Reads one sub-record's header and passes over its body.
 void Dr2dSkipSubRecord(CArchive& ar);
 

@@ -2,10 +2,13 @@
 
 #include "Archive.h"
 #include "CDR2D_Arc.h"
+#include "CDR2D_Balloon.h"
+#include "CDR2D_Dimension.h"
 #include "CDR2D_Ellipse.h"
 #include "CDR2D_Group.h"
 #include "CDR2D_Kernel.h"
 #include "CDR2D_Layer.h"
+#include "CDR2D_Leader.h"
 #include "CDR2D_Line.h"
 #include "CDR2D_PolyLine.h"
 #include "CDR2D_Text.h"
@@ -36,7 +39,10 @@ constexpr WORD kRecEllipse = 260;
 constexpr WORD kRecEllipticArc = 261;
 constexpr WORD kRecText = 262;
 constexpr WORD kRecPolyLine = 263;
+constexpr WORD kRecDimension = 264;
+constexpr WORD kRecBalloon = 265;
 constexpr WORD kRecGroup = 267;
+constexpr WORD kRecLeader = 268;
 constexpr WORD kRecFirstEntity = 257;
 constexpr WORD kRecMark = DR2D_RECORD_MARK;
 constexpr WORD kRecFirstUnused = 269;
@@ -98,17 +104,11 @@ WORD RecordTypeOf(const CDR2D_Entity& entity)
     case DR2D_TYPE_TEXT: return kRecText;
     case DR2D_TYPE_CURVE: return kRecPolyLine;
     case DR2D_TYPE_GROUP: return kRecGroup;
+    case DR2D_TYPE_DIMENSION: return kRecDimension;
+    case DR2D_TYPE_BALLOON: return kRecBalloon;
+    case DR2D_TYPE_LEADER: return kRecLeader;
     default: return 0;
     }
-}
-
-// Whether the file has a record for the kind, written by this writer or not yet.
-bool FileHoldsKind(int type)
-{
-    constexpr int kKindsWithRecords = DR2D_TYPE_LINE | DR2D_TYPE_ARC | DR2D_TYPE_CURVE | DR2D_TYPE_TEXT |
-                                      DR2D_TYPE_GROUP | DR2D_TYPE_ELLIPSE | DR2D_TYPE_DIMENSION |
-                                      DR2D_TYPE_LEADER | DR2D_TYPE_BALLOON;
-    return (type & kKindsWithRecords) != 0;
 }
 
 // Whether the entity belongs, directly or through groups, to a dimension, leader or balloon.
@@ -122,11 +122,14 @@ bool IsInAnnotation(const CDR2D_Entity& entity)
     return false;
 }
 
-// Whether the entity's record is written: its kind has one and it is at top level or inside a written
-// composite.
+// Whether the entity's record is written and reads back: its kind has one, it is at top level or inside a
+// written composite, and a dimension's record holds it whole (a chain whose members it cannot carry is
+// written empty).
 bool IsWritten(const CDR2D_Entity& entity)
 {
     if (RecordTypeOf(entity) == 0) return false;
+    if (entity.GetType() == DR2D_TYPE_DIMENSION && !static_cast<const CDR2D_Dimension&>(entity).IsRecordReadable())
+        return false;
     const CDR2D_Group* pOwner = entity.GetOwnerGroup();
     return !pOwner || pOwner == &entity || IsWritten(*pOwner);
 }
@@ -163,6 +166,9 @@ std::unique_ptr<CDR2D_Entity> CreateEntityOfRecord(WORD type)
     case kRecText: return std::make_unique<CDR2D_Text>();
     case kRecPolyLine: return std::make_unique<CDR2D_PolyLine>();
     case kRecGroup: return std::make_unique<CDR2D_Group>();
+    case kRecDimension: return std::make_unique<CDR2D_Dimension>();
+    case kRecBalloon: return std::make_unique<CDR2D_Balloon>();
+    case kRecLeader: return std::make_unique<CDR2D_Leader>();
     default: return nullptr;
     }
 }
@@ -198,6 +204,19 @@ void KeepReadEntity(CDR2D_Kernel& kernel, std::unique_ptr<CDR2D_Entity> entity, 
         std::vector<std::unique_ptr<CDR2D_Entity>> converted;
         if (!entity->GetLayer() || !static_cast<CDR2D_PolyLine&>(*entity).ToEntities(converted)) return;
         for (auto& piece : converted) AttachEntity(kernel, std::move(piece), pOwner);
+        return;
+    }
+    case DR2D_TYPE_DIMENSION:
+    case DR2D_TYPE_LEADER:
+    case DR2D_TYPE_BALLOON: {
+        // The annotation made its members from its record; they join the store with it, or go with it when
+        // its layer is not in the drawing.
+        auto& annotation = static_cast<CDR2D_Group&>(*entity);
+        if (!annotation.GetLayer()) annotation.DeleteChildren();
+        if (annotation.GetChildren().empty()) return;
+        const CDR2D_EntityList members = annotation.GetChildren();
+        AttachEntity(kernel, std::move(entity), pOwner);
+        for (CDR2D_Entity* pMember : members) kernel.AddEntityTree(pMember, 0);
         return;
     }
     case DR2D_TYPE_GROUP: {
@@ -537,7 +556,7 @@ CDR2D_EntityList EntitiesLeftOutOfQdw(const CDR2D_Kernel& kernel)
     for (CDR2D_Entity* pEntity : kernel.GetEntities()) {
         const int type = pEntity->GetType();
         const bool bMark = (type == DR2D_TYPE_SOLID || type == DR2D_TYPE_DOT) && !IsInAnnotation(*pEntity);
-        if (type == DR2D_TYPE_POINT || bMark || (FileHoldsKind(type) && !IsWritten(*pEntity)))
+        if (type == DR2D_TYPE_POINT || bMark || (RecordTypeOf(*pEntity) != 0 && !IsWritten(*pEntity)))
             leftOut.push_back(pEntity);
     }
     return leftOut;

@@ -147,20 +147,44 @@ Geo2dPoint* Geo2dTransformPoint(Geo2dMatrix matrix, Geo2dPoint point, Geo2dPoint
     return pOut;
 }
 
-int Geo2dIntersectSegments(Geo2dPoint start1, Geo2dPoint end1, Geo2dPoint start2, Geo2dPoint end2,
-                           Geo2dPoint* pOut)
+int Geo2dIntersectLines(Geo2dPoint a1, Geo2dPoint a2, Geo2dPoint b1, Geo2dPoint b2, Geo2dPoint* pOut)
 {
-    const double line1[6] = {start1.x, start1.y, start1.z, end1.x, end1.y, end1.z};
-    const double line2[6] = {start2.x, start2.y, start2.z, end2.x, end2.y, end2.z};
-    // The crossing of the unbounded lines; parallel and coincident lines have no single one.
+    const double line1[6] = {a1.x, a1.y, a1.z, a2.x, a2.y, a2.z};
+    const double line2[6] = {b1.x, b1.y, b1.z, b2.x, b2.y, b2.z};
     double nearest[6] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
     const int nFound = clLineLine(line1, line2, nearest);
     if (Geo2dTakeKitError() || nFound != 1) return 0;
-    double t = 0.0;
-    const int bOnFirst = clOnLineSeg(nearest, line1, line1 + 3, &t);
-    const int bOnSecond = clOnLineSeg(nearest, line2, line2 + 3, &t);
-    if (Geo2dTakeKitError() || !bOnFirst || !bOnSecond) return 0;
     *pOut = FromArray(nearest);
+    return 1;
+}
+
+void Geo2dProjectOnLine(Geo2dPoint point, Geo2dPoint start, Geo2dPoint end, Geo2dPoint* pOut)
+{
+    const Xyz p = ToArray(point);
+    const Xyz a = ToArray(start);
+    const Xyz b = ToArray(end);
+    double out[3] = {start.x, start.y, start.z};
+    clProjLine(p.v, a.v, b.v, out);
+    if (!Geo2dTakeKitError()) *pOut = FromArray(out);
+}
+
+int Geo2dOnSegment(Geo2dPoint point, Geo2dPoint start, Geo2dPoint end)
+{
+    const Xyz p = ToArray(point);
+    const Xyz a = ToArray(start);
+    const Xyz b = ToArray(end);
+    double t = 0.0;
+    const int bOn = clOnLineSeg(p.v, a.v, b.v, &t);
+    return Geo2dTakeKitError() ? 0 : bOn;
+}
+
+int Geo2dIntersectSegments(Geo2dPoint start1, Geo2dPoint end1, Geo2dPoint start2, Geo2dPoint end2,
+                           Geo2dPoint* pOut)
+{
+    Geo2dPoint crossing;
+    if (!Geo2dIntersectLines(start1, end1, start2, end2, &crossing)) return 0;
+    if (!Geo2dOnSegment(crossing, start1, end1) || !Geo2dOnSegment(crossing, start2, end2)) return 0;
+    *pOut = crossing;
     return 1;
 }
 

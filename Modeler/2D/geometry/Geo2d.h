@@ -47,8 +47,16 @@ Geo2dPoint* Geo2dTransformPoint(Geo2dMatrix matrix, Geo2dPoint point, Geo2dPoint
 // Makes the vector a unit vector; a vector too short to have a direction stays as it is.
 void Geo2dUnitVector(Geo2dVector* pVector);
 
-// ---- segments
+// ---- lines and segments
 
+// Nonzero with the crossing of the unbounded line through a1 and a2 with the one through b1 and b2; 0, leaving out
+// unwritten, when the kit finds no single crossing (parallel or coincident lines).
+int Geo2dIntersectLines(Geo2dPoint a1, Geo2dPoint a2, Geo2dPoint b1, Geo2dPoint b2, Geo2dPoint* pOut);
+// The foot of the perpendicular from the point on the unbounded line through start and end (start when the two
+// coincide); out is left as it was on a kit failure.
+void Geo2dProjectOnLine(Geo2dPoint point, Geo2dPoint start, Geo2dPoint end, Geo2dPoint* pOut);
+// Nonzero when the point lies on the closed segment, within the kit's tolerance.
+int Geo2dOnSegment(Geo2dPoint point, Geo2dPoint start, Geo2dPoint end);
 // Nonzero when the two closed segments meet, with the meeting point in out.
 int Geo2dIntersectSegments(Geo2dPoint start1, Geo2dPoint end1, Geo2dPoint start2, Geo2dPoint end2,
                            Geo2dPoint* pOut);

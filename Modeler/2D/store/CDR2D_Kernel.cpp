@@ -73,6 +73,7 @@ int CDR2D_Kernel::AddEntity(CDR2D_Entity* pEntity, int bNoHistory)
 {
     if (m_entityIndex.insert(pEntity).second) {
         m_entities.push_back(pEntity);
+        pEntity->m_pStore = this;
         if (!bNoHistory && m_pCurrentHistory) m_pCurrentHistory->RecordAddedEntity(pEntity);
     }
     pEntity->SetLive(1);
@@ -120,6 +121,7 @@ int CDR2D_Kernel::RemoveEntity(CDR2D_Entity* pEntity, int bNoHistory)
     if (m_entityIndex.erase(pEntity) == 0) return 1;
     // Searched from the end: readers take entities out of a store last first.
     m_entities.erase(std::find(m_entities.rbegin(), m_entities.rend(), pEntity).base() - 1);
+    pEntity->m_pStore = nullptr;
     pEntity->SetLive(0);
     if (!bNoHistory && m_pCurrentHistory && m_pCurrentHistory->RecordRemovedEntity(pEntity)) {
         // The step added it itself; an earlier step that removed it before may still need it.

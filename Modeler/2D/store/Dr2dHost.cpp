@@ -2,6 +2,8 @@
 
 #include "CDR2D_Layer.h"
 
+int g_bDrawingFromModel = 0;
+
 namespace {
 
 Dr2dHost g_defaultHost;

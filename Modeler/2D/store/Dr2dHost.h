@@ -3,6 +3,8 @@
 // defaults below answer and notifications go nowhere.
 #pragma once
 
+#include "AnnotationAttributes.h"
+
 #include <memory>
 #include <vector>
 
@@ -30,6 +32,16 @@ public:
     // The simplified text display of the display settings: texts drawn as cell boxes, never with a font.
     virtual int IsSimpleTextDisplay() const { return 0; }
     virtual Dr2dDrawingDefaults ReadDrawingDefaults() const { return {}; }
+    // The drawing scale (CDR2D_Kernel::GetScale) of the active 2D document's store; annotations hold their
+    // attribute lengths multiplied by it. 1 without an active document.
+    virtual double GetActiveScale() const { return 1.0; }
+    // The current dimension settings (the record of the dimension settings sheet), which a new dimension takes.
+    virtual tagDimAttr GetDimensionSettings() const { return {}; }
+    // The current leader settings, which a new leader takes.
+    virtual tagLeaderAttr GetLeaderSettings() const { return {}; }
+    // The current balloon attributes and the "Balloon" section settings, which a new balloon takes.
+    virtual tagBalloonAttr GetBalloonAttributes() const { return {}; }
+    virtual Dr2dBalloonSettings GetBalloonSettings() const { return {}; }
     // New layers made from the guide-layer list of the 2D settings, for a drawing read without guide
     // layers; none here, and the reader then makes the default ones.
     virtual std::vector<std::unique_ptr<CDR2D_Layer>> CreateSettingsGuideLayers() const;
@@ -44,3 +56,7 @@ public:
     // the defaults.
     static Dr2dHost* Install(Dr2dHost* pHost);
 };
+
+// Nonzero while drawings are generated from the 3D model (set by the drawing generation); a balloon made
+// meanwhile takes its text size from the balloon settings' radius and its pen width from their line width.
+extern int g_bDrawingFromModel;

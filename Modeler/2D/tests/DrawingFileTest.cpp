@@ -1,9 +1,12 @@
 #include "DrawingFile.h"
 
+#include "CDR2D_Balloon.h"
+#include "CDR2D_Dimension.h"
 #include "CDR2D_Dot.h"
 #include "CDR2D_Group.h"
 #include "CDR2D_Kernel.h"
 #include "CDR2D_Layer.h"
+#include "CDR2D_Leader.h"
 #include "CDR2D_Line.h"
 #include "CDR2D_Point.h"
 #include "CDR2D_Solid.h"
@@ -11,6 +14,7 @@
 #include "Dr2dHost.h"
 #include "RecordStream.h"
 
+#include "AnnotationTesting.h"
 #include "EntityTesting.h"
 #include "testing/RecordBytes.h"
 #include "testing/FileSizeLimit.h"
@@ -606,9 +610,17 @@ TEST(DrawingFile, DrawingInformationAfterTheEntitiesLeavesTheirGeometry)
 
 TEST(DrawingFile, RecordsAndEntitiesItDoesNotKnowArePassedOver)
 {
-    // A dimension record, a kind this reader does not build.
+    // A dimension record of a kind no dimension has.
     const Bytes unknownEntity = Record(264, Cat({B({1}), Record(513, Cat({Le32(1), Le32(0), B({1}), B({0})})),
                                                  Str("text"), LeDouble(1.0)}));
+    // Annotations on layer 3, which is not in the drawing: dropped with the members their records made.
+    entitytest::Store elsewhere;
+    const auto leader = annotationtest::MakeTree<CDR2D_Leader>(elsewhere.pLayer3);
+    leader->Build({0, 0, 0}, {10, 10, 0}, {30, 10, 0}, {12, 11, 0}, "AB", 5);
+    const auto balloon = annotationtest::MakeTree<CDR2D_Balloon>(elsewhere.pLayer3);
+    balloon->Build({0, 0, 0}, {13, 0, 0}, 5, "1", 5, CDR2D_Balloon::kCircle);
+    const auto dimension = annotationtest::MakeTree<CDR2D_Dimension>(elsewhere.pLayer3);
+    dimension->CreateLinear({0, 0, 0}, {30, 0, 0}, {10, 10, 0}, {}, "30", 0, 1.5707963267948966, 0, 5, 5, 1, 1, 0);
     const Bytes data = Stream({
         Record(99, Le32(0xDEADBEEF)),
         DefaultInfo(),
@@ -623,8 +635,11 @@ TEST(DrawingFile, RecordsAndEntitiesItDoesNotKnowArePassedOver)
                 Record(270, Le32(5)),
                 LineRecord(1, 1, 0, 1, 0, 1, 2, 3, 4),
                 LineRecord(1, 9, 0, 1, 0, 5, 6, 7, 8),   // layer 9 is not in the drawing
+                Record(268, entitytest::RecordBody(*leader, &elsewhere.kernel)),
+                Record(265, entitytest::RecordBody(*balloon, &elsewhere.kernel)),
+                Record(264, entitytest::RecordBody(*dimension, &elsewhere.kernel)),
             },
-            6),
+            9),
     });
     CDR2D_Kernel read;
     ASSERT_TRUE(ReadDrawing(data, read));
@@ -845,15 +860,11 @@ TEST_F(DrawingFileOnDisk, FailedSaveKeepsTheOldFile)
     }
 }
 
-// The file has a record for groups that this writer does not make yet: a save says what it left out.
+// What the file cannot hold: a save says what it left out.
 TEST_F(DrawingFileOnDisk, SaveNamesTheEntitiesItLeftOut)
 {
-    // Points have no record; solids and dots are written only by the annotations that own them, and
-    // annotations (here a dimension, which this writer does not write yet) leave out their members too.
-    class Dimension : public CDR2D_Group {
-    public:
-        Dimension() { m_nType = DR2D_TYPE_DIMENSION; }
-    };
+    // Points have no record; solids and dots are written only by the annotations that own them, and an
+    // annotation left out (here a chain of dimensions without linear members) leaves out its members too.
     CDR2D_Kernel kernel;
     auto* pLayer = new CDR2D_Layer(1, "外形", 0);
     kernel.AddDrawLayer(pLayer, 1);
@@ -868,8 +879,8 @@ TEST_F(DrawingFileOnDisk, SaveNamesTheEntitiesItLeftOut)
     kernel.AddEntity(pPoint, 1);
     auto* pDot = new CDR2D_Dot(pLayer);
     kernel.AddEntity(pDot, 1);
-    auto* pDimension = new Dimension;
-    pDimension->SetLayer(pLayer);
+    auto* pDimension = new CDR2D_Dimension(pLayer);
+    pDimension->SetDimKind(CDR2D_Dimension::kContinuous);
     auto* pMark = new CDR2D_Solid(pLayer);
     pDimension->AddChild(pMark);
     pDimension->AddToKernel(&kernel, 1);

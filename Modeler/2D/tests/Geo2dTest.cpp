@@ -1,5 +1,5 @@
-// The geometry helpers the entities stand on: polar points, where segments meet arcs and curves, distances to
-// arcs, boxes of arcs, and the quarter-ellipse pieces.
+// The geometry helpers the entities stand on: polar points, where lines and segments meet each other, arcs and
+// curves, projections, distances to arcs, boxes of arcs, and the quarter-ellipse pieces.
 #include "Geo2d.h"
 
 #include "EntityTesting.h"
@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <string>
 
 using namespace entitytest;
 
@@ -25,6 +26,41 @@ TEST(Geo2d, PolarPoint)
     Geo2dPoint out;
     ExpectPoint(*Geo2dPolarPoint(P(1, 2), kPi / 2, 3, &out), 1, 5, "a quarter turn");
     ExpectPoint(*Geo2dPolarPoint(P(1, 2), 0, -3, &out), -2, 2, "a negative distance goes the other way");
+}
+
+TEST(Geo2d, LinesAndSegments)
+{
+    const struct {
+        const char* what;
+        Geo2dPoint a1, a2, b1, b2;
+        int meet;
+        Geo2dPoint crossing;
+    } lines[] = {
+        {"crossing beyond both pairs", P(0, 0), P(1, 0), P(5, 5), P(5, 6), 1, P(5, 0)},
+        {"parallel", P(0, 0), P(1, 0), P(0, 1), P(1, 1), 0, P(-7, -7)},
+        {"coincident", P(0, 0), P(1, 0), P(2, 0), P(3, 0), 0, P(-7, -7)},
+    };
+    for (const auto& c : lines) {
+        Geo2dPoint out = P(-7, -7);
+        EXPECT_EQ(Geo2dIntersectLines(c.a1, c.a2, c.b1, c.b2, &out) != 0, c.meet != 0) << c.what;
+        ExpectPoint(out, c.crossing.x, c.crossing.y, std::string(c.what) + ": unwritten without a crossing");
+        EXPECT_EQ(Geo2dIntersectSegments(c.a1, c.a2, c.b1, c.b2, &out), 0) << c.what << ": not on the segments";
+    }
+
+    Geo2dPoint foot;
+    Geo2dProjectOnLine(P(3, 4), P(0, 0), P(10, 0), &foot);
+    ExpectPoint(foot, 3, 0, "the foot on the line");
+    Geo2dProjectOnLine(P(30, 4), P(0, 0), P(10, 0), &foot);
+    ExpectPoint(foot, 30, 0, "beyond the two points");
+    Geo2dProjectOnLine(P(3, 4), P(1, 1), P(1, 1), &foot);
+    ExpectPoint(foot, 1, 1, "a line of two coinciding points gives its point");
+
+    const struct {
+        Geo2dPoint point;
+        int on;
+    } onSegment[] = {{P(5, 0), 1}, {P(0, 0), 1}, {P(10, 0), 1}, {P(10.1, 0), 0}, {P(5, 0.1), 0}};
+    for (const auto& c : onSegment)
+        EXPECT_EQ(Geo2dOnSegment(c.point, P(0, 0), P(10, 0)) != 0, c.on != 0) << c.point.x << ", " << c.point.y;
 }
 
 TEST(Geo2d, SegmentMeetsArc)

@@ -174,7 +174,9 @@ void CModelerView::OnDraw(CDC* pDC)
             const PackedImage& image = *m_pKeptImage;
             const int width = PackedImageWidth(image);
             const int height = PackedImageHeight(image);
-            pDC->StretchDIBits(0, 0, width, height, 0, 0, width, height, PackedImagePixels(image), width, height);
+            const BITMAPINFO info = PackedImageInfo(image);
+            pDC->StretchDIBits(0, 0, width, height, 0, 0, width, height, PackedImagePixels(image), &info, DIB_RGB_COLORS,
+                               SRCCOPY);
         }
     } else if (m_pViewport->GetDisplayMode() != kLiveRenderMode) {
         DrawModel();

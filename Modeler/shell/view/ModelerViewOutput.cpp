@@ -81,8 +81,9 @@ void CModelerView::DrawPrintImage(CDC* pDC)
     const int scaledWidth = int(width * scale);
     const int scaledHeight = int(height * scale);
     pDC->SetStretchBltMode(COLORONCOLOR);
+    const BITMAPINFO info = PackedImageInfo(image);
     pDC->StretchDIBits((pageWidth - scaledWidth) / 2, (pageHeight - scaledHeight) / 2, scaledWidth, scaledHeight, 0, 0,
-                       width, height, PackedImagePixels(image), width, height);
+                       width, height, PackedImagePixels(image), &info, DIB_RGB_COLORS, SRCCOPY);
 }
 
 void CModelerView::OnEndPrinting(CDC*, CPrintInfo*)

@@ -1,5 +1,6 @@
 #include "Cp932.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <iconv.h>
 
@@ -21,6 +22,9 @@ public:
     template <typename SkipLength>
     std::string Convert(std::string_view input, SkipLength skipLength) const
     {
+        // ASCII is the same in both forms.
+        if (std::all_of(input.begin(), input.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+            return std::string(input);
         std::string output;
         if (m_cd == reinterpret_cast<iconv_t>(-1)) {
             output.assign(input.size(), '?');

@@ -104,12 +104,24 @@ BOOL CDC::ExtTextOut(int x, int y, UINT options, const RECT* rect, const CString
     }
     if (rect && (options & ETO_CLIPPED)) clip &= QRectOf(*rect);
 
+    Log(CDrawCall::textOut, {CPoint(x, y)}, {}, text);
     const LaidOutText laidOut = LayOutText(*font, device.verticalFace, device.logFont.lfEscapement, POINT{x, y},
                                            device.textAlign, Cp932Characters(text), dx);
     if (device.bkMode == OPAQUE) FillCell(device, clip, laidOut, device.logFont.lfEscapement);
     for (const PlacedGlyph& placed : laidOut.glyphs)
         BlitGlyph(device.image, clip, *font->Image(placed.glyph, placed.angle), placed.x, placed.y, device.textColor);
     return TRUE;
+}
+
+BOOL CDC::PolyTextOut(const POLYTEXT* texts, int count)
+{
+    if (!texts || count < 0) return FALSE;
+    BOOL result = TRUE;
+    for (int i = 0; i < count; ++i) {
+        const CString text = texts[i].lpstr ? CString(texts[i].lpstr, texts[i].n) : CString();
+        result &= TextOut(texts[i].x, texts[i].y, text);
+    }
+    return result;
 }
 
 CSize CDC::GetTextExtent(const CString& text) const

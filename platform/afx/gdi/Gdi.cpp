@@ -202,22 +202,6 @@ BOOL CDC::CreatePrinterDC(int width, int height, int dotsPerInch)
     return TRUE;
 }
 
-int CDC::GetDeviceCaps(int index) const
-{
-    const QImage& image = m_device->image;
-    constexpr double kMillimetresPerInch = 25.4;
-    switch (index) {
-    case HORZRES: return image.width();
-    case VERTRES: return image.height();
-    case HORZSIZE: return int(image.width() * kMillimetresPerInch / m_nDotsPerInch + 0.5);
-    case VERTSIZE: return int(image.height() * kMillimetresPerInch / m_nDotsPerInch + 0.5);
-    case LOGPIXELSX:
-    case LOGPIXELSY: return m_nDotsPerInch;
-    case NUMCOLORS: return -1;
-    default: return 0;
-    }
-}
-
 CPen* CDC::SelectObject(CPen* pen)
 {
     if (!pen || !pen->IsCreated()) return nullptr;
@@ -228,7 +212,7 @@ CPen* CDC::SelectObject(CPen* pen)
 CBrush* CDC::SelectObject(CBrush* brush)
 {
     if (!brush || !brush->IsCreated()) return nullptr;
-    m_device->qbrush = brush->m_style == BS_NULL ? QBrush(Qt::NoBrush) : QBrush(ColorOf(brush->m_color));
+    m_device->qbrush = QBrushOf(*brush);
     return std::exchange(m_device->brush, brush);
 }
 
@@ -262,7 +246,7 @@ int CDC::SelectClipRgn(CRgn* region)
         m_device->clip.reset();
         return NULLREGION;
     }
-    if (!region->IsCreated() || !region->m_polygon.empty()) return RGN_ERROR;
+    if (!region->IsCreated() || !region->m_parts.empty()) return RGN_ERROR;
     const RECT& r = region->m_rect;
     m_device->clip = QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
     return SIMPLEREGION;
@@ -310,9 +294,9 @@ void CDC::EnableCallLog(BOOL on)
     m_callLog.clear();
 }
 
-void CDC::Log(CDrawCall::Kind kind, std::vector<CPoint> points, std::vector<int> counts)
+void CDC::Log(CDrawCall::Kind kind, std::vector<CPoint> points, std::vector<int> counts, CString text)
 {
-    if (m_logging) m_callLog.push_back({kind, std::move(points), std::move(counts)});
+    if (m_logging) m_callLog.push_back({kind, std::move(points), std::move(counts), std::move(text)});
 }
 
 CPoint CDC::MoveTo(int x, int y)
@@ -436,25 +420,6 @@ void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF color)
     QPainter painter;
     m_device->BeginPaint(painter, false);
     painter.fillRect(QRect(x, y, cx, cy), ColorOf(color));
-}
-
-BOOL CDC::StretchDIBits(int xDest, int yDest, int destWidth, int destHeight, int xSrc, int ySrc, int srcWidth,
-                        int srcHeight, const BYTE* bits, int dibWidth, int dibHeight)
-{
-    if (m_device->image.isNull() || !bits || destWidth <= 0 || destHeight <= 0 || srcWidth <= 0 || srcHeight <= 0 ||
-        dibWidth <= 0 || dibHeight <= 0)
-        return FALSE;
-    const qsizetype stride = (qsizetype(dibWidth) * 24 + 31) / 32 * 4;
-    // Read top row first, the DIB comes out upside down; mirroring puts its top row first.
-    const QImage picture = QImage(bits, dibWidth, dibHeight, stride, QImage::Format_BGR888).mirrored();
-    const QRect source(xSrc, dibHeight - ySrc - srcHeight, srcWidth, srcHeight);
-    const QImage scaled = picture.copy(source).scaled(destWidth, destHeight, Qt::IgnoreAspectRatio,
-                                                      Qt::FastTransformation);
-    QPainter painter;
-    m_device->BeginPaint(painter, false);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(xDest, yDest, scaled);
-    return TRUE;
 }
 
 COLORREF CDC::GetPixel(int x, int y) const

@@ -39,6 +39,8 @@
 
 #include "AfxString.h"
 #include "AfxTypes.h"
+#include "DibBitmap.h"
+#include "DibInfo.h"
 #include "Font.h"
 
 #include <memory>
@@ -47,6 +49,7 @@
 class CDC;
 struct HDC__;
 using HDC = HDC__*;
+class QBrush;
 
 // Pen styles.
 constexpr int PS_SOLID = 0;
@@ -60,6 +63,7 @@ constexpr int PS_NULL = 5;
 constexpr UINT BS_SOLID = 0;
 constexpr UINT BS_NULL = 1;
 constexpr UINT BS_HOLLOW = BS_NULL;
+constexpr UINT BS_DIBPATTERNPT = 6;
 
 // Stock objects.
 constexpr int WHITE_BRUSH = 0;
@@ -86,6 +90,8 @@ constexpr int OPAQUE = 2;
 // DrawText formats.
 constexpr UINT DT_LEFT = 0x0000;
 constexpr UINT DT_CENTER = 0x0001;
+constexpr UINT DT_SINGLELINE = 0x0020;
+constexpr UINT DT_CALCRECT = 0x0400;
 constexpr UINT DT_NOPREFIX = 0x0800;
 
 // ExtTextOut options.
@@ -112,14 +118,12 @@ constexpr int WHITEONBLACK = 2;
 constexpr int COLORONCOLOR = 3;
 constexpr int HALFTONE = 4;
 
-// GetDeviceCaps indices.
-constexpr int HORZSIZE = 4;     // millimetres
-constexpr int VERTSIZE = 6;
-constexpr int HORZRES = 8;      // pixels
-constexpr int VERTRES = 10;
-constexpr int NUMCOLORS = 24;
-constexpr int LOGPIXELSX = 88;
-constexpr int LOGPIXELSY = 90;
+// Graphics modes and world-transform changes.
+constexpr int GM_COMPATIBLE = 1;
+constexpr int GM_ADVANCED = 2;
+constexpr DWORD MWT_IDENTITY = 1;
+constexpr DWORD MWT_LEFTMULTIPLY = 2;
+constexpr DWORD MWT_RIGHTMULTIPLY = 3;
 
 // Raster operations of BitBlt and StretchBlt: the source replaces, ANDs into or ORs into the
 // destination.
@@ -127,10 +131,35 @@ constexpr DWORD SRCCOPY = 0x00CC0020;
 constexpr DWORD SRCAND = 0x008800C6;
 constexpr DWORD SRCPAINT = 0x00EE0086;
 
-// Region types SelectClipRgn and IntersectClipRect return.
+// Region types SelectClipRgn, IntersectClipRect and CombineRgn return.
 constexpr int RGN_ERROR = 0;
 constexpr int NULLREGION = 1;
 constexpr int SIMPLEREGION = 2;
+constexpr int COMPLEXREGION = 3;
+
+// CombineRgn modes.
+constexpr int RGN_AND = 1;
+constexpr int RGN_OR = 2;
+constexpr int RGN_XOR = 3;
+constexpr int RGN_DIFF = 4;
+constexpr int RGN_COPY = 5;
+
+// GetDeviceCaps indexes and answers.
+constexpr int HORZSIZE = 4;
+constexpr int VERTSIZE = 6;
+constexpr int HORZRES = 8;
+constexpr int VERTRES = 10;
+constexpr int BITSPIXEL = 12;
+constexpr int PLANES = 14;
+constexpr int NUMCOLORS = 24;
+constexpr int TECHNOLOGY = 2;
+constexpr int TEXTCAPS = 34;
+constexpr int LOGPIXELSX = 88;
+constexpr int LOGPIXELSY = 90;
+constexpr int DT_RASDISPLAY = 1;
+constexpr int DT_RASPRINTER = 2;
+constexpr UINT TC_CR_90 = 0x0008;
+constexpr UINT TC_CR_ANY = 0x0010;
 
 // DrawEdge: the edges, each a one-pixel line, and the sides drawn.
 constexpr UINT BDR_RAISEDOUTER = 0x0001;
@@ -154,6 +183,16 @@ struct LOGPEN {
     UINT lopnStyle;
     POINT lopnWidth;      // x is the width
     COLORREF lopnColor;
+};
+
+// A world transform: x' = x eM11 + y eM21 + eDx, y' = x eM12 + y eM22 + eDy.
+struct XFORM {
+    float eM11;
+    float eM12;
+    float eM21;
+    float eM22;
+    float eDx;
+    float eDy;
 };
 
 struct LOGBRUSH {
@@ -202,11 +241,17 @@ public:
     BOOL CreateSolidBrush(COLORREF color);
     // A solid or a hollow brush (BS_NULL fills nothing) from a record; FALSE for other styles.
     BOOL CreateBrushIndirect(const LOGBRUSH* logBrush);
+    // A brush that repeats the packed DIB (header, colour table, pixel rows; see Dib.h) from the
+    // device's origin. The DIB is copied. FALSE for colours other than RGB values, a DIB the
+    // device cannot draw or a brush already created.
+    BOOL CreateDIBPatternBrushPt(const void* packedDib, UINT usage);
 
 private:
     friend class CDC;
+    friend QBrush QBrushOf(const CBrush& brush);
     UINT m_style = BS_SOLID;
     COLORREF m_color = 0;
+    std::vector<BYTE> m_pattern;   // the packed DIB of a pattern brush
 };
 
 class FontInstance;
@@ -234,7 +279,9 @@ private:
     bool m_vertical = false;   // an "@" face
 };
 
-// A region: a rectangle, or a polygon filled by a fill mode. Only rectangles clip (SelectClipRgn).
+// A region: a rectangle, or polygons combined by exclusive-or, each filled by its fill mode (a
+// point lies in the region when an odd number of them hold it). Only rectangles clip
+// (SelectClipRgn); PaintRgn paints any region.
 class CRgn : public CGdiObject {
 public:
     CRgn() = default;
@@ -246,17 +293,28 @@ public:
     // WINDING fills what the outline winds round. FALSE for fewer than three points, another mode
     // or a region already created.
     BOOL CreatePolygonRgn(const POINT* points, int count, int fillMode);
+    // This region becomes first XOR second (RGN_XOR) or a copy of first (RGN_COPY); the region
+    // type, RGN_ERROR for another mode or a source not created.
+    int CombineRgn(const CRgn* first, const CRgn* second, int mode);
 
     // Nonzero when some part of the rectangle (right and bottom edges excluded) lies inside the
     // region; FALSE for a region not created.
     BOOL RectInRegion(const RECT* rect) const;
     BOOL PtInRegion(int x, int y) const;
 
+    // One polygon of a region and its fill mode.
+    struct Part {
+        std::vector<POINT> points;
+        int fillMode;
+    };
+
 private:
     friend class CDC;
+    // The parts of the region: its polygons, or its rectangle as one.
+    std::vector<Part> Parts() const;
+
     RECT m_rect{};
-    std::vector<POINT> m_polygon;   // empty for a rectangle region
-    int m_fillMode = ALTERNATE;
+    std::vector<Part> m_parts;   // empty for a rectangle region
 };
 
 struct PALETTEENTRY {
@@ -324,12 +382,29 @@ private:
     std::unique_ptr<Picture> m_picture;
 };
 
+// One text of PolyTextOut: n bytes of UTF-8 text at (x, y), placed by the text alignment; the
+// other fields are not used.
+struct POLYTEXT {
+    int x;
+    int y;
+    UINT n;
+    const char* lpstr;
+    UINT uiFlags;
+    RECT rcl;
+    int* pdx;
+};
+
 // A drawing call as the DC's call log holds it.
 struct CDrawCall {
-    enum Kind { moveTo, lineTo, polyline, polyPolyline, rectangle, ellipse, polygon };
+    enum Kind { moveTo, lineTo, polyline, polyPolyline, rectangle, ellipse, polygon, arc, pixel, stretchDIBits, textOut,
+                paintRgn };
     Kind kind;
-    std::vector<CPoint> points;   // in the call's order; a rectangle or ellipse gives its two corners
+    // In the call's order. A rectangle or ellipse gives its two corners, an arc its two corners and
+    // the start and end points, a stretch the destination's corners (x, y) and (x + width,
+    // y + height), a region painted the points of its polygons.
+    std::vector<CPoint> points;
     std::vector<int> counts;      // polyPolyline: the number of points of each polyline
+    CString text;                 // textOut: what was output at the point
 };
 
 class CDC {
@@ -357,10 +432,6 @@ public:
     // A page of a printer: width × height pixels at dotsPerInch, white at first, printing. FALSE for
     // an empty size or a DC that already has an image.
     BOOL CreatePrinterDC(int width, int height, int dotsPerInch);
-    // The size of the device: HORZRES and VERTRES in pixels, HORZSIZE and VERTSIZE in millimetres,
-    // LOGPIXELSX and LOGPIXELSY in pixels per inch (96 on the screen), NUMCOLORS -1 (true colour);
-    // 0 for other indices.
-    int GetDeviceCaps(int index) const;
 
     // Select the object and return the one selected before; null, selecting nothing, for an
     // object that was not created.
@@ -383,7 +454,8 @@ public:
     int GetROP2() const;
 
     // Limits all drawing to the region's rectangle; null removes the limit. The region is copied.
-    // Returns SIMPLEREGION, or NULLREGION without a limit; RGN_ERROR for a region not created.
+    // Returns SIMPLEREGION, or NULLREGION without a limit; RGN_ERROR for a region not created or
+    // not a rectangle.
     int SelectClipRgn(CRgn* region);
     // Narrows the clip region to its intersection with the rectangle.
     int IntersectClipRect(int left, int top, int right, int bottom);
@@ -398,7 +470,17 @@ public:
     UINT SetTextAlign(UINT flags);           // TA_ flags; TA_LEFT | TA_TOP at first
     UINT GetTextAlign() const;
     int SetPolyFillMode(int mode);           // ALTERNATE (at first) or WINDING; 0 for other modes
+    int GetPolyFillMode() const;
     int SetStretchBltMode(int mode);         // COLORONCOLOR at first; 0 for unknown modes
+    int GetStretchBltMode() const;
+
+    // The device's capabilities: HORZRES and VERTRES in pixels, HORZSIZE and VERTSIZE in millimetres,
+    // LOGPIXELSX and LOGPIXELSY in pixels per inch. A memory DC answers as a true-colour display of 96
+    // pixels an inch that turns text to any angle; a printer page at the resolution it was made with. A DC that prints answers as a raster printer, with the text
+    // capabilities EmulatePrinter gave (TC_ flags; any angle unless told otherwise).
+    int GetDeviceCaps(int index) const;
+    // Makes the DC draw for a printer (m_bPrinting) that turns text as textCaps say.
+    void EmulatePrinter(UINT textCaps);
 
     // Drawing calls on a DC without an image draw nothing and return FALSE.
 
@@ -408,6 +490,8 @@ public:
     // The same with options: ETO_OPAQUE fills rect with the background colour first, ETO_CLIPPED
     // limits the text to rect; dx, when given, holds one distance per CP932 byte of the text.
     BOOL ExtTextOut(int x, int y, UINT options, const RECT* rect, const CString& text, const int* dx);
+    // Each text as TextOut outputs it, in order.
+    BOOL PolyTextOut(const POLYTEXT* texts, int count);
     // Advance of the text along its baseline and the font's cell height, whatever the escapement.
     CSize GetTextExtent(const CString& text) const;
     // Lines of the text ("\n" between them) from the top of the rectangle down, one font cell
@@ -415,6 +499,9 @@ public:
     // one "&" and a single "&" is left out, unless DT_NOPREFIX. Returns the height drawn; 0 for
     // a DC without an image.
     int DrawText(const CString& text, const RECT& rect, UINT format);
+    // The same; with DT_CALCRECT nothing is drawn and the rectangle's right and bottom are set to
+    // hold the text (its widest line, one line with DT_SINGLELINE). 0 for a null rectangle.
+    int DrawText(const CString& text, RECT* rect, UINT format);
     BOOL GetTextMetrics(TEXTMETRIC* metrics) const;
 
     // The edges inside the rectangle on the given sides: raised edges light at the top and left and
@@ -446,15 +533,41 @@ public:
     // The closed polygon filled with the brush by the fill mode and outlined with the pen. FALSE,
     // drawing nothing, for fewer than two points.
     BOOL Polygon(const POINT* points, int count);
+    // The arc of the ellipse Ellipse draws in the box, drawn with the pen counter-clockwise from
+    // where the ray from the box's centre through (xStart, yStart) meets the ellipse to where the
+    // ray through (xEnd, yEnd) does: the whole ellipse when both rays are one. An empty box draws
+    // nothing and succeeds.
+    BOOL Arc(int left, int top, int right, int bottom, int xStart, int yStart, int xEnd, int yEnd);
+    // Sets the device pixel to the colour, whatever the mix and the world transform; FALSE outside
+    // the image or the clip region.
+    BOOL SetPixelV(int x, int y, COLORREF color);
+    // Fills the rectangle, right and bottom edges excluded, with the brush; pen and mix unused.
+    void FillRect(const RECT* rect, CBrush* brush);
+    // Fills the region with the brush, mixed by the mode; FALSE for a region not created.
+    BOOL PaintRgn(CRgn* region);
     // Fills the rectangle, right and bottom edges excluded, with the colour; pen and brush unused.
     void FillSolidRect(const RECT& rect, COLORREF color);
     void FillSolidRect(int x, int y, int cx, int cy, COLORREF color);
-    // Copies the source rectangle of a 24-bit DIB (dibWidth × dibHeight, blue-green-red rows padded
-    // to 4 bytes, bottom row first) onto the destination rectangle, stretched by dropping or
-    // repeating pixels. As in GDI, ySrc counts from the bottom row of the DIB. FALSE for empty
-    // rectangles or a DC without an image.
-    BOOL StretchDIBits(int xDest, int yDest, int destWidth, int destHeight, int xSrc, int ySrc, int srcWidth,
-                       int srcHeight, const BYTE* bits, int dibWidth, int dibHeight);
+    // Copies the source rectangle of the DIB (info and its pixel rows bits, see Dib.h) onto the
+    // destination rectangle, stretched by the stretch mode and turned by the world transform; a
+    // negative width or height on one side only mirrors. ySrc counts from the bottom row of a
+    // bottom-up DIB. Only SRCCOPY with RGB colours; the number of source rows copied, 0 for empty
+    // rectangles, a source rectangle outside the DIB, a DIB the device cannot draw or a DC without
+    // an image.
+    int StretchDIBits(int xDest, int yDest, int destWidth, int destHeight, int xSrc, int ySrc, int srcWidth,
+                      int srcHeight, const void* bits, const BITMAPINFO* info, UINT usage, DWORD rop);
+
+    // GM_ADVANCED lets a world transform turn, scale and move the lines, figures and bitmaps drawn
+    // (text and single pixels stay in device pixels). Going back to GM_COMPATIBLE needs the
+    // identity transform. Each returns the previous mode, 0 refusing the change.
+    int SetGraphicsMode(int mode);
+    int GetGraphicsMode() const;
+    // FALSE in GM_COMPATIBLE.
+    BOOL SetWorldTransform(const XFORM* xform);
+    // MWT_IDENTITY resets the transform; MWT_LEFTMULTIPLY applies xform before it,
+    // MWT_RIGHTMULTIPLY after it. FALSE in GM_COMPATIBLE.
+    BOOL ModifyWorldTransform(const XFORM* xform, DWORD mode);
+    BOOL GetWorldTransform(XFORM* xform) const;
 
     COLORREF GetPixel(int x, int y) const;
 
@@ -473,13 +586,14 @@ public:
     // so the count of changed entries is 0.
     UINT RealizePalette();
 
-    // While the log is on, every call of MoveTo, LineTo, Polyline, PolyPolyline, Rectangle, Ellipse
-    // and Polygon is appended to it, with or without an image. Turning it on empties it.
+    // While the log is on, every call of MoveTo, LineTo, Polyline, PolyPolyline, Rectangle, Ellipse,
+    // Polygon, Arc, SetPixelV, StretchDIBits and PaintRgn is appended to it, and every text output
+    // (at its reference point), with or without an image. Turning it on empties it.
     void EnableCallLog(BOOL on);
     const std::vector<CDrawCall>& GetCallLog() const { return m_callLog; }
 
 private:
-    void Log(CDrawCall::Kind kind, std::vector<CPoint> points, std::vector<int> counts = {});
+    void Log(CDrawCall::Kind kind, std::vector<CPoint> points, std::vector<int> counts = {}, CString text = {});
 
     std::unique_ptr<HDC__> m_device;
     HDC m_hDC = nullptr;
@@ -520,3 +634,13 @@ using FONTENUMPROC = int (*)(const LOGFONT* logFont, const TEXTMETRIC* metrics, 
 // ANSI_CHARSET). With a family name, only the entries of that name. The device does not matter;
 // hdc may be null. Returns the last value of proc, 0 when nothing was listed.
 int EnumFontFamilies(HDC hdc, const char* family, FONTENUMPROC proc, LPARAM lParam);
+
+constexpr DWORD CBM_INIT = 4;
+
+// A bitmap of the header's width and height (24 bits, as AfxCreateDibBitmap makes them; the
+// caller deletes it). With CBM_INIT in init its pixels come from the DIB that info and bits describe
+// (colours as RGB values; the two sizes meet at the lower-left corner), else it is black. Null for a
+// missing header, a size outside 1 to 32768, palette indexes as colours, or pixels to take that are
+// no drawable DIB. The device does not matter; dc may be null.
+HBITMAP CreateDIBitmap(HDC dc, const BITMAPINFOHEADER* header, DWORD init, const void* bits, const BITMAPINFO* info,
+                       UINT usage);

@@ -25,8 +25,8 @@ QPainter::CompositionMode CompositionOf(DWORD rop)
     }
 }
 
-// Shrinks or stretches by taking, for each target pixel, the source pixels that fall on it and keeping
-// the darkest (AND) or lightest (OR) of each colour.
+}  // namespace
+
 QImage CombineScaled(const QImage& source, int width, int height, bool keepLight)
 {
     QImage result(width, height, QImage::Format_RGB32);
@@ -48,8 +48,6 @@ QImage CombineScaled(const QImage& source, int width, int height, bool keepLight
     }
     return result;
 }
-
-}  // namespace
 
 CBitmap::CBitmap() = default;
 CBitmap::~CBitmap() = default;

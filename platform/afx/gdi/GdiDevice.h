@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPen>
 #include <QRect>
+#include <QTransform>
 
 #include <memory>
 #include <optional>
@@ -33,6 +34,9 @@ struct HDC__ {
     UINT textAlign = TA_LEFT | TA_TOP;
     int polyFillMode = ALTERNATE;
     int stretchMode = COLORONCOLOR;
+    UINT printerTextCaps = TC_CR_90 | TC_CR_ANY;   // what a printing DC answers
+    int graphicsMode = GM_COMPATIBLE;
+    QTransform world;            // the identity but in GM_ADVANCED
     std::optional<QRect> clip;   // device pixels, right and bottom edges excluded
 
     // The image rectangle cut down by the clip region.
@@ -42,14 +46,24 @@ struct HDC__ {
         return clip ? all & *clip : all;
     }
 
-    // A painter on the image, limited to the clip region, mixing pens and brushes by the mode.
+    // A painter on the image, limited to the clip region, mixing pens and brushes by the mode and
+    // drawing through the world transform.
     void BeginPaint(QPainter& painter, bool mixed)
     {
         painter.begin(&image);
         if (clip) painter.setClipRect(*clip);
         if (mixed && rop2 == R2_XORPEN) painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+        if (!world.isIdentity()) painter.setTransform(world);
     }
 };
+
+// The DIB as an image, top row first; a null image for a DIB the device cannot draw (see Dib.h).
+QImage ImageOfDib(const BITMAPINFO& info, const void* bits);
+// The brush as the painter fills with it.
+QBrush QBrushOf(const CBrush& brush);
+// The picture stretched or shrunk to width × height keeping, of the source pixels each target pixel
+// takes, the darkest (AND) or, with keepLight, the lightest (OR) of each colour.
+QImage CombineScaled(const QImage& source, int width, int height, bool keepLight);
 
 // The stock system font, which a DC draws text with until another font is selected.
 CFont& StockSystemFont();

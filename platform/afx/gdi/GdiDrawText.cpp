@@ -1,6 +1,7 @@
 // Formatted text: DrawText's lines, and fonts by point size.
 #include "Gdi.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -45,4 +46,26 @@ int CDC::DrawText(const CString& text, const RECT& rect, UINT format)
         start = end + 1;
     }
     return y - rect.top;
+}
+
+int CDC::DrawText(const CString& text, RECT* rect, UINT format)
+{
+    if (!rect) return 0;
+    if (!(format & DT_CALCRECT)) return DrawText(text, *rect, format);
+    TEXTMETRIC metrics{};
+    if (!GetTextMetrics(&metrics)) return 0;
+    LONG width = 0, height = 0;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t end = (format & DT_SINGLELINE) ? CString::npos : text.find('\n', start);
+        CString line = text.substr(start, end == CString::npos ? CString::npos : end - start);
+        if (!(format & DT_NOPREFIX)) line = WithoutPrefixes(line);
+        width = std::max(width, GetTextExtent(line).cx);
+        height += metrics.tmHeight;
+        if (end == CString::npos) break;
+        start = end + 1;
+    }
+    rect->right = rect->left + width;
+    rect->bottom = rect->top + height;
+    return height;
 }

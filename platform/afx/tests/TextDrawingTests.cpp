@@ -387,3 +387,52 @@ TEST(TextDrawing, AlignmentPlacesTheCellAroundItsReferencePoint)
     EXPECT_EQ(canvas.dc.GetTextAlign(), TA_RIGHT);
 }
 
+
+TEST(TextDrawing, PolyTextOutOutputsEachTextAndTheLogHoldsThem)
+{
+    const LOGFONT logFont = Logical(kMincho, -24, -12);
+    TextCanvas batched(logFont), single(logFont);
+    batched.dc.EnableCallLog(TRUE);
+    const char* second = "漢";
+    POLYTEXT texts[2] = {{10, 10, 1, "A", 0, {}, nullptr}, {40, 20, UINT(std::strlen(second)), second, 0, {}, nullptr}};
+    EXPECT_TRUE(batched.dc.PolyTextOut(texts, 2));
+    single.dc.TextOut(10, 10, "A");
+    single.dc.TextOut(40, 20, "漢");
+    EXPECT_EQ(TextInk(batched.dc, 160, 160), TextInk(single.dc, 160, 160));
+    const std::vector<CDrawCall>& log = batched.dc.GetCallLog();
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_EQ(log[1].kind, CDrawCall::textOut);
+    EXPECT_EQ(log[1].points[0], CPoint(40, 20));
+    EXPECT_EQ(log[1].text, "漢");
+}
+
+TEST(TextDrawing, DrawTextMeasuresItsLinesWithoutDrawing)
+{
+    TextCanvas canvas(Logical(kMincho, -48, -24));
+    RECT measured = {10, 20, 10, 20};
+    EXPECT_EQ(canvas.dc.DrawText("AB", &measured, DT_CALCRECT | DT_SINGLELINE | DT_CENTER), 48);
+    EXPECT_EQ(measured.right, 58);
+    EXPECT_EQ(measured.bottom, 68);
+    RECT lines = {0, 0, 0, 0};
+    EXPECT_EQ(canvas.dc.DrawText("A\nBCD", &lines, DT_CALCRECT), 96);
+    EXPECT_EQ(lines.right, 72);
+    EXPECT_TRUE(TextInk(canvas.dc, 160, 160).empty());
+    RECT box = {20, 30, 148, 100};
+    canvas.dc.DrawText("AB", &box, DT_LEFT);
+    EXPECT_EQ(TextInk(canvas.dc, 160, 160), DrawnInk(Logical(kMincho, -48, -24), 20, 30, "AB"));
+    EXPECT_EQ(canvas.dc.DrawText("AB", nullptr, DT_CALCRECT), 0);
+}
+
+TEST(TextDrawing, AMemoryDCAnswersAsADisplayUntilItEmulatesAPrinter)
+{
+    CDC dc;
+    ASSERT_TRUE(dc.CreateMemoryDC(192, 96));
+    EXPECT_EQ(dc.GetDeviceCaps(TECHNOLOGY), DT_RASDISPLAY);
+    EXPECT_TRUE(dc.GetDeviceCaps(TEXTCAPS) & TC_CR_ANY);
+    EXPECT_EQ(dc.GetDeviceCaps(HORZRES), 192);
+    EXPECT_EQ(dc.GetDeviceCaps(LOGPIXELSY), 96);
+    EXPECT_EQ(dc.GetDeviceCaps(HORZSIZE), 50);   // two inches
+    dc.EmulatePrinter(TC_CR_90);
+    EXPECT_EQ(dc.GetDeviceCaps(TECHNOLOGY), DT_RASPRINTER);
+    EXPECT_EQ(dc.GetDeviceCaps(TEXTCAPS), int(TC_CR_90));
+}

@@ -40,6 +40,16 @@ void RunLoopFor(int milliseconds)
     loop.exec();
 }
 
+// Lets the loop block in short turns until done() holds or the time is up, so a loaded machine only
+// makes it wait longer.
+bool RunLoopUntil(const std::function<bool()>& done, int milliseconds = 2000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < milliseconds) RunLoopFor(10);
+    return done();
+}
+
 class CommandTable : public CCmdTarget {
 public:
     Log log;
@@ -375,9 +385,9 @@ TEST_F(WindowTest, TimersAreKeyedByWindowAndIdAndTickThroughTheQueue)
     EXPECT_EQ(first.SetTimer(0, 10), 0u);
     QCoreApplication::processEvents();
     m_log.clear();
-    RunLoopFor(60);
+    // The other window's timer keeps ticking; the killed one stays quiet while it does.
+    ASSERT_TRUE(PumpUntil([&] { return std::count(m_log.begin(), m_log.end(), "b timer 1") >= 3; }));
     EXPECT_EQ(std::count(m_log.begin(), m_log.end(), "a timer 1"), 0);
-    EXPECT_GE(std::count(m_log.begin(), m_log.end(), "b timer 1"), 1);
 }
 
 TEST_F(WindowTest, IdleProcessingRunsAfterMessagesAndUpdatesTheMainWindowsDescendants)
@@ -389,8 +399,10 @@ TEST_F(WindowTest, IdleProcessingRunsAfterMessagesAndUpdatesTheMainWindowsDescen
     app.m_pMainWnd = &main;
     m_log.clear();
     main.PostMessage(WM_USER + 1, 1);
-    RunLoopFor(50);
-    ASSERT_GE(app.idleCounts.size(), 2u);
+    ASSERT_TRUE(RunLoopUntil([&] {
+        return app.idleCounts.size() >= 2 &&
+               std::find(m_log.begin(), m_log.end(), "child idle update") != m_log.end();
+    }));
     EXPECT_EQ(app.idleCounts[0], 0);
     EXPECT_EQ(app.idleCounts[1], 1);
     EXPECT_NE(std::find(m_log.begin(), m_log.end(), "main idle update"), m_log.end());
@@ -414,6 +426,7 @@ TEST_F(WindowTest, InvalidatedPartsAreRepaintedOnceWhenTheQueueRunsEmpty)
     CRect part(0, 0, 10, 10);
     wnd.InvalidateRect(&part);
     wnd.Invalidate();
+    ASSERT_TRUE(RunLoopUntil([&] { return wnd.paints > before; }));
     RunLoopFor(30);
     EXPECT_EQ(wnd.paints, before + 1);
     const QImage shown = reinterpret_cast<QWidget*>(wnd.m_hWnd)->grab().toImage();

@@ -271,6 +271,9 @@ int raECvCont(int body, int e1, int vertex, int e2);
 // The face set reachable from the face loop across the edges accept(body, loop, edge, next loop) takes, the loop
 // first (rb_FreeFcset).
 int raLFcset(int body, int loop, int (*accept)(int body, int l1, int edge, int l2), FaceSet* out);
+// The curves of a chain of (edge, vertex) pairs in the chain's direction (cv_FreeCvseq): each edge's curve, reversed
+// where the chain enters the edge at its end vertex.
+int raEsCvseq(int body, EdgeSeq* edges, CurveSeq* out);
 // Every edge of the face set's faces once, in loop order (option 1).
 int* raFsEdge(FaceSet* fs, int option, int* count);
 // The face set's boundary: the edges of its faces with no other side in the set, as chains running with their
