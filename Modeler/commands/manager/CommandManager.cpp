@@ -11,6 +11,7 @@
 #include "PtrArrayEx.h"
 
 #include <memory>
+#include <new>
 #include <vector>
 
 namespace {
@@ -293,6 +294,8 @@ void CCommandManager::DispatchEvent(CWnd* window, UINT code, WPARAM a, LPARAM b,
         }
     } catch (CMemoryException* e) {
         e->Delete();
+        AfxMessageBox("MemoryException");
+    } catch (const std::bad_alloc&) {
         AfxMessageBox("MemoryException");
     } catch (CException* e) {
         e->Delete();
