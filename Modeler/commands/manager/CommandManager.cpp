@@ -9,8 +9,10 @@
 #include "ModelerApp.h"
 #include "ModelerView.h"
 #include "PtrArrayEx.h"
+#include "ToolbarManager3D.h"
 
 #include <memory>
+#include <new>
 #include <vector>
 
 namespace {
@@ -52,7 +54,6 @@ CommandStack::~CommandStack()
 }
 
 CCommandHost* g_pHost = nullptr;
-CCommandDisplay* g_pDisplay = nullptr;
 
 CModelerApp* App()
 {
@@ -107,11 +108,6 @@ void CCommandManager::SetHost(CCommandHost* host)
     g_pHost = host;
 }
 
-void CCommandManager::SetDisplay(CCommandDisplay* display)
-{
-    g_pDisplay = display;
-}
-
 int CCommandManager::Execute(UINT id, int restart)
 {
     if (!HasMainFrame()) return 0;
@@ -122,6 +118,8 @@ int CCommandManager::Execute(UINT id, int restart)
         if (main) main->EnableSheet(0, int(id));
     } else if (main) {
         main->SetRestarted(restart);
+        if (auto* toolbars = dynamic_cast<CToolbarManager3D*>(g_pActiveToolbarManager))
+            toolbars->RebuildSearchBar(main->GetKind() == 2 ? 0 : 1);
     }
     CModelerView* view = ActiveView();
     DispatchEvent(view, kStartEvent, 0, 0, 0);
@@ -196,7 +194,7 @@ void CCommandManager::EndMainCommand()
     Pop(0);
     if (HasMainFrame()) {
         ShowCommandName(0);
-        if (g_pDisplay) g_pDisplay->SetPromptId(kReadyPrompt);
+        ShowPrompt(kReadyPrompt);
     }
     Stack().current = -1;
 }
@@ -294,6 +292,8 @@ void CCommandManager::DispatchEvent(CWnd* window, UINT code, WPARAM a, LPARAM b,
     } catch (CMemoryException* e) {
         e->Delete();
         AfxMessageBox("MemoryException");
+    } catch (const std::bad_alloc&) {
+        AfxMessageBox("MemoryException");
     } catch (CException* e) {
         e->Delete();
         AfxMessageBox("UnknownException");
@@ -355,20 +355,12 @@ int CCommandManager::SetEntryInputPrompt(int mode, int id)
 
 void CCommandManager::ShowPrompt(UINT id)
 {
-    if (!HasMainFrame()) return;
-    const int mode = GetCurrentMode();
-    if (mode == -1) {
-        SetEntryPrompt(0, int(id));
-        SetEntryPrompt(1, int(id));
-    } else {
-        SetEntryPrompt(mode, int(id));
-    }
-    if (g_pDisplay) g_pDisplay->SetPromptId(id);
+    if (HasMainFrame() && g_pActiveToolbarManager) g_pActiveToolbarManager->SetPromptId(id);
 }
 
 void CCommandManager::ShowCommandName(UINT id)
 {
-    if (g_pDisplay) g_pDisplay->SetCommandName(id);
+    if (HasMainFrame() && g_pActiveToolbarManager) g_pActiveToolbarManager->SetCommandName(id);
 }
 
 int CCommandManager::GetPickFilter()

@@ -4,11 +4,12 @@
 // creates commands through the factory, starts, ends and restarts them, hands them the views' events,
 // builds the 3D views' context menus from the context-menu table and forwards the pick state.
 //
-// What the command names and prompts are shown on (the toolbars) is a CCommandDisplay; the pick state
-// without a main command is the program's (CCommandHost).
+// The command names and prompts show through the active toolbar manager; the pick state without a main
+// command is the program's (CCommandHost).
 #pragma once
 
 #include "AfxTypes.h"
+#include "CommandTable.h"
 #include "WinMessages.h"
 
 class CMenu;
@@ -24,14 +25,6 @@ public:
     virtual int GetPickFilter(int side) const = 0;
     // The program's pick options: face set, edge sequence, loop auto, edge auto, navigator.
     virtual void GetPickOptions(int options[5]) const = 0;
-};
-
-// Where the current command's name and prompt show.
-class CCommandDisplay {
-public:
-    virtual ~CCommandDisplay() = default;
-    virtual void SetCommandName(UINT id) = 0;
-    virtual void SetPromptId(UINT id) = 0;
 };
 
 // One stacked command: its id, the command (owned), the status prompt it showed last and the prompt of
@@ -52,7 +45,6 @@ class CCommandManager {
 public:
     // The program's side of the pick state; null before the application object exists.
     static void SetHost(CCommandHost* host);
-    static void SetDisplay(CCommandDisplay* display);
 
     // Starts command id (restart 0) or runs the current main command again (restart 1); 1 when a
     // command runs. Nothing starts without a main frame.
@@ -98,7 +90,8 @@ public:
     static int SetEntryPrompt(int mode, int id);
     static int GetEntryInputPrompt(int mode);
     static int SetEntryInputPrompt(int mode, int id);
-    // Shows the prompt and records it with the running commands' entries.
+    // The active toolbar manager shows the prompt (recording it with the running commands' entries) or
+    // the command's name; nothing without a main frame.
     static void ShowPrompt(UINT id);
     static void ShowCommandName(UINT id);
 
@@ -116,4 +109,10 @@ public:
     static int BuildContextMenu(CMenu* menu, int row, int start, int count);
     // Frees the submenus made for the last context menu.
     static void FreeContextMenus();
+
+    // The command table (CommandTable.h) as the main frame and the toolbars read it.
+    static int GetCommandCount() { return GetCommandTableSize(); }
+    static tagCommandInfo GetCommandInfoAt(int index) { return ::GetCommandInfoAt(index); }
+    static void SetCommandImageIndex(int index, int image) { ::SetCommandImageIndex(index, image); }
+    static tagCommandInfo GetCommandInfo(UINT id) { return FindCommandInfo(int(id)); }
 };

@@ -6,6 +6,7 @@
 #include "CommandManager.h"
 #include "DocumentFixture.h"
 #include "ModelCommand.h"
+#include "ToolbarManagerEx.h"
 
 #include <map>
 #include <string>
@@ -46,15 +47,6 @@ public:
     int m_nRow = -1;
 };
 
-// The names and prompts the manager shows.
-class RecordingDisplay : public CCommandDisplay {
-public:
-    void SetCommandName(UINT id) override { names.push_back(id); }
-    void SetPromptId(UINT id) override { prompts.push_back(id); }
-    std::vector<UINT> names;
-    std::vector<UINT> prompts;
-};
-
 class CommandFixture : public DocumentFixture {
 protected:
     void SetUp() override
@@ -62,14 +54,12 @@ protected:
         DocumentFixture::SetUp();
         for (int id : {kMainA, kMainB, kTransparentA, kTransparentB, 57643, 32721})
             m_previous[id] = RegisterCommandClass(id, &CreateCommandOf<RecordingCommand>);
-        CCommandManager::SetDisplay(&m_display);
         g_commandLog.lines.clear();
     }
 
     void TearDown() override
     {
         CCommandManager::DeleteAll();
-        CCommandManager::SetDisplay(nullptr);
         for (const auto& [id, creator] : m_previous) RegisterCommandClass(id, creator);
         DocumentFixture::TearDown();
     }
@@ -81,6 +71,5 @@ protected:
         return lines;
     }
 
-    RecordingDisplay m_display;
     std::map<int, CommandCreator> m_previous;
 };

@@ -42,7 +42,8 @@ TEST_F(CommandManagerTest, TransparentCommandDisablesTheMainSheetAndHidesItsRubb
     CCommandManager::EndCommand();
     EXPECT_EQ(TakeLog(), (Lines{"30030 feedback 1", "30030 sheet 1"}));
     EXPECT_EQ(CCommandManager::GetCurrentId(), UINT(kMainA));
-    EXPECT_EQ(m_display.names.back(), UINT(kMainA));
+    ASSERT_NE(g_pActiveToolbarManager, nullptr);
+    EXPECT_EQ(g_pActiveToolbarManager->GetCommandNameId(), UINT(kMainA));
 }
 
 TEST_F(CommandManagerTest, NewMainCommandCancelsTransparentThenMainThenCreates)
@@ -125,7 +126,7 @@ TEST_F(CommandManagerTest, EntryPromptsFollowTheRunningCommands)
     EXPECT_EQ(CCommandManager::GetEntryInputPrompt(1), 5);
     CCommandManager::EndCommand();
     // The main command's prompt comes back.
-    EXPECT_EQ(m_display.prompts.back(), 20839u);
+    EXPECT_EQ(g_pActiveToolbarManager->GetPromptId(), 20839u);
 }
 
 TEST_F(CommandManagerTest, ContextMenusComeFromTheTableAndEndWithASeparator)

@@ -40,34 +40,67 @@ TEST_F(ModelCommandTest, ConstructionTakesTheNameKeyDocumentAndView)
     EXPECT_EQ(small.GetSettingsKey(), CString("Tools\\Command-0012"));
 }
 
+// The label of the kit's current history node.
+CString CurrentLabel()
+{
+    const char* label = trGetLabel(trGetCurrentNode());
+    return label ? CString(label) : CString();
+}
+
 TEST_F(ModelCommandTest, SendCommandTextAppendsTheSemicolonAndTheLabel)
 {
+    ASSERT_TRUE(AddStone(0));
     TextCommand command(kMainA);
     command.SetName("Label");
-    const int before = trHasTree(rbMCurrent());
-    (void)before;
-    EXPECT_EQ(command.SendCommandText("#c{Coord[0,0,0]} $pop", 1), 1);
+    EXPECT_EQ(command.SendCommandText("#c{Coord[0,0,0]} #l{10} #l{10} #l{10} $Block", 1), 1);
     EXPECT_EQ(command.HasFailed(), 0);
+    EXPECT_EQ(CurrentLabel(), CString("Label"));
     command.SetLabel(0);
-    EXPECT_EQ(command.SendCommandText("#c{Coord[0,0,0]} $pop;", 1), 1);
+    EXPECT_EQ(command.SendCommandText("#c{Coord[50,0,0]} #l{10} #l{10} #l{10} $Block;", 1), 1);
+    EXPECT_NE(CurrentLabel(), CString("Label"));
     EXPECT_EQ(command.SendCommandText("$noSuchWord", 1), 0);
     EXPECT_EQ(command.HasFailed(), 1);
 }
 
 TEST_F(ModelCommandTest, SendCommandListRunsEveryTextAndSendsNoLabelAfterAFailure)
 {
+    ASSERT_TRUE(AddStone(0));
     TextCommand command(kMainA);
-    const int stonesBefore = AddStone(0) ? 1 : 0;
-    ASSERT_EQ(stonesBefore, 1);
-    const std::vector<CString> texts = {"#c{Coord[0,0,0]} #l{10} #l{10} #l{10} $Block", "$noSuchWord",
-                                        "#c{Coord[100,0,0]} #l{10} #l{10} #l{10} $Block"};
-    int bodies = 0;
-    rbMBodyNumber(rbMCurrent(), &bodies);
+    command.SetName("Listed");
+    const std::vector<CString> good = {"#c{Coord[0,0,0]} #l{10} #l{10} #l{10} $Block",
+                                       "#c{Coord[100,0,0]} #l{10} #l{10} #l{10} $Block"};
+    EXPECT_EQ(command.SendCommandList(good, 1), 1);
+    EXPECT_EQ(CurrentLabel(), CString("Listed"));
+
+    command.SetName("Failed");
+    const std::vector<CString> texts = {"#c{Coord[200,0,0]} #l{10} #l{10} #l{10} $Block", "$noSuchWord",
+                                        "#c{Coord[300,0,0]} #l{10} #l{10} #l{10} $Block"};
+    void* before = trGetCurrentNode();
     EXPECT_EQ(command.SendCommandList(texts, 1), 0);
-    int after = 0;
-    rbMBodyNumber(rbMCurrent(), &after);
     EXPECT_EQ(command.HasFailed(), 1);
-    EXPECT_GE(after, bodies);
+    // The third text ran after the failed second one, and no label closed the list.
+    EXPECT_NE(trGetCurrentNode(), before);
+    EXPECT_NE(CurrentLabel(), CString("Failed"));
+}
+
+TEST_F(ModelCommandTest, CompactHistoryFoldsTheNodesSinceTheMark)
+{
+    ASSERT_TRUE(AddStone(0));
+    TextCommand command(kMainA);
+    command.SetName("Folded");
+    command.SetLabel(0);
+    command.MarkHistory();
+    void* mark = trGetMarkedNode();
+    ASSERT_NE(mark, nullptr);
+    command.SendCommandText("#c{Coord[0,0,0]} #l{10} #l{10} #l{10} $Block", 1);
+    // The mark's child is the current node: nothing to fold.
+    void* single = trGetCurrentNode();
+    command.CompactHistory();
+    EXPECT_EQ(trGetCurrentNode(), single);
+    command.SendCommandText("#c{Coord[100,0,0]} #l{10} #l{10} #l{10} $Block", 1);
+    command.CompactHistory();
+    EXPECT_EQ(trGetChildNode(mark), trGetCurrentNode());
+    EXPECT_EQ(CurrentLabel(), CString("Folded"));
 }
 
 TEST_F(ModelCommandTest, DelegateTakesTheCallsAndGivesItsId)

@@ -354,6 +354,19 @@ TEST_F(PickTextKernelTest, TextsOfRealElementsRun)
     EXPECT_EQ(text, expected);
     EXPECT_TRUE(m_document->ExecuteCommand(text + " $pop;", 0, 0)) << text;
 
+    // A vertex of that face as a point.
+    int pairCount = 0;
+    int* corners = rbLEdgeVertex(b1, first, &pairCount);
+    ASSERT_NE(corners, nullptr);
+    const int vertex = corners[1];
+    db_Free(corners);
+    CElementRef corner(CId(5, model, b1, vertex, 0), m_document);
+    corner.m_nPickType = 8;
+    corner.GetPointText(text);
+    expected.Format("#V{VID[%d,%d,%d]} $V2c", model, b1, vertex);
+    EXPECT_EQ(text, expected);
+    EXPECT_TRUE(m_document->ExecuteCommand(text + " $pop;", 0, 0)) << text;
+
     // The kit's continuity of two faces of a block: they meet at a right angle.
     EXPECT_EQ(raESfCont(b1, [&] {
                   int n = 0;

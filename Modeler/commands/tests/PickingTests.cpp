@@ -1,6 +1,7 @@
 // Picks resolved in a view drawn in a memory context, on stones built by kernel text.
 #include "CommandFixture.h"
 #include "DialogResponder.h"
+#include "DlgQueryPanels.h"
 #include "GLViewport.h"
 #include "KitModel.h"
 #include "PickArgument.h"
@@ -131,6 +132,85 @@ TEST_F(PickingTest, AFaceChainRefusesFacesThatDoNotAdjoinTheLastAndTheSameFaceTw
     EXPECT_EQ(chain.Pick(onSecond, 2, 1), 0);
     EXPECT_EQ(chain.Pick(onFirst, 2, 1), 0);
     EXPECT_EQ(chain.GetPickCount(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A command whose one point may be typed after it was picked.
+class TypedPointCommand : public CModelCommand {
+public:
+    explicit TypedPointCommand(int id) : CModelCommand(id)
+    {
+        m_argument.SetKind(10, 3, 0);
+        m_argument.SetSubKind(3);
+        m_pArg = &m_argument;
+    }
+    CPickArgument m_argument;
+};
+
+TEST_F(PickingTest, APickedPointIsFollowedByTheTypedCoordinateDialog)
+{
+    TypedPointCommand command(kMainA);
+    command.m_argument.SetView(m_view);
+    CDialogResponder responder;
+    responder.Then(UINT(kMainA), [](CDialogDriver& d) { d.Click(IDOK); });
+    m_view->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(20, 20));
+    EXPECT_EQ(command.HandleEvent(m_view, kEventLButtonDown, 0, 20, 20), 1);
+    EXPECT_EQ(command.m_argument.GetPickCount(), 1);
+    EXPECT_EQ(command.m_argument.GetInputState(), kInputTypedOffset);
+
+    // A cancelled dialog takes the pick back.
+    TypedPointCommand second(kMainA);
+    second.m_argument.SetView(m_view);
+    responder.Then(UINT(kMainA), [](CDialogDriver& d) { d.Click(IDCANCEL); });
+    second.HandleEvent(m_view, kEventLButtonDown, 0, 20, 20);
+    EXPECT_EQ(second.m_argument.GetPickCount(), 0);
+    EXPECT_EQ(responder.Pending(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A command whose argument takes a list.
+class ListCommand : public CModelCommand {
+public:
+    ListCommand(int id, int kind) : CModelCommand(id)
+    {
+        m_argument.SetKind(kind, 0, 1);
+        m_argument.SetCountRange(2, 1);
+        m_pArg = &m_argument;
+    }
+    CPickArgument m_argument;
+};
+
+TEST_F(PickingTest, TheSelectionQuestionTakesTheFormsPromptOrTheGeneralOne)
+{
+    m_app->m_bConfirmPick = 1;
+    struct Case {
+        int kind;
+        UINT prompt;
+    };
+    const Case cases[] = {{0x10000005, 20825}, {0x10000003, 20823}, {0x10000012, IDS_PROMPT_CONFIRM_SELECTION}};
+    for (const Case& c : cases) {
+        ListCommand command(kMainA, c.kind);
+        command.m_argument.AddPick(CElementRef(CId(2, 1, 1, 0, 0), m_document));
+        UINT shown = 0;
+        CDialogResponder responder;
+        responder.Then(IDD_MAINFRAME_PANEL2, [&](CDialogDriver& d) {
+            shown = static_cast<CQueryPanel&>(d.Dialog()).m_nMessageID;
+            d.End(2);
+        });
+        EXPECT_EQ(command.ShowPickPrompt(), 0);
+        EXPECT_EQ(shown, c.prompt) << c.kind;
+    }
+    // Without the setting nobody is asked.
+    m_app->m_bConfirmPick = 0;
+    ListCommand quiet(kMainA, 0x10000005);
+    quiet.m_argument.AddPick(CElementRef(CId(2, 1, 1, 0, 0), m_document));
+    EXPECT_EQ(quiet.ShowPickPrompt(), 0);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include "GLViewport.h"
 #include "KitCore.h"
 #include "KitModel.h"
-#include "LwStartup.h"
+#include "RenderOutput.h"
 #include "Menu.h"
 #include "ModelerApp.h"
 #include "ModelerDoc.h"
@@ -28,7 +28,6 @@ constexpr UINT kCancelEvent = 0x1403;
 constexpr int kWorkPlaneView = 2;
 constexpr int kLiveRenderMode = 144;
 constexpr int kImageModeMenuRow = 2;
-constexpr int kContextMenuRowLength = 41;
 
 struct EventCommand {
     UINT id;
