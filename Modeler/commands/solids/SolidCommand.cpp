@@ -140,32 +140,49 @@ int CSolidCommand::OnCommand()
     return 1;
 }
 
-double CSolidCommand::ValueFrom(int argument, const CCoord& point) const
+void CSolidCommand::SetValueFrom(int argument, const CCoord& point)
 {
     const ValueArgument& value = m_values[std::size_t(argument - 1)];
     const double distance = Distance(m_centre, point);
     switch (value.kind) {
-    case ValueKind::Radius: return distance;
+    case ValueKind::Radius: *value.value = distance; break;
     case ValueKind::PolygonRadius:
-        return InscribedRadius() && PolygonSides() > 0 ? distance / std::cos(std::numbers::pi / PolygonSides())
-                                                        : distance;
-    case ValueKind::TubeRadius: return std::fabs(distance - *m_values.front().value);
-    case ValueKind::Height: return point.z - m_centre.z;
+        *value.value = InscribedRadius() && PolygonSides() > 0 ? distance / std::cos(std::numbers::pi / PolygonSides())
+                                                                : distance;
+        break;
+    case ValueKind::TubeRadius: *value.value = std::fabs(distance - *m_values.front().value); break;
+    case ValueKind::Height: *value.value = point.z - m_centre.z; break;
+    case ValueKind::Extent:
+        *value.value = 2.0 * std::fabs(m_centre.x - point.x);
+        *value.second = 2.0 * std::fabs(m_centre.y - point.y);
+        break;
     }
-    return 0.0;
+}
+
+CCoord CSolidCommand::TypedPoint(int argument) const
+{
+    CCoord point = m_centre;
+    if (argument == 0) return point;
+    const ValueArgument& value = m_values[std::size_t(argument - 1)];
+    if (value.kind == ValueKind::Height) point.z += *value.value;
+    else point.x += *value.value;
+    return point;
 }
 
 bool CSolidCommand::TakeValue(int argument)
 {
     const CPickArgument& given = m_args[std::size_t(argument)];
-    double& value = *m_values[std::size_t(argument - 1)].value;
+    const ValueArgument& value = m_values[std::size_t(argument - 1)];
     if (GivenByInput(given)) {
         m_ptLast = LastPick(given);
-        value = ValueFrom(argument, m_ptLast);
-    } else if (m_values[std::size_t(argument - 1)].kind != ValueKind::Height) {
-        m_ptLast = CCoord(m_centre.x + value, m_centre.y, m_centre.z);
+        SetValueFrom(argument, m_ptLast);
+    } else if (value.kind == ValueKind::Extent) {
+        m_ptLast = CCoord(m_centre.x + *value.value / 2.0, m_centre.y + *value.second / 2.0, m_centre.z);
+    } else if (value.kind != ValueKind::Height) {
+        m_ptLast = CCoord(m_centre.x + *value.value, m_centre.y, m_centre.z);
     }
-    return std::fabs(value) > dbEps && CheckValue(argument);
+    const bool second = !value.second || std::fabs(*value.second) > dbEps;
+    return std::fabs(*value.value) > dbEps && second && CheckValue(argument);
 }
 
 void CSolidCommand::NextStep(unsigned code)
@@ -222,13 +239,16 @@ void CSolidCommand::DrawFeedback(CModelerView* view, int)
     // The record with its open values following the mouse, copied, and put back.
     const CCoord centre = m_centre;
     std::vector<double> values;
-    for (const ValueArgument& value : m_values) values.push_back(*value.value);
+    for (const ValueArgument& value : m_values) values.insert(values.end(), {*value.value, value.second ? *value.second : 0.0});
     if (!m_args[0].IsDecided()) m_centre = m_ptLast;
     for (std::size_t i = 0; i < m_values.size(); ++i)
-        if (!m_args[i + 1].IsDecided()) *m_values[i].value = ValueFrom(int(i + 1), m_ptLast);
+        if (!m_args[i + 1].IsDecided()) SetValueFrom(int(i + 1), m_ptLast);
     std::unique_ptr<CPrimitive> preview(m_record.Clone());
     m_centre = centre;
-    for (std::size_t i = 0; i < m_values.size(); ++i) *m_values[i].value = values[i];
+    for (std::size_t i = 0; i < m_values.size(); ++i) {
+        *m_values[i].value = values[2 * i];
+        if (m_values[i].second) *m_values[i].second = values[2 * i + 1];
+    }
     preview->Rebuild();
     list->DrawRubberBand(preview.get(), nullptr);
 }
@@ -272,8 +292,7 @@ int CSolidCommand::RunPanel(const char* first)
         for (std::size_t i = 0; i < m_values.size(); ++i) {
             CPickArgument& argument = m_args[i + 1];
             if (m_values[i].kind == ValueKind::Height || !argument.IsDecided()) continue;
-            argument.SetPointAt(argument.GetPickCount() - 1,
-                                CCoord(m_centre.x + *m_values[i].value, m_centre.y, m_centre.z));
+            argument.SetPointAt(argument.GetPickCount() - 1, TypedPoint(int(i + 1)));
         }
         return 0;
     }
@@ -288,15 +307,9 @@ int CSolidCommand::RunPanel(const char* first)
         CPickArgument& argument = m_args[i];
         const bool edited = i < panel.edited.size() && panel.edited[i];
         if (argument.IsDecided() && !edited) continue;
-        CCoord point = m_centre;
-        if (i > 0) {
-            const ValueArgument& value = m_values[i - 1];
-            if (value.kind == ValueKind::Height) point.z += *value.value;
-            else point.x += *value.value;
-        }
         argument.Reset();
         argument.SetInputState(kInputTyped);
-        argument.AddPoint(point);
+        argument.AddPoint(TypedPoint(int(i)));
     }
     m_nStep = ShellArgument() - 1;
     return 1;

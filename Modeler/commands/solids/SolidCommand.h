@@ -1,5 +1,5 @@
-// CSolidCommand: the primitive stone solids placed at a centre and sized by radius and height points: sphere,
-// cylinder, prism, cones, pyramids, tube, torus, polyhedron and spring. Argument 0 is the centre, the point
+// CSolidCommand: the primitive stone solids placed at a centre and sized by the points after it: block,
+// sphere, cylinder, prism, cones, pyramids, tube, torus, polyhedron and spring. Argument 0 is the centre, the point
 // arguments after it each give one value of the parameter record (a radius by its distance from the centre, a
 // height by its rise above it), and the last argument is the shell the panel arms to take stone attributes
 // from. A member describes its values, settings, panel and kernel words; the steps, checks, rubber band, panel
@@ -23,12 +23,14 @@ public:
         PolygonRadius, // the distance, divided by cos(180° / sides) while the inscribed-radius option is on
         TubeRadius,    // the distance's difference from the ring radius
         Height,        // the rise above the centre
+        Extent,        // twice the offsets along X and Y from the centre: two values, the second in `second`
     };
     struct ValueArgument {
         ValueKind kind;
         double* value;
         int prompt;
         bool guideAtCentre;   // else at the command's current point
+        double* second = nullptr;
     };
     struct Setting {
         const char* name;
@@ -75,6 +77,8 @@ protected:
     virtual CString SolidText(const CString& placement) = 0;
     // A member's own check of the value just taken (beyond the zero check); false fails it.
     virtual bool CheckValue(int argument) { return argument >= 0; }
+    // The point a typed value gives its argument: the centre moved by a radius in x or by a height in z.
+    virtual CCoord TypedPoint(int argument) const;
     // The sides of a polygonal member and whether its radius is inscribed.
     virtual int PolygonSides() const { return 0; }
     virtual int InscribedRadius() const { return 0; }
@@ -89,8 +93,8 @@ protected:
     int ShellArgument() const { return int(m_args.size()) - 1; }
 
     void EnterStep(int step);
-    // The value the argument's point gives.
-    double ValueFrom(int argument, const CCoord& point) const;
+    // Sets the value (or values) the argument's point gives.
+    void SetValueFrom(int argument, const CCoord& point);
     // Takes the value of the argument just given; false when it fails its check.
     bool TakeValue(int argument);
     bool ReadPickedShell(CStoneAttr& attributes, int& layer);
