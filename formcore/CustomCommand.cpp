@@ -307,9 +307,10 @@ const std::unordered_map<std::string_view, CustomCallback>& FamilyCallbacks()
     static const auto s_callbacks = [] {
         std::unordered_map<std::string_view, CustomCallback> callbacks;
         for (auto family : {AttributeWordCallbacks, StoneWordCallbacks, TextureWordCallbacks, HighlightWordCallbacks,
-                            TopologyWordCallbacks, InclusionWordCallbacks,
-                            ArrayCopyWordCallbacks, DivisionWordCallbacks, ConversionWordCallbacks,
-                            IntersectionCurveWordCallbacks, MeshDivisionWordCallbacks, PatchWordCallbacks})
+                            TopologyWordCallbacks, InclusionWordCallbacks, BooleanWordCallbacks,
+                            ProjectionWordCallbacks, ArrayCopyWordCallbacks, DivisionWordCallbacks,
+                            ConversionWordCallbacks, IntersectionCurveWordCallbacks, MeshDivisionWordCallbacks,
+                            PatchWordCallbacks})
             for (const WordCallback& given : family())
                 callbacks.emplace(given.word, given.callback);
         return callbacks;

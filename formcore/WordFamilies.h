@@ -20,3 +20,5 @@ std::span<const WordCallback> ConversionWordCallbacks(); // words/ConversionWord
 std::span<const WordCallback> IntersectionCurveWordCallbacks();  // words/IntersectionCurveWords.cpp: crossings
 std::span<const WordCallback> MeshDivisionWordCallbacks();  // words/MeshDivisionWords.cpp: meshes split at crossings
 std::span<const WordCallback> PatchWordCallbacks();      // words/PatchWords.cpp: patch divisions of faces
+std::span<const WordCallback> BooleanWordCallbacks();    // BooleanWords.cpp: shell booleans with retry
+std::span<const WordCallback> ProjectionWordCallbacks(); // HelicalProjection.cpp: patterns wrapped on a column

@@ -277,3 +277,45 @@ TEST_F(InclusionTest, GluingRefusesLoopsThatAreNoMatchingFreeBoundaries)
         EXPECT_EQ(rbLStatus(body, a), 1);
     }
 }
+
+namespace {
+
+class ShellIntersectionTest : public KitTest {
+protected:
+    // A box of the size in its own body, its bottom centred at the point; the body and its shell.
+    std::pair<int, int> boxAt(double x, double y, double z, double size)
+    {
+        const double origin[3] = {x, y, z};
+        const int body = makeBody(origin);
+        double centre[3] = {0, 0, 0};
+        gmGenBlock(centre, size, size, size);
+        return {body, shellsOf(body).back()};
+    }
+};
+
+TEST_F(ShellIntersectionTest, ShellsMeetWhenTheyCrossTouchOrNest)
+{
+    const struct {
+        const char* what;
+        double x, size;
+        int meets;
+    } cases[] = {
+        {"overlapping", 5, 10, 1},
+        {"touching", 10, 10, 1},
+        {"apart", 30, 10, 0},
+        {"nested", 0, 2, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto a = boxAt(0, 0, 0, 10);
+        const auto b = boxAt(c.x, 0, 4, c.size);
+        EXPECT_EQ(nsChkIntersection(a.first, a.second, b.first, b.second), c.meets);
+        EXPECT_EQ(nsChkIntersection(b.first, b.second, a.first, a.second), c.meets);
+        EXPECT_EQ(level(), 0);
+    }
+    const auto a = boxAt(0, 0, 0, 10);
+    EXPECT_EQ(nsChkIntersection(a.first, a.second + 100, a.first, a.second), 0);
+    EXPECT_EQ(level(), 2) << "a shell that does not exist";
+}
+
+}  // namespace

@@ -52,6 +52,25 @@ void storeCentre(const TopoDS_Shape& shape, double c[3])
     store(props.CentreOfMass(), c);
 }
 
+// result[0] the volume of the shape's solids, result[1..3] their centre of gravity; for a shape without solids
+// volume 0 and the centre of its faces or edges.
+void storeVolume(const TopoDS_Shape& shape, dbMatrix* transform, double* result)
+{
+    if (transform) {
+        raiseError(kErrOutOfRange);
+        return;
+    }
+    if (!TopExp_Explorer(shape, TopAbs_SOLID).More()) {
+        result[0] = 0.0;
+        storeCentre(shape, result + 1);
+        return;
+    }
+    GProp_GProps props;
+    BRepGProp::VolumeProperties(inOutputCoordinates(shape), props);
+    result[0] = props.Mass();
+    store(props.CentreOfMass(), result + 1);
+}
+
 // A live body with topology, or null with an error (kErrNoEntity for an empty body).
 const Body* bodyWithTopology(int body)
 {
@@ -123,6 +142,28 @@ try {
     const int position = b ? liveShell(*b, shell) : -1;
     if (position >= 0)
         storeCentre(b->shells[position].shape, c);
+} catch (...) {
+    kit::failed();
+}
+
+void raBVolume(int body, int, dbMatrix* transform, double* result)
+try {
+    if (!given(result))
+        return;
+    if (const Body* b = bodyWithTopology(body))
+        storeVolume(b->compound(), transform, result);
+} catch (...) {
+    kit::failed();
+}
+
+void raShVolume(int body, int shell, int, dbMatrix* transform, double* result)
+try {
+    if (!given(result))
+        return;
+    const Body* b = liveBody(body);
+    const int position = b ? liveShell(*b, shell) : -1;
+    if (position >= 0)
+        storeVolume(b->shells[position].shape, transform, result);
 } catch (...) {
     kit::failed();
 }
