@@ -178,8 +178,10 @@ int CModelCommand::PickFromTreeSelection()
 {
     DELEGATE(PickFromTreeSelection());
     if (!m_pDoc || !m_pArg) return 0;
-    const CId id = m_pDoc->GetCurrentElement();
+    CId id = m_pDoc->GetCurrentElement();
     m_pDoc->HighlightElement(id);
+    // The mirror names no model: the element is of the document's.
+    if (id.model == 0) id.model = m_pDoc->GetKernelModel();
     for (const TreePick& entry : kTreePicks) {
         if (entry.kind != id.kind) continue;
         CElementRef item(id, m_pDoc);

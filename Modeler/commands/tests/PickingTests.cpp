@@ -214,3 +214,49 @@ TEST_F(PickingTest, TheSelectionQuestionTakesTheFormsPromptOrTheGeneralOne)
 }
 
 }  // namespace
+
+namespace {
+
+// A command that counts its steps.
+class SteppingCommand : public CModelCommand {
+public:
+    explicit SteppingCommand(int id) : CModelCommand(id)
+    {
+        m_argument.SetKind(0x10000003, 0, 0);
+        m_pArg = &m_argument;
+    }
+    void NextStep(unsigned) override { ++m_nSteps; }
+    CPickArgument m_argument;
+    int m_nSteps = 0;
+};
+
+TEST_F(PickingTest, TreeSelectionAndOptionItems)
+{
+    const int body = AddStone(0);
+    ASSERT_TRUE(body);
+    SteppingCommand command(kMainA);
+    m_document->SetCurrentElement(CId(2, 0, body, 0, 0));
+    EXPECT_EQ(command.PickFromTreeSelection(), 1);
+    EXPECT_EQ(command.m_argument.GetPickCount(), 1);
+    EXPECT_EQ(command.m_argument.GetPick(0).m_nPickType, 4);
+    EXPECT_EQ(command.m_argument.GetPick(0).m_element.model, m_document->GetKernelModel());
+    EXPECT_EQ(command.m_argument.GetPick(0).m_nFormOverride, 32897);
+    EXPECT_EQ(command.m_argument.GetInputState(), kInputFinished);
+    // A kind outside the tree table is not taken.
+    m_document->SetCurrentElement(CId(9, 0, body, 1, 0));
+    EXPECT_EQ(command.PickFromTreeSelection(), 0);
+
+    // The window-selection items change the option and step again only when it changes.
+    command.SetPickOption(0);
+    command.OnOptionCommand(39312);
+    EXPECT_EQ(command.m_nSteps, 0);
+    command.OnOptionCommand(39313);
+    EXPECT_EQ(command.GetPickOption(), 1);
+    EXPECT_EQ(command.m_nSteps, 1);
+    command.OnOptionCommand(39311);
+    EXPECT_EQ(command.GetRemovalMode(), 1);
+    command.OnOptionCommand(39310);
+    EXPECT_EQ(command.GetRemovalMode(), 0);
+}
+
+}  // namespace
