@@ -1,0 +1,216 @@
+#include "CustomWordSession.h"
+
+#include <cmath>
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+// Curves drawn through the kit's curve hook: their attribute records.
+std::vector<std::array<int, 3>> g_drawn;
+
+int RecordCurve(int, int, const dbCurve*, const int* attr, int, int, int)
+{
+    g_drawn.push_back({attr[0], attr[1], attr[2]});
+    return 0;
+}
+
+class WireEditWordTest : public CustomWordSession {
+protected:
+    void SetUp() override
+    {
+        CustomWordSession::SetUp();
+        body = BodyOnFrame();
+    }
+
+    static std::string Num(double v)
+    {
+        char text[64];
+        std::snprintf(text, sizeof text, "%.12g", v);
+        return text;
+    }
+    // A free pick, and picks on an edge or a seam.
+    static std::string Free(double x, double y) { return "#t{XY[[" + Num(x) + "," + Num(y) + "]]} "; }
+    std::string OnEdge(double x, double y, int edge) const
+    {
+        return "#t{XY[[" + Num(x) + "," + Num(y) + "],A,EID[" + std::to_string(body) + "," + std::to_string(edge) +
+               "]]} ";
+    }
+    std::string OnSeam(double x, double y, int seam) const
+    {
+        return "#t{XY[[" + Num(x) + "," + Num(y) + "],A,SID[" + std::to_string(body) + "," + std::to_string(seam) +
+               "]]} ";
+    }
+    std::string EdgeId(int edge) const { return Id("E", "EID", {body, edge}) + " "; }
+
+    // A line edge of its own; its number.
+    int Line(double x1, double y1, double x2, double y2)
+    {
+        Do(Free(x1, y1) + Free(x2, y2) + "#m{0} $lineX1 $pop;");
+        return rbBEdgeNumber(body);
+    }
+
+    static double Length(int body, int edge)
+    {
+        dbCurve curve{};
+        rbECurve(body, edge, &curve);
+        double length = 0;
+        cvCurveLen(&curve, 0, 1, &length);
+        cv_FreeCurve(&curve);
+        return length;
+    }
+    static std::vector<int> LiveEdges(int body)
+    {
+        std::vector<int> edges;
+        for (int e = 1; e <= rbBEdgeNumber(body); ++e)
+            if (rbEStatus(body, e) == 1) edges.push_back(e);
+        return edges;
+    }
+    // The lengths of the body's live edges, in edge-number order.
+    static std::vector<double> Lengths(int body)
+    {
+        std::vector<double> lengths;
+        for (const int e : LiveEdges(body)) lengths.push_back(Length(body, e));
+        return lengths;
+    }
+    // The live edge of the body passing through the point.
+    int EdgeThrough(double x, double y) const
+    {
+        const double p[3] = {x, y, 0};
+        for (const int e : LiveEdges(body)) {
+            dbCurve curve{};
+            rbECurve(body, e, &curve);
+            double t = 0;
+            const double d = cvDistPoint(&curve, p, &t);
+            cv_FreeCurve(&curve);
+            if (d < 1e-9) return e;
+        }
+        ADD_FAILURE() << "no edge through " << x << "," << y;
+        return 0;
+    }
+    static std::vector<int> LiveSeams(int body)
+    {
+        std::vector<int> seams;
+        for (int s = 1; s <= rbBSeamNumber(body); ++s)
+            if (rbSStatus(body, s) == 1) seams.push_back(s);
+        return seams;
+    }
+    static void ExpectLengths(int body, std::vector<double> expected, const std::string& label)
+    {
+        std::vector<double> lengths = Lengths(body);
+        std::sort(lengths.begin(), lengths.end());
+        std::sort(expected.begin(), expected.end());
+        ASSERT_EQ(lengths.size(), expected.size()) << label;
+        for (std::size_t i = 0; i < lengths.size(); ++i) EXPECT_NEAR(lengths[i], expected[i], 1e-6) << label;
+    }
+
+    int body = 0;
+};
+
+TEST_F(WireEditWordTest, DivEdgeSplitsAtAFreePointOrACrossing)
+{
+    const int edge = Line(0, 0, 100, 0);
+    Do(OnEdge(80, 0, edge) + Free(30, 0) + "$DivEdge;");
+    ExpectLengths(body, {30, 70}, "at a free point");
+
+    const int cutter = Line(20, -10, 20, 10);
+    Do(OnEdge(25, 0, EdgeThrough(25, 0)) + OnEdge(20, 5, cutter) + "$DivEdge;");
+    ExpectLengths(body, {20, 10, 70, 20}, "at the crossing with another edge");
+
+    Do("[ " + Free(60, -10) + Free(60, 10) + "] #m{0} $axlnX6;");
+    const int seam = LiveSeams(body).back();
+    Do(OnEdge(90, 0, EdgeThrough(90, 0)) + OnSeam(60, 3, seam) + "$DivEdge;");
+    ExpectLengths(body, {20, 10, 30, 40, 20}, "at the crossing with a seam");
+}
+
+TEST_F(WireEditWordTest, DivEdgeRefusesEndsAndMissingCrossings)
+{
+    const int edge = Line(0, 0, 100, 0);
+    const int parallel = Line(0, 10, 100, 10);
+    struct Case {
+        std::string at;
+        int number;
+    };
+    const Case cases[] = {
+        {Free(1e-7, 0), 3875},
+        {Free(100, 0), 3875},
+        {Free(-20, 3), 3875},
+        {OnEdge(50, 10, parallel), 2295},
+    };
+    for (const Case& c : cases) {
+        Fails(OnEdge(50, 0, edge) + c.at + "$DivEdge;", c.number);
+        ExpectLengths(body, {100, 100}, c.at);
+    }
+}
+
+TEST_F(WireEditWordTest, GluCvCopiesTheClosedChainAndWhatTouchesIt)
+{
+    Do("[ " + Free(0, 0) + Free(100, 0) + Free(100, 100) + Free(0, 100) + "] #m{1} $polylnX $pop;");
+    const std::vector<int> square = LiveEdges(body);
+    ASSERT_EQ(square.size(), 4u);
+    Line(100, 100, 150, 150);
+    Line(300, 300, 400, 300);  // touches nothing
+
+    g_drawn.clear();
+    const auto hook = dr_Curve;
+    dr_Curve = RecordCurve;
+    const int bodies = rbBNumber();
+    // Listed against the wire's running order: every edge is copied turned round.
+    std::string list = "[ ";
+    for (const int e : {square[0], square[3], square[2], square[1]}) list += EdgeId(e);
+    Do(list + "] $GluCv $pop;");
+    dr_Curve = hook;
+
+    const int made = rbBNumber();
+    ASSERT_EQ(made, bodies + 1);
+    ExpectLengths(made, {100, 100, 100, 100, 50 * std::sqrt(2.0)}, "the square and the line at its corner");
+    ASSERT_EQ(g_drawn.size(), 10u) << "each copy drawn before and after";
+    for (std::size_t i = 0; i < g_drawn.size(); ++i)
+        EXPECT_EQ(g_drawn[i], (std::array<int, 3>{5, 1, 1})) << i;
+    ExpectLengths(body, {100, 100, 100, 100, 50 * std::sqrt(2.0), 100}, "the source body unchanged");
+}
+
+TEST_F(WireEditWordTest, GluCvRefusesAChainThatDoesNotClose)
+{
+    const int a = Line(0, 0, 100, 0);
+    const int b = Line(100, 0, 100, 100);
+    const int c = Line(0, 100, 0, 0);
+    const int before = rbBNumber();
+    Fails("[ " + EdgeId(a) + EdgeId(b) + EdgeId(c) + "] $GluCv;", 3876);
+    EXPECT_EQ(rbBNumber(), before) << "no body made";
+}
+
+TEST_F(WireEditWordTest, AuxiliaryLinesLaySeamsOpenOrClosed)
+{
+    const std::string points = "[ " + Free(0, 0) + Free(100, 0) + Free(100, 50) + "] ";
+    Do(points + "#m{0} $axlnX6;");
+    EXPECT_EQ(LiveSeams(body).size(), 2u);
+    Do(points + "#m{1} $axlnX6;");
+    EXPECT_EQ(LiveSeams(body).size(), 5u);
+
+    const int seam = LiveSeams(body).back();
+    const std::size_t edges = LiveEdges(body).size();
+    Do(Id("G", "SID", {body, seam}) + " $seamcv;");
+    ASSERT_EQ(LiveEdges(body).size(), edges + 1);
+    EXPECT_NEAR(Length(body, LiveEdges(body).back()), std::hypot(100.0, 50.0), 1e-6) << "from the last point back";
+}
+
+TEST_F(WireEditWordTest, AxProjXReturnsTheSeamAlreadyThere)
+{
+    const int edge = Line(0, 0, 30, 40);
+    const std::string text = Id("E", "EID", {body, edge}) + " $axProjX";
+    Do(text + " $pop;");
+    const std::vector<int> seams = LiveSeams(body);
+    ASSERT_EQ(seams.size(), 1u);
+    dbCurve curve{};
+    rbSCurve(body, seams[0], &curve);
+    double length = 0;
+    cvCurveLen(&curve, 0, 1, &length);
+    cv_FreeCurve(&curve);
+    EXPECT_NEAR(length, 50, 1e-9);
+
+    Do(text + " $pop;");
+    EXPECT_EQ(LiveSeams(body), seams);
+}
+
+}  // namespace
