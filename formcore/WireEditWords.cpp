@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "CustomCommand.h"
+#include "KitCurveRecord.h"
 #include "WordArguments.h"
 #include "WordFamilies.h"
 
@@ -25,27 +26,10 @@ constexpr int kErrChainNotClosed = 3876;
 
 constexpr int kCurveLine = 16;
 
-// A kit curve record, freed with the object.
-struct KitCurve {
-    KitCurve() = default;
-    ~KitCurve() { cv_FreeCurve(&curve); }
-    KitCurve(const KitCurve&) = delete;
-    KitCurve& operator=(const KitCurve&) = delete;
-
-    dbCurve curve{};
-};
-
 int Fail(int number)
 {
     dbErrCode = CustomErrorWord(number);
     return 0;
-}
-
-bool SamePoint(const double a[3], const double b[3])
-{
-    for (int i = 0; i < 3; ++i)
-        if (std::fabs(a[i] - b[i]) > dbEps) return false;
-    return true;
 }
 
 const ArgPoint2d& Point2dAt(const WordArguments& args, int i)

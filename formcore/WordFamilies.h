@@ -15,3 +15,4 @@ std::span<const WordCallback> HighlightWordCallbacks();  // HighlightWords.cpp: 
 std::span<const WordCallback> TopologyWordCallbacks();   // TopologyWords.cpp: topology queries, planar surfaces
 std::span<const WordCallback> InclusionWordCallbacks();  // InclusionWords.cpp: inclusion tests, gluing
 std::span<const WordCallback> WireEditWordCallbacks();    // WireEditWords.cpp: wire edits, seams and projections
+std::span<const WordCallback> EllipseArcWordCallbacks();  // EllipseArcWords.cpp: elliptic arcs
