@@ -1,5 +1,6 @@
 #include "CustomWordSession.h"
 #include "EllipseArc.h"
+#include "WireMeasures.h"
 
 #include <cmath>
 #include <numbers>
@@ -72,22 +73,8 @@ protected:
         Do("#t{XY[[0,0]]} #u{Coord[" + u + "]} #r{20} #r{10} #a{" + std::to_string(start) + "} #a{" +
            std::to_string(end) + "} $EllipseArcX1 $pop;");
     }
-    std::vector<int> LiveEdges() const
-    {
-        std::vector<int> edges;
-        for (int e = 1; e <= rbBEdgeNumber(body); ++e)
-            if (rbEStatus(body, e) == 1) edges.push_back(e);
-        return edges;
-    }
-    double Length(int edge) const
-    {
-        dbCurve curve{};
-        rbECurve(body, edge, &curve);
-        double length = 0;
-        cvCurveLen(&curve, 0, 1, &length);
-        cv_FreeCurve(&curve);
-        return length;
-    }
+    std::vector<int> LiveEdges() const { return LiveEdgesOf(body); }
+    double Length(int edge) const { return EdgeLength(body, edge); }
     // The angle about the centre, from the first radius, of the point's direction.
     static double Direction(const double p[3], double turn) { return std::atan2(p[1], p[0]) - turn; }
     // Whether the point lies on the ellipse of radii 20 and 10 turned by the angle.

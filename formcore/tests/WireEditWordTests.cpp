@@ -1,4 +1,5 @@
 #include "CustomWordSession.h"
+#include "WireMeasures.h"
 
 #include <cmath>
 #include <algorithm>
@@ -50,22 +51,8 @@ protected:
         return rbBEdgeNumber(body);
     }
 
-    static double Length(int body, int edge)
-    {
-        dbCurve curve{};
-        rbECurve(body, edge, &curve);
-        double length = 0;
-        cvCurveLen(&curve, 0, 1, &length);
-        cv_FreeCurve(&curve);
-        return length;
-    }
-    static std::vector<int> LiveEdges(int body)
-    {
-        std::vector<int> edges;
-        for (int e = 1; e <= rbBEdgeNumber(body); ++e)
-            if (rbEStatus(body, e) == 1) edges.push_back(e);
-        return edges;
-    }
+    static double Length(int body, int edge) { return EdgeLength(body, edge); }
+    static std::vector<int> LiveEdges(int body) { return LiveEdgesOf(body); }
     // The lengths of the body's live edges, in edge-number order.
     static std::vector<double> Lengths(int body)
     {
