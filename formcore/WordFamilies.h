@@ -16,3 +16,4 @@ std::span<const WordCallback> TopologyWordCallbacks();   // TopologyWords.cpp: t
 std::span<const WordCallback> InclusionWordCallbacks();  // InclusionWords.cpp: inclusion tests, gluing
 std::span<const WordCallback> WireEditWordCallbacks();    // WireEditWords.cpp: wire edits, seams and projections
 std::span<const WordCallback> EllipseArcWordCallbacks();  // EllipseArcWords.cpp: elliptic arcs
+std::span<const WordCallback> WireExtensionWordCallbacks();  // WireExtensionWords.cpp: blends and extensions
