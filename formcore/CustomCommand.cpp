@@ -309,7 +309,7 @@ const std::unordered_map<std::string_view, CustomCallback>& FamilyCallbacks()
         for (auto family : {AttributeWordCallbacks, StoneWordCallbacks, TextureWordCallbacks, HighlightWordCallbacks,
                             TopologyWordCallbacks, InclusionWordCallbacks,
                             WireEditWordCallbacks, EllipseArcWordCallbacks,
-                            WireExtensionWordCallbacks})
+                            WireExtensionWordCallbacks, EdgeSeparationWordCallbacks, CornerChamferWordCallbacks})
             for (const WordCallback& given : family())
                 callbacks.emplace(given.word, given.callback);
         return callbacks;

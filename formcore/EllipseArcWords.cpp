@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "EllipseArc.h"
-#include "KitCurveRecord.h"
+#include "WireWordSupport.h"
 #include "WordArguments.h"
 #include "WordFamilies.h"
 
@@ -63,23 +63,6 @@ void TrimAtAngle(dbCurve* curve, double a, double b, double angle, bool keepAfte
     cv_FreeCurve(curve);
     *curve = keepAfter ? after : before;
     cv_FreeCurve(keepAfter ? &before : &after);
-}
-
-// The shell holding the loop, 0 when none does.
-int ShellOfLoop(int body, int loop)
-{
-    int shellCount = 0;
-    int* shells = rbBShell(body, &shellCount);
-    int found = 0;
-    for (int i = 0; i < shellCount && !found; ++i) {
-        int loopCount = 0;
-        int* loops = rbShLoop(body, shells[i], &loopCount);
-        for (int j = 0; j < loopCount; ++j)
-            if (loops[j] == loop) found = shells[i];
-        db_Free(loops);
-    }
-    db_Free(shells);
-    return found;
 }
 
 // The shell holding the loop, as the word's result.

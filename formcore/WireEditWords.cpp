@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "CustomCommand.h"
-#include "KitCurveRecord.h"
+#include "WireWordSupport.h"
 #include "WordArguments.h"
 #include "WordFamilies.h"
 

@@ -5,7 +5,7 @@
 #include <numbers>
 #include <vector>
 
-#include "KitCurveRecord.h"
+#include "WireWordSupport.h"
 #include "WordArguments.h"
 #include "WordFamilies.h"
 
@@ -22,13 +22,6 @@ constexpr double kDegree = 0.017453292519943295;
 constexpr double kReachToPlane = 1000.0;
 constexpr int kCurveLine = 16;
 constexpr int kCurveArc = 32;
-
-int LoopOfEdge(int body, int edge)
-{
-    int first = 0, second = 0;
-    rbELoop(body, edge, &first, &second);
-    return first;
-}
 
 // The curve of an edge-end argument turned so that it ends (or starts) at the chosen vertex.
 void CurveAtEnd(const dbElemId& end, bool endsThere, dbCurve* curve)

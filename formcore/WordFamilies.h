@@ -17,3 +17,5 @@ std::span<const WordCallback> InclusionWordCallbacks();  // InclusionWords.cpp: 
 std::span<const WordCallback> WireEditWordCallbacks();    // WireEditWords.cpp: wire edits, seams and projections
 std::span<const WordCallback> EllipseArcWordCallbacks();  // EllipseArcWords.cpp: elliptic arcs
 std::span<const WordCallback> WireExtensionWordCallbacks();  // WireExtensionWords.cpp: blends and extensions
+std::span<const WordCallback> EdgeSeparationWordCallbacks();  // EdgeSeparationWords.cpp: edges cut loose
+std::span<const WordCallback> CornerChamferWordCallbacks();    // CornerChamferWords.cpp: wire corner chamfers
