@@ -49,6 +49,16 @@ int fcTTline(const dbCurve* c1, const dbCurve* c2, double t1[3], double t2[3]);
 // The vector turned by the angle about z.
 void fcRotateVector(const double v[3], double angle, double out[3]);
 
+// ---- Wire continuation -------------------------------------------------------------------------------------------
+// The edge continues the open wire of the body whose free end lies at from (else at to, the edge then running from
+// to); where neither point is such an end it becomes a wire of its own.
+
+// A line edge from one point to the other.
+void ftLine(int body, const double from[3], const double to[3]);
+// An arc edge of the current body on the circle of the radius about the axis through the centre, counter-clockwise
+// from one point to the other.
+void ftArc(double r, const double centre[3], const double axis[3], const double from[3], const double to[3]);
+
 // ---- Guides: construction seams and points of a body ----------------------------------------------------------------
 
 // A guide seam on the curve; an unbounded record (bound 0) makes an unbounded seam (an infinite line, a full circle).
