@@ -1,10 +1,12 @@
-// Wire edit words: an edge divided at a point or a crossing, a closed chain of edges copied into a body of its own
-// with everything touching it, auxiliary lines laid as seams, seams turned into wire edges and edges projected as
-// seams.
+// Wire edit words: an edge divided at a point or a crossing, cut back to or lengthened up to a crossing, two edges
+// joined at their crossing, a closed chain of edges copied into a body of its own with everything touching it,
+// auxiliary lines laid as seams, seams turned into wire edges and edges projected as seams.
+#include <array>
 #include <cmath>
 #include <map>
 #include <vector>
 
+#include "CrossingEdit.h"
 #include "CustomCommand.h"
 #include "WireWordSupport.h"
 #include "WordArguments.h"
@@ -13,6 +15,7 @@
 #include "KernelTolerance.h"
 #include "KitCurves.h"
 #include "KitEdits.h"
+#include "KitFeatures.h"
 #include "KitErrors.h"
 #include "KitGeometry.h"
 #include "KitLanguage.h"
@@ -85,6 +88,68 @@ int DivideEdge(int inputCount, void* records)
     if (std::fabs(t) < dbEps || std::fabs(t - 1.0) < dbEps) return Fail(kErrBreakAtEnd);
     int vertex = 0;
     moMakeVertex(target.body, target.edge, t, &vertex);
+    return 0;
+}
+
+// The crossing of the two picked curves nearest the picks, both curves read in the first pick's body.
+bool CrossingOfPicks(const ArgPoint2d& first, const ArgPoint2d& second, double crossing[3])
+{
+    KitCurve a, b;
+    rbECurve(first.body, first.edge, &a.curve);
+    if (second.edge != 0)
+        rbECurve(first.body, second.edge, &b.curve);
+    else
+        rbSCurve(first.body, second.seam, &b.curve);
+    if (dbErrPending()) return false;
+    const double pickA[3] = {first.x, first.y, first.z};
+    const double pickB[3] = {second.x, second.y, second.z};
+    return CrossingNear(a.curve, pickA, b.curve, pickB, crossing);
+}
+
+// "$TrimEdge <2dcoord> <2dcoord>": the first picked edge cut back to (or lengthened up to) the second curve.
+int TrimEdge(int inputCount, void* records)
+{
+    const WordArguments args(inputCount, records);
+    const ArgPoint2d& target = Point2dAt(args, 0);
+    double crossing[3];
+    if (!CrossingOfPicks(target, Point2dAt(args, 1), crossing)) return Fail(kErrNoCrossing);
+    const double pick[3] = {target.x, target.y, target.z};
+    EditAtCrossing(target.body, target.edge, crossing, pick);
+    return 0;
+}
+
+// "$JointEdge <2dcoord> <2dcoord>": both picked edges cut back to or lengthened up to their crossing and joined
+// there into one wire.
+int JoinEdges(int inputCount, void* records)
+{
+    const WordArguments args(inputCount, records);
+    const ArgPoint2d* picks[2] = {&Point2dAt(args, 0), &Point2dAt(args, 1)};
+    const int body = picks[0]->body;
+    double crossing[3];
+    if (!CrossingOfPicks(*picks[0], *picks[1], crossing)) return Fail(kErrNoCrossing);
+
+    int classes[2];
+    for (int i = 0; i < 2; ++i) {
+        double start[3], end[3], t = 0.0;
+        raEVertexPosition(body, picks[i]->edge, start, end);
+        KitCurve curve;
+        rbECurve(body, picks[i]->edge, &curve.curve);
+        cvDistPoint(&curve.curve, crossing, &t);
+        if (dbErrPending()) return 0;
+        classes[i] = ClassifyCrossing(start, end, crossing, t);
+    }
+    // An edge lengthened first would move the other's pick side; the one cut back goes first.
+    const bool secondFirst = classes[0] == 1 && classes[1] != 1;
+    int results[2] = {0, 0};
+    for (const int i : secondFirst ? std::array<int, 2>{1, 0} : std::array<int, 2>{0, 1}) {
+        const double pick[3] = {picks[i]->x, picks[i]->y, picks[i]->z};
+        results[i] = EditAtCrossing(body, picks[i]->edge, crossing, pick);
+        if (!results[i]) return 0;
+    }
+    const int first = LoopOfEdge(body, results[0]), second = LoopOfEdge(body, results[1]);
+    if (first == second) return 0;
+    int joined = 0;
+    gmGlueTwoCvShell(body, first, second, &joined);
     return 0;
 }
 
@@ -376,8 +441,9 @@ int ProjectEdgeAsSeam(int inputCount, void* records)
 }
 
 constexpr WordCallback kCallbacks[] = {
-    {"$DivEdge", DivideEdge},       {"$GluCv", GlueChainIntoBody}, {"$axlnX6", AuxiliaryLines},
-    {"$seamcv", SeamToEdge},        {"$axProjX", ProjectEdgeAsSeam},
+    {"$DivEdge", DivideEdge},   {"$TrimEdge", TrimEdge},         {"$JointEdge", JoinEdges},
+    {"$GluCv", GlueChainIntoBody}, {"$axlnX6", AuxiliaryLines}, {"$seamcv", SeamToEdge},
+    {"$axProjX", ProjectEdgeAsSeam},
 };
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "CrossingEdit.h"
 #include "CustomWordSession.h"
 #include "WireMeasures.h"
 
@@ -198,6 +199,98 @@ TEST_F(WireEditWordTest, AxProjXReturnsTheSeamAlreadyThere)
 
     Do(text + " $pop;");
     EXPECT_EQ(LiveSeams(body), seams);
+}
+
+}  // namespace
+
+namespace {
+
+using WireTrimTest = WireEditWordTest;
+
+TEST_F(WireTrimTest, TrimEdgeCutsBackLengthensOrLeavesAlone)
+{
+    struct Case {
+        double cutterX;
+        std::vector<double> lengths;  // of the edited wire
+    };
+    const Case cases[] = {
+        {50, {50}},        // cut back: the picked side goes
+        {120, {100, 20}},  // lengthened by a line from the nearer end
+        {100, {100}},      // the crossing on the end: unchanged
+    };
+    for (const Case& c : cases) {
+        body = BodyOnFrame();
+        const int edge = Line(0, 0, 100, 0);
+        const int cutter = Line(c.cutterX, -10, c.cutterX, 10);
+        Do(OnEdge(80, 0, edge) + OnEdge(c.cutterX, 5, cutter) + "$TrimEdge;");
+        std::vector<double> lengths;
+        for (const int e : LiveEdges(body))
+            if (e != cutter) lengths.push_back(Length(body, e));
+        ASSERT_EQ(lengths.size(), c.lengths.size()) << c.cutterX;
+        for (std::size_t i = 0; i < lengths.size(); ++i) EXPECT_NEAR(lengths[i], c.lengths[i], 1e-6) << c.cutterX;
+        EXPECT_EQ(Shells(body).size(), 2u) << "the edited wire stays one wire";
+    }
+    // Cut with the pick on the other side: the near part goes and the far part stays.
+    body = BodyOnFrame();
+    const int edge = Line(0, 0, 100, 0);
+    const int cutter = Line(30, -10, 30, 10);
+    Do(OnEdge(10, 0, edge) + OnEdge(30, 5, cutter) + "$TrimEdge;");
+    const int kept = EdgeThrough(60, 0);
+    ASSERT_NE(kept, 0);
+    EXPECT_NEAR(Length(body, kept), 70, 1e-6);
+    EXPECT_EQ(LiveEdges(body).size(), 2u);
+}
+
+TEST_F(WireTrimTest, JointEdgeLengthensBothAndJoinsThem)
+{
+    const int a = Line(0, 0, 40, 0);
+    const int b = Line(50, 10, 50, 60);
+    Do(OnEdge(40, 0, a) + OnEdge(50, 10, b) + "$JointEdge;");
+    double length = 0;
+    for (const int e : LiveEdges(body)) length += Length(body, e);
+    EXPECT_NEAR(length, 110, 1e-6);
+    EXPECT_EQ(Shells(body).size(), 1u) << "one wire";
+    int corner = 0;
+    for (int v = 1; v <= rbBVertexNumber(body); ++v) {
+        if (rbVStatus(body, v) != 1) continue;
+        double p[3];
+        rbVPosition(body, v, p);
+        if (std::hypot(p[0] - 50, p[1]) < 1e-9) corner = v;
+    }
+    ASSERT_NE(corner, 0);
+    EXPECT_EQ(rbVEdgeNum(body, corner), 2);
+}
+
+TEST(CrossingEditRules, WhereTheCrossingLiesAndWhichWayAnArcGrows)
+{
+    const double start[3] = {0, 0, 0}, end[3] = {100, 0, 0};
+    struct Place {
+        double x, t;
+        int expected;
+    };
+    for (const Place& p : {Place{0, 0, 0}, Place{100, 1, 0}, Place{50, 0.5, -1}, Place{120, 1, 1}, Place{-5, 0, 1},
+                           Place{1e-9, 1e-11, 0}}) {
+        const double crossing[3] = {p.x, 0, 0};
+        EXPECT_EQ(ClassifyCrossing(start, end, crossing, p.t), p.expected) << p.x;
+    }
+    using enum ArcLengthening;
+    EXPECT_EQ(ArcLengtheningFor(true, 1.0), CrossingToStart);
+    EXPECT_EQ(ArcLengtheningFor(true, -1.0), EndToCrossing);
+    EXPECT_EQ(ArcLengtheningFor(false, 1.0), EndToCrossing);
+    EXPECT_EQ(ArcLengtheningFor(false, -1.0), CrossingToEnd);
+}
+
+TEST_F(WireTrimTest, ACurveThatIsNeitherLineNorArcIsNotLengthened)
+{
+    Do("[ " + Free(0, 0) + Free(30, 20) + Free(60, 0) + "] #m{0} $curveX1 $pop;");
+    const int spline = rbBEdgeNumber(body);
+    const std::vector<double> before = Lengths(body);
+    const double beyond[3] = {80, 0, 0}, pick[3] = {55, 2, 0};
+    dbErrCode = 0;
+    EXPECT_EQ(EditAtCrossing(body, spline, beyond, pick), 0);
+    EXPECT_EQ((dbErrCode >> 10) & 0xfff, 3843);
+    dbErrCode = 0;
+    EXPECT_EQ(Lengths(body), before);
 }
 
 }  // namespace
