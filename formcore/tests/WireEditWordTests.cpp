@@ -294,3 +294,64 @@ TEST_F(WireTrimTest, ACurveThatIsNeitherLineNorArcIsNotLengthened)
 }
 
 }  // namespace
+
+namespace {
+
+class WireWeldTest : public WireEditWordTest {
+protected:
+    // A straight wire in space; its shell.
+    int SpaceLine(const std::array<double, 3>& a, const std::array<double, 3>& b)
+    {
+        Do("[ " + Coord(a[0], a[1], a[2]) + " " + Coord(b[0], b[1], b[2]) + " ] #m{0} $polyln $pop;");
+        return Shells(body).back();
+    }
+    std::string ShellList(const std::vector<int>& shells) const
+    {
+        std::string text = "[ ";
+        for (const int s : shells) text += ShellId(body, s) + " ";
+        return text + "] ";
+    }
+    // The live vertices at the point.
+    std::size_t VerticesAt(const std::array<double, 3>& p) const
+    {
+        std::size_t n = 0;
+        for (int v = 1; v <= rbBVertexNumber(body); ++v) {
+            if (rbVStatus(body, v) != 1) continue;
+            double at[3];
+            rbVPosition(body, v, at);
+            if (std::hypot(at[0] - p[0], at[1] - p[1], at[2] - p[2]) < 1e-9) ++n;
+        }
+        return n;
+    }
+};
+
+TEST_F(WireWeldTest, EndsWithinTheToleranceMeetAtTheHighestNumberedOne)
+{
+    const std::array<double, 3> anchor{100, 0.3, 50.2};
+    const std::vector<int> shells = {SpaceLine({0, 0, 0}, {100, 0, 50}), SpaceLine({100.3, 0, 50}, {200, 0, 0}),
+                                     SpaceLine(anchor, {100, 100, 100})};
+    Do(ShellList(shells) + "#l{1} $wldcvX3D $pop;");
+    EXPECT_EQ(VerticesAt({100, 0, 50}), 0u);
+    EXPECT_EQ(VerticesAt({100.3, 0, 50}), 0u);
+    EXPECT_GE(VerticesAt(anchor), 1u) << "every end moved onto the last wire's";
+    EXPECT_EQ(Shells(body).size(), 2u) << "two of the three wires glued into one; a third cannot branch off it";
+}
+
+TEST_F(WireWeldTest, ToleranceZeroOnlyGluesEndsThatMeet)
+{
+    const std::vector<int> shells = {SpaceLine({0, 0, 0}, {100, 0, 50}), SpaceLine({100, 0, 50}, {200, 0, 0}),
+                                     SpaceLine({200.3, 0, 0}, {300, 0, 50})};
+    Do(ShellList(shells) + "#l{0} $wldcvX3D $pop;");
+    EXPECT_EQ(Shells(body).size(), 2u);
+    EXPECT_EQ(VerticesAt({200.3, 0, 0}), 1u) << "not moved";
+}
+
+TEST_F(WireWeldTest, AnEdgeNoLongerThanTheToleranceIsRefused)
+{
+    const std::vector<int> shells = {SpaceLine({0, 0, 0}, {100, 0, 50}), SpaceLine({100.3, 0, 50}, {100.3, 0.8, 50})};
+    Fails(ShellList(shells) + "#l{1} $wldcvX3D;", 3598);
+    EXPECT_EQ(VerticesAt({100, 0, 50}), 1u);
+    EXPECT_EQ(Shells(body).size(), 2u);
+}
+
+}  // namespace
