@@ -1,16 +1,18 @@
 // Wire words that grow a wire from an edge end: blend curves to another edge end or to a point, and extensions
-// by a length, an angle or an arc length, or up to a plane.
+// by a length, an angle or an arc length, or up to a plane, a seam or an edge.
 #include <cmath>
 #include <initializer_list>
 #include <numbers>
 #include <vector>
 
+#include "CustomCommand.h"
 #include "WireWordSupport.h"
 #include "WordArguments.h"
 #include "WordFamilies.h"
 
 #include "KernelTolerance.h"
 #include "KitErrors.h"
+#include "KitCurves.h"
 #include "KitGeometry.h"
 #include "KitLanguage.h"
 #include "KitModel.h"
@@ -22,6 +24,7 @@ constexpr double kDegree = 0.017453292519943295;
 constexpr double kReachToPlane = 1000.0;
 constexpr int kCurveLine = 16;
 constexpr int kCurveArc = 32;
+constexpr int kEdgeListType = 2;
 
 // The curve of an edge-end argument turned so that it ends (or starts) at the chosen vertex.
 void CurveAtEnd(const dbElemId& end, bool endsThere, dbCurve* curve)
@@ -217,9 +220,54 @@ int ExtendToPlane(int inputCount, void* records)
     return 0;
 }
 
+// The kit's numbers for an end that cannot be lengthened, as the words report them.
+int ExtensionError(int kitNumber, bool toSeam)
+{
+    switch (kitNumber) {
+    case 2315: return 3844;
+    case 2332: return 3843;
+    case 2336: return 3847;
+    case 2327: return toSeam ? 3845 : 3846;
+    default: return 0;
+    }
+}
+
+// The edge end lengthened up to its crossing with the seam or edge; the new edges.
+int ExtendUpTo(int inputCount, void* records, bool toSeam)
+{
+    const WordArguments args(inputCount, records);
+    const dbElemId end = args.Element(0), target = args.Element(1);
+    int edgeVertex[2] = {end.entity, end.sub};
+    int* made = ftExtend3(end.body, edgeVertex, toSeam ? 0 : target.entity, toSeam ? target.entity : 0);
+    if ((dbErrCode & 3) == 2) {
+        db_Free(made);
+        if (const int number = ExtensionError((dbErrCode >> 10) & 0xfff, toSeam)) dbErrCode = CustomErrorWord(number);
+        return 0;
+    }
+    std::vector<int> edges;
+    for (int i = 1; made && made[i] > 0; ++i) edges.push_back(made[i]);
+    const int body = made ? made[0] : end.body;
+    db_Free(made);
+    int handle = 0;
+    return agRetMEdtab(&handle, 0, body, edges.data(), int(edges.size()), kEdgeListType);
+}
+
+// "$ExtendX1 <edgevertex> <seam> <&edge*>"
+int ExtendToSeam(int inputCount, void* records)
+{
+    return ExtendUpTo(inputCount, records, true);
+}
+
+// "$ExtendX2 <edgevertex> <edge> <&edge*>"
+int ExtendToEdge(int inputCount, void* records)
+{
+    return ExtendUpTo(inputCount, records, false);
+}
+
 constexpr WordCallback kCallbacks[] = {
     {"$BlendCv1", BlendTwoEnds}, {"$BlendCv2", BlendEndToPoint},
     {"$ExtndX4", ExtendByValue}, {"$ExtndX5", ExtendToPlane},
+    {"$ExtendX1", ExtendToSeam}, {"$ExtendX2", ExtendToEdge},
 };
 
 }  // namespace

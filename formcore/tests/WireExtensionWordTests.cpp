@@ -154,3 +154,51 @@ TEST_F(WireExtensionWordTest, BlendCv1JoinsTwoEndsAndNotAnEdgeToItself)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WireExtensionWordTest, ExtendX2ReachesTheCrossingEdgeOrReportsWhyNot)
+{
+    const int line = Line(0, 0, 100, 0);
+    const int target = Line(150, -20, 150, 20);
+    const int apart = Line(-50, 30, 200, 30);  // parallel: never reached
+    const int end = VertexAt(line, 100, 0);
+    Fails(End(line, end) + Id("E", "EID", {body, apart}) + " $ExtendX2;", 3846);
+    // The target lies behind the start end: not ahead of it.
+    Fails(End(line, VertexAt(line, 0, 0)) + Id("E", "EID", {body, target}) + " $ExtendX2;", 3846);
+
+    Do(End(line, end) + Id("E", "EID", {body, target}) + " $ExtendX2 $pop;");
+    const int added = LiveEdgesOf(body).back();
+    EXPECT_NEAR(EdgeLength(body, added), 50, 1e-9);
+    EXPECT_NE(VertexAt(added, 150, 0), 0) << "ends on the target";
+    Fails(End(line, end) + Id("E", "EID", {body, target}) + " $ExtendX2;", 3844);
+}
+
+TEST_F(WireExtensionWordTest, ExtendX1FollowsTheArcToTheSeam)
+{
+    Do(Free(0, 0) + Free(20, 0) + "#a{90} #m{0} #m{0} $arcX1 $pop;");
+    const int arc = LiveEdgesOf(body).back();
+    dbCurve curve{};
+    rbECurve(body, arc, &curve);
+    const dbCvArc circle = *static_cast<const dbCvArc*>(curve.data);
+    cv_FreeCurve(&curve);
+    int v1 = 0, v2 = 0;
+    rbEVertex(body, arc, &v1, &v2);
+    // A seam through the centre, square to the chord: it crosses the circle twice, one crossing ahead of each end.
+    Do("[ " + Free(circle.centre[0] - 100, circle.centre[1]) + Free(circle.centre[0] + 100, circle.centre[1]) +
+       "] #m{0} $axlnX6;");
+    int seam = 0;
+    for (int s = 1; s <= rbBSeamNumber(body); ++s)
+        if (rbSStatus(body, s) == 1) seam = s;
+    const std::size_t before = LiveEdgesOf(body).size();
+    Do(End(arc, v2) + Id("G", "SID", {body, seam}) + " $ExtendX1 $pop;");
+    const auto made = NewEdges(before);
+    ASSERT_EQ(made.size(), 1u);
+    ExpectOnCircle(made, circle.centre, circle.radius);
+    double a[3], b[3];
+    raEVertexPosition(body, made[0], a, b);
+    EXPECT_TRUE(std::fabs(a[1] - circle.centre[1]) < 1e-9 || std::fabs(b[1] - circle.centre[1]) < 1e-9)
+        << "one end on the seam";
+}
+
+}  // namespace

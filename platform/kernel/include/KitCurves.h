@@ -59,6 +59,12 @@ void ftLine(int body, const double from[3], const double to[3]);
 // from one point to the other.
 void ftArc(double r, const double centre[3], const double axis[3], const double from[3], const double to[3]);
 
+// The line or arc edge of {edge, vertex} lengthened from that end, straight on or round its circle, to its nearest
+// crossing ahead with the target edge, or seam when targetEdge is 0, by a new edge continuing the wire. Returns
+// {body, the new edge, 0} (db_Free); null with 2315 when another edge already leaves the end, 2327 when there is no
+// crossing ahead, 2332 for another curve kind, 2336 when the curve has no tangent there.
+int* ftExtend3(int body, int* edgeVertex, int targetEdge, int targetSeam);
+
 // ---- Guides: construction seams and points of a body ----------------------------------------------------------------
 
 // A guide seam on the curve; an unbounded record (bound 0) makes an unbounded seam (an infinite line, a full circle).
