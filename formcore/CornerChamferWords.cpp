@@ -22,12 +22,6 @@ constexpr int kErrTooLarge = 3907;
 constexpr int kCurveLine = 16;
 constexpr int kCurveArc = 32;
 
-int Fail(int number)
-{
-    dbErrCode = CustomErrorWord(number);
-    return 0;
-}
-
 // One edge at the corner: where it is cut and what lies on either side of the cut.
 struct Side {
     int edge;
@@ -106,8 +100,8 @@ int Chamfer(int inputCount, void* records, Measure measure)
     rbEVertex(body, second.entity, &b1, &b2);
     if (dbErrPending()) return 0;
     const int corner = (a1 == b1 || a1 == b2) ? a1 : (a2 == b1 || a2 == b2) ? a2 : 0;
-    if (!corner) return Fail(kErrNotJoined);
-    if (rbVEdgeNum(body, corner) != 2) return Fail(kErrNotTwoEdges);
+    if (!corner) return FailWith(kErrNotJoined);
+    if (rbVEdgeNum(body, corner) != 2) return FailWith(kErrNotTwoEdges);
 
     Side sides[2] = {{first.entity, a1 == corner}, {second.entity, b1 == corner}};
     double at[3];
@@ -115,7 +109,7 @@ int Chamfer(int inputCount, void* records, Measure measure)
     for (Side& side : sides) {
         const bool found = measure == Measure::Straight ? CrossingWithCircle(body, side, at, value, side.t)
                                                         : AlongEdge(body, side, value, side.t);
-        if (!found) return Fail(kErrTooLarge);
+        if (!found) return FailWith(kErrTooLarge);
     }
     for (Side& side : sides)
         if (!Cut(body, side)) return 0;

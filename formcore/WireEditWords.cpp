@@ -31,12 +31,6 @@ constexpr int kErrChainNotClosed = 3876;
 
 constexpr int kCurveLine = 16;
 
-int Fail(int number)
-{
-    dbErrCode = CustomErrorWord(number);
-    return 0;
-}
-
 const ArgPoint2d& Point2dAt(const WordArguments& args, int i)
 {
     return *static_cast<const ArgPoint2d*>(args.Record(i).value);
@@ -80,14 +74,14 @@ int DivideEdge(int inputCount, void* records)
         const double pickA[3] = {target.x, target.y, target.z};
         const double pickB[3] = {at.x, at.y, at.z};
         double crossing[3];
-        if (!CrossingNear(edgeCurve.curve, pickA, other.curve, pickB, crossing)) return Fail(kErrNoCrossing);
+        if (!CrossingNear(edgeCurve.curve, pickA, other.curve, pickB, crossing)) return FailWith(kErrNoCrossing);
         for (int i = 0; i < 3; ++i) split[i] = crossing[i];
     }
 
     double t = 0.0;
     cvDistPoint(&edgeCurve.curve, split, &t);
     if (dbErrPending()) return 0;
-    if (std::fabs(t) < dbEps || std::fabs(t - 1.0) < dbEps) return Fail(kErrBreakAtEnd);
+    if (std::fabs(t) < dbEps || std::fabs(t - 1.0) < dbEps) return FailWith(kErrBreakAtEnd);
     int vertex = 0;
     moMakeVertex(target.body, target.edge, t, &vertex);
     return 0;
@@ -114,7 +108,7 @@ int TrimEdge(int inputCount, void* records)
     const WordArguments args(inputCount, records);
     const ArgPoint2d& target = Point2dAt(args, 0);
     double crossing[3];
-    if (!CrossingOfPicks(target, Point2dAt(args, 1), crossing)) return Fail(kErrNoCrossing);
+    if (!CrossingOfPicks(target, Point2dAt(args, 1), crossing)) return FailWith(kErrNoCrossing);
     const double pick[3] = {target.x, target.y, target.z};
     EditAtCrossing(target.body, target.edge, crossing, pick);
     return 0;
@@ -128,7 +122,7 @@ int JoinEdges(int inputCount, void* records)
     const ArgPoint2d* picks[2] = {&Point2dAt(args, 0), &Point2dAt(args, 1)};
     const int body = picks[0]->body;
     double crossing[3];
-    if (!CrossingOfPicks(*picks[0], *picks[1], crossing)) return Fail(kErrNoCrossing);
+    if (!CrossingOfPicks(*picks[0], *picks[1], crossing)) return FailWith(kErrNoCrossing);
 
     int classes[2];
     for (int i = 0; i < 2; ++i) {
@@ -313,9 +307,9 @@ int GlueChainIntoBody(int inputCount, void* records)
     std::vector<SourceEdge> chain;
     for (int i = 0; i < count; ++i) chain.push_back(EdgeWithEnds(body, listed[i]));
     db_Free(listed);
-    if (chain.empty()) return Fail(kErrChainNotClosed);
+    if (chain.empty()) return FailWith(kErrChainNotClosed);
     const std::vector<bool> reversed = ChainDirections(chain);
-    if (reversed.empty()) return Fail(kErrChainNotClosed);
+    if (reversed.empty()) return FailWith(kErrChainNotClosed);
 
     std::vector<SourceEdge> others;
     const int highest = rbBEdgeNumber(body);
@@ -433,7 +427,7 @@ int WeldWires(int inputCount, void* records)
     const std::vector<int> edges = ShellElements(rbShEdge, body, shells);
     if (tolerance > dbEps) {
         for (const int e : edges)
-            if (EdgeLength(body, e) <= tolerance) return Fail(kErrShortEdge);
+            if (EdgeLength(body, e) <= tolerance) return FailWith(kErrShortEdge);
         WeldVertices(body, ShellElements(rbShVertex, body, shells), tolerance);
         if (dbErrPending()) return 0;
     }

@@ -4,9 +4,18 @@
 
 #include <cmath>
 
+#include "CustomCommand.h"
 #include "KernelTolerance.h"
+#include "KitErrors.h"
 #include "KitGeometry.h"
 #include "KitModel.h"
+
+// Ends a word with its own error number; the word's result (nothing).
+inline int FailWith(int number)
+{
+    dbErrCode = CustomErrorWord(number);
+    return 0;
+}
 
 // Freed with the object.
 struct KitCurve {

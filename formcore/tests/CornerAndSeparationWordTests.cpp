@@ -1,5 +1,4 @@
-#include "CustomWordSession.h"
-#include "WireMeasures.h"
+#include "WireWordSession.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,22 +6,8 @@
 
 namespace {
 
-class CornerAndSeparationWordTest : public CustomWordSession {
+class CornerAndSeparationWordTest : public WireWordSession {
 protected:
-    void SetUp() override
-    {
-        CustomWordSession::SetUp();
-        body = BodyOnFrame();
-    }
-
-    static std::string Num(double v)
-    {
-        char text[64];
-        std::snprintf(text, sizeof text, "%.12g", v);
-        return text;
-    }
-    static std::string Free(double x, double y) { return "#t{XY[[" + Num(x) + "," + Num(y) + "]]} "; }
-    std::string EdgeId(int edge) const { return Id("E", "EID", {body, edge}) + " "; }
 
     // An open polyline through the points; its edges in order.
     std::vector<int> Polyline(std::initializer_list<std::array<double, 2>> points)
@@ -34,11 +19,6 @@ protected:
         std::vector<int> edges;
         for (int e = before + 1; e <= rbBEdgeNumber(body); ++e) edges.push_back(e);
         return edges;
-    }
-    int Line(double x1, double y1, double x2, double y2)
-    {
-        Do(Free(x1, y1) + Free(x2, y2) + "#m{0} $lineX1 $pop;");
-        return rbBEdgeNumber(body);
     }
     std::array<int, 2> Ends(int edge) const
     {
@@ -60,7 +40,6 @@ protected:
     }
     int ShellCount() const { return int(Shells(body).size()); }
 
-    int body = 0;
 };
 
 TEST_F(CornerAndSeparationWordTest, SepEd2CutsTheMiddleEdgeLooseAtBothEnds)

@@ -1,6 +1,6 @@
 #include "CustomWordSession.h"
 #include "EllipseArc.h"
-#include "WireMeasures.h"
+#include "WireWordSession.h"
 
 #include <cmath>
 #include <numbers>

@@ -1,6 +1,5 @@
 #include "CrossingEdit.h"
-#include "CustomWordSession.h"
-#include "WireMeasures.h"
+#include "WireWordSession.h"
 
 #include <cmath>
 #include <algorithm>
@@ -17,22 +16,9 @@ int RecordCurve(int, int, const dbCurve*, const int* attr, int, int, int)
     return 0;
 }
 
-class WireEditWordTest : public CustomWordSession {
+class WireEditWordTest : public WireWordSession {
 protected:
-    void SetUp() override
-    {
-        CustomWordSession::SetUp();
-        body = BodyOnFrame();
-    }
-
-    static std::string Num(double v)
-    {
-        char text[64];
-        std::snprintf(text, sizeof text, "%.12g", v);
-        return text;
-    }
-    // A free pick, and picks on an edge or a seam.
-    static std::string Free(double x, double y) { return "#t{XY[[" + Num(x) + "," + Num(y) + "]]} "; }
+    // Picks on an edge or a seam.
     std::string OnEdge(double x, double y, int edge) const
     {
         return "#t{XY[[" + Num(x) + "," + Num(y) + "],A,EID[" + std::to_string(body) + "," + std::to_string(edge) +
@@ -42,14 +28,6 @@ protected:
     {
         return "#t{XY[[" + Num(x) + "," + Num(y) + "],A,SID[" + std::to_string(body) + "," + std::to_string(seam) +
                "]]} ";
-    }
-    std::string EdgeId(int edge) const { return Id("E", "EID", {body, edge}) + " "; }
-
-    // A line edge of its own; its number.
-    int Line(double x1, double y1, double x2, double y2)
-    {
-        Do(Free(x1, y1) + Free(x2, y2) + "#m{0} $lineX1 $pop;");
-        return rbBEdgeNumber(body);
     }
 
     static double Length(int body, int edge) { return EdgeLength(body, edge); }
@@ -92,7 +70,6 @@ protected:
         for (std::size_t i = 0; i < lengths.size(); ++i) EXPECT_NEAR(lengths[i], expected[i], 1e-6) << label;
     }
 
-    int body = 0;
 };
 
 TEST_F(WireEditWordTest, DivEdgeSplitsAtAFreePointOrACrossing)

@@ -1,5 +1,4 @@
-#include "CustomWordSession.h"
-#include "WireMeasures.h"
+#include "WireWordSession.h"
 
 #include <cmath>
 #include <cstdio>
@@ -9,28 +8,10 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-class WireExtensionWordTest : public CustomWordSession {
+class WireExtensionWordTest : public WireWordSession {
 protected:
-    void SetUp() override
-    {
-        CustomWordSession::SetUp();
-        body = BodyOnFrame();
-    }
-
-    static std::string Num(double v)
-    {
-        char text[64];
-        std::snprintf(text, sizeof text, "%.12g", v);
-        return text;
-    }
-    static std::string Free(double x, double y) { return "#t{XY[[" + Num(x) + "," + Num(y) + "]]} "; }
     std::string End(int edge, int vertex) const { return Id("J", "JID", {body, edge, vertex}) + " "; }
 
-    int Line(double x1, double y1, double x2, double y2)
-    {
-        Do(Free(x1, y1) + Free(x2, y2) + "#m{0} $lineX1 $pop;");
-        return rbBEdgeNumber(body);
-    }
     // The vertex of the edge lying at the point.
     int VertexAt(int edge, double x, double y) const
     {
@@ -60,7 +41,6 @@ protected:
         }
     }
 
-    int body = 0;
 };
 
 TEST_F(WireExtensionWordTest, ExtndX4ContinuesStraightOrAlongTheArcsCircle)
