@@ -1,9 +1,9 @@
 #include "CrossingEdit.h"
 #include "WireWordSession.h"
 
-#include <cmath>
 #include <algorithm>
-#include <cstdio>
+#include <array>
+#include <cmath>
 
 namespace {
 
@@ -236,6 +236,46 @@ TEST_F(WireTrimTest, JointEdgeLengthensBothAndJoinsThem)
     }
     ASSERT_NE(corner, 0);
     EXPECT_EQ(rbVEdgeNum(body, corner), 2);
+}
+
+TEST_F(WireTrimTest, JointEdgeCutsOneBackAndLengthensTheOther)
+{
+    const int a = Line(0, 0, 60, 0);
+    const int b = Line(50, 10, 50, 60);
+    Do(OnEdge(55, 0, a) + OnEdge(50, 10, b) + "$JointEdge;");
+    double length = 0;
+    for (const int e : LiveEdges(body)) length += Length(body, e);
+    EXPECT_NEAR(length, 110, 1e-6) << "50 kept, 10 added, 50 as it was";
+    EXPECT_EQ(Shells(body).size(), 1u);
+}
+
+TEST_F(WireTrimTest, TrimEdgeLengthensAnArcRoundItsCircle)
+{
+    Do(Free(0, 0) + Free(20, 0) + "#a{90} #m{0} #m{0} $arcX1 $pop;");
+    const int arc = LiveEdges(body).back();
+    dbCurve curve{};
+    rbECurve(body, arc, &curve);
+    const dbCvArc circle = *static_cast<const dbCvArc*>(curve.data);
+    cv_FreeCurve(&curve);
+    double start[3], end[3];
+    raEVertexPosition(body, arc, start, end);
+    // A chord of the circle from 30 degrees beyond the arc's end, away from the arc: its crossing there lies ahead.
+    const double turn = circle.normal[2] > 0 ? 1 : -1;
+    const double endAngle = std::atan2(end[1] - circle.centre[1], end[0] - circle.centre[0]);
+    auto onCircle = [&](double degrees) {
+        const double angle = endAngle + turn * degrees * M_PI / 180;
+        return std::array<double, 2>{circle.centre[0] + 20 * std::cos(angle), circle.centre[1] + 20 * std::sin(angle)};
+    };
+    const auto ahead = onCircle(30), across = onCircle(150);
+    const int cutter = Line(ahead[0], ahead[1], across[0], across[1]);
+    Do(OnEdge(end[0], end[1], arc) + OnEdge(ahead[0], ahead[1], cutter) + "$TrimEdge;");
+    const auto edges = LiveEdges(body);
+    ASSERT_EQ(edges.size(), 3u);
+    const int added = edges.back();
+    double a[3], b[3];
+    raEVertexPosition(body, added, a, b);
+    for (const double* p : {a, b}) EXPECT_NEAR(std::hypot(p[0] - circle.centre[0], p[1] - circle.centre[1]), 20, 1e-6);
+    EXPECT_NEAR(Length(body, added), 20 * M_PI / 6, 1e-6) << "30 degrees on round the circle";
 }
 
 TEST(CrossingEditRules, WhereTheCrossingLiesAndWhichWayAnArcGrows)
