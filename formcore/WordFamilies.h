@@ -14,8 +14,4 @@ std::span<const WordCallback> TextureWordCallbacks();    // TextureWords.cpp: te
 std::span<const WordCallback> HighlightWordCallbacks();  // HighlightWords.cpp: display highlights
 std::span<const WordCallback> TopologyWordCallbacks();   // TopologyWords.cpp: topology queries, planar surfaces
 std::span<const WordCallback> InclusionWordCallbacks();  // InclusionWords.cpp: inclusion tests, gluing
-std::span<const WordCallback> WireEditWordCallbacks();    // WireEditWords.cpp: wire edits, seams and projections
-std::span<const WordCallback> EllipseArcWordCallbacks();  // EllipseArcWords.cpp: elliptic arcs
-std::span<const WordCallback> WireExtensionWordCallbacks();  // WireExtensionWords.cpp: blends and extensions
-std::span<const WordCallback> EdgeSeparationWordCallbacks();  // EdgeSeparationWords.cpp: edges cut loose
-std::span<const WordCallback> CornerChamferWordCallbacks();    // CornerChamferWords.cpp: wire corner chamfers
+std::span<const WordCallback> WireWordCallbacks();       // wires/: wire edits, curves, extensions and separation

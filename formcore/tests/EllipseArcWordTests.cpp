@@ -1,5 +1,5 @@
 #include "CustomWordSession.h"
-#include "EllipseArc.h"
+#include "wires/EllipseArc.h"
 #include "WireWordSession.h"
 
 #include <cmath>

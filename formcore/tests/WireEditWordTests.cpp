@@ -1,4 +1,4 @@
-#include "CrossingEdit.h"
+#include "wires/CrossingEdit.h"
 #include "WireWordSession.h"
 
 #include <algorithm>

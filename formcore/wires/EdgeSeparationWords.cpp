@@ -2,7 +2,7 @@
 #include "EdgeSeparation.h"
 
 #include "WordArguments.h"
-#include "WordFamilies.h"
+#include "WireWordFamilies.h"
 
 #include "KitEdits.h"
 #include "KitErrors.h"

@@ -6,7 +6,7 @@
 #include "EllipseArc.h"
 #include "WireWordSupport.h"
 #include "WordArguments.h"
-#include "WordFamilies.h"
+#include "WireWordFamilies.h"
 
 #include "KernelTolerance.h"
 #include "KitErrors.h"

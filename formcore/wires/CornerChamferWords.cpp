@@ -7,7 +7,7 @@
 #include "EdgeSeparation.h"
 #include "WireWordSupport.h"
 #include "WordArguments.h"
-#include "WordFamilies.h"
+#include "WireWordFamilies.h"
 
 #include "KitEdits.h"
 #include "KitErrors.h"

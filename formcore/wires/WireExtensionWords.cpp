@@ -8,7 +8,7 @@
 #include "CustomCommand.h"
 #include "WireWordSupport.h"
 #include "WordArguments.h"
-#include "WordFamilies.h"
+#include "WireWordFamilies.h"
 
 #include "KernelTolerance.h"
 #include "KitErrors.h"
