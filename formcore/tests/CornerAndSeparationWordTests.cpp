@@ -1,3 +1,5 @@
+#include "Command.h"
+#include "MessageService.h"
 #include "WireWordSession.h"
 
 #include <algorithm>
@@ -140,6 +142,18 @@ TEST_F(CornerAndSeparationWordTest, ChamferRefusesCornersItCannotCut)
     dbErrCode = 0;
     EXPECT_EQ(CallWord("$chamferX1", {Record(&a), Record(&b), Record(&radius)}), 0);
     EXPECT_EQ((dbErrCode >> 10) & 0xfff, 3906);
+    dbErrCode = 0;
+}
+
+TEST_F(CornerAndSeparationWordTest, TheFrontEndSaysWhyTwoEdgesGetNoChamfer)
+{
+    const int a = Line(0, 0, 100, 0);
+    const int b = Line(300, 0, 400, 0);
+    CMessageRecorder recorder;
+    CCommand command;
+    command.InputCommand((EdgeId(a) + EdgeId(b) + "#r{10} $chamferX1;").c_str());
+    EXPECT_EQ(recorder.Texts(), (std::vector<CString>{"ｺﾏﾝﾄﾞ実行ｴﾗｰ : [ ２本の稜線が接続していません。 ]"}));
+    Run(";!");
     dbErrCode = 0;
 }
 
