@@ -220,6 +220,11 @@ void prMev(int body, int* edge, int* vertex, int fromVertex, int loop, dbCurve* 
 // plane it becomes a sheet: *loop is its face, whose normal sees the wire run counter-clockwise, a face of class
 // 3 until prMsf; oldLoop lives on as the sheet's free boundary. A wire out of plane stays a closed wire (*loop 0).
 void prMel(int body, int* edge, int* loop, int v1, int v2, int oldLoop, dbCurve* c);
+// How a crossing chain running from firstPiece to lastPiece (kit curve records) can be added to the target body:
+// *op is 768 when its pieces can become edges of the body (a live body, pieces of length), else 0. The two ints are
+// kit words.
+enum { kMakeEdges = 768 };
+void prGetMakeNOp(int target, int a, int b, const dbCurve* firstPiece, const dbCurve* lastPiece, int* op);
 // Makes the face a shell of its own (a sheet with edges of its own); a wire, or a sheet of one face, is already.
 void prMng(int body, int loop);
 // Gives a face of class 3, or a closed wire, the surface (which its outline must lie on): a face of class 4.
@@ -258,6 +263,8 @@ void raLCenter(int body, int loop, double c[3]);
 void raLSfCenter(int body, int loop, double c[3]);
 int raLSurfSet(int body, int loop, SurfSet* out);
 int raLType(int body, int loop);
+// 1 when the loop is degenerate: a face of no area, a hole or cycle of no length; else 0.
+int moChkDeLoop(int body, int loop);
 // The face's unit normal, as the face is oriented, at the point of its surface nearest p, which p becomes; a zero
 // normal where the surface has none.
 void raLPntNormal(int body, int loop, double p[3], double n[3]);
@@ -277,6 +284,8 @@ void raEVertexPosition(int body, int edge, double start[3], double end[3]);
 // The point of the edge at parameter t of [0, 1], 0 at its start vertex (the parameter runs evenly along
 // the edge's curve).
 void raEParamPosition(int body, int edge, double t, double p[3]);
+// The edge's length along its curve; 0 with an error for a dead edge.
+double raELength(int body, int edge);
 // The point against a face: 3 on the face, 2 on its boundary, 4 off it.
 int raLPntFace(int body, int loop, double p[3]);
 

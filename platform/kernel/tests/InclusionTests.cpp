@@ -149,6 +149,55 @@ TEST_F(InclusionTest, EdgePointsByParameterRunFromTheStartVertex)
     dbErrCode = 0;
 }
 
+TEST_F(InclusionTest, AnEdgeOfAQuarterArcMeasuresItsLengthAndHasItsMiddleAtHalf)
+{
+    const int body = makeBody();
+    dbCurve c{};
+    cv_MallocCurve(&c, dbCurveArc);
+    auto& arc = *static_cast<dbCvArc*>(c.data);
+    arc = dbCvArc{20, {0, 0, 0}, {0, 0, 1}, {20, 0, 0}, {0, 20, 0}};
+    c.bound = 1;
+    int edge = 0, v1 = 0, v2 = 0, loop = 0;
+    prMevvl(body, &edge, &v1, &v2, &loop, &c);
+    cv_FreeCurve(&c);
+    ASSERT_NE(edge, 0);
+    EXPECT_NEAR(raELength(body, edge), 10 * M_PI, 1e-9);
+    double half[3] = {};
+    raEParamPosition(body, edge, 0.5, half);
+    EXPECT_NEAR(half[0], 20 * std::sqrt(0.5), 1e-9);
+    EXPECT_NEAR(half[1], 20 * std::sqrt(0.5), 1e-9);
+    EXPECT_EQ(moChkDeLoop(body, loop), 0) << "a wire of length";
+    EXPECT_EQ(raELength(body, edge + 1), 0.0);
+    EXPECT_NE(dbErrCode & 3, 0) << "no such edge";
+    dbErrCode = 0;
+
+    const int solid = cube(0, 0, 10);
+    for (const int face : loopsOf(body, solid))
+        EXPECT_EQ(moChkDeLoop(body, face), 0) << "a face of area";
+}
+
+TEST_F(InclusionTest, ACrossingChainCanBeMadeEdgesOfALiveBodyWhenItsEndsHaveLength)
+{
+    const int body = makeBody();
+    dbCurve line{}, point{};
+    cv_MallocCurve(&line, dbCurveLine);
+    *static_cast<dbCvLine*>(line.data) = dbCvLine{{0, 0, 0}, {10, 0, 0}};
+    line.bound = 1;
+    cv_MallocCurve(&point, dbCurveLine);
+    *static_cast<dbCvLine*>(point.data) = dbCvLine{{5, 0, 0}, {5, 0, 0}};
+    point.bound = 1;
+    int op = -1;
+    prGetMakeNOp(body, 0, 0, &line, &line, &op);
+    EXPECT_EQ(op, 768);
+    prGetMakeNOp(body, 0, 0, &line, &point, &op);
+    EXPECT_EQ(op, 0) << "a last piece of no length";
+    prGetMakeNOp(body + 1, 0, 0, &line, &line, &op);
+    EXPECT_EQ(op, 0) << "no such body";
+    EXPECT_EQ(dbErrCode, 0) << "a query raises nothing";
+    cv_FreeCurve(&line);
+    cv_FreeCurve(&point);
+}
+
 TEST_F(InclusionTest, EdgeEndsAreItsVertices)
 {
     const int body = makeBody();

@@ -1,7 +1,9 @@
 // Evaluation queries: boxes, centres and the surfaces of faces, in the coordinates of the current mode.
+#include <BRepAdaptor_Curve.hxx>
 #include <BRepBndLib.hxx>
 #include <BRepGProp.hxx>
 #include <Bnd_Box.hxx>
+#include <GCPnts_AbscissaPoint.hxx>
 #include <GProp_GProps.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
@@ -11,6 +13,7 @@
 #include "Coordinates.h"
 #include "GeometryConvert.h"
 #include "KitError.h"
+#include "KernelTolerance.h"
 #include "KitModel.h"
 #include "Lookup.h"
 #include "Model.h"
@@ -184,6 +187,30 @@ try {
 int raLType(int body, int loop)
 try {
     return rbLType(body, loop);
+} catch (...) {
+    return kit::failed(0);
+}
+
+double raELength(int body, int edge)
+try {
+    const EdgeEntry* e = liveEntity(body, edge, &Body::edges);
+    return e ? GCPnts_AbscissaPoint::Length(BRepAdaptor_Curve(e->edge)) : 0.0;
+} catch (...) {
+    return kit::failed(0.0);
+}
+
+int moChkDeLoop(int body, int loop)
+try {
+    const LoopEntry* l = liveEntity(body, loop, &Body::loops);
+    if (!l)
+        return 0;
+    GProp_GProps props;
+    if (l->isFace()) {
+        BRepGProp::SurfaceProperties(l->face, props);
+        return props.Mass() <= dbEps * dbEps ? 1 : 0;
+    }
+    BRepGProp::LinearProperties(l->wire, props);
+    return props.Mass() <= dbEps ? 1 : 0;
 } catch (...) {
     return kit::failed(0);
 }
