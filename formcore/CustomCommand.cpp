@@ -310,7 +310,7 @@ const std::unordered_map<std::string_view, CustomCallback>& FamilyCallbacks()
                             TopologyWordCallbacks, InclusionWordCallbacks, BooleanWordCallbacks,
                             ProjectionWordCallbacks, ArrayCopyWordCallbacks, DivisionWordCallbacks,
                             ConversionWordCallbacks, IntersectionCurveWordCallbacks, MeshDivisionWordCallbacks,
-                            PatchWordCallbacks})
+                            PatchWordCallbacks, WireWordCallbacks})
             for (const WordCallback& given : family())
                 callbacks.emplace(given.word, given.callback);
         return callbacks;
