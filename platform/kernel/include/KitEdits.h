@@ -32,7 +32,9 @@ void gmDivEdge(int body, int edge, int n);
 void moMakeVertex(int body, int edge, double t, int* v);
 // The same measured from the given end vertex; returns the new vertex (0 on failure).
 int gmDivEdgeParam(int body, int edge, int vertex, double t);
-// Divides *edge at *t from its start; *newVertex and *newEdge get the new vertex and the piece beyond it.
+// Divides *edge at *t from its start; *newVertex and *newEdge get the new vertex and the piece beyond it. At t 0.0
+// or 1.0 a wire edge instead takes a fresh vertex (*newVertex) at that end and comes loose from its neighbours, its
+// wire falling apart there; *newEdge stays 0. 2005 for an edge of a face or one closed on itself.
 void prMve(int body, int* newVertex, int* newEdge, int* edge, double* t);
 
 // ---- Kind conversions ------------------------------------------------------------------------------------------------
@@ -49,6 +51,17 @@ void moConvQuad(int body, int loop, int kind, int* flag);
 void moAddLine(int body, int edge, int* status);
 void moAddArc(int body, int edge, int* status);
 void moAddPlane(int body, int loop, int* status);
+
+// ---- Patch division ------------------------------------------------------------------------------------------------
+// The free-form faces of a shell split along the isolines of their surfaces' interior knots; a shell divides as a
+// whole, so the one-face forms divide the shell holding the face. The mode ints are kit words.
+
+void moDivAllPatch(int body, int mode);
+void moPrevDivPatch(int body, int zero);
+void moSsDivPatch(int body, int loop, SurfSet* surfaces, int mode);
+void moGenMesh(int body, int loop, dbSurface* surface);
+// Merges faces that lie on one surface back into one, in every shell of the body.
+void moPostDelPatch(int body);
 
 // ---- Control points ------------------------------------------------------------------------------------------------
 
