@@ -1,6 +1,9 @@
 // Model files. Layout, little-endian:
 //   header   "KRVMODEL", u32 container version, u64 payload size, u32 CRC-32 of the payload
-//   payload  the model section and the history section, each as u64 size and bytes (an empty history: size 0)
+//   payload  the model section and the history section, each as u64 size and bytes (an empty history: size 0), and
+//            when some stored body carries round data or tapers, the feature section
+//   features the stored bodies that carry them: position, the edges with their round data and taper, the vertices with
+//            their round data kind
 //   model    the shape set (u64 size, bytes: a compound of one compound per stored body), the stored bodies, the
 //            model's content (its bodies as positions among the stored ones, frames, attributes, colours)
 //   history  the snapshots, the nodes with their children, the current and the marked node. Each snapshot holds
@@ -26,6 +29,7 @@
 #include <map>
 #include <memory>
 #include <new>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -54,9 +58,11 @@ namespace kit {
 namespace {
 
 constexpr std::array<std::uint8_t, 8> kMagic = {'K', 'R', 'V', 'M', 'O', 'D', 'E', 'L'};
-constexpr std::uint32_t kVersion = 2;
-// Version 1 stored every snapshot of the history whole; it is still read.
+constexpr std::uint32_t kVersion = 3;
+// Version 1 stored every snapshot of the history whole; it is still read, as are files of version 2, which had no
+// feature section.
 constexpr std::uint32_t kFirstVersion = 1;
+constexpr std::uint32_t kFeatureVersion = 3;
 constexpr std::size_t kVersionEnd = 12;
 constexpr std::size_t kHeaderBytes = 24;
 constexpr std::size_t kLongestName = 15;
@@ -343,6 +349,105 @@ private:
 };
 
 // ---- Bodies ---------------------------------------------------------------------------------------------------------
+
+// ---- Feature data ---------------------------------------------------------------------------------------------------
+
+void writeLaw(ByteWriter& out, const SizeLaw& law)
+{
+    out.i32(law.form());
+    for (const std::vector<double>* numbers : {&law.parameters(), &law.values(), &law.coefficients()}) {
+        out.count(numbers->size());
+        for (double v : *numbers)
+            out.f64(v);
+    }
+}
+
+SizeLaw readLaw(ByteReader& in)
+{
+    const int form = in.i32();
+    std::vector<double> numbers[3];
+    for (std::vector<double>& list : numbers) {
+        list.resize(in.count(8));
+        for (double& v : list)
+            v = in.f64();
+    }
+    SizeLaw law;
+    if (!SizeLaw::restore(form, numbers[0], numbers[1], numbers[2], law))
+        in.fail();
+    return law;
+}
+
+// The body's round data and tapers, or false when it carries none.
+bool writeBodyFeatures(ByteWriter& out, const Body& body)
+{
+    std::vector<int> edges, vertices;
+    for (int n = 1; n <= body.edges.highest(); ++n)
+        if (const EdgeEntry* edge = body.edges.find(n); edge && (edge->round || edge->taper))
+            edges.push_back(n);
+    for (int n = 1; n <= body.vertices.highest(); ++n)
+        if (const VertexEntry* vertex = body.vertices.find(n); vertex && vertex->roundMode)
+            vertices.push_back(n);
+    if (edges.empty() && vertices.empty())
+        return false;
+    out.count(edges.size());
+    for (int n : edges) {
+        const EdgeEntry& edge = body.edges.at(n);
+        out.i32(n);
+        out.flag(edge.round != nullptr);
+        if (edge.round) {
+            out.i32(edge.round->mode);
+            out.i32(edge.round->vertex);
+            writeLaw(out, edge.round->left);
+            writeLaw(out, edge.round->right);
+        }
+        out.flag(edge.taper != nullptr);
+        if (edge.taper) {
+            out.i32(edge.taper->mode);
+            out.i32(edge.taper->vertex);
+            out.f64(edge.taper->angle);
+        }
+    }
+    out.count(vertices.size());
+    for (int n : vertices) {
+        out.i32(n);
+        out.i32(body.vertices.at(n).roundMode);
+    }
+    return true;
+}
+
+// Puts the stored round data and tapers on the body's live edges and vertices.
+void readBodyFeatures(ByteReader& in, Body& body)
+{
+    const std::uint32_t edges = in.count(6);
+    for (std::uint32_t i = 0; i < edges; ++i) {
+        const int n = in.i32();
+        if (!body.edges.isLive(n))
+            in.fail();
+        EdgeEntry& edge = body.edges.at(n);
+        if (in.flag()) {
+            auto round = std::make_shared<RoundData>();
+            round->mode = in.i32();
+            round->vertex = in.within(0, INT_MAX);
+            round->left = readLaw(in);
+            round->right = readLaw(in);
+            edge.round = std::move(round);
+        }
+        if (in.flag()) {
+            auto taper = std::make_shared<EdgeTaper>();
+            taper->mode = in.i32();
+            taper->vertex = in.within(0, INT_MAX);
+            taper->angle = in.f64();
+            edge.taper = std::move(taper);
+        }
+    }
+    const std::uint32_t vertices = in.count(8);
+    for (std::uint32_t i = 0; i < vertices; ++i) {
+        const int n = in.i32();
+        if (!body.vertices.isLive(n))
+            in.fail();
+        body.vertices.at(n).roundMode = in.i32();
+    }
+}
 
 void writeBody(ByteWriter& out, const Body& body, const BodyShapesOut& shapes)
 {
@@ -1046,7 +1151,9 @@ struct ReadModel {
     ModelContent content;
 };
 
-ReadModel readModelSection(ByteReader& in, ReadTotals& totals)
+// The model section; each stored body the feature section names (by position, rising) takes its round data and tapers
+// from it.
+ReadModel readModelSection(ByteReader& in, ReadTotals& totals, ByteReader* features)
 {
     ReadModel read;
     const std::uint64_t shapeBytes = in.u64();
@@ -1064,8 +1171,19 @@ ReadModel readModelSection(ByteReader& in, ReadTotals& totals)
     }
     if (in.count(1) != compounds.size())
         throw Broken{kErrFileShapes};
-    for (const TopoDS_Shape& compound : compounds)
-        read.pool.push_back(readBody(in, compound, totals));
+    std::uint32_t featureBody = features && features->left() ? features->u32() : UINT32_MAX;
+    for (const TopoDS_Shape& compound : compounds) {
+        std::shared_ptr<Body> body = readBody(in, compound, totals);
+        if (read.pool.size() == featureBody) {
+            readBodyFeatures(*features, *body);
+            featureBody = features->left() ? features->u32() : UINT32_MAX;
+            if (featureBody != UINT32_MAX && featureBody <= read.pool.size())
+                features->fail();
+        }
+        read.pool.push_back(std::move(body));
+    }
+    if (featureBody != UINT32_MAX)
+        features->fail();
     read.content = readContent(in, read.pool, totals);
     in.expectEnd();
     return read;
@@ -1078,7 +1196,7 @@ int readModel(const std::uint8_t* data, std::size_t size, bool withHistory)
     if (size < kVersionEnd)
         throw Broken{kErrFileBroken};
     const auto version = static_cast<std::uint32_t>(littleAt(data + kMagic.size(), 4));
-    if (version != kVersion && version != kFirstVersion)
+    if (version < kFirstVersion || version > kVersion)
         throw Broken{kErrFileVersion};
     if (size < kHeaderBytes || littleAt(data + kVersionEnd, 8) != size - kHeaderBytes ||
         littleAt(data + kVersionEnd + 8, 4) != crc32(data + kHeaderBytes, size - kHeaderBytes))
@@ -1087,10 +1205,15 @@ int readModel(const std::uint8_t* data, std::size_t size, bool withHistory)
     ByteReader payload(data + kHeaderBytes, size - kHeaderBytes, kErrFileBroken);
     ByteReader modelSection = payload.block(kErrFileBroken);
     ByteReader historySection = payload.block(kErrFileHistory);
+    std::optional<ByteReader> features;
+    if (version >= kFeatureVersion && payload.left())
+        features.emplace(payload.block(kErrFileBroken));
     payload.expectEnd();
 
     ReadTotals totals;
-    ReadModel read = readModelSection(modelSection, totals);
+    ReadModel read = readModelSection(modelSection, totals, features ? &*features : nullptr);
+    if (features)
+        features->expectEnd();
     std::unique_ptr<ReadHistory> history;
     bool historyBroken = false;
     if (withHistory && !historySection.empty()) {
@@ -1152,6 +1275,15 @@ std::vector<std::uint8_t> writeModel(const Model& model, bool withHistory)
     if (withHistory)
         writeHistory(historySection, model.history, model.content, pool);
 
+    ByteWriter featureSection;
+    for (size_t i = 0; i < pool.bodies().size(); ++i) {
+        ByteWriter body;
+        if (pool.bodies()[i]->live && writeBodyFeatures(body, *pool.bodies()[i])) {
+            featureSection.u32(static_cast<std::uint32_t>(i));
+            featureSection.raw(body.bytes().data(), body.bytes().size());
+        }
+    }
+
     ByteWriter file;
     file.raw(kMagic.data(), kMagic.size());
     file.u32(kVersion);
@@ -1159,6 +1291,8 @@ std::vector<std::uint8_t> writeModel(const Model& model, bool withHistory)
     file.u32(0);
     file.block(modelSection.bytes());
     file.block(historySection.bytes());
+    if (!featureSection.bytes().empty())
+        file.block(featureSection.bytes());
     std::vector<std::uint8_t>& bytes = file.bytes();
     const std::uint64_t payload = bytes.size() - kHeaderBytes;
     for (int i = 0; i < 8; ++i)

@@ -40,6 +40,58 @@ enum KitErrorNumber {
     kErrCompactCurrent = 3771, // the current node lies inside the range to fold
     kErrCompactBranch = 3793,  // a branch leaves the range to fold
     kErrIgesUnreadable = 3820, // not an IGES file, or nothing in it could be translated
+
+    // Feature operations.
+    kErrBlendNotSmooth = 2436,     // blend: the curves would meet the faces with an edge that is not smooth
+    kErrBlendClosedOpen = 2438,    // blend: one curve closed, the other open
+    kErrSweepNoCrossing = 2478,    // sweep: the path does not meet the section's plane
+    kErrDivideNoCrossing = 2592,   // division: the body and the plane do not meet
+    kErrDivideFaceSet = 2596,      // division: the body and the face set do not meet
+    kErrDraftPlaneCrosses = 2627,  // draft: the plane touches or crosses the face's boundary
+    kErrDraftAngle = 2630,         // draft: a taper angle beyond -45 or 45 degrees
+    kErrDraftGeometry = 2631,      // draft: the tapered faces could not be computed
+    kErrWallFaceSet = 2734,        // thin wall: the open faces lie in more than one solid
+    kErrProfileNotPlanar = 2738,   // the wire does not lie in one plane
+    kErrProfileOpen = 2739,        // the wire is open, branches or crosses itself
+    kErrBevelNotSmooth = 2745,     // chain bevel: the chain is not tangent-continuous (2745-2752 as 2772-2779)
+    kErrBevelNoFaces = 2747,
+    kErrBevelFaceAngle = 2749,
+    kErrBevelGeometry = 2750,
+    kErrBevelLaw = 2752,
+    kErrLiftPerpendicular = 2756,  // lift: the direction lies in the face's plane
+    kErrLiftZeroNormal = 2759,     // lift: the faces' mean normal is a zero vector
+    kErrLiftCollides = 2760,       // lift: the lifted faces could not be joined to their neighbours
+    kErrRoundNotSmooth = 2772,     // chain round: the chain is not tangent-continuous
+    kErrRoundNoFaces = 2774,       // chain round: a face is missing beside the chain
+    kErrRoundFaceAngleOnChain = 2776,  // chain round: the faces beside the chain meet at 0 or 180 degrees
+    kErrRoundGeometry = 2777,      // chain round: the round could not be computed
+    kErrRoundLaw = 2779,           // chain round: the size law takes zero or negative values
+    kErrRuledNotSmooth = 3082,     // ruled surface: the curves would give an edge that is not smooth
+    kErrRuledClosedOpen = 3083,    // ruled surface: one curve closed, the other open
+    kErrRevolveDivision = 3093,    // revolve: the angle and the number of divisions do not fit
+    kErrRevolveNotWire = 3094,     // revolve: the shell is not a wire
+    kErrRevolveOnAxis = 3098,      // revolve: every edge lies on the axis
+    kErrSkinBranch = 3150,         // skin: a section branches
+    kErrSkinClosedOpen = 3161,     // skin: closed and open sections mixed
+    kErrSkinSamePlane = 3162,      // skin: neighbouring sections lie in one plane
+    kErrSkinSections = 3163,       // skin: too few sections
+    kErrSkinPathEnds = 3164,       // skin: no section at an end of the trajectory
+    kErrSkinPathNotSmooth = 3166,  // skin: the trajectory is not tangent-continuous
+    kErrRoundNoFace = 3168,        // round data: a face is missing beside the edge
+    kErrLawNotPositive = 3175,     // sweep: the scale law is not positive everywhere
+    kErrSweepSelfCrossing = 3176,  // sweep: the section is larger than the path's curvature allows
+    kErrPathBranches = 3178,       // sweep: the section or the path branches
+    kErrPathNotSmooth = 3179,      // sweep: the path's edges do not join smoothly
+    kErrZeroDirection = 3180,      // the direction is a zero vector
+    kErrSectionOpen = 3183,        // sweep: the section is not closed
+    kErrTabulatedBranch = 3189,    // tabulated surface: the wire branches
+    kErrWallGeometry = 3222,       // thin wall: the offset faces could not be computed
+    kErrWallCollides = 3234,       // thin wall: the walls run into one another
+    kErrRoundFaceAngle = 3547,     // round: the faces beside the edge meet at 0 or 180 degrees
+    kErrChamferAll = 3548,         // chamfers carried out at once failed
+    kErrFilletAll = 3552,          // fillets carried out at once failed
+    kErrFilletGeometry = 3841,     // a fillet could not be computed
+    kErrChamferGeometry = 3842,    // a chamfer could not be computed
 };
 
 // Nonzero when dbErrCode reports a failure: level 2 (error) or 3 (fatal).

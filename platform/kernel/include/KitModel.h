@@ -264,6 +264,9 @@ void raLPntNormal(int body, int loop, double p[3], double n[3]);
 // The chain of edges through the vertex: the edge entered at the vertex, continued at either end by the first
 // further edge (in increasing number) that accept(body, edge, shared vertex, next edge) takes; no edge twice.
 int raEEdseq(int body, int edge, int vertex, int (*accept)(int body, int e1, int v, int e2), EdgeSeq* out);
+// The curves of a chain of (edge, vertex) pairs in the chain's direction (cv_FreeCvseq): each edge's curve, reversed
+// where the chain enters the edge at its end vertex.
+int raEsCvseq(int body, EdgeSeq* edges, CurveSeq* out);
 // Every edge of the face set's faces once, in loop order (option 1).
 int* raFsEdge(FaceSet* fs, int option, int* count);
 // The face set's boundary: the edges of its faces with no other side in the set, as chains running with their

@@ -81,6 +81,9 @@ struct KitState {
     int lastMarker = 0;
     std::uint64_t lastRevision = 0;
     FenceStore fences;
+    // The options of the surface welding that $setwld sets: the mode and the knot interval.
+    int weldMode = 0;
+    double weldKnotInterval = 0.01;
     std::map<int, HistoryTree> retiredHistories;  // of models deleted by the running command
 
     void (*start)(void) = nullptr;

@@ -8,7 +8,6 @@
 #include <BRepBuilderAPI_Copy.hxx>
 #include <BRepBuilderAPI_MakeVertex.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
-#include <BRepLib_FindSurface.hxx>
 #include <BRepTools.hxx>
 #include <BRepTools_History.hxx>
 #include <BRepTools_ReShape.hxx>
@@ -35,7 +34,7 @@
 #include "Lookup.h"
 #include "Model.h"
 #include "Numbering.h"
-#include "PolygonNormal.h"
+#include "PlanarFaces.h"
 #include "ShellShapes.h"
 #include "WireChains.h"
 
@@ -146,53 +145,6 @@ const TopoDS_Vertex* liveVertex(const Body& body, int number)
 {
     const VertexEntry* v = liveEntry(body.vertices, number);
     return v ? &v->vertex : nullptr;
-}
-
-// Points along a closed chain in its running order, enough to give curved sides their share of the normal.
-std::vector<gp_Pnt> chainPoints(const std::vector<TopoDS_Edge>& edges)
-{
-    std::vector<gp_Pnt> points;
-    for (const TopoDS_Edge& e : edges) {
-        double first = 0.0, last = 0.0;
-        const Handle(Geom_Curve) curve = BRep_Tool::Curve(e, first, last);
-        const bool reversed = e.Orientation() == TopAbs_REVERSED;
-        constexpr int kSamples = 8;
-        for (int i = 0; i < kSamples; ++i) {
-            const double s = static_cast<double>(i) / kSamples;
-            points.push_back(curve->Value(reversed ? last + s * (first - last) : first + s * (last - first)));
-        }
-    }
-    return points;
-}
-
-// The face a closed planar chain bounds, its normal the side from which the chain runs counter-clockwise; null
-// when the chain does not lie in one plane.
-TopoDS_Face planarFace(const std::vector<TopoDS_Edge>& edges)
-{
-    const TopoDS_Wire wire = wireOf(edges);
-    BRepLib_FindSurface find(wire, dbEps, Standard_True);
-    if (!find.Found())
-        return {};
-    const Handle(Geom_Plane) found = Handle(Geom_Plane)::DownCast(find.Surface());
-    if (found.IsNull())
-        return {};
-    gp_Pln plane = found->Pln();
-    const gp_Vec normal = polygonNormal(chainPoints(edges));
-    if (normal.Magnitude() <= dbEps)
-        return {};
-    if (normal.Dot(gp_Vec(plane.Axis().Direction())) < 0.0)
-        plane.SetAxis(plane.Axis().Reversed());
-    BRepBuilderAPI_MakeFace make(plane, wire, Standard_True);
-    return make.IsDone() ? make.Face() : TopoDS_Face();
-}
-
-TopoDS_Shell sheetOf(const TopoDS_Face& face)
-{
-    BRep_Builder builder;
-    TopoDS_Shell sheet;
-    builder.MakeShell(sheet);
-    builder.Add(sheet, face);
-    return sheet;
 }
 
 const Body& bodyAfter(const Model& model, int body)
@@ -377,7 +329,7 @@ try {
         reverseChain(faceChain);
     const TopoDS_Face face = planarFace(faceChain);
     std::vector<TopoDS_Shape> shapes = shellShapes(*found.body);
-    shapes[position] = face.IsNull() ? TopoDS_Shape(wireOf(chain)) : TopoDS_Shape(sheetOf(face));
+    shapes[position] = face.IsNull() ? TopoDS_Shape(wireOf(chain)) : TopoDS_Shape(sheetOf({face}));
     replaceShells(*found.model, body, shapes, nullptr);
 
     Body& after = editBody(*found.model, body);
@@ -424,7 +376,7 @@ try {
     std::vector<TopoDS_Shape> shapes = shellShapesWithout(*found.body, {position});
     for (const TopoDS_Shape& s : shellsOf(rest))
         shapes.push_back(s);
-    shapes.push_back(sheetOf(TopoDS::Face(copy.Shape())));
+    shapes.push_back(sheetOf({copy.Shape()}));
     const int cls = l->cls;
     replaceShells(*found.model, body, shapes, history);
     editBody(*found.model, body).loops.at(loop).cls = cls;
@@ -459,7 +411,7 @@ try {
         shapes[position] = reshape.Apply(shapes[position]);
         history->AddModified(l->face, face);
     } else {
-        shapes[position] = sheetOf(face);
+        shapes[position] = sheetOf({face});
     }
     replaceShells(*found.model, body, shapes, history);
     if (bareFace)

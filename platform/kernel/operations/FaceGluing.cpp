@@ -2,19 +2,14 @@
 #include <algorithm>
 #include <vector>
 
-#include <BRepBuilderAPI_MakeSolid.hxx>
 #include <BRepBuilderAPI_Sewing.hxx>
-#include <BRepLib.hxx>
 #include <BRepTools_History.hxx>
 #include <BRep_Tool.hxx>
 #include <Standard_Failure.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
-#include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
-#include <TopoDS_Shell.hxx>
-#include <TopoDS_Solid.hxx>
 
 #include "KitError.h"
 #include "KitModel.h"
@@ -22,37 +17,16 @@
 #include "Model.h"
 #include "Numbering.h"
 #include "ShellShapes.h"
+#include "operations/gluing/Gluing.h"
+#include "operations/gluing/Sewing.h"
 
 using namespace kit;
 
 namespace {
 
-// Boundaries closer than this are sewn together.
-constexpr double kGlueTolerance = 1e-3;
-
 bool isFreeBoundary(const LoopEntry& loop)
 {
     return loop.cls == kWireLoop && loop.boundary;
-}
-
-// Where the sewing put each face, edge and vertex of the inputs.
-Handle(BRepTools_History) sewingHistory(const BRepBuilderAPI_Sewing& sewing, const std::vector<TopoDS_Shape>& inputs)
-{
-    Handle(BRepTools_History) history = new BRepTools_History;
-    for (const TopAbs_ShapeEnum kind : {TopAbs_FACE, TopAbs_EDGE, TopAbs_VERTEX}) {
-        TopTools_IndexedMapOfShape parts;
-        for (const TopoDS_Shape& input : inputs)
-            TopExp::MapShapes(input, kind, parts);
-        for (int i = 1; i <= parts.Extent(); ++i) {
-            const TopoDS_Shape& part = parts(i);
-            if (!sewing.IsModifiedSubShape(part))
-                continue;
-            const TopoDS_Shape image = sewing.ModifiedSubShape(part);
-            if (!image.IsNull() && !image.IsSame(part) && image.ShapeType() == kind)
-                history->AddModified(part, image);
-        }
-    }
-    return history;
 }
 
 // Every edge of the wire lies between two faces of the sewn shape.
@@ -68,23 +42,6 @@ bool wireSewn(const BRepBuilderAPI_Sewing& sewing, const TopoDS_Shape& sewn, con
             return false;
     }
     return true;
-}
-
-// The kit shells of the sewn shape; a sheet that the sewing closed becomes a solid.
-std::vector<TopoDS_Shape> sewnShells(const TopoDS_Shape& sewn)
-{
-    std::vector<TopoDS_Shape> shells = shellsOf(sewn);
-    for (TopoDS_Shape& shell : shells) {
-        if (shell.ShapeType() != TopAbs_SHELL || !BRep_Tool::IsClosed(shell))
-            continue;
-        BRepBuilderAPI_MakeSolid solid(TopoDS::Shell(shell));
-        if (!solid.IsDone())
-            continue;
-        TopoDS_Solid closed = solid.Solid();
-        BRepLib::OrientClosedSolid(closed);
-        shell = closed;
-    }
-    return shells;
 }
 
 }  // namespace
@@ -121,7 +78,7 @@ try {
         }
         // The glued shell takes the place of the first of the two.
         std::vector<TopoDS_Shape> shapes = shellShapesWithout(*body, {positionA, positionB});
-        const std::vector<TopoDS_Shape> glued = sewnShells(sewn);
+        const std::vector<TopoDS_Shape> glued = closedShellsAsSolids(sewn);
         const auto at = shapes.begin() + std::min<std::ptrdiff_t>(std::min(positionA, positionB),
                                                                    static_cast<std::ptrdiff_t>(shapes.size()));
         shapes.insert(at, glued.begin(), glued.end());

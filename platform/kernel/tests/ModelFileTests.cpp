@@ -540,7 +540,7 @@ TEST_F(ModelFileTest, GarbledFilesAreRefusedWithoutAModel)
     };
     const Case cases[] = {
         {"magic", [](auto& b) { b[0] = 'X'; }, false, kit::kErrFileNotKit},
-        {"version", [](auto& b) { writeLittle(b, 8, 3, 4); }, false, kit::kErrFileVersion},
+        {"version", [](auto& b) { writeLittle(b, 8, 4, 4); }, false, kit::kErrFileVersion},
         {"a payload byte", [](auto& b) { b[b.size() / 2] ^= 0x10; }, false, kit::kErrFileBroken},
         {"payload size", [](auto& b) { b.push_back(0); }, false, kit::kErrFileBroken},
         {"model section size",

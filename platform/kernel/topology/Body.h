@@ -17,6 +17,7 @@
 #include <gp_Pnt.hxx>
 
 #include "EntityTable.h"
+#include "FeatureData.h"
 #include "PersistentVector.h"
 #include "KitCore.h"
 
@@ -61,10 +62,13 @@ struct LoopEntry : EntityState {
 
 struct EdgeEntry : EntityState {
     TopoDS_Edge edge;  // oriented FORWARD: parameter 0 at its first vertex
+    std::shared_ptr<const RoundData> round;  // round data waiting for a rounding run
+    std::shared_ptr<const EdgeTaper> taper;  // the taper a draft gives the edge's side
 };
 
 struct VertexEntry : EntityState {
     TopoDS_Vertex vertex;
+    int roundMode = 0;  // vertex round data, 0 for none
 };
 
 struct SeamEntry : EntityState {

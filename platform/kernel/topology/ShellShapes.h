@@ -7,7 +7,9 @@
 #include <TopExp.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopExp_Explorer.hxx>
+#include <BRep_Builder.hxx>
 #include <TopoDS_Shape.hxx>
+#include <TopoDS_Shell.hxx>
 
 #include "Body.h"
 
@@ -16,6 +18,28 @@ namespace kit {
 inline bool hasFaces(const TopoDS_Shape& shape)
 {
     return TopExp_Explorer(shape, TopAbs_FACE).More();
+}
+
+// A sheet of the faces, as they are oriented.
+inline TopoDS_Shell sheetOf(std::initializer_list<TopoDS_Shape> faces)
+{
+    BRep_Builder builder;
+    TopoDS_Shell sheet;
+    builder.MakeShell(sheet);
+    for (const TopoDS_Shape& face : faces)
+        builder.Add(sheet, face);
+    return sheet;
+}
+
+template <class Faces>
+TopoDS_Shell sheetOf(const Faces& faces)
+{
+    BRep_Builder builder;
+    TopoDS_Shell sheet;
+    builder.MakeShell(sheet);
+    for (const TopoDS_Shape& face : faces)
+        builder.Add(sheet, face);
+    return sheet;
 }
 
 inline std::vector<TopoDS_Shape> shellShapes(const Body& body)

@@ -139,6 +139,48 @@ try {
     return kit::failed(0);
 }
 
+int raEsCvseq(int body, EdgeSeq* edges, CurveSeq* out)
+try {
+    if (out)
+        *out = CurveSeq{};
+    if (!given(edges, out) || !listGiven(edges->pairs, edges->count))
+        return 0;
+    const Body* b = liveBody(body);
+    if (!b)
+        return 0;
+    if (edges->count <= 0) {
+        raiseError(kErrOutOfRange);
+        return 0;
+    }
+    for (int i = 0; i < edges->count; ++i) {
+        const int vertex = edges->pairs[2 * i + 1];
+        if (!liveEntry(b->edges, edges->pairs[2 * i]) || (vertex && !liveEntry(b->vertices, vertex)))
+            return 0;
+    }
+    cv_MallocCvseq(out, edges->count);
+    for (int i = 0; i < edges->count; ++i) {
+        const int edge = edges->pairs[2 * i];
+        const int vertex = edges->pairs[2 * i + 1];
+        if (!rbECurve(body, edge, &out->curves[i])) {
+            cv_FreeCvseq(out);
+            return 0;
+        }
+        // A curve runs from the edge's first vertex; the chain enters the edge at its vertex.
+        const auto [first, last] = endsOf(*b, edge);
+        if (vertex && vertex != first) {
+            if (vertex != last) {
+                cv_FreeCvseq(out);
+                raiseError(kErrOutOfRange);
+                return 0;
+            }
+            cvChgOrder(&out->curves[i]);
+        }
+    }
+    return 1;
+} catch (...) {
+    return kit::failed(0);
+}
+
 int* raFsEdge(FaceSet* fs, int option, int* count)
 try {
     clearOut(count);

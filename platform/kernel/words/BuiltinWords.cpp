@@ -1,6 +1,7 @@
 // Every built-in word family, registered into one interpreter.
 #include "WordFamilies.h"
 #include "language/Interpreter.h"
+#include "words/features/FeatureWords.h"
 
 namespace kit::lang {
 
@@ -12,6 +13,7 @@ void registerBuiltinWords(Interpreter& interpreter)
     registerBooleanWords(interpreter);
     registerHistoryWords(interpreter);
     registerExchangeWords(interpreter);
+    registerFeatureWords(interpreter);
 }
 
 }  // namespace kit::lang

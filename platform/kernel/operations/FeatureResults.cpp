@@ -1,0 +1,147 @@
+#include "FeatureResults.h"
+
+#include <algorithm>
+
+#include <BRepAdaptor_Surface.hxx>
+#include <BRepCheck_Analyzer.hxx>
+#include <BRepLProp_SLProps.hxx>
+#include <BRep_Tool.hxx>
+#include <GeomAPI_ProjectPointOnSurf.hxx>
+#include <TopExp.hxx>
+#include <TopoDS.hxx>
+
+#include "Arguments.h"
+#include "Numbering.h"
+#include "ShellShapes.h"
+
+namespace kit {
+
+bool validShapes(const std::vector<TopoDS_Shape>& shapes, int error)
+{
+    for (const TopoDS_Shape& shape : shapes)
+        if (shape.IsNull() || !BRepCheck_Analyzer(shape).IsValid()) {
+            raiseError(error);
+            return false;
+        }
+    return true;
+}
+
+std::vector<int> replaceWithResults(Model& model, int bodyNumber, const std::set<int>& positions,
+                                    const std::vector<TopoDS_Shape>& results, const Handle(BRepTools_History)& history,
+                                    const std::vector<const Body*>& sources, int error)
+{
+    if (!validShapes(results, error))
+        return {};
+    const Body& body = *model.content.bodies[bodyNumber - 1];
+    std::vector<TopoDS_Shape> shapes;
+    size_t at = body.shells.size();
+    for (size_t p = 0; p < body.shells.size(); ++p) {
+        if (positions.count(static_cast<int>(p))) {
+            at = std::min(at, shapes.size());
+            continue;
+        }
+        shapes.push_back(body.shells[p].shape);
+    }
+    at = std::min(at, shapes.size());
+    shapes.insert(shapes.begin() + static_cast<std::ptrdiff_t>(at), results.begin(), results.end());
+    const std::vector<int> numbers = replaceShells(model, bodyNumber, shapes, history, sources);
+    return std::vector<int>(numbers.begin() + static_cast<std::ptrdiff_t>(at),
+                            numbers.begin() + static_cast<std::ptrdiff_t>(at + results.size()));
+}
+
+gp_Vec leavingDirection(const TopoDS_Face& face, const gp_Pnt& p, const gp_Vec& faceTangent)
+{
+    if (face.IsNull() || faceTangent.Magnitude() <= 1e-12)
+        return gp_Vec();
+    GeomAPI_ProjectPointOnSurf project(p, BRep_Tool::Surface(face));
+    if (!project.NbPoints())
+        return gp_Vec();
+    double u = 0, v = 0;
+    project.LowerDistanceParameters(u, v);
+    const gp_Vec across = faceTangent.Crossed(faceNormalAt(face, u, v));
+    return across.Magnitude() > 1e-12 ? across.Normalized() : gp_Vec();
+}
+
+bool inputPlane(const double plane[9], gp_Pln& out)
+{
+    if (!given(plane))
+        return false;
+    const gp_Vec normal = inputVector(plane + 3);
+    if (normal.Magnitude() <= dbEps) {
+        raiseError(kErrDegenerate);
+        return false;
+    }
+    out = gp_Pln(inputPoint(plane), gp_Dir(normal));
+    return true;
+}
+
+const LoopEntry* liveFace(const Body& body, int loop)
+{
+    const LoopEntry* entry = liveEntry(body.loops, loop);
+    if (entry && !entry->isFace()) {
+        raiseError(kErrWrongKind);
+        return nullptr;
+    }
+    return entry;
+}
+
+gp_Vec faceNormalAt(const TopoDS_Face& face, double u, double v)
+{
+    BRepLProp_SLProps props(BRepAdaptor_Surface(face), u, v, 1, 1e-9);
+    if (!props.IsNormalDefined())
+        return gp_Vec();
+    gp_Vec normal(props.Normal());
+    if (face.Orientation() == TopAbs_REVERSED)
+        normal.Reverse();
+    return normal;
+}
+
+gp_Vec faceNormal(const TopoDS_Face& face)
+{
+    BRepAdaptor_Surface surface(face);
+    return faceNormalAt(face, 0.5 * (surface.FirstUParameter() + surface.LastUParameter()),
+                        0.5 * (surface.FirstVParameter() + surface.LastVParameter()));
+}
+
+std::vector<TopoDS_Edge> chainOfPairs(const Body& body, const int* pairs, int count)
+{
+    std::vector<TopoDS_Edge> edges;
+    std::vector<int> entries;
+    for (int i = 0; i < count; ++i) {
+        const EdgeEntry* edge = liveEntry(body.edges, pairs[2 * i]);
+        if (!edge)
+            return {};
+        edges.push_back(edge->edge);
+        entries.push_back(pairs[2 * i + 1]);
+    }
+    // An edge runs forward when the chain enters it at its first vertex, or when it leaves it at a vertex the next
+    // edge holds.
+    for (size_t i = 0; i < edges.size(); ++i) {
+        TopoDS_Vertex first, last;
+        TopExp::Vertices(edges[i], first, last);
+        bool forward = true;
+        if (const VertexEntry* entry = entries[i] ? body.vertices.find(entries[i]) : nullptr) {
+            forward = entry->vertex.IsSame(first);
+            if (!forward && !entry->vertex.IsSame(last)) {
+                raiseError(kErrOutOfRange);
+                return {};
+            }
+        } else if (i + 1 < edges.size()) {
+            TopoDS_Vertex a, b;
+            TopExp::Vertices(edges[i + 1], a, b);
+            forward = last.IsSame(a) || last.IsSame(b);
+        } else if (i > 0) {
+            forward = first.IsSame(TopExp::LastVertex(edges[i - 1], Standard_True));
+        }
+        if (!forward)
+            edges[i].Reverse();
+    }
+    for (size_t i = 1; i < edges.size(); ++i)
+        if (!TopExp::LastVertex(edges[i - 1], Standard_True).IsSame(TopExp::FirstVertex(edges[i], Standard_True))) {
+            raiseError(kErrOutOfRange);
+            return {};
+        }
+    return edges;
+}
+
+}  // namespace kit

@@ -1,0 +1,208 @@
+// Sweeps along paths and along directions: smSweepFace and the sheets of $sweep2, $bsweep1 and $tabsf.
+#include "operations/sweeps/Sweeps.h"
+
+#include <cmath>
+
+#include <BRepLib.hxx>
+#include <BRepOffsetAPI_MakePipeShell.hxx>
+#include <BRepPrimAPI_MakePrism.hxx>
+#include <BRepTools.hxx>
+#include <BRep_Tool.hxx>
+#include <Standard_Failure.hxx>
+#include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Iterator.hxx>
+#include <TopoDS_Solid.hxx>
+
+#include "Arguments.h"
+#include "BodyBoolean.h"
+#include "FeatureResults.h"
+#include "KitFeatures.h"
+#include "Numbering.h"
+#include "WireChains.h"
+#include "operations/sheets/Sheets.h"
+#include "operations/sweeps/SweepPaths.h"
+
+namespace kit {
+
+namespace {
+
+void setMode(BRepOffsetAPI_MakePipeShell& pipe, int mode, const TopoDS_Wire& section)
+{
+    switch (mode) {
+    case kSweepFixed: {
+        gp_Pln plane;
+        if (wirePlane(section, plane))
+            pipe.SetMode(plane.Position().Ax2());
+        else
+            pipe.SetMode(Standard_False);
+        break;
+    }
+    case kSweepFrenet: pipe.SetMode(Standard_True); break;
+    default: pipe.SetMode(Standard_False); break;
+    }
+}
+
+bool lawPositive(const SizeLaw* scale)
+{
+    if (!scale || scale->least() > dbEps)
+        return true;
+    raiseError(kErrLawNotPositive);
+    return false;
+}
+
+// One wire swept along the path; a null shape when the sweep fails.
+struct Pipe {
+    BRepOffsetAPI_MakePipeShell maker;
+
+    Pipe(const TopoDS_Wire& path, const TopoDS_Wire& profile, const SizeLaw* scale, int mode, double tolerance)
+        : maker(path)
+    {
+        setMode(maker, mode, profile);
+        if (tolerance > 0.0)
+            maker.SetTolerance(tolerance, tolerance);
+        if (scale && !(scale->isConstant() && std::abs(scale->at(0.0) - 1.0) <= 1e-12))
+            maker.SetLaw(profile, scale->function(0.0, 1.0), Standard_False, Standard_False);
+        else
+            maker.Add(profile, Standard_False, Standard_False);
+    }
+
+    bool build(bool solid)
+    {
+        maker.Build();
+        return maker.IsDone() && (!solid || maker.MakeSolid());
+    }
+};
+
+}  // namespace
+
+int sweepSection(int bodyNumber, int section, int path, const SizeLaw* scale, int mode)
+{
+    if (!lawPositive(scale))
+        return 0;
+    const int face = makeLamina(bodyNumber, section, true, true);
+    if (!face)
+        return 0;
+    Model* model = currentModel();
+    const Body& body = *model->content.bodies[bodyNumber - 1];
+    TopoDS_Wire spine;
+    if (!pathWire(body, path, spine))
+        return 0;
+    const TopoDS_Face& shape = body.loops.at(face).face;
+    const int position = body.shellOfLoop(face);
+    try {
+        // The outline and each hole are swept on their own; the holes' solids are taken out of the outline's.
+        const TopoDS_Wire outer = BRepTools::OuterWire(shape);
+        Pipe pipe(spine, outer, scale, mode, 0.0);
+        if (!pipe.build(true)) {
+            raiseError(kErrSweepSelfCrossing);
+            return 0;
+        }
+        Handle(BRepTools_History) history = historyOf({outer}, pipe.maker);
+        TopoDS_Shape solid = outwardSolid(pipe.maker.Shape());
+        TopTools_ListOfShape holes;
+        for (TopoDS_Iterator w(shape); w.More(); w.Next()) {
+            if (w.Value().IsSame(outer))
+                continue;
+            Pipe hole(spine, TopoDS::Wire(w.Value()), scale, mode, 0.0);
+            if (!hole.build(true)) {
+                raiseError(kErrSweepSelfCrossing);
+                return 0;
+            }
+            history->Merge(historyOf({w.Value()}, hole.maker));
+            holes.Append(outwardSolid(hole.maker.Shape()));
+        }
+        if (!holes.IsEmpty()) {
+            TopTools_ListOfShape arguments;
+            arguments.Append(solid);
+            BooleanResult cut;
+            if (!runBoolean(kBodyDifference, arguments, holes, cut))
+                return 0;
+            history->Merge(cut.history);
+            solid = shellsOf(cut.shape).front();
+        }
+        const TopoDS_Shape start = pipe.maker.FirstShape();
+        TopExp_Explorer startFace(start, TopAbs_FACE);
+        if (startFace.More())
+            history->AddModified(shape, startFace.Current());
+        if (replaceWithResults(*model, bodyNumber, {position}, {solid}, history, {}, kErrSweepSelfCrossing).empty())
+            return 0;
+        const Body& after = *model->content.bodies[bodyNumber - 1];
+        return after.loops.isLive(face) ? face : 0;
+    } catch (const Standard_Failure&) {
+        raiseError(kErrSweepSelfCrossing);
+        return 0;
+    }
+}
+
+int sweepWire(int bodyNumber, int profile, int path, const SizeLaw* scale, int mode, double tolerance)
+{
+    if (!lawPositive(scale))
+        return 0;
+    const auto [model, body] = currentModelBody(bodyNumber);
+    TopoDS_Wire section, spine;
+    int position = -1;
+    if (!body || !profileWire(*body, profile, section, position) || !pathWire(*body, path, spine))
+        return 0;
+    try {
+        Pipe pipe(spine, section, scale, mode, tolerance);
+        if (!pipe.build(false)) {
+            raiseError(kErrSweepSelfCrossing);
+            return 0;
+        }
+        const std::vector<int> shells = replaceWithResults(*model, bodyNumber, {position}, {pipe.maker.Shape()},
+                                                           historyOf({section}, pipe.maker), {}, kErrSweepSelfCrossing);
+        return shells.empty() ? 0 : shells.front();
+    } catch (const Standard_Failure&) {
+        raiseError(kErrSweepSelfCrossing);
+        return 0;
+    }
+}
+
+int tabulateWire(int bodyNumber, int profile, const gp_Vec& v)
+{
+    const auto [model, body] = currentModelBody(bodyNumber);
+    TopoDS_Wire section;
+    int position = -1;
+    if (!body || !profileWire(*body, profile, section, position))
+        return 0;
+    if (v.Magnitude() <= dbEps) {
+        raiseError(kErrZeroDirection);
+        return 0;
+    }
+    BRepPrimAPI_MakePrism prism(section, v, Standard_False, Standard_True);
+    if (!prism.IsDone()) {
+        raiseError(kErrGeometry);
+        return 0;
+    }
+    const std::vector<int> shells =
+        replaceWithResults(*model, bodyNumber, {position}, {prism.Shape()}, historyOf({section}, prism));
+    return shells.empty() ? 0 : shells.front();
+}
+
+TopoDS_Shape outwardSolid(const TopoDS_Shape& shape)
+{
+    TopExp_Explorer solids(shape, TopAbs_SOLID);
+    if (!solids.More())
+        return {};
+    TopoDS_Solid solid = TopoDS::Solid(solids.Current());
+    BRepLib::OrientClosedSolid(solid);
+    return solid;
+}
+
+}  // namespace kit
+
+using namespace kit;
+
+extern "C" {
+
+void smSweepFace(int body, int sectionLoop, int pathLoop, int mode)
+try {
+    sweepSection(body, sectionLoop, pathLoop, nullptr, mode);
+} catch (...) {
+    kit::failed();
+}
+
+}  // extern "C"
