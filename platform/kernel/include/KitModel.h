@@ -277,6 +277,9 @@ void raEVertexPosition(int body, int edge, double start[3], double end[3]);
 // The point of the edge at parameter t of [0, 1], 0 at its start vertex (the parameter runs evenly along
 // the edge's curve).
 void raEParamPosition(int body, int edge, double t, double p[3]);
+// The derivative of the edge's point by that parameter (the edge's direction, its length the edge's length along a
+// straight edge).
+void raEParamDeriv(int body, int edge, double t, double d[3]);
 // The point against a face: 3 on the face, 2 on its boundary, 4 off it.
 int raLPntFace(int body, int loop, double p[3]);
 
