@@ -14,3 +14,4 @@ std::span<const WordCallback> TextureWordCallbacks();    // TextureWords.cpp: te
 std::span<const WordCallback> HighlightWordCallbacks();  // HighlightWords.cpp: display highlights
 std::span<const WordCallback> TopologyWordCallbacks();   // TopologyWords.cpp: topology queries, planar surfaces
 std::span<const WordCallback> InclusionWordCallbacks();  // InclusionWords.cpp: inclusion tests, gluing
+std::span<const WordCallback> SoilWordCallbacks();       // SoilWords.cpp: soil
