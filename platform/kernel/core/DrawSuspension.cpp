@@ -1,5 +1,7 @@
 #include "DrawSuspension.h"
 
+#include <vector>
+
 #include "KitCore.h"
 
 namespace kit {
@@ -19,6 +21,7 @@ struct Hooks {
 
 int depth = 0;
 Hooks saved;
+std::vector<std::function<void()>> waiting;
 
 Hooks installedHooks()
 {
@@ -51,17 +54,33 @@ bool resumeDrawing()
 {
     if (depth == 0)
         return false;
-    if (--depth == 0)
+    if (--depth == 0) {
         install(saved);
+        std::vector<std::function<void()>> calls;
+        calls.swap(waiting);
+        for (const auto& draw : calls)
+            draw();
+    }
     return true;
 }
 
 void endDrawingSuspension()
 {
+    waiting.clear();
     if (depth > 0) {
         depth = 1;
         resumeDrawing();
     }
+}
+
+bool drawingSuspended()
+{
+    return depth > 0;
+}
+
+void drawAtResume(std::function<void()> draw)
+{
+    waiting.push_back(std::move(draw));
 }
 
 }  // namespace kit

@@ -40,6 +40,7 @@
 #endif
 
 #include "Arguments.h"
+#include "CollectedShapes.h"
 #include "KitError.h"
 #include "KitModel.h"
 #include "Lookup.h"
@@ -59,8 +60,9 @@ struct Triangle {
     gp_Vec normal;
 };
 
-// The shapes of the listed shells (shell 0: every shell of the body) of the current model; false with an error.
-bool collectShapes(int n, const int* bodies, const int* shells, TopoDS_Compound& out)
+}  // namespace
+
+bool kit::collectShapes(int n, const int* bodies, const int* shells, TopoDS_Compound& out)
 {
     if (!listGiven(bodies, n) || !listGiven(shells, n))
         return false;
@@ -86,6 +88,8 @@ bool collectShapes(int n, const int* bodies, const int* shells, TopoDS_Compound&
     }
     return true;
 }
+
+namespace {
 
 // Meshes a copy, so the model's shapes never hold a mesh, and reads its triangles outward-facing. The smallest
 // triangle side is left to the deflections: the mesher's default, a tenth of the linear one, would stop the angular

@@ -58,11 +58,12 @@ namespace kit {
 namespace {
 
 constexpr std::array<std::uint8_t, 8> kMagic = {'K', 'R', 'V', 'M', 'O', 'D', 'E', 'L'};
-constexpr std::uint32_t kVersion = 3;
-// Version 1 stored every snapshot of the history whole; it is still read, as are files of version 2, which had no
-// feature section.
+constexpr std::uint32_t kVersion = 4;
+// Version 1 stored every snapshot of the history whole, version 2 had no feature section, versions 1 to 3 no
+// command texts of the steps and no literals of the roles; they are still read, their steps without texts.
 constexpr std::uint32_t kFirstVersion = 1;
 constexpr std::uint32_t kFeatureVersion = 3;
+constexpr std::uint32_t kFirstVersionWithTexts = 4;
 constexpr std::size_t kVersionEnd = 12;
 constexpr std::size_t kHeaderBytes = 24;
 constexpr std::size_t kLongestName = 15;
@@ -514,6 +515,8 @@ void writeBody(ByteWriter& out, const Body& body, const BodyShapesOut& shapes)
         out.count(role.members.size());
         for (int member : role.members)
             out.i32(member);
+        out.i32(role.originText);
+        out.i32(role.originLiteral);
     });
     out.count(body.roleMembers.size());
     for (const std::vector<int>& member : body.roleMembers) {
@@ -610,7 +613,8 @@ void readEntries(ByteReader& in, EntityTable<Entry>& table, ReadTotals& totals, 
     }
 }
 
-std::shared_ptr<Body> readBody(ByteReader& in, const TopoDS_Shape& compound, ReadTotals& totals)
+std::shared_ptr<Body> readBody(ByteReader& in, const TopoDS_Shape& compound, ReadTotals& totals,
+                               std::uint32_t version)
 {
     auto body = std::make_shared<Body>();
     body->live = in.flag();
@@ -683,6 +687,10 @@ std::shared_ptr<Body> readBody(ByteReader& in, const TopoDS_Shape& compound, Rea
         role.members.resize(in.count(4));
         for (int& member : role.members)
             member = in.i32();
+        if (version >= kFirstVersionWithTexts) {
+            role.originText = in.within(0, INT_MAX);
+            role.originLiteral = in.within(-1, INT_MAX);
+        }
     });
     const std::uint32_t members = in.count(4);
     for (std::uint32_t i = 0; i < members; ++i) {
@@ -1023,6 +1031,11 @@ void writeHistory(ByteWriter& out, const HistoryTree& tree, const ModelContent& 
         out.i32(node->step);
         out.text(node->label);
         out.i32(node->bits);
+        out.count(node->commands.size());
+        for (const CommandPart& part : node->commands) {
+            out.i32(part.id);
+            out.text(part.text);
+        }
         out.u32(snapshotPositions.at(node->snapshot.get()));
         out.count(node->children.size());
         for (const HistoryNode* child : node->children)
@@ -1030,6 +1043,7 @@ void writeHistory(ByteWriter& out, const HistoryTree& tree, const ModelContent& 
     }
     out.u32(nodePositions.at(tree.current));
     out.i32(tree.marked ? static_cast<std::int32_t>(nodePositions.at(tree.marked)) : -1);
+    out.i32(tree.lastPart);
 }
 
 struct ReadHistory {
@@ -1062,6 +1076,13 @@ ReadHistory readHistory(ByteReader& in, const std::vector<std::shared_ptr<const 
         node->step = in.i32();
         node->label = in.text();
         node->bits = in.i32();
+        if (version >= kFirstVersionWithTexts) {
+            node->commands.resize(in.count(8));
+            for (CommandPart& part : node->commands) {
+                part.id = in.within(1, INT_MAX);
+                part.text = in.text();
+            }
+        }
         const std::uint32_t snapshot = in.u32();
         if (snapshot >= history.snapshots.size())
             in.fail();
@@ -1092,6 +1113,8 @@ ReadHistory readHistory(ByteReader& in, const std::vector<std::shared_ptr<const 
     history.tree.current = nodes[in.within(0, static_cast<int>(count) - 1)];
     const int marked = in.within(-1, static_cast<int>(count) - 1);
     history.tree.marked = marked >= 0 ? nodes[marked] : nullptr;
+    if (version >= kFirstVersionWithTexts)
+        history.tree.lastPart = in.within(0, INT_MAX);
     in.expectEnd();
     return history;
 }
@@ -1153,7 +1176,7 @@ struct ReadModel {
 
 // The model section; each stored body the feature section names (by position, rising) takes its round data and tapers
 // from it.
-ReadModel readModelSection(ByteReader& in, ReadTotals& totals, ByteReader* features)
+ReadModel readModelSection(ByteReader& in, ReadTotals& totals, ByteReader* features, std::uint32_t version)
 {
     ReadModel read;
     const std::uint64_t shapeBytes = in.u64();
@@ -1173,7 +1196,7 @@ ReadModel readModelSection(ByteReader& in, ReadTotals& totals, ByteReader* featu
         throw Broken{kErrFileShapes};
     std::uint32_t featureBody = features && features->left() ? features->u32() : UINT32_MAX;
     for (const TopoDS_Shape& compound : compounds) {
-        std::shared_ptr<Body> body = readBody(in, compound, totals);
+        std::shared_ptr<Body> body = readBody(in, compound, totals, version);
         if (read.pool.size() == featureBody) {
             readBodyFeatures(*features, *body);
             featureBody = features->left() ? features->u32() : UINT32_MAX;
@@ -1211,7 +1234,7 @@ int readModel(const std::uint8_t* data, std::size_t size, bool withHistory)
     payload.expectEnd();
 
     ReadTotals totals;
-    ReadModel read = readModelSection(modelSection, totals, features ? &*features : nullptr);
+    ReadModel read = readModelSection(modelSection, totals, features ? &*features : nullptr, version);
     if (features)
         features->expectEnd();
     std::unique_ptr<ReadHistory> history;

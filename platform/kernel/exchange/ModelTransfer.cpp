@@ -106,6 +106,11 @@ int copyAsNewBody(Model& target, const Body& from)
     std::shared_ptr<Body> copy = copiedBody(from);
     copy->live = true;
     copy->firstFrame = 0;
+    // The copies' dimensions did not come from the target's commands: a rebuild cannot alter them.
+    copy->roles.editAll([](RoleEntry& role) {
+        role.originText = 0;
+        role.originLiteral = -1;
+    });
     target.content.bodies.set(number - 1, copy);
     touch(target);
     noteLive(target, number, kLoopKind, copy->loops);

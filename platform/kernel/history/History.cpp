@@ -98,7 +98,7 @@ void startHistory(Model& model)
     tree.root = tree.current = tree.add(std::move(root));
 }
 
-HistoryNode* addHistoryNode(Model& model, const std::string& label)
+HistoryNode* addHistoryNode(Model& model, const std::string& label, std::vector<CommandPart> commands)
 {
     HistoryTree& tree = model.history;
     HistoryNode* parent = tree.current;
@@ -109,6 +109,7 @@ HistoryNode* addHistoryNode(Model& model, const std::string& label)
     if (!parent->children.empty() || tree.find(node->stage, node->step))
         node->stage = tree.highestStage() + 1;
     node->label = label;
+    node->commands = std::move(commands);
     node->parent = parent;
     node->snapshot = snapshotOf(model);
     parent->children.push_back(node.get());
@@ -435,9 +436,15 @@ try {
         }
     }
 
-    // a takes b's state and children; the nodes after a up to b go.
+    // a takes b's state and children and the texts of every step folded; the nodes after a up to b go.
     a->label = label ? label : "";
     a->snapshot = b->snapshot;
+    // A step without texts cannot run again, and neither can a fold holding one.
+    const bool runnable = std::all_of(path.begin(), path.end(), [](const HistoryNode* n) { return !n->commands.empty(); });
+    for (size_t i = 1; i < path.size(); ++i)
+        a->commands.insert(a->commands.end(), path[i]->commands.begin(), path[i]->commands.end());
+    if (!runnable)
+        a->commands.clear();
     if (a != b) {
         a->children = b->children;
         for (HistoryNode* child : a->children)

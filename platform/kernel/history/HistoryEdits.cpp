@@ -43,6 +43,83 @@ bool pruneNode(Model& model, HistoryNode* node)
     return true;
 }
 
+std::vector<HistoryNode*> stepsBelow(HistoryNode* ancestor, HistoryNode* node)
+{
+    std::vector<HistoryNode*> steps;
+    for (HistoryNode* n = node; n; n = n->parent) {
+        if (n == ancestor) {
+            std::reverse(steps.begin(), steps.end());
+            return steps;
+        }
+        steps.push_back(n);
+    }
+    return {};
+}
+
+std::vector<HistoryNode*> mainLineBelow(HistoryNode* node)
+{
+    std::vector<HistoryNode*> steps;
+    for (HistoryNode* n = node; !n->children.empty(); n = n->children.front())
+        steps.push_back(n->children.front());
+    return steps;
+}
+
+namespace {
+
+template <class Entry>
+void growTable(EntityTable<Entry>& table, int highest)
+{
+    while (table.highest() < highest)
+        table.appendAsIs(Entry());
+}
+
+template <class Entry>
+bool fallsShort(const EntityTable<Entry>& table, const EntityTable<Entry>& other)
+{
+    return table.highest() < other.highest();
+}
+
+}  // namespace
+
+void keepNumbersOf(Model& model, const HistoryNode& step)
+{
+    const ModelContent& made = *step.snapshot;
+    ModelContent& present = model.content;
+    bool changed = false;
+    while (present.bodies.size() < made.bodies.size()) {
+        present.bodies.push_back(std::make_shared<Body>());
+        changed = true;
+    }
+    while (present.frames.size() < made.frames.size()) {
+        present.frames.push_back(Frame());
+        changed = true;
+    }
+    for (size_t i = 0; i < made.bodies.size(); ++i) {
+        const Body& now = *present.bodies[i];
+        const Body& then = *made.bodies[i];
+        if (!now.live || !(fallsShort(now.loops, then.loops) || fallsShort(now.edges, then.edges) ||
+                           fallsShort(now.vertices, then.vertices) || fallsShort(now.seams, then.seams) ||
+                           fallsShort(now.points, then.points) || fallsShort(now.roles, then.roles)))
+            continue;
+        Body& body = editBody(model, static_cast<int>(i) + 1);
+        growTable(body.loops, then.loops.highest());
+        growTable(body.edges, then.edges.highest());
+        growTable(body.vertices, then.vertices.highest());
+        growTable(body.seams, then.seams.highest());
+        growTable(body.points, then.points.highest());
+        growTable(body.roles, then.roles.highest());
+    }
+    if (changed)
+        touch(model);
+}
+
+void makeMainLine(HistoryNode* child)
+{
+    std::vector<HistoryNode*>& siblings = child->parent->children;
+    std::erase(siblings, child);
+    siblings.insert(siblings.begin(), child);
+}
+
 void trimTree(Model& model)
 {
     HistoryTree& tree = model.history;

@@ -92,6 +92,96 @@ enum KitErrorNumber {
     kErrFilletAll = 3552,          // fillets carried out at once failed
     kErrFilletGeometry = 3841,     // a fillet could not be computed
     kErrChamferGeometry = 3842,    // a chamfer could not be computed
+
+    // The design history's replays and dimensions.
+    kErrAlterSameValue = 2066,     // the new value of the dimension is its present value
+    kErrRoleWithoutCommand = 2067, // no recorded command gave the dimension its value
+    kErrNoAlteration = 2107,       // no dimension waits for a rebuild
+    kErrReplayFailed = 2108,       // a step run again failed, or cannot run again (no recorded text)
+
+    // Curves and wires on the work plane.
+    kErrArcRadiusSmall = 2357,     // the radius is too small for the arc
+    kErrArcCurve = 2359,           // no tangent arc can be computed for that curve
+    kErrArcNoTangent = 2360,       // no tangent arc of that radius exists
+    kErrArcNone = 2361,            // no arc meets the conditions
+    kErrArcTouchOffEdge = 2362,    // the arc touches the curve outside the edge
+    kErrArcDegenerate = 2365,      // the arc would have no length
+    kErrCircleRadiusSmall = 2508,  // the radius is too small for the circle
+    kErrZeroPlaneVector = 2509,    // the vector has no component in the work plane
+    kErrCircleCurve = 2510,        // no tangent circle can be computed for that curve
+    kErrCircleNoTangent = 2511,    // no tangent circle of that radius exists
+    kErrCircleNone = 2512,         // no circle meets the conditions
+    kErrCircleTouchOffEdge = 2513, // the circle touches the curve outside the edge
+    kErrCircleDegenerate = 2516,   // the circle would have no length
+    kErrWireDegenerate = 2544,     // two points of a polyline or curve coincide
+    kErrEllipseNone = 2648,        // no ellipse passes through the points
+    kErrChainNotContinuous = 2720, // the edges do not form one chain
+    kErrProjectionFailed = 2964,   // the curve cannot be projected along the direction
+    kErrLineNoFoot = 2762,         // no foot of the perpendicular or tangent point on the curve
+    kErrLineTangentToLine = 2763,  // a tangent to a straight line cannot be drawn
+    kErrLineFootOffEdge = 2764,    // the foot or tangent point lies outside the edge
+    kErrOffsetParallel = 2877,     // the edge runs along the offset direction
+    kErrOffsetTooLarge = 2878,     // the distance is too large for the offset curve
+    kErrOffsetNotSmooth = 2880,    // the chain does not join smoothly
+    kErrOffsetUnbounded = 2882,    // an unbounded guide line has no offset curve
+    kErrExtension = 2315,          // the edge end cannot be extended
+    kErrRoundSameEdge = 3051,      // the two edges are one
+    kErrRoundShortEdge = 3052,     // an edge is too short for the rounding
+    kErrRoundNoArc = 3054,         // no rounding arc of that radius exists
+    kErrRoundNotJoined = 3056,     // the two edges do not meet
+
+    // Guides.
+    kErrGuideRadiusSmall = 2373,   // the radius is too small for the guide circle
+    kErrGuideCircleCurve = 2376,   // no tangent guide circle can be computed for that curve
+    kErrGuideCircleNone = 2377,    // no guide circle meets the conditions
+    kErrGuideOnePoint = 2384,      // a guide curve needs two points or more
+    kErrGuidePointsCoincide = 2386,  // neighbouring points are one point
+    kErrGuideNoTangent = 2390,     // no tangent or perpendicular to the curve
+    kErrGuideTangentToLine = 2391, // a tangent to a straight line cannot be drawn
+    kErrGuideParallel = 2394,      // parallels are drawn from straight lines only
+    kErrGuideDegenerate = 2406,    // the guide would be degenerate
+    kErrPointsOnALine = 2486,      // the three points lie on one line
+    kErrGuideNotCrossed = 2498,    // the guide line does not cross its bounding guide lines
+
+    // Face, edge and vertex edits.
+    kErrArcVertexEdges = 2488,     // the vertex does not join exactly two edges
+    kErrArcRaysApart = 2489,       // the tangents at the chain's ends do not meet
+    kErrArcChainDegenerate = 2490, // the chain is closed or degenerate
+    kErrArcChainBranches = 2491,   // the chain branches
+    kErrArcPlane = 2493,           // the arc's points lie on one line
+    kErrArcRadiusBelowChord = 2496,  // the radius is smaller than half the chord
+    kErrArcEdgesApart = 2497,      // the two edges do not share an end
+    kErrDivideParameter = 2599,    // the division falls on an end of the edge
+    kErrDividePlaneMissed = 2602,  // the plane does not cross the edge
+    kErrDividePlaneAtEnds = 2603,  // the plane crosses the edge only at its ends
+    kErrDivideFaceMissed = 2604,   // the faces do not cross the edge
+    kErrDivideFaceAtEnds = 2605,   // the faces cross the edge only at its ends
+    kErrDivideSurface = 2607,      // a piece of the face cannot be given a surface
+    kErrDivideTwoFaces = 2608,     // the faces cross only along the face's boundary
+    kErrDivideSameFaces = 2609,    // the faces are the same
+    kErrDivideOffsetHole = 2612,   // a face with holes cannot be divided at an offset
+    kErrDivideOffset = 2614,       // the offset is too large for the face
+    kErrDivideSameVertex = 2615,   // the two vertices are one
+    kErrDivideVertexOff = 2616,    // a vertex does not lie on the face's boundary
+    kErrDivideNoCut = 2617,        // no cutting line runs from vertex to vertex across the face
+    kErrDivideFaceNoCross = 2618,  // the plane does not cross the face
+    kErrDivideOnBoundary = 2619,   // the plane crosses the face only along its boundary
+    kErrDivideFacesNoCross = 2620, // the faces do not cross
+    kErrMergeVertexBranches = 2829,  // a vertex of the chain joins three edges or more
+    kErrMergeNotSmooth = 2830,     // the chain's edges do not join smoothly
+    kErrMergeSurfaces = 2835,      // the faces do not lie on one surface
+    kErrMergeApart = 2834,         // the faces are not adjacent
+    kErrMoveEdgeChain = 2852,      // the edges do not form one chain
+    kErrMoveEdgeZeroEdge = 2854,   // the move would leave an edge of no length
+    kErrMoveFaceOpen = 2855,       // the face's neighbours cannot follow (an open boundary)
+    kErrMoveFaceSetBoundary = 2856,  // the face set has no boundary to move along
+    kErrMoveFaceZeroEdge = 2858,   // the move would leave an edge of no length
+    kErrMoveVertexZeroEdge = 2862, // the move would leave an edge of no length
+    kErrCurveConversion = 3196,    // the curve has no exact form of that kind
+    kErrCurveCode = 3197,          // the code names no curve kind
+    kErrSurfaceConversion = 3212,  // the surface has no exact form of that kind
+    kErrSurfaceCode = 3213,        // the code names no surface kind
+    kErrWeldShortEdge = 3249,      // an edge is shorter than the welding tolerance
 };
 
 // Nonzero when dbErrCode reports a failure: level 2 (error) or 3 (fatal).

@@ -2,6 +2,7 @@
 #include "Interpreter.h"
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 
 #include "ArgumentReader.h"
@@ -114,8 +115,9 @@ struct BlockReader {
 // Blocks may run blocks ($map inside $map); a block that maps itself would otherwise recurse without end.
 constexpr int kMaxBlockDepth = 200;
 
-// Where tokens run: a command text, a block ($map and its kin), a part program ($call1).
-enum class Where { Text, Block, Program };
+// Where tokens run: a command text, a block ($map and its kin), a part program ($call1), a recorded step that a
+// replay runs again (runRecorded).
+enum class Where { Text, Block, Program, Replay };
 
 // What a command's first word found, so that a failing command can be undone.
 struct CommandRecord {
@@ -162,6 +164,11 @@ struct Interpreter::Impl {
     int runDepth = 0;
     int blockDepth = 0;  // blocks running inside one another
     std::size_t steps = 0;        // tokens the open command has run
+    // The open command's text: what earlier runs gave of it, the text the present run holds and where the command
+    // starts in it (npos: before it, in an earlier run).
+    std::string commandText;
+    std::string_view runText;
+    std::size_t commandStart = std::string_view::npos;
     bool valuesExceeded = false;  // the command built more values than kMaxValues
     // Where the innermost open list mark stands, or kNoMark when the stack holds none. Only an opening list makes a
     // mark, so a mark above it always comes with a new position here; one taken away is noticed when asked.
@@ -239,6 +246,9 @@ struct Interpreter::Impl {
     void resetCommand()
     {
         command = CommandRecord();
+        commandText.clear();
+        commandStart = std::string_view::npos;
+        dropStepWaits();
         steps = 0;
         valuesExceeded = false;
         commandOpen = false;
@@ -247,8 +257,8 @@ struct Interpreter::Impl {
         commandSerial = nextCommandSerial();
     }
 
-    // Each model the command changed gets one node carrying the label.
-    void addNodes(const std::string& label)
+    // Each model the command changed gets one node carrying the label and the command's text.
+    void addNodes(const std::string& label, const std::string& text)
     {
         if (historyMoved || !command.taken)
             return;
@@ -258,7 +268,7 @@ struct Interpreter::Impl {
                 found->second->content.revision == before.content->revision)
                 continue;
             Model* model = found->second.get();
-            const HistoryNode* node = addHistoryNode(*model, label);
+            const HistoryNode* node = addCommandStep(*model, label, text);
             if (label.empty())
                 unlabelled.push_back({before.number, node->stage, node->step});
         }
@@ -292,7 +302,24 @@ struct Interpreter::Impl {
         unlabelled.clear();
     }
 
-    Outcome endCommand(const std::string& label)
+    // The open command's text up to the end at the offset of the present run's text, without the blanks after it.
+    std::string textUpTo(std::size_t end) const
+    {
+        const std::size_t start = commandStart == std::string_view::npos ? 0 : commandStart;
+        std::string text = commandText + std::string(runText.substr(start, end - start));
+        while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
+            text.pop_back();
+        return text;
+    }
+
+    // Where a literal token of the present run's text lies in its command's text.
+    int literalOrigin(const Token& token) const
+    {
+        const std::size_t start = commandStart == std::string_view::npos ? 0 : commandStart;
+        return static_cast<int>(commandText.size() + token.offset - start);
+    }
+
+    Outcome endCommand(const std::string& label, std::size_t end)
     {
         if (transferSpan)
             return Outcome::SyntaxError;
@@ -300,7 +327,7 @@ struct Interpreter::Impl {
             if (!label.empty() && !unlabelled.empty())
                 foldUnlabelled(label);
         } else {
-            addNodes(label);
+            addNodes(label, textUpTo(end));
         }
         state().retiredHistories.clear();
         resetCommand();
@@ -336,7 +363,7 @@ struct Interpreter::Impl {
         return push(Value::ofList(std::move(items)));
     }
 
-    Outcome literal(const Token& token)
+    Outcome literal(const Token& token, Where where)
     {
         Value v;
         const int saved = dbErrCode;
@@ -352,6 +379,10 @@ struct Interpreter::Impl {
             return Outcome::SyntaxError;
         if (error == LiteralError::Argument)
             return Outcome::ArgumentError;
+        if (where == Where::Text)
+            v.origin = literalOrigin(token);
+        else if (where == Where::Replay)
+            v.origin = static_cast<int>(token.offset);
         return push(std::move(v));
     }
 
@@ -412,11 +443,15 @@ Outcome Interpreter::Impl::word(Interpreter& self, const std::string& name)
 
 Outcome Interpreter::Impl::step(Interpreter& self, const Token& token, BlockReader& reader, Where where)
 {
-    if (where == Where::Text && token.type != TokenType::CommandEnd && token.type != TokenType::Clear)
+    if (where == Where::Text && token.type != TokenType::CommandEnd && token.type != TokenType::Clear &&
+        !commandOpen) {
         commandOpen = true;
+        commandText.clear();
+        commandStart = token.offset;
+    }
 
     if (token.type == TokenType::Clear && where != Where::Block) {
-        if (where == Where::Program) {
+        if (where == Where::Program || where == Where::Replay) {
             stack.resize(std::min(stack.size(), programBase));
             return Outcome::Done;
         }
@@ -441,7 +476,7 @@ Outcome Interpreter::Impl::step(Interpreter& self, const Token& token, BlockRead
 
     switch (token.type) {
     case TokenType::Literal:
-        return literal(token);
+        return literal(token, where);
     case TokenType::Word:
         return word(self, token.text);
     case TokenType::ListOpen:
@@ -461,11 +496,11 @@ Outcome Interpreter::Impl::step(Interpreter& self, const Token& token, BlockRead
     case TokenType::CommandEnd:
         if (where == Where::Block)
             return Outcome::SyntaxError;
-        if (where == Where::Program) {
+        if (where == Where::Program || where == Where::Replay) {
             stack.resize(std::min(stack.size(), programBase));
             return Outcome::Done;
         }
-        return endCommand(token.text);
+        return endCommand(token.text, token.offset);
     case TokenType::Clear:
         return Outcome::SyntaxError;
     }
@@ -603,9 +638,16 @@ Interpreter::Status Interpreter::run(std::string_view text)
     const LexResult lexed = lex(text);
     const std::size_t end = lexed.ok ? text.size() + 1 : lexed.errorOffset;
     const bool anyToken = !lexed.tokens.empty() && lexed.tokens.front().offset < end;
+    m.runText = text;
     Outcome outcome = m.runTokens(*this, lexed.tokens, end, m.block, Where::Text);
     if (outcome == Outcome::Done && !lexed.ok)
         outcome = Outcome::SyntaxError;
+    // A command still open goes on in the next text; what it has of this one is kept.
+    if (outcome == Outcome::Done && m.commandOpen) {
+        m.commandText = m.textUpTo(text.size()) + "\n";
+        m.commandStart = std::string_view::npos;
+    }
+    m.runText = {};
 
     Status status;
     if (outcome != Outcome::Done) {
@@ -668,6 +710,42 @@ Outcome Interpreter::runProgram(std::string_view text)
     const Outcome outcome = m.runTokens(*this, lexed.tokens, text.size() + 1, reader, Where::Program);
     if (outcome == Outcome::Done && reader.depth > 0)
         return Outcome::SyntaxError;
+    return outcome;
+}
+
+Outcome Interpreter::runRecorded(std::string_view text)
+{
+    const std::shared_ptr<Impl> keep = impl_;
+    Impl& m = *keep;
+    const LexResult lexed = lex(text);
+    if (!lexed.ok)
+        return Outcome::SyntaxError;
+    // The recorded text runs on a stack of its own; the present one, and where its list mark stands, come back after.
+    struct StackAside {
+        Impl& m;
+        std::vector<Entry> stack;
+        std::size_t mark, base;
+        StackAside(Impl& impl)
+            : m(impl), stack(std::move(impl.stack)), mark(impl.innermostMark), base(impl.programBase)
+        {
+            m.stack.clear();
+            m.innermostMark = Impl::kNoMark;
+            m.programBase = 0;
+        }
+        ~StackAside()
+        {
+            m.stack = std::move(stack);
+            m.innermostMark = mark;
+            m.programBase = base;
+        }
+    } aside(m);
+    BlockReader reader;
+    Outcome outcome = m.runTokens(*this, lexed.tokens, text.size() + 1, reader, Where::Replay);
+    if (outcome == Outcome::Done && reader.depth > 0)
+        outcome = Outcome::SyntaxError;
+    if (outcome == Outcome::Done && m.transferSpan)
+        outcome = Outcome::SyntaxError;
+    m.transferSpan = false;
     return outcome;
 }
 

@@ -130,6 +130,9 @@ public:
     Outcome runBlock(const Block& block);
     Outcome runProgram(std::string_view text);
     bool restricted() const;
+    // Runs a command text the design history recorded, as part of the present command, on a stack of its own: ';'
+    // empties it, literals remember where they stand in the text. For the replays of the history words.
+    Outcome runRecorded(std::string_view text);
 
     std::vector<Entry>& stack();
     // Pushes a value; StackError when the stack is full.

@@ -138,6 +138,9 @@ struct Value {
     std::vector<Value> items;          // List, EdgeSeq, FaceSet
     Law law;                           // Law
     std::shared_ptr<const Block> block;  // Block
+    // Where the literal that made the value starts in the text of its command (or of the recorded step a replay
+    // runs), -1 for a value no literal of that text made. Roles remember it, so a replay can alter the literal.
+    int origin = -1;
     [[no_unique_address]] ValueCount counted;
 
     static Value ofInteger(Kind kind, int v);

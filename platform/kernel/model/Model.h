@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -81,6 +82,9 @@ struct KitState {
     int lastMarker = 0;
     std::uint64_t lastRevision = 0;
     FenceStore fences;
+    StepWaits stepWaits;
+    // Temporary drawings kept up until something ends them, by kind ($getproc, $delproc): how each one ends.
+    std::map<int, std::function<void()>> processes;
     // The options of the surface welding that $setwld sets: the mode and the knot interval.
     int weldMode = 0;
     double weldKnotInterval = 0.01;

@@ -540,7 +540,7 @@ TEST_F(ModelFileTest, GarbledFilesAreRefusedWithoutAModel)
     };
     const Case cases[] = {
         {"magic", [](auto& b) { b[0] = 'X'; }, false, kit::kErrFileNotKit},
-        {"version", [](auto& b) { writeLittle(b, 8, 4, 4); }, false, kit::kErrFileVersion},
+        {"version", [](auto& b) { writeLittle(b, 8, 5, 4); }, false, kit::kErrFileVersion},
         {"a payload byte", [](auto& b) { b[b.size() / 2] ^= 0x10; }, false, kit::kErrFileBroken},
         {"payload size", [](auto& b) { b.push_back(0); }, false, kit::kErrFileBroken},
         {"model section size",
@@ -573,17 +573,20 @@ TEST_F(ModelFileTest, GarbledFilesAreRefusedWithoutAModel)
     dbErrCode = 0;
 }
 
-// Files of the first version, which stored every snapshot whole, are still read.
-TEST_F(ModelFileTest, FirstVersionFilesAreRead)
+// Files of the earlier versions, which stored every snapshot whole (1), had no feature section (1, 2) and kept no
+// command texts (1 to 3), are still read: a model without roles and history is laid out alike in all of them.
+TEST_F(ModelFileTest, EarlierVersionFilesAreRead)
 {
     makeBox();
     const std::vector<std::string> described = describe(rbMCurrent());
-    std::vector<std::uint8_t> bytes = kit::writeModelBytes(rbMCurrent(), false);
-    writeLittle(bytes, 8, 1, 4);
-    const int read = kit::readModelBytes(bytes.data(), bytes.size(), true);
-    ASSERT_NE(read, 0);
-    EXPECT_EQ(dbErrCode, 0);
-    EXPECT_EQ(describe(read), described);
+    for (std::uint32_t version : {1u, 2u, 3u}) {
+        std::vector<std::uint8_t> bytes = kit::writeModelBytes(rbMCurrent(), false);
+        writeLittle(bytes, 8, version, 4);
+        const int read = kit::readModelBytes(bytes.data(), bytes.size(), true);
+        ASSERT_NE(read, 0) << version;
+        EXPECT_EQ(dbErrCode, 0) << version;
+        EXPECT_EQ(describe(read), described) << version;
+    }
 }
 
 TEST_F(ModelFileTest, BrokenHistoryIsLeftOutWithAWarning)

@@ -91,6 +91,10 @@ struct RoleEntry : EntityState {
     int noSeed = 0;
     int pcType = 0;
     std::vector<int> members;  // numbers into Body::roleMembers
+    // The command text (CommandPart id, 0 while its command runs or when none) and the place in it of the literal
+    // that gave the value (-1 for none): what a rebuild from altered dimensions changes.
+    int originText = 0;
+    int originLiteral = -1;
 };
 
 struct Shell {

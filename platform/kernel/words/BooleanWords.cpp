@@ -10,12 +10,11 @@
 #include "Lookup.h"
 #include "Model.h"
 #include "Numbering.h"
+#include "ModelWordSupport.h"
 #include "WordFamilies.h"
 #include "language/Interpreter.h"
 
 namespace kit::lang {
-
-namespace {
 
 Value shellValue(int body, int shell)
 {
@@ -29,6 +28,8 @@ int shellHolding(int body, int loop)
     const int position = b ? b->shellOfLoop(loop) : -1;
     return position >= 0 ? b->shells[position].number : 0;
 }
+
+namespace {
 
 bool isZero(const Value& v)
 {

@@ -1,6 +1,9 @@
 // Every built-in word family, registered into one interpreter.
 #include "WordFamilies.h"
 #include "language/Interpreter.h"
+#include "words/checks/CheckWords.h"
+#include "words/curves/CurveWordSupport.h"
+#include "words/edits/EditWordSupport.h"
 #include "words/features/FeatureWords.h"
 
 namespace kit::lang {
@@ -14,6 +17,9 @@ void registerBuiltinWords(Interpreter& interpreter)
     registerHistoryWords(interpreter);
     registerExchangeWords(interpreter);
     registerFeatureWords(interpreter);
+    registerCurveWords(interpreter);
+    registerCheckWords(interpreter);
+    registerFaceEditWords(interpreter);
 }
 
 }  // namespace kit::lang

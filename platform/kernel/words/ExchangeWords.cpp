@@ -6,10 +6,13 @@
 #include <system_error>
 #include <vector>
 
+#include "CollectedShapes.h"
+#include "Coordinates.h"
 #include "KitError.h"
 #include "KitModel.h"
 #include "ModelFile.h"
 #include "PartProgram.h"
+#include "SectionFiles.h"
 #include "WordFamilies.h"
 #include "language/Interpreter.h"
 
@@ -50,6 +53,22 @@ Outcome writeIges(WordCall& call)
     if (!bodiesAndShells(call.input(1), bodies, shells))
         return Outcome::ArgumentError;
     utWriteIges(call.input(0).text.c_str(), static_cast<int>(bodies.size()), bodies.data(), shells.data());
+    return kitOutcome();
+}
+
+// folder element* origin interval tolerance: the section files of the elements in planes normal to the current
+// frame's Z axis.
+Outcome writeSections(WordCall& call)
+{
+    std::vector<int> bodies, shells;
+    if (!bodiesAndShells(call.input(1), bodies, shells))
+        return Outcome::ArgumentError;
+    TopoDS_Compound shapes;
+    if (!collectShapes(static_cast<int>(bodies.size()), bodies.data(), shells.data(), shapes))
+        return Outcome::Failed;
+    const Model* model = currentModel();
+    writeSectionFiles(call.input(0).text.str(), shapes, currentFrame(*model).axes,
+                      inputPoint(call.input(2).geometry.data()), call.input(3).real, call.input(4).real);
     return kitOutcome();
 }
 
@@ -151,6 +170,7 @@ void registerExchangeWords(Interpreter& interpreter)
     interpreter.define("$wriges9 <file> <any*> <mode*>", writeIges, files);
     interpreter.define("$rdiges1 <file> <&model>", readIges, files);
     interpreter.define("$rdiges4 <file> <mode*> <tolerance*> <tolerance*> <&model>", readIges, files);
+    interpreter.define("$wrscs1 <folder> <any*> <coord> <length> <length>", writeSections, files);
     interpreter.define("$write1 <file> <model>", writeModel, files);
     interpreter.define("$save1 <frame> <file>", savePartProgram, files);
     interpreter.define("$call1 <frame> <file> <mode[moderange=0_0]>", callPartProgram, files);

@@ -6,6 +6,7 @@
 
 #include "KitError.h"
 #include "KitModel.h"
+#include "Lookup.h"
 #include "Model.h"
 #include "ModelWordSupport.h"
 
@@ -249,6 +250,26 @@ Outcome frameOwner(WordCall& call)
     return Outcome::Done;
 }
 
+// mode: the current frame against its body. An owner that no longer lives leaves the frame free (mode 1); mode 0
+// only checks and fails with 2003.
+Outcome checkCurrentFrame(WordCall& call)
+{
+    Model* model = requireCurrentModel();
+    const int frame = model ? model->content.currentFrame : 0;
+    const Frame* f = model ? liveFrame(*model, frame) : nullptr;
+    if (!f)
+        return Outcome::Failed;
+    if (f->owner == 0 || bodyIfLive(model, f->owner))
+        return Outcome::Done;
+    if (call.input(0).integer == 0) {
+        raiseError(kErrNoBody);
+        return Outcome::Failed;
+    }
+    editFrame(*model, frame).owner = 0;
+    noteFrame(*model, frame, kChanged);
+    return Outcome::Done;
+}
+
 }  // namespace
 
 void registerFrameWords(Interpreter& interpreter)
@@ -273,6 +294,7 @@ void registerFrameWords(Interpreter& interpreter)
     interpreter.define("$F2d <frame> <mode[moderange=0_2]> <&line>", frameLine);
     interpreter.define("$F2c <frame> <&coord>", frameOrigin);
     interpreter.define("$F2B <frame> <&body>", frameOwner);
+    interpreter.define("$chkfrm <mode[moderange=0_1]>", checkCurrentFrame);
 }
 
 }  // namespace kit::lang

@@ -24,6 +24,7 @@ void registerGuideWords(Interpreter& interpreter);          // GuideWords.cpp
 void registerBoundaryWords(Interpreter& interpreter);       // BoundaryWords.cpp
 void registerTransferWords(Interpreter& interpreter);       // TransferWords.cpp
 void registerEditWords(Interpreter& interpreter);           // EditWords.cpp
+void registerShellWords(Interpreter& interpreter);          // shells/ShellWords.cpp
 
 using Vec3 = std::array<double, 3>;
 
@@ -76,6 +77,10 @@ inline Value planeValue(const Vec3& origin, const Vec3& normal, const Vec3& xAxi
 
 // The plane through the origin normal to the direction; its x axis is one Open CASCADE picks across the normal.
 Value planeAcross(const Vec3& origin, const Vec3& normal);
+
+// A shell value of the current model; the number of the shell that now holds the loop a shell was named by.
+Value shellValue(int body, int shell);
+int shellHolding(int body, int loop);
 
 // Element values of the current model.
 Value currentElement(Kind kind, int body, int entity = 0, int sub = 0);

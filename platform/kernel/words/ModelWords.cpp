@@ -124,6 +124,7 @@ void registerModelWords(Interpreter& interpreter)
     registerBoundaryWords(interpreter);
     registerTransferWords(interpreter);
     registerEditWords(interpreter);
+    registerShellWords(interpreter);
 }
 
 }  // namespace kit::lang

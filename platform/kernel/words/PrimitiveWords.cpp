@@ -54,8 +54,8 @@ Outcome shellWord(WordCall& call, const Maker& make)
     return Outcome::Done;
 }
 
-// A length role of the body between two vertices.
-int addLengthRole(int body, int from, int to, double length)
+// A length role of the body between two vertices; literal is where the length stands in the command's text.
+int addLengthRole(int body, int from, int to, double length, int literal)
 {
     Model& model = *currentModel();
     Body& b = editBodyRecords(model, body);
@@ -67,6 +67,7 @@ int addLengthRole(int body, int from, int to, double length)
     role.members = {static_cast<int>(b.roleMembers.size())};
     const int number = b.roles.append(role);
     noteEntity(model, body, kRoleKind, number, kNew);
+    noteRoleLiteral(model, body, number, literal);
     return number;
 }
 
@@ -103,7 +104,8 @@ Outcome blockWithRoles(WordCall& call)
                             positions[i][2] - positions[lowest][2]};
             if (std::abs(d[axis] - sizes[axis]) <= dbEps && std::abs(d[(axis + 1) % 3]) <= dbEps &&
                 std::abs(d[(axis + 2) % 3]) <= dbEps)
-                roles[axis] = addLengthRole(body, vertices[lowest], vertices[i], sizes[axis]);
+                roles[axis] =
+                    addLengthRole(body, vertices[lowest], vertices[i], sizes[axis], call.input(axis + 1).origin);
         }
     }
     call.result(currentElement(Kind::Shell, body, shell));

@@ -4,53 +4,13 @@
 #include "KitError.h"
 #include "KitModel.h"
 #include "Model.h"
+#include "HistoryWordSupport.h"
 #include "WordFamilies.h"
 #include "language/Interpreter.h"
 
 namespace kit::lang {
 
 namespace {
-
-// The node bit of a retracted step; bit 1 is the history pane's highlight.
-constexpr int kRetractedBit = 2;
-
-Model* treeModel()
-{
-    Model* model = currentModel();
-    return model && trHasTree(model->number) ? model : nullptr;
-}
-
-// Null with kErrNoNode, so that a missing node, parent or child fails as a kit error.
-HistoryNode* existing(HistoryNode* node)
-{
-    if (!node)
-        raiseError(kErrNoNode);
-    return node;
-}
-
-// The node a value names, or null with kErrNoNode.
-HistoryNode* nodeOf(const Value& v)
-{
-    return existing(static_cast<HistoryNode*>(trGetNode(v.numbers[0], v.numbers[1])));
-}
-
-Value nodeValue(const HistoryNode* node)
-{
-    Value v;
-    v.kind = Kind::Node;
-    v.numbers = {node->stage, node->step, 0};
-    return v;
-}
-
-// Runs a history word on the current model's tree; a model without one cannot open its design tree.
-template <class Action>
-Outcome onTree(Action action)
-{
-    Model* model = treeModel();
-    if (!model)
-        return Outcome::DesignTreeError;
-    return action(*model);
-}
 
 Outcome moveTo(WordCall& call, Model& model, HistoryNode* node)
 {
@@ -192,6 +152,8 @@ void registerHistoryWords(Interpreter& interpreter)
         resumeDrawing();
         return Outcome::Done;
     });
+    registerReplayWords(interpreter);
+    registerStepDisplayWords(interpreter);
 }
 
 }  // namespace kit::lang

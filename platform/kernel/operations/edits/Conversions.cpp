@@ -1,0 +1,284 @@
+// Kind changes of edge curves and face surfaces, and the kit functions on them: moConvLine, moConvArc,
+// moConvPlane, moConvQuad, moAddLine, moAddArc, moAddPlane.
+#include "operations/edits/Conversions.h"
+
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_NurbsConvert.hxx>
+#include <BRepTools.hxx>
+#include <BRepTools_ReShape.hxx>
+#include <BRep_Tool.hxx>
+#include <GeomConvert.hxx>
+#include <GeomLib_IsPlanarSurface.hxx>
+#include <Geom_BSplineSurface.hxx>
+#include <Geom_ConicalSurface.hxx>
+#include <Geom_CylindricalSurface.hxx>
+#include <Geom_Plane.hxx>
+#include <Geom_RectangularTrimmedSurface.hxx>
+#include <Geom_SphericalSurface.hxx>
+#include <Geom_TrimmedCurve.hxx>
+#include <ShapeFix_Edge.hxx>
+#include <algorithm>
+#include <Standard_Failure.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Iterator.hxx>
+
+#include "Arguments.h"
+#include "FeatureResults.h"
+#include "GeometryConvert.h"
+#include "KitEdits.h"
+#include "KitError.h"
+#include "Lookup.h"
+#include "Model.h"
+#include "Numbering.h"
+#include "ShellShapes.h"
+#include "operations/edits/Rebuild.h"
+
+namespace kit {
+
+namespace {
+
+bool isCurveKind(int kind)
+{
+    return kind == dbCurveLine || kind == dbCurveArc || kind == dbCurveBezier || kind == dbCurveRationalBezier ||
+           kind == dbCurveBSpline || kind == dbCurveRationalBSpline;
+}
+
+// The record converted to the kind: 80 as the polynomial B-spline of a polynomial curve, the others by cvConvert.
+bool convertRecord(const dbCurve& from, int kind, dbCurve& to)
+{
+    if (kind != dbCurveBSpline) {
+        to.kind = kind;
+        return cvConvert(&from, &to) == 1;
+    }
+    if (from.kind == dbCurveArc || from.kind == dbCurveRationalBezier || from.kind == dbCurveRationalBSpline)
+        return false;
+    NormalisedCurve curve;
+    if (!curveFromRecord(&from, curve) || curve.pieces.size() != 1)
+        return false;
+    const CurvePiece& piece = curve.pieces[0];
+    const Handle(Geom_BSplineCurve) spline =
+        GeomConvert::CurveToBSplineCurve(new Geom_TrimmedCurve(piece.curve, piece.first, piece.last));
+    return !spline->IsRational() && curveToRecord(spline, spline->FirstParameter(), spline->LastParameter(), true, &to);
+}
+
+bool isSurfaceKind(int kind)
+{
+    return kind == dbSurfacePlane || kind == dbSurfaceSphere || kind == dbSurfaceCylinder || kind == dbSurfaceCone ||
+           kind == dbSurfaceBezier || kind == dbSurfaceRationalBezier || kind == dbSurfaceBSpline ||
+           kind == dbSurfaceRationalBSpline;
+}
+
+Handle(Geom_Surface) basisOf(const Handle(Geom_Surface)& surface)
+{
+    if (Handle(Geom_RectangularTrimmedSurface) trimmed = Handle(Geom_RectangularTrimmedSurface)::DownCast(surface))
+        return trimmed->BasisSurface();
+    return surface;
+}
+
+// The face's surface in the kind, exactly; null when it has no such form.
+Handle(Geom_Surface) surfaceOfKind(const TopoDS_Face& face, int kind)
+{
+    const Handle(Geom_Surface) surface = basisOf(BRep_Tool::Surface(face));
+    switch (kind) {
+    case dbSurfacePlane: {
+        GeomLib_IsPlanarSurface planar(surface, dbEps);
+        return planar.IsPlanar() ? Handle(Geom_Surface)(new Geom_Plane(planar.Plan())) : nullptr;
+    }
+    case dbSurfaceSphere:
+        return Handle(Geom_SphericalSurface)::DownCast(surface);
+    case dbSurfaceCylinder:
+        return Handle(Geom_CylindricalSurface)::DownCast(surface);
+    case dbSurfaceCone:
+        return Handle(Geom_ConicalSurface)::DownCast(surface);
+    default:
+        break;
+    }
+    // The free forms: the face's own surface as a B-spline over the face (BRepBuilderAPI_NurbsConvert).
+    BRepBuilderAPI_NurbsConvert nurbs(face, Standard_True);
+    const Handle(Geom_BSplineSurface) spline =
+        Handle(Geom_BSplineSurface)::DownCast(BRep_Tool::Surface(TopoDS::Face(nurbs.Shape())));
+    if (spline.IsNull())
+        return nullptr;
+    const bool rational = spline->IsURational() || spline->IsVRational();
+    const bool oneSpan = spline->NbUKnots() == 2 && spline->NbVKnots() == 2;
+    if ((kind == dbSurfaceBezier || kind == dbSurfaceBSpline) && rational)
+        return nullptr;
+    if ((kind == dbSurfaceBezier || kind == dbSurfaceRationalBezier) && !oneSpan)
+        return nullptr;
+    return Handle(Geom_Surface)(spline);
+}
+
+// The face on the new surface with its own edges, which take curves on it.
+TopoDS_Face faceOnSurface(const TopoDS_Face& face, const Handle(Geom_Surface)& surface)
+{
+    const TopoDS_Face forward = TopoDS::Face(face.Oriented(TopAbs_FORWARD));
+    const TopoDS_Wire outer = BRepTools::OuterWire(forward);
+    std::vector<TopoDS_Wire> holes;
+    for (TopoDS_Iterator it(forward); it.More(); it.Next())
+        if (it.Value().ShapeType() == TopAbs_WIRE && !it.Value().IsSame(outer))
+            holes.push_back(TopoDS::Wire(it.Value()));
+    TopoDS_Face made = boundedFace(surface, outer, holes);
+    if (!made.IsNull() && faceNormal(forward).Dot(faceNormal(made)) < 0)
+        made.Reverse();
+    return made;
+}
+
+}  // namespace
+
+bool convertEdgeCurve(Model& model, int body, int edge, int kind)
+{
+    const Body& b = *model.content.bodies[body - 1];
+    const EdgeEntry* entry = liveEntry(b.edges, edge);
+    if (!entry)
+        return false;
+    if (!isCurveKind(kind)) {
+        raiseError(kErrCurveCode);
+        return false;
+    }
+    dbCurve record{}, converted{};
+    NormalisedCurve curve;
+    const bool done = edgeToRecord(entry->edge, &record) && convertRecord(record, kind, converted) &&
+                      curveFromRecord(&converted, curve) && curve.pieces.size() == 1;
+    cv_FreeCurve(&record);
+    cv_FreeCurve(&converted);
+    if (!done) {
+        raiseError(kErrCurveConversion);
+        return false;
+    }
+    ShellChanges changes;
+    changes.edges.Bind(entry->edge, EdgeCurve{curve.pieces[0].curve, curve.pieces[0].first, curve.pieces[0].last});
+    return rebuildBodyShell(model, body, b.shellPosition(b.index().edgeShell[edge - 1]), changes);
+}
+
+bool convertFaceSurface(Model& model, int body, int loop, int kind)
+{
+    const Body& b = *model.content.bodies[body - 1];
+    const LoopEntry* face = liveFace(b, loop);
+    if (!face)
+        return false;
+    if (!isSurfaceKind(kind)) {
+        raiseError(kErrSurfaceCode);
+        return false;
+    }
+    try {
+        const Handle(Geom_Surface) surface = surfaceOfKind(face->face, kind);
+        const TopoDS_Face made = surface.IsNull() ? TopoDS_Face() : faceOnSurface(face->face, surface);
+        if (made.IsNull()) {
+            raiseError(kErrSurfaceConversion);
+            return false;
+        }
+        const int position = b.shellOfLoop(loop);
+        BRepTools_ReShape reshape;
+        reshape.Replace(face->face.Oriented(TopAbs_FORWARD), made);
+        std::vector<TopoDS_Shape> shapes = shellShapes(b);
+        shapes[position] = reshape.Apply(shapes[position]);
+        Handle(BRepTools_History) history = new BRepTools_History;
+        history->AddModified(face->face, made);
+        return !replaceWithResults(model, body, {position}, {shapes[position]}, history, {}, kErrSurfaceConversion)
+                    .empty();
+    } catch (const Standard_Failure&) {
+        raiseError(kErrSurfaceConversion);
+        return false;
+    }
+}
+
+}  // namespace kit
+
+using namespace kit;
+
+namespace {
+
+// A conversion from the given present kinds; *flag 1 when done.
+void convertEdgeFrom(int body, int edge, int kind, int* flag, std::initializer_list<int> from)
+{
+    clearOut(flag);
+    const BodyInModel found = currentModelBody(body);
+    if (!found)
+        return;
+    const int present = rbEType(body, edge);
+    if (errorPending())
+        return;
+    if (std::find(from.begin(), from.end(), present) == from.end()) {
+        raiseError(kErrWrongKind);
+        return;
+    }
+    if (convertEdgeCurve(*found.model, body, edge, kind) && flag)
+        *flag = 1;
+}
+
+void convertFaceFrom(int body, int loop, int kind, int* flag, std::initializer_list<int> from)
+{
+    clearOut(flag);
+    const BodyInModel found = currentModelBody(body);
+    if (!found)
+        return;
+    const int present = rbLType(body, loop);
+    if (errorPending())
+        return;
+    if (std::find(from.begin(), from.end(), present) == from.end()) {
+        raiseError(kErrWrongKind);
+        return;
+    }
+    if (convertFaceSurface(*found.model, body, loop, kind) && flag)
+        *flag = 1;
+}
+
+}  // namespace
+
+extern "C" {
+
+void moConvLine(int body, int edge, int kind, int* flag)
+try {
+    convertEdgeFrom(body, edge, kind, flag, {dbCurveLine});
+} catch (...) {
+    kit::failed();
+}
+
+void moConvArc(int body, int edge, int kind, int* flag)
+try {
+    convertEdgeFrom(body, edge, kind, flag, {dbCurveArc});
+} catch (...) {
+    kit::failed();
+}
+
+void moConvPlane(int body, int loop, int kind, int* flag)
+try {
+    convertFaceFrom(body, loop, kind, flag, {dbSurfacePlane});
+} catch (...) {
+    kit::failed();
+}
+
+void moConvQuad(int body, int loop, int kind, int* flag)
+try {
+    convertFaceFrom(body, loop, kind, flag, {dbSurfaceSphere, dbSurfaceCylinder, dbSurfaceCone});
+} catch (...) {
+    kit::failed();
+}
+
+void moAddLine(int body, int edge, int* status)
+try {
+    convertEdgeFrom(body, edge, dbCurveLine, status,
+                    {dbCurveBezier, dbCurveRationalBezier, dbCurveBSpline, dbCurveRationalBSpline, dbCurveLine});
+} catch (...) {
+    kit::failed();
+}
+
+void moAddArc(int body, int edge, int* status)
+try {
+    convertEdgeFrom(body, edge, dbCurveArc, status,
+                    {dbCurveRationalBezier, dbCurveRationalBSpline, dbCurveBSpline, dbCurveArc});
+} catch (...) {
+    kit::failed();
+}
+
+void moAddPlane(int body, int loop, int* status)
+try {
+    convertFaceFrom(body, loop, dbSurfacePlane, status,
+                    {dbSurfaceBezier, dbSurfaceRationalBezier, dbSurfaceBSpline, dbSurfaceRationalBSpline,
+                     dbSurfacePlane});
+} catch (...) {
+    kit::failed();
+}
+
+}  // extern "C"

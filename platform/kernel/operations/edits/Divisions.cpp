@@ -1,0 +1,343 @@
+#include "operations/edits/Divisions.h"
+
+#include <algorithm>
+#include <map>
+
+#include <BRepAdaptor_Curve.hxx>
+#include <BRepAlgoAPI_Section.hxx>
+#include <BRepAlgoAPI_Splitter.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakeVertex.hxx>
+#include <BRepClass_FaceClassifier.hxx>
+#include <BRepFeat_SplitShape.hxx>
+#include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
+#include <GCPnts_AbscissaPoint.hxx>
+#include <GeomAPI_IntCS.hxx>
+#include <Geom_Plane.hxx>
+#include <Geom_TrimmedCurve.hxx>
+#include <ShapeFix_Edge.hxx>
+#include <Standard_Failure.hxx>
+#include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+#include <TopoDS_Compound.hxx>
+
+#include "Arguments.h"
+#include "FeatureResults.h"
+#include "KitEdits.h"
+#include "KitError.h"
+#include "Model.h"
+#include "Numbering.h"
+#include "ShellShapes.h"
+
+namespace kit {
+
+namespace {
+
+// An edge lies along the face's boundary when its middle does.
+bool alongBoundary(const TopoDS_Edge& edge, const TopoDS_Face& face)
+{
+    BRepAdaptor_Curve curve(edge);
+    const gp_Pnt middle = curve.Value(0.5 * (curve.FirstParameter() + curve.LastParameter()));
+    return BRepClass_FaceClassifier(face, middle, dbEps).State() == TopAbs_ON;
+}
+
+std::vector<TopoDS_Edge> edgesOf(const TopoDS_Shape& shape)
+{
+    std::vector<TopoDS_Edge> edges;
+    for (TopExp_Explorer e(shape, TopAbs_EDGE); e.More(); e.Next())
+        edges.push_back(TopoDS::Edge(e.Current()));
+    return edges;
+}
+
+std::vector<TopoDS_Edge> sectionWith(const TopoDS_Face& face, const TopoDS_Shape& tool)
+{
+    try {
+        BRepAlgoAPI_Section section(face, tool, Standard_False);
+        section.ComputePCurveOn1(Standard_True);
+        section.Approximation(Standard_True);
+        section.Build();
+        return section.IsDone() ? edgesOf(section.Shape()) : std::vector<TopoDS_Edge>{};
+    } catch (const Standard_Failure&) {
+        return {};
+    }
+}
+
+// Parameters of the curve's points, from its start, where it is cut; those at its ends left out.
+std::vector<gp_Pnt> inside(const BRepAdaptor_Curve& curve, const std::vector<double>& parameters, bool& crossed)
+{
+    crossed = !parameters.empty();
+    const double first = curve.FirstParameter(), last = curve.LastParameter();
+    const gp_Pnt start = curve.Value(first), end = curve.Value(last);
+    std::vector<double> sorted = parameters;
+    std::sort(sorted.begin(), sorted.end());
+    std::vector<gp_Pnt> points;
+    for (double t : sorted) {
+        const gp_Pnt p = curve.Value(t);
+        if (t <= first || t >= last || p.Distance(start) <= dbEps || p.Distance(end) <= dbEps)
+            continue;
+        if (points.empty() || points.back().Distance(p) > dbEps)
+            points.push_back(p);
+    }
+    return points;
+}
+
+std::vector<double> crossingParameters(const TopoDS_Edge& edge, const Handle(Geom_Surface)& surface)
+{
+    double first = 0, last = 0;
+    const Handle(Geom_Curve) curve = BRep_Tool::Curve(edge, first, last);
+    std::vector<double> parameters;
+    GeomAPI_IntCS crossing(new Geom_TrimmedCurve(curve, first, last), surface);
+    if (crossing.IsDone())
+        for (int i = 1; i <= crossing.NbPoints(); ++i) {
+            double u = 0, v = 0, t = 0;
+            crossing.Parameters(i, u, v, t);
+            parameters.push_back(t);
+        }
+    return parameters;
+}
+
+}  // namespace
+
+std::vector<TopoDS_Edge> sectionEdges(const TopoDS_Face& face, const gp_Pln& plane)
+{
+    return sectionWith(face, BRepBuilderAPI_MakeFace(plane).Face());
+}
+
+std::vector<TopoDS_Edge> sectionEdges(const TopoDS_Face& face, const std::vector<TopoDS_Face>& tools)
+{
+    BRep_Builder builder;
+    TopoDS_Compound all;
+    builder.MakeCompound(all);
+    for (const TopoDS_Face& tool : tools)
+        builder.Add(all, tool);
+    return sectionWith(face, all);
+}
+
+bool divideFaces(Model& model, int body, int position, const std::vector<FaceCut>& cuts, int noCut)
+{
+    const TopoDS_Shape shell = model.content.bodies[body - 1]->shells[position].shape;
+    try {
+        BRepFeat_SplitShape split(shell);
+        bool any = false;
+        ShapeFix_Edge fix;
+        for (const FaceCut& cut : cuts)
+            for (const TopoDS_Edge& edge : cut.edges) {
+                if (alongBoundary(edge, cut.face))
+                    continue;
+                fix.FixAddPCurve(edge, cut.face, Standard_False);
+                split.Add(edge, cut.face);
+                any = true;
+            }
+        if (!any) {
+            raiseError(noCut);
+            return false;
+        }
+        split.Build();
+        if (!split.IsDone()) {
+            raiseError(kErrDivideSurface);
+            return false;
+        }
+        return !replaceWithResults(model, body, {position}, shellsOf(split.Shape()), historyOf({shell}, split), {},
+                                   kErrDivideSurface)
+                    .empty();
+    } catch (const Standard_Failure&) {
+        raiseError(kErrDivideSurface);
+        return false;
+    }
+}
+
+bool divideFaceBetween(Model& model, int body, const std::vector<int>& loops, int v1, int v2)
+{
+    const Body& b = *model.content.bodies[body - 1];
+    const VertexEntry* a = liveEntry(b.vertices, v1);
+    const VertexEntry* z = a ? liveEntry(b.vertices, v2) : nullptr;
+    if (!z)
+        return false;
+    if (v1 == v2 || a->vertex.IsSame(z->vertex)) {
+        raiseError(kErrDivideSameVertex);
+        return false;
+    }
+    const LoopEntry* face = nullptr;
+    int faceLoop = 0;
+    for (int loop : loops) {
+        const LoopEntry* candidate = liveFace(b, loop);
+        if (!candidate)
+            return false;
+        TopTools_IndexedMapOfShape corners;
+        TopExp::MapShapes(candidate->face, TopAbs_VERTEX, corners);
+        if (corners.Contains(a->vertex) && corners.Contains(z->vertex)) {
+            face = candidate;
+            faceLoop = loop;
+            break;
+        }
+    }
+    if (!face) {
+        raiseError(kErrDivideVertexOff);
+        return false;
+    }
+    const gp_Pnt p = BRep_Tool::Pnt(a->vertex), q = BRep_Tool::Pnt(z->vertex);
+    const gp_Vec along(p, q);
+    gp_Vec across = along.Crossed(faceNormal(face->face));
+    if (across.Magnitude() <= dbEps) {
+        raiseError(kErrDivideNoCut);
+        return false;
+    }
+    // The section's pieces between the two vertices.
+    std::vector<TopoDS_Edge> cut;
+    for (const TopoDS_Edge& edge : sectionEdges(face->face, gp_Pln(p, gp_Dir(across)))) {
+        BRepAdaptor_Curve curve(edge);
+        const gp_Pnt middle = curve.Value(0.5 * (curve.FirstParameter() + curve.LastParameter()));
+        const double t = gp_Vec(p, middle).Dot(along) / along.SquareMagnitude();
+        if (t > 0.0 && t < 1.0)
+            cut.push_back(edge);
+    }
+    if (cut.empty()) {
+        raiseError(kErrDivideNoCut);
+        return false;
+    }
+    return divideFaces(model, body, b.shellOfLoop(faceLoop), {{face->face, cut}}, kErrDivideNoCut);
+}
+
+std::vector<gp_Pnt> edgeCrossings(const TopoDS_Edge& edge, const gp_Pln& plane, bool& edgeCrossed)
+{
+    return inside(BRepAdaptor_Curve(edge), crossingParameters(edge, new Geom_Plane(plane)), edgeCrossed);
+}
+
+std::vector<gp_Pnt> edgeCrossings(const TopoDS_Edge& edge, const TopoDS_Face& face, bool& edgeCrossed)
+{
+    BRepAdaptor_Curve curve(edge);
+    std::vector<double> onFace;
+    for (double t : crossingParameters(edge, BRep_Tool::Surface(face))) {
+        BRepClass_FaceClassifier classify(face, curve.Value(t), dbEps);
+        if (classify.State() != TopAbs_OUT)
+            onFace.push_back(t);
+    }
+    return inside(curve, onFace, edgeCrossed);
+}
+
+std::vector<std::pair<int, gp_Pnt>> chainDivisions(const Body& body, const std::vector<int>& edges, double length,
+                                                   int count)
+{
+    std::vector<double> lengths;
+    double total = 0;
+    for (int edge : edges) {
+        lengths.push_back(GCPnts_AbscissaPoint::Length(BRepAdaptor_Curve(body.edges.at(edge).edge)));
+        total += lengths.back();
+    }
+    std::vector<double> at;
+    if (length > 0) {
+        for (double s = length; s < total - dbEps; s += length)
+            at.push_back(s);
+    } else {
+        for (int k = 1; k < count; ++k)
+            at.push_back(total * k / count);
+    }
+    // Each abscissa along the chain on the edge that holds it; points on vertices left out.
+    std::vector<std::pair<int, gp_Pnt>> points;
+    double before = 0;
+    size_t i = 0;
+    for (double s : at) {
+        while (i + 1 < edges.size() && s > before + lengths[i]) {
+            before += lengths[i];
+            ++i;
+        }
+        const double along = s - before;
+        if (along <= dbEps || along >= lengths[i] - dbEps)
+            continue;
+        BRepAdaptor_Curve curve(body.edges.at(edges[i]).edge);
+        GCPnts_AbscissaPoint point(curve, along, curve.FirstParameter());
+        points.emplace_back(edges[i], curve.Value(point.Parameter()));
+    }
+    return points;
+}
+
+bool divideEdges(Model& model, int body, const std::vector<std::pair<int, gp_Pnt>>& points)
+{
+    // The shells holding the edges, by number, each divided with its own points.
+    std::map<int, std::vector<gp_Pnt>> byShell;
+    {
+        const Body& b = *model.content.bodies[body - 1];
+        for (const auto& [edge, point] : points)
+            byShell[b.index().edgeShell[edge - 1]].push_back(point);
+    }
+    try {
+        for (const auto& [number, at] : byShell) {
+            const int position = model.content.bodies[body - 1]->shellPosition(number);
+            const TopoDS_Shape shell = model.content.bodies[body - 1]->shells[position].shape;
+            TopTools_ListOfShape arguments, tools;
+            arguments.Append(shell);
+            for (const gp_Pnt& p : at)
+                tools.Append(BRepBuilderAPI_MakeVertex(p).Vertex());
+            BRepAlgoAPI_Splitter splitter;
+            splitter.SetArguments(arguments);
+            splitter.SetTools(tools);
+            splitter.Build();
+            if (!splitter.IsDone() || splitter.HasErrors()) {
+                raiseError(kErrGeometry);
+                return false;
+            }
+            if (replaceWithResults(model, body, {position}, shellsOf(splitter.Shape()), splitter.History()).empty())
+                return false;
+        }
+    } catch (const Standard_Failure&) {
+        raiseError(kErrGeometry);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace kit
+
+using namespace kit;
+
+extern "C" {
+
+void gmDivEdge(int body, int edge, int n)
+try {
+    const BodyInModel found = currentModelBody(body);
+    if (!found || !liveEntry(found.body->edges, edge))
+        return;
+    if (n < 1) {
+        raiseError(kErrOutOfRange);
+        return;
+    }
+    const auto points = chainDivisions(*found.body, {edge}, 0, n);
+    if (!points.empty())
+        divideEdges(*found.model, body, points);
+} catch (...) {
+    kit::failed();
+}
+
+void gmDivFace2Vert(int body, int face, int v1, int v2)
+try {
+    const BodyInModel found = currentModelBody(body);
+    if (found)
+        divideFaceBetween(*found.model, body, {face}, v1, v2);
+} catch (...) {
+    kit::failed();
+}
+
+void moMakeVertex(int body, int edge, double t, int* v)
+try {
+    clearOut(v);
+    const BodyInModel found = currentModelBody(body);
+    const EdgeEntry* entry = found ? liveEntry(found.body->edges, edge) : nullptr;
+    if (!entry)
+        return;
+    BRepAdaptor_Curve curve(entry->edge);
+    const gp_Pnt p = curve.Value(curve.FirstParameter() + t * (curve.LastParameter() - curve.FirstParameter()));
+    if (!(t > 0.0 && t < 1.0) || p.Distance(curve.Value(curve.FirstParameter())) <= dbEps ||
+        p.Distance(curve.Value(curve.LastParameter())) <= dbEps) {
+        raiseError(kErrDivideParameter);
+        return;
+    }
+    if (divideEdges(*found.model, body, {{edge, p}}) && v)
+        *v = found.model->content.bodies[body - 1]->vertices.highest();
+} catch (...) {
+    kit::failed();
+}
+
+}  // extern "C"

@@ -1,0 +1,43 @@
+// What the curve, wire and guide words share: picks of the work plane, the current body, edges made through the
+// Euler operations and the values they give.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include <Geom2d_Curve.hxx>
+#include <Geom_Curve.hxx>
+
+#include "language/Interpreter.h"
+#include "operations/wires/WorkPlane.h"
+#include "words/ModelWordSupport.h"
+
+namespace kit::lang {
+
+void registerCurveWords(Interpreter& interpreter);       // every family below
+void registerPlaneCurveWords(Interpreter& interpreter);  // PlaneCurveWords.cpp: $lineX1 ... $curveX1
+void registerSpaceCurveWords(Interpreter& interpreter);  // SpaceCurveWords.cpp: $polyln ... $prjcv2, $E2S2
+void registerWireEditWords(Interpreter& interpreter);    // WireEditWords.cpp: $offcvX1 ... $blncvX2
+
+// A work-plane point value as a pick.
+PlanePick pickOf(const Value& v);
+
+// The current model's current body, or 0 with the kit's error.
+int currentBodyOrFail();
+
+// The pick resolved on the plane; false with the kit's error.
+bool conditionOf(const Value& v, const WorkPlane& plane, PlaneCondition& out);
+
+// A model-coordinate point and vector of a value in the current mode.
+gp_Pnt modelPoint(const Value& v);
+gp_Vec modelDirection(const Value& v);
+
+// Makes a wire of one edge on the model curve over its range in the body (prMevvl); the edge, or 0 with the error.
+int makeEdge(int body, const Handle(Geom_Curve)& curve, double first, double last);
+// The same for a curve of the work plane.
+int makePlaneEdge(int body, const WorkPlane& plane, const Handle(Geom2d_Curve)& curve, double first, double last);
+
+// Gives the edge and a point of the work plane (a centre) as the word's results.
+Outcome giveEdgeAndPoint(WordCall& call, int body, int edge, const WorkPlane& plane, const gp_Pnt2d& point);
+
+}  // namespace kit::lang

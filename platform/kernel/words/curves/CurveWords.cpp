@@ -1,0 +1,70 @@
+#include "words/curves/CurveWordSupport.h"
+
+#include "GeometryConvert.h"
+#include "KitModel.h"
+#include "Lookup.h"
+#include "Model.h"
+
+namespace kit::lang {
+
+void registerCurveWords(Interpreter& interpreter)
+{
+    registerPlaneCurveWords(interpreter);
+    registerSpaceCurveWords(interpreter);
+    registerWireEditWords(interpreter);
+}
+
+PlanePick pickOf(const Value& v)
+{
+    const Point2d& p = v.point2d;
+    return PlanePick{p.x, p.y, p.relation, p.body, p.edge, p.seam};
+}
+
+int currentBodyOrFail()
+{
+    Model* model = requireCurrentModel();
+    return model ? liveCurrentBody(*model) : 0;
+}
+
+bool conditionOf(const Value& v, const WorkPlane& plane, PlaneCondition& out)
+{
+    return resolvePick(pickOf(v), plane, out);
+}
+
+gp_Pnt modelPoint(const Value& v)
+{
+    return inputPoint(v.geometry.data());
+}
+
+gp_Vec modelDirection(const Value& v)
+{
+    return inputVector(v.geometry.data());
+}
+
+int makeEdge(int body, const Handle(Geom_Curve)& curve, double first, double last)
+{
+    const Handle(Geom_Curve) output = Handle(Geom_Curve)::DownCast(curve->Transformed(modelToOutput()));
+    dbCurve record{};
+    if (!curveToRecord(output, first, last, true, &record))
+        return 0;
+    int edge = 0, v1 = 0, v2 = 0, loop = 0;
+    prMevvl(body, &edge, &v1, &v2, &loop, &record);
+    cv_FreeCurve(&record);
+    return errorPending() ? 0 : edge;
+}
+
+int makePlaneEdge(int body, const WorkPlane& plane, const Handle(Geom2d_Curve)& curve, double first, double last)
+{
+    return makeEdge(body, plane.curve(curve), first, last);
+}
+
+Outcome giveEdgeAndPoint(WordCall& call, int body, int edge, const WorkPlane& plane, const gp_Pnt2d& point)
+{
+    if (!edge)
+        return Outcome::Failed;
+    call.result(currentElement(Kind::Edge, body, edge));
+    call.result(vectorValue(Kind::Coord, outputOf(plane.point(point))));
+    return Outcome::Done;
+}
+
+}  // namespace kit::lang
