@@ -209,6 +209,8 @@ bool RaiseSoil(int soil, const Heights& heights)
         Raise(error);
         return false;
     }
+    // The lift renumbers the sheet's loops as the solid's faces: loop 1 is the first of them again.
+    prCompact(soil);
     SetText(soil, 1, kBodyElement, "BDNAME", kSoilName);
     SetText(soil, 1, kLoopElement, "SHNAME", kSoilName);
     return true;

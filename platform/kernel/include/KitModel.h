@@ -257,6 +257,12 @@ void raLCenter(int body, int loop, double c[3]);
 // A point on the face.
 void raLSfCenter(int body, int loop, double c[3]);
 int raLSurfSet(int body, int loop, SurfSet* out);
+// Volume and centre of the body's (the shell's) solids: result[0] the volume, result[1..3] the centre, both mapped by
+// the row-vector matrix when one is given. The division count is accepted; the integration is exact.
+void raBVolume(int body, int divisions, dbMatrix* transform, double* result);
+void raShVolume(int body, int shell, int divisions, dbMatrix* transform, double* result);
+// The face's area; 2005 for a loop that is no face.
+void raLSfarea(int body, int loop, int divisions, double* area);
 int raLType(int body, int loop);
 // The face's unit normal, as the face is oriented, at the point of its surface nearest p, which p becomes; a zero
 // normal where the surface has none.
