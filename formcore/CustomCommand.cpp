@@ -307,7 +307,8 @@ const std::unordered_map<std::string_view, CustomCallback>& FamilyCallbacks()
     static const auto s_callbacks = [] {
         std::unordered_map<std::string_view, CustomCallback> callbacks;
         for (auto family : {AttributeWordCallbacks, StoneWordCallbacks, TextureWordCallbacks, HighlightWordCallbacks,
-                            TopologyWordCallbacks, InclusionWordCallbacks, SoilWordCallbacks})
+                            TopologyWordCallbacks, InclusionWordCallbacks, SoilWordCallbacks,
+                            PavingWordCallbacks})
             for (const WordCallback& given : family())
                 callbacks.emplace(given.word, given.callback);
         return callbacks;

@@ -15,3 +15,4 @@ std::span<const WordCallback> HighlightWordCallbacks();  // HighlightWords.cpp: 
 std::span<const WordCallback> TopologyWordCallbacks();   // TopologyWords.cpp: topology queries, planar surfaces
 std::span<const WordCallback> InclusionWordCallbacks();  // InclusionWords.cpp: inclusion tests, gluing
 std::span<const WordCallback> SoilWordCallbacks();       // SoilWords.cpp: soil
+std::span<const WordCallback> PavingWordCallbacks();     // PavingWords.cpp: paving stones
