@@ -308,7 +308,7 @@ const std::unordered_map<std::string_view, CustomCallback>& FamilyCallbacks()
         std::unordered_map<std::string_view, CustomCallback> callbacks;
         for (auto family : {AttributeWordCallbacks, StoneWordCallbacks, TextureWordCallbacks, HighlightWordCallbacks,
                             TopologyWordCallbacks, InclusionWordCallbacks, SoilWordCallbacks,
-                            PavingWordCallbacks})
+                            PavingWordCallbacks, JointWordCallbacks})
             for (const WordCallback& given : family())
                 callbacks.emplace(given.word, given.callback);
         return callbacks;

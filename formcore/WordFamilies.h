@@ -16,3 +16,4 @@ std::span<const WordCallback> TopologyWordCallbacks();   // TopologyWords.cpp: t
 std::span<const WordCallback> InclusionWordCallbacks();  // InclusionWords.cpp: inclusion tests, gluing
 std::span<const WordCallback> SoilWordCallbacks();       // SoilWords.cpp: soil
 std::span<const WordCallback> PavingWordCallbacks();     // PavingWords.cpp: paving stones
+std::span<const WordCallback> JointWordCallbacks();      // JointWords.cpp: stone joints
