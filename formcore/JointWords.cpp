@@ -254,6 +254,13 @@ std::vector<Plane> GetTwoEdgePlanes(int body, int loop)
     return planes;
 }
 
+void Divide(int body, const Plane& plane)
+{
+    Plane p = plane;
+    db_Free(gmDivBodyPlane(body, p.data(), 0));
+    ClearKitError();
+}
+
 // Unites the body's shells while their number keeps falling.
 void UniteShells(int body)
 {
@@ -277,12 +284,175 @@ void UniteShells(int body)
     ClearKitError();
 }
 
+// ---- Cylindrical joint faces ---------------------------------------------------------------------------------------
+
+// What the joint of a cylindrical face needs: the cylinder, whether the face is hollow (a hole's side, seeing the
+// axis), its side planes at its two straight edges, its end planes facing out of its box, and a point just inside
+// the stone behind the face.
+struct CylinderJoint {
+    dbSfCylinder cylinder{};
+    bool hollow = false;
+    std::vector<Plane> sides;
+    Plane ends[2]{};
+    double probe[3]{};
+};
+
+// Reads the face's cylinder joint in model coordinates; false for a face this does not fit.
+bool GetCylinderJoint(int body, int face, double width, CylinderJoint& joint)
+{
+    SurfSet set{};
+    raLSurfSet(body, face, &set);
+    const bool cylinder = set.count > 0 && set.surfaces[0].kind == dbSurfaceCylinder;
+    if (cylinder)
+        joint.cylinder = *static_cast<const dbSfCylinder*>(set.surfaces[0].data);
+    sf_FreeSfset(&set);
+    if (!cylinder || ClearKitError())
+        return false;
+    int count = 0;
+    int* pairs = rbLEdgeVertex(body, face, &count);
+    for (int k = 0; k < count; ++k) {
+        const int edge = pairs[2 * k];
+        if (rbEType(body, edge) == dbCurveArc)
+            continue;
+        double p[3], t[3], n[3];
+        int l1 = 0, l2 = 0;
+        raEParamPosition(body, edge, 0.5, p);
+        raEParamDeriv(body, edge, 0.5, t);
+        clUnitVector(t);
+        rbELoop(body, edge, &l1, &l2);
+        double at[3] = {p[0], p[1], p[2]};
+        raLPntNormal(body, face, at, n);
+        Plane& side = joint.sides.emplace_back();
+        std::copy(p, p + 3, side.data());
+        if (l1 == face)
+            Cross(n, t, side.data() + 3);
+        else
+            Cross(t, n, side.data() + 3);
+        std::copy(t, t + 3, side.data() + 6);
+    }
+    db_Free(pairs);
+    if (ClearKitError() || joint.sides.size() != 2)
+        return false;
+    double box[6];
+    raLBoundBox(body, face, box);
+    for (double& v : box)
+        if (std::abs(v) <= dbEps)
+            v = 0.0;
+    const double* axis = joint.cylinder.axis;
+    int largest = 0;
+    for (int k = 1; k < 3; ++k)
+        if (std::abs(axis[k]) > std::abs(axis[largest]))
+            largest = k;
+    const double sign = axis[largest] >= -dbEps ? -1.0 : 1.0;
+    for (int e = 0; e < 2; ++e) {
+        Plane& end = joint.ends[e];
+        for (int k = 0; k < 3; ++k) {
+            end[k] = box[k + 3 * e];
+            end[k + 3] = (e == 0 ? axis[k] : -axis[k]) * sign;
+            end[k + 6] = joint.cylinder.xaxis[k];
+        }
+    }
+    // Hollow when the face's normal looks towards the axis.
+    double p[3], n[3];
+    raLSfCenter(body, face, p);
+    raLPntNormal(body, face, p, n);
+    double radial[3] = {p[0] - joint.cylinder.point[0], p[1] - joint.cylinder.point[1], p[2] - joint.cylinder.point[2]};
+    const double along = Dot(radial, axis);
+    for (int k = 0; k < 3; ++k)
+        radial[k] -= along * axis[k];
+    joint.hollow = Dot(n, radial) < 0.0;
+    const double depth = std::min(width, joint.cylinder.radius) * 0.5;
+    for (int k = 0; k < 3; ++k)
+        joint.probe[k] = p[k] - n[k] * depth;
+    return !ClearKitError();
+}
+
+// The shell of the body holding the point, 0 for none.
+int ShellHolding(int body, const double p[3])
+{
+    for (int shell : BodyShells(body)) {
+        double q[3] = {p[0], p[1], p[2]};
+        if (nsChkInclusion(body, shell, q) == 3)
+            return shell;
+    }
+    ClearKitError();
+    return 0;
+}
+
+// Cuts the joint of one cylindrical face: the stone (or, for a face that is not hollow, the wedge between its side
+// planes) is combined with a cylinder of the radius moved by the width, the cut-off slab goes to cut, and the work
+// returns into the stone (into spare for a complex cut of a face that is not hollow).
+void CutCylinderFace(int stone, int face, double width, int cut, int spare, bool complex)
+{
+    ModeScope model(1);
+    CylinderJoint joint;
+    if (!GetCylinderJoint(stone, face, width, joint))
+        return;
+    const double radius = joint.hollow ? joint.cylinder.radius + width : joint.cylinder.radius - width;
+    WorkBody work;
+    if (joint.hollow) {
+        MoveShells(stone, work.Body());
+    } else {
+        for (const Plane& side : joint.sides)
+            Divide(stone, side);
+        int wedge = ShellHolding(stone, joint.probe);
+        if (!wedge)
+            return;
+        if (radius <= dbEps) {
+            gmDelShell(stone, &wedge, 1, 1);
+            ClearKitError();
+            return;
+        }
+        int moved = 0;
+        prAdd(work.Body(), stone, &moved, &wedge);
+    }
+    if (complex) {
+        for (const Plane& end : joint.ends) {
+            Divide(work.Body(), end);
+            for (int shell : BodyShells(work.Body())) {
+                double c[3];
+                raShCenter(work.Body(), shell, c);
+                if (clDistPlane(c, end.data()) > 0.0) {
+                    int moved = 0, element = shell;
+                    prAdd(stone, work.Body(), &moved, &element);
+                }
+            }
+        }
+        UniteShells(work.Body());
+    }
+    double from[3], to[3];
+    clProjPlane(joint.cylinder.point, joint.ends[0].data(), from);
+    clProjPlane(joint.cylinder.point, joint.ends[1].data(), to);
+    const double length = clDistPoint(from, to);
+    double z[3] = {to[0] - from[0], to[1] - from[1], to[2] - from[2]}, y[3];
+    clUnitVector(z);
+    Cross(z, joint.cylinder.xaxis, y);
+    {
+        FrameScope frame;
+        WorkBody tool(from, joint.cylinder.xaxis, y), before;
+        CopyShells(work.Body(), before.Body());
+        tool.MakeCurrent();
+        double origin[3] = {0, 0, 0};
+        gmGenCyli(origin, radius, length, 4);
+        nsBodyBoolean(work.Body(), tool.Body(), joint.hollow ? 2 : 3, 1);
+        if (!ClearKitError()) {
+            nsBodyBoolean(before.Body(), work.Body(), 2, 1);
+            ClearKitError();
+            MoveShells(before.Body(), cut);
+        }
+    }
+    MoveShells(work.Body(), complex && !joint.hollow ? spare : stone);
+    prCompact(stone);
+    prCompact(spare);
+    ClearKitError();
+}
+
 // The joint planes and splitting planes of one shell, and whether its cut is complex.
 struct JointPlan {
+    std::vector<std::pair<int, double>> cylinders;  // cylindrical joint faces with their widths
     std::vector<Plane> jointPlanes;
     std::vector<Plane> splittingPlanes;
     bool complex = false;
-    bool cylinders = false;
 };
 
 JointPlan PlanJoints(int body, const std::vector<int>& loops)
@@ -307,7 +477,23 @@ JointPlan PlanJoints(int body, const std::vector<int>& loops)
         db_Free(pairs);
         ClearKitError();
         if (rbLType(body, loop) == kCylinderLoop) {
-            plan.cylinders = true;
+            CylinderJoint joint;
+            {
+                ModeScope model(1);
+                if (!GetCylinderJoint(body, loop, width, joint))
+                    continue;
+            }
+            plan.cylinders.emplace_back(loop, width);
+            const bool concave = HasConcaveEdge(body, loop);
+            if (joint.hollow && (concave || clGetAngle(joint.sides[0].data() + 3, joint.sides[1].data() + 3,
+                                                       joint.cylinder.axis) <= std::numbers::pi)) {
+                plan.complex = true;
+                plan.splittingPlanes.insert(plan.splittingPlanes.end(), joint.sides.begin(), joint.sides.end());
+            } else if (!joint.hollow && concave) {
+                plan.complex = true;
+                for (const Plane& plane : GetTwoEdgePlanes(body, loop))
+                    plan.jointPlanes.push_back(Moved(plane, -width));
+            }
             continue;
         }
         if (HasConcaveEdge(body, loop))
@@ -333,13 +519,6 @@ JointPlan PlanJoints(int body, const std::vector<int>& loops)
     }
     ClearKitError();
     return plan;
-}
-
-void Divide(int body, const Plane& plane)
-{
-    Plane p = plane;
-    db_Free(gmDivBodyPlane(body, p.data(), 0));
-    ClearKitError();
 }
 
 // The shells of the body that still carry a joint face go to the receiving body.
@@ -377,13 +556,37 @@ void CutShellJoints(int body, int shell, int jointBody)
     if (ClearKitError())
         return;
     const JointPlan plan = PlanJoints(stone.Body(), ListedShellLoops(stone.Body(), moved));
+    // The cylindrical faces first, found again by their places: divisions renumber the stone's faces.
+    const auto cutCylinders = [&](bool complex) {
+        std::vector<std::array<double, 3>> places;
+        for (const auto& [face, width] : plan.cylinders) {
+            std::array<double, 3>& place = places.emplace_back();
+            raLSfCenter(stone.Body(), face, place.data());
+        }
+        for (size_t k = 0; k < places.size(); ++k) {
+            prCompact(stone.Body());
+            for (int loop : LiveLoops(stone.Body())) {
+                if (rbLType(stone.Body(), loop) != kCylinderLoop || JointWidth(stone.Body(), loop) == 0.0)
+                    continue;
+                double c[3];
+                raLSfCenter(stone.Body(), loop, c);
+                if (clDistPoint(c, places[k].data()) <= dbEps * 1000) {
+                    CutCylinderFace(stone.Body(), loop, plan.cylinders[k].second, cut.Body(), spare.Body(), complex);
+                    break;
+                }
+            }
+        }
+        ClearKitError();
+    };
     if (!plan.complex) {
-        if (plan.cylinders)
+        cutCylinders(false);
+        if (!plan.cylinders.empty())
             UniteShells(stone.Body());
         for (const Plane& plane : plan.jointPlanes)
             Divide(stone.Body(), plane);
         MoveSlabs(stone.Body(), cut.Body());
     } else {
+        cutCylinders(true);
         for (const Plane& plane : plan.splittingPlanes)
             Divide(stone.Body(), plane);
         for (const Plane& plane : plan.jointPlanes)

@@ -133,4 +133,40 @@ TEST_F(JointWordTest, StonesWithoutJointsStayAsTheyAre)
     EXPECT_NEAR(ShellVolume(body, shell), 600.0 * 150 * 900, 1e-3);
 }
 
+TEST_F(JointWordTest, RoundStonesShrinkByTheirJoint)
+{
+    const int body = BodyOnFrame();
+    Do("#c{Coord[0,0,0]} #r{100} #l{200} #j{4} $Cylind;");
+    const int shell = Shells(body).front();
+    std::string sides = "[ ";
+    for (int loop : Loops(body, shell))
+        if (rbLType(body, loop) == 48) sides += LoopId(body, loop) + " ";
+    Do(sides + "] #W{10} $SetLJoint;");
+    Do(ShellId(body, shell) + " $StoneShellJoint2;");
+    const std::vector<int> stones = Shells(body);
+    ASSERT_EQ(stones.size(), 1u);
+    EXPECT_NEAR(ShellVolume(body, stones.front()), 1620000 * std::numbers::pi, 1620000 * std::numbers::pi * 1e-3);
+    EXPECT_TRUE(Joints(body).empty()) << "the joint faces are cut away";
+}
+
+TEST_F(JointWordTest, HolesGrowByTheirJoint)
+{
+    const int body = BlockWithHole();
+    const int shell = Shells(body).front();
+    std::string sides = "[ ";
+    for (int loop : Loops(body, shell))
+        if (rbLType(body, loop) == 48) sides += LoopId(body, loop) + " ";
+    Do(sides + "] #W{10} $SetLJoint;");
+    Do("#K{1} $StoneModelJoint2;");
+    double total = 0;
+    for (int stone : Shells(body)) total += ShellVolume(body, stone);
+    const double expected = 600.0 * 150 * 900 - std::numbers::pi * 60 * 60 * 900;
+    EXPECT_NEAR(total, expected, expected * 1e-3);
+    const int joints = NamedBody("目地");
+    ASSERT_NE(joints, 0);
+    double slabs = 0;
+    for (int slab : Shells(joints)) slabs += ShellVolume(joints, slab);
+    EXPECT_NEAR(slabs, std::numbers::pi * (60 * 60 - 50 * 50) * 900, 1e-3 * std::numbers::pi * 1100 * 900);
+}
+
 }  // namespace
