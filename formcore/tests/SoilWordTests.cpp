@@ -165,6 +165,18 @@ TEST_F(SoilWordTest, OutlinesThatMakeNoSingleFaceFail)
     Fails("[ " + Id("E", "EID", {open, 1}) + Id("E", "EID", {open, 2}) + "] $Soil;", 3471);
 }
 
+TEST_F(SoilWordTest, Soil2TakesTheFaceBesideTheSequenceUpToTheHeight)
+{
+    const int body = BodyOnFrame();
+    Do(Square(0, 0, 1000, 0) + " #m{1} $polyln;");
+    const std::string outline = ShellId(body, Shells(body).front());
+    Do(outline + " $S2es1 " + outline + " #m{0} $laminaX #W{300} $Soil2;");
+    const int soil = rbMBodyNumber(rbMCurrent());
+    EXPECT_NEAR(Volume(soil), 3e8, 3e8 * 1e-6);
+    EXPECT_EQ(ReadText(soil, 1, 2, "BDNAME"), "土");
+    EXPECT_TRUE(Shells(body).empty()) << "the face went over into the soil";
+}
+
 TEST_F(SoilWordTest, Soil3LiftsThePickedOutlineToTheHeightPoint)
 {
     BodyOnFrame();
