@@ -4,6 +4,7 @@
 // The slab lies in a paving body; rows are cut off it into two row bodies (A for the shifted rows of a running bond,
 // B for the others) and the rows into stones, each cut made by a division whose cut-off part goes to the working
 // body Piece, whose frame is current. A division that meets nothing is cleared and replaced by the centre rule.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <span>
@@ -393,14 +394,23 @@ int PavingStone(int inputCount, void* records)
     prCompact(paving.Body());
     prCompact(rowA.Body());
     prCompact(rowB.Body());
-    // Touching stones cut from one slab share their faces; each stone goes over as a copy of its own.
+    // Touching stones cut from one slab share their faces: with recorded joints each stone goes over as a copy of
+    // its own; stones apart move over as they are.
     std::vector<int> stones;
     for (int row : {rowA.Body(), rowB.Body()}) {
-        for (int shell : BodyShells(row)) {
-            int copy = 0;
-            prDuplicate(row, target, &shell, &copy);
-            stones.push_back(copy);
+        if (r.layout.jointAttributes) {
+            for (int shell : BodyShells(row)) {
+                int copy = 0;
+                prDuplicate(row, target, &shell, &copy);
+                stones.push_back(copy);
+            }
+            continue;
         }
+        const std::vector<int> before = BodyShells(target);
+        MoveShells(row, target);
+        for (int shell : BodyShells(target))
+            if (std::find(before.begin(), before.end(), shell) == before.end())
+                stones.push_back(shell);
     }
     int handle = 0;
     return agRetMShtab(&handle, rbMCurrent(), target, stones.data(), static_cast<int>(stones.size()), 2);
