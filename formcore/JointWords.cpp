@@ -54,20 +54,9 @@ Plane Moved(Plane p, double distance)
 // The first face of the body (loop order) of type 16 facing n whose plane lies within the tolerance of p.
 int FaceInPlane(int body, const double n[3], const double p[3], double tolerance)
 {
-    for (int loop : LiveLoops(body)) {
-        if (!IsFaceLoop(body, loop) || rbLType(body, loop) != kPlanarLoop)
-            continue;
-        double normal[3];
-        rbLNormal(body, loop, normal);
-        if (!SameVector(normal, n))
-            continue;
-        dbSurface surface{};
-        rbLSurface(body, loop, &surface);
-        const double distance = surface.data ? std::abs(sfDistPoint(&surface, p, nullptr, normal)) : tolerance + 1.0;
-        sf_FreeSurf(&surface);
-        if (distance <= tolerance)
+    for (int loop : LiveLoops(body))
+        if (PlanarFaceThrough(body, loop, n, p, tolerance))
             return loop;
-    }
     ClearKitError();
     return 0;
 }

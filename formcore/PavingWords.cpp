@@ -85,20 +85,9 @@ void CutBelow(int body, int axis, double at)
 void MarkJointFaces(int body, const double p[3], const double n[3], double w)
 {
     prCompact(body);
-    for (int loop : LiveLoops(body)) {
-        if (!IsFaceLoop(body, loop) || rbLType(body, loop) != kPlanarLoop)
-            continue;
-        double normal[3];
-        rbLNormal(body, loop, normal);
-        if (!SameVector(normal, n))
-            continue;
-        dbSurface surface{};
-        rbLSurface(body, loop, &surface);
-        const double distance = surface.data ? std::abs(sfDistPoint(&surface, p, nullptr, normal)) : 1.0 + dbEps;
-        sf_FreeSurf(&surface);
-        if (distance <= dbEps)
+    for (int loop : LiveLoops(body))
+        if (PlanarFaceThrough(body, loop, n, p, dbEps))
             SetJointWidth(body, loop, w);
-    }
     ClearKitError();
 }
 

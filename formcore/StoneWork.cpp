@@ -120,6 +120,21 @@ void SetJointWidth(int body, int loop, double width)
     atSet(body, loop, kLoopElement, kJointWidth, sizeof width, &width);
 }
 
+bool PlanarFaceThrough(int body, int loop, const double n[3], const double p[3], double tolerance)
+{
+    if (!IsFaceLoop(body, loop) || rbLType(body, loop) != kPlanarLoop)
+        return false;
+    double normal[3];
+    rbLNormal(body, loop, normal);
+    if (!SameVector(normal, n))
+        return false;
+    dbSurface surface{};
+    rbLSurface(body, loop, &surface);
+    const bool through = surface.data && std::abs(sfDistPoint(&surface, p, nullptr, normal)) <= tolerance;
+    sf_FreeSurf(&surface);
+    return through;
+}
+
 bool SameVector(const double a[3], const double b[3])
 {
     return clSameVector(a, b) == 1;

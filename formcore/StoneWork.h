@@ -91,6 +91,9 @@ bool HasText(int number, int entity, int kind, const char* name, const char* tex
 double JointWidth(int body, int loop);
 void SetJointWidth(int body, int loop, double width);
 
+// Whether the loop is a planar face (type 16) facing n whose plane passes within the tolerance of p.
+bool PlanarFaceThrough(int body, int loop, const double n[3], const double p[3], double tolerance);
+
 // Whether the two vectors agree within dbEps in every component.
 bool SameVector(const double a[3], const double b[3]);
 

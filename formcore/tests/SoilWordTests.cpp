@@ -55,12 +55,14 @@ protected:
         return result[0];
     }
 
-    static void ZRange(int body, double& lo, double& hi)
+    // The soil's volume and the heights of its bottom and top.
+    static void ExpectPrism(int soil, double volume, double bottom, double top)
     {
+        EXPECT_NEAR(Volume(soil), volume, 1e-6 * std::max(volume, 1.0));
         double box[6];
-        raBBoundBox(body, box);
-        lo = box[2];
-        hi = box[5];
+        raBBoundBox(soil, box);
+        EXPECT_NEAR(box[2], bottom, 1e-6);
+        EXPECT_NEAR(box[5], top, 1e-6);
     }
 
     // A 2000 x 2000 x 200 block named as the site.
@@ -88,11 +90,7 @@ TEST_F(SoilWordTest, HeightsWithoutASite)
         Outline(Square(0, 0, 1000, c.z0, c.z1));
         const int soil = SoilOfCurrentOutline();
         ASSERT_NE(soil, 0);
-        EXPECT_NEAR(Volume(soil), c.volume, 1e-6 * std::max(c.volume, 1.0));
-        double lo = 0, hi = 0;
-        ZRange(soil, lo, hi);
-        EXPECT_NEAR(lo, c.bottom, 1e-6);
-        EXPECT_NEAR(hi, c.top, 1e-6);
+        ExpectPrism(soil, c.volume, c.bottom, c.top);
         EXPECT_EQ(ReadText(soil, 1, 2, "BDNAME"), "土");
         EXPECT_EQ(ReadText(soil, 1, 3, "SHNAME"), "土");
         if (c.volume == 0) {
@@ -123,11 +121,7 @@ TEST_F(SoilWordTest, ASiteCarriesTheSoil)
         Outline(Square(0, 0, 1000, c.z));
         const int soil = SoilOfCurrentOutline();
         ASSERT_NE(soil, 0);
-        EXPECT_NEAR(Volume(soil), c.volume, 1e-6 * std::max(c.volume, 1.0));
-        double lo = 0, hi = 0;
-        ZRange(soil, lo, hi);
-        EXPECT_NEAR(lo, c.bottom, 1e-6);
-        EXPECT_NEAR(hi, c.top, 1e-6);
+        ExpectPrism(soil, c.volume, c.bottom, c.top);
     }
 }
 
