@@ -25,6 +25,11 @@ void CCommandManager::DeleteAll() {}
 
 void CCommandManager::EndCommand() {}
 
+int CCommandManager::SetEntryPrompt(int, int)
+{
+    return 20700;
+}
+
 UINT CCommandManager::GetCurrentId()
 {
     return 0;

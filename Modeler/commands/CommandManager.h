@@ -1,10 +1,12 @@
 // CCommandManager: the stack of running 3D commands, one program-wide object reached through
-// static operations. Its command table and factory are not built yet, so no command starts: the
-// stack stays empty, Execute answers that no command runs, CanStartAll always lets a new one start,
-// events find no command to take them, and the pick state is the program's (CCommandHost).
+// static operations, and the command table (CommandTable.h). Its factory is not built yet, so no
+// command starts: the stack stays empty, Execute answers that no command runs, CanStartAll always
+// lets a new one start, events find no command to take them, prompts no entry to be kept in, and
+// the pick state is the program's (CCommandHost).
 #pragma once
 
 #include "AfxTypes.h"
+#include "CommandTable.h"
 #include "WinMessages.h"
 
 class CMenu;
@@ -60,8 +62,19 @@ public:
     // The context-menu row of the current command, 0 when none runs.
     static int GetContextMenuRow();
     // Fills the menu from count entries of the context-menu row from start; 0 when it cannot. The
-    // context-menu table comes with the command table: until then no row can be built.
+    // context-menu table is not built yet, so no row can be built.
     static int BuildContextMenu(CMenu* menu, int row, int start, int count);
     // Frees the submenus made for the last context menu.
     static void FreeContextMenus();
+    // Replaces the status prompt kept for the main (mode 0) or the current transparent (mode 1)
+    // entry; the previous one, 20700 when there is no such entry, which then changes nothing.
+    static int SetEntryPrompt(int mode, int id);
+
+    // The command table.
+    static int GetCommandCount();
+    // A copy of the row; row 0 for an index outside the table.
+    static tagCommandInfo GetCommandInfoAt(int index);
+    static void SetCommandImageIndex(int index, int image);
+    // The first row of the id, else row 0.
+    static tagCommandInfo GetCommandInfo(UINT id);
 };

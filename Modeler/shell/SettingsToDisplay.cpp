@@ -26,6 +26,8 @@ void ApplySettingsToDisplay(const CSystemSettings& settings)
     g_strDataFolder = settings.m_strUserFolder;
     g_renderDataSettings.materialFolder = settings.m_strMaterialFolder;
     g_renderDataSettings.textureFolder = settings.m_strTextureFolder;
+    g_renderDataSettings.antialias = settings.m_bLWAntialias;
+    g_renderDataSettings.antialiasSamples = settings.m_nAASampling;
 
     CDimension3D::Style& style = CDimension3D::newStyle;
     style.stringHeight = settings.m_dDimStringHeight;

@@ -26,6 +26,7 @@
 #include "PlugInManager.h"
 #include "PrintDialog.h"
 #include "RecentFileList.h"
+#include "RenderOptions.h"
 #include "ResourceIds.h"
 #include "Resources.h"
 #include "SplashWnd.h"
@@ -221,9 +222,10 @@ BOOL CModelerApp::StartUp()
     InstallMessageCallbacks();
     InstallKernelProgressCallbacks(nullptr);
 
-    // 16. The rendering kit; a failed start ends the start-up without a message. Its options are
-    // not built yet.
+    // 16. The render options and the rendering kit; a failed start ends the start-up without a
+    // message.
     m_steps.ReachStartup(16);
+    LoadRenderOptions();
     if (InitializeLightWorks() != 0) return FALSE;
 
     // 17. The start-up kernel texts and the stroke font.
@@ -296,10 +298,11 @@ int CModelerApp::ExitInstance()
     // 2. The plug-ins' settings: none are kept yet.
     m_steps.ReachShutdown(2);
     // 3. The settings, when the start reached the registry location; then the registry location
-    // is back in force. The catalogue, stone and render settings are not built yet.
+    // is back in force. The catalogue and stone settings are not built yet.
     m_steps.ReachShutdown(3);
     if (g_cSystemSettings.HasStore()) {
         g_cSystemSettings.SaveAll();
+        SaveRenderOptions();
         g_cSystemSettings.SaveConfigurationFileName();
         m_pszRegistryKey = g_cSystemSettings.m_pszSavedRegistryKey;
         m_pszProfileName = g_cSystemSettings.m_pszSavedProfileName;

@@ -163,6 +163,8 @@ void CModelerApp::FitActiveChildFrame()
     auto* mainFrame = dynamic_cast<CMainFrame*>(m_pMainWnd);
     CMDIChildWnd* child = mainFrame ? mainFrame->MDIGetActive() : nullptr;
     if (!child) return;
+    // The bars take their room first.
+    mainFrame->RecalcLayout();
     CRect client;
     mainFrame->GetClientRect(&client);
     if (child->IsZoomed()) {

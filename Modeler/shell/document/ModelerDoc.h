@@ -29,6 +29,7 @@ class CCmdUI;
 class CDisplayList;
 class CFrame;
 class CGLViewport;
+class CModelerView;
 
 // The name the save dialog proposes for an untitled document: the title without the document
 // extension, cut at the first of " #%;/\" and to eight characters, with the document extension.
@@ -148,6 +149,25 @@ public:
     int PickNearest(int mode, const RECT& rect, CGLViewport* view, CIdArray& ids, int extra);
     int PickInRectangle(int mode, const RECT& rect, CGLViewport* view, CIdArray& ids);
 
+    // ---- rendering runs (ModelerDocRender.cpp)
+    // Renders the scene into the view's window at the viewport's size with the progress dialog shown;
+    // "RENDERING_DONE" reaches the view when the picture is in the render image buffer. 0 when a render
+    // output is open already.
+    int RenderToView(CModelerView* view);
+    // The live OpenGL picture of the scene, drawn by the kit into the view's current frame at the view's
+    // client size; 1.
+    int RenderOpenGLPreview(CModelerView* view);
+    // Renders into a file of the output type (1 BMP, 2 TIFF, 5 JPEG, 6 QuickTime VR movie) at the size;
+    // 0 when a render output is open already.
+    int RenderToFile(CModelerView* view, int type, const char* path, int width, int height);
+    // Builds the scene in the view's render bridge with the kernel in model-coordinate mode and, by the
+    // mode, executes into the open output (-1 and the file types), only applies the controls (-2) or
+    // makes a movie into the path (6). 0 when no output is open and the mode is not -2.
+    int PrepareRender(CModelerView* view, int mode, const char* path);
+    // Releases the scene: the display lists' shaders, the bridge's lights, primitives and environment,
+    // and the environment list's shaders; 1.
+    int EndRender(CModelerView* view);
+
     // ---- autosave (ModelerDocAutosave.cpp)
     // After a completed command: every "Autosave command" commands a copy "<title>.WJK" is written
     // into the autosave folder. 1 when a copy was written.
@@ -172,6 +192,9 @@ public:
     std::vector<CDisplayListView> GetViews() override;
     void RedrawView(CGLViewport* view) override;
     CSceneLists& GetSceneLists() override { return m_sceneLists; }
+
+    // The size of the document's picture in another program's document, hundredths of an inch.
+    CSize m_sizeItem{256, 192};
 
 protected:
     // ---- command routing (ModelerDocRouting.cpp)

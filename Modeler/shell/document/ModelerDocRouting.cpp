@@ -7,7 +7,7 @@
 #include "GLViewport.h"
 #include "KitCore.h"
 #include "KitModel.h"
-#include "LwStartup.h"
+#include "RenderOutput.h"
 #include "ModelerApp.h"
 #include "ModelerView.h"
 #include "PlugInManager.h"

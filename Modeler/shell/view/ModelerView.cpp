@@ -1,13 +1,16 @@
 #include "ModelerView.h"
 
 #include "AfxRes.h"
+#include "ChildFrame.h"
 #include "CommandManager.h"
 #include "DisplayList.h"
 #include "Frame.h"
 #include "FrameWnd.h"
 #include "GLViewport.h"
 #include "Layer.h"
-#include "LwStartup.h"
+#include "LwRender.h"
+#include "RenderMessages.h"
+#include "RenderOutput.h"
 #include "ModelerApp.h"
 #include "ModelerDoc.h"
 #include "Plane.h"
@@ -25,8 +28,6 @@ namespace {
 constexpr int kWorkPlaneView = 2;
 constexpr int kLiveRenderMode = 144;
 constexpr UINT kRealizePaletteMessage = 0x1902;
-
-UINT g_nRenderingDone = RegisterWindowMessage("RENDERING_DONE");
 
 }  // namespace
 
@@ -48,6 +49,7 @@ BEGIN_MESSAGE_MAP(CModelerView, CView)
     ON_WM_CONTEXTMENU()
     ON_MESSAGE(kRealizePaletteMessage, OnRealizePalette)
     ON_REGISTERED_MESSAGE(g_nRenderingDone, OnRenderingDone)
+    ON_REGISTERED_MESSAGE(g_nRenderDoExecute, OnRenderDoExecute)
     ON_COMMAND_RANGE(35000, 35005, OnViewCommand)
     ON_COMMAND_RANGE(35010, 35013, OnViewCommand)
     ON_COMMAND_RANGE(35020, 35027, OnViewCommand)
@@ -94,6 +96,7 @@ int CModelerView::OnCreate(LPCREATESTRUCT lpCreateStruct)
     if (CView::OnCreate(lpCreateStruct) == -1) return -1;
     m_oleDropTarget.Register(this);
     m_pViewport = std::make_unique<CGLViewport>(this, FALSE);
+    m_pLwRender = std::make_unique<CLwRender>(GetSafeHwnd());
     if (CModelerDoc* document = GetDocument()) m_pViewport->ShareLists(document->GetOffscreenViewport());
     return 0;
 }
@@ -103,6 +106,7 @@ void CModelerView::OnDestroy()
     CModelerApp* app = GetModelerApp();
     if (app && app->GetActiveModelerView() == this) app->SetActiveModelerView(nullptr);
     m_oleDropTarget.Revoke();
+    m_pLwRender.reset();
     CView::OnDestroy();
 }
 
@@ -127,6 +131,8 @@ void CModelerView::OnInitialUpdate()
     FitToModel();
     m_bInitialized = 1;
     CView::OnInitialUpdate();
+    // The workspace stored as floating floats once the window's first view is ready.
+    if (auto* frame = dynamic_cast<CChildFrame*>(GetParentFrame())) frame->ApplyWorkspaceFloat();
 }
 
 void CModelerView::FollowWorkFrame()
@@ -154,8 +160,12 @@ BOOL CModelerView::DrawModel(const std::function<void()>& readBack)
 {
     CModelerDoc* document = GetDocument();
     if (!document || !m_pViewport->BeginFrame()) return FALSE;
-    document->GetOtherDisplayList()->Draw(m_pViewport.get());
-    document->GetDisplayList()->Draw(m_pViewport.get());
+    if (m_pViewport->GetDisplayMode() == kLiveRenderMode) {
+        document->RenderOpenGLPreview(this);
+    } else {
+        document->GetOtherDisplayList()->Draw(m_pViewport.get());
+        document->GetDisplayList()->Draw(m_pViewport.get());
+    }
     if (readBack) readBack();
     m_pViewport->EndFrame();
     return TRUE;
@@ -178,9 +188,10 @@ void CModelerView::OnDraw(CDC* pDC)
             pDC->StretchDIBits(0, 0, width, height, 0, 0, width, height, PackedImagePixels(image), &info, DIB_RGB_COLORS,
                                SRCCOPY);
         }
-    } else if (m_pViewport->GetDisplayMode() != kLiveRenderMode) {
+    } else {
         DrawModel();
-        if (app && app->GetActiveModelerView() == this) DrawActiveFrame(pDC, TRUE);
+        if (app && app->GetActiveModelerView() == this && m_pViewport->GetDisplayMode() != kLiveRenderMode)
+            DrawActiveFrame(pDC, TRUE);
     }
     if (app) app->NoteViewPainted();
 }
@@ -208,6 +219,15 @@ LRESULT CModelerView::OnRenderingDone(WPARAM, LPARAM)
 {
     m_pKeptImage.reset();
     CaptureImage(TRUE);
+    return 0;
+}
+
+LRESULT CModelerView::OnRenderDoExecute(WPARAM, LPARAM)
+{
+    CModelerApp* app = GetModelerApp();
+    if (app) app->BeginWaitCursor();
+    if (CModelerDoc* document = GetDocument()) document->RenderToView(this);
+    if (app) app->EndWaitCursor();
     return 0;
 }
 

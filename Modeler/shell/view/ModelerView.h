@@ -22,6 +22,7 @@
 #include <memory>
 
 class CGLViewport;
+class CLwRender;
 class CModelerDoc;
 
 // The clipboard formats of parts, element references and layers, registered on first use.
@@ -37,6 +38,8 @@ public:
 
     CModelerDoc* GetDocument() const;
     CGLViewport* GetViewport() const { return m_pViewport.get(); }
+    // The render bridge of the view's window: photo-realistic renders of the view go through it.
+    CLwRender* GetLwRender() const { return m_pLwRender.get(); }
 
     void OnDraw(CDC* pDC) override;
     void OnInitialUpdate() override;
@@ -98,7 +101,8 @@ public:
     void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
     void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override;
     // The view's picture as a packed image; with keep the view keeps it as the picture it shows in an
-    // image display mode. In an image mode the kept picture itself comes back.
+    // image display mode. In an image mode the kept picture itself comes back, or without one the
+    // picture in the render image buffer.
     std::shared_ptr<const PackedImage> CaptureImage(BOOL keep);
     // The view drawn as a line drawing: black lines on white.
     std::shared_ptr<const PackedImage> CaptureLineImage(BOOL keep);
@@ -120,7 +124,10 @@ protected:
     void OnDestroy();
     void OnSize(UINT nType, int cx, int cy);
     LRESULT OnRealizePalette(WPARAM, LPARAM);
+    // The picture of a render into the view is in the render image buffer: it becomes the kept image.
     LRESULT OnRenderingDone(WPARAM, LPARAM);
+    // The document renders its scene into the view.
+    LRESULT OnRenderDoExecute(WPARAM, LPARAM);
 
     // ---- input (ModelerViewInput.cpp)
     BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
@@ -162,8 +169,9 @@ private:
     BOOL MultiplyZoom(double factor);
     // The view volume follows the current work frame's plane.
     void FollowWorkFrame();
-    // Draws the document's display lists into the viewport between BeginFrame and EndFrame, then runs
-    // readBack (when given) before the frame ends. FALSE when it cannot draw.
+    // Draws the document's display lists into the viewport between BeginFrame and EndFrame (in the live
+    // rendering mode the kit's OpenGL picture of the scene instead), then runs readBack (when given)
+    // before the frame ends. FALSE when it cannot draw.
     BOOL DrawModel(const std::function<void()>& readBack = {});
     // The viewport's printing switch and the print settings' background and grid.
     void TakePrintSettings();
@@ -174,7 +182,12 @@ private:
     // The print image scaled to fit the page and centred on it.
     void DrawPrintImage(CDC* pDC);
 
+    // The render image buffer's picture at the size of the last render, blue-green-red; empty when
+    // the buffer holds none.
+    std::shared_ptr<const PackedImage> RenderedImage() const;
+
     std::unique_ptr<CGLViewport> m_pViewport;
+    std::unique_ptr<CLwRender> m_pLwRender;
     CCoord m_cursorPoint;
     BOOL m_bPrinting = FALSE;
     std::shared_ptr<const PackedImage> m_pKeptImage;

@@ -9,7 +9,7 @@
 #include "GLViewport.h"
 #include "KitCore.h"
 #include "KitModel.h"
-#include "LwStartup.h"
+#include "RenderOutput.h"
 #include "Menu.h"
 #include "ModelerApp.h"
 #include "ModelerDoc.h"

@@ -6,7 +6,7 @@
 #include "CommandManager.h"
 #include "GLViewport.h"
 #include "KernelTolerance.h"
-#include "LwStartup.h"
+#include "RenderOutput.h"
 #include "ModelerApp.h"
 #include "SystemSettings.h"
 #include "WinApp.h"

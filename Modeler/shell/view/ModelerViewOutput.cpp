@@ -4,6 +4,7 @@
 
 #include "GLViewport.h"
 #include "Gdi.h"
+#include "LwRender.h"
 #include "Printing.h"
 #include "SystemSettings.h"
 
@@ -95,9 +96,41 @@ void CModelerView::OnEndPrinting(CDC*, CPrintInfo*)
 
 // ---- Pictures -------------------------------------------------------------------------------------------------
 
+std::shared_ptr<const PackedImage> CModelerView::RenderedImage() const
+{
+    int bufferWidth = 0;
+    int bufferHeight = 0;
+    m_pLwRender->GetBufferSize(bufferWidth, bufferHeight);
+    int width = 0;
+    int height = 0;
+    m_pLwRender->GetImageSize(width, height);
+    width = std::min(width, bufferWidth);
+    if (width <= 0 || height <= 0 || height != bufferHeight) return nullptr;
+    auto image = std::make_shared<PackedImage>(MakePackedImage(width, height));
+    BYTE* pixels = PackedImagePixels(*image);
+    const std::size_t stride = PackedRowBytes(width);
+    // Both are bottom-up; the buffer holds red, green, blue.
+    for (int y = 0; y < height; ++y) {
+        const BYTE* source = m_pLwRender->GetImageRow(y);
+        BYTE* target = pixels + std::size_t(y) * stride;
+        for (int x = 0; x < width; ++x) {
+            target[x * 3] = source[x * 3 + 2];
+            target[x * 3 + 1] = source[x * 3 + 1];
+            target[x * 3 + 2] = source[x * 3];
+        }
+    }
+    return image;
+}
+
 std::shared_ptr<const PackedImage> CModelerView::CaptureImage(BOOL keep)
 {
-    if (m_pViewport->IsImageMode() && m_pKeptImage) return m_pKeptImage;
+    if (m_pViewport->IsImageMode()) {
+        if (m_pKeptImage) return m_pKeptImage;
+        if (auto rendered = RenderedImage()) {
+            if (keep) m_pKeptImage = rendered;
+            return rendered;
+        }
+    }
     int width = 0;
     int height = 0;
     m_pViewport->GetSize(width, height);

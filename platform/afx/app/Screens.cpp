@@ -100,3 +100,14 @@ BOOL AfxGetPrimaryDisplay(AfxDisplayInfo* info)
     info->depth = screen->depth();
     return TRUE;
 }
+
+int GetSystemMetrics(int index)
+{
+    QScreen* screen = HasGuiApplication() ? QGuiApplication::primaryScreen() : nullptr;
+    if (!screen) return 0;
+    switch (index) {
+    case SM_CXVIRTUALSCREEN: return screen->virtualGeometry().width();
+    case SM_CYVIRTUALSCREEN: return screen->virtualGeometry().height();
+    default: return 0;
+    }
+}

@@ -11,6 +11,10 @@ class CWnd;
 BOOL AfxGetWorkAreaNearPoint(POINT point, RECT* area);
 // Work area of the monitor that holds most of the window, else of the one nearest to it.
 BOOL AfxGetWorkAreaNearWindow(const CWnd* window, RECT* area);
+// Metrics: the width and height of the virtual screen, the rectangle that holds every monitor.
+constexpr int SM_CXVIRTUALSCREEN = 78;
+constexpr int SM_CYVIRTUALSCREEN = 79;
+int GetSystemMetrics(int index);
 // The mouse cursor in screen coordinates.
 BOOL GetCursorPos(POINT* point);
 // Height of a window caption (title bar), from the widget style; 0 without a widget application.

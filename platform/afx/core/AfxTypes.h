@@ -13,6 +13,8 @@ using ULONGLONG = std::uint64_t;
 using BOOL = int;
 using COLORREF = std::uint32_t;   // 0x00BBGGRR
 using ULONG_PTR = std::uintptr_t;
+using DWORD_PTR = std::uintptr_t;
+using INT_PTR = std::intptr_t;
 using LPARAM = std::intptr_t;
 
 #ifndef TRUE

@@ -13,6 +13,7 @@
 #include "AfxString.h"
 #include "AfxTypes.h"
 #include "Gdi.h"
+#include "ImageList.h"
 #include "Wnd.h"
 
 #include <memory>
@@ -45,6 +46,7 @@ constexpr UINT BM_CLICK = 0x00F5;
 // framework reflects WM_DRAWITEM to the control, on a DC whose picture the control keeps as its
 // client image (a CClientDC on the control reads it).
 constexpr UINT ODT_BUTTON = 4;
+constexpr UINT ODT_LISTVIEW = 102;
 constexpr UINT ODA_DRAWENTIRE = 0x1;
 constexpr UINT ODS_SELECTED = 0x1;
 constexpr UINT ODS_DISABLED = 0x4;
@@ -142,20 +144,37 @@ constexpr UINT LB_GETITEMDATA = 0x0199;
 constexpr UINT LB_SETITEMDATA = 0x019A;
 constexpr UINT LB_FINDSTRINGEXACT = 0x01A2;
 
-// Report lists (list views).
+// Report lists (list views). An owner-drawn list (LVS_OWNERDRAWFIXED) has its parent draw each row
+// it shows when it gets WM_DRAWITEM: a DC of the rows' area in the list's client coordinates, the
+// row's index and its bounds across every column.
 constexpr DWORD LVS_REPORT = 0x1;
 constexpr DWORD LVS_SINGLESEL = 0x4;
 constexpr DWORD LVS_SHOWSELALWAYS = 0x8;
+constexpr DWORD LVS_OWNERDRAWFIXED = 0x400;
 constexpr DWORD LVS_NOCOLUMNHEADER = 0x4000;
+constexpr DWORD LVS_TYPEMASK = 0x3;
 constexpr DWORD LVS_EX_GRIDLINES = 0x1;
 constexpr DWORD LVS_EX_FULLROWSELECT = 0x20;
 constexpr int LVCFMT_LEFT = 0;
 constexpr int LVCFMT_RIGHT = 1;
 constexpr int LVCFMT_CENTER = 2;
+constexpr int LVCFMT_JUSTIFYMASK = 0x3;
 constexpr UINT LVIS_FOCUSED = 0x1;
 constexpr UINT LVIS_SELECTED = 0x2;
+constexpr UINT LVIS_CUT = 0x4;
+constexpr UINT LVIS_DROPHILITED = 0x8;
+constexpr UINT LVIS_OVERLAYMASK = 0x0F00;
 constexpr UINT LVIS_STATEIMAGEMASK = 0xF000;
+constexpr UINT LVIF_TEXT = 0x1;
+constexpr UINT LVIF_IMAGE = 0x2;
+constexpr UINT LVIF_PARAM = 0x4;
 constexpr UINT LVIF_STATE = 0x8;
+constexpr UINT LVCF_FMT = 0x1;
+constexpr UINT LVCF_WIDTH = 0x2;
+constexpr UINT LVCF_TEXT = 0x4;
+constexpr UINT LVM_SETBKCOLOR = 0x1001;
+constexpr UINT LVM_SETTEXTCOLOR = 0x1024;
+constexpr UINT LVM_SETTEXTBKCOLOR = 0x1026;
 constexpr UINT LVNI_ALL = 0x0;
 constexpr UINT LVNI_FOCUSED = 0x1;
 constexpr UINT LVNI_SELECTED = 0x2;
@@ -170,6 +189,28 @@ constexpr UINT NM_CLICK = UINT(-2);
 constexpr UINT NM_DBLCLK = UINT(-3);
 constexpr UINT NM_RCLICK = UINT(-5);
 constexpr UINT INDEXTOSTATEIMAGEMASK(UINT index) { return index << 12; }
+
+// A row or a cell as GetItem and SetItem take it: the fields the mask names.
+struct LVITEM {
+    UINT mask = 0;
+    int iItem = 0;
+    int iSubItem = 0;
+    UINT state = 0;
+    UINT stateMask = 0;
+    char* pszText = nullptr;   // a buffer of cchTextMax bytes when reading
+    int cchTextMax = 0;
+    int iImage = -1;
+    LPARAM lParam = 0;
+};
+
+struct LVCOLUMN {
+    UINT mask = 0;
+    int fmt = LVCFMT_LEFT;
+    int cx = 0;
+    const char* pszText = nullptr;
+    int cchTextMax = 0;
+    int iSubItem = 0;
+};
 
 struct NMLISTVIEW {
     NMHDR hdr;
@@ -265,24 +306,16 @@ public:
     int SetItemData(int nIndex, DWORD_PTR data);
 };
 
-// Pictures of one size cut from a bitmap of the resource sets, a mask colour transparent.
-class CImageList {
+// Progress bars (window class "msctls_progress32"): a position within a range, 0 to 100 at first.
+constexpr UINT PBM_SETRANGE = WM_USER + 1;   // lParam: MAKELPARAM(lower, upper); the old range back
+constexpr UINT PBM_SETPOS = WM_USER + 2;     // wParam: the position, kept within the range; the old one back
+constexpr UINT PBM_GETPOS = WM_USER + 8;
+class CProgressCtrl : public CWnd {
+    DECLARE_DYNAMIC(CProgressCtrl)
 public:
-    CImageList();
-    ~CImageList();
-    CImageList(const CImageList&) = delete;
-    CImageList& operator=(const CImageList&) = delete;
-
-    // The bitmap cut into pictures cx wide; FALSE when the bitmap is not found.
-    BOOL Create(UINT nBitmapID, int cx, int nGrow, COLORREF crMask);
-    int GetImageCount() const;
-    BOOL GetImageSize(int& cx, int& cy) const;
-
-    struct Images;
-    const Images& GetImages() const { return *m_images; }
-
-private:
-    std::unique_ptr<Images> m_images;
+    void SetRange(short nLower, short nUpper);
+    int SetPos(int nPos);
+    int GetPos() const;
 };
 
 // A report list: rows of texts in columns, each row with its data, state bits and state image.
@@ -291,7 +324,18 @@ class CListCtrl : public CWnd {
 public:
     int InsertColumn(int nCol, const char* heading, int nFormat = LVCFMT_LEFT, int nWidth = -1);
     int GetColumnWidth(int nCol) const;
+    BOOL SetColumnWidth(int nCol, int cx);
+    int GetColumnCount() const;
+    // The column's format and width as the mask asks; FALSE for no such column.
+    BOOL GetColumn(int nCol, LVCOLUMN* pColumn) const;
     int InsertItem(int nItem, const char* text);
+    // A row with the small image nImage (-1: none).
+    int InsertItem(int nItem, const char* text, int nImage);
+    // The fields the mask names of the row or its sub-item: the text copied into pszText (cut to
+    // cchTextMax - 1 bytes on a character boundary), the small image, the state bits of stateMask
+    // (LVIS_CUT, LVIS_DROPHILITED and the overlay as set by SetItemState) and the data.
+    BOOL GetItem(LVITEM* pItem) const;
+    BOOL SetItem(const LVITEM* pItem);
     BOOL DeleteItem(int nItem);
     BOOL DeleteAllItems();
     int GetItemCount() const;
@@ -300,18 +344,33 @@ public:
     BOOL SetItemData(int nItem, DWORD_PTR data);
     DWORD_PTR GetItemData(int nItem) const;
     // Sets the bits of mask to state: LVIS_SELECTED, LVIS_FOCUSED, LVIS_STATEIMAGEMASK (the state
-    // image's index plus one, shifted by 12). Each change sends LVN_ITEMCHANGED.
+    // image's index plus one, shifted by 12), and LVIS_CUT, LVIS_DROPHILITED and the overlay, which
+    // only an owner-drawn list shows. Each change sends LVN_ITEMCHANGED.
     BOOL SetItemState(int nItem, UINT nState, UINT nMask);
     UINT GetItemState(int nItem, UINT nMask) const;
     // The next row after nItem (-1: from the first) with the flags' states; -1 when none.
     int GetNextItem(int nItem, int nFlags) const;
     BOOL EnsureVisible(int nItem, BOOL bPartialOK);
-    // The row's rectangle in the list's client area; LVIR_ICON: the place of the row's icon, which
-    // follows the state image and is empty.
+    // The row's rectangle in the list's client area (the area below the header): LVIR_BOUNDS across
+    // every column, LVIR_ICON the place of its small image, which follows the state image (empty in a
+    // list without small images), LVIR_LABEL its first column after the images.
     BOOL GetItemRect(int nItem, RECT* rect, UINT nCode) const;
+    // Repaints the row, or the rows from first to last.
+    BOOL Update(int nItem);
+    BOOL RedrawItems(int nFirst, int nLast);
     // The row at the point of the client area, -1 when none.
     int HitTest(CPoint point) const;
     DWORD SetExtendedStyle(DWORD dwNewStyle);
     DWORD GetExtendedStyle() const;
+    // The state images (LVSIL_STATE) or the small images (LVSIL_SMALL, drawn by owner-drawn lists).
     CImageList* SetImageList(CImageList* imageList, int nImageListType);
+    CImageList* GetImageList(int nImageListType) const;
+    // The colours of the list's background, its texts and behind its texts; the setters send
+    // LVM_SETBKCOLOR, LVM_SETTEXTCOLOR and LVM_SETTEXTBKCOLOR.
+    COLORREF GetBkColor() const;
+    BOOL SetBkColor(COLORREF cr);
+    COLORREF GetTextColor() const;
+    BOOL SetTextColor(COLORREF cr);
+    COLORREF GetTextBkColor() const;
+    BOOL SetTextBkColor(COLORREF cr);
 };

@@ -157,8 +157,11 @@ BOOL CDialog::BuildShell(CWnd* owner, const char* caption, DWORD style, const ch
             widget->winId();
             if (QWindow* ownerWindow = ownerWidget->window()->windowHandle())
                 widget->windowHandle()->setTransientParent(ownerWindow);
-            // An owner that goes takes its dialogs with it.
-            QObject::connect(ownerWidget, &QObject::destroyed, widget, [this] { DestroyWindow(); });
+            // An owner that goes takes its dialogs with it; a dialog object already gone has left its
+            // widget (the site no longer names it) and is not reached.
+            QObject::connect(ownerWidget, &QObject::destroyed, widget, [site] {
+                if (site->wnd) site->wnd->DestroyWindow();
+            });
         }
     }
 

@@ -3,20 +3,31 @@
 // LVN_ITEMCHANGED with the old and new states; clicks tell NM_CLICK and NM_DBLCLK, right clicks
 // NM_RCLICK when the button is released (row -1 outside the rows).
 #include "ControlKinds.h"
+#include "Cp932.h"
+#include "GdiDevice.h"
+#include "ImageListImages.h"
 #include "Resources.h"
 
 #include <QHeaderView>
+#include <QPainter>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QSignalBlocker>
 #include <QTreeWidget>
 
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
 namespace {
 
 constexpr int kDataRole = Qt::UserRole + 1;
 constexpr int kStateImageRole = Qt::UserRole + 2;   // the state image's index plus one, 0 none
 constexpr int kKnownStateRole = Qt::UserRole + 3;   // the state last told to the parent
+constexpr int kImageRole = Qt::UserRole + 4;        // the small image's index plus one, 0 none
+constexpr int kShownStateRole = Qt::UserRole + 5;   // the cut, drop-highlight and overlay bits
+constexpr UINT kShownStates = LVIS_CUT | LVIS_DROPHILITED | LVIS_OVERLAYMASK;
 
 CWnd* WindowOf(QWidget* widget)
 {
@@ -25,43 +36,6 @@ CWnd* WindowOf(QWidget* widget)
 }
 
 }  // namespace
-
-struct CImageList::Images {
-    std::vector<QPixmap> pictures;
-    int cx = 0;
-    int cy = 0;
-};
-
-CImageList::CImageList() : m_images(std::make_unique<Images>()) {}
-CImageList::~CImageList() = default;
-
-BOOL CImageList::Create(UINT nBitmapID, int cx, int, COLORREF crMask)
-{
-    const AfxBitmapResource* bitmap = AfxFindBitmapResource(nBitmapID);
-    if (!bitmap || cx <= 0) return FALSE;
-    QImage image;
-    if (!image.loadFromData(bitmap->encoded.data(), int(bitmap->encoded.size()))) return FALSE;
-    image = image.convertToFormat(QImage::Format_ARGB32);
-    const QRgb mask = qRgb(int(crMask & 0xFF), int((crMask >> 8) & 0xFF), int((crMask >> 16) & 0xFF));
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if ((image.pixel(x, y) & 0xFFFFFF) == (mask & 0xFFFFFF)) image.setPixel(x, y, 0);
-    m_images->pictures.clear();
-    m_images->cx = cx;
-    m_images->cy = image.height();
-    for (int x = 0; x + cx <= image.width(); x += cx)
-        m_images->pictures.push_back(QPixmap::fromImage(image.copy(x, 0, cx, image.height())));
-    return TRUE;
-}
-
-int CImageList::GetImageCount() const { return int(m_images->pictures.size()); }
-
-BOOL CImageList::GetImageSize(int& cx, int& cy) const
-{
-    cx = m_images->cx;
-    cy = m_images->cy;
-    return m_images->cx > 0;
-}
 
 namespace {
 
@@ -104,15 +78,25 @@ public:
 
     UINT StateOf(QTreeWidgetItem* item) const
     {
-        UINT state = 0;
+        UINT state = item->data(0, kShownStateRole).toUInt();
         if (item->isSelected()) state |= LVIS_SELECTED;
         if (m_tree->currentItem() == item) state |= LVIS_FOCUSED;
         return state | INDEXTOSTATEIMAGEMASK(item->data(0, kStateImageRole).toUInt());
     }
 
-    // A press selects and focuses the row under it, as the user's click does.
-    bool Handle(CWnd* wnd, UINT message, WPARAM, LPARAM lParam, LRESULT&) override
+    // The colour messages; a press selects and focuses the row under it, as the user's click does.
+    bool Handle(CWnd* wnd, UINT message, WPARAM, LPARAM lParam, LRESULT& result) override
     {
+        COLORREF* colour = message == LVM_SETBKCOLOR       ? &m_background
+                           : message == LVM_SETTEXTCOLOR   ? &m_text
+                           : message == LVM_SETTEXTBKCOLOR ? &m_textBackground
+                                                           : nullptr;
+        if (colour) {
+            *colour = COLORREF(lParam);
+            m_tree->viewport()->update();
+            result = TRUE;
+            return true;
+        }
         if (message != WM_LBUTTONDOWN) return false;
         QTreeWidgetItem* item = m_tree->itemAt(QPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)));
         if (!item) return true;
@@ -127,7 +111,11 @@ public:
 
     QTreeWidget* m_tree;
     CImageList* m_stateImages = nullptr;
+    CImageList* m_smallImages = nullptr;
     DWORD m_extendedStyle = 0;
+    COLORREF m_background = GetSysColor(COLOR_WINDOW);
+    COLORREF m_text = GetSysColor(COLOR_WINDOWTEXT);
+    COLORREF m_textBackground = GetSysColor(COLOR_WINDOW);
 };
 
 // Tells the list's parent of right clicks in the rows' area.
@@ -167,11 +155,58 @@ void ShowStateImage(ReportProc* proc, QTreeWidgetItem* item)
 {
     const int index = int(item->data(0, kStateImageRole).toUInt()) - 1;
     const CImageList* images = proc->m_stateImages;
-    if (images && index >= 0 && index < images->GetImageCount())
-        item->setIcon(0, QIcon(images->GetImages().pictures[std::size_t(index)]));
-    else
-        item->setIcon(0, QIcon());
+    const QImage picture = images ? AfxImageOfList(images->GetSafeHandle(), index) : QImage();
+    item->setIcon(0, picture.isNull() ? QIcon() : QIcon(QPixmap::fromImage(picture)));
 }
+
+// An owner-drawn list: its parent draws the rows it shows into a picture of the rows' area.
+class OwnerDrawing : public QObject {
+public:
+    OwnerDrawing(QTreeWidget* tree, ReportProc* report) : QObject(tree), m_tree(tree), m_report(report) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_tree && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+            // The selection looks different with and without the focus.
+            m_tree->viewport()->update();
+            return false;
+        }
+        if (watched != m_tree->viewport() || event->type() != QEvent::Paint) return false;
+        CWnd* list = WindowOf(m_tree);
+        CWnd* parent = list ? list->GetParent() : nullptr;
+        QWidget* viewport = m_tree->viewport();
+        CDC dc;
+        if (!parent || !dc.CreateMemoryDC(std::max(viewport->width(), 1), std::max(viewport->height(), 1))) return false;
+        dc.FillSolidRect(CRect(0, 0, viewport->width(), viewport->height()), m_report->m_background);
+        int total = 0;
+        for (int column = 0; column < m_tree->columnCount(); ++column) total += m_tree->columnWidth(column);
+        for (int row = 0; row < m_tree->topLevelItemCount(); ++row) {
+            QTreeWidgetItem* item = m_tree->topLevelItem(row);
+            const QRect rect = m_tree->visualItemRect(item);
+            if (!rect.isValid() || !rect.intersects(viewport->rect())) continue;
+            const UINT state = m_report->StateOf(item);
+            DRAWITEMSTRUCT draw;
+            draw.CtlType = ODT_LISTVIEW;
+            draw.CtlID = UINT(list->GetDlgCtrlID());
+            draw.itemID = UINT(row);
+            draw.itemAction = ODA_DRAWENTIRE;
+            draw.itemState = ((state & LVIS_SELECTED) ? ODS_SELECTED : 0) | ((state & LVIS_FOCUSED) ? ODS_FOCUS : 0);
+            draw.hwndItem = list->m_hWnd;
+            draw.hDC = dc.GetSafeHdc();
+            draw.rcItem = RECT{rect.left() - m_tree->header()->offset(), rect.top(),
+                               rect.left() - m_tree->header()->offset() + total, rect.bottom() + 1};
+            draw.itemData = ULONG_PTR(item->data(0, kDataRole).toULongLong());
+            parent->SendMessage(WM_DRAWITEM, WPARAM(draw.CtlID), reinterpret_cast<LPARAM>(&draw));
+        }
+        QPainter painter(viewport);
+        painter.drawImage(0, 0, dc.GetSafeHdc()->image);
+        return true;
+    }
+
+private:
+    QTreeWidget* m_tree;
+    ReportProc* m_report;
+};
 
 }  // namespace
 
@@ -226,6 +261,13 @@ AfxMadeControl AfxMakeListView(DWORD style, QWidget* parent)
         report->Clicked(WindowOf(tree), item, column, NM_DBLCLK);
     });
     tree->viewport()->installEventFilter(new RightClickFilter(tree, report));
+    if (style & LVS_OWNERDRAWFIXED) {
+        // The parent draws the rows across the columns' widths as they are set.
+        tree->header()->setStretchLastSection(false);
+        auto* drawing = new OwnerDrawing(tree, report);
+        tree->viewport()->installEventFilter(drawing);
+        tree->installEventFilter(drawing);
+    }
     return {tree, std::make_unique<CListCtrl>()};
 }
 
@@ -253,6 +295,13 @@ int CListCtrl::GetColumnWidth(int nCol) const
 {
     QTreeWidget* tree = TreeOf(this);
     return tree ? tree->columnWidth(nCol) : 0;
+}
+
+int CListCtrl::InsertItem(int nItem, const char* text, int nImage)
+{
+    const int at = InsertItem(nItem, text);
+    if (QTreeWidget* tree = TreeOf(this); tree && at >= 0) tree->topLevelItem(at)->setData(0, kImageRole, nImage + 1);
+    return at;
 }
 
 int CListCtrl::InsertItem(int nItem, const char* text)
@@ -345,6 +394,10 @@ BOOL CListCtrl::SetItemState(int nItem, UINT nState, UINT nMask)
             item->setData(0, kStateImageRole, (nState & LVIS_STATEIMAGEMASK) >> 12);
             ShowStateImage(proc, item);
         }
+        if (nMask & kShownStates) {
+            const UINT shown = item->data(0, kShownStateRole).toUInt();
+            item->setData(0, kShownStateRole, (shown & ~(nMask & kShownStates)) | (nState & nMask & kShownStates));
+        }
     }
     tree->viewport()->update();
     proc->TellChanges(this);
@@ -383,16 +436,132 @@ BOOL CListCtrl::GetItemRect(int nItem, RECT* rect, UINT nCode) const
 {
     ReportProc* proc = ProcOf(this);
     if (!proc || !rect || nItem < 0 || nItem >= proc->m_tree->topLevelItemCount()) return FALSE;
-    QRect row = proc->m_tree->visualItemRect(proc->m_tree->topLevelItem(nItem));
-    int iconWidth = 0;
-    int iconHeight = 0;
-    if (proc->m_stateImages) proc->m_stateImages->GetImageSize(iconWidth, iconHeight);
-    // The state image stands left of the row's icon, which the lists here do not show.
-    if (nCode == LVIR_ICON) row = QRect(row.left() + iconWidth, row.top(), 0, row.height());
-    if (nCode == LVIR_LABEL) row.setLeft(row.left() + iconWidth);
-    *rect = RECT{row.left(), row.top(), row.right() + 1, row.bottom() + 1};
+    QTreeWidget* tree = proc->m_tree;
+    const QRect row = tree->visualItemRect(tree->topLevelItem(nItem));
+    const int left = row.left() - tree->header()->offset();
+    int total = 0;
+    for (int column = 0; column < tree->columnCount(); ++column) total += tree->columnWidth(column);
+    int stateWidth = 0, smallWidth = 0, height = 0;
+    if (proc->m_stateImages) proc->m_stateImages->GetImageSize(stateWidth, height);
+    if (proc->m_smallImages) proc->m_smallImages->GetImageSize(smallWidth, height);
+    // The small image follows the state image; a list without small images has an empty one there.
+    const int iconLeft = left + stateWidth;
+    const int iconWidth = proc->m_smallImages ? smallWidth : 0;
+    switch (nCode) {
+    case LVIR_ICON: *rect = RECT{iconLeft, row.top(), iconLeft + iconWidth, row.bottom() + 1}; break;
+    case LVIR_LABEL:
+        *rect = RECT{iconLeft + iconWidth, row.top(), left + tree->columnWidth(0), row.bottom() + 1};
+        break;
+    default: *rect = RECT{left, row.top(), left + total, row.bottom() + 1}; break;
+    }
     return TRUE;
 }
+
+BOOL CListCtrl::Update(int nItem)
+{
+    QTreeWidget* tree = TreeOf(this);
+    if (!tree || nItem < 0 || nItem >= tree->topLevelItemCount()) return FALSE;
+    QRect row = tree->visualItemRect(tree->topLevelItem(nItem));
+    row.setLeft(0);
+    row.setRight(tree->viewport()->width());
+    tree->viewport()->update(row);
+    return TRUE;
+}
+
+BOOL CListCtrl::RedrawItems(int nFirst, int nLast)
+{
+    BOOL redrawn = TRUE;
+    for (int item = nFirst; item <= nLast; ++item) redrawn &= Update(item);
+    return redrawn;
+}
+
+BOOL CListCtrl::SetColumnWidth(int nCol, int cx)
+{
+    QTreeWidget* tree = TreeOf(this);
+    if (!tree || nCol < 0 || nCol >= tree->columnCount()) return FALSE;
+    tree->setColumnWidth(nCol, std::max(cx, 0));
+    return TRUE;
+}
+
+int CListCtrl::GetColumnCount() const
+{
+    QTreeWidget* tree = TreeOf(this);
+    return tree ? tree->columnCount() : 0;
+}
+
+BOOL CListCtrl::GetColumn(int nCol, LVCOLUMN* pColumn) const
+{
+    QTreeWidget* tree = TreeOf(this);
+    if (!tree || !pColumn || nCol < 0 || nCol >= tree->columnCount()) return FALSE;
+    if (pColumn->mask & LVCF_WIDTH) pColumn->cx = tree->columnWidth(nCol);
+    if (pColumn->mask & LVCF_FMT) {
+        const int alignment = tree->headerItem()->data(nCol, Qt::UserRole).toInt();
+        pColumn->fmt = (alignment & Qt::AlignRight) ? LVCFMT_RIGHT : (alignment & Qt::AlignHCenter) ? LVCFMT_CENTER : LVCFMT_LEFT;
+    }
+    return TRUE;
+}
+
+BOOL CListCtrl::GetItem(LVITEM* pItem) const
+{
+    ReportProc* proc = ProcOf(this);
+    if (!proc || !pItem || pItem->iItem < 0 || pItem->iItem >= proc->m_tree->topLevelItemCount() || pItem->iSubItem < 0)
+        return FALSE;
+    QTreeWidgetItem* item = proc->m_tree->topLevelItem(pItem->iItem);
+    if ((pItem->mask & LVIF_TEXT) && pItem->pszText && pItem->cchTextMax > 0) {
+        CString text = Cp932Truncate(item->text(pItem->iSubItem).toStdString(), pItem->cchTextMax - 1);
+        // The buffer counts bytes of the text as it is kept.
+        while (!text.empty() && int(text.size()) >= pItem->cchTextMax)
+            text = Cp932Truncate(text, std::max(0, Cp932Length(text) - 1));
+        std::memcpy(pItem->pszText, text.c_str(), text.size() + 1);
+    }
+    if (pItem->mask & LVIF_IMAGE) pItem->iImage = item->data(0, kImageRole).toInt() - 1;
+    if (pItem->mask & LVIF_STATE) pItem->state = proc->StateOf(item) & pItem->stateMask;
+    if (pItem->mask & LVIF_PARAM) pItem->lParam = LPARAM(item->data(0, kDataRole).toULongLong());
+    return TRUE;
+}
+
+BOOL CListCtrl::SetItem(const LVITEM* pItem)
+{
+    QTreeWidget* tree = TreeOf(this);
+    if (!tree || !pItem || pItem->iItem < 0 || pItem->iItem >= tree->topLevelItemCount() || pItem->iSubItem < 0)
+        return FALSE;
+    QTreeWidgetItem* item = tree->topLevelItem(pItem->iItem);
+    if ((pItem->mask & LVIF_TEXT) && pItem->pszText) item->setText(pItem->iSubItem, QString::fromUtf8(pItem->pszText));
+    if (pItem->mask & LVIF_IMAGE) item->setData(0, kImageRole, pItem->iImage + 1);
+    if (pItem->mask & LVIF_PARAM) item->setData(0, kDataRole, QVariant::fromValue<qulonglong>(ULONG_PTR(pItem->lParam)));
+    if (pItem->mask & LVIF_STATE) SetItemState(pItem->iItem, pItem->state, pItem->stateMask);
+    Update(pItem->iItem);
+    return TRUE;
+}
+
+CImageList* CListCtrl::GetImageList(int nImageListType) const
+{
+    ReportProc* proc = ProcOf(this);
+    if (!proc) return nullptr;
+    return nImageListType == LVSIL_STATE ? proc->m_stateImages : nImageListType == LVSIL_SMALL ? proc->m_smallImages : nullptr;
+}
+
+COLORREF CListCtrl::GetBkColor() const
+{
+    ReportProc* proc = ProcOf(this);
+    return proc ? proc->m_background : GetSysColor(COLOR_WINDOW);
+}
+
+COLORREF CListCtrl::GetTextColor() const
+{
+    ReportProc* proc = ProcOf(this);
+    return proc ? proc->m_text : GetSysColor(COLOR_WINDOWTEXT);
+}
+
+COLORREF CListCtrl::GetTextBkColor() const
+{
+    ReportProc* proc = ProcOf(this);
+    return proc ? proc->m_textBackground : GetSysColor(COLOR_WINDOW);
+}
+
+BOOL CListCtrl::SetBkColor(COLORREF cr) { return BOOL(SendMessage(LVM_SETBKCOLOR, 0, LPARAM(cr))); }
+BOOL CListCtrl::SetTextColor(COLORREF cr) { return BOOL(SendMessage(LVM_SETTEXTCOLOR, 0, LPARAM(cr))); }
+BOOL CListCtrl::SetTextBkColor(COLORREF cr) { return BOOL(SendMessage(LVM_SETTEXTBKCOLOR, 0, LPARAM(cr))); }
 
 int CListCtrl::HitTest(CPoint point) const
 {
@@ -422,6 +591,13 @@ DWORD CListCtrl::GetExtendedStyle() const
 CImageList* CListCtrl::SetImageList(CImageList* imageList, int nImageListType)
 {
     ReportProc* proc = ProcOf(this);
+    if (proc && nImageListType == LVSIL_SMALL) {
+        CImageList* previous = std::exchange(proc->m_smallImages, imageList);
+        int cx = 0, cy = 0;
+        if (imageList && imageList->GetImageSize(cx, cy)) proc->m_tree->setIconSize(QSize(cx, cy));
+        proc->m_tree->viewport()->update();
+        return previous;
+    }
     if (!proc || nImageListType != LVSIL_STATE) return nullptr;
     CImageList* previous = proc->m_stateImages;
     proc->m_stateImages = imageList;

@@ -24,7 +24,7 @@ END_MESSAGE_MAP()
 
 namespace {
 
-// The client of a top-level frame: the frame lays its panes out whenever it changes size.
+// The client of a frame: the frame lays its panes out whenever it changes size.
 class FrameClient : public QWidget {
 public:
     explicit FrameClient(CFrameWnd* frame) : m_frame(frame) {}
@@ -48,18 +48,24 @@ CString FirstLine(const CString& text)
 
 }  // namespace
 
+QWidget* AfxMakeFrameClient(CFrameWnd* frame)
+{
+    return new FrameClient(frame);
+}
+
 HWND CFrameWnd::CreatePlatformWindow(const CREATESTRUCT& cs)
 {
     QWidget* owner = cs.hwndParent ? AfxWidgetOf(cs.hwndParent)->window() : nullptr;
     auto* window = new AfxWindowWidget<QMainWindow>(owner, Qt::Window);
     window->translatesInput = false;
-    window->setCentralWidget(new FrameClient(this));
+    window->setCentralWidget(AfxMakeFrameClient(this));
     AfxPlaceNewWindow(window, cs);
     return AfxHandleOf(window);
 }
 
 BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext)
 {
+    m_nIDHelp = nIDResource;
     CString title;
     AfxLoadString(nIDResource, title);
     m_strTitle = FirstLine(title);
@@ -146,15 +152,6 @@ void CFrameWnd::InitialUpdateFrame(CDocument* pDoc, BOOL bMakeVisible)
     }
     if (pDoc) pDoc->UpdateFrameCounts();
     OnUpdateFrameTitle(TRUE);
-}
-
-void CFrameWnd::RecalcLayout(BOOL)
-{
-    CWnd* pane = AfxDirectChild(this, int(AFX_IDW_PANE_FIRST));
-    if (!pane) return;
-    CRect client;
-    GetClientRect(&client);
-    pane->MoveWindow(client);
 }
 
 void CFrameWnd::OnUpdateFrameTitle(BOOL bAddToTitle)

@@ -5,13 +5,17 @@
 #pragma once
 
 #include "AfxString.h"
+#include "ControlBar.h"
 #include "Menu.h"
 #include "Wnd.h"
+
+#include <memory>
 
 class CDocTemplate;
 class CDocument;
 class CMDIChildWnd;
 class CView;
+struct AfxDockSite;
 
 // What a frame needs to make its views.
 struct CCreateContext {
@@ -32,6 +36,9 @@ constexpr UINT AFX_IDW_PANE_FIRST = 0xE900;
 class CFrameWnd : public CWnd {
     DECLARE_DYNCREATE(CFrameWnd)
 public:
+    CFrameWnd();
+    ~CFrameWnd() override;
+
     // Creates the frame from resource nIDResource: the title from its string (up to the first
     // "\n"), its menu and its accelerator table.
     virtual BOOL LoadFrame(UINT nIDResource, DWORD dwDefaultStyle = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,
@@ -47,8 +54,24 @@ public:
     virtual void ActivateFrame(int nCmdShow = -1);
     // Gives the document's views their first update and shows the frame when bMakeVisible.
     void InitialUpdateFrame(CDocument* pDoc, BOOL bMakeVisible);
-    // Fits the first pane to the client area.
+    // Lays the bars out and fits the first pane to the client area.
     virtual void RecalcLayout(BOOL bNotify = TRUE);
+
+    // Docking of control bars (ControlBar.h). EnableDocking makes the dock bars of the sides
+    // (CBRS_ALIGN_*) bars may dock on.
+    void EnableDocking(DWORD dwDockStyle);
+    // The dock bar with the id, null when docking on that side is not enabled.
+    CDockBar* GetDockBar(UINT nDockBarID) const;
+    // Docks the bar on the dock bar (0: the one of the bar's alignment) at the rectangle (screen
+    // coordinates; null: a new last row). Nothing for a side docking is not enabled on.
+    void DockControlBar(CControlBar* pBar, UINT nDockBarID = 0, const RECT* lpRect = nullptr);
+    void DockControlBar(CControlBar* pBar, CDockBar* pDockBar, const RECT* lpRect = nullptr);
+    // Floats the bar with its top-left corner at the point (screen coordinates); CBRS_ALIGN_LEFT or
+    // CBRS_ALIGN_RIGHT in dwStyle lays it out vertically.
+    void FloatControlBar(CControlBar* pBar, CPoint point, DWORD dwStyle = CBRS_ALIGN_TOP);
+    void ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL bDelay);
+    // The bar of this frame with the id, null when there is none.
+    CControlBar* GetControlBar(UINT nID) const;
     virtual void OnUpdateFrameTitle(BOOL bAddToTitle);
     // The title is brought up to date when the program next goes idle.
     void DelayUpdateFrameTitle() { m_bTitleDue = TRUE; }
@@ -62,6 +85,8 @@ public:
 
     HMENU m_hMenuDefault = nullptr;
     HACCEL m_hAccelTable = nullptr;
+    // The resource id the frame was loaded from.
+    UINT m_nIDHelp = 0;
     // The frame's number among its document's windows, shown after the title; 0 when it is the only one.
     int m_nWindow = -1;
 
@@ -82,9 +107,15 @@ protected:
     void OnDropFiles(const CString* files, int count);
     LRESULT OnIdleUpdateCmdUI(WPARAM, LPARAM);
 
+    // The dock bar a frame makes for a side in EnableDocking.
+    virtual CDockBar* CreateDockBar(UINT nDockBarID);
+
     CView* m_pViewActive = nullptr;
     CString m_strTitle;
     BOOL m_bTitleDue = FALSE;
+    std::unique_ptr<AfxDockSite> m_pDockSite;
+
+    friend AfxDockSite& AfxDockSiteOf(CFrameWnd& frame);
 
     DECLARE_MESSAGE_MAP()
 };
@@ -102,12 +133,13 @@ public:
     // The active document window first, then the frame's own route.
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
     void OnUpdateFrameTitle(BOOL bAddToTitle) override;
+    // The bars only: the MDI client fills the rest by itself.
+    void RecalcLayout(BOOL bNotify = TRUE) override;
     // Shows the menu of the active document window's template, or the frame's own.
     void OnUpdateFrameMenu(HMENU hMenuAlt);
 
 protected:
     BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override;
-    void RecalcLayout(BOOL bNotify = TRUE) override {}
     // Called when Qt moves the activation between document windows.
     void OnChildActivated(CMDIChildWnd* pActivated);
 

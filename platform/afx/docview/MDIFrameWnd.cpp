@@ -160,8 +160,10 @@ HWND CMDIChildWnd::CreatePlatformWindow(const CREATESTRUCT& cs)
     auto* frame = dynamic_cast<CMDIFrameWnd*>(parent);
     QMdiArea* area = frame ? AreaOf(frame) : nullptr;
     if (!area) return nullptr;
-    auto* inner = new AfxWindowWidget<QWidget>;
+    // A main window of its own, so that bars can dock in the document window.
+    auto* inner = new AfxWindowWidget<QMainWindow>;
     inner->translatesInput = false;
+    inner->setCentralWidget(AfxMakeFrameClient(this));
     QMdiSubWindow* sub = area->addSubWindow(inner);
     sub->setAttribute(Qt::WA_DeleteOnClose, false);
     sub->installEventFilter(new SubWindowCloseFilter(sub));

@@ -272,6 +272,25 @@ HACCEL LoadAccelerators(UINT nIDResource)
     return table.get();
 }
 
+HACCEL CreateAcceleratorTable(const AfxAccelerator* entries, int count)
+{
+    static std::vector<std::unique_ptr<AfxAcceleratorTable>> s_made;
+    if (!entries || count <= 0) return nullptr;
+    auto table = std::make_unique<AfxAcceleratorTable>();
+    table->entries.assign(entries, entries + count);
+    s_made.push_back(std::move(table));
+    return s_made.back().get();
+}
+
+int CopyAcceleratorTable(HACCEL table, AfxAccelerator* entries, int count)
+{
+    if (!table) return 0;
+    if (!entries) return int(table->entries.size());
+    const int copied = std::min(count, int(table->entries.size()));
+    std::copy_n(table->entries.begin(), copied, entries);
+    return copied;
+}
+
 BOOL TranslateAccelerator(HWND window, HACCEL table, const MSG* msg)
 {
     if (!window || !table || !msg || (msg->message != WM_KEYDOWN && msg->message != WM_SYSKEYDOWN)) return FALSE;

@@ -10,6 +10,7 @@
 
 #include "AfxString.h"
 #include "AfxTypes.h"
+#include "Resources.h"
 #include "WinMessages.h"
 
 class CWnd;
@@ -77,6 +78,11 @@ public:
 
 // The accelerator table of the resource id; null when there is none. Tables live for the run.
 HACCEL LoadAccelerators(UINT nIDResource);
+// A table of the entries; it lives for the run. Null for no entries.
+HACCEL CreateAcceleratorTable(const AfxAccelerator* entries, int count);
+// Copies up to count entries of the table; the number of entries the table holds when entries is
+// null.
+int CopyAcceleratorTable(HACCEL table, AfxAccelerator* entries, int count);
 // A key press (WM_KEYDOWN, WM_SYSKEYDOWN) that the table maps becomes WM_COMMAND (high word 1)
 // sent to the window; TRUE then.
 BOOL TranslateAccelerator(HWND window, HACCEL table, const MSG* msg);

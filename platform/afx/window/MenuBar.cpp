@@ -10,6 +10,8 @@
 #include <QMenuBar>
 #include <QPointer>
 
+#include <map>
+
 namespace {
 
 void FillPopup(QMenu* qmenu, HMENU menu, QPointer<QWidget> target);
@@ -21,6 +23,11 @@ QMenu* MakePopup(QWidget* parent, const CString& text, HMENU menu, QPointer<QWid
     auto* qmenu = new QMenu(Caption(text), parent);
     // Popups are filled when they open, so that update handlers and inserted items count.
     QObject::connect(qmenu, &QMenu::aboutToShow, qmenu, [qmenu, menu, target] { FillPopup(qmenu, menu, target); });
+    // The items' actions are shared; the menu says where their commands go.
+    QObject::connect(qmenu, &QMenu::triggered, qmenu, [qmenu, target](QAction* action) {
+        if (!target || action->menu() || !qmenu->actions().contains(action)) return;
+        PostMessage(AfxHandleOf(target), WM_COMMAND, action->data().toUInt(), 0);
+    });
     return qmenu;
 }
 
@@ -36,16 +43,23 @@ void AddItem(QWidget* owner, QMenu* into, QMenuBar* bar, const AfxMenuItemView& 
         else bar->addMenu(popup);
         return;
     }
-    auto* action = new QAction(Caption(item.text), owner);
+    QAction* action = AfxCommandAction(item.id);
+    action->setText(Caption(item.text));
     action->setEnabled(!(item.flags & (MF_GRAYED | MF_DISABLED)));
     action->setCheckable((item.flags & MF_CHECKED) != 0);
     action->setChecked((item.flags & MF_CHECKED) != 0);
+    if (into) {
+        into->addAction(action);
+        return;
+    }
+    // A command right on the menu bar.
+    auto* own = new QAction(Caption(item.text), owner);
+    own->setEnabled(action->isEnabled());
     const UINT id = item.id;
-    QObject::connect(action, &QAction::triggered, action, [target, id] {
+    QObject::connect(own, &QAction::triggered, own, [target, id] {
         if (target) PostMessage(AfxHandleOf(target), WM_COMMAND, id, 0);
     });
-    if (into) into->addAction(action);
-    else bar->addAction(action);
+    bar->addAction(own);
 }
 
 void FillPopup(QMenu* qmenu, HMENU menu, QPointer<QWidget> target)
@@ -78,18 +92,45 @@ void AfxUpdateMenuItems(HMENU menu, CWnd* target)
     }
 }
 
+QMenu* AfxMakePopupMenu(QWidget* parent, HMENU menu, CWnd* target)
+{
+    const QPointer<QWidget> targetWidget = target && target->m_hWnd ? AfxWidgetOf(target->m_hWnd) : nullptr;
+    return MakePopup(parent, CString(), menu, targetWidget);
+}
+
+QAction* AfxCommandAction(UINT id)
+{
+    static auto* s_owner = new QObject;   // the actions last as long as the process
+    static std::map<UINT, QAction*> s_actions;
+    QAction*& action = s_actions[id];
+    if (!action) {
+        action = new QAction(s_owner);
+        action->setData(id);
+    }
+    return action;
+}
+
 void AfxShowMenuBar(QMainWindow* window, HMENU menu, CWnd* target)
 {
+    // A menu bar made elsewhere (a library's) is kept and filled again.
+    QMenuBar* bar = window->menuWidget() ? qobject_cast<QMenuBar*>(window->menuWidget()) : nullptr;
+    if (bar) {
+        for (QMenu* popup : bar->findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) popup->deleteLater();
+        bar->clear();
+    }
     if (!menu) {
-        window->setMenuBar(nullptr);
+        if (bar && bar->property("afxOwnBar").toBool()) window->setMenuBar(nullptr);
         return;
     }
-    auto* bar = new QMenuBar(window);
+    if (!bar) {
+        bar = new QMenuBar(window);
+        bar->setProperty("afxOwnBar", true);
+        window->setMenuBar(bar);
+    }
     const QPointer<QWidget> targetWidget = target ? AfxWidgetOf(target->m_hWnd) : nullptr;
     CMenu* model = CMenu::FromHandle(menu);
     for (int i = 0; i < model->GetMenuItemCount(); ++i)
         AddItem(bar, nullptr, bar, AfxMenuItemAt(menu, i), targetWidget);
-    window->setMenuBar(bar);   // deletes the previous bar
 }
 
 BOOL CMenu::TrackPopupMenu(UINT, int x, int y, CWnd* pWnd) const

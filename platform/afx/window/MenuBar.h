@@ -5,7 +5,10 @@
 #include "Menu.h"
 
 class CWnd;
+class QAction;
 class QMainWindow;
+class QMenu;
+class QWidget;
 
 bool AfxIsLiveMenu(HMENU menu);
 
@@ -22,6 +25,14 @@ AfxMenuItemView AfxMenuItemAt(HMENU menu, int index);
 // Shows the menu as the window's menu bar (none for null); chosen items post WM_COMMAND to target,
 // whose route also updates the items.
 void AfxShowMenuBar(QMainWindow* window, HMENU menu, CWnd* target);
+// A popup of the menu: filled (after the update handlers ran) when it opens, its commands posted
+// to the target as WM_COMMAND.
+QMenu* AfxMakePopupMenu(QWidget* parent, HMENU menu, CWnd* target);
 // Runs the update handlers of the menu's items through the target's route, as a popup does when
 // it opens.
 void AfxUpdateMenuItems(HMENU menu, CWnd* target);
+
+// The one action of a command id that every menu item and bar button of the id shares: its enabled
+// and checked states are the command's. Menus set its caption when they show it; what triggering
+// it does is up to the menu or button that shows it. Lives for the run.
+QAction* AfxCommandAction(UINT id);

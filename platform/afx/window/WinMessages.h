@@ -44,9 +44,12 @@ constexpr UINT WM_CLOSE = 0x0010;
 constexpr UINT WM_QUIT = 0x0012;
 constexpr UINT WM_SETCURSOR = 0x0020;
 constexpr UINT WM_MOUSEACTIVATE = 0x0021;
+constexpr UINT WM_GETMINMAXINFO = 0x0024;
 constexpr UINT WM_NEXTDLGCTL = 0x0028;
+constexpr UINT WM_DRAWITEM = 0x002B;
 constexpr UINT WM_SETFONT = 0x0030;
 constexpr UINT WM_GETFONT = 0x0031;
+constexpr UINT WM_WINDOWPOSCHANGED = 0x0047;
 constexpr UINT WM_NOTIFY = 0x004E;
 constexpr UINT WM_CONTEXTMENU = 0x007B;
 constexpr UINT WM_NCDESTROY = 0x0082;
@@ -75,6 +78,7 @@ constexpr UINT WM_MBUTTONDOWN = 0x0207;
 constexpr UINT WM_MBUTTONUP = 0x0208;
 constexpr UINT WM_MBUTTONDBLCLK = 0x0209;
 constexpr UINT WM_MOUSEWHEEL = 0x020A;
+constexpr UINT WM_MOUSELEAVE = 0x02A3;
 constexpr UINT WM_MDIACTIVATE = 0x0222;
 constexpr UINT WM_DROPFILES = 0x0233;
 constexpr UINT WM_USER = 0x0400;
@@ -97,6 +101,11 @@ constexpr UINT SIZE_MAXIMIZED = 2;
 constexpr UINT WA_INACTIVE = 0;
 constexpr UINT WA_ACTIVE = 1;
 constexpr UINT WA_CLICKACTIVE = 2;
+// Answers to WM_MOUSEACTIVATE.
+constexpr LRESULT MA_ACTIVATE = 1;
+constexpr LRESULT MA_ACTIVATEANDEAT = 2;
+constexpr LRESULT MA_NOACTIVATE = 3;
+constexpr LRESULT MA_NOACTIVATEANDEAT = 4;
 // Hit-test codes of WM_SETCURSOR.
 constexpr UINT HTNOWHERE = 0;
 constexpr UINT HTCLIENT = 1;
@@ -133,11 +142,43 @@ constexpr UINT VK_F1 = 0x70;
 
 constexpr WORD LOWORD(std::uintptr_t value) { return WORD(value & 0xFFFF); }
 constexpr WORD HIWORD(std::uintptr_t value) { return WORD((value >> 16) & 0xFFFF); }
+constexpr DWORD MAKELONG(int low, int high) { return DWORD(WORD(low)) | (DWORD(WORD(high)) << 16); }
 constexpr LPARAM MAKELPARAM(int low, int high) { return LPARAM(DWORD(WORD(low)) | (DWORD(WORD(high)) << 16)); }
 constexpr WPARAM MAKEWPARAM(int low, int high) { return WPARAM(DWORD(WORD(low)) | (DWORD(WORD(high)) << 16)); }
 // Signed client coordinates of a mouse message's lParam.
 constexpr int GET_X_LPARAM(LPARAM lParam) { return int(short(LOWORD(std::uintptr_t(lParam)))); }
 constexpr int GET_Y_LPARAM(LPARAM lParam) { return int(short(HIWORD(std::uintptr_t(lParam)))); }
+
+// The place of a window after it moved or changed size (WM_WINDOWPOSCHANGED's lParam): its outer
+// rectangle in its parent's client area (on the screen for a top-level window).
+struct WINDOWPOS {
+    HWND hwnd = nullptr;
+    HWND hwndInsertAfter = nullptr;
+    int x = 0;
+    int y = 0;
+    int cx = 0;
+    int cy = 0;
+    UINT flags = 0;
+};
+
+// The sizes a window may take (WM_GETMINMAXINFO's lParam), asked when the window is made.
+struct MINMAXINFO {
+    POINT ptReserved;
+    POINT ptMaxSize;
+    POINT ptMaxPosition;
+    POINT ptMinTrackSize;
+    POINT ptMaxTrackSize;
+};
+
+// A request for one WM_MOUSELEAVE when the mouse next leaves the window.
+constexpr DWORD TME_LEAVE = 0x00000002;
+struct TRACKMOUSEEVENT {
+    DWORD cbSize = sizeof(TRACKMOUSEEVENT);
+    DWORD dwFlags = 0;
+    HWND hwndTrack = nullptr;
+    DWORD dwHoverTime = 0;
+};
+BOOL TrackMouseEvent(TRACKMOUSEEVENT* track);
 
 // Queues the message for the window; FALSE for a window that does not exist.
 BOOL PostMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

@@ -5,6 +5,7 @@
 #include "WindowWidget.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -150,6 +151,19 @@ bool DispatchDrop(AfxWindowSite& site, QEvent* event)
 }
 
 bool HandlesPaint(CWnd* wnd) { return AfxWindowAccess::HandlesPaint(wnd); }
+
+void SendPositionChanged(AfxWindowSite& site, QWidget* widget)
+{
+    const QWidget* outer = AfxOuterWidget(widget);
+    const QRect frame = outer->isWindow() ? outer->frameGeometry() : widget->geometry();
+    WINDOWPOS position;
+    position.hwnd = AfxHandleOf(widget);
+    position.x = frame.x();
+    position.y = frame.y();
+    position.cx = frame.width();
+    position.cy = frame.height();
+    AfxCallWindowProc(site.wnd, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&position));
+}
 
 // A control's input reaches its window's handlers only when they take it; else Qt's widget does
 // what the control does.
@@ -322,7 +336,12 @@ bool AfxHandleWindowEvent(AfxWindowSite& site, QWidget* widget, QEvent* event)
         return true;
     }
     switch (type) {
+    case QEvent::Move:
+        SendPositionChanged(site, widget);
+        return false;
     case QEvent::Resize: {
+        SendPositionChanged(site, widget);
+        if (!site.wnd) return false;
         if (HandlesPaint(site.wnd)) {
             AfxFitSurface(site, widget);
             site.invalid = QRegion(widget->rect());
@@ -361,7 +380,8 @@ bool AfxHandleWindowEvent(AfxWindowSite& site, QWidget* widget, QEvent* event)
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseMove:
         if (!site.translatesInput || ControlLeavesInputToQt(site, event)) return false;
-        if (type == QEvent::MouseButtonPress) widget->setFocus(Qt::MouseFocusReason);
+        if (type == QEvent::MouseButtonPress && (widget->focusPolicy() & Qt::ClickFocus))
+            widget->setFocus(Qt::MouseFocusReason);
         DispatchMouse(site, widget, static_cast<QMouseEvent*>(event));
         event->accept();
         return true;
@@ -381,9 +401,31 @@ bool AfxHandleWindowEvent(AfxWindowSite& site, QWidget* widget, QEvent* event)
     case QEvent::Drop:
         if (site.dropHandler) return site.dropHandler->HandleDrag(widget, event);
         return type != QEvent::DragLeave && DispatchDrop(site, event);
+    case QEvent::ContextMenu: {
+        // A window that takes its own mouse input asks for its menu from its right button's release.
+        event->accept();
+        if (site.translatesInput) return true;
+        const QPoint at = static_cast<QContextMenuEvent*>(event)->globalPos();
+        AfxCallWindowProc(site.wnd, WM_CONTEXTMENU, WPARAM(AfxHandleOf(widget)), MAKELPARAM(at.x(), at.y()));
+        return true;
+    }
+    case QEvent::Leave:
+        if (site.tracksLeave) {
+            site.tracksLeave = false;
+            AfxCallWindowProc(site.wnd, WM_MOUSELEAVE, 0, 0);
+        }
+        return false;
     default:
         return false;
     }
+}
+
+BOOL TrackMouseEvent(TRACKMOUSEEVENT* track)
+{
+    AfxWindowSite* site = track && track->hwndTrack ? AfxSiteOf(track->hwndTrack) : nullptr;
+    if (!site) return FALSE;
+    site->tracksLeave = (track->dwFlags & TME_LEAVE) != 0;
+    return TRUE;
 }
 
 BOOL PostMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)

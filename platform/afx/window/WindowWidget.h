@@ -17,6 +17,7 @@
 #include <string>
 #include <utility>
 
+class CFrameWnd;
 class CFont;
 class QApplication;
 class QMdiSubWindow;
@@ -61,9 +62,12 @@ public:
     QRegion invalid;           // waiting for WM_PAINT
     bool paintRequested = false;
     bool acceptsFiles = false;
+    bool tracksLeave = false;  // one WM_MOUSELEAVE is wanted
     AfxDropHandler* dropHandler = nullptr;   // the window's drop target, which takes every drag
     // Frames leave the pointer and keyboard to their children and to Qt.
     bool translatesInput = true;
+    // The size the window asks its layout for, when set (bars sized by the program).
+    QSize preferredSize;
     // A control's kind; its input goes to its window's handlers only where they take the message,
     // else the widget handles it as Qt does.
     std::unique_ptr<AfxControlProc> control;
@@ -105,6 +109,8 @@ public:
     }
     ~AfxWindowWidget() override { AfxWindowWidgetGone(*this); }
 
+    QSize sizeHint() const override { return preferredSize.isValid() ? preferredSize : Base::sizeHint(); }
+
 protected:
     bool event(QEvent* event) override
     {
@@ -125,9 +131,11 @@ inline AfxWindowSite* AfxSiteOf(HWND window) { return dynamic_cast<AfxWindowSite
 
 // Puts a new window's frame widget where the record says (CW_USEDEFAULT: where Qt puts it), hidden.
 void AfxPlaceNewWindow(QWidget* outer, const CREATESTRUCT& cs);
-// The widget that carries the window's frame: the MDI sub-window of a child frame, else the
-// widget itself.
+// The widget that carries the window's frame: the MDI sub-window of a child frame, the dock widget
+// or floating window of a control bar, else the widget itself.
 QWidget* AfxOuterWidget(QWidget* widget);
+// The client widget of a frame: it has the frame lay its panes out when it changes size.
+QWidget* AfxMakeFrameClient(CFrameWnd* frame);
 // The widget a child window of this window is placed in: the central widget of a main window.
 QWidget* AfxClientWidget(QWidget* widget);
 // The nearest window widget at or above the widget, or null.

@@ -6,6 +6,7 @@
 #include "WindowWidget.h"
 
 #include <QAbstractScrollArea>
+#include <QDockWidget>
 #include <QApplication>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -54,9 +55,29 @@ void CollectWindows(QWidget* widget, std::vector<QPointer<QWidget>>& out)
         if (auto* childWidget = qobject_cast<QWidget*>(child)) CollectWindows(childWidget, out);
 }
 
+// A window with a frame of its own asks for the sizes the user may drag it to.
+void ApplyTrackingSizes(CWnd& wnd)
+{
+    QWidget* widget = AfxWidgetOf(wnd.m_hWnd);
+    QWidget* outer = AfxOuterWidget(widget);
+    if (!outer->isWindow() && !qobject_cast<QMdiSubWindow*>(outer)) return;
+    const QRect screen = outer->screen() ? outer->screen()->virtualGeometry() : QRect(0, 0, 0, 0);
+    MINMAXINFO sizes;
+    sizes.ptMaxSize = POINT{screen.width(), screen.height()};
+    sizes.ptMaxTrackSize = sizes.ptMaxSize;
+    const MINMAXINFO asked = sizes;
+    wnd.SendMessage(WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&sizes));
+    if (!wnd.m_hWnd) return;
+    if (sizes.ptMaxTrackSize.x != asked.ptMaxTrackSize.x || sizes.ptMaxTrackSize.y != asked.ptMaxTrackSize.y)
+        outer->setMaximumSize(std::max<int>(sizes.ptMaxTrackSize.x, 1), std::max<int>(sizes.ptMaxTrackSize.y, 1));
+    if (sizes.ptMinTrackSize.x > 0 || sizes.ptMinTrackSize.y > 0)
+        outer->setMinimumSize(std::max<int>(sizes.ptMinTrackSize.x, 0), std::max<int>(sizes.ptMinTrackSize.y, 0));
+}
+
 }  // namespace
 
 const RECT rectDefault = {CW_USEDEFAULT, CW_USEDEFAULT, 0, 0};
+const CWnd CWnd::wndTop;
 
 void AfxPlaceNewWindow(QWidget* outer, const CREATESTRUCT& cs)
 {
@@ -69,7 +90,10 @@ void AfxPlaceNewWindow(QWidget* outer, const CREATESTRUCT& cs)
 QWidget* AfxOuterWidget(QWidget* widget)
 {
     if (!widget) return nullptr;
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(widget->parentWidget())) return sub;
+    QWidget* parent = widget->parentWidget();
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parent)) return sub;
+    if (auto* dock = qobject_cast<QDockWidget*>(parent); dock && dock->widget() == widget) return dock;
+    if (parent && parent->property("afxBarHost").toBool()) return parent;
     return widget;
 }
 
@@ -154,6 +178,7 @@ BOOL CWnd::CreateEx(DWORD exStyle, const char* /*className*/, const char* window
         return FALSE;
     }
     if (!m_hWnd) return FALSE;   // the creation handler destroyed it
+    ApplyTrackingSizes(*this);
     CRect client;
     GetClientRect(&client);
     SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(client.Width(), client.Height()));
@@ -286,6 +311,8 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_PAINT:
         if (AfxWindowSite* site = m_hWnd ? AfxSiteOf(m_hWnd) : nullptr) site->invalid = QRegion();
         return 0;
+    case WM_MOUSEACTIVATE:
+        return MA_ACTIVATE;
     case WM_RBUTTONUP: {
         POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
         ClientToScreen(&at);
@@ -293,7 +320,9 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     }
     case WM_CONTEXTMENU:
-        if (CWnd* parent = GetParent(); parent && (GetStyle() & WS_CHILD)) parent->SendMessage(message, wParam, lParam);
+        // A child that shows no menu of its own leaves it to its parent.
+        if ((m_dwStyle & WS_CHILD) || AfxOuterWidget(AfxWidgetOf(m_hWnd)) != AfxWidgetOf(m_hWnd))
+            if (CWnd* parent = GetParent()) parent->SendMessage(message, wParam, lParam);
         return 0;
     default:
         return 0;
@@ -320,6 +349,14 @@ BOOL CWnd::OnNotify(WPARAM, LPARAM lParam, LRESULT* pResult)
     call.extra = pResult;
     BOOL consumed = TRUE;
     entry->pfn(this, call, consumed);
+    return TRUE;
+}
+
+BOOL CWnd::ModifyStyle(DWORD dwRemove, DWORD dwAdd, UINT)
+{
+    const DWORD style = (m_dwStyle & ~dwRemove) | dwAdd;
+    if (style == m_dwStyle) return FALSE;
+    m_dwStyle = style;
     return TRUE;
 }
 
@@ -485,10 +522,11 @@ void CWnd::MoveWindow(const RECT& rect, BOOL bRepaint)
     MoveWindow(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, bRepaint);
 }
 
-BOOL CWnd::SetWindowPos(const CWnd* /*insertAfter*/, int x, int y, int cx, int cy, UINT flags)
+BOOL CWnd::SetWindowPos(const CWnd* insertAfter, int x, int y, int cx, int cy, UINT flags)
 {
     if (!m_hWnd) return FALSE;
     QWidget* outer = AfxOuterWidget(AfxWidgetOf(m_hWnd));
+    if (insertAfter == &wndTop && !(flags & SWP_NOZORDER)) outer->raise();
     if (!(flags & SWP_NOSIZE)) {
         // cx and cy include the frame; Qt sizes the inner part.
         const QRect frame = outer->frameGeometry();
@@ -703,6 +741,10 @@ void CWnd::OnSetFocus(CWnd*) { Default(); }
 void CWnd::OnActivate(UINT, CWnd*, BOOL) { Default(); }
 void CWnd::OnSysCommand(UINT, LPARAM) { Default(); }
 void CWnd::OnDropFiles(const CString*, int) { Default(); }
+void CWnd::OnContextMenu(CWnd*, CPoint) { Default(); }
+void CWnd::OnWindowPosChanged(WINDOWPOS*) { Default(); }
+void CWnd::OnGetMinMaxInfo(MINMAXINFO*) { Default(); }
+void CWnd::OnKillFocus(CWnd*) { Default(); }
 
 std::vector<COLORREF> AfxGrabWindowPixels(HWND window, int* width, int* height)
 {

@@ -134,6 +134,8 @@ public:
     virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);
     // WM_NOTIFY: the table's ON_NOTIFY entry for the control id and code; TRUE when one ran.
     virtual BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult);
+    // Changes the window style bits; FALSE when nothing changed.
+    BOOL ModifyStyle(DWORD dwRemove, DWORD dwAdd, UINT nFlags = 0);
     virtual void PostNcDestroy() {}
     // The platform's default for the message being handled.
     LRESULT Default();
@@ -167,8 +169,8 @@ public:
     // Top-level windows: outer rectangle on the screen; children: in the parent's client area.
     void MoveWindow(int x, int y, int width, int height, BOOL bRepaint = TRUE);
     void MoveWindow(const RECT& rect, BOOL bRepaint = TRUE);
-    // Moves (x, y: the outer top-left corner) and sizes (cx, cy: outer size) as the flags allow.
-    // The z-order is kept; insertAfter is not used.
+    // Moves (x, y: the outer top-left corner) and sizes (cx, cy: outer size) as the flags allow;
+    // insertAfter &wndTop brings the window above its siblings, any other keeps the z-order.
     BOOL SetWindowPos(const CWnd* insertAfter, int x, int y, int cx, int cy, UINT flags);
     BOOL GetWindowPlacement(WINDOWPLACEMENT* placement) const;
     BOOL SetWindowPlacement(const WINDOWPLACEMENT* placement);
@@ -202,6 +204,8 @@ public:
     void DragAcceptFiles(BOOL bAccept = TRUE);
 
     HWND m_hWnd = nullptr;
+    // The place above all siblings, for SetWindowPos.
+    static const CWnd wndTop;
 
     // Handlers of the platform messages; derived classes hide them with their own and call these
     // for the default processing.
@@ -215,6 +219,10 @@ public:
     void OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized);
     void OnSysCommand(UINT nID, LPARAM lParam);
     void OnDropFiles(const CString* files, int count);
+    void OnContextMenu(CWnd* pWnd, CPoint point);
+    void OnWindowPosChanged(WINDOWPOS* lpwndpos);
+    void OnGetMinMaxInfo(MINMAXINFO* lpMMI);
+    void OnKillFocus(CWnd* pNewWnd);
 
 protected:
     // Makes the platform window for the record; frames make their own kinds. Null on failure.
@@ -323,6 +331,18 @@ LRESULT OnDropFiles(CCmdTarget* t, const AfxMessageCall& call, BOOL&)
     return 0;
 }
 template <auto F>
+LRESULT OnWindowPosChanged(CCmdTarget* t, const AfxMessageCall& call, BOOL&)
+{
+    (Target<F>(t)->*F)(reinterpret_cast<WINDOWPOS*>(call.lParam));
+    return 0;
+}
+template <auto F>
+LRESULT OnGetMinMaxInfo(CCmdTarget* t, const AfxMessageCall& call, BOOL&)
+{
+    (Target<F>(t)->*F)(reinterpret_cast<MINMAXINFO*>(call.lParam));
+    return 0;
+}
+template <auto F>
 LRESULT Plain(CCmdTarget* t, const AfxMessageCall&, BOOL&)
 {
     (Target<F>(t)->*F)();
@@ -359,3 +379,7 @@ LRESULT Plain(CCmdTarget* t, const AfxMessageCall&, BOOL&)
 #define ON_WM_ACTIVATE() AFX_WM_ENTRY(WM_ACTIVATE, OnActivate, OnActivate)
 #define ON_WM_SYSCOMMAND() AFX_WM_ENTRY(WM_SYSCOMMAND, OnSysCommand, OnSysCommand)
 #define ON_WM_DROPFILES() AFX_WM_ENTRY(WM_DROPFILES, OnDropFiles, OnDropFiles)
+#define ON_WM_KILLFOCUS() AFX_WM_ENTRY(WM_KILLFOCUS, OnWindow, OnKillFocus)
+#define ON_WM_WINDOWPOSCHANGED() AFX_WM_ENTRY(WM_WINDOWPOSCHANGED, OnWindowPosChanged, OnWindowPosChanged)
+#define ON_WM_GETMINMAXINFO() AFX_WM_ENTRY(WM_GETMINMAXINFO, OnGetMinMaxInfo, OnGetMinMaxInfo)
+#define ON_WM_MOUSELEAVE() AFX_WM_ENTRY(WM_MOUSELEAVE, Plain, OnMouseLeave)

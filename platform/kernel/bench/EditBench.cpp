@@ -96,6 +96,18 @@ std::string loopText(int body, int loop)
     return "#L{LID[" + std::to_string(body) + "," + std::to_string(loop) + "]} ";
 }
 
+// The stones made in a fresh model; the text of a command on each (body, index) in turn.
+std::string stonesInFreshModel(const std::function<std::string(int body, int i)>& command)
+{
+    freshModel();
+    std::string text;
+    for (int i = 0; i < kStones; ++i) {
+        send(stoneText(i));
+        text += command(rbBCurrent(), i);
+    }
+    return text;
+}
+
 // The stones as Open CASCADE shapes, placed as the kit's (the block's base centred on its point).
 std::vector<TopoDS_Shape> directStones()
 {
@@ -168,14 +180,9 @@ void contours()
     std::string text;
     const double kit = best(
         [&] {
-            freshModel();
-            text.clear();
-            for (int i = 0; i < kStones; ++i) {
-                send(stoneText(i));
-                text += loopText(rbBCurrent(), faceFacing(rbBCurrent(), 0, -1, 0)) +
-                        "#u{Coord[0,0,1]} #l{1} #C{CTS[3,0,0]} $contln ";
-            }
-            text += ";";
+            text = stonesInFreshModel([](int body, int) {
+                return loopText(body, faceFacing(body, 0, -1, 0)) + "#u{Coord[0,0,1]} #l{1} #C{CTS[3,0,0]} $contln ";
+            }) + ";";
         },
         [&] { send(text); });
     const std::vector<TopoDS_Shape> stones = directStones();
@@ -202,13 +209,10 @@ void divisions(bool checked)
     std::string text;
     const double kit = best(
         [&] {
-            freshModel();
-            text.clear();
-            for (int i = 0; i < kStones; ++i) {
-                send(stoneText(i));
-                text += loopText(rbBCurrent(), faceFacing(rbBCurrent(), 0, 0, 1)) + "#h{Plane[[" +
-                        std::to_string(200 * i - 10) + ",0,0],[1,0,0],[0,1,0]]} $divfa4;\n";
-            }
+            text = stonesInFreshModel([](int body, int i) {
+                return loopText(body, faceFacing(body, 0, 0, 1)) + "#h{Plane[[" + std::to_string(200 * i - 10) +
+                       ",0,0],[1,0,0],[0,1,0]]} $divfa4;\n";
+            });
         },
         [&] { send(text); });
     std::vector<TopoDS_Shape> stones;

@@ -85,6 +85,22 @@ void drawMarkers(int mode, const std::vector<gp_Pnt>& points, const DrawAttribut
     });
 }
 
+void drawPolyline(int mode, const std::vector<gp_Pnt>& points, const DrawAttribute& attr, int type, int number,
+                  int sub)
+{
+    if (points.size() < 2)
+        return;
+    std::vector<std::array<double, 3>> out(points.size());
+    for (size_t i = 0; i < points.size(); ++i)
+        outputPoint(points[i], out[i].data());
+    drawWhenShown([=]() mutable {
+        if (!dr_Polyline)
+            return;
+        const dbPointList list{static_cast<int>(out.size()), reinterpret_cast<double(*)[3]>(out.data())};
+        dr_Polyline(mode, &list, attr.data(), type, number, sub);
+    });
+}
+
 void eraseDrawings(int mode, int type, int number, int sub)
 {
     drawWhenShown([=] {

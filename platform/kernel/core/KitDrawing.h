@@ -38,6 +38,9 @@ void drawLine(int mode, const gp_Pnt& from, const gp_Pnt& to, const DrawAttribut
 // dr_Marker.
 void drawMarkers(int mode, const std::vector<gp_Pnt>& points, const DrawAttribute& attr, int type, int number,
                  int sub);
+// dr_Polyline through the points (two at least).
+void drawPolyline(int mode, const std::vector<gp_Pnt>& points, const DrawAttribute& attr, int type, int number,
+                  int sub);
 // dr_Erase.
 void eraseDrawings(int mode, int type, int number, int sub);
 

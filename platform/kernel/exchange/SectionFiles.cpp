@@ -7,9 +7,7 @@
 #include <vector>
 
 #include <BRepAdaptor_Curve.hxx>
-#include <BRepBndLib.hxx>
 #include <BRepTools_WireExplorer.hxx>
-#include <Bnd_Box.hxx>
 #include <GCPnts_QuasiUniformDeflection.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Wire.hxx>
@@ -85,20 +83,9 @@ int writeSectionFiles(const std::string& folder, const TopoDS_Shape& shapes, con
         return -1;
     }
     const gp_Dir up = frame.Direction();
-    Bnd_Box box;
-    BRepBndLib::AddOptimal(shapes, box, Standard_False);
-    if (box.IsVoid())
+    double low = 0.0, high = 0.0;
+    if (!heightRange(shapes, origin, up, low, high))
         return 0;
-    double x0, y0, z0, x1, y1, z1;
-    box.Get(x0, y0, z0, x1, y1, z1);
-    double low = INFINITY, high = -INFINITY;
-    for (const double x : {x0, x1})
-        for (const double y : {y0, y1})
-            for (const double z : {z0, z1}) {
-                const double h = gp_Vec(origin, gp_Pnt(x, y, z)).Dot(gp_Vec(up));
-                low = std::min(low, h);
-                high = std::max(high, h);
-            }
     gp_Trsf toFrame;
     toFrame.SetTransformation(frame);
     const double originHeight = gp_Vec(frame.Location(), origin).Dot(gp_Vec(up));

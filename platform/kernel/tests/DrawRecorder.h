@@ -8,7 +8,7 @@
 #include "KitModel.h"
 
 struct DrawCall {
-    char hook = 0;  // 'c' curve, 'l' line, 'm' marker, 'e' erase
+    char hook = 0;  // 'c' curve, 'l' line, 'p' polyline, 'm' marker, 'e' erase
     int mode = 0;
     std::array<int, 3> attr{};
     int type = 0, number = 0, sub = 0;
@@ -25,6 +25,7 @@ public:
         dr_Curve = curve;
         dr_Line = line;
         dr_Marker = marker;
+        dr_Polyline = polyline;
         dr_Erase = erase;
     }
     ~DrawRecorder()
@@ -32,6 +33,7 @@ public:
         dr_Curve = nullptr;
         dr_Line = nullptr;
         dr_Marker = nullptr;
+        dr_Polyline = nullptr;
         dr_Erase = nullptr;
     }
 
@@ -89,6 +91,16 @@ private:
         attributes(call, attr);
         for (int i = 0; i < count; ++i)
             call.points.push_back({pts[i][0], pts[i][1], pts[i][2]});
+        calls().push_back(call);
+        return 0;
+    }
+
+    static int polyline(int mode, const dbPointList* pts, const int* attr, int type, int number, int sub)
+    {
+        DrawCall call{'p', mode, {}, type, number, sub, {}, {}, {}};
+        attributes(call, attr);
+        for (int i = 0; i < pts->count; ++i)
+            call.points.push_back({pts->points[i][0], pts->points[i][1], pts->points[i][2]});
         calls().push_back(call);
         return 0;
     }

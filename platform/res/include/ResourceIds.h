@@ -10,6 +10,18 @@ constexpr unsigned IDR_POPUP_BARS = 8;
 
 // The start-up picture.
 constexpr unsigned IDB_SPLASH = 12004;
+// The image strips of the panes and bars: the panes' images, large and small images.
+constexpr unsigned IDB_PANE_IMAGES = 12005;
+constexpr unsigned IDB_LARGE_IMAGES = 12001;
+constexpr unsigned IDB_SMALL_IMAGES = 12008;
+// The tab images of the workspace's panes.
+constexpr unsigned IDB_TAB_MODEL = 10640;
+constexpr unsigned IDB_TAB_HISTORY = 10102;
+constexpr unsigned IDB_TAB_COLOUR = 10534;
+constexpr unsigned IDB_TAB_VIEWPOINT = 10532;
+
+// Dialog templates: the status bar.
+constexpr unsigned IDD_STATUS_BAR = 1607;
 
 // Cursors of the application's cursor kinds.
 constexpr unsigned IDC_PICK = 20;
@@ -36,6 +48,7 @@ constexpr unsigned IDS_DEFAULT_BODY = 36300;
 
 // Dialog templates of the command input panels.
 constexpr unsigned IDD_HISTORY_NODE = 1018;
+constexpr unsigned IDD_RENDER_PROGRESS = 1526;
 constexpr unsigned IDD_MAINFRAME_KEYS = 1017;
 constexpr unsigned IDD_FRAME_SELECT = 1024;
 constexpr unsigned IDD_REVOLVE_PARAMS = 1026;
@@ -77,3 +90,8 @@ constexpr unsigned IDD_CUT_VOLUME = 1534;
 constexpr unsigned IDB_PAD_FIRST = 10550;
 constexpr unsigned IDB_PAD_LAST = 10561;
 constexpr unsigned IDB_LAYER_STATES = 12002;
+// The pattern laid over a material preview that is out of date, and the render progress dialog's abort
+// button, released and pressed.
+constexpr unsigned IDB_RENDER_OUT_OF_DATE = 12003;
+constexpr unsigned IDB_RENDER_ABORT = 12060;
+constexpr unsigned IDB_RENDER_ABORT_PRESSED = 12061;

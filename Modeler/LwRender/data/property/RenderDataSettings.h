@@ -1,7 +1,8 @@
 // What the render data reads of the application's settings: the user data folder (g_strDataFolder) under
 // which the render catalogue lies and against which item, tree and image paths are kept relative, the names
-// of the material and texture folders below it, and the two values of the render options that backgrounds
-// use. The application keeps them in step with its settings; the values below stand until it does.
+// of the material and texture folders below it, the two values of the render options that backgrounds use,
+// and the anti-aliasing values the render bridge copies. The application keeps them in step with its
+// settings; the values below stand until it does.
 #pragma once
 
 #include "AfxString.h"
@@ -15,6 +16,8 @@ struct CRenderDataSettings {
     CString textureFolder = "Texture";     // old documents' texture images
     COLORREF backgroundColour = 0;         // the plain colour of backgrounds of type NONE
     int fixedReflection = 0;               // 1: every background reflects the grey gradient
+    int antialias = 0;                     // renders take several samples a pixel
+    int antialiasSamples = 3;              // the samples a pixel when they do
 };
 
 extern CRenderDataSettings g_renderDataSettings;

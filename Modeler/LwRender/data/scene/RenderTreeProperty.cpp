@@ -94,7 +94,8 @@ void CRenderTreeProperty::DrawGuide(CGLViewport* view)
 
 // ---- Scene -------------------------------------------------------------------------------------------------------
 
-void CRenderTreeProperty::AddToScene(LtPrimRef& list)
+void CRenderTreeProperty::AddToScene(LtPrimRef& list, std::vector<LtPrimitive>& madePrimitives,
+                                     std::vector<LtMaterial>& madeMaterials)
 {
     if (!EnsureTreeType(templateName, imagePath))
         return;
@@ -105,8 +106,10 @@ void CRenderTreeProperty::AddToScene(LtPrimRef& list)
     const LtPrimitive primitive = LiPrimitiveCreateSimpleTree(templateName.c_str(), size.z, double(rotation), foot);
     if (!primitive)
         return;
+    madePrimitives.push_back(primitive);
     LiPrimitiveSetFlags(primitive, LiPrimitiveGetFlags(primitive) | LI_PRIMITIVE_PICTURE);
     const LtMaterial material = LiMaterialCreate();
+    madeMaterials.push_back(material);
     const float white[3] = {1.0f, 1.0f, 1.0f};
     LiMaterialSetColour(material, white);
     LiPrimitiveSetMaterial(primitive, material);

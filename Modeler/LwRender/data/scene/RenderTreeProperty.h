@@ -45,8 +45,9 @@ public:
 
     // Puts the tree into the scene's primitive list: its type registered, the renderer pointed at its item
     // path for a picture that moved, and a simple tree of its height, rotation and location with a white
-    // material appended. Nothing when the type cannot be registered or the picture file is missing.
-    void AddToScene(LtPrimRef& list);
+    // material appended; the primitive and material made go to the two arrays, whose owner destroys them
+    // after the render. Nothing when the type cannot be registered or the picture file is missing.
+    void AddToScene(LtPrimRef& list, std::vector<LtPrimitive>& madePrimitives, std::vector<LtMaterial>& madeMaterials);
     // The template's item file (the item path itself when it names a ".mat" file, else item path / template
     // name ".mat") read for the picture and group; nothing changes when it cannot be read.
     void ResolveFromCatalogue();

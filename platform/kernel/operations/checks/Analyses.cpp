@@ -9,6 +9,8 @@
 #include <BRepAlgoAPI_Section.hxx>
 #include <BRepBndLib.hxx>
 #include <BRepGProp.hxx>
+#include <BRepClass_FaceClassifier.hxx>
+#include <BRepLProp_CLProps.hxx>
 #include <BRepLProp_SLProps.hxx>
 #include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
@@ -74,15 +76,16 @@ std::vector<TopoDS_Edge> edgesOf(const TopoDS_Shape& shape)
     return edges;
 }
 
-std::vector<std::vector<TopoDS_Edge>> contourLines(const TopoDS_Face& face, const gp_Pnt& origin,
-                                                   const gp_Dir& direction, double step)
+bool heightRange(const TopoDS_Shape& shape, const gp_Pnt& origin, const gp_Dir& direction, double& low, double& high)
 {
-    std::vector<std::vector<TopoDS_Edge>> lines;
     Bnd_Box box;
-    BRepBndLib::AddOptimal(face, box, Standard_False);
+    BRepBndLib::AddOptimal(shape, box, Standard_False);
+    if (box.IsVoid())
+        return false;
     double x0, y0, z0, x1, y1, z1;
     box.Get(x0, y0, z0, x1, y1, z1);
-    double low = INFINITY, high = -INFINITY;
+    low = INFINITY;
+    high = -INFINITY;
     for (const double x : {x0, x1})
         for (const double y : {y0, y1})
             for (const double z : {z0, z1}) {
@@ -90,6 +93,16 @@ std::vector<std::vector<TopoDS_Edge>> contourLines(const TopoDS_Face& face, cons
                 low = std::min(low, h);
                 high = std::max(high, h);
             }
+    return true;
+}
+
+std::vector<std::vector<TopoDS_Edge>> contourLines(const TopoDS_Face& face, const gp_Pnt& origin,
+                                                   const gp_Dir& direction, double step)
+{
+    std::vector<std::vector<TopoDS_Edge>> lines;
+    double low = 0.0, high = 0.0;
+    if (!heightRange(face, origin, direction, low, high))
+        return lines;
     for (long k = static_cast<long>(std::ceil(low / step)); k * step <= high; ++k) {
         BRepAlgoAPI_Section section(face, gp_Pln(origin.Translated(gp_Vec(direction) * (k * step)), direction));
         if (!section.IsDone())
@@ -163,6 +176,56 @@ bool facesJoinSmoothly(const TopoDS_Face& first, const TopoDS_Face& second, cons
     BRep_Tool::Range(edge, a, b);
     const double middle = (a + b) / 2;
     return sameDirection(normalOn(first, edge, middle), normalOn(second, edge, middle));
+}
+
+std::vector<CombTooth> curvatureComb(const TopoDS_Edge& edge, int samples, double factor, bool outward)
+{
+    std::vector<CombTooth> teeth;
+    BRepAdaptor_Curve curve(edge);
+    BRepLProp_CLProps props(curve, 2, dbEps);
+    const double first = curve.FirstParameter(), last = curve.LastParameter();
+    for (int i = 0; i <= samples; ++i) {
+        props.SetParameter(first + (last - first) * i / samples);
+        const gp_Pnt p = props.Value();
+        const double k = props.Curvature();
+        gp_Pnt tip = p;
+        if (k > dbEps) {
+            gp_Dir normal;
+            props.Normal(normal);
+            tip = p.Translated(gp_Vec(normal) * (outward ? -k * factor : k * factor));
+        }
+        teeth.push_back({p, tip});
+    }
+    return teeth;
+}
+
+std::vector<PrincipalDirections> principalDirections(const TopoDS_Face& face, int count)
+{
+    std::vector<PrincipalDirections> found;
+    BRepAdaptor_Surface surface(face);
+    const double u0 = surface.FirstUParameter(), u1 = surface.LastUParameter();
+    const double v0 = surface.FirstVParameter(), v1 = surface.LastVParameter();
+    BRepLProp_SLProps props(surface, 2, dbEps);
+    for (int i = 0; i < count; ++i)
+        for (int j = 0; j < count; ++j) {
+            const double u = u0 + (u1 - u0) * (i + 0.5) / count, v = v0 + (v1 - v0) * (j + 0.5) / count;
+            if (BRepClass_FaceClassifier(face, gp_Pnt2d(u, v), dbEps).State() != TopAbs_IN)
+                continue;
+            props.SetParameters(u, v);
+            if (!props.IsCurvatureDefined())
+                continue;
+            PrincipalDirections at;
+            at.point = props.Value();
+            at.umbilic = props.IsUmbilic();
+            if (!at.umbilic) {
+                // Open CASCADE orders them by signed curvature; the greatest bend is the larger magnitude.
+                props.CurvatureDirections(at.greatest, at.least);
+                if (std::abs(props.MinCurvature()) > std::abs(props.MaxCurvature()))
+                    std::swap(at.greatest, at.least);
+            }
+            found.push_back(at);
+        }
+    return found;
 }
 
 }  // namespace kit

@@ -20,6 +20,10 @@ inline constexpr double kSmoothAngle = 1e-3;
 // The edges of the shape, each once.
 std::vector<TopoDS_Edge> edgesOf(const TopoDS_Shape& shape);
 
+// The lowest and highest heights of the shape's bounding box above the origin along the direction; false for an
+// empty shape.
+bool heightRange(const TopoDS_Shape& shape, const gp_Pnt& origin, const gp_Dir& direction, double& low, double& high);
+
 // The face's sections by the planes normal to the direction every step from the origin (BRepAlgoAPI_Section), one
 // list of edges a plane that meets the face.
 std::vector<std::vector<TopoDS_Edge>> contourLines(const TopoDS_Face& face, const gp_Pnt& origin,
@@ -43,5 +47,22 @@ std::vector<Joint> chainJoints(const std::vector<TopoDS_Edge>& chain);
 
 // Whether the two faces meet along the edge with one normal at its middle.
 bool facesJoinSmoothly(const TopoDS_Face& first, const TopoDS_Face& second, const TopoDS_Edge& edge);
+
+// The curvature comb of a curve: at each sample point along it, the point and the tip of its tooth (the point moved
+// along the curve's principal normal by curvature x factor, against it when outward).
+struct CombTooth {
+    gp_Pnt point;
+    gp_Pnt tip;
+};
+std::vector<CombTooth> curvatureComb(const TopoDS_Edge& edge, int samples, double factor, bool outward);
+
+// The principal curvature directions of the face (greatest: the larger curvature in magnitude) at a grid of count x count points of its parameter range that lie
+// on it; umbilic (both curvatures alike, as on planes and spheres) where they are not defined.
+struct PrincipalDirections {
+    gp_Pnt point;
+    gp_Dir greatest, least;
+    bool umbilic = false;
+};
+std::vector<PrincipalDirections> principalDirections(const TopoDS_Face& face, int count);
 
 }  // namespace kit

@@ -187,19 +187,21 @@ void drawFindings(int body, const std::vector<CheckFinding>& findings, const Dra
     }
 }
 
-bool repairTopology(Model& model, int body)
+namespace {
+
+// Replaces each shell of the body that needs it by what the repair makes of a copy of it.
+template <class Needs, class Repair>
+bool repairShells(Model& model, int body, Needs needsRepair, Repair repair)
 try {
     const size_t count = model.content.bodies[body - 1]->shells.size();
     for (size_t position = 0; position < count; ++position) {
         const TopoDS_Shape shell = model.content.bodies[body - 1]->shells[position].shape;
-        if (BRepCheck_Analyzer(shell, Standard_True).IsValid())
+        if (!needsRepair(shell))
             continue;
         Handle(BRepTools_History) history;
         const TopoDS_Shape copy = copyOf(shell, history);
-        ShapeFix_Shape fix(copy);
-        fix.Perform();
-        history->Merge(fix.Context()->History());
-        if (!replaceShell(model, body, static_cast<int>(position), fix.Shape(), history))
+        const TopoDS_Shape repaired = repair(copy, history);
+        if (!replaceShell(model, body, static_cast<int>(position), repaired, history))
             return false;
     }
     return true;
@@ -208,36 +210,39 @@ try {
     return false;
 }
 
+}  // namespace
+
+bool repairTopology(Model& model, int body)
+{
+    return repairShells(
+        model, body, [](const TopoDS_Shape& shell) { return !BRepCheck_Analyzer(shell, Standard_True).IsValid(); },
+        [](const TopoDS_Shape& copy, Handle(BRepTools_History)& history) {
+            ShapeFix_Shape fix(copy);
+            fix.Perform();
+            history->Merge(fix.Context()->History());
+            return fix.Shape();
+        });
+}
+
 bool repairGeometry(Model& model, int body, double tolerance)
-try {
-    const size_t count = model.content.bodies[body - 1]->shells.size();
-    for (size_t position = 0; position < count; ++position) {
-        const TopoDS_Shape shell = model.content.bodies[body - 1]->shells[position].shape;
-        if (partsBeyond(shell, tolerance).empty())
-            continue;
-        Handle(BRepTools_History) history;
-        const TopoDS_Shape copy = copyOf(shell, history);
-        ShapeFix_Edge fixEdge;
-        for (const TopoDS_Edge& edge : edgesOf(copy))
-            if (curvesPart(edge, tolerance))
-                fixEdge.FixSameParameter(edge);
-        // Tolerances come down to the given one only where the shell stays sound with them; else they stay as the
-        // curves need them.
-        TopoDS_Shape repaired = copy;
-        Handle(BRepTools_History) limitedHistory;
-        const TopoDS_Shape limited = copyOf(copy, limitedHistory);
-        ShapeFix_ShapeTolerance().LimitTolerance(limited, Precision::Confusion(), tolerance);
-        if (BRepCheck_Analyzer(limited, Standard_True).IsValid()) {
-            repaired = limited;
+{
+    return repairShells(
+        model, body, [&](const TopoDS_Shape& shell) { return !partsBeyond(shell, tolerance).empty(); },
+        [&](const TopoDS_Shape& copy, Handle(BRepTools_History)& history) {
+            ShapeFix_Edge fixEdge;
+            for (const TopoDS_Edge& edge : edgesOf(copy))
+                if (curvesPart(edge, tolerance))
+                    fixEdge.FixSameParameter(edge);
+            // Tolerances come down to the given one only where the shell stays sound with them; else they stay as
+            // the curves need them.
+            Handle(BRepTools_History) limitedHistory;
+            const TopoDS_Shape limited = copyOf(copy, limitedHistory);
+            ShapeFix_ShapeTolerance().LimitTolerance(limited, Precision::Confusion(), tolerance);
+            if (!BRepCheck_Analyzer(limited, Standard_True).IsValid())
+                return copy;
             history->Merge(limitedHistory);
-        }
-        if (!replaceShell(model, body, static_cast<int>(position), repaired, history))
-            return false;
-    }
-    return true;
-} catch (const Standard_Failure&) {
-    raiseError(kErrGeometry);
-    return false;
+            return limited;
+        });
 }
 
 }  // namespace kit

@@ -189,39 +189,33 @@ using namespace kit;
 
 namespace {
 
-// A conversion from the given present kinds; *flag 1 when done.
-void convertEdgeFrom(int body, int edge, int kind, int* flag, std::initializer_list<int> from)
+// A conversion of the element from the given present kinds (read by presentKind); *flag 1 when done.
+void convertFrom(int body, int element, int kind, int* flag, std::initializer_list<int> from,
+                 int (*presentKind)(int, int), bool (*convert)(Model&, int, int, int))
 {
     clearOut(flag);
     const BodyInModel found = currentModelBody(body);
     if (!found)
         return;
-    const int present = rbEType(body, edge);
+    const int present = presentKind(body, element);
     if (errorPending())
         return;
     if (std::find(from.begin(), from.end(), present) == from.end()) {
         raiseError(kErrWrongKind);
         return;
     }
-    if (convertEdgeCurve(*found.model, body, edge, kind) && flag)
+    if (convert(*found.model, body, element, kind) && flag)
         *flag = 1;
+}
+
+void convertEdgeFrom(int body, int edge, int kind, int* flag, std::initializer_list<int> from)
+{
+    convertFrom(body, edge, kind, flag, from, rbEType, convertEdgeCurve);
 }
 
 void convertFaceFrom(int body, int loop, int kind, int* flag, std::initializer_list<int> from)
 {
-    clearOut(flag);
-    const BodyInModel found = currentModelBody(body);
-    if (!found)
-        return;
-    const int present = rbLType(body, loop);
-    if (errorPending())
-        return;
-    if (std::find(from.begin(), from.end(), present) == from.end()) {
-        raiseError(kErrWrongKind);
-        return;
-    }
-    if (convertFaceSurface(*found.model, body, loop, kind) && flag)
-        *flag = 1;
+    convertFrom(body, loop, kind, flag, from, rbLType, convertFaceSurface);
 }
 
 }  // namespace

@@ -10,6 +10,9 @@
 #include <BRepBuilderAPI_MakeVertex.hxx>
 #include <BRepClass_FaceClassifier.hxx>
 #include <BRepFeat_SplitShape.hxx>
+#include <BRepProj_Projection.hxx>
+#include <BRepLib_FindSurface.hxx>
+#include <BRepOffsetAPI_MakeOffset.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <GCPnts_AbscissaPoint.hxx>
@@ -31,6 +34,7 @@
 #include "Model.h"
 #include "Numbering.h"
 #include "ShellShapes.h"
+#include "WireChains.h"
 
 namespace kit {
 
@@ -201,21 +205,114 @@ bool divideFaceBetween(Model& model, int body, const std::vector<int>& loops, in
     return divideFaces(model, body, b.shellOfLoop(faceLoop), {{face->face, cut}}, kErrDivideNoCut);
 }
 
+int divideFaceAtOffset(Model& model, int body, int loop, double distance)
+{
+    const Body& b = *model.content.bodies[body - 1];
+    const LoopEntry* face = liveFace(b, loop);
+    if (!face)
+        return 0;
+    if (!(distance > dbEps)) {
+        raiseError(kErrOutOfRange);
+        return 0;
+    }
+    int wires = 0;
+    for (TopExp_Explorer w(face->face, TopAbs_WIRE); w.More(); w.Next())
+        ++wires;
+    if (wires > 1) {
+        raiseError(kErrDivideOffsetHole);
+        return 0;
+    }
+    if (!BRepLib_FindSurface(face->face, dbEps, Standard_True).Found()) {
+        raiseError(kErrDivideSurface);
+        return 0;
+    }
+    std::vector<TopoDS_Edge> cut;
+    try {
+        BRepOffsetAPI_MakeOffset offset(TopoDS::Face(face->face.Oriented(TopAbs_FORWARD)), GeomAbs_Intersection);
+        offset.Perform(-distance);
+        if (offset.IsDone())
+            for (const TopoDS_Edge& edge : edgesOf(offset.Shape()))
+                cut.push_back(edge);
+    } catch (const Standard_Failure&) {
+        cut.clear();
+    }
+    if (cut.empty()) {
+        raiseError(kErrDivideOffset);
+        return 0;
+    }
+    const int highest = b.loops.highest();
+    if (!divideFaces(model, body, b.shellOfLoop(loop), {{face->face, cut}}, kErrDivideOffset))
+        return 0;
+    const Body& after = *model.content.bodies[body - 1];
+    for (int n = after.loops.highest(); n > highest; --n)
+        if (const LoopEntry* made = after.loops.find(n); made && made->isFace())
+            return n;
+    raiseError(kErrDivideOffset);
+    return 0;
+}
+
+bool divideFacesByProjection(Model& model, int body, const std::vector<int>& loops,
+                             const std::vector<TopoDS_Edge>& chain, const gp_Dir& direction)
+{
+    const Body& b = *model.content.bodies[body - 1];
+    BRep_Builder builder;
+    TopoDS_Compound onto;
+    builder.MakeCompound(onto);
+    std::vector<FaceCut> cuts;
+    int position = -1;
+    for (int loop : loops) {
+        const LoopEntry* face = liveFace(b, loop);
+        if (!face)
+            return false;
+        if (position >= 0 && b.shellOfLoop(loop) != position) {
+            raiseError(kErrWrongKind);
+            return false;
+        }
+        position = b.shellOfLoop(loop);
+        builder.Add(onto, face->face);
+        cuts.push_back({face->face, {}});
+    }
+    bool projected = false;
+    try {
+        for (BRepProj_Projection projection(wireOf(chain), onto, direction); projection.More(); projection.Next())
+            for (const TopoDS_Edge& edge : edgesOf(projection.Current())) {
+                projected = true;
+                // The projected edge goes to the face its middle lies on.
+                BRepAdaptor_Curve curve(edge);
+                const gp_Pnt middle = curve.Value(0.5 * (curve.FirstParameter() + curve.LastParameter()));
+                for (FaceCut& cut : cuts)
+                    if (BRepClass_FaceClassifier(cut.face, middle, dbEps).State() != TopAbs_OUT) {
+                        cut.edges.push_back(edge);
+                        break;
+                    }
+            }
+    } catch (const Standard_Failure&) {
+        projected = false;
+    }
+    std::erase_if(cuts, [](const FaceCut& cut) { return cut.edges.empty(); });
+    if (!projected || cuts.empty()) {
+        raiseError(kErrProjectionFailed);
+        return false;
+    }
+    return divideFaces(model, body, position, cuts, kErrDivideOnBoundary);
+}
+
 std::vector<gp_Pnt> edgeCrossings(const TopoDS_Edge& edge, const gp_Pln& plane, bool& edgeCrossed)
 {
     return inside(BRepAdaptor_Curve(edge), crossingParameters(edge, new Geom_Plane(plane)), edgeCrossed);
 }
 
-std::vector<gp_Pnt> edgeCrossings(const TopoDS_Edge& edge, const TopoDS_Face& face, bool& edgeCrossed)
+std::vector<gp_Pnt> edgeCrossings(const TopoDS_Edge& edge, const std::vector<TopoDS_Face>& faces, bool& edgeCrossed)
 {
     BRepAdaptor_Curve curve(edge);
-    std::vector<double> onFace;
-    for (double t : crossingParameters(edge, BRep_Tool::Surface(face))) {
-        BRepClass_FaceClassifier classify(face, curve.Value(t), dbEps);
-        if (classify.State() != TopAbs_OUT)
-            onFace.push_back(t);
-    }
-    return inside(curve, onFace, edgeCrossed);
+    std::vector<double> onFaces;
+    for (const TopoDS_Face& face : faces)
+        for (double t : crossingParameters(edge, BRep_Tool::Surface(face))) {
+            BRepClass_FaceClassifier classify(face, curve.Value(t), dbEps);
+            if (classify.State() != TopAbs_OUT)
+                onFaces.push_back(t);
+        }
+    return inside(curve, onFaces, edgeCrossed);
 }
 
 std::vector<std::pair<int, gp_Pnt>> chainDivisions(const Body& body, const std::vector<int>& edges, double length,
@@ -293,6 +390,37 @@ bool divideEdges(Model& model, int body, const std::vector<std::pair<int, gp_Pnt
 
 using namespace kit;
 
+namespace {
+
+// The new vertex dividing the edge at parameter t of (0, 1), measured from the given end (its start when 0);
+// 0 with 2599 when t falls on an end.
+int divideAtParameter(int body, int edge, int fromVertex, double t)
+{
+    const BodyInModel found = currentModelBody(body);
+    const EdgeEntry* entry = found ? liveEntry(found.body->edges, edge) : nullptr;
+    if (!entry)
+        return 0;
+    if (fromVertex > 0) {
+        const VertexEntry* from = liveEntry(found.body->vertices, fromVertex);
+        if (!from)
+            return 0;
+        if (TopExp::LastVertex(entry->edge).IsSame(from->vertex))
+            t = 1.0 - t;
+    }
+    BRepAdaptor_Curve curve(entry->edge);
+    const gp_Pnt p = curve.Value(curve.FirstParameter() + t * (curve.LastParameter() - curve.FirstParameter()));
+    if (!(t > 0.0 && t < 1.0) || p.Distance(curve.Value(curve.FirstParameter())) <= dbEps ||
+        p.Distance(curve.Value(curve.LastParameter())) <= dbEps) {
+        raiseError(kErrDivideParameter);
+        return 0;
+    }
+    if (!divideEdges(*found.model, body, {{edge, p}}))
+        return 0;
+    return found.model->content.bodies[body - 1]->vertices.highest();
+}
+
+}  // namespace
+
 extern "C" {
 
 void gmDivEdge(int body, int edge, int n)
@@ -311,6 +439,27 @@ try {
     kit::failed();
 }
 
+int* gmDivFace(int face, double d)
+try {
+    const Model* current = currentModel();
+    const int body = current ? liveCurrentBody(*current) : 0;
+    const BodyInModel found = body ? currentModelBody(body) : BodyInModel{};
+    if (!found)
+        return nullptr;
+    const int made = divideFaceAtOffset(*found.model, body, face, d);
+    if (!made)
+        return nullptr;
+    int* list = static_cast<int*>(db_Malloc(3 * sizeof(int)));
+    if (list) {
+        list[0] = body;
+        list[1] = made;
+        list[2] = 0;
+    }
+    return list;
+} catch (...) {
+    return kit::failed(static_cast<int*>(nullptr));
+}
+
 void gmDivFace2Vert(int body, int face, int v1, int v2)
 try {
     const BodyInModel found = currentModelBody(body);
@@ -323,19 +472,33 @@ try {
 void moMakeVertex(int body, int edge, double t, int* v)
 try {
     clearOut(v);
-    const BodyInModel found = currentModelBody(body);
-    const EdgeEntry* entry = found ? liveEntry(found.body->edges, edge) : nullptr;
-    if (!entry)
+    const int made = divideAtParameter(body, edge, 0, t);
+    if (made && v)
+        *v = made;
+} catch (...) {
+    kit::failed();
+}
+
+int gmDivEdgeParam(int body, int edge, int vertex, double t)
+try {
+    return divideAtParameter(body, edge, vertex, t);
+} catch (...) {
+    return kit::failed(0);
+}
+
+void prMve(int body, int* newVertex, int* newEdge, int* edge, double* t)
+try {
+    clearOut(newVertex);
+    clearOut(newEdge);
+    if (!given(edge, t))
         return;
-    BRepAdaptor_Curve curve(entry->edge);
-    const gp_Pnt p = curve.Value(curve.FirstParameter() + t * (curve.LastParameter() - curve.FirstParameter()));
-    if (!(t > 0.0 && t < 1.0) || p.Distance(curve.Value(curve.FirstParameter())) <= dbEps ||
-        p.Distance(curve.Value(curve.LastParameter())) <= dbEps) {
-        raiseError(kErrDivideParameter);
+    const int made = divideAtParameter(body, *edge, 0, *t);
+    if (!made)
         return;
-    }
-    if (divideEdges(*found.model, body, {{edge, p}}) && v)
-        *v = found.model->content.bodies[body - 1]->vertices.highest();
+    if (newVertex)
+        *newVertex = made;
+    if (newEdge)
+        *newEdge = currentModel()->content.bodies[body - 1]->edges.highest();
 } catch (...) {
     kit::failed();
 }

@@ -9,10 +9,9 @@
 #include <TopExp.hxx>
 
 #include "Arguments.h"
+#include "FeatureResults.h"
 #include "KitFeatures.h"
 #include "Lookup.h"
-#include "Numbering.h"
-#include "ShellShapes.h"
 
 namespace kit {
 
@@ -83,10 +82,8 @@ try {
     poles.SetValue(3, p3.Translated(arriving * reach));
     poles.SetValue(4, p3);
     const TopoDS_Edge edge = BRepBuilderAPI_MakeEdge(new Geom_BezierCurve(poles));
-    std::vector<TopoDS_Shape> shapes = shellShapes(*body);
-    shapes.push_back(BRepBuilderAPI_MakeWire(edge).Wire());
-    replaceShells(*model, bodyNumber, shapes, nullptr);
-    *blend = model->content.bodies[bodyNumber - 1]->edgeOf(edge);
+    if (!replaceWithResults(*model, bodyNumber, {}, {BRepBuilderAPI_MakeWire(edge).Wire()}, nullptr).empty())
+        *blend = model->content.bodies[bodyNumber - 1]->edgeOf(edge);
 } catch (...) {
     kit::failed();
 }

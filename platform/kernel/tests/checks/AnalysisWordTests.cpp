@@ -25,10 +25,10 @@ protected:
                 return loop;
         return 0;
     }
-    // The body's face looking up.
+    // The body's newest face looking up.
     int faceUp() const
     {
-        for (int loop = 1; loop <= rbBLoopNumber(body); ++loop) {
+        for (int loop = rbBLoopNumber(body); loop >= 1; --loop) {
             double normal[3] = {};
             if (rbLStatus(body, loop) != 1 || rbLGCType(body, loop) != 4)
                 continue;
@@ -209,6 +209,138 @@ TEST_F(AnalysisWordTest, PlaneSectionsOfBodiesAndFaces)
     dbSurface wrong{dbSurfaceSphere, sphere, 1, nullptr, {0, 0}};
     moIntBody(body, &wrong, &points, &chains, 0);
     EXPECT_EQ((dbErrCode >> 10) & 0xFFF, kit::kErrWrongKind);
+    dbErrCode = 0;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AnalysisWordTest, CurvatureCombsAndPrincipalDirectionsOfACylinder)
+{
+    ASSERT_EQ(run("#c{Coord[0,0,0]} #r{10} #l{20} #j{1} $Cylind;"), 0) << code;
+    int side = 0;
+    for (int loop = 1; loop <= rbBLoopNumber(body) && !side; ++loop)
+        if (rbLStatus(body, loop) == 1 && rbLType(body, loop) == 48)
+            side = loop;
+    ASSERT_NE(side, 0);
+    const std::string attributes = " #C{CTS[3,0,0]} #C{CTS[2,0,0]} #C{CTS[5,0,0]} ";
+
+    for (const int mode : {0, 1}) {
+        SCOPED_TRACE(mode);
+        DrawRecorder::calls().clear();
+        ASSERT_EQ(run(loopText(side) + "#h{Plane[[0,0,5],[0,0,1],[1,0,0]]} #j{2} #k{100} #l{10} #m{" +
+                      std::to_string(mode) + "}" + attributes + "$crssec;"),
+                  0)
+            << code;
+        EXPECT_NEAR(totalLength(DrawRecorder::of('c')), 2 * 2 * M_PI * 10, 1e-6) << "circles at 5 and 15";
+        int teeth = 0;
+        for (const DrawCall& line : DrawRecorder::of('l')) {
+            EXPECT_EQ(line.sub, side);
+            if (line.attr[0] != 2)
+                continue;
+            ++teeth;
+            const auto& tip = line.points[1];
+            EXPECT_NEAR(std::hypot(tip[0], tip[1]), mode == 0 ? 0 : 20, 1e-6) << "curvature 0.1 x 100";
+        }
+        EXPECT_GT(teeth, 0);
+    }
+
+    DrawRecorder::calls().clear();
+    ASSERT_EQ(run(loopText(side) + "#j{2} #l{4} #m{0}" + attributes + "$prndir;"), 0) << code;
+    int across = 0, along = 0;
+    for (const DrawCall& line : DrawRecorder::of('l')) {
+        const double dz = std::abs(line.points[1][2] - line.points[0][2]);
+        if (line.attr[0] == 3) {
+            ++across;
+            EXPECT_NEAR(dz, 0, 1e-9) << "greatest curvature round the axis";
+        } else {
+            ++along;
+            EXPECT_NEAR(dz, 4, 1e-9) << "least along it";
+        }
+    }
+    EXPECT_EQ(across, 4);
+    EXPECT_EQ(along, 4);
+
+    ASSERT_EQ(run("#c{Coord[100,0,0]} #l{10} #l{10} #l{10} $Block;"), 0) << code;
+    DrawRecorder::calls().clear();
+    ASSERT_EQ(run(loopText(faceUp()) + "#j{3} #l{4} #m{1}" + attributes + "$prndir;"), 0) << code;
+    EXPECT_TRUE(DrawRecorder::of('l').empty());
+    EXPECT_EQ(DrawRecorder::of('m').size(), 9u) << "a plane is umbilic everywhere";
+}
+
+}  // namespace
+
+namespace {
+
+// The kit's edge and face displays, called directly.
+TEST_F(AnalysisWordTest, EdgeAndFaceDisplays)
+{
+    ASSERT_EQ(run("#c{Coord[0,0,0]} #r{10} #l{20} #j{1} $Cylind;"), 0) << code;
+    int rim = 0, side = 0;
+    for (int edge = 1; edge <= rbBEdgeNumber(body) && !rim; ++edge)
+        if (rbEStatus(body, edge) == 1 && rbEType(body, edge) == 32)
+            rim = edge;
+    for (int edge = 1; edge <= rbBEdgeNumber(body) && !side; ++edge)
+        if (rbEStatus(body, edge) == 1 && rbEType(body, edge) == 16)
+            side = edge;
+    ASSERT_TRUE(rim && side);
+    const int a[3] = {3, 1, 1}, b[3] = {2, 1, 1}, c[3] = {5, 1, 1};
+
+    const struct {
+        double length;
+        int mode;
+        double tipRadius;
+        size_t lines;
+    } combs[] = {{0, 0, 0, 9}, {5, 0, 5, 9}, {0, 1, 20, 9}, {0, 2, 0, 18}};
+    for (const auto& comb : combs) {
+        SCOPED_TRACE(comb.mode);
+        DrawRecorder::calls().clear();
+        evDrwEdCurvature(body, rim, 8, 100, comb.length, comb.mode, a, b);
+        ASSERT_EQ(dbErrCode & 3, 0);
+        const std::vector<DrawCall> teeth = DrawRecorder::of('l');
+        ASSERT_EQ(teeth.size(), comb.lines);
+        EXPECT_NEAR(std::hypot(teeth[0].points[1][0], teeth[0].points[1][1]), comb.tipRadius, 1e-6);
+        EXPECT_EQ(teeth[0].type, 5);
+        EXPECT_EQ(teeth[0].sub, rim);
+        EXPECT_EQ(DrawRecorder::of('p').size(), comb.mode == 2 ? 2u : 1u) << "the line through the tips";
+    }
+    evDrwEdCurvature(body, rim, 0, 100, 0, 0, a, b);
+    EXPECT_EQ((dbErrCode >> 10) & 0xFFF, kit::kErrOutOfRange);
+    dbErrCode = 0;
+
+    int start = 0, end = 0;
+    rbEVertex(body, side, &start, &end);
+    double from[3], to[3];
+    rbVPosition(body, end, from);
+    rbVPosition(body, start, to);
+    DrawRecorder::calls().clear();
+    const int fromEnd[2] = {side, end};
+    evDrwEdTangent(body, fromEnd, 2, 1, 3, a, b);
+    const std::vector<DrawCall> tangents = DrawRecorder::of('l');
+    ASSERT_EQ(tangents.size(), 3u);
+    EXPECT_NEAR(tangents[0].points[0][2], from[2], 1e-9) << "from the given vertex";
+    EXPECT_NEAR(tangents[0].points[1][2] - tangents[0].points[0][2], to[2] > from[2] ? 3 : -3, 1e-9);
+    EXPECT_EQ(DrawRecorder::of('m').size(), 1u);
+
+    DrawRecorder::calls().clear();
+    evDrwEdFrenet(body, fromEnd, 2, 3, a, b, c);
+    EXPECT_EQ(DrawRecorder::of('l').size(), 3u) << "a straight edge has tangents only";
+    DrawRecorder::calls().clear();
+    const int onRim[2] = {rim, 0};
+    evDrwEdFrenet(body, onRim, 2, 3, a, b, c);
+    EXPECT_EQ(DrawRecorder::of('l').size(), 9u);
+
+    ASSERT_EQ(run("#c{Coord[100,0,0]} #l{10} #l{10} #l{10} $Block;"), 0) << code;
+    DrawRecorder::calls().clear();
+    evDrwLpNet(body, faceUp(), 2, 0, a);
+    EXPECT_EQ(DrawRecorder::of('p').size(), 6u) << "three curves each way";
+    DrawRecorder::calls().clear();
+    evDrwLpNet(body, faceUp(), 2, 1, a);
+    ASSERT_EQ(DrawRecorder::of('m').size(), 1u);
+    EXPECT_EQ(DrawRecorder::of('m')[0].points.size(), 9u);
+    evDrwLpNet(body, faceUp(), 21, 0, a);
+    EXPECT_EQ((dbErrCode >> 10) & 0xFFF, kit::kErrOutOfRange);
     dbErrCode = 0;
 }
 

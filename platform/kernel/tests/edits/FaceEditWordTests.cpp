@@ -3,8 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include <BRepAdaptor_Curve.hxx>
+#include <BRep_Tool.hxx>
+
+#include "DrawRecorder.h"
+#include "KitCurves.h"
 #include "KitEdits.h"
 #include "KitError.h"
+#include "TemporaryProcesses.h"
 #include "features/FeatureFixture.h"
 
 namespace {
@@ -227,6 +233,23 @@ TEST_F(FaceEditTest, KitFunctionsDivideMoveAndConvert)
     EXPECT_EQ(made, 0);
     dbErrCode = 0;
 
+    const int back = edgeBetween(body, gp_Pnt(-50, -25, 30), gp_Pnt(50, -25, 30));
+    int b1 = 0, b2 = 0;
+    rbEVertex(body, back, &b1, &b2);
+    double far[3];
+    rbVPosition(body, b2, far);
+    const int fromEnd = gmDivEdgeParam(body, back, b2, 0.25);
+    ASSERT_NE(fromEnd, 0);
+    rbVPosition(body, fromEnd, p);
+    EXPECT_NEAR(std::abs(p[0] - far[0]), 25, 1e-7) << "a quarter from the given end";
+    int piece = back, newVertex = 0, newEdge = 0;
+    double half = 0.5;
+    prMve(body, &newVertex, &newEdge, &piece, &half);
+    ASSERT_EQ(dbErrCode & 3, 0);
+    EXPECT_EQ(newVertex, rbBVertexNumber(body));
+    EXPECT_EQ(newEdge, rbBEdgeNumber(body));
+    EXPECT_EQ(rbEStatus(body, back), 1);
+
     const int top = edgeBetween(body, gp_Pnt(-50, 25, 30), gp_Pnt(50, 25, 30));
     const int vertices = rbBVertexNumber(body);
     gmDivEdge(body, top, 2);
@@ -335,6 +358,260 @@ TEST_F(FaceEditTest, FacesDividedBetweenTwoVertices)
     gmDivFace2Vert(body, top, vertexAt(body, -50, -25, 30), vertexAt(body, 50, 25, 30));
     EXPECT_EQ((dbErrCode >> 10) & 0xFFF, kit::kErrDivideNoCut) << "along the new boundary";
     dbErrCode = 0;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FaceEditTest, WiresWeldedWhereTheirEndsNearlyMeet)
+{
+    const int body = makeBody();
+    auto shells = [&] {
+        int n = 0;
+        db_Free(rbBShell(body, &n));
+        return n;
+    };
+    ASSERT_EQ(run("[ #c{Coord[0,0,0]} #c{Coord[10,0,0]} ] #m{0} $polyln;"), 0) << code;
+    const int first = rbBEdgeNumber(body);
+    ASSERT_EQ(run("[ #c{Coord[10.05,0,0]} #c{Coord[20,0,0]} ] #m{0} $polyln;"), 0) << code;
+    const int second = rbBEdgeNumber(body);
+    const std::string both = "[ " + edge(body, first) + edge(body, second) + "] ";
+    ASSERT_EQ(run(both + "#l{0.01} $wldcvX4;"), 0) << code;
+    EXPECT_EQ(shells(), 2) << "apart by more than the tolerance";
+    ASSERT_EQ(run(both + "#l{0.1} $wldcvX4;"), 0) << code;
+    EXPECT_EQ(shells(), 1);
+    double a[3], b[3];
+    raEVertexPosition(body, first, a, b);
+    EXPECT_NEAR(std::max(a[0], b[0]), 10.025, 1e-9) << "the ends meet at their middle";
+
+    ASSERT_EQ(run("[ #c{Coord[0,50,0]} #c{Coord[10,50,0]} #c{Coord[10,60,0]} #c{Coord[0,50.05,0]} ] #m{0} $polyln;"),
+              0)
+        << code;
+    ASSERT_EQ(run("#B{BID[" + std::to_string(body) + "]} #l{0.1} $wldcvX1;"), 0) << code;
+    EXPECT_EQ(shells(), 2);
+    int closed = 0;
+    for (const kit::Shell& shell : kit::liveBody(body)->shells)
+        closed += BRep_Tool::IsClosed(shell.shape) ? 1 : 0;
+    EXPECT_EQ(closed, 1) << "the polyline closes";
+
+    ASSERT_EQ(run("[ #c{Coord[0,100,0]} #c{Coord[0.05,100,0]} ] #m{0} $polyln;"), 0) << code;
+    ASSERT_EQ(run("[ #c{Coord[0.1,100,0]} #c{Coord[10,100,0]} ] #m{0} $polyln;"), 0) << code;
+    EXPECT_EQ(run("[ " + edge(body, rbBEdgeNumber(body)) + edge(body, rbBEdgeNumber(body) - 1) + "] #l{0.1} $wldcvX4;"), 2);
+    EXPECT_EQ(kitNumber(), kit::kErrWeldShortEdge);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FaceEditTest, FacesDividedAtAnOffsetInsideTheirOutline)
+{
+    const int body = blockB();
+    const int top = faceFacing(body, 0, 0, 1);
+    ASSERT_EQ(run(loop(body, top) + "#l{10} $divfa1;"), 0) << code;
+    const int added = newestFace(body);
+    ASSERT_NE(added, top);
+    std::vector<double> areas = {faceArea(body, top), faceArea(body, added)};
+    std::sort(areas.begin(), areas.end());
+    EXPECT_NEAR(areas[0], 80 * 30, 1e-6);
+    EXPECT_NEAR(areas[1], 5000 - 80 * 30, 1e-6);
+    EXPECT_TRUE(bodyValid(body));
+
+    const int bottom = faceFacing(body, 0, 0, -1);
+    EXPECT_EQ(run(loop(body, bottom) + "#l{30} $divfa1;"), 2);
+    EXPECT_EQ(kitNumber(), kit::kErrDivideOffset) << "nothing left inside";
+    const int ring = faceArea(body, top) > faceArea(body, added) ? top : added;
+    EXPECT_EQ(run(loop(body, ring) + "#l{2} $divfa1;"), 2);
+    EXPECT_EQ(kitNumber(), kit::kErrDivideOffsetHole);
+
+    int* made = gmDivFace(bottom, 5);
+    ASSERT_NE(made, nullptr) << "the current body's face";
+    EXPECT_EQ(made[0], body);
+    EXPECT_NEAR(faceArea(body, made[1]) + faceArea(body, bottom), 5000, 1e-6);
+    db_Free(made);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FaceEditTest, FacesDividedByACurveProjectedOntoThem)
+{
+    const int body = blockB();
+    const int top = faceFacing(body, 0, 0, 1);
+    ASSERT_EQ(run("[ #c{Coord[-10,-40,100]} #c{Coord[-10,40,100]} ] #m{0} $polyln;"), 0) << code;
+    const int line = rbBEdgeNumber(body);
+    int start = 0, end = 0;
+    rbEVertex(body, line, &start, &end);
+    const std::string chain = "[ " + pair(body, line, start) + "] #m{2} $J2es ";
+    const std::string faces = "[ " + loop(body, top) + "] $L2fs ";
+
+    EXPECT_EQ(run(faces + chain + "#u{Coord[1,0,0]} $divfa10;"), 2);
+    EXPECT_EQ(kitNumber(), kit::kErrProjectionFailed) << "along the top, the line misses it";
+    ASSERT_EQ(run(faces + chain + "#u{Coord[0,0,-1]} $divfa10;"), 0) << code;
+    std::vector<double> areas = {faceArea(body, top), faceArea(body, newestFace(body))};
+    std::sort(areas.begin(), areas.end());
+    EXPECT_NEAR(areas[0], 2000, 1e-6);
+    EXPECT_NEAR(areas[1], 3000, 1e-6);
+    EXPECT_NEAR(bodyVolume(body), 150000, 1e-6);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FaceEditTest, ControlPointsShownMovedAndDragged)
+{
+    const int body = blockB();
+    DrawRecorder recorder;
+    const int bottom = edgeBetween(body, gp_Pnt(-50, -25, 0), gp_Pnt(50, -25, 0));
+    shDrwEdge(body, bottom, 0, 0);
+    ASSERT_EQ(DrawRecorder::of('p').size(), 1u);
+    EXPECT_EQ(DrawRecorder::of('p')[0].points.size(), 2u) << "a line's two ends";
+    ASSERT_EQ(DrawRecorder::of('m').size(), 1u);
+    EXPECT_EQ(DrawRecorder::of('m')[0].sub, bottom);
+    DrawRecorder::calls().clear();
+    shDrwLoop(body, faceFacing(body, 0, 0, 1), 0, 0);
+    EXPECT_EQ(DrawRecorder::of('p').size(), 4u) << "the rows and columns of a plane's 2 x 2 poles";
+    ASSERT_EQ(DrawRecorder::of('m').size(), 1u);
+    EXPECT_EQ(DrawRecorder::of('m')[0].points.size(), 4u);
+
+    const int wire = makeBody();
+    ASSERT_EQ(run("[ #c{Coord[0,0,0]} #c{Coord[10,0,0]} #c{Coord[20,0,0]} ] #m{0} $polyln;"), 0) << code;
+    const int first = edgeBetween(wire, gp_Pnt(0, 0, 0), gp_Pnt(10, 0, 0));
+    MoveRec up{{0, 0, 1}, 5};
+    moMovePoint(wire, first, 4, 1, &up);
+    ASSERT_EQ(dbErrCode & 3, 0);
+    EXPECT_NE(vertexAt(wire, 10, 0, 5), 0) << "the shared end moved";
+    EXPECT_NE(edgeBetween(wire, gp_Pnt(10, 0, 5), gp_Pnt(20, 0, 0)), 0) << "the next edge followed";
+    EXPECT_EQ(edgeBetween(wire, gp_Pnt(0, 0, 0), gp_Pnt(10, 0, 5)), first) << "the edge keeps its number";
+
+    DrawRecorder::calls().clear();
+    const double grip[3] = {50, -25, 0}, to[3] = {50, -25, 10};
+    const int attr[3] = {5, 1, 1};
+    dgStartMdfcv3(body, bottom, 0, grip, 1, attr, nullptr);
+    EXPECT_TRUE(kit::processRunning(kit::kDragProcess));
+    dgDrawMdfcv3(to);
+    ASSERT_EQ(DrawRecorder::of('c').size(), 1u);
+    EXPECT_NEAR(DrawRecorder::of('c')[0].lengths[0], std::hypot(100, 10), 1e-6) << "the end nearest the grip follows";
+    double result[3] = {};
+    dgEndMdfcv3(to, result);
+    EXPECT_NEAR(result[2], 10, 1e-9);
+    EXPECT_FALSE(kit::processRunning(kit::kDragProcess));
+    EXPECT_EQ(DrawRecorder::calls().back().hook, 'e') << "ending the drag erases it";
+    EXPECT_NE(edgeBetween(body, gp_Pnt(-50, -25, 0), gp_Pnt(50, -25, 0)), 0) << "the model is not changed";
+
+    const struct {
+        int kind, cp;
+        int kitError;
+    } refused[] = {{3, 0, kit::kErrWrongKind}, {4, 2, kit::kErrOutOfRange}};
+    for (const auto& c : refused) {
+        moMovePoint(wire, first, c.kind, c.cp, &up);
+        EXPECT_EQ((dbErrCode >> 10) & 0xFFF, c.kitError);
+        dbErrCode = 0;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FaceEditTest, ControlPointsAsGuidePointsMoveTheirCurve)
+{
+    const int body = makeBody();
+    ASSERT_EQ(run("[ #c{Coord[0,0,0]} #c{Coord[10,0,0]} ] #m{0} $polyln;"), 0) << code;
+    const int line = rbBEdgeNumber(body);
+    const int before = rbBPointNumber(body);
+    ASSERT_EQ(run(edge(body, line) + "#m{2} $cvcpnt1;"), 0) << code;
+    ASSERT_EQ(rbBPointNumber(body), before + 2) << "a line's two control points";
+    int end = 0;
+    for (int p = before + 1; p <= rbBPointNumber(body); ++p) {
+        double at[3];
+        rbPPosition(body, p, at);
+        if (std::abs(at[0] - 10) < 1e-9)
+            end = p;
+    }
+    ASSERT_NE(end, 0);
+    const std::string guide = "#P{PID[" + std::to_string(body) + "," + std::to_string(end) + "]} ";
+    ASSERT_EQ(run(guide + "#v{Coord[0,0,5]} #m{1} $mdfcv3 #m{0} $delax3;"), 0) << code;
+    EXPECT_NE(vertexAt(body, 10, 0, 5), 0);
+    EXPECT_EQ(rbPStatus(body, end), 0) << "the guide points go with $delax3";
+
+    int other = 0, zero = 0;
+    double somewhere[3] = {5, 5, 0};
+    prMpt(body, &other, somewhere, &zero);
+    EXPECT_EQ(run("#P{PID[" + std::to_string(body) + "," + std::to_string(other) + "]} #v{Coord[0,0,5]} #m{1} $mdfcv3;"),
+              2)
+        << "a guide point that stands for no control point";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FaceEditTest, EdgesMadeArcsBetweenTheirEnds)
+{
+    const struct {
+        std::string word;
+        double lowestY, highestY;
+    } cases[] = {
+        {"#t{XY[[10,5]]} $chgarc2", -1e-9, 5},
+        {"#t{XY[[10,-3]]} #r{10} #m{0} $chgarc1", -10, 0},
+        {"$chgarc4", -10, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.word);
+        const int body = makeBody();
+        ASSERT_EQ(run("[ #c{Coord[0,0,0]} #c{Coord[20,0,0]} #c{Coord[20,10,0]} ] #m{0} $polyln;"), 0) << code;
+        const int arc = edgeBetween(body, gp_Pnt(0, 0, 0), gp_Pnt(20, 0, 0));
+        const int upright = edgeBetween(body, gp_Pnt(20, 0, 0), gp_Pnt(20, 10, 0));
+        const std::string other = c.word == "$chgarc4" ? edge(body, upright) : "";
+        ASSERT_EQ(run(edge(body, arc) + other + c.word + ";"), 0) << code;
+        EXPECT_EQ(rbEType(body, arc), 32);
+        EXPECT_NE(edgeBetween(body, gp_Pnt(0, 0, 0), gp_Pnt(20, 0, 0)), 0) << "between the same ends";
+        double box[6];
+        raEBoundBox(body, arc, box);
+        EXPECT_NEAR(box[1], c.lowestY, 1e-6);
+        EXPECT_NEAR(box[4], c.highestY, 1e-6);
+    }
+
+    const int body = makeBody();
+    ASSERT_EQ(run("[ #c{Coord[0,0,0]} #c{Coord[20,0,0]} ] #m{0} $polyln;"), 0) << code;
+    const std::string line = edge(body, rbBEdgeNumber(body));
+    EXPECT_EQ(run(line + "#t{XY[[10,-3]]} #r{5} #m{0} $chgarc1;"), 2);
+    EXPECT_EQ(kitNumber(), kit::kErrArcRadiusBelowChord);
+    EXPECT_EQ(run(line + "#t{XY[[30,0]]} $chgarc2;"), 2);
+    EXPECT_EQ(kitNumber(), kit::kErrArcPlane) << "a point on the chord's line";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FaceEditTest, TwoEdgesJoinedSmoothly)
+{
+    const int body = makeBody();
+    ASSERT_EQ(run("[ #c{Coord[0,0,0]} #c{Coord[10,0,0]} #c{Coord[20,10,0]} ] #m{0} $polyln;"), 0) << code;
+    const int first = edgeBetween(body, gp_Pnt(0, 0, 0), gp_Pnt(10, 0, 0));
+    const int second = edgeBetween(body, gp_Pnt(10, 0, 0), gp_Pnt(20, 10, 0));
+    ASSERT_EQ(run(edge(body, first) + edge(body, second) + "$rfncv1;"), 0) << code;
+    ASSERT_NE(vertexAt(body, 10, 0, 0), 0) << "the ends stay";
+    // The tangent of each edge at the joint.
+    auto tangentAtJoint = [&](int edge) {
+        BRepAdaptor_Curve curve(kit::liveBody(body)->edges.find(edge)->edge);
+        const bool atFirst = curve.Value(curve.FirstParameter()).Distance(gp_Pnt(10, 0, 0)) < 1e-7;
+        gp_Pnt p;
+        gp_Vec d;
+        curve.D1(atFirst ? curve.FirstParameter() : curve.LastParameter(), p, d);
+        return d;
+    };
+    const gp_Vec a = tangentAtJoint(first), b = tangentAtJoint(second);
+    EXPECT_LT(std::min(a.Angle(b), M_PI - a.Angle(b)), 1e-6) << "one tangent at the joint";
+
+    ASSERT_EQ(run("[ #c{Coord[0,50,0]} #c{Coord[10,50,0]} ] #m{0} $polyln;"), 0) << code;
+    EXPECT_EQ(run(edge(body, first) + edge(body, rbBEdgeNumber(body)) + "$rfncv1;"), 2);
+    EXPECT_EQ(kitNumber(), kit::kErrArcEdgesApart);
 }
 
 }  // namespace

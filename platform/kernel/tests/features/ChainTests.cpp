@@ -162,4 +162,76 @@ TEST_F(ChainTest, BlendCurvesLeaveAndEnterTheirEdgesAlongThem)
     EXPECT_EQ(number(), kErrDegenerate);
 }
 
+TEST_F(ChainTest, AnEndOfAWireEdgeTakesANewDerivative)
+{
+    const int body = makeBody();
+    const int wire = lineWire(body, gp_Pnt(0, 0, 0), gp_Pnt(10, 0, 0));
+    const int edge = listOf([&](int* n) { return rbShEdge(body, wire, n); })[0];
+    prPushCurBody(body);
+    const struct {
+        int s;
+        gp_Vec derivative;
+    } cases[] = {{0, gp_Vec(0, 30, 0)}, {1, gp_Vec(10, -20, 5)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.s);
+        double before[2][3] = {};
+        dbCurve curve{};
+        rbECurve(body, edge, &curve);
+        cvDeriv(&curve, 0.0, before[0]);
+        cvDeriv(&curve, 1.0, before[1]);
+        cv_FreeCurve(&curve);
+        double tangent[3] = {c.derivative.X(), c.derivative.Y(), c.derivative.Z()};
+        smModCvTngVertex(edge, c.s, tangent, 1);
+        ASSERT_EQ(level(), 0) << number();
+        EXPECT_EQ(rbEStatus(body, edge), 1) << "the edge keeps its number";
+        double p[3] = {}, q[3] = {}, at[2][3] = {};
+        raEVertexPosition(body, edge, p, q);
+        EXPECT_LT(gp_Pnt(p[0], p[1], p[2]).Distance(gp_Pnt(0, 0, 0)), 1e-9);
+        EXPECT_LT(gp_Pnt(q[0], q[1], q[2]).Distance(gp_Pnt(10, 0, 0)), 1e-9);
+        rbECurve(body, edge, &curve);
+        cvDeriv(&curve, 0.0, at[0]);
+        cvDeriv(&curve, 1.0, at[1]);
+        cv_FreeCurve(&curve);
+        const gp_Vec changed(at[c.s][0], at[c.s][1], at[c.s][2]);
+        const gp_Vec kept(at[1 - c.s][0], at[1 - c.s][1], at[1 - c.s][2]);
+        EXPECT_LT((changed - c.derivative).Magnitude(), 1e-6);
+        EXPECT_LT((kept - gp_Vec(before[1 - c.s][0], before[1 - c.s][1], before[1 - c.s][2])).Magnitude(), 1e-6);
+    }
+    double zero[3] = {0, 0, 0};
+    smModCvTngVertex(edge, 0, zero, 1);
+    EXPECT_EQ(number(), kErrDegenerate);
+    dbErrCode = 0;
+    double up[3] = {0, 0, 1};
+    smModCvTngVertex(edge, 2, up, 1);
+    EXPECT_EQ(number(), kErrOutOfRange);
+    dbErrCode = 0;
+    prPopCurBody();
+
+    // An edge of a solid: the faces beside it follow the bent edge and the solid stays closed.
+    const int block = blockB();
+    const int edgeOfBlock = listOf([&](int* n) { return rbShEdge(block, shellsOf(block)[0], n); })[0];
+    const std::vector<int> loops = listOf([&](int* n) { return rbShLoop(block, shellsOf(block)[0], n); });
+    dbCurve curve{};
+    rbECurve(block, edgeOfBlock, &curve);
+    double along[3] = {};
+    cvDeriv(&curve, 0.0, along);
+    cv_FreeCurve(&curve);
+    // Turned a fifth of its length out of the faces' corner.
+    const gp_Vec straight(along[0], along[1], along[2]);
+    const gp_Vec bentAway = straight + gp_Vec(0, 0, 1).Crossed(straight) * 0.2 + gp_Vec(0, 0, straight.Magnitude() * 0.2);
+    double bend[3] = {bentAway.X(), bentAway.Y(), bentAway.Z()};
+    prPushCurBody(block);
+    smModCvTngVertex(edgeOfBlock, 0, bend, 1);
+    prPopCurBody();
+    ASSERT_EQ(level(), 0) << number();
+    ASSERT_EQ(shellsOf(block).size(), 1u);
+    EXPECT_EQ(shellType(block, shellsOf(block)[0]), 3);
+    EXPECT_TRUE(bodyValid(block));
+    EXPECT_EQ(listOf([&](int* n) { return rbShLoop(block, shellsOf(block)[0], n); }), loops) << "faces keep numbers";
+    rbECurve(block, edgeOfBlock, &curve);
+    cvDeriv(&curve, 0.0, along);
+    cv_FreeCurve(&curve);
+    EXPECT_LT((gp_Vec(along[0], along[1], along[2]) - bentAway).Magnitude(), 1e-6);
+}
+
 }  // namespace

@@ -2,8 +2,13 @@
 #include <array>
 #include <cmath>
 
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_Sewing.hxx>
 #include <BRepPrimAPI_MakePrism.hxx>
+#include <BRep_Tool.hxx>
+#include <GeomAPI_ProjectPointOnSurf.hxx>
 
+#include "FeatureResults.h"
 #include "features/FeatureFixture.h"
 
 namespace {
@@ -336,6 +341,55 @@ TEST_F(SheetTest, ExtensionsContinueASheetAcrossItsFreeEdges)
     db_Free(pairs);
     EXPECT_EQ(number(), kErrWrongKind);
     EXPECT_NEAR(sheetArea(toPlane.body), 250, 1e-6);
+}
+
+TEST_F(SheetTest, RefinedEdgesJoinTheirFacesTangentially)
+{
+    // A sheet folded along the y axis: flat for x < 0, rising 1 in 2 for x > 0.
+    const int body = makeBody();
+    {
+        BRepBuilderAPI_MakePolygon left(gp_Pnt(-10, 0, 0), gp_Pnt(0, 0, 0), gp_Pnt(0, 10, 0), gp_Pnt(-10, 10, 0),
+                                        Standard_True);
+        BRepBuilderAPI_MakePolygon right(gp_Pnt(0, 0, 0), gp_Pnt(10, 0, 5), gp_Pnt(10, 10, 5), gp_Pnt(0, 10, 0),
+                                         Standard_True);
+        BRepBuilderAPI_Sewing sewing;
+        sewing.Add(BRepBuilderAPI_MakeFace(left.Wire()));
+        sewing.Add(BRepBuilderAPI_MakeFace(right.Wire()));
+        sewing.Perform();
+        kit::replaceShells(*kit::currentModel(), body, kit::shellsOf(sewing.SewedShape()), nullptr);
+    }
+    int fold = 0;
+    for (int e = 1; e <= rbBEdgeNumber(body) && !fold; ++e) {
+        double p[3] = {}, q[3] = {};
+        raEVertexPosition(body, e, p, q);
+        if (std::abs(p[0]) < 1e-9 && std::abs(q[0]) < 1e-9 && std::abs(p[2]) < 1e-9 && std::abs(q[2]) < 1e-9)
+            fold = e;
+    }
+    ASSERT_NE(fold, 0);
+    const std::vector<int> faces = listOf([&](int* n) { return rbShLoop(body, shellsOf(body)[0], n); });
+    smRfnLpG0ToG1(body, fold);
+    ASSERT_EQ(level(), 0) << number();
+    ASSERT_EQ(shellsOf(body).size(), 1u);
+    EXPECT_TRUE(bodyValid(body));
+    EXPECT_EQ(listOf([&](int* n) { return rbShLoop(body, shellsOf(body)[0], n); }), faces) << "faces keep numbers";
+    // Across the fold the two faces now share their tangent plane.
+    const kit::Body* b = kit::bodyIfLive(kit::currentModel(), body);
+    std::vector<gp_Vec> normals;
+    for (const kit::EdgeSide& side : b->index().edgeSides[fold - 1])
+        if (b->loops.at(side.loop).isFace()) {
+            const TopoDS_Face& face = b->loops.at(side.loop).face;
+            GeomAPI_ProjectPointOnSurf project(gp_Pnt(0, 5, 0), BRep_Tool::Surface(face));
+            double u = 0, v = 0;
+            project.LowerDistanceParameters(u, v);
+            normals.push_back(kit::faceNormalAt(face, u, v));
+        }
+    ASSERT_EQ(normals.size(), 2u);
+    EXPECT_LT(normals[0].Angle(normals[1]), 1e-3) << "they met at atan(1 / 2) before";
+
+    // A wire edge has no faces to refine.
+    const int wire = lineWire(body, gp_Pnt(0, 0, 20), gp_Pnt(5, 0, 20));
+    smRfnLpG0ToG1(body, listOf([&](int* n) { return rbShEdge(body, wire, n); })[0]);
+    EXPECT_EQ(number(), kErrWrongKind);
 }
 
 }  // namespace

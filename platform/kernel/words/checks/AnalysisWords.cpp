@@ -1,5 +1,6 @@
-// Analysis displays: contour lines of a face ($contln), where two models interfere ($intmdl), and the smoothness of
-// a chain's joints ($cvcnty) and of the edges between faces of a set ($sfcnty). They draw and change nothing.
+// Analysis displays: contour lines of a face ($contln), where two models interfere ($intmdl), the smoothness of a
+// chain's joints ($cvcnty) and of the edges between faces of a set ($sfcnty), curvature combs of sections
+// ($crssec) and principal curvature directions ($prndir). They draw and change nothing.
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
@@ -126,6 +127,86 @@ Outcome surfaceContinuityWord(WordCall& call)
     return Outcome::Done;
 }
 
+// The live face a loop value names, with its body; null with the kit's error.
+const LoopEntry* analysedFace(const Value& v)
+{
+    const BodyInModel found = currentModelBody(v.element.body);
+    return found ? liveFace(*found.body, v.element.entity) : nullptr;
+}
+
+// loop plane count factor length mode attribute x3 ->: the face's sections by count planes parallel to the plane,
+// length apart from it along its normal, drawn in the first attribute, with their curvature combs: teeth (second)
+// of curvature x factor, towards the centre of curvature in mode 0 and away from it in mode 1, and the line
+// through their tips (third).
+Outcome crossSections(WordCall& call)
+{
+    const dbElemId& loop = call.input(0).element;
+    const LoopEntry* face = analysedFace(call.input(0));
+    if (!face)
+        return Outcome::Failed;
+    const Value& plane = call.input(1);
+    const gp_Vec normal = inputVector(&plane.geometry[3]);
+    if (normal.Magnitude() <= dbEps) {
+        raiseError(kErrDegenerate);
+        return Outcome::Failed;
+    }
+    const int count = call.input(2).integer;
+    if (count < 1) {
+        raiseError(kErrOutOfRange);
+        return Outcome::Failed;
+    }
+    constexpr int kTeeth = 32;
+    const gp_Dir up(normal);
+    const gp_Pnt origin = inputPoint(plane.geometry.data());
+    for (int k = 0; k < count; ++k) {
+        const gp_Pln cut(origin.Translated(gp_Vec(up) * (k * call.input(4).real)), up);
+        for (const TopoDS_Wire& wire : planeSections(face->face, cut, dbEps))
+            for (const TopoDS_Edge& edge : edgesOf(wire)) {
+                drawEdges(kDrawAttached, {edge}, drawAttribute(call.input(6)), kDrawFace, loop.body, loop.entity);
+                const std::vector<CombTooth> comb =
+                    curvatureComb(edge, kTeeth, call.input(3).real, call.input(5).integer == 1);
+                for (size_t i = 0; i < comb.size(); ++i) {
+                    drawLine(kDrawAttached, comb[i].point, comb[i].tip, drawAttribute(call.input(7)), kDrawFace,
+                             loop.body, loop.entity);
+                    if (i > 0)
+                        drawLine(kDrawAttached, comb[i - 1].tip, comb[i].tip, drawAttribute(call.input(8)), kDrawFace,
+                                 loop.body, loop.entity);
+                }
+            }
+    }
+    return Outcome::Done;
+}
+
+// loop count length mode attribute x3 ->: at count x count points of the face, lines of the length along the
+// direction of greatest curvature (first attribute) and, in mode 0, of least curvature (second); a marker (third)
+// where the curvature is alike in every direction.
+Outcome principalDirectionsWord(WordCall& call)
+{
+    const dbElemId& loop = call.input(0).element;
+    const LoopEntry* face = analysedFace(call.input(0));
+    if (!face)
+        return Outcome::Failed;
+    const int count = call.input(1).integer;
+    if (count < 1) {
+        raiseError(kErrOutOfRange);
+        return Outcome::Failed;
+    }
+    const double half = call.input(2).real / 2;
+    for (const PrincipalDirections& at : principalDirections(face->face, count)) {
+        if (at.umbilic) {
+            drawMarkers(kDrawAttached, {at.point}, drawAttribute(call.input(6)), kDrawFace, loop.body, loop.entity);
+            continue;
+        }
+        const gp_Vec greatest = gp_Vec(at.greatest) * half, least = gp_Vec(at.least) * half;
+        drawLine(kDrawAttached, at.point.Translated(-greatest), at.point.Translated(greatest),
+                 drawAttribute(call.input(4)), kDrawFace, loop.body, loop.entity);
+        if (call.input(3).integer == 0)
+            drawLine(kDrawAttached, at.point.Translated(-least), at.point.Translated(least),
+                     drawAttribute(call.input(5)), kDrawFace, loop.body, loop.entity);
+    }
+    return Outcome::Done;
+}
+
 }  // namespace
 
 void registerAnalysisWords(Interpreter& interpreter)
@@ -134,6 +215,11 @@ void registerAnalysisWords(Interpreter& interpreter)
     interpreter.define("$intmdl <model> <model> <attribute>", interferenceWord);
     interpreter.define("$cvcnty <edgeseq> <attribute> <attribute>", curveContinuityWord);
     interpreter.define("$sfcnty <faceset> <attribute> <attribute>", surfaceContinuityWord);
+    interpreter.define("$crssec <loop> <plane> <count> <factor> <length> <mode[moderange=0_1]> <attribute> <attribute> "
+                       "<attribute>",
+                       crossSections);
+    interpreter.define("$prndir <loop> <count> <length> <mode[moderange=0_1]> <attribute> <attribute> <attribute>",
+                       principalDirectionsWord);
 }
 
 }  // namespace kit::lang

@@ -8,7 +8,7 @@
 namespace kit::lang {
 
 void registerCheckWords(Interpreter& interpreter);     // CheckWords.cpp: $chktopl $rfntopl $chkgeom $rfngeom
-void registerAnalysisWords(Interpreter& interpreter);  // AnalysisWords.cpp: $contln $intmdl $cvcnty $sfcnty
+void registerAnalysisWords(Interpreter& interpreter);  // AnalysisWords.cpp: $contln ... $prndir
 
 // The hooks' colour, style and width of a #C{} value.
 inline DrawAttribute drawAttribute(const Value& v)

@@ -1,12 +1,21 @@
-// Edge edits: a free edge between two points ($me1), an edge made free-form ($tcv2) and a chain joined into one
-// edge ($mrged2).
+// Edge edits: a free edge between two points ($me1), an edge made free-form ($tcv2), a chain joined into one edge
+// ($mrged2), wires welded where their ends nearly meet ($wldcvX1 $wldcvX2 $wldcvX4) and edges made arcs between
+// their ends ($chgarc1 $chgarc2 $chgarc4) or joined smoothly ($rfncv1).
+#include <algorithm>
+#include <map>
+
 #include <Geom_Line.hxx>
 
 #include "KitError.h"
+#include "KitFeatures.h"
 #include "KitModel.h"
 #include "Lookup.h"
 #include "Model.h"
+#include "operations/edits/ArcChanges.h"
 #include "operations/edits/Conversions.h"
+#include "operations/edits/Welding.h"
+#include "operations/wires/Wires.h"
+#include "operations/wires/WorkPlane.h"
 #include "words/ModelWordSupport.h"
 #include "words/curves/CurveWordSupport.h"
 #include "words/edits/EditWordSupport.h"
@@ -67,13 +76,150 @@ Outcome mergeChain(WordCall& call)
     return Outcome::Done;
 }
 
+// The wire loops the items name, by body: every wire of a body, the wire of a shell, the wire holding an edge.
+bool wiresNamed(const Value& items, std::map<int, std::vector<int>>& loops)
+{
+    for (const Value& item : items.items) {
+        const BodyInModel found = currentModelBody(item.element.body);
+        if (!found)
+            return false;
+        const Body& body = *found.body;
+        std::vector<int>& wires = loops[item.element.body];
+        auto add = [&](int position) {
+            if (position >= 0 && body.shells[position].shape.ShapeType() == TopAbs_WIRE) {
+                const int loop = body.loopOf(body.shells[position].shape);
+                if (std::find(wires.begin(), wires.end(), loop) == wires.end())
+                    wires.push_back(loop);
+            }
+        };
+        if (item.kind == Kind::Body) {
+            for (size_t p = 0; p < body.shells.size(); ++p)
+                add(static_cast<int>(p));
+        } else if (item.kind == Kind::Shell) {
+            const int position = liveShell(body, item.element.entity);
+            if (position < 0)
+                return false;
+            add(position);
+        } else {
+            const int loop = liveEntry(body.edges, item.element.entity) ? wireLoopOf(body, item.element.entity) : 0;
+            if (!loop)
+                return false;
+            add(body.shellOfLoop(loop));
+        }
+    }
+    return true;
+}
+
+// body* | shell* | edge* length ->: the wires welded where their ends lie within the length.
+Outcome weldCurves(WordCall& call)
+{
+    std::map<int, std::vector<int>> loops;
+    if (!wiresNamed(call.input(0), loops))
+        return Outcome::Failed;
+    for (const auto& [body, wires] : loops) {
+        const BodyInModel found = currentModelBody(body);
+        if (!found || !weldWires(*found.model, body, wires, call.input(1).real))
+            return Outcome::Failed;
+    }
+    return Outcome::Done;
+}
+
+// The point of a work-plane pick; false with the kit's error when there is no work plane.
+bool planePoint(const Value& v, gp_Pnt& point, gp_Dir& normal)
+{
+    const std::optional<WorkPlane> plane = currentWorkPlane();
+    if (!plane)
+        return false;
+    point = plane->point(gp_Pnt2d(v.point2d.x, v.point2d.y));
+    normal = plane->axes().Direction();
+    return true;
+}
+
+// edge 2dcoord ...: the change of the edge (input 0) made with the pick (input 1) on the work plane.
+template <class Change>
+Outcome arcThroughPick(WordCall& call, Change change)
+{
+    const dbElemId& edge = call.input(0).element;
+    const BodyInModel found = currentModelBody(edge.body);
+    gp_Pnt pick;
+    gp_Dir normal;
+    return found && planePoint(call.input(1), pick, normal) && change(*found.model, edge, pick, normal)
+               ? Outcome::Done
+               : Outcome::Failed;
+}
+
+// edge 2dcoord radius mode ->: the arc of the radius between the edge's ends on the picked side; the mode is
+// accepted and not used.
+Outcome arcOfRadiusWord(WordCall& call)
+{
+    return arcThroughPick(call, [&](Model& model, const dbElemId& edge, const gp_Pnt& side, const gp_Dir& normal) {
+        return arcOfRadius(model, edge.body, edge.entity, normal, side, call.input(2).real);
+    });
+}
+
+// edge 2dcoord ->: the arc between the edge's ends through the point.
+Outcome arcThroughWord(WordCall& call)
+{
+    return arcThroughPick(call, [](Model& model, const dbElemId& edge, const gp_Pnt& through, const gp_Dir&) {
+        return arcThrough(model, edge.body, edge.entity, through);
+    });
+}
+
+// edge edge ->: the first edge's arc tangent to the second where they meet.
+Outcome arcTangentWord(WordCall& call)
+{
+    const dbElemId& edge = call.input(0).element;
+    const BodyInModel found = currentModelBody(edge.body);
+    return found && arcTangentTo(*found.model, edge.body, edge.entity, call.input(1).element.entity)
+               ? Outcome::Done
+               : Outcome::Failed;
+}
+
+// edge edge ->: the two wire edges made to join tangent-continuously where they meet (smRfnEdseqG0ToG1 on the
+// chain of the two); 2497 when they share no end.
+Outcome joinSmoothly(WordCall& call)
+{
+    const int body = call.input(0).element.body;
+    const int first = call.input(0).element.entity, second = call.input(1).element.entity;
+    int a1 = 0, a2 = 0, b1 = 0, b2 = 0;
+    rbEVertex(body, first, &a1, &a2);
+    rbEVertex(body, second, &b1, &b2);
+    if (kitFailed())
+        return Outcome::Failed;
+    const int shared = (a1 == b1 || a1 == b2) ? a1 : (a2 == b1 || a2 == b2) ? a2 : 0;
+    if (!shared || call.input(1).element.body != body) {
+        raiseError(kErrArcEdgesApart);
+        return Outcome::Failed;
+    }
+    int pairs[4] = {first, shared == a1 ? a2 : a1, second, shared};
+    EdgeSeq chain{2, pairs};
+    smRfnEdseqG0ToG1(body, &chain);
+    return kitOutcome();
+}
+
 }  // namespace
+
+std::vector<int> chainEdgeNumbers(const Value& chain, int& body)
+{
+    const std::vector<int> pairs = chainPairs(chain, body);
+    std::vector<int> edges;
+    for (size_t i = 0; i < pairs.size(); i += 2)
+        edges.push_back(pairs[i]);
+    return edges;
+}
 
 void registerEdgeEditWords(Interpreter& interpreter)
 {
     interpreter.define("$me1 <coord> <coord>", edgeBetweenPoints);
     interpreter.define("$tcv2 <edge>", freeFormEdge);
     interpreter.define("$mrged2 <edgeseq> <mode> <mode>", mergeChain);
+    interpreter.define("$chgarc1 <edge> <2dcoord> <radius> <mode>", arcOfRadiusWord);
+    interpreter.define("$chgarc2 <edge> <2dcoord>", arcThroughWord);
+    interpreter.define("$chgarc4 <edge> <edge>", arcTangentWord);
+    interpreter.define("$rfncv1 <edge> <edge>", joinSmoothly);
+    interpreter.define("$wldcvX1 <body*> <length>", weldCurves);
+    interpreter.define("$wldcvX2 <shell*> <length>", weldCurves);
+    interpreter.define("$wldcvX4 <edge*> <length>", weldCurves);
 }
 
 }  // namespace kit::lang

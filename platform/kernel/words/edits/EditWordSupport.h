@@ -9,18 +9,10 @@
 namespace kit::lang {
 
 void registerFaceEditWords(Interpreter& interpreter);  // FaceEditWords.cpp: $mvfa1 ... $tsf4
-void registerEdgeEditWords(Interpreter& interpreter);  // EdgeEditWords.cpp: $me1 $tcv2 $mrged2
+void registerControlPointWords(Interpreter& interpreter);  // ControlPointWords.cpp: $cvcpnt1 $mdfcv3
+void registerEdgeEditWords(Interpreter& interpreter);  // EdgeEditWords.cpp: $me1 ... $wldcvX4
 
 // The edge numbers of a chain value in its order; body gets their body.
-inline std::vector<int> chainEdgeNumbers(const Value& chain, int& body)
-{
-    std::vector<int> edges;
-    body = 0;
-    for (const Value& item : chain.items) {
-        body = item.element.body;
-        edges.push_back(item.element.entity);
-    }
-    return edges;
-}
+std::vector<int> chainEdgeNumbers(const Value& chain, int& body);
 
 }  // namespace kit::lang

@@ -222,6 +222,37 @@ Outcome divideFaceSetByFaces(WordCall& call)
     return divideByFaces(body, loops, toolBody, tools);
 }
 
+// loop length ->: the face along its outline offset inwards.
+Outcome divideFaceAtOffsetWord(WordCall& call)
+{
+    const dbElemId& loop = call.input(0).element;
+    Model* model = editedModel(loop.body);
+    return model && divideFaceAtOffset(*model, loop.body, loop.entity, call.input(1).real) ? Outcome::Done
+                                                                                           : Outcome::Failed;
+}
+
+// faceset edgeseq unitvector ->: the faces where the chain projected along the direction lies on them.
+Outcome divideFacesByProjectionWord(WordCall& call)
+{
+    int body = 0, chainBody = 0;
+    const std::vector<int> loops = faceSetLoops(call.input(0), body);
+    const std::vector<int> pairs = chainPairs(call.input(1), chainBody);
+    Model* model = editedModel(body);
+    const BodyInModel curves = model ? currentModelBody(chainBody) : BodyInModel{};
+    if (!curves)
+        return Outcome::Failed;
+    const gp_Vec direction = vectorOf(call.input(2));
+    if (direction.Magnitude() <= dbEps) {
+        raiseError(kErrDegenerate);
+        return Outcome::Failed;
+    }
+    const std::vector<TopoDS_Edge> chain =
+        chainOfPairs(*curves.body, pairs.data(), static_cast<int>(pairs.size() / 2));
+    return !chain.empty() && divideFacesByProjection(*model, body, loops, chain, gp_Dir(direction))
+               ? Outcome::Done
+               : Outcome::Failed;
+}
+
 // loop vertex vertex ->
 Outcome divideFaceBetweenVertices(WordCall& call)
 {
@@ -301,38 +332,10 @@ Outcome divideAtPlane(int body, const std::vector<int>& edges, const Value& plan
 
 Outcome divideAtFaces(int body, const std::vector<int>& edges, int toolBody, const std::vector<int>& loops)
 {
-    const BodyInModel found = currentModelBody(toolBody);
-    if (!found)
-        return Outcome::Failed;
     std::vector<TopoDS_Face> tools;
-    for (int loop : loops) {
-        const LoopEntry* face = liveFace(*found.body, loop);
-        if (!face)
-            return Outcome::Failed;
-        tools.push_back(face->face);
-    }
-    // Each face on its own: a point is where the edge meets one of them.
-    Model* model = editedModel(body);
-    if (!model)
+    if (!toolFaces(body, {}, toolBody, loops, tools))
         return Outcome::Failed;
-    std::vector<std::pair<int, gp_Pnt>> points;
-    bool anyCrossed = false;
-    for (int edge : edges) {
-        const EdgeEntry* entry = liveEntry(bodyOf(*model, body).edges, edge);
-        if (!entry)
-            return Outcome::Failed;
-        for (const TopoDS_Face& face : tools) {
-            bool crossed = false;
-            for (const gp_Pnt& p : edgeCrossings(entry->edge, face, crossed))
-                points.emplace_back(edge, p);
-            anyCrossed = anyCrossed || crossed;
-        }
-    }
-    if (points.empty()) {
-        raiseError(anyCrossed ? kErrDivideFaceAtEnds : kErrDivideFaceMissed);
-        return Outcome::Failed;
-    }
-    return divideEdges(*model, body, points) ? Outcome::Done : Outcome::Failed;
+    return divideAt(body, edges, tools, kErrDivideFaceMissed, kErrDivideFaceAtEnds);
 }
 
 // edge length ->, edge count ->
@@ -472,6 +475,8 @@ void registerFaceEditWords(Interpreter& interpreter)
     interpreter.define("$divfa4 <loop> <plane>", divideFaceByPlane);
     interpreter.define("$divfa7 <faceset> <plane>", divideFaceSetByPlane);
     interpreter.define("$divfa5 <loop> <loop>", divideFaceByFace);
+    interpreter.define("$divfa1 <loop> <length>", divideFaceAtOffsetWord);
+    interpreter.define("$divfa10 <faceset> <edgeseq> <unitvector>", divideFacesByProjectionWord);
     interpreter.define("$divfa2 <loop> <vertex> <vertex>", divideFaceBetweenVertices);
     interpreter.define("$divfa6 <faceset> <vertex> <vertex>", divideFaceSetBetweenVertices);
     interpreter.define("$divfa8 <faceset> <faceset>", divideFaceSetByFaces);
@@ -487,6 +492,7 @@ void registerFaceEditWords(Interpreter& interpreter)
     interpreter.define("$tcv4 <edge*> <mode>", convertEdges);
     interpreter.define("$tsf4 <loop*> <mode>", convertFaces);
     registerEdgeEditWords(interpreter);
+    registerControlPointWords(interpreter);
 }
 
 }  // namespace kit::lang

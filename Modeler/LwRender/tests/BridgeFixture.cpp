@@ -1,0 +1,5 @@
+#include "BridgeFixture.h"
+
+BEGIN_MESSAGE_MAP(CRenderTargetWnd, CWnd)
+    ON_REGISTERED_MESSAGE(g_nRenderingDone, OnRenderingDone)
+END_MESSAGE_MAP()

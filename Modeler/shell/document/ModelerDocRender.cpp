@@ -1,0 +1,119 @@
+// CModelerDoc: rendering runs of a 3D view through the view's render bridge.
+#include "ModelerDoc.h"
+
+#include "Camera.h"
+#include "DisplayList.h"
+#include "GLViewport.h"
+#include "KitScopes.h"
+#include "LwRender.h"
+#include "ModelerView.h"
+#include "RenderOutput.h"
+#include "RenderProgressDialog.h"
+
+namespace {
+
+constexpr int kPrepareOnly = -2;
+constexpr int kMovie = 6;
+// The movie camera notes its pan start from its near value, offset by half a turn.
+constexpr double kMoviePanOffset = 180.0;
+constexpr uint32_t kAllOpenGLParts = 255;
+
+template <typename Property> std::vector<Property*> Pointers(const std::vector<std::unique_ptr<Property>>& owned)
+{
+    std::vector<Property*> pointers;
+    pointers.reserve(owned.size());
+    for (const auto& property : owned) pointers.push_back(property.get());
+    return pointers;
+}
+
+}  // namespace
+
+int CModelerDoc::RenderToView(CModelerView* view)
+{
+    if (IsRenderOutputOpen() || !view || !view->GetLwRender()) return 0;
+    const ModelCoordinates modelCoordinates;
+    CRenderProgressDialog progress(nullptr);
+    const BOOL shown = progress.Show();
+    int width = 0;
+    int height = 0;
+    view->GetViewport()->GetSize(width, height);
+    if (view->GetLwRender()->BeginWindowDriver(nullptr, width, height, shown ? progress.GetProgressBar() : nullptr)) {
+        PrepareRender(view, -1, "");
+        EndRender(view);
+    }
+    if (shown) progress.DestroyWindow();
+    return 1;
+}
+
+int CModelerDoc::RenderOpenGLPreview(CModelerView* view)
+{
+    CLwRender* bridge = view ? view->GetLwRender() : nullptr;
+    if (!bridge) return 1;
+    RECT client {};
+    view->GetClientRect(&client);
+    bridge->SetImageSize(client.right - client.left, client.bottom - client.top);
+    PrepareRender(view, kPrepareOnly, "");
+    if (bridge->PrimitiveReference()) LiOpenGLPrimitiveListInvalidate(bridge->PrimitiveReference(), kAllOpenGLParts);
+    LiOpenGLRender();
+    EndRender(view);
+    return 1;
+}
+
+int CModelerDoc::RenderToFile(CModelerView* view, int type, const char* path, int width, int height)
+{
+    if (IsRenderOutputOpen() || !view || !view->GetLwRender()) return 0;
+    const ModelCoordinates modelCoordinates;
+    if (view->GetLwRender()->BeginDriver(type, path, width, height)) {
+        PrepareRender(view, type, path);
+        EndRender(view);
+    }
+    return 1;
+}
+
+int CModelerDoc::PrepareRender(CModelerView* view, int mode, const char* path)
+{
+    if (mode != kPrepareOnly && !IsRenderOutputOpen()) return 0;
+    CLwRender* bridge = view ? view->GetLwRender() : nullptr;
+    if (!bridge) return 0;
+    const ModelCoordinates modelCoordinates;
+    for (CDisplayList* list : {m_pCurrentList, m_pOtherList})
+        if (list) list->CollectRenderPrimitives(bridge->PrimitiveReference());
+    m_sceneLists.environments.CreateShaders();
+    bridge->SetPrimitiveList();
+    bridge->AddTrees(Pointers(m_sceneLists.trees));
+
+    CCamera camera = view->GetCamera();
+    double pan = 0.0;
+    double tilt = 0.0;
+    if (mode == kMovie) {
+        pan = camera.nearClip + kMoviePanOffset;
+        tilt = camera.farClip;
+        camera.nearClip = 0.0;
+        camera.farClip = 0.0;
+        camera.ResetView();
+    }
+    bridge->SetCamera(camera);
+    bridge->SetEnvironment(m_sceneLists.environments.FindTyped(-1));
+    bridge->SetLights(Pointers(m_sceneLists.lights));
+
+    if (mode == kPrepareOnly)
+        bridge->ApplyControls();
+    else if (mode == kMovie)
+        bridge->MakeQuickTimeVRMovie(path, pan, tilt);
+    else
+        bridge->Execute();
+    return 1;
+}
+
+int CModelerDoc::EndRender(CModelerView* view)
+{
+    for (CDisplayList* list : {m_pCurrentList, m_pOtherList})
+        if (list) list->ReleaseRenderShaders();
+    if (CLwRender* bridge = view ? view->GetLwRender() : nullptr) {
+        bridge->ReleaseLights();
+        bridge->ReleasePrimitives();
+        bridge->ClearEnvironment();
+    }
+    m_sceneLists.environments.DestroyShaders();
+    return 1;
+}

@@ -1,0 +1,3 @@
+#include "CameraView.h"
+
+IMPLEMENT_DYNCREATE(CCameraView, CListViewEx)

@@ -1,0 +1,5 @@
+#include "HistoryView.h"
+
+IMPLEMENT_DYNCREATE(CHistoryView, CView)
+
+void CHistoryView::OnDraw(CDC*) {}

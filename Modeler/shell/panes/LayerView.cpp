@@ -1,0 +1,3 @@
+#include "LayerView.h"
+
+IMPLEMENT_DYNCREATE(CLayerView, CListViewEx)

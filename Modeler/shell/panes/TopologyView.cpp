@@ -1,0 +1,5 @@
+#include "TopologyView.h"
+
+IMPLEMENT_DYNCREATE(CTopologyView, CView)
+
+void CTopologyView::OnDraw(CDC*) {}

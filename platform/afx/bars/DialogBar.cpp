@@ -1,0 +1,36 @@
+#include "DialogBar.h"
+
+#include "Gdi.h"
+#include "Resources.h"
+
+IMPLEMENT_DYNAMIC(CDialogBar, CControlBar)
+
+CSize AfxDialogUnitsToPixels(const char* fontFace, int pointSize, int cx, int cy)
+{
+    // The base units: the font's average width of the Latin letters (rounded) and its cell height.
+    CDC dc;
+    dc.CreateMemoryDC(1, 1);
+    CFont font;
+    if (!font.CreatePointFont(pointSize * 10, fontFace ? fontFace : "")) return CSize(cx * 2, cy * 2);
+    dc.SelectObject(&font);
+    const CSize letters = dc.GetTextExtent("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    const int baseX = (int(letters.cx) / 26 + 1) / 2;
+    const int baseY = int(letters.cy);
+    return CSize(cx * baseX / 4, cy * baseY / 8);
+}
+
+BOOL CDialogBar::Create(CWnd* pParentWnd, UINT nIDTemplate, UINT nStyle, UINT nID)
+{
+    const AfxDialogTemplate* dialog = AfxFindDialogTemplate(nIDTemplate);
+    if (!dialog || !dialog->controls.empty()) return FALSE;
+    m_sizeDefault = AfxDialogUnitsToPixels(dialog->fontFace, dialog->pointSize, dialog->cx, dialog->cy);
+    return CreateBar(pParentWnd, nStyle, nID, dialog->caption);
+}
+
+CSize CDialogBar::CalcFixedLayout(BOOL bStretch, BOOL bHorz)
+{
+    if (!bStretch) return m_sizeDefault;
+    CRect frame;
+    if (CWnd* parent = GetParent()) parent->GetClientRect(&frame);
+    return bHorz ? CSize(frame.Width(), m_sizeDefault.cy) : CSize(m_sizeDefault.cx, frame.Height());
+}

@@ -1,0 +1,197 @@
+// Toolbars: buttons from definition rows, docking in rows beside and below other bars, floating and
+// docking back, what buttons show, commands to the owner and their enabled state from its route.
+#include "BarhavenFixture.h"
+#include "Gdi.h"
+#include "ImageHash.h"
+
+#include <QBuffer>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace barhaven_test {
+namespace {
+
+constexpr UINT kOpen = 1001, kSave = 1002, kPrint = 1003, kCut = 1004;
+
+std::vector<int> ButtonIds(CBCGToolBar* toolBar)
+{
+    std::vector<int> ids;
+    for (int i = 0; i < toolBar->GetCount(); ++i)
+        ids.push_back(toolBar->GetButton(i)->IsSeparator() ? 0 : int(toolBar->GetButton(i)->m_nID));
+    return ids;
+}
+
+QToolButton* ButtonWidget(CBCGToolBar* toolBar, UINT id)
+{
+    for (QToolButton* button : AfxWidgetOf(toolBar->m_hWnd)->findChildren<QToolButton*>())
+        if (button->property("afxCommand").toUInt() == id) return button;
+    return nullptr;
+}
+
+TEST_F(BarhavenTest, ARowGivesTheToolbarItsTitleButtonsAndSeparatorsAndResetBringsThemBack)
+{
+    CBCGToolBar* toolBar = MakeToolBar({39300, "Standard", TRUE, {kOpen, kSave, 0, kPrint}});
+    CString title;
+    toolBar->GetWindowText(title);
+    EXPECT_EQ(title, "Standard");
+    EXPECT_EQ(ButtonIds(toolBar), (std::vector<int>{int(kOpen), int(kSave), 0, int(kPrint)}));
+    EXPECT_EQ(toolBar->GetButton(0)->m_strText, "Open a file");   // the string after its line break
+    EXPECT_EQ(toolBar->GetButton(4), nullptr);
+
+    EXPECT_TRUE(toolBar->RemoveButton(2));
+    EXPECT_EQ(toolBar->InsertButton(CBCGToolbarButton(kCut, -1, "Cut")), 3);
+    EXPECT_EQ(toolBar->InsertSeparator(), 4);
+    EXPECT_EQ(ButtonIds(toolBar), (std::vector<int>{int(kOpen), int(kSave), int(kPrint), int(kCut), 0}));
+    toolBar->OnReset();
+    EXPECT_EQ(ButtonIds(toolBar), (std::vector<int>{int(kOpen), int(kSave), 0, int(kPrint)}));
+}
+
+TEST_F(BarhavenTest, DockedBesideABarJoinsItsRowAndDockedBelowStartsTheNextRow)
+{
+    CBCGToolBar* first = MakeToolBar({39301, "First", TRUE, {kOpen, kSave}});
+    CBCGToolBar* beside = MakeToolBar({39302, "Beside", TRUE, {kPrint}});
+    CBCGToolBar* below = MakeToolBar({39303, "Below", TRUE, {kCut}});
+    m_frame->DockControlBar(first, AFX_IDW_DOCKBAR_TOP);
+    m_frame->RecalcLayout();
+    const CRect other = ScreenRect(first);
+    const CRect besideRect(other.left + other.Width() / 2, other.top, other.left + other.Width() / 2 + 40,
+                           other.top + other.Height());
+    m_frame->DockControlBar(beside, AFX_IDW_DOCKBAR_TOP, &besideRect);
+    const CRect belowRect(other.left, other.top + other.Height() / 2, other.left + 40,
+                          other.top + other.Height() / 2 + other.Height());
+    m_frame->DockControlBar(below, AFX_IDW_DOCKBAR_TOP, &belowRect);
+    m_frame->RecalcLayout();
+
+    struct Expected {
+        CBCGToolBar* bar;
+        int row;
+        int index;
+    };
+    for (const Expected& e : {Expected{first, 0, 0}, Expected{beside, 0, 1}, Expected{below, 1, 0}}) {
+        UINT dockBar = 0;
+        int row = -1, index = -1;
+        ASSERT_TRUE(AfxGetToolBarPlace(e.bar, dockBar, row, index));
+        EXPECT_EQ(dockBar, AFX_IDW_DOCKBAR_TOP);
+        EXPECT_EQ(row, e.row);
+        EXPECT_EQ(index, e.index);
+    }
+    EXPECT_EQ(ScreenRect(beside).top, ScreenRect(first).top);
+    EXPECT_GE(ScreenRect(beside).left, ScreenRect(first).right);
+    EXPECT_GE(ScreenRect(below).top, ScreenRect(first).bottom);
+    EXPECT_EQ(ScreenRect(below).left, ScreenRect(first).left);
+}
+
+TEST_F(BarhavenTest, AFloatedBarLeavesItsRowAndDocksBackWhereItWas)
+{
+    CBCGToolBar* first = MakeToolBar({39301, "First", TRUE, {kOpen}});
+    CBCGToolBar* second = MakeToolBar({39302, "Second", TRUE, {kSave}});
+    m_frame->DockControlBar(first, AFX_IDW_DOCKBAR_LEFT);
+    m_frame->DockControlBar(second, AFX_IDW_DOCKBAR_LEFT);
+    m_frame->FloatControlBar(first, CPoint(300, 200));
+    EXPECT_TRUE(first->IsFloating());
+    EXPECT_EQ(first->GetDockBarID(), AFX_IDW_DOCKBAR_FLOAT);
+    EXPECT_TRUE(first->IsVisible());
+    UINT dockBar = 0;
+    int row = -1, index = -1;
+    EXPECT_FALSE(AfxGetToolBarPlace(first, dockBar, row, index));
+    ASSERT_TRUE(AfxGetToolBarPlace(second, dockBar, row, index));
+    EXPECT_EQ(row, 0);   // the floated bar's row is gone
+
+    first->m_pDockContext->m_uMRUDockID = AFX_IDW_DOCKBAR_RIGHT;
+    first->m_pDockContext->ToggleDocking();
+    EXPECT_FALSE(first->IsFloating());
+    EXPECT_EQ(first->GetDockBarID(), AFX_IDW_DOCKBAR_RIGHT);
+    EXPECT_EQ(first->GetBarStyle() & CBRS_ALIGN_ANY, CBRS_ALIGN_RIGHT);
+    EXPECT_TRUE(first->IsVisible());
+}
+
+TEST_F(BarhavenTest, ButtonsShowTheirImageTheirTextOrBothAndAButtonWithoutImageShowsItsText)
+{
+    // Two 16 × 15 images side by side, registered as a bitmap of the test.
+    QImage strip(32, 15, QImage::Format_RGB32);
+    strip.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    strip.save(&buffer, "PNG");
+    const std::vector<unsigned char> bytes(png.begin(), png.end());
+    const AfxBitmapResource resource{7601, bytes};
+    const AfxResourceRegistration registration("BarhavenTests", resource);
+    CBitmap bitmap;
+    ASSERT_TRUE(bitmap.LoadBitmap(7601));
+    const int first = CBCGToolBar::AddImage(&bitmap, RGB(240, 240, 240));
+    ASSERT_GE(first, 0);
+    EXPECT_EQ(CBCGToolBar::GetImagesCount(), first + 2);
+    g_ImageHash.Set(kOpen, first, FALSE);
+    EXPECT_EQ(g_ImageHash.GetImageOfCommand(kOpen), first);
+    EXPECT_EQ(g_ImageHash.GetImageOfCommand(kSave), -1);
+
+    CBCGToolBar* toolBar = MakeToolBar({39304, "Modes", TRUE, {kOpen, kSave}});
+    struct Case {
+        UINT id;
+        BOOL image;
+        BOOL text;
+        Qt::ToolButtonStyle style;
+    };
+    const Case cases[] = {
+        {kOpen, TRUE, FALSE, Qt::ToolButtonIconOnly},
+        {kOpen, FALSE, TRUE, Qt::ToolButtonTextOnly},
+        {kOpen, TRUE, TRUE, Qt::ToolButtonTextBesideIcon},
+        {kSave, TRUE, FALSE, Qt::ToolButtonTextOnly},   // nothing to show but its text
+        {kSave, TRUE, TRUE, Qt::ToolButtonTextOnly},
+    };
+    for (const Case& c : cases) {
+        CBCGToolbarButton* button = toolBar->GetButton(c.id == kOpen ? 0 : 1);
+        button->m_bImage = c.image;
+        button->m_bText = c.text;
+        toolBar->AdjustLayout();
+        QToolButton* widget = ButtonWidget(toolBar, c.id);
+        ASSERT_NE(widget, nullptr);
+        EXPECT_EQ(widget->toolButtonStyle(), c.style) << c.id << c.image << c.text;
+        EXPECT_EQ(widget->icon().isNull(), c.style == Qt::ToolButtonTextOnly) << c.id;
+        EXPECT_EQ(widget->toolTip().toStdString(), c.id == kOpen ? "Open a file" : "Save the file");
+    }
+    g_ImageHash.Clear();
+}
+
+class CommandOwner : public CWnd {
+public:
+    std::vector<UINT> commands;
+    BOOL canSave = FALSE;
+    void OnOpen() { commands.push_back(kOpen); }
+    void OnSave() { commands.push_back(kSave); }
+    void OnUpdateSave(CCmdUI* ui) { ui->Enable(canSave); }
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(CommandOwner, CWnd)
+    ON_COMMAND(kOpen, OnOpen)
+    ON_COMMAND(kSave, OnSave)
+    ON_UPDATE_COMMAND_UI(kSave, OnUpdateSave)
+END_MESSAGE_MAP()
+
+TEST_F(BarhavenTest, ButtonsSendTheirCommandToTheOwnerWhoseRouteEnablesThemWhenIdle)
+{
+    CommandOwner owner;
+    ASSERT_TRUE(owner.CreateTopLevel("owner", CRect(0, 0, 10, 10)));
+    CBCGToolBar* toolBar = MakeToolBar({39305, "Owned", TRUE, {kOpen, kSave, kPrint}});
+    toolBar->SetOwner(&owner);
+    toolBar->AdjustLayout();
+    m_frame->DockControlBar(toolBar, AFX_IDW_DOCKBAR_TOP);
+
+    toolBar->SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+    EXPECT_TRUE(ButtonWidget(toolBar, kOpen)->isEnabled());
+    EXPECT_FALSE(ButtonWidget(toolBar, kSave)->isEnabled());    // its update handler says so
+    EXPECT_FALSE(ButtonWidget(toolBar, kPrint)->isEnabled());   // nobody handles it
+    owner.canSave = TRUE;
+    toolBar->SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+    EXPECT_TRUE(ButtonWidget(toolBar, kSave)->isEnabled());
+
+    ButtonWidget(toolBar, kOpen)->click();
+    ButtonWidget(toolBar, kSave)->click();
+    RunLoopFor(20);
+    EXPECT_EQ(owner.commands, (std::vector<UINT>{kOpen, kSave}));
+    toolBar->SetOwner(nullptr);
+}
+
+}  // namespace
+}  // namespace barhaven_test
