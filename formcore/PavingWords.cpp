@@ -19,6 +19,7 @@
 #include "CustomCommand.h"
 #include "KitErrors.h"
 #include "KitCurves.h"
+#include "KitEdits.h"
 #include "KitFeatures.h"
 #include "KitLanguage.h"
 #include "KitModel.h"
@@ -170,19 +171,16 @@ void TilePavingWithJointAttributes(int paving, int rowA, int rowB, const PavingG
 
 // ---- Outlines ------------------------------------------------------------------------------------------------------
 
-// The straight edges of the loop in loop order as point pairs; *curved gets whether others were passed over.
-std::vector<std::array<double, 6>> StraightEdges(int body, int loop, bool* curved)
+// The straight edges of the loop in loop order as point pairs.
+std::vector<std::array<double, 6>> StraightEdges(int body, int loop)
 {
-    *curved = false;
     std::vector<std::array<double, 6>> lines;
     int count = 0;
     int* pairs = rbLEdgeVertex(body, loop, &count);
     for (int k = 0; k < count; ++k) {
         const int edge = pairs[2 * k];
-        if (rbEType(body, edge) != dbCurveLine) {
-            *curved = true;
+        if (rbEType(body, edge) != dbCurveLine)
             continue;
-        }
         std::array<double, 6>& line = lines.emplace_back();
         raEParamPosition(body, edge, 0.0, line.data());
         raEParamPosition(body, edge, 1.0, line.data() + 3);
@@ -203,13 +201,11 @@ std::array<double, 6> Shifted(const std::array<double, 6>& line, double d, const
 }
 
 // Rebuilds the outline wire of the loop as a polygon of its straight edges, each moved by d towards the side of the
-// point (d 0: in place), corners where neighbouring lines cross; the new wire's loop in the body, 0 on failure. An
-// outline that must keep its curves fails when it has any.
-int RebuildFromLines(int body, int loop, double d, const double toward[3], bool keepCurves)
+// point (d 0: in place), corners where neighbouring lines cross; the new wire's loop in the body, 0 on failure.
+int RebuildFromLines(int body, int loop, double d, const double toward[3])
 {
-    bool curved = false;
-    const std::vector<std::array<double, 6>> lines = StraightEdges(body, loop, &curved);
-    if (lines.size() < 3 || (curved && keepCurves))
+    const std::vector<std::array<double, 6>> lines = StraightEdges(body, loop);
+    if (lines.size() < 3)
         return 0;
     std::vector<std::array<double, 6>> moved;
     for (const auto& line : lines)
@@ -237,10 +233,36 @@ int RebuildFromLines(int body, int loop, double d, const double toward[3], bool 
     return loops.empty() ? 0 : loops.back();
 }
 
+// The outer outline wire moved inwards by d: the face it bounds divided at that distance inside it, the ring
+// deleted and the inner face's outline kept as a wire. The wire's loop, 0 on failure.
+int OffsetOuterOutline(int body, int wire, double d)
+{
+    prKng(body, wire);
+    int face = 0;
+    for (int loop : ListedShellLoops(body, wire))
+        if (IsFaceLoop(body, loop))
+            face = loop;
+    int* divided = face ? gmDivFace(face, d) : nullptr;
+    const int inner = divided ? divided[1] : 0;
+    db_Free(divided);
+    if (!inner || dbErrPending())
+        return 0;
+    prMng(body, inner);
+    for (int shell : BodyShells(body)) {
+        const std::vector<int> loops = ListedShellLoops(body, shell);
+        if (std::find(loops.begin(), loops.end(), inner) == loops.end())
+            gmDelShell(body, &shell, 1, 1);
+    }
+    gmDelFace(body, inner);
+    prCompact(body);
+    const std::vector<int> loops = LiveLoops(body);
+    return dbErrPending() || loops.empty() ? 0 : loops.back();
+}
+
 // The outline shell brought into the paving body as a face, its outline moved by d: inwards for the outer outline,
-// outwards for an inner one. Inner outlines keep only their straight edges; an outer outline moved by a border must
-// be straight-edged. The outline stays a wire until it is in the paving body, where it becomes a face that the
-// sheet takes as its outline or a hole. Returns the face's loop in the paving body, 0 on failure.
+// outwards for an inner one, which keeps only its straight edges. The outline stays a wire until it is in the paving
+// body, where it becomes a face that the sheet takes as its outline or a hole. Returns the face's loop in the paving
+// body, 0 on failure.
 int OffsetPavingOutline(int paving, const dbElemId& outline, bool outer, double d)
 {
     WorkBody work;
@@ -250,7 +272,9 @@ int OffsetPavingOutline(int paving, const dbElemId& outline, bool outer, double 
     prAdd(work.Body(), outline.body, &wire, &element);
     if (dbErrPending() || !wire)
         return 0;
-    if (!outer || std::abs(d) > dbEps) {
+    if (outer && std::abs(d) > dbEps) {
+        wire = OffsetOuterOutline(work.Body(), wire, d);
+    } else if (!outer) {
         double c[3] = {}, q[3] = {};
         raLCenter(work.Body(), wire, c);
         int count = 0;
@@ -258,12 +282,11 @@ int OffsetPavingOutline(int paving, const dbElemId& outline, bool outer, double 
         if (count > 0)
             rbVPosition(work.Body(), pairs[1], q);
         db_Free(pairs);
-        // Outer outlines move towards their inside, inner ones away from it.
         const double away[3] = {2 * q[0] - c[0], 2 * q[1] - c[1], 2 * q[2] - c[2]};
-        wire = RebuildFromLines(work.Body(), wire, d, outer ? c : away, outer);
-        if (!wire)
-            return 0;
+        wire = RebuildFromLines(work.Body(), wire, d, away);
     }
+    if (!wire)
+        return 0;
     previous.Restore();
     int added = 0;
     element = wire;
