@@ -317,7 +317,9 @@ int Soil3(int inputCount, void* records)
         rbLNormal(soil.Number(), loop, normal);
         if (normal[0] * lift[0] + normal[1] * lift[1] + normal[2] * lift[2] < -dbEps)
             continue;
-        gmLiftFace(soil.Number(), loop, lift);
+        // A height point on the work plane leaves the soil a flat face: nothing to lift, the loop is named.
+        if (std::abs(lift[2]) > dbEps)
+            gmLiftFace(soil.Number(), loop, lift);
         SetText(soil.Number(), loop, kLoopElement, "SHNAME", kSoilName);
     }
     soil.body.Keep();

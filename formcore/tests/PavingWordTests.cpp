@@ -169,6 +169,18 @@ TEST_F(PavingWordTest, InnerOutlinesLeaveHoles)
     EXPECT_NEAR(TotalVolume(body), 25520000 - 100 * 100 * 50, 1e-6 * 25520000);
 }
 
+TEST_F(PavingWordTest, TargetZeroPutsTheStonesIntoTheCurrentBody)
+{
+    const std::string outline = Rectangle(0, 0, 900, 600);
+    const int current = rbBCurrent();
+    Do("[ " + outline + " ] " + W(0) + "#t{XY[[0,0]]} " + M(0) + M(0) + W(300) + W(200) + W(50) + M(0) + W(10) +
+       W(0) + M(0) + "$PavingStone;");
+    EXPECT_EQ(Shells(current).size(), 9u);
+    EXPECT_NEAR(TotalVolume(current), 25520000, 25.52);
+    for (int body = 1; body <= rbMBodyNumber(rbMCurrent()); ++body)
+        if (rbBInStatus(body) == 1) EXPECT_NE(ReadText(body, 0, 2, "BDNAME"), std::optional<std::string>("敷石"));
+}
+
 TEST_F(PavingWordTest, ZeroSizesAndPitchesAreRefused)
 {
     const std::string outline = Rectangle(0, 0, 900, 600);

@@ -173,16 +173,26 @@ TEST_F(SoilWordTest, Soil2TakesTheFaceBesideTheSequenceUpToTheHeight)
 
 TEST_F(SoilWordTest, Soil3LiftsThePickedOutlineToTheHeightPoint)
 {
-    BodyOnFrame();
-    Do("[ #c{Coord[0,0,0]} #c{Coord[1000,0,0]} #c{Coord[1000,1000,0]} #c{Coord[0,1000,0]} ] "
-       "#c{Coord[300,300,250]} $Soil3;");
-    const int soil = rbMBodyNumber(rbMCurrent());
-    EXPECT_NEAR(Volume(soil), 2.5e8, 2.5e8 * 1e-6);
-    EXPECT_EQ(ReadText(soil, 1, 2, "BDNAME"), "土");
-    int named = 0;
-    for (int loop = 1; loop <= rbBLoopNumber(soil); ++loop)
-        named += ReadText(soil, loop, 3, "SHNAME") == std::optional<std::string>("土");
-    EXPECT_GE(named, 1);
+    const struct {
+        const char* name;
+        double height, volume;
+    } cases[] = {
+        {"above the work plane", 250, 2.5e8},
+        {"on the work plane: a flat face", 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        BodyOnFrame();
+        Do("[ #c{Coord[0,0,0]} #c{Coord[1000,0,0]} #c{Coord[1000,1000,0]} #c{Coord[0,1000,0]} ] " +
+           Coord(300, 300, c.height) + " $Soil3;");
+        const int soil = rbMBodyNumber(rbMCurrent());
+        EXPECT_NEAR(Volume(soil), c.volume, 2.5e8 * 1e-6);
+        EXPECT_EQ(ReadText(soil, 1, 2, "BDNAME"), "土");
+        int named = 0;
+        for (int loop = 1; loop <= rbBLoopNumber(soil); ++loop)
+            named += ReadText(soil, loop, 3, "SHNAME") == std::optional<std::string>("土");
+        EXPECT_GE(named, 1);
+    }
 }
 
 TEST_F(SoilWordTest, Soil3RefusesTooFewOrCollinearPoints)
