@@ -189,31 +189,17 @@ std::vector<std::array<double, 6>> StraightEdges(int body, int loop)
     return lines;
 }
 
-// The line moved by d in the plane z = const across itself, towards the side of the point.
-std::array<double, 6> Shifted(const std::array<double, 6>& line, double d, const double toward[3])
-{
-    const double dx = line[3] - line[0], dy = line[4] - line[1];
-    const double length = std::hypot(dx, dy);
-    double nx = -dy / length, ny = dx / length;
-    if ((toward[0] - line[0]) * nx + (toward[1] - line[1]) * ny < 0.0)
-        nx = -nx, ny = -ny;
-    return {line[0] + nx * d, line[1] + ny * d, line[2], line[3] + nx * d, line[4] + ny * d, line[5]};
-}
-
-// Rebuilds the outline wire of the loop as a polygon of its straight edges, each moved by d towards the side of the
-// point (d 0: in place), corners where neighbouring lines cross; the new wire's loop in the body, 0 on failure.
-int RebuildFromLines(int body, int loop, double d, const double toward[3])
+// Rebuilds the outline wire of the loop as a polygon of its straight edges, corners where neighbouring lines cross;
+// the new wire's loop in the body, 0 on failure.
+int RebuildFromLines(int body, int loop)
 {
     const std::vector<std::array<double, 6>> lines = StraightEdges(body, loop);
     if (lines.size() < 3)
         return 0;
-    std::vector<std::array<double, 6>> moved;
-    for (const auto& line : lines)
-        moved.push_back(std::abs(d) > dbEps ? Shifted(line, d, toward) : line);
     std::vector<std::array<double, 3>> corners;
-    for (size_t k = 0; k < moved.size(); ++k) {
-        const auto& a = moved[k];
-        const auto& b = moved[(k + 1) % moved.size()];
+    for (size_t k = 0; k < lines.size(); ++k) {
+        const auto& a = lines[k];
+        const auto& b = lines[(k + 1) % lines.size()];
         const double la[2][3] = {{a[0], a[1], a[2]}, {a[3], a[4], a[5]}};
         const double lb[2][3] = {{b[0], b[1], b[2]}, {b[3], b[4], b[5]}};
         std::array<double, 3>& corner = corners.emplace_back();
@@ -275,15 +261,24 @@ int OffsetPavingOutline(int paving, const dbElemId& outline, bool outer, double 
     if (outer && std::abs(d) > dbEps) {
         wire = OffsetOuterOutline(work.Body(), wire, d);
     } else if (!outer) {
-        double c[3] = {}, q[3] = {};
-        raLCenter(work.Body(), wire, c);
-        int count = 0;
-        int* pairs = rbLEdgeVertex(work.Body(), wire, &count);
-        if (count > 0)
-            rbVPosition(work.Body(), pairs[1], q);
-        db_Free(pairs);
-        const double away[3] = {2 * q[0] - c[0], 2 * q[1] - c[1], 2 * q[2] - c[2]};
-        wire = RebuildFromLines(work.Body(), wire, d, away);
+        if (std::abs(d) > dbEps) {
+            // Inner outlines move away from their inside: towards the first vertex mirrored at the centre.
+            double c[3] = {}, q[3] = {};
+            raLCenter(work.Body(), wire, c);
+            int count = 0;
+            int* pairs = rbLEdgeVertex(work.Body(), wire, &count);
+            if (count > 0)
+                rbVPosition(work.Body(), pairs[1], q);
+            db_Free(pairs);
+            double away[3] = {2 * q[0] - c[0], 2 * q[1] - c[1], 2 * q[2] - c[2]};
+            ftOffEdge2(work.Body(), wire, d, away);
+            gmDelShell(work.Body(), &wire, 1, 1);
+            prCompact(work.Body());
+            const std::vector<int> loops = LiveLoops(work.Body());
+            wire = dbErrPending() || loops.empty() ? 0 : loops.back();
+        }
+        if (wire)
+            wire = RebuildFromLines(work.Body(), wire);
     }
     if (!wire)
         return 0;

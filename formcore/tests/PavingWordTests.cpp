@@ -167,6 +167,12 @@ TEST_F(PavingWordTest, InnerOutlinesLeaveHoles)
     const std::string inner = Rectangle(400, 250, 500, 350);
     const int body = Pave(outer + " " + inner, 0, 300, 200, 50, 0, 10, 0);
     EXPECT_NEAR(TotalVolume(body), 25520000 - 100 * 100 * 50, 1e-6 * 25520000);
+
+    // The border joint moves the outer outline in and the hole's outline out.
+    const int bordered = Pave(Rectangle(0, 0, 900, 600) + " " + Rectangle(400, 250, 500, 350), 0, 300, 200, 50, 0,
+                              10, 5);
+    const double expected = (870.0 * 570 - 110.0 * 110) * 50;
+    EXPECT_NEAR(TotalVolume(bordered), expected, 1e-6 * expected);
 }
 
 TEST_F(PavingWordTest, TargetZeroPutsTheStonesIntoTheCurrentBody)

@@ -25,6 +25,10 @@ void ftConvLamina(int face, int flag);
 // edge each. *edges gets the curve's edges ending with 0 (db_Free; null: not wanted). The two counters are the kit's
 // option words (0). 2738 a curve off the plane.
 void moMakePlNEdge(int body, int a, int b, dbCurve* c, double plane[9], int** edges);
+// The edges of the loop offset by d (above dbEps) on the work plane towards the side of the point, as a new wire of
+// the body: neighbouring offset lines that part are extended until they cross, ones that cross are cut back to the
+// crossing, arcs about their corners join other edges. 2009 for a distance not above dbEps.
+void ftOffEdge2(int body, int loop, double d, double toward[3]);
 // Deletes the dangling (stick) edges of the body's wires: edges with an end no other edge reaches, one after another
 // until none is left. The second word is the kit's option word (0).
 void ftDelStick(int body, int zero);

@@ -5,6 +5,7 @@
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
 
+#include "KitEdits.h"
 #include "features/FeatureFixture.h"
 
 namespace {
@@ -114,6 +115,48 @@ TEST_F(PlanarEdgeTest, LaminaOfTheCurrentBodyTakesInnerOutlinesAsHoles)
     EXPECT_EQ(dbErrCode, 0);
     EXPECT_NEAR(sheetArea(body), 5000 - 200, 1e-6);
     EXPECT_EQ(shellsOf(body).size(), 1u);
+}
+
+TEST_F(PlanarEdgeTest, LoopEdgesOffsetTowardsAPoint)
+{
+    const struct {
+        const char* name;
+        gp_Pnt toward;
+        double area;
+    } cases[] = {
+        {"outwards", gp_Pnt(-50, -50, 0), 110 * 60},
+        {"inwards", gp_Pnt(50, 25, 0), 90 * 40},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int body = makeBody();
+        const int wire = polygonWire(body, rectangle(0, 0, 100, 50));
+        double toward[3] = {c.toward.X(), c.toward.Y(), c.toward.Z()};
+        ftOffEdge2(body, wire, 5, toward);
+        ASSERT_EQ(dbErrCode, 0);
+        ASSERT_EQ(shellsOf(body).size(), 2u);
+        const int offset = shellsOf(body).back();
+        ASSERT_EQ(run(shell(body, offset) + "#m{0} $laminaX;"), 0) << code;
+        EXPECT_NEAR(faceArea(body, newestFace(body)), c.area, 1e-6);
+    }
+    const int body = makeBody();
+    const int wire = polygonWire(body, rectangle(0, 0, 100, 50));
+    double toward[3] = {0, 0, 0};
+    ftOffEdge2(body, wire, 0, toward);
+    EXPECT_EQ(number(), kErrDegenerate);
+}
+
+TEST_F(PlanarEdgeTest, FaceDividedAtDistanceZeroStaysWhole)
+{
+    const int body = makeBody();
+    const int face = polygonSheet(body, rectangle(0, 0, 100, 50));
+    int* divided = gmDivFace(face, 0.0);
+    ASSERT_NE(divided, nullptr);
+    EXPECT_EQ(divided[0], body);
+    EXPECT_EQ(divided[1], face);
+    db_Free(divided);
+    EXPECT_EQ(shellsOf(body).size(), 1u);
+    EXPECT_NEAR(sheetArea(body), 5000, 1e-9);
 }
 
 TEST_F(PlanarEdgeTest, DerivativeRunsFromTheStartVertex)
