@@ -5,6 +5,7 @@
 #include "DlgQueryPanels.h"
 #include "MainFrame.h"
 #include "ResourceIds.h"
+#include "View.h"
 
 namespace {
 
@@ -15,6 +16,14 @@ CPoint TopLeft(CWnd& window)
     CRect rect;
     window.GetWindowRect(&rect);
     return rect.TopLeft();
+}
+
+// The start-up picture would take the first press; a key sends it away.
+void SendTheStartUpPictureAway()
+{
+    MSG key{};
+    key.message = WM_KEYDOWN;
+    CSplashWnd::PreTranslateAppMessage(&key);
 }
 
 TEST_F(AppFixture, TheFrameMakesTheViewpointControllerAndItsCommandTogglesIt)
@@ -49,10 +58,7 @@ TEST_F(AppFixture, TheFrameMakesTheViewpointControllerAndItsCommandTogglesIt)
 TEST_F(AppFixture, AQueryWaitingForAPickTakesTheClicksBehindTheFramesCursorRequests)
 {
     ASSERT_TRUE(Start());
-    // The start-up picture would take the first press; a key sends it away.
-    MSG key{};
-    key.message = WM_KEYDOWN;
-    CSplashWnd::PreTranslateAppMessage(&key);
+    SendTheStartUpPictureAway();
     CMainFrame* frame = g_pMainFrame;
     ASSERT_NE(frame, nullptr);
     const auto cursorOfKind = [&](int kind) {
@@ -92,6 +98,44 @@ TEST_F(AppFixture, AQueryWaitingForAPickTakesTheClicksBehindTheFramesCursorReque
     }
     // No query runs: the request takes the framework's way and no message waits for a panel.
     EXPECT_FALSE(frame->SendMessage(WM_SETCURSOR, WPARAM(frame->m_hWnd), MAKELPARAM(HTCLIENT, WM_LBUTTONDOWN)));
+}
+
+TEST_F(AppFixture, ARealClickInTheViewAnswersARunningQuery)
+{
+    ASSERT_TRUE(Start());
+    SendTheStartUpPictureAway();
+    CMainFrame* frame = g_pMainFrame;
+    ASSERT_NE(frame, nullptr);
+    CMDIChildWnd* child = frame->MDIGetActive();
+    ASSERT_NE(child, nullptr);
+    CView* view = child->GetActiveView();
+    ASSERT_NE(view, nullptr);
+    CRect client;
+    view->GetClientRect(&client);
+    const POINT middle{client.Width() / 2, client.Height() / 2};
+
+    struct Case {
+        CQueryPanel* panel;
+        UINT runId;
+        UINT press;
+        INT_PTR result;
+    };
+    const Case cases[] = {
+        {&g_dlgMainFrameKeys, IDD_MAINFRAME_KEYS, WM_LBUTTONDOWN, IDOK},
+        {&g_dlgMainFrameKeys, IDD_MAINFRAME_KEYS, WM_RBUTTONDOWN, IDNO},
+        {&g_dlgMainFramePanel2, IDD_MAINFRAME_PANEL2, WM_LBUTTONDOWN, IDOK},
+    };
+    for (const Case& c : cases) {
+        CDialogResponder responder;
+        responder.Then(c.runId, [&](CDialogDriver& driver) {
+            EXPECT_FALSE(frame->IsWindowEnabled());
+            driver.MouseOn(*view, c.press, middle);
+            driver.MouseOn(*view, c.press + 1, middle);
+            driver.Pump();
+        });
+        EXPECT_EQ(c.panel->DoModalWith(0, 0), c.result) << c.runId << " " << c.press;
+        EXPECT_TRUE(frame->IsWindowEnabled());
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "ControlKinds.h"
 #include "DataExchange.h"
 #include "DialogResponder.h"
+#include "ModalInput.h"
 #include "Resources.h"
 #include "WinApp.h"
 #include "fonts/FontSource.h"
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QDialog>
+#include <QEventLoop>
 #include <QFontMetrics>
 #include <QPointer>
 #include <QPushButton>
@@ -78,8 +80,9 @@ CWnd* FirstTabStop(const CWnd* dialog)
     return nullptr;
 }
 
-// A modal run with its owner disabled, undone on every way out of the run, an exception's
-// included: the run leaves the list, the dialog's window goes and the owner is enabled again.
+// A modal run with its owner disabled and the other windows' input held at the gate, undone on
+// every way out of the run, an exception's included: the run leaves the list, the dialog's window
+// goes and the owner is enabled again.
 class ModalRun {
 public:
     ModalRun(CDialog& dialog, CWnd* owner, BOOL& modal) : m_dialog(dialog), m_owner(owner), m_modal(modal)
@@ -103,6 +106,7 @@ private:
     CWnd* m_owner;
     BOOL& m_modal;
     BOOL m_ownerWasEnabled = FALSE;
+    AfxModalInputGate m_gate;
 };
 
 }  // namespace
@@ -267,7 +271,12 @@ INT_PTR CDialog::RunModalLoop()
     if (NobodyAnswers()) FailUnansweredRun(m_nRunId, "has no scripted responder, and nobody can answer it here");
     auto* dialog = qobject_cast<QDialog*>(widget);
     if (!dialog) return -1;
-    dialog->exec();
+    // Not QDialog::exec: Qt's modality would keep every click from the windows the run disabled,
+    // which are to reach their frames as cursor requests; the run's gate holds the rest.
+    QEventLoop loop;
+    QObject::connect(dialog, &QDialog::finished, &loop, &QEventLoop::quit);
+    QObject::connect(dialog, &QObject::destroyed, &loop, &QEventLoop::quit);
+    if (!m_bEnded) loop.exec(QEventLoop::DialogExec);
     return m_nModalResult;
 }
 

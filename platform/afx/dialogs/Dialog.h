@@ -1,7 +1,9 @@
 // CDialog: a dialog built on a template of the resource sets (AfxFindDialogTemplate), its controls
 // known by id. Modal runs (DoModal) disable the owner, run OnInitDialog and then wait until
 // EndDialog; an EndDialog made inside OnInitDialog ends the run before the dialog is shown. Runs
-// nest. Modeless dialogs are made by Create; one made on the heap deletes itself in its PostNcDestroy,
+// nest. While a run lasts only its dialog and the windows it owns take input; a mouse button pressed
+// or released on a window a run disabled reaches that window's top-level window as WM_SETCURSOR
+// with HTERROR and the button message, and nothing else reaches the other windows. Modeless dialogs are made by Create; one made on the heap deletes itself in its PostNcDestroy,
 // and closes its window (DestroyWindow) in its OnOK and OnCancel, where a modal run would end.
 //
 // Data exchange (DoDataExchange with the DDX_ and DDV_ functions of DataExchange.h) moves values

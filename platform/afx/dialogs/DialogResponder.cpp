@@ -12,9 +12,11 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
+#include <QWindow>
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -195,13 +197,11 @@ void CDialogDriver::Key(UINT virtualKey)
     QApplication::sendEvent(target, &release);
 }
 
-void CDialogDriver::Mouse(UINT message, POINT at)
+namespace {
+
+// The Qt event of a button message, at a point of the receiver; a message of no button, none.
+std::optional<QMouseEvent> MouseEventOf(UINT message, QPoint local, QPoint global)
 {
-    QWidget* dialog = WidgetOf(&m_dialog);
-    QWidget* target = dialog->childAt(at.x, at.y);
-    if (!target) target = dialog;
-    const QPoint local = target->mapFrom(dialog, QPoint(at.x, at.y));
-    const QPoint global = dialog->mapToGlobal(QPoint(at.x, at.y));
     QEvent::Type type = QEvent::MouseButtonPress;
     Qt::MouseButton button = Qt::LeftButton;
     switch (message) {
@@ -212,11 +212,37 @@ void CDialogDriver::Mouse(UINT message, POINT at)
         type = QEvent::MouseButtonRelease;
         button = Qt::RightButton;
         break;
-    default: return;
+    default: return std::nullopt;
     }
     const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::MouseButtons(button) : Qt::NoButton;
-    QMouseEvent event(type, QPointF(local), QPointF(global), button, held, Qt::NoModifier);
-    QApplication::sendEvent(target, &event);
+    return std::optional<QMouseEvent>(std::in_place, type, QPointF(local), QPointF(global), button, held,
+                                      Qt::NoModifier);
+}
+
+}  // namespace
+
+void CDialogDriver::Mouse(UINT message, POINT at)
+{
+    QWidget* dialog = WidgetOf(&m_dialog);
+    QWidget* target = dialog->childAt(at.x, at.y);
+    if (!target) target = dialog;
+    const QPoint local = target->mapFrom(dialog, QPoint(at.x, at.y));
+    const QPoint global = dialog->mapToGlobal(QPoint(at.x, at.y));
+    if (std::optional<QMouseEvent> event = MouseEventOf(message, local, global))
+        QApplication::sendEvent(target, &*event);
+}
+
+void CDialogDriver::MouseOn(CWnd& window, UINT message, POINT at)
+{
+    QWidget* widget = WidgetOf(&window);
+    if (!widget) return;
+    QWidget* top = widget->window();
+    QWindow* handle = top->windowHandle();
+    if (!handle) return;
+    const QPoint inTop = widget->mapTo(top, QPoint(at.x, at.y));
+    const QPoint global = widget->mapToGlobal(QPoint(at.x, at.y));
+    if (std::optional<QMouseEvent> event = MouseEventOf(message, inTop, global))
+        QApplication::sendEvent(handle, &*event);
 }
 
 void CDialogDriver::Pump()

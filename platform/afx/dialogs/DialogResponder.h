@@ -55,6 +55,10 @@ public:
     // A mouse button message (WM_LBUTTONDOWN, WM_LBUTTONUP, WM_RBUTTONDOWN, ...) at a point of the
     // dialog's client area, delivered to the window under it.
     void Mouse(UINT message, POINT at);
+    // The same on another window (the owner the run disabled, say), at a point of its client area:
+    // handed to its top-level window as the window system hands a click, Qt finding the window
+    // under the point.
+    void MouseOn(CWnd& window, UINT message, POINT at);
     // Lets the messages that wait run, as the dialog's loop would between the user's actions.
     void Pump();
     void End(int result);

@@ -109,6 +109,8 @@ constexpr LRESULT MA_NOACTIVATEANDEAT = 4;
 // Hit-test codes of WM_SETCURSOR.
 constexpr UINT HTNOWHERE = 0;
 constexpr UINT HTCLIENT = 1;
+// The mouse is on a disabled window (-2 in the low word, sign-extended by OnSetCursor).
+constexpr UINT HTERROR = UINT(-2);
 // WM_SYSCOMMAND.
 constexpr UINT SC_CLOSE = 0xF060;
 

@@ -282,7 +282,8 @@ template <auto F>
 LRESULT OnSetCursor(CCmdTarget* t, const AfxMessageCall& call, BOOL&)
 {
     return (Target<F>(t)->*F)(CWnd::FromHandle(reinterpret_cast<HWND>(call.wParam)),
-                              UINT(LOWORD(std::uintptr_t(call.lParam))), UINT(HIWORD(std::uintptr_t(call.lParam))));
+                              UINT(short(LOWORD(std::uintptr_t(call.lParam)))),
+                              UINT(HIWORD(std::uintptr_t(call.lParam))));
 }
 template <auto F>
 LRESULT OnKey(CCmdTarget* t, const AfxMessageCall& call, BOOL&)

@@ -148,6 +148,7 @@ enum KitErrorNumber {
     kErrArcRaysApart = 2489,       // the tangents at the chain's ends do not meet
     kErrArcChainDegenerate = 2490, // the chain is closed or degenerate
     kErrArcChainBranches = 2491,   // the chain branches
+    kErrArcStraight = 2492,        // the edge would become a straight line
     kErrArcPlane = 2493,           // the arc's points lie on one line
     kErrArcRadiusBelowChord = 2496,  // the radius is smaller than half the chord
     kErrArcEdgesApart = 2497,      // the two edges do not share an end

@@ -4,6 +4,9 @@
 #include <cmath>
 
 #include <BRepAdaptor_Curve.hxx>
+#include <BRepLProp_CLProps.hxx>
+#include <Geom_BezierCurve.hxx>
+#include <TColgp_Array1OfPnt.hxx>
 #include <BRep_Tool.hxx>
 
 #include "DrawRecorder.h"
@@ -589,29 +592,315 @@ TEST_F(FaceEditTest, EdgesMadeArcsBetweenTheirEnds)
 
 namespace {
 
+// The curve of the body's edge as it lies.
+BRepAdaptor_Curve edgeCurve(int body, int edge)
+{
+    return BRepAdaptor_Curve(kit::liveBody(body)->edges.find(edge)->edge);
+}
+
+// The unit tangent of the edge where it passes the point (one of its ends), along the edge's own run, and its
+// curvature vector there.
+struct EndShape {
+    gp_Vec tangent, curvature;
+};
+EndShape endShape(int body, int edge, const gp_Pnt& at)
+{
+    const BRepAdaptor_Curve curve = edgeCurve(body, edge);
+    const bool atFirst = curve.Value(curve.FirstParameter()).Distance(at) < 1e-7;
+    BRepLProp_CLProps props(curve, atFirst ? curve.FirstParameter() : curve.LastParameter(), 2, 1e-9);
+    gp_Dir tangent;
+    props.Tangent(tangent);
+    EndShape shape{gp_Vec(tangent), gp_Vec()};
+    if (props.Curvature() > 1e-12) {
+        gp_Dir normal;
+        props.Normal(normal);
+        shape.curvature = gp_Vec(normal) * props.Curvature();
+    }
+    return shape;
+}
+
+// A live edge sharing an end with the edge.
+int neighbourEdge(int body, int edge)
+{
+    int a = 0, b = 0;
+    rbEVertex(body, edge, &a, &b);
+    for (int e = 1; e <= rbBEdgeNumber(body); ++e) {
+        int c = 0, d = 0;
+        rbEVertex(body, e, &c, &d);
+        if (e != edge && rbEStatus(body, e) == 1 && (c == a || c == b || d == a || d == b))
+            return e;
+    }
+    return 0;
+}
+
+// The angle between two tangents whichever way the edges run.
+double tangentGap(const gp_Vec& a, const gp_Vec& b)
+{
+    return std::min(a.Angle(b), M_PI - a.Angle(b));
+}
+
 TEST_F(FaceEditTest, TwoEdgesJoinedSmoothly)
 {
-    const int body = makeBody();
-    ASSERT_EQ(run("[ #c{Coord[0,0,0]} #c{Coord[10,0,0]} #c{Coord[20,10,0]} ] #m{0} $polyln;"), 0) << code;
-    const int first = edgeBetween(body, gp_Pnt(0, 0, 0), gp_Pnt(10, 0, 0));
-    const int second = edgeBetween(body, gp_Pnt(10, 0, 0), gp_Pnt(20, 10, 0));
-    ASSERT_EQ(run(edge(body, first) + edge(body, second) + "$rfncv1;"), 0) << code;
-    ASSERT_NE(vertexAt(body, 10, 0, 0), 0) << "the ends stay";
-    // The tangent of each edge at the joint.
-    auto tangentAtJoint = [&](int edge) {
-        BRepAdaptor_Curve curve(kit::liveBody(body)->edges.find(edge)->edge);
-        const bool atFirst = curve.Value(curve.FirstParameter()).Distance(gp_Pnt(10, 0, 0)) < 1e-7;
-        gp_Pnt p;
-        gp_Vec d;
-        curve.D1(atFirst ? curve.FirstParameter() : curve.LastParameter(), p, d);
-        return d;
+    const struct {
+        const char* word;
+        bool curvatureMatches;
+    } cases[] = {
+        {"$rfncv1", false},
+        {"$rfncv4", true},
     };
-    const gp_Vec a = tangentAtJoint(first), b = tangentAtJoint(second);
-    EXPECT_LT(std::min(a.Angle(b), M_PI - a.Angle(b)), 1e-6) << "one tangent at the joint";
+    const gp_Pnt joint(10, 0, 0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.word);
+        const int body = makeBody();
+        ASSERT_EQ(run("[ #c{Coord[0,0,0]} #c{Coord[10,0,0]} #c{Coord[20,10,0]} ] #m{0} $polyln;"), 0) << code;
+        const int first = edgeBetween(body, gp_Pnt(0, 0, 0), joint);
+        const int second = edgeBetween(body, joint, gp_Pnt(20, 10, 0));
+        // A bent first edge, so the joint has a curvature to match.
+        ASSERT_EQ(run(edge(body, first) + "#t{XY[[5,-2]]} $chgarc2;"), 0) << code;
+        ASSERT_EQ(run(edge(body, first) + edge(body, second) + c.word + ";"), 0) << code;
+        ASSERT_NE(vertexAt(body, 10, 0, 0), 0) << "the ends stay";
+        const EndShape a = endShape(body, first, joint), b = endShape(body, second, joint);
+        EXPECT_LT(tangentGap(a.tangent, b.tangent), 1e-6) << "one tangent at the joint";
+        const double curvatureGap = (a.curvature - b.curvature).Magnitude();
+        if (c.curvatureMatches) {
+            EXPECT_GT(a.curvature.Magnitude(), 0.01) << "the arc's bend carried over the joint";
+            EXPECT_LT(curvatureGap, 1e-6 * a.curvature.Magnitude()) << "one curvature at the joint";
+        } else {
+            EXPECT_GT(curvatureGap, 1e-3) << "tangent-continuous only";
+        }
+    }
 
-    ASSERT_EQ(run("[ #c{Coord[0,50,0]} #c{Coord[10,50,0]} ] #m{0} $polyln;"), 0) << code;
-    EXPECT_EQ(run(edge(body, first) + edge(body, rbBEdgeNumber(body)) + "$rfncv1;"), 2);
-    EXPECT_EQ(kitNumber(), kit::kErrArcEdgesApart);
+    for (const char* word : {"$rfncv1", "$rfncv4"}) {
+        SCOPED_TRACE(word);
+        const int body = makeBody();
+        ASSERT_EQ(run("[ #c{Coord[0,0,0]} #c{Coord[10,0,0]} ] #m{0} $polyln;"), 0) << code;
+        const int first = rbBEdgeNumber(body);
+        ASSERT_EQ(run("[ #c{Coord[0,50,0]} #c{Coord[10,50,0]} ] #m{0} $polyln;"), 0) << code;
+        EXPECT_EQ(run(edge(body, first) + edge(body, rbBEdgeNumber(body)) + word + ";"), 2);
+        EXPECT_EQ(kitNumber(), kit::kErrArcEdgesApart);
+        const int block = blockB();
+        EXPECT_EQ(run(edge(block, 1) + edge(block, neighbourEdge(block, 1)) + word + ";"), 2) << "edges of faces";
+        EXPECT_EQ(kitNumber(), kit::kErrWrongKind);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+class ArcEditTest : public FaceEditTest {
+protected:
+    std::string vertexText(int body, const gp_Pnt& p)
+    {
+        return "#V{VID[" + std::to_string(body) + "," + std::to_string(vertexAt(body, p.X(), p.Y(), p.Z())) + "]} ";
+    }
+    // The chain of the body's edges from point to point.
+    std::string chainText(int body, const std::vector<gp_Pnt>& points)
+    {
+        std::string text = "[ ";
+        for (size_t i = 0; i + 1 < points.size(); ++i)
+            text += pair(body, edgeBetween(body, points[i], points[i + 1]),
+                         vertexAt(body, points[i].X(), points[i].Y(), points[i].Z()));
+        return text + "] #m{2} $J2es ";
+    }
+    static std::string polyline(const std::vector<gp_Pnt>& points)
+    {
+        std::string text = "[ ";
+        for (const gp_Pnt& p : points)
+            text += "#c{Coord[" + std::to_string(p.X()) + "," + std::to_string(p.Y()) + "," + std::to_string(p.Z()) +
+                    "]} ";
+        return text + "] #m{0} $polyln;";
+    }
+    // The edge's middle point and its distance from the centre.
+    static double middleDistance(int body, int edge, const gp_Pnt& centre)
+    {
+        const BRepAdaptor_Curve curve = edgeCurve(body, edge);
+        return curve.Value((curve.FirstParameter() + curve.LastParameter()) / 2).Distance(centre);
+    }
+    // A wire shell of one Bezier edge through the poles.
+    static void bezierWire(int body, const std::vector<gp_Pnt>& poles)
+    {
+        TColgp_Array1OfPnt array(1, static_cast<int>(poles.size()));
+        for (size_t i = 0; i < poles.size(); ++i)
+            array.SetValue(static_cast<int>(i) + 1, poles[i]);
+        addWire(body, BRepBuilderAPI_MakeWire(BRepBuilderAPI_MakeEdge(new Geom_BezierCurve(array))));
+    }
+};
+
+TEST_F(ArcEditTest, CornersMadeArcsThroughTheirVertex)
+{
+    // A corner of an open outline: one circle through its three points.
+    {
+        const int body = makeBody();
+        ASSERT_EQ(run(polyline({gp_Pnt(0, 0, 0), gp_Pnt(20, 0, 0), gp_Pnt(20, 10, 0)})), 0) << code;
+        const int first = edgeBetween(body, gp_Pnt(0, 0, 0), gp_Pnt(20, 0, 0));
+        const int second = edgeBetween(body, gp_Pnt(20, 0, 0), gp_Pnt(20, 10, 0));
+        const int corner = vertexAt(body, 20, 0, 0);
+        ASSERT_EQ(run(vertexText(body, gp_Pnt(20, 0, 0)) + "$chgarc5;"), 0) << code;
+        EXPECT_EQ(vertexAt(body, 20, 0, 0), corner) << "the corner stays, on the arc";
+        const gp_Pnt centre(10, 5, 0);
+        for (int e : {first, second}) {
+            EXPECT_EQ(rbEType(body, e), 32);
+            EXPECT_NEAR(middleDistance(body, e, centre), std::sqrt(125.0), 1e-7);
+        }
+        EXPECT_LT(tangentGap(endShape(body, first, gp_Pnt(20, 0, 0)).tangent,
+                             endShape(body, second, gp_Pnt(20, 0, 0)).tangent),
+                  1e-7)
+            << "no corner left";
+    }
+    // A gabled tablet's apex: its top becomes round, the face stays sound.
+    {
+        const int body = makeBody();
+        const int face = polygonSheet(
+            body, {gp_Pnt(0, 0, 0), gp_Pnt(60, 0, 0), gp_Pnt(60, 80, 0), gp_Pnt(30, 100, 0), gp_Pnt(0, 80, 0)});
+        ASSERT_EQ(run(vertexText(body, gp_Pnt(30, 100, 0)) + "$chgarc5;"), 0) << code;
+        EXPECT_TRUE(bodyValid(body));
+        // The circle through (0, 80), (30, 100), (60, 80) has its centre at (30, 67.5) and radius 32.5.
+        const double r = 32.5, half = std::acos(12.5 / r);
+        EXPECT_NEAR(faceArea(body, face), 60 * 80 + r * r * (half - std::sin(half) * std::cos(half)), 1e-6);
+    }
+
+    const struct {
+        const char* what;
+        gp_Pnt vertex;  // of the outline (0, 0)-(10, 0)-(30, 0)
+        int error;
+    } bad[] = {
+        {"an outline's end", gp_Pnt(0, 0, 0), kit::kErrArcVertexEdges},
+        {"a straight run", gp_Pnt(10, 0, 0), kit::kErrArcPlane},
+    };
+    for (const auto& c : bad) {
+        SCOPED_TRACE(c.what);
+        const int body = makeBody();
+        ASSERT_EQ(run(polyline({gp_Pnt(0, 0, 0), gp_Pnt(10, 0, 0), gp_Pnt(30, 0, 0)})), 0) << code;
+        EXPECT_EQ(run(vertexText(body, c.vertex) + "$chgarc5;"), 2);
+        EXPECT_EQ(kitNumber(), c.error);
+    }
+    const int block = blockB();
+    EXPECT_EQ(run("#V{VID[" + std::to_string(block) + ",1]} $chgarc5;"), 2) << "a solid's corner joins three edges";
+    EXPECT_EQ(kitNumber(), kit::kErrArcVertexEdges);
+}
+
+TEST_F(ArcEditTest, ChainsMadeArcsTangentToTheirEnds)
+{
+    // The tangents at the ends, along x from (0, 0) and up into (40, 30), meet at (40, 0): the arcs join at the
+    // incentre (30, 10) of that triangle.
+    // The chain as an open outline, and as the boundary of a sheet closed by (0, 30).
+    const std::vector<gp_Pnt> outline = {gp_Pnt(0, 0, 0), gp_Pnt(20, 0, 0), gp_Pnt(40, 10, 0), gp_Pnt(40, 30, 0)};
+    for (const bool sheet : {false, true}) {
+        SCOPED_TRACE(sheet ? "sheet" : "outline");
+        const int body = makeBody();
+        if (sheet) {
+            std::vector<gp_Pnt> corners = outline;
+            corners.push_back(gp_Pnt(0, 30, 0));
+            polygonSheet(body, corners);
+        } else {
+            ASSERT_EQ(run(polyline(outline)), 0) << code;
+        }
+        std::vector<int> edges;
+        for (size_t i = 0; i + 1 < outline.size(); ++i)
+            edges.push_back(edgeBetween(body, outline[i], outline[i + 1]));
+        const int start = vertexAt(body, 0, 0, 0), end = vertexAt(body, 40, 30, 0);
+        const int vertices = rbBVertexNumber(body);
+        ASSERT_EQ(run(chainText(body, outline) + "$chgarc6;"), 0) << code;
+        EXPECT_EQ(rbBVertexNumber(body), vertices) << "no new vertices";
+        EXPECT_EQ(vertexAt(body, 0, 0, 0), start);
+        EXPECT_EQ(vertexAt(body, 40, 30, 0), end);
+        EXPECT_NE(vertexAt(body, 30, 10, 0), 0) << "the join";
+        // The first arc runs about (0, 50) from (0, 0) to the join; the first inner vertex lies on it by its share of
+        // the chain's length up to the join.
+        const double share = 20 / (20 + std::sqrt(500.0)), sweep = std::atan2(3.0, 4.0);
+        EXPECT_NE(vertexAt(body, 50 * std::sin(share * sweep), 50 - 50 * std::cos(share * sweep), 0), 0);
+        for (int e : edges)
+            EXPECT_EQ(rbEType(body, e), 32);
+        EXPECT_LT(tangentGap(endShape(body, edges.front(), outline.front()).tangent, gp_Vec(1, 0, 0)), 1e-7);
+        EXPECT_LT(tangentGap(endShape(body, edges.back(), outline.back()).tangent, gp_Vec(0, 1, 0)), 1e-7);
+        for (size_t i = 0; i + 1 < edges.size(); ++i) {
+            int a = 0, b = 0, c = 0, d = 0;
+            rbEVertex(body, edges[i], &a, &b);
+            rbEVertex(body, edges[i + 1], &c, &d);
+            double p[3];
+            rbVPosition(body, (a == c || a == d) ? a : b, p);
+            const gp_Pnt inner(p[0], p[1], p[2]);
+            EXPECT_LT(tangentGap(endShape(body, edges[i], inner).tangent, endShape(body, edges[i + 1], inner).tangent),
+                      1e-7)
+                << "smooth at inner vertex " << i + 1;
+        }
+        EXPECT_TRUE(bodyValid(body));
+    }
+}
+
+TEST_F(ArcEditTest, OneEdgeMadeOneArcOrTwo)
+{
+    const struct {
+        std::vector<gp_Pnt> poles;
+        int edges;  // after the change
+        gp_Pnt on;  // a vertex of the result or a point of the arc's circle
+    } cases[] = {
+        // Equal legs from (0, 0) along x and into (20, 20) upwards: the quarter circle about (0, 20).
+        {{gp_Pnt(0, 0, 0), gp_Pnt(10, 0, 0), gp_Pnt(20, 10, 0), gp_Pnt(20, 20, 0)}, 1, gp_Pnt(0, 20, 0)},
+        // Unequal legs: divided at the join (30, 10).
+        {{gp_Pnt(0, 0, 0), gp_Pnt(20, 0, 0), gp_Pnt(40, 10, 0), gp_Pnt(40, 30, 0)}, 2, gp_Pnt(30, 10, 0)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.edges);
+        const int body = makeBody();
+        bezierWire(body, c.poles);
+        const int edge = rbBEdgeNumber(body);
+        ASSERT_EQ(run(chainText(body, {c.poles.front(), c.poles.back()}) + "$chgarc6;"), 0) << code;
+        int live = 0;
+        for (int e = 1; e <= rbBEdgeNumber(body); ++e)
+            if (rbEStatus(body, e) == 1) {
+                ++live;
+                EXPECT_EQ(rbEType(body, e), 32);
+            }
+        EXPECT_EQ(live, c.edges);
+        EXPECT_EQ(rbEStatus(body, edge), 1) << "the edge keeps its number";
+        if (c.edges == 1)
+            EXPECT_NEAR(middleDistance(body, edge, c.on), 20, 1e-7);
+        else
+            EXPECT_NE(vertexAt(body, c.on.X(), c.on.Y(), c.on.Z()), 0);
+    }
+}
+
+TEST_F(ArcEditTest, ChainsThatCannotBeArcs)
+{
+    const struct {
+        const char* what;
+        std::vector<gp_Pnt> outline;
+        int error;
+    } cases[] = {
+        {"straight", {gp_Pnt(0, 0, 0), gp_Pnt(10, 0, 0), gp_Pnt(30, 0, 0)}, kit::kErrArcStraight},
+        {"an S: the tangents never meet",
+         {gp_Pnt(0, 0, 0), gp_Pnt(10, 0, 0), gp_Pnt(10, 10, 0), gp_Pnt(20, 10, 0)},
+         kit::kErrArcRaysApart},
+        {"turning back: they meet behind the ends",
+         {gp_Pnt(0, 0, 0), gp_Pnt(10, 0, 0), gp_Pnt(10, 10, 0), gp_Pnt(0, 10, 0)},
+         kit::kErrArcRaysApart},
+        {"out of the plane", {gp_Pnt(0, 0, 0), gp_Pnt(10, 0, 0), gp_Pnt(10, 10, 10), gp_Pnt(10, 10, 20)},
+         kit::kErrArcRaysApart},
+        {"closed",
+         {gp_Pnt(0, 0, 0), gp_Pnt(10, 0, 0), gp_Pnt(10, 10, 0), gp_Pnt(0, 0, 0)},
+         kit::kErrArcChainDegenerate},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int body = makeBody();
+        ASSERT_EQ(run(polyline(c.outline)), 0) << code;
+        const std::string chain = chainText(body, c.outline);
+        EXPECT_EQ(run(chain + "$chgarc6;"), 2);
+        EXPECT_EQ(kitNumber(), c.error);
+    }
+
+    // A chain along a solid's edges passes vertices where a third edge meets.
+    const int block = blockB();
+    const int first = 1, second = neighbourEdge(block, 1);
+    int a = 0, b = 0, c = 0, d = 0;
+    rbEVertex(block, first, &a, &b);
+    rbEVertex(block, second, &c, &d);
+    const int shared = (a == c || a == d) ? a : b;
+    EXPECT_EQ(run("[ " + pair(block, first, shared == a ? b : a) + pair(block, second, shared) + "] #m{2} $J2es $chgarc6;"),
+              2);
+    EXPECT_EQ(kitNumber(), kit::kErrArcChainBranches);
 }
 
 }  // namespace

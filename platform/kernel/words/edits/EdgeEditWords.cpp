@@ -1,13 +1,13 @@
 // Edge edits: a free edge between two points ($me1), an edge made free-form ($tcv2), a chain joined into one edge
 // ($mrged2), wires welded where their ends nearly meet ($wldcvX1 $wldcvX2 $wldcvX4) and edges made arcs between
-// their ends ($chgarc1 $chgarc2 $chgarc4) or joined smoothly ($rfncv1).
+// their ends ($chgarc1 $chgarc2 $chgarc4), a corner or a chain made arcs ($chgarc5 $chgarc6) or two edges joined
+// smoothly ($rfncv1 $rfncv4).
 #include <algorithm>
 #include <map>
 
 #include <Geom_Line.hxx>
 
 #include "KitError.h"
-#include "KitFeatures.h"
 #include "KitModel.h"
 #include "Lookup.h"
 #include "Model.h"
@@ -15,6 +15,7 @@
 #include "operations/edits/Conversions.h"
 #include "operations/edits/Welding.h"
 #include "operations/wires/Wires.h"
+#include "operations/wires/WireRefinement.h"
 #include "operations/wires/WorkPlane.h"
 #include "words/ModelWordSupport.h"
 #include "words/curves/CurveWordSupport.h"
@@ -175,9 +176,29 @@ Outcome arcTangentWord(WordCall& call)
                : Outcome::Failed;
 }
 
-// edge edge ->: the two wire edges made to join tangent-continuously where they meet (smRfnEdseqG0ToG1 on the
-// chain of the two); 2497 when they share no end.
-Outcome joinSmoothly(WordCall& call)
+// vertex ->: the two edges at the vertex made one arc through it between their far ends.
+Outcome cornerArcWord(WordCall& call)
+{
+    const dbElemId& vertex = call.input(0).element;
+    const BodyInModel found = currentModelBody(vertex.body);
+    return found && cornerArc(*found.model, vertex.body, vertex.entity) ? Outcome::Done : Outcome::Failed;
+}
+
+// edgeseq ->: the chain made arcs tangent to its own ends.
+Outcome chainArcsWord(WordCall& call)
+{
+    int body = 0;
+    const std::vector<int> pairs = chainPairs(call.input(0), body);
+    std::vector<ChainStep> chain;
+    for (size_t i = 0; i < pairs.size(); i += 2)
+        chain.push_back({pairs[i], pairs[i + 1]});
+    const BodyInModel found = currentModelBody(body);
+    return found && chainArcs(*found.model, body, chain) ? Outcome::Done : Outcome::Failed;
+}
+
+// edge edge ->: the two wire edges made to join smoothly where they meet (the chain of the two refined: $rfncv1
+// tangent-continuously, $rfncv4 curvature-continuously); 2497 when they share no end.
+Outcome joinSmoothly(WordCall& call, Smoothness smoothness)
 {
     const int body = call.input(0).element.body;
     const int first = call.input(0).element.entity, second = call.input(1).element.entity;
@@ -192,8 +213,7 @@ Outcome joinSmoothly(WordCall& call)
         return Outcome::Failed;
     }
     int pairs[4] = {first, shared == a1 ? a2 : a1, second, shared};
-    EdgeSeq chain{2, pairs};
-    smRfnEdseqG0ToG1(body, &chain);
+    refineWireChain(body, EdgeSeq{2, pairs}, smoothness);
     return kitOutcome();
 }
 
@@ -216,7 +236,11 @@ void registerEdgeEditWords(Interpreter& interpreter)
     interpreter.define("$chgarc1 <edge> <2dcoord> <radius> <mode>", arcOfRadiusWord);
     interpreter.define("$chgarc2 <edge> <2dcoord>", arcThroughWord);
     interpreter.define("$chgarc4 <edge> <edge>", arcTangentWord);
-    interpreter.define("$rfncv1 <edge> <edge>", joinSmoothly);
+    interpreter.define("$chgarc5 <vertex>", cornerArcWord);
+    interpreter.define("$chgarc6 <edgeseq>", chainArcsWord);
+    interpreter.define("$rfncv1 <edge> <edge>", [](WordCall& call) { return joinSmoothly(call, Smoothness::Tangent); });
+    interpreter.define("$rfncv4 <edge> <edge>",
+                       [](WordCall& call) { return joinSmoothly(call, Smoothness::Curvature); });
     interpreter.define("$wldcvX1 <body*> <length>", weldCurves);
     interpreter.define("$wldcvX2 <shell*> <length>", weldCurves);
     interpreter.define("$wldcvX4 <edge*> <length>", weldCurves);
