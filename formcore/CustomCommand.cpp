@@ -307,8 +307,11 @@ const std::unordered_map<std::string_view, CustomCallback>& FamilyCallbacks()
     static const auto s_callbacks = [] {
         std::unordered_map<std::string_view, CustomCallback> callbacks;
         for (auto family : {AttributeWordCallbacks, StoneWordCallbacks, TextureWordCallbacks, HighlightWordCallbacks,
-                            TopologyWordCallbacks, InclusionWordCallbacks, SoilWordCallbacks,
-                            PavingWordCallbacks, JointWordCallbacks})
+                            TopologyWordCallbacks, InclusionWordCallbacks, BooleanWordCallbacks,
+                            ProjectionWordCallbacks, ArrayCopyWordCallbacks, DivisionWordCallbacks,
+                            ConversionWordCallbacks, IntersectionCurveWordCallbacks, MeshDivisionWordCallbacks,
+                            PatchWordCallbacks, SoilWordCallbacks, PavingWordCallbacks,
+                            JointWordCallbacks})
             for (const WordCallback& given : family())
                 callbacks.emplace(given.word, given.callback);
         return callbacks;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ElementAttributes.h"
+#include "FaceSurfaces.h"
 #include "WordArguments.h"
 #include "WordFamilies.h"
 
@@ -61,23 +62,6 @@ public:
 private:
     dbSurface m_surface{};
     bool m_valid = true;
-};
-
-// The face's surfaces (raLSurfSet), freed with the object.
-class FaceSurfaces {
-public:
-    FaceSurfaces(int body, int loop) { raLSurfSet(body, loop, &m_set); }
-    ~FaceSurfaces() { sf_FreeSfset(&m_set); }
-    FaceSurfaces(const FaceSurfaces&) = delete;
-    FaceSurfaces& operator=(const FaceSurfaces&) = delete;
-
-    std::span<const dbSurface> Surfaces() const
-    {
-        return m_set.surfaces ? std::span<const dbSurface>(m_set.surfaces, m_set.count) : std::span<const dbSurface>();
-    }
-
-private:
-    SurfSet m_set{};
 };
 
 struct ParameterBox {

@@ -14,6 +14,14 @@ std::span<const WordCallback> TextureWordCallbacks();    // TextureWords.cpp: te
 std::span<const WordCallback> HighlightWordCallbacks();  // HighlightWords.cpp: display highlights
 std::span<const WordCallback> TopologyWordCallbacks();   // TopologyWords.cpp: topology queries, planar surfaces
 std::span<const WordCallback> InclusionWordCallbacks();  // InclusionWords.cpp: inclusion tests, gluing
-std::span<const WordCallback> SoilWordCallbacks();       // SoilWords.cpp: soil
-std::span<const WordCallback> PavingWordCallbacks();     // PavingWords.cpp: paving stones
-std::span<const WordCallback> JointWordCallbacks();      // JointWords.cpp: stone joints
+std::span<const WordCallback> ArrayCopyWordCallbacks();  // words/ArrayCopyWords.cpp: shells copied on a grid
+std::span<const WordCallback> DivisionWordCallbacks();   // words/DivisionWords.cpp: bodies and shells divided
+std::span<const WordCallback> ConversionWordCallbacks(); // words/ConversionWords.cpp: geometry kinds changed
+std::span<const WordCallback> IntersectionCurveWordCallbacks();  // words/IntersectionCurveWords.cpp: crossings
+std::span<const WordCallback> MeshDivisionWordCallbacks();  // words/MeshDivisionWords.cpp: meshes split at crossings
+std::span<const WordCallback> PatchWordCallbacks();      // words/PatchWords.cpp: patch divisions of faces
+std::span<const WordCallback> BooleanWordCallbacks();    // BooleanWords.cpp: shell booleans with retry
+std::span<const WordCallback> ProjectionWordCallbacks(); // HelicalProjection.cpp: patterns wrapped on a column
+std::span<const WordCallback> SoilWordCallbacks();       // words/SoilWords.cpp: soil
+std::span<const WordCallback> PavingWordCallbacks();     // words/PavingWords.cpp: paving stones
+std::span<const WordCallback> JointWordCallbacks();      // words/JointWords.cpp: stone joints

@@ -183,12 +183,12 @@ void Register(unsigned id, const Picture& picture)
 
 // The command bitmaps are those the command table names: a run of ids and a few of their own.
 constexpr unsigned kFirstCommandBitmap = 10010;
-constexpr unsigned kLastCommandBitmap = 10344;
+constexpr unsigned kLastCommandBitmap = 10535;
 constexpr unsigned kOtherCommandBitmaps[] = {1534, 10387, 10400, 10470, 10837};
 
 const bool s_registered = [] {
     for (unsigned id = kFirstCommandBitmap; id <= kLastCommandBitmap; ++id)
-        if (id != IDB_TAB_HISTORY) Register(id, CommandPicture(id));
+        if (id != IDB_TAB_HISTORY && id != IDB_TAB_COLOUR && id != IDB_TAB_VIEWPOINT) Register(id, CommandPicture(id));
     for (unsigned id : kOtherCommandBitmaps) Register(id, CommandPicture(id));
     Register(IDB_TAB_MODEL, RowsPicture(kModelTab, RGB(150, 150, 160)));
     Register(IDB_TAB_HISTORY, RowsPicture(kHistoryTab, RGB(255, 240, 180)));

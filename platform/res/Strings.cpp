@@ -14,6 +14,8 @@ const AfxStringTableRegistration s_strings("KORVEN", {
     {IDS_UNDO_LABEL, "元に戻す「%s」"},
     {IDS_REDO_LABEL, "やり直し「%s」"},
     {IDS_PROMPT_READY, "コマンドを選択してください。"},
+    {IDS_PROMPT_CHOOSE_ELEMENT, "この要素でよろしいですか？（次の候補：右クリック）"},
+    {IDS_PROMPT_CONFIRM_SELECTION, "選択を終了しますか？"},
     {IDS_DEFAULT_BODY, "初期グループ"},
     {57600, "新規作成\n新規作成"},
     {57601, "開く\n開く"},

@@ -1,5 +1,7 @@
 #include "SolidPreviews.h"
 
+#include <utility>
+
 CPrismPreview& CPrismPreview::Copy(const CPrismPreview& source)
 {
     CopyPrimitive(source);
@@ -66,4 +68,77 @@ CSpringPreview& CSpringPreview::Copy(const CSpringPreview& source)
     vertexNumber = source.vertexNumber;
     circle = source.circle;
     return *this;
+}
+
+namespace {
+
+const CCoord kUp(0.0, 0.0, 1.0);
+
+// The circle of radius r about the vertical through (x, y) at height z.
+void AddLevelCircle(CWirePieces& pieces, double x, double y, double z, double r)
+{
+    pieces.AddArc(CCoord(x, y, z), kUp, r, CCoord(x + r, y, z), CCoord(x, y + r, z));
+}
+
+// Four vertical lines of height h on the circle of radius r, at +X, +Y, -X and -Y.
+void AddUprights(CWirePieces& pieces, double x, double y, double z, double r, double h)
+{
+    for (const auto& [dx, dy] : {std::pair{r, 0.0}, std::pair{0.0, r}, std::pair{-r, 0.0}, std::pair{0.0, -r}})
+        pieces.AddLine(CCoord(x + dx, y + dy, z), CCoord(x + dx, y + dy, z + h));
+}
+
+}  // namespace
+
+int CPolyhedronPreview::Rebuild()
+{
+    pieces.Clear();
+    const double x = centre.x, y = centre.y, z = centre.z, r = radius;
+    pieces.AddArc(centre, kUp, r, CCoord(x + r, y, z), CCoord(x, y + r, z));
+    pieces.AddArc(centre, CCoord(0.0, 1.0, 0.0), r, CCoord(x, y, z + r), CCoord(x + r, y, z));
+    pieces.AddArc(centre, CCoord(1.0, 0.0, 0.0), r, CCoord(x, y + r, z), CCoord(x, y, z + r));
+    return 1;
+}
+
+int CTubePreview::Rebuild()
+{
+    pieces.Clear();
+    const double x = centre.x, y = centre.y, z = centre.z, h = height;
+    for (const double r : {radius1, radius2}) {
+        AddLevelCircle(pieces, x, y, z, r);
+        AddLevelCircle(pieces, x, y, z + h, r);
+        AddUprights(pieces, x, y, z, r, h);
+    }
+    return 1;
+}
+
+int CTorusPreview::Rebuild()
+{
+    pieces.Clear();
+    const double x = centre.x, y = centre.y, z = centre.z, R = radius1, r = radius2;
+    if (r <= 0.0) {
+        AddLevelCircle(pieces, x, y, z, R);
+        return 1;
+    }
+    AddLevelCircle(pieces, x, y, z, R - r);
+    AddLevelCircle(pieces, x, y, z, R + r);
+    AddLevelCircle(pieces, x, y, z - r, R);
+    AddLevelCircle(pieces, x, y, z + r, R);
+    const CCoord alongY(0.0, 1.0, 0.0), alongX(1.0, 0.0, 0.0);
+    pieces.AddArc(CCoord(x + R, y, z), alongY, r, CCoord(x + R, y, z + r), CCoord(x + R + r, y, z));
+    pieces.AddArc(CCoord(x - R, y, z), alongY, r, CCoord(x - R, y, z + r), CCoord(x - R + r, y, z));
+    pieces.AddArc(CCoord(x, y + R, z), alongX, r, CCoord(x, y + R + r, z), CCoord(x, y + R, z + r));
+    pieces.AddArc(CCoord(x, y - R, z), alongX, r, CCoord(x, y - R + r, z), CCoord(x, y - R, z + r));
+    return 1;
+}
+
+int CSpringPreview::Rebuild()
+{
+    pieces.Clear();
+    const double x = centre.x, y = centre.y, z = centre.z, r = radius, h = height;
+    AddLevelCircle(pieces, x, y, z, r);
+    if (h != 0.0) {
+        AddUprights(pieces, x, y, z, r, h);
+        AddLevelCircle(pieces, x, y, z + h, r);
+    }
+    return 1;
 }

@@ -1,8 +1,10 @@
 // The preview shapes of the remaining primitive solids (prism, pyramid, regular polyhedron, tube, torus,
 // spring): a centre and the solid's parameters (lengths in millimetres, counts and switches), copied whole
 // by Copy. A solid command keeps one as the record of the solid being entered; its input panel copies it in
-// and out to show and edit the values. Their outlines are not built yet: Rebuild leaves the pieces empty,
-// so they draw nothing.
+// and out to show and edit the values. Rebuild draws the tube (four circles, eight lines), the torus (its
+// equators, upper and lower circles and four sections; the centre circle alone for a section radius of 0 or
+// less), the spring's winding cylinder and the polyhedron's three great circles about the world axes; the
+// prism's and pyramid's polygons are not built yet, so they draw nothing.
 //
 // The names the panels use for the nine solid previews: CShape512A (sphere), CShape768A (cylinder),
 // CShape1024A (cones), CShape1280 (prism), CShape1536 (pyramids), CShape1792 (regular polyhedron),
@@ -50,6 +52,7 @@ public:
     CPolyhedronPreview& operator=(const CPolyhedronPreview& other) { return Copy(other); }
     CPolyhedronPreview& Copy(const CPolyhedronPreview& source);
     CPrimitive* Clone() const override { return new CPolyhedronPreview(*this); }
+    int Rebuild() override;
     int GetType() const override { return PRIM_POLYHEDRON; }
 
     CCoord centre;
@@ -65,6 +68,7 @@ public:
     CTubePreview& operator=(const CTubePreview& other) { return Copy(other); }
     CTubePreview& Copy(const CTubePreview& source);
     CPrimitive* Clone() const override { return new CTubePreview(*this); }
+    int Rebuild() override;
     int GetType() const override { return PRIM_TUBE; }
 
     CCoord centre;
@@ -81,6 +85,7 @@ public:
     CTorusPreview& operator=(const CTorusPreview& other) { return Copy(other); }
     CTorusPreview& Copy(const CTorusPreview& source);
     CPrimitive* Clone() const override { return new CTorusPreview(*this); }
+    int Rebuild() override;
     int GetType() const override { return PRIM_TORUS; }
 
     CCoord centre;
@@ -97,6 +102,7 @@ public:
     CSpringPreview& operator=(const CSpringPreview& other) { return Copy(other); }
     CSpringPreview& Copy(const CSpringPreview& source);
     CPrimitive* Clone() const override { return new CSpringPreview(*this); }
+    int Rebuild() override;
     int GetType() const override { return PRIM_SPRING; }
 
     CCoord centre;

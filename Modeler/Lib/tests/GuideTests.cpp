@@ -3,6 +3,7 @@
 #include "PrimitiveFixture.h"
 
 #include "BoxPrimitive.h"
+#include "SolidPreviews.h"
 #include "CylinderMappingGuide.h"
 #include "DisplayTables.h"
 #include "IdArray.h"
@@ -86,6 +87,65 @@ TEST_F(GuideTest, BoxesAndTreesBuildTheirOutlines)
     tree.Rebuild();
     EXPECT_EQ(tree.polylines.GetSize(), 2);
     EXPECT_EQ(tree.GetType(), 0xB00);
+}
+
+TEST_F(GuideTest, SolidPreviewsBuildTheirCirclesAndLines)
+{
+    const auto centreOf = [](const CArcPrimitive& arc) {
+        const dbCvArc& a = arc.ArcData();
+        return CCoord(a.centre[0], a.centre[1], a.centre[2]);
+    };
+    CTubePreview tube;
+    tube.centre = CCoord(1, 2, 3);
+    tube.radius1 = 10;
+    tube.radius2 = 5;
+    tube.height = 20;
+    tube.Rebuild();
+    ASSERT_EQ(tube.pieces.arcs.size(), 4u);
+    ASSERT_EQ(tube.pieces.lines.size(), 8u);
+    EXPECT_EQ(tube.pieces.arcs[1].ArcData().radius, 10.0);
+    EXPECT_TRUE(centreOf(tube.pieces.arcs[1]).IsEqual(CCoord(1, 2, 23))) << "the outer top circle";
+    EXPECT_EQ(tube.pieces.arcs[2].ArcData().radius, 5.0);
+    EXPECT_TRUE(tube.pieces.lines[6].start.IsEqual(CCoord(-4, 2, 3))) << "the inner line at -X";
+    EXPECT_TRUE(tube.pieces.lines[6].end.IsEqual(CCoord(-4, 2, 23)));
+
+    CTorusPreview torus;
+    torus.radius1 = 20;
+    torus.radius2 = 5;
+    torus.Rebuild();
+    ASSERT_EQ(torus.pieces.arcs.size(), 8u);
+    EXPECT_EQ(torus.pieces.arcs[0].ArcData().radius, 15.0);
+    EXPECT_EQ(torus.pieces.arcs[1].ArcData().radius, 25.0);
+    EXPECT_TRUE(centreOf(torus.pieces.arcs[2]).IsEqual(CCoord(0, 0, -5)));
+    EXPECT_TRUE(centreOf(torus.pieces.arcs[7]).IsEqual(CCoord(0, -20, 0))) << "the section at -Y";
+    EXPECT_EQ(torus.pieces.arcs[7].ArcData().normal[0], 1.0);
+    torus.radius2 = 0;
+    torus.Rebuild();
+    ASSERT_EQ(torus.pieces.arcs.size(), 1u) << "the centre line alone";
+    EXPECT_EQ(torus.pieces.arcs[0].ArcData().radius, 20.0);
+
+    CSpringPreview spring;
+    spring.radius = 30;
+    spring.height = 0;
+    spring.Rebuild();
+    EXPECT_EQ(spring.pieces.arcs.size(), 1u);
+    EXPECT_TRUE(spring.pieces.lines.empty());
+    spring.height = -100;
+    spring.Rebuild();
+    ASSERT_EQ(spring.pieces.arcs.size(), 2u);
+    EXPECT_EQ(spring.pieces.lines.size(), 4u);
+    EXPECT_TRUE(centreOf(spring.pieces.arcs[1]).IsEqual(CCoord(0, 0, -100)));
+
+    CPolyhedronPreview polyhedron;
+    polyhedron.centre = CCoord(0, 0, 10);
+    polyhedron.radius = 7;
+    polyhedron.Rebuild();
+    ASSERT_EQ(polyhedron.pieces.arcs.size(), 3u);
+    const double normals[3][3] = {{0, 0, 1}, {0, 1, 0}, {1, 0, 0}};
+    for (int i = 0; i < 3; ++i)
+        for (int k = 0; k < 3; ++k) EXPECT_EQ(polyhedron.pieces.arcs[std::size_t(i)].ArcData().normal[k], normals[i][k]);
+    CPolyhedronPreview copy(polyhedron);
+    EXPECT_TRUE(copy.pieces.arcs.empty()) << "a copy has no pieces until rebuilt";
 }
 
 TEST_F(GuideTest, ACylinderGuideShowsTheRimsAndOneTile)

@@ -382,6 +382,11 @@ void CModelerView::SetGuidePlaneMode(int on)
     m_pViewport->SetGuidePlaneMode(on);
 }
 
+void CModelerView::SetHeightPick(int on)
+{
+    m_pViewport->SetHeightInput(on);
+}
+
 CAttribute CModelerView::GetDefaultAttribute(int kind) const
 {
     CModelerDoc* document = GetDocument();

@@ -78,6 +78,9 @@ public:
     // Null: the guide point follows the view volume again.
     void SetGuidePoint(const CCoord* point);
     void SetGuidePlaneMode(int on);
+    // 0: mouse points are taken on the working plane; 1: on the line through the guide point along the
+    // working plane's normal.
+    void SetHeightPick(int on);
     CAttribute GetDefaultAttribute(int kind) const;
     // Setting the body's attribute sets layer 0's too.
     void SetDefaultAttribute(int kind, const CAttribute& attribute);

@@ -28,7 +28,6 @@ constexpr UINT kCancelEvent = 0x1403;
 constexpr int kWorkPlaneView = 2;
 constexpr int kLiveRenderMode = 144;
 constexpr int kImageModeMenuRow = 2;
-constexpr int kContextMenuRowLength = 41;
 
 struct EventCommand {
     UINT id;

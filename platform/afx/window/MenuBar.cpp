@@ -5,11 +5,13 @@
 #include "WindowWidget.h"
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 
+#include <cstdlib>
 #include <map>
 
 namespace {
@@ -139,6 +141,9 @@ BOOL CMenu::TrackPopupMenu(UINT, int x, int y, CWnd* pWnd) const
     QWidget* owner = AfxWidgetOf(pWnd->m_hWnd);
     QMenu popup(owner);
     FillPopup(&popup, m_hMenu, QPointer<QWidget>(owner));
-    popup.exec(QPoint(x, y));
+    // Nobody can choose from a popup in a batch run or on the offscreen platform: it is dismissed.
+    const bool nobodyChooses =
+        std::getenv("KIRAVEL_BATCH") != nullptr || QGuiApplication::platformName() == QLatin1String("offscreen");
+    if (!nobodyChooses) popup.exec(QPoint(x, y));
     return TRUE;
 }

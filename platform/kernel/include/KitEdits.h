@@ -51,6 +51,17 @@ void moAddLine(int body, int edge, int* status);
 void moAddArc(int body, int edge, int* status);
 void moAddPlane(int body, int loop, int* status);
 
+// ---- Patch division ------------------------------------------------------------------------------------------------
+// The free-form faces of a shell split along the isolines of their surfaces' interior knots; a shell divides as a
+// whole, so the one-face forms divide the shell holding the face. The mode ints are kit words.
+
+void moDivAllPatch(int body, int mode);
+void moPrevDivPatch(int body, int zero);
+void moSsDivPatch(int body, int loop, SurfSet* surfaces, int mode);
+void moGenMesh(int body, int loop, dbSurface* surface);
+// Merges faces that lie on one surface back into one, in every shell of the body.
+void moPostDelPatch(int body);
+
 // ---- Control points ------------------------------------------------------------------------------------------------
 
 typedef struct MoveRec {

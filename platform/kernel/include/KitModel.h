@@ -97,6 +97,12 @@ void moKillEdge(int body, int edge);
 // Joins the two edges at the vertex into one edge, which keeps the lower number; the vertex goes. 2017 when the
 // vertex does not join exactly two edges, or the two edges of a face's boundary do not lie on one curve.
 void moMergeEdges(int body, int vertex, int* edge);
+// Deletes the edge (flag 1): an edge of a sheet face's hole removes the hole, any other edge goes as moKillEdge
+// takes it.
+void gmDelEdge(int body, int edge, int flag);
+// Joins the edges of the wire holding the loop (0: of every wire of the body) wherever two meet without a kink,
+// so that no needless vertex is left.
+void moDelFlVertex(int body, int loop);
 void gmDelSeam(int body, int* seams, int n, int flag);
 // Maps the body with its shells, frames, guide seams and points by the row-vector matrix (rows 0-2 the images of
 // the axes, row 3 the translation) in the coordinates of the current mode. A map that is not a similarity (a scale
@@ -220,6 +226,11 @@ void prMev(int body, int* edge, int* vertex, int fromVertex, int loop, dbCurve* 
 // plane it becomes a sheet: *loop is its face, whose normal sees the wire run counter-clockwise, a face of class
 // 3 until prMsf; oldLoop lives on as the sheet's free boundary. A wire out of plane stays a closed wire (*loop 0).
 void prMel(int body, int* edge, int* loop, int v1, int v2, int oldLoop, dbCurve* c);
+// How a crossing chain running from firstPiece to lastPiece (kit curve records) can be added to the target body:
+// *op is 768 when its pieces can become edges of the body (a live body, pieces of length), else 0. The two ints are
+// kit words.
+enum { kMakeEdges = 768 };
+void prGetMakeNOp(int target, int a, int b, const dbCurve* firstPiece, const dbCurve* lastPiece, int* op);
 // Makes the face a shell of its own (a sheet with edges of its own); a wire, or a sheet of one face, is already.
 void prMng(int body, int loop);
 // Gives a face of class 3, or a closed wire, the surface (which its outline must lie on): a face of class 4.
@@ -252,6 +263,11 @@ void raLBoundBox(int body, int loop, double box[6]);
 void raEBoundBox(int body, int edge, double box[6]);
 void raBCenter(int body, double c[3]);
 void raShCenter(int body, int shell, double c[3]);
+// Volume and centre of gravity of the body's or the shell's solids: result[0] the volume, result[1..3] the centre
+// (the centre of its faces or edges, volume 0, where it holds no solid). divisions is the kit's integration count
+// (clamped to 2..50; the exact integration needs none); transform must be null.
+void raBVolume(int body, int divisions, dbMatrix* transform, double* result);
+void raShVolume(int body, int shell, int divisions, dbMatrix* transform, double* result);
 // The centre of the loop's boundary edges.
 void raLCenter(int body, int loop, double c[3]);
 // A point on the face.
@@ -264,12 +280,21 @@ void raShVolume(int body, int shell, int divisions, dbMatrix* transform, double*
 // The face's area; 2005 for a loop that is no face.
 void raLSfarea(int body, int loop, int divisions, double* area);
 int raLType(int body, int loop);
+// 1 when the loop is degenerate: a face of no area, a hole or cycle of no length; else 0.
+int moChkDeLoop(int body, int loop);
 // The face's unit normal, as the face is oriented, at the point of its surface nearest p, which p becomes; a zero
 // normal where the surface has none.
 void raLPntNormal(int body, int loop, double p[3], double n[3]);
 // The chain of edges through the vertex: the edge entered at the vertex, continued at either end by the first
 // further edge (in increasing number) that accept(body, edge, shared vertex, next edge) takes; no edge twice.
 int raEEdseq(int body, int edge, int vertex, int (*accept)(int body, int e1, int v, int e2), EdgeSeq* out);
+// Continuity class of the two faces across the edge: 0 not tangent, 1 tangent, 2 curvature-continuous as well.
+int raESfCont(int body, int edge);
+// Continuity class of two edges leaving the vertex (same codes): smooth when they leave it in opposite directions.
+int raECvCont(int body, int e1, int vertex, int e2);
+// The face set reachable from the face loop across the edges accept(body, loop, edge, next loop) takes, the loop
+// first (rb_FreeFcset).
+int raLFcset(int body, int loop, int (*accept)(int body, int l1, int edge, int l2), FaceSet* out);
 // The curves of a chain of (edge, vertex) pairs in the chain's direction (cv_FreeCvseq): each edge's curve, reversed
 // where the chain enters the edge at its end vertex.
 int raEsCvseq(int body, EdgeSeq* edges, CurveSeq* out);
@@ -286,6 +311,8 @@ void raEParamPosition(int body, int edge, double t, double p[3]);
 // The derivative of the edge's point by that parameter (the edge's direction, its length the edge's length along a
 // straight edge).
 void raEParamDeriv(int body, int edge, double t, double d[3]);
+// The edge's length along its curve; 0 with an error for a dead edge.
+double raELength(int body, int edge);
 // The point against a face: 3 on the face, 2 on its boundary, 4 off it.
 int raLPntFace(int body, int loop, double p[3]);
 
@@ -318,6 +345,8 @@ void nsShellBoolean(int bodyA, int shellA, int bodyB, int shellB, int op, int fl
 // The point against a solid shell (shell 0: every solid of the body): 3 inside, 2 on the boundary, 4 outside;
 // 2005 when the shell is not a solid or the body has none.
 int nsChkInclusion(int body, int shell, double p[3]);
+// 1 when the two shells meet: they cross, touch, or one solid holds the other; else 0.
+int nsChkIntersection(int bodyA, int shellA, int bodyB, int shellB);
 
 // ---- Model files --------------------------------------------------------------------------------------------------
 // utWriteModel writes the model (mode 2 with its history, 0 without) to a new file beside path and renames it over

@@ -1,9 +1,12 @@
-// Deleting single elements: a face out of its shell, an edge out of its wire or from between two faces on one
-// surface, a vertex between two edges, guide seams and guide points.
+// Deleting single elements: a face out of its shell, an edge out of its wire, from between two faces on one
+// surface or with the hole it bounds, a vertex between two edges (singly, or every one where a wire runs on
+// smoothly), guide seams and guide points.
 #include <algorithm>
 
 #include <BRepAdaptor_Curve.hxx>
+#include <BRepTools.hxx>
 #include <BRepTools_History.hxx>
+#include <BRepTools_ReShape.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <GeomConvert_CompCurveToBSplineCurve.hxx>
@@ -154,6 +157,79 @@ bool joinWireEdges(Model& model, int bodyNumber, const Body& body, int position,
     shapes[position] = wireOf(chain);
     replaceShells(model, bodyNumber, shapes, history);
     return true;
+}
+
+// The hole of a sheet face that the edge bounds alone: the face and the inner wire, or false.
+bool holeOfEdge(const TopoDS_Shape& shell, const TopoDS_Edge& edge, TopoDS_Face& face, TopoDS_Wire& hole)
+{
+    TopTools_IndexedDataMapOfShapeListOfShape edgeFaces;
+    TopExp::MapShapesAndUniqueAncestors(shell, TopAbs_EDGE, TopAbs_FACE, edgeFaces);
+    const int index = edgeFaces.FindIndex(edge);
+    if (index == 0 || edgeFaces(index).Extent() != 1)
+        return false;
+    face = TopoDS::Face(edgeFaces(index).First());
+    const TopoDS_Wire outer = BRepTools::OuterWire(face);
+    for (TopoDS_Iterator w(face); w.More(); w.Next()) {
+        if (w.Value().ShapeType() != TopAbs_WIRE || w.Value().IsSame(outer))
+            continue;
+        for (TopExp_Explorer e(w.Value(), TopAbs_EDGE); e.More(); e.Next())
+            if (e.Current().IsSame(edge)) {
+                hole = TopoDS::Wire(w.Value());
+                return true;
+            }
+    }
+    return false;
+}
+
+// Rebuilds the face without the hole; its edges die with the hole.
+void removeHole(Model& model, int bodyNumber, const Body& body, int position, const TopoDS_Face& face,
+                const TopoDS_Wire& hole)
+{
+    BRep_Builder builder;
+    TopoDS_Face filled = TopoDS::Face(face.EmptyCopied());
+    for (TopoDS_Iterator w(face); w.More(); w.Next())
+        if (!w.Value().IsSame(hole))
+            builder.Add(filled, w.Value());
+    Handle(BRepTools_ReShape) reshape = new BRepTools_ReShape;
+    reshape->Replace(face, filled);
+    std::vector<TopoDS_Shape> shapes = shellShapes(body);
+    shapes[position] = reshape->Apply(shapes[position]);
+    Handle(BRepTools_History) history = new BRepTools_History;
+    history->AddModified(face, filled);
+    for (TopExp_Explorer e(hole, TopAbs_EDGE); e.More(); e.Next())
+        history->Remove(e.Current());
+    replaceShells(model, bodyNumber, shapes, history);
+}
+
+// Whether the chain runs on without a kink through the vertex between its edges before and after.
+bool smoothAt(const TopoDS_Edge& before, const TopoDS_Edge& after)
+{
+    const auto tangent = [](const TopoDS_Edge& edge, bool atEnd) {
+        const BRepAdaptor_Curve curve(edge);
+        const bool forward = edge.Orientation() != TopAbs_REVERSED;
+        const double t = (atEnd == forward) ? curve.LastParameter() : curve.FirstParameter();
+        gp_Pnt p;
+        gp_Vec v;
+        curve.D1(t, p, v);
+        return forward ? v : v.Reversed();
+    };
+    const gp_Vec out = tangent(before, true), in = tangent(after, false);
+    return out.Magnitude() > dbEps && in.Magnitude() > dbEps && out.Angle(in) <= dbEps0;
+}
+
+// A vertex of the wire at the position where two edges meet smoothly; null when none does.
+TopoDS_Vertex smoothVertex(const Body& body, int position)
+{
+    const std::vector<TopoDS_Edge> chain = chainEdges(TopoDS::Wire(body.shells[position].shape));
+    const size_t n = chain.size();
+    for (size_t i = 0; n > 1 && i < n; ++i) {
+        const size_t j = i + 1 < n ? i + 1 : 0;
+        if (j == 0 && !closedChain(chain))
+            break;
+        if (smoothAt(chain[i], chain[j]))
+            return TopExp::LastVertex(chain[i], Standard_True);
+    }
+    return {};
 }
 
 // Merges the faces (or, with mergeEdges, the edges) of the shell at the position that lie on one surface (curve),
@@ -308,6 +384,51 @@ try {
         if (!piece->empty())
             shapes.insert(shapes.begin() + position, wireOf(*piece));
     replaceShells(*model, bodyNumber, shapes, nullptr);
+} catch (...) {
+    kit::failed();
+}
+
+void gmDelEdge(int bodyNumber, int edge, int flag)
+try {
+    const auto [model, body] = currentModelBody(bodyNumber);
+    const EdgeEntry* entry = body ? liveEntry(body->edges, edge) : nullptr;
+    if (!entry)
+        return;
+    if (flag != 1) {
+        raiseError(kErrOutOfRange);
+        return;
+    }
+    const int position = shellHolding(*body, entry->edge, TopAbs_EDGE);
+    TopoDS_Face face;
+    TopoDS_Wire hole;
+    if (holeOfEdge(body->shells[position].shape, entry->edge, face, hole)) {
+        removeHole(*model, bodyNumber, *body, position, face, hole);
+        return;
+    }
+    moKillEdge(bodyNumber, edge);
+} catch (...) {
+    kit::failed();
+}
+
+void moDelFlVertex(int bodyNumber, int loop)
+try {
+    const auto [model, body] = currentModelBody(bodyNumber);
+    if (!body)
+        return;
+    const Body* current = body;
+    const int only = loop == 0 ? 0 : (liveEntry(body->loops, loop) ? body->shellOfLoop(loop) + 1 : -1);
+    if (only < 0)
+        return;
+    for (size_t p = 0; p < current->shells.size(); ++p) {
+        if ((only != 0 && static_cast<int>(p) + 1 != only) || current->shells[p].shape.ShapeType() != TopAbs_WIRE)
+            continue;
+        for (TopoDS_Vertex vertex = smoothVertex(*current, static_cast<int>(p)); !vertex.IsNull();
+             vertex = smoothVertex(*current, static_cast<int>(p))) {
+            if (!joinWireEdges(*model, bodyNumber, *current, static_cast<int>(p), vertex))
+                return;
+            current = model->content.bodies[bodyNumber - 1].get();
+        }
+    }
 } catch (...) {
     kit::failed();
 }

@@ -28,6 +28,7 @@
 
 #include "Arguments.h"
 #include "GeometryConvert.h"
+#include "KernelTolerance.h"
 #include "KitArrays.h"
 #include "KitError.h"
 #include "KitModel.h"
@@ -226,6 +227,21 @@ TopoDS_Wire joinAtEnds(const TopoDS_Wire& a, const TopoDS_Wire& b, const Handle(
 using namespace kit;
 
 extern "C" {
+
+void prGetMakeNOp(int target, int, int, const dbCurve* firstPiece, const dbCurve* lastPiece, int* op)
+try {
+    clearOut(op);
+    if (!op || !firstPiece || !lastPiece || !bodyIfLive(currentModel(), target))
+        return;
+    const int errorBefore = dbErrCode;
+    double first = 0.0, last = 0.0;
+    const bool measured = cvCurveLen(firstPiece, 0.0, 1.0, &first) == 1 && cvCurveLen(lastPiece, 0.0, 1.0, &last) == 1;
+    dbErrCode = errorBefore;
+    if (measured && first > dbEps && last > dbEps)
+        *op = kMakeEdges;
+} catch (...) {
+    kit::failed();
+}
 
 void prMevvl(int body, int* edge, int* v1, int* v2, int* loop, dbCurve* c)
 try {

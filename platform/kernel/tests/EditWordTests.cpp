@@ -370,6 +370,69 @@ TEST_F(EditWordTest, JoiningTwoWireEdgesAtTheirVertex)
     }
 }
 
+TEST_F(EditWordTest, NeedlessVerticesGoWhereTheWireRunsOnSmoothly)
+{
+    const int body = bodyOnFrame();
+    const Chain c = chain(body, {{0, 0, 0}, {4, 0, 0}, {10, 0, 0}, {10, 5, 0}, {10, 8, 0}});
+    const Chain kinked = chain(body, {{0, 20, 0}, {5, 20, 0}, {5, 25, 0}});
+    moDelFlVertex(body, c.loop);
+    EXPECT_EQ(dbErrCode & 3, 0);
+    EXPECT_EQ(rbLEdgeNum(body, c.loop), 2) << "one edge on each side of the corner";
+    EXPECT_EQ(rbVStatus(body, c.vertices[1]), 0);
+    EXPECT_EQ(rbVStatus(body, c.vertices[2]), 1) << "the corner stays";
+    EXPECT_EQ(rbVStatus(body, c.vertices[3]), 0);
+    EXPECT_NE(edgeAt(body, {0, 0, 0}, {10, 0, 0}), 0);
+    EXPECT_NE(edgeAt(body, {10, 0, 0}, {10, 8, 0}), 0);
+    EXPECT_EQ(rbLEdgeNum(body, kinked.loop), 2) << "only the wire of the loop is looked at";
+
+    const Chain straight = chain(body, {{0, 40, 0}, {3, 40, 0}, {6, 40, 0}});
+    moDelFlVertex(body, 0);
+    EXPECT_EQ(rbLEdgeNum(body, straight.loop), 1) << "loop 0: every wire of the body";
+}
+
+TEST_F(EditWordTest, DeletingAnEdgeOfAHoleRemovesTheHole)
+{
+    // A 10 x 10 sheet with a cylinder of radius 2 through its middle.
+    const int tool = bodyOnFrame();
+    double origin[3] = {5, 5, -5};
+    gmGenCyli(origin, 2, 10, 1);
+    const int body = bodyOnFrame();
+    Chain c = chain(body, {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}});
+    int edge = 0, face = 0;
+    Line closing({0, 10, 0}, {0, 0, 0});
+    prMel(body, &edge, &face, c.vertices.back(), c.vertices.front(), c.loop, &closing.c);
+    int* made = nullptr;
+    int count = 0;
+    nsShellBoolean(body, shellsOf(body).back(), tool, shellsOf(tool).back(), 2, 1, &made, &count);
+    db_Free(made);
+    ASSERT_EQ(dbErrCode & 3, 0);
+    int hole = 0;
+    for (int n = 1; n <= rbBLoopNumber(body); ++n)
+        if (rbLStatus(body, n) == 1 && rbLGCType(body, n) == 1)
+            hole = n;
+    ASSERT_NE(hole, 0) << "the cylinder cut a hole into the sheet";
+    int pairs = 0;
+    int* edges = rbLEdgeVertex(body, hole, &pairs);
+    ASSERT_GT(pairs, 0);
+    const int holeEdge = edges[0];
+    db_Free(edges);
+
+    ASSERT_NE(edgeAt(body, {0, 0, 0}, {10, 0, 0}), 0);
+    gmDelEdge(body, holeEdge, 1);
+    EXPECT_EQ(dbErrCode & 3, 0);
+    EXPECT_EQ(rbLStatus(body, hole), 0);
+    EXPECT_EQ(rbEStatus(body, holeEdge), 0);
+    EXPECT_EQ(shellsOf(body).size(), 1u);
+    EXPECT_EQ(rbShType(body, shellsOf(body).back()), 2);
+    EXPECT_NE(edgeAt(body, {0, 0, 0}, {10, 0, 0}), 0) << "the outline stays";
+
+    const Chain wire = chain(body, {{0, 30, 0}, {5, 30, 0}, {5, 35, 0}, {5, 40, 0}});
+    gmDelEdge(body, wire.edges[1], 1);
+    EXPECT_EQ(rbEStatus(body, wire.edges[1]), 0) << "a wire edge goes as it does by moKillEdge";
+    EXPECT_EQ(rbEStatus(body, wire.edges[0]), 1);
+    EXPECT_EQ(rbEStatus(body, wire.edges[2]), 1);
+}
+
 TEST_F(EditWordTest, JoiningTwoEdgesOfASolidThatLieOnOneLine)
 {
     const int body = twinBlock();

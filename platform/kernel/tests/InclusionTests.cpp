@@ -149,6 +149,55 @@ TEST_F(InclusionTest, EdgePointsByParameterRunFromTheStartVertex)
     dbErrCode = 0;
 }
 
+TEST_F(InclusionTest, AnEdgeOfAQuarterArcMeasuresItsLengthAndHasItsMiddleAtHalf)
+{
+    const int body = makeBody();
+    dbCurve c{};
+    cv_MallocCurve(&c, dbCurveArc);
+    auto& arc = *static_cast<dbCvArc*>(c.data);
+    arc = dbCvArc{20, {0, 0, 0}, {0, 0, 1}, {20, 0, 0}, {0, 20, 0}};
+    c.bound = 1;
+    int edge = 0, v1 = 0, v2 = 0, loop = 0;
+    prMevvl(body, &edge, &v1, &v2, &loop, &c);
+    cv_FreeCurve(&c);
+    ASSERT_NE(edge, 0);
+    EXPECT_NEAR(raELength(body, edge), 10 * M_PI, 1e-9);
+    double half[3] = {};
+    raEParamPosition(body, edge, 0.5, half);
+    EXPECT_NEAR(half[0], 20 * std::sqrt(0.5), 1e-9);
+    EXPECT_NEAR(half[1], 20 * std::sqrt(0.5), 1e-9);
+    EXPECT_EQ(moChkDeLoop(body, loop), 0) << "a wire of length";
+    EXPECT_EQ(raELength(body, edge + 1), 0.0);
+    EXPECT_NE(dbErrCode & 3, 0) << "no such edge";
+    dbErrCode = 0;
+
+    const int solid = cube(0, 0, 10);
+    for (const int face : loopsOf(body, solid))
+        EXPECT_EQ(moChkDeLoop(body, face), 0) << "a face of area";
+}
+
+TEST_F(InclusionTest, ACrossingChainCanBeMadeEdgesOfALiveBodyWhenItsEndsHaveLength)
+{
+    const int body = makeBody();
+    dbCurve line{}, point{};
+    cv_MallocCurve(&line, dbCurveLine);
+    *static_cast<dbCvLine*>(line.data) = dbCvLine{{0, 0, 0}, {10, 0, 0}};
+    line.bound = 1;
+    cv_MallocCurve(&point, dbCurveLine);
+    *static_cast<dbCvLine*>(point.data) = dbCvLine{{5, 0, 0}, {5, 0, 0}};
+    point.bound = 1;
+    int op = -1;
+    prGetMakeNOp(body, 0, 0, &line, &line, &op);
+    EXPECT_EQ(op, 768);
+    prGetMakeNOp(body, 0, 0, &line, &point, &op);
+    EXPECT_EQ(op, 0) << "a last piece of no length";
+    prGetMakeNOp(body + 1, 0, 0, &line, &line, &op);
+    EXPECT_EQ(op, 0) << "no such body";
+    EXPECT_EQ(dbErrCode, 0) << "a query raises nothing";
+    cv_FreeCurve(&line);
+    cv_FreeCurve(&point);
+}
+
 TEST_F(InclusionTest, EdgeEndsAreItsVertices)
 {
     const int body = makeBody();
@@ -228,3 +277,45 @@ TEST_F(InclusionTest, GluingRefusesLoopsThatAreNoMatchingFreeBoundaries)
         EXPECT_EQ(rbLStatus(body, a), 1);
     }
 }
+
+namespace {
+
+class ShellIntersectionTest : public KitTest {
+protected:
+    // A box of the size in its own body, its bottom centred at the point; the body and its shell.
+    std::pair<int, int> boxAt(double x, double y, double z, double size)
+    {
+        const double origin[3] = {x, y, z};
+        const int body = makeBody(origin);
+        double centre[3] = {0, 0, 0};
+        gmGenBlock(centre, size, size, size);
+        return {body, shellsOf(body).back()};
+    }
+};
+
+TEST_F(ShellIntersectionTest, ShellsMeetWhenTheyCrossTouchOrNest)
+{
+    const struct {
+        const char* what;
+        double x, size;
+        int meets;
+    } cases[] = {
+        {"overlapping", 5, 10, 1},
+        {"touching", 10, 10, 1},
+        {"apart", 30, 10, 0},
+        {"nested", 0, 2, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto a = boxAt(0, 0, 0, 10);
+        const auto b = boxAt(c.x, 0, 4, c.size);
+        EXPECT_EQ(nsChkIntersection(a.first, a.second, b.first, b.second), c.meets);
+        EXPECT_EQ(nsChkIntersection(b.first, b.second, a.first, a.second), c.meets);
+        EXPECT_EQ(level(), 0);
+    }
+    const auto a = boxAt(0, 0, 0, 10);
+    EXPECT_EQ(nsChkIntersection(a.first, a.second + 100, a.first, a.second), 0);
+    EXPECT_EQ(level(), 2) << "a shell that does not exist";
+}
+
+}  // namespace

@@ -1,7 +1,9 @@
 // Evaluation queries: boxes, centres and the surfaces of faces, in the coordinates of the current mode.
+#include <BRepAdaptor_Curve.hxx>
 #include <BRepBndLib.hxx>
 #include <BRepGProp.hxx>
 #include <Bnd_Box.hxx>
+#include <GCPnts_AbscissaPoint.hxx>
 #include <GProp_GProps.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
@@ -11,6 +13,7 @@
 #include "Coordinates.h"
 #include "GeometryConvert.h"
 #include "KitError.h"
+#include "KernelTolerance.h"
 #include "KitModel.h"
 #include "Lookup.h"
 #include "Model.h"
@@ -47,6 +50,25 @@ void storeCentre(const TopoDS_Shape& shape, double c[3])
         return;
     }
     store(props.CentreOfMass(), c);
+}
+
+// result[0] the volume of the shape's solids, result[1..3] their centre of gravity; for a shape without solids
+// volume 0 and the centre of its faces or edges.
+void storeVolume(const TopoDS_Shape& shape, dbMatrix* transform, double* result)
+{
+    if (transform) {
+        raiseError(kErrOutOfRange);
+        return;
+    }
+    if (!TopExp_Explorer(shape, TopAbs_SOLID).More()) {
+        result[0] = 0.0;
+        storeCentre(shape, result + 1);
+        return;
+    }
+    GProp_GProps props;
+    BRepGProp::VolumeProperties(inOutputCoordinates(shape), props);
+    result[0] = props.Mass();
+    store(props.CentreOfMass(), result + 1);
 }
 
 // A live body with topology, or null with an error (kErrNoEntity for an empty body).
@@ -124,6 +146,28 @@ try {
     kit::failed();
 }
 
+void raBVolume(int body, int, dbMatrix* transform, double* result)
+try {
+    if (!given(result))
+        return;
+    if (const Body* b = bodyWithTopology(body))
+        storeVolume(b->compound(), transform, result);
+} catch (...) {
+    kit::failed();
+}
+
+void raShVolume(int body, int shell, int, dbMatrix* transform, double* result)
+try {
+    if (!given(result))
+        return;
+    const Body* b = liveBody(body);
+    const int position = b ? liveShell(*b, shell) : -1;
+    if (position >= 0)
+        storeVolume(b->shells[position].shape, transform, result);
+} catch (...) {
+    kit::failed();
+}
+
 void raLCenter(int body, int loop, double c[3])
 try {
     if (!given(c))
@@ -184,6 +228,30 @@ try {
 int raLType(int body, int loop)
 try {
     return rbLType(body, loop);
+} catch (...) {
+    return kit::failed(0);
+}
+
+double raELength(int body, int edge)
+try {
+    const EdgeEntry* e = liveEntity(body, edge, &Body::edges);
+    return e ? GCPnts_AbscissaPoint::Length(BRepAdaptor_Curve(e->edge)) : 0.0;
+} catch (...) {
+    return kit::failed(0.0);
+}
+
+int moChkDeLoop(int body, int loop)
+try {
+    const LoopEntry* l = liveEntity(body, loop, &Body::loops);
+    if (!l)
+        return 0;
+    GProp_GProps props;
+    if (l->isFace()) {
+        BRepGProp::SurfaceProperties(l->face, props);
+        return props.Mass() <= dbEps * dbEps ? 1 : 0;
+    }
+    BRepGProp::LinearProperties(l->wire, props);
+    return props.Mass() <= dbEps ? 1 : 0;
 } catch (...) {
     return kit::failed(0);
 }

@@ -1,10 +1,13 @@
-// Point classification: a point against the solids of a body and against a face.
+// Point classification: a point against the solids of a body and against a face; whether two shells meet.
 #include <vector>
 
 #include <BRepClass3d_SolidClassifier.hxx>
+#include <BRepExtrema_DistShapeShape.hxx>
 #include <BRep_Tool.hxx>
 #include <GeomAPI_ProjectPointOnSurf.hxx>
 #include <Standard_Failure.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
 #include <TopoDS_Shape.hxx>
 
 #include "Arguments.h"
@@ -35,6 +38,18 @@ int classOf(TopAbs_State state)
     case TopAbs_ON: return kOnBoundary;
     default: return kOutside;
     }
+}
+
+// Whether the solid holds a vertex of the other shape strictly inside.
+bool holdsVertexOf(const TopoDS_Shape& solid, const TopoDS_Shape& other)
+{
+    if (solid.ShapeType() != TopAbs_SOLID)
+        return false;
+    const TopExp_Explorer vertex(other, TopAbs_VERTEX);
+    if (!vertex.More())
+        return false;
+    BRepClass3d_SolidClassifier classifier(solid, BRep_Tool::Pnt(TopoDS::Vertex(vertex.Current())), dbEps);
+    return classifier.State() == TopAbs_IN;
 }
 
 }  // namespace
@@ -80,6 +95,33 @@ try {
         return 0;
     }
     return result;
+} catch (...) {
+    return kit::failed(0);
+}
+
+int nsChkIntersection(int bodyA, int shellA, int bodyB, int shellB)
+try {
+    const Body* a = liveBody(bodyA);
+    const int positionA = a ? liveShell(*a, shellA) : -1;
+    const Body* b = positionA < 0 ? nullptr : liveBody(bodyB);
+    const int positionB = b ? liveShell(*b, shellB) : -1;
+    if (positionB < 0)
+        return 0;
+    const TopoDS_Shape& shapeA = a->shells[positionA].shape;
+    const TopoDS_Shape& shapeB = b->shells[positionB].shape;
+    try {
+        BRepExtrema_DistShapeShape distance(shapeA, shapeB);
+        if (!distance.IsDone()) {
+            raiseError(kErrGeometry);
+            return 0;
+        }
+        if (distance.Value() <= dbEps)
+            return 1;
+        return holdsVertexOf(shapeA, shapeB) || holdsVertexOf(shapeB, shapeA) ? 1 : 0;
+    } catch (const Standard_Failure&) {
+        raiseError(kErrGeometry);
+        return 0;
+    }
 } catch (...) {
     return kit::failed(0);
 }

@@ -163,7 +163,8 @@ Outcome moveShell(WordCall& call)
     return Outcome::Done;
 }
 
-// shell line angle mode -> shell: mode 0 turns the shell about the line by the angle (degrees).
+// shell line angle mode -> shell: turns the shell about the line by the angle (degrees); modes 0 and 1 (the
+// spring's section) turn alike.
 Outcome turnShell(WordCall& call)
 {
     const dbElemId shell = call.input(0).element;
@@ -207,7 +208,7 @@ void registerBooleanWords(Interpreter& interpreter)
     interpreter.define("$CMBSHL <shell>", combineShellInPlace);
     interpreter.define("$delshl <shell*> <mode[moderange=0_1]>", deleteShells);
     interpreter.define("$mvshl <shell> <vector> <&shell>", moveShell);
-    interpreter.define("$rotshl <shell> <line> <angle> <mode[moderange=0_0]> <&shell>", turnShell);
+    interpreter.define("$rotshl <shell> <line> <angle> <mode[moderange=0_1]> <&shell>", turnShell);
 }
 
 }  // namespace kit::lang

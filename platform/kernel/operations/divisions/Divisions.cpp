@@ -404,7 +404,11 @@ try {
         return 0;
     }
     std::vector<int> numbersA, numbersB;
-    if (bA == bB) {
+    if (a.size() == 1 && b.size() == 1) {
+        // Neither was divided: both stay as they were, so no other shell of their bodies is renumbered.
+        numbersA.push_back(sA);
+        numbersB.push_back(sB);
+    } else if (bA == bB) {
         std::vector<TopoDS_Shape> both = a;
         both.insert(both.end(), b.begin(), b.end());
         historyA->Merge(historyB);

@@ -8,6 +8,7 @@
 #include <BRepTools_ReShape.hxx>
 #include <BRep_Tool.hxx>
 #include <GeomConvert.hxx>
+#include <Geom_BezierSurface.hxx>
 #include <GeomLib_IsPlanarSurface.hxx>
 #include <Geom_BSplineSurface.hxx>
 #include <Geom_ConicalSurface.hxx>
@@ -19,6 +20,8 @@
 #include <ShapeFix_Edge.hxx>
 #include <algorithm>
 #include <Standard_Failure.hxx>
+#include <TColStd_Array2OfReal.hxx>
+#include <TColgp_Array2OfPnt.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Iterator.hxx>
@@ -76,6 +79,18 @@ Handle(Geom_Surface) basisOf(const Handle(Geom_Surface)& surface)
     return surface;
 }
 
+// A B-spline surface of one span as the Bézier surface it is (the face reports the Bézier kinds).
+Handle(Geom_Surface) bezierOf(const Handle(Geom_BSplineSurface)& spline)
+{
+    TColgp_Array2OfPnt poles(1, spline->NbUPoles(), 1, spline->NbVPoles());
+    spline->Poles(poles);
+    if (!spline->IsURational() && !spline->IsVRational())
+        return new Geom_BezierSurface(poles);
+    TColStd_Array2OfReal weights(1, spline->NbUPoles(), 1, spline->NbVPoles());
+    spline->Weights(weights);
+    return new Geom_BezierSurface(poles, weights);
+}
+
 // The face's surface in the kind, exactly; null when it has no such form.
 Handle(Geom_Surface) surfaceOfKind(const TopoDS_Face& face, int kind)
 {
@@ -106,6 +121,8 @@ Handle(Geom_Surface) surfaceOfKind(const TopoDS_Face& face, int kind)
         return nullptr;
     if ((kind == dbSurfaceBezier || kind == dbSurfaceRationalBezier) && !oneSpan)
         return nullptr;
+    if (kind == dbSurfaceBezier || kind == dbSurfaceRationalBezier)
+        return bezierOf(spline);
     return Handle(Geom_Surface)(spline);
 }
 

@@ -15,12 +15,10 @@
 #include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
-#include <BRepGProp.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
 #include <ElSLib.hxx>
-#include <GProp_GProps.hxx>
 #include <Standard_Failure.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
@@ -34,6 +32,7 @@
 #include "FeatureResults.h"
 #include "KitArrays.h"
 #include "KitFeatures.h"
+#include "KitModel.h"
 #include "Lookup.h"
 #include "ModelCurves.h"
 #include "Numbering.h"
@@ -159,20 +158,6 @@ std::vector<TopoDS_Shape> sheetsOf(const std::vector<TopoDS_Face>& faces)
     for (const TopoDS_Face& face : faces)
         builder.Add(all, face);
     return shellsOf(all);
-}
-
-double lengthOf(const TopoDS_Shape& shape)
-{
-    GProp_GProps props;
-    BRepGProp::LinearProperties(shape, props);
-    return props.Mass();
-}
-
-double areaOf(const TopoDS_Shape& shape)
-{
-    GProp_GProps props;
-    BRepGProp::SurfaceProperties(shape, props);
-    return std::abs(props.Mass());
 }
 
 }  // namespace
@@ -339,12 +324,13 @@ try {
             continue;
         const int position = found.body->shellOfLoop(n);
         const TopoDS_Shape& shell = found.body->shells[position].shape;
-        if (entry->isFace() && shell.ShapeType() != TopAbs_SOLID && areaOf(entry->face) <= dbEps * dbEps) {
+        const bool face = entry->isFace() && shell.ShapeType() != TopAbs_SOLID;
+        const bool wire = entry->cls == kWireLoop && !entry->boundary;
+        if ((!face && !wire) || moChkDeLoop(body, n) != 1)
+            continue;
+        if (face)
             dropped.Add(entry->face);
-            positions.insert(position);
-        } else if (entry->cls == kWireLoop && !entry->boundary && lengthOf(shell) <= dbEps) {
-            positions.insert(position);
-        }
+        positions.insert(position);
     }
     if (positions.empty())
         return;

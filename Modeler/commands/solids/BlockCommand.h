@@ -1,0 +1,26 @@
+// CBlockCommand: a block by its base centre and size (32501). After the centre, a size point on the working
+// plane whose offsets from the centre give half the lengths along X and Y, and a height point along the plane's
+// normal. The parameter box is the rubber band's template and what the input panel edits.
+#pragma once
+
+#include "BoxPrimitive.h"
+#include "SolidCommand.h"
+
+class CBlockCommand : public CSolidCommand {
+public:
+    explicit CBlockCommand(int id = 32501);
+    ~CBlockCommand() override;
+
+    const CBoxPrimitive& GetBox() const { return m_box; }
+    int GetTagFlag() const { return m_bTag; }
+
+protected:
+    std::vector<Setting> Settings() override;
+    PanelResult RunSolidPanel(UINT step, const char* first, const CStoneAttr& picked, int pickedLayer, int reopened,
+                              int& attributesChanged) override;
+    CString SolidText(const CString& placement) override;
+    // A typed size or height point holds the size vector.
+    CCoord TypedPoint(int argument) const override;
+
+    CBoxPrimitive m_box;
+};

@@ -1,0 +1,8 @@
+// The primitive stone solid commands, registered with the factory under their ids.
+#pragma once
+
+#include "CommandFactory.h"
+
+#include <map>
+
+void RegisterSolidCommands(std::map<int, CommandCreator>& classes);

@@ -1,0 +1,13 @@
+// The stone-attribute tag a command appends to the kernel text of a freshly made shell: "$dup", the seven
+// values and "$SetSStoneAtter". Each text value loses its double quotes and is then quoted by the kernel
+// layer's helper, so that no name can close its literal or add words.
+#pragma once
+
+#include "AfxString.h"
+#include "StoneAttr.h"
+
+#include <optional>
+
+// "$dup #U{"name"} #K{number} #U{"material"} #U{"finish"} #U{"user1"} #U{"user2"} #K{layer} $SetSStoneAtter";
+// no value when a text cannot be quoted (a NUL byte or invalid UTF-8).
+std::optional<CString> StoneAttributeTag(const CStoneAttr& attributes, int layer);

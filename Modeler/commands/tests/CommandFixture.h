@@ -1,0 +1,75 @@
+// A started program with its 3D document and view, and recording commands registered under ids that
+// have table rows but no class of their own: 30030 and 30031 (main), 57602 and 57648 (transparent).
+#pragma once
+
+#include "CommandFactory.h"
+#include "CommandManager.h"
+#include "DocumentFixture.h"
+#include "ModelCommand.h"
+#include "ToolbarManagerEx.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+constexpr int kMainA = 30030;
+constexpr int kMainB = 30031;
+constexpr int kTransparentA = 57602;
+constexpr int kTransparentB = 57648;
+
+// What the recording commands heard, program-wide, in order.
+struct CommandLog {
+    std::vector<std::string> lines;
+    void Add(int id, const std::string& what) { lines.push_back(std::to_string(id) + " " + what); }
+};
+inline CommandLog g_commandLog;
+
+class RecordingCommand : public CModelCommand {
+public:
+    explicit RecordingCommand(int id) : CModelCommand(id) { g_commandLog.Add(id, "created"); }
+    ~RecordingCommand() override { g_commandLog.Add(m_nID, "deleted"); }
+
+    int HandleEvent(CModelerView* view, unsigned code, long a, long b, long c) override
+    {
+        g_commandLog.Add(m_nID, "event " + std::to_string(code));
+        if (code == kThrowCode) {
+            if (a == 1) throw new CMemoryException;
+            throw new CArchiveException(CArchiveException::genericException);
+        }
+        return CModelCommand::HandleEvent(view, code, a, b, c);
+    }
+    void DrawFeedback(CModelerView*, int show) override { g_commandLog.Add(m_nID, "feedback " + std::to_string(show)); }
+    void EnableSheet(int enable, int) override { g_commandLog.Add(m_nID, "sheet " + std::to_string(enable)); }
+    void SetRestarted(int flag) override { g_commandLog.Add(m_nID, "restarted " + std::to_string(flag)); }
+    int GetContextMenuRow() override { return m_nRow; }
+
+    static constexpr unsigned kThrowCode = 0x1500;
+    int m_nRow = -1;
+};
+
+class CommandFixture : public DocumentFixture {
+protected:
+    void SetUp() override
+    {
+        DocumentFixture::SetUp();
+        for (int id : {kMainA, kMainB, kTransparentA, kTransparentB, 57643, 32721})
+            m_previous[id] = RegisterCommandClass(id, &CreateCommandOf<RecordingCommand>);
+        g_commandLog.lines.clear();
+    }
+
+    void TearDown() override
+    {
+        CCommandManager::DeleteAll();
+        for (const auto& [id, creator] : m_previous) RegisterCommandClass(id, creator);
+        DocumentFixture::TearDown();
+    }
+
+    std::vector<std::string> TakeLog()
+    {
+        std::vector<std::string> lines;
+        lines.swap(g_commandLog.lines);
+        return lines;
+    }
+
+    std::map<int, CommandCreator> m_previous;
+};

@@ -1,0 +1,174 @@
+#include "CommandFixture.h"
+#include "Menu.h"
+#include "ModelerView.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class CommandManagerTest : public CommandFixture {};
+
+TEST_F(CommandManagerTest, StacksMainAndTransparentCommands)
+{
+    struct Case {
+        const char* name;
+        std::vector<int> ids;
+        int mode;
+        UINT current;
+        bool main;
+    };
+    const Case cases[] = {
+        {"main", {kMainA}, 0, UINT(kMainA), true},
+        {"transparent over main", {kMainA, kTransparentA}, 1, UINT(kTransparentA), true},
+        {"nested transparent", {kMainA, kTransparentA, kTransparentB}, 1, UINT(kTransparentB), true},
+        {"transparent without main", {kTransparentA}, 1, UINT(kTransparentA), false},
+        {"new main replaces all", {kMainA, kTransparentA, kMainB}, 0, UINT(kMainB), true},
+    };
+    for (const Case& c : cases) {
+        CCommandManager::DeleteAll();
+        for (int id : c.ids) EXPECT_EQ(CCommandManager::Execute(UINT(id)), 1) << c.name;
+        EXPECT_EQ(CCommandManager::GetCurrentMode(), c.mode) << c.name;
+        EXPECT_EQ(CCommandManager::GetCurrentId(), c.current) << c.name;
+        EXPECT_EQ(CCommandManager::GetCommand(0) != nullptr, c.main) << c.name;
+    }
+}
+
+TEST_F(CommandManagerTest, TransparentCommandDisablesTheMainSheetAndHidesItsRubberBand)
+{
+    CCommandManager::Execute(kMainA);
+    TakeLog();
+    CCommandManager::Execute(kTransparentA);
+    EXPECT_EQ(TakeLog(), (Lines{"57602 created", "30030 feedback 0", "30030 sheet 0", "57602 event 273"}));
+    CCommandManager::EndCommand();
+    EXPECT_EQ(TakeLog(), (Lines{"30030 feedback 1", "30030 sheet 1"}));
+    EXPECT_EQ(CCommandManager::GetCurrentId(), UINT(kMainA));
+    ASSERT_NE(g_pActiveToolbarManager, nullptr);
+    EXPECT_EQ(g_pActiveToolbarManager->GetCommandNameId(), UINT(kMainA));
+}
+
+TEST_F(CommandManagerTest, NewMainCommandCancelsTransparentThenMainThenCreates)
+{
+    CCommandManager::Execute(kMainA);
+    CCommandManager::Execute(kTransparentA);
+    TakeLog();
+    CCommandManager::Execute(kMainB);
+    const Lines log = TakeLog();
+    const Lines expected = {"57602 feedback 0", "57602 event 5123", "30030 feedback 1", "30030 sheet 1",
+                            "57602 deleted",    "30030 feedback 0", "30030 event 5123", "30030 deleted",
+                            "30031 created",    "30031 restarted 0", "30031 event 273"};
+    EXPECT_EQ(log, expected);
+}
+
+TEST_F(CommandManagerTest, UndoDuringAMainCommandRestartsIt)
+{
+    CCommandManager::Execute(kMainA);
+    TakeLog();
+    CCommandManager::Execute(57643);
+    CCommandManager::EndCommand();
+    const Lines log = TakeLog();
+    EXPECT_NE(std::find(log.begin(), log.end(), "30030 restarted 1"), log.end());
+    EXPECT_EQ(log.back(), "30030 event 273");
+    EXPECT_EQ(CCommandManager::GetCurrentId(), UINT(kMainA));
+
+    // The part placement is cancelled and ended instead.
+    CCommandManager::Execute(32721);
+    CCommandManager::Execute(57643);
+    CCommandManager::EndCommand();
+    EXPECT_EQ(CCommandManager::GetCurrentMode(), -1);
+}
+
+TEST_F(CommandManagerTest, IdsWithoutARowOrClassStartNothing)
+{
+    EXPECT_EQ(CCommandManager::Execute(12345), 0);
+    // A main id without a class still ends what runs.
+    CCommandManager::Execute(kMainA);
+    EXPECT_EQ(CCommandManager::Execute(30032), 0);
+    EXPECT_EQ(CCommandManager::GetCurrentMode(), -1);
+    // A class without a row is made and refused.
+    const CommandCreator previous = RegisterCommandClass(12345, &CreateCommandOf<RecordingCommand>);
+    TakeLog();
+    EXPECT_EQ(CCommandManager::Execute(12345), 0);
+    EXPECT_EQ(TakeLog(), (Lines{"12345 created", "12345 deleted"}));
+    RegisterCommandClass(12345, previous);
+}
+
+TEST_F(CommandManagerTest, PaintOnlyShowsOrHidesFeedbackAndPrintPreviewDropsEvents)
+{
+    CCommandManager::Execute(kMainA);
+    TakeLog();
+    CCommandManager::DispatchEvent(m_view, 15, 0, 0, 0);
+    CCommandManager::DispatchEvent(m_view, 15, 1, 0, 0);
+    EXPECT_EQ(TakeLog(), (Lines{"30030 feedback 0", "30030 feedback 1"}));
+    CCommandManager::DispatchEvent(m_view, 256, 0, 65, 1);
+    EXPECT_EQ(TakeLog(), (Lines{"30030 event 256"}));
+}
+
+TEST_F(CommandManagerTest, ThrowingHandlerShowsTheExceptionAndTheCommandStays)
+{
+    CCommandManager::Execute(kMainA);
+    CCommandManager::DispatchEvent(m_view, RecordingCommand::kThrowCode, 1, 0, 0);
+    CCommandManager::DispatchEvent(m_view, RecordingCommand::kThrowCode, 0, 0, 0);
+    EXPECT_EQ(m_messages.Texts(), (std::vector<CString>{"MemoryException", "UnknownException"}));
+    EXPECT_EQ(CCommandManager::GetCurrentId(), UINT(kMainA));
+}
+
+TEST_F(CommandManagerTest, EntryPromptsFollowTheRunningCommands)
+{
+    EXPECT_EQ(CCommandManager::SetEntryPrompt(0, 1), 20700);
+    EXPECT_EQ(CCommandManager::GetEntryPrompt(0), 20700);
+    CCommandManager::Execute(kMainA);
+    CCommandManager::ShowPrompt(20839);
+    EXPECT_EQ(CCommandManager::GetEntryPrompt(0), 20839);
+    CCommandManager::Execute(kTransparentA);
+    CCommandManager::ShowPrompt(20607);
+    EXPECT_EQ(CCommandManager::GetEntryPrompt(1), 20607);
+    EXPECT_EQ(CCommandManager::SetEntryInputPrompt(1, 5), 0);
+    EXPECT_EQ(CCommandManager::GetEntryInputPrompt(1), 5);
+    CCommandManager::EndCommand();
+    // The main command's prompt comes back.
+    EXPECT_EQ(g_pActiveToolbarManager->GetPromptId(), 20839u);
+}
+
+TEST_F(CommandManagerTest, ContextMenusComeFromTheTableAndEndWithASeparator)
+{
+    EXPECT_EQ(CCommandManager::GetContextMenuRow(), 0);
+    CCommandManager::Execute(kMainA);
+    EXPECT_EQ(CCommandManager::GetContextMenuRow(), 4);
+    CCommandManager::Execute(kTransparentA);
+    EXPECT_EQ(CCommandManager::GetContextMenuRow(), 3);
+    for (int row = 0; row < 42; ++row) {
+        CMenu menu;
+        ASSERT_TRUE(menu.CreatePopupMenu());
+        ASSERT_EQ(CCommandManager::BuildContextMenu(&menu, row, 0, 41), 1) << row;
+        const int count = menu.GetMenuItemCount();
+        ASSERT_GT(count, 0);
+        EXPECT_EQ(menu.GetMenuState(UINT(count - 1), MF_BYPOSITION) & MF_SEPARATOR, MF_SEPARATOR) << row;
+        CCommandManager::FreeContextMenus();
+    }
+    // Row 4's submenu holds its eight items; the window selection item is checked by the command.
+    CMenu menu;
+    menu.CreatePopupMenu();
+    CCommandManager::BuildContextMenu(&menu, 22, 0, 41);
+    EXPECT_EQ(menu.GetMenuState(39312, MF_BYCOMMAND) & MF_CHECKED,
+              CModelCommand::GetProgramPickOption() == 0 ? MF_CHECKED : 0u);
+    CMenu* submenu = menu.GetSubMenu(3);
+    ASSERT_NE(submenu, nullptr);
+    EXPECT_EQ(submenu->GetMenuItemCount(), 9);
+    CCommandManager::FreeContextMenus();
+}
+
+TEST_F(CommandManagerTest, EscapeRestartsAMainCommandAndEndsATransparentOne)
+{
+    CCommandManager::Execute(kMainA);
+    m_view->SendMessage(WM_KEYDOWN, VK_ESCAPE, 0);
+    EXPECT_EQ(CCommandManager::GetCurrentId(), UINT(kMainA));
+    const Lines afterMain = TakeLog();
+    EXPECT_NE(std::find(afterMain.begin(), afterMain.end(), "30030 deleted"), afterMain.end());
+    EXPECT_NE(std::find(afterMain.begin(), afterMain.end(), "30030 created"), afterMain.end());
+    CCommandManager::Execute(kTransparentA);
+    m_view->SendMessage(WM_KEYDOWN, VK_ESCAPE, 0);
+    EXPECT_EQ(CCommandManager::GetCurrentId(), UINT(kMainA));
+    EXPECT_EQ(CCommandManager::GetCurrentMode(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,187 @@
+#include "Camera.h"
+#include "CommandFixture.h"
+#include "FileKinds.h"
+#include "GLViewport.h"
+#include "DialogResponder.h"
+#include "FileDialog.h"
+#include "Helper.h"
+#include "KitModel.h"
+#include "ViewCommands.h"
+
+#include <cmath>
+
+namespace {
+
+class ViewCommandTest : public CommandFixture {
+protected:
+    double Zoom() const { return m_view->GetCamera().zoom; }
+};
+
+TEST_F(ViewCommandTest, ZoomStepsMultiplyTheZoom)
+{
+    struct Case {
+        std::vector<int> ids;
+        double factor;
+    };
+    const Case cases[] = {{{35004, 35004, 35004}, 1.728}, {{35004, 35005}, 0.96}, {{35005}, 0.8}};
+    for (const Case& c : cases) {
+        const double before = Zoom();
+        for (int id : c.ids) CCommandManager::Execute(UINT(id));
+        EXPECT_NEAR(Zoom() / before, c.factor, 1e-9);
+        EXPECT_EQ(CCommandManager::GetCurrentId(), 0u);
+    }
+}
+
+TEST_F(ViewCommandTest, RotateStepAddsByTheSmallerSide)
+{
+    m_view->ResizeToImage(600, 400);
+    int width = 0, height = 0;
+    m_view->GetViewport()->GetSize(width, height);
+    double h0 = 0, v0 = 0, w0 = 0;
+    m_view->GetCamera().GetViewAngles(h0, v0, w0);
+    CCommandManager::Execute(35015);
+    double h1 = 0, v1 = 0, w1 = 0;
+    m_view->GetCamera().GetViewAngles(h1, v1, w1);
+    EXPECT_NEAR(v1 - v0, 5760.0 / std::min(width, height), 1e-9);
+    if (std::min(width, height) == 400) EXPECT_NEAR(v1 - v0, 14.4, 1e-9);
+    EXPECT_NEAR(h1, h0, 1e-9);
+}
+
+TEST_F(ViewCommandTest, DragsTurnAndZoomWhileTheButtonIsHeld)
+{
+    int width = 0, height = 0;
+    m_view->GetViewport()->GetSize(width, height);
+    const double side = std::min(width, height);
+    double h0 = 0, v0 = 0, w0 = 0;
+    m_view->GetCamera().GetViewAngles(h0, v0, w0);
+
+    CCommandManager::Execute(35022);
+    EXPECT_EQ(CCommandManager::GetEntryPrompt(1), 20607);
+    CCommandManager::DispatchEvent(m_view, 513, 1, 100, 100);
+    EXPECT_EQ(m_view->GetDisplaySwitch(25), 1);
+    EXPECT_EQ(CCommandManager::GetEntryPrompt(1), 20842);
+    CCommandManager::DispatchEvent(m_view, 512, 1, 130, 110);
+    CCommandManager::DispatchEvent(m_view, 514, 0, 130, 110);
+    double h1 = 0, v1 = 0, w1 = 0;
+    m_view->GetCamera().GetViewAngles(h1, v1, w1);
+    EXPECT_NEAR(h1, h0 - 30 * 180.0 / side, 1e-9);
+    EXPECT_NEAR(v1, v0 + 10 * 180.0 / side, 1e-9);
+    EXPECT_EQ(m_view->GetDisplaySwitch(25), 0);
+    EXPECT_EQ(CCommandManager::GetEntryPrompt(1), 20607);
+    // A move without the button turns nothing.
+    CCommandManager::DispatchEvent(m_view, 512, 0, 200, 200);
+    double h2 = 0, v2 = 0, w2 = 0;
+    m_view->GetCamera().GetViewAngles(h2, v2, w2);
+    EXPECT_EQ(h2, h1);
+    CCommandManager::EndCommand();
+
+    // The drag zoom: right grows by a tenth per move, left shrinks.
+    const double zoom = Zoom();
+    CCommandManager::Execute(35020);
+    CCommandManager::DispatchEvent(m_view, 513, 1, 100, 100);
+    CCommandManager::DispatchEvent(m_view, 512, 1, 110, 100);
+    CCommandManager::DispatchEvent(m_view, 514, 0, 120, 100);
+    EXPECT_NEAR(Zoom() / zoom, 1.21, 1e-9);
+    CCommandManager::EndCommand();
+}
+
+TEST_F(ViewCommandTest, FitToAPickedStoneCentresIt)
+{
+    const int first = AddStone(0);
+    ASSERT_TRUE(first && AddStone(2000));
+    m_view->SetStandardView(1);
+    m_view->FitToModel();
+    m_view->Redraw();
+    double box[6] = {};
+    const int mode = rbSetMcMode(1);
+    raBBoundBox(first, box);
+    rbSetMcMode(mode);
+    const CPoint at = m_view->GetViewport()->ModelToScreen(
+        CCoord((box[0] + box[3]) / 2, (box[1] + box[4]) / 2, box[5]));
+    CCommandManager::Execute(35014);
+    EXPECT_EQ(CCommandManager::GetCurrentId(), 35014u);
+    CCommandManager::DispatchEvent(m_view, 513, 0, at.x, at.y);
+    EXPECT_EQ(CCommandManager::GetCurrentId(), 0u);
+    const CCoord target = m_view->GetCamera().GetTarget();
+    EXPECT_NEAR(target.x, (box[0] + box[3]) / 2, 1e-6);
+    EXPECT_NEAR(target.y, (box[1] + box[4]) / 2, 1e-6);
+    EXPECT_DOUBLE_EQ(m_view->GetCamera().zoom, 1.0);
+}
+
+TEST_F(ViewCommandTest, NormalOfAFaceGivesTheViewAngles)
+{
+    struct Case {
+        double normal[3];
+        double horizontal;
+        double vertical;
+    };
+    const Case cases[] = {
+        {{0, 0, 1}, -90, 90},
+        {{1, 0, 0}, 0, 0},
+        {{0, -1, 0}, -90, 0},
+        {{0, 1, -1}, 90, -45},
+    };
+    for (const Case& c : cases) {
+        double h = 0, v = 0;
+        CViewCommand35027::AnglesOfNormal(c.normal, h, v);
+        EXPECT_NEAR(h, c.horizontal, 1e-9);
+        EXPECT_NEAR(v, c.vertical, 1e-9);
+    }
+}
+
+TEST_F(ViewCommandTest, ZoomWindowStepsBackAndRefusesAPointRectangle)
+{
+    CCommandManager::Execute(kMainA);
+    CCommandManager::Execute(35000);
+    EXPECT_EQ(CCommandManager::GetEntryPrompt(1), 20839);
+    CCommandManager::DispatchEvent(m_view, 513, 0, 10, 10);
+    EXPECT_EQ(CCommandManager::GetEntryPrompt(1), 20840);
+    CCommandManager::DispatchEvent(m_view, 0x1406, 0, 0, 0);
+    EXPECT_EQ(CCommandManager::GetEntryPrompt(1), 20839);
+    // Two clicks on one pixel: a beep, and the zoom stays.
+    const double before = Zoom();
+    m_messages.Clear();
+    CCommandManager::DispatchEvent(m_view, 513, 0, 10, 10);
+    CCommandManager::DispatchEvent(m_view, 513, 0, 10, 10);
+    EXPECT_EQ(Zoom(), before);
+    ASSERT_FALSE(m_messages.Messages().empty());
+    EXPECT_TRUE(m_messages.Messages().back().beep);
+    // The main command resumes.
+    EXPECT_EQ(CCommandManager::GetCurrentId(), UINT(kMainA));
+    // A rectangle of one row: its width decides.
+    CCommandManager::Execute(35000);
+    int width = 0, height = 0;
+    m_view->GetViewport()->GetSize(width, height);
+    CCommandManager::DispatchEvent(m_view, 513, 0, 0, 20);
+    CCommandManager::DispatchEvent(m_view, 513, 0, width / 2, 20);
+    EXPECT_NEAR(Zoom() / before, double(width) / (width / 2), 1e-9);
+}
+
+TEST_F(ViewCommandTest, VrmlExportCancelKeepsTheFolderAndTheNextDialogOpensWhereTheLastWent)
+{
+    const CString folder = GetFolderOfKind(18);
+    CDialogResponder responder;
+    responder.Then(IDD_FILE_SAVE, [](CDialogDriver& d) { d.Click(IDCANCEL); });
+    CCommandManager::Execute(30054);
+    EXPECT_EQ(GetFolderOfKind(18), folder);
+    EXPECT_EQ(CCommandManager::GetCurrentId(), 0u);
+
+    AddStone(0);
+    const std::string path = PathOf("stone.wrl");
+    responder.Then(IDD_FILE_SAVE, [&](CDialogDriver& d) {
+        d.Type(IDC_FILE_NAME, path.c_str());
+        d.Click(IDOK);
+    });
+    CCommandManager::Execute(30054);
+    EXPECT_TRUE(std::filesystem::exists(path));
+    EXPECT_EQ(GetFolderOfKind(18), CString(Files().string()));
+    CString initial;
+    responder.Then(IDD_FILE_SAVE, [&](CDialogDriver& d) {
+        initial = static_cast<CFileDialog&>(d.Dialog()).m_ofn.lpstrInitialDir;
+        d.Click(IDCANCEL);
+    });
+    CCommandManager::Execute(30054);
+    EXPECT_EQ(initial, CString(Files().string()));
+}
+
+}  // namespace

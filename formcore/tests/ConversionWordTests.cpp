@@ -1,0 +1,127 @@
+#include "CustomWordSession.h"
+#include "ShellMeasures.h"
+
+#include "KitEdits.h"
+#include "KitErrors.h"
+#include "KitGeometry.h"
+
+#include <cmath>
+
+namespace {
+
+class ConversionWordTest : public CustomWordSession {
+protected:
+    // A cylinder of radius 50 and height 200 on a frame of its own; its body.
+    static int CylinderBody()
+    {
+        const int body = BodyOnFrame();
+        Do("#c{Coord[0,0,0]} #r{50} #l{200} #j{4} $Cylind $pop;");
+        return body;
+    }
+
+    // A quarter arc of radius 20 as a wire of its own in a new body; the body.
+    static int ArcBody()
+    {
+        const int body = BodyOnFrame();
+        dbCurve c{};
+        cv_MallocCurve(&c, dbCurveArc);
+        *static_cast<dbCvArc*>(c.data) = dbCvArc{20, {0, 0, 0}, {0, 0, 1}, {20, 0, 0}, {0, 20, 0}};
+        c.bound = 1;
+        int edge = 0, first = 0, last = 0, loop = 0;
+        prMevvl(body, &edge, &first, &last, &loop, &c);
+        cv_FreeCurve(&c);
+        return body;
+    }
+
+    static int FirstEdgeOfKind(int body, int kind)
+    {
+        for (int e = 1; e <= rbBEdgeNumber(body); ++e)
+            if (rbEStatus(body, e) == 1 && rbEType(body, e) == kind)
+                return e;
+        return 0;
+    }
+    static int FirstFaceOfKind(int body, int kind)
+    {
+        for (int l = 1; l <= rbBLoopNumber(body); ++l)
+            if (rbLStatus(body, l) == 1 && rbLGCType(body, l) == 4 && rbLType(body, l) == kind)
+                return l;
+        return 0;
+    }
+
+    static std::array<double, 9> Positions(int body, int edge)
+    {
+        std::array<double, 9> p{};
+        for (int i = 0; i < 3; ++i)
+            raEParamPosition(body, edge, 0.5 * i, p.data() + 3 * i);
+        return p;
+    }
+
+};
+
+TEST_F(ConversionWordTest, EachModeGivesItsKindAndTheShapeStays)
+{
+    enum Element { kBlockEdge, kCylinderArc, kBlockFace, kCylinderFace };
+    const struct {
+        const char* word;
+        Element element;
+        int kinds[4];  // after modes 1 to 4
+    } cases[] = {
+        // A straight line or a plane has all weights 1 in its rational forms, so it reports the polynomial kind.
+        {"$ConvLine", kBlockEdge, {48, 48, 80, 80}},
+        {"$ConvArc", kCylinderArc, {64, 64, 64, 96}},
+        {"$ConvPlane", kBlockFace, {80, 80, 176, 176}},
+        {"$ConvQuad", kCylinderFace, {96, 96, 96, 192}},
+    };
+    for (const auto& c : cases) {
+        for (int mode = 1; mode <= 4; ++mode) {
+            SCOPED_TRACE(std::string(c.word) + " mode " + std::to_string(mode));
+            const bool cylinder = c.element == kCylinderArc || c.element == kCylinderFace;
+            const int body = c.element == kCylinderArc ? ArcBody() : cylinder ? CylinderBody() : BlockBody();
+            const bool edge = c.element == kBlockEdge || c.element == kCylinderArc;
+            const int element = edge ? FirstEdgeOfKind(body, cylinder ? 32 : 16) : FirstFaceOfKind(body, cylinder ? 48 : 16);
+            ASSERT_NE(element, 0);
+            const std::string id = edge ? Id("E", "EID", {body, element}) : LoopId(body, element);
+            if (edge) {
+                const auto before = Positions(body, element);
+                Do("[ " + id + " ] #m{" + std::to_string(mode) + "} " + c.word + ";");
+                EXPECT_EQ(rbEType(body, element), c.kinds[mode - 1]);
+                const auto after = Positions(body, element);
+                for (int i = 0; i < 9; ++i)
+                    EXPECT_NEAR(after[i], before[i], 1e-6) << i;
+            } else {
+                const double before = FaceArea(body, element);
+                Do("[ " + id + " ] #m{" + std::to_string(mode) + "} " + c.word + ";");
+                EXPECT_EQ(rbLType(body, element), c.kinds[mode - 1]);
+                EXPECT_NEAR(FaceArea(body, element), before, before * 1e-6);
+            }
+        }
+    }
+}
+
+TEST_F(ConversionWordTest, AttachedGeometryGivesTheAnalyticKindBackAndAFailureStaysWithItsElement)
+{
+    const int body = BlockBody();
+    const int face = FirstFaceOfKind(body, 16);
+    Do("[ " + LoopId(body, face) + " ] #m{1} $ConvPlane;");
+    ASSERT_EQ(rbLType(body, face), 80);
+    Do("[ " + LoopId(body, face) + " ] $AddPlane;");
+    EXPECT_EQ(rbLType(body, face), 16);
+
+    const int wires = ArcBody();
+    const int arc = FirstEdgeOfKind(wires, 32);
+    Do("[ " + Id("E", "EID", {wires, arc}) + " ] #m{4} $ConvArc;");
+    ASSERT_EQ(rbEType(wires, arc), 96);
+    Do("[ " + Id("E", "EID", {wires, arc}) + " ] $AddArc;");
+    EXPECT_EQ(rbEType(wires, arc), 32);
+
+    // A line is no arc: the word reports the kit's failure and the line stays.
+    const int line = FirstEdgeOfKind(body, 16);
+    dbErrCode = 0;
+    const ioCiStat status = Run(("[ " + Id("E", "EID", {body, line}) + " ] $AddArc;").c_str());
+    EXPECT_EQ(status.status, 2);
+    EXPECT_EQ(rbEType(body, line), 16);
+    Run(";!");
+    dbErrCode = 0;
+}
+
+}  // namespace

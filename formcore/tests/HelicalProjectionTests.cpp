@@ -1,0 +1,104 @@
+#include "CustomWordSession.h"
+
+#include "KitGeometry.h"
+
+#include <cmath>
+
+namespace {
+
+class HelicalProjectionTest : public CustomWordSession {
+protected:
+    // A cylinder of radius 10 and height 100 on the z axis; its side face.
+    static int CylinderFace(int& body)
+    {
+        body = BodyOnFrame();
+        Do("#c{Coord[0,0,0]} #r{10} #l{100} #j{1} $Cylind $pop;");
+        for (const int shell : Shells(body))
+            for (const int loop : Loops(body, shell))
+                if (raLType(body, loop) == dbSurfaceCylinder) return loop;
+        return 0;
+    }
+
+    // A wire of one straight edge in a body of its own: the body, the edge and its first vertex.
+    struct Pattern {
+        int body = 0, edge = 0, vertex = 0;
+    };
+    static Pattern Line(const double from[3], const double to[3])
+    {
+        Pattern p;
+        p.body = BodyOnFrame();
+        dbCurve curve{};
+        cv_MallocCurve(&curve, dbCurveLine);
+        auto* line = static_cast<dbCvLine*>(curve.data);
+        for (int i = 0; i < 3; ++i) {
+            line->start[i] = from[i];
+            line->end[i] = to[i];
+        }
+        curve.bound = 1;
+        int v2 = 0, loop = 0;
+        prMevvl(p.body, &p.edge, &p.vertex, &v2, &loop, &curve);
+        cv_FreeCurve(&curve);
+        return p;
+    }
+
+    static std::string Text(const Pattern& p, int body, int face)
+    {
+        return "[ " + Id("J", "JID", {p.body, p.edge, p.vertex}) + " ] #m{2} $J2es " + LoopId(body, face) +
+               " $ProjHelical;";
+    }
+};
+
+TEST_F(HelicalProjectionTest, ALineTangentToTheCylinderWrapsHalfWayRound)
+{
+    int cylinder = 0;
+    const int face = CylinderFace(cylinder);
+    ASSERT_NE(face, 0);
+    const double from[3] = {10, -15.70796, 50}, to[3] = {10, 15.70796, 50};
+    const Pattern p = Line(from, to);
+    const std::size_t before = Shells(p.body).size();
+    Do(Text(p, cylinder, face));
+    const std::vector<int> shells = Shells(p.body);
+    ASSERT_EQ(shells.size(), before + 1) << "the wrapped wire joins the pattern's body";
+    const int wire = shells.back();
+    int count = 0;
+    int* pairs = rbLEdgeVertex(p.body, wire, &count);
+    ASSERT_GT(count, 0);
+    // Every vertex lies on the cylinder at the line's height; the ends half a turn apart.
+    const int previous = rbSetMcMode(1);
+    double lowest = 1e9, highest = -1e9;
+    for (int i = 0; i < count; ++i) {
+        int ends[2] = {};
+        rbEVertex(p.body, pairs[2 * i], &ends[0], &ends[1]);
+        for (const int vertex : ends) {
+            double v[3];
+            rbVPosition(p.body, vertex, v);
+            EXPECT_NEAR(std::hypot(v[0], v[1]), 10, 1e-3);
+            EXPECT_NEAR(v[2], 50, 1e-6);
+            lowest = std::min(lowest, v[1]);
+            highest = std::max(highest, v[1]);
+        }
+    }
+    double centre[3];
+    raShCenter(p.body, wire, centre);
+    rbSetMcMode(previous);
+    db_Free(pairs);
+    EXPECT_NEAR(lowest, -10, 0.05);
+    EXPECT_NEAR(highest, 10, 0.05);
+    EXPECT_GT(centre[0], 5) << "the arc runs round the side the line touched";
+}
+
+TEST_F(HelicalProjectionTest, PatternsAndFacesItCannotWrapAreRefused)
+{
+    int cylinder = 0;
+    const int face = CylinderFace(cylinder);
+    int planar = 0;
+    for (const int loop : Loops(cylinder, Shells(cylinder).back()))
+        if (raLType(cylinder, loop) == 16) planar = loop;
+    ASSERT_NE(planar, 0);
+    const double from[3] = {10, -5, 50}, to[3] = {10, 5, 50};
+    Fails(Text(Line(from, to), cylinder, planar), 3868);
+    const double bottom[3] = {10, 0, 20}, top[3] = {10, 0, 60};
+    Fails(Text(Line(bottom, top), cylinder, face), 3903);
+}
+
+}  // namespace
