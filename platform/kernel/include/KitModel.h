@@ -273,11 +273,7 @@ void raLCenter(int body, int loop, double c[3]);
 // A point on the face.
 void raLSfCenter(int body, int loop, double c[3]);
 int raLSurfSet(int body, int loop, SurfSet* out);
-// Volume and centre of the body's (the shell's) solids: result[0] the volume, result[1..3] the centre, both mapped by
-// the row-vector matrix when one is given. The division count is accepted; the integration is exact.
-void raBVolume(int body, int divisions, dbMatrix* transform, double* result);
-void raShVolume(int body, int shell, int divisions, dbMatrix* transform, double* result);
-// The face's area; 2005 for a loop that is no face.
+// The face's area; 2005 for a loop that is no face. The division count is accepted; the integration is exact.
 void raLSfarea(int body, int loop, int divisions, double* area);
 int raLType(int body, int loop);
 // 1 when the loop is degenerate: a face of no area, a hole or cycle of no length; else 0.
