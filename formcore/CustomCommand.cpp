@@ -310,8 +310,8 @@ const std::unordered_map<std::string_view, CustomCallback>& FamilyCallbacks()
                             TopologyWordCallbacks, InclusionWordCallbacks, BooleanWordCallbacks,
                             ProjectionWordCallbacks, ArrayCopyWordCallbacks, DivisionWordCallbacks,
                             ConversionWordCallbacks, IntersectionCurveWordCallbacks, MeshDivisionWordCallbacks,
-                            PatchWordCallbacks, SoilWordCallbacks, PavingWordCallbacks,
-                            JointWordCallbacks})
+                            PatchWordCallbacks, WireWordCallbacks, SoilWordCallbacks,
+                            PavingWordCallbacks, JointWordCallbacks})
             for (const WordCallback& given : family())
                 callbacks.emplace(given.word, given.callback);
         return callbacks;

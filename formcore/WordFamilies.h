@@ -22,6 +22,7 @@ std::span<const WordCallback> MeshDivisionWordCallbacks();  // words/MeshDivisio
 std::span<const WordCallback> PatchWordCallbacks();      // words/PatchWords.cpp: patch divisions of faces
 std::span<const WordCallback> BooleanWordCallbacks();    // BooleanWords.cpp: shell booleans with retry
 std::span<const WordCallback> ProjectionWordCallbacks(); // HelicalProjection.cpp: patterns wrapped on a column
+std::span<const WordCallback> WireWordCallbacks();       // wires/: wire edits, curves, extensions and separation
 std::span<const WordCallback> SoilWordCallbacks();       // words/SoilWords.cpp: soil
 std::span<const WordCallback> PavingWordCallbacks();     // words/PavingWords.cpp: paving stones
 std::span<const WordCallback> JointWordCallbacks();      // words/JointWords.cpp: stone joints

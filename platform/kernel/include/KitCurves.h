@@ -49,6 +49,22 @@ int fcTTline(const dbCurve* c1, const dbCurve* c2, double t1[3], double t2[3]);
 // The vector turned by the angle about z.
 void fcRotateVector(const double v[3], double angle, double out[3]);
 
+// ---- Wire continuation -------------------------------------------------------------------------------------------
+// The edge continues the open wire of the body whose free end lies at from (else at to, the edge then running from
+// to); where neither point is such an end it becomes a wire of its own.
+
+// A line edge from one point to the other.
+void ftLine(int body, const double from[3], const double to[3]);
+// An arc edge of the current body on the circle of the radius about the axis through the centre, counter-clockwise
+// from one point to the other.
+void ftArc(double r, const double centre[3], const double axis[3], const double from[3], const double to[3]);
+
+// The line or arc edge of {edge, vertex} lengthened from that end, straight on or round its circle, to its nearest
+// crossing ahead with the target edge, or seam when targetEdge is 0, by a new edge continuing the wire. Returns
+// {body, the new edge, 0} (db_Free); null with 2315 when another edge already leaves the end, 2327 when there is no
+// crossing ahead, 2332 for another curve kind, 2336 when the curve has no tangent there.
+int* ftExtend3(int body, int* edgeVertex, int targetEdge, int targetSeam);
+
 // ---- Guides: construction seams and points of a body ----------------------------------------------------------------
 
 // A guide seam on the curve; an unbounded record (bound 0) makes an unbounded seam (an infinite line, a full circle).

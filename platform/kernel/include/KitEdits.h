@@ -33,7 +33,9 @@ void gmDivEdge(int body, int edge, int n);
 void moMakeVertex(int body, int edge, double t, int* v);
 // The same measured from the given end vertex; returns the new vertex (0 on failure).
 int gmDivEdgeParam(int body, int edge, int vertex, double t);
-// Divides *edge at *t from its start; *newVertex and *newEdge get the new vertex and the piece beyond it.
+// Divides *edge at *t from its start; *newVertex and *newEdge get the new vertex and the piece beyond it. At t 0.0
+// or 1.0 a wire edge instead takes a fresh vertex (*newVertex) at that end and comes loose from its neighbours, its
+// wire falling apart there; *newEdge stays 0. 2005 for an edge of a face or one closed on itself.
 void prMve(int body, int* newVertex, int* newEdge, int* edge, double* t);
 
 // ---- Kind conversions ------------------------------------------------------------------------------------------------

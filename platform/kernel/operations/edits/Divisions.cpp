@@ -12,6 +12,8 @@
 #include <BRepClass_FaceClassifier.hxx>
 #include <BRepFeat_SplitShape.hxx>
 #include <BRepProj_Projection.hxx>
+#include <BRepTools_History.hxx>
+#include <BRepTools_ReShape.hxx>
 #include <BRepLib_FindSurface.hxx>
 #include <BRepOffsetAPI_MakeOffset.hxx>
 #include <BRep_Builder.hxx>
@@ -420,6 +422,66 @@ int divideAtParameter(int body, int edge, int fromVertex, double t)
     return found.model->content.bodies[body - 1]->vertices.highest();
 }
 
+// The wire edge given a fresh vertex at its start (or end), the wire falling apart there; the fresh vertex, 0 on
+// failure.
+int separateEdgeEnd(int bodyNumber, int edge, bool atStart)
+{
+    const BodyInModel found = currentModelBody(bodyNumber);
+    const EdgeEntry* entry = found ? liveEntry(found.body->edges, edge) : nullptr;
+    if (!entry)
+        return 0;
+    const TopoDS_Vertex end = atStart ? TopExp::FirstVertex(entry->edge) : TopExp::LastVertex(entry->edge);
+    std::vector<TopoDS_Shape> shapes = shellShapes(*found.body);
+    std::size_t position = 0;
+    auto holdsEdge = [&](const TopoDS_Shape& shape) {
+        for (TopExp_Explorer e(shape, TopAbs_EDGE); e.More(); e.Next())
+            if (e.Current().IsSame(entry->edge))
+                return true;
+        return false;
+    };
+    while (position < shapes.size() && !holdsEdge(shapes[position]))
+        ++position;
+    if (position == shapes.size() || shapes[position].ShapeType() != TopAbs_WIRE ||
+        TopExp::FirstVertex(entry->edge).IsSame(TopExp::LastVertex(entry->edge))) {
+        raiseError(kErrWrongKind);  // only an edge of a wire, not closed on itself, comes loose
+        return 0;
+    }
+    const std::vector<TopoDS_Edge> chain = chainEdges(TopoDS::Wire(shapes[position]));
+    const auto at =
+        std::find_if(chain.begin(), chain.end(), [&](const TopoDS_Edge& e) { return e.IsSame(entry->edge); });
+    const bool entering = TopExp::FirstVertex(*at, true).IsSame(end);
+    const bool closed =
+        chain.size() > 1 && TopExp::FirstVertex(chain.front(), true).IsSame(TopExp::LastVertex(chain.back(), true));
+
+    const TopoDS_Vertex fresh = BRepBuilderAPI_MakeVertex(BRep_Tool::Pnt(end));
+    BRepTools_ReShape reshape;
+    reshape.Replace(end.Oriented(TopAbs_FORWARD), fresh.Oriented(TopAbs_FORWARD));
+    const TopoDS_Edge loose = TopoDS::Edge(reshape.Apply(*at));
+    Handle(BRepTools_History) history = new BRepTools_History;
+    history->AddModified(*at, loose);
+
+    std::vector<TopoDS_Edge> before(chain.begin(), at), after(at + 1, chain.end());
+    if (entering)
+        after.insert(after.begin(), loose);
+    else
+        before.push_back(loose);
+    std::vector<std::vector<TopoDS_Edge>> pieces;
+    if (closed) {
+        after.insert(after.end(), before.begin(), before.end());
+        pieces.push_back(after);
+    } else {
+        pieces = {before, after};
+    }
+    shapes.erase(shapes.begin() + long(position));
+    for (auto piece = pieces.rbegin(); piece != pieces.rend(); ++piece)
+        if (!piece->empty())
+            shapes.insert(shapes.begin() + long(position), wireOf(*piece));
+    replaceShells(*found.model, bodyNumber, shapes, history);
+    if (dbErrPending())
+        return 0;
+    return found.model->content.bodies[bodyNumber - 1]->vertexOf(fresh);
+}
+
 }  // namespace
 
 extern "C" {
@@ -496,6 +558,13 @@ try {
     clearOut(newEdge);
     if (!given(edge, t))
         return;
+    if (*t == 0.0 || *t == 1.0) {
+        // At an end the edge takes a fresh vertex there and leaves its neighbours; no piece is made.
+        const int fresh = separateEdgeEnd(body, *edge, *t == 0.0);
+        if (fresh && newVertex)
+            *newVertex = fresh;
+        return;
+    }
     const int made = divideAtParameter(body, *edge, 0, *t);
     if (!made)
         return;
