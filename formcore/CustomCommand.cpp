@@ -310,7 +310,8 @@ const std::unordered_map<std::string_view, CustomCallback>& FamilyCallbacks()
                             TopologyWordCallbacks, InclusionWordCallbacks, BooleanWordCallbacks,
                             ProjectionWordCallbacks, ArrayCopyWordCallbacks, DivisionWordCallbacks,
                             ConversionWordCallbacks, IntersectionCurveWordCallbacks, MeshDivisionWordCallbacks,
-                            PatchWordCallbacks, WireWordCallbacks, MouldWordCallbacks})
+                            PatchWordCallbacks, WireWordCallbacks, MouldWordCallbacks, SoilWordCallbacks,
+                            PavingWordCallbacks, JointWordCallbacks})
             for (const WordCallback& given : family())
                 callbacks.emplace(given.word, given.callback);
         return callbacks;

@@ -24,3 +24,6 @@ std::span<const WordCallback> BooleanWordCallbacks();    // BooleanWords.cpp: sh
 std::span<const WordCallback> ProjectionWordCallbacks(); // HelicalProjection.cpp: patterns wrapped on a column
 std::span<const WordCallback> WireWordCallbacks();       // wires/: wire edits, curves, extensions and separation
 std::span<const WordCallback> MouldWordCallbacks();      // mould/MouldWords.cpp: NC programs, hole lists, electrodes
+std::span<const WordCallback> SoilWordCallbacks();       // words/SoilWords.cpp: soil
+std::span<const WordCallback> PavingWordCallbacks();     // words/PavingWords.cpp: paving stones
+std::span<const WordCallback> JointWordCallbacks();      // words/JointWords.cpp: stone joints

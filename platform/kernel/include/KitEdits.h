@@ -20,7 +20,8 @@ void prTv(int body, int vertex, double v[3]);
 // ---- Divisions -----------------------------------------------------------------------------------------------------
 
 // Divides the face of the current body along its outline offset inwards by d. Returns {body, the new face's loop,
-// 0} (db_Free), null with 2612 for a face with holes, 2614 when the distance leaves nothing inside.
+// 0} (db_Free), null with 2612 for a face with holes, 2614 when the distance leaves nothing inside. A distance
+// within dbEps of 0 leaves the face whole and returns it.
 int* gmDivFace(int face, double d);
 // Divides the face by a cut from vertex v1 to vertex v2 of its boundary. 2615 one vertex, 2616 a vertex off the
 // boundary, 2617 no cut across the face.

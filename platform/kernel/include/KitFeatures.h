@@ -24,6 +24,25 @@ void prKclmpl(int body, int* face, int* loop);
 // How prKclmpl sides its faces: 1 as the face around the hole, 0 (at start) as the hole's loop runs. Returns the
 // old mode; 2007 for another mode.
 int prSetSfMode(int mode);
+// The outline face (a face or free boundary of the current body) with the body's other outlines inside it in its
+// plane as holes (flag 1; 0 fills the outline alone) becomes one sheet, as $laminaX makes it.
+void ftConvLamina(int face, int flag);
+// The curve, lying on the plane (origin, normal, x axis), becomes planar edges of the body: the body's wire and sheet
+// edges in that plane and the curve are merged at their ends and crossings, every closed region they bound becomes a
+// face seeing the plane's normal (regions sharing edges one sheet), and edges bounding no region stay wires of one
+// edge each. *edges gets the curve's edges ending with 0 (db_Free; null: not wanted). The two counters are the kit's
+// option words (0). 2738 a curve off the plane.
+void moMakePlNEdge(int body, int a, int b, dbCurve* c, double plane[9], int** edges);
+// The edges of the loop offset by d (above dbEps) on the work plane towards the side of the point, as a new wire of
+// the body: neighbouring offset lines that part are extended until they cross, ones that cross are cut back to the
+// crossing, arcs about their corners join other edges. 2009 for a distance not above dbEps.
+void ftOffEdge2(int body, int loop, double d, double toward[3]);
+// Deletes the dangling (stick) edges of the body's wires: edges with an end no other edge reaches, one after another
+// until none is left. The second word is the kit's option word (0).
+void ftDelStick(int body, int zero);
+// Deletes the degenerate loop (0: every degenerate loop of the body): a face of sheet without area, a wire without
+// length. Faces of solids stay.
+void moDelDeLoop(int body, int loop);
 // Gives the loop a surface of its own: a face of class 3 becomes class 4; a closed wire is filled with a face (a
 // plane, else a surface through its edges); a free boundary of a sheet is filled with a face joining the sheet, which
 // becomes a solid when it closes.

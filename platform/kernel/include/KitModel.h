@@ -273,6 +273,8 @@ void raLCenter(int body, int loop, double c[3]);
 // A point on the face.
 void raLSfCenter(int body, int loop, double c[3]);
 int raLSurfSet(int body, int loop, SurfSet* out);
+// The face's area; 2005 for a loop that is no face. The division count is accepted; the integration is exact.
+void raLSfarea(int body, int loop, int divisions, double* area);
 int raLType(int body, int loop);
 // 1 when the loop is degenerate: a face of no area, a hole or cycle of no length; else 0.
 int moChkDeLoop(int body, int loop);
@@ -302,6 +304,9 @@ void raEVertexPosition(int body, int edge, double start[3], double end[3]);
 // The point of the edge at parameter t of [0, 1], 0 at its start vertex (the parameter runs evenly along
 // the edge's curve).
 void raEParamPosition(int body, int edge, double t, double p[3]);
+// The derivative of the edge's point by that parameter (the edge's direction, its length the edge's length along a
+// straight edge).
+void raEParamDeriv(int body, int edge, double t, double d[3]);
 // The edge's length along its curve; 0 with an error for a dead edge.
 double raELength(int body, int edge);
 // The point against a face: 3 on the face, 2 on its boundary, 4 off it.

@@ -35,21 +35,13 @@
 #include "Lookup.h"
 #include "Model.h"
 #include "Numbering.h"
+#include "ModelCurves.h"
 #include "PlanarFaces.h"
 #include "ShellShapes.h"
 #include "WireChains.h"
 
 namespace kit {
 
-namespace {
-
-struct ModelCurve {
-    Handle(Geom_Curve) curve;
-    double first = 0.0;
-    double last = 0.0;
-};
-
-// The bounded curve of a record in model coordinates, with the range that runs it from start to end.
 bool modelCurve(const dbCurve* c, ModelCurve& out)
 {
     NormalisedCurve curve;
@@ -74,6 +66,8 @@ bool modelCurve(const dbCurve* c, ModelCurve& out)
     out.curve = Handle(Geom_Curve)::DownCast(geometry->Transformed(inputToModel()));
     return true;
 }
+
+namespace {
 
 gp_Pnt pointOf(const TopoDS_Vertex& v)
 {

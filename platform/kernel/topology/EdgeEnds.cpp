@@ -12,6 +12,35 @@
 
 using namespace kit;
 
+namespace {
+
+// The point of the edge at parameter t of [0, 1] from its start vertex and the derivative by t there, in model
+// coordinates; false with the kit's error.
+bool evaluateAt(int body, int edge, double t, gp_Pnt& point, gp_Vec& derivative)
+{
+    const EdgeEntry* e = liveEntity(body, edge, &Body::edges);
+    if (!e)
+        return false;
+    TopoDS_Vertex first, last;
+    TopExp::Vertices(e->edge, first, last);
+    if (first.IsNull()) {
+        raiseError(kErrDegenerate);
+        return false;
+    }
+    const BRepAdaptor_Curve curve(e->edge);
+    // The curve may run from the end vertex: parameter 0 is always at the start vertex.
+    const gp_Pnt start = BRep_Tool::Pnt(first);
+    const bool reversed = curve.Value(curve.FirstParameter()).SquareDistance(start) >
+                          curve.Value(curve.LastParameter()).SquareDistance(start);
+    const double span = curve.LastParameter() - curve.FirstParameter();
+    const double along = reversed ? 1.0 - t : t;
+    curve.D1(curve.FirstParameter() + along * span, point, derivative);
+    derivative *= reversed ? -span : span;
+    return true;
+}
+
+}  // namespace
+
 extern "C" {
 
 void raEVertexPosition(int body, int edge, double start[3], double end[3])
@@ -37,22 +66,22 @@ void raEParamPosition(int body, int edge, double t, double p[3])
 try {
     if (!given(p))
         return;
-    const EdgeEntry* e = liveEntity(body, edge, &Body::edges);
-    if (!e)
+    gp_Pnt point;
+    gp_Vec derivative;
+    if (evaluateAt(body, edge, t, point, derivative))
+        outputPoint(point, p);
+} catch (...) {
+    kit::failed();
+}
+
+void raEParamDeriv(int body, int edge, double t, double d[3])
+try {
+    if (!given(d))
         return;
-    TopoDS_Vertex first, last;
-    TopExp::Vertices(e->edge, first, last);
-    if (first.IsNull()) {
-        raiseError(kErrDegenerate);
-        return;
-    }
-    const BRepAdaptor_Curve curve(e->edge);
-    // The curve may run from the end vertex: parameter 0 is always at the start vertex.
-    const gp_Pnt start = BRep_Tool::Pnt(first);
-    const bool reversed = curve.Value(curve.FirstParameter()).SquareDistance(start) >
-                          curve.Value(curve.LastParameter()).SquareDistance(start);
-    const double along = reversed ? 1.0 - t : t;
-    outputPoint(curve.Value(curve.FirstParameter() + along * (curve.LastParameter() - curve.FirstParameter())), p);
+    gp_Pnt point;
+    gp_Vec derivative;
+    if (evaluateAt(body, edge, t, point, derivative))
+        outputVector(derivative, d);
 } catch (...) {
     kit::failed();
 }

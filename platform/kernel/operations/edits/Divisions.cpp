@@ -1,6 +1,7 @@
 #include "operations/edits/Divisions.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 #include <BRepAdaptor_Curve.hxx>
@@ -508,7 +509,10 @@ try {
     const BodyInModel found = body ? currentModelBody(body) : BodyInModel{};
     if (!found)
         return nullptr;
-    const int made = divideFaceAtOffset(*found.model, body, face, d);
+    // At distance 0 the face stays whole: it is its own inner face.
+    if (std::abs(d) <= dbEps && !liveFace(*found.body, face))
+        return nullptr;
+    const int made = std::abs(d) <= dbEps ? face : divideFaceAtOffset(*found.model, body, face, d);
     if (!made)
         return nullptr;
     int* list = static_cast<int*>(db_Malloc(3 * sizeof(int)));

@@ -289,6 +289,15 @@ try {
     kit::failed();
 }
 
+void ftConvLamina(int face, int flag)
+try {
+    if (Model* model = requireCurrentModel())
+        if (const int body = liveCurrentBody(*model))
+            makeLamina(body, face, flag == 1, false);
+} catch (...) {
+    kit::failed();
+}
+
 void smAddSfLoop(int body, int face)
 try {
     addSurface(body, face);
