@@ -59,6 +59,9 @@ TEST_F(RenderBuffer, PicturesOfTheBuffersSizeAreCopiedBottomUp)
 
 TEST_F(RenderBuffer, RunningOutOfMemoryShowsTheMessageAndLeavesNoRows)
 {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the address sanitizer's allocator does not keep to an address-space limit";
+#endif
     ASSERT_EQ(ResizeRenderBuffer(4, 4), 1);
     rlimit saved {};
     ASSERT_EQ(getrlimit(RLIMIT_AS, &saved), 0);

@@ -10,6 +10,7 @@
 
 #include <QHeaderView>
 #include <QPainter>
+#include <QPointer>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -136,6 +137,7 @@ public:
 
 private:
     QTreeWidget* m_tree;
+    QPointer<QWidget> m_viewport;
     ReportProc* m_report;
 };
 
@@ -162,16 +164,21 @@ void ShowStateImage(ReportProc* proc, QTreeWidgetItem* item)
 // An owner-drawn list: its parent draws the rows it shows into a picture of the rows' area.
 class OwnerDrawing : public QObject {
 public:
-    OwnerDrawing(QTreeWidget* tree, ReportProc* report) : QObject(tree), m_tree(tree), m_report(report) {}
+    OwnerDrawing(QTreeWidget* tree, ReportProc* report)
+        : QObject(tree), m_tree(tree), m_viewport(tree->viewport()), m_report(report)
+    {
+    }
 
+    // Events also arrive while the list is being destroyed, when the list itself may no longer be
+    // asked for anything: the viewport is known by its own guarded pointer.
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == m_tree && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
             // The selection looks different with and without the focus.
-            m_tree->viewport()->update();
+            if (watched == m_tree && m_viewport) m_viewport->update();
             return false;
         }
-        if (watched != m_tree->viewport() || event->type() != QEvent::Paint) return false;
+        if (event->type() != QEvent::Paint || !m_viewport || watched != m_viewport.data()) return false;
         CWnd* list = WindowOf(m_tree);
         CWnd* parent = list ? list->GetParent() : nullptr;
         QWidget* viewport = m_tree->viewport();
@@ -205,6 +212,7 @@ public:
 
 private:
     QTreeWidget* m_tree;
+    QPointer<QWidget> m_viewport;
     ReportProc* m_report;
 };
 

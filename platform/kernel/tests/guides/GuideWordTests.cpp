@@ -107,6 +107,13 @@ protected:
         cv_FreeCurve(&c);
         return r;
     }
+    int seamBound(int seam) const
+    {
+        dbCurve c = seamCurve(seam);
+        const int bound = c.bound;
+        cv_FreeCurve(&c);
+        return bound;
+    }
     double seamLength(int seam) const
     {
         dbCurve c = seamCurve(seam);
@@ -165,7 +172,7 @@ TEST_F(PlaneGuideTest, GuideCirclesCurvesAndPoints)
     EXPECT_EQ(kitNumber(), kErrGuideRadiusSmall);
 
     ASSERT_EQ(run("[ " + t(0, 0) + t(10, 5) + t(20, 0) + "] $axcvX1;"), 0) << code;
-    EXPECT_EQ(seamCurve(lastSeam()).bound, 1);
+    EXPECT_EQ(seamBound(lastSeam()), 1);
     EXPECT_EQ(run("[ " + t(0, 0) + "] $axcvX1;"), 2);
     EXPECT_EQ(kitNumber(), kErrGuideOnePoint);
     EXPECT_EQ(run("[ " + t(0, 0) + t(0, 0) + "] $axcvX1;"), 2);
@@ -204,7 +211,7 @@ TEST_F(PlaneGuideTest, AGuideLineRunsBetweenItsNearestCrossings)
     for (double x : {-10.0, 20.0, 50.0})
         ASSERT_EQ(run(t(x, 0) + "#m{0} $axlnX4;"), 0);
     ASSERT_EQ(run(onSeam(5, 0, 'A', line) + "$limaxX #m{0} $chgaxX;"), 0) << code;
-    EXPECT_EQ(seamCurve(line).bound, 1);
+    EXPECT_EQ(seamBound(line), 1);
     EXPECT_NEAR(seamLength(line), 30, 1e-9);
 
     // A circle between two chosen lines: the arc over the top between x = 5 and x = -5.
