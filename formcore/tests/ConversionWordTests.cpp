@@ -23,6 +23,11 @@ protected:
     static int ArcBody()
     {
         const int body = BodyOnFrame();
+        AddArc(body);
+        return body;
+    }
+    static void AddArc(int body)
+    {
         dbCurve c{};
         cv_MallocCurve(&c, dbCurveArc);
         *static_cast<dbCvArc*>(c.data) = dbCvArc{20, {0, 0, 0}, {0, 0, 1}, {20, 0, 0}, {0, 20, 0}};
@@ -30,7 +35,6 @@ protected:
         int edge = 0, first = 0, last = 0, loop = 0;
         prMevvl(body, &edge, &first, &last, &loop, &c);
         cv_FreeCurve(&c);
-        return body;
     }
 
     static int FirstEdgeOfKind(int body, int kind)
@@ -122,6 +126,45 @@ TEST_F(ConversionWordTest, AttachedGeometryGivesTheAnalyticKindBackAndAFailureSt
     EXPECT_EQ(rbEType(body, line), 16);
     Run(";!");
     dbErrCode = 0;
+}
+
+TEST_F(ConversionWordTest, StraightFreeFormEdgesBecomeLinesAndAnArcIsRefused)
+{
+    // Free-form edges of a block whose top face is a B-spline patch, and an arc beside it.
+    const int block = BlockBody();
+    const int top = FirstFaceOfKind(block, 16);
+    Do("[ " + LoopId(block, top) + " ] #m{3} $ConvPlane;");
+    ASSERT_EQ(rbLType(block, top), 176);
+    std::vector<int> lines;
+    for (int e = 1; e <= rbBEdgeNumber(block); ++e)
+        lines.push_back(e);
+    AddArc(block);
+    const int arc = FirstEdgeOfKind(block, 32);
+    ASSERT_NE(arc, 0);
+    for (const int mode : {1, 2, 3, 4})
+        for (const int line : {lines[mode - 1], lines[mode + 3]})
+            Do("[ " + Id("E", "EID", {block, line}) + " ] #m{" + std::to_string(mode) + "} $ConvLine;");
+    std::vector<std::array<double, 9>> before;
+    std::string list = "[";
+    for (const int line : lines) {
+        before.push_back(Positions(block, line));
+        list += " " + Id("E", "EID", {block, line});
+    }
+    const double area = FaceArea(block, top);
+
+    Do(list + " ] $AddLine;");
+    for (size_t i = 0; i < lines.size(); ++i) {
+        SCOPED_TRACE("edge " + std::to_string(lines[i]));
+        EXPECT_EQ(rbEType(block, lines[i]), 16);
+        const auto after = Positions(block, lines[i]);
+        for (int k = 0; k < 9; ++k)
+            EXPECT_NEAR(after[k], before[i][k], 1e-6) << k;
+    }
+    EXPECT_EQ(rbLType(block, top), 176);
+    EXPECT_NEAR(FaceArea(block, top), area, area * 1e-6);
+
+    Fails("[ " + Id("E", "EID", {block, arc}) + " ] $AddLine;", kErrWrongKind);
+    EXPECT_EQ(rbEType(block, arc), 32);
 }
 
 }  // namespace

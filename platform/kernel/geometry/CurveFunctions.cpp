@@ -14,6 +14,7 @@
 #include <GeomAdaptor_Curve.hxx>
 #include <GeomConvert.hxx>
 #include <Geom_BSplineCurve.hxx>
+#include <Geom_BezierCurve.hxx>
 #include <Geom_Circle.hxx>
 #include <Geom_Line.hxx>
 #include <Geom_TrimmedCurve.hxx>
@@ -171,17 +172,80 @@ NormalisedCurve subCurve(const NormalisedCurve& curve, double t0, double t1)
     return part;
 }
 
+namespace {
+
+// The control points of a Bézier or B-spline piece over its range, in the order the piece runs; empty for other
+// curves.
+std::vector<gp_Pnt> piecePoles(const CurvePiece& piece)
+{
+    const double lo = std::min(piece.first, piece.last), hi = std::max(piece.first, piece.last);
+    Handle(Geom_Curve) basis = piece.curve;
+    if (const Handle(Geom_TrimmedCurve) trimmed = Handle(Geom_TrimmedCurve)::DownCast(basis))
+        basis = trimmed->BasisCurve();
+    std::vector<gp_Pnt> poles;
+    if (const Handle(Geom_BezierCurve) bezier = Handle(Geom_BezierCurve)::DownCast(basis)) {
+        const Handle(Geom_BezierCurve) part = Handle(Geom_BezierCurve)::DownCast(bezier->Copy());
+        if (lo > part->FirstParameter() || hi < part->LastParameter())
+            part->Segment(lo, hi);
+        for (int i = 1; i <= part->NbPoles(); ++i)
+            poles.push_back(part->Pole(i));
+    } else if (const Handle(Geom_BSplineCurve) spline = Handle(Geom_BSplineCurve)::DownCast(basis)) {
+        const Handle(Geom_BSplineCurve) part = Handle(Geom_BSplineCurve)::DownCast(spline->Copy());
+        if (lo > part->FirstParameter() || hi < part->LastParameter())
+            part->Segment(lo, hi);
+        for (int i = 1; i <= part->NbPoles(); ++i)
+            poles.push_back(part->Pole(i));
+    }
+    if (piece.first > piece.last)
+        std::reverse(poles.begin(), poles.end());
+    return poles;
+}
+
+// Whether the distances along the line never fall back by more than the tolerance.
+bool runsForward(const std::vector<double>& along)
+{
+    double reached = -dbEps;
+    for (const double s : along) {
+        if (s < reached - dbEps)
+            return false;
+        reached = std::max(reached, s);
+    }
+    return true;
+}
+
+}  // namespace
+
 bool isStraight(const NormalisedCurve& curve)
 {
-    constexpr int samples = 16;
+    constexpr int samples = 64;
     const gp_Pnt a = curve.value(0.0), b = curve.value(1.0);
     if (a.Distance(b) <= dbEps)
         return false;
     const gp_Lin line(a, gp_Dir(gp_Vec(a, b)));
-    for (int i = 1; i < samples; ++i)
-        if (line.Distance(curve.value(static_cast<double>(i) / samples)) > 10.0 * dbEps)
+    const gp_Vec direction(line.Direction());
+    std::vector<double> polesAlong;
+    bool freeForm = true;
+    for (const CurvePiece& piece : curve.pieces) {
+        const std::vector<gp_Pnt> poles = piecePoles(piece);
+        freeForm = freeForm && !poles.empty();
+        for (const gp_Pnt& pole : poles) {
+            // A free-form piece lies in the hull of its control points: on the line when they all are.
+            if (line.Distance(pole) > dbEps)
+                return false;
+            polesAlong.push_back(gp_Vec(a, pole).Dot(direction));
+        }
+    }
+    // Control points met in order along the line leave the curve no room to turn back.
+    if (freeForm && runsForward(polesAlong))
+        return true;
+    std::vector<double> along;
+    for (int i = 0; i <= samples; ++i) {
+        const gp_Pnt p = curve.value(static_cast<double>(i) / samples);
+        if (!freeForm && line.Distance(p) > 10.0 * dbEps)
             return false;
-    return true;
+        along.push_back(gp_Vec(a, p).Dot(direction));
+    }
+    return runsForward(along);
 }
 
 }  // namespace kit

@@ -26,7 +26,8 @@ NormalisedCurve subCurve(const NormalisedCurve& curve, double t0, double t1);
 // Adds the curve's extent to box (an unbounded curve over [0, 1]); false with the error raised.
 bool addCurveBox(const dbCurve* c, double box[6]);
 
-// True when every sample lies on the segment between the curve's ends.
+// True when the curve runs along the segment between its ends without turning back: a Bézier or B-spline curve
+// when its control points lie on that line within the length tolerance, other curves when their samples do.
 bool isStraight(const NormalisedCurve& curve);
 
 // The range of a piece that an algorithm may search: its own range when bounded, a long stretch of an

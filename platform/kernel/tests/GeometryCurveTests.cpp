@@ -287,6 +287,16 @@ TEST(GeometryCurves, ConvertToPresetKinds)
     cv_MallocCurve(&straightCubic, dbCurveBezier, 3);
     const double s[4][3] = {{0, 0, 0}, {1, 1, 1}, {2, 2, 2}, {3, 3, 3}};
     std::copy(&s[0][0], &s[0][0] + 12, &static_cast<dbCvBezier*>(straightCubic.data)->points[0][0]);
+    // Control points on one line: spaced unevenly, turning back along it, and one just off it.
+    auto cubicThrough = [&curves](const double (&poles)[4][3]) -> dbCurve& {
+        dbCurve& c = curves.add({});
+        cv_MallocCurve(&c, dbCurveBezier, 3);
+        std::copy(&poles[0][0], &poles[0][0] + 12, &static_cast<dbCvBezier*>(c.data)->points[0][0]);
+        return c;
+    };
+    dbCurve& unevenStraightCubic = cubicThrough({{0, 0, 0}, {0.2, 0.1, 0}, {2.5, 1.25, 0}, {3, 1.5, 0}});
+    dbCurve& cubicTurningBack = cubicThrough({{0, 0, 0}, {4, 0, 0}, {-1, 0, 0}, {3, 0, 0}});
+    dbCurve& cubicOffItsChord = cubicThrough({{0, 0, 0}, {1, 0, 2e-5}, {2, 0, 0}, {3, 0, 0}});
     dbCurve& quarterEllipseOfACircle = curves.add({});
     cv_MallocCurve(&quarterEllipseOfACircle, dbCurveRationalBezier, 2);
     const double w[3][4] = {{2, 0, 0, 1}, {2, 2, 0, std::sqrt(0.5)}, {0, 2, 0, 1}};
@@ -313,6 +323,10 @@ TEST(GeometryCurves, ConvertToPresetKinds)
         {"circular rational Bezier to arc", &quarterEllipseOfACircle, dbCurveArc, 1, 0, 1},
         {"straight cubic to line", &straightCubic, dbCurveLine, 1, 1, 0},
         {"cubic is no line", &curves.add(cubic()), dbCurveLine, 0, 0, 0},
+        {"unevenly spaced straight cubic to line", &unevenStraightCubic, dbCurveLine, 1, 1, 0},
+        {"cubic turning back along its line is no line", &cubicTurningBack, dbCurveLine, 0, 0, 0},
+        // Its bulge of 9e-6 fits a wide circle.
+        {"cubic with a control point off its chord is no line", &cubicOffItsChord, dbCurveLine, 0, 0, 1},
         {"line to composite", &curves.add(line({0, 0, 0}, {1, 0, 0})), dbCurveComposite, 1, 1, 0},
     };
     for (const Case& c : cases) {

@@ -254,18 +254,9 @@ std::optional<TopoDS_Face> faceImage(const TopoDS_Face& face, Rebuilder& rebuild
     try {
         if (!anyVertexMoved(forward, rebuild.changes())) {
             // Only curves changed: they still lie on the surface.
-            BRepBuilderAPI_MakeFace maker(surface, *newOuter, Standard_True);
-            for (const TopoDS_Wire& hole : holes)
-                maker.Add(hole);
-            if (maker.IsDone())
-                made = maker.Face();
+            made = boundedFace(surface, *newOuter, holes);
         } else if (const std::optional<gp_Vec> move = commonMove(forward, rebuild.changes())) {
-            BRepBuilderAPI_MakeFace maker(Handle(Geom_Surface)::DownCast(surface->Translated(*move)), *newOuter,
-                                          Standard_True);
-            for (const TopoDS_Wire& hole : holes)
-                maker.Add(hole);
-            if (maker.IsDone())
-                made = maker.Face();
+            made = boundedFace(Handle(Geom_Surface)::DownCast(surface->Translated(*move)), *newOuter, holes);
         } else if (BRepLib_FindSurface plane(*newOuter, dbEps, Standard_True); plane.Found()) {
             BRepBuilderAPI_MakeFace maker(Handle(Geom_Plane)::DownCast(plane.Surface()), *newOuter, Standard_True);
             for (const TopoDS_Wire& hole : holes)
