@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_MakePolygon.hxx>
+#include <BRepBuilderAPI_MakeVertex.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
 
 #include "KitEdits.h"
@@ -84,6 +86,35 @@ TEST_F(PlanarEdgeTest, OneFaceHasItsTwoSidesAsLoopsAndSticksGo)
     EXPECT_EQ(dbErrCode, 0);
     EXPECT_EQ(liveLoops(body), 2);
     EXPECT_NEAR(sheetArea(body), 10000, 1e-6);
+}
+
+TEST_F(PlanarEdgeTest, StickHangingOffASquareWireGoesAndTheSquareStays)
+{
+    const int body = makeBody();
+    BRepBuilderAPI_MakePolygon square;
+    for (const gp_Pnt& p : rectangle(0, 0, 100, 100))
+        square.Add(p);
+    square.Close();
+    addWire(body, square.Wire());
+    const TopoDS_Vertex corner = square.FirstVertex();
+    const TopoDS_Vertex end = BRepBuilderAPI_MakeVertex(gp_Pnt(-50, -50, 0));
+    addWire(body, BRepBuilderAPI_MakeWire(BRepBuilderAPI_MakeEdge(corner, end)));  // the stick, on the corner
+    ASSERT_EQ(rbBEdgeNumber(body), 5);
+
+    dbErrCode = 0;
+    ftDelStick(body, 0);
+    EXPECT_EQ(dbErrCode, 0);
+    int live = 0;
+    double length = 0;
+    for (int e = 1; e <= rbBEdgeNumber(body); ++e) {
+        if (rbEStatus(body, e) != 1)
+            continue;
+        ++live;
+        length += raELength(body, e);
+    }
+    EXPECT_EQ(live, 4);
+    EXPECT_NEAR(length, 400, 1e-9);
+    EXPECT_TRUE(bodyValid(body));
 }
 
 TEST_F(PlanarEdgeTest, CurveOffThePlaneIsRefused)
