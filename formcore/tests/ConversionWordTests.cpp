@@ -128,6 +128,37 @@ TEST_F(ConversionWordTest, AttachedGeometryGivesTheAnalyticKindBackAndAFailureSt
     dbErrCode = 0;
 }
 
+TEST_F(ConversionWordTest, FreeFormFacesTakeTheAnalyticSurfaceTheyAre)
+{
+    const struct {
+        const char* solid;  // empty: the stone block
+        int kind;           // the analytic kind, converted first and given back
+        int freeForm;       // the $ConvPlane / $ConvQuad mode 4 kind
+    } cases[] = {
+        {"", 16, 176},
+        {"#c{Coord[0,0,0]} #r{50} #l{200} #j{4} $Cylind", 48, 192},
+        {"#c{Coord[0,0,0]} #r{50} #r{20} #l{100} #j{4} $Cone3", 64, 192},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        int body = 0;
+        if (*c.solid) {
+            body = BodyOnFrame();
+            Do(std::string(c.solid) + " $pop;");
+        } else {
+            body = BlockBody();
+        }
+        const int face = FirstFaceOfKind(body, c.kind);
+        ASSERT_NE(face, 0);
+        const double area = FaceArea(body, face);
+        Do("[ " + LoopId(body, face) + " ] #m{4} " + (c.kind == 16 ? "$ConvPlane;" : "$ConvQuad;"));
+        ASSERT_EQ(rbLType(body, face), c.freeForm);
+        Do("[ " + LoopId(body, face) + " ] $AddQuad;");
+        EXPECT_EQ(rbLType(body, face), c.kind);
+        EXPECT_NEAR(FaceArea(body, face), area, area * 1e-6);
+    }
+}
+
 TEST_F(ConversionWordTest, StraightFreeFormEdgesBecomeLinesAndAnArcIsRefused)
 {
     // Free-form edges of a block whose top face is a B-spline patch, and an arc beside it.

@@ -72,6 +72,7 @@ constexpr WordCallback kCallbacks[] = {
     {"$AddLine", AttachGeometry<agIDtab2Edtab, moAddLine>},
     {"$AddArc", AttachGeometry<agIDtab2Edtab, moAddArc>},
     {"$AddPlane", AttachGeometry<agIDtab2Lptab, moAddPlane>},
+    {"$AddQuad", AttachGeometry<agIDtab2Lptab, moAddQuad>},
     {"$ConvLine", ConvertGeometry<agIDtab2Edtab, moConvLine, kLineKinds>},
     {"$ConvArc", ConvertGeometry<agIDtab2Edtab, moConvArc, kArcKinds>},
     {"$ConvPlane", ConvertGeometry<agIDtab2Lptab, moConvPlane, kPlaneKinds>},

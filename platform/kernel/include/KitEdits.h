@@ -52,6 +52,8 @@ void moConvQuad(int body, int loop, int kind, int* flag);
 void moAddLine(int body, int edge, int* status);
 void moAddArc(int body, int edge, int* status);
 void moAddPlane(int body, int loop, int* status);
+// A free-form face that is a plane, sphere, cylinder or cone within the length tolerance takes that surface.
+void moAddQuad(int body, int loop, int* status);
 
 // ---- Patch division ------------------------------------------------------------------------------------------------
 // The free-form faces of a shell split along the isolines of their surfaces' interior knots; a shell divides as a

@@ -1,5 +1,5 @@
 // Kind changes of edge curves and face surfaces, and the kit functions on them: moConvLine, moConvArc,
-// moConvPlane, moConvQuad, moAddLine, moAddArc, moAddPlane.
+// moConvPlane, moConvQuad, moAddLine, moAddArc, moAddPlane, moAddQuad.
 #include "operations/edits/Conversions.h"
 
 #include <BRepBuilderAPI_MakeFace.hxx>
@@ -9,6 +9,7 @@
 #include <BRep_Tool.hxx>
 #include <GeomConvert.hxx>
 #include <Geom_BezierSurface.hxx>
+#include <GeomLProp_SLProps.hxx>
 #include <GeomLib_IsPlanarSurface.hxx>
 #include <Geom_BSplineSurface.hxx>
 #include <Geom_ConicalSurface.hxx>
@@ -65,10 +66,13 @@ bool convertRecord(const dbCurve& from, int kind, dbCurve& to)
     return !spline->IsRational() && curveToRecord(spline, spline->FirstParameter(), spline->LastParameter(), true, &to);
 }
 
+// The target of moAddQuad: whichever analytic kind the face is.
+constexpr int kQuadric = -1;
+
 bool isSurfaceKind(int kind)
 {
-    return kind == dbSurfacePlane || kind == dbSurfaceSphere || kind == dbSurfaceCylinder || kind == dbSurfaceCone ||
-           kind == dbSurfaceBezier || kind == dbSurfaceRationalBezier || kind == dbSurfaceBSpline ||
+    return kind == kQuadric || kind == dbSurfacePlane || kind == dbSurfaceSphere || kind == dbSurfaceCylinder ||
+           kind == dbSurfaceCone || kind == dbSurfaceBezier || kind == dbSurfaceRationalBezier || kind == dbSurfaceBSpline ||
            kind == dbSurfaceRationalBSpline;
 }
 
@@ -91,9 +95,13 @@ Handle(Geom_Surface) bezierOf(const Handle(Geom_BSplineSurface)& spline)
     return new Geom_BezierSurface(poles, weights);
 }
 
-// The face's surface in the kind, exactly; null when it has no such form.
+Handle(Geom_Surface) quadricOf(const TopoDS_Face& face);
+
+// The face's surface in the kind, exactly (kQuadric: the plane or quadric it is); null when it has no such form.
 Handle(Geom_Surface) surfaceOfKind(const TopoDS_Face& face, int kind)
 {
+    if (kind == kQuadric)
+        return quadricOf(face);
     const Handle(Geom_Surface) surface = basisOf(BRep_Tool::Surface(face));
     switch (kind) {
     case dbSurfacePlane: {
@@ -124,6 +132,98 @@ Handle(Geom_Surface) surfaceOfKind(const TopoDS_Face& face, int kind)
     if (kind == dbSurfaceBezier || kind == dbSurfaceRationalBezier)
         return bezierOf(spline);
     return Handle(Geom_Surface)(spline);
+}
+
+// A point of the surface with its unit normal and the directions of its least and greatest bending.
+struct SurfacePoint {
+    gp_Pnt point;
+    gp_Vec normal, flat;  // flat: the direction of the curvature nearer zero
+    double flatCurvature = 0.0, bentCurvature = 0.0;
+};
+
+// Whether every point lies on the surface within the length tolerance (distance() measures one).
+template <class Distance>
+bool allWithin(const std::vector<SurfacePoint>& points, Distance distance)
+{
+    return std::all_of(points.begin(), points.end(),
+                       [&](const SurfacePoint& s) { return std::abs(distance(s.point)) <= dbEps; });
+}
+
+// The plane, sphere, cylinder or cone the face's surface is within the length tolerance: guessed from the
+// curvatures at one point (and, for a cone, the straight lines through three), then checked at a grid of points
+// over the face. Null when it is none of them.
+Handle(Geom_Surface) quadricOf(const TopoDS_Face& face)
+{
+    const Handle(Geom_Surface) surface = BRep_Tool::Surface(face);
+    GeomLib_IsPlanarSurface planar(surface, dbEps);
+    if (planar.IsPlanar())
+        return new Geom_Plane(planar.Plan());
+    double u0 = 0, u1 = 0, v0 = 0, v1 = 0;
+    BRepTools::UVBounds(face, u0, u1, v0, v1);
+    constexpr int steps = 8;
+    std::vector<SurfacePoint> points;
+    for (int i = 0; i <= steps; ++i)
+        for (int j = 0; j <= steps; ++j) {
+            GeomLProp_SLProps props(surface, u0 + (u1 - u0) * i / steps, v0 + (v1 - v0) * j / steps, 2, 1e-9);
+            if (!props.IsCurvatureDefined())
+                return nullptr;
+            gp_Dir most, least;
+            props.CurvatureDirections(most, least);
+            SurfacePoint s{props.Value(), gp_Vec(props.Normal()), gp_Vec(least), props.MinCurvature(),
+                           props.MaxCurvature()};
+            if (std::abs(s.flatCurvature) > std::abs(s.bentCurvature)) {
+                std::swap(s.flatCurvature, s.bentCurvature);
+                s.flat = gp_Vec(most);
+            }
+            points.push_back(s);
+        }
+    const SurfacePoint& first = points.front();
+    if (std::abs(first.bentCurvature) < 1e-12)
+        return nullptr;
+    const double radius = 1.0 / std::abs(first.bentCurvature);
+    const gp_Pnt centre = first.point.Translated(first.normal * (1.0 / first.bentCurvature));
+    if (allWithin(points, [&](const gp_Pnt& p) { return p.Distance(centre) - radius; }))
+        return new Geom_SphericalSurface(gp_Ax3(centre, gp_Dir(first.normal)), radius);
+    const gp_Lin axis(centre, gp_Dir(first.flat));
+    if (allWithin(points, [&](const gp_Pnt& p) { return axis.Distance(p) - radius; }))
+        return new Geom_CylindricalSurface(gp_Ax3(centre, gp_Dir(first.flat)), radius);
+    // A cone: its straight lines make one angle with the axis, which is square to their differences.
+    const SurfacePoint* second = &points.front();
+    const SurfacePoint* third = &points.front();
+    for (const SurfacePoint& s : points)
+        if (s.flat.CrossMagnitude(first.flat) > second->flat.CrossMagnitude(first.flat))
+            second = &s;
+    auto line = [](const SurfacePoint& s) { return s.flat.Normalized(); };
+    for (const SurfacePoint& s : points) {
+        const gp_Vec n = (line(first) - line(*second)).Crossed(line(first) - line(s));
+        const gp_Vec m = (line(first) - line(*second)).Crossed(line(first) - line(*third));
+        if (n.Magnitude() > m.Magnitude())
+            third = &s;
+    }
+    gp_Vec across = (line(first) - line(*second)).Crossed(line(first) - line(*third));
+    if (across.Magnitude() < 1e-9)
+        return nullptr;
+    // The apex: where the straight lines through the first two points come nearest.
+    const gp_Vec r1 = line(first), r2 = line(*second), w(second->point, first.point);
+    const double b = r1.Dot(r2), d = r1.Dot(w), e = r2.Dot(w), denominator = 1.0 - b * b;
+    if (denominator < 1e-12)
+        return nullptr;
+    const gp_Pnt apex = first.point.Translated(r1 * ((b * e - d) / denominator));
+    gp_Dir direction(across);
+    if (gp_Vec(apex, first.point).Dot(gp_Vec(direction)) < 0)
+        direction.Reverse();
+    const double angle = gp_Vec(apex, first.point).Angle(gp_Vec(direction));
+    if (angle < 1e-6 || angle > M_PI / 2 - 1e-6)
+        return nullptr;
+    const auto coneDistance = [&](const gp_Pnt& p) {
+        const gp_Vec to(apex, p);
+        const double height = to.Dot(gp_Vec(direction));
+        const double off = (to - gp_Vec(direction) * height).Magnitude();
+        return off * std::cos(angle) - height * std::sin(angle);
+    };
+    if (!allWithin(points, coneDistance))
+        return nullptr;
+    return new Geom_ConicalSurface(gp_Ax3(apex, direction), angle, 0.0);
 }
 
 // The face on the new surface with its own edges, which take curves on it.
@@ -279,6 +379,14 @@ void moAddArc(int body, int edge, int* status)
 try {
     convertEdgeFrom(body, edge, dbCurveArc, status,
                     {dbCurveRationalBezier, dbCurveRationalBSpline, dbCurveBSpline, dbCurveArc});
+} catch (...) {
+    kit::failed();
+}
+
+void moAddQuad(int body, int loop, int* status)
+try {
+    convertFaceFrom(body, loop, kQuadric, status,
+                    {dbSurfaceBezier, dbSurfaceRationalBezier, dbSurfaceBSpline, dbSurfaceRationalBSpline});
 } catch (...) {
     kit::failed();
 }
