@@ -160,11 +160,13 @@ Handle(Geom_Surface) quadricOf(const TopoDS_Face& face)
         return new Geom_Plane(planar.Plan());
     double u0 = 0, u1 = 0, v0 = 0, v1 = 0;
     BRepTools::UVBounds(face, u0, u1, v0, v1);
-    constexpr int steps = 8;
+    // Cell middles, clear of the poles and apexes a boundary may hold.
+    constexpr int steps = 9;
     std::vector<SurfacePoint> points;
-    for (int i = 0; i <= steps; ++i)
-        for (int j = 0; j <= steps; ++j) {
-            GeomLProp_SLProps props(surface, u0 + (u1 - u0) * i / steps, v0 + (v1 - v0) * j / steps, 2, 1e-9);
+    for (int i = 0; i < steps; ++i)
+        for (int j = 0; j < steps; ++j) {
+            GeomLProp_SLProps props(surface, u0 + (u1 - u0) * (i + 0.5) / steps, v0 + (v1 - v0) * (j + 0.5) / steps,
+                                    2, 1e-9);
             if (!props.IsCurvatureDefined())
                 return nullptr;
             gp_Dir most, least;
