@@ -263,10 +263,7 @@ int CBooleanStepCommand::Execute()
     int ok = 0;
     if (!shells) ok = m_nID == kUnion ? UniteBodies() : CombineBodies();
     else if (m_nID == kUnion) ok = UniteShells();
-    else {
-        AfxMessageBox("複数のシェルの差と積はまだ使えません", MB_OK);
-        return 0;
-    }
+    else ok = CombineShells();
     return AfterProcedure(ok, previousFrame);
 }
 
@@ -362,6 +359,72 @@ int CBooleanStepCommand::CombineBodies()
         }
     }
     return SendUnlabelled(Body(tools) + "#m{0} $delbd");
+}
+
+int CBooleanStepCommand::ShellWorkBodies(int& tools, int& result)
+{
+    const int frame = FrameOfBody(m_a.GetPickedId(0).body);
+    if (!frame) return 0;
+    tools = WorkBody(frame);
+    if (!tools) return 0;
+    const CString suffix = m_bCopy ? " $cpyshl;" : " $cmbshl;";
+    for (int i = 0; i < m_b.GetPickCount(); ++i) {
+        const CId tool = m_b.GetPickedId(i);
+        bool alsoTarget = false;
+        for (int j = 0; j < m_a.GetPickCount(); ++j) alsoTarget = alsoTarget || SameElement(tool, m_a.GetPickedId(j));
+        if (!SendUnlabelled(ItemText(m_b, i) + kOrigin + (alsoTarget ? CString(" $cpyshl;") : suffix))) return 0;
+    }
+    SendUnlabelled(Body(tools) + "$rmself2 $compact $pop;");
+    if (!SendUnlabelled("$getfrm2 #m{2} $F2h $deffrm1 $selfrm $pop $defbd $bndfrm;")) return 0;
+    result = rbBCurrent();
+    return 1;
+}
+
+int CBooleanStepCommand::CombineShells()
+{
+    const bool difference = m_nID == kUnion + 1;
+    int tools = 0;
+    int result = 0;
+    if (!ShellWorkBodies(tools, result)) return 0;
+    const int resultFrame = rbBFirstFrame(result);
+    const std::vector<int> toolShells = BodyShells(tools);
+    const CString suffix = m_bCopy ? " $cpyshl;" : " $cmbshl;";
+    int kept = 1;
+    for (int i = 0; i < m_a.GetPickCount(); ++i) {
+        const int frame = FrameOfBody(m_a.GetPickedId(i).body);
+        if (!frame || !SendUnlabelled(ItemText(m_a, i) + kOrigin + suffix)) return 0;
+        for (int tool : toolShells) {
+            for (int shell : BodyShells(result)) {
+                if (!nsChkIntersection(result, shell, tools, tool)) continue;
+                const CString text =
+                    difference ? FormatString("#S{SH[%d,%d]} #S{SH[%d,%d]} #v{Coord[0,0,0]} $cpyshl $differ4", result,
+                                              shell, tools, tool)
+                               : FormatString("#S{SH[%d,%d]} #v{Coord[0,0,0]} $cpyshl #S{SH[%d,%d]} "
+                                              "#v{Coord[0,0,0]} $cpyshl $inter4 #F{FID[%d]} $selfrm $pop "
+                                              "{#v{Coord[0,0,0]} $cmbshl $pop} $map #F{FID[%d]} $selfrm",
+                                              result, shell, tools, tool, frame, resultFrame);
+                if (!SendUnlabelled(text)) break;
+            }
+        }
+        if (difference) {
+            kept = SendUnlabelled(FormatString(
+                "#F{FID[%d]} $selfrm #B{BID[%d]} $B2S {#v{Coord[0,0,0]} $cmbshl $pop} $map $selfrm", frame, result));
+        } else {
+            kept = SendUnlabelled(Body(result) + "$B2S #m{0} $delshl");
+            if (!kept) break;
+        }
+    }
+    if (!kept) return 0;
+    return SendUnlabelled(Body(result) + "#m{0} $delbd " + Body(tools) + "#m{0} $delbd ");
+}
+
+std::vector<int> CBooleanStepCommand::BodyShells(int body)
+{
+    int count = 0;
+    int* listed = rbBShell(body, &count);
+    std::vector<int> shells(listed, listed + (listed && count > 0 ? count : 0));
+    if (listed) db_Free(listed);
+    return shells;
 }
 
 int CBooleanStepCommand::AfterProcedure(int ok, int previousFrame)

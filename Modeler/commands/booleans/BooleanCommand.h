@@ -10,6 +10,7 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 // What both variants share: the two operands, their pick kinds, steps, check page, settings and the
 // route that sends one kernel text for one item in each operand.
@@ -59,6 +60,11 @@ private:
     int UniteBodies();
     int UniteShells();
     int CombineBodies();
+    // The difference or intersection of shells, each target against every tool shell it meets.
+    int CombineShells();
+    // The tool body T holding the tools and the empty result body E; 0 on failure.
+    int ShellWorkBodies(int& tools, int& result);
+    static std::vector<int> BodyShells(int body);
     // The first frame of the item's body, given one first when it has none; 0 when that fails.
     int FrameOfBody(int body);
     // A new empty body bound to a new frame on F; its number, 0 on failure.

@@ -79,6 +79,27 @@ protected:
         return result[0];
     }
 
+    static double ModelVolume()
+    {
+        double total = 0.0;
+        for (int body = 1; body <= 500; ++body)
+            if (rbBInStatus(body) == 1) total += Volume(body);
+        return total;
+    }
+
+    static int CountBodies()
+    {
+        int count = 0;
+        for (int body = 1; body <= 500; ++body) count += rbBInStatus(body) == 1 ? 1 : 0;
+        return count;
+    }
+
+    void ClearModel()
+    {
+        for (int body = 1; body <= 500; ++body)
+            if (rbBInStatus(body) == 1) m_document->ExecuteCommand(FormatString("#B{BID[%d]} #m{0} $delbd;", body), 1, 0);
+    }
+
     std::string Ref(int body) const { return FormatString("#B{BID[%d,%d]} ", rbMCurrent(), body); }
 
     CModelerApp* m_app = nullptr;
@@ -164,6 +185,59 @@ TEST_F(BooleanCommandTest, SeveralPicksDifferenceCutsEveryTargetWithACopyOfTheTo
     EXPECT_FALSE(command.HasFailed()) << command.sent.back();
     const double expected = 600.0 * 200.0 * 900.0 - std::numbers::pi * 50.0 * 50.0 * 900.0;
     EXPECT_NEAR(Volume(block) / expected - 1.0, 0.0, 1e-6);
+}
+
+TEST_F(BooleanCommandTest, AFailingProcedureTakesTheHistoryBackToItsMark)
+{
+    const int block = AddStone(0);
+    const int bodies = CountBodies();
+    void* before = trGetCurrentNode();
+    RecordingVariant<CBooleanStepCommand> command(32601);
+    Run(command, {block}, {block + 50});
+    ASSERT_GE(command.sent.size(), 2u) << "the work body, then the missing tool";
+    EXPECT_TRUE(command.HasFailed());
+    EXPECT_EQ(CountBodies(), bodies) << "the work body went with the roll-back";
+    EXPECT_EQ(trGetCurrentNode(), before);
+    EXPECT_GT(Volume(block), 0.0);
+}
+
+TEST_F(BooleanCommandTest, SeveralShellsAreCutOrIntersectedPairByPair)
+{
+    const double block = 600.0 * 200.0 * 900.0;
+    const double core = std::numbers::pi * 50.0 * 50.0 * 900.0;
+    const struct {
+        int id;
+        double total;
+    } cases[] = {{32601, 2 * block - core}, {32602, core}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        const int a = AddStone(0);
+        const int b = AddStone(2000);
+        const int cylinder = AddCylinder();
+        m_app->SetPickModeBits(2);
+        RecordingVariant<CBooleanStepCommand> command(c.id);
+        command.HandleEvent(m_view, kEventStart, 0, 0, 0);
+        ASSERT_EQ(command.GetArgument(0)->GetKind(), 0x10000004);
+        for (int i = 0; i < 2; ++i) {
+            CPickArgument& operand = *command.GetArgument(i);
+            for (int body : i == 0 ? std::vector<int>{a, b} : std::vector<int>{cylinder}) {
+                int count = 0;
+                int* shells = rbBShell(body, &count);
+                ASSERT_EQ(count, 1);
+                CElementRef pick(CId(5, rbMCurrent(), body, shells[0], 0), m_document);
+                db_Free(shells);
+                pick.m_nPickType = operand.GetPickType();
+                operand.AddPick(pick);
+            }
+            operand.SetInputState(kInputClicked);
+            command.NextStep(kEventLButtonUp);
+        }
+        ASSERT_FALSE(command.sent.empty());
+        EXPECT_FALSE(command.HasFailed()) << command.sent.back();
+        EXPECT_NEAR(ModelVolume() / c.total - 1.0, 0.0, 1e-6);
+        m_app->SetPickModeBits(1);
+        ClearModel();
+    }
 }
 
 TEST_F(BooleanCommandTest, CompositeStartsTheRememberedVariantAndSwitchesFromTheMenu)
