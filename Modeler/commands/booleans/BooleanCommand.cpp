@@ -49,6 +49,23 @@ CString NewFrameOf(int body)
     return FormatString("#B{BID[%d]} #F{FID[1]} #m{2} $F2h $deffrm3 ", body);
 }
 
+// bCopy and bSurf, which the composite and both variants keep under the same key.
+void ReadCopyAndSurface(const CString& key, int& copy, int& surf)
+{
+    CRegistry registry;
+    copy = 0;
+    surf = 0;
+    registry.ReadInt(key.c_str(), "bCopy", &copy);
+    registry.ReadInt(key.c_str(), "bSurf", &surf);
+}
+
+void WriteCopyAndSurface(const CString& key, int copy, int surf)
+{
+    CRegistry registry;
+    registry.WriteInt(key.c_str(), "bCopy", copy);
+    registry.WriteInt(key.c_str(), "bSurf", surf);
+}
+
 bool SameElement(const CId& a, const CId& b)
 {
     return a.IsEqual(b) != 0;
@@ -71,19 +88,13 @@ CBooleanOperandsCommand::~CBooleanOperandsCommand()
 
 int CBooleanOperandsCommand::LoadSettings()
 {
-    CRegistry registry;
-    m_bCopy = 0;
-    m_bSurf = 0;
-    registry.ReadInt(m_strKey.c_str(), "bCopy", &m_bCopy);
-    registry.ReadInt(m_strKey.c_str(), "bSurf", &m_bSurf);
+    ReadCopyAndSurface(m_strKey, m_bCopy, m_bSurf);
     return 1;
 }
 
 int CBooleanOperandsCommand::SaveSettings()
 {
-    CRegistry registry;
-    registry.WriteInt(m_strKey.c_str(), "bCopy", m_bCopy);
-    registry.WriteInt(m_strKey.c_str(), "bSurf", m_bSurf);
+    WriteCopyAndSurface(m_strKey, m_bCopy, m_bSurf);
     return 1;
 }
 
@@ -480,22 +491,16 @@ CBooleanCommand::~CBooleanCommand()
 
 int CBooleanCommand::LoadSettings()
 {
-    CRegistry registry;
-    m_bCopy = 0;
-    m_bSurf = 0;
+    ReadCopyAndSurface(m_strKey, m_bCopy, m_bSurf);
     m_bMulti = 1;
-    registry.ReadInt(m_strKey.c_str(), "bCopy", &m_bCopy);
-    registry.ReadInt(m_strKey.c_str(), "bSurf", &m_bSurf);
-    registry.ReadInt(m_strKey.c_str(), "bMulti", &m_bMulti);
+    CRegistry().ReadInt(m_strKey.c_str(), "bMulti", &m_bMulti);
     return 1;
 }
 
 int CBooleanCommand::SaveSettings()
 {
-    CRegistry registry;
-    registry.WriteInt(m_strKey.c_str(), "bCopy", m_bCopy);
-    registry.WriteInt(m_strKey.c_str(), "bSurf", m_bSurf);
-    registry.WriteInt(m_strKey.c_str(), "bMulti", m_bMulti);
+    WriteCopyAndSurface(m_strKey, m_bCopy, m_bSurf);
+    CRegistry().WriteInt(m_strKey.c_str(), "bMulti", m_bMulti);
     return 1;
 }
 
