@@ -121,6 +121,32 @@ TEST_F(BooleanCommandTest, SinglePickDifferenceCutsTheCylinderOutOfTheBlock)
     EXPECT_FALSE(command.GetArgument(0)->HasPicks());
 }
 
+TEST_F(BooleanCommandTest, SinglePickDifferenceWithCopyLeavesBothOperandsInPlace)
+{
+    CRegistry().WriteInt("Tools\\Command-7f59", "bCopy", 1);
+    const int block = AddStone(0);
+    const int cylinder = AddCylinder();
+    const double before = ModelVolume();
+    RecordingVariant<CBooleanStep2Command> command(32601);
+    const int frame = rbBFirstFrame(block);
+    const int current = rbFCurrent();
+    Run(command, {block}, {cylinder});
+    const auto copied = [](const std::string& reference) {
+        return "$defbd  $dup #h{Plane[[0,0,0],[0,0,1],[1,0,0]]} $deffrm3 $dup $selfrm $pop " + reference +
+               " #v{Coord[0,0,0]} $cpybd $pop $delfrm ";
+    };
+    EXPECT_EQ(command.sent,
+              std::vector<std::string>{copied(Ref(block)) + copied(Ref(cylinder)) +
+                                       "#K{1} $index $exch $differ2 $pop " +
+                                       FormatString("$dup $dup #F{FID[%d]} $selfrm $pop ", frame) +
+                                       "$B2F {$delfrm} $map  #v{Coord[0,0,0]} $cmbbd $pop " +
+                                       FormatString("#F{FID[%d]} $selfrm $pop ", current)});
+    EXPECT_FALSE(command.HasFailed());
+    const double core = std::numbers::pi * 50.0 * 50.0 * 900.0;
+    EXPECT_NEAR(ModelVolume() / (before + 600.0 * 200.0 * 900.0 - core) - 1.0, 0.0, 1e-6)
+        << "the cut copy joins the untouched block and cylinder";
+}
+
 TEST_F(BooleanCommandTest, TheSameElementInBothOperandsSendsNothing)
 {
     const int block = AddStone(0);
