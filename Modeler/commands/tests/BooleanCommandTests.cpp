@@ -266,6 +266,38 @@ TEST_F(BooleanCommandTest, SeveralShellsAreCutOrIntersectedPairByPair)
     }
 }
 
+TEST_F(BooleanCommandTest, ContextRowsFollowTheStepAndThePicks)
+{
+    const int a = AddStone(0);
+    const int b = AddStone(2000);
+    const struct {
+        int id;
+        bool several;
+        int targets;
+        bool closed;
+        int row;
+    } cases[] = {
+        {32600, true, 0, false, 25}, {32600, true, 1, false, 26}, {32600, true, 2, false, 27},
+        {32601, true, 1, false, 27}, {32601, true, 1, true, 26},  {32602, false, 0, false, 25},
+        {32602, false, 1, false, 27}, {32602, false, 1, true, 26},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " several " << c.several << " targets " << c.targets);
+        CBooleanStepCommand several(c.id);
+        CBooleanStep2Command single(c.id);
+        CModelCommand& command = c.several ? static_cast<CModelCommand&>(several) : single;
+        command.HandleEvent(m_view, kEventStart, 0, 0, 0);
+        CPickArgument& targets = *command.GetArgument(0);
+        for (int i = 0; i < c.targets; ++i) Pick(targets, i == 0 ? a : b);
+        if (c.closed) {
+            targets.SetInputState(kInputClicked);
+            command.NextStep(kEventLButtonUp);
+            ASSERT_EQ(command.GetStep(), 1);
+        }
+        EXPECT_EQ(command.GetContextMenuRow(), c.row);
+    }
+}
+
 TEST_F(BooleanCommandTest, CompositeStartsTheRememberedVariantAndSwitchesFromTheMenu)
 {
     m_app->SetPickModeBits(8);
