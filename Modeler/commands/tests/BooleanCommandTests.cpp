@@ -300,6 +300,7 @@ TEST_F(BooleanCommandTest, ContextRowsFollowTheStepAndThePicks)
 
 TEST_F(BooleanCommandTest, CompositeStartsTheRememberedVariantAndSwitchesFromTheMenu)
 {
+    for (int id : {32600, 32601, 32602}) EXPECT_NE(FindCommandClass(id), nullptr) << id;
     m_app->SetPickModeBits(8);
     CBooleanCommand command(32602);
     command.HandleEvent(m_view, kEventStart, 0, 0, 0);
