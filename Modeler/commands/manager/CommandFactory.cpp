@@ -9,6 +9,7 @@
 #include "SystemSettings.h"
 #include "ViewCommands.h"
 #include "Command30054.h"
+#include "BooleanCommand.h"
 #include "ModelCheckCommands.h"
 #include "SolidCommands.h"
 
@@ -29,6 +30,7 @@ std::map<int, CommandCreator>& Registry()
         classes[30054] = &CreateCommandOf<CCommand30054>;
         RegisterSolidCommands(classes);
         RegisterModelCommands(classes);
+        RegisterBooleanCommands(classes);
         return classes;
     }();
     return registry;

@@ -156,6 +156,10 @@ void CSolidCommand::SetValueFrom(int argument, const CCoord& point)
         *value.value = 2.0 * std::fabs(m_centre.x - point.x);
         *value.second = 2.0 * std::fabs(m_centre.y - point.y);
         break;
+    case ValueKind::Corner:
+        *value.value = point.x;
+        *value.second = point.y;
+        break;
     }
 }
 
@@ -178,9 +182,15 @@ bool CSolidCommand::TakeValue(int argument)
         SetValueFrom(argument, m_ptLast);
     } else if (value.kind == ValueKind::Extent) {
         m_ptLast = CCoord(m_centre.x + *value.value / 2.0, m_centre.y + *value.second / 2.0, m_centre.z);
+    } else if (value.kind == ValueKind::Corner) {
+        m_ptLast = CCoord(m_centre.x + std::fabs(*value.value - m_centre.x),
+                          m_centre.y + std::fabs(*value.second - m_centre.y), m_centre.z);
     } else if (value.kind != ValueKind::Height) {
         m_ptLast = CCoord(m_centre.x + *value.value, m_centre.y, m_centre.z);
     }
+    if (value.kind == ValueKind::Corner)
+        return std::fabs(*value.value - m_centre.x) > dbEps && std::fabs(*value.second - m_centre.y) > dbEps &&
+               CheckValue(argument);
     const bool second = !value.second || std::fabs(*value.second) > dbEps;
     return std::fabs(*value.value) > dbEps && second && CheckValue(argument);
 }
@@ -243,6 +253,7 @@ void CSolidCommand::DrawFeedback(CModelerView* view, int)
     if (!m_args[0].IsDecided()) m_centre = m_ptLast;
     for (std::size_t i = 0; i < m_values.size(); ++i)
         if (!m_args[i + 1].IsDecided()) SetValueFrom(int(i + 1), m_ptLast);
+    UpdateRecord();
     std::unique_ptr<CPrimitive> preview(m_record.Clone());
     m_centre = centre;
     for (std::size_t i = 0; i < m_values.size(); ++i) {

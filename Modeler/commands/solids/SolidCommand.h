@@ -24,6 +24,7 @@ public:
         TubeRadius,    // the distance's difference from the ring radius
         Height,        // the rise above the centre
         Extent,        // twice the offsets along X and Y from the centre: two values, the second in `second`
+        Corner,        // the point's X and Y, the second in `second`; sized by its offsets from the centre
     };
     struct ValueArgument {
         ValueKind kind;
@@ -77,6 +78,8 @@ protected:
     virtual CString SolidText(const CString& placement) = 0;
     // A member's own check of the value just taken (beyond the zero check); false fails it.
     virtual bool CheckValue(int argument) { return argument >= 0; }
+    // Brings a record that is not described by the values themselves up to date before it is drawn.
+    virtual void UpdateRecord() {}
     // The point a typed value gives its argument: the centre moved by a radius in x or by a height in z.
     virtual CCoord TypedPoint(int argument) const;
     // The sides of a polygonal member and whether its radius is inscribed.

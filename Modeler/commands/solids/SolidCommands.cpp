@@ -6,6 +6,7 @@
 void RegisterSolidCommands(std::map<int, CommandCreator>& classes)
 {
     classes[32501] = &CreateCommandOf<CBlockCommand>;
+    classes[32502] = &CreateCommandOf<CBlockTwoPointsCommand>;
     classes[32503] = &CreateCommandOf<CSphereCommand>;
     classes[32504] = &CreateCommandOf<CCylinderCommand>;
     classes[32505] = &CreateCommandOf<CPrismCommand>;

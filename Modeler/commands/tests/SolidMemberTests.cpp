@@ -5,6 +5,7 @@
 #include "KitCore.h"
 #include "KitModel.h"
 #include "Registry.h"
+#include "BlockCommand.h"
 #include "SolidMembers.h"
 #include "SystemSettings.h"
 
@@ -189,6 +190,45 @@ TEST_F(SolidMemberTest, PickedPointsGiveRadiiAndHeightsOrAreRefused)
     EXPECT_TRUE(tube.sent.empty());
 }
 
+TEST_F(SolidMemberTest, TheBlockByTwoPointsStandsOnTheCornersMidpoint)
+{
+    const std::string turn = " #u{Coord[1,0,0]} $cu2d #a{180} #m{0} $rotshl ";
+    Recording<CBlockTwoPointsCommand> block(32502);
+    block.HandleEvent(m_view, kEventStart, 0, 0, 0);
+    const auto pick = [&](int i, CCoord point) {
+        CPickArgument& argument = *block.GetArgument(i);
+        argument.Reset();
+        argument.AddPoint(point);
+        argument.SetInputState(kInputClicked);
+        block.NextStep(kEventLButtonUp);
+    };
+    pick(0, CCoord(10, 20, 5));
+    pick(1, CCoord(10, 50, 5));
+    EXPECT_EQ(block.GetStep(), 1) << "a second corner level with the first in X";
+    pick(1, CCoord(110, -30, 5));
+    EXPECT_EQ(block.GetStep(), 2);
+    pick(2, CCoord(0, 0, 5));
+    EXPECT_EQ(block.GetStep(), 2) << "a height point at the first corner's height";
+    pick(2, CCoord(0, 0, -45));
+    const std::string corner = "#c{Coord[60.000000,-5.000000,5.000000]} ";
+    ASSERT_EQ(block.sent.size(), 1u);
+    EXPECT_EQ(std::string(block.sent[0]),
+              corner + " #l{100.000000} #l{50.000000} #l{50.000000} $Block " + corner + turn + "$pop;");
+    auto shell = LastShell();
+    EXPECT_NEAR(shell[0] / (100.0 * 50 * 50) - 1, 0, 1e-6);
+    EXPECT_NEAR(shell[1], 60, 1e-6);
+    EXPECT_NEAR(shell[3], -20, 1e-6);
+
+    const std::vector<CString> typed = Typed<CBlockTwoPointsCommand>(
+        32502, 1144, {{4101, "0"}, {4102, "0"}, {4103, "0"}, {4104, "40"}, {4105, "30"}, {4107, "20"}});
+    ASSERT_EQ(typed.size(), 1u);
+    EXPECT_EQ(std::string(typed[0]),
+              "#c{Coord[20.000000,15.000000,0.000000]}  #l{40.000000} #l{30.000000} #l{20.000000} $Block $pop;");
+    shell = LastShell();
+    EXPECT_NEAR(shell[0] / (40.0 * 30 * 20) - 1, 0, 1e-6);
+    EXPECT_NEAR(shell[3], 10, 1e-6);
+}
+
 TEST_F(SolidMemberTest, TheSpringBuildsItsHelixSectionAndSweepInOneText)
 {
     using Fields = std::vector<std::pair<int, const char*>>;
@@ -221,8 +261,7 @@ TEST_F(SolidMemberTest, TheSpringBuildsItsHelixSectionAndSweepInOneText)
 
 TEST_F(SolidMemberTest, EveryPrimitiveIdHasItsClass)
 {
-    for (int id = 32501; id <= 32513; ++id)
-        if (id != 32502) EXPECT_NE(FindCommandClass(id), nullptr) << id;
+    for (int id = 32501; id <= 32513; ++id) EXPECT_NE(FindCommandClass(id), nullptr) << id;
 }
 
 }  // namespace
