@@ -430,7 +430,7 @@ CString CRenderEnvironment_Background::WriteCompanionItem(const CString& folder,
 {
     if (!Known(type))
         return CString();
-    const CString place = CString(kTypeFolders[type]) + "/" + (type == kNone ? CString("なし") : fileName);
+    const CString place = JoinPath(kTypeFolders[type], type == kNone ? CString("なし") : fileName);
     return SaveItemFile(JoinPath(folder, place)) ? place : CString();
 }
 
@@ -439,7 +439,7 @@ int CRenderEnvironment_Background::DeleteItemFile(const CString& folder, const C
     if (fileName == "なし")
         return 1;
     const char* typeFolder = BackgroundTypeFolder(type);
-    return DeletePath(JoinPath(folder, typeFolder ? CString(CString(typeFolder) + "/" + fileName) : fileName));
+    return DeletePath(JoinPath(folder, typeFolder ? JoinPath(typeFolder, fileName) : fileName));
 }
 
 int CRenderEnvironment_Background::LoadItemFile(const CString& path)

@@ -222,7 +222,7 @@ CString CRenderEnvironment_Foreground::WriteCompanionItem(const CString& folder,
 {
     if (!Known(type))
         return CString();
-    const CString place = CString(kTypeFolders[type]) + "/" + (type == kNone ? CString("なし") : fileName);
+    const CString place = JoinPath(kTypeFolders[type], type == kNone ? CString("なし") : fileName);
     return SaveItemFile(JoinPath(folder, place)) ? place : CString();
 }
 
@@ -231,7 +231,7 @@ int CRenderEnvironment_Foreground::DeleteItemFile(const CString& folder, const C
     if (fileName == "なし")
         return 1;
     const char* typeFolder = ForegroundTypeFolder(type);
-    return DeletePath(JoinPath(folder, typeFolder ? CString(CString(typeFolder) + "/" + fileName) : fileName));
+    return DeletePath(JoinPath(folder, typeFolder ? JoinPath(typeFolder, fileName) : fileName));
 }
 
 int CRenderEnvironment_Foreground::LoadItemFile(const CString& path)

@@ -204,7 +204,7 @@ CString CRenderMaterialPropertyBump::SaveToCatalog(const CString& kindFolder, co
 {
     if (!Known(type))
         return CString();
-    const CString place = CString(kTypeFolders[type]) + "/" + (type == kNone ? CString("なし") : fileName);
+    const CString place = JoinPath(kTypeFolders[type], type == kNone ? CString("なし") : fileName);
     return Save(JoinPath(kindFolder, place)) ? place : CString();
 }
 
@@ -212,7 +212,7 @@ int CRenderMaterialPropertyBump::DeleteItemFile(const CString& folder, const CSt
 {
     if (type == kNone || !Known(type))
         return 1;
-    return DeletePath(JoinPath(folder, CString(CString(kTypeFolders[type]) + "/" + fileName)));
+    return DeletePath(JoinPath(folder, JoinPath(kTypeFolders[type], fileName)));
 }
 
 int CRenderMaterialPropertyBump::Load(const CString& path)

@@ -306,14 +306,14 @@ int CRenderMaterialPropertyColor::Save(const CString& path)
 CString CRenderMaterialPropertyColor::SaveToCatalog(const CString& kindFolder, const CString& fileName)
 {
     const char* folder = ColourTypeFolder(type);
-    const CString place = folder ? CString(CString(folder) + "/" + fileName) : fileName;
+    const CString place = folder ? JoinPath(folder, fileName) : fileName;
     return Save(JoinPath(kindFolder, place)) ? place : CString();
 }
 
 int CRenderMaterialPropertyColor::DeleteItemFile(const CString& folder, const CString& fileName)
 {
     const char* typeFolder = ColourTypeFolder(type);
-    return DeletePath(JoinPath(folder, typeFolder ? CString(CString(typeFolder) + "/" + fileName) : fileName));
+    return DeletePath(JoinPath(folder, typeFolder ? JoinPath(typeFolder, fileName) : fileName));
 }
 
 int CRenderMaterialPropertyColor::Load(const CString& path)

@@ -261,7 +261,7 @@ CString CRenderMaterialPropertyReflectance::SaveToCatalog(const CString& kindFol
 {
     if (!Known(type))
         return CString();
-    const CString place = type == kConstant ? CString("一定/一定") : CString(CString(kTypeFolders[type]) + "/" + fileName);
+    const CString place = type == kConstant ? CString("一定/一定") : JoinPath(kTypeFolders[type], fileName);
     if (type == kConstant) {
         CItemFileWriter empty(JoinPath(kindFolder, place));
         return empty.Close() ? place : CString();
@@ -273,7 +273,7 @@ int CRenderMaterialPropertyReflectance::DeleteItemFile(const CString& folder, co
 {
     if (type == kConstant || !Known(type))
         return 1;
-    return DeletePath(JoinPath(folder, CString(CString(kTypeFolders[type]) + "/" + fileName)));
+    return DeletePath(JoinPath(folder, JoinPath(kTypeFolders[type], fileName)));
 }
 
 int CRenderMaterialPropertyReflectance::Load(const CString& path)

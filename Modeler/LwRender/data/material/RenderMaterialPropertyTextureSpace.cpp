@@ -498,7 +498,7 @@ CString CRenderMaterialPropertyTextureSpace::SaveToCatalog(const CString& folder
     const char* typeFolder = TextureSpaceTypeFolder(m_nType);
     if (!typeFolder)
         return CString();
-    const CString place = CString(typeFolder) + "/" + (m_nType == kParent ? CString("親") : fileName);
+    const CString place = JoinPath(typeFolder, m_nType == kParent ? CString("親") : fileName);
     return Save(JoinPath(folder, place)) ? place : CString();
 }
 
@@ -507,7 +507,7 @@ int CRenderMaterialPropertyTextureSpace::DeleteItemFile(const CString& folder, c
     const char* typeFolder = TextureSpaceTypeFolder(m_nType);
     if (!typeFolder || m_nType == kParent || fileName == "親")
         return 1;
-    return DeletePath(JoinPath(folder, CString(CString(typeFolder) + "/" + fileName)));
+    return DeletePath(JoinPath(folder, JoinPath(typeFolder, fileName)));
 }
 
 int CRenderMaterialPropertyTextureSpace::Load(const CString& path)

@@ -276,7 +276,7 @@ CString CRenderMaterialPropertyTransparency::SaveToCatalog(const CString& kindFo
 {
     if (!Known(type))
         return CString();
-    const CString place = CString(kTypeFolders[type]) + "/" + (type == kNone ? CString("なし") : fileName);
+    const CString place = JoinPath(kTypeFolders[type], type == kNone ? CString("なし") : fileName);
     return Save(JoinPath(kindFolder, place)) ? place : CString();
 }
 
@@ -284,7 +284,7 @@ int CRenderMaterialPropertyTransparency::DeleteItemFile(const CString& folder, c
 {
     if (type == kNone || !Known(type))
         return 1;
-    return DeletePath(JoinPath(folder, CString(CString(kTypeFolders[type]) + "/" + fileName)));
+    return DeletePath(JoinPath(folder, JoinPath(kTypeFolders[type], fileName)));
 }
 
 int CRenderMaterialPropertyTransparency::Load(const CString& path)

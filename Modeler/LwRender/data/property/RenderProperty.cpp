@@ -1,6 +1,7 @@
 #include "RenderProperty.h"
 
 #include "Archive.h"
+#include "RenderDataSettings.h"
 
 #include <cstdio>
 
@@ -58,7 +59,7 @@ int CRenderProperty::DeleteCatalogFiles()
 
 int CRenderProperty::DeleteItemFile(const CString& folder, const CString& fileName)
 {
-    DeletePath(CString(folder + "/" + fileName));
+    DeletePath(JoinPath(folder, fileName));
     return 1;
 }
 
