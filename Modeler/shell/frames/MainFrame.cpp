@@ -10,6 +10,7 @@
 #include "MessageService.h"
 #include "ModelerApp.h"
 #include "ModelerDoc.h"
+#include "RenderOutput.h"
 #include "PlugInManager.h"
 #include "PopupMenu.h"
 #include "ResourceIds.h"
@@ -315,6 +316,12 @@ BOOL CMainFrame::PreTranslateMessage(MSG* pMsg)
 
 void CMainFrame::OnClose()
 {
+    if (IsRenderOutputOpen()) {
+        AfxMessageBox("カラーパース作成中はアプリケーションを終了することはできません。\n"
+                      "作成が終了するのを待つか、カラーパース作成を中止してください。",
+                      MB_OK | MB_ICONWARNING);
+        return;
+    }
     if (CCommandManager::GetCurrentId() == kTemplateEditorCommand) {
         AfxMessageBox("テンプレート作成／編集中はアプリケーションを終了することはできません。\n",
                       MB_OK | MB_ICONWARNING);

@@ -7,6 +7,7 @@
 #include "IniFile.h"
 #include "MainFrame.h"
 #include "PopupMenu.h"
+#include "RenderOutput.h"
 #include "ToolbarManager2D.h"
 #include "ToolBarDockContext.h"
 #include "ToolbarManager3D.h"
@@ -316,6 +317,19 @@ TEST_F(MainFrameTest, AChangedLayoutSavedAtCloseComesBackAtTheNextStart)
     EXPECT_EQ(PlaceOf(editModeAgain).row, PlaceOf(standardAgain).row + 1);
     EXPECT_EQ(PlaceOf(editModeAgain).index, 0);
     EXPECT_TRUE(Set3D().GetToolBar(39203)->IsVisible());
+}
+
+TEST_F(MainFrameTest, ClosingIsRefusedWhileAColourPerspectiveIsBeingMade)
+{
+    ASSERT_EQ(OpenRenderOutput(kRenderOutputWindow, m_frame->GetSafeHwnd(), 4, 3, nullptr, FALSE, nullptr), 1);
+    m_messages.Clear();
+    m_frame->SendMessage(WM_CLOSE);
+    ASSERT_EQ(m_messages.Messages().size(), 1u);
+    EXPECT_EQ(m_messages.Messages()[0].text, "カラーパース作成中はアプリケーションを終了することはできません。\n"
+                                             "作成が終了するのを待つか、カラーパース作成を中止してください。");
+    EXPECT_NE(g_pMainFrame, nullptr) << "the frame stays open";
+    EXPECT_NE(m_frame->m_hWnd, nullptr);
+    CloseRenderOutput();
 }
 
 TEST_F(MainFrameTest, TheMainFramesTimerOneTicksEveryTenSeconds)
