@@ -8,7 +8,10 @@
 #include <BRepAlgoAPI_Fuse.hxx>
 #include <BRepBuilderAPI_Sewing.hxx>
 #include <BRep_Tool.hxx>
+#include <ShapeUpgrade_UnifySameDomain.hxx>
 #include <TopExp.hxx>
+#include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
 
 #include "Arguments.h"
@@ -103,7 +106,71 @@ std::vector<int> takeLoops(int* list)
     return loops;
 }
 
+// The unification's history with every face it made of several faces counted as a new face that they generated, so
+// that the merged face takes a number of its own after every existing one.
+Handle(BRepTools_History) mergedFacesAsNew(const TopoDS_Shape& before, const Handle(BRepTools_History)& unify)
+{
+    Handle(BRepTools_History) history = new BRepTools_History;
+    for (const TopAbs_ShapeEnum kind : {TopAbs_EDGE, TopAbs_VERTEX}) {
+        TopTools_IndexedMapOfShape shapes;
+        TopExp::MapShapes(before, kind, shapes);
+        for (int i = 1; i <= shapes.Extent(); ++i) {
+            if (unify->IsRemoved(shapes(i)))
+                history->Remove(shapes(i));
+            else
+                for (const TopoDS_Shape& image : unify->Modified(shapes(i)))
+                    history->AddModified(shapes(i), image);
+        }
+    }
+    TopTools_IndexedMapOfShape faces;
+    TopExp::MapShapes(before, TopAbs_FACE, faces);
+    TopTools_IndexedDataMapOfShapeListOfShape sources;
+    for (int i = 1; i <= faces.Extent(); ++i)
+        for (const TopoDS_Shape& image : unify->Modified(faces(i))) {
+            if (!sources.Contains(image))
+                sources.Add(image, TopTools_ListOfShape());
+            sources.ChangeFromKey(image).Append(faces(i));
+        }
+    for (int i = 1; i <= sources.Extent(); ++i)
+        for (const TopoDS_Shape& source : sources(i)) {
+            if (sources(i).Extent() > 1)
+                history->AddGenerated(source, sources.FindKey(i));
+            else
+                history->AddModified(source, sources.FindKey(i));
+        }
+    return history;
+}
+
 }  // namespace
+
+std::vector<int> glueFaces(int bodyNumber, const std::vector<int>& faces)
+{
+    const auto [model, body] = currentModelBody(bodyNumber);
+    std::set<int> positions;
+    if (!body || !partners(*body, faces, kGlueSheets, positions))
+        return {};
+    std::vector<TopoDS_Shape> sheets;
+    for (int p : positions)
+        sheets.push_back(body->shells[p].shape);
+    BRepBuilderAPI_Sewing sewing(kGlueTolerance);
+    for (const TopoDS_Shape& sheet : sheets)
+        sewing.Add(sheet);
+    sewing.Perform();
+    if (sewing.SewedShape().IsNull()) {
+        raiseError(kErrGeometry);
+        return {};
+    }
+    Handle(BRepTools_History) history = sewingHistory(sewing, sheets);
+    std::vector<TopoDS_Shape> results;
+    for (const TopoDS_Shape& sewn : shellsOf(sewing.SewedShape())) {
+        ShapeUpgrade_UnifySameDomain unify(sewn, Standard_True, Standard_True, Standard_False);
+        unify.Build();
+        history->Merge(mergedFacesAsNew(sewn, unify.History()));
+        const std::vector<TopoDS_Shape> merged = closedShellsAsSolids(unify.Shape());
+        results.insert(results.end(), merged.begin(), merged.end());
+    }
+    return replaceWithResults(*model, bodyNumber, positions, results, history);
+}
 
 std::vector<int> glueShells(int bodyNumber, const std::vector<int>& shells, unsigned kinds, double tolerance,
                             double largestGap, bool closeSolids)
@@ -183,8 +250,7 @@ void smGlueSurf(int body, int* faceLoops, int n)
 try {
     if (!listGiven(faceLoops, n))
         return;
-    glueShells(body, std::vector<int>(faceLoops, faceLoops + std::max(n, 0)), kGlueSheets, kGlueTolerance,
-               kGlueTolerance, true);
+    glueFaces(body, std::vector<int>(faceLoops, faceLoops + std::max(n, 0)));
 } catch (...) {
     kit::failed();
 }

@@ -144,4 +144,39 @@ TEST_F(GlueTest, ApproximateGluingReportsTheShellsItMade)
     EXPECT_NEAR(bodyVolume(body), 1000, 1e-6);
 }
 
+TEST_F(GlueTest, GluedFacesOnOneSurfaceBecomeTheNewestFace)
+{
+    // Two squares side by side in one plane: one face of both areas, numbered after every face before it.
+    const int flat = makeBody();
+    const int left = polygonSheet(flat, rectangle(0, 0, 100, 100));
+    const int right = polygonSheet(flat, rectangle(100, 0, 200, 100));
+    smAddSfLoop(flat, left);
+    smAddSfLoop(flat, right);
+    const int before = rbBLoopNumber(flat);
+    int pair[2] = {left, right};
+    smGlueSurf(flat, pair, 2);
+    ASSERT_EQ(level(), 0);
+    const int glued = rbBLoopNumber(flat);
+    EXPECT_GT(glued, before);
+    EXPECT_EQ(rbLStatus(flat, glued), 1);
+    EXPECT_EQ(rbLStatus(flat, left), 0);
+    EXPECT_NEAR(faceArea(flat, glued), 20000, 1e-6);
+    EXPECT_EQ(shellsOf(flat).size(), 1u);
+    EXPECT_TRUE(bodyValid(flat));
+
+    // Squares at a right angle share their edge but stay two faces of one sheet.
+    const int bent = makeBody();
+    const int floor = polygonSheet(bent, rectangle(0, 0, 100, 100));
+    const int wall = polygonSheet(bent, {gp_Pnt(100, 0, 0), gp_Pnt(100, 100, 0), gp_Pnt(100, 100, 100),
+                                         gp_Pnt(100, 0, 100)});
+    smAddSfLoop(bent, floor);
+    smAddSfLoop(bent, wall);
+    int corner[2] = {floor, wall};
+    smGlueSurf(bent, corner, 2);
+    ASSERT_EQ(level(), 0);
+    EXPECT_EQ(shellsOf(bent).size(), 1u);
+    EXPECT_NEAR(sheetArea(bent), 20000, 1e-6);
+    EXPECT_EQ(rbLEdgeNum(bent, floor), 4);
+}
+
 }  // namespace
