@@ -1,0 +1,20 @@
+// The surface word families, each in its own file, gathered into Formcore's one surface family.
+#pragma once
+
+#include <vector>
+
+#include "KitCore.h"
+#include "WordArguments.h"
+#include "WordFamilies.h"
+
+std::span<const WordCallback> LoopWordCallbacks();       // LoopWords.cpp: loops from edges, faces glued along edges
+std::span<const WordCallback> ShellMoveWordCallbacks();  // ShellMoveWords.cpp: shells brought into one body
+
+// The element items of list input i.
+inline std::vector<dbElemId> ElementItems(const WordArguments& args, int i)
+{
+    std::vector<dbElemId> items;
+    for (void* item : args.Items(i))
+        items.push_back(*static_cast<const dbElemId*>(item));
+    return items;
+}
