@@ -24,6 +24,7 @@ TEST_F(LoopWordTest, PickedEdgesBecomeOneWireLoopRunningThroughThemAll)
     const dbElemId loop = Taken(EdgeList({s3, s1, s4, s2}) + " #m{0} $E2L");
     ASSERT_EQ(loop.body, body);
     EXPECT_EQ(rbLNGType(body, loop.entity), 1);
+    EXPECT_EQ(rbLShape(body, loop.entity), 1) << "closed";
     EXPECT_EQ(LoopEdgesOnce(body, loop.entity).size(), 4u);
     EXPECT_NEAR(LoopLength(body, loop.entity), 400, 1e-9);
     for (const int edge : LoopEdgesOnce(body, loop.entity))
@@ -34,6 +35,7 @@ TEST_F(LoopWordTest, PickedEdgesBecomeOneWireLoopRunningThroughThemAll)
     const int t1 = Line(200, 0, 300, 0), t2 = Line(300, 0, 250, 80), t3 = Line(250, 80, 200, 0);
     const dbElemId triangle = Taken(EdgeList({t1, t2, t3}) + " #m{1} $E2L");
     EXPECT_EQ(LoopEdgesOnce(body, triangle.entity).size(), 3u);
+    EXPECT_EQ(rbLShape(body, triangle.entity), 1);
     EXPECT_NEAR(LoopLength(body, triangle.entity), 100 + 2 * std::hypot(50, 80), 1e-9);
 }
 

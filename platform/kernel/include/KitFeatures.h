@@ -127,7 +127,7 @@ void smGenPolyline(double (*pts)[3], int n, int closed, int* body, int** edges);
 void smGlueSurf(int body, int* faceLoops, int n);
 // The same for the two sheets holding the loops.
 void gmGlueTwoSfShell(int body, int loopA, int loopB);
-// Joins the two open wires where their ends meet into one wire; *out gets its loop.
+// Joins the two open wires where their ends meet into one wire, closed where both ends meet; *out gets its loop.
 void gmGlueTwoCvShell(int body, int loopA, int loopB, int* out);
 // Sews the sheets of the list (shell or loop numbers) where their boundaries lie within tol1 of one another, letting
 // gaps up to tol2 close; a sheet that closes becomes a solid. *out gets the resulting shells (db_Free), *outN their

@@ -204,6 +204,12 @@ TopoDS_Wire joinAtEnds(const TopoDS_Wire& a, const TopoDS_Wire& b, const Handle(
             continue;
         BRepTools_ReShape reshape;
         reshape.Replace(m.replaced.Oriented(TopAbs_FORWARD), m.kept.Oriented(TopAbs_FORWARD));
+        // Where the other ends meet too, the joined wire closes there.
+        const TopoDS_Vertex& otherA = m.kept.IsSame(la) ? fa : la;
+        const TopoDS_Vertex& otherB = m.replaced.IsSame(fb) ? lb : fb;
+        if (!otherA.IsSame(m.kept) && !otherB.IsSame(m.replaced) &&
+            pointOf(otherA).Distance(pointOf(otherB)) <= dbEps)
+            reshape.Replace(otherB.Oriented(TopAbs_FORWARD), otherA.Oriented(TopAbs_FORWARD));
         const TopoDS_Wire joinedB = TopoDS::Wire(reshape.Apply(b));
         // The rebuilt wire holds its edges in the order of the old one.
         for (TopoDS_Iterator before(b), after(joinedB); before.More() && after.More(); before.Next(), after.Next())

@@ -129,6 +129,25 @@ TEST_F(GlueTest, WiresJoinWhereTheirEndsMeet)
     EXPECT_EQ(shellsOf(other).size(), 1u);
 }
 
+TEST_F(GlueTest, TwoWiresWhoseEndsBothMeetCloseIntoOneLoop)
+{
+    const int body = makeBody();
+    const int bend = lineWire(body, gp_Pnt(0, 0, 0), gp_Pnt(10, 0, 0));
+    const int up = lineWire(body, gp_Pnt(10, 0, 0), gp_Pnt(10, 10, 0));
+    int open = 0;
+    gmGlueTwoCvShell(body, bend, up, &open);
+    ASSERT_EQ(level(), 0);
+    EXPECT_EQ(rbLShape(body, open), 0);
+    const int back = lineWire(body, gp_Pnt(10, 10, 0), gp_Pnt(0, 0, 0));
+    int closed = 0;
+    gmGlueTwoCvShell(body, open, back, &closed);
+    ASSERT_EQ(level(), 0);
+    EXPECT_EQ(rbLShape(body, closed), 1);
+    EXPECT_EQ(rbLEdgeNum(body, closed), 3);
+    EXPECT_EQ(shellsOf(body).size(), 1u);
+    EXPECT_TRUE(bodyValid(body));
+}
+
 TEST_F(GlueTest, ApproximateGluingReportsTheShellsItMade)
 {
     const int body = makeBody();
