@@ -81,8 +81,8 @@ bool GlueFaces(int model, int body, std::vector<int> faces, GluedFace& out)
     smGlueSurf(body, faces.data(), int(faces.size()));
     if (dbErrPending())
         return false;
-    const int glued = rbBLoopNumber(body);
-    if (rbLStatus(body, glued) != 1)
+    const int glued = NewestFace(body);
+    if (!glued)
         return false;
     out = {model, body, glued};
     return true;

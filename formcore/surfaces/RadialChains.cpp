@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "EdgeChain.h"
 #include "EdgeChaining.h"
 #include "KitLists.h"
 #include "MessageService.h"
@@ -42,13 +43,6 @@ void RemoveDuplicates(ScIdList& list)
             list.records[kept++] = record;
     }
     list.count = kept;
-}
-
-int OtherVertex(int body, int edge, int vertex)
-{
-    int first = 0, second = 0;
-    rbEVertex(body, edge, &first, &second);
-    return vertex == first ? second : first;
 }
 
 // The chain runs from its first pick toward its second when those are neighbours; false when they are not.

@@ -36,3 +36,12 @@ int CurrentOrDefaultBody()
     gmChgFrame(frame);
     return dbErrPending() ? 0 : body;
 }
+
+int NewestFace(int body)
+{
+    constexpr int kFirstFaceClass = 3;
+    for (int loop = rbBLoopNumber(body); loop >= 1; --loop)
+        if (rbLStatus(body, loop) == 1 && rbLGCType(body, loop) >= kFirstFaceClass)
+            return loop;
+    return 0;
+}

@@ -31,3 +31,6 @@ private:
 // The current body; without one, a new body on a frame at the origin along the model axes (made in coordinate mode
 // 0), which becomes current. 0 with the kit's error when it cannot be made.
 int CurrentOrDefaultBody();
+
+// The face that gluing made: the body's highest numbered live face (its holes are numbered after it); 0 for none.
+int NewestFace(int body);

@@ -7,7 +7,7 @@ std::span<const WordCallback> SurfaceWordCallbacks()
 {
     static const std::vector<WordCallback> s_callbacks = [] {
         std::vector<WordCallback> all;
-        for (auto family : {LoopWordCallbacks, ShellMoveWordCallbacks})
+        for (auto family : {LoopWordCallbacks, ShellMoveWordCallbacks, RadialSurfaceWordCallbacks})
             for (const WordCallback& given : family())
                 all.push_back(given);
         return all;

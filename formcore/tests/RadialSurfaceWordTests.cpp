@@ -1,0 +1,95 @@
+#include "SurfaceWordSession.h"
+
+#include <cmath>
+
+namespace {
+
+class RadialSurfaceWordTest : public SurfaceWordSession {
+protected:
+    std::string EdgeStart(int edge) const
+    {
+        int first = 0, second = 0;
+        rbEVertex(body, edge, &first, &second);
+        return Id("J", "JID", {body, edge, first}) + " ";
+    }
+
+    static std::string Vector(double x, double y, double z)
+    {
+        return "#v{Coord[" + Num(x) + "," + Num(y) + "," + Num(z) + "]} ";
+    }
+
+    // $RadialSf of the edges (each from its start) with their directions; the text up to the word.
+    std::string Radial(const std::vector<int>& edges, const std::vector<std::array<double, 3>>& directions,
+                       double length, int method) const
+    {
+        std::string text = "[ ";
+        for (const int edge : edges)
+            text += EdgeStart(edge);
+        text += "] [ ";
+        for (const auto& d : directions)
+            text += Vector(d[0], d[1], d[2]);
+        return text + "] #l{" + Num(length) + "} #m{" + std::to_string(method) + "} #m{0} $RadialSf";
+    }
+
+    // Three sides of the 100 square, running round it.
+    std::vector<int> ThreeSides() { return {Line(0, 0, 100, 0), Line(100, 0, 100, 100), Line(100, 100, 0, 100)}; }
+};
+
+TEST_F(RadialSurfaceWordTest, OneEdgeSweepsIntoABand)
+{
+    const int edge = Line(0, 0, 100, 0);
+    const dbElemId band = Taken(Radial({edge}, {{0, 1, 0}}, 20, 3));
+    ASSERT_GT(band.entity, 0);
+    EXPECT_NEAR(Area(band.body, band.entity), 2000, 2000 * 1e-6);
+    EXPECT_EQ(rbEStatus(body, edge), 0) << "the picked wire edge goes";
+}
+
+TEST_F(RadialSurfaceWordTest, CornersAreClosedByTheJointMethod)
+{
+    using Directions = std::vector<std::array<double, 3>>;
+    const Directions outward = {{0, -1, 0}, {1, 0, 0}, {0, 1, 0}}, inward = {{0, 1, 0}, {-1, 0, 0}, {0, -1, 0}};
+    const struct {
+        const char* name;
+        Directions directions;
+        int method;
+        double least, most;
+    } cases[] = {
+        {"ruled triangles", outward, 3, 6400, 6400},
+        {"extensions meeting square", outward, 0, 6800, 6800},
+        {"extensions made tangent", outward, 1, 6800, 6800},
+        {"blend curves, between the triangle and the square", outward, 2, 6400, 6800},
+        {"overlapping bands trimmed along the mitre", inward, 3, 5200, 5200},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        body = BodyOnFrame();
+        const dbElemId face = Taken(Radial(ThreeSides(), c.directions, 20, c.method));
+        ASSERT_GT(face.entity, 0);
+        EXPECT_EQ(Faces(face.body), std::vector<int>{face.entity}) << "one face";
+        const double area = Area(face.body, face.entity);
+        EXPECT_GE(area, c.least * (1 - 1e-6));
+        EXPECT_LE(area, c.most * (1 + 1e-6));
+        EXPECT_EQ(rbLType(face.body, face.entity), 16) << "the surface is a plane";
+    }
+}
+
+TEST_F(RadialSurfaceWordTest, AClosedChainAlsoClosesItsLastJoint)
+{
+    std::vector<int> square = ThreeSides();
+    square.push_back(Line(0, 100, 0, 0));
+    const dbElemId face = Taken(Radial(square, {{0, -1, 0}, {1, 0, 0}, {0, 1, 0}, {-1, 0, 0}}, 20, 3));
+    ASSERT_GT(face.entity, 0);
+    EXPECT_NEAR(Area(face.body, face.entity), 8000 + 4 * 200, 1e-3);
+    EXPECT_EQ(rbLEdgeNum(face.body, face.entity), 8) << "an octagon round the square hole";
+}
+
+TEST_F(RadialSurfaceWordTest, AZeroDirectionOrLengthIsRefused)
+{
+    const int edge = Line(0, 0, 100, 0);
+    Fails(Radial({edge}, {{0, 0, 0}}, 20, 3) + ";", 3850);
+    Fails(Radial({edge}, {{0, 1, 0}}, 0, 3) + ";", 3851);
+    EXPECT_TRUE(Faces(body).empty());
+    EXPECT_EQ(rbEStatus(body, edge), 1);
+}
+
+}  // namespace
