@@ -116,6 +116,18 @@ void smModCvTngVertex(int edge, int s, double tangent[3], int flag);
 // the mean of their tangent planes along the edge; faces already tangent stay. 2005 an edge without two faces or
 // beside a face with holes, 2009 faces folded onto one another, 2015 a filling that cannot be made.
 void smRfnLpG0ToG1(int body, int edge);
+// Makes the faces round the vertex meet tangent-continuously across every edge at it that has two faces, each
+// edge as smRfnLpG0ToG1 does.
+void smRfnVtLpG0ToG1(int body, int vertex);
+// Makes the two faces beside the surrounding edge meet tangent-continuously along it, as smRfnLpG0ToG1 does; the
+// edge must share a vertex with it (2009 otherwise).
+void smRfnSrndEdG0ToG1(int body, int surrounding, int edge);
+// Peels the faces of the set off their shells into a new body: *peeled gets {new body, the faces' copies in the
+// set's order, 0}, *left {body, the faces left in the shells they came from, 0} (db_Free), *peelBody the new body.
+void moPeelFcset(int body, FaceSet* faces, int** peeled, int** left, int* peelBody);
+// Takes the surface off the face: *out gets it (sf_FreeSurf) and the face becomes an outline that needs a surface
+// again (class 3). Returns 1, 0 on failure.
+int prKsf(int body, int loop, dbSurface* out);
 // A polyline through the n points (closed: back to the first) as a wire in the current body; *body gets the body,
 // *edges its edges in order (db_Free).
 void smGenPolyline(double (*pts)[3], int n, int closed, int* body, int** edges);

@@ -1,6 +1,7 @@
 // Faces filled anew beside an edge, and smRfnLpG0ToG1: the two faces of an edge made to meet tangent-continuously
 // there, each filled anew within its boundary (BRepFill_Filling), touching along the edge a strip whose tangent plane
-// is the mean of the two faces'.
+// is the mean of the two faces'. The same across every edge at a vertex (smRfnVtLpG0ToG1) and across an edge that
+// surrounds another (smRfnSrndEdG0ToG1).
 #include <algorithm>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include <GeomAPI_ProjectPointOnSurf.hxx>
 #include <Standard_Failure.hxx>
 #include <TColgp_HArray1OfPnt.hxx>
+#include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 
@@ -205,6 +207,48 @@ try {
     if (refillFacesBeside(*body, edgeNumber, refill, shells, history))
         replaceWithResults(*model, bodyNumber, {body->shellPosition(body->index().edgeShell[edgeNumber - 1])}, shells,
                            history);
+} catch (...) {
+    kit::failed();
+}
+
+void smRfnVtLpG0ToG1(int bodyNumber, int vertex)
+try {
+    const auto [model, body] = currentModelBody(bodyNumber);
+    if (!body || !liveEntry(body->vertices, vertex))
+        return;
+    // The edges between two faces at the vertex, by number: each refinement keeps the numbers of the others.
+    std::vector<int> edges;
+    for (const int edge : body->index().vertexEdges[vertex - 1]) {
+        int faces = 0;
+        for (const EdgeSide& side : body->index().edgeSides[edge - 1])
+            faces += body->loops.at(side.loop).isFace() ? 1 : 0;
+        if (faces == 2 && std::find(edges.begin(), edges.end(), edge) == edges.end())
+            edges.push_back(edge);
+    }
+    for (const int edge : edges) {
+        smRfnLpG0ToG1(bodyNumber, edge);
+        if (errorPending())
+            return;
+    }
+} catch (...) {
+    kit::failed();
+}
+
+void smRfnSrndEdG0ToG1(int bodyNumber, int surrounding, int edge)
+try {
+    const auto [model, body] = currentModelBody(bodyNumber);
+    const EdgeEntry* outer = body ? liveEntry(body->edges, surrounding) : nullptr;
+    const EdgeEntry* inner = outer ? liveEntry(body->edges, edge) : nullptr;
+    if (!inner)
+        return;
+    TopoDS_Vertex a, b, c, d;
+    TopExp::Vertices(outer->edge, a, b);
+    TopExp::Vertices(inner->edge, c, d);
+    if (!a.IsSame(c) && !a.IsSame(d) && !b.IsSame(c) && !b.IsSame(d)) {
+        raiseError(kErrDegenerate);
+        return;
+    }
+    smRfnLpG0ToG1(bodyNumber, surrounding);
 } catch (...) {
     kit::failed();
 }

@@ -1,0 +1,140 @@
+// Faces peeled off into a body of their own, surfaces taken off faces, and faces made tangent round a vertex or
+// along a surrounding edge.
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_Sewing.hxx>
+
+#include <BRep_Tool.hxx>
+#include <GeomAPI_ProjectPointOnSurf.hxx>
+
+#include "FeatureResults.h"
+#include "features/FeatureFixture.h"
+
+namespace {
+
+class FacePeelingTest : public FeatureTest {
+protected:
+    // A sheet folded along the y axis: flat for x < 0, rising 1 in 2 for x > 0; the fold edge.
+    int foldedSheet(int body)
+    {
+        BRepBuilderAPI_MakePolygon left(gp_Pnt(-10, 0, 0), gp_Pnt(0, 0, 0), gp_Pnt(0, 10, 0), gp_Pnt(-10, 10, 0),
+                                        Standard_True);
+        BRepBuilderAPI_MakePolygon right(gp_Pnt(0, 0, 0), gp_Pnt(10, 0, 5), gp_Pnt(10, 10, 5), gp_Pnt(0, 10, 0),
+                                         Standard_True);
+        BRepBuilderAPI_Sewing sewing;
+        sewing.Add(BRepBuilderAPI_MakeFace(left.Wire()));
+        sewing.Add(BRepBuilderAPI_MakeFace(right.Wire()));
+        sewing.Perform();
+        kit::replaceShells(*kit::currentModel(), body, kit::shellsOf(sewing.SewedShape()), nullptr);
+        return edgeAlong(body, 0, 0, 0, 10);
+    }
+
+    // The angle between the normals of the edge's two faces at the point.
+    static double foldAngle(int body, int edge, const gp_Pnt& at)
+    {
+        const kit::Body* b = kit::bodyIfLive(kit::currentModel(), body);
+        std::vector<gp_Vec> normals;
+        for (const kit::EdgeSide& side : b->index().edgeSides[edge - 1])
+            if (b->loops.at(side.loop).isFace()) {
+                const TopoDS_Face& face = b->loops.at(side.loop).face;
+                GeomAPI_ProjectPointOnSurf project(at, BRep_Tool::Surface(face));
+                double u = 0, v = 0;
+                project.LowerDistanceParameters(u, v);
+                normals.push_back(kit::faceNormalAt(face, u, v));
+            }
+        return normals.size() == 2 ? normals[0].Angle(normals[1]) : -1;
+    }
+
+    // The edge from (x1, y1, 0) to (x2, y2, 0) either way; 0 for none.
+    static int edgeAlong(int body, double x1, double y1, double x2, double y2)
+    {
+        for (int e = 1; e <= rbBEdgeNumber(body); ++e) {
+            double p[3] = {}, q[3] = {};
+            raEVertexPosition(body, e, p, q);
+            const auto at = [](const double* r, double x, double y) {
+                return std::abs(r[0] - x) < 1e-9 && std::abs(r[1] - y) < 1e-9 && std::abs(r[2]) < 1e-9;
+            };
+            if ((at(p, x1, y1) && at(q, x2, y2)) || (at(p, x2, y2) && at(q, x1, y1)))
+                return e;
+        }
+        return 0;
+    }
+};
+
+TEST_F(FacePeelingTest, PeeledFacesGoIntoABodyOfTheirOwn)
+{
+    const int block = blockB();
+    const int top = faceFacing(block, 0, 0, 1);
+    const int side = faceFacing(block, 1, 0, 0);
+    int loops[2] = {top, side};
+    FaceSet set{block, 2, loops};
+    int* peeled = nullptr;
+    int* left = nullptr;
+    int peelBody = 0;
+    moPeelFcset(block, &set, &peeled, &left, &peelBody);
+    ASSERT_EQ(level(), 0) << number();
+    ASSERT_NE(peeled, nullptr);
+    EXPECT_EQ(peeled[0], peelBody);
+    EXPECT_NE(peelBody, block);
+    EXPECT_NEAR(faceArea(peelBody, peeled[1]), 100 * 50, 1e-9);
+    EXPECT_NEAR(faceArea(peelBody, peeled[2]), 50 * 30, 1e-9);
+    EXPECT_EQ(peeled[3], 0);
+    ASSERT_EQ(shellsOf(peelBody).size(), 1u) << "the two faces stay joined along their edge";
+    EXPECT_EQ(left[0], block);
+    int count = 0;
+    while (left[1 + count])
+        ++count;
+    EXPECT_EQ(count, 4);
+    const std::vector<int> shells = shellsOf(block);
+    ASSERT_EQ(shells.size(), 1u);
+    EXPECT_EQ(rbShType(block, shells[0]), 2) << "the block is an open sheet now";
+    EXPECT_NEAR(sheetArea(block), 2 * (100 * 50 + 100 * 30 + 50 * 30) - 100 * 50 - 50 * 30, 1e-6);
+    db_Free(peeled);
+    db_Free(left);
+
+    int gone = top;
+    FaceSet dead{block, 1, &gone};
+    moPeelFcset(block, &dead, &peeled, &left, &peelBody);
+    EXPECT_EQ(level(), 2);
+    EXPECT_EQ(peeled, nullptr);
+}
+
+TEST_F(FacePeelingTest, ASurfaceTakenOffLeavesAnOutlineNeedingOne)
+{
+    const int block = blockB();
+    const int top = faceFacing(block, 0, 0, 1);
+    dbSurface surface{};
+    ASSERT_EQ(prKsf(block, top, &surface), 1);
+    EXPECT_EQ(surface.kind, 16);
+    sf_FreeSurf(&surface);
+    EXPECT_EQ(rbLGCType(block, top), 3);
+    smAddSfLoop(block, top);
+    EXPECT_EQ(rbLGCType(block, top), 4);
+    EXPECT_EQ(prKsf(block, 9999, &surface), 0);
+}
+
+TEST_F(FacePeelingTest, FacesRoundAVertexOrAlongASurroundingEdgeBecomeTangent)
+{
+    for (const bool atVertex : {true, false}) {
+        SCOPED_TRACE(atVertex ? "round the vertex" : "along the surrounding edge");
+        const int body = makeBody();
+        const int fold = foldedSheet(body);
+        ASSERT_NE(fold, 0);
+        EXPECT_NEAR(foldAngle(body, fold, gp_Pnt(0, 5, 0)), std::atan(0.5), 1e-9);
+        if (atVertex) {
+            int first = 0, second = 0;
+            rbEVertex(body, fold, &first, &second);
+            smRfnVtLpG0ToG1(body, first);
+        } else {
+            smRfnSrndEdG0ToG1(body, fold, edgeAlong(body, -10, 0, 0, 0));
+        }
+        ASSERT_EQ(level(), 0) << number();
+        EXPECT_LT(foldAngle(body, fold, gp_Pnt(0, 5, 0)), 1e-3);
+        EXPECT_TRUE(bodyValid(body));
+    }
+    const int body = makeBody();
+    const int fold = foldedSheet(body);
+    smRfnSrndEdG0ToG1(body, fold, edgeAlong(body, -10, 10, -10, 0));
+    EXPECT_EQ(number(), kErrDegenerate) << "edges that do not meet";
+}
+
+}  // namespace
