@@ -10,6 +10,7 @@
 std::span<const WordCallback> LoopWordCallbacks();       // LoopWords.cpp: loops from edges, faces glued along edges
 std::span<const WordCallback> ShellMoveWordCallbacks();  // ShellMoveWords.cpp: shells brought into one body
 std::span<const WordCallback> RadialSurfaceWordCallbacks();  // RadialSurfaceWord.cpp: radial surfaces
+std::span<const WordCallback> BlendSurfaceWordCallbacks();   // BlendSurfaceWords.cpp: blend surfaces to an apex
 
 // The element items of list input i.
 inline std::vector<dbElemId> ElementItems(const WordArguments& args, int i)

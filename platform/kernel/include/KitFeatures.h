@@ -119,8 +119,9 @@ void smRfnLpG0ToG1(int body, int edge);
 // Makes the faces round the vertex meet tangent-continuously across every edge at it that has two faces, each
 // edge as smRfnLpG0ToG1 does.
 void smRfnVtLpG0ToG1(int body, int vertex);
-// Makes the two faces beside the surrounding edge meet tangent-continuously along it, as smRfnLpG0ToG1 does; the
-// edge must share a vertex with it (2009 otherwise).
+// Makes the edge continue the surrounding edge tangent-continuously where they share a vertex: the edge leaves it the
+// way the surrounding edge runs into it, its other end and that end's tangent kept; the faces beside the edge are
+// filled anew within their edges. 2009 edges without a shared vertex.
 void smRfnSrndEdG0ToG1(int body, int surrounding, int edge);
 // Peels the faces of the set off their shells into a new body: *peeled gets {new body, the faces' copies in the
 // set's order, 0}, *left {body, the faces left in the shells they came from, 0} (db_Free), *peelBody the new body.

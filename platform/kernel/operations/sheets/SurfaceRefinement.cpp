@@ -1,7 +1,7 @@
 // Faces filled anew beside an edge, and smRfnLpG0ToG1: the two faces of an edge made to meet tangent-continuously
 // there, each filled anew within its boundary (BRepFill_Filling), touching along the edge a strip whose tangent plane
-// is the mean of the two faces'. The same across every edge at a vertex (smRfnVtLpG0ToG1) and across an edge that
-// surrounds another (smRfnSrndEdG0ToG1).
+// is the mean of the two faces'. The same across every edge at a vertex (smRfnVtLpG0ToG1); an edge made to continue
+// the edge that surrounds it at their shared vertex (smRfnSrndEdG0ToG1).
 #include <algorithm>
 #include <vector>
 
@@ -26,6 +26,7 @@
 #include "FeatureResults.h"
 #include "KitFeatures.h"
 #include "operations/gluing/Sewing.h"
+#include "operations/wires/CurveTangents.h"
 
 namespace kit {
 
@@ -241,14 +242,32 @@ try {
     const EdgeEntry* inner = outer ? liveEntry(body->edges, edge) : nullptr;
     if (!inner)
         return;
-    TopoDS_Vertex a, b, c, d;
-    TopExp::Vertices(outer->edge, a, b);
-    TopExp::Vertices(inner->edge, c, d);
-    if (!a.IsSame(c) && !a.IsSame(d) && !b.IsSame(c) && !b.IsSame(d)) {
+    TopoDS_Vertex outerStart, outerEnd, innerStart, innerEnd;
+    TopExp::Vertices(outer->edge, outerStart, outerEnd);
+    TopExp::Vertices(inner->edge, innerStart, innerEnd);
+    const bool outerEndsThere = outerEnd.IsSame(innerStart) || outerEnd.IsSame(innerEnd);
+    const TopoDS_Vertex shared = outerEndsThere ? outerEnd : outerStart;
+    if (!shared.IsSame(innerStart) && !shared.IsSame(innerEnd)) {
         raiseError(kErrDegenerate);
         return;
     }
-    smRfnLpG0ToG1(bodyNumber, surrounding);
+    // The way the surrounding edge runs into the shared vertex; the edge leaves it that way.
+    BRepAdaptor_Curve outerCurve(outer->edge), innerCurve(inner->edge);
+    gp_Pnt p;
+    gp_Vec arriving, own;
+    outerCurve.D1(outerEndsThere ? outerCurve.LastParameter() : outerCurve.FirstParameter(), p, arriving);
+    if (!outerEndsThere)
+        arriving.Reverse();
+    const int s = shared.IsSame(innerStart) ? 0 : 1;
+    innerCurve.D1(s ? innerCurve.LastParameter() : innerCurve.FirstParameter(), p, own);
+    if (arriving.Magnitude() <= dbEps || own.Magnitude() <= dbEps) {
+        raiseError(kErrDegenerate);
+        return;
+    }
+    // Along the parameter running 0 to 1: the curve's own derivative scaled by its parameter range.
+    const double range = innerCurve.LastParameter() - innerCurve.FirstParameter();
+    const gp_Vec derivative = arriving.Normalized() * own.Magnitude() * range * (s ? -1 : 1);
+    bendEdgeEnd(*model, bodyNumber, edge, s, derivative);
 } catch (...) {
     kit::failed();
 }

@@ -15,18 +15,13 @@
 #include "KitFeatures.h"
 #include "WireChains.h"
 #include "operations/sheets/SurfaceRefinement.h"
+#include "operations/wires/CurveTangents.h"
 
-using namespace kit;
+namespace kit {
 
-extern "C" {
-
-void smModCvTngVertex(int edgeNumber, int s, double tangent[3], int)
-try {
-    if (!given(tangent))
-        return;
-    Model* model = requireCurrentModel();
-    const int bodyNumber = model ? liveCurrentBody(*model) : 0;
-    const Body* body = bodyNumber ? model->content.bodies[bodyNumber - 1].get() : nullptr;
+void bendEdgeEnd(Model& model, int bodyNumber, int edgeNumber, int s, const gp_Vec& derivative)
+{
+    const Body* body = model.content.bodies[bodyNumber - 1].get();
     const EdgeEntry* entry = body ? liveEntry(body->edges, edgeNumber) : nullptr;
     if (!entry)
         return;
@@ -36,7 +31,6 @@ try {
     }
     const int position = body->shellPosition(body->index().edgeShell[edgeNumber - 1]);
     const TopoDS_Shape shell = body->shells[position].shape;
-    const gp_Vec derivative = inputVector(tangent);
     if (derivative.Magnitude() <= dbEps) {
         raiseError(kErrDegenerate);
         return;
@@ -68,7 +62,7 @@ try {
         std::vector<TopoDS_Shape> shells;
         Handle(BRepTools_History) history;
         if (refillFacesBeside(*body, edgeNumber, Refill{entry->edge, bent, {}}, shells, history))
-            replaceWithResults(*model, bodyNumber, {position}, shells, history);
+            replaceWithResults(model, bodyNumber, {position}, shells, history);
         return;
     }
     Handle(BRepTools_History) history = new BRepTools_History;
@@ -76,7 +70,23 @@ try {
     std::vector<TopoDS_Edge> rebuilt;
     for (const TopoDS_Edge& edge : chainEdges(TopoDS::Wire(shell)))
         rebuilt.push_back(edge.IsSame(entry->edge) ? TopoDS::Edge(bent.Oriented(edge.Orientation())) : edge);
-    replaceWithResults(*model, bodyNumber, {position}, {wireOf(rebuilt)}, history);
+    replaceWithResults(model, bodyNumber, {position}, {wireOf(rebuilt)}, history);
+}
+
+}  // namespace kit
+
+using namespace kit;
+
+extern "C" {
+
+void smModCvTngVertex(int edgeNumber, int s, double tangent[3], int)
+try {
+    if (!given(tangent))
+        return;
+    Model* model = requireCurrentModel();
+    const int bodyNumber = model ? liveCurrentBody(*model) : 0;
+    if (bodyNumber)
+        bendEdgeEnd(*model, bodyNumber, edgeNumber, s, inputVector(tangent));
 } catch (...) {
     kit::failed();
 }
