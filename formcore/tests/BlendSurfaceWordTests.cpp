@@ -79,4 +79,33 @@ TEST_F(BlendSurfaceWordTest, PickedEdgesAreClosedToTheApexAndGluedToTheirFaces)
     Fails("[ ] " + Coord(0, 0, 100) + " #m{1} $ExBlendSf1;", 3849);
 }
 
+TEST_F(BlendSurfaceWordTest, AnOpenBoxIsCappedInPlace)
+{
+    for (const int mode : {1, 0}) {
+        SCOPED_TRACE(mode ? "the cap" : "the faces round the apex peeled off");
+        const int box = BlockBody();
+        int top = 0;
+        for (const int loop : Loops(box, Shells(box).front())) {
+            double normal[3] = {};
+            rbLNormal(box, loop, normal);
+            if (normal[2] > 0.5)
+                top = loop;
+        }
+        ASSERT_GT(top, 0);
+        gmDelFace(box, top);
+        ASSERT_EQ(dbErrCode, 0);
+        const int shell = Shells(box).front();
+        const dbElemId cap = Taken(ShellId(box, shell) + " " + Coord(0, 0, 1100) + " #m{" + std::to_string(mode) +
+                                   "} $ExBlendSf3");
+        ASSERT_GT(cap.entity, 0);
+        if (mode) {
+            EXPECT_EQ(cap.body, box);
+            EXPECT_EQ(Shells(box).size(), 1u) << "the cap joins the box";
+            EXPECT_GT(Area(box, cap.entity), 0);
+        } else {
+            EXPECT_NE(cap.body, box) << "peeled into a body of its own";
+        }
+    }
+}
+
 }  // namespace
