@@ -11,6 +11,7 @@ std::span<const WordCallback> LoopWordCallbacks();       // LoopWords.cpp: loops
 std::span<const WordCallback> ShellMoveWordCallbacks();  // ShellMoveWords.cpp: shells brought into one body
 std::span<const WordCallback> RadialSurfaceWordCallbacks();  // RadialSurfaceWord.cpp: radial surfaces
 std::span<const WordCallback> BlendSurfaceWordCallbacks();   // BlendSurfaceWords.cpp: blend surfaces to an apex
+std::span<const WordCallback> SurfaceExtensionWordCallbacks();  // SurfaceExtensionWords.cpp: surfaces extended
 
 // The element items of list input i.
 inline std::vector<dbElemId> ElementItems(const WordArguments& args, int i)

@@ -8,7 +8,7 @@ std::span<const WordCallback> SurfaceWordCallbacks()
     static const std::vector<WordCallback> s_callbacks = [] {
         std::vector<WordCallback> all;
         for (auto family : {LoopWordCallbacks, ShellMoveWordCallbacks, RadialSurfaceWordCallbacks,
-                            BlendSurfaceWordCallbacks})
+                            BlendSurfaceWordCallbacks, SurfaceExtensionWordCallbacks})
             for (const WordCallback& given : family())
                 all.push_back(given);
         return all;
