@@ -6,6 +6,7 @@
 
 #include "CustomCommand.h"
 #include "KitErrorMessages.h"
+#include "FacePreparation.h"
 #include "KitLists.h"
 #include "SurfaceWordFamilies.h"
 
@@ -21,58 +22,9 @@ constexpr int kErrTrimEdge = 3724;
 constexpr int kErrCurveKind = 3861;
 constexpr int kKitCurveKind = 3411;
 constexpr int kInnerLoop = 1;
-constexpr int kBoundary = 2;
-constexpr int kBareFace = 3;
-constexpr int kSurfaceFace = 4;
-constexpr int kPlane = 16;
 constexpr int kCylinder = 48;
 constexpr int kCone = 64;
-constexpr int kFirstQuadric = 32;
-constexpr int kPlanePatch = 80;
-constexpr int kQuadricPatch = 96;
 constexpr int kEdgeSequenceFlag = 2;
-
-bool IsQuadric(int kind)
-{
-    return kind >= kFirstQuadric && kind <= kCone;
-}
-
-// A face converted for the extension, with the kind it had (0: not converted).
-struct PreparedFace {
-    int face;
-    int kind;
-};
-
-// The face beside a boundary edge: the face loop when the other loop is the free boundary; 0 otherwise.
-int BoundaryFace(int body, int edge)
-{
-    int a = 0, b = 0;
-    rbELoop(body, edge, &a, &b);
-    const int classA = rbLGCType(body, a), classB = rbLGCType(body, b);
-    if (classA == kBoundary && (classB == kBareFace || classB == kSurfaceFace))
-        return b;
-    if (classB == kBoundary && (classA == kBareFace || classA == kSurfaceFace))
-        return a;
-    return 0;
-}
-
-// Gives the face a surface and turns a plane or quadric into a patch; the kind it had.
-PreparedFace PrepareFace(int body, int face)
-{
-    if (rbLGCType(body, face) == kBareFace)
-        smAddSfLoop(body, face);
-    const int kind = rbLType(body, face);
-    int status = 0;
-    if (kind == kPlane) {
-        moConvPlane(body, face, kPlanePatch, &status);
-        return {face, kind};
-    }
-    if (IsQuadric(kind)) {
-        moConvQuad(body, face, kQuadricPatch, &status);
-        return {face, kind};
-    }
-    return {face, 0};
-}
 
 std::vector<PreparedFace> PrepareFaces(int body, const EdgeSeq& sequence)
 {

@@ -12,6 +12,7 @@ std::span<const WordCallback> ShellMoveWordCallbacks();  // ShellMoveWords.cpp: 
 std::span<const WordCallback> RadialSurfaceWordCallbacks();  // RadialSurfaceWord.cpp: radial surfaces
 std::span<const WordCallback> BlendSurfaceWordCallbacks();   // BlendSurfaceWords.cpp: blend surfaces to an apex
 std::span<const WordCallback> SurfaceExtensionWordCallbacks();  // SurfaceExtensionWords.cpp: surfaces extended
+std::span<const WordCallback> FilletSurfaceWordCallbacks();  // FilletSurfaceWord.cpp: two surfaces joined
 
 // The element items of list input i.
 inline std::vector<dbElemId> ElementItems(const WordArguments& args, int i)

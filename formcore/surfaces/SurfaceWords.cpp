@@ -8,7 +8,8 @@ std::span<const WordCallback> SurfaceWordCallbacks()
     static const std::vector<WordCallback> s_callbacks = [] {
         std::vector<WordCallback> all;
         for (auto family : {LoopWordCallbacks, ShellMoveWordCallbacks, RadialSurfaceWordCallbacks,
-                            BlendSurfaceWordCallbacks, SurfaceExtensionWordCallbacks})
+                            BlendSurfaceWordCallbacks, SurfaceExtensionWordCallbacks,
+                            FilletSurfaceWordCallbacks})
             for (const WordCallback& given : family())
                 all.push_back(given);
         return all;
