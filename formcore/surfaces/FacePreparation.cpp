@@ -6,6 +6,7 @@
 
 namespace {
 
+constexpr int kInnerLoop = 1;
 constexpr int kFirstQuadric = 32;
 constexpr int kLastQuadric = 64;
 constexpr int kPlanePatch = 80;
@@ -45,4 +46,17 @@ PreparedFace PrepareFace(int body, int face)
         return {face, kind};
     }
     return {face, 0};
+}
+
+bool IsTrimEdge(int body, int edge)
+{
+    if (rbETrim(body, edge) != 1)
+        return false;
+    int a = 0, b = 0;
+    rbELoop(body, edge, &a, &b);
+    if (rbLGCType(body, a) == kInnerLoop || rbLGCType(body, b) == kInnerLoop)
+        return true;
+    const int face = BoundaryFace(body, edge);
+    const int kind = face ? rbLType(body, face) : 0;
+    return kind != kPlane && !IsQuadric(kind);
 }

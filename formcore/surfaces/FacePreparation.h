@@ -21,3 +21,7 @@ int BoundaryFace(int body, int edge);
 
 // Gives the face a surface and turns a plane or quadric into a patch.
 PreparedFace PrepareFace(int body, int face);
+
+// An edge that trims its surface: the edge of a hole, or of a free-form face whose surface reaches beyond it. A
+// plane or quadric face is turned into a patch bounded by its own edges first, so its outer edges trim nothing.
+bool IsTrimEdge(int body, int edge);

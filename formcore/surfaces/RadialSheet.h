@@ -27,6 +27,17 @@ struct RadialSheet {
 // How the joints between neighbouring bands are closed.
 enum class JointMethod { Extension, TangentExtension, Blend, Ruled };
 
+// The method a word's mode names: 0 extension, 1 extension made tangent, 2 blend, any other ruled.
+inline JointMethod JointMethodOf(int mode)
+{
+    switch (mode) {
+    case 0: return JointMethod::Extension;
+    case 1: return JointMethod::TangentExtension;
+    case 2: return JointMethod::Blend;
+    default: return JointMethod::Ruled;
+    }
+}
+
 // Trims overlapping bands, closes every joint by the method and glues the faces into one; the glued face, or 0
 // with the failing stage's custom error (or the kit's) in the error word.
 int CloseJointsAndGlue(RadialSheet& sheet, JointMethod method);

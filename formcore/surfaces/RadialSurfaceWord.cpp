@@ -114,16 +114,6 @@ bool BuildBands(const std::vector<Direction>& directions, RadialSheet& sheet)
     return false;
 }
 
-JointMethod MethodOf(int mode)
-{
-    switch (mode) {
-    case 0: return JointMethod::Extension;
-    case 1: return JointMethod::TangentExtension;
-    case 2: return JointMethod::Blend;
-    default: return JointMethod::Ruled;
-    }
-}
-
 // Deletes picked wire edges, and with placement 1 glues the surface to the faces beside the picked free edges;
 // the surface's face, 0 on failure.
 int Place(const std::vector<dbElemId>& picks, bool glue, int body, int surface)
@@ -172,7 +162,7 @@ int RadialSurface(int inputCount, void* records)
         const BodyFrameScope sheetFrame(sheet.body);
         if (!PrepareChain(picks, sheet) || !BuildBands(directions, sheet))
             return 0;
-        surface = CloseJointsAndGlue(sheet, MethodOf(args.Integer(3)));
+        surface = CloseJointsAndGlue(sheet, JointMethodOf(args.Integer(3)));
         if (!surface || dbErrPending())
             return 0;
     }

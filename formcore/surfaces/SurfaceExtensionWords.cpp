@@ -21,7 +21,6 @@ namespace {
 constexpr int kErrTrimEdge = 3724;
 constexpr int kErrCurveKind = 3861;
 constexpr int kKitCurveKind = 3411;
-constexpr int kInnerLoop = 1;
 constexpr int kCylinder = 48;
 constexpr int kCone = 64;
 constexpr int kEdgeSequenceFlag = 2;
@@ -75,21 +74,6 @@ void RestoreKinds(int body, const std::vector<PreparedFace>& prepared, const Edg
                 moAddArc(body, edge, &status);
             dbErrCode = 0;
         }
-}
-
-// An edge that trims its surface: the edge of a hole, or of a free-form face whose surface reaches beyond it. A
-// plane or quadric face is turned into a patch bounded by its own edges first, so its outer edges trim nothing.
-bool IsTrimEdge(int body, int edge)
-{
-    if (rbETrim(body, edge) != 1)
-        return false;
-    int a = 0, b = 0;
-    rbELoop(body, edge, &a, &b);
-    if (rbLGCType(body, a) == kInnerLoop || rbLGCType(body, b) == kInnerLoop)
-        return true;
-    const int face = BoundaryFace(body, edge);
-    const int kind = face ? rbLType(body, face) : 0;
-    return kind != kPlane && !IsQuadric(kind);
 }
 
 bool HasTrimEdge(int body, const EdgeSeq& sequence)

@@ -13,6 +13,7 @@ std::span<const WordCallback> RadialSurfaceWordCallbacks();  // RadialSurfaceWor
 std::span<const WordCallback> BlendSurfaceWordCallbacks();   // BlendSurfaceWords.cpp: blend surfaces to an apex
 std::span<const WordCallback> SurfaceExtensionWordCallbacks();  // SurfaceExtensionWords.cpp: surfaces extended
 std::span<const WordCallback> FilletSurfaceWordCallbacks();  // FilletSurfaceWord.cpp: two surfaces joined
+std::span<const WordCallback> OuterExtensionWordCallbacks();  // OuterExtensionWords.cpp: outer boundaries extended
 
 // The element items of list input i.
 inline std::vector<dbElemId> ElementItems(const WordArguments& args, int i)

@@ -9,7 +9,7 @@ std::span<const WordCallback> SurfaceWordCallbacks()
         std::vector<WordCallback> all;
         for (auto family : {LoopWordCallbacks, ShellMoveWordCallbacks, RadialSurfaceWordCallbacks,
                             BlendSurfaceWordCallbacks, SurfaceExtensionWordCallbacks,
-                            FilletSurfaceWordCallbacks})
+                            FilletSurfaceWordCallbacks, OuterExtensionWordCallbacks})
             for (const WordCallback& given : family())
                 all.push_back(given);
         return all;

@@ -64,4 +64,32 @@ TEST_F(SurfaceExtensionWordTest, AnEdgeThatTrimsItsSurfaceIsRefusedBeforeAnythin
     EXPECT_NEAR(SheetArea(), before, 1e-9);
 }
 
+TEST_F(SurfaceExtensionWordTest, AnOutlineGrowsByTheLengthWithItsCornersClosedByTheMode)
+{
+    const struct {
+        const char* name;
+        bool wholeShell;
+        int mode;
+        double area;
+    } cases[] = {
+        {"a face, ruled corners", false, 3, 140 * 140 - 4 * 200},
+        {"a face, extended corners", false, 0, 140 * 140},
+        {"a shell, ruled corners", true, 3, 140 * 140 - 4 * 200},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        body = BodyOnFrame();
+        const int face = Sheet({{0, 0}, {100, 0}, {100, 100}, {0, 100}});
+        ASSERT_GT(face, 0);
+        const std::string target = c.wholeShell ? ShellId(body, Shells(body).front()) : LoopId(body, face);
+        Do(target + " #l{20} #m{" + std::to_string(c.mode) + "} " + (c.wholeShell ? "$ExtSf8;" : "$ExtSf7;"));
+        EXPECT_NEAR(SheetArea(), c.area, c.area * 1e-6);
+        EXPECT_EQ(Shells(body).size(), 1u) << "one surface";
+        double box[6] = {};
+        raBBoundBox(body, box);
+        EXPECT_NEAR(box[0], -20, 1e-6);
+        EXPECT_NEAR(box[4], 120, 1e-6);
+    }
+}
+
 }  // namespace
