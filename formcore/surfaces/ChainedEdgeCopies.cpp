@@ -30,25 +30,12 @@ bool AllInOneBody(const std::vector<dbElemId>& edges)
 bool CopyChain(ChainedCopies& out)
 {
     for (const dbElemId& pick : out.chain) {
-        int copyLoop = 0;
-        smCopyEdge(pick.body, pick.entity, out.body, &copyLoop);
-        if (dbErrPending())
+        EdgeCopy copy;
+        if (!CopyPickedEdge(pick, out.body, copy))
             return false;
-        const std::vector<int> copyEdges = LoopEdgesOnce(out.body, copyLoop);
-        if (copyEdges.empty())
-            return false;
-        const int copy = copyEdges.front();
-        int first = 0, second = 0;
-        rbELoop(out.body, copy, &first, &second);
-        prMng(out.body, second);
-        int pickFirst = 0, pickSecond = 0, copyFirst = 0, copySecond = 0;
-        rbEVertex(pick.body, pick.entity, &pickFirst, &pickSecond);
-        rbEVertex(out.body, copy, &copyFirst, &copySecond);
-        if (dbErrPending())
-            return false;
-        out.pairs.push_back(copy);
-        out.pairs.push_back(pick.sub == pickFirst ? copyFirst : copySecond);
-        out.loops.push_back(first);
+        out.pairs.push_back(copy.edge);
+        out.pairs.push_back(copy.vertex);
+        out.loops.push_back(copy.loop);
     }
     return true;
 }
@@ -89,6 +76,26 @@ bool GlueFaces(int model, int body, std::vector<int> faces, GluedFace& out)
 }
 
 }  // namespace
+
+bool CopyPickedEdge(const dbElemId& pick, int body, EdgeCopy& copy)
+{
+    int copyLoop = 0;
+    smCopyEdge(pick.body, pick.entity, body, &copyLoop);
+    if (dbErrPending())
+        return false;
+    const std::vector<int> copyEdges = LoopEdgesOnce(body, copyLoop);
+    if (copyEdges.empty())
+        return false;
+    copy.edge = copyEdges.front();
+    int second = 0;
+    rbELoop(body, copy.edge, &copy.loop, &second);
+    prMng(body, second);
+    int pickFirst = 0, pickSecond = 0, copyFirst = 0, copySecond = 0;
+    rbEVertex(pick.body, pick.entity, &pickFirst, &pickSecond);
+    rbEVertex(body, copy.edge, &copyFirst, &copySecond);
+    copy.vertex = pick.sub == pickFirst ? copyFirst : copySecond;
+    return !dbErrPending();
+}
 
 bool ChainAndCopyEdges(const std::vector<dbElemId>& edges, bool ownBody, bool mustClose, ChainedCopies& out)
 {

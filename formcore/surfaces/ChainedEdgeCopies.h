@@ -16,6 +16,17 @@ struct ChainedCopies {
     EdgeSeq Sequence() { return EdgeSeq{int(pairs.size() / 2), pairs.data()}; }
 };
 
+// A picked edge's copy: the edge, its vertex matching the pick's vertex, and its first loop.
+struct EdgeCopy {
+    int edge = 0;
+    int vertex = 0;
+    int loop = 0;
+};
+
+// Copies the picked edge (its vertex in sub) as a wire of its own into the body, the copy's second loop made a
+// shell of its own; false with the kit's error.
+bool CopyPickedEdge(const dbElemId& pick, int body, EdgeCopy& copy);
+
 // Chains the picked edges by their vertex positions and copies them in chain order into the edges'
 // own body (ownBody, when they share one) or the current body (made when there is none). false with the error:
 // 3849 no edge, 3852 edges outside the current model, 3853 no single chain, 3876 an open chain where mustClose asks

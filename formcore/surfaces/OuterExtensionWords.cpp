@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "CustomCommand.h"
+#include "EdgeCurve.h"
 #include "FacePreparation.h"
 #include "KitErrorMessages.h"
 #include "KitLists.h"
@@ -45,18 +46,11 @@ std::vector<int> LoopPairs(int body, int loop)
 // The copy's edge on the same curve as the edge; 0 for none.
 int MatchingEdge(int body, int face, int edge)
 {
-    dbCurve wanted{};
-    rbECurve(body, edge, &wanted);
-    int found = 0;
-    for (const int candidate : LoopEdgesOnce(body, face)) {
-        dbCurve curve{};
-        rbECurve(body, candidate, &curve);
-        if (!found && cvMatch(&wanted, &curve) != 0)
-            found = candidate;
-        cv_FreeCurve(&curve);
-    }
-    cv_FreeCurve(&wanted);
-    return found;
+    const EdgeCurve wanted(body, edge);
+    for (const int candidate : LoopEdgesOnce(body, face))
+        if (cvMatch(wanted.Get(), EdgeCurve(body, candidate).Get()) != 0)
+            return candidate;
+    return 0;
 }
 
 // The edge's vertex standing where the vertex stands.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "CustomCommand.h"
+#include "EdgeCurve.h"
 #include "KitLists.h"
 #include "RadialSheet.h"
 #include "SurfaceBodies.h"
@@ -45,20 +46,6 @@ bool Coincide(const Position& a, const Position& b)
             return false;
     return true;
 }
-
-// An edge's curve record, freed with the object.
-class EdgeCurve {
-public:
-    EdgeCurve(int body, int edge) { rbECurve(body, edge, &m_curve); }
-    ~EdgeCurve() { cv_FreeCurve(&m_curve); }
-    EdgeCurve(const EdgeCurve&) = delete;
-    EdgeCurve& operator=(const EdgeCurve&) = delete;
-    const dbCurve* Get() const { return &m_curve; }
-    int Kind() const { return m_curve.kind; }
-
-private:
-    dbCurve m_curve{};
-};
 
 // Crossing parameters of two curves, freed with the object; result as crCurveCurve gives it.
 struct Crossings {

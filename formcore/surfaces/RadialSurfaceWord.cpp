@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "ChainedEdgeCopies.h"
 #include "CustomCommand.h"
 #include "KitErrorMessages.h"
 #include "KitLists.h"
@@ -67,23 +68,12 @@ bool FromOneBody(const std::vector<dbElemId>& picks)
 bool PrepareChain(const std::vector<dbElemId>& picks, RadialSheet& sheet)
 {
     for (const dbElemId& pick : picks) {
-        int loop = 0;
-        smCopyEdge(pick.body, pick.entity, sheet.body, &loop);
-        if (dbErrPending())
+        EdgeCopy copy;
+        if (!CopyPickedEdge(pick, sheet.body, copy))
             return false;
-        const std::vector<int> edges = LoopEdgesOnce(sheet.body, loop);
-        if (edges.empty())
-            return false;
-        const int copy = edges.front();
-        int first = 0, second = 0;
-        rbELoop(sheet.body, copy, &first, &second);
-        prMng(sheet.body, second);
-        int pickFirst = 0, pickSecond = 0, copyFirst = 0, copySecond = 0;
-        rbEVertex(pick.body, pick.entity, &pickFirst, &pickSecond);
-        rbEVertex(sheet.body, copy, &copyFirst, &copySecond);
-        sheet.chain.push_back({copy, pick.sub == pickFirst ? copyFirst : copySecond});
+        sheet.chain.push_back({copy.edge, copy.vertex});
     }
-    return !dbErrPending();
+    return true;
 }
 
 // One band per chain edge: the edge ruled to its copy moved the length along its unit direction.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "CustomCommand.h"
+#include "EdgeCurve.h"
 #include "KitLists.h"
 #include "WordArguments.h"
 #include "WordFamilies.h"
@@ -22,19 +23,6 @@ constexpr int kKeepBothWithinEnds = 3;
 constexpr int kErrEmptyList = 3849;
 constexpr int kErrOtherModel = 3852;
 constexpr int kErrOtherBody = 2720;
-
-// An edge's curve record, freed with the object.
-class EdgeCurve {
-public:
-    EdgeCurve(int body, int edge) { rbECurve(body, edge, &m_curve); }
-    ~EdgeCurve() { cv_FreeCurve(&m_curve); }
-    EdgeCurve(const EdgeCurve&) = delete;
-    EdgeCurve& operator=(const EdgeCurve&) = delete;
-    const dbCurve* Get() const { return &m_curve; }
-
-private:
-    dbCurve m_curve{};
-};
 
 // The first crossing parameter on the split curve that lies inside it (away from both ends), or -1.
 double InnerCrossing(const dbCurve* crossing, const dbCurve* split)

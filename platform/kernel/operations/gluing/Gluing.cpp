@@ -106,6 +106,24 @@ std::vector<int> takeLoops(int* list)
     return loops;
 }
 
+// The sheets sewn where their boundaries lie within the tolerance, gaps up to the largest closing, with the sewing's
+// history; a null shape with the kit's error.
+TopoDS_Shape sewnSheets(const std::vector<TopoDS_Shape>& sheets, double tolerance, double largestGap,
+                        Handle(BRepTools_History)& history)
+{
+    BRepBuilderAPI_Sewing sewing(tolerance);
+    sewing.SetMaxTolerance(std::max(tolerance, largestGap));
+    for (const TopoDS_Shape& sheet : sheets)
+        sewing.Add(sheet);
+    sewing.Perform();
+    if (sewing.SewedShape().IsNull()) {
+        raiseError(kErrGeometry);
+        return {};
+    }
+    history = sewingHistory(sewing, sheets);
+    return sewing.SewedShape();
+}
+
 // The unification's history with every face it made of several faces counted as a new face that they generated, so
 // that the merged face takes a number of its own after every existing one.
 Handle(BRepTools_History) mergedFacesAsNew(const TopoDS_Shape& before, const Handle(BRepTools_History)& unify)
@@ -152,17 +170,12 @@ std::vector<int> glueFaces(int bodyNumber, const std::vector<int>& faces)
     std::vector<TopoDS_Shape> sheets;
     for (int p : positions)
         sheets.push_back(body->shells[p].shape);
-    BRepBuilderAPI_Sewing sewing(kGlueTolerance);
-    for (const TopoDS_Shape& sheet : sheets)
-        sewing.Add(sheet);
-    sewing.Perform();
-    if (sewing.SewedShape().IsNull()) {
-        raiseError(kErrGeometry);
+    Handle(BRepTools_History) history;
+    const TopoDS_Shape sewnShape = sewnSheets(sheets, kGlueTolerance, kGlueTolerance, history);
+    if (sewnShape.IsNull())
         return {};
-    }
-    Handle(BRepTools_History) history = sewingHistory(sewing, sheets);
     std::vector<TopoDS_Shape> results;
-    for (const TopoDS_Shape& sewn : shellsOf(sewing.SewedShape())) {
+    for (const TopoDS_Shape& sewn : shellsOf(sewnShape)) {
         ShapeUpgrade_UnifySameDomain unify(sewn, Standard_True, Standard_True, Standard_False);
         unify.Build();
         history->Merge(mergedFacesAsNew(sewn, unify.History()));
@@ -185,19 +198,13 @@ std::vector<int> glueShells(int bodyNumber, const std::vector<int>& shells, unsi
     std::vector<TopoDS_Shape> results;
     Handle(BRepTools_History) history = new BRepTools_History;
     if (!sheets.empty()) {
-        BRepBuilderAPI_Sewing sewing(tolerance);
-        sewing.SetMaxTolerance(std::max(tolerance, largestGap));
-        for (const TopoDS_Shape& sheet : sheets)
-            sewing.Add(sheet);
-        sewing.Perform();
-        if (sewing.SewedShape().IsNull()) {
-            raiseError(kErrGeometry);
+        Handle(BRepTools_History) sewing;
+        const TopoDS_Shape sewnShape = sewnSheets(sheets, tolerance, largestGap, sewing);
+        if (sewnShape.IsNull())
             return {};
-        }
-        const std::vector<TopoDS_Shape> sewn =
-            closeSolids ? closedShellsAsSolids(sewing.SewedShape()) : shellsOf(sewing.SewedShape());
+        const std::vector<TopoDS_Shape> sewn = closeSolids ? closedShellsAsSolids(sewnShape) : shellsOf(sewnShape);
         results.insert(results.end(), sewn.begin(), sewn.end());
-        history->Merge(sewingHistory(sewing, sheets));
+        history->Merge(sewing);
     }
     if (!fuseSolids(solids, results, history))
         return {};

@@ -5,6 +5,10 @@
 #include <vector>
 
 #include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_Sewing.hxx>
+#include <BRep_Tool.hxx>
+#include <GeomAPI_ProjectPointOnSurf.hxx>
 #include <BRepBuilderAPI_MakePolygon.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
 #include <gp_Circ.hxx>
@@ -14,6 +18,7 @@
 #include <gp_Pnt.hxx>
 
 #include "BodyMeasures.h"
+#include "FeatureResults.h"
 #include "KitFeatures.h"
 #include "Lookup.h"
 #include "Numbering.h"
@@ -107,6 +112,51 @@ protected:
         {
         }
     };
+
+    // The edge from (x1, y1, 0) to (x2, y2, 0) either way; 0 for none.
+    static int edgeAlong(int body, double x1, double y1, double x2, double y2)
+    {
+        for (int e = 1; e <= rbBEdgeNumber(body); ++e) {
+            double p[3] = {}, q[3] = {};
+            raEVertexPosition(body, e, p, q);
+            const auto at = [](const double* r, double x, double y) {
+                return std::abs(r[0] - x) < 1e-9 && std::abs(r[1] - y) < 1e-9 && std::abs(r[2]) < 1e-9;
+            };
+            if ((at(p, x1, y1) && at(q, x2, y2)) || (at(p, x2, y2) && at(q, x1, y1)))
+                return e;
+        }
+        return 0;
+    }
+    // A sheet folded along the y axis: flat for x < 0, rising 1 in 2 for x > 0; the fold edge.
+    static int foldedSheet(int body)
+    {
+        BRepBuilderAPI_MakePolygon left(gp_Pnt(-10, 0, 0), gp_Pnt(0, 0, 0), gp_Pnt(0, 10, 0), gp_Pnt(-10, 10, 0),
+                                        Standard_True);
+        BRepBuilderAPI_MakePolygon right(gp_Pnt(0, 0, 0), gp_Pnt(10, 0, 5), gp_Pnt(10, 10, 5), gp_Pnt(0, 10, 0),
+                                         Standard_True);
+        BRepBuilderAPI_Sewing sewing;
+        sewing.Add(BRepBuilderAPI_MakeFace(left.Wire()));
+        sewing.Add(BRepBuilderAPI_MakeFace(right.Wire()));
+        sewing.Perform();
+        kit::replaceShells(*kit::currentModel(), body, kit::shellsOf(sewing.SewedShape()), nullptr);
+        return edgeAlong(body, 0, 0, 0, 10);
+    }
+
+    // The angle between the normals of the edge's two faces at the point of each nearest the given one.
+    static double foldAngle(int body, int edge, const gp_Pnt& at)
+    {
+        const kit::Body* b = kit::bodyIfLive(kit::currentModel(), body);
+        std::vector<gp_Vec> normals;
+        for (const kit::EdgeSide& side : b->index().edgeSides[edge - 1])
+            if (b->loops.at(side.loop).isFace()) {
+                const TopoDS_Face& face = b->loops.at(side.loop).face;
+                GeomAPI_ProjectPointOnSurf project(at, BRep_Tool::Surface(face));
+                double u = 0, v = 0;
+                project.LowerDistanceParameters(u, v);
+                normals.push_back(kit::faceNormalAt(face, u, v));
+            }
+        return normals.size() == 2 ? normals[0].Angle(normals[1]) : -1;
+    }
 
     static double faceArea(int body, int loopNumber)
     {

@@ -347,24 +347,7 @@ TEST_F(SheetTest, RefinedEdgesJoinTheirFacesTangentially)
 {
     // A sheet folded along the y axis: flat for x < 0, rising 1 in 2 for x > 0.
     const int body = makeBody();
-    {
-        BRepBuilderAPI_MakePolygon left(gp_Pnt(-10, 0, 0), gp_Pnt(0, 0, 0), gp_Pnt(0, 10, 0), gp_Pnt(-10, 10, 0),
-                                        Standard_True);
-        BRepBuilderAPI_MakePolygon right(gp_Pnt(0, 0, 0), gp_Pnt(10, 0, 5), gp_Pnt(10, 10, 5), gp_Pnt(0, 10, 0),
-                                         Standard_True);
-        BRepBuilderAPI_Sewing sewing;
-        sewing.Add(BRepBuilderAPI_MakeFace(left.Wire()));
-        sewing.Add(BRepBuilderAPI_MakeFace(right.Wire()));
-        sewing.Perform();
-        kit::replaceShells(*kit::currentModel(), body, kit::shellsOf(sewing.SewedShape()), nullptr);
-    }
-    int fold = 0;
-    for (int e = 1; e <= rbBEdgeNumber(body) && !fold; ++e) {
-        double p[3] = {}, q[3] = {};
-        raEVertexPosition(body, e, p, q);
-        if (std::abs(p[0]) < 1e-9 && std::abs(q[0]) < 1e-9 && std::abs(p[2]) < 1e-9 && std::abs(q[2]) < 1e-9)
-            fold = e;
-    }
+    const int fold = foldedSheet(body);
     ASSERT_NE(fold, 0);
     const std::vector<int> faces = listOf([&](int* n) { return rbShLoop(body, shellsOf(body)[0], n); });
     smRfnLpG0ToG1(body, fold);
@@ -373,18 +356,9 @@ TEST_F(SheetTest, RefinedEdgesJoinTheirFacesTangentially)
     EXPECT_TRUE(bodyValid(body));
     EXPECT_EQ(listOf([&](int* n) { return rbShLoop(body, shellsOf(body)[0], n); }), faces) << "faces keep numbers";
     // Across the fold the two faces now share their tangent plane.
-    const kit::Body* b = kit::bodyIfLive(kit::currentModel(), body);
-    std::vector<gp_Vec> normals;
-    for (const kit::EdgeSide& side : b->index().edgeSides[fold - 1])
-        if (b->loops.at(side.loop).isFace()) {
-            const TopoDS_Face& face = b->loops.at(side.loop).face;
-            GeomAPI_ProjectPointOnSurf project(gp_Pnt(0, 5, 0), BRep_Tool::Surface(face));
-            double u = 0, v = 0;
-            project.LowerDistanceParameters(u, v);
-            normals.push_back(kit::faceNormalAt(face, u, v));
-        }
-    ASSERT_EQ(normals.size(), 2u);
-    EXPECT_LT(normals[0].Angle(normals[1]), 1e-3) << "they met at atan(1 / 2) before";
+    const double angle = foldAngle(body, fold, gp_Pnt(0, 5, 0));
+    ASSERT_GE(angle, 0) << "two faces beside the fold";
+    EXPECT_LT(angle, 1e-3) << "they met at atan(1 / 2) before";
 
     // A wire edge has no faces to refine.
     const int wire = lineWire(body, gp_Pnt(0, 0, 20), gp_Pnt(5, 0, 20));
