@@ -139,6 +139,7 @@ TEST_F(StoneOnScreen, ABlockTypedIntoThePanelOfItsToolbarButtonIsSeenAndKeptByTh
 
     ClickToolbarButton(kPrimitivesBar, kBlockCommand);
     ASSERT_EQ(CCommandManager::GetCurrentId(), kBlockCommand);
+    const Picture waiting = Grab(m_view);
 
     CDialogResponder responder;
     responder.Then(1051, [](CDialogDriver& d) {
@@ -156,9 +157,9 @@ TEST_F(StoneOnScreen, ABlockTypedIntoThePanelOfItsToolbarButtonIsSeenAndKeptByTh
 
     // The view shows the small block at once, without a command of the user's.
     const Picture made = Grab(m_view);
-    ASSERT_EQ(made.width, empty.width);
-    ASSERT_EQ(made.height, empty.height);
-    EXPECT_GT(CountInMiddle(made, 20, [&](int x, int y) { return made.At(x, y) != empty.At(x, y); }), 5);
+    ASSERT_EQ(made.width, waiting.width);
+    ASSERT_EQ(made.height, waiting.height);
+    EXPECT_GT(CountInMiddle(made, 20, [&](int x, int y) { return made.At(x, y) != waiting.At(x, y); }), 5);
 
     ClickToolbarButton(kDisplayBar, kFitCommand);
     ClickToolbarButton(kDisplayBar, kShadedCommand);
