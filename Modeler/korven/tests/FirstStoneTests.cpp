@@ -1,17 +1,21 @@
 // The first stone as a user makes it in the running program: the start-up document, the block command
 // started by its toolbar button, its sizes typed into its panel, the block seen in the view's picture as the
-// screen shows it, and the document saved, closed and opened again with the block in it.
+// screen shows it, and the document saved, closed and opened again with the block in it -- by the same
+// program and by the program started on the saved file.
 #include "BCGToolBar.h"
 #include "ChildFrame.h"
-#include "CommandFixture.h"
+#include "CommandManager.h"
 #include "DialogResponder.h"
+#include "DocumentFixture.h"
 #include "KitCore.h"
 #include "KitModel.h"
 #include "MainFrame.h"
+#include "ProgramRun.h"
 #include "RecordingCmdUI.h"
 #include "SystemSettings.h"
 #include "ToolbarManager3D.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -68,11 +72,11 @@ void ExpectShadedStoneInTheMiddle(const Picture& picture, COLORREF background)
     EXPECT_GE(stone, (2 * kHalf + 1) * (2 * kHalf + 1) * 9 / 10);
 }
 
-class StoneOnScreen : public CommandFixture {
+class FirstStone : public DocumentFixture {
 protected:
     void SetUp() override
     {
-        CommandFixture::SetUp();
+        DocumentFixture::SetUp();
         m_savedUnit = g_cSystemSettings.m_nUnitType;
         g_cSystemSettings.SetUnit(0);   // the user works in millimetres
         m_frame = dynamic_cast<CMainFrame*>(m_app->m_pMainWnd);
@@ -80,8 +84,9 @@ protected:
     }
     void TearDown() override
     {
+        CCommandManager::DeleteAll();
         g_cSystemSettings.SetUnit(m_savedUnit);
-        CommandFixture::TearDown();
+        DocumentFixture::TearDown();
     }
 
     // A click on the command's button of the main frame's toolbar: the button is shown and enabled by its
@@ -127,7 +132,7 @@ protected:
     int m_savedUnit = 0;
 };
 
-TEST_F(StoneOnScreen, ABlockTypedIntoThePanelOfItsToolbarButtonIsSeenAndKeptByTheSavedDocument)
+TEST_F(FirstStone, ABlockTypedIntoThePanelOfItsToolbarButtonIsSeenAndKeptByTheSavedDocument)
 {
     const int model = m_document->GetKernelModel();
     ASSERT_EQ(rbMCurrent(), model);
@@ -186,6 +191,31 @@ TEST_F(StoneOnScreen, ABlockTypedIntoThePanelOfItsToolbarButtonIsSeenAndKeptByTh
     ClickToolbarButton(kDisplayBar, kFitCommand);
     ClickToolbarButton(kDisplayBar, kShadedCommand);
     ExpectShadedStoneInTheMiddle(Grab(m_view), background);
+
+    // The program started on the saved file shows the block's white edges in its first picture.
+    const std::string picturePath = (m_root / "program.png").string();
+    const ProgramResult run = RunProgram({{"QT_QPA_PLATFORM", "offscreen"},
+                                          {"XDG_CONFIG_HOME", (m_root / "program-config").string()},
+                                          {"XDG_DATA_HOME", (m_root / "program-data").string()},
+                                          {"KIRAVEL_TEST_GRAB", picturePath},
+                                          {"KIRAVEL_BATCH", "1"}},
+                                         {path});
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitCode, 0);
+    CImageBitmap shown;
+    ASSERT_TRUE(shown.LoadPng(picturePath.c_str()));
+    int edge = 0;
+    int left = shown.GetWidth();
+    int right = 0;
+    for (int y = 0; y < shown.GetHeight(); ++y)
+        for (int x = 0; x < shown.GetWidth(); ++x)
+            if (PixelAt(shown, x, y) == Colour{255, 255, 255}) {
+                ++edge;
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    EXPECT_GT(edge, 500);
+    EXPECT_GT(right - left, shown.GetWidth() / 2) << "the block fills the view as it was saved";
 }
 
 }  // namespace
