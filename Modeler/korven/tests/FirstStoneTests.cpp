@@ -146,16 +146,30 @@ TEST_F(FirstStone, ABlockTypedIntoThePanelOfItsToolbarButtonIsSeenAndKeptByTheSa
     ASSERT_EQ(CCommandManager::GetCurrentId(), kBlockCommand);
     const Picture waiting = Grab(m_view);
 
+    // The context menu's item opens the panel, which the user cancels; then a digit typed in the view opens
+    // it with the digit in the field of the centre, and the user types on.
     CDialogResponder responder;
     responder.Then(1051, [](CDialogDriver& d) {
-        const std::pair<int, const char*> typed[] = {{4101, "10"},  {4102, "20"}, {4103, "0"},
-                                                     {4104, "100"}, {4105, "50"}, {4106, "30"}};
-        for (const auto& [id, text] : typed) d.Type(id, text);
-        d.Click(IDOK);
+        EXPECT_EQ(d.Text(4104), "0.00");
+        d.Type(4104, "100");
+        d.Click(IDCANCEL);
     });
     m_frame->PostMessage(WM_COMMAND, kSheetItem, 0);
     for (int i = 0; i < 5; ++i) AfxPumpMessage();
-    EXPECT_EQ(responder.Runs(), (std::vector<UINT>{1051}));
+    EXPECT_EQ(ShellCount(1), 0);
+    responder.Then(1051, [](CDialogDriver& d) {
+        EXPECT_EQ(d.FocusId(), 4101);
+        EXPECT_EQ(d.Text(4101), "1");
+        d.TypeChars(4101, "0");
+        const std::pair<int, const char*> typed[] = {{4102, "20"}, {4103, "0"}, {4104, "100"}, {4105, "50"},
+                                                     {4106, "30"}};
+        for (const auto& [id, text] : typed) d.Type(id, text);
+        EXPECT_EQ(d.Text(4101), "10");
+        d.Click(IDOK);
+    });
+    m_view->SendMessage(WM_CHAR, '1', 1);
+    for (int i = 0; i < 5; ++i) AfxPumpMessage();
+    EXPECT_EQ(responder.Runs(), (std::vector<UINT>{1051, 1051}));
     EXPECT_NEAR(OnlyShellVolume(model) / 150000.0 - 1.0, 0.0, 1e-6);
     EXPECT_TRUE(m_document->IsModified());
     EXPECT_EQ(CCommandManager::GetCurrentId(), kBlockCommand) << "ready for the next block";
