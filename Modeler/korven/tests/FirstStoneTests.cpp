@@ -144,6 +144,7 @@ TEST_F(FirstStone, ABlockTypedIntoThePanelOfItsToolbarButtonIsSeenAndKeptByTheSa
 
     ClickToolbarButton(kPrimitivesBar, kBlockCommand);
     ASSERT_EQ(CCommandManager::GetCurrentId(), kBlockCommand);
+    EXPECT_EQ(m_frame->GetToolbarManager3D()->GetPromptId(), 20732u) << "the prompt asks for the block's centre";
     const Picture waiting = Grab(m_view);
 
     // The context menu's item opens the panel, which the user cancels; then a digit typed in the view opens
