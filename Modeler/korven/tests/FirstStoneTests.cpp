@@ -1,12 +1,13 @@
 // The first stone as a user makes it in the running program: the start-up document, the block command
 // started by its toolbar button, its sizes typed into its panel, the block seen in the view's picture as the
-// screen shows it, and the document saved, closed and opened again with the block in it -- by the same
-// program and by the program started on the saved file.
+// screen shows it, the document saved when its window closes and opened again with the block in it -- by the
+// same program and by the program started on the saved file.
 #include "BCGToolBar.h"
 #include "ChildFrame.h"
 #include "CommandManager.h"
 #include "DialogResponder.h"
 #include "DocumentFixture.h"
+#include "FileDialog.h"
 #include "KitCore.h"
 #include "KitModel.h"
 #include "MainFrame.h"
@@ -185,16 +186,22 @@ TEST_F(FirstStone, ABlockTypedIntoThePanelOfItsToolbarButtonIsSeenAndKeptByTheSa
     ClickToolbarButton(kDisplayBar, kShadedCommand);
     ExpectShadedStoneInTheMiddle(Grab(m_view), background);
 
-    // Saved, closed and opened again.
+    // Closing the window offers to save the document; the user says yes and names the file in the save
+    // dialog. Then the document is opened again.
     const std::string path = PathOf("block.wjl");
-    ASSERT_TRUE(m_document->DoSave(path.c_str(), TRUE));
-    EXPECT_FALSE(m_document->IsModified());
+    responder.Then(IDD_FILE_SAVE, [&](CDialogDriver& d) {
+        d.Type(IDC_FILE_NAME, path.c_str());
+        d.Click(IDOK);
+    });
+    m_messages.Clear();
+    m_messages.QueueAnswer(IDYES);
     auto* child = dynamic_cast<CChildFrame*>(g_pMainFrame->MDIGetActive());
     ASSERT_NE(child, nullptr);
-    m_messages.Clear();
     child->SendMessage(WM_CLOSE);
-    EXPECT_TRUE(m_messages.Texts().empty()) << "a saved document closes without asking";
+    ASSERT_EQ(m_messages.Texts().size(), 1u) << "the question whether to save";
+    EXPECT_EQ(responder.Pending(), 0);
     ASSERT_EQ(m_app->GetActiveModelerView(), nullptr);
+    ASSERT_TRUE(std::filesystem::exists(path));
 
     auto* reopened = dynamic_cast<CModelerDoc*>(m_app->OpenDocumentFile(path.c_str()));
     ASSERT_NE(reopened, nullptr);
