@@ -8,6 +8,8 @@
 #include "Controls.h"
 #include "Dialog.h"
 
+#include <vector>
+
 class CDisplayList;
 
 constexpr int IDSTONESOURCE = 4;
@@ -52,3 +54,9 @@ private:
 
 // The layer's colour, packed for a button; black when the manager has no such layer.
 COLORREF LayerColor(CDisplayList* displayList, int layer);
+// Runs the layer selection on the display list; TRUE, with the layer changed, when its current layer moved.
+BOOL ChooseLayer(CWnd* parent, CDisplayList* displayList, int& layer);
+// Offers the attribute values in the combo box, in their order.
+void FillAttributeList(CComboBox& combo, const std::vector<CString>& values);
+// A user attribute with a caption shows it with "：" and offers its values; without one its combo box is disabled.
+void ShowUserAttribute(CStatic& caption, CComboBox& combo, const CString& text, const std::vector<CString>& values);
