@@ -117,6 +117,16 @@ TEST_F(BodyDefineTest, AnOriginPickMovesTheFrameToThePickedPoint)
     EXPECT_TRUE(g_sent.empty());
     CModelCommand* command = CCommandManager::GetCommand(0);
     ASSERT_NE(command, nullptr);
+    // Stepping back before any pick brings the sheet back.
+    m_responder.Then(36300, [](CDialogDriver& d) {
+        ASSERT_TRUE(dynamic_cast<CPropertySheet&>(d.Dialog()).SetActivePage(1));
+        EXPECT_EQ(d.Check(5220), BST_UNCHECKED) << "the flags start cleared";
+        d.Click(5220);
+        d.Click(IDOK);
+    });
+    command->HandleEvent(m_view, kEventStepBack, 0, 0, 0);
+    EXPECT_EQ(m_responder.Pending(), 0);
+    ASSERT_EQ(CCommandManager::GetCommand(0), command);
     CPickArgument& origin = *command->GetArgument(0);
     EXPECT_EQ(origin.GetKind(), 10);
     EXPECT_EQ(command->GetContextMenuRow(), 4);
