@@ -2,6 +2,8 @@
 // makes of it, the silent refusal of a face it cannot wrap onto, and its own error messages.
 #include "CommandFixture.h"
 #include "CustomCommand.h"
+#include "DialogResponder.h"
+#include "GLViewport.h"
 #include "HelicalProjectionCommand.h"
 #include "KitCore.h"
 #include "KitGeometry.h"
@@ -22,9 +24,11 @@ public:
         sent.push_back(text);
         return CHelicalProjectionCommand::SendCommandText(replacement.IsEmpty() ? text : replacement, update);
     }
-    int AcceptPick(int, int, int) override
+    // The queued pick, or with none queued the view's.
+    int AcceptPick(int x, int y, int action) override
     {
-        if (picks.empty() || !m_pArg) return 0;
+        if (picks.empty()) return CHelicalProjectionCommand::AcceptPick(x, y, action);
+        if (!m_pArg) return 0;
         m_pArg->AddPick(picks.front());
         picks.pop_front();
         return 1;
@@ -208,6 +212,37 @@ TEST_F(HelicalProjectionCommandTest, AFaceOfAnotherSurfaceIsTakenBackSilentlyAnd
     EXPECT_EQ(command.HandleEvent(m_view, kEventLButtonDown, 0, 20, 20), 1);
     ASSERT_EQ(command.sent.size(), 1u);
     EXPECT_EQ(command.GetStep(), 0);
+}
+
+TEST_F(HelicalProjectionCommandTest, ClicksInTheViewRefuseTheTopAndTakeTheSide)
+{
+    AddCylinder();
+    AddTangentLine();
+    ProjectionUnderTest command;
+    command.SetPickMode(0, 0, 0, 0, 0);
+    command.HandleEvent(m_view, kEventStart, 0, 0, 0);
+    command.picks.push_back(EdgePick(*command.GetArgument(0)));
+    command.HandleEvent(m_view, kEventLButtonDown, 0, 10, 10);
+    ASSERT_EQ(command.GetStep(), 1);
+    // From above the top and the bottom lie under the cursor: the top, offered first, is taken.
+    CDialogResponder responder;
+    responder.Then(1017, [](CDialogDriver& d) { d.Click(IDOK); });
+    const auto click = [&](int standardView, const CCoord& at) {
+        m_view->SetStandardView(standardView);
+        m_view->FitToModel();
+        m_view->Redraw();
+        const CPoint point = m_view->GetViewport()->ModelToScreen(at);
+        m_view->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(point.x, point.y));
+        return command.HandleEvent(m_view, kEventLButtonDown, 0, point.x, point.y);
+    };
+    EXPECT_EQ(click(1, CCoord(-5, 0, 100)), 0) << "the flat top, from above";
+    EXPECT_EQ(command.GetStep(), 1);
+    EXPECT_FALSE(command.GetArgument(1)->HasPicks());
+    EXPECT_TRUE(m_messages.Messages().empty());
+    EXPECT_EQ(responder.Pending(), 0);
+    EXPECT_EQ(click(3, CCoord(-5, -10, 70)), 1) << "the side, from the front";
+    ASSERT_EQ(command.sent.size(), 1u);
+    EXPECT_EQ(command.sent[0], "[ " + Joint() + "  ] #m{2} $J2es " + Face(m_side) + " $ProjHelical");
 }
 
 TEST_F(HelicalProjectionCommandTest, KernelErrorsShowTheCommandsMessagesAndClearTheInterpreter)
