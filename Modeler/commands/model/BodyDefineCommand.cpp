@@ -21,6 +21,7 @@ constexpr int kPromptOrigin = 20607;
 constexpr int kPlaneKind = 2;
 constexpr int kPointKind = 10;
 constexpr int kThreePoints = 6;
+constexpr int kFaceClasses = 6;   // loops with or without their own surface: faces, not wires or holes
 constexpr int kCoordinatePage = 257;
 constexpr UINT kCoordinateCaption = 20016;
 
@@ -64,7 +65,10 @@ int CBodyDefineCommand::OnCommand()
         return 0;
     }
     switch (m_nMethod) {
-    case 3: m_arg.SetKind(kPlaneKind, 4, 0); break;
+    case 3:
+        m_arg.SetKind(kPlaneKind, 4, 0);
+        m_arg.m_nShapeClassMask = kFaceClasses;
+        break;
     case 4: m_arg.SetKind(kPlaneKind, 5, 0); break;
     case 5:
         m_arg.SetKind(kPlaneKind, kThreePoints, 0);

@@ -159,6 +159,7 @@ TEST_F(BodyDefineTest, APickedFaceGivesThePlane)
     CPickArgument& plane = *command->GetArgument(0);
     EXPECT_EQ(plane.GetKind(), 2);
     EXPECT_EQ(plane.GetSubKind(), 4);
+    EXPECT_EQ(plane.m_nShapeClassMask, 6) << "faces only";
     CElementRef pick(CId(3, rbMCurrent(), stone, face, 0), m_document);
     pick.m_nPickType = plane.GetPickType();
     pick.m_nSnapFlags = plane.GetSubKind();
