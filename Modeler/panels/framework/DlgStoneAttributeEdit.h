@@ -1,7 +1,8 @@
 // CDlgStoneAttributeEdit: the stone attributes of one stone -- name, material, finish, two user
 // fields (combo boxes offering the attribute format's lists), the number and the layer (a colour
 // button that opens the layer selection). OK refuses a "," in any text; the source button ends the
-// panel with 4, asking the caller to let the user pick the element to take attributes from.
+// panel with 4, asking the caller to let the user pick the element to take attributes from. Beside it the
+// helpers the attribute panels share: the attribute lists, the user attributes and the layer button.
 #pragma once
 
 #include "ColorButton.h"
