@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include <BRepAdaptor_CompCurve.hxx>
 #include <BRepLib.hxx>
 #include <BRepOffsetAPI_MakePipeShell.hxx>
 #include <BRepPrimAPI_MakePrism.hxx>
@@ -76,9 +77,19 @@ struct Pipe {
     }
 };
 
+// Whether the face's normal points against the path where the sweep leaves it, at the path's start.
+bool facesBack(const TopoDS_Face& face, const TopoDS_Wire& path)
+{
+    const BRepAdaptor_CompCurve curve(path);
+    gp_Pnt start;
+    gp_Vec along;
+    curve.D1(curve.FirstParameter(), start, along);
+    return faceNormal(face).Dot(along) < 0.0;
+}
+
 }  // namespace
 
-int sweepSection(int bodyNumber, int section, int path, const SizeLaw* scale, int mode)
+int sweepSection(int bodyNumber, int section, int path, const SizeLaw* scale, int mode, bool usePath)
 {
     if (!lawPositive(scale))
         return 0;
@@ -88,10 +99,14 @@ int sweepSection(int bodyNumber, int section, int path, const SizeLaw* scale, in
     Model* model = currentModel();
     const Body& body = *model->content.bodies[bodyNumber - 1];
     TopoDS_Wire spine;
-    if (!pathWire(body, path, spine))
+    int pathPosition = -1;
+    if (!profileWire(body, path, spine, pathPosition))
         return 0;
     const TopoDS_Face& shape = body.loops.at(face).face;
     const int position = body.shellOfLoop(face);
+    std::set<int> replaced{position};
+    if (usePath)
+        replaced.insert(pathPosition);
     try {
         // The outline and each hole are swept on their own; the holes' solids are taken out of the outline's.
         const TopoDS_Wire outer = BRepTools::OuterWire(shape);
@@ -123,11 +138,15 @@ int sweepSection(int bodyNumber, int section, int path, const SizeLaw* scale, in
             history->Merge(cut.history);
             solid = shellsOf(cut.shape).front();
         }
+        // The face is carried along the path and keeps its side: one whose normal looks back along the path
+        // makes the solid inside out.
+        if (facesBack(shape, spine))
+            solid.Reverse();
         const TopoDS_Shape start = pipe.maker.FirstShape();
         TopExp_Explorer startFace(start, TopAbs_FACE);
         if (startFace.More())
             history->AddModified(shape, startFace.Current());
-        if (replaceWithResults(*model, bodyNumber, {position}, {solid}, history, {}, kErrSweepSelfCrossing).empty())
+        if (replaceWithResults(*model, bodyNumber, replaced, {solid}, history, {}, kErrSweepSelfCrossing).empty())
             return 0;
         const Body& after = *model->content.bodies[bodyNumber - 1];
         return after.loops.isLive(face) ? face : 0;
@@ -200,7 +219,7 @@ extern "C" {
 
 void smSweepFace(int body, int sectionLoop, int pathLoop, int mode)
 try {
-    sweepSection(body, sectionLoop, pathLoop, nullptr, mode);
+    sweepSection(body, sectionLoop, pathLoop, nullptr, mode, false);
 } catch (...) {
     kit::failed();
 }

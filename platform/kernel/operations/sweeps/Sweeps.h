@@ -42,8 +42,10 @@ std::vector<int> revolveFaces(int body, const std::vector<int>& faces, const Rev
 int revolveWire(int body, int shell, const Revolution& revolution);
 
 // The sheet of one face the section names (a closed planar wire is made one first) swept along the path wire into a
-// solid, scaled by the law when one is given; the section face's loop, 0 with the kit's error.
-int sweepSection(int body, int section, int path, const SizeLaw* scale, int mode);
+// solid, scaled by the law when one is given; the path wire is used up when asked. The face is carried along the
+// path and keeps its side, so a face whose normal looks back along the path at its start gives the solid inside
+// out. The section face's loop, 0 with the kit's error.
+int sweepSection(int body, int section, int path, const SizeLaw* scale, int mode, bool usePath);
 // The wire shell swept along the path wire into a sheet, scaled by the law when one is given, to the tolerance.
 int sweepWire(int body, int profile, int path, const SizeLaw* scale, int mode, double tolerance);
 // The wire shell moved along the vector (model coordinates) into a sheet.
