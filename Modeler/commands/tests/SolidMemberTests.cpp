@@ -276,6 +276,29 @@ TEST_F(SolidMemberTest, TheSpringBuildsItsHelixSectionAndSweepInOneText)
     EXPECT_NEAR(shell[3], -50, 0.5);
 }
 
+TEST_F(SolidMemberTest, APickedSpringOfAPolygonWithoutCornersIsRefusedByTheKernel)
+{
+    const char* const key = "Tools\\Command-7f01";
+    CRegistry().WriteInt(key, "Circle", 0);
+    CRegistry().WriteInt(key, "Vertex Number", 0);
+    Recording<CSpringCommand> spring(32513);
+    spring.HandleEvent(m_view, kEventStart, 0, 0, 0);
+    const int shellsBefore = ShellCount();
+    const CCoord points[] = {CCoord(0, 0, 0), CCoord(30, 0, 0), CCoord(0, 0, 100)};
+    for (int i = 0; i < 3; ++i) {
+        CPickArgument& argument = *spring.GetArgument(i);
+        argument.Reset();
+        argument.AddPoint(points[i]);
+        argument.SetInputState(kInputClicked);
+        spring.NextStep(kEventLButtonUp);
+    }
+    ASSERT_EQ(spring.sent.size(), 1u);
+    EXPECT_NE(spring.sent[0].find(" [  ] #m{1} $polyln $E2S2"), std::string::npos) << spring.sent[0];
+    EXPECT_EQ(spring.HasFailed(), 1);
+    EXPECT_EQ(ShellCount(), shellsBefore) << "the whole text is undone";
+    EXPECT_EQ(spring.GetStep(), 0);
+}
+
 TEST_F(SolidMemberTest, EveryPrimitiveIdHasItsClass)
 {
     for (int id = 32501; id <= 32513; ++id) EXPECT_NE(FindCommandClass(id), nullptr) << id;
