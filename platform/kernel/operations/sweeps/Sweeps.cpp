@@ -1,10 +1,14 @@
 // Sweeps along paths and along directions: smSweepFace and the sheets of $sweep2, $bsweep1 and $tabsf.
 #include "operations/sweeps/Sweeps.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <BRepAdaptor_CompCurve.hxx>
 #include <BRepLib.hxx>
+#include <GCPnts_AbscissaPoint.hxx>
+#include <LProp3d_CLProps.hxx>
+#include <Precision.hxx>
 #include <BRepOffsetAPI_MakePipeShell.hxx>
 #include <BRepPrimAPI_MakePrism.hxx>
 #include <BRepTools.hxx>
@@ -30,7 +34,36 @@ namespace kit {
 
 namespace {
 
-void setMode(BRepOffsetAPI_MakePipeShell& pipe, int mode, const TopoDS_Wire& section)
+// Whether the path bends all along: its principal normal never vanishes and never turns over between neighbouring
+// samples, so that its Frenet frame carries a section without twisting it about the path (a coil's section keeps
+// facing the axis).
+bool bendsAllAlong(const TopoDS_Wire& path)
+{
+    int edges = 0;
+    for (TopExp_Explorer e(path, TopAbs_EDGE); e.More(); e.Next())
+        ++edges;
+    const Handle(BRepAdaptor_CompCurve) curve = new BRepAdaptor_CompCurve(path);
+    const double first = curve->FirstParameter(), last = curve->LastParameter();
+    const double length = GCPnts_AbscissaPoint::Length(*curve);
+    if (!(length > dbEps))
+        return false;
+    LProp3d_CLProps props(curve, 2, Precision::Confusion());
+    const int samples = 32 * std::max(edges, 1);
+    gp_Dir previous;
+    for (int i = 0; i <= samples; ++i) {
+        props.SetParameter(first + (last - first) * i / samples);
+        if (!props.IsTangentDefined() || props.Curvature() * length <= 1e-3)
+            return false;
+        gp_Dir normal;
+        props.Normal(normal);
+        if (i > 0 && normal.Dot(previous) <= 0.0)
+            return false;
+        previous = normal;
+    }
+    return true;
+}
+
+void setMode(BRepOffsetAPI_MakePipeShell& pipe, int mode, const TopoDS_Wire& path, const TopoDS_Wire& section)
 {
     switch (mode) {
     case kSweepFixed: {
@@ -42,7 +75,7 @@ void setMode(BRepOffsetAPI_MakePipeShell& pipe, int mode, const TopoDS_Wire& sec
         break;
     }
     case kSweepFrenet: pipe.SetMode(Standard_True); break;
-    default: pipe.SetMode(Standard_False); break;
+    default: pipe.SetMode(bendsAllAlong(path)); break;
     }
 }
 
@@ -54,6 +87,9 @@ bool lawPositive(const SizeLaw* scale)
     return false;
 }
 
+constexpr int kMostDegree = 7;
+constexpr int kMostSpans = 200;
+
 // One wire swept along the path; a null shape when the sweep fails.
 struct Pipe {
     BRepOffsetAPI_MakePipeShell maker;
@@ -61,7 +97,10 @@ struct Pipe {
     Pipe(const TopoDS_Wire& path, const TopoDS_Wire& profile, const SizeLaw* scale, int mode, double tolerance)
         : maker(path)
     {
-        setMode(maker, mode, profile);
+        setMode(maker, mode, path, profile);
+        // Surfaces of low degree in more spans, which evaluate and tessellate faster.
+        maker.SetMaxDegree(kMostDegree);
+        maker.SetMaxSegments(kMostSpans);
         if (tolerance > 0.0)
             maker.SetTolerance(tolerance, tolerance);
         if (scale && !(scale->isConstant() && std::abs(scale->at(0.0) - 1.0) <= 1e-12))

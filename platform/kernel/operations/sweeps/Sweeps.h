@@ -14,8 +14,9 @@ namespace kit {
 // The first solid of the shape, oriented outward; null when it has none.
 TopoDS_Shape outwardSolid(const TopoDS_Shape& shape);
 
-// How a section turns as it runs along a path: keeping its direction, with the path's Frenet frame, or with the
-// Frenet frame corrected against twisting.
+// How a section turns as it runs along a path: keeping its direction, with the path's Frenet frame, or without
+// twisting: with the Frenet frame where the path bends all along (a coil's section keeps facing its axis), else with
+// that frame corrected against twisting.
 enum SweepMode : int { kSweepFixed = 0, kSweepFrenet = 1, kSweepCorrected = 2 };
 
 // A revolution about the axis (model coordinates) by the angle (radians, its sign the turning sense), its faces split

@@ -156,30 +156,41 @@ TEST_F(SweepTest, ASweptFaceKeepsItsSideSoOneLookingBackMakesTheSolidInsideOut)
 TEST_F(SweepTest, ACoilSweptAlongAHelixIsOneSolidWhicheverWayTheHelixTurns)
 {
     // The section stands in the plane through the axis at the helix's start (x 30, z 5), its face made from a
-    // counter-clockwise circle and turned upright about x: it looks towards -y, back along a helix turning
-    // counter-clockwise (direction 0), which is why that coil needs the reversal.
-    const double volume = 2 * M_PI * 30 * M_PI * 25 * 3;
-    for (const int direction : {0, 1}) {
-        SCOPED_TRACE(direction);
-        const int body = bodyOnFrame();
-        const std::string text =
-            "#c{Coord[0,0,0]} #r{30} #l{90} #j{3} #j{4} #m{" + std::to_string(direction) +
-            "} $hlxcv $pop $pop $E2S2 #v{Coord[0,0,5]} $mvshl #t{XY[[30,0]]} #r{5} #m{0} $circX1 $pop $E2S2 "
-            "#m{1} $laminaX $L2S2 #d{Line[[30,0,0],[31,0,0]]} #a{90} #m{1} $rotshl #v{Coord[0,0,5]} $mvshl $pop "
-            "$exch #m{2} $swpfa1 $L2S1" +
-            (direction == 0 ? " $revshl" : "") + " $pop;";
-        ASSERT_EQ(run(text), 0) << code;
-        const std::vector<int> shells = shellsOf(body);
-        ASSERT_EQ(shells.size(), 1u) << "the helix is used up";
-        EXPECT_EQ(rbShType(body, shells[0]), 3);
-        EXPECT_EQ(gmIsShNegate(body, shells[0]), 0);
-        EXPECT_TRUE(bodyValid(body));
-        EXPECT_NEAR(bodyVolume(body) / volume, 1, 0.02);
-        double box[6] = {};
-        raBBoundBox(body, box);
-        EXPECT_NEAR(box[2], 0, 0.01) << "the coil stands on the base";
-        EXPECT_LE(box[5], 100.01) << "and stays within the height";
-        EXPECT_GT(box[5], 99);
+    // counter-clockwise outline and turned upright about x: it looks towards -y, back along a helix turning
+    // counter-clockwise (direction 0), which is why that coil needs the reversal. The section keeps facing the axis
+    // all along, so the square's corners reach out to 35 and up to 100 wherever the coil turns.
+    const struct {
+        const char* name;
+        const char* section;
+        double area;
+    } sections[] = {
+        {"circle", "#t{XY[[30,0]]} #r{5} #m{0} $circX1 $pop $E2S2 ", M_PI * 25},
+        {"square", "[ #c{Coord[25,0,0]} #c{Coord[30,-5,0]} #c{Coord[35,0,0]} #c{Coord[30,5,0]} ] #m{1} $polyln $E2S2 ",
+         50},
+    };
+    for (const auto& section : sections) {
+        for (const int direction : {0, 1}) {
+            SCOPED_TRACE(std::string(section.name) + " " + std::to_string(direction));
+            const int body = bodyOnFrame();
+            const std::string text = "#c{Coord[0,0,0]} #r{30} #l{90} #j{3} #j{4} #m{" + std::to_string(direction) +
+                                     "} $hlxcv $pop $pop $E2S2 #v{Coord[0,0,5]} $mvshl " + section.section +
+                                     "#m{1} $laminaX $L2S2 #d{Line[[30,0,0],[31,0,0]]} #a{90} #m{1} $rotshl "
+                                     "#v{Coord[0,0,5]} $mvshl $pop $exch #m{2} $swpfa1 $L2S1" +
+                                     (direction == 0 ? " $revshl" : "") + " $pop;";
+            ASSERT_EQ(run(text), 0) << code;
+            const std::vector<int> shells = shellsOf(body);
+            ASSERT_EQ(shells.size(), 1u) << "the helix is used up";
+            EXPECT_EQ(rbShType(body, shells[0]), 3);
+            EXPECT_EQ(gmIsShNegate(body, shells[0]), 0);
+            EXPECT_TRUE(bodyValid(body));
+            EXPECT_NEAR(bodyVolume(body) / (2 * M_PI * 30 * section.area * 3), 1, 1e-3);
+            double box[6] = {};
+            raBBoundBox(body, box);
+            for (int i = 0; i < 3; ++i) {
+                EXPECT_NEAR(box[i], i < 2 ? -35 : 0, 0.01) << i;
+                EXPECT_NEAR(box[i + 3], i < 2 ? 35 : 100, 0.01) << i + 3;
+            }
+        }
     }
 }
 
