@@ -255,7 +255,7 @@ TEST_F(SolidMemberTest, TheSpringBuildsItsHelixSectionAndSweepInOneText)
         // One solid coil above the centre, of the volume the section sweeps turning about the axis.
         EXPECT_EQ(ShellCount(), shellsBefore + 1);
         const auto shell = LastShell();
-        EXPECT_NEAR(shell[0] / (2 * kPi * 30 * kPi * 25 * 3), 1, 0.02);
+        EXPECT_NEAR(shell[0] / (2 * kPi * 30 * kPi * 25 * 3), 1, 1e-3);
         EXPECT_NEAR(shell[3], 50, 0.5);
     }
     // A square section starts on the side towards the axis and turns counter-clockwise.
@@ -272,7 +272,7 @@ TEST_F(SolidMemberTest, TheSpringBuildsItsHelixSectionAndSweepInOneText)
     EXPECT_NE(text.find("#u{Coord[1,0,0]} $cu2d #a{180} #m{0} $rotshl $pop;"), std::string::npos) << text;
     // The square of circumradius 5 has the area 50; the coil hangs below the centre.
     const auto shell = LastShell();
-    EXPECT_NEAR(shell[0] / (2 * kPi * 30 * 50 * 3), 1, 0.02);
+    EXPECT_NEAR(shell[0] / (2 * kPi * 30 * 50 * 3), 1, 1e-3);
     EXPECT_NEAR(shell[3], -50, 0.5);
 }
 
