@@ -79,6 +79,18 @@ TEST_F(BlendSurfaceWordTest, PickedEdgesAreClosedToTheApexAndGluedToTheirFaces)
     Fails("[ ] " + Coord(0, 0, 100) + " #m{1} $ExBlendSf1;", 3849);
 }
 
+TEST_F(BlendSurfaceWordTest, TheBoundaryOfASolidIsRefused)
+{
+    const int block = BlockBody();
+    dbElemId face{3, rbMCurrent(), block, Loops(block, Shells(block).front()).front(), 0};
+    double apex[3] = {0, 0, 2000};
+    int mode = 1;
+    dbErrCode = 0;
+    EXPECT_EQ(CallWord("$ExBlendSf2", {Record(&face), Record(apex), Record(&mode)}), 0);
+    EXPECT_EQ((dbErrCode >> 10) & 0xfff, 3878);
+    dbErrCode = 0;
+}
+
 TEST_F(BlendSurfaceWordTest, AnOpenBoxIsCappedInPlace)
 {
     for (const int mode : {1, 0}) {

@@ -18,9 +18,9 @@ protected:
         return "#v{Coord[" + Num(x) + "," + Num(y) + "," + Num(z) + "]} ";
     }
 
-    // $RadialSf of the edges (each from its start) with their directions; the text up to the word.
+    // $RadialSf of the edges (each from its start) with their directions; the text up to and with the word.
     std::string Radial(const std::vector<int>& edges, const std::vector<std::array<double, 3>>& directions,
-                       double length, int method) const
+                       double length, int method, int placement = 0) const
     {
         std::string text = "[ ";
         for (const int edge : edges)
@@ -28,7 +28,8 @@ protected:
         text += "] [ ";
         for (const auto& d : directions)
             text += Vector(d[0], d[1], d[2]);
-        return text + "] #l{" + Num(length) + "} #m{" + std::to_string(method) + "} #m{0} $RadialSf";
+        return text + "] #l{" + Num(length) + "} #m{" + std::to_string(method) + "} #m{" + std::to_string(placement) +
+               "} $RadialSf";
     }
 
     // Three sides of the 100 square, running round it.
@@ -81,6 +82,23 @@ TEST_F(RadialSurfaceWordTest, AClosedChainAlsoClosesItsLastJoint)
     ASSERT_GT(face.entity, 0);
     EXPECT_NEAR(Area(face.body, face.entity), 8000 + 4 * 200, 1e-3);
     EXPECT_EQ(rbLEdgeNum(face.body, face.entity), 8) << "an octagon round the square hole";
+}
+
+TEST_F(RadialSurfaceWordTest, InItsOwnBodyTheSurfaceIsGluedToTheFaceBesideThePick)
+{
+    const int sheet = Sheet({{0, 0}, {100, 0}, {100, 100}, {0, 100}});
+    int side = 0;
+    for (const int edge : LoopEdgesOnce(body, sheet)) {
+        double start[3], end[3];
+        raEVertexPosition(body, edge, start, end);
+        if (std::fabs(start[1]) < 1e-9 && std::fabs(end[1]) < 1e-9)
+            side = edge;
+    }
+    ASSERT_GT(side, 0);
+    const dbElemId face = Taken(Radial({side}, {{0, -1, 0}}, 20, 3, 1));
+    EXPECT_EQ(face.body, body);
+    EXPECT_EQ(Faces(body), std::vector<int>{face.entity}) << "the band and the sheet are one face";
+    EXPECT_NEAR(Area(body, face.entity), 12000, 12000 * 1e-6);
 }
 
 TEST_F(RadialSurfaceWordTest, AZeroDirectionOrLengthIsRefused)
