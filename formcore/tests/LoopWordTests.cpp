@@ -58,6 +58,14 @@ TEST_F(LoopWordTest, EdgesThatMakeNoSingleChainAreRefused)
         SCOPED_TRACE(c.name);
         Fails(EdgeList(c.edges) + " #m{0} $E2L;", c.number);
     }
+    // An edge of another model, handed to the word straight.
+    dbElemId foreign{4, rbMCurrent() + 1, body, p01, 0};
+    void* items[] = {&foreign};
+    int mode = 0;
+    dbErrCode = 0;
+    EXPECT_EQ(CallWord("$E2L", {ArgRecord{0, 1, items, 0, 0}, Record(&mode)}), 0);
+    EXPECT_EQ((dbErrCode >> 10) & 0xfff, 3852);
+    dbErrCode = 0;
     EXPECT_EQ(rbBEdgeNumber(body), edgesBefore) << "nothing was copied";
     Do(EdgeList({p12, p23, p31}) + " #m{0} $E2L $pop;");
 }
