@@ -42,6 +42,17 @@ TEST_F(SurfaceExtensionWordTest, AFreeEdgeIsExtendedByTheLengthAndThePlaneStaysA
         EXPECT_EQ(rbLType(body, made), 16);
 }
 
+TEST_F(SurfaceExtensionWordTest, AFreeEdgeIsExtendedUpToAPlane)
+{
+    const int face = Sheet({{0, 0}, {100, 0}, {100, 100}, {0, 100}});
+    ASSERT_GT(face, 0);
+    Do(SideAt(face, 100) + "#h{Plane[[130,0,0],[1,0,0],[0,1,0]]} #m{0} $ExtSf5 $pop;");
+    EXPECT_NEAR(SheetArea(), 13000, 13000 * 1e-6);
+    double box[6] = {};
+    raBBoundBox(body, box);
+    EXPECT_NEAR(box[3], 130, 1e-6);
+}
+
 TEST_F(SurfaceExtensionWordTest, AnEdgeThatTrimsItsSurfaceIsRefusedBeforeAnythingChanges)
 {
     Do("[ " + Free(-100, -100) + Free(100, -100) + Free(100, 100) + Free(-100, 100) + "] #m{1} $polylnX $pop;");
