@@ -138,6 +138,7 @@ TEST_F(ConversionWordTest, FreeFormFacesTakeTheAnalyticSurfaceTheyAre)
         {"", 16, 176},
         {"#c{Coord[0,0,0]} #r{50} #l{200} #j{4} $Cylind", 48, 192},
         {"#c{Coord[0,0,0]} #r{50} #r{20} #l{100} #j{4} $Cone3", 64, 192},
+        {"#c{Coord[0,0,0]} #r{50} $Sphere", 32, 192},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);

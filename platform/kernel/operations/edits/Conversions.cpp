@@ -2,7 +2,17 @@
 // moConvPlane, moConvQuad, moAddLine, moAddArc, moAddPlane, moAddQuad.
 #include "operations/edits/Conversions.h"
 
+#include <BRepAdaptor_Curve.hxx>
+#include <Bnd_Box2d.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepCheck_Analyzer.hxx>
+#include <BRepLib.hxx>
+#include <BRep_Builder.hxx>
+#include <Geom2d_BSplineCurve.hxx>
+#include <Precision.hxx>
+#include <TColStd_Array1OfInteger.hxx>
+#include <TColgp_Array1OfPnt2d.hxx>
+#include <TopExp.hxx>
 #include <BRepBuilderAPI_NurbsConvert.hxx>
 #include <BRepTools.hxx>
 #include <BRepTools_ReShape.hxx>
@@ -20,6 +30,7 @@
 #include <Geom_TrimmedCurve.hxx>
 #include <ShapeFix_Edge.hxx>
 #include <algorithm>
+#include <optional>
 #include <Standard_Failure.hxx>
 #include <TColStd_Array2OfReal.hxx>
 #include <TColgp_Array2OfPnt.hxx>
@@ -149,6 +160,32 @@ bool allWithin(const std::vector<SurfacePoint>& points, Distance distance)
                        [&](const SurfacePoint& s) { return std::abs(distance(s.point)) <= dbEps; });
 }
 
+// The frame of a sphere through the face: where the face's outline shrinks to a pole, the sphere's poles lie there
+// and its seam runs along the face's seam, so that the outline keeps its poles and seam on the sphere.
+gp_Ax3 sphereFrame(const TopoDS_Face& face, const gp_Pnt& centre, const gp_Vec& normal)
+{
+    std::optional<gp_Vec> pole, seam;
+    for (TopExp_Explorer e(face, TopAbs_EDGE); e.More(); e.Next()) {
+        const TopoDS_Edge& edge = TopoDS::Edge(e.Current());
+        if (BRep_Tool::Degenerated(edge)) {
+            const gp_Vec to(centre, BRep_Tool::Pnt(TopExp::FirstVertex(edge)));
+            if (to.Magnitude() > dbEps)
+                pole = to;
+        } else if (BRep_Tool::IsClosed(edge, face)) {
+            const BRepAdaptor_Curve curve(edge);
+            seam = gp_Vec(centre, curve.Value(0.5 * (curve.FirstParameter() + curve.LastParameter())));
+        }
+    }
+    if (!pole)
+        return gp_Ax3(centre, gp_Dir(normal));
+    if (seam) {
+        const gp_Vec across = *seam - pole->Normalized() * seam->Dot(pole->Normalized());
+        if (across.Magnitude() > dbEps)
+            return gp_Ax3(centre, gp_Dir(*pole), gp_Dir(across));
+    }
+    return gp_Ax3(centre, gp_Dir(*pole));
+}
+
 // The plane, sphere, cylinder or cone the face's surface is within the length tolerance: guessed from the
 // curvatures at one point (and, for a cone, the straight lines through three), then checked at a grid of points
 // over the face. Null when it is none of them.
@@ -185,7 +222,7 @@ Handle(Geom_Surface) quadricOf(const TopoDS_Face& face)
     const double radius = 1.0 / std::abs(first.bentCurvature);
     const gp_Pnt centre = first.point.Translated(first.normal * (1.0 / first.bentCurvature));
     if (allWithin(points, [&](const gp_Pnt& p) { return p.Distance(centre) - radius; }))
-        return new Geom_SphericalSurface(gp_Ax3(centre, gp_Dir(first.normal)), radius);
+        return new Geom_SphericalSurface(sphereFrame(face, centre, first.normal), radius);
     const gp_Lin axis(centre, gp_Dir(first.flat));
     if (allWithin(points, [&](const gp_Pnt& p) { return axis.Distance(p) - radius; }))
         return new Geom_CylindricalSurface(gp_Ax3(centre, gp_Dir(first.flat)), radius);
@@ -228,10 +265,138 @@ Handle(Geom_Surface) quadricOf(const TopoDS_Face& face)
     return new Geom_ConicalSurface(gp_Ax3(apex, direction), angle, 0.0);
 }
 
+// Whether the face's outline runs along a seam of its surface or shrinks to a pole.
+bool hasSeamOrPole(const TopoDS_Face& face)
+{
+    for (TopExp_Explorer e(face, TopAbs_EDGE); e.More(); e.Next()) {
+        const TopoDS_Edge& edge = TopoDS::Edge(e.Current());
+        if (BRep_Tool::Degenerated(edge) || BRep_Tool::IsClosed(edge, face))
+            return true;
+    }
+    return false;
+}
+
+// The points of the face's surface parameters where the face's other edges meet the vertex (both sides of a seam).
+std::vector<gp_Pnt2d> pointsAtVertex(const TopoDS_Face& face, const TopoDS_Vertex& vertex)
+{
+    std::vector<gp_Pnt2d> points;
+    for (TopExp_Explorer e(face, TopAbs_EDGE); e.More(); e.Next()) {
+        const TopoDS_Edge& edge = TopoDS::Edge(e.Current());
+        if (BRep_Tool::Degenerated(edge))
+            continue;
+        double first = 0, last = 0;
+        const Handle(Geom2d_Curve) curve = BRep_Tool::CurveOnSurface(edge, face, first, last);
+        if (curve.IsNull())
+            continue;
+        for (const auto& [end, parameter] : {std::pair{TopExp::FirstVertex(edge), first}, {TopExp::LastVertex(edge), last}}) {
+            const gp_Pnt2d point = curve->Value(parameter);
+            if (end.IsSame(vertex) && std::none_of(points.begin(), points.end(), [&](const gp_Pnt2d& p) {
+                    return p.Distance(point) < Precision::PConfusion();
+                }))
+                points.push_back(point);
+        }
+    }
+    return points;
+}
+
+// The curve on the face's surface of an edge shrunk to a pole: the straight run between the two points where the
+// other edges reach the pole, in the sense that keeps the face (about the inner point) on its left as the wire
+// runs it. False when the pole is not two such points.
+bool addPoleCurve(const TopoDS_Edge& edge, const TopoDS_Face& face, const gp_Pnt2d& inner)
+{
+    const std::vector<gp_Pnt2d> ends = pointsAtVertex(face, TopExp::FirstVertex(edge));
+    if (ends.size() != 2)
+        return false;
+    const gp_Vec2d run(ends[0], ends[1]);
+    const bool innerOnLeft = run.Crossed(gp_Vec2d(ends[0], inner)) > 0;
+    // The run as the wire goes, and as the edge's own parameter goes.
+    const bool forward = innerOnLeft == (edge.Orientation() != TopAbs_REVERSED);
+    double first = 0, last = 0;
+    BRep_Tool::Range(edge, first, last);
+    TColgp_Array1OfPnt2d poles(1, 2);
+    poles(1) = forward ? ends[0] : ends[1];
+    poles(2) = forward ? ends[1] : ends[0];
+    TColStd_Array1OfReal knots(1, 2);
+    knots(1) = first;
+    knots(2) = last;
+    TColStd_Array1OfInteger multiplicities(1, 2);
+    multiplicities.Init(2);
+    BRep_Builder().UpdateEdge(edge, new Geom2d_BSplineCurve(poles, knots, multiplicities, 1), face,
+                              BRep_Tool::Tolerance(edge));
+    return true;
+}
+
+// A seam edge's two curves on the face, swapped when the face does not lie to the left of the one the edge runs
+// forward (the face taken forward).
+void keepFaceLeftOfSeam(const TopoDS_Edge& edge, const TopoDS_Face& face)
+{
+    double first = 0, last = 0;
+    const TopoDS_Edge forward = TopoDS::Edge(edge.Oriented(TopAbs_FORWARD));
+    const Handle(Geom2d_Curve) along = BRep_Tool::CurveOnSurface(forward, face, first, last);
+    const Handle(Geom2d_Curve) back = BRep_Tool::CurveOnSurface(TopoDS::Edge(forward.Reversed()), face, first, last);
+    if (along.IsNull() || back.IsNull() || along == back)
+        return;
+    const double middle = 0.5 * (first + last);
+    gp_Pnt2d point;
+    gp_Vec2d direction;
+    along->D1(middle, point, direction);
+    const gp_Vec2d left(-direction.Y(), direction.X());
+    if (left.Dot(gp_Vec2d(point, back->Value(middle))) < 0)
+        BRep_Builder().UpdateEdge(forward, back, along, face, BRep_Tool::Tolerance(edge));
+}
+
+// The face's own wires on the surface, for an outline along seams or through poles: each edge takes its curve on
+// the surface (two along a seam, the face on the left of the one run forward), and a pole edge the straight run
+// across the pole. Null when an edge has no curve there or the face is not sound.
+TopoDS_Face faceAcrossSeams(const TopoDS_Face& forward, const Handle(Geom_Surface)& surface)
+{
+    BRep_Builder builder;
+    TopoDS_Face made;
+    builder.MakeFace(made, surface, Precision::Confusion());
+    for (TopoDS_Iterator it(forward); it.More(); it.Next())
+        builder.Add(made, it.Value());
+    ShapeFix_Edge fix;
+    for (TopExp_Explorer e(made, TopAbs_EDGE); e.More(); e.Next()) {
+        const TopoDS_Edge& edge = TopoDS::Edge(e.Current());
+        if (!BRep_Tool::Degenerated(edge))
+            fix.FixAddPCurve(edge, made, BRep_Tool::IsClosed(edge, forward));
+        if (BRep_Tool::IsClosed(edge, made))
+            keepFaceLeftOfSeam(edge, made);
+    }
+    // A point inside: the middle of the parameter box of the edges met so far.
+    Bnd_Box2d box;
+    for (TopExp_Explorer e(made, TopAbs_EDGE); e.More(); e.Next())
+        if (!BRep_Tool::Degenerated(TopoDS::Edge(e.Current())))
+            BRepTools::AddUVBounds(made, TopoDS::Edge(e.Current()), box);
+    if (box.IsVoid())
+        return {};
+    double u0 = 0, v0 = 0, u1 = 0, v1 = 0;
+    box.Get(u0, v0, u1, v1);
+    const gp_Pnt2d inner(0.5 * (u0 + u1), 0.5 * (v0 + v1));
+    for (TopExp_Explorer e(made, TopAbs_EDGE); e.More(); e.Next()) {
+        const TopoDS_Edge& edge = TopoDS::Edge(e.Current());
+        if (BRep_Tool::Degenerated(edge) && !addPoleCurve(edge, made, inner))
+            return {};
+    }
+    for (TopExp_Explorer e(made, TopAbs_EDGE); e.More(); e.Next()) {
+        double first = 0, last = 0;
+        if (BRep_Tool::CurveOnSurface(TopoDS::Edge(e.Current()), made, first, last).IsNull())
+            return {};
+    }
+    BRepLib::SameParameter(made, dbEps, Standard_True);
+    return BRepCheck_Analyzer(made).IsValid() ? made : TopoDS_Face();
+}
+
 // The face on the new surface with its own edges, which take curves on it.
 TopoDS_Face faceOnSurface(const TopoDS_Face& face, const Handle(Geom_Surface)& surface)
 {
     const TopoDS_Face forward = TopoDS::Face(face.Oriented(TopAbs_FORWARD));
+    if (hasSeamOrPole(forward)) {
+        TopoDS_Face made = faceAcrossSeams(forward, surface);
+        if (!made.IsNull() && faceNormal(forward).Dot(faceNormal(made)) < 0)
+            made.Reverse();
+        return made;
+    }
     const TopoDS_Wire outer = BRepTools::OuterWire(forward);
     std::vector<TopoDS_Wire> holes;
     for (TopoDS_Iterator it(forward); it.More(); it.Next())

@@ -904,3 +904,50 @@ TEST_F(ArcEditTest, ChainsThatCannotBeArcs)
 }
 
 }  // namespace
+
+namespace {
+
+// A whole sphere's one face, bounded by its seam and two pole edges, becomes a rational B-spline and a sphere again;
+// it has no single rational Bezier patch.
+TEST_F(FaceEditTest, WholeSphereFaceMadeFreeFormAndGivenBack)
+{
+    const int body = makeBody();
+    double centre[3] = {10, 20, 30};
+    gmGenSphere(centre, 50);
+    const std::vector<int> faces = liveFaces(body);
+    ASSERT_EQ(faces.size(), 1u);
+    const int face = faces[0];
+    ASSERT_EQ(rbLType(body, face), dbSurfaceSphere);
+    // Adaptive integration: the fixed Gauss rule is not exact on rational patches.
+    const auto measures = [&] {
+        const TopoDS_Shape& shape = kit::bodyIfLive(kit::currentModel(), body)->loops.at(face).face;
+        GProp_GProps area, volume;
+        BRepGProp::SurfaceProperties(shape, area, 1e-10);
+        BRepGProp::VolumeProperties(kit::bodyIfLive(kit::currentModel(), body)->compound(), volume, 1e-10);
+        return std::pair{area.Mass(), volume.Mass()};
+    };
+    const double area = 4 * M_PI * 50 * 50, volume = 4 * M_PI * 50 * 50 * 50 / 3;
+
+    int flag = 0;
+    moConvQuad(body, face, dbSurfaceRationalBSpline, &flag);
+    ASSERT_EQ(flag, 1) << ((dbErrCode >> 10) & 0xFFF);
+    EXPECT_EQ(rbLType(body, face), dbSurfaceRationalBSpline);
+    EXPECT_NEAR(measures().first, area, area * 1e-6);
+    EXPECT_NEAR(measures().second, volume, volume * 1e-6);
+    EXPECT_TRUE(bodyValid(body));
+
+    moAddQuad(body, face, &flag);
+    ASSERT_EQ(flag, 1) << ((dbErrCode >> 10) & 0xFFF);
+    EXPECT_EQ(rbLType(body, face), dbSurfaceSphere);
+    EXPECT_NEAR(measures().first, area, area * 1e-6);
+    EXPECT_NEAR(measures().second, volume, volume * 1e-6);
+    EXPECT_TRUE(bodyValid(body));
+
+    moConvQuad(body, face, dbSurfaceRationalBezier, &flag);
+    EXPECT_EQ(flag, 0);
+    EXPECT_EQ((dbErrCode >> 10) & 0xFFF, kit::kErrSurfaceConversion);
+    EXPECT_EQ(rbLType(body, face), dbSurfaceSphere);
+    dbErrCode = 0;
+}
+
+}  // namespace
