@@ -18,6 +18,8 @@
 #include <BRepTools_ReShape.hxx>
 #include <BRep_Tool.hxx>
 #include <GeomConvert.hxx>
+#include <Geom_BSplineCurve.hxx>
+#include <Geom_BezierCurve.hxx>
 #include <Geom_BezierSurface.hxx>
 #include <GeomLProp_SLProps.hxx>
 #include <GeomLib_IsPlanarSurface.hxx>
@@ -75,6 +77,107 @@ bool convertRecord(const dbCurve& from, int kind, dbCurve& to)
     const Handle(Geom_BSplineCurve) spline =
         GeomConvert::CurveToBSplineCurve(new Geom_TrimmedCurve(piece.curve, piece.first, piece.last));
     return !spline->IsRational() && curveToRecord(spline, spline->FirstParameter(), spline->LastParameter(), true, &to);
+}
+
+// Poles of weight one times the weight function rising from 1 to 2 along the span: one degree higher, the same point
+// at every parameter, with weights that differ, so that the form stays rational where all weights of one would
+// make it polynomial.
+void timesRisingWeight(const std::vector<gp_Pnt>& poles, std::vector<gp_Pnt>& raised, std::vector<double>& weights)
+{
+    const int degree = int(poles.size()) - 1;
+    raised.clear();
+    weights.clear();
+    for (int j = 0; j <= degree + 1; ++j) {
+        const double low = j <= degree ? double(degree + 1 - j) / (degree + 1) : 0.0;
+        const double high = j >= 1 ? 2.0 * j / (degree + 1) : 0.0;
+        gp_XYZ sum;
+        if (low > 0)
+            sum += low * poles[j].XYZ();
+        if (high > 0)
+            sum += high * poles[j - 1].XYZ();
+        weights.push_back(low + high);
+        raised.emplace_back(sum / (low + high));
+    }
+}
+
+// A polynomial curve of one span in a rational form that stays rational; any other curve as it is.
+Handle(Geom_Curve) rationalForm(const Handle(Geom_Curve)& curve)
+{
+    std::vector<gp_Pnt> poles;
+    const Handle(Geom_BezierCurve) bezier = Handle(Geom_BezierCurve)::DownCast(curve);
+    const Handle(Geom_BSplineCurve) spline = Handle(Geom_BSplineCurve)::DownCast(curve);
+    if (bezier && !bezier->IsRational())
+        for (int i = 1; i <= bezier->NbPoles(); ++i)
+            poles.push_back(bezier->Pole(i));
+    else if (spline && !spline->IsRational() && spline->NbKnots() == 2 && !spline->IsPeriodic())
+        for (int i = 1; i <= spline->NbPoles(); ++i)
+            poles.push_back(spline->Pole(i));
+    else
+        return curve;
+    std::vector<gp_Pnt> raised;
+    std::vector<double> weights;
+    timesRisingWeight(poles, raised, weights);
+    TColgp_Array1OfPnt p(1, int(raised.size()));
+    TColStd_Array1OfReal w(1, int(raised.size()));
+    for (size_t i = 0; i < raised.size(); ++i) {
+        p(int(i) + 1) = raised[i];
+        w(int(i) + 1) = weights[i];
+    }
+    if (bezier)
+        return new Geom_BezierCurve(p, w);
+    TColStd_Array1OfReal knots(1, 2);
+    knots(1) = spline->FirstParameter();
+    knots(2) = spline->LastParameter();
+    TColStd_Array1OfInteger multiplicities(1, 2);
+    multiplicities.Init(int(raised.size()));
+    return new Geom_BSplineCurve(p, w, knots, multiplicities, int(raised.size()) - 1);
+}
+
+// A polynomial surface of one span in a rational form that stays rational (raised along u); any other as it is.
+Handle(Geom_Surface) rationalForm(const Handle(Geom_Surface)& surface)
+{
+    const Handle(Geom_BezierSurface) bezier = Handle(Geom_BezierSurface)::DownCast(surface);
+    const Handle(Geom_BSplineSurface) spline = Handle(Geom_BSplineSurface)::DownCast(surface);
+    const bool polynomialBezier = bezier && !bezier->IsURational() && !bezier->IsVRational();
+    const bool polynomialSpan = spline && !spline->IsURational() && !spline->IsVRational() &&
+                                spline->NbUKnots() == 2 && spline->NbVKnots() == 2 && !spline->IsUPeriodic() &&
+                                !spline->IsVPeriodic();
+    if (!polynomialBezier && !polynomialSpan)
+        return surface;
+    const int nu = bezier ? bezier->NbUPoles() : spline->NbUPoles();
+    const int nv = bezier ? bezier->NbVPoles() : spline->NbVPoles();
+    TColgp_Array2OfPnt p(1, nu + 1, 1, nv);
+    TColStd_Array2OfReal w(1, nu + 1, 1, nv);
+    for (int j = 1; j <= nv; ++j) {
+        std::vector<gp_Pnt> row, raised;
+        std::vector<double> weights;
+        for (int i = 1; i <= nu; ++i)
+            row.push_back(bezier ? bezier->Pole(i, j) : spline->Pole(i, j));
+        timesRisingWeight(row, raised, weights);
+        for (int i = 1; i <= nu + 1; ++i) {
+            p(i, j) = raised[i - 1];
+            w(i, j) = weights[i - 1];
+        }
+    }
+    if (bezier)
+        return new Geom_BezierSurface(p, w);
+    double u0 = 0, u1 = 0, v0 = 0, v1 = 0;
+    spline->Bounds(u0, u1, v0, v1);
+    TColStd_Array1OfReal uKnots(1, 2), vKnots(1, 2);
+    uKnots(1) = u0;
+    uKnots(2) = u1;
+    vKnots(1) = v0;
+    vKnots(2) = v1;
+    TColStd_Array1OfInteger uMultiplicities(1, 2), vMultiplicities(1, 2);
+    uMultiplicities.Init(nu + 1);
+    vMultiplicities.Init(nv);
+    return new Geom_BSplineSurface(p, w, uKnots, vKnots, uMultiplicities, vMultiplicities, nu, nv - 1);
+}
+
+bool isRationalKind(int kind)
+{
+    return kind == dbCurveRationalBezier || kind == dbCurveRationalBSpline || kind == dbSurfaceRationalBezier ||
+           kind == dbSurfaceRationalBSpline;
 }
 
 // The target of moAddQuad: whichever analytic kind the face is.
@@ -430,8 +533,10 @@ bool convertEdgeCurve(Model& model, int body, int edge, int kind)
         raiseError(kErrCurveConversion);
         return false;
     }
+    const CurvePiece& piece = curve.pieces[0];
     ShellChanges changes;
-    changes.edges.Bind(entry->edge, EdgeCurve{curve.pieces[0].curve, curve.pieces[0].first, curve.pieces[0].last});
+    changes.edges.Bind(entry->edge,
+                       EdgeCurve{isRationalKind(kind) ? rationalForm(piece.curve) : piece.curve, piece.first, piece.last});
     return rebuildBodyShell(model, body, b.shellPosition(b.index().edgeShell[edge - 1]), changes);
 }
 
@@ -446,7 +551,9 @@ bool convertFaceSurface(Model& model, int body, int loop, int kind)
         return false;
     }
     try {
-        const Handle(Geom_Surface) surface = surfaceOfKind(face->face, kind);
+        Handle(Geom_Surface) surface = surfaceOfKind(face->face, kind);
+        if (!surface.IsNull() && isRationalKind(kind))
+            surface = rationalForm(surface);
         const TopoDS_Face made = surface.IsNull() ? TopoDS_Face() : faceOnSurface(face->face, surface);
         if (made.IsNull()) {
             raiseError(kErrSurfaceConversion);

@@ -194,8 +194,8 @@ TEST_F(FaceEditTest, SurfaceAndCurveKindsChangeKeepingTheShape)
     const int body = blockB();
     const int top = faceFacing(body, 0, 0, 1);
     ASSERT_EQ(run("[ " + loop(body, top) + "] #m{192} $tsf4;"), 0) << code;
-    // A plane's rational form has weights of one: it is held, and reported, as the polynomial B-spline.
-    EXPECT_EQ(rbLType(body, top), 176);
+    // A plane's rational form stays rational, though weights of one would make it the polynomial one.
+    EXPECT_EQ(rbLType(body, top), 192);
     EXPECT_NEAR(faceArea(body, top), 5000, 1e-6);
     EXPECT_NEAR(bodyVolume(body), 150000, 1e-6);
 
