@@ -13,6 +13,7 @@
 #include <TColStd_Array1OfInteger.hxx>
 #include <TColgp_Array1OfPnt2d.hxx>
 #include <TopExp.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
 #include <BRepBuilderAPI_NurbsConvert.hxx>
 #include <BRepTools.hxx>
 #include <BRepTools_ReShape.hxx>
@@ -212,7 +213,8 @@ Handle(Geom_Surface) bezierOf(const Handle(Geom_BSplineSurface)& spline)
 Handle(Geom_Surface) quadricOf(const TopoDS_Face& face);
 
 // The face's surface in the kind, exactly (kQuadric: the plane or quadric it is); null when it has no such form.
-Handle(Geom_Surface) surfaceOfKind(const TopoDS_Face& face, int kind)
+// converted: the face's converted copy when the surface is that copy's own.
+Handle(Geom_Surface) surfaceOfKind(const TopoDS_Face& face, int kind, TopoDS_Face& converted)
 {
     if (kind == kQuadric)
         return quadricOf(face);
@@ -245,6 +247,7 @@ Handle(Geom_Surface) surfaceOfKind(const TopoDS_Face& face, int kind)
         return nullptr;
     if (kind == dbSurfaceBezier || kind == dbSurfaceRationalBezier)
         return bezierOf(spline);
+    converted = TopoDS::Face(nurbs.Shape());
     return Handle(Geom_Surface)(spline);
 }
 
@@ -448,6 +451,108 @@ void keepFaceLeftOfSeam(const TopoDS_Edge& edge, const TopoDS_Face& face)
         BRep_Builder().UpdateEdge(forward, back, along, face, BRep_Tool::Tolerance(edge));
 }
 
+// Extends the chain by the unused edges, each starting where the one before it ends, until all are used and the
+// last ends where the first starts; false when no order does (a vertex where a seam and a pole edge both start
+// allows two ways on, of which one closes).
+bool extendChain(std::vector<TopoDS_Edge>& chain, std::vector<TopoDS_Edge>& unused)
+{
+    const TopoDS_Vertex end = TopExp::LastVertex(chain.back(), Standard_True);
+    if (unused.empty())
+        return end.IsSame(TopExp::FirstVertex(chain.front(), Standard_True));
+    for (size_t i = 0; i < unused.size(); ++i) {
+        if (!TopExp::FirstVertex(unused[i], Standard_True).IsSame(end))
+            continue;
+        chain.push_back(unused[i]);
+        unused.erase(unused.begin() + long(i));
+        if (extendChain(chain, unused))
+            return true;
+        unused.insert(unused.begin() + long(i), chain.back());
+        chain.pop_back();
+    }
+    return false;
+}
+
+// The wire's edges in the order they run, from its first edge that is not a pole; empty when they do not chain.
+std::vector<TopoDS_Edge> chained(const TopoDS_Wire& wire)
+{
+    std::vector<TopoDS_Edge> unused;
+    for (TopoDS_Iterator e(wire); e.More(); e.Next())
+        unused.push_back(TopoDS::Edge(e.Value()));
+    const auto start =
+        std::find_if(unused.begin(), unused.end(), [](const TopoDS_Edge& e) { return !BRep_Tool::Degenerated(e); });
+    if (start == unused.end())
+        return {};
+    std::vector<TopoDS_Edge> chain{*start};
+    unused.erase(start);
+    return extendChain(chain, unused) ? chain : std::vector<TopoDS_Edge>();
+}
+
+// Where the edge, as the wire runs it, starts (or ends) on the face's surface.
+gp_Pnt2d wireEnd(const TopoDS_Edge& edge, const TopoDS_Face& face, bool end)
+{
+    double first = 0, last = 0;
+    const Handle(Geom2d_Curve) curve = BRep_Tool::CurveOnSurface(edge, face, first, last);
+    return curve->Value(end == (edge.Orientation() != TopAbs_REVERSED) ? last : first);
+}
+
+// Moves the edge's curve on the face (the one its orientation uses) by whole periods of the surface, so that the
+// point `at` of it comes nearest `to`.
+void shiftByPeriods(const TopoDS_Edge& edge, const TopoDS_Face& face, const gp_Pnt2d& at, const gp_Pnt2d& to)
+{
+    const Handle(Geom_Surface) surface = BRep_Tool::Surface(face);
+    const double uPeriod = surface->IsUPeriodic() ? surface->UPeriod() : 0.0;
+    const double vPeriod = surface->IsVPeriodic() ? surface->VPeriod() : 0.0;
+    const gp_Vec2d shift(uPeriod > 0 ? uPeriod * std::round((to.X() - at.X()) / uPeriod) : 0.0,
+                         vPeriod > 0 ? vPeriod * std::round((to.Y() - at.Y()) / vPeriod) : 0.0);
+    if (shift.Magnitude() < Precision::PConfusion())
+        return;
+    double first = 0, last = 0;
+    const Handle(Geom2d_Curve) own = BRep_Tool::CurveOnSurface(edge, face, first, last);
+    const Handle(Geom2d_Curve) moved = Handle(Geom2d_Curve)::DownCast(own->Translated(shift));
+    const double tolerance = BRep_Tool::Tolerance(edge);
+    if (!BRep_Tool::IsClosed(edge, face)) {
+        BRep_Builder().UpdateEdge(edge, moved, face, tolerance);
+        return;
+    }
+    const Handle(Geom2d_Curve) other = BRep_Tool::CurveOnSurface(TopoDS::Edge(edge.Reversed()), face, first, last);
+    const bool forward = edge.Orientation() != TopAbs_REVERSED;
+    BRep_Builder().UpdateEdge(TopoDS::Edge(edge.Oriented(TopAbs_FORWARD)), forward ? moved : other,
+                              forward ? other : moved, face, tolerance);
+}
+
+// Curves on a periodic surface found edge by edge may lie whole periods apart: each edge's curve moves so that it
+// starts where the edge before it ends; after a pole edge, whose run is not known yet, the edges up to the next
+// pole end where the wire's first edge starts.
+void runOnInParameters(const TopoDS_Wire& wire, const TopoDS_Face& face)
+{
+    const std::vector<TopoDS_Edge> order = chained(wire);
+    const size_t count = order.size();
+    for (const TopoDS_Edge& edge : order) {
+        double first = 0, last = 0;
+        if (!BRep_Tool::Degenerated(edge) && BRep_Tool::CurveOnSurface(edge, face, first, last).IsNull())
+            return;
+    }
+    size_t afterPole = count;  // the first edge after the last pole edge met
+    for (size_t i = 1; i < count; ++i) {
+        if (BRep_Tool::Degenerated(order[i])) {
+            afterPole = count;
+            continue;
+        }
+        if (BRep_Tool::Degenerated(order[i - 1])) {
+            afterPole = i;
+            continue;
+        }
+        shiftByPeriods(order[i], face, wireEnd(order[i], face, false), wireEnd(order[i - 1], face, true));
+    }
+    if (afterPole == count)
+        return;
+    // The run from afterPole to the wire's end closes on the first edge: moved as one.
+    const gp_Pnt2d end = wireEnd(order[count - 1], face, true);
+    const gp_Pnt2d start = wireEnd(order[0], face, false);
+    for (size_t i = afterPole; i < count; ++i)
+        shiftByPeriods(order[i], face, end, start);
+}
+
 // The face's own wires on the surface, for an outline along seams or through poles: each edge takes its curve on
 // the surface (two along a seam, the face on the left of the one run forward), and a pole edge the straight run
 // across the pole. Null when an edge has no curve there or the face is not sound.
@@ -463,9 +568,12 @@ TopoDS_Face faceAcrossSeams(const TopoDS_Face& forward, const Handle(Geom_Surfac
         const TopoDS_Edge& edge = TopoDS::Edge(e.Current());
         if (!BRep_Tool::Degenerated(edge))
             fix.FixAddPCurve(edge, made, BRep_Tool::IsClosed(edge, forward));
-        if (BRep_Tool::IsClosed(edge, made))
-            keepFaceLeftOfSeam(edge, made);
     }
+    for (TopoDS_Iterator w(made); w.More(); w.Next())
+        runOnInParameters(TopoDS::Wire(w.Value()), made);
+    for (TopExp_Explorer e(made, TopAbs_EDGE); e.More(); e.Next())
+        if (BRep_Tool::IsClosed(TopoDS::Edge(e.Current()), made))
+            keepFaceLeftOfSeam(TopoDS::Edge(e.Current()), made);
     // A point inside: the middle of the parameter box of the edges met so far.
     Bnd_Box2d box;
     for (TopExp_Explorer e(made, TopAbs_EDGE); e.More(); e.Next())
@@ -490,12 +598,52 @@ TopoDS_Face faceAcrossSeams(const TopoDS_Face& forward, const Handle(Geom_Surfac
     return BRepCheck_Analyzer(made).IsValid() ? made : TopoDS_Face();
 }
 
-// The face on the new surface with its own edges, which take curves on it.
-TopoDS_Face faceOnSurface(const TopoDS_Face& face, const Handle(Geom_Surface)& surface)
+// The face's own wires on the surface of its converted copy: each edge takes the copy's curves on it (two along a
+// seam), exact where projections are not, run by the edge's own parameter (BRepLib::SameParameter). Null when the
+// copy does not match or the face is not sound.
+TopoDS_Face faceOnConvertedCopy(const TopoDS_Face& forward, const TopoDS_Face& copy)
+{
+    TopTools_IndexedMapOfShape own, copied;
+    TopExp::MapShapes(forward, TopAbs_EDGE, own);
+    TopExp::MapShapes(copy, TopAbs_EDGE, copied);
+    if (own.Extent() != copied.Extent())
+        return {};
+    TopLoc_Location location;
+    const Handle(Geom_Surface)& surface = BRep_Tool::Surface(copy, location);
+    BRep_Builder builder;
+    TopoDS_Face made;
+    builder.MakeFace(made, surface, location, Precision::Confusion());
+    for (TopoDS_Iterator it(forward); it.More(); it.Next())
+        builder.Add(made, it.Value());
+    for (int i = 1; i <= own.Extent(); ++i) {
+        const TopoDS_Edge edge = TopoDS::Edge(own(i).Oriented(TopAbs_FORWARD));
+        const TopoDS_Edge twin = TopoDS::Edge(copied(i).Oriented(TopAbs_FORWARD));
+        double first = 0, last = 0;
+        const Handle(Geom2d_Curve) along = BRep_Tool::CurveOnSurface(twin, copy, first, last);
+        if (along.IsNull())
+            return {};
+        const double tolerance = BRep_Tool::Tolerance(edge);
+        if (BRep_Tool::IsClosed(twin, copy))
+            builder.UpdateEdge(edge, along,
+                               BRep_Tool::CurveOnSurface(TopoDS::Edge(twin.Reversed()), copy, first, last), made,
+                               tolerance);
+        else
+            builder.UpdateEdge(edge, along, made, tolerance);
+        if (!BRep_Tool::Degenerated(edge))
+            builder.SameParameter(edge, Standard_False);
+    }
+    BRepLib::SameParameter(made, dbEps, Standard_True);
+    return BRepCheck_Analyzer(made).IsValid() ? made : TopoDS_Face();
+}
+
+// The face on the new surface with its own edges, which take curves on it: those of the face's converted copy
+// when the surface is the copy's, else found by projection.
+TopoDS_Face faceOnSurface(const TopoDS_Face& face, const Handle(Geom_Surface)& surface, const TopoDS_Face& converted)
 {
     const TopoDS_Face forward = TopoDS::Face(face.Oriented(TopAbs_FORWARD));
     if (hasSeamOrPole(forward)) {
-        TopoDS_Face made = faceAcrossSeams(forward, surface);
+        TopoDS_Face made = converted.IsNull() ? faceAcrossSeams(forward, surface)
+                                              : faceOnConvertedCopy(forward, TopoDS::Face(converted.Oriented(TopAbs_FORWARD)));
         if (!made.IsNull() && faceNormal(forward).Dot(faceNormal(made)) < 0)
             made.Reverse();
         return made;
@@ -551,10 +699,15 @@ bool convertFaceSurface(Model& model, int body, int loop, int kind)
         return false;
     }
     try {
-        Handle(Geom_Surface) surface = surfaceOfKind(face->face, kind);
-        if (!surface.IsNull() && isRationalKind(kind))
-            surface = rationalForm(surface);
-        const TopoDS_Face made = surface.IsNull() ? TopoDS_Face() : faceOnSurface(face->face, surface);
+        TopoDS_Face converted;
+        Handle(Geom_Surface) surface = surfaceOfKind(face->face, kind, converted);
+        if (!surface.IsNull() && isRationalKind(kind)) {
+            const Handle(Geom_Surface) rational = rationalForm(surface);
+            if (rational != surface)
+                converted.Nullify();
+            surface = rational;
+        }
+        const TopoDS_Face made = surface.IsNull() ? TopoDS_Face() : faceOnSurface(face->face, surface, converted);
         if (made.IsNull()) {
             raiseError(kErrSurfaceConversion);
             return false;

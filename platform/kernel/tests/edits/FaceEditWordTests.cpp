@@ -8,6 +8,8 @@
 #include <Geom_BezierCurve.hxx>
 #include <TColgp_Array1OfPnt.hxx>
 #include <BRep_Tool.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
 
 #include "DrawRecorder.h"
 #include "KitCurves.h"
@@ -907,42 +909,88 @@ TEST_F(ArcEditTest, ChainsThatCannotBeArcs)
 
 namespace {
 
-// A whole sphere's one face, bounded by its seam and two pole edges, becomes a rational B-spline and a sphere again;
-// it has no single rational Bezier patch.
-TEST_F(FaceEditTest, WholeSphereFaceMadeFreeFormAndGivenBack)
+// Faces closed on a seam, shrinking to poles or an apex, become rational B-splines and their quadrics again.
+TEST_F(FaceEditTest, ClosedQuadricFacesMadeFreeFormAndGivenBack)
+{
+    enum Solid { kSphere, kHemisphere, kCylinder, kPointedCone, kCutCone };
+    const struct {
+        const char* what;
+        Solid solid;
+        int kind;
+    } cases[] = {
+        {"a whole sphere: a seam and two poles", kSphere, dbSurfaceSphere},
+        {"a hemisphere: a seam, a pole and a circle", kHemisphere, dbSurfaceSphere},
+        {"a cylinder: a seam and two circles", kCylinder, dbSurfaceCylinder},
+        {"a cone to its apex: a seam, an apex and a circle", kPointedCone, dbSurfaceCone},
+        {"a cut cone: a seam and two circles", kCutCone, dbSurfaceCone},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int body = makeBody();
+        double origin[3] = {10, 20, 30};
+        switch (c.solid) {
+        case kSphere:
+        case kHemisphere:
+            gmGenSphere(origin, 50);
+            if (c.solid == kHemisphere) {
+                double plane[9] = {10, 20, 30, 0, 0, 1, 1, 0, 0};
+                db_Free(gmDivBodyPlane(body, plane, 0));
+            }
+            break;
+        case kCylinder:
+            gmGenCyli(origin, 50, 100, 1);
+            break;
+        case kPointedCone:
+        case kCutCone:
+            gmGenCone(origin, 50, c.solid == kPointedCone ? 0 : 20, 100, 1);
+            break;
+        }
+        ASSERT_EQ(dbErrCode, 0);
+        const std::vector<int> faces = liveFaces(body);
+        const auto curved = std::find_if(faces.begin(), faces.end(), [&](int f) { return rbLType(body, f) == c.kind; });
+        ASSERT_NE(curved, faces.end());
+        const int face = *curved;
+        // Adaptive integration: the fixed Gauss rule is not exact on rational patches.
+        const auto faceArea = [&] {
+            GProp_GProps props;
+            BRepGProp::SurfaceProperties(kit::bodyIfLive(kit::currentModel(), body)->loops.at(face).face, props, 1e-8);
+            return props.Mass();
+        };
+        const double area = faceArea();
+        // The edges' curves on the new surface are exact: no tolerance grows to cover them.
+        const auto loosestEdge = [&] {
+            double loosest = 0;
+            for (TopExp_Explorer e(kit::bodyIfLive(kit::currentModel(), body)->loops.at(face).face, TopAbs_EDGE);
+                 e.More(); e.Next())
+                loosest = std::max(loosest, BRep_Tool::Tolerance(TopoDS::Edge(e.Current())));
+            return loosest;
+        };
+
+        int flag = 0;
+        moConvQuad(body, face, dbSurfaceRationalBSpline, &flag);
+        ASSERT_EQ(flag, 1) << ((dbErrCode >> 10) & 0xFFF);
+        EXPECT_EQ(rbLType(body, face), dbSurfaceRationalBSpline);
+        EXPECT_NEAR(faceArea(), area, area * 1e-6);
+        EXPECT_LE(loosestEdge(), 1e-6);
+        EXPECT_TRUE(bodyValid(body));
+
+        moAddQuad(body, face, &flag);
+        ASSERT_EQ(flag, 1) << ((dbErrCode >> 10) & 0xFFF);
+        EXPECT_EQ(rbLType(body, face), c.kind);
+        EXPECT_NEAR(faceArea(), area, area * 1e-6);
+        EXPECT_LE(loosestEdge(), 1e-6);
+        EXPECT_TRUE(bodyValid(body));
+    }
+}
+
+// A whole sphere has no single rational Bezier patch.
+TEST_F(FaceEditTest, WholeSphereIsNoBezierPatch)
 {
     const int body = makeBody();
-    double centre[3] = {10, 20, 30};
+    double centre[3] = {0, 0, 0};
     gmGenSphere(centre, 50);
-    const std::vector<int> faces = liveFaces(body);
-    ASSERT_EQ(faces.size(), 1u);
-    const int face = faces[0];
-    ASSERT_EQ(rbLType(body, face), dbSurfaceSphere);
-    // Adaptive integration: the fixed Gauss rule is not exact on rational patches.
-    const auto measures = [&] {
-        const TopoDS_Shape& shape = kit::bodyIfLive(kit::currentModel(), body)->loops.at(face).face;
-        GProp_GProps area, volume;
-        BRepGProp::SurfaceProperties(shape, area, 1e-10);
-        BRepGProp::VolumeProperties(kit::bodyIfLive(kit::currentModel(), body)->compound(), volume, 1e-10);
-        return std::pair{area.Mass(), volume.Mass()};
-    };
-    const double area = 4 * M_PI * 50 * 50, volume = 4 * M_PI * 50 * 50 * 50 / 3;
-
+    const int face = liveFaces(body).at(0);
     int flag = 0;
-    moConvQuad(body, face, dbSurfaceRationalBSpline, &flag);
-    ASSERT_EQ(flag, 1) << ((dbErrCode >> 10) & 0xFFF);
-    EXPECT_EQ(rbLType(body, face), dbSurfaceRationalBSpline);
-    EXPECT_NEAR(measures().first, area, area * 1e-6);
-    EXPECT_NEAR(measures().second, volume, volume * 1e-6);
-    EXPECT_TRUE(bodyValid(body));
-
-    moAddQuad(body, face, &flag);
-    ASSERT_EQ(flag, 1) << ((dbErrCode >> 10) & 0xFFF);
-    EXPECT_EQ(rbLType(body, face), dbSurfaceSphere);
-    EXPECT_NEAR(measures().first, area, area * 1e-6);
-    EXPECT_NEAR(measures().second, volume, volume * 1e-6);
-    EXPECT_TRUE(bodyValid(body));
-
     moConvQuad(body, face, dbSurfaceRationalBezier, &flag);
     EXPECT_EQ(flag, 0);
     EXPECT_EQ((dbErrCode >> 10) & 0xFFF, kit::kErrSurfaceConversion);
@@ -951,3 +999,4 @@ TEST_F(FaceEditTest, WholeSphereFaceMadeFreeFormAndGivenBack)
 }
 
 }  // namespace
+
