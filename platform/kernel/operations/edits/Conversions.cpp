@@ -641,7 +641,7 @@ TopoDS_Face faceOnConvertedCopy(const TopoDS_Face& forward, const TopoDS_Face& c
 TopoDS_Face faceOnSurface(const TopoDS_Face& face, const Handle(Geom_Surface)& surface, const TopoDS_Face& converted)
 {
     const TopoDS_Face forward = TopoDS::Face(face.Oriented(TopAbs_FORWARD));
-    if (hasSeamOrPole(forward)) {
+    if (!converted.IsNull() || hasSeamOrPole(forward)) {
         TopoDS_Face made = converted.IsNull() ? faceAcrossSeams(forward, surface)
                                               : faceOnConvertedCopy(forward, TopoDS::Face(converted.Oriented(TopAbs_FORWARD)));
         if (!made.IsNull() && faceNormal(forward).Dot(faceNormal(made)) < 0)

@@ -909,10 +909,11 @@ TEST_F(ArcEditTest, ChainsThatCannotBeArcs)
 
 namespace {
 
-// Faces closed on a seam, shrinking to poles or an apex, become rational B-splines and their quadrics again.
+// Faces closed on a seam, shrinking to poles or an apex, or sharing their edges, become rational B-splines and their
+// quadrics again.
 TEST_F(FaceEditTest, ClosedQuadricFacesMadeFreeFormAndGivenBack)
 {
-    enum Solid { kSphere, kHemisphere, kCylinder, kPointedCone, kCutCone };
+    enum Solid { kSphere, kHemisphere, kCylinder, kQuarterCylinder, kPointedCone, kCutCone };
     const struct {
         const char* what;
         Solid solid;
@@ -921,6 +922,7 @@ TEST_F(FaceEditTest, ClosedQuadricFacesMadeFreeFormAndGivenBack)
         {"a whole sphere: a seam and two poles", kSphere, dbSurfaceSphere},
         {"a hemisphere: a seam, a pole and a circle", kHemisphere, dbSurfaceSphere},
         {"a cylinder: a seam and two circles", kCylinder, dbSurfaceCylinder},
+        {"a quarter of a cylinder, sharing its edges with neighbours", kQuarterCylinder, dbSurfaceCylinder},
         {"a cone to its apex: a seam, an apex and a circle", kPointedCone, dbSurfaceCone},
         {"a cut cone: a seam and two circles", kCutCone, dbSurfaceCone},
     };
@@ -938,7 +940,8 @@ TEST_F(FaceEditTest, ClosedQuadricFacesMadeFreeFormAndGivenBack)
             }
             break;
         case kCylinder:
-            gmGenCyli(origin, 50, 100, 1);
+        case kQuarterCylinder:
+            gmGenCyli(origin, 50, 100, c.solid == kCylinder ? 1 : 4);
             break;
         case kPointedCone:
         case kCutCone:
