@@ -107,14 +107,15 @@ Handle(Geom_Curve) rationalForm(const Handle(Geom_Curve)& curve)
     std::vector<gp_Pnt> poles;
     const Handle(Geom_BezierCurve) bezier = Handle(Geom_BezierCurve)::DownCast(curve);
     const Handle(Geom_BSplineCurve) spline = Handle(Geom_BSplineCurve)::DownCast(curve);
-    if (bezier && !bezier->IsRational())
+    if (bezier && !bezier->IsRational()) {
         for (int i = 1; i <= bezier->NbPoles(); ++i)
             poles.push_back(bezier->Pole(i));
-    else if (spline && !spline->IsRational() && spline->NbKnots() == 2 && !spline->IsPeriodic())
+    } else if (spline && !spline->IsRational() && spline->NbKnots() == 2 && !spline->IsPeriodic()) {
         for (int i = 1; i <= spline->NbPoles(); ++i)
             poles.push_back(spline->Pole(i));
-    else
+    } else {
         return curve;
+    }
     std::vector<gp_Pnt> raised;
     std::vector<double> weights;
     timesRisingWeight(poles, raised, weights);
@@ -394,7 +395,9 @@ std::vector<gp_Pnt2d> pointsAtVertex(const TopoDS_Face& face, const TopoDS_Verte
         const Handle(Geom2d_Curve) curve = BRep_Tool::CurveOnSurface(edge, face, first, last);
         if (curve.IsNull())
             continue;
-        for (const auto& [end, parameter] : {std::pair{TopExp::FirstVertex(edge), first}, {TopExp::LastVertex(edge), last}}) {
+        const std::pair<TopoDS_Vertex, double> ends[] = {{TopExp::FirstVertex(edge), first},
+                                                         {TopExp::LastVertex(edge), last}};
+        for (const auto& [end, parameter] : ends) {
             const gp_Pnt2d point = curve->Value(parameter);
             if (end.IsSame(vertex) && std::none_of(points.begin(), points.end(), [&](const gp_Pnt2d& p) {
                     return p.Distance(point) < Precision::PConfusion();
@@ -642,8 +645,8 @@ TopoDS_Face faceOnSurface(const TopoDS_Face& face, const Handle(Geom_Surface)& s
 {
     const TopoDS_Face forward = TopoDS::Face(face.Oriented(TopAbs_FORWARD));
     if (!converted.IsNull() || hasSeamOrPole(forward)) {
-        TopoDS_Face made = converted.IsNull() ? faceAcrossSeams(forward, surface)
-                                              : faceOnConvertedCopy(forward, TopoDS::Face(converted.Oriented(TopAbs_FORWARD)));
+        const TopoDS_Face copy = TopoDS::Face(converted.Oriented(TopAbs_FORWARD));
+        TopoDS_Face made = converted.IsNull() ? faceAcrossSeams(forward, surface) : faceOnConvertedCopy(forward, copy);
         if (!made.IsNull() && faceNormal(forward).Dot(faceNormal(made)) < 0)
             made.Reverse();
         return made;
@@ -683,8 +686,8 @@ bool convertEdgeCurve(Model& model, int body, int edge, int kind)
     }
     const CurvePiece& piece = curve.pieces[0];
     ShellChanges changes;
-    changes.edges.Bind(entry->edge,
-                       EdgeCurve{isRationalKind(kind) ? rationalForm(piece.curve) : piece.curve, piece.first, piece.last});
+    const Handle(Geom_Curve) made = isRationalKind(kind) ? rationalForm(piece.curve) : piece.curve;
+    changes.edges.Bind(entry->edge, EdgeCurve{made, piece.first, piece.last});
     return rebuildBodyShell(model, body, b.shellPosition(b.index().edgeShell[edge - 1]), changes);
 }
 
