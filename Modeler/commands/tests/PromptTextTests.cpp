@@ -48,6 +48,7 @@ constexpr StartDialog kStartDialogs[] = {{30054, IDD_FILE_SAVE}, {36300, 36300}}
 
 TEST_F(PromptTextTest, EveryCommandOpensWithAPromptThatHasText)
 {
+    ASSERT_NE(g_pActiveToolbarManager, nullptr);
     MissingTexts missing;
     std::set<int> recording;
     for (const auto& [id, creator] : m_previous) recording.insert(id);
