@@ -1,0 +1,7 @@
+// The feature word families, each in its own file, gathered into Formcore's one feature family.
+#pragma once
+
+#include "WordFamilies.h"
+
+std::span<const WordCallback> ScrewHoleWordCallbacks();  // ScrewHoleWords.cpp: screw holes
+std::span<const WordCallback> HoleWordCallbacks();       // HoleWords.cpp: plain, counterbored, countersunk holes
