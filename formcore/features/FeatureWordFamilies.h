@@ -5,3 +5,4 @@
 
 std::span<const WordCallback> ScrewHoleWordCallbacks();  // ScrewHoleWords.cpp: screw holes
 std::span<const WordCallback> HoleWordCallbacks();       // HoleWords.cpp: plain, counterbored, countersunk holes
+std::span<const WordCallback> RibWordCallbacks();        // RibWords.cpp: rib ends rounded

@@ -6,7 +6,7 @@ std::span<const WordCallback> FeatureWordCallbacks()
 {
     static const std::vector<WordCallback> s_callbacks = [] {
         std::vector<WordCallback> all;
-        for (auto family : {ScrewHoleWordCallbacks, HoleWordCallbacks})
+        for (auto family : {ScrewHoleWordCallbacks, HoleWordCallbacks, RibWordCallbacks})
             for (const WordCallback& given : family())
                 all.push_back(given);
         return all;
