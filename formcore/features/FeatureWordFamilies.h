@@ -6,3 +6,4 @@
 std::span<const WordCallback> ScrewHoleWordCallbacks();  // ScrewHoleWords.cpp: screw holes
 std::span<const WordCallback> HoleWordCallbacks();       // HoleWords.cpp: plain, counterbored, countersunk holes
 std::span<const WordCallback> RibWordCallbacks();        // RibWords.cpp: rib ends rounded
+std::span<const WordCallback> DraftWordCallbacks();      // DraftWord.cpp: tapered faces from edge chains
