@@ -7,3 +7,4 @@ std::span<const WordCallback> ScrewHoleWordCallbacks();  // ScrewHoleWords.cpp: 
 std::span<const WordCallback> HoleWordCallbacks();       // HoleWords.cpp: plain, counterbored, countersunk holes
 std::span<const WordCallback> RibWordCallbacks();        // RibWords.cpp: rib ends rounded
 std::span<const WordCallback> DraftWordCallbacks();      // DraftWord.cpp: tapered faces from edge chains
+std::span<const WordCallback> BossWordCallbacks();       // BossWord.cpp: domed bosses with a drilled cylinder
