@@ -8,3 +8,4 @@ std::span<const WordCallback> HoleWordCallbacks();       // HoleWords.cpp: plain
 std::span<const WordCallback> RibWordCallbacks();        // RibWords.cpp: rib ends rounded
 std::span<const WordCallback> DraftWordCallbacks();      // DraftWord.cpp: tapered faces from edge chains
 std::span<const WordCallback> BossWordCallbacks();       // BossWord.cpp: domed bosses with a drilled cylinder
+std::span<const WordCallback> SashWordCallbacks();       // SashWords.cpp: bands round a stone

@@ -7,7 +7,8 @@ std::span<const WordCallback> FeatureWordCallbacks()
     static const std::vector<WordCallback> s_callbacks = [] {
         std::vector<WordCallback> all;
         for (auto family : {ScrewHoleWordCallbacks, HoleWordCallbacks, RibWordCallbacks,
-                            DraftWordCallbacks, BossWordCallbacks})
+                            DraftWordCallbacks, BossWordCallbacks,
+                            SashWordCallbacks})
             for (const WordCallback& given : family())
                 all.push_back(given);
         return all;
