@@ -191,14 +191,14 @@ void CollectPieces(int sweep, int band)
     dbErrCode = 0;
 }
 
-// Whether the end of a band on the face is a corner with a later face of its group, and the corner's direction.
-bool CornerAt(int body, int face, const std::vector<int>& laterFaces, V3 end, V3& direction)
+// Whether the end of a band on the face is a corner with one of the neighbour faces, and the corner's direction.
+bool CornerAt(int body, int face, const std::vector<int>& neighbours, V3 end, V3& direction)
 {
     for (const int edge : LoopEdgesOnce(body, face)) {
         int sideA = 0, sideB = 0;
         rbELoop(body, edge, &sideA, &sideB);
         const int across = sideA == face ? sideB : sideA;
-        if (std::find(laterFaces.begin(), laterFaces.end(), across) == laterFaces.end())
+        if (std::find(neighbours.begin(), neighbours.end(), across) == neighbours.end())
             continue;
         dbCurve curve{};
         double foot[3], box[6];
@@ -265,7 +265,7 @@ void CapEnd(int sweep, int band, const Sash& sash, const EndFrame& frame, V3 dir
 
 // The band along one cut curve of the face, made in the sweep body and moved into the band body; with capStart or
 // capEnd the corners at those ends are capped.
-void BandAlong(int sweep, int band, const Sash& sash, int body, int face, const std::vector<int>& laterFaces,
+void BandAlong(int sweep, int band, const Sash& sash, int body, int face, const std::vector<int>& neighbours,
                const dbCurve& cut, bool capStart, bool capEnd)
 {
     V3 start, end;
@@ -301,14 +301,14 @@ void BandAlong(int sweep, int band, const Sash& sash, int body, int face, const 
     if (!sash.raise || revolved)
         return;
     V3 direction;
-    if (capStart && CornerAt(body, face, laterFaces, start, direction))
+    if (capStart && CornerAt(body, face, neighbours, start, direction))
         CapEnd(sweep, band, sash, startFrame, direction);
-    if (capEnd && CornerAt(body, face, laterFaces, end, direction))
+    if (capEnd && CornerAt(body, face, neighbours, end, direction))
         CapEnd(sweep, band, sash, endFrame, direction);
 }
 
 // The bands of the face, one per cut curve.
-void FaceBands(int sweep, int band, const Sash& sash, int body, int face, const std::vector<int>& laterFaces)
+void FaceBands(int sweep, int band, const Sash& sash, int body, int face, const std::vector<int>& neighbours)
 {
     dbSfPlane horizontal{{0, 0, 0}, {0, 0, 1}, {1, 0, 0}};
     dbSurface plane{kPlaneKind, &horizontal, 1, nullptr, {0, 0}};
@@ -319,7 +319,7 @@ void FaceBands(int sweep, int band, const Sash& sash, int body, int face, const 
         for (int c = 0; c < cuts.groups[g].count; ++c) {
             const bool capStart = g == 0 && c == 0;
             const bool capEnd = g == cuts.count - 1 && c == cuts.groups[g].count - 1;
-            BandAlong(sweep, band, sash, body, face, laterFaces, cuts.groups[g].curves[c], capStart, capEnd);
+            BandAlong(sweep, band, sash, body, face, neighbours, cuts.groups[g].curves[c], capStart, capEnd);
         }
     moFreeJCurve(&cuts);
     prCompact(sweep);
@@ -443,10 +443,13 @@ int RunSash(const std::vector<dbElemId>& faces, Sash sash)
     bool done = false;
     for (const auto& group : groups) {
         for (std::size_t i = 0; i < group.size(); ++i) {
-            std::vector<int> later;
-            for (std::size_t j = i + 1; j < group.size(); ++j)
-                later.push_back(group[j].entity);
-            FaceBands(sweep, band, sash, group[i].body, group[i].entity, later);
+            // A round cap covers the corner from either side, so it is made once, from the earlier face; a mitred
+            // cap fills only its own face's half of the corner, so both faces make theirs.
+            std::vector<int> neighbours;
+            for (std::size_t j = sash.revolvedCaps ? i + 1 : 0; j < group.size(); ++j)
+                if (j != i)
+                    neighbours.push_back(group[j].entity);
+            FaceBands(sweep, band, sash, group[i].body, group[i].entity, neighbours);
         }
         done = JoinBands(band, stone, group.back().body, group.back().entity, sash.raise) || done;
     }

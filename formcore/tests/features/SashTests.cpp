@@ -155,3 +155,9 @@ TEST_F(SashWordTest, BadInputChangesNothing)
         EXPECT_EQ(rbBInStatus(body), 0) << "work body " << body << " is gone";
     EXPECT_EQ(rbFCurrent(), rbBFirstFrame(stone)) << "the frame is restored";
 }
+
+TEST_F(SashWordTest, MitredCapsFillTheCorners)
+{
+    Do(Sides() + " #c{Coord[0,0,450]} #K{1} #K{0} #K{1} #K{0} #K{1} #W{20} #W{5} #K{0} #W{0} #c{Coord[0,0,0]} $FeaSash3;");
+    EXPECT_NEAR(Volume(), kStone + 150000 + 4 * 500, 1e-6 * kStone);
+}
