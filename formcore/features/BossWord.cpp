@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "CustomCommand.h"
+#include "FeatureVectors.h"
 #include "FeatureWordFamilies.h"
 #include "KernelTolerance.h"
 #include "KitErrors.h"
@@ -19,16 +20,12 @@ enum Input { kBoss = 0, kBase, kTarget, kCapShape, kCapOn, kCylinderOn, kCylinde
 
 constexpr int kArcKind = 32;
 
-struct Vec {
-    double v[3] = {0, 0, 0};
-};
-
 // The cap on the base: a dome when every base edge is an arc about the base's centre (radius of the last arc, which
 // also gives the dome's cutting plane its x axis), else pointed, its size the mean distance of the base corners.
 struct Cap {
     bool dome = false;
     double radius = 0;
-    Vec arcStart;
+    V3 arcStart;
 };
 
 bool SameCentre(const double a[3], const double b[3])
@@ -56,8 +53,7 @@ bool CapOf(int body, int base, const double centre[3], bool domeWanted, Cap& cap
             const auto* arc = static_cast<const dbCvArc*>(curve.data);
             cap.dome = SameCentre(arc->centre, centre);
             cap.radius = arc->radius;
-            for (int k = 0; k < 3; ++k)
-                cap.arcStart.v[k] = arc->start[k];
+            cap.arcStart = FromArray(arc->start);
         } else {
             cap.dome = false;
         }
@@ -69,8 +65,7 @@ bool CapOf(int body, int base, const double centre[3], bool domeWanted, Cap& cap
     for (const int vertex : vertices) {
         double p[3];
         rbVPosition(body, vertex, p);
-        sum += std::sqrt((p[0] - centre[0]) * (p[0] - centre[0]) + (p[1] - centre[1]) * (p[1] - centre[1]) +
-                         (p[2] - centre[2]) * (p[2] - centre[2]));
+        sum += Length(FromArray(p) - FromArray(centre));
     }
     if (sum <= dbEps)
         return false;
@@ -95,11 +90,8 @@ int DomedBoss(int work, int bossBody, int bossShell, const double centre[3], con
 {
     double c[3] = {centre[0], centre[1], centre[2]};
     gmGenSphere(c, cap.radius);
-    double plane[9] = {c[0], c[1], c[2], direction[0], direction[1], direction[2], 0, 0, 0};
-    double x[3] = {cap.arcStart.v[0] - c[0], cap.arcStart.v[1] - c[1], cap.arcStart.v[2] - c[2]};
-    const double length = std::sqrt(x[0] * x[0] + x[1] * x[1] + x[2] * x[2]);
-    for (int k = 0; k < 3 && length > 0; ++k)
-        plane[6 + k] = x[k] / length;
+    const V3 x = Unit(cap.arcStart - FromArray(c));
+    double plane[9] = {c[0], c[1], c[2], direction[0], direction[1], direction[2], x.x, x.y, x.z};
     gmCutBodyPlane(work, plane);
     int shell = bossShell, copy = 0;
     prDuplicate(bossBody, work, &shell, &copy);
@@ -156,15 +148,10 @@ int ScBoss(int inputCount, void* records)
     int drill = 0;
     std::vector<int> cylinders;
     if (args.Integer(kCylinderOn)) {
-        double x[3] = {-v[1], v[0], 0};
-        if (std::abs(v[2]) > dbEps)
-            x[0] = v[2], x[1] = 0, x[2] = -v[0];
-        double y[3] = {v[1] * x[2] - v[2] * x[1], v[2] * x[0] - v[0] * x[2], v[0] * x[1] - v[1] * x[0]};
-        const double length = std::sqrt(y[0] * y[0] + y[1] * y[1] + y[2] * y[2]);
-        for (double& c : y)
-            c /= length > 0 ? length : 1.0;
+        V3 x = std::abs(v[2]) > dbEps ? V3{v[2], 0, -v[0]} : V3{-v[1], v[0], 0};
+        V3 y = Unit(Cross(FromArray(v), x));
         int frame = 0;
-        int previous = BodyOnNewFrame(apex, x, y, drill, frame);
+        int previous = BodyOnNewFrame(apex, x.data(), y.data(), drill, frame);
         rbSetMcMode(0);
         double origin[3] = {0, 0, 0};
         gmGenCyli(origin, args.Real(kCylinder1), args.Real(kCylinder2), 4);

@@ -6,6 +6,7 @@
 
 #include "CustomCommand.h"
 #include "EdgeChainCopy.h"
+#include "FeatureVectors.h"
 #include "FeatureWordFamilies.h"
 #include "KernelTolerance.h"
 #include "KitErrors.h"
@@ -45,14 +46,11 @@ constexpr int kWireSide = 2;
 // Whether the loop's normal leans toward the plane's origin, seen from the loop's centre.
 bool FacesThePlane(int body, int loop, const double plane[9])
 {
-    double normal[3], centre[3], toCentre[3];
-    rbLPrNormal(body, loop, normal);
-    raLCenter(body, loop, centre);
-    for (int k = 0; k < 3; ++k)
-        toCentre[k] = centre[k] - plane[k];
-    const double length = std::sqrt(toCentre[0] * toCentre[0] + toCentre[1] * toCentre[1] + toCentre[2] * toCentre[2]);
-    const double dot = normal[0] * toCentre[0] + normal[1] * toCentre[1] + normal[2] * toCentre[2];
-    return length > 0 && dot / length < -dbEps;
+    V3 normal, centre;
+    rbLPrNormal(body, loop, normal.data());
+    raLCenter(body, loop, centre.data());
+    const V3 toCentre = centre - FromArray(plane);
+    return Length(toCentre) > 0 && Dot(normal, Unit(toCentre)) < -dbEps;
 }
 
 // The copies glued one after the other into one wire; the wire's loop, 0 on failure.

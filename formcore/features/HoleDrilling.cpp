@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "FaceSurfaces.h"
+#include "FeatureVectors.h"
 #include "KernelTolerance.h"
 #include "KitCore.h"
 #include "KitCurves.h"
@@ -17,18 +18,6 @@ constexpr int kRadiusRole = 32;
 constexpr int kSeamMember = 7;
 constexpr int kVertexMember = 5;
 constexpr int kFaceMarkerKind = 3;
-
-double Dot(const double a[3], const double b[3])
-{
-    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
-}
-
-void Cross(const double a[3], const double b[3], double out[3])
-{
-    out[0] = a[1] * b[2] - a[2] * b[1];
-    out[1] = a[2] * b[0] - a[0] * b[2];
-    out[2] = a[0] * b[1] - a[1] * b[0];
-}
 
 // The point moved along the normal onto the face within its boundary; false when the line misses the face.
 bool PointOntoFace(const dbSurface& surface, const double normal[3], double point[3])
@@ -114,13 +103,12 @@ DrilledHole DrillHole(int body, int face, const double point[3], double radius, 
     if (dbErrPending() || surfaces.Surfaces().empty() || surfaces.Surfaces()[0].kind != 16)
         return hole;
     const auto& plane = *static_cast<const dbSfPlane*>(surfaces.Surfaces()[0].data);
-    double normal[3] = {plane.normal[0], plane.normal[1], plane.normal[2]}, faceNormal[3];
-    rbLNormal(body, face, faceNormal);
+    V3 normal = FromArray(plane.normal), faceNormal;
+    rbLNormal(body, face, faceNormal.data());
     if (Dot(normal, faceNormal) < -dbEps)
-        for (double& n : normal)
-            n = -n;
+        normal = -1.0 * normal;
     double onFace[3] = {point[0], point[1], point[2]};
-    if (!PointOntoFace(surfaces.Surfaces()[0], normal, onFace)) {
+    if (!PointOntoFace(surfaces.Surfaces()[0], normal.data(), onFace)) {
         hole.result = HoleResult::OffFace;
         return hole;
     }
@@ -128,10 +116,8 @@ DrilledHole DrillHole(int body, int face, const double point[3], double radius, 
     const int mode = rbSetMcMode(0);
     int tool = 0, frame = 0, previous = 0;
     prCreBody(&tool, 0);
-    double origin[3] = {plane.origin[0], plane.origin[1], plane.origin[2]};
-    double xAxis[3] = {plane.xaxis[0], plane.xaxis[1], plane.xaxis[2]}, yAxis[3];
-    Cross(normal, xAxis, yAxis);
-    prCreFrame(&frame, 0, origin, xAxis, yAxis);
+    V3 origin = FromArray(plane.origin), xAxis = FromArray(plane.xaxis), yAxis = Cross(normal, xAxis);
+    prCreFrame(&frame, 0, origin.data(), xAxis.data(), yAxis.data());
     prChgFrame(&frame, &previous);
     prAddFrame(frame, &tool);
 

@@ -38,18 +38,35 @@ HoleFaces FaceSetFaces(const WordArguments& args, int input)
     return faces;
 }
 
-void NoteHoleRole(void* records, int radiusInput, int body, int role)
+int OneHoleWord(int inputCount, void* records, int radiusInput, HoleReader read)
 {
+    const WordArguments args(inputCount, records);
+    const std::optional<HoleSpec> hole = read(args);
+    if (!hole)
+        return 0;
+    const HoleFaces target = SingleFace(args, 0);
+    DrilledHole drilled = DrillHole(target.body, target.faces.front(), args.Doubles(1), hole->radius, hole->profile);
     ArgRecord& radius = static_cast<ArgRecord*>(records)[radiusInput];
-    radius.spare1 = body;
-    radius.spare2 = role;
+    radius.spare1 = target.body;
+    radius.spare2 = drilled.role;
+    int handle = 0;
+    if (drilled.result != HoleResult::Cut)
+        return 0;
+    if (drilled.shells.empty())
+        return agRetNullArg(&handle);
+    agRetMShtab(&handle, 0, target.body, drilled.shells.data(), int(drilled.shells.size()), 2);
+    return handle;
 }
 
-int ReturnHoleShells(int body, std::vector<int>& shells)
+int HolesAtPointsWord(int inputCount, void* records, HoleFaces (*faces)(const WordArguments&, int), HoleReader read)
 {
-    int handle = 0;
-    if (shells.empty())
-        return agRetNullArg(&handle);
-    agRetMShtab(&handle, 0, body, shells.data(), int(shells.size()), 2);
-    return handle;
+    const WordArguments args(inputCount, records);
+    const std::optional<HoleSpec> hole = read(args);
+    if (!hole)
+        return 0;
+    const HoleFaces target = faces(args, 0);
+    if (dbErrPending())
+        return 0;
+    DrillAtPoints(target.body, target.faces, PointList(args, 1), hole->radius, hole->profile);
+    return 0;
 }

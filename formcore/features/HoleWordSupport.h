@@ -1,8 +1,10 @@
 // What the hole words share: their argument reading and the record that receives the hole's body and role.
 #pragma once
 
+#include <optional>
 #include <vector>
 
+#include "HoleDrilling.h"
 #include "KitLanguage.h"
 #include "WordArguments.h"
 
@@ -20,8 +22,17 @@ struct HoleFaces {
 HoleFaces SingleFace(const WordArguments& args, int input);
 HoleFaces FaceSetFaces(const WordArguments& args, int input);
 
-// Writes the hole's body and radius role into the two spare words of the radius input's record.
-void NoteHoleRole(void* records, int radiusInput, int body, int role);
+// What a hole word's inputs describe: the radius of its role and the maker of its tool; none, with the kit error
+// raised, when they describe no hole.
+struct HoleSpec {
+    double radius = 0;
+    ProfileMaker profile;
+};
+using HoleReader = std::optional<HoleSpec> (*)(const WordArguments& args);
 
-// The shells a hole left, as the word's result.
-int ReturnHoleShells(int body, std::vector<int>& shells);
+// A word drilling one hole into the face of input 0 at the point of input 1: the shells the cut left, with the face's
+// body and the hole's radius role written into the two spare words of the radius input's record.
+int OneHoleWord(int inputCount, void* records, int radiusInput, HoleReader read);
+
+// A word drilling a hole at each point of input 1 into the faces of input 0 (a face or a face set).
+int HolesAtPointsWord(int inputCount, void* records, HoleFaces (*faces)(const WordArguments&, int), HoleReader read);

@@ -2,13 +2,12 @@
 // a planar face at one point or at points on a face or a face set.
 #include "CustomCommand.h"
 #include "FeatureWordFamilies.h"
-#include "HoleDrilling.h"
 #include "HoleWordSupport.h"
 #include "KitErrors.h"
 
 namespace {
 
-enum Input { kFace = 0, kPoint, kRadius, kDepth, kExtra1, kExtra2, kModes, kResult };
+enum Input { kFace = 0, kPoint, kRadius, kDepth, kExtra1, kExtra2, kModes };
 
 struct FeatureHole {
     int kind;
@@ -25,59 +24,32 @@ struct FeatureHole {
 };
 
 // The hole the inputs describe; none, with error 2007, for a hole kind or point kind the tool does not know.
-bool ReadHole(const WordArguments& args, FeatureHole& hole)
+std::optional<HoleSpec> ReadHole(const WordArguments& args)
 {
     const std::vector<int> modes = ModeList(args, kModes, {0, 0, 0, 1});
-    hole = {modes[0], args.Real(kRadius), args.Real(kDepth), args.Real(kExtra1), args.Real(kExtra2),
-            modes[1] != 0, modes[2] != 0, modes[3]};
-    if (hole.kind >= 0 && hole.kind <= 2 && HoleBottomDepth(hole.radius, hole.depth, hole.pointed, hole.pointKind))
-        return true;
-    dbErrCode = CustomErrorWord(kErrOutOfRange);
-    return false;
-}
-
-ProfileMaker MakerOf(const FeatureHole& hole)
-{
-    return [hole](double bodyHeight) { return hole.Profile(bodyHeight); };
+    const FeatureHole hole = {modes[0],      args.Real(kRadius), args.Real(kDepth), args.Real(kExtra1),
+                              args.Real(kExtra2), modes[1] != 0,   modes[2] != 0,     modes[3]};
+    if (hole.kind < 0 || hole.kind > 2 || !HoleBottomDepth(hole.radius, hole.depth, hole.pointed, hole.pointKind)) {
+        dbErrCode = CustomErrorWord(kErrOutOfRange);
+        return std::nullopt;
+    }
+    return HoleSpec{hole.radius, [hole](double bodyHeight) { return hole.Profile(bodyHeight); }};
 }
 
 // $Hole1: one hole; its shells, with the face's body and the radius role noted in the radius record.
 int Hole1(int inputCount, void* records)
 {
-    const WordArguments args(inputCount, records);
-    FeatureHole hole{};
-    if (!ReadHole(args, hole))
-        return 0;
-    const HoleFaces target = SingleFace(args, kFace);
-    DrilledHole drilled =
-        DrillHole(target.body, target.faces.front(), args.Doubles(kPoint), hole.radius, MakerOf(hole));
-    NoteHoleRole(records, kRadius, target.body, drilled.role);
-    if (drilled.result != HoleResult::Cut)
-        return 0;
-    return ReturnHoleShells(target.body, drilled.shells);
-}
-
-int DrillHoles(int inputCount, void* records, HoleFaces (*faces)(const WordArguments&, int))
-{
-    const WordArguments args(inputCount, records);
-    FeatureHole hole{};
-    if (!ReadHole(args, hole))
-        return 0;
-    const HoleFaces target = faces(args, kFace);
-    if (dbErrPending())
-        return 0;
-    DrillAtPoints(target.body, target.faces, PointList(args, kPoint), hole.radius, MakerOf(hole));
-    return 0;
+    return OneHoleWord(inputCount, records, kRadius, ReadHole);
 }
 
 int Hole2(int inputCount, void* records)
 {
-    return DrillHoles(inputCount, records, SingleFace);
+    return HolesAtPointsWord(inputCount, records, SingleFace, ReadHole);
 }
 
 int Hole3(int inputCount, void* records)
 {
-    return DrillHoles(inputCount, records, FaceSetFaces);
+    return HolesAtPointsWord(inputCount, records, FaceSetFaces, ReadHole);
 }
 
 constexpr WordCallback kCallbacks[] = {

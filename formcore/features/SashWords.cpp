@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "CustomCommand.h"
+#include "FeatureVectors.h"
 #include "FeatureWordFamilies.h"
 #include "KernelTolerance.h"
 #include "KitCurves.h"
@@ -27,22 +28,6 @@ constexpr int kArcKind = 32;
 constexpr int kPlaneKind = 16;
 constexpr double kPi = 3.141592653589793;
 
-struct V3 {
-    double x = 0, y = 0, z = 0;
-    double* data() { return &x; }
-    const double* data() const { return &x; }
-};
-V3 operator+(V3 a, V3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-V3 operator-(V3 a, V3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-V3 operator*(double k, V3 a) { return {k * a.x, k * a.y, k * a.z}; }
-double Dot(V3 a, V3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-V3 Cross(V3 a, V3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
-V3 Unit(V3 a)
-{
-    const double length = std::sqrt(Dot(a, a));
-    return length > 0 ? (1.0 / length) * a : a;
-}
-V3 FromArray(const double* p) { return {p[0], p[1], p[2]}; }
 
 struct Sash {
     V3 point;
@@ -203,7 +188,7 @@ bool CornerAt(int body, int face, const std::vector<int>& neighbours, V3 end, V3
         dbCurve curve{};
         double foot[3], box[6];
         const bool near = rbECurve(body, edge, &curve) == 1 && fcPOntoCurve(&curve, end.data(), foot) == 1 &&
-                          std::sqrt(Dot(FromArray(foot) - end, FromArray(foot) - end)) <= dbEps;
+                          Length(FromArray(foot) - end) <= dbEps;
         cv_FreeCurve(&curve);
         raEBoundBox(body, edge, box);
         const bool within = near && end.x >= box[0] - dbEps && end.x <= box[3] + dbEps && end.y >= box[1] - dbEps &&
@@ -469,43 +454,41 @@ std::vector<dbElemId> Faces(const WordArguments& args)
     return faces;
 }
 
-// $FeaSash and $FeaSash2: faces, P, orient, circular, raise, align, W, T (then shift, S, Q).
-int FeaSash(int inputCount, void* records)
+// Where a sash word's inputs stand; -1 for an input the word does not have.
+struct SashInputs {
+    int point, orient, circular, raise, caps, align, width, depth, shift, shiftBy, toward;
+};
+
+int RunSashWord(int inputCount, void* records, const SashInputs& at)
 {
     const WordArguments args(inputCount, records);
     Sash sash;
-    sash.point = FromArray(args.Doubles(1));
-    sash.orient = args.Integer(2) != 0;
-    sash.circular = args.Integer(3) == 1;
-    sash.raise = args.Integer(4) == 1;
-    sash.align = args.Integer(5);
-    sash.width = args.Real(6);
-    sash.depth = args.Real(7);
-    if (inputCount == 11) {
-        sash.shift = args.Integer(8) != 0;
-        sash.shiftBy = args.Real(9);
-        sash.toward = FromArray(args.Doubles(10));
+    sash.point = FromArray(args.Doubles(at.point));
+    sash.orient = args.Integer(at.orient) != 0;
+    sash.circular = args.Integer(at.circular) == 1;
+    sash.raise = args.Integer(at.raise) == 1;
+    sash.revolvedCaps = at.caps < 0 || args.Integer(at.caps) == 1;
+    sash.align = args.Integer(at.align);
+    sash.width = args.Real(at.width);
+    sash.depth = args.Real(at.depth);
+    if (args.Given(at.toward)) {
+        sash.shift = args.Integer(at.shift) != 0;
+        sash.shiftBy = args.Real(at.shiftBy);
+        sash.toward = FromArray(args.Doubles(at.toward));
     }
     return RunSash(Faces(args), sash);
+}
+
+// $FeaSash and $FeaSash2: faces, P, orient, circular, raise, align, W, T (then shift, S, Q).
+int FeaSash(int inputCount, void* records)
+{
+    return RunSashWord(inputCount, records, {1, 2, 3, 4, -1, 5, 6, 7, 8, 9, 10});
 }
 
 // $FeaSash3: faces, P, orient, circular, raise, caps, align, W, T, shift, S, Q.
 int FeaSash3(int inputCount, void* records)
 {
-    const WordArguments args(inputCount, records);
-    Sash sash;
-    sash.point = FromArray(args.Doubles(1));
-    sash.orient = args.Integer(2) != 0;
-    sash.circular = args.Integer(3) == 1;
-    sash.raise = args.Integer(4) == 1;
-    sash.revolvedCaps = args.Integer(5) == 1;
-    sash.align = args.Integer(6);
-    sash.width = args.Real(7);
-    sash.depth = args.Real(8);
-    sash.shift = args.Integer(9) != 0;
-    sash.shiftBy = args.Real(10);
-    sash.toward = FromArray(args.Doubles(11));
-    return RunSash(Faces(args), sash);
+    return RunSashWord(inputCount, records, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
 }
 
 constexpr WordCallback kCallbacks[] = {

@@ -2,13 +2,12 @@
 // into a planar face at one point or at points on a face or a face set.
 #include "CustomCommand.h"
 #include "FeatureWordFamilies.h"
-#include "HoleDrilling.h"
 #include "HoleWordSupport.h"
 #include "KitErrors.h"
 
 namespace {
 
-enum Input { kFace = 0, kPoint, kHeadRadius, kHeadDepth, kShankRadius, kShankDepth, kModes, kResult };
+enum Input { kFace = 0, kPoint, kHeadRadius, kHeadDepth, kShankRadius, kShankDepth, kModes };
 
 struct ScrewHole {
     double headRadius, headDepth, shankRadius, shankDepth;
@@ -31,59 +30,33 @@ struct ScrewHole {
 };
 
 // The hole the inputs describe; none, with error 2007, for a point kind the profile does not know.
-bool ReadScrewHole(const WordArguments& args, ScrewHole& hole)
+std::optional<HoleSpec> ReadScrewHole(const WordArguments& args)
 {
     const std::vector<int> modes = ModeList(args, kModes, {0, 0, 0, 0});
-    hole = {args.Real(kHeadRadius), args.Real(kHeadDepth), args.Real(kShankRadius), args.Real(kShankDepth),
-            modes[0] != 0, modes[1] != 0, modes[2] != 0, modes[3]};
-    if (hole.Valid())
-        return true;
-    dbErrCode = CustomErrorWord(kErrOutOfRange);
-    return false;
-}
-
-ProfileMaker MakerOf(const ScrewHole& hole)
-{
-    return [hole](double bodyHeight) { return hole.Profile(bodyHeight); };
+    const ScrewHole hole = {args.Real(kHeadRadius), args.Real(kHeadDepth), args.Real(kShankRadius),
+                            args.Real(kShankDepth), modes[0] != 0,          modes[1] != 0,
+                            modes[2] != 0,          modes[3]};
+    if (!hole.Valid()) {
+        dbErrCode = CustomErrorWord(kErrOutOfRange);
+        return std::nullopt;
+    }
+    return HoleSpec{hole.headRadius, [hole](double bodyHeight) { return hole.Profile(bodyHeight); }};
 }
 
 // $ScrewHole1: one hole; its shells, with the face's body and the radius role noted in the head radius record.
 int ScrewHole1(int inputCount, void* records)
 {
-    const WordArguments args(inputCount, records);
-    ScrewHole hole{};
-    if (!ReadScrewHole(args, hole))
-        return 0;
-    const HoleFaces target = SingleFace(args, kFace);
-    DrilledHole drilled = DrillHole(target.body, target.faces.front(), args.Doubles(kPoint), hole.headRadius,
-                                    MakerOf(hole));
-    NoteHoleRole(records, kHeadRadius, target.body, drilled.role);
-    if (drilled.result != HoleResult::Cut)
-        return 0;
-    return ReturnHoleShells(target.body, drilled.shells);
-}
-
-int DrillScrewHoles(int inputCount, void* records, HoleFaces (*faces)(const WordArguments&, int))
-{
-    const WordArguments args(inputCount, records);
-    ScrewHole hole{};
-    if (!ReadScrewHole(args, hole))
-        return 0;
-    const HoleFaces target = faces(args, kFace);
-    if (dbErrPending())
-        return 0;
-    DrillAtPoints(target.body, target.faces, PointList(args, kPoint), hole.headRadius, MakerOf(hole));
-    return 0;
+    return OneHoleWord(inputCount, records, kHeadRadius, ReadScrewHole);
 }
 
 int ScrewHole2(int inputCount, void* records)
 {
-    return DrillScrewHoles(inputCount, records, SingleFace);
+    return HolesAtPointsWord(inputCount, records, SingleFace, ReadScrewHole);
 }
 
 int ScrewHole3(int inputCount, void* records)
 {
-    return DrillScrewHoles(inputCount, records, FaceSetFaces);
+    return HolesAtPointsWord(inputCount, records, FaceSetFaces, ReadScrewHole);
 }
 
 constexpr WordCallback kCallbacks[] = {

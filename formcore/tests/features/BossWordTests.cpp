@@ -1,10 +1,10 @@
-#include "CustomWordSession.h"
+#include "FeatureWordSession.h"
 
 namespace {
 
 constexpr double kPi = 3.141592653589793;
 
-class BossWordTest : public CustomWordSession {
+class BossWordTest : public FeatureWordSession {
 protected:
     int plate = 0;
     int boss = 0;
@@ -12,23 +12,11 @@ protected:
     // A 100 x 100 x 20 plate below z = 0 and, in a body of its own, a round boss of radius 20 and height 50 on it.
     void SetUp() override
     {
-        CustomWordSession::SetUp();
+        FeatureWordSession::SetUp();
         plate = BodyOnFrame("#h{Plane[[0,0,-20],[0,0,1],[1,0,0]]}");
         Do("#c{Coord[0,0,0]} #l{100} #l{100} #l{20} $Block $pop;");
         boss = BodyOnFrame();
         Do("#c{Coord[0,0,0]} #r{20} #l{50} #j{4} $Cylind $pop;");
-    }
-
-    static int TopFace(int body)
-    {
-        for (const int shell : Shells(body))
-            for (const int loop : Loops(body, shell)) {
-                double n[3] = {0, 0, 0};
-                rbLNormal(body, loop, n);
-                if (rbLGCType(body, loop) == 4 && n[2] > 0.99)
-                    return loop;
-            }
-        return 0;
     }
 
     std::string Boss(int shape, int cap, int cylinder) const

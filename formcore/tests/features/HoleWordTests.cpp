@@ -1,43 +1,24 @@
 #include <cmath>
 
-#include "CustomWordSession.h"
+#include "FeatureWordSession.h"
 
 namespace {
 
 constexpr double kPi = 3.141592653589793;
 constexpr double kPlate = 200000.0;
 
-class HoleWordTest : public CustomWordSession {
+class HoleWordTest : public FeatureWordSession {
 protected:
     int plate = 0;
     int top = 0;
 
     void SetUp() override
     {
-        CustomWordSession::SetUp();
+        FeatureWordSession::SetUp();
         plate = BodyOnFrame();
         Do("#c{Coord[0,0,0]} #l{100} #l{100} #l{20} $Block $pop;");
         top = TopFace(plate);
         ASSERT_NE(top, 0);
-    }
-
-    // A new session with a new plate, for a table of cases.
-    void Restart()
-    {
-        TearDown();
-        SetUp();
-    }
-
-    static int TopFace(int body)
-    {
-        for (const int shell : Shells(body))
-            for (const int loop : Loops(body, shell)) {
-                double n[3] = {0, 0, 0};
-                rbLNormal(body, loop, n);
-                if (rbLGCType(body, loop) == 4 && n[2] > 0.99)
-                    return loop;
-            }
-        return 0;
     }
 
     // What the words took out of the plates of the body.

@@ -1,4 +1,4 @@
-#include "CustomWordSession.h"
+#include "FeatureWordSession.h"
 #include "SashSection.h"
 
 namespace {
@@ -6,21 +6,15 @@ namespace {
 constexpr double kPi = 3.141592653589793;
 constexpr double kStone = 81000000.0;
 
-class SashWordTest : public CustomWordSession {
+class SashWordTest : public FeatureWordSession {
 protected:
     int stone = 0;
 
     // The 600 x 150 x 900 block of the session.
     void SetUp() override
     {
-        CustomWordSession::SetUp();
+        FeatureWordSession::SetUp();
         stone = BlockBody();
-    }
-
-    void Restart()
-    {
-        TearDown();
-        SetUp();
     }
 
     // The stone's four side faces as a loop list.
