@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "CustomCommand.h"
 #include "FaceSurfaces.h"
 #include "FeatureVectors.h"
 #include "KernelTolerance.h"
@@ -14,6 +15,7 @@
 
 namespace {
 
+constexpr int kPlaneKind = 16;
 constexpr int kRadiusRole = 32;
 constexpr int kSeamMember = 7;
 constexpr int kVertexMember = 5;
@@ -100,8 +102,12 @@ DrilledHole DrillHole(int body, int face, const double point[3], double radius, 
 {
     DrilledHole hole;
     const FaceSurfaces surfaces(body, face);
-    if (dbErrPending() || surfaces.Surfaces().empty() || surfaces.Surfaces()[0].kind != 16)
+    if (dbErrPending())
         return hole;
+    if (surfaces.Surfaces().empty() || surfaces.Surfaces()[0].kind != kPlaneKind) {
+        dbErrCode = CustomErrorWord(kErrWrongKind);
+        return hole;
+    }
     const auto& plane = *static_cast<const dbSfPlane*>(surfaces.Surfaces()[0].data);
     V3 normal = FromArray(plane.normal), faceNormal;
     rbLNormal(body, face, faceNormal.data());

@@ -20,7 +20,8 @@ struct DrilledHole {
 using ProfileMaker = std::function<HoleProfile(double bodyHeight)>;
 
 // One hole into the face of the body at the point (current coordinates), its tool from the profile maker and its
-// radius role of the given radius. A failure leaves the kit's error and removes the work frame and body.
+// radius role of the given radius. A failure leaves the kit's error (2005 for a face that is not planar) and
+// removes the work frame and body.
 DrilledHole DrillHole(int body, int face, const double point[3], double radius, const ProfileMaker& profile);
 
 // Drills a hole at each point in order into the first of the marked faces it lands on: a new face marker is set on

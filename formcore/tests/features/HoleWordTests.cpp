@@ -208,4 +208,14 @@ TEST_F(HoleWordTest, BadInput)
     for (int frame = frames + 1; frame <= rbMFrameNumber(model); ++frame)
         EXPECT_EQ(rbFInStatus(frame), 0) << "work frame " << frame;
     EXPECT_EQ(rbFCurrent(), rbBFirstFrame(plate)) << "the frame is restored";
+
+    // Holes go into planar faces only.
+    const int round = BodyOnFrame();
+    Do("#c{Coord[300,0,0]} #r{20} #l{50} #j{4} $Cylind $pop;");
+    int side = 0;
+    for (const int loop : Loops(round, Shells(round).front()))
+        if (rbLType(round, loop) != 16)
+            side = loop;
+    ASSERT_NE(side, 0);
+    Fails(LoopId(round, side) + " " + Coord(320, 0, 25) + " #r{5} #l{10} #W{0} #W{0} [ ] $Hole1;", 2005);
 }
