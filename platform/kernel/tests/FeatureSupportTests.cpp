@@ -125,7 +125,7 @@ TEST_F(FeatureSupportTest, FlatFacesAndLoops)
     EXPECT_EQ(dbErrCode, 0);
 }
 
-TEST_F(FeatureSupportTest, GlueShellFusesTouchingSolids)
+TEST_F(FeatureSupportTest, GlueShellFusesTouchingSolidsAndSewsSheets)
 {
     const int body = makeBox(10, 10, 10);
     double top[3] = {0, 0, 10};
@@ -137,4 +137,27 @@ TEST_F(FeatureSupportTest, GlueShellFusesTouchingSolids)
     ASSERT_EQ(dbErrCode, 0);
     EXPECT_EQ(shellsOf(body), std::vector<int>{glued});
     EXPECT_NEAR(bodyVolume(body), 1500.0, 1e-6);
+
+    // A box without its top and a copy of the top as a sheet of its own sew into a closed solid.
+    const int box = makeBox(10, 10, 10);
+    int roof = 0;
+    for (int loop = 1; loop <= rbBLoopNumber(box); ++loop) {
+        double n[3];
+        rbLNormal(box, loop, n);
+        if (n[2] > 0.99)
+            roof = loop;
+    }
+    double still[3] = {0, 0, 0};
+    int lid = 0;
+    smCopyLoop(box, roof, box, still, &lid);
+    moDelBody(box, roof);
+    ASSERT_EQ(dbErrCode, 0);
+    ASSERT_EQ(shellsOf(box).size(), 2u);
+    ASSERT_EQ(rbShType(box, lid), 2) << "the lid is a sheet";
+    int closed = 0;
+    moGlueShell(box, lid, shellsOf(box).front() == lid ? shellsOf(box).back() : shellsOf(box).front(), &closed);
+    ASSERT_EQ(dbErrCode, 0);
+    EXPECT_EQ(shellsOf(box), std::vector<int>{closed});
+    EXPECT_EQ(rbShType(box, closed), 3) << "made a solid";
+    EXPECT_NEAR(bodyVolume(box), 1000.0, 1e-6);
 }
