@@ -96,9 +96,8 @@ int CentreLineAndRole(int body, const double point[3], double rimRadius, double 
     return (dbErrCode & 3) >= 2 ? 0 : role;
 }
 
-}  // namespace
-
-DrilledHole DrillHole(int body, int face, const double point[3], double radius, const ProfileMaker& profile)
+// DrillHole in the current frame's coordinates.
+DrilledHole DrillInFrame(int body, int face, const double point[3], double radius, const ProfileMaker& profile)
 {
     DrilledHole hole;
     const FaceSurfaces surfaces(body, face);
@@ -119,7 +118,6 @@ DrilledHole DrillHole(int body, int face, const double point[3], double radius, 
         return hole;
     }
 
-    const int mode = rbSetMcMode(0);
     int tool = 0, frame = 0, previous = 0;
     prCreBody(&tool, 0);
     V3 origin = FromArray(plane.origin), xAxis = FromArray(plane.xaxis), yAxis = Cross(normal, xAxis);
@@ -154,6 +152,17 @@ DrilledHole DrillHole(int body, int face, const double point[3], double radius, 
     prChgFrame(&previous, &frame);
     gmDelFrame(frame);
     moDelBody(tool, 0);
+    dbErrCode = error;
+    return hole;
+}
+
+}  // namespace
+
+DrilledHole DrillHole(int body, int face, const double point[3], double radius, const ProfileMaker& profile)
+{
+    const int mode = rbSetMcMode(0);
+    DrilledHole hole = DrillInFrame(body, face, point, radius, profile);
+    const int error = dbErrCode;
     rbSetMcMode(mode);
     dbErrCode = error;
     return hole;
