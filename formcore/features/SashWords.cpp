@@ -385,16 +385,15 @@ int WorkBody()
     return body;
 }
 
-int RunSash(const std::vector<dbElemId>& faces, Sash sash)
+// The sash in the current frame's coordinates.
+void SashInFrame(const std::vector<dbElemId>& faces, Sash sash)
 {
-    if (dbErrPending())
-        return 0;
     if (sash.circular)
         sash.depth = sash.width;
     const std::vector<std::vector<dbElemId>> groups = FaceGroups(faces);
     if (groups.empty() || std::abs(sash.width) <= dbEps || std::abs(sash.depth) <= dbEps) {
         dbErrCode = CustomErrorWord(kErrSash);
-        return 0;
+        return;
     }
     // The cutting plane stays horizontal: x the first usable face normal (or the x axis), z up.
     V3 x{1, 0, 0};
@@ -405,7 +404,7 @@ int RunSash(const std::vector<dbElemId>& faces, Sash sash)
                 found = found || HorizontalNormal(face.body, face.entity, sash.point, x);
         if (!found) {
             dbErrCode = CustomErrorWord(kErrSash);
-            return 0;
+            return;
         }
     }
     V3 y = Cross({0, 0, 1}, x);
@@ -424,7 +423,6 @@ int RunSash(const std::vector<dbElemId>& faces, Sash sash)
         double by[3] = {0, 0, q[2] < -dbEps ? -sash.shiftBy : sash.shiftBy};
         gmMoveFrame(cutting, by);
     }
-    const int mode = rbSetMcMode(0);
     bool done = false;
     for (const auto& group : groups) {
         for (std::size_t i = 0; i < group.size(); ++i) {
@@ -438,11 +436,21 @@ int RunSash(const std::vector<dbElemId>& faces, Sash sash)
         }
         done = JoinBands(band, stone, group.back().body, group.back().entity, sash.raise) || done;
     }
-    rbSetMcMode(mode);
     prChgFrame(&old, &cutting);
     for (const int body : {sweep, band, stone})
         gmDelBody(body, 1);
     dbErrCode = done ? 0 : CustomErrorWord(kErrSash);
+}
+
+int RunSash(const std::vector<dbElemId>& faces, const Sash& sash)
+{
+    if (dbErrPending())
+        return 0;
+    const int mode = rbSetMcMode(0);
+    SashInFrame(faces, sash);
+    const int error = dbErrCode;
+    rbSetMcMode(mode);
+    dbErrCode = error;
     return 0;
 }
 
