@@ -155,3 +155,22 @@ TEST_F(SashWordTest, MitredCapsFillTheCorners)
     Do(Sides() + " #c{Coord[0,0,450]} #K{1} #K{0} #K{1} #K{0} #K{1} #W{20} #W{5} #K{0} #W{0} #c{Coord[0,0,0]} $FeaSash3;");
     EXPECT_NEAR(Volume(), kStone + 150000 + 4 * 500, 1e-6 * kStone);
 }
+
+TEST_F(SashWordTest, NarrowRoundStoneIsRevolvedRound)
+{
+    // A column of radius 4: its side is cut in a circle no larger than the depth, so the band is a ring revolved
+    // round the axis, reaching in to the axis and 5 out.
+    const int column = BodyOnFrame();
+    Do("#c{Coord[0,0,0]} #r{4} #l{100} #j{4} $Cylind $pop;");
+    std::string side = "[ ";
+    for (const int loop : Loops(column, Shells(column).front()))
+        if (rbLType(column, loop) != 16)
+            side += LoopId(column, loop) + " ";
+    side += "]";
+    double before[4] = {};
+    raBVolume(column, 0, nullptr, before);
+    Do(side + " #c{Coord[4,0,50]} #K{1} #K{0} #K{1} #K{1} #W{20} #W{5} $FeaSash;");
+    double after[4] = {};
+    raBVolume(column, 0, nullptr, after);
+    EXPECT_NEAR(after[0] - before[0], kPi * (81 - 16) * 20, 1e-6 * after[0]);
+}
