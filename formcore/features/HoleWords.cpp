@@ -27,8 +27,8 @@ struct FeatureHole {
 std::optional<HoleSpec> ReadHole(const WordArguments& args)
 {
     const std::vector<int> modes = ModeList(args, kModes, {0, 0, 0, 1});
-    const FeatureHole hole = {modes[0],      args.Real(kRadius), args.Real(kDepth), args.Real(kExtra1),
-                              args.Real(kExtra2), modes[1] != 0,   modes[2] != 0,     modes[3]};
+    const FeatureHole hole = {modes[0],           args.Real(kRadius), args.Real(kDepth), args.Real(kExtra1),
+                              args.Real(kExtra2), modes[1] != 0,      modes[2] != 0,     modes[3]};
     if (hole.kind < 0 || hole.kind > 2 || !HoleBottomDepth(hole.radius, hole.depth, hole.pointed, hole.pointKind)) {
         dbErrCode = CustomErrorWord(kErrOutOfRange);
         return std::nullopt;

@@ -34,8 +34,7 @@ std::optional<HoleSpec> ReadScrewHole(const WordArguments& args)
 {
     const std::vector<int> modes = ModeList(args, kModes, {0, 0, 0, 0});
     const ScrewHole hole = {args.Real(kHeadRadius), args.Real(kHeadDepth), args.Real(kShankRadius),
-                            args.Real(kShankDepth), modes[0] != 0,          modes[1] != 0,
-                            modes[2] != 0,          modes[3]};
+                            args.Real(kShankDepth), modes[0] != 0, modes[1] != 0, modes[2] != 0, modes[3]};
     if (!hole.Valid()) {
         dbErrCode = CustomErrorWord(kErrOutOfRange);
         return std::nullopt;
