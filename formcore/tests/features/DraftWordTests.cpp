@@ -1,4 +1,7 @@
+#include <cmath>
+
 #include "CustomWordSession.h"
+#include "KitFeatures.h"
 #include "EdgeChainCopy.h"
 #include "ShellMeasures.h"
 
@@ -74,6 +77,31 @@ TEST_F(DraftWordTest, SquareIsDraftedToThePlane)
     }
     ASSERT_NE(loop, 0) << "a face in z = 50";
     EXPECT_NEAR(FaceArea(square, loop), 10000, 1e-2);
+}
+
+TEST_F(DraftWordTest, TapersOfThePickedEdgesLeanTheSides)
+{
+    double lean[2] = {0, std::tan(10 * 3.141592653589793 / 180)};
+    for (int edge = 1; edge <= 4; ++edge) {
+        void* function = fnPolynomial(1, lean);
+        dbTaper taper{0, function};
+        int pair[2] = {edge, 0};
+        taEvStTaper(square, pair, 1, &taper);
+        fnFreeFunc(function);
+    }
+    ASSERT_EQ(dbErrCode, 0);
+    Do(Edges({1, 2, 3, 4}) + " #h{Plane[[0,0,50],[0,0,1],[1,0,0]]} #m{0} #m{1} $draft5 $pop;");
+    double area = 0;
+    for (int l = 1; l <= rbBLoopNumber(square); ++l) {
+        double box[6];
+        if (rbLStatus(square, l) != 1 || rbLGCType(square, l) != 4)
+            continue;
+        raLBoundBox(square, l, box);
+        if (std::abs(box[2] - 50) < 1e-6 && std::abs(box[5] - 50) < 1e-6)
+            area = FaceArea(square, l);
+    }
+    const double side = 100 - 2 * 50 * lean[1];
+    EXPECT_NEAR(area, side * side, 1e-2) << "the sides lean inward by 10 degrees";
 }
 
 TEST_F(DraftWordTest, BadEdges)
