@@ -11,6 +11,7 @@
 #include "KernelTolerance.h"
 #include "KitErrors.h"
 #include "KitFeatures.h"
+#include "KitGeometry.h"
 #include "KitLanguage.h"
 #include "KitModel.h"
 #include "WordArguments.h"
@@ -51,6 +52,21 @@ bool FacesThePlane(int body, int loop, const double plane[9])
     raLCenter(body, loop, centre.data());
     const V3 toCentre = centre - FromArray(plane);
     return Length(toCentre) > 0 && Dot(normal, Unit(toCentre)) < -dbEps;
+}
+
+// The face of the body lying in the plane with the highest number, 0 for none.
+int NewestFaceInPlane(int body, const double plane[9])
+{
+    for (int loop = rbBLoopNumber(body); loop >= 1; --loop) {
+        if (rbLStatus(body, loop) != 1 || rbLGCType(body, loop) == kWireSide || raLFlat(body, loop) != 1)
+            continue;
+        double centre[3], normal[3];
+        raLCenter(body, loop, centre);
+        rbLNormal(body, loop, normal);
+        if (clInPlane(centre, plane) == 2 && clParaVector(normal, plane + 3) == 1)
+            return loop;
+    }
+    return 0;
 }
 
 // The copies glued one after the other into one wire; the wire's loop, 0 on failure.
@@ -105,9 +121,15 @@ int Draft5(int inputCount, void* records)
         taLGenSharpTaper(body, s, plane);
     if (dbErrPending())
         return 0;
+    // The draft ends in a face on the plane, which takes the place of the loop it was built from.
+    if (rbLStatus(body, s) != 1)
+        s = NewestFaceInPlane(body, plane);
     switch (args.Integer(kLoopHandling)) {
     case 0: prMng(body, a); break;
-    case 2: prKng(body, s); break;
+    case 2:
+        if (rbLGCType(body, s) == kWireSide)
+            prKng(body, s);
+        break;
     default: break;
     }
     int handle = 0;

@@ -3,6 +3,7 @@
 #include "CustomWordSession.h"
 #include "KitFeatures.h"
 #include "EdgeChainCopy.h"
+#include "ElementAttributes.h"
 #include "ShellMeasures.h"
 
 namespace {
@@ -17,6 +18,20 @@ protected:
         CustomWordSession::SetUp();
         square = BodyOnFrame();
         Do("[ " + Coord(0, 0, 0) + Coord(100, 0, 0) + Coord(100, 100, 0) + Coord(0, 100, 0) + "] #m{1} $polyln $pop;");
+    }
+
+    // The area of the square body's face lying in the plane z = height; 0 when there is none.
+    double AreaOfFaceAt(double height) const
+    {
+        for (int l = 1; l <= rbBLoopNumber(square); ++l) {
+            double box[6];
+            if (rbLStatus(square, l) != 1 || rbLGCType(square, l) != 4)
+                continue;
+            raLBoundBox(square, l, box);
+            if (std::abs(box[2] - height) < 1e-6 && std::abs(box[5] - height) < 1e-6)
+                return FaceArea(square, l);
+        }
+        return 0;
     }
 
     std::string Edges(std::initializer_list<int> edges) const
@@ -65,18 +80,18 @@ TEST(EdgeChainTest, EdgesChainByTheirEnds)
 TEST_F(DraftWordTest, SquareIsDraftedToThePlane)
 {
     ASSERT_EQ(rbBEdgeNumber(square), 4);
-    Do(Edges({3, 1, 4, 2}) + " #h{Plane[[0,0,50],[0,0,1],[1,0,0]]} #m{0} #m{1} $draft5 $pop;");
-    int loop = 0;
-    for (int l = 1; l <= rbBLoopNumber(square); ++l) {
-        double box[6];
-        if (rbLStatus(square, l) != 1 || rbLGCType(square, l) != 4)
-            continue;
-        raLBoundBox(square, l, box);
-        if (std::abs(box[2] - 50) < 1e-6 && std::abs(box[5] - 50) < 1e-6)
-            loop = l;
-    }
-    ASSERT_NE(loop, 0) << "a face in z = 50";
-    EXPECT_NEAR(FaceArea(square, loop), 10000, 1e-2);
+    // The loop the word returns gets a layer, to be found again.
+    Do(Edges({3, 1, 4, 2}) + " #h{Plane[[0,0,50],[0,0,1],[1,0,0]]} #m{0} #m{1} $draft5 #K{7} $SetLLayer;");
+    int returned = 0;
+    for (int l = 1; l <= rbBLoopNumber(square); ++l)
+        if (rbLStatus(square, l) == 1 && ReadInt(square, l, kLoopElement, "LAYER") == 7)
+            returned = l;
+    ASSERT_NE(returned, 0);
+    double box[6];
+    raLBoundBox(square, returned, box);
+    EXPECT_NEAR(box[2], 50, 1e-6);
+    EXPECT_NEAR(box[5], 50, 1e-6);
+    EXPECT_NEAR(FaceArea(square, returned), 10000, 1e-2);
 }
 
 TEST_F(DraftWordTest, TapersOfThePickedEdgesLeanTheSides)
@@ -91,17 +106,8 @@ TEST_F(DraftWordTest, TapersOfThePickedEdgesLeanTheSides)
     }
     ASSERT_EQ(dbErrCode, 0);
     Do(Edges({1, 2, 3, 4}) + " #h{Plane[[0,0,50],[0,0,1],[1,0,0]]} #m{0} #m{1} $draft5 $pop;");
-    double area = 0;
-    for (int l = 1; l <= rbBLoopNumber(square); ++l) {
-        double box[6];
-        if (rbLStatus(square, l) != 1 || rbLGCType(square, l) != 4)
-            continue;
-        raLBoundBox(square, l, box);
-        if (std::abs(box[2] - 50) < 1e-6 && std::abs(box[5] - 50) < 1e-6)
-            area = FaceArea(square, l);
-    }
     const double side = 100 - 2 * 50 * lean[1];
-    EXPECT_NEAR(area, side * side, 1e-2) << "the sides lean inward by 10 degrees";
+    EXPECT_NEAR(AreaOfFaceAt(50), side * side, 1e-2) << "the sides lean inward by 10 degrees";
 }
 
 TEST_F(DraftWordTest, BadEdges)
