@@ -1,0 +1,372 @@
+// The drivers of the hollow words: the picked edges checked and ordered, a cutting solid (or, on a turned edge, a
+// filling piece) built for each in work bodies, the stone's shells filled and cut, and returned as one shell list.
+#include <algorithm>
+#include <vector>
+
+#include "CustomCommand.h"
+#include "Hollows.h"
+#include "ShellBooleans.h"
+#include "StoneWork.h"
+
+#include "KitCore.h"
+#include "KitErrors.h"
+#include "KitGeometry.h"
+#include "KitLanguage.h"
+#include "KitModel.h"
+
+namespace {
+
+constexpr int kShellListFlag = 2;
+constexpr int kFaceOrderModes = 20;  // above it the records are worked in the loop order of their faces
+constexpr int kErrNoProfile = 2007;
+constexpr int kErrEveryOrderUndone = 2050;
+
+struct Record {
+    dbElemId edge{};
+    HollowValues values;
+};
+
+bool Cleared(const Record& r)
+{
+    return r.edge.body == 0 && r.edge.entity == 0;
+}
+
+bool SameEdge(const dbElemId& a, const dbElemId& b)
+{
+    return a.body == b.body && a.entity == b.entity;
+}
+
+// Drops repeated edges (the later pick kept) and, in the first generation, edges other than lines and arcs; a list
+// of plain edges loses its picked vertices.
+void CheckRecords(int listType, std::vector<Record>& records, bool linesAndArcsOnly)
+{
+    for (size_t i = 0; i < records.size(); ++i) {
+        Record& r = records[i];
+        if (Cleared(r))
+            continue;
+        for (size_t j = 0; j < i; ++j)
+            if (!Cleared(records[j]) && SameEdge(records[j].edge, r.edge))
+                records[j].edge.body = records[j].edge.entity = 0;
+        if (linesAndArcsOnly) {
+            const int kind = rbEType(r.edge.body, r.edge.entity);
+            dbErrCode = 0;
+            if (kind != dbCurveLine && kind != dbCurveArc) {
+                r.edge.body = r.edge.entity = 0;
+                continue;
+            }
+        }
+        if (listType == kPlainEdgeList)
+            r.edge.sub = 0;
+    }
+}
+
+// The records in the order of the loops of their faces: for each record in turn, each of its two loops is walked
+// in loop order and the records on its edges are taken as they come (the first loop only when it holds a later
+// record).
+std::vector<Record> FaceOrder(std::vector<Record> records)
+{
+    std::vector<Record> ordered;
+    auto takeLoop = [&](size_t from, int body, int loop, bool onlyWithLater) {
+        int count = 0;
+        int* pairs = rbLEdgeVertex(body, loop, &count);
+        bool later = !onlyWithLater;
+        for (int k = 0; k < count && !later; ++k)
+            for (size_t j = from + 1; j < records.size() && !later; ++j)
+                later = !Cleared(records[j]) && records[j].edge.body == body && records[j].edge.entity == pairs[2 * k];
+        for (int k = 0; k < count && later; ++k)
+            for (size_t j = from; j < records.size(); ++j)
+                if (!Cleared(records[j]) && records[j].edge.body == body && records[j].edge.entity == pairs[2 * k]) {
+                    ordered.push_back(records[j]);
+                    records[j].edge.body = records[j].edge.entity = 0;
+                    break;
+                }
+        db_Free(pairs);
+    };
+    for (size_t i = 0; i < records.size(); ++i) {
+        if (Cleared(records[i]))
+            continue;
+        const int body = records[i].edge.body;
+        int first = 0, second = 0;
+        rbELoop(body, records[i].edge.entity, &first, &second);
+        takeLoop(i, body, first, true);
+        takeLoop(i, body, second, false);
+        if (!Cleared(records[i])) {
+            ordered.push_back(records[i]);
+            records[i].edge.body = records[i].edge.entity = 0;
+        }
+    }
+    dbErrCode = 0;
+    return ordered;
+}
+
+std::vector<Record> Ordered(std::vector<Record> records, int mode)
+{
+    if (mode > kFaceOrderModes)
+        return FaceOrder(std::move(records));
+    std::vector<Record> kept;
+    for (const Record& r : records)
+        if (!Cleared(r))
+            kept.push_back(r);
+    return kept;
+}
+
+std::vector<int> ShellsOf(int body)
+{
+    int count = 0;
+    int* listed = rbBShell(body, &count);
+    std::vector<int> shells(listed, listed + count);
+    db_Free(listed);
+    return shells;
+}
+
+int FirstShell(int body)
+{
+    const std::vector<int> shells = ShellsOf(body);
+    return shells.empty() ? 0 : shells.front();
+}
+
+// The five work bodies of one call on the model axes, the second's frame current while they live.
+struct WorkBodies {
+    FrameScope frame;
+    WorkBody stone, cuts, current, second, pieces;
+    WorkBodies() { cuts.MakeCurrent(); }
+};
+
+// Moves the stone shells holding the records' edges into the stone work body.
+void GatherStone(const std::vector<Record>& ordered, int stone)
+{
+    for (const Record& r : ordered) {
+        if (rbEStatus(r.edge.body, r.edge.entity) != 1) {
+            dbErrCode = 0;
+            continue;
+        }
+        int first = 0, second = 0, moved = 0;
+        rbELoop(r.edge.body, r.edge.entity, &first, &second);
+        prAdd(stone, r.edge.body, &moved, &first);
+    }
+}
+
+using ShellBoolean = int (*)(int, int, int, int, int**, int*);
+
+// Combines a copy of the tool with the stone shell; false when the boolean failed.
+bool WithCopy(ShellBoolean boolean, int stone, int stoneShell, int toolBody, int tool)
+{
+    int piece = tool, copy = 0;
+    prDuplicate(toolBody, toolBody, &piece, &copy);
+    if (dbErrPending())
+        return false;
+    int* shells = nullptr;
+    int count = 0;
+    const int done = boolean(stone, stoneShell, toolBody, copy, &shells, &count);
+    db_Free(shells);
+    if (!done && !dbErrPending()) {
+        // An operand was not alive: nothing combined.
+        return true;
+    }
+    if (!done && rbLStatus(toolBody, copy) == 1) {
+        const int error = dbErrCode;
+        moDelBody(toolBody, copy);
+        dbErrCode = error;
+    }
+    return done != 0;
+}
+
+// Each tool shell combined with every stone shell in turn, stopping at the first failure. The filling pieces are
+// united only with the stone shells they meet.
+bool CombineAll(ShellBoolean boolean, int stone, int tools, bool onlyMeeting)
+{
+    for (const int tool : ShellsOf(tools)) {
+        for (const int stoneShell : ShellsOf(stone)) {
+            if (onlyMeeting && !nsChkIntersection(stone, stoneShell, tools, tool)) {
+                dbErrCode = 0;
+                continue;
+            }
+            if (!WithCopy(boolean, stone, stoneShell, tools, tool))
+                return false;
+        }
+    }
+    return true;
+}
+
+int ReturnStone(int stone, int body)
+{
+    std::vector<int> shells = ShellsOf(stone);
+    for (int& shell : shells) {
+        int moved = 0;
+        prAdd(body, stone, &moved, &shell);
+        shell = moved;
+    }
+    if (dbErrPending())
+        return 0;
+    int handle = 0;
+    agRetMShtab(&handle, 0, body, shells.data(), int(shells.size()), kShellListFlag);
+    return handle;
+}
+
+int ReturnEmpty(int body)
+{
+    int handle = 0;
+    agRetMShtab(&handle, 0, body, nullptr, 0, kShellListFlag);
+    return handle;
+}
+
+// A builder that failed without an error met a mode that has no profile.
+bool BuildFailed()
+{
+    if (!dbErrPending())
+        dbErrCode = CustomErrorWord(kErrNoProfile);
+    return false;
+}
+
+bool TurnedModes(int mode)
+{
+    return mode == 3 || mode == 6 || mode == 8;
+}
+
+int FillMode(int mode)
+{
+    return mode == 3 ? 4 : mode + 1;
+}
+
+using Sweep = int (*)(const dbElemId&, const HollowValues&, int, int, const MarkedVertices&, int*);
+
+// The cut or filling piece of one record: a piece goes to the pieces body, a cut to the cuts body. In mode 3 with a
+// marked end the cut is combined with a second build (the true ovolo, or the corner piece taken away).
+bool BuildRecord(const Record& r, WorkBodies& work, const MarkedVertices& marks, Sweep sweep, bool later)
+{
+    int marked = 0;
+    if (TurnedModes(r.values.mode)) {
+        int turned = 0;
+        if (!ScEdgeTurn(r.edge, &turned))
+            return false;
+        if (turned) {
+            HollowValues fill = r.values;
+            fill.mode = FillMode(r.values.mode);
+            return sweep(r.edge, fill, work.stone.Body(), work.pieces.Body(), later ? marks : MarkedVertices{},
+                         &marked) != 0 || BuildFailed();
+        }
+    }
+    if (!sweep(r.edge, r.values, work.stone.Body(), work.current.Body(), marks, &marked))
+        return BuildFailed();
+    if (r.values.mode == 3 && marked) {
+        HollowValues second = r.values;
+        if (later)
+            second.mode = -3;
+        int unused = 0;
+        if (!sweep(r.edge, second, work.stone.Body(), work.second.Body(), MarkedVertices{}, &unused))
+            return BuildFailed();
+        int* shells = nullptr;
+        int count = 0;
+        const int a = FirstShell(work.current.Body()), b = FirstShell(work.second.Body());
+        const int done = later ? ScShellDiffer(work.current.Body(), a, work.second.Body(), b, &shells, &count)
+                               : ScShellIntersect(work.current.Body(), a, work.second.Body(), b, &shells, &count);
+        db_Free(shells);
+        if (!done)
+            return BuildFailed();
+    }
+    for (int shell : ShellsOf(work.current.Body())) {
+        int moved = 0;
+        prAdd(work.cuts.Body(), work.current.Body(), &moved, &shell);
+        if (!later)
+            break;
+    }
+    return !dbErrPending();
+}
+
+std::vector<Record> Records(const dbElemId* edges, int count, const HollowValues* values, bool perEdge)
+{
+    std::vector<Record> records(static_cast<size_t>(std::max(count, 0)));
+    for (int i = 0; i < count; ++i) {
+        records[i].edge = edges[i];
+        records[i].values = values[perEdge ? i : 0];
+    }
+    return records;
+}
+
+// The cuts subtracted under a fence, a cut that cannot be subtracted skipped; when a cut leaves one stone shell of
+// two faces the whole subtraction is undone and tried again with the cut order turned by one. False when every
+// order ended undone.
+bool SubtractRotating(int stone, int cuts)
+{
+    std::vector<int> order = ShellsOf(cuts);
+    const int fence = trMarkFence();
+    int retries = 0;
+    bool undone = false;
+    for (size_t i = 0; i < order.size();) {
+        for (const int stoneShell : ShellsOf(stone))
+            if (!WithCopy(ScShellDiffer, stone, stoneShell, cuts, order[i]))
+                dbErrCode = 0;
+        const std::vector<int> stoneShells = ShellsOf(stone);
+        int loops = 0;
+        if (stoneShells.size() == 1)
+            db_Free(rbShLoop(stone, stoneShells.front(), &loops));
+        if (stoneShells.size() == 1 && loops == 2) {
+            trUdGotoFence(fence);
+            undone = true;
+            if (++retries >= int(order.size()))
+                break;
+            std::rotate(order.begin(), order.begin() + 1, order.end());
+            undone = false;
+            i = 0;
+            continue;
+        }
+        ++i;
+    }
+    trDeleteFence(fence);
+    return !undone;
+}
+
+// A failure after the stone was gathered: its shells go back to their body and the error stays.
+int FailKeepingStone(int stone, int body)
+{
+    const int error = dbErrCode;
+    dbErrCode = 0;
+    ReturnStone(stone, body);
+    dbErrCode = error;
+    return 0;
+}
+
+}  // namespace
+
+int ScHollowCut(int listType, dbElemId* edges, int count, const HollowValues& values, const MarkedVertices& marks)
+{
+    std::vector<Record> records = Records(edges, count, &values, false);
+    CheckRecords(listType, records, true);
+    const std::vector<Record> ordered = Ordered(std::move(records), values.mode);
+    if (ordered.empty())
+        return ReturnEmpty(count > 0 ? edges[count - 1].body : 0);
+    WorkBodies work;
+    for (const Record& r : ordered)
+        if (!BuildRecord(r, work, marks, ScHollowSweep, false))
+            return 0;
+    const int body = ordered.back().edge.body;
+    GatherStone(ordered, work.stone.Body());
+    if (dbErrPending() || !CombineAll(ScShellUnion, work.stone.Body(), work.pieces.Body(), true) ||
+        !CombineAll(ScShellDiffer, work.stone.Body(), work.cuts.Body(), false))
+        return FailKeepingStone(work.stone.Body(), body);
+    return ReturnStone(work.stone.Body(), body);
+}
+
+int ScHollowCut5(int listType, dbElemId* edges, int count, const HollowValues* values, const MarkedVertices& marks)
+{
+    std::vector<Record> records = Records(edges, count, values, true);
+    CheckRecords(listType, records, false);
+    const int firstMode = count > 0 ? values[0].mode : 0;
+    const std::vector<Record> ordered = Ordered(std::move(records), firstMode);
+    if (ordered.empty())
+        return ReturnEmpty(count > 0 ? edges[count - 1].body : 0);
+    WorkBodies work;
+    for (const Record& r : ordered)
+        if (!BuildRecord(r, work, marks, ScHollowSweep5, true))
+            return 0;
+    const int body = ordered.back().edge.body;
+    GatherStone(ordered, work.stone.Body());
+    if (dbErrPending() || !CombineAll(ScShellUnion, work.stone.Body(), work.pieces.Body(), true))
+        return FailKeepingStone(work.stone.Body(), body);
+    if (!SubtractRotating(work.stone.Body(), work.cuts.Body())) {
+        // Every order of the cuts left the stone undone: it goes back unchanged and the word fails.
+        dbErrCode = CustomErrorWord(kErrEveryOrderUndone);
+        return FailKeepingStone(work.stone.Body(), body);
+    }
+    return ReturnStone(work.stone.Body(), body);
+}

@@ -1,0 +1,213 @@
+#include "CustomWordSession.h"
+
+#include "KitErrors.h"
+#include "KitFeatures.h"
+#include "KitModel.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+constexpr double kStone = 81'000'000;  // 600 x 150 x 900
+
+class HollowWordTest : public CustomWordSession {
+protected:
+    static double Volume(int body)
+    {
+        double result[4] = {};
+        raBVolume(body, 5, nullptr, result);
+        return result[0];
+    }
+
+    // The live edges of the body whose two ends lie at the height, optionally of the length.
+    static std::vector<int> EdgesAt(int body, double z, double length = 0)
+    {
+        std::vector<int> edges;
+        for (int e = 1; e <= rbBEdgeNumber(body); ++e) {
+            if (rbEStatus(body, e) != 1)
+                continue;
+            double a[3], b[3];
+            raEVertexPosition(body, e, a, b);
+            if (std::fabs(a[2] - z) > 1e-6 || std::fabs(b[2] - z) > 1e-6)
+                continue;
+            if (length > 0 && std::fabs(std::hypot(a[0] - b[0], a[1] - b[1]) - length) > 1e-6)
+                continue;
+            edges.push_back(e);
+        }
+        dbErrCode = 0;
+        return edges;
+    }
+
+    static std::string Edges(int body, const std::vector<int>& edges)
+    {
+        std::string text = "[ ";
+        for (const int e : edges)
+            text += Id("E", "EID", {body, e}) + " ";
+        return text + "]";
+    }
+    static std::string Picks(int body, const std::vector<std::pair<int, int>>& picks)
+    {
+        std::string text = "[ ";
+        for (const auto& [e, v] : picks)
+            text += Id("J", "JID", {body, e, v}) + " ";
+        return text + "]";
+    }
+    static std::string Reals(std::initializer_list<double> values)
+    {
+        std::string text;
+        for (const double v : values)
+            text += "#W{" + std::to_string(v) + "} ";
+        return text;
+    }
+    static std::string List(const char* letter, std::initializer_list<double> values)
+    {
+        std::string text = "[ ";
+        for (const double v : values)
+            text += std::string("#") + letter + "{" + std::to_string(v) + "} ";
+        return text + "]";
+    }
+};
+
+TEST_F(HollowWordTest, RebatesCovesAndOvolosTakeTheirSectionAlongTheEdge)
+{
+    const struct {
+        const char* name;
+        std::initializer_list<double> values;  // A, B, C, D, E
+        double removed;
+    } cases[] = {
+        {"rebate", {20, 10, 0, 0, 0}, 120'000},
+        {"rebate with a leaning wall", {20, 10, 10, 0, 0}, 600 * (200 + 50 * std::tan(10 * kPi / 180))},
+        {"cove", {0, 0, 0, 0, 10}, 15'000 * kPi},
+        {"ovolo", {5, 5, 0, 0, 10}, 600 * (225 - 25 * kPi)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int body = BlockBody();
+        const std::vector<int> top = EdgesAt(body, 900, 600);
+        ASSERT_EQ(top.size(), 2u);
+        Do(Edges(body, {top[0]}) + " " + Reals(c.values) + "$Hollow1 $pop;");
+        EXPECT_NEAR(Volume(body), kStone - c.removed, kStone * 1e-6);
+    }
+}
+
+TEST_F(HollowWordTest, AnEdgePickedTwiceIsCutOnce)
+{
+    const int body = BlockBody();
+    const int edge = EdgesAt(body, 900, 600)[0];
+    Do(Edges(body, {edge, edge}) + " " + Reals({0, 0, 0, 0, 10}) + "$Hollow1 $pop;");
+    EXPECT_NEAR(Volume(body), kStone - 15'000 * kPi, kStone * 1e-6);
+}
+
+TEST_F(HollowWordTest, CovesRoundTheTopMeetAtTheCorners)
+{
+    const int body = BlockBody();
+    const std::vector<int> top = EdgesAt(body, 900);
+    ASSERT_EQ(top.size(), 4u);
+    Do(Edges(body, top) + " " + Reals({0, 0, 0, 0, 10}) + "$Hollow1 $pop;");
+    EXPECT_NEAR(Volume(body), kStone - (37'500 * kPi - 8'000.0 / 3), kStone * 1e-6);
+}
+
+TEST_F(HollowWordTest, AnOvoloOnAnInnerCornerFillsTheCorner)
+{
+    const int body = BlockBody();
+    BodyOnFrame();
+    Do("#c{Coord[0,150,0]} #l{600} #l{150} #l{300} $Block $pop;");
+    Do(BodyId(body) + " " + BodyId(rbBCurrent()) + " $union2 $pop;");
+    const double before = Volume(body);
+    const std::vector<int> inner = EdgesAt(body, 300, 600);
+    ASSERT_EQ(inner.size(), 2u);
+    // The inner edge is the one at y = 75 (the other runs along the far side of the second block).
+    int edge = 0;
+    for (const int e : inner) {
+        double a[3], b[3];
+        raEVertexPosition(body, e, a, b);
+        if (std::fabs(a[1] - 75) < 1e-6)
+            edge = e;
+    }
+    ASSERT_NE(edge, 0);
+    Do(Edges(body, {edge}) + " " + Reals({5, 5, 0, 0, 10}) + "$Hollow1 $pop;");
+    EXPECT_NEAR(Volume(body), before + 15'000 * kPi, before * 1e-6);
+}
+
+TEST_F(HollowWordTest, NoUsableEdgeCutsNothing)
+{
+    const int body = BlockBody();
+    Do(Edges(body, {}) + " " + Reals({0, 0, 0, 0, 10}) + "$Hollow1 $pop;");
+    EXPECT_NEAR(Volume(body), kStone, 1e-3);
+}
+
+class StoredRoundWordTest : public HollowWordTest {
+protected:
+    // The stone's vertical edges (900 long) as {edge, start vertex}.
+    static std::vector<std::pair<int, int>> VerticalEdges(int body)
+    {
+        std::vector<std::pair<int, int>> edges;
+        for (int e = 1; e <= rbBEdgeNumber(body); ++e) {
+            double a[3], b[3];
+            raEVertexPosition(body, e, a, b);
+            if (std::fabs(std::fabs(a[2] - b[2]) - 900) < 1e-6) {
+                int v1 = 0, v2 = 0;
+                rbEVertex(body, e, &v1, &v2);
+                edges.push_back({e, v1});
+            }
+        }
+        return edges;
+    }
+    static void StoreRound(int body, std::pair<int, int> edge, double size)
+    {
+        Do(Id("J", "JID", {body, edge.first, edge.second}) + " #m{2} #r{" + std::to_string(size) + "} $spedrd6;");
+    }
+};
+
+TEST_F(StoredRoundWordTest, StoredRoundsAreCarriedOutAsFilletsOrChamfers)
+{
+    const struct {
+        const char* word;
+        double removed;
+    } cases[] = {
+        {"$lFillet1", 90'000 * (1 - kPi / 4)},
+        {"$lChamfer1", 45'000},
+        {"#m{1} $lChamfer2", 45'000},
+        {"#m{0} $lFillet2", 90'000 * (1 - kPi / 4)},
+        {"", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.word);
+        const int body = BlockBody();
+        StoreRound(body, VerticalEdges(body)[0], 10);
+        if (*c.word)
+            Do(BodyId(body) + " " + c.word + ";");
+        EXPECT_NEAR(Volume(body), kStone - c.removed, kStone * 1e-6);
+    }
+}
+
+TEST_F(StoredRoundWordTest, EveryBodyOfTheModelIsRounded)
+{
+    const int first = BlockBody();
+    StoreRound(first, VerticalEdges(first)[0], 10);
+    const int second = BlockBody("#h{Plane[[2000,0,0],[0,0,1],[1,0,0]]}");
+    StoreRound(second, VerticalEdges(second)[0], 10);
+    Do("$lFillet0;");
+    for (const int body : {first, second})
+        EXPECT_NEAR(Volume(body), kStone - 90'000 * (1 - kPi / 4), kStone * 1e-6);
+}
+
+TEST_F(StoredRoundWordTest, AFailedVertexPassLeavesTheBodyAndTheEdgePassRuns)
+{
+    // Together the two rounds fail (200 is wider than the stone is thick); edge by edge the first one is made.
+    const int body = BlockBody();
+    const auto vertical = VerticalEdges(body);
+    StoreRound(body, vertical[0], 10);
+    StoreRound(body, vertical[1], 200);
+    dbErrCode = 0;
+    rdFillet(body);
+    EXPECT_EQ((dbErrCode >> 10) & 0xfff, 3552) << "the rounds together fail";
+    dbErrCode = 0;
+    Do(BodyId(body) + " $lFillet1;");
+    EXPECT_NEAR(Volume(body), kStone - 90'000 * (1 - kPi / 4), kStone * 1e-6);
+    EXPECT_EQ(rbERound(body, vertical[1].first), 1) << "the round that failed keeps its data";
+}
+
+}  // namespace
