@@ -138,6 +138,67 @@ TEST_F(HollowWordTest, NoUsableEdgeCutsNothing)
     EXPECT_NEAR(Volume(body), kStone, 1e-3);
 }
 
+// $Hollow5 on one edge: mode, five values, the marked vertices and their trim distances.
+std::string Hollow5(int body, int edge, int vertex, int mode, double e, const std::string& marks, const std::string& trims)
+{
+    auto id = [](const char* l, const char* n, std::initializer_list<int> v) {
+        std::string t = std::string("#") + l + "{" + n + "[";
+        for (int x : v) t += std::to_string(x) + ",";
+        t.back() = ']';
+        return t + "}";
+    };
+    return "[ " + id("J", "JID", {body, edge, vertex}) + " ] [ #K{" + std::to_string(mode) +
+           "} ] [ #W{0} ] [ #W{0} ] [ #W{0} ] [ #W{0} ] [ #W{" + std::to_string(e) + "} ] " + marks + " " + trims +
+           " $Hollow5";
+}
+
+TEST_F(HollowWordTest, ATrimmedMarkedEndStartsTheCutAwayFromTheVertex)
+{
+    const struct {
+        double trim;
+        double keptAt;  // a point of the groove this far from the vertex stays stone, -1: none does
+    } cases[] = {{100, 50}, {600, -1}, {800, -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.trim);
+        const int body = BlockBody();
+        const int edge = EdgesAt(body, 900, 600)[0];
+        int start = 0, end = 0;
+        rbEVertex(body, edge, &start, &end);
+        double a[3], b[3];
+        raEVertexPosition(body, edge, a, b);
+        Do(Hollow5(body, edge, end, 2, 10, "[ " + Id("V", "VID", {body, start}) + " ]",
+                   "[ #W{" + std::to_string(c.trim) + "} ]") + " $pop;");
+        // Points of the groove 1 mm in from both faces, along the edge from its start.
+        const double inward = a[1] > 0 ? -1 : 1;
+        auto inStone = [&](double s) {
+            double p[3] = {a[0] + (b[0] - a[0]) * s / 600, a[1] + inward, 899};
+            return nsChkInclusion(body, 0, p) == 3;
+        };
+        if (c.keptAt > 0)
+            EXPECT_TRUE(inStone(c.keptAt));
+        else
+            EXPECT_FALSE(inStone(50)) << "the whole edge is cut";
+        EXPECT_FALSE(inStone(300));
+        EXPECT_FALSE(inStone(550));
+    }
+}
+
+TEST_F(HollowWordTest, ListsShorterThanTheEdgesAndModesWithoutProfileFail)
+{
+    const int body = BlockBody();
+    const int edge = EdgesAt(body, 900, 600)[0];
+    int start = 0, end = 0;
+    rbEVertex(body, edge, &start, &end);
+    const std::string pick = Picks(body, {{edge, end}});
+    const std::string mark = "[ " + Id("V", "VID", {body, start}) + " ]";
+    Fails(pick + " [ ] [ #W{0} ] [ #W{0} ] [ #W{0} ] [ #W{0} ] [ #W{10} ] [ ] [ ] $Hollow5;", 2007);
+    Fails(pick + " [ #K{2} ] [ #W{0} ] [ #W{0} ] [ #W{0} ] [ ] [ #W{10} ] [ ] [ ] $Hollow5;", 2007);
+    Fails(Hollow5(body, edge, end, 2, 10, mark, "[ ]") + ";", 2007);
+    Fails(pick + " #K{10} " + Reals({5, 5, 0, 0, 10}) + "[ ] $Hollow4;", 2007);
+    EXPECT_NEAR(Volume(body), kStone, 1e-3) << "nothing changed";
+    EXPECT_EQ(EdgesAt(body, 900).size(), 4u) << "no edge divided";
+}
+
 class StoredRoundWordTest : public HollowWordTest {
 protected:
     // The stone's vertical edges (900 long) as {edge, start vertex}.
