@@ -199,6 +199,63 @@ TEST_F(HollowWordTest, ListsShorterThanTheEdgesAndModesWithoutProfileFail)
     EXPECT_EQ(EdgesAt(body, 900).size(), 4u) << "no edge divided";
 }
 
+// A 40 x 20 x 20 stone and one of its 40-long top edges with its vertices.
+struct SmallStone {
+    int body = 0, edge = 0, start = 0, end = 0;
+};
+
+class HollowRoundTest : public HollowWordTest {
+protected:
+    static SmallStone Small()
+    {
+        SmallStone s;
+        s.body = BodyOnFrame();
+        Do("#c{Coord[0,0,0]} #l{40} #l{20} #l{20} $Block $pop;");
+        s.edge = EdgesAt(s.body, 20, 40)[0];
+        rbEVertex(s.body, s.edge, &s.start, &s.end);
+        return s;
+    }
+};
+
+TEST_F(HollowRoundTest, RoundModesFilletOrChamferTheEdgeFadingInAtMarkedVertices)
+{
+    constexpr double kCorner = 1 - kPi / 4;  // a fillet's section per square of its radius
+    const struct {
+        int mode;
+        bool marked;
+        double removed;
+        double tolerance;
+    } cases[] = {
+        {33, false, 360 * kCorner, 1e-6},
+        {33, true, 302.4 * kCorner, 5e-3},
+        {34, false, 180, 1e-6},
+        {34, true, 151.2, 5e-3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.mode << (c.marked ? " marked" : ""));
+        const SmallStone s = Small();
+        const std::string marks = c.marked ? "[ " + Id("V", "VID", {s.body, s.start}) + " ]" : "[ ]";
+        Do(Hollow5(s.body, s.edge, s.end, c.mode, 3, marks, c.marked ? "[ #W{5} ]" : "[ ]") + " $pop;");
+        EXPECT_NEAR(Volume(s.body), 16'000 - c.removed, c.removed * c.tolerance);
+    }
+}
+
+TEST_F(HollowRoundTest, OnlyTheFirstEdgesModeCounts)
+{
+    const SmallStone s = Small();
+    const std::vector<int> edges = EdgesAt(s.body, 20, 40);
+    ASSERT_EQ(edges.size(), 2u);
+    std::string picks = "[ ";
+    for (const int e : edges) {
+        int v1 = 0, v2 = 0;
+        rbEVertex(s.body, e, &v1, &v2);
+        picks += Id("J", "JID", {s.body, e, v2}) + " ";
+    }
+    Do(picks + "] [ #K{33} #K{34} ] " + std::string(4, ' ') +
+       "[ #W{0} #W{0} ] [ #W{0} #W{0} ] [ #W{0} #W{0} ] [ #W{0} #W{0} ] [ #W{3} #W{3} ] [ ] [ ] $Hollow5 $pop;");
+    EXPECT_NEAR(Volume(s.body), 16'000 - 720 * (1 - kPi / 4), 1e-6 * 16'000) << "both edges filleted";
+}
+
 class StoredRoundWordTest : public HollowWordTest {
 protected:
     // The stone's vertical edges (900 long) as {edge, start vertex}.
