@@ -1,5 +1,8 @@
 // The section frame of a picked edge, the host loop of a face, and the turn test of an edge's two faces.
+#include <algorithm>
+#include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "CustomCommand.h"
 #include "HollowVectors.h"
@@ -14,6 +17,7 @@ namespace {
 
 constexpr int kLoopInner = 1;
 constexpr int kLoopNoSurface = 2;
+constexpr int kOnFace = 3;
 
 void Raise(int number)
 {
@@ -25,6 +29,23 @@ Vec3 Normal(int body, int loop, const Vec3& at)
     double p[3] = {at[0], at[1], at[2]}, n[3] = {0, 0, 0};
     raLPntNormal(body, ScHostLoop(body, loop), p, n);
     return {n[0], n[1], n[2]};
+}
+
+// Whether the faces meet in an outer corner: from the middle of the edge a step into the plane of face A, away from
+// face B, lands on face A. Told from the faces themselves, whatever order the kit lists them in.
+bool OuterCorner(int body, int edge, int loopA, int loopB)
+{
+    constexpr double kStep = 1e-3;
+    double p[3] = {0, 0, 0};
+    raEParamPosition(body, edge, 0.5, p);
+    const Vec3 at{p[0], p[1], p[2]};
+    const Vec3 nA = Normal(body, loopA, at), nB = Normal(body, loopB, at);
+    const Vec3 into = Unit(-1.0 * nB + Dot(nB, nA) * nA);
+    const Vec3 q = at + kStep * into;
+    double step[3] = {q[0], q[1], q[2]};
+    const int place = raLPntFace(body, ScHostLoop(body, loopA), step);
+    dbErrCode = 0;
+    return place == kOnFace;
 }
 
 }  // namespace
@@ -83,7 +104,9 @@ int ScEdgeTurn5(const dbElemId& edge, int* turned, double* angle)
         Raise(kErrHollowZeroNormal);
         return 0;
     }
-    const double turn = clGetAngle(nA.data(), nB.data(), tangent.data());
+    // The turn from the first face's normal to the second's: below π at an outer corner, π or more at an inner one.
+    const double between = std::acos(std::clamp(Dot(Unit(nA), Unit(nB)), -1.0, 1.0));
+    const double turn = OuterCorner(body, edge.entity, loopA, loopB) ? between : 2 * std::numbers::pi - between;
     *turned = turn >= std::numbers::pi - dbEps0 ? 1 : 0;
     if (angle)
         *angle = turn;
@@ -125,6 +148,12 @@ int ScHollowFrame(const dbElemId& edge, int loopA, int loopB, bool reversed, dou
     double x[3] = {0, 0, 0}, y[3] = {0, 0, 0};
     clRotateVector(tangent.data(), std::numbers::pi / 4, bisector.data(), x);
     clRotateVector(tangent.data(), -std::numbers::pi / 4, bisector.data(), y);
+    // On an outer corner x leans to face B's normal, on a turned edge to face A's; the faces decide, not the order
+    // the kit lists them in.
+    const Vec3 vx{x[0], x[1], x[2]};
+    const bool outer = OuterCorner(body, edge.entity, loopA, loopB);
+    if ((Dot(vx, nB) < Dot(vx, nA)) == outer)
+        std::swap(x, y);
     int frame = 0;
     prCreFrame(&frame, 0, p, x, y);
     if (dbErrPending() || !frame)

@@ -138,6 +138,54 @@ TEST_F(HollowWordTest, NoUsableEdgeCutsNothing)
     EXPECT_NEAR(Volume(body), kStone, 1e-3);
 }
 
+TEST_F(HollowWordTest, ACoveRunsRoundACircularEdgeAndASectionWiderThanItsRadiusFails)
+{
+    auto column = [] {
+        const int body = BodyOnFrame();
+        Do("#c{Coord[0,0,0]} #r{50} #l{100} #j{1} $Cylind $pop;");
+        for (int e = 1; e <= rbBEdgeNumber(body); ++e) {
+            double a[3], b[3];
+            raEVertexPosition(body, e, a, b);
+            if (rbEType(body, e) == 32 && std::fabs(a[2] - 100) < 1e-6)
+                return std::pair{body, e};
+        }
+        return std::pair{body, 0};
+    };
+    const auto [body, edge] = column();
+    ASSERT_NE(edge, 0);
+    const double before = Volume(body);
+    Do(Edges(body, {edge}) + " " + Reals({0, 0, 0, 0, 10}) + "$Hollow1 $pop;");
+    // The quarter disc turned round the axis at its centroid (Pappus).
+    const double removed = 25 * kPi * 2 * kPi * (50 - 40 / (3 * kPi));
+    EXPECT_NEAR(before - Volume(body), removed, removed * 1e-4);
+
+    const auto [other, top] = column();
+    Fails(Edges(other, {top}) + " " + Reals({5, 5, 0, 0, 60}) + "$Hollow1;", 3897);
+    EXPECT_NEAR(Volume(other), before, before * 1e-9);
+}
+
+TEST_F(HollowWordTest, TheWordLeavesNoWorkBodyFrameOrModeBehind)
+{
+    auto liveBodies = [] {
+        int live = 0;
+        for (int b = 1; b <= rbMBodyNumber(rbMCurrent()); ++b)
+            live += rbBInStatus(b) == 1;
+        dbErrCode = 0;
+        return live;
+    };
+    const int body = BlockBody();
+    const int edge = EdgesAt(body, 900, 600)[0];
+    const int bodies = liveBodies(), frame = rbFCurrent(), mode = rbGetMcMode();
+    Do(Edges(body, {edge}) + " " + Reals({5, 5, 0, 0, 10}) + "$Hollow1 $pop;");
+    const int bottom = EdgesAt(body, 0, 600)[0];
+    int start = 0, end = 0;
+    rbEVertex(body, bottom, &start, &end);
+    Fails(Picks(body, {{bottom, end}}) + " #K{10} " + Reals({5, 5, 0, 0, 10}) + "[ ] $Hollow4;", 2007);
+    EXPECT_EQ(liveBodies(), bodies);
+    EXPECT_EQ(rbFCurrent(), frame);
+    EXPECT_EQ(rbGetMcMode(), mode);
+}
+
 // $Hollow5 on one edge: mode, five values, the marked vertices and their trim distances.
 std::string Hollow5(int body, int edge, int vertex, int mode, double e, const std::string& marks, const std::string& trims)
 {
