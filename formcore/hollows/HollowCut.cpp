@@ -60,54 +60,15 @@ void CheckRecords(int listType, std::vector<Record>& records, bool linesAndArcsO
     }
 }
 
-// The records in the order of the loops of their faces: for each record in turn, each of its two loops is walked
-// in loop order and the records on its edges are taken as they come (the first loop only when it holds a later
-// record).
-std::vector<Record> FaceOrder(std::vector<Record> records)
+std::vector<Record> Ordered(const std::vector<Record>& records, int mode)
 {
-    std::vector<Record> ordered;
-    auto takeLoop = [&](size_t from, int body, int loop, bool onlyWithLater) {
-        int count = 0;
-        int* pairs = rbLEdgeVertex(body, loop, &count);
-        bool later = !onlyWithLater;
-        for (int k = 0; k < count && !later; ++k)
-            for (size_t j = from + 1; j < records.size() && !later; ++j)
-                later = !Cleared(records[j]) && records[j].edge.body == body && records[j].edge.entity == pairs[2 * k];
-        for (int k = 0; k < count && later; ++k)
-            for (size_t j = from; j < records.size(); ++j)
-                if (!Cleared(records[j]) && records[j].edge.body == body && records[j].edge.entity == pairs[2 * k]) {
-                    ordered.push_back(records[j]);
-                    records[j].edge.body = records[j].edge.entity = 0;
-                    break;
-                }
-        db_Free(pairs);
-    };
-    for (size_t i = 0; i < records.size(); ++i) {
-        if (Cleared(records[i]))
-            continue;
-        const int body = records[i].edge.body;
-        int first = 0, second = 0;
-        rbELoop(body, records[i].edge.entity, &first, &second);
-        takeLoop(i, body, first, true);
-        takeLoop(i, body, second, false);
-        if (!Cleared(records[i])) {
-            ordered.push_back(records[i]);
-            records[i].edge.body = records[i].edge.entity = 0;
-        }
-    }
-    dbErrCode = 0;
-    return ordered;
-}
-
-std::vector<Record> Ordered(std::vector<Record> records, int mode)
-{
-    if (mode > kFaceOrderModes)
-        return FaceOrder(std::move(records));
-    std::vector<Record> kept;
+    std::vector<dbElemId> picks;
     for (const Record& r : records)
-        if (!Cleared(r))
-            kept.push_back(r);
-    return kept;
+        picks.push_back(r.edge);
+    std::vector<Record> ordered;
+    for (const int i : HollowWorkOrder(picks, mode))
+        ordered.push_back(records[size_t(i)]);
+    return ordered;
 }
 
 std::vector<int> ShellsOf(int body)
@@ -328,11 +289,59 @@ int FailKeepingStone(int stone, int body)
 
 }  // namespace
 
+std::vector<int> HollowWorkOrder(const std::vector<dbElemId>& picks, int mode)
+{
+    auto cleared = [](const dbElemId& pick) { return pick.body == 0 && pick.entity == 0; };
+    std::vector<int> order;
+    if (mode <= kFaceOrderModes) {
+        for (size_t i = 0; i < picks.size(); ++i)
+            if (!cleared(picks[i]))
+                order.push_back(int(i));
+        return order;
+    }
+    std::vector<bool> taken(picks.size(), false);
+    auto waiting = [&](size_t j, int body, int edge) {
+        return !taken[j] && !cleared(picks[j]) && picks[j].body == body && picks[j].entity == edge;
+    };
+    // Each loop is walked in loop order and the waiting picks on its edges taken as they come; the first loop of a
+    // pick only when it holds a later pick.
+    auto takeLoop = [&](size_t from, int body, int loop, bool onlyWithLater) {
+        int count = 0;
+        int* pairs = rbLEdgeVertex(body, loop, &count);
+        bool walk = !onlyWithLater;
+        for (int k = 0; k < count && !walk; ++k)
+            for (size_t j = from + 1; j < picks.size() && !walk; ++j)
+                walk = waiting(j, body, pairs[2 * k]);
+        for (int k = 0; k < count && walk; ++k)
+            for (size_t j = from; j < picks.size(); ++j)
+                if (waiting(j, body, pairs[2 * k])) {
+                    taken[j] = true;
+                    order.push_back(int(j));
+                    break;
+                }
+        db_Free(pairs);
+    };
+    for (size_t i = 0; i < picks.size(); ++i) {
+        if (taken[i] || cleared(picks[i]))
+            continue;
+        int first = 0, second = 0;
+        rbELoop(picks[i].body, picks[i].entity, &first, &second);
+        takeLoop(i, picks[i].body, first, true);
+        takeLoop(i, picks[i].body, second, false);
+        if (!taken[i]) {
+            taken[i] = true;
+            order.push_back(int(i));
+        }
+    }
+    dbErrCode = 0;
+    return order;
+}
+
 int ScHollowCut(int listType, dbElemId* edges, int count, const HollowValues& values, const MarkedVertices& marks)
 {
     std::vector<Record> records = Records(edges, count, &values, false);
     CheckRecords(listType, records, true);
-    const std::vector<Record> ordered = Ordered(std::move(records), values.mode);
+    const std::vector<Record> ordered = Ordered(records, values.mode);
     if (ordered.empty())
         return ReturnEmpty(count > 0 ? edges[count - 1].body : 0);
     WorkBodies work;
@@ -352,7 +361,7 @@ int ScHollowCut5(int listType, dbElemId* edges, int count, const HollowValues* v
     std::vector<Record> records = Records(edges, count, values, true);
     CheckRecords(listType, records, false);
     const int firstMode = count > 0 ? values[0].mode : 0;
-    const std::vector<Record> ordered = Ordered(std::move(records), firstMode);
+    const std::vector<Record> ordered = Ordered(records, firstMode);
     if (ordered.empty())
         return ReturnEmpty(count > 0 ? edges[count - 1].body : 0);
     WorkBodies work;

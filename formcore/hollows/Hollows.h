@@ -5,6 +5,8 @@
 // picked with the edge or 0. Builders report failure through the kit error word and return 0.
 #pragma once
 
+#include <vector>
+
 #include "KitCore.h"
 
 // Error numbers of the hollow builders.
@@ -49,6 +51,10 @@ int ScHollowSweep(const dbElemId& edge, const HollowValues& values, int scratch,
                   const MarkedVertices& marks, int* marked);
 int ScHollowSweep5(const dbElemId& edge, const HollowValues& values, int scratch, int target,
                    const MarkedVertices& marks, int* marked);
+
+// The order in which the drivers work the checked picks (a cleared pick has body and edge 0 and is left out), as
+// indices into the list: above mode 20 along the loops of their faces, otherwise as picked.
+std::vector<int> HollowWorkOrder(const std::vector<dbElemId>& picks, int mode);
 
 // The drivers: the picked edges cut (or, on turned edges, filled) and the changed stone's shells returned as one
 // shell list. The result handle, or 0.

@@ -1,9 +1,11 @@
 #include "CustomWordSession.h"
+#include "Hollows.h"
 
 #include "KitErrors.h"
 #include "KitFeatures.h"
 #include "KitModel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -186,6 +188,35 @@ TEST_F(HollowWordTest, TheWordLeavesNoWorkBodyFrameOrModeBehind)
     EXPECT_EQ(rbGetMcMode(), mode);
 }
 
+TEST_F(HollowWordTest, OgeesAreWorkedInTheLoopOrderOfTheirFace)
+{
+    const int body = BlockBody();
+    const std::vector<int> top = EdgesAt(body, 900);
+    // The top face: the loop whose edges are the four top edges, in its own order.
+    std::vector<int> loopOrder;
+    for (int loop = 1; loop <= rbBLoopNumber(body) && loopOrder.empty(); ++loop) {
+        int count = 0;
+        int* pairs = rbLEdgeVertex(body, loop, &count);
+        std::vector<int> edges;
+        for (int k = 0; k < count; ++k)
+            edges.push_back(pairs[2 * k]);
+        db_Free(pairs);
+        if (count == 4 && std::is_permutation(edges.begin(), edges.end(), top.begin()))
+            loopOrder = edges;
+    }
+    ASSERT_EQ(loopOrder.size(), 4u);
+    std::vector<dbElemId> picks;
+    for (const int i : {2, 0, 3, 1})
+        picks.push_back({17, rbMCurrent(), body, loopOrder[size_t(i)], 0});
+    std::vector<int> worked;
+    for (const int i : HollowWorkOrder(picks, 21))
+        worked.push_back(picks[size_t(i)].entity);
+    EXPECT_EQ(worked, loopOrder);
+    EXPECT_EQ(HollowWorkOrder(picks, 2), (std::vector<int>{0, 1, 2, 3})) << "lower modes keep the picked order";
+    picks[1].body = picks[1].entity = 0;
+    EXPECT_EQ(HollowWorkOrder(picks, 2), (std::vector<int>{0, 2, 3})) << "a cleared pick is left out";
+}
+
 // $Hollow5 on one edge: mode, five values, the marked vertices and their trim distances.
 std::string Hollow5(int body, int edge, int vertex, int mode, double e, const std::string& marks, const std::string& trims)
 {
@@ -228,6 +259,42 @@ TEST_F(HollowWordTest, ATrimmedMarkedEndStartsTheCutAwayFromTheVertex)
             EXPECT_FALSE(inStone(50)) << "the whole edge is cut";
         EXPECT_FALSE(inStone(300));
         EXPECT_FALSE(inStone(550));
+    }
+}
+
+TEST_F(HollowWordTest, EllipticAndSteppedSectionsRemoveTheirArea)
+{
+    const struct {
+        int mode;
+        std::initializer_list<double> values;  // A, B, C, D, E
+        double area;                           // of the section, -1: an ogee, within its A x B box
+    } cases[] = {
+        {5, {0, 0, 10, 6, 0}, 15 * kPi},
+        {6, {5, 5, 10, 6, 0}, 165 - 15 * kPi},
+        {8, {5, 5, 5, 5, 0}, 75},
+        {11, {4, 6, 0, 0, 0}, 76 - 13 * kPi},  // 10 x 10 less the 6 x 4 corner and two quarter discs
+        {21, {12, 8, 0, 0, 0}, -1},
+        {24, {12, 8, 4, 3, 0}, -1},
+        {27, {12, 8, 4, 3, 0}, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        const int body = BlockBody();
+        const int edge = EdgesAt(body, 900, 600)[0];
+        int start = 0, end = 0;
+        rbEVertex(body, edge, &start, &end);
+        const std::vector<double> v(c.values);
+        std::string text = Picks(body, {{edge, end}}) + " [ #K{" + std::to_string(c.mode) + "} ] ";
+        for (const double value : v)
+            text += "[ #W{" + std::to_string(value) + "} ] ";
+        Do(text + "[ ] [ ] $Hollow5 $pop;");
+        const double removed = kStone - Volume(body);
+        if (c.area > 0) {
+            EXPECT_NEAR(removed, 600 * c.area, 600 * c.area * 1e-6);
+        } else {
+            EXPECT_GT(removed, 600 * 0.1 * v[0] * v[1]);
+            EXPECT_LT(removed, 600 * 0.9 * v[0] * v[1]);
+        }
     }
 }
 
