@@ -20,32 +20,6 @@ constexpr int kFillet = 33;
 constexpr int kShellListFlag = 2;
 constexpr int kConstantSize = 2;
 
-bool Marked(const MarkedVertices& marks, int body, int vertex, double* trim)
-{
-    for (int i = 0; i < marks.count; ++i)
-        if (marks.vertices[i]->body == body && marks.vertices[i]->entity == vertex) {
-            *trim = marks.trims ? marks.trims[i] : 0.0;
-            return true;
-        }
-    return false;
-}
-
-// The edge joining the two vertices: the first edge listed at both.
-int EdgeBetween(int body, int v1, int v2)
-{
-    int count = 0;
-    int* pairs = rbVEdgeLoop(body, v1, &count);
-    int found = 0;
-    for (int i = 0; i < count && !found; ++i) {
-        int a = 0, b = 0;
-        rbEVertex(body, pairs[2 * i], &a, &b);
-        if ((a == v1 && b == v2) || (a == v2 && b == v1))
-            found = pairs[2 * i];
-    }
-    db_Free(pairs);
-    return found;
-}
-
 // The size growing as r·t·(2 − t) from 0 to r.
 struct SizeFunction {
     void* f = nullptr;
@@ -103,8 +77,8 @@ int ScHollowRound(const dbElemId* edges, int count, const double* sizes, const M
         int start = 0, end = 0;
         rbEVertex(body, edge, &start, &end);
         double trimStart = 0, trimEnd = 0;
-        const bool startMarked = Marked(marks, body, start, &trimStart);
-        const bool endMarked = Marked(marks, body, end, &trimEnd);
+        const bool startMarked = MarkedVertex(marks, body, start, &trimStart);
+        const bool endMarked = MarkedVertex(marks, body, end, &trimEnd);
         if (startMarked && std::fabs(trimStart) > dbEps)
             CutOff(body, edge, start, end, trimStart);
         if (endMarked && std::fabs(trimEnd) > dbEps)

@@ -38,35 +38,6 @@ void Raise(int number)
     dbErrCode = CustomErrorWord(number);
 }
 
-bool Listed(const MarkedVertices& marks, int body, int vertex, double* trim)
-{
-    for (int i = 0; i < marks.count; ++i) {
-        const dbElemId& v = *marks.vertices[i];
-        if (v.body == body && v.entity == vertex) {
-            if (trim)
-                *trim = marks.trims ? marks.trims[i] : 0.0;
-            return true;
-        }
-    }
-    return false;
-}
-
-// The edge joining the two vertices: the first edge listed at both.
-int EdgeBetween(int body, int v1, int v2)
-{
-    int count = 0;
-    int* pairs = rbVEdgeLoop(body, v1, &count);
-    int found = 0;
-    for (int i = 0; i < count && !found; ++i) {
-        int a = 0, b = 0;
-        rbEVertex(body, pairs[2 * i], &a, &b);
-        if ((a == v1 && b == v2) || (a == v2 && b == v1))
-            found = pairs[2 * i];
-    }
-    db_Free(pairs);
-    return found;
-}
-
 Vec3 FrameAxis(const dbMatrix m, int row)
 {
     return {m[4 * row], m[4 * row + 1], m[4 * row + 2]};
@@ -458,8 +429,8 @@ int Build(const dbElemId& pick, const HollowValues& values, int scratch, int tar
     if (!Orient(pick, values.mode, generation, cut))
         return 0;
     double trimStart = 0, trimEnd = 0;
-    cut.startMarked = Listed(marks, cut.body, cut.start, &trimStart);
-    cut.endMarked = Listed(marks, cut.body, cut.end, &trimEnd);
+    cut.startMarked = MarkedVertex(marks, cut.body, cut.start, &trimStart);
+    cut.endMarked = MarkedVertex(marks, cut.body, cut.end, &trimEnd);
     if (generation == Generation::Later && marks.trims) {
         const bool endMarked = cut.endMarked;
         const int originalEnd = cut.end;
@@ -550,6 +521,33 @@ int Build(const dbElemId& pick, const HollowValues& values, int scratch, int tar
 }
 
 }  // namespace
+
+bool MarkedVertex(const MarkedVertices& marks, int body, int vertex, double* trim)
+{
+    for (int i = 0; i < marks.count; ++i) {
+        const dbElemId& v = *marks.vertices[i];
+        if (v.body == body && v.entity == vertex) {
+            *trim = marks.trims ? marks.trims[i] : 0.0;
+            return true;
+        }
+    }
+    return false;
+}
+
+int EdgeBetween(int body, int v1, int v2)
+{
+    int count = 0;
+    int* pairs = rbVEdgeLoop(body, v1, &count);
+    int found = 0;
+    for (int i = 0; i < count && !found; ++i) {
+        int a = 0, b = 0;
+        rbEVertex(body, pairs[2 * i], &a, &b);
+        if ((a == v1 && b == v2) || (a == v2 && b == v1))
+            found = pairs[2 * i];
+    }
+    db_Free(pairs);
+    return found;
+}
 
 int ScHollowSweep(const dbElemId& edge, const HollowValues& values, int scratch, int target,
                   const MarkedVertices& marks, int* marked)

@@ -65,5 +65,11 @@ int ScHollowCut5(int listType, dbElemId* edges, int count, const HollowValues* v
 // rounding fading in from a trimmed distance at marked vertices. An empty shell list, or 0.
 int ScHollowRound(const dbElemId* edges, int count, const double* sizes, const MarkedVertices& marks, int mode);
 
+// Whether the vertex is marked (same body); *trim gets its trim distance (0 without trim distances).
+bool MarkedVertex(const MarkedVertices& marks, int body, int vertex, double* trim);
+
+// The edge joining the two vertices: the first edge listed at both, 0 for none.
+int EdgeBetween(int body, int v1, int v2);
+
 // The list type of a list of plain edges, whose picked vertices are cleared.
 constexpr int kPlainEdgeList = 0x80C2;
