@@ -166,6 +166,18 @@ TEST_F(HollowWordTest, ACoveRunsRoundACircularEdgeAndASectionWiderThanItsRadiusF
     EXPECT_NEAR(Volume(other), before, before * 1e-9);
 }
 
+TEST_F(HollowWordTest, AnEdgeBesideAFaceWithoutSurfaceFails)
+{
+    // A sheet's edge has its free boundary on one side.
+    const int body = BodyOnFrame();
+    Do("[ " + Coord(-10, -10, 0) + " " + Coord(10, -10, 0) + " " + Coord(10, 10, 0) + " " + Coord(-10, 10, 0) +
+       " ] $sfPlane $pop $pop;");
+    const std::vector<int> edges = EdgesAt(body, 0, 20);
+    ASSERT_FALSE(edges.empty());
+    Fails(Edges(body, {edges[0]}) + " " + Reals({5, 5, 0, 0, 0}) + "$Hollow1;", 2308);
+    Fails(Edges(body, {edges[0]}) + " " + Reals({5, 5, 0, 0, 10}) + "$Hollow1;", 2308);  // the ovolo's turn test
+}
+
 TEST_F(HollowWordTest, TheWordLeavesNoWorkBodyFrameOrModeBehind)
 {
     auto liveBodies = [] {
