@@ -1,9 +1,11 @@
 // The drivers of the hollow words: the picked edges checked and ordered, a cutting solid (or, on a turned edge, a
 // filling piece) built for each in work bodies, the stone's shells filled and cut, and returned as one shell list.
 #include <algorithm>
+#include <numbers>
 #include <vector>
 
 #include "CustomCommand.h"
+#include "HollowVectors.h"
 #include "Hollows.h"
 #include "ShellBooleans.h"
 #include "StoneWork.h"
@@ -189,12 +191,16 @@ int FillMode(int mode)
     return mode == 3 ? 4 : mode + 1;
 }
 
-using Sweep = int (*)(const dbElemId&, const HollowValues&, int, int, const MarkedVertices&, int*);
-
 // The cut or filling piece of one record: a piece goes to the pieces body, a cut to the cuts body. In mode 3 with a
 // marked end the cut is combined with a second build (the true ovolo, or the corner piece taken away).
-bool BuildRecord(const Record& r, WorkBodies& work, const MarkedVertices& marks, Sweep sweep, bool later)
+bool BuildRecord(const Record& r, WorkBodies& work, const MarkedVertices& marks, bool later,
+                 const CornerCodes& corners)
 {
+    auto sweep = [&](const dbElemId& edge, const HollowValues& values, int scratch, int target,
+                     const MarkedVertices& vertices, int* marked, const CornerCodes& codes) {
+        return later ? ScHollowSweep5(edge, values, scratch, target, vertices, marked, codes)
+                     : ScHollowSweep(edge, values, scratch, target, vertices, marked);
+    };
     int marked = 0;
     if (TurnedModes(r.values.mode)) {
         int turned = 0;
@@ -204,17 +210,17 @@ bool BuildRecord(const Record& r, WorkBodies& work, const MarkedVertices& marks,
             HollowValues fill = r.values;
             fill.mode = FillMode(r.values.mode);
             return sweep(r.edge, fill, work.stone.Body(), work.pieces.Body(), later ? marks : MarkedVertices{},
-                         &marked) != 0 || BuildFailed();
+                         &marked, CornerCodes{}) != 0 || BuildFailed();
         }
     }
-    if (!sweep(r.edge, r.values, work.stone.Body(), work.current.Body(), marks, &marked))
+    if (!sweep(r.edge, r.values, work.stone.Body(), work.current.Body(), marks, &marked, corners))
         return BuildFailed();
     if (r.values.mode == 3 && marked) {
         HollowValues second = r.values;
         if (later)
             second.mode = -3;
         int unused = 0;
-        if (!sweep(r.edge, second, work.stone.Body(), work.second.Body(), MarkedVertices{}, &unused))
+        if (!sweep(r.edge, second, work.stone.Body(), work.second.Body(), MarkedVertices{}, &unused, CornerCodes{}))
             return BuildFailed();
         int* shells = nullptr;
         int count = 0;
@@ -232,6 +238,66 @@ bool BuildRecord(const Record& r, WorkBodies& work, const MarkedVertices& marks,
             break;
     }
     return !dbErrPending();
+}
+
+Vec3 FaceNormalAt(int body, int loop, const double at[3])
+{
+    double p[3] = {at[0], at[1], at[2]}, n[3] = {0, 0, 0};
+    raLPntNormal(body, ScHostLoop(body, loop), p, n);
+    return {n[0], n[1], n[2]};
+}
+
+Vec3 EdgeTangent(int body, int edge, double t)
+{
+    double d[3] = {0, 0, 0};
+    raEParamDeriv(body, edge, t, d);
+    return Unit(Vec3{d[0], d[1], d[2]});
+}
+
+// The corner code of one end of a record: how the other picked edges at that vertex meet it.
+int CornerCode(const Record& self, bool atEnd, const std::vector<Record>& ordered)
+{
+    const int body = self.edge.body, edge = self.edge.entity;
+    int start = 0, end = 0, faceA = 0, faceB = 0;
+    rbEVertex(body, edge, &start, &end);
+    rbELoop(body, edge, &faceA, &faceB);
+    const int vertex = atEnd ? end : start;
+    double at[3] = {0, 0, 0};
+    rbVPosition(body, vertex, at);
+    const bool straight = rbEType(body, edge) == dbCurveLine;
+    for (const Record& other : ordered) {
+        if (&other == &self || other.edge.body != body || other.edge.entity == edge)
+            continue;
+        int otherStart = 0, otherEnd = 0;
+        rbEVertex(body, other.edge.entity, &otherStart, &otherEnd);
+        if (otherStart != vertex && otherEnd != vertex)
+            continue;
+        if (straight && rbEType(body, other.edge.entity) != dbCurveLine)
+            return 0;
+        int otherA = 0, otherB = 0;
+        rbELoop(body, other.edge.entity, &otherA, &otherB);
+        auto among = [&](int face) { return face == otherA || face == otherB; };
+        int code = (among(faceB) ? kSecondFaceShared : 0) + (among(faceA) ? kFirstFaceShared : 0);
+        const Vec3 nA = FaceNormalAt(body, faceA, at), nB = FaceNormalAt(body, faceB, at);
+        if (code == 0) {
+            const Vec3 n1 = FaceNormalAt(body, otherA, at), n2 = FaceNormalAt(body, otherB, at);
+            auto sameAsOther = [&](const Vec3& n) { return clSameVector(n.data(), n1.data()) || clSameVector(n.data(), n2.data()); };
+            code = (sameAsOther(nB) ? kSecondFaceShared : 0) + (sameAsOther(nA) ? kFirstFaceShared : 0);
+        }
+        if (code == 0)
+            return kUnsharedFaces;
+        if (code == kSecondFaceShared + kFirstFaceShared)
+            return 0;
+        // The code stands where the neighbour turns back past the edge about the shared face: a reflex corner.
+        const Vec3 own = EdgeTangent(body, edge, atEnd ? 1.0 : 0.0);
+        const Vec3 theirs = otherStart == vertex ? -1.0 * EdgeTangent(body, other.edge.entity, 0.0)
+                                                 : EdgeTangent(body, other.edge.entity, 1.0);
+        const Vec3 reference = code == kSecondFaceShared ? nB : -1.0 * nA;
+        if (clGetAngle(own.data(), theirs.data(), reference.data()) > std::numbers::pi)
+            return code;
+    }
+    dbErrCode = 0;
+    return kNoNeighbour;
 }
 
 std::vector<Record> Records(const dbElemId* edges, int count, const HollowValues* values, bool perEdge)
@@ -346,7 +412,7 @@ int ScHollowCut(int listType, dbElemId* edges, int count, const HollowValues& va
         return ReturnEmpty(count > 0 ? edges[count - 1].body : 0);
     WorkBodies work;
     for (const Record& r : ordered)
-        if (!BuildRecord(r, work, marks, ScHollowSweep, false))
+        if (!BuildRecord(r, work, marks, false, CornerCodes{}))
             return 0;
     const int body = ordered.back().edge.body;
     GatherStone(ordered, work.stone.Body());
@@ -366,7 +432,7 @@ int ScHollowCut5(int listType, dbElemId* edges, int count, const HollowValues* v
         return ReturnEmpty(count > 0 ? edges[count - 1].body : 0);
     WorkBodies work;
     for (const Record& r : ordered)
-        if (!BuildRecord(r, work, marks, ScHollowSweep5, true))
+        if (!BuildRecord(r, work, marks, true, {CornerCode(r, false, ordered), CornerCode(r, true, ordered)}))
             return 0;
     const int body = ordered.back().edge.body;
     GatherStone(ordered, work.stone.Body());

@@ -265,6 +265,63 @@ std::vector<ProfileCurve> ProfileOutline(const Profile& profile, double toleranc
     return outline;
 }
 
+std::optional<Profile> ProfileEndSection(const Profile& full, int mode)
+{
+    const std::vector<ProfilePoint>& p = full.points;
+    Profile end;
+    end.closing = full.closing;
+    end.extra = full.extra;
+    switch (mode) {
+    case 1: {
+        // The walls cut back to the face planes.
+        const ProfilePoint p2 = p[2], p3 = p[3], p4 = p[4];
+        const ProfilePoint wall =
+            std::fabs(p2.y - p3.y) > 0 ? ProfilePoint{p3.x + (p2.x - p3.x) * (0 - p3.y) / (p2.y - p3.y), 0}
+                                       : ProfilePoint{p2.x, 0};
+        const ProfilePoint floor =
+            std::fabs(p4.x - p3.x) > 0 ? ProfilePoint{0, p3.y + (p4.y - p3.y) * (0 - p3.x) / (p4.x - p3.x)}
+                                       : ProfilePoint{0, p4.y};
+        end.points = {p[0], wall, p3, floor};
+        end.closing = {};
+        ProfileCurve close;
+        close.points[0] = floor;
+        close.points[1] = p[0];
+        end.closing.push_back(close);
+        return end;
+    }
+    case 2:
+    case 5:
+    case 7:
+    case 9:
+    case 11:
+    case 21:
+    case 22:
+    case 23:
+    case 24:
+    case 25:
+    case 26:
+        end.points = {p[0], p[3], p[6]};
+        return end;
+    case 27:
+    case 28:
+    case 29:
+        end.points = {p[0], p[3], {p[5].x, 0}, p[6], p[7]};
+        return end;
+    case 3:
+    case 6:
+    case 8:
+        end.points = {p[0], {0, p[1].y}, p[3], {p[5].x, 0}, p[6]};
+        return end;
+    default:
+        return std::nullopt;
+    }
+}
+
+ProfilePoint ProfileTurnPoint(const Profile& full, int mode)
+{
+    return mode == 1 ? full.points[0] : full.points[3];
+}
+
 double ProfileRoundingRadius(const ProfileInput& in)
 {
     constexpr double kShortfall = 0.002;

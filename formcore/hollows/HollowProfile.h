@@ -62,5 +62,12 @@ ProfileResult HollowProfileTable(const ProfileInput& in);
 // within the tolerance left out) as lines, then the closing curves, each oriented to start where the last ended.
 std::vector<ProfileCurve> ProfileOutline(const Profile& profile, double tolerance);
 
+// The part of the section on the stone's side of both face planes, closed by the mode's closing curve: the section
+// of an end piece that turns the cut round a corner. None for modes without one (4, -3 and modes without profile).
+std::optional<Profile> ProfileEndSection(const Profile& full, int mode);
+
+// The point the end pieces turn about: P0 in mode 1, P3 otherwise.
+ProfilePoint ProfileTurnPoint(const Profile& full, int mode);
+
 // The radius with which a marked end of the cut is rounded (and the sweep pieces of a free curve are counted).
 double ProfileRoundingRadius(const ProfileInput& in);

@@ -2,6 +2,8 @@
 // section laid out in its frame; swept along a copy of the edge; its marked ends rounded; moved into the target.
 #include <algorithm>
 #include <cmath>
+#include <numbers>
+#include <optional>
 #include <vector>
 
 #include "CustomCommand.h"
@@ -66,6 +68,7 @@ struct CutEdge {
     int loopA = 0, loopB = 0;  // the faces beside it after the orientation
     bool reversed = false;     // travel runs from its end to its start
     bool startMarked = false, endMarked = false;
+    bool flipped = false;      // a trim left the edge running the other way
     int curveKind = 0;
 };
 
@@ -143,6 +146,7 @@ bool TrimEnd(CutEdge& cut, bool atStart, double distance)
     if (flipped) {
         std::swap(cut.startMarked, cut.endMarked);
         cut.reversed = !cut.reversed;
+        cut.flipped = !cut.flipped;
     }
     rbELoop(cut.body, cut.edge, &cut.loopA, &cut.loopB);
     return true;
@@ -402,6 +406,74 @@ int SweepAlong(const CutEdge& cut, int scratch, int sectionFace, const ProfileIn
     return solid;
 }
 
+// The corner codes as they stand at the ends of the cut edge: none at a marked end; a trim that turned the edge
+// round exchanges the ends and the face sides.
+CornerCodes CodesAtEnds(const CutEdge& cut, CornerCodes codes)
+{
+    auto side = [](int code) { return code == kSecondFaceShared ? kFirstFaceShared
+                                    : code == kFirstFaceShared ? kSecondFaceShared : code; };
+    if (cut.flipped)
+        codes = {side(codes.end), side(codes.start)};
+    if (cut.startMarked)
+        codes.start = 0;
+    if (cut.endMarked)
+        codes.end = 0;
+    return codes;
+}
+
+// Where a picked neighbour shares a face with the edge at a corner that turns outward, the end section turned a
+// quarter turn about the shared face's normal through the section's turn point, beyond the end: the cut goes round
+// the corner. A turn the kit cannot make adds nothing.
+void TurnCorner(const CutEdge& cut, int scratch, int target, const Profile& profile, int mode, bool atEnd, int code,
+                std::vector<int>& frames)
+{
+    const std::optional<Profile> section = ProfileEndSection(profile, mode);
+    if (!section)
+        return;
+    const dbElemId edge{0, 0, cut.body, cut.edge, 0};
+    const double t = atEnd ? 1.0 : 0.0;
+    const int frame = ScHollowFrame(edge, cut.loopA, cut.loopB, false, t, scratch);
+    if (!frame) {
+        dbErrCode = 0;
+        return;
+    }
+    frames.push_back(frame);
+    double d[3] = {0, 0, 0};
+    raEParamDeriv(cut.body, cut.edge, t, d);
+    const FrameAxes axes(frame);
+    const Vec3 beyond = (atEnd ? 1.0 : -1.0) * axes.Direction(Vec3{d[0], d[1], d[2]});
+    const ProfilePoint turn = ProfileTurnPoint(profile, mode);
+    Vec3 centre{0, 0, 0};
+    for (const ProfilePoint& p : section->points)
+        centre = centre + (1.0 / double(section->points.size())) * Vec3{p.x, p.y, 0};
+    Vec3 direction = code == kSecondFaceShared ? Vec3{1, 0, 0} : Vec3{0, 1, 0};
+    if (Dot(Cross(direction, centre - Vec3{turn.x, turn.y, 0}), beyond) < 0)
+        direction = -1.0 * direction;
+
+    int current = frame, previous = 0;
+    prChgFrame(&current, &previous);
+    SectionWire wire;
+    if (BuildSectionWire(scratch, *section, mode, false, wire)) {
+        double point[3] = {turn.x, turn.y, 0}, axis[3] = {direction[0], direction[1], direction[2]};
+        moRvlSection(scratch, wire.face, point, axis, std::numbers::pi / 2, std::numbers::pi / 2, 32);
+    }
+    prChgFrame(&previous, &current);
+    if (dbErrPending()) {
+        dbErrCode = 0;
+        return;
+    }
+    while (const int solid = SolidShellOf(scratch)) {
+        if (gmIsShNegate(scratch, solid) == 1)
+            prNegate(scratch, solid);
+        int moved = 0, element = solid;
+        prAdd(target, scratch, &moved, &element);
+        if (dbErrPending()) {
+            dbErrCode = 0;
+            return;
+        }
+    }
+}
+
 // Deletes what the builder left in the scratch body and its frames.
 void ClearScratch(int scratch, const std::vector<int>& frames)
 {
@@ -419,7 +491,7 @@ void ClearScratch(int scratch, const std::vector<int>& frames)
 }
 
 int Build(const dbElemId& pick, const HollowValues& values, int scratch, int target, const MarkedVertices& marks,
-          int* marked, Generation generation)
+          int* marked, Generation generation, const CornerCodes& corners)
 {
     if (rbEStatus(pick.body, pick.entity) != 1) {
         dbErrCode = 0;
@@ -516,6 +588,13 @@ int Build(const dbElemId& pick, const HollowValues& values, int scratch, int tar
     prAdd(target, scratch, &moved, &element);
     if (dbErrPending())
         return 0;
+    ClearScratch(scratch, {});
+    const CornerCodes codes = CodesAtEnds(cut, corners);
+    for (const bool atEnd : {false, true}) {
+        const int code = atEnd ? codes.end : codes.start;
+        if (code == kSecondFaceShared || code == kFirstFaceShared)
+            TurnCorner(cut, scratch, target, *table.profile, in.mode, atEnd, code, frames);
+    }
     ClearScratch(scratch, frames);
     return 1;
 }
@@ -552,11 +631,11 @@ int EdgeBetween(int body, int v1, int v2)
 int ScHollowSweep(const dbElemId& edge, const HollowValues& values, int scratch, int target,
                   const MarkedVertices& marks, int* marked)
 {
-    return Build(edge, values, scratch, target, marks, marked, Generation::First);
+    return Build(edge, values, scratch, target, marks, marked, Generation::First, {});
 }
 
 int ScHollowSweep5(const dbElemId& edge, const HollowValues& values, int scratch, int target,
-                   const MarkedVertices& marks, int* marked)
+                   const MarkedVertices& marks, int* marked, const CornerCodes& corners)
 {
-    return Build(edge, values, scratch, target, marks, marked, Generation::Later);
+    return Build(edge, values, scratch, target, marks, marked, Generation::Later, corners);
 }

@@ -310,6 +310,52 @@ TEST_F(HollowWordTest, EllipticAndSteppedSectionsRemoveTheirArea)
     }
 }
 
+TEST_F(HollowWordTest, ARebateGoesRoundAReflexCornerOfTheTop)
+{
+    // An L-shaped stone: its top has a reflex corner at (150, 75, 900) between an edge 450 long along y = 75 and one
+    // 150 long along x = 150.
+    auto stone = [] {
+        const int body = BlockBody();
+        BodyOnFrame();
+        Do("#c{Coord[225,150,0]} #l{150} #l{150} #l{900} $Block $pop;");
+        Do(BodyId(body) + " " + BodyId(rbBCurrent()) + " $union2 $pop;");
+        std::vector<std::pair<int, int>> picks;  // the two edges, each with its end vertex
+        for (const double length : {450.0, 150.0})
+            for (const int e : EdgesAt(body, 900, length)) {
+                double a[3], b[3];
+                raEVertexPosition(body, e, a, b);
+                const bool atCorner = (std::fabs(a[0] - 150) < 1e-6 && std::fabs(a[1] - 75) < 1e-6) ||
+                                      (std::fabs(b[0] - 150) < 1e-6 && std::fabs(b[1] - 75) < 1e-6);
+                const bool onTheOutline = std::max(a[1], b[1]) > 224 || std::min(a[0], b[0]) < -299;
+                int v1 = 0, v2 = 0;
+                rbEVertex(body, e, &v1, &v2);
+                if (atCorner && onTheOutline)
+                    picks.push_back({e, v2});
+            }
+        return std::pair{body, picks};
+    };
+    const struct {
+        size_t edges;
+        double removed;
+    } cases[] = {{1, 45'000}, {2, 60'000 + 250 * kPi}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.edges);
+        const auto [body, picks] = stone();
+        ASSERT_EQ(picks.size(), 2u);
+        const double before = Volume(body);
+        std::string list = "[ ", modes = "[ ", zeros = "[ ", sizes = "[ ";
+        for (size_t i = 0; i < c.edges; ++i) {
+            list += Id("J", "JID", {body, picks[i].first, picks[i].second}) + " ";
+            modes += "#K{1} ";
+            zeros += "#W{0} ";
+            sizes += "#W{10} ";
+        }
+        Do(list + "] " + modes + "] " + sizes + "] " + sizes + "] " + zeros + "] " + zeros + "] " + zeros +
+           "] [ ] [ ] $Hollow5 $pop;");
+        EXPECT_NEAR(before - Volume(body), c.removed, c.removed * 1e-6);
+    }
+}
+
 TEST_F(HollowWordTest, ListsShorterThanTheEdgesAndModesWithoutProfileFail)
 {
     const int body = BlockBody();
