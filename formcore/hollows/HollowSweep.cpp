@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "CustomCommand.h"
@@ -31,6 +32,7 @@ constexpr double kCurveMargin = 0.2;
 constexpr int kSweepKeptFromTwisting = 2;
 constexpr double kRoundingEdgeLeast = 0.20001;
 constexpr int kRoundingAttempts = 50;
+constexpr int kConstantRound = 2;  // the kit's round of one constant size
 constexpr int kFirstFreeMode = 10;  // above it the faces choose the direction of travel
 
 enum class Generation { First, Later };
@@ -253,10 +255,21 @@ void OutlineCurve(const ProfileCurve& c, dbCurve& out)
     }
 }
 
+using SectionSide = std::pair<ProfilePoint, ProfilePoint>;  // the ends of a curve of the section
+
 struct SectionWire {
-    int face = 0;                 // the section sheet's face
-    std::vector<int> roundings;   // the edges that round a marked end of the cut
+    int face = 0;                          // the section sheet's face
+    std::vector<SectionSide> roundings;    // the sides whose edges round a marked end of the cut
 };
+
+ProfilePoint OutlineEnd(const ProfileCurve& c)
+{
+    switch (c.kind) {
+    case ProfileCurve::Kind::Conic: return c.points[2];
+    case ProfileCurve::Kind::Quartic: return c.points[4];
+    default: return c.points[1];
+    }
+}
 
 // Lays the outline out as a closed wire of the scratch body in the current (section) frame and closes it into a
 // sheet. The rounding edges: segments 2 and 3 and the last closing curve; in mode 2 segments 0 and 5 where they
@@ -282,15 +295,16 @@ bool BuildSectionWire(int scratch, const Profile& profile, int mode, bool marked
         }
         cv_FreeCurve(&curve);
         const ProfileCurve& c = outline[i];
-        const double length = std::hypot(c.points[1].x - c.points[0].x, c.points[1].y - c.points[0].y);
+        const SectionSide side{c.points[0], OutlineEnd(c)};
+        const double length = std::hypot(side.second.x - side.first.x, side.second.y - side.first.y);
         if (mode == 2) {
             if (marked && (c.segment == 0 || c.segment == 5) && length > kRoundingEdgeLeast)
-                wire.roundings.push_back(edge);
+                wire.roundings.push_back(side);
         } else if (c.segment == 2 || c.segment == 3) {
-            wire.roundings.push_back(edge);
+            wire.roundings.push_back(side);
         }
         if (i + 1 == outline.size() && c.segment < 0 && mode != 1)
-            wire.roundings.push_back(edge);
+            wire.roundings.push_back(side);
     }
     if (!dbErrPending() && wire.face)
         prMng(scratch, wire.face);
@@ -341,16 +355,33 @@ int ScCapEdge(int body, int edge)
     return 0;
 }
 
+// The live edge of the body running between the two points (either way), 0 for none.
+int EdgeThrough(int body, const Vec3& p, const Vec3& q)
+{
+    constexpr double kSame = 1e-6;
+    for (int edge = 1; edge <= rbBEdgeNumber(body); ++edge) {
+        if (rbEStatus(body, edge) != 1)
+            continue;
+        double a[3], b[3];
+        raEVertexPosition(body, edge, a, b);
+        const Vec3 va{a[0], a[1], a[2]}, vb{b[0], b[1], b[2]};
+        if ((Norm(va - p) < kSame && Norm(vb - q) < kSame) || (Norm(va - q) < kSame && Norm(vb - p) < kSame))
+            return edge;
+    }
+    dbErrCode = 0;
+    return 0;
+}
+
 // Rounds the chosen edges of the solid with R, shrinking R a little after each failure; a cut that cannot be
 // rounded stays sharp without an error.
-void RoundMarkedEnd(int scratch, const std::vector<int>& edges, double radius, int kind)
+void RoundMarkedEnd(int scratch, const std::vector<int>& edges, double radius)
 {
     const double step = radius * 0.005;
     for (int attempt = 0; attempt < kRoundingAttempts && radius > dbEps; ++attempt, radius -= step) {
         const int fence = trMarkFence();
         for (const int edge : edges)
             if (rbEStatus(scratch, edge) == 1)
-                rdSpecREdge6(scratch, edge, 0, kind, radius);
+                rdSpecREdge6(scratch, edge, 0, kConstantRound, radius);
         if (!dbErrPending())
             rdFillet(scratch);
         if (!dbErrPending()) {
@@ -573,16 +604,22 @@ int Build(const dbElemId& pick, const HollowValues& values, int scratch, int tar
     if (!solid)
         return 0;
     if (*marked) {
-        // The section's own edges lie on the solid's start, at the edge's start vertex.
+        // The section's sides lie on the solid's start, at the edge's start vertex; the far end is reached across
+        // the side faces.
+        const FrameAxes start(startFrame);
+        auto world = [&](ProfilePoint p) { return start.origin + p.x * start.x + p.y * start.y; };
         std::vector<int> chosen;
-        if (cut.startMarked)
-            chosen = wire.roundings;
-        if (cut.endMarked)
-            for (const int edge : wire.roundings)
+        for (const SectionSide& side : wire.roundings) {
+            const int edge = EdgeThrough(scratch, world(side.first), world(side.second));
+            if (!edge)
+                continue;
+            if (cut.startMarked)
+                chosen.push_back(edge);
+            if (cut.endMarked)
                 if (const int far = ScCapEdge(scratch, edge))
                     chosen.push_back(far);
-        const int kind = in.mode == 2 ? 2 : 3;
-        RoundMarkedEnd(scratch, chosen, ProfileRoundingRadius(in), kind);
+        }
+        RoundMarkedEnd(scratch, chosen, ProfileRoundingRadius(in));
     }
     int moved = 0, element = SolidShellOf(scratch);
     prAdd(target, scratch, &moved, &element);

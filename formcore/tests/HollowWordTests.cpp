@@ -356,6 +356,28 @@ TEST_F(HollowWordTest, ARebateGoesRoundAReflexCornerOfTheTop)
     }
 }
 
+TEST_F(HollowWordTest, AnOvoloWithAMarkedEndEndsRoundedThere)
+{
+    const double full = 600 * (225 - 25 * kPi);  // the ovolo A 5, B 5, E 10 along the whole edge
+    for (const bool later : {false, true}) {
+        SCOPED_TRACE(later ? "$Hollow5" : "$Hollow3");
+        const int body = BlockBody();
+        const int edge = EdgesAt(body, 900, 600)[0];
+        int start = 0, end = 0;
+        rbEVertex(body, edge, &start, &end);
+        const std::string mark = "[ " + Id("V", "VID", {body, start}) + " ]";
+        if (later)
+            Do(Picks(body, {{edge, end}}) + " [ #K{3} ] [ #W{5} ] [ #W{5} ] [ #W{0} ] [ #W{0} ] [ #W{10} ] " + mark +
+               " [ #W{0} ] $Hollow5 $pop;");
+        else
+            Do(Picks(body, {{edge, end}}) + " " + Reals({5, 5, 0, 0, 10}) + mark + " $Hollow3 $pop;");
+        const double removed = kStone - Volume(body);
+        // The cut's end at the marked vertex is rounded: some of the ovolo's last stretch stays.
+        EXPECT_LT(removed, full - 100);
+        EXPECT_GT(removed, 0.95 * full);
+    }
+}
+
 TEST_F(HollowWordTest, ListsShorterThanTheEdgesAndModesWithoutProfileFail)
 {
     const int body = BlockBody();
