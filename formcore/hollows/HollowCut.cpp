@@ -194,12 +194,12 @@ int FillMode(int mode)
 // The cut or filling piece of one record: a piece goes to the pieces body, a cut to the cuts body. In mode 3 with a
 // marked end the cut is combined with a second build (the true ovolo, or the corner piece taken away).
 bool BuildRecord(const Record& r, WorkBodies& work, const MarkedVertices& marks, bool later,
-                 const CornerCodes& corners)
+                 const EndValues& corners, const EndValues& shared)
 {
     auto sweep = [&](const dbElemId& edge, const HollowValues& values, int scratch, int target,
-                     const MarkedVertices& vertices, int* marked, const CornerCodes& codes) {
+                     const MarkedVertices& vertices, int* marked, const EndValues& codes) {
         return later ? ScHollowSweep5(edge, values, scratch, target, vertices, marked, codes)
-                     : ScHollowSweep(edge, values, scratch, target, vertices, marked);
+                     : ScHollowSweep(edge, values, scratch, target, vertices, marked, codes);
     };
     int marked = 0;
     if (TurnedModes(r.values.mode)) {
@@ -210,7 +210,7 @@ bool BuildRecord(const Record& r, WorkBodies& work, const MarkedVertices& marks,
             HollowValues fill = r.values;
             fill.mode = FillMode(r.values.mode);
             return sweep(r.edge, fill, work.stone.Body(), work.pieces.Body(), later ? marks : MarkedVertices{},
-                         &marked, CornerCodes{}) != 0 || BuildFailed();
+                         &marked, shared) != 0 || BuildFailed();
         }
     }
     if (!sweep(r.edge, r.values, work.stone.Body(), work.current.Body(), marks, &marked, corners))
@@ -220,7 +220,7 @@ bool BuildRecord(const Record& r, WorkBodies& work, const MarkedVertices& marks,
         if (later)
             second.mode = -3;
         int unused = 0;
-        if (!sweep(r.edge, second, work.stone.Body(), work.second.Body(), MarkedVertices{}, &unused, CornerCodes{}))
+        if (!sweep(r.edge, second, work.stone.Body(), work.second.Body(), MarkedVertices{}, &unused, EndValues{}))
             return BuildFailed();
         int* shells = nullptr;
         int count = 0;
@@ -298,6 +298,34 @@ int CornerCode(const Record& self, bool atEnd, const std::vector<Record>& ordere
     }
     dbErrCode = 0;
     return kNoNeighbour;
+}
+
+// The ends of a record's edge that later records on the same body share: each end's vertex, or 0.
+EndValues SharedEnds(const Record& self, const std::vector<Record>& ordered)
+{
+    const int body = self.edge.body;
+    int start = 0, end = 0;
+    rbEVertex(body, self.edge.entity, &start, &end);
+    EndValues shared;
+    bool later = false;
+    for (const Record& other : ordered) {
+        if (&other == &self) {
+            later = true;
+            continue;
+        }
+        if (!later || other.edge.body != body)
+            continue;
+        int a = 0, b = 0;
+        rbEVertex(body, other.edge.entity, &a, &b);
+        if (start == a || start == b)
+            shared.start = start;
+        if (end == a || end == b)
+            shared.end = end;
+        if (shared.start && shared.end)
+            break;
+    }
+    dbErrCode = 0;
+    return shared;
 }
 
 std::vector<Record> Records(const dbElemId* edges, int count, const HollowValues* values, bool perEdge)
@@ -412,7 +440,7 @@ int ScHollowCut(int listType, dbElemId* edges, int count, const HollowValues& va
         return ReturnEmpty(count > 0 ? edges[count - 1].body : 0);
     WorkBodies work;
     for (const Record& r : ordered)
-        if (!BuildRecord(r, work, marks, false, CornerCodes{}))
+        if (!BuildRecord(r, work, marks, false, EndValues{}, SharedEnds(r, ordered)))
             return 0;
     const int body = ordered.back().edge.body;
     GatherStone(ordered, work.stone.Body());
@@ -432,7 +460,8 @@ int ScHollowCut5(int listType, dbElemId* edges, int count, const HollowValues* v
         return ReturnEmpty(count > 0 ? edges[count - 1].body : 0);
     WorkBodies work;
     for (const Record& r : ordered)
-        if (!BuildRecord(r, work, marks, true, {CornerCode(r, false, ordered), CornerCode(r, true, ordered)}))
+        if (!BuildRecord(r, work, marks, true, {CornerCode(r, false, ordered), CornerCode(r, true, ordered)},
+                         SharedEnds(r, ordered)))
             return 0;
     const int body = ordered.back().edge.body;
     GatherStone(ordered, work.stone.Body());

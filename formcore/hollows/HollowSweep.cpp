@@ -33,7 +33,8 @@ constexpr int kSweepKeptFromTwisting = 2;
 constexpr double kRoundingEdgeLeast = 0.20001;
 constexpr int kRoundingAttempts = 50;
 constexpr int kConstantRound = 2;  // the kit's round of one constant size
-constexpr int kFirstFreeMode = 10;  // above it the faces choose the direction of travel
+constexpr int kFirstFreeMode = 10;
+constexpr int kCornerFill = 4;      // the filling piece of a turned edge's ovolo  // above it the faces choose the direction of travel
 
 enum class Generation { First, Later };
 
@@ -437,9 +438,25 @@ int SweepAlong(const CutEdge& cut, int scratch, int sectionFace, const ProfileIn
     return solid;
 }
 
+// Moves the solids the scratch body holds into the target, each turned outward; false on a failure (cleared).
+bool MoveSolids(int scratch, int target)
+{
+    while (const int solid = SolidShellOf(scratch)) {
+        if (gmIsShNegate(scratch, solid) == 1)
+            prNegate(scratch, solid);
+        int moved = 0, element = solid;
+        prAdd(target, scratch, &moved, &element);
+        if (dbErrPending()) {
+            dbErrCode = 0;
+            return false;
+        }
+    }
+    return true;
+}
+
 // The corner codes as they stand at the ends of the cut edge: none at a marked end; a trim that turned the edge
 // round exchanges the ends and the face sides.
-CornerCodes CodesAtEnds(const CutEdge& cut, CornerCodes codes)
+EndValues CodesAtEnds(const CutEdge& cut, EndValues codes)
 {
     auto side = [](int code) { return code == kSecondFaceShared ? kFirstFaceShared
                                     : code == kFirstFaceShared ? kSecondFaceShared : code; };
@@ -489,20 +506,35 @@ void TurnCorner(const CutEdge& cut, int scratch, int target, const Profile& prof
         moRvlSection(scratch, wire.face, point, axis, std::numbers::pi / 2, std::numbers::pi / 2, 32);
     }
     prChgFrame(&previous, &current);
-    if (dbErrPending()) {
+    if (dbErrPending())
+        dbErrCode = 0;
+    else
+        MoveSolids(scratch, target);
+}
+
+// The ball of the filling piece's radius about the corner of its section at one end, where the piece meets the
+// filling piece of the next turned edge.
+void BallAtEnd(const CutEdge& cut, int scratch, int target, const Profile& profile, double radius, bool atEnd,
+               std::vector<int>& frames)
+{
+    const dbElemId edge{0, 0, cut.body, cut.edge, 0};
+    const int frame = ScHollowFrame(edge, cut.loopA, cut.loopB, false, atEnd ? 1.0 : 0.0, scratch);
+    if (!frame) {
         dbErrCode = 0;
         return;
     }
-    while (const int solid = SolidShellOf(scratch)) {
-        if (gmIsShNegate(scratch, solid) == 1)
-            prNegate(scratch, solid);
-        int moved = 0, element = solid;
-        prAdd(target, scratch, &moved, &element);
-        if (dbErrPending()) {
-            dbErrCode = 0;
-            return;
-        }
-    }
+    frames.push_back(frame);
+    int current = frame, previous = 0;
+    prChgFrame(&current, &previous);
+    prPushCurBody(scratch);
+    double centre[3] = {profile.points[3].x, profile.points[3].y, 0};
+    gmGenSphere(centre, radius);
+    prPopCurBody();
+    prChgFrame(&previous, &current);
+    if (dbErrPending())
+        dbErrCode = 0;
+    else
+        MoveSolids(scratch, target);
 }
 
 // Deletes what the builder left in the scratch body and its frames.
@@ -522,7 +554,7 @@ void ClearScratch(int scratch, const std::vector<int>& frames)
 }
 
 int Build(const dbElemId& pick, const HollowValues& values, int scratch, int target, const MarkedVertices& marks,
-          int* marked, Generation generation, const CornerCodes& corners)
+          int* marked, Generation generation, const EndValues& corners)
 {
     if (rbEStatus(pick.body, pick.entity) != 1) {
         dbErrCode = 0;
@@ -626,10 +658,12 @@ int Build(const dbElemId& pick, const HollowValues& values, int scratch, int tar
     if (dbErrPending())
         return 0;
     ClearScratch(scratch, {});
-    const CornerCodes codes = CodesAtEnds(cut, corners);
+    const EndValues codes = CodesAtEnds(cut, corners);
     for (const bool atEnd : {false, true}) {
         const int code = atEnd ? codes.end : codes.start;
-        if (code == kSecondFaceShared || code == kFirstFaceShared)
+        if (in.mode == kCornerFill && code != 0)
+            BallAtEnd(cut, scratch, target, *table.profile, in.e, atEnd, frames);
+        else if (generation == Generation::Later && (code == kSecondFaceShared || code == kFirstFaceShared))
             TurnCorner(cut, scratch, target, *table.profile, in.mode, atEnd, code, frames);
     }
     ClearScratch(scratch, frames);
@@ -666,13 +700,13 @@ int EdgeBetween(int body, int v1, int v2)
 }
 
 int ScHollowSweep(const dbElemId& edge, const HollowValues& values, int scratch, int target,
-                  const MarkedVertices& marks, int* marked)
+                  const MarkedVertices& marks, int* marked, const EndValues& ends)
 {
-    return Build(edge, values, scratch, target, marks, marked, Generation::First, {});
+    return Build(edge, values, scratch, target, marks, marked, Generation::First, ends);
 }
 
 int ScHollowSweep5(const dbElemId& edge, const HollowValues& values, int scratch, int target,
-                   const MarkedVertices& marks, int* marked, const CornerCodes& corners)
+                   const MarkedVertices& marks, int* marked, const EndValues& corners)
 {
     return Build(edge, values, scratch, target, marks, marked, Generation::Later, corners);
 }

@@ -43,24 +43,28 @@ struct MarkedVertices {
     const double* trims = nullptr;  // null: no trimming
 };
 
-// The corner code of each end of an edge in the later generation: how a picked neighbour meets it there.
+// The corner codes of the later generation: how a picked neighbour meets an end of an edge.
 constexpr int kSecondFaceShared = 1;      // the neighbour shares the edge's second face round a reflex corner
 constexpr int kFirstFaceShared = 16;      // likewise its first face
 constexpr int kUnsharedFaces = 256;       // the neighbour shares neither face
 constexpr int kNoNeighbour = 4096;        // no picked neighbour continues the edge there
-struct CornerCodes {
+
+// What the builder is told of the two ends of an edge: for the filling piece of a turned edge the vertices it shares
+// with later picks (0 for none), otherwise in the later generation the corner codes.
+struct EndValues {
     int start = 0, end = 0;
 };
 
 // Builds the cutting solid of one edge in the scratch body and moves it into the target body. *marked reports
 // whether an end of the (trimmed) edge is marked. ScHollowSweep5 is the later generation: frames in the edge's own
 // direction, trimming at marked ends, and an end piece that carries the cut round a reflex corner of a face the edge
-// shares with a picked neighbour (corner code 1 or 16). Returns 1 (also for an edge that is not live: nothing
+// shares with a picked neighbour (corner code 1 or 16). The filling piece of a turned edge gets a ball at a shared,
+// unmarked end, where it meets the next piece. Returns 1 (also for an edge that is not live: nothing
 // built), 0 on failure (the error word set, or clear for a mode without a profile).
 int ScHollowSweep(const dbElemId& edge, const HollowValues& values, int scratch, int target,
-                  const MarkedVertices& marks, int* marked);
+                  const MarkedVertices& marks, int* marked, const EndValues& ends);
 int ScHollowSweep5(const dbElemId& edge, const HollowValues& values, int scratch, int target,
-                   const MarkedVertices& marks, int* marked, const CornerCodes& corners);
+                   const MarkedVertices& marks, int* marked, const EndValues& corners);
 
 // The order in which the drivers work the checked picks (a cleared pick has body and edge 0 and is left out), as
 // indices into the list: above mode 20 along the loops of their faces, otherwise as picked.
