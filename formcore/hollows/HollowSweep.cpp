@@ -34,7 +34,9 @@ constexpr double kRoundingEdgeLeast = 0.20001;
 constexpr int kRoundingAttempts = 50;
 constexpr int kConstantRound = 2;  // the kit's round of one constant size
 constexpr int kFirstFreeMode = 10;
-constexpr int kCornerFill = 4;      // the filling piece of a turned edge's ovolo  // above it the faces choose the direction of travel
+constexpr int kCornerFill = 4;           // the filling pieces of a turned edge: of an ovolo,
+constexpr int kEllipticCornerFill = 7;   // of an elliptic ovolo,
+constexpr int kSteppedCornerFill = 9;    // of a double step  // above it the faces choose the direction of travel
 
 enum class Generation { First, Later };
 
@@ -469,14 +471,14 @@ EndValues CodesAtEnds(const CutEdge& cut, EndValues codes)
     return codes;
 }
 
-// Where a picked neighbour shares a face with the edge at a corner that turns outward, the end section turned a
-// quarter turn about the shared face's normal through the section's turn point, beyond the end: the cut goes round
-// the corner. A turn the kit cannot make adds nothing.
-void TurnCorner(const CutEdge& cut, int scratch, int target, const Profile& profile, int mode, bool atEnd, int code,
-                std::vector<int>& frames)
+// The end section turned a quarter turn beyond the end, about the axis of the section frame that lies along the
+// normal of the face the edge shares with its neighbour there, through the section's turn point: the cut (or the
+// filling piece) goes round the corner. A turn the kit cannot make adds nothing.
+void TurnCorner(const CutEdge& cut, int scratch, int target, const Profile& profile, int mode, bool atEnd,
+                int sharedFace, std::vector<int>& frames)
 {
     const std::optional<Profile> section = ProfileEndSection(profile, mode);
-    if (!section)
+    if (!section || !sharedFace)
         return;
     const dbElemId edge{0, 0, cut.body, cut.edge, 0};
     const double t = atEnd ? 1.0 : 0.0;
@@ -490,11 +492,12 @@ void TurnCorner(const CutEdge& cut, int scratch, int target, const Profile& prof
     raEParamDeriv(cut.body, cut.edge, t, d);
     const FrameAxes axes(frame);
     const Vec3 beyond = (atEnd ? 1.0 : -1.0) * axes.Direction(Vec3{d[0], d[1], d[2]});
+    const Vec3 shared = axes.Direction(EdgeFaceNormal(cut.body, cut.edge, sharedFace, t));
     const ProfilePoint turn = ProfileTurnPoint(profile, mode);
     Vec3 centre{0, 0, 0};
     for (const ProfilePoint& p : section->points)
         centre = centre + (1.0 / double(section->points.size())) * Vec3{p.x, p.y, 0};
-    Vec3 direction = code == kSecondFaceShared ? Vec3{1, 0, 0} : Vec3{0, 1, 0};
+    Vec3 direction = std::fabs(shared[0]) >= std::fabs(shared[1]) ? Vec3{1, 0, 0} : Vec3{0, 1, 0};
     if (Dot(Cross(direction, centre - Vec3{turn.x, turn.y, 0}), beyond) < 0)
         direction = -1.0 * direction;
 
@@ -510,6 +513,28 @@ void TurnCorner(const CutEdge& cut, int scratch, int target, const Profile& prof
         dbErrCode = 0;
     else
         MoveSolids(scratch, target);
+}
+
+// The face the edge shares, at its vertex, with another turned edge there (the next filling piece); 0 for none.
+int FaceSharedWithTurnedNeighbour(const CutEdge& cut, int vertex)
+{
+    int count = 0;
+    int* pairs = rbVEdgeLoop(cut.body, vertex, &count);
+    int shared = 0;
+    for (int i = 0; i < count && !shared; ++i) {
+        const int other = pairs[2 * i];
+        if (other == cut.edge)
+            continue;
+        int a = 0, b = 0, turned = 0;
+        rbELoop(cut.body, other, &a, &b);
+        const int face = (a == cut.loopA || b == cut.loopA) ? cut.loopA : (a == cut.loopB || b == cut.loopB) ? cut.loopB : 0;
+        const dbElemId neighbour{0, 0, cut.body, other, 0};
+        if (face && ScEdgeTurn(neighbour, &turned) && turned)
+            shared = face;
+    }
+    db_Free(pairs);
+    dbErrCode = 0;
+    return shared;
 }
 
 // The ball of the filling piece's radius about the corner of its section at one end, where the piece meets the
@@ -661,10 +686,16 @@ int Build(const dbElemId& pick, const HollowValues& values, int scratch, int tar
     const EndValues codes = CodesAtEnds(cut, corners);
     for (const bool atEnd : {false, true}) {
         const int code = atEnd ? codes.end : codes.start;
-        if (in.mode == kCornerFill && code != 0)
+        if (code == 0)
+            continue;
+        if (in.mode == kCornerFill)
             BallAtEnd(cut, scratch, target, *table.profile, in.e, atEnd, frames);
+        else if (in.mode == kEllipticCornerFill || in.mode == kSteppedCornerFill)
+            TurnCorner(cut, scratch, target, *table.profile, in.mode, atEnd,
+                       FaceSharedWithTurnedNeighbour(cut, atEnd ? cut.end : cut.start), frames);
         else if (generation == Generation::Later && (code == kSecondFaceShared || code == kFirstFaceShared))
-            TurnCorner(cut, scratch, target, *table.profile, in.mode, atEnd, code, frames);
+            TurnCorner(cut, scratch, target, *table.profile, in.mode, atEnd,
+                       code == kSecondFaceShared ? cut.loopB : cut.loopA, frames);
     }
     ClearScratch(scratch, frames);
     return 1;

@@ -133,21 +133,30 @@ TEST_F(HollowWordTest, AnOvoloOnAnInnerCornerFillsTheCorner)
     EXPECT_NEAR(Volume(body), before + 15'000 * kPi, before * 1e-6);
 }
 
-TEST_F(HollowWordTest, FillsRoundACubeOnASlabMeetInBallsAtItsCorners)
+TEST_F(HollowWordTest, FillsRoundACubeOnASlabMeetRoundItsCorners)
 {
-    // A 100 cube standing on a 400 x 400 x 100 slab: the four edges round its foot are inner corners.
-    const int body = BodyOnFrame();
-    Do("#c{Coord[0,0,0]} #l{400} #l{400} #l{100} $Block $pop;");
-    BodyOnFrame();
-    Do("#c{Coord[0,0,100]} #l{100} #l{100} #l{100} $Block $pop;");
-    Do(BodyId(body) + " " + BodyId(rbBCurrent()) + " $union2 $pop;");
-    const std::vector<int> foot = EdgesAt(body, 100, 100);
-    ASSERT_EQ(foot.size(), 4u);
-    const double before = Volume(body);
-    Do(Edges(body, foot) + " " + Reals({5, 5, 0, 0, 10}) + "$Hollow1 $pop;");
-    // Four quarter discs along the edges and an eighth of a ball outside each corner of the cube.
+    // A 100 cube standing on a 400 x 400 x 100 slab: the four edges round its foot are inner corners. An ovolo, and
+    // an elliptic ovolo of equal semi-axes, fill them with quarter discs that meet in an eighth of a ball outside
+    // each corner of the cube.
     const double added = 4 * 100 * 25 * kPi + 4 * (4 * kPi * 1000 / 3) / 8;
-    EXPECT_NEAR(Volume(body) - before, added, added * 1e-6);
+    for (const char* word : {"#K{3} #W{5} #W{5} #W{0} #W{0} #W{10}", "#K{6} #W{5} #W{5} #W{10} #W{10} #W{0}"}) {
+        SCOPED_TRACE(word);
+        const int body = BodyOnFrame();
+        Do("#c{Coord[0,0,0]} #l{400} #l{400} #l{100} $Block $pop;");
+        BodyOnFrame();
+        Do("#c{Coord[0,0,100]} #l{100} #l{100} #l{100} $Block $pop;");
+        Do(BodyId(body) + " " + BodyId(rbBCurrent()) + " $union2 $pop;");
+        std::vector<std::pair<int, int>> foot;
+        for (const int e : EdgesAt(body, 100, 100)) {
+            int v1 = 0, v2 = 0;
+            rbEVertex(body, e, &v1, &v2);
+            foot.push_back({e, v2});
+        }
+        ASSERT_EQ(foot.size(), 4u);
+        const double before = Volume(body);
+        Do(Picks(body, foot) + " " + word + " [ ] $Hollow4 $pop;");
+        EXPECT_NEAR(Volume(body) - before, added, added * 1e-6);
+    }
 }
 
 TEST_F(HollowWordTest, NoUsableEdgeCutsNothing)
