@@ -94,6 +94,35 @@ TEST_F(HollowWordTest, RebatesCovesAndOvolosTakeTheirSectionAlongTheEdge)
     }
 }
 
+TEST_F(HollowWordTest, EveryEarlierWordTakesItsEdgesItsOwnWay)
+{
+    const struct {
+        const char* word;
+        double removed;
+    } cases[] = {
+        {"$Hollow", 120'000},  // an edge sequence and four values: a rebate
+        {"$Hollow2", 120'000},
+        {"$Hollow3", 120'000},
+        {"$Hollow4", 15'000 * kPi},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.word);
+        const int body = BlockBody();
+        const int edge = EdgesAt(body, 900, 600)[0];
+        int start = 0, end = 0;
+        rbEVertex(body, edge, &start, &end);
+        const std::string pick = Picks(body, {{edge, end}});
+        const std::string word = c.word;
+        if (word == "$Hollow")
+            Do(pick + " #m{2} $J2es " + Reals({20, 10, 0, 0}) + "$Hollow $pop;");
+        else if (word == "$Hollow4")
+            Do(pick + " #K{2} " + Reals({0, 0, 0, 0, 10}) + "[ ] $Hollow4 $pop;");
+        else
+            Do(pick + " " + Reals({20, 10, 0, 0, 0}) + (word == "$Hollow3" ? "[ ] " : "") + word + " $pop;");
+        EXPECT_NEAR(Volume(body), kStone - c.removed, kStone * 1e-6);
+    }
+}
+
 TEST_F(HollowWordTest, AnEdgePickedTwiceIsCutOnce)
 {
     const int body = BlockBody();
