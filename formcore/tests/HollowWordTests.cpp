@@ -242,15 +242,23 @@ TEST_F(HollowWordTest, TheWordLeavesNoWorkBodyFrameOrModeBehind)
         dbErrCode = 0;
         return live;
     };
+    auto liveFrames = [] {
+        int live = 0;
+        for (int f = 1; f <= rbMFrameNumber(rbMCurrent()); ++f)
+            live += rbFInStatus(f) == 1;
+        dbErrCode = 0;
+        return live;
+    };
     const int body = BlockBody();
     const int edge = EdgesAt(body, 900, 600)[0];
-    const int bodies = liveBodies(), frame = rbFCurrent(), mode = rbGetMcMode();
+    const int bodies = liveBodies(), frames = liveFrames(), frame = rbFCurrent(), mode = rbGetMcMode();
     Do(Edges(body, {edge}) + " " + Reals({5, 5, 0, 0, 10}) + "$Hollow1 $pop;");
     const int bottom = EdgesAt(body, 0, 600)[0];
     int start = 0, end = 0;
     rbEVertex(body, bottom, &start, &end);
     Fails(Picks(body, {{bottom, end}}) + " #K{10} " + Reals({5, 5, 0, 0, 10}) + "[ ] $Hollow4;", 2007);
     EXPECT_EQ(liveBodies(), bodies);
+    EXPECT_EQ(liveFrames(), frames);
     EXPECT_EQ(rbFCurrent(), frame);
     EXPECT_EQ(rbGetMcMode(), mode);
 }
