@@ -76,13 +76,15 @@ std::vector<ProfilePoint> CornerPoints(const ProfileInput& in, double rx, double
 
 }  // namespace
 
-ProfileResult HollowProfileTable(const ProfileInput& in)
+namespace {
+
+ProfileResult ProfileTable(const ProfileInput& in, bool laterTable)
 {
     const double A = in.a, B = in.b, C = in.c, D = in.d, E = in.e, m = in.margin;
     const double yA = m + in.faceA[4];
     const double xB = m + in.faceB[3];
     int mode = in.mode;
-    if (in.laterTable && in.reversed) {
+    if (laterTable && in.reversed) {
         if (mode >= 24 && mode <= 26)
             mode += 3;
         else if (mode >= 27 && mode <= 29)
@@ -199,6 +201,18 @@ ProfileResult HollowProfileTable(const ProfileInput& in)
                          (in.checkY && std::fabs(widthY) >= in.minRadius - dbEps)))
         return {std::nullopt, ProfileFailure::TooWide};
     return {std::move(p), ProfileFailure::NoProfile};
+}
+
+}  // namespace
+
+ProfileResult ScHollowProfile(const ProfileInput& in)
+{
+    return ProfileTable(in, false);
+}
+
+ProfileResult ScHollowProfile5(const ProfileInput& in)
+{
+    return ProfileTable(in, true);
 }
 
 namespace {

@@ -40,7 +40,6 @@ struct ProfileInput {
     bool checkY = false;
     double minRadius = 1e16;
     bool reversed = false;  // the later table only: a reversed edge swaps the shapes of modes 24-26 and 27-29
-    bool laterTable = false;
 };
 
 struct Profile {
@@ -56,7 +55,9 @@ struct ProfileResult {
     ProfileFailure failure = ProfileFailure::NoProfile;  // when no profile
 };
 
-ProfileResult HollowProfileTable(const ProfileInput& in);
+// The profile table of the earlier words and that of $Hollow5, which swaps the stepped ogees on a reversed edge.
+ProfileResult ScHollowProfile(const ProfileInput& in);
+ProfileResult ScHollowProfile5(const ProfileInput& in);
 
 // Every curve of the outline in order, from P0 round to P0: the polyline's segments (those whose ends coincide
 // within the tolerance left out) as lines, then the closing curves, each oriented to start where the last ended.

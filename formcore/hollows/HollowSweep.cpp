@@ -314,6 +314,12 @@ bool BuildSectionWire(int scratch, const Profile& profile, int mode, bool marked
     return !dbErrPending() && wire.face != 0;
 }
 
+// The closed wire of an end piece in the current frame: the end section, closed into a sheet.
+bool ScHollowEndWire(int scratch, const Profile& section, int mode, SectionWire& wire)
+{
+    return BuildSectionWire(scratch, section, mode, false, wire);
+}
+
 int SolidShellOf(int body)
 {
     int count = 0;
@@ -504,7 +510,7 @@ void TurnCorner(const CutEdge& cut, int scratch, int target, const Profile& prof
     int current = frame, previous = 0;
     prChgFrame(&current, &previous);
     SectionWire wire;
-    if (BuildSectionWire(scratch, *section, mode, false, wire)) {
+    if (ScHollowEndWire(scratch, *section, mode, wire)) {
         double point[3] = {turn.x, turn.y, 0}, axis[3] = {direction[0], direction[1], direction[2]};
         moRvlSection(scratch, wire.face, point, axis, std::numbers::pi / 2, std::numbers::pi / 2, 32);
     }
@@ -608,7 +614,6 @@ int Build(const dbElemId& pick, const HollowValues& values, int scratch, int tar
     in.c = values.c;
     in.d = values.d;
     in.e = values.e;
-    in.laterTable = generation == Generation::Later;
     in.reversed = cut.reversed;
     if (generation == Generation::Later && cut.reversed) {
         std::swap(in.a, in.b);
@@ -640,7 +645,7 @@ int Build(const dbElemId& pick, const HollowValues& values, int scratch, int tar
     if (!straight)
         CurvatureLimits(cut, middleFrame, in);
     FaceExtents(cut, middleFrame, generation, in);
-    const ProfileResult table = HollowProfileTable(in);
+    const ProfileResult table = generation == Generation::Later ? ScHollowProfile5(in) : ScHollowProfile(in);
     if (!table.profile) {
         if (table.failure == ProfileFailure::TooWide)
             Raise(kErrHollowTooWide);

@@ -33,7 +33,7 @@ void ExpectPoints(const Profile& p, std::vector<ProfilePoint> expected)
 
 TEST(HollowProfileTest, ARebateOnARightAngledEdgeIsItsRectangleAndTheMargin)
 {
-    const ProfileResult r = HollowProfileTable(Input(1, 20, 10, 0, 0, 0));
+    const ProfileResult r = ScHollowProfile(Input(1, 20, 10, 0, 0, 0));
     ASSERT_TRUE(r.profile);
     ExpectPoints(*r.profile, {{0, 0}, {0, kMargin}, {-20, kMargin}, {-20, -10}, {kMargin, -10}, {kMargin, 0}});
     ASSERT_EQ(r.profile->closing.size(), 1u);
@@ -42,7 +42,7 @@ TEST(HollowProfileTest, ARebateOnARightAngledEdgeIsItsRectangleAndTheMargin)
 
 TEST(HollowProfileTest, WallAnglesLeanTheRebatesWalls)
 {
-    const ProfileResult r = HollowProfileTable(Input(1, 20, 5, 10, 30, 0));
+    const ProfileResult r = ScHollowProfile(Input(1, 20, 5, 10, 30, 0));
     ASSERT_TRUE(r.profile);
     const double tan10 = std::tan(10 * std::numbers::pi / 180), tan30 = std::tan(30 * std::numbers::pi / 180);
     EXPECT_NEAR(r.profile->points[2].x, -20 - tan10 * (5 + kMargin), 1e-12);
@@ -54,7 +54,7 @@ TEST(HollowProfileTest, TheCornerPieceMovesItsCentreWhereAFaceIsNarrow)
     ProfileInput in = Input(4, 0, 0, 0, 0, 10);
     in.faceA = {0, 0, 0, 0, 50, 600};  // face A reaches 50 along y
     in.faceB = {0, 0, 0, 6, 0, 600};   // face B only 6 along x
-    const ProfileResult r = HollowProfileTable(in);
+    const ProfileResult r = ScHollowProfile(in);
     ASSERT_TRUE(r.profile);
     EXPECT_NEAR(r.profile->points[3].x, 6 - 10, 1e-12);
     EXPECT_NEAR(r.profile->points[3].y, 0, 1e-12);
@@ -66,39 +66,37 @@ TEST(HollowProfileTest, TheCornerPieceMovesItsCentreWhereAFaceIsNarrow)
 TEST(HollowProfileTest, AReversedEdgeSwapsTheSteppedOgeesInTheLaterTable)
 {
     ProfileInput reversed = Input(24, 20, 10, 5, 4, 0);
-    reversed.laterTable = true;
     reversed.reversed = true;
-    const ProfileResult swapped = HollowProfileTable(reversed);
+    const ProfileResult swapped = ScHollowProfile5(reversed);
     ProfileInput plain = Input(27, 20, 10, 5, 4, 0);
-    plain.laterTable = true;
-    const ProfileResult expected = HollowProfileTable(plain);
+    const ProfileResult expected = ScHollowProfile5(plain);
     ASSERT_TRUE(swapped.profile && expected.profile);
     ExpectPoints(*swapped.profile, expected.profile->points);
     ASSERT_EQ(swapped.profile->closing.size(), 1u);
     EXPECT_EQ(swapped.profile->closing[0].kind, ProfileCurve::Kind::Quartic);
     EXPECT_DOUBLE_EQ(swapped.profile->closing[0].weight, 0.4);
 
-    reversed.laterTable = false;  // the first table keeps the mode's own shape
-    EXPECT_EQ(HollowProfileTable(reversed).profile->points.size(), 7u);
+    // The earlier table keeps the mode's own shape.
+    EXPECT_EQ(ScHollowProfile(reversed).profile->points.size(), 7u);
 }
 
 TEST(HollowProfileTest, ModesWithoutAProfileAndSectionsTooWideFail)
 {
     for (const int mode : {0, 10, 12, 30, -1}) {
-        const ProfileResult r = HollowProfileTable(Input(mode, 5, 5, 5, 5, 5));
+        const ProfileResult r = ScHollowProfile(Input(mode, 5, 5, 5, 5, 5));
         EXPECT_FALSE(r.profile) << mode;
         EXPECT_EQ(r.failure, ProfileFailure::NoProfile) << mode;
     }
     ProfileInput curved = Input(3, 5, 5, 0, 0, 10);
     curved.checkX = true;
     curved.minRadius = 15;  // A + E reaches the centre of curvature
-    EXPECT_EQ(HollowProfileTable(curved).failure, ProfileFailure::TooWide);
+    EXPECT_EQ(ScHollowProfile(curved).failure, ProfileFailure::TooWide);
     curved.minRadius = 15.1;
-    EXPECT_TRUE(HollowProfileTable(curved).profile);
+    EXPECT_TRUE(ScHollowProfile(curved).profile);
     curved.checkX = false;
     curved.checkY = true;
     curved.b = 6;
-    EXPECT_EQ(HollowProfileTable(curved).failure, ProfileFailure::TooWide);
+    EXPECT_EQ(ScHollowProfile(curved).failure, ProfileFailure::TooWide);
 }
 
 TEST(HollowProfileTest, EveryOutlineClosesEndToEnd)
@@ -107,7 +105,7 @@ TEST(HollowProfileTest, EveryOutlineClosesEndToEnd)
         ProfileInput in = Input(mode, 20, 12, 6, 4, 8);
         in.faceA = {-30, 0, 0, 0, 30, 100};
         in.faceB = {0, -30, 0, 30, 0, 100};
-        const ProfileResult r = HollowProfileTable(in);
+        const ProfileResult r = ScHollowProfile(in);
         ASSERT_TRUE(r.profile) << mode;
         const std::vector<ProfileCurve> outline = ProfileOutline(*r.profile, 1e-6);
         ASSERT_GE(outline.size(), 3u) << mode;
@@ -131,7 +129,7 @@ TEST(HollowProfileTest, CoincidentPolylinePointsLeaveNoSegment)
     // The cove's P2 -> P3 is only the margin long; with no margin it vanishes from the outline.
     ProfileInput in = Input(2, 0, 0, 0, 0, 10);
     in.margin = 0;
-    const ProfileResult r = HollowProfileTable(in);
+    const ProfileResult r = ScHollowProfile(in);
     ASSERT_TRUE(r.profile);
     const std::vector<ProfileCurve> outline = ProfileOutline(*r.profile, 1e-6);
     for (const ProfileCurve& c : outline)
