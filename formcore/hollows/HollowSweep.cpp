@@ -34,6 +34,7 @@ constexpr double kRoundingEdgeLeast = 0.20001;
 constexpr int kRoundingAttempts = 50;
 constexpr int kConstantRound = 2;  // the kit's round of one constant size
 constexpr int kFirstFreeMode = 10;
+constexpr int kOutside = 4;  // nsChkInclusion: the point lies outside the solids
 constexpr int kCornerFill = 4;           // the filling pieces of a turned edge: of an ovolo,
 constexpr int kEllipticCornerFill = 7;   // of an elliptic ovolo,
 constexpr int kSteppedCornerFill = 9;    // of a double step  // above it the faces choose the direction of travel
@@ -543,6 +544,120 @@ int FaceSharedWithTurnedNeighbour(const CutEdge& cut, int vertex)
     return shared;
 }
 
+// Whether an end of the edge that no picked neighbour continues should have its cut carried on past the vertex
+// (evaluated with the end's frame current, beyond the end lying along the sign of beyond in its z): not where the vertex has two edges or the edge's faces meet again
+// beyond it; where another edge at the vertex bordering one of the two faces turns by at least an eighth of a turn
+// (but not folded flat or back, nor square at a vertex of three edges).
+int ScCornerExtends(const CutEdge& cut, int vertex, double beyond)
+{
+    int count = 0;
+    int* pairs = rbVEdgeLoop(cut.body, vertex, &count);
+    std::vector<int> edges;
+    for (int i = 0; i < count; ++i)
+        if (std::find(edges.begin(), edges.end(), pairs[2 * i]) == edges.end())
+            edges.push_back(pairs[2 * i]);
+    db_Free(pairs);
+    if (edges.size() <= 2)
+        return 0;
+    // The two faces meet again in an edge lying wholly beyond the end.
+    int n = 0;
+    int* around = rbLEdgeVertex(cut.body, cut.loopA, &n);
+    bool meetAgain = false;
+    for (int i = 0; i < n && !meetAgain; ++i) {
+        const int other = around[2 * i];
+        int a = 0, b = 0;
+        rbELoop(cut.body, other, &a, &b);
+        if (other == cut.edge || !((a == cut.loopA && b == cut.loopB) || (a == cut.loopB && b == cut.loopA)))
+            continue;
+        double p[3], q[3];
+        raEVertexPosition(cut.body, other, p, q);
+        meetAgain = beyond > 0 ? (p[2] >= 0 && q[2] >= 0) : (p[2] <= 0 && q[2] <= 0);
+    }
+    db_Free(around);
+    if (meetAgain)
+        return 0;
+    const bool threeEdges = edges.size() == 3;
+    int result = 0;
+    for (const int other : edges) {
+        if (other == cut.edge)
+            continue;
+        int a = 0, b = 0;
+        rbELoop(cut.body, other, &a, &b);
+        const bool bordersA = a == cut.loopA || b == cut.loopA, bordersB = a == cut.loopB || b == cut.loopB;
+        if (bordersA == bordersB)
+            continue;
+        int turned = 0;
+        double angle = 0;
+        if (!ScEdgeTurn5(dbElemId{0, 0, cut.body, other, vertex}, &turned, &angle)) {
+            dbErrCode = 0;
+            continue;
+        }
+        if (angle >= std::numbers::pi - dbEps0 || angle <= dbEps0) {
+            result = 0;
+            if (threeEdges)
+                break;
+        } else if (angle >= std::numbers::pi / 4 - dbEps0 &&
+                   !(threeEdges && std::fabs(angle - std::numbers::pi / 2) <= dbEps0)) {
+            result = 1;
+        }
+    }
+    return result;
+}
+
+// At an end no picked neighbour continues: where the faces round the vertex reach on beyond the section plane and
+// the corner calls for it, the full section is lifted straight on to the farthest of them, carrying the cut past
+// the vertex.
+void ProlongPastEnd(const CutEdge& cut, int scratch, int target, const Profile& profile, int mode, bool atEnd,
+                    std::vector<int>& frames)
+{
+    constexpr double kReach = 2e-6;
+    const dbElemId edge{0, 0, cut.body, cut.edge, 0};
+    const double t = atEnd ? 1.0 : 0.0;
+    const int frame = ScHollowFrame(edge, cut.loopA, cut.loopB, false, t, scratch);
+    if (!frame) {
+        dbErrCode = 0;
+        return;
+    }
+    frames.push_back(frame);
+    double d[3] = {0, 0, 0};
+    raEParamDeriv(cut.body, cut.edge, t, d);
+    const double beyond = ((atEnd ? 1.0 : -1.0) * FrameAxes(frame).Direction(Vec3{d[0], d[1], d[2]}))[2] > 0 ? 1 : -1;
+    const int vertex = atEnd ? cut.end : cut.start;
+    int current = frame, previous = 0;
+    prChgFrame(&current, &previous);
+    // The farthest reach of the faces round the vertex beyond the section plane.
+    double extent = 0;
+    int count = 0;
+    int* pairs = rbVEdgeLoop(cut.body, vertex, &count);
+    for (int i = 0; i < count; ++i) {
+        double box[6] = {0, 0, 0, 0, 0, 0};
+        raLBoundBox(cut.body, ScHostLoop(cut.body, pairs[2 * i + 1]), box);
+        extent = beyond > 0 ? std::max(extent, box[5]) : std::min(extent, box[2]);
+    }
+    db_Free(pairs);
+    bool prolong = std::fabs(extent) > kReach && ScCornerExtends(cut, vertex, beyond);
+    if (prolong) {
+        // The section's deepest corner there must not lie outside the stone.
+        double deepest[3] = {0, 0, extent};
+        for (const ProfilePoint& p : profile.points) {
+            deepest[0] = std::min(deepest[0], p.x);
+            deepest[1] = std::min(deepest[1], p.y);
+        }
+        prolong = nsChkInclusion(cut.body, 0, deepest) != kOutside;
+        dbErrCode = 0;
+    }
+    SectionWire wire;
+    if (prolong && BuildSectionWire(scratch, profile, mode, false, wire)) {
+        double lift[3] = {0, 0, extent + beyond * kReach};
+        gmLiftFace(scratch, wire.face, lift);
+    }
+    prChgFrame(&previous, &current);
+    if (dbErrPending())
+        dbErrCode = 0;
+    else if (prolong)
+        MoveSolids(scratch, target);
+}
+
 // The ball of the filling piece's radius about the corner of its section at one end, where the piece meets the
 // filling piece of the next turned edge.
 void BallAtEnd(const CutEdge& cut, int scratch, int target, const Profile& profile, double radius, bool atEnd,
@@ -701,6 +816,8 @@ int Build(const dbElemId& pick, const HollowValues& values, int scratch, int tar
         else if (generation == Generation::Later && (code == kSecondFaceShared || code == kFirstFaceShared))
             TurnCorner(cut, scratch, target, *table.profile, in.mode, atEnd,
                        code == kSecondFaceShared ? cut.loopB : cut.loopA, frames);
+        else if (generation == Generation::Later && code == kNoNeighbour)
+            ProlongPastEnd(cut, scratch, target, *table.profile, in.mode, atEnd, frames);
     }
     ClearScratch(scratch, frames);
     return 1;

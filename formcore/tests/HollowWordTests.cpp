@@ -441,6 +441,38 @@ TEST_F(HollowWordTest, AnOvoloWithAMarkedEndEndsRoundedThere)
     }
 }
 
+TEST_F(HollowWordTest, AnUnmatchedEndIsCarriedThroughAChamferedCorner)
+{
+    // The stone's vertical edge at (300, -75) chamfered 8: the top front edge stops 8 short of the corner, where the
+    // top face and the chamfer still reach on. The rebate runs on through the corner; at the plain far end it stops.
+    const int body = BlockBody();
+    int vertical = 0, v1 = 0, v2 = 0;
+    for (int e = 1; e <= rbBEdgeNumber(body) && !vertical; ++e) {
+        double a[3], b[3];
+        raEVertexPosition(body, e, a, b);
+        if (std::fabs(a[0] - 300) < 1e-6 && std::fabs(b[0] - 300) < 1e-6 && std::fabs(a[1] + 75) < 1e-6 &&
+            std::fabs(b[1] + 75) < 1e-6)
+            vertical = e;
+    }
+    ASSERT_NE(vertical, 0);
+    rbEVertex(body, vertical, &v1, &v2);
+    Do(Id("J", "JID", {body, vertical, v1}) + " #m{2} #r{8} $spedrd6;");
+    Do(BodyId(body) + " $lChamfer1;");
+    int front = 0;
+    for (const int e : EdgesAt(body, 900, 592)) {
+        double a[3], b[3];
+        raEVertexPosition(body, e, a, b);
+        if (std::fabs(a[1] + 75) < 1e-6)
+            front = e;
+    }
+    ASSERT_NE(front, 0);
+    rbEVertex(body, front, &v1, &v2);
+    const double before = Volume(body);
+    Do(Picks(body, {{front, v2}}) + " [ #K{1} ] [ #W{10} ] [ #W{10} ] [ #W{0} ] [ #W{0} ] [ #W{0} ] [ ] [ ] $Hollow5 $pop;");
+    // 592 x 10 x 10 along the edge, and past its end the part of the 8 long prolongation the chamfer leaves.
+    EXPECT_NEAR(before - Volume(body), 59'200 + 480, 1e-6 * kStone);
+}
+
 TEST_F(HollowWordTest, ListsShorterThanTheEdgesAndModesWithoutProfileFail)
 {
     const int body = BlockBody();
