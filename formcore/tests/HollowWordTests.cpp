@@ -287,6 +287,19 @@ TEST_F(HollowWordTest, OgeesAreWorkedInTheLoopOrderOfTheirFace)
     for (const int i : HollowWorkOrder(picks, 21))
         worked.push_back(picks[size_t(i)].entity);
     EXPECT_EQ(worked, loopOrder);
+
+    std::string list = "[ ";
+    for (const dbElemId& pick : picks) {
+        int v1 = 0, v2 = 0;
+        rbEVertex(body, pick.entity, &v1, &v2);
+        list += Id("J", "JID", {body, pick.entity, v2}) + " ";
+    }
+    const std::string four = "[ #W{12} #W{12} #W{12} #W{12} ] ";
+    Do(list + "] [ #K{21} #K{21} #K{21} #K{21} ] " + four + "[ #W{8} #W{8} #W{8} #W{8} ] " +
+       "[ #W{0} #W{0} #W{0} #W{0} ] [ #W{0} #W{0} #W{0} #W{0} ] [ #W{0} #W{0} #W{0} #W{0} ] [ ] [ ] $Hollow5 $pop;");
+    const double removed = kStone - Volume(body);
+    EXPECT_GT(removed, 0.1 * 1500 * 96) << "the ogee runs round the top";
+    EXPECT_LT(removed, 0.9 * 1500 * 96);
     EXPECT_EQ(HollowWorkOrder(picks, 2), (std::vector<int>{0, 1, 2, 3})) << "lower modes keep the picked order";
     picks[1].body = picks[1].entity = 0;
     EXPECT_EQ(HollowWorkOrder(picks, 2), (std::vector<int>{0, 2, 3})) << "a cleared pick is left out";
