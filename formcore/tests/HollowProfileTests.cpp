@@ -132,9 +132,11 @@ TEST(HollowProfileTest, CoincidentPolylinePointsLeaveNoSegment)
     const ProfileResult r = ScHollowProfile(in);
     ASSERT_TRUE(r.profile);
     const std::vector<ProfileCurve> outline = ProfileOutline(*r.profile, 1e-6);
-    for (const ProfileCurve& c : outline)
-        if (c.kind == ProfileCurve::Kind::Line)
+    for (const ProfileCurve& c : outline) {
+        if (c.kind == ProfileCurve::Kind::Line) {
             EXPECT_GT(std::hypot(c.points[1].x - c.points[0].x, c.points[1].y - c.points[0].y), 1e-6);
+        }
+    }
     EXPECT_EQ(outline.size(), 3u);  // (0,-E) -> (0,0) -> (-E,0), then the arc
 }
 
