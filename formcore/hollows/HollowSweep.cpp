@@ -9,6 +9,7 @@
 
 #include "CustomCommand.h"
 #include "HollowProfile.h"
+#include "HollowSection.h"
 #include "HollowVectors.h"
 #include "Hollows.h"
 #include "StoneWork.h"
@@ -23,21 +24,18 @@
 namespace {
 
 constexpr int kLoopNoSurface = 2;
-constexpr int kSolidShell = 3;
 constexpr int kCurvatureSamples = 11;
 // How far the section of a straight edge reaches beyond the stone's faces: well above the sweep's tolerance, so that
 // the section's short sides along the faces survive the sweep.
 constexpr double kLineMargin = 0.01;
 constexpr double kCurveMargin = 0.2;
 constexpr int kSweepKeptFromTwisting = 2;
-constexpr double kRoundingEdgeLeast = 0.20001;
 constexpr int kRoundingAttempts = 50;
 constexpr int kConstantRound = 2;  // the kit's round of one constant size
-constexpr int kFirstFreeMode = 10;
-constexpr int kOutside = 4;  // nsChkInclusion: the point lies outside the solids
+constexpr int kFirstFreeMode = 10;      // above it the faces choose the direction of travel
 constexpr int kCornerFill = 4;           // the filling pieces of a turned edge: of an ovolo,
 constexpr int kEllipticCornerFill = 7;   // of an elliptic ovolo,
-constexpr int kSteppedCornerFill = 9;    // of a double step  // above it the faces choose the direction of travel
+constexpr int kSteppedCornerFill = 9;    // of a double step
 
 enum class Generation { First, Later };
 
@@ -46,38 +44,6 @@ void Raise(int number)
     dbErrCode = CustomErrorWord(number);
 }
 
-Vec3 FrameAxis(const dbMatrix m, int row)
-{
-    return {m[4 * row], m[4 * row + 1], m[4 * row + 2]};
-}
-
-// A point or direction of the current frame in the frame's own axes.
-struct FrameAxes {
-    Vec3 origin, x, y, z;
-    explicit FrameAxes(int frame)
-    {
-        dbMatrix m{};
-        rbFMatrix(frame, m, nullptr);
-        x = FrameAxis(m, 0);
-        y = FrameAxis(m, 1);
-        z = FrameAxis(m, 2);
-        origin = FrameAxis(m, 3);
-    }
-    Vec3 Direction(const Vec3& v) const { return {Dot(v, x), Dot(v, y), Dot(v, z)}; }
-    Vec3 Point(const Vec3& p) const { return Direction(p - origin); }
-};
-
-// The edge as one builder call cuts it.
-struct CutEdge {
-    int body = 0, edge = 0;
-    int start = 0, end = 0;    // its vertices
-    int loopA = 0, loopB = 0;  // the faces beside it after the orientation
-    bool reversed = false;     // travel runs from its end to its start
-    bool startMarked = false, endMarked = false;
-    bool flipped = false;      // a trim left the edge running the other way
-    int curveKind = 0;
-};
-
 int CurveKind(int body, int edge)
 {
     dbCurve curve{};
@@ -85,14 +51,6 @@ int CurveKind(int body, int edge)
     const int kind = curve.kind;
     cv_FreeCurve(&curve);
     return kind;
-}
-
-Vec3 EdgeFaceNormal(int body, int edge, int loop, double t)
-{
-    double p[3] = {0, 0, 0}, n[3] = {0, 0, 0};
-    raEParamPosition(body, edge, t, p);
-    raLPntNormal(body, ScHostLoop(body, loop), p, n);
-    return {n[0], n[1], n[2]};
 }
 
 // Orientation: the picked vertex chooses the travel (for the free modes the faces choose it), a reversed edge swaps
@@ -218,121 +176,6 @@ void FaceExtents(const CutEdge& cut, int middleFrame, Generation generation, Pro
     prChgFrame(&previous, &frameNumber);
 }
 
-// A curve record of the outline in the section frame (z = 0).
-void OutlineCurve(const ProfileCurve& c, dbCurve& out)
-{
-    switch (c.kind) {
-    case ProfileCurve::Kind::Line: {
-        cv_MallocCurve(&out, dbCurveLine);
-        auto* line = static_cast<dbCvLine*>(out.data);
-        line->start[0] = c.points[0].x;
-        line->start[1] = c.points[0].y;
-        line->end[0] = c.points[1].x;
-        line->end[1] = c.points[1].y;
-        break;
-    }
-    case ProfileCurve::Kind::Arc: {
-        cv_MallocCurve(&out, dbCurveArc);
-        auto* arc = static_cast<dbCvArc*>(out.data);
-        arc->radius = c.radius;
-        arc->centre[0] = c.centre.x;
-        arc->centre[1] = c.centre.y;
-        arc->normal[2] = c.clockwise ? -1 : 1;
-        arc->start[0] = c.points[0].x;
-        arc->start[1] = c.points[0].y;
-        arc->end[0] = c.points[1].x;
-        arc->end[1] = c.points[1].y;
-        break;
-    }
-    case ProfileCurve::Kind::Conic:
-    case ProfileCurve::Kind::Quartic: {
-        const int degree = c.kind == ProfileCurve::Kind::Conic ? 2 : 4;
-        cv_MallocCurve(&out, dbCurveRationalBezier, degree);
-        auto* bezier = static_cast<dbCvRBezier*>(out.data);
-        for (int i = 0; i <= degree; ++i) {
-            bezier->points[i][0] = c.points[i].x;
-            bezier->points[i][1] = c.points[i].y;
-            bezier->points[i][3] = i % 2 ? c.weight : 1.0;
-        }
-        break;
-    }
-    }
-}
-
-using SectionSide = std::pair<ProfilePoint, ProfilePoint>;  // the ends of a curve of the section
-
-struct SectionWire {
-    int face = 0;                          // the section sheet's face
-    std::vector<SectionSide> roundings;    // the sides whose edges round a marked end of the cut
-};
-
-ProfilePoint OutlineEnd(const ProfileCurve& c)
-{
-    switch (c.kind) {
-    case ProfileCurve::Kind::Conic: return c.points[2];
-    case ProfileCurve::Kind::Quartic: return c.points[4];
-    default: return c.points[1];
-    }
-}
-
-// Lays the outline out as a closed wire of the scratch body in the current (section) frame and closes it into a
-// sheet. The rounding edges: segments 2 and 3 and the last closing curve; in mode 2 segments 0 and 5 where they
-// are long enough, when an end is marked.
-bool BuildSectionWire(int scratch, const Profile& profile, int mode, bool marked, SectionWire& wire)
-{
-    const std::vector<ProfileCurve> outline = ProfileOutline(profile, dbEps);
-    if (outline.size() < 2)
-        return false;
-    int first = 0, last = 0, loop = 0;
-    for (size_t i = 0; i < outline.size() && !dbErrPending(); ++i) {
-        dbCurve curve{};
-        OutlineCurve(outline[i], curve);
-        int edge = 0;
-        if (i == 0) {
-            prMevvl(scratch, &edge, &first, &last, &loop, &curve);
-        } else if (i + 1 < outline.size()) {
-            int vertex = 0;
-            prMev(scratch, &edge, &vertex, last, loop, &curve);
-            last = vertex;
-        } else {
-            prMel(scratch, &edge, &wire.face, last, first, loop, &curve);
-        }
-        cv_FreeCurve(&curve);
-        const ProfileCurve& c = outline[i];
-        const SectionSide side{c.points[0], OutlineEnd(c)};
-        const double length = std::hypot(side.second.x - side.first.x, side.second.y - side.first.y);
-        if (mode == 2) {
-            if (marked && (c.segment == 0 || c.segment == 5) && length > kRoundingEdgeLeast)
-                wire.roundings.push_back(side);
-        } else if (c.segment == 2 || c.segment == 3) {
-            wire.roundings.push_back(side);
-        }
-        if (i + 1 == outline.size() && c.segment < 0 && mode != 1)
-            wire.roundings.push_back(side);
-    }
-    if (!dbErrPending() && wire.face)
-        prMng(scratch, wire.face);
-    return !dbErrPending() && wire.face != 0;
-}
-
-// The closed wire of an end piece in the current frame: the end section, closed into a sheet.
-bool ScHollowEndWire(int scratch, const Profile& section, int mode, SectionWire& wire)
-{
-    return BuildSectionWire(scratch, section, mode, false, wire);
-}
-
-int SolidShellOf(int body)
-{
-    int count = 0;
-    int* shells = rbBShell(body, &count);
-    int solid = 0;
-    for (int i = 0; i < count && !solid; ++i)
-        if (rbShType(body, shells[i]) == kSolidShell)
-            solid = shells[i];
-    db_Free(shells);
-    return solid;
-}
-
 // The edge across the swept solid from a rounding edge of its start: over four-sided side faces to the far end.
 int ScCapEdge(int body, int edge)
 {
@@ -445,242 +288,6 @@ int SweepAlong(const CutEdge& cut, int scratch, int sectionFace, const ProfileIn
     if (solid && gmIsShNegate(scratch, solid) == 1)
         prNegate(scratch, solid);
     return solid;
-}
-
-// Moves the solids the scratch body holds into the target, each turned outward; false on a failure (cleared).
-bool MoveSolids(int scratch, int target)
-{
-    while (const int solid = SolidShellOf(scratch)) {
-        if (gmIsShNegate(scratch, solid) == 1)
-            prNegate(scratch, solid);
-        int moved = 0, element = solid;
-        prAdd(target, scratch, &moved, &element);
-        if (dbErrPending()) {
-            dbErrCode = 0;
-            return false;
-        }
-    }
-    return true;
-}
-
-// The corner codes as they stand at the ends of the cut edge: none at a marked end; a trim that turned the edge
-// round exchanges the ends and the face sides.
-EndValues CodesAtEnds(const CutEdge& cut, EndValues codes)
-{
-    auto side = [](int code) { return code == kSecondFaceShared ? kFirstFaceShared
-                                    : code == kFirstFaceShared ? kSecondFaceShared : code; };
-    if (cut.flipped)
-        codes = {side(codes.end), side(codes.start)};
-    if (cut.startMarked)
-        codes.start = 0;
-    if (cut.endMarked)
-        codes.end = 0;
-    return codes;
-}
-
-// The end section turned a quarter turn beyond the end, about the axis of the section frame that lies along the
-// normal of the face the edge shares with its neighbour there, through the section's turn point: the cut (or the
-// filling piece) goes round the corner. A turn the kit cannot make adds nothing.
-void TurnCorner(const CutEdge& cut, int scratch, int target, const Profile& profile, int mode, bool atEnd,
-                int sharedFace, std::vector<int>& frames)
-{
-    const std::optional<Profile> section = ProfileEndSection(profile, mode);
-    if (!section || !sharedFace)
-        return;
-    const dbElemId edge{0, 0, cut.body, cut.edge, 0};
-    const double t = atEnd ? 1.0 : 0.0;
-    const int frame = ScHollowFrame(edge, cut.loopA, cut.loopB, false, t, scratch);
-    if (!frame) {
-        dbErrCode = 0;
-        return;
-    }
-    frames.push_back(frame);
-    double d[3] = {0, 0, 0};
-    raEParamDeriv(cut.body, cut.edge, t, d);
-    const FrameAxes axes(frame);
-    const Vec3 beyond = (atEnd ? 1.0 : -1.0) * axes.Direction(Vec3{d[0], d[1], d[2]});
-    const Vec3 shared = axes.Direction(EdgeFaceNormal(cut.body, cut.edge, sharedFace, t));
-    const ProfilePoint turn = ProfileTurnPoint(profile, mode);
-    Vec3 centre{0, 0, 0};
-    for (const ProfilePoint& p : section->points)
-        centre = centre + (1.0 / double(section->points.size())) * Vec3{p.x, p.y, 0};
-    Vec3 direction = std::fabs(shared[0]) >= std::fabs(shared[1]) ? Vec3{1, 0, 0} : Vec3{0, 1, 0};
-    if (Dot(Cross(direction, centre - Vec3{turn.x, turn.y, 0}), beyond) < 0)
-        direction = -1.0 * direction;
-
-    int current = frame, previous = 0;
-    prChgFrame(&current, &previous);
-    SectionWire wire;
-    if (ScHollowEndWire(scratch, *section, mode, wire)) {
-        double point[3] = {turn.x, turn.y, 0}, axis[3] = {direction[0], direction[1], direction[2]};
-        moRvlSection(scratch, wire.face, point, axis, std::numbers::pi / 2, std::numbers::pi / 2, 32);
-    }
-    prChgFrame(&previous, &current);
-    if (dbErrPending())
-        dbErrCode = 0;
-    else
-        MoveSolids(scratch, target);
-}
-
-// The face the edge shares, at its vertex, with another turned edge there (the next filling piece); 0 for none.
-int FaceSharedWithTurnedNeighbour(const CutEdge& cut, int vertex)
-{
-    int count = 0;
-    int* pairs = rbVEdgeLoop(cut.body, vertex, &count);
-    int shared = 0;
-    for (int i = 0; i < count && !shared; ++i) {
-        const int other = pairs[2 * i];
-        if (other == cut.edge)
-            continue;
-        int a = 0, b = 0, turned = 0;
-        rbELoop(cut.body, other, &a, &b);
-        const int face = (a == cut.loopA || b == cut.loopA) ? cut.loopA : (a == cut.loopB || b == cut.loopB) ? cut.loopB : 0;
-        const dbElemId neighbour{0, 0, cut.body, other, 0};
-        if (face && ScEdgeTurn(neighbour, &turned) && turned)
-            shared = face;
-    }
-    db_Free(pairs);
-    dbErrCode = 0;
-    return shared;
-}
-
-// Whether an end of the edge that no picked neighbour continues should have its cut carried on past the vertex
-// (evaluated with the end's frame current, beyond the end lying along the sign of beyond in its z): not where the vertex has two edges or the edge's faces meet again
-// beyond it; where another edge at the vertex bordering one of the two faces turns by at least an eighth of a turn
-// (but not folded flat or back, nor square at a vertex of three edges).
-int ScCornerExtends(const CutEdge& cut, int vertex, double beyond)
-{
-    int count = 0;
-    int* pairs = rbVEdgeLoop(cut.body, vertex, &count);
-    std::vector<int> edges;
-    for (int i = 0; i < count; ++i)
-        if (std::find(edges.begin(), edges.end(), pairs[2 * i]) == edges.end())
-            edges.push_back(pairs[2 * i]);
-    db_Free(pairs);
-    if (edges.size() <= 2)
-        return 0;
-    // The two faces meet again in an edge lying wholly beyond the end.
-    int n = 0;
-    int* around = rbLEdgeVertex(cut.body, cut.loopA, &n);
-    bool meetAgain = false;
-    for (int i = 0; i < n && !meetAgain; ++i) {
-        const int other = around[2 * i];
-        int a = 0, b = 0;
-        rbELoop(cut.body, other, &a, &b);
-        if (other == cut.edge || !((a == cut.loopA && b == cut.loopB) || (a == cut.loopB && b == cut.loopA)))
-            continue;
-        double p[3], q[3];
-        raEVertexPosition(cut.body, other, p, q);
-        meetAgain = beyond > 0 ? (p[2] >= 0 && q[2] >= 0) : (p[2] <= 0 && q[2] <= 0);
-    }
-    db_Free(around);
-    if (meetAgain)
-        return 0;
-    const bool threeEdges = edges.size() == 3;
-    int result = 0;
-    for (const int other : edges) {
-        if (other == cut.edge)
-            continue;
-        int a = 0, b = 0;
-        rbELoop(cut.body, other, &a, &b);
-        const bool bordersA = a == cut.loopA || b == cut.loopA, bordersB = a == cut.loopB || b == cut.loopB;
-        if (bordersA == bordersB)
-            continue;
-        int turned = 0;
-        double angle = 0;
-        if (!ScEdgeTurn5(dbElemId{0, 0, cut.body, other, vertex}, &turned, &angle)) {
-            dbErrCode = 0;
-            continue;
-        }
-        if (angle >= std::numbers::pi - dbEps0 || angle <= dbEps0) {
-            result = 0;
-            if (threeEdges)
-                break;
-        } else if (angle >= std::numbers::pi / 4 - dbEps0 &&
-                   !(threeEdges && std::fabs(angle - std::numbers::pi / 2) <= dbEps0)) {
-            result = 1;
-        }
-    }
-    return result;
-}
-
-// At an end no picked neighbour continues: where the faces round the vertex reach on beyond the section plane and
-// the corner calls for it, the full section is lifted straight on to the farthest of them, carrying the cut past
-// the vertex.
-void ProlongPastEnd(const CutEdge& cut, int scratch, int target, const Profile& profile, int mode, bool atEnd,
-                    std::vector<int>& frames)
-{
-    constexpr double kReach = 2e-6;
-    const dbElemId edge{0, 0, cut.body, cut.edge, 0};
-    const double t = atEnd ? 1.0 : 0.0;
-    const int frame = ScHollowFrame(edge, cut.loopA, cut.loopB, false, t, scratch);
-    if (!frame) {
-        dbErrCode = 0;
-        return;
-    }
-    frames.push_back(frame);
-    double d[3] = {0, 0, 0};
-    raEParamDeriv(cut.body, cut.edge, t, d);
-    const double beyond = ((atEnd ? 1.0 : -1.0) * FrameAxes(frame).Direction(Vec3{d[0], d[1], d[2]}))[2] > 0 ? 1 : -1;
-    const int vertex = atEnd ? cut.end : cut.start;
-    int current = frame, previous = 0;
-    prChgFrame(&current, &previous);
-    // The farthest reach of the faces round the vertex beyond the section plane.
-    double extent = 0;
-    int count = 0;
-    int* pairs = rbVEdgeLoop(cut.body, vertex, &count);
-    for (int i = 0; i < count; ++i) {
-        double box[6] = {0, 0, 0, 0, 0, 0};
-        raLBoundBox(cut.body, ScHostLoop(cut.body, pairs[2 * i + 1]), box);
-        extent = beyond > 0 ? std::max(extent, box[5]) : std::min(extent, box[2]);
-    }
-    db_Free(pairs);
-    bool prolong = std::fabs(extent) > kReach && ScCornerExtends(cut, vertex, beyond);
-    if (prolong) {
-        // The section's deepest corner there must not lie outside the stone.
-        double deepest[3] = {0, 0, extent};
-        for (const ProfilePoint& p : profile.points) {
-            deepest[0] = std::min(deepest[0], p.x);
-            deepest[1] = std::min(deepest[1], p.y);
-        }
-        prolong = nsChkInclusion(cut.body, 0, deepest) != kOutside;
-        dbErrCode = 0;
-    }
-    SectionWire wire;
-    if (prolong && BuildSectionWire(scratch, profile, mode, false, wire)) {
-        double lift[3] = {0, 0, extent + beyond * kReach};
-        gmLiftFace(scratch, wire.face, lift);
-    }
-    prChgFrame(&previous, &current);
-    if (dbErrPending())
-        dbErrCode = 0;
-    else if (prolong)
-        MoveSolids(scratch, target);
-}
-
-// The ball of the filling piece's radius about the corner of its section at one end, where the piece meets the
-// filling piece of the next turned edge.
-void BallAtEnd(const CutEdge& cut, int scratch, int target, const Profile& profile, double radius, bool atEnd,
-               std::vector<int>& frames)
-{
-    const dbElemId edge{0, 0, cut.body, cut.edge, 0};
-    const int frame = ScHollowFrame(edge, cut.loopA, cut.loopB, false, atEnd ? 1.0 : 0.0, scratch);
-    if (!frame) {
-        dbErrCode = 0;
-        return;
-    }
-    frames.push_back(frame);
-    int current = frame, previous = 0;
-    prChgFrame(&current, &previous);
-    prPushCurBody(scratch);
-    double centre[3] = {profile.points[3].x, profile.points[3].y, 0};
-    gmGenSphere(centre, radius);
-    prPopCurBody();
-    prChgFrame(&previous, &current);
-    if (dbErrPending())
-        dbErrCode = 0;
-    else
-        MoveSolids(scratch, target);
 }
 
 // Deletes what the builder left in the scratch body and its frames.
