@@ -17,6 +17,24 @@ namespace {
 
 constexpr int kOutside = 4;  // nsChkInclusion: the point lies outside the solids
 
+// A section frame at one end of the edge, joining the frame list; 0 when it cannot be made (the error cleared).
+// *beyond gets the direction past the end in the frame's axes.
+int EndFrame(const CutEdge& cut, int scratch, bool atEnd, std::vector<int>& frames, Vec3* beyond)
+{
+    const dbElemId edge{0, 0, cut.body, cut.edge, 0};
+    const double t = atEnd ? 1.0 : 0.0;
+    const int frame = ScHollowFrame(edge, cut.loopA, cut.loopB, false, t, scratch);
+    if (!frame) {
+        dbErrCode = 0;
+        return 0;
+    }
+    frames.push_back(frame);
+    double d[3] = {0, 0, 0};
+    raEParamDeriv(cut.body, cut.edge, t, d);
+    *beyond = (atEnd ? 1.0 : -1.0) * FrameAxes(frame).Direction(Vec3{d[0], d[1], d[2]});
+    return frame;
+}
+
 // The closed wire of an end piece in the current frame: the end section, closed into a sheet.
 bool ScHollowEndWire(int scratch, const Profile& section, int mode, SectionWire& wire)
 {
@@ -110,19 +128,11 @@ void TurnCorner(const CutEdge& cut, int scratch, int target, const Profile& prof
     const std::optional<Profile> section = ProfileEndSection(profile, mode);
     if (!section || !sharedFace)
         return;
-    const dbElemId edge{0, 0, cut.body, cut.edge, 0};
-    const double t = atEnd ? 1.0 : 0.0;
-    const int frame = ScHollowFrame(edge, cut.loopA, cut.loopB, false, t, scratch);
-    if (!frame) {
-        dbErrCode = 0;
+    Vec3 beyond{0, 0, 0};
+    const int frame = EndFrame(cut, scratch, atEnd, frames, &beyond);
+    if (!frame)
         return;
-    }
-    frames.push_back(frame);
-    double d[3] = {0, 0, 0};
-    raEParamDeriv(cut.body, cut.edge, t, d);
-    const FrameAxes axes(frame);
-    const Vec3 beyond = (atEnd ? 1.0 : -1.0) * axes.Direction(Vec3{d[0], d[1], d[2]});
-    const Vec3 shared = axes.Direction(EdgeFaceNormal(cut.body, cut.edge, sharedFace, t));
+    const Vec3 shared = FrameAxes(frame).Direction(EdgeFaceNormal(cut.body, cut.edge, sharedFace, atEnd ? 1.0 : 0.0));
     const ProfilePoint turn = ProfileTurnPoint(profile, mode);
     Vec3 centre{0, 0, 0};
     for (const ProfilePoint& p : section->points)
@@ -174,17 +184,11 @@ void ProlongPastEnd(const CutEdge& cut, int scratch, int target, const Profile& 
                     std::vector<int>& frames)
 {
     constexpr double kReach = 2e-6;
-    const dbElemId edge{0, 0, cut.body, cut.edge, 0};
-    const double t = atEnd ? 1.0 : 0.0;
-    const int frame = ScHollowFrame(edge, cut.loopA, cut.loopB, false, t, scratch);
-    if (!frame) {
-        dbErrCode = 0;
+    Vec3 past{0, 0, 0};
+    const int frame = EndFrame(cut, scratch, atEnd, frames, &past);
+    if (!frame)
         return;
-    }
-    frames.push_back(frame);
-    double d[3] = {0, 0, 0};
-    raEParamDeriv(cut.body, cut.edge, t, d);
-    const double beyond = ((atEnd ? 1.0 : -1.0) * FrameAxes(frame).Direction(Vec3{d[0], d[1], d[2]}))[2] > 0 ? 1 : -1;
+    const double beyond = past[2] > 0 ? 1 : -1;
     const int vertex = atEnd ? cut.end : cut.start;
     int current = frame, previous = 0;
     prChgFrame(&current, &previous);
@@ -226,13 +230,10 @@ void ProlongPastEnd(const CutEdge& cut, int scratch, int target, const Profile& 
 void BallAtEnd(const CutEdge& cut, int scratch, int target, const Profile& profile, double radius, bool atEnd,
                std::vector<int>& frames)
 {
-    const dbElemId edge{0, 0, cut.body, cut.edge, 0};
-    const int frame = ScHollowFrame(edge, cut.loopA, cut.loopB, false, atEnd ? 1.0 : 0.0, scratch);
-    if (!frame) {
-        dbErrCode = 0;
+    Vec3 beyond{0, 0, 0};
+    const int frame = EndFrame(cut, scratch, atEnd, frames, &beyond);
+    if (!frame)
         return;
-    }
-    frames.push_back(frame);
     int current = frame, previous = 0;
     prChgFrame(&current, &previous);
     prPushCurBody(scratch);
