@@ -312,6 +312,7 @@ const std::unordered_map<std::string_view, CustomCallback>& FamilyCallbacks()
                             ConversionWordCallbacks, IntersectionCurveWordCallbacks, MeshDivisionWordCallbacks,
                             PatchWordCallbacks, WireWordCallbacks, MouldWordCallbacks, SoilWordCallbacks,
                             PavingWordCallbacks, JointWordCallbacks,
+                            FeatureWordCallbacks, HollowWordCallbacks, StoredRoundWordCallbacks,
                             SurfaceWordCallbacks})
             for (const WordCallback& given : family())
                 callbacks.emplace(given.word, given.callback);

@@ -175,24 +175,27 @@ bool BlendFromEdges(const std::vector<dbElemId>& edges, const double apex[3], in
     if (!ChainAndCopyEdges(edges, source != 0 || mode == 1, false, copies))
         return false;
     const int model = rbMCurrent();
-    int loop = copies.loops.front();
-    for (std::size_t i = 1; i < copies.loops.size(); ++i) {
+    const std::vector<int> loops = CopyLoops(copies);
+    std::vector<int> pairs = CopyPairs(copies);
+    int loop = loops.front();
+    for (std::size_t i = 1; i < loops.size(); ++i) {
         int glued = 0;
-        gmGlueTwoCvShell(copies.body, loop, copies.loops[i], &glued);
+        gmGlueTwoCvShell(copies.body, loop, loops[i], &glued);
         if (dbErrPending())
             return Raise(kErrLoop);
         loop = glued;
     }
-    if (copies.loops.size() > 1)
-        RenewEntries(copies.body, copies.pairs);
+    if (loops.size() > 1)
+        RenewEntries(copies.body, pairs);
     prMng(copies.body, loop);
+    const EdgeSeq sequence{int(pairs.size() / 2), pairs.data()};
     double centre[3] = {}, normal[3] = {};
-    const bool hasNormal = BoundaryNormal(copies.body, copies.Sequence(), apex, centre, normal);
+    const bool hasNormal = BoundaryNormal(copies.body, sequence, apex, centre, normal);
     ApexFace made;
-    if (!SurfaceToApex(copies.body, copies.Sequence(), apex, 0, hasNormal, made))
+    if (!SurfaceToApex(copies.body, sequence, apex, 0, hasNormal, made))
         return false;
     if (hasNormal) {
-        if (copies.loops.size() > 1) {
+        if (loops.size() > 1) {
             smRfnVtLpG0ToG1(made.body, made.apex);
             if (dbErrPending())
                 return Raise(kErrApexRefine);

@@ -1,7 +1,6 @@
 #include "ChainedEdgeCopies.h"
 
 #include "CustomCommand.h"
-#include "EdgeChaining.h"
 #include "KitLists.h"
 #include "SurfaceBodies.h"
 
@@ -11,34 +10,6 @@
 #include "KitModel.h"
 
 namespace {
-
-constexpr int kChainItem = 17;
-constexpr int kErrEmptyList = 3849;
-constexpr int kErrOtherModel = 3852;
-constexpr int kErrNoChain = 3853;
-constexpr int kErrOpenChain = 3876;
-
-bool AllInOneBody(const std::vector<dbElemId>& edges)
-{
-    for (const dbElemId& edge : edges)
-        if (edge.body != edges.front().body)
-            return false;
-    return true;
-}
-
-// Copies the chained picks in order into the body.
-bool CopyChain(ChainedCopies& out)
-{
-    for (const dbElemId& pick : out.chain) {
-        EdgeCopy copy;
-        if (!CopyPickedEdge(pick, out.body, copy))
-            return false;
-        out.pairs.push_back(copy.edge);
-        out.pairs.push_back(copy.vertex);
-        out.loops.push_back(copy.loop);
-    }
-    return true;
-}
 
 bool IsWireLoop(int body, int loop)
 {
@@ -97,48 +68,25 @@ bool CopyPickedEdge(const dbElemId& pick, int body, EdgeCopy& copy)
     return !dbErrPending();
 }
 
-bool ChainAndCopyEdges(const std::vector<dbElemId>& edges, bool ownBody, bool mustClose, ChainedCopies& out)
+std::vector<int> CopyLoops(const ChainedCopies& copies)
 {
-    out = {};
-    const int model = rbMCurrent();
-    for (const dbElemId& edge : edges)
-        if (edge.model != model) {
-            dbErrCode = CustomErrorWord(kErrOtherModel);
-            return false;
-        }
-    if (edges.empty()) {
-        dbErrCode = CustomErrorWord(kErrEmptyList);
-        return false;
-    }
-    const CoordinateModeScope frameCoordinates(1);
-    out.sameBody = AllInOneBody(edges);
-
-    std::vector<EdgeEnds> ends(edges.size());
-    for (std::size_t i = 0; i < edges.size(); ++i)
-        raEVertexPosition(edges[i].body, edges[i].entity, ends[i].first.data(), ends[i].second.data());
-    if (dbErrPending())
-        return false;
-    const EdgeChainOrder order = ChainEdgeEnds(ends, dbEps);
-    if (order.links.empty()) {
-        dbErrCode = CustomErrorWord(kErrNoChain);
-        return false;
-    }
-    if (mustClose && !order.closed) {
-        dbErrCode = CustomErrorWord(kErrOpenChain);
-        return false;
-    }
-    for (const ChainLink& link : order.links) {
-        const dbElemId& edge = edges[link.edge];
+    std::vector<int> loops;
+    for (const auto& [edge, vertex] : copies.copies) {
         int first = 0, second = 0;
-        rbEVertex(edge.body, edge.entity, &first, &second);
-        out.chain.push_back({kChainItem, model, edge.body, edge.entity, link.enteredAtFirst ? first : second});
+        rbELoop(copies.body, edge, &first, &second);
+        loops.push_back(first);
     }
+    return loops;
+}
 
-    out.body = ownBody && out.sameBody ? edges.front().body : CurrentOrDefaultBody();
-    if (!out.body)
-        return false;
-    const BodyFrameScope targetFrame(out.body);
-    return CopyChain(out);
+std::vector<int> CopyPairs(const ChainedCopies& copies)
+{
+    std::vector<int> pairs;
+    for (const auto& [edge, vertex] : copies.copies) {
+        pairs.push_back(edge);
+        pairs.push_back(vertex);
+    }
+    return pairs;
 }
 
 bool GlueEdgeFaces(const std::vector<dbElemId>& edges, const dbElemId& face, int mode, GluedFace& out)

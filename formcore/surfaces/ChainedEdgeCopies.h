@@ -1,20 +1,11 @@
-// The routines the loop, radial and blend surface words share: picked edges chained end to end and copied as
-// wires into one body, and the faces along picked edges glued to given faces.
+// What the loop, radial and blend surface words share beside the chained copies of EdgeChainCopy.h: a picked edge
+// copied as a wire of its own, and the faces along picked edges glued to given faces.
 #pragma once
 
 #include <vector>
 
+#include "EdgeChainCopy.h"
 #include "KitCore.h"
-
-struct ChainedCopies {
-    int body = 0;                 // the body holding the copies
-    bool sameBody = false;        // all picked edges lay in one body
-    std::vector<dbElemId> chain;  // the picks in chain order: kind 17, the edge in entity, the entry vertex in sub
-    std::vector<int> pairs;       // {copy, the copy's entry vertex} per chained edge
-    std::vector<int> loops;       // the first loop of each copy
-
-    EdgeSeq Sequence() { return EdgeSeq{int(pairs.size() / 2), pairs.data()}; }
-};
 
 // A picked edge's copy: the edge, its vertex matching the pick's vertex, and its first loop.
 struct EdgeCopy {
@@ -27,11 +18,11 @@ struct EdgeCopy {
 // shell of its own; false with the kit's error.
 bool CopyPickedEdge(const dbElemId& pick, int body, EdgeCopy& copy);
 
-// Chains the picked edges by their vertex positions and copies them in chain order into the edges'
-// own body (ownBody, when they share one) or the current body (made when there is none). false with the error:
-// 3849 no edge, 3852 edges outside the current model, 3853 no single chain, 3876 an open chain where mustClose asks
-// a closed one, or the kit's own.
-bool ChainAndCopyEdges(const std::vector<dbElemId>& edges, bool ownBody, bool mustClose, ChainedCopies& out);
+// The first loop of each chained copy (its wire), in chain order.
+std::vector<int> CopyLoops(const ChainedCopies& copies);
+
+// The copies as an edge sequence's pairs {copy, entry vertex}.
+std::vector<int> CopyPairs(const ChainedCopies& copies);
 
 // A face glued: its model, body and loop.
 struct GluedFace {

@@ -34,10 +34,11 @@ std::vector<dbElemId> PickedEdges(int inputCount, void* records)
 // Glues the copies' wires in chain order into one loop; 0 on a kit error.
 int GlueCopies(const ChainedCopies& copies)
 {
-    int loop = copies.loops.front();
-    for (std::size_t i = 1; i < copies.loops.size(); ++i) {
+    const std::vector<int> loops = CopyLoops(copies);
+    int loop = loops.front();
+    for (std::size_t i = 1; i < loops.size(); ++i) {
         int glued = 0;
-        gmGlueTwoCvShell(copies.body, loop, copies.loops[i], &glued);
+        gmGlueTwoCvShell(copies.body, loop, loops[i], &glued);
         if (dbErrPending())
             return 0;
         loop = glued;

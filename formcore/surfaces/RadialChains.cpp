@@ -1,11 +1,12 @@
 #include "RadialChains.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
 #include "EdgeChain.h"
-#include "EdgeChaining.h"
+#include "EdgeChainCopy.h"
 #include "KitLists.h"
 #include "MessageService.h"
 #include "SurfaceBodies.h"
@@ -46,12 +47,12 @@ void RemoveDuplicates(ScIdList& list)
 }
 
 // The chain runs from its first pick toward its second when those are neighbours; false when they are not.
-bool TurnTowardSecondPick(std::vector<ChainLink>& links, std::vector<dbElemId>& chain)
+bool TurnTowardSecondPick(const std::vector<ChainLink>& links, std::vector<dbElemId>& chain)
 {
     if (links.size() < 2)
         return true;
     const auto position = [&](int pick) {
-        return int(std::find_if(links.begin(), links.end(), [&](const ChainLink& l) { return l.edge == pick; }) -
+        return int(std::find_if(links.begin(), links.end(), [&](const ChainLink& l) { return l.index == pick; }) -
                    links.begin());
     };
     const int r = position(0), j = position(1), last = int(links.size()) - 1;
@@ -206,21 +207,20 @@ int ScArgToEdgeSeq3(ScIdList* input, ScIdList* output)
     if (input->count <= 0)
         return Refuse(kTooFew);
     const CoordinateModeScope frameCoordinates(1);
-    std::vector<EdgeEnds> ends(input->count);
+    std::vector<std::array<ChainPoint, 2>> ends(input->count);
     for (int i = 0; i < input->count; ++i)
-        raEVertexPosition(input->records[i].body, input->records[i].entity, ends[i].first.data(),
-                          ends[i].second.data());
-    EdgeChainOrder order = ChainEdgeEnds(ends, dbEps);
-    if (dbErrPending() || order.links.empty())
+        raEVertexPosition(input->records[i].body, input->records[i].entity, ends[i][0].data(), ends[i][1].data());
+    std::vector<ChainLink> links;
+    if (dbErrPending() || ChainEdgeEnds(ends, links) != 0)
         return Refuse(kNotConnected);
     std::vector<dbElemId> chain;
-    for (const ChainLink& link : order.links) {
-        const dbElemId& pick = input->records[link.edge];
+    for (const ChainLink& link : links) {
+        const dbElemId& pick = input->records[link.index];
         int first = 0, second = 0;
         rbEVertex(pick.body, pick.entity, &first, &second);
         chain.push_back({kChainItem, model, pick.body, pick.entity, link.enteredAtFirst ? first : second});
     }
-    if (!TurnTowardSecondPick(order.links, chain))
+    if (!TurnTowardSecondPick(links, chain))
         return Refuse(kNotConnected);
     auto* records = static_cast<dbElemId*>(db_Malloc(chain.size() * sizeof(dbElemId)));
     if (!records)
