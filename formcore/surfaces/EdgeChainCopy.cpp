@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "ChainedEdgeCopies.h"
 #include "CustomCommand.h"
+#include "SurfaceBodies.h"
 #include "KernelTolerance.h"
 #include "KitErrors.h"
 #include "KitFeatures.h"
@@ -28,37 +30,13 @@ bool Reached(const std::vector<ChainPoint>& points, const ChainPoint& p, std::si
     return false;
 }
 
-// A body at the origin made current, for words that need one when the kit has none; 0 when it cannot be made.
-int DefaultBody()
-{
-    const int mode = rbSetMcMode(0);
-    int body = 0, frame = 0;
-    double origin[3] = {0, 0, 0}, x[3] = {1, 0, 0}, y[3] = {0, 1, 0};
-    prCreBody(&body, 0);
-    prCreFrame(&frame, 0, origin, x, y);
-    prAddFrame(frame, &body);
-    gmChgFrame(frame);
-    rbSetMcMode(mode);
-    return dbErrPending() ? 0 : body;
-}
-
 bool CopyChain(const std::vector<dbElemId>& chain, int target, ChainedCopies& out)
 {
     for (const dbElemId& link : chain) {
-        int loop = 0;
-        smCopyEdge(link.body, link.entity, target, &loop);
-        if (dbErrPending())
+        EdgeCopy copy;
+        if (!CopyPickedEdge(link, target, copy))
             return false;
-        const int copy = rbLEdge(target, loop);
-        int first = 0, second = 0, loopA = 0, loopB = 0;
-        rbELoop(target, copy, &loopA, &loopB);
-        prMng(target, loopB ? loopB : loopA);
-        int pickedFirst = 0, pickedSecond = 0;
-        rbEVertex(link.body, link.entity, &pickedFirst, &pickedSecond);
-        rbEVertex(target, copy, &first, &second);
-        if (dbErrPending())
-            return false;
-        out.copies.push_back({copy, link.sub == pickedFirst ? first : second});
+        out.copies.push_back({copy.edge, copy.vertex});
     }
     return true;
 }
@@ -164,8 +142,8 @@ bool ChainAndCopyEdges(const std::vector<dbElemId>& edges, bool ownBody, bool mu
             rbEVertex(edge.body, edge.entity, &v1, &v2);
             out.chain.push_back({kEdgeWithVertex, model, edge.body, edge.entity, link.enteredAtFirst ? v1 : v2});
         }
-        out.body = ownBody && out.sameBody ? edges[0].body : rbBCurrent();
-        if (!out.body && !(out.body = DefaultBody()))
+        out.body = ownBody && out.sameBody ? edges[0].body : CurrentOrDefaultBody();
+        if (!out.body)
             return;
         if (out.body != rbBCurrent())
             gmChgFrame(rbBFirstFrame(out.body));
