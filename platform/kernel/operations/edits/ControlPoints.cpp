@@ -17,6 +17,7 @@
 #include <BRep_Tool.hxx>
 #include <GeomConvert.hxx>
 #include <Geom_BSplineCurve.hxx>
+#include <Geom_BezierCurve.hxx>
 #include <Geom_BSplineSurface.hxx>
 #include <Geom_TrimmedCurve.hxx>
 #include <Standard_Failure.hxx>
@@ -275,12 +276,23 @@ try {
         return;
     }
     const gp_Vec by = move.Normalized() * m->distance;
-    const Handle(Geom_BSplineCurve) moved = Handle(Geom_BSplineCurve)::DownCast(spline->Copy());
-    moved->SetPole(cpNumber + 1, spline->Pole(cpNumber + 1).Translated(by));
     ShellChanges changes;
     changes.follow = Follow::Straight;
-    changes.edges.Bind(entry->edge,
-                       EdgeCurve{Handle(Geom_Curve)(moved), moved->FirstParameter(), moved->LastParameter()});
+    double first = 0.0, last = 0.0;
+    Handle(Geom_Curve) own = BRep_Tool::Curve(entry->edge, first, last);
+    if (const auto trimmed = Handle(Geom_TrimmedCurve)::DownCast(own))
+        own = trimmed->BasisCurve();
+    if (const auto bezier = Handle(Geom_BezierCurve)::DownCast(own); bezier && bezier->NbPoles() == spline->NbPoles()) {
+        // A Bézier edge stays one.
+        const Handle(Geom_BezierCurve) moved = Handle(Geom_BezierCurve)::DownCast(bezier->Copy());
+        moved->SetPole(cpNumber + 1, bezier->Pole(cpNumber + 1).Translated(by));
+        changes.edges.Bind(entry->edge, EdgeCurve{Handle(Geom_Curve)(moved), first, last});
+    } else {
+        const Handle(Geom_BSplineCurve) moved = Handle(Geom_BSplineCurve)::DownCast(spline->Copy());
+        moved->SetPole(cpNumber + 1, spline->Pole(cpNumber + 1).Translated(by));
+        changes.edges.Bind(entry->edge,
+                           EdgeCurve{Handle(Geom_Curve)(moved), moved->FirstParameter(), moved->LastParameter()});
+    }
     // An end point moves the edge's vertex there; the other edges at it follow straight.
     if (cpNumber == 0 || cpNumber == spline->NbPoles() - 1) {
         const TopoDS_Vertex end = cpNumber == 0 ? TopExp::FirstVertex(entry->edge) : TopExp::LastVertex(entry->edge);

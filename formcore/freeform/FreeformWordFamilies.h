@@ -1,0 +1,7 @@
+// The free-form word families, each in its own file, gathered into Formcore's one free-form family.
+#pragma once
+
+#include "WordFamilies.h"
+
+std::span<const WordCallback> ControlPointWordCallbacks();  // ControlPointWords.cpp: control points moved
+std::span<const WordCallback> CurveProjectionWordCallbacks(); // CurveProjectionWords.cpp: projections, face-set peeling
