@@ -20,12 +20,11 @@ struct FreeformTaken {
 };
 inline FreeformTaken g_freeformTaken;
 
-inline int TakeElements(int, void* args)
+inline void Take(const ArgRecord& record, bool single)
 {
-    const ArgRecord& record = static_cast<const ArgRecord*>(args)[0];
     std::vector<int> entities;
     int body = 0;
-    if (record.count == 1 && (record.type & 0x8000) == 0) {
+    if (single) {
         const auto* id = static_cast<const dbElemId*>(record.value);
         entities.push_back(id->entity);
         body = id->body;
@@ -38,6 +37,15 @@ inline int TakeElements(int, void* args)
     }
     g_freeformTaken.lists.push_back(entities);
     g_freeformTaken.bodies.push_back(body);
+}
+inline int TakeElement(int, void* args)
+{
+    Take(static_cast<const ArgRecord*>(args)[0], true);
+    return 0;
+}
+inline int TakeElements(int, void* args)
+{
+    Take(static_cast<const ArgRecord*>(args)[0], false);
     return 0;
 }
 
@@ -47,8 +55,9 @@ protected:
     {
         CustomWordSession::SetUp();
         g_freeformTaken = {};
-        for (const char* tmpl : {"$FfEdge <edge>", "$FfLoop <loop>", "$FfShell <shell>", "$FfLoops <loop*>",
-                                 "$FfSet <faceset>"})
+        for (const char* tmpl : {"$FfEdge <edge>", "$FfLoop <loop>", "$FfShell <shell>"})
+            ASSERT_EQ(ioDefineCommand(tmpl, TakeElement), 0) << tmpl;
+        for (const char* tmpl : {"$FfLoops <loop*>", "$FfSet <faceset>"})
             ASSERT_EQ(ioDefineCommand(tmpl, TakeElements), 0) << tmpl;
     }
 
