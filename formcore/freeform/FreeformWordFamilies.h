@@ -5,3 +5,4 @@
 
 std::span<const WordCallback> ControlPointWordCallbacks();  // ControlPointWords.cpp: control points moved
 std::span<const WordCallback> CurveProjectionWordCallbacks(); // CurveProjectionWords.cpp: projections, face-set peeling
+std::span<const WordCallback> TrimWordCallbacks();          // TrimWords.cpp: free surfaces trimmed and untrimmed

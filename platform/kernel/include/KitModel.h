@@ -189,6 +189,8 @@ int rbLSurface(int body, int loop, dbSurface* s);
 int rbLShape(int body, int loop, int* shape = nullptr);
 int rbLTrim(int body, int loop, int* trimmed = nullptr);
 int rbLStick(int body, int loop);
+// 1 when the edge trims a face beside it: it bounds a hole, or the face is trimmed and the edge runs off its
+// surface's natural boundary.
 int rbETrim(int body, int edge);
 int rbECurve(int body, int edge, dbCurve* c);
 int rbEType(int body, int edge);
