@@ -247,7 +247,8 @@ bool UntrimFaces(int body, std::vector<int>& faces, const TrimScan& scan)
             if (rbLStatus(body, face) != 1 || rbLGCType(body, face) != kFaceClass)
                 continue;
             int count = 0;
-            const std::vector<int> holes = TakeKitArray(rbLCloop(body, face, &count), count);
+            int* listed = rbLCloop(body, face, &count);
+            const std::vector<int> holes = TakeKitArray(listed, count);
             for (const int hole : holes) {
                 const std::vector<int> edges = LoopEdgesOnce(body, hole);
                 if (!edges.empty())
