@@ -7,6 +7,7 @@
 #include "CustomCommand.h"
 #include "FreeformWordFamilies.h"
 #include "KitLists.h"
+#include "TrimFacesets.h"
 #include "Untrimming.h"
 #include "WordArguments.h"
 
@@ -160,7 +161,56 @@ int UntrimShell(int inputCount, void* records)
     return ReturnLoops(shell.model, shell.body, copies);
 }
 
+// $TrimSf <faceset> <faceset> <mode> <mode> <mode>: A trimmed by B (mode a), B by A (mode b), the two glued
+// (mode g 1, both trimmed, one body). No result.
+int TrimFaceSets(int inputCount, void* records)
+{
+    const WordArguments args(inputCount, records);
+    FaceSet a{}, b{};
+    const bool converted = agIDset2Fcset(const_cast<ArgRecord*>(&args.Record(0)), &a) == 0 &&
+                           agIDset2Fcset(const_cast<ArgRecord*>(&args.Record(1)), &b) == 0;
+    if (!converted) {
+        rb_FreeFcset(&a);
+        rb_FreeFcset(&b);
+        return 0;
+    }
+    const int modeA = args.Integer(2), modeB = args.Integer(3), glue = args.Integer(4);
+    const int oldMode = rbSetMcMode(1);
+    int frame = rbFCurrent();
+    std::vector<int> trimmedA, trimmedB;
+    bool ok = true;
+    if (modeA >= 1 && !TrimFacesetByFaceset(a, b, modeA, trimmedA)) {
+        if (!Failed())
+            Fail(kErrTrimFirst);
+        ok = false;
+    }
+    if (ok && modeB >= 1 && !TrimFacesetByFaceset(b, a, modeB, trimmedB)) {
+        if (!Failed())
+            Fail(kErrTrimSecond);
+        ok = false;
+    }
+    if (ok && modeA >= 1 && modeB >= 1 && glue == 1 && a.body == b.body) {
+        std::vector<int> both(trimmedA);
+        both.insert(both.end(), trimmedB.begin(), trimmedB.end());
+        smGlueSurf(a.body, both.data(), int(both.size()));
+        ok = !Failed();
+    }
+    if (ok && modeA >= 1)
+        gmDelShell(a.body, a.loops, a.count, 1);
+    if (ok && modeB >= 1 && !Failed())
+        gmDelShell(b.body, b.loops, b.count, 1);
+    const int error = dbErrCode;
+    int ignored = 0;
+    prChgFrame(&frame, &ignored);
+    rbSetMcMode(oldMode);
+    dbErrCode = error;
+    rb_FreeFcset(&a);
+    rb_FreeFcset(&b);
+    return 0;
+}
+
 constexpr WordCallback kCallbacks[] = {
+    {"$TrimSf", TrimFaceSets},
     {"$TrFreeSf2", UntrimFaceSet},
     {"$TrFreeSf3", UntrimShell},
 };

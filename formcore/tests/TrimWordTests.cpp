@@ -128,4 +128,95 @@ TEST_F(TrimWordTest, AShellIsReplacedByItsWholePatch)
     EXPECT_EQ(Taken(), std::vector<int>{whole.second});
 }
 
+// Sheet A: z = 0, x and y from -50 to 50; sheet B: x = 0, y from -100 to 100, z from -50 to 50.
+class TrimFacesetTest : public TrimWordTest {
+protected:
+    static int SheetA() { return SheetIn("#h{Plane[[0,0,0],[0,0,1],[1,0,0]]}", 50, 50); }
+    static int SheetB() { return SheetIn("#h{Plane[[0,0,0],[1,0,0],[0,1,0]]}", 100, 50); }
+    // A sheet of 2a x 2b centred on the plane's origin, in the current body; its face.
+    static int SheetIn(const std::string& plane, double a, double b)
+    {
+        const int body = rbBCurrent();
+        Do(plane + " $deffrm1 $selfrm $pop " + BodyId(body) + " $bndfrm;");
+        const std::vector<int> before = Faces(body);
+        Do("[ " + Coord(-a, -b, 0) + " " + Coord(a, -b, 0) + " " + Coord(a, b, 0) + " " + Coord(-a, b, 0) +
+           " ] $sfPlane $pop $pop;");
+        for (const int face : Faces(body))
+            if (std::find(before.begin(), before.end(), face) == before.end()) return face;
+        return 0;
+    }
+    static std::string Modes(int a, int b, int g)
+    {
+        return " #m{" + std::to_string(a) + "} #m{" + std::to_string(b) + "} #m{" + std::to_string(g) + "} $TrimSf;";
+    }
+    // {min x, y, z, max x, y, z} of the faces in model coordinates.
+    static std::array<double, 6> Box(int body, const std::vector<int>& faces)
+    {
+        std::array<double, 6> box{1e300, 1e300, 1e300, -1e300, -1e300, -1e300};
+        const int mode = rbSetMcMode(1);
+        for (const int face : faces) {
+            double b[6];
+            raLBoundBox(body, face, b);
+            for (int k = 0; k < 3; ++k) {
+                box[k] = std::min(box[k], b[k]);
+                box[k + 3] = std::max(box[k + 3], b[k + 3]);
+            }
+        }
+        rbSetMcMode(mode);
+        return box;
+    }
+};
+
+TEST_F(TrimFacesetTest, EachSideModeKeepsItsHalfAndTheOtherSetStays)
+{
+    double xMiddle[2] = {};
+    for (const int side : {1, 2}) {
+        Do("#F{FID[1]} $selfrm $pop;");  // the planes below are read in the base frame
+        const int bodyA = BodyOnFrame();
+        const int a = SheetA();
+        const int bodyB = BodyOnFrame();
+        const int b = SheetB();
+        const int frame = rbFCurrent();
+        const int mode = rbGetMcMode();
+        Do(FaceSetOf(bodyA, {a}) + " " + FaceSetOf(bodyB, {b}) + Modes(side, 0, 0));
+        EXPECT_EQ(rbFCurrent(), frame) << "the frame is restored";
+        EXPECT_EQ(rbGetMcMode(), mode) << "the coordinate mode is restored";
+        EXPECT_EQ(rbLStatus(bodyA, a), 0) << "the source face goes";
+        const std::vector<int> kept = Faces(bodyA);
+        ASSERT_FALSE(kept.empty()) << side;
+        EXPECT_NEAR(TotalArea(bodyA, kept), 5000, 1e-6) << side;
+        const auto box = Box(bodyA, kept);
+        EXPECT_TRUE(box[0] > -1e-6 || box[3] < 1e-6) << "one side of x = 0";
+        xMiddle[side - 1] = 0.5 * (box[0] + box[3]);
+        EXPECT_EQ(Faces(bodyB), std::vector<int>{b}) << "b = 0 leaves B as it was";
+        EXPECT_NEAR(Area(bodyB, b), 20000, 1e-6);
+    }
+    EXPECT_LT(xMiddle[0] * xMiddle[1], 0) << "the two modes keep opposite halves";
+}
+
+TEST_F(TrimFacesetTest, GluingJoinsOnlyResultsInOneBody)
+{
+    const int bodyA = BodyOnFrame();
+    const int a = SheetA();
+    const int bodyB = BodyOnFrame();
+    const int b = SheetB();
+    Do(FaceSetOf(bodyA, {a}) + " " + FaceSetOf(bodyB, {b}) + Modes(1, 1, 1));
+    EXPECT_NEAR(TotalArea(bodyA, Faces(bodyA)), 5000, 1e-6);
+    EXPECT_NEAR(TotalArea(bodyB, Faces(bodyB)), 10000, 1e-6) << "B is trimmed too";
+    EXPECT_EQ(Shells(bodyA).size(), 1u);
+    EXPECT_EQ(Shells(bodyB).size(), 1u);
+
+    const int body = BodyOnFrame();
+    const int a2 = SheetA();
+    const int b2 = SheetB();
+    Do(FaceSetOf(body, {a2}) + " " + FaceSetOf(body, {b2}) + Modes(1, 1, 1));
+    const std::vector<int> faces = Faces(body);
+    ASSERT_EQ(faces.size(), 2u);
+    EXPECT_NEAR(TotalArea(body, faces), 15000, 1e-6);
+    std::vector<int> surfaces;
+    for (const int shell : Shells(body))
+        if (rbShType(body, shell) == 2) surfaces.push_back(shell);
+    EXPECT_EQ(surfaces.size(), 1u) << "one glued surface";
+}
+
 }  // namespace
