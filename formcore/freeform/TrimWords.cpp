@@ -161,6 +161,157 @@ int UntrimShell(int inputCount, void* records)
     return ReturnLoops(shell.model, shell.body, copies);
 }
 
+void AddOnce(std::vector<int>& list, int value)
+{
+    if (std::find(list.begin(), list.end(), value) == list.end())
+        list.push_back(value);
+}
+
+// What an edge sequence picks: the faces beside it, the trimmed ones beside its trim edges, the hole it runs round.
+struct SequencePicks {
+    std::vector<int> faces, trimmed;
+    int holeLoop = 0;
+    bool anyTrim = false;
+    bool valid = true;
+};
+
+SequencePicks PicksOf(int body, const EdgeSeq& sequence)
+{
+    SequencePicks picks;
+    for (int i = 0; i < sequence.count; ++i) {
+        const int edge = sequence.pairs[2 * i];
+        const bool trim = rbETrim(body, edge) == 1;
+        picks.anyTrim = picks.anyTrim || trim;
+        int sides[2] = {0, 0};
+        rbELoop(body, edge, &sides[0], &sides[1]);
+        bool freeSide = false;
+        for (const int loop : sides) {
+            const int cls = rbLGCType(body, loop);
+            if (cls == kBareFaceClass || cls == kFaceClass)
+                AddOnce(picks.faces, loop);
+            if (cls == kFaceClass && trim)
+                AddOnce(picks.trimmed, loop);
+            if (cls == kInnerClass) {
+                if (i == 0)
+                    picks.holeLoop = loop;
+                else if (loop != picks.holeLoop)
+                    picks.valid = false;
+            }
+            freeSide = freeSide || cls == kFreeSideClass;
+        }
+        if (!freeSide)
+            picks.valid = false;
+    }
+    return picks;
+}
+
+// The live face of class 4 that lists the hole among its inner loops; 0 when none does.
+int FaceOfHole(int body, int hole)
+{
+    for (const int loop : ShellLoops(body, hole)) {
+        if (rbLStatus(body, loop) != 1 || rbLGCType(body, loop) != kFaceClass)
+            continue;
+        int count = 0;
+        int* listed = rbLCloop(body, loop, &count);
+        const std::vector<int> holes = TakeKitArray(listed, count);
+        if (std::find(holes.begin(), holes.end(), hole) != holes.end())
+            return loop;
+    }
+    return 0;
+}
+
+// The hole the whole sequence runs round removed from its face; the face.
+int RemoveHole(int model, int body, const EdgeSeq& sequence, int hole)
+{
+    int count = 0;
+    int* pairs = rbLEdgeVertex(body, hole, &count);
+    std::vector<int> holeEdges;
+    for (int i = 0; pairs && i < count; ++i)
+        holeEdges.push_back(pairs[2 * i]);
+    db_Free(pairs);
+    int onHole = 0;
+    for (int i = 0; i < sequence.count; ++i)
+        onHole += int(std::count(holeEdges.begin(), holeEdges.end(), sequence.pairs[2 * i]));
+    if (onHole != int(holeEdges.size()))
+        return Fail(kErrPartlyPicked);
+    const int face = FaceOfHole(body, hole);
+    if (face == 0)
+        return Fail(kErrLoopAndTrims);
+    gmDelEdge(body, sequence.pairs[2 * (sequence.count - 1)], 1);
+    if (Failed())
+        return 0;
+    return ReturnLoops(model, body, {face});
+}
+
+// The trimmed faces beside the sequence untrimmed along it: copies take their place in the surface.
+int UntrimAlongSequence(int model, int body, const EdgeSeq& sequence, const std::vector<int>& trimmed)
+{
+    const BodyFrame frame(body);
+    int l1 = 0, l2 = 0;
+    rbELoop(body, sequence.pairs[2 * (sequence.count - 1)], &l1, &l2);
+    const std::vector<int> surface = ShellLoops(body, l1);
+    std::vector<int> copies;
+    int untrimmedCount = 0;
+    for (const int face : trimmed) {
+        double zero[3] = {0, 0, 0};
+        int copy = 0;
+        smCopyLoop(body, face, body, zero, &copy);
+        if (Failed())
+            return 0;
+        if (rbLGCType(body, copy) == kBareFaceClass || rbLTrim(body, copy) != 1) {
+            copies.push_back(copy);
+            continue;
+        }
+        int untrimmed = 0;
+        if (!UntrimFaceAlongEdges(body, sequence, copy, face, &untrimmed))
+            return 0;
+        copies.push_back(untrimmed);
+        ++untrimmedCount;
+    }
+    if (untrimmedCount == 0)
+        return 0;
+    for (const int face : trimmed)
+        moDelBody(body, face);
+    if (Failed())
+        return 0;
+    std::vector<int> glued;
+    for (const int loop : surface)
+        if (rbLStatus(body, loop) == 1 && rbLGCType(body, loop) != kFreeSideClass && IsFace(body, loop))
+            glued.push_back(loop);
+    for (const int copy : copies)
+        if (rbLStatus(body, copy) == 1)
+            glued.push_back(copy);
+    if (glued.size() >= 2)
+        smGlueSurf(body, glued.data(), int(glued.size()));
+    if (Failed())
+        return 0;
+    return ReturnLoops(model, body, copies);
+}
+
+// $TrFreeSf1 <edgeseq> <&loop*+>: the faces along the sequence untrimmed along it, or the hole it runs round
+// removed.
+int UntrimAlongEdges(int inputCount, void* records)
+{
+    const WordArguments args(inputCount, records);
+    int body = 0;
+    EdgeSeq sequence{};
+    if (agIDset2Edseq(const_cast<ArgRecord*>(&args.Record(0)), &body, &sequence) != 0)
+        return 0;
+    const int model = static_cast<const dbElemId*>(args.Items(0)[0])->model;
+    const SequencePicks picks = PicksOf(body, sequence);
+    int result = 0;
+    if (!picks.anyTrim && picks.holeLoop == 0)
+        result = ReturnLoops(model, body, picks.faces);
+    else if (!picks.valid || (picks.holeLoop != 0 && !picks.trimmed.empty()))
+        result = Fail(kErrLoopAndTrims);
+    else if (picks.holeLoop != 0)
+        result = RemoveHole(model, body, sequence, picks.holeLoop);
+    else
+        result = UntrimAlongSequence(model, body, sequence, picks.trimmed);
+    rb_FreeEdseq(&sequence);
+    return result;
+}
+
 // $TrimSf <faceset> <faceset> <mode> <mode> <mode>: A trimmed by B (mode a), B by A (mode b), the two glued
 // (mode g 1, both trimmed, one body). No result.
 int TrimFaceSets(int inputCount, void* records)
@@ -210,6 +361,7 @@ int TrimFaceSets(int inputCount, void* records)
 }
 
 constexpr WordCallback kCallbacks[] = {
+    {"$TrFreeSf1", UntrimAlongEdges},
     {"$TrimSf", TrimFaceSets},
     {"$TrFreeSf2", UntrimFaceSet},
     {"$TrFreeSf3", UntrimShell},

@@ -219,4 +219,96 @@ TEST_F(TrimFacesetTest, GluingJoinsOnlyResultsInOneBody)
     EXPECT_EQ(surfaces.size(), 1u) << "one glued surface";
 }
 
+class UntrimAlongEdgesTest : public TrimWordTest {
+protected:
+    // The sequence of the loop's edges (all, or the first n) as text.
+    static std::string Sequence(int body, const std::vector<std::pair<int, int>>& pairs)
+    {
+        std::string text = "[";
+        for (const auto& [edge, vertex] : pairs) text += " " + Id("J", "JID", {body, edge, vertex});
+        return text + " ] #m{2} $J2es";
+    }
+    static std::vector<std::pair<int, int>> LoopPairs(int body, int loop)
+    {
+        int count = 0;
+        int* listed = rbLEdgeVertex(body, loop, &count);
+        std::vector<std::pair<int, int>> pairs;
+        for (int i = 0; i < count; ++i) pairs.emplace_back(listed[2 * i], listed[2 * i + 1]);
+        db_Free(listed);
+        return pairs;
+    }
+    // A 100 x 100 sheet with a round hole of radius 20; its body, face and hole.
+    struct Holed {
+        int body = 0, face = 0, hole = 0;
+    };
+    static Holed HoledSheet(bool freeForm)
+    {
+        const auto sheet = freeForm ? FreeFormSquare() : Square(100);
+        const std::vector<int> faces = Cut(sheet, Cylinder(20), "$Differ4");
+        Holed h{sheet.first, faces.at(0), 0};
+        int count = 0;
+        int* holes = rbLCloop(h.body, h.face, &count);
+        if (count == 1) h.hole = holes[0];
+        db_Free(holes);
+        return h;
+    }
+};
+
+TEST_F(UntrimAlongEdgesTest, TheHoleASequenceRunsRoundIsRemoved)
+{
+    const Holed h = HoledSheet(true);
+    ASSERT_NE(h.hole, 0);
+    const auto pairs = LoopPairs(h.body, h.hole);
+    if (pairs.size() > 1)
+        Fails(Sequence(h.body, {pairs.front()}) + " $TrFreeSf1;", 3874);
+    Do(Sequence(h.body, pairs) + " $TrFreeSf1 $FfLoops;");
+    ASSERT_EQ(TakenCount(), 1u);
+    EXPECT_EQ(Taken(), std::vector<int>{h.face});
+    EXPECT_EQ(rbLCloopNum(h.body, h.face), 0);
+    EXPECT_NEAR(Area(h.body, h.face), 10000, 1e-2);
+}
+
+TEST_F(UntrimAlongEdgesTest, AHoleNoFaceListsIsLeftAndRefused)
+{
+    Holed h = HoledSheet(false);
+    ASSERT_NE(h.hole, 0);
+    dbSurface surface{};
+    ASSERT_EQ(prKsf(h.body, h.face, &surface), 1);
+    sf_FreeSurf(&surface);
+    ASSERT_EQ(rbLGCType(h.body, h.face), 3);
+    const auto pairs = LoopPairs(h.body, h.hole);
+    Fails(Sequence(h.body, pairs) + " $TrFreeSf1;", 3873);
+    for (const auto& [edge, vertex] : pairs)
+        EXPECT_EQ(rbEStatus(h.body, edge), 1) << "the hole's edges stay";
+}
+
+TEST_F(UntrimAlongEdgesTest, AFaceTrimmedAlongTheSequenceGetsItsSideBack)
+{
+    const auto sheet = FreeFormSquare();
+    const std::vector<int> rest =
+        Cut(sheet, Tool("#c{Coord[40,0,-10]} #l{40} #l{120} #l{20} $Block"), "$Differ4");
+    ASSERT_EQ(rest.size(), 1u);
+    std::pair<int, int> cutEdge{0, 0};
+    for (const auto& [edge, vertex] : LoopPairs(sheet.first, rest[0])) {
+        double box[6];
+        raEBoundBox(sheet.first, edge, box);
+        if (std::fabs(box[0] - 20) < 1e-6 && std::fabs(box[3] - 20) < 1e-6) cutEdge = {edge, vertex};
+    }
+    ASSERT_NE(cutEdge.first, 0);
+    ASSERT_EQ(rbETrim(sheet.first, cutEdge.first), 1);
+    Do(Sequence(sheet.first, {cutEdge}) + " $TrFreeSf1 $FfLoops;");
+    ASSERT_EQ(TakenCount(), 1u);
+    ASSERT_EQ(Taken().size(), 1u);
+    EXPECT_EQ(rbLStatus(sheet.first, rest[0]), 0) << "the trimmed face gives way";
+    const std::vector<int> faces = Faces(sheet.first);
+    EXPECT_EQ(faces, Taken());
+    EXPECT_NEAR(Area(sheet.first, Taken().front()), 10000, 1e-2);
+
+    // Along edges that trim nothing the faces come back as they are.
+    const auto whole = FreeFormSquare();
+    g_freeformTaken = {};
+    Do(Sequence(whole.first, {LoopPairs(whole.first, whole.second).front()}) + " $TrFreeSf1 $FfLoops;");
+    EXPECT_EQ(Taken(), std::vector<int>{whole.second});
+}
+
 }  // namespace
