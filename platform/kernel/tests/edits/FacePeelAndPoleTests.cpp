@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -138,6 +139,50 @@ TEST_F(FacePeelAndPoleTest, MovingAPoleOfAFaceBendsItAndTheNeighboursFollow)
     moMovePoint(body, bottom, 3, 0, &up);
     EXPECT_EQ((dbErrCode >> 10) & 0xFFF, kErrWrongKind) << "a plane is converted first";
     dbErrCode = 0;
+}
+
+TEST_F(FacePeelAndPoleTest, TheNaturalBoundaryRunsAsTheFaceOuterLoopRuns)
+{
+    const int body = makeBox(10, 10, 10);
+    const std::array<double, 3> centres[] = {{0, 0, 10}, {0, 0, 0}, {5, 0, 5}};
+    for (const auto& centre : centres) {
+        const int face = faceAt(body, centre[0], centre[1], centre[2]);
+        int flag = 0;
+        moConvPlane(body, face, 176, &flag);
+        ASSERT_EQ(flag, 1);
+        dbSurface surface{};
+        ASSERT_EQ(rbLSurface(body, face, &surface), 1);
+        CurveSeq chain{};
+        ASSERT_EQ(sfApprGenBound(&surface, dbEps, &chain), 1);
+        int count = 0;
+        int* pairs = rbLEdgeVertex(body, face, &count);
+        ASSERT_EQ(count, chain.count);
+        // The chain's starts are the loop's entry vertices in the same cyclic order.
+        std::vector<std::array<double, 3>> entries;
+        for (int i = 0; i < count; ++i) {
+            std::array<double, 3> p{};
+            rbVPosition(body, pairs[2 * i + 1], p.data());
+            entries.push_back(p);
+        }
+        db_Free(pairs);
+        int shift = -1;
+        for (int k = 0; k < count && shift < 0; ++k) {
+            bool all = true;
+            for (int i = 0; i < count; ++i) {
+                double start[3], end[3];
+                cvStartPoint(&chain.curves[i], start);
+                cvEndPoint(&chain.curves[(i + count - 1) % count], end);
+                const auto& e = entries[static_cast<size_t>((i + k) % count)];
+                all = all && std::hypot(start[0] - e[0], start[1] - e[1], start[2] - e[2]) < 1e-9 &&
+                      std::hypot(start[0] - end[0], start[1] - end[1], start[2] - end[2]) < 1e-9;
+            }
+            if (all)
+                shift = k;
+        }
+        EXPECT_GE(shift, 0) << "a closed chain in the loop's order, face at z " << centre[2];
+        cv_FreeCvseq(&chain);
+        sf_FreeSurf(&surface);
+    }
 }
 
 }  // namespace
