@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "FreeformWordFamilies.h"
+#include "KitLists.h"
 #include "WordArguments.h"
 
 #include "KitCurves.h"
@@ -86,18 +87,6 @@ public:
 private:
     int m_old;
 };
-
-// The loop's edges in loop order.
-std::vector<int> LoopEdges(int body, int loop)
-{
-    int count = 0;
-    int* pairs = rbLEdgeVertex(body, loop, &count);
-    std::vector<int> edges;
-    for (int i = 0; pairs && i < count; ++i)
-        edges.push_back(pairs[2 * i]);
-    db_Free(pairs);
-    return edges;
-}
 
 // Calls visit(edge, number, position) for every inner control point of the edge's curve.
 template <class Visit>

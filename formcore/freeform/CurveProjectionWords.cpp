@@ -1,6 +1,7 @@
 // Curves flattened onto the plan as wires, the face set a ray meets first, and face sets peeled off their body.
 #include <span>
 
+#include "BoundaryWalk.h"
 #include "FreeformWordFamilies.h"
 #include "WordArguments.h"
 
@@ -18,33 +19,23 @@ constexpr int kHitMode = 2;
 // Origin, normal and x axis of the plan.
 constexpr double kPlan[9] = {0, 0, 0, 0, 0, 1, 1, 0, 0};
 
-class Curve {
-public:
-    Curve() = default;
-    ~Curve() { cv_FreeCurve(&curve); }
-    Curve(const Curve&) = delete;
-    Curve& operator=(const Curve&) = delete;
-
-    dbCurve curve{};
-};
-
 // The edge's curve flattened onto the plan as a wire of its own in the body (an arc stays an arc); its loop, or 0
 // when the projection failed, its error kept.
 int FlattenedWire(int body, int edge)
 {
-    Curve own, flat;
-    rbECurve(body, edge, &own.curve);
-    cvProjPlane(&own.curve, kPlan, &flat.curve);
+    OwnedCurve own, flat;
+    rbECurve(body, edge, own.get());
+    cvProjPlane(own.get(), kPlan, flat.get());
     if ((dbErrCode & 3) == 2)
         return 0;
-    if (cvIsArc(&flat.curve) == 1) {
-        Curve arc;
-        arc.curve.kind = kArcKind;
-        if (cvConvert(&flat.curve, &arc.curve) == 1)
-            std::swap(flat.curve, arc.curve);
+    if (cvIsArc(flat.get()) == 1) {
+        OwnedCurve arc;
+        arc.get()->kind = kArcKind;
+        if (cvConvert(flat.get(), arc.get()) == 1)
+            flat = std::move(arc);
     }
     int made = 0, v1 = 0, v2 = 0, loop = 0;
-    prMevvl(body, &made, &v1, &v2, &loop, &flat.curve);
+    prMevvl(body, &made, &v1, &v2, &loop, flat.get());
     prMng(body, loop);
     return loop;
 }
@@ -127,14 +118,14 @@ int FaceSetOnRay(int inputCount, void* records)
         return 0;
     const double* from = args.Doubles(1);
     const double* along = args.Doubles(2);
-    Curve segment;
-    cv_MallocCurve(&segment.curve, dbCurveLine);
-    auto* line = static_cast<dbCvLine*>(segment.curve.data);
+    OwnedCurve segment;
+    cv_MallocCurve(segment.get(), dbCurveLine);
+    auto* line = static_cast<dbCvLine*>(segment.get()->data);
     for (int k = 0; k < 3; ++k) {
         line->start[k] = from[k];
         line->end[k] = from[k] + along[k];
     }
-    segment.curve.bound = 1;
+    segment.get()->bound = 1;
     for (void* item : args.Items(0)) {
         auto* record = static_cast<ArgRecord*>(item);
         FaceSet set{};
@@ -142,7 +133,7 @@ int FaceSetOnRay(int inputCount, void* records)
             dbErrCode = 0;
             continue;
         }
-        const bool hit = SegmentMeets(segment.curve, set);
+        const bool hit = SegmentMeets(*segment.get(), set);
         int result = 0;
         if (hit) {
             const int model = static_cast<const dbElemId*>(static_cast<void* const*>(record->value)[0])->model;

@@ -7,6 +7,7 @@
 #include "KitLists.h"
 
 #include "KitEdits.h"
+#include "KitErrors.h"
 #include "KitFeatures.h"
 #include "KitModel.h"
 
@@ -22,11 +23,6 @@ constexpr int kInside = 3;
 constexpr double kMinimumExtent = 10.0;
 constexpr double kBlockMargin = 5.0;
 constexpr double kPlaneMargin = 10.0;
-
-bool Failed()
-{
-    return (dbErrCode & 3) >= 2;
-}
 
 // A working body with a frame of its own at the origin; deleted with the object, the kit's error kept.
 class WorkBody {
@@ -80,7 +76,7 @@ bool CopyInto(FaceSet& set, WorkBody& work)
     work.MakeCurrent();
     double zero[3] = {0, 0, 0};
     db_Free(smCopyFcset(&set, work.Body(), zero));
-    return !Failed();
+    return !dbErrPending();
 }
 
 }  // namespace
@@ -165,13 +161,13 @@ bool TrimFacesetByFaceset(FaceSet& a, FaceSet& b, int side, std::vector<int>& co
 {
     copies.clear();
     WorkBody workA, workB, region;
-    if (Failed() || !CopyInto(a, workA) || !CopyInto(b, workB))
+    if (dbErrPending() || !CopyInto(a, workA) || !CopyInto(b, workB))
         return false;
     double box[6];
     raBBoundBox(workA.Body(), box);
     region.MakeCurrent();
     MakeEnclosingBlock(box);
-    if (Failed())
+    if (dbErrPending())
         return false;
 
     ExtendCuttingFaces(workB.Body(), box);
@@ -180,10 +176,10 @@ bool TrimFacesetByFaceset(FaceSet& a, FaceSet& b, int side, std::vector<int>& co
     FaceSet cuttingSet{workB.Body(), int(cutting.size()), cutting.data()};
     FaceSet dividedSet{workA.Body(), int(divided.size()), divided.data()};
     gmDivFcsetFcset(&dividedSet, &cuttingSet);
-    if (Failed())
+    if (dbErrPending())
         return false;
     gmCutBodyFcset(region.Body(), &cuttingSet, side == 1 ? 1 : 0);
-    if (Failed()) {
+    if (dbErrPending()) {
         dbErrCode = CustomErrorWord(kErrRegionCut);
         return false;
     }
@@ -194,7 +190,7 @@ bool TrimFacesetByFaceset(FaceSet& a, FaceSet& b, int side, std::vector<int>& co
         raLCenter(workA.Body(), face, centre);
         if (nsChkInclusion(region.Body(), 0, centre) != kInside)
             moDelBody(workA.Body(), face);
-        if (Failed())
+        if (dbErrPending())
             return false;
     }
 
@@ -202,5 +198,5 @@ bool TrimFacesetByFaceset(FaceSet& a, FaceSet& b, int side, std::vector<int>& co
     prChgFrame(&frame, &old);
     double zero[3] = {0, 0, 0};
     copies = TakeBodyList(gmCopyBody(workA.Body(), 0, zero));
-    return !Failed();
+    return !dbErrPending();
 }

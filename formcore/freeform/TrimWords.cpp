@@ -28,11 +28,6 @@ constexpr int kErrPartlyPicked = 3874;
 constexpr int kErrTrimFirst = 3863;
 constexpr int kErrTrimSecond = 3864;
 
-bool Failed()
-{
-    return (dbErrCode & 3) >= 2;
-}
-
 int Fail(int number)
 {
     dbErrCode = CustomErrorWord(number);
@@ -93,7 +88,7 @@ std::vector<int> UntrimmedCopies(int body, const std::vector<int>& faces, const 
         double zero[3] = {0, 0, 0};
         int copy = 0;
         smCopyLoop(body, face, body, zero, &copy);
-        if (Failed() || copy == 0)
+        if (dbErrPending() || copy == 0)
             return {};
         copies.push_back(copy);
     }
@@ -101,7 +96,7 @@ std::vector<int> UntrimmedCopies(int body, const std::vector<int>& faces, const 
         return {};
     if (copies.size() >= 2)
         smGlueSurf(body, copies.data(), int(copies.size()));
-    if (Failed())
+    if (dbErrPending())
         return {};
     return copies;
 }
@@ -128,7 +123,7 @@ int UntrimFaceSet(int inputCount, void* records)
         for (int i = 0; copies && copies[i]; ++i)
             copied.push_back(copies[i]);
         db_Free(copies);
-        if (Failed())
+        if (dbErrPending())
             return 0;
         return ReturnLoops(model, body, copied);
     }
@@ -156,7 +151,7 @@ int UntrimShell(int inputCount, void* records)
     if (copies.empty())
         return 0;
     gmDelShell(shell.body, faces.data(), int(faces.size()), 1);
-    if (Failed())
+    if (dbErrPending())
         return 0;
     return ReturnLoops(shell.model, shell.body, copies);
 }
@@ -223,12 +218,7 @@ int FaceOfHole(int body, int hole)
 // The hole the whole sequence runs round removed from its face; the face.
 int RemoveHole(int model, int body, const EdgeSeq& sequence, int hole)
 {
-    int count = 0;
-    int* pairs = rbLEdgeVertex(body, hole, &count);
-    std::vector<int> holeEdges;
-    for (int i = 0; pairs && i < count; ++i)
-        holeEdges.push_back(pairs[2 * i]);
-    db_Free(pairs);
+    const std::vector<int> holeEdges = LoopEdges(body, hole);
     int onHole = 0;
     for (int i = 0; i < sequence.count; ++i)
         onHole += int(std::count(holeEdges.begin(), holeEdges.end(), sequence.pairs[2 * i]));
@@ -238,7 +228,7 @@ int RemoveHole(int model, int body, const EdgeSeq& sequence, int hole)
     if (face == 0)
         return Fail(kErrLoopAndTrims);
     gmDelEdge(body, sequence.pairs[2 * (sequence.count - 1)], 1);
-    if (Failed())
+    if (dbErrPending())
         return 0;
     return ReturnLoops(model, body, {face});
 }
@@ -256,7 +246,7 @@ int UntrimAlongSequence(int model, int body, const EdgeSeq& sequence, const std:
         double zero[3] = {0, 0, 0};
         int copy = 0;
         smCopyLoop(body, face, body, zero, &copy);
-        if (Failed())
+        if (dbErrPending())
             return 0;
         if (rbLGCType(body, copy) == kBareFaceClass || rbLTrim(body, copy) != 1) {
             copies.push_back(copy);
@@ -272,7 +262,7 @@ int UntrimAlongSequence(int model, int body, const EdgeSeq& sequence, const std:
         return 0;
     for (const int face : trimmed)
         moDelBody(body, face);
-    if (Failed())
+    if (dbErrPending())
         return 0;
     std::vector<int> glued;
     for (const int loop : surface)
@@ -283,7 +273,7 @@ int UntrimAlongSequence(int model, int body, const EdgeSeq& sequence, const std:
             glued.push_back(copy);
     if (glued.size() >= 2)
         smGlueSurf(body, glued.data(), int(glued.size()));
-    if (Failed())
+    if (dbErrPending())
         return 0;
     return ReturnLoops(model, body, copies);
 }
@@ -331,12 +321,12 @@ int TrimFaceSets(int inputCount, void* records)
     std::vector<int> trimmedA, trimmedB;
     bool ok = true;
     if (modeA >= 1 && !TrimFacesetByFaceset(a, b, modeA, trimmedA)) {
-        if (!Failed())
+        if (!dbErrPending())
             Fail(kErrTrimFirst);
         ok = false;
     }
     if (ok && modeB >= 1 && !TrimFacesetByFaceset(b, a, modeB, trimmedB)) {
-        if (!Failed())
+        if (!dbErrPending())
             Fail(kErrTrimSecond);
         ok = false;
     }
@@ -344,11 +334,11 @@ int TrimFaceSets(int inputCount, void* records)
         std::vector<int> both(trimmedA);
         both.insert(both.end(), trimmedB.begin(), trimmedB.end());
         smGlueSurf(a.body, both.data(), int(both.size()));
-        ok = !Failed();
+        ok = !dbErrPending();
     }
     if (ok && modeA >= 1)
         gmDelShell(a.body, a.loops, a.count, 1);
-    if (ok && modeB >= 1 && !Failed())
+    if (ok && modeB >= 1 && !dbErrPending())
         gmDelShell(b.body, b.loops, b.count, 1);
     const int error = dbErrCode;
     int ignored = 0;

@@ -21,11 +21,6 @@ constexpr int kBareFaceClass = 3;
 constexpr int kErrPartlyPicked = 3874;
 constexpr int kFreeFormKind = 192;
 
-bool Failed()
-{
-    return (dbErrCode & 3) >= 2;
-}
-
 // Surface kinds whose natural boundary is taken from their free-form form.
 bool NeedsConversion(int kind)
 {
@@ -60,11 +55,11 @@ public:
 bool NaturalBoundary(const dbSurface& surface, Curves& out)
 {
     if (!NeedsConversion(surface.kind))
-        return sfApprGenBound(&surface, dbEps, &out.seq) == 1 && !Failed();
+        return sfApprGenBound(&surface, dbEps, &out.seq) == 1 && !dbErrPending();
     Surface converted;
-    if (sfConvert(&surface, kFreeFormKind, &converted.record) != 1 || Failed())
+    if (sfConvert(&surface, kFreeFormKind, &converted.record) != 1 || dbErrPending())
         return false;
-    return sfApprGenBound(&converted.record, dbEps, &out.seq) == 1 && !Failed();
+    return sfApprGenBound(&converted.record, dbEps, &out.seq) == 1 && !dbErrPending();
 }
 
 bool OnNaturalBoundary(const double* point, const CurveSeq& natural)
@@ -117,15 +112,15 @@ int FaceFromChain(int body, std::span<const dbCurve* const> chain, dbSurface& su
         return 0;
     int edge = 0, first = 0, last = 0, wire = 0;
     prMevvl(body, &edge, &first, &last, &wire, const_cast<dbCurve*>(chain[0]));
-    for (std::size_t i = 1; i + 1 < chain.size() && !Failed(); ++i) {
+    for (std::size_t i = 1; i + 1 < chain.size() && !dbErrPending(); ++i) {
         int next = 0;
         prMev(body, &edge, &next, last, wire, const_cast<dbCurve*>(chain[i]));
         last = next;
     }
     int face = 0;
-    if (!Failed())
+    if (!dbErrPending())
         prMel(body, &edge, &face, last, first, wire, const_cast<dbCurve*>(chain.back()));
-    if (Failed())
+    if (dbErrPending())
         return 0;
     const int before = rbBLoopNumber(body);
     // The surface's own boundary data would trim it again.
@@ -133,7 +128,7 @@ int FaceFromChain(int body, std::span<const dbCurve* const> chain, dbSurface& su
     surface.bound = nullptr;
     prMsf(body, face ? face : wire, &surface);
     surface.bound = bound;
-    if (Failed())
+    if (dbErrPending())
         return 0;
     if (face && rbLGCType(body, face) == kFaceClass)
         return face;
@@ -150,7 +145,7 @@ int Rebuild(int body, int face, dbSurface& surface, std::span<const dbCurve* con
     if (made == 0)
         return 0;
     gmDelShell(body, &face, 1, 1);
-    if (Failed())
+    if (dbErrPending())
         return 0;
     *result = made;
     return 1;
@@ -161,13 +156,13 @@ int Untrim(int body, int face, int* result, const std::vector<int>* pickedCurves
 {
     *result = face;
     Surface surface;
-    if (!rbLSurface(body, face, &surface.record) || Failed())
+    if (!rbLSurface(body, face, &surface.record) || dbErrPending())
         return 0;
     Curves natural;
     if (!NaturalBoundary(surface.record, natural))
         return 0;
     std::vector<WalkEdge> edges = FaceEdges(body, face, natural.seq);
-    if (edges.empty() || Failed())
+    if (edges.empty() || dbErrPending())
         return 0;
 
     const bool pickedOnly = pickedCurvesOf != nullptr;
@@ -253,7 +248,7 @@ bool UntrimFaces(int body, std::vector<int>& faces, const TrimScan& scan)
                 const std::vector<int> edges = LoopEdgesOnce(body, hole);
                 if (!edges.empty())
                     gmDelEdge(body, edges.front(), 1);
-                if (Failed())
+                if (dbErrPending())
                     return false;
             }
         }

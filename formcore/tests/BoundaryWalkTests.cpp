@@ -7,40 +7,27 @@
 #include <string>
 #include <vector>
 
-#include "KitSession.h"
+#include "FreeformWordSession.h"
 
 namespace {
 
 using Segment = std::pair<WalkPoint, WalkPoint>;
 
 // The natural boundary of the square [0, 10] x [0, 10], run counter-clockwise from the origin.
-class BoundaryWalkTest : public KitSession {
+class BoundaryWalkTest : public FreeformWordSession {
 protected:
     void SetUp() override
     {
-        KitSession::SetUp();
+        FreeformWordSession::SetUp();
         const WalkPoint corners[4] = {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}};
         for (int i = 0; i < 4; ++i)
-            m_boundary.push_back(Line(corners[i], corners[(i + 1) % 4]));
+            m_boundary.push_back(LineCurve(corners[i].data(), corners[(i + 1) % 4].data()));
     }
     void TearDown() override
     {
         for (dbCurve& c : m_boundary)
             cv_FreeCurve(&c);
-        KitSession::TearDown();
-    }
-
-    static dbCurve Line(const WalkPoint& a, const WalkPoint& b)
-    {
-        dbCurve c{};
-        cv_MallocCurve(&c, dbCurveLine);
-        auto* line = static_cast<dbCvLine*>(c.data);
-        for (int k = 0; k < 3; ++k) {
-            line->start[k] = a[k];
-            line->end[k] = b[k];
-        }
-        c.bound = 1;
-        return c;
+        FreeformWordSession::TearDown();
     }
 
     // Edges numbered from 1 in the order given, running from point to point; those listed as trimming trim.
