@@ -194,6 +194,24 @@ TEST_F(TrimFacesetTest, EachSideModeKeepsItsHalfAndTheOtherSetStays)
     EXPECT_LT(xMiddle[0] * xMiddle[1], 0) << "the two modes keep opposite halves";
 }
 
+TEST_F(TrimFacesetTest, ASetThatCannotCutTheRegionFailsAndRestoresTheFrame)
+{
+    const int bodyA = BodyOnFrame();
+    const int a = SheetA();
+    const int bodyB = BodyOnFrame("#h{Plane[[1000,0,0],[0,0,1],[1,0,0]]}");
+    const int b = SheetIn("#h{Plane[[0,0,0],[1,0,0],[0,1,0]]}", 100, 50);
+    const int frame = rbFCurrent();
+    const int mode = rbGetMcMode();
+    const ioCiStat status = Run((FaceSetOf(bodyA, {a}) + " " + FaceSetOf(bodyB, {b}) + Modes(1, 0, 0)).c_str());
+    EXPECT_NE(status.status, 0);
+    EXPECT_EQ((status.code >> 10) & 0xfff, 3865) << "B lies clear of the region";
+    Run(";!");
+    dbErrCode = 0;
+    EXPECT_EQ(rbFCurrent(), frame);
+    EXPECT_EQ(rbGetMcMode(), mode);
+    EXPECT_EQ(Faces(bodyA), std::vector<int>{a}) << "A stays";
+}
+
 TEST_F(TrimFacesetTest, GluingJoinsOnlyResultsInOneBody)
 {
     const int bodyA = BodyOnFrame();
@@ -266,6 +284,16 @@ TEST_F(UntrimAlongEdgesTest, TheHoleASequenceRunsRoundIsRemoved)
     EXPECT_EQ(Taken(), std::vector<int>{h.face});
     EXPECT_EQ(rbLCloopNum(h.body, h.face), 0);
     EXPECT_NEAR(Area(h.body, h.face), 10000, 1e-2);
+}
+
+TEST_F(UntrimAlongEdgesTest, AnEdgeBetweenTwoFacesMakesTheSequenceInvalid)
+{
+    const int body = BodyOnFrame();
+    Do("#c{Coord[0,0,0]} #l{10} #l{10} #l{10} $Block $pop;");
+    const std::vector<int> edges = LiveEdges(body);
+    int v1 = 0, v2 = 0;
+    rbEVertex(body, edges.front(), &v1, &v2);
+    Fails(Sequence(body, {{edges.front(), v1}}) + " $TrFreeSf1;", 3873);
 }
 
 TEST_F(UntrimAlongEdgesTest, AHoleNoFaceListsIsLeftAndRefused)
