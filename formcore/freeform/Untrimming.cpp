@@ -151,8 +151,8 @@ int Rebuild(int body, int face, dbSurface& surface, std::span<const dbCurve* con
     return 1;
 }
 
-// The untrim of one face, all trimming edges or only those picked.
-int Untrim(int body, int face, int* result, const std::vector<int>* pickedCurvesOf, int source)
+// The untrim of one face: all its trimming edges, or only those matching the picked edges of the source face.
+int Untrim(int body, int face, int* result, const std::vector<int>* pickedEdges)
 {
     *result = face;
     Surface surface;
@@ -165,16 +165,16 @@ int Untrim(int body, int face, int* result, const std::vector<int>* pickedCurves
     if (edges.empty() || dbErrPending())
         return 0;
 
-    const bool pickedOnly = pickedCurvesOf != nullptr;
+    const bool pickedOnly = pickedEdges != nullptr;
     if (pickedOnly) {
         // A trimming edge of the copy is picked when its curve matches that of a picked edge of the source.
         for (WalkEdge& edge : edges) {
             OwnedCurve own;
             rbECurve(body, edge.edge, own.get());
             edge.picked = false;
-            for (const int picked : *pickedCurvesOf) {
+            for (const int picked : *pickedEdges) {
                 OwnedCurve other;
-                rbECurve(source, picked, other.get());
+                rbECurve(body, picked, other.get());
                 edge.picked = edge.picked || cvMatch(own.get(), other.get()) == 2;
             }
         }
@@ -182,7 +182,7 @@ int Untrim(int body, int face, int* result, const std::vector<int>* pickedCurves
 
     const bool allTrimming = std::all_of(edges.begin(), edges.end(), [](const WalkEdge& e) { return e.trimming; });
     if (allTrimming) {
-        if (pickedOnly && pickedCurvesOf->size() != edges.size()) {
+        if (pickedOnly && pickedEdges->size() != edges.size()) {
             dbErrCode = CustomErrorWord(kErrPartlyPicked);
             return 0;
         }
@@ -266,7 +266,7 @@ bool UntrimFaces(int body, std::vector<int>& faces, const TrimScan& scan)
 
 int UntrimFace(int body, int face, int* result)
 {
-    return Untrim(body, face, result, nullptr, 0);
+    return Untrim(body, face, result, nullptr);
 }
 
 int UntrimFaceAlongEdges(int body, const EdgeSeq& sequence, int copy, int source, int* result)
@@ -280,5 +280,5 @@ int UntrimFaceAlongEdges(int body, const EdgeSeq& sequence, int copy, int source
     }
     if (picked.empty())
         return 0;
-    return Untrim(body, copy, result, &picked, body);
+    return Untrim(body, copy, result, &picked);
 }
