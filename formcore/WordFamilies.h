@@ -8,20 +8,20 @@ struct WordCallback {
     int (*callback)(int inputCount, void* args);
 };
 
-std::span<const WordCallback> AttributeWordCallbacks();  // AttributeWords.cpp: element attributes and the site
-std::span<const WordCallback> StoneWordCallbacks();      // StoneWords.cpp: stone attributes and placement
-std::span<const WordCallback> TextureWordCallbacks();    // TextureWords.cpp: textures and reflections
-std::span<const WordCallback> HighlightWordCallbacks();  // HighlightWords.cpp: display highlights
-std::span<const WordCallback> TopologyWordCallbacks();   // TopologyWords.cpp: topology queries, planar surfaces
-std::span<const WordCallback> InclusionWordCallbacks();  // InclusionWords.cpp: inclusion tests, gluing
+std::span<const WordCallback> AttributeWordCallbacks();  // attributes/AttributeWords.cpp: element attributes, site
+std::span<const WordCallback> StoneWordCallbacks();      // attributes/StoneWords.cpp: stone attributes and placement
+std::span<const WordCallback> TextureWordCallbacks();    // attributes/TextureWords.cpp: textures and reflections
+std::span<const WordCallback> HighlightWordCallbacks();  // attributes/HighlightWords.cpp: display highlights
+std::span<const WordCallback> TopologyWordCallbacks();   // words/TopologyWords.cpp: topology queries, planar surfaces
+std::span<const WordCallback> InclusionWordCallbacks();  // words/InclusionWords.cpp: inclusion tests, gluing
 std::span<const WordCallback> ArrayCopyWordCallbacks();  // words/ArrayCopyWords.cpp: shells copied on a grid
 std::span<const WordCallback> DivisionWordCallbacks();   // words/DivisionWords.cpp: bodies and shells divided
 std::span<const WordCallback> ConversionWordCallbacks(); // words/ConversionWords.cpp: geometry kinds changed
 std::span<const WordCallback> IntersectionCurveWordCallbacks();  // words/IntersectionCurveWords.cpp: crossings
 std::span<const WordCallback> MeshDivisionWordCallbacks();  // words/MeshDivisionWords.cpp: meshes split at crossings
 std::span<const WordCallback> PatchWordCallbacks();      // words/PatchWords.cpp: patch divisions of faces
-std::span<const WordCallback> BooleanWordCallbacks();    // BooleanWords.cpp: shell booleans with retry
-std::span<const WordCallback> ProjectionWordCallbacks(); // HelicalProjection.cpp: patterns wrapped on a column
+std::span<const WordCallback> BooleanWordCallbacks();    // booleans/BooleanWords.cpp: shell booleans with retry
+std::span<const WordCallback> ProjectionWordCallbacks(); // words/HelicalProjection.cpp: patterns wrapped on a column
 std::span<const WordCallback> WireWordCallbacks();       // wires/: wire edits, curves, extensions and separation
 std::span<const WordCallback> MouldWordCallbacks();      // mould/MouldWords.cpp: NC programs, hole lists, electrodes
 std::span<const WordCallback> SoilWordCallbacks();       // words/SoilWords.cpp: soil

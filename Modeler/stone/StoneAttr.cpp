@@ -25,3 +25,11 @@ void PromoteRecent(const CString& name, const CString& material, const CString& 
     MoveToFront(g_attributeFormat.m_partUser1, user1);
     MoveToFront(g_attributeFormat.m_partUser2, user2);
 }
+
+void PromoteRecentBody(const CString& name, const CString& material, const CString& user1, const CString& user2)
+{
+    MoveToFront(g_attributeFormat.m_bodyNames, name);
+    MoveToFront(g_attributeFormat.m_materials, material);
+    MoveToFront(g_attributeFormat.m_bodyUser1, user1);
+    MoveToFront(g_attributeFormat.m_bodyUser2, user2);
+}

@@ -42,3 +42,5 @@ extern CAttributeFormat g_attributeFormat;
 // list does not hold is not added.
 void PromoteRecent(const CString& name, const CString& material, const CString& finish, const CString& user1,
                    const CString& user2);
+// The same for the body lists (names, materials, user fields).
+void PromoteRecentBody(const CString& name, const CString& material, const CString& user1, const CString& user2);

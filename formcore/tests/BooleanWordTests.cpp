@@ -4,6 +4,7 @@
 #include "KitErrors.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -173,6 +174,77 @@ TEST_F(BooleanWordTest, UnionOfTwoSheetsReturnsTheUnionAndKeepsTheirPiecesApart)
     EXPECT_EQ(g_takenBody, a.first);
     for (const int shell : g_taken)
         EXPECT_EQ(rbLStatus(a.first, shell), 1);
+}
+
+// Volume of a solid shell, area of a sheet.
+double Measure(int body, int shell)
+{
+    if (rbShType(body, shell) == 3) {
+        double result[4] = {};
+        raShVolume(body, shell, 5, nullptr, result);
+        return result[0];
+    }
+    double area = 0;
+    int count = 0;
+    int* loops = rbShLoop(body, shell, &count);
+    for (int i = 0; i < count; ++i) {
+        double a = 0;
+        if (rbLGCType(body, loops[i]) == 4)
+            raLSfarea(body, loops[i], 5, &a);
+        area += a;
+    }
+    db_Free(loops);
+    return area;
+}
+
+std::vector<double> Measures(int body, const std::vector<int>& shells)
+{
+    std::vector<double> values;
+    for (const int shell : shells)
+        values.push_back(std::round(Measure(body, shell)));
+    return values;
+}
+
+std::vector<double> Sorted(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values;
+}
+
+TEST_F(BooleanWordTest, SecondFamilyOnASolidAndASheetKeepsWhatThePlainBooleanDrops)
+{
+    // The 40 cube [-20,20]x[-20,20]x[0,40] and a 100 x 70 sheet in the plane x = 5 through it: the cube divides into
+    // 40000 and 24000, the sheet into the 1600 square inside and 5400 around it. Beside the returned shells each word
+    // keeps, unreported, what its case makes of the operands' copies (the first copy of a twice-copied operand
+    // stays as it was).
+    const struct {
+        const char* word;
+        bool solidFirst;
+        std::vector<double> returned, bodyA, bodyB;
+    } cases[] = {
+        {"$Union7", true, {64000, 5400}, {1600, 5400, 64000}, {}},
+        {"$Union7", false, {5400, 64000}, {5400, 64000}, {1600}},
+        {"$Differ7", true, {40000, 24000}, {1600, 24000, 40000}, {7000}},
+        {"$Differ7", false, {5400}, {5400}, {24000, 40000}},
+        {"$Inter7", true, {1600}, {1600, 24000, 40000}, {7000}},
+        {"$Inter7", false, {1600}, {1600, 7000}, {24000, 40000}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.word) + (c.solidFirst ? " solid first" : " sheet first"));
+        const auto cube = CubeBody(0, 0, 0, 40);
+        const int sheetBody = BodyOnFrame();
+        Do("[ " + Coord(5, -50, -10) + " " + Coord(5, 50, -10) + " " + Coord(5, 50, 60) + " " + Coord(5, -50, 60) +
+           " ] $sfPlane $pop $pop;");
+        const std::pair<int, int> sheet{sheetBody, Shells(sheetBody).back()};
+        const auto a = c.solidFirst ? cube : sheet;
+        const auto b = c.solidFirst ? sheet : cube;
+        g_taken.clear();
+        Do(Operands(a, b) + " " + c.word + " $BxTake;");
+        EXPECT_EQ(g_takenBody, a.first);
+        EXPECT_EQ(Measures(a.first, g_taken), c.returned);
+        EXPECT_EQ(Sorted(Measures(a.first, Shells(a.first))), c.bodyA);
+        EXPECT_EQ(Sorted(Measures(b.first, Shells(b.first))), c.bodyB);
+    }
 }
 
 }  // namespace

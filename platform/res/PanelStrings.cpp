@@ -22,6 +22,7 @@ const AfxStringTableRegistration s_strings("KORVEN", {
     {20044, "分割数:"},
     {20050, "名前:"},
     {20203, "了　解"},
+    {20204, "キャンセル"},
     {20215, "取　消"},
 });
 

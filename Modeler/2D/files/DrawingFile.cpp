@@ -615,6 +615,18 @@ void WriteDrawingInfo(CDR2D_Kernel& kernel, CArchive& ar)
     RecFinishWrite(ar, text);
 }
 
+namespace {
+
+// The info text is read back line by line: a line break inside a text would cut it and make the rest of the
+// line a record of its own, so breaks are written as spaces.
+CString OnInfoLine(CString text)
+{
+    std::replace_if(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    return text;
+}
+
+}  // namespace
+
 CString BuildInfoText(CDR2D_Kernel& kernel)
 {
     CString text;
@@ -624,15 +636,15 @@ CString BuildInfoText(CDR2D_Kernel& kernel)
         for (int i = 0; i < revisions.GetSize(); ++i) {
             if (i > 0) text += '\r';
             // The reader passes over two digits, whatever they say: revision 100 is numbered 00.
-            text += FormatString("%02d", (i + 1) % 100) + revisions.GetAt(i);
+            text += FormatString("%02d", (i + 1) % 100) + OnInfoLine(revisions.GetAt(i));
         }
         text += '\n';
     }
     const CStringArray& keys = kernel.GetAttributeKeys();
     const CStringArray& values = kernel.GetAttributeValues();
     for (int i = 0; i < keys.GetSize(); ++i) {
-        text += keys.GetAt(i) + "=";
-        if (i < values.GetSize()) text += values.GetAt(i);
+        text += OnInfoLine(keys.GetAt(i)) + "=";
+        if (i < values.GetSize()) text += OnInfoLine(values.GetAt(i));
         text += '\n';
     }
     return text;

@@ -397,6 +397,23 @@ TEST(DrawingFile, InfoTextBuildsAndParses)
     }
 }
 
+TEST(DrawingFile, LineBreaksInInfoTextsBecomeSpaces)
+{
+    CDR2D_Kernel kernel;
+    kernel.GetRevisions().Add("文字\r\n修正");
+    kernel.GetRevisions().Add("B");
+    kernel.GetAttributeKeys().Add("施\n主");
+    kernel.GetAttributeValues().Add("山田\r太郎");
+    kernel.GetAttributeKeys().Add("区画");
+    kernel.GetAttributeValues().Add("A-3");
+
+    CDR2D_Kernel parsed;
+    ParseInfoText(parsed, BuildInfoText(kernel));
+    EXPECT_EQ(std::vector<CString>(parsed.GetRevisions()), (std::vector<CString>{"文字  修正", "B"}));
+    EXPECT_EQ(std::vector<CString>(parsed.GetAttributeKeys()), (std::vector<CString>{"施 主", "区画"}));
+    EXPECT_EQ(std::vector<CString>(parsed.GetAttributeValues()), (std::vector<CString>{"山田 太郎", "A-3"}));
+}
+
 TEST(DrawingFile, RevisionsPast99KeepTheirTexts)
 {
     CDR2D_Kernel kernel;

@@ -12,24 +12,6 @@ void AddPoints(CPolyline& polyline, std::initializer_list<CCoord> points)
         polyline.AddPoint(point);
 }
 
-void DrawAll(CPolylineArray& polylines, CGLViewport* view)
-{
-    for (int i = 0; i < polylines.GetSize(); ++i)
-        polylines[i].Draw(view);
-}
-
-void DrawAllGdi(CPolylineArray& polylines, const CFrameTransform* frame, CDC* dc, CGLViewport* view)
-{
-    for (int i = 0; i < polylines.GetSize(); ++i)
-        polylines[i].DrawGdi(frame, dc, view);
-}
-
-void TransformAll(CPolylineArray& polylines, const CFrameTransform* frame)
-{
-    for (int i = 0; i < polylines.GetSize(); ++i)
-        polylines[i].Transform(frame);
-}
-
 }  // namespace
 
 // ---- Box -----------------------------------------------------------------------------------------------------------
@@ -43,9 +25,9 @@ CBoxPrimitive& CBoxPrimitive::Copy(const CBoxPrimitive& source)
 }
 
 CPrimitive* CBoxPrimitive::Clone() const { return new CBoxPrimitive(*this); }
-void CBoxPrimitive::Draw(CGLViewport* view) { DrawAll(outline, view); }
-void CBoxPrimitive::DrawGdi(const CFrameTransform* frame, CDC* dc, CGLViewport* view) { DrawAllGdi(outline, frame, dc, view); }
-void CBoxPrimitive::Transform(const CFrameTransform* frame) { TransformAll(outline, frame); }
+void CBoxPrimitive::Draw(CGLViewport* view) { DrawPolylines(outline, view); }
+void CBoxPrimitive::DrawGdi(const CFrameTransform* frame, CDC* dc, CGLViewport* view) { DrawPolylinesGdi(outline, frame, dc, view); }
+void CBoxPrimitive::Transform(const CFrameTransform* frame) { TransformPolylines(outline, frame); }
 
 int CBoxPrimitive::Rebuild()
 {
@@ -81,9 +63,6 @@ CTreeGuide& CTreeGuide::Copy(const CTreeGuide& source)
 }
 
 CPrimitive* CTreeGuide::Clone() const { return new CTreeGuide(*this); }
-void CTreeGuide::Draw(CGLViewport* view) { DrawAll(polylines, view); }
-void CTreeGuide::DrawGdi(const CFrameTransform* frame, CDC* dc, CGLViewport* view) { DrawAllGdi(polylines, frame, dc, view); }
-void CTreeGuide::Transform(const CFrameTransform* frame) { TransformAll(polylines, frame); }
 
 int CTreeGuide::Rebuild()
 {

@@ -9,7 +9,7 @@
 // height is within the kit's tolerance of 0.
 #pragma once
 
-#include "PrimitivePolyline.h"
+#include "PolylineShape.h"
 
 class CBoxPrimitive : public CPrimitive {
 public:
@@ -31,22 +31,18 @@ public:
     CPolylineArray outline;
 };
 
-class CTreeGuide : public CPrimitive {
+class CTreeGuide : public CPolylineShape {
 public:
     CTreeGuide() = default;
-    CTreeGuide(const CTreeGuide& other) : CPrimitive(other) { Copy(other); }
+    CTreeGuide(const CTreeGuide& other) : CPolylineShape(other) { Copy(other); }
     CTreeGuide& operator=(const CTreeGuide& other) { return Copy(other); }
     CTreeGuide& Copy(const CTreeGuide& source);
 
     CPrimitive* Clone() const override;
-    void Draw(CGLViewport* view) override;
-    void DrawGdi(const CFrameTransform* frame, CDC* dc, CGLViewport* view) override;
-    void Transform(const CFrameTransform* frame) override;
     int Rebuild() override;
     int GetType() const override;
 
     CCoord location;   // foot of the trunk
     CCoord size;       // width of the first plane, of the second plane, height
     double turn = 0.0;
-    CPolylineArray polylines;
 };

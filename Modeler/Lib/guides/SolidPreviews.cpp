@@ -1,6 +1,10 @@
 #include "SolidPreviews.h"
 
+#include "KernelTolerance.h"
+
+#include <cmath>
 #include <utility>
+#include <vector>
 
 CPrismPreview& CPrismPreview::Copy(const CPrismPreview& source)
 {
@@ -87,7 +91,52 @@ void AddUprights(CWirePieces& pieces, double x, double y, double z, double r, do
         pieces.AddLine(CCoord(x + dx, y + dy, z), CCoord(x + dx, y + dy, z + h));
 }
 
+// The two regular polygons of n sides about the vertical through the centre, the base of circumradius rb at
+// the centre's height and the top of circumradius rt at h above it, and their n side edges: polylines 0 and
+// 1 the closed polygons, polyline k + 2 the edge from base vertex k to top vertex k.
+void BuildPolygonPair(CPolylineArray& polylines, const CCoord& centre, double rb, double rt, double h, int n)
+{
+    polylines.RemoveAll();
+    if (n < 1) return;
+    const double step = 360.0 / n * 0.017453292519943295;
+    const double c = std::cos(step), s = std::sin(step);
+    std::vector<CCoord> base{CCoord(centre.x + rb, centre.y, centre.z)};
+    std::vector<CCoord> top{CCoord(centre.x + rt, centre.y, centre.z + h)};
+    const auto turned = [&](const CCoord& p) {
+        const double dx = p.x - centre.x, dy = p.y - centre.y;
+        return CCoord(centre.x + c * dx - s * dy, centre.y + s * dx + c * dy, p.z);
+    };
+    for (int i = 1; i < n; ++i) {
+        base.push_back(turned(base.back()));
+        top.push_back(turned(top.back()));
+    }
+    base.push_back(base.front());
+    top.push_back(top.front());
+    polylines.SetSize(n + 2);
+    for (int i = 0; i <= n; ++i) {
+        polylines[0].AddPoint(base[std::size_t(i)]);
+        polylines[1].AddPoint(top[std::size_t(i)]);
+    }
+    for (int k = 0; k < n; ++k) {
+        polylines[k + 2].AddPoint(base[std::size_t(k)]);
+        polylines[k + 2].AddPoint(top[std::size_t(k)]);
+    }
+}
+
 }  // namespace
+
+int CPrismPreview::Rebuild()
+{
+    BuildPolygonPair(polylines, centre, radius, radius, height, divideNumber);
+    if (polylines.GetSize() > 1 && std::fabs(height) <= dbEps) polylines.SetSize(1);
+    return 1;
+}
+
+int CPyramidPreview::Rebuild()
+{
+    BuildPolygonPair(polylines, centre, radius1, radius2, height, divideNumber);
+    return 1;
+}
 
 int CPolyhedronPreview::Rebuild()
 {

@@ -3,8 +3,11 @@
 // by Copy. A solid command keeps one as the record of the solid being entered; its input panel copies it in
 // and out to show and edit the values. Rebuild draws the tube (four circles, eight lines), the torus (its
 // equators, upper and lower circles and four sections; the centre circle alone for a section radius of 0 or
-// less), the spring's winding cylinder and the polyhedron's three great circles about the world axes; the
-// prism's and pyramid's polygons are not built yet, so they draw nothing.
+// less), the spring's winding cylinder and the polyhedron's three great circles about the world axes. The
+// prism and the pyramid are polylines: the closed base and top polygons (vertex 0 on +X from the centre,
+// the others counterclockwise seen from above) and one side edge per vertex; a prism whose height is within
+// the kit's tolerance of 0 keeps the base polygon alone, a pointed pyramid's top polygon shrinks to its
+// apex. A side count below 1 builds nothing.
 //
 // The names the panels use for the nine solid previews: CShape512A (sphere), CShape768A (cylinder),
 // CShape1024A (cones), CShape1280 (prism), CShape1536 (pyramids), CShape1792 (regular polyhedron),
@@ -14,13 +17,14 @@
 #include "BoxPrimitive.h"
 #include "PreviewShapes.h"
 
-class CPrismPreview : public CWireShape {
+class CPrismPreview : public CPolylineShape {
 public:
     CPrismPreview() = default;
-    CPrismPreview(const CPrismPreview& other) : CWireShape(other) { Copy(other); }
+    CPrismPreview(const CPrismPreview& other) : CPolylineShape(other) { Copy(other); }
     CPrismPreview& operator=(const CPrismPreview& other) { return Copy(other); }
     CPrismPreview& Copy(const CPrismPreview& source);
     CPrimitive* Clone() const override { return new CPrismPreview(*this); }
+    int Rebuild() override;
     int GetType() const override { return PRIM_PRISM; }
 
     CCoord centre;
@@ -29,13 +33,14 @@ public:
     int divideNumber = 3;   // sides
 };
 
-class CPyramidPreview : public CWireShape {
+class CPyramidPreview : public CPolylineShape {
 public:
     CPyramidPreview() = default;
-    CPyramidPreview(const CPyramidPreview& other) : CWireShape(other) { Copy(other); }
+    CPyramidPreview(const CPyramidPreview& other) : CPolylineShape(other) { Copy(other); }
     CPyramidPreview& operator=(const CPyramidPreview& other) { return Copy(other); }
     CPyramidPreview& Copy(const CPyramidPreview& source);
     CPrimitive* Clone() const override { return new CPyramidPreview(*this); }
+    int Rebuild() override;
     int GetType() const override { return PRIM_PYRAMID; }
 
     CCoord centre;

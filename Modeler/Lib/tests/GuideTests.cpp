@@ -148,6 +148,78 @@ TEST_F(GuideTest, SolidPreviewsBuildTheirCirclesAndLines)
     EXPECT_TRUE(copy.pieces.arcs.empty()) << "a copy has no pieces until rebuilt";
 }
 
+TEST_F(GuideTest, PrismsAndPyramidsBuildTheirPolygonsAndSideEdges)
+{
+    const struct {
+        const char* what;
+        bool prism;
+        double rb, rt, h;
+        int sides;
+        int polylines;
+    } cases[] = {
+        {"triangular prism", true, 10, 10, 20, 3, 5},
+        {"flat prism: the base alone", true, 10, 10, 0, 6, 1},
+        {"pointed pyramid", false, 40, 0, 30, 4, 6},
+        {"flat pyramid keeps its edges", false, 40, 20, 0, 4, 6},
+        {"one side", true, 10, 10, 5, 1, 3},
+        {"seven sides", false, 30, 15, -10, 7, 9},
+        {"no side", true, 10, 10, 5, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CPrismPreview prism;
+        CPyramidPreview pyramid;
+        prism.radius = pyramid.radius1 = c.rb;
+        pyramid.radius2 = c.rt;
+        prism.height = pyramid.height = c.h;
+        prism.divideNumber = pyramid.divideNumber = c.sides;
+        prism.centre = pyramid.centre = CCoord(1, 2, 3);
+        CPolylineShape& shape = c.prism ? static_cast<CPolylineShape&>(prism) : pyramid;
+        shape.Rebuild();
+        shape.Rebuild();
+        ASSERT_EQ(shape.polylines.GetSize(), c.polylines);
+        if (!c.polylines) continue;
+        const CPolyline& base = shape.polylines[0];
+        ASSERT_EQ(base.GetCount(), c.sides + 1);
+        ExpectAt(base.GetPoint(0), 1 + c.rb, 2, 3, "vertex 0 on +X");
+        EXPECT_TRUE(base.GetPoint(c.sides).IsEqual(base.GetPoint(0))) << "closed";
+        const double step = 2 * kPi / c.sides;
+        for (int i = 1; i < c.sides; ++i)
+            ExpectAt(base.GetPoint(i), 1 + c.rb * std::cos(i * step), 2 + c.rb * std::sin(i * step), 3, "turned");
+        if (c.polylines == 1) continue;
+        const double rt = c.prism ? c.rb : c.rt;
+        for (int k = 0; k < c.sides; ++k) {
+            const CPolyline& edge = shape.polylines[k + 2];
+            ASSERT_EQ(edge.GetCount(), 2);
+            EXPECT_TRUE(edge.GetPoint(0).IsEqual(base.GetPoint(k)));
+            ExpectAt(edge.GetPoint(1), 1 + rt * std::cos(k * step), 2 + rt * std::sin(k * step), 3 + c.h, "side edge");
+        }
+    }
+    CPrismPreview built;
+    built.radius = 10;
+    built.height = 10;
+    built.Rebuild();
+    CPrismPreview copy(built);
+    EXPECT_EQ(copy.polylines.GetSize(), 0) << "a copy draws nothing until it is rebuilt";
+    EXPECT_EQ(copy.GetType(), 0x500);
+}
+
+TEST_F(GuideTest, APointedPyramidIsDrawnWithItsSideEdgesMeetingAtTheApex)
+{
+    CPyramidPreview pyramid;
+    pyramid.radius1 = 40;
+    pyramid.height = 30;
+    pyramid.divideNumber = 4;
+    pyramid.Rebuild();
+    EXPECT_EQ(Lines(Feedback([&] { pyramid.Draw(&view); })).size(), 4u + 4u + 4u) << "base, apex segments, edges";
+    CFrameTransform frame;
+    pyramid.DrawGdi(&frame, &dc, &view);
+    EXPECT_TRUE(InkedNear(Pixel(20, 20))) << "a base edge";
+    EXPECT_TRUE(InkedNear(Pixel(20, 0))) << "a side edge seen from above";
+    EXPECT_TRUE(InkedNear(Pixel(0, -20)));
+    EXPECT_FALSE(InkedNear(Pixel(10, 10))) << "inside a face";
+}
+
 TEST_F(GuideTest, ACylinderGuideShowsTheRimsAndOneTile)
 {
     CCylinderMappingGuide guide;

@@ -12,6 +12,7 @@
 #include "BooleanCommand.h"
 #include "ModelCheckCommands.h"
 #include "SolidCommands.h"
+#include "HelicalProjectionCommand.h"
 
 #include <map>
 #include <new>
@@ -31,6 +32,7 @@ std::map<int, CommandCreator>& Registry()
         RegisterSolidCommands(classes);
         RegisterModelCommands(classes);
         RegisterBooleanCommands(classes);
+        RegisterProjectionCommands(classes);
         return classes;
     }();
     return registry;

@@ -1,5 +1,7 @@
 #include "ModelCheckCommands.h"
 
+#include "BodyDefineCommand.h"
+
 #include "CommandManager.h"
 #include "KernelText.h"
 #include "KitModel.h"
@@ -114,6 +116,7 @@ void RegisterModelCommands(std::map<int, CommandCreator>& classes)
     classes[36350] = &CreateCommandOf<CModelCheckCommand>;
     classes[36351] = &CreateCommandOf<CModelCheckCommand>;
     classes[32603] = &CreateCommandOf<CRemoveSelfIntersectionCommand>;
+    classes[36300] = &CreateCommandOf<CBodyDefineCommand>;
     classes[36301] = &CreateCommandOf<CBodySelectCommand>;
     classes[36302] = &CreateCommandOf<CBodyDeleteCommand>;
 }

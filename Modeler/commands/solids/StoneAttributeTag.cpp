@@ -4,10 +4,7 @@
 
 #include <string>
 
-namespace {
-
-// #U{"text"} with the text's double quotes left out.
-std::optional<std::string> TextLiteral(const CString& text)
+std::optional<std::string> UserTextLiteral(const CString& text)
 {
     std::string value(text.c_str());
     std::erase(value, '"');
@@ -16,13 +13,11 @@ std::optional<std::string> TextLiteral(const CString& text)
     return " #U{" + *quoted + "}";
 }
 
-}  // namespace
-
 std::optional<CString> StoneAttributeTag(const CStoneAttr& attributes, int layer)
 {
     std::string text = "$dup";
     const auto addText = [&](const CString& value) {
-        const std::optional<std::string> literal = TextLiteral(value);
+        const std::optional<std::string> literal = UserTextLiteral(value);
         if (literal) text += *literal;
         return literal.has_value();
     };

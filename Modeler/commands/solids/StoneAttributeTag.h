@@ -7,6 +7,10 @@
 #include "StoneAttr.h"
 
 #include <optional>
+#include <string>
+
+// " #U{"text"}" with the text's double quotes left out; no value when the text cannot be quoted.
+std::optional<std::string> UserTextLiteral(const CString& text);
 
 // "$dup #U{"name"} #K{number} #U{"material"} #U{"finish"} #U{"user1"} #U{"user2"} #K{layer} $SetSStoneAtter";
 // no value when a text cannot be quoted (a NUL byte or invalid UTF-8).

@@ -60,6 +60,13 @@ public:
         return command.sent;
     }
 
+    static int ShellCount()
+    {
+        int count = 0;
+        db_Free(rbBShell(rbBCurrent(), &count));
+        return count;
+    }
+
     // The volume and centre of gravity of the last shell of the current body.
     static std::array<double, 4> LastShell()
     {
@@ -236,6 +243,7 @@ TEST_F(SolidMemberTest, TheSpringBuildsItsHelixSectionAndSweepInOneText)
     for (const int direction : {0, 1}) {
         SCOPED_TRACE(direction);
         CRegistry().WriteInt(key, "Rotate Direction", direction);
+        const int shellsBefore = ShellCount();
         const auto sent = Typed<CSpringCommand>(32513, 1062, Fields{{4104, "30"}, {4105, "100"}});
         ASSERT_EQ(sent.size(), 1u);
         const std::string text(sent[0]);
@@ -244,6 +252,11 @@ TEST_F(SolidMemberTest, TheSpringBuildsItsHelixSectionAndSweepInOneText)
             << text;
         EXPECT_NE(text.find(" #t{XY[[30.000000,0.000000]]} #r{5.000000} #m{0} $circX1 $pop $E2S2"), std::string::npos);
         EXPECT_EQ(text.find(" $revshl") != std::string::npos, direction == 0);
+        // One solid coil above the centre, of the volume the section sweeps turning about the axis.
+        EXPECT_EQ(ShellCount(), shellsBefore + 1);
+        const auto shell = LastShell();
+        EXPECT_NEAR(shell[0] / (2 * kPi * 30 * kPi * 25 * 3), 1, 1e-3);
+        EXPECT_NEAR(shell[3], 50, 0.5);
     }
     // A square section starts on the side towards the axis and turns counter-clockwise.
     CRegistry().WriteInt(key, "Circle", 0);
@@ -257,6 +270,33 @@ TEST_F(SolidMemberTest, TheSpringBuildsItsHelixSectionAndSweepInOneText)
         << text;
     EXPECT_NE(text.find("#l{90.000000}"), std::string::npos) << "the height made positive";
     EXPECT_NE(text.find("#u{Coord[1,0,0]} $cu2d #a{180} #m{0} $rotshl $pop;"), std::string::npos) << text;
+    // The square of circumradius 5 has the area 50; the coil hangs below the centre.
+    const auto shell = LastShell();
+    EXPECT_NEAR(shell[0] / (2 * kPi * 30 * 50 * 3), 1, 1e-3);
+    EXPECT_NEAR(shell[3], -50, 0.5);
+}
+
+TEST_F(SolidMemberTest, APickedSpringOfAPolygonWithoutCornersIsRefusedByTheKernel)
+{
+    const char* const key = "Tools\\Command-7f01";
+    CRegistry().WriteInt(key, "Circle", 0);
+    CRegistry().WriteInt(key, "Vertex Number", 0);
+    Recording<CSpringCommand> spring(32513);
+    spring.HandleEvent(m_view, kEventStart, 0, 0, 0);
+    const int shellsBefore = ShellCount();
+    const CCoord points[] = {CCoord(0, 0, 0), CCoord(30, 0, 0), CCoord(0, 0, 100)};
+    for (int i = 0; i < 3; ++i) {
+        CPickArgument& argument = *spring.GetArgument(i);
+        argument.Reset();
+        argument.AddPoint(points[i]);
+        argument.SetInputState(kInputClicked);
+        spring.NextStep(kEventLButtonUp);
+    }
+    ASSERT_EQ(spring.sent.size(), 1u);
+    EXPECT_NE(spring.sent[0].find(" [  ] #m{1} $polyln $E2S2"), std::string::npos) << spring.sent[0];
+    EXPECT_EQ(spring.HasFailed(), 1);
+    EXPECT_EQ(ShellCount(), shellsBefore) << "the whole text is undone";
+    EXPECT_EQ(spring.GetStep(), 0);
 }
 
 TEST_F(SolidMemberTest, EveryPrimitiveIdHasItsClass)

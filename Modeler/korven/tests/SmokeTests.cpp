@@ -2,81 +2,19 @@
 // asked for a picture of its active view once the start is done, after which it closes its main
 // window. The picture shows one empty 3D document; closing exits 0 and writes the configuration
 // file, which the next start reads.
-#include "ImageBitmap.h"
 #include "IniFile.h"
+#include "ProgramRun.h"
 
 #include <gtest/gtest.h>
 
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
-#include <thread>
-#include <vector>
-
-extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct ProgramResult {
-    int exitCode = -1;
-    bool finished = false;
-};
-
-// Runs the program with the given environment on top of ours; gives up after a minute.
-ProgramResult RunProgram(const std::map<std::string, std::string>& settings)
-{
-    std::map<std::string, std::string> variables;
-    for (char** entry = environ; *entry; ++entry) {
-        const std::string text = *entry;
-        const std::size_t equals = text.find('=');
-        if (equals != std::string::npos) variables[text.substr(0, equals)] = text.substr(equals + 1);
-    }
-    for (const auto& [name, value] : settings) variables[name] = value;
-    std::vector<std::string> texts;
-    for (const auto& [name, value] : variables) texts.push_back(name + "=" + value);
-    std::vector<char*> environment;
-    for (std::string& text : texts) environment.push_back(text.data());
-    environment.push_back(nullptr);
-    std::string program = KORVEN_PROGRAM;
-    char* argv[] = {program.data(), nullptr};
-    pid_t child = 0;
-    ProgramResult run;
-    if (posix_spawn(&child, program.c_str(), nullptr, nullptr, argv, environment.data()) != 0) return run;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    int status = 0;
-    while (waitpid(child, &status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            kill(child, SIGKILL);
-            waitpid(child, &status, 0);
-            return run;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    run.finished = true;
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
-
-struct Colour {
-    int r, g, b;
-    bool operator<(const Colour& o) const { return std::tie(r, g, b) < std::tie(o.r, o.g, o.b); }
-    bool operator==(const Colour& o) const { return r == o.r && g == o.g && b == o.b; }
-};
-
-Colour PixelAt(const CImageBitmap& image, int x, int y)
-{
-    const int stride = (image.GetWidth() * 3 + 3) / 4 * 4;
-    const BYTE* pixel = image.DibBits().data() + std::size_t(image.GetHeight() - 1 - y) * stride + std::size_t(x) * 3;
-    return {pixel[2], pixel[1], pixel[0]};
-}
 
 class ProgramRun : public ::testing::Test {
 protected:

@@ -18,30 +18,35 @@ BEGIN_MESSAGE_MAP(CDlgStoneAttributeEdit, CDialog)
     ON_BN_CLICKED(4202, OnSource)
 END_MESSAGE_MAP()
 
-namespace {
-
-void FillList(CComboBox& combo, const std::vector<CString>& values)
+void FillAttributeList(CComboBox& combo, const std::vector<CString>& values)
 {
     for (const CString& value : values) combo.AddString(value.c_str());
 }
 
-// A user field with a caption shows it with "：" and offers its list; without one it is disabled.
-void ShowUserField(CStatic& caption, CComboBox& combo, const CString& text, const std::vector<CString>& values)
+void ShowUserAttribute(CStatic& caption, CComboBox& combo, const CString& text, const std::vector<CString>& values)
 {
     if (text.IsEmpty()) {
         combo.EnableWindow(FALSE);
         return;
     }
     caption.SetWindowText((text + "：").c_str());
-    FillList(combo, values);
+    FillAttributeList(combo, values);
 }
-
-}  // namespace
 
 COLORREF LayerColor(CDisplayList* displayList, int layer)
 {
     const CLayer* found = displayList ? displayList->GetLayer(layer) : nullptr;
     return found ? found->attribute.material.color.ToColorRef() : RGB(0, 0, 0);
+}
+
+BOOL ChooseLayer(CWnd* parent, CDisplayList* displayList, int& layer)
+{
+    if (!displayList) return FALSE;
+    CDlgSelectLayer dialog(parent);
+    dialog.DoModalWith(displayList);
+    if (displayList->layers.current == layer) return FALSE;
+    layer = displayList->layers.current;
+    return TRUE;
 }
 
 CDlgStoneAttributeEdit::CDlgStoneAttributeEdit(CWnd* pParent) : CDialog(IDD_STONE_ATTRIBUTE, pParent) {}
@@ -71,11 +76,11 @@ BOOL CDlgStoneAttributeEdit::OnInitDialog()
     CDialog::OnInitDialog();
     PlacePanel(this);
     const CAttributeFormat& format = g_attributeFormat;
-    FillList(m_comboName, format.m_partNames);
-    FillList(m_comboMaterial, format.m_materials);
-    FillList(m_comboFinish, format.m_finishes);
-    ShowUserField(m_staticUser1, m_comboUser1, format.m_strPartUser1Caption, format.m_partUser1);
-    ShowUserField(m_staticUser2, m_comboUser2, format.m_strPartUser2Caption, format.m_partUser2);
+    FillAttributeList(m_comboName, format.m_partNames);
+    FillAttributeList(m_comboMaterial, format.m_materials);
+    FillAttributeList(m_comboFinish, format.m_finishes);
+    ShowUserAttribute(m_staticUser1, m_comboUser1, format.m_strPartUser1Caption, format.m_partUser1);
+    ShowUserAttribute(m_staticUser2, m_comboUser2, format.m_strPartUser2Caption, format.m_partUser2);
     ShowLayerColor();
     if (!m_bShowSource) m_btnSource.ShowWindow(SW_HIDE);
     return TRUE;
@@ -88,13 +93,7 @@ void CDlgStoneAttributeEdit::ShowLayerColor()
 
 void CDlgStoneAttributeEdit::OnLayer()
 {
-    if (!m_pDisplayList) return;
-    CDlgSelectLayer dialog(this);
-    dialog.DoModalWith(m_pDisplayList);
-    if (m_pDisplayList->layers.current != m_nLayer) {
-        m_nLayer = m_pDisplayList->layers.current;
-        ShowLayerColor();
-    }
+    if (ChooseLayer(this, m_pDisplayList, m_nLayer)) ShowLayerColor();
 }
 
 void CDlgStoneAttributeEdit::OnSource()

@@ -1,12 +1,15 @@
 // CDlgStoneAttributeEdit: the stone attributes of one stone -- name, material, finish, two user
 // fields (combo boxes offering the attribute format's lists), the number and the layer (a colour
 // button that opens the layer selection). OK refuses a "," in any text; the source button ends the
-// panel with 4, asking the caller to let the user pick the element to take attributes from.
+// panel with 4, asking the caller to let the user pick the element to take attributes from. Beside it the
+// helpers the attribute panels share: the attribute lists, the user attributes and the layer button.
 #pragma once
 
 #include "ColorButton.h"
 #include "Controls.h"
 #include "Dialog.h"
+
+#include <vector>
 
 class CDisplayList;
 
@@ -52,3 +55,9 @@ private:
 
 // The layer's colour, packed for a button; black when the manager has no such layer.
 COLORREF LayerColor(CDisplayList* displayList, int layer);
+// Runs the layer selection on the display list; TRUE, with the layer changed, when its current layer moved.
+BOOL ChooseLayer(CWnd* parent, CDisplayList* displayList, int& layer);
+// Offers the attribute values in the combo box, in their order.
+void FillAttributeList(CComboBox& combo, const std::vector<CString>& values);
+// A user attribute with a caption shows it with "：" and offers its values; without one its combo box is disabled.
+void ShowUserAttribute(CStatic& caption, CComboBox& combo, const CString& text, const std::vector<CString>& values);

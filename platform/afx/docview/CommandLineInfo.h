@@ -1,6 +1,6 @@
 // CCommandLineInfo: what the program's command line asks for. CWinApp::ParseCommandLine hands each
-// argument to ParseParam -- switches (after "/" or "-") with bFlag set -- and the shell command is
-// then carried out by CWinApp::ProcessShellCommand.
+// argument to ParseParam -- switches (after "/" or "-") with bFlag set; an absolute path, which also
+// starts with "/", is a file -- and the shell command is then carried out by CWinApp::ProcessShellCommand.
 #pragma once
 
 #include "AfxString.h"

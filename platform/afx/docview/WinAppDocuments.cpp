@@ -11,6 +11,8 @@
 #include "View.h"
 #include "WinApp.h"
 
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 IMPLEMENT_DYNAMIC(CWinApp, CCmdTarget)
@@ -111,11 +113,26 @@ void CWinApp::OnFileNew()
     m_templates.front()->OpenDocumentFile(nullptr);
 }
 
+namespace {
+
+// A switch starts with '-' or '/'. An absolute path starts with '/' too: an argument with a further '/', or
+// one that names an existing file or folder, is a path.
+bool IsSwitch(const CString& argument)
+{
+    if (argument.empty()) return false;
+    if (argument[0] == '-') return true;
+    if (argument[0] != '/' || argument.find('/', 1) != CString::npos) return false;
+    std::error_code ignored;
+    return !std::filesystem::exists(argument.c_str(), ignored);
+}
+
+}  // namespace
+
 void CWinApp::ParseCommandLine(CCommandLineInfo& rCmdInfo)
 {
     for (std::size_t i = 0; i < m_arguments.size(); ++i) {
         const CString& argument = m_arguments[i];
-        const bool flag = !argument.empty() && (argument[0] == '-' || argument[0] == '/');
+        const bool flag = IsSwitch(argument);
         const bool last = i + 1 == m_arguments.size();
         rCmdInfo.ParseParam(flag ? argument.c_str() + 1 : argument.c_str(), flag, last);
     }

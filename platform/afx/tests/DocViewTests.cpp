@@ -343,6 +343,10 @@ TEST(CommandLine, SwitchesAndFilesSetTheShellCommand)
         {{"/EMBEDDING"}, CCommandLineInfo::FileNew, FALSE, TRUE, ""},
         {{"/Automation"}, CCommandLineInfo::FileNew, FALSE, FALSE, ""},
         {{"/unknown", "b.wjl"}, CCommandLineInfo::FileOpen, TRUE, FALSE, "b.wjl"},
+        // Absolute paths: a further '/' or an existing entry of the root folder.
+        {{"/home/mason/a.wjl"}, CCommandLineInfo::FileOpen, TRUE, FALSE, "/home/mason/a.wjl"},
+        {{"/p", "/home/mason/a.wjl"}, CCommandLineInfo::FilePrint, TRUE, FALSE, "/home/mason/a.wjl"},
+        {{"/tmp"}, CCommandLineInfo::FileOpen, TRUE, FALSE, "/tmp"},
     };
     for (const Case& c : cases) {
         CWinApp app("CommandLine");

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <memory>
 
+#include <BRepAlgoAPI_Splitter.hxx>
 #include <TopExp_Explorer.hxx>
 
 #include "Arguments.h"
@@ -12,6 +13,7 @@
 #include "Lookup.h"
 #include "Model.h"
 #include "Numbering.h"
+#include "Progress.h"
 #include "ShellShapes.h"
 
 using namespace kit;
@@ -45,6 +47,62 @@ Plan planFor(int op, bool negA, bool negB)
     return {kBodyUnion, false, true};                               // not(A' or B')
 }
 
+// The solid divided where the sheet runs through it: its pieces, or the solid itself when the sheet does not
+// divide it.
+bool divideSolid(const TopoDS_Shape& solid, const TopoDS_Shape& sheet, BooleanResult& result,
+                 std::vector<TopoDS_Shape>& pieces)
+{
+    BRepAlgoAPI_Splitter splitter;
+    TopTools_ListOfShape arguments, tools;
+    arguments.Append(solid);
+    tools.Append(sheet);
+    splitter.SetArguments(arguments);
+    splitter.SetTools(tools);
+    {
+        ProgressReport progress;
+        splitter.Build(progress.range());
+    }
+    if (!splitter.IsDone() || splitter.HasErrors()) {
+        raiseError(kErrBooleanFailed);
+        return false;
+    }
+    pieces = shellsOf(splitter.Shape());
+    if (pieces.size() <= 1) {
+        pieces = {solid};
+        return true;
+    }
+    result = {splitter.Shape(), splitter.History()};
+    return true;
+}
+
+// A solid and a sheet, neither negated. A sheet has no inside: the union keeps the solid and the sheet's pieces
+// outside it, the solid less the sheet is the solid divided where the sheet runs through it, the sheet less the
+// solid its pieces outside and the intersection its pieces inside. The results in the operands' order.
+bool solidAndSheet(int op, const TopoDS_Shape& a, const TopoDS_Shape& b, BooleanResult& result,
+                   std::vector<TopoDS_Shape>& results)
+{
+    const bool solidFirst = a.ShapeType() == TopAbs_SOLID;
+    if (op == kBodyDifference && solidFirst)
+        return divideSolid(a, b, result, results);
+    TopTools_ListOfShape arguments, tools;
+    if (op != kBodyUnion) {
+        arguments.Append(a);
+        tools.Append(b);
+        if (!runBoolean(static_cast<BodyOperation>(op), arguments, tools, result))
+            return false;
+        results = shellsOf(result.shape);
+        return true;
+    }
+    const TopoDS_Shape& solid = solidFirst ? a : b;
+    arguments.Append(solidFirst ? b : a);
+    tools.Append(solid);
+    if (!runBoolean(kBodyDifference, arguments, tools, result))
+        return false;
+    results = shellsOf(result.shape);
+    results.insert(solidFirst ? results.begin() : results.end(), solid);
+    return true;
+}
+
 }  // namespace
 
 extern "C" {
@@ -76,20 +134,31 @@ try {
         return;
     }
 
-    const Plan plan = planFor(op, shapeA.Orientation() == TopAbs_REVERSED, shapeB.Orientation() == TopAbs_REVERSED);
-    TopTools_ListOfShape arguments, tools;
-    arguments.Append(shapeA.Oriented(TopAbs_FORWARD));
-    tools.Append(shapeB.Oriented(TopAbs_FORWARD));
-    if (plan.swap)
-        std::swap(arguments, tools);
     BooleanResult result;
-    if (!runBoolean(plan.op, arguments, tools, result))
-        return;
-
-    std::vector<TopoDS_Shape> results = shellsOf(result.shape);
-    if (plan.negateResult)
-        for (TopoDS_Shape& shape : results)
-            shape.Reverse();
+    std::vector<TopoDS_Shape> results;
+    if ((shapeA.ShapeType() == TopAbs_SOLID) != (shapeB.ShapeType() == TopAbs_SOLID)) {
+        const TopoDS_Shape& solid = shapeA.ShapeType() == TopAbs_SOLID ? shapeA : shapeB;
+        if (solid.Orientation() == TopAbs_REVERSED) {
+            raiseError(kErrWrongKind);
+            return;
+        }
+        if (!solidAndSheet(op, shapeA, shapeB, result, results))
+            return;
+    } else {
+        const Plan plan =
+            planFor(op, shapeA.Orientation() == TopAbs_REVERSED, shapeB.Orientation() == TopAbs_REVERSED);
+        TopTools_ListOfShape arguments, tools;
+        arguments.Append(shapeA.Oriented(TopAbs_FORWARD));
+        tools.Append(shapeB.Oriented(TopAbs_FORWARD));
+        if (plan.swap)
+            std::swap(arguments, tools);
+        if (!runBoolean(plan.op, arguments, tools, result))
+            return;
+        results = shellsOf(result.shape);
+        if (plan.negateResult)
+            for (TopoDS_Shape& shape : results)
+                shape.Reverse();
+    }
 
     // The results replace both operands in body A; operand B leaves its body.
     const std::shared_ptr<const Body> beforeB = model->content.bodies[bodyB - 1];

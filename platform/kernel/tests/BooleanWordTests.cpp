@@ -3,6 +3,7 @@
 
 #include "BodyBoolean.h"
 #include "BodyMeasures.h"
+#include "KitErrors.h"
 #include "KitFixture.h"
 #include "WordTextFixture.h"
 #include "language/Interpreter.h"
@@ -296,6 +297,100 @@ TEST_F(BooleanTextTest, FailuresLeaveTheModelAsItWas)
     }
     EXPECT_NEAR(bodyVolume(1), 1000, 1e-6);
     EXPECT_NEAR(bodyVolume(2), 1000, 1e-6);
+}
+
+// A 40 cube [-20,20]x[-20,20]x[0,40] in body 1 and, in body 2, a 100 x 70 sheet in the plane x = 5 crossing it
+// (or, in the plane z = 20, reaching into it from x = 0 on) meet in a 40 x 40 square.
+class SolidAndSheetTest : public BooleanTextTest {
+protected:
+    void cubeAndSheet(bool through = true)
+    {
+        ASSERT_EQ(bodyOnFrame(), 1);
+        ASSERT_EQ(run("#c{Coord[0,0,0]} #l{40} #l{40} #l{40} $Block $pop;"), 0) << code;
+        ASSERT_EQ(bodyOnFrame(), 2);
+        const std::string corners = through ? "#c{Coord[5,-50,-10]} #c{Coord[5,50,-10]} #c{Coord[5,50,60]} "
+                                              "#c{Coord[5,-50,60]}"
+                                            : "#c{Coord[0,-50,20]} #c{Coord[70,-50,20]} #c{Coord[70,50,20]} "
+                                              "#c{Coord[0,50,20]}";
+        ASSERT_EQ(run("[ " + corners + " ] #m{1} $polyln $E2S2 #m{0} $laminaX;"), 0) << code;
+        ASSERT_EQ(rbShType(2, shellOf(2)), 2);
+    }
+
+    // Volume of a solid, area of a sheet.
+    static double measure(int body, int shell)
+    {
+        if (rbShType(body, shell) == 3) {
+            double result[4] = {};
+            raShVolume(body, shell, 5, nullptr, result);
+            return result[0];
+        }
+        double area = 0;
+        for (int loop : loopsOf(body, shell)) {
+            double a = 0;
+            if (rbLGCType(body, loop) == 4)
+                raLSfarea(body, loop, 5, &a);
+            area += a;
+        }
+        return area;
+    }
+};
+
+TEST_F(SolidAndSheetTest, ASheetHasNoInsideSoItDividesOrIsTrimmedByTheSolid)
+{
+    // Results in body 1 or 2 (the first operand's), in order: solids by volume, sheets by area.
+    const struct {
+        int op;
+        bool solidFirst;
+        std::vector<double> results;
+    } cases[] = {
+        {1, true, {64000, 5400}},   // the solid and the sheet around it
+        {1, false, {5400, 64000}},
+        {2, true, {40000, 24000}},  // the cube divided
+        {2, false, {5400}},         // the sheet around the cube
+        {3, true, {1600}},          // the square inside
+        {3, false, {1600}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.op) + (c.solidFirst ? " solid first" : " sheet first"));
+        cubeAndSheet();
+        const int a = c.solidFirst ? 1 : 2, b = c.solidFirst ? 2 : 1;
+        int* shells = nullptr;
+        int count = 0;
+        dbErrCode = 0;
+        nsShellBoolean(a, shellOf(a), b, shellOf(b), c.op, 1, &shells, &count);
+        ASSERT_EQ(dbErrCode, 0);
+        const std::vector<int> made = takeList(shells, count);
+        ASSERT_EQ(made.size(), c.results.size());
+        for (size_t i = 0; i < made.size(); ++i)
+            EXPECT_NEAR(measure(a, made[i]), c.results[i], 1e-6) << i;
+        EXPECT_EQ(shellsOf(a), made) << "the results replace both operands";
+        EXPECT_TRUE(shellsOf(b).empty());
+        coTerm();
+        coInit(1);
+    }
+}
+
+TEST_F(SolidAndSheetTest, ASheetThatDoesNotDivideTheSolidLeavesItWhole)
+{
+    cubeAndSheet(false);
+    int* shells = nullptr;
+    int count = 0;
+    nsShellBoolean(1, shellOf(1), 2, shellOf(2), 2, 1, &shells, &count);
+    ASSERT_EQ(dbErrCode, 0);
+    const std::vector<int> made = takeList(shells, count);
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_NEAR(measure(1, made[0]), 64000, 1e-6);
+    EXPECT_EQ(rbShType(1, made[0]), 3);
+
+    // An inside-out solid has no meaning beside a sheet.
+    coTerm();
+    coInit(1);
+    cubeAndSheet();
+    prNegate(1, shellOf(1));
+    nsShellBoolean(1, shellOf(1), 2, shellOf(2), 1, 1, &shells, &count);
+    EXPECT_EQ((dbErrCode >> 10) & 0xFFF, kErrWrongKind);
+    EXPECT_EQ(shellsOf(2).size(), 1u);
+    dbErrCode = 0;
 }
 
 }  // namespace

@@ -85,6 +85,8 @@ constexpr unsigned IDD_BLOCK_TWO_POINTS = 1144;
 constexpr unsigned IDD_GLUE_MIRROR = 1371;
 constexpr unsigned IDD_RENAME = 1512;
 constexpr unsigned IDD_MAINFRAME_PANEL = 1514;
+constexpr unsigned IDD_BODY_CREATE1 = 1515;
+constexpr unsigned IDD_BODY_CREATE2 = 1516;
 constexpr unsigned IDD_STONE_ATTRIBUTE = 1518;
 constexpr unsigned IDD_CUT_VOLUME = 1534;
 

@@ -1,9 +1,14 @@
 // Sweeps along paths and along directions: smSweepFace and the sheets of $sweep2, $bsweep1 and $tabsf.
 #include "operations/sweeps/Sweeps.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include <BRepAdaptor_CompCurve.hxx>
 #include <BRepLib.hxx>
+#include <GCPnts_AbscissaPoint.hxx>
+#include <LProp3d_CLProps.hxx>
+#include <Precision.hxx>
 #include <BRepOffsetAPI_MakePipeShell.hxx>
 #include <BRepPrimAPI_MakePrism.hxx>
 #include <BRepTools.hxx>
@@ -29,7 +34,36 @@ namespace kit {
 
 namespace {
 
-void setMode(BRepOffsetAPI_MakePipeShell& pipe, int mode, const TopoDS_Wire& section)
+// Whether the path bends all along: its principal normal never vanishes and never turns over between neighbouring
+// samples, so that its Frenet frame carries a section without twisting it about the path (a coil's section keeps
+// facing the axis).
+bool bendsAllAlong(const TopoDS_Wire& path)
+{
+    int edges = 0;
+    for (TopExp_Explorer e(path, TopAbs_EDGE); e.More(); e.Next())
+        ++edges;
+    const Handle(BRepAdaptor_CompCurve) curve = new BRepAdaptor_CompCurve(path);
+    const double first = curve->FirstParameter(), last = curve->LastParameter();
+    const double length = GCPnts_AbscissaPoint::Length(*curve);
+    if (!(length > dbEps))
+        return false;
+    LProp3d_CLProps props(curve, 2, Precision::Confusion());
+    const int samples = 32 * std::max(edges, 1);
+    gp_Dir previous;
+    for (int i = 0; i <= samples; ++i) {
+        props.SetParameter(first + (last - first) * i / samples);
+        if (!props.IsTangentDefined() || props.Curvature() * length <= 1e-3)
+            return false;
+        gp_Dir normal;
+        props.Normal(normal);
+        if (i > 0 && normal.Dot(previous) <= 0.0)
+            return false;
+        previous = normal;
+    }
+    return true;
+}
+
+void setMode(BRepOffsetAPI_MakePipeShell& pipe, int mode, const TopoDS_Wire& path, const TopoDS_Wire& section)
 {
     switch (mode) {
     case kSweepFixed: {
@@ -41,7 +75,7 @@ void setMode(BRepOffsetAPI_MakePipeShell& pipe, int mode, const TopoDS_Wire& sec
         break;
     }
     case kSweepFrenet: pipe.SetMode(Standard_True); break;
-    default: pipe.SetMode(Standard_False); break;
+    default: pipe.SetMode(bendsAllAlong(path)); break;
     }
 }
 
@@ -53,6 +87,9 @@ bool lawPositive(const SizeLaw* scale)
     return false;
 }
 
+constexpr int kMostDegree = 7;
+constexpr int kMostSpans = 200;
+
 // One wire swept along the path; a null shape when the sweep fails.
 struct Pipe {
     BRepOffsetAPI_MakePipeShell maker;
@@ -60,7 +97,10 @@ struct Pipe {
     Pipe(const TopoDS_Wire& path, const TopoDS_Wire& profile, const SizeLaw* scale, int mode, double tolerance)
         : maker(path)
     {
-        setMode(maker, mode, profile);
+        setMode(maker, mode, path, profile);
+        // Surfaces of low degree in more spans, which evaluate and tessellate faster.
+        maker.SetMaxDegree(kMostDegree);
+        maker.SetMaxSegments(kMostSpans);
         if (tolerance > 0.0)
             maker.SetTolerance(tolerance, tolerance);
         if (scale && !(scale->isConstant() && std::abs(scale->at(0.0) - 1.0) <= 1e-12))
@@ -76,9 +116,19 @@ struct Pipe {
     }
 };
 
+// Whether the face's normal points against the path where the sweep leaves it, at the path's start.
+bool facesBack(const TopoDS_Face& face, const TopoDS_Wire& path)
+{
+    const BRepAdaptor_CompCurve curve(path);
+    gp_Pnt start;
+    gp_Vec along;
+    curve.D1(curve.FirstParameter(), start, along);
+    return faceNormal(face).Dot(along) < 0.0;
+}
+
 }  // namespace
 
-int sweepSection(int bodyNumber, int section, int path, const SizeLaw* scale, int mode)
+int sweepSection(int bodyNumber, int section, int path, const SizeLaw* scale, int mode, bool usePath)
 {
     if (!lawPositive(scale))
         return 0;
@@ -88,10 +138,14 @@ int sweepSection(int bodyNumber, int section, int path, const SizeLaw* scale, in
     Model* model = currentModel();
     const Body& body = *model->content.bodies[bodyNumber - 1];
     TopoDS_Wire spine;
-    if (!pathWire(body, path, spine))
+    int pathPosition = -1;
+    if (!profileWire(body, path, spine, pathPosition))
         return 0;
     const TopoDS_Face& shape = body.loops.at(face).face;
     const int position = body.shellOfLoop(face);
+    std::set<int> replaced{position};
+    if (usePath)
+        replaced.insert(pathPosition);
     try {
         // The outline and each hole are swept on their own; the holes' solids are taken out of the outline's.
         const TopoDS_Wire outer = BRepTools::OuterWire(shape);
@@ -123,11 +177,15 @@ int sweepSection(int bodyNumber, int section, int path, const SizeLaw* scale, in
             history->Merge(cut.history);
             solid = shellsOf(cut.shape).front();
         }
+        // The face is carried along the path and keeps its side: one whose normal looks back along the path
+        // makes the solid inside out.
+        if (facesBack(shape, spine))
+            solid.Reverse();
         const TopoDS_Shape start = pipe.maker.FirstShape();
         TopExp_Explorer startFace(start, TopAbs_FACE);
         if (startFace.More())
             history->AddModified(shape, startFace.Current());
-        if (replaceWithResults(*model, bodyNumber, {position}, {solid}, history, {}, kErrSweepSelfCrossing).empty())
+        if (replaceWithResults(*model, bodyNumber, replaced, {solid}, history, {}, kErrSweepSelfCrossing).empty())
             return 0;
         const Body& after = *model->content.bodies[bodyNumber - 1];
         return after.loops.isLive(face) ? face : 0;
@@ -200,7 +258,7 @@ extern "C" {
 
 void smSweepFace(int body, int sectionLoop, int pathLoop, int mode)
 try {
-    sweepSection(body, sectionLoop, pathLoop, nullptr, mode);
+    sweepSection(body, sectionLoop, pathLoop, nullptr, mode, false);
 } catch (...) {
     kit::failed();
 }

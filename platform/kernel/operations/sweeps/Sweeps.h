@@ -14,8 +14,9 @@ namespace kit {
 // The first solid of the shape, oriented outward; null when it has none.
 TopoDS_Shape outwardSolid(const TopoDS_Shape& shape);
 
-// How a section turns as it runs along a path: keeping its direction, with the path's Frenet frame, or with the
-// Frenet frame corrected against twisting.
+// How a section turns as it runs along a path: keeping its direction, with the path's Frenet frame, or without
+// twisting: with the Frenet frame where the path bends all along (a coil's section keeps facing its axis), else with
+// that frame corrected against twisting.
 enum SweepMode : int { kSweepFixed = 0, kSweepFrenet = 1, kSweepCorrected = 2 };
 
 // A revolution about the axis (model coordinates) by the angle (radians, its sign the turning sense), its faces split
@@ -42,8 +43,10 @@ std::vector<int> revolveFaces(int body, const std::vector<int>& faces, const Rev
 int revolveWire(int body, int shell, const Revolution& revolution);
 
 // The sheet of one face the section names (a closed planar wire is made one first) swept along the path wire into a
-// solid, scaled by the law when one is given; the section face's loop, 0 with the kit's error.
-int sweepSection(int body, int section, int path, const SizeLaw* scale, int mode);
+// solid, scaled by the law when one is given; the path wire is used up when asked. The face is carried along the
+// path and keeps its side, so a face whose normal looks back along the path at its start gives the solid inside
+// out. The section face's loop, 0 with the kit's error.
+int sweepSection(int body, int section, int path, const SizeLaw* scale, int mode, bool usePath);
 // The wire shell swept along the path wire into a sheet, scaled by the law when one is given, to the tolerance.
 int sweepWire(int body, int profile, int path, const SizeLaw* scale, int mode, double tolerance);
 // The wire shell moved along the vector (model coordinates) into a sheet.

@@ -31,6 +31,29 @@ TEST_F(SheetTest, LaminaFillsAClosedWireKeepingItsLoopAndEdges)
     EXPECT_EQ(rbShType(body, face), 2);
 }
 
+TEST_F(SheetTest, LaminaLeavesItsFaceBelowTheFaceSetOfItsOneFace)
+{
+    // The face set names the sheet or is lifted; the face under it is extruded.
+    const struct {
+        const char* words;
+        int status;
+        int shellType;
+    } cases[] = {
+        {"$L2S2 $pop #u{Coord[0,0,1]} #l{30} $Liffa2", 0, 3},
+        {"#u{Coord[0,0,1]} #l{30} $liffa4", 0, 2},
+        {"$exch $pop #u{Coord[0,0,1]} #l{30} $Liffa2", 3, 0},  // no face left for it: undone to the wire
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.words);
+        const int body = makeBody();
+        const int wire = polygonWire(body, rectangle(-50, -25, 50, 25));
+        EXPECT_EQ(run(shell(body, wire) + "#m{1} $laminaX " + c.words + ";"), c.status) << code;
+        const std::vector<int> shells = shellsOf(body);
+        ASSERT_EQ(shells.size(), 1u);
+        EXPECT_EQ(rbShType(body, shells[0]), c.shellType);
+    }
+}
+
 TEST_F(SheetTest, NestedOutlinesBecomeHoles)
 {
     const struct {

@@ -1,4 +1,5 @@
 // Revolutions, sweeps along paths and directions, and laws, through the words.
+#include <array>
 #include <cmath>
 
 #include "features/FeatureFixture.h"
@@ -102,11 +103,12 @@ TEST_F(SweepTest, SweepingACircleAlongALineMakesItsPrismOrItsScaledCone)
         const char* word;
         double volume;
         double tolerance;
+        int pathStatus;  // $swpfa1 uses its path up
     } cases[] = {
-        {"", "#m{2} $swpfa1", M_PI * 25 * 100, 1e-6},
-        {"[ #W{0} #W{1} ] [ #W{1} #W{1} ] $WW2g ", "#m{2} $swpfa2", M_PI * 25 * 100, 1e-6},
-        {"[ #W{0} #W{1} ] [ #W{1} #W{2} ] $WW2g ", "#m{2} $swpfa2", 18325.96, 1e-4},
-        {"[ #W{0} #W{1} ] [ #W{1} #W{2} ] $WW2g ", "#m{0} $swpfa2", 18325.96, 1e-4},
+        {"", "#m{2} $swpfa1", M_PI * 25 * 100, 1e-6, 0},
+        {"[ #W{0} #W{1} ] [ #W{1} #W{1} ] $WW2g ", "#m{2} $swpfa2", M_PI * 25 * 100, 1e-6, 1},
+        {"[ #W{0} #W{1} ] [ #W{1} #W{2} ] $WW2g ", "#m{2} $swpfa2", 18325.96, 1e-4, 1},
+        {"[ #W{0} #W{1} ] [ #W{1} #W{2} ] $WW2g ", "#m{0} $swpfa2", 18325.96, 1e-4, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.law) + c.word);
@@ -116,7 +118,79 @@ TEST_F(SweepTest, SweepingACircleAlongALineMakesItsPrismOrItsScaledCone)
         ASSERT_EQ(run(shell(body, circle) + "$LaminaX1 " + shell(body, path) + c.law + c.word + ";"), 0) << code;
         EXPECT_NEAR(bodyVolume(body) / c.volume, 1, c.tolerance);
         EXPECT_TRUE(bodyValid(body));
-        EXPECT_EQ(rbLStatus(body, path), 1) << "the path stays";
+        EXPECT_EQ(rbLStatus(body, path), c.pathStatus);
+        EXPECT_EQ(shellsOf(body).size(), c.pathStatus == 1 ? 2u : 1u);
+    }
+}
+
+TEST_F(SweepTest, ASweptFaceKeepsItsSideSoOneLookingBackMakesTheSolidInsideOut)
+{
+    // The circle's face looks up the path (+z) or back down it (-z); the reversal sets an inside-out solid right.
+    const struct {
+        double normalZ;
+        const char* words;
+        double sign;
+    } cases[] = {
+        {1, "#m{2} $swpfa1", 1},
+        {-1, "#m{2} $swpfa1", -1},
+        {-1, "#m{2} $swpfa1 $L2S1 $revshl", 1},
+        {-1, "[ #W{0} #W{1} ] [ #W{1} #W{1} ] $WW2g #m{2} $swpfa2", -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.normalZ) + c.words);
+        const int body = makeBody();
+        const int circle = circleWire(body, gp_Pnt(0, 0, 0), gp_Dir(0, 0, c.normalZ), 5);
+        const int path = lineWire(body, gp_Pnt(0, 0, 0), gp_Pnt(0, 0, 100));
+        ASSERT_EQ(run(shell(body, circle) + "$LaminaX1 " + shell(body, path) + c.words + ";"), 0) << code;
+        int solid = 0;
+        for (int s : shellsOf(body))
+            solid = rbShType(body, s) == 3 ? s : solid;
+        ASSERT_NE(solid, 0);
+        std::array<double, 4> measure{};
+        raShVolume(body, solid, 5, nullptr, measure.data());
+        EXPECT_NEAR(measure[0] / (c.sign * M_PI * 25 * 100), 1, 1e-6);
+        EXPECT_EQ(gmIsShNegate(body, solid), c.sign < 0 ? 1 : 0);
+    }
+}
+
+TEST_F(SweepTest, ACoilSweptAlongAHelixIsOneSolidWhicheverWayTheHelixTurns)
+{
+    // The section stands in the plane through the axis at the helix's start (x 30, z 5), its face made from a
+    // counter-clockwise outline and turned upright about x: it looks towards -y, back along a helix turning
+    // counter-clockwise (direction 0), which is why that coil needs the reversal. The section keeps facing the axis
+    // all along, so the square's corners reach out to 35 and up to 100 wherever the coil turns.
+    const struct {
+        const char* name;
+        const char* section;
+        double area;
+    } sections[] = {
+        {"circle", "#t{XY[[30,0]]} #r{5} #m{0} $circX1 $pop $E2S2 ", M_PI * 25},
+        {"square", "[ #c{Coord[25,0,0]} #c{Coord[30,-5,0]} #c{Coord[35,0,0]} #c{Coord[30,5,0]} ] #m{1} $polyln $E2S2 ",
+         50},
+    };
+    for (const auto& section : sections) {
+        for (const int direction : {0, 1}) {
+            SCOPED_TRACE(std::string(section.name) + " " + std::to_string(direction));
+            const int body = bodyOnFrame();
+            const std::string text = "#c{Coord[0,0,0]} #r{30} #l{90} #j{3} #j{4} #m{" + std::to_string(direction) +
+                                     "} $hlxcv $pop $pop $E2S2 #v{Coord[0,0,5]} $mvshl " + section.section +
+                                     "#m{1} $laminaX $L2S2 #d{Line[[30,0,0],[31,0,0]]} #a{90} #m{1} $rotshl "
+                                     "#v{Coord[0,0,5]} $mvshl $pop $exch #m{2} $swpfa1 $L2S1" +
+                                     (direction == 0 ? " $revshl" : "") + " $pop;";
+            ASSERT_EQ(run(text), 0) << code;
+            const std::vector<int> shells = shellsOf(body);
+            ASSERT_EQ(shells.size(), 1u) << "the helix is used up";
+            EXPECT_EQ(rbShType(body, shells[0]), 3);
+            EXPECT_EQ(gmIsShNegate(body, shells[0]), 0);
+            EXPECT_TRUE(bodyValid(body));
+            EXPECT_NEAR(bodyVolume(body) / (2 * M_PI * 30 * section.area * 3), 1, 1e-3);
+            double box[6] = {};
+            raBBoundBox(body, box);
+            for (int i = 0; i < 3; ++i) {
+                EXPECT_NEAR(box[i], i < 2 ? -35 : 0, 0.01) << i;
+                EXPECT_NEAR(box[i + 3], i < 2 ? 35 : 100, 0.01) << i + 3;
+            }
+        }
     }
 }
 

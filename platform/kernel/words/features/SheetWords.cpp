@@ -31,11 +31,20 @@ Outcome giveLifted(WordCall& call, int body, const LiftedFaces& lifted)
     return Outcome::Done;
 }
 
-// shell mode -> loop: mode 1 takes the body's wires inside the outline as holes, mode 0 fills the outline alone.
+// shell mode -> loop faceset: mode 1 takes the body's wires inside the outline as holes, mode 0 fills the outline
+// alone. The sheet is given twice: as its face, for the words that sweep or extrude a face, and as the face set of
+// its one face, for the words that lift face sets or name their shell.
 Outcome lamina(WordCall& call)
 {
     const dbElemId& shell = call.input(0).element;
-    return giveLoop(call, shell.body, makeLamina(shell.body, shell.entity, call.input(1).integer == 1, true));
+    const int face = makeLamina(shell.body, shell.entity, call.input(1).integer == 1, true);
+    const Outcome given = giveLoop(call, shell.body, face);
+    if (given != Outcome::Done)
+        return given;
+    Value set = elementList(Kind::Loop, shell.body, {face});
+    set.kind = Kind::FaceSet;
+    call.result(std::move(set));
+    return Outcome::Done;
 }
 
 // shell -> loop
@@ -163,7 +172,7 @@ Outcome copyFaceSet(WordCall& call)
 
 void registerSheetWords(Interpreter& interpreter)
 {
-    interpreter.define("$laminaX <shell> <mode[moderange=0_1]> <&loop>", lamina);
+    interpreter.define("$laminaX <shell> <mode[moderange=0_1]> <&loop> <&faceset>", lamina);
     interpreter.define("$LaminaX1 <shell> <&loop>", laminaWithHoles);
     interpreter.define("$intpol1 <body> <&loop*>", surfacesForBody);
     interpreter.define("$intpol2 <loop> <&loop>", surfaceForLoop);

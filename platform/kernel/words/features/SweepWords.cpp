@@ -84,7 +84,7 @@ bool sameBody(const dbElemId& a, const dbElemId& b)
     return false;
 }
 
-// loop shell mode -> loop
+// loop shell mode -> loop: the path wire is used up.
 Outcome sweepFace(WordCall& call)
 {
     const dbElemId& section = call.input(0).element;
@@ -92,7 +92,7 @@ Outcome sweepFace(WordCall& call)
     if (!sameBody(section, path))
         return Outcome::Failed;
     return giveElement(call, Kind::Loop, section.body,
-                       sweepSection(section.body, section.entity, path.entity, nullptr, call.input(2).integer));
+                       sweepSection(section.body, section.entity, path.entity, nullptr, call.input(2).integer, true));
 }
 
 // loop shell law mode -> loop
@@ -104,7 +104,7 @@ Outcome sweepFaceScaled(WordCall& call)
     if (!sameBody(section, path) || !sizeLawOf(call.input(2), scale))
         return Outcome::Failed;
     return giveElement(call, Kind::Loop, section.body,
-                       sweepSection(section.body, section.entity, path.entity, &scale, call.input(3).integer));
+                       sweepSection(section.body, section.entity, path.entity, &scale, call.input(3).integer, false));
 }
 
 // shell shell law mode -> shell
