@@ -94,6 +94,14 @@ TEST_F(CurveProjectionWordTest, TheRayFindsTheFaceSetItMeets)
     EXPECT_NE(Run("$FfSet;").status, 0) << "a ray that misses leaves no result";
     Run(";!");
     dbErrCode = 0;
+
+    // Handed anything but a face-set list, the word makes no result and raises nothing.
+    double point[3] = {50, 0, 100}, vector[3] = {0, 0, -1000};
+    dbElemId loop{3, rbMCurrent(), body, second, 0};
+    void* items[] = {&loop};
+    ArgRecord notSets{0x80C3, 1, items, 0, 0};
+    EXPECT_EQ(CallWord("$PrjPntSf", {notSets, Record(point), Record(vector)}), 0);
+    EXPECT_EQ(dbErrCode, 0);
 }
 
 TEST_F(CurveProjectionWordTest, APeeledTopFaceLeavesTheBlockAsASheet)
