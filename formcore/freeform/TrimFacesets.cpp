@@ -101,7 +101,9 @@ void MakeEnclosingBlock(const double box[6])
 
 void ExtendFreeEdgesToPlane(int body, const double plane[9])
 {
-    for (int edge = 1; edge <= rbBEdgeNumber(body); ++edge) {
+    // The edges there are now: those the extensions make are not extended again.
+    const int last = rbBEdgeNumber(body);
+    for (int edge = 1; edge <= last; ++edge) {
         if (rbEStatus(body, edge) != 1)
             continue;
         int l1 = 0, l2 = 0;

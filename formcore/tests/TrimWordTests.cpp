@@ -194,6 +194,19 @@ TEST_F(TrimFacesetTest, EachSideModeKeepsItsHalfAndTheOtherSetStays)
     EXPECT_LT(xMiddle[0] * xMiddle[1], 0) << "the two modes keep opposite halves";
 }
 
+TEST_F(TrimFacesetTest, AShortCuttingSheetIsExtendedAcrossTheWholeSet)
+{
+    const int bodyA = BodyOnFrame();
+    const int a = SheetA();
+    const int bodyB = BodyOnFrame();
+    const int b = SheetIn("#h{Plane[[0,0,0],[1,0,0],[0,1,0]]}", 20, 50);  // y from -20 to 20 only
+    Do(FaceSetOf(bodyA, {a}) + " " + FaceSetOf(bodyB, {b}) + Modes(1, 0, 0));
+    EXPECT_NEAR(TotalArea(bodyA, Faces(bodyA)), 5000, 1e-6);
+    const auto box = Box(bodyA, Faces(bodyA));
+    EXPECT_TRUE(box[0] > -1e-6 || box[3] < 1e-6) << "one side of x = 0 over the whole width";
+    EXPECT_NEAR(box[4] - box[1], 100, 1e-6);
+}
+
 TEST_F(TrimFacesetTest, ASetThatCannotCutTheRegionFailsAndRestoresTheFrame)
 {
     const int bodyA = BodyOnFrame();
