@@ -219,6 +219,10 @@ int rbRPCType(int body, int role);
 int* rbRCrole(int body, int role, int* count);
 // count {kind, number} pairs of a member; the type word is not needed.
 int* rbRMember(int body, int member, int type, int* count);
+// A new role of the body with the dimension record; *role gets its number.
+void prMrl(int body, int* role, RoleDim* rec);
+// Adds one member to the role: the pair {kind1, n1}, {kind2, n2} (for a radius: the seam (7) and a vertex (5)).
+void prArl(int body, int role, int kind1, int n1, int kind2, int n2);
 
 // ---- Euler operations ------------------------------------------------------------------------------------------
 // A wire is built edge by edge in the body: curves in the coordinates of the current mode, each starting where the
@@ -278,6 +282,8 @@ void raBVolume(int body, int divisions, dbMatrix* transform, double* result);
 void raShVolume(int body, int shell, int divisions, dbMatrix* transform, double* result);
 // The centre of the loop's boundary edges.
 void raLCenter(int body, int loop, double c[3]);
+// 1 when the face's surface is a plane (within dbEps), or the wire loop lies in one plane; else 0.
+int raLFlat(int body, int loop);
 // A point on the face.
 void raLSfCenter(int body, int loop, double c[3]);
 int raLSurfSet(int body, int loop, SurfSet* out);

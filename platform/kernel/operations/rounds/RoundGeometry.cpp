@@ -104,9 +104,11 @@ bool madeByOpenCascade(const RoundJob& job, RoundKind kind)
 {
     if (job.control)
         return false;
+    const bool constant = job.data.left.isConstant() && (!job.data.twoSizes() || job.data.right.isConstant());
     if (kind == RoundKind::Fillet)
-        return !job.data.twoSizes();
-    return job.data.left.isConstant() && (!job.data.twoSizes() || job.data.right.isConstant());
+        // Two equal constant sizes are one size.
+        return !job.data.twoSizes() || (constant && job.data.left.at(0.0) == job.data.right.at(0.0));
+    return constant;
 }
 
 bool roundWithOwnFace(const TopoDS_Shape& solid, const RoundJob& job, RoundKind kind, TopoDS_Shape& result,

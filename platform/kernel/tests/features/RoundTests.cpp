@@ -310,3 +310,22 @@ TEST_F(RoundTest, VariableRoundsFromSizeFunctions)
 }
 
 }  // namespace
+
+TEST_F(RoundTest, TwoEqualSizesRoundLikeOne)
+{
+    // The edges round the top face, so the rounds meet at its corners: two equal sizes must not take another path.
+    std::vector<double> volumes;
+    for (const int kind : {2, 3}) {
+        const int body = blockB();
+        std::vector<int> edges = {topFrontEdge(body), edgeBetween(body, {50, -25, 30}, {50, 25, 30}),
+                                  edgeBetween(body, {50, 25, 30}, {-50, 25, 30}),
+                                  edgeBetween(body, {-50, 25, 30}, {-50, -25, 30}), 0};
+        rdSpecREdge2(body, edges.data(), kind, 5);
+        rdFillet(body);
+        EXPECT_EQ(level(), 0) << "kind " << kind;
+        EXPECT_TRUE(bodyValid(body));
+        volumes.push_back(bodyVolume(body));
+    }
+    EXPECT_LT(volumes[0], 150000 - (1 - M_PI / 4) * 25 * 250);
+    EXPECT_NEAR(volumes[1], volumes[0], 1e-6);
+}
