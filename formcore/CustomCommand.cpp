@@ -313,6 +313,7 @@ const std::unordered_map<std::string_view, CustomCallback>& FamilyCallbacks()
                             PatchWordCallbacks, WireWordCallbacks, MouldWordCallbacks, SoilWordCallbacks,
                             PavingWordCallbacks, JointWordCallbacks,
                             FeatureWordCallbacks, HollowWordCallbacks, StoredRoundWordCallbacks,
+                            FreeformWordCallbacks,
                             SurfaceWordCallbacks})
             for (const WordCallback& given : family())
                 callbacks.emplace(given.word, given.callback);

@@ -268,14 +268,14 @@ bool BlendFromSequence(int body, std::vector<int> pairs, const std::vector<dbEle
     db_Free(around);
     FaceSet set{body, int(faces.size()), faces.data()};
     int* peeled = nullptr;
-    int* left = nullptr;
-    int peelBody = 0;
-    moPeelFcset(body, &set, &peeled, &left, &peelBody);
-    const bool done = !dbErrPending() && peeled && peeled[1] > 0;
+    int* kept = nullptr;
+    int peeledCount = 0;
+    moPeelFcset(body, &set, &peeled, &kept, &peeledCount);
+    const bool done = !dbErrPending() && peeled && peeledCount > 0;
     if (done)
-        out = {rbMCurrent(), peeled[0], peeled[1]};
+        out = {rbMCurrent(), body, peeled[0]};
     db_Free(peeled);
-    db_Free(left);
+    db_Free(kept);
     return done ? true : Raise(kErrPeel);
 }
 

@@ -115,7 +115,7 @@ TEST_F(BlendSurfaceWordTest, AnOpenBoxIsCappedInPlace)
             EXPECT_EQ(Shells(box).size(), 1u) << "the cap joins the box";
             EXPECT_GT(Area(box, cap.entity), 0);
         } else {
-            EXPECT_NE(cap.body, box) << "peeled into a body of its own";
+            EXPECT_EQ(Shells(box).size(), 2u) << "the faces round the apex peeled into a sheet of their own";
         }
     }
 }

@@ -123,12 +123,6 @@ void smRfnVtLpG0ToG1(int body, int vertex);
 // way the surrounding edge runs into it, its other end and that end's tangent kept; the faces beside the edge are
 // filled anew within their edges. 2009 edges without a shared vertex.
 void smRfnSrndEdG0ToG1(int body, int surrounding, int edge);
-// Peels the faces of the set off their shells into a new body: *peeled gets {new body, the faces' copies in the
-// set's order, 0}, *left {body, the faces left in the shells they came from, 0} (db_Free), *peelBody the new body.
-void moPeelFcset(int body, FaceSet* faces, int** peeled, int** left, int* peelBody);
-// Takes the surface off the face: *out gets it (sf_FreeSurf) and the face becomes an outline that needs a surface
-// again (class 3). Returns 1, 0 on failure.
-int prKsf(int body, int loop, dbSurface* out);
 // A polyline through the n points (closed: back to the first) as a wire in the current body; *body gets the body,
 // *edges its edges in order (db_Free).
 void smGenPolyline(double (*pts)[3], int n, int closed, int* body, int** edges);
