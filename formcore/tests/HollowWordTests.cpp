@@ -344,29 +344,52 @@ TEST_F(HollowWordTest, AZeroTangentOrNormalAtTheTurnTestFails)
 
 TEST_F(HollowWordTest, WhenEveryOrderOfTheCutsEndsUndoneTheStoneStaysAsItWas)
 {
-    // A cone of two faces standing on a 200 x 200 x 10 plate. A rebate 300 wide and 15 deep along a bottom edge of
-    // the plate takes the whole plate and the cone's foot: what is left is a cone of two faces again, the cut is
-    // undone, and with one cut no other order remains. Turned the other way the rebate is 15 wide and cuts a strip.
+    // A cone of two faces standing on a 200 x 200 x 10 plate. A rebate 300 wide across the plate's bottom and 15 deep
+    // along a bottom edge takes the whole plate and the cone's foot: what is left is a cone of two faces again, so
+    // the cut is undone and the next order tried; whichever cut comes first does the same. Turned the other way the
+    // rebate is 15 wide and cuts a strip off the plate.
     const struct {
-        bool otherWay;
+        size_t cuts;
+        bool acrossTheBottom;
         int error;
         double removed;
-    } cases[] = {{false, 2050, 0}, {true, 0, 200 * 15 * 10}};
+    } cases[] = {{1, true, 2050, 0}, {2, true, 2050, 0}, {1, false, 0, 200 * 15 * 10}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.otherWay);
+        SCOPED_TRACE(testing::Message() << c.cuts << " cuts, " << c.acrossTheBottom);
         const int body = BodyOnFrame();
         Do("#c{Coord[0,0,-10]} #l{200} #l{200} #l{10} $Block $pop;");
         BodyOnFrame();
         Do("#c{Coord[0,0,0]} #r{50} #l{100} #j{1} $Cone1 $pop;");
         Do(BodyId(body) + " " + BodyId(rbBCurrent()) + " $union2 $pop;");
-        const std::vector<int> bottom = EdgesAt(body, -10, 200);
-        ASSERT_FALSE(bottom.empty());
-        int start = 0, end = 0;
-        rbEVertex(body, bottom[0], &start, &end);
+        // Two opposite bottom edges; the bottom face is the one they share.
+        std::vector<int> bottom = EdgesAt(body, -10, 200);
+        ASSERT_EQ(bottom.size(), 4u);
+        int firstA = 0, firstB = 0, secondA = 0, secondB = 0;
+        rbELoop(body, bottom[0], &firstA, &firstB);
+        const auto opposite = std::find_if(bottom.begin() + 1, bottom.end(), [&](int e) {
+            int s0 = 0, e0 = 0, s1 = 0, e1 = 0;
+            rbEVertex(body, bottom[0], &s0, &e0);
+            rbEVertex(body, e, &s1, &e1);
+            return s1 != s0 && s1 != e0 && e1 != s0 && e1 != e0;
+        });
+        rbELoop(body, *opposite, &secondA, &secondB);
+        const int bottomFace = firstA == secondA || firstA == secondB ? firstA : firstB;
+        std::string picks = "[ ", lists;
+        for (const int edge : {bottom[0], *opposite}) {
+            if (picks.size() > 2 && c.cuts == 1)
+                break;
+            int start = 0, end = 0, faceA = 0, faceB = 0;
+            rbEVertex(body, edge, &start, &end);
+            rbELoop(body, edge, &faceA, &faceB);
+            // Picked at its end the edge keeps its faces in order, and A runs across its first face.
+            const bool atEnd = (faceA == bottomFace) == c.acrossTheBottom;
+            picks += Id("J", "JID", {body, edge, atEnd ? end : start}) + " ";
+        }
+        for (const char* item : {"#K{1}", "#W{300}", "#W{15}", "#W{0}", "#W{0}", "#W{0}"})
+            lists += "[ " + std::string(item) + (c.cuts == 2 ? std::string(" ") + item : "") + " ] ";
         const double before = Volume(body);
         const size_t loops = Loops(body, Shells(body)[0]).size();
-        const std::string text = "[ " + Id("J", "JID", {body, bottom[0], c.otherWay ? start : end}) +
-                                 " ] [ #K{1} ] [ #W{300} ] [ #W{15} ] [ #W{0} ] [ #W{0} ] [ #W{0} ] [ ] [ ] $Hollow5";
+        const std::string text = picks + "] " + lists + "[ ] [ ] $Hollow5";
         if (c.error)
             Fails(text + ";", c.error);
         else
