@@ -312,7 +312,8 @@ const std::unordered_map<std::string_view, CustomCallback>& FamilyCallbacks()
                             ConversionWordCallbacks, IntersectionCurveWordCallbacks, MeshDivisionWordCallbacks,
                             PatchWordCallbacks, WireWordCallbacks, MouldWordCallbacks, SoilWordCallbacks,
                             PavingWordCallbacks, JointWordCallbacks,
-                            FeatureWordCallbacks, HollowWordCallbacks, StoredRoundWordCallbacks})
+                            FeatureWordCallbacks, HollowWordCallbacks, StoredRoundWordCallbacks,
+                            FreeformWordCallbacks})
             for (const WordCallback& given : family())
                 callbacks.emplace(given.word, given.callback);
         return callbacks;

@@ -30,3 +30,4 @@ std::span<const WordCallback> JointWordCallbacks();      // words/JointWords.cpp
 std::span<const WordCallback> FeatureWordCallbacks();    // features/: holes, screw holes, bosses, ribs, drafts, sash
 std::span<const WordCallback> HollowWordCallbacks();      // hollows/HollowWords.cpp: mouldings cut along edges
 std::span<const WordCallback> StoredRoundWordCallbacks(); // hollows/StoredRoundWords.cpp: stored rounds carried out
+std::span<const WordCallback> FreeformWordCallbacks();   // freeform/: trims, projections, control points

@@ -67,6 +67,10 @@ void gmDelBody(int body, int flag);
 void prDelBody(int body);
 // element 0 deletes the body; a face loop is taken out of its shell; a wire's loop deletes the wire.
 void moDelBody(int body, int element);
+// Peels the face set's faces off their shells into a sheet of their own in the body; what stays of each shell stays
+// an (open) shell. *peeled gets the peeled faces, *kept the faces left in their shells (each list ends with 0,
+// db_Free), *count the number of faces peeled.
+void moPeelFcset(int body, FaceSet* faces, int** peeled, int** kept, int* count);
 void prCompact(int body);
 // Moves the shell holding *element (a loop or shell number; 0: every shell) from source into target and reports
 // the (last) moved shell's new number.
@@ -185,6 +189,8 @@ int rbLSurface(int body, int loop, dbSurface* s);
 int rbLShape(int body, int loop, int* shape = nullptr);
 int rbLTrim(int body, int loop, int* trimmed = nullptr);
 int rbLStick(int body, int loop);
+// 1 when the edge trims a face beside it: it bounds a hole, or the face is trimmed and the edge runs off its
+// surface's natural boundary.
 int rbETrim(int body, int edge);
 int rbECurve(int body, int edge, dbCurve* c);
 int rbEType(int body, int edge);
@@ -239,6 +245,8 @@ void prGetMakeNOp(int target, int a, int b, const dbCurve* firstPiece, const dbC
 void prMng(int body, int loop);
 // Gives a face of class 3, or a closed wire, the surface (which its outline must lie on): a face of class 4.
 void prMsf(int body, int loop, dbSurface* s);
+// Takes the surface off a face of class 4 into *out (sf_FreeSurf); the face becomes class 3. 1 when done.
+int prKsf(int body, int loop, dbSurface* out);
 // Glues the open wires of the loops (loops null and n 0: every open wire of the body) where their ends meet within
 // dbEps. Returns the loops of the resulting wires, ending with 0 (db_Free).
 int* smGlueCurve(int body, int* loops, int n);

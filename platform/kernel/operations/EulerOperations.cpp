@@ -28,6 +28,7 @@
 #include <TopTools_DataMapOfShapeShape.hxx>
 
 #include "Arguments.h"
+#include "Coordinates.h"
 #include "GeometryConvert.h"
 #include "KernelTolerance.h"
 #include "KitArrays.h"
@@ -458,6 +459,29 @@ try {
         editBody(*found.model, body).loops.at(loop).cls = kFaceLoop;
 } catch (...) {
     kit::failed();
+}
+
+int prKsf(int body, int loop, dbSurface* out)
+try {
+    if (!given(out))
+        return 0;
+    *out = dbSurface{};
+    const BodyInModel found = currentModelBody(body);
+    const LoopEntry* l = found ? liveEntry(found.body->loops, loop) : nullptr;
+    if (!l)
+        return 0;
+    if (l->cls != kFaceLoop) {
+        raiseError(kErrWrongKind);
+        return 0;
+    }
+    // The face keeps its shape; only its class says it has no surface of its own any more.
+    if (!faceToRecord(TopoDS::Face(inOutputCoordinates(l->face)), out))
+        return 0;
+    editBody(*found.model, body).loops.at(loop).cls = kBareFace;
+    noteEntity(*found.model, body, kLoopKind, loop, kChanged);
+    return 1;
+} catch (...) {
+    return kit::failed(0);
 }
 
 int* smGlueCurve(int body, int* loops, int n)
