@@ -641,6 +641,70 @@ TEST_F(HollowWordTest, AnUnmatchedEndIsCarriedThroughAChamferedCorner)
     EXPECT_NEAR(before - Volume(body), 59'200 + 480, 1e-6 * kStone);
 }
 
+TEST_F(HollowWordTest, NeighboursSharingNoFaceAtAClosedCornerMeetAsTheirTwoCuts)
+{
+    // The stone under a hipped cap with 45 degree slopes: at (300, -75, 900) the front and right base edges of the cap
+    // meet with the hip and the stone's corner edge, and share no face; no face reaches on past the corner. Cut
+    // together, they remove what their two cuts made alone remove together: nothing is added at the corner.
+    auto stone = [] {
+        const int body = BlockBody();
+        BodyOnFrame();
+        Do("#c{Coord[0,0,900]} #l{600} #l{150} #l{100} $Block $pop;");
+        const int cap = rbBCurrent();
+        const double planes[4][9] = {{0, -75, 900, 0, -1, 1, 1, 0, 0},
+                                     {0, 75, 900, 0, 1, 1, 1, 0, 0},
+                                     {-300, 0, 900, -1, 0, 1, 0, 1, 0},
+                                     {300, 0, 900, 1, 0, 1, 0, 1, 0}};
+        for (const auto& plane : planes) {
+            double p[9];
+            std::copy(std::begin(plane), std::end(plane), p);
+            gmCutBodyPlane(cap, p);
+        }
+        Do(BodyId(body) + " " + BodyId(cap) + " $union2 $pop;");
+        int front = 0, right = 0;
+        for (int e = 1; e <= rbBEdgeNumber(body); ++e) {
+            double a[3], b[3];
+            raEVertexPosition(body, e, a, b);
+            if (rbEStatus(body, e) != 1 || std::fabs(a[2] - 900) > 1e-6 || std::fabs(b[2] - 900) > 1e-6)
+                continue;
+            if (std::fabs(a[1] + 75) < 1e-6 && std::fabs(b[1] + 75) < 1e-6)
+                front = e;
+            if (std::fabs(a[0] - 300) < 1e-6 && std::fabs(b[0] - 300) < 1e-6)
+                right = e;
+        }
+        dbErrCode = 0;
+        return std::array{body, front, right};
+    };
+    auto cut = [](int body, const std::vector<int>& edges) {
+        std::string picks = "[ ", modes = "[ ", sizes = "[ ", zeros = "[ ";
+        for (const int e : edges) {
+            int start = 0, end = 0;
+            rbEVertex(body, e, &start, &end);
+            picks += Id("J", "JID", {body, e, end}) + " ";
+            modes += "#K{1} ";
+            sizes += "#W{10} ";
+            zeros += "#W{0} ";
+        }
+        Do(picks + "] " + modes + "] " + sizes + "] " + sizes + "] " + zeros + "] " + zeros + "] " + zeros +
+           "] [ ] [ ] $Hollow5 $pop;");
+    };
+    const auto [both, front, right] = stone();
+    ASSERT_NE(front, 0);
+    ASSERT_NE(right, 0);
+    const double whole = Volume(both);
+    cut(both, {front, right});
+    const auto [alone1, front1, right1] = stone();
+    cut(alone1, {front1});
+    const auto [alone2, front2, right2] = stone();
+    cut(alone2, {right2});
+    const double v1 = Volume(alone1), v2 = Volume(alone2);
+    ASSERT_LT(v1, whole - 1000);
+    ASSERT_LT(v2, whole - 1000);
+    Do(BodyId(alone1) + " " + BodyId(alone2) + " $union2 $pop;");
+    // What both cuts leave is what each leaves: v1 + v2 - the union of the two.
+    EXPECT_NEAR(Volume(both), v1 + v2 - Volume(alone1), 1e-6 * whole);
+}
+
 TEST_F(HollowWordTest, ListsShorterThanTheEdgesAndModesWithoutProfileFail)
 {
     const int body = BlockBody();
