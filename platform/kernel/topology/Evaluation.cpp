@@ -1,6 +1,5 @@
 // Evaluation queries: boxes, centres and the surfaces of faces, in the coordinates of the current mode.
 #include <BRepAdaptor_Curve.hxx>
-#include <BRepBndLib.hxx>
 #include <BRepGProp.hxx>
 #include <Bnd_Box.hxx>
 #include <GCPnts_AbscissaPoint.hxx>
@@ -11,6 +10,7 @@
 #include "Arguments.h"
 #include "CarriedFaces.h"
 #include "Coordinates.h"
+#include "FaceBoxes.h"
 #include "GeometryConvert.h"
 #include "KitError.h"
 #include "KernelTolerance.h"
@@ -25,8 +25,7 @@ namespace {
 
 void storeBox(const TopoDS_Shape& shape, double box[6])
 {
-    Bnd_Box bounds;
-    BRepBndLib::AddOptimal(inOutputCoordinates(shape), bounds, Standard_False, Standard_False);
+    const Bnd_Box bounds = outputBox(shape);
     if (bounds.IsVoid()) {
         raiseError(kErrDegenerate);
         return;
