@@ -311,7 +311,9 @@ const std::unordered_map<std::string_view, CustomCallback>& FamilyCallbacks()
                             ProjectionWordCallbacks, ArrayCopyWordCallbacks, DivisionWordCallbacks,
                             ConversionWordCallbacks, IntersectionCurveWordCallbacks, MeshDivisionWordCallbacks,
                             PatchWordCallbacks, WireWordCallbacks, MouldWordCallbacks, SoilWordCallbacks,
-                            PavingWordCallbacks, JointWordCallbacks})
+                            PavingWordCallbacks, JointWordCallbacks,
+                            FeatureWordCallbacks, HollowWordCallbacks, StoredRoundWordCallbacks,
+                            FreeformWordCallbacks})
             for (const WordCallback& given : family())
                 callbacks.emplace(given.word, given.callback);
         return callbacks;

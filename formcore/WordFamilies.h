@@ -27,3 +27,7 @@ std::span<const WordCallback> MouldWordCallbacks();      // mould/MouldWords.cpp
 std::span<const WordCallback> SoilWordCallbacks();       // words/SoilWords.cpp: soil
 std::span<const WordCallback> PavingWordCallbacks();     // words/PavingWords.cpp: paving stones
 std::span<const WordCallback> JointWordCallbacks();      // words/JointWords.cpp: stone joints
+std::span<const WordCallback> FeatureWordCallbacks();    // features/: holes, screw holes, bosses, ribs, drafts, sash
+std::span<const WordCallback> HollowWordCallbacks();      // hollows/HollowWords.cpp: mouldings cut along edges
+std::span<const WordCallback> StoredRoundWordCallbacks(); // hollows/StoredRoundWords.cpp: stored rounds carried out
+std::span<const WordCallback> FreeformWordCallbacks();   // freeform/: trims, projections, control points

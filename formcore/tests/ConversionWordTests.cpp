@@ -70,10 +70,9 @@ TEST_F(ConversionWordTest, EachModeGivesItsKindAndTheShapeStays)
         Element element;
         int kinds[4];  // after modes 1 to 4
     } cases[] = {
-        // A straight line or a plane has all weights 1 in its rational forms, so it reports the polynomial kind.
-        {"$ConvLine", kBlockEdge, {48, 48, 80, 80}},
+        {"$ConvLine", kBlockEdge, {48, 64, 80, 96}},
         {"$ConvArc", kCylinderArc, {64, 64, 64, 96}},
-        {"$ConvPlane", kBlockFace, {80, 80, 176, 176}},
+        {"$ConvPlane", kBlockFace, {80, 96, 176, 192}},
         {"$ConvQuad", kCylinderFace, {96, 96, 96, 192}},
     };
     for (const auto& c : cases) {
@@ -135,9 +134,10 @@ TEST_F(ConversionWordTest, FreeFormFacesTakeTheAnalyticSurfaceTheyAre)
         int kind;           // the analytic kind, converted first and given back
         int freeForm;       // the $ConvPlane / $ConvQuad mode 4 kind
     } cases[] = {
-        {"", 16, 176},
+        {"", 16, 192},
         {"#c{Coord[0,0,0]} #r{50} #l{200} #j{4} $Cylind", 48, 192},
         {"#c{Coord[0,0,0]} #r{50} #r{20} #l{100} #j{4} $Cone3", 64, 192},
+        {"#c{Coord[0,0,0]} #r{50} $Sphere", 32, 192},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);

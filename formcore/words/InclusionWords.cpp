@@ -9,6 +9,7 @@
 
 #include "ElementAttributes.h"
 #include "FaceSurfaces.h"
+#include "KitLists.h"
 #include "WordArguments.h"
 #include "WordFamilies.h"
 
@@ -96,18 +97,6 @@ ParameterBox LoopParameterBox(const dbSurface* surface, int body, const std::vec
         }
     }
     return box;
-}
-
-// The loop's edges in loop order.
-std::vector<int> LoopEdges(int body, int loop)
-{
-    int count = 0;
-    int* pairs = rbLEdgeVertex(body, loop, &count);
-    std::vector<int> edges;
-    for (int i = 0; pairs && i < count; ++i)
-        edges.push_back(pairs[2 * i]);
-    db_Free(pairs);
-    return edges;
 }
 
 // Ten steps across the loop's parameter box, from the middle of the first.

@@ -31,6 +31,18 @@ inline std::vector<int> ShellLoops(int body, int shell)
     return TakeKitArray(listed, count);
 }
 
+// The loop's edges in loop order, as the kit lists them.
+inline std::vector<int> LoopEdges(int body, int loop)
+{
+    int count = 0;
+    int* pairs = rbLEdgeVertex(body, loop, &count);
+    std::vector<int> edges;
+    for (int i = 0; pairs && i < count; ++i)
+        edges.push_back(pairs[2 * i]);
+    db_Free(pairs);
+    return edges;
+}
+
 // The loop's edges in loop order, each at its first place only.
 inline std::vector<int> LoopEdgesOnce(int body, int loop)
 {

@@ -12,7 +12,7 @@
 #include "ModelerDoc.h"
 #include "ModelerView.h"
 #include "PickArgument.h"
-#include "ResourceIds.h"
+#include "PickPrompts.h"
 #include "SheetParam.h"
 #include "SystemSettings.h"
 
@@ -22,24 +22,6 @@ constexpr UINT kEnterMessage = 0x1408;
 constexpr UINT kFinishListMessage = 0x1407;
 constexpr int kCoordinateEntryPage = 261;
 constexpr UINT kCoordinateCaption = 20016;
-
-struct PromptOf {
-    int key;
-    int prompt;
-};
-
-// The candidate question by the element kind of the offered candidate.
-constexpr PromptOf kCandidatePrompts[] = {
-    {0, 20805}, {1, 20806}, {2, 20807}, {3, 20809}, {4, 20810}, {5, 20811}, {6, 20817},
-    {7, 20818}, {8, 20819}, {9, 20820}, {16, 20812}, {17, 20813}, {18, 20814}, {35, 20808},
-};
-
-// The selection confirmation by the argument's pick form.
-constexpr PromptOf kConfirmPrompts[] = {
-    {32833, 20821}, {32897, 20823}, {32898, 20822}, {32899, 20824}, {32961, 20827}, {32962, 20826},
-    {32963, 20825}, {33283, 20825}, {32964, 20829}, {32965, 20830}, {32966, 20828}, {32967, 20836},
-    {32971, 20835}, {32972, 20834}, {32973, 20833}, {33027, 20837}, {33029, 20837}, {33282, 20832},
-};
 
 // The pick type and form a tree selection of an element kind becomes.
 struct TreePick {
@@ -51,13 +33,6 @@ constexpr TreePick kTreePicks[] = {
     {0, 2, 32833}, {2, 4, 32897}, {3, 6, 32963}, {4, 7, 32962}, {5, 8, 32961}, {7, 15, 32972}, {8, 16, 32971},
     {35, 5, 32899},
 };
-
-template <size_t N> int Lookup(const PromptOf (&table)[N], int key, int fallback)
-{
-    for (const PromptOf& entry : table)
-        if (entry.key == key) return entry.prompt;
-    return fallback;
-}
 
 CModelerApp* App()
 {
@@ -94,7 +69,7 @@ int CModelCommand::AcceptPick(int x, int y, int action)
     int r = m_pArg->Pick(cursor, action, 0);
     if (!r) return 0;
     if (m_pArg->IsChoosing()) {
-        const int prompt = Lookup(kCandidatePrompts, m_pArg->GetCurrentCandidate().kind, IDS_PROMPT_CHOOSE_ELEMENT);
+        const int prompt = CandidatePromptOf(m_pArg->GetCurrentCandidate().kind);
         int next = action;
         while (m_pArg->IsChoosing()) {
             const INT_PTR answer = g_dlgMainFrameKeys.DoModalWith(UINT(m_nID), UINT(prompt));
@@ -168,7 +143,7 @@ int CModelCommand::ShowPickPrompt()
     if (!m_pArg->GetMultiple() && form != kFormEdgeChain && form != kFormFaceChain) return 0;
     CModelerApp* app = App();
     if (!app || !app->m_bConfirmPick || !m_pArg->HasEnoughPicks()) return 0;
-    const int prompt = Lookup(kConfirmPrompts, form, IDS_PROMPT_CONFIRM_SELECTION);
+    const int prompt = ConfirmPromptOf(form);
     if (g_dlgMainFramePanel2.DoModalWith(UINT(m_nID), UINT(prompt)) != 1) return 0;
     PostToMainFrame(kEnterMessage);
     return 1;

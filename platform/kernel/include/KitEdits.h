@@ -74,8 +74,10 @@ typedef struct MoveRec {
 } MoveRec;
 
 // Moves control point cpNumber (from 0) of the edge's curve, in its B-spline form (a line: its two ends), along the
-// direction by the distance; an end point moves the vertex, whose other edges follow straight. kind 4 edge; faces
-// (kind 3) are refused with 2005.
+// direction by the distance; an end point moves the vertex, whose other edges follow straight (kind 4, an edge).
+// Kind 3, a face of a B-spline or Bézier surface: control point cpNumber (from 0, row by row of u) of its surface
+// moves; the face's edges and vertices go where their parameters lie on the new surface, the neighbours follow.
+// 2005 for another kind or surface.
 void moMovePoint(int body, int entity, int kind, int cpNumber, MoveRec* m);
 // Shows the control points of a face's surface or an edge's curve (their B-spline form) as markers and their
 // polygon, attached to the element (1024); the two ints are kit words.

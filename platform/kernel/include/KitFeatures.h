@@ -127,6 +127,9 @@ void smGenPolyline(double (*pts)[3], int n, int closed, int* body, int** edges);
 void smGlueSurf(int body, int* faceLoops, int n);
 // The same for the two sheets holding the loops.
 void gmGlueTwoSfShell(int body, int loopA, int loopB);
+// The shell holding the loop glued to the shell (a loop or shell number): sheets sewn where their boundaries lie on
+// one another (a sheet that closes becomes a solid), solids fused where they touch; *glued gets the result's shell.
+void moGlueShell(int body, int loop, int shell, int* glued);
 // Joins the two open wires where their ends meet into one wire; *out gets its loop.
 void gmGlueTwoCvShell(int body, int loopA, int loopB, int* out);
 // Sews the sheets of the list (shell or loop numbers) where their boundaries lie within tol1 of one another, letting

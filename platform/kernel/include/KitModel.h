@@ -67,6 +67,10 @@ void gmDelBody(int body, int flag);
 void prDelBody(int body);
 // element 0 deletes the body; a face loop is taken out of its shell; a wire's loop deletes the wire.
 void moDelBody(int body, int element);
+// Peels the face set's faces off their shells into a sheet of their own in the body; what stays of each shell stays
+// an (open) shell. *peeled gets the peeled faces, *kept the faces left in their shells (each list ends with 0,
+// db_Free), *count the number of faces peeled.
+void moPeelFcset(int body, FaceSet* faces, int** peeled, int** kept, int* count);
 void prCompact(int body);
 // Moves the shell holding *element (a loop or shell number; 0: every shell) from source into target and reports
 // the (last) moved shell's new number.
@@ -185,6 +189,8 @@ int rbLSurface(int body, int loop, dbSurface* s);
 int rbLShape(int body, int loop, int* shape = nullptr);
 int rbLTrim(int body, int loop, int* trimmed = nullptr);
 int rbLStick(int body, int loop);
+// 1 when the edge trims a face beside it: it bounds a hole, or the face is trimmed and the edge runs off its
+// surface's natural boundary.
 int rbETrim(int body, int edge);
 int rbECurve(int body, int edge, dbCurve* c);
 int rbEType(int body, int edge);
@@ -213,6 +219,10 @@ int rbRPCType(int body, int role);
 int* rbRCrole(int body, int role, int* count);
 // count {kind, number} pairs of a member; the type word is not needed.
 int* rbRMember(int body, int member, int type, int* count);
+// A new role of the body with the dimension record; *role gets its number.
+void prMrl(int body, int* role, RoleDim* rec);
+// Adds one member to the role: the pair {kind1, n1}, {kind2, n2} (for a radius: the seam (7) and a vertex (5)).
+void prArl(int body, int role, int kind1, int n1, int kind2, int n2);
 
 // ---- Euler operations ------------------------------------------------------------------------------------------
 // A wire is built edge by edge in the body: curves in the coordinates of the current mode, each starting where the
@@ -235,6 +245,8 @@ void prGetMakeNOp(int target, int a, int b, const dbCurve* firstPiece, const dbC
 void prMng(int body, int loop);
 // Gives a face of class 3, or a closed wire, the surface (which its outline must lie on): a face of class 4.
 void prMsf(int body, int loop, dbSurface* s);
+// Takes the surface off a face of class 4 into *out (sf_FreeSurf); the face becomes class 3. 1 when done.
+int prKsf(int body, int loop, dbSurface* out);
 // Glues the open wires of the loops (loops null and n 0: every open wire of the body) where their ends meet within
 // dbEps. Returns the loops of the resulting wires, ending with 0 (db_Free).
 int* smGlueCurve(int body, int* loops, int n);
@@ -270,6 +282,8 @@ void raBVolume(int body, int divisions, dbMatrix* transform, double* result);
 void raShVolume(int body, int shell, int divisions, dbMatrix* transform, double* result);
 // The centre of the loop's boundary edges.
 void raLCenter(int body, int loop, double c[3]);
+// 1 when the face's surface is a plane (within dbEps), or the wire loop lies in one plane; else 0.
+int raLFlat(int body, int loop);
 // A point on the face.
 void raLSfCenter(int body, int loop, double c[3]);
 int raLSurfSet(int body, int loop, SurfSet* out);

@@ -25,8 +25,10 @@
 #include <TopoDS.hxx>
 #include <TopoDS_Iterator.hxx>
 #include <TopoDS_Shell.hxx>
+#include <TopTools_DataMapOfShapeShape.hxx>
 
 #include "Arguments.h"
+#include "Coordinates.h"
 #include "GeometryConvert.h"
 #include "KernelTolerance.h"
 #include "KitArrays.h"
@@ -185,6 +187,31 @@ TopoDS_Face faceOnSurface(const dbSurface* s, const TopoDS_Wire& wire)
 
 // Joins wire b onto wire a where their ends meet within dbEps: b's end vertex is replaced by a's, the history
 // records b's edges rebuilt on it. Null when no ends meet.
+// The wire of the chain, closed when its two ends meet; the history learns the edges that closing changed, from
+// their originals where the join itself had changed them.
+TopoDS_Wire closedWhereEndsMeet(const std::vector<TopoDS_Edge>& chain, const TopTools_DataMapOfShapeShape& originals,
+                                const Handle(BRepTools_History)& history)
+{
+    const TopoDS_Wire open = wireOf(chain);
+    TopoDS_Vertex first, last;
+    chainEnds(chain, first, last);
+    if (first.IsNull() || last.IsNull() || first.IsSame(last) || pointOf(first).Distance(pointOf(last)) > dbEps)
+        return open;
+    BRepTools_ReShape reshape;
+    reshape.Replace(last.Oriented(TopAbs_FORWARD), first.Oriented(TopAbs_FORWARD));
+    TopoDS_Wire closed = TopoDS::Wire(reshape.Apply(open));
+    closed.Closed(Standard_True);
+    for (TopoDS_Iterator before(open), after(closed); before.More() && after.More(); before.Next(), after.Next()) {
+        if (before.Value().IsSame(after.Value()))
+            continue;
+        if (originals.IsBound(before.Value()))
+            history->ReplaceModified(originals.Find(before.Value()), after.Value());
+        else
+            history->AddModified(before.Value(), after.Value());
+    }
+    return closed;
+}
+
 TopoDS_Wire joinAtEnds(const TopoDS_Wire& a, const TopoDS_Wire& b, const Handle(BRepTools_History)& history)
 {
     const std::vector<TopoDS_Edge> ea = chainEdges(a), eb = chainEdges(b);
@@ -209,13 +236,17 @@ TopoDS_Wire joinAtEnds(const TopoDS_Wire& a, const TopoDS_Wire& b, const Handle(
         for (TopoDS_Iterator before(b), after(joinedB); before.More() && after.More(); before.Next(), after.Next())
             if (!before.Value().IsSame(after.Value()))
                 history->AddModified(before.Value(), after.Value());
+        TopTools_DataMapOfShapeShape originals;
+        for (TopoDS_Iterator before(b), after(joinedB); before.More() && after.More(); before.Next(), after.Next())
+            if (!before.Value().IsSame(after.Value()))
+                originals.Bind(after.Value(), before.Value());
         std::vector<TopoDS_Edge> chainB = chainEdges(joinedB);
         if (m.bReversed)
             reverseChain(chainB);
         std::vector<TopoDS_Edge> chain = m.bFirst ? chainB : ea;
         const std::vector<TopoDS_Edge>& tail = m.bFirst ? ea : chainB;
         chain.insert(chain.end(), tail.begin(), tail.end());
-        return wireOf(chain);
+        return closedWhereEndsMeet(chain, originals, history);
     }
     return {};
 }
@@ -428,6 +459,29 @@ try {
         editBody(*found.model, body).loops.at(loop).cls = kFaceLoop;
 } catch (...) {
     kit::failed();
+}
+
+int prKsf(int body, int loop, dbSurface* out)
+try {
+    if (!given(out))
+        return 0;
+    *out = dbSurface{};
+    const BodyInModel found = currentModelBody(body);
+    const LoopEntry* l = found ? liveEntry(found.body->loops, loop) : nullptr;
+    if (!l)
+        return 0;
+    if (l->cls != kFaceLoop) {
+        raiseError(kErrWrongKind);
+        return 0;
+    }
+    // The face keeps its shape; only its class says it has no surface of its own any more.
+    if (!faceToRecord(TopoDS::Face(inOutputCoordinates(l->face)), out))
+        return 0;
+    editBody(*found.model, body).loops.at(loop).cls = kBareFace;
+    noteEntity(*found.model, body, kLoopKind, loop, kChanged);
+    return 1;
+} catch (...) {
+    return kit::failed(0);
 }
 
 int* smGlueCurve(int body, int* loops, int n)

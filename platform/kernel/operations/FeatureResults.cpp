@@ -7,6 +7,8 @@
 #include <BRepLProp_SLProps.hxx>
 #include <BRep_Tool.hxx>
 #include <GeomAPI_ProjectPointOnSurf.hxx>
+#include <OSD_Parallel.hxx>
+#include <Standard_Failure.hxx>
 #include <TopExp.hxx>
 #include <TopoDS.hxx>
 
@@ -18,11 +20,22 @@ namespace kit {
 
 bool validShapes(const std::vector<TopoDS_Shape>& shapes, int error)
 {
-    for (const TopoDS_Shape& shape : shapes)
-        if (shape.IsNull() || !BRepCheck_Analyzer(shape).IsValid()) {
-            raiseError(error);
-            return false;
-        }
+    // Each shape is checked on its own thread: the checks only read the shapes, shared parts included.
+    std::vector<char> valid(shapes.size(), 0);
+    OSD_Parallel::For(
+        0, int(shapes.size()),
+        [&](int i) {
+            try {
+                valid[size_t(i)] = !shapes[size_t(i)].IsNull() && BRepCheck_Analyzer(shapes[size_t(i)]).IsValid();
+            } catch (const Standard_Failure&) {
+                valid[size_t(i)] = 0;
+            }
+        },
+        shapes.size() < 2);
+    if (std::find(valid.begin(), valid.end(), 0) != valid.end()) {
+        raiseError(error);
+        return false;
+    }
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "KitFeatures.h"
 #include "KitFixture.h"
 
 namespace {
@@ -289,6 +290,32 @@ TEST_F(EulerTest, GlueCurveJoinsWiresThatMeetEndToEnd)
     int face[] = {99};
     EXPECT_EQ(smGlueCurve(body, face, 1), nullptr);
     EXPECT_EQ(level(), 2);
+}
+
+TEST_F(EulerTest, GlueCurveClosesAWireWhoseEndsMeet)
+{
+    // Three sides of a square joined, then the fourth, which meets the chain at both ends.
+    const int body = makeBody();
+    Line sides[] = {Line({0, 0, 0}, {1, 0, 0}), Line({1, 0, 0}, {1, 1, 0}), Line({1, 1, 0}, {0, 1, 0}),
+                    Line({0, 0, 0}, {0, 1, 0})};
+    int loops[4] = {}, edges[4] = {};
+    for (int i = 0; i < 4; ++i) {
+        int v1 = 0, v2 = 0;
+        prMevvl(body, &edges[i], &v1, &v2, &loops[i], &sides[i].c);
+    }
+    int wire = loops[0];
+    for (int i = 1; i < 4; ++i)
+        gmGlueTwoCvShell(body, wire, loops[i], &wire);
+    ASSERT_EQ(level(), 0);
+    EXPECT_EQ(rbLEdgeNum(body, wire), 4);
+    int live = 0;
+    for (int v = 1; v <= rbBVertexNumber(body); ++v)
+        live += rbVStatus(body, v);
+    EXPECT_EQ(live, 4) << "the last meeting closed the wire";
+    for (const int edge : edges)
+        EXPECT_EQ(rbEStatus(body, edge), 1) << "edge " << edge << " keeps its number";
+    prKng(body, wire);
+    EXPECT_EQ(level(), 0) << "a closed wire makes a face";
 }
 
 TEST_F(EulerTest, FaceSetEdgesAndBoundaryRuns)

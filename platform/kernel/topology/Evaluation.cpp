@@ -1,9 +1,12 @@
 // Evaluation queries: boxes, centres and the surfaces of faces, in the coordinates of the current mode.
 #include <BRepAdaptor_Curve.hxx>
+#include <BRepLib_FindSurface.hxx>
+#include <BRep_Tool.hxx>
 #include <BRepGProp.hxx>
 #include <Bnd_Box.hxx>
 #include <GCPnts_AbscissaPoint.hxx>
 #include <GProp_GProps.hxx>
+#include <GeomLib_IsPlanarSurface.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 
@@ -175,6 +178,23 @@ try {
         storeCentre(l->wire, c);
 } catch (...) {
     kit::failed();
+}
+
+int raLFlat(int body, int loop)
+try {
+    const LoopEntry* l = liveEntity(body, loop, &Body::loops);
+    if (!l)
+        return 0;
+    if (l->isFace()) {
+        TopLoc_Location where;
+        const Handle(Geom_Surface) surface = BRep_Tool::Surface(l->face, where);
+        return !surface.IsNull() && GeomLib_IsPlanarSurface(surface, dbEps).IsPlanar() ? 1 : 0;
+    }
+    BRepLib_FindSurface plane(l->wire, dbEps, Standard_True);
+    return plane.Found() ? 1 : 0;
+} catch (...) {
+    kit::failed();
+    return 0;
 }
 
 void raLSfCenter(int body, int loop, double c[3])

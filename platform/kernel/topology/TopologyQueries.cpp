@@ -6,6 +6,8 @@
 #include <BRepAdaptor_Surface.hxx>
 #include <BRepTools.hxx>
 #include <BRep_Tool.hxx>
+#include <Geom2d_Curve.hxx>
+#include <Precision.hxx>
 #include <GProp_PGProps.hxx>
 #include <Geom_RectangularTrimmedSurface.hxx>
 #include <TopExp.hxx>
@@ -116,6 +118,41 @@ bool faceTrimmed(const TopoDS_Face& face)
     const double tol = Precision::PConfusion();
     return std::abs(u0 - su0) > tol || std::abs(u1 - su1) > tol || std::abs(v0 - sv0) > tol ||
            std::abs(v1 - sv1) > tol;
+}
+
+// Whether the edge trims the face: it bounds a hole, or the face is trimmed and the edge runs off the natural
+// boundary of its surface (not along one of the surface's parameter bounds).
+bool edgeTrimsFace(const TopoDS_Edge& edge, const TopoDS_Face& face)
+{
+    if (!faceTrimmed(face))
+        return false;
+    const TopoDS_Wire outer = BRepTools::OuterWire(face);
+    bool onOuter = false;
+    for (TopExp_Explorer e(outer, TopAbs_EDGE); e.More() && !onOuter; e.Next())
+        onOuter = e.Current().IsSame(edge);
+    if (!onOuter)
+        return true;
+    const Handle(Geom_Surface) surface = BRep_Tool::Surface(face);
+    double su0, su1, sv0, sv1;
+    surface->Bounds(su0, su1, sv0, sv1);
+    double first = 0.0, last = 0.0;
+    const Handle(Geom2d_Curve) trace = BRep_Tool::CurveOnSurface(edge, face, first, last);
+    if (trace.IsNull())
+        return true;
+    const double tu = 1e-6 * std::max(1.0, std::abs(su1 - su0)), tv = 1e-6 * std::max(1.0, std::abs(sv1 - sv0));
+    const auto along = [&](auto onBound) {
+        constexpr int samples = 8;
+        for (int i = 0; i <= samples; ++i)
+            if (!onBound(trace->Value(first + (last - first) * i / samples)))
+                return false;
+        return true;
+    };
+    const bool onNatural =
+        (!Precision::IsInfinite(su0) && along([&](const gp_Pnt2d& p) { return std::abs(p.X() - su0) <= tu; })) ||
+        (!Precision::IsInfinite(su1) && along([&](const gp_Pnt2d& p) { return std::abs(p.X() - su1) <= tu; })) ||
+        (!Precision::IsInfinite(sv0) && along([&](const gp_Pnt2d& p) { return std::abs(p.Y() - sv0) <= tv; })) ||
+        (!Precision::IsInfinite(sv1) && along([&](const gp_Pnt2d& p) { return std::abs(p.Y() - sv1) <= tv; }));
+    return !onNatural;
 }
 
 // The loop's principal normal from the polygon through points along its edges (Newell's method).
@@ -560,9 +597,10 @@ try {
     const Body* b = nullptr;
     if (!edgeOf(body, edge, &b))
         return 0;
+    const TopoDS_Edge& shape = b->edges.at(edge).edge;
     for (const EdgeSide& side : b->index().edgeSides[edge - 1]) {
         const LoopEntry& l = b->loops.at(side.loop);
-        if ((l.cls == kFaceLoop || l.cls == kBareFace || l.cls == kInnerLoop) && faceTrimmed(l.face))
+        if ((l.cls == kFaceLoop || l.cls == kBareFace || l.cls == kInnerLoop) && edgeTrimsFace(shape, l.face))
             return 1;
     }
     return 0;

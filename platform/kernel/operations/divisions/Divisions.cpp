@@ -55,6 +55,42 @@ TopoDS_Face planeFace(const Body& body, const gp_Pln& plane)
     return BRepBuilderAPI_MakeFace(placed, -size, size, -size, size);
 }
 
+// The positions of the shells to divide in runs of the splitter: solids whose boxes lie apart share a run, since
+// they cannot touch one another (the splitter also divides its arguments by each other); any other shell runs alone.
+std::vector<std::vector<size_t>> splitterRuns(const Body& body, const std::vector<size_t>& positions)
+{
+    struct Run {
+        std::vector<size_t> positions;
+        std::vector<Bnd_Box> boxes;
+    };
+    std::vector<Run> runs;
+    for (const size_t p : positions) {
+        const TopoDS_Shape& shape = body.shells[p].shape;
+        if (shape.ShapeType() != TopAbs_SOLID) {
+            runs.push_back({{p}, {}});
+            continue;
+        }
+        Bnd_Box box;
+        BRepBndLib::Add(shape, box);
+        box.Enlarge(dbEps);
+        const auto apart = [&](const Run& run) {
+            return !run.boxes.empty() &&
+                   std::all_of(run.boxes.begin(), run.boxes.end(), [&](const Bnd_Box& b) { return b.IsOut(box); });
+        };
+        const auto run = std::find_if(runs.begin(), runs.end(), apart);
+        if (run == runs.end()) {
+            runs.push_back({{p}, {box}});
+        } else {
+            run->positions.push_back(p);
+            run->boxes.push_back(box);
+        }
+    }
+    std::vector<std::vector<size_t>> out;
+    for (Run& run : runs)
+        out.push_back(std::move(run.positions));
+    return out;
+}
+
 // The body's face-bearing shells divided by the tools (a shell holding a tool stays whole): the pieces stand where
 // each shell stood. False when no shell was divided (nothing changes then); the kit's error on failure.
 bool divideShells(int bodyNumber, const TopTools_ListOfShape& tools)
@@ -66,20 +102,24 @@ bool divideShells(int bodyNumber, const TopTools_ListOfShape& tools)
     const auto [model, body] = currentModelBody(bodyNumber);
     if (!body)
         return false;
-    std::vector<TopoDS_Shape> shapes;
+    std::vector<size_t> toDivide;
+    for (size_t p = 0; p < body->shells.size(); ++p) {
+        const TopoDS_Shape& shape = body->shells[p].shape;
+        bool holdsTool = false;
+        for (TopExp_Explorer f(shape, TopAbs_FACE); f.More() && !holdsTool; f.Next())
+            holdsTool = toolFaces.Contains(f.Current());
+        if (!holdsTool && divisible(shape))
+            toDivide.push_back(p);
+    }
+    // The pieces of each divided shell, by position.
+    std::vector<std::vector<TopoDS_Shape>> piecesAt(body->shells.size());
     Handle(BRepTools_History) history = new BRepTools_History;
     bool divided = false;
-    for (const Shell& shell : body->shells) {
-        bool holdsTool = false;
-        for (TopExp_Explorer f(shell.shape, TopAbs_FACE); f.More() && !holdsTool; f.Next())
-            holdsTool = toolFaces.Contains(f.Current());
-        if (holdsTool || !divisible(shell.shape)) {
-            shapes.push_back(shell.shape);
-            continue;
-        }
+    for (const std::vector<size_t>& run : splitterRuns(*body, toDivide)) {
         BRepAlgoAPI_Splitter splitter;
         TopTools_ListOfShape arguments;
-        arguments.Append(shell.shape);
+        for (const size_t p : run)
+            arguments.Append(body->shells[p].shape);
         splitter.SetArguments(arguments);
         splitter.SetTools(tools);
         splitter.Build();
@@ -87,26 +127,39 @@ bool divideShells(int bodyNumber, const TopTools_ListOfShape& tools)
             raiseError(kErrBooleanFailed);
             return false;
         }
-        const std::vector<TopoDS_Shape> pieces = shellsOf(splitter.Shape());
-        if (pieces.size() <= 1) {
-            shapes.push_back(shell.shape);
-            continue;
+        bool runDivided = false;
+        for (const size_t p : run) {
+            const TopoDS_Shape& shell = body->shells[p].shape;
+            std::vector<TopoDS_Shape> pieces;
+            if (run.size() == 1)
+                pieces = shellsOf(splitter.Shape());
+            else
+                for (const TopoDS_Shape& piece : splitter.Modified(shell))
+                    pieces.push_back(piece);
+            if (pieces.size() <= 1)
+                continue;
+            runDivided = true;
+            for (TopoDS_Shape& piece : pieces)
+                if (shell.Orientation() == TopAbs_REVERSED)
+                    piece.Reverse();
+            piecesAt[p] = std::move(pieces);
         }
-        divided = true;
-        history->Merge(splitter.History());
-        for (TopoDS_Shape piece : pieces) {
-            if (shell.shape.Orientation() == TopAbs_REVERSED)
-                piece.Reverse();
-            shapes.push_back(piece);
+        if (runDivided) {
+            divided = true;
+            history->Merge(splitter.History());
         }
     }
     if (!divided)
         return false;
-    std::vector<TopoDS_Shape> added;
-    for (const TopoDS_Shape& shape : shapes)
-        if (!std::any_of(body->shells.begin(), body->shells.end(),
-                         [&](const Shell& s) { return s.shape.IsSame(shape); }))
-            added.push_back(shape);
+    std::vector<TopoDS_Shape> shapes, added;
+    for (size_t p = 0; p < body->shells.size(); ++p) {
+        if (piecesAt[p].empty()) {
+            shapes.push_back(body->shells[p].shape);
+            continue;
+        }
+        shapes.insert(shapes.end(), piecesAt[p].begin(), piecesAt[p].end());
+        added.insert(added.end(), piecesAt[p].begin(), piecesAt[p].end());
+    }
     if (!validShapes(added))
         return false;
     replaceShells(*model, bodyNumber, shapes, history);

@@ -168,6 +168,8 @@ std::optional<TopoDS_Wire> wireImage(const TopoDS_Wire& wire, Rebuilder& rebuild
 bool faceChanged(const TopoDS_Face& face, const Rebuilder& rebuild)
 {
     const ShellChanges& changes = rebuild.changes();
+    if (changes.surfaces.IsBound(face.Oriented(TopAbs_FORWARD)))
+        return true;
     for (TopExp_Explorer e(face, TopAbs_EDGE); e.More(); e.Next())
         if (changes.edges.IsBound(e.Current().Oriented(TopAbs_FORWARD)))
             return true;
@@ -252,7 +254,9 @@ std::optional<TopoDS_Face> faceImage(const TopoDS_Face& face, Rebuilder& rebuild
     TopoDS_Face made;
     const Handle(Geom_Surface) surface = BRep_Tool::Surface(forward);
     try {
-        if (!anyVertexMoved(forward, rebuild.changes())) {
+        if (const Handle(Geom_Surface)* given = rebuild.changes().surfaces.Seek(forward)) {
+            made = boundedFace(*given, *newOuter, holes);
+        } else if (!anyVertexMoved(forward, rebuild.changes())) {
             // Only curves changed: they still lie on the surface.
             made = boundedFace(surface, *newOuter, holes);
         } else if (const std::optional<gp_Vec> move = commonMove(forward, rebuild.changes())) {

@@ -38,6 +38,8 @@ struct EdgeCurve {
 struct ShellChanges {
     NCollection_DataMap<TopoDS_Shape, gp_Pnt, TopTools_ShapeMapHasher> vertices;  // vertex -> new point
     NCollection_DataMap<TopoDS_Shape, EdgeCurve, TopTools_ShapeMapHasher> edges;  // edge -> new curve
+    // face (FORWARD) -> new surface its rebuilt boundary lies on
+    NCollection_DataMap<TopoDS_Shape, Handle(Geom_Surface), TopTools_ShapeMapHasher> surfaces;
     // Edges and faces all of whose vertices move alike move with them, geometry and all; other edges follow so.
     Follow follow = Follow::Straight;
     // Raised for an edge the change shrinks to nothing.

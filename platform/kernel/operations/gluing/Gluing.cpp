@@ -206,6 +206,17 @@ try {
     kit::failed();
 }
 
+void moGlueShell(int body, int loop, int shell, int* glued)
+try {
+    clearOut(glued);
+    const std::vector<int> shells =
+        glueShells(body, {loop, shell}, kGlueSheets | kGlueSolids, kGlueTolerance, kGlueTolerance, true);
+    if (glued && !shells.empty())
+        *glued = shells.front();
+} catch (...) {
+    kit::failed();
+}
+
 void smApprGlueSurf(int body, int* list, int n, int** out, int* outN, double tol1, double tol2, int, int)
 try {
     clearOut(out);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include <BRepAdaptor_Curve.hxx>
+#include <BRepAlgoAPI_Cut.hxx>
 #include <BRepAlgoAPI_Splitter.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeVertex.hxx>
@@ -104,13 +105,26 @@ bool madeByOpenCascade(const RoundJob& job, RoundKind kind)
 {
     if (job.control)
         return false;
+    const bool constant = job.data.left.isConstant() && (!job.data.twoSizes() || job.data.right.isConstant());
     if (kind == RoundKind::Fillet)
-        return !job.data.twoSizes();
-    return job.data.left.isConstant() && (!job.data.twoSizes() || job.data.right.isConstant());
+        // Two equal constant sizes are one size.
+        return !job.data.twoSizes() || (constant && job.data.left.at(0.0) == job.data.right.at(0.0));
+    return constant;
 }
 
-bool roundWithOwnFace(const TopoDS_Shape& solid, const RoundJob& job, RoundKind kind, TopoDS_Shape& result,
-                      Handle(BRepTools_History)& history)
+namespace {
+
+// A straight edge between planar faces, run from the job's start vertex: its ends, direction, and the directions
+// into the two faces across it.
+struct Corner {
+    gp_Pnt a, b;
+    double length = 0;
+    gp_Vec along, t;
+    gp_Vec nLeft, nRight, wLeft, wRight;
+    double opening = 0;
+};
+
+bool cornerOf(const TopoDS_Shape& solid, const RoundJob& job, Corner& c)
 {
     // The edge runs from the vertex where the sizes start.
     TopoDS_Edge edge = job.edge;
@@ -124,31 +138,70 @@ bool roundWithOwnFace(const TopoDS_Shape& solid, const RoundJob& job, RoundKind 
     BRepAdaptor_Curve curve(edge);
     if (curve.GetType() != GeomAbs_Line)
         return false;
-    const gp_Pnt a = BRep_Tool::Pnt(TopExp::FirstVertex(edge, Standard_True));
-    const gp_Pnt b = BRep_Tool::Pnt(TopExp::LastVertex(edge, Standard_True));
-    const double length = a.Distance(b);
-    if (length <= dbEps)
+    c.a = BRep_Tool::Pnt(TopExp::FirstVertex(edge, Standard_True));
+    c.b = BRep_Tool::Pnt(TopExp::LastVertex(edge, Standard_True));
+    c.length = c.a.Distance(c.b);
+    if (c.length <= dbEps)
         return false;
-    const gp_Vec along(a, b);
-    const gp_Vec t = along / length;
-    const gp_Vec nLeft = outwardNormal(faces.left, a), nRight = outwardNormal(faces.right, a);
+    c.along = gp_Vec(c.a, c.b);
+    c.t = c.along / c.length;
+    c.nLeft = outwardNormal(faces.left, c.a);
+    c.nRight = outwardNormal(faces.right, c.a);
     // A face lies to the left of its edges as it runs them, seen from outside: its inside across the edge.
-    gp_Vec wLeft = nLeft.Crossed(t), wRight = nRight.Crossed(-t);
+    c.wLeft = c.nLeft.Crossed(c.t);
+    c.wRight = c.nRight.Crossed(-c.t);
     if (job.control) {
-        const gp_Vec c(*job.control);
-        if (std::abs(c.Dot(t)) < 0.1)
+        const gp_Vec d(*job.control);
+        if (std::abs(d.Dot(c.t)) < 0.1)
             return false;
-        const gp_Vec l = nLeft.Crossed(c), r = nRight.Crossed(c);
-        wLeft = l.Dot(wLeft) < 0.0 ? -l : l;
-        wRight = r.Dot(wRight) < 0.0 ? -r : r;
+        const gp_Vec l = c.nLeft.Crossed(d), r = c.nRight.Crossed(d);
+        c.wLeft = l.Dot(c.wLeft) < 0.0 ? -l : l;
+        c.wRight = r.Dot(c.wRight) < 0.0 ? -r : r;
     }
-    if (wLeft.Magnitude() <= 1e-12 || wRight.Magnitude() <= 1e-12)
+    if (c.wLeft.Magnitude() <= 1e-12 || c.wRight.Magnitude() <= 1e-12)
         return false;
-    wLeft.Normalize();
-    wRight.Normalize();
-    const double opening = wLeft.Angle(wRight);
-    if (opening < kFlatAngle || opening > M_PI - kFlatAngle)
+    c.wLeft.Normalize();
+    c.wRight.Normalize();
+    c.opening = c.wLeft.Angle(c.wRight);
+    return c.opening >= kFlatAngle && c.opening <= M_PI - kFlatAngle;
+}
+
+// The round's section curve between its contact points: a conic arc tangent to both faces, or a chamfer's line.
+Handle(Geom_Curve) sectionCurve(const gp_Pnt& onLeft, const gp_Pnt& corner, const gp_Pnt& onRight, double opening,
+                                RoundKind kind)
+{
+    if (kind == RoundKind::Fillet) {
+        TColgp_Array1OfPnt poles(1, 3);
+        poles.SetValue(1, onLeft);
+        poles.SetValue(2, corner);
+        poles.SetValue(3, onRight);
+        TColStd_Array1OfReal weights(1, 3);
+        weights.SetValue(1, 1.0);
+        weights.SetValue(2, std::sin(opening / 2.0));
+        weights.SetValue(3, 1.0);
+        return new Geom_BezierCurve(poles, weights);
+    }
+    TColgp_Array1OfPnt poles(1, 2);
+    poles.SetValue(1, onLeft);
+    poles.SetValue(2, onRight);
+    return new Geom_BezierCurve(poles);
+}
+
+}  // namespace
+
+bool roundWithOwnFace(const TopoDS_Shape& solid, const RoundJob& job, RoundKind kind, TopoDS_Shape& result,
+                      Handle(BRepTools_History)& history)
+{
+    Corner c;
+    if (!cornerOf(solid, job, c))
         return false;
+    const gp_Pnt& a = c.a;
+    const double length = c.length;
+    const gp_Vec& along = c.along;
+    const gp_Vec& t = c.t;
+    const gp_Vec& wLeft = c.wLeft;
+    const gp_Vec& wRight = c.wRight;
+    const double opening = c.opening;
 
     // A fillet's sizes are radii: its arc touches each face that far times cot(opening / 2) from the edge; a
     // chamfer's are the distances along the faces.
@@ -171,23 +224,7 @@ bool roundWithOwnFace(const TopoDS_Shape& solid, const RoundJob& job, RoundKind 
             const gp_Pnt corner = a.Translated(t * s);
             const gp_Pnt onLeft = corner.Translated(wLeft * (reach * left.at(u)));
             const gp_Pnt onRight = corner.Translated(wRight * (reach * right.at(u)));
-            Handle(Geom_Curve) section;
-            if (kind == RoundKind::Fillet) {
-                TColgp_Array1OfPnt poles(1, 3);
-                poles.SetValue(1, onLeft);
-                poles.SetValue(2, corner);
-                poles.SetValue(3, onRight);
-                TColStd_Array1OfReal weights(1, 3);
-                weights.SetValue(1, 1.0);
-                weights.SetValue(2, std::sin(opening / 2.0));
-                weights.SetValue(3, 1.0);
-                section = new Geom_BezierCurve(poles, weights);
-            } else {
-                TColgp_Array1OfPnt poles(1, 2);
-                poles.SetValue(1, onLeft);
-                poles.SetValue(2, onRight);
-                section = new Geom_BezierCurve(poles);
-            }
+            const Handle(Geom_Curve) section = sectionCurve(onLeft, corner, onRight, opening, kind);
             loft.AddWire(BRepBuilderAPI_MakeWire(BRepBuilderAPI_MakeEdge(section)));
         }
         loft.Build();
@@ -224,6 +261,95 @@ bool roundWithOwnFace(const TopoDS_Shape& solid, const RoundJob& job, RoundKind 
         if (farthest <= dbEps || !BRepCheck_Analyzer(result).IsValid() || volumeOf(result) >= volumeOf(solid))
             return false;
         history = splitter.History();
+        return true;
+    } catch (const Standard_Failure&) {
+        return false;
+    }
+}
+
+bool roundedByWedge(const TopoDS_Shape& solid, const RoundJob& job)
+{
+    if (job.control)
+        return false;
+    Corner c;
+    if (!cornerOf(solid, job, c))
+        return false;
+    const SizeLaw& right = job.data.twoSizes() ? job.data.right : job.data.left;
+    if (job.data.left.least() <= dbEps || right.least() <= dbEps)
+        return true;
+    // A further straight edge on the same line at either end.
+    TopTools_IndexedDataMapOfShapeListOfShape edgesAt;
+    TopExp::MapShapesAndAncestors(solid, TopAbs_VERTEX, TopAbs_EDGE, edgesAt);
+    for (const TopoDS_Vertex& end : {TopExp::FirstVertex(job.edge), TopExp::LastVertex(job.edge)}) {
+        if (!edgesAt.Contains(end))
+            continue;
+        for (const TopoDS_Shape& other : edgesAt.FindFromKey(end)) {
+            if (other.IsSame(job.edge))
+                continue;
+            BRepAdaptor_Curve curve(TopoDS::Edge(other));
+            if (curve.GetType() == GeomAbs_Line && curve.Line().Direction().IsParallel(gp_Dir(c.t), 1e-9))
+                return true;
+        }
+    }
+    return false;
+}
+
+bool roundByWedge(const TopoDS_Shape& solid, const RoundJob& job, RoundKind kind, TopoDS_Shape& result,
+                  Handle(BRepTools_History)& history)
+{
+    Corner c;
+    if (!cornerOf(solid, job, c))
+        return false;
+    const double reach = kind == RoundKind::Fillet ? 1.0 / std::tan(c.opening / 2.0) : 1.0;
+    const SizeLaw& left = job.data.left;
+    const SizeLaw& right = job.data.twoSizes() ? job.data.right : job.data.left;
+    const bool constant = left.isConstant() && right.isConstant();
+    // The sections close outside the solid, beyond the corner, so that no side of the wedge lies in a face.
+    gp_Vec outward = -(c.wLeft + c.wRight);
+    if (outward.Magnitude() <= 1e-12)
+        return false;
+    outward.Normalize();
+    const int stations = constant ? 1 : 16;
+    try {
+        // Ruled between the sections: the contact lines stay in the faces' planes, so the cut meets no face at a
+        // tangent.
+        BRepOffsetAPI_ThruSections loft(Standard_True, Standard_True, 1e-7);
+        for (int i = 0; i <= stations; ++i) {
+            const double u = double(i) / stations;
+            const gp_Pnt corner = c.a.Translated(c.along * u);
+            const double sizeLeft = reach * left.at(u), sizeRight = reach * right.at(u);
+            if (sizeLeft <= dbEps || sizeRight <= dbEps) {
+                // Where the size reaches 0 the wedge ends in a point on the edge.
+                if (i != 0 && i != stations)
+                    return false;
+                loft.AddVertex(BRepBuilderAPI_MakeVertex(corner));
+                continue;
+            }
+            const gp_Pnt onLeft = corner.Translated(c.wLeft * sizeLeft);
+            const gp_Pnt onRight = corner.Translated(c.wRight * sizeRight);
+            const gp_Pnt outside = corner.Translated(outward * ((sizeLeft + sizeRight) / 2));
+            BRepBuilderAPI_MakeWire wire;
+            wire.Add(BRepBuilderAPI_MakeEdge(outside, onLeft));
+            wire.Add(BRepBuilderAPI_MakeEdge(sectionCurve(onLeft, corner, onRight, c.opening, kind)));
+            wire.Add(BRepBuilderAPI_MakeEdge(onRight, outside));
+            if (!wire.IsDone())
+                return false;
+            loft.AddWire(wire.Wire());
+        }
+        loft.Build();
+        if (!loft.IsDone())
+            return false;
+        BRepAlgoAPI_Cut cut(solid, loft.Shape());
+        if (!cut.IsDone() || cut.HasErrors())
+            return false;
+        TopExp_Explorer pieces(cut.Shape(), TopAbs_SOLID);
+        if (!pieces.More())
+            return false;
+        result = pieces.Current();
+        pieces.Next();
+        if (pieces.More() || !BRepCheck_Analyzer(result).IsValid() || volumeOf(result) >= volumeOf(solid))
+            return false;
+        history = cut.History();
         return true;
     } catch (const Standard_Failure&) {
         return false;

@@ -32,6 +32,17 @@ bool facesMeetFlat(const EdgeFaces& faces, const TopoDS_Edge& edge);
 // distances, sections normal to the edge.
 bool madeByOpenCascade(const RoundJob& job, RoundKind kind);
 
+// Whether the job rounds a piece of a straight line between planar faces that Open CASCADE cannot round on its own:
+// the edge runs on straight into a further edge (Open CASCADE would round the whole tangent chain) or its sizes reach
+// 0 (which Open CASCADE refuses).
+bool roundedByWedge(const TopoDS_Shape& solid, const RoundJob& job);
+
+// The job's removed corner built as a solid of its own, from sections across the edge between its ends (one section
+// swept for a constant size, sections through the sizes lofted otherwise), and cut from the solid. Only for a
+// straight edge between planar faces; false otherwise (no error raised).
+bool roundByWedge(const TopoDS_Shape& solid, const RoundJob& job, RoundKind kind, TopoDS_Shape& result,
+                  Handle(BRepTools_History)& history);
+
 // The job's round face built from sections between its contact lines (a conic arc tangent to both faces for a
 // fillet, a line for a chamfer) and the corner it cuts off split from the solid. Only for a straight edge between
 // planar faces; false otherwise (no error raised).

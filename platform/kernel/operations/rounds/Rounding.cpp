@@ -132,9 +132,13 @@ bool openCascadeChamfers(const TopoDS_Shape& solid, const std::vector<RoundJob>&
 bool roundSolid(const TopoDS_Shape& solid, const std::vector<RoundJob>& jobs, RoundKind kind, TopoDS_Shape& result,
                 Handle(BRepTools_History)& history)
 {
-    std::vector<RoundJob> standard, own;
-    for (const RoundJob& job : jobs)
-        (madeByOpenCascade(job, kind) ? standard : own).push_back(job);
+    std::vector<RoundJob> standard, own, wedges;
+    for (const RoundJob& job : jobs) {
+        if (roundedByWedge(solid, job))
+            wedges.push_back(job);
+        else
+            (madeByOpenCascade(job, kind) ? standard : own).push_back(job);
+    }
     result = solid;
     history = new BRepTools_History;
     try {
@@ -153,6 +157,17 @@ bool roundSolid(const TopoDS_Shape& solid, const std::vector<RoundJob>& jobs, Ro
             TopoDS_Shape next;
             Handle(BRepTools_History) step;
             if (!roundWithOwnFace(result, current, kind, next, step))
+                return false;
+            history->Merge(step);
+            result = next;
+        }
+        for (const RoundJob& job : wedges) {
+            RoundJob current;
+            if (!currentJob(job, history, current))
+                return false;
+            TopoDS_Shape next;
+            Handle(BRepTools_History) step;
+            if (!roundByWedge(result, current, kind, next, step))
                 return false;
             history->Merge(step);
             result = next;
@@ -198,7 +213,7 @@ std::vector<std::vector<RoundJob>> contoursOf(const TopoDS_Shape& solid, const s
     BRepFilletAPI_MakeFillet probe(solid);
     std::map<int, size_t> groupOfContour;
     for (const RoundJob& job : jobs) {
-        if (!madeByOpenCascade(job, kind)) {
+        if (!madeByOpenCascade(job, kind) || roundedByWedge(solid, job)) {
             groups.push_back({job});
             continue;
         }
@@ -375,7 +390,9 @@ void variableRounding(int body, int* edgeVertex, void* f1, void* f2, RoundKind k
     job.data.vertex = edgeVertex[1];
     job.data.left = *left;
     job.data.right = *right;
-    if (job.data.left.least() <= 0.0 || job.data.right.least() <= 0.0) {
+    // A size may fade to 0 along the edge, never below it.
+    if (job.data.left.least() < 0.0 || job.data.right.least() < 0.0 || job.data.left.greatest() <= dbEps ||
+        job.data.right.greatest() <= dbEps) {
         raiseError(kErrOutOfRange);
         return;
     }

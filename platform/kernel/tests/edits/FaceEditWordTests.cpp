@@ -8,6 +8,8 @@
 #include <Geom_BezierCurve.hxx>
 #include <TColgp_Array1OfPnt.hxx>
 #include <BRep_Tool.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
 
 #include "DrawRecorder.h"
 #include "KitCurves.h"
@@ -194,8 +196,8 @@ TEST_F(FaceEditTest, SurfaceAndCurveKindsChangeKeepingTheShape)
     const int body = blockB();
     const int top = faceFacing(body, 0, 0, 1);
     ASSERT_EQ(run("[ " + loop(body, top) + "] #m{192} $tsf4;"), 0) << code;
-    // A plane's rational form has weights of one: it is held, and reported, as the polynomial B-spline.
-    EXPECT_EQ(rbLType(body, top), 176);
+    // A plane's rational form stays rational, though weights of one would make it the polynomial one.
+    EXPECT_EQ(rbLType(body, top), 192);
     EXPECT_NEAR(faceArea(body, top), 5000, 1e-6);
     EXPECT_NEAR(bodyVolume(body), 150000, 1e-6);
 
@@ -904,3 +906,100 @@ TEST_F(ArcEditTest, ChainsThatCannotBeArcs)
 }
 
 }  // namespace
+
+namespace {
+
+// Faces closed on a seam, shrinking to poles or an apex, or sharing their edges, become rational B-splines and their
+// quadrics again.
+TEST_F(FaceEditTest, ClosedQuadricFacesMadeFreeFormAndGivenBack)
+{
+    enum Solid { kSphere, kHemisphere, kCylinder, kQuarterCylinder, kPointedCone, kCutCone };
+    const struct {
+        const char* what;
+        Solid solid;
+        int kind;
+    } cases[] = {
+        {"a whole sphere: a seam and two poles", kSphere, dbSurfaceSphere},
+        {"a hemisphere: a seam, a pole and a circle", kHemisphere, dbSurfaceSphere},
+        {"a cylinder: a seam and two circles", kCylinder, dbSurfaceCylinder},
+        {"a quarter of a cylinder, sharing its edges with neighbours", kQuarterCylinder, dbSurfaceCylinder},
+        {"a cone to its apex: a seam, an apex and a circle", kPointedCone, dbSurfaceCone},
+        {"a cut cone: a seam and two circles", kCutCone, dbSurfaceCone},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int body = makeBody();
+        double origin[3] = {10, 20, 30};
+        switch (c.solid) {
+        case kSphere:
+        case kHemisphere:
+            gmGenSphere(origin, 50);
+            if (c.solid == kHemisphere) {
+                double plane[9] = {10, 20, 30, 0, 0, 1, 1, 0, 0};
+                db_Free(gmDivBodyPlane(body, plane, 0));
+            }
+            break;
+        case kCylinder:
+        case kQuarterCylinder:
+            gmGenCyli(origin, 50, 100, c.solid == kCylinder ? 1 : 4);
+            break;
+        case kPointedCone:
+        case kCutCone:
+            gmGenCone(origin, 50, c.solid == kPointedCone ? 0 : 20, 100, 1);
+            break;
+        }
+        ASSERT_EQ(dbErrCode, 0);
+        const std::vector<int> faces = liveFaces(body);
+        const auto curved = std::find_if(faces.begin(), faces.end(), [&](int f) { return rbLType(body, f) == c.kind; });
+        ASSERT_NE(curved, faces.end());
+        const int face = *curved;
+        // Adaptive integration: the fixed Gauss rule is not exact on rational patches.
+        const auto faceArea = [&] {
+            GProp_GProps props;
+            BRepGProp::SurfaceProperties(kit::bodyIfLive(kit::currentModel(), body)->loops.at(face).face, props, 1e-8);
+            return props.Mass();
+        };
+        const double area = faceArea();
+        // The edges' curves on the new surface are exact: no tolerance grows to cover them.
+        const auto loosestEdge = [&] {
+            double loosest = 0;
+            for (TopExp_Explorer e(kit::bodyIfLive(kit::currentModel(), body)->loops.at(face).face, TopAbs_EDGE);
+                 e.More(); e.Next())
+                loosest = std::max(loosest, BRep_Tool::Tolerance(TopoDS::Edge(e.Current())));
+            return loosest;
+        };
+
+        int flag = 0;
+        moConvQuad(body, face, dbSurfaceRationalBSpline, &flag);
+        ASSERT_EQ(flag, 1) << ((dbErrCode >> 10) & 0xFFF);
+        EXPECT_EQ(rbLType(body, face), dbSurfaceRationalBSpline);
+        EXPECT_NEAR(faceArea(), area, area * 1e-6);
+        EXPECT_LE(loosestEdge(), 1e-6);
+        EXPECT_TRUE(bodyValid(body));
+
+        moAddQuad(body, face, &flag);
+        ASSERT_EQ(flag, 1) << ((dbErrCode >> 10) & 0xFFF);
+        EXPECT_EQ(rbLType(body, face), c.kind);
+        EXPECT_NEAR(faceArea(), area, area * 1e-6);
+        EXPECT_LE(loosestEdge(), 1e-6);
+        EXPECT_TRUE(bodyValid(body));
+    }
+}
+
+// A whole sphere has no single rational Bezier patch.
+TEST_F(FaceEditTest, WholeSphereIsNoBezierPatch)
+{
+    const int body = makeBody();
+    double centre[3] = {0, 0, 0};
+    gmGenSphere(centre, 50);
+    const int face = liveFaces(body).at(0);
+    int flag = 0;
+    moConvQuad(body, face, dbSurfaceRationalBezier, &flag);
+    EXPECT_EQ(flag, 0);
+    EXPECT_EQ((dbErrCode >> 10) & 0xFFF, kit::kErrSurfaceConversion);
+    EXPECT_EQ(rbLType(body, face), dbSurfaceSphere);
+    dbErrCode = 0;
+}
+
+}  // namespace
+

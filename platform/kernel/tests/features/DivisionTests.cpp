@@ -66,6 +66,33 @@ TEST_F(DivisionTest, DividingByAPlaneSortsTheSidesAndMovesTheNearOne)
     }
 }
 
+// Stones apart, touching and overlapping in one body: each is divided by the plane alone, never by another, and its
+// two pieces stand where it stood.
+TEST_F(DivisionTest, EachStoneOfABodyIsDividedByThePlaneAloneInItsPlace)
+{
+    const int body = makeBody();
+    const double xs[] = {0, 500, 600, 1000, 2000, 2050};  // 500 and 600 touch, 2000 and 2050 overlap
+    for (double x : xs) {
+        double centre[3] = {x, 0, 0};
+        gmGenBlock(centre, 100, 50, 30);
+    }
+    double plane[9] = {0, 0, 10, 0, 0, 1, 1, 0, 0};
+    db_Free(gmDivBodyPlane(body, plane, 0));
+    ASSERT_EQ(level(), 0);
+    const std::vector<int> shells = shellsOf(body);
+    ASSERT_EQ(shells.size(), 2 * std::size(xs));
+    for (size_t i = 0; i < shells.size(); ++i) {
+        SCOPED_TRACE(i);
+        double centre[3] = {};
+        raShCenter(body, shells[i], centre);
+        EXPECT_NEAR(centre[0], xs[i / 2], 1e-6);
+        double volume = 0;
+        raShVolume(body, shells[i], 0, nullptr, &volume);
+        EXPECT_NEAR(volume, centre[2] < 10 ? 50000 : 100000, 1e-6);
+    }
+    EXPECT_TRUE(bodyValid(body));
+}
+
 TEST_F(DivisionTest, DividingByAFaceSetPutsTheShellsInFrontOfItNear)
 {
     int sheetBody = 0;

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <gp_Pln.hxx>
 #include <BRepBuilderAPI_MakePolygon.hxx>
 #include <BRepBuilderAPI_MakeVertex.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
@@ -135,6 +137,37 @@ TEST_F(PlanarEdgeTest, DegenerateWiresGoAndRealOnesStay)
     EXPECT_EQ(dbErrCode, 0);
     EXPECT_EQ(shellsOf(body).size(), 2u);
     EXPECT_NEAR(sheetArea(body), 100, 1e-9);
+}
+
+TEST_F(PlanarEdgeTest, LoopsOfNoLengthOrAreaAreDegenerate)
+{
+    const int body = makeBody();
+    BRepBuilderAPI_MakePolygon fold(gp_Pnt(0, 40, 0), gp_Pnt(10, 40, 0), gp_Pnt(5, 40, 0), Standard_True);
+    const TopoDS_Face foldedFace = BRepBuilderAPI_MakeFace(gp_Pln(gp::Origin(), gp::DZ()), fold.Wire(), Standard_True);
+    const auto addSheet = [](int body, const TopoDS_Face& face) {
+        kit::Model& model = *kit::currentModel();
+        std::vector<TopoDS_Shape> shapes = kit::shellShapes(*model.content.bodies[body - 1]);
+        shapes.push_back(face);
+        kit::replaceShells(model, body, shapes, nullptr);
+        return model.content.bodies[body - 1]->loopOf(face);
+    };
+    const struct {
+        const char* what;
+        int loop;
+        int degenerate;
+    } cases[] = {
+        {"a wire shorter than the tolerance",
+         addWire(body, BRepBuilderAPI_MakeWire(BRepBuilderAPI_MakeEdge(gp_Pnt(0, 0, 0), gp_Pnt(dbEps / 4, 0, 0)))), 1},
+        {"a wire of length", lineWire(body, gp_Pnt(0, 20, 0), gp_Pnt(10, 20, 0)), 0},
+        {"a sheet folded onto one line, as an upright face projects", addSheet(body, foldedFace), 1},
+        {"a sheet of area", polygonSheet(body, rectangle(0, 60, 10, 70)), 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NE(c.loop, 0);
+        EXPECT_EQ(moChkDeLoop(body, c.loop), c.degenerate);
+    }
+    EXPECT_EQ(dbErrCode, 0);
 }
 
 TEST_F(PlanarEdgeTest, LaminaOfTheCurrentBodyTakesInnerOutlinesAsHoles)

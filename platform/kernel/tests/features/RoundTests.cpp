@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "KitEdits.h"
 #include "ModelFile.h"
 #include "features/FeatureFixture.h"
 
@@ -309,4 +310,61 @@ TEST_F(RoundTest, VariableRoundsFromSizeFunctions)
     EXPECT_NEAR((150000 - bodyVolume(other)) / (0.5 * 2 * 4 * 100), 1, 1e-4);
 }
 
+TEST_F(RoundTest, APieceOfADividedEdgeAndASizeFromZeroRoundOnlyThatPiece)
+{
+    const double quarter = 1 - M_PI / 4;
+    const struct {
+        bool fillet;
+        double constantPart;  // removed by the constant size 5 on the 75 piece
+        double growingPart;   // removed by the size growing from 0 to 4 over the 25 piece
+    } cases[] = {
+        {true, quarter * 25 * 75, quarter * 16 * 25 / 3.0},
+        {false, 12.5 * 75, 8 * 25 / 3.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fillet ? "fillet" : "chamfer");
+        const int body = blockB();
+        const int edge = topFrontEdge(body);
+        int v1 = 0, v2 = 0;
+        rbEVertex(body, edge, &v1, &v2);
+        const int middle = gmDivEdgeParam(body, edge, v1, 0.25);
+        ASSERT_NE(middle, 0);
+        const int rest = edgeBetween(body, {-25, -25, 30}, {50, -25, 30});
+        const int start = edgeBetween(body, {-50, -25, 30}, {-25, -25, 30});
+        ASSERT_NE(rest, 0);
+        ASSERT_NE(start, 0);
+        rdSpecREdge6(body, rest, middle, 2, 5);
+        c.fillet ? rdFillet(body) : rdChamfer(body);
+        EXPECT_EQ(level(), 0);
+        EXPECT_NEAR(150000 - bodyVolume(body), c.constantPart, 1e-6 * c.constantPart) << "the piece alone";
+
+        double coefficients[2] = {0, 4};
+        void* law = fnPolynomial(1, coefficients);
+        int piece[2] = {start, v1};
+        (c.fillet ? flFillet : flChamfer)(body, piece, 0, 2, law, law, 1);
+        fnFreeFunc(law);
+        EXPECT_EQ(level(), 0);
+        EXPECT_NEAR(150000 - bodyVolume(body), c.constantPart + c.growingPart, 5e-3 * c.growingPart);
+    }
+}
+
 }  // namespace
+
+TEST_F(RoundTest, TwoEqualSizesRoundLikeOne)
+{
+    // The edges round the top face, so the rounds meet at its corners: two equal sizes must not take another path.
+    std::vector<double> volumes;
+    for (const int kind : {2, 3}) {
+        const int body = blockB();
+        std::vector<int> edges = {topFrontEdge(body), edgeBetween(body, {50, -25, 30}, {50, 25, 30}),
+                                  edgeBetween(body, {50, 25, 30}, {-50, 25, 30}),
+                                  edgeBetween(body, {-50, 25, 30}, {-50, -25, 30}), 0};
+        rdSpecREdge2(body, edges.data(), kind, 5);
+        rdFillet(body);
+        EXPECT_EQ(level(), 0) << "kind " << kind;
+        EXPECT_TRUE(bodyValid(body));
+        volumes.push_back(bodyVolume(body));
+    }
+    EXPECT_LT(volumes[0], 150000 - (1 - M_PI / 4) * 25 * 250);
+    EXPECT_NEAR(volumes[1], volumes[0], 1e-6);
+}

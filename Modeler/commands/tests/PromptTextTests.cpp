@@ -1,0 +1,133 @@
+// Every prompt, message and caption the 3D commands show by string id has its text in the resource
+// library: a missing one leaves the status bar, a question or a menu item blank. The checks name the
+// ids without a text.
+#include "CommandFixture.h"
+#include "CommandTable.h"
+#include "DialogResponder.h"
+#include "FileDialog.h"
+#include "PickPrompts.h"
+#include "Resources.h"
+
+#include <map>
+#include <set>
+#include <sstream>
+#include <vector>
+
+namespace {
+
+// The ids among the named ones whose text is missing or empty, with what named them.
+class MissingTexts {
+public:
+    void Check(int id, const std::string& namedBy)
+    {
+        CString text;
+        if (id > 0 && (!AfxLoadString(UINT(id), text) || text.empty() || text.front() == '\n'))
+            m_missing.emplace(id, namedBy);
+    }
+    std::string Names() const
+    {
+        std::ostringstream out;
+        for (const auto& [id, namedBy] : m_missing) out << "\n  " << id << " (" << namedBy << ")";
+        return out.str();
+    }
+    bool Empty() const { return m_missing.empty(); }
+
+private:
+    std::map<int, std::string> m_missing;   // by the first that named it
+};
+
+class PromptTextTest : public CommandFixture {};
+
+// The dialogs commands run as they start: the file dialog of the view export and the body-creation
+// sheet, run under the command's id. Each is cancelled once its prompt has been read.
+struct StartDialog {
+    int command;
+    UINT dialog;
+};
+constexpr StartDialog kStartDialogs[] = {{30054, IDD_FILE_SAVE}, {36300, 36300}};
+
+TEST_F(PromptTextTest, EveryCommandOpensWithAPromptThatHasText)
+{
+    ASSERT_NE(g_pActiveToolbarManager, nullptr);
+    MissingTexts missing;
+    std::set<int> recording;
+    for (const auto& [id, creator] : m_previous) recording.insert(id);
+    std::set<int> seen;
+    for (int i = 1; i < GetCommandTableSize(); ++i) {
+        const int id = GetCommandInfoAt(i).nID;
+        if (!seen.insert(id).second || recording.count(id) || !FindCommandClass(id)) continue;
+        const std::string command = "command " + std::to_string(id);
+        CDialogResponder responder;
+        for (const StartDialog& start : kStartDialogs) {
+            if (start.command != id) continue;
+            responder.Then(start.dialog, [&](CDialogDriver& d) {
+                missing.Check(int(g_pActiveToolbarManager->GetPromptId()), command + ", its dialog open");
+                d.Click(IDCANCEL);
+            });
+        }
+        CCommandManager::Execute(UINT(id));
+        missing.Check(int(g_pActiveToolbarManager->GetPromptId()), command);
+        CCommandManager::DeleteAll();
+    }
+    EXPECT_TRUE(missing.Empty()) << missing.Names();
+}
+
+// What the commands show past their first step, which starting them does not reach: prompts, message
+// boxes and the captions of their dialogs.
+struct LaterTexts {
+    const char* namedBy;
+    std::vector<int> ids;
+};
+
+std::vector<int> Range(int first, int last)
+{
+    std::vector<int> ids;
+    for (int id = first; id <= last; ++id) ids.push_back(id);
+    return ids;
+}
+
+TEST(PromptTexts, LaterStepsOfTheCommandsShowText)
+{
+    const LaterTexts kLater[] = {
+        {"zoom window, drags", {20840, 20842}},
+        {"view export", {20306, 20845}},
+        {"body definition", Range(20773, 20780)},
+        {"pick prompts by element kind", Range(20785, 20788)},
+        {"block", {20733, 20734, 21061}},
+        {"round and pointed solids", Range(20736, 20759)},
+        {"spring", {21022, 21023}},
+        {"attribute shell of the solid panels", {51077}},
+        {"booleans", Range(20858, 20865)},
+        {"boolean options page", {20334, 20336}},
+        {"helical projection", {21024, 21025, 21026, 22965, 25003, 25004, 25005}},
+    };
+    MissingTexts missing;
+    for (const LaterTexts& later : kLater)
+        for (int id : later.ids) missing.Check(id, later.namedBy);
+    EXPECT_TRUE(missing.Empty()) << missing.Names();
+}
+
+TEST(PromptTexts, EveryCandidateQuestionAndSelectionConfirmationHasText)
+{
+    MissingTexts missing;
+    for (int kind = 0; kind < 256; ++kind) missing.Check(CandidatePromptOf(kind), "element kind " + std::to_string(kind));
+    for (int form = 32768; form < 33792; ++form) missing.Check(ConfirmPromptOf(form), "pick form " + std::to_string(form));
+    EXPECT_TRUE(missing.Empty()) << missing.Names();
+}
+
+TEST(PromptTexts, ContextMenuCaptionsHaveText)
+{
+    MissingTexts missing;
+    for (int row = 0; row < kContextMenuRowCount; ++row) {
+        const int* entries = nullptr;
+        ASSERT_TRUE(GetContextMenuTable(row, &entries));
+        for (int i = 0; i < kContextMenuRowLength; ++i) {
+            const std::string where = "context menu row " + std::to_string(row);
+            if (entries[i] == 1 && i + 1 < kContextMenuRowLength) missing.Check(entries[++i], where);
+            else if (entries[i] >= 39300 && entries[i] <= 39319) missing.Check(entries[i], where);
+        }
+    }
+    EXPECT_TRUE(missing.Empty()) << missing.Names();
+}
+
+}  // namespace

@@ -1,0 +1,284 @@
+#include "Untrimming.h"
+
+#include <algorithm>
+#include <cmath>
+#include <span>
+
+#include "BoundaryWalk.h"
+#include "CustomCommand.h"
+#include "KitLists.h"
+
+#include "KernelTolerance.h"
+#include "KitErrors.h"
+#include "KitFeatures.h"
+#include "KitGeometry.h"
+#include "KitModel.h"
+
+namespace {
+
+constexpr int kFaceClass = 4;
+constexpr int kBareFaceClass = 3;
+constexpr int kErrPartlyPicked = 3874;
+constexpr int kFreeFormKind = 192;
+
+// Surface kinds whose natural boundary is taken from their free-form form.
+bool NeedsConversion(int kind)
+{
+    return kind < 80 || kind == 208 || kind == 224 || kind == 240 || kind == 992 || kind == 1008;
+}
+
+class Surface {
+public:
+    Surface() = default;
+    ~Surface() { sf_FreeSurf(&record); }
+    Surface(const Surface&) = delete;
+    Surface& operator=(const Surface&) = delete;
+
+    dbSurface record{};
+};
+
+class Curves {
+public:
+    Curves() = default;
+    ~Curves() { cv_FreeCvseq(&seq); }
+    Curves(const Curves&) = delete;
+    Curves& operator=(const Curves&) = delete;
+    std::span<const dbCurve> All() const
+    {
+        return seq.curves ? std::span<const dbCurve>(seq.curves, std::size_t(seq.count)) : std::span<const dbCurve>();
+    }
+
+    CurveSeq seq{};
+};
+
+// The closed chain of curves bounding the whole surface; false with the kit's error.
+bool NaturalBoundary(const dbSurface& surface, Curves& out)
+{
+    if (!NeedsConversion(surface.kind))
+        return sfApprGenBound(&surface, dbEps, &out.seq) == 1 && !dbErrPending();
+    Surface converted;
+    if (sfConvert(&surface, kFreeFormKind, &converted.record) != 1 || dbErrPending())
+        return false;
+    return sfApprGenBound(&converted.record, dbEps, &out.seq) == 1 && !dbErrPending();
+}
+
+bool OnNaturalBoundary(const double* point, const CurveSeq& natural)
+{
+    const WalkPoint p{point[0], point[1], point[2]};
+    for (int i = 0; i < natural.count; ++i)
+        if (PointOnCurve(natural.curves[i], p))
+            return true;
+    return false;
+}
+
+// The face's edges in loop order, each with the points where the loop enters and leaves it.
+std::vector<WalkEdge> FaceEdges(int body, int face, const CurveSeq& natural)
+{
+    int count = 0;
+    int* pairs = rbLEdgeVertex(body, face, &count);
+    std::vector<WalkEdge> edges;
+    for (int i = 0; pairs && i < count; ++i) {
+        WalkEdge edge;
+        edge.edge = pairs[2 * i];
+        const int entry = pairs[2 * i + 1];
+        int v1 = 0, v2 = 0;
+        rbEVertex(body, edge.edge, &v1, &v2);
+        rbVPosition(body, entry, edge.start.data());
+        rbVPosition(body, entry == v1 ? v2 : v1, edge.end.data());
+        edge.trimming = IsTrimmingEdge(body, edge.edge, edge.start.data(), edge.end.data(), natural);
+        edges.push_back(edge);
+    }
+    db_Free(pairs);
+    return edges;
+}
+
+// The edge's curve running the way the loop runs it.
+OwnedCurve LoopCurve(int body, const WalkEdge& edge)
+{
+    OwnedCurve curve;
+    rbECurve(body, edge.edge, curve.get());
+    double start[3];
+    cvStartPoint(curve.get(), start);
+    if (std::fabs(start[0] - edge.start[0]) > dbEps || std::fabs(start[1] - edge.start[1]) > dbEps ||
+        std::fabs(start[2] - edge.start[2]) > dbEps)
+        cvChgOrder(curve.get());
+    return curve;
+}
+
+// A face on the surface bounded by the closed chain of curves, in the body; its loop, or 0 with the kit's error.
+int FaceFromChain(int body, std::span<const dbCurve* const> chain, dbSurface& surface)
+{
+    if (chain.size() < 2)
+        return 0;
+    int edge = 0, first = 0, last = 0, wire = 0;
+    prMevvl(body, &edge, &first, &last, &wire, const_cast<dbCurve*>(chain[0]));
+    for (std::size_t i = 1; i + 1 < chain.size() && !dbErrPending(); ++i) {
+        int next = 0;
+        prMev(body, &edge, &next, last, wire, const_cast<dbCurve*>(chain[i]));
+        last = next;
+    }
+    int face = 0;
+    if (!dbErrPending())
+        prMel(body, &edge, &face, last, first, wire, const_cast<dbCurve*>(chain.back()));
+    if (dbErrPending())
+        return 0;
+    const int before = rbBLoopNumber(body);
+    // The surface's own boundary data would trim it again.
+    CurveSeq* bound = surface.bound;
+    surface.bound = nullptr;
+    prMsf(body, face ? face : wire, &surface);
+    surface.bound = bound;
+    if (dbErrPending())
+        return 0;
+    if (face && rbLGCType(body, face) == kFaceClass)
+        return face;
+    for (int loop = rbBLoopNumber(body); loop > before; --loop)
+        if (rbLStatus(body, loop) == 1 && rbLGCType(body, loop) == kFaceClass)
+            return loop;
+    return 0;
+}
+
+// The plan carried out: the face rebuilt on its surface within the new boundary, the old face removed.
+int Rebuild(int body, int face, dbSurface& surface, std::span<const dbCurve* const> chain, int* result)
+{
+    const int made = FaceFromChain(body, chain, surface);
+    if (made == 0)
+        return 0;
+    gmDelShell(body, &face, 1, 1);
+    if (dbErrPending())
+        return 0;
+    *result = made;
+    return 1;
+}
+
+// The untrim of one face: all its trimming edges, or only those matching the picked edges of the source face.
+int Untrim(int body, int face, int* result, const std::vector<int>* pickedEdges)
+{
+    *result = face;
+    Surface surface;
+    if (!rbLSurface(body, face, &surface.record) || dbErrPending())
+        return 0;
+    Curves natural;
+    if (!NaturalBoundary(surface.record, natural))
+        return 0;
+    std::vector<WalkEdge> edges = FaceEdges(body, face, natural.seq);
+    if (edges.empty() || dbErrPending())
+        return 0;
+
+    const bool pickedOnly = pickedEdges != nullptr;
+    if (pickedOnly) {
+        // A trimming edge of the copy is picked when its curve matches that of a picked edge of the source.
+        for (WalkEdge& edge : edges) {
+            OwnedCurve own;
+            rbECurve(body, edge.edge, own.get());
+            edge.picked = false;
+            for (const int picked : *pickedEdges) {
+                OwnedCurve other;
+                rbECurve(body, picked, other.get());
+                edge.picked = edge.picked || cvMatch(own.get(), other.get()) == 2;
+            }
+        }
+    }
+
+    const bool allTrimming = std::all_of(edges.begin(), edges.end(), [](const WalkEdge& e) { return e.trimming; });
+    if (allTrimming) {
+        if (pickedOnly && pickedEdges->size() != edges.size()) {
+            dbErrCode = CustomErrorWord(kErrPartlyPicked);
+            return 0;
+        }
+        std::vector<const dbCurve*> chain;
+        for (const dbCurve& curve : natural.All())
+            chain.push_back(&curve);
+        return Rebuild(body, face, surface.record, chain, result);
+    }
+
+    const WalkPlan plan = WalkBoundary(edges, natural.All(), pickedOnly);
+    if (plan.outcome == WalkPlan::Outcome::PartlyPicked)
+        dbErrCode = CustomErrorWord(kErrPartlyPicked);
+    if (plan.outcome != WalkPlan::Outcome::Done)
+        return 0;
+    std::vector<OwnedCurve> kept;
+    std::vector<const dbCurve*> chain;
+    kept.reserve(plan.pieces.size());
+    for (const WalkPiece& piece : plan.pieces) {
+        if (piece.edge == 0) {
+            chain.push_back(piece.curve.get());
+            continue;
+        }
+        const auto edge = std::find_if(edges.begin(), edges.end(), [&](const WalkEdge& e) { return e.edge == piece.edge; });
+        kept.push_back(LoopCurve(body, *edge));
+        chain.push_back(kept.back().get());
+    }
+    return Rebuild(body, face, surface.record, chain, result);
+}
+
+}  // namespace
+
+bool IsTrimmingEdge(int body, int edge, const double* start, const double* end, const CurveSeq& natural)
+{
+    return rbETrim(body, edge) == 1 || !OnNaturalBoundary(start, natural) || !OnNaturalBoundary(end, natural);
+}
+
+TrimScan ScanTrimmedFaces(int body, const std::vector<int>& faces)
+{
+    TrimScan scan;
+    for (const int face : faces) {
+        if (scan.trimmed && scan.holes)
+            break;
+        if (rbLStatus(body, face) != 1 || rbLGCType(body, face) != kFaceClass)
+            continue;
+        if (!scan.trimmed)
+            for (const int edge : LoopEdgesOnce(body, face))
+                scan.trimmed = scan.trimmed || rbETrim(body, edge) == 1;
+        scan.holes = scan.holes || rbLCloopNum(body, face) > 0;
+    }
+    return scan;
+}
+
+bool UntrimFaces(int body, std::vector<int>& faces, const TrimScan& scan)
+{
+    if (scan.holes) {
+        for (const int face : faces) {
+            if (rbLStatus(body, face) != 1 || rbLGCType(body, face) != kFaceClass)
+                continue;
+            int count = 0;
+            int* listed = rbLCloop(body, face, &count);
+            const std::vector<int> holes = TakeKitArray(listed, count);
+            for (const int hole : holes) {
+                const std::vector<int> edges = LoopEdgesOnce(body, hole);
+                if (!edges.empty())
+                    gmDelEdge(body, edges.front(), 1);
+                if (dbErrPending())
+                    return false;
+            }
+        }
+    }
+    if (scan.trimmed) {
+        for (int& face : faces) {
+            if (rbLGCType(body, face) == kBareFaceClass || rbLTrim(body, face) != 1)
+                continue;
+            if (!UntrimFace(body, face, &face))
+                return false;
+        }
+    }
+    return true;
+}
+
+int UntrimFace(int body, int face, int* result)
+{
+    return Untrim(body, face, result, nullptr);
+}
+
+int UntrimFaceAlongEdges(int body, const EdgeSeq& sequence, int copy, int source, int* result)
+{
+    std::vector<int> picked;
+    for (int i = 0; i < sequence.count; ++i) {
+        int l1 = 0, l2 = 0;
+        rbELoop(body, sequence.pairs[2 * i], &l1, &l2);
+        if (l1 == source || l2 == source)
+            picked.push_back(sequence.pairs[2 * i]);
+    }
+    if (picked.empty())
+        return 0;
+    return Untrim(body, copy, result, &picked);
+}
