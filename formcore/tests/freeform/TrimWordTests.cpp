@@ -1,5 +1,6 @@
 #include "FreeformWordSession.h"
 #include "KitLists.h"
+#include "Untrimming.h"
 
 #include <numbers>
 
@@ -104,6 +105,28 @@ TEST_F(TrimWordTest, AFaceTrimmedAlongOneSideKeepsItsOtherEdges)
         }
         EXPECT_TRUE(found) << "a side along x = " << a[0];
     }
+}
+
+TEST_F(TrimWordTest, UntrimmingEditsTheFaceInPlace)
+{
+    const auto sheet = FreeFormSquare();
+    const std::vector<int> rest =
+        Cut(sheet, Tool("#c{Coord[40,0,-10]} #l{40} #l{120} #l{20} $Block"), "$Differ4");
+    ASSERT_EQ(rest.size(), 1u);
+    const std::vector<int> before = LoopEdgesOnce(sheet.first, rest[0]);
+    int left = 0;
+    for (const int edge : before) {
+        double box[6];
+        raEBoundBox(sheet.first, edge, box);
+        if (std::fabs(box[0] + 50) < 1e-6 && std::fabs(box[3] + 50) < 1e-6) left = edge;
+    }
+    ASSERT_NE(left, 0);
+    int result = 0;
+    ASSERT_EQ(UntrimFace(sheet.first, rest[0], &result), 1);
+    EXPECT_NEAR(Area(sheet.first, result), 10000, 1e-2);
+    const std::vector<int> after = LoopEdgesOnce(sheet.first, result);
+    EXPECT_NE(std::find(after.begin(), after.end(), left), after.end()) << "the left side keeps its number";
+    EXPECT_EQ(Faces(sheet.first), std::vector<int>{result}) << "no second face is left behind";
 }
 
 TEST_F(TrimWordTest, AShellIsReplacedByItsWholePatch)
