@@ -7,6 +7,7 @@
 #include "CustomCommand.h"
 #include "FreeformWordFamilies.h"
 #include "KitLists.h"
+#include "NonFaces.h"
 #include "TrimFacesets.h"
 #include "Untrimming.h"
 #include "WordArguments.h"
@@ -261,9 +262,9 @@ int UntrimAlongSequence(int model, int body, const EdgeSeq& sequence, const std:
     }
     if (untrimmedCount == 0)
         return 0;
-    for (const int face : trimmed)
-        moDelBody(body, face);
-    if (dbErrPending())
+    // The trimmed faces give way: each lives on without a face, and its edges no face holds go.
+    const std::vector<int> freed = MakeNonFaces(body, trimmed);
+    if (dbErrPending() || !KillEdgesBetweenNonFaces(body, freed))
         return 0;
     std::vector<int> glued;
     for (const int loop : surface)
