@@ -95,9 +95,7 @@ std::vector<int> UntrimmedCopies(int body, const std::vector<int>& faces, const 
     }
     if (!UntrimFaces(body, copies, scan))
         return {};
-    // The kit glues two or more faces; a single copy is a surface already.
-    if (copies.size() >= 2)
-        smGlueSurf(body, copies.data(), int(copies.size()));
+    smGlueSurf(body, copies.data(), int(copies.size()));
     if (dbErrPending())
         return {};
     return copies;
