@@ -237,7 +237,8 @@ int CopyInBody(int body, int shell)
 }
 
 // Drops a helper's result list: its shells stay in the model unreported.
-int KeepUnreported(int succeeded, int* shells)
+// Takes the list by reference: the call that fills it is the other argument, evaluated in no set order.
+int KeepUnreported(int succeeded, int*& shells)
 {
     db_Free(shells);
     return succeeded;

@@ -2,9 +2,12 @@
 #include "Hollows.h"
 
 #include "KitErrors.h"
+#include "KitFeatures.h"
+#include "KitGeometry.h"
 #include "KitModel.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -232,6 +235,173 @@ TEST_F(HollowWordTest, AnEdgeBesideAFaceWithoutSurfaceFails)
     Fails(Edges(body, {edges[0]}) + " " + Reals({5, 5, 0, 0, 10}) + "$Hollow1;", 2308);  // the ovolo's turn test
 }
 
+// $Hollow5 on one edge: mode, five values, the marked vertices and their trim distances.
+std::string Hollow5(int body, int edge, int vertex, int mode, double e, const std::string& marks, const std::string& trims)
+{
+    auto id = [](const char* l, const char* n, std::initializer_list<int> v) {
+        std::string t = std::string("#") + l + "{" + n + "[";
+        for (int x : v) t += std::to_string(x) + ",";
+        t.back() = ']';
+        return t + "}";
+    };
+    return "[ " + id("J", "JID", {body, edge, vertex}) + " ] [ #K{" + std::to_string(mode) +
+           "} ] [ #W{0} ] [ #W{0} ] [ #W{0} ] [ #W{0} ] [ #W{" + std::to_string(e) + "} ] " + marks + " " + trims +
+           " $Hollow5";
+}
+
+// A 20 high prism on the outline of a Bezier arch from (0, 0) to (60, 0) closed 30 below it; its body and the arch's
+// top edge with the vertex at (60, 0, 20).
+struct ArchPrism {
+    int body = 0, edge = 0, farVertex = 0;
+};
+
+ArchPrism MakeArchPrism(std::vector<std::array<double, 3>> arch)
+{
+    ArchPrism prism;
+    prism.body = rbBCurrent();
+    dbCvBezier bezier{int(arch.size()) - 1, reinterpret_cast<double(*)[3]>(arch.data())};
+    dbCurve curve{dbCurveBezier, &bezier, 1, {0, 0}};
+    auto line = [](dbCvLine& l, const std::array<double, 3>& a, const std::array<double, 3>& b) {
+        std::copy(a.begin(), a.end(), l.start);
+        std::copy(b.begin(), b.end(), l.end);
+        return dbCurve{dbCurveLine, &l, 1, {0, 0}};
+    };
+    const std::array<double, 3> corner1{60, -30, 0}, corner2{0, -30, 0};
+    dbCvLine l1{}, l2{}, l3{};
+    dbCurve down = line(l1, arch.back(), corner1), back = line(l2, corner1, corner2), up = line(l3, corner2, arch.front());
+    int edge = 0, first = 0, last = 0, loop = 0, v3 = 0, v4 = 0, face = 0;
+    prMevvl(prism.body, &edge, &first, &last, &loop, &curve);
+    prMev(prism.body, &edge, &v3, last, loop, &down);
+    prMev(prism.body, &edge, &v4, v3, loop, &back);
+    prMel(prism.body, &edge, &face, v4, first, loop, &up);
+    double lift[3] = {0, 0, 20};
+    gmLiftFace(prism.body, face, lift);
+    for (int e = 1; e <= rbBEdgeNumber(prism.body) && !prism.edge; ++e) {
+        double a[3], b[3];
+        raEVertexPosition(prism.body, e, a, b);
+        if (rbEStatus(prism.body, e) != 1 || rbEType(prism.body, e) != dbCurveBezier || a[2] < 10)
+            continue;
+        int start = 0, end = 0;
+        rbEVertex(prism.body, e, &start, &end);
+        prism.edge = e;
+        prism.farVertex = a[0] > 30 ? start : end;
+    }
+    return prism;
+}
+
+TEST_F(HollowWordTest, FreeFormEdgesAreDroppedByTheEarlierWordsAndCutByTheLaterOne)
+{
+    BodyOnFrame();
+    const ArchPrism prism = MakeArchPrism({{0, 0, 0}, {20, 20, 0}, {40, 20, 0}, {60, 0, 0}});
+    ASSERT_NE(prism.edge, 0);
+    const double before = Volume(prism.body), length = raELength(prism.body, prism.edge);
+    Do(Edges(prism.body, {prism.edge}) + " " + Reals({0, 0, 0, 0, 2}) + "$Hollow1 $pop;");
+    EXPECT_NEAR(Volume(prism.body), before, 1e-6) << "the arch is no line or arc";
+    Do(Picks(prism.body, {{prism.edge, prism.farVertex}}) + " #K{2} " + Reals({0, 0, 0, 0, 2}) + "[ ] $Hollow4 $pop;");
+    EXPECT_NEAR(Volume(prism.body), before, 1e-6);
+
+    Do(Hollow5(prism.body, prism.edge, prism.farVertex, 2, 2, "[ ]", "[ ]") + " $pop;");
+    // A cove of radius 2 along the arch: a quarter disc along its length, less or more where it bends.
+    const double along = length * kPi;
+    EXPECT_NEAR(before - Volume(prism.body), along, 0.05 * along);
+}
+
+TEST_F(HollowWordTest, AZeroTangentOrNormalAtTheTurnTestFails)
+{
+    // The arch's first two control points coincide: its tangent is zero at (0, 0, 20). The turn test is made at the
+    // end away from the picked vertex.
+    {
+        BodyOnFrame();
+        const ArchPrism prism = MakeArchPrism({{0, 0, 0}, {0, 0, 0}, {30, 30, 0}, {60, 0, 0}});
+        ASSERT_NE(prism.edge, 0);
+        const double before = Volume(prism.body);
+        Fails("[ " + Id("J", "JID", {prism.body, prism.edge, prism.farVertex}) +
+                  " ] [ #K{3} ] [ #W{2} ] [ #W{2} ] [ #W{0} ] [ #W{0} ] [ #W{4} ] [ ] [ ] $Hollow5;",
+              2313);
+        EXPECT_NEAR(Volume(prism.body), before, 1e-6);
+    }
+    // A cone's straight edge from its base to its apex, where the faces have no normal.
+    {
+        const int body = BodyOnFrame();
+        Do("#c{Coord[0,0,0]} #r{50} #l{100} #j{4} $Cone1 $pop;");
+        int edge = 0, base = 0;
+        for (int e = 1; e <= rbBEdgeNumber(body) && !edge; ++e) {
+            if (rbEStatus(body, e) != 1 || rbEType(body, e) != dbCurveLine)
+                continue;
+            double a[3], b[3];
+            int start = 0, end = 0;
+            raEVertexPosition(body, e, a, b);
+            rbEVertex(body, e, &start, &end);
+            edge = e;
+            base = a[2] < b[2] ? start : end;
+        }
+        ASSERT_NE(edge, 0);
+        const double before = Volume(body);
+        Fails(Picks(body, {{edge, base}}) + " " + Reals({5, 5, 0, 0, 10}) + "$Hollow2;", 2309);
+        EXPECT_NEAR(Volume(body), before, 1e-6);
+    }
+}
+
+TEST_F(HollowWordTest, WhenEveryOrderOfTheCutsEndsUndoneTheStoneStaysAsItWas)
+{
+    // A cone of two faces standing on a 200 x 200 x 10 plate. A rebate 300 wide across the plate's bottom and 15 deep
+    // along a bottom edge takes the whole plate and the cone's foot: what is left is a cone of two faces again, so
+    // the cut is undone and the next order tried; whichever cut comes first does the same. Turned the other way the
+    // rebate is 15 wide and cuts a strip off the plate.
+    const struct {
+        size_t cuts;
+        bool acrossTheBottom;
+        int error;
+        double removed;
+    } cases[] = {{1, true, 2050, 0}, {2, true, 2050, 0}, {1, false, 0, 200 * 15 * 10}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.cuts << " cuts, " << c.acrossTheBottom);
+        const int body = BodyOnFrame();
+        Do("#c{Coord[0,0,-10]} #l{200} #l{200} #l{10} $Block $pop;");
+        BodyOnFrame();
+        Do("#c{Coord[0,0,0]} #r{50} #l{100} #j{1} $Cone1 $pop;");
+        Do(BodyId(body) + " " + BodyId(rbBCurrent()) + " $union2 $pop;");
+        // Two opposite bottom edges; the bottom face is the one they share.
+        std::vector<int> bottom = EdgesAt(body, -10, 200);
+        ASSERT_EQ(bottom.size(), 4u);
+        int firstA = 0, firstB = 0, secondA = 0, secondB = 0;
+        rbELoop(body, bottom[0], &firstA, &firstB);
+        const auto opposite = std::find_if(bottom.begin() + 1, bottom.end(), [&](int e) {
+            int s0 = 0, e0 = 0, s1 = 0, e1 = 0;
+            rbEVertex(body, bottom[0], &s0, &e0);
+            rbEVertex(body, e, &s1, &e1);
+            return s1 != s0 && s1 != e0 && e1 != s0 && e1 != e0;
+        });
+        rbELoop(body, *opposite, &secondA, &secondB);
+        const int bottomFace = firstA == secondA || firstA == secondB ? firstA : firstB;
+        std::string picks = "[ ", lists;
+        for (const int edge : {bottom[0], *opposite}) {
+            if (picks.size() > 2 && c.cuts == 1)
+                break;
+            int start = 0, end = 0, faceA = 0, faceB = 0;
+            rbEVertex(body, edge, &start, &end);
+            rbELoop(body, edge, &faceA, &faceB);
+            // Picked at its end the edge keeps its faces in order, and A runs across its first face.
+            const bool atEnd = (faceA == bottomFace) == c.acrossTheBottom;
+            picks += Id("J", "JID", {body, edge, atEnd ? end : start}) + " ";
+        }
+        for (const char* item : {"#K{1}", "#W{300}", "#W{15}", "#W{0}", "#W{0}", "#W{0}"})
+            lists += "[ " + std::string(item) + (c.cuts == 2 ? std::string(" ") + item : "") + " ] ";
+        const double before = Volume(body);
+        const size_t loops = Loops(body, Shells(body)[0]).size();
+        const std::string text = picks + "] " + lists + "[ ] [ ] $Hollow5";
+        if (c.error)
+            Fails(text + ";", c.error);
+        else
+            Do(text + " $pop;");
+        EXPECT_NEAR(before - Volume(body), c.removed, 1e-6 * before);
+        ASSERT_EQ(Shells(body).size(), 1u);
+        if (c.error) {
+            EXPECT_EQ(Loops(body, Shells(body)[0]).size(), loops) << "the stone as it was";
+        }
+    }
+}
+
 TEST_F(HollowWordTest, TheWordLeavesNoWorkBodyFrameOrModeBehind)
 {
     auto liveBodies = [] {
@@ -302,20 +472,6 @@ TEST_F(HollowWordTest, OgeesAreWorkedInTheLoopOrderOfTheirFace)
     EXPECT_EQ(HollowWorkOrder(picks, 2), (std::vector<int>{0, 1, 2, 3})) << "lower modes keep the picked order";
     picks[1].body = picks[1].entity = 0;
     EXPECT_EQ(HollowWorkOrder(picks, 2), (std::vector<int>{0, 2, 3})) << "a cleared pick is left out";
-}
-
-// $Hollow5 on one edge: mode, five values, the marked vertices and their trim distances.
-std::string Hollow5(int body, int edge, int vertex, int mode, double e, const std::string& marks, const std::string& trims)
-{
-    auto id = [](const char* l, const char* n, std::initializer_list<int> v) {
-        std::string t = std::string("#") + l + "{" + n + "[";
-        for (int x : v) t += std::to_string(x) + ",";
-        t.back() = ']';
-        return t + "}";
-    };
-    return "[ " + id("J", "JID", {body, edge, vertex}) + " ] [ #K{" + std::to_string(mode) +
-           "} ] [ #W{0} ] [ #W{0} ] [ #W{0} ] [ #W{0} ] [ #W{" + std::to_string(e) + "} ] " + marks + " " + trims +
-           " $Hollow5";
 }
 
 TEST_F(HollowWordTest, ATrimmedMarkedEndStartsTheCutAwayFromTheVertex)

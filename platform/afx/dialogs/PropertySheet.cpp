@@ -38,6 +38,11 @@ struct AfxSheetEvents {
 
 CPropertyPage::CPropertyPage(UINT nIDTemplate, UINT nIDCaption) : CDialog(nIDTemplate), m_nIDCaption(nIDCaption) {}
 
+CPropertyPage::~CPropertyPage()
+{
+    if (m_pSheet) m_pSheet->ForgetPage(this);
+}
+
 BOOL CPropertyPage::OnSetActive()
 {
     return TRUE;
@@ -117,6 +122,18 @@ void CPropertySheet::RemovePage(int nPage)
     }
     if (m_nActive >= GetPageCount()) m_nActive = std::max(0, GetPageCount() - 1);
     if (m_hWnd && nPage <= m_nActive && GetPageCount() > 0) ShowPage(m_nActive);
+}
+
+void CPropertySheet::ForgetPage(CPropertyPage* page)
+{
+    const int index = GetPageIndex(page);
+    if (index < 0) return;
+    m_pages.erase(m_pages.begin() + index);
+    if (QTabBar* tabs = m_hWnd ? TabsOf(this) : nullptr) {
+        const QSignalBlocker blocker(tabs);
+        tabs->removeTab(index);
+    }
+    if (m_nActive >= GetPageCount()) m_nActive = std::max(0, GetPageCount() - 1);
 }
 
 CPropertyPage* CPropertySheet::GetPage(int nPage) const

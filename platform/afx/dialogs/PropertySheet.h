@@ -33,6 +33,8 @@ public:
     CPropertyPage() = default;
     // nIDCaption: the string of the tab's caption (0: the template's caption).
     explicit CPropertyPage(UINT nIDTemplate, UINT nIDCaption = 0);
+    // A page that goes before its sheet (a member of a sheet's derived class) leaves the sheet's list.
+    ~CPropertyPage() override;
 
     virtual BOOL OnSetActive();
     // Reads the page's values back; FALSE keeps the page.
@@ -110,7 +112,10 @@ protected:
 
 private:
     friend struct AfxSheetEvents;
+    friend class CPropertyPage;
     BOOL MakePage(CPropertyPage* page);
+    // Drops a page in destruction from the list and the tabs, showing no other page.
+    void ForgetPage(CPropertyPage* page);
     void ShowPage(int index);
 
     CString m_strCaption;

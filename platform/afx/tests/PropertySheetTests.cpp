@@ -91,4 +91,34 @@ TEST_F(PropertySheetTest, ModelessSheetIsDestroyedByCancel)
     EXPECT_EQ(log, (Log{"page active", "page cancel"}));
 }
 
+TEST_F(PropertySheetTest, PagesThatGoBeforeTheirSheetLeaveIt)
+{
+    // The usual shape of a sheet: its pages are members of the derived class, so they go before
+    // the sheet's own destructor runs.
+    struct OwnPagesSheet : CPropertySheet {
+        explicit OwnPagesSheet(Log& log) : CPropertySheet("sheet"), first(log, "first"), second(log, "second")
+        {
+            AddPage(&first);
+            AddPage(&second);
+        }
+        CountPage first;
+        CountPage second;
+    };
+    {
+        OwnPagesSheet sheet(log);
+        ASSERT_TRUE(sheet.Create());
+        EXPECT_TRUE(sheet.first.IsMade());
+    }
+
+    CPropertySheet sheet("sheet");
+    {
+        CountPage early(log, "early");
+        sheet.AddPage(&early);
+        ASSERT_TRUE(sheet.Create());
+        EXPECT_EQ(sheet.GetPageCount(), 1);
+    }
+    EXPECT_EQ(sheet.GetPageCount(), 0);
+    EXPECT_EQ(sheet.GetActivePage(), nullptr);
+}
+
 }  // namespace
