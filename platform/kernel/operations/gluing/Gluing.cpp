@@ -30,6 +30,17 @@ unsigned kindOf(const TopoDS_Shape& shell)
     return hasFaces(shell) ? kGlueSheets : 0u;
 }
 
+// The position of the shell (a loop or shell number) when it is of the kinds; -1 with the kit's error.
+int gluable(const Body& body, int shell, unsigned kinds)
+{
+    const int position = liveShell(body, shell);
+    if (position >= 0 && !(kindOf(body.shells[position].shape) & kinds)) {
+        raiseError(kErrWrongKind);
+        return -1;
+    }
+    return position;
+}
+
 // The shells that take part, by position; false with the kit's error.
 bool partners(const Body& body, const std::vector<int>& shells, unsigned kinds, std::set<int>& positions)
 {
@@ -40,13 +51,9 @@ bool partners(const Body& body, const std::vector<int>& shells, unsigned kinds, 
         return true;
     }
     for (int shell : shells) {
-        const int position = liveShell(body, shell);
+        const int position = gluable(body, shell, kinds);
         if (position < 0)
             return false;
-        if (!(kindOf(body.shells[position].shape) & kinds)) {
-            raiseError(kErrWrongKind);
-            return false;
-        }
         positions.insert(position);
     }
     if (shells.size() == 1)
@@ -183,6 +190,12 @@ void smGlueSurf(int body, int* faceLoops, int n)
 try {
     if (!listGiven(faceLoops, n))
         return;
+    // A single face glued is itself; the sheets of the body beside it stay apart.
+    if (n == 1) {
+        if (const auto [model, found] = currentModelBody(body); found)
+            gluable(*found, faceLoops[0], kGlueSheets);
+        return;
+    }
     glueShells(body, std::vector<int>(faceLoops, faceLoops + std::max(n, 0)), kGlueSheets, kGlueTolerance,
                kGlueTolerance, true);
 } catch (...) {

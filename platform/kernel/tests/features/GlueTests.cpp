@@ -108,6 +108,32 @@ TEST_F(GlueTest, GlueingSheetsAndSolidsAndWires)
     EXPECT_EQ((code >> 10) & 0xFFF, kErrWrongKind);
 }
 
+TEST_F(GlueTest, GluingFacesSewsOnlyTheSheetsListed)
+{
+    const int body = makeBody();
+    const int left = polygonSheet(body, rectangle(0, 0, 10, 10));
+    const int right = polygonSheet(body, rectangle(10, 0, 20, 10));
+    ASSERT_EQ(shellsOf(body).size(), 2u);
+
+    // A single face glued is itself, beside a sheet it would sew to.
+    int one[] = {left};
+    smGlueSurf(body, one, 1);
+    EXPECT_EQ(level(), 0);
+    EXPECT_EQ(shellsOf(body).size(), 2u) << "the sheet beside it stays apart";
+    EXPECT_EQ(rbLStatus(body, left), 1);
+
+    int both[] = {left, right};
+    smGlueSurf(body, both, 2);
+    EXPECT_EQ(level(), 0);
+    EXPECT_EQ(shellsOf(body).size(), 1u);
+    EXPECT_NEAR(sheetArea(body), 200, 1e-9);
+
+    // A wire is no face to glue, alone as in a list.
+    int wire[] = {lineWire(body, gp_Pnt(0, 20, 0), gp_Pnt(10, 20, 0))};
+    smGlueSurf(body, wire, 1);
+    EXPECT_EQ((dbErrCode >> 10) & 0xFFF, kErrWrongKind);
+}
+
 TEST_F(GlueTest, WiresJoinWhereTheirEndsMeet)
 {
     const int body = makeBody();
