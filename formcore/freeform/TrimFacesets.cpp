@@ -5,6 +5,7 @@
 
 #include "CustomCommand.h"
 #include "KitLists.h"
+#include "NonFaces.h"
 
 #include "KitEdits.h"
 #include "KitErrors.h"
@@ -186,18 +187,25 @@ bool TrimFacesetByFaceset(FaceSet& a, FaceSet& b, int side, std::vector<int>& co
         return false;
     }
 
-    // The pieces whose centres lie inside the region stay; the others go.
+    // The pieces whose centres lie inside the region stay faces; the others live on without a face.
+    std::vector<int> outside;
     for (const int face : LiveFaces(workA.Body())) {
         double centre[3];
         raLCenter(workA.Body(), face, centre);
         if (nsChkInclusion(region.Body(), 0, centre) != kInside)
-            moDelBody(workA.Body(), face);
-        if (dbErrPending())
-            return false;
+            outside.push_back(face);
     }
+    MakeNonFaces(workA.Body(), outside);
+    if (dbErrPending())
+        return false;
 
     int frame = rbBFirstFrame(a.body), old = 0;
     prChgFrame(&frame, &old);
+    std::vector<int> edges;
+    for (int edge = 1; edge <= rbBEdgeNumber(workA.Body()); ++edge)
+        edges.push_back(edge);
+    if (!KillEdgesBetweenNonFaces(workA.Body(), edges))
+        return false;
     double zero[3] = {0, 0, 0};
     copies = TakeBodyList(gmCopyBody(workA.Body(), 0, zero));
     return !dbErrPending();

@@ -7,6 +7,7 @@
 #include "CustomCommand.h"
 #include "FreeformWordFamilies.h"
 #include "KitLists.h"
+#include "NonFaces.h"
 #include "TrimFacesets.h"
 #include "Untrimming.h"
 #include "WordArguments.h"
@@ -94,9 +95,7 @@ std::vector<int> UntrimmedCopies(int body, const std::vector<int>& faces, const 
     }
     if (!UntrimFaces(body, copies, scan))
         return {};
-    // The kit glues two or more faces; a single copy is a surface already.
-    if (copies.size() >= 2)
-        smGlueSurf(body, copies.data(), int(copies.size()));
+    smGlueSurf(body, copies.data(), int(copies.size()));
     if (dbErrPending())
         return {};
     return copies;
@@ -261,9 +260,9 @@ int UntrimAlongSequence(int model, int body, const EdgeSeq& sequence, const std:
     }
     if (untrimmedCount == 0)
         return 0;
-    for (const int face : trimmed)
-        moDelBody(body, face);
-    if (dbErrPending())
+    // The trimmed faces give way: each lives on without a face, and its edges no face holds go.
+    const std::vector<int> freed = MakeNonFaces(body, trimmed);
+    if (dbErrPending() || !KillEdgesBetweenNonFaces(body, freed))
         return 0;
     std::vector<int> glued;
     for (const int loop : surface)

@@ -1,7 +1,6 @@
 #include "Untrimming.h"
 
 #include <algorithm>
-#include <cmath>
 #include <span>
 
 #include "BoundaryWalk.h"
@@ -92,63 +91,69 @@ std::vector<WalkEdge> FaceEdges(int body, int face, const CurveSeq& natural)
     return edges;
 }
 
-// The edge's curve running the way the loop runs it.
-OwnedCurve LoopCurve(int body, const WalkEdge& edge)
+// One piece of the new boundary in loop order: a kept edge of the face, or a curve to become a new edge.
+struct BoundaryPiece {
+    int keptEdge = 0;
+    const dbCurve* curve = nullptr;
+};
+
+// The first loop beside the edge.
+int LoopOf(int body, int edge)
 {
-    OwnedCurve curve;
-    rbECurve(body, edge.edge, curve.get());
-    double start[3];
-    cvStartPoint(curve.get(), start);
-    if (std::fabs(start[0] - edge.start[0]) > dbEps || std::fabs(start[1] - edge.start[1]) > dbEps ||
-        std::fabs(start[2] - edge.start[2]) > dbEps)
-        cvChgOrder(curve.get());
-    return curve;
+    int l1 = 0, l2 = 0;
+    rbELoop(body, edge, &l1, &l2);
+    return l1;
 }
 
-// A face on the surface bounded by the closed chain of curves, in the body; its loop, or 0 with the kit's error.
-int FaceFromChain(int body, std::span<const dbCurve* const> chain, dbSurface& surface)
+// The face edited in place: it falls back to its outline wire, loses the trimming edges, gets a new edge for each
+// curve piece glued into the growing wire, and the closed wire takes the surface again. Kept edges keep their
+// numbers; *result gets the face. 0 with the kit's error.
+int Rebuild(int body, int face, dbSurface& surface, std::span<const BoundaryPiece> pieces,
+            std::span<const int> trimming, int* result)
 {
-    if (chain.size() < 2)
-        return 0;
-    int edge = 0, first = 0, last = 0, wire = 0;
-    prMevvl(body, &edge, &first, &last, &wire, const_cast<dbCurve*>(chain[0]));
-    for (std::size_t i = 1; i + 1 < chain.size() && !dbErrPending(); ++i) {
-        int next = 0;
-        prMev(body, &edge, &next, last, wire, const_cast<dbCurve*>(chain[i]));
-        last = next;
-    }
-    int face = 0;
+    int count = 0;
+    const std::vector<int> holes = TakeKitArray(rbLCloop(body, face, &count), count);
+    prMng(body, face);
     if (!dbErrPending())
-        prMel(body, &edge, &face, last, first, wire, const_cast<dbCurve*>(chain.back()));
-    if (dbErrPending())
+        gmDelFace(body, face);
+    // The holes go with the trim: the face is rebuilt on its outline alone.
+    for (const int hole : holes)
+        if (!dbErrPending())
+            gmDelShell(body, &hole, 1, 1);
+    for (const int edge : trimming)
+        if (!dbErrPending())
+            moKillEdge(body, edge);
+    int growing = 0, firstEdge = 0;
+    for (const BoundaryPiece& piece : pieces) {
+        if (dbErrPending())
+            return 0;
+        int edge = piece.keptEdge, loop = 0;
+        if (edge == 0) {
+            int v1 = 0, v2 = 0;
+            prMevvl(body, &edge, &v1, &v2, &loop, const_cast<dbCurve*>(piece.curve));
+        } else {
+            loop = LoopOf(body, edge);
+        }
+        if (firstEdge == 0)
+            firstEdge = edge;
+        if (growing == 0)
+            growing = loop;
+        else if (loop != growing && !dbErrPending())
+            gmGlueTwoCvShell(body, growing, loop, &growing);
+    }
+    if (dbErrPending() || growing == 0)
         return 0;
-    const int before = rbBLoopNumber(body);
     // The surface's own boundary data would trim it again.
     CurveSeq* bound = surface.bound;
     surface.bound = nullptr;
-    prMsf(body, face ? face : wire, &surface);
+    prMsf(body, growing, &surface);
     surface.bound = bound;
     if (dbErrPending())
         return 0;
-    if (face && rbLGCType(body, face) == kFaceClass)
-        return face;
-    for (int loop = rbBLoopNumber(body); loop > before; --loop)
-        if (rbLStatus(body, loop) == 1 && rbLGCType(body, loop) == kFaceClass)
-            return loop;
-    return 0;
-}
-
-// The plan carried out: the face rebuilt on its surface within the new boundary, the old face removed.
-int Rebuild(int body, int face, dbSurface& surface, std::span<const dbCurve* const> chain, int* result)
-{
-    const int made = FaceFromChain(body, chain, surface);
-    if (made == 0)
-        return 0;
-    gmDelShell(body, &face, 1, 1);
-    if (dbErrPending())
-        return 0;
-    *result = made;
-    return 1;
+    int l1 = 0, l2 = 0;
+    rbELoop(body, firstEdge, &l1, &l2);
+    *result = rbLGCType(body, l1) == kFaceClass ? l1 : l2;
+    return rbLGCType(body, *result) == kFaceClass ? 1 : 0;
 }
 
 // The untrim of one face: all its trimming edges, or only those matching the picked edges of the source face.
@@ -186,10 +191,13 @@ int Untrim(int body, int face, int* result, const std::vector<int>* pickedEdges)
             dbErrCode = CustomErrorWord(kErrPartlyPicked);
             return 0;
         }
-        std::vector<const dbCurve*> chain;
+        std::vector<BoundaryPiece> chain;
+        std::vector<int> trimming;
         for (const dbCurve& curve : natural.All())
-            chain.push_back(&curve);
-        return Rebuild(body, face, surface.record, chain, result);
+            chain.push_back({0, &curve});
+        for (const WalkEdge& edge : edges)
+            trimming.push_back(edge.edge);
+        return Rebuild(body, face, surface.record, chain, trimming, result);
     }
 
     const WalkPlan plan = WalkBoundary(edges, natural.All(), pickedOnly);
@@ -197,19 +205,10 @@ int Untrim(int body, int face, int* result, const std::vector<int>* pickedEdges)
         dbErrCode = CustomErrorWord(kErrPartlyPicked);
     if (plan.outcome != WalkPlan::Outcome::Done)
         return 0;
-    std::vector<OwnedCurve> kept;
-    std::vector<const dbCurve*> chain;
-    kept.reserve(plan.pieces.size());
-    for (const WalkPiece& piece : plan.pieces) {
-        if (piece.edge == 0) {
-            chain.push_back(piece.curve.get());
-            continue;
-        }
-        const auto edge = std::find_if(edges.begin(), edges.end(), [&](const WalkEdge& e) { return e.edge == piece.edge; });
-        kept.push_back(LoopCurve(body, *edge));
-        chain.push_back(kept.back().get());
-    }
-    return Rebuild(body, face, surface.record, chain, result);
+    std::vector<BoundaryPiece> chain;
+    for (const WalkPiece& piece : plan.pieces)
+        chain.push_back({piece.edge, piece.edge == 0 ? piece.curve.get() : nullptr});
+    return Rebuild(body, face, surface.record, chain, plan.deleted, result);
 }
 
 }  // namespace

@@ -119,6 +119,15 @@ EndValues CodesAtEnds(const CutEdge& cut, EndValues codes)
     return codes;
 }
 
+// The axis direction, or its reverse, about which a quarter turn carries the section's middle beyond the end.
+static Vec3 TurnTowardsBeyond(Vec3 direction, const Profile& section, const ProfilePoint& turn, const Vec3& beyond)
+{
+    Vec3 centre{0, 0, 0};
+    for (const ProfilePoint& p : section.points)
+        centre = centre + (1.0 / double(section.points.size())) * Vec3{p.x, p.y, 0};
+    return Dot(Cross(direction, centre - Vec3{turn.x, turn.y, 0}), beyond) < 0 ? -1.0 * direction : direction;
+}
+
 // The end section turned a quarter turn beyond the end, about the axis of the section frame that lies along the
 // normal of the face the edge shares with its neighbour there, through the section's turn point: the cut (or the
 // filling piece) goes round the corner. A turn the kit cannot make adds nothing.
@@ -134,12 +143,8 @@ void TurnCorner(const CutEdge& cut, int scratch, int target, const Profile& prof
         return;
     const Vec3 shared = FrameAxes(frame).Direction(EdgeFaceNormal(cut.body, cut.edge, sharedFace, atEnd ? 1.0 : 0.0));
     const ProfilePoint turn = ProfileTurnPoint(profile, mode);
-    Vec3 centre{0, 0, 0};
-    for (const ProfilePoint& p : section->points)
-        centre = centre + (1.0 / double(section->points.size())) * Vec3{p.x, p.y, 0};
-    Vec3 direction = std::fabs(shared[0]) >= std::fabs(shared[1]) ? Vec3{1, 0, 0} : Vec3{0, 1, 0};
-    if (Dot(Cross(direction, centre - Vec3{turn.x, turn.y, 0}), beyond) < 0)
-        direction = -1.0 * direction;
+    const Vec3 direction = TurnTowardsBeyond(
+        std::fabs(shared[0]) >= std::fabs(shared[1]) ? Vec3{1, 0, 0} : Vec3{0, 1, 0}, *section, turn, beyond);
 
     int current = frame, previous = 0;
     prChgFrame(&current, &previous);
@@ -152,6 +157,62 @@ void TurnCorner(const CutEdge& cut, int scratch, int target, const Profile& prof
     if (dbErrPending())
         dbErrCode = 0;
     else
+        MoveSolids(scratch, target);
+}
+
+// Where a picked neighbour at the end shares neither face: the end section turned a quarter turn about the
+// section's diagonal through its turn point, beyond the end. Where the faces do not meet square in the section frame
+// the whole section crosses the diagonal; its side that the turn carries beyond the section plane is turned (the
+// rest would turn back along the edge). A straight edge neither of whose faces reaches past the end gets
+// nothing.
+void TurnUnsharedCorner(const CutEdge& cut, int scratch, int target, const Profile& profile, int mode, bool atEnd,
+                        std::vector<int>& frames)
+{
+    constexpr double kReach = 2e-6;
+    Vec3 beyond{0, 0, 0};
+    const int frame = EndFrame(cut, scratch, atEnd, frames, &beyond);
+    if (!frame)
+        return;
+    const double side = beyond[2] > 0 ? 1 : -1;
+    const double t = atEnd ? 1.0 : 0.0;
+    const FrameAxes axes(frame);
+    const Vec3 normalA = axes.Direction(EdgeFaceNormal(cut.body, cut.edge, cut.loopA, t));
+    const Vec3 normalB = axes.Direction(EdgeFaceNormal(cut.body, cut.edge, cut.loopB, t));
+    const bool square = std::fabs(normalA[1] - 1) <= dbEps && std::fabs(normalB[0] - 1) <= dbEps;
+    int current = frame, previous = 0;
+    prChgFrame(&current, &previous);
+    bool reaches = cut.curveKind != dbCurveLine;
+    for (const int loop : {cut.loopA, cut.loopB}) {
+        double box[6] = {0, 0, 0, 0, 0, 0};
+        raLBoundBox(cut.body, ScHostLoop(cut.body, loop), box);
+        reaches = reaches || (side > 0 ? box[5] > kReach : box[2] < -kReach);
+    }
+    const std::optional<Profile> section = square ? ProfileEndSection(profile, mode) : std::optional<Profile>(profile);
+    SectionWire wire;
+    bool made = false;
+    if (reaches && section && BuildSectionWire(scratch, *section, mode, false, wire)) {
+        const ProfilePoint turn = ProfileTurnPoint(profile, mode);
+        const Vec3 direction = TurnTowardsBeyond(Unit(Vec3{-1, 1, 0}), *section, turn, beyond);
+        double point[3] = {turn.x, turn.y, 0}, axis[3] = {direction[0], direction[1], direction[2]};
+        int face = wire.face;
+        if (!square) {
+            // The whole section crosses the axis: only its side that the turn carries beyond the end is turned.
+            const Vec3 keep = Cross(beyond, direction);
+            double plane[9] = {turn.x, turn.y, 0, -keep[0], -keep[1], 0, direction[0], direction[1], 0};
+            gmCutBodyPlane(scratch, plane);
+            face = 0;
+            for (int loop = rbBLoopNumber(scratch); loop >= 1 && !face; --loop)
+                if (rbLStatus(scratch, loop) == 1 && rbLGCType(scratch, loop) == 4)
+                    face = loop;
+        }
+        if (face && !dbErrPending())
+            moRvlSection(scratch, face, point, axis, std::numbers::pi / 2, std::numbers::pi / 2, 32);
+        made = true;
+    }
+    prChgFrame(&previous, &current);
+    if (dbErrPending())
+        dbErrCode = 0;
+    else if (made)
         MoveSolids(scratch, target);
 }
 

@@ -63,6 +63,11 @@ EndValues CodesAtEnds(const CutEdge& cut, EndValues codes);
 void TurnCorner(const CutEdge& cut, int scratch, int target, const Profile& profile, int mode, bool atEnd,
                 int sharedFace, std::vector<int>& frames);
 
+// The end section turned a quarter turn beyond the end about the section's diagonal, where the picked neighbour
+// there shares neither face.
+void TurnUnsharedCorner(const CutEdge& cut, int scratch, int target, const Profile& profile, int mode, bool atEnd,
+                        std::vector<int>& frames);
+
 // The face the edge shares, at its vertex, with another turned edge there (the next filling piece); 0 for none.
 int FaceSharedWithTurnedNeighbour(const CutEdge& cut, int vertex);
 

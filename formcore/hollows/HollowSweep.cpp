@@ -423,6 +423,8 @@ int Build(const dbElemId& pick, const HollowValues& values, int scratch, int tar
         else if (generation == Generation::Later && (code == kSecondFaceShared || code == kFirstFaceShared))
             TurnCorner(cut, scratch, target, *table.profile, in.mode, atEnd,
                        code == kSecondFaceShared ? cut.loopB : cut.loopA, frames);
+        else if (generation == Generation::Later && code == kUnsharedFaces)
+            TurnUnsharedCorner(cut, scratch, target, *table.profile, in.mode, atEnd, frames);
         else if (generation == Generation::Later && code == kNoNeighbour)
             ProlongPastEnd(cut, scratch, target, *table.profile, in.mode, atEnd, frames);
     }

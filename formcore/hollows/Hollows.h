@@ -58,7 +58,8 @@ struct EndValues {
 // Builds the cutting solid of one edge in the scratch body and moves it into the target body. *marked reports
 // whether an end of the (trimmed) edge is marked. ScHollowSweep5 is the later generation: frames in the edge's own
 // direction, trimming at marked ends, and an end piece that carries the cut round a reflex corner of a face the edge
-// shares with a picked neighbour (corner code 1 or 16). The filling piece of a turned edge gets a ball at a shared,
+// shares with a picked neighbour (corner code 1 or 16) or turns its section on past the end towards a neighbour that
+// shares neither face (256). The filling piece of a turned edge gets a ball at a shared,
 // unmarked end, where it meets the next piece. Returns 1 (also for an edge that is not live: nothing
 // built), 0 on failure (the error word set, or clear for a mode without a profile).
 int ScHollowSweep(const dbElemId& edge, const HollowValues& values, int scratch, int target,

@@ -36,10 +36,7 @@ bool ClearWireEdges(const std::vector<dbElemId>& edges, bool gluing, std::vector
 
 bool GlueFaces(int model, int body, std::vector<int> faces, GluedFace& out)
 {
-    smGlueSurf(body, faces.data(), int(faces.size()));
-    if (dbErrPending())
-        return false;
-    const int glued = NewestFace(body);
+    const int glued = GlueIntoOneFace(body, faces);
     if (!glued)
         return false;
     out = {model, body, glued};

@@ -155,8 +155,7 @@ bool ExtendOuterBoundary(int body, int boundary, double length, int mode, std::v
     if (!surface || dbErrPending())
         return false;
     glued.push_back(surface);
-    smGlueSurf(body, glued.data(), int(glued.size()));
-    return !dbErrPending();
+    return GlueIntoOneFace(body, glued) != 0;
 }
 
 // $ExtSf7: a face, the length and the joint mode; no result.

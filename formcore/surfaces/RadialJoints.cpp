@@ -222,15 +222,14 @@ public:
             return Fail();
 
         m_error = 0;
-        std::vector<int> faces = m_sheet.faces;
-        smGlueSurf(m_body, faces.data(), int(faces.size()));
-        if (dbErrPending())
+        const int glued = GlueIntoOneFace(m_body, m_sheet.faces);
+        if (!glued)
             return Fail();
         if (m_method == JointMethod::TangentExtension && !RefineExtensions()) {
             m_error = kErrTangent;
             return Fail();
         }
-        return NewestFace(m_body);
+        return rbLStatus(m_body, glued) == 1 ? glued : 0;
     }
 
 private:

@@ -124,8 +124,7 @@ int Place(const std::vector<dbElemId>& picks, bool glue, int body, int surface)
     if (faces.empty())
         return surface;
     faces.push_back(surface);
-    smGlueSurf(body, faces.data(), int(faces.size()));
-    return dbErrPending() ? 0 : NewestFace(body);
+    return GlueIntoOneFace(body, faces);
 }
 
 // $RadialSf: the edges with their start vertices, one direction per edge, the length, the joint method and the

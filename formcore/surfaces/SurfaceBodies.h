@@ -2,6 +2,8 @@
 // body made when there is no current one.
 #pragma once
 
+#include <vector>
+
 #include "KitModel.h"
 
 // Keeps the model-change (coordinate) mode at the value while it lives.
@@ -32,5 +34,6 @@ private:
 // 0), which becomes current. 0 with the kit's error when it cannot be made.
 int CurrentOrDefaultBody();
 
-// The face that gluing made: the body's highest numbered live face (its holes are numbered after it); 0 for none.
-int NewestFace(int body);
+// Glues the sheets holding the faces into one sheet (smGlueSurf) and merges the faces of it that lie on one surface
+// by taking away the edges between them; the face the last given face became, 0 with the kit's error.
+int GlueIntoOneFace(int body, std::vector<int> faces);

@@ -641,6 +641,157 @@ TEST_F(HollowWordTest, AnUnmatchedEndIsCarriedThroughAChamferedCorner)
     EXPECT_NEAR(before - Volume(body), 59'200 + 480, 1e-6 * kStone);
 }
 
+TEST_F(HollowWordTest, NeighboursSharingNoFaceAtAClosedCornerMeetAsTheirTwoCuts)
+{
+    // The stone under a hipped cap with 45 degree slopes: at (300, -75, 900) the front and right base edges of the cap
+    // meet with the hip and the stone's corner edge, and share no face; no face reaches on past the corner. Cut
+    // together, they remove what their two cuts made alone remove together: nothing is added at the corner.
+    auto stone = [] {
+        const int body = BlockBody();
+        BodyOnFrame();
+        Do("#c{Coord[0,0,900]} #l{600} #l{150} #l{100} $Block $pop;");
+        const int cap = rbBCurrent();
+        const double planes[4][9] = {{0, -75, 900, 0, -1, 1, 1, 0, 0},
+                                     {0, 75, 900, 0, 1, 1, 1, 0, 0},
+                                     {-300, 0, 900, -1, 0, 1, 0, 1, 0},
+                                     {300, 0, 900, 1, 0, 1, 0, 1, 0}};
+        for (const auto& plane : planes) {
+            double p[9];
+            std::copy(std::begin(plane), std::end(plane), p);
+            gmCutBodyPlane(cap, p);
+        }
+        Do(BodyId(body) + " " + BodyId(cap) + " $union2 $pop;");
+        int front = 0, right = 0;
+        for (int e = 1; e <= rbBEdgeNumber(body); ++e) {
+            double a[3], b[3];
+            raEVertexPosition(body, e, a, b);
+            if (rbEStatus(body, e) != 1 || std::fabs(a[2] - 900) > 1e-6 || std::fabs(b[2] - 900) > 1e-6)
+                continue;
+            if (std::fabs(a[1] + 75) < 1e-6 && std::fabs(b[1] + 75) < 1e-6)
+                front = e;
+            if (std::fabs(a[0] - 300) < 1e-6 && std::fabs(b[0] - 300) < 1e-6)
+                right = e;
+        }
+        dbErrCode = 0;
+        return std::array{body, front, right};
+    };
+    auto cut = [](int body, const std::vector<int>& edges) {
+        std::string picks = "[ ", modes = "[ ", sizes = "[ ", zeros = "[ ";
+        for (const int e : edges) {
+            int start = 0, end = 0;
+            rbEVertex(body, e, &start, &end);
+            picks += Id("J", "JID", {body, e, end}) + " ";
+            modes += "#K{1} ";
+            sizes += "#W{10} ";
+            zeros += "#W{0} ";
+        }
+        Do(picks + "] " + modes + "] " + sizes + "] " + sizes + "] " + zeros + "] " + zeros + "] " + zeros +
+           "] [ ] [ ] $Hollow5 $pop;");
+    };
+    const auto [both, front, right] = stone();
+    ASSERT_NE(front, 0);
+    ASSERT_NE(right, 0);
+    const double whole = Volume(both);
+    cut(both, {front, right});
+    const auto [alone1, front1, right1] = stone();
+    cut(alone1, {front1});
+    const auto [alone2, front2, right2] = stone();
+    cut(alone2, {right2});
+    const double v1 = Volume(alone1), v2 = Volume(alone2);
+    ASSERT_LT(v1, whole - 1000);
+    ASSERT_LT(v2, whole - 1000);
+    Do(BodyId(alone1) + " " + BodyId(alone2) + " $union2 $pop;");
+    // What both cuts leave is what each leaves: v1 + v2 - the union of the two.
+    EXPECT_NEAR(Volume(both), v1 + v2 - Volume(alone1), 1e-6 * whole);
+}
+
+// A stone lifted 150 along y from the outline in the plane y = -75, then cut by the plane through the point with the
+// normal (the side the normal points to goes): one front face however the outline steps.
+int LiftedStone(const std::vector<std::array<double, 3>>& outline, const std::array<double, 6>& cut)
+{
+    const int body = rbBCurrent();
+    const int n = int(outline.size());
+    std::vector<dbCvLine> lines(n);
+    std::vector<dbCurve> curves(n);
+    for (int i = 0; i < n; ++i) {
+        std::copy(outline[i].begin(), outline[i].end(), lines[i].start);
+        std::copy(outline[(i + 1) % n].begin(), outline[(i + 1) % n].end(), lines[i].end);
+        curves[i] = dbCurve{dbCurveLine, &lines[i], 1, {0, 0}};
+    }
+    int edge = 0, first = 0, last = 0, loop = 0, face = 0;
+    prMevvl(body, &edge, &first, &last, &loop, &curves[0]);
+    for (int i = 1; i < n - 1; ++i) {
+        int next = 0;
+        prMev(body, &edge, &next, last, loop, &curves[i]);
+        last = next;
+    }
+    prMel(body, &edge, &face, last, first, loop, &curves[n - 1]);
+    double lift[3] = {0, 150, 0};
+    gmLiftFace(body, face, lift);
+    double plane[9] = {cut[0], cut[1], cut[2], cut[3], cut[4], cut[5], 1, 0, 0};
+    gmCutBodyPlane(body, plane);
+    return body;
+}
+
+// The live straight edge from a to b (either way round), 0 for none.
+int EdgeFromTo(int body, const std::array<double, 3>& a, const std::array<double, 3>& b)
+{
+    auto at = [](const double* p, const std::array<double, 3>& q) {
+        return std::fabs(p[0] - q[0]) < 1e-6 && std::fabs(p[1] - q[1]) < 1e-6 && std::fabs(p[2] - q[2]) < 1e-6;
+    };
+    for (int e = 1; e <= rbBEdgeNumber(body); ++e) {
+        double p[3], q[3];
+        raEVertexPosition(body, e, p, q);
+        if (rbEStatus(body, e) == 1 && ((at(p, a) && at(q, b)) || (at(p, b) && at(q, a))))
+            return e;
+    }
+    dbErrCode = 0;
+    return 0;
+}
+
+TEST_F(HollowWordTest, AtACornerWithANeighbourSharingNoFaceTheSectionTurnsOnPastTheEnd)
+{
+    // A stone of two steps, the higher one's front bevelled at 45 degrees: at V = (300, -75, 900) the lower step's
+    // front top edge (front / top, square) meets the bevel's edge up the riser (bevel / riser, square), the bevel's
+    // foot and the front face's edge up the riser; the front face runs on past V. Rebates 10 x 10 on the first two.
+    BodyOnFrame();
+    const int body = LiftedStone({{-300, -75, 0}, {500, -75, 0}, {500, -75, 900}, {300, -75, 900}, {300, -75, 1000},
+                                  {-300, -75, 1000}}, {0, -75, 900, 0, -1, 1});
+    const int step = EdgeFromTo(body, {300, -75, 900}, {500, -75, 900});
+    const int bevel = EdgeFromTo(body, {300, -75, 900}, {300, 25, 1000});
+    ASSERT_NE(step, 0);
+    ASSERT_NE(bevel, 0);
+    std::string picks = "[ ";
+    for (const int e : {step, bevel}) {
+        int start = 0, end = 0;
+        rbEVertex(body, e, &start, &end);
+        picks += Id("J", "JID", {body, e, end}) + " ";
+    }
+    const double before = Volume(body);
+    Do(picks + "] [ #K{1} #K{1} ] [ #W{10} #W{10} ] [ #W{10} #W{10} ] [ #W{0} #W{0} ] [ #W{0} #W{0} ] [ #W{0} #W{0} ]"
+               " [ ] [ ] $Hollow5 $pop;");
+    // The step's rebate section turns a quarter turn about its diagonal through V, from the riser's plane to the
+    // bevel's, beyond V. A point s along that axis and d off it, turned by t, lies d sin t behind the riser and d cos t
+    // under the bevel, (s + d cos t) / sqrt 2 behind the front face. The 10 x 10 section is |s| <= d <= 10 sqrt 2 - |s|.
+    // Removed beyond the two rebates: for s < 0 the turns that stay behind the front, acos(-s / d); for s >= 0 those
+    // outside the bevel edge's own 10 x 10 rebate, 2 acos(10 / d) for d > 10.
+    const double r = 10 * std::sqrt(2.0);
+    const int n = 600;
+    double piece = 0;
+    for (int i = 0; i < n; ++i) {
+        const double s = -r / 2 + (i + 0.5) * r / n, lo = std::fabs(s), hi = r - lo;
+        for (int j = 0; j < n; ++j) {
+            const double d = lo + (j + 0.5) * (hi - lo) / n;
+            const double turns = s < 0 ? std::acos(-s / d) : d > 10 ? 2 * std::acos(10 / d) : 0.0;
+            piece += turns * d * (hi - lo) / n * r / n;
+        }
+    }
+    // The rebates themselves: 200 and 100 sqrt 2 long.
+    const double rebates = 200 * 100 + 100 * std::sqrt(2.0) * 100;
+    EXPECT_NEAR(piece, 517.67, 0.01);
+    EXPECT_NEAR(before - Volume(body), rebates + piece, 0.2);
+}
+
 TEST_F(HollowWordTest, ListsShorterThanTheEdgesAndModesWithoutProfileFail)
 {
     const int body = BlockBody();

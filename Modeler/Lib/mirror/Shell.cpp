@@ -78,11 +78,13 @@ int CShell::Build(CDisplayTables* displayList, CElement* ownerBody, int mode)
         CLoop* loop = body->FindLoop(list[i]);
         if (!loop)
             continue;
-        double box[6] = {};
-        raLBoundBox(bodyNumber, list[i], box);
+        // The loop read its box from the kit when it last changed; asking again costs as much as meshing
+        // a curved face, for every face of the body on every update.
+        const double box[6] = {loop->boxMin.x, loop->boxMin.y, loop->boxMin.z,
+                               loop->boxMax.x, loop->boxMax.y, loop->boxMax.z};
         if (m_loops.empty()) {
-            boxMin = CCoord(box[0], box[1], box[2]);
-            boxMax = CCoord(box[3], box[4], box[5]);
+            boxMin = loop->boxMin;
+            boxMax = loop->boxMax;
         } else {
             Widen(boxMin, boxMax, box);
         }

@@ -9,6 +9,7 @@
 #include "Site.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 
 namespace {
@@ -230,6 +231,108 @@ TEST_F(MirrorSyncTest, AnEntityFlaggedChangedWithoutAMirrorIsMadeAndRead)
     EXPECT_EQ(mirror->FindLoop(2)->loopType, LOOP_FACE);
     EXPECT_EQ(mirror->FindLoop(2)->syncMark, 3);
     EXPECT_EQ(mirror->FindShell(1)->LoopAt(1), mirror->FindLoop(2)) << "the shell holds the new mirror";
+}
+
+// Adding a solid meshes only its faces: the faces of a shell the kernel left alone keep their polygons through
+// the update and the next drawing; a moved or cut shell is meshed again where it changed, at its new place.
+TEST_F(MirrorSyncTest, OnlyTheFacesTheKernelChangedAreMeshedAgain)
+{
+    const struct {
+        const char* name;
+        std::function<void(int body, int tool)> change;
+        double risesBy;   // how far the first block's faces move up
+        bool firstShellChanges;
+    } cases[] = {
+        {"a second block in the body", [&](int, int) { block(30, 0, 0, 10, 10, 10); }, 0, false},
+        {"the first block moved up",
+         [&](int body, int) {
+             double up[3] = {0, 0, 5};
+             prMove(body, 1, up);
+         },
+         5, true},
+        {"the first block cut by a cylinder",
+         [&](int body, int tool) {
+             run("#B{BID[" + std::to_string(body) + "]} #B{BID[" + std::to_string(tool) + "]} $differ2 $pop;");
+         },
+         0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        restart();
+        const int tool = newBody();
+        run("#c{Coord[0,0,-5]} #r{2} #l{20} #j{4} $Cylind;");
+        const int body = newBody();
+        block(0, 0, 0, 10, 10, 10);
+        ASSERT_EQ(attach(), 1);
+        CBody* mirror = model->FindBody(body);
+        std::map<CLoop*, const void*> polygonsBefore;
+        std::map<CLoop*, double> lowestBefore;
+        for (CElement* e : mirror->loops.Elements()) {
+            auto* loop = static_cast<CLoop*>(e);
+            loop->EnsureTessellation();
+            ASSERT_GT(loop->PolygonCount(), 0);
+            polygonsBefore[loop] = loop->PolygonAt(0).points;
+            lowestBefore[loop] = loop->boxMin.z;
+        }
+
+        c.change(body, tool);
+        std::map<int, int> codes;
+        for (int l = 1; l <= rbBLoopNumber(body); ++l)
+            codes[l] = rbLAccess(body, l);
+        EXPECT_EQ(update(), 1);
+
+        int meshed = 0, kept = 0;
+        for (const auto& [n, code] : codes) {
+            CLoop* loop = mirror->FindLoop(n);
+            if (code == 2)
+                continue;
+            ASSERT_NE(loop, nullptr) << "loop " << n;
+            const bool before = polygonsBefore.count(loop) != 0;
+            EXPECT_EQ(loop->tessellated, before && code == 0 ? 1 : 0) << "loop " << n << " code " << code;
+            meshed += loop->EnsureTessellation();
+            if (loop->loopType == LOOP_INNER)
+                continue;
+            ASSERT_GT(loop->PolygonCount(), 0) << "loop " << n;
+            if (!before || code != 0)
+                continue;
+            ++kept;
+            EXPECT_EQ(loop->PolygonAt(0).points, polygonsBefore[loop]) << "loop " << n << " kept its polygons";
+        }
+        if (c.firstShellChanges) {
+            EXPECT_GT(meshed, 0);
+        } else {
+            EXPECT_EQ(kept, 6);
+            EXPECT_EQ(meshed, 6) << "the new block's faces only";
+        }
+        // The pictures stand where the faces are now.
+        for (const auto& [loop, lowest] : lowestBefore) {
+            if (!mirror->FindLoop(loop->number) || mirror->FindLoop(loop->number) != loop)
+                continue;
+            double lowestPoint = 1e300;
+            for (int p = 0; p < loop->PolygonCount(); ++p)
+                for (int v = 0; v < loop->PolygonAt(p).count; ++v)
+                    lowestPoint = std::min(lowestPoint, loop->PolygonAt(p).points[v][2]);
+            EXPECT_NEAR(loop->boxMin.z, lowest + c.risesBy, 1e-6) << "loop " << loop->number;
+            EXPECT_NEAR(lowestPoint, lowest + c.risesBy, 1e-6) << "loop " << loop->number;
+        }
+        // Each shell's box is the union of its faces' boxes where they are now.
+        const int oldMode = rbSetMcMode(1);
+        mirror->shells.ForEach([&](CElement* e) {
+            auto* shell = static_cast<CShell*>(e);
+            double low[3] = {1e300, 1e300, 1e300}, high[3] = {-1e300, -1e300, -1e300};
+            for (int i = 0; i < shell->LoopCount(); ++i) {
+                double box[6] = {};
+                raLBoundBox(body, shell->LoopAt(i)->number, box);
+                for (int k = 0; k < 3; ++k) {
+                    low[k] = std::min(low[k], box[k]);
+                    high[k] = std::max(high[k], box[k + 3]);
+                }
+            }
+            EXPECT_TRUE(shell->boxMin.IsEqual(CCoord(low[0], low[1], low[2]))) << "shell " << shell->number;
+            EXPECT_TRUE(shell->boxMax.IsEqual(CCoord(high[0], high[1], high[2]))) << "shell " << shell->number;
+        });
+        rbSetMcMode(oldMode);
+    }
 }
 
 TEST_F(MirrorSyncTest, ABodyWithoutTopologyHasAnEmptyBox)

@@ -1,21 +1,27 @@
-// Blocks made through the block command with typed panel values, one after another in one document: the
-// program started offscreen, each block typed into the command's panel (answered by the scripted responder),
-// its kernel text run and the model mirror and views brought up to date. Fifty blocks, the time per solid.
+// Solids made through their commands with typed panel values, one after another in one document: the
+// program started offscreen, each solid typed into the command's panel (answered by the scripted responder),
+// its kernel text run and the model mirror and views brought up to date. Fifty blocks in one body, the time
+// per solid; then three springs side by side in a body of their own, the time of the third. The counters
+// give the surfaces the kit tessellated and the bounding boxes it computed per solid.
 #include <benchmark/benchmark.h>
 
 #include "BlockCommand.h"
 #include "DialogResponder.h"
-#include "MessageService.h"
 #include "Formcore.h"
+#include "KitCallCounter.h"
+#include "KitModel.h"
 #include "Meshlane.h"
+#include "MessageService.h"
 #include "ModelerApp.h"
 #include "ModelerDoc.h"
 #include "ModelerView.h"
 #include "PlugInManager.h"
+#include "SolidMembers.h"
 #include "SplashWnd.h"
 #include "SystemSettings.h"
 #include "Wnd.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -49,6 +55,17 @@ Program& StartedProgram()
     return program;
 }
 
+// The kit's work for one solid.
+struct KitWork {
+    long tessellations = kitcalls::tessellations;
+    long boxes = kitcalls::boxes;
+    void Report(benchmark::State& state, const char* what) const
+    {
+        state.counters[std::string("meshed") + what] = double(kitcalls::tessellations - tessellations);
+        state.counters[std::string("boxes") + what] = double(kitcalls::boxes - boxes);
+    }
+};
+
 void TypedBlocks(benchmark::State& state)
 {
     Program& program = StartedProgram();
@@ -60,6 +77,7 @@ void TypedBlocks(benchmark::State& state)
     command.HandleEvent(program.view, kEventStart, 0, 0, 0);
     CDialogResponder responder;
     int n = 0;
+    KitWork last;
     for (auto _ : state) {
         const std::string x = std::to_string(200 * (n % 10)), y = std::to_string(300 * (n / 10));
         ++n;
@@ -71,13 +89,50 @@ void TypedBlocks(benchmark::State& state)
             d.Type(4106, "600");
             d.Click(IDOK);
         });
+        last = KitWork();
         command.HandleEvent(program.view, kEventToggleSheet, 0, 0, 0);
         if (command.HasFailed()) state.SkipWithError("a block failed");
     }
+    last.Report(state, "ForLast");
+}
+
+void ThirdSpring(benchmark::State& state)
+{
+    Program& program = StartedProgram();
+    if (!program.view) {
+        state.SkipWithError("the program did not start");
+        return;
+    }
+    KitWork third;
+    for (auto _ : state) {
+        state.PauseTiming();
+        int body = 0;
+        prCreCurBody(&body);
+        CDialogResponder responder;
+        CSpringCommand command(32513);
+        command.HandleEvent(program.view, kEventStart, 0, 0, 0);
+        for (int i = 0; i < 3; ++i) {
+            const std::string x = std::to_string(100 * i);
+            responder.Then(1062, [&](CDialogDriver& d) {
+                d.Type(4101, x.c_str());
+                d.Type(4104, "30");
+                d.Type(4105, "100");
+                d.Click(IDOK);
+            });
+            if (i == 2) {
+                third = KitWork();
+                state.ResumeTiming();
+            }
+            command.HandleEvent(program.view, kEventToggleSheet, 0, 0, 0);
+            if (command.HasFailed()) state.SkipWithError("a spring failed");
+        }
+    }
+    third.Report(state, "");
 }
 
 }  // namespace
 
 BENCHMARK(TypedBlocks)->Iterations(50)->Unit(benchmark::kMillisecond);
+BENCHMARK(ThirdSpring)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -1,5 +1,6 @@
 #include "FreeformWordSession.h"
 #include "KitLists.h"
+#include "Untrimming.h"
 
 #include <numbers>
 
@@ -104,6 +105,60 @@ TEST_F(TrimWordTest, AFaceTrimmedAlongOneSideKeepsItsOtherEdges)
         }
         EXPECT_TRUE(found) << "a side along x = " << a[0];
     }
+}
+
+TEST_F(TrimWordTest, UntrimmingEditsTheFaceInPlace)
+{
+    const auto sheet = FreeFormSquare();
+    const std::vector<int> rest =
+        Cut(sheet, Tool("#c{Coord[40,0,-10]} #l{40} #l{120} #l{20} $Block"), "$Differ4");
+    ASSERT_EQ(rest.size(), 1u);
+    const std::vector<int> before = LoopEdgesOnce(sheet.first, rest[0]);
+    int left = 0;
+    for (const int edge : before) {
+        double box[6];
+        raEBoundBox(sheet.first, edge, box);
+        if (std::fabs(box[0] + 50) < 1e-6 && std::fabs(box[3] + 50) < 1e-6) left = edge;
+    }
+    ASSERT_NE(left, 0);
+    int result = 0;
+    ASSERT_EQ(UntrimFace(sheet.first, rest[0], &result), 1);
+    EXPECT_NEAR(Area(sheet.first, result), 10000, 1e-2);
+    const std::vector<int> after = LoopEdgesOnce(sheet.first, result);
+    EXPECT_NE(std::find(after.begin(), after.end(), left), after.end()) << "the left side keeps its number";
+    EXPECT_EQ(Faces(sheet.first), std::vector<int>{result}) << "no second face is left behind";
+}
+
+TEST_F(TrimWordTest, CopiesOfSeveralFacesAreGluedIntoOneSurface)
+{
+    // Two free-form halves of a 100 x 100 sheet sewn into one surface, the right half cut back to x = 20.
+    const int body = BodyOnFrame();
+    for (const double x0 : {-50.0, 0.0})
+        Do("[ " + Coord(x0, -50, 0) + " " + Coord(x0 + 50, -50, 0) + " " + Coord(x0 + 50, 50, 0) + " " +
+           Coord(x0, 50, 0) + " ] $sfPlane $pop $pop;");
+    for (const int face : Faces(body)) Do("[ " + LoopId(body, face) + " ] #m{3} $ConvPlane;");
+    const std::vector<int> shells = Shells(body);
+    ASSERT_EQ(shells.size(), 2u);
+    Do("[ " + ShellId(body, shells[0]) + " " + ShellId(body, shells[1]) + " ] $glusf2 $pop;");
+    const std::vector<int> cut = Cut({body, 0}, Tool("#c{Coord[40,0,-10]} #l{40} #l{120} #l{20} $Block"), "$Differ4");
+    ASSERT_EQ(cut.size(), 2u);
+    ASSERT_NEAR(TotalArea(body, cut), 7000, 1e-6);
+    const std::size_t shellsBefore = Shells(body).size();
+
+    Do(FaceSetOf(body, cut) + " $TrFreeSf2 $FfLoops;");
+    ASSERT_EQ(TakenCount(), 1u);
+    const std::vector<int> copies = Taken();
+    ASSERT_EQ(copies.size(), 2u);
+    EXPECT_NEAR(TotalArea(body, copies), 10000, 1e-2);
+    EXPECT_EQ(Shells(body).size(), shellsBefore + 1) << "the two copies make one surface";
+    bool together = false;
+    for (const int shell : Shells(body)) {
+        const std::vector<int> loops = ShellLoops(body, shell);
+        together = together || (std::find(loops.begin(), loops.end(), copies[0]) != loops.end() &&
+                                std::find(loops.begin(), loops.end(), copies[1]) != loops.end());
+    }
+    EXPECT_TRUE(together) << "both copies in one shell";
+    EXPECT_NEAR(TotalArea(body, cut), 7000, 1e-6) << "the faces stay as they were";
 }
 
 TEST_F(TrimWordTest, AShellIsReplacedByItsWholePatch)

@@ -129,8 +129,8 @@ void smGenPolyline(double (*pts)[3], int n, int closed, int* body, int** edges);
 
 // ---- Gluing and welding ---------------------------------------------------------------------------------------------
 
-// Sews the sheets holding the faces into one sheet where their boundaries lie on one another (within 1e-3) and merges
-// the faces that lie on one surface into one face, the body's newest loop; a sheet that closes becomes a solid.
+// Sews the sheets holding the faces into one sheet where their boundaries lie on one another (within 1e-3); a sheet
+// that closes becomes a solid. A single face glued is itself.
 void smGlueSurf(int body, int* faceLoops, int n);
 // The same for the two sheets holding the loops.
 void gmGlueTwoSfShell(int body, int loopA, int loopB);

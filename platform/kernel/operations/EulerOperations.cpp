@@ -18,6 +18,7 @@
 #include <GeomAdaptor_Curve.hxx>
 #include <Geom_Plane.hxx>
 #include <Precision.hxx>
+#include <ShapeAnalysis.hxx>
 #include <ShapeFix_Edge.hxx>
 #include <Standard_Failure.hxx>
 #include <TopExp.hxx>
@@ -164,17 +165,27 @@ TopoDS_Face faceOnSurface(const dbSurface* s, const TopoDS_Wire& wire)
             return {};
         }
     }
-    try {
-        BRepBuilderAPI_MakeFace make(geometry, wire, Standard_True);
-        if (!make.IsDone()) {
-            raiseError(kErrGeometry);
-            return {};
-        }
+    const auto bounded = [&](const TopoDS_Wire& outline) {
+        BRepBuilderAPI_MakeFace make(geometry, outline, Standard_True);
+        if (!make.IsDone())
+            return TopoDS_Face();
         TopoDS_Face face = make.Face();
         if (!Handle(Geom_Plane)::DownCast(geometry)) {
             ShapeFix_Edge fix;
             for (TopExp_Explorer e(face, TopAbs_EDGE); e.More(); e.Next())
                 fix.FixAddPCurve(TopoDS::Edge(e.Current()), face, Standard_False);
+        }
+        return face;
+    };
+    try {
+        TopoDS_Face face = bounded(wire);
+        // A wire running clockwise on the surface would bound all of it outside the wire: it bounds the face
+        // running the other way.
+        if (!face.IsNull() && !ShapeAnalysis::IsOuterBound(face))
+            face = bounded(TopoDS::Wire(wire.Reversed()));
+        if (face.IsNull()) {
+            raiseError(kErrGeometry);
+            return {};
         }
         if (surface.reversed)
             face.Reverse();

@@ -4,8 +4,11 @@
 #include <functional>
 #include <vector>
 
+#include <BRepCheck_Analyzer.hxx>
+
 #include "KitFeatures.h"
 #include "KitFixture.h"
+#include "Lookup.h"
 
 namespace {
 
@@ -316,6 +319,45 @@ TEST_F(EulerTest, GlueCurveClosesAWireWhoseEndsMeet)
         EXPECT_EQ(rbEStatus(body, edge), 1) << "edge " << edge << " keeps its number";
     prKng(body, wire);
     EXPECT_EQ(level(), 0) << "a closed wire makes a face";
+}
+
+TEST_F(EulerTest, AClosedWireTakesAFreeFormSurfaceWhicheverWayItRuns)
+{
+    const std::vector<std::vector<Point>> outlines = {{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}},
+                                                      {{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}}};
+    for (const std::vector<Point>& corners : outlines) {
+        const int body = makeBody();
+        int wire = 0;
+        for (size_t i = 0; i < corners.size(); ++i) {
+            const Point& a = corners[i];
+            const Point& b = corners[(i + 1) % corners.size()];
+            Line side({a[0], a[1], a[2]}, {b[0], b[1], b[2]});
+            int edge = 0, v1 = 0, v2 = 0, loop = 0;
+            prMevvl(body, &edge, &v1, &v2, &loop, &side.c);
+            if (wire == 0)
+                wire = loop;
+            else
+                gmGlueTwoCvShell(body, wire, loop, &wire);
+        }
+        // The plane as a free-form patch, whose bounded extent shows which side the face lies on.
+        dbSurface plane{};
+        plane.kind = 16;
+        plane.orient = 1;
+        dbSfPlane data{{0, 0, 0}, {0, 0, 1}, {1, 0, 0}};
+        plane.data = &data;
+        dbSurface patch{};
+        ASSERT_EQ(sfConvert(&plane, 192, &patch), 1);
+        prMsf(body, wire, &patch);
+        sf_FreeSurf(&patch);
+        ASSERT_EQ(level(), 0);
+        const int face = rbBLoopNumber(body);
+        ASSERT_EQ(rbLGCType(body, face), 4);
+        double area = 0;
+        raLSfarea(body, face, 0, &area);
+        EXPECT_NEAR(area, 1, 1e-9);
+        const kit::Body* made = kit::bodyIfLive(kit::currentModel(), body);
+        EXPECT_TRUE(BRepCheck_Analyzer(made->compound()).IsValid()) << "the face lies inside its outline";
+    }
 }
 
 TEST_F(EulerTest, FaceSetEdgesAndBoundaryRuns)

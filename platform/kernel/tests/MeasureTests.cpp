@@ -1,6 +1,13 @@
-// Areas of faces.
+// Areas of faces; boxes of bodies and loops.
+#include <BRepBndLib.hxx>
+#include <Bnd_Box.hxx>
+
+#include <array>
+
+#include "Coordinates.h"
 #include "KitErrors.h"
 #include "KitFixture.h"
+#include "Lookup.h"
 
 namespace {
 
@@ -18,6 +25,53 @@ TEST_F(MeasureTest, FaceAreasAddUpToTheSurface)
     EXPECT_EQ(dbErrCode, 0);
     raLSfarea(body, 999, 8, &area);
     EXPECT_EQ(number(), kErrNoEntity);
+}
+
+// The kit keeps the boxes of faces; every box it gives must still be the tight box of the shape as it is now,
+// placed in the coordinates of the current mode.
+TEST_F(MeasureTest, BoxesAreTheTightBoxesOfTheShapesWhereTheyAreNow)
+{
+    const double origin[3] = {5, 7, 1}, x[3] = {0, 1, 0}, y[3] = {-1, 0, 0};
+    const int body = makeBody(origin, x, y);
+    double centre[3] = {0, 0, 0};
+    gmGenCyli(centre, 20, 4, 8);
+    centre[0] = 50;
+    gmGenSphere(centre, 6);
+    centre[0] = -50;
+    gmGenBlock(centre, 10, 20, 30);
+    ASSERT_EQ(dbErrCode, 0);
+
+    auto tight = [](const TopoDS_Shape& shape) {
+        Bnd_Box bounds;
+        BRepBndLib::AddOptimal(kit::inOutputCoordinates(shape), bounds, Standard_False, Standard_False);
+        std::array<double, 6> box{};
+        bounds.Get(box[0], box[1], box[2], box[3], box[4], box[5]);
+        return box;
+    };
+    auto check = [&](const char* when) {
+        SCOPED_TRACE(when);
+        for (int mode : {0, 1}) {
+            SCOPED_TRACE(mode);
+            const int previous = rbSetMcMode(mode);
+            std::array<double, 6> box{};
+            raBBoundBox(body, box.data());
+            EXPECT_EQ(box, tight(kit::liveBody(body)->compound()));
+            for (int shell : shellsOf(body))
+                for (int loop : loopsOf(body, shell)) {
+                    raLBoundBox(body, loop, box.data());
+                    const kit::LoopEntry* entry = kit::liveEntity(body, loop, &kit::Body::loops);
+                    EXPECT_EQ(box, tight(entry->isFace() ? TopoDS_Shape(entry->face) : TopoDS_Shape(entry->wire)))
+                        << "loop " << loop;
+                }
+            rbSetMcMode(previous);
+        }
+        EXPECT_EQ(dbErrCode, 0);
+    };
+    check("made");
+    double up[3] = {0, 0, 15};
+    prMove(body, shellsOf(body).front(), up);
+    ASSERT_EQ(dbErrCode, 0);
+    check("the first shell moved");
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 #include <BRepAdaptor_Curve.hxx>
 #include <BRepLib_FindSurface.hxx>
 #include <BRep_Tool.hxx>
-#include <BRepBndLib.hxx>
 #include <BRepGProp.hxx>
 #include <Bnd_Box.hxx>
 #include <GCPnts_AbscissaPoint.hxx>
@@ -14,6 +13,7 @@
 #include "Arguments.h"
 #include "CarriedFaces.h"
 #include "Coordinates.h"
+#include "FaceBoxes.h"
 #include "GeometryConvert.h"
 #include "KitError.h"
 #include "KernelTolerance.h"
@@ -28,8 +28,7 @@ namespace {
 
 void storeBox(const TopoDS_Shape& shape, double box[6])
 {
-    Bnd_Box bounds;
-    BRepBndLib::AddOptimal(inOutputCoordinates(shape), bounds, Standard_False, Standard_False);
+    const Bnd_Box bounds = outputBox(shape);
     if (bounds.IsVoid()) {
         raiseError(kErrDegenerate);
         return;

@@ -8,10 +8,7 @@
 #include <BRepAlgoAPI_Fuse.hxx>
 #include <BRepBuilderAPI_Sewing.hxx>
 #include <BRep_Tool.hxx>
-#include <ShapeUpgrade_UnifySameDomain.hxx>
 #include <TopExp.hxx>
-#include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
-#include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
 
 #include "Arguments.h"
@@ -33,6 +30,17 @@ unsigned kindOf(const TopoDS_Shape& shell)
     return hasFaces(shell) ? kGlueSheets : 0u;
 }
 
+// The position of the shell (a loop or shell number) when it is of the kinds; -1 with the kit's error.
+int gluable(const Body& body, int shell, unsigned kinds)
+{
+    const int position = liveShell(body, shell);
+    if (position >= 0 && !(kindOf(body.shells[position].shape) & kinds)) {
+        raiseError(kErrWrongKind);
+        return -1;
+    }
+    return position;
+}
+
 // The shells that take part, by position; false with the kit's error.
 bool partners(const Body& body, const std::vector<int>& shells, unsigned kinds, std::set<int>& positions)
 {
@@ -43,13 +51,9 @@ bool partners(const Body& body, const std::vector<int>& shells, unsigned kinds, 
         return true;
     }
     for (int shell : shells) {
-        const int position = liveShell(body, shell);
+        const int position = gluable(body, shell, kinds);
         if (position < 0)
             return false;
-        if (!(kindOf(body.shells[position].shape) & kinds)) {
-            raiseError(kErrWrongKind);
-            return false;
-        }
         positions.insert(position);
     }
     if (shells.size() == 1)
@@ -106,84 +110,7 @@ std::vector<int> takeLoops(int* list)
     return loops;
 }
 
-// The sheets sewn where their boundaries lie within the tolerance, gaps up to the largest closing, with the sewing's
-// history; a null shape with the kit's error.
-TopoDS_Shape sewnSheets(const std::vector<TopoDS_Shape>& sheets, double tolerance, double largestGap,
-                        Handle(BRepTools_History)& history)
-{
-    BRepBuilderAPI_Sewing sewing(tolerance);
-    sewing.SetMaxTolerance(std::max(tolerance, largestGap));
-    for (const TopoDS_Shape& sheet : sheets)
-        sewing.Add(sheet);
-    sewing.Perform();
-    if (sewing.SewedShape().IsNull()) {
-        raiseError(kErrGeometry);
-        return {};
-    }
-    history = sewingHistory(sewing, sheets);
-    return sewing.SewedShape();
-}
-
-// The unification's history with every face it made of several faces counted as a new face that they generated, so
-// that the merged face takes a number of its own after every existing one.
-Handle(BRepTools_History) mergedFacesAsNew(const TopoDS_Shape& before, const Handle(BRepTools_History)& unify)
-{
-    Handle(BRepTools_History) history = new BRepTools_History;
-    for (const TopAbs_ShapeEnum kind : {TopAbs_EDGE, TopAbs_VERTEX}) {
-        TopTools_IndexedMapOfShape shapes;
-        TopExp::MapShapes(before, kind, shapes);
-        for (int i = 1; i <= shapes.Extent(); ++i) {
-            if (unify->IsRemoved(shapes(i)))
-                history->Remove(shapes(i));
-            else
-                for (const TopoDS_Shape& image : unify->Modified(shapes(i)))
-                    history->AddModified(shapes(i), image);
-        }
-    }
-    TopTools_IndexedMapOfShape faces;
-    TopExp::MapShapes(before, TopAbs_FACE, faces);
-    TopTools_IndexedDataMapOfShapeListOfShape sources;
-    for (int i = 1; i <= faces.Extent(); ++i)
-        for (const TopoDS_Shape& image : unify->Modified(faces(i))) {
-            if (!sources.Contains(image))
-                sources.Add(image, TopTools_ListOfShape());
-            sources.ChangeFromKey(image).Append(faces(i));
-        }
-    for (int i = 1; i <= sources.Extent(); ++i)
-        for (const TopoDS_Shape& source : sources(i)) {
-            if (sources(i).Extent() > 1)
-                history->AddGenerated(source, sources.FindKey(i));
-            else
-                history->AddModified(source, sources.FindKey(i));
-        }
-    return history;
-}
-
 }  // namespace
-
-std::vector<int> glueFaces(int bodyNumber, const std::vector<int>& faces)
-{
-    const auto [model, body] = currentModelBody(bodyNumber);
-    std::set<int> positions;
-    if (!body || !partners(*body, faces, kGlueSheets, positions))
-        return {};
-    std::vector<TopoDS_Shape> sheets;
-    for (int p : positions)
-        sheets.push_back(body->shells[p].shape);
-    Handle(BRepTools_History) history;
-    const TopoDS_Shape sewnShape = sewnSheets(sheets, kGlueTolerance, kGlueTolerance, history);
-    if (sewnShape.IsNull())
-        return {};
-    std::vector<TopoDS_Shape> results;
-    for (const TopoDS_Shape& sewn : shellsOf(sewnShape)) {
-        ShapeUpgrade_UnifySameDomain unify(sewn, Standard_True, Standard_True, Standard_False);
-        unify.Build();
-        history->Merge(mergedFacesAsNew(sewn, unify.History()));
-        const std::vector<TopoDS_Shape> merged = closedShellsAsSolids(unify.Shape());
-        results.insert(results.end(), merged.begin(), merged.end());
-    }
-    return replaceWithResults(*model, bodyNumber, positions, results, history);
-}
 
 std::vector<int> glueShells(int bodyNumber, const std::vector<int>& shells, unsigned kinds, double tolerance,
                             double largestGap, bool closeSolids)
@@ -198,13 +125,19 @@ std::vector<int> glueShells(int bodyNumber, const std::vector<int>& shells, unsi
     std::vector<TopoDS_Shape> results;
     Handle(BRepTools_History) history = new BRepTools_History;
     if (!sheets.empty()) {
-        Handle(BRepTools_History) sewing;
-        const TopoDS_Shape sewnShape = sewnSheets(sheets, tolerance, largestGap, sewing);
-        if (sewnShape.IsNull())
+        BRepBuilderAPI_Sewing sewing(tolerance);
+        sewing.SetMaxTolerance(std::max(tolerance, largestGap));
+        for (const TopoDS_Shape& sheet : sheets)
+            sewing.Add(sheet);
+        sewing.Perform();
+        if (sewing.SewedShape().IsNull()) {
+            raiseError(kErrGeometry);
             return {};
-        const std::vector<TopoDS_Shape> sewn = closeSolids ? closedShellsAsSolids(sewnShape) : shellsOf(sewnShape);
+        }
+        const std::vector<TopoDS_Shape> sewn =
+            closeSolids ? closedShellsAsSolids(sewing.SewedShape()) : shellsOf(sewing.SewedShape());
         results.insert(results.end(), sewn.begin(), sewn.end());
-        history->Merge(sewing);
+        history->Merge(sewingHistory(sewing, sheets));
     }
     if (!fuseSolids(solids, results, history))
         return {};
@@ -257,7 +190,14 @@ void smGlueSurf(int body, int* faceLoops, int n)
 try {
     if (!listGiven(faceLoops, n))
         return;
-    glueFaces(body, std::vector<int>(faceLoops, faceLoops + std::max(n, 0)));
+    // A single face glued is itself; the sheets of the body beside it stay apart.
+    if (n == 1) {
+        if (const auto [model, found] = currentModelBody(body); found)
+            gluable(*found, faceLoops[0], kGlueSheets);
+        return;
+    }
+    glueShells(body, std::vector<int>(faceLoops, faceLoops + std::max(n, 0)), kGlueSheets, kGlueTolerance,
+               kGlueTolerance, true);
 } catch (...) {
     kit::failed();
 }

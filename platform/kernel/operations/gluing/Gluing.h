@@ -19,11 +19,6 @@ enum GlueKinds : unsigned { kGlueSheets = 1, kGlueSolids = 2 };
 std::vector<int> glueShells(int body, const std::vector<int>& shells, unsigned kinds, double tolerance,
                             double largestGap, bool closeSolids);
 
-// The sheets holding the faces (loop numbers of one body) sewn as glueShells does, and the faces of each sheet that
-// lie on one surface merged into one face; a merged face is new, numbered after every existing face. Returns the
-// resulting shells; empty with the kit's error.
-std::vector<int> glueFaces(int body, const std::vector<int>& faces);
-
 // The open wires joined end to end: the given wire with every wire of its body that meets one of its ends, in turn
 // (or, for an empty list, every wire of the body). The resulting wires' loops; empty with the kit's error.
 std::vector<int> glueWires(int body, const std::vector<int>& wires);

@@ -86,9 +86,9 @@ TEST_F(DivisionTest, EachStoneOfABodyIsDividedByThePlaneAloneInItsPlace)
         double centre[3] = {};
         raShCenter(body, shells[i], centre);
         EXPECT_NEAR(centre[0], xs[i / 2], 1e-6);
-        double volume = 0;
-        raShVolume(body, shells[i], 0, nullptr, &volume);
-        EXPECT_NEAR(volume, centre[2] < 10 ? 50000 : 100000, 1e-6);
+        double volume[4] = {};   // the volume and the centre of gravity
+        raShVolume(body, shells[i], 0, nullptr, volume);
+        EXPECT_NEAR(volume[0], centre[2] < 10 ? 50000 : 100000, 1e-6);
     }
     EXPECT_TRUE(bodyValid(body));
 }

@@ -108,6 +108,32 @@ TEST_F(GlueTest, GlueingSheetsAndSolidsAndWires)
     EXPECT_EQ((code >> 10) & 0xFFF, kErrWrongKind);
 }
 
+TEST_F(GlueTest, GluingFacesSewsOnlyTheSheetsListed)
+{
+    const int body = makeBody();
+    const int left = polygonSheet(body, rectangle(0, 0, 10, 10));
+    const int right = polygonSheet(body, rectangle(10, 0, 20, 10));
+    ASSERT_EQ(shellsOf(body).size(), 2u);
+
+    // A single face glued is itself, beside a sheet it would sew to.
+    int one[] = {left};
+    smGlueSurf(body, one, 1);
+    EXPECT_EQ(level(), 0);
+    EXPECT_EQ(shellsOf(body).size(), 2u) << "the sheet beside it stays apart";
+    EXPECT_EQ(rbLStatus(body, left), 1);
+
+    int both[] = {left, right};
+    smGlueSurf(body, both, 2);
+    EXPECT_EQ(level(), 0);
+    EXPECT_EQ(shellsOf(body).size(), 1u);
+    EXPECT_NEAR(sheetArea(body), 200, 1e-9);
+
+    // A wire is no face to glue, alone as in a list.
+    int wire[] = {lineWire(body, gp_Pnt(0, 20, 0), gp_Pnt(10, 20, 0))};
+    smGlueSurf(body, wire, 1);
+    EXPECT_EQ((dbErrCode >> 10) & 0xFFF, kErrWrongKind);
+}
+
 TEST_F(GlueTest, WiresJoinWhereTheirEndsMeet)
 {
     const int body = makeBody();
@@ -161,41 +187,6 @@ TEST_F(GlueTest, ApproximateGluingReportsTheShellsItMade)
     ASSERT_EQ(made.size(), 1u);
     EXPECT_EQ(shellsOf(body), made);
     EXPECT_NEAR(bodyVolume(body), 1000, 1e-6);
-}
-
-TEST_F(GlueTest, GluedFacesOnOneSurfaceBecomeTheNewestFace)
-{
-    // Two squares side by side in one plane: one face of both areas, numbered after every face before it.
-    const int flat = makeBody();
-    const int left = polygonSheet(flat, rectangle(0, 0, 100, 100));
-    const int right = polygonSheet(flat, rectangle(100, 0, 200, 100));
-    smAddSfLoop(flat, left);
-    smAddSfLoop(flat, right);
-    const int before = rbBLoopNumber(flat);
-    int pair[2] = {left, right};
-    smGlueSurf(flat, pair, 2);
-    ASSERT_EQ(level(), 0);
-    const int glued = rbBLoopNumber(flat);
-    EXPECT_GT(glued, before);
-    EXPECT_EQ(rbLStatus(flat, glued), 1);
-    EXPECT_EQ(rbLStatus(flat, left), 0);
-    EXPECT_NEAR(faceArea(flat, glued), 20000, 1e-6);
-    EXPECT_EQ(shellsOf(flat).size(), 1u);
-    EXPECT_TRUE(bodyValid(flat));
-
-    // Squares at a right angle share their edge but stay two faces of one sheet.
-    const int bent = makeBody();
-    const int floor = polygonSheet(bent, rectangle(0, 0, 100, 100));
-    const int wall = polygonSheet(bent, {gp_Pnt(100, 0, 0), gp_Pnt(100, 100, 0), gp_Pnt(100, 100, 100),
-                                         gp_Pnt(100, 0, 100)});
-    smAddSfLoop(bent, floor);
-    smAddSfLoop(bent, wall);
-    int corner[2] = {floor, wall};
-    smGlueSurf(bent, corner, 2);
-    ASSERT_EQ(level(), 0);
-    EXPECT_EQ(shellsOf(bent).size(), 1u);
-    EXPECT_NEAR(sheetArea(bent), 20000, 1e-6);
-    EXPECT_EQ(rbLEdgeNum(bent, floor), 4);
 }
 
 }  // namespace

@@ -1,0 +1,16 @@
+// Tight bounding boxes of shapes in the coordinates of the current mode, with the boxes of faces remembered.
+// The tight box of a curved face costs about as much as meshing it, and the model mirror asks for the box of
+// every changed body after each command; a body's box is the union of its faces' boxes and the boxes of its
+// edges outside faces and vertices outside edges, so only new faces cost. Model shapes are never changed in
+// place (history versions share them), so a face's box in given coordinates holds while the face lives.
+#pragma once
+
+#include <Bnd_Box.hxx>
+#include <TopoDS_Shape.hxx>
+
+namespace kit {
+
+// The tight box of the shape placed in the coordinates of the current mode; void for a shape without extent.
+Bnd_Box outputBox(const TopoDS_Shape& shape);
+
+}  // namespace kit
