@@ -4,11 +4,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
-#include "CustomCommand.h"
-#include "Formcore.h"
+#include "BenchWords.h"
 #include "KitModel.h"
 #include "PlaneSplitTiming.h"
 
@@ -16,16 +14,6 @@ namespace {
 
 constexpr int kStones = 50;
 constexpr int kRuns = 5;
-
-void Send(const std::string& text)
-{
-    const ioCiStat* status = g_pcFormcore->ioInputObject(text.c_str());
-    if (!status || status->status != 0) {
-        std::fprintf(stderr, "command failed (%d, %d): %s\n", status ? status->status : -1,
-                     status ? status->code : 0, text.c_str());
-        std::exit(1);
-    }
-}
 
 // A body of the stones on a frame of its own; its number.
 int StoneBody()
@@ -42,10 +30,8 @@ int StoneBody()
 int main()
 {
     CFormcore formcore;
-    if (formcore.Initialize() != 1 || RegistCustomCommand() != 0) {
-        std::fprintf(stderr, "the kit did not start\n");
+    if (!StartBenchKit(formcore))
         return 1;
-    }
     const double plane[9] = {0, 0, 300, 0, 0, 1, 1, 0, 0};
     double word = 1e9, direct = 1e9;
     int pieces = 0;

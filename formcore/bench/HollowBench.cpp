@@ -5,27 +5,15 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
-#include "CustomCommand.h"
-#include "Formcore.h"
+#include "BenchWords.h"
 #include "HollowBaseline.h"
 #include "KitModel.h"
 
 namespace {
 
 constexpr int kRuns = 5;
-
-void Send(const std::string& text)
-{
-    const ioCiStat* status = g_pcFormcore->ioInputObject(text.c_str());
-    if (!status || status->status != 0) {
-        std::fprintf(stderr, "command failed (%d, %d): %s\n", status ? status->status : -1,
-                     status ? status->code : 0, text.c_str());
-        std::exit(1);
-    }
-}
 
 // A stone on a frame of its own, and the $Hollow5 text for its four top edges.
 std::string StoneAndCoves(int* body)
@@ -62,10 +50,8 @@ double Volume(int body)
 int main()
 {
     CFormcore formcore;
-    if (formcore.Initialize() != 1 || RegistCustomCommand() != 0) {
-        std::fprintf(stderr, "the kit did not start\n");
+    if (!StartBenchKit(formcore))
         return 1;
-    }
     double word = 1e9, direct = 1e9, wordVolume = 0, directVolume = 0;
     for (int run = 0; run < kRuns; ++run) {
         auto start = std::chrono::steady_clock::now();

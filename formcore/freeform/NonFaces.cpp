@@ -14,8 +14,7 @@ std::vector<int> MakeNonFaces(int body, const std::vector<int>& faces)
             return {};
         for (const int edge : LoopEdgesOnce(body, face))
             edges.push_back(edge);
-        int count = 0;
-        for (const int hole : TakeKitArray(rbLCloop(body, face, &count), count))
+        for (const int hole : FaceHoles(body, face))
             for (const int edge : LoopEdgesOnce(body, hole))
                 edges.push_back(edge);
         gmDelFace(body, face);

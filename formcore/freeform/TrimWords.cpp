@@ -206,9 +206,7 @@ int FaceOfHole(int body, int hole)
     for (const int loop : ShellLoops(body, hole)) {
         if (rbLStatus(body, loop) != 1 || rbLGCType(body, loop) != kFaceClass)
             continue;
-        int count = 0;
-        int* listed = rbLCloop(body, loop, &count);
-        const std::vector<int> holes = TakeKitArray(listed, count);
+        const std::vector<int> holes = FaceHoles(body, loop);
         if (std::find(holes.begin(), holes.end(), hole) != holes.end())
             return loop;
     }

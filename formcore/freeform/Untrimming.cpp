@@ -111,8 +111,7 @@ int LoopOf(int body, int edge)
 int Rebuild(int body, int face, dbSurface& surface, std::span<const BoundaryPiece> pieces,
             std::span<const int> trimming, int* result)
 {
-    int count = 0;
-    const std::vector<int> holes = TakeKitArray(rbLCloop(body, face, &count), count);
+    const std::vector<int> holes = FaceHoles(body, face);
     prMng(body, face);
     if (!dbErrPending())
         gmDelFace(body, face);
@@ -240,10 +239,7 @@ bool UntrimFaces(int body, std::vector<int>& faces, const TrimScan& scan)
         for (const int face : faces) {
             if (rbLStatus(body, face) != 1 || rbLGCType(body, face) != kFaceClass)
                 continue;
-            int count = 0;
-            int* listed = rbLCloop(body, face, &count);
-            const std::vector<int> holes = TakeKitArray(listed, count);
-            for (const int hole : holes) {
+            for (const int hole : FaceHoles(body, face)) {
                 const std::vector<int> edges = LoopEdgesOnce(body, hole);
                 if (!edges.empty())
                     gmDelEdge(body, edges.front(), 1);

@@ -16,17 +16,6 @@ constexpr int kErrListTooShort = 2007;
 constexpr int kFirstRoundMode = 31;
 constexpr int kLastRoundMode = 34;
 
-// The element ids of a list input (or of an edge sequence's items).
-std::vector<dbElemId> Elements(const WordArguments& args, int i)
-{
-    std::vector<dbElemId> ids;
-    if (!args.Given(i))
-        return ids;
-    for (void* item : args.Items(i))
-        ids.push_back(*static_cast<const dbElemId*>(item));
-    return ids;
-}
-
 std::vector<const dbElemId*> Pointers(const std::vector<dbElemId>& ids)
 {
     std::vector<const dbElemId*> pointers;
@@ -35,6 +24,7 @@ std::vector<const dbElemId*> Pointers(const std::vector<dbElemId>& ids)
     return pointers;
 }
 
+// The items of a list input (or of an edge sequence), as values of the type.
 template <class T>
 std::vector<T> Values(const WordArguments& args, int i)
 {
@@ -48,8 +38,9 @@ std::vector<T> Values(const WordArguments& args, int i)
 
 int Cut(const WordArguments& args, const HollowValues& values, int verticesAt)
 {
-    std::vector<dbElemId> edges = Elements(args, 0);
-    const std::vector<dbElemId> vertices = verticesAt >= 0 ? Elements(args, verticesAt) : std::vector<dbElemId>{};
+    std::vector<dbElemId> edges = Values<dbElemId>(args, 0);
+    const std::vector<dbElemId> vertices =
+        verticesAt >= 0 ? Values<dbElemId>(args, verticesAt) : std::vector<dbElemId>{};
     const std::vector<const dbElemId*> pointers = Pointers(vertices);
     const MarkedVertices marks{pointers.data(), int(pointers.size()), nullptr};
     return ScHollowCut(args.Record(0).type, edges.data(), int(edges.size()), values, marks);
@@ -122,12 +113,12 @@ int Hollow5(int inputCount, void* records)
     if (dbErrPending())
         return 0;
     const WordArguments args(inputCount, records);
-    std::vector<dbElemId> edges = Elements(args, 0);
+    std::vector<dbElemId> edges = Values<dbElemId>(args, 0);
     const std::vector<int> modes = Values<int>(args, 1);
     std::vector<std::vector<double>> reals;
     for (int i = 2; i <= 6; ++i)
         reals.push_back(Values<double>(args, i));
-    const std::vector<dbElemId> vertices = Elements(args, 7);
+    const std::vector<dbElemId> vertices = Values<dbElemId>(args, 7);
     const std::vector<double> trims = Values<double>(args, 8);
     bool complete = modes.size() >= edges.size() && trims.size() >= vertices.size();
     for (const auto& list : reals)

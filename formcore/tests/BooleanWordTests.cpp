@@ -42,13 +42,6 @@ protected:
         return {body, Shells(body).back()};
     }
 
-    static double Volume(int body)
-    {
-        double result[4] = {};
-        raBVolume(body, 5, nullptr, result);
-        return result[0];
-    }
-
     static std::string Operands(std::pair<int, int> a, std::pair<int, int> b)
     {
         return ShellId(a.first, a.second) + " " + ShellId(b.first, b.second);

@@ -87,6 +87,14 @@ protected:
         return shells;
     }
 
+    // The body's volume as the kit measures it.
+    static double Volume(int body)
+    {
+        double result[4] = {};
+        raBVolume(body, 5, nullptr, result);
+        return result[0];
+    }
+
     // Every loop the kit lists for the shell, inner loops included.
     static std::vector<int> Loops(int body, int shell)
     {

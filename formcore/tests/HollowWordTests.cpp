@@ -18,13 +18,6 @@ constexpr double kStone = 81'000'000;  // 600 x 150 x 900
 
 class HollowWordTest : public CustomWordSession {
 protected:
-    static double Volume(int body)
-    {
-        double result[4] = {};
-        raBVolume(body, 5, nullptr, result);
-        return result[0];
-    }
-
     // The live edges of the body whose two ends lie at the height, optionally of the length.
     static std::vector<int> EdgesAt(int body, double z, double length = 0)
     {

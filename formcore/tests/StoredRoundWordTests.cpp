@@ -14,13 +14,6 @@ constexpr double kStone = 81'000'000;  // 600 x 150 x 900
 
 class StoredRoundWordTest : public CustomWordSession {
 protected:
-    static double Volume(int body)
-    {
-        double result[4] = {};
-        raBVolume(body, 5, nullptr, result);
-        return result[0];
-    }
-
     // The stone's vertical edges (900 long) as {edge, start vertex}.
     static std::vector<std::pair<int, int>> VerticalEdges(int body)
     {

@@ -31,6 +31,14 @@ inline std::vector<int> ShellLoops(int body, int shell)
     return TakeKitArray(listed, count);
 }
 
+// The inner loops (holes) of the face.
+inline std::vector<int> FaceHoles(int body, int face)
+{
+    int count = 0;
+    int* listed = rbLCloop(body, face, &count);
+    return TakeKitArray(listed, count);
+}
+
 // The loop's edges in loop order, as the kit lists them.
 inline std::vector<int> LoopEdges(int body, int loop)
 {

@@ -134,9 +134,9 @@ protected:
                std::to_string(loop) + "]}";
     }
 
-    // Starts the command with the edge-chain option, picks the edge and then the face by clicks (a
-    // sequence is closed with Enter).
-    void Run(ProjectionUnderTest& command, int edgeChain, int face)
+    // Starts the command with the edge-chain option and picks the edge by a click (a sequence is closed with
+    // Enter), leaving the command waiting for the face.
+    void PickEdge(ProjectionUnderTest& command, int edgeChain)
     {
         command.SetPickMode(0, edgeChain, 0, 0, 0);
         command.HandleEvent(m_view, kEventStart, 0, 0, 0);
@@ -147,6 +147,13 @@ protected:
             command.HandleEvent(m_view, kEventEnter, 0, 0, 0);
         }
         ASSERT_EQ(command.GetStep(), 1);
+    }
+
+    // Picks the edge and then the face by clicks.
+    void Run(ProjectionUnderTest& command, int edgeChain, int face)
+    {
+        PickEdge(command, edgeChain);
+        if (HasFatalFailure()) return;
         command.picks.push_back(FacePick(face));
         command.HandleEvent(m_view, kEventLButtonDown, 0, 20, 20);
     }
@@ -195,11 +202,8 @@ TEST_F(HelicalProjectionCommandTest, AFaceOfAnotherSurfaceIsTakenBackSilentlyAnd
     AddCylinder();
     AddTangentLine();
     ProjectionUnderTest command;
-    command.SetPickMode(0, 0, 0, 0, 0);
-    command.HandleEvent(m_view, kEventStart, 0, 0, 0);
-    command.picks.push_back(EdgePick(*command.GetArgument(0)));
-    command.HandleEvent(m_view, kEventLButtonDown, 0, 10, 10);
-    ASSERT_EQ(command.GetStep(), 1);
+    PickEdge(command, 0);
+    ASSERT_FALSE(HasFatalFailure());
 
     command.picks.push_back(FacePick(m_planar));
     EXPECT_EQ(command.HandleEvent(m_view, kEventLButtonDown, 0, 20, 20), 0);
@@ -219,11 +223,8 @@ TEST_F(HelicalProjectionCommandTest, ClicksInTheViewRefuseTheTopAndTakeTheSide)
     AddCylinder();
     AddTangentLine();
     ProjectionUnderTest command;
-    command.SetPickMode(0, 0, 0, 0, 0);
-    command.HandleEvent(m_view, kEventStart, 0, 0, 0);
-    command.picks.push_back(EdgePick(*command.GetArgument(0)));
-    command.HandleEvent(m_view, kEventLButtonDown, 0, 10, 10);
-    ASSERT_EQ(command.GetStep(), 1);
+    PickEdge(command, 0);
+    ASSERT_FALSE(HasFatalFailure());
     // From above the top and the bottom lie under the cursor: the top, offered first, is taken.
     CDialogResponder responder;
     responder.Then(1017, [](CDialogDriver& d) { d.Click(IDOK); });

@@ -129,6 +129,27 @@ TEST_F(TrimWordTest, UntrimmingEditsTheFaceInPlace)
     EXPECT_EQ(Faces(sheet.first), std::vector<int>{result}) << "no second face is left behind";
 }
 
+TEST_F(TrimWordTest, UntrimmingInPlaceTakesTheFacesHolesAway)
+{
+    const auto sheet = FreeFormSquare();
+    const std::vector<int> rest =
+        Cut(sheet, Tool("#c{Coord[40,0,-10]} #l{40} #l{120} #l{20} $Block"), "$Differ4");
+    ASSERT_EQ(rest.size(), 1u);
+    const std::vector<int> rings = Cut(sheet, Cylinder(20), "$Differ4");
+    ASSERT_EQ(rings.size(), 1u);
+    int count = 0;
+    int* holes = rbLCloop(sheet.first, rings[0], &count);
+    const std::vector<int> hole = count == 1 ? LoopEdgesOnce(sheet.first, holes[0]) : std::vector<int>();
+    db_Free(holes);
+    ASSERT_FALSE(hole.empty());
+    int result = 0;
+    ASSERT_EQ(UntrimFace(sheet.first, rings[0], &result), 1);
+    EXPECT_EQ(rbLCloopNum(sheet.first, result), 0);
+    EXPECT_NEAR(Area(sheet.first, result), 10000, 1e-2);
+    for (const int edge : hole)
+        EXPECT_NE(rbEStatus(sheet.first, edge), 1) << "the hole's edge " << edge << " goes with it";
+}
+
 TEST_F(TrimWordTest, CopiesOfSeveralFacesAreGluedIntoOneSurface)
 {
     // Two free-form halves of a 100 x 100 sheet sewn into one surface, the right half cut back to x = 20.

@@ -115,24 +115,26 @@ void CPropertySheet::RemovePage(int nPage)
     CPropertyPage* page = m_pages[std::size_t(nPage)];
     page->DestroyWindow();
     page->m_pSheet = nullptr;
-    m_pages.erase(m_pages.begin() + nPage);
-    if (QTabBar* tabs = m_hWnd ? TabsOf(this) : nullptr) {
-        const QSignalBlocker blocker(tabs);
-        tabs->removeTab(nPage);
-    }
-    if (m_nActive >= GetPageCount()) m_nActive = std::max(0, GetPageCount() - 1);
-    if (m_hWnd && nPage <= m_nActive && GetPageCount() > 0) ShowPage(m_nActive);
+    const bool wasActive = nPage == m_nActive;
+    ErasePage(nPage);
+    if (m_hWnd && wasActive && GetPageCount() > 0) ShowPage(m_nActive);
 }
 
 void CPropertySheet::ForgetPage(CPropertyPage* page)
 {
     const int index = GetPageIndex(page);
-    if (index < 0) return;
+    if (index >= 0) ErasePage(index);
+}
+
+void CPropertySheet::ErasePage(int index)
+{
     m_pages.erase(m_pages.begin() + index);
     if (QTabBar* tabs = m_hWnd ? TabsOf(this) : nullptr) {
         const QSignalBlocker blocker(tabs);
         tabs->removeTab(index);
     }
+    // The active page stays active when a page before it goes.
+    if (index < m_nActive) --m_nActive;
     if (m_nActive >= GetPageCount()) m_nActive = std::max(0, GetPageCount() - 1);
 }
 

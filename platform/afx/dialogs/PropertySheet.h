@@ -116,6 +116,8 @@ private:
     BOOL MakePage(CPropertyPage* page);
     // Drops a page in destruction from the list and the tabs, showing no other page.
     void ForgetPage(CPropertyPage* page);
+    // Drops page index from the list and the tabs; the active index follows its page, or the last page.
+    void ErasePage(int index);
     void ShowPage(int index);
 
     CString m_strCaption;

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -119,6 +120,35 @@ TEST_F(PropertySheetTest, PagesThatGoBeforeTheirSheetLeaveIt)
     }
     EXPECT_EQ(sheet.GetPageCount(), 0);
     EXPECT_EQ(sheet.GetActivePage(), nullptr);
+}
+
+TEST_F(PropertySheetTest, APageBeforeTheActiveOneGoesAndTheActivePageStays)
+{
+    for (const bool made : {false, true}) {
+        for (const bool removed : {false, true}) {   // RemovePage, or the page's own destructor
+            SCOPED_TRACE(made);
+            SCOPED_TRACE(removed);
+            auto first = std::make_unique<CountPage>(log, "first");
+            CountPage second(log, "second");
+            CountPage third(log, "third");
+            CountPage fourth(log, "fourth");
+            CPropertySheet sheet("sheet");
+            sheet.AddPage(first.get());
+            sheet.AddPage(&second);
+            sheet.AddPage(&third);
+            sheet.AddPage(&fourth);
+            if (made) ASSERT_TRUE(sheet.Create());
+            ASSERT_TRUE(sheet.SetActivePage(2));
+            if (removed)
+                sheet.RemovePage(first.get());
+            else
+                first.reset();
+            EXPECT_EQ(sheet.GetPageCount(), 3);
+            EXPECT_EQ(sheet.GetActiveIndex(), 1);
+            EXPECT_EQ(sheet.GetActivePage(), &third);
+            if (made) sheet.DestroyWindow();
+        }
+    }
 }
 
 }  // namespace

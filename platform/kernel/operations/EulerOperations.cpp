@@ -196,8 +196,6 @@ TopoDS_Face faceOnSurface(const dbSurface* s, const TopoDS_Wire& wire)
     }
 }
 
-// Joins wire b onto wire a where their ends meet within dbEps: b's end vertex is replaced by a's, the history
-// records b's edges rebuilt on it. Null when no ends meet.
 // The wire of the chain, closed when its two ends meet; the history learns the edges that closing changed, from
 // their originals where the join itself had changed them.
 TopoDS_Wire closedWhereEndsMeet(const std::vector<TopoDS_Edge>& chain, const TopTools_DataMapOfShapeShape& originals,
@@ -223,6 +221,8 @@ TopoDS_Wire closedWhereEndsMeet(const std::vector<TopoDS_Edge>& chain, const Top
     return closed;
 }
 
+// Joins wire b onto wire a where their ends meet within dbEps: b's end vertex is replaced by a's, the history
+// records b's edges rebuilt on it. Null when no ends meet.
 TopoDS_Wire joinAtEnds(const TopoDS_Wire& a, const TopoDS_Wire& b, const Handle(BRepTools_History)& history)
 {
     const std::vector<TopoDS_Edge> ea = chainEdges(a), eb = chainEdges(b);
@@ -244,13 +244,13 @@ TopoDS_Wire joinAtEnds(const TopoDS_Wire& a, const TopoDS_Wire& b, const Handle(
         reshape.Replace(m.replaced.Oriented(TopAbs_FORWARD), m.kept.Oriented(TopAbs_FORWARD));
         const TopoDS_Wire joinedB = TopoDS::Wire(reshape.Apply(b));
         // The rebuilt wire holds its edges in the order of the old one.
-        for (TopoDS_Iterator before(b), after(joinedB); before.More() && after.More(); before.Next(), after.Next())
-            if (!before.Value().IsSame(after.Value()))
-                history->AddModified(before.Value(), after.Value());
         TopTools_DataMapOfShapeShape originals;
-        for (TopoDS_Iterator before(b), after(joinedB); before.More() && after.More(); before.Next(), after.Next())
-            if (!before.Value().IsSame(after.Value()))
-                originals.Bind(after.Value(), before.Value());
+        for (TopoDS_Iterator before(b), after(joinedB); before.More() && after.More(); before.Next(), after.Next()) {
+            if (before.Value().IsSame(after.Value()))
+                continue;
+            history->AddModified(before.Value(), after.Value());
+            originals.Bind(after.Value(), before.Value());
+        }
         std::vector<TopoDS_Edge> chainB = chainEdges(joinedB);
         if (m.bReversed)
             reverseChain(chainB);
