@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "ApexBlend.h"
 #include "CustomCommand.h"
 #include "FeatureVectors.h"
 #include "FeatureWordFamilies.h"
@@ -106,6 +107,55 @@ int DomedBoss(int work, int bossBody, int bossShell, const double centre[3], con
     return dbErrPending() ? 0 : glued;
 }
 
+// The shell of the body holding the loop; 0 when none does.
+int ShellHolding(int body, int loop)
+{
+    for (const int shell : BodyShells(body))
+        for (const int member : ShellLoops(body, shell))
+            if (member == loop)
+                return shell;
+    return 0;
+}
+
+// The pointed boss built in the work body: the copy's face centred on the base is made a sheet of its own, and the
+// opening it leaves is closed by a surface to the apex that leaves the boss's side edges tangent to them; its shell,
+// 0 when the cap could not be made, -1 when no face of the copy is centred on the base (the cap dropped).
+int PointedBoss(int work, int bossBody, int bossShell, const double centre[3], const double apex[3])
+{
+    int shell = bossShell, copy = 0;
+    prDuplicate(bossBody, work, &shell, &copy);
+    if (dbErrPending())
+        return 0;
+    int base = 0;
+    for (const int loop : ShellLoops(work, copy)) {
+        double c[3];
+        raLCenter(work, loop, c);
+        if (!base && SameCentre(c, centre))
+            base = loop;
+    }
+    if (!base)
+        return -1;
+    prMng(work, base);
+    const int sheet = ShellHolding(work, base);
+    int opening = 0;
+    for (const int candidate : BodyShells(work))
+        for (const int loop : candidate == sheet ? std::vector<int>{} : ShellLoops(work, candidate))
+            if (!opening && rbLNGType(work, loop) == 1)
+                opening = loop;
+    if (dbErrPending())
+        return 0;
+    // A boss that is a sheet of the one face keeps no opening: its own boundary takes the cap.
+    opening = opening ? opening : base;
+    std::vector<int> pairs;
+    std::vector<dbElemId> items;
+    if (!LoopEdgeItems(work, opening, items, pairs))
+        return 0;
+    GluedFace cap;
+    if (!BlendFromSequence(work, pairs, items, apex, 1, 1, cap))
+        return 0;
+    return ShellHolding(work, cap.face);
+}
+
 int ScBoss(int inputCount, void* records)
 {
     const WordArguments args(inputCount, records);
@@ -116,27 +166,27 @@ int ScBoss(int inputCount, void* records)
     raLCenter(base.body, base.entity, centre);
 
     Cap cap;
-    const bool capped = args.Integer(kCapOn) && CapOf(base.body, base.entity, centre, args.Integer(kCapShape) == 0, cap);
+    bool capped = args.Integer(kCapOn) && CapOf(base.body, base.entity, centre, args.Integer(kCapShape) == 0, cap);
     double apex[3];
     for (int k = 0; k < 3; ++k)
         apex[k] = centre[k] - (capped ? cap.radius : 0.0) * v[k];
 
     int work = 0, bossShell = 0;
     if (capped) {
-        if (!cap.dome) {
-            // The pointed cap is a blend from the base loop to the apex, which Formcore cannot make yet.
-            rbSetMcMode(mode);
-            dbErrCode = CustomErrorWord(kErrWordNotBuilt);
-            return 0;
-        }
         double origin[3] = {0, 0, 0}, x[3] = {1, 0, 0}, y[3] = {0, 1, 0};
         int frame = 0;
         int previous = BodyOnNewFrame(origin, x, y, work, frame);
-        bossShell = DomedBoss(work, boss.body, boss.entity, centre, v, cap);
+        bossShell = cap.dome ? DomedBoss(work, boss.body, boss.entity, centre, v, cap)
+                             : PointedBoss(work, boss.body, boss.entity, centre, apex);
         const int error = dbErrCode;
         prChgFrame(&previous, &frame);
         dbErrCode = error;
-        if (!bossShell) {
+        if (bossShell < 0) {
+            // No face of the boss lies on the base: the boss goes on without a cap.
+            capped = false;
+            gmDelBody(work, 1);
+            work = 0;
+        } else if (!bossShell) {
             dbErrCode = 0;
             gmDelBody(work, 1);
             rbSetMcMode(mode);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "ApexBlend.h"
 #include "ChainedEdgeCopies.h"
 #include "CustomCommand.h"
 #include "KitLists.h"
@@ -231,7 +232,8 @@ bool SmoothSurroundingEdges(int body, int apex, const std::vector<int>& boundary
     return true;
 }
 
-// A sheet's boundary closed in place when every boundary vertex has two or three edges; otherwise copied.
+}  // namespace
+
 bool BlendFromSequence(int body, std::vector<int> pairs, const std::vector<dbElemId>& items, const double apex[3],
                        int mode, int source, GluedFace& out)
 {
@@ -279,6 +281,8 @@ bool BlendFromSequence(int body, std::vector<int> pairs, const std::vector<dbEle
     return done ? true : Raise(kErrPeel);
 }
 
+namespace {
+
 int ReturnFace(bool done, const GluedFace& face)
 {
     if (!done || face.face <= 0)
@@ -288,9 +292,9 @@ int ReturnFace(bool done, const GluedFace& face)
     return handle;
 }
 
-// The loop's edges as items of kind 4 (each edge once, at its last place) and its pairs likewise; false with
-// 3878 when the loop cannot be read.
-bool LoopEdges(int body, int loop, std::vector<dbElemId>& items, std::vector<int>& pairs)
+}  // namespace
+
+bool LoopEdgeItems(int body, int loop, std::vector<dbElemId>& items, std::vector<int>& pairs)
 {
     int count = 0;
     int* listed = rbLEdgeVertex(body, loop, &count);
@@ -312,6 +316,8 @@ bool LoopEdges(int body, int loop, std::vector<dbElemId>& items, std::vector<int
     db_Free(listed);
     return true;
 }
+
+namespace {
 
 // $ExBlendSf1: picked edges, the apex, the mode (1 glues the new face to the faces along them).
 int BlendPickedEdges(int inputCount, void* records)
@@ -342,7 +348,7 @@ int BlendBoundaryLoop(int inputCount, void* records)
     }
     std::vector<dbElemId> items;
     std::vector<int> pairs;
-    if (!LoopEdges(loop.body, loop.entity, items, pairs))
+    if (!LoopEdgeItems(loop.body, loop.entity, items, pairs))
         return 0;
     GluedFace face;
     const bool done = type == kSheetShell
@@ -368,7 +374,7 @@ int NearestLoop(int body, const std::vector<int>& loops, const double apex[3])
     for (const int loop : loops) {
         std::vector<dbElemId> items;
         std::vector<int> pairs;
-        if (!LoopEdges(body, loop, items, pairs))
+        if (!LoopEdgeItems(body, loop, items, pairs))
             return 0;
         double centre[3] = {}, normal[3] = {};
         CurveSeq curves{};
@@ -451,7 +457,7 @@ int BlendShellBoundary(int inputCount, void* records)
     }
     std::vector<dbElemId> items;
     std::vector<int> pairs;
-    if (!LoopEdges(shell.body, chosen, items, pairs))
+    if (!LoopEdgeItems(shell.body, chosen, items, pairs))
         return 0;
     GluedFace face;
     const bool done = sheet ? BlendFromSequence(shell.body, pairs, items, apex, args.Integer(2), 2, face)

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "FeatureWordSession.h"
 
 namespace {
@@ -19,10 +21,12 @@ protected:
         Do("#c{Coord[0,0,0]} #r{20} #l{50} #j{4} $Cylind $pop;");
     }
 
-    std::string Boss(int shape, int cap, int cylinder) const
+    // The word on the boss, its top face the base unless another base is given.
+    std::string Boss(int shape, int cap, int cylinder, const std::string& base = "") const
     {
         const int shell = Shells(boss).front();
-        return ShellId(boss, shell) + " " + ShellId(boss, TopFace(boss)) + " " + ShellId(plate, Shells(plate).front()) +
+        return ShellId(boss, shell) + " " + (base.empty() ? ShellId(boss, TopFace(boss)) : base) + " " +
+               ShellId(plate, Shells(plate).front()) +
                " #m{" + std::to_string(shape) + "} #m{" + std::to_string(cap) + "} #m{" + std::to_string(cylinder) +
                "} #W{5} #W{200} #v{Coord[0,0,-1]} $ScBoss;";
     }
@@ -37,6 +41,27 @@ protected:
         }
         std::sort(volumes.begin(), volumes.end());
         return volumes;
+    }
+
+    // The boss made a 40 x 40 square standing 50 high on the plate.
+    void SquareBoss()
+    {
+        gmDelBody(boss, 1);
+        boss = BodyOnFrame();
+        Do("#c{Coord[0,0,0]} #l{40} #l{40} #l{50} $Block $pop;");
+    }
+
+    static bool HasVertexAt(int body, const double p[3])
+    {
+        for (int vertex = 1; vertex <= rbBVertexNumber(body); ++vertex) {
+            double q[3];
+            if (rbVStatus(body, vertex) != 1)
+                continue;
+            rbVPosition(body, vertex, q);
+            if (std::abs(q[0] - p[0]) < 1e-6 && std::abs(q[1] - p[1]) < 1e-6 && std::abs(q[2] - p[2]) < 1e-6)
+                return true;
+        }
+        return false;
     }
 };
 
@@ -65,12 +90,44 @@ TEST_F(BossWordTest, WithoutCapTheBossMovesAndTheCylinderIsDrilledThroughBoth)
     EXPECT_NEAR(volumes[1], 200000 - 25 * kPi * 20, 1e-6 * volumes[1]);
 }
 
-TEST_F(BossWordTest, PointedCapIsRefused)
+TEST_F(BossWordTest, SquareBaseGetsAPointedCap)
 {
-    // A square base asks for a pointed cap, a blend from the base to the apex, which cannot be made yet.
-    gmDelBody(boss, 1);
-    boss = BodyOnFrame();
-    Do("#c{Coord[0,0,0]} #l{40} #l{40} #l{50} $Block $pop;");
-    Fails(Boss(0, 1, 0), 3908);
-    EXPECT_EQ(Shells(boss).size(), 1u) << "nothing moved";
+    SquareBoss();
+    Do(Boss(0, 1, 0));
+    EXPECT_EQ(Shells(boss).size(), 1u) << "the capped boss is a copy; the boss itself stays";
+    const std::vector<double> volumes = Volumes(plate);
+    ASSERT_EQ(volumes.size(), 2u);
+    EXPECT_NEAR(volumes[1], 200000, 1e-6);
+    // The apex lies the mean corner distance 20 sqrt 2 above the top face's centre.
+    const double height = 20 * std::sqrt(2.0);
+    const double apex[3] = {0, 0, 50 + height};
+    EXPECT_TRUE(HasVertexAt(plate, apex));
+    double box[6];
+    raBBoundBox(plate, box);
+    EXPECT_NEAR(box[5], apex[2], 1e-6);
+    // The cap's side edges leave the corners upright and reach the apex as the straight lines did, so it holds more
+    // than the pyramid on the top face (1600 h / 3) and less than the solid whose level sections are squares with
+    // their corners on those edges (cubics from (20,20,50) leaving along (0,0,40) and reaching the apex along
+    // (-20,-20,h): 22,094.47 by integrating their squares' areas).
+    const double cap = volumes[0] - 40 * 40 * 50;
+    EXPECT_GT(cap, 1600 * height / 3);
+    EXPECT_LT(cap, 22094.47);
+}
+
+TEST_F(BossWordTest, PointedCapIsDroppedWhenNoBossFaceLiesOnTheBase)
+{
+    // The plate's bottom face asks for a pointed cap, but no face of the boss is centred on it.
+    SquareBoss();
+    int bottom = 0;
+    for (const int loop : Loops(plate, Shells(plate).front())) {
+        double n[3] = {0, 0, 0};
+        rbLNormal(plate, loop, n);
+        bottom = !bottom && n[2] < -0.99 ? loop : bottom;
+    }
+    Do(Boss(1, 1, 0, ShellId(plate, bottom)));
+    EXPECT_TRUE(Shells(boss).empty()) << "the boss itself moved";
+    const std::vector<double> volumes = Volumes(plate);
+    ASSERT_EQ(volumes.size(), 2u);
+    EXPECT_NEAR(volumes[0], 80000, 1e-6);
+    EXPECT_NEAR(volumes[1], 200000, 1e-6);
 }
