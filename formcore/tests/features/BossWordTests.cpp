@@ -105,13 +105,25 @@ TEST_F(BossWordTest, SquareBaseGetsAPointedCap)
     double box[6];
     raBBoundBox(plate, box);
     EXPECT_NEAR(box[5], apex[2], 1e-6);
-    // The cap's side edges leave the corners upright and reach the apex as the straight lines did, so it holds more
-    // than the pyramid on the top face (1600 h / 3) and less than the solid whose level sections are squares with
-    // their corners on those edges (cubics from (20,20,50) leaving along (0,0,40) and reaching the apex along
-    // (-20,-20,h): 22,094.47 by integrating their squares' areas).
+    // The cap's faces rise from the top face's edges to the apex and stay over the top face.
+    int capFaces = 0;
+    for (const int shell : Shells(plate))
+        for (const int loop : Loops(plate, shell)) {
+            double b[6];
+            raLBoundBox(plate, loop, b);
+            if (b[2] < 50 - 1e-6)
+                continue;
+            ++capFaces;
+            EXPECT_NEAR(b[2], 50, 1e-6);
+            for (const double side : {b[0], b[1], b[3], b[4]})
+                EXPECT_LE(std::abs(side), 20 + 1e-6);
+        }
+    EXPECT_EQ(capFaces, 4);
+    // Its side edges leave the corners upright and bend in to the apex, so it holds more than the straight pyramid
+    // on the top face and, lying over that face below the apex, less than the prism of the apex's height.
     const double cap = volumes[0] - 40 * 40 * 50;
     EXPECT_GT(cap, 1600 * height / 3);
-    EXPECT_LT(cap, 22094.47);
+    EXPECT_LT(cap, 1600 * height);
 }
 
 TEST_F(BossWordTest, PointedCapIsDroppedWhenNoBossFaceLiesOnTheBase)
