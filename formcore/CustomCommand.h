@@ -7,9 +7,6 @@
 
 #include <span>
 
-// Raised by a word whose command family cannot run yet.
-constexpr int kErrWordNotBuilt = 3908;
-
 constexpr int CustomErrorWord(int number)
 {
     return (number << 10) | 0x4003C2;
@@ -24,14 +21,13 @@ const char* GetCustomErrorWord(int code);
 
 using CustomCallback = int (*)(int inputCount, void* args);
 
-// One custom word: its name, its template exactly as registered and its callback until its family gives one.
+// One custom word: its name and its template exactly as registered.
 struct CustomWord {
     const char* word;
     const char* templ;
-    CustomCallback callback;
 };
 
-// The callback registered for the word: its family's, else the table's own.
+// The callback registered for the word: its family's, or null when no family gives it.
 CustomCallback CallbackOf(const CustomWord& word);
 
 // The custom words in registration order.

@@ -22,7 +22,6 @@ constexpr AfxStringEntry kStrings[] = {
     {26, "ﾓﾃﾞﾙ設計木を開けません"},
     {27, "未定義のｴﾗｰが発生しました"},
     {28, "ｺﾏﾝﾄﾞｲﾝﾀﾌﾟﾘﾀｴﾗｰ"},
-    {IDS_WORD_NOT_BUILT, "このコマンドはまだ使用できません"},
     {IDS_FIRST_KIT_ERROR + 0, "指定したモデルが存在しません"},
     {IDS_FIRST_KIT_ERROR + 1, "指定した作業平面が存在しません"},
     {IDS_FIRST_KIT_ERROR + 2, "指定したグループが存在しません"},

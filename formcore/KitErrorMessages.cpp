@@ -88,7 +88,6 @@ constexpr NumberRange kMessageRanges[] = {
     {3410, 3410, 22600},
     {3841, 3848, 22500},
     {3890, 3895, 22110},
-    {kErrWordNotBuilt, kErrWordNotBuilt, IDS_WORD_NOT_BUILT},
 };
 
 constexpr int kSilentError = 2404;

@@ -8,7 +8,6 @@
 constexpr UINT IDS_COMMAND_ERROR = 20;        // "ｺﾏﾝﾄﾞ実行ｴﾗｰ"
 constexpr UINT IDS_UNDEFINED_ERROR = 27;      // "未定義のｴﾗｰが発生しました"
 constexpr UINT IDS_INTERPRETER_ERROR = 28;    // "ｺﾏﾝﾄﾞｲﾝﾀﾌﾟﾘﾀｴﾗｰ"
-constexpr UINT IDS_WORD_NOT_BUILT = 29;       // a custom word that cannot run yet
 // The texts of the kit's own error numbers 2001 ... 2017, in number order.
 constexpr UINT IDS_FIRST_KIT_ERROR = 30;
 

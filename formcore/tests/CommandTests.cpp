@@ -101,8 +101,6 @@ TEST_F(CommandTest, MessageRules)
          {commandError + " : [ 指定したパラメータからコマンドを正常に実行することができません ]"}, false,
          CustomErrorWord(3849)},
         {"text missing from every set", RaiseText(KitWord(3312)), 0, {""}, true, KitWord(3312)},
-        {"word not built", RaiseText(CustomErrorWord(kErrWordNotBuilt)), 0, {"このコマンドはまだ使用できません"},
-         true, CustomErrorWord(kErrWordNotBuilt)},
         {"fatal level", RaiseText(KitWord(2066, 3)), 0,
          {"指定された数値が現在の数値と等しいので変更されません"}, true, KitWord(2066, 3)},
         {"silent number", RaiseText(KitWord(2404)), 0, {}, true, KitWord(2404)},

@@ -51,7 +51,6 @@ TEST(CustomErrorWordTest, WordsByNumber)
         {CustomErrorWord(3904), nullptr},
         {CustomErrorWord(3840), nullptr},
         {CustomErrorWord(3908), nullptr},
-        {CustomErrorWord(kErrWordNotBuilt), nullptr},
         {0, nullptr},
         {-1, nullptr},
     };
@@ -79,7 +78,6 @@ TEST(CustomWordTableTest, TemplatesInRegistrationOrder)
         EXPECT_EQ(std::strncmp(entry.templ, entry.word, length), 0) << entry.word;
         EXPECT_TRUE(entry.templ[length] == ' ' || entry.templ[length] == '\0') << entry.templ;
         EXPECT_TRUE(seen.insert(entry.word).second) << entry.word << " twice";
-        EXPECT_NE(entry.callback, nullptr) << entry.word;
     }
 
     struct Case {
@@ -105,23 +103,11 @@ TEST(CustomWordTableTest, TemplatesInRegistrationOrder)
     }
 }
 
-TEST_F(CustomCommandTest, EveryWordRegistersAndAnUnbuiltWordFailsWithItsOwnError)
+TEST_F(CustomCommandTest, EveryWordRegistersWithItsFamilysCallback)
 {
     EXPECT_EQ(RegistCustomCommand(), 0);
-    for (const CustomWord& entry : CustomWords()) {
-        if (CallbackOf(entry) != entry.callback)
-            continue;  // built by its family, tested there
-        SCOPED_TRACE(entry.word);
-        dbErrCode = 0;
-        const ioCiStat status = Run((std::string(entry.word) + ";").c_str());
-        if (status.status == 3) {
-            EXPECT_EQ(status.code, kArgumentError) << "known, its arguments missing";
-        } else {
-            EXPECT_EQ(status.status, 2);
-            EXPECT_EQ(status.code, CustomErrorWord(kErrWordNotBuilt));
-        }
-        Run(";!");
-    }
+    for (const CustomWord& entry : CustomWords())
+        EXPECT_NE(CallbackOf(entry), nullptr) << entry.word << ": no family gives it";
     dbErrCode = 0;
     EXPECT_NE(RegistCustomCommand(), 0) << "a second registration meets names already taken";
     EXPECT_EQ(Run("$lFillet0;").status, 0) << "the registered words are kept";

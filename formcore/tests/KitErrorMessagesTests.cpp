@@ -33,7 +33,6 @@ TEST(KitErrorReportTest, NumbersToMessages)
         {3181, 25017}, {3182, 25024}, {3183, 25018}, {3188, 25023},  // the 251xx block out of number order
         {3312, 22700}, {3410, 22600},                 // texts of the program's resources
         {3841, 22500}, {3848, 22507},
-        {kErrWordNotBuilt, IDS_WORD_NOT_BUILT},
         {2001, IDS_FIRST_KIT_ERROR}, {2017, IDS_FIRST_KIT_ERROR + 16},  // the kit's own numbers
         {2124, 22101}, {2101, 22103},                 // undo at the root, redo at the last step
     };
