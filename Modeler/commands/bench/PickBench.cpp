@@ -4,60 +4,42 @@
 // vertices (an aperture pick and a kernel query per move).
 #include <benchmark/benchmark.h>
 
-#include "Formcore.h"
+#include "BenchProgram.h"
 #include "GLViewport.h"
-#include "Meshlane.h"
-#include "ModelerApp.h"
 #include "ModelerDoc.h"
-#include "ModelerView.h"
 #include "PickArgument.h"
-#include "PlugInManager.h"
-#include "SplashWnd.h"
 #include "StoneModel.h"
-#include "Wnd.h"
 
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
+#include <algorithm>
 
 namespace {
 
-struct Program {
-    CPlugInManager plugIns;
-    CFormcore formcore;
-    CMeshlane meshlane;
-    std::unique_ptr<CModelerApp> app;
-    CModelerView* view = nullptr;
-    bool started = false;
-};
-
-Program& StartedProgram()
+BenchProgram& Program()
 {
-    static Program program;
-    if (program.started || program.app) return program;
-    const std::filesystem::path root = std::filesystem::temp_directory_path() / "kiravel-pick-bench";
-    std::filesystem::create_directories(root);
-    setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
-    setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    if (!AfxWinInit()) return program;
-    CSplashWnd::EnableSplashScreen(FALSE);
-    program.app = std::make_unique<CModelerApp>();
-    if (!program.app->InitInstance()) return program;
-    program.view = program.app->GetActiveModelerView();
-    CModelerDoc* document = program.app->GetActiveModelerDoc();
-    if (!program.view || !document || !stonemodel::MakeStones()) return program;
-    document->UpdateMirror(0);
-    program.view->SetStandardView(1);
-    program.view->FitToModel();
-    program.view->Redraw();
-    program.started = true;
+    static BenchProgram program;
     return program;
+}
+
+// The program started with fifty stones in its first view, seen from above.
+bool StonesInView()
+{
+    static const bool ready = [] {
+        BenchProgram& program = Program();
+        if (!StartBenchProgram(program, "kiravel-pick-bench")) return false;
+        CModelerDoc* document = program.app->GetActiveModelerDoc();
+        if (!document || !stonemodel::MakeStones()) return false;
+        document->UpdateMirror(0);
+        program.view->SetStandardView(1);
+        program.view->FitToModel();
+        program.view->Redraw();
+        return true;
+    }();
+    return ready;
 }
 
 void Sweep(benchmark::State& state, CPickArgument& argument)
 {
-    Program& program = StartedProgram();
+    BenchProgram& program = Program();
     int width = 0, height = 0;
     program.view->GetViewport()->GetSize(width, height);
     int x = 0;
@@ -72,12 +54,12 @@ void Sweep(benchmark::State& state, CPickArgument& argument)
 
 void HoverFaces(benchmark::State& state)
 {
-    if (!StartedProgram().started) {
+    if (!StonesInView()) {
         state.SkipWithError("the program did not start");
         return;
     }
     CPickArgument argument;
-    argument.SetView(StartedProgram().view);
+    argument.SetView(Program().view);
     argument.SetKind(0x10000005, 0, 1);
     argument.SetOptions(0, 0, 1);
     Sweep(state, argument);
@@ -85,12 +67,12 @@ void HoverFaces(benchmark::State& state)
 
 void HoverVertexPoints(benchmark::State& state)
 {
-    if (!StartedProgram().started) {
+    if (!StonesInView()) {
         state.SkipWithError("the program did not start");
         return;
     }
     CPickArgument argument;
-    argument.SetView(StartedProgram().view);
+    argument.SetView(Program().view);
     argument.SetKind(10, 1, 0);
     argument.SetFlags(0x200000);
     argument.SetOptions(0, 0, 1);

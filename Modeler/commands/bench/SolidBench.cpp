@@ -5,53 +5,30 @@
 // give the surfaces the kit tessellated and the bounding boxes it computed per solid.
 #include <benchmark/benchmark.h>
 
+#include "BenchProgram.h"
 #include "BlockCommand.h"
 #include "DialogResponder.h"
-#include "Formcore.h"
 #include "KitCallCounter.h"
 #include "KitModel.h"
-#include "Meshlane.h"
 #include "MessageService.h"
-#include "ModelerApp.h"
 #include "ModelerDoc.h"
-#include "ModelerView.h"
-#include "PlugInManager.h"
 #include "SolidMembers.h"
-#include "SplashWnd.h"
 #include "SystemSettings.h"
-#include "Wnd.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
 #include <string>
 
 namespace {
 
-struct Program {
-    CPlugInManager plugIns;
-    CFormcore formcore;
-    CMeshlane meshlane;
-    std::unique_ptr<CModelerApp> app;
-    CModelerView* view = nullptr;
-};
-
-Program& StartedProgram()
+BenchProgram& StartedProgram()
 {
-    static Program program;
-    if (program.app) return program;
-    const std::filesystem::path root = std::filesystem::temp_directory_path() / "kiravel-solid-bench";
-    std::filesystem::create_directories(root);
-    setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
-    setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    if (!AfxWinInit()) return program;
-    CSplashWnd::EnableSplashScreen(FALSE);
-    program.app = std::make_unique<CModelerApp>();
-    if (!program.app->InitInstance()) return program;
-    g_cSystemSettings.SetUnit(0);
-    program.view = program.app->GetActiveModelerView();
+    static BenchProgram program;
+    static const bool started = [] {
+        if (!StartBenchProgram(program, "kiravel-solid-bench")) return false;
+        g_cSystemSettings.SetUnit(0);
+        return true;
+    }();
+    (void)started;
     return program;
 }
 
@@ -68,7 +45,7 @@ struct KitWork {
 
 void TypedBlocks(benchmark::State& state)
 {
-    Program& program = StartedProgram();
+    BenchProgram& program = StartedProgram();
     if (!program.view) {
         state.SkipWithError("the program did not start");
         return;
@@ -98,7 +75,7 @@ void TypedBlocks(benchmark::State& state)
 
 void ThirdSpring(benchmark::State& state)
 {
-    Program& program = StartedProgram();
+    BenchProgram& program = StartedProgram();
     if (!program.view) {
         state.SkipWithError("the program did not start");
         return;
