@@ -1,11 +1,8 @@
 // The primitive stone solid commands: typed panel values through the step machine to the kernel text they
 // send and the shell the kernel makes of it, the stone-attribute tag, the size checks and the settings.
 #include "BlockCommand.h"
-#include "CommandFixture.h"
-#include "DialogResponder.h"
-#include "KitCore.h"
-#include "KitModel.h"
 #include "ShellStoneAttributes.h"
+#include "SolidFixture.h"
 #include "StoneAttributeTag.h"
 #include "SystemSettings.h"
 
@@ -14,21 +11,15 @@
 namespace {
 
 // A block command that records the texts it sends before sending them.
-class RecordingBlock : public CBlockCommand {
+class RecordingBlock : public Recording<CBlockCommand> {
 public:
-    RecordingBlock() : CBlockCommand(32501) {}
-    int SendCommandText(const CString& text, int update) override
-    {
-        sent.push_back(text);
-        return CBlockCommand::SendCommandText(text, update);
-    }
+    RecordingBlock() : Recording(32501) {}
     void Tag(const CStoneAttr& attributes)
     {
         m_attr = attributes;
         m_bTag = 1;
     }
     CPickArgument& Argument(int i) { return *GetArgument(i); }
-    std::vector<CString> sent;
 };
 
 struct Typed {
@@ -36,21 +27,10 @@ struct Typed {
     double length[3];
 };
 
-class SolidCommandTest : public CommandFixture {
+// Panels in millimetres with two decimals.
+class SolidCommandTest : public SolidFixture {
 protected:
-    // Panels in millimetres with two decimals.
-    void SetUp() override
-    {
-        CommandFixture::SetUp();
-        m_savedUnit = g_cSystemSettings.m_nUnitType;
-        g_cSystemSettings.SetUnit(0);
-        g_cSystemSettings.m_nLengthPrecision = 2;
-    }
-    void TearDown() override
-    {
-        g_cSystemSettings.SetUnit(m_savedUnit);
-        CommandFixture::TearDown();
-    }
+    SolidCommandTest() : SolidFixture(2) {}
 
     // Starts the command and types the values into its panel, ending it with OK.
     void TypeIntoPanel(CBlockCommand& command, const Typed& values)
@@ -66,27 +46,6 @@ protected:
     }
 
     void Start(CBlockCommand& command) { command.HandleEvent(m_view, kEventStart, 0, 0, 0); }
-
-    // The last shell of the current body and its volume record (volume, centre of gravity).
-    static std::array<double, 4> LastShellVolume()
-    {
-        int count = 0;
-        int* shells = rbBShell(rbBCurrent(), &count);
-        std::array<double, 4> result{};
-        if (count > 0) raShVolume(rbBCurrent(), shells[count - 1], 5, nullptr, result.data());
-        db_Free(shells);
-        return result;
-    }
-
-    static int ShellCount()
-    {
-        int count = 0;
-        db_Free(rbBShell(rbBCurrent(), &count));
-        return count;
-    }
-
-    CDialogResponder responder;
-    int m_savedUnit = 0;
 };
 
 TEST_F(SolidCommandTest, TypedBlocksSendTheirTextsAndMakeTheirShells)
@@ -117,7 +76,7 @@ TEST_F(SolidCommandTest, TypedBlocksSendTheirTextsAndMakeTheirShells)
         EXPECT_EQ(std::string(command.sent[0]), std::string(c.text));
         EXPECT_EQ(command.HasFailed(), 0);
         EXPECT_EQ(ShellCount(), before + 1);
-        const auto volume = LastShellVolume();
+        const auto volume = LastShell();
         EXPECT_NEAR(volume[0] / 150000.0 - 1.0, 0.0, 1e-6);
         EXPECT_NEAR(volume[1], 10, 1e-6);
         EXPECT_NEAR(volume[2], 20, 1e-6);

@@ -1,11 +1,8 @@
 // The primitive stone solids after the block: typed panel values to the kernel words each member sends and
 // the solid the kernel makes; the values picked points give and the checks that refuse them.
-#include "CommandFixture.h"
-#include "DialogResponder.h"
-#include "KitCore.h"
-#include "KitModel.h"
-#include "Registry.h"
 #include "BlockCommand.h"
+#include "Registry.h"
+#include "SolidFixture.h"
 #include "SolidMembers.h"
 #include "SystemSettings.h"
 
@@ -15,35 +12,12 @@
 
 namespace {
 
-// A member that records the texts it sends before sending them.
-template <class Member>
-class Recording : public Member {
-public:
-    explicit Recording(int id) : Member(id) {}
-    int SendCommandText(const CString& text, int update) override
-    {
-        sent.push_back(text);
-        return Member::SendCommandText(text, update);
-    }
-    std::vector<CString> sent;
-};
-
 constexpr double kPi = std::numbers::pi;
 
-class SolidMemberTest : public CommandFixture {
+// Panels in millimetres with six decimals.
+class SolidMemberTest : public SolidFixture {
 public:
-    void SetUp() override
-    {
-        CommandFixture::SetUp();
-        m_savedUnit = g_cSystemSettings.m_nUnitType;
-        g_cSystemSettings.SetUnit(0);
-        g_cSystemSettings.m_nLengthPrecision = 6;
-    }
-    void TearDown() override
-    {
-        g_cSystemSettings.SetUnit(m_savedUnit);
-        CommandFixture::TearDown();
-    }
+    SolidMemberTest() : SolidFixture(6) {}
 
     // Starts the command, types the fields into its panel and ends it with OK; the texts it sent.
     template <class Member>
@@ -59,27 +33,6 @@ public:
         EXPECT_EQ(command.GetStep(), 0);
         return command.sent;
     }
-
-    static int ShellCount()
-    {
-        int count = 0;
-        db_Free(rbBShell(rbBCurrent(), &count));
-        return count;
-    }
-
-    // The volume and centre of gravity of the last shell of the current body.
-    static std::array<double, 4> LastShell()
-    {
-        int count = 0;
-        int* shells = rbBShell(rbBCurrent(), &count);
-        std::array<double, 4> result{};
-        if (count > 0) raShVolume(rbBCurrent(), shells[count - 1], 5, nullptr, result.data());
-        db_Free(shells);
-        return result;
-    }
-
-    CDialogResponder responder;
-    int m_savedUnit = 0;
 };
 
 const char* const kOrigin = "#c{Coord[0.000000,0.000000,0.000000]} ";
