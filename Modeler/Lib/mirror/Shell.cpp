@@ -32,10 +32,10 @@ std::string DefaultName(int body, int shell)
     return text;
 }
 
-void Widen(CCoord& low, CCoord& high, const double box[6])
+void Widen(CCoord& low, CCoord& high, const CCoord& otherLow, const CCoord& otherHigh)
 {
-    low = CCoord(std::min(low.x, box[0]), std::min(low.y, box[1]), std::min(low.z, box[2]));
-    high = CCoord(std::max(high.x, box[3]), std::max(high.y, box[4]), std::max(high.z, box[5]));
+    low = CCoord(std::min(low.x, otherLow.x), std::min(low.y, otherLow.y), std::min(low.z, otherLow.z));
+    high = CCoord(std::max(high.x, otherHigh.x), std::max(high.y, otherHigh.y), std::max(high.z, otherHigh.z));
 }
 
 // The numbers the kit lists, each looked up by find; the list is freed.
@@ -80,13 +80,11 @@ int CShell::Build(CDisplayTables* displayList, CElement* ownerBody, int mode)
             continue;
         // The loop read its box from the kit when it last changed; asking again costs as much as meshing
         // a curved face, for every face of the body on every update.
-        const double box[6] = {loop->boxMin.x, loop->boxMin.y, loop->boxMin.z,
-                               loop->boxMax.x, loop->boxMax.y, loop->boxMax.z};
         if (m_loops.empty()) {
             boxMin = loop->boxMin;
             boxMax = loop->boxMax;
         } else {
-            Widen(boxMin, boxMax, box);
+            Widen(boxMin, boxMax, loop->boxMin, loop->boxMax);
         }
         m_loops.push_back(loop);
         trimmed |= loop->trimmed ? 1 : 0;

@@ -14,6 +14,7 @@
 #include "PlugInManager.h"
 #include "RecentFileList.h"
 #include "ResourceIds.h"
+#include "ShellCommandIds.h"
 
 #include <algorithm>
 
@@ -26,7 +27,7 @@ constexpr UINT kCursorOfKind[13] = {0,  IDC_PICK, 0, 0, IDC_POINT, IDC_KEYS_PICK
 bool RunsPickDialog()
 {
     const UINT current = CCommandManager::GetCurrentId();
-    return current == 36002 || current == 36006;
+    return current == kCameraSheet || current == kCustomize;
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "PlugInManager.h"
 #include "ResourceIds.h"
 #include "Resources.h"
+#include "ShellCommandIds.h"
 
 BEGIN_MESSAGE_MAP(CModelerDoc, COleServerDoc)
     ON_COMMAND_EX(ID_FILE_SAVE, OnCommandRange)
@@ -35,9 +36,6 @@ namespace {
 constexpr UINT kFirstPickMode = 31041;
 constexpr UINT kLastPickMode = 31047;
 constexpr UINT kPickModeEvent = 0x140B;
-// The live camera sheet and the customisation dialog, while which nearly nothing may start.
-constexpr UINT kCameraSheet = 36002;
-constexpr UINT kCustomize = 36006;
 constexpr UINT kHistoryTree = 31000;
 constexpr UINT kSingleBodyCommand = 32801;
 constexpr UINT kConsoleCommand = 39003;

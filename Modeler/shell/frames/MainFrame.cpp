@@ -15,6 +15,7 @@
 #include "PopupMenu.h"
 #include "ResourceIds.h"
 #include "Screens.h"
+#include "ShellCommandIds.h"
 #include "SplashWnd.h"
 #include "SystemSettings.h"
 #include "ToolbarManager2D.h"
@@ -30,8 +31,6 @@ IMPLEMENT_DYNCREATE(CMainFrame, CBCGMDIFrameWnd)
 
 namespace {
 
-// The stone template editor, which must end before the program may.
-constexpr UINT kTemplateEditorCommand = 37327;
 // The timer whose ticks poll the 3D documents' autosave, and its period.
 constexpr UINT_PTR kAutosaveTimer = 1;
 constexpr UINT kAutosavePeriod = 10000;
@@ -39,8 +38,6 @@ constexpr UINT kAutosavePeriod = 10000;
 constexpr UINT kIgesOpen = 0x1600;
 // The event of a typed character.
 constexpr UINT kCharacterEvent = 0x1801;
-// The customisation command.
-constexpr UINT kCustomize = 36006;
 // Bars and panes the frame shows and hides.
 constexpr UINT kWorkspaceBar = 120;
 constexpr UINT kCatalogueBar = 121;
@@ -322,7 +319,7 @@ void CMainFrame::OnClose()
                       MB_OK | MB_ICONWARNING);
         return;
     }
-    if (CCommandManager::GetCurrentId() == kTemplateEditorCommand) {
+    if (CCommandManager::GetCurrentId() == kTemplateEditor) {
         AfxMessageBox("テンプレート作成／編集中はアプリケーションを終了することはできません。\n",
                       MB_OK | MB_ICONWARNING);
         return;

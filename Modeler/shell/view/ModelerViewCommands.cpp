@@ -14,15 +14,13 @@
 #include "ModelerApp.h"
 #include "ModelerDoc.h"
 #include "PlugInManager.h"
+#include "ShellCommandIds.h"
 #include "SplitterWnd.h"
 
 #include <iterator>
 
 namespace {
 
-constexpr UINT kCameraSheet = 36002;
-constexpr UINT kCustomize = 36006;
-constexpr UINT kTemplateEditor = 37327;
 constexpr UINT kRenderCommand = 37004;
 constexpr UINT kCancelEvent = 0x1403;
 constexpr int kWorkPlaneView = 2;

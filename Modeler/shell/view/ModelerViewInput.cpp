@@ -8,6 +8,7 @@
 #include "KernelTolerance.h"
 #include "RenderOutput.h"
 #include "ModelerApp.h"
+#include "ShellCommandIds.h"
 #include "SystemSettings.h"
 #include "WinApp.h"
 
@@ -32,10 +33,8 @@ constexpr UINT kStepBackEvent = 0x1406;
 constexpr UINT kEnterEvent = 0x1408;
 constexpr UINT kCancelEvent = 0x1403;
 constexpr UINT kMiddleButtonDownEvent = 519;
-// The template editor, which no key ends, and part placement, which Esc does not start again.
-constexpr UINT kTemplateEditor = 37327;
+// Part placement, which Esc does not start again.
 constexpr UINT kPartPlacement = 32721;
-constexpr UINT kCameraSheet = 36002;
 constexpr int kDragSwitch = 25;
 constexpr int kWorkPlaneView = 2;
 constexpr int kWheelNotch = 120;
