@@ -18,21 +18,10 @@ bool IsLiveOuterLoop(int body, int loop)
     return rbLStatus(body, loop) == 1 && rbLGCType(body, loop) != kInnerLoopClass;
 }
 
-std::vector<int> ListedShellLoops(int body, int shell)
-{
-    int count = 0;
-    int* listed = rbShLoop(body, shell, &count);
-    std::vector<int> loops;
-    if (listed)
-        loops.assign(listed, listed + count);
-    db_Free(listed);
-    return loops;
-}
-
 std::vector<int> OuterShellLoops(int body, int shell)
 {
     std::vector<int> loops;
-    for (int loop : ListedShellLoops(body, shell))
+    for (int loop : ShellLoops(body, shell))
         if (rbLGCType(body, loop) != kInnerLoopClass)
             loops.push_back(loop);
     return loops;

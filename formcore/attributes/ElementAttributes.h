@@ -37,10 +37,6 @@ TextField MakeTextField(const char* text);
 // A live loop that is not an inner loop.
 bool IsLiveOuterLoop(int body, int loop);
 
-// Every loop rbShLoop lists for the shell, inner loops included (empty, with the kit's error, when the shell does
-// not exist).
-std::vector<int> ListedShellLoops(int body, int shell);
-
 // The shell's loops without its inner loops (empty, with the kit's error, when the shell does not exist).
 std::vector<int> OuterShellLoops(int body, int shell);
 

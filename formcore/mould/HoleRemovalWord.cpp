@@ -49,7 +49,7 @@ int NextHole(int body, int listed, int loop, std::vector<int>& candidates)
 // Whether the shell holds an inner loop.
 bool ShellHasInnerLoop(int body, int shell)
 {
-    for (const int loop : ListedShellLoops(body, shell))
+    for (const int loop : ShellLoops(body, shell))
         if (rbLGCType(body, loop) == kInnerLoop)
             return true;
     return false;
