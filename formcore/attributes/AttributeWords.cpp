@@ -68,7 +68,7 @@ int SetDisplayFlags(int inputCount, void* records)
     const int display = args.Integer(1);
     const int lock = args.Integer(2);
     if (id.kind == kShellElement) {
-        for (int loop : ShellLoops(id.body, id.entity))
+        for (int loop : OuterShellLoops(id.body, id.entity))
             if (!atFSet(id.body, loop, kLoopElement, "SHDISP", sizeof display, &display) ||
                 !atFSet(id.body, loop, kLoopElement, "SHLOCK", sizeof lock, &lock))
                 break;
@@ -156,7 +156,7 @@ int SetShellMaterial(int inputCount, void* records)
     const dbElemId shell = args.Element(0);
     const int material = args.Integer(1);
     if (rbLStatus(shell.body, shell.entity) == 1)
-        SetOnLoops(shell.body, ShellLoops(shell.body, shell.entity), "MAT", sizeof material, &material);
+        SetOnLoops(shell.body, OuterShellLoops(shell.body, shell.entity), "MAT", sizeof material, &material);
     return 0;
 }
 

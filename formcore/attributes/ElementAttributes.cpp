@@ -18,35 +18,13 @@ bool IsLiveOuterLoop(int body, int loop)
     return rbLStatus(body, loop) == 1 && rbLGCType(body, loop) != kInnerLoopClass;
 }
 
-std::vector<int> ListedShellLoops(int body, int shell)
-{
-    int count = 0;
-    int* listed = rbShLoop(body, shell, &count);
-    std::vector<int> loops;
-    if (listed)
-        loops.assign(listed, listed + count);
-    db_Free(listed);
-    return loops;
-}
-
-std::vector<int> ShellLoops(int body, int shell)
+std::vector<int> OuterShellLoops(int body, int shell)
 {
     std::vector<int> loops;
-    for (int loop : ListedShellLoops(body, shell))
+    for (int loop : ShellLoops(body, shell))
         if (rbLGCType(body, loop) != kInnerLoopClass)
             loops.push_back(loop);
     return loops;
-}
-
-std::vector<int> BodyShells(int body)
-{
-    int count = 0;
-    int* listed = rbBShell(body, &count);
-    std::vector<int> shells;
-    if (listed)
-        shells.assign(listed, listed + count);
-    db_Free(listed);
-    return shells;
 }
 
 std::vector<int> BodyLoops(int body)
@@ -77,12 +55,12 @@ bool SetOnLoops(int body, const std::vector<int>& loops, const char* name, int s
 bool SetShellName(int body, int shell, const char* text)
 {
     const TextField field = MakeTextField(text);
-    return SetOnLoops(body, ShellLoops(body, shell), "SHNAME", kTextFieldBytes, field.data());
+    return SetOnLoops(body, OuterShellLoops(body, shell), "SHNAME", kTextFieldBytes, field.data());
 }
 
 bool SetShellLayer(int body, int shell, int layer)
 {
-    for (int loop : ShellLoops(body, shell))
+    for (int loop : OuterShellLoops(body, shell))
         if (!atSet(body, loop, kLoopElement, "SHLAYER", sizeof layer, &layer) ||
             !atDelete(body, loop, kLoopElement, "LAYER"))
             return false;
@@ -140,7 +118,7 @@ bool ReadShellPlacement(int body, int shell, Placement& placement)
     if (rbLStatus(body, shell) != 1)
         return false;
     placement = kIdentityPlacement;
-    for (int loop : ShellLoops(body, shell))
+    for (int loop : OuterShellLoops(body, shell))
         if (atIsName(body, loop, kLoopElement, kPlacementName)) {
             placement = StoredPlacement(body, loop, kLoopElement);
             break;
@@ -150,7 +128,7 @@ bool ReadShellPlacement(int body, int shell, Placement& placement)
 
 void WriteShellPlacement(int body, int shell, const Placement& placement, bool existingOnly)
 {
-    for (int loop : ShellLoops(body, shell))
+    for (int loop : OuterShellLoops(body, shell))
         if (!existingOnly || atIsName(body, loop, kLoopElement, kPlacementName))
             WritePlacement(body, loop, kLoopElement, placement);
 }

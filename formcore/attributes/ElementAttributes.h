@@ -8,6 +8,8 @@
 #include <array>
 #include <vector>
 
+#include "KitLists.h"
+
 // Element kinds of element ids and attribute holders.
 enum ElementKind : int {
     kModelElement = 0,
@@ -35,15 +37,8 @@ TextField MakeTextField(const char* text);
 // A live loop that is not an inner loop.
 bool IsLiveOuterLoop(int body, int loop);
 
-// Every loop rbShLoop lists for the shell, inner loops included (empty, with the kit's error, when the shell does
-// not exist).
-std::vector<int> ListedShellLoops(int body, int shell);
-
-// The shell's loops (empty, with the kit's error, when the shell does not exist).
-std::vector<int> ShellLoops(int body, int shell);
-
-// The shells rbBShell lists for the body.
-std::vector<int> BodyShells(int body);
+// The shell's loops without its inner loops (empty, with the kit's error, when the shell does not exist).
+std::vector<int> OuterShellLoops(int body, int shell);
 
 // The live loops of the body, 1 to its loop count, without the inner loops.
 std::vector<int> BodyLoops(int body);

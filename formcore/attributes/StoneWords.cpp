@@ -382,7 +382,7 @@ void SetOnShellClearing(int body, int shell, const char* name, int size, const v
 {
     if (rbLStatus(body, shell) != 1)
         return;
-    for (int loop : ShellLoops(body, shell))
+    for (int loop : OuterShellLoops(body, shell))
         SetKeepingError(body, loop, kLoopElement, name, size, value);
 }
 
@@ -496,7 +496,7 @@ bool SetBodyNameLayerTexts(int body, const char* name, int layer,
 // Name, layer, material and number of a shell: the walks over the shell's loops, each in turn.
 bool SetShellStone(int body, int shell, const char* name, int layer, const char* material, int number)
 {
-    const std::vector<int> loops = ShellLoops(body, shell);
+    const std::vector<int> loops = OuterShellLoops(body, shell);
     return SetShellName(body, shell, name) && SetShellLayer(body, shell, layer) &&
            SetShellText(body, loops, "SHMATE", material) &&
            SetOnLoops(body, loops, "SHNUM", sizeof number, &number);
@@ -534,7 +534,7 @@ int SetShellStoneAttributes(int inputCount, void* records)
     if (rbLStatus(shell.body, shell.entity) != 1)
         return 0;
     if (SetShellStone(shell.body, shell.entity, args.Text(1), args.Integer(7), args.Text(3), args.Integer(2)))
-        SetTextsPerLoop(shell.body, ShellLoops(shell.body, shell.entity),
+        SetTextsPerLoop(shell.body, OuterShellLoops(shell.body, shell.entity),
                         {{"SHFINI", args.Text(4)}, {"SHUSER1", args.Text(5)}, {"SHUSER2", args.Text(6)}});
     return 0;
 }
@@ -547,7 +547,7 @@ int SetShellMemorialAttributes(int inputCount, void* records)
     if (rbLStatus(shell.body, shell.entity) != 1)
         return 0;
     if (SetShellStone(shell.body, shell.entity, args.Text(1), args.Integer(8), args.Text(3), args.Integer(2)))
-        SetTextsPerLoop(shell.body, ShellLoops(shell.body, shell.entity),
+        SetTextsPerLoop(shell.body, OuterShellLoops(shell.body, shell.entity),
                         {{"COMMENT", args.Text(4)},
                          {"SHUSER1", args.Text(5)},
                          {"SHUSER2", args.Text(6)},
@@ -560,7 +560,7 @@ int SetShellStoneMaterial(int inputCount, void* records)
     const WordArguments args(inputCount, records);
     const dbElemId shell = args.Element(0);
     if (rbLStatus(shell.body, shell.entity) == 1)
-        SetShellText(shell.body, ShellLoops(shell.body, shell.entity), "SHMATE", args.Text(1));
+        SetShellText(shell.body, OuterShellLoops(shell.body, shell.entity), "SHMATE", args.Text(1));
     return 0;
 }
 
@@ -570,7 +570,7 @@ int SetShellStoneNumber(int inputCount, void* records)
     const dbElemId shell = args.Element(0);
     const int number = args.Integer(1);
     if (rbLStatus(shell.body, shell.entity) == 1)
-        SetOnLoops(shell.body, ShellLoops(shell.body, shell.entity), "SHNUM", sizeof number, &number);
+        SetOnLoops(shell.body, OuterShellLoops(shell.body, shell.entity), "SHNUM", sizeof number, &number);
     return 0;
 }
 

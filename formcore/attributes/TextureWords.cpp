@@ -30,7 +30,7 @@ void ForEachHolder(Target target, const dbElemId& id, bool bodyOnly, Act act)
     case Target::Shell:
         if (rbLStatus(id.body, id.entity) != 1)
             return;
-        for (int loop : ListedShellLoops(id.body, id.entity))
+        for (int loop : ShellLoops(id.body, id.entity))
             if (IsLiveOuterLoop(id.body, loop))
                 act(id.body, loop, kLoopElement);
         return;

@@ -7,6 +7,7 @@
 #include "KernelTolerance.h"
 #include "KitErrors.h"
 #include "KitLanguage.h"
+#include "KitLists.h"
 #include "KitModel.h"
 #include "KitFeatures.h"
 #include "MouldGeometry.h"
@@ -16,15 +17,6 @@
 namespace {
 
 constexpr int kInnerLoop = 1;
-
-std::vector<int> InnerLoops(int body, int face)
-{
-    int count = 0;
-    int* inner = rbLCloop(body, face, &count);
-    std::vector<int> loops(inner, inner + (inner ? count : 0));
-    db_Free(inner);
-    return loops;
-}
 
 // The next hole to close from a closed one: the candidate `listed` (whose face is now `loop`) leaves the list, and
 // the loops beside its edges are searched, in edge order, for an inner loop that opens a hole; a neighbour still in
@@ -57,7 +49,7 @@ int NextHole(int body, int listed, int loop, std::vector<int>& candidates)
 // Whether the shell holds an inner loop.
 bool ShellHasInnerLoop(int body, int shell)
 {
-    for (const int loop : ListedShellLoops(body, shell))
+    for (const int loop : ShellLoops(body, shell))
         if (rbLGCType(body, loop) == kInnerLoop)
             return true;
     return false;
@@ -115,7 +107,7 @@ int MoldDelHoleWord(int inputCount, void* records)
         return 0;
     std::vector<int> candidates;
     for (const int face : faces)
-        for (const int loop : InnerLoops(body, face))
+        for (const int loop : FaceHoles(body, face))
             if (IsHoleLoop(body, loop))
                 candidates.push_back(loop);
     if (candidates.empty())

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "CustomCommand.h"
+#include "KitLists.h"
 #include "KitModel.h"
 #include "KitSession.h"
 
@@ -78,14 +79,7 @@ protected:
     }
     static ArgRecord Record(void* value) { return ArgRecord{0, 1, value, 0, 0}; }
 
-    static std::vector<int> Shells(int body)
-    {
-        int count = 0;
-        int* listed = rbBShell(body, &count);
-        std::vector<int> shells(listed, listed + count);
-        db_Free(listed);
-        return shells;
-    }
+    static std::vector<int> Shells(int body) { return BodyShells(body); }
 
     // The body's volume as the kit measures it.
     static double Volume(int body)
@@ -96,14 +90,7 @@ protected:
     }
 
     // Every loop the kit lists for the shell, inner loops included.
-    static std::vector<int> Loops(int body, int shell)
-    {
-        int count = 0;
-        int* listed = rbShLoop(body, shell, &count);
-        std::vector<int> loops(listed, listed + count);
-        db_Free(listed);
-        return loops;
-    }
+    static std::vector<int> Loops(int body, int shell) { return ShellLoops(body, shell); }
 
     static bool IsInner(int body, int loop) { return rbLGCType(body, loop) == 1; }
 

@@ -277,7 +277,7 @@ int GlueNGLoops(int inputCount, void* records)
     }
     std::vector<int> candidates;
     for (int s = 0; shells && s < shellCount; ++s)
-        for (int loop : ListedShellLoops(shellBody, shells[s]))
+        for (int loop : ShellLoops(shellBody, shells[s]))
             if (rbLNGType(shellBody, loop) == 1)
                 candidates.push_back(loop);
     db_Free(shells);

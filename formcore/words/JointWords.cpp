@@ -169,7 +169,7 @@ int StoneShellJoint(int inputCount, void* records)
 
 bool HasJointFaces(int body, int shell)
 {
-    for (int loop : ListedShellLoops(body, shell))
+    for (int loop : ShellLoops(body, shell))
         if (IsFaceLoop(body, loop) && JointWidth(body, loop) != 0.0)
             return true;
     ClearKitError();
@@ -544,7 +544,7 @@ void CutShellJoints(int body, int shell, int jointBody)
     prAdd(stone.Body(), body, &moved, &element);
     if (ClearKitError())
         return;
-    const JointPlan plan = PlanJoints(stone.Body(), ListedShellLoops(stone.Body(), moved));
+    const JointPlan plan = PlanJoints(stone.Body(), ShellLoops(stone.Body(), moved));
     // The cylindrical faces first, found again by their places: divisions renumber the stone's faces.
     const auto cutCylinders = [&](bool complex) {
         std::vector<std::array<double, 3>> places;

@@ -225,7 +225,7 @@ int OffsetOuterOutline(int body, int wire, double d)
 {
     prKng(body, wire);
     int face = 0;
-    for (int loop : ListedShellLoops(body, wire))
+    for (int loop : ShellLoops(body, wire))
         if (IsFaceLoop(body, loop))
             face = loop;
     int* divided = face ? gmDivFace(face, d) : nullptr;
@@ -235,7 +235,7 @@ int OffsetOuterOutline(int body, int wire, double d)
         return 0;
     prMng(body, inner);
     for (int shell : BodyShells(body)) {
-        const std::vector<int> loops = ListedShellLoops(body, shell);
+        const std::vector<int> loops = ShellLoops(body, shell);
         if (std::find(loops.begin(), loops.end(), inner) == loops.end())
             gmDelShell(body, &shell, 1, 1);
     }
@@ -289,7 +289,7 @@ int OffsetPavingOutline(int paving, const dbElemId& outline, bool outer, double 
     prKng(paving, added);
     if (dbErrPending())
         return 0;
-    for (int loop : ListedShellLoops(paving, added))
+    for (int loop : ShellLoops(paving, added))
         if (IsFaceLoop(paving, loop))
             return loop;
     return 0;

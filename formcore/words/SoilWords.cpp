@@ -95,7 +95,7 @@ bool VertexBox(int body, int shell, double box[6])
 // such loop, is no site.
 bool IsSiteShell(int body, int shell)
 {
-    for (int loop : ListedShellLoops(body, shell))
+    for (int loop : ShellLoops(body, shell))
         if (rbLGCType(body, loop) != kLoopInner)
             return HasText(body, loop, kLoopElement, "SHNAME", kSiteName);
     return false;

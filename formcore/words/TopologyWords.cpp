@@ -213,7 +213,7 @@ int ShellFacesBut(int inputCount, void* records)
     const dbElemId shell = args.Element(0);
     const int excluded = args.Element(1).entity;
     std::vector<int> faces;
-    for (int loop : ListedShellLoops(shell.body, shell.entity)) {
+    for (int loop : ShellLoops(shell.body, shell.entity)) {
         const int cls = rbLGCType(shell.body, loop);
         if ((cls == kBareFaceClass || cls == kFaceClass) && loop != excluded)
             faces.push_back(loop);
@@ -229,7 +229,7 @@ int ShellFacesBut(int inputCount, void* records)
 std::vector<int> LoopsFacing(const dbElemId& shell, const double direction[3], int mode)
 {
     std::vector<int> facing;
-    for (int loop : ListedShellLoops(shell.body, shell.entity)) {
+    for (int loop : ShellLoops(shell.body, shell.entity)) {
         double n[3];
         rbLNormal(shell.body, loop, n);
         if (dbErrPending()) {
