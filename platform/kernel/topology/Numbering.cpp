@@ -309,6 +309,16 @@ void collectShells(const TopoDS_Shape& shape, std::vector<TopoDS_Shape>& out, st
 
 }  // namespace
 
+TopoDS_Shape imageAfter(const Handle(BRepTools_History)& history, const TopoDS_Shape& shape)
+{
+    if (history.IsNull() || shape.IsNull())
+        return shape;
+    const TopTools_ListOfShape& modified = history->Modified(shape);
+    if (!modified.IsEmpty())
+        return modified.First();
+    return history->IsRemoved(shape) ? TopoDS_Shape() : shape;
+}
+
 std::vector<TopoDS_Shape> shellsOf(const TopoDS_Shape& result)
 {
     std::vector<TopoDS_Shape> shells, looseFaces;

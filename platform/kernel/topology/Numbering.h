@@ -34,6 +34,9 @@ inline constexpr Standard_Boolean kCopyMovedGeometry = Standard_True;
 // Maps the shell at the position in the body in place: the body gets its shells again, with the map's history.
 void mapShellInPlace(Model& model, int bodyNumber, const Body& body, int position, const gp_Trsf& map);
 
+// Where a shape went after a history: its first image, itself when kept (or without a history), null when removed.
+TopoDS_Shape imageAfter(const Handle(BRepTools_History)& history, const TopoDS_Shape& shape);
+
 // The kit shells of an algorithm's result: solids, sheets (connected faces) and wires.
 std::vector<TopoDS_Shape> shellsOf(const TopoDS_Shape& result);
 

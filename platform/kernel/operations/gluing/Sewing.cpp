@@ -1,6 +1,7 @@
 #include "operations/gluing/Sewing.h"
 
 #include <BRepBuilderAPI_MakeSolid.hxx>
+#include <BRepCheck_Analyzer.hxx>
 #include <BRepLib.hxx>
 #include <BRep_Tool.hxx>
 #include <TopExp.hxx>
@@ -31,7 +32,7 @@ Handle(BRepTools_History) sewingHistory(const BRepBuilderAPI_Sewing& sewing, con
     return history;
 }
 
-std::vector<TopoDS_Shape> closedShellsAsSolids(const TopoDS_Shape& shape)
+std::vector<TopoDS_Shape> closedShellsAsSolids(const TopoDS_Shape& shape, bool onlyValidSolids)
 {
     std::vector<TopoDS_Shape> shells = shellsOf(shape);
     for (TopoDS_Shape& shell : shells) {
@@ -42,7 +43,8 @@ std::vector<TopoDS_Shape> closedShellsAsSolids(const TopoDS_Shape& shape)
             continue;
         TopoDS_Solid closed = solid.Solid();
         BRepLib::OrientClosedSolid(closed);
-        shell = closed;
+        if (!onlyValidSolids || BRepCheck_Analyzer(closed).IsValid())
+            shell = closed;
     }
     return shells;
 }

@@ -28,17 +28,6 @@ namespace kit {
 
 namespace {
 
-// Where a shape went after a history: its first image, itself when kept, null when removed.
-TopoDS_Shape imageAfter(const Handle(BRepTools_History)& history, const TopoDS_Shape& shape)
-{
-    if (history.IsNull() || shape.IsNull())
-        return shape;
-    const TopTools_ListOfShape& modified = history->Modified(shape);
-    if (!modified.IsEmpty())
-        return modified.First();
-    return history->IsRemoved(shape) ? TopoDS_Shape() : shape;
-}
-
 // The job's edge and start vertex as they stand after the history.
 bool currentJob(const RoundJob& original, const Handle(BRepTools_History)& history, RoundJob& current)
 {

@@ -1,9 +1,5 @@
 // Faces filling the holes of faces (prKclmpl) and the side they take (prSetSfMode).
-#include <BRepCheck_Analyzer.hxx>
-#include <BRepBuilderAPI_MakeSolid.hxx>
-#include <BRepLib.hxx>
 #include <BRep_Builder.hxx>
-#include <BRep_Tool.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
@@ -12,6 +8,7 @@
 #include "FeatureResults.h"
 #include "KitFeatures.h"
 #include "Numbering.h"
+#include "operations/gluing/Sewing.h"
 #include "ShellShapes.h"
 
 namespace kit {
@@ -20,24 +17,6 @@ namespace {
 
 // Surface mode 1: a filling face lies on its surface as the face around the hole does; 0: as the hole's loop runs.
 constexpr int kSideOfFaceAround = 1;
-
-// The connected groups of the faces: closed ones whose faces agree on their sides as solids, the others as sheets.
-std::vector<TopoDS_Shape> regroup(const TopoDS_Compound& faces)
-{
-    std::vector<TopoDS_Shape> shells = shellsOf(faces);
-    for (TopoDS_Shape& shell : shells) {
-        if (shell.ShapeType() != TopAbs_SHELL || !BRep_Tool::IsClosed(shell))
-            continue;
-        BRepBuilderAPI_MakeSolid make(TopoDS::Shell(shell));
-        if (!make.IsDone())
-            continue;
-        TopoDS_Solid solid = make.Solid();
-        BRepLib::OrientClosedSolid(solid);
-        if (BRepCheck_Analyzer(solid).IsValid())
-            shell = solid;
-    }
-    return shells;
-}
 
 // The hole's loop becomes the outer loop of a new face on the surface of the face around it, which loses the hole;
 // the shell's faces are grouped again, so a hole closed at both ends parts its walls from the rest. The new face's
@@ -88,7 +67,7 @@ int fillHole(int bodyNumber, int loop)
             shells.push_back(body->shells[p].shape);
             continue;
         }
-        for (const TopoDS_Shape& group : regroup(faces))
+        for (const TopoDS_Shape& group : closedShellsAsSolids(faces, true))
             shells.push_back(group);
     }
     replaceShells(*model, bodyNumber, shells, history);

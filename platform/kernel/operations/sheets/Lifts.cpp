@@ -61,17 +61,6 @@ TopoDS_Shape outward(const TopoDS_Shape& shape)
     return solid;
 }
 
-// The shape's image after a history: itself when kept, its first modified image, or null when removed.
-TopoDS_Shape imageAfter(const Handle(BRepTools_History)& history, const TopoDS_Shape& shape)
-{
-    if (history.IsNull())
-        return shape;
-    const TopTools_ListOfShape& modified = history->Modified(shape);
-    if (!modified.IsEmpty())
-        return modified.First();
-    return history->IsRemoved(shape) ? TopoDS_Shape() : shape;
-}
-
 // The first face of the body, in increasing number, that shares an edge with the face.
 int faceBeside(const Body& body, int loop)
 {

@@ -37,6 +37,7 @@
 #include "ModelCurves.h"
 #include "Numbering.h"
 #include "ShellShapes.h"
+#include "WireChains.h"
 
 namespace kit {
 
@@ -91,16 +92,6 @@ std::vector<TopoDS_Edge> withoutDanglingEdges(std::vector<TopoDS_Edge> edges, co
         edges.swap(kept);
     }
     return edges;
-}
-
-// A wire of one edge.
-TopoDS_Wire wireOfEdge(const TopoDS_Edge& edge)
-{
-    BRep_Builder builder;
-    TopoDS_Wire wire;
-    builder.MakeWire(wire);
-    builder.Add(wire, edge);
-    return wire;
 }
 
 // The faces into which the edges part the plane: a face larger than their box divided by them, without the pieces
@@ -238,7 +229,7 @@ try {
         for (int i = 1; i <= bounding.Extent() && !onFace; ++i)
             onFace = bounding(i).IsSame(piece);
         if (!onFace) {
-            shells.push_back(wireOfEdge(piece));
+            shells.push_back(wireOf({piece}));
             wires.push_back(piece);
         }
     }

@@ -9,6 +9,7 @@
 #include <Geom_Curve.hxx>
 
 #include "language/Interpreter.h"
+#include "operations/wires/PlaneSolvers.h"
 #include "operations/wires/WorkPlane.h"
 #include "words/ModelWordSupport.h"
 
@@ -27,6 +28,23 @@ int currentBodyOrFail();
 
 // The pick resolved on the plane; false with the kit's error.
 bool conditionOf(const Value& v, const WorkPlane& plane, PlaneCondition& out);
+
+// The state every work-plane word starts from: the work plane and the current body.
+struct PlaneWord {
+    std::optional<WorkPlane> plane;
+    int body = 0;
+
+    // Reads the work plane and the current body; false with the kit's error.
+    bool ready();
+    // The pick resolved on the plane; false with the kit's error.
+    bool pick(const Value& v, PlaneCondition& out) const { return conditionOf(v, *plane, out); }
+};
+
+// Readies the word and solves the circle of its first picks: about the first through (or touching) the second,
+// through two with the radius of the third input, or through three; false with the errors' numbers.
+bool solvePickedCircleAbout(WordCall& call, PlaneWord& w, const CircleErrors& errors, PlaneCircle& solved);
+bool solvePickedCircleRadius(WordCall& call, PlaneWord& w, const CircleErrors& errors, PlaneCircle& solved);
+bool solvePickedCircleThree(WordCall& call, PlaneWord& w, const CircleErrors& errors, PlaneCircle& solved);
 
 // A model-coordinate point and vector of a value in the current mode.
 gp_Pnt modelPoint(const Value& v);

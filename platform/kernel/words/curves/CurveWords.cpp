@@ -31,6 +31,34 @@ bool conditionOf(const Value& v, const WorkPlane& plane, PlaneCondition& out)
     return resolvePick(pickOf(v), plane, out);
 }
 
+bool PlaneWord::ready()
+{
+    plane = currentWorkPlane();
+    body = plane ? currentBodyOrFail() : 0;
+    return body != 0;
+}
+
+bool solvePickedCircleAbout(WordCall& call, PlaneWord& w, const CircleErrors& errors, PlaneCircle& solved)
+{
+    PlaneCondition centre, other;
+    return w.ready() && w.pick(call.input(0), centre) && w.pick(call.input(1), other) &&
+           solveCircleAbout(conditionPoint(centre), other, errors, solved);
+}
+
+bool solvePickedCircleRadius(WordCall& call, PlaneWord& w, const CircleErrors& errors, PlaneCircle& solved)
+{
+    PlaneCondition a, b;
+    return w.ready() && w.pick(call.input(0), a) && w.pick(call.input(1), b) &&
+           solveCircleRadius(a, b, call.input(2).real, errors, solved);
+}
+
+bool solvePickedCircleThree(WordCall& call, PlaneWord& w, const CircleErrors& errors, PlaneCircle& solved)
+{
+    PlaneCondition a, b, c;
+    return w.ready() && w.pick(call.input(0), a) && w.pick(call.input(1), b) && w.pick(call.input(2), c) &&
+           solveCircleThree(a, b, c, errors, solved);
+}
+
 gp_Pnt modelPoint(const Value& v)
 {
     return inputPoint(v.geometry.data());

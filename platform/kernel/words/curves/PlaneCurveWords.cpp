@@ -27,19 +27,6 @@ namespace kit::lang {
 
 namespace {
 
-// The state every plane word starts from: the work plane and the current body.
-struct PlaneWord {
-    std::optional<WorkPlane> plane;
-    int body = 0;
-
-    bool ready()
-    {
-        plane = currentWorkPlane();
-        body = plane ? currentBodyOrFail() : 0;
-        return body != 0;
-    }
-};
-
 Outcome fail(int number)
 {
     raiseError(number);
@@ -142,10 +129,8 @@ Outcome circleCentreRadius(WordCall& call)
 Outcome circleCentrePoint(WordCall& call)
 {
     PlaneWord w;
-    PlaneCondition centre, other;
     PlaneCircle solved;
-    if (!w.ready() || !conditionOf(call.input(0), *w.plane, centre) || !conditionOf(call.input(1), *w.plane, other) ||
-        !solveCircleAbout(conditionPoint(centre), other, kCircleErrors, solved))
+    if (!solvePickedCircleAbout(call, w, kCircleErrors, solved))
         return Outcome::Failed;
     return giveCircle(call, w, solved.circle);
 }
@@ -154,19 +139,10 @@ Outcome circleCentrePoint(WordCall& call)
 Outcome circleTwoRadius(WordCall& call)
 {
     PlaneWord w;
-    PlaneCondition a, b;
     PlaneCircle solved;
-    if (!w.ready() || !conditionOf(call.input(0), *w.plane, a) || !conditionOf(call.input(1), *w.plane, b) ||
-        !solveCircleRadius(a, b, call.input(2).real, kCircleErrors, solved))
+    if (!solvePickedCircleRadius(call, w, kCircleErrors, solved))
         return Outcome::Failed;
     return giveCircle(call, w, solved.circle);
-}
-
-bool solveThree(WordCall& call, PlaneWord& w, const CircleErrors& errors, PlaneCircle& solved)
-{
-    PlaneCondition a, b, c;
-    return w.ready() && conditionOf(call.input(0), *w.plane, a) && conditionOf(call.input(1), *w.plane, b) &&
-           conditionOf(call.input(2), *w.plane, c) && solveCircleThree(a, b, c, errors, solved);
 }
 
 // 2dcoord 2dcoord 2dcoord mode -> edge coord
@@ -174,7 +150,7 @@ Outcome circleThree(WordCall& call)
 {
     PlaneWord w;
     PlaneCircle solved;
-    if (!solveThree(call, w, kCircleErrors, solved))
+    if (!solvePickedCircleThree(call, w, kCircleErrors, solved))
         return Outcome::Failed;
     return giveCircle(call, w, solved.circle);
 }
@@ -265,7 +241,7 @@ Outcome arcThree(WordCall& call)
 {
     PlaneWord w;
     PlaneCircle solved;
-    if (!solveThree(call, w, kArcErrors, solved))
+    if (!solvePickedCircleThree(call, w, kArcErrors, solved))
         return Outcome::Failed;
     try {
         GCE2d_MakeArcOfCircle arc(solved.touches[0], solved.touches[1], solved.touches[2]);

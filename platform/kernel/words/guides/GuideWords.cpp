@@ -35,22 +35,8 @@ Outcome fail(int number)
     return Outcome::Failed;
 }
 
-struct GuideWord {
-    std::optional<WorkPlane> plane;
-    int body = 0;
-
-    bool ready()
-    {
-        plane = currentWorkPlane();
-        body = plane ? currentBodyOrFail() : 0;
-        return body != 0;
-    }
-
-    bool pick(const Value& v, PlaneCondition& out) const { return conditionOf(v, *plane, out); }
-};
-
 // A seam of the current body on the plane curve over its range (prMsm); the word's seam result.
-Outcome giveSeam(WordCall& call, const GuideWord& w, const Handle(Geom2d_Curve)& curve, double first, double last,
+Outcome giveSeam(WordCall& call, const PlaneWord& w, const Handle(Geom2d_Curve)& curve, double first, double last,
                  bool bounded)
 {
     const Handle(Geom_Curve) output =
@@ -64,12 +50,12 @@ Outcome giveSeam(WordCall& call, const GuideWord& w, const Handle(Geom2d_Curve)&
     return giveUnlessKitFailed(call, currentElement(Kind::Seam, w.body, seam));
 }
 
-Outcome giveLine(WordCall& call, const GuideWord& w, const gp_Pnt2d& through, const gp_Dir2d& direction)
+Outcome giveLine(WordCall& call, const PlaneWord& w, const gp_Pnt2d& through, const gp_Dir2d& direction)
 {
     return giveSeam(call, w, new Geom2d_Line(through, direction), 0.0, 1.0, false);
 }
 
-Outcome giveCircle(WordCall& call, const GuideWord& w, const gp_Circ2d& circle)
+Outcome giveCircle(WordCall& call, const PlaneWord& w, const gp_Circ2d& circle)
 {
     if (circle.Radius() <= dbEps)
         return fail(kErrGuideRadiusSmall);
@@ -94,7 +80,7 @@ bool guideLine(const PlaneCondition& a, const PlaneCondition& b, gp_Pnt2d& from,
 // 2dcoord 2dcoord mode -> seam: the unbounded line through both picks (touching or perpendicular to their curves).
 Outcome lineThroughTwo(WordCall& call)
 {
-    GuideWord w;
+    PlaneWord w;
     PlaneCondition a, b;
     gp_Pnt2d from, to;
     if (!w.ready() || !w.pick(call.input(0), a) || !w.pick(call.input(1), b) || !guideLine(a, b, from, to))
@@ -106,7 +92,7 @@ Outcome lineThroughTwo(WordCall& call)
 // way round).
 Outcome lineAtAngle(WordCall& call)
 {
-    GuideWord w;
+    PlaneWord w;
     PlaneCondition at;
     if (!w.ready() || !w.pick(call.input(0), at))
         return Outcome::Failed;
@@ -120,7 +106,7 @@ Outcome lineAtAngle(WordCall& call)
 // 2dcoord mode -> seam: along the frame's x (horizontal) or y (vertical) axis.
 Outcome lineAlongAxis(WordCall& call, const gp_Dir2d& axis)
 {
-    GuideWord w;
+    PlaneWord w;
     PlaneCondition at;
     if (!w.ready() || !w.pick(call.input(0), at))
         return Outcome::Failed;
@@ -131,7 +117,7 @@ Outcome lineAlongAxis(WordCall& call, const gp_Dir2d& axis)
 // distance, on the side of the second pick; then the new line's point nearest that pick.
 Outcome lineParallel(WordCall& call)
 {
-    GuideWord w;
+    PlaneWord w;
     PlaneCondition reference, side;
     if (!w.ready() || !w.pick(call.input(0), reference) || !w.pick(call.input(2), side))
         return Outcome::Failed;
@@ -160,7 +146,7 @@ Outcome lineParallel(WordCall& call)
 // 2dcoord radius mode -> seam
 Outcome circleCentreRadius(WordCall& call)
 {
-    GuideWord w;
+    PlaneWord w;
     PlaneCondition centre;
     if (!w.ready() || !w.pick(call.input(0), centre))
         return Outcome::Failed;
@@ -170,11 +156,9 @@ Outcome circleCentreRadius(WordCall& call)
 // 2dcoord 2dcoord mode -> seam
 Outcome circleCentrePoint(WordCall& call)
 {
-    GuideWord w;
-    PlaneCondition centre, other;
+    PlaneWord w;
     PlaneCircle solved;
-    if (!w.ready() || !w.pick(call.input(0), centre) || !w.pick(call.input(1), other) ||
-        !solveCircleAbout(conditionPoint(centre), other, kGuideCircleErrors, solved))
+    if (!solvePickedCircleAbout(call, w, kGuideCircleErrors, solved))
         return Outcome::Failed;
     return giveCircle(call, w, solved.circle);
 }
@@ -182,11 +166,9 @@ Outcome circleCentrePoint(WordCall& call)
 // 2dcoord 2dcoord radius mode -> seam
 Outcome circleTwoRadius(WordCall& call)
 {
-    GuideWord w;
-    PlaneCondition a, b;
+    PlaneWord w;
     PlaneCircle solved;
-    if (!w.ready() || !w.pick(call.input(0), a) || !w.pick(call.input(1), b) ||
-        !solveCircleRadius(a, b, call.input(2).real, kGuideCircleErrors, solved))
+    if (!solvePickedCircleRadius(call, w, kGuideCircleErrors, solved))
         return Outcome::Failed;
     return giveCircle(call, w, solved.circle);
 }
@@ -194,11 +176,9 @@ Outcome circleTwoRadius(WordCall& call)
 // 2dcoord 2dcoord 2dcoord mode -> seam
 Outcome circleThree(WordCall& call)
 {
-    GuideWord w;
-    PlaneCondition a, b, c;
+    PlaneWord w;
     PlaneCircle solved;
-    if (!w.ready() || !w.pick(call.input(0), a) || !w.pick(call.input(1), b) || !w.pick(call.input(2), c) ||
-        !solveCircleThree(a, b, c, kGuideCircleErrors, solved))
+    if (!solvePickedCircleThree(call, w, kGuideCircleErrors, solved))
         return Outcome::Failed;
     return giveCircle(call, w, solved.circle);
 }
@@ -206,7 +186,7 @@ Outcome circleThree(WordCall& call)
 // 2dcoord* -> seam: the bounded curve through the points.
 Outcome curveThroughPoints(WordCall& call)
 {
-    GuideWord w;
+    PlaneWord w;
     if (!w.ready())
         return Outcome::Failed;
     std::vector<gp_Pnt2d> points;
@@ -246,7 +226,7 @@ Outcome givePoint(WordCall& call, int body, const gp_Pnt& at)
 // 2dcoord -> point
 Outcome pointOnPlane(WordCall& call)
 {
-    GuideWord w;
+    PlaneWord w;
     PlaneCondition at;
     if (!w.ready() || !w.pick(call.input(0), at))
         return Outcome::Failed;
@@ -343,7 +323,7 @@ bool nearestOnBothSides(const std::vector<Crossing>& found, const PlaneCondition
 }
 
 // The seam named by a pick tied to a guide seam of the current body.
-const SeamEntry* pickedSeam(const Value& pick, const GuideWord& w, PlaneCondition& curve)
+const SeamEntry* pickedSeam(const Value& pick, const PlaneWord& w, PlaneCondition& curve)
 {
     const Point2d& p = pick.point2d;
     if (!p.seam) {
@@ -359,7 +339,7 @@ const SeamEntry* pickedSeam(const Value& pick, const GuideWord& w, PlaneConditio
 // $chgaxX.
 Outcome limitGuide(WordCall& call)
 {
-    GuideWord w;
+    PlaneWord w;
     w.plane = currentWorkPlane();
     PlaneCondition curve;
     const Value& pick = call.input(0);
@@ -378,7 +358,7 @@ Outcome limitGuide(WordCall& call)
 // 2dcoord seam seam mode ->: the picked guide line runs between its crossings with the two others nearest the pick.
 Outcome changeGuide(WordCall& call)
 {
-    GuideWord w;
+    PlaneWord w;
     w.plane = currentWorkPlane();
     PlaneCondition curve;
     const Value& pick = call.input(0);
