@@ -1,5 +1,8 @@
+#include "KitEdits.h"
+#include "RadialSheet.h"
 #include "SurfaceWordSession.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -19,6 +22,62 @@ protected:
             if (rbLStatus(body, loop) == 1 && rbLNGType(body, loop) == 1 && rbLEdgeNum(body, loop) == 1)
                 return loop;
         return 0;
+    }
+
+    // A 200 x 200 sheet round the origin with a 100 x 100 square hole at its centre; the hole's boundary loop.
+    int SheetWithSquareHole()
+    {
+        Do("[ " + Free(-100, -100) + Free(100, -100) + Free(100, 100) + Free(-100, 100) + "] #m{1} $polylnX $pop;");
+        const int outline = Shells(body).back();
+        Do("[ " + Free(-50, -50) + Free(50, -50) + Free(50, 50) + Free(-50, 50) + "] #m{1} $polylnX $pop;");
+        Taken(ShellId(body, outline) + " $LaminaX1");
+        for (int loop = 1; loop <= rbBLoopNumber(body); ++loop)
+            if (rbLStatus(body, loop) == 1 && rbLNGType(body, loop) == 1 && LoopLength(body, loop) < 500)
+                return loop;
+        return 0;
+    }
+
+    // The faces closing the square hole to the apex 100 above its centre: they meet the apex, stay over the hole and
+    // hold more than the straight pyramid (they leave the hole upright) but not half as much again (a filling that
+    // lost its way bulges far past it).
+    void ExpectSquareCap(const dbElemId& face) const
+    {
+        EXPECT_TRUE(HasVertexAt(face.body, face.entity, 0, 0, 100)) << "a vertex at the apex";
+        const double pyramid = 4 * 0.5 * 100 * std::sqrt(50.0 * 50.0 + 100.0 * 100.0);
+        double area = 0;
+        for (const int f : Faces(face.body)) {
+            if (f != face.entity && !HasVertexAt(face.body, f, 0, 0, 100))
+                continue;
+            double box[6];
+            raLBoundBox(face.body, f, box);
+            EXPECT_GT(std::min(box[0], box[1]), -50 - 1e-6);
+            EXPECT_LT(std::max(box[3], box[4]), 50 + 1e-6);
+            EXPECT_GT(box[2], -1e-6);
+            area += Area(face.body, f);
+        }
+        EXPECT_GT(area, pyramid);
+        EXPECT_LT(area, 1.5 * pyramid);
+    }
+
+    // The sheet's vertex at (x, y); 0 when none.
+    int VertexAt(double x, double y) const
+    {
+        for (int vertex = 1; vertex <= rbBVertexNumber(body); ++vertex) {
+            double p[3];
+            if (rbVStatus(body, vertex) != 1)
+                continue;
+            rbVPosition(body, vertex, p);
+            if (std::hypot(p[0] - x, p[1] - y) < 1e-6)
+                return vertex;
+        }
+        return 0;
+    }
+
+    static std::vector<int> EdgeVertices(int in, int edge)
+    {
+        int first = 0, second = 0;
+        rbEVertex(in, edge, &first, &second);
+        return {first, second};
     }
 
     // The lowest and highest z of the face's box.
@@ -117,6 +176,81 @@ TEST_F(BlendSurfaceWordTest, AnOpenBoxIsCappedInPlace)
         } else {
             EXPECT_EQ(Shells(box).size(), 2u) << "the faces round the apex peeled into a sheet of their own";
         }
+    }
+}
+
+TEST_F(BlendSurfaceWordTest, PickedEdgesOfASquareHoleAreCopiedAndClosedToTheApex)
+{
+    for (const int mode : {0, 1}) {
+        SCOPED_TRACE(mode ? "glued to the sheet" : "a sheet of its own");
+        body = BodyOnFrame();
+        const int hole = SheetWithSquareHole();
+        ASSERT_GT(hole, 0);
+        std::string picks;
+        for (const int edge : LoopEdgesOnce(body, hole))
+            picks += EdgeId(edge) + " ";
+        const dbElemId face =
+            Taken("[ " + picks + "] " + Coord(0, 0, 100) + " #m{" + std::to_string(mode) + "} $ExBlendSf1");
+        ASSERT_GT(face.entity, 0);
+        EXPECT_EQ(Shells(body).size(), mode ? 1u : 2u);
+        ExpectSquareCap(face);
+    }
+}
+
+TEST_F(BlendSurfaceWordTest, ABoundaryVertexWithFourEdgesFallsBackToCopying)
+{
+    // Worked on in place, the edges from the hole's corners to the apex continue the edges round them, here the
+    // hole's own, in the sheet's plane; copied, they leave the corners upright and the sheet keeps its faces. Two
+    // cuts from one corner of the hole to the outline give that corner four edges.
+    for (const bool cut : {false, true}) {
+        SCOPED_TRACE(cut ? "a corner of four edges: copied" : "corners of two edges: in place");
+        body = BodyOnFrame();
+        const int hole = SheetWithSquareHole();
+        ASSERT_GT(hole, 0);
+        if (cut) {
+            const int corner = VertexAt(50, 50);
+            for (const int to : {VertexAt(100, 100), VertexAt(100, -100)}) {
+                int face = 0;
+                for (const int f : Faces(body))
+                    for (const int edge : LoopEdgesOnce(body, f))
+                        for (const int v : EdgeVertices(body, edge))
+                            face = v == to ? f : face;
+                gmDivFace2Vert(body, face, corner, to);
+                ASSERT_EQ(dbErrCode, 0);
+            }
+            ASSERT_EQ(EdgesAt(body, corner).size(), 4u);
+        }
+        const std::vector<int> sheetFaces = Faces(body);
+        double sheetArea = 0;
+        for (const int f : sheetFaces)
+            sheetArea += Area(body, f);
+        const dbElemId face = Taken(LoopId(body, hole) + " " + Coord(0, 0, 100) + " #m{0} $ExBlendSf2");
+        ASSERT_GT(face.entity, 0);
+        EXPECT_EQ(Shells(body).size(), 2u) << "the cap a sheet of its own beside the sheet";
+        int apexEdges = 0;
+        for (const int f : Faces(face.body))
+            for (const int edge : HasVertexAt(face.body, f, 0, 0, 100) ? LoopEdgesOnce(face.body, f) : std::vector<int>{}) {
+                const std::vector<int> ends = EdgeVertices(face.body, edge);
+                double p[3];
+                rbVPosition(face.body, ends[0], p);
+                const bool apexFirst = std::fabs(p[2] - 100) < 1e-6;
+                rbVPosition(face.body, ends[1], p);
+                if (!apexFirst && std::fabs(p[2] - 100) > 1e-6)
+                    continue;
+                ++apexEdges;
+                double d[3];
+                raEParamDeriv(face.body, edge, apexFirst ? 1.0 : 0.0, d);
+                const double upright = std::fabs(d[2]) / std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
+                EXPECT_NEAR(upright, cut ? 1.0 : 0.0, 1e-6);
+            }
+        EXPECT_EQ(apexEdges, 8) << "each edge to the apex once from each face beside it";
+        if (!cut)
+            continue;
+        double after = 0;
+        for (const int f : sheetFaces)
+            after += Area(body, f);
+        EXPECT_NEAR(after, sheetArea, 1e-6 * sheetArea) << "the sheet keeps its faces";
+        ExpectSquareCap(face);
     }
 }
 

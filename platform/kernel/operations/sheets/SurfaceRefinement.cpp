@@ -1,7 +1,7 @@
-// Faces filled anew beside an edge, and smRfnLpG0ToG1: the two faces of an edge made to meet tangent-continuously
-// there, each filled anew within its boundary (BRepFill_Filling), touching along the edge a strip whose tangent plane
-// is the mean of the two faces'. The same across every edge at a vertex (smRfnVtLpG0ToG1); an edge made to continue
-// the edge that surrounds it at their shared vertex (smRfnSrndEdG0ToG1).
+// Faces filled anew beside an edge (on Coons patches of their edges, or BRepFill_Filling), and smRfnLpG0ToG1: the two
+// faces of an edge made to meet tangent-continuously there, each filled anew within its boundary, touching along the
+// edge a strip whose tangent plane is the mean of the two faces'. The same across every edge at a vertex
+// (smRfnVtLpG0ToG1); an edge made to continue the edge that surrounds it at their shared vertex (smRfnSrndEdG0ToG1).
 #include <algorithm>
 #include <vector>
 
@@ -26,6 +26,7 @@
 #include "FeatureResults.h"
 #include "KitFeatures.h"
 #include "operations/gluing/Sewing.h"
+#include "operations/sheets/CoonsFaces.h"
 #include "operations/wires/CurveTangents.h"
 
 namespace kit {
@@ -71,17 +72,18 @@ TopoDS_Face meanStrip(const TopoDS_Edge& edge, const TopoDS_Face& a, const TopoD
     return BRepFill::Face(along, BRepBuilderAPI_MakeEdge(interpolate.Curve()));
 }
 
-// The face filled anew within its edges as the refill asks, with where its face, edges and vertices went in the
-// history; null when the filling fails.
-TopoDS_Face refilled(const TopoDS_Face& face, const Refill& refill, const Handle(BRepTools_History)& history)
+// The face filled within its edges, tangent to the strip where given (BRepFill_Filling: the surface approaches its
+// edges, their tolerances set to how near), with where its edges and vertices went in the history; null when the
+// filling fails.
+TopoDS_Face filled(const TopoDS_Face& face, const Refill& refill, const Handle(BRepTools_History)& history)
 {
     BRepFill_Filling filling;
     for (TopExp_Explorer e(BRepTools::OuterWire(face), TopAbs_EDGE); e.More(); e.Next()) {
         const bool replaced = !refill.substitute.IsNull() && e.Current().IsSame(refill.edge);
         filling.Add(replaced ? refill.substitute : TopoDS::Edge(e.Current()), GeomAbs_C0, Standard_True);
     }
-    BRepAdaptor_Curve curve(refill.substitute.IsNull() ? refill.edge : refill.substitute);
     const Handle(Geom_Surface) stripSurface = refill.strip.IsNull() ? nullptr : BRep_Tool::Surface(refill.strip);
+    BRepAdaptor_Curve curve(refill.edge);
     for (int k = 1; k < kSamples && !stripSurface.IsNull(); ++k) {
         GeomAPI_ProjectPointOnSurf project(
             curve.Value(curve.FirstParameter() + (curve.LastParameter() - curve.FirstParameter()) * k / kSamples),
@@ -95,12 +97,7 @@ TopoDS_Face refilled(const TopoDS_Face& face, const Refill& refill, const Handle
     filling.Build();
     if (!filling.IsDone())
         return {};
-    TopoDS_Face made = filling.Face();
-    // The new face faces the way the old one did.
-    const gp_Pnt p = curve.Value(0.5 * (curve.FirstParameter() + curve.LastParameter()));
-    if (normalNear(made, p).Dot(normalNear(face, p)) < 0)
-        made.Reverse();
-    history->AddModified(face, made);
+    const TopoDS_Face made = filling.Face();
     for (TopExp_Explorer e(BRepTools::OuterWire(face), TopAbs_EDGE); e.More(); e.Next()) {
         const bool replaced = !refill.substitute.IsNull() && e.Current().IsSame(refill.edge);
         for (const TopoDS_Shape& image : filling.Generated(replaced ? refill.substitute : e.Current()))
@@ -113,6 +110,25 @@ TopoDS_Face refilled(const TopoDS_Face& face, const Refill& refill, const Handle
                 history->AddModified(v.Current(), w.Current());
                 break;
             }
+    return made;
+}
+
+// The face filled anew within its edges as the refill asks, with where its face, edges and vertices went in the
+// history: without a strip on a Coons patch that holds its edges exactly where the face takes one, else by a filling;
+// null when that fails.
+TopoDS_Face refilled(const TopoDS_Face& face, const Refill& refill, const Handle(BRepTools_History)& history)
+{
+    TopoDS_Face made = refill.strip.IsNull() ? coonsFace(face, refill.edge, refill.substitute, history) : TopoDS_Face();
+    if (made.IsNull())
+        made = filled(face, refill, history);
+    if (made.IsNull())
+        return {};
+    // The new face faces the way the old one did.
+    BRepAdaptor_Curve curve(refill.substitute.IsNull() ? refill.edge : refill.substitute);
+    const gp_Pnt p = curve.Value(0.5 * (curve.FirstParameter() + curve.LastParameter()));
+    if (normalNear(made, p).Dot(normalNear(face, p)) < 0)
+        made.Reverse();
+    history->AddModified(face, made);
     return made;
 }
 
