@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -24,12 +26,29 @@ protected:
         return 0;
     }
 
-    // A 200 x 200 sheet round the origin with a 100 x 100 square hole at its centre; the hole's boundary loop.
-    int SheetWithSquareHole()
+    using Polygon = std::vector<std::pair<double, double>>;
+
+    // The 100 x 100 square round the origin.
+    static Polygon Square() { return {{-50, -50}, {50, -50}, {50, 50}, {-50, 50}}; }
+
+    // A regular polygon of n corners on the circle of radius 50 round the origin.
+    static Polygon Regular(int n)
+    {
+        Polygon corners;
+        for (int k = 0; k < n; ++k)
+            corners.emplace_back(50 * std::cos(2 * kPi * k / n), 50 * std::sin(2 * kPi * k / n));
+        return corners;
+    }
+
+    // A 200 x 200 sheet round the origin with a hole of the polygon's shape; the hole's boundary loop.
+    int SheetWithHole(const Polygon& hole)
     {
         Do("[ " + Free(-100, -100) + Free(100, -100) + Free(100, 100) + Free(-100, 100) + "] #m{1} $polylnX $pop;");
         const int outline = Shells(body).back();
-        Do("[ " + Free(-50, -50) + Free(50, -50) + Free(50, 50) + Free(-50, 50) + "] #m{1} $polylnX $pop;");
+        std::string corners;
+        for (const auto& [x, y] : hole)
+            corners += Free(x, y);
+        Do("[ " + corners + "] #m{1} $polylnX $pop;");
         Taken(ShellId(body, outline) + " $LaminaX1");
         for (int loop = 1; loop <= rbBLoopNumber(body); ++loop)
             if (rbLStatus(body, loop) == 1 && rbLNGType(body, loop) == 1 && LoopLength(body, loop) < 500)
@@ -37,22 +56,35 @@ protected:
         return 0;
     }
 
-    // The faces closing the square hole to the apex 100 above its centre: they meet the apex, stay over the hole and
-    // hold more than the straight pyramid (they leave the hole upright) but not half as much again (a filling that
-    // lost its way bulges far past it).
-    void ExpectSquareCap(const dbElemId& face) const
+    // The faces closing the polygon to the apex the height above the origin: they meet the apex, stay over the
+    // polygon's box and hold more than the straight pyramid (they leave the polygon upright) but not half as much again
+    // (a filling that lost its way bulges far past it).
+    void ExpectCap(const dbElemId& face, const Polygon& hole, double height = 100) const
     {
-        EXPECT_TRUE(HasVertexAt(face.body, face.entity, 0, 0, 100)) << "a vertex at the apex";
-        const double pyramid = 4 * 0.5 * 100 * std::sqrt(50.0 * 50.0 + 100.0 * 100.0);
+        EXPECT_TRUE(HasVertexAt(face.body, face.entity, 0, 0, height)) << "a vertex at the apex";
+        double pyramid = 0, low[2] = {1e9, 1e9}, high[2] = {-1e9, -1e9};
+        for (std::size_t k = 0; k < hole.size(); ++k) {
+            const auto [ax, ay] = hole[k];
+            const auto [bx, by] = hole[(k + 1) % hole.size()];
+            // Half the cross product of the side and the way from its start to the apex.
+            const double side[3] = {bx - ax, by - ay, 0}, up[3] = {-ax, -ay, height};
+            const double cross[3] = {side[1] * up[2] - side[2] * up[1], side[2] * up[0] - side[0] * up[2],
+                                     side[0] * up[1] - side[1] * up[0]};
+            pyramid += 0.5 * std::sqrt(cross[0] * cross[0] + cross[1] * cross[1] + cross[2] * cross[2]);
+            low[0] = std::min(low[0], ax), low[1] = std::min(low[1], ay);
+            high[0] = std::max(high[0], ax), high[1] = std::max(high[1], ay);
+        }
         double area = 0;
         for (const int f : Faces(face.body)) {
-            if (f != face.entity && !HasVertexAt(face.body, f, 0, 0, 100))
+            if (f != face.entity && !HasVertexAt(face.body, f, 0, 0, height))
                 continue;
             double box[6];
             raLBoundBox(face.body, f, box);
-            EXPECT_GT(std::min(box[0], box[1]), -50 - 1e-6);
-            EXPECT_LT(std::max(box[3], box[4]), 50 + 1e-6);
+            EXPECT_GT(box[0], low[0] - 1e-6);
+            EXPECT_GT(box[1], low[1] - 1e-6);
             EXPECT_GT(box[2], -1e-6);
+            EXPECT_LT(box[3], high[0] + 1e-6);
+            EXPECT_LT(box[4], high[1] + 1e-6);
             area += Area(face.body, f);
         }
         EXPECT_GT(area, pyramid);
@@ -179,21 +211,49 @@ TEST_F(BlendSurfaceWordTest, AnOpenBoxIsCappedInPlace)
     }
 }
 
-TEST_F(BlendSurfaceWordTest, PickedEdgesOfASquareHoleAreCopiedAndClosedToTheApex)
+TEST_F(BlendSurfaceWordTest, APolygonalBoundaryIsCopiedAndClosedToTheApex)
 {
-    for (const int mode : {0, 1}) {
-        SCOPED_TRACE(mode ? "glued to the sheet" : "a sheet of its own");
+    // Straight edges make one face each to the apex; each edge to the apex is bent upright at its corner and the
+    // faces beside it filled anew in turn.
+    const struct {
+        const char* name;
+        Polygon polygon;
+        bool hole;  // the picked edges of a sheet's hole, else a closed wire
+        int mode;
+        std::size_t shells;
+        double height = 100;
+    } cases[] = {
+        {"picked edges of a square hole, a sheet of their own", Square(), true, 0, 2},
+        {"picked edges of a square hole, glued to the sheet", Square(), true, 1, 1},
+        {"picked edges of a square hole, a low apex", Square(), true, 1, 1, 20},
+        {"picked edges of a triangular hole, glued to the sheet", Regular(3), true, 1, 1},
+        {"picked edges of a hexagonal hole, a sheet of their own", Regular(6), true, 0, 2},
+        {"a square wire, mode 0", Square(), false, 0, 1},
+        {"a square wire, mode 1", Square(), false, 1, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         body = BodyOnFrame();
-        const int hole = SheetWithSquareHole();
-        ASSERT_GT(hole, 0);
-        std::string picks;
-        for (const int edge : LoopEdgesOnce(body, hole))
-            picks += EdgeId(edge) + " ";
-        const dbElemId face =
-            Taken("[ " + picks + "] " + Coord(0, 0, 100) + " #m{" + std::to_string(mode) + "} $ExBlendSf1");
+        const std::string mode = " " + Coord(0, 0, c.height) + " #m{" + std::to_string(c.mode) + "} ";
+        dbElemId face{};
+        if (c.hole) {
+            const int hole = SheetWithHole(c.polygon);
+            ASSERT_GT(hole, 0);
+            std::string picks;
+            for (const int edge : LoopEdgesOnce(body, hole))
+                picks += EdgeId(edge) + " ";
+            face = Taken("[ " + picks + "]" + mode + "$ExBlendSf1");
+        } else {
+            std::string corners;
+            for (const auto& [x, y] : c.polygon)
+                corners += Free(x, y);
+            Do("[ " + corners + "] #m{1} $polylnX $pop;");
+            face = Taken(ShellId(body, Shells(body).back()) + mode + "$ExBlendSf3");
+        }
         ASSERT_GT(face.entity, 0);
-        EXPECT_EQ(Shells(body).size(), mode ? 1u : 2u);
-        ExpectSquareCap(face);
+        EXPECT_EQ(face.body, body);
+        EXPECT_EQ(Shells(body).size(), c.shells);
+        ExpectCap(face, c.polygon, c.height);
     }
 }
 
@@ -205,7 +265,7 @@ TEST_F(BlendSurfaceWordTest, ABoundaryVertexWithFourEdgesFallsBackToCopying)
     for (const bool cut : {false, true}) {
         SCOPED_TRACE(cut ? "a corner of four edges: copied" : "corners of two edges: in place");
         body = BodyOnFrame();
-        const int hole = SheetWithSquareHole();
+        const int hole = SheetWithHole(Square());
         ASSERT_GT(hole, 0);
         if (cut) {
             const int corner = VertexAt(50, 50);
@@ -250,7 +310,7 @@ TEST_F(BlendSurfaceWordTest, ABoundaryVertexWithFourEdgesFallsBackToCopying)
         for (const int f : sheetFaces)
             after += Area(body, f);
         EXPECT_NEAR(after, sheetArea, 1e-6 * sheetArea) << "the sheet keeps its faces";
-        ExpectSquareCap(face);
+        ExpectCap(face, Square());
     }
 }
 

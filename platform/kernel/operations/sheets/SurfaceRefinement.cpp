@@ -72,45 +72,62 @@ TopoDS_Face meanStrip(const TopoDS_Edge& edge, const TopoDS_Face& a, const TopoD
     return BRepFill::Face(along, BRepBuilderAPI_MakeEdge(interpolate.Curve()));
 }
 
+// The filling's constraints: the face's edges, the substitute in place of the refill's edge, and where a strip is
+// given, points along that edge at which the filling touches the strip; false when a point misses the strip.
+bool constrain(BRepFill_Filling& filling, const TopoDS_Face& face, const Refill& refill)
+{
+    for (TopExp_Explorer e(BRepTools::OuterWire(face), TopAbs_EDGE); e.More(); e.Next()) {
+        const bool replaced = !refill.substitute.IsNull() && e.Current().IsSame(refill.edge);
+        filling.Add(replaced ? refill.substitute : TopoDS::Edge(e.Current()), GeomAbs_C0, Standard_True);
+    }
+    if (refill.strip.IsNull())
+        return true;
+    const Handle(Geom_Surface) stripSurface = BRep_Tool::Surface(refill.strip);
+    BRepAdaptor_Curve curve(refill.edge);
+    for (int k = 1; k < kSamples; ++k) {
+        GeomAPI_ProjectPointOnSurf project(
+            curve.Value(curve.FirstParameter() + (curve.LastParameter() - curve.FirstParameter()) * k / kSamples),
+            stripSurface);
+        if (!project.NbPoints())
+            return false;
+        double u = 0, v = 0;
+        project.LowerDistanceParameters(u, v);
+        filling.Add(u, v, refill.strip, GeomAbs_G1);
+    }
+    return true;
+}
+
 // The face filled within its edges, tangent to the strip where given (BRepFill_Filling: the surface approaches its
 // edges, their tolerances set to how near), with where its edges and vertices went in the history; null when the
 // filling fails.
 TopoDS_Face filled(const TopoDS_Face& face, const Refill& refill, const Handle(BRepTools_History)& history)
 {
-    BRepFill_Filling filling;
-    for (TopExp_Explorer e(BRepTools::OuterWire(face), TopAbs_EDGE); e.More(); e.Next()) {
-        const bool replaced = !refill.substitute.IsNull() && e.Current().IsSame(refill.edge);
-        filling.Add(replaced ? refill.substitute : TopoDS::Edge(e.Current()), GeomAbs_C0, Standard_True);
-    }
-    const Handle(Geom_Surface) stripSurface = refill.strip.IsNull() ? nullptr : BRep_Tool::Surface(refill.strip);
-    BRepAdaptor_Curve curve(refill.edge);
-    for (int k = 1; k < kSamples && !stripSurface.IsNull(); ++k) {
-        GeomAPI_ProjectPointOnSurf project(
-            curve.Value(curve.FirstParameter() + (curve.LastParameter() - curve.FirstParameter()) * k / kSamples),
-            stripSurface);
-        if (!project.NbPoints())
+    // The plate does not always converge on the default sampling of its edges (15 points each); a finer one is
+    // tried next.
+    for (const int pointsOnEdges : {15, 30}) {
+        BRepFill_Filling filling(3, pointsOnEdges);
+        if (!constrain(filling, face, refill))
             return {};
-        double u = 0, v = 0;
-        project.LowerDistanceParameters(u, v);
-        filling.Add(u, v, refill.strip, GeomAbs_G1);
+        filling.Build();
+        if (!filling.IsDone())
+            continue;
+        const TopoDS_Face made = filling.Face();
+        for (TopExp_Explorer e(BRepTools::OuterWire(face), TopAbs_EDGE); e.More(); e.Next()) {
+            const bool replaced = !refill.substitute.IsNull() && e.Current().IsSame(refill.edge);
+            for (const TopoDS_Shape& image : filling.Generated(replaced ? refill.substitute : e.Current()))
+                history->AddModified(e.Current(), image);
+        }
+        for (TopExp_Explorer v(face, TopAbs_VERTEX); v.More(); v.Next())
+            for (TopExp_Explorer w(made, TopAbs_VERTEX); w.More(); w.Next())
+                if (BRep_Tool::Pnt(TopoDS::Vertex(v.Current()))
+                        .Distance(BRep_Tool::Pnt(TopoDS::Vertex(w.Current()))) <=
+                    BRep_Tool::Tolerance(TopoDS::Vertex(w.Current()))) {
+                    history->AddModified(v.Current(), w.Current());
+                    break;
+                }
+        return made;
     }
-    filling.Build();
-    if (!filling.IsDone())
-        return {};
-    const TopoDS_Face made = filling.Face();
-    for (TopExp_Explorer e(BRepTools::OuterWire(face), TopAbs_EDGE); e.More(); e.Next()) {
-        const bool replaced = !refill.substitute.IsNull() && e.Current().IsSame(refill.edge);
-        for (const TopoDS_Shape& image : filling.Generated(replaced ? refill.substitute : e.Current()))
-            history->AddModified(e.Current(), image);
-    }
-    for (TopExp_Explorer v(face, TopAbs_VERTEX); v.More(); v.Next())
-        for (TopExp_Explorer w(made, TopAbs_VERTEX); w.More(); w.Next())
-            if (BRep_Tool::Pnt(TopoDS::Vertex(v.Current())).Distance(BRep_Tool::Pnt(TopoDS::Vertex(w.Current()))) <=
-                BRep_Tool::Tolerance(TopoDS::Vertex(w.Current()))) {
-                history->AddModified(v.Current(), w.Current());
-                break;
-            }
-    return made;
+    return {};
 }
 
 // The face filled anew within its edges as the refill asks, with where its face, edges and vertices went in the
