@@ -288,8 +288,10 @@ TEST_F(BlendSurfaceWordTest, ABoundaryVertexWithFourEdgesFallsBackToCopying)
         ASSERT_GT(face.entity, 0);
         EXPECT_EQ(Shells(body).size(), 2u) << "the cap a sheet of its own beside the sheet";
         int apexEdges = 0;
-        for (const int f : Faces(face.body))
-            for (const int edge : HasVertexAt(face.body, f, 0, 0, 100) ? LoopEdgesOnce(face.body, f) : std::vector<int>{}) {
+        for (const int f : Faces(face.body)) {
+            if (!HasVertexAt(face.body, f, 0, 0, 100))
+                continue;
+            for (const int edge : LoopEdgesOnce(face.body, f)) {
                 const std::vector<int> ends = EdgeVertices(face.body, edge);
                 double p[3];
                 rbVPosition(face.body, ends[0], p);
@@ -303,6 +305,7 @@ TEST_F(BlendSurfaceWordTest, ABoundaryVertexWithFourEdgesFallsBackToCopying)
                 const double upright = std::fabs(d[2]) / std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
                 EXPECT_NEAR(upright, cut ? 1.0 : 0.0, 1e-6);
             }
+        }
         EXPECT_EQ(apexEdges, 8) << "each edge to the apex once from each face beside it";
         if (!cut)
             continue;

@@ -50,7 +50,8 @@ Handle(Geom_BSplineCurve) pointSide(const gp_Pnt& p)
 // The sides of the face's outer wire as cubic curves or better, head to tail, the substitute in place of the refilled
 // edge and a degenerate edge a side collapsed to its point; empty unless the wire is three or four sides of distinct
 // edges, at most one of them collapsed.
-std::vector<Handle(Geom_BSplineCurve)> sideCurves(const TopoDS_Face& face, const TopoDS_Edge& replaced, const TopoDS_Edge& substitute)
+std::vector<Handle(Geom_BSplineCurve)> sideCurves(const TopoDS_Face& face, const TopoDS_Edge& replaced,
+                                                   const TopoDS_Edge& substitute)
 {
     std::vector<Handle(Geom_BSplineCurve)> sides;
     std::vector<TopoDS_Edge> seen;

@@ -20,16 +20,27 @@
 
 namespace kit {
 
+namespace {
+
+// The body's live edge whose end s (0 or 1) can be bent; null when there is none, with 2007 for another s.
+const EdgeEntry* bendableEdge(const Body* body, int edgeNumber, int s)
+{
+    const EdgeEntry* entry = body ? liveEntry(body->edges, edgeNumber) : nullptr;
+    if (entry && s != 0 && s != 1) {
+        raiseError(kErrOutOfRange);
+        return nullptr;
+    }
+    return entry;
+}
+
+}  // namespace
+
 void bendEdgeEnd(Model& model, int bodyNumber, int edgeNumber, int s, const gp_Vec& derivative)
 {
     const Body* body = model.content.bodies[bodyNumber - 1].get();
-    const EdgeEntry* entry = body ? liveEntry(body->edges, edgeNumber) : nullptr;
+    const EdgeEntry* entry = bendableEdge(body, edgeNumber, s);
     if (!entry)
         return;
-    if (s != 0 && s != 1) {
-        raiseError(kErrOutOfRange);
-        return;
-    }
     const int position = body->shellPosition(body->index().edgeShell[edgeNumber - 1]);
     const TopoDS_Shape shell = body->shells[position].shape;
     if (derivative.Magnitude() <= dbEps) {
@@ -86,14 +97,10 @@ try {
         return;
     Model* model = requireCurrentModel();
     const int bodyNumber = model ? liveCurrentBody(*model) : 0;
-    const Body* body = bodyNumber ? model->content.bodies[bodyNumber - 1].get() : nullptr;
-    const EdgeEntry* entry = body ? liveEntry(body->edges, edgeNumber) : nullptr;
+    const EdgeEntry* entry =
+        bendableEdge(bodyNumber ? model->content.bodies[bodyNumber - 1].get() : nullptr, edgeNumber, s);
     if (!entry)
         return;
-    if (s != 0 && s != 1) {
-        raiseError(kErrOutOfRange);
-        return;
-    }
     // The tangent handle of a cubic is a third of the end's derivative, pointing into the curve: moving it by the
     // vector changes the derivative (along the parameter running 0 to 1) by three times the vector, with the sign
     // of the end.
