@@ -23,6 +23,7 @@
 #include <Precision.hxx>
 #include <ShapeBuild_ReShape.hxx>
 #include <ShapeFix_Face.hxx>
+#include <Standard_Failure.hxx>
 #include <TColStd_Array1OfInteger.hxx>
 #include <TColStd_Array1OfReal.hxx>
 #include <TColgp_Array1OfPnt.hxx>
@@ -167,9 +168,13 @@ TopoDS_Face faceOnPatch(const Handle(Geom_Surface)& patch, const TopoDS_Face& fa
 TopoDS_Face coonsFace(const TopoDS_Face& face, const TopoDS_Edge& edge, const TopoDS_Edge& substitute,
                       const Handle(BRepTools_History)& history)
 {
-    const std::vector<Handle(Geom_BSplineCurve)> sides = sideCurves(face, edge, substitute);
-    const Handle(Geom_BSplineSurface) patch = sides.empty() ? nullptr : coonsPatch(sides);
-    return patch.IsNull() ? TopoDS_Face() : faceOnPatch(patch, face, edge, substitute, history);
+    try {
+        const std::vector<Handle(Geom_BSplineCurve)> sides = sideCurves(face, edge, substitute);
+        const Handle(Geom_BSplineSurface) patch = sides.empty() ? nullptr : coonsPatch(sides);
+        return patch.IsNull() ? TopoDS_Face() : faceOnPatch(patch, face, edge, substitute, history);
+    } catch (const Standard_Failure&) {
+        return {};
+    }
 }
 
 }  // namespace kit

@@ -11,7 +11,7 @@ namespace kit {
 // vertices) in place of the edge's: fresh edges on those curves, each running as its old edge did, with pcurves and
 // tolerances found on the patch. Where the old edges and vertices went is added to the history. Null unless the wire
 // is three or four sides of distinct edges (a degenerate edge a side collapsed to its point, one at most) and a valid
-// face comes of them.
+// face comes of them (the history then untouched).
 TopoDS_Face coonsFace(const TopoDS_Face& face, const TopoDS_Edge& edge, const TopoDS_Edge& substitute,
                       const Handle(BRepTools_History)& history);
 
