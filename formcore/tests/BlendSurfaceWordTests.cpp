@@ -13,18 +13,22 @@ constexpr double kPi = 3.14159265358979323846;
 
 class BlendSurfaceWordTest : public SurfaceWordSession {
 protected:
-    // A 200 x 200 sheet round the origin with a round hole of radius 50 at its centre; the hole's boundary loop.
-    int SheetWithRoundHole()
+    // A 200 x 200 sheet round the origin with a hole where the text draws a wire inside it; the hole's boundary loop
+    // (shorter than the sheet's outline of 800).
+    int SheetAroundHole(const std::string& hole)
     {
         Do("[ " + Free(-100, -100) + Free(100, -100) + Free(100, 100) + Free(-100, 100) + "] #m{1} $polylnX $pop;");
         const int outline = Shells(body).back();
-        Do(Free(0, 0) + "#r{50} #m{0} $circX1 $pop $pop;");
+        Do(hole);
         Taken(ShellId(body, outline) + " $LaminaX1");
         for (int loop = 1; loop <= rbBLoopNumber(body); ++loop)
-            if (rbLStatus(body, loop) == 1 && rbLNGType(body, loop) == 1 && rbLEdgeNum(body, loop) == 1)
+            if (rbLStatus(body, loop) == 1 && rbLNGType(body, loop) == 1 && LoopLength(body, loop) < 500)
                 return loop;
         return 0;
     }
+
+    // The sheet with a round hole of radius 50 at its centre.
+    int SheetWithRoundHole() { return SheetAroundHole(Free(0, 0) + "#r{50} #m{0} $circX1 $pop $pop;"); }
 
     using Polygon = std::vector<std::pair<double, double>>;
 
@@ -40,20 +44,13 @@ protected:
         return corners;
     }
 
-    // A 200 x 200 sheet round the origin with a hole of the polygon's shape; the hole's boundary loop.
+    // The sheet with a hole of the polygon's shape.
     int SheetWithHole(const Polygon& hole)
     {
-        Do("[ " + Free(-100, -100) + Free(100, -100) + Free(100, 100) + Free(-100, 100) + "] #m{1} $polylnX $pop;");
-        const int outline = Shells(body).back();
         std::string corners;
         for (const auto& [x, y] : hole)
             corners += Free(x, y);
-        Do("[ " + corners + "] #m{1} $polylnX $pop;");
-        Taken(ShellId(body, outline) + " $LaminaX1");
-        for (int loop = 1; loop <= rbBLoopNumber(body); ++loop)
-            if (rbLStatus(body, loop) == 1 && rbLNGType(body, loop) == 1 && LoopLength(body, loop) < 500)
-                return loop;
-        return 0;
+        return SheetAroundHole("[ " + corners + "] #m{1} $polylnX $pop;");
     }
 
     // The faces closing the polygon to the apex the height above the origin: they meet the apex, stay over the
