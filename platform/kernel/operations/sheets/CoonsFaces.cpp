@@ -48,22 +48,27 @@ Handle(Geom_BSplineCurve) pointSide(const gp_Pnt& p)
     return new Geom_BSplineCurve(poles, knots, multiplicities, 3);
 }
 
-// The sides of the face's outer wire as cubic curves or better, head to tail, the substitute in place of the refilled
-// edge and a degenerate edge a side collapsed to its point; empty unless the wire is three or four sides of distinct
-// edges, at most one of them collapsed.
-std::vector<Handle(Geom_BSplineCurve)> sideCurves(const TopoDS_Face& face, const TopoDS_Edge& replaced,
-                                                   const TopoDS_Edge& substitute)
+// A side of the face's outer wire: its edge there, the edge that bounds the new face in its place (the substitute in
+// place of the refilled edge, null for a degenerate edge) and the side's curve head to tail, cubic or better (a
+// degenerate edge's collapsed to its point).
+struct Side {
+    TopoDS_Edge old;
+    TopoDS_Edge bounding;
+    Handle(Geom_BSplineCurve) curve;
+};
+
+// The sides of the face's outer wire in order; empty unless the wire is three or four sides of distinct edges, at
+// most one of them collapsed.
+std::vector<Side> sidesOf(const TopoDS_Face& face, const TopoDS_Edge& replaced, const TopoDS_Edge& substitute)
 {
-    std::vector<Handle(Geom_BSplineCurve)> sides;
-    std::vector<TopoDS_Edge> seen;
+    std::vector<Side> sides;
     int collapsed = 0;
     for (BRepTools_WireExplorer e(BRepTools::OuterWire(face), face); e.More(); e.Next()) {
         const TopoDS_Edge& current = e.Current();
-        if (std::any_of(seen.begin(), seen.end(), [&](const TopoDS_Edge& edge) { return edge.IsSame(current); }))
+        if (std::any_of(sides.begin(), sides.end(), [&](const Side& side) { return side.old.IsSame(current); }))
             return {};
-        seen.push_back(current);
         if (BRep_Tool::Degenerated(current)) {
-            sides.push_back(pointSide(BRep_Tool::Pnt(TopExp::FirstVertex(current))));
+            sides.push_back({current, {}, pointSide(BRep_Tool::Pnt(TopExp::FirstVertex(current)))});
             ++collapsed;
             continue;
         }
@@ -79,16 +84,19 @@ std::vector<Handle(Geom_BSplineCurve)> sideCurves(const TopoDS_Face& face, const
         // A Coons patch asks for cubic sides at least.
         if (side->Degree() < 3)
             side->IncreaseDegree(3);
-        sides.push_back(side);
+        sides.push_back({current, edge, side});
     }
     const bool fits = (sides.size() == 3 && collapsed == 0) || (sides.size() == 4 && collapsed <= 1);
-    return fits ? sides : std::vector<Handle(Geom_BSplineCurve)>{};
+    return fits ? sides : std::vector<Side>{};
 }
 
 // A Coons patch bounded exactly by the sides (head to tail); three sides meet a fourth collapsed to the corner where
 // two of them meet at the sharpest angle. Null when the sides do not close.
-Handle(Geom_BSplineSurface) coonsPatch(std::vector<Handle(Geom_BSplineCurve)> sides)
+Handle(Geom_BSplineSurface) coonsPatch(const std::vector<Side>& wire)
 {
+    std::vector<Handle(Geom_BSplineCurve)> sides;
+    for (const Side& side : wire)
+        sides.push_back(side.curve);
     for (size_t k = 0; k < sides.size(); ++k)
         if (sides[k]->EndPoint().Distance(sides[(k + 1) % sides.size()]->StartPoint()) > Precision::Confusion())
             return nullptr;
@@ -114,11 +122,11 @@ Handle(Geom_BSplineSurface) coonsPatch(std::vector<Handle(Geom_BSplineCurve)> si
     return fill.Surface();
 }
 
-// The face on the patch, bounded by fresh edges on the curves of the old face's edges (the substitute's in place of
-// the refilled one), each running as before, their pcurves and tolerances found on the patch (ShapeFix_Face); where
-// the old edges and vertices went is added to the history. Null when no valid face comes of it.
-TopoDS_Face faceOnPatch(const Handle(Geom_Surface)& patch, const TopoDS_Face& face, const TopoDS_Edge& replaced,
-                        const TopoDS_Edge& substitute, const Handle(BRepTools_History)& history)
+// The face on the patch, bounded by fresh edges on the curves of the sides' bounding edges, each running as its old
+// edge did, their pcurves and tolerances found on the patch (ShapeFix_Face); where the old edges and vertices went is
+// added to the history. Null when no valid face comes of it.
+TopoDS_Face faceOnPatch(const Handle(Geom_Surface)& patch, const std::vector<Side>& sides,
+                        const Handle(BRepTools_History)& history)
 {
     std::vector<std::pair<TopoDS_Vertex, TopoDS_Vertex>> vertices;
     const auto fresh = [&](const TopoDS_Vertex& old) {
@@ -131,18 +139,16 @@ TopoDS_Face faceOnPatch(const Handle(Geom_Surface)& patch, const TopoDS_Face& fa
     };
     std::vector<std::pair<TopoDS_Edge, TopoDS_Edge>> edges;
     BRepBuilderAPI_MakeWire wire;
-    for (BRepTools_WireExplorer e(BRepTools::OuterWire(face), face); e.More(); e.Next()) {
-        const TopoDS_Edge& current = e.Current();
-        if (BRep_Tool::Degenerated(current))
+    for (const Side& side : sides) {
+        if (side.bounding.IsNull())
             continue;
-        const TopoDS_Edge& edge = !substitute.IsNull() && current.IsSame(replaced) ? substitute : current;
         TopoDS_Vertex start, end;
-        TopExp::Vertices(edge, start, end);
+        TopExp::Vertices(side.bounding, start, end);
         double first = 0, last = 0;
-        const Handle(Geom_Curve) curve = BRep_Tool::Curve(edge, first, last);
+        const Handle(Geom_Curve) curve = BRep_Tool::Curve(side.bounding, first, last);
         const TopoDS_Edge made = BRepBuilderAPI_MakeEdge(curve, fresh(start), fresh(end), first, last);
-        edges.emplace_back(current, made);
-        wire.Add(TopoDS::Edge(made.Oriented(current.Orientation())));
+        edges.emplace_back(side.old, made);
+        wire.Add(TopoDS::Edge(made.Oriented(side.old.Orientation())));
     }
     if (!wire.IsDone())
         return {};
@@ -169,9 +175,9 @@ TopoDS_Face coonsFace(const TopoDS_Face& face, const TopoDS_Edge& edge, const To
                       const Handle(BRepTools_History)& history)
 {
     try {
-        const std::vector<Handle(Geom_BSplineCurve)> sides = sideCurves(face, edge, substitute);
+        const std::vector<Side> sides = sidesOf(face, edge, substitute);
         const Handle(Geom_BSplineSurface) patch = sides.empty() ? nullptr : coonsPatch(sides);
-        return patch.IsNull() ? TopoDS_Face() : faceOnPatch(patch, face, edge, substitute, history);
+        return patch.IsNull() ? TopoDS_Face() : faceOnPatch(patch, sides, history);
     } catch (const Standard_Failure&) {
         return {};
     }
