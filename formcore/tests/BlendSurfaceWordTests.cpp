@@ -1,6 +1,11 @@
+#include "KitEdits.h"
+#include "RadialSheet.h"
 #include "SurfaceWordSession.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -8,17 +13,100 @@ constexpr double kPi = 3.14159265358979323846;
 
 class BlendSurfaceWordTest : public SurfaceWordSession {
 protected:
-    // A 200 x 200 sheet round the origin with a round hole of radius 50 at its centre; the hole's boundary loop.
-    int SheetWithRoundHole()
+    // A 200 x 200 sheet round the origin with a hole where the text draws a wire inside it; the hole's boundary loop
+    // (shorter than the sheet's outline of 800).
+    int SheetAroundHole(const std::string& hole)
     {
         Do("[ " + Free(-100, -100) + Free(100, -100) + Free(100, 100) + Free(-100, 100) + "] #m{1} $polylnX $pop;");
         const int outline = Shells(body).back();
-        Do(Free(0, 0) + "#r{50} #m{0} $circX1 $pop $pop;");
+        Do(hole);
         Taken(ShellId(body, outline) + " $LaminaX1");
         for (int loop = 1; loop <= rbBLoopNumber(body); ++loop)
-            if (rbLStatus(body, loop) == 1 && rbLNGType(body, loop) == 1 && rbLEdgeNum(body, loop) == 1)
+            if (rbLStatus(body, loop) == 1 && rbLNGType(body, loop) == 1 && LoopLength(body, loop) < 500)
                 return loop;
         return 0;
+    }
+
+    // The sheet with a round hole of radius 50 at its centre.
+    int SheetWithRoundHole() { return SheetAroundHole(Free(0, 0) + "#r{50} #m{0} $circX1 $pop $pop;"); }
+
+    using Polygon = std::vector<std::pair<double, double>>;
+
+    // The 100 x 100 square round the origin.
+    static Polygon Square() { return {{-50, -50}, {50, -50}, {50, 50}, {-50, 50}}; }
+
+    // A regular polygon of n corners on the circle of radius 50 round the origin.
+    static Polygon Regular(int n)
+    {
+        Polygon corners;
+        for (int k = 0; k < n; ++k)
+            corners.emplace_back(50 * std::cos(2 * kPi * k / n), 50 * std::sin(2 * kPi * k / n));
+        return corners;
+    }
+
+    // The sheet with a hole of the polygon's shape.
+    int SheetWithHole(const Polygon& hole)
+    {
+        std::string corners;
+        for (const auto& [x, y] : hole)
+            corners += Free(x, y);
+        return SheetAroundHole("[ " + corners + "] #m{1} $polylnX $pop;");
+    }
+
+    // The faces closing the polygon to the apex the height above the origin: they meet the apex, stay over the
+    // polygon's box and hold more than the straight pyramid (they leave the polygon upright) but not half as much again
+    // (a filling that lost its way bulges far past it).
+    void ExpectCap(const dbElemId& face, const Polygon& hole, double height = 100) const
+    {
+        EXPECT_TRUE(HasVertexAt(face.body, face.entity, 0, 0, height)) << "a vertex at the apex";
+        double pyramid = 0, low[2] = {1e9, 1e9}, high[2] = {-1e9, -1e9};
+        for (std::size_t k = 0; k < hole.size(); ++k) {
+            const auto [ax, ay] = hole[k];
+            const auto [bx, by] = hole[(k + 1) % hole.size()];
+            // Half the cross product of the side and the way from its start to the apex.
+            const double side[3] = {bx - ax, by - ay, 0}, up[3] = {-ax, -ay, height};
+            const double cross[3] = {side[1] * up[2] - side[2] * up[1], side[2] * up[0] - side[0] * up[2],
+                                     side[0] * up[1] - side[1] * up[0]};
+            pyramid += 0.5 * std::sqrt(cross[0] * cross[0] + cross[1] * cross[1] + cross[2] * cross[2]);
+            low[0] = std::min(low[0], ax), low[1] = std::min(low[1], ay);
+            high[0] = std::max(high[0], ax), high[1] = std::max(high[1], ay);
+        }
+        double area = 0;
+        for (const int f : Faces(face.body)) {
+            if (f != face.entity && !HasVertexAt(face.body, f, 0, 0, height))
+                continue;
+            double box[6];
+            raLBoundBox(face.body, f, box);
+            EXPECT_GT(box[0], low[0] - 1e-6);
+            EXPECT_GT(box[1], low[1] - 1e-6);
+            EXPECT_GT(box[2], -1e-6);
+            EXPECT_LT(box[3], high[0] + 1e-6);
+            EXPECT_LT(box[4], high[1] + 1e-6);
+            area += Area(face.body, f);
+        }
+        EXPECT_GT(area, pyramid);
+        EXPECT_LT(area, 1.5 * pyramid);
+    }
+
+    // The sheet's vertex at (x, y); 0 when none.
+    int VertexAt(double x, double y) const
+    {
+        for (int vertex = 1; vertex <= rbBVertexNumber(body); ++vertex) {
+            double p[3];
+            if (rbVStatus(body, vertex) != 1)
+                continue;
+            rbVPosition(body, vertex, p);
+            if (std::hypot(p[0] - x, p[1] - y) < 1e-6)
+                return vertex;
+        }
+        return 0;
+    }
+
+    static std::vector<int> EdgeVertices(int in, int edge)
+    {
+        int first = 0, second = 0;
+        rbEVertex(in, edge, &first, &second);
+        return {first, second};
     }
 
     // The lowest and highest z of the face's box.
@@ -117,6 +205,112 @@ TEST_F(BlendSurfaceWordTest, AnOpenBoxIsCappedInPlace)
         } else {
             EXPECT_EQ(Shells(box).size(), 2u) << "the faces round the apex peeled into a sheet of their own";
         }
+    }
+}
+
+TEST_F(BlendSurfaceWordTest, APolygonalBoundaryIsCopiedAndClosedToTheApex)
+{
+    // Straight edges make one face each to the apex; each edge to the apex is bent upright at its corner and the
+    // faces beside it filled anew in turn.
+    const struct {
+        const char* name;
+        Polygon polygon;
+        bool hole;  // the picked edges of a sheet's hole, else a closed wire
+        int mode;
+        std::size_t shells;
+        double height = 100;
+    } cases[] = {
+        {"picked edges of a square hole, a sheet of their own", Square(), true, 0, 2},
+        {"picked edges of a square hole, glued to the sheet", Square(), true, 1, 1},
+        {"picked edges of a square hole, a low apex", Square(), true, 1, 1, 20},
+        {"picked edges of a triangular hole, glued to the sheet", Regular(3), true, 1, 1},
+        {"picked edges of a hexagonal hole, a sheet of their own", Regular(6), true, 0, 2},
+        {"a square wire, mode 0", Square(), false, 0, 1},
+        {"a square wire, mode 1", Square(), false, 1, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        body = BodyOnFrame();
+        const std::string mode = " " + Coord(0, 0, c.height) + " #m{" + std::to_string(c.mode) + "} ";
+        dbElemId face{};
+        if (c.hole) {
+            const int hole = SheetWithHole(c.polygon);
+            ASSERT_GT(hole, 0);
+            std::string picks;
+            for (const int edge : LoopEdgesOnce(body, hole))
+                picks += EdgeId(edge) + " ";
+            face = Taken("[ " + picks + "]" + mode + "$ExBlendSf1");
+        } else {
+            std::string corners;
+            for (const auto& [x, y] : c.polygon)
+                corners += Free(x, y);
+            Do("[ " + corners + "] #m{1} $polylnX $pop;");
+            face = Taken(ShellId(body, Shells(body).back()) + mode + "$ExBlendSf3");
+        }
+        ASSERT_GT(face.entity, 0);
+        EXPECT_EQ(face.body, body);
+        EXPECT_EQ(Shells(body).size(), c.shells);
+        ExpectCap(face, c.polygon, c.height);
+    }
+}
+
+TEST_F(BlendSurfaceWordTest, ABoundaryVertexWithFourEdgesFallsBackToCopying)
+{
+    // Worked on in place, the edges from the hole's corners to the apex continue the edges round them, here the
+    // hole's own, in the sheet's plane; copied, they leave the corners upright and the sheet keeps its faces. Two
+    // cuts from one corner of the hole to the outline give that corner four edges.
+    for (const bool cut : {false, true}) {
+        SCOPED_TRACE(cut ? "a corner of four edges: copied" : "corners of two edges: in place");
+        body = BodyOnFrame();
+        const int hole = SheetWithHole(Square());
+        ASSERT_GT(hole, 0);
+        if (cut) {
+            const int corner = VertexAt(50, 50);
+            for (const int to : {VertexAt(100, 100), VertexAt(100, -100)}) {
+                int face = 0;
+                for (const int f : Faces(body))
+                    for (const int edge : LoopEdgesOnce(body, f))
+                        for (const int v : EdgeVertices(body, edge))
+                            face = v == to ? f : face;
+                gmDivFace2Vert(body, face, corner, to);
+                ASSERT_EQ(dbErrCode, 0);
+            }
+            ASSERT_EQ(EdgesAt(body, corner).size(), 4u);
+        }
+        const std::vector<int> sheetFaces = Faces(body);
+        double sheetArea = 0;
+        for (const int f : sheetFaces)
+            sheetArea += Area(body, f);
+        const dbElemId face = Taken(LoopId(body, hole) + " " + Coord(0, 0, 100) + " #m{0} $ExBlendSf2");
+        ASSERT_GT(face.entity, 0);
+        EXPECT_EQ(Shells(body).size(), 2u) << "the cap a sheet of its own beside the sheet";
+        int apexEdges = 0;
+        for (const int f : Faces(face.body)) {
+            if (!HasVertexAt(face.body, f, 0, 0, 100))
+                continue;
+            for (const int edge : LoopEdgesOnce(face.body, f)) {
+                const std::vector<int> ends = EdgeVertices(face.body, edge);
+                double p[3];
+                rbVPosition(face.body, ends[0], p);
+                const bool apexFirst = std::fabs(p[2] - 100) < 1e-6;
+                rbVPosition(face.body, ends[1], p);
+                if (!apexFirst && std::fabs(p[2] - 100) > 1e-6)
+                    continue;
+                ++apexEdges;
+                double d[3];
+                raEParamDeriv(face.body, edge, apexFirst ? 1.0 : 0.0, d);
+                const double upright = std::fabs(d[2]) / std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
+                EXPECT_NEAR(upright, cut ? 1.0 : 0.0, 1e-6);
+            }
+        }
+        EXPECT_EQ(apexEdges, 8) << "each edge to the apex once from each face beside it";
+        if (!cut)
+            continue;
+        double after = 0;
+        for (const int f : sheetFaces)
+            after += Area(body, f);
+        EXPECT_NEAR(after, sheetArea, 1e-6 * sheetArea) << "the sheet keeps its faces";
+        ExpectCap(face, Square());
     }
 }
 

@@ -107,10 +107,13 @@ void smRfnEdseqG0ToG1(int body, EdgeSeq* edges);
 // directions there (a cubic); *blend gets the edge. The flag is the kit's option word (1). 2007 a vertex that does
 // not end its edge, 2009 ends that coincide.
 void smBlendCvEdgeEdge(int body, int e1, int v1, int e2, int v2, int flag, int* blend);
-// Gives the curve of an edge of the current body the derivative (along its parameter running 0 to 1 from its first
-// vertex) at its start (s 0) or end (s 1), keeping its ends and the other end's derivative; the faces beside it are
-// filled anew within their edges. The flag is the kit's option word (1). 2005 an edge beside a face with holes, 2007
-// an s other than 0 and 1, 2009 a zero derivative, 2015 faces that cannot be filled.
+// Moves the tangent handle at the start (s 0) or end (s 1) of the curve of an edge of the current body by the vector:
+// the handle is a third of the derivative there (along the parameter running 0 to 1 from the first vertex) pointing
+// into the curve, as on a cubic, so the derivative at the start changes by three times the vector and at the end by
+// minus three times it. The ends and the other end's derivative are kept; the faces beside the edge are filled anew
+// within their edges. A zero move changes nothing. The flag is the kit's option word (1). 2005 an edge beside a face
+// with holes, 2007 an s other than 0 and 1, 2009 a move that leaves a zero derivative, 2015 faces that cannot be
+// filled.
 void smModCvTngVertex(int edge, int s, double tangent[3], int flag);
 // Makes the two faces of the edge meet tangent-continuously along it: each is filled anew within its edges, touching
 // the mean of their tangent planes along the edge; faces already tangent stay. 2005 an edge without two faces or

@@ -1,7 +1,7 @@
-// Faces filled anew beside an edge, and smRfnLpG0ToG1: the two faces of an edge made to meet tangent-continuously
-// there, each filled anew within its boundary (BRepFill_Filling), touching along the edge a strip whose tangent plane
-// is the mean of the two faces'. The same across every edge at a vertex (smRfnVtLpG0ToG1); an edge made to continue
-// the edge that surrounds it at their shared vertex (smRfnSrndEdG0ToG1).
+// Faces filled anew beside an edge (on Coons patches of their edges, or BRepFill_Filling), and smRfnLpG0ToG1: the two
+// faces of an edge made to meet tangent-continuously there, each filled anew within its boundary, touching along the
+// edge a strip whose tangent plane is the mean of the two faces'. The same across every edge at a vertex
+// (smRfnVtLpG0ToG1); an edge made to continue the edge that surrounds it at their shared vertex (smRfnSrndEdG0ToG1).
 #include <algorithm>
 #include <vector>
 
@@ -26,6 +26,7 @@
 #include "FeatureResults.h"
 #include "KitFeatures.h"
 #include "operations/gluing/Sewing.h"
+#include "operations/sheets/CoonsFaces.h"
 #include "operations/wires/CurveTangents.h"
 
 namespace kit {
@@ -71,48 +72,80 @@ TopoDS_Face meanStrip(const TopoDS_Edge& edge, const TopoDS_Face& a, const TopoD
     return BRepFill::Face(along, BRepBuilderAPI_MakeEdge(interpolate.Curve()));
 }
 
-// The face filled anew within its edges as the refill asks, with where its face, edges and vertices went in the
-// history; null when the filling fails.
-TopoDS_Face refilled(const TopoDS_Face& face, const Refill& refill, const Handle(BRepTools_History)& history)
+// The filling's constraints: the face's edges, the substitute in place of the refill's edge, and where a strip is
+// given, points along that edge at which the filling touches the strip; false when a point misses the strip.
+bool constrain(BRepFill_Filling& filling, const TopoDS_Face& face, const Refill& refill)
 {
-    BRepFill_Filling filling;
     for (TopExp_Explorer e(BRepTools::OuterWire(face), TopAbs_EDGE); e.More(); e.Next()) {
         const bool replaced = !refill.substitute.IsNull() && e.Current().IsSame(refill.edge);
         filling.Add(replaced ? refill.substitute : TopoDS::Edge(e.Current()), GeomAbs_C0, Standard_True);
     }
-    BRepAdaptor_Curve curve(refill.substitute.IsNull() ? refill.edge : refill.substitute);
-    const Handle(Geom_Surface) stripSurface = refill.strip.IsNull() ? nullptr : BRep_Tool::Surface(refill.strip);
-    for (int k = 1; k < kSamples && !stripSurface.IsNull(); ++k) {
+    if (refill.strip.IsNull())
+        return true;
+    const Handle(Geom_Surface) stripSurface = BRep_Tool::Surface(refill.strip);
+    BRepAdaptor_Curve curve(refill.edge);
+    for (int k = 1; k < kSamples; ++k) {
         GeomAPI_ProjectPointOnSurf project(
             curve.Value(curve.FirstParameter() + (curve.LastParameter() - curve.FirstParameter()) * k / kSamples),
             stripSurface);
         if (!project.NbPoints())
-            return {};
+            return false;
         double u = 0, v = 0;
         project.LowerDistanceParameters(u, v);
         filling.Add(u, v, refill.strip, GeomAbs_G1);
     }
-    filling.Build();
-    if (!filling.IsDone())
+    return true;
+}
+
+// The face filled within its edges, tangent to the strip where given (BRepFill_Filling: the surface approaches its
+// edges, their tolerances set to how near), with where its edges and vertices went in the history; null when the
+// filling fails.
+TopoDS_Face filled(const TopoDS_Face& face, const Refill& refill, const Handle(BRepTools_History)& history)
+{
+    // The plate does not always converge on the default sampling of its edges (15 points each); a finer one is
+    // tried next.
+    for (const int pointsOnEdges : {15, 30}) {
+        BRepFill_Filling filling(3, pointsOnEdges);
+        if (!constrain(filling, face, refill))
+            return {};
+        filling.Build();
+        if (!filling.IsDone())
+            continue;
+        const TopoDS_Face made = filling.Face();
+        for (TopExp_Explorer e(BRepTools::OuterWire(face), TopAbs_EDGE); e.More(); e.Next()) {
+            const bool replaced = !refill.substitute.IsNull() && e.Current().IsSame(refill.edge);
+            for (const TopoDS_Shape& image : filling.Generated(replaced ? refill.substitute : e.Current()))
+                history->AddModified(e.Current(), image);
+        }
+        for (TopExp_Explorer v(face, TopAbs_VERTEX); v.More(); v.Next())
+            for (TopExp_Explorer w(made, TopAbs_VERTEX); w.More(); w.Next())
+                if (BRep_Tool::Pnt(TopoDS::Vertex(v.Current()))
+                        .Distance(BRep_Tool::Pnt(TopoDS::Vertex(w.Current()))) <=
+                    BRep_Tool::Tolerance(TopoDS::Vertex(w.Current()))) {
+                    history->AddModified(v.Current(), w.Current());
+                    break;
+                }
+        return made;
+    }
+    return {};
+}
+
+// The face filled anew within its edges as the refill asks, with where its face, edges and vertices went in the
+// history: without a strip on a Coons patch that holds its edges exactly where the face takes one, else by a filling;
+// null when that fails.
+TopoDS_Face refilled(const TopoDS_Face& face, const Refill& refill, const Handle(BRepTools_History)& history)
+{
+    TopoDS_Face made = refill.strip.IsNull() ? coonsFace(face, refill.edge, refill.substitute, history) : TopoDS_Face();
+    if (made.IsNull())
+        made = filled(face, refill, history);
+    if (made.IsNull())
         return {};
-    TopoDS_Face made = filling.Face();
     // The new face faces the way the old one did.
+    BRepAdaptor_Curve curve(refill.substitute.IsNull() ? refill.edge : refill.substitute);
     const gp_Pnt p = curve.Value(0.5 * (curve.FirstParameter() + curve.LastParameter()));
     if (normalNear(made, p).Dot(normalNear(face, p)) < 0)
         made.Reverse();
     history->AddModified(face, made);
-    for (TopExp_Explorer e(BRepTools::OuterWire(face), TopAbs_EDGE); e.More(); e.Next()) {
-        const bool replaced = !refill.substitute.IsNull() && e.Current().IsSame(refill.edge);
-        for (const TopoDS_Shape& image : filling.Generated(replaced ? refill.substitute : e.Current()))
-            history->AddModified(e.Current(), image);
-    }
-    for (TopExp_Explorer v(face, TopAbs_VERTEX); v.More(); v.Next())
-        for (TopExp_Explorer w(made, TopAbs_VERTEX); w.More(); w.Next())
-            if (BRep_Tool::Pnt(TopoDS::Vertex(v.Current())).Distance(BRep_Tool::Pnt(TopoDS::Vertex(w.Current()))) <=
-                BRep_Tool::Tolerance(TopoDS::Vertex(w.Current()))) {
-                history->AddModified(v.Current(), w.Current());
-                break;
-            }
     return made;
 }
 

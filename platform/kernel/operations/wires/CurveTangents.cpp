@@ -1,5 +1,6 @@
 // smModCvTngVertex: an edge's curve given a new derivative at one end, its ends and the other end's derivative kept;
-// the faces beside it are filled anew within their edges.
+// the faces beside it are filled anew within their edges. The kit word moves the end's tangent handle.
+#include <BRepAdaptor_Curve.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRep_Tool.hxx>
 #include <GeomConvert.hxx>
@@ -19,16 +20,27 @@
 
 namespace kit {
 
+namespace {
+
+// The body's live edge whose end s (0 or 1) can be bent; null when there is none, with 2007 for another s.
+const EdgeEntry* bendableEdge(const Body* body, int edgeNumber, int s)
+{
+    const EdgeEntry* entry = body ? liveEntry(body->edges, edgeNumber) : nullptr;
+    if (entry && s != 0 && s != 1) {
+        raiseError(kErrOutOfRange);
+        return nullptr;
+    }
+    return entry;
+}
+
+}  // namespace
+
 void bendEdgeEnd(Model& model, int bodyNumber, int edgeNumber, int s, const gp_Vec& derivative)
 {
     const Body* body = model.content.bodies[bodyNumber - 1].get();
-    const EdgeEntry* entry = body ? liveEntry(body->edges, edgeNumber) : nullptr;
+    const EdgeEntry* entry = bendableEdge(body, edgeNumber, s);
     if (!entry)
         return;
-    if (s != 0 && s != 1) {
-        raiseError(kErrOutOfRange);
-        return;
-    }
     const int position = body->shellPosition(body->index().edgeShell[edgeNumber - 1]);
     const TopoDS_Shape shell = body->shells[position].shape;
     if (derivative.Magnitude() <= dbEps) {
@@ -85,8 +97,20 @@ try {
         return;
     Model* model = requireCurrentModel();
     const int bodyNumber = model ? liveCurrentBody(*model) : 0;
-    if (bodyNumber)
-        bendEdgeEnd(*model, bodyNumber, edgeNumber, s, inputVector(tangent));
+    const EdgeEntry* entry =
+        bendableEdge(bodyNumber ? model->content.bodies[bodyNumber - 1].get() : nullptr, edgeNumber, s);
+    if (!entry)
+        return;
+    // The tangent handle of a cubic is a third of the end's derivative, pointing into the curve: moving it by the
+    // vector changes the derivative (along the parameter running 0 to 1) by three times the vector, with the sign
+    // of the end.
+    const gp_Vec move = inputVector(tangent);
+    if (move.Magnitude() <= dbEps)
+        return;
+    BRepAdaptor_Curve curve(entry->edge);
+    const double range = curve.LastParameter() - curve.FirstParameter();
+    const gp_Vec own = curve.DN(s ? curve.LastParameter() : curve.FirstParameter(), 1) * range;
+    bendEdgeEnd(*model, bodyNumber, edgeNumber, s, s ? own - 3.0 * move : own + 3.0 * move);
 } catch (...) {
     kit::failed();
 }

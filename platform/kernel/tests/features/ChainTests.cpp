@@ -162,25 +162,30 @@ TEST_F(ChainTest, BlendCurvesLeaveAndEnterTheirEdgesAlongThem)
     EXPECT_EQ(number(), kErrDegenerate);
 }
 
-TEST_F(ChainTest, AnEndOfAWireEdgeTakesANewDerivative)
+TEST_F(ChainTest, MovingAnEndsTangentHandleOfAWireEdgeChangesItsDerivativeThere)
 {
     const int body = makeBody();
     const int wire = lineWire(body, gp_Pnt(0, 0, 0), gp_Pnt(10, 0, 0));
     const int edge = listOf([&](int* n) { return rbShEdge(body, wire, n); })[0];
     prPushCurBody(body);
+    const auto derivatives = [&](double at[2][3]) {
+        dbCurve curve{};
+        rbECurve(body, edge, &curve);
+        cvDeriv(&curve, 0.0, at[0]);
+        cvDeriv(&curve, 1.0, at[1]);
+        cv_FreeCurve(&curve);
+    };
+    // The handle is a third of the derivative pointing into the curve: at the end it points back along it.
     const struct {
         int s;
-        gp_Vec derivative;
-    } cases[] = {{0, gp_Vec(0, 30, 0)}, {1, gp_Vec(10, -20, 5)}};
+        gp_Vec move;
+        gp_Vec change;
+    } cases[] = {{0, gp_Vec(0, 10, 0), gp_Vec(0, 30, 0)}, {1, gp_Vec(-2, 5, 1), gp_Vec(6, -15, -3)}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.s);
         double before[2][3] = {};
-        dbCurve curve{};
-        rbECurve(body, edge, &curve);
-        cvDeriv(&curve, 0.0, before[0]);
-        cvDeriv(&curve, 1.0, before[1]);
-        cv_FreeCurve(&curve);
-        double tangent[3] = {c.derivative.X(), c.derivative.Y(), c.derivative.Z()};
+        derivatives(before);
+        double tangent[3] = {c.move.X(), c.move.Y(), c.move.Z()};
         smModCvTngVertex(edge, c.s, tangent, 1);
         ASSERT_EQ(level(), 0) << number();
         EXPECT_EQ(rbEStatus(body, edge), 1) << "the edge keeps its number";
@@ -188,17 +193,24 @@ TEST_F(ChainTest, AnEndOfAWireEdgeTakesANewDerivative)
         raEVertexPosition(body, edge, p, q);
         EXPECT_LT(gp_Pnt(p[0], p[1], p[2]).Distance(gp_Pnt(0, 0, 0)), 1e-9);
         EXPECT_LT(gp_Pnt(q[0], q[1], q[2]).Distance(gp_Pnt(10, 0, 0)), 1e-9);
-        rbECurve(body, edge, &curve);
-        cvDeriv(&curve, 0.0, at[0]);
-        cvDeriv(&curve, 1.0, at[1]);
-        cv_FreeCurve(&curve);
-        const gp_Vec changed(at[c.s][0], at[c.s][1], at[c.s][2]);
+        derivatives(at);
+        const gp_Vec changed = gp_Vec(at[c.s][0], at[c.s][1], at[c.s][2]) -
+                               gp_Vec(before[c.s][0], before[c.s][1], before[c.s][2]);
         const gp_Vec kept(at[1 - c.s][0], at[1 - c.s][1], at[1 - c.s][2]);
-        EXPECT_LT((changed - c.derivative).Magnitude(), 1e-6);
+        EXPECT_LT((changed - c.change).Magnitude(), 1e-6);
         EXPECT_LT((kept - gp_Vec(before[1 - c.s][0], before[1 - c.s][1], before[1 - c.s][2])).Magnitude(), 1e-6);
     }
+    double before[2][3] = {}, after[2][3] = {};
+    derivatives(before);
     double zero[3] = {0, 0, 0};
     smModCvTngVertex(edge, 0, zero, 1);
+    EXPECT_EQ(level(), 0) << "a zero move";
+    derivatives(after);
+    EXPECT_LT(gp_Vec(after[0][0] - before[0][0], after[0][1] - before[0][1], after[0][2] - before[0][2]).Magnitude(),
+              1e-9);
+    // A handle moved onto its end leaves no tangent there.
+    double ontoTheEnd[3] = {-before[0][0] / 3, -before[0][1] / 3, -before[0][2] / 3};
+    smModCvTngVertex(edge, 0, ontoTheEnd, 1);
     EXPECT_EQ(number(), kErrDegenerate);
     dbErrCode = 0;
     double up[3] = {0, 0, 1};
@@ -211,6 +223,16 @@ TEST_F(ChainTest, AnEndOfAWireEdgeTakesANewDerivative)
     const int block = blockB();
     const int edgeOfBlock = listOf([&](int* n) { return rbShEdge(block, shellsOf(block)[0], n); })[0];
     const std::vector<int> loops = listOf([&](int* n) { return rbShLoop(block, shellsOf(block)[0], n); });
+    const auto ends = [&] {
+        std::vector<std::pair<int, int>> pairs;
+        for (const int e : listOf([&](int* n) { return rbShEdge(block, shellsOf(block)[0], n); })) {
+            int first = 0, second = 0;
+            rbEVertex(block, e, &first, &second);
+            pairs.emplace_back(first, second);
+        }
+        return pairs;
+    };
+    const std::vector<std::pair<int, int>> endsBefore = ends();
     dbCurve curve{};
     rbECurve(block, edgeOfBlock, &curve);
     double along[3] = {};
@@ -219,7 +241,8 @@ TEST_F(ChainTest, AnEndOfAWireEdgeTakesANewDerivative)
     // Turned a fifth of its length out of the faces' corner.
     const gp_Vec straight(along[0], along[1], along[2]);
     const gp_Vec bentAway = straight + gp_Vec(0, 0, 1).Crossed(straight) * 0.2 + gp_Vec(0, 0, straight.Magnitude() * 0.2);
-    double bend[3] = {bentAway.X(), bentAway.Y(), bentAway.Z()};
+    const gp_Vec move = (bentAway - straight) / 3;
+    double bend[3] = {move.X(), move.Y(), move.Z()};
     prPushCurBody(block);
     smModCvTngVertex(edgeOfBlock, 0, bend, 1);
     prPopCurBody();
@@ -228,6 +251,7 @@ TEST_F(ChainTest, AnEndOfAWireEdgeTakesANewDerivative)
     EXPECT_EQ(shellType(block, shellsOf(block)[0]), 3);
     EXPECT_TRUE(bodyValid(block));
     EXPECT_EQ(listOf([&](int* n) { return rbShLoop(block, shellsOf(block)[0], n); }), loops) << "faces keep numbers";
+    EXPECT_EQ(ends(), endsBefore) << "the edges of the faces filled anew keep their numbers and run as before";
     rbECurve(block, edgeOfBlock, &curve);
     cvDeriv(&curve, 0.0, along);
     cv_FreeCurve(&curve);
