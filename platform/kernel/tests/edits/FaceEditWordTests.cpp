@@ -1129,4 +1129,42 @@ TEST_F(FaceEditTest, FaceConversionsChangeNoShapeTheBodyHad)
     }
 }
 
+// Edits that rebuild the faces round an edge or vertex give those faces copies of the edges and vertices they keep:
+// the ones the body had stay as they were, and every element keeps its number.
+TEST_F(FaceEditTest, RebuiltFacesChangeNoShapeTheBodyHad)
+{
+    const gp_Pnt a(-50, -25, 0), b(50, -25, 0);
+    const struct {
+        const char* what;
+        void (*edit)(int body, int edge, int vertex);
+    } cases[] = {
+        {"an edge made a B-spline",
+         [](int body, int edge, int) {
+             int flag = 0;
+             moConvLine(body, edge, dbCurveBSpline, &flag);
+             EXPECT_EQ(flag, 1);
+         }},
+        {"a vertex moved up", [](int body, int, int vertex) {
+             double up[3] = {0, 0, 5};
+             prTv(body, vertex, up);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int body = blockB();
+        const int edge = edgeBetween(body, a, b);
+        int v1 = 0, v2 = 0;
+        rbEVertex(body, edge, &v1, &v2);
+        const int edges = rbBEdgeNumber(body), vertices = rbBVertexNumber(body), loops = rbBLoopNumber(body);
+        const std::vector<HeldShape> held = heldShapes(body);
+        c.edit(body, edge, v1);
+        ASSERT_EQ(dbErrCode & 3, 0) << kitNumber();
+        EXPECT_TRUE(asTheyAreNow(held) == held) << "the body's edges and vertices were changed in place";
+        EXPECT_TRUE(bodyValid(body));
+        EXPECT_EQ(rbBEdgeNumber(body), edges);
+        EXPECT_EQ(rbBVertexNumber(body), vertices);
+        EXPECT_EQ(rbBLoopNumber(body), loops);
+    }
+}
+
 }  // namespace
