@@ -20,6 +20,7 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -247,6 +248,7 @@ int CLoop::EnsureTessellation()
             return 0;
         }
         const bool strips = GetGLSetting(kGLTriangleStrip) != 0;
+        m_chordError = std::max(CPolyline::divisionTolerance, 0.0);
         for (int i = 0; i < set.count; ++i) {
             dbPolygon polygon{};
             if (TessellateSurface(&set.surfaces[i], &polygon, strips))
@@ -617,13 +619,38 @@ void CLoop::DrawHiddenLine(CDisplayTables* displayList, CGLViewport* view)
             edge->Draw(displayList, view);
     }
 
-    // The faces in the background colour hide whatever lies behind them.
+    DrawHiddenLineFill(displayList, view);
+}
+
+// The mesh may lie up to the chord error in front of the surface a silhouette or an edge lies on: as much along
+// the view where the faces face the viewer, and that much for every pixel of depth slope where they turn away
+// (next to a silhouette, where a pixel's depth changes the most). The faces are moved away from the viewer by the
+// one and their polygon offset grows by the other, over the offset of one pixel's slope and one depth unit that
+// keeps lines drawn on a face in front of it.
+void CLoop::DrawHiddenLineFill(CDisplayTables* displayList, CGLViewport* view)
+{
+    int width = 0, height = 0;
+    view->GetSize(width, height);
+    const double pixel = width > 0 ? view->ScreenExtentToModel(2.0 / width, 1) : 0.0;
+    const double slopeFactor = pixel > dbEps ? m_chordError / pixel : 0.0;
+
     const CColor& background = displayList->Colour(DA_BACKGROUND);
     glColor3f(background.r, background.g, background.b);
+    GLint matrixMode = GL_MODELVIEW;
+    glGetIntegerv(GL_MATRIX_MODE, &matrixMode);
+    glMatrixMode(GL_MODELVIEW);
+    GLdouble modelView[16];
+    glGetDoublev(GL_MODELVIEW_MATRIX, modelView);
+    glPushMatrix();
+    glLoadIdentity();
+    glTranslated(0.0, 0.0, -m_chordError);   // the eye looks down its -z
+    glMultMatrixd(modelView);
     glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(1, 1);
+    glPolygonOffset(float(1.0 + slopeFactor), 1);
     DrawFaces();
     glDisable(GL_POLYGON_OFFSET_FILL);
+    glPopMatrix();
+    glMatrixMode(GLenum(matrixMode));
 }
 
 // ---- Transparency -----------------------------------------------------------------------------------------------

@@ -138,6 +138,11 @@ private:
     int AttributeLoop() const;
     CLayer* Layer(CDisplayTables* displayList) const;
 
+    // The faces in the background colour, pushed back by the mesh's chord error so that they hide no line
+    // lying on the exact surface.
+    void DrawHiddenLineFill(CDisplayTables* displayList, CGLViewport* view);
+
     std::vector<dbPolygon> m_polygons;
+    double m_chordError = 0.0;   // the most the polygons stray from the surfaces, in model units
     std::vector<std::unique_ptr<CPolyline>> m_isoWires;
 };

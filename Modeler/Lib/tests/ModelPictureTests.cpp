@@ -10,6 +10,7 @@
 #include "KitCore.h"
 #include "KitLanguage.h"
 #include "Meshlane.h"
+#include "MirrorBody.h"
 #include "MirrorModel.h"
 #include "MirrorUpdate.h"
 #include "PrimitivePolyline.h"
@@ -115,27 +116,26 @@ private:
 };
 
 // The curve and face division the loops tessellate with (process-wide, set by every display list from the system
-// settings) fine for the test, put back afterwards: the faces' mesh within a tenth of a unit of the surfaces. A
-// coarser mesh, drawn in the background colour in hidden-line mode, covers a silhouette of the exact surface where
-// one of its corners lies just in front of it.
-class FineDivision {
+// settings), put back afterwards. Fine by default for the tests: the faces' mesh within a tenth of a unit of the
+// surfaces.
+class Division {
 public:
-    FineDivision()
+    explicit Division(int count = 10, double tolerance = 0.1)
         : m_method(CPolyline::divisionMethod), m_count(CPolyline::divisionCount),
           m_tolerance(CPolyline::divisionTolerance)
     {
         CPolyline::divisionMethod = 1;
-        CPolyline::divisionCount = 10;
-        CPolyline::divisionTolerance = 0.1;
+        CPolyline::divisionCount = count;
+        CPolyline::divisionTolerance = tolerance;
     }
-    ~FineDivision()
+    ~Division()
     {
         CPolyline::divisionMethod = m_method;
         CPolyline::divisionCount = m_count;
         CPolyline::divisionTolerance = m_tolerance;
     }
-    FineDivision(const FineDivision&) = delete;
-    FineDivision& operator=(const FineDivision&) = delete;
+    Division(const Division&) = delete;
+    Division& operator=(const Division&) = delete;
 
 private:
     int m_method, m_count;
@@ -208,7 +208,7 @@ protected:
     }
 
     DefaultGLSettings settings;
-    FineDivision division;
+    Division division;
     CFormcore formcore;
     CMeshlane meshlane;
     CDisplayTables tables;
@@ -263,15 +263,32 @@ TEST_F(ModelPictureTest, ShadedFacesWithEdgesShowTheVisibleEdgesWhole)
         EXPECT_EQ(picture.PointsWithoutLine(edge[0], edge[1], Shade(30) + 15), 0);
 }
 
+// The silhouettes and edges are exact and the faces that hide what lies behind them a mesh, which strays from the
+// surfaces by up to the division's chord tolerance: the coarse mesh of the program's default division must not
+// cover the lines on its own surfaces either, on the screen or on paper.
 TEST_F(ModelPictureTest, HiddenLinesShowVisibleEdgesWholeAndTheBossOutline)
 {
-    const Picture picture = Draw(view, 8);
-    EXPECT_EQ(picture.Brightness(kTopFace), 0) << "faces in the background colour";
-    for (const CCoord* edge : {kTopFrontEdge, kTopBackEdge})
-        EXPECT_EQ(picture.PointsWithoutLine(edge[0], edge[1], 200), 0) << "an edge broken by the faces";
-    EXPECT_GT(picture.PointsWithoutLine(kBottomBackEdge[0], kBottomBackEdge[1], 100), 40) << "a hidden edge";
-    for (const auto& outline : kBossOutlines)
-        EXPECT_EQ(picture.PointsWithoutLine(outline[0], outline[1], 200), 0) << "a silhouette of the boss";
+    const struct {
+        const char* name;
+        int count;
+        double tolerance;
+        int printing;
+    } cases[] = {{"fine", 10, 0.1, 0}, {"the program's default", 8, 3.03, 0}, {"printed", 8, 3.03, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Division division(c.count, c.tolerance);
+        model->bodies.ForEach([](CElement* body) { static_cast<CBody*>(body)->RefreshGeometry(); });
+        view.m_bPrinting = c.printing;
+        const Picture picture = Draw(view, 8);
+        view.m_bPrinting = 0;
+        EXPECT_EQ(picture.Brightness(kTopFace), 0) << "faces in the background colour";
+        for (const CCoord* edge : {kTopFrontEdge, kTopBackEdge})
+            EXPECT_EQ(picture.PointsWithoutLine(edge[0], edge[1], 200), 0) << "an edge broken by the faces";
+        EXPECT_GT(picture.PointsWithoutLine(kBottomBackEdge[0], kBottomBackEdge[1], 100), 40) << "a hidden edge";
+        for (int side = 0; side < 2; ++side)
+            EXPECT_EQ(picture.PointsWithoutLine(kBossOutlines[side][0], kBossOutlines[side][1], 200), 0)
+                << "silhouette " << side << " of the boss";
+    }
 
     const Picture wires = Draw(view, 1);
     for (const auto& outline : kBossOutlines)
