@@ -1,0 +1,97 @@
+// The roads a monument maker takes through the running program after the first stone: stones picked in the
+// view for the booleans and the deletion, with what the kernel and the view show after each.
+#include "GLViewport.h"
+#include "StoneRoad.h"
+
+namespace {
+
+constexpr UINT kEditModeBar = 39207;
+constexpr UINT kBooleanBar = 39218;
+constexpr UINT kBodyPickMode = 31041;
+constexpr UINT kUnionCommand = 32600;
+constexpr UINT kDeleteBodyCommand = 36302;
+
+class UserRoad : public StoneRoad {
+protected:
+    void Pump()
+    {
+        for (int i = 0; i < 5; ++i) AfxPumpMessage();
+    }
+
+    // A click of the left button on the pixel the model point shows at.
+    void ClickOn(const CCoord& point)
+    {
+        const CPoint at = m_view->GetViewport()->ModelToScreen(point);
+        SCOPED_TRACE(testing::Message() << "at " << at.x << "," << at.y);
+        ASSERT_TRUE(at.x > 0 && at.y > 0);
+        const LPARAM where = MAKELPARAM(at.x, at.y);
+        m_view->SendMessage(WM_MOUSEMOVE, 0, where);
+        m_view->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, where);
+        m_view->SendMessage(WM_LBUTTONUP, 0, where);
+        Pump();
+    }
+
+    void PressEnter()
+    {
+        m_view->SendMessage(WM_KEYDOWN, VK_RETURN, 0);
+        Pump();
+    }
+
+    // The live bodies of the current model and their total volume.
+    static std::pair<int, double> LiveBodies()
+    {
+        int bodies = 0;
+        rbMBodyNumber(rbMCurrent(), &bodies);
+        int live = 0;
+        double total = 0;
+        for (int body = 1; body <= bodies; ++body) {
+            if (rbBInStatus(body) != 1) continue;
+            ++live;
+            std::array<double, 4> volume{};
+            raBVolume(body, 5, nullptr, volume.data());
+            total += volume[0];
+        }
+        return {live, total};
+    }
+};
+
+TEST_F(UserRoad, TwoStonesPickedInTheViewAreUnitedAndTheJoinedStoneIsDeleted)
+{
+    // A tall stone and a lower one overlapping it by 200 mm along X.
+    ASSERT_GT(AddStone(0, 600, 200, 900), 0);
+    ASSERT_GT(AddStone(400, 600, 200, 500), 0);
+    const auto [bodies, volume] = LiveBodies();
+    ClickToolbarButton(kDisplayBar, kFitCommand);
+    ClickToolbarButton(kDisplayBar, kShadedCommand);
+    ClickToolbarButton(kEditModeBar, kBodyPickMode);
+
+    // Both stones picked on their tops, the list closed with Enter.
+    ClickToolbarButton(kBooleanBar, kUnionCommand);
+    ASSERT_EQ(CCommandManager::GetCurrentId(), int(kUnionCommand));
+    ClickOn(CCoord(-150, 0, 900));
+    ClickOn(CCoord(550, 0, 500));
+    PressEnter();
+    const auto [united, unitedVolume] = LiveBodies();
+    EXPECT_EQ(united, bodies - 1);
+    EXPECT_NEAR(unitedVolume / (volume - 200.0 * 200 * 500) - 1, 0, 1e-6) << "the overlap counted once";
+    EXPECT_EQ(m_frame->GetToolbarManager3D()->GetPromptId(), 20859u) << "ready for the next union";
+
+    ClickToolbarButton(kDisplayBar, kFitCommand);
+    const Picture joined = Grab(m_view);
+    const COLORREF background = joined.At(joined.width - 3, 3);
+    ExpectShadedStoneInTheMiddle(joined, background);
+
+    ClickToolbarButton(kEditModeBar, kBodyPickMode);
+    m_frame->PostMessage(WM_COMMAND, kDeleteBodyCommand, 0);
+    Pump();
+    ASSERT_EQ(CCommandManager::GetCurrentId(), int(kDeleteBodyCommand));
+    ClickOn(CCoord(-150, 0, 900));
+    PressEnter();
+    const auto [left, leftVolume] = LiveBodies();
+    EXPECT_EQ(left, united - 1);
+    EXPECT_EQ(leftVolume, 0.0);
+    const Picture empty = Grab(m_view);
+    EXPECT_LT(CountInMiddle(empty, 15, [&](int x, int y) { return IsStoneGrey(empty.At(x, y), background); }), 200);
+}
+
+}  // namespace
