@@ -1,6 +1,7 @@
 // The roads a monument maker takes through the running program after the first stone: stones picked in the
 // view for the booleans and the deletion, with what the kernel and the view show after each.
 #include "GLViewport.h"
+#include "ResourceIds.h"
 #include "StoneRoad.h"
 
 namespace {
@@ -10,6 +11,8 @@ constexpr UINT kBooleanBar = 39218;
 constexpr UINT kBodyPickMode = 31041;
 constexpr UINT kUnionCommand = 32600;
 constexpr UINT kDeleteBodyCommand = 36302;
+constexpr int kStoneAttributesButton = 5363;
+constexpr int kTakeFromStoneButton = 4202;
 
 class UserRoad : public StoneRoad {
 protected:
@@ -92,6 +95,36 @@ TEST_F(UserRoad, TwoStonesPickedInTheViewAreUnitedAndTheJoinedStoneIsDeleted)
     EXPECT_EQ(leftVolume, 0.0);
     const Picture empty = Grab(m_view);
     EXPECT_LT(CountInMiddle(empty, 15, [&](int x, int y) { return IsStoneGrey(empty.At(x, y), background); }), 200);
+}
+
+TEST_F(UserRoad, APanelCancelledAfterTheStoneWhoseAttributesItTakesWasPickedLeavesTheBlockToBePicked)
+{
+    ASSERT_GT(AddStone(0, 600, 200, 900), 0);
+    ClickToolbarButton(kDisplayBar, kFitCommand);
+    ClickToolbarButton(kPrimitivesBar, kBlockCommand);
+    // The panel's stone-attribute button, then the attribute dialog's button that asks for a stone to take
+    // the attributes from.
+    CDialogResponder responder;
+    responder.Then(1051, [](CDialogDriver& d) { d.Click(kStoneAttributesButton); })
+        .Then(IDD_STONE_ATTRIBUTE, [](CDialogDriver& d) { d.Click(kTakeFromStoneButton); });
+    m_frame->PostMessage(WM_COMMAND, kSheetItem, 0);
+    Pump();
+    EXPECT_EQ(m_frame->GetToolbarManager3D()->GetPromptId(), 51077u) << "the prompt asks for the stone";
+
+    // The panel opens again on the picked stone's attributes, which the user takes, and is cancelled.
+    responder.Then(IDD_STONE_ATTRIBUTE, [](CDialogDriver& d) { d.Click(IDOK); })
+        .Then(1051, [](CDialogDriver& d) { d.Click(IDCANCEL); });
+    ClickOn(CCoord(0, 0, 900));
+    EXPECT_EQ(responder.Pending(), 0);
+    EXPECT_EQ(m_frame->GetToolbarManager3D()->GetPromptId(), 20732u) << "the prompt asks for the block's centre";
+    EXPECT_EQ(ShellCount(2), 1);
+
+    // The user goes on picking the block.
+    ClickOn(CCoord(1000, 0, 0));
+    EXPECT_EQ(m_frame->GetToolbarManager3D()->GetPromptId(), 20733u);
+    ClickOn(CCoord(1300, 200, 0));
+    EXPECT_EQ(m_frame->GetToolbarManager3D()->GetPromptId(), 20734u);
+    EXPECT_EQ(responder.Pending(), 0) << "the panel did not come back";
 }
 
 }  // namespace
