@@ -1,7 +1,9 @@
 // The roads a monument maker takes through the running program after the first stone: stones picked in the
 // view for the booleans and the deletion, with what the kernel and the view show after each.
+#include "CompoundFile.h"
 #include "GLViewport.h"
 #include "ResourceIds.h"
+#include "FileDialog.h"
 #include "StoneRoad.h"
 
 namespace {
@@ -125,6 +127,48 @@ TEST_F(UserRoad, APanelCancelledAfterTheStoneWhoseAttributesItTakesWasPickedLeav
     ClickOn(CCoord(1300, 200, 0));
     EXPECT_EQ(m_frame->GetToolbarManager3D()->GetPromptId(), 20734u);
     EXPECT_EQ(responder.Pending(), 0) << "the panel did not come back";
+}
+
+TEST_F(UserRoad, DamagedAndForeignFilesAreRefusedWithTheirReasonAndTheOpenDocumentStays)
+{
+    ASSERT_GT(AddStone(0), 0);
+    const auto [bodies, volume] = LiveBodies();
+    const std::string saved = PathOf("saved.wjl");
+    ASSERT_TRUE(m_document->OnSaveDocument(saved.c_str()));
+    const std::vector<BYTE> bytes = ReadFileBytes(saved);
+    // A compound file of another program, holding no document stream.
+    const std::string foreign = PathOf("foreign.wjl");
+    {
+        auto storage = CCompoundStorage::Create(foreign.c_str());
+        COleStreamFile stream;
+        ASSERT_TRUE(stream.CreateStream(storage.get(), "WordDocument"));
+        stream.Write("text", 4);
+        stream.Close();
+        storage->Commit();
+    }
+    const struct {
+        const char* name;
+        std::vector<BYTE> bytes;   // empty: the file is written above
+        const char* reason;
+    } cases[] = {
+        {"text.wjl", {'n', 'o', 't', 'e', 's', '\n'}, "無効なファイルハンドル"},
+        {"foreign.wjl", {}, "の形式が正しくありません"},
+        {"cut.wjl", std::vector<BYTE>(bytes.begin(), bytes.begin() + long(bytes.size() - 1024)), ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = PathOf(c.name);
+        if (!c.bytes.empty()) WriteFileBytes(path, c.bytes);
+        m_messages.Clear();
+        EXPECT_EQ(m_app->OpenDocumentFile(path.c_str()), nullptr);
+        ASSERT_FALSE(m_messages.Texts().empty());
+        const CString last = m_messages.Texts().back();
+        EXPECT_NE(last.find("を開けません"), std::string::npos) << last;
+        EXPECT_NE(last.find(c.reason), std::string::npos) << last;
+        EXPECT_EQ(m_app->GetActiveModelerDoc(), m_document);
+        EXPECT_EQ(rbMCurrent(), m_document->GetKernelModel());
+        EXPECT_EQ(LiveBodies(), std::make_pair(bodies, volume));
+    }
 }
 
 }  // namespace
