@@ -1,6 +1,7 @@
 // The roads a monument maker takes through the running program after the first stone: stones picked in the
 // view for the booleans and the deletion, with what the kernel and the view show after each.
 #include "CompoundFile.h"
+#include "FileDialog.h"
 #include "GLViewport.h"
 #include "ResourceIds.h"
 #include "FileDialog.h"
@@ -169,6 +170,38 @@ TEST_F(UserRoad, DamagedAndForeignFilesAreRefusedWithTheirReasonAndTheOpenDocume
         EXPECT_EQ(rbMCurrent(), m_document->GetKernelModel());
         EXPECT_EQ(LiveBodies(), std::make_pair(bodies, volume));
     }
+}
+
+TEST_F(UserRoad, ANameOfAKindTheProgramCannotOpenIsRefusedInTheSaveDialog)
+{
+    ASSERT_GT(AddStone(0), 0);
+    const auto [bodies, volume] = LiveBodies();
+    // The closing window's question is answered yes; in the save dialog the user first types names the
+    // program could not open again, then a plain name.
+    CDialogResponder responder;
+    responder.Then(IDD_FILE_SAVE, [&](CDialogDriver& d) {
+        for (const char* refused : {"notes.txt", "kerb.v1", "slab.qw3", "base.wjp"}) {
+            SCOPED_TRACE(refused);
+            const std::size_t before = m_messages.Texts().size();
+            d.Type(IDC_FILE_NAME, PathOf(refused).c_str());
+            d.Click(IDOK);
+            if (m_messages.Texts().size() != before + 1) return;   // the dialog took the name
+            EXPECT_NE(m_messages.Texts().back().find(PathOf(refused)), std::string::npos);
+        }
+        d.Type(IDC_FILE_NAME, PathOf("family").c_str());
+        d.Click(IDOK);
+    });
+    m_messages.Clear();
+    m_messages.QueueAnswer(IDYES);
+    g_pMainFrame->MDIGetActive()->SendMessage(WM_CLOSE);
+    EXPECT_EQ(m_messages.Texts().size(), 5u) << "the question and four refusals";
+    ASSERT_EQ(m_app->GetActiveModelerView(), nullptr);
+    std::vector<std::string> written;
+    for (const auto& entry : std::filesystem::directory_iterator(Files())) written.push_back(entry.path().filename());
+    EXPECT_EQ(written, std::vector<std::string>{"family.wjl"});
+
+    ASSERT_NE(m_app->OpenDocumentFile(PathOf("family.wjl").c_str()), nullptr);
+    EXPECT_EQ(LiveBodies(), std::make_pair(bodies, volume));
 }
 
 }  // namespace
