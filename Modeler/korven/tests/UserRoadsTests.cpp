@@ -14,6 +14,7 @@ constexpr UINT kBooleanBar = 39218;
 constexpr UINT kBodyPickMode = 31041;
 constexpr UINT kUnionCommand = 32600;
 constexpr UINT kDeleteBodyCommand = 36302;
+constexpr UINT kVrmlExportCommand = 30054;
 constexpr int kStoneAttributesButton = 5363;
 constexpr int kTakeFromStoneButton = 4202;
 
@@ -202,6 +203,40 @@ TEST_F(UserRoad, ANameOfAKindTheProgramCannotOpenIsRefusedInTheSaveDialog)
 
     ASSERT_NE(m_app->OpenDocumentFile(PathOf("family.wjl").c_str()), nullptr);
     EXPECT_EQ(LiveBodies(), std::make_pair(bodies, volume));
+}
+
+TEST_F(UserRoad, TheVrmlExportWritesTheStonesOrSaysWhyItCouldNot)
+{
+    ASSERT_GT(AddStone(0), 0);
+    // A file on a full disk: the device that takes no byte.
+    std::filesystem::create_symlink("/dev/full", PathOf("full.wrl"));
+    const struct {
+        std::string path;
+        bool written;
+    } cases[] = {{PathOf("stone.wrl"), true}, {PathOf("full.wrl"), false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        CDialogResponder responder;
+        responder.Then(IDD_FILE_SAVE, [&](CDialogDriver& d) {
+            d.Type(IDC_FILE_NAME, c.path.c_str());
+            d.Click(IDOK);
+        });
+        m_messages.Clear();
+        if (!c.written) m_messages.QueueAnswer(IDYES);   // to replace the existing file
+        m_frame->PostMessage(WM_COMMAND, kVrmlExportCommand, 0);
+        Pump();
+        EXPECT_EQ(responder.Pending(), 0);
+        if (c.written) {
+            const std::vector<BYTE> bytes = ReadFileBytes(c.path);
+            const std::string text(bytes.begin(), bytes.end());
+            EXPECT_EQ(text.rfind("#VRML V1.0 ascii\n", 0), 0u);
+            EXPECT_NE(text.find("Coordinate3"), std::string::npos) << "the stone's faces";
+            EXPECT_TRUE(m_messages.Texts().empty());
+        } else {
+            ASSERT_EQ(m_messages.Texts().size(), 2u) << "the question whether to replace the file, then the failure";
+            EXPECT_EQ(m_messages.Texts()[1], CString("ファイルに書き込めません。"));
+        }
+    }
 }
 
 }  // namespace
