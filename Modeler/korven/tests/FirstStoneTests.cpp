@@ -32,7 +32,7 @@ TEST_F(FirstStone, ABlockTypedIntoThePanelOfItsToolbarButtonIsSeenAndKeptByTheSa
         d.Click(IDCANCEL);
     });
     m_frame->PostMessage(WM_COMMAND, kSheetItem, 0);
-    for (int i = 0; i < 5; ++i) AfxPumpMessage();
+    Pump();
     EXPECT_EQ(ShellCount(1), 0);
     responder.Then(1051, [](CDialogDriver& d) {
         EXPECT_EQ(d.FocusId(), 4101);
@@ -45,7 +45,7 @@ TEST_F(FirstStone, ABlockTypedIntoThePanelOfItsToolbarButtonIsSeenAndKeptByTheSa
         d.Click(IDOK);
     });
     m_view->SendMessage(WM_CHAR, '1', 1);
-    for (int i = 0; i < 5; ++i) AfxPumpMessage();
+    Pump();
     EXPECT_EQ(responder.Runs(), (std::vector<UINT>{1051, 1051}));
     EXPECT_NEAR(OnlyShellVolume(model) / 150000.0 - 1.0, 0.0, 1e-6);
     EXPECT_TRUE(m_document->IsModified());

@@ -38,10 +38,16 @@ struct Picture {
     COLORREF At(int x, int y) const { return pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)]; }
 };
 
+// Lets the waiting messages run, as the program's loop would between the user's actions.
+inline void Pump()
+{
+    for (int i = 0; i < 5; ++i) AfxPumpMessage();
+}
+
 // The picture of the view as the screen shows it, once the waiting messages (paints among them) have run.
 inline Picture Grab(CWnd* view)
 {
-    for (int i = 0; i < 5; ++i) AfxPumpMessage();
+    Pump();
     Picture picture;
     picture.pixels = AfxGrabWindowPixels(view->m_hWnd, &picture.width, &picture.height);
     return picture;
@@ -107,7 +113,7 @@ protected:
         ASSERT_EQ(owner, m_frame);
         EXPECT_EQ(UpdateOf(owner, commandId).enabled, 1);
         owner->PostMessage(WM_COMMAND, commandId, 0);
-        for (int i = 0; i < 5; ++i) AfxPumpMessage();
+        Pump();
     }
 
     static int ShellCount(int body)

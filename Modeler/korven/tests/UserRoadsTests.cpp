@@ -1,10 +1,10 @@
 // The roads a monument maker takes through the running program after the first stone: stones picked in the
-// view for the booleans and the deletion, with what the kernel and the view show after each.
+// view for a union and a deletion, a panel cancelled after the stone it takes attributes from was picked,
+// damaged and foreign files opened, names the save dialog refuses, the VRML export; with what the kernel,
+// the view, the files and the messages show after each.
 #include "CompoundFile.h"
-#include "FileDialog.h"
 #include "GLViewport.h"
 #include "ResourceIds.h"
-#include "FileDialog.h"
 #include "StoneRoad.h"
 
 namespace {
@@ -20,11 +20,6 @@ constexpr int kTakeFromStoneButton = 4202;
 
 class UserRoad : public StoneRoad {
 protected:
-    void Pump()
-    {
-        for (int i = 0; i < 5; ++i) AfxPumpMessage();
-    }
-
     // A click of the left button on the pixel the model point shows at.
     void ClickOn(const CCoord& point)
     {
