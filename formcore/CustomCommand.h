@@ -7,9 +7,18 @@
 
 #include <span>
 
+#include "KitCore.h"
+
 constexpr int CustomErrorWord(int number)
 {
     return (number << 10) | 0x4003C2;
+}
+
+// Leaves the error word of the custom error number; 0, the result of a word that fails so.
+inline int FailWith(int number)
+{
+    dbErrCode = CustomErrorWord(number);
+    return 0;
 }
 
 // Registers every custom word with ioDefineCommand in the fixed order; 0 when all were registered, else the OR

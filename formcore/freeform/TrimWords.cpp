@@ -29,12 +29,6 @@ constexpr int kErrPartlyPicked = 3874;
 constexpr int kErrTrimFirst = 3863;
 constexpr int kErrTrimSecond = 3864;
 
-int Fail(int number)
-{
-    dbErrCode = CustomErrorWord(number);
-    return 0;
-}
-
 // The body's first frame current while the object lives, unless the body is the current body.
 class BodyFrame {
 public:
@@ -221,10 +215,10 @@ int RemoveHole(int model, int body, const EdgeSeq& sequence, int hole)
     for (int i = 0; i < sequence.count; ++i)
         onHole += int(std::count(holeEdges.begin(), holeEdges.end(), sequence.pairs[2 * i]));
     if (onHole != int(holeEdges.size()))
-        return Fail(kErrPartlyPicked);
+        return FailWith(kErrPartlyPicked);
     const int face = FaceOfHole(body, hole);
     if (face == 0)
-        return Fail(kErrLoopAndTrims);
+        return FailWith(kErrLoopAndTrims);
     gmDelEdge(body, sequence.pairs[2 * (sequence.count - 1)], 1);
     if (dbErrPending())
         return 0;
@@ -291,7 +285,7 @@ int UntrimAlongEdges(int inputCount, void* records)
     if (!picks.anyTrim && picks.holeLoop == 0)
         result = ReturnLoops(model, body, picks.faces);
     else if (!picks.valid || (picks.holeLoop != 0 && !picks.trimmed.empty()))
-        result = Fail(kErrLoopAndTrims);
+        result = FailWith(kErrLoopAndTrims);
     else if (picks.holeLoop != 0)
         result = RemoveHole(model, body, sequence, picks.holeLoop);
     else
@@ -320,12 +314,12 @@ int TrimFaceSets(int inputCount, void* records)
     bool ok = true;
     if (modeA >= 1 && !TrimFacesetByFaceset(a, b, modeA, trimmedA)) {
         if (!dbErrPending())
-            Fail(kErrTrimFirst);
+            FailWith(kErrTrimFirst);
         ok = false;
     }
     if (ok && modeB >= 1 && !TrimFacesetByFaceset(b, a, modeB, trimmedB)) {
         if (!dbErrPending())
-            Fail(kErrTrimSecond);
+            FailWith(kErrTrimSecond);
         ok = false;
     }
     if (ok && modeA >= 1 && modeB >= 1 && glue == 1 && a.body == b.body) {

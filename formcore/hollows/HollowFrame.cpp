@@ -19,11 +19,6 @@ constexpr int kLoopInner = 1;
 constexpr int kLoopNoSurface = 2;
 constexpr int kOnFace = 3;
 
-void Raise(int number)
-{
-    dbErrCode = CustomErrorWord(number);
-}
-
 Vec3 Normal(int body, int loop, const Vec3& at)
 {
     double p[3] = {at[0], at[1], at[2]}, n[3] = {0, 0, 0};
@@ -80,8 +75,7 @@ int ScEdgeTurn5(const dbElemId& edge, int* turned, double* angle)
     rbELoop(body, edge.entity, &loopA, &loopB);
     rbEVertex(body, edge.entity, &start, &end);
     if (rbLGCType(body, loopA) == kLoopNoSurface || rbLGCType(body, loopB) == kLoopNoSurface) {
-        Raise(kErrHollowNoSurface);
-        return 0;
+        return FailWith(kErrHollowNoSurface);
     }
     // Tested at the end away from the picked vertex.
     const bool fromEnd = edge.sub != 0 && edge.sub == start;
@@ -95,14 +89,12 @@ int ScEdgeTurn5(const dbElemId& edge, int* turned, double* angle)
         tangent = -1.0 * tangent;
     }
     if (IsZero(tangent, dbEps)) {
-        Raise(kErrHollowZeroTangent);
-        return 0;
+        return FailWith(kErrHollowZeroTangent);
     }
     const Vec3 at{p[0], p[1], p[2]};
     const Vec3 nA = Normal(body, loopA, at), nB = Normal(body, loopB, at);
     if (IsZero(nA, dbEps) || IsZero(nB, dbEps)) {
-        Raise(kErrHollowZeroNormal);
-        return 0;
+        return FailWith(kErrHollowZeroNormal);
     }
     // The turn from the first face's normal to the second's: below π at an outer corner, π or more at an inner one.
     const double between = std::acos(std::clamp(Dot(Unit(nA), Unit(nB)), -1.0, 1.0));
@@ -126,8 +118,7 @@ int ScHollowFrame(const dbElemId& edge, int loopA, int loopB, bool reversed, dou
     raEParamDeriv(body, edge.entity, t, d);
     Vec3 tangent{d[0], d[1], d[2]};
     if (IsZero(tangent, dbEps)) {
-        Raise(kErrHollowZeroTangent);
-        return 0;
+        return FailWith(kErrHollowZeroTangent);
     }
     tangent = Unit(tangent);
     if (reversed)
@@ -135,13 +126,11 @@ int ScHollowFrame(const dbElemId& edge, int loopA, int loopB, bool reversed, dou
     const Vec3 at{p[0], p[1], p[2]};
     const Vec3 nA = Normal(body, loopA, at), nB = Normal(body, loopB, at);
     if (IsZero(nA, dbEps) || IsZero(nB, dbEps)) {
-        Raise(kErrHollowZeroNormal);
-        return 0;
+        return FailWith(kErrHollowZeroNormal);
     }
     const Vec3 sum = nA + nB;
     if (IsZero(sum, dbEps)) {
-        Raise(kErrHollowNormalsCancel);
-        return 0;
+        return FailWith(kErrHollowNormalsCancel);
     }
     // The bisector of the faces in the plane across the edge, turned an eighth of a turn either way.
     const Vec3 bisector = Unit(-1.0 * Cross(tangent, Cross(tangent, Unit(sum))));

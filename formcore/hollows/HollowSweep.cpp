@@ -39,11 +39,6 @@ constexpr int kSteppedCornerFill = 9;    // of a double step
 
 enum class Generation { First, Later };
 
-void Raise(int number)
-{
-    dbErrCode = CustomErrorWord(number);
-}
-
 int CurveKind(int body, int edge)
 {
     dbCurve curve{};
@@ -62,7 +57,7 @@ bool Orient(const dbElemId& pick, int mode, Generation generation, CutEdge& cut)
     rbEVertex(cut.body, cut.edge, &cut.start, &cut.end);
     rbELoop(cut.body, cut.edge, &cut.loopA, &cut.loopB);
     if (rbLGCType(cut.body, cut.loopA) == kLoopNoSurface || rbLGCType(cut.body, cut.loopB) == kLoopNoSurface) {
-        Raise(kErrHollowNoSurface);
+        FailWith(kErrHollowNoSurface);
         return false;
     }
     int picked = pick.sub;
@@ -70,7 +65,7 @@ bool Orient(const dbElemId& pick, int mode, Generation generation, CutEdge& cut)
         const Vec3 nA = EdgeFaceNormal(cut.body, cut.edge, cut.loopA, 0.5);
         const Vec3 nB = EdgeFaceNormal(cut.body, cut.edge, cut.loopB, 0.5);
         if (IsZero(nA, dbEps) || IsZero(nB, dbEps)) {
-            Raise(kErrHollowZeroNormal);
+            FailWith(kErrHollowZeroNormal);
             return false;
         }
         if (std::fabs(nA[2] - nB[2]) > dbEps)
@@ -279,8 +274,7 @@ int SweepAlong(const CutEdge& cut, int scratch, int sectionFace, const ProfileIn
         trUdGotoFence(fence);
         trDeleteFence(fence);
         if (pieces < 3) {
-            Raise(kErrHollowTooWide);
-            return 0;
+            return FailWith(kErrHollowTooWide);
         }
         --pieces;
     }
@@ -370,7 +364,7 @@ int Build(const dbElemId& pick, const HollowValues& values, int scratch, int tar
     const ProfileResult table = generation == Generation::Later ? ScHollowProfile5(in) : ScHollowProfile(in);
     if (!table.profile) {
         if (table.failure == ProfileFailure::TooWide)
-            Raise(kErrHollowTooWide);
+            FailWith(kErrHollowTooWide);
         ClearScratch(scratch, frames);
         return 0;
     }

@@ -22,11 +22,6 @@ constexpr int kErrNcLoopShape = 3901;
 constexpr int kOpenChain = 0;
 constexpr int kOtherShape = 2;
 
-void Raise(int number)
-{
-    dbErrCode = CustomErrorWord(number);
-}
-
 // The vertex's position with z set to 0, measured to the point.
 double FlatDistance(int body, int vertex, const double point[3])
 {
@@ -48,7 +43,7 @@ std::optional<EdgeChain> WalkOpenChain(int body, int loop, const EdgeChain& pair
             ends[found++] = pair.exit;
     }
     if (found < 2) {
-        Raise(kErrNcChain);
+        FailWith(kErrNcChain);
         return std::nullopt;
     }
     int vertex = FlatDistance(body, ends[1], point) < FlatDistance(body, ends[0], point) ? ends[1] : ends[0];
@@ -63,7 +58,7 @@ std::optional<EdgeChain> WalkOpenChain(int body, int loop, const EdgeChain& pair
                 edge = around[2 * i];
         db_Free(around);
         if (!edge) {
-            Raise(kErrNcChain);
+            FailWith(kErrNcChain);
             return std::nullopt;
         }
         vertex = OtherVertex(body, edge, vertex);
@@ -104,7 +99,7 @@ void WriteChain(const char* path, int mode, int body, const EdgeChain& chain)
         const bool added = !dbErrPending() && program.Add(curve, RunsBackwards(body, step));
         cv_FreeCurve(&curve);
         if (!added) {
-            Raise(kErrNcChain);
+            FailWith(kErrNcChain);
             return;
         }
     }
@@ -124,8 +119,7 @@ int MoldOutLoopWord(int inputCount, void* records)
     if (dbErrPending())
         return 0;
     if (shape == kOtherShape) {
-        Raise(kErrNcLoopShape);
-        return 0;
+        return FailWith(kErrNcLoopShape);
     }
     const ModeZero mode;
     const EdgeChain exits = LoopExitChain(loop.body, loop.entity);

@@ -10,13 +10,6 @@
 #include "KitGeometry.h"
 #include "KitModel.h"
 
-// Ends a word with its own error number; the word's result (nothing).
-inline int FailWith(int number)
-{
-    dbErrCode = CustomErrorWord(number);
-    return 0;
-}
-
 // Freed with the object.
 struct KitCurve {
     KitCurve() = default;

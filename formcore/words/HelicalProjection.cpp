@@ -243,12 +243,6 @@ private:
     int m_oldMode = 0;
 };
 
-int Fail(int number)
-{
-    dbErrCode = CustomErrorWord(number);
-    return 0;
-}
-
 // The pattern in the axis frame wrapped onto the surface; the wrapped wire's shells go to the pattern's body.
 int WrapPattern(int patternBody, EdgeSeq& edges, bool cone, const double* data)
 {
@@ -260,12 +254,12 @@ int WrapPattern(int patternBody, EdgeSeq& edges, bool cone, const double* data)
 
     CurveList curves;
     if (raEsCvseq(patternBody, &edges, &curves.seq) == 0 && dbErrPending())
-        return Fail(kErrNoCurves);
+        return FailWith(kErrNoCurves);
     bool usable = false;
     for (const dbCurve& curve : curves.Curves())
         usable = usable || !IsVerticalLine(curve);
     if (!usable)
-        return Fail(kErrNoUsableCurve);
+        return FailWith(kErrNoUsableCurve);
 
     double low = 0.0, high = 0.0;
     HeightRange(curves, patternBody, edges, body, low, high);
@@ -315,7 +309,7 @@ int WrapPattern(int patternBody, EdgeSeq& edges, bool cone, const double* data)
             WrapCurve(wrapping, curve, state);
     }
     if (wrapping.result == 0)
-        return Fail(kErrNoWrappedWire);
+        return FailWith(kErrNoWrappedWire);
 
     int count = 0;
     int* pairs = rbLEdgeVertex(body, wrapping.result, &count);
@@ -323,7 +317,7 @@ int WrapPattern(int patternBody, EdgeSeq& edges, bool cone, const double* data)
     smRfnEdseqG0ToG1(body, &wire);
     db_Free(pairs);
     if (dbErrPending())
-        return Fail(kErrNoWrappedWire);
+        return FailWith(kErrNoWrappedWire);
     moDelFlVertex(body, wrapping.result);
     prCompact(body);
     int shellCount = 0;
@@ -334,7 +328,7 @@ int WrapPattern(int patternBody, EdgeSeq& edges, bool cone, const double* data)
     }
     db_Free(shells);
     if (dbErrPending())
-        return Fail(kErrNoUsableCurve);
+        return FailWith(kErrNoUsableCurve);
     return 0;
 }
 
@@ -352,7 +346,7 @@ int ProjHelical(int inputCount, void* records)
     if (!read || dbErrPending() || (surface.kind != dbSurfaceCylinder && surface.kind != dbSurfaceCone)) {
         sf_FreeSurf(&surface);
         rb_FreeEdseq(&edges);
-        return Fail(kErrSurfaceData);
+        return FailWith(kErrSurfaceData);
     }
     // Radius or ratio, axis point, axis direction, reference direction: the same layout for both kinds.
     const double* data = static_cast<const double*>(surface.data);

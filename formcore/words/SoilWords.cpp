@@ -31,11 +31,6 @@ struct SoilBody {
     int Number() const { return body.Body(); }
 };
 
-void Raise(int number)
-{
-    dbErrCode = CustomErrorWord(number);
-}
-
 int BodyResult(int body)
 {
     int handle = 0;
@@ -170,7 +165,7 @@ bool OneFace(int soil, bool tidy)
 {
     if (tidy) {
         if (rbBEdgeNumber(soil) == 0) {
-            Raise(kErrNoOutline);
+            FailWith(kErrNoOutline);
             return false;
         }
         ftDelStick(soil, 0);
@@ -179,11 +174,11 @@ bool OneFace(int soil, bool tidy)
     prCompact(soil);
     const int loops = rbBLoopNumber(soil);
     if (dbErrPending() || loops < 2) {
-        Raise(kErrNoOutline);
+        FailWith(kErrNoOutline);
         return false;
     }
     if (loops > 2) {
-        Raise(kErrSeveralFaces);
+        FailWith(kErrSeveralFaces);
         return false;
     }
     return true;
@@ -206,7 +201,7 @@ bool RaiseSoil(int soil, const Heights& heights)
         gmLiftFace(soil, loop, v);
     }
     if (dbErrPending()) {
-        Raise(error);
+        FailWith(error);
         return false;
     }
     // The lift renumbers the sheet's loops as the solid's faces: loop 1 is the first of them again.
@@ -261,8 +256,7 @@ int Soil2(int inputCount, void* records)
     if (!dbErrPending())
         prAdd(soil.Number(), body, &added, &loop);
     if (dbErrPending()) {
-        Raise(kErrNoOutline);
-        return 0;
+        return FailWith(kErrNoOutline);
     }
     if (!OneFace(soil.Number(), false))
         return 0;
@@ -294,8 +288,7 @@ int Soil3(int inputCount, void* records)
         clProjPlane(p, ground, flat.data());
     }
     if (!EnoughForAnOutline(points)) {
-        Raise(kErrNoOutline);
-        return 0;
+        return FailWith(kErrNoOutline);
     }
     double top[3];
     clTransCoord(toModel, args.Doubles(1), top, 1);

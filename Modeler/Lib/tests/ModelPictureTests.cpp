@@ -12,6 +12,7 @@
 #include "Meshlane.h"
 #include "MirrorModel.h"
 #include "MirrorUpdate.h"
+#include "PrimitivePolyline.h"
 
 #include <gtest/gtest.h>
 
@@ -113,6 +114,34 @@ private:
     int m_saved[kCount] = {};
 };
 
+// The curve and face division the loops tessellate with (process-wide, set by every display list from the system
+// settings) fine for the test, put back afterwards: the faces' mesh within a tenth of a unit of the surfaces. A
+// coarser mesh, drawn in the background colour in hidden-line mode, covers a silhouette of the exact surface where
+// one of its corners lies just in front of it.
+class FineDivision {
+public:
+    FineDivision()
+        : m_method(CPolyline::divisionMethod), m_count(CPolyline::divisionCount),
+          m_tolerance(CPolyline::divisionTolerance)
+    {
+        CPolyline::divisionMethod = 1;
+        CPolyline::divisionCount = 10;
+        CPolyline::divisionTolerance = 0.1;
+    }
+    ~FineDivision()
+    {
+        CPolyline::divisionMethod = m_method;
+        CPolyline::divisionCount = m_count;
+        CPolyline::divisionTolerance = m_tolerance;
+    }
+    FineDivision(const FineDivision&) = delete;
+    FineDivision& operator=(const FineDivision&) = delete;
+
+private:
+    int m_method, m_count;
+    double m_tolerance;
+};
+
 // The model: a 120 x 80 x 40 block standing on the origin, a hole of radius 15 through it at x = -25 and a boss of
 // radius 15 and height 40 on its top at x = 25; faces of a matt grey (no ambient or specular part), edges and
 // hidden-line wires white on black.
@@ -179,6 +208,7 @@ protected:
     }
 
     DefaultGLSettings settings;
+    FineDivision division;
     CFormcore formcore;
     CMeshlane meshlane;
     CDisplayTables tables;

@@ -6,6 +6,7 @@
 #include "CommandManager.h"
 #include "DocumentFixture.h"
 #include "ModelCommand.h"
+#include "SystemSettings.h"
 #include "ToolbarManagerEx.h"
 
 #include <map>
@@ -47,11 +48,28 @@ public:
     int m_nRow = -1;
 };
 
+// The program-wide settings the commands read that a test may change: each test puts them back as it found them,
+// or the tests after it run with its unit, precisions or window selection.
+struct ProgramSettings {
+    int unit = 0;
+    int lengthPrecision = 0;
+    int anglePrecision = 0;
+    int windowSelection = 0;
+
+    static ProgramSettings Now()
+    {
+        return {g_cSystemSettings.m_nUnitType, g_cSystemSettings.m_nLengthPrecision,
+                g_cSystemSettings.m_nAnglePrecision, CModelCommand::GetProgramPickOption()};
+    }
+    bool operator==(const ProgramSettings&) const = default;
+};
+
 class CommandFixture : public DocumentFixture {
 protected:
     void SetUp() override
     {
         DocumentFixture::SetUp();
+        m_settings = ProgramSettings::Now();
         for (int id : {kMainA, kMainB, kTransparentA, kTransparentB, 57643, 32721})
             m_previous[id] = RegisterCommandClass(id, &CreateCommandOf<RecordingCommand>);
         g_commandLog.lines.clear();
@@ -61,6 +79,7 @@ protected:
     {
         CCommandManager::DeleteAll();
         for (const auto& [id, creator] : m_previous) RegisterCommandClass(id, creator);
+        EXPECT_TRUE(ProgramSettings::Now() == m_settings) << "the test left a program-wide setting changed";
         DocumentFixture::TearDown();
     }
 
@@ -72,4 +91,5 @@ protected:
     }
 
     std::map<int, CommandCreator> m_previous;
+    ProgramSettings m_settings;
 };

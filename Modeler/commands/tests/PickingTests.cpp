@@ -247,6 +247,7 @@ TEST_F(PickingTest, TreeSelectionAndOptionItems)
     EXPECT_EQ(command.PickFromTreeSelection(), 0);
 
     // The window-selection items change the option and step again only when it changes.
+    const int windowSelection = CModelCommand::GetProgramPickOption();
     command.SetPickOption(0);
     command.OnOptionCommand(39312);
     EXPECT_EQ(command.m_nSteps, 0);
@@ -257,6 +258,7 @@ TEST_F(PickingTest, TreeSelectionAndOptionItems)
     EXPECT_EQ(command.GetRemovalMode(), 1);
     command.OnOptionCommand(39310);
     EXPECT_EQ(command.GetRemovalMode(), 0);
+    command.SetPickOption(windowSelection);
 }
 
 }  // namespace

@@ -28,17 +28,19 @@ class SolidFixture : public CommandFixture {
 protected:
     explicit SolidFixture(int lengthPrecision) : m_lengthPrecision(lengthPrecision) {}
 
-    // Panels in millimetres with the fixture's decimals; the unit is put back after.
+    // Panels in millimetres with the fixture's decimals; the unit and the decimals are put back after.
     void SetUp() override
     {
         CommandFixture::SetUp();
         m_savedUnit = g_cSystemSettings.m_nUnitType;
+        m_savedLengthPrecision = g_cSystemSettings.m_nLengthPrecision;
         g_cSystemSettings.SetUnit(0);
         g_cSystemSettings.m_nLengthPrecision = m_lengthPrecision;
     }
     void TearDown() override
     {
         g_cSystemSettings.SetUnit(m_savedUnit);
+        g_cSystemSettings.m_nLengthPrecision = m_savedLengthPrecision;
         CommandFixture::TearDown();
     }
 
@@ -65,4 +67,5 @@ protected:
 private:
     int m_lengthPrecision;
     int m_savedUnit = 0;
+    int m_savedLengthPrecision = 0;
 };

@@ -15,15 +15,24 @@ protected:
     {
         ASSERT_TRUE(AfxWinInit());
         m_savedUnit = g_cSystemSettings.m_nUnitType;
+        m_savedLengthPrecision = g_cSystemSettings.m_nLengthPrecision;
+        m_savedAnglePrecision = g_cSystemSettings.m_nAnglePrecision;
         g_cSystemSettings.SetUnit(0);
         g_cSystemSettings.m_nLengthPrecision = 2;
         g_cSystemSettings.m_nAnglePrecision = 2;
     }
-    void TearDown() override { g_cSystemSettings.SetUnit(m_savedUnit); }
+    void TearDown() override
+    {
+        g_cSystemSettings.SetUnit(m_savedUnit);
+        g_cSystemSettings.m_nLengthPrecision = m_savedLengthPrecision;
+        g_cSystemSettings.m_nAnglePrecision = m_savedAnglePrecision;
+    }
 
     CMessageRecorder messages;
     CDialogResponder responder;
 
 private:
     int m_savedUnit = 0;
+    int m_savedLengthPrecision = 0;
+    int m_savedAnglePrecision = 0;
 };

@@ -36,6 +36,7 @@ protected:
         ASSERT_TRUE(main.CreateTopLevel("main", CRect(0, 0, 500, 400)));
         app.m_pMainWnd = &main;
         savedUnit = g_cSystemSettings.m_nUnitType;
+        savedDisplayPrecision = g_cSystemSettings.m_nDisplayPrecision;
         g_cSystemSettings.SetUnit(2);
         g_cSystemSettings.m_nDisplayPrecision = 2;
     }
@@ -43,6 +44,7 @@ protected:
     {
         app.m_pMainWnd = nullptr;
         g_cSystemSettings.SetUnit(savedUnit);
+        g_cSystemSettings.m_nDisplayPrecision = savedDisplayPrecision;
     }
     // Lets the posted codes arrive.
     std::vector<int> Codes()
@@ -56,6 +58,7 @@ protected:
     CMessageRecorder messages;
     CDialogResponder responder;
     int savedUnit = 0;
+    int savedDisplayPrecision = 0;
 };
 
 TEST_F(SheetParamTest, AnOccupiedEntryKeepsItsPage)

@@ -24,10 +24,17 @@ protected:
         folder = fs::temp_directory_path() / ("kiravel-common-dialogs-" + std::to_string(::getpid()));
         fs::create_directories(folder / "sub");
         std::ofstream(folder / "stone.kvm") << "x";
+        printer = AfxGetPrinterSettings();
     }
-    void TearDown() override { fs::remove_all(folder); }
+    void TearDown() override
+    {
+        // The printer settings are the process's: the next print job must not inherit a test's paper.
+        AfxGetPrinterSettings() = printer;
+        fs::remove_all(folder);
+    }
 
     fs::path folder;
+    DEVMODE printer{};
     CMessageRecorder messages;
     CDialogResponder responder;
 };

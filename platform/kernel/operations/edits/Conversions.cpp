@@ -662,6 +662,23 @@ TopoDS_Face faceOnSurface(const TopoDS_Face& face, const Handle(Geom_Surface)& s
     return made;
 }
 
+// A copy of the face whose edges and vertices are copies too, each keeping every curve and point of its original
+// (those on the neighbouring faces as well); copies learns the originals' replacements. The conversion gives the
+// copies their curves on the new surface and the tolerances that takes, so that the model's own shapes, which its
+// history shares, stay as they were whether it succeeds or not.
+TopoDS_Face detachedCopy(const TopoDS_Face& face, BRepTools_ReShape& copies)
+{
+    TopTools_IndexedMapOfShape vertices;
+    TopExp::MapShapes(face, TopAbs_VERTEX, vertices);
+    for (int i = 1; i <= vertices.Extent(); ++i) {
+        const TopoDS_Shape vertex = vertices(i).Oriented(TopAbs_FORWARD);
+        copies.Replace(vertex, vertex.EmptyCopied());
+    }
+    // Every edge of the face has a vertex: each one, its wire and the face are rebuilt (EmptyCopied, which keeps the
+    // geometry) round the copied vertices.
+    return TopoDS::Face(copies.Apply(face));
+}
+
 }  // namespace
 
 bool convertEdgeCurve(Model& model, int body, int edge, int kind)
@@ -702,27 +719,26 @@ bool convertFaceSurface(Model& model, int body, int loop, int kind)
         return false;
     }
     try {
+        BRepTools_ReShape reshape;
+        const TopoDS_Face copy = detachedCopy(TopoDS::Face(face->face.Oriented(TopAbs_FORWARD)), reshape);
         TopoDS_Face converted;
-        Handle(Geom_Surface) surface = surfaceOfKind(face->face, kind, converted);
+        Handle(Geom_Surface) surface = surfaceOfKind(copy, kind, converted);
         if (!surface.IsNull() && isRationalKind(kind)) {
             const Handle(Geom_Surface) rational = rationalForm(surface);
             if (rational != surface)
                 converted.Nullify();
             surface = rational;
         }
-        const TopoDS_Face made = surface.IsNull() ? TopoDS_Face() : faceOnSurface(face->face, surface, converted);
+        const TopoDS_Face made = surface.IsNull() ? TopoDS_Face() : faceOnSurface(copy, surface, converted);
         if (made.IsNull()) {
             raiseError(kErrSurfaceConversion);
             return false;
         }
+        // The shell takes the new face and the copied edges and vertices; the neighbours are rebuilt round them.
         const int position = b.shellOfLoop(loop);
-        BRepTools_ReShape reshape;
         reshape.Replace(face->face.Oriented(TopAbs_FORWARD), made);
-        std::vector<TopoDS_Shape> shapes = shellShapes(b);
-        shapes[position] = reshape.Apply(shapes[position]);
-        Handle(BRepTools_History) history = new BRepTools_History;
-        history->AddModified(face->face, made);
-        return !replaceWithResults(model, body, {position}, {shapes[position]}, history, {}, kErrSurfaceConversion)
+        const TopoDS_Shape shell = reshape.Apply(shellShapes(b)[position]);
+        return !replaceWithResults(model, body, {position}, {shell}, reshape.History(), {}, kErrSurfaceConversion)
                     .empty();
     } catch (const Standard_Failure&) {
         raiseError(kErrSurfaceConversion);

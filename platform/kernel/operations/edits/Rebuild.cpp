@@ -8,6 +8,7 @@
 #include <BRepLib.hxx>
 #include <BRepLib_FindSurface.hxx>
 #include <BRepTools.hxx>
+#include <BRepTools_ReShape.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <GCPnts_AbscissaPoint.hxx>
@@ -18,6 +19,7 @@
 #include <Standard_Failure.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Iterator.hxx>
 #include <TopoDS_Shell.hxx>
@@ -48,12 +50,13 @@ class Rebuilder {
 public:
     Rebuilder(const ShellChanges& changes) : changes_(changes) {}
 
+    // The vertex's image: a new vertex where it moves, else its copy.
     TopoDS_Vertex vertex(const TopoDS_Vertex& v)
     {
-        if (!changes_.vertices.IsBound(v))
-            return v;
         if (const TopoDS_Shape* made = images_.Seek(v))
             return TopoDS::Vertex(*made);
+        if (!changes_.vertices.IsBound(v))
+            return TopoDS::Vertex(copy(v));
         const TopoDS_Vertex made = BRepBuilderAPI_MakeVertex(changes_.vertices(v)).Vertex();
         record(v, made);
         return made;
@@ -68,8 +71,12 @@ public:
         TopoDS_Vertex v0, v1;
         TopExp::Vertices(forward, v0, v1);
         const bool moved0 = changes_.vertices.IsBound(v0), moved1 = changes_.vertices.IsBound(v1);
-        if (!changes_.edges.IsBound(forward) && !moved0 && !moved1)
-            return forward;
+        if (!changes_.edges.IsBound(forward) && !moved0 && !moved1) {
+            // Its vertices are copied first, for the copy to stand on.
+            vertex(v0);
+            vertex(v1);
+            return TopoDS::Edge(copy(forward));
+        }
         const TopoDS_Vertex n0 = vertex(v0), n1 = vertex(v1);
         EdgeCurve curve;
         if (!followingCurve(forward, v0, v1, pointOf(n0), pointOf(n1), curve))
@@ -91,12 +98,41 @@ public:
         history_->AddModified(before, after);
     }
 
+    // The rebuilt shell with the shapes that kept their geometry but were copied replaced by their copies, and the
+    // shapes that hold them rebuilt round them (the history learns these too).
+    TopoDS_Shape withCopies(const TopoDS_Shape& rebuilt)
+    {
+        TopTools_IndexedMapOfShape before;
+        for (const TopAbs_ShapeEnum type : {TopAbs_FACE, TopAbs_EDGE, TopAbs_VERTEX})
+            TopExp::MapShapes(rebuilt, type, before);
+        const TopoDS_Shape result = copies_.Apply(rebuilt);
+        for (int i = 1; i <= before.Extent(); ++i) {
+            const TopoDS_Shape after = copies_.Value(before(i));
+            if (!after.IsSame(before(i)) && !images_.IsBound(before(i)))
+                history_->AddModified(before(i), after);
+        }
+        return result;
+    }
+
     bool changed(const TopoDS_Shape& shape) const { return images_.IsBound(shape); }
     const TopoDS_Shape& image(const TopoDS_Shape& shape) const { return images_(shape); }
     Handle(BRepTools_History) history() const { return history_; }
     const ShellChanges& changes() const { return changes_; }
 
 private:
+    // A copy of the edge or vertex that keeps its geometry, on the copies of its vertices: faces rebuilt on it give
+    // it their curves and the tolerances that takes, and the shapes the model has (shared by its history) are never
+    // changed in place.
+    TopoDS_Shape copy(const TopoDS_Shape& shape)
+    {
+        const TopoDS_Shape forward = shape.Oriented(TopAbs_FORWARD);
+        if (forward.ShapeType() == TopAbs_VERTEX)
+            copies_.Replace(forward, forward.EmptyCopied());
+        const TopoDS_Shape made = copies_.Apply(forward);
+        record(forward, made);
+        return made;
+    }
+
     // The new curve of an edge whose ends go to p0 and p1.
     bool followingCurve(const TopoDS_Edge& e, const TopoDS_Vertex& v0, const TopoDS_Vertex& v1, const gp_Pnt& p0,
                         const gp_Pnt& p1, EdgeCurve& out) const
@@ -144,6 +180,7 @@ private:
 
     const ShellChanges& changes_;
     ShapeMap images_;
+    BRepTools_ReShape copies_;
     Handle(BRepTools_History) history_ = new BRepTools_History;
 };
 
@@ -350,6 +387,7 @@ TopoDS_Shape rebuildShell(const TopoDS_Shape& shell, const ShellChanges& changes
                 return {};
             result = *part;
         }
+        result = rebuild.withCopies(result);
     } catch (const Standard_Failure&) {
         raiseError(kErrGeometry);
         return {};

@@ -1,7 +1,9 @@
 // Rebuilding a shell whose vertices move or whose edges take new curves: edges at a moved vertex follow, faces whose
 // boundary changed are rebuilt (planar by BRepBuilderAPI_MakeFace, translated with their surface when every corner
-// moved alike, else by BRepFill_Filling). Unchanged faces, edges and vertices stay the same shapes; the history
-// carries every changed one to its image, so numbers stay.
+// moved alike, else by BRepFill_Filling). The edges and vertices a rebuilt face keeps are copies (its new surface
+// gives them curves and may loosen them, and the model's shapes, shared by its history, never change in place), and
+// the untouched faces and edges on them are rebuilt round the copies; the rest stay the same shapes. The history
+// carries every changed or copied one to its image, so numbers stay.
 #pragma once
 
 #include <optional>

@@ -7,7 +7,10 @@
 #include <BRepLProp_CLProps.hxx>
 #include <Geom_BezierCurve.hxx>
 #include <TColgp_Array1OfPnt.hxx>
+#include <BRep_TEdge.hxx>
 #include <BRep_Tool.hxx>
+#include <TopExp.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 
@@ -31,6 +34,13 @@ protected:
             if (rbLStatus(body, n) == 1 && rbLGCType(body, n) == 4)
                 faces.push_back(n);
         return faces;
+    }
+    // The first live face of the body whose surface is of the kind; 0 when none is.
+    static int firstFaceOfKind(int body, int kind)
+    {
+        const std::vector<int> faces = liveFaces(body);
+        const auto found = std::find_if(faces.begin(), faces.end(), [&](int f) { return rbLType(body, f) == kind; });
+        return found == faces.end() ? 0 : *found;
     }
     // The live edge of the body running from a to b (either way).
     static int edgeBetween(int body, const gp_Pnt& a, const gp_Pnt& b)
@@ -949,10 +959,8 @@ TEST_F(FaceEditTest, ClosedQuadricFacesMadeFreeFormAndGivenBack)
             break;
         }
         ASSERT_EQ(dbErrCode, 0);
-        const std::vector<int> faces = liveFaces(body);
-        const auto curved = std::find_if(faces.begin(), faces.end(), [&](int f) { return rbLType(body, f) == c.kind; });
-        ASSERT_NE(curved, faces.end());
-        const int face = *curved;
+        const int face = firstFaceOfKind(body, c.kind);
+        ASSERT_NE(face, 0);
         // Adaptive integration: the fixed Gauss rule is not exact on rational patches.
         const auto faceArea = [&] {
             GProp_GProps props;
@@ -1003,3 +1011,160 @@ TEST_F(FaceEditTest, WholeSphereIsNoBezierPatch)
 
 }  // namespace
 
+namespace {
+
+// What an edit must not change in a shape it finds, as the model's earlier versions share it: the tolerance, and for
+// an edge the curves it carries and whether they run by its own parameter.
+struct HeldShape {
+    TopoDS_Shape shape;
+    double tolerance = 0;
+    int curves = 0;
+    bool sameParameter = false;
+
+    explicit HeldShape(const TopoDS_Shape& s) : shape(s)
+    {
+        if (const Handle(BRep_TEdge) edge = Handle(BRep_TEdge)::DownCast(s.TShape())) {
+            tolerance = edge->Tolerance();
+            curves = edge->Curves().Extent();
+            sameParameter = edge->SameParameter();
+        } else {
+            tolerance = BRep_Tool::Tolerance(TopoDS::Vertex(s));
+        }
+    }
+    bool operator==(const HeldShape& other) const
+    {
+        return shape.IsEqual(other.shape) && tolerance == other.tolerance && curves == other.curves &&
+               sameParameter == other.sameParameter;
+    }
+};
+
+// Every edge and vertex of the body's shells.
+std::vector<HeldShape> heldShapes(int body)
+{
+    TopTools_IndexedMapOfShape shapes;
+    for (const TopoDS_Shape& shell : kit::shellShapes(*kit::bodyIfLive(kit::currentModel(), body))) {
+        TopExp::MapShapes(shell, TopAbs_EDGE, shapes);
+        TopExp::MapShapes(shell, TopAbs_VERTEX, shapes);
+    }
+    std::vector<HeldShape> held;
+    for (int i = 1; i <= shapes.Extent(); ++i)
+        held.emplace_back(shapes(i));
+    return held;
+}
+
+// The same shapes as they are now.
+std::vector<HeldShape> asTheyAreNow(const std::vector<HeldShape>& held)
+{
+    std::vector<HeldShape> current;
+    for (const HeldShape& h : held)
+        current.emplace_back(h.shape);
+    return current;
+}
+
+// A face conversion works on copies of the face's edges and vertices: done or refused, it leaves those the body had
+// as they were, and a refused one leaves the body itself as it was.
+TEST_F(FaceEditTest, FaceConversionsChangeNoShapeTheBodyHad)
+{
+    enum Solid { kSphere, kBlock, kHalvedCutCone };
+    constexpr int kBack = 0;  // to the face's plane or quadric again
+    const struct {
+        const char* what;
+        Solid solid;
+        int from;
+        std::vector<int> kinds;
+        bool done;
+    } cases[] = {
+        {"a sphere made a rational B-spline on its converted copy's curves, and a sphere again across its seam and "
+         "poles",
+         kSphere, dbSurfaceSphere, {dbSurfaceRationalBSpline, kBack}, true},
+        {"a block's top made a B-spline and a rational Bezier patch on projected curves", kBlock, dbSurfacePlane,
+         {dbSurfaceBSpline, kBack, dbSurfaceRationalBezier}, true},
+        {"a disc between two arcs made a polynomial Bezier patch: the arcs lie on it only loosely and the body check "
+         "refuses the edges",
+         kHalvedCutCone, dbSurfacePlane, {dbSurfaceBezier}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int body = makeBody();
+        double origin[3] = {10, 20, 30};
+        switch (c.solid) {
+        case kSphere:
+            gmGenSphere(origin, 50);
+            break;
+        case kBlock:
+            gmGenBlock(origin, 100, 50, 30);
+            break;
+        case kHalvedCutCone:
+            gmGenCone(origin, 50, 20, 100, 2);
+            break;
+        }
+        ASSERT_EQ(dbErrCode, 0);
+        const int face = firstFaceOfKind(body, c.from);
+        ASSERT_NE(face, 0);
+        for (const int kind : c.kinds) {
+            const std::vector<HeldShape> held = heldShapes(body);
+            const int type = rbLType(body, face);
+            double box[6], boxAfter[6];
+            raBBoundBox(body, box);
+            int flag = 0;
+            if (kind == kBack && c.from == dbSurfacePlane)
+                moAddPlane(body, face, &flag);
+            else if (kind == kBack)
+                moAddQuad(body, face, &flag);
+            else if (type == dbSurfacePlane)
+                moConvPlane(body, face, kind, &flag);
+            else
+                moConvQuad(body, face, kind, &flag);
+            ASSERT_EQ(flag, c.done ? 1 : 0) << ((dbErrCode >> 10) & 0xFFF);
+            dbErrCode = 0;
+            EXPECT_TRUE(asTheyAreNow(held) == held) << "the body's edges and vertices were changed in place";
+            if (c.done)
+                continue;
+            EXPECT_TRUE(heldShapes(body) == held) << "the refused conversion changed the body";
+            EXPECT_EQ(rbLType(body, face), type);
+            raBBoundBox(body, boxAfter);
+            for (int i = 0; i < 6; ++i)
+                EXPECT_EQ(boxAfter[i], box[i]);
+        }
+    }
+}
+
+// Edits that rebuild the faces round an edge or vertex give those faces copies of the edges and vertices they keep:
+// the ones the body had stay as they were, and every element keeps its number.
+TEST_F(FaceEditTest, RebuiltFacesChangeNoShapeTheBodyHad)
+{
+    const gp_Pnt a(-50, -25, 0), b(50, -25, 0);
+    const struct {
+        const char* what;
+        void (*edit)(int body, int edge, int vertex);
+    } cases[] = {
+        {"an edge made a B-spline",
+         [](int body, int edge, int) {
+             int flag = 0;
+             moConvLine(body, edge, dbCurveBSpline, &flag);
+             EXPECT_EQ(flag, 1);
+         }},
+        {"a vertex moved up", [](int body, int, int vertex) {
+             double up[3] = {0, 0, 5};
+             prTv(body, vertex, up);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int body = blockB();
+        const int edge = edgeBetween(body, a, b);
+        int v1 = 0, v2 = 0;
+        rbEVertex(body, edge, &v1, &v2);
+        const int edges = rbBEdgeNumber(body), vertices = rbBVertexNumber(body), loops = rbBLoopNumber(body);
+        const std::vector<HeldShape> held = heldShapes(body);
+        c.edit(body, edge, v1);
+        ASSERT_EQ(dbErrCode & 3, 0) << kitNumber();
+        EXPECT_TRUE(asTheyAreNow(held) == held) << "the body's edges and vertices were changed in place";
+        EXPECT_TRUE(bodyValid(body));
+        EXPECT_EQ(rbBEdgeNumber(body), edges);
+        EXPECT_EQ(rbBVertexNumber(body), vertices);
+        EXPECT_EQ(rbBLoopNumber(body), loops);
+    }
+}
+
+}  // namespace
