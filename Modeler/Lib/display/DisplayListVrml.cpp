@@ -24,6 +24,10 @@ int CDisplayList::ExportVrml(const CString& path)
         result = m_pModel->WriteVrml(this, file);
     }
     std::fprintf(file, "}\n");
-    std::fclose(file);
+    const bool written = std::ferror(file) == 0;
+    if (std::fclose(file) != 0 || !written) {
+        AfxMessageBox("ファイルに書き込めません。", MB_OK);
+        return 0;
+    }
     return result;
 }

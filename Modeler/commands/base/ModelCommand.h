@@ -154,6 +154,9 @@ protected:
     void MoveRubberCorner(int x, int y);
     // Clears the document's selection, highlights and temporary points.
     void ClearDocumentMarks(bool selection);
+    // Posts the finish-list message to the main frame, which hands the current command the event that
+    // closes its current argument.
+    static void PostFinishList();
 
     int m_bActive = 0;
     CCoord m_ptLast;

@@ -19,7 +19,6 @@
 namespace {
 
 constexpr UINT kEnterMessage = 0x1408;
-constexpr UINT kFinishListMessage = 0x1407;
 constexpr int kCoordinateEntryPage = 261;
 constexpr UINT kCoordinateCaption = 20016;
 
@@ -60,6 +59,11 @@ void ReloadProgramPicking(CPickArgument& argument)
 
 #define DELEGATE(call) \
     if (m_pDelegate) return m_pDelegate->call
+
+void CModelCommand::PostFinishList()
+{
+    PostToMainFrame(kEventFinishList);
+}
 
 int CModelCommand::AcceptPick(int x, int y, int action)
 {
@@ -165,7 +169,7 @@ int CModelCommand::PickFromTreeSelection()
         m_pArg->AddPick(item);
         if (!m_pArg->GetMultiple()) {
             m_pArg->SetInputState(kInputFinished);
-            PostToMainFrame(kFinishListMessage);
+            PostFinishList();
         }
         return 1;
     }

@@ -7,8 +7,6 @@
 #include "ModelerDoc.h"
 #include "Registry.h"
 #include "SheetParam.h"
-#include "WinApp.h"
-#include "Wnd.h"
 
 namespace {
 
@@ -25,7 +23,6 @@ constexpr int kPromptBodyTargets = 20858;
 constexpr int kPromptShellTargets = 20862;
 constexpr int kPromptBodyTools = 20859;
 constexpr int kPromptShellTools = 20863;
-constexpr UINT kFinishList = 0x1407;
 constexpr int kRowStart = 25;
 constexpr int kRowStepBack = 26;
 constexpr int kRowPicked = 27;
@@ -156,10 +153,7 @@ void CBooleanOperandsCommand::NextStep(unsigned code)
     if (m_nStep == 1) {
         Activate();
         SetCurrentArgument(&m_b);
-        if (m_bMultiple && m_nID == kUnion) {
-            CWinApp* app = AfxGetApp();
-            if (app && app->m_pMainWnd) app->m_pMainWnd->PostMessage(WM_COMMAND, kFinishList, 0);
-        }
+        if (m_bMultiple && m_nID == kUnion) PostFinishList();
         ShowPrompt((IsShellKind() ? kPromptShellTools : kPromptBodyTools) + (m_nID - kUnion));
         return;
     }

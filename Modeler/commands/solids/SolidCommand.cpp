@@ -27,7 +27,6 @@ constexpr int kShellKind = 0x10000004;
 constexpr int kPromptAttributeShell = 51077;
 constexpr int kInputCodeTyped = 257;
 constexpr int kInputCodeNumeric = 261;
-constexpr UINT kFinishList = 0x1407;
 constexpr int kOpenRow = 10;
 constexpr int kRunningRow = 11;
 constexpr INT_PTR kPanelApplied = 4;
@@ -309,8 +308,10 @@ int CSolidCommand::RunPanel(const char* first)
     }
     if (panel.result != IDOK) {
         if (attributeArmed || shellPicked) {
-            CWinApp* app = AfxGetApp();
-            if (app && app->m_pMainWnd) app->m_pMainWnd->PostMessage(WM_COMMAND, kFinishList, 0);
+            // The finish-list event re-enters the first open step; from the shell step it would run the
+            // panel again.
+            if (m_nStep == ShellArgument()) m_nStep = FirstOpenArgument();
+            PostFinishList();
         }
         return 0;
     }

@@ -143,6 +143,24 @@ CString KindExtension(int kind, int dot)
     return GetFileKindExtension(kind, extension, dot);
 }
 
+// The save dialog of a document: it takes only a name the document is written to and opened from again
+// as what it is, a document or a kernel file.
+class CDocumentSaveDialog : public CFileDialog {
+public:
+    using CFileDialog::CFileDialog;
+
+protected:
+    BOOL OnFileNameOK() override
+    {
+        const CString path = GetPathName();
+        const int kind = GetFileKindOfPath(path.c_str());
+        if (IsDocumentKind(kind) || IsKernelFileKind(kind)) return FALSE;
+        AfxMessageBox(FormatString("%s\nこの種類のファイルには保存できません。", path.c_str()).c_str(),
+                      MB_OK | MB_ICONEXCLAMATION);
+        return TRUE;
+    }
+};
+
 }  // namespace
 
 void CModelerDoc::MakeNewModel()
@@ -408,8 +426,8 @@ BOOL CModelerDoc::AskSavePath(CString& path, BOOL bReplace)
     GetFileKindFilterText(kFilterKernelFiles, filter);
     if (g_pPlugInManager && g_pPlugInManager->IsAvailable(1)) GetFileKindFilterText(kFilterStudio, filter);
     filter += "|";
-    CFileDialog dialog(FALSE, KindExtension(kKindWjl, 0).c_str(), proposed.c_str(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
-                       filter.c_str(), g_pMainFrame);
+    CDocumentSaveDialog dialog(FALSE, KindExtension(kKindWjl, 0).c_str(), proposed.c_str(),
+                               OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, filter.c_str(), g_pMainFrame);
     AfxLoadString(bReplace ? AFX_IDS_SAVEFILE : AFX_IDS_SAVEFILECOPY, dialog.m_ofn.lpstrTitle);
     CString folder;
     if (m_pInfModel->GetDocumentFolder(folder) && !folder.IsEmpty()) dialog.m_ofn.lpstrInitialDir = folder;

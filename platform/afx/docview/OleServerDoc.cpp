@@ -20,8 +20,12 @@ BOOL COleServerDoc::OnOpenDocument(const char* path)
     try {
         storage = CCompoundStorage::Open(path);
         CFileException error;
-        if (!stream.OpenStream(storage.get(), kContentsStream, CFile::modeRead | CFile::shareExclusive, &error))
+        if (!stream.OpenStream(storage.get(), kContentsStream, CFile::modeRead | CFile::shareExclusive, &error)) {
+            // A compound file without the stream is another program's, not a file that is missing.
+            if (error.m_cause == CFileException::fileNotFound)
+                AfxThrowArchiveException(CArchiveException::badIndex, path);
             AfxThrowFileException(error.m_cause, error.m_lOsError, path);
+        }
     } catch (CException* e) {
         ReportSaveLoadException(path, e, FALSE, AFX_IDP_FAILED_TO_OPEN_DOC);
         e->Delete();
