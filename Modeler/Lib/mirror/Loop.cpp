@@ -622,11 +622,10 @@ void CLoop::DrawHiddenLine(CDisplayTables* displayList, CGLViewport* view)
     DrawHiddenLineFill(displayList, view);
 }
 
-// The mesh may lie up to the chord error in front of the surface a silhouette or an edge lies on: as much along
-// the view where the faces face the viewer, and that much for every pixel of depth slope where they turn away
-// (next to a silhouette, where a pixel's depth changes the most). The faces are moved away from the viewer by the
-// one and their polygon offset grows by the other, over the offset of one pixel's slope and one depth unit that
-// keeps lines drawn on a face in front of it.
+// Next to a silhouette, where a face turns away and a pixel's depth changes the most, the mesh may lie up to the
+// chord error in front of the surface the line lies on, for every pixel of depth slope. The faces' polygon offset
+// grows by that over the offset of one pixel's slope and one depth unit that keeps lines drawn on a face in front
+// of it. Faces seen head-on keep the base offset, so lines just behind them stay hidden.
 void CLoop::DrawHiddenLineFill(CDisplayTables* displayList, CGLViewport* view)
 {
     int width = 0, height = 0;
@@ -636,21 +635,10 @@ void CLoop::DrawHiddenLineFill(CDisplayTables* displayList, CGLViewport* view)
 
     const CColor& background = displayList->Colour(DA_BACKGROUND);
     glColor3f(background.r, background.g, background.b);
-    GLint matrixMode = GL_MODELVIEW;
-    glGetIntegerv(GL_MATRIX_MODE, &matrixMode);
-    glMatrixMode(GL_MODELVIEW);
-    GLdouble modelView[16];
-    glGetDoublev(GL_MODELVIEW_MATRIX, modelView);
-    glPushMatrix();
-    glLoadIdentity();
-    glTranslated(0.0, 0.0, -m_chordError);   // the eye looks down its -z
-    glMultMatrixd(modelView);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(float(1.0 + slopeFactor), 1);
     DrawFaces();
     glDisable(GL_POLYGON_OFFSET_FILL);
-    glPopMatrix();
-    glMatrixMode(GLenum(matrixMode));
 }
 
 // ---- Transparency -----------------------------------------------------------------------------------------------
