@@ -14,7 +14,7 @@
 #include "KitModel.h"
 #include "Meshlane.h"
 #include "MirrorModel.h"
-#include "PrimitivePolyline.h"
+#include "PolylineDivision.h"
 #include "StraightDownView.h"
 
 #include <GL/gl.h>
@@ -57,10 +57,6 @@ protected:
         m_savedSettings = g_displaySettings;
         m_savedLogicOperation = GetGLSetting(kGLLogicOperation);
         m_savedShareList = GetGLSetting(kGLShareList);
-        // A display list hands the division settings to the polylines (CDisplayList::Reset).
-        m_savedDivisionMethod = CPolyline::divisionMethod;
-        m_savedDivisionCount = CPolyline::divisionCount;
-        m_savedDivisionTolerance = CPolyline::divisionTolerance;
         LookStraightDown(view, 100);
         ASSERT_TRUE(dc.CreateMemoryDC(kSize, kSize));
         document.master = &view;
@@ -78,9 +74,6 @@ protected:
         g_displaySettings = m_savedSettings;
         SetGLSetting(kGLLogicOperation, m_savedLogicOperation);
         SetGLSetting(kGLShareList, m_savedShareList);
-        CPolyline::divisionMethod = m_savedDivisionMethod;
-        CPolyline::divisionCount = m_savedDivisionCount;
-        CPolyline::divisionTolerance = m_savedDivisionTolerance;
     }
 
     // A fresh kit and display list, for the next case of a table.
@@ -149,10 +142,8 @@ protected:
     std::unique_ptr<CDisplayList> displayList;
 
 private:
+    KeptDivision m_division;   // a display list hands the division settings to the polylines (CDisplayList::Reset)
     CDisplaySettings m_savedSettings;
     int m_savedLogicOperation = 0;
     int m_savedShareList = 0;
-    int m_savedDivisionMethod = 0;
-    int m_savedDivisionCount = 0;
-    double m_savedDivisionTolerance = 0.0;
 };

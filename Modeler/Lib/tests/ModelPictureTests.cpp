@@ -13,7 +13,7 @@
 #include "MirrorBody.h"
 #include "MirrorModel.h"
 #include "MirrorUpdate.h"
-#include "PrimitivePolyline.h"
+#include "PolylineDivision.h"
 
 #include <gtest/gtest.h>
 
@@ -113,33 +113,6 @@ public:
 
 private:
     int m_saved[kCount] = {};
-};
-
-// The curve and face division the loops tessellate with (process-wide, set by every display list from the system
-// settings), put back afterwards. Fine by default for the tests: the faces' mesh within a tenth of a unit of the
-// surfaces.
-class Division {
-public:
-    explicit Division(int count = 10, double tolerance = 0.1)
-        : m_method(CPolyline::divisionMethod), m_count(CPolyline::divisionCount),
-          m_tolerance(CPolyline::divisionTolerance)
-    {
-        CPolyline::divisionMethod = 1;
-        CPolyline::divisionCount = count;
-        CPolyline::divisionTolerance = tolerance;
-    }
-    ~Division()
-    {
-        CPolyline::divisionMethod = m_method;
-        CPolyline::divisionCount = m_count;
-        CPolyline::divisionTolerance = m_tolerance;
-    }
-    Division(const Division&) = delete;
-    Division& operator=(const Division&) = delete;
-
-private:
-    int m_method, m_count;
-    double m_tolerance;
 };
 
 // The model: a 120 x 80 x 40 block standing on the origin, a hole of radius 15 through it at x = -25 and a boss of
