@@ -32,15 +32,13 @@ protected:
     void SetUp() override
     {
         CommandFixture::SetUp();
-        m_savedUnit = g_cSystemSettings.m_nUnitType;
-        m_savedLengthPrecision = g_cSystemSettings.m_nLengthPrecision;
         g_cSystemSettings.SetUnit(0);
         g_cSystemSettings.m_nLengthPrecision = m_lengthPrecision;
     }
     void TearDown() override
     {
-        g_cSystemSettings.SetUnit(m_savedUnit);
-        g_cSystemSettings.m_nLengthPrecision = m_savedLengthPrecision;
+        g_cSystemSettings.SetUnit(m_settings.unit);
+        g_cSystemSettings.m_nLengthPrecision = m_settings.lengthPrecision;
         CommandFixture::TearDown();
     }
 
@@ -66,6 +64,4 @@ protected:
 
 private:
     int m_lengthPrecision;
-    int m_savedUnit = 0;
-    int m_savedLengthPrecision = 0;
 };
