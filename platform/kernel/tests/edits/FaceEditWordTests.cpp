@@ -42,6 +42,37 @@ protected:
         const auto found = std::find_if(faces.begin(), faces.end(), [&](int f) { return rbLType(body, f) == kind; });
         return found == faces.end() ? 0 : *found;
     }
+    // Solids at (10, 20, 30) in bodies of their own, with faces closed on a seam, shrinking to poles or an apex,
+    // sharing their edges, or plain.
+    enum Solid { kSphere, kHemisphere, kBlock, kCylinder, kQuarterCylinder, kPointedCone, kCutCone, kHalvedCutCone };
+    int solidBody(Solid solid)
+    {
+        const int body = makeBody();
+        double origin[3] = {10, 20, 30};
+        switch (solid) {
+        case kSphere:
+        case kHemisphere:
+            gmGenSphere(origin, 50);
+            if (solid == kHemisphere) {
+                double plane[9] = {10, 20, 30, 0, 0, 1, 1, 0, 0};
+                db_Free(gmDivBodyPlane(body, plane, 0));
+            }
+            break;
+        case kBlock:
+            gmGenBlock(origin, 100, 50, 30);
+            break;
+        case kCylinder:
+        case kQuarterCylinder:
+            gmGenCyli(origin, 50, 100, solid == kCylinder ? 1 : 4);
+            break;
+        case kPointedCone:
+        case kCutCone:
+        case kHalvedCutCone:
+            gmGenCone(origin, 50, solid == kPointedCone ? 0 : 20, 100, solid == kHalvedCutCone ? 2 : 1);
+            break;
+        }
+        return body;
+    }
     // The live edge of the body running from a to b (either way).
     static int edgeBetween(int body, const gp_Pnt& a, const gp_Pnt& b)
     {
@@ -923,7 +954,6 @@ namespace {
 // quadrics again.
 TEST_F(FaceEditTest, ClosedQuadricFacesMadeFreeFormAndGivenBack)
 {
-    enum Solid { kSphere, kHemisphere, kCylinder, kQuarterCylinder, kPointedCone, kCutCone };
     const struct {
         const char* what;
         Solid solid;
@@ -938,26 +968,7 @@ TEST_F(FaceEditTest, ClosedQuadricFacesMadeFreeFormAndGivenBack)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const int body = makeBody();
-        double origin[3] = {10, 20, 30};
-        switch (c.solid) {
-        case kSphere:
-        case kHemisphere:
-            gmGenSphere(origin, 50);
-            if (c.solid == kHemisphere) {
-                double plane[9] = {10, 20, 30, 0, 0, 1, 1, 0, 0};
-                db_Free(gmDivBodyPlane(body, plane, 0));
-            }
-            break;
-        case kCylinder:
-        case kQuarterCylinder:
-            gmGenCyli(origin, 50, 100, c.solid == kCylinder ? 1 : 4);
-            break;
-        case kPointedCone:
-        case kCutCone:
-            gmGenCone(origin, 50, c.solid == kPointedCone ? 0 : 20, 100, 1);
-            break;
-        }
+        const int body = solidBody(c.solid);
         ASSERT_EQ(dbErrCode, 0);
         const int face = firstFaceOfKind(body, c.kind);
         ASSERT_NE(face, 0);
@@ -1065,7 +1076,6 @@ std::vector<HeldShape> asTheyAreNow(const std::vector<HeldShape>& held)
 // as they were, and a refused one leaves the body itself as it was.
 TEST_F(FaceEditTest, FaceConversionsChangeNoShapeTheBodyHad)
 {
-    enum Solid { kSphere, kBlock, kHalvedCutCone };
     constexpr int kBack = 0;  // to the face's plane or quadric again
     const struct {
         const char* what;
@@ -1085,19 +1095,7 @@ TEST_F(FaceEditTest, FaceConversionsChangeNoShapeTheBodyHad)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const int body = makeBody();
-        double origin[3] = {10, 20, 30};
-        switch (c.solid) {
-        case kSphere:
-            gmGenSphere(origin, 50);
-            break;
-        case kBlock:
-            gmGenBlock(origin, 100, 50, 30);
-            break;
-        case kHalvedCutCone:
-            gmGenCone(origin, 50, 20, 100, 2);
-            break;
-        }
+        const int body = solidBody(c.solid);
         ASSERT_EQ(dbErrCode, 0);
         const int face = firstFaceOfKind(body, c.from);
         ASSERT_NE(face, 0);
