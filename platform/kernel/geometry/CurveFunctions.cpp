@@ -100,9 +100,11 @@ NearestPoint nearestOnCurve(const NormalisedCurve& curve, const gp_Pnt& p)
         Extrema_ExtPC extrema(p, adaptor);
         if (!extrema.IsDone())
             continue;
+        // The search may step a rounding error outside the piece's range, where no parameter of the curve lies.
+        const double low = std::min(piece.first, piece.last), high = std::max(piece.first, piece.last);
         for (int k = 1; k <= extrema.NbExt(); ++k)
             if (extrema.IsMin(k))
-                consider(curve.normalise(i, extrema.Point(k).Parameter()));
+                consider(curve.normalise(i, std::clamp(extrema.Point(k).Parameter(), low, high)));
     }
     return best;
 }

@@ -157,6 +157,8 @@ TEST(GeometryCurves, NearestPointsAndParameters)
         {"on the segment", &segment, {1, 0, 0}, 0, 0.25, 2},
         {"beside the segment", &segment, {3, 2, 0}, 2, 0.75, 1},
         {"beyond the end", &segment, {7, 4, 0}, 5, 1.0, 1},
+        {"a rounding error before the start", &segment, {-1e-13, 0, 0}, 0, 0.0, 2},
+        {"a rounding error beyond the end", &segment, {4 + 1e-12, 0, 0}, 0, 1.0, 2},
         {"beyond the end of an unbounded line", &infinite, {8, 3, 0}, 3, 2.0, 1},
         {"on the arc", &quarter, {std::sqrt(2.0), std::sqrt(2.0), 0}, 0, 0.5, 2},
         {"outside the arc's range", &quarter, {-3, -1, 0}, std::sqrt(18.0), 1.0, 1},
@@ -167,6 +169,10 @@ TEST(GeometryCurves, NearestPointsAndParameters)
         EXPECT_NEAR(cvDistPoint(c.curve, p, &t), c.distance, 1e-7) << c.name;
         EXPECT_NEAR(t, c.t, 1e-7) << c.name;
         EXPECT_EQ(cvParameter(c.curve, p, &t), c.parameterCode) << c.name;
+        if (c.curve->bound) {
+            EXPECT_GE(t, 0.0) << c.name << ": a bounded curve's parameters run from 0 to 1";
+            EXPECT_LE(t, 1.0) << c.name;
+        }
     }
     double d = -1, p1[3], p2[3];
     dbCurve& ray = curves.add(line({2, 1, 5}, {2, 1, 6}, 0));

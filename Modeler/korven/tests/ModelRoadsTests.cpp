@@ -1,0 +1,267 @@
+// The modelling roads of the running program a monument maker takes from the menu: a new body defined on a
+// base plane, on a picked origin or on a picked face, with a stone made in it; edges of a stone wrapped round a
+// column; a body's overlapping shells merged; with what the kernel, the view and the messages show after each.
+#include "GLViewport.h"
+#include "KitGeometry.h"
+#include "ModelCommand.h"
+#include "PickArgument.h"
+#include "PropertySheet.h"
+#include "StoneRoad.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr UINT kBodyDefineCommand = 36300;
+constexpr UINT kHelicalProjectionCommand = 32442;
+constexpr UINT kRemoveSelfIntersectionCommand = 32603;
+constexpr UINT kConfirmPick = 1017;   // the question whether the element under the cursor is the one meant
+constexpr int kBodySheetName = 4501;
+constexpr int kBodySheetFirstPosition = 5207;
+constexpr int kBodySheetOriginPick = 5220;
+
+using Box = std::array<double, 6>;
+
+class ModelRoad : public StoneRoad {
+protected:
+    // A click of the left button on the pixel the model point shows at; the question whether the element
+    // under the cursor is the one meant, where asked, is answered yes.
+    void ClickOn(const CCoord& point)
+    {
+        const CPoint at = m_view->GetViewport()->ModelToScreen(point);
+        SCOPED_TRACE(testing::Message() << "at " << at.x << "," << at.y);
+        ASSERT_TRUE(at.x > 0 && at.y > 0);
+        CDialogResponder responder;
+        responder.Then(kConfirmPick, [](CDialogDriver& d) { d.Click(IDOK); });
+        const LPARAM where = MAKELPARAM(at.x, at.y);
+        m_view->SendMessage(WM_MOUSEMOVE, 0, where);
+        m_view->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, where);
+        m_view->SendMessage(WM_LBUTTONUP, 0, where);
+        Pump();
+    }
+
+    void PressEnter()
+    {
+        m_view->SendMessage(WM_KEYDOWN, VK_RETURN, 0);
+        Pump();
+    }
+
+    void Command(UINT id)
+    {
+        m_frame->PostMessage(WM_COMMAND, id, 0);
+        Pump();
+        ASSERT_EQ(CCommandManager::GetCurrentId(), int(id));
+    }
+
+    UINT Prompt() const { return m_frame->GetToolbarManager3D()->GetPromptId(); }
+
+    // The body definition started from the menu, its sheet answered with a name, the position of the frame
+    // and the origin pick.
+    void DefineBody(const char* name, int position, bool originPick)
+    {
+        CDialogResponder responder;
+        responder.Then(kBodyDefineCommand, [&](CDialogDriver& d) {
+            d.Type(kBodySheetName, name);
+            ASSERT_TRUE(dynamic_cast<CPropertySheet&>(d.Dialog()).SetActivePage(1));
+            d.Click(kBodySheetFirstPosition + position);
+            if (originPick) d.Click(kBodySheetOriginPick);
+            d.Click(IDOK);
+        });
+        m_frame->PostMessage(WM_COMMAND, kBodyDefineCommand, 0);
+        Pump();
+        EXPECT_EQ(responder.Pending(), 0);
+    }
+
+    // A block typed into the panel of its toolbar button: base centre (10, 20, 0), 100 by 50 by 30; then the
+    // block command is ended.
+    void MakeBlock()
+    {
+        ClickToolbarButton(kPrimitivesBar, kBlockCommand);
+        CDialogResponder responder;
+        responder.Then(1051, [](CDialogDriver& d) {
+            const std::pair<int, const char*> typed[] = {{4101, "10"}, {4102, "20"}, {4103, "0"},
+                                                         {4104, "100"}, {4105, "50"}, {4106, "30"}};
+            for (const auto& [id, text] : typed) d.Type(id, text);
+            d.Click(IDOK);
+        });
+        m_frame->PostMessage(WM_COMMAND, kSheetItem, 0);
+        Pump();
+        EXPECT_EQ(responder.Pending(), 0);
+        CCommandManager::DeleteAll();
+        Pump();
+    }
+
+    static int BodyCount()
+    {
+        int count = 0;
+        rbBNumber(&count);
+        return count;
+    }
+
+    static double Volume(int body)
+    {
+        std::array<double, 4> volume{};
+        raBVolume(body, 5, nullptr, volume.data());
+        return volume[0];
+    }
+
+    // The body's box in model coordinates, whatever frame is current.
+    static Box ModelBox(int body)
+    {
+        Box box{};
+        const int mode = rbSetMcMode(1);
+        raBBoundBox(body, box.data());
+        rbSetMcMode(mode);
+        return box;
+    }
+
+    static void ExpectBox(const Box& box, const Box& expected, double tolerance)
+    {
+        for (std::size_t i = 0; i < box.size(); ++i) EXPECT_NEAR(box[i], expected[i], tolerance) << "box value " << i;
+    }
+};
+
+TEST_F(ModelRoad, AStoneMadeInANewBodyStandsOnTheBodysFrame)
+{
+    // The block's corners, 100 x 50 x 30 about (10, 20, 0) of the frame, in model coordinates: on frame 1's XY
+    // plane at an origin picked on it (within the pixel's reach), on that plane, its YZ plane (x along Y, y
+    // along Z), its ZX plane turned over (the default for that plane), and on the front face of a stone picked
+    // at its middle (z out of the face).
+    const int stone = AddStone(2000);
+    ASSERT_GT(stone, 0);
+    const struct {
+        const char* name;
+        int position;
+        bool originPick;
+        CCoord click;
+        Box box;          // none: on the picked face
+        double tolerance;
+    } cases[] = {
+        {"picked origin", 0, true, {2000, -300, 0}, {1960, -285, 0, 2060, -235, 30}, 40},
+        {"XY plane", 0, false, {}, {-40, -5, 0, 60, 45, 30}, 1e-6},
+        {"YZ plane", 1, false, {}, {0, -40, -5, 30, 60, 45}, 1e-6},
+        {"ZX plane", 2, false, {}, {-45, -30, -40, 5, 0, 60}, 1e-6},
+        {"picked face", 3, false, {2000, -100, 450}, {}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClickToolbarButton(kDisplayBar, kFitCommand);
+        const int bodies = BodyCount();
+        m_messages.Clear();
+        DefineBody("台石", c.position, c.originPick);
+        if (c.originPick || c.position == 3) {
+            EXPECT_EQ(CCommandManager::GetCurrentId(), int(kBodyDefineCommand)) << "waiting for the pick";
+            EXPECT_EQ(Prompt(), c.originPick ? 20607u : 20776u);
+            EXPECT_EQ(BodyCount(), bodies);
+            ClickOn(c.click);
+        }
+        EXPECT_EQ(CCommandManager::GetCurrentId(), 0) << "the definition has ended the command";
+        ASSERT_EQ(BodyCount(), bodies + 1);
+        const int body = rbBCurrent();
+        EXPECT_EQ(body, bodies + 1) << "the new body is current";
+        EXPECT_EQ(rbFBody(rbFCurrent()), body) << "its frame is current";
+        EXPECT_EQ(ShellCount(body), 0);
+
+        MakeBlock();
+        EXPECT_EQ(ShellCount(body), 1) << "the stone is made in the new body";
+        EXPECT_NEAR(Volume(body) / 150000.0 - 1, 0, 1e-6);
+        const Box box = ModelBox(body);
+        if (c.tolerance > 0) {
+            ExpectBox(box, c.box, c.tolerance);
+        } else {
+            // Standing out of the face, its base within the block's offset of the picked point.
+            EXPECT_NEAR(box[1], -130, 1e-6);
+            EXPECT_NEAR(box[4], -100, 1e-6);
+            EXPECT_NEAR((box[0] + box[3]) / 2, c.click.x, 25);
+            EXPECT_NEAR((box[2] + box[5]) / 2, c.click.z, 25);
+        }
+        EXPECT_EQ(ShellCount(stone), 1);
+        EXPECT_TRUE(m_messages.Texts().empty());
+    }
+}
+
+TEST_F(ModelRoad, EdgesOfAStonePickedInTheViewAreWrappedRoundAColumn)
+{
+    // A column of radius 100 and height 900 on the origin, and beside it a stone 100 x 100 x 400 about x = 300.
+    ASSERT_TRUE(m_document->ExecuteCommand(
+        "#h{Plane[[0,0,0],[0,0,1],[1,0,0]]} $deffrm1 $selfrm $pop $defbd $bndfrm;", 1, 0));
+    ASSERT_TRUE(m_document->ExecuteCommand("#c{Coord[0,0,0]} #r{100} #l{900} #j{1} $Cylind $pop;", 1, 0));
+    const int column = rbBCurrent();
+    const int stone = AddStone(300, 100, 100, 400);
+    ASSERT_GT(stone, 0);
+    ClickToolbarButton(kDisplayBar, kFitCommand);
+    Command(kHelicalProjectionCommand);
+    EXPECT_EQ(Prompt(), 21025u) << "edges are collected until Enter";
+
+    // A vertical edge cannot be wrapped: the command's own message, and it waits for edges again.
+    ClickOn(CCoord(350, -50, 200));
+    PressEnter();
+    EXPECT_EQ(Prompt(), 21026u) << "the prompt asks for the face";
+    ClickOn(CCoord(0, -100, 300));
+    ASSERT_EQ(m_messages.Texts().size(), 1u);
+    EXPECT_EQ(m_messages.Texts()[0], CString("投影に使用できる曲線がありません。"));
+    EXPECT_EQ(Prompt(), 21025u);
+    EXPECT_EQ(ShellCount(stone), 1);
+
+    // The top front edge, picked from the end nearer the column, is wrapped round the column's side; the
+    // column's flat top is refused without a word.
+    m_messages.Clear();
+    ClickOn(CCoord(335, -50, 400));
+    PressEnter();
+    ClickOn(CCoord(0, 0, 900));
+    EXPECT_EQ(Prompt(), 21026u) << "the flat top is no face to wrap onto";
+    EXPECT_TRUE(m_messages.Texts().empty());
+    ClickOn(CCoord(0, -100, 300));
+    EXPECT_TRUE(m_messages.Texts().empty()) << m_messages.Texts().front();
+    EXPECT_EQ(Prompt(), 21025u) << "ready for the next edges";
+    ASSERT_EQ(ShellCount(stone), 2) << "the wrapped wire joins the stone's body";
+    EXPECT_EQ(ShellCount(column), 1);
+
+    // The wire lies on the column at the edge's height, as long round it as the edge is.
+    int count = 0;
+    int* shells = rbBShell(stone, &count);
+    const int wire = shells[count - 1];
+    db_Free(shells);
+    int* pairs = rbLEdgeVertex(stone, wire, &count);
+    ASSERT_GT(count, 1);
+    const int mode = rbSetMcMode(1);
+    for (int i = 0; i < count; ++i) {
+        double at[3] = {};
+        rbVPosition(stone, pairs[2 * i + 1], at);
+        EXPECT_NEAR(std::hypot(at[0], at[1]), 100, 0.5);
+        EXPECT_NEAR(at[2], 400, 1e-6);
+    }
+    rbSetMcMode(mode);
+    db_Free(pairs);
+    EXPECT_TRUE(m_document->IsModified());
+}
+
+TEST_F(ModelRoad, TheOverlappingShellsOfAPickedBodyAreMergedIntoOne)
+{
+    // A body of two blocks overlapping by 200 x 200 x 500, and a stone of its own beside it.
+    const int body = AddStone(0, 600, 200, 900);
+    ASSERT_GT(body, 0);
+    ASSERT_TRUE(m_document->ExecuteCommand("#c{Coord[400,0,0]} #l{600} #l{200} #l{500} $Block $pop;", 1, 0));
+    const int other = AddStone(2000, 300, 200, 300);
+    ASSERT_EQ(ShellCount(body), 2);
+    const double volume = Volume(body), otherVolume = Volume(other);
+    ClickToolbarButton(kDisplayBar, kFitCommand);
+    ClickToolbarButton(kDisplayBar, kShadedCommand);
+    m_messages.Clear();
+    Command(kRemoveSelfIntersectionCommand);
+    EXPECT_EQ(Prompt(), 20785u);
+    ClickOn(CCoord(-150, 0, 900));
+    EXPECT_EQ(ShellCount(body), 1);
+    EXPECT_NEAR(Volume(body) / (volume - 200.0 * 200 * 500) - 1, 0, 1e-6) << "the overlap counted once";
+    EXPECT_EQ(Volume(other), otherVolume);
+    EXPECT_TRUE(m_messages.Texts().empty());
+    EXPECT_TRUE(m_document->IsModified());
+    EXPECT_EQ(CCommandManager::GetCurrentId(), int(kRemoveSelfIntersectionCommand)) << "ready for the next body";
+    EXPECT_EQ(Prompt(), 20785u);
+    // The view shows the merged stone where the lower block stands out of the taller one.
+    const Picture shown = Grab(m_view);
+    const CPoint lower = m_view->GetViewport()->ModelToScreen(CCoord(800, -100, 250));
+    EXPECT_TRUE(IsStoneGrey(shown.At(lower.x, lower.y), shown.At(shown.width - 3, 3)));
+}
+
+}  // namespace
