@@ -1,6 +1,7 @@
 // The modelling roads of the running program a monument maker takes from the menu: a new body defined on a
-// base plane, on a picked origin or on a picked face, with a stone made in it; edges of a stone wrapped round a
-// column; a body's overlapping shells merged; with what the kernel, the view and the messages show after each.
+// base plane, on a picked origin or on a picked face, with a stone made in it, or stepped back to its sheet;
+// edges of a stone wrapped round a column; a body's overlapping shells merged; with what the kernel, the view
+// and the messages show after each.
 #include "GLViewport.h"
 #include "KitGeometry.h"
 #include "ModelCommand.h"
@@ -223,14 +224,18 @@ TEST_F(ModelRoad, EdgesOfAStonePickedInTheViewAreWrappedRoundAColumn)
     const int wire = shells[count - 1];
     db_Free(shells);
     int* pairs = rbLEdgeVertex(stone, wire, &count);
-    ASSERT_GT(count, 1);
+    ASSERT_GT(count, 0);
     const int mode = rbSetMcMode(1);
+    double lowest = 10, highest = -10;
     for (int i = 0; i < count; ++i) {
         double at[3] = {};
         rbVPosition(stone, pairs[2 * i + 1], at);
         EXPECT_NEAR(std::hypot(at[0], at[1]), 100, 0.5);
         EXPECT_NEAR(at[2], 400, 1e-6);
+        lowest = std::min(lowest, std::atan2(at[1], at[0]));
+        highest = std::max(highest, std::atan2(at[1], at[0]));
     }
+    EXPECT_NEAR((highest - lowest) * 100, 100, 0.1) << "the edge's length round the column";
     rbSetMcMode(mode);
     db_Free(pairs);
     EXPECT_TRUE(m_document->IsModified());
@@ -262,6 +267,22 @@ TEST_F(ModelRoad, TheOverlappingShellsOfAPickedBodyAreMergedIntoOne)
     const Picture shown = Grab(m_view);
     const CPoint lower = m_view->GetViewport()->ModelToScreen(CCoord(800, -100, 250));
     EXPECT_TRUE(IsStoneGrey(shown.At(lower.x, lower.y), shown.At(shown.width - 3, 3)));
+}
+
+TEST_F(ModelRoad, ABodyDefinitionSteppedBackBeforeItsPickShowsTheSheetAgain)
+{
+    const int bodies = BodyCount();
+    DefineBody("", 0, true);
+    EXPECT_EQ(Prompt(), 20607u) << "the prompt asks for the origin";
+    // Backspace brings the sheet back, which the user cancels: the command ends without a body.
+    CDialogResponder responder;
+    responder.Then(kBodyDefineCommand, [](CDialogDriver& d) { d.Click(IDCANCEL); });
+    m_view->SendMessage(WM_KEYDOWN, VK_BACK, 0);
+    Pump();
+    EXPECT_EQ(responder.Pending(), 0);
+    EXPECT_EQ(CCommandManager::GetCurrentId(), 0);
+    EXPECT_EQ(BodyCount(), bodies);
+    EXPECT_TRUE(m_messages.Texts().empty());
 }
 
 }  // namespace
