@@ -194,7 +194,9 @@ TEST_F(ModelRoad, EdgesOfAStonePickedInTheViewAreWrappedRoundAColumn)
     Command(kHelicalProjectionCommand);
     EXPECT_EQ(Prompt(), 21025u) << "edges are collected until Enter";
 
-    // A vertical edge cannot be wrapped: the command's own message, and it waits for edges again.
+    // A vertical edge cannot be wrapped: the command's own message, the document as it was, and the command
+    // waits for edges again.
+    m_document->SetModifiedFlag(FALSE);
     ClickOn(CCoord(350, -50, 200));
     PressEnter();
     EXPECT_EQ(Prompt(), 21026u) << "the prompt asks for the face";
@@ -203,6 +205,7 @@ TEST_F(ModelRoad, EdgesOfAStonePickedInTheViewAreWrappedRoundAColumn)
     EXPECT_EQ(m_messages.Texts()[0], CString("投影に使用できる曲線がありません。"));
     EXPECT_EQ(Prompt(), 21025u);
     EXPECT_EQ(ShellCount(stone), 1);
+    EXPECT_FALSE(m_document->IsModified());
 
     // The top front edge, picked from the end nearer the column, is wrapped round the column's side; the
     // column's flat top is refused without a word.
