@@ -242,6 +242,20 @@ TEST_F(ModelRoad, EdgesOfAStonePickedInTheViewAreWrappedRoundAColumn)
     rbSetMcMode(mode);
     db_Free(pairs);
     EXPECT_TRUE(m_document->IsModified());
+
+    // With the edge-sequence pick option off, one edge is taken without Enter.
+    constexpr UINT kEdgeSequenceOption = 39403;
+    m_frame->PostMessage(WM_COMMAND, kEdgeSequenceOption, 0);
+    Pump();
+    EXPECT_EQ(UpdateOf(m_frame, kEdgeSequenceOption).checked, 0);
+    ClickOn(CCoord(350, 20, 400));
+    EXPECT_EQ(Prompt(), 21026u);
+    ClickOn(CCoord(0, -100, 300));
+    EXPECT_EQ(ShellCount(stone), 3);
+    EXPECT_EQ(Prompt(), 21024u) << "the prompt for one edge";
+    EXPECT_TRUE(m_messages.Texts().empty());
+    m_frame->PostMessage(WM_COMMAND, kEdgeSequenceOption, 0);
+    Pump();
 }
 
 TEST_F(ModelRoad, TheOverlappingShellsOfAPickedBodyAreMergedIntoOne)
