@@ -2,7 +2,6 @@
 // base plane, on a picked origin or on a picked face, with a stone made in it, or stepped back to its sheet;
 // edges of a stone wrapped round a column; a body's overlapping shells merged; with what the kernel, the view
 // and the messages show after each.
-#include "GLViewport.h"
 #include "KitGeometry.h"
 #include "ModelCommand.h"
 #include "PickArgument.h"
@@ -25,26 +24,13 @@ using Box = std::array<double, 6>;
 
 class ModelRoad : public StoneRoad {
 protected:
-    // A click of the left button on the pixel the model point shows at; the question whether the element
-    // under the cursor is the one meant, where asked, is answered yes.
+    // A click on the model point; the question whether the element under the cursor is the one meant, where
+    // asked, is answered yes.
     void ClickOn(const CCoord& point)
     {
-        const CPoint at = m_view->GetViewport()->ModelToScreen(point);
-        SCOPED_TRACE(testing::Message() << "at " << at.x << "," << at.y);
-        ASSERT_TRUE(at.x > 0 && at.y > 0);
         CDialogResponder responder;
         responder.Then(kConfirmPick, [](CDialogDriver& d) { d.Click(IDOK); });
-        const LPARAM where = MAKELPARAM(at.x, at.y);
-        m_view->SendMessage(WM_MOUSEMOVE, 0, where);
-        m_view->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, where);
-        m_view->SendMessage(WM_LBUTTONUP, 0, where);
-        Pump();
-    }
-
-    void PressEnter()
-    {
-        m_view->SendMessage(WM_KEYDOWN, VK_RETURN, 0);
-        Pump();
+        StoneRoad::ClickOn(point);
     }
 
     void Command(UINT id)

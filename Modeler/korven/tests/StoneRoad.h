@@ -9,6 +9,7 @@
 #include "DialogResponder.h"
 #include "DocumentFixture.h"
 #include "FileDialog.h"
+#include "GLViewport.h"
 #include "KitCore.h"
 #include "KitModel.h"
 #include "MainFrame.h"
@@ -113,6 +114,25 @@ protected:
         ASSERT_EQ(owner, m_frame);
         EXPECT_EQ(UpdateOf(owner, commandId).enabled, 1);
         owner->PostMessage(WM_COMMAND, commandId, 0);
+        Pump();
+    }
+
+    // A click of the left button on the pixel the model point shows at.
+    void ClickOn(const CCoord& point)
+    {
+        const CPoint at = m_view->GetViewport()->ModelToScreen(point);
+        SCOPED_TRACE(testing::Message() << "at " << at.x << "," << at.y);
+        ASSERT_TRUE(at.x > 0 && at.y > 0);
+        const LPARAM where = MAKELPARAM(at.x, at.y);
+        m_view->SendMessage(WM_MOUSEMOVE, 0, where);
+        m_view->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, where);
+        m_view->SendMessage(WM_LBUTTONUP, 0, where);
+        Pump();
+    }
+
+    void PressEnter()
+    {
+        m_view->SendMessage(WM_KEYDOWN, VK_RETURN, 0);
         Pump();
     }
 

@@ -3,7 +3,6 @@
 // damaged and foreign files opened, names the save dialog refuses, the VRML export; with what the kernel,
 // the view, the files and the messages show after each.
 #include "CompoundFile.h"
-#include "GLViewport.h"
 #include "ResourceIds.h"
 #include "StoneRoad.h"
 
@@ -20,25 +19,6 @@ constexpr int kTakeFromStoneButton = 4202;
 
 class UserRoad : public StoneRoad {
 protected:
-    // A click of the left button on the pixel the model point shows at.
-    void ClickOn(const CCoord& point)
-    {
-        const CPoint at = m_view->GetViewport()->ModelToScreen(point);
-        SCOPED_TRACE(testing::Message() << "at " << at.x << "," << at.y);
-        ASSERT_TRUE(at.x > 0 && at.y > 0);
-        const LPARAM where = MAKELPARAM(at.x, at.y);
-        m_view->SendMessage(WM_MOUSEMOVE, 0, where);
-        m_view->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, where);
-        m_view->SendMessage(WM_LBUTTONUP, 0, where);
-        Pump();
-    }
-
-    void PressEnter()
-    {
-        m_view->SendMessage(WM_KEYDOWN, VK_RETURN, 0);
-        Pump();
-    }
-
     // The live bodies of the current model and their total volume.
     static std::pair<int, double> LiveBodies()
     {
