@@ -5,6 +5,7 @@
 
 #include "CustomCommand.h"
 #include "KitLists.h"
+#include "LoopClasses.h"
 #include "NonFaces.h"
 
 #include "KitEdits.h"
@@ -15,10 +16,6 @@
 namespace {
 
 constexpr int kErrRegionCut = 3865;
-constexpr int kInnerClass = 1;
-constexpr int kFreeSideClass = 2;
-constexpr int kBareFaceClass = 3;
-constexpr int kFaceClass = 4;
 constexpr int kPlaneType = 16;
 constexpr int kInside = 3;
 constexpr double kMinimumExtent = 10.0;
@@ -62,10 +59,7 @@ std::vector<int> LiveFaces(int body)
 {
     std::vector<int> faces;
     for (int loop = 1; loop <= rbBLoopNumber(body); ++loop) {
-        if (rbLStatus(body, loop) != 1)
-            continue;
-        const int cls = rbLGCType(body, loop);
-        if (cls != kInnerClass && cls != kFreeSideClass)
+        if (rbLStatus(body, loop) == 1 && IsFace(body, loop))
             faces.push_back(loop);
     }
     return faces;

@@ -7,6 +7,7 @@
 #include "CustomCommand.h"
 #include "FreeformWordFamilies.h"
 #include "KitLists.h"
+#include "LoopClasses.h"
 #include "NonFaces.h"
 #include "TrimFacesets.h"
 #include "Untrimming.h"
@@ -20,10 +21,6 @@
 namespace {
 
 constexpr int kLoopListFlag = 2;
-constexpr int kInnerClass = 1;
-constexpr int kFreeSideClass = 2;
-constexpr int kBareFaceClass = 3;
-constexpr int kFaceClass = 4;
 constexpr int kErrLoopAndTrims = 3873;
 constexpr int kErrPartlyPicked = 3874;
 constexpr int kErrTrimFirst = 3863;
@@ -65,12 +62,6 @@ private:
 int ReturnLoops(int model, int body, std::vector<int> loops)
 {
     return agRetMLptab(nullptr, model, body, loops.data(), int(loops.size()), kLoopListFlag);
-}
-
-bool IsFace(int body, int loop)
-{
-    const int cls = rbLGCType(body, loop);
-    return cls != kInnerClass && cls != kFreeSideClass;
 }
 
 // Copies of the faces in the body, untrimmed and glued; empty on failure.

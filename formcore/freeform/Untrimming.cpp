@@ -6,6 +6,7 @@
 #include "BoundaryWalk.h"
 #include "CustomCommand.h"
 #include "KitLists.h"
+#include "LoopClasses.h"
 
 #include "KernelTolerance.h"
 #include "KitErrors.h"
@@ -15,8 +16,6 @@
 
 namespace {
 
-constexpr int kFaceClass = 4;
-constexpr int kBareFaceClass = 3;
 constexpr int kErrPartlyPicked = 3874;
 constexpr int kFreeFormKind = 192;
 

@@ -61,14 +61,20 @@ int Hollow(int inputCount, void* records)
     return Cut(args, values, -1);
 }
 
+// The five measures A to E from consecutive inputs, the first at index first.
+void ReadFiveMeasures(const WordArguments& args, int first, HollowValues& values)
+{
+    values.a = args.Real(first);
+    values.b = args.Real(first + 1);
+    values.c = args.Real(first + 2);
+    values.d = args.Real(first + 3);
+    values.e = args.Real(first + 4);
+}
+
 HollowValues RoundedValues(const WordArguments& args)
 {
     HollowValues values;
-    values.a = args.Real(1);
-    values.b = args.Real(2);
-    values.c = args.Real(3);
-    values.d = args.Real(4);
-    values.e = args.Real(5);
+    ReadFiveMeasures(args, 1, values);
     values.mode = values.e < dbEps ? 1 : values.a < dbEps ? 2 : 3;
     return values;
 }
@@ -99,11 +105,7 @@ int Hollow4(int inputCount, void* records)
     const WordArguments args(inputCount, records);
     HollowValues values;
     values.mode = args.Integer(1);
-    values.a = args.Real(2);
-    values.b = args.Real(3);
-    values.c = args.Real(4);
-    values.d = args.Real(5);
-    values.e = args.Real(6);
+    ReadFiveMeasures(args, 2, values);
     return Cut(args, values, 7);
 }
 
