@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <unordered_set>
 
 using namespace lw;
 
@@ -47,6 +48,22 @@ void ReleaseOwnParts(const PrimitiveObject& primitive)
         const std::shared_ptr<PrimitiveObject> released = kit.primitives.Remove(part->self);
         ReleaseOwnParts(*released);
     }
+}
+
+// True when the group or instance shows the list, directly or through the groups it holds.
+bool Shows(const PrimitiveObject& primitive, const ListObject* list, std::unordered_set<const ListObject*>& seen)
+{
+    const ListObject* parts = primitive.parts.get();
+    if (!parts)
+        return false;
+    if (parts == list)
+        return true;
+    if (!seen.insert(parts).second)
+        return false;
+    for (const auto& entry : parts->entries)
+        if (Shows(*entry, list, seen))
+            return true;
+    return false;
 }
 
 }  // namespace
@@ -299,6 +316,13 @@ LtPrimRef LiPrimitiveReferenceAppend(LtPrimRef listOrNull, LtPrimRef referenceOr
     if (call.Fails() || !kit.references.Find(referenceOrList) || listOrNull == referenceOrList ||
         (listOrNull && !kit.references.Find(listOrNull)))
         return call.Return(LtPrimRef(nullptr));
+    // A group made from the list cannot go into it: the list would contain itself.
+    if (ListObject* into = kit.references.Find(listOrNull)) {
+        std::unordered_set<const ListObject*> seen;
+        for (const auto& entry : kit.references.Find(referenceOrList)->entries)
+            if (Shows(*entry, into, seen))
+                return call.Return(LtPrimRef(nullptr));
+    }
     const LtPrimRef target = listOrNull ? listOrNull : AdoptList(std::make_shared<ListObject>());
     ListObject* into = kit.references.Find(target);
     // The appended list's handle dies; a group made from it keeps its own entries.

@@ -3,6 +3,8 @@
 #include "core/Kit.h"
 #include "scene/RayDevice.h"
 
+#include <string>
+
 namespace lw {
 
 namespace {
@@ -25,6 +27,10 @@ bool PrepareRenderScene(Kit& kit, const Camera& camera, bool withBvh, RenderScen
     const ListObject* list = kit.sceneList ? kit.sceneList.get() : &empty;
     if (!kit.geometry || kit.geometryBuiltAt != kit.geometryEpoch || kit.geometryBuiltFor != list) {
         kit.geometry = TessellateScene(*list);
+        if (!kit.geometry) {
+            kit.log.Trace("the scene expands to more than " + std::to_string(kMaxExpandedReferences) + " references");
+            return false;
+        }
         kit.geometryBuiltAt = kit.geometryEpoch;
         kit.geometryBuiltFor = list;
     }

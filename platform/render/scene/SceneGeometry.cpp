@@ -51,20 +51,26 @@ class LeafCollector {
 public:
     LeafCollector(SceneGeometry& out, std::vector<Leaf>& leaves) : m_out(out), m_leaves(leaves) {}
 
-    void AddList(const ListObject& list, Chain& chain, int depth)
+    // False when the references expand past kMaxExpandedReferences.
+    bool AddList(const ListObject& list, Chain& chain, int depth)
     {
         if (depth > kMaxNesting)
-            return;
+            return true;
         for (const auto& entry : list.entries) {
             chain.insert(chain.begin(), entry);
+            // A reference counts once in every chain it sits in: that is what the pieces hold.
+            m_expanded += chain.size();
+            if (m_expanded > kMaxExpandedReferences)
+                return false;
             if (entry->shape == Shape::Group || entry->shape == Shape::Instance) {
-                if (entry->parts)
-                    AddList(*entry->parts, chain, depth + 1);
+                if (entry->parts && !AddList(*entry->parts, chain, depth + 1))
+                    return false;
             } else {
                 AddLeaf(*entry, chain);
             }
             chain.erase(chain.begin());
         }
+        return true;
     }
 
 private:
@@ -139,6 +145,7 @@ private:
 
     SceneGeometry& m_out;
     std::vector<Leaf>& m_leaves;
+    size_t m_expanded = 0;
 };
 
 // Second pass: one leaf's vertices and triangles written into their places; leaves run in parallel.
@@ -422,7 +429,8 @@ std::shared_ptr<SceneGeometry> TessellateScene(const ListObject& list)
     SceneGeometry& g = *geometry;
     std::vector<Leaf> leaves;
     Chain chain;
-    LeafCollector(g, leaves).AddList(list, chain, 0);
+    if (!LeafCollector(g, leaves).AddList(list, chain, 0))
+        return nullptr;
     size_t vertices = 0, triangles = 0;
     for (Leaf& leaf : leaves) {
         leaf.firstVertex = vertices;

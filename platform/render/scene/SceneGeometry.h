@@ -54,8 +54,12 @@ struct SceneGeometry {
 // Segments a full turn of an analytic shape is cut into.
 constexpr int kRoundSegments = 96;
 
+// References a scene may expand to, each counted once in every chain of groups and instances it sits in:
+// lists that refer to the same group many times over branch without bound otherwise.
+constexpr size_t kMaxExpandedReferences = size_t(1) << 22;
+
 // The triangles of every primitive of the list. A triangle with a coordinate that is not a number, or no
-// area, is left out.
+// area, is left out. Null when the list expands past kMaxExpandedReferences.
 std::shared_ptr<SceneGeometry> TessellateScene(const ListObject& list);
 
 }  // namespace lw

@@ -4,6 +4,13 @@
 
 #include "core/Kit.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
+#include <fstream>
+
 using namespace kittest;
 
 namespace {
@@ -106,4 +113,82 @@ TEST_F(SceneTest, ClearGlassOfIndexOneShowsTheRefractedBackground)
     const Delivery& d = RenderToCallbacks(LI_STYLE_PHOTO);
     EXPECT_EQ(d.At(10, 10), (std::array<float, 4> {0, 1, 0, 1})) << "through the glass: the refracted rays' shader";
     EXPECT_EQ(d.At(0, 0), (std::array<float, 4> {1, 0, 0, 0})) << "beside it: the camera rays'";
+}
+
+TEST_F(SceneTest, AGroupThatWouldShowItsOwnListIsRefused)
+{
+    FrontView();
+    const LtMaterial red = MakeMaterial(PlainColour(1, 0, 0), Matte(1, 0));
+    const struct {
+        const char* what;
+        // Makes, from the list, what is then appended to it.
+        LtPrimitive (*wrap)(LtPrimRef list);
+    } cases[] = {
+        {"a group of the list", [](LtPrimRef list) { return LiPrimitiveCreateGroup(list); }},
+        {"a group of a group of the list",
+         [](LtPrimRef list) {
+             const LtPrimitive inner = LiPrimitiveCreateGroup(list);
+             return LiPrimitiveCreateGroup(LiPrimitiveListCreate(1, &inner));
+         }},
+        {"an instance holding a group of the list",
+         [](LtPrimRef list) {
+             const LtPrimitive inner = LiPrimitiveCreateGroup(list);
+             return LiPrimitiveCreateInstance(LiPrimitiveListCreate(1, &inner));
+         }},
+    };
+    for (const auto& c : cases) {
+        const LtPrimitive square = FrontSquare();
+        LiPrimitiveSetMaterial(square, red);
+        const LtPrimRef list = LiPrimitiveReferenceCreate(square);
+        const LtPrimitive wrapped = c.wrap(list);
+        ASSERT_NE(wrapped, nullptr) << c.what;
+        const LtPrimRef twice = LiPrimitiveReferenceAppend(LiPrimitiveReferenceCreate(wrapped),
+                                                           LiPrimitiveReferenceCreate(wrapped));
+        EXPECT_EQ(LiPrimitiveReferenceAppend(list, twice), nullptr) << c.what;
+        EXPECT_EQ(LiRecorderListed(list), (std::vector<LtPrimitive> {square})) << c.what << ": the list unchanged";
+        EXPECT_EQ(LiRecorderListed(twice).size(), 2u) << c.what << ": the refused list still the caller's";
+        ASSERT_EQ(LiPrimitiveListSet(list), 0);
+        EXPECT_EQ(RenderToCallbacks(LI_STYLE_PHOTO).At(10, 10), (std::array<float, 4> {1, 0, 0, 1})) << c.what;
+        LiPrimitiveListSet(nullptr);
+        LiPrimitiveReferenceDestroy(twice, 0);
+        LiPrimitiveReferenceDestroy(list, 0);
+    }
+}
+
+TEST_F(SceneTest, ListsThatBranchPastTheBoundAreRefusedQuicklyInLittleMemory)
+{
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the address sanitizer's allocator does not keep to an address-space limit";
+#endif
+    FrontView();
+    // Each level's list holds the group of the level below twice: 2^40 spheres without a cycle.
+    const float centre[3] = {0, 0, 0};
+    LtPrimRef level = LiPrimitiveReferenceCreate(LiPrimitiveCreateSphere(centre, 5));
+    for (int i = 0; i < 40; ++i) {
+        const LtPrimitive group = LiPrimitiveCreateGroup(level);
+        const LtPrimitive twice[2] = {group, group};
+        level = LiPrimitiveListCreate(2, twice);
+    }
+    ASSERT_EQ(LiPrimitiveListSet(level), 0);
+
+    rlimit saved {};
+    ASSERT_EQ(getrlimit(RLIMIT_AS, &saved), 0);
+    rlimit tight = saved;
+    std::ifstream statm("/proc/self/statm");
+    unsigned long long pages = 0;
+    statm >> pages;
+    tight.rlim_cur = pages * std::uint64_t(sysconf(_SC_PAGESIZE)) + (1ull << 30);
+    for (const int32_t style : {LI_STYLE_PHOTO, LI_STYLE_FLAT}) {
+        SCOPED_TRACE(style);
+        const size_t tracesBefore = LiRecorderTraces().size();
+        ASSERT_EQ(setrlimit(RLIMIT_AS, &tight), 0);
+        const auto start = std::chrono::steady_clock::now();
+        RenderToCallbacks(style, 0, false);
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        setrlimit(RLIMIT_AS, &saved);
+        EXPECT_LT(seconds, 3.0);
+        ASSERT_EQ(LiRecorderTraces().size(), tracesBefore + 1);
+        EXPECT_NE(LiRecorderTraces().back().find("more than 4194304 references"), std::string::npos)
+            << LiRecorderTraces().back();
+    }
 }

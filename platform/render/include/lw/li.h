@@ -179,7 +179,8 @@ int LiControlSet(int32_t id, const LtValue* value);
  * each after an interrupt poll and followed by progress, then flush and phase 1. It returns when the picture
  * is complete or the poll answered LI_ABORT; after an abort no row follows. The sub-image is cleared
  * afterwards. Non-zero, delivering nothing, without a core, a driver, a view, for an unknown style, a size
- * outside 1 to 32768 or an eye on the target. */
+ * outside 1 to 32768, an eye on the target, or a scene whose groups expand to more than 4194304 references
+ * (each counted once in every chain of groups it sits in). */
 int LiExecute(int32_t style);
 
 /* --- Views -------------------------------------------------------------------------------------------- */
@@ -249,7 +250,7 @@ int LiPrimitiveSetFlags(LtPrimitive primitive, uint32_t flags);
 LtPrimRef LiPrimitiveListCreate(int32_t count, const LtPrimitive* primitives);
 LtPrimRef LiPrimitiveReferenceCreate(LtPrimitive primitive);
 /* Appends the reference or list to the list (creating the list when null) and returns the list, which takes
- * over what was appended. */
+ * over what was appended. 0, changing nothing, when a group or instance appended shows the list itself. */
 LtPrimRef LiPrimitiveReferenceAppend(LtPrimRef listOrNull, LtPrimRef referenceOrList);
 /* Frees the reference or list, not its primitives (flags 0). */
 void LiPrimitiveReferenceDestroy(LtPrimRef reference, int32_t flags);
