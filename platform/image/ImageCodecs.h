@@ -21,12 +21,14 @@ struct DecodedImage {
     size_t RowBytes() const { return size_t(width) * channels; }
 };
 
-// Uncompressed BMP of 1, 4, 8, 24 or 32 bits. A 32-bit file gives an alpha channel unless every
-// alpha byte is 0 (the usual "reserved" byte), which reads as opaque.
+// BMP of 1, 4, 8, 24 or 32 bits, rows stored from the bottom or (a negative height) from the top, or
+// run-length encoded 4 or 8 bits. A 32-bit file gives an alpha channel unless every alpha byte is 0
+// (the usual "reserved" byte), which reads as opaque.
 BOOL DecodeBmpImage(const BYTE* data, size_t size, DecodedImage& image);
 // Baseline or progressive JPEG of one or three components.
 BOOL DecodeJpegImage(const BYTE* data, size_t size, DecodedImage& image);
-// PNG of 8-bit grey or RGB, or a palette of 1, 4 or 8 bits.
+// PNG of every kind: grey, RGB or a palette of any depth, 16-bit samples rounded to 8; an alpha channel
+// when the file has alpha or a transparent colour.
 BOOL DecodePngImage(const BYTE* data, size_t size, DecodedImage& image);
 // Any TIFF libtiff reads as RGBA; an alpha channel when the file carries one.
 BOOL DecodeTiffImage(const BYTE* data, size_t size, DecodedImage& image);

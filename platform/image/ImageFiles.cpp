@@ -1,5 +1,6 @@
 #include "ImageFiles.h"
 
+#include "Dib.h"
 #include "ImageCodecs.h"
 
 #include <cstdio>
@@ -154,8 +155,65 @@ void BmpRowToRgb(const BmpFileImage& image, int row, BYTE* rgb)
         std::memcpy(rgb + x * 3, rgba.data() + x * 4, 3);
 }
 
+namespace {
+
+// Run-length 4- and 8-bit files through the DIB decoder: its info header is the first 40 bytes of the
+// file's (later headers only add fields), the colour table follows the file's header, the pixels start
+// where the file header says.
+BOOL DecodeRunLengthBmp(const BYTE* data, size_t size, DecodedImage& decoded)
+{
+    if (size < kFileHeaderSize + kInfoHeaderSize)
+        return FALSE;
+    const DWORD infoSize = Le32(data + kFileHeaderSize);
+    const size_t pixelsAt = Le32(data + 10);
+    if (infoSize < kInfoHeaderSize || infoSize > size - kFileHeaderSize || pixelsAt > size ||
+        pixelsAt < kFileHeaderSize + infoSize)
+        return FALSE;
+    BYTE info[kInfoHeaderSize];
+    std::memcpy(info, data + kFileHeaderSize, kInfoHeaderSize);
+    PutLe32(info, DWORD(kInfoHeaderSize));
+    DibHeader header;
+    if (!ParseDibHeader(info, kInfoHeaderSize, header) || header.compression == kDibUncompressed)
+        return FALSE;
+    const size_t tableAt = kFileHeaderSize + infoSize;
+    const std::vector<BYTE> colours = DibColourTable(header, data + tableAt, pixelsAt - tableAt);
+    std::vector<BYTE> bgrx;
+    if (!DecodeDibPixels(header, colours, data + pixelsAt, size - pixelsAt, bgrx))
+        return FALSE;
+    DecodedImage out;
+    out.width = header.width;
+    out.height = header.height;
+    out.pixels.resize(out.RowBytes() * out.height);
+    for (size_t i = 0; i < size_t(out.width) * out.height; ++i) {
+        out.pixels[i * 3] = bgrx[i * 4 + 2];
+        out.pixels[i * 3 + 1] = bgrx[i * 4 + 1];
+        out.pixels[i * 3 + 2] = bgrx[i * 4];
+    }
+    decoded = std::move(out);
+    return TRUE;
+}
+
+}   // namespace
+
 BOOL DecodeBmpImage(const BYTE* data, size_t size, DecodedImage& decoded)
 {
+    if (size >= kFileHeaderSize + kInfoHeaderSize && data[0] == 'B' && data[1] == 'M') {
+        const DWORD compression = Le32(data + kFileHeaderSize + 16);
+        if (compression == kDibRunLength8 || compression == kDibRunLength4)
+            return DecodeRunLengthBmp(data, size, decoded);
+    }
+    // A negative height stores the rows from the top: read the file with its rows as stored, then turn
+    // them over.
+    const bool topDown = size >= kFileHeaderSize + kInfoHeaderSize && int32_t(Le32(data + kFileHeaderSize + 8)) < 0;
+    std::vector<BYTE> turned;
+    if (topDown) {
+        const int32_t height = int32_t(Le32(data + kFileHeaderSize + 8));
+        if (height < -kMaxImageSide)
+            return FALSE;
+        turned.assign(data, data + size);
+        PutLe32(&turned[kFileHeaderSize + 8], DWORD(-height));
+        data = turned.data();
+    }
     BmpFileImage image;
     if (!ParseBmpFile(data, size, image, TRUE))
         return FALSE;
@@ -166,7 +224,7 @@ BOOL DecodeBmpImage(const BYTE* data, size_t size, DecodedImage& decoded)
     out.pixels.resize(out.RowBytes() * out.height);
     std::vector<BYTE> rgba(size_t(image.width) * 4);
     for (int y = 0; y < image.height; ++y) {
-        BmpRowToRgba(image, image.height - 1 - y, rgba.data());
+        BmpRowToRgba(image, topDown ? y : image.height - 1 - y, rgba.data());
         BYTE* row = out.pixels.data() + out.RowBytes() * y;
         for (int x = 0; x < image.width; ++x)
             std::memcpy(row + x * out.channels, rgba.data() + x * 4, size_t(out.channels));

@@ -54,10 +54,13 @@ bool Supported(int bitDepth, int colourType)
     return bitDepth == 8 && (colourType == PNG_COLOR_TYPE_GRAY || colourType == PNG_COLOR_TYPE_RGB);
 }
 
-// Decodes a PNG file's bytes of a supported kind into top-down RGB rows. FALSE silently. What
-// changes after setjmp lives in the caller's frame, so a longjmp leaves it in a defined state.
-bool DecodePngInto(const BYTE* data, size_t size, std::vector<BYTE>& pixels, std::vector<png_bytep>& rows,
-                   DecodedImage& out)
+// Which PNG kinds a decoder takes: the bitmap's own (Supported, read as RGB), or every kind, widened
+// by libpng to 8-bit RGB with alpha where the file has any (an alpha channel or a transparent colour).
+enum class PngKinds { Bitmap, Every };
+
+// Decodes a PNG file's bytes into top-down rows. FALSE silently. What changes after setjmp lives in the
+// caller's frame, so a longjmp leaves it in a defined state.
+bool DecodePngInto(const BYTE* data, size_t size, PngKinds kinds, std::vector<png_bytep>& rows, DecodedImage& out)
 {
     if (size < 8 || png_sig_cmp(data, 0, 8) != 0)
         return false;
@@ -81,29 +84,34 @@ bool DecodePngInto(const BYTE* data, size_t size, std::vector<BYTE>& pixels, std
     const png_uint_32 h = png_get_image_height(png, info);
     const int bitDepth = png_get_bit_depth(png, info);
     const int colourType = png_get_color_type(png, info);
-    const size_t rowBytes = png_get_rowbytes(png, info);
-    if (!Supported(bitDepth, colourType) || (rowBytes + 1) * h > size * kMaxInflation) {
+    // The stored rows bound what the file can inflate to.
+    const size_t storedRowBytes = png_get_rowbytes(png, info);
+    if ((kinds == PngKinds::Bitmap && !Supported(bitDepth, colourType)) ||
+        (storedRowBytes + 1) * h > size * kMaxInflation) {
         png_destroy_read_struct(&png, &info, nullptr);
         return false;
     }
-    BYTE palette[256][3] = {};
-    if (colourType == PNG_COLOR_TYPE_PALETTE) {
-        png_colorp entries = nullptr;
-        int count = 0;
-        if (png_get_PLTE(png, info, &entries, &count) == 0) {
-            png_destroy_read_struct(&png, &info, nullptr);
-            return false;
-        }
-        for (int i = 0; i < count && i < 256; ++i) {
-            palette[i][0] = entries[i].red;
-            palette[i][1] = entries[i].green;
-            palette[i][2] = entries[i].blue;
-        }
+    if (colourType == PNG_COLOR_TYPE_PALETTE && png_get_valid(png, info, PNG_INFO_PLTE) == 0) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        return false;
+    }
+    // Palettes, low-bit grey and transparent colours widen to 8-bit samples; 16-bit samples round to 8.
+    png_set_expand(png);
+    png_set_scale_16(png);
+    png_set_gray_to_rgb(png);
+    if (kinds == PngKinds::Bitmap)
+        png_set_strip_alpha(png);
+    png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    const int channels = png_get_channels(png, info);
+    if ((channels != 3 && channels != 4) || png_get_rowbytes(png, info) != size_t(w) * channels) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        return false;
     }
     out.width = int(w);
     out.height = int(h);
+    out.channels = channels;
     try {
-        pixels.assign(rowBytes * h, 0);
         rows.resize(h);
         out.pixels.assign(out.RowBytes() * h, 0);
     } catch (const std::bad_alloc&) {
@@ -111,42 +119,17 @@ bool DecodePngInto(const BYTE* data, size_t size, std::vector<BYTE>& pixels, std
         return false;
     }
     for (png_uint_32 y = 0; y < h; ++y)
-        rows[y] = pixels.data() + rowBytes * y;
-    png_set_interlace_handling(png);
+        rows[y] = out.pixels.data() + out.RowBytes() * y;
     png_read_image(png, rows.data());
     png_destroy_read_struct(&png, &info, nullptr);
-
-    for (png_uint_32 y = 0; y < h; ++y) {
-        const BYTE* src = rows[y];
-        BYTE* rgb = out.pixels.data() + out.RowBytes() * y;
-        for (png_uint_32 x = 0; x < w; ++x, rgb += 3) {
-            if (colourType == PNG_COLOR_TYPE_GRAY) {
-                rgb[0] = rgb[1] = rgb[2] = src[x];
-                continue;
-            }
-            if (colourType == PNG_COLOR_TYPE_RGB) {
-                std::memcpy(rgb, src + x * 3, 3);
-                continue;
-            }
-            int index;
-            if (bitDepth == 8)
-                index = src[x];
-            else if (bitDepth == 4)
-                index = (x % 2 == 0) ? src[x / 2] >> 4 : src[x / 2] & 0x0F;
-            else
-                index = (src[x / 8] >> (7 - x % 8)) & 1;
-            std::memcpy(rgb, palette[index], 3);
-        }
-    }
     return true;
 }
 
-bool DecodePng(const BYTE* data, size_t size, DecodedImage& image)
+bool DecodePng(const BYTE* data, size_t size, PngKinds kinds, DecodedImage& image)
 {
-    std::vector<BYTE> pixels;
     std::vector<png_bytep> rows;
     DecodedImage out;
-    if (!DecodePngInto(data, size, pixels, rows, out))
+    if (!DecodePngInto(data, size, kinds, rows, out))
         return false;
     image = std::move(out);
     return true;
@@ -187,7 +170,7 @@ BOOL CImageBitmap::LoadPng(const char* path)
     if (!ReadWholeFile(path, file, kMaxPngFileBytes))
         return FALSE;
     DecodedImage image;
-    if (!DecodePng(file.data(), file.size(), image))
+    if (!DecodePng(file.data(), file.size(), PngKinds::Bitmap, image))
         return FALSE;
     const size_t stride = DibStride(image.width);
     std::vector<BYTE> dib(stride * image.height);
@@ -215,5 +198,5 @@ BOOL CImageBitmap::SavePng(const char* path) const
 
 BOOL DecodePngImage(const BYTE* data, size_t size, DecodedImage& image)
 {
-    return DecodePng(data, size, image);
+    return DecodePng(data, size, PngKinds::Every, image);
 }

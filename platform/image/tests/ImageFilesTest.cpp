@@ -670,6 +670,9 @@ TEST_F(ImageFilesTest, DecodersGiveTopDownRowsOfEveryKind)
          4, {3, 2, 1, 255, 6, 5, 4, 9}},
         {"palette PNG", MakePng(2, 1, 1, 3, {0, 0, 0, 250, 20, 30}, {0, 0x40}), DecodePngImage, 2, 1, 3,
          {0, 0, 0, 250, 20, 30}},
+        {"grey PNG of 16-bit samples, rounded to 8", MakePng(2, 1, 16, 0, {}, {0, 1, 2, 0xFE, 0xFF}), DecodePngImage,
+         2, 1, 3, {1, 1, 1, 254, 254, 254}},
+        {"RGB PNG with alpha", MakePng(1, 1, 8, 6, {}, {0, 1, 2, 3, 4}), DecodePngImage, 1, 1, 4, {1, 2, 3, 4}},
         {"RGB TIFF", MakeTiff(2, 2, 3, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, Path("rgb.tif")), DecodeTiffImage,
          2, 2, 3, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
         {"RGBA TIFF", MakeTiff(2, 1, 4, {1, 2, 3, 255, 200, 100, 50, 128}, Path("rgba.tif")), DecodeTiffImage, 2,
@@ -725,7 +728,7 @@ TEST_F(ImageFilesTest, DecodersRefuseGarbledFilesQuietlyAndKeepTheirOutput)
         {"16-bit BMP", MakeBmp({2, 1, 16, 0, {}, Bytes(4, 0)}), DecodeBmpImage},
         {"JPEG cut short", Bytes(kGreyJpeg.begin(), kGreyJpeg.begin() + 100), DecodeJpegImage},
         {"empty JPEG", Bytes {}, DecodeJpegImage},
-        {"PNG of 16-bit samples", MakePng(1, 1, 16, 0, {}, {0, 1, 2}), DecodePngImage},
+        {"PNG of 2-bit RGB samples, a depth RGB has not", MakePng(1, 1, 2, 2, {}, {0, 0}), DecodePngImage},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -9,6 +9,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <new>
+#include <string>
+
 using namespace lw;
 
 namespace {
@@ -64,6 +67,20 @@ bool OpenInMode(const char* path, int32_t mode)
     return true;
 }
 
+// The picture file as a new image; null when it cannot be read or there is no memory for it.
+LtImage ReadImage(const std::string& path)
+{
+    try {
+        DecodedImage decoded;
+        if (!ReadPictureFile(path, decoded))
+            return nullptr;
+        return AdoptImage(decoded);
+    } catch (const std::bad_alloc&) {
+        TheKit().log.Trace("out of memory reading the picture " + path);
+        return nullptr;
+    }
+}
+
 }  // namespace
 
 extern "C" {
@@ -96,20 +113,18 @@ int LiFileClose(LtFile file)
 LtImage LiImageRead(const char* path)
 {
     Call call("LiImageRead", path);
-    DecodedImage decoded;
-    if (call.Fails() || !path || !ReadPictureFile(path, decoded))
+    if (call.Fails() || !path)
         return call.Return(LtImage(nullptr));
-    return call.Return(AdoptImage(decoded));
+    return call.Return(ReadImage(path));
 }
 
 LtImage LiImageReadFromFile(LtFile file)
 {
     Call call("LiImageReadFromFile", file);
     const FileObject* object = TheKit().files.Find(file);
-    DecodedImage decoded;
-    if (call.Fails() || !object || object->mode != 1 || !ReadPictureFile(object->path, decoded))
+    if (call.Fails() || !object || object->mode != 1)
         return call.Return(LtImage(nullptr));
-    return call.Return(AdoptImage(decoded));
+    return call.Return(ReadImage(object->path));
 }
 
 void LiImageDestroy(LtImage image)

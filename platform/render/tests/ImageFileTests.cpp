@@ -8,7 +8,13 @@
 #include "testing/BmpBytes.h"
 #include "testing/ImageMagick.h"
 
+#include "core/Kit.h"
+
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 
@@ -216,4 +222,117 @@ TEST_F(ImageFileTest, AverageColourOfAMaterialFollowsItsColourShader)
     EXPECT_TRUE(near(average(PlainColour(0.2f, 0.4f, 0.6f), {0, 0, 0}), {0.2f, 0.4f, 0.6f}));
     EXPECT_TRUE(near(average(MakeShader(LI_CLASS_COLOUR, "cubes"), {0.1f, 0.2f, 0.3f}), {0.1f, 0.2f, 0.3f}));
     EXPECT_TRUE(near(average(nullptr, {0.9f, 0.8f, 0.7f}), {0.9f, 0.8f, 0.7f}));
+}
+
+TEST_F(ImageFileTest, PictureKindsOtherProgramsWriteReadAsImageMagickReadsThem)
+{
+    if (!ProgramOnPath("convert"))
+        GTEST_SKIP() << "ImageMagick convert is not installed";
+    // A 5 x 3 source of many colours, opaque, half and fully transparent.
+    std::string pam = "P7\nWIDTH 5\nHEIGHT 3\nDEPTH 4\nMAXVAL 255\nTUPLTYPE RGB_ALPHA\nENDHDR\n";
+    const uint8_t source[15][4] = {{255, 0, 0, 255},    {0, 255, 0, 128}, {0, 0, 255, 0},     {16, 32, 48, 255},
+                                   {200, 100, 50, 64},  {255, 255, 255, 255}, {0, 0, 0, 255}, {90, 90, 90, 200},
+                                   {10, 220, 130, 255}, {250, 240, 10, 30}, {128, 0, 128, 255}, {0, 128, 128, 255},
+                                   {60, 60, 200, 0},    {255, 128, 0, 255}, {5, 5, 5, 255}};
+    for (const auto& pixel : source)
+        pam.append(reinterpret_cast<const char*>(pixel), 4);
+    const std::string sourcePath = Write("source.pam", Bytes(pam.begin(), pam.end()));
+
+    // Palette rows of 4 x 2 pixels: indices (bottom row) 1 2 1 2, (top row) 3 0 1 2.
+    const std::vector<std::array<BYTE, 3>> colours {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {250, 250, 250}};
+    Bytes rle4 = MakeBmp({4, 2, 4, 4, colours, {4, 0x12, 0, 0, 3, 0x30, 0x10, 0, 1, 0x20, 0, 0, 0, 1}, 2});
+    bmpbytes::Put32(rle4, 34, 14);
+    const Bytes topDownPalette = MakeBmp({4, -2, 8, 4, colours, {3, 0, 1, 2, 1, 2, 1, 2}});
+    const Bytes topDownRgb = MakeBmp({2, -2, 24, 0, {}, {255, 0, 0, 0, 255, 0, 0, 0, 0, 0, 255, 250, 250, 250, 0, 0}});
+    const struct {
+        const char* what;
+        std::vector<std::string> convert;   // what convert is told after the source; empty: the file below
+        Bytes file;
+    } cases[] = {
+        {"RGBA PNG", {"PNG32:rgba.png"}, {}},
+        {"grey with alpha PNG", {"-colorspace", "Gray", "-define", "png:color-type=4", "PNG:ga.png"}, {}},
+        {"16-bit RGBA PNG", {"-depth", "16", "PNG64:rgba16.png"}, {}},
+        {"16-bit RGB PNG", {"-alpha", "off", "-depth", "16", "PNG48:rgb16.png"}, {}},
+        {"2-bit palette PNG",
+         {"-alpha", "off", "-colors", "4", "-define", "png:bit-depth=2", "-define", "png:color-type=3", "PNG:p2.png"},
+         {}},
+        {"palette PNG with a transparent entry", {"PNG8:p8.png"}, {}},
+        {"1-bit grey PNG",
+         {"-alpha", "off", "-colorspace", "Gray", "-threshold", "50%", "-define", "png:bit-depth=1", "-define",
+          "png:color-type=0", "PNG:g1.png"},
+         {}},
+        {"run-length 8-bit BMP", {"-alpha", "off", "-type", "Palette", "-compress", "RLE", "BMP3:rle8.bmp"}, {}},
+        {"palette BMP with a later header", {"-alpha", "off", "-type", "Palette", "BMP:pal.bmp"}, {}},
+        {"run-length 4-bit BMP", {}, rle4},
+        {"top-down palette BMP", {}, topDownPalette},
+        {"top-down 24-bit BMP", {}, topDownRgb},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string path;
+        if (c.convert.empty()) {
+            path = Write("made.bmp", c.file);
+        } else {
+            std::vector<std::string> arguments {"convert", sourcePath};
+            arguments.insert(arguments.end(), c.convert.begin(), c.convert.end());
+            arguments.back() = arguments.back().substr(0, arguments.back().find(':') + 1) + Path(arguments.back().substr(arguments.back().find(':') + 1));
+            const std::optional<ProgramRun> made = RunProgram(arguments);
+            ASSERT_TRUE(made && made->succeeded);
+            path = arguments.back().substr(arguments.back().find(':') + 1);
+        }
+        const std::optional<std::vector<uint8_t>> expected = ImageMagickRgba(path);
+        ASSERT_TRUE(expected);
+        const LtImage image = LiImageRead(path.c_str());
+        ASSERT_NE(image, nullptr);
+        const size_t pixels = size_t(image->width) * size_t(image->height);
+        ASSERT_EQ(expected->size(), pixels * 4);
+        const std::vector<uint8_t>& alpha = lw::TheKit().Image(image)->alpha;
+        for (size_t i = 0; i < pixels; ++i) {
+            const uint8_t* want = &(*expected)[i * 4];
+            const uint8_t* got = image->pixels + (i / size_t(image->width)) * size_t(image->rowStride) + (i % size_t(image->width)) * 3;
+            for (int k = 0; k < 3; ++k)
+                EXPECT_NEAR(got[k], want[k], 1) << "pixel " << i << " channel " << k;
+            EXPECT_NEAR(alpha.empty() ? 255 : alpha[i], want[3], 1) << "alpha of pixel " << i;
+        }
+        LiImageDestroy(image);
+    }
+}
+
+TEST_F(ImageFileTest, APictureTooLargeForMemoryIsRefusedWithoutAnException)
+{
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the address sanitizer's allocator does not keep to an address-space limit";
+#endif
+    // A run-length file of a few bytes that decodes to 32768 x 32768 pixels.
+    Bytes bomb = MakeBmp({32768, 32768, 8, 2, {{0, 0, 0}, {255, 255, 255}}, {0, 1}, 1});
+    bmpbytes::Put32(bomb, 34, 2);
+    const std::string path = Write("bomb.bmp", bomb);
+    rlimit saved {};
+    ASSERT_EQ(getrlimit(RLIMIT_AS, &saved), 0);
+    rlimit tight = saved;
+    std::ifstream statm("/proc/self/statm");
+    unsigned long long pages = 0;
+    statm >> pages;
+    tight.rlim_cur = pages * std::uint64_t(sysconf(_SC_PAGESIZE)) + (1ull << 30);
+    const struct {
+        const char* what;
+        LtImage (*read)(const std::string& path);
+    } cases[] = {
+        {"LiImageRead", [](const std::string& p) { return LiImageRead(p.c_str()); }},
+        {"LiImageReadFromFile", [](const std::string& p) { return LiImageReadFromFile(LiFileOpen(p.c_str(), 1)); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(setrlimit(RLIMIT_AS, &tight), 0);
+        LtImage image = nullptr;
+        bool threw = false;
+        try {
+            image = c.read(path);
+        } catch (...) {
+            threw = true;
+        }
+        setrlimit(RLIMIT_AS, &saved);
+        EXPECT_FALSE(threw);
+        EXPECT_EQ(image, nullptr);
+    }
 }
