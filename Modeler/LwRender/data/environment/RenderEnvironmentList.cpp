@@ -3,7 +3,9 @@
 #include "Archive.h"
 #include "Registry.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 IMPLEMENT_SERIAL(CRenderEnvironmentList, CRenderPropertyMapBase, 0)
 
@@ -71,9 +73,37 @@ int CRenderEnvironmentList::DestroyShaders()
     return 1;
 }
 
+std::vector<int> CRenderEnvironmentList::PlanesOfUsedBackgrounds() const
+{
+    std::vector<const CRenderEnvironment_Background*> kept;
+    m_backgrounds.ForEach([&](CRenderProperty* property) {
+        if (property->id < 0 || property->useCount > 0)
+            kept.push_back(static_cast<const CRenderEnvironment_Background*>(property));
+    });
+    std::vector<int> planes;
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        if (kept[i]->type != CRenderEnvironment_Background::kTwoPlanes)
+            continue;
+        for (const int id : {kept[i]->frontId, kept[i]->backId}) {
+            const CRenderEnvironment_Background* plane = m_backgrounds.FindTyped(id);
+            if (!plane || plane->id != id || std::find(kept.begin(), kept.end(), plane) != kept.end())
+                continue;
+            kept.push_back(plane);
+            planes.push_back(id);
+        }
+    }
+    return planes;
+}
+
 int CRenderEnvironmentList::RemoveUnused()
 {
+    // The planes of a two-planes background that stays are counted while the others go.
+    const std::vector<int> planes = PlanesOfUsedBackgrounds();
+    for (const int id : planes)
+        m_backgrounds.AddRef(id);
     m_backgrounds.RemoveUnused();
+    for (const int id : planes)
+        m_backgrounds.Release(id);
     m_foregrounds.RemoveUnused();
     CRenderPropertyMapBase::RemoveUnused();
     char text[64];

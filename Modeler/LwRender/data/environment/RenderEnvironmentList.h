@@ -5,7 +5,8 @@
 //
 // Stored form (the document's record 259): "ENVIRONMENTLIST", the backgrounds, the foregrounds and the
 // environments, each an int32 count and the entries; unused entries are purged before storing (with a trace
-// line of the counts) and the list is cleared before loading. Documents of version 768 and below carry one
+// line of the counts; the planes of a two-planes background that stays are kept, and theirs in turn) and the
+// list is cleared before loading. Documents of version 768 and below carry one
 // background in an older form instead, and those before 768 as kernel model attributes.
 #pragma once
 
@@ -13,6 +14,8 @@
 #include "RenderEnvironmentBackground.h"
 #include "RenderEnvironmentForeground.h"
 #include "RenderPropertyMap.h"
+
+#include <vector>
 
 using CRenderEnvironmentMap = CRenderTypedMap<CRenderEnvironment>;
 using CRenderBackgroundMap = CRenderTypedMap<CRenderEnvironment_Background>;
@@ -49,6 +52,9 @@ public:
 
 private:
     void OwnEntries();
+    // The ids of the backgrounds that are planes of a two-planes background in use (or a default one),
+    // through planes of planes, each once.
+    std::vector<int> PlanesOfUsedBackgrounds() const;
     // The background becomes the only one, as -1.
     void TakeLegacyBackground(CRenderEnvironment_Background& background);
 

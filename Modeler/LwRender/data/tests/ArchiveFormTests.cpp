@@ -245,3 +245,93 @@ TEST_F(ArchiveFormTest, DamagedListsRaiseTheArchiveException)
 }
 
 }  // namespace
+
+namespace {
+
+using Background = CRenderEnvironment_Background;
+
+Background MakeBackground(int type, int frontId = -2, int backId = -2)
+{
+    Background background;
+    background.type = type;
+    background.frontId = frontId;
+    background.backId = backId;
+    return background;
+}
+
+std::vector<int> BackgroundIds(CRenderEnvironmentList& list)
+{
+    std::vector<int> ids;
+    list.GetBackgroundMap()->ForEach([&](CRenderProperty* property) { ids.push_back(property->id); });
+    return ids;
+}
+
+TEST_F(ArchiveFormTest, TwoPlanesBackgroundsKeepTheirPlanesThroughASave)
+{
+    CRenderEnvironmentList list;
+    list.Reset();
+    CRenderPropertyMapBase* backgrounds = list.GetBackgroundMap();
+    Background red = MakeBackground(Background::kPlain), graduated = MakeBackground(Background::kGraduated);
+    red.plainColour = CColor(1.0f, 0.0f, 0.0f, 1.0f);
+    Background clouds = MakeBackground(Background::kClouds), unused = MakeBackground(Background::kPlain);
+    unused.plainColour = CColor(0.0f, 0.0f, 1.0f, 1.0f);
+    Background innerPlanes = MakeBackground(Background::kTwoPlanes, 2);
+    Background usedPlanes = MakeBackground(Background::kTwoPlanes, 3, 0);
+    ASSERT_EQ(backgrounds->Add(red, 1), 0);
+    ASSERT_EQ(backgrounds->Add(graduated, 1), 1);
+    ASSERT_EQ(backgrounds->Add(clouds, 1), 2);
+    ASSERT_EQ(backgrounds->Add(innerPlanes, 1), 3);
+    ASSERT_EQ(backgrounds->Add(unused, 1), 4);
+    ASSERT_EQ(backgrounds->Add(usedPlanes, 1), 5);
+    // The current environment's background shows 0 and 1; a counted environment's shows 3 (whose front is
+    // 2) and 0; nothing refers to 4.
+    Background current = MakeBackground(Background::kTwoPlanes, 0, 1);
+    list.FindTyped(-1)->SetCurrentBackground(current);
+    CRenderEnvironment counted(&list);
+    counted.backgroundId = 5;
+    const int countedId = list.Add(counted, 1);
+    list.AddRef(countedId);
+    list.SetOwner(&list);
+
+    const Bytes first = Stored([&](CArchive& ar) { list.Serialize(ar); });
+    CRenderEnvironmentList loaded;
+    Load(first, [&](CArchive& ar) { loaded.Serialize(ar); });
+    EXPECT_EQ(BackgroundIds(loaded), (std::vector<int>{-1, 0, 1, 2, 3, 5})) << "only the background nothing shows went";
+    const struct {
+        int id;
+        int frontType, backType;   // -1: no plane
+    } planes[] = {
+        {-1, Background::kPlain, Background::kGraduated},
+        {5, Background::kTwoPlanes, Background::kPlain},
+        {3, Background::kClouds, -1},
+    };
+    CRenderPropertyMapBase* loadedBackgrounds = loaded.GetBackgroundMap();
+    for (const auto& p : planes) {
+        const auto* planesBackground = dynamic_cast<const Background*>(loadedBackgrounds->Find(p.id));
+        ASSERT_NE(planesBackground, nullptr) << p.id;
+        ASSERT_EQ(planesBackground->type, Background::kTwoPlanes) << p.id;
+        const auto* front = dynamic_cast<const Background*>(loadedBackgrounds->Find(planesBackground->frontId));
+        const auto* back = dynamic_cast<const Background*>(loadedBackgrounds->Find(planesBackground->backId));
+        EXPECT_NE(front, planesBackground) << p.id << ": the front plane is not the background itself";
+        EXPECT_NE(back, planesBackground) << p.id << ": nor the back plane";
+        EXPECT_EQ(front ? front->type : -1, p.frontType) << p.id;
+        EXPECT_EQ(back ? back->type : -1, p.backType) << p.id;
+    }
+    EXPECT_TRUE(dynamic_cast<const Background*>(loadedBackgrounds->Find(0))->plainColour.IsEqual(red.plainColour));
+
+    // The reopened document's current background makes both plane shaders.
+    LiRecorderReset();
+    loaded.GetCurrentBackground()->CreateShader();
+    std::vector<std::string> planeArguments;
+    for (const std::string& call : ShaderCalls())
+        if (call.rfind("LiShaderSetArg(S1,\"front shader\"", 0) == 0 || call.rfind("LiShaderSetArg(S1,\"back shader\"", 0) == 0)
+            planeArguments.push_back(call.substr(0, call.find(',', 18)));
+    EXPECT_EQ(planeArguments, (std::vector<std::string>{"LiShaderSetArg(S1,\"front shader\"", "LiShaderSetArg(S1,\"back shader\""}));
+
+    // Saved again without edits, the environment counted again as the document counts its references: the
+    // same bytes.
+    loaded.AddRef(countedId);
+    EXPECT_EQ(Stored([&](CArchive& ar) { loaded.Serialize(ar); }), first);
+}
+
+}  // namespace
