@@ -51,7 +51,27 @@ Texture::Footprint Texture::Locate(float s, float t, bool wrap) const
     f.weight[1] = fx * (1 - fy);
     f.weight[2] = (1 - fx) * fy;
     f.weight[3] = fx * fy;
+    f.s0 = (x0f + 0.5f) / float(width);
+    f.s1 = (x0f + 1.5f) / float(width);
+    f.t0 = (y0f + 0.5f) / float(height);
+    f.t1 = (y0f + 1.5f) / float(height);
     return f;
+}
+
+Texture::Neighbours Texture::Around(float s, float t) const
+{
+    Neighbours n {};
+    if (width < 1 || height < 1)
+        return n;
+    const Footprint f = Locate(s, t, true);
+    for (int k = 0; k < 4; ++k) {
+        const uint8_t* p = rgba.data() + f.at[k];
+        n.colour[k] = Rgb(p[0], p[1], p[2]) * (1 / 255.0f);
+        n.weight[k] = f.weight[k];
+        n.s[k] = (k % 2 == 0) ? f.s0 : f.s1;
+        n.t[k] = (k < 2) ? f.t0 : f.t1;
+    }
+    return n;
 }
 
 Rgb Texture::Sample(float s, float t, bool wrap) const

@@ -29,11 +29,21 @@ struct Texture {
     // Mean colour of all pixels.
     Rgb Average() const;
 
+    // The four texels a repeating lookup at (s, t) mixes: their colours, weights and centres (continuing
+    // past the picture's edge rather than wrapping, so they lie about (s, t)).
+    struct Neighbours {
+        Rgb colour[4];
+        float weight[4];
+        float s[4], t[4];
+    };
+    Neighbours Around(float s, float t) const;
+
 private:
-    // Weights and corner offsets of the four texels around (s, t).
+    // Weights and corner offsets of the four texels around (s, t), and the centres of the first and last.
     struct Footprint {
         size_t at[4];
         float weight[4];
+        float s0, t0, s1, t1;
     };
     Footprint Locate(float s, float t, bool wrap) const;
 };

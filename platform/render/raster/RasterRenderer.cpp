@@ -1,5 +1,6 @@
 #include "raster/RasterRenderer.h"
 
+#include "raster/DecalLayers.h"
 #include "shading/SurfaceShaders.h"
 
 #include <GL/gl.h>
@@ -88,9 +89,18 @@ public:
         m_names.emplace(&texture, name);
         return name;
     }
+    // The decal's layer, baked on first use.
+    GLuint OfLayer(const DecalColour& decal)
+    {
+        std::shared_ptr<Texture>& layer = m_layers[&decal];
+        if (!layer)
+            layer = BakeDecalLayer(decal);
+        return Of(*layer);
+    }
 
 private:
     std::map<const Texture*, GLuint> m_names;
+    std::map<const DecalColour*, std::shared_ptr<Texture>> m_layers;
 };
 
 void SetColour(GLenum what, const Rgb& c)
@@ -280,6 +290,64 @@ struct PieceDraw {
     float depth;   // for sorting see-through pieces back to front
 };
 
+// The corners of a triangle as drawn: positions and normals (the face's in flat styles, turned to the
+// side of the vertex normals).
+struct Corners {
+    Vec3 points[3];
+    Vec3 normals[3];
+
+    Corners(const SceneGeometry& g, uint32_t triangle, bool smooth)
+    {
+        const uint32_t* v = &g.indices[size_t(triangle) * 3];
+        const Vec3 face = Normalize(Cross(g.Vertex(v[1]) - g.Vertex(v[0]), g.Vertex(v[2]) - g.Vertex(v[0])));
+        for (int k = 0; k < 3; ++k) {
+            points[k] = g.Vertex(v[k]);
+            normals[k] = g.VertexNormal(v[k]);
+            if (!smooth)
+                normals[k] = Dot(face, normals[k]) < 0 ? -face : face;
+        }
+    }
+};
+
+// The decals over a drawn piece, lowest first, each a layer of its picture blended over what is drawn
+// at the same depth; the coverage the piece drew stays.
+void DrawDecalLayers(const RenderScene& scene, const Style& style, uint32_t pieceIndex,
+                     const std::vector<std::vector<uint32_t>>& trianglesOf, const std::vector<const DecalColour*>& decals,
+                     Textures& textures)
+{
+    const SceneGeometry& g = *scene.geometry;
+    const PieceShading& shading = scene.pieces[pieceIndex];
+    glPushAttrib(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_ENABLE_BIT | GL_TEXTURE_BIT | GL_LIGHTING_BIT);
+    SetColour(GL_AMBIENT, Rgb(1));
+    SetColour(GL_DIFFUSE, Rgb(1));
+    SetColour(GL_SPECULAR, Rgb(0));
+    glDisable(GL_COLOR_MATERIAL);
+    glEnable(GL_TEXTURE_2D);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
+    glDepthMask(GL_FALSE);
+    glDepthFunc(GL_LEQUAL);
+    for (const DecalColour* decal : decals) {
+        glBindTexture(GL_TEXTURE_2D, textures.OfLayer(*decal));
+        const TextureSpaceEval* space = decal->Space() ? decal->Space() : shading.space;
+        glBegin(GL_TRIANGLES);
+        for (uint32_t triangle : trianglesOf[pieceIndex]) {
+            const Corners corners(g, triangle, style.smooth);
+            float s[3], t[3];
+            TriangleCoordinates(space, corners.points, corners.normals, s, t);
+            for (int k = 0; k < 3; ++k) {
+                glNormal3f(corners.normals[k].x, corners.normals[k].y, corners.normals[k].z);
+                glTexCoord2f(s[k], t[k]);
+                glVertex3f(corners.points[k].x, corners.points[k].y, corners.points[k].z);
+            }
+        }
+        glEnd();
+    }
+    glPopAttrib();
+}
+
 void DrawPiece(const RenderScene& scene, const Style& style, uint32_t pieceIndex,
                const std::vector<std::vector<uint32_t>>& trianglesOf, Textures& textures)
 {
@@ -290,13 +358,18 @@ void DrawPiece(const RenderScene& scene, const Style& style, uint32_t pieceIndex
     const Reflectance& r = material.reflectance;
     const Rgb average = Clamp01(material.AverageColour());
 
+    // Styles with textures draw the colour under the decals, then the decals over it.
+    const ColourEval* colour = material.colour;
+    std::vector<const DecalColour*> decals;
+    if (style.textures && !piece.tree)
+        decals = DecalsOver(material.colour, colour);
     const Texture* picture = nullptr;
     if (piece.tree)
         picture = piece.tree->picture.get();
     else if (style.textures)
-        if (const auto* image = dynamic_cast<const WrappedImageColour*>(material.colour))
+        if (const auto* image = dynamic_cast<const WrappedImageColour*>(colour))
             picture = image->Picture();
-    const bool colourPerVertex = style.proceduralColours && material.colour && !picture;
+    const bool colourPerVertex = style.proceduralColours && colour && !picture;
     const bool alphaPerVertex = style.blending && material.transparency;
 
     WeighLights(scene, r.ambient, r.diffuse);
@@ -327,36 +400,29 @@ void DrawPiece(const RenderScene& scene, const Style& style, uint32_t pieceIndex
 
     glBegin(GL_TRIANGLES);
     for (uint32_t triangle : trianglesOf[pieceIndex]) {
-        const uint32_t* v = &g.indices[size_t(triangle) * 3];
-        const Vec3 face = Normalize(Cross(g.Vertex(v[1]) - g.Vertex(v[0]), g.Vertex(v[2]) - g.Vertex(v[0])));
-        for (int k = 0; k < 3; ++k) {
-            const Vec3 p = g.Vertex(v[k]);
-            Vec3 n = g.VertexNormal(v[k]);
-            if (!style.smooth)
-                n = Dot(face, n) < 0 ? -face : face;
-            glNormal3f(n.x, n.y, n.z);
-            if (picture) {
-                float s, t;
-                if (piece.tree) {
-                    s = g.coordinates[v[k] * 2];
-                    t = g.coordinates[v[k] * 2 + 1];
-                } else {
-                    ShadeContext at;
-                    at.point = p;
-                    at.normal = n;
-                    at.space = shading.space;
-                    const TexturePoint tp = at.Coordinates();
-                    s = tp.s;
-                    t = tp.t;
-                }
-                glTexCoord2f(s, t);
+        const Corners corners(g, triangle, style.smooth);
+        float s[3] = {}, t[3] = {};
+        if (piece.tree) {
+            const uint32_t* v = &g.indices[size_t(triangle) * 3];
+            for (int k = 0; k < 3; ++k) {
+                s[k] = g.coordinates[v[k] * 2];
+                t[k] = g.coordinates[v[k] * 2 + 1];
             }
+        } else if (picture) {
+            TriangleCoordinates(shading.space, corners.points, corners.normals, s, t);
+        }
+        for (int k = 0; k < 3; ++k) {
+            const Vec3& p = corners.points[k];
+            const Vec3& n = corners.normals[k];
+            glNormal3f(n.x, n.y, n.z);
+            if (picture)
+                glTexCoord2f(s[k], t[k]);
             if (colourPerVertex || alphaPerVertex) {
                 ShadeContext at;
                 at.point = p;
                 at.normal = n;
                 at.space = shading.space;
-                const Rgb c = colourPerVertex ? Clamp01(material.ColourAt(at)) : picture ? Rgb(1) : average;
+                const Rgb c = colourPerVertex ? Clamp01(colour->Colour(at)) : picture ? Rgb(1) : average;
                 const float a = alphaPerVertex ? 1 - Clamp01(material.transparency->Transmission(at)).Average() : 1;
                 glColor4f(c.r, c.g, c.b, a);
             }
@@ -367,6 +433,8 @@ void DrawPiece(const RenderScene& scene, const Style& style, uint32_t pieceIndex
     glDisable(GL_COLOR_MATERIAL);
     glDisable(GL_ALPHA_TEST);
     glDisable(GL_TEXTURE_2D);
+    if (!decals.empty())
+        DrawDecalLayers(scene, style, pieceIndex, trianglesOf, decals, textures);
 }
 
 }  // namespace

@@ -17,6 +17,8 @@ class TextureSpaceEval {
 public:
     virtual ~TextureSpaceEval() = default;
     virtual TexturePoint Map(const Vec3& point, const Vec3& normal) const = 0;
+    // How far s steps back where it comes round to its start (a turn about an axis); 0 when it never does.
+    virtual float TurnOfS() const { return 0; }
 };
 
 // Where a surface is shaded: the model point, its shading normal, the texture space image shaders lay

@@ -97,10 +97,40 @@ Rgb DecalColour::Colour(const ShadeContext& at) const
         inDecal.space = m_space;
         inDecal.ownCoordinates = nullptr;
     }
-    const Rgb coverage = m_coverage ? Rgb(1) - m_coverage->Transmission(inDecal) : Rgb(1);
+    const Rgb coverage = Coverage(inDecal);
     if (coverage.IsBlack())
         return base;
-    return Mix(base, m_decal->Colour(inDecal), coverage);
+    return Mix(base, DecalColourAt(inDecal), coverage);
+}
+
+Rgb DecalColour::Coverage(const ShadeContext& inDecal) const
+{
+    return m_coverage ? Rgb(1) - m_coverage->Transmission(inDecal) : Rgb(1);
+}
+
+Rgb DecalColour::DecalColourAt(const ShadeContext& inDecal) const
+{
+    const auto* image = dynamic_cast<const WrappedImageColour*>(m_decal);
+    const Texture* picture = image ? image->Picture() : nullptr;
+    if (!picture || !m_coverage)
+        return m_decal ? m_decal->Colour(inDecal) : Rgb(1);
+    const TexturePoint tp = inDecal.Coordinates();
+    const Texture::Neighbours texels = picture->Around(tp.s, tp.t);
+    Rgb sum;
+    float total = 0;
+    for (int k = 0; k < 4; ++k) {
+        if (texels.weight[k] <= 0)
+            continue;
+        TexturePoint centre = tp;
+        centre.s = texels.s[k];
+        centre.t = texels.t[k];
+        ShadeContext atTexel = inDecal;
+        atTexel.ownCoordinates = &centre;
+        const float weight = texels.weight[k] * Coverage(atTexel).Average();
+        sum += texels.colour[k] * weight;
+        total += weight;
+    }
+    return total > 0 ? sum * (1 / total) : m_decal->Colour(inDecal);
 }
 
 Rgb DecalColour::Average() const { return m_base ? m_base->Average() : Rgb(1); }

@@ -84,6 +84,19 @@ public:
     Rgb Average() const override;
     bool UsesPicture() const override { return true; }
 
+    const TransparencyEval* CoverageShader() const { return m_coverage; }
+    // What lies under the decal; null: white.
+    const ColourEval* Base() const { return m_base; }
+    // The colour it lays; null: none, the decal shows its base alone.
+    const ColourEval* Decal() const { return m_decal; }
+    // The decal's own texture space, null for the primitive's.
+    const TextureSpaceEval* Space() const { return m_space; }
+    // How much the decal covers at a point of its texture space (at's space already its own), and its
+    // colour there: a picture's texels weighted by how much the decal covers each, so the texels it
+    // leaves out (the key colour of its mask) do not bleed into its edges.
+    Rgb Coverage(const ShadeContext& inDecal) const;
+    Rgb DecalColourAt(const ShadeContext& inDecal) const;
+
 private:
     const TextureSpaceEval* m_space;
     const TransparencyEval* m_coverage;
@@ -121,6 +134,7 @@ class MaskTransparency : public TransparencyEval {
 public:
     explicit MaskTransparency(std::shared_ptr<const Texture> mask) : m_mask(std::move(mask)) {}
     Rgb Transmission(const ShadeContext& at) const override;
+    const Texture* Picture() const { return m_mask.get(); }
 
 private:
     std::shared_ptr<const Texture> m_mask;

@@ -46,6 +46,7 @@ class CylindricalSpace : public TextureSpaceEval {
 public:
     CylindricalSpace(float around, float along, const Vec3& centre, const Vec3& axis, const Vec3& origin);
     TexturePoint Map(const Vec3& point, const Vec3& normal) const override;
+    float TurnOfS() const override { return 1 / m_around; }
 
 private:
     Vec3 m_centre;
@@ -59,6 +60,7 @@ class SphericalSpace : public TextureSpaceEval {
 public:
     SphericalSpace(float latitudeScale, float longitudeScale, const Vec3& centre, const Vec3& origin, const Vec3& axis);
     TexturePoint Map(const Vec3& point, const Vec3& normal) const override;
+    float TurnOfS() const override { return 1 / m_longitude; }
 
 private:
     Vec3 m_centre;

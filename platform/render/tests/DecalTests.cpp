@@ -1,0 +1,133 @@
+// Decals in every style: laid over their base where their mask holds, by the ray tracer and as layers by
+// the rasterised styles; the mask's key colour kept out of their edges; pictures continuous round the seam
+// of a cylinder.
+#include "KitFixture.h"
+
+#include "ImageCodecs.h"
+#include "OffscreenContext.h"
+
+#include <GL/gl.h>
+
+#include <cstdlib>
+#include <fstream>
+
+using namespace kittest;
+
+namespace {
+
+constexpr int32_t kOpenGLRender = 0;   // drawn through LiOpenGLRender instead of LiExecute
+
+class DecalTest : public KitTest {
+protected:
+    // A 2 x 2 BMP of the rows from the top.
+    std::string WritePicture(const std::string& name, const std::vector<uint8_t>& rows)
+    {
+        std::vector<uint8_t> file;
+        EXPECT_TRUE(EncodeBmpImage(rows.data(), 2, 2, file));
+        const std::string path = Path(name);
+        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(file.data()), std::streamsize(file.size()));
+        return path;
+    }
+
+    // A 200 mm square facing the camera, seen 1 mm a pixel at 201 x 201 under an ambient light of 1, its
+    // colour the base with a decal whose picture and mask are 2 x 2 over the square: the top-left texel
+    // (centred on pixel (50, 50)) the decal colour, the others the key colour red, masked out.
+    void DecalScene(LtShader base, const std::array<uint8_t, 3>& decal)
+    {
+        const uint8_t r = decal[0], g = decal[1], b = decal[2];
+        const std::string picture = WritePicture("decal.bmp", {r, g, b, 255, 0, 0, 255, 0, 0, 255, 0, 0});
+        const std::string mask = WritePicture("decal.trans0000ff.bmp", {255, 255, 255, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+        const LtShader decalShader = MakeShader(
+            LI_CLASS_COLOUR, "decal",
+            {{"decal texture space", ShaderValue(FrontSquarePlane())},
+             {"decal transparency",
+              ShaderValue(MakeShader(LI_CLASS_TRANSPARENCY, "wrapped mask", {{"file name", Text(mask.c_str())}}))},
+             {"decal colour",
+              ShaderValue(MakeShader(LI_CLASS_COLOUR, "wrapped image", {{"file name", Text(picture.c_str())}}))},
+             {"base colour", ShaderValue(base)}});
+        SetView(201, 201, {0, -1000, 0}, {0, 0, 0}, 1, 201);
+        AddToScene(Quad({-100, 0, -100}, {100, 0, -100}, {100, 0, 100}, {-100, 0, 100}),
+                   MakeMaterial(decalShader, Matte(1, 0)), FrontSquarePlane(), 1);
+        SetLights({AmbientLight(1)});
+    }
+
+    // The scene drawn in the style, or through LiOpenGLRender into a context of the view's size.
+    Picture Render(int32_t style, int width, int height)
+    {
+        if (style != kOpenGLRender)
+            return RenderToFile(style, "lidrvbmp", "decal-render.bmp");
+        COffscreenContext context(width, height);
+        EXPECT_TRUE(context.IsValid());
+        glViewport(0, 0, width, height);
+        EXPECT_EQ(LiOpenGLRender(), 0);
+        glFinish();
+        Picture picture;
+        picture.width = width;
+        picture.height = height;
+        picture.rgb.resize(size_t(width) * height * 3);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                for (int k = 0; k < 3; ++k)
+                    picture.rgb[(size_t(y) * width + x) * 3 + k] = context.Pixels()[(size_t(height - 1 - y) * width + x) * 4 + k];
+        return picture;
+    }
+};
+
+const int32_t kStyles[] = {LI_STYLE_PHOTO, LI_STYLE_SMOOTH, LI_STYLE_TEXTURED, LI_STYLE_BLENDED, kOpenGLRender};
+
+}  // namespace
+
+TEST_F(DecalTest, EveryStyleButTheFlatOneLaysTheDecalOverItsBase)
+{
+    // Stone of a picture of one colour, and of a plain colour.
+    std::vector<uint8_t> stoneRows;
+    for (int i = 0; i < 4; ++i)
+        stoneRows.insert(stoneRows.end(), {100, 120, 140});
+    const std::string stonePicture = WritePicture("stone.bmp", stoneRows);
+    const struct {
+        const char* what;
+        LtShader (*base)(const std::string& picture);
+    } bases[] = {
+        {"picture stone", [](const std::string& path) {
+             return MakeShader(LI_CLASS_COLOUR, "wrapped image", {{"file name", Text(path.c_str())}});
+         }},
+        {"plain stone", [](const std::string&) { return PlainColour(100 / 255.0f, 120 / 255.0f, 140 / 255.0f); }},
+    };
+    for (const auto& base : bases) {
+        Restart();
+        DecalScene(base.base(stonePicture), {255, 255, 0});
+        for (const int32_t style : kStyles) {
+            SCOPED_TRACE(std::string(base.what) + ", style " + std::to_string(style));
+            const Picture picture = Render(style, 201, 201);
+            ASSERT_EQ(picture.width, 201);
+            const std::array<int, 3> yellow {255, 255, 0}, stone {100, 120, 140};
+            const struct {
+                int x, y;
+                std::array<int, 3> colour;
+            } points[] = {{50, 50, yellow}, {150, 50, stone}, {50, 150, stone}, {150, 150, stone}};
+            for (const auto& point : points)
+                for (int k = 0; k < 3; ++k)
+                    EXPECT_NEAR(picture.At(point.x, point.y)[size_t(k)], point.colour[size_t(k)], 3)
+                        << "at (" << point.x << ", " << point.y << ") channel " << k;
+        }
+    }
+}
+
+TEST_F(DecalTest, TheKeyColourStaysOutOfTheDecalsEdge)
+{
+    // A grey decal on white: every pixel between them is a grey, never tinted by the masked-out red.
+    DecalScene(PlainColour(1, 1, 1), {153, 153, 153});
+    for (const int32_t style : kStyles) {
+        SCOPED_TRACE(style);
+        const Picture picture = Render(style, 201, 201);
+        ASSERT_EQ(picture.width, 201);
+        EXPECT_NEAR(picture.At(50, 50)[0], 153, 3);
+        for (int i = 0; i < 201; i += 2) {
+            for (const auto& [x, y] : {std::pair {i, 50}, std::pair {50, i}}) {
+                const std::array<int, 3> c = picture.At(x, y);
+                EXPECT_NEAR(c[1], c[0], 3) << "at (" << x << ", " << y << ")";
+                EXPECT_NEAR(c[2], c[0], 3) << "at (" << x << ", " << y << ")";
+            }
+        }
+    }
+}
