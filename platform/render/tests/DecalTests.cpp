@@ -19,11 +19,11 @@ constexpr int32_t kOpenGLRender = 0;   // drawn through LiOpenGLRender instead o
 
 class DecalTest : public KitTest {
 protected:
-    // A 2 x 2 BMP of the rows from the top.
-    std::string WritePicture(const std::string& name, const std::vector<uint8_t>& rows)
+    // A BMP of the rows from the top, 2 x 2 unless said.
+    std::string WritePicture(const std::string& name, const std::vector<uint8_t>& rows, int width = 2, int height = 2)
     {
         std::vector<uint8_t> file;
-        EXPECT_TRUE(EncodeBmpImage(rows.data(), 2, 2, file));
+        EXPECT_TRUE(EncodeBmpImage(rows.data(), width, height, file));
         const std::string path = Path(name);
         std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(file.data()), std::streamsize(file.size()));
         return path;
@@ -129,5 +129,35 @@ TEST_F(DecalTest, TheKeyColourStaysOutOfTheDecalsEdge)
                 EXPECT_NEAR(c[2], c[0], 3) << "at (" << x << ", " << y << ")";
             }
         }
+    }
+}
+
+TEST_F(DecalTest, APictureRoundACylinderShowsNoStripAtItsSeam)
+{
+    // One picture a turn, red at both ends and green in the middle, its seam facing the camera: whatever
+    // lies near the seam is red; a triangle reading the picture backwards across it would show green.
+    const std::string picture = WritePicture("round.bmp", {255, 0, 0, 0, 255, 0, 0, 255, 0, 255, 0, 0}, 4, 1);
+    const LtShader space = MakeShader(LI_CLASS_TEXTURE_SPACE, "cylindrical",
+                                      {{"scale around axis", Real(1)},
+                                       {"scale along axis", Real(1000)},
+                                       {"centre point", Point(0, 0, 0)},
+                                       {"axis direction", Vector(0, 0, 1)},
+                                       {"origin", Point(0, -100, 0)}});
+    SetView(201, 201, {0, -1000, 0}, {0, 0, 0}, 1, 201);
+    AddToScene(LiPrimitiveCreateCylinder(std::array<float, 3> {0, 0, -90}.data(), std::array<float, 3> {0, 0, 90}.data(), 100),
+               MakeMaterial(MakeShader(LI_CLASS_COLOUR, "wrapped image", {{"file name", Text(picture.c_str())}}), Matte(1, 0)),
+               space, 1);
+    SetLights({AmbientLight(1)});
+    for (const int32_t style : kStyles) {
+        SCOPED_TRACE(style);
+        const Picture rendered = Render(style, 201, 201);
+        ASSERT_EQ(rendered.width, 201);
+        // A tenth of a turn either side of the seam: 59 pixels.
+        int greenPixels = 0;
+        for (int y = 20; y <= 180; ++y)
+            for (int x = 50; x <= 150; ++x)
+                greenPixels += rendered.At(x, y)[1] > 30;
+        EXPECT_EQ(greenPixels, 0);
+        EXPECT_GT(rendered.At(100, 100)[0], 200) << "the red seen at the seam";
     }
 }
