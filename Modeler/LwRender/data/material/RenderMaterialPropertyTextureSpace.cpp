@@ -7,6 +7,8 @@
 #include "RenderDataSettings.h"
 #include "ShaderArguments.h"
 
+#include <algorithm>
+
 IMPLEMENT_SERIAL(CRenderMaterialPropertyTextureSpace, CRenderMaterialPropertyBaseDrag, 0)
 
 namespace {
@@ -107,6 +109,50 @@ void CRenderMaterialPropertyTextureSpace::CopyFrom(const CRenderMaterialProperty
     m_bKeepAspect = other.m_bKeepAspect;
     m_fWidth = other.m_fWidth;
     m_fHeight = other.m_fHeight;
+    m_planeRead = other.m_planeRead;
+    m_readPlane = other.m_readPlane;
+}
+
+namespace {
+
+bool Same(const CVector3f& a, const CVector3f& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+
+}  // namespace
+
+bool CRenderMaterialPropertyTextureSpace::PlaneSides::SameGuide(const PlaneSides& other) const
+{
+    return std::equal(angles, angles + 4, other.angles) && Same(center, other.center) && width == other.width &&
+           height == other.height;
+}
+
+CRenderMaterialPropertyTextureSpace::PlaneSides CRenderMaterialPropertyTextureSpace::CurrentPlaneSides() const
+{
+    PlaneSides sides;
+    sides.angles[0] = firstAxisAngle;
+    sides.angles[1] = secondAxisAngle;
+    sides.angles[2] = firstReferenceAngle;
+    sides.angles[3] = secondReferenceAngle;
+    sides.center = m_vCenter;
+    sides.width = m_fWidth;
+    sides.height = m_fHeight;
+    sides.scale = m_fScale;
+    sides.aspectRatio = m_fAspectRatio;
+    sides.origin = m_vPlaneOrigin;
+    sides.normal = m_vNormal;
+    sides.up = m_vUp;
+    return sides;
+}
+
+bool CRenderMaterialPropertyTextureSpace::RestoreReadPlane()
+{
+    if (!m_planeRead || !m_readPlane.SameGuide(CurrentPlaneSides()))
+        return false;
+    m_fScale = m_readPlane.scale;
+    m_fAspectRatio = m_readPlane.aspectRatio;
+    m_vPlaneOrigin = m_readPlane.origin;
+    m_vNormal = m_readPlane.normal;
+    m_vUp = m_readPlane.up;
+    return true;
 }
 
 CRenderProperty* CRenderMaterialPropertyTextureSpace::Clone() const
@@ -305,7 +351,7 @@ void CRenderMaterialPropertyTextureSpace::UpdateFromGuide()
 int CRenderMaterialPropertyTextureSpace::SyncArbitraryPlane(int toShader)
 {
     if (toShader) {
-        if (m_fWidth == 0.0f)
+        if (m_fWidth == 0.0f || RestoreReadPlane())
             return 1;
         const CVector3f n = AngleDirection(firstAxisAngle, secondAxisAngle);
         const CVector3f u = AngleDirection(firstReferenceAngle, secondReferenceAngle);
@@ -328,6 +374,8 @@ int CRenderMaterialPropertyTextureSpace::SyncArbitraryPlane(int toShader)
     CVector3f w = n.Cross(u);
     if (Unit(w))
         m_vCenter = m_vPlaneOrigin - w * (m_fWidth / 2.0f) - u * (m_fHeight / 2.0f);
+    m_readPlane = CurrentPlaneSides();
+    m_planeRead = true;
     return 1;
 }
 

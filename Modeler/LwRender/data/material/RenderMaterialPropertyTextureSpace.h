@@ -31,7 +31,7 @@ public:
     CRenderMaterialPropertyTextureSpace(const CRenderMaterialPropertyTextureSpace& other);
 
     // Not copied: the guide variant, the cylinder centre and plane origin, the image aspect, the stale mark
-    // and the shader.
+    // and the shader. A plane's shader side as read is copied with the guide side it gave.
     void CopyFrom(const CRenderMaterialPropertyTextureSpace& other);
     void Serialize(CArchive& ar) override;
     int IsEqual(const CRenderProperty& other) const override { return IsSame(other); }
@@ -86,8 +86,28 @@ public:
     int m_bGuideStale = 1;
 
 private:
+    // A plane's two sides at one moment: the guide side the conversion toward the shader starts from and
+    // the shader side.
+    struct PlaneSides {
+        double angles[4] = {};
+        CVector3f center;
+        float width = 0.0f, height = 0.0f;
+        float scale = 0.0f, aspectRatio = 0.0f;
+        CVector3f origin, normal, up;
+
+        bool SameGuide(const PlaneSides& other) const;
+    };
+    PlaneSides CurrentPlaneSides() const;
+    // Before a plane's conversion toward the shader: while the guide side is still the one the shader side
+    // read gave, that shader side comes back as it was read (recomputing it moves its numbers by a rounding,
+    // so every save without edits would change the file). True when it did.
+    bool RestoreReadPlane();
+
     void SetDefaults();
     void WriteLines(CItemFileWriter& file);
+
+    bool m_planeRead = false;   // m_readPlane holds the sides of the last plane read
+    PlaneSides m_readPlane;
 };
 
 // The sub-folder of a texture-space type in the kind folder: "立方体", "平面", "円柱", "球" (parent: "立方体").

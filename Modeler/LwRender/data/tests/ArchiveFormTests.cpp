@@ -335,3 +335,36 @@ TEST_F(ArchiveFormTest, TwoPlanesBackgroundsKeepTheirPlanesThroughASave)
 }
 
 }  // namespace
+
+namespace {
+
+Bytes Vec(float x, float y, float z) { return Cat({F32(x), F32(y), F32(z)}); }
+
+TEST_F(ArchiveFormTest, TexturePlanesSavedWithoutEditsKeepTheBytesTheyWereReadFrom)
+{
+    using Space = CRenderMaterialPropertyTextureSpace;
+    const Bytes front = Cat({Text("TEXTURESPACE"), I32(Space::kArbitraryPlane), Text("p"), I32(3), F32(123.4f), F32(0.77f),
+                             Vec(-150.3f, -20.0f, 400.7f), Vec(0, -1, 0), Vec(0, 0, 1), F32(123.4f), F32(123.4f * 0.77f),
+                             I32(1)});
+    const Bytes tilted = Cat({Text("TEXTURESPACE"), I32(Space::kArbitraryPlane), Text("q"), I32(4), F32(80.0f), F32(1.25f),
+                              Vec(10.1f, 20.2f, 30.3f), Vec(0.6f, -0.8f, 0), Vec(0, 0, 1), F32(80.0f), F32(100.0f), I32(0)});
+    const struct {
+        const char* what;
+        Bytes stored;
+    } cases[] = {{"plane facing the front", front}, {"tilted plane", tilted}};
+    for (const auto& c : cases) {
+        Bytes bytes = c.stored;
+        for (int save = 1; save <= 3; ++save) {
+            bytes = StoredForm(*Loaded<Space>(bytes));
+            EXPECT_EQ(bytes, c.stored) << c.what << ", save " << save;
+        }
+        // A plane turned after reading is written as turned, and a clone of an unedited one as read.
+        std::unique_ptr<Space> turned = Loaded<Space>(c.stored);
+        turned->firstAxisAngle += 90.0;
+        EXPECT_NE(StoredForm(*turned), c.stored) << c.what;
+        std::unique_ptr<CRenderProperty> clone(Loaded<Space>(c.stored)->Clone());
+        EXPECT_EQ(StoredForm(*static_cast<Space*>(clone.get())), c.stored) << c.what;
+    }
+}
+
+}  // namespace
