@@ -1,7 +1,7 @@
 // The render image buffer: its row sizes, pictures copied into it, and what happens when memory runs out.
 #include "BridgeFixture.h"
 
-#include <sys/resource.h>
+#include "testing/AddressSpaceLimit.h"
 
 namespace {
 
@@ -63,17 +63,9 @@ TEST_F(RenderBuffer, RunningOutOfMemoryShowsTheMessageAndLeavesNoRows)
     GTEST_SKIP() << "the address sanitizer's allocator does not keep to an address-space limit";
 #endif
     ASSERT_EQ(ResizeRenderBuffer(4, 4), 1);
-    rlimit saved {};
-    ASSERT_EQ(getrlimit(RLIMIT_AS, &saved), 0);
-    rlimit tight = saved;
     // Room for what the process maps now and a gigabyte more: less than 30000 rows of 30000 pixels.
-    std::ifstream statm("/proc/self/statm");
-    unsigned long long pages = 0;
-    statm >> pages;
-    tight.rlim_cur = pages * std::uint64_t(sysconf(_SC_PAGESIZE)) + (1ull << 30);
-    ASSERT_EQ(setrlimit(RLIMIT_AS, &tight), 0);
-    const int result = ResizeRenderBuffer(30000, 30000);
-    setrlimit(RLIMIT_AS, &saved);
+    int result = -1;
+    WithAddressSpaceLimit(1ull << 30, [&] { result = ResizeRenderBuffer(30000, 30000); });
     EXPECT_EQ(result, 0);
     ASSERT_EQ(messages.Messages().size(), 1u);
     EXPECT_EQ(messages.Messages()[0].text, "メモリが不足しています。");

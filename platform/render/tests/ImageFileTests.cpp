@@ -9,12 +9,9 @@
 #include "testing/ImageMagick.h"
 
 #include "core/Kit.h"
-
-#include <sys/resource.h>
-#include <unistd.h>
+#include "testing/AddressSpaceLimit.h"
 
 #include <cmath>
-#include <cstdint>
 #include <fstream>
 #include <iterator>
 
@@ -307,13 +304,6 @@ TEST_F(ImageFileTest, APictureTooLargeForMemoryIsRefusedWithoutAnException)
     Bytes bomb = MakeBmp({32768, 32768, 8, 2, {{0, 0, 0}, {255, 255, 255}}, {0, 1}, 1});
     bmpbytes::Put32(bomb, 34, 2);
     const std::string path = Write("bomb.bmp", bomb);
-    rlimit saved {};
-    ASSERT_EQ(getrlimit(RLIMIT_AS, &saved), 0);
-    rlimit tight = saved;
-    std::ifstream statm("/proc/self/statm");
-    unsigned long long pages = 0;
-    statm >> pages;
-    tight.rlim_cur = pages * std::uint64_t(sysconf(_SC_PAGESIZE)) + (1ull << 30);
     const struct {
         const char* what;
         LtImage (*read)(const std::string& path);
@@ -323,15 +313,15 @@ TEST_F(ImageFileTest, APictureTooLargeForMemoryIsRefusedWithoutAnException)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        ASSERT_EQ(setrlimit(RLIMIT_AS, &tight), 0);
         LtImage image = nullptr;
         bool threw = false;
-        try {
-            image = c.read(path);
-        } catch (...) {
-            threw = true;
-        }
-        setrlimit(RLIMIT_AS, &saved);
+        WithAddressSpaceLimit(1ull << 30, [&] {
+            try {
+                image = c.read(path);
+            } catch (...) {
+                threw = true;
+            }
+        });
         EXPECT_FALSE(threw);
         EXPECT_EQ(image, nullptr);
     }

@@ -3,13 +3,9 @@
 #include "KitFixture.h"
 
 #include "core/Kit.h"
-
-#include <sys/resource.h>
-#include <unistd.h>
+#include "testing/AddressSpaceLimit.h"
 
 #include <chrono>
-#include <cstdint>
-#include <fstream>
 
 using namespace kittest;
 
@@ -171,21 +167,12 @@ TEST_F(SceneTest, ListsThatBranchPastTheBoundAreRefusedQuicklyInLittleMemory)
     }
     ASSERT_EQ(LiPrimitiveListSet(level), 0);
 
-    rlimit saved {};
-    ASSERT_EQ(getrlimit(RLIMIT_AS, &saved), 0);
-    rlimit tight = saved;
-    std::ifstream statm("/proc/self/statm");
-    unsigned long long pages = 0;
-    statm >> pages;
-    tight.rlim_cur = pages * std::uint64_t(sysconf(_SC_PAGESIZE)) + (1ull << 30);
     for (const int32_t style : {LI_STYLE_PHOTO, LI_STYLE_FLAT}) {
         SCOPED_TRACE(style);
         const size_t tracesBefore = LiRecorderTraces().size();
-        ASSERT_EQ(setrlimit(RLIMIT_AS, &tight), 0);
         const auto start = std::chrono::steady_clock::now();
-        RenderToCallbacks(style, 0, false);
+        WithAddressSpaceLimit(1ull << 30, [&] { RenderToCallbacks(style, 0, false); });
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        setrlimit(RLIMIT_AS, &saved);
         EXPECT_LT(seconds, 3.0);
         ASSERT_EQ(LiRecorderTraces().size(), tracesBefore + 1);
         EXPECT_NE(LiRecorderTraces().back().find("more than 4194304 references"), std::string::npos)
