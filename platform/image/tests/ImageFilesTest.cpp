@@ -726,6 +726,7 @@ TEST_F(ImageFilesTest, DecodersRefuseGarbledFilesQuietlyAndKeepTheirOutput)
         {"no TIFF", Bytes(64, 'I'), DecodeTiffImage},
         {"32-bit BMP with other masks", MakeBmp32(Bytes(8, 1), {0xFF, 0xFF00, 0xFF0000}), DecodeBmpImage},
         {"16-bit BMP", MakeBmp({2, 1, 16, 0, {}, Bytes(4, 0)}), DecodeBmpImage},
+        {"run-length BMP far larger than its bytes", MakeBmp({32768, 32768, 8, 2, {}, {0, 1}, 1}), DecodeBmpImage},
         {"JPEG cut short", Bytes(kGreyJpeg.begin(), kGreyJpeg.begin() + 100), DecodeJpegImage},
         {"empty JPEG", Bytes {}, DecodeJpegImage},
         {"PNG of 2-bit RGB samples, a depth RGB has not", MakePng(1, 1, 2, 2, {}, {0, 0}), DecodePngImage},

@@ -300,9 +300,11 @@ TEST_F(ImageFileTest, APictureTooLargeForMemoryIsRefusedWithoutAnException)
 #ifdef __SANITIZE_ADDRESS__
     GTEST_SKIP() << "the address sanitizer's allocator does not keep to an address-space limit";
 #endif
-    // A run-length file of a few bytes that decodes to 32768 x 32768 pixels.
-    Bytes bomb = MakeBmp({32768, 32768, 8, 2, {{0, 0, 0}, {255, 255, 255}}, {0, 1}, 1});
-    bmpbytes::Put32(bomb, 34, 2);
+    // A run-length file of end-of-line codes, long enough to be believed, that decodes to 16384 x 16384 pixels.
+    std::vector<BYTE> codes(std::size_t(16384) * 16 * 2, 0);
+    codes.insert(codes.end(), {0, 1});
+    Bytes bomb = MakeBmp({16384, 16384, 8, 2, {{0, 0, 0}, {255, 255, 255}}, codes, 1});
+    bmpbytes::Put32(bomb, 34, DWORD(codes.size()));
     const std::string path = Write("bomb.bmp", bomb);
     const struct {
         const char* what;
