@@ -13,6 +13,7 @@
 #include "WindowWidget.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QMainWindow>
 #include <QIcon>
 #include <QPixmap>
@@ -57,13 +58,33 @@ public:
         AfxCommandAction(m_nID)->setEnabled(bOn != FALSE);
         m_bEnableChanged = TRUE;
     }
+    // Only a checked command shows a check mark or a pressed button; an unchecked one shows neither
+    // box nor toggle, so a click on it leaves its button up.
     void SetCheck(int nCheck) override
     {
         QAction* action = AfxCommandAction(m_nID);
-        action->setCheckable(true);
+        action->setCheckable(nCheck != 0);
         action->setChecked(nCheck != 0);
     }
     void SetText(const char*) override {}
+};
+
+// Fly-by help: tells the owner which command's button the mouse is over, and when it has left it.
+class FlyByFilter : public QObject {
+public:
+    FlyByFilter(QObject* parent, QPointer<QWidget> owner, UINT id) : QObject(parent), m_owner(owner), m_id(id) {}
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (!m_owner) return false;
+        if (event->type() == QEvent::Enter) ::SendMessage(AfxHandleOf(m_owner), WM_SETMESSAGESTRING, m_id, 0);
+        else if (event->type() == QEvent::Leave) ::SendMessage(AfxHandleOf(m_owner), WM_POPMESSAGESTRING, 0, 0);
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_owner;
+    UINT m_id;
 };
 
 QIcon IconOf(const CBCGToolbarButton& button)
@@ -228,6 +249,7 @@ void CBCGToolBar::AdjustLayout()
     CWnd* owner = GetOwner();
     const QPointer<QWidget> target = owner && owner->m_hWnd ? AfxWidgetOf(owner->m_hWnd) : nullptr;
     const bool tips = s_bShowTooltips && (m_dwBarStyle & CBRS_TOOLTIPS);
+    const bool flyBy = (m_dwBarStyle & CBRS_FLYBY) != 0;
     for (const CBCGToolbarButton& button : m_buttons) {
         if (button.IsSeparator()) {
             toolBar->addSeparator();
@@ -262,6 +284,7 @@ void CBCGToolBar::AdjustLayout()
             if (tip.empty()) tip = button.m_strText;
             widget->setToolTip(QString::fromUtf8(tip.c_str()));
         }
+        if (flyBy) widget->installEventFilter(new FlyByFilter(widget, target, id));
         toolBar->addWidget(widget);
     }
 }
