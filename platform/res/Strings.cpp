@@ -16,7 +16,8 @@ const AfxStringTableRegistration s_strings("KORVEN", {
     {IDS_PROMPT_READY, "コマンドを選択してください。"},
     {IDS_PROMPT_CHOOSE_ELEMENT, "この要素でよろしいですか？（次の候補：右クリック）"},
     {IDS_PROMPT_CONFIRM_SELECTION, "選択を終了しますか？"},
-    {IDS_DEFAULT_BODY, "初期グループ"},
+    // The default body's history label, then the group definition's tool tip and description.
+    {IDS_DEFAULT_BODY, "初期グループ\nグループの定義\n新しいグループ (ボディ) を定義します。"},
     {IDS_COMMAND_NOT_AVAILABLE, "%sは、まだ使用できません。"},
     {105, "ツールバーを隠す\n非表示"},
     {106, "ボタンをイメージだけで表示\nイメージのみ"},

@@ -258,28 +258,46 @@ TEST_F(BarhavenTest, FlyByHelpTellsTheOwnerWhichButtonTheMouseIsOver)
 {
     CheckingOwner owner;
     ASSERT_TRUE(owner.CreateTopLevel("owner", CRect(0, 0, 10, 10)));
+    using Heard = std::vector<std::pair<UINT, WPARAM>>;
+    const Heard overSaveThenGone = {{WM_SETMESSAGESTRING, kSave}, {WM_POPMESSAGESTRING, 0}};
     struct Case {
+        const char* route;
         DWORD style;
-        std::vector<std::pair<UINT, WPARAM>> heard;
+        Heard heard;
     };
     const Case cases[] = {
-        {CBRS_FLYBY, {{WM_SETMESSAGESTRING, kSave}, {WM_POPMESSAGESTRING, 0}}},
-        {0, {}},
+        {"the button's own events", CBRS_FLYBY, overSaveThenGone},
+        {"the bar's mouse messages", CBRS_FLYBY, overSaveThenGone},
+        {"the button's own events", 0, {}},
+        {"the bar's mouse messages", 0, {}},
     };
     UINT barId = 39307;
     for (const Case& c : cases) {
         CBCGToolBar* toolBar = MakeToolBar({barId++, "Fly-by", TRUE, {kOpen, kSave}});
         toolBar->SetOwner(&owner);
         toolBar->SetBarStyle(toolBar->GetBarStyle() | c.style);
+        m_frame->DockControlBar(toolBar, AFX_IDW_DOCKBAR_TOP);
+        m_frame->RecalcLayout();
         toolBar->AdjustLayout();
+        RunLoopFor(20);
         owner.flyBy.clear();
-        QToolButton* widget = ButtonWidget(toolBar, kSave);
-        ASSERT_NE(widget, nullptr);
-        QEvent enter(QEvent::Enter);
-        QEvent leave(QEvent::Leave);
-        QCoreApplication::sendEvent(widget, &enter);
-        QCoreApplication::sendEvent(widget, &leave);
-        EXPECT_EQ(owner.flyBy, c.heard) << c.style;
+        if (std::string(c.route) == "the button's own events") {
+            QEvent enter(QEvent::Enter);
+            QEvent leave(QEvent::Leave);
+            QCoreApplication::sendEvent(ButtonWidget(toolBar, kSave), &enter);
+            QCoreApplication::sendEvent(ButtonWidget(toolBar, kSave), &leave);
+        } else {
+            CRect save;
+            toolBar->GetItemRect(1, &save);
+            ASSERT_GT(save.Width(), 0);
+            const int x = save.left + save.Width() / 2;
+            const int y = save.top + save.Height() / 2;
+            toolBar->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(x, y));
+            toolBar->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(x + 1, y));
+            toolBar->SendMessage(WM_MOUSELEAVE);
+        }
+        EXPECT_EQ(owner.flyBy, c.heard) << c.route << " " << c.style;
+        EXPECT_EQ(toolBar->GetButtonToolTip(1), "Save the file");
         toolBar->SetOwner(nullptr);
     }
 }
