@@ -1,6 +1,6 @@
 // The names a person finds the commands by: every command of the command table, the menus, the
-// context menus and the toolbars' definition rows has a name and a tool tip, and the 3D document's
-// menu holds each command of the table once.
+// context menus and the toolbars' definition rows has a name that is also a whole history label and a
+// tool tip, and the 3D document's menu holds each command of the table once.
 #include "AppFixture.h"
 #include "CommandTable.h"
 #include "MainFrame.h"
@@ -56,8 +56,9 @@ bool IsDrawingCommand(UINT id)
     return id >= 37501 && id <= 37660;
 }
 
-// The ids of the set whose string lacks a name or a tool tip, listed for the message.
-std::string Unnamed(const std::set<UINT>& ids)
+// The ids of the set whose string lacks a name or a tool tip, or, for commands that label their history
+// steps, whose name would not stand whole as a label (a blank or a ";" ends it), listed for the message.
+std::string Unnamed(const std::set<UINT>& ids, bool labels)
 {
     std::ostringstream unnamed;
     for (UINT id : ids) {
@@ -65,7 +66,8 @@ std::string Unnamed(const std::set<UINT>& ids)
         AfxLoadString(id, text);
         const std::size_t br = text.find('\n');
         const bool named = br != CString::npos && br > 0 && br + 1 < text.size() && text[br + 1] != '\n';
-        if (!named) unnamed << id << " ";
+        const bool oneLabel = text.substr(0, br).find_first_of(" \t;") == CString::npos;
+        if (!named || (labels && !oneLabel)) unnamed << id << " ";
     }
     return unnamed.str();
 }
@@ -103,7 +105,7 @@ TEST_F(CommandNames, EveryCommandATableMenuOrToolbarHoldsHasANameAndATooltip)
     }
     for (const auto& [source, ids] : sources) {
         EXPECT_FALSE(ids.empty()) << source;
-        EXPECT_EQ(Unnamed(ids), "") << source;
+        EXPECT_EQ(Unnamed(ids, source == "command table"), "") << source;
     }
 }
 

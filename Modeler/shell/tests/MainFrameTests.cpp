@@ -136,7 +136,7 @@ TEST_F(MainFrameTest, TheSearchBarIsRebuiltForTheKindOfTheStartingCommand)
     }
     // A button's text is its string's part after the first line break, up to the next.
     Set3D().RebuildSearchBar(1);
-    EXPECT_EQ(search->GetButton(2)->m_strText, "サーチ対象 6");
+    EXPECT_EQ(search->GetButton(2)->m_strText, "サーチ対象6");
     EXPECT_EQ(search->GetButton(2)->GetImage(), g_ImageHash.GetImageOfCommand(39525));
 }
 
