@@ -68,16 +68,15 @@ CBCGToolBar* CToolbarManagerEx::GetToolBarAt(int index) const
 
 UINT CToolbarManagerEx::SetCommandName(UINT uiID)
 {
-    if (m_pStatusBar) {
-        CString text;
-        if (uiID) LoadStringSecondPart(uiID, text);
-        // The name ends where the description begins.
-        if (const std::size_t br = text.find('\n', 1); br != CString::npos) text.resize(br);
-        m_pStatusBar->SetCommandName(text.c_str());
-    }
+    if (m_pStatusBar) m_pStatusBar->SetCommandName(CommandName(uiID).c_str());
     const UINT previous = m_nCommandNameId;
     m_nCommandNameId = uiID;
     return previous;
+}
+
+CString CToolbarManagerEx::CommandName(UINT uiID)
+{
+    return uiID ? StringLine(uiID, 1) : CString();
 }
 
 void CToolbarManagerEx::ShowMessage(const char* text)

@@ -44,6 +44,9 @@ public:
     // Shows the text of the string from its first line break up to the next as the command's name
     // (nothing for 0); returns the previous id.
     virtual UINT SetCommandName(UINT uiID);
+    // The name a status bar shows for the command: its string from the first line break up to the
+    // next, without the break; empty for 0.
+    static CString CommandName(UINT uiID);
     // Shows the whole string as the prompt (nothing for 0) and keeps it with the command manager;
     // returns the previous id.
     virtual UINT SetPromptId(UINT uiID);

@@ -33,14 +33,12 @@ CString Shown(CInPlaceFrame& frame, UINT id)
 TEST_F(AppFixture, TheInPlaceFrameShowsTheCommandsNamePromptAndCoordinates)
 {
     const AfxStringTableRegistration strings("InPlaceFrameTests", {{21000, "点を指示"}});
-    CString moveText;
-    ASSERT_TRUE(AfxLoadString(31010, moveText));
     CInPlaceFrame frame;
     CToolbarManagerIp& manager = *frame.GetToolbarManager();
     EXPECT_EQ(Shown(frame, 40001), "");
     manager.SetCommandName(31010);
     manager.SetPromptId(21000);
-    EXPECT_EQ(Shown(frame, 40001), moveText);
+    EXPECT_EQ(Shown(frame, 40001), "移動");   // the name, without the description
     EXPECT_EQ(Shown(frame, 40002), "点を指示");
     g_cSystemSettings.SetUnit(2);
     g_cSystemSettings.m_nDisplayPrecision = 3;
