@@ -13,6 +13,7 @@
 #include "WindowWidget.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QMainWindow>
 #include <QIcon>
 #include <QPixmap>
@@ -27,6 +28,8 @@ IMPLEMENT_DYNAMIC(CBCGToolBar, CControlBar)
 
 BEGIN_MESSAGE_MAP(CBCGToolBar, CControlBar)
     ON_WM_CONTEXTMENU()
+    ON_WM_MOUSEMOVE()
+    ON_WM_MOUSELEAVE()
     ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
 END_MESSAGE_MAP()
 
@@ -57,14 +60,45 @@ public:
         AfxCommandAction(m_nID)->setEnabled(bOn != FALSE);
         m_bEnableChanged = TRUE;
     }
+    // Only a checked command shows a check mark or a pressed button; an unchecked one shows neither
+    // box nor toggle, so a click on it leaves its button up.
     void SetCheck(int nCheck) override
     {
         QAction* action = AfxCommandAction(m_nID);
-        action->setCheckable(true);
+        action->setCheckable(nCheck != 0);
         action->setChecked(nCheck != 0);
     }
     void SetText(const char*) override {}
 };
+
+// Fly-by help: tells the toolbar which command's button the mouse is over, and when it has left it.
+class FlyByFilter : public QObject {
+public:
+    FlyByFilter(QObject* parent, CBCGToolBar* toolBar, UINT id) : QObject(parent), m_toolBar(toolBar), m_id(id) {}
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Enter) m_toolBar->SetFlyByCommand(m_id);
+        else if (event->type() == QEvent::Leave) m_toolBar->SetFlyByCommand(0);
+        return false;
+    }
+
+private:
+    CBCGToolBar* m_toolBar;   // owns the button the filter watches
+    UINT m_id;
+};
+
+// The widget that shows the toolbar's button of the index; null when none does.
+QToolButton* ButtonWidgetAt(const CBCGToolBar& toolBar, int index)
+{
+    const CBCGToolbarButton* button = toolBar.GetButton(index);
+    if (!toolBar.m_hWnd || !button || button->IsSeparator()) return nullptr;
+    int nth = 0;   // buttons of the same command before it
+    for (int i = 0; i < index; ++i) nth += toolBar.GetButton(i)->m_nID == button->m_nID ? 1 : 0;
+    for (QToolButton* widget : AfxWidgetOf(toolBar.m_hWnd)->findChildren<QToolButton*>())
+        if (widget->property("afxCommand").toUInt() == button->m_nID && nth-- == 0) return widget;
+    return nullptr;
+}
 
 QIcon IconOf(const CBCGToolbarButton& button)
 {
@@ -222,12 +256,14 @@ void CBCGToolBar::AdjustLayout()
 {
     auto* toolBar = m_hWnd ? qobject_cast<QToolBar*>(AfxWidgetOf(m_hWnd)) : nullptr;
     if (!toolBar) return;
+    SetFlyByCommand(0);   // the button under the mouse goes
     toolBar->clear();
     const int scale = s_bLargeIcons ? 2 : 1;
     toolBar->setIconSize(QSize(16 * scale, 15 * scale));
     CWnd* owner = GetOwner();
     const QPointer<QWidget> target = owner && owner->m_hWnd ? AfxWidgetOf(owner->m_hWnd) : nullptr;
     const bool tips = s_bShowTooltips && (m_dwBarStyle & CBRS_TOOLTIPS);
+    const bool flyBy = (m_dwBarStyle & CBRS_FLYBY) != 0;
     for (const CBCGToolbarButton& button : m_buttons) {
         if (button.IsSeparator()) {
             toolBar->addSeparator();
@@ -262,8 +298,47 @@ void CBCGToolBar::AdjustLayout()
             if (tip.empty()) tip = button.m_strText;
             widget->setToolTip(QString::fromUtf8(tip.c_str()));
         }
+        if (flyBy) widget->installEventFilter(new FlyByFilter(widget, this, id));
         toolBar->addWidget(widget);
     }
+}
+
+void CBCGToolBar::GetItemRect(int nIndex, CRect* lpRect) const
+{
+    *lpRect = CRect();
+    const QToolButton* widget = ButtonWidgetAt(*this, nIndex);
+    if (!widget || widget->isHidden()) return;
+    const QRect place = widget->geometry();
+    *lpRect = CRect(place.left(), place.top(), place.left() + place.width(), place.top() + place.height());
+}
+
+CString CBCGToolBar::GetButtonToolTip(int nIndex) const
+{
+    const QToolButton* widget = ButtonWidgetAt(*this, nIndex);
+    return widget ? CString(widget->toolTip().toStdString()) : CString();
+}
+
+void CBCGToolBar::OnMouseMove(UINT, CPoint point)
+{
+    UINT command = 0;
+    for (int index = 0; index < GetCount() && !command; ++index) {
+        CRect place;
+        GetItemRect(index, &place);
+        if (place.PtInRect(point)) command = GetButton(index)->m_nID;
+    }
+    SetFlyByCommand(command);
+}
+
+void CBCGToolBar::OnMouseLeave()
+{
+    SetFlyByCommand(0);
+}
+
+void CBCGToolBar::SetFlyByCommand(UINT uiCmd)
+{
+    if (uiCmd == m_nFlyByCommand || !(m_dwBarStyle & CBRS_FLYBY)) return;
+    m_nFlyByCommand = uiCmd;
+    if (CWnd* owner = GetOwner()) owner->SendMessage(uiCmd ? WM_SETMESSAGESTRING : WM_POPMESSAGESTRING, uiCmd, 0);
 }
 
 int CBCGToolBar::GetRowHeight() const

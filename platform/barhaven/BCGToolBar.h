@@ -102,6 +102,11 @@ public:
     // Shows the buttons as they are now.
     void AdjustLayout();
     int GetRowHeight() const;
+    // Where the button of the index is shown, in the bar's client coordinates; empty for a separator
+    // or a button not shown.
+    void GetItemRect(int nIndex, CRect* lpRect) const;
+    // The tool tip the button of the index shows; empty when the bar shows none.
+    CString GetButtonToolTip(int nIndex) const;
 
     BOOL LoadState(const char* lpszProfileName, int nIndex = -1, UINT uiID = UINT(-1));
     BOOL SaveState(const char* lpszProfileName, int nIndex = -1, UINT uiID = UINT(-1));
@@ -130,6 +135,11 @@ public:
 
     // The frame gets BCGM_TOOLBARMENU with the toolbar's window in wParam and the point.
     void OnContextMenu(CWnd* pWnd, CPoint point);
+    // Fly-by help, for a bar with CBRS_FLYBY: the owner hears WM_SETMESSAGESTRING with the command of the
+    // button the mouse is over, and WM_POPMESSAGESTRING when the mouse has left the buttons.
+    void OnMouseMove(UINT nFlags, CPoint point);
+    void OnMouseLeave();
+    void SetFlyByCommand(UINT uiCmd);
 
 protected:
     HWND CreatePlatformWindow(const CREATESTRUCT& cs) override;
@@ -138,6 +148,7 @@ protected:
     static BOOL ParseButtons(const CString& list, std::vector<CBCGToolbarButton>& buttons);
 
     const tagToolbarData* m_pData = nullptr;
+    UINT m_nFlyByCommand = 0;
     std::vector<CBCGToolbarButton> m_buttons;
     std::vector<CBCGToolbarButton> m_defaultButtons;
 

@@ -20,6 +20,20 @@ DWORD_PTR CommandBitmap(int command)
     return DWORD_PTR(CCommandManager::GetCommandInfo(UINT(command)).nBitmapID);
 }
 
+// The line of the string with the index (0 the first), or its last line when it has fewer.
+CString StringLine(UINT id, int index)
+{
+    CString text;
+    AfxLoadString(id, text);
+    std::size_t start = 0;
+    for (int line = 0; line < index; ++line) {
+        const std::size_t br = text.find('\n', start);
+        if (br == CString::npos) break;
+        start = br + 1;
+    }
+    return CString(text.substr(start, text.find('\n', start) - start));
+}
+
 }  // namespace
 
 CToolbarManagerEx::CToolbarManagerEx(std::span<const ToolbarRowSpec> rows, int kind)
@@ -54,14 +68,32 @@ CBCGToolBar* CToolbarManagerEx::GetToolBarAt(int index) const
 
 UINT CToolbarManagerEx::SetCommandName(UINT uiID)
 {
-    if (m_pStatusBar) {
-        CString text;
-        if (uiID) LoadStringSecondPart(uiID, text);
-        m_pStatusBar->SetCommandName(text.c_str());
-    }
+    if (m_pStatusBar) m_pStatusBar->SetCommandName(CommandName(uiID).c_str());
     const UINT previous = m_nCommandNameId;
     m_nCommandNameId = uiID;
     return previous;
+}
+
+CString CToolbarManagerEx::CommandName(UINT uiID)
+{
+    return uiID ? StringLine(uiID, 1) : CString();
+}
+
+void CToolbarManagerEx::ShowMessage(const char* text)
+{
+    if (m_pStatusBar) m_pStatusBar->SetPrompt(text);
+}
+
+void CToolbarManagerEx::ShowFlyBy(UINT commandId)
+{
+    ShowMessage(StringLine(commandId, 2).c_str());
+}
+
+void CToolbarManagerEx::EndFlyBy()
+{
+    CString text;
+    if (m_nPromptId) AfxLoadString(m_nPromptId, text);
+    ShowMessage(text.c_str());
 }
 
 UINT CToolbarManagerEx::SetPromptId(UINT uiID)

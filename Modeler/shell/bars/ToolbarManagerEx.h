@@ -41,12 +41,21 @@ public:
 
     virtual UINT GetCommandNameId() const { return m_nCommandNameId; }
     virtual UINT GetPromptId() const { return m_nPromptId; }
-    // Shows the text of the string from its first line break on as the command's name (nothing
-    // for 0); returns the previous id.
+    // Shows the text of the string from its first line break up to the next as the command's name
+    // (nothing for 0); returns the previous id.
     virtual UINT SetCommandName(UINT uiID);
+    // The name a status bar shows for the command: its string from the first line break up to the
+    // next, without the break; empty for 0.
+    static CString CommandName(UINT uiID);
     // Shows the whole string as the prompt (nothing for 0) and keeps it with the command manager;
     // returns the previous id.
     virtual UINT SetPromptId(UINT uiID);
+    // Shows a passing text in the prompt pane; the prompt id stays.
+    void ShowMessage(const char* text);
+    // Fly-by help: the prompt pane shows the command's description (the string's third line, else its
+    // second) while the mouse is over one of its buttons, and the prompt again when it leaves.
+    void ShowFlyBy(UINT commandId);
+    void EndFlyBy();
     virtual CCoord GetCursorCoord() const { return m_cursorCoord; }
     virtual void SetCursorCoord(const CCoord& coord);
     virtual int GetPrecision() const { return m_nPrecision; }

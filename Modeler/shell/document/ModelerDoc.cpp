@@ -4,6 +4,7 @@
 #include "DisplayList.h"
 #include "Formcore.h"
 #include "GLViewport.h"
+#include "Helper.h"
 #include "KitCore.h"
 #include "KitModel.h"
 #include "KitScopes.h"
@@ -176,7 +177,7 @@ void CModelerDoc::RedrawViews()
 int CModelerDoc::CreateDefaultBody()
 {
     CString label;
-    AfxLoadString(IDS_DEFAULT_BODY, label);
+    LoadStringFirstLine(IDS_DEFAULT_BODY, label);
     return ExecuteCommand(FormatString(kDefaultBodyText, m_pCurrentList->layers.current) + label, 1,
                           kHintDefaultBody);
 }

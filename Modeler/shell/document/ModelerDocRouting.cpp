@@ -3,8 +3,10 @@
 #include "ModelerDoc.h"
 
 #include "AfxRes.h"
+#include "CommandFactory.h"
 #include "CommandManager.h"
 #include "GLViewport.h"
+#include "Helper.h"
 #include "KitCore.h"
 #include "KitModel.h"
 #include "RenderOutput.h"
@@ -14,6 +16,7 @@
 #include "ResourceIds.h"
 #include "Resources.h"
 #include "ShellCommandIds.h"
+#include "ToolbarManagerEx.h"
 
 BEGIN_MESSAGE_MAP(CModelerDoc, COleServerDoc)
     ON_COMMAND_EX(ID_FILE_SAVE, OnCommandRange)
@@ -147,11 +150,35 @@ bool CommandsWait(CModelerView* view)
     return current == kCameraSheet || current == kCustomize || view->IsInPrintPreview();
 }
 
+// Whether the id does anything: the factory has a class for it or the application handles it.
+bool IsBuilt(UINT id)
+{
+    if (FindCommandClass(int(id))) return true;
+    CWinApp* app = AfxGetApp();
+    AFX_CMDHANDLERINFO handler;
+    return app && app->OnCmdMsg(id, CN_COMMAND, nullptr, &handler);
+}
+
+// The status bar says that the command is not there yet.
+void ShowNotAvailable(UINT id)
+{
+    CString name;
+    CString format;
+    LoadStringFirstLine(id, name);
+    AfxLoadString(IDS_COMMAND_NOT_AVAILABLE, format);
+    if (g_pActiveToolbarManager) g_pActiveToolbarManager->ShowMessage(FormatString(format.c_str(), name.c_str()).c_str());
+}
+
 }  // namespace
 
 BOOL CModelerDoc::OnCommandRange(UINT nID)
 {
-    if (!InRange(nID, kFirstPickMode, kLastPickMode)) return CCommandManager::Execute(nID, 0);
+    if (!InRange(nID, kFirstPickMode, kLastPickMode)) {
+        if (CCommandManager::Execute(nID, 0)) return TRUE;
+        if (IsBuilt(nID)) return FALSE;
+        ShowNotAvailable(nID);
+        return TRUE;
+    }
     const int bit = PickModeBit(nID);
     CModelerApp* app = GetModelerApp();
     if (app) app->SetPickModeBits(bit);
@@ -195,6 +222,7 @@ void CModelerDoc::OnUpdateCommandRange(CCmdUI* pCmdUI)
         pCmdUI->Enable(EnabledById(id));
     }
     if (id == kConsoleCommand) pCmdUI->Enable(PlugInAvailable(0));
+    if (!IsBuilt(id)) pCmdUI->Enable(FALSE);
     if (id == current) pCmdUI->SetCheck(1);
 }
 
@@ -232,7 +260,7 @@ static void UpdateHistoryStep(CCmdUI* pCmdUI, bool redo)
         text = FormatString(format.c_str(), label.c_str());
     }
     pCmdUI->SetText(text.c_str());
-    pCmdUI->Enable(!label.IsEmpty() && !CommandsWait(view) && !ShowsImage(view));
+    pCmdUI->Enable(!label.IsEmpty() && !CommandsWait(view) && !ShowsImage(view) && IsBuilt(pCmdUI->m_nID));
 }
 
 void CModelerDoc::OnUpdateUndo(CCmdUI* pCmdUI)
@@ -252,7 +280,7 @@ void CModelerDoc::OnUpdateHistoryTree(CCmdUI* pCmdUI)
     if (!view) return;
     const bool tree = trHasTree(rbMCurrent()) == 1;
     ClearKitFailure();
-    pCmdUI->Enable(tree && !CommandsWait(view) && !ShowsImage(view));
+    pCmdUI->Enable(tree && !CommandsWait(view) && !ShowsImage(view) && IsBuilt(kHistoryTree));
     pCmdUI->SetCheck(CCommandManager::GetCurrentId() == kHistoryTree ? 1 : 0);
 }
 

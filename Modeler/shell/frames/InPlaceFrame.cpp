@@ -104,10 +104,8 @@ void CInPlaceFrame::OnContextMenu(CWnd*, CPoint point)
 
 void CInPlaceFrame::OnUpdateCommandName(CCmdUI* pCmdUI)
 {
-    CString text;
-    if (const UINT id = m_pToolbarManager->GetCommandNameId()) AfxLoadString(id, text);
     pCmdUI->Enable(TRUE);
-    pCmdUI->SetText(text.c_str());
+    pCmdUI->SetText(CToolbarManagerEx::CommandName(m_pToolbarManager->GetCommandNameId()).c_str());
 }
 
 void CInPlaceFrame::OnUpdatePrompt(CCmdUI* pCmdUI)

@@ -89,6 +89,8 @@ BEGIN_MESSAGE_MAP(CMainFrame, CBCGMDIFrameWnd)
     ON_MESSAGE(kCancelCommand, OnCancelCommand)
     ON_MESSAGE(kCommandName, OnCommandName)
     ON_MESSAGE(kPromptId, OnPromptId)
+    ON_MESSAGE(WM_SETMESSAGESTRING, OnFlyBy)
+    ON_MESSAGE(WM_POPMESSAGESTRING, OnFlyByEnd)
     ON_WM_ACTIVATE()
     ON_WM_CONTEXTMENU()
     ON_WM_TIMER()
@@ -433,6 +435,18 @@ LRESULT CMainFrame::OnCommandName(WPARAM wParam, LPARAM)
 LRESULT CMainFrame::OnPromptId(WPARAM wParam, LPARAM)
 {
     if (CToolbarManagerEx* manager = ActiveManager()) manager->SetPromptId(UINT(wParam));
+    return 0;
+}
+
+LRESULT CMainFrame::OnFlyBy(WPARAM wParam, LPARAM)
+{
+    if (CToolbarManagerEx* manager = ActiveManager()) manager->ShowFlyBy(UINT(wParam));
+    return 0;
+}
+
+LRESULT CMainFrame::OnFlyByEnd(WPARAM, LPARAM)
+{
+    if (CToolbarManagerEx* manager = ActiveManager()) manager->EndFlyBy();
     return 0;
 }
 

@@ -84,6 +84,9 @@ protected:
     LRESULT OnEnterKey(WPARAM wParam, LPARAM lParam);
     LRESULT OnCancelCommand(WPARAM wParam, LPARAM lParam);
     LRESULT OnCommandName(WPARAM wParam, LPARAM lParam);
+    // Fly-by help of the bars' buttons: wParam the command the mouse is over.
+    LRESULT OnFlyBy(WPARAM wParam, LPARAM lParam);
+    LRESULT OnFlyByEnd(WPARAM wParam, LPARAM lParam);
     LRESULT OnPromptId(WPARAM wParam, LPARAM lParam);
     LRESULT OnIgesOpen(WPARAM wParam, LPARAM lParam);
     LRESULT OnToolbarMenu(WPARAM wParam, LPARAM lParam);

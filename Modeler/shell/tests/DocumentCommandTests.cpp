@@ -4,17 +4,41 @@
 #include "DocumentFixture.h"
 
 #include "AfxRes.h"
+#include "CommandFactory.h"
 #include "DisplayList.h"
 #include "Element.h"
 #include "Formcore.h"
 #include "GLViewport.h"
 #include "KitCore.h"
+#include "ModelCommand.h"
 #include "Printing.h"
 #include "RecordingCmdUI.h"
+
+#include <utility>
+#include <vector>
 
 namespace {
 
 using DocumentCommands = DocumentFixture;
+
+// The factory has a class for each of the ids while the object lives, as when their commands are built;
+// the classes they had before come back at its end.
+class BuiltCommands {
+public:
+    BuiltCommands(std::initializer_list<int> ids)
+    {
+        for (int id : ids) m_previous.emplace_back(id, RegisterCommandClass(id, &CreateCommandOf<CModelCommand>));
+    }
+    ~BuiltCommands()
+    {
+        for (const auto& [id, creator] : m_previous) RegisterCommandClass(id, creator);
+    }
+    BuiltCommands(const BuiltCommands&) = delete;
+    BuiltCommands& operator=(const BuiltCommands&) = delete;
+
+private:
+    std::vector<std::pair<int, CommandCreator>> m_previous;
+};
 
 TEST_F(DocumentCommands, ASucceedingCommandModifiesTheDocumentAndAFailingOneLeavesItAsItWas)
 {
@@ -34,6 +58,7 @@ TEST_F(DocumentCommands, ASucceedingCommandModifiesTheDocumentAndAFailingOneLeav
 
 TEST_F(DocumentCommands, TheUndoAndRedoItemsNameTheHistoryStep)
 {
+    const BuiltCommands built{ID_EDIT_UNDO, ID_EDIT_REDO};
     // The default body was made with its label.
     RecordingCmdUI undo = UpdateOf(m_view, ID_EDIT_UNDO);
     EXPECT_EQ(undo.text, "元に戻す「初期グループ」");
@@ -66,6 +91,7 @@ TEST_F(DocumentCommands, CommandsAreEnabledByTheWorkPlaneTheViewAndThePlugIns)
         UINT id;
         int enabled;
     };
+    const BuiltCommands built{30001, 37100, 37101, 36101, 32801, 30080, 30058, 31000};
     // A group's work plane is current in a new document.
     for (const Case& c : {Case{32501, 1}, Case{30001, 1}, Case{37100, 1}, Case{30020, 0}, Case{30061, 0},
                           Case{39003, 0}, Case{36101, 1}, Case{32801, 0}}) {
@@ -96,6 +122,7 @@ TEST_F(DocumentCommands, CommandsAreEnabledByTheWorkPlaneTheViewAndThePlugIns)
 
 TEST_F(DocumentCommands, DuringThePrintPreviewEveryCommandWaits)
 {
+    const BuiltCommands built{30001};
     AfxSetPrintOutputFile(PathOf("preview.pdf").c_str());
     m_app->SetPickModeBits(4);
     m_view->PreviewView();

@@ -32,13 +32,13 @@ CString Shown(CInPlaceFrame& frame, UINT id)
 
 TEST_F(AppFixture, TheInPlaceFrameShowsTheCommandsNamePromptAndCoordinates)
 {
-    const AfxStringTableRegistration strings("InPlaceFrameTests", {{31010, "移動\n移動します"}, {21000, "点を指示"}});
+    const AfxStringTableRegistration strings("InPlaceFrameTests", {{21000, "点を指示"}});
     CInPlaceFrame frame;
     CToolbarManagerIp& manager = *frame.GetToolbarManager();
     EXPECT_EQ(Shown(frame, 40001), "");
     manager.SetCommandName(31010);
     manager.SetPromptId(21000);
-    EXPECT_EQ(Shown(frame, 40001), "移動\n移動します");
+    EXPECT_EQ(Shown(frame, 40001), "移動");   // the name, without the description
     EXPECT_EQ(Shown(frame, 40002), "点を指示");
     g_cSystemSettings.SetUnit(2);
     g_cSystemSettings.m_nDisplayPrecision = 3;

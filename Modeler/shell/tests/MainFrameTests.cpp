@@ -119,7 +119,6 @@ TEST_F(MainFrameTest, MissingPlugInsTakeTheirBarsAndButtons)
 
 TEST_F(MainFrameTest, TheSearchBarIsRebuiltForTheKindOfTheStartingCommand)
 {
-    const AfxStringTableRegistration strings("MainFrameTests", {{39525, "面サーチ\n面\n面を探します"}});
     struct Case {
         int flag;
         std::vector<int> buttons;
@@ -137,7 +136,7 @@ TEST_F(MainFrameTest, TheSearchBarIsRebuiltForTheKindOfTheStartingCommand)
     }
     // A button's text is its string's part after the first line break, up to the next.
     Set3D().RebuildSearchBar(1);
-    EXPECT_EQ(search->GetButton(2)->m_strText, "面");
+    EXPECT_EQ(search->GetButton(2)->m_strText, "サーチ対象6");
     EXPECT_EQ(search->GetButton(2)->GetImage(), g_ImageHash.GetImageOfCommand(39525));
 }
 
@@ -221,11 +220,12 @@ TEST_F(MainFrameTest, TwoDModeHidesTheViewpointControllerAndThreeDModeShowsItWhe
 
 TEST_F(MainFrameTest, CommandNamesAndPromptsReachTheStatusBar)
 {
-    const AfxStringTableRegistration strings("MainFrameTests", {{31010, "移動\n移動します"}, {21000, "点を指示\nしてください"}});
+    const AfxStringTableRegistration strings("MainFrameTests", {{21000, "点を指示\nしてください"}});
     const CDlgStatusBar& status = m_frame->m_wndStatusBar;
     EXPECT_EQ(status.GetPaneText(CDlgStatusBar::kPrompt), "コマンドを選択してください。");
+    // The name: the command's string from its first line break up to the next.
     m_frame->SendMessage(0x1410, 31010);
-    EXPECT_EQ(status.GetPaneText(CDlgStatusBar::kName), "移動します");
+    EXPECT_EQ(status.GetPaneText(CDlgStatusBar::kName), "移動");
     m_frame->SendMessage(0x1411, 21000);
     EXPECT_EQ(status.GetPaneText(CDlgStatusBar::kPrompt), "点を指示\nしてください");
     EXPECT_EQ(Set3D().GetPromptId(), 21000u);
@@ -273,13 +273,13 @@ TEST_F(MainFrameTest, TheToolbarMenuSwitchesTheRememberedToolbarsButtons)
     CBCGPopupMenu::GetActiveMenu()->CloseMenu();
     RunLoopFor(10);
 
-    const AfxStringTableRegistration strings("MainFrameTests", {{57600, "新規作成\n新規"}});
+    // A button whose command has no name beside 57600, which has an image and a text.
+    standard->InsertButton(CBCGToolbarButton(40999, standard->GetButton(0)->GetImage(), nullptr), 1);
     struct Case {
         UINT command;
         BOOL image;
         BOOL text;
     };
-    // 57600 has an image and a text; 30001 an image only.
     for (const Case& c : {Case{107, FALSE, TRUE}, Case{106, TRUE, FALSE}, Case{108, TRUE, TRUE}}) {
         m_frame->SendMessage(WM_COMMAND, c.command);
         EXPECT_EQ(standard->GetButton(0)->m_bImage, c.image) << c.command;

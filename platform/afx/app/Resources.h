@@ -60,7 +60,8 @@ enum class AfxMenuEntryKind { item, separator, popup, end };
 struct AfxMenuEntry {
     AfxMenuEntryKind kind;
     UINT id;            // command id of an item; 0 otherwise
-    const char* text;   // caption of an item or popup, "&" before the mnemonic, "\t" before a key name
+    const char* text;   // caption of an item or popup, "&" before the mnemonic, "\t" before a key name;
+                        // an item without one shows its command's name (its string up to the first line break)
 };
 struct AfxMenuResource {
     UINT id;

@@ -49,6 +49,14 @@ std::map<HMENU, std::unique_ptr<CMenu>>& HandleMenus()
     return *s_menus;
 }
 
+// The name of a command: its string up to the first line break.
+CString CommandName(UINT id)
+{
+    CString text;
+    AfxLoadString(id, text);
+    return CString(text.substr(0, text.find('\n')));
+}
+
 // Builds the menu of entries[at...] up to the end entry that closes it (or the end of the list).
 HMENU BuildMenu(std::span<const AfxMenuEntry> entries, std::size_t& at)
 {
@@ -58,7 +66,9 @@ HMENU BuildMenu(std::span<const AfxMenuEntry> entries, std::size_t& at)
         switch (entry.kind) {
         case AfxMenuEntryKind::end: return menu;
         case AfxMenuEntryKind::separator: menu->items.push_back({0, {}, MF_SEPARATOR, nullptr}); break;
-        case AfxMenuEntryKind::item: menu->items.push_back({entry.id, entry.text, MF_STRING, nullptr}); break;
+        case AfxMenuEntryKind::item:
+            menu->items.push_back({entry.id, entry.text ? CString(entry.text) : CommandName(entry.id), MF_STRING, nullptr});
+            break;
         case AfxMenuEntryKind::popup: {
             HMENU popup = BuildMenu(entries, at);
             menu->items.push_back({0, entry.text, MF_POPUP, popup});

@@ -85,6 +85,9 @@ constexpr UINT WM_USER = 0x0400;
 // The framework's own: views take their first update, bars their idle command-UI update.
 constexpr UINT WM_INITIALUPDATE = 0x0364;
 constexpr UINT WM_IDLEUPDATECMDUI = 0x0363;
+// Fly-by help: a bar tells its frame which command the mouse is over (wParam) and when it has left.
+constexpr UINT WM_SETMESSAGESTRING = 0x0362;
+constexpr UINT WM_POPMESSAGESTRING = 0x0375;
 
 // The notification header of WM_NOTIFY: lParam points at one (or at a record that starts with one).
 struct NMHDR {

@@ -3,8 +3,11 @@
 #include "BarhavenFixture.h"
 #include "Gdi.h"
 #include "ImageHash.h"
+#include "MenuBar.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -191,6 +194,112 @@ TEST_F(BarhavenTest, ButtonsSendTheirCommandToTheOwnerWhoseRouteEnablesThemWhenI
     RunLoopFor(20);
     EXPECT_EQ(owner.commands, (std::vector<UINT>{kOpen, kSave}));
     toolBar->SetOwner(nullptr);
+}
+
+// An owner whose handler checks the print command when told to, and which hears the fly-by messages.
+class CheckingOwner : public CWnd {
+public:
+    int printChecked = 0;
+    std::vector<std::pair<UINT, WPARAM>> flyBy;
+    void OnPrint() {}
+    void OnUpdatePrint(CCmdUI* ui)
+    {
+        ui->Enable(TRUE);
+        ui->SetCheck(printChecked);
+    }
+    LRESULT OnSetMessageString(WPARAM wParam, LPARAM)
+    {
+        flyBy.emplace_back(WM_SETMESSAGESTRING, wParam);
+        return 0;
+    }
+    LRESULT OnPopMessageString(WPARAM wParam, LPARAM)
+    {
+        flyBy.emplace_back(WM_POPMESSAGESTRING, wParam);
+        return 0;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(CheckingOwner, CWnd)
+    ON_COMMAND(kPrint, OnPrint)
+    ON_UPDATE_COMMAND_UI(kPrint, OnUpdatePrint)
+    ON_MESSAGE(WM_SETMESSAGESTRING, OnSetMessageString)
+    ON_MESSAGE(WM_POPMESSAGESTRING, OnPopMessageString)
+END_MESSAGE_MAP()
+
+TEST_F(BarhavenTest, AButtonAndItsMenuItemShowACheckOnlyWhileTheHandlerChecksIt)
+{
+    CheckingOwner owner;
+    ASSERT_TRUE(owner.CreateTopLevel("owner", CRect(0, 0, 10, 10)));
+    CBCGToolBar* toolBar = MakeToolBar({39306, "Checked", TRUE, {kPrint}});
+    toolBar->SetOwner(&owner);
+    toolBar->AdjustLayout();
+    m_frame->DockControlBar(toolBar, AFX_IDW_DOCKBAR_TOP);
+    struct Case {
+        int checked;
+        bool checkable;
+    };
+    for (const Case& c : {Case{0, false}, Case{1, true}, Case{0, false}}) {
+        owner.printChecked = c.checked;
+        toolBar->SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+        QToolButton* widget = ButtonWidget(toolBar, kPrint);
+        // The shared action is what a menu item of the command shows: no box unless checked.
+        EXPECT_EQ(AfxCommandAction(kPrint)->isCheckable(), c.checkable) << c.checked;
+        EXPECT_EQ(widget->isCheckable(), c.checkable) << c.checked;
+        EXPECT_EQ(widget->isChecked(), c.checked != 0) << c.checked;
+    }
+    // A click on an unchecked command's button leaves it up.
+    ButtonWidget(toolBar, kPrint)->click();
+    RunLoopFor(20);
+    EXPECT_FALSE(ButtonWidget(toolBar, kPrint)->isChecked());
+    toolBar->SetOwner(nullptr);
+}
+
+TEST_F(BarhavenTest, FlyByHelpTellsTheOwnerWhichButtonTheMouseIsOver)
+{
+    CheckingOwner owner;
+    ASSERT_TRUE(owner.CreateTopLevel("owner", CRect(0, 0, 10, 10)));
+    using Heard = std::vector<std::pair<UINT, WPARAM>>;
+    const Heard overSaveThenGone = {{WM_SETMESSAGESTRING, kSave}, {WM_POPMESSAGESTRING, 0}};
+    struct Case {
+        const char* route;
+        DWORD style;
+        Heard heard;
+    };
+    const Case cases[] = {
+        {"the button's own events", CBRS_FLYBY, overSaveThenGone},
+        {"the bar's mouse messages", CBRS_FLYBY, overSaveThenGone},
+        {"the button's own events", 0, {}},
+        {"the bar's mouse messages", 0, {}},
+    };
+    UINT barId = 39307;
+    for (const Case& c : cases) {
+        CBCGToolBar* toolBar = MakeToolBar({barId++, "Fly-by", TRUE, {kOpen, kSave}});
+        toolBar->SetOwner(&owner);
+        toolBar->SetBarStyle(toolBar->GetBarStyle() | c.style);
+        m_frame->DockControlBar(toolBar, AFX_IDW_DOCKBAR_TOP);
+        m_frame->RecalcLayout();
+        toolBar->AdjustLayout();
+        RunLoopFor(20);
+        owner.flyBy.clear();
+        if (std::string(c.route) == "the button's own events") {
+            QEvent enter(QEvent::Enter);
+            QEvent leave(QEvent::Leave);
+            QCoreApplication::sendEvent(ButtonWidget(toolBar, kSave), &enter);
+            QCoreApplication::sendEvent(ButtonWidget(toolBar, kSave), &leave);
+        } else {
+            CRect save;
+            toolBar->GetItemRect(1, &save);
+            ASSERT_GT(save.Width(), 0);
+            const int x = save.left + save.Width() / 2;
+            const int y = save.top + save.Height() / 2;
+            toolBar->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(x, y));
+            toolBar->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(x + 1, y));
+            toolBar->SendMessage(WM_MOUSELEAVE);
+        }
+        EXPECT_EQ(owner.flyBy, c.heard) << c.route << " " << c.style;
+        EXPECT_EQ(toolBar->GetButtonToolTip(1), "Save the file");
+        toolBar->SetOwner(nullptr);
+    }
 }
 
 }  // namespace

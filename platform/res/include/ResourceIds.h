@@ -48,6 +48,7 @@ constexpr unsigned IDS_PROMPT_READY = 20700;
 constexpr unsigned IDS_PROMPT_CHOOSE_ELEMENT = 20803;
 constexpr unsigned IDS_PROMPT_CONFIRM_SELECTION = 20804;
 constexpr unsigned IDS_DEFAULT_BODY = 36300;
+constexpr unsigned IDS_COMMAND_NOT_AVAILABLE = 20130;   // "%s": the command's name
 
 // Dialog templates of the command input panels.
 constexpr unsigned IDD_HISTORY_NODE = 1018;

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -35,12 +36,21 @@ TEST(KorvenResources, EveryMenuCommandHasItsNameAndTooltip)
         CollectCommands(&menu, ids);
         EXPECT_FALSE(ids.empty()) << menuId;
         for (UINT id : ids) {
+            // The name, the tool tip and, for most, the description the status bar shows: none empty.
             CString text;
             ASSERT_TRUE(AfxLoadString(id, text)) << id;
-            const std::size_t newline = text.find('\n');
-            EXPECT_NE(newline, CString::npos) << id;
-            EXPECT_GT(newline, 0u) << id;
-            EXPECT_EQ(text.find('\n', newline + 1), CString::npos) << id;
+            std::vector<std::string> lines;
+            for (std::size_t start = 0;;) {
+                const std::size_t br = text.find('\n', start);
+                lines.push_back(text.substr(start, br == CString::npos ? CString::npos : br - start));
+                if (br == CString::npos) break;
+                start = br + 1;
+            }
+            EXPECT_TRUE(lines.size() == 2 || lines.size() == 3) << id;
+            for (const std::string& line : lines) EXPECT_FALSE(line.empty()) << id;
+            CString caption;
+            menu.GetMenuString(id, caption, MF_BYCOMMAND);
+            EXPECT_FALSE(caption.empty()) << menuId << " " << id;
         }
     }
     CMenu bars;

@@ -1,0 +1,123 @@
+// The names a person finds the commands by: every command of the command table, the menus, the
+// context menus and the toolbars' definition rows has a name that is also a whole history label and a
+// tool tip, and the 3D document's menu holds each command of the table once.
+#include "AppFixture.h"
+#include "CommandTable.h"
+#include "MainFrame.h"
+#include "Menu.h"
+#include "ResourceIds.h"
+#include "Resources.h"
+#include "ToolbarManager2D.h"
+#include "ToolbarManager3D.h"
+#include "ToolbarManagerIp.h"
+
+#include <map>
+#include <set>
+#include <sstream>
+
+namespace {
+
+// The command ids of a toolbar set's definition rows.
+template <class Set>
+class RowsOf : public Set {
+public:
+    std::set<UINT> Commands()
+    {
+        std::set<UINT> ids;
+        for (int row = 0; row < this->m_rows.GetCount(); ++row) {
+            const tagToolbarData& data = this->m_rows.Row(row);
+            for (int i = 0; i < data.nButtons; ++i)
+                if (!(data.pButtons[i].fsStyle & TBSTYLE_SEP)) ids.insert(UINT(data.pButtons[i].idCommand));
+        }
+        return ids;
+    }
+};
+
+// How often each command id stands in a menu and its popups.
+void CountCommands(CMenu* menu, std::map<UINT, int>& counts)
+{
+    for (int i = 0; i < menu->GetMenuItemCount(); ++i) {
+        const UINT id = menu->GetMenuItemID(i);
+        if (id == UINT(-1)) CountCommands(menu->GetSubMenu(i), counts);
+        else if (id != 0) ++counts[id];
+    }
+}
+
+std::set<UINT> TableCommands()
+{
+    std::set<UINT> ids;
+    for (int row = 1; row < GetCommandTableSize(); ++row) ids.insert(UINT(GetCommandInfoAt(row).nID));
+    return ids;
+}
+
+// The 2D drawing commands have rows only for their button images; the 2D document's menu holds them.
+bool IsDrawingCommand(UINT id)
+{
+    return id >= 37501 && id <= 37660;
+}
+
+// The ids of the set whose string lacks a name or a tool tip, or, for commands that label their history
+// steps, whose name would not stand whole as a label (a blank or a ";" ends it), listed for the message.
+std::string Unnamed(const std::set<UINT>& ids, bool labels)
+{
+    std::ostringstream unnamed;
+    for (UINT id : ids) {
+        CString text;
+        AfxLoadString(id, text);
+        const std::size_t br = text.find('\n');
+        const bool named = br != CString::npos && br > 0 && br + 1 < text.size() && text[br + 1] != '\n';
+        const bool oneLabel = text.substr(0, br).find_first_of(" \t;") == CString::npos;
+        if (!named || (labels && !oneLabel)) unnamed << id << " ";
+    }
+    return unnamed.str();
+}
+
+using CommandNames = AppFixture;
+
+TEST_F(CommandNames, EveryCommandATableMenuOrToolbarHoldsHasANameAndATooltip)
+{
+    ASSERT_TRUE(Start());
+    std::map<std::string, std::set<UINT>> sources;
+    sources["command table"] = TableCommands();
+    for (UINT menuId : {IDR_MAINFRAME, IDR_MODELTYPE}) {
+        CMenu menu;
+        ASSERT_TRUE(menu.LoadMenu(menuId));
+        std::map<UINT, int> counts;
+        CountCommands(&menu, counts);
+        for (const auto& [id, count] : counts) sources["menu " + std::to_string(menuId)].insert(id);
+    }
+    for (int row = 0; row < kContextMenuRowCount; ++row) {
+        const int* entries = nullptr;
+        ASSERT_TRUE(GetContextMenuTable(row, &entries));
+        for (int i = 0; i < kContextMenuRowLength; ++i)
+            if (entries[i] > 2 && (i == 0 || entries[i - 1] != 1)) sources["context menus"].insert(UINT(entries[i]));
+    }
+    sources["3D toolbars"] = RowsOf<CToolbarManager3D>().Commands();
+    sources["2D toolbars"] = RowsOf<CToolbarManager2D>().Commands();
+    sources["in-place toolbar"] = RowsOf<CToolbarManagerIp>().Commands();
+    CMainFrame* frame = dynamic_cast<CMainFrame*>(m_app->m_pMainWnd);
+    ASSERT_NE(frame, nullptr);
+    for (int tab = 0; tab < CTabToolBarSet::kToolBarCount; ++tab) {
+        CBCGToolBar* toolBar = frame->m_wndTabToolBar.GetTabToolBar(tab);
+        ASSERT_NE(toolBar, nullptr) << tab;
+        for (int i = 0; i < toolBar->GetCount(); ++i)
+            if (!toolBar->GetButton(i)->IsSeparator()) sources["tab toolbar"].insert(toolBar->GetButton(i)->m_nID);
+    }
+    for (const auto& [source, ids] : sources) {
+        EXPECT_FALSE(ids.empty()) << source;
+        EXPECT_EQ(Unnamed(ids, source == "command table"), "") << source;
+    }
+}
+
+TEST(CommandMenu, The3DDocumentsMenuHoldsEveryCommandOfTheTableOnce)
+{
+    CMenu menu;
+    ASSERT_TRUE(menu.LoadMenu(IDR_MODELTYPE));
+    std::map<UINT, int> counts;
+    CountCommands(&menu, counts);
+    for (UINT id : TableCommands())
+        if (!IsDrawingCommand(id)) EXPECT_EQ(counts[id], 1) << id;
+    for (const auto& [id, count] : counts) EXPECT_LE(count, 1) << id;
+}
+
+}  // namespace
