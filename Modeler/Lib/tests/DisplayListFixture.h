@@ -30,18 +30,14 @@ public:
     CGLViewport* GetMasterViewport() override { return master; }
     int GetFileVersion() const override { return version; }
     std::vector<CDisplayListView> GetViews() override { return views; }
-    void RedrawView(CGLViewport* view) override
-    {
-        if (redraw)
-            redraw(view);
-    }
+    void ScheduleRedraw(CGLViewport* view) override { scheduled.push_back(view); }
     CSceneLists& GetSceneLists() override { return scene; }
 
     CGLViewport* master = nullptr;
     int version = kNewDocumentVersion;
     std::vector<CDisplayListView> views;
     CSceneLists scene;
-    std::function<void(CGLViewport*)> redraw;
+    std::vector<CGLViewport*> scheduled;   // the views scheduled for a repaint, in order
 };
 
 class DisplayListTest : public ::testing::Test {
@@ -112,6 +108,18 @@ protected:
         std::vector<BYTE> image(std::size_t(view.GetImageSize()));
         EXPECT_TRUE(view.BeginFrame());
         displayList->Draw(&view);
+        view.ReadImage(image.data());
+        view.EndFrame();
+        return image;
+    }
+
+    // One frame as a view paints it: the display list, then its overlays of the view.
+    std::vector<BYTE> paintFrame()
+    {
+        std::vector<BYTE> image(std::size_t(view.GetImageSize()));
+        EXPECT_TRUE(view.BeginFrame());
+        displayList->Draw(&view);
+        displayList->DrawOverlays(&view);
         view.ReadImage(image.data());
         view.EndFrame();
         return image;

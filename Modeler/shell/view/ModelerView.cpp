@@ -106,6 +106,10 @@ void CModelerView::OnDestroy()
     CModelerApp* app = GetModelerApp();
     if (app && app->GetActiveModelerView() == this) app->SetActiveModelerView(nullptr);
     m_oleDropTarget.Revoke();
+    if (CModelerDoc* document = GetDocument()) {
+        document->GetOtherDisplayList()->ForgetView(m_pViewport.get());
+        document->GetDisplayList()->ForgetView(m_pViewport.get());
+    }
     m_pLwRender.reset();
     CView::OnDestroy();
 }
@@ -166,7 +170,12 @@ BOOL CModelerView::DrawModel(const std::function<void()>& readBack)
         document->GetOtherDisplayList()->Draw(m_pViewport.get());
         document->GetDisplayList()->Draw(m_pViewport.get());
     }
-    if (readBack) readBack();
+    if (readBack) {
+        readBack();
+    } else {
+        document->GetOtherDisplayList()->DrawOverlays(m_pViewport.get());
+        document->GetDisplayList()->DrawOverlays(m_pViewport.get());
+    }
     m_pViewport->EndFrame();
     return TRUE;
 }

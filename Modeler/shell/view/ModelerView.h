@@ -174,7 +174,8 @@ private:
     void FollowWorkFrame();
     // Draws the document's display lists into the viewport between BeginFrame and EndFrame (in the live
     // rendering mode the kit's OpenGL picture of the scene instead), then runs readBack (when given)
-    // before the frame ends. FALSE when it cannot draw.
+    // before the frame ends; without readBack the lists' overlays of the view go over the scene. FALSE
+    // when it cannot draw.
     BOOL DrawModel(const std::function<void()>& readBack = {});
     // The viewport's printing switch and the print settings' background and grid.
     void TakePrintSettings();
