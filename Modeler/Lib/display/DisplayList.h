@@ -139,7 +139,7 @@ public:
     void DrawRubberBand(CPrimitive* figure, CGLViewport* view) override;
     // The same for a figure in screen coordinates.
     void DrawOverlay(CPrimitive* figure, CGLViewport* view);
-    // The view's overlays over what its frame drew so far, in XOR; call it last in the frame.
+    // The view's overlays over what its frame drew so far; call it last in the frame.
     void DrawOverlays(CGLViewport* view);
     // Drops the view's overlays; a view calls it before its viewport goes.
     void ForgetView(CGLViewport* view);

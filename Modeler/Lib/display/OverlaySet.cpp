@@ -79,13 +79,10 @@ void COverlaySet::Draw() const
 {
     if (m_figures.empty())
         return;
-    glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_LINE_BIT | GL_POINT_BIT | GL_POLYGON_BIT | GL_COLOR_BUFFER_BIT |
-                 GL_LIGHTING_BIT);
+    glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_LINE_BIT | GL_POINT_BIT | GL_POLYGON_BIT | GL_LIGHTING_BIT);
     glDisable(GL_LIGHTING);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_TEXTURE_2D);
-    glEnable(GL_COLOR_LOGIC_OP);
-    glLogicOp(GL_XOR);
     for (const Figure& figure : m_figures)
         glCallList(figure.list);
     glPopAttrib();

@@ -1,6 +1,6 @@
 // COverlaySet: the live figures drawn over one view's scene -- rubber bands, drag previews, zoom
 // rectangles, hovered handles. Each figure is kept as a GL list of its drawing, compiled in the view's
-// context, and replayed by the view's paint after the scene. Toggling a figure that draws the same as
+// context, and replayed by the view's paint over the scene. Toggling a figure that draws the same as
 // one in the set takes that one out, so a figure drawn twice is gone, as callers expect of XOR
 // drawing. Two figures draw the same when GL feedback gives the same window coordinates for both under
 // the view's present matrices; the kept figures are measured again after the camera moved.
@@ -24,7 +24,8 @@ public:
     // With the view's context current: adds what draw draws, or takes out the figure that draws the
     // same. False when the context could make no list.
     bool Toggle(const std::function<void()>& draw);
-    // Replays every figure with the context current and the pen applied; lighting and depth test off.
+    // Replays every figure, in the colour its drawing gives, with the context current; lighting and depth
+    // test off.
     void Draw() const;
     // Deletes the lists; the context of their space must be current.
     void Clear();

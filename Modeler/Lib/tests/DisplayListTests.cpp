@@ -188,8 +188,8 @@ TEST_F(DisplayListTest, TemporaryPrimitivesAreKeptOrHandedToTheirElementByMode)
     EXPECT_EQ(displayList->GetTemporaryPrimitiveCount(), 0);
 }
 
-// A band is cyan; over the white ground of the view it shows red (white xor cyan).
-constexpr int kRedOnWhite[3] = {255, 0, 0};
+// The rubber-band pen of these tests: cyan.
+constexpr int kPen[3] = {0, 255, 255};
 
 TEST_F(DisplayListTest, AFigureDrawnOnceShowsInTheNextPaintAndDrawnTwiceIsGone)
 {
@@ -221,8 +221,8 @@ TEST_F(DisplayListTest, AFigureDrawnOnceShowsInTheNextPaintAndDrawnTwiceIsGone)
             EXPECT_EQ(picture(), shown) << "nothing is drawn outside the view's paint";
             EXPECT_EQ(document.scheduled, std::vector<CGLViewport*>{&view}) << "the paint is scheduled";
             const std::vector<BYTE> drawn = paintFrame();
-            const std::vector<int> red(kRedOnWhite, kRedOnWhite + 3);
-            EXPECT_TRUE(rgb(drawn, c.x, c.y) == red || rgb(drawn, c.x, c.y - 1) == red);
+            const std::vector<int> pen(kPen, kPen + 3);
+            EXPECT_TRUE(rgb(drawn, c.x, c.y) == pen || rgb(drawn, c.x, c.y - 1) == pen);
             EXPECT_EQ(paintFrame(), drawn) << "the figure stays over every paint";
             c.draw(*displayList, &view);   // a new figure drawing the same
             EXPECT_EQ(paintFrame(), before);
@@ -236,7 +236,7 @@ TEST_F(DisplayListTest, FiguresCancelOnlyTheirEqualsAndFollowTheCamera)
     displayList->DeleteContents();
     blockBody(-20, -20, 0, 40, 40, 10);
     displayList->SetModel(1);
-    const std::vector<int> red(kRedOnWhite, kRedOnWhite + 3);
+    const std::vector<int> pen(kPen, kPen + 3);
     const std::vector<BYTE> empty = paintFrame();
 
     // Bands at y 10 and 30; the first drawn again leaves the second.
@@ -244,8 +244,8 @@ TEST_F(DisplayListTest, FiguresCancelOnlyTheirEqualsAndFollowTheCamera)
     displayList->DrawRubberBand(LineAt(30).get(), &view);
     displayList->DrawRubberBand(LineAt(10).get(), &view);
     std::vector<BYTE> frame = paintFrame();
-    EXPECT_NE(rgb(frame, 100, 90), red);
-    EXPECT_EQ(rgb(frame, 100, 70), red);
+    EXPECT_NE(rgb(frame, 100, 90), pen);
+    EXPECT_EQ(rgb(frame, 100, 70), pen);
 
     // Zoomed in twice: the band is drawn at its model place, and the same band drawn after the camera moved
     // takes it away.
@@ -253,8 +253,8 @@ TEST_F(DisplayListTest, FiguresCancelOnlyTheirEqualsAndFollowTheCamera)
     camera.viewSize = 50;
     view.SetCamera(camera);
     frame = paintFrame();
-    EXPECT_EQ(rgb(frame, 100, 40), red);
-    EXPECT_NE(rgb(frame, 100, 70), red);
+    EXPECT_EQ(rgb(frame, 100, 40), pen);
+    EXPECT_NE(rgb(frame, 100, 70), pen);
     displayList->DrawRubberBand(LineAt(30).get(), &view);
     camera.viewSize = 100;
     view.SetCamera(camera);
@@ -286,17 +286,17 @@ TEST_F(DisplayListTest, FiguresForEveryViewSkipRenderedImagesAndGoWithTheirView)
         v.EndFrame();
         return rgb(image, 100, 90);
     };
-    const std::vector<int> red(kRedOnWhite, kRedOnWhite + 3);
-    EXPECT_EQ(paint(view), red);
-    EXPECT_EQ(paint(second), red);
+    const std::vector<int> pen(kPen, kPen + 3);
+    EXPECT_EQ(paint(view), pen);
+    EXPECT_EQ(paint(second), pen);
 
     // A view that goes takes its figures along; the other keeps them.
     displayList->ForgetView(&second);
-    EXPECT_NE(paint(second), red);
-    EXPECT_EQ(paint(view), red);
+    EXPECT_NE(paint(second), pen);
+    EXPECT_EQ(paint(view), pen);
     EXPECT_EQ(displayList->RemoveRubberBand(band.get()), 1);
     displayList->DeleteContents();
-    EXPECT_NE(paint(view), red) << "emptied with the display list";
+    EXPECT_NE(paint(view), pen) << "emptied with the display list";
 }
 
 }  // namespace
