@@ -54,10 +54,11 @@ TEST_F(ViewRoad, TheBlocksRubberBandFollowsTheMouseInTheViewsPicture)
         for (const CCoord& middle : EdgeMiddles(corner.x, corner.y))
             EXPECT_TRUE(ColourNear(shown, viewport, middle, pen)) << "an edge of the base through " << middle.x
                                                                   << "," << middle.y;
-        if (before)
+        if (before) {
             for (const CCoord& middle : EdgeMiddles(before->x, before->y))
                 EXPECT_FALSE(ColourNear(shown, viewport, middle, pen)) << "the band before is gone at " << middle.x
                                                                        << "," << middle.y;
+        }
         before = corner;
     }
 }
