@@ -129,7 +129,8 @@ void CDisplayList::Reset()
 
 void CDisplayList::Clear()
 {
-    ClearOverlays();
+    while (!m_overlays.empty())
+        ForgetView(m_overlays.begin()->first);
     CGLViewport* master = MasterViewport();
     const bool current = master && master->BeginGL();
     if (m_pModel) {
@@ -503,8 +504,14 @@ void CDisplayList::ForgetView(CGLViewport* view)
 
 void CDisplayList::ClearOverlays()
 {
+    std::vector<CGLViewport*> shown;
+    for (const auto& [view, figures] : m_overlays)
+        if (!figures.IsEmpty())
+            shown.push_back(view);
     while (!m_overlays.empty())
         ForgetView(m_overlays.begin()->first);
+    for (CGLViewport* view : shown)
+        ScheduleRedraw(view);
 }
 
 void CDisplayList::ScheduleRedraw(CGLViewport* view)

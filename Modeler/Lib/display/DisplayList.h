@@ -143,6 +143,8 @@ public:
     void DrawOverlays(CGLViewport* view);
     // Drops the view's overlays; a view calls it before its viewport goes.
     void ForgetView(CGLViewport* view);
+    // Takes the figures off every view; the views that showed some are scheduled for a repaint.
+    void ClearOverlays();
     // Mode 768 keeps the primitive until it is erased (1); mode 1024 hands it to the element the
     // reference names (1, or 0 when there is none); other modes keep nothing (0). The caller deletes a
     // primitive that was not kept.
@@ -290,7 +292,6 @@ private:
     void DrawDragPreview();
     // Toggles the figure in the overlays of each target view; screen uses screen coordinates.
     void ToggleOverlay(CPrimitive* figure, CGLViewport* view, bool screen);
-    void ClearOverlays();
     void ScheduleRedraw(CGLViewport* view);
     void RemoveHitsFrom(CPickHitList& list, const CIdArray* ids, int bits);
     void AddHitsTo(CPickHitList& list, const CIdArray& ids, int bit, bool skipPresent, bool firstIsPrimary);
