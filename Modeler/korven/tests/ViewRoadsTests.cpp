@@ -1,5 +1,6 @@
 // What the view shows a user while a stone is being made and once it is there: the block's rubber band
-// following the mouse in the view's picture as the screen shows it, and the first stone inside the view.
+// following the mouse in the view's picture as the screen shows it, and the first stone inside the view
+// without moving a camera that shows it already.
 #include "DisplayList.h"
 #include "StoneRoad.h"
 
@@ -14,6 +15,22 @@ protected:
     {
         m_view->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(at.x, at.y));
         return m_view->GetCursorPoint();
+    }
+
+    // The block command's first block centred on the origin, its sizes typed into the panel.
+    void MakeFirstBlock(const char* x, const char* y, const char* z)
+    {
+        ClickToolbarButton(kPrimitivesBar, kBlockCommand);
+        CDialogResponder responder;
+        responder.Then(1051, [&](CDialogDriver& d) {
+            const std::pair<int, const char*> typed[] = {{4101, "0"}, {4102, "0"}, {4103, "0"},
+                                                         {4104, x},   {4105, y},   {4106, z}};
+            for (const auto& [id, text] : typed) d.Type(id, text);
+            d.Click(IDOK);
+        });
+        m_frame->PostMessage(WM_COMMAND, kSheetItem, 0);
+        Pump();
+        EXPECT_EQ(responder.Runs(), std::vector<UINT>{1051});
     }
 
     // Whether a pixel of the colour lies within two pixels of where the model point shows.
@@ -61,6 +78,40 @@ TEST_F(ViewRoad, TheBlocksRubberBandFollowsTheMouseInTheViewsPicture)
         }
         before = corner;
     }
+}
+
+TEST_F(ViewRoad, TheFirstBlockOfADocumentIsWhollyInTheView)
+{
+    // A first start reads sizes in sun (30.3 mm): the block is 24 m wide, the start-up view about 9 m.
+    constexpr int kSun = 1;
+    g_cSystemSettings.SetUnit(kSun);
+    const double sun = g_cSystemSettings.m_dUnitFactor;
+    MakeFirstBlock("800", "600", "150");
+    ASSERT_NEAR(OnlyShellVolume(m_document->GetKernelModel()) / (800.0 * 600 * 150 * sun * sun * sun) - 1.0, 0.0, 1e-6);
+    Grab(m_view);
+    CRect client;
+    m_view->GetClientRect(&client);
+    for (const double x : {-400.0, 400.0})
+        for (const double y : {-300.0, 300.0})
+            for (const double z : {0.0, 150.0}) {
+                const CPoint at = m_view->GetViewport()->ModelToScreen(CCoord(x * sun, y * sun, z * sun));
+                EXPECT_TRUE(client.PtInRect(at)) << "the corner " << x << "," << y << "," << z << " shows at " << at.x
+                                                 << "," << at.y;
+            }
+}
+
+TEST_F(ViewRoad, AFirstBlockInsideTheViewKeepsTheUsersCamera)
+{
+    m_view->SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, 120), 0);   // the user zooms in first
+    Grab(m_view);
+    const CCamera before = m_view->GetCamera();
+    MakeFirstBlock("100", "50", "30");
+    ASSERT_NEAR(OnlyShellVolume(m_document->GetKernelModel()) / (100.0 * 50 * 30) - 1.0, 0.0, 1e-6);
+    Grab(m_view);
+    const CCamera after = m_view->GetCamera();
+    EXPECT_EQ(after.viewSize, before.viewSize);
+    EXPECT_EQ(after.zoom, before.zoom);
+    EXPECT_EQ(after.GetTarget().Distance(before.GetTarget()), 0.0);
 }
 
 }  // namespace
