@@ -114,16 +114,17 @@ protected:
     }
 
     // One frame as a view paints it: the display list, then its overlays of the view.
-    std::vector<BYTE> paintFrame()
+    std::vector<BYTE> paintFrame(CGLViewport& target)
     {
-        std::vector<BYTE> image(std::size_t(view.GetImageSize()));
-        EXPECT_TRUE(view.BeginFrame());
-        displayList->Draw(&view);
-        displayList->DrawOverlays(&view);
-        view.ReadImage(image.data());
-        view.EndFrame();
+        std::vector<BYTE> image(std::size_t(target.GetImageSize()));
+        EXPECT_TRUE(target.BeginFrame());
+        displayList->Draw(&target);
+        displayList->DrawOverlays(&target);
+        target.ReadImage(image.data());
+        target.EndFrame();
         return image;
     }
+    std::vector<BYTE> paintFrame() { return paintFrame(view); }
 
     // The picture in the view as it is now.
     std::vector<BYTE> picture()

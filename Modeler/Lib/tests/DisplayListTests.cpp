@@ -277,15 +277,7 @@ TEST_F(DisplayListTest, FiguresForEveryViewSkipRenderedImagesAndGoWithTheirView)
     EXPECT_EQ(displayList->AddRubberBand(band.get()), 1);
     displayList->DrawRubberBand(nullptr, nullptr);
     EXPECT_EQ(document.scheduled, (std::vector<CGLViewport*>{&view, &second})) << "a rendered image takes none";
-    const auto paint = [&](CGLViewport& v) {
-        std::vector<BYTE> image(std::size_t(v.GetImageSize()));
-        EXPECT_TRUE(v.BeginFrame());
-        displayList->Draw(&v);
-        displayList->DrawOverlays(&v);
-        v.ReadImage(image.data());
-        v.EndFrame();
-        return rgb(image, 100, 90);
-    };
+    const auto paint = [&](CGLViewport& v) { return rgb(paintFrame(v), 100, 90); };
     const std::vector<int> pen(kPen, kPen + 3);
     EXPECT_EQ(paint(view), pen);
     EXPECT_EQ(paint(second), pen);
