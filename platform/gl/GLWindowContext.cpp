@@ -106,8 +106,9 @@ CGLWindowContext::CGLWindowContext(HWND__* window, const GLWindowFormat& format)
     QWidget* parent = WidgetOf(window);
     QWidget* container = QWidget::createWindowContainer(surfaceWindow, parent);
     container->setGeometry(parent->rect());
-    // Mouse and keys go to the framework window under the surface.
+    // Mouse and keys go to the framework window under the surface, moves of the mouse without a button too.
     surfaceWindow->setFlag(Qt::WindowTransparentForInput);
+    container->setMouseTracking(true);
     new SurfaceFollower(parent, container, surfaceWindow);
     container->show();
     surfaceWindow->create();

@@ -1,5 +1,5 @@
 // CDisplayList: construction, reset and clearing, the model binding, drawing, temporary primitives,
-// rubber bands and front-buffer drawing.
+// rubber bands and the views' overlays.
 #include "DisplayList.h"
 
 #include "Archive.h"
@@ -129,6 +129,8 @@ void CDisplayList::Reset()
 
 void CDisplayList::Clear()
 {
+    while (!m_overlays.empty())
+        ForgetView(m_overlays.begin()->first);
     CGLViewport* master = MasterViewport();
     const bool current = master && master->BeginGL();
     if (m_pModel) {
@@ -431,70 +433,91 @@ std::vector<CDisplayListView> CDisplayList::TargetViews(CGLViewport* view) const
 void CDisplayList::DrawRubberBand(CPrimitive* figure, CGLViewport* view)
 {
     if (figure) {
-        DrawXor(figure, view, false);
+        ToggleOverlay(figure, view, false);
         return;
     }
     for (CPrimitive* band : rubberBands)
-        DrawXor(band, view, false);
+        ToggleOverlay(band, view, false);
 }
 
 void CDisplayList::DrawOverlay(CPrimitive* figure, CGLViewport* view)
 {
-    DrawXor(figure, view, true);
+    ToggleOverlay(figure, view, true);
 }
 
-void CDisplayList::DrawXor(CPrimitive* figure, CGLViewport* view, bool screen)
+void CDisplayList::ToggleOverlay(CPrimitive* figure, CGLViewport* view, bool screen)
 {
     std::unique_ptr<KernelScope> kernel;
     if (m_pModel)
         kernel = std::make_unique<KernelScope>(m_pModel->number, false);
     const CAttribute& pen = attributes[DA_RUBBER_BAND];
-    const bool logicOperation = GetGLSetting(kGLLogicOperation) != 0;
     for (const CDisplayListView& target : TargetViews(view)) {
-        // Overlays go into every view on the GDI path; rubber bands never into a rendered image.
-        if (IsImageMode(target.viewport) && (logicOperation || !screen))
+        CGLViewport* viewport = target.viewport;
+        if (IsImageMode(viewport) || !viewport->BeginGL())
             continue;
-        if (logicOperation) {
-            const FrontBufferDrawing front(target.viewport);
-            if (!front.IsOpen())
-                continue;
-            glEnable(GL_COLOR_LOGIC_OP);
-            glLogicOp(GL_XOR);
+        const bool changed = m_overlays[viewport].Toggle([&] {
             pen.ApplyGL(0);
-            if (screen) {
-                int width = 0;
-                int height = 0;
-                target.viewport->GetSize(width, height);
-                glMatrixMode(GL_PROJECTION);
-                glPushMatrix();
-                glLoadIdentity();
-                gluOrtho2D(0.0, width, 0.0, height);
-                glMatrixMode(GL_MODELVIEW);
-                glPushMatrix();
-                glLoadIdentity();
-                figure->DrawNormalizedLoop(target.viewport);
-                glMatrixMode(GL_PROJECTION);
-                glPopMatrix();
-                glMatrixMode(GL_MODELVIEW);
-                glPopMatrix();
-            } else {
-                figure->Draw(target.viewport);
+            if (!screen) {
+                figure->Draw(viewport);
+                return;
             }
-            glDisable(GL_COLOR_LOGIC_OP);
-        } else if (target.dc) {
-            CAttribute gdiPen(pen);
-            gdiPen.SelectGdi(target.dc);
-            const int previousMix = target.dc->SetROP2(R2_XORPEN);
-            const int previousBackground = target.dc->SetBkMode(TRANSPARENT);
-            if (screen)
-                figure->DrawGdiNormalized(target.dc, target.viewport);
-            else
-                figure->DrawGdi(GetCurrentFrame(), target.dc, target.viewport);
-            target.dc->SetBkMode(previousBackground);
-            target.dc->SetROP2(previousMix);
-            gdiPen.RestoreGdi(target.dc);
-        }
+            int width = 0;
+            int height = 0;
+            viewport->GetSize(width, height);
+            glMatrixMode(GL_PROJECTION);
+            glPushMatrix();
+            glLoadIdentity();
+            gluOrtho2D(0.0, width, 0.0, height);
+            glMatrixMode(GL_MODELVIEW);
+            glPushMatrix();
+            glLoadIdentity();
+            figure->DrawNormalizedLoop(viewport);
+            glMatrixMode(GL_PROJECTION);
+            glPopMatrix();
+            glMatrixMode(GL_MODELVIEW);
+            glPopMatrix();
+        });
+        viewport->EndGL();
+        if (changed)
+            ScheduleRedraw(viewport);
     }
+}
+
+void CDisplayList::DrawOverlays(CGLViewport* view)
+{
+    const auto found = m_overlays.find(view);
+    if (found != m_overlays.end() && !IsImageMode(view))
+        found->second.Draw();
+}
+
+void CDisplayList::ForgetView(CGLViewport* view)
+{
+    const auto found = m_overlays.find(view);
+    if (found == m_overlays.end())
+        return;
+    if (view->BeginGL()) {
+        found->second.Clear();
+        view->EndGL();
+    }
+    m_overlays.erase(found);
+}
+
+void CDisplayList::ClearOverlays()
+{
+    std::vector<CGLViewport*> shown;
+    for (const auto& [view, figures] : m_overlays)
+        if (!figures.IsEmpty())
+            shown.push_back(view);
+    while (!m_overlays.empty())
+        ForgetView(m_overlays.begin()->first);
+    for (CGLViewport* view : shown)
+        ScheduleRedraw(view);
+}
+
+void CDisplayList::ScheduleRedraw(CGLViewport* view)
+{
+    if (m_pDocument && view)
+        m_pDocument->ScheduleRedraw(view);
 }
 
 int CDisplayList::AddTemporaryPrimitive(int mode, CPrimitive* primitive, const CId& id)
@@ -515,33 +538,22 @@ int CDisplayList::AddTemporaryPrimitive(int mode, CPrimitive* primitive, const C
 
 int CDisplayList::EraseTemporary(CGLViewport* view, int mode, const CId& id)
 {
-    const FrontBufferDrawing front(view);
-    if (!front.IsOpen())
+    if (!view || !view->HasContext())
         return 0;
-    if (mode == kTempKept) {
-        for (const auto& primitive : m_aTempPrimitives) {
-            primitive->SetColor(Colour(DA_BACKGROUND));
-            primitive->Draw(view);
-        }
+    if (mode == kTempKept)
         m_aTempPrimitives.clear();
-    } else if (CElement* element = FindElementById(id)) {
-        element->DrawWithColour(this, view);
+    else if (CElement* element = FindElementById(id))
         element->DeletePrimitives();
-        element->Draw(this, view);
-    }
+    ScheduleRedraw(view);
     return 1;
 }
 
-void CDisplayList::DrawElementFront(CGLViewport* view, CElement* element)
+void CDisplayList::DrawElementFront(CGLViewport* view, CElement*)
 {
-    const FrontBufferDrawing front(view);
-    if (front.IsOpen())
-        element->Draw(this, view);
+    ScheduleRedraw(view);
 }
 
-void CDisplayList::DrawPrimitiveFront(CGLViewport* view, CPrimitive* primitive)
+void CDisplayList::DrawPrimitiveFront(CGLViewport* view, CPrimitive*)
 {
-    const FrontBufferDrawing front(view);
-    if (front.IsOpen())
-        primitive->Draw(view);
+    ScheduleRedraw(view);
 }

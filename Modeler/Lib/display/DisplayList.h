@@ -7,7 +7,8 @@
 //     (selection colours, the rubber-band pen, the erase colour), taken from the settings by Reset;
 //   - the temporary primitives that the kernel draws through its drawing callbacks;
 //   - annotations (3D dimensions, guide shapes) with their own numbering, drawn and picked on top;
-//   - rubber-band figures drawn in XOR while the user drags, marked points, and the solid drag preview;
+//   - the overlays of its views (rubber bands, zoom rectangles, hovered handles), drawn by each view's
+//     paint over the scene, marked points, and the solid drag preview;
 //   - three hit lists that mark picked elements in the state colours (DisplayListPicking.cpp);
 //   - the saved cameras, the old documents' material and texture names, the axis indicator, and the
 //     document's scene lists (lights, trees) it numbers and stores (DisplayListPersistence.cpp).
@@ -19,7 +20,7 @@
 //   CDisplayList list(document);
 //   list.SetModel(modelNumber);            // after the kernel model was made or read
 //   ... list.Rebuild() after every kernel command ...
-//   if (view.BeginFrame()) { list.Draw(&view); view.EndFrame(); }
+//   if (view.BeginFrame()) { list.Draw(&view); list.DrawOverlays(&view); view.EndFrame(); }
 //
 // Several operations have a second name that other parts of the system call them by; both names reach
 // the same body (see Modeler/Lib/README.md).
@@ -33,10 +34,12 @@
 #include "GLViewport.h"
 #include "IdArray.h"
 #include "Object.h"
+#include "OverlaySet.h"
 #include "PickHit.h"
 #include "StringArray.h"
 #include "lw/li.h"
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -121,7 +124,7 @@ public:
     int FindOrAddLayer(CLayer& layer) { return layers.FindOrAddByMaterial(layer); }
     COLORREF GetColorTableEntry(int index) const;
 
-    // ---- marked points, rubber bands, temporary primitives, front-buffer drawing
+    // ---- marked points, rubber bands, overlays, temporary primitives
     // Points in work-plane coordinates, mapped through the current frame and kept in model coordinates.
     void AddMarkedPoints(int count, const CCoord* points);
     void ClearMarkedPoints();
@@ -129,21 +132,27 @@ public:
     void ClearTempPoints() { ClearMarkedPoints(); }
     const std::vector<CCoord>& MarkedPoints() const { return m_aMarkedPoints; }
     // Rubber bands are added and removed through CDisplayTables.
-    // The figure (or every rubber band) in XOR into the front buffer of the view (or of every 3D view of
-    // the document not showing a rendered image): through a GL logic operation with the GL setting
-    // "Use Logic operation" on, through the view's device context otherwise. Drawing twice restores the
-    // picture.
+    // The figure (or every rubber band) toggled in the overlays of the view (or of every 3D view of the
+    // document not showing a rendered image), in the rubber-band pen: a figure drawing the same as one
+    // shown takes that one away, so drawing twice restores the picture. The views whose overlays
+    // changed are scheduled for a repaint; nothing is drawn here.
     void DrawRubberBand(CPrimitive* figure, CGLViewport* view) override;
     // The same for a figure in screen coordinates.
     void DrawOverlay(CPrimitive* figure, CGLViewport* view);
+    // The view's overlays over what its frame drew so far; call it last in the frame.
+    void DrawOverlays(CGLViewport* view);
+    // Drops the view's overlays; a view calls it before its viewport goes.
+    void ForgetView(CGLViewport* view);
+    // Takes the figures off every view; the views that showed some are scheduled for a repaint.
+    void ClearOverlays();
     // Mode 768 keeps the primitive until it is erased (1); mode 1024 hands it to the element the
     // reference names (1, or 0 when there is none); other modes keep nothing (0). The caller deletes a
     // primitive that was not kept.
     int AddTemporaryPrimitive(int mode, CPrimitive* primitive, const CId& id);
-    // Mode 768: every temporary primitive drawn in the erase colour and deleted; other modes: the
-    // element's primitives likewise, then the element drawn again. 0 when the viewport's context cannot
-    // be made current (nothing is erased then).
+    // Mode 768: every temporary primitive deleted; other modes: the element's primitives. The view is
+    // scheduled for a repaint. 0 when the viewport has no context (nothing is erased then).
     int EraseTemporary(CGLViewport* view, int mode, const CId& id);
+    // An element or primitive the kernel drew is shown by the view's next paint, which is scheduled.
     void DrawElementFront(CGLViewport* view, CElement* element);
     void DrawPrimitiveFront(CGLViewport* view, CPrimitive* primitive);
     int GetTemporaryPrimitiveCount() const { return int(m_aTempPrimitives.size()); }
@@ -281,10 +290,12 @@ private:
     void DrawHitLists(CGLViewport* view);
     void DrawMarkedPoints();
     void DrawDragPreview();
-    // XOR drawing into the front buffer of each target view; screen uses screen coordinates.
-    void DrawXor(CPrimitive* figure, CGLViewport* view, bool screen);
+    // Toggles the figure in the overlays of each target view; screen uses screen coordinates.
+    void ToggleOverlay(CPrimitive* figure, CGLViewport* view, bool screen);
+    void ScheduleRedraw(CGLViewport* view);
     void RemoveHitsFrom(CPickHitList& list, const CIdArray* ids, int bits);
     void AddHitsTo(CPickHitList& list, const CIdArray& ids, int bit, bool skipPresent, bool firstIsPrimary);
 
     CSceneLists m_ownSceneLists;   // used when there is no document
+    std::map<CGLViewport*, COverlaySet> m_overlays;
 };

@@ -1,7 +1,7 @@
 // What a display list needs of the 3D document that owns it: the hidden master viewport whose context
-// it makes current for GL work outside a frame, the document's file version, its 3D views (to draw
-// rubber bands and front-buffer figures into, and to redraw at once), and the document's scene lists
-// (lights, trees and the environment list) that the display list numbers and stores. The 3D
+// it makes current for GL work outside a frame, the document's file version, its 3D views (whose
+// overlays it keeps and which it has repaint when what they show changed), and the document's scene
+// lists (lights, trees and the environment list) that the display list numbers and stores. The 3D
 // document implements it; a display list without a document does the GL work in the current context
 // and keeps its own scene lists.
 #pragma once
@@ -41,8 +41,8 @@ public:
     virtual int GetFileVersion() const = 0;
     // The document's 3D views.
     virtual std::vector<CDisplayListView> GetViews() = 0;
-    // Invalidates and updates the view at once.
-    virtual void RedrawView(CGLViewport* view) = 0;
+    // Schedules a repaint of the view: it paints once the waiting messages run.
+    virtual void ScheduleRedraw(CGLViewport* view) = 0;
     virtual CSceneLists& GetSceneLists() = 0;
 };
 
@@ -54,7 +54,7 @@ public:
     CGLViewport* GetMasterViewport() override { return nullptr; }
     int GetFileVersion() const override { return m_version; }
     std::vector<CDisplayListView> GetViews() override { return {}; }
-    void RedrawView(CGLViewport*) override {}
+    void ScheduleRedraw(CGLViewport*) override {}
     CSceneLists& GetSceneLists() override { return m_scene; }
 
 private:

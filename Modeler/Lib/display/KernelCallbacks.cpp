@@ -100,8 +100,8 @@ private:
     int m_previousMode = 1;
 };
 
-// Hands each primitive to the display list and draws it into the front buffer; one that is not kept is
-// deleted after it was drawn.
+// Hands each primitive to the display list, which has the view show it from its next paint; one that is not
+// kept is deleted.
 void Show(CDisplayList* displayList, CGLViewport* view, int mode, const CId& id,
           std::vector<std::unique_ptr<CPrimitive>>& primitives)
 {

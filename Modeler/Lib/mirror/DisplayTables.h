@@ -75,12 +75,12 @@ public:
     int AddDimension(CPrimitive* dimension) { return AddAnnotation(dimension); }
     void RemoveDimension(int number) { RemoveAnnotation(number); }
 
-    // Rubber bands: figures drawn in XOR while the user drags; their owners keep them. Adding gives 1;
+    // Rubber bands: figures drawn over the views while the user drags; their owners keep them. Adding gives 1;
     // removing 1 when the figure was in the list, else 0.
     int AddRubberBand(CPrimitive* figure);
     int RemoveRubberBand(CPrimitive* figure);
-    // The figure in XOR into the view, or into every 3D view of the document; drawing twice restores the
-    // picture. Without a display-list manager nothing is drawn.
+    // The figure over the view, or over every 3D view of the document; drawing twice restores the picture.
+    // Without a display-list manager nothing is drawn.
     virtual void DrawRubberBand(CPrimitive* figure, CGLViewport* view);
 
     // The render material of a loop or body: the kernel attribute "MAT" (4 bytes) when present; a changed

@@ -30,18 +30,14 @@ public:
     CGLViewport* GetMasterViewport() override { return master; }
     int GetFileVersion() const override { return version; }
     std::vector<CDisplayListView> GetViews() override { return views; }
-    void RedrawView(CGLViewport* view) override
-    {
-        if (redraw)
-            redraw(view);
-    }
+    void ScheduleRedraw(CGLViewport* view) override { scheduled.push_back(view); }
     CSceneLists& GetSceneLists() override { return scene; }
 
     CGLViewport* master = nullptr;
     int version = kNewDocumentVersion;
     std::vector<CDisplayListView> views;
     CSceneLists scene;
-    std::function<void(CGLViewport*)> redraw;
+    std::vector<CGLViewport*> scheduled;   // the views scheduled for a repaint, in order
 };
 
 class DisplayListTest : public ::testing::Test {
@@ -116,6 +112,19 @@ protected:
         view.EndFrame();
         return image;
     }
+
+    // One frame as a view paints it: the display list, then its overlays of the view.
+    std::vector<BYTE> paintFrame(CGLViewport& target)
+    {
+        std::vector<BYTE> image(std::size_t(target.GetImageSize()));
+        EXPECT_TRUE(target.BeginFrame());
+        displayList->Draw(&target);
+        displayList->DrawOverlays(&target);
+        target.ReadImage(image.data());
+        target.EndFrame();
+        return image;
+    }
+    std::vector<BYTE> paintFrame() { return paintFrame(view); }
 
     // The picture in the view as it is now.
     std::vector<BYTE> picture()

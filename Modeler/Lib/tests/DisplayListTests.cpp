@@ -1,5 +1,5 @@
 // The display-list manager: its layers and settings, annotations, the model binding, what a frame
-// draws (and when it draws nothing), marked points, temporary primitives, XOR rubber bands and overlays.
+// draws (and when it draws nothing), marked points, temporary primitives, and the figures drawn over the views.
 #include "DisplayListFixture.h"
 
 #include "Frame.h"
@@ -8,6 +8,7 @@
 #include "PrimitivePolyline.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -187,51 +188,107 @@ TEST_F(DisplayListTest, TemporaryPrimitivesAreKeptOrHandedToTheirElementByMode)
     EXPECT_EQ(displayList->GetTemporaryPrimitiveCount(), 0);
 }
 
-TEST_F(DisplayListTest, ARubberBandDrawnTwiceLeavesThePictureAsItWas)
+// The rubber-band pen of these tests: cyan.
+constexpr int kPen[3] = {0, 255, 255};
+
+TEST_F(DisplayListTest, AFigureDrawnOnceShowsInTheNextPaintAndDrawnTwiceIsGone)
 {
     blockBody(-20, -20, 0, 40, 40, 10);
     displayList->SetModel(1);
     g_displaySettings.stateAttributes[DA_RUBBER_BAND].material.color = CColor(0.0f, 1.0f, 1.0f, 1.0f);
     displayList->DeleteContents();
     displayList->SetModel(1);
-    const auto band = LineAt(10);
+    CPolyline screenLine;   // a triangle whose base crosses the middle of the view, in normalised device coordinates
+    screenLine.AddPoint(CCoord(-0.5, 0.0, 0));
+    screenLine.AddPoint(CCoord(0.5, 0.0, 0));
+    screenLine.AddPoint(CCoord(0.5, 0.5, 0));
+    const struct {
+        const char* name;
+        std::function<void(CDisplayList&, CGLViewport*)> draw;
+        int x, y;   // a pixel of the figure, y downward, or of the row above it: the line runs between the two
+    } cases[] = {
+        {"rubber band", [](CDisplayList& list, CGLViewport* v) { list.DrawRubberBand(LineAt(10).get(), v); }, 100, 90},
+        {"screen overlay", [&](CDisplayList& list, CGLViewport* v) { list.DrawOverlay(&screenLine, v); }, 70, 100},
+    };
     for (int logic : {1, 0}) {
         SetGLSetting(kGLLogicOperation, logic);
-        const std::vector<BYTE> before = drawFrame();
-        dc.FillSolidRect(0, 0, kSize, kSize, RGB(255, 255, 255));
-        displayList->DrawRubberBand(band.get(), &view);
-        if (logic)
-            EXPECT_NE(picture(), before) << "drawn into the front buffer";
-        else
-            EXPECT_EQ(dc.GetPixel(100, 90), RGB(255, 0, 0)) << "white xor cyan";
-        displayList->DrawRubberBand(band.get(), &view);
-        EXPECT_EQ(picture(), before) << logic;
-        EXPECT_EQ(dc.GetPixel(100, 90), RGB(255, 255, 255)) << logic;
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.name << ", logic operation " << logic);
+            const std::vector<BYTE> before = paintFrame();
+            const std::vector<BYTE> shown = picture();
+            document.scheduled.clear();
+            c.draw(*displayList, &view);
+            EXPECT_EQ(picture(), shown) << "nothing is drawn outside the view's paint";
+            EXPECT_EQ(document.scheduled, std::vector<CGLViewport*>{&view}) << "the paint is scheduled";
+            const std::vector<BYTE> drawn = paintFrame();
+            const std::vector<int> pen(kPen, kPen + 3);
+            EXPECT_TRUE(rgb(drawn, c.x, c.y) == pen || rgb(drawn, c.x, c.y - 1) == pen);
+            EXPECT_EQ(paintFrame(), drawn) << "the figure stays over every paint";
+            c.draw(*displayList, &view);   // a new figure drawing the same
+            EXPECT_EQ(paintFrame(), before);
+        }
     }
 }
 
-TEST_F(DisplayListTest, RubberBandsSkipRenderedImagesAndOverlaysReachEveryViewOnTheGdiPath)
+TEST_F(DisplayListTest, FiguresCancelOnlyTheirEqualsAndFollowTheCamera)
+{
+    g_displaySettings.stateAttributes[DA_RUBBER_BAND].material.color = CColor(0.0f, 1.0f, 1.0f, 1.0f);
+    displayList->DeleteContents();
+    blockBody(-20, -20, 0, 40, 40, 10);
+    displayList->SetModel(1);
+    const std::vector<int> pen(kPen, kPen + 3);
+    const std::vector<BYTE> empty = paintFrame();
+
+    // Bands at y 10 and 30; the first drawn again leaves the second.
+    displayList->DrawRubberBand(LineAt(10).get(), &view);
+    displayList->DrawRubberBand(LineAt(30).get(), &view);
+    displayList->DrawRubberBand(LineAt(10).get(), &view);
+    std::vector<BYTE> frame = paintFrame();
+    EXPECT_NE(rgb(frame, 100, 90), pen);
+    EXPECT_EQ(rgb(frame, 100, 70), pen);
+
+    // Zoomed in twice: the band is drawn at its model place, and the same band drawn after the camera moved
+    // takes it away.
+    CCamera camera = view.GetCamera();
+    camera.viewSize = 50;
+    view.SetCamera(camera);
+    frame = paintFrame();
+    EXPECT_EQ(rgb(frame, 100, 40), pen);
+    EXPECT_NE(rgb(frame, 100, 70), pen);
+    displayList->DrawRubberBand(LineAt(30).get(), &view);
+    camera.viewSize = 100;
+    view.SetCamera(camera);
+    EXPECT_EQ(paintFrame(), empty);
+}
+
+TEST_F(DisplayListTest, FiguresForEveryViewSkipRenderedImagesAndGoWithTheirView)
 {
     CGLViewport second(kSize, kSize, FALSE);
-    CDC secondDc;
-    ASSERT_TRUE(secondDc.CreateMemoryDC(kSize, kSize));
-    second.SetDisplayMode(16);
-    document.views.push_back({&second, &secondDc});
-    SetGLSetting(kGLLogicOperation, 0);
-    drawFrame();   // the view's projection, which the GDI path projects with
+    LookStraightDown(second, 100);
+    CGLViewport rendered(kSize, kSize, FALSE);
+    rendered.SetDisplayMode(16);
+    document.views.push_back({&second, nullptr});
+    document.views.push_back({&rendered, nullptr});
+    g_displaySettings.stateAttributes[DA_RUBBER_BAND].material.color = CColor(0.0f, 1.0f, 1.0f, 1.0f);
+    displayList->DeleteContents();
+    blockBody(-20, -20, 0, 40, 40, 10);
+    displayList->SetModel(1);
     const auto band = LineAt(10);
-    CPolyline overlay;
-    overlay.AddPoint(CCoord(-0.5, 0.0, 0));
-    overlay.AddPoint(CCoord(0.5, 0.0, 0));
     EXPECT_EQ(displayList->AddRubberBand(band.get()), 1);
     displayList->DrawRubberBand(nullptr, nullptr);
-    EXPECT_NE(dc.GetPixel(100, 90), RGB(255, 255, 255));
-    EXPECT_EQ(secondDc.GetPixel(100, 90), RGB(255, 255, 255)) << "a rendered image takes no rubber band";
-    displayList->DrawOverlay(&overlay, nullptr);
-    EXPECT_NE(dc.GetPixel(100, 100), RGB(255, 255, 255));
-    EXPECT_NE(secondDc.GetPixel(100, 100), RGB(255, 255, 255)) << "overlays go into every view";
-    EXPECT_EQ(displayList->RemoveRubberBand(&overlay), 0);
+    EXPECT_EQ(document.scheduled, (std::vector<CGLViewport*>{&view, &second})) << "a rendered image takes none";
+    const auto paint = [&](CGLViewport& v) { return rgb(paintFrame(v), 100, 90); };
+    const std::vector<int> pen(kPen, kPen + 3);
+    EXPECT_EQ(paint(view), pen);
+    EXPECT_EQ(paint(second), pen);
+
+    // A view that goes takes its figures along; the other keeps them.
+    displayList->ForgetView(&second);
+    EXPECT_NE(paint(second), pen);
+    EXPECT_EQ(paint(view), pen);
     EXPECT_EQ(displayList->RemoveRubberBand(band.get()), 1);
+    displayList->DeleteContents();
+    EXPECT_NE(paint(view), pen) << "emptied with the display list";
 }
 
 }  // namespace

@@ -120,7 +120,7 @@ TEST_F(KernelCallbackTest, KitEntityTypesBecomeElementReferences)
     }
 }
 
-TEST_F(KernelCallbackTest, LinesDrawnOnceKeepNothingAndKeptLinesStayUntilErased)
+TEST_F(KernelCallbackTest, LinesDrawnOnceKeepNothingAndKeptLinesShowFromTheNextPaintUntilErased)
 {
     g_displaySettings.colorTable[2] = RGB(255, 0, 0);
     displayList->DeleteContents();
@@ -133,15 +133,20 @@ TEST_F(KernelCallbackTest, LinesDrawnOnceKeepNothingAndKeptLinesStayUntilErased)
     const std::vector<int> kRed = {255, 0, 0};
 
     EXPECT_EQ(dr_Line(5, p1, p2, red, 0, 0, 0), 0);
-    EXPECT_EQ(rgb(picture(), 100, 67), kRed) << "drawn into the front buffer";
+    EXPECT_EQ(picture(), empty) << "nothing is drawn outside the view's paint";
     EXPECT_EQ(displayList->GetTemporaryPrimitiveCount(), 0);
     EXPECT_EQ(drawFrame(), empty);
 
+    document.scheduled.clear();
     dr_Line(768, p1, p2, red, 0, 0, 0);
     EXPECT_EQ(displayList->GetTemporaryPrimitiveCount(), 1);
+    EXPECT_EQ(picture(), empty);
+    EXPECT_EQ(document.scheduled, std::vector<CGLViewport*>{&view}) << "the view's paint is scheduled";
     EXPECT_EQ(rgb(drawFrame(), 100, 67), kRed) << "kept and drawn with the model";
+    document.scheduled.clear();
     dr_Erase(768, 0, 0, 0);
     EXPECT_EQ(displayList->GetTemporaryPrimitiveCount(), 0);
+    EXPECT_EQ(document.scheduled, std::vector<CGLViewport*>{&view});
     EXPECT_EQ(drawFrame(), empty);
 }
 

@@ -221,27 +221,22 @@ TEST_F(RenderDataTest, GuidesTellWhichLightOrTreeTheyShow)
     EXPECT_EQ(displayList->LightNumberOfGuide(0), -1);
 }
 
-TEST_F(RenderDataTest, AHighlightedHandleIsDrawnAndErasedInXor)
+TEST_F(RenderDataTest, AHighlightedHandleShowsOverTheViewUntilItIsDrawnAgain)
 {
-    SetGLSetting(kGLLogicOperation, 0);
-    drawFrame();   // the view's projection, which the GDI path projects with
-    const std::vector<BYTE> before = picture();
+    const std::vector<BYTE> before = paintFrame();
     CSphereMappingGuide guide;
     guide.radius = 50;
     guide.Rebuild();
-    const auto inked = [&] {
-        int count = 0;
-        for (int y = 0; y < kSize; ++y)
-            for (int x = 0; x < kSize; ++x)
-                count += dc.GetPixel(x, y) != RGB(255, 255, 255);
-        return count;
-    };
-    const int blank = inked();
-    guide.HighlightHandle(0, 1, nullptr, displayList.get(), CLine(), CCoord(0, 0, 0));
-    EXPECT_GT(inked(), blank) << "the move arrows at the drag point";
-    EXPECT_EQ(guide.highlighting, 0);
-    guide.HighlightHandle(0, 0, nullptr, displayList.get(), CLine(), CCoord(30, 30, 0));
-    EXPECT_EQ(inked(), blank) << "the second drawing at the same drag point erases the first";
+    for (int logic : {1, 0}) {
+        SCOPED_TRACE(logic);
+        SetGLSetting(kGLLogicOperation, logic);
+        guide.HighlightHandle(0, 1, nullptr, displayList.get(), CLine(), CCoord(0, 0, 0));
+        EXPECT_EQ(guide.highlighting, 0);
+        EXPECT_EQ(picture(), before) << "nothing is drawn outside the view's paint";
+        EXPECT_NE(paintFrame(), before) << "the guide over the view";
+        guide.HighlightHandle(0, 0, nullptr, displayList.get(), CLine(), CCoord(30, 30, 0));
+        EXPECT_EQ(paintFrame(), before) << "the second drawing at the same drag point takes the first away";
+    }
 }
 
 TEST_F(RenderDataTest, ABoxRendersInItsMaterialsColour)

@@ -2,6 +2,7 @@
 
 #include "CommandManager.h"
 #include "DisplayList.h"
+#include "GLViewport.h"
 #include "Helper.h"
 #include "KitCore.h"
 #include "KitModel.h"
@@ -10,6 +11,7 @@
 #include "ModelerDoc.h"
 #include "ModelerView.h"
 #include "PickArgument.h"
+#include "PrimitivePolyline.h"
 #include "Registry.h"
 #include "Resources.h"
 #include "SheetParam.h"
@@ -154,7 +156,15 @@ void CModelCommand::DrawFeedback(CModelerView* view, int show)
     DELEGATE(DrawFeedback(view, show));
     (void)show;
     if (m_nRubber <= 0 || !view || !view->GetDocument()) return;
-    if (CDisplayList* list = view->GetDocument()->GetDisplayList()) list->DrawOverlay(&m_plRubber, view->GetViewport());
+    CDisplayList* list = view->GetDocument()->GetDisplayList();
+    if (!list) return;
+    // The rectangle between the dragged corners, in the view's normalised device coordinates.
+    CGLViewport* viewport = view->GetViewport();
+    const int corners[5][2] = {{m_rcDrag[0], m_rcDrag[1]}, {m_rcDrag[2], m_rcDrag[1]}, {m_rcDrag[2], m_rcDrag[3]},
+                               {m_rcDrag[0], m_rcDrag[3]}, {m_rcDrag[0], m_rcDrag[1]}};
+    CPolyline rectangle;
+    for (const auto& corner : corners) rectangle.AddPoint(viewport->ScreenToNDC(corner[0], corner[1]));
+    list->DrawOverlay(&rectangle, viewport);
 }
 
 int CModelCommand::HandleEvent(CModelerView* view, unsigned code, long a, long b, long c)

@@ -254,8 +254,8 @@ int CModelCommand::OnOptionCommand(int itemId)
 
 void CModelCommand::StartRubber(int x, int y)
 {
-    m_rcDrag[0] = x;
-    m_rcDrag[1] = y;
+    m_rcDrag[0] = m_rcDrag[2] = x;
+    m_rcDrag[1] = m_rcDrag[3] = y;
     if (!m_pView) return;
     const CCoord corner = m_pView->GetViewport()->ScreenToModel(x, y);
     for (int i = 0; i < 5; ++i) m_plRubber.SetPoint(i, corner);

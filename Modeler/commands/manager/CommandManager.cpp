@@ -2,11 +2,13 @@
 
 #include "AfxException.h"
 #include "CommandTable.h"
+#include "DisplayList.h"
 #include "Helper.h"
 #include "Menu.h"
 #include "MessageService.h"
 #include "ModelCommand.h"
 #include "ModelerApp.h"
+#include "ModelerDoc.h"
 #include "ModelerView.h"
 #include "PtrArrayEx.h"
 #include "ToolbarManager3D.h"
@@ -304,7 +306,12 @@ void CCommandManager::DrawFeedback(CWnd* window, int show)
 {
     auto* view = dynamic_cast<CModelerView*>(window);
     CModelCommand* command = GetCommand(GetCurrentMode());
-    if (view && command) command->DrawFeedback(view, show);
+    if (!view || !command) return;
+    command->DrawFeedback(view, show);
+    // Hidden for sure by taking the figures off the views, whatever the command's state became since it
+    // drew them.
+    if (show) return;
+    if (CModelerDoc* document = view->GetDocument()) document->GetDisplayList()->ClearOverlays();
 }
 
 void CCommandManager::SendOptionCommand(UINT id)

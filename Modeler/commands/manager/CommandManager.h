@@ -77,7 +77,8 @@ public:
     // command; dropped when none runs or the view is in print preview. A command's exception is shown
     // and the command stays.
     static void DispatchEvent(CWnd* view, UINT code, WPARAM a, LPARAM b, LPARAM c);
-    // The current command shows (1) or hides (0) its feedback in the view.
+    // The current command shows (1) or hides (0) its feedback in the view; hiding then takes every figure
+    // off the views of the view's document.
     static void DrawFeedback(CWnd* view, int show);
     // The current command, if any, takes an option item of the context menu (39310 to 39313).
     static void SendOptionCommand(UINT id);

@@ -1,6 +1,9 @@
 #include "CommandFixture.h"
+#include "DisplayList.h"
 #include "Menu.h"
 #include "ModelerView.h"
+#include "PrimitivePolyline.h"
+#include "Wnd.h"
 
 namespace {
 
@@ -101,6 +104,62 @@ TEST_F(CommandManagerTest, PaintOnlyShowsOrHidesFeedbackAndPrintPreviewDropsEven
     EXPECT_EQ(TakeLog(), (Lines{"30030 feedback 0", "30030 feedback 1"}));
     CCommandManager::DispatchEvent(m_view, 256, 0, 65, 1);
     EXPECT_EQ(TakeLog(), (Lines{"30030 event 256"}));
+}
+
+// A command whose band is a line across the view at a height its events move, the hiding ones or not.
+class DriftingBandCommand : public RecordingCommand {
+public:
+    using RecordingCommand::RecordingCommand;
+    int HandleEvent(CModelerView* view, unsigned code, long a, long b, long c) override
+    {
+        if (code == kDriftCode) m_height += 0.5;
+        return RecordingCommand::HandleEvent(view, code, a, b, c);
+    }
+    void DrawFeedback(CModelerView* view, int) override
+    {
+        CPolyline band;   // in normalised device coordinates
+        band.AddPoint(CCoord(-0.8, m_height, 0));
+        band.AddPoint(CCoord(0.8, m_height, 0));
+        band.AddPoint(CCoord(0.8, m_height + 0.01, 0));
+        view->GetDocument()->GetDisplayList()->DrawOverlay(&band, view->GetViewport());
+    }
+    static constexpr unsigned kDriftCode = 0x1501;   // an event that keeps the feedback shown
+    double m_height = -0.5;
+};
+
+TEST_F(CommandManagerTest, HiddenFeedbackLeavesNoFigureWhenTheCommandChangedSinceItDrewIt)
+{
+    RegisterCommandClass(kMainA, &CreateCommandOf<DriftingBandCommand>);
+    CCommandManager::Execute(kMainA);
+    const COLORREF pen = m_document->GetDisplayList()->Colour(DA_RUBBER_BAND).ToColorRef();
+    // Whether a row of the middle of the view, counted from the top, holds the pen's colour.
+    const auto bandAt = [&](double height) {
+        for (int i = 0; i < 5; ++i) AfxPumpMessage();
+        int width = 0;
+        int rows = 0;
+        const std::vector<COLORREF> pixels = AfxGrabWindowPixels(m_view->m_hWnd, &width, &rows);
+        const int row = int((1.0 - height) / 2.0 * rows);
+        bool found = false;
+        for (int y = std::max(0, row - 2); y <= std::min(rows - 1, row + 2); ++y)
+            found = found || pixels[std::size_t(y) * std::size_t(width) + std::size_t(width / 2)] == pen;
+        return found;
+    };
+    const struct {
+        UINT code;
+        bool lower;    // the band at -0.5 shows
+        bool higher;   // the band at 0 shows
+    } steps[] = {
+        {WM_MOUSEMOVE, true, false},
+        {DriftingBandCommand::kDriftCode, true, false},   // moved without being hidden
+        {WM_MOUSEMOVE, false, true},                      // hidden, then shown where it is now
+        {WM_MOUSEMOVE, false, true},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.code);
+        CCommandManager::DispatchEvent(m_view, step.code, 0, 10, 10);
+        EXPECT_EQ(bandAt(-0.5), step.lower);
+        EXPECT_EQ(bandAt(0.0), step.higher);
+    }
 }
 
 TEST_F(CommandManagerTest, ThrowingHandlerShowsTheExceptionAndTheCommandStays)

@@ -1,5 +1,6 @@
 #include "Camera.h"
 #include "CommandFixture.h"
+#include "DisplayList.h"
 #include "FileKinds.h"
 #include "GLViewport.h"
 #include "DialogResponder.h"
@@ -7,6 +8,7 @@
 #include "Helper.h"
 #include "KitModel.h"
 #include "ViewCommands.h"
+#include "Wnd.h"
 
 #include <cmath>
 
@@ -155,6 +157,37 @@ TEST_F(ViewCommandTest, ZoomWindowStepsBackAndRefusesAPointRectangle)
     CCommandManager::DispatchEvent(m_view, 513, 0, 0, 20);
     CCommandManager::DispatchEvent(m_view, 513, 0, width / 2, 20);
     EXPECT_NEAR(Zoom() / before, double(width) / (width / 2), 1e-9);
+}
+
+TEST_F(ViewCommandTest, TheZoomRectangleFollowsTheMouseInTheViewsPicture)
+{
+    const COLORREF pen = m_document->GetDisplayList()->Colour(DA_RUBBER_BAND).ToColorRef();
+    // Whether the pixel (or one beside it) has the pen's colour in the view's picture as the screen shows it.
+    const auto penAt = [&](int x, int y) {
+        for (int i = 0; i < 5; ++i) AfxPumpMessage();
+        int width = 0;
+        int height = 0;
+        const std::vector<COLORREF> pixels = AfxGrabWindowPixels(m_view->m_hWnd, &width, &height);
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (pixels[std::size_t(y + dy) * std::size_t(width) + std::size_t(x + dx)] == pen) return true;
+        return false;
+    };
+    CCommandManager::Execute(35000);
+    CCommandManager::DispatchEvent(m_view, WM_LBUTTONDOWN, 0, 20, 20);
+    const struct {
+        int x, y;   // the mouse
+    } moves[] = {{100, 80}, {60, 120}};
+    for (const auto& move : moves) {
+        SCOPED_TRACE(testing::Message() << "mouse at " << move.x << "," << move.y);
+        CCommandManager::DispatchEvent(m_view, WM_MOUSEMOVE, 0, move.x, move.y);
+        EXPECT_TRUE(penAt((20 + move.x) / 2, 20)) << "the top edge";
+        EXPECT_TRUE(penAt(move.x, (20 + move.y) / 2)) << "the right edge";
+        EXPECT_TRUE(penAt((20 + move.x) / 2, move.y)) << "the bottom edge";
+    }
+    EXPECT_FALSE(penAt(100, 50)) << "the first rectangle's right edge is gone";
+    CCommandManager::DispatchEvent(m_view, WM_LBUTTONDOWN, 0, 60, 120);
+    EXPECT_FALSE(penAt(40, 20)) << "the rectangle is gone with the zoom";
 }
 
 TEST_F(ViewCommandTest, VrmlExportCancelKeepsTheFolderAndTheNextDialogOpensWhereTheLastWent)

@@ -210,9 +210,9 @@ std::vector<CDisplayListView> CModelerDoc::GetViews()
     return views;
 }
 
-void CModelerDoc::RedrawView(CGLViewport* viewport)
+void CModelerDoc::ScheduleRedraw(CGLViewport* viewport)
 {
     for (POSITION position = GetFirstViewPosition(); position;)
         if (auto* view = dynamic_cast<CModelerView*>(GetNextView(position)); view && view->GetViewport() == viewport)
-            view->Redraw();
+            view->Invalidate(FALSE);
 }

@@ -190,7 +190,7 @@ public:
     CGLViewport* GetMasterViewport() override { return m_pOffscreenViewport.get(); }
     int GetFileVersion() const override { return m_wLoadedVersion; }
     std::vector<CDisplayListView> GetViews() override;
-    void RedrawView(CGLViewport* view) override;
+    void ScheduleRedraw(CGLViewport* view) override;
     CSceneLists& GetSceneLists() override { return m_sceneLists; }
 
     // The size of the document's picture in another program's document, hundredths of an inch.

@@ -106,6 +106,10 @@ void CModelerView::OnDestroy()
     CModelerApp* app = GetModelerApp();
     if (app && app->GetActiveModelerView() == this) app->SetActiveModelerView(nullptr);
     m_oleDropTarget.Revoke();
+    if (CModelerDoc* document = GetDocument()) {
+        document->GetOtherDisplayList()->ForgetView(m_pViewport.get());
+        document->GetDisplayList()->ForgetView(m_pViewport.get());
+    }
     m_pLwRender.reset();
     CView::OnDestroy();
 }
@@ -128,7 +132,7 @@ void CModelerView::OnInitialUpdate()
     if (mode == kWorkPlaneView) SetViewMode(1);
     SetViewMode(mode);
     SetDefaultAttribute(DA_BODY, settings.GetAttribute(DA_BODY));
-    FitToModel();
+    m_bShowsModel = FitToModel();
     m_bInitialized = 1;
     CView::OnInitialUpdate();
     // The workspace stored as floating floats once the window's first view is ready.
@@ -152,8 +156,26 @@ void CModelerView::OnUpdate(CView*, LPARAM, CObject*)
     CModelerDoc* document = GetDocument();
     if (!document) return;
     if (m_bInitialized && m_pViewport->GetCamera().standardView == 0) FollowWorkFrame();
+    if (m_bInitialized && !m_bShowsModel) FitToFirstModel();
     m_pViewport->m_backgroundColor = document->GetDisplayList()->Colour(DA_BACKGROUND);
     Invalidate(TRUE);
+}
+
+void CModelerView::FitToFirstModel()
+{
+    CModelerDoc* document = GetDocument();
+    double box[6];
+    if (!document->QueryModelGeometry(CId(0, document->GetKernelModel(), 0, 0, 0), box, 1)) return;
+    m_bShowsModel = 1;
+    for (const double x : {box[0], box[3]})
+        for (const double y : {box[1], box[4]})
+            for (const double z : {box[2], box[5]}) {
+                const CCoord corner = m_pViewport->ModelToNDC(CCoord(x, y, z));
+                if (std::fabs(corner.x) > 1.0 || std::fabs(corner.y) > 1.0 || std::fabs(corner.z) > 1.0) {
+                    FitToModel();
+                    return;
+                }
+            }
 }
 
 BOOL CModelerView::DrawModel(const std::function<void()>& readBack)
@@ -166,7 +188,12 @@ BOOL CModelerView::DrawModel(const std::function<void()>& readBack)
         document->GetOtherDisplayList()->Draw(m_pViewport.get());
         document->GetDisplayList()->Draw(m_pViewport.get());
     }
-    if (readBack) readBack();
+    if (readBack) {
+        readBack();
+    } else {
+        document->GetOtherDisplayList()->DrawOverlays(m_pViewport.get());
+        document->GetDisplayList()->DrawOverlays(m_pViewport.get());
+    }
     m_pViewport->EndFrame();
     return TRUE;
 }

@@ -172,9 +172,13 @@ private:
     BOOL MultiplyZoom(double factor);
     // The view volume follows the current work frame's plane.
     void FollowWorkFrame();
+    // Once the document's model has a first solid: the camera is fitted to the model unless the whole
+    // model shows in the view as it was last drawn.
+    void FitToFirstModel();
     // Draws the document's display lists into the viewport between BeginFrame and EndFrame (in the live
     // rendering mode the kit's OpenGL picture of the scene instead), then runs readBack (when given)
-    // before the frame ends. FALSE when it cannot draw.
+    // before the frame ends; without readBack the lists' overlays of the view go over the scene. FALSE
+    // when it cannot draw.
     BOOL DrawModel(const std::function<void()>& readBack = {});
     // The viewport's printing switch and the print settings' background and grid.
     void TakePrintSettings();
@@ -200,6 +204,7 @@ private:
     CPoint m_anchor;
     CPoint m_current;
     int m_bInitialized = 0;
+    int m_bShowsModel = 0;    // the view has been fitted to the model or has seen its first solid
     COleDropTarget m_oleDropTarget;
     CId m_dropElement;        // the body a dragged layer is over, highlighted
 };

@@ -8,7 +8,7 @@
 // wood, the sphere of the spherical mapping and the two plane guides of the arbitrary-plane mapping.
 //
 // A guide is shown as an annotation of the display list (its number is then not 0), or as the command's
-// XOR feedback while it changes (number 0, in the rubber-band list). The frame operations keep axis and
+// rubber-band feedback while it changes (number 0, in the rubber-band list). The frame operations keep axis and
 // reference at right angles and turn the reference about the axis for the seal panels.
 #pragma once
 
@@ -70,7 +70,7 @@ public:
     // Moves the guide from the annotations to the rubber bands, and back.
     void GuideToFeedback();
     void GuideFromFeedback();
-    // The guide rebuilt and drawn in XOR into the view, with the kernel in model-coordinate mode, while it is
+    // The guide rebuilt and drawn as a rubber band over the view, with the kernel in model-coordinate mode, while it is
     // feedback.
     void DrawGuide(CGLViewport* view);
 

@@ -61,7 +61,7 @@ public:
     // Guide display in the display list; nothing without a guide or a display list.
     void ShowGuide();
     void HideGuide();
-    // The guide rebuilt and drawn in XOR into the view.
+    // The guide rebuilt and drawn as a rubber band over the view.
     void DrawGuide(CGLViewport* view);
     // The guide's annotation number, -1 without a guide.
     int GetGuideNumber();

@@ -38,7 +38,7 @@ public:
     // The guide rebuilt and, unless it is one already, an annotation of the display list.
     void ShowGuide();
     void HideGuide();
-    // The guide rebuilt and drawn in XOR into the view, the kernel in model-coordinate mode.
+    // The guide rebuilt and drawn as a rubber band over the view, the kernel in model-coordinate mode.
     void DrawGuide(CGLViewport* view);
     // The guide's annotation number, 0 while it is not shown.
     int GetGuideNumber() const { return guide.number; }

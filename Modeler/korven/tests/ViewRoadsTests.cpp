@@ -1,0 +1,117 @@
+// What the view shows a user while a stone is being made and once it is there: the block's rubber band
+// following the mouse in the view's picture as the screen shows it, and the first stone inside the view
+// without moving a camera that shows it already.
+#include "DisplayList.h"
+#include "StoneRoad.h"
+
+#include <optional>
+
+namespace {
+
+class ViewRoad : public StoneRoad {
+protected:
+    // The mouse moved to the pixel; the model point under it.
+    CCoord MoveMouseTo(const CPoint& at)
+    {
+        m_view->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(at.x, at.y));
+        return m_view->GetCursorPoint();
+    }
+
+    // The block command's first block centred on the origin, its sizes typed into the panel.
+    void MakeFirstBlock(const char* x, const char* y, const char* z)
+    {
+        ClickToolbarButton(kPrimitivesBar, kBlockCommand);
+        CDialogResponder responder;
+        responder.Then(1051, [&](CDialogDriver& d) {
+            const std::pair<int, const char*> typed[] = {{4101, "0"}, {4102, "0"}, {4103, "0"},
+                                                         {4104, x},   {4105, y},   {4106, z}};
+            for (const auto& [id, text] : typed) d.Type(id, text);
+            d.Click(IDOK);
+        });
+        m_frame->PostMessage(WM_COMMAND, kSheetItem, 0);
+        Pump();
+        EXPECT_EQ(responder.Runs(), std::vector<UINT>{1051});
+    }
+
+    // Whether a pixel of the colour lies within two pixels of where the model point shows.
+    static bool ColourNear(const Picture& picture, CGLViewport* viewport, const CCoord& point, COLORREF colour)
+    {
+        const CPoint at = viewport->ModelToScreen(point);
+        for (int y = at.y - 2; y <= at.y + 2; ++y)
+            for (int x = at.x - 2; x <= at.x + 2; ++x)
+                if (x >= 0 && y >= 0 && x < picture.width && y < picture.height && picture.At(x, y) == colour)
+                    return true;
+        return false;
+    }
+};
+
+// The middles of the edges of the block base centred on the origin with the corner (x, y).
+std::array<CCoord, 4> EdgeMiddles(double x, double y)
+{
+    return {CCoord(x, 0, 0), CCoord(-x, 0, 0), CCoord(0, y, 0), CCoord(0, -y, 0)};
+}
+
+TEST_F(ViewRoad, TheBlocksRubberBandFollowsTheMouseInTheViewsPicture)
+{
+    CDisplayList* list = m_document->GetDisplayList();
+    const COLORREF pen = list->Colour(DA_RUBBER_BAND).ToColorRef();
+    CGLViewport* viewport = m_view->GetViewport();
+    ClickToolbarButton(kPrimitivesBar, kBlockCommand);
+    ASSERT_EQ(CCommandManager::GetCurrentId(), kBlockCommand);
+    ClickOn(CCoord(0, 0, 0));
+    EXPECT_EQ(m_frame->GetToolbarManager3D()->GetPromptId(), 20733u) << "the centre taken, the sizes asked for";
+
+    const CPoint centre = viewport->ModelToScreen(CCoord(0, 0, 0));
+    const CSize moves[] = {{70, -40}, {100, -25}};   // from the centre's pixel, right and up
+    std::optional<CCoord> before;
+    for (const CSize& move : moves) {
+        SCOPED_TRACE(testing::Message() << "mouse moved by " << move.cx << "," << move.cy);
+        const CCoord corner = MoveMouseTo(CPoint(centre.x + move.cx, centre.y + move.cy));
+        const Picture shown = Grab(m_view);
+        for (const CCoord& middle : EdgeMiddles(corner.x, corner.y))
+            EXPECT_TRUE(ColourNear(shown, viewport, middle, pen)) << "an edge of the base through " << middle.x
+                                                                  << "," << middle.y;
+        if (before) {
+            for (const CCoord& middle : EdgeMiddles(before->x, before->y))
+                EXPECT_FALSE(ColourNear(shown, viewport, middle, pen)) << "the band before is gone at " << middle.x
+                                                                       << "," << middle.y;
+        }
+        before = corner;
+    }
+}
+
+TEST_F(ViewRoad, TheFirstBlockOfADocumentIsWhollyInTheView)
+{
+    // A first start reads sizes in sun (30.3 mm): the block is 24 m wide, the start-up view about 9 m.
+    constexpr int kSun = 1;
+    g_cSystemSettings.SetUnit(kSun);
+    const double sun = g_cSystemSettings.m_dUnitFactor;
+    MakeFirstBlock("800", "600", "150");
+    ASSERT_NEAR(OnlyShellVolume(m_document->GetKernelModel()) / (800.0 * 600 * 150 * sun * sun * sun) - 1.0, 0.0, 1e-6);
+    Grab(m_view);
+    CRect client;
+    m_view->GetClientRect(&client);
+    for (const double x : {-400.0, 400.0})
+        for (const double y : {-300.0, 300.0})
+            for (const double z : {0.0, 150.0}) {
+                const CPoint at = m_view->GetViewport()->ModelToScreen(CCoord(x * sun, y * sun, z * sun));
+                EXPECT_TRUE(client.PtInRect(at)) << "the corner " << x << "," << y << "," << z << " shows at " << at.x
+                                                 << "," << at.y;
+            }
+}
+
+TEST_F(ViewRoad, AFirstBlockInsideTheViewKeepsTheUsersCamera)
+{
+    m_view->SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, 120), 0);   // the user zooms in first
+    Grab(m_view);
+    const CCamera before = m_view->GetCamera();
+    MakeFirstBlock("100", "50", "30");
+    ASSERT_NEAR(OnlyShellVolume(m_document->GetKernelModel()) / (100.0 * 50 * 30) - 1.0, 0.0, 1e-6);
+    Grab(m_view);
+    const CCamera after = m_view->GetCamera();
+    EXPECT_EQ(after.viewSize, before.viewSize);
+    EXPECT_EQ(after.zoom, before.zoom);
+    EXPECT_EQ(after.GetTarget().Distance(before.GetTarget()), 0.0);
+}
+
+}  // namespace
