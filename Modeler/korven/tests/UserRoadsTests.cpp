@@ -209,7 +209,8 @@ TEST_F(UserRoad, TheVrmlExportWritesTheStonesOrSaysWhyItCouldNot)
             EXPECT_TRUE(m_messages.Texts().empty());
         } else {
             ASSERT_EQ(m_messages.Texts().size(), 2u) << "the question whether to replace the file, then the failure";
-            EXPECT_EQ(m_messages.Texts()[1], CString("ファイルに書き込めません。"));
+            EXPECT_EQ(m_messages.Texts()[1].rfind("ファイル「" + c.path + "」に書き込めません。", 0), 0u);
+            EXPECT_EQ(std::filesystem::read_symlink(c.path), "/dev/full") << "the device is not replaced";
         }
     }
 }
