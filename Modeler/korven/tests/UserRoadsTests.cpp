@@ -128,8 +128,8 @@ TEST_F(UserRoad, DamagedAndForeignFilesAreRefusedWithTheirReasonAndTheOpenDocume
         std::vector<BYTE> bytes;   // empty: the file is written above
         const char* reason;
     } cases[] = {
-        {"text.wjl", {'n', 'o', 't', 'e', 's', '\n'}, "無効なファイルハンドル"},
-        {"foreign.wjl", {}, "の形式が正しくありません"},
+        {"text.wjl", {'n', 'o', 't', 'e', 's', '\n'}, "はKiravelのドキュメントではないか、壊れています。"},
+        {"foreign.wjl", {}, "はKiravelのドキュメントではないか、壊れています。"},
         {"cut.wjl", std::vector<BYTE>(bytes.begin(), bytes.begin() + long(bytes.size() - 1024)), ""},
     };
     for (const auto& c : cases) {
@@ -213,6 +213,25 @@ TEST_F(UserRoad, TheVrmlExportWritesTheStonesOrSaysWhyItCouldNot)
             EXPECT_EQ(std::filesystem::read_symlink(c.path), "/dev/full") << "the device is not replaced";
         }
     }
+}
+
+// The program started on a file, as a file manager starts it.
+class StartRoad : public AppFixture {};
+
+TEST_F(StartRoad, AProgramStartedOnATextFileSaysItIsNoDocumentAndStaysUpOnAnEmptyOne)
+{
+    std::filesystem::create_directories(m_root);
+    const std::string path = (m_root / "x.wjl").string();
+    WriteFileBytes(path, {'n', 'o', 't', 'e', 's', '\n'});
+    ASSERT_TRUE(Start({path})) << "the program goes on";
+    ASSERT_NE(m_app->m_pMainWnd, nullptr);
+    const std::vector<CString> texts = m_messages.Texts();
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_NE(texts.front().find("「" + path + "」はKiravelのドキュメントではないか、壊れています。"), CString::npos)
+        << texts.front();
+    CModelerDoc* document = m_app->GetActiveModelerDoc();
+    ASSERT_NE(document, nullptr) << "an empty document to work in";
+    EXPECT_TRUE(document->GetPathName().IsEmpty());
 }
 
 }  // namespace

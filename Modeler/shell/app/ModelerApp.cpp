@@ -279,7 +279,11 @@ BOOL CModelerApp::StartUp()
 
     // 27. The command line's shell command.
     m_steps.ReachStartup(27);
-    if (!ProcessShellCommand(commandLine)) return FALSE;
+    // A file named on the command line that does not open leaves the program on an empty document.
+    if (!ProcessShellCommand(commandLine)) {
+        if (commandLine.m_nShellCommand != CCommandLineInfo::FileOpen) return FALSE;
+        NewModelDocument();
+    }
 
     // 28, 29. The system report and the help files.
     m_steps.ReachStartup(28);

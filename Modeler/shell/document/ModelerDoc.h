@@ -68,13 +68,18 @@ public:
     // With "Create backup" on, the document file about to be replaced becomes "<name>.BAK".
     void OnReplacingFile(const char* path) override;
 
+    // A file that is no document of the program (or a damaged one) is reported as such; a failure
+    // already shown is not shown again; anything else as the framework reports it.
+    void ReportSaveLoadException(const char* path, CException* e, BOOL bSaving, UINT nIDPDefault) override;
+
     // Reads a kernel file into a new kernel model, makes it current and lets the display list take it
-    // over; the kit's errors are shown by their number. 1 on success (a broken polygon or history part
-    // only warns), 0 on failure.
-    int ReadKernelFile(const char* path, CDisplayList* list);
+    // over; the kit's errors are shown by their number under shownPath (the path when not given). 1 on
+    // success (a broken polygon or history part only warns), 0 on failure.
+    int ReadKernelFile(const char* path, CDisplayList* list, const char* shownPath = nullptr);
     // Writes the document's kernel model, with its render numbers and display attributes, to a kernel
-    // file; temporary writes keep no history. 1 or 0, the kit's error shown.
-    int WriteKernelFile(const char* path, int temporary);
+    // file; temporary writes keep no history. 1 or 0, the kit's error shown under shownPath (the path
+    // when not given).
+    int WriteKernelFile(const char* path, int temporary, const char* shownPath = nullptr);
     // The hidden 256 × 256 preview ("<name>.WJB") beside a saved document; 1 when written.
     int WritePreviewFile(const char* path);
     // The model drawn in a memory context of the size, fitted to its bounding box, as a packed image;
@@ -241,6 +246,8 @@ private:
     CDbObject m_dbObject;
     WORD m_wLoadedVersion = kInfModelVersion;
     DocumentLayout m_openLayout = DocumentLayout::Compound;
+    CString m_strOpeningPath;   // the file being opened, while it is read
+    CString m_strSavingPath;    // the document file being saved, while it is written
     PackedImage m_preview;
     int m_bModelPushed = 0;
     int m_bAutoSaving = 0;
