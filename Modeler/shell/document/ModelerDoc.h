@@ -38,6 +38,12 @@ CString ProposedSaveName(const CString& title);
 // The hints the document's changes reach the views with.
 constexpr LPARAM kHintDefaultBody = 36300;
 
+// Whether path names an autosave copy (".WJK").
+bool IsAutoSaveCopyPath(const char* path);
+// The autosave copies an earlier session left that are newer than the documents they were made from
+// (a copy of a document never saved, or no longer there, counts), oldest first.
+std::vector<CString> FindAutoSaveCopiesToRecover();
+
 class CModelerDoc : public COleServerDoc, public CDisplayListDocument {
     DECLARE_DYNCREATE(CModelerDoc)
 public:
@@ -48,7 +54,8 @@ public:
     BOOL OnNewDocument() override;
     // By the file kind of the path: documents (q3d, wjl, wjt) as compound files, the flat files qw3
     // and qx3, and kernel and fixed-part files (d, q3f, wjf) read directly; any other kind fails
-    // unless the program runs embedded. A document whose file holds no model gets a new one.
+    // unless the program runs embedded; an autosave copy (WJK) opens as a document. A document whose
+    // file holds no model gets a new one.
     BOOL OnOpenDocument(const char* path) override;
     // Kernel files (d, q3f, wjf) are written directly; variable parts (q3p, wjp) and XVL files cannot
     // be written; everything else is a compound file, its kernel model inside it unless the model
@@ -58,7 +65,8 @@ public:
     // dialog; the path becomes the document's when bReplace is set. FALSE when nothing was saved.
     BOOL DoSave(const char* path, BOOL bReplace = TRUE) override;
     // The file title becomes the title; a path of another kind than wjl takes the document
-    // extension and marks the document modified, so that the next save writes a document.
+    // extension and marks the document modified, so that the next save writes a document. An
+    // autosave copy leaves the document without a path, titled "<name> (自動保存)" and modified.
     void SetPathName(const char* path, BOOL bAddToMRU = TRUE) override;
     // Ends the running command (unless it runs on a document of its own), deletes the document's
     // kernel model and takes it off the application's list of open models.

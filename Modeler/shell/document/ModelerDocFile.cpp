@@ -58,6 +58,7 @@ constexpr int kPreviewSize = 96;
 constexpr int kPreviewFileSize = 256;
 constexpr std::size_t kMagicLength = 11;
 constexpr const char* kProgramName = "Kiravel";
+constexpr const char* kAutoSaveTitleSuffix = " (自動保存)";
 
 struct KernelFileMessage {
     int number;
@@ -210,7 +211,7 @@ BOOL CModelerDoc::OnOpenDocument(const char* path)
     CModelerApp* app = GetModelerApp();
     int kind = GetFileKindOfPath(path);
     BOOL opened = FALSE;
-    if (IsDocumentKind(kind) || (kind < 0 && (m_bEmbedded || (app && app->m_bEmbedded)))) {
+    if (IsDocumentKind(kind) || IsAutoSaveCopyPath(path) || (kind < 0 && (m_bEmbedded || (app && app->m_bEmbedded)))) {
         opened = OpenFileOfLayout(path, DocumentLayout::Compound);
     } else if (kind == kKindQw3 || kind == kKindQx3) {
         opened = OpenFileOfLayout(path, HasFlatMagic(path, kind) ? DocumentLayout::FlatWithMagic
@@ -504,6 +505,15 @@ BOOL CModelerDoc::SaveAsForced()
 void CModelerDoc::SetPathName(const char* path, BOOL bAddToMRU)
 {
     m_bEmbedded = FALSE;
+    if (IsAutoSaveCopyPath(path)) {
+        // A copy is not the document: it keeps no path, so that only a save under a new name writes it.
+        CString name;
+        SplitPath(path, nullptr, nullptr, &name, nullptr);
+        m_strPathName.Empty();
+        SetTitle((name + kAutoSaveTitleSuffix).c_str());
+        SetModifiedFlag();
+        return;
+    }
     CString pathName(path ? path : "");
     const bool document = GetFileKindOfPath(path) == kKindWjl;
     if (!document) {
