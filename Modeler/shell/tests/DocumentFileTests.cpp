@@ -256,11 +256,14 @@ TEST_F(DocumentFiles, NoTemporaryKernelFileIsLeftAfterASave)
 {
     ASSERT_GT(AddStone(0), 0);
     const std::string path = PathOf("x.wjl");
+    ASSERT_TRUE(m_document->DoSave(path.c_str(), TRUE));
+    const rlim_t documentSize = rlim_t(std::filesystem::file_size(path));
+    // The kernel file of the save still fits under the second limit, the document no longer does.
     const struct {
         const char* what;
         rlim_t sizeLimit;
         BOOL saved;
-    } cases[] = {{"a save", RLIM_INFINITY, TRUE}, {"a save that fails", 4096, FALSE}};
+    } cases[] = {{"a save", RLIM_INFINITY, TRUE}, {"a save that fails", documentSize - 1, FALSE}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         BOOL saved = !c.saved;
