@@ -297,8 +297,7 @@ int CModelerDoc::ReadKernelFile(const char* path, CDisplayList* list, const char
         const int number = KitErrorNumber(dbErrCode);
         const KernelFileMessage* message = FindMessage(std::begin(kReadMessages), std::end(kReadMessages), number);
         ShowKernelFileMessage(shownPath ? shownPath : path,
-                              message ? CString(message->text)
-                                      : FormatString("モデルを読み込めません（エラー番号 %d）。", number));
+                              message ? CString(message->text) : CString("utReadModel Error code is not defined"));
         dbErrCode = 0;
         if (!message || !message->opens) return 0;
     }
@@ -364,10 +363,11 @@ void CModelerDoc::ReportSaveLoadException(const char* path, CException* e, BOOL 
         return;
     }
     // What a file holds is either a document of this program or it is not one (or no longer whole).
+    const char* shown = path ? path : "";
     CString format;
     AfxLoadString(nIDPDefault, format);
-    AfxMessageBox(FormatString("%s\n「%s」は%sのドキュメントではないか、壊れています。", FormatString(format.c_str(), path ? path : "").c_str(),
-                               path ? path : "", kProgramName).c_str(),
+    const CString headline = FormatString(format.c_str(), shown);
+    AfxMessageBox(FormatString("%s\n「%s」は%sのドキュメントではないか、壊れています。", headline.c_str(), shown, kProgramName).c_str(),
                   MB_OK | MB_ICONEXCLAMATION);
 }
 
@@ -410,7 +410,7 @@ int CModelerDoc::WriteKernelFile(const char* path, int temporary, const char* sh
         const KernelFileMessage* message = FindMessage(std::begin(kWriteMessages), std::end(kWriteMessages), number);
         ShowKernelFileMessage(shownPath ? shownPath : path,
                               message ? CString(message->text)
-                                      : FormatString("モデルを書き込めません（エラー番号 %d）。", number));
+                                      : FormatString("utWriteModel Error code is not defined CODE:%04x", number));
         dbErrCode = 0;
         result = 0;
     }
