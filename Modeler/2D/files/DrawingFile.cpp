@@ -550,13 +550,29 @@ std::vector<std::unique_ptr<CDR2D_Layer>> ReadLayerRecords(CArchive& ar, CDR2D_K
 
 // ---- writer
 
+namespace {
+
+// Whether the entity lies on no layer, or on one of the store's own layers, which the file holds with it; on a
+// layer of another store it would not be read back.
+bool LiesOnOwnLayer(const CDR2D_Kernel& kernel, const CDR2D_Entity& entity)
+{
+    const CDR2D_Layer* pLayer = entity.GetLayer();
+    if (!pLayer) return true;
+    for (const CDR2D_LayerList* list : {&kernel.GetDrawLayers(), &kernel.GetGuideLayers()})
+        if (std::find(list->begin(), list->end(), pLayer) != list->end()) return true;
+    return false;
+}
+
+}  // namespace
+
 CDR2D_EntityList EntitiesLeftOutOfQdw(const CDR2D_Kernel& kernel)
 {
     CDR2D_EntityList leftOut;
     for (CDR2D_Entity* pEntity : kernel.GetEntities()) {
         const int type = pEntity->GetType();
         const bool bMark = (type == DR2D_TYPE_SOLID || type == DR2D_TYPE_DOT) && !IsInAnnotation(*pEntity);
-        if (type == DR2D_TYPE_POINT || bMark || (RecordTypeOf(*pEntity) != 0 && !IsWritten(*pEntity)))
+        if (type == DR2D_TYPE_POINT || bMark || (RecordTypeOf(*pEntity) != 0 && !IsWritten(*pEntity)) ||
+            !LiesOnOwnLayer(kernel, *pEntity))
             leftOut.push_back(pEntity);
     }
     return leftOut;

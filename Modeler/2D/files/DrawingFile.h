@@ -45,7 +45,7 @@ void GetLocalDate(int date[3]);
 // The entities of the store that a write leaves out: points, which the file holds nowhere; solids and dots
 // outside the annotations (dimensions, leaders, balloons), which write them as their own marks; dimensions
 // whose record cannot carry them (chains without linear members that all have texts), and the members of
-// such composites.
+// such composites; and entities on a layer the store does not hold, which a read would drop.
 CDR2D_EntityList EntitiesLeftOutOfQdw(const CDR2D_Kernel& kernel);
 // The kinds of the entities with their counts, in order of first appearance: "グループ 1、線分 2".
 CString DescribeEntityKinds(const CDR2D_EntityList& entities);

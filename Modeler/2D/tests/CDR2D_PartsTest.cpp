@@ -25,6 +25,19 @@ CDR2D_Line* AddLine(CDR2D_Kernel& kernel, CDR2D_Layer* pLayer, Geo2dPoint start,
     return pLine;
 }
 
+// A drawing with a diagonal on layer 3 and a line on the guide layer, both shown in a display list.
+struct DiagonalAndGuide {
+    DiagonalAndGuide()
+    {
+        pDiagonal->AddToDisplayList(&list);
+        pGuideLine->AddToDisplayList(&list);
+    }
+    Store drawing;
+    CDR2D_DisplayList list;
+    CDR2D_Line* pDiagonal = AddLine(drawing.kernel, drawing.pLayer3, P(0, 0), P(100, 50));
+    CDR2D_Line* pGuideLine = AddLine(drawing.kernel, drawing.pGuide, P(0, 0), P(0, 50));
+};
+
 using PartsFile = TempFolderTest;
 
 TEST(CDR2D_Parts, SelectionMakesTheSheetAndTheBasePoint)
@@ -107,12 +120,9 @@ TEST_F(PartsFile, RecordsInTheirOrder)
 
 TEST_F(PartsFile, ReadBackInTwoPasses)
 {
-    Store drawing;
-    CDR2D_DisplayList list;
-    CDR2D_Line* pDiagonal = AddLine(drawing.kernel, drawing.pLayer3, P(0, 0), P(100, 50));
-    CDR2D_Line* pGuideLine = AddLine(drawing.kernel, drawing.pGuide, P(0, 0), P(0, 50));
-    pDiagonal->AddToDisplayList(&list);
-    pGuideLine->AddToDisplayList(&list);
+    const DiagonalAndGuide lines;
+    CDR2D_Line* pDiagonal = lines.pDiagonal;
+    CDR2D_Line* pGuideLine = lines.pGuideLine;
 
     CDR2D_Parts part;
     part.SetPathName(Path("p.qdp"));
@@ -189,6 +199,42 @@ TEST_F(PartsFile, SaveNamesWhatIsLeftOut)
     CString message;
     EXPECT_EQ(part.Save({}, message), QdwWriteResult::writtenLeavingOut);
     EXPECT_EQ(message, "部品ファイル「" + part.GetPathName() + "」を保存しましたが、次の要素は保存できませんでした。\n点 1");
+}
+
+TEST_F(PartsFile, EntitiesOnLayersThePartDoesNotHoldAreNamedAsLeftOut)
+{
+    const DiagonalAndGuide lines;
+    const Store& drawing = lines.drawing;
+    CDR2D_Line* pDiagonal = lines.pDiagonal;
+    CDR2D_Line* pGuideLine = lines.pGuideLine;
+    const struct {
+        const char* what;
+        bool withLayers;
+        QdwWriteResult result;
+        std::size_t readBack;
+    } cases[] = {
+        {"the drawing's layers merged first", true, QdwWriteResult::written, 2},
+        {"no layers of its own", false, QdwWriteResult::writtenLeavingOut, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CDR2D_Parts part;
+        part.SetPathName(Path("part.qdp"));
+        if (c.withLayers) {
+            part.MergeLayers(drawing.kernel.GetDrawLayers());
+            part.MergeLayers(drawing.kernel.GetGuideLayers());
+        }
+        part.SetEntities({pDiagonal->GetDisplayPrim(), pGuideLine->GetDisplayPrim()}, P(0, 0));
+        CString message;
+        EXPECT_EQ(part.Save({}, message), c.result);
+        if (c.result == QdwWriteResult::writtenLeavingOut) {
+            EXPECT_NE(message.find("を保存しましたが、次の要素は保存できませんでした。"), std::string::npos) << message;
+        }
+        CDR2D_Parts read;
+        read.SetPathName(part.GetPathName());
+        ASSERT_TRUE(read.Load(message)) << message;
+        EXPECT_EQ(read.GetEntities().size(), c.readBack);
+    }
 }
 
 }  // namespace

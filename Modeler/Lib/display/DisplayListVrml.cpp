@@ -2,17 +2,32 @@
 // Separator; the mirror's model, bodies, shells and loops write the nested blocks.
 #include "DisplayList.h"
 
+#include "AfxException.h"
+#include "FileReplace.h"
 #include "KitScopes.h"
 #include "MessageService.h"
 #include "MirrorModel.h"
 
 #include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// The text written to a stream in memory; it replaces the file only once it is whole.
+struct MemoryText {
+    char* data = nullptr;
+    std::size_t size = 0;
+    ~MemoryText() { std::free(data); }
+};
+
+}  // namespace
 
 int CDisplayList::ExportVrml(const CString& path)
 {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
+    MemoryText text;
+    std::FILE* file = open_memstream(&text.data, &text.size);
     if (!file) {
-        AfxMessageBox("ファイルを作成できません。", MB_OK);
+        AfxMessageBox(CString("ファイル「" + path + "」を作成できません。").c_str(), MB_OK);
         return 0;
     }
     std::fprintf(file, "%s", "#VRML V1.0 ascii\n\n");
@@ -24,9 +39,12 @@ int CDisplayList::ExportVrml(const CString& path)
         result = m_pModel->WriteVrml(this, file);
     }
     std::fprintf(file, "}\n");
-    const bool written = std::ferror(file) == 0;
-    if (std::fclose(file) != 0 || !written) {
-        AfxMessageBox("ファイルに書き込めません。", MB_OK);
+    const bool composed = std::ferror(file) == 0;
+    int osError = 0;
+    if (std::fclose(file) != 0 || !composed || !AfxWriteFileReplacing(path.c_str(), text.data, text.size, &osError)) {
+        CString message = "ファイル「" + path + "」に書き込めません。";
+        if (osError) message += "\n" + CFileException(CFileException::ErrnoToCause(osError), osError, path).GetErrorText();
+        AfxMessageBox(message.c_str(), MB_OK);
         return 0;
     }
     return result;

@@ -819,7 +819,7 @@ void CLoop::ReleaseMaterialRef(CDisplayTables* displayList)
 int CLoop::WriteColourName(CDisplayTables* displayList)
 {
     char colourName[16] = {};
-    std::strncpy(colourName, Layer(displayList)->name.c_str(), 15);
+    Layer(displayList)->CopyKitColourName(colourName);
     enSetLoopColor(bodyNumber, number, colourName);
     return 1;
 }

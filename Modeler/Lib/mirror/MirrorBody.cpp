@@ -496,8 +496,7 @@ int CBody::WriteBodyColours(CDisplayTables* displayList)
 {
     ColorRec record{};
     if (const CLayer* bodyLayer = displayList->GetLayer(layer))
-        std::strncpy(record.name, bodyLayer->name.c_str(), 15);
-    record.name[15] = '\0';
+        bodyLayer->CopyKitColourName(record.name);
     enSetBodyColor(number, &record);
     shells.ForEach([&](CElement* e) { static_cast<CShell*>(e)->WriteLoopColours(displayList); });
     return 1;

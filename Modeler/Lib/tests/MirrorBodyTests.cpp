@@ -113,17 +113,30 @@ TEST_F(MirrorBodyTest, LayerFromTheKernelAttributeTheKernelColourOrTheCurrentLay
     }
 }
 
-TEST_F(MirrorBodyTest, ColoursGoBackToTheKernelAsLayerNamesOfFifteenCharacters)
+TEST_F(MirrorBodyTest, ColoursGoBackToTheKernelAsLayerNamesOfFifteenBytesCutBetweenCharacters)
 {
     int number = 0;
     CBody* body = blockBody(number);
-    tables.GetLayer(0)->name = "ABCDEFGHIJKLMNOPQRST";
-    EXPECT_EQ(model->WriteBodyColours(&tables), 1);
-    char name[16] = {};
-    ASSERT_EQ(enGetBodyColor(number, name), 0);
-    EXPECT_STREQ(name, "ABCDEFGHIJKLMNO");
-    ASSERT_EQ(enGetLoopColor(number, body->FindLoop(1)->number, name), 0);
-    EXPECT_STREQ(name, "ABCDEFGHIJKLMNO") << "the loops' colours follow";
+    const struct {
+        const char* layer;
+        const char* colour;
+    } cases[] = {
+        {"ABCDEFGHIJKLMNOPQRST", "ABCDEFGHIJKLMNO"},
+        {"ABCDEFGHIJKLMN墓", "ABCDEFGHIJKLMN"},    // the character's second CP932 byte would be the 16th
+        {"A墓石の基礎", "A墓石の基"},               // its UTF-8 form would not fit
+        {"ｶﾝﾊﾞﾝ石材", "ｶﾝﾊﾞﾝ"},                   // half-width: one CP932 byte, three UTF-8 bytes
+        {"墓石", "墓石"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.layer);
+        tables.GetLayer(0)->name = c.layer;
+        EXPECT_EQ(model->WriteBodyColours(&tables), 1);
+        char name[16] = {};
+        ASSERT_EQ(enGetBodyColor(number, name), 0);
+        EXPECT_STREQ(name, c.colour);
+        ASSERT_EQ(enGetLoopColor(number, body->FindLoop(1)->number, name), 0);
+        EXPECT_STREQ(name, c.colour) << "the loops' colours follow";
+    }
 }
 
 TEST_F(MirrorBodyTest, VisibilityAndDisplayStyleReachTheChildren)

@@ -1,6 +1,7 @@
-// The VRML 1.0 export of a display list's model: the file's frame, the blocks of a cube, and a file
-// that cannot be created.
+// The VRML 1.0 export of a display list's model: the file's frame, the blocks of a cube, and files
+// that cannot be written.
 #include "DisplayListFixture.h"
+#include "testing/FileSizeLimit.h"
 
 #include "MessageService.h"
 #include "MirrorBody.h"
@@ -118,12 +119,34 @@ TEST_F(VrmlExportTest, ACubeIsWrittenBlockByBlock)
     EXPECT_EQ(Read(path), expected);
 }
 
-TEST_F(VrmlExportTest, AFileThatCannotBeCreatedIsReported)
+TEST_F(VrmlExportTest, AFileThatCannotBeWrittenIsReportedAndTheOldFileKept)
 {
-    CMessageRecorder recorder;
+    blockBody(0, 0, 0, 10, 10, 10);
     displayList->SetModel(1);
-    EXPECT_EQ(displayList->WriteVrml(path + "/missing/model.wrl"), 0);
-    EXPECT_EQ(recorder.Texts(), (std::vector<CString>{"ファイルを作成できません。"}));
+    std::ofstream(path, std::ios::binary) << "#VRML V1.0 ascii\n\nSeparator {\n}\n";
+    const std::string old = Read(path);
+    const std::string missing = path + "/missing/model.wrl";
+    const struct {
+        const char* what;
+        std::string file;
+        rlim_t sizeLimit;
+        const char* cause;
+    } cases[] = {
+        {"no such folder", missing, RLIM_INFINITY, "のパスの全部または一部が正しくありません。"},
+        {"a full disk", path, 64, "ディスクがいっぱいのため"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CMessageRecorder recorder;
+        int written = -1;
+        WithFileSizeLimit(c.sizeLimit, [&] { written = displayList->WriteVrml(c.file); });
+        EXPECT_EQ(written, 0);
+        ASSERT_EQ(recorder.Texts().size(), 1u);
+        const CString text = recorder.Texts().front();
+        EXPECT_EQ(text.rfind("ファイル「" + c.file + "」に書き込めません。\n", 0), 0u) << text;
+        EXPECT_NE(text.find(c.cause), std::string::npos) << text;
+        EXPECT_EQ(Read(path), old) << "the previous export is kept";
+    }
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "Layer.h"
 
 #include "Archive.h"
+#include "Cp932.h"
+
+#include <cstring>
 
 IMPLEMENT_SERIAL(CLayer, CObject, 0)
 IMPLEMENT_SERIAL(CLayerList, CObject, 0)
@@ -88,4 +91,16 @@ void CLayerList::Serialize(CArchive& ar)
         layer.Serialize(ar);
         AddCopy(layer);
     }
+}
+
+void CLayer::CopyKitColourName(char (&field)[16]) const
+{
+    constexpr std::size_t kNameBytes = sizeof field - 1;
+    CString cut = Cp932Truncate(name, int(kNameBytes));
+    while (cut.size() > kNameBytes) {
+        while (!cut.empty() && (static_cast<unsigned char>(cut.back()) & 0xC0) == 0x80) cut.pop_back();
+        if (!cut.empty()) cut.pop_back();
+    }
+    std::memset(field, 0, sizeof field);
+    std::memcpy(field, cut.data(), cut.size());
 }

@@ -18,6 +18,10 @@ public:
 
     void Copy(const CLayer& other);
     void Serialize(CArchive& ar) override;
+    // The name as a kernel colour name: its leading characters whose CP932 form (the form stored
+    // in files) and UTF-8 form (the form the kit holds) both fit in 15 bytes, zero-terminated; a
+    // character is never split.
+    void CopyKitColourName(char (&field)[16]) const;
 
     int number = 0;
     CString name;

@@ -128,8 +128,8 @@ TEST_F(UserRoad, DamagedAndForeignFilesAreRefusedWithTheirReasonAndTheOpenDocume
         std::vector<BYTE> bytes;   // empty: the file is written above
         const char* reason;
     } cases[] = {
-        {"text.wjl", {'n', 'o', 't', 'e', 's', '\n'}, "無効なファイルハンドル"},
-        {"foreign.wjl", {}, "の形式が正しくありません"},
+        {"text.wjl", {'n', 'o', 't', 'e', 's', '\n'}, "はKiravelのドキュメントではないか、壊れています。"},
+        {"foreign.wjl", {}, "はKiravelのドキュメントではないか、壊れています。"},
         {"cut.wjl", std::vector<BYTE>(bytes.begin(), bytes.begin() + long(bytes.size() - 1024)), ""},
     };
     for (const auto& c : cases) {
@@ -209,9 +209,29 @@ TEST_F(UserRoad, TheVrmlExportWritesTheStonesOrSaysWhyItCouldNot)
             EXPECT_TRUE(m_messages.Texts().empty());
         } else {
             ASSERT_EQ(m_messages.Texts().size(), 2u) << "the question whether to replace the file, then the failure";
-            EXPECT_EQ(m_messages.Texts()[1], CString("ファイルに書き込めません。"));
+            EXPECT_EQ(m_messages.Texts()[1].rfind("ファイル「" + c.path + "」に書き込めません。", 0), 0u);
+            EXPECT_EQ(std::filesystem::read_symlink(c.path), "/dev/full") << "the device is not replaced";
         }
     }
+}
+
+// The program started on a file, as a file manager starts it.
+class StartRoad : public AppFixture {};
+
+TEST_F(StartRoad, AProgramStartedOnATextFileSaysItIsNoDocumentAndStaysUpOnAnEmptyOne)
+{
+    std::filesystem::create_directories(m_root);
+    const std::string path = (m_root / "x.wjl").string();
+    WriteFileBytes(path, {'n', 'o', 't', 'e', 's', '\n'});
+    ASSERT_TRUE(Start({path})) << "the program goes on";
+    ASSERT_NE(m_app->m_pMainWnd, nullptr);
+    const std::vector<CString> texts = m_messages.Texts();
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_NE(texts.front().find("「" + path + "」はKiravelのドキュメントではないか、壊れています。"), CString::npos)
+        << texts.front();
+    CModelerDoc* document = m_app->GetActiveModelerDoc();
+    ASSERT_NE(document, nullptr) << "an empty document to work in";
+    EXPECT_TRUE(document->GetPathName().IsEmpty());
 }
 
 }  // namespace

@@ -279,7 +279,14 @@ BOOL CModelerApp::StartUp()
 
     // 27. The command line's shell command.
     m_steps.ReachStartup(27);
-    if (!ProcessShellCommand(commandLine)) return FALSE;
+    // A file named on the command line that does not open leaves the program on an empty document.
+    if (!ProcessShellCommand(commandLine)) {
+        if (commandLine.m_nShellCommand != CCommandLineInfo::FileOpen) return FALSE;
+        NewModelDocument();
+    }
+    // What an earlier session left: the temporary files of its unfinished saves, its autosave copies.
+    RemoveUnfinishedSaves();
+    OfferAutoSaveCopies();
 
     // 28, 29. The system report and the help files.
     m_steps.ReachStartup(28);
@@ -414,7 +421,7 @@ CDocument* CModelerApp::OpenDocumentFile(const char* path)
 {
     if (!CCommandManager::CanStartAll()) return nullptr;
     m_nLastFileKind = GetFileKindOfPath(path);
-    if (m_nLastFileKind < 0) {
+    if (m_nLastFileKind < 0 && !IsAutoSaveCopyPath(path)) {
         AfxMessageBox("サポートされていないファイルタイプです。");
         return nullptr;
     }

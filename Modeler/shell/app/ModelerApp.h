@@ -129,6 +129,11 @@ private:
     BOOL StartUp();
     // Makes the active child frame fill the main frame's client area.
     void FitActiveChildFrame();
+    // Asks once whether to open the autosave copies an earlier session left newer than their documents.
+    void OfferAutoSaveCopies();
+    // Removes the temporary files of saves that processes no longer running left beside the documents
+    // of the recent list.
+    void RemoveUnfinishedSaves();
 
     HCURSOR m_hcurSaved = nullptr;
     CModelerDoc* m_pActiveDoc = nullptr;

@@ -38,6 +38,12 @@ CString ProposedSaveName(const CString& title);
 // The hints the document's changes reach the views with.
 constexpr LPARAM kHintDefaultBody = 36300;
 
+// Whether path names an autosave copy (".WJK").
+bool IsAutoSaveCopyPath(const char* path);
+// The autosave copies an earlier session left that are newer than the documents they were made from
+// (a copy of a document never saved, or no longer there, counts), oldest first.
+std::vector<CString> FindAutoSaveCopiesToRecover();
+
 class CModelerDoc : public COleServerDoc, public CDisplayListDocument {
     DECLARE_DYNCREATE(CModelerDoc)
 public:
@@ -48,7 +54,8 @@ public:
     BOOL OnNewDocument() override;
     // By the file kind of the path: documents (q3d, wjl, wjt) as compound files, the flat files qw3
     // and qx3, and kernel and fixed-part files (d, q3f, wjf) read directly; any other kind fails
-    // unless the program runs embedded. A document whose file holds no model gets a new one.
+    // unless the program runs embedded; an autosave copy (WJK) opens as a document. A document whose
+    // file holds no model gets a new one.
     BOOL OnOpenDocument(const char* path) override;
     // Kernel files (d, q3f, wjf) are written directly; variable parts (q3p, wjp) and XVL files cannot
     // be written; everything else is a compound file, its kernel model inside it unless the model
@@ -58,7 +65,8 @@ public:
     // dialog; the path becomes the document's when bReplace is set. FALSE when nothing was saved.
     BOOL DoSave(const char* path, BOOL bReplace = TRUE) override;
     // The file title becomes the title; a path of another kind than wjl takes the document
-    // extension and marks the document modified, so that the next save writes a document.
+    // extension and marks the document modified, so that the next save writes a document. An
+    // autosave copy leaves the document without a path, titled "<name> (自動保存)" and modified.
     void SetPathName(const char* path, BOOL bAddToMRU = TRUE) override;
     // Ends the running command (unless it runs on a document of its own), deletes the document's
     // kernel model and takes it off the application's list of open models.
@@ -68,13 +76,18 @@ public:
     // With "Create backup" on, the document file about to be replaced becomes "<name>.BAK".
     void OnReplacingFile(const char* path) override;
 
+    // A file that is no document of the program (or a damaged one) is reported as such; a failure
+    // already shown is not shown again; anything else as the framework reports it.
+    void ReportSaveLoadException(const char* path, CException* e, BOOL bSaving, UINT nIDPDefault) override;
+
     // Reads a kernel file into a new kernel model, makes it current and lets the display list take it
-    // over; the kit's errors are shown by their number. 1 on success (a broken polygon or history part
-    // only warns), 0 on failure.
-    int ReadKernelFile(const char* path, CDisplayList* list);
+    // over; the kit's errors are shown by their number under shownPath (the path when not given). 1 on
+    // success (a broken polygon or history part only warns), 0 on failure.
+    int ReadKernelFile(const char* path, CDisplayList* list, const char* shownPath = nullptr);
     // Writes the document's kernel model, with its render numbers and display attributes, to a kernel
-    // file; temporary writes keep no history. 1 or 0, the kit's error shown.
-    int WriteKernelFile(const char* path, int temporary);
+    // file; temporary writes keep no history. 1 or 0, the kit's error shown under shownPath (the path
+    // when not given).
+    int WriteKernelFile(const char* path, int temporary, const char* shownPath = nullptr);
     // The hidden 256 × 256 preview ("<name>.WJB") beside a saved document; 1 when written.
     int WritePreviewFile(const char* path);
     // The model drawn in a memory context of the size, fitted to its bounding box, as a packed image;
@@ -241,6 +254,8 @@ private:
     CDbObject m_dbObject;
     WORD m_wLoadedVersion = kInfModelVersion;
     DocumentLayout m_openLayout = DocumentLayout::Compound;
+    CString m_strOpeningPath;   // the file being opened, while it is read
+    CString m_strSavingPath;    // the document file being saved, while it is written
     PackedImage m_preview;
     int m_bModelPushed = 0;
     int m_bAutoSaving = 0;

@@ -1,14 +1,21 @@
 // CModelerDoc: the autosave copy "<title>.WJK", written after a number of completed commands or of
 // minutes through the document's own save, which leaves the document's path, backup and modified
-// flag as they were.
+// flag as they were; and the copies an earlier session left, found again at start-up.
 #include "ModelerDoc.h"
 
+#include "Archive.h"
+#include "CompoundFile.h"
 #include "DocTemplate.h"
+#include "DocumentStream.h"
 #include "FileAttributes.h"
 #include "MessageService.h"
 #include "ModelerApp.h"
 #include "SystemSettings.h"
 
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <strings.h>
 #include <sys/stat.h>
 
 namespace {
@@ -40,7 +47,59 @@ CString Shown(const CString& folder)
                                                                                : folder;
 }
 
+// The path of the document a copy was made from, as the copy's model information holds it; empty for a
+// document that was never saved, or when the copy cannot be read.
+CString DocumentOfCopy(const CString& copy)
+{
+    try {
+        std::unique_ptr<CCompoundStorage> storage = CCompoundStorage::Open(copy.c_str());
+        COleStreamFile stream;
+        if (!stream.OpenStream(storage.get(), "Contents", CFile::modeRead)) return {};
+        std::vector<BYTE> bytes(std::size_t(stream.GetLength()));
+        if (!bytes.empty()) stream.Read(bytes.data(), UINT(bytes.size()));
+        CDocumentContents contents;
+        ReadDocumentContents(bytes.data(), bytes.size(), DocumentLayout::Compound, contents);
+        return contents.info.path;
+    } catch (CException* e) {
+        e->Delete();
+        return {};
+    }
+}
+
+// The modification time of path; false when there is no file.
+bool ModifiedTime(const CString& path, std::filesystem::file_time_type& time)
+{
+    std::error_code error;
+    time = std::filesystem::last_write_time(path.c_str(), error);
+    return !error;
+}
+
 }  // namespace
+
+bool IsAutoSaveCopyPath(const char* path)
+{
+    const std::size_t length = path ? std::strlen(path) : 0;
+    const std::size_t extension = std::strlen(kAutoSaveExtension);
+    return length > extension && strcasecmp(path + length - extension, kAutoSaveExtension) == 0;
+}
+
+std::vector<CString> FindAutoSaveCopiesToRecover()
+{
+    std::vector<std::pair<std::filesystem::file_time_type, CString>> found;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(AutoSaveFolder().c_str(), error)) {
+        const CString copy(entry.path().string());
+        std::filesystem::file_time_type copyTime, documentTime;
+        if (!entry.is_regular_file() || !IsAutoSaveCopyPath(copy.c_str()) || !ModifiedTime(copy, copyTime)) continue;
+        const CString document = DocumentOfCopy(copy);
+        if (!document.IsEmpty() && ModifiedTime(document, documentTime) && documentTime >= copyTime) continue;
+        found.emplace_back(copyTime, copy);
+    }
+    std::sort(found.begin(), found.end());
+    std::vector<CString> copies;
+    for (const auto& [time, copy] : found) copies.push_back(copy);
+    return copies;
+}
 
 int CModelerDoc::AutoSaveAfterCommand()
 {
@@ -72,8 +131,10 @@ CString CModelerDoc::ReserveAutoSavePath(const CString& folder)
 {
     const CString wanted = GetAutoSavePath(folder);
     if (m_strAutoSaveWanted == wanted && !m_strAutoSavePath.IsEmpty()) return m_strAutoSavePath;
-    // Another open document of the same title keeps its copy: this one takes a numbered name.
+    // Another open document of the same title keeps its copy, and a copy an earlier session left stays
+    // for its recovery: this one takes a numbered name.
     const auto taken = [this](const CString& path) {
+        if (GetFileAttributes(path.c_str()) != INVALID_FILE_ATTRIBUTES) return true;
         CDocTemplate* documentTemplate = GetDocTemplate();
         if (!documentTemplate) return false;
         for (POSITION position = documentTemplate->GetFirstDocPosition(); position;) {

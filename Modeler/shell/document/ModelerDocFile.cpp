@@ -57,6 +57,8 @@ constexpr int kFilterStudio = 2;
 constexpr int kPreviewSize = 96;
 constexpr int kPreviewFileSize = 256;
 constexpr std::size_t kMagicLength = 11;
+constexpr const char* kProgramName = "Kiravel";
+constexpr const char* kAutoSaveTitleSuffix = " (自動保存)";
 
 struct KernelFileMessage {
     int number;
@@ -96,6 +98,27 @@ const KernelFileMessage* FindMessage(const KernelFileMessage* begin, const Kerne
         if (message->number == number) return message;
     return nullptr;
 }
+
+// The kit's verdict on a file, under the name of the file the user knows.
+void ShowKernelFileMessage(const char* shownPath, const CString& text)
+{
+    AfxMessageBox(FormatString("%s\n%s", shownPath, text.c_str()).c_str(), MB_OK);
+}
+
+// Whether the stream starts with the magic of a 3D document.
+bool HasDocumentMagic(const std::vector<BYTE>& bytes)
+{
+    for (int kind : {kKindQ3d, kKindWjl})
+        if (bytes.size() >= kMagicLength && std::memcmp(bytes.data(), GetDocumentMagic(kind), kMagicLength) == 0)
+            return true;
+    return false;
+}
+
+// A failure whose message was shown already: the framework's report stays silent for it.
+class CReportedFailure : public CException {
+public:
+    CString GetErrorText() const override { return {}; }
+};
 
 bool IsDocumentKind(int kind)
 {
@@ -188,7 +211,7 @@ BOOL CModelerDoc::OnOpenDocument(const char* path)
     CModelerApp* app = GetModelerApp();
     int kind = GetFileKindOfPath(path);
     BOOL opened = FALSE;
-    if (IsDocumentKind(kind) || (kind < 0 && (m_bEmbedded || (app && app->m_bEmbedded)))) {
+    if (IsDocumentKind(kind) || IsAutoSaveCopyPath(path) || (kind < 0 && (m_bEmbedded || (app && app->m_bEmbedded)))) {
         opened = OpenFileOfLayout(path, DocumentLayout::Compound);
     } else if (kind == kKindQw3 || kind == kKindQx3) {
         opened = OpenFileOfLayout(path, HasFlatMagic(path, kind) ? DocumentLayout::FlatWithMagic
@@ -211,6 +234,7 @@ BOOL CModelerDoc::OnOpenDocument(const char* path)
 BOOL CModelerDoc::OpenFileOfLayout(const char* path, DocumentLayout layout)
 {
     m_openLayout = layout;
+    m_strOpeningPath = path;
     // A flat file's kernel model goes through a temporary kernel file; a document's external model
     // lies beside it.
     m_dbObject.Open(layout == DocumentLayout::Compound ? path : nullptr);
@@ -218,12 +242,15 @@ BOOL CModelerDoc::OpenFileOfLayout(const char* path, DocumentLayout layout)
     const BOOL opened = layout == DocumentLayout::Compound ? COleServerDoc::OnOpenDocument(path)
                                                            : CDocument::OnOpenDocument(path);
     m_dbObject.Close();
+    m_strOpeningPath.Empty();
     return opened;
 }
 
 void CModelerDoc::LoadContents(CArchive& ar)
 {
     const std::vector<BYTE> bytes = ReadToEnd(ar);
+    if (m_openLayout == DocumentLayout::Compound && !HasDocumentMagic(bytes))
+        AfxThrowArchiveException(CArchiveException::badIndex, m_strOpeningPath);
     CDocumentContents contents;
     ReadDocumentContents(bytes.data(), bytes.size(), m_openLayout, contents);
 
@@ -254,11 +281,12 @@ void CModelerDoc::LoadContents(CArchive& ar)
         m_pInfModel->Clear();
         m_pInfModel->inProject = 0;
     }
-    if (!ReadKernelFile(m_dbObject.m_strPath.c_str(), m_pModelList.get()))
-        AfxThrowFileException(CFileException::genericException);
+    // A model read from the document's own stream is known to the user by the document's name.
+    const char* shownPath = contents.hasKernel ? m_strOpeningPath.c_str() : m_dbObject.m_strPath.c_str();
+    if (!ReadKernelFile(m_dbObject.m_strPath.c_str(), m_pModelList.get(), shownPath)) throw new CReportedFailure;
 }
 
-int CModelerDoc::ReadKernelFile(const char* path, CDisplayList* list)
+int CModelerDoc::ReadKernelFile(const char* path, CDisplayList* list, const char* shownPath)
 {
     CModelerApp* app = GetModelerApp();
     int model = 0;
@@ -268,7 +296,8 @@ int CModelerDoc::ReadKernelFile(const char* path, CDisplayList* list)
     if ((dbErrCode & 3) >= 2) {
         const int number = KitErrorNumber(dbErrCode);
         const KernelFileMessage* message = FindMessage(std::begin(kReadMessages), std::end(kReadMessages), number);
-        AfxMessageBox(message ? message->text : "utReadModel Error code is not defined", MB_OK);
+        ShowKernelFileMessage(shownPath ? shownPath : path,
+                              message ? CString(message->text) : CString("utReadModel Error code is not defined"));
         dbErrCode = 0;
         if (!message || !message->opens) return 0;
     }
@@ -288,8 +317,9 @@ void CModelerDoc::Serialize(CArchive& ar)
         LoadContents(ar);
         return;
     }
-    if (!WriteKernelFile(m_dbObject.m_strPath.c_str(), 0))
-        AfxThrowFileException(CFileException::genericException, -1, m_dbObject.m_strPath);
+    // An embedded model goes through a temporary file the user never sees: its failure names the document.
+    const char* shownPath = m_dbObject.m_bTemporary ? m_strSavingPath.c_str() : m_dbObject.m_strPath.c_str();
+    if (!WriteKernelFile(m_dbObject.m_strPath.c_str(), 0, shownPath)) throw new CReportedFailure;
     m_pInfModel->StampSaveDates();
     m_pInfModel->dataLength = m_dbObject.GetFileSize();
     PackedImage preview = RenderPreviewImage(kPreviewSize, kPreviewSize);
@@ -314,11 +344,31 @@ BOOL CModelerDoc::SaveCompoundFile(const char* path)
     m_dbObject.Open(named ? path : nullptr);
     if (!named) m_pInfModel->externalModel = 0;
     if (!m_pInfModel->externalModel) m_dbObject.SetTemporaryPath();
+    m_strSavingPath = path ? path : "";
     const BOOL saved = COleServerDoc::OnSaveDocument(path);
-    // The kernel file of a failed save stays for whoever wants the model back.
-    if (!saved) m_dbObject.m_bTemporary = 0;
+    m_strSavingPath.Empty();
     m_dbObject.Close();
     return saved;
+}
+
+void CModelerDoc::ReportSaveLoadException(const char* path, CException* e, BOOL bSaving, UINT nIDPDefault)
+{
+    if (dynamic_cast<CReportedFailure*>(e)) return;
+    const auto* archive = dynamic_cast<CArchiveException*>(e);
+    const auto* file = dynamic_cast<CFileException*>(e);
+    const bool content = archive || (file && (file->m_cause == CFileException::invalidFile ||
+                                              file->m_cause == CFileException::endOfFile));
+    if (bSaving || !content) {
+        COleServerDoc::ReportSaveLoadException(path, e, bSaving, nIDPDefault);
+        return;
+    }
+    // What a file holds is either a document of this program or it is not one (or no longer whole).
+    const char* shown = path ? path : "";
+    CString format;
+    AfxLoadString(nIDPDefault, format);
+    const CString headline = FormatString(format.c_str(), shown);
+    AfxMessageBox(FormatString("%s\n「%s」は%sのドキュメントではないか、壊れています。", headline.c_str(), shown, kProgramName).c_str(),
+                  MB_OK | MB_ICONEXCLAMATION);
 }
 
 void CModelerDoc::OnReplacingFile(const char* path)
@@ -341,7 +391,7 @@ int CModelerDoc::MakeBackup(const char* path)
                : 0;
 }
 
-int CModelerDoc::WriteKernelFile(const char* path, int temporary)
+int CModelerDoc::WriteKernelFile(const char* path, int temporary, const char* shownPath)
 {
     ClearStack();
     const int model = GetKernelModel();
@@ -358,9 +408,9 @@ int CModelerDoc::WriteKernelFile(const char* path, int temporary)
     if ((dbErrCode & 3) >= 2) {
         const int number = KitErrorNumber(dbErrCode);
         const KernelFileMessage* message = FindMessage(std::begin(kWriteMessages), std::end(kWriteMessages), number);
-        const CString text = message ? CString(message->text)
-                                     : FormatString("utWriteModel Error code is not defined CODE:%04x", number);
-        AfxMessageBox(text.c_str(), MB_OK);
+        ShowKernelFileMessage(shownPath ? shownPath : path,
+                              message ? CString(message->text)
+                                      : FormatString("utWriteModel Error code is not defined CODE:%04x", number));
         dbErrCode = 0;
         result = 0;
     }
@@ -455,6 +505,15 @@ BOOL CModelerDoc::SaveAsForced()
 void CModelerDoc::SetPathName(const char* path, BOOL bAddToMRU)
 {
     m_bEmbedded = FALSE;
+    if (IsAutoSaveCopyPath(path)) {
+        // A copy is not the document: it keeps no path, so that only a save under a new name writes it.
+        CString name;
+        SplitPath(path, nullptr, nullptr, &name, nullptr);
+        m_strPathName.Empty();
+        SetTitle((name + kAutoSaveTitleSuffix).c_str());
+        SetModifiedFlag();
+        return;
+    }
     CString pathName(path ? path : "");
     const bool document = GetFileKindOfPath(path) == kKindWjl;
     if (!document) {

@@ -140,6 +140,19 @@ TEST_F(Autosave, TwoDocumentsOfTheSameTitleKeepTheirOwnCopies)
     EXPECT_FALSE(std::filesystem::exists(CopyPath("x.WJK")));
 }
 
+TEST_F(Autosave, ACopyAnEarlierSessionLeftIsNeverReplaced)
+{
+    Configure(1, 1, 0);
+    std::filesystem::create_directories(Files() / "ASAVE");
+    WriteFileBytes(CopyPath(), {'e', 'a', 'r', 'l', 'i', 'e', 'r'});
+    ASSERT_EQ(m_document->AutoSaveAfterCommand(), 1);
+    EXPECT_EQ(ReadFileBytes(CopyPath()), (std::vector<BYTE>{'e', 'a', 'r', 'l', 'i', 'e', 'r'}));
+    EXPECT_FALSE(ReadContentsStream(CopyPath("Kiravel1(2).WJK")).empty()) << "the next free name";
+    // The copy this session wrote is its own to replace.
+    ASSERT_EQ(m_document->AutoSaveAfterCommand(), 1);
+    EXPECT_FALSE(std::filesystem::exists(CopyPath("Kiravel1(3).WJK")));
+}
+
 TEST_F(Autosave, TheQuestionAndTheFolderMayStopTheCopy)
 {
     Configure(1, 2, 0);

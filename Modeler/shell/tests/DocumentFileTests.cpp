@@ -14,6 +14,7 @@
 #include "SystemSettings.h"
 #include "testing/FileSizeLimit.h"
 #include "testing/OlefileListing.h"
+#include "testing/WaitingPipe.h"
 
 #include <array>
 #include <cstdint>
@@ -251,6 +252,109 @@ TEST_F(DocumentFiles, AFailedSaveLeavesTheFileAndItsBackupAsTheyWere)
         EXPECT_TRUE(entry.path().filename() == "x.wjl") << entry.path() << " left behind";
 }
 
+TEST_F(DocumentFiles, NoTemporaryKernelFileIsLeftAfterASave)
+{
+    ASSERT_GT(AddStone(0), 0);
+    const std::string path = PathOf("x.wjl");
+    ASSERT_TRUE(m_document->DoSave(path.c_str(), TRUE));
+    const rlim_t documentSize = rlim_t(std::filesystem::file_size(path));
+    // The kernel file of the save still fits under the second limit, the document no longer does.
+    const struct {
+        const char* what;
+        rlim_t sizeLimit;
+        BOOL saved;
+    } cases[] = {{"a save", RLIM_INFINITY, TRUE}, {"a save that fails", documentSize - 1, FALSE}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        BOOL saved = !c.saved;
+        WithFileSizeLimit(c.sizeLimit, [&] { saved = m_document->DoSave(path.c_str(), TRUE); });
+        EXPECT_EQ(saved, c.saved);
+        for (const auto& entry : std::filesystem::directory_iterator(m_root / "temp"))
+            ADD_FAILURE() << entry.path() << " left behind";
+    }
+}
+
+TEST_F(DocumentFiles, FailedOpensAndSavesSayWhatHappenedToTheUsersFile)
+{
+    ASSERT_GT(AddStone(0), 0);
+    // A document whose model lies beside it, then the model file taken away.
+    m_document->GetModelInfo()->externalModel = 1;
+    const std::string beside = PathOf("beside.wjl");
+    ASSERT_TRUE(m_document->DoSave(beside.c_str(), TRUE));
+    m_document->GetModelInfo()->externalModel = 0;
+    std::filesystem::copy_file(beside, PathOf("lost.wjl"));
+    // A compound file with a stream of the document's name that is not a document's.
+    {
+        auto storage = CCompoundStorage::Create(PathOf("foreign.wjl").c_str());
+        COleStreamFile stream;
+        ASSERT_TRUE(stream.CreateStream(storage.get(), "Contents"));
+        stream.Write("WORD.DOCUMENT and more text", 27);
+        stream.Close();
+        storage->Commit();
+    }
+    WriteFileBytes(PathOf("text.wjl"), {'n', 'o', 't', 'e', 's', '\n'});
+    const auto notDocument = [this](const char* name) {
+        return "「" + PathOf(name) + "」はKiravelのドキュメントではないか、壊れています。";
+    };
+    const struct {
+        const char* name;
+        CString says;
+    } opens[] = {
+        {"text.wjl", notDocument("text.wjl")},
+        {"foreign.wjl", notDocument("foreign.wjl")},
+        {"lost.wjl", PathOf("lost.d") + "\nファイルがオープン出来ません。"},
+    };
+    for (const auto& c : opens) {
+        SCOPED_TRACE(c.name);
+        m_messages.Clear();
+        EXPECT_EQ(m_app->OpenDocumentFile(PathOf(c.name).c_str()), nullptr);
+        ASSERT_EQ(m_messages.Texts().size(), 1u) << "one message, no unknown error after it";
+        EXPECT_NE(m_messages.Texts().front().find(c.says), CString::npos) << m_messages.Texts().front();
+    }
+
+    // A save whose model no longer fits under a file-size limit names the document, not a temporary file.
+    const std::string path = PathOf("limited.wjl");
+    m_messages.Clear();
+    WithFileSizeLimit(4096, [&] { EXPECT_FALSE(m_document->DoSave(path.c_str(), TRUE)); });
+    ASSERT_EQ(m_messages.Texts().size(), 1u);
+    EXPECT_EQ(m_messages.Texts().front(), path + "\nファイルの書き込を行えません。");
+}
+
+TEST_F(DocumentFiles, PipesAndDevicesAreRefusedWithoutWaitingOrBeingReplaced)
+{
+    ASSERT_GT(AddStone(0), 0);
+    m_document->GetModelInfo()->externalModel = 1;
+    ASSERT_TRUE(m_document->DoSave(PathOf("beside.wjl").c_str(), TRUE));
+    m_document->GetModelInfo()->externalModel = 0;
+    std::filesystem::copy_file(PathOf("beside.wjl"), PathOf("piped.wjl"));
+    const CWaitingPipe externalModel(PathOf("piped.d"));
+    const CWaitingPipe document(PathOf("pipe.wjl"));
+    const CWaitingPipe kernelFile(PathOf("pipe.d"));
+    const CWaitingPipe flatFile(PathOf("pipe.qw3"));
+    const struct {
+        const char* opened;
+        const char* named;   // the file the refusal names
+    } opens[] = {{"pipe.wjl", "pipe.wjl"}, {"pipe.d", "pipe.d"}, {"pipe.qw3", "pipe.qw3"}, {"piped.wjl", "piped.d"}};
+    for (const auto& c : opens) {
+        SCOPED_TRACE(c.opened);
+        m_messages.Clear();
+        EXPECT_EQ(m_app->OpenDocumentFile(PathOf(c.opened).c_str()), nullptr);
+        ASSERT_EQ(m_messages.Texts().size(), 1u);
+        EXPECT_NE(m_messages.Texts().front().find(PathOf(c.named)), CString::npos) << m_messages.Texts().front();
+    }
+
+    // Saving through a link to a pipe leaves the pipe.
+    std::filesystem::create_symlink(PathOf("pipe.wjl"), PathOf("link.wjl"));
+    std::filesystem::create_symlink(PathOf("pipe.d"), PathOf("link.d"));
+    for (const char* name : {"link.wjl", "link.d"}) {
+        SCOPED_TRACE(name);
+        m_messages.Clear();
+        EXPECT_FALSE(m_document->OnSaveDocument(PathOf(name).c_str()));
+        EXPECT_FALSE(m_messages.Texts().empty()) << "the refusal is reported";
+        EXPECT_TRUE(std::filesystem::is_fifo(std::filesystem::path(PathOf(name)))) << "the pipe is still there";
+    }
+}
+
 TEST_F(DocumentFiles, AProjectDocumentGetsAHiddenPreviewFileBesideIt)
 {
     struct Case {
@@ -312,7 +416,7 @@ TEST_F(DocumentFiles, KernelFilesAreReadWithTheKitsVerdict)
         m_messages.Clear();
         EXPECT_EQ(m_app->OpenDocumentFile(PathOf(c.name).c_str()), nullptr);
         ASSERT_FALSE(m_messages.Texts().empty());
-        EXPECT_EQ(m_messages.Texts().front(), c.message);
+        EXPECT_EQ(m_messages.Texts().front(), PathOf(c.name) + "\n" + c.message);
     }
 }
 
@@ -334,7 +438,7 @@ TEST_F(DocumentFiles, AKernelFileWithABrokenHistoryOpensWithoutItAfterAWarning)
     m_messages.Clear();
     auto* read = dynamic_cast<CModelerDoc*>(m_app->OpenDocumentFile(kernel.c_str()));
     ASSERT_NE(read, nullptr);
-    EXPECT_EQ(m_messages.Texts(), std::vector<CString>{"履歴情報が壊れているため、履歴情報を読み込めません。"});
+    EXPECT_EQ(m_messages.Texts(), std::vector<CString>{kernel + "\n履歴情報が壊れているため、履歴情報を読み込めません。"});
     ExpectSameFigures(saved, FiguresOf(read->GetKernelModel(), PathOf("read.stl")));
 }
 

@@ -71,6 +71,7 @@ CString CFileException::GetErrorText() const
     case lockViolation: return file + "のロック済みの領域をロックしようとしました。";
     case diskFull: return "ディスクがいっぱいのため、" + file + "に書き込めません。";
     case endOfFile: return file + "の終わりを越えてアクセスしようとしました。";
+    case notRegularFile: return file + "は通常のファイルではありません（パイプやデバイスは使えません）。";
     default: return file + "へのアクセス中に不明なエラーが発生しました。";
     }
 }
@@ -80,8 +81,8 @@ int CFileException::ErrnoToCause(int error)
     switch (error) {
     case 0: return none;
     case ENOENT:
-    case ENXIO:
-    case ENODEV: return fileNotFound;
+    case ENXIO: return fileNotFound;
+    case ENODEV: return notRegularFile;
     case ENOTDIR:
     case ENAMETOOLONG:
     case ELOOP: return badPath;

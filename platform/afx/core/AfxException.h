@@ -56,6 +56,7 @@ public:
         lockViolation = 12,
         diskFull = 13,
         endOfFile = 14,
+        notRegularFile = 15,   // a pipe, device or socket where a file was expected
     };
     explicit CFileException(int cause = none, long osError = -1, CString fileName = {})
         : m_cause(cause), m_lOsError(osError), m_strFileName(std::move(fileName)) {}

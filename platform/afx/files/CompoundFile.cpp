@@ -1,6 +1,7 @@
 #include "CompoundFile.h"
 
 #include "FileReplace.h"
+#include "RegularFile.h"
 
 #include <gsf/gsf-infile-msole.h>
 #include <gsf/gsf-infile.h>
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -48,18 +50,17 @@ struct ErrorRef {
     AfxThrowFileException(cause, osError, path);
 }
 
-// Checks that path names a readable regular file, so that failures carry the system's cause.
-void CheckReadable(const CString& path)
+// Opens path for reading when it names a regular file; failures carry the system's cause.
+FILE* OpenReadable(const CString& path)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
+    const int fd = AfxOpenRegularFile(path.c_str(), O_RDONLY);
+    FILE* file = fd >= 0 ? fdopen(fd, "rb") : nullptr;
+    if (!file) {
         const int error = errno;
+        if (fd >= 0) ::close(fd);
         ThrowFile(CFileException::ErrnoToCause(error), error, path);
     }
-    struct stat info {};
-    const bool regular = fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-    ::close(fd);
-    if (!regular) ThrowFile(CFileException::accessDenied, EISDIR, path);
+    return file;
 }
 
 void Fail(CFileException* error, int cause, const CString& path)
@@ -82,10 +83,13 @@ CCompoundStorage::~CCompoundStorage() = default;
 std::unique_ptr<CCompoundStorage> CCompoundStorage::Open(const char* path)
 {
     const CString name(path);
-    CheckReadable(name);
+    FILE* file = OpenReadable(name);
     ErrorRef error;
-    GObjectRef<GsfInput> source(gsf_input_stdio_new(name.c_str(), &error.error));
-    if (!source.object) ThrowFile(CFileException::genericException, -1, name);
+    GObjectRef<GsfInput> source(gsf_input_stdio_new_FILE(name.c_str(), file, FALSE));
+    if (!source.object) {
+        fclose(file);
+        ThrowFile(CFileException::genericException, -1, name);
+    }
     auto infile = std::make_unique<Input>();
     infile->infile.object = gsf_infile_msole_new(source.object, &error.error);
     if (!infile->infile.object) ThrowFile(CFileException::invalidFile, -1, name);

@@ -1,5 +1,7 @@
 #include "File.h"
 
+#include "RegularFile.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <string>
@@ -10,7 +12,7 @@ namespace {
 
 int OpenFlagsFor(UINT openFlags)
 {
-    int flags = O_CLOEXEC;
+    int flags = 0;
     switch (openFlags & 0x3) {
     case CFile::modeWrite: flags |= O_WRONLY; break;
     case CFile::modeReadWrite: flags |= O_RDWR; break;
@@ -63,18 +65,13 @@ BOOL CFile::Open(const char* path, UINT openFlags, CFileException* error)
     };
     if (!path || !*path) return fail(ENOENT, CFileException::badPath);
 
-    int fd = ::open(path, OpenFlagsFor(openFlags), 0666);
+    // Only regular files open: a pipe would hold the program until another one wrote to it.
+    const int fd = AfxOpenRegularFile(path, OpenFlagsFor(openFlags));
     if (fd < 0) {
         // A missing folder on the way is a bad path, not a missing file.
         const int osError = errno;
         if (osError == ENOENT && !FolderExists(path)) return fail(osError, CFileException::badPath);
         return fail(osError, CFileException::ErrnoToCause(osError));
-    }
-    // A folder opens for reading here, but is no file to read.
-    struct stat info {};
-    if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
-        ::close(fd);
-        return fail(EISDIR, CFileException::accessDenied);
     }
     m_fd = fd;
     m_strFileName = path;
@@ -109,14 +106,7 @@ ULONGLONG CFile::GetLength() const
     if (::fstat(m_fd, &info) != 0) {
         AfxThrowFileException(CFileException::ErrnoToCause(errno), errno, m_strFileName);
     }
-    if (S_ISREG(info.st_mode)) return ULONGLONG(info.st_size);
-    // Devices and pipes: the length is where the end lies, if they can seek at all.
-    ULONGLONG position = GetPosition();
-    off_t length = ::lseek(m_fd, 0, SEEK_END);
-    int error = errno;
-    ::lseek(m_fd, off_t(position), SEEK_SET);
-    if (length < 0) AfxThrowFileException(CFileException::badSeek, error, m_strFileName);
-    return ULONGLONG(length);
+    return ULONGLONG(info.st_size);
 }
 
 UINT CFile::Read(void* buffer, UINT count)

@@ -1,5 +1,7 @@
 #include "FileReplace.h"
 
+#include "RegularFile.h"
+
 #include <atomic>
 #include <cerrno>
 #include <climits>
@@ -68,6 +70,11 @@ BOOL AfxWriteFileReplacing(const char* path, const void* data, size_t size, int*
                            const std::function<void()>& beforeReplace)
 {
     const std::string target = ResolveTarget(path);
+    // A device, pipe or folder is never replaced by a file.
+    if (const int kindError = AfxNotRegularFileError(target.c_str())) {
+        if (osError) *osError = kindError;
+        return FALSE;
+    }
 
     struct stat old {};
     const bool hadFile = stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);

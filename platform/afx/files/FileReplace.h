@@ -9,7 +9,8 @@
 #include <functional>
 
 // Writes size bytes of data as the new contents of path (UTF-8). A symbolic link is followed and
-// its target replaced. The new file keeps the old file's permission bits (0644 less the umask for a
+// its target replaced. A target that exists and is no regular file (a device, a pipe, a folder) is
+// refused with kNotRegularFileError or EISDIR. The new file keeps the old file's permission bits (0644 less the umask for a
 // new file). On failure the old file is untouched, no temporary file is left behind, *osError (when
 // given) receives the errno value and the result is FALSE.
 BOOL AfxWriteFileReplacing(const char* path, const void* data, size_t size, int* osError = nullptr);

@@ -1,5 +1,6 @@
 #include "CompoundFile.h"
 #include "testing/OlefileListing.h"
+#include "testing/WaitingPipe.h"
 
 #include <gtest/gtest.h>
 
@@ -183,6 +184,7 @@ TEST_F(CompoundFiles, OpenFailuresNameTheCauseAndTheFile)
     std::ofstream(flat, std::ios::binary) << "QW3.VANTREL not a compound file, long enough to hold a header";
     const std::string empty = PathOf("empty.wjl");
     std::ofstream(empty, std::ios::binary).flush();
+    const CWaitingPipe pipe(PathOf("pipe.wjl"));
 
     struct Case {
         std::string path;
@@ -193,6 +195,7 @@ TEST_F(CompoundFiles, OpenFailuresNameTheCauseAndTheFile)
         {empty, CFileException::invalidFile},
         {PathOf("missing.wjl"), CFileException::fileNotFound},
         {m_folder.string(), CFileException::accessDenied},
+        {PathOf("pipe.wjl"), CFileException::notRegularFile},
     };
     for (const Case& c : cases) {
         try {

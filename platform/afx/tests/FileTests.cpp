@@ -1,6 +1,7 @@
 #include "File.h"
 #include "FileReplace.h"
 #include "MemFile.h"
+#include "testing/WaitingPipe.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include <iterator>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -56,6 +58,8 @@ TEST_F(FileTest, OpenFailuresReportCauseErrorAndName)
 {
     WriteAll(m_folder / "plain", "x");
     fs::create_directory(m_folder / "folder");
+    const CWaitingPipe pipe(PathOf("pipe"));
+    fs::create_symlink("/dev/null", m_folder / "device");
     struct Case {
         const char* name;
         UINT flags;
@@ -67,6 +71,10 @@ TEST_F(FileTest, OpenFailuresReportCauseErrorAndName)
         {"no-folder/missing", CFile::modeCreate | CFile::modeWrite, CFileException::badPath, ENOENT},
         {"plain/below", CFile::modeRead, CFileException::badPath, ENOTDIR},
         {"folder", CFile::modeRead, CFileException::accessDenied, EISDIR},
+        // Neither waits for the other end of a pipe nor writes into a device.
+        {"pipe", CFile::modeRead, CFileException::notRegularFile, ENODEV},
+        {"pipe", CFile::modeCreate | CFile::modeWrite, CFileException::notRegularFile, ENODEV},
+        {"device", CFile::modeCreate | CFile::modeWrite, CFileException::notRegularFile, ENODEV},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -143,6 +151,7 @@ TEST(FileException, ErrnoMapsToCause)
     const std::pair<int, int> cases[] = {
         {0, CFileException::none},
         {ENOENT, CFileException::fileNotFound},
+        {ENODEV, CFileException::notRegularFile},
         {ENOTDIR, CFileException::badPath},
         {ENAMETOOLONG, CFileException::badPath},
         {EMFILE, CFileException::tooManyOpenFiles},
@@ -305,6 +314,33 @@ TEST_F(FileTest, ReplacingThroughALinkKeepsTheLink)
     EXPECT_TRUE(AfxWriteFileReplacing(link.c_str(), "new", 3));
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_EQ(ReadAll(target), "new");
+}
+
+TEST_F(FileTest, ReplacingRefusesADeviceOrPipeAtTheTarget)
+{
+    ASSERT_EQ(mkfifo(PathOf("pipe").c_str(), 0644), 0);
+    fs::create_symlink(PathOf("pipe"), m_folder / "to-pipe");
+    // A device node of the test's own, where the test may make one.
+    if (mknod(PathOf("null").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0)
+        fs::create_symlink(PathOf("null"), m_folder / "to-device");
+    else
+        EXPECT_NE(geteuid(), 0u);
+    const struct {
+        const char* name;
+        const char* node;
+        mode_t kind;
+    } cases[] = {{"pipe", "pipe", S_IFIFO}, {"to-pipe", "pipe", S_IFIFO}, {"to-device", "null", S_IFCHR}};
+    for (const auto& c : cases) {
+        if (!fs::exists(fs::symlink_status(m_folder / c.name))) continue;
+        SCOPED_TRACE(c.name);
+        int error = 0;
+        EXPECT_FALSE(AfxWriteFileReplacing(PathOf(c.name).c_str(), "data", 4, &error));
+        EXPECT_EQ(CFileException::ErrnoToCause(error), CFileException::notRegularFile);
+        struct stat info {};
+        ASSERT_EQ(lstat(PathOf(c.node).c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & S_IFMT, c.kind) << "the node is still there";
+    }
+    for (const std::string& name : Names()) EXPECT_EQ(name.find(".tmp"), std::string::npos) << name;
 }
 
 TEST_F(FileTest, FailedReplaceLeavesTheOldFileAndNoTemporary)

@@ -218,8 +218,13 @@ void utWriteStl(const char* path, int n, const int* bodies, const int* shells, i
 try {
     if (!given(path))
         return;
+    // No file is named: there is nothing to open, which is not a number out of range.
+    if (!*path) {
+        raiseError(kErrFileOpen);
+        return;
+    }
     const bool bySegments = segments != 0;
-    if (!*path || (format != 0 && format != 1) || segments < 0 || segments > kMaxStlSegments ||
+    if ((format != 0 && format != 1) || segments < 0 || segments > kMaxStlSegments ||
         (!bySegments && !(tolerance > 0))) {
         raiseError(kErrOutOfRange);
         return;
@@ -256,7 +261,7 @@ try {
     if (!given(path))
         return;
     if (!*path) {
-        raiseError(kErrOutOfRange);
+        raiseError(kErrFileOpen);
         return;
     }
     TopoDS_Compound shapes;

@@ -1326,9 +1326,20 @@ std::vector<std::uint8_t> writeModel(const Model& model, bool withHistory)
 
 // ---- Files ----------------------------------------------------------------------------------------------------------
 
+// Whether path (links followed) names something that exists and is no regular file.
+bool otherThanRegularFile(const char* path)
+{
+    struct stat info {};
+    return stat(path, &info) == 0 && !S_ISREG(info.st_mode);
+}
+
 bool readWholeFile(const char* path, std::vector<std::uint8_t>& bytes)
 {
-    const int fd = open(path, O_RDONLY | O_CLOEXEC);
+    // A pipe would hold the caller until something wrote to it: the kind is checked before the open, and again on
+    // the open file in case it changed in between.
+    if (otherThanRegularFile(path))
+        return false;
+    const int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return false;
     struct stat info {};
@@ -1389,6 +1400,9 @@ bool writeAll(int fd, const std::vector<std::uint8_t>& bytes)
 int replaceFile(const char* path, const std::vector<std::uint8_t>& bytes)
 {
     const std::string target = resolvedTarget(path);
+    // A device, pipe or folder is never replaced by a file.
+    if (otherThanRegularFile(target.c_str()))
+        return kErrFileOpen;
     struct stat old {};
     const bool hadFile = stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
     const mode_t mode = hadFile ? (old.st_mode & 07777) : 0644;

@@ -28,7 +28,8 @@ std::vector<std::uint8_t> writeModelBytes(int model, bool withHistory);
 int readModelBytes(const std::uint8_t* data, std::size_t size, bool withHistory);
 
 // Writes a new file beside the target (a symbolic link is written through) and renames it over the target, so a
-// failed write leaves the old file. Returns 0, kErrFileOpen or kErrFileWrite.
+// failed write leaves the old file. A target that exists and is no regular file (a device, a pipe) is refused with
+// kErrFileOpen, never replaced. Returns 0, kErrFileOpen or kErrFileWrite.
 int replaceFile(const char* path, const std::vector<std::uint8_t>& bytes);
 
 // Stores the checksum of the payload in the header; bytes too short to have a header stay as they are.

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <BRep_Tool.hxx>
@@ -239,6 +240,10 @@ TEST_F(ExchangeTest, FailuresRaiseAndLeaveModelAndFilesAlone)
     std::ofstream(existing) << "old";
     const std::string garbage = (folder / "garbage.igs").string();
     std::ofstream(garbage) << "this is no IGES file\n";
+    const std::string pipe = (folder / "pipe.igs").string();
+    const std::string piped = (folder / "piped.stl").string();
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
+    std::filesystem::create_symlink(pipe, piped);
 
     const std::uint64_t before = revision();
     const int models = modelCount();
@@ -253,6 +258,10 @@ TEST_F(ExchangeTest, FailuresRaiseAndLeaveModelAndFilesAlone)
          [&] { utWriteStl((folder / "missing" / "x.stl").c_str(), 1, &box, &shell, 2, 0, 0); }, 3808},
         {"IGES into a folder that is a file",
          [&] { utWriteIges((locked / "x.igs").c_str(), 1, &box, &shell); }, 3808},
+        {"STL to no file", [&] { utWriteStl("", 1, &box, &shell, 2, 0, 0); }, 3808},
+        {"IGES to no file", [&] { utWriteIges("", 1, &box, &shell); }, 3808},
+        {"STL through a link to a pipe", [&] { utWriteStl(piped.c_str(), 1, &box, &shell, 2, 0, 0); }, 3808},
+        {"IGES into a pipe", [&] { utWriteIges(pipe.c_str(), 1, &box, &shell); }, 3808},
         {"STL of a dead body", [&] { const int dead = 9; utWriteStl(existing.c_str(), 1, &dead, &shell, 2, 0, 0); },
          2003},
         {"STL format 2", [&] { utWriteStl(existing.c_str(), 1, &box, &shell, 2, 0, 2); }, 2007},
@@ -276,7 +285,8 @@ TEST_F(ExchangeTest, FailuresRaiseAndLeaveModelAndFilesAlone)
     std::string text;
     old >> text;
     EXPECT_EQ(text, "old");
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 3) << "no temporary left";
+    EXPECT_TRUE(fs::is_fifo(pipe)) << "the pipe is not replaced";
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 5) << "no temporary left";
 }
 
 // ---- Through command text -------------------------------------------------------------------------------------------

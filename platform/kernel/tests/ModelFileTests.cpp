@@ -9,6 +9,8 @@
 #include <set>
 #include <string>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 #include <vector>
 
 #include <Geom_Line.hxx>
@@ -662,6 +664,41 @@ TEST_F(ModelFileTest, FilesThatCannotBeReadOrWritten)
         EXPECT_EQ(number(), c.expected) << c.what;
     }
     EXPECT_FALSE(fs::exists(path("model.kvm")));
+    dbErrCode = 0;
+}
+
+TEST_F(ModelFileTest, ADeviceOrPipeIsNeverReplacedByTheModel)
+{
+    makeBox();
+    ASSERT_EQ(mkfifo(path("pipe.kvm").c_str(), 0644), 0);
+    fs::create_symlink(path("pipe.kvm"), path("to-pipe.kvm"));
+    // A device node of its own in the test's folder, where the test may make one.
+    const bool device = mknod(path("null.kvm").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+    if (device)
+        fs::create_symlink(path("null.kvm"), path("to-device.kvm"));
+    struct Case {
+        const char* file;
+        const char* kept;
+        mode_t kind;
+    };
+    const Case cases[] = {
+        {"pipe.kvm", "pipe.kvm", S_IFIFO},
+        {"to-pipe.kvm", "pipe.kvm", S_IFIFO},
+        {"to-device.kvm", "null.kvm", S_IFCHR},
+    };
+    for (const Case& c : cases) {
+        if (!fs::exists(fs::symlink_status(path(c.file))))
+            continue;
+        SCOPED_TRACE(c.file);
+        dbErrCode = 0;
+        utWriteModel(path(c.file).c_str(), rbMCurrent(), 0);
+        EXPECT_EQ(level(), 2);
+        EXPECT_EQ(number(), kit::kErrFileOpen);
+        struct stat info {};
+        ASSERT_EQ(lstat(path(c.kept).c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & S_IFMT, c.kind) << "the node is still there";
+    }
+    EXPECT_TRUE(device || geteuid() != 0);
     dbErrCode = 0;
 }
 
