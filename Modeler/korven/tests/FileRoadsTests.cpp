@@ -9,6 +9,7 @@
 
 namespace {
 
+constexpr UINT kStandardBar = 39200;
 constexpr UINT kOpenCommand = 57601;
 constexpr UINT kSaveCommand = 57603;
 constexpr UINT kPrintCommand = 57607;
@@ -17,7 +18,11 @@ constexpr UINT kRedoCommand = 57644;
 
 class FileRoad : public StoneRoad {
 protected:
-    void Command(UINT id)
+    // The command's button on the standard toolbar.
+    void Command(UINT id) { ClickToolbarButton(kStandardBar, id); }
+    // The command from the Edit menu, without looking at the item's state: undo and redo are enabled by the
+    // label of the history step, the name of the command that made it.
+    void MenuCommand(UINT id)
     {
         m_frame->PostMessage(WM_COMMAND, id, 0);
         Pump();
@@ -89,10 +94,10 @@ TEST_F(FileRoad, ABlockIsSavedUndoneRedoneOpenedAgainAndPrinted)
     EXPECT_EQ(CCommandManager::GetCurrentId(), 0u) << "the save ended itself";
 
     // Undo takes the block away from the view, redo brings it back.
-    Command(kUndoCommand);
+    MenuCommand(kUndoCommand);
     EXPECT_EQ(OnlyShellVolume(model), 0.0);
     EXPECT_LT(StonePixels(Grab(m_view), background), 200) << "only the grid's lines cross the middle";
-    Command(kRedoCommand);
+    MenuCommand(kRedoCommand);
     EXPECT_NEAR(OnlyShellVolume(model) / 150000.0 - 1.0, 0.0, 1e-6);
     ExpectShadedStoneInTheMiddle(Grab(m_view), background);
 
