@@ -4,7 +4,6 @@
 #include "DialogResponder.h"
 #include "DocTemplate.h"
 #include "FileDialog.h"
-#include "FileKinds.h"
 #include "GLViewport.h"
 #include "HistoryCommands.h"
 #include "Helper.h"
