@@ -13,6 +13,7 @@
 #include "ModelCheckCommands.h"
 #include "SolidCommands.h"
 #include "HelicalProjectionCommand.h"
+#include "AppCommands.h"
 
 #include <map>
 #include <new>
@@ -33,6 +34,7 @@ std::map<int, CommandCreator>& Registry()
         RegisterModelCommands(classes);
         RegisterBooleanCommands(classes);
         RegisterProjectionCommands(classes);
+        RegisterAppCommands(classes);
         return classes;
     }();
     return registry;

@@ -6,6 +6,8 @@
 #include "DialogResponder.h"
 #include "FileDialog.h"
 #include "PickPrompts.h"
+#include "PrintDialog.h"
+#include "Printing.h"
 #include "Resources.h"
 
 #include <map>
@@ -38,13 +40,16 @@ private:
 
 class PromptTextTest : public CommandFixture {};
 
-// The dialogs commands run as they start: the file dialog of the view export and the body-creation
-// sheet, run under the command's id. Each is cancelled once its prompt has been read.
+// The dialogs commands run as they start: the file dialogs of the view export, of opening and saving, the
+// printer dialog of the print setup and of printing, and the body-creation sheet, run under the command's
+// id. Each is cancelled once its prompt has been read.
 struct StartDialog {
     int command;
     UINT dialog;
 };
-constexpr StartDialog kStartDialogs[] = {{30054, IDD_FILE_SAVE}, {36300, 36300}};
+constexpr StartDialog kStartDialogs[] = {{30054, IDD_FILE_SAVE},   {57601, IDD_FILE_OPEN},   {30010, IDD_FILE_OPEN},
+                                         {57603, IDD_FILE_SAVE},   {57604, IDD_FILE_SAVE},   {57606, IDD_PRINT_SETUP},
+                                         {57607, IDD_PRINT_SETUP}, {36300, 36300}};
 
 TEST_F(PromptTextTest, EveryCommandOpensWithAPromptThatHasText)
 {
@@ -68,6 +73,7 @@ TEST_F(PromptTextTest, EveryCommandOpensWithAPromptThatHasText)
         CCommandManager::Execute(UINT(id));
         missing.Check(int(g_pActiveToolbarManager->GetPromptId()), command);
         CCommandManager::DeleteAll();
+        AfxEndPrintPreview(m_view);   // the print preview's command leaves the view in its preview
     }
     EXPECT_TRUE(missing.Empty()) << missing.Names();
 }

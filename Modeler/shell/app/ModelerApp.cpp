@@ -7,6 +7,7 @@
 #include "CustomCommand.h"
 #include "DisplayList.h"
 #include "DocTemplate.h"
+#include "FileDialogEx.h"
 #include "FileKinds.h"
 #include "FileVersionInfo.h"
 #include "Formcore.h"
@@ -42,6 +43,10 @@ constexpr const char* kRegistryKey = "VANTREL";
 constexpr const char* kResourceLibrary = "KORVEN.DLL";
 // The kit's module number under which the error-text function answers.
 constexpr int kErrorTextModule = 240;
+// The open dialog of documents offers kernel files and all files besides.
+constexpr int kKernelFilesFilterKind = 3;
+constexpr int kAllFilesFilterKind = 31;
+constexpr UINT kChooseFilePrompt = 20844;
 
 CModelerApp* g_pModelerApp = nullptr;
 
@@ -80,9 +85,10 @@ BEGIN_MESSAGE_MAP(CModelerApp, CWinApp)
     ON_COMMAND_EX(57670, OnAppCommand)
     ON_COMMAND_EX(57666, OnAppCommand)
     ON_COMMAND_EX(36011, OnAppCommand)
-    ON_COMMAND(ID_FILE_PRINT_SETUP, OnFilePrintSetup)
+    ON_COMMAND_EX(57606, OnAppCommand)
     ON_UPDATE_COMMAND_UI(57600, OnUpdateAppCommand)
     ON_UPDATE_COMMAND_UI(57601, OnUpdateAppCommand)
+    ON_UPDATE_COMMAND_UI(57606, OnUpdateAppCommand)
     ON_UPDATE_COMMAND_UI(57607, OnUpdateAppCommand)
     ON_UPDATE_COMMAND_UI(57609, OnUpdateAppCommand)
     ON_UPDATE_COMMAND_UI(57664, OnUpdateAppCommand)
@@ -429,4 +435,37 @@ CDocument* CModelerApp::OpenDocumentFile(const char* path)
     FitActiveChildFrame();
     m_bSolidLink = 0;
     return document;
+}
+
+void CModelerApp::OpenFilesOfKind(UINT titleId, int fileKind, int filterKind)
+{
+    CString extension;
+    GetFileKindExtension(fileKind, extension, 0);
+    CString filter;
+    CString pattern;
+    GetFileKindFilter(filterKind, filter, pattern);
+    if (filterKind == 0) {
+        GetFileKindFilterText(kKernelFilesFilterKind, filter);
+        GetFileKindFilterText(kAllFilesFilterKind, filter);
+    }
+    filter += "|";
+    CFileDialogEx dialog(TRUE, extension.c_str(), nullptr,
+                         OFN_FILEMUSTEXIST | OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_ALLOWMULTISELECT,
+                         filter.c_str(), m_pMainWnd);
+    if (titleId) AfxLoadString(titleId, dialog.m_ofn.lpstrTitle);
+    dialog.m_ofn.lpstrInitialDir = GetFolderOfKind(fileKind);
+    CCommandManager::ShowPrompt(kChooseFilePrompt);
+    SetCurrentFolderOfKind(fileKind);
+    if (dialog.DoModal() != IDOK) return;
+    m_bReadHistory = g_cSystemSettings.m_bSaveHistory;
+    m_bReadProjectInfo = 1;
+    SetFolderOfKind(fileKind, dialog.GetFolderPath());
+    SetCurrentFolderToModule();
+    std::vector<CString> paths;
+    for (POSITION at = dialog.GetStartPosition(); at;) paths.push_back(dialog.GetNextPathName(at));
+    if (paths.empty()) return;
+    m_nLastFileKind = GetFileKindOfPath(paths.front().c_str());
+    const int openMode = m_nOpenMode;
+    for (const CString& path : paths) OpenDocumentFile(path.c_str());
+    m_nOpenMode = openMode;
 }

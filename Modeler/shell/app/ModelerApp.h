@@ -82,6 +82,11 @@ public:
     CRecentFileList* GetRecentFileList() const { return m_pRecentFileList.get(); }
     // A new 3D document, its window fitted to the main frame.
     void NewModelDocument();
+    // The open dialog of the file kind with the filter of the filter kind (with filter kind 0 the kernel
+    // files and all files too), several files at a time; each chosen file is opened. The title is the
+    // string of titleId unless it is 0. The design history is read as "Save History" says, and the
+    // project information always.
+    void OpenFilesOfKind(UINT titleId, int fileKind, int filterKind);
     // The print setup with every page, copies kept in the printer settings, no page numbers, no
     // print-to-file box, no selection and no help button.
     void DoPrintSetup();

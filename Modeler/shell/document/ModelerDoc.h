@@ -99,6 +99,10 @@ public:
     BOOL FileSave();
     // Asks for a name and saves under it, before operations that cannot be undone.
     BOOL SaveAsForced();
+    // The save command's save: the site size is taken from the model; a project is saved under the path of
+    // its model information (a ".d.wjl" path as the kernel file it names), any other document is no
+    // longer a project and is saved under a name asked for. FALSE when nothing was saved.
+    BOOL SaveProject();
     const PackedImage& GetPreviewImage() const { return m_preview; }
     CInfModel* GetModelInfo() const { return m_pInfModel.get(); }
     WORD GetLoadedVersion() const { return m_wLoadedVersion; }

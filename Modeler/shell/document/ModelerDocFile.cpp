@@ -502,6 +502,24 @@ BOOL CModelerDoc::SaveAsForced()
     return DoSave(nullptr, TRUE);
 }
 
+BOOL CModelerDoc::SaveProject()
+{
+    m_pInfModel->ReadFromModel();
+    if (m_pInfModel->inProject != 1) {
+        m_pInfModel->inProject = 0;
+        return DoSave(nullptr, TRUE);
+    }
+    // The project information dialog is not built: a project is saved as after its OK.
+    const CString path = m_pInfModel->path;
+    constexpr const char* kKernelDocumentEnding = ".d.wjl";
+    const std::size_t ending = std::strlen(kKernelDocumentEnding);
+    if (path.size() <= ending || strcasecmp(path.c_str() + path.size() - ending, kKernelDocumentEnding) != 0)
+        return DoSave(path.c_str(), TRUE);
+    const BOOL saved = DoSave(path.Left(int(path.size() - 4)).c_str(), TRUE);
+    m_pInfModel->path = path.Left(int(path.size() - ending)) + ".wjl";
+    return saved;
+}
+
 void CModelerDoc::SetPathName(const char* path, BOOL bAddToMRU)
 {
     m_bEmbedded = FALSE;

@@ -1,0 +1,17 @@
+#include "AppCommands.h"
+
+#include "FileCommands.h"
+#include "HistoryCommands.h"
+#include "PrintCommands.h"
+
+void RegisterAppCommands(std::map<int, CommandCreator>& classes)
+{
+    for (int id : {57601, 30010}) classes[id] = &CreateCommandOf<COpenCommand>;
+    classes[57603] = &CreateCommandOf<CSaveCommand>;
+    classes[57604] = &CreateCommandOf<CSaveAsCommand>;
+    classes[57606] = &CreateCommandOf<CPrintSetupCommand>;
+    classes[57607] = &CreateCommandOf<CPrintCommand>;
+    classes[57609] = &CreateCommandOf<CPrintPreviewCommand>;
+    classes[57643] = &CreateCommandOf<CUndoCommand>;
+    classes[57644] = &CreateCommandOf<CRedoCommand>;
+}

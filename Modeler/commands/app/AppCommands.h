@@ -1,0 +1,9 @@
+// The application's file, print and history commands: each does its whole work when it starts (a dialog,
+// a call of the application, the document or the view) and ends itself.
+#pragma once
+
+#include "CommandFactory.h"
+
+#include <map>
+
+void RegisterAppCommands(std::map<int, CommandCreator>& classes);

@@ -1,0 +1,25 @@
+// Open, Save and Save As of 3D documents.
+#pragma once
+
+#include "ModelCommand.h"
+
+// The open dialog for 3D documents; every chosen file opens in a window of its own.
+class COpenCommand : public CModelCommand {
+public:
+    explicit COpenCommand(int id) : CModelCommand(id) {}
+    int OnCommand() override;
+};
+
+// The command's document saves itself: a project under its path, any other document under a name asked for.
+class CSaveCommand : public CModelCommand {
+public:
+    explicit CSaveCommand(int id) : CModelCommand(id) {}
+    int OnCommand() override;
+};
+
+// The command's document is saved under a name asked for, which becomes its path.
+class CSaveAsCommand : public CModelCommand {
+public:
+    explicit CSaveAsCommand(int id) : CModelCommand(id) {}
+    int OnCommand() override;
+};

@@ -1,0 +1,11 @@
+#include "HistoryCommands.h"
+
+#include "CommandManager.h"
+
+int CHistoryStepCommand::OnCommand()
+{
+    ShowPrompt(0);
+    SendCommand(m_word);
+    CCommandManager::EndCommand();
+    return 0;
+}

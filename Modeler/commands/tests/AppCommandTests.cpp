@@ -1,0 +1,235 @@
+// The file, print and history commands started through the command manager: what they send the kernel,
+// which dialogs they run, the files they write and open, and that each ends itself.
+#include "CommandFixture.h"
+#include "DialogResponder.h"
+#include "DocTemplate.h"
+#include "FileDialog.h"
+#include "GLViewport.h"
+#include "HistoryCommands.h"
+#include "Helper.h"
+#include "InfModel.h"
+#include "KitCore.h"
+#include "KitModel.h"
+#include "ModelerApp.h"
+#include "PrintDialog.h"
+#include "Printing.h"
+#include "Resources.h"
+#include "Screens.h"
+#include "ToolbarManagerEx.h"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace {
+
+// The texts the history commands hand the document, as the document gets them.
+std::vector<CString> g_sent;
+
+template <class Command>
+class Sending : public Command {
+public:
+    explicit Sending(int id) : Command(id) {}
+    int SendCommandText(const CString& text, int update) override
+    {
+        CString full = text + ";";
+        if (this->m_bLabel) full += this->GetName();
+        g_sent.push_back(full);
+        return Command::SendCommandText(text, update);
+    }
+};
+
+class AppCommandTest : public CommandFixture {
+protected:
+    void TearDown() override
+    {
+        for (const auto& [id, creator] : m_replaced) RegisterCommandClass(id, creator);
+        CommandFixture::TearDown();
+    }
+
+    void Register(int id, CommandCreator creator) { m_replaced.emplace(id, RegisterCommandClass(id, creator)); }
+
+    static UINT Prompt() { return g_pActiveToolbarManager->GetPromptId(); }
+
+    int ShellCount(int body) const
+    {
+        int count = 0;
+        db_Free(rbBShell(body, &count));
+        return count;
+    }
+
+    std::map<int, CommandCreator> m_replaced;
+};
+
+TEST_F(AppCommandTest, UndoAndRedoStepTheHistoryWithOneLabelledWord)
+{
+    Register(57643, &CreateCommandOf<Sending<CUndoCommand>>);
+    Register(57644, &CreateCommandOf<Sending<CRedoCommand>>);
+    const int body = AddStone(0);
+    ASSERT_GT(body, 0);
+    ASSERT_EQ(ShellCount(body), 1);
+    const struct {
+        UINT id;
+        const char* word;
+        int shells;
+    } cases[] = {{57643, "$undo;", 0}, {57644, "$redo;", 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        CString name;
+        AfxLoadString(c.id, name);
+        g_sent.clear();
+        EXPECT_EQ(CCommandManager::Execute(c.id), 1);
+        EXPECT_EQ(g_sent, std::vector<CString>{CString(c.word) + CModelCommand::NameFromString(name)});
+        EXPECT_EQ(ShellCount(body), c.shells);
+        EXPECT_EQ(CCommandManager::GetCurrentId(), 0u) << "ended itself";
+    }
+}
+
+// Save asks for a name unless the document is a project, which is saved under the path of its model
+// information; Save As always asks. A cancelled dialog writes nothing.
+TEST_F(AppCommandTest, SaveAndSaveAsWriteWhereTheDocumentOrTheUserSays)
+{
+    ASSERT_GT(AddStone(0), 0);
+    using Names = std::vector<std::string>;
+    const struct {
+        const char* what;
+        UINT id;
+        int project;
+        const char* infoName;   // the model information's path, in the test's folder; "" for none
+        const char* typed;      // the name typed into the save dialog; null: no dialog; "": cancelled
+        Names written;          // a project's browse picture (WJB) beside its document
+        bool modifiedAfter;     // a kernel file leaves the document to be saved as a document
+        int projectAfter;
+        const char* infoAfter;
+    } cases[] = {
+        {"a document never saved", 57603, -1, "", "first.wjl", {"first.wjl"}, false, 0, "first.wjl"},
+        {"a document with a path", 57603, 0, "first.wjl", "second.wjl", {"second.wjl"}, false, 0, "second.wjl"},
+        {"a project", 57603, 1, "site.wjl", nullptr, {"site.WJB", "site.wjl"}, false, 1, "site.wjl"},
+        {"a project kept as a kernel file", 57603, 1, "kerb.d.wjl", nullptr, {"kerb.d"}, true, 1, "kerb.wjl"},
+        {"a project saved as", 57604, 1, "site.wjl", "copy.wjl", {"copy.WJB", "copy.wjl"}, false, 1, "copy.wjl"},
+        {"cancelled", 57603, 0, "copy.wjl", "", {}, true, 0, "copy.wjl"},
+        {"save as cancelled", 57604, 0, "copy.wjl", "", {}, true, 0, "copy.wjl"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(Files());
+        std::filesystem::create_directories(Files());
+        CInfModel* info = m_document->GetModelInfo();
+        info->inProject = c.project;
+        info->path = *c.infoName ? CString(PathOf(c.infoName)) : CString();
+        m_document->SetModifiedFlag(TRUE);
+        CDialogResponder responder;
+        UINT promptInDialog = 0;
+        if (c.typed) {
+            responder.Then(IDD_FILE_SAVE, [&](CDialogDriver& d) {
+                promptInDialog = Prompt();
+                if (!*c.typed) return d.Click(IDCANCEL);
+                d.Type(IDC_FILE_NAME, PathOf(c.typed).c_str());
+                d.Click(IDOK);
+            });
+        }
+        EXPECT_EQ(CCommandManager::Execute(c.id), 1);
+        EXPECT_EQ(responder.Pending(), 0);
+        EXPECT_EQ(responder.Runs().size(), c.typed ? 1u : 0u);
+        if (c.typed && c.id == 57604) {
+            EXPECT_EQ(promptInDialog, 20844u);
+        }
+        Names files;
+        for (const auto& entry : std::filesystem::directory_iterator(Files())) files.push_back(entry.path().filename());
+        std::sort(files.begin(), files.end());
+        EXPECT_EQ(files, c.written);
+        EXPECT_EQ(bool(m_document->IsModified()), c.modifiedAfter);
+        EXPECT_EQ(info->inProject, c.projectAfter);
+        EXPECT_EQ(info->path, CString(PathOf(c.infoAfter)));
+        EXPECT_EQ(CCommandManager::GetCurrentId(), 0u) << "ended itself";
+    }
+}
+
+// The open dialog takes several files at once, each opened in its own window, reads the project information
+// even when the application was told not to, and is placed by the placement rule.
+TEST_F(AppCommandTest, OpenOpensEveryChosenFileWithItsProjectInformation)
+{
+    ASSERT_GT(AddStone(0), 0);
+    m_document->GetModelInfo()->inProject = 1;
+    for (const char* name : {"a.wjl", "b.wjl"}) ASSERT_TRUE(m_document->OnSaveDocument(PathOf(name).c_str()));
+    m_app->m_bReadProjectInfo = 0;
+    const int savedMode = SetPlacementMode(10);
+    RECT placed{};
+    RECT area{};
+    CDialogResponder responder;
+    responder.Then(IDD_FILE_OPEN, [&](CDialogDriver& d) {
+        EXPECT_EQ(Prompt(), 20844u);
+        d.Dialog().GetWindowRect(&placed);
+        AfxGetWorkAreaNearWindow(&d.Dialog(), &area);
+        d.Type(IDC_FILE_NAME, Files().c_str());   // into the folder first
+        d.Click(IDOK);
+        d.Type(IDC_FILE_NAME, "\"a.wjl\" \"b.wjl\"");
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(CCommandManager::Execute(57601), 1);
+    SetPlacementMode(savedMode);
+    EXPECT_EQ(responder.Pending(), 0);
+    EXPECT_EQ(placed.left, area.left == 0 ? 1 : area.left);
+    EXPECT_EQ(placed.top, area.top + AfxGetCaptionHeight());
+
+    std::vector<CString> opened;
+    for (POSITION at = m_app->GetFirstDocTemplatePosition(); at;) {
+        CDocTemplate* docTemplate = m_app->GetNextDocTemplate(at);
+        for (POSITION d = docTemplate->GetFirstDocPosition(); d;) {
+            auto* document = dynamic_cast<CModelerDoc*>(docTemplate->GetNextDoc(d));
+            if (!document || document == m_document) continue;
+            opened.push_back(document->GetPathName());
+            EXPECT_EQ(document->GetModelInfo()->inProject, 1) << document->GetPathName();
+        }
+    }
+    EXPECT_EQ(opened, (std::vector<CString>{CString(PathOf("a.wjl")), CString(PathOf("b.wjl"))}));
+    EXPECT_EQ(m_app->GetActiveModelerDoc()->GetPathName(), CString(PathOf("b.wjl")));
+    EXPECT_EQ(CCommandManager::GetCurrentId(), 0u);
+
+    // Cancelled, nothing opens.
+    CModelerDoc* active = m_app->GetActiveModelerDoc();
+    responder.Then(IDD_FILE_OPEN, [](CDialogDriver& d) { d.Click(IDCANCEL); });
+    EXPECT_EQ(CCommandManager::Execute(57601), 1);
+    EXPECT_EQ(m_app->GetActiveModelerDoc(), active);
+    EXPECT_EQ(CCommandManager::GetCurrentId(), 0u);
+}
+
+// Print setup runs the printer dialog, print writes the view's page into the print file, the preview shows
+// it; each command ends itself.
+TEST_F(AppCommandTest, PrintCommandsRunTheirDialogAndEnd)
+{
+    ASSERT_GT(AddStone(0), 0);
+    const std::string pdf = PathOf("page.pdf");
+    const struct {
+        UINT id;
+        bool dialog;      // the printer dialog runs (and is cancelled)
+        UINT prompt;      // the prompt while it runs
+        bool printed;
+        bool preview;
+    } cases[] = {{57606, true, 20843, false, false}, {57607, false, 0, true, false}, {57609, false, 0, false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        std::filesystem::remove(pdf);
+        AfxSetPrintOutputFile(c.dialog ? nullptr : pdf.c_str());
+        CDialogResponder responder;
+        UINT prompt = 0;
+        if (c.dialog) {
+            responder.Then(IDD_PRINT_SETUP, [&](CDialogDriver& d) {
+                prompt = Prompt();
+                d.Click(IDCANCEL);
+            });
+        }
+        EXPECT_EQ(CCommandManager::Execute(c.id), 1);
+        AfxSetPrintOutputFile(nullptr);
+        EXPECT_EQ(responder.Runs().size(), c.dialog ? 1u : 0u);
+        if (c.dialog) {
+            EXPECT_EQ(prompt, c.prompt);
+        }
+        EXPECT_EQ(std::filesystem::exists(pdf), c.printed);
+        EXPECT_EQ(bool(m_view->IsInPrintPreview()), c.preview);
+        EXPECT_EQ(m_view->GetViewport()->m_bPrinting, c.preview ? 1 : 0);
+        EXPECT_EQ(CCommandManager::GetCurrentId(), 0u) << "ended itself";
+        AfxEndPrintPreview(m_view);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,138 @@
+// The file road as a user takes it in the running program: a block typed into its panel, saved by the save
+// command, undone and redone, its window closed and the file opened again by the open command, and the view
+// printed; with what the files, the view's picture and the printed page show after each.
+#include "testing/OlefileListing.h"
+#include "Printing.h"
+#include "StoneRoad.h"
+
+#include <cstdlib>
+
+namespace {
+
+constexpr UINT kStandardBar = 39200;
+constexpr UINT kOpenCommand = 57601;
+constexpr UINT kSaveCommand = 57603;
+constexpr UINT kPrintCommand = 57607;
+constexpr UINT kUndoCommand = 57643;
+constexpr UINT kRedoCommand = 57644;
+
+class FileRoad : public StoneRoad {
+protected:
+    // The command's button on the standard toolbar.
+    void Command(UINT id) { ClickToolbarButton(kStandardBar, id); }
+    // The command from the Edit menu, without looking at the item's state: undo and redo are enabled by the
+    // label of the history step, the name of the command that made it.
+    void MenuCommand(UINT id)
+    {
+        m_frame->PostMessage(WM_COMMAND, id, 0);
+        Pump();
+    }
+
+    // The view fitted and shaded, as the user looks at the stone.
+    Picture ShadedPicture()
+    {
+        ClickToolbarButton(kDisplayBar, kFitCommand);
+        ClickToolbarButton(kDisplayBar, kShadedCommand);
+        return Grab(m_view);
+    }
+
+    static int StonePixels(const Picture& picture, COLORREF background)
+    {
+        return CountInMiddle(picture, 15, [&](int x, int y) { return IsStoneGrey(picture.At(x, y), background); });
+    }
+};
+
+// The pixels of the first page of a PDF file, rasterised by an independent reader; empty when it fails.
+CImageBitmap FirstPageOf(const std::string& pdf, const std::string& stem)
+{
+    CImageBitmap page;
+    const std::string command = "pdftoppm -r 30 -png -f 1 -l 1 -singlefile '" + pdf + "' '" + stem + "'";
+    if (std::system(command.c_str()) == 0) page.LoadPng((stem + ".png").c_str());
+    return page;
+}
+
+TEST_F(FileRoad, ABlockIsSavedUndoneRedoneOpenedAgainAndPrinted)
+{
+    // A second document beside the start-up one; the block from its toolbar button, its centre and sizes
+    // typed into its panel.
+    m_app->NewModelDocument();
+    m_view = m_app->GetActiveModelerView();
+    ASSERT_NE(m_view, nullptr);
+    m_document = m_view->GetDocument();
+    ClickToolbarButton(kPrimitivesBar, kBlockCommand);
+    CDialogResponder responder;
+    responder.Then(1051, [](CDialogDriver& d) {
+        const std::pair<int, const char*> typed[] = {{4101, "0"}, {4102, "0"}, {4103, "0"}, {4104, "100"},
+                                                     {4105, "50"}, {4106, "30"}};
+        for (const auto& [id, text] : typed) d.Type(id, text);
+        d.Click(IDOK);
+    });
+    m_frame->PostMessage(WM_COMMAND, kSheetItem, 0);
+    Pump();
+    ASSERT_EQ(responder.Pending(), 0);
+    const int model = m_document->GetKernelModel();
+    ASSERT_NEAR(OnlyShellVolume(model) / 150000.0 - 1.0, 0.0, 1e-6);
+    const Picture made = ShadedPicture();
+    const COLORREF background = made.At(made.width - 3, 3);
+    ExpectShadedStoneInTheMiddle(made, background);
+
+    // Save: the document asks for its name and is written as a compound file with its "Contents" stream.
+    const std::string path = PathOf("a.wjl");
+    responder.Then(IDD_FILE_SAVE, [&](CDialogDriver& d) {
+        d.Type(IDC_FILE_NAME, path.c_str());
+        d.Click(IDOK);
+    });
+    Command(kSaveCommand);
+    EXPECT_EQ(responder.Pending(), 0);
+    ASSERT_TRUE(std::filesystem::exists(path));
+    const OlefileListing listing = ListWithOlefile(path);
+    ASSERT_TRUE(listing.readerFound) << "python3 cannot import olefile (python3-olefile)";
+    EXPECT_TRUE(listing.ran);
+    EXPECT_NE(listing.output.find("'Contents'"), std::string::npos) << listing.output;
+    EXPECT_EQ(m_document->GetPathName(), path);
+    EXPECT_FALSE(m_document->IsModified());
+    EXPECT_EQ(CCommandManager::GetCurrentId(), 0u) << "the save ended itself";
+
+    // Undo takes the block away from the view, redo brings it back.
+    MenuCommand(kUndoCommand);
+    EXPECT_EQ(OnlyShellVolume(model), 0.0);
+    EXPECT_LT(StonePixels(Grab(m_view), background), 200) << "only the grid's lines cross the middle";
+    MenuCommand(kRedoCommand);
+    EXPECT_NEAR(OnlyShellVolume(model) / 150000.0 - 1.0, 0.0, 1e-6);
+    ExpectShadedStoneInTheMiddle(Grab(m_view), background);
+
+    // The window closed without saving again; the open command opens the file in a new window.
+    m_messages.Clear();
+    m_messages.QueueAnswer(IDNO);
+    CModelerDoc* closed = m_document;
+    g_pMainFrame->MDIGetActive()->SendMessage(WM_CLOSE);
+    Pump();
+    ASSERT_NE(m_app->GetActiveModelerDoc(), closed);
+    responder.Then(IDD_FILE_OPEN, [&](CDialogDriver& d) {
+        d.Type(IDC_FILE_NAME, path.c_str());
+        d.Click(IDOK);
+    });
+    Command(kOpenCommand);
+    EXPECT_EQ(responder.Pending(), 0);
+    m_view = m_app->GetActiveModelerView();
+    ASSERT_NE(m_view, nullptr);
+    m_document = m_view->GetDocument();
+    EXPECT_EQ(m_document->GetPathName(), path);
+    EXPECT_NEAR(OnlyShellVolume(m_document->GetKernelModel()) / 150000.0 - 1.0, 0.0, 1e-6);
+    ExpectShadedStoneInTheMiddle(ShadedPicture(), background);
+
+    // Print: one page into the print file, with the view's picture on it.
+    const std::string pdf = (m_root / "page.pdf").string();
+    AfxSetPrintOutputFile(pdf.c_str());
+    Command(kPrintCommand);
+    AfxSetPrintOutputFile(nullptr);
+    EXPECT_EQ(CCommandManager::GetCurrentId(), 0u);
+    const CImageBitmap page = FirstPageOf(pdf, (m_root / "page").string());
+    ASSERT_GT(page.GetWidth(), 0) << "pdftoppm (poppler-utils) cannot read " << pdf;
+    int ink = 0;
+    for (int y = 0; y < page.GetHeight(); ++y)
+        for (int x = 0; x < page.GetWidth(); ++x) ink += PixelAt(page, x, y) == Colour{255, 255, 255} ? 0 : 1;
+    EXPECT_GT(ink, page.GetWidth() * page.GetHeight() / 20) << "the view's picture across the page";
+}
+
+}  // namespace

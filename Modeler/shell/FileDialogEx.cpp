@@ -1,0 +1,12 @@
+#include "FileDialogEx.h"
+
+#include "Helper.h"
+
+IMPLEMENT_DYNAMIC(CFileDialogEx, CFileDialog)
+
+BOOL CFileDialogEx::OnInitDialog()
+{
+    const BOOL result = CFileDialog::OnInitDialog();
+    PlaceWindowNearCursor(this, -1);
+    return result;
+}
