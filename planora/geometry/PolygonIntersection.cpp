@@ -1,10 +1,12 @@
 // CDPoints::RegionClippingPolygon: the common area of two polygons by a crossing-vertex walk. Both
 // outlines are closed and made clockwise, every crossing of the two is inserted into both as a
 // tagged vertex, and the result outlines are traced along one outline, switching to the other at
-// each crossing. Without crossings, containment decides.
+// each crossing. Without crossings, containment decides. Outlines that share vertices or edges are
+// overlaid instead: the walk cannot choose its way along a shared edge.
 #include "DPoints.h"
 #include "DRects.h"
 #include "ExactSign.h"
+#include "OutlineOverlay.h"
 #include "PlanoraMath.h"
 #include "SegmentGeometry.h"
 #include "WorkingOutline.h"
@@ -193,6 +195,13 @@ Traced TraceOutline(Outline& a, Outline& b, std::vector<CDPoint>& traced)
     return Traced::nothingLeft;
 }
 
+overlay::Ring RingOf(const Outline& outline)
+{
+    overlay::Ring ring;
+    for (std::size_t i = 0; i < outline.size(); ++i) ring.push_back(outline[i].point);
+    return ring;
+}
+
 bool AllInside(const CDPoints& points, const CDPoints& polygon)
 {
     for (int i = 0; i < points.GetSize(); ++i)
@@ -209,6 +218,15 @@ int CDPoints::RegionClippingPolygon(CDRegionArray& out, const CDPoints& clip) co
     Outline b = FromPoints(*this);
     a.Prepare();
     b.Prepare();
+    const overlay::Ring ringA = RingOf(a), ringB = RingOf(b);
+    if (overlay::ShareVertexOrEdge(ringA, ringB)) {
+        for (const overlay::Ring& ring : overlay::CommonArea(ringA, ringB)) {
+            CDPoints outline;
+            for (const CDPoint& p : ring) outline = p;
+            out = outline;
+        }
+        return out.GetSize() > 0;
+    }
     const std::size_t sizeA = a.size(), sizeB = b.size();
     if (!InsertCrossings(a, b)) return 0;
 

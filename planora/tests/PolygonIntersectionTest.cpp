@@ -1,3 +1,4 @@
+#include "DOffset.h"
 #include "DPoints.h"
 #include "DRects.h"
 #include "PolygonFixtures.h"
@@ -114,4 +115,59 @@ TEST(PolygonIntersection, AgreesWithClipperOnRandomPolygons)
         compared += expected > 0;
     }
     EXPECT_GT(compared, 900);
+}
+
+// Outlines that share edges or vertices, or lie one on the other: the common area, none when they
+// share only a boundary.
+TEST(PolygonIntersection, TouchingOutlinesGiveTheirCommonArea)
+{
+    struct Case {
+        const char* name;
+        CDPoints polygon, clip;
+        double area;
+    };
+    const CDPoints rectangle = Points({{0, 0}, {2, 0}, {2, 5}, {0, 5}});
+    const Case cases[] = {
+        {"identical", kSquare, kSquare, 100},
+        {"identical, the other way round", kSquare, Points({{0, 10}, {10, 10}, {10, 0}, {0, 0}}), 100},
+        {"identical, starting elsewhere", kSquare, Points({{10, 10}, {0, 10}, {0, 0}, {10, 0}}), 100},
+        {"sharing an edge", rectangle, Points({{2, 1}, {3, 1}, {3, 5}, {2, 5}}), 0},
+        {"sharing a whole edge", rectangle, Points({{2, 0}, {3, 0}, {3, 5}, {2, 5}}), 0},
+        {"sharing a vertex", kSquare, Points({{10, 10}, {20, 5}, {20, 20}}), 0},
+        {"inside, on one edge", kSquare, Points({{2, 0}, {6, 0}, {6, 4}, {2, 4}}), 16},
+        {"inside, in a corner", kSquare, Points({{0, 0}, {4, 0}, {4, 4}, {0, 4}}), 16},
+        {"inside, on three edges", kSquare, Points({{0, 0}, {10, 0}, {10, 4}, {0, 4}}), 40},
+        {"around, on one edge", Points({{2, 0}, {6, 0}, {6, 4}, {2, 4}}), kSquare, 16},
+        {"overlapping, one edge along another", kSquare, Points({{5, 0}, {15, 0}, {15, 5}, {5, 5}}), 25},
+        {"overlapping on a shared line", rectangle, Points({{1, 1}, {3, 1}, {3, 5}, {1, 5}}), 4},
+        {"a vertex on an edge, outside", kSquare, Points({{10, 5}, {15, 0}, {15, 10}}), 0},
+        {"two vertices on an edge, reaching in", kSquare, Points({{10, 2}, {14, 5}, {10, 8}, {6, 5}}), 12},
+    };
+    for (const Case& c : cases) {
+        CDRegionArray out;
+        EXPECT_EQ(c.polygon.RegionClippingPolygon(out, c.clip), c.area > 0 ? 1 : 0) << c.name;
+        EXPECT_NEAR(fixtures::TotalArea(out), c.area, 1e-9) << c.name;
+        EXPECT_NEAR(fixtures::ClipperIntersectionArea(c.polygon, c.clip), c.area, 1e-9) << c.name << ": the table";
+        for (int i = 0; i < out.GetSize(); ++i) EXPECT_EQ(out[i].StokesArea(), 1) << c.name;
+    }
+}
+
+TEST(PolygonIntersection, AgreesWithClipperOnRandomTouchingPolygons)
+{
+    // Polygons on a small grid share vertices and edges; every fourth pair is one polygon twice and
+    // every fourth one a polygon and itself moved by whole units.
+    std::mt19937 random(20261218);
+    std::uniform_int_distribution<int> move(-3, 3);
+    for (int pair = 0; pair < 2000; ++pair) {
+        const CDPoints a = fixtures::RandomGridStar(random, 5);
+        CDPoints b = fixtures::RandomGridStar(random, 5);
+        if (pair % 4 == 0) b = a;
+        if (pair % 4 == 1) b = a + CDOffset(move(random), move(random));
+        CDRegionArray out;
+        a.RegionClippingPolygon(out, b);
+        // Clipper works on coordinates rounded to 1e-9, where the outlines cross between grid points.
+        EXPECT_NEAR(fixtures::TotalArea(out), fixtures::ClipperIntersectionArea(a, b), 1e-6)
+            << "pair " << pair << ": " << Text(a) << " and " << Text(b);
+        for (int i = 0; i < out.GetSize(); ++i) EXPECT_EQ(out[i].StokesArea(), 1) << "pair " << pair;
+    }
 }
