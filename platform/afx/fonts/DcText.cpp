@@ -109,7 +109,7 @@ BOOL CDC::ExtTextOut(int x, int y, UINT options, const RECT* rect, const CString
                                            device.textAlign, Cp932Characters(text), dx);
     if (device.bkMode == OPAQUE) FillCell(device, clip, laidOut, device.logFont.lfEscapement);
     for (const PlacedGlyph& placed : laidOut.glyphs)
-        BlitGlyph(device.image, clip, *font->Image(placed.glyph, placed.angle), placed.x, placed.y, device.textColor);
+        BlitGlyph(device.image, clip, *font->Image(placed.glyph, placed.angle, placed.upright), placed.x, placed.y, device.textColor);
     return TRUE;
 }
 

@@ -331,6 +331,33 @@ TEST(TextDrawing, AVerticalFaceKeepsFullWidthCharactersUpright)
     EXPECT_LT(plainStop.left, 52 + 24);
 }
 
+// A text set w wide and h high is drawn in rows with the font (-h, -w) and in columns with the
+// vertical face at (-2w, -h / 2): the upright kanji shows the same width and height both ways, and
+// stays inside its column.
+TEST(TextDrawing, AVerticalFaceShowsTheWidthAndHeightSetForARow)
+{
+    const struct {
+        int width, height;
+    } cases[] = {{30, 48}, {20, 80}, {24, 48}, {16, 60}};
+    for (const auto& c : cases) {
+        const RECT row = BoundsOf(DrawnInk(Logical(kMincho, -c.height, -c.width), 10, 10, "国"));
+        const LOGFONT vertical = Logical("@ＭＳ 明朝", -2 * c.width, -c.height / 2, -900);
+        const RECT column = BoundsOf(DrawnInk(vertical, 150, 10, "国"));
+        const std::string size = std::to_string(c.width) + " x " + std::to_string(c.height);
+        EXPECT_NEAR(column.right - column.left, row.right - row.left, 1) << size << ": the width";
+        EXPECT_NEAR(column.bottom - column.top, row.bottom - row.top, 1) << size << ": the height";
+        CDC dc;
+        ASSERT_TRUE(dc.CreateMemoryDC(8, 8));
+        CFont font;
+        ASSERT_TRUE(font.CreateFontIndirect(&vertical));
+        dc.SelectObject(&font);
+        TEXTMETRIC metrics;
+        ASSERT_TRUE(dc.GetTextMetrics(&metrics));
+        EXPECT_GE(column.left, 150 - metrics.tmHeight) << size << ": inside the column";
+        EXPECT_LE(column.top, 10 + 2 * c.width) << size;
+    }
+}
+
 TEST(TextDrawing, AVerticalLineAdvancesByTheDistancesGiven)
 {
     const LOGFONT vertical = Logical("@ＭＳ 明朝", -48, -24, -900);
