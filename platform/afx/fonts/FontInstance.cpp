@@ -117,6 +117,19 @@ FontMetrics MetricsAt(FT_Face face, long long emWidth, long long emHeight)
     metrics.averageWidth = int(RoundedRatio(design.average, emWidth, design.units));
     metrics.maxWidth = int(RoundedRatio(face->max_advance_width, emWidth, design.units));
     metrics.fixedPitch = FT_IS_FIXED_WIDTH(face);
+    // FreeType gives the middle of the underline; without an OS/2 table the strike-out goes a quarter
+    // em up, as thick as the underline.
+    const long long underlineThickness = face->underline_thickness;
+    metrics.underlineThickness = int(std::max(1LL, RoundedRatio(underlineThickness, emHeight, design.units)));
+    // Raised to end inside the cell (the IPA faces put its top on the cell's bottom edge), so that a
+    // line clipped to its cell keeps it.
+    const int underlineDepth = int(RoundedRatio(-(face->underline_position + underlineThickness / 2), emHeight, design.units));
+    metrics.underlineDepth = std::max(0, std::min(underlineDepth, metrics.descent - metrics.underlineThickness));
+    const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
+    const bool strikeOutGiven = os2 && os2->yStrikeoutSize > 0;
+    metrics.strikeOutHeight = int(RoundedRatio(strikeOutGiven ? os2->yStrikeoutPosition : design.units / 4, emHeight, design.units));
+    metrics.strikeOutThickness =
+        int(std::max(1LL, RoundedRatio(strikeOutGiven ? os2->yStrikeoutSize : underlineThickness, emHeight, design.units)));
     return metrics;
 }
 

@@ -25,6 +25,13 @@ struct FontMetrics {
     int averageWidth = 0;
     int maxWidth = 0;
     bool fixedPitch = false;
+    // The face's underline (post table) and strike-out (OS/2 table): the top of each stroke below
+    // and above the baseline, and its thickness, at least a pixel; the underline ends within the
+    // descent.
+    int underlineDepth = 0;
+    int underlineThickness = 1;
+    int strikeOutHeight = 0;
+    int strikeOutThickness = 1;
 };
 
 // A stretch of covered pixels in one row of a glyph image; solid when all are fully covered.
