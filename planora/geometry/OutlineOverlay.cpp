@@ -51,7 +51,9 @@ class Nodes {
 public:
     std::size_t At(const CDPoint& p)
     {
-        const double cx = std::floor(p.x / kCell), cy = std::floor(p.y / kCell);
+        // A coordinate that is not a number gets a cell of its own that orders like any other.
+        const auto cellOf = [](double value) { return std::isnan(value) ? HUGE_VAL : std::floor(value / kCell); };
+        const double cx = cellOf(p.x), cy = cellOf(p.y);
         for (double dx = -1; dx <= 1; ++dx)
             for (double dy = -1; dy <= 1; ++dy) {
                 const auto cell = m_cells.find({cx + dx, cy + dy});

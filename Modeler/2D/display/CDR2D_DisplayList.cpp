@@ -48,7 +48,9 @@ POINT CDR2D_DisplayList::WorldToScreen(const CDR2D_DisplayPoint& point) const
     const double* m = m_screenMatrix.m;
     const double x = point.GetX() * m[0] + point.GetY() * m[4] + m[12];
     const double y = point.GetX() * m[1] + point.GetY() * m[5] + m[13];
-    // One below the largest, so that a step of a pixel to the right or down stays within 32 bits.
-    const auto pixel = [](double value) { return LONG(std::clamp(value, -2147483648.0, 2147483646.0)); };
+    // Far enough to lie off any view, near enough that a step of a pixel and the sum or difference
+    // of two pixels (a box's width or centre) stay within 32 bits.
+    static constexpr double kFarthest = 1 << 29;
+    const auto pixel = [](double value) { return LONG(std::clamp(value, -kFarthest, kFarthest)); };
     return POINT {pixel(x), pixel(y)};
 }

@@ -35,8 +35,8 @@ public:
     // View pixels per drawing unit: the matrix's first element, or its second when the first is below 1e-6
     // (the view turned by a quarter turn for printing).
     double GetZoom() const;
-    // The point in view pixels, each coordinate truncated toward zero and kept between INT_MIN and
-    // INT_MAX - 1 (room for the one-pixel step of a point or a dot's far corner).
+    // The point in view pixels, each coordinate truncated toward zero and kept within ±2^29, which
+    // leaves room for the one-pixel step of a point and for the width of a dot's box.
     POINT WorldToScreen(const CDR2D_DisplayPoint& point) const;
     // Set while a printout is drawn turned by a quarter turn.
     int IsQuarterTurn() const { return m_bQuarterTurn; }

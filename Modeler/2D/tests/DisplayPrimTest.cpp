@@ -203,21 +203,25 @@ TEST(CDR2D_DisplayPrim, GroupDrawsItsChildren)
     EXPECT_EQ(picture.dc.GetPixel(20, 40), RGB(255, 0, 0));
 }
 
-TEST(CDR2D_DisplayPrim, DrawsNothingOfWhatLiesFarOutsideTheView)
+// Coordinates far beyond the view (damaged files hold such) draw as the view would show them.
+TEST(CDR2D_DisplayPrim, DrawsWhatReachesFarBeyondTheView)
 {
     Store store;
     store.pLayer3->SetColor(RGB(255, 0, 0));
+    const COLORREF kWhite = RGB(255, 255, 255), kRed = RGB(255, 0, 0);
     const struct {
         const char* what;
         std::function<CDR2D_Entity*()> make;
+        COLORREF seen;
     } cases[] = {
         {"point far right", [&] { auto* p = new CDR2D_Point(store.pLayer3); const Geo2dPoint at = P(1e12, 10);
-                                  p->SetPoint(&at); return p; }},
+                                  p->SetPoint(&at); return p; }, kWhite},
         {"dot far right and down", [&] { auto* p = new CDR2D_Dot(store.pLayer3); const Geo2dPoint c = P(1e12, -1e12);
-                                         p->Set(&c, 1); return p; }},
-        {"dot reaching past the largest pixel", [&] { auto* p = new CDR2D_Dot(store.pLayer3);
-                                                     const Geo2dPoint c = P(1073741823, -1073741763);
-                                                     p->Set(&c, 0.5); return p; }},
+                                         p->Set(&c, 1); return p; }, kWhite},
+        {"dot around the view", [&] { auto* p = new CDR2D_Dot(store.pLayer3); const Geo2dPoint c = P(10, 10);
+                                      p->Set(&c, 1e12); return p; }, kRed},
+        {"solid around the view", [&] { auto* p = new CDR2D_Solid(store.pLayer3);
+                                        p->SetTriangle(P(-1e12, -1e12), P(1e12, -1e12), P(0, 1e12)); return p; }, kRed},
     };
     for (const auto& c : cases) {
         Picture picture;
@@ -225,7 +229,7 @@ TEST(CDR2D_DisplayPrim, DrawsNothingOfWhatLiesFarOutsideTheView)
         entity->AddToDisplayList(&picture.list);
         entity->Draw(&picture.dc, &picture.list, 0, 1.0);
         for (int y = 0; y < 60; y += 3)
-            for (int x = 0; x < 60; x += 3) ASSERT_EQ(picture.dc.GetPixel(x, y), RGB(255, 255, 255)) << c.what;
+            for (int x = 0; x < 60; x += 3) ASSERT_EQ(picture.dc.GetPixel(x, y), c.seen) << c.what;
     }
 }
 
