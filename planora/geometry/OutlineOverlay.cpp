@@ -104,12 +104,20 @@ void SplitAtMeetings(SplitRing& a, SplitRing& b, Nodes& nodes)
         for (std::size_t j = 0; j < b.size(); ++j) {
             const CDPoint &a0 = a.Start(i), &a1 = a.End(i), &b0 = b.Start(j), &b1 = b.End(j);
             if (!BoxesMeet(a0, a1, b0, b1)) continue;
+            bool touching = false;
             for (std::size_t k : {j, (j + 1) % b.size()})
-                if (OnEdge(b.points[k], a0, a1)) a.Split(i, b.points[k], b.vertexNodes[k]);
+                if (OnEdge(b.points[k], a0, a1)) {
+                    a.Split(i, b.points[k], b.vertexNodes[k]);
+                    touching = true;
+                }
             for (std::size_t k : {i, (i + 1) % a.size()})
-                if (OnEdge(a.points[k], b0, b1)) b.Split(j, a.points[k], a.vertexNodes[k]);
+                if (OnEdge(a.points[k], b0, b1)) {
+                    b.Split(j, a.points[k], a.vertexNodes[k]);
+                    touching = true;
+                }
+            // Edges that touch meet where they touch; a crossing computed there would land a hair off.
             CDPoint p;
-            if (SegmentCrossPoint(p, CDRect(a0, a1), CDRect(b0, b1))) {
+            if (!touching && SegmentCrossPoint(p, CDRect(a0, a1), CDRect(b0, b1))) {
                 const std::size_t node = nodes.At(p);
                 a.Split(i, p, node);
                 b.Split(j, p, node);
@@ -206,25 +214,15 @@ bool HasArea(const Ring& loop)
 
 }  // namespace
 
-bool ShareVertexOrEdge(const Ring& a, const Ring& b)
+bool OutlinesTouch(const Ring& a, const Ring& b)
 {
-    for (std::size_t i = 0; i + 1 < a.size(); ++i) {
-        for (std::size_t j = 0; j + 1 < b.size(); ++j) {
-            const CDPoint &a0 = a[i], &a1 = a[i + 1], &b0 = b[j], &b1 = b[j + 1];
-            if (!BoxesMeet(a0, a1, b0, b1)) continue;
-            if (SamePoint(a0, b0)) return true;
-            // Edges that run along each other have two ends on the other edge, apart.
-            const CDPoint* ends[4];
-            std::size_t count = 0;
-            for (const CDPoint* end : {&a0, &a1})
-                if (OnEdge(*end, b0, b1)) ends[count++] = end;
-            for (const CDPoint* end : {&b0, &b1})
-                if (OnEdge(*end, a0, a1)) ends[count++] = end;
-            for (std::size_t k = 1; k < count; ++k)
-                if (!SamePoint(*ends[0], *ends[k])) return true;
-        }
-    }
-    return false;
+    const auto touches = [](const Ring& vertices, const Ring& edges) {
+        for (const CDPoint& p : vertices)
+            for (std::size_t j = 0; j + 1 < edges.size(); ++j)
+                if (BoxesMeet(p, p, edges[j], edges[j + 1]) && OnEdge(p, edges[j], edges[j + 1])) return true;
+        return false;
+    };
+    return touches(a, b) || touches(b, a);
 }
 
 std::vector<Ring> CommonArea(const Ring& a, const Ring& b)

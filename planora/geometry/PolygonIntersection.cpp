@@ -1,8 +1,9 @@
 // CDPoints::RegionClippingPolygon: the common area of two polygons by a crossing-vertex walk. Both
 // outlines are closed and made clockwise, every crossing of the two is inserted into both as a
 // tagged vertex, and the result outlines are traced along one outline, switching to the other at
-// each crossing. Without crossings, containment decides. Outlines that share vertices or edges are
-// overlaid instead: the walk cannot choose its way along a shared edge.
+// each crossing. Without crossings, containment decides. Outlines that touch (a vertex of one on the
+// other: shared vertices and edges, one outline on the other's boundary) are overlaid instead: the
+// walk cannot choose its way along a shared edge, and containment counts a touching vertex outside.
 #include "DPoints.h"
 #include "DRects.h"
 #include "ExactSign.h"
@@ -219,7 +220,7 @@ int CDPoints::RegionClippingPolygon(CDRegionArray& out, const CDPoints& clip) co
     a.Prepare();
     b.Prepare();
     const overlay::Ring ringA = RingOf(a), ringB = RingOf(b);
-    if (overlay::ShareVertexOrEdge(ringA, ringB)) {
+    if (overlay::OutlinesTouch(ringA, ringB)) {
         for (const overlay::Ring& ring : overlay::CommonArea(ringA, ringB)) {
             CDPoints outline;
             for (const CDPoint& p : ring) outline = p;

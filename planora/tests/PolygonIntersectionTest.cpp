@@ -82,8 +82,9 @@ TEST(PolygonIntersection, ACrossingThroughAVertexIsInsertedOnce)
     CDRegionArray out;
     EXPECT_EQ(kSquare.RegionClippingPolygon(out, clip), 1);
     ASSERT_EQ(out.GetSize(), 1);
-    // (10,5) opens and closes the outline; (5,0) is an ordinary crossing, met in the middle.
-    EXPECT_EQ(Text(out[0]), "(10,5)(10,0)(5,0)(5,0)(5,4)(10,5)");
+    // The clip touches the square there, so the outlines are overlaid: (10,5) and (5,0) are corners
+    // of the outline, each once.
+    EXPECT_EQ(Text(out[0]), "(5,4)(10,5)(10,0)(5,0)(5,4)");
     EXPECT_NEAR(fixtures::TotalArea(out), fixtures::ClipperIntersectionArea(kSquare, clip), 1e-12);
 }
 
@@ -142,6 +143,7 @@ TEST(PolygonIntersection, TouchingOutlinesGiveTheirCommonArea)
         {"overlapping on a shared line", rectangle, Points({{1, 1}, {3, 1}, {3, 5}, {1, 5}}), 4},
         {"a vertex on an edge, outside", kSquare, Points({{10, 5}, {15, 0}, {15, 10}}), 0},
         {"two vertices on an edge, reaching in", kSquare, Points({{10, 2}, {14, 5}, {10, 8}, {6, 5}}), 12},
+        {"inside, its vertices on two edges", Points({{11, 8}, {2, 8}, {5, 2}}), Points({{8, 8}, {5, 6}, {6, 3}}), 5.5},
     };
     for (const Case& c : cases) {
         CDRegionArray out;
@@ -154,15 +156,22 @@ TEST(PolygonIntersection, TouchingOutlinesGiveTheirCommonArea)
 
 TEST(PolygonIntersection, AgreesWithClipperOnRandomTouchingPolygons)
 {
-    // Polygons on a small grid share vertices and edges; every fourth pair is one polygon twice and
-    // every fourth one a polygon and itself moved by whole units.
+    // Polygons on a small grid share vertices and edges. Of every four pairs, one is a polygon twice,
+    // one a polygon and itself moved by whole units, one a polygon and another whose vertices are
+    // moved by less than the tolerance.
     std::mt19937 random(20261218);
     std::uniform_int_distribution<int> move(-3, 3);
+    std::uniform_real_distribution<double> hair(-3e-9, 3e-9);
     for (int pair = 0; pair < 2000; ++pair) {
         const CDPoints a = fixtures::RandomGridStar(random, 5);
         CDPoints b = fixtures::RandomGridStar(random, 5);
         if (pair % 4 == 0) b = a;
         if (pair % 4 == 1) b = a + CDOffset(move(random), move(random));
+        if (pair % 4 == 2) {
+            CDPoints moved;
+            for (int i = 0; i < b.GetSize(); ++i) moved = CDPoint(b.GetAt(i)->x + hair(random), b.GetAt(i)->y + hair(random));
+            b = moved;
+        }
         CDRegionArray out;
         a.RegionClippingPolygon(out, b);
         // Clipper works on coordinates rounded to 1e-9, where the outlines cross between grid points.
