@@ -468,12 +468,11 @@ TEST(TextFrame, UnderlineAndStrikeOutFollowTheLinesOfRowsAndColumns)
         const CTextChip& chip = *drawn.frame.m_listChips.front();
         const CRect strip = chip.GetChipRect();
         const int start = chip.m_pnDx[0];
-        Ink expected;
-        for (int along = 0; along < 96; ++along)
-            for (int across = c.depth; across < c.depth + 2; ++across)
-                expected.insert(c.vertical ? std::pair {strip.right - 1 - across, strip.top + start + along}
-                                           : std::pair {strip.left + start + along, strip.top + across});
-        EXPECT_EQ(drawn.Of(kText), expected) << c.what;
+        const RECT stroke = c.vertical ? RECT {strip.right - c.depth - 2, strip.top + start, strip.right - c.depth,
+                                               strip.top + start + 96}
+                                       : RECT {strip.left + start, strip.top + c.depth, strip.left + start + 96,
+                                               strip.top + c.depth + 2};
+        EXPECT_EQ(drawn.Of(kText), Filled(stroke)) << c.what;
     }
 }
 

@@ -371,12 +371,7 @@ TEST(TextDrawing, UnderlineAndStrikeOutRunAlongTheLineAtTheFacesPositions)
     const int underlineThickness = pixels(104);
     const int underline = ascent + std::min(pixels(246), 48 - ascent - underlineThickness);
     const int strikeOut = ascent - pixels(858), strikeOutThickness = pixels(94);
-    const auto band = [](int left, int top, int right, int bottom) {
-        Ink ink;
-        for (int y = top; y < bottom; ++y)
-            for (int x = left; x < right; ++x) ink.insert({x, y});
-        return ink;
-    };
+    const auto band = [](LONG left, LONG top, LONG right, LONG bottom) { return Filled(RECT{left, top, right, bottom}); };
     struct Case {
         const char* what;
         const char* face;
