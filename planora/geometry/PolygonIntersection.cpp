@@ -162,7 +162,8 @@ Traced TraceOutline(Outline& a, Outline& b, std::vector<CDPoint>& traced)
     const CDPoint& start = traced.front();
     const CDPoint& alongA = a[*pA].point;
     const CDPoint& alongB = b[*pB].point;
-    if (start.Distance(alongA) * start.Distance(alongB) <= kTolerance) return Traced::outline;
+    // Only a way of no length leaves no choice; ways a ten-thousandth long are ways.
+    if (start.Distance(alongA) <= kTolerance || start.Distance(alongB) <= kTolerance) return Traced::outline;
     const int turn = OrientationSign(start, alongA, alongB);
     const bool followA = turn > 0 || (turn == 0 && DotSign(start, alongA, alongB) < 0);
 

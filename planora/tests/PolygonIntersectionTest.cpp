@@ -98,6 +98,24 @@ TEST(PolygonIntersection, VerticesOnVerticesCrossOnlyWhereTheOutlinesPass)
     EXPECT_NEAR(fixtures::TotalArea(out), fixtures::ClipperIntersectionArea(kSquare, diamond), 1e-6);
 }
 
+// Vertices a ten-thousandth apart, clear of each other's outline: the walk starts an outline at a
+// crossing whose next points along both outlines lie that close.
+TEST(PolygonIntersection, OutlinesPassingCloseByEachOthersVertices)
+{
+    const CDPoints cases[][2] = {
+        {Points({{5, 5}, {7, 9}, {3, 10}, {0, 7}, {-1, 3}, {4, 4}, {5, 0}, {7, 3}}),
+         Points({{6.9999, 7.0008}, {3.9994, 9.9999}, {5, 5.0001}, {6.0003, 4.0008}})},
+        {Points({{6, 5}, {7, 8}, {3, 7}, {-1, 6}, {0, 3}, {1, 0}, {5, -1}, {5, 3}}),
+         Points({{9.9991, 4.9999}, {6.0009, 5.9993}, {4.9991, 5}, {1.999, 4.9994}, {4.9994, 3.0006}, {6.9997, 1.0007},
+                 {9.0005, 1.0001}})},
+    };
+    for (const auto& [polygon, clip] : cases) {
+        CDRegionArray out;
+        EXPECT_EQ(polygon.RegionClippingPolygon(out, clip), 1) << Text(clip);
+        EXPECT_NEAR(fixtures::TotalArea(out), fixtures::ClipperIntersectionArea(polygon, clip), 1e-6) << Text(clip);
+    }
+}
+
 TEST(PolygonIntersection, AgreesWithClipperOnRandomPolygons)
 {
     std::mt19937 random(20250101);
