@@ -24,13 +24,6 @@ Ring Opened(const Ring& ring)
     return open;
 }
 
-bool BoxesMeet(const CDPoint& a0, const CDPoint& a1, const CDPoint& b0, const CDPoint& b1)
-{
-    const double margin = 2 * kTolerance;
-    return std::min(a0.x, a1.x) <= std::max(b0.x, b1.x) + margin && std::min(b0.x, b1.x) <= std::max(a0.x, a1.x) + margin &&
-           std::min(a0.y, a1.y) <= std::max(b0.y, b1.y) + margin && std::min(b0.y, b1.y) <= std::max(a0.y, a1.y) + margin;
-}
-
 // Where the foot of p falls along the edge s-e: 0 at s, 1 at e.
 double ParameterOn(const CDPoint& p, const CDPoint& s, const CDPoint& e)
 {

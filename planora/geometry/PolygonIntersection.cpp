@@ -36,15 +36,6 @@ std::vector<CDPoint> InputVertices(const Outline& outline)
     return vertices;
 }
 
-// Whether the boxes of the edges a0-a1 and b0-b1, widened by the tolerance, overlap: where they do
-// not, the edges have no crossing.
-bool BoxesMeet(const CDPoint& a0, const CDPoint& a1, const CDPoint& b0, const CDPoint& b1)
-{
-    const double margin = 2 * kTolerance;
-    return std::min(a0.x, a1.x) <= std::max(b0.x, b1.x) + margin && std::min(b0.x, b1.x) <= std::max(a0.x, a1.x) + margin &&
-           std::min(a0.y, a1.y) <= std::max(b0.y, b1.y) + margin && std::min(b0.y, b1.y) <= std::max(a0.y, a1.y) + margin;
-}
-
 std::optional<std::size_t> EndAt(const Outline& outline, std::size_t first, std::size_t second, const CDPoint& p)
 {
     if (outline[first].point == p) return first;
