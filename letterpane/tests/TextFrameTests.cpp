@@ -33,6 +33,8 @@ struct FrameSpec {
     const char* text = "";
     int edge = 0;
     int shadow = 0;
+    BYTE underline = 0;
+    BYTE strikeOut = 0;
 };
 
 // A frame set up as the callers do, laid out on the DC. (A copy of a frame has no distances until
@@ -47,6 +49,8 @@ void LayOut(CTextFrame& frame, const FrameSpec& spec, CDC& dc)
     font.lf.lfQuality = NONANTIALIASED_QUALITY;
     std::memset(font.lf.lfFaceName, 0, sizeof font.lf.lfFaceName);
     std::strcpy(font.lf.lfFaceName, spec.face);
+    font.lf.lfUnderline = spec.underline;
+    font.lf.lfStrikeOut = spec.strikeOut;
     font.Edge = spec.edge;
     font.Shadow = spec.shadow;
     frame.SetFontData(&font);
@@ -430,6 +434,46 @@ TEST(TextFrame, VerticalFramesStandTheirCharactersInColumnsFromTheRight)
     ASSERT_FALSE(line2.empty());
     EXPECT_TRUE(AllInside(line1, CRect(inner.right - 48, inner.top, inner.right, inner.top + 48)));
     EXPECT_TRUE(AllInside(line2, CRect(inner.right - 96, inner.top, inner.right - 48, inner.top + 48)));
+}
+
+// Two blank full-width characters leave only the font's strokes, inside the line's strip and along
+// it from where its distances start: IPA Mincho at 48 pixels an em and a cell has its baseline 42
+// below the line's top edge, the underline's top 4 below it (raised from the post table's 6 to end
+// in the cell), 2 thick, and the strike-out's top 20 above it, 2 thick.
+TEST(TextFrame, UnderlineAndStrikeOutFollowTheLinesOfRowsAndColumns)
+{
+    struct Case {
+        const char* what;
+        bool vertical;
+        BYTE underline, strikeOut;
+        int depth;   // of the stroke's top below the line's top edge
+    };
+    const Case cases[] = {
+        {"underlined row", false, 1, 0, 46},
+        {"struck-out row", false, 0, 1, 22},
+        {"underlined column", true, 1, 0, 46},
+        {"struck-out column", true, 0, 1, 22},
+    };
+    for (const Case& c : cases) {
+        FrameSpec spec;
+        spec.text = "　　";
+        spec.underline = c.underline;
+        spec.strikeOut = c.strikeOut;
+        if (c.vertical) {
+            spec.face = "@ＭＳ 明朝";
+            spec.layout = {0, 0, 1};
+        }
+        const Drawn drawn(spec);
+        ASSERT_EQ(drawn.frame.m_listChips.size(), 1u) << c.what;
+        const CTextChip& chip = *drawn.frame.m_listChips.front();
+        const CRect strip = chip.GetChipRect();
+        const int start = chip.m_pnDx[0];
+        const RECT stroke = c.vertical ? RECT {strip.right - c.depth - 2, strip.top + start, strip.right - c.depth,
+                                               strip.top + start + 96}
+                                       : RECT {strip.left + start, strip.top + c.depth, strip.left + start + 96,
+                                               strip.top + c.depth + 2};
+        EXPECT_EQ(drawn.Of(kText), Filled(stroke)) << c.what;
+    }
 }
 
 TEST(TextFrame, EmptyTextAndEmptyLinesDrawNothing)

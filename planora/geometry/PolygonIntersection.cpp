@@ -1,10 +1,13 @@
 // CDPoints::RegionClippingPolygon: the common area of two polygons by a crossing-vertex walk. Both
 // outlines are closed and made clockwise, every crossing of the two is inserted into both as a
 // tagged vertex, and the result outlines are traced along one outline, switching to the other at
-// each crossing. Without crossings, containment decides.
+// each crossing. Without crossings, containment decides. Outlines that touch (a vertex of one on the
+// other: shared vertices and edges, one outline on the other's boundary) are overlaid instead: the
+// walk cannot choose its way along a shared edge, and containment counts a touching vertex outside.
 #include "DPoints.h"
 #include "DRects.h"
 #include "ExactSign.h"
+#include "OutlineOverlay.h"
 #include "PlanoraMath.h"
 #include "SegmentGeometry.h"
 #include "WorkingOutline.h"
@@ -31,15 +34,6 @@ std::vector<CDPoint> InputVertices(const Outline& outline)
     std::vector<CDPoint> vertices;
     for (std::size_t i = 0; i < outline.size(); ++i) vertices.push_back(outline[i].point);
     return vertices;
-}
-
-// Whether the boxes of the edges a0-a1 and b0-b1, widened by the tolerance, overlap: where they do
-// not, the edges have no crossing.
-bool BoxesMeet(const CDPoint& a0, const CDPoint& a1, const CDPoint& b0, const CDPoint& b1)
-{
-    const double margin = 2 * kTolerance;
-    return std::min(a0.x, a1.x) <= std::max(b0.x, b1.x) + margin && std::min(b0.x, b1.x) <= std::max(a0.x, a1.x) + margin &&
-           std::min(a0.y, a1.y) <= std::max(b0.y, b1.y) + margin && std::min(b0.y, b1.y) <= std::max(a0.y, a1.y) + margin;
 }
 
 std::optional<std::size_t> EndAt(const Outline& outline, std::size_t first, std::size_t second, const CDPoint& p)
@@ -159,7 +153,8 @@ Traced TraceOutline(Outline& a, Outline& b, std::vector<CDPoint>& traced)
     const CDPoint& start = traced.front();
     const CDPoint& alongA = a[*pA].point;
     const CDPoint& alongB = b[*pB].point;
-    if (start.Distance(alongA) * start.Distance(alongB) <= kTolerance) return Traced::outline;
+    // Only a way of no length leaves no choice; ways a ten-thousandth long are ways.
+    if (start.Distance(alongA) <= kTolerance || start.Distance(alongB) <= kTolerance) return Traced::outline;
     const int turn = OrientationSign(start, alongA, alongB);
     const bool followA = turn > 0 || (turn == 0 && DotSign(start, alongA, alongB) < 0);
 
@@ -193,6 +188,13 @@ Traced TraceOutline(Outline& a, Outline& b, std::vector<CDPoint>& traced)
     return Traced::nothingLeft;
 }
 
+overlay::Ring RingOf(const Outline& outline)
+{
+    overlay::Ring ring;
+    for (std::size_t i = 0; i < outline.size(); ++i) ring.push_back(outline[i].point);
+    return ring;
+}
+
 bool AllInside(const CDPoints& points, const CDPoints& polygon)
 {
     for (int i = 0; i < points.GetSize(); ++i)
@@ -209,6 +211,15 @@ int CDPoints::RegionClippingPolygon(CDRegionArray& out, const CDPoints& clip) co
     Outline b = FromPoints(*this);
     a.Prepare();
     b.Prepare();
+    const overlay::Ring ringA = RingOf(a), ringB = RingOf(b);
+    if (overlay::OutlinesTouch(ringA, ringB)) {
+        for (const overlay::Ring& ring : overlay::CommonArea(ringA, ringB)) {
+            CDPoints outline;
+            for (const CDPoint& p : ring) outline = p;
+            out = outline;
+        }
+        return out.GetSize() > 0;
+    }
     const std::size_t sizeA = a.size(), sizeB = b.size();
     if (!InsertCrossings(a, b)) return 0;
 

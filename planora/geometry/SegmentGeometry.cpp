@@ -71,6 +71,13 @@ bool InWidenedBox(const CDRect& segment, const CDPoint& p)
 
 }  // namespace
 
+int BoxesMeet(const CDPoint& a0, const CDPoint& a1, const CDPoint& b0, const CDPoint& b1)
+{
+    const double margin = 2 * kTolerance;
+    return std::min(a0.x, a1.x) <= std::max(b0.x, b1.x) + margin && std::min(b0.x, b1.x) <= std::max(a0.x, a1.x) + margin &&
+           std::min(a0.y, a1.y) <= std::max(b0.y, b1.y) + margin && std::min(b0.y, b1.y) <= std::max(a0.y, a1.y) + margin;
+}
+
 int SegmentCrossPoint(CDPoint& out, const CDRect& a, const CDRect& b)
 {
     if (!LineCrossPoint(out, a, b)) return 0;

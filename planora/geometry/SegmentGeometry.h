@@ -29,6 +29,9 @@ inline constexpr auto& FootOfPerpendicular = FootOnLine;
 // parallel.
 int LineCrossPoint(CDPoint& out, const CDRect& a, const CDRect& b);
 inline constexpr auto& CrossLines = LineCrossPoint;
+// 1 when the boxes of the segments a0-a1 and b0-b1, widened by twice the tolerance, overlap: where
+// they do not, the segments do not meet.
+int BoxesMeet(const CDPoint& a0, const CDPoint& a1, const CDPoint& b0, const CDPoint& b1);
 // 1 and the crossing point when it lies on both segments (their boxes widened by the tolerance);
 // 0 otherwise, out then (0, 0), or untouched for parallel segments.
 int SegmentCrossPoint(CDPoint& out, const CDRect& a, const CDRect& b);

@@ -1,3 +1,4 @@
+#include "DOffset.h"
 #include "DPoints.h"
 #include "DRects.h"
 #include "PolygonFixtures.h"
@@ -81,8 +82,9 @@ TEST(PolygonIntersection, ACrossingThroughAVertexIsInsertedOnce)
     CDRegionArray out;
     EXPECT_EQ(kSquare.RegionClippingPolygon(out, clip), 1);
     ASSERT_EQ(out.GetSize(), 1);
-    // (10,5) opens and closes the outline; (5,0) is an ordinary crossing, met in the middle.
-    EXPECT_EQ(Text(out[0]), "(10,5)(10,0)(5,0)(5,0)(5,4)(10,5)");
+    // The clip touches the square there, so the outlines are overlaid: (10,5) and (5,0) are corners
+    // of the outline, each once.
+    EXPECT_EQ(Text(out[0]), "(5,4)(10,5)(10,0)(5,0)(5,4)");
     EXPECT_NEAR(fixtures::TotalArea(out), fixtures::ClipperIntersectionArea(kSquare, clip), 1e-12);
 }
 
@@ -94,6 +96,24 @@ TEST(PolygonIntersection, VerticesOnVerticesCrossOnlyWhereTheOutlinesPass)
     CDRegionArray out;
     EXPECT_EQ(kSquare.RegionClippingPolygon(out, diamond), 1);
     EXPECT_NEAR(fixtures::TotalArea(out), fixtures::ClipperIntersectionArea(kSquare, diamond), 1e-6);
+}
+
+// Vertices a ten-thousandth apart, clear of each other's outline: the walk starts an outline at a
+// crossing whose next points along both outlines lie that close.
+TEST(PolygonIntersection, OutlinesPassingCloseByEachOthersVertices)
+{
+    const CDPoints cases[][2] = {
+        {Points({{5, 5}, {7, 9}, {3, 10}, {0, 7}, {-1, 3}, {4, 4}, {5, 0}, {7, 3}}),
+         Points({{6.9999, 7.0008}, {3.9994, 9.9999}, {5, 5.0001}, {6.0003, 4.0008}})},
+        {Points({{6, 5}, {7, 8}, {3, 7}, {-1, 6}, {0, 3}, {1, 0}, {5, -1}, {5, 3}}),
+         Points({{9.9991, 4.9999}, {6.0009, 5.9993}, {4.9991, 5}, {1.999, 4.9994}, {4.9994, 3.0006}, {6.9997, 1.0007},
+                 {9.0005, 1.0001}})},
+    };
+    for (const auto& [polygon, clip] : cases) {
+        CDRegionArray out;
+        EXPECT_EQ(polygon.RegionClippingPolygon(out, clip), 1) << Text(clip);
+        EXPECT_NEAR(fixtures::TotalArea(out), fixtures::ClipperIntersectionArea(polygon, clip), 1e-6) << Text(clip);
+    }
 }
 
 TEST(PolygonIntersection, AgreesWithClipperOnRandomPolygons)
@@ -114,4 +134,67 @@ TEST(PolygonIntersection, AgreesWithClipperOnRandomPolygons)
         compared += expected > 0;
     }
     EXPECT_GT(compared, 900);
+}
+
+// Outlines that share edges or vertices, or lie one on the other: the common area, none when they
+// share only a boundary.
+TEST(PolygonIntersection, TouchingOutlinesGiveTheirCommonArea)
+{
+    struct Case {
+        const char* name;
+        CDPoints polygon, clip;
+        double area;
+    };
+    const CDPoints rectangle = Points({{0, 0}, {2, 0}, {2, 5}, {0, 5}});
+    const Case cases[] = {
+        {"identical", kSquare, kSquare, 100},
+        {"identical, the other way round", kSquare, Points({{0, 10}, {10, 10}, {10, 0}, {0, 0}}), 100},
+        {"identical, starting elsewhere", kSquare, Points({{10, 10}, {0, 10}, {0, 0}, {10, 0}}), 100},
+        {"sharing an edge", rectangle, Points({{2, 1}, {3, 1}, {3, 5}, {2, 5}}), 0},
+        {"sharing a whole edge", rectangle, Points({{2, 0}, {3, 0}, {3, 5}, {2, 5}}), 0},
+        {"sharing a vertex", kSquare, Points({{10, 10}, {20, 5}, {20, 20}}), 0},
+        {"inside, on one edge", kSquare, Points({{2, 0}, {6, 0}, {6, 4}, {2, 4}}), 16},
+        {"inside, in a corner", kSquare, Points({{0, 0}, {4, 0}, {4, 4}, {0, 4}}), 16},
+        {"inside, on three edges", kSquare, Points({{0, 0}, {10, 0}, {10, 4}, {0, 4}}), 40},
+        {"around, on one edge", Points({{2, 0}, {6, 0}, {6, 4}, {2, 4}}), kSquare, 16},
+        {"overlapping, one edge along another", kSquare, Points({{5, 0}, {15, 0}, {15, 5}, {5, 5}}), 25},
+        {"overlapping on a shared line", rectangle, Points({{1, 1}, {3, 1}, {3, 5}, {1, 5}}), 4},
+        {"a vertex on an edge, outside", kSquare, Points({{10, 5}, {15, 0}, {15, 10}}), 0},
+        {"two vertices on an edge, reaching in", kSquare, Points({{10, 2}, {14, 5}, {10, 8}, {6, 5}}), 12},
+        {"inside, its vertices on two edges", Points({{11, 8}, {2, 8}, {5, 2}}), Points({{8, 8}, {5, 6}, {6, 3}}), 5.5},
+    };
+    for (const Case& c : cases) {
+        CDRegionArray out;
+        EXPECT_EQ(c.polygon.RegionClippingPolygon(out, c.clip), c.area > 0 ? 1 : 0) << c.name;
+        EXPECT_NEAR(fixtures::TotalArea(out), c.area, 1e-9) << c.name;
+        EXPECT_NEAR(fixtures::ClipperIntersectionArea(c.polygon, c.clip), c.area, 1e-9) << c.name << ": the table";
+        for (int i = 0; i < out.GetSize(); ++i) EXPECT_EQ(out[i].StokesArea(), 1) << c.name;
+    }
+}
+
+TEST(PolygonIntersection, AgreesWithClipperOnRandomTouchingPolygons)
+{
+    // Polygons on a small grid share vertices and edges. Of every four pairs, one is a polygon twice,
+    // one a polygon and itself moved by whole units, one a polygon and another whose vertices are
+    // moved by less than the tolerance.
+    std::mt19937 random(20261218);
+    std::uniform_int_distribution<int> move(-3, 3);
+    std::uniform_real_distribution<double> hair(-3e-9, 3e-9);
+    for (int pair = 0; pair < 2000; ++pair) {
+        const CDPoints a = fixtures::RandomGridStar(random, 5);
+        CDPoints b = fixtures::RandomGridStar(random, 5);
+        if (pair % 4 == 0) b = a;
+        if (pair % 4 == 1) b = a + CDOffset(move(random), move(random));
+        if (pair % 4 == 2) {
+            CDPoints moved;
+            for (int i = 0; i < b.GetSize(); ++i) moved = CDPoint(b.GetAt(i)->x + hair(random), b.GetAt(i)->y + hair(random));
+            b = moved;
+        }
+        CDRegionArray out;
+        a.RegionClippingPolygon(out, b);
+        // Clipper works on coordinates rounded to 1e-9, where the outlines cross between grid points.
+        EXPECT_NEAR(fixtures::TotalArea(out), fixtures::ClipperIntersectionArea(a, b), 1e-6)
+            << "pair " << pair << ": " << Text(a) << " and " << Text(b);
+        for (int i = 0; i < out.GetSize(); ++i) EXPECT_EQ(out[i].StokesArea(), 1) << "pair " << pair;
+    }
 }

@@ -358,6 +358,8 @@ void CDR2D_Dimension::SetPenWidth(int nPenWidth)
 void CDR2D_Dimension::SetLive(int bLive)
 {
     for (CDR2D_Entity* pChild : m_children) pChild->SetLive(bLive);
+    // A copy (flag 0) that joins a store becomes live as a read dimension is; leaving keeps the flag.
+    if (bLive) m_bLive = 1;
 }
 
 void CDR2D_Dimension::CopyInto(CDR2D_Dimension& copy, bool bDeep) const

@@ -80,7 +80,8 @@ public:
     // The layer and pen width reach every child.
     void SetLayer(CDR2D_Layer* pLayer) override;
     void SetPenWidth(int nPenWidth) override;
-    // Passes the flag to every child; the dimension's own flag stays as it is.
+    // Passes the flag to every child; the dimension's own flag is set by a nonzero flag (a copy joining a
+    // store) and kept by 0.
     void SetLive(int bLive) override;
     // The same children (no copies), roles and all; the pen width is the current one.
     CDR2D_Entity* Clone() const override;

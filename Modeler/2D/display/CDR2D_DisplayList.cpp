@@ -9,11 +9,6 @@
 
 IMPLEMENT_DYNAMIC(CDR2D_DisplayList, CObject)
 
-CDR2D_DisplayList::~CDR2D_DisplayList()
-{
-    for (CDR2D_DisplayPrim* pPrim : m_prims) delete pPrim;
-}
-
 int CDR2D_DisplayList::AddPrim(CDR2D_DisplayPrim* pPrim)
 {
     if (!pPrim) return 0;
@@ -53,6 +48,9 @@ POINT CDR2D_DisplayList::WorldToScreen(const CDR2D_DisplayPoint& point) const
     const double* m = m_screenMatrix.m;
     const double x = point.GetX() * m[0] + point.GetY() * m[4] + m[12];
     const double y = point.GetX() * m[1] + point.GetY() * m[5] + m[13];
-    const auto pixel = [](double value) { return LONG(std::clamp(value, -2147483648.0, 2147483647.0)); };
+    // Far enough to lie off any view, near enough that a step of a pixel and the sum or difference
+    // of two pixels (a box's width or centre) stay within 32 bits.
+    static constexpr double kFarthest = 1 << 29;
+    const auto pixel = [](double value) { return LONG(std::clamp(value, -kFarthest, kFarthest)); };
     return POINT {pixel(x), pixel(y)};
 }

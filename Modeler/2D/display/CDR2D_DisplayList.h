@@ -1,5 +1,5 @@
-// CDR2D_DisplayList: the display list of one 2D view. It holds each primitive once and deletes the
-// primitives it still holds when it is destroyed, and it maps drawing units to the view's pixels through its
+// CDR2D_DisplayList: the display list of one 2D view. It holds each primitive once and refers to it (the
+// entity owns it, so an entity may show in the lists of several views), and it maps drawing units to the view's pixels through its
 // drawing-to-screen matrix (the kit's row-vector layout: x' = x·m0 + y·m4 + m12, y' = x·m1 + y·m5 + m13), whose
 // first element is the zoom (pixels per drawing unit); the view sets it from its visible area.
 #pragma once
@@ -19,7 +19,6 @@ class CDR2D_DisplayList : public CObject {
 
 public:
     CDR2D_DisplayList() = default;
-    ~CDR2D_DisplayList() override;
 
     // Appends the primitive unless it is listed; nonzero when it is in the list afterwards.
     int AddPrim(CDR2D_DisplayPrim* pPrim);
@@ -36,7 +35,8 @@ public:
     // View pixels per drawing unit: the matrix's first element, or its second when the first is below 1e-6
     // (the view turned by a quarter turn for printing).
     double GetZoom() const;
-    // The point in view pixels, each coordinate truncated toward zero (and kept within 32 bits).
+    // The point in view pixels, each coordinate truncated toward zero and kept within ±2^29, which
+    // leaves room for the one-pixel step of a point and for the width of a dot's box.
     POINT WorldToScreen(const CDR2D_DisplayPoint& point) const;
     // Set while a printout is drawn turned by a quarter turn.
     int IsQuarterTurn() const { return m_bQuarterTurn; }

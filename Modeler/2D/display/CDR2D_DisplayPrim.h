@@ -3,8 +3,8 @@
 // entity (which the views use to pick a group as a whole), and the entity's screen geometry in drawing units:
 // its bounding box, an integer rectangle and the points of its outline.
 //
-// A primitive is made by the entity's first AddToDisplayList and stays attached to the entity; it belongs
-// to the display list that holds it, or, while the entity is out of the drawing, goes with the entity.
+// A primitive is made by the entity's first AddToDisplayList and belongs to the entity; the display lists
+// that show it refer to it.
 #pragma once
 
 #include "AfxTypes.h"

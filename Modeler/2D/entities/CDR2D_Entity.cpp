@@ -113,15 +113,15 @@ int CDR2D_Entity::RemoveFromKernel(CDR2D_Kernel* pKernel, int bNoHistory)
 
 int CDR2D_Entity::AddToDisplayList(CDR2D_DisplayList* pList)
 {
-    if (!m_pDisplayPrim) m_pDisplayPrim = new CDR2D_DisplayPrim(this);
+    if (!m_pDisplayPrim) m_pDisplayPrim = std::make_unique<CDR2D_DisplayPrim>(this);
     m_pDisplayPrim->SetOwnerGroup(m_pOwnerGroup);
-    pList->AddPrim(m_pDisplayPrim);
+    pList->AddPrim(m_pDisplayPrim.get());
     return 1;
 }
 
 int CDR2D_Entity::RemoveFromDisplayList(CDR2D_DisplayList* pList)
 {
-    if (m_pDisplayPrim) pList->RemovePrim(m_pDisplayPrim);
+    if (m_pDisplayPrim) pList->RemovePrim(m_pDisplayPrim.get());
     return 1;
 }
 
@@ -246,7 +246,7 @@ int CDR2D_Entity::GetLayerColor() const
 
 int CDR2D_Entity::SetDisplayPrim(CDR2D_DisplayPrim* pPrim)
 {
-    m_pDisplayPrim = pPrim;
+    if (pPrim != m_pDisplayPrim.get()) m_pDisplayPrim.reset(pPrim);
     return 1;
 }
 

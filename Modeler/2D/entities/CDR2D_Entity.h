@@ -9,13 +9,15 @@
 //
 // Ownership: the drawing store owns the entities of its entity list (group members included); an entity
 // taken out of the drawing belongs to the undo step that removed it. The display primitive is created by
-// the first AddToDisplayList and is never deleted by the entity.
+// the first AddToDisplayList and belongs to the entity, which deletes it; the display lists that show it
+// only refer to it.
 #pragma once
 
 #include "AfxString.h"
 #include "Geo2dTypes.h"
 #include "Object.h"
 
+#include <memory>
 #include <vector>
 
 class CArchive;
@@ -127,7 +129,8 @@ public:
     // The colour word of the entity's layer, 0 without a layer.
     int GetLayerColor() const;
     int IsLive() const { return m_bLive; }
-    CDR2D_DisplayPrim* GetDisplayPrim() const { return m_pDisplayPrim; }
+    CDR2D_DisplayPrim* GetDisplayPrim() const { return m_pDisplayPrim.get(); }
+    // Takes the primitive over, deleting the one it had.
     int SetDisplayPrim(CDR2D_DisplayPrim* pPrim);
     int GetType() const { return m_nType; }
     CDR2D_Group* GetOwnerGroup() const { return m_pOwnerGroup; }
@@ -190,7 +193,7 @@ protected:
     int m_nPenWidth;
     int m_nColor = 1;
     int m_bLive = 1;
-    CDR2D_DisplayPrim* m_pDisplayPrim = nullptr;
+    std::unique_ptr<CDR2D_DisplayPrim> m_pDisplayPrim;
     int m_nType = 0;
     CDR2D_Group* m_pOwnerGroup = nullptr;
 

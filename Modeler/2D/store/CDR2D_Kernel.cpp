@@ -1,7 +1,6 @@
 #include "CDR2D_Kernel.h"
 
 #include "Archive.h"
-#include "CDR2D_DisplayPrim.h"
 #include "CDR2D_Group.h"
 #include "CDR2D_History.h"
 #include "CDR2D_Layer.h"
@@ -18,13 +17,6 @@ const char* const DR2D_HISTORY_SAVE = "ﾌｧｲﾙ保存";
 IMPLEMENT_SERIAL(CDR2D_Kernel, CObject, 1)
 
 namespace {
-
-// For an entity out of the drawing, whose display primitive is in no display list.
-void DeleteWithDisplayPrim(CDR2D_Entity* pEntity)
-{
-    delete pEntity->GetDisplayPrim();
-    delete pEntity;
-}
 
 bool IsAnnotationType(int nType)
 {
@@ -58,10 +50,9 @@ CDR2D_Kernel::~CDR2D_Kernel()
     for (const CDR2D_LayerList* pList : {&m_drawLayers, &m_guideLayers})
         for (CDR2D_Layer* pLayer : *pList) layers.erase(pLayer);
     for (const CDR2D_History* pStep : Steps()) delete pStep;
-    for (CDR2D_Entity* pEntity : entities) DeleteWithDisplayPrim(pEntity);
+    for (CDR2D_Entity* pEntity : entities) delete pEntity;
     for (CDR2D_Layer* pLayer : layers) delete pLayer;
 
-    // The display primitives of the drawing's entities belong to the display lists.
     for (CDR2D_Entity* pEntity : m_entities) delete pEntity;
     for (CDR2D_Layer* pLayer : m_drawLayers) delete pLayer;
     for (CDR2D_Layer* pLayer : m_guideLayers) delete pLayer;
@@ -126,7 +117,7 @@ int CDR2D_Kernel::RemoveEntity(CDR2D_Entity* pEntity, int bNoHistory)
     if (!bNoHistory && m_pCurrentHistory && m_pCurrentHistory->RecordRemovedEntity(pEntity)) {
         // The step added it itself; an earlier step that removed it before may still need it.
         pEntity->RemoveFromOwnerGroup();
-        if (!StepRefersTo(pEntity)) DeleteWithDisplayPrim(pEntity);
+        if (!StepRefersTo(pEntity)) delete pEntity;
     }
     return 1;
 }
@@ -376,7 +367,7 @@ void CDR2D_Kernel::DeleteUnreferenced(const std::unordered_set<CDR2D_Entity*>& e
     std::unordered_set<CDR2D_Layer*> referredLayers;
     for (const CDR2D_History* pStep : Steps()) pStep->CollectObjects(referredEntities, referredLayers);
     for (CDR2D_Entity* pEntity : entities) {
-        if (!m_entityIndex.count(pEntity) && !referredEntities.count(pEntity)) DeleteWithDisplayPrim(pEntity);
+        if (!m_entityIndex.count(pEntity) && !referredEntities.count(pEntity)) delete pEntity;
     }
     for (CDR2D_Layer* pLayer : layers) {
         const bool bInDrawing = Contains(m_drawLayers, pLayer) || Contains(m_guideLayers, pLayer);

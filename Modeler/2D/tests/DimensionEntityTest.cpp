@@ -192,4 +192,33 @@ TEST(DimensionEntity, CopiesShareOrOwnTheirChildren)
     for (CDR2D_Entity* pChild : dimension->GetChildren()) EXPECT_EQ(pChild->IsLive(), 0);
 }
 
+// A copy answers live in a store as a dimension read into it does, and keeps its flag when it leaves as that
+// one does.
+TEST(DimensionEntity, CopyAddedToAStoreIsLive)
+{
+    const struct {
+        const char* what;
+        CDR2D_Entity* (CDR2D_Dimension::*copy)() const;
+    } cases[] = {
+        {"clone", &CDR2D_Dimension::Clone},
+        {"deep copy", &CDR2D_Dimension::DeepCopy},
+    };
+    for (const auto& c : cases) {
+        AnnotationHost host;
+        Store store;
+        const auto dimension = Linear();
+        dimension->SetLayer(store.pLayer0);
+        auto* pCopy = static_cast<CDR2D_Dimension*>(((*dimension).*c.copy)());
+        ASSERT_EQ(pCopy->IsLive(), 0) << c.what;
+        pCopy->AddToKernel(&store.kernel, 1);
+        EXPECT_EQ(pCopy->IsLive(), 1) << c.what;
+        for (CDR2D_Entity* pChild : pCopy->GetChildren()) EXPECT_EQ(pChild->IsLive(), 1) << c.what;
+        pCopy->RemoveFromKernel(&store.kernel, 1);
+        EXPECT_EQ(pCopy->IsLive(), 1) << c.what << ": its own flag stays";
+        for (CDR2D_Entity* pChild : pCopy->GetChildren()) EXPECT_EQ(pChild->IsLive(), 0) << c.what;
+        if (c.copy == &CDR2D_Dimension::DeepCopy) pCopy->DeleteChildren();
+        delete pCopy;
+    }
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 // Display primitives and lists: the box, rectangle and points each kind of entity gives, the union of a
-// group's children, the view's zoom and pixel mapping, and drawing into a memory device context.
+// group's children, the view's zoom and pixel mapping, drawing into a memory device context (also far outside
+// the view), and entities shown in the lists of several views.
 #include "CDR2D_DisplayPrim.h"
 
 #include "CDR2D_Arc.h"
@@ -200,6 +201,88 @@ TEST(CDR2D_DisplayPrim, GroupDrawsItsChildren)
     group.AddToDisplayList(&picture.list);
     group.GetDisplayPrim()->Draw(&picture.dc, &picture.list, 0, 1.0);
     EXPECT_EQ(picture.dc.GetPixel(20, 40), RGB(255, 0, 0));
+}
+
+// Coordinates far beyond the view (damaged files hold such) draw as the view would show them.
+TEST(CDR2D_DisplayPrim, DrawsWhatReachesFarBeyondTheView)
+{
+    Store store;
+    store.pLayer3->SetColor(RGB(255, 0, 0));
+    const COLORREF kWhite = RGB(255, 255, 255), kRed = RGB(255, 0, 0);
+    const struct {
+        const char* what;
+        std::function<CDR2D_Entity*()> make;
+        COLORREF seen;
+    } cases[] = {
+        {"point far right", [&] { auto* p = new CDR2D_Point(store.pLayer3); const Geo2dPoint at = P(1e12, 10);
+                                  p->SetPoint(&at); return p; }, kWhite},
+        {"dot far right and down", [&] { auto* p = new CDR2D_Dot(store.pLayer3); const Geo2dPoint c = P(1e12, -1e12);
+                                         p->Set(&c, 1); return p; }, kWhite},
+        {"dot around the view", [&] { auto* p = new CDR2D_Dot(store.pLayer3); const Geo2dPoint c = P(10, 10);
+                                      p->Set(&c, 1e12); return p; }, kRed},
+        {"solid around the view", [&] { auto* p = new CDR2D_Solid(store.pLayer3);
+                                        p->SetTriangle(P(-1e12, -1e12), P(1e12, -1e12), P(0, 1e12)); return p; }, kRed},
+    };
+    for (const auto& c : cases) {
+        Picture picture;
+        const std::unique_ptr<CDR2D_Entity> entity = Make(c.make);
+        entity->AddToDisplayList(&picture.list);
+        entity->Draw(&picture.dc, &picture.list, 0, 1.0);
+        for (int y = 0; y < 60; y += 3)
+            for (int x = 0; x < 60; x += 3) ASSERT_EQ(picture.dc.GetPixel(x, y), c.seen) << c.what;
+    }
+}
+
+// Views of one drawing each have a display list; an entity shows in all of them through its one primitive,
+// which no list's end takes away.
+TEST(CDR2D_DisplayList, EntityShowsInTheListsOfSeveralViews)
+{
+    const struct {
+        const char* what;
+        bool bGroup;
+        bool bFirstListGoesFirst;
+    } cases[] = {
+        {"line, the first view closes first", false, true},
+        {"line, the second view closes first", false, false},
+        {"group and member, the first view closes first", true, true},
+        {"group and member, the second view closes first", true, false},
+    };
+    for (const auto& c : cases) {
+        Store store;
+        store.pLayer3->SetColor(RGB(0, 0, 255));
+        auto* pLine = new CDR2D_Line(store.pLayer3);
+        const Geo2dPoint a = P(2, 10), b = P(25, 10);
+        pLine->Set(&a, &b, 0, 1);
+        CDR2D_Entity* pShown = pLine;
+        if (c.bGroup) {
+            auto* pGroup = new CDR2D_Group;
+            pGroup->SetLayer(store.pLayer3);
+            pGroup->AddChild(pLine);
+            pShown = pGroup;
+        }
+        pShown->AddToKernel(&store.kernel, 1);
+
+        auto first = std::make_unique<CDR2D_DisplayList>();
+        auto second = std::make_unique<CDR2D_DisplayList>();
+        pShown->AddToDisplayList(first.get());
+        pShown->AddToDisplayList(second.get());
+        EXPECT_EQ(first->GetPrims(), second->GetPrims()) << c.what;
+        (c.bFirstListGoesFirst ? first : second).reset();
+        CDR2D_DisplayList* pLeft = first ? first.get() : second.get();
+
+        Picture picture;
+        pShown->RebuildDisplayPrim();
+        pShown->Draw(&picture.dc, &picture.list, 0, 1.0);
+        EXPECT_EQ(picture.dc.GetPixel(20, 40), RGB(0, 0, 255)) << c.what << ": drawn after a view closed";
+        EXPECT_TRUE(pLeft->HasPrim(pLine->GetDisplayPrim())) << c.what;
+        pShown->RemoveFromDisplayList(pLeft);
+        EXPECT_FALSE(pLeft->HasPrim(pLine->GetDisplayPrim())) << c.what;
+        pShown->AddToDisplayList(pLeft);
+        first.reset();
+        second.reset();
+        pShown->AddToDisplayList(&picture.list);
+        EXPECT_TRUE(picture.list.HasPrim(pLine->GetDisplayPrim())) << c.what << ": shown again after both closed";
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QPolygonF>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -77,6 +78,37 @@ void FillCell(HDC__& device, const QRect& clip, const LaidOutText& text, int ang
     painter.drawPolygon(cell);
 }
 
+// A stroke along the line (an underline or a strike-out) in the colour: below the cell's top edge
+// from depth to depth + thickness pixels, across the whole line.
+void DrawStroke(HDC__& device, const QRect& clip, const LaidOutText& text, int angle, int cellHeight, int depth,
+                int thickness, COLORREF colour)
+{
+    if (cellHeight <= 0 || thickness <= 0) return;
+    const PointF down{(text.cell[3].x - text.cell[0].x) / cellHeight, (text.cell[3].y - text.cell[0].y) / cellHeight};
+    const auto at = [&](const PointF& edge, int offset) { return QPointF(edge.x + offset * down.x, edge.y + offset * down.y); };
+    const QPointF corners[4] = {at(text.cell[0], depth), at(text.cell[1], depth), at(text.cell[1], depth + thickness),
+                                at(text.cell[0], depth + thickness)};
+    QPainter painter(&device.image);
+    painter.setClipRect(clip);
+    const QColor ink(GetRValue(colour), GetGValue(colour), GetBValue(colour));
+    if (angle % 900 == 0) {
+        double left = corners[0].x(), right = left, top = corners[0].y(), bottom = top;
+        for (const QPointF& corner : corners) {
+            left = std::min(left, corner.x());
+            right = std::max(right, corner.x());
+            top = std::min(top, corner.y());
+            bottom = std::max(bottom, corner.y());
+        }
+        const QPoint topLeft(int(std::lround(left)), int(std::lround(top)));
+        const QPoint bottomRight(int(std::lround(right)) - 1, int(std::lround(bottom)) - 1);
+        painter.fillRect(QRect(topLeft, bottomRight), ink);
+        return;
+    }
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(ink);
+    painter.drawPolygon(corners, 4);
+}
+
 }  // namespace
 
 CFont* CDC::SelectObject(CFont* font)
@@ -109,7 +141,15 @@ BOOL CDC::ExtTextOut(int x, int y, UINT options, const RECT* rect, const CString
                                            device.textAlign, Cp932Characters(text), dx);
     if (device.bkMode == OPAQUE) FillCell(device, clip, laidOut, device.logFont.lfEscapement);
     for (const PlacedGlyph& placed : laidOut.glyphs)
-        BlitGlyph(device.image, clip, *font->Image(placed.glyph, placed.angle), placed.x, placed.y, device.textColor);
+        BlitGlyph(device.image, clip, *font->Image(placed.glyph, placed.angle, placed.upright), placed.x, placed.y, device.textColor);
+    const FontMetrics& metrics = font->Metrics();
+    const int angle = device.logFont.lfEscapement;
+    if (device.logFont.lfUnderline)
+        DrawStroke(device, clip, laidOut, angle, metrics.height, metrics.ascent + metrics.underlineDepth,
+                   metrics.underlineThickness, device.textColor);
+    if (device.logFont.lfStrikeOut)
+        DrawStroke(device, clip, laidOut, angle, metrics.height, metrics.ascent - metrics.strikeOutHeight,
+                   metrics.strikeOutThickness, device.textColor);
     return TRUE;
 }
 

@@ -104,6 +104,35 @@ DesignSizes DesignSizesOf(FT_Face face)
             os2 && os2->xAvgCharWidth > 0 ? os2->xAvgCharWidth : units / 2};
 }
 
+// The pixel metrics at a horizontal and a vertical em, before any synthetic bold.
+FontMetrics MetricsAt(FT_Face face, long long emWidth, long long emHeight)
+{
+    const DesignSizes design = DesignSizesOf(face);
+    FontMetrics metrics;
+    metrics.em = int(emHeight);
+    metrics.height = int(RoundedRatio(design.cell, emHeight, design.units));
+    metrics.ascent = int(RoundedRatio(design.ascender, emHeight, design.units));
+    metrics.descent = metrics.height - metrics.ascent;
+    metrics.externalLeading = int(std::max(0LL, RoundedRatio(face->height - design.cell, emHeight, design.units)));
+    metrics.averageWidth = int(RoundedRatio(design.average, emWidth, design.units));
+    metrics.maxWidth = int(RoundedRatio(face->max_advance_width, emWidth, design.units));
+    metrics.fixedPitch = FT_IS_FIXED_WIDTH(face);
+    // FreeType gives the middle of the underline; without an OS/2 table the strike-out goes a quarter
+    // em up, as thick as the underline.
+    const long long underlineThickness = face->underline_thickness;
+    metrics.underlineThickness = int(std::max(1LL, RoundedRatio(underlineThickness, emHeight, design.units)));
+    // Raised to end inside the cell (the IPA faces put its top on the cell's bottom edge), so that a
+    // line clipped to its cell keeps it.
+    const int underlineDepth = int(RoundedRatio(-(face->underline_position + underlineThickness / 2), emHeight, design.units));
+    metrics.underlineDepth = std::max(0, std::min(underlineDepth, metrics.descent - metrics.underlineThickness));
+    const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
+    const bool strikeOutGiven = os2 && os2->yStrikeoutSize > 0;
+    metrics.strikeOutHeight = int(RoundedRatio(strikeOutGiven ? os2->yStrikeoutPosition : design.units / 4, emHeight, design.units));
+    metrics.strikeOutThickness =
+        int(std::max(1LL, RoundedRatio(strikeOutGiven ? os2->yStrikeoutSize : underlineThickness, emHeight, design.units)));
+    return metrics;
+}
+
 void FindRuns(GlyphImage& image)
 {
     image.runs.clear();
@@ -197,6 +226,7 @@ private:
 
 struct FontInstance::SizeHandle {
     FT_Size size = nullptr;
+    FT_Size upright = nullptr;   // the em sizes exchanged
 };
 
 FontInstance::FontInstance(std::shared_ptr<FontFace> face, FontInstanceKey key)
@@ -208,17 +238,13 @@ FontInstance::FontInstance(std::shared_ptr<FontFace> face, FontInstanceKey key)
         FT_Activate_Size(m_size->size);
         FT_Set_Pixel_Sizes(ftFace, FT_UInt(m_key.emWidth), FT_UInt(m_key.emHeight));
     }
+    if (FT_New_Size(ftFace, &m_size->upright) == 0) {
+        FT_Activate_Size(m_size->upright);
+        FT_Set_Pixel_Sizes(ftFace, FT_UInt(m_key.emHeight), FT_UInt(m_key.emWidth));
+    }
 
-    const DesignSizes design = DesignSizesOf(ftFace);
-    m_metrics.em = m_key.emHeight;
-    m_metrics.height = int(RoundedRatio(design.cell, m_key.emHeight, design.units));
-    m_metrics.ascent = int(RoundedRatio(design.ascender, m_key.emHeight, design.units));
-    m_metrics.descent = m_metrics.height - m_metrics.ascent;
-    m_metrics.externalLeading =
-        int(std::max(0LL, RoundedRatio(ftFace->height - design.cell, m_key.emHeight, design.units)));
-    m_metrics.averageWidth = int(RoundedRatio(design.average, m_key.emWidth, design.units));
-    m_metrics.maxWidth = int(RoundedRatio(ftFace->max_advance_width, m_key.emWidth, design.units));
-    m_metrics.fixedPitch = FT_IS_FIXED_WIDTH(ftFace);
+    m_metrics = MetricsAt(ftFace, m_key.emWidth, m_key.emHeight);
+    m_uprightMetrics = MetricsAt(ftFace, m_key.emHeight, m_key.emWidth);
 
     m_emboldened = m_key.bold && !(ftFace->style_flags & FT_STYLE_FLAG_BOLD);
     m_slanted = m_key.italic && !(ftFace->style_flags & FT_STYLE_FLAG_ITALIC);
@@ -231,6 +257,7 @@ FontInstance::~FontInstance()
 {
     const std::lock_guard lock(m_face->Mutex());
     if (m_size->size) FT_Done_Size(m_size->size);
+    if (m_size->upright) FT_Done_Size(m_size->upright);
 }
 
 unsigned FontInstance::Glyph(char32_t code) const
@@ -258,19 +285,19 @@ int FontInstance::Advance(unsigned glyph) const
     return pixels;
 }
 
-std::shared_ptr<const GlyphImage> FontInstance::Image(unsigned glyph, int angle) const
+std::shared_ptr<const GlyphImage> FontInstance::Image(unsigned glyph, int angle, bool upright) const
 {
     {
         const std::lock_guard lock(m_mutex);
-        auto at = m_images.find({glyph, angle});
+        auto at = m_images.find({glyph, angle, upright});
         if (at != m_images.end()) return at->second;
     }
     GlyphImage image;
     if (angle % 900 == 0 && angle != 0) {
-        image = *Image(glyph, 0);
+        image = *Image(glyph, 0, upright);
         for (int turn = 0; turn < angle / 900; ++turn) image = TurnedQuarter(image);
     } else {
-        image = Render(glyph, angle);
+        image = Render(glyph, angle, upright);
     }
     FindRuns(image);
     auto shared = std::make_shared<const GlyphImage>(std::move(image));
@@ -279,15 +306,16 @@ std::shared_ptr<const GlyphImage> FontInstance::Image(unsigned glyph, int angle)
         m_images.clear();
         m_imageBytes = 0;
     }
-    if (m_images.emplace(std::pair(glyph, angle), shared).second) m_imageBytes += shared->coverage.size();
+    if (m_images.emplace(std::tuple(glyph, angle, upright), shared).second) m_imageBytes += shared->coverage.size();
     return shared;
 }
 
-GlyphImage FontInstance::Render(unsigned glyph, int angle) const
+GlyphImage FontInstance::Render(unsigned glyph, int angle, bool upright) const
 {
     const std::lock_guard lock(m_face->Mutex());
     FT_Face face = m_face->Face();
-    if (!m_size->size || FT_Activate_Size(m_size->size) != 0) return {};
+    FT_Size size = upright ? m_size->upright : m_size->size;
+    if (!size || FT_Activate_Size(size) != 0) return {};
     const FT_Int32 target = m_key.antialiased ? FT_LOAD_TARGET_NORMAL : FT_LOAD_TARGET_MONO;
     if (FT_Load_Glyph(face, glyph, target | FT_LOAD_NO_BITMAP) != 0) return {};
     FT_GlyphSlot slot = face->glyph;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -24,6 +25,13 @@ struct FontMetrics {
     int averageWidth = 0;
     int maxWidth = 0;
     bool fixedPitch = false;
+    // The face's underline (post table) and strike-out (OS/2 table): the top of each stroke below
+    // and above the baseline, and its thickness, at least a pixel; the underline ends within the
+    // descent.
+    int underlineDepth = 0;
+    int underlineThickness = 1;
+    int strikeOutHeight = 0;
+    int strikeOutThickness = 1;
 };
 
 // A stretch of covered pixels in one row of a glyph image; solid when all are fully covered.
@@ -68,6 +76,10 @@ public:
     FontInstance& operator=(const FontInstance&) = delete;
 
     const FontMetrics& Metrics() const { return m_metrics; }
+    // The metrics of the glyphs that stand upright in a vertical face: the em sizes exchanged, so
+    // that the em height spans the glyph's width across the column and the em width its height
+    // along it.
+    const FontMetrics& UprightMetrics() const { return m_uprightMetrics; }
     bool Bold() const { return m_key.bold; }
     bool Italic() const { return m_key.italic; }
     // The glyph of a character, 0 (the face's missing glyph) when it has none.
@@ -78,23 +90,25 @@ public:
     // Advance along the baseline in whole pixels.
     int Advance(unsigned glyph) const;
     // The glyph turned counter-clockwise by angle (tenths of a degree, 0 to 3599) about its pen
-    // origin. Quarter turns are exact turns of the upright image.
-    std::shared_ptr<const GlyphImage> Image(unsigned glyph, int angle) const;
+    // origin, drawn at the em sizes exchanged when it stands upright in a vertical face. Quarter
+    // turns are exact turns of the unturned image.
+    std::shared_ptr<const GlyphImage> Image(unsigned glyph, int angle, bool upright = false) const;
 
 private:
-    GlyphImage Render(unsigned glyph, int angle) const;
+    GlyphImage Render(unsigned glyph, int angle, bool upright) const;
 
     std::shared_ptr<FontFace> m_face;
     FontInstanceKey m_key;
     struct SizeHandle;
     std::unique_ptr<SizeHandle> m_size;
     FontMetrics m_metrics;
+    FontMetrics m_uprightMetrics;
     int m_boldExtra = 0;        // pixels a synthetic bold adds to each advance
     bool m_emboldened = false;  // bold asked of a face that has none
     bool m_slanted = false;     // italic asked of a face that has none
     mutable std::mutex m_mutex;
     mutable std::map<unsigned, int> m_advances;
-    mutable std::map<std::pair<unsigned, int>, std::shared_ptr<const GlyphImage>> m_images;
+    mutable std::map<std::tuple<unsigned, int, bool>, std::shared_ptr<const GlyphImage>> m_images;
     mutable std::size_t m_imageBytes = 0;
 };
 

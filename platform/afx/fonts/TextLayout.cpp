@@ -89,9 +89,11 @@ LaidOutText LayOutText(const FontInstance& font, bool verticalFace, int escapeme
         if (verticalFace && character.bytes == 2) {
             placed.glyph = font.VerticalGlyph(character.code);
             placed.angle = (angle + 900) % 3600;
+            placed.upright = true;
             // The upright glyph's em box fills the cell: its baseline lies an ascent below the
             // character's start, its origin on the cell's bottom edge.
-            distance += metrics.ascent + (advance - metrics.height) / 2.0;
+            const FontMetrics& upright = font.UprightMetrics();
+            distance += upright.ascent + (advance - upright.height) / 2.0;
             across = -metrics.descent;
         }
         placed.x = Rounded(baseline.x + distance * along.x + across * up.x);

@@ -4,7 +4,9 @@
 // from the top left of its cell, which the text alignment places at the reference point or as far
 // along and across the line from it as the alignment says; a glyph turns with the line, except that in a
 // vertical ("@") face a double-byte character takes its vertical form and a quarter turn
-// counter-clockwise, standing upright in text that runs downwards, centred across the line's cell.
+// counter-clockwise, standing upright in text that runs downwards, centred across the line's cell;
+// it is drawn at the em sizes exchanged, so that the font's height spans it across the column and
+// its width along the column, as in a row.
 #pragma once
 
 #include "AfxTypes.h"
@@ -20,6 +22,7 @@ struct PlacedGlyph {
     int angle;   // tenths of a degree counter-clockwise, 0 to 3599
     int x;       // pen origin in device pixels
     int y;
+    bool upright = false;   // stands upright in a vertical face (see FontInstance::Image)
 };
 
 struct PointF {

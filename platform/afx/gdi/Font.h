@@ -11,7 +11,8 @@
 // the average character width (for the IPA faces half the em), 0 keeping the face's proportions.
 // Both are bounded to 1024 pixels. lfQuality 3 draws without antialiasing. A bold weight (600 and
 // more) or italic that the installed face lacks is made from its outlines. Underline and
-// strike-out are not drawn.
+// strike-out run along the whole line, in rows and in columns, where the face's post and OS/2
+// tables put them (an underline below the cell raised into it).
 #pragma once
 
 #include "AfxString.h"

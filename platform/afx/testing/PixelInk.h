@@ -52,6 +52,15 @@ inline Ink Without(const Ink& ink, const Ink& removed)
     return kept;
 }
 
+// Every pixel of the rectangle, right and bottom edges outside.
+inline Ink Filled(const RECT& rect)
+{
+    Ink ink;
+    for (int y = rect.top; y < rect.bottom; ++y)
+        for (int x = rect.left; x < rect.right; ++x) ink.insert({x, y});
+    return ink;
+}
+
 // The smallest rectangle holding the ink, right and bottom edges outside.
 inline RECT BoundsOf(const Ink& ink)
 {

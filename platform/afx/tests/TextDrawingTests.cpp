@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -329,6 +330,78 @@ TEST(TextDrawing, AVerticalFaceKeepsFullWidthCharactersUpright)
     EXPECT_LE(stop.bottom, 10 + 24);
     const RECT plainStop = BoundsOf(DrawnInk(horizontal, 52, 10, "。"));
     EXPECT_LT(plainStop.left, 52 + 24);
+}
+
+// A text set w wide and h high is drawn in rows with the font (-h, -w) and in columns with the
+// vertical face at (-2w, -h / 2): the upright kanji shows the same width and height both ways, and
+// stays inside its column.
+TEST(TextDrawing, AVerticalFaceShowsTheWidthAndHeightSetForARow)
+{
+    const struct {
+        int width, height;
+    } cases[] = {{30, 48}, {20, 80}, {24, 48}, {16, 60}};
+    for (const auto& c : cases) {
+        const RECT row = BoundsOf(DrawnInk(Logical(kMincho, -c.height, -c.width), 10, 10, "国"));
+        const LOGFONT vertical = Logical("@ＭＳ 明朝", -2 * c.width, -c.height / 2, -900);
+        const RECT column = BoundsOf(DrawnInk(vertical, 150, 10, "国"));
+        const std::string size = std::to_string(c.width) + " x " + std::to_string(c.height);
+        EXPECT_NEAR(column.right - column.left, row.right - row.left, 1) << size << ": the width";
+        EXPECT_NEAR(column.bottom - column.top, row.bottom - row.top, 1) << size << ": the height";
+        CDC dc;
+        ASSERT_TRUE(dc.CreateMemoryDC(8, 8));
+        CFont font;
+        ASSERT_TRUE(font.CreateFontIndirect(&vertical));
+        dc.SelectObject(&font);
+        TEXTMETRIC metrics;
+        ASSERT_TRUE(dc.GetTextMetrics(&metrics));
+        EXPECT_GE(column.left, 150 - metrics.tmHeight) << size << ": inside the column";
+        EXPECT_LE(column.top, 10 + 2 * c.width) << size;
+    }
+}
+
+// Underline and strike-out of blank characters leave only their strokes: along the whole line, where
+// IPA Mincho's tables put them (2048 units an em and a cell, ascent 1802; the post table's underline
+// top 246 below the baseline, on the cell's bottom edge, 104 thick, raised to end inside the cell;
+// the OS/2 strike-out top 858 above it, 94 thick), in a row and in a column alike, and turned with
+// the line.
+TEST(TextDrawing, UnderlineAndStrikeOutRunAlongTheLineAtTheFacesPositions)
+{
+    const auto pixels = [](int units) { return int(std::lround(units * 48 / 2048.0)); };
+    const int ascent = pixels(1802);
+    const int underlineThickness = pixels(104);
+    const int underline = ascent + std::min(pixels(246), 48 - ascent - underlineThickness);
+    const int strikeOut = ascent - pixels(858), strikeOutThickness = pixels(94);
+    const auto band = [](LONG left, LONG top, LONG right, LONG bottom) { return Filled(RECT{left, top, right, bottom}); };
+    struct Case {
+        const char* what;
+        const char* face;
+        int escapement;
+        bool underline;
+        const char* text;
+        Ink stroke;
+    };
+    // Rows start at (10, 10); columns hang left of (100, 10) and run down.
+    const Case cases[] = {
+        {"underlined row", kMincho, 0, true, "    ", band(10, 10 + underline, 10 + 96, 10 + underline + underlineThickness)},
+        {"struck-out row", kMincho, 0, false, "    ", band(10, 10 + strikeOut, 10 + 96, 10 + strikeOut + strikeOutThickness)},
+        {"underlined column", "@ＭＳ 明朝", -900, true, "　　",
+         band(100 - underline - underlineThickness, 10, 100 - underline, 10 + 96)},
+        {"struck-out column", "@ＭＳ 明朝", -900, false, "　　",
+         band(100 - strikeOut - strikeOutThickness, 10, 100 - strikeOut, 10 + 96)},
+    };
+    for (const Case& c : cases) {
+        LOGFONT logFont = Logical(c.face, -48, -24, c.escapement);
+        (c.underline ? logFont.lfUnderline : logFont.lfStrikeOut) = 1;
+        const int x = c.escapement == 0 ? 10 : 100;
+        EXPECT_EQ(DrawnInk(logFont, x, 10, c.text), c.stroke) << c.what;
+    }
+
+    LOGFONT turned = Logical(kMincho, -48, -24, 300);
+    turned.lfUnderline = 1;
+    const std::size_t area = DrawnInk(turned, 10, 100, "    ").size();
+    EXPECT_NEAR(double(area), 96.0 * underlineThickness, 40.0) << "a line turned by 30 degrees";
+    LOGFONT plain = Logical(kMincho, -48, -24);
+    EXPECT_TRUE(DrawnInk(plain, 10, 10, "    ").empty()) << "nothing without either";
 }
 
 TEST(TextDrawing, AVerticalLineAdvancesByTheDistancesGiven)
