@@ -122,6 +122,8 @@ public:
     virtual void Deactivate();
     virtual int IsActive();
     virtual int ShowPickPrompt();
+    // Whether the user has given the command anything yet: a step passed or a pick taken.
+    virtual int HasInput();
 
     void SetDelegate(CModelCommand* command) { m_pDelegate = command; }
     CModelCommand* GetDelegate() const { return m_pDelegate; }

@@ -291,3 +291,14 @@ void CModelCommand::RunTypedCoordinate()
         OnStepBack();
     }
 }
+
+int CModelCommand::HasInput()
+{
+    DELEGATE(HasInput());
+    if (m_nStep > 0) return 1;
+    for (int i = 0; i < m_nArgs; ++i) {
+        const CPickArgument* argument = GetArgument(i);
+        if (argument && argument->HasPicks()) return 1;
+    }
+    return 0;
+}

@@ -21,8 +21,11 @@ struct LoopState {
     bool idleDue = true;
     LONG idleCount = 0;
     QTimer* idleTimer = nullptr;
-    // Qt hands an unused input event on to the parents; it is pre-translated once.
+    // Qt hands an unused input event on to the parents; it is pre-translated once. The window system
+    // hands each new event at the same address as the one before, so the type and time tell them apart.
     const QEvent* lastPretranslated = nullptr;
+    QEvent::Type lastType = QEvent::None;
+    quint64 lastTimestamp = 0;
     QPointer<QWidget> lastReceiver;
     bool grabbed = false;
     bool running = false;
@@ -57,12 +60,17 @@ protected:
     {
         if (!IsPretranslatedInput(event->type()) || !receiver->isWidgetType()) return false;
         auto* widget = static_cast<QWidget*>(receiver);
+        auto* input = static_cast<QInputEvent*>(event);
         LoopState& loop = Loop();
-        if (event == loop.lastPretranslated && loop.lastReceiver && widget->isAncestorOf(loop.lastReceiver))
-            return false;
+        const bool handedOn = event == loop.lastPretranslated && event->type() == loop.lastType &&
+                              input->timestamp() == loop.lastTimestamp && loop.lastReceiver &&
+                              widget != loop.lastReceiver && widget->isAncestorOf(loop.lastReceiver);
+        if (handedOn) return false;
         loop.lastPretranslated = event;
+        loop.lastType = event->type();
+        loop.lastTimestamp = input->timestamp();
         loop.lastReceiver = widget;
-        AfxNoteKeyboardModifiers(int(static_cast<QInputEvent*>(event)->modifiers()));
+        AfxNoteKeyboardModifiers(int(input->modifiers()));
         AfxNoteMessageHandled();
         MSG msg = AfxMessageOfInput(widget, event);
         return msg.message != 0 && AfxPreTranslate(msg);

@@ -1,0 +1,131 @@
+// The user's ways into and out of a command: the view's context menu, Esc and Enter in the view, Enter in
+// a panel and in the save dialog.
+#include "PopupMenuChooser.h"
+#include "ResourceIds.h"
+#include "StoneRoad.h"
+
+namespace {
+
+constexpr UINT kBooleanBar = 39218;
+constexpr UINT kEditModeBar = 39207;
+constexpr UINT kBodyPickMode = 31041;
+constexpr UINT kUnionCommand = 32600;
+constexpr UINT kConfirmItem = 39300;   // 確定
+constexpr UINT kEndItem = 39305;       // コマンド終了
+constexpr UINT kBlockCentrePrompt = 20732;
+
+class CommandRoad : public StoneRoad {
+protected:
+    void SetUp() override
+    {
+        StoneRoad::SetUp();
+        // The start-up picture goes after a second; until then it takes the first key.
+        if (CSplashWnd* splash = CSplashWnd::Current()) splash->SendMessage(WM_TIMER, 1);
+        Pump();
+    }
+
+    // A right click on the middle of the view, which opens its context menu; the chooser takes the item.
+    void ChooseFromContextMenu(UINT item)
+    {
+        CPopupMenuChooser chooser;
+        chooser.Then(item);
+        CRect client;
+        m_view->GetClientRect(&client);
+        const LPARAM where = MAKELPARAM(client.Width() / 2, client.Height() / 2);
+        m_view->SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, where);
+        m_view->SendMessage(WM_RBUTTONUP, 0, where);
+        EXPECT_EQ(chooser.Pending(), 0) << "the context menu opened";
+        EXPECT_TRUE(chooser.Missed().empty()) << "the item was offered enabled";
+        Pump();
+    }
+
+    void PressKey(UINT key)
+    {
+        m_view->SendMessage(WM_KEYDOWN, key, 0);
+        Pump();
+    }
+
+    UINT Prompt() const { return m_frame->GetToolbarManager3D()->GetPromptId(); }
+
+    static int LiveBodies()
+    {
+        int bodies = 0;
+        rbMBodyNumber(rbMCurrent(), &bodies);
+        int live = 0;
+        for (int body = 1; body <= bodies; ++body) live += rbBInStatus(body) == 1 ? 1 : 0;
+        return live;
+    }
+};
+
+TEST_F(CommandRoad, TheBlockCommandIsLeftByItsContextMenuOrByEscAtItsFirstStep)
+{
+    const struct {
+        const char* way;
+        UINT item;   // of the context menu; 0: the Esc key
+    } cases[] = {{"コマンド終了", kEndItem}, {"Esc", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.way);
+        ClickToolbarButton(kPrimitivesBar, kBlockCommand);
+        ASSERT_EQ(CCommandManager::GetCurrentId(), kBlockCommand);
+        ASSERT_EQ(Prompt(), kBlockCentrePrompt);
+        if (c.item) ChooseFromContextMenu(c.item);
+        else PressKey(VK_ESCAPE);
+        EXPECT_EQ(CCommandManager::GetCurrentMode(), -1);
+        EXPECT_EQ(Prompt(), IDS_PROMPT_READY);
+    }
+}
+
+TEST_F(CommandRoad, EscAfterTheFirstPickGoesBackToTheFirstStep)
+{
+    ClickToolbarButton(kPrimitivesBar, kBlockCommand);
+    ClickOn(CCoord(0, 0, 0));
+    ASSERT_NE(Prompt(), kBlockCentrePrompt);
+    PressKey(VK_ESCAPE);
+    EXPECT_EQ(CCommandManager::GetCurrentId(), kBlockCommand);
+    EXPECT_EQ(Prompt(), kBlockCentrePrompt);
+}
+
+TEST_F(CommandRoad, TheContextMenusConfirmUnitesTheStonesPickedAsEnterDoes)
+{
+    ASSERT_GT(AddStone(0, 600, 200, 900), 0);
+    ASSERT_GT(AddStone(400, 600, 200, 500), 0);
+    const int before = LiveBodies();
+    ClickToolbarButton(kDisplayBar, kFitCommand);
+    ClickToolbarButton(kEditModeBar, kBodyPickMode);
+    ClickToolbarButton(kBooleanBar, kUnionCommand);
+    ClickOn(CCoord(-150, 0, 900));
+    ClickOn(CCoord(550, 0, 500));
+    ChooseFromContextMenu(kConfirmItem);
+    EXPECT_EQ(LiveBodies(), before - 1);
+    EXPECT_EQ(CCommandManager::GetCurrentId(), kUnionCommand) << "ready for the next union";
+}
+
+TEST_F(CommandRoad, EnterPressesTheDefaultButtonOfTheBlockPanelAndOfTheSaveDialog)
+{
+    const int model = m_document->GetKernelModel();
+    ClickToolbarButton(kPrimitivesBar, kBlockCommand);
+    CDialogResponder responder;
+    responder.Then(1051, [](CDialogDriver& d) {
+        const std::pair<int, const char*> typed[] = {{4101, "0"}, {4102, "0"}, {4103, "0"},
+                                                     {4104, "100"}, {4105, "50"}, {4106, "30"}};
+        for (const auto& [id, text] : typed) d.Type(id, text);
+        d.Key(VK_RETURN);
+    });
+    m_frame->PostMessage(WM_COMMAND, kSheetItem, 0);
+    Pump();
+    EXPECT_EQ(responder.Pending(), 0);
+    EXPECT_NEAR(OnlyShellVolume(model) / 150000.0 - 1.0, 0.0, 1e-6) << "the block is made";
+
+    const std::string path = PathOf("enter.wjl");
+    responder.Then(IDD_FILE_SAVE, [&](CDialogDriver& d) {
+        d.Type(IDC_FILE_NAME, path.c_str());
+        d.Key(VK_RETURN);
+    });
+    m_messages.Clear();
+    m_messages.QueueAnswer(IDYES);
+    m_frame->MDIGetActive()->SendMessage(WM_CLOSE);
+    EXPECT_EQ(responder.Pending(), 0);
+    EXPECT_TRUE(std::filesystem::exists(path)) << "保存 took the Enter";
+}
+
+}  // namespace
