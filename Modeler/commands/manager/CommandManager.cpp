@@ -3,6 +3,7 @@
 #include "AfxException.h"
 #include "CommandTable.h"
 #include "Helper.h"
+#include "IdleSelection.h"
 #include "Menu.h"
 #include "MessageService.h"
 #include "ModelCommand.h"
@@ -273,9 +274,12 @@ int CCommandManager::GetCurrentKind()
 void CCommandManager::DispatchEvent(CWnd* window, UINT code, WPARAM a, LPARAM b, LPARAM c)
 {
     CModelCommand* command = GetCommand(GetCurrentMode());
-    if (!command) return;
     auto* view = dynamic_cast<CModelerView*>(window);
     if (view && view->IsInPrintPreview()) return;
+    if (!command) {
+        HandleIdleEvent(view, code, a, b, c);
+        return;
+    }
     try {
         if (code == kPaintEvent) {
             DrawFeedback(ActiveView(), int(a));

@@ -128,4 +128,44 @@ TEST_F(CommandRoad, EnterPressesTheDefaultButtonOfTheBlockPanelAndOfTheSaveDialo
     EXPECT_TRUE(std::filesystem::exists(path)) << "保存 took the Enter";
 }
 
+TEST_F(CommandRoad, WithoutACommandAClickSelectsAStoneEscClearsItAndDeleteRemovesIt)
+{
+    const int tall = AddStone(0, 600, 200, 900);
+    ASSERT_GT(AddStone(1000, 600, 200, 500), 0);
+    ClickToolbarButton(kDisplayBar, kFitCommand);
+    ClickToolbarButton(kDisplayBar, kShadedCommand);
+    m_document->SetModifiedFlag(FALSE);
+    const int before = LiveBodies();
+    const Picture plain = Grab(m_view);
+    const auto selected = [&] {
+        std::vector<std::pair<int, int>> kindAndBody;
+        const CIdArray ids = m_document->GetSelectedElements();
+        for (int i = 0; i < ids.GetSize(); ++i) kindAndBody.emplace_back(ids.GetAt(i).kind, ids.GetAt(i).body);
+        return kindAndBody;
+    };
+    const std::vector<std::pair<int, int>> tallStone{{2, tall}};
+
+    ASSERT_EQ(CCommandManager::GetCurrentId(), 0u) << "no command runs";
+    ClickOn(CCoord(0, 0, 900));
+    EXPECT_EQ(selected(), tallStone);
+    const Picture marked = Grab(m_view);
+    int changed = 0;
+    for (int y = 0; y < marked.height; ++y)
+        for (int x = 0; x < marked.width; ++x) changed += marked.At(x, y) != plain.At(x, y) ? 1 : 0;
+    EXPECT_GT(changed, 100) << "the selected stone is drawn in the selection colour";
+
+    PressKey(VK_ESCAPE);
+    EXPECT_TRUE(selected().empty());
+    ClickOn(CCoord(0, 0, 900));
+    ClickOn(CCoord(500, 0, 1800));
+    EXPECT_TRUE(selected().empty()) << "a click on nothing clears the selection";
+
+    ClickOn(CCoord(0, 0, 900));
+    PressKey(VK_DELETE);
+    EXPECT_EQ(LiveBodies(), before - 1);
+    EXPECT_EQ(rbBInStatus(tall), 0) << "the selected stone went";
+    EXPECT_TRUE(m_document->IsModified());
+    EXPECT_TRUE(selected().empty());
+}
+
 }  // namespace

@@ -97,11 +97,15 @@ void CModelerView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
         Dispatch(kEnterEvent, nFlags, nChar, nRepCnt);
         break;
     case VK_ESCAPE: {
-        if (CCommandManager::GetCurrentMode() == -1 || CCommandManager::GetCurrentId() == kTemplateEditor) break;
-        // Past its first step a main command starts again; at its first step it ends.
         const int mode = CCommandManager::GetCurrentMode();
         CModelCommand* command = CCommandManager::GetCommand(mode);
-        const bool started = command && command->HasInput();
+        if (!command) {
+            Dispatch(WM_KEYDOWN, nFlags, nChar, nRepCnt);   // the selection goes
+            break;
+        }
+        if (CCommandManager::GetCurrentId() == kTemplateEditor) break;
+        // Past its first step a main command starts again; at its first step it ends.
+        const bool started = command->HasInput();
         Dispatch(kCancelEvent, nFlags, nChar, nRepCnt);
         const UINT id = CCommandManager::GetCurrentId();
         CCommandManager::EndCommand();
