@@ -1,5 +1,6 @@
 // The user's roads through the program's windows: the last document window closed and a file chosen from
-// the recent list, with the main frame's title following.
+// the recent list, with the main frame's title following; a document reopened in the display mode it was
+// saved in.
 #include "AfxRes.h"
 #include "StoneRoad.h"
 
@@ -43,6 +44,35 @@ TEST_F(WindowRoad, AFileFromTheRecentListOpensAfterTheLastDocumentWindowWasClose
     EXPECT_EQ(reopened->GetPathName(), path);
     EXPECT_NE(m_frame->MDIGetActive(), nullptr);
     EXPECT_EQ(FrameTitle(), "Kiravel - kerb.wjl");
+}
+
+TEST_F(WindowRoad, ADocumentReopensInTheDisplayModeItWasSavedIn)
+{
+    const struct {
+        UINT command;
+        int mode;
+    } cases[] = {{kShadedCommand, 4}, {35033, 8}, {35030, 1}};
+    ASSERT_GT(AddStone(0), 0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        m_frame->PostMessage(WM_COMMAND, c.command, 0);   // the View menu's item
+        Pump();
+        ASSERT_EQ(m_view->GetViewMode(), c.mode);
+        const std::string path = PathOf(FormatString("mode%d.wjl", c.mode).c_str());
+        ASSERT_TRUE(m_document->OnSaveDocument(path.c_str()));
+        m_frame->MDIGetActive()->SendMessage(WM_CLOSE);
+        Settle();
+
+        m_document = dynamic_cast<CModelerDoc*>(m_app->OpenDocumentFile(path.c_str()));
+        ASSERT_NE(m_document, nullptr);
+        m_view = m_app->GetActiveModelerView();
+        ASSERT_NE(m_view, nullptr);
+        EXPECT_EQ(m_view->GetViewMode(), c.mode);
+        if (c.mode != 4) continue;
+        ClickToolbarButton(kDisplayBar, kFitCommand);
+        const Picture shaded = Grab(m_view);
+        ExpectShadedStoneInTheMiddle(shaded, shaded.At(shaded.width - 3, 3));
+    }
 }
 
 }  // namespace
