@@ -1,5 +1,5 @@
 // The user's ways into and out of a command: the view's context menu, Esc and Enter in the view, Enter in
-// a panel and in the save dialog.
+// a panel and in the save dialog; and the view's selection while no command runs.
 #include "PopupMenuChooser.h"
 #include "ResourceIds.h"
 #include "StoneRoad.h"
@@ -100,7 +100,7 @@ TEST_F(CommandRoad, TheContextMenusConfirmUnitesTheStonesPickedAsEnterDoes)
     EXPECT_EQ(CCommandManager::GetCurrentId(), kUnionCommand) << "ready for the next union";
 }
 
-TEST_F(CommandRoad, EnterPressesTheDefaultButtonOfTheBlockPanelAndOfTheSaveDialog)
+TEST_F(CommandRoad, EnterPressesTheDefaultButtonOfTheBlockPanelAndOfTheSaveDialogAfterTheQuestionInJapanese)
 {
     const int model = m_document->GetKernelModel();
     ClickToolbarButton(kPrimitivesBar, kBlockCommand);
@@ -124,6 +124,8 @@ TEST_F(CommandRoad, EnterPressesTheDefaultButtonOfTheBlockPanelAndOfTheSaveDialo
     m_messages.Clear();
     m_messages.QueueAnswer(IDYES);
     m_frame->MDIGetActive()->SendMessage(WM_CLOSE);
+    ASSERT_EQ(m_messages.Messages().size(), 1u) << "the question whether to save";
+    EXPECT_EQ(m_messages.Messages()[0].buttons, (std::vector<CString>{"はい", "いいえ", "キャンセル"}));
     EXPECT_EQ(responder.Pending(), 0);
     EXPECT_TRUE(std::filesystem::exists(path)) << "保存 took the Enter";
 }

@@ -9,11 +9,15 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QInputEvent>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QPointer>
 #include <QTimer>
+#include <QTranslator>
 
 #include <clocale>
 #include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -125,6 +129,21 @@ void AfxInstallMessageLoop(QApplication& qapp)
                          LoopState& state = Loop();
                          if (state.idleDue && !state.idleTimer->isActive()) state.idleTimer->start(0);
                      });
+}
+
+bool AfxInstallQtTranslations(const QLocale& locale)
+{
+    static QTranslator* s_installed = nullptr;
+    if (s_installed) {
+        QCoreApplication::removeTranslator(s_installed);
+        delete s_installed;
+        s_installed = nullptr;
+    }
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(locale, u"qt"_qs, u"_"_qs, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) return false;
+    QCoreApplication::installTranslator(translator.get());
+    s_installed = translator.release();
+    return true;
 }
 
 void AfxNoteMessageHandled()
@@ -278,6 +297,7 @@ int AfxWinMain(int argc, char** argv)
     s_argc = argc;
     if (!QCoreApplication::instance()) new QApplication(s_argc, argv);   // lives as long as the process
     std::setlocale(LC_NUMERIC, "C");
+    AfxInstallQtTranslations(QLocale());
     if (auto* qapp = qobject_cast<QApplication*>(QCoreApplication::instance())) AfxInstallMessageLoop(*qapp);
     for (int i = 1; i < argc; ++i) app->m_arguments.emplace_back(argv[i]);
     if (!app->InitInstance()) {
