@@ -159,7 +159,10 @@ TEST_F(CommandRoad, WithoutACommandAClickSelectsAStoneEscClearsItAndDeleteRemove
     PressKey(VK_ESCAPE);
     EXPECT_TRUE(selected().empty());
     ClickOn(CCoord(0, 0, 900));
-    ClickOn(CCoord(500, 0, 1800));
+    const LPARAM corner = MAKELPARAM(3, 3);   // the background
+    m_view->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, corner);
+    m_view->SendMessage(WM_LBUTTONUP, 0, corner);
+    Pump();
     EXPECT_TRUE(selected().empty()) << "a click on nothing clears the selection";
 
     ClickOn(CCoord(0, 0, 900));

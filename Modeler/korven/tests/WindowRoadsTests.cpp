@@ -1,6 +1,6 @@
 // The user's roads through the program's windows: the last document window closed and a file chosen from
 // the recent list, with the main frame's title following; a document reopened in the display mode it was
-// saved in.
+// saved in; the windows of a first start.
 #include "AfxRes.h"
 #include "StoneRoad.h"
 
@@ -30,7 +30,7 @@ TEST_F(WindowRoad, AFileFromTheRecentListOpensAfterTheLastDocumentWindowWasClose
     ASSERT_TRUE(m_document->OnSaveDocument(path.c_str()));
     m_document->SetPathName(path.c_str());   // the file goes on the recent list
     Settle();
-    EXPECT_EQ(FrameTitle(), "Kiravel - kerb.wjl");
+    EXPECT_EQ(FrameTitle(), "Kiravel - [kerb.wjl]") << "the maximised document window names itself";
 
     m_frame->MDIGetActive()->SendMessage(WM_CLOSE);
     Settle();
@@ -43,7 +43,7 @@ TEST_F(WindowRoad, AFileFromTheRecentListOpensAfterTheLastDocumentWindowWasClose
     ASSERT_NE(reopened, nullptr);
     EXPECT_EQ(reopened->GetPathName(), path);
     EXPECT_NE(m_frame->MDIGetActive(), nullptr);
-    EXPECT_EQ(FrameTitle(), "Kiravel - kerb.wjl");
+    EXPECT_EQ(FrameTitle(), "Kiravel - [kerb.wjl]");
 }
 
 TEST_F(WindowRoad, ADocumentReopensInTheDisplayModeItWasSavedIn)
@@ -73,6 +73,40 @@ TEST_F(WindowRoad, ADocumentReopensInTheDisplayModeItWasSavedIn)
         const Picture shaded = Grab(m_view);
         ExpectShadedStoneInTheMiddle(shaded, shaded.At(shaded.width - 3, 3));
     }
+}
+
+TEST_F(WindowRoad, OnAFirstStartTheMainWindowAndItsFirstDocumentWindowOpenMaximized)
+{
+    Pump();
+    EXPECT_TRUE(m_frame->IsZoomed());
+    CMDIChildWnd* first = m_frame->MDIGetActive();
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->IsZoomed());
+    // The status bar is inside the window, below the document window.
+    CRect frame;
+    m_frame->GetWindowRect(&frame);
+    CRect status;
+    m_frame->m_wndStatusBar.GetWindowRect(&status);
+    CRect document;
+    first->GetWindowRect(&document);
+    EXPECT_LE(status.bottom, frame.bottom);
+    EXPECT_LE(document.bottom, status.top);
+}
+
+TEST(MainFramePlacement, TheMainWindowOpensMaximizedAsItClosedOrWithoutAStoredRectangle)
+{
+    const struct {
+        RECT stored;
+        int maximized;
+        bool opensMaximized;
+    } cases[] = {
+        {{0, 0, 0, 0}, 0, true},   // a first start
+        {{100, 50, 700, 550}, 0, false},
+        {{100, 50, 700, 550}, 1, true},
+        {{100, 50, 100, 550}, 0, true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CMainFrame::OpensMaximized(c.stored, c.maximized), c.opensMaximized) << c.stored.right;
 }
 
 }  // namespace

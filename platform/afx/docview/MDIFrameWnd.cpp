@@ -123,7 +123,8 @@ void CMDIFrameWnd::OnUpdateFrameTitle(BOOL bAddToTitle)
     if (!(GetStyle() & FWS_ADDTOTITLE)) return;
     CMDIChildWnd* child = MDIGetActive();
     CDocument* document = child ? child->GetActiveDocument() : nullptr;
-    if (!bAddToTitle || !document) {
+    // A maximised document window adds its own title to the frame's, in brackets.
+    if (!bAddToTitle || !document || child->IsZoomed()) {
         UpdateFrameTitleForDocument(nullptr);
         return;
     }
