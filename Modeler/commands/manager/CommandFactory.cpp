@@ -1,6 +1,7 @@
 // The factory operation of the command manager and the registry of the command classes.
 #include "CommandFactory.h"
 
+#include "AboutCommand.h"
 #include "CommandManager.h"
 #include "CommandTable.h"
 #include "ModelCommand.h"
@@ -33,6 +34,7 @@ std::map<int, CommandCreator>& Registry()
         RegisterModelCommands(classes);
         RegisterBooleanCommands(classes);
         RegisterProjectionCommands(classes);
+        RegisterHelpCommands(classes);
         return classes;
     }();
     return registry;

@@ -6,6 +6,7 @@
 #include "DialogResponder.h"
 #include "FileDialog.h"
 #include "PickPrompts.h"
+#include "ResourceIds.h"
 #include "Resources.h"
 
 #include <map>
@@ -38,13 +39,16 @@ private:
 
 class PromptTextTest : public CommandFixture {};
 
-// The dialogs commands run as they start: the file dialog of the view export and the body-creation
-// sheet, run under the command's id. Each is cancelled once its prompt has been read.
+// The dialogs commands run as they start: the file dialog of the view export, the body-creation
+// sheet, run under the command's id, and the about box. Each is ended by its button once its prompt has
+// been read.
 struct StartDialog {
     int command;
     UINT dialog;
+    int button;
 };
-constexpr StartDialog kStartDialogs[] = {{30054, IDD_FILE_SAVE}, {36300, 36300}};
+constexpr StartDialog kStartDialogs[] = {
+    {30054, IDD_FILE_SAVE, IDCANCEL}, {36300, 36300, IDCANCEL}, {57664, IDD_ABOUT, IDOK}};
 
 TEST_F(PromptTextTest, EveryCommandOpensWithAPromptThatHasText)
 {
@@ -62,7 +66,7 @@ TEST_F(PromptTextTest, EveryCommandOpensWithAPromptThatHasText)
             if (start.command != id) continue;
             responder.Then(start.dialog, [&](CDialogDriver& d) {
                 missing.Check(int(g_pActiveToolbarManager->GetPromptId()), command + ", its dialog open");
-                d.Click(IDCANCEL);
+                d.Click(start.button);
             });
         }
         CCommandManager::Execute(UINT(id));

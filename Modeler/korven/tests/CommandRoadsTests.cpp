@@ -16,14 +16,6 @@ constexpr UINT kBlockCentrePrompt = 20732;
 
 class CommandRoad : public StoneRoad {
 protected:
-    void SetUp() override
-    {
-        StoneRoad::SetUp();
-        // The start-up picture goes after a second; until then it takes the first key.
-        if (CSplashWnd* splash = CSplashWnd::Current()) splash->SendMessage(WM_TIMER, 1);
-        Pump();
-    }
-
     // A right click on the middle of the view, which opens its context menu; the chooser takes the item.
     void ChooseFromContextMenu(UINT item)
     {

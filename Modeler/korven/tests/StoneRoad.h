@@ -15,6 +15,7 @@
 #include "MainFrame.h"
 #include "ProgramRun.h"
 #include "RecordingCmdUI.h"
+#include "SplashWnd.h"
 #include "SystemSettings.h"
 #include "ToolbarManager3D.h"
 
@@ -91,6 +92,9 @@ protected:
         g_cSystemSettings.SetUnit(0);   // the user works in millimetres
         m_frame = dynamic_cast<CMainFrame*>(m_app->m_pMainWnd);
         ASSERT_NE(m_frame, nullptr);
+        // The start-up picture goes after a second; until then it takes the first key.
+        if (CSplashWnd* splash = CSplashWnd::Current()) splash->SendMessage(WM_TIMER, 1);
+        Pump();
     }
     void TearDown() override
     {

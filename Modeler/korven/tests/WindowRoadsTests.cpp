@@ -1,7 +1,9 @@
 // The user's roads through the program's windows: the last document window closed and a file chosen from
 // the recent list, with the main frame's title following; a document reopened in the display mode it was
-// saved in; the windows of a first start.
+// saved in; the windows of a first start; the about box.
 #include "AfxRes.h"
+#include "DlgAbout.h"
+#include "ResourceIds.h"
 #include "StoneRoad.h"
 
 namespace {
@@ -107,6 +109,24 @@ TEST(MainFramePlacement, TheMainWindowOpensMaximizedAsItClosedOrWithoutAStoredRe
     };
     for (const auto& c : cases)
         EXPECT_EQ(CMainFrame::OpensMaximized(c.stored, c.maximized), c.opensMaximized) << c.stored.right;
+}
+
+TEST_F(WindowRoad, TheAboutBoxNamesTheProgramItsVersionAndTheLibrariesItRunsOn)
+{
+    CDialogResponder responder;
+    responder.Then(IDD_ABOUT, [](CDialogDriver& d) {
+        EXPECT_EQ(d.Caption(), "バージョン情報");
+        EXPECT_EQ(d.Text(IDC_ABOUT_VERSION), "Kiravel  Version 5.10.0");
+        const CString libraries = d.Text(IDC_ABOUT_LIBRARIES);
+        for (const char* library : {"Qt 6.", "Open CASCADE 7.", "Embree 3."})
+            EXPECT_NE(libraries.find(library), CString::npos) << libraries;
+        EXPECT_FALSE(d.Text(IDC_ABOUT_NOTICE).IsEmpty());
+        d.Key(VK_RETURN);
+    });
+    m_frame->PostMessage(WM_COMMAND, ID_APP_ABOUT, 0);   // Help -> バージョン情報
+    Pump();
+    EXPECT_EQ(responder.Runs(), std::vector<UINT>{IDD_ABOUT});
+    EXPECT_EQ(CCommandManager::GetCurrentId(), 0u) << "the command ended with the box";
 }
 
 }  // namespace
