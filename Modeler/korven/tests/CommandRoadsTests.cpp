@@ -98,9 +98,7 @@ TEST_F(CommandRoad, EnterPressesTheDefaultButtonOfTheBlockPanelAndOfTheSaveDialo
     ClickToolbarButton(kPrimitivesBar, kBlockCommand);
     CDialogResponder responder;
     responder.Then(1051, [](CDialogDriver& d) {
-        const std::pair<int, const char*> typed[] = {{4101, "0"}, {4102, "0"}, {4103, "0"},
-                                                     {4104, "100"}, {4105, "50"}, {4106, "30"}};
-        for (const auto& [id, text] : typed) d.Type(id, text);
+        TypeBlock(d, CCoord(0, 0, 0), CCoord(100, 50, 30));
         d.Key(VK_RETURN);
     });
     m_frame->PostMessage(WM_COMMAND, kSheetItem, 0);

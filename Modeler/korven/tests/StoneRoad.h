@@ -83,6 +83,14 @@ inline void ExpectShadedStoneInTheMiddle(const Picture& picture, COLORREF backgr
     EXPECT_GE(stone, (2 * kHalf + 1) * (2 * kHalf + 1) * 9 / 10);
 }
 
+// Types a block's base centre and its length, width and height into the fields of its panel.
+inline void TypeBlock(CDialogDriver& d, const CCoord& centre, const CCoord& size)
+{
+    const std::pair<int, double> typed[] = {{4101, centre.x}, {4102, centre.y}, {4103, centre.z},
+                                            {4104, size.x},   {4105, size.y},   {4106, size.z}};
+    for (const auto& [id, value] : typed) d.Type(id, FormatString("%g", value).c_str());
+}
+
 class StoneRoad : public DocumentFixture {
 protected:
     void SetUp() override

@@ -70,6 +70,12 @@ protected:
             frameWidth += width - m_width;
         }
     }
+    // A point on the button, the given pixels in from its left edge.
+    LPARAM OnButton(int inset = 10) const
+    {
+        const CRect button = m_bar->GetPaneRect(CDlgStatusBar::kButton);
+        return MAKELPARAM(button.left + inset, button.top + 5);
+    }
     // The rows of the pane that hold ink darker than the button face, as (first, last).
     std::pair<int, int> InkRows(const CRect& pane)
     {
@@ -179,9 +185,8 @@ TEST_F(StatusBarTest, TheButtonSendsItsCommandWhenReleasedAfterAPressOnIt)
     CommandRecorder recorder;
     ASSERT_TRUE(recorder.CreateTopLevel("recorder", CRect(0, 0, 10, 10)));
     m_app->m_pMainWnd = &recorder;
-    const CRect button = m_bar->GetPaneRect(CDlgStatusBar::kButton);
-    const LPARAM on = MAKELPARAM(button.left + 10, button.top + 5);
-    const LPARAM off = MAKELPARAM(button.left - 200, button.top + 5);
+    const LPARAM on = OnButton();
+    const LPARAM off = OnButton(-200);
     struct Case {
         const char* what;
         LPARAM press;
@@ -243,8 +248,8 @@ TEST_F(StatusBarTest, TheButtonFollowsTheUpdateHandlerOfItsCommand)
     UpdatingWindow window;
     ASSERT_TRUE(window.CreateTopLevel("main", CRect(0, 0, 10, 10)));
     m_app->m_pMainWnd = &window;
+    const LPARAM on = OnButton();
     const CRect button = m_bar->GetPaneRect(CDlgStatusBar::kButton);
-    const LPARAM on = MAKELPARAM(button.left + 10, button.top + 5);
     const auto captionInk = [&] {
         m_bar->Invalidate();
         m_bar->UpdateWindow();
