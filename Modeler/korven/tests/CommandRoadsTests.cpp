@@ -95,18 +95,11 @@ TEST_F(CommandRoad, TheContextMenusConfirmUnitesTheStonesPickedAsEnterDoes)
 TEST_F(CommandRoad, EnterPressesTheDefaultButtonOfTheBlockPanelAndOfTheSaveDialogAfterTheQuestionInJapanese)
 {
     const int model = m_document->GetKernelModel();
-    ClickToolbarButton(kPrimitivesBar, kBlockCommand);
-    CDialogResponder responder;
-    responder.Then(1051, [](CDialogDriver& d) {
-        TypeBlock(d, CCoord(0, 0, 0), CCoord(100, 50, 30));
-        d.Key(VK_RETURN);
-    });
-    m_frame->PostMessage(WM_COMMAND, kSheetItem, 0);
-    Pump();
-    EXPECT_EQ(responder.Pending(), 0);
+    TypeBlockIntoPanel(CCoord(0, 0, 0), CCoord(100, 50, 30), [](CDialogDriver& d) { d.Key(VK_RETURN); });
     EXPECT_NEAR(OnlyShellVolume(model) / 150000.0 - 1.0, 0.0, 1e-6) << "the block is made";
 
     const std::string path = PathOf("enter.wjl");
+    CDialogResponder responder;
     responder.Then(IDD_FILE_SAVE, [&](CDialogDriver& d) {
         d.Type(IDC_FILE_NAME, path.c_str());
         d.Key(VK_RETURN);

@@ -63,15 +63,7 @@ protected:
     // block command is ended.
     void MakeBlock()
     {
-        ClickToolbarButton(kPrimitivesBar, kBlockCommand);
-        CDialogResponder responder;
-        responder.Then(1051, [](CDialogDriver& d) {
-            TypeBlock(d, CCoord(10, 20, 0), CCoord(100, 50, 30));
-            d.Click(IDOK);
-        });
-        m_frame->PostMessage(WM_COMMAND, kSheetItem, 0);
-        Pump();
-        EXPECT_EQ(responder.Pending(), 0);
+        TypeBlockIntoPanel(CCoord(10, 20, 0), CCoord(100, 50, 30), [](CDialogDriver& d) { d.Click(IDOK); });
         CCommandManager::DeleteAll();
         Pump();
     }

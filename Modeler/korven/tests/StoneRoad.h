@@ -129,6 +129,21 @@ protected:
         Pump();
     }
 
+    // The block command started from its toolbar button, the block typed into the panel its context-menu
+    // item opens, and the panel ended by confirm (OK clicked, Enter pressed).
+    void TypeBlockIntoPanel(const CCoord& centre, const CCoord& size, void (*confirm)(CDialogDriver&))
+    {
+        ClickToolbarButton(kPrimitivesBar, kBlockCommand);
+        CDialogResponder responder;
+        responder.Then(1051, [&](CDialogDriver& d) {
+            TypeBlock(d, centre, size);
+            confirm(d);
+        });
+        m_frame->PostMessage(WM_COMMAND, kSheetItem, 0);
+        Pump();
+        EXPECT_EQ(responder.Pending(), 0);
+    }
+
     // A click of the left button on the pixel the model point shows at.
     void ClickOn(const CCoord& point)
     {

@@ -70,6 +70,12 @@ protected:
             frameWidth += width - m_width;
         }
     }
+    // The window stands for the main window, to which the button sends its command.
+    void MakeMainWindow(CWnd& window)
+    {
+        ASSERT_TRUE(window.CreateTopLevel("main", CRect(0, 0, 10, 10)));
+        m_app->m_pMainWnd = &window;
+    }
     // A point on the button, the given pixels in from its left edge.
     LPARAM OnButton(int inset = 10) const
     {
@@ -183,8 +189,7 @@ TEST_F(StatusBarTest, TheButtonSendsItsCommandWhenReleasedAfterAPressOnIt)
 {
     Resize(900);
     CommandRecorder recorder;
-    ASSERT_TRUE(recorder.CreateTopLevel("recorder", CRect(0, 0, 10, 10)));
-    m_app->m_pMainWnd = &recorder;
+    MakeMainWindow(recorder);
     const LPARAM on = OnButton();
     const LPARAM off = OnButton(-200);
     struct Case {
@@ -246,8 +251,7 @@ TEST_F(StatusBarTest, TheButtonFollowsTheUpdateHandlerOfItsCommand)
 {
     Resize(900);
     UpdatingWindow window;
-    ASSERT_TRUE(window.CreateTopLevel("main", CRect(0, 0, 10, 10)));
-    m_app->m_pMainWnd = &window;
+    MakeMainWindow(window);
     const LPARAM on = OnButton();
     const CRect button = m_bar->GetPaneRect(CDlgStatusBar::kButton);
     const auto captionInk = [&] {
