@@ -124,6 +124,7 @@ void CDisplayList::Reset()
     m_bDrawEnabled = 1;
     m_pAxes->ApplySizePreset(settings.axisIndicatorSize);
     m_aCameras.clear();
+    m_nViewDisplayMode = 0;
     AddSampleCameras();
 }
 

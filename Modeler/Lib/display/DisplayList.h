@@ -260,6 +260,7 @@ public:
     std::vector<std::unique_ptr<CPrimitive>> m_aTempPrimitives;
     COLORREF m_aColorTable[kColorTableSize] = {};
     std::vector<CCamera> m_aCameras;
+    int m_nViewDisplayMode = 0;           // the view's display mode the document keeps; 0: none
     int m_nDragLists = 0;                 // -1: the move and copy commands found no lists for this drag
     std::vector<int> m_pDragLayers;
     std::vector<unsigned> m_pDragLists;

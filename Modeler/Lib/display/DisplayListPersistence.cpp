@@ -31,6 +31,7 @@ enum DisplayListRecord : WORD {
     kRecEnvironments = 259,
     kRecModel = 260,
     kRecCameras = 261,
+    kRecView = 262,   // last: a reader of 1792 that knows no such record stops at it with the rest read
 };
 
 // Documents up to this version read the environment list in its old form and stop after it.
@@ -181,6 +182,8 @@ void CDisplayList::Serialize(CArchive& ar)
                             if (!camera.sample)
                                 camera.Serialize(body);
                     }));
+        if (m_nViewDisplayMode != 0)
+            WriteRecord(ar, kRecView, StoredBody([&](CArchive& body) { body << m_nViewDisplayMode; }));
         WriteRecord(ar, kRecEnd, {});
         return;
     }
@@ -237,6 +240,9 @@ void CDisplayList::Serialize(CArchive& ar)
                     m_aCameras.push_back(camera);
                 }
             });
+            break;
+        case kRecView:
+            LoadBody(body, [&](CArchive& in) { in >> m_nViewDisplayMode; });
             break;
         default:
             last = version <= kNewDocumentVersion;

@@ -1,5 +1,6 @@
 #include "AppCommands.h"
 
+#include "AboutCommand.h"
 #include "FileCommands.h"
 #include "HistoryCommands.h"
 #include "PrintCommands.h"
@@ -14,4 +15,5 @@ void RegisterAppCommands(std::map<int, CommandCreator>& classes)
     classes[57609] = &CreateCommandOf<CPrintPreviewCommand>;
     classes[57643] = &CreateCommandOf<CUndoCommand>;
     classes[57644] = &CreateCommandOf<CRedoCommand>;
+    classes[57664] = &CreateCommandOf<CAboutCommand>;
 }

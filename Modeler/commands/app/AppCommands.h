@@ -1,4 +1,4 @@
-// The application's file, print and history commands: each does its whole work when it starts (a dialog,
+// The application's file, print and history commands and the about box: each does its whole work when it starts (a dialog,
 // a call of the application, the document or the view) and ends itself.
 #pragma once
 

@@ -10,6 +10,8 @@
 
 #include "AfxString.h"
 #include "Coord.h"
+#include "Id.h"
+#include "IdArray.h"
 #include "Object.h"
 #include "PrimitivePolyline.h"
 
@@ -122,6 +124,8 @@ public:
     virtual void Deactivate();
     virtual int IsActive();
     virtual int ShowPickPrompt();
+    // Whether the user has given the command anything yet: a step passed or a pick taken.
+    virtual int HasInput();
 
     void SetDelegate(CModelCommand* command) { m_pDelegate = command; }
     CModelCommand* GetDelegate() const { return m_pDelegate; }
@@ -152,6 +156,12 @@ protected:
     // The screen point becomes the rubber band's second corner; its model point closes the rectangle
     // (first corner, (x2, y1), second corner, (x1, y2), first corner).
     void MoveRubberCorner(int x, int y);
+    // Adds the element as a pick of the argument, in the pick type and form of its kind; 0 for a kind
+    // that is not taken from a selection.
+    int AddElementPick(CPickArgument& argument, CId id);
+    // The elements of the argument's pick type become its picks (only the first unless it takes
+    // several), closing it. 1 when something was taken.
+    int AddElementPicks(CPickArgument& argument, const CIdArray& ids);
     // Clears the document's selection, highlights and temporary points.
     void ClearDocumentMarks(bool selection);
     // Posts the finish-list message to the main frame, which hands the current command the event that

@@ -33,6 +33,13 @@ constexpr TreePick kTreePicks[] = {
     {35, 5, 32899},
 };
 
+const TreePick* TreePickOf(int kind)
+{
+    for (const TreePick& entry : kTreePicks)
+        if (entry.kind == kind) return &entry;
+    return nullptr;
+}
+
 CModelerApp* App()
 {
     return dynamic_cast<CModelerApp*>(AfxGetApp());
@@ -157,23 +164,39 @@ int CModelCommand::PickFromTreeSelection()
 {
     DELEGATE(PickFromTreeSelection());
     if (!m_pDoc || !m_pArg) return 0;
-    CId id = m_pDoc->GetCurrentElement();
+    const CId id = m_pDoc->GetCurrentElement();
     m_pDoc->HighlightElement(id);
+    if (!AddElementPick(*m_pArg, id)) return 0;
+    if (!m_pArg->GetMultiple()) {
+        m_pArg->SetInputState(kInputFinished);
+        PostFinishList();
+    }
+    return 1;
+}
+
+int CModelCommand::AddElementPick(CPickArgument& argument, CId id)
+{
+    const TreePick* entry = TreePickOf(id.kind);
+    if (!entry) return 0;
     // The mirror names no model: the element is of the document's.
     if (id.model == 0) id.model = m_pDoc->GetKernelModel();
-    for (const TreePick& entry : kTreePicks) {
-        if (entry.kind != id.kind) continue;
-        CElementRef item(id, m_pDoc);
-        item.m_nPickType = entry.pickType;
-        item.m_nFormOverride = entry.form;
-        m_pArg->AddPick(item);
-        if (!m_pArg->GetMultiple()) {
-            m_pArg->SetInputState(kInputFinished);
-            PostFinishList();
-        }
-        return 1;
+    CElementRef item(id, m_pDoc);
+    item.m_nPickType = entry->pickType;
+    item.m_nFormOverride = entry->form;
+    argument.AddPick(item);
+    return 1;
+}
+
+int CModelCommand::AddElementPicks(CPickArgument& argument, const CIdArray& ids)
+{
+    if (!m_pDoc) return 0;
+    int taken = 0;
+    for (int i = 0; i < ids.GetSize() && (taken == 0 || argument.GetMultiple()); ++i) {
+        const TreePick* entry = TreePickOf(ids.GetAt(i).kind);
+        if (entry && entry->pickType == argument.GetPickType()) taken += AddElementPick(argument, ids.GetAt(i));
     }
-    return 0;
+    if (taken) argument.SetInputState(kInputFinished);
+    return taken > 0 ? 1 : 0;
 }
 
 int CModelCommand::OnParamInput(int code)
@@ -290,4 +313,15 @@ void CModelCommand::RunTypedCoordinate()
     } else {
         OnStepBack();
     }
+}
+
+int CModelCommand::HasInput()
+{
+    DELEGATE(HasInput());
+    if (m_nStep > 0) return 1;
+    for (int i = 0; i < m_nArgs; ++i) {
+        const CPickArgument* argument = GetArgument(i);
+        if (argument && argument->HasPicks()) return 1;
+    }
+    return 0;
 }

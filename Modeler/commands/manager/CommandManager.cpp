@@ -4,6 +4,7 @@
 #include "CommandTable.h"
 #include "DisplayList.h"
 #include "Helper.h"
+#include "IdleSelection.h"
 #include "Menu.h"
 #include "MessageService.h"
 #include "ModelCommand.h"
@@ -275,9 +276,12 @@ int CCommandManager::GetCurrentKind()
 void CCommandManager::DispatchEvent(CWnd* window, UINT code, WPARAM a, LPARAM b, LPARAM c)
 {
     CModelCommand* command = GetCommand(GetCurrentMode());
-    if (!command) return;
     auto* view = dynamic_cast<CModelerView*>(window);
     if (view && view->IsInPrintPreview()) return;
+    if (!command) {
+        HandleIdleEvent(view, code, a, b, c);
+        return;
+    }
     try {
         if (code == kPaintEvent) {
             DrawFeedback(ActiveView(), int(a));

@@ -6,6 +6,7 @@
 #include "KernelText.h"
 #include "KitModel.h"
 #include "MessageService.h"
+#include "ModelerDoc.h"
 
 namespace {
 
@@ -102,6 +103,14 @@ int CBodySelectCommand::Execute()
 }
 
 CBodyDeleteCommand::CBodyDeleteCommand(int id) : CBodyPickCommand(id, GetProgramPickOption()) {}
+
+int CBodyDeleteCommand::OnCommand()
+{
+    const CIdArray selected = m_pDoc ? m_pDoc->GetSelectedElements() : CIdArray();
+    CBodyPickCommand::OnCommand();
+    AddElementPicks(m_body, selected);
+    return 1;
+}
 
 int CBodyDeleteCommand::Execute()
 {

@@ -46,9 +46,11 @@ public:
     int Execute() override;
 };
 
+// Stones selected before it starts are deleted at once.
 class CBodyDeleteCommand : public CBodyPickCommand {
 public:
     explicit CBodyDeleteCommand(int id = 36302);
+    int OnCommand() override;
     int Execute() override;
 };
 

@@ -43,9 +43,11 @@ public:
     void EnableSheet(int enable, int) override { g_commandLog.Add(m_nID, "sheet " + std::to_string(enable)); }
     void SetRestarted(int flag) override { g_commandLog.Add(m_nID, "restarted " + std::to_string(flag)); }
     int GetContextMenuRow() override { return m_nRow; }
+    int HasInput() override { return m_bInput; }
 
     static constexpr unsigned kThrowCode = 0x1500;
     int m_nRow = -1;
+    int m_bInput = 0;   // whether the user has given the command a pick
 };
 
 // The program-wide settings the commands read that a test may change: each test puts them back as it found them,

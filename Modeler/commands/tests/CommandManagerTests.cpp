@@ -216,14 +216,24 @@ TEST_F(CommandManagerTest, ContextMenusComeFromTheTableAndEndWithASeparator)
     CCommandManager::FreeContextMenus();
 }
 
-TEST_F(CommandManagerTest, EscapeRestartsAMainCommandAndEndsATransparentOne)
+TEST_F(CommandManagerTest, EscapeRestartsAMainCommandGivenInputAndEndsOneAtItsFirstStepOrATransparentOne)
 {
+    const struct {
+        int input;
+        bool restarted;
+    } cases[] = {{1, true}, {0, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.input);
+        CCommandManager::Execute(kMainA);
+        dynamic_cast<RecordingCommand*>(CCommandManager::GetCommand(0))->m_bInput = c.input;
+        TakeLog();
+        m_view->SendMessage(WM_KEYDOWN, VK_ESCAPE, 0);
+        const Lines log = TakeLog();
+        EXPECT_NE(std::find(log.begin(), log.end(), "30030 deleted"), log.end());
+        EXPECT_EQ(std::find(log.begin(), log.end(), "30030 created") != log.end(), c.restarted);
+        EXPECT_EQ(CCommandManager::GetCurrentMode(), c.restarted ? 0 : -1);
+    }
     CCommandManager::Execute(kMainA);
-    m_view->SendMessage(WM_KEYDOWN, VK_ESCAPE, 0);
-    EXPECT_EQ(CCommandManager::GetCurrentId(), UINT(kMainA));
-    const Lines afterMain = TakeLog();
-    EXPECT_NE(std::find(afterMain.begin(), afterMain.end(), "30030 deleted"), afterMain.end());
-    EXPECT_NE(std::find(afterMain.begin(), afterMain.end(), "30030 created"), afterMain.end());
     CCommandManager::Execute(kTransparentA);
     m_view->SendMessage(WM_KEYDOWN, VK_ESCAPE, 0);
     EXPECT_EQ(CCommandManager::GetCurrentId(), UINT(kMainA));

@@ -8,6 +8,7 @@
 #include "PickPrompts.h"
 #include "PrintDialog.h"
 #include "Printing.h"
+#include "ResourceIds.h"
 #include "Resources.h"
 
 #include <map>
@@ -41,15 +42,17 @@ private:
 class PromptTextTest : public CommandFixture {};
 
 // The dialogs commands run as they start: the file dialogs of the view export, of opening and saving, the
-// printer dialog of the print setup and of printing, and the body-creation sheet, run under the command's
-// id. Each is cancelled once its prompt has been read.
+// printer dialog of the print setup and of printing, the body-creation sheet, run under the command's id, and
+// the about box. Each is ended by its button once its prompt has been read.
 struct StartDialog {
     int command;
     UINT dialog;
+    int button;
 };
-constexpr StartDialog kStartDialogs[] = {{30054, IDD_FILE_SAVE},   {57601, IDD_FILE_OPEN},   {30010, IDD_FILE_OPEN},
-                                         {57603, IDD_FILE_SAVE},   {57604, IDD_FILE_SAVE},   {57606, IDD_PRINT_SETUP},
-                                         {57607, IDD_PRINT_SETUP}, {36300, 36300}};
+constexpr StartDialog kStartDialogs[] = {
+    {30054, IDD_FILE_SAVE, IDCANCEL},   {57601, IDD_FILE_OPEN, IDCANCEL},   {30010, IDD_FILE_OPEN, IDCANCEL},
+    {57603, IDD_FILE_SAVE, IDCANCEL},   {57604, IDD_FILE_SAVE, IDCANCEL},   {57606, IDD_PRINT_SETUP, IDCANCEL},
+    {57607, IDD_PRINT_SETUP, IDCANCEL}, {36300, 36300, IDCANCEL},           {57664, IDD_ABOUT, IDOK}};
 
 TEST_F(PromptTextTest, EveryCommandOpensWithAPromptThatHasText)
 {
@@ -67,7 +70,7 @@ TEST_F(PromptTextTest, EveryCommandOpensWithAPromptThatHasText)
             if (start.command != id) continue;
             responder.Then(start.dialog, [&](CDialogDriver& d) {
                 missing.Check(int(g_pActiveToolbarManager->GetPromptId()), command + ", its dialog open");
-                d.Click(IDCANCEL);
+                d.Click(start.button);
             });
         }
         CCommandManager::Execute(UINT(id));

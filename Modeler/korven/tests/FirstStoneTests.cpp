@@ -89,7 +89,7 @@ TEST_F(FirstStone, ABlockTypedIntoThePanelOfItsToolbarButtonIsSeenAndKeptByTheSa
     ClickToolbarButton(kDisplayBar, kShadedCommand);
     ExpectShadedStoneInTheMiddle(Grab(m_view), background);
 
-    // The program started on the saved file shows the block's white edges in its first picture.
+    // The program started on the saved file shows the block in its first picture, shaded as it was saved.
     const std::string picturePath = (m_root / "program.png").string();
     const ProgramResult run = RunProgram({{"QT_QPA_PLATFORM", "offscreen"},
                                           {"XDG_CONFIG_HOME", (m_root / "program-config").string()},
@@ -101,17 +101,20 @@ TEST_F(FirstStone, ABlockTypedIntoThePanelOfItsToolbarButtonIsSeenAndKeptByTheSa
     EXPECT_EQ(run.exitCode, 0);
     CImageBitmap shown;
     ASSERT_TRUE(shown.LoadPng(picturePath.c_str()));
-    int edge = 0;
+    // Shaded, as it was saved: its faces grey, not the background's colour.
+    const Colour shownBackground = PixelAt(shown, shown.GetWidth() - 3, 3);
+    int face = 0;
     int left = shown.GetWidth();
     int right = 0;
     for (int y = 0; y < shown.GetHeight(); ++y)
-        for (int x = 0; x < shown.GetWidth(); ++x)
-            if (PixelAt(shown, x, y) == Colour{255, 255, 255}) {
-                ++edge;
-                left = std::min(left, x);
-                right = std::max(right, x);
-            }
-    EXPECT_GT(edge, 500);
+        for (int x = 0; x < shown.GetWidth(); ++x) {
+            const Colour pixel = PixelAt(shown, x, y);
+            if (pixel == shownBackground || pixel.r != pixel.g || pixel.g != pixel.b || pixel.r <= 60) continue;
+            ++face;
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+    EXPECT_GT(face, 5000);
     EXPECT_GT(right - left, shown.GetWidth() / 2) << "the block fills the view as it was saved";
 }
 

@@ -63,17 +63,7 @@ protected:
     // block command is ended.
     void MakeBlock()
     {
-        ClickToolbarButton(kPrimitivesBar, kBlockCommand);
-        CDialogResponder responder;
-        responder.Then(1051, [](CDialogDriver& d) {
-            const std::pair<int, const char*> typed[] = {{4101, "10"}, {4102, "20"}, {4103, "0"},
-                                                         {4104, "100"}, {4105, "50"}, {4106, "30"}};
-            for (const auto& [id, text] : typed) d.Type(id, text);
-            d.Click(IDOK);
-        });
-        m_frame->PostMessage(WM_COMMAND, kSheetItem, 0);
-        Pump();
-        EXPECT_EQ(responder.Pending(), 0);
+        TypeBlockIntoPanel(CCoord(10, 20, 0), CCoord(100, 50, 30), [](CDialogDriver& d) { d.Click(IDOK); });
         CCommandManager::DeleteAll();
         Pump();
     }

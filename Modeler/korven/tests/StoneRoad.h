@@ -15,6 +15,7 @@
 #include "MainFrame.h"
 #include "ProgramRun.h"
 #include "RecordingCmdUI.h"
+#include "SplashWnd.h"
 #include "SystemSettings.h"
 #include "ToolbarManager3D.h"
 
@@ -82,6 +83,14 @@ inline void ExpectShadedStoneInTheMiddle(const Picture& picture, COLORREF backgr
     EXPECT_GE(stone, (2 * kHalf + 1) * (2 * kHalf + 1) * 9 / 10);
 }
 
+// Types a block's base centre and its length, width and height into the fields of its panel.
+inline void TypeBlock(CDialogDriver& d, const CCoord& centre, const CCoord& size)
+{
+    const std::pair<int, double> typed[] = {{4101, centre.x}, {4102, centre.y}, {4103, centre.z},
+                                            {4104, size.x},   {4105, size.y},   {4106, size.z}};
+    for (const auto& [id, value] : typed) d.Type(id, FormatString("%g", value).c_str());
+}
+
 class StoneRoad : public DocumentFixture {
 protected:
     void SetUp() override
@@ -91,6 +100,9 @@ protected:
         g_cSystemSettings.SetUnit(0);   // the user works in millimetres
         m_frame = dynamic_cast<CMainFrame*>(m_app->m_pMainWnd);
         ASSERT_NE(m_frame, nullptr);
+        // The start-up picture goes after a second; until then it takes the first key.
+        if (CSplashWnd* splash = CSplashWnd::Current()) splash->SendMessage(WM_TIMER, 1);
+        Pump();
     }
     void TearDown() override
     {
@@ -115,6 +127,21 @@ protected:
         EXPECT_EQ(UpdateOf(owner, commandId).enabled, 1);
         owner->PostMessage(WM_COMMAND, commandId, 0);
         Pump();
+    }
+
+    // The block command started from its toolbar button, the block typed into the panel its context-menu
+    // item opens, and the panel ended by confirm (OK clicked, Enter pressed).
+    void TypeBlockIntoPanel(const CCoord& centre, const CCoord& size, void (*confirm)(CDialogDriver&))
+    {
+        ClickToolbarButton(kPrimitivesBar, kBlockCommand);
+        CDialogResponder responder;
+        responder.Then(1051, [&](CDialogDriver& d) {
+            TypeBlock(d, centre, size);
+            confirm(d);
+        });
+        m_frame->PostMessage(WM_COMMAND, kSheetItem, 0);
+        Pump();
+        EXPECT_EQ(responder.Pending(), 0);
     }
 
     // A click of the left button on the pixel the model point shows at.

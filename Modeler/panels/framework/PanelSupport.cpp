@@ -25,6 +25,8 @@ int ReadInt(const CString& text) { return std::atoi(text.c_str()); }
 void ToDisplayUnit(double& length) { g_cSystemSettings.ToDisplayUnit(length); }
 void FromDisplayUnit(double& length) { g_cSystemSettings.FromDisplayUnit(length); }
 
+double ModelExtent() { return g_cSystemSettings.m_camera.farClip; }
+
 BOOL IsZeroLength(double length) { return std::fabs(length) <= dbEps; }
 BOOL IsPositiveLength(double length) { return length > dbEps; }
 

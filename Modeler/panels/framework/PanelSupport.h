@@ -19,6 +19,10 @@ int ReadInt(const CString& text);
 void ToDisplayUnit(double& length);
 void FromDisplayUnit(double& length);
 
+// The largest length (millimetres) a panel takes: the settings camera's back-plane distance, beyond
+// which nothing of a model is seen.
+double ModelExtent();
+
 // A length at or below the kit's tolerance counts as zero.
 BOOL IsZeroLength(double length);
 BOOL IsPositiveLength(double length);

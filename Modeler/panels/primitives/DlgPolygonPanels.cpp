@@ -88,8 +88,8 @@ BOOL CDlgPolygonPanel::OnInitDialog()
 CDlgPrism::CDlgPrism(CWnd* pParent) : CDlgPolygonPanel(IDD_PRISM, 3, {4101, 4104, 4105, 0}, pParent)
 {
     AddCentre(m_shape.centre);
-    AddLength(4104, &m_shape.radius, 1);
-    AddLength(4105, &m_shape.height, 2);
+    AddLength(4104, &m_shape.radius, 1, LengthRule::positive);
+    AddLength(4105, &m_shape.height, 2, LengthRule::nonZero);
     AddCount(4106, &m_shape.divideNumber);
     m_pSideCount = &m_shape.divideNumber;
 }
@@ -110,8 +110,8 @@ BOOL CDlgPrism::IsOkValid() const
 CDlgPyramid1::CDlgPyramid1(CWnd* pParent) : CDlgPolygonPanel(IDD_PYRAMID1, 3, {4101, 4104, 4105, 0}, pParent)
 {
     AddCentre(m_shape.centre);
-    AddLength(4104, &m_shape.radius1, 1);
-    AddLength(4105, &m_shape.height, 2);
+    AddLength(4104, &m_shape.radius1, 1, LengthRule::positive);
+    AddLength(4105, &m_shape.height, 2, LengthRule::nonZero);
     AddCount(4106, &m_shape.divideNumber);
     AddHiddenLength(&m_shape.radius2);
     m_pSideCount = &m_shape.divideNumber;
@@ -133,9 +133,9 @@ BOOL CDlgPyramid1::IsOkValid() const
 CDlgPyramid3::CDlgPyramid3(CWnd* pParent) : CDlgPolygonPanel(IDD_PYRAMID3, 4, {4101, 4104, 4105, 4106}, pParent)
 {
     AddCentre(m_shape.centre);
-    AddLength(4104, &m_shape.radius1, 1);
+    AddLength(4104, &m_shape.radius1, 1, LengthRule::positive);
     AddLength(4105, &m_shape.radius2, 2);
-    AddLength(4106, &m_shape.height, 3);
+    AddLength(4106, &m_shape.height, 3, LengthRule::nonZero);
     AddCount(4107, &m_shape.divideNumber);
     m_pSideCount = &m_shape.divideNumber;
 }

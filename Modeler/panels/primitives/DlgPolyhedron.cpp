@@ -13,7 +13,7 @@ END_MESSAGE_MAP()
 CDlgPolyhedron::CDlgPolyhedron(CWnd* pParent) : CDlgPrimitiveHold(IDD_POLYHEDRON, 2, {4101, 4104, 0, 0}, pParent)
 {
     AddCentre(m_shape.centre);
-    AddLength(4104, &m_shape.radius, 1);
+    AddLength(4104, &m_shape.radius, 1, LengthRule::positive);
 }
 
 INT_PTR CDlgPolyhedron::DoModalWith(UINT captionId, UINT step, CShape1792& record, CStoneAttr& ownAttr,

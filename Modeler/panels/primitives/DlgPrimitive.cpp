@@ -4,7 +4,10 @@
 #include "DlgStoneAttributeEdit.h"
 #include "ModelerApp.h"
 #include "ModelerDoc.h"
+#include "MessageService.h"
 #include "PanelSupport.h"
+
+#include <cmath>
 
 BEGIN_MESSAGE_MAP(CDlgPrimitive, CDialog)
     ON_CONTROL_RANGE(EN_CHANGE, 4101, 4108, OnChangeField)
@@ -20,9 +23,9 @@ CDlgPrimitive::CDlgPrimitive(UINT nIDTemplate, int groups, std::array<int, 4> fo
 {
 }
 
-void CDlgPrimitive::AddLength(int id, double* value, int group)
+void CDlgPrimitive::AddLength(int id, double* value, int group, LengthRule rule)
 {
-    m_fields.push_back({id, value, nullptr, group});
+    m_fields.push_back({id, value, nullptr, group, rule});
 }
 
 void CDlgPrimitive::AddCentre(CCoord& centre)
@@ -34,7 +37,7 @@ void CDlgPrimitive::AddCentre(CCoord& centre)
 
 void CDlgPrimitive::AddCount(int id, int* value)
 {
-    m_fields.push_back({id, nullptr, value, -1});
+    m_fields.push_back({id, nullptr, value, -1, LengthRule::free});
 }
 
 void CDlgPrimitive::AddHiddenLength(double* value)
@@ -94,6 +97,7 @@ BOOL CDlgPrimitive::OnInitDialog()
                                               : FormatString("%d", *field.count).c_str());
     }
     std::fill(m_changed.begin(), m_changed.end(), 0);
+    AddReasonLine();
 
     const int focusId = m_nStep < m_focusByStep.size() && m_focusByStep[m_nStep] ? m_focusByStep[m_nStep] : 4101;
     CWnd* focus = GetDlgItem(focusId);
@@ -128,7 +132,52 @@ void CDlgPrimitive::OnChangeField(UINT nID)
 
 void CDlgPrimitive::UpdateRules()
 {
-    if (CWnd* ok = GetDlgItem(IDOK)) ok->EnableWindow(IsOkValid());
+    const BOOL valid = IsOkValid();
+    if (CWnd* ok = GetDlgItem(IDOK)) ok->EnableWindow(valid);
+    if (CWnd* reason = GetDlgItem(IDC_PANEL_REASON)) reason->SetWindowText(valid ? "" : OffReason().c_str());
+}
+
+CString CDlgPrimitive::OffReason() const
+{
+    for (const Field& field : m_fields) {
+        if (!field.length) continue;
+        if (field.rule == LengthRule::positive && !IsPositiveLength(*field.length))
+            return "0より大きい値を入力してください。";
+        if (field.rule == LengthRule::nonZero && IsZeroLength(*field.length)) return "0以外の値を入力してください。";
+    }
+    return "寸法の組み合わせが正しくありません。";
+}
+
+void CDlgPrimitive::AddReasonLine()
+{
+    // Two lines of text under the buttons, across the panel.
+    RECT line{8, 0, 0, 20};
+    MapDialogRect(&line);
+    CRect client;
+    GetClientRect(&client);
+    CRect window;
+    GetWindowRect(&window);
+    SetWindowPos(nullptr, 0, 0, window.Width(), window.Height() + line.bottom, SWP_NOMOVE | SWP_NOZORDER);
+    AddControl(IDC_PANEL_REASON, "STATIC", "", WS_CHILD | WS_VISIBLE | SS_LEFT,
+               RECT{line.left, client.bottom, client.right - line.left, client.bottom + line.bottom});
+}
+
+void CDlgPrimitive::OnOK()
+{
+    const double extent = ModelExtent();
+    for (const Field& field : m_fields) {
+        if (!field.length) continue;
+        double length = *field.length;
+        FromDisplayUnit(length);
+        if (std::fabs(length) <= extent) continue;
+        double shown = extent;
+        ToDisplayUnit(shown);
+        AfxMessageBox(FormatString("%sを超える寸法は指定できません。", FormatLength(shown).c_str()).c_str(),
+                      MB_OK | MB_ICONEXCLAMATION);
+        GotoDlgCtrl(GetDlgItem(field.id));
+        return;
+    }
+    CDialog::OnOK();
 }
 
 void CDlgPrimitive::OnStoneAttributes()

@@ -17,6 +17,11 @@
 #include <vector>
 
 constexpr int IDPICKSOURCE = 3;
+// The line under the buttons that says why OK is off.
+constexpr int IDC_PANEL_REASON = 4199;
+
+// What a length field must hold for OK, so that the panel can say which field keeps it off.
+enum class LengthRule { free, positive, nonZero };
 
 class CDlgPrimitive : public CDialog {
 public:
@@ -38,8 +43,9 @@ protected:
     // focusByStep: the field focused at command steps 0 to 3 (0: 4101).
     CDlgPrimitive(UINT nIDTemplate, int groups, std::array<int, 4> focusByStep, CWnd* pParent);
 
-    // A length field of a group (-1: no change flag); a count field; a length carried without a field.
-    void AddLength(int id, double* value, int group);
+    // A length field of a group (-1: no change flag) with its rule; a count field; a length carried
+    // without a field.
+    void AddLength(int id, double* value, int group, LengthRule rule = LengthRule::free);
     // The centre (or first point): 4101-4103, group 0.
     void AddCentre(CCoord& centre);
     void AddCount(int id, int* value);
@@ -69,8 +75,10 @@ protected:
     void RaiseGroup(int group) { m_changed.at(std::size_t(group)) = 1; }
 
     virtual BOOL IsOkValid() const = 0;
-    // OK enabled by the rule; panels with more rules add theirs.
+    // OK enabled by the rule, and the reason line saying why it is off; panels with more rules add theirs.
     virtual void UpdateRules();
+    // Refuses lengths beyond the model extent with a message, the panel staying open.
+    void OnOK() override;
 
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
@@ -85,7 +93,11 @@ private:
         double* length;
         int* count;
         int group;
+        LengthRule rule;
     };
+    // The reason OK is off: the first field that breaks its rule, else the panel's rule over its fields.
+    CString OffReason() const;
+    void AddReasonLine();
     std::vector<Field> m_fields;
     std::vector<double*> m_hiddenLengths;
     std::deque<CEdit> m_edits;

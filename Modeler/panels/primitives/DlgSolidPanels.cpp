@@ -16,9 +16,9 @@ BOOL NonZero(double length) { return !IsZeroLength(length); }
 CDlgBlock::CDlgBlock(CWnd* pParent) : CDlgPrimitive(IDD_BLOCK, 3, {4101, 4104, 4106, 0}, pParent)
 {
     AddCentre(m_shape.baseCentre);
-    AddLength(4104, &m_shape.size.x, 1);
-    AddLength(4105, &m_shape.size.y, 1);
-    AddLength(4106, &m_shape.size.z, 2);
+    AddLength(4104, &m_shape.size.x, 1, LengthRule::positive);
+    AddLength(4105, &m_shape.size.y, 1, LengthRule::positive);
+    AddLength(4106, &m_shape.size.z, 2, LengthRule::nonZero);
 }
 
 INT_PTR CDlgBlock::DoModalWith(UINT captionId, UINT step, CBoxPrimitive& record, KIRAVEL_PRIMITIVE_RUN_ARGUMENTS)
@@ -37,7 +37,7 @@ CDlgBlockTwoPoints::CDlgBlockTwoPoints(CWnd* pParent) : CDlgPrimitive(IDD_BLOCK_
     AddLength(4104, &m_point2.x, 1);
     AddLength(4105, &m_point2.y, 1);
     AddLength(4106, &m_point2.z, 1);
-    AddLength(4107, &m_dHeight, 2);
+    AddLength(4107, &m_dHeight, 2, LengthRule::nonZero);
 }
 
 INT_PTR CDlgBlockTwoPoints::DoModalWith(UINT captionId, UINT step, CCoord& point1, CCoord& point2, double& height,
@@ -64,7 +64,7 @@ BOOL CDlgBlockTwoPoints::IsOkValid() const
 CDlgSphere::CDlgSphere(CWnd* pParent) : CDlgPrimitive(IDD_SPHERE, 2, {4101, 4104, 0, 0}, pParent)
 {
     AddCentre(m_shape.centre);
-    AddLength(4104, &m_shape.radius, 1);
+    AddLength(4104, &m_shape.radius, 1, LengthRule::positive);
 }
 
 INT_PTR CDlgSphere::DoModalWith(UINT captionId, UINT step, CShape512A& record, KIRAVEL_PRIMITIVE_RUN_ARGUMENTS)
@@ -77,8 +77,8 @@ BOOL CDlgSphere::IsOkValid() const { return IsPositiveLength(m_shape.radius); }
 CDlgCylinder::CDlgCylinder(CWnd* pParent) : CDlgPrimitive(IDD_CYLINDER, 3, {4101, 4104, 4105, 0}, pParent)
 {
     AddCentre(m_shape.centre);
-    AddLength(4104, &m_shape.radius, 1);
-    AddLength(4105, &m_shape.height, 2);
+    AddLength(4104, &m_shape.radius, 1, LengthRule::positive);
+    AddLength(4105, &m_shape.height, 2, LengthRule::nonZero);
 }
 
 INT_PTR CDlgCylinder::DoModalWith(UINT captionId, UINT step, CShape768A& record, KIRAVEL_PRIMITIVE_RUN_ARGUMENTS)
@@ -91,8 +91,8 @@ BOOL CDlgCylinder::IsOkValid() const { return IsPositiveLength(m_shape.radius) &
 CDlgCone1::CDlgCone1(CWnd* pParent) : CDlgPrimitive(IDD_CONE1, 3, {4101, 4104, 4105, 0}, pParent)
 {
     AddCentre(m_shape.centre);
-    AddLength(4104, &m_shape.radius1, 1);
-    AddLength(4105, &m_shape.height, 2);
+    AddLength(4104, &m_shape.radius1, 1, LengthRule::positive);
+    AddLength(4105, &m_shape.height, 2, LengthRule::nonZero);
     AddHiddenLength(&m_shape.radius2);
 }
 
@@ -106,9 +106,9 @@ BOOL CDlgCone1::IsOkValid() const { return IsPositiveLength(m_shape.radius1) && 
 CDlgCone3::CDlgCone3(CWnd* pParent) : CDlgPrimitive(IDD_CONE3, 4, {4101, 4104, 4105, 4106}, pParent)
 {
     AddCentre(m_shape.centre);
-    AddLength(4104, &m_shape.radius1, 1);
-    AddLength(4105, &m_shape.radius2, 2);
-    AddLength(4106, &m_shape.height, 3);
+    AddLength(4104, &m_shape.radius1, 1, LengthRule::positive);
+    AddLength(4105, &m_shape.radius2, 2, LengthRule::positive);
+    AddLength(4106, &m_shape.height, 3, LengthRule::nonZero);
 }
 
 INT_PTR CDlgCone3::DoModalWith(UINT captionId, UINT step, CShape1024A& record, KIRAVEL_PRIMITIVE_RUN_ARGUMENTS)
@@ -124,9 +124,9 @@ BOOL CDlgCone3::IsOkValid() const
 CDlgTube::CDlgTube(CWnd* pParent) : CDlgPrimitive(IDD_TUBE, 4, {4101, 4104, 4105, 4106}, pParent)
 {
     AddCentre(m_shape.centre);
-    AddLength(4104, &m_shape.radius1, 1);
-    AddLength(4105, &m_shape.radius2, 2);
-    AddLength(4106, &m_shape.height, 3);
+    AddLength(4104, &m_shape.radius1, 1, LengthRule::positive);
+    AddLength(4105, &m_shape.radius2, 2, LengthRule::positive);
+    AddLength(4106, &m_shape.height, 3, LengthRule::nonZero);
 }
 
 INT_PTR CDlgTube::DoModalWith(UINT captionId, UINT step, CShape2048& record, KIRAVEL_PRIMITIVE_RUN_ARGUMENTS)
@@ -143,8 +143,8 @@ BOOL CDlgTube::IsOkValid() const
 CDlgTorus::CDlgTorus(CWnd* pParent) : CDlgPrimitive(IDD_TORUS, 3, {4101, 4104, 4105, 0}, pParent)
 {
     AddCentre(m_shape.centre);
-    AddLength(4104, &m_shape.radius1, 1);
-    AddLength(4105, &m_shape.radius2, 2);
+    AddLength(4104, &m_shape.radius1, 1, LengthRule::positive);
+    AddLength(4105, &m_shape.radius2, 2, LengthRule::positive);
 }
 
 INT_PTR CDlgTorus::DoModalWith(UINT captionId, UINT step, CShape2304& record, KIRAVEL_PRIMITIVE_RUN_ARGUMENTS)

@@ -14,8 +14,8 @@ END_MESSAGE_MAP()
 CDlgSpring::CDlgSpring(CWnd* pParent) : CDlgPrimitiveHold(IDD_SPRING, 3, {4101, 4104, 4105, 0}, pParent)
 {
     AddCentre(m_shape.centre);
-    AddLength(4104, &m_shape.radius, 1);
-    AddLength(4105, &m_shape.height, 2);
+    AddLength(4104, &m_shape.radius, 1, LengthRule::positive);
+    AddLength(4105, &m_shape.height, 2, LengthRule::nonZero);
     AddCount(4106, &m_shape.divideNumber1);
     AddLength(4107, &m_shape.sectionRadius, -1);
     AddCount(4108, &m_shape.vertexNumber);

@@ -88,18 +88,31 @@ TEST_F(PanelTest, OkRulesOfTheSolids)
         int field;
         const char* typed;
         bool enabled;
+        const char* reason;   // the panel's line under its buttons
     };
+    constexpr const char* kPositive = "0より大きい値を入力してください。";
+    constexpr const char* kNonZero = "0以外の値を入力してください。";
+    constexpr const char* kCombination = "寸法の組み合わせが正しくありません。";
     // Block 10 x 10 x 10, tube 10/5 high 10, torus 10/5.
     const Case cases[] = {
-        {1051, 4106, "-10", true},  {1051, 4106, "0", false},       {1051, 4104, "-10", false},
-        {1051, 4104, "0.0000005", false}, {1059, 4105, "10", false}, {1059, 4105, "12", false},
-        {1059, 4105, "9.99", true}, {1060, 4105, "10", false},      {1060, 4105, "0", false},
+        {1051, 4106, "-10", true, ""},
+        {1051, 4106, "0", false, kNonZero},
+        {1051, 4106, "abc", false, kNonZero},
+        {1051, 4104, "-10", false, kPositive},
+        {1051, 4104, "abc", false, kPositive},
+        {1051, 4104, "0.0000005", false, kPositive},
+        {1059, 4105, "10", false, kCombination},
+        {1059, 4105, "12", false, kCombination},
+        {1059, 4105, "9.99", true, ""},
+        {1060, 4105, "10", false, kCombination},
+        {1060, 4105, "0", false, kPositive},
     };
     for (const Case& c : cases) {
         Attributes a;
         responder.Then(c.templateId, [&](CDialogDriver& d) {
             d.Type(c.field, c.typed);
             EXPECT_EQ(bool(d.IsEnabled(IDOK)), c.enabled) << c.templateId << " " << c.field << " " << c.typed;
+            EXPECT_EQ(d.Text(IDC_PANEL_REASON), c.reason) << c.templateId << " " << c.field << " " << c.typed;
             d.Click(IDCANCEL);
         });
         if (c.templateId == 1051) {
@@ -121,6 +134,43 @@ TEST_F(PanelTest, OkRulesOfTheSolids)
             torus.radius2 = 5;
             panel.DoModalWith(0, 0, torus, a.own, a.ownLayer, a.source, 0, 0, a.changed);
         }
+    }
+}
+
+TEST_F(PanelTest, LengthsBeyondTheModelExtentAreRefusedWithAMessageAndThePanelStays)
+{
+    const struct {
+        int unit;
+        int field;
+        const char* typed;
+        bool refused;
+    } cases[] = {
+        {0, 4104, "1000000000", true},   // a block 1,000 km long
+        {0, 4101, "-90901", true},       // its centre beyond the extent
+        {0, 4106, "90900", false},
+        {2, 4104, "9091", true},         // in centimetres
+        {2, 4104, "9090", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        g_cSystemSettings.SetUnit(c.unit);
+        CDlgBlock panel;
+        CBoxPrimitive box;
+        box.size = CCoord(10, 10, 10);
+        Attributes a;
+        messages.Clear();
+        responder.Then(1051, [&](CDialogDriver& d) {
+            d.Type(c.field, c.typed);
+            d.Click(IDOK);
+            if (!c.refused) return;
+            ASSERT_EQ(messages.Texts().size(), 1u);
+            EXPECT_NE(messages.Texts()[0].find("を超える寸法は指定できません。"), CString::npos);
+            EXPECT_EQ(d.FocusId(), c.field);
+            d.Click(IDCANCEL);
+        });
+        EXPECT_EQ(panel.DoModalWith(0, 0, box, a.own, a.ownLayer, a.source, 0, 0, a.changed),
+                  c.refused ? IDCANCEL : IDOK);
+        if (!c.refused) EXPECT_TRUE(messages.Texts().empty());
     }
 }
 

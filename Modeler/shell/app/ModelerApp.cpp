@@ -279,7 +279,10 @@ BOOL CModelerApp::StartUp()
     // 26. The main window.
     m_steps.ReachStartup(26);
     int show = m_nCmdShow;
-    if (show == SW_SHOWNORMAL && g_cSystemSettings.m_bWindowMaximize) show = SW_SHOWMAXIMIZED;
+    if (show == SW_SHOWNORMAL &&
+        (g_cSystemSettings.m_bWindowMaximize ||
+         CMainFrame::OpensMaximized(g_cSystemSettings.m_rcWindow, g_cSystemSettings.m_bWindowMaximize)))
+        show = SW_SHOWMAXIMIZED;
     mainFrame->ShowWindow(show);
     mainFrame->UpdateWindow();
 

@@ -17,12 +17,24 @@ BEGIN_MESSAGE_MAP(CDlgStatusBar, CDialogBar)
     ON_WM_MOUSELEAVE()
     ON_WM_LBUTTONDOWN()
     ON_WM_LBUTTONUP()
+    ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
 END_MESSAGE_MAP()
 
 namespace {
 
 // The command of the button: the stone-volume calculation.
 constexpr UINT kVolumeCommand = 37325;
+
+// What the update handler of the button's command says.
+class ButtonCmdUI : public CCmdUI {
+public:
+    void Enable(BOOL bOn) override
+    {
+        enabled = bOn;
+        m_bEnableChanged = TRUE;
+    }
+    BOOL enabled = TRUE;
+};
 // Text inside the one-line prompt stays this far from the pane's sides.
 constexpr int kPromptInset = 8;
 
@@ -199,13 +211,29 @@ void CDlgStatusBar::DrawButton(CDC& dc) const
         rect.DeflateRect(1, 1);
         DrawRing(dc, rect, GetSysColor(COLOR_3DLIGHT), GetSysColor(COLOR_BTNSHADOW));
     }
-    dc.SetTextColor(m_bHover ? RGB(255, 0, 0) : GetSysColor(COLOR_BTNTEXT));
+    if (!m_bButtonEnabled) dc.SetTextColor(GetSysColor(COLOR_GRAYTEXT));
+    else dc.SetTextColor(m_bHover ? RGB(255, 0, 0) : GetSysColor(COLOR_BTNTEXT));
     DrawLine(dc, m_strText[kButton], caption, true);
+}
+
+LRESULT CDlgStatusBar::OnIdleUpdateCmdUI(WPARAM, LPARAM)
+{
+    CWinApp* app = AfxGetApp();
+    CWnd* target = app ? app->m_pMainWnd : nullptr;
+    if (m_nMode != 1 || !target) return 0;
+    ButtonCmdUI state;
+    state.m_nID = kVolumeCommand;
+    state.DoUpdate(target, FALSE);
+    if (state.enabled == m_bButtonEnabled) return 0;
+    m_bButtonEnabled = state.enabled;
+    m_bHover = m_bPressed = FALSE;
+    RepaintPane(kButton);
+    return 0;
 }
 
 void CDlgStatusBar::OnMouseMove(UINT, CPoint point)
 {
-    const BOOL over = m_nMode == 1 && m_rcPane[kButton].PtInRect(point);
+    const BOOL over = m_nMode == 1 && m_bButtonEnabled && m_rcPane[kButton].PtInRect(point);
     if (over != m_bHover) {
         m_bHover = over;
         RepaintPane(kButton);
@@ -226,7 +254,7 @@ void CDlgStatusBar::OnMouseLeave()
 void CDlgStatusBar::OnLButtonDown(UINT, CPoint point)
 {
     Default();
-    if (m_nMode != 1 || !m_rcPane[kButton].PtInRect(point)) return;
+    if (m_nMode != 1 || !m_bButtonEnabled || !m_rcPane[kButton].PtInRect(point)) return;
     m_bPressed = TRUE;
     RepaintPane(kButton);
 }

@@ -2,7 +2,7 @@
 // window that draws four panes itself: the running command's name (A), its prompt (B, on two lines
 // when the prompt holds a line break and the bar is in the 3D mode), the cursor coordinates with the
 // length unit (C), and, in the 3D mode, the button "切数計算" (D), which sends command 37325 to the
-// main window. The toolbar managers feed it; the main frame switches its mode: 1 for 3D, 2 and 3
+// main window while that command's update handler leaves it enabled. The toolbar managers feed it; the main frame switches its mode: 1 for 3D, 2 and 3
 // for 2D; any other mode draws nothing and keeps the layout.
 #pragma once
 
@@ -42,6 +42,9 @@ protected:
     void OnMouseLeave();
     void OnLButtonDown(UINT nFlags, CPoint point);
     void OnLButtonUp(UINT nFlags, CPoint point);
+    // The button follows the update handler of its command on the main window's route: greyed and
+    // deaf to clicks while the handler disables it.
+    LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
 
     DECLARE_MESSAGE_MAP()
 
@@ -57,5 +60,6 @@ private:
     CString m_strText[4];
     BOOL m_bHover = FALSE;
     BOOL m_bPressed = FALSE;
+    BOOL m_bButtonEnabled = TRUE;
     int m_nPrecision = 2;
 };

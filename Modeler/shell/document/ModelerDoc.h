@@ -144,6 +144,8 @@ public:
     // Without a list, the whole selection goes; what remains has its first element as the primary one.
     void DeselectElements(const CIdArray* ids = nullptr);
     void DeselectElement(const CId& id);
+    // The selected elements, the primary one first.
+    CIdArray GetSelectedElements() const;
     void HighlightElements(const CIdArray& ids);
     void HighlightElement(const CId& id);
     void UnhighlightElements(const CIdArray* ids = nullptr);

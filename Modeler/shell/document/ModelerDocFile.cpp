@@ -20,6 +20,7 @@
 #include "MemFile.h"
 #include "MessageService.h"
 #include "ModelerApp.h"
+#include "ModelerView.h"
 #include "PlugInManager.h"
 #include "Resources.h"
 #include "RecordStream.h"
@@ -59,6 +60,19 @@ constexpr int kPreviewFileSize = 256;
 constexpr std::size_t kMagicLength = 11;
 constexpr const char* kProgramName = "Kiravel";
 constexpr const char* kAutoSaveTitleSuffix = " (自動保存)";
+
+// The display mode of the document's view that the document keeps: the active view's when it shows the
+// document, else its first view's; a drawing mode only (an image needs its render again), else 0.
+int ViewDisplayModeToKeep(CModelerDoc& document)
+{
+    CModelerApp* app = GetModelerApp();
+    CModelerView* shown = app ? app->GetActiveModelerView() : nullptr;
+    if (shown && shown->GetDocument() != &document) shown = nullptr;
+    for (POSITION position = document.GetFirstViewPosition(); position && !shown;)
+        shown = dynamic_cast<CModelerView*>(document.GetNextView(position));
+    const int mode = shown ? shown->GetViewMode() : 0;
+    return IsDrawingDisplayMode(mode) ? mode : 0;
+}
 
 struct KernelFileMessage {
     int number;
@@ -324,6 +338,7 @@ void CModelerDoc::Serialize(CArchive& ar)
     m_pInfModel->dataLength = m_dbObject.GetFileSize();
     PackedImage preview = RenderPreviewImage(kPreviewSize, kPreviewSize);
     if (!preview.empty()) m_preview = preview;
+    m_pCurrentList->m_nViewDisplayMode = ViewDisplayModeToKeep(*this);
     WriteDocumentContents(ar, *m_pInfModel, [this](CArchive& body) { m_pCurrentList->Serialize(body); }, preview,
                           m_pInfModel->externalModel ? nullptr : &m_dbObject);
 }

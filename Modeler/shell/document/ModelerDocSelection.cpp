@@ -103,6 +103,13 @@ void CModelerDoc::DeselectElement(const CId& id)
     DeselectElements(&ids);
 }
 
+CIdArray CModelerDoc::GetSelectedElements() const
+{
+    CIdArray ids;
+    for (const CPickHit& hit : m_pCurrentList->SelectionHits()) ids.ElementAt(ids.GetSize()) = hit.m_id;
+    return ids;
+}
+
 void CModelerDoc::HighlightElements(const CIdArray& ids)
 {
     WithListModel([&] { m_pCurrentList->AddHighlight(ids); });

@@ -174,6 +174,14 @@ BOOL CChildFrame::PreTranslateMessage(MSG* pMsg)
     return CMDIChildWnd::PreTranslateMessage(pMsg);
 }
 
+void CChildFrame::ActivateFrame(int nCmdShow)
+{
+    CMDIFrameWnd* frame = GetMDIFrame();
+    CMDIChildWnd* active = frame ? frame->MDIGetActive() : nullptr;
+    if (nCmdShow == -1 && (!active || active == this)) nCmdShow = SW_SHOWMAXIMIZED;
+    CMDIChildWnd::ActivateFrame(nCmdShow);
+}
+
 void CChildFrame::OnUpdateFrameTitle(BOOL bAddToTitle)
 {
     if (CMDIFrameWnd* frame = GetMDIFrame()) frame->OnUpdateFrameTitle(bAddToTitle);

@@ -13,6 +13,8 @@ class CChildFrame : public CMDIChildWnd {
     DECLARE_DYNCREATE(CChildFrame)
 public:
     void OnUpdateFrameTitle(BOOL bAddToTitle) override;
+    // The only document window opens maximised in the MDI area.
+    void ActivateFrame(int nCmdShow = -1) override;
     // Key messages go no further while the main frame's shortcut keys are off.
     BOOL PreTranslateMessage(MSG* pMsg) override;
     // Floats the workspace at its stored place when that is pending; the first 3D view calls it

@@ -195,8 +195,13 @@ BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs)
     cs.y = placed.top;
     cs.cx = placed.right - placed.left;
     cs.cy = placed.bottom - placed.top;
-    if (g_cSystemSettings.m_bWindowMaximize == 1) cs.style |= WS_MAXIMIZE;
+    if (OpensMaximized(stored, g_cSystemSettings.m_bWindowMaximize)) cs.style |= WS_MAXIMIZE;
     return CBCGMDIFrameWnd::PreCreateWindow(cs);
+}
+
+bool CMainFrame::OpensMaximized(const RECT& stored, int storedMaximized)
+{
+    return storedMaximized == 1 || stored.right <= stored.left || stored.bottom <= stored.top;
 }
 
 int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)

@@ -36,6 +36,9 @@ public:
     // the rectangle, moved to the work area's corner when its corner lies outside, a width or
     // height of 0 or less or larger than the work area's taken from the work area.
     static RECT PlaceInWorkArea(const RECT& stored, const RECT& workArea);
+    // Whether the window opens maximised: as it was closed, and on a first start, when no rectangle is
+    // stored, maximised on the work area.
+    static bool OpensMaximized(const RECT& stored, int storedMaximized);
 
     // 0: the 3D toolbars and status bar, and the viewpoint controller when it is to be shown; 1: the
     // 2D ones, without the tab toolbar and the controller. The tab toolbar is not shown again by going

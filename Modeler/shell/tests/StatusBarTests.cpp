@@ -25,6 +25,19 @@ protected:
     }
 };
 
+// A main window whose update handler of the button's command enables it or not.
+class UpdatingWindow : public CommandRecorder {
+public:
+    BOOL enable = TRUE;
+    void OnUpdateVolume(CCmdUI* ui) { ui->Enable(enable); }
+    void OnVolume() { commands.push_back(37325); }
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(UpdatingWindow, CommandRecorder)
+    ON_COMMAND(37325, OnVolume)
+    ON_UPDATE_COMMAND_UI(37325, OnUpdateVolume)
+END_MESSAGE_MAP()
+
 // A status bar along the bottom of a frame of its own.
 class StatusBarTest : public AppFixture {
 protected:
@@ -56,6 +69,18 @@ protected:
             m_height = int(rect.Height());
             frameWidth += width - m_width;
         }
+    }
+    // The window stands for the main window, to which the button sends its command.
+    void MakeMainWindow(CWnd& window)
+    {
+        ASSERT_TRUE(window.CreateTopLevel("main", CRect(0, 0, 10, 10)));
+        m_app->m_pMainWnd = &window;
+    }
+    // A point on the button, the given pixels in from its left edge.
+    LPARAM OnButton(int inset = 10) const
+    {
+        const CRect button = m_bar->GetPaneRect(CDlgStatusBar::kButton);
+        return MAKELPARAM(button.left + inset, button.top + 5);
     }
     // The rows of the pane that hold ink darker than the button face, as (first, last).
     std::pair<int, int> InkRows(const CRect& pane)
@@ -164,11 +189,9 @@ TEST_F(StatusBarTest, TheButtonSendsItsCommandWhenReleasedAfterAPressOnIt)
 {
     Resize(900);
     CommandRecorder recorder;
-    ASSERT_TRUE(recorder.CreateTopLevel("recorder", CRect(0, 0, 10, 10)));
-    m_app->m_pMainWnd = &recorder;
-    const CRect button = m_bar->GetPaneRect(CDlgStatusBar::kButton);
-    const LPARAM on = MAKELPARAM(button.left + 10, button.top + 5);
-    const LPARAM off = MAKELPARAM(button.left - 200, button.top + 5);
+    MakeMainWindow(recorder);
+    const LPARAM on = OnButton();
+    const LPARAM off = OnButton(-200);
     struct Case {
         const char* what;
         LPARAM press;
@@ -222,6 +245,42 @@ TEST_F(StatusBarTest, TheCaptionTurnsRedWhileTheMouseIsOverTheButton)
     EXPECT_TRUE(redInk());
     m_bar->SendMessage(WM_MOUSELEAVE);
     EXPECT_FALSE(redInk());
+}
+
+TEST_F(StatusBarTest, TheButtonFollowsTheUpdateHandlerOfItsCommand)
+{
+    Resize(900);
+    UpdatingWindow window;
+    MakeMainWindow(window);
+    const LPARAM on = OnButton();
+    const CRect button = m_bar->GetPaneRect(CDlgStatusBar::kButton);
+    const auto captionInk = [&] {
+        m_bar->Invalidate();
+        m_bar->UpdateWindow();
+        CClientDC dc(m_bar);
+        int ink = 0;
+        for (int y = int(button.top) + 3; y < int(button.bottom) - 3; ++y)
+            for (int x = int(button.left) + 3; x < int(button.right) - 3; ++x)
+                ink += dc.GetPixel(x, y) == GetSysColor(COLOR_BTNTEXT) ? 1 : 0;
+        return ink;
+    };
+    const struct {
+        BOOL enable;
+        std::vector<UINT> sent;
+        bool inked;   // the caption in the text colour, not greyed
+    } cases[] = {{FALSE, {}, false}, {TRUE, {37325}, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.enable);
+        window.enable = c.enable;
+        m_bar->SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+        EXPECT_EQ(captionInk() > 0, c.inked);
+        window.commands.clear();
+        m_bar->SendMessage(WM_MOUSEMOVE, 0, on);
+        m_bar->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, on);
+        m_bar->SendMessage(WM_LBUTTONUP, 0, on);
+        EXPECT_EQ(window.commands, c.sent);
+    }
+    m_app->m_pMainWnd = nullptr;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The 3D view's input and display: camera drags and the wheel, the cursors they show, view modes,
 // fitting, resizing to an image, and the view's own commands with their enable and check rules.
 #include "DocumentFixture.h"
+#include "FrameWnd.h"
 
 #include "AfxRes.h"
 #include "GLViewport.h"
@@ -167,6 +168,9 @@ TEST_F(ViewInput, FittingTakesTheModelsBox)
 
 TEST_F(ViewInput, ResizingToAnImageGivesTheViewItsProportions)
 {
+    // The only document window opens maximised; a window the user restored takes the proportions.
+    m_view->GetParentFrame()->ShowWindow(SW_RESTORE);
+    AfxPumpMessage();
     for (const CSize image : {CSize(400, 200), CSize(300, 400)}) {
         m_view->ResizeToImage(image.cx, image.cy);
         AfxPumpMessage();

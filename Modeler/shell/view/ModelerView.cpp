@@ -128,7 +128,10 @@ void CModelerView::OnInitialUpdate()
     }
     const CSystemSettings& settings = g_cSystemSettings;
     ApplySettingsToViewport(settings, *m_pViewport);
-    const int mode = settings.GetViewMode();
+    // The display mode the document kept for its view, else the settings'.
+    const CDisplayList* list = GetDocument() ? GetDocument()->GetDisplayList() : nullptr;
+    const int kept = list ? list->m_nViewDisplayMode : 0;
+    const int mode = IsDrawingDisplayMode(kept) ? kept : settings.GetViewMode();
     if (mode == kWorkPlaneView) SetViewMode(1);
     SetViewMode(mode);
     SetDefaultAttribute(DA_BODY, settings.GetAttribute(DA_BODY));

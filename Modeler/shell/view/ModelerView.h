@@ -30,6 +30,10 @@ CLIPFORMAT PartsFileFormat();
 CLIPFORMAT ElementIdFormat();
 CLIPFORMAT LayerFormat();
 
+// The display modes that draw the model (wire, work-plane view, shaded, hidden lines); the others show
+// a rendered image.
+inline bool IsDrawingDisplayMode(int mode) { return mode == 1 || mode == 2 || mode == 4 || mode == 8; }
+
 class CModelerView : public CView {
     DECLARE_DYNCREATE(CModelerView)
 public:

@@ -6,6 +6,7 @@
 #include "CommandManager.h"
 #include "GLViewport.h"
 #include "KernelTolerance.h"
+#include "ModelCommand.h"
 #include "RenderOutput.h"
 #include "ModelerApp.h"
 #include "ShellCommandIds.h"
@@ -96,12 +97,19 @@ void CModelerView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
         Dispatch(kEnterEvent, nFlags, nChar, nRepCnt);
         break;
     case VK_ESCAPE: {
-        if (CCommandManager::GetCurrentMode() == -1 || CCommandManager::GetCurrentId() == kTemplateEditor) break;
-        Dispatch(kCancelEvent, nFlags, nChar, nRepCnt);
         const int mode = CCommandManager::GetCurrentMode();
+        CModelCommand* command = CCommandManager::GetCommand(mode);
+        if (!command) {
+            Dispatch(WM_KEYDOWN, nFlags, nChar, nRepCnt);   // the selection goes
+            break;
+        }
+        if (CCommandManager::GetCurrentId() == kTemplateEditor) break;
+        // Past its first step a main command starts again; at its first step it ends.
+        const bool started = command->HasInput();
+        Dispatch(kCancelEvent, nFlags, nChar, nRepCnt);
         const UINT id = CCommandManager::GetCurrentId();
         CCommandManager::EndCommand();
-        if (mode == 0 && id != kPartPlacement) CCommandManager::Execute(id, 0);
+        if (mode == 0 && started && id != kPartPlacement) CCommandManager::Execute(id, 0);
         break;
     }
     case VK_LEFT:

@@ -40,6 +40,17 @@ QMessageBox::StandardButton StandardButtonOf(int id)
     }
 }
 
+const char* ButtonText(int id)
+{
+    switch (id) {
+    case IDCANCEL: return "キャンセル";
+    case IDRETRY: return "再試行";
+    case IDYES: return "はい";
+    case IDNO: return "いいえ";
+    default: return "OK";
+    }
+}
+
 QMessageBox::Icon IconOf(UINT type)
 {
     switch (type & 0xF0) {
@@ -70,6 +81,8 @@ int ShowInteractive(const char* text, const char* caption, UINT type)
     for (int id : {buttons.first, buttons.second, buttons.third})
         if (id != 0) standard |= StandardButtonOf(id);
     box.setStandardButtons(standard);
+    for (int id : {buttons.first, buttons.second, buttons.third})
+        if (id != 0) box.button(StandardButtonOf(id))->setText(QString::fromUtf8(ButtonText(id)));
     box.setDefaultButton(StandardButtonOf(DefaultMessageBoxAnswer(type)));
     box.exec();
     for (int id : {buttons.first, buttons.second, buttons.third})
@@ -85,6 +98,15 @@ int DefaultMessageBoxAnswer(UINT type)
 {
     const ButtonSet buttons = ButtonsOf(type);
     return ((type & MB_DEFBUTTON2) && buttons.second != 0) ? buttons.second : buttons.first;
+}
+
+std::vector<CString> MessageBoxButtonTexts(UINT type)
+{
+    const ButtonSet buttons = ButtonsOf(type);
+    std::vector<CString> texts;
+    for (int id : {buttons.first, buttons.second, buttons.third})
+        if (id != 0) texts.emplace_back(ButtonText(id));
+    return texts;
 }
 
 int ShowMessageBox(const char* text, const char* caption, UINT type)
@@ -143,7 +165,7 @@ std::vector<CString> CMessageRecorder::Texts() const
 
 int CMessageRecorder::RecordBox(const char* text, const char* caption, UINT type)
 {
-    m_messages.push_back({false, CString(text), CString(caption), type});
+    m_messages.push_back({false, CString(text), CString(caption), type, MessageBoxButtonTexts(type)});
     if (m_echo) std::fprintf(stderr, "message box (0x%X): %s\n", type, text);
     if (m_answers.empty()) return DefaultMessageBoxAnswer(type);
     const int answer = m_answers.front();
@@ -151,4 +173,4 @@ int CMessageRecorder::RecordBox(const char* text, const char* caption, UINT type
     return answer;
 }
 
-void CMessageRecorder::RecordBeep(UINT type) { m_messages.push_back({true, {}, {}, type}); }
+void CMessageRecorder::RecordBeep(UINT type) { m_messages.push_back({true, {}, {}, type, {}}); }

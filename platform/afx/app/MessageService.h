@@ -42,12 +42,16 @@ BOOL MessageBeep(UINT type);
 
 // The button a box of this type answers with when the user just confirms it.
 int DefaultMessageBoxAnswer(UINT type);
+// The captions of a box's buttons in order, in the program's language whatever the locale: OK, キャンセル,
+// はい, いいえ, 再試行.
+std::vector<CString> MessageBoxButtonTexts(UINT type);
 
 struct RecordedMessage {
     bool beep = false;   // a beep has no text or caption
     CString text;
     CString caption;     // as passed: empty means the application name
     UINT type = 0;
+    std::vector<CString> buttons;   // the captions of the buttons the box shows
 };
 
 // While one exists, boxes and beeps are recorded by the most recently made recorder and answered from

@@ -1,5 +1,7 @@
 #include "VersionResource.h"
 
+#include <QtGlobal>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,6 +11,7 @@
 #include <cstring>
 #include <iterator>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -212,4 +215,10 @@ BOOL VerQueryValue(const void* block, const char* subBlock, void** buffer, UINT*
         at = end + 1;
     }
     return FALSE;
+}
+
+const char* AfxWindowLibraryVersion()
+{
+    static const std::string s_version = std::string("Qt ") + qVersion();
+    return s_version.c_str();
 }

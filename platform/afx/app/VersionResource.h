@@ -45,3 +45,6 @@ BOOL GetFileVersionInfo(const char* path, DWORD handle, DWORD length, void* data
 // the NUL-terminated UTF-8 value of Name (length: its bytes with the NUL). Names and the language
 // compare without regard to case. FALSE, with *buffer null and *length 0, when there is none.
 BOOL VerQueryValue(const void* block, const char* subBlock, void** buffer, UINT* length);
+
+// The name and version of the window library the layer stands on, e.g. "Qt 6.4.2".
+const char* AfxWindowLibraryVersion();

@@ -142,6 +142,8 @@ protected:
     BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override;
     // Called when Qt moves the activation between document windows.
     void OnChildActivated(CMDIChildWnd* pActivated);
+    // Called by a document window as it is destroyed: its handle is no longer the active child's.
+    void OnChildDestroyed(HWND hWndChild);
 
     void OnWindowNew();
     void OnWindowCascade();
@@ -149,6 +151,8 @@ protected:
 
     HWND m_pActiveChild = nullptr;   // the child that heard of its activation last
     HMENU m_hMenuShown = nullptr;
+
+    friend class CMDIChildWnd;
 
     DECLARE_MESSAGE_MAP()
 };
@@ -173,6 +177,7 @@ protected:
     // WM_MDIACTIVATE: wParam the window losing activation, lParam the one gaining it.
     LRESULT OnMDIActivateMessage(WPARAM wParam, LPARAM lParam);
     virtual void OnMDIActivate(BOOL bActivate, CWnd* pActivateWnd, CWnd* pDeactivateWnd);
+    void OnDestroy();
 
     friend class CMDIFrameWnd;
     DECLARE_MESSAGE_MAP()

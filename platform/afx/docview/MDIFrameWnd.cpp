@@ -10,7 +10,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
-#include <QPointer>
 
 IMPLEMENT_DYNCREATE(CMDIFrameWnd, CFrameWnd)
 IMPLEMENT_DYNCREATE(CMDIChildWnd, CFrameWnd)
@@ -24,6 +23,7 @@ END_MESSAGE_MAP()
 
 BEGIN_MESSAGE_MAP(CMDIChildWnd, CFrameWnd)
     ON_MESSAGE(WM_MDIACTIVATE, OnMDIActivateMessage)
+    ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 namespace {
@@ -92,13 +92,22 @@ CFrameWnd* CMDIFrameWnd::GetActiveFrame()
 
 void CMDIFrameWnd::OnChildActivated(CMDIChildWnd* pActivated)
 {
+    const HWND activated = pActivated ? pActivated->m_hWnd : nullptr;
+    if (m_pActiveChild == activated) return;
     CMDIChildWnd* previous = m_pActiveChild ? dynamic_cast<CMDIChildWnd*>(CWnd::FromHandle(m_pActiveChild)) : nullptr;
-    if (previous == pActivated) return;
-    m_pActiveChild = pActivated ? pActivated->m_hWnd : nullptr;
+    m_pActiveChild = activated;
     const WPARAM losing = WPARAM(previous ? previous->m_hWnd : nullptr);
     const LPARAM gaining = LPARAM(pActivated ? pActivated->m_hWnd : nullptr);
     if (previous) previous->SendMessage(WM_MDIACTIVATE, losing, gaining);
     if (pActivated) pActivated->SendMessage(WM_MDIACTIVATE, losing, gaining);
+    OnUpdateFrameMenu(nullptr);
+    DelayUpdateFrameTitle();
+}
+
+void CMDIFrameWnd::OnChildDestroyed(HWND hWndChild)
+{
+    if (m_pActiveChild != hWndChild) return;
+    m_pActiveChild = nullptr;
     OnUpdateFrameMenu(nullptr);
     DelayUpdateFrameTitle();
 }
@@ -114,7 +123,8 @@ void CMDIFrameWnd::OnUpdateFrameTitle(BOOL bAddToTitle)
     if (!(GetStyle() & FWS_ADDTOTITLE)) return;
     CMDIChildWnd* child = MDIGetActive();
     CDocument* document = child ? child->GetActiveDocument() : nullptr;
-    if (!bAddToTitle || !document) {
+    // A maximised document window adds its own title to the frame's, in brackets.
+    if (!bAddToTitle || !document || child->IsZoomed()) {
         UpdateFrameTitleForDocument(nullptr);
         return;
     }
@@ -232,6 +242,12 @@ LRESULT CMDIChildWnd::OnMDIActivateMessage(WPARAM wParam, LPARAM lParam)
     const HWND activated = reinterpret_cast<HWND>(lParam);
     OnMDIActivate(activated == m_hWnd, CWnd::FromHandle(activated), CWnd::FromHandle(reinterpret_cast<HWND>(wParam)));
     return 0;
+}
+
+void CMDIChildWnd::OnDestroy()
+{
+    if (CMDIFrameWnd* frame = GetMDIFrame()) frame->OnChildDestroyed(m_hWnd);
+    CFrameWnd::OnDestroy();
 }
 
 void CMDIChildWnd::OnMDIActivate(BOOL bActivate, CWnd*, CWnd*)

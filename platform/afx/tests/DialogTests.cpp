@@ -7,10 +7,14 @@
 #include "Resources.h"
 #include "WinApp.h"
 #include "WindowDC.h"
+#include "WindowWidget.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -391,6 +395,24 @@ TEST_F(DialogTest, EnterAndEscapeReachTheDefaultButtonAndCancel)
     SampleDialog second;
     responder.Then(kSampleTemplate, [&](CDialogDriver& d) { d.Key(VK_ESCAPE); });
     EXPECT_EQ(second.DoModal(), IDCANCEL);
+}
+
+TEST_F(DialogTest, EnterAfterTypingReachesTheDefaultButtonWhenTheSystemReusesItsEvent)
+{
+    // The window system hands each key in an event at the same address: typed keys, then Enter.
+    SampleDialog dialog;
+    responder.Then(kSampleTemplate, [&](CDialogDriver& d) {
+        QWidget* edit = AfxWidgetOf(d.Dialog().GetDlgItem(4101)->m_hWnd);
+        std::optional<QKeyEvent> event;
+        const std::pair<QEvent::Type, int> keys[] = {{QEvent::KeyPress, Qt::Key_1}, {QEvent::KeyRelease, Qt::Key_1},
+                                                     {QEvent::KeyPress, Qt::Key_Return}};
+        for (const auto& [type, key] : keys) {
+            event.emplace(type, key, Qt::NoModifier, key == Qt::Key_1 ? u"1"_qs : u"\r"_qs);
+            QApplication::sendEvent(edit, &*event);
+            if (!d.Dialog().m_hWnd) return;
+        }
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
 }
 
 TEST_F(DialogTest, EditLimitCountsCp932Bytes)

@@ -264,6 +264,26 @@ TEST_F(DocViewTest, ClosingTheLastWindowClosesTheDocumentAndASecondWindowNumbers
     EXPECT_EQ(DocumentCount(), 0);
 }
 
+TEST_F(DocViewTest, AClosedLastWindowIsForgottenAtOnceAndTheNextOneActivates)
+{
+    ASSERT_NE(m_app.OpenDocumentFile("/tmp/a.tst"), nullptr);
+    RunLoopFor(20);
+    m_app.OnIdle(0);
+    EXPECT_EQ(Title(m_main), "Tester - a.tst");
+    m_main->MDIGetActive()->SendMessage(WM_CLOSE);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);   // the window's widgets are gone
+    m_app.OnIdle(0);
+    EXPECT_EQ(Title(m_main), "Tester");
+
+    CDocument* next = m_app.OpenDocumentFile("/tmp/b.tst");
+    ASSERT_NE(next, nullptr);
+    RunLoopFor(20);
+    m_app.OnIdle(0);
+    ASSERT_NE(m_main->MDIGetActive(), nullptr);
+    EXPECT_EQ(m_main->MDIGetActive()->GetActiveDocument(), next);
+    EXPECT_EQ(Title(m_main), "Tester - b.tst");
+}
+
 TEST_F(DocViewTest, OpeningPicksTheTemplateActivatesAnOpenDocumentAndDropsAFailure)
 {
     CDocument* match = nullptr;

@@ -1,7 +1,15 @@
 #include "MessageService.h"
 #include "Resources.h"
+#include "Wnd.h"
+#include "WindowWidget.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -29,20 +37,58 @@ TEST(MessageService, UnscriptedBoxesAnswerWithTheDefaultButton)
     struct Case {
         UINT type;
         int answer;
+        std::vector<CString> buttons;   // their captions, in the program's language
     };
     const Case cases[] = {
-        {MB_OK, IDOK},
-        {MB_OKCANCEL | MB_ICONEXCLAMATION, IDOK},
-        {MB_OKCANCEL | MB_DEFBUTTON2, IDCANCEL},
-        {MB_YESNO, IDYES},
-        {MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2, IDNO},
-        {MB_YESNOCANCEL, IDYES},
-        {MB_YESNOCANCEL | MB_DEFBUTTON2, IDNO},
-        {MB_RETRYCANCEL | MB_ICONSTOP, IDRETRY},
-        {MB_OK | MB_DEFBUTTON2, IDOK},   // no second button
+        {MB_OK, IDOK, {"OK"}},
+        {MB_OKCANCEL | MB_ICONEXCLAMATION, IDOK, {"OK", "キャンセル"}},
+        {MB_OKCANCEL | MB_DEFBUTTON2, IDCANCEL, {"OK", "キャンセル"}},
+        {MB_YESNO, IDYES, {"はい", "いいえ"}},
+        {MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2, IDNO, {"はい", "いいえ"}},
+        {MB_YESNOCANCEL, IDYES, {"はい", "いいえ", "キャンセル"}},
+        {MB_YESNOCANCEL | MB_DEFBUTTON2, IDNO, {"はい", "いいえ", "キャンセル"}},
+        {MB_RETRYCANCEL | MB_ICONSTOP, IDRETRY, {"再試行", "キャンセル"}},
+        {MB_OK | MB_DEFBUTTON2, IDOK, {"OK"}},   // no second button
     };
     CMessageRecorder recorder;
-    for (const Case& c : cases) EXPECT_EQ(AfxMessageBox("?", c.type), c.answer) << c.type;
+    for (const Case& c : cases) {
+        EXPECT_EQ(AfxMessageBox("?", c.type), c.answer) << c.type;
+        EXPECT_EQ(recorder.Messages().back().buttons, c.buttons) << c.type;
+    }
+}
+
+TEST(MessageService, AShownBoxCarriesTheJapaneseCaptionsOfItsButtons)
+{
+    ASSERT_TRUE(AfxWinInit());
+    std::vector<QString> shown;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        for (QAbstractButton* button : box->buttons()) shown.push_back(button->text());
+        box->button(QMessageBox::No)->click();
+    });
+    EXPECT_EQ(AfxMessageBox("保存しますか？", MB_YESNOCANCEL | MB_ICONQUESTION), IDNO);
+    std::sort(shown.begin(), shown.end());
+    std::vector<QString> expected{u"いいえ"_qs, u"はい"_qs, u"キャンセル"_qs};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(shown, expected);
+}
+
+TEST(MessageService, QtsOwnTextsFollowTheLocaleWhenItsTranslationsAreInstalled)
+{
+    ASSERT_TRUE(AfxWinInit());
+    const struct {
+        QLocale locale;
+        bool installed;
+        const char* cancel;
+    } cases[] = {
+        {QLocale(QLocale::Japanese, QLocale::Japan), true, "キャンセル"},
+        {QLocale::c(), false, "Cancel"},   // nothing to load: the Japanese ones go again
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(AfxInstallQtTranslations(c.locale), c.installed) << c.cancel;
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString::fromUtf8(c.cancel));
+    }
 }
 
 TEST(MessageService, ScriptedAnswersAreUsedInOrder)

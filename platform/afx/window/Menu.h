@@ -70,8 +70,9 @@ public:
     UINT CheckMenuItem(UINT nIDCheckItem, UINT nCheck);
     // Shows the menu as a popup with its top-left corner at the screen point until an item is chosen
     // or the popup is dismissed (the item's update handlers run on the owner's route first); the
-    // chosen item's WM_COMMAND is posted to the owner. FALSE without a menu or owner. In a batch run
-    // or on the offscreen platform nobody can choose: the popup is dismissed at once.
+    // chosen item's WM_COMMAND is posted to the owner. FALSE without a menu or owner. A scripted
+    // chooser (PopupMenuChooser.h) chooses when there is one; else in a batch run or on the offscreen
+    // platform nobody can choose: the popup is dismissed at once.
     BOOL TrackPopupMenu(UINT nFlags, int x, int y, CWnd* pWnd) const;
 
     HMENU m_hMenu = nullptr;

@@ -1,6 +1,7 @@
 #include "MenuBar.h"
 
 #include "CmdTarget.h"
+#include "PopupMenuChooser.h"
 #include "Wnd.h"
 #include "WindowWidget.h"
 
@@ -141,9 +142,18 @@ BOOL CMenu::TrackPopupMenu(UINT, int x, int y, CWnd* pWnd) const
     QWidget* owner = AfxWidgetOf(pWnd->m_hWnd);
     QMenu popup(owner);
     FillPopup(&popup, m_hMenu, QPointer<QWidget>(owner));
-    // Nobody can choose from a popup in a batch run or on the offscreen platform: it is dismissed.
-    const bool nobodyChooses =
-        std::getenv("KIRAVEL_BATCH") != nullptr || QGuiApplication::platformName() == QLatin1String("offscreen");
-    if (!nobodyChooses) popup.exec(QPoint(x, y));
+    UINT chosen = 0;
+    if (CPopupMenuChooser* chooser = CPopupMenuChooser::Current()) {
+        std::vector<std::pair<UINT, bool>> items;
+        for (QAction* action : popup.actions())
+            if (!action->isSeparator() && !action->menu()) items.emplace_back(action->data().toUInt(), action->isEnabled());
+        chosen = chooser->Choose(items);
+    } else if (std::getenv("KIRAVEL_BATCH") == nullptr && QGuiApplication::platformName() != QLatin1String("offscreen")) {
+        // Nobody can choose in a batch run or on the offscreen platform: the popup is dismissed there.
+        // Items of the popup's own count here; those of its submenus post their commands themselves.
+        QAction* action = popup.exec(QPoint(x, y));
+        if (action && !action->menu() && popup.actions().contains(action)) chosen = action->data().toUInt();
+    }
+    if (chosen) ::PostMessage(pWnd->m_hWnd, WM_COMMAND, chosen, 0);
     return TRUE;
 }

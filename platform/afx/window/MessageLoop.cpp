@@ -9,11 +9,15 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QInputEvent>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QPointer>
 #include <QTimer>
+#include <QTranslator>
 
 #include <clocale>
 #include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -21,8 +25,11 @@ struct LoopState {
     bool idleDue = true;
     LONG idleCount = 0;
     QTimer* idleTimer = nullptr;
-    // Qt hands an unused input event on to the parents; it is pre-translated once.
+    // Qt hands an unused input event on to the parents; it is pre-translated once. The window system
+    // hands each new event at the same address as the one before, so the type and time tell them apart.
     const QEvent* lastPretranslated = nullptr;
+    QEvent::Type lastType = QEvent::None;
+    quint64 lastTimestamp = 0;
     QPointer<QWidget> lastReceiver;
     bool grabbed = false;
     bool running = false;
@@ -57,12 +64,17 @@ protected:
     {
         if (!IsPretranslatedInput(event->type()) || !receiver->isWidgetType()) return false;
         auto* widget = static_cast<QWidget*>(receiver);
+        auto* input = static_cast<QInputEvent*>(event);
         LoopState& loop = Loop();
-        if (event == loop.lastPretranslated && loop.lastReceiver && widget->isAncestorOf(loop.lastReceiver))
-            return false;
+        const bool handedOn = event == loop.lastPretranslated && event->type() == loop.lastType &&
+                              input->timestamp() == loop.lastTimestamp && loop.lastReceiver &&
+                              widget != loop.lastReceiver && widget->isAncestorOf(loop.lastReceiver);
+        if (handedOn) return false;
         loop.lastPretranslated = event;
+        loop.lastType = event->type();
+        loop.lastTimestamp = input->timestamp();
         loop.lastReceiver = widget;
-        AfxNoteKeyboardModifiers(int(static_cast<QInputEvent*>(event)->modifiers()));
+        AfxNoteKeyboardModifiers(int(input->modifiers()));
         AfxNoteMessageHandled();
         MSG msg = AfxMessageOfInput(widget, event);
         return msg.message != 0 && AfxPreTranslate(msg);
@@ -117,6 +129,21 @@ void AfxInstallMessageLoop(QApplication& qapp)
                          LoopState& state = Loop();
                          if (state.idleDue && !state.idleTimer->isActive()) state.idleTimer->start(0);
                      });
+}
+
+bool AfxInstallQtTranslations(const QLocale& locale)
+{
+    static QTranslator* s_installed = nullptr;
+    if (s_installed) {
+        QCoreApplication::removeTranslator(s_installed);
+        delete s_installed;
+        s_installed = nullptr;
+    }
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(locale, u"qt"_qs, u"_"_qs, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) return false;
+    QCoreApplication::installTranslator(translator.get());
+    s_installed = translator.release();
+    return true;
 }
 
 void AfxNoteMessageHandled()
@@ -270,6 +297,7 @@ int AfxWinMain(int argc, char** argv)
     s_argc = argc;
     if (!QCoreApplication::instance()) new QApplication(s_argc, argv);   // lives as long as the process
     std::setlocale(LC_NUMERIC, "C");
+    AfxInstallQtTranslations(QLocale());
     if (auto* qapp = qobject_cast<QApplication*>(QCoreApplication::instance())) AfxInstallMessageLoop(*qapp);
     for (int i = 1; i < argc; ++i) app->m_arguments.emplace_back(argv[i]);
     if (!app->InitInstance()) {

@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QFont>
 #include <QImage>
+#include <QLocale>
 #include <QPaintEvent>
 #include <QRegion>
 #include <QWidget>
@@ -30,6 +31,9 @@ QFont AfxQtFontOf(const CFont& font);
 
 // Pre-translation of input and idle processing for the application's loop; once per process.
 void AfxInstallMessageLoop(QApplication& qapp);
+// Qt's own texts (its standard buttons, the words of its dialogs) in the language of the locale, from Qt's
+// installed translations; replaces what an earlier call installed. False when none are installed for it.
+bool AfxInstallQtTranslations(const QLocale& locale);
 // Ends CWinApp::Run's loop with the exit code; nothing while it does not run.
 void AfxEndRun(int exitCode);
 

@@ -1,9 +1,12 @@
 // Starting and stopping the kit. Starting makes model 1, the working model, current.
 #include "KitCore.h"
+
 #include "KitError.h"
 #include "Model.h"
 #include "OpenCascadeMessages.h"
 #include "language/Interpreter.h"
+
+#include <Standard_Version.hxx>
 
 using namespace kit;
 
@@ -86,3 +89,8 @@ try {
 }
 
 }  // extern "C"
+
+const char* coLibraryVersion(void)
+{
+    return "Open CASCADE " OCC_VERSION_COMPLETE;
+}

@@ -102,6 +102,8 @@ void grTerm(int mode);
 void coTerm(void);
 void elInitElemNameFuncs(void);
 void elTermElemNameFuncs(void);
+// The name and version of the modelling library the kit stands on, e.g. "Open CASCADE 7.6.3".
+const char* coLibraryVersion(void);
 
 // ---- Messages and progress ----------------------------------------------------------------------------------------
 

@@ -4,6 +4,8 @@
 #include "raster/RasterRenderer.h"
 #include "scene/RayDevice.h"
 
+#include <embree3/rtcore_config.h>
+
 using namespace lw;
 
 namespace {
@@ -93,6 +95,11 @@ int LiExecute(int32_t style)
     if (call.Fails())
         return call.Return(1);
     return call.Return(Execute(TheKit(), style));
+}
+
+const char* LiRayTracerVersion(void)
+{
+    return "Embree " RTC_VERSION_STRING;
 }
 
 }  // extern "C"

@@ -172,6 +172,8 @@ int LaInitialiseCore(void);
 int LiOpenGLInitialise(void);
 /* Stops the kit and frees every object still alive; every handle is dead afterwards. */
 void LiSystemTerminate(void);
+/* The name and version of the ray tracer the kit stands on, e.g. "Embree 3.13.5". */
+const char* LiRayTracerVersion(void);
 /* Sets a global control; a type code other than the control expects is refused. */
 int LiControlSet(int32_t id, const LtValue* value);
 /* Renders the current scene with the current view to the current and the enabled drivers. A window driver

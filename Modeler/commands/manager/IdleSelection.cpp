@@ -1,0 +1,51 @@
+#include "IdleSelection.h"
+
+#include "CommandManager.h"
+#include "GLViewport.h"
+#include "IdArray.h"
+#include "ModelerDoc.h"
+#include "ModelerView.h"
+#include "SystemSettings.h"
+
+namespace {
+
+constexpr int kBodyPickType = 4;
+constexpr UINT kDeleteBodies = 36302;
+
+// The stone under the cursor becomes the selection; nothing there clears it.
+void SelectAt(CModelerView& view, CModelerDoc& document, int x, int y)
+{
+    const int half = (g_cSystemSettings.m_nPickPixel >> 1) / 2;
+    const RECT aperture{x - half, y - half, x + half, y + half};
+    CIdArray hits;
+    document.DeselectElements();
+    if (document.PickNearest(kBodyPickType, aperture, view.GetViewport(), hits, 0) && hits.GetSize() > 0) {
+        CId stone = hits.GetAt(0);
+        if (stone.model == 0) stone.model = document.GetKernelModel();
+        document.SelectElement(stone);
+    }
+    document.RedrawViews();
+}
+
+}  // namespace
+
+int HandleIdleEvent(CModelerView* view, UINT code, WPARAM, LPARAM b, LPARAM c)
+{
+    CModelerDoc* document = view ? view->GetDocument() : nullptr;
+    if (!document) return 0;
+    if (code == WM_LBUTTONDOWN) {
+        SelectAt(*view, *document, int(b), int(c));
+        return 1;
+    }
+    if (code != WM_KEYDOWN || document->GetSelectedElements().GetSize() == 0) return 0;
+    if (b == VK_ESCAPE) {
+        document->DeselectElements();
+        document->RedrawViews();
+        return 1;
+    }
+    if (b == VK_DELETE) {
+        CCommandManager::Execute(kDeleteBodies);
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,132 @@
+// The user's roads through the program's windows: the last document window closed and a file chosen from
+// the recent list, with the main frame's title following; a document reopened in the display mode it was
+// saved in; the windows of a first start; the about box.
+#include "AfxRes.h"
+#include "DlgAbout.h"
+#include "ResourceIds.h"
+#include "StoneRoad.h"
+
+namespace {
+
+class WindowRoad : public StoneRoad {
+protected:
+    // The waiting messages, then the windows that went, as the program's loop lets them go.
+    void Settle()
+    {
+        Pump();
+        m_app->OnIdle(0);   // titles follow when the program is idle
+    }
+
+    CString FrameTitle() const
+    {
+        CString title;
+        m_frame->GetWindowText(title);
+        return title;
+    }
+};
+
+TEST_F(WindowRoad, AFileFromTheRecentListOpensAfterTheLastDocumentWindowWasClosed)
+{
+    ASSERT_GT(AddStone(0), 0);
+    const std::string path = PathOf("kerb.wjl");
+    ASSERT_TRUE(m_document->OnSaveDocument(path.c_str()));
+    m_document->SetPathName(path.c_str());   // the file goes on the recent list
+    Settle();
+    EXPECT_EQ(FrameTitle(), "Kiravel - [kerb.wjl]") << "the maximised document window names itself";
+
+    m_frame->MDIGetActive()->SendMessage(WM_CLOSE);
+    Settle();
+    ASSERT_EQ(m_frame->MDIGetActive(), nullptr);
+    EXPECT_EQ(FrameTitle(), "Kiravel") << "no document is named once its window is closed";
+
+    m_frame->PostMessage(WM_COMMAND, ID_FILE_MRU_FILE1, 0);
+    Settle();
+    CModelerDoc* reopened = m_app->GetActiveModelerDoc();
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(reopened->GetPathName(), path);
+    EXPECT_NE(m_frame->MDIGetActive(), nullptr);
+    EXPECT_EQ(FrameTitle(), "Kiravel - [kerb.wjl]");
+}
+
+TEST_F(WindowRoad, ADocumentReopensInTheDisplayModeItWasSavedIn)
+{
+    const struct {
+        UINT command;
+        int mode;
+    } cases[] = {{kShadedCommand, 4}, {35033, 8}, {35030, 1}};
+    ASSERT_GT(AddStone(0), 0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        m_frame->PostMessage(WM_COMMAND, c.command, 0);   // the View menu's item
+        Pump();
+        ASSERT_EQ(m_view->GetViewMode(), c.mode);
+        const std::string path = PathOf(FormatString("mode%d.wjl", c.mode).c_str());
+        ASSERT_TRUE(m_document->OnSaveDocument(path.c_str()));
+        m_frame->MDIGetActive()->SendMessage(WM_CLOSE);
+        Settle();
+
+        m_document = dynamic_cast<CModelerDoc*>(m_app->OpenDocumentFile(path.c_str()));
+        ASSERT_NE(m_document, nullptr);
+        m_view = m_app->GetActiveModelerView();
+        ASSERT_NE(m_view, nullptr);
+        EXPECT_EQ(m_view->GetViewMode(), c.mode);
+        if (c.mode != 4) continue;
+        ClickToolbarButton(kDisplayBar, kFitCommand);
+        const Picture shaded = Grab(m_view);
+        ExpectShadedStoneInTheMiddle(shaded, shaded.At(shaded.width - 3, 3));
+    }
+}
+
+TEST_F(WindowRoad, OnAFirstStartTheMainWindowAndItsFirstDocumentWindowOpenMaximized)
+{
+    Pump();
+    EXPECT_TRUE(m_frame->IsZoomed());
+    CMDIChildWnd* first = m_frame->MDIGetActive();
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->IsZoomed());
+    // The status bar is inside the window, below the document window.
+    CRect frame;
+    m_frame->GetWindowRect(&frame);
+    CRect status;
+    m_frame->m_wndStatusBar.GetWindowRect(&status);
+    CRect document;
+    first->GetWindowRect(&document);
+    EXPECT_LE(status.bottom, frame.bottom);
+    EXPECT_LE(document.bottom, status.top);
+}
+
+TEST(MainFramePlacement, TheMainWindowOpensMaximizedAsItClosedOrWithoutAStoredRectangle)
+{
+    const struct {
+        RECT stored;
+        int maximized;
+        bool opensMaximized;
+    } cases[] = {
+        {{0, 0, 0, 0}, 0, true},   // a first start
+        {{100, 50, 700, 550}, 0, false},
+        {{100, 50, 700, 550}, 1, true},
+        {{100, 50, 100, 550}, 0, true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CMainFrame::OpensMaximized(c.stored, c.maximized), c.opensMaximized) << c.stored.right;
+}
+
+TEST_F(WindowRoad, TheAboutBoxNamesTheProgramItsVersionAndTheLibrariesItRunsOn)
+{
+    CDialogResponder responder;
+    responder.Then(IDD_ABOUT, [](CDialogDriver& d) {
+        EXPECT_EQ(d.Caption(), "バージョン情報");
+        EXPECT_EQ(d.Text(IDC_ABOUT_VERSION), "Kiravel  Version 5.10.0");
+        const CString libraries = d.Text(IDC_ABOUT_LIBRARIES);
+        for (const char* library : {"Qt 6.", "Open CASCADE 7.", "Embree 3."})
+            EXPECT_NE(libraries.find(library), CString::npos) << libraries;
+        EXPECT_FALSE(d.Text(IDC_ABOUT_NOTICE).IsEmpty());
+        d.Key(VK_RETURN);
+    });
+    m_frame->PostMessage(WM_COMMAND, ID_APP_ABOUT, 0);   // Help -> バージョン情報
+    Pump();
+    EXPECT_EQ(responder.Runs(), std::vector<UINT>{IDD_ABOUT});
+    EXPECT_EQ(CCommandManager::GetCurrentId(), 0u) << "the command ended with the box";
+}
+
+}  // namespace
