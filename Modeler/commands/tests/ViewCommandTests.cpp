@@ -173,6 +173,8 @@ TEST_F(ViewCommandTest, TheZoomRectangleFollowsTheMouseInTheViewsPicture)
                 if (pixels[std::size_t(y + dy) * std::size_t(width) + std::size_t(x + dx)] == pen) return true;
         return false;
     };
+    // The document window's first layout (it opens maximized) settles before the drag, as it has on screen.
+    for (int i = 0; i < 5; ++i) AfxPumpMessage();
     CCommandManager::Execute(35000);
     CCommandManager::DispatchEvent(m_view, WM_LBUTTONDOWN, 0, 20, 20);
     const struct {
