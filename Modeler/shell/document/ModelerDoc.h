@@ -19,6 +19,7 @@
 #include "InfModel.h"
 #include "OleServerDoc.h"
 #include "PackedImage.h"
+#include "StoneDocument.h"
 #include "Wnd.h"
 
 #include <memory>
@@ -38,7 +39,7 @@ CString ProposedSaveName(const CString& title);
 // The hints the document's changes reach the views with.
 constexpr LPARAM kHintDefaultBody = 36300;
 
-class CModelerDoc : public COleServerDoc, public CDisplayListDocument {
+class CModelerDoc : public COleServerDoc, public CDisplayListDocument, public IStoneDocument {
     DECLARE_DYNCREATE(CModelerDoc)
 public:
     CModelerDoc();
@@ -89,6 +90,15 @@ public:
     const PackedImage& GetPreviewImage() const { return m_preview; }
     CInfModel* GetModelInfo() const { return m_pInfModel.get(); }
     WORD GetLoadedVersion() const { return m_wLoadedVersion; }
+
+    // ---- the stone workflow's view of the document (ModelerDocStone.cpp)
+    // Kernel texts run quietly, leaving the mirror and the modified flag as they were.
+    int RunStoneText(const CString& text) override;
+    int QueryStoneBox(int kind, int body, int shell, double box[6]) override;
+    int StoneModelNumber() const override { return GetKernelModel(); }
+    CDisplayList* StoneDisplayList() const override { return GetDisplayList(); }
+    CInfModel* StoneModelInfo() const override { return GetModelInfo(); }
+    StoneUnit StoneDisplayUnit() const override;
 
     // ---- kernel commands (ModelerDoc.cpp)
     // Runs the kernel command text through the command object; on success the document is modified
