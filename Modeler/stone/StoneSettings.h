@@ -60,6 +60,8 @@ public:
 
     CStoneSettings();
     virtual ~CStoneSettings();
+    CStoneSettings(CStoneSettings&&) = default;
+    CStoneSettings& operator=(CStoneSettings&&) = default;
 
     // Every key of the section; a missing key keeps the member's value. The titles of part-table
     // columns 15 and 16 default to the part user titles of the attribute format lists given.
