@@ -56,6 +56,15 @@ protected:
         return body;
     }
 
+    // A further block of the sizes in the current body, centred on (x, 0) of the body's frame; the new shell.
+    int AddBlockToBody(int body, double x, double width, double depth, double height)
+    {
+        const CString block =
+            FormatString("#c{Coord[%f,0,0]} #l{%f} #l{%f} #l{%f} $Block;", x, width, depth, height);
+        if (!m_document->ExecuteCommand(block, 1, 0)) return 0;
+        return Shells(body).back();
+    }
+
     static std::vector<int> Shells(int body)
     {
         int count = 0;
@@ -65,12 +74,13 @@ protected:
         return result;
     }
 
-    // Name, number, material and finish on the body's only (or first) shell.
-    void Tag(int body, const char* name, int number, const char* material = "白御影", const char* finish = "本磨き")
+    // Name, number, material and finish on the shell (0: the body's first).
+    void Tag(int body, const char* name, int number, const char* material = "白御影", const char* finish = "本磨き",
+             int shell = 0)
     {
         const CString text =
             FormatString("#S{SH[%d,%d]} #U{\"%s\"} #K{%d} #U{\"%s\"} #U{\"%s\"} #U{\"\"} #U{\"\"} #K{0} $SetSStoneAtter;",
-                         body, Shells(body).front(), name, number, material, finish);
+                         body, shell ? shell : Shells(body).front(), name, number, material, finish);
         ASSERT_TRUE(m_document->ExecuteCommand(text, 1, 0)) << text;
     }
 
