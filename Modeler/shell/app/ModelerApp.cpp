@@ -204,9 +204,12 @@ BOOL CModelerApp::StartUp()
     // attribute format file), then the stone settings. The plug-ins keep none yet; the 2D settings are
     // not built yet.
     m_steps.ReachStartup(13);
+    // A fresh installation has no attribute format file yet: its lists start empty without a message.
     g_settingsNeighbours.readAttributeFormatFile = [] {
         g_cPartsList.m_strAttrFile = g_settingsNeighbours.StoneAttribute;
-        g_cPartsList.m_attrFormat.ReadAttrFormat(g_cPartsList.m_strAttrFile);
+        std::error_code error;
+        if (std::filesystem::exists(g_cPartsList.m_strAttrFile.c_str(), error))
+            g_cPartsList.m_attrFormat.ReadAttrFormat(g_cPartsList.m_strAttrFile);
     };
     g_cSystemSettings.LoadAll();
     g_cPartsList.m_strEstFileName = g_settingsNeighbours.szEstFileName;
