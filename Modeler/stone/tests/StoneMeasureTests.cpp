@@ -3,6 +3,8 @@
 #include "StoneFixture.h"
 
 #include "ShellStoneAttributes.h"
+#include "DisplayList.h"
+#include "MirrorModel.h"
 #include "StoneFrames.h"
 
 namespace {
@@ -74,6 +76,7 @@ TEST_F(StoneMeasureTest, MeasuringLeavesTheHistoryTheFramesAndTheModifiedFlag)
     const int frame = rbFCurrent();
     int frames = 0;
     db_Free(rbBFrame(body, &frames));
+    const int mirrorFrames = m_document->GetDisplayList()->model->frames.GetCount();
 
     double extents[3];
     std::array<CCoord, 8> corners;
@@ -87,6 +90,8 @@ TEST_F(StoneMeasureTest, MeasuringLeavesTheHistoryTheFramesAndTheModifiedFlag)
     db_Free(rbBFrame(body, &after));
     EXPECT_EQ(after, frames);
     EXPECT_FALSE(m_document->IsModified());
+    m_document->UpdateMirror(0);
+    EXPECT_EQ(m_document->GetDisplayList()->model->frames.GetCount(), mirrorFrames) << "no frame is left to mirror";
 }
 
 TEST_F(StoneMeasureTest, AFailedFrameDefinitionLeavesTheUsersLastStep)
