@@ -89,6 +89,10 @@ public:
                            const CString& user1, const CString& user2);
     void PromoteGroupValues(const CString& name, const CString& material, const CString& user1,
                             const CString& user2);
+    void PromoteValues(const CString& name, const CString& material, const CString& user1, const CString& user2)
+    {
+        PromoteGroupValues(name, material, user1, user2);
+    }
 };
 using CStoneAttrFormat = CAttributeFormat;
 
