@@ -34,11 +34,6 @@ CString PrintFixed(double value, int decimals)
     return text;
 }
 
-bool IsNoStoneName(const std::string& name)
-{
-    return name == "土" || name == "敷地";
-}
-
 bool SameBodyAndName(const CStoneAttr& a, const CStoneAttr& b)
 {
     return GetRowBodyNumber(a) == GetRowBodyNumber(b) && a.m_strName == b.m_strName;
@@ -143,7 +138,7 @@ int CPartsList::Build(IStoneDocument& document, int commandId, int force)
         if (rbBInStatus(body) != 1) continue;
         auto* mirror = dynamic_cast<CBody*>(list->FindElement(kBodyKind, body, 0));
         if (!mirror || !mirror->visible || mirror->shells.GetCount() == 0) continue;
-        if (IsNoStoneName(mirror->GetName())) continue;
+        if (IsSoilOrSiteName(mirror->GetName())) continue;
         for (CElement* element : mirror->shells.Elements()) {
             auto* shell = dynamic_cast<CShell*>(element);
             if (!shell || !shell->visible) continue;

@@ -59,6 +59,12 @@ inline bool IsReservedPartNumber(int number)
     return number >= 900 && number <= 999;
 }
 
+// Bodies named 土 (soil) or 敷地 (site) hold no stones.
+inline bool IsSoilOrSiteName(const std::string& name)
+{
+    return name == "土" || name == "敷地";
+}
+
 // The body number of the row's first shell; 0 for a row without shells.
 int GetRowBodyNumber(const CStoneAttr& row);
 

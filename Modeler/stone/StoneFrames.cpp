@@ -162,11 +162,6 @@ double Rounded(double value, int kind)
     return std::atof(FormatStoneLength(value, kind).c_str());
 }
 
-bool IsNoStoneBody(const CElement* body)
-{
-    return body->GetName() == "土" || body->GetName() == "敷地";
-}
-
 }  // namespace
 
 int IsRightAngle(double angle)
@@ -386,7 +381,7 @@ void SumStoneVolumes(IStoneDocument& document, double& gross, double& net, int i
     for (int body = 1; list && body <= bodies; ++body) {
         if (rbBInStatus(body) != 1) continue;
         auto* mirror = dynamic_cast<CBody*>(list->FindElement(kBodyKind, body, 0));
-        if (!mirror || !mirror->visible || IsNoStoneBody(mirror)) continue;
+        if (!mirror || !mirror->visible || IsSoilOrSiteName(mirror->GetName())) continue;
         for (CElement* element : mirror->shells.Elements()) {
             CId id;
             element->GetId(id);
