@@ -56,6 +56,21 @@ TEST_F(PartsListTest, OneNumberOnTwoNamesIsReportedOnceAndStillMerged)
     EXPECT_EQ(list.m_aRows[0]->m_aChildren[0]->m_nQuantity, 2);
 }
 
+TEST_F(PartsListTest, OneNumberOnTwoVolumesIsReportedOnce)
+{
+    const int body = AddTurnedStone(0, 600, 300, 200);
+    Tag(body, "竿石", 6);
+    Tag(body, "竿石", 6, "白御影", "本磨き", AddBlockToBody(body, 1000, 600, 300, 100));
+    Tag(body, "竿石", 6, "白御影", "本磨き", AddBlockToBody(body, 2000, 600, 300, 50));
+    list.Build(*m_document, 37307, 1);
+    int first = -1;
+    int second = -1;
+    EXPECT_EQ(list.Check(1, 0, first, second, 37307), 0);
+    EXPECT_EQ(m_messages.Texts(), std::vector<CString>{"6番の｢竿石｣の切数がそろっていません。"});
+    EXPECT_EQ(first, 6);
+    EXPECT_EQ(list.m_aRows.size(), 3u) << "nothing is merged without the merge flag";
+}
+
 TEST_F(PartsListTest, IdenticalStonesUnderTwoNumbersAreNamed)
 {
     const int body = AddTurnedStone(0, 600, 300, 200);
