@@ -29,12 +29,11 @@ public:
     {
         int error = 0;
         if (AfxWriteFileReplacing(path.c_str(), m_bytes.data(), m_bytes.size(), &error)) return 1;
-        const bool cannotOpen = error == ENOENT || error == EACCES || error == EISDIR || error == ENOTDIR ||
-                                error == EROFS || error == EPERM || error == EINVAL;
-        if (cannotOpen)
-            AfxMessageBox(("ファイル" + path + "がオープンできません。").c_str(), MB_OK);
-        else
+        const bool writeFailed = error == ENOSPC || error == EFBIG || error == EIO || error == EDQUOT;
+        if (writeFailed)
             AfxMessageBox("ファイルの書き込みに失敗しました。", MB_OK);
+        else
+            AfxMessageBox(("ファイル" + path + "がオープンできません。").c_str(), MB_OK);
         return 0;
     }
 
