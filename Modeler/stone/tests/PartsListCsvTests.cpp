@@ -134,9 +134,14 @@ TEST_F(PartsListCsvTest, AFailedWriteLeavesThePreviousFileWhole)
 
 TEST_F(PartsListCsvTest, AFileThatCannotBeCreatedIsReported)
 {
-    const std::string path = PathOf("missing/parts.csv");
-    EXPECT_EQ(g_cPartsList.WritePartsListCsv(path, *m_document), 0);
-    EXPECT_EQ(m_messages.Texts(), std::vector<CString>{"ファイル" + path + "がオープンできません。"});
+    std::filesystem::create_directories(Files() / "folder");
+    for (const std::string& path : {PathOf("missing/parts.csv"), PathOf("folder")}) {
+        SCOPED_TRACE(path);
+        m_messages.Clear();
+        EXPECT_EQ(g_cPartsList.WritePartsListCsv(path, *m_document), 0);
+        EXPECT_EQ(m_messages.Texts(), std::vector<CString>{"ファイル" + path + "がオープンできません。"});
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(Files() / "folder"));
 }
 
 }  // namespace
