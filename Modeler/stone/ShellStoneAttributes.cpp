@@ -3,6 +3,7 @@
 #include "KitCore.h"
 #include "KitModel.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -34,7 +35,53 @@ void ReadText(int number, int entity, int kind, const char* name, CString& value
     value = CString(field.data(), strnlen(field.data(), kTextBytes));
 }
 
+void SetIdentity(double matrix[16])
+{
+    std::fill(matrix, matrix + 16, 0.0);
+    matrix[0] = matrix[5] = matrix[10] = matrix[15] = 1.0;
+}
+
+// The entity's P_MATRIX, only when it holds exactly 128 bytes.
+void ReadPlacement(int body, int entity, int kind, double matrix[16])
+{
+    if (!atIsName(body, entity, kind, "P_MATRIX")) return;
+    double stored[16];
+    if (atGet(body, entity, kind, "P_MATRIX", sizeof stored, stored) != int(sizeof stored)) return;
+    std::copy(stored, stored + 16, matrix);
+}
+
 }  // namespace
+
+int GetBodyStoneAttributes(int body, CString& name, CString& material, CString& user1, CString& user2)
+{
+    if (body == 0) return 0;
+    ReadText(body, 0, kBodyHolder, "MATE", material);
+    ReadText(body, 0, kBodyHolder, "USER1", user1);
+    ReadText(body, 0, kBodyHolder, "USER2", user2);
+    if (!atIsName(body, 0, kBodyHolder, "BDNAME")) return 0;
+    ReadText(body, 0, kBodyHolder, "BDNAME", name);
+    return 1;
+}
+
+void GetShellPlacement(int body, int shell, double matrix[16])
+{
+    SetIdentity(matrix);
+    const int loop = body && shell ? FirstOuterLoop(body, shell) : 0;
+    if (loop) ReadPlacement(body, loop, kLoopHolder, matrix);
+}
+
+void GetBodyPlacement(int body, double matrix[16])
+{
+    SetIdentity(matrix);
+    int count = 0;
+    int* shells = rbBShell(body, &count);
+    const int only = count == 1 ? shells[0] : 0;
+    db_Free(shells);
+    if (only)
+        GetShellPlacement(body, only, matrix);
+    else if (count > 1)
+        ReadPlacement(body, 0, kBodyHolder, matrix);
+}
 
 int GetShellStoneAttributes(int body, int shell, CStoneAttr& attributes)
 {

@@ -10,7 +10,7 @@
 #include "ModelerDoc.h"
 #include "PanelSupport.h"
 #include "ResourceIds.h"
-#include "StoneAttr.h"
+#include "PartsList.h"
 #include "SystemSettings.h"
 
 BEGIN_MESSAGE_MAP(CDlgStoneAttributeEdit, CDialog)
@@ -75,7 +75,7 @@ BOOL CDlgStoneAttributeEdit::OnInitDialog()
 {
     CDialog::OnInitDialog();
     PlacePanel(this);
-    const CAttributeFormat& format = g_attributeFormat;
+    const CAttributeFormat& format = g_cPartsList.m_attrFormat;
     FillAttributeList(m_comboName, format.m_partNames);
     FillAttributeList(m_comboMaterial, format.m_materials);
     FillAttributeList(m_comboFinish, format.m_finishes);

@@ -6,7 +6,7 @@
 #include "PanelSupport.h"
 #include "Resources.h"
 #include "ResourceIds.h"
-#include "StoneAttr.h"
+#include "PartsList.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ void CPageBodyCreate1::DoDataExchange(CDataExchange* pDX)
 BOOL CPageBodyCreate1::OnInitDialog()
 {
     CPropertyPage::OnInitDialog();
-    const CAttributeFormat& format = g_attributeFormat;
+    const CAttributeFormat& format = g_cPartsList.m_attrFormat;
     FillAttributeList(m_comboName, format.m_bodyNames);
     FillAttributeList(m_comboMaterial, format.m_materials);
     ShowUserAttribute(m_staticUser1, m_comboUser1, format.m_strBodyUser1Caption, format.m_bodyUser1);

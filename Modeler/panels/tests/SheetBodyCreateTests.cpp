@@ -2,7 +2,7 @@
 // user attributes without a label and the origin check of the picked-plane position.
 #include "PanelFixture.h"
 #include "SheetBodyCreate2.h"
-#include "StoneAttr.h"
+#include "PartsList.h"
 
 namespace {
 
@@ -11,13 +11,13 @@ protected:
     void SetUp() override
     {
         PanelTest::SetUp();
-        m_saved = g_attributeFormat;
-        g_attributeFormat = CAttributeFormat();
-        g_attributeFormat.m_bodyNames = {"A", "B", "C"};
+        m_saved = g_cPartsList.m_attrFormat;
+        g_cPartsList.m_attrFormat = CAttributeFormat();
+        g_cPartsList.m_attrFormat.m_bodyNames = {"A", "B", "C"};
     }
     void TearDown() override
     {
-        g_attributeFormat = m_saved;
+        g_cPartsList.m_attrFormat = m_saved;
         PanelTest::TearDown();
     }
 
@@ -50,7 +50,7 @@ TEST_F(SheetBodyCreateTest, AChosenNameMovesToTheFrontAndATypedOneLeavesTheList)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.returned);
-        g_attributeFormat.m_bodyNames = {"A", "B", "C"};
+        g_cPartsList.m_attrFormat.m_bodyNames = {"A", "B", "C"};
         name = "";
         EXPECT_EQ(Run([&](CDialogDriver& d) {
                       if (c.choose >= 0) d.Choose(4501, c.choose);
@@ -59,15 +59,15 @@ TEST_F(SheetBodyCreateTest, AChosenNameMovesToTheFrontAndATypedOneLeavesTheList)
                   }),
                   1);
         EXPECT_EQ(name, c.returned);
-        EXPECT_EQ(g_attributeFormat.m_bodyNames, c.list);
+        EXPECT_EQ(g_cPartsList.m_attrFormat.m_bodyNames, c.list);
         EXPECT_EQ(layer, 4) << "without a display list the layer stays as passed";
     }
 }
 
 TEST_F(SheetBodyCreateTest, UserAttributesWithoutALabelAreDisabledAndComeBackUnchanged)
 {
-    g_attributeFormat.m_strBodyUser2Caption = "産地";
-    g_attributeFormat.m_bodyUser2 = {"岡崎", "庵治"};
+    g_cPartsList.m_attrFormat.m_strBodyUser2Caption = "産地";
+    g_cPartsList.m_attrFormat.m_bodyUser2 = {"岡崎", "庵治"};
     user1 = "そのまま";
     EXPECT_EQ(Run([](CDialogDriver& d) {
                   EXPECT_FALSE(d.IsEnabled(4503));
@@ -79,7 +79,7 @@ TEST_F(SheetBodyCreateTest, UserAttributesWithoutALabelAreDisabledAndComeBackUnc
               1);
     EXPECT_EQ(user1, "そのまま");
     EXPECT_EQ(user2, "庵治");
-    EXPECT_EQ(g_attributeFormat.m_bodyUser2, (std::vector<CString>{"庵治", "岡崎"}));
+    EXPECT_EQ(g_cPartsList.m_attrFormat.m_bodyUser2, (std::vector<CString>{"庵治", "岡崎"}));
 }
 
 TEST_F(SheetBodyCreateTest, ThePickedPlaneDisablesTheOriginCheckYetReturnsItsState)
@@ -113,7 +113,7 @@ TEST_F(SheetBodyCreateTest, CancelChangesNothing)
               2);
     EXPECT_EQ(name, "竿石");
     EXPECT_EQ(position, 0);
-    EXPECT_EQ(g_attributeFormat.m_bodyNames, (std::vector<CString>{"A", "B", "C"}));
+    EXPECT_EQ(g_cPartsList.m_attrFormat.m_bodyNames, (std::vector<CString>{"A", "B", "C"}));
 }
 
 }  // namespace

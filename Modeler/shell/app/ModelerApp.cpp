@@ -24,6 +24,7 @@
 #include "ModelerCommandLineInfo.h"
 #include "ModelerDoc.h"
 #include "ModelerView.h"
+#include "PartsList.h"
 #include "PlugInManager.h"
 #include "PrintDialog.h"
 #include "RecentFileList.h"
@@ -31,6 +32,7 @@
 #include "ResourceIds.h"
 #include "Resources.h"
 #include "SplashWnd.h"
+#include "SettingsNeighbours.h"
 #include "SettingsToDisplay.h"
 #include "SystemSettings.h"
 
@@ -204,10 +206,21 @@ BOOL CModelerApp::StartUp()
     m_pszRegistryKey = nullptr;
     m_pszProfileName = g_cSystemSettings.m_szConfigurationFile;
 
-    // 13. The settings, also as the display side reads them. The plug-ins keep none yet; the stone
-    // and 2D settings are not built yet.
+    // 13. The settings, also as the display side reads them: the system settings (which read the
+    // attribute format file), then the stone settings. The plug-ins keep none yet; the 2D settings are
+    // not built yet.
     m_steps.ReachStartup(13);
+    // A fresh installation has no attribute format file yet: its lists start empty without a message.
+    g_settingsNeighbours.readAttributeFormatFile = [] {
+        g_cPartsList.m_strAttrFile = g_settingsNeighbours.StoneAttribute;
+        std::error_code error;
+        if (std::filesystem::exists(g_cPartsList.m_strAttrFile.c_str(), error))
+            g_cPartsList.m_attrFormat.ReadAttrFormat(g_cPartsList.m_strAttrFile);
+    };
     g_cSystemSettings.LoadAll();
+    g_cPartsList.m_strEstFileName = g_settingsNeighbours.szEstFileName;
+    g_cPartsList.m_strEstCsvPath = g_settingsNeighbours.estimateCsvPath;
+    g_cPartsList.LoadStoneSettings();
     ApplySettingsToDisplay(g_cSystemSettings);
 
     // 14. Pick filters and options.
@@ -314,10 +327,11 @@ int CModelerApp::ExitInstance()
     // 2. The plug-ins' settings: none are kept yet.
     m_steps.ReachShutdown(2);
     // 3. The settings, when the start reached the registry location; then the registry location
-    // is back in force. The catalogue and stone settings are not built yet.
+    // is back in force. The catalogue settings are not built yet.
     m_steps.ReachShutdown(3);
     if (g_cSystemSettings.HasStore()) {
         g_cSystemSettings.SaveAll();
+        g_cPartsList.SaveStoneSettings();
         SaveRenderOptions();
         g_cSystemSettings.SaveConfigurationFileName();
         m_pszRegistryKey = g_cSystemSettings.m_pszSavedRegistryKey;

@@ -6,12 +6,9 @@
 #include <benchmark/benchmark.h>
 
 #include "DisplayList.h"
-#include "CustomCommand.h"
-#include "Formcore.h"
-#include "Meshlane.h"
 #include "ModelerDoc.h"
+#include "StartedKit.h"
 #include "StoneModel.h"
-#include "Wnd.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -19,21 +16,6 @@
 #include <string>
 
 namespace {
-
-struct Kit {
-    CFormcore formcore;
-    CMeshlane meshlane;
-    bool started = false;
-};
-
-Kit& StartedKit()
-{
-    static Kit kit;
-    if (!kit.started)
-        kit.started = AfxWinInit() && kit.formcore.Initialize() && RegistCustomCommand() == 0 &&
-                      kit.meshlane.Initialize(nullptr, nullptr);
-    return kit;
-}
 
 std::string BenchFolder()
 {

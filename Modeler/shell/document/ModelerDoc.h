@@ -19,6 +19,7 @@
 #include "InfModel.h"
 #include "OleServerDoc.h"
 #include "PackedImage.h"
+#include "StoneDocument.h"
 #include "Wnd.h"
 
 #include <memory>
@@ -44,7 +45,7 @@ bool IsAutoSaveCopyPath(const char* path);
 // (a copy of a document never saved, or no longer there, counts), oldest first.
 std::vector<CString> FindAutoSaveCopiesToRecover();
 
-class CModelerDoc : public COleServerDoc, public CDisplayListDocument {
+class CModelerDoc : public COleServerDoc, public CDisplayListDocument, public IStoneDocument {
     DECLARE_DYNCREATE(CModelerDoc)
 public:
     CModelerDoc();
@@ -106,6 +107,15 @@ public:
     const PackedImage& GetPreviewImage() const { return m_preview; }
     CInfModel* GetModelInfo() const { return m_pInfModel.get(); }
     WORD GetLoadedVersion() const { return m_wLoadedVersion; }
+
+    // ---- the stone workflow's view of the document (ModelerDocStone.cpp)
+    // Kernel texts run quietly, leaving the mirror and the modified flag as they were.
+    int RunStoneText(const CString& text) override;
+    int QueryStoneBox(int kind, int body, int shell, double box[6]) override;
+    int StoneModelNumber() const override { return GetKernelModel(); }
+    CDisplayList* StoneDisplayList() const override { return GetDisplayList(); }
+    CInfModel* StoneModelInfo() const override { return GetModelInfo(); }
+    StoneUnit StoneDisplayUnit() const override;
 
     // ---- kernel commands (ModelerDoc.cpp)
     // Runs the kernel command text through the command object; on success the document is modified
