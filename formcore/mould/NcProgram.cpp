@@ -1,6 +1,8 @@
 #include "NcProgram.h"
 
+#include <charconv>
 #include <cmath>
+#include <numbers>
 
 #include "KernelTolerance.h"
 #include "KitErrors.h"
@@ -77,6 +79,32 @@ bool Moves(double from, double to)
     return std::fabs(to - from) > dbEps;
 }
 
+// The coordinate as written, in thousandths: the steps of an incremental program are differences of these, so
+// the positions a reader sums up are the rounded absolute ones and no rounding error accumulates.
+double WrittenThousandths(double value)
+{
+    const std::string text = FixedNumber(value, 3);
+    double written = 0.0;
+    std::from_chars(text.data(), text.data() + text.size(), written);
+    return std::nearbyint(written * 1000.0);
+}
+
+// The angle an arc sweeps about its normal in the XY plane, in (0, 2 pi]; 2 pi for a full circle.
+double SweptAngle(const dbCurve& curve)
+{
+    const auto& arc = *static_cast<const dbCvArc*>(curve.data);
+    double start[3], end[3];
+    cvPosition(&curve, 0.0, start);
+    cvPosition(&curve, 1.0, end);
+    const double a[2] = {start[0] - arc.centre[0], start[1] - arc.centre[1]};
+    const double b[2] = {end[0] - arc.centre[0], end[1] - arc.centre[1]};
+    const double turn = arc.normal[2] >= 0.0 ? 1.0 : -1.0;
+    double angle = std::atan2(turn * (a[0] * b[1] - a[1] * b[0]), a[0] * b[0] + a[1] * b[1]);
+    if (angle <= 0.0)
+        angle += 2.0 * std::numbers::pi;
+    return angle;
+}
+
 }  // namespace
 
 bool SimplifyCurve(dbCurve* curve)
@@ -133,6 +161,8 @@ bool NcProgram::Add(const dbCurve& edgeCurve, bool backwards)
 void NcProgram::WriteHeader(const dbCurve& curve, bool backwards)
 {
     cvPosition(&curve, backwards ? 1.0 : 0.0, m_tool);
+    for (int axis = 0; axis < 2; ++axis)
+        m_written[axis] = WrittenThousandths(m_tool[axis]);
     m_started = true;
     m_text += m_incremental ? "G91" : "G90";
     m_text += kLineEnd;
@@ -145,12 +175,16 @@ std::string NcProgram::MoveWords(const double to[3]) const
     for (int axis = 0; axis < 2; ++axis)
         if (Moves(m_tool[axis], to[axis]))
             words += (axis == 0 ? "X" : "Y") +
-                     FixedNumber(m_incremental ? to[axis] - m_tool[axis] : to[axis], 3);
+                     FixedNumber(m_incremental ? (WrittenThousandths(to[axis]) - m_written[axis]) / 1000.0 : to[axis],
+                                 3);
     return words;
 }
 
 void NcProgram::MoveTo(const double to[3])
 {
+    for (int axis = 0; axis < 2; ++axis)
+        if (Moves(m_tool[axis], to[axis]))
+            m_written[axis] = WrittenThousandths(to[axis]);
     for (int axis = 0; axis < 3; ++axis)
         m_tool[axis] = to[axis];
 }
@@ -169,16 +203,33 @@ void NcProgram::WriteLine(const dbCurve& curve, bool backwards)
 void NcProgram::WriteArc(const dbCurve& curve, bool backwards)
 {
     const auto& arc = *static_cast<const dbCvArc*>(curve.data);
-    double end[3];
-    EndPoint(curve, backwards, end);
-    const std::string words = MoveWords(end);
-    if (words.empty() || std::fabs(arc.radius) <= dbEps)
+    if (std::fabs(arc.radius) <= dbEps)
         return;
+    double start[3], end[3];
+    cvPosition(&curve, backwards ? 1.0 : 0.0, start);
+    EndPoint(curve, backwards, end);
     // Clockwise seen from +z: an arc about +z run backwards, or one about -z run forwards.
     const bool up = arc.normal[2] >= dbEps;
-    const bool clockwise = up == backwards;
-    m_text += (clockwise ? "G02" : "G03") + words + "R" + FixedNumber(arc.radius, 3) + kLineEnd;
-    MoveTo(end);
+    const std::string word = up == backwards ? "G02" : "G03";
+    if (MoveWords(end).empty()) {
+        // A full circle: two half arcs, through the point opposite its start.
+        const double opposite[3] = {2.0 * arc.centre[0] - start[0], 2.0 * arc.centre[1] - start[1], start[2]};
+        WriteArcMove(word, opposite, arc.radius);
+        WriteArcMove(word, end, arc.radius);
+        return;
+    }
+    // An arc over half a circle is the long one of the two through its ends: a negative radius.
+    const bool longArc = SweptAngle(curve) > std::numbers::pi;
+    WriteArcMove(word, end, longArc ? -arc.radius : arc.radius);
+}
+
+void NcProgram::WriteArcMove(const std::string& word, const double to[3], double radius)
+{
+    const std::string words = MoveWords(to);
+    if (words.empty())
+        return;
+    m_text += word + words + "R" + FixedNumber(radius, 3) + kLineEnd;
+    MoveTo(to);
 }
 
 void NcProgram::WriteSampled(const dbCurve& curve, bool backwards)

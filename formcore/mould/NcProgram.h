@@ -1,6 +1,7 @@
 // An NC program for a machine working in the XY plane, written move by move from curve records: lines and arcs
-// become single moves, other curves short straight moves. The text is ASCII with CR LF line ends and numbers in
-// "%.3f", whatever the user's locale.
+// become single moves (an arc over half a circle with a negative radius, a full circle as two half arcs), other
+// curves short straight moves. The text is ASCII with CR LF line ends and numbers in "%.3f", whatever the user's
+// locale; an incremental step is the difference of the rounded positions, so the steps add up to them.
 #pragma once
 
 #include <string>
@@ -30,6 +31,8 @@ private:
     void WriteHeader(const dbCurve& curve, bool backwards);
     void WriteLine(const dbCurve& curve, bool backwards);
     void WriteArc(const dbCurve& curve, bool backwards);
+    // A G02 or G03 move to the point with the radius's "R" word (negative for an arc over half a circle).
+    void WriteArcMove(const std::string& word, const double to[3], double radius);
     void WriteSampled(const dbCurve& curve, bool backwards);
     // "X" and "Y" words of a move to the point, those of a coordinate that moves; empty when neither moves.
     std::string MoveWords(const double to[3]) const;
@@ -38,5 +41,7 @@ private:
     bool m_incremental;
     bool m_started = false;
     double m_tool[3] = {0, 0, 0};
+    // The tool's x and y as the program last wrote them, in thousandths.
+    double m_written[2] = {0, 0};
     std::string m_text;
 };

@@ -103,7 +103,7 @@ TEST_F(NcOutputWordTest, EdgeSequencesKeepTheirOrderAndDirection)
     EXPECT_EQ(FileLines(path), (Lines{"G90", "G00X50.000Y0.000Z0", "G02X-50.000R50.000"}));
     const auto circle = OneEdge(ArcCurve(1, {50, 0, 0}, {50, 0, 0}));
     Do(Line(path, 0, {{circle[0], circle[1]}}));
-    EXPECT_EQ(FileLines(path), (Lines{"G90", "G00X50.000Y0.000Z0"}));
+    EXPECT_EQ(FileLines(path), (Lines{"G90", "G00X50.000Y0.000Z0", "G02X-50.000R50.000", "G02X50.000R50.000"}));
 
     // A 3D edge is written as its shadow; vertical edges write nothing at all.
     const double origin[3] = {0, 0, 0}, far[3] = {30, 40, 70};
