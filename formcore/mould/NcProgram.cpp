@@ -1,5 +1,6 @@
 #include "NcProgram.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <numbers>
@@ -11,6 +12,12 @@
 namespace {
 
 constexpr const char* kLineEnd = "\r\n";
+// Chords of a sampled curve stay this close to it: the precision of the numbers written.
+constexpr double kChordTolerance = 0.001;
+// A sampled curve gives at most a million moves however long and bent it is.
+constexpr double kMostChordSteps = 1e6;
+// The size of the pieces of text sent to the output.
+constexpr std::size_t kOutputPiece = 64 * 1024;
 
 // A conversion's error rule: a failure stays, a warning is cleared.
 bool ConversionKept()
@@ -105,6 +112,30 @@ double SweptAngle(const dbCurve& curve)
     return angle;
 }
 
+// The number of equal parameter steps whose chords stay within the chord tolerance of the curve, at most
+// kMostChordSteps: a step dt spans a chord of at most speed x dt, which strays from a curve bent by k at most
+// chord^2 k / 8. Speed and bend are the largest found at evenly spread parameters, with a margin for what lies
+// between them. Infinity when they cannot be measured.
+double ChordSteps(const dbCurve& curve)
+{
+    constexpr int kProbes = 64;
+    constexpr double kMargin = 1.5;
+    double speed = 0.0, bend = 0.0;
+    for (int i = 0; i <= kProbes; ++i) {
+        double d[3], k[3];
+        cvDeriv(&curve, double(i) / kProbes, d);
+        cvCurvature(&curve, double(i) / kProbes, k);
+        speed = std::max(speed, std::hypot(d[0], d[1], d[2]));
+        bend = std::max(bend, std::hypot(k[0], k[1], k[2]));
+    }
+    if (dbErrPending()) {
+        dbErrCode = 0;
+        return HUGE_VAL;
+    }
+    const double steps = std::ceil(kMargin * speed * std::sqrt(bend / (8.0 * kChordTolerance)));
+    return std::clamp(steps, 1.0, kMostChordSteps);
+}
+
 }  // namespace
 
 bool SimplifyCurve(dbCurve* curve)
@@ -164,9 +195,8 @@ void NcProgram::WriteHeader(const dbCurve& curve, bool backwards)
     for (int axis = 0; axis < 2; ++axis)
         m_written[axis] = WrittenThousandths(m_tool[axis]);
     m_started = true;
-    m_text += m_incremental ? "G91" : "G90";
-    m_text += kLineEnd;
-    m_text += "G00X" + FixedNumber(m_tool[0], 3) + "Y" + FixedNumber(m_tool[1], 3) + "Z0" + kLineEnd;
+    Emit(m_incremental ? "G91" : "G90");
+    Emit("G00X" + FixedNumber(m_tool[0], 3) + "Y" + FixedNumber(m_tool[1], 3) + "Z0");
 }
 
 std::string NcProgram::MoveWords(const double to[3]) const
@@ -196,7 +226,7 @@ void NcProgram::WriteLine(const dbCurve& curve, bool backwards)
     const std::string words = MoveWords(end);
     if (words.empty())
         return;
-    m_text += "G01" + words + kLineEnd;
+    Emit("G01" + words);
     MoveTo(end);
 }
 
@@ -228,7 +258,7 @@ void NcProgram::WriteArcMove(const std::string& word, const double to[3], double
     const std::string words = MoveWords(to);
     if (words.empty())
         return;
-    m_text += word + words + "R" + FixedNumber(radius, 3) + kLineEnd;
+    Emit(word + words + "R" + FixedNumber(radius, 3));
     MoveTo(to);
 }
 
@@ -238,8 +268,11 @@ void NcProgram::WriteSampled(const dbCurve& curve, bool backwards)
     cvCurveLen(&curve, 0.0, 1.0, &length);
     if (std::fabs(length) <= dbEps)
         return;
+    // Unit steps in the parameter, or the fewer steps the chord tolerance needs on a long, gently bent curve.
+    const double chordSteps = ChordSteps(curve);
+    const double divisor = chordSteps < std::fabs(length) ? chordSteps : length;
     for (int k = 1;; ++k) {
-        double s = k / length;
+        double s = k / divisor;
         const bool last = s >= 1.0;
         if (last)
             s = 1.0;
@@ -247,10 +280,27 @@ void NcProgram::WriteSampled(const dbCurve& curve, bool backwards)
         cvPosition(&curve, backwards ? 1.0 - s : s, point);
         const std::string words = MoveWords(point);
         if (!words.empty()) {
-            m_text += "G01" + words + kLineEnd;
+            Emit("G01" + words);
             MoveTo(point);
         }
         if (last)
             break;
     }
+}
+
+void NcProgram::Emit(const std::string& line)
+{
+    m_text += line;
+    m_text += kLineEnd;
+    if (m_output && m_text.size() >= kOutputPiece)
+        Flush();
+}
+
+bool NcProgram::Flush()
+{
+    if (m_output && !m_text.empty()) {
+        m_outputFailed = m_outputFailed || !m_output(m_text.data(), m_text.size());
+        m_text.clear();
+    }
+    return !m_outputFailed;
 }

@@ -1,4 +1,5 @@
 #include "MouldTestSupport.h"
+#include "testing/RunCost.h"
 
 #include <cmath>
 #include <sys/resource.h>
@@ -145,6 +146,29 @@ TEST_F(NcOutputWordTest, CurvesAreSampledAlongTheirLength)
     char last[64];
     std::snprintf(last, sizeof last, "G01X%.3fY0.000", 5 * 5.5 / length);
     EXPECT_EQ(lines->back(), last);
+}
+
+// A free curve 5e8 long: sampled at the points of the chord tolerance, not at 5e8 unit steps, and the program
+// streamed to its file instead of held whole.
+TEST_F(NcOutputWordTest, LongFreeCurveIsWrittenAtOnce)
+{
+    BodyOnFrame();
+    dbCurve bow{};
+    cv_MallocCurve(&bow, dbCurveBezier, 3);
+    const double points[4][3] = {{0, 0, 0}, {1.5e8, 1e7, 0}, {3.5e8, 1e7, 0}, {5e8, 0, 0}};
+    auto& bezier = *static_cast<dbCvBezier*>(bow.data);
+    for (int p = 0; p < 4; ++p)
+        std::copy(points[p], points[p] + 3, bezier.points[p]);
+    const auto edge = OneEdge(bow);
+    const std::string path = PathOf("long.nc");
+    const RunCost cost = CostOf([&] { Do(Line(path, 0, {{edge[0], edge[2]}})); });
+    EXPECT_LT(cost.seconds, 3.0);
+    EXPECT_LT(cost.peakGrowthBytes, 1e9);
+    const auto lines = FileLines(path);
+    ASSERT_TRUE(lines);
+    EXPECT_GT(lines->size(), 10u);
+    EXPECT_LT(lines->size(), 1000000u);
+    EXPECT_EQ(lines->back(), "G01X500000000.000Y0.000");
 }
 
 TEST_F(NcOutputWordTest, BadPathsLeaveNoFile)

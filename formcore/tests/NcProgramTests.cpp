@@ -279,6 +279,73 @@ TEST_F(NcProgramTest, OtherCurvesAreSampledAtUnitSteps)
     }
 }
 
+TEST_F(NcProgramTest, GentleCurvesAreSampledWithinTheChordTolerance)
+{
+    // Bows far flatter than a unit step can see: fewer samples than unit steps, every one on the curve.
+    for (const double span : {1000.0, 20000.0}) {
+        SCOPED_TRACE(span);
+        dbCurve bow{};
+        cv_MallocCurve(&bow, dbCurveBezier, 3);
+        const double points[4][3] = {{0, 0, 0}, {0.3 * span, 0.01 * span, 0}, {0.7 * span, 0.01 * span, 0}, {span, 0, 0}};
+        auto& bezier = *static_cast<dbCvBezier*>(bow.data);
+        for (int p = 0; p < 4; ++p)
+            for (int i = 0; i < 3; ++i)
+                bezier.points[p][i] = points[p][i];
+        NcProgram program(false);
+        ASSERT_TRUE(program.Add(bow, false));
+        const std::vector<ReadMove> moves = ReadGCode(Lines(program.Text()));
+        EXPECT_LT(moves.size(), span / 4);
+        for (const ReadMove& move : moves) {
+            const double at[3] = {move.x, move.y, 0};
+            double t = 0;
+            EXPECT_LT(cvDistPoint(&bow, at, &t), 0.001 + 0.0005) << move.x << " " << move.y;
+        }
+        EXPECT_NEAR(moves.back().x, span, 1e-9);
+        cv_FreeCurve(&bow);
+    }
+}
+
+TEST_F(NcProgramTest, AnOutputTakesTheTextInPieces)
+{
+    // A zigzag of 10 000 lines: about 200 KB of program.
+    auto zigzag = [](NcProgram& program) {
+        for (int k = 0; k < 10000; ++k) {
+            dbCurve line = Line({double(k), double(k % 2), 0}, {k + 1.0, double((k + 1) % 2), 0});
+            ASSERT_TRUE(program.Add(line, false));
+            cv_FreeCurve(&line);
+        }
+    };
+    NcProgram kept(true);
+    zigzag(kept);
+    const std::string whole = kept.Text();
+    ASSERT_GT(whole.size(), 2u * 64 * 1024) << "a program of several pieces";
+    std::vector<std::string> pieces;
+    NcProgram streamed(true, [&](const void* data, size_t size) {
+        pieces.emplace_back(static_cast<const char*>(data), size);
+        return true;
+    });
+    zigzag(streamed);
+    EXPECT_LT(streamed.Text().size(), 64u * 1024) << "the output took the rest";
+    ASSERT_TRUE(streamed.Flush());
+    EXPECT_TRUE(streamed.Text().empty());
+    std::string joined;
+    for (const std::string& piece : pieces) {
+        EXPECT_LT(piece.size(), 64u * 1024 + 64);
+        joined += piece;
+    }
+    EXPECT_EQ(joined, whole);
+
+    // A write that fails is told by Flush, and nothing more is sent.
+    int writes = 0;
+    NcProgram failing(true, [&](const void*, size_t) {
+        ++writes;
+        return false;
+    });
+    zigzag(failing);
+    EXPECT_FALSE(failing.Flush());
+    EXPECT_EQ(writes, 1);
+}
+
 TEST_F(NcProgramTest, EdgesAreProjectedOntoTheWorkingPlane)
 {
     EXPECT_EQ(Program(false, {{Line({0, 0, 0}, {30, 40, 70}), false}}),

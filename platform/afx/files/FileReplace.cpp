@@ -57,15 +57,8 @@ int CreateTemporary(const std::string& target, mode_t mode, std::string& tempPat
     return -1;
 }
 
-}  // namespace
-
-BOOL AfxWriteFileReplacing(const char* path, const void* data, size_t size, int* osError)
-{
-    return AfxWriteFileReplacing(path, data, size, osError, {});
-}
-
-BOOL AfxWriteFileReplacing(const char* path, const void* data, size_t size, int* osError,
-                           const std::function<void()>& beforeReplace)
+BOOL WriteReplacing(const char* path, const std::function<bool(const AfxFileWriter&)>& produce, int* osError,
+                    const std::function<void()>& beforeReplace)
 {
     const std::string target = ResolveTarget(path);
 
@@ -80,7 +73,9 @@ BOOL AfxWriteFileReplacing(const char* path, const void* data, size_t size, int*
         return FALSE;
     }
 
-    bool ok = (!hadFile || fchmod(fd, mode) == 0) && WriteAll(fd, data, size) && fsync(fd) == 0;
+    errno = 0;
+    bool ok = (!hadFile || fchmod(fd, mode) == 0) &&
+              produce([fd](const void* data, size_t size) { return WriteAll(fd, data, size); }) && fsync(fd) == 0;
     int error = ok ? 0 : errno;
     if (close(fd) != 0 && ok) {
         ok = false;
@@ -104,4 +99,23 @@ BOOL AfxWriteFileReplacing(const char* path, const void* data, size_t size, int*
         close(folder);
     }
     return TRUE;
+}
+
+}  // namespace
+
+BOOL AfxWriteFileReplacing(const char* path, const void* data, size_t size, int* osError)
+{
+    return AfxWriteFileReplacing(path, data, size, osError, {});
+}
+
+BOOL AfxWriteFileReplacing(const char* path, const void* data, size_t size, int* osError,
+                           const std::function<void()>& beforeReplace)
+{
+    return WriteReplacing(
+        path, [&](const AfxFileWriter& write) { return write(data, size); }, osError, beforeReplace);
+}
+
+BOOL AfxWriteFileReplacing(const char* path, const std::function<bool(const AfxFileWriter&)>& produce, int* osError)
+{
+    return WriteReplacing(path, produce, osError, {});
 }
