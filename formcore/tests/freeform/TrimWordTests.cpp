@@ -428,4 +428,26 @@ TEST_F(UntrimAlongEdgesTest, AFaceTrimmedAlongTheSequenceGetsItsSideBack)
     EXPECT_EQ(Taken(), std::vector<int>{whole.second});
 }
 
+TEST_F(UntrimAlongEdgesTest, AFaceWithAHoleKeepsItWhenItsSideComesBack)
+{
+    const auto sheet = FreeFormSquare();
+    Cut(sheet, Tool("#c{Coord[40,0,-10]} #l{40} #l{120} #l{20} $Block"), "$Differ4");
+    const std::vector<int> rest = Cut(sheet, Cylinder(10), "$Differ4");
+    ASSERT_EQ(rest.size(), 1u);
+    ASSERT_EQ(rbLCloopNum(sheet.first, rest[0]), 1);
+    std::pair<int, int> cutEdge{0, 0};
+    for (const auto& [edge, vertex] : LoopPairs(sheet.first, rest[0])) {
+        double box[6];
+        raEBoundBox(sheet.first, edge, box);
+        if (std::fabs(box[0] - 20) < 1e-6 && std::fabs(box[3] - 20) < 1e-6) cutEdge = {edge, vertex};
+    }
+    ASSERT_NE(cutEdge.first, 0);
+    Do(Sequence(sheet.first, {cutEdge}) + " $TrFreeSf1 $FfLoops;");
+    ASSERT_EQ(Taken().size(), 1u);
+    const int face = Taken().front();
+    EXPECT_EQ(rbLGCType(sheet.first, face), 4);
+    EXPECT_EQ(rbLCloopNum(sheet.first, face), 1) << "the hole stays";
+    EXPECT_NEAR(Area(sheet.first, face), 10000 - std::numbers::pi * 100, 1e-2);
+}
+
 }  // namespace

@@ -243,7 +243,8 @@ enum { kMakeEdges = 768 };
 void prGetMakeNOp(int target, int a, int b, const dbCurve* firstPiece, const dbCurve* lastPiece, int* op);
 // Makes the face a shell of its own (a sheet with edges of its own); a wire, or a sheet of one face, is already.
 void prMng(int body, int loop);
-// Gives a face of class 3, or a closed wire, the surface (which its outline must lie on): a face of class 4.
+// Gives a face of class 3, or a closed wire, the surface (which its outline must lie on): a face of class 4. The
+// body's other closed wires lying on the surface inside the new face become its holes.
 void prMsf(int body, int loop, dbSurface* s);
 // Takes the surface off a face of class 4 into *out (sf_FreeSurf); the face becomes class 3. 1 when done.
 int prKsf(int body, int loop, dbSurface* out);
