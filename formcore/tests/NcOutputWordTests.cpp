@@ -27,6 +27,17 @@ protected:
         return text + "] #m{2} $J2es " + FileLiteral(path) + " #m{" + std::to_string(mode) + "} $MoldOutLine;";
     }
 
+    // A cubic Bézier curve through the control points.
+    static dbCurve Cubic(const std::array<std::array<double, 3>, 4>& points)
+    {
+        dbCurve c{};
+        cv_MallocCurve(&c, dbCurveBezier, 3);
+        auto& bezier = *static_cast<dbCvBezier*>(c.data);
+        for (int p = 0; p < 4; ++p)
+            std::copy(points[p].begin(), points[p].end(), bezier.points[p]);
+        return c;
+    }
+
     static dbCurve ArcCurve(double normalZ, const std::array<double, 3>& start, const std::array<double, 3>& end)
     {
         dbCurve c{};
@@ -125,12 +136,8 @@ TEST_F(NcOutputWordTest, EdgeSequencesKeepTheirOrderAndDirection)
 TEST_F(NcOutputWordTest, CurvesAreSampledAlongTheirLength)
 {
     BodyOnFrame();
-    dbCurve bow{};
-    cv_MallocCurve(&bow, dbCurveBezier, 3);
-    const double points[4][3] = {{0, 0, 0}, {1.5, 2, 0}, {3.5, 2, 0}, {5, 0, 0}};
+    dbCurve bow = Cubic({{{0, 0, 0}, {1.5, 2, 0}, {3.5, 2, 0}, {5, 0, 0}}});
     auto& bezier = *static_cast<dbCvBezier*>(bow.data);
-    for (int p = 0; p < 4; ++p)
-        std::copy(points[p], points[p] + 3, bezier.points[p]);
     double length = 0;
     cvCurveLen(&bow, 0, 1, &length);
     for (auto& point : std::span(bezier.points, 4))
@@ -153,13 +160,7 @@ TEST_F(NcOutputWordTest, CurvesAreSampledAlongTheirLength)
 TEST_F(NcOutputWordTest, LongFreeCurveIsWrittenAtOnce)
 {
     BodyOnFrame();
-    dbCurve bow{};
-    cv_MallocCurve(&bow, dbCurveBezier, 3);
-    const double points[4][3] = {{0, 0, 0}, {1.5e8, 1e7, 0}, {3.5e8, 1e7, 0}, {5e8, 0, 0}};
-    auto& bezier = *static_cast<dbCvBezier*>(bow.data);
-    for (int p = 0; p < 4; ++p)
-        std::copy(points[p], points[p] + 3, bezier.points[p]);
-    const auto edge = OneEdge(bow);
+    const auto edge = OneEdge(Cubic({{{0, 0, 0}, {1.5e8, 1e7, 0}, {3.5e8, 1e7, 0}, {5e8, 0, 0}}}));
     const std::string path = PathOf("long.nc");
     const RunCost cost = CostOf([&] { Do(Line(path, 0, {{edge[0], edge[2]}})); });
     EXPECT_LT(cost.seconds, 3.0);
