@@ -57,8 +57,22 @@ int CreateTemporary(const std::string& target, mode_t mode, std::string& tempPat
     return -1;
 }
 
-BOOL WriteReplacing(const char* path, const std::function<bool(const AfxFileWriter&)>& produce, int* osError,
-                    const std::function<void()>& beforeReplace)
+}  // namespace
+
+BOOL AfxWriteFileReplacing(const char* path, const void* data, size_t size, int* osError)
+{
+    return AfxWriteFileReplacing(path, data, size, osError, {});
+}
+
+BOOL AfxWriteFileReplacing(const char* path, const void* data, size_t size, int* osError,
+                           const std::function<void()>& beforeReplace)
+{
+    return AfxWriteFileReplacing(
+        path, [&](const AfxFileWriter& write) { return write(data, size); }, osError, beforeReplace);
+}
+
+BOOL AfxWriteFileReplacing(const char* path, const std::function<bool(const AfxFileWriter&)>& produce, int* osError,
+                           const std::function<void()>& beforeReplace)
 {
     const std::string target = ResolveTarget(path);
 
@@ -99,23 +113,4 @@ BOOL WriteReplacing(const char* path, const std::function<bool(const AfxFileWrit
         close(folder);
     }
     return TRUE;
-}
-
-}  // namespace
-
-BOOL AfxWriteFileReplacing(const char* path, const void* data, size_t size, int* osError)
-{
-    return AfxWriteFileReplacing(path, data, size, osError, {});
-}
-
-BOOL AfxWriteFileReplacing(const char* path, const void* data, size_t size, int* osError,
-                           const std::function<void()>& beforeReplace)
-{
-    return WriteReplacing(
-        path, [&](const AfxFileWriter& write) { return write(data, size); }, osError, beforeReplace);
-}
-
-BOOL AfxWriteFileReplacing(const char* path, const std::function<bool(const AfxFileWriter&)>& produce, int* osError)
-{
-    return WriteReplacing(path, produce, osError, {});
 }

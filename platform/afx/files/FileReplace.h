@@ -24,4 +24,4 @@ using AfxFileWriter = std::function<bool(const void* data, size_t size)>;
 // given and answers false to give up, which leaves the old file untouched like a failed write (*osError is then 0
 // unless a write failed).
 BOOL AfxWriteFileReplacing(const char* path, const std::function<bool(const AfxFileWriter&)>& produce,
-                           int* osError = nullptr);
+                           int* osError = nullptr, const std::function<void()>& beforeReplace = {});
