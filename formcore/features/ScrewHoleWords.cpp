@@ -3,7 +3,9 @@
 #include "CustomCommand.h"
 #include "FeatureWordFamilies.h"
 #include "HoleWordSupport.h"
+#include "KernelTolerance.h"
 #include "KitErrors.h"
+#include "KitModel.h"
 
 namespace {
 
@@ -14,8 +16,16 @@ struct ScrewHole {
     bool through, plain, pointed;
     int pointKind;
 
-    // A pointed shank needs a point kind the profile knows.
-    bool Valid() const { return through || plain || !pointed || pointKind == 0 || pointKind == 1; }
+    // A pointed shank needs a point kind the profile knows; the sizes the profile uses are positive and within the
+    // kit's reach (a through hole's shank runs through the body, a plain hole has no shank).
+    bool Valid() const
+    {
+        auto size = [](double v) { return v > dbEps && v <= kKitReach; };
+        const bool pointKnown = through || plain || !pointed || pointKind == 0 || pointKind == 1;
+        const bool headDepthUsed = !(through && plain), shankUsed = !plain, shankDepthUsed = !through && !plain;
+        return pointKnown && size(headRadius) && (!headDepthUsed || size(headDepth)) &&
+               (!shankUsed || size(shankRadius)) && (!shankDepthUsed || size(shankDepth));
+    }
 
     HoleProfile Profile(double bodyHeight) const
     {
@@ -29,7 +39,8 @@ struct ScrewHole {
     }
 };
 
-// The hole the inputs describe; none, with error 2007, for a point kind the profile does not know.
+// The hole the inputs describe; none, with error 2007, for a point kind the profile does not know or a size it
+// cannot take.
 std::optional<HoleSpec> ReadScrewHole(const WordArguments& args)
 {
     const std::vector<int> modes = ModeList(args, kModes, {0, 0, 0, 0});

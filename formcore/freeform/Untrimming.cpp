@@ -105,18 +105,18 @@ int LoopOf(int body, int edge)
 }
 
 // The face edited in place: it falls back to its outline wire, loses the trimming edges, gets a new edge for each
-// curve piece glued into the growing wire, and the closed wire takes the surface again. Kept edges keep their
-// numbers; *result gets the face. 0 with the kit's error.
+// curve piece glued into the growing wire, and the closed wire takes the surface again, with the face's holes when
+// they are kept, else on its outline alone. Kept edges keep their numbers; *result gets the face. 0 with the kit's
+// error.
 int Rebuild(int body, int face, dbSurface& surface, std::span<const BoundaryPiece> pieces,
-            std::span<const int> trimming, int* result)
+            std::span<const int> trimming, bool keepHoles, int* result)
 {
     const std::vector<int> holes = FaceHoles(body, face);
     prMng(body, face);
     if (!dbErrPending())
         gmDelFace(body, face);
-    // The holes go with the trim: the face is rebuilt on its outline alone.
     for (const int hole : holes)
-        if (!dbErrPending())
+        if (!keepHoles && !dbErrPending())
             gmDelShell(body, &hole, 1, 1);
     for (const int edge : trimming)
         if (!dbErrPending())
@@ -195,7 +195,7 @@ int Untrim(int body, int face, int* result, const std::vector<int>* pickedEdges)
             chain.push_back({0, &curve});
         for (const WalkEdge& edge : edges)
             trimming.push_back(edge.edge);
-        return Rebuild(body, face, surface.record, chain, trimming, result);
+        return Rebuild(body, face, surface.record, chain, trimming, pickedOnly, result);
     }
 
     const WalkPlan plan = WalkBoundary(edges, natural.All(), pickedOnly);
@@ -206,7 +206,7 @@ int Untrim(int body, int face, int* result, const std::vector<int>* pickedEdges)
     std::vector<BoundaryPiece> chain;
     for (const WalkPiece& piece : plan.pieces)
         chain.push_back({piece.edge, piece.edge == 0 ? piece.curve.get() : nullptr});
-    return Rebuild(body, face, surface.record, chain, plan.deleted, result);
+    return Rebuild(body, face, surface.record, chain, plan.deleted, pickedOnly, result);
 }
 
 }  // namespace

@@ -20,11 +20,13 @@ TrimScan ScanTrimmedFaces(int body, const std::vector<int>& faces);
 // the list then holds. False at the first failure.
 bool UntrimFaces(int body, std::vector<int>& faces, const TrimScan& scan);
 
-// Restores the face to its surface's natural boundary; *result gets the face that replaces it. 1 on success.
+// Restores the face to its surface's natural boundary, without its holes; *result gets the face that replaces it.
+// 1 on success.
 int UntrimFace(int body, int face, int* result);
 
 // The same restricted to the trimming edges the sequence picks (those whose curves match a picked edge beside the
-// source face); raises 3874 when the picks cover a run or a whole-loop trim only in part. 1 on success.
+// source face), the face keeping its holes; raises 3874 when the picks cover a run or a whole-loop trim only in
+// part. 1 on success.
 int UntrimFaceAlongEdges(int body, const EdgeSeq& sequence, int copy, int source, int* result);
 
 // Whether the edge trims: a trim edge of the kit, or an end off every curve of the natural boundary.

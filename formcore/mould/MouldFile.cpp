@@ -20,9 +20,14 @@ bool MouldFilePathUsable(const char* path)
 
 bool WriteMouldFile(const char* path, const std::string& text)
 {
+    return WriteMouldFile(path, [&](const AfxFileWriter& write) { return write(text.data(), text.size()); });
+}
+
+bool WriteMouldFile(const char* path, const std::function<bool(const AfxFileWriter&)>& produce)
+{
     if (!MouldFilePathUsable(path))
         return false;
-    if (!AfxWriteFileReplacing(path, text.data(), text.size())) {
+    if (!AfxWriteFileReplacing(path, produce)) {
         dbErrCode = CustomErrorWord(kErrMouldFile);
         return false;
     }

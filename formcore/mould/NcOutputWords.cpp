@@ -86,24 +86,27 @@ EdgeChain RoundFromNearest(int body, const EdgeChain& pairs, const double point[
     return chain;
 }
 
-// Writes the chain's program to the file; 3900 when an edge cannot be projected or simplified, 3898 when the file
-// cannot be written. Either way the file is left as it was.
+// Writes the chain's program to the file as it is made; 3900 when an edge cannot be projected or simplified, 3898
+// when the file cannot be written. Either way the file is left as it was.
 void WriteChain(const char* path, int mode, int body, const EdgeChain& chain)
 {
-    if (!MouldFilePathUsable(path))
-        return;
-    NcProgram program(mode != 0);
-    for (const ChainStep& step : chain) {
-        dbCurve curve{};
-        rbECurve(body, step.edge, &curve);
-        const bool added = !dbErrPending() && program.Add(curve, RunsBackwards(body, step));
-        cv_FreeCurve(&curve);
-        if (!added) {
-            FailWith(kErrNcChain);
-            return;
+    bool edgeFailed = false;
+    WriteMouldFile(path, [&](const AfxFileWriter& write) {
+        NcProgram program(mode != 0, write);
+        for (const ChainStep& step : chain) {
+            dbCurve curve{};
+            rbECurve(body, step.edge, &curve);
+            const bool added = !dbErrPending() && program.Add(curve, RunsBackwards(body, step));
+            cv_FreeCurve(&curve);
+            if (!added) {
+                edgeFailed = true;
+                return false;
+            }
         }
-    }
-    WriteMouldFile(path, program.Text());
+        return program.Flush();
+    });
+    if (edgeFailed)
+        FailWith(kErrNcChain);
 }
 
 }  // namespace

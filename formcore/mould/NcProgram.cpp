@@ -1,6 +1,9 @@
 #include "NcProgram.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <numbers>
 
 #include "KernelTolerance.h"
 #include "KitErrors.h"
@@ -9,6 +12,12 @@
 namespace {
 
 constexpr const char* kLineEnd = "\r\n";
+// Chords of a sampled curve stay this close to it: the precision of the numbers written.
+constexpr double kChordTolerance = 0.001;
+// A sampled curve gives at most a million moves however long and bent it is.
+constexpr double kMostChordSteps = 1e6;
+// The size of the pieces of text sent to the output.
+constexpr std::size_t kOutputPiece = 64 * 1024;
 
 // A conversion's error rule: a failure stays, a warning is cleared.
 bool ConversionKept()
@@ -77,6 +86,56 @@ bool Moves(double from, double to)
     return std::fabs(to - from) > dbEps;
 }
 
+// The coordinate as written, in thousandths: the steps of an incremental program are differences of these, so
+// the positions a reader sums up are the rounded absolute ones and no rounding error accumulates.
+double WrittenThousandths(double value)
+{
+    const std::string text = FixedNumber(value, 3);
+    double written = 0.0;
+    std::from_chars(text.data(), text.data() + text.size(), written);
+    return std::nearbyint(written * 1000.0);
+}
+
+// The angle an arc sweeps about its normal in the XY plane, in (0, 2 pi]; 2 pi for a full circle.
+double SweptAngle(const dbCurve& curve)
+{
+    const auto& arc = *static_cast<const dbCvArc*>(curve.data);
+    double start[3], end[3];
+    cvPosition(&curve, 0.0, start);
+    cvPosition(&curve, 1.0, end);
+    const double a[2] = {start[0] - arc.centre[0], start[1] - arc.centre[1]};
+    const double b[2] = {end[0] - arc.centre[0], end[1] - arc.centre[1]};
+    const double turn = arc.normal[2] >= 0.0 ? 1.0 : -1.0;
+    double angle = std::atan2(turn * (a[0] * b[1] - a[1] * b[0]), a[0] * b[0] + a[1] * b[1]);
+    if (angle <= 0.0)
+        angle += 2.0 * std::numbers::pi;
+    return angle;
+}
+
+// The number of equal parameter steps whose chords stay within the chord tolerance of the curve, at most
+// kMostChordSteps: a step dt spans a chord of at most speed x dt, which strays from a curve bent by k at most
+// chord^2 k / 8. Speed and bend are the largest found at evenly spread parameters, with a margin for what lies
+// between them. Infinity when they cannot be measured.
+double ChordSteps(const dbCurve& curve)
+{
+    constexpr int kProbes = 64;
+    constexpr double kMargin = 1.5;
+    double speed = 0.0, bend = 0.0;
+    for (int i = 0; i <= kProbes; ++i) {
+        double d[3], k[3];
+        cvDeriv(&curve, double(i) / kProbes, d);
+        cvCurvature(&curve, double(i) / kProbes, k);
+        speed = std::max(speed, std::hypot(d[0], d[1], d[2]));
+        bend = std::max(bend, std::hypot(k[0], k[1], k[2]));
+    }
+    if (dbErrPending()) {
+        dbErrCode = 0;
+        return HUGE_VAL;
+    }
+    const double steps = std::ceil(kMargin * speed * std::sqrt(bend / (8.0 * kChordTolerance)));
+    return std::clamp(steps, 1.0, kMostChordSteps);
+}
+
 }  // namespace
 
 bool SimplifyCurve(dbCurve* curve)
@@ -133,10 +192,11 @@ bool NcProgram::Add(const dbCurve& edgeCurve, bool backwards)
 void NcProgram::WriteHeader(const dbCurve& curve, bool backwards)
 {
     cvPosition(&curve, backwards ? 1.0 : 0.0, m_tool);
+    for (int axis = 0; axis < 2; ++axis)
+        m_written[axis] = WrittenThousandths(m_tool[axis]);
     m_started = true;
-    m_text += m_incremental ? "G91" : "G90";
-    m_text += kLineEnd;
-    m_text += "G00X" + FixedNumber(m_tool[0], 3) + "Y" + FixedNumber(m_tool[1], 3) + "Z0" + kLineEnd;
+    Emit(m_incremental ? "G91" : "G90");
+    Emit("G00X" + FixedNumber(m_tool[0], 3) + "Y" + FixedNumber(m_tool[1], 3) + "Z0");
 }
 
 std::string NcProgram::MoveWords(const double to[3]) const
@@ -145,12 +205,16 @@ std::string NcProgram::MoveWords(const double to[3]) const
     for (int axis = 0; axis < 2; ++axis)
         if (Moves(m_tool[axis], to[axis]))
             words += (axis == 0 ? "X" : "Y") +
-                     FixedNumber(m_incremental ? to[axis] - m_tool[axis] : to[axis], 3);
+                     FixedNumber(m_incremental ? (WrittenThousandths(to[axis]) - m_written[axis]) / 1000.0 : to[axis],
+                                 3);
     return words;
 }
 
 void NcProgram::MoveTo(const double to[3])
 {
+    for (int axis = 0; axis < 2; ++axis)
+        if (Moves(m_tool[axis], to[axis]))
+            m_written[axis] = WrittenThousandths(to[axis]);
     for (int axis = 0; axis < 3; ++axis)
         m_tool[axis] = to[axis];
 }
@@ -162,23 +226,40 @@ void NcProgram::WriteLine(const dbCurve& curve, bool backwards)
     const std::string words = MoveWords(end);
     if (words.empty())
         return;
-    m_text += "G01" + words + kLineEnd;
+    Emit("G01" + words);
     MoveTo(end);
 }
 
 void NcProgram::WriteArc(const dbCurve& curve, bool backwards)
 {
     const auto& arc = *static_cast<const dbCvArc*>(curve.data);
-    double end[3];
-    EndPoint(curve, backwards, end);
-    const std::string words = MoveWords(end);
-    if (words.empty() || std::fabs(arc.radius) <= dbEps)
+    if (std::fabs(arc.radius) <= dbEps)
         return;
+    double start[3], end[3];
+    cvPosition(&curve, backwards ? 1.0 : 0.0, start);
+    EndPoint(curve, backwards, end);
     // Clockwise seen from +z: an arc about +z run backwards, or one about -z run forwards.
     const bool up = arc.normal[2] >= dbEps;
-    const bool clockwise = up == backwards;
-    m_text += (clockwise ? "G02" : "G03") + words + "R" + FixedNumber(arc.radius, 3) + kLineEnd;
-    MoveTo(end);
+    const std::string word = up == backwards ? "G02" : "G03";
+    if (MoveWords(end).empty()) {
+        // A full circle: two half arcs, through the point opposite its start.
+        const double opposite[3] = {2.0 * arc.centre[0] - start[0], 2.0 * arc.centre[1] - start[1], start[2]};
+        WriteArcMove(word, opposite, arc.radius);
+        WriteArcMove(word, end, arc.radius);
+        return;
+    }
+    // An arc over half a circle is the long one of the two through its ends: a negative radius.
+    const bool longArc = SweptAngle(curve) > std::numbers::pi;
+    WriteArcMove(word, end, longArc ? -arc.radius : arc.radius);
+}
+
+void NcProgram::WriteArcMove(const std::string& word, const double to[3], double radius)
+{
+    const std::string words = MoveWords(to);
+    if (words.empty())
+        return;
+    Emit(word + words + "R" + FixedNumber(radius, 3));
+    MoveTo(to);
 }
 
 void NcProgram::WriteSampled(const dbCurve& curve, bool backwards)
@@ -187,8 +268,11 @@ void NcProgram::WriteSampled(const dbCurve& curve, bool backwards)
     cvCurveLen(&curve, 0.0, 1.0, &length);
     if (std::fabs(length) <= dbEps)
         return;
+    // Unit steps in the parameter, or the fewer steps the chord tolerance needs on a long, gently bent curve.
+    const double chordSteps = ChordSteps(curve);
+    const double divisor = chordSteps < std::fabs(length) ? chordSteps : length;
     for (int k = 1;; ++k) {
-        double s = k / length;
+        double s = k / divisor;
         const bool last = s >= 1.0;
         if (last)
             s = 1.0;
@@ -196,10 +280,27 @@ void NcProgram::WriteSampled(const dbCurve& curve, bool backwards)
         cvPosition(&curve, backwards ? 1.0 - s : s, point);
         const std::string words = MoveWords(point);
         if (!words.empty()) {
-            m_text += "G01" + words + kLineEnd;
+            Emit("G01" + words);
             MoveTo(point);
         }
         if (last)
             break;
     }
+}
+
+void NcProgram::Emit(const std::string& line)
+{
+    m_text += line;
+    m_text += kLineEnd;
+    if (m_output && m_text.size() >= kOutputPiece)
+        Flush();
+}
+
+bool NcProgram::Flush()
+{
+    if (m_output && !m_text.empty()) {
+        m_outputFailed = m_outputFailed || !m_output(m_text.data(), m_text.size());
+        m_text.clear();
+    }
+    return !m_outputFailed;
 }

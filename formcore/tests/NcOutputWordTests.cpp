@@ -1,4 +1,5 @@
 #include "MouldTestSupport.h"
+#include "testing/RunCost.h"
 
 #include <cmath>
 #include <sys/resource.h>
@@ -24,6 +25,17 @@ protected:
         for (const auto& [edge, vertex] : pairs)
             text += Id("J", "JID", {rbBCurrent(), edge, vertex}) + " ";
         return text + "] #m{2} $J2es " + FileLiteral(path) + " #m{" + std::to_string(mode) + "} $MoldOutLine;";
+    }
+
+    // A cubic Bézier curve through the control points.
+    static dbCurve Cubic(const std::array<std::array<double, 3>, 4>& points)
+    {
+        dbCurve c{};
+        cv_MallocCurve(&c, dbCurveBezier, 3);
+        auto& bezier = *static_cast<dbCvBezier*>(c.data);
+        for (int p = 0; p < 4; ++p)
+            std::copy(points[p].begin(), points[p].end(), bezier.points[p]);
+        return c;
     }
 
     static dbCurve ArcCurve(double normalZ, const std::array<double, 3>& start, const std::array<double, 3>& end)
@@ -103,7 +115,7 @@ TEST_F(NcOutputWordTest, EdgeSequencesKeepTheirOrderAndDirection)
     EXPECT_EQ(FileLines(path), (Lines{"G90", "G00X50.000Y0.000Z0", "G02X-50.000R50.000"}));
     const auto circle = OneEdge(ArcCurve(1, {50, 0, 0}, {50, 0, 0}));
     Do(Line(path, 0, {{circle[0], circle[1]}}));
-    EXPECT_EQ(FileLines(path), (Lines{"G90", "G00X50.000Y0.000Z0"}));
+    EXPECT_EQ(FileLines(path), (Lines{"G90", "G00X50.000Y0.000Z0", "G02X-50.000R50.000", "G02X50.000R50.000"}));
 
     // A 3D edge is written as its shadow; vertical edges write nothing at all.
     const double origin[3] = {0, 0, 0}, far[3] = {30, 40, 70};
@@ -124,12 +136,8 @@ TEST_F(NcOutputWordTest, EdgeSequencesKeepTheirOrderAndDirection)
 TEST_F(NcOutputWordTest, CurvesAreSampledAlongTheirLength)
 {
     BodyOnFrame();
-    dbCurve bow{};
-    cv_MallocCurve(&bow, dbCurveBezier, 3);
-    const double points[4][3] = {{0, 0, 0}, {1.5, 2, 0}, {3.5, 2, 0}, {5, 0, 0}};
+    dbCurve bow = Cubic({{{0, 0, 0}, {1.5, 2, 0}, {3.5, 2, 0}, {5, 0, 0}}});
     auto& bezier = *static_cast<dbCvBezier*>(bow.data);
-    for (int p = 0; p < 4; ++p)
-        std::copy(points[p], points[p] + 3, bezier.points[p]);
     double length = 0;
     cvCurveLen(&bow, 0, 1, &length);
     for (auto& point : std::span(bezier.points, 4))
@@ -145,6 +153,23 @@ TEST_F(NcOutputWordTest, CurvesAreSampledAlongTheirLength)
     char last[64];
     std::snprintf(last, sizeof last, "G01X%.3fY0.000", 5 * 5.5 / length);
     EXPECT_EQ(lines->back(), last);
+}
+
+// A free curve 5e8 long: sampled at the points of the chord tolerance, not at 5e8 unit steps, and the program
+// streamed to its file instead of held whole.
+TEST_F(NcOutputWordTest, LongFreeCurveIsWrittenAtOnce)
+{
+    BodyOnFrame();
+    const auto edge = OneEdge(Cubic({{{0, 0, 0}, {1.5e8, 1e7, 0}, {3.5e8, 1e7, 0}, {5e8, 0, 0}}}));
+    const std::string path = PathOf("long.nc");
+    const RunCost cost = CostOf([&] { Do(Line(path, 0, {{edge[0], edge[2]}})); });
+    EXPECT_LT(cost.seconds, 3.0);
+    EXPECT_LT(cost.peakGrowthBytes, 1e9);
+    const auto lines = FileLines(path);
+    ASSERT_TRUE(lines);
+    EXPECT_GT(lines->size(), 10u);
+    EXPECT_LT(lines->size(), 1000000u);
+    EXPECT_EQ(lines->back(), "G01X500000000.000Y0.000");
 }
 
 TEST_F(NcOutputWordTest, BadPathsLeaveNoFile)

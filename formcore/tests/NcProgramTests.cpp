@@ -3,6 +3,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -79,6 +81,74 @@ std::vector<std::string> Program(bool incremental, std::vector<std::pair<dbCurve
 
 using Text = std::vector<std::string>;
 
+// An arc about the centre with the normal's z, from the angle a to the angle b (degrees) counter-clockwise about
+// the normal.
+dbCurve ArcAbout(Point centre, double radius, double normalZ, double a, double b)
+{
+    auto at = [&](double degrees) {
+        const double t = degrees * std::numbers::pi / 180.0;
+        const double turn = normalZ > 0 ? 1.0 : -1.0;
+        return Point{centre.x + radius * std::cos(t), centre.y + turn * radius * std::sin(t), 0};
+    };
+    dbCurve c = Arc(radius, normalZ, at(a), at(b));
+    auto& arc = *static_cast<dbCvArc*>(c.data);
+    arc.centre[0] = centre.x;
+    arc.centre[1] = centre.y;
+    return c;
+}
+
+// A move as a G-code reader takes it: where it ends and, for G02 and G03, the centre of its arc.
+struct ReadMove {
+    int g = 0;
+    double x = 0, y = 0;
+    double cx = 0, cy = 0;
+};
+
+// Reads G90, G91 and G00 to G03 moves with X, Y and R words the way a machine control does: the positions modal,
+// absolute after G90 and steps after G91; an R arc turns the short way round, a negative R the long way.
+std::vector<ReadMove> ReadGCode(const std::vector<std::string>& lines)
+{
+    std::vector<ReadMove> moves;
+    bool incremental = false;
+    double x = 0, y = 0;
+    for (const std::string& line : lines) {
+        if (line == "G90" || line == "G91") {
+            incremental = line == "G91";
+            continue;
+        }
+        ReadMove move;
+        move.g = std::atoi(line.c_str() + 1);
+        double nx = incremental ? x : NAN, ny = incremental ? y : NAN, r = 0;
+        const char* p = line.c_str() + 3;
+        while (*p) {
+            const char word = *p++;
+            char* end = nullptr;
+            const double value = std::strtod(p, &end);
+            p = end;
+            if (word == 'X')
+                nx = incremental ? x + value : value;
+            else if (word == 'Y')
+                ny = incremental ? y + value : value;
+            else if (word == 'R')
+                r = value;
+        }
+        move.x = std::isnan(nx) ? x : nx;
+        move.y = std::isnan(ny) ? y : ny;
+        if (move.g == 2 || move.g == 3) {
+            const double dx = move.x - x, dy = move.y - y, chord = std::hypot(dx, dy);
+            const double h = std::sqrt(std::max(0.0, r * r - chord * chord / 4));
+            // The short arc's centre lies left of the chord for G03, right for G02; the long arc's opposite.
+            const double side = (move.g == 3 ? 1.0 : -1.0) * (r < 0 ? -1.0 : 1.0);
+            move.cx = (x + move.x) / 2 - side * h * dy / chord;
+            move.cy = (y + move.y) / 2 + side * h * dx / chord;
+        }
+        x = move.x;
+        y = move.y;
+        moves.push_back(move);
+    }
+    return moves;
+}
+
 class NcProgramTest : public KitSession {};
 
 TEST_F(NcProgramTest, LinesWriteTheCoordinatesThatMove)
@@ -115,10 +185,76 @@ TEST_F(NcProgramTest, ArcsTurnByNormalAndDirection)
     for (const Case& c : cases)
         EXPECT_EQ(Program(false, {{Arc(50, c.normalZ, east, west), c.backwards}}), c.expected)
             << c.normalZ << " " << c.backwards;
-    // A full circle starts the program and moves nowhere.
-    EXPECT_EQ(Program(false, {{Arc(50, 1, east, east), false}}), (Text{"G90", "G00X50.000Y0.000Z0"}));
+    // A full circle goes round in two half arcs.
+    EXPECT_EQ(Program(false, {{Arc(50, 1, east, east), false}}),
+              (Text{"G90", "G00X50.000Y0.000Z0", "G03X-50.000R50.000", "G03X50.000R50.000"}));
     EXPECT_EQ(Program(true, {{Arc(50, 1, east, west), false}, {Arc(50, 1, west, east), false}}),
               (Text{"G91", "G00X50.000Y0.000Z0", "G03X-100.000R50.000", "G03X100.000R50.000"}));
+}
+
+TEST_F(NcProgramTest, ArcsReadBackWithTheirCentresAndEnds)
+{
+    struct Case {
+        const char* name;
+        Point centre;
+        double radius, normalZ, from, to;  // degrees counter-clockwise about the normal
+        bool backwards;
+    } cases[] = {
+        {"quarter", {0, 1000, 0}, 50, 1, 0, 90, false},
+        {"three quarters", {0, 1000, 0}, 50, 1, 0, 270, false},
+        {"three quarters run backwards", {0, 1000, 0}, 50, 1, 0, 270, true},
+        {"three quarters about -z", {0, 1000, 0}, 50, -1, 0, 270, false},
+        {"half", {0, 1000, 0}, 50, 1, 0, 180, false},
+        {"full circle", {0, 1000, 0}, 50, 1, 0, 360, false},
+        {"full circle about -z run backwards", {0, 1000, 0}, 50, -1, 90, 450, true},
+        {"long arc off the grid", {12.3456, -7.891, 0}, 33.3333, 1, 20, 300, false},
+        {"short arc off the grid run backwards", {12.3456, -7.891, 0}, 33.3333, -1, 200, 301, true},
+    };
+    for (const Case& c : cases)
+        for (const bool incremental : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (incremental ? " incremental" : " absolute"));
+            dbCurve curve = ArcAbout(c.centre, c.radius, c.normalZ, c.from, c.to);
+            double start[3], end[3];
+            cvPosition(&curve, c.backwards ? 1.0 : 0.0, start);
+            cvPosition(&curve, c.backwards ? 0.0 : 1.0, end);
+            const bool clockwise = (c.normalZ > 0) == c.backwards;
+            const std::vector<ReadMove> moves = ReadGCode(Program(incremental, {{curve, c.backwards}}));
+            const bool full = c.to - c.from == 360;
+            ASSERT_EQ(moves.size(), full ? 3u : 2u);
+            EXPECT_NEAR(moves[0].x, start[0], 1e-3);
+            EXPECT_NEAR(moves[0].y, start[1], 1e-3);
+            for (std::size_t i = 1; i < moves.size(); ++i) {
+                EXPECT_EQ(moves[i].g, clockwise ? 2 : 3);
+                EXPECT_NEAR(moves[i].cx, c.centre.x, 1e-3);
+                EXPECT_NEAR(moves[i].cy, c.centre.y, 1e-3);
+            }
+            EXPECT_NEAR(moves.back().x, end[0], 1e-3);
+            EXPECT_NEAR(moves.back().y, end[1], 1e-3);
+            if (full) {
+                EXPECT_NEAR(moves[1].x, 2 * c.centre.x - start[0], 1e-3) << "half way round";
+                EXPECT_NEAR(moves[1].y, 2 * c.centre.y - start[1], 1e-3) << "half way round";
+            }
+        }
+}
+
+TEST_F(NcProgramTest, IncrementalStepsAddUpToTheAbsolutePositions)
+{
+    // A bow of about 153 unit samples, none on the thousandths grid.
+    dbCurve bow = Bow(1.0);
+    double length = 0.0;
+    cvCurveLen(&bow, 0.0, 1.0, &length);
+    cv_FreeCurve(&bow);
+    const double scale = 152.6 / length;
+    for (const bool backwards : {false, true}) {
+        const std::vector<ReadMove> absolute = ReadGCode(Program(false, {{Bow(scale), backwards}}));
+        const std::vector<ReadMove> steps = ReadGCode(Program(true, {{Bow(scale), backwards}}));
+        ASSERT_GT(absolute.size(), 150u);
+        ASSERT_EQ(steps.size(), absolute.size());
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            ASSERT_NEAR(steps[i].x, absolute[i].x, 1e-9) << "move " << i;
+            ASSERT_NEAR(steps[i].y, absolute[i].y, 1e-9) << "move " << i;
+        }
+    }
 }
 
 TEST_F(NcProgramTest, OtherCurvesAreSampledAtUnitSteps)
@@ -141,6 +277,73 @@ TEST_F(NcProgramTest, OtherCurvesAreSampledAtUnitSteps)
         for (std::size_t i = 2; i < lines.size(); ++i)
             EXPECT_EQ(lines[i].substr(0, 4), "G01X");
     }
+}
+
+TEST_F(NcProgramTest, GentleCurvesAreSampledWithinTheChordTolerance)
+{
+    // Bows far flatter than a unit step can see: fewer samples than unit steps, every one on the curve.
+    for (const double span : {1000.0, 20000.0}) {
+        SCOPED_TRACE(span);
+        dbCurve bow{};
+        cv_MallocCurve(&bow, dbCurveBezier, 3);
+        const double points[4][3] = {{0, 0, 0}, {0.3 * span, 0.01 * span, 0}, {0.7 * span, 0.01 * span, 0}, {span, 0, 0}};
+        auto& bezier = *static_cast<dbCvBezier*>(bow.data);
+        for (int p = 0; p < 4; ++p)
+            for (int i = 0; i < 3; ++i)
+                bezier.points[p][i] = points[p][i];
+        NcProgram program(false);
+        ASSERT_TRUE(program.Add(bow, false));
+        const std::vector<ReadMove> moves = ReadGCode(Lines(program.Text()));
+        EXPECT_LT(moves.size(), span / 4);
+        for (const ReadMove& move : moves) {
+            const double at[3] = {move.x, move.y, 0};
+            double t = 0;
+            EXPECT_LT(cvDistPoint(&bow, at, &t), 0.001 + 0.0005) << move.x << " " << move.y;
+        }
+        EXPECT_NEAR(moves.back().x, span, 1e-9);
+        cv_FreeCurve(&bow);
+    }
+}
+
+TEST_F(NcProgramTest, AnOutputTakesTheTextInPieces)
+{
+    // A zigzag of 10 000 lines: about 200 KB of program.
+    auto zigzag = [](NcProgram& program) {
+        for (int k = 0; k < 10000; ++k) {
+            dbCurve line = Line({double(k), double(k % 2), 0}, {k + 1.0, double((k + 1) % 2), 0});
+            ASSERT_TRUE(program.Add(line, false));
+            cv_FreeCurve(&line);
+        }
+    };
+    NcProgram kept(true);
+    zigzag(kept);
+    const std::string whole = kept.Text();
+    ASSERT_GT(whole.size(), 2u * 64 * 1024) << "a program of several pieces";
+    std::vector<std::string> pieces;
+    NcProgram streamed(true, [&](const void* data, size_t size) {
+        pieces.emplace_back(static_cast<const char*>(data), size);
+        return true;
+    });
+    zigzag(streamed);
+    EXPECT_LT(streamed.Text().size(), 64u * 1024) << "the output took the rest";
+    ASSERT_TRUE(streamed.Flush());
+    EXPECT_TRUE(streamed.Text().empty());
+    std::string joined;
+    for (const std::string& piece : pieces) {
+        EXPECT_LT(piece.size(), 64u * 1024 + 64);
+        joined += piece;
+    }
+    EXPECT_EQ(joined, whole);
+
+    // A write that fails is told by Flush, and nothing more is sent.
+    int writes = 0;
+    NcProgram failing(true, [&](const void*, size_t) {
+        ++writes;
+        return false;
+    });
+    zigzag(failing);
+    EXPECT_FALSE(failing.Flush());
+    EXPECT_EQ(writes, 1);
 }
 
 TEST_F(NcProgramTest, EdgesAreProjectedOntoTheWorkingPlane)

@@ -3,6 +3,7 @@
 #include <numbers>
 #include <vector>
 
+#include "CustomCommand.h"
 #include "EllipseArc.h"
 #include "WireWordSupport.h"
 #include "WordArguments.h"
@@ -79,6 +80,8 @@ int EllipseArc(int inputCount, void* records)
     const auto& centre = *static_cast<const ArgPoint2d*>(args.Record(0).value);
     const double* u = args.Doubles(1);
     const double a = args.Real(2), b = args.Real(3);
+    for (const double radius : {a, b})
+        if (!(radius <= kKitReach)) return FailWith(kErrOutOfRange);
     const auto [start, end] = NormaliseEllipseAngles(args.Real(4) * kDegree, args.Real(5) * kDegree);
     const std::vector<EllipsePiece> pieces = EllipseQuadrantPieces(start, end);
     if (pieces.empty()) return 0;

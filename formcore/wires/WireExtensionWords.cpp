@@ -153,6 +153,11 @@ void ExtendAlongCurvature(const dbElemId& end, const EdgeEnd& at, double value, 
     for (int i = 0; i < 3; ++i) centre[i] = at.position[i] + radius * normal[i];
 
     double remaining = arcLength ? value / radius : value * kDegree;
+    // Beyond a whole turn the extension would run over itself.
+    if (remaining > 4 * kQuarterTurn + dbEps0) {
+        FailWith(kErrOutOfRange);
+        return;
+    }
     double start[3] = {at.position[0], at.position[1], at.position[2]};
     int vertex = end.sub;
     while (vertex && remaining > dbEps0) {
@@ -176,7 +181,8 @@ void ExtendAlongCurvature(const dbElemId& end, const EdgeEnd& at, double value, 
 }
 
 // "$ExtndX4 <edgevertex> <integer> <length>": the edge end extended straight by the length (mode 0), or along its
-// curvature by an angle in degrees (mode 1) or an arc length (mode 2).
+// curvature by an angle in degrees (mode 1) or an arc length (mode 2), at most a whole turn; 2007 for a length
+// beyond the kit's reach or a turn beyond a whole one.
 int ExtendByValue(int inputCount, void* records)
 {
     const WordArguments args(inputCount, records);
@@ -184,6 +190,8 @@ int ExtendByValue(int inputCount, void* records)
     EdgeEnd at{};
     if (!ReadEdgeEnd(end, at)) return 0;
     const int mode = args.Integer(1);
+    if (!(std::abs(args.Real(2)) <= kKitReach))
+        return FailWith(kErrOutOfRange);
     if (mode == 0)
         ExtendStraight(end, at, args.Real(2));
     else

@@ -1,5 +1,4 @@
 // Array copy words: one shell copied to the points of a rectangular grid, the copies listed in creation order.
-#include <climits>
 #include <cstdint>
 #include <vector>
 
@@ -16,17 +15,16 @@ constexpr int kShellListType = 0x8083;
 constexpr int kShellKind = 35;
 
 // The number of copies of a grid of (cx + 1) x (cy + 1) x (cz + 1) points, the source being one of them; -1 for
-// a negative count or a number of points beyond 32 bits.
+// a negative count or more copies than the kit's most pieces.
 std::int64_t CopyCount(int cx, int cy, int cz)
 {
     if (cx < 0 || cy < 0 || cz < 0)
         return -1;
     std::int64_t points = 1;
     for (const int count : {cx, cy, cz}) {
-        const std::int64_t side = std::int64_t(count) + 1;
-        if (points > INT_MAX / side)
+        points *= std::int64_t(count) + 1;
+        if (points - 1 > kMostPieces)
             return -1;
-        points *= side;
     }
     return points - 1;
 }

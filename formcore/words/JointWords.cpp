@@ -83,6 +83,28 @@ struct ShellDivision {
     bool halves = false;
 };
 
+// The number of pieces the division makes of a stone of the length: the count, or as many pitches as the length
+// holds, at most the count.
+double PieceCount(const ShellDivision& r, double length)
+{
+    return r.byPitch ? std::min<double>(r.count, std::trunc(length / r.pitch) + 1) : r.count;
+}
+
+// The shell's extent along the current frame's z axis, from the boxes of its faces.
+double ExtentAlongZ(int body, int shell)
+{
+    double low = HUGE_VAL, high = -HUGE_VAL;
+    for (const int loop : ShellLoops(body, shell)) {
+        double box[6];
+        raLBoundBox(body, loop, box);
+        low = std::min(low, box[2]);
+        high = std::max(high, box[5]);
+    }
+    return high - low;
+}
+
+// Divides the stone into pieces along the direction; 2007, with nothing changed, for more than the kit's most
+// pieces.
 void DivideStoneShell(const dbElemId& shell, const ShellDivision& r)
 {
     double d[3] = {r.direction[0], r.direction[1], 0.0};
@@ -92,6 +114,10 @@ void DivideStoneShell(const dbElemId& shell, const ShellDivision& r)
     FrameScope entry;
     WorkBody stone(origin, x, y), piece(origin, x, y), done(origin, x, y);
     piece.MakeCurrent();
+    if (PieceCount(r, ExtentAlongZ(shell.body, shell.entity)) > kMostPieces) {
+        dbErrCode = CustomErrorWord(kErrBadCount);
+        return;
+    }
     int moved = 0, element = shell.entity;
     prAdd(stone.Body(), shell.body, &moved, &element);
     if (ClearKitError())
@@ -103,12 +129,8 @@ void DivideStoneShell(const dbElemId& shell, const ShellDivision& r)
     double corner[3] = {box[0], box[1], box[2]};
     gmMoveFrame(piece.Frame(), corner);
     const double length = box[5] - box[2];
-    int count = r.count;
-    double pitch = length / count;
-    if (r.byPitch) {
-        pitch = r.pitch;
-        count = std::min(count, static_cast<int>(std::trunc(length / r.pitch)) + 1);
-    }
+    const int count = static_cast<int>(PieceCount(r, length));
+    const double pitch = r.byPitch ? r.pitch : length / count;
     const double newWidth = r.halves ? r.width * 0.5 : r.width;
     const double up[3] = {0, 0, 1}, down[3] = {0, 0, -1};
     const double tolerance = dbEps + kBoxSlack;

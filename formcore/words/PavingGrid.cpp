@@ -18,6 +18,20 @@ void IndexRange(double lo, double hi, double origin, double pitch, int& first, i
 
 }  // namespace
 
+void PavingPitches(const PavingLayout& layout, double& px, double& py)
+{
+    px = layout.jointAttributes ? layout.width : layout.width + layout.joint;
+    py = layout.jointAttributes ? layout.length : layout.length + layout.joint;
+}
+
+double MostPavingStones(const PavingLayout& layout, const double box[6])
+{
+    double px = 0, py = 0;
+    PavingPitches(layout, px, py);
+    // Each index range holds the planes over the box and two more.
+    return ((box[3] - box[0]) / std::abs(px) + 3) * ((box[4] - box[1]) / std::abs(py) + 3);
+}
+
 PavingGrid PlanPavingGrid(const PavingLayout& layout, const double box[6])
 {
     PavingGrid grid;
@@ -29,8 +43,7 @@ PavingGrid PlanPavingGrid(const PavingLayout& layout, const double box[6])
         grid.x += layout.border;
     if (!layout.jointAttributes)
         grid.y += layout.border;
-    grid.px = layout.jointAttributes ? layout.width : layout.width + layout.joint;
-    grid.py = layout.jointAttributes ? layout.length : layout.length + layout.joint;
+    PavingPitches(layout, grid.px, grid.py);
     IndexRange(box[0], box[3], grid.x, grid.px, grid.i0, grid.i1);
     IndexRange(box[1], box[4], grid.y, grid.py, grid.j0, grid.j1);
     return grid;

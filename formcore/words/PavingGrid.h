@@ -20,5 +20,12 @@ struct PavingGrid {
     int j0 = 0, j1 = 0;         // row indices
 };
 
-// The grid over the box (minimum x, y, z, maximum x, y, z). Pitches within dbEps of 0 are the caller's to refuse.
+// The pitches of the grid along x and y: the stone sizes, with the joint added when it is a real gap.
+void PavingPitches(const PavingLayout& layout, double& px, double& py);
+
+// The grid over the box (minimum x, y, z, maximum x, y, z). Pitches within dbEps of 0 are the caller's to refuse,
+// and so are grids of more stones than MostPavingStones allows.
 PavingGrid PlanPavingGrid(const PavingLayout& layout, const double box[6]);
+
+// How many stones the grid over the box cuts at most, counted in doubles so that no count overflows.
+double MostPavingStones(const PavingLayout& layout, const double box[6]);

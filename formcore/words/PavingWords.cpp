@@ -297,6 +297,19 @@ int OffsetPavingOutline(int paving, const dbElemId& outline, bool outer, double 
 
 // ---- The word ------------------------------------------------------------------------------------------------------
 
+// The box of the outer (first) outline in model coordinates; an empty box (all zero) when there is none.
+std::array<double, 6> OuterOutlineBox(std::span<void* const> outlines)
+{
+    std::array<double, 6> box{};
+    if (outlines.empty())
+        return box;
+    const ModeScope model(1);
+    const dbElemId& outer = *static_cast<const dbElemId*>(outlines.front());
+    raLBoundBox(outer.body, outer.entity, box.data());
+    ClearKitError();
+    return box;
+}
+
 bool NearZero(double v)
 {
     return std::abs(v) <= dbEps;
@@ -373,12 +386,16 @@ int PavingStone(int inputCount, void* records)
     r.layout.joint = args.Real(9);
     r.layout.border = args.Real(10);
     r.keepNewBody = args.Integer(11) != 0;
-    const double px = r.layout.jointAttributes ? r.layout.width : r.layout.width + r.layout.joint;
-    const double py = r.layout.jointAttributes ? r.layout.length : r.layout.length + r.layout.joint;
+    double px = 0, py = 0;
+    PavingPitches(r.layout, px, py);
     // The index ranges divide by the pitches.
     if (NearZero(r.layout.width) || NearZero(r.layout.length) || NearZero(r.thickness) || NearZero(px) ||
         NearZero(py)) {
         dbErrCode = CustomErrorWord(kErrNoOutline);
+        return 0;
+    }
+    if (!(MostPavingStones(r.layout, OuterOutlineBox(args.Items(0)).data()) <= kMostPieces)) {
+        dbErrCode = CustomErrorWord(kErrBadCount);
         return 0;
     }
     ModeScope mode(0);

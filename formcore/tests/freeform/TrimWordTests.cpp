@@ -344,6 +344,16 @@ protected:
         db_Free(listed);
         return pairs;
     }
+    // The (edge, vertex) pair of the face's loop whose edge runs along x = the value; {0, 0} when none does.
+    static std::pair<int, int> PairAlongX(int body, int face, double x)
+    {
+        for (const auto& [edge, vertex] : LoopPairs(body, face)) {
+            double box[6];
+            raEBoundBox(body, edge, box);
+            if (std::fabs(box[0] - x) < 1e-6 && std::fabs(box[3] - x) < 1e-6) return {edge, vertex};
+        }
+        return {0, 0};
+    }
     // A 100 x 100 sheet with a round hole of radius 20; its body, face and hole.
     struct Holed {
         int body = 0, face = 0, hole = 0;
@@ -405,12 +415,7 @@ TEST_F(UntrimAlongEdgesTest, AFaceTrimmedAlongTheSequenceGetsItsSideBack)
     const std::vector<int> rest =
         Cut(sheet, Tool("#c{Coord[40,0,-10]} #l{40} #l{120} #l{20} $Block"), "$Differ4");
     ASSERT_EQ(rest.size(), 1u);
-    std::pair<int, int> cutEdge{0, 0};
-    for (const auto& [edge, vertex] : LoopPairs(sheet.first, rest[0])) {
-        double box[6];
-        raEBoundBox(sheet.first, edge, box);
-        if (std::fabs(box[0] - 20) < 1e-6 && std::fabs(box[3] - 20) < 1e-6) cutEdge = {edge, vertex};
-    }
+    const std::pair<int, int> cutEdge = PairAlongX(sheet.first, rest[0], 20);
     ASSERT_NE(cutEdge.first, 0);
     ASSERT_EQ(rbETrim(sheet.first, cutEdge.first), 1);
     Do(Sequence(sheet.first, {cutEdge}) + " $TrFreeSf1 $FfLoops;");
@@ -426,6 +431,23 @@ TEST_F(UntrimAlongEdgesTest, AFaceTrimmedAlongTheSequenceGetsItsSideBack)
     g_freeformTaken = {};
     Do(Sequence(whole.first, {LoopPairs(whole.first, whole.second).front()}) + " $TrFreeSf1 $FfLoops;");
     EXPECT_EQ(Taken(), std::vector<int>{whole.second});
+}
+
+TEST_F(UntrimAlongEdgesTest, AFaceWithAHoleKeepsItWhenItsSideComesBack)
+{
+    const auto sheet = FreeFormSquare();
+    Cut(sheet, Tool("#c{Coord[40,0,-10]} #l{40} #l{120} #l{20} $Block"), "$Differ4");
+    const std::vector<int> rest = Cut(sheet, Cylinder(10), "$Differ4");
+    ASSERT_EQ(rest.size(), 1u);
+    ASSERT_EQ(rbLCloopNum(sheet.first, rest[0]), 1);
+    const std::pair<int, int> cutEdge = PairAlongX(sheet.first, rest[0], 20);
+    ASSERT_NE(cutEdge.first, 0);
+    Do(Sequence(sheet.first, {cutEdge}) + " $TrFreeSf1 $FfLoops;");
+    ASSERT_EQ(Taken().size(), 1u);
+    const int face = Taken().front();
+    EXPECT_EQ(rbLGCType(sheet.first, face), 4);
+    EXPECT_EQ(rbLCloopNum(sheet.first, face), 1) << "the hole stays";
+    EXPECT_NEAR(Area(sheet.first, face), 10000 - std::numbers::pi * 100, 1e-2);
 }
 
 }  // namespace

@@ -69,6 +69,13 @@ BOOL AfxWriteFileReplacing(const char* path, const void* data, size_t size, int*
 BOOL AfxWriteFileReplacing(const char* path, const void* data, size_t size, int* osError,
                            const std::function<void()>& beforeReplace)
 {
+    return AfxWriteFileReplacing(
+        path, [&](const AfxFileWriter& write) { return write(data, size); }, osError, beforeReplace);
+}
+
+BOOL AfxWriteFileReplacing(const char* path, const std::function<bool(const AfxFileWriter&)>& produce, int* osError,
+                           const std::function<void()>& beforeReplace)
+{
     const std::string target = ResolveTarget(path);
     // A device, pipe or folder is never replaced by a file.
     if (const int kindError = AfxNotRegularFileError(target.c_str())) {
@@ -87,7 +94,9 @@ BOOL AfxWriteFileReplacing(const char* path, const void* data, size_t size, int*
         return FALSE;
     }
 
-    bool ok = (!hadFile || fchmod(fd, mode) == 0) && WriteAll(fd, data, size) && fsync(fd) == 0;
+    errno = 0;
+    bool ok = (!hadFile || fchmod(fd, mode) == 0) &&
+              produce([fd](const void* data, size_t size) { return WriteAll(fd, data, size); }) && fsync(fd) == 0;
     int error = ok ? 0 : errno;
     if (close(fd) != 0 && ok) {
         ok = false;

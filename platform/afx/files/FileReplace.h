@@ -18,3 +18,11 @@ BOOL AfxWriteFileReplacing(const char* path, const void* data, size_t size, int*
 // the file (a backup of the old file may be taken then).
 BOOL AfxWriteFileReplacing(const char* path, const void* data, size_t size, int* osError,
                            const std::function<void()>& beforeReplace);
+
+// Appends bytes to the new contents; false when they could not be written.
+using AfxFileWriter = std::function<bool(const void* data, size_t size)>;
+// The same with contents too large to hold at once: produce writes them piece by piece through the writer it is
+// given and answers false to give up, which leaves the old file untouched like a failed write (*osError is then 0
+// unless a write failed).
+BOOL AfxWriteFileReplacing(const char* path, const std::function<bool(const AfxFileWriter&)>& produce,
+                           int* osError = nullptr, const std::function<void()>& beforeReplace = {});

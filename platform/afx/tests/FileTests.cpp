@@ -384,4 +384,23 @@ TEST_F(FileTest, FailedWriteLeavesTheOldFile)
     EXPECT_EQ(Names(), std::vector<std::string>{"big.ini"});
 }
 
+TEST_F(FileTest, ReplacingFromPiecesWritesThemInOrderOrGivesUp)
+{
+    const std::string path = PathOf("program.nc");
+    WriteAll(path, "old");
+    int error = -1;
+    EXPECT_TRUE(AfxWriteFileReplacing(
+        path.c_str(), [](const AfxFileWriter& write) { return write("G90\r\n", 5) && write("G01X1\r\n", 7); },
+        &error));
+    EXPECT_EQ(ReadAll(path), "G90\r\nG01X1\r\n");
+
+    // Giving up part way leaves the file as it was, no temporary beside it.
+    error = -1;
+    EXPECT_FALSE(AfxWriteFileReplacing(
+        path.c_str(), [](const AfxFileWriter& write) { return write("half", 4) && false; }, &error));
+    EXPECT_EQ(error, 0);
+    EXPECT_EQ(ReadAll(path), "G90\r\nG01X1\r\n");
+    EXPECT_EQ(Names(), std::vector<std::string>{"program.nc"});
+}
+
 }  // namespace

@@ -26,7 +26,7 @@ int* gmDivFace(int face, double d);
 // Divides the face by a cut from vertex v1 to vertex v2 of its boundary. 2615 one vertex, 2616 a vertex off the
 // boundary, 2617 no cut across the face.
 void gmDivFace2Vert(int body, int face, int v1, int v2);
-// Divides the edge into n equal pieces (n >= 1; 1 leaves it whole).
+// Divides the edge into n equal pieces (1 <= n <= 10 000, else 2007; 1 leaves it whole).
 void gmDivEdge(int body, int edge, int n);
 // Divides the edge at parameter t of (0, 1) from its start vertex; *v gets the new vertex. 2599 when t lies on an
 // end.

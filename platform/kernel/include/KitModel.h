@@ -243,7 +243,8 @@ enum { kMakeEdges = 768 };
 void prGetMakeNOp(int target, int a, int b, const dbCurve* firstPiece, const dbCurve* lastPiece, int* op);
 // Makes the face a shell of its own (a sheet with edges of its own); a wire, or a sheet of one face, is already.
 void prMng(int body, int loop);
-// Gives a face of class 3, or a closed wire, the surface (which its outline must lie on): a face of class 4.
+// Gives a face of class 3, or a closed wire, the surface (which its outline must lie on): a face of class 4. The
+// body's other closed wires lying on the surface inside the new face become its holes.
 void prMsf(int body, int loop, dbSurface* s);
 // Takes the surface off a face of class 4 into *out (sf_FreeSurf); the face becomes class 3. 1 when done.
 int prKsf(int body, int loop, dbSurface* out);
@@ -327,6 +328,12 @@ double raELength(int body, int edge);
 int raLPntFace(int body, int loop, double p[3]);
 
 // ---- Primitives and booleans --------------------------------------------------------------------------------------
+// The kit's sense of scale for counts: a closed side split into at most one face per degree, a polygon of at most
+// as many sides, a torus of at most as many faces; a helix, a divided edge or chain, a grid of copies or of stones
+// of at most 10 000 pieces. Beyond it a count makes no stone, only a sink of memory and time, and is refused with
+// 2007 before any work.
+enum KitScale { kMostFaces = 360, kMostPieces = 10000 };
+
 // Primitives go into the current body, aligned with the current frame.
 
 void gmGenBlock(double bottomCentre[3], double lx, double ly, double lz);
@@ -384,3 +391,7 @@ void utWriteIges(const char* path, int n, const int* bodies, const int* shells);
 void utReadIges(const char* path, int* model);
 
 }  // extern "C"
+
+// The kit's reach: sizes and lengths up to ten kilometres (in millimetres), where the length tolerance is still far
+// above the spacing of doubles. A size beyond it, or one that is not finite, is refused with 2007.
+inline constexpr double kKitReach = 1e7;

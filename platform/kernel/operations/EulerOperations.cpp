@@ -4,6 +4,7 @@
 // A wire shell is one TopoDS_Wire, its cycle a loop of class 2. Closing a planar wire makes it a sheet of one face
 // (class 3 until prMsf gives it its surface) whose free boundary keeps the wire's loop number.
 #include <algorithm>
+#include <set>
 
 #include <BRepBuilderAPI_Copy.hxx>
 #include <BRepBuilderAPI_MakeVertex.hxx>
@@ -42,6 +43,7 @@
 #include "PlanarFaces.h"
 #include "ShellShapes.h"
 #include "WireChains.h"
+#include "operations/sheets/SurfaceHoles.h"
 
 namespace kit {
 
@@ -452,7 +454,7 @@ try {
         return;
     }
     const TopoDS_Wire outline = bareFace ? wireOf(chainEdges(BRepTools::OuterWire(l->face))) : l->wire;
-    const TopoDS_Face face = faceOnSurface(s, outline);
+    TopoDS_Face face = faceOnSurface(s, outline);
     if (face.IsNull())
         return;
     std::vector<TopoDS_Shape> shapes = shellShapes(*found.body);
@@ -463,7 +465,12 @@ try {
         shapes[position] = reshape.Apply(shapes[position]);
         history->AddModified(l->face, face);
     } else {
+        // The closed wires on the surface inside the new face become its holes.
+        std::set<int> holes;
+        face = withSurfaceHoles(*found.body, position, face, holes);
         shapes[position] = sheetOf({face});
+        for (auto hole = holes.rbegin(); hole != holes.rend(); ++hole)
+            shapes.erase(shapes.begin() + *hole);
     }
     replaceShells(*found.model, body, shapes, history);
     if (bareFace)

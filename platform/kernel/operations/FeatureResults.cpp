@@ -45,6 +45,13 @@ std::vector<int> replaceWithResults(Model& model, int bodyNumber, const std::set
 {
     if (!validShapes(results, error))
         return {};
+    return placeResults(model, bodyNumber, positions, results, history, sources);
+}
+
+std::vector<int> placeResults(Model& model, int bodyNumber, const std::set<int>& positions,
+                              const std::vector<TopoDS_Shape>& results, const Handle(BRepTools_History)& history,
+                              const std::vector<const Body*>& sources)
+{
     const Body& body = *model.content.bodies[bodyNumber - 1];
     std::vector<TopoDS_Shape> shapes;
     size_t at = body.shells.size();

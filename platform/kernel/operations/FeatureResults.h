@@ -38,6 +38,10 @@ Handle(BRepTools_History) historyOf(const std::vector<TopoDS_Shape>& inputs, Alg
 std::vector<int> replaceWithResults(Model& model, int bodyNumber, const std::set<int>& positions,
                                     const std::vector<TopoDS_Shape>& results, const Handle(BRepTools_History)& history,
                                     const std::vector<const Body*>& sources = {}, int error = kErrGeometry);
+// The same without the check, for an operation that has checked the parts of the results it changed.
+std::vector<int> placeResults(Model& model, int bodyNumber, const std::set<int>& positions,
+                              const std::vector<TopoDS_Shape>& results, const Handle(BRepTools_History)& history,
+                              const std::vector<const Body*>& sources = {});
 
 // A live face (class 3 or 4) of the body; null with the kit's error (2004 dead, 2005 not a face).
 const LoopEntry* liveFace(const Body& body, int loop);

@@ -375,9 +375,9 @@ void gmGenHelix(double centre[3], double radius, double height, int turns, int d
 try {
     int body = 0;
     Model* model = primitiveTarget(centre, body);
-    if (!model || !positive({radius, height}) || !countWithin(turns, 1, kMostHelixPieces) ||
-        !countWithin(divisions, 1, kMostHelixPieces) ||
-        !countWithin(std::int64_t{turns} * divisions, 1, kMostHelixPieces) || !inRange(direction == 0 || direction == 1))
+    if (!model || !positive({radius, height}) || !countWithin(turns, 1, kMostPieces) ||
+        !countWithin(divisions, 1, kMostPieces) ||
+        !countWithin(std::int64_t{turns} * divisions, 1, kMostPieces) || !inRange(direction == 0 || direction == 1))
         return;
     // Direction 0 turns counter-clockwise about the frame's z axis while rising, 1 clockwise.
     const double sweep = 2 * M_PI * turns;

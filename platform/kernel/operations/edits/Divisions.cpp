@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 
 #include <BRepAdaptor_Curve.hxx>
 #include <BRepAlgoAPI_Section.hxx>
@@ -36,6 +37,7 @@
 #include "KitError.h"
 #include "Model.h"
 #include "Numbering.h"
+#include "Primitives.h"
 #include "ShellShapes.h"
 #include "WireChains.h"
 
@@ -318,38 +320,52 @@ std::vector<gp_Pnt> edgeCrossings(const TopoDS_Edge& edge, const std::vector<Top
     return inside(curve, onFaces, edgeCrossed);
 }
 
-std::vector<std::pair<int, gp_Pnt>> chainDivisions(const Body& body, const std::vector<int>& edges, double length,
-                                                   int count)
+std::optional<std::vector<std::pair<int, gp_Pnt>>> chainDivisions(const Body& body, const std::vector<int>& edges,
+                                                                  double length, int count)
 {
+    if (length == 0 ? !countWithin(count, 1, kMostPieces) : !inRange(length > dbEps))
+        return std::nullopt;
     std::vector<double> lengths;
     double total = 0;
     for (int edge : edges) {
         lengths.push_back(GCPnts_AbscissaPoint::Length(BRepAdaptor_Curve(body.edges.at(edge).edge)));
         total += lengths.back();
     }
+    if (length > 0 && !inRange((total - dbEps) / length <= kMostPieces))
+        return std::nullopt;
     std::vector<double> at;
     if (length > 0) {
-        for (double s = length; s < total - dbEps; s += length)
-            at.push_back(s);
+        for (int k = 1; k * length < total - dbEps; ++k)
+            at.push_back(k * length);
     } else {
         for (int k = 1; k < count; ++k)
             at.push_back(total * k / count);
     }
-    // Each abscissa along the chain on the edge that holds it; points on vertices left out.
+    // Each abscissa along the chain on the edge that holds it, found from the one before on the same edge so that
+    // the walk costs one step a point; points on vertices left out.
     std::vector<std::pair<int, gp_Pnt>> points;
     double before = 0;
     size_t i = 0;
+    std::optional<BRepAdaptor_Curve> curve;
+    double fromAlong = 0, fromParameter = 0;
     for (double s : at) {
         while (i + 1 < edges.size() && s > before + lengths[i]) {
             before += lengths[i];
             ++i;
+            curve.reset();
         }
         const double along = s - before;
         if (along <= dbEps || along >= lengths[i] - dbEps)
             continue;
-        BRepAdaptor_Curve curve(body.edges.at(edges[i]).edge);
-        GCPnts_AbscissaPoint point(curve, along, curve.FirstParameter());
-        points.emplace_back(edges[i], curve.Value(point.Parameter()));
+        if (!curve) {
+            curve.emplace(body.edges.at(edges[i]).edge);
+            fromAlong = 0;
+            fromParameter = curve->FirstParameter();
+        }
+        GCPnts_AbscissaPoint point(*curve, along - fromAlong, fromParameter);
+        fromAlong = along;
+        fromParameter = point.Parameter();
+        points.emplace_back(edges[i], curve->Value(fromParameter));
     }
     return points;
 }
@@ -379,7 +395,15 @@ bool divideEdges(Model& model, int body, const std::vector<std::pair<int, gp_Pnt
                 raiseError(kErrGeometry);
                 return false;
             }
-            if (replaceWithResults(model, body, {position}, shellsOf(splitter.Shape()), splitter.History()).empty())
+            // The faces are the same faces with more vertices on their wires: the pieces of the divided edges are
+            // checked on their own, which costs what they are, not what the faces round them hold.
+            std::vector<TopoDS_Shape> pieces;
+            for (TopExp_Explorer e(shell, TopAbs_EDGE); e.More(); e.Next())
+                for (const TopoDS_Shape& piece : splitter.Modified(e.Current()))
+                    pieces.push_back(piece);
+            if (!validShapes(pieces))
+                return false;
+            if (placeResults(model, body, {position}, shellsOf(splitter.Shape()), splitter.History()).empty())
                 return false;
         }
     } catch (const Standard_Failure&) {
@@ -491,13 +515,9 @@ try {
     const BodyInModel found = currentModelBody(body);
     if (!found || !liveEntry(found.body->edges, edge))
         return;
-    if (n < 1) {
-        raiseError(kErrOutOfRange);
-        return;
-    }
     const auto points = chainDivisions(*found.body, {edge}, 0, n);
-    if (!points.empty())
-        divideEdges(*found.model, body, points);
+    if (points && !points->empty())
+        divideEdges(*found.model, body, *points);
 } catch (...) {
     kit::failed();
 }

@@ -3,6 +3,7 @@
 // take numbers above every existing one.
 #pragma once
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -51,9 +52,10 @@ std::vector<TopoDS_Edge> sectionEdges(const TopoDS_Face& face, const std::vector
 std::vector<gp_Pnt> edgeCrossings(const TopoDS_Edge& edge, const gp_Pln& plane, bool& edgeCrossed);
 std::vector<gp_Pnt> edgeCrossings(const TopoDS_Edge& edge, const std::vector<TopoDS_Face>& faces, bool& edgeCrossed);
 // The points dividing the chain of edges into pieces of the length (the last one shorter), or into count equal
-// pieces when length is 0, along its whole length; each with the number of the edge it lies on.
-std::vector<std::pair<int, gp_Pnt>> chainDivisions(const Body& body, const std::vector<int>& edges, double length,
-                                                   int count);
+// pieces when length is 0, along its whole length; each with the number of the edge it lies on. Nullopt with
+// kErrOutOfRange for a length not above dbEps, a count below 1, or more than kMostPieces pieces.
+std::optional<std::vector<std::pair<int, gp_Pnt>>> chainDivisions(const Body& body, const std::vector<int>& edges,
+                                                                  double length, int count);
 
 // Divides the body's edges at the points (each with its edge's number); false with the error raised.
 bool divideEdges(Model& model, int body, const std::vector<std::pair<int, gp_Pnt>>& points);

@@ -1,6 +1,8 @@
 // Analysis displays: contour lines of a face ($contln), where two models interfere ($intmdl), the smoothness of a
 // chain's joints ($cvcnty) and of the edges between faces of a set ($sfcnty), curvature combs of sections
 // ($crssec) and principal curvature directions ($prndir). They draw and change nothing.
+#include <cstdint>
+
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
@@ -14,6 +16,7 @@
 #include "KitError.h"
 #include "Lookup.h"
 #include "Model.h"
+#include "Primitives.h"
 #include "operations/checks/Analyses.h"
 #include "words/features/FeatureWords.h"
 
@@ -151,10 +154,8 @@ Outcome crossSections(WordCall& call)
         return Outcome::Failed;
     }
     const int count = call.input(2).integer;
-    if (count < 1) {
-        raiseError(kErrOutOfRange);
+    if (!countWithin(count, 1, kMostFaces))
         return Outcome::Failed;
-    }
     constexpr int kTeeth = 32;
     const gp_Dir up(normal);
     const gp_Pnt origin = inputPoint(plane.geometry.data());
@@ -187,10 +188,8 @@ Outcome principalDirectionsWord(WordCall& call)
     if (!face)
         return Outcome::Failed;
     const int count = call.input(1).integer;
-    if (count < 1) {
-        raiseError(kErrOutOfRange);
+    if (!countWithin(std::int64_t{count} * count, 1, kMostPieces))
         return Outcome::Failed;
-    }
     const double half = call.input(2).real / 2;
     for (const PrincipalDirections& at : principalDirections(face->face, count)) {
         if (at.umbilic) {

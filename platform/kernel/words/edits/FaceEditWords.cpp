@@ -279,21 +279,19 @@ Outcome divideFaceSetBetweenVertices(WordCall& call)
 // ---- Edge divisions ------------------------------------------------------------------------------------------------
 
 // Divides the chain into pieces of the length, or count equal pieces; 2007 for a length or count below what
-// divides.
+// divides or past the kit's most pieces.
 Outcome divideAlong(int body, const std::vector<int>& edges, double length, int count)
 {
     Model* model = editedModel(body);
     if (!model)
         return Outcome::Failed;
-    if ((length == 0 && count < 1) || (count == 0 && length <= dbEps)) {
-        raiseError(kErrOutOfRange);
-        return Outcome::Failed;
-    }
     for (int edge : edges)
         if (!liveEntry(bodyOf(*model, body).edges, edge))
             return Outcome::Failed;
     const auto points = chainDivisions(bodyOf(*model, body), edges, length, count);
-    return points.empty() || divideEdges(*model, body, points) ? Outcome::Done : Outcome::Failed;
+    if (!points)
+        return Outcome::Failed;
+    return points->empty() || divideEdges(*model, body, *points) ? Outcome::Done : Outcome::Failed;
 }
 
 // Divides each edge where it crosses the plane or faces; missed when no edge meets them, atEnds when they meet
