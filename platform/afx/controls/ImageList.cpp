@@ -24,17 +24,20 @@ QIcon AfxIconOfList(HIMAGELIST list, int index)
 {
     const QImage image = AfxImageOfList(list, index);
     if (image.isNull()) return QIcon();
+    AfxImageSource& source = list->sources[std::size_t(index)];
+    if (!source.icon.isNull()) return source.icon;
     QIcon icon(QPixmap::fromImage(image));
-    const AfxImageSource& source = list->sources[std::size_t(index)];
-    if (!source.resource) return icon;
-    const std::span<const unsigned char> doubled = source.resource->encodedDouble;
-    QImage picture;
-    if (!doubled.empty() && picture.loadFromData(doubled.data(), int(doubled.size())) &&
-        picture.height() == 2 * list->cy && picture.width() >= 2 * list->cx * (source.place + 1))
-        icon.addPixmap(QPixmap::fromImage(picture.copy(2 * list->cx * source.place, 0, 2 * list->cx, 2 * list->cy)));
-    const char* themeName = source.resource->themeIcon;
-    if (themeName && QIcon::hasThemeIcon(QString::fromUtf8(themeName)))
-        return QIcon::fromTheme(QString::fromUtf8(themeName), icon);
+    if (source.resource) {
+        const std::span<const unsigned char> doubled = source.resource->encodedDouble;
+        QImage picture;
+        if (!doubled.empty() && picture.loadFromData(doubled.data(), int(doubled.size())) &&
+            picture.height() == 2 * list->cy && picture.width() >= 2 * list->cx * (source.place + 1))
+            icon.addPixmap(QPixmap::fromImage(picture.copy(2 * list->cx * source.place, 0, 2 * list->cx, 2 * list->cy)));
+        const char* themeName = source.resource->themeIcon;
+        if (themeName && QIcon::hasThemeIcon(QString::fromUtf8(themeName)))
+            icon = QIcon::fromTheme(QString::fromUtf8(themeName), icon);
+    }
+    source.icon = icon;
     return icon;
 }
 

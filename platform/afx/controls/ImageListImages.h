@@ -13,6 +13,7 @@
 struct AfxImageSource {
     const AfxBitmapResource* resource = nullptr;
     int place = 0;
+    QIcon icon;   // made on the first request
 };
 
 struct AfxImageList {
