@@ -16,7 +16,6 @@
 #include <QEvent>
 #include <QMainWindow>
 #include <QIcon>
-#include <QPixmap>
 #include <QToolButton>
 
 #include <array>
@@ -103,9 +102,7 @@ QToolButton* ButtonWidgetAt(const CBCGToolBar& toolBar, int index)
 QIcon IconOf(const CBCGToolbarButton& button)
 {
     CBCGToolBarImages* images = button.m_bUserButton ? CBCGToolBar::GetUserImages() : &LibraryImages();
-    const QImage image = images ? AfxImageOfList(images->GetImageList(), button.m_iImage) : QImage();
-    if (image.isNull()) return QIcon();
-    return QIcon(QPixmap::fromImage(image));
+    return images ? AfxIconOfList(images->GetImageList(), button.m_iImage) : QIcon();
 }
 
 // The parts of a command's string: "name\ntooltip".

@@ -1,6 +1,9 @@
-// The 16 × 15 button bitmaps of the commands and the workspace tabs, drawn when the library loads.
-// Each command bitmap shows a coloured figure and the last two digits of its id on the button face,
-// which is the images' transparent colour; the four tab bitmaps show small pictures of their panes.
+// The 16 × 15 button bitmaps of the commands and the workspace tabs, made when the library loads.
+// A command bitmap is its picture from icons/ (rendered at build time) laid on the button face, which
+// is the images' transparent colour, with the picture at twice the size beside it; the standard
+// actions also name their icon in the desktop's icon theme. The four tab bitmaps show small
+// pictures of their panes.
+#include "ButtonPictures.h"
 #include "Gdi.h"
 #include "ResourceIds.h"
 #include "Resources.h"
@@ -9,6 +12,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace {
@@ -67,64 +71,6 @@ std::vector<unsigned char> EncodeBmp(const Picture& picture)
     return bytes;
 }
 
-// Digits three pixels wide and five high, one row a string.
-constexpr const char* kDigits[10][5] = {
-    {"###", "#.#", "#.#", "#.#", "###"}, {".#.", "##.", ".#.", ".#.", "###"}, {"###", "..#", "###", "#..", "###"},
-    {"###", "..#", "###", "..#", "###"}, {"#.#", "#.#", "###", "..#", "..#"}, {"###", "#..", "###", "..#", "###"},
-    {"###", "#..", "###", "#.#", "###"}, {"###", "..#", ".#.", ".#.", ".#."}, {"###", "#.#", "###", "#.#", "###"},
-    {"###", "#.#", "###", "..#", "###"},
-};
-
-constexpr COLORREF kColours[8] = {RGB(0, 90, 200),  RGB(200, 40, 40),  RGB(0, 140, 60), RGB(200, 120, 0),
-                                  RGB(120, 40, 160), RGB(0, 140, 150), RGB(150, 90, 40), RGB(200, 0, 120)};
-
-void DrawDigit(Picture& picture, int digit, int left, int top, COLORREF colour)
-{
-    for (int y = 0; y < 5; ++y)
-        for (int x = 0; x < 3; ++x)
-            if (kDigits[digit][y][x] == '#') picture.Set(left + x, top + y, colour);
-}
-
-// A figure in the 10 × 9 top-left corner: the kind chooses its shape.
-void DrawFigure(Picture& picture, int kind, COLORREF colour)
-{
-    switch (kind % 6) {
-    case 0: picture.Fill(1, 1, 8, 7, colour); break;
-    case 1:
-        for (int y = 0; y < 9; ++y)
-            for (int x = 0; x < 9; ++x)
-                if ((x - 4) * (x - 4) + (y - 4) * (y - 4) <= 17) picture.Set(x + 1, y, colour);
-        break;
-    case 2:
-        for (int y = 0; y < 8; ++y) picture.Fill(5 - y / 2, y + 1, y + 1, 1, colour);
-        break;
-    case 3:
-        for (int y = 0; y < 9; ++y) {
-            const int half = 4 - (y < 4 ? 4 - y : y - 4);
-            picture.Fill(5 - half, y, 2 * half + 1, 1, colour);
-        }
-        break;
-    case 4:
-        picture.Fill(4, 0, 3, 9, colour);
-        picture.Fill(1, 3, 9, 3, colour);
-        break;
-    default:
-        picture.Fill(1, 1, 3, 7, colour);
-        picture.Fill(6, 1, 3, 7, colour);
-        break;
-    }
-}
-
-Picture CommandPicture(unsigned id)
-{
-    Picture picture;
-    DrawFigure(picture, int(id / 100), kColours[id % 8]);
-    const COLORREF ink = RGB(40, 40, 40);
-    DrawDigit(picture, int(id / 10 % 10), 8, 9, ink);
-    DrawDigit(picture, int(id % 10), 12, 9, ink);
-    return picture;
-}
-
 // A picture of rows: '#' dark, 'o' the picture's colour, anything else the button face.
 Picture RowsPicture(const std::array<const char*, kHeight>& rows, COLORREF colour)
 {
@@ -159,6 +105,43 @@ constexpr std::array<const char*, kHeight> kViewpointTab = {
     "...##oooooo##...", ".....######.....", "................", "................", "................",
 };
 
+// The picture laid on the button face.
+Picture OnButtonFace(std::span<const std::uint32_t> argb)
+{
+    Picture picture;
+    const COLORREF face = picture.pixels[0];
+    const auto blend = [](unsigned over, unsigned under, unsigned alpha) {
+        return (over * alpha + under * (255 - alpha) + 127) / 255;
+    };
+    for (std::size_t i = 0; i < picture.pixels.size() && i < argb.size(); ++i) {
+        const std::uint32_t pixel = argb[i];
+        const unsigned alpha = pixel >> 24;
+        if (alpha == 0) continue;
+        picture.pixels[i] = RGB(blend((pixel >> 16) & 0xFF, GetRValue(face), alpha),
+                                blend((pixel >> 8) & 0xFF, GetGValue(face), alpha), blend(pixel & 0xFF, GetBValue(face), alpha));
+    }
+    return picture;
+}
+
+// The freedesktop icon names of the standard actions, by bitmap id.
+struct ThemeIcon {
+    unsigned bitmapId;
+    const char* name;
+};
+constexpr ThemeIcon kThemeIcons[] = {
+    {10010, "document-new"}, {10011, "document-open"}, {10013, "document-save"}, {10040, "document-print"},
+    {10017, "edit-undo"},    {10018, "edit-redo"},     {10441, "edit-undo"},     {10442, "edit-redo"},
+    {10071, "edit-delete"},  {10446, "edit-delete"},   {10265, "zoom-in"},       {10264, "zoom-out"},
+    {10361, "zoom-in"},      {10362, "zoom-out"},
+};
+
+const char* ThemeIconOf(unsigned bitmapId)
+{
+    for (const ThemeIcon& icon : kThemeIcons)
+        if (icon.bitmapId == bitmapId) return icon.name;
+    return nullptr;
+}
+
 // One registered bitmap: its bytes and its record live as long as the library.
 struct Registered {
     std::vector<unsigned char> bytes;
@@ -172,24 +155,20 @@ std::vector<Registered>& RegisteredBitmaps()
     return s_bitmaps;
 }
 
-void Register(unsigned id, const Picture& picture)
+void Register(unsigned id, const Picture& picture, std::span<const unsigned char> doubled = {},
+              const char* themeIcon = nullptr)
 {
     Registered entry;
     entry.bytes = EncodeBmp(picture);
-    entry.record = std::make_unique<AfxBitmapResource>(AfxBitmapResource{id, entry.bytes});
+    entry.record = std::make_unique<AfxBitmapResource>(AfxBitmapResource{id, entry.bytes, doubled, themeIcon});
     entry.registration = std::make_unique<AfxResourceRegistration>(kProgramResourceSet, *entry.record);
     RegisteredBitmaps().push_back(std::move(entry));
 }
 
-// The command bitmaps are those the command table names: a run of ids and a few of their own.
-constexpr unsigned kFirstCommandBitmap = 10010;
-constexpr unsigned kLastCommandBitmap = 10535;
-constexpr unsigned kOtherCommandBitmaps[] = {1534, 10387, 10400, 10470, 10837};
-
 const bool s_registered = [] {
-    for (unsigned id = kFirstCommandBitmap; id <= kLastCommandBitmap; ++id)
-        if (id != IDB_TAB_HISTORY && id != IDB_TAB_COLOUR && id != IDB_TAB_VIEWPOINT) Register(id, CommandPicture(id));
-    for (unsigned id : kOtherCommandBitmaps) Register(id, CommandPicture(id));
+    RegisteredBitmaps().reserve(kButtonPictures.size() + 4);
+    for (const ButtonPicture& picture : kButtonPictures)
+        Register(picture.bitmapId, OnButtonFace(picture.small), picture.doubled, ThemeIconOf(picture.bitmapId));
     Register(IDB_TAB_MODEL, RowsPicture(kModelTab, RGB(150, 150, 160)));
     Register(IDB_TAB_HISTORY, RowsPicture(kHistoryTab, RGB(255, 240, 180)));
     Register(IDB_TAB_COLOUR, RowsPicture(kColourTab, RGB(230, 200, 150)));

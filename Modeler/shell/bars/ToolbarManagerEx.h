@@ -38,6 +38,8 @@ public:
     // The toolbar of the row at the index; null when there is none.
     virtual CBCGToolBar* GetToolBarAt(int index) const;
     int GetToolBarCount() const { return int(m_toolBars.size()); }
+    // The set's definition rows, in order.
+    const CToolbarRows& GetRows() const { return m_rows; }
 
     virtual UINT GetCommandNameId() const { return m_nCommandNameId; }
     virtual UINT GetPromptId() const { return m_nPromptId; }

@@ -34,6 +34,7 @@ public:
 
     int GetCount() const { return int(m_rows.size()); }
     tagToolbarData& Row(int index) { return m_rows[std::size_t(index)]; }
+    const tagToolbarData& Row(int index) const { return m_rows[std::size_t(index)]; }
     // The index of the row with the id, -1 when none.
     int Find(UINT id) const;
     // The row has no default buttons any more: its pointer in the parallel array is empty.

@@ -91,10 +91,14 @@ struct AfxCursorResource {
     std::span<const char* const> rows;
 };
 
-// A bitmap as the bytes of a PNG or BMP file.
+// A bitmap as the bytes of a PNG or BMP file; optionally the same picture at twice the size (a PNG
+// whose transparent pixels stay transparent), for screens with a device pixel ratio of 2, and the
+// freedesktop icon theme's name of the picture, which a theme's icon of that name replaces on screen.
 struct AfxBitmapResource {
     UINT id;
     std::span<const unsigned char> encoded;
+    std::span<const unsigned char> encodedDouble = {};
+    const char* themeIcon = nullptr;
 };
 
 // A dialog template: the dialog's caption, style, place and font, and its controls. Places and sizes

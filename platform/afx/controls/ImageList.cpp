@@ -3,8 +3,10 @@
 #include "Gdi.h"
 #include "GdiDevice.h"
 #include "ImageListImages.h"
+#include "Resources.h"
 
 #include <QPainter>
+#include <QPixmap>
 
 namespace {
 
@@ -18,6 +20,27 @@ QImage AfxImageOfList(HIMAGELIST list, int index)
     return list->images[std::size_t(index)];
 }
 
+QIcon AfxIconOfList(HIMAGELIST list, int index)
+{
+    const QImage image = AfxImageOfList(list, index);
+    if (image.isNull()) return QIcon();
+    AfxImageSource& source = list->sources[std::size_t(index)];
+    if (!source.icon.isNull()) return source.icon;
+    QIcon icon(QPixmap::fromImage(image));
+    if (source.resource) {
+        const std::span<const unsigned char> doubled = source.resource->encodedDouble;
+        QImage picture;
+        if (!doubled.empty() && picture.loadFromData(doubled.data(), int(doubled.size())) &&
+            picture.height() == 2 * list->cy && picture.width() >= 2 * list->cx * (source.place + 1))
+            icon.addPixmap(QPixmap::fromImage(picture.copy(2 * list->cx * source.place, 0, 2 * list->cx, 2 * list->cy)));
+        const char* themeName = source.resource->themeIcon;
+        if (themeName && QIcon::hasThemeIcon(QString::fromUtf8(themeName)))
+            icon = QIcon::fromTheme(QString::fromUtf8(themeName), icon);
+    }
+    source.icon = icon;
+    return icon;
+}
+
 QImage AfxBitmapPixels(CBitmap& bitmap)
 {
     CDC dc;
@@ -28,7 +51,7 @@ QImage AfxBitmapPixels(CBitmap& bitmap)
     return pixels;
 }
 
-int AfxAddImagesToList(AfxImageList& list, const QImage& picture, COLORREF mask)
+int AfxAddImagesToList(AfxImageList& list, const QImage& picture, COLORREF mask, const AfxBitmapResource* source)
 {
     if (picture.isNull() || list.cx <= 0 || list.cy <= 0) return -1;
     const int count = picture.width() / list.cx;
@@ -44,6 +67,7 @@ int AfxAddImagesToList(AfxImageList& list, const QImage& picture, COLORREF mask)
                 if (mask == CLR_NONE || pixel != maskPixel) image.setPixel(x, y, pixel);
             }
         list.images.push_back(image);
+        list.sources.push_back(AfxImageSource{source, i});
     }
     return first;
 }
@@ -80,7 +104,7 @@ BOOL CImageList::DeleteImageList()
 int CImageList::Add(CBitmap* pbmImage, COLORREF crMask)
 {
     if (!m_list || !pbmImage) return -1;
-    return AfxAddImagesToList(*m_list, AfxBitmapPixels(*pbmImage), crMask);
+    return AfxAddImagesToList(*m_list, AfxBitmapPixels(*pbmImage), crMask, AfxBitmapSource(*pbmImage));
 }
 
 int CImageList::GetImageCount() const

@@ -50,6 +50,7 @@ class CDC;
 struct HDC__;
 using HDC = HDC__*;
 class QBrush;
+struct AfxBitmapResource;
 
 // Pen styles.
 constexpr int PS_SOLID = 0;
@@ -378,6 +379,7 @@ public:
 
 private:
     friend class CDC;
+    friend const AfxBitmapResource* AfxBitmapSource(const CBitmap& bitmap);
     struct Picture;
     std::unique_ptr<Picture> m_picture;
 };

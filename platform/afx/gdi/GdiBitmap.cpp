@@ -10,6 +10,7 @@
 
 struct CBitmap::Picture {
     QImage image;
+    const AfxBitmapResource* source = nullptr;   // the resource it was loaded from
 };
 
 namespace {
@@ -77,9 +78,14 @@ BOOL CBitmap::LoadBitmap(UINT nIDResource)
     if (m_created || !resource) return FALSE;
     QImage image;
     if (!image.loadFromData(resource->encoded.data(), int(resource->encoded.size()))) return FALSE;
-    m_picture = std::make_unique<Picture>(Picture{image.convertToFormat(QImage::Format_RGB32)});
+    m_picture = std::make_unique<Picture>(Picture{image.convertToFormat(QImage::Format_RGB32), resource});
     m_created = true;
     return TRUE;
+}
+
+const AfxBitmapResource* AfxBitmapSource(const CBitmap& bitmap)
+{
+    return bitmap.m_picture ? bitmap.m_picture->source : nullptr;
 }
 
 BOOL CBitmap::GetBitmap(BITMAP* info) const
