@@ -37,8 +37,11 @@ int Ask(UINT id, const CString& path, UINT type)
 // is the dialog's OK.
 class Browser : public QFileDialog {
 public:
-    Browser(QWidget* parent, CFileDialog* owner) : QFileDialog(parent, Qt::Widget), m_owner(owner)
+    Browser(QWidget* parent, CFileDialog* owner) : QFileDialog(parent), m_owner(owner)
     {
+        // A dialog is a window of its own whatever flags its constructor gets: made a plain child here,
+        // it shows inside the file dialog with it.
+        setWindowFlags(Qt::Widget);
         setOption(QFileDialog::DontUseNativeDialog, true);
         setOption(QFileDialog::DontConfirmOverwrite, true);
         setFileMode(QFileDialog::AnyFile);
@@ -134,6 +137,7 @@ BOOL CFileDialog::BuildWindow(CWnd* owner)
     QWidget* widget = AfxWidgetOf(m_hWnd);
     auto* browser = new Browser(widget, this);
     browser->setGeometry(0, 0, 560, 330);
+    browser->show();
     QObject::connect(browser, &QFileDialog::currentChanged, widget,
                      [this](const QString& path) { AfxFileBrowserEvents::Selected(this, path); });
 

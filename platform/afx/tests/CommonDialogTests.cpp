@@ -6,6 +6,9 @@
 #include "FolderDialog.h"
 #include "MessageService.h"
 #include "PrintDialog.h"
+#include "WindowWidget.h"
+
+#include <QFileDialog>
 
 #include <gtest/gtest.h>
 
@@ -65,6 +68,20 @@ TEST_F(CommonDialogTest, OpenRefusesMissingFilesAndTakesNamesInTheBrowsedFolder)
     EXPECT_EQ(dialog.GetFileExt(), "kvm");
     EXPECT_EQ(dialog.GetFileTitle(), "stone");
     EXPECT_EQ(dialog.GetFolderPath(), folder.string());
+}
+
+TEST_F(CommonDialogTest, TheFolderBrowserShowsInsideTheDialog)
+{
+    CFileDialog dialog(FALSE, "kvm", nullptr, OFN_NOCHANGEDIR, "モデル(*.kvm)|*.kvm||");
+    responder.Then(IDD_FILE_SAVE, [&](CDialogDriver& d) {
+        QWidget* window = AfxWidgetOf(d.Dialog().m_hWnd);
+        const auto* browser = window->findChild<QFileDialog*>();
+        ASSERT_NE(browser, nullptr);
+        EXPECT_FALSE(browser->isWindow());
+        EXPECT_TRUE(browser->isVisibleTo(window));
+        d.Click(IDCANCEL);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
 }
 
 TEST_F(CommonDialogTest, SaveAsksBeforeOverwritingAndAFolderNameOpensTheFolder)
