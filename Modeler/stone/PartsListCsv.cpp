@@ -2,6 +2,7 @@
 // replaces the previous one in one step, so a failed write leaves the previous file whole.
 #include "PartsList.h"
 
+#include "AfxException.h"
 #include "Cp932.h"
 #include "DisplayList.h"
 #include "FileReplace.h"
@@ -11,7 +12,6 @@
 #include "StoneDocument.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <vector>
 
 namespace {
@@ -29,8 +29,8 @@ public:
     {
         int error = 0;
         if (AfxWriteFileReplacing(path.c_str(), m_bytes.data(), m_bytes.size(), &error)) return 1;
-        const bool writeFailed = error == ENOSPC || error == EFBIG || error == EIO || error == EDQUOT;
-        if (writeFailed)
+        const int cause = CFileException::ErrnoToCause(error);
+        if (cause == CFileException::diskFull || cause == CFileException::hardIO)
             AfxMessageBox("ファイルの書き込みに失敗しました。", MB_OK);
         else
             AfxMessageBox(("ファイル" + path + "がオープンできません。").c_str(), MB_OK);

@@ -167,7 +167,7 @@ void CStoneSettings::LoadDimTextStyle(CRegistry& registry, CStoneDimStyle* style
     VisitDimStyle(*style, Reader{registry});
 }
 
-void CStoneSettings::SaveDimTextStyle(CRegistry& registry, CStoneDimStyle style)
+void CStoneSettings::SaveDimTextStyle(CRegistry& registry, const CStoneDimStyle& style)
 {
     VisitDimStyle(style, Writer{registry});
 }

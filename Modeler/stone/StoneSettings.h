@@ -68,7 +68,7 @@ public:
     void LoadStoneSettings(CRegistry& registry, const CString& partUser1Title, const CString& partUser2Title);
     void SaveStoneSettings(CRegistry& registry) const;
     static void LoadDimTextStyle(CRegistry& registry, CStoneDimStyle* style);
-    static void SaveDimTextStyle(CRegistry& registry, CStoneDimStyle style);
+    static void SaveDimTextStyle(CRegistry& registry, const CStoneDimStyle& style);
 
     int bReplace = 0;   // sizes ordered width, height, depth
     int nPrecisionDim = 2;

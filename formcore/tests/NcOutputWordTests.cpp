@@ -1,4 +1,5 @@
 #include "MouldTestSupport.h"
+#include "testing/FileSizeLimit.h"
 #include "testing/RunCost.h"
 
 #include <cmath>
@@ -162,7 +163,9 @@ TEST_F(NcOutputWordTest, LongFreeCurveIsWrittenAtOnce)
     BodyOnFrame();
     const auto edge = OneEdge(Cubic({{{0, 0, 0}, {1.5e8, 1e7, 0}, {3.5e8, 1e7, 0}, {5e8, 0, 0}}}));
     const std::string path = PathOf("long.nc");
-    const RunCost cost = CostOf([&] { Do(Line(path, 0, {{edge[0], edge[2]}})); });
+    // Should the curve be written at unit steps again, its file stops at 64 MiB instead of filling the disk.
+    RunCost cost;
+    WithFileSizeLimit(rlim_t(64) << 20, [&] { cost = CostOf([&] { Do(Line(path, 0, {{edge[0], edge[2]}})); }); });
     EXPECT_LT(cost.seconds, 3.0);
     EXPECT_LT(cost.peakGrowthBytes, 1e9);
     const auto lines = FileLines(path);

@@ -58,7 +58,6 @@ constexpr int kFilterStudio = 2;
 constexpr int kPreviewSize = 96;
 constexpr int kPreviewFileSize = 256;
 constexpr std::size_t kMagicLength = 11;
-constexpr const char* kProgramName = "Kiravel";
 constexpr const char* kAutoSaveTitleSuffix = " (自動保存)";
 
 // The display mode of the document's view that the document keeps: the active view's when it shows the
@@ -382,7 +381,9 @@ void CModelerDoc::ReportSaveLoadException(const char* path, CException* e, BOOL 
     CString format;
     AfxLoadString(nIDPDefault, format);
     const CString headline = FormatString(format.c_str(), shown);
-    AfxMessageBox(FormatString("%s\n「%s」は%sのドキュメントではないか、壊れています。", headline.c_str(), shown, kProgramName).c_str(),
+    const CWinApp* app = AfxGetApp();
+    const char* program = app && app->m_pszAppName ? app->m_pszAppName : "";
+    AfxMessageBox(FormatString("%s\n「%s」は%sのドキュメントではないか、壊れています。", headline.c_str(), shown, program).c_str(),
                   MB_OK | MB_ICONEXCLAMATION);
 }
 

@@ -11,7 +11,8 @@ protected:
     void SetUp() override
     {
         char pattern[] = "/tmp/kiravel-atr-XXXXXX";
-        m_folder = mkdtemp(pattern);
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        m_folder = pattern;
     }
     void TearDown() override
     {
