@@ -1,6 +1,7 @@
 #include "MessageService.h"
 
 #include "Resources.h"
+#include "WinApp.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -65,6 +66,7 @@ QMessageBox::Icon IconOf(UINT type)
 QString CaptionOf(const char* caption)
 {
     if (caption && *caption) return QString::fromUtf8(caption);
+    if (const CWinApp* app = AfxGetApp()) return QString::fromUtf8(app->m_pszAppName);
     return QCoreApplication::applicationName();
 }
 

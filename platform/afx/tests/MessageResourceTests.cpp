@@ -1,5 +1,6 @@
 #include "MessageService.h"
 #include "Resources.h"
+#include "WinApp.h"
 #include "Wnd.h"
 #include "WindowWidget.h"
 
@@ -57,13 +58,16 @@ TEST(MessageService, UnscriptedBoxesAnswerWithTheDefaultButton)
     }
 }
 
-TEST(MessageService, AShownBoxCarriesTheJapaneseCaptionsOfItsButtons)
+TEST(MessageService, AShownBoxCarriesTheApplicationsNameAndTheJapaneseCaptionsOfItsButtons)
 {
     ASSERT_TRUE(AfxWinInit());
+    CWinApp app("Kiravel");
     std::vector<QString> shown;
+    QString title;
     QTimer::singleShot(0, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         ASSERT_NE(box, nullptr);
+        title = box->windowTitle();
         for (QAbstractButton* button : box->buttons()) shown.push_back(button->text());
         box->button(QMessageBox::No)->click();
     });
@@ -72,6 +76,7 @@ TEST(MessageService, AShownBoxCarriesTheJapaneseCaptionsOfItsButtons)
     std::vector<QString> expected{u"いいえ"_qs, u"はい"_qs, u"キャンセル"_qs};
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(shown, expected);
+    EXPECT_EQ(title, u"Kiravel"_qs);
 }
 
 TEST(MessageService, QtsOwnTextsFollowTheLocaleWhenItsTranslationsAreInstalled)
