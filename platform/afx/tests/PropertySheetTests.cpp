@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -27,7 +28,10 @@ using Log = std::vector<std::string>;
 
 class CountPage : public CPropertyPage {
 public:
-    CountPage(Log& log, const char* name) : CPropertyPage(kPageTemplate), m_log(log), m_name(name) {}
+    CountPage(Log& log, std::string name, UINT templateId = kPageTemplate)
+        : CPropertyPage(templateId), m_log(log), m_name(std::move(name))
+    {
+    }
     int count = 0;
     void DoDataExchange(CDataExchange* pDX) override
     {
@@ -42,7 +46,7 @@ public:
     void OnOK() override { m_log.push_back(m_name + " ok"); }
     void OnCancel() override { m_log.push_back(m_name + " cancel"); }
 
-private:
+protected:
     Log& m_log;
     std::string m_name;
 };
@@ -164,24 +168,17 @@ const AfxDialogTemplate kWizardPages[] = {
 const AfxResourceRegistration s_wizardPages[] = {{"KORVEN", kWizardPages[0]}, {"KORVEN", kWizardPages[1]},
                                                   {"KORVEN", kWizardPages[2]}};
 
-class WizardPage : public CPropertyPage {
+class WizardPage : public CountPage {
 public:
     WizardPage(Log& log, int number, DWORD buttons)
-        : CPropertyPage(kWizardTemplates[number - 1]), m_log(log), m_name("page " + std::to_string(number)),
-          m_buttons(buttons)
+        : CountPage(log, "page " + std::to_string(number), kWizardTemplates[number - 1]), m_buttons(buttons)
     {
     }
     LRESULT next = 0;
     BOOL finish = TRUE;
-    int count = 0;
-    void DoDataExchange(CDataExchange* pDX) override
-    {
-        DDX_Text(pDX, 4101, count);
-        DDV_MinMaxInt(pDX, count, 0, 9);
-    }
     BOOL OnSetActive() override
     {
-        m_log.push_back(m_name + " active");
+        CountPage::OnSetActive();
         GetSheet()->SetWizardButtons(m_buttons);
         return TRUE;
     }
@@ -200,11 +197,8 @@ public:
         m_log.push_back(m_name + " finish");
         return finish;
     }
-    void OnOK() override { m_log.push_back(m_name + " ok"); }
 
 private:
-    Log& m_log;
-    std::string m_name;
     DWORD m_buttons;
 };
 
