@@ -193,6 +193,15 @@ TEST_F(TreeCtrlTest, ItemsKeepTheirPlaceAndData)
         EXPECT_EQ(item.lParam, 0);
         EXPECT_EQ(tree.GetItemData(dialog.a2), 12u);
 
+        // Collapsing with a reset drops the children and the memory of the first expansion.
+        tree.InsertItem("b1", dialog.b);
+        ASSERT_TRUE(tree.Expand(dialog.b, TVE_EXPAND));
+        EXPECT_EQ(tree.GetItemState(dialog.b, TVIS_EXPANDED | TVIS_EXPANDEDONCE), TVIS_EXPANDED | TVIS_EXPANDEDONCE);
+        ASSERT_TRUE(tree.Expand(dialog.b, TVE_COLLAPSE | TVE_COLLAPSERESET));
+        EXPECT_FALSE(tree.ItemHasChildren(dialog.b));
+        EXPECT_EQ(tree.GetItemState(dialog.b, TVIS_EXPANDED | TVIS_EXPANDEDONCE), 0u);
+        EXPECT_EQ(tree.GetCount(), 5u);
+
         // A selected child goes with its parent; the other items and their data stay.
         ASSERT_TRUE(tree.SelectItem(dialog.a2));
         ASSERT_TRUE(tree.DeleteItem(dialog.a));
@@ -322,6 +331,7 @@ TEST_F(TreeCtrlTest, ALabelEditEndsWithEnterOrEscAndTheDialogStaysOpen)
         {"enter, taken", false, true, VK_RETURN, {"begin a data 1", "end renamed"}, "renamed"},
         {"enter, refused by the parent", false, false, VK_RETURN, {"begin a data 1", "end renamed"}, "a"},
         {"esc", false, true, VK_ESCAPE, {"begin a data 1", "end (cancelled)"}, "a"},
+        {"focus leaves the edit", false, true, 0, {"begin a data 1", "end renamed"}, "renamed"},
         {"no edit", true, true, 0, {"begin a data 1"}, "a"},
     };
     for (const Case& c : cases) {
@@ -338,7 +348,12 @@ TEST_F(TreeCtrlTest, ALabelEditEndsWithEnterOrEscAndTheDialogStaysOpen)
                 edit->GetWindowText(shown);
                 EXPECT_EQ(shown, "a");
                 edit->SetWindowText("renamed");
-                d.Key(c.key);
+                if (c.key) {
+                    d.Key(c.key);
+                } else {
+                    dialog.GetDlgItem(IDCANCEL)->SetFocus();
+                    d.Pump();
+                }
                 EXPECT_EQ(dialog.tree.GetEditControl(), nullptr);
             }
             EXPECT_EQ(dialog.log, c.expected);
