@@ -423,8 +423,8 @@ BOOL CTreeCtrl::Expand(HTREEITEM hItem, UINT nCode)
     Found found = Find(this, hItem);
     if (!found) return FALSE;
     if (nCode & TVE_COLLAPSERESET) {
-        if (found.proc->m_tree->currentItem() != found.item && TreeProc::Within(found.proc->m_tree->currentItem(), found.item))
-            found.proc->SetCurrentQuietly(nullptr);
+        QTreeWidgetItem* current = found.proc->m_tree->currentItem();
+        if (current != found.item && TreeProc::Within(current, found.item)) found.proc->SetCurrentQuietly(nullptr);
         found.proc->SetExpandedQuietly(found.item, false);
         const QSignalBlocker blocker(found.proc->m_tree);
         qDeleteAll(found.item->takeChildren());

@@ -5,7 +5,8 @@
 // The parent hears WM_NOTIFY as in Win32:
 // - TVN_SELCHANGING (a nonzero answer keeps the old selection), then TVN_SELCHANGED, for the user's
 //   clicks and keys and for the program's SelectItem alike; the record's action tells which
-//   (TVC_BYMOUSE, TVC_BYKEYBOARD, TVC_UNKNOWN).
+//   (TVC_BYMOUSE, TVC_BYKEYBOARD, TVC_UNKNOWN). A tree that takes the focus with no item selected
+//   selects its first item (TVC_UNKNOWN). Deleting the selected item, or one above it, leaves none.
 // - TVN_ITEMEXPANDING (a nonzero answer keeps the item as it is), then TVN_ITEMEXPANDED, whenever
 //   the user opens or closes an item; the program's Expand tells of an item's first expansion only.
 // - NM_CLICK (a nonzero answer takes the press: nothing is selected) before the selection a left
@@ -31,7 +32,6 @@ constexpr DWORD TVS_HASBUTTONS = 0x0001;
 constexpr DWORD TVS_HASLINES = 0x0002;
 constexpr DWORD TVS_LINESATROOT = 0x0004;
 constexpr DWORD TVS_EDITLABELS = 0x0008;
-constexpr DWORD TVS_SHOWSELALWAYS = 0x0020;
 
 // Item fields and states.
 constexpr UINT TVIF_TEXT = 0x0001;

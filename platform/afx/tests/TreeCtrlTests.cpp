@@ -1,6 +1,7 @@
 // The tree control on a dialog template, driven by id: items with their data, selection and
 // expansion by the program, the mouse and the keys with the parent's notices in order (and its
-// refusals), the first item selected when the tree takes the focus without a selection, label editing ended by Enter and Esc without ending the dialog.
+// refusals), the first item selected when the tree takes the focus without a selection, label
+// editing ended by Enter, Esc or leaving the edit, without ending the dialog.
 #include "DataExchange.h"
 #include "Dialog.h"
 #include "DialogResponder.h"
@@ -122,7 +123,10 @@ BEGIN_MESSAGE_MAP(TreeDialog, CDialog)
     ON_NOTIFY(TVN_ENDLABELEDIT, kTreeId, OnEndEdit)
 END_MESSAGE_MAP()
 
-QTreeWidget* WidgetOf(const CTreeCtrl& tree) { return qobject_cast<QTreeWidget*>(reinterpret_cast<QWidget*>(tree.m_hWnd)); }
+QTreeWidget* WidgetOf(const CTreeCtrl& tree)
+{
+    return qobject_cast<QTreeWidget*>(reinterpret_cast<QWidget*>(tree.m_hWnd));
+}
 
 // A point of the item in the dialog's client area: on its label, or on its expand indicator.
 CPoint InDialog(TreeDialog& dialog, HTREEITEM item, bool onButton = false)
@@ -254,7 +258,8 @@ TEST_F(TreeCtrlTest, SelectionTellsTheParentBeforeAndAfterAndMayBeRefused)
             c.act(dialog, d);
             EXPECT_EQ(dialog.log, c.expected);
             EXPECT_EQ(dialog.Selected(), c.selected);
-            EXPECT_EQ(dialog.tree.GetItemState(dialog.a, TVIS_SELECTED), std::string(c.selected) == "a" ? TVIS_SELECTED : 0u);
+            const UINT aSelected = std::string(c.selected) == "a" ? TVIS_SELECTED : 0u;
+            EXPECT_EQ(dialog.tree.GetItemState(dialog.a, TVIS_SELECTED), aSelected);
         });
     }
 }
@@ -286,9 +291,11 @@ TEST_F(TreeCtrlTest, ExpansionTellsTheParentBeforeAndAfterAndMayBeRefused)
              t.tree.Expand(t.a, TVE_TOGGLE);
          },
          {"expanding a closed", "expanded a"}, true},
-        {"click on the button", false, [](TreeDialog& t, CDialogDriver& d) { d.Mouse(WM_LBUTTONDOWN, InDialog(t, t.a, true)); },
+        {"click on the button", false,
+         [](TreeDialog& t, CDialogDriver& d) { d.Mouse(WM_LBUTTONDOWN, InDialog(t, t.a, true)); },
          {"click", "expanding a closed", "expanded a"}, true},
-        {"click refused", true, [](TreeDialog& t, CDialogDriver& d) { d.Mouse(WM_LBUTTONDOWN, InDialog(t, t.a, true)); },
+        {"click refused", true,
+         [](TreeDialog& t, CDialogDriver& d) { d.Mouse(WM_LBUTTONDOWN, InDialog(t, t.a, true)); },
          {"click", "expanding a closed"}, false},
         {"key right then left", false,
          [selectA](TreeDialog& t, CDialogDriver& d) {
