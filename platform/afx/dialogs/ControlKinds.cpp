@@ -88,6 +88,7 @@ AfxMadeControl AfxMakeControl(const char* className, const char* text, DWORD sty
     else if (!strcasecmp(name, "COMBOBOX")) made = AfxMakeComboBox(style, parent);
     else if (!strcasecmp(name, "LISTBOX")) made = AfxMakeListBox(style, parent);
     else if (!strcasecmp(name, "SysListView32")) made = AfxMakeListView(style, parent);
+    else if (!strcasecmp(name, "SysTreeView32")) made = AfxMakeTreeView(style, parent);
     else if (!strcasecmp(name, "msctls_progress32")) made = AfxMakeProgress(style, parent);
     if (!made.widget) return made;
     made.widget->setEnabled(!(style & WS_DISABLED));

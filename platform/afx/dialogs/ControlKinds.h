@@ -44,6 +44,7 @@ AfxMadeControl AfxMakeComboBox(DWORD style, QWidget* parent);
 AfxMadeControl AfxMakeListBox(DWORD style, QWidget* parent);
 AfxMadeControl AfxMakeListView(DWORD style, QWidget* parent);
 AfxMadeControl AfxMakeProgress(DWORD style, QWidget* parent);
+AfxMadeControl AfxMakeTreeView(DWORD style, QWidget* parent);
 
 // Qt widgets of the kinds carry a window site.
 template <class Base>

@@ -13,6 +13,9 @@ IMPLEMENT_DYNAMIC(CPropertySheet, CDialog)
 
 BEGIN_MESSAGE_MAP(CPropertySheet, CDialog)
     ON_COMMAND(ID_APPLY_NOW, OnApplyNow)
+    ON_COMMAND(ID_WIZBACK, OnWizardBackButton)
+    ON_COMMAND(ID_WIZNEXT, OnWizardNextButton)
+    ON_COMMAND(ID_WIZFINISH, OnWizardFinishButton)
 END_MESSAGE_MAP()
 
 namespace {
@@ -56,6 +59,21 @@ BOOL CPropertyPage::OnKillActive()
 BOOL CPropertyPage::OnApply()
 {
     OnOK();
+    return TRUE;
+}
+
+LRESULT CPropertyPage::OnWizardBack()
+{
+    return 0;
+}
+
+LRESULT CPropertyPage::OnWizardNext()
+{
+    return 0;
+}
+
+BOOL CPropertyPage::OnWizardFinish()
+{
     return TRUE;
 }
 
@@ -236,23 +254,39 @@ BOOL CPropertySheet::BuildWindow(CWnd* owner)
         }
     const int buttons = 4;
     largest.right = std::max<LONG>(largest.right, buttons * (kButtonWidth + kButtonGap));
-    RECT tabs{kMargin, kMargin, kMargin + largest.right, kMargin + kTabHeight};
-    RECT area{kMargin, kMargin + kTabHeight, kMargin + largest.right, kMargin + kTabHeight + largest.bottom};
-    MapDialogRect(&tabs);
+    // A wizard's pages follow one another without tabs.
+    const int tabHeight = IsWizard() ? 0 : kTabHeight;
+    RECT area{kMargin, kMargin + tabHeight, kMargin + largest.right, kMargin + tabHeight + largest.bottom};
     MapDialogRect(&area);
     m_pageArea = CRect(area);
 
-    auto* tabBar = new AfxControlWidget<QTabBar>(widget);
-    tabBar->translatesInput = false;
-    tabBar->setGeometry(tabs.left, tabs.top, tabs.right - tabs.left, tabs.bottom - tabs.top);
-    tabBar->setExpanding(false);
-    for (CPropertyPage* page : m_pages) tabBar->addTab(QString::fromStdString(page->GetTabCaption()));
-    auto tabObject = std::make_unique<CWnd>();
-    AfxAttachControl(*tabObject, tabBar, AFX_IDC_TAB_CONTROL, WS_CHILD | WS_VISIBLE | WS_TABSTOP);
-    m_controls.push_back(std::move(tabObject));
-    QObject::connect(tabBar, &QTabBar::currentChanged, widget, [this](int index) { AfxSheetEvents::TabChosen(this, index); });
+    if (!IsWizard()) {
+        RECT tabs{kMargin, kMargin, kMargin + largest.right, kMargin + kTabHeight};
+        MapDialogRect(&tabs);
+        auto* tabBar = new AfxControlWidget<QTabBar>(widget);
+        tabBar->translatesInput = false;
+        tabBar->setGeometry(tabs.left, tabs.top, tabs.right - tabs.left, tabs.bottom - tabs.top);
+        tabBar->setExpanding(false);
+        for (CPropertyPage* page : m_pages) tabBar->addTab(QString::fromStdString(page->GetTabCaption()));
+        auto tabObject = std::make_unique<CWnd>();
+        AfxAttachControl(*tabObject, tabBar, AFX_IDC_TAB_CONTROL, WS_CHILD | WS_VISIBLE | WS_TABSTOP);
+        m_controls.push_back(std::move(tabObject));
+        QObject::connect(tabBar, &QTabBar::currentChanged, widget,
+                         [this](int index) { AfxSheetEvents::TabChosen(this, index); });
+    }
 
-    // The button row from the right: Help, Apply, Cancel, OK.
+    const int top = kMargin + tabHeight + int(largest.bottom) + kMargin;
+    if (IsWizard()) AddWizardButtons(kMargin + int(largest.right), top);
+    else AddSheetButtons(kMargin + int(largest.right), top);
+    RECT size{0, 0, kMargin * 2 + largest.right, top + kButtonHeight + kMargin};
+    MapDialogRect(&size);
+    widget->resize(size.right, size.bottom);
+    return TRUE;
+}
+
+void CPropertySheet::AddSheetButtons(int right, int top)
+{
+    // From the right: Help, Apply, Cancel, OK.
     struct Button {
         UINT id;
         const char* text;
@@ -264,8 +298,6 @@ BOOL CPropertySheet::BuildWindow(CWnd* owner)
         {ID_APPLY_NOW, "適用(&A)", !(m_psh.dwFlags & PSH_NOAPPLYNOW)},
         {IDHELP, "ヘルプ", (m_psh.dwFlags & PSH_HASHELP) != 0},
     };
-    int right = kMargin + int(largest.right);
-    const int top = kMargin + kTabHeight + int(largest.bottom) + kMargin;
     for (auto it = std::rbegin(row); it != std::rend(row); ++it) {
         if (!it->shown) continue;
         RECT place{right - kButtonWidth, top, right, top + kButtonHeight};
@@ -275,10 +307,85 @@ BOOL CPropertySheet::BuildWindow(CWnd* owner)
         AddControl(it->id, "BUTTON", it->text, style, place);
         right -= kButtonWidth + kButtonGap;
     }
-    RECT size{0, 0, kMargin * 2 + largest.right, top + kButtonHeight + kMargin};
-    MapDialogRect(&size);
-    widget->resize(size.right, size.bottom);
-    return TRUE;
+}
+
+void CPropertySheet::AddWizardButtons(int right, int top)
+{
+    // From the right: Help, Cancel, Next with Finish in its place, and Back right beside Next.
+    struct Button {
+        UINT id;
+        const char* text;
+        bool shown;
+        int gapAfter;   // to the next button leftwards
+    };
+    const Button row[] = {
+        {IDHELP, "ヘルプ", (m_psh.dwFlags & PSH_HASHELP) != 0, kButtonGap},
+        {IDCANCEL, "キャンセル", true, kButtonGap},
+        {ID_WIZFINISH, "完了", true, -kButtonWidth},
+        {ID_WIZNEXT, "次へ(&N) >", true, 0},
+        {ID_WIZBACK, "< 戻る(&B)", true, 0},
+    };
+    for (const Button& button : row) {
+        if (!button.shown) continue;
+        RECT place{right - kButtonWidth, top, right, top + kButtonHeight};
+        MapDialogRect(&place);
+        const DWORD style = WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;
+        AddControl(button.id, "BUTTON", button.text, style, place);
+        right -= kButtonWidth + button.gapAfter;
+    }
+    SetWizardButtons(m_dwWizardButtons);
+}
+
+void CPropertySheet::SetWizardButtons(DWORD dwFlags)
+{
+    m_dwWizardButtons = dwFlags;
+    CWnd* back = GetDlgItem(int(ID_WIZBACK));
+    CWnd* next = GetDlgItem(int(ID_WIZNEXT));
+    CWnd* finish = GetDlgItem(int(ID_WIZFINISH));
+    if (!back || !next || !finish) return;
+    const bool finishShown = dwFlags & (PSWIZB_FINISH | PSWIZB_DISABLEDFINISH);
+    const bool finishEnabled = (dwFlags & PSWIZB_FINISH) && !(dwFlags & PSWIZB_DISABLEDFINISH);
+    back->EnableWindow(dwFlags & PSWIZB_BACK);
+    next->EnableWindow(dwFlags & PSWIZB_NEXT);
+    next->ShowWindow(finishShown ? SW_HIDE : SW_SHOW);
+    finish->EnableWindow(finishEnabled);
+    finish->ShowWindow(finishShown ? SW_SHOW : SW_HIDE);
+    SetDefID(finishEnabled ? ID_WIZFINISH : ID_WIZNEXT);
+}
+
+int CPropertySheet::WizardTarget(LRESULT answer, int step) const
+{
+    if (answer == -1) return -1;
+    if (answer == 0) {
+        const int index = m_nActive + step;
+        return index >= 0 && index < GetPageCount() ? index : -1;
+    }
+    for (int i = 0; i < GetPageCount(); ++i)
+        if (m_pages[std::size_t(i)]->m_nIDTemplate == UINT(answer)) return i;
+    return -1;
+}
+
+void CPropertySheet::OnWizardNextButton()
+{
+    CPropertyPage* active = GetActivePage();
+    if (!active || !active->OnKillActive()) return;
+    const int target = WizardTarget(active->OnWizardNext(), 1);
+    if (target >= 0) ShowPage(target);
+}
+
+void CPropertySheet::OnWizardBackButton()
+{
+    CPropertyPage* active = GetActivePage();
+    if (!active) return;
+    const int target = WizardTarget(active->OnWizardBack(), -1);
+    if (target >= 0 && active->OnKillActive()) ShowPage(target);
+}
+
+void CPropertySheet::OnWizardFinishButton()
+{
+    CPropertyPage* active = GetActivePage();
+    if (active && (!active->OnKillActive() || !active->OnWizardFinish())) return;
+    Finish(int(ID_WIZFINISH));
 }
 
 BOOL CPropertySheet::Create(CWnd* pParentWnd, DWORD, DWORD)

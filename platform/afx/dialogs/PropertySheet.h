@@ -9,6 +9,14 @@
 // and ends with IDCANCEL. A modeless sheet's window is destroyed when it ends. Pages keep their
 // values after the sheet has closed. Modal runs of a sheet carry its caption's string id (0 for a
 // sheet captioned by text).
+//
+// In wizard mode (SetWizardMode before the window is made) the pages follow one another without
+// tabs, and the button row is Back (12323), Next (12324) or Finish (12325) in its place, Cancel and
+// Help. SetWizardButtons enables them. Next asks the active page OnKillActive and then OnWizardNext;
+// Back asks OnWizardBack and then OnKillActive: their answer -1 keeps the page, 0 goes to the
+// neighbouring page, a page's template id goes to that page. Finish asks OnKillActive and then
+// OnWizardFinish (FALSE keeps the sheet) and ends the sheet with ID_WIZFINISH; the pages hear no
+// OnApply.
 #pragma once
 
 #include "Dialog.h"
@@ -17,9 +25,19 @@
 
 constexpr UINT AFX_IDC_TAB_CONTROL = 12320;
 constexpr UINT ID_APPLY_NOW = 12321;
+constexpr UINT ID_WIZBACK = 12323;
+constexpr UINT ID_WIZNEXT = 12324;
+constexpr UINT ID_WIZFINISH = 12325;
 
 constexpr DWORD PSH_NOAPPLYNOW = 0x00000080;
 constexpr DWORD PSH_HASHELP = 0x00000200;
+constexpr DWORD PSH_WIZARD = 0x00000020;
+
+// Wizard buttons: Back and Next enabled; Finish shown instead of Next, enabled or disabled.
+constexpr DWORD PSWIZB_BACK = 0x1;
+constexpr DWORD PSWIZB_NEXT = 0x2;
+constexpr DWORD PSWIZB_FINISH = 0x4;
+constexpr DWORD PSWIZB_DISABLEDFINISH = 0x8;
 
 struct PROPSHEETHEADER {
     DWORD dwFlags = 0;
@@ -40,6 +58,10 @@ public:
     // Reads the page's values back; FALSE keeps the page.
     virtual BOOL OnKillActive();
     virtual BOOL OnApply();
+    // A wizard's buttons, as the active page hears them (see above).
+    virtual LRESULT OnWizardBack();
+    virtual LRESULT OnWizardNext();
+    virtual BOOL OnWizardFinish();
     // The sheet's OK and Cancel, as the page hears them: no run of the page ends here.
     void OnOK() override;
     void OnCancel() override;
@@ -84,6 +106,10 @@ public:
     BOOL SetActivePage(int nPage);
     BOOL SetActivePage(CPropertyPage* pPage);
     void SetTitle(const char* title);
+    void SetWizardMode() { m_psh.dwFlags |= PSH_WIZARD; }
+    BOOL IsWizard() const { return (m_psh.dwFlags & PSH_WIZARD) != 0; }
+    // The PSWIZB_ flags of the wizard's buttons.
+    void SetWizardButtons(DWORD dwFlags);
     // The window of the tabs.
     CWnd* GetTabControl() const;
     // The page area's rectangle in the sheet's client area.
@@ -102,6 +128,9 @@ public:
 protected:
     BOOL BuildWindow(CWnd* owner) override;
     void OnApplyNow();
+    void OnWizardBackButton();
+    void OnWizardNextButton();
+    void OnWizardFinishButton();
     // The tab the user chose: the page changes, or the tab goes back when the old page refused.
     void OnTabChosen(int index);
 
@@ -119,10 +148,16 @@ private:
     // Drops page index from the list and the tabs; the active index follows its page, or the last page.
     void ErasePage(int index);
     void ShowPage(int index);
+    // The page a wizard's Back or Next goes to by the page's answer, -1 for none.
+    int WizardTarget(LRESULT answer, int step) const;
+    // The button row of a wizard, or of a sheet, from the right edge at the top (dialog units).
+    void AddWizardButtons(int right, int top);
+    void AddSheetButtons(int right, int top);
 
     CString m_strCaption;
     std::vector<CPropertyPage*> m_pages;
     int m_nActive = 0;
     CRect m_pageArea;
     BOOL m_bSwitching = FALSE;
+    DWORD m_dwWizardButtons = PSWIZB_BACK | PSWIZB_NEXT;
 };

@@ -1,5 +1,6 @@
 // Property sheets: pages made when first shown, page changes that a page may refuse, OK and Cancel
-// through every made page, modeless sheets destroyed when they end.
+// through every made page, modeless sheets destroyed when they end; wizards: Back, Next and Finish
+// as the pages enable them, pages that refuse or jump, Finish's result.
 #include "Controls.h"
 #include "DataExchange.h"
 #include "DialogResponder.h"
@@ -8,8 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -25,7 +28,10 @@ using Log = std::vector<std::string>;
 
 class CountPage : public CPropertyPage {
 public:
-    CountPage(Log& log, const char* name) : CPropertyPage(kPageTemplate), m_log(log), m_name(name) {}
+    CountPage(Log& log, std::string name, UINT templateId = kPageTemplate)
+        : CPropertyPage(templateId), m_log(log), m_name(std::move(name))
+    {
+    }
     int count = 0;
     void DoDataExchange(CDataExchange* pDX) override
     {
@@ -40,7 +46,7 @@ public:
     void OnOK() override { m_log.push_back(m_name + " ok"); }
     void OnCancel() override { m_log.push_back(m_name + " cancel"); }
 
-private:
+protected:
     Log& m_log;
     std::string m_name;
 };
@@ -149,6 +155,153 @@ TEST_F(PropertySheetTest, APageBeforeTheActiveOneGoesAndTheActivePageStays)
             if (made) sheet.DestroyWindow();
         }
     }
+}
+
+// A wizard's page: enables the buttons it is given, answers Next with the jump it is given, and
+// logs what it hears.
+constexpr UINT kWizardTemplates[] = {60111, 60112, 60113};
+const AfxDialogTemplate kWizardPages[] = {
+    {kWizardTemplates[0], "一", WS_CHILD, 0, 0, 120, 40, nullptr, 9, kPageControls},
+    {kWizardTemplates[1], "二", WS_CHILD, 0, 0, 120, 40, nullptr, 9, kPageControls},
+    {kWizardTemplates[2], "三", WS_CHILD, 0, 0, 120, 40, nullptr, 9, kPageControls},
+};
+const AfxResourceRegistration s_wizardPages[] = {{"KORVEN", kWizardPages[0]}, {"KORVEN", kWizardPages[1]},
+                                                  {"KORVEN", kWizardPages[2]}};
+
+class WizardPage : public CountPage {
+public:
+    WizardPage(Log& log, int number, DWORD buttons)
+        : CountPage(log, "page " + std::to_string(number), kWizardTemplates[number - 1]), m_buttons(buttons)
+    {
+    }
+    LRESULT next = 0;
+    BOOL finish = TRUE;
+    BOOL OnSetActive() override
+    {
+        CountPage::OnSetActive();
+        GetSheet()->SetWizardButtons(m_buttons);
+        return TRUE;
+    }
+    LRESULT OnWizardNext() override
+    {
+        m_log.push_back(m_name + " next");
+        return next;
+    }
+    LRESULT OnWizardBack() override
+    {
+        m_log.push_back(m_name + " back");
+        return 0;
+    }
+    BOOL OnWizardFinish() override
+    {
+        m_log.push_back(m_name + " finish");
+        return finish;
+    }
+
+private:
+    DWORD m_buttons;
+};
+
+struct Wizard {
+    explicit Wizard(Log& log)
+        : first(log, 1, PSWIZB_NEXT), second(log, 2, PSWIZB_BACK | PSWIZB_NEXT),
+          third(log, 3, PSWIZB_BACK | PSWIZB_FINISH), sheet("wizard")
+    {
+        sheet.AddPage(&first);
+        sheet.AddPage(&second);
+        sheet.AddPage(&third);
+        sheet.SetWizardMode();
+    }
+    WizardPage first, second, third;
+    CPropertySheet sheet;
+};
+
+TEST_F(PropertySheetTest, WizardButtonsFollowTheActivePage)
+{
+    Wizard wizard(log);
+    responder.Then(0, [&](CDialogDriver& d) {
+        EXPECT_EQ(wizard.sheet.GetTabControl(), nullptr);
+        struct Shown {
+            bool back, next, nextShown, finish, finishShown;
+        };
+        const auto shown = [&] {
+            return Shown{bool(d.IsEnabled(ID_WIZBACK)), bool(d.IsEnabled(ID_WIZNEXT)), bool(d.IsVisible(ID_WIZNEXT)),
+                         bool(d.IsEnabled(ID_WIZFINISH)), bool(d.IsVisible(ID_WIZFINISH))};
+        };
+        const auto expect = [&](const char* where, Shown want) {
+            SCOPED_TRACE(where);
+            const Shown got = shown();
+            EXPECT_EQ(got.back, want.back);
+            EXPECT_EQ(got.next, want.next);
+            EXPECT_EQ(got.nextShown, want.nextShown);
+            EXPECT_EQ(got.finish, want.finish);
+            EXPECT_EQ(got.finishShown, want.finishShown);
+        };
+        expect("first page", {false, true, true, false, false});
+        d.Click(ID_WIZBACK);   // disabled: nothing
+        d.Click(ID_WIZNEXT);
+        expect("second page", {true, true, true, false, false});
+        d.Click(ID_WIZNEXT);
+        expect("last page", {true, false, false, true, true});
+        EXPECT_EQ(wizard.sheet.GetDefID(), ID_WIZFINISH);
+        wizard.sheet.SetWizardButtons(PSWIZB_BACK | PSWIZB_DISABLEDFINISH);
+        expect("disabled finish", {true, false, false, false, true});
+        EXPECT_EQ(wizard.sheet.GetDefID(), ID_WIZNEXT);
+        d.Click(ID_WIZFINISH);   // disabled: nothing
+        d.Click(ID_WIZBACK);
+        expect("back on the second page", {true, true, true, false, false});
+        EXPECT_EQ(wizard.sheet.GetActivePage(), &wizard.second);
+        d.Click(ID_WIZNEXT);
+        d.Click(ID_WIZFINISH);
+    });
+    EXPECT_EQ(wizard.sheet.DoModal(), int(ID_WIZFINISH));
+    EXPECT_EQ(log, (Log{"page 1 active", "page 1 next", "page 2 active", "page 2 next", "page 3 active", "page 3 back",
+                        "page 2 active", "page 2 next", "page 3 active", "page 3 finish"}));
+}
+
+TEST_F(PropertySheetTest, WizardPagesRefuseOrJump)
+{
+    struct Case {
+        const char* name;
+        std::function<void(Wizard&)> arrange;
+        std::function<void(Wizard&, CDialogDriver&)> act;
+        int result;
+    };
+    const Case cases[] = {
+        {"next refused by the page", [](Wizard& w) { w.first.next = -1; },
+         [](Wizard&, CDialogDriver& d) { d.Click(ID_WIZNEXT); }, 0},
+        {"next jumps to the last page", [](Wizard& w) { w.first.next = LRESULT(kWizardTemplates[2]); },
+         [](Wizard&, CDialogDriver& d) { d.Click(ID_WIZNEXT); }, 2},
+        {"next to no such page", [](Wizard& w) { w.first.next = 99; },
+         [](Wizard&, CDialogDriver& d) { d.Click(ID_WIZNEXT); }, 0},
+        {"a value out of range keeps the page", [](Wizard&) {},
+         [](Wizard& w, CDialogDriver& d) {
+             w.first.SetDlgItemText(4101, "12");
+             d.Click(ID_WIZNEXT);
+         },
+         0},
+        {"finish refused", [](Wizard& w) { w.first.next = LRESULT(kWizardTemplates[2]); w.third.finish = FALSE; },
+         [](Wizard&, CDialogDriver& d) {
+             d.Click(ID_WIZNEXT);
+             d.Click(ID_WIZFINISH);
+         },
+         2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Log caseLog;
+        Wizard wizard(caseLog);
+        c.arrange(wizard);
+        responder.Then(0, [&](CDialogDriver& d) {
+            c.act(wizard, d);
+            EXPECT_EQ(wizard.sheet.GetActiveIndex(), c.result);
+            EXPECT_TRUE(wizard.sheet.IsWindowVisible());
+            EXPECT_FALSE(wizard.second.IsMade() && c.result == 2);   // a jump passes the page by
+            d.Click(IDCANCEL);
+        });
+        EXPECT_EQ(wizard.sheet.DoModal(), IDCANCEL);
+    }
+    EXPECT_EQ(messages.Texts().size(), 1u);   // the value out of range
 }
 
 }  // namespace
