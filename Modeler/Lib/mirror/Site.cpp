@@ -54,22 +54,12 @@ void Line(const CCoord& a, const CCoord& b)
     glEnd();
 }
 
-// The current frame's two matrices: frame to model, model to frame.
-struct CurrentFrame {
-    dbMatrix toModel = {};
-    dbMatrix toFrame = {};
-    CurrentFrame() { rbFMatrix(rbFCurrent(), toModel, toFrame); }
-};
-
-CCoord Map(const dbMatrix m, const CCoord& p, bool asVector = false)
+// The kit's current work frame.
+CFrameTransform CurrentFrame()
 {
-    const double in[3] = {p.x, p.y, p.z};
-    double out[3];
-    if (asVector)
-        clTransVector(m, in, out);
-    else
-        clTransPoint(m, in, out);
-    return CCoord(out[0], out[1], out[2]);
+    CFrameTransform frame;
+    rbFMatrix(rbFCurrent(), frame.frameToWorld, frame.worldToFrame);
+    return frame;
 }
 
 }  // namespace
@@ -147,8 +137,7 @@ void CSite::ComputeGridPoints()
 
 int CSite::NearestIndex(const CCoord& point) const
 {
-    const CurrentFrame frame;
-    const CCoord model = Map(frame.toModel, point);
+    const CCoord model = CurrentFrame().TransformPoint(point);
     const double p[3] = {model.x, model.y, model.z};
     const CCoord* points = outline.empty() ? gridPoints : outline.data();
     const int count = outline.empty() ? 9 : int(outline.size());
@@ -168,20 +157,20 @@ int CSite::NearestIndex(const CCoord& point) const
 CCoord CSite::GetNearestSitePoint(CCoord point) const
 {
     const int index = NearestIndex(point);
-    const CurrentFrame frame;
+    const CFrameTransform frame = CurrentFrame();
     if (index < 0)
-        return Map(frame.toFrame, CCoord(0, 0, 0));
-    return Map(frame.toFrame, outline.empty() ? gridPoints[index] : outline[std::size_t(index)]);
+        return frame.TransformPointInv(CCoord(0, 0, 0));
+    return frame.TransformPointInv(outline.empty() ? gridPoints[index] : outline[std::size_t(index)]);
 }
 
 CCoord CSite::GetNearestSiteDirection(CCoord& point) const
 {
     const int index = NearestIndex(point);
-    const CurrentFrame frame;
-    point = Map(frame.toFrame, CCoord(0, 0, 0));
+    const CFrameTransform frame = CurrentFrame();
+    point = frame.TransformPointInv(CCoord(0, 0, 0));
     if (index < 0)
         return CCoord(0, 0, 0);
-    return Map(frame.toFrame, outline.empty() ? gridPoints[index] : outline[std::size_t(index)], true);
+    return frame.TransformVectorInv(outline.empty() ? gridPoints[index] : outline[std::size_t(index)]);
 }
 
 void CSite::Draw(CDisplayTables* displayList, CGLViewport* view)

@@ -3,9 +3,7 @@
 // and highlights (by the pixels of the memory viewport) and its stored form.
 #include "MirrorFixture.h"
 
-#include "Archive.h"
 #include "CustomCommand.h"
-#include "MemFile.h"
 #include "Site.h"
 
 #include <array>
@@ -350,15 +348,7 @@ TEST_F(SiteTest, TheStoredFormRoundTripsWithoutTheFramePart)
     CSite stored;
     build(stored, tables);
 
-    CMemFile file;
-    {
-        CArchive ar(&file, CArchive::store);
-        stored.Serialize(ar);
-        ar.Close();
-    }
-    Bytes bytes(std::size_t(file.GetLength()));
-    file.SeekToBegin();
-    file.Read(bytes.data(), UINT(bytes.size()));
+    const Bytes bytes = Stored([&](CArchive& ar) { stored.Serialize(ar); });
     EXPECT_EQ(bytes, Doubles({3000, 2000}) + Ints({3}) + Doubles({1, 2, 0, 3, 4, 0, 5, 6, 0}));
 
     const struct {
@@ -366,22 +356,18 @@ TEST_F(SiteTest, TheStoredFormRoundTripsWithoutTheFramePart)
         Bytes input;
         double width;
         size_t points;
-        bool fails;
+        int failure;   // the archive's cause, -1 for none
     } cases[] = {
-        {"the stored site", bytes, 3000, 3, false},
-        {"no outline", Doubles({10, 20}) + Ints({0}), 10, 0, false},
-        {"a negative count", Doubles({10, 20}) + Ints({-4}), 10, 0, false},
-        {"a count past the end", Doubles({10, 20}) + Ints({1000000000}) + Doubles({1, 2, 3}), 10, 1, true},
+        {"the stored site", bytes, 3000, 3, -1},
+        {"no outline", Doubles({10, 20}) + Ints({0}), 10, 0, -1},
+        {"a negative count", Doubles({10, 20}) + Ints({-4}), 10, 0, -1},
+        {"a count past the end", Doubles({10, 20}) + Ints({1000000000}) + Doubles({1, 2, 3}), 10, 1,
+         CArchiveException::endOfFile},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         CSite loaded;
-        CMemFile input(const_cast<BYTE*>(c.input.data()), UINT(c.input.size()));
-        CArchive ar(&input, CArchive::load);
-        if (c.fails)
-            EXPECT_ANY_THROW(loaded.Serialize(ar));
-        else
-            loaded.Serialize(ar);
+        EXPECT_EQ(LoadFailure(c.input, [&](CArchive& ar) { loaded.Serialize(ar); }), c.failure);
         EXPECT_EQ(loaded.width, c.width);
         EXPECT_EQ(loaded.Outline().size(), c.points);
         ExpectPoint(loaded.gridPoints[8], 0, 0);   // reading does not recompute the grid

@@ -70,12 +70,9 @@ void RayOnSitePlane(const CSite& site, const GLRay& ray, CCoord& point)
         point = on;
         return;
     }
-    dbMatrix toFrame = {};
-    rbFMatrix(rbFCurrent(), nullptr, toFrame);
-    const double in[3] = {on.x, on.y, on.z};
-    double out[3];
-    clTransPoint(toFrame, in, out);
-    point = CCoord(out[0], out[1], out[2]);
+    CFrameTransform frame;
+    rbFMatrix(rbFCurrent(), frame.frameToWorld, frame.worldToFrame);
+    point = frame.TransformPointInv(on);
 }
 
 // The pick ray as a kit line curve.
