@@ -14,6 +14,7 @@
 #include "AfxTypes.h"
 
 class CModelerDoc;
+class CSite;
 class CModelerView;
 
 // Bit of the kinds that take several elements.
@@ -159,6 +160,8 @@ private:
     int GetCentre(const CId& id, CCoord& point) const;
     int PointOnElement(CId& id, CCoord& point, const CCoord& reference) const;
     int NearestVertex(CId& id, CCoord& point) const;
+    // The site element of a frame id in the document's display list; null for any other element.
+    const CSite* SiteOf(const CId& id) const;
     int IntersectCurves(const CIdArray& candidates, CElementRef& item) const;
     void CompleteLastPick();
     void MarkPoint(const CElementRef& item);

@@ -4,6 +4,7 @@
 // next rule can try.
 #include "PickArgument.h"
 
+#include "DisplayList.h"
 #include "GLViewport.h"
 #include "Grid.h"
 #include "KernelTolerance.h"
@@ -13,6 +14,8 @@
 #include "ModelerApp.h"
 #include "ModelerDoc.h"
 #include "ModelerView.h"
+#include "Plane.h"
+#include "Site.h"
 #include "SystemSettings.h"
 
 #include <cmath>
@@ -49,6 +52,27 @@ double DistanceToLine(const CCoord& p, const GLRay& ray)
     const CCoord w = p.Minus(ray.start);
     const double t = (w.x * d.x + w.y * d.y + w.z * d.z) / length2;
     return Distance(p, ray.start.Plus(d.Times(t)));
+}
+
+// Where the ray meets the site's plane, in current-frame coordinates unless the kit works in model
+// coordinates; point stays when the ray runs parallel to the plane.
+void RayOnSitePlane(const CSite& site, const GLRay& ray, CCoord& point)
+{
+    CPlane plane;
+    site.GetPlane(plane);
+    const double start[3] = {ray.start.x, ray.start.y, ray.start.z};
+    const double end[3] = {ray.end.x, ray.end.y, ray.end.z};
+    const double a = clDistPlane(start, plane.origin);
+    const double b = clDistPlane(end, plane.origin);
+    if (std::fabs(a - b) <= dbEps) return;
+    const CCoord on = ray.start.Plus(ray.end.Minus(ray.start).Times(a / (a - b)));
+    if (rbGetMcMode() == 1) {
+        point = on;
+        return;
+    }
+    CFrameTransform frame;
+    rbFMatrix(rbFCurrent(), frame.frameToWorld, frame.worldToFrame);
+    point = frame.TransformPointInv(on);
 }
 
 // The pick ray as a kit line curve.
@@ -427,6 +451,12 @@ int CPickArgument::ExtendEdgeSequence(CId id, CElementRefList& list) const
 
 // ---- snaps of one element
 
+const CSite* CPickArgument::SiteOf(const CId& id) const
+{
+    if (id.kind != kKindFrame || !m_pDoc || !m_pDoc->GetDisplayList()) return nullptr;
+    return dynamic_cast<const CSite*>(m_pDoc->GetDisplayList()->FindElement(kKindFrame, id.body, 0));
+}
+
 int CPickArgument::GetCentre(const CId& id, CCoord& point) const
 {
     double p[3] = {};
@@ -483,6 +513,7 @@ int CPickArgument::PointOnElement(CId& id, CCoord& point, const CCoord& referenc
     const GLRay ray = m_pView->GetViewport()->GetPickLine(reference);
     if (id.kind == kKindFrame) {
         point = reference;
+        if (const CSite* site = SiteOf(id)) RayOnSitePlane(*site, ray, point);
         return 1;
     }
     dbCurve rayCurve{};
@@ -544,6 +575,12 @@ int CPickArgument::PointOnElement(CId& id, CCoord& point, const CCoord& referenc
 
 int CPickArgument::NearestVertex(CId& id, CCoord& point) const
 {
+    if (const CSite* site = SiteOf(id)) {
+        if (site->NearestIndex(point) < 0) return 0;
+        id.SetHitPoint(point);
+        point = site->SnapPoint(point);
+        return 1;
+    }
     int best = 0;
     double bestDistance = std::numeric_limits<double>::max();
     auto consider = [&](int vertex, bool laterWinsTie) {
@@ -672,6 +709,12 @@ int CPickArgument::SnapItem(CElementRef& item)
         CCoord point = reference;
         if (SnapElement(kTriedEndVertex, item.m_element, point, reference)) {
             item.m_position = point;
+            // The frame's origin and the vector to the site point, which its text adds.
+            if (const CSite* site = SiteOf(item.m_element); site && item.m_element.hit) {
+                CCoord origin = *item.m_element.hit;
+                item.m_offset = site->GetPointVector(origin);
+                item.m_position = origin;
+            }
             return 1;
         }
         if (!GetCentre(item.m_element, point)) return 0;

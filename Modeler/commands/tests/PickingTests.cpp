@@ -83,6 +83,35 @@ TEST_F(PickingTest, NothingUnderTheCursorGivesTheCursorPointWithoutTheFreePointB
     EXPECT_EQ(argument.Pick(CPoint(2, 2), 2, 0), 0);
 }
 
+TEST_F(PickingTest, APickOnTheSiteSnapsToItsNearestPointAsTheFrameAndAVector)
+{
+    // The stone spans x -600..600 and y 0..400; the site's top edge runs along its back edge.
+    ASSERT_TRUE(AddStone(-600, 1200, 400, 100));
+    ASSERT_TRUE(m_document->ExecuteCommand("#F{FID[1]} #l{1200.000000} #l{800.000000} $SetFSite;", 1, 0));
+    LookFromAbove();
+    CPickArgument argument;
+    argument.SetView(m_view);
+    argument.SetKind(10, 1, 0);
+    argument.SetFlags(0x1 | 0x10000);   // work frames only, no free point
+    const CPoint at = ScreenOf(CCoord(540, 400, 0));
+    m_view->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(at.x, at.y));
+    ASSERT_EQ(argument.Pick(at, 2, 0), 1);
+    const CElementRef pick = argument.GetPick(0);
+    EXPECT_EQ(pick.m_element.kind, 1);
+    EXPECT_EQ(pick.m_element.body, 1);
+    ASSERT_NE(pick.m_element.hit, nullptr) << "the site highlights its part nearest the hit";
+    // The current frame is the stone's, at (-600, 0, 0): the model's origin lies at (600, 0, 0) in it and
+    // the site's corner (600, 400, 0) at (1200, 400, 0).
+    const CCoord value = pick.GetValue();
+    EXPECT_NEAR(value.x, 1200, 1e-6);
+    EXPECT_NEAR(value.y, 400, 1e-6);
+    EXPECT_NEAR(value.z, 0, 1e-6);
+    CString text;
+    pick.GetPointText(text);
+    EXPECT_EQ(text, FormatString("#F{FID[%d,1]} $F2c #v{Coord[600.000000,400.000000,0.000000]} $cv2c",
+                                 pick.m_element.model));
+}
+
 TEST_F(PickingTest, OverlappingEdgesAreOfferedInTurn)
 {
     const int first = AddStone(0);
