@@ -21,6 +21,7 @@ void RegisterAppCommands(std::map<int, CommandCreator>& classes)
     classes[30058] = &CreateCommandOf<CSaveBmpCommand>;
     classes[30059] = &CreateCommandOf<CSaveTiffCommand>;
     classes[30060] = &CreateCommandOf<CSaveJpegCommand>;
+    classes[30061] = &CreateCommandOf<CSaveQtvrCommand>;
     classes[30066] = &CreateCommandOf<CSavePngCommand>;
     classes[30067] = &CreateCommandOf<CCopyImageCommand>;
     classes[30068] = &CreateCommandOf<CSaveImageCommand>;

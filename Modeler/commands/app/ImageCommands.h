@@ -36,6 +36,14 @@ public:
     explicit CSavePngCommand(int id) : CSaveViewImageCommand(id, ImageFileFormat::Png) {}
 };
 
+// After a warning that it may take hours, the view rendered as an object movie of the view's size into a
+// movie file chosen in a save dialog.
+class CSaveQtvrCommand : public CModelCommand {
+public:
+    explicit CSaveQtvrCommand(int id) : CModelCommand(id) {}
+    int OnCommand() override;
+};
+
 // The view's picture on the clipboard, replacing what it held.
 class CCopyImageCommand : public CModelCommand {
 public:

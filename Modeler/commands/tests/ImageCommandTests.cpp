@@ -243,6 +243,38 @@ TEST_F(ImageCommandTest, CopyPutsTheViewsPictureOnTheClipboard)
     ExpectStoneInTheMiddle(copied);
 }
 
+// The movie asks first: No ends without a dialog; Yes runs the save dialog and renders the movie.
+TEST_F(ImageCommandTest, TheMovieAsksBeforeItRenders)
+{
+    const struct {
+        int answer;
+        const char* typed;   // null: no dialog; "": cancelled
+        bool written;
+    } cases[] = {{IDNO, nullptr, false}, {IDYES, "", false}, {IDYES, "turn.mov", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        std::filesystem::remove_all(Files());
+        std::filesystem::create_directories(Files());
+        m_messages.Clear();
+        m_messages.QueueAnswer(c.answer);
+        CDialogResponder responder;
+        if (c.typed) AnswerSave(responder, c.typed);
+        EXPECT_EQ(CCommandManager::Execute(30061), 1);
+        EXPECT_EQ(responder.Pending(), 0);
+        ASSERT_FALSE(m_messages.Messages().empty());
+        const RecordedMessage& question = m_messages.Messages().front();
+        EXPECT_EQ(question.text, CString("このコマンドを実行すると数時間かかる場合があります。\n実行しますか？"));
+        EXPECT_EQ(question.type & (MB_YESNO | MB_DEFBUTTON2), UINT(MB_YESNO | MB_DEFBUTTON2)) << "No the default";
+        EXPECT_EQ(responder.Runs().size(), c.typed ? 1u : 0u);
+        const auto entries = std::distance(std::filesystem::directory_iterator(Files()), {});
+        EXPECT_EQ(entries, c.written ? 1 : 0);
+        if (c.written) {
+            EXPECT_GT(std::filesystem::file_size(PathOf(c.typed)), 1000u);
+        }
+        EXPECT_EQ(CCommandManager::GetCurrentId(), 0u);
+    }
+}
+
 // The save image command: its dialog opens on the filter of the last extension, the typed extension decides
 // the format, the panel's size choice gives the view's size or twice it unless GL setting 0 is set, and a
 // cancel anywhere writes nothing and keeps the settings.
