@@ -116,6 +116,7 @@ protected:
     {
         responder.Then(IDD_FILE_SAVE, [this, typed](CDialogDriver& d) {
             m_filterShown = d.Text(IDC_FILE_TYPE);
+            m_captionShown = d.Caption();
             m_promptInSave = Prompt();
             if (!*typed) return d.Click(IDCANCEL);
             d.Type(IDC_FILE_NAME, PathOf(typed).c_str());
@@ -126,6 +127,7 @@ protected:
     int m_glSetting = 0;
     ImageCaptureOptions m_options;
     CString m_filterShown;
+    CString m_captionShown;
     UINT m_promptInSave = 0;
 };
 
@@ -136,10 +138,11 @@ TEST_F(ImageCommandTest, EachOutputCommandWritesTheViewInItsFormat)
         const char* name;
         const char* format;
         int quality;   // 0: not looked at
-    } cases[] = {{30058, "view.bmp", "BMP3", 0},
-                 {30059, "view.tif", "TIFF", 0},
-                 {30060, "view.jpg", "JPEG", 95},
-                 {30066, "view.png", "PNG", 0}};
+        const char* title;
+    } cases[] = {{30058, "view.bmp", "BMP3", 0, "BMP ファイルの出力"},
+                 {30059, "view.tif", "TIFF", 0, "TIFF ファイルの出力"},
+                 {30060, "view.jpg", "JPEG", 95, "JPEG ファイルの出力"},
+                 {30066, "view.png", "PNG", 0, "PNG ファイルの出力"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         g_cSystemSettings.m_strImageFolder = (m_root / "temp").string() + "/";
@@ -148,6 +151,7 @@ TEST_F(ImageCommandTest, EachOutputCommandWritesTheViewInItsFormat)
         EXPECT_EQ(CCommandManager::Execute(c.id), 1);
         EXPECT_EQ(responder.Pending(), 0);
         EXPECT_EQ(m_promptInSave, 20844u);
+        EXPECT_EQ(m_captionShown, CString(c.title));
         EXPECT_EQ(CCommandManager::GetCurrentId(), 0u) << "ended itself";
         EXPECT_TRUE(std::filesystem::equivalent(g_cSystemSettings.m_strImageFolder.c_str(), Files()))
             << "the image folder is where the dialog ended";
