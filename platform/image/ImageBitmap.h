@@ -37,6 +37,8 @@ public:
     BOOL SaveJpeg(const char* path, int quality, BOOL colour) const;
     // 8-bit RGB; 0 when the file cannot be written.
     BOOL SavePng(const char* path) const;
+    // Uncompressed 8-bit RGB, top row first; 0 for an empty image or when the file cannot be written.
+    BOOL SaveTiff(const char* path) const;
 
     int GetWidth() const { return m_width; }
     int GetHeight() const { return m_height; }

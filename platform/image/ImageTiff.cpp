@@ -1,4 +1,5 @@
 // TIFF reading and writing through libtiff, in memory.
+#include "ImageBitmap.h"
 #include "ImageCodecs.h"
 #include "ImageFiles.h"
 
@@ -172,4 +173,13 @@ BOOL BmpFileToTiff(const char* bmpPath, const char* tiffPath)
     std::vector<BYTE> file;
     return EncodeTiffImage(rgb.data(), image.width, image.height, file) &&
            AfxWriteFileReplacing(tiffPath, file.data(), file.size());
+}
+
+BOOL CImageBitmap::SaveTiff(const char* path) const
+{
+    if (IsEmpty())
+        return FALSE;
+    std::vector<BYTE> file;
+    return EncodeTiffImage(PackedRgbRows(true).data(), m_width, m_height, file) &&
+           AfxWriteFileReplacing(path, file.data(), file.size());
 }

@@ -18,6 +18,15 @@ const AfxStringTableRegistration s_strings("KORVEN", {
     {20879, "面を指示してください。"},
     {20306, "VRML ファイルの出力"},
 
+    // View images: the save dialogs' titles and the options taken.
+    {20305, "BMP ファイルの出力"},
+    {20311, "TIFF ファイルの出力"},
+    {20312, "JPEG ファイルの出力"},
+    {20313, "QuickTime VR ムービーの出力"},
+    {20317, "PNG ファイルの出力"},
+    {20318, "画像ファイルの保存"},
+    {51112, "画像を取り込んでいます。しばらくお待ちください。"},
+
     // Picks of whole elements.
     {20785, "グループを指示してください。"},
     {20786, "シェルを指示してください。"},

@@ -160,4 +160,23 @@ const AfxDialogControl kSelectLayerControls[] = {
 const AfxDialogTemplate kSelectLayer = {1132, "レイヤーの選択", kPanel, 0, 0, 220, 150, kPanelFont, 9, kSelectLayerControls};
 const AfxResourceRegistration s_selectLayer("KORVEN", kSelectLayer);
 
+// The lower part (4402-4404, 4302, 4001) lies below the 191-pixel height the panel keeps while 4303 is off.
+const AfxDialogControl kSaveImageOptionsControls[] = {
+    {4405, "BUTTON", "画面と同じサイズ", kRadioFirst, 8, 8, 110, 10},
+    {4406, "BUTTON", "画面の2倍のサイズ", kRadio, 8, 20, 110, 10},
+    {4401, "BUTTON", "取り込み方式 1", kRadioFirst, 8, 38, 110, 10},
+    {4402, "BUTTON", "取り込み方式 2", kRadio, 8, 84, 80, 10},
+    {4403, "BUTTON", "取り込み方式 3", kRadio, 8, 96, 80, 10},
+    {4404, "BUTTON", "取り込み方式 4", kRadio, 8, 108, 80, 10},
+    {4301, "BUTTON", "取り込みオプション 1", kCheckGroup, 8, 50, 110, 10},
+    {4303, "BUTTON", "詳細設定(&Z)", kCheck, 8, 62, 110, 10},
+    {4302, "BUTTON", "取り込みオプション 2", kCheck, 8, 122, 80, 10},
+    {4001, "STATIC", "", kControl | SS_ETCHEDFRAME, 96, 84, 80, 48},
+    {1, "BUTTON", "OK", kDefault, 130, 8, 46, 14},
+    {2, "BUTTON", "キャンセル", kButton, 130, 26, 46, 14},
+};
+const AfxDialogTemplate kSaveImageOptions = {1610, "画像保存オプション", kPanel, 0, 0, 184, 140, kPanelFont, 9,
+                                             kSaveImageOptionsControls};
+const AfxResourceRegistration s_saveImageOptions("KORVEN", kSaveImageOptions);
+
 }  // namespace

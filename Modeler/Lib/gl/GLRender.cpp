@@ -318,6 +318,30 @@ int CGLRender::ResizeSurface(int width, int height)
     return m_context && m_context->Resize(width, height) ? 1 : 0;
 }
 
+int CGLRender::BeginMemorySurface(int width, int height)
+{
+    if (!m_context || m_parkedContext)
+        return 0;
+    auto memory = std::make_unique<COffscreenContext>(width, height, m_pfd.cDepthBits ? m_pfd.cDepthBits : 24);
+    if (!memory->IsValid())
+        return 0;
+    m_context->Release();
+    m_parkedContext = std::move(m_context);
+    m_context = std::move(memory);
+    if (MakeCurrent())
+        return 1;
+    m_context = std::move(m_parkedContext);
+    return 0;
+}
+
+void CGLRender::EndMemorySurface()
+{
+    if (!m_parkedContext)
+        return;
+    m_context->Release();
+    m_context = std::move(m_parkedContext);
+}
+
 int CGLRender::MakeCurrent()
 {
     if (!m_context)

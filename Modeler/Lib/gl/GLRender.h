@@ -96,6 +96,11 @@ public:
     int ResizeSurface(int width, int height);
     // Makes this context use other's display-list space; call it before compiling lists here.
     int ShareLists(CGLRender& other);
+    // Draws into a new width × height memory surface, current afterwards, until EndMemorySurface gives
+    // the instance's own context back. 0, changing nothing, without a context, while a memory surface
+    // is in use or when none can be made. Its display-list space is a new one.
+    int BeginMemorySurface(int width, int height);
+    void EndMemorySurface();
 
     // Builds the palette entries for pfd once; 1 also when they exist already.
     int MakePalette(const PIXELFORMATDESCRIPTOR* pfd = nullptr);
@@ -123,6 +128,8 @@ private:
 
     HWND__* m_window = nullptr;
     std::unique_ptr<CGLContext> m_context;
+    // The instance's own context while a memory surface draws.
+    std::unique_ptr<CGLContext> m_parkedContext;
     std::unique_ptr<CGLPalette> m_paletteEntries;
     std::unique_ptr<CPalette> m_palette;
     PIXELFORMATDESCRIPTOR m_pfd;

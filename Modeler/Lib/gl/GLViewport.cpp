@@ -241,6 +241,26 @@ void CGLViewport::EndFrame()
     m_bInFrame = 0;
 }
 
+int CGLViewport::BeginMemorySurface(int width, int height)
+{
+    if (!HasContext() || !m_pRender->BeginMemorySurface(width, height))
+        return 0;
+    m_nParkedWidth = m_nWidth;
+    m_nParkedHeight = m_nHeight;
+    m_pRender->RestorePrevious();
+    Resize(width, height);
+    return 1;
+}
+
+void CGLViewport::EndMemorySurface()
+{
+    if (m_nParkedWidth == 0)
+        return;
+    m_pRender->EndMemorySurface();
+    Resize(m_nParkedWidth, m_nParkedHeight);
+    m_nParkedWidth = m_nParkedHeight = 0;
+}
+
 void CGLViewport::Resize(int width, int height)
 {
     if (HasContext() && !m_pRender->ResizeSurface(width, height))

@@ -72,6 +72,11 @@ public:
     // viewport as it was.
     void Resize(int width, int height);
     void GetSize(int& width, int& height) const;
+    // Draws into a width × height memory surface instead of its own until EndMemorySurface, which
+    // gives the viewport its size back; 0, changing nothing, when no such surface can be made. Display
+    // lists compiled in the viewport's own space are not used there.
+    int BeginMemorySurface(int width, int height);
+    void EndMemorySurface();
     // Loads the camera's projection into GL_PROJECTION, which stays the matrix mode.
     void LoadProjection();
 
@@ -251,6 +256,9 @@ private:
     int m_bTexturesChanged = 0;
     int m_nWidth = 0;
     int m_nHeight = 0;
+    // The own surface's size while a memory surface draws.
+    int m_nParkedWidth = 0;
+    int m_nParkedHeight = 0;
     int m_nDisplayMode = 1;
     int m_nOption1 = 0;
     int m_nOption2 = 0;

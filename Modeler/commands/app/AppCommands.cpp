@@ -3,7 +3,9 @@
 #include "AboutCommand.h"
 #include "FileCommands.h"
 #include "HistoryCommands.h"
+#include "ImageCommands.h"
 #include "PrintCommands.h"
+#include "SaveImageCommand.h"
 
 void RegisterAppCommands(std::map<int, CommandCreator>& classes)
 {
@@ -16,4 +18,11 @@ void RegisterAppCommands(std::map<int, CommandCreator>& classes)
     classes[57643] = &CreateCommandOf<CUndoCommand>;
     classes[57644] = &CreateCommandOf<CRedoCommand>;
     classes[57664] = &CreateCommandOf<CAboutCommand>;
+    classes[30058] = &CreateCommandOf<CSaveBmpCommand>;
+    classes[30059] = &CreateCommandOf<CSaveTiffCommand>;
+    classes[30060] = &CreateCommandOf<CSaveJpegCommand>;
+    classes[30061] = &CreateCommandOf<CSaveQtvrCommand>;
+    classes[30066] = &CreateCommandOf<CSavePngCommand>;
+    classes[30067] = &CreateCommandOf<CCopyImageCommand>;
+    classes[30068] = &CreateCommandOf<CSaveImageCommand>;
 }

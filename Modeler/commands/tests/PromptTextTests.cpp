@@ -41,9 +41,9 @@ private:
 
 class PromptTextTest : public CommandFixture {};
 
-// The dialogs commands run as they start: the file dialogs of the view export, of opening and saving, the
-// printer dialog of the print setup and of printing, the body-creation sheet, run under the command's id, and
-// the about box. Each is ended by its button once its prompt has been read.
+// The dialogs commands run as they start: the file dialogs of the view export, of opening and saving and of
+// the view images, the printer dialog of the print setup and of printing, the body-creation sheet, run under the
+// command's id, and the about box. Each is ended by its button once its prompt has been read.
 struct StartDialog {
     int command;
     UINT dialog;
@@ -52,7 +52,9 @@ struct StartDialog {
 constexpr StartDialog kStartDialogs[] = {
     {30054, IDD_FILE_SAVE, IDCANCEL},   {57601, IDD_FILE_OPEN, IDCANCEL},   {30010, IDD_FILE_OPEN, IDCANCEL},
     {57603, IDD_FILE_SAVE, IDCANCEL},   {57604, IDD_FILE_SAVE, IDCANCEL},   {57606, IDD_PRINT_SETUP, IDCANCEL},
-    {57607, IDD_PRINT_SETUP, IDCANCEL}, {36300, 36300, IDCANCEL},           {57664, IDD_ABOUT, IDOK}};
+    {57607, IDD_PRINT_SETUP, IDCANCEL}, {36300, 36300, IDCANCEL},           {57664, IDD_ABOUT, IDOK},
+    {30058, IDD_FILE_SAVE, IDCANCEL},   {30059, IDD_FILE_SAVE, IDCANCEL},   {30060, IDD_FILE_SAVE, IDCANCEL},
+    {30066, IDD_FILE_SAVE, IDCANCEL},   {30068, IDD_FILE_SAVE, IDCANCEL}};
 
 TEST_F(PromptTextTest, EveryCommandOpensWithAPromptThatHasText)
 {
@@ -109,6 +111,7 @@ TEST(PromptTexts, LaterStepsOfTheCommandsShowText)
         {"booleans", Range(20858, 20865)},
         {"boolean options page", {20334, 20336}},
         {"helical projection", {21024, 21025, 21026, 22965, 25003, 25004, 25005}},
+        {"view images", {20305, 20311, 20312, 20313, 20317, 20318, 20843, 20845, 51112}},
     };
     MissingTexts missing;
     for (const LaterTexts& later : kLater)

@@ -1,6 +1,7 @@
 // The file road as a user takes it in the running program: a block typed into its panel, saved by the save
-// command, undone and redone, its window closed and the file opened again by the open command, and the view
-// printed; with what the files, the view's picture and the printed page show after each.
+// command, undone and redone, its window closed and the file opened again by the open command, the view
+// printed and written as a PNG file; with what the files, the view's picture and the printed page show after
+// each.
 #include "testing/OlefileListing.h"
 #include "Printing.h"
 #include "StoneRoad.h"
@@ -13,6 +14,7 @@ constexpr UINT kStandardBar = 39200;
 constexpr UINT kOpenCommand = 57601;
 constexpr UINT kSaveCommand = 57603;
 constexpr UINT kPrintCommand = 57607;
+constexpr UINT kSavePngCommand = 30066;
 constexpr UINT kUndoCommand = 57643;
 constexpr UINT kRedoCommand = 57644;
 
@@ -133,6 +135,28 @@ TEST_F(FileRoad, ABlockIsSavedUndoneRedoneOpenedAgainAndPrinted)
     for (int y = 0; y < page.GetHeight(); ++y)
         for (int x = 0; x < page.GetWidth(); ++x) ink += PixelAt(page, x, y) == Colour{255, 255, 255} ? 0 : 1;
     EXPECT_GT(ink, page.GetWidth() * page.GetHeight() / 20) << "the view's picture across the page";
+
+    // The view as a PNG file: the picture of the view's size with the block in its middle.
+    const Picture shown = Grab(m_view);
+    const std::string png = PathOf("view.png");
+    responder.Then(IDD_FILE_SAVE, [&](CDialogDriver& d) {
+        d.Type(IDC_FILE_NAME, png.c_str());
+        d.Click(IDOK);
+    });
+    MenuCommand(kSavePngCommand);
+    EXPECT_EQ(responder.Pending(), 0);
+    EXPECT_EQ(CCommandManager::GetCurrentId(), 0u);
+    CImageBitmap written;
+    ASSERT_TRUE(written.LoadPng(png.c_str()));
+    ASSERT_EQ(written.GetWidth(), shown.width);
+    ASSERT_EQ(written.GetHeight(), shown.height);
+    Picture file{written.GetWidth(), written.GetHeight(), {}};
+    for (int y = 0; y < file.height; ++y)
+        for (int x = 0; x < file.width; ++x) {
+            const Colour c = PixelAt(written, x, y);
+            file.pixels.push_back(RGB(c.r, c.g, c.b));
+        }
+    ExpectShadedStoneInTheMiddle(file, background);
 }
 
 }  // namespace

@@ -58,6 +58,49 @@ TEST_F(ViewOutput, ACaptureIsAPackedImageOfTheViewsPicture)
     m_view->SetViewMode(1);
 }
 
+// Drawn once in memory at twice the width and height: the same scene at twice the resolution, the stone
+// covering four times the pixels, and the view as it was afterwards.
+TEST_F(ViewOutput, TwiceTheSizeIsTheSameSceneInFourTimesThePixels)
+{
+    ASSERT_GT(AddStone(0), 0);
+    m_view->SetViewMode(4);
+    m_view->FitToModel();
+    CGLViewport* viewport = m_view->GetViewport();
+    int width = 0;
+    int height = 0;
+    viewport->GetSize(width, height);
+    const CColor background = viewport->CopyBackgroundColor();
+    const BYTE backgroundRed = BYTE(background.r * 255 + 0.5);
+    const auto stonePixels = [&](const PackedImage& picture) {
+        const int w = PackedImageWidth(picture);
+        const int h = PackedImageHeight(picture);
+        const BYTE* pixels = PackedImagePixels(picture);
+        int count = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const BYTE* p = pixels + std::size_t(y) * PackedRowBytes(w) + std::size_t(x) * 3;
+                count += p[0] == p[1] && p[1] == p[2] && p[2] > 60 && p[2] != backgroundRed ? 1 : 0;
+            }
+        return count;
+    };
+    const std::shared_ptr<const PackedImage> once = m_view->CaptureImage(FALSE);
+    const std::shared_ptr<const PackedImage> twice = m_view->CaptureImageTwiceSize();
+    ASSERT_TRUE(twice);
+    EXPECT_EQ(PackedImageWidth(*twice), 2 * width);
+    EXPECT_EQ(PackedImageHeight(*twice), 2 * height);
+    const int stone = stonePixels(*once);
+    ASSERT_GT(stone, width * height / 20);
+    EXPECT_NEAR(stonePixels(*twice) / (4.0 * stone), 1.0, 0.05);
+
+    int widthAfter = 0;
+    int heightAfter = 0;
+    viewport->GetSize(widthAfter, heightAfter);
+    EXPECT_EQ(widthAfter, width);
+    EXPECT_EQ(heightAfter, height);
+    const std::shared_ptr<const PackedImage> after = m_view->CaptureImage(FALSE);
+    EXPECT_TRUE(*after == *once) << "the view draws as before";
+}
+
 TEST_F(ViewOutput, TheLineDrawingIsBlackLinesOnWhite)
 {
     ASSERT_GT(AddStone(0), 0);

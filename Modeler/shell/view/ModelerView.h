@@ -111,6 +111,9 @@ public:
     // image display mode. In an image mode the kept picture itself comes back, or without one the
     // picture in the render image buffer.
     std::shared_ptr<const PackedImage> CaptureImage(BOOL keep);
+    // The view drawn once in memory at twice its width and height; in an image mode the picture it shows
+    // (as CaptureImage). Null when no memory surface of that size can be made.
+    std::shared_ptr<const PackedImage> CaptureImageTwiceSize();
     // The view drawn as a line drawing: black lines on white.
     std::shared_ptr<const PackedImage> CaptureLineImage(BOOL keep);
     // Black lines on white smoothed: every pixel not on a line becomes the grey of its neighbourhood.

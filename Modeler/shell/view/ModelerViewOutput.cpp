@@ -140,6 +140,19 @@ std::shared_ptr<const PackedImage> CModelerView::CaptureImage(BOOL keep)
     return image;
 }
 
+std::shared_ptr<const PackedImage> CModelerView::CaptureImageTwiceSize()
+{
+    if (m_pViewport->IsImageMode()) return CaptureImage(FALSE);
+    int width = 0;
+    int height = 0;
+    m_pViewport->GetSize(width, height);
+    if (width <= 0 || height <= 0 || !m_pViewport->BeginMemorySurface(2 * width, 2 * height)) return nullptr;
+    auto image = std::make_shared<PackedImage>(MakePackedImage(2 * width, 2 * height));
+    const BOOL drawn = DrawModel([&] { m_pViewport->ReadImage(PackedImagePixels(*image)); });
+    m_pViewport->EndMemorySurface();
+    return drawn ? image : nullptr;
+}
+
 std::shared_ptr<const PackedImage> CModelerView::CaptureLineImage(BOOL keep)
 {
     if (m_pViewport->IsImageMode() && m_pKeptImage) return m_pKeptImage;

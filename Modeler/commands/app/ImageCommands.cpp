@@ -1,0 +1,117 @@
+#include "ImageCommands.h"
+
+#include "Clipboard.h"
+#include "CommandManager.h"
+#include "FileDialogEx.h"
+#include "FileKinds.h"
+#include "GLViewport.h"
+#include "Helper.h"
+#include "ModelerApp.h"
+#include "ModelerDoc.h"
+#include "ModelerView.h"
+#include "RenderOutput.h"
+#include "Resources.h"
+
+namespace {
+
+constexpr int kPromptChoose = 20844;
+constexpr int kPromptWriting = 20845;
+constexpr int kMovieFileKind = 17;
+constexpr int kMovieFilterKind = 16;
+constexpr UINT kMovieTitle = 20313;
+constexpr int kRenderMovie = 6;
+constexpr int kWaitCursor = 3;
+constexpr int kArrowCursor = 0;
+
+struct FormatRow {
+    int fileKind;
+    int filterKind;
+    UINT title;
+    const char* name;   // in the failure message
+};
+
+FormatRow RowOf(ImageFileFormat format)
+{
+    switch (format) {
+    case ImageFileFormat::Tiff: return {14, 13, 20311, "TIFF"};
+    case ImageFileFormat::Jpeg: return {15, 14, 20312, "JPEG"};
+    case ImageFileFormat::Png: return {16, 15, 20317, "PNG"};
+    case ImageFileFormat::Bmp: break;
+    }
+    return {13, 12, 20305, "BMP"};
+}
+
+// The save dialog of the file kind run, its folder remembered on OK; the chosen path, empty when cancelled.
+CString ChooseTarget(CModelCommand& command, int fileKind, int filterKind, UINT title)
+{
+    CString extension;
+    GetFileKindExtension(fileKind, extension, 0);
+    CString filter;
+    GetFileKindFilterText(filterKind, filter);
+    filter += "|";
+    CFileDialogEx dialog(FALSE, extension.c_str(), nullptr, OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                         filter.c_str(), nullptr);
+    AfxLoadString(title, dialog.m_ofn.lpstrTitle);
+    dialog.m_ofn.lpstrInitialDir = GetFolderOfKind(fileKind);
+    command.ShowPrompt(kPromptChoose);
+    if (dialog.DoModal() != IDOK) return CString();
+    SetFolderOfKind(fileKind, dialog.GetFolderPath());
+    SetCurrentFolderToModule();
+    return dialog.GetPathName();
+}
+
+}  // namespace
+
+int CSaveViewImageCommand::OnCommand()
+{
+    const FormatRow row = RowOf(m_format);
+    const CString path = ChooseTarget(*this, row.fileKind, row.filterKind, row.title);
+    if (path.IsEmpty() || !m_pView) {
+        CCommandManager::EndCommand();
+        return 0;
+    }
+    ShowPrompt(kPromptWriting);
+    if (m_pView->GetViewport()->IsImageMode() && IsRenderOutputOpen()) {
+        AfxMessageBox("カラーパース作成中です");
+        CCommandManager::EndCommand();
+        return 0;
+    }
+    const std::shared_ptr<const PackedImage> picture = m_pView->CaptureImage(FALSE);
+    if (!WriteImageFile(BitmapOfPicture(picture.get()), m_format, path.c_str())) {
+        CString message;
+        message.Format("%sファイルへの書き出しが失敗しました。ディスク容量をチェックしてください", row.name);
+        AfxMessageBox(message.c_str());
+    }
+    CCommandManager::EndCommand();
+    return 0;
+}
+
+int CSaveQtvrCommand::OnCommand()
+{
+    const int answer = AfxMessageBox("このコマンドを実行すると数時間かかる場合があります。\n実行しますか？",
+                                     MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2);
+    const CString path = answer == IDYES ? ChooseTarget(*this, kMovieFileKind, kMovieFilterKind, kMovieTitle) : CString();
+    CModelerApp* app = GetModelerApp();
+    if (!path.IsEmpty() && m_pView && m_pDoc && app) {
+        ShowPrompt(kPromptWriting);
+        int width = 0;
+        int height = 0;
+        m_pView->GetViewport()->GetSize(width, height);
+        app->SetCursorKind(kWaitCursor);
+        m_pDoc->RenderToFile(m_pView, kRenderMovie, path.c_str(), width, height);
+        app->SetCursorKind(kArrowCursor);
+    }
+    CCommandManager::EndCommand();
+    return 0;
+}
+
+int CCopyImageCommand::OnCommand()
+{
+    if (m_pView) {
+        const std::shared_ptr<const PackedImage> picture = m_pView->CaptureImage(FALSE);
+        if (picture)
+            AfxSetClipboardImage(PackedImagePixels(*picture), PackedImageWidth(*picture), PackedImageHeight(*picture));
+    }
+    CCommandManager::EndCommand();
+    return 0;
+}

@@ -1,0 +1,52 @@
+// The view's picture written into an image file chosen in a save dialog, or put on the clipboard.
+#pragma once
+
+#include "ModelCommand.h"
+#include "ViewImageFiles.h"
+
+// The save dialog of the format's file kind, then the picture the view shows at its size (in an image
+// display mode the rendered picture) written in that format. A failed write shows the format's
+// message and leaves an existing file as it was.
+class CSaveViewImageCommand : public CModelCommand {
+public:
+    CSaveViewImageCommand(int id, ImageFileFormat format) : CModelCommand(id), m_format(format) {}
+    int OnCommand() override;
+
+private:
+    ImageFileFormat m_format;
+};
+
+class CSaveBmpCommand : public CSaveViewImageCommand {
+public:
+    explicit CSaveBmpCommand(int id) : CSaveViewImageCommand(id, ImageFileFormat::Bmp) {}
+};
+
+class CSaveTiffCommand : public CSaveViewImageCommand {
+public:
+    explicit CSaveTiffCommand(int id) : CSaveViewImageCommand(id, ImageFileFormat::Tiff) {}
+};
+
+class CSaveJpegCommand : public CSaveViewImageCommand {
+public:
+    explicit CSaveJpegCommand(int id) : CSaveViewImageCommand(id, ImageFileFormat::Jpeg) {}
+};
+
+class CSavePngCommand : public CSaveViewImageCommand {
+public:
+    explicit CSavePngCommand(int id) : CSaveViewImageCommand(id, ImageFileFormat::Png) {}
+};
+
+// After a warning that it may take hours, the view rendered as an object movie of the view's size into a
+// movie file chosen in a save dialog.
+class CSaveQtvrCommand : public CModelCommand {
+public:
+    explicit CSaveQtvrCommand(int id) : CModelCommand(id) {}
+    int OnCommand() override;
+};
+
+// The view's picture on the clipboard, replacing what it held.
+class CCopyImageCommand : public CModelCommand {
+public:
+    explicit CCopyImageCommand(int id) : CModelCommand(id) {}
+    int OnCommand() override;
+};
