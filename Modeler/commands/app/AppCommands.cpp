@@ -2,6 +2,7 @@
 
 #include "AboutCommand.h"
 #include "FileCommands.h"
+#include "HelpCommands.h"
 #include "HistoryCommands.h"
 #include "PrintCommands.h"
 
@@ -16,4 +17,6 @@ void RegisterAppCommands(std::map<int, CommandCreator>& classes)
     classes[57643] = &CreateCommandOf<CUndoCommand>;
     classes[57644] = &CreateCommandOf<CRedoCommand>;
     classes[57664] = &CreateCommandOf<CAboutCommand>;
+    for (int id : {36011, 57666, 57670}) classes[id] = &CreateCommandOf<CHelpCommand>;
+    classes[38003] = &CreateCommandOf<CReadmeCommand>;
 }
