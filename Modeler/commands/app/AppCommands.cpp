@@ -2,6 +2,7 @@
 
 #include "AboutCommand.h"
 #include "FileCommands.h"
+#include "HelpCommands.h"
 #include "HistoryCommands.h"
 #include "ImageCommands.h"
 #include "PrintCommands.h"
@@ -25,4 +26,6 @@ void RegisterAppCommands(std::map<int, CommandCreator>& classes)
     classes[30066] = &CreateCommandOf<CSavePngCommand>;
     classes[30067] = &CreateCommandOf<CCopyImageCommand>;
     classes[30068] = &CreateCommandOf<CSaveImageCommand>;
+    for (int id : {36011, 57666, 57670}) classes[id] = &CreateCommandOf<CHelpCommand>;
+    classes[38003] = &CreateCommandOf<CReadmeCommand>;
 }

@@ -5,6 +5,7 @@
 #include "DocTemplate.h"
 #include "FileDialog.h"
 #include "GLViewport.h"
+#include "HelpCommands.h"
 #include "HistoryCommands.h"
 #include "Helper.h"
 #include "InfModel.h"
@@ -15,10 +16,15 @@
 #include "Printing.h"
 #include "Resources.h"
 #include "Screens.h"
+#include "ShellOpen.h"
+#include "SystemSettings.h"
 #include "ToolbarManagerEx.h"
+#include "WinApp.h"
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <unistd.h>
 
 namespace {
 
@@ -233,3 +239,78 @@ TEST_F(AppCommandTest, PrintCommandsRunTheirDialogAndEnd)
 }
 
 }  // namespace
+
+// The help file: the user data folder's HELP first, else the program's folder; "KORDRAW" on the 2D side.
+TEST(HelpFile, IsLookedForInTheUserDataFolderThenBesideTheProgram)
+{
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / ("kiravel-help-" + std::to_string(::getpid()));
+    const struct {
+        const char* what;
+        std::vector<const char*> present;   // files under root
+        bool drafting;
+        const char* expected;               // under root
+    } cases[] = {
+        {"in the user data folder", {"user/HELP/korven.CHM", "bin/korven.CHM"}, false, "user/HELP/korven.CHM"},
+        {"names in another case", {"user/help/Korven.chm"}, false, "user/help/Korven.chm"},
+        {"only beside the program", {"bin/korven.CHM"}, false, "bin/korven.CHM"},
+        {"nowhere: the program's folder", {}, false, "bin/korven.CHM"},
+        {"the 2D side", {"user/HELP/korven.CHM", "user/HELP/KORDRAW.CHM"}, true, "user/HELP/KORDRAW.CHM"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(root);
+        fs::create_directories(root / "user");
+        fs::create_directories(root / "bin");
+        for (const char* file : c.present) {
+            fs::create_directories((root / file).parent_path());
+            std::ofstream(root / file) << "help";
+        }
+        EXPECT_EQ(HelpFilePath((root / "user/").string(), (root / "bin/korven").string(), c.drafting),
+                  (root / c.expected).string());
+    }
+    fs::remove_all(root);
+}
+
+// Help and the readme hand their file to the desktop's handler (a recorder here) and tell why when none
+// took it.
+TEST_F(AppCommandTest, HelpAndReadmeOpenTheirFileOrSayWhyNot)
+{
+    namespace fs = std::filesystem;
+    const CString savedUserFolder = g_cSystemSettings.m_strUserFolder;
+    const fs::path user = Files() / "user";
+    const CString helpName = fs::path(AfxGetModuleFileName().c_str()).stem().string() + ".CHM";
+    const struct {
+        const char* what;
+        UINT id;
+        const char* present;   // under the user data folder; "" for none
+        bool handlerTakes;
+        std::vector<CString> messages;
+    } cases[] = {
+        {"readme", 38003, "Korven.txt", true, {}},
+        {"readme without its file", 38003, "", true, {"指定されたファイルが見つかりませんでした"}},
+        {"readme without a handler", 38003, "Korven.txt", false,
+         {"指定されたファイル拡張子に関連付けられたアプリケーションがありません"}},
+        {"help contents", 57666, "HELP", true, {}},
+        {"help index", 36011, "HELP", true, {}},
+        {"help without its file", 57670, "", true, {"指定されたファイルが見つかりませんでした"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(user);
+        fs::create_directories(user / "HELP");
+        g_cSystemSettings.m_strUserFolder = user.string() + "/";
+        fs::path file;
+        if (CString(c.present) == "HELP") file = user / "HELP" / helpName.c_str();
+        else if (*c.present) file = user / c.present;
+        if (!file.empty()) std::ofstream(file) << "text";
+        CShellOpenRecorder desktop;
+        desktop.SetHandlerTakes(c.handlerTakes);
+        m_messages.Clear();
+        EXPECT_EQ(CCommandManager::Execute(c.id), 1);
+        EXPECT_EQ(desktop.Opened(), file.empty() ? std::vector<CString>{} : std::vector<CString>{file.string()});
+        EXPECT_EQ(m_messages.Texts(), c.messages);
+        EXPECT_EQ(CCommandManager::GetCurrentId(), 0u) << "ended itself";
+    }
+    g_cSystemSettings.m_strUserFolder = savedUserFolder;
+}

@@ -3,8 +3,13 @@
 // saved in; the windows of a first start; the about box.
 #include "AfxRes.h"
 #include "DlgAbout.h"
+#include "DialogResponder.h"
+#include "GLViewport.h"
+#include "Gdi.h"
 #include "ResourceIds.h"
 #include "StoneRoad.h"
+
+#include <GL/gl.h>
 
 namespace {
 
@@ -116,17 +121,105 @@ TEST_F(WindowRoad, TheAboutBoxNamesTheProgramItsVersionAndTheLibrariesItRunsOn)
     CDialogResponder responder;
     responder.Then(IDD_ABOUT, [](CDialogDriver& d) {
         EXPECT_EQ(d.Caption(), "バージョン情報");
-        EXPECT_EQ(d.Text(IDC_ABOUT_VERSION), "Kiravel  Version 5.10.0");
-        const CString libraries = d.Text(IDC_ABOUT_LIBRARIES);
+        EXPECT_EQ(CDlgAbout::VersionText(), "Kiravel  Version 5.10.0");
+        const CString notice = CDlgAbout::NoticeText();
         for (const char* library : {"Qt 6.", "Open CASCADE 7.", "Embree 3."})
-            EXPECT_NE(libraries.find(library), CString::npos) << libraries;
-        EXPECT_FALSE(d.Text(IDC_ABOUT_NOTICE).IsEmpty());
+            EXPECT_NE(notice.find(library), CString::npos) << notice;
+        EXPECT_NE(notice.find("法律で禁じられています。"), CString::npos) << notice;
         d.Key(VK_RETURN);
     });
     m_frame->PostMessage(WM_COMMAND, ID_APP_ABOUT, 0);   // Help -> バージョン情報
     Pump();
     EXPECT_EQ(responder.Runs(), std::vector<UINT>{IDD_ABOUT});
     EXPECT_EQ(CCommandManager::GetCurrentId(), 0u) << "the command ended with the box";
+}
+
+// The box takes its picture's size, the picture stretched over its client area, with OK at the bottom right, and draws the version and the notice
+// yellow outlined in dark blue in their bands above the button.
+TEST_F(WindowRoad, TheAboutBoxDrawsItsTextsOverItsPicture)
+{
+    CBitmap picture;
+    ASSERT_TRUE(picture.LoadBitmap(IDB_ABOUT));
+    BITMAP size;
+    picture.GetBitmap(&size);
+    CDialogResponder responder;
+    responder.Then(IDD_ABOUT, [&](CDialogDriver& d) {
+        auto& box = static_cast<CDlgAbout&>(d.Dialog());
+        CRect window;
+        box.GetWindowRect(&window);
+        EXPECT_EQ(window.Width(), size.bmWidth);
+        EXPECT_EQ(window.Height(), size.bmHeight);
+        CRect client;
+        box.GetClientRect(&client);
+        CRect ok;
+        box.GetDlgItem(IDOK)->GetWindowRect(&ok);
+        box.ScreenToClient(&ok);
+        EXPECT_EQ(ok.right, client.right - ok.Height());
+        EXPECT_EQ(ok.top, client.bottom - ok.Height() * 3 / 2);
+        const CRect version = box.VersionBand();
+        const CRect notice = box.NoticeBand();
+        EXPECT_EQ(version.bottom, notice.top);
+        EXPECT_EQ(notice.Height(), version.Height() * 5 / 2);
+        EXPECT_EQ(notice.bottom + version.Height() / 2, ok.top);
+
+        const Picture shown = Grab(&box);
+        const auto count = [&](const CRect& band, COLORREF colour) {
+            int n = 0;
+            for (int y = band.top; y < band.bottom; ++y)
+                for (int x = band.left; x < band.right; ++x) n += shown.At(x, y) == colour ? 1 : 0;
+            return n;
+        };
+        for (const CRect& band : {version, notice}) {
+            EXPECT_GT(count(band, RGB(255, 255, 64)), 20) << band.top;
+            EXPECT_GT(count(band, RGB(0, 0, 128)), 20) << band.top;
+        }
+        d.Key(VK_RETURN);
+    });
+    m_frame->PostMessage(WM_COMMAND, ID_APP_ABOUT, 0);
+    Pump();
+    EXPECT_EQ(responder.Runs(), std::vector<UINT>{IDD_ABOUT});
+}
+
+// A right double click on the box lists the active document's rendering context; without a 3D document
+// nothing opens.
+TEST_F(WindowRoad, TheAboutBoxListsTheRenderingContextOnARightDoubleClick)
+{
+    const struct {
+        const char* what;
+        bool document;
+    } cases[] = {{"a 3D document", true}, {"no document", false}};
+    CGLViewport* context = m_document->GetOffscreenViewport();
+    ASSERT_TRUE(context->BeginGL());
+    const CString vendor = reinterpret_cast<const char*>(glGetString(GL_VENDOR));
+    context->EndGL();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!c.document) {
+            m_frame->MDIGetActive()->SendMessage(WM_CLOSE);
+            Settle();
+            ASSERT_EQ(m_app->GetActiveModelerDoc(), nullptr);
+        }
+        CString listed;
+        CDialogResponder responder;
+        responder.Then(IDD_ABOUT, [&](CDialogDriver& d) {
+            d.Mouse(WM_RBUTTONDBLCLK, {20, 20});
+            d.Key(VK_RETURN);
+        });
+        responder.Then(IDD_RESULT_TEXT, [&](CDialogDriver& d) {
+            listed = d.Text(4101);
+            d.Key(VK_RETURN);
+        });
+        m_frame->PostMessage(WM_COMMAND, ID_APP_ABOUT, 0);
+        Pump();
+        if (!c.document) {
+            EXPECT_EQ(responder.Runs(), std::vector<UINT>{IDD_ABOUT});
+            continue;
+        }
+        EXPECT_EQ(responder.Runs(), (std::vector<UINT>{IDD_ABOUT, IDD_RESULT_TEXT}));
+        EXPECT_EQ(listed.find("OpenGL Information\r\n  VENDOR     : " + vendor + "\r\n"), 0u) << listed;
+        for (const char* line : {"  RENDERER   : ", "  VERSION    : ", "  EXTENSIONS : ", "  DEPTH_BITS : "})
+            EXPECT_NE(listed.find(line), CString::npos) << line;
+    }
 }
 
 }  // namespace

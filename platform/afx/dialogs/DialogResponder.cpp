@@ -212,9 +212,13 @@ std::optional<QMouseEvent> MouseEventOf(UINT message, QPoint local, QPoint globa
         type = QEvent::MouseButtonRelease;
         button = Qt::RightButton;
         break;
+    case WM_RBUTTONDBLCLK:
+        type = QEvent::MouseButtonDblClick;
+        button = Qt::RightButton;
+        break;
     default: return std::nullopt;
     }
-    const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::MouseButtons(button) : Qt::NoButton;
+    const Qt::MouseButtons held = type != QEvent::MouseButtonRelease ? Qt::MouseButtons(button) : Qt::NoButton;
     return std::optional<QMouseEvent>(std::in_place, type, QPointF(local), QPointF(global), button, held,
                                       Qt::NoModifier);
 }

@@ -10,6 +10,8 @@ constexpr unsigned IDR_POPUP_BARS = 8;
 
 // The start-up picture.
 constexpr unsigned IDB_SPLASH = 12004;
+// The about box's background.
+constexpr unsigned IDB_ABOUT = 10630;
 // The image strips of the panes and bars: the panes' images, large and small images.
 constexpr unsigned IDB_PANE_IMAGES = 12005;
 constexpr unsigned IDB_LARGE_IMAGES = 12001;
