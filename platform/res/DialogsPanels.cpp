@@ -76,6 +76,21 @@ const AfxDialogControl kFrameSelectControls[] = {
 const AfxDialogTemplate kFrameSelect = {1024, "基準面の選択", kPanel, 0, 0, 130, 84, kPanelFont, 9, kFrameSelectControls};
 const AfxResourceRegistration s_frameSelect("KORVEN", kFrameSelect);
 
+const AfxDialogControl kViewRotationControls[] = {
+    {4301, "BUTTON", "回転(&R)", kCheckGroup, 8, 8, 110, 10},
+    {0xFFFF, "STATIC", "水平:", kStatic, 16, 24, 40, 8},
+    {4101, "EDIT", "", kEdit, 60, 22, 60, 12},
+    {0xFFFF, "STATIC", "垂直:", kStatic, 16, 40, 40, 8},
+    {4102, "EDIT", "", kEdit, 60, 38, 60, 12},
+    {4302, "BUTTON", "ズーム(&Z)", kCheckGroup, 8, 56, 110, 10},
+    {0xFFFF, "STATIC", "値:", kStatic, 16, 72, 40, 8},
+    {4103, "EDIT", "", kEdit, 60, 70, 60, 12},
+    {1, "BUTTON", "OK", kDefault, 18, 92, 40, 14},
+    {2, "BUTTON", "キャンセル", kButton, 64, 92, 40, 14},
+};
+const AfxDialogTemplate kViewRotation = {1082, "回転", kPanel, 0, 0, 130, 112, kPanelFont, 9, kViewRotationControls};
+const AfxResourceRegistration s_viewRotation("KORVEN", kViewRotation);
+
 const AfxDialogControl kGlueMirrorControls[] = {
     {5207, "BUTTON", "XY平面", kRadioFirst, 10, 8, 50, 10},
     {5208, "BUTTON", "YZ平面", kRadio, 10, 20, 50, 10},
