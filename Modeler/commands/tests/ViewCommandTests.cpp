@@ -87,6 +87,58 @@ TEST_F(ViewCommandTest, DragsTurnAndZoomWhileTheButtonIsHeld)
     CCommandManager::EndCommand();
 }
 
+TEST_F(ViewCommandTest, SpinSettingsTurnTheViewAtEveryTick)
+{
+    double h0 = 0, v0 = 0, w0 = 0;
+    m_view->GetCamera().GetViewAngles(h0, v0, w0);
+    CDialogResponder responder;
+    responder.Then(1082, [](CDialogDriver& d) {
+        EXPECT_EQ(d.Check(4301), 0);
+        EXPECT_EQ(d.Text(4101), "5");
+        EXPECT_EQ(d.Text(4103), "100");
+        d.Click(4301);
+        d.Type(4102, "0");
+        d.Type(4103, "50");
+        d.Click(IDOK);
+    });
+    CCommandManager::Execute(35022);
+    m_view->SendMessage(WM_COMMAND, 39302);
+    EXPECT_EQ(responder.Pending(), 0);
+    const AutoRotation& spin = m_view->GetAutoRotation();
+    EXPECT_EQ(spin.on, 1);
+    EXPECT_EQ(spin.horizontal, 5);
+    EXPECT_EQ(spin.vertical, 0);
+    EXPECT_EQ(AfxGetTimerElapse(m_view->m_hWnd, 1), 50u);
+    for (int tick = 0; tick < 3; ++tick) m_view->SendMessage(WM_TIMER, 1);
+    double h1 = 0, v1 = 0, w1 = 0;
+    m_view->GetCamera().GetViewAngles(h1, v1, w1);
+    EXPECT_NEAR(h1 - h0, 15.0, 1e-9);
+    EXPECT_NEAR(v1, v0, 1e-9);
+    EXPECT_NEAR(w1, w0, 1e-9);
+    // Another timer's tick turns nothing.
+    m_view->SendMessage(WM_TIMER, 2);
+    double h2 = 0, v2 = 0, w2 = 0;
+    m_view->GetCamera().GetViewAngles(h2, v2, w2);
+    EXPECT_EQ(h2, h1);
+
+    // Switched off, the timer stops; Cancel keeps what the view has.
+    responder.Then(1082, [](CDialogDriver& d) {
+        EXPECT_EQ(d.Text(4102), "");
+        d.Click(4301);
+        d.Click(IDOK);
+    });
+    m_view->SendMessage(WM_COMMAND, 39302);
+    EXPECT_EQ(m_view->GetAutoRotation().on, 0);
+    EXPECT_EQ(AfxGetTimerElapse(m_view->m_hWnd, 1), 0u);
+    responder.Then(1082, [](CDialogDriver& d) {
+        d.Click(4301);
+        d.Click(IDCANCEL);
+    });
+    m_view->SendMessage(WM_COMMAND, 39302);
+    EXPECT_EQ(m_view->GetAutoRotation().on, 0);
+    CCommandManager::EndCommand();
+}
+
 TEST_F(ViewCommandTest, FitToAPickedStoneCentresIt)
 {
     const int first = AddStone(0);

@@ -3,6 +3,7 @@
 #include "Camera.h"
 #include "CommandFactory.h"
 #include "CommandManager.h"
+#include "DlgViewRotation.h"
 #include "GLViewport.h"
 #include "KernelTolerance.h"
 #include "KitGeometry.h"
@@ -373,6 +374,22 @@ int CViewCommand35022::OnLButtonUp(int, int x, int y)
     m_pView->SetDisplaySwitch(kDragSwitch, 0);
     m_bDrag = 0;
     ShowPrompt(kPromptDrag);
+    return 0;
+}
+
+int CViewCommand35022::ToggleParamSheet()
+{
+    CModelerView* view = m_pView;
+    if (!view) return 0;
+    const AutoRotation& current = view->GetAutoRotation();
+    CDlgViewRotation panel;
+    panel.m_nMode = 0;
+    panel.m_bFirst = current.on;
+    panel.m_nFirstAngle = current.horizontal;
+    panel.m_nSecondAngle = current.vertical;
+    panel.m_nCount = current.interval;
+    if (panel.DoModal() != IDOK) return 0;
+    view->SetAutoRotateTimer({panel.m_bFirst, panel.m_nFirstAngle, panel.m_nSecondAngle, panel.m_nCount});
     return 0;
 }
 

@@ -91,7 +91,7 @@ private:
 };
 
 // Rotate steps (35015 to 35018) and drags of both angles (35022), the horizontal (35024, 35026) or
-// the vertical one (35025).
+// the vertical one (35025); from any of them, the view's spin settings.
 class CViewCommand35022 : public CViewCommand {
 public:
     explicit CViewCommand35022(int id) : CViewCommand(id) {}
@@ -99,10 +99,10 @@ public:
     int OnLButtonDown(int x, int y) override;
     int OnLButtonUp(int flags, int x, int y) override;
     void OnMouseMove(int flags, int x, int y) override;
-    // The auto-rotation panel that item 39302 opens is not built yet: the item shows nothing, and the
-    // menu is the transparent commands' row without it.
-    int ToggleParamSheet() override { return 0; }
-    int GetContextMenuRow() override { return 3; }
+    // Item 39302: the view's spin settings in the rotation panel; OK keeps them in the view and
+    // starts or stops its spin.
+    int ToggleParamSheet() override;
+    int GetContextMenuRow() override { return 1; }
 
 private:
     void DragTo(int x, int y);
