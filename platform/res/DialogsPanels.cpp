@@ -91,6 +91,23 @@ const AfxDialogControl kViewRotationControls[] = {
 const AfxDialogTemplate kViewRotation = {1082, "回転", kPanel, 0, 0, 130, 112, kPanelFont, 9, kViewRotationControls};
 const AfxResourceRegistration s_viewRotation("KORVEN", kViewRotation);
 
+const AfxDialogControl kViewSectionControls[] = {
+    {5207, "BUTTON", "XY平面", kRadioFirst, 10, 8, 50, 10},
+    {5208, "BUTTON", "YZ平面", kRadio, 10, 20, 50, 10},
+    {5209, "BUTTON", "ZX平面", kRadio, 10, 32, 50, 10},
+    {5210, "BUTTON", "面", kRadio, 70, 8, 50, 10},
+    {5211, "BUTTON", "エッジ", kRadio, 70, 20, 50, 10},
+    {5212, "BUTTON", "3点", kRadio, 70, 32, 50, 10},
+    {5219, "BUTTON", "反転(&R)", kCheckGroup, 10, 48, 50, 10},
+    {5220, "BUTTON", "選択(&S)", kCheck, 70, 48, 50, 10},
+    {4401, "BUTTON", "全体", kRadioFirst, 10, 62, 50, 10},
+    {4402, "BUTTON", "要素選択", kRadio, 70, 62, 50, 10},
+    {1, "BUTTON", "OK", kDefault, 18, 80, 40, 14},
+    {2, "BUTTON", "キャンセル", kButton, 64, 80, 40, 14},
+};
+const AfxDialogTemplate kViewSection = {1541, "断面", kPanel, 0, 0, 130, 100, kPanelFont, 9, kViewSectionControls};
+const AfxResourceRegistration s_viewSection("KORVEN", kViewSection);
+
 const AfxDialogControl kGlueMirrorControls[] = {
     {5207, "BUTTON", "XY平面", kRadioFirst, 10, 8, 50, 10},
     {5208, "BUTTON", "YZ平面", kRadio, 10, 20, 50, 10},

@@ -1,4 +1,6 @@
-// The option panels of single commands: the view rotation's rules in its two modes.
+// The option panels of single commands: the view rotation's rules in its two modes, the section
+// plane's options.
+#include "DlgView35028.h"
 #include "DlgViewRotation.h"
 #include "PanelFixture.h"
 
@@ -80,6 +82,28 @@ TEST_F(PanelTest, ViewRotationSpinModeKeepsOkAndReadsTheInterval)
     EXPECT_EQ(panel.m_nFirstAngle, 999);
     EXPECT_EQ(panel.m_nSecondAngle, 0);
     EXPECT_EQ(panel.m_nCount, 40);
+}
+
+TEST_F(PanelTest, SectionOptionsOfferTheFrameForItsPlanesAndKeepReverse)
+{
+    CDlgView35028 panel;
+    responder.Then(1541, [](CDialogDriver& d) {
+        EXPECT_EQ(d.Check(5210), 1);
+        EXPECT_FALSE(d.IsEnabled(5220));
+        EXPECT_TRUE(d.IsVisible(5219));
+        EXPECT_EQ(d.Check(4401), 1);
+        d.Click(5209);
+        EXPECT_TRUE(d.IsEnabled(5220));
+        d.Click(5220);
+        d.Click(5219);
+        d.Click(4402);
+        d.Click(IDOK);
+    });
+    ASSERT_EQ(panel.DoModalWith(3, 0, 0, 0), IDOK);
+    EXPECT_EQ(panel.m_nPosition, 2);
+    EXPECT_EQ(panel.m_bReverse, 1);
+    EXPECT_EQ(panel.m_bSelectFrame, 1);
+    EXPECT_EQ(panel.m_nMode, 1);
 }
 
 }  // namespace
