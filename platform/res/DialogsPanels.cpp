@@ -92,9 +92,9 @@ const AfxDialogTemplate kViewRotation = {1082, "回転", kPanel, 0, 0, 130, 112,
 const AfxResourceRegistration s_viewRotation("KORVEN", kViewRotation);
 
 const AfxDialogControl kViewSectionControls[] = {
-    {5207, "BUTTON", "XY平面", kRadioFirst, 10, 8, 50, 10},
-    {5208, "BUTTON", "YZ平面", kRadio, 10, 20, 50, 10},
-    {5209, "BUTTON", "ZX平面", kRadio, 10, 32, 50, 10},
+    {5207, "BUTTON", "X軸", kRadioFirst, 10, 8, 50, 10},
+    {5208, "BUTTON", "Y軸", kRadio, 10, 20, 50, 10},
+    {5209, "BUTTON", "Z軸", kRadio, 10, 32, 50, 10},
     {5210, "BUTTON", "面", kRadio, 70, 8, 50, 10},
     {5211, "BUTTON", "エッジ", kRadio, 70, 20, 50, 10},
     {5212, "BUTTON", "3点", kRadio, 70, 32, 50, 10},

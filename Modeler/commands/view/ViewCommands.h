@@ -176,3 +176,49 @@ public:
 private:
     CPickArgument m_argument;
 };
+
+// The section plane (35028): a plane normal to a work-frame axis, through a face, along an edge or
+// through three points; a press and drag in the view moves it along its normal, and every view of the
+// document draws the model (or the picked elements) cut by it.
+class CViewCommand35028 : public CViewCommand {
+public:
+    explicit CViewCommand35028(int id);
+    ~CViewCommand35028() override;
+    int OnCommand() override;
+    int OnDocumentChanged(int pickMode) override;
+    void NextStep(unsigned code) override;
+    int OnLButtonDown(int x, int y) override;
+    int OnLButtonUp(int flags, int x, int y) override;
+    void OnMouseMove(int flags, int x, int y) override;
+    int OnStepBack() override;
+    void OnCancel() override;
+    int ToggleParamSheet() override;
+    int GetContextMenuRow() override;
+    int GetExecuteCaption() override { return 51085; }
+    CPickArgument* GetArgument(int index) override;
+
+private:
+    // Record 0 asks for the plane's reference by the position.
+    void SetUpPlaneArgument();
+    // The argument is closed at once, as if its list were finished.
+    void FinishAtOnce(CPickArgument& argument);
+    // The plane's point and unit normal from the position and record 0; FALSE when the kit fails.
+    BOOL ComputePlane();
+    // The offset of the cursor point from the plane, and every view of the document cut there.
+    void MoveSection();
+    void ShowSection();
+    void RemoveSection();
+
+    CPickArgument m_arguments[2];
+    int m_nPosition = 1;
+    int m_bReverse = 0;
+    int m_bSelFrame = 0;
+    int m_nMode = 0;
+    double m_point[3] = {};
+    double m_normal[3] = {0, 0, 1};
+    double m_dOffset = 0.0;
+    int m_bSection = 0;
+    int m_bDrag = 0;
+    int m_nSavedSwitch18 = 0;
+    int m_bGuideSet = 0;
+};
