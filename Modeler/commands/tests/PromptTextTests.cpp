@@ -52,7 +52,8 @@ struct StartDialog {
 constexpr StartDialog kStartDialogs[] = {
     {30054, IDD_FILE_SAVE, IDCANCEL},   {57601, IDD_FILE_OPEN, IDCANCEL},   {30010, IDD_FILE_OPEN, IDCANCEL},
     {57603, IDD_FILE_SAVE, IDCANCEL},   {57604, IDD_FILE_SAVE, IDCANCEL},   {57606, IDD_PRINT_SETUP, IDCANCEL},
-    {57607, IDD_PRINT_SETUP, IDCANCEL}, {36300, 36300, IDCANCEL},           {57664, IDD_ABOUT, IDOK}};
+    {57607, IDD_PRINT_SETUP, IDCANCEL}, {36300, 36300, IDCANCEL},           {57664, IDD_ABOUT, IDOK},
+    {35028, IDD_VIEW_SECTION, IDCANCEL}};
 
 TEST_F(PromptTextTest, EveryCommandOpensWithAPromptThatHasText)
 {
@@ -109,6 +110,7 @@ TEST(PromptTexts, LaterStepsOfTheCommandsShowText)
         {"booleans", Range(20858, 20865)},
         {"boolean options page", {20334, 20336}},
         {"helical projection", {21024, 21025, 21026, 22965, 25003, 25004, 25005}},
+        {"section plane", {20843}},
     };
     MissingTexts missing;
     for (const LaterTexts& later : kLater)

@@ -194,7 +194,6 @@ public:
     void OnCancel() override;
     int ToggleParamSheet() override;
     int GetContextMenuRow() override;
-    int GetExecuteCaption() override { return 51085; }
     CPickArgument* GetArgument(int index) override;
 
 private:
