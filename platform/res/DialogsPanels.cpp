@@ -76,6 +76,38 @@ const AfxDialogControl kFrameSelectControls[] = {
 const AfxDialogTemplate kFrameSelect = {1024, "基準面の選択", kPanel, 0, 0, 130, 84, kPanelFont, 9, kFrameSelectControls};
 const AfxResourceRegistration s_frameSelect("KORVEN", kFrameSelect);
 
+const AfxDialogControl kViewRotationControls[] = {
+    {4301, "BUTTON", "回転(&R)", kCheckGroup, 8, 8, 110, 10},
+    {0xFFFF, "STATIC", "水平:", kStatic, 16, 24, 40, 8},
+    {4101, "EDIT", "", kEdit, 60, 22, 60, 12},
+    {0xFFFF, "STATIC", "垂直:", kStatic, 16, 40, 40, 8},
+    {4102, "EDIT", "", kEdit, 60, 38, 60, 12},
+    {4302, "BUTTON", "ズーム(&Z)", kCheckGroup, 8, 56, 110, 10},
+    {0xFFFF, "STATIC", "値:", kStatic, 16, 72, 40, 8},
+    {4103, "EDIT", "", kEdit, 60, 70, 60, 12},
+    {1, "BUTTON", "OK", kDefault, 18, 92, 40, 14},
+    {2, "BUTTON", "キャンセル", kButton, 64, 92, 40, 14},
+};
+const AfxDialogTemplate kViewRotation = {1082, "回転", kPanel, 0, 0, 130, 112, kPanelFont, 9, kViewRotationControls};
+const AfxResourceRegistration s_viewRotation("KORVEN", kViewRotation);
+
+const AfxDialogControl kViewSectionControls[] = {
+    {5207, "BUTTON", "X軸", kRadioFirst, 10, 8, 50, 10},
+    {5208, "BUTTON", "Y軸", kRadio, 10, 20, 50, 10},
+    {5209, "BUTTON", "Z軸", kRadio, 10, 32, 50, 10},
+    {5210, "BUTTON", "面", kRadio, 70, 8, 50, 10},
+    {5211, "BUTTON", "エッジ", kRadio, 70, 20, 50, 10},
+    {5212, "BUTTON", "3点", kRadio, 70, 32, 50, 10},
+    {5219, "BUTTON", "反転(&R)", kCheckGroup, 10, 48, 50, 10},
+    {5220, "BUTTON", "選択(&S)", kCheck, 70, 48, 50, 10},
+    {4401, "BUTTON", "全体", kRadioFirst, 10, 62, 50, 10},
+    {4402, "BUTTON", "要素選択", kRadio, 70, 62, 50, 10},
+    {1, "BUTTON", "OK", kDefault, 18, 80, 40, 14},
+    {2, "BUTTON", "キャンセル", kButton, 64, 80, 40, 14},
+};
+const AfxDialogTemplate kViewSection = {1541, "断面", kPanel, 0, 0, 130, 100, kPanelFont, 9, kViewSectionControls};
+const AfxResourceRegistration s_viewSection("KORVEN", kViewSection);
+
 const AfxDialogControl kGlueMirrorControls[] = {
     {5207, "BUTTON", "XY平面", kRadioFirst, 10, 8, 50, 10},
     {5208, "BUTTON", "YZ平面", kRadio, 10, 20, 50, 10},

@@ -404,6 +404,15 @@ void CGLViewport::SetClipPlane(const CCoord& normal, double d)
     m_clipPlane[3] = d;
 }
 
+void CGLViewport::SetSection(const CCoord& point, const CCoord& normal, double offset)
+{
+    SetSectionClip(1);
+    // Kept: -normal . x + (normal . point + offset) >= 0. BeginFrame loads the plane one unit up the
+    // z axis, which moves it by the normal's z part: that is taken back here.
+    const double d = normal.x * point.x + normal.y * point.y + normal.z * point.z + offset;
+    SetClipPlane(CCoord(-normal.x, -normal.y, -normal.z), d - normal.z);
+}
+
 int CGLViewport::CanCullFaces() const
 {
     return !m_bSectionClip && GetGLSetting(kGLCullFace) ? 1 : 0;

@@ -168,6 +168,9 @@ public:
     int SetSectionClip(int on);
     int GetSectionClip() const { return m_bSectionClip; }
     void SetClipPlane(const CCoord& normal, double d);
+    // Switches the section clip on and cuts the model along the plane through point + offset * normal
+    // (normal of unit length): what lies on the normal's side is not drawn.
+    void SetSection(const CCoord& point, const CCoord& normal, double offset);
     int CanCullFaces() const;
 
     // Gradient colours and switch from the profile section "View".

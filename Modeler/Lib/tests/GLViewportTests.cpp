@@ -707,3 +707,46 @@ TEST_F(GLViewportTest, WindowContextFailsCleanlyWithoutOpenGL)
     EXPECT_EQ(view.BeginFrame(), 0);
     EXPECT_EQ(view.BeginGL(), 0);
 }
+
+TEST_F(GLViewportTest, SectionKeepsTheSideAwayFromItsNormal)
+{
+    // Two quads seen from the top: the left one at height 0, the right one at height 20.
+    struct Case {
+        CCoord normal;
+        double offset;
+        bool left, right;
+    };
+    const Case cases[] = {
+        {CCoord(0, 0, 1), 10, true, false},
+        {CCoord(0, 0, -1), -10, false, true},
+        {CCoord(0, 0, 1), 25, true, true},
+        {CCoord(0, 0, 1), -5, false, false},
+        {CCoord(0, 0, 1), -0.5, false, false},   // within a unit of the lower quad
+        {CCoord(0, 0, -1), 0.5, true, true},
+    };
+    for (const Case& c : cases) {
+        CGLViewport view(20, 20, FALSE);
+        view.SetCamera(TopCamera(0));
+        view.SetSection(CCoord(0, 0, 0), c.normal, c.offset);
+        EXPECT_EQ(view.GetSectionClip(), 1);
+        ASSERT_EQ(view.BeginFrame(), 1);
+        glDisable(GL_LIGHTING);
+        glEnable(GL_CLIP_PLANE0);
+        glColor3f(1, 1, 1);
+        glBegin(GL_QUADS);
+        for (double z : {0.0, 20.0}) {
+            const double x0 = z == 0.0 ? -100 : 0;
+            glVertex3d(x0, -100, z);
+            glVertex3d(x0 + 100, -100, z);
+            glVertex3d(x0 + 100, 100, z);
+            glVertex3d(x0, 100, z);
+        }
+        glEnd();
+        glDisable(GL_CLIP_PLANE0);
+        const std::vector<BYTE> dib = ReadImageOf(view);
+        view.EndFrame();
+        const Rgb white{255, 255, 255}, black{0, 0, 0};
+        EXPECT_EQ(DibPixel(dib, 20, 4, 10), c.left ? white : black) << c.normal.z << " " << c.offset;
+        EXPECT_EQ(DibPixel(dib, 20, 15, 10), c.right ? white : black) << c.normal.z << " " << c.offset;
+    }
+}

@@ -87,6 +87,142 @@ TEST_F(ViewCommandTest, DragsTurnAndZoomWhileTheButtonIsHeld)
     CCommandManager::EndCommand();
 }
 
+TEST_F(ViewCommandTest, SpinSettingsTurnTheViewAtEveryTick)
+{
+    double h0 = 0, v0 = 0, w0 = 0;
+    m_view->GetCamera().GetViewAngles(h0, v0, w0);
+    CDialogResponder responder;
+    responder.Then(1082, [](CDialogDriver& d) {
+        EXPECT_EQ(d.Check(4301), 0);
+        EXPECT_EQ(d.Text(4101), "5");
+        EXPECT_EQ(d.Text(4103), "100");
+        d.Click(4301);
+        d.Type(4102, "0");
+        d.Type(4103, "50");
+        d.Click(IDOK);
+    });
+    CCommandManager::Execute(35022);
+    m_view->SendMessage(WM_COMMAND, 39302);
+    EXPECT_EQ(responder.Pending(), 0);
+    const AutoRotation& spin = m_view->GetAutoRotation();
+    EXPECT_EQ(spin.on, 1);
+    EXPECT_EQ(spin.horizontal, 5);
+    EXPECT_EQ(spin.vertical, 0);
+    EXPECT_EQ(AfxGetTimerElapse(m_view->m_hWnd, 1), 50u);
+    for (int tick = 0; tick < 3; ++tick) m_view->SendMessage(WM_TIMER, 1);
+    double h1 = 0, v1 = 0, w1 = 0;
+    m_view->GetCamera().GetViewAngles(h1, v1, w1);
+    EXPECT_NEAR(h1 - h0, 15.0, 1e-9);
+    EXPECT_NEAR(v1, v0, 1e-9);
+    EXPECT_NEAR(w1, w0, 1e-9);
+    // Another timer's tick turns nothing.
+    m_view->SendMessage(WM_TIMER, 2);
+    double h2 = 0, v2 = 0, w2 = 0;
+    m_view->GetCamera().GetViewAngles(h2, v2, w2);
+    EXPECT_EQ(h2, h1);
+
+    // Switched off, the timer stops; Cancel keeps what the view has.
+    responder.Then(1082, [](CDialogDriver& d) {
+        EXPECT_EQ(d.Text(4102), "");
+        d.Click(4301);
+        d.Click(IDOK);
+    });
+    m_view->SendMessage(WM_COMMAND, 39302);
+    EXPECT_EQ(m_view->GetAutoRotation().on, 0);
+    EXPECT_EQ(AfxGetTimerElapse(m_view->m_hWnd, 1), 0u);
+    responder.Then(1082, [](CDialogDriver& d) {
+        d.Click(4301);
+        d.Click(IDCANCEL);
+    });
+    m_view->SendMessage(WM_COMMAND, 39302);
+    EXPECT_EQ(m_view->GetAutoRotation().on, 0);
+    CCommandManager::EndCommand();
+}
+
+TEST_F(ViewCommandTest, SectionOnTheFramesZAxisCutsTheBlockWhereItIsPressed)
+{
+    ASSERT_TRUE(AddStone(0, 100, 50, 30));
+    m_view->SetViewMode(4);
+    m_view->SetStandardView(3);
+    ASSERT_NEAR(m_view->GetViewport()->GetViewDirection().z, 0.0, 1e-9);
+    m_view->FitToModel();
+    m_view->Redraw();
+    CGLViewport* viewport = m_view->GetViewport();
+    const CPoint below = viewport->ModelToScreen(CCoord(0, 0, 5));
+    const CPoint above = viewport->ModelToScreen(CCoord(0, 0, 25));
+    const CPoint cut = viewport->ModelToScreen(CCoord(0, 0, 15));
+    // Whether the view's picture shows at the point what it shows at the left end of that row, beside
+    // the block: the background.
+    const auto backgroundAt = [&](CPoint at) {
+        for (int i = 0; i < 5; ++i) AfxPumpMessage();
+        int width = 0, height = 0;
+        const std::vector<COLORREF> pixels = AfxGrabWindowPixels(m_view->m_hWnd, &width, &height);
+        const std::size_t row = std::size_t(at.y) * std::size_t(width);
+        return pixels[row + std::size_t(at.x)] == pixels[row + 5];
+    };
+    ASSERT_FALSE(backgroundAt(below));
+    ASSERT_FALSE(backgroundAt(above));
+
+    // The section goes by Esc, by a change of the document and by a step back.
+    enum class Removal { Escape, DocumentChange, StepBack };
+    struct Case {
+        int reverse;
+        bool belowShown, aboveShown;
+        Removal removal;
+    };
+    const Case cases[] = {
+        {0, true, false, Removal::Escape},
+        {1, false, true, Removal::Escape},
+        {0, true, false, Removal::DocumentChange},
+        {1, false, true, Removal::StepBack},
+    };
+    for (const Case& c : cases) {
+        const int switch18 = m_view->GetDisplaySwitch(18);
+        CDialogResponder responder;
+        responder.Then(1541, [&](CDialogDriver& d) {
+            d.Click(5209);
+            if (d.Check(5220)) d.Click(5220);
+            if (d.Check(5219) != c.reverse) d.Click(5219);
+            d.Click(4401);
+            d.Click(IDOK);
+        });
+        CCommandManager::Execute(35028);
+        for (int i = 0; i < 5; ++i) AfxPumpMessage();
+        EXPECT_EQ(responder.Pending(), 0);
+        EXPECT_EQ(CCommandManager::GetEntryPrompt(1), 20607);
+        m_view->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(cut.x, cut.y));
+        EXPECT_EQ(viewport->GetSectionClip(), 1);
+        m_view->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(cut.x, cut.y));
+        EXPECT_EQ(backgroundAt(below), !c.belowShown) << c.reverse;
+        EXPECT_EQ(backgroundAt(above), !c.aboveShown) << c.reverse;
+
+        // The whole block again, and the switch as the command found it.
+        m_view->SetDisplaySwitch(18, switch18 ? 0 : 1);
+        if (c.removal == Removal::Escape) {
+            m_view->SendMessage(WM_KEYDOWN, VK_ESCAPE);
+            EXPECT_EQ(CCommandManager::GetCurrentId(), 0u);
+        } else {
+            CCommandManager::DispatchEvent(m_view, c.removal == Removal::StepBack ? 0x1406 : 0x140B, 2, 0, 0);
+        }
+        EXPECT_EQ(viewport->GetSectionClip(), 0);
+        EXPECT_EQ(m_view->GetDisplaySwitch(18), switch18);
+        EXPECT_FALSE(backgroundAt(below));
+        EXPECT_FALSE(backgroundAt(above));
+        if (c.removal != Removal::Escape) CCommandManager::EndCommand();
+    }
+}
+
+TEST_F(ViewCommandTest, SectionOptionsCancelledEndTheSectionAndTheMainCommandResumes)
+{
+    CCommandManager::Execute(kMainA);
+    CDialogResponder responder;
+    responder.Then(1541, [](CDialogDriver& d) { d.Click(IDCANCEL); });
+    CCommandManager::Execute(35028);
+    EXPECT_EQ(responder.Pending(), 0);
+    EXPECT_EQ(CCommandManager::GetCurrentId(), UINT(kMainA));
+    EXPECT_EQ(m_view->GetViewport()->GetSectionClip(), 0);
+}
+
 TEST_F(ViewCommandTest, FitToAPickedStoneCentresIt)
 {
     const int first = AddStone(0);

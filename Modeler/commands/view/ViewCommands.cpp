@@ -3,14 +3,21 @@
 #include "Camera.h"
 #include "CommandFactory.h"
 #include "CommandManager.h"
+#include "DisplayList.h"
+#include "DlgFrameSelect.h"
+#include "DlgView35028.h"
+#include "DlgViewRotation.h"
+#include "Element.h"
 #include "GLViewport.h"
 #include "KernelTolerance.h"
 #include "KitGeometry.h"
 #include "KitModel.h"
 #include "MessageService.h"
+#include "MirrorModel.h"
 #include "ModelerApp.h"
 #include "ModelerDoc.h"
 #include "ModelerView.h"
+#include "Registry.h"
 #include "SystemSettings.h"
 
 #include <cmath>
@@ -43,6 +50,7 @@ void RegisterViewCommands(std::map<int, CommandCreator>& classes)
     classes[35011] = &CreateCommandOf<CViewCommand35011>;
     classes[35014] = &CreateCommandOf<CViewCommand35014>;
     classes[35027] = &CreateCommandOf<CViewCommand35027>;
+    classes[35028] = &CreateCommandOf<CViewCommand35028>;
 }
 
 CModelerView* CViewCommand::TargetView() const
@@ -376,6 +384,22 @@ int CViewCommand35022::OnLButtonUp(int, int x, int y)
     return 0;
 }
 
+int CViewCommand35022::ToggleParamSheet()
+{
+    CModelerView* view = m_pView;
+    if (!view) return 0;
+    const AutoRotation& current = view->GetAutoRotation();
+    CDlgViewRotation panel;
+    panel.m_nMode = 0;
+    panel.m_bFirst = current.on;
+    panel.m_nFirstAngle = current.horizontal;
+    panel.m_nSecondAngle = current.vertical;
+    panel.m_nCount = current.interval;
+    if (panel.DoModal() != IDOK) return 0;
+    view->SetAutoRotateTimer({panel.m_bFirst, panel.m_nFirstAngle, panel.m_nSecondAngle, panel.m_nCount});
+    return 0;
+}
+
 // ---- view width
 
 int CViewCommand35023::OnCommand()
@@ -632,4 +656,311 @@ int CViewCommand35014::Execute()
     camera.zoom = 1.0;
     ApplyCamera(camera);
     return 1;
+}
+
+// ---- section plane
+
+namespace {
+
+constexpr int kPromptOptions = 20843;
+constexpr int kSectionSwitch = 18;
+constexpr int kMarkedStyle = 8;
+
+}  // namespace
+
+CViewCommand35028::CViewCommand35028(int id) : CViewCommand(id)
+{
+    CRegistry registry;
+    registry.ReadInt(m_strKey.c_str(), "nPosition", &m_nPosition);
+    registry.ReadInt(m_strKey.c_str(), "bReverse", &m_bReverse);
+    registry.ReadInt(m_strKey.c_str(), "bSelFrame", &m_bSelFrame);
+    registry.ReadInt(m_strKey.c_str(), "nMode", &m_nMode);
+    if (m_pView) m_nSavedSwitch18 = m_pView->GetDisplaySwitch(kSectionSwitch);
+    m_pArg = &m_arguments[0];
+}
+
+CViewCommand35028::~CViewCommand35028()
+{
+    CRegistry registry;
+    registry.WriteInt(m_strKey.c_str(), "nPosition", m_nPosition);
+    registry.WriteInt(m_strKey.c_str(), "bReverse", m_bReverse);
+    registry.WriteInt(m_strKey.c_str(), "bSelFrame", m_bSelFrame);
+    registry.WriteInt(m_strKey.c_str(), "nMode", m_nMode);
+}
+
+CPickArgument* CViewCommand35028::GetArgument(int index)
+{
+    return index >= 0 && index < 2 ? &m_arguments[index] : nullptr;
+}
+
+int CViewCommand35028::OnCommand()
+{
+    CModelerApp* app = dynamic_cast<CModelerApp*>(AfxGetApp());
+    if (app) app->SetPickMode(3, 2);
+    m_arguments[0].SetKind(2, 1, 0);
+    m_arguments[1].SetKind(10, 0, 0);
+    m_nArgs = 2;
+    OnDocumentChanged(app ? app->GetPickMode() : 2);
+    return 1;
+}
+
+int CViewCommand35028::OnDocumentChanged(int pickMode)
+{
+    RemoveSection();
+    m_arguments[1].SetKind(pickMode == 1 ? 0x10000003 : 0x10000004, 0, GetProgramPickOption());
+    ResetArguments();
+    return 0;
+}
+
+void CViewCommand35028::FinishAtOnce(CPickArgument& argument)
+{
+    if (argument.GetPickCount() > 1) argument.SetPickCount(1);
+    argument.SetInputState(kInputFinished);
+    PostFinishList();
+}
+
+void CViewCommand35028::SetUpPlaneArgument()
+{
+    CPickArgument& plane = m_arguments[0];
+    const int subKind = std::clamp(m_nPosition, 0, 5) + 1;
+    plane.SetKind(2, subKind, 0);
+    plane.SetCountRange(subKind == 6 ? 3 : 1, subKind == 6 ? 3 : 1);
+    SetCurrentArgument(&plane);
+    if (subKind <= 3 && !m_bSelFrame) {
+        FinishAtOnce(plane);
+        return;
+    }
+    static const int kPrompts[] = {20773, 20774, 20775, 20776, 20777};
+    if (subKind <= 5) ShowPrompt(kPrompts[subKind - 1]);
+    else ShowPrompt(20778 + std::min(plane.GetPickCount(), 2));
+}
+
+void CViewCommand35028::NextStep(unsigned code)
+{
+    m_nStep = FindArgumentFor(code);
+    if (m_nStep == 0) {
+        if (m_bRestarted || !m_arguments[0].HasPicks()) {
+            m_bRestarted = 0;
+            ResetArguments();
+            ShowPrompt(kPromptOptions);
+            CDlgView35028 panel;
+            if (panel.DoModalWith(m_nPosition, m_bReverse, m_bSelFrame, m_nMode) != IDOK) {
+                OnCancel();
+                End();
+                return;
+            }
+            m_nPosition = panel.m_nPosition;
+            m_bReverse = panel.m_bReverse;
+            m_bSelFrame = panel.m_bSelectFrame;
+            m_nMode = panel.m_nMode;
+        }
+        SetUpPlaneArgument();
+        return;
+    }
+    if (m_nStep == 1) {
+        m_bActive = 1;
+        CPickArgument& elements = m_arguments[1];
+        SetCurrentArgument(&elements);
+        if (m_nMode) ShowPrompt(elements.GetKind() == 0x10000003 ? 20785 : 20786);
+        else FinishAtOnce(elements);
+        return;
+    }
+    m_nStep = 2;
+    if (m_bSection) return;
+    m_bActive = 1;
+    if (!ComputePlane()) {
+        ResetArguments();
+        m_nStep = 0;
+        SetUpPlaneArgument();
+        return;
+    }
+    ShowPrompt(kPromptDrag);
+}
+
+BOOL CViewCommand35028::ComputePlane()
+{
+    dbMatrix frame = {};
+    rbFMatrix(rbFCurrent(), frame, nullptr);
+    double origin[3], axes[3][3];
+    clMakeAxes(frame, origin, axes[0], axes[1], axes[2]);
+    const CPickArgument& plane = m_arguments[0];
+    const int position = std::clamp(m_nPosition, 0, 5);
+    if (position <= 2) {
+        std::copy(origin, origin + 3, m_point);
+        std::copy(axes[position], axes[position] + 3, m_normal);
+    } else if (position == 5) {
+        double p[3][3];
+        for (int i = 0; i < 3; ++i) {
+            const CCoord value = plane.GetValue(i);
+            const double local[3] = {value.x, value.y, value.z};
+            clTransPoint(frame, local, p[i]);
+        }
+        const double a[3] = {p[1][0] - p[0][0], p[1][1] - p[0][1], p[1][2] - p[0][2]};
+        const double b[3] = {p[2][0] - p[0][0], p[2][1] - p[0][1], p[2][2] - p[0][2]};
+        m_normal[0] = a[1] * b[2] - a[2] * b[1];
+        m_normal[1] = a[2] * b[0] - a[0] * b[2];
+        m_normal[2] = a[0] * b[1] - a[1] * b[0];
+        std::copy(p[0], p[0] + 3, m_point);
+    } else {
+        if (!plane.HasPicks()) return FALSE;
+        const CId picked = plane.GetPickedId(0);
+        const int previousMode = rbSetMcMode(1);
+        if (position == 3) {
+            rbLNormal(picked.body, picked.entity, m_normal);
+            raLCenter(picked.body, picked.entity, m_point);
+        } else {
+            raEParamDeriv(picked.body, picked.entity, 0.5, m_normal);
+            raEParamPosition(picked.body, picked.entity, 0.5, m_point);
+        }
+        rbSetMcMode(previousMode);
+    }
+    if ((dbErrCode & 3) == 2) {
+        dbErrCode = 0;
+        return FALSE;
+    }
+    const double length = std::sqrt(m_normal[0] * m_normal[0] + m_normal[1] * m_normal[1] + m_normal[2] * m_normal[2]);
+    if (length <= dbEps) return FALSE;
+    for (double& c : m_normal) c = (m_bReverse ? -c : c) / length;
+    m_dOffset = 0.0;
+    return TRUE;
+}
+
+void CViewCommand35028::MoveSection()
+{
+    dbMatrix frame = {};
+    rbFMatrix(rbFCurrent(), frame, nullptr);
+    const double local[3] = {m_ptLast.x, m_ptLast.y, m_ptLast.z};
+    double pressed[3];
+    clTransPoint(frame, local, pressed);
+    if ((dbErrCode & 3) == 2) dbErrCode = 0;
+    const double plane[9] = {m_point[0], m_point[1], m_point[2], m_normal[0], m_normal[1], m_normal[2], 0, 0, 0};
+    m_dOffset = clDistPlane(pressed, plane);
+    ShowSection();
+}
+
+void CViewCommand35028::ShowSection()
+{
+    if (!m_pDoc) return;
+    const CCoord point(m_point[0], m_point[1], m_point[2]);
+    const CCoord normal(m_normal[0], m_normal[1], m_normal[2]);
+    for (POSITION position = m_pDoc->GetFirstViewPosition(); position;) {
+        auto* view = dynamic_cast<CModelerView*>(m_pDoc->GetNextView(position));
+        if (!view) continue;
+        view->GetViewport()->SetSection(point, normal, m_dOffset);
+        view->Redraw();
+    }
+}
+
+int CViewCommand35028::OnLButtonDown(int x, int y)
+{
+    if (m_nStep < 2) return CViewCommand::OnLButtonDown(x, y);
+    if (!m_pDoc || !m_pView) return 0;
+    if (!m_bSection) {
+        const CPickArgument& elements = m_arguments[1];
+        CDisplayList* list = m_pDoc->GetDisplayList();
+        if (elements.HasPicks()) {
+            for (int i = 0; i < elements.GetPickCount(); ++i)
+                if (CElement* element = list->FindElementById(elements.GetPickedId(i)))
+                    element->SetDisplayStyle(element->GetDisplayStyle() | kMarkedStyle);
+        } else if (CModel* model = list->GetModel()) {
+            model->SetDisplayStyle(model->GetDisplayStyle() | kMarkedStyle);
+        }
+        m_bSection = 1;
+    }
+    MoveSection();
+    m_bDrag = 1;
+    ShowPrompt(kPromptDragging);
+    m_pView->SetGuidePoint(&m_ptLast);
+    const CCoord direction = m_pView->GetViewport()->GetViewDirection();
+    const double along[3] = {direction.x, direction.y, direction.z};
+    if (clParaVector(along, m_normal)) {
+        m_pView->SetGuidePlaneMode(1);
+        m_bGuideSet = 1;
+    }
+    return 0;
+}
+
+void CViewCommand35028::OnMouseMove(int flags, int x, int y)
+{
+    if (m_nStep < 2) {
+        CViewCommand::OnMouseMove(flags, x, y);
+        return;
+    }
+    if (m_bDrag && m_bSection && (flags & 1)) MoveSection();
+}
+
+int CViewCommand35028::OnLButtonUp(int flags, int x, int y)
+{
+    if (m_nStep < 2 || !m_bDrag) return CViewCommand::OnLButtonUp(flags, x, y);
+    if (m_bSection) MoveSection();
+    m_bDrag = 0;
+    ShowPrompt(kPromptDrag);
+    return 0;
+}
+
+void CViewCommand35028::RemoveSection()
+{
+    if (!m_bSection || !m_pDoc) return;
+    CDisplayList* list = m_pDoc->GetDisplayList();
+    if (CModel* model = list->GetModel()) model->SetDisplayStyle(model->GetDisplayStyle() & ~kMarkedStyle);
+    const CPickArgument& elements = m_arguments[1];
+    for (int i = 0; i < elements.GetPickCount(); ++i)
+        if (CElement* element = list->FindElementById(elements.GetPickedId(i)))
+            element->SetDisplayStyle(element->GetDisplayStyle() & ~kMarkedStyle);
+    for (POSITION position = m_pDoc->GetFirstViewPosition(); position;) {
+        auto* view = dynamic_cast<CModelerView*>(m_pDoc->GetNextView(position));
+        if (!view) continue;
+        view->GetViewport()->SetSectionClip(0);
+        view->SetDisplaySwitch(kSectionSwitch, m_nSavedSwitch18);
+        if (m_bGuideSet && view == m_pView) {
+            view->SetGuidePlaneMode(0);
+            view->SetGuidePoint(nullptr);
+        }
+        view->Redraw();
+    }
+    m_bGuideSet = 0;
+    m_bSection = 0;
+    m_bDrag = 0;
+}
+
+int CViewCommand35028::OnStepBack()
+{
+    if (m_nStep >= 2 && m_bSection) {
+        RemoveSection();
+        ShowPrompt(kPromptDrag);
+        return 0;
+    }
+    return CViewCommand::OnStepBack();
+}
+
+void CViewCommand35028::OnCancel()
+{
+    RemoveSection();
+    CViewCommand::OnCancel();
+}
+
+int CViewCommand35028::ToggleParamSheet()
+{
+    if (m_nStep < 2) return CViewCommand::ToggleParamSheet();
+    RemoveSection();
+    ShowPrompt(kPromptOptions);
+    CDlgFrameSelect panel;
+    if (panel.DoModalWith(m_nPosition, m_bReverse, m_bSelFrame) != IDOK) {
+        ShowPrompt(kPromptDrag);
+        return 0;
+    }
+    m_nPosition = panel.m_nPosition;
+    m_bReverse = panel.m_bReverse;
+    m_bSelFrame = panel.m_bSelectFrame;
+    ResetArguments();
+    m_nStep = 0;
+    SetUpPlaneArgument();
+    return 0;
+}
+
+int CViewCommand35028::GetContextMenuRow()
+{
+    if (m_nStep == 0) return m_arguments[0].HasPicks() ? 11 : 10;
+    if (m_nStep == 1) return m_arguments[1].HasPicks() ? 6 : 4;
+    return 4;
 }

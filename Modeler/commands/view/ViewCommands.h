@@ -91,7 +91,7 @@ private:
 };
 
 // Rotate steps (35015 to 35018) and drags of both angles (35022), the horizontal (35024, 35026) or
-// the vertical one (35025).
+// the vertical one (35025); from any of them, the view's spin settings.
 class CViewCommand35022 : public CViewCommand {
 public:
     explicit CViewCommand35022(int id) : CViewCommand(id) {}
@@ -99,10 +99,10 @@ public:
     int OnLButtonDown(int x, int y) override;
     int OnLButtonUp(int flags, int x, int y) override;
     void OnMouseMove(int flags, int x, int y) override;
-    // The auto-rotation panel that item 39302 opens is not built yet: the item shows nothing, and the
-    // menu is the transparent commands' row without it.
-    int ToggleParamSheet() override { return 0; }
-    int GetContextMenuRow() override { return 3; }
+    // Item 39302: the view's spin settings in the rotation panel; OK keeps them in the view and
+    // starts or stops its spin.
+    int ToggleParamSheet() override;
+    int GetContextMenuRow() override { return 1; }
 
 private:
     void DragTo(int x, int y);
@@ -175,4 +175,49 @@ public:
 
 private:
     CPickArgument m_argument;
+};
+
+// The section plane (35028): a plane normal to a work-frame axis, through a face, along an edge or
+// through three points; a press and drag in the view moves it along its normal, and every view of the
+// document draws the model (or the picked elements) cut by it.
+class CViewCommand35028 : public CViewCommand {
+public:
+    explicit CViewCommand35028(int id);
+    ~CViewCommand35028() override;
+    int OnCommand() override;
+    int OnDocumentChanged(int pickMode) override;
+    void NextStep(unsigned code) override;
+    int OnLButtonDown(int x, int y) override;
+    int OnLButtonUp(int flags, int x, int y) override;
+    void OnMouseMove(int flags, int x, int y) override;
+    int OnStepBack() override;
+    void OnCancel() override;
+    int ToggleParamSheet() override;
+    int GetContextMenuRow() override;
+    CPickArgument* GetArgument(int index) override;
+
+private:
+    // Record 0 asks for the plane's reference by the position.
+    void SetUpPlaneArgument();
+    // The argument is closed at once, as if its list were finished.
+    void FinishAtOnce(CPickArgument& argument);
+    // The plane's point and unit normal from the position and record 0; FALSE when the kit fails.
+    BOOL ComputePlane();
+    // The offset of the cursor point from the plane, and every view of the document cut there.
+    void MoveSection();
+    void ShowSection();
+    void RemoveSection();
+
+    CPickArgument m_arguments[2];
+    int m_nPosition = 1;
+    int m_bReverse = 0;
+    int m_bSelFrame = 0;
+    int m_nMode = 0;
+    double m_point[3] = {};
+    double m_normal[3] = {0, 0, 1};
+    double m_dOffset = 0.0;
+    int m_bSection = 0;
+    int m_bDrag = 0;
+    int m_nSavedSwitch18 = 0;
+    int m_bGuideSet = 0;
 };

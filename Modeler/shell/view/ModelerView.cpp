@@ -28,6 +28,8 @@ namespace {
 constexpr int kWorkPlaneView = 2;
 constexpr int kLiveRenderMode = 144;
 constexpr UINT kRealizePaletteMessage = 0x1902;
+constexpr UINT_PTR kAutoRotateTimer = 1;
+constexpr int kShortestTick = 10;
 
 }  // namespace
 
@@ -35,6 +37,7 @@ BEGIN_MESSAGE_MAP(CModelerView, CView)
     ON_WM_CREATE()
     ON_WM_DESTROY()
     ON_WM_SIZE()
+    ON_WM_TIMER()
     ON_WM_SETCURSOR()
     ON_WM_KEYDOWN()
     ON_WM_CHAR()
@@ -296,6 +299,29 @@ void CModelerView::RefreshCamera()
     CCamera camera = m_pViewport->GetCamera();
     camera.ResetView();
     m_pViewport->SetCamera(camera);
+}
+
+void CModelerView::SetAutoRotateTimer(const AutoRotation& rotation)
+{
+    m_autoRotation = rotation;
+    if (!m_hWnd) return;
+    if (rotation.on) SetTimer(kAutoRotateTimer, UINT(std::max(kShortestTick, rotation.interval)));
+    else KillTimer(kAutoRotateTimer);
+}
+
+void CModelerView::OnTimer(UINT_PTR nIDEvent)
+{
+    if (nIDEvent != kAutoRotateTimer || !m_autoRotation.on) {
+        CView::OnTimer(nIDEvent);
+        return;
+    }
+    CCamera camera = m_pViewport->GetCamera();
+    double horizontal = 0, vertical = 0, width = 0;
+    camera.GetViewAngles(horizontal, vertical, width);
+    camera.SetViewAngles(horizontal + m_autoRotation.horizontal, vertical + m_autoRotation.vertical, width);
+    m_pViewport->SetCamera(camera);
+    RefreshCamera();
+    Redraw();
 }
 
 void CModelerView::SaveCamera()

@@ -34,6 +34,14 @@ CLIPFORMAT LayerFormat();
 // a rendered image.
 inline bool IsDrawingDisplayMode(int mode) { return mode == 1 || mode == 2 || mode == 4 || mode == 8; }
 
+// The view's spin: while on, every tick of its timer turns the camera by the two steps (degrees).
+struct AutoRotation {
+    int on = 0;
+    int horizontal = 5;
+    int vertical = 5;
+    int interval = 100;   // milliseconds
+};
+
 class CModelerView : public CView {
     DECLARE_DYNCREATE(CModelerView)
 public:
@@ -99,6 +107,10 @@ public:
     BOOL IsInPrintPreview() const { return m_bPrinting; }
     // The model point under the cursor at the last mouse event.
     CCoord GetCursorPoint() const { return m_cursorPoint; }
+    const AutoRotation& GetAutoRotation() const { return m_autoRotation; }
+    // Keeps the spin and starts its timer (id 1) when it is on, else stops it. The interval runs
+    // at 10 ms at least.
+    void SetAutoRotateTimer(const AutoRotation& rotation);
 
     // ---- printing and pictures (ModelerViewOutput.cpp)
     void PrintView();
@@ -133,6 +145,8 @@ protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
     void OnDestroy();
     void OnSize(UINT nType, int cx, int cy);
+    // A spin tick.
+    void OnTimer(UINT_PTR nIDEvent);
     LRESULT OnRealizePalette(WPARAM, LPARAM);
     // The picture of a render into the view is in the render image buffer: it becomes the kept image.
     LRESULT OnRenderingDone(WPARAM, LPARAM);
@@ -214,4 +228,5 @@ private:
     int m_bShowsModel = 0;    // the view has been fitted to the model or has seen its first solid
     COleDropTarget m_oleDropTarget;
     CId m_dropElement;        // the body a dragged layer is over, highlighted
+    AutoRotation m_autoRotation;
 };

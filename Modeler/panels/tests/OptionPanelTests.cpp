@@ -1,0 +1,109 @@
+// The option panels of single commands: the view rotation's rules in its two modes, the section
+// plane's options.
+#include "DlgView35028.h"
+#include "DlgViewRotation.h"
+#include "PanelFixture.h"
+
+namespace {
+
+TEST_F(PanelTest, ViewRotationTestModeRules)
+{
+    struct Case {
+        int first, second;
+        const char* angle1;
+        const char* angle2;
+        const char* ratio;
+        bool enabled;
+    };
+    const Case cases[] = {
+        {1, 1, "5", "5", "0.01", true},
+        {0, 0, "5", "5", "0.01", false},   // no option on
+        {1, 0, "0", "0", "5", false},      // both angles 0
+        {1, 0, "361", "5", "5", false},
+        {1, 0, "360", "0", "5", true},
+        {1, 0, "-1", "5", "5", false},
+        {0, 1, "0", "0", "1", true},
+        {0, 1, "0", "0", "1.01", false},
+        {0, 1, "0", "0", "0", false},
+    };
+    for (const Case& c : cases) {
+        CDlgViewRotation panel;
+        responder.Then(1082, [&](CDialogDriver& d) {
+            d.Type(4101, c.angle1);
+            d.Type(4102, c.angle2);
+            d.Type(4103, c.ratio);
+            if (d.Check(4301) != c.first) d.Click(4301);
+            if (d.Check(4302) != c.second) d.Click(4302);
+            EXPECT_EQ(bool(d.IsEnabled(IDOK)), c.enabled) << c.angle1 << " " << c.angle2 << " " << c.ratio;
+            EXPECT_EQ(bool(d.IsEnabled(4101)), bool(c.first));
+            EXPECT_EQ(bool(d.IsEnabled(4103)), bool(c.second));
+            d.Click(IDCANCEL);
+        });
+        panel.DoModal();
+    }
+}
+
+TEST_F(PanelTest, ViewRotationShowsZeroAnglesEmpty)
+{
+    CDlgViewRotation panel;
+    panel.m_nFirstAngle = 0;
+    panel.m_nSecondAngle = 30;
+    panel.m_dRatio = 0.5;
+    responder.Then(1082, [](CDialogDriver& d) {
+        EXPECT_EQ(d.Text(4101), "");
+        EXPECT_EQ(d.Text(4102), "30");
+        EXPECT_EQ(d.Text(4103), "0.50");
+        d.Click(IDOK);
+    });
+    ASSERT_EQ(panel.DoModal(), IDOK);
+    EXPECT_EQ(panel.m_nFirstAngle, 0);
+    EXPECT_EQ(panel.m_nSecondAngle, 30);
+    EXPECT_DOUBLE_EQ(panel.m_dRatio, 0.5);
+}
+
+TEST_F(PanelTest, ViewRotationSpinModeKeepsOkAndReadsTheInterval)
+{
+    CDlgViewRotation panel;
+    panel.m_nMode = 0;
+    panel.m_bFirst = 0;
+    panel.m_nCount = 250;
+    responder.Then(1082, [](CDialogDriver& d) {
+        EXPECT_EQ(d.Text(4103), "250");
+        d.Click(4302);
+        d.Type(4101, "999");
+        d.Type(4102, "");
+        EXPECT_TRUE(d.IsEnabled(IDOK));
+        d.Click(4301);
+        d.Type(4103, "40");
+        d.Click(IDOK);
+    });
+    ASSERT_EQ(panel.DoModal(), IDOK);
+    EXPECT_EQ(panel.m_bFirst, 1);
+    EXPECT_EQ(panel.m_nFirstAngle, 999);
+    EXPECT_EQ(panel.m_nSecondAngle, 0);
+    EXPECT_EQ(panel.m_nCount, 40);
+}
+
+TEST_F(PanelTest, SectionOptionsOfferTheFrameForItsPlanesAndKeepReverse)
+{
+    CDlgView35028 panel;
+    responder.Then(1541, [](CDialogDriver& d) {
+        EXPECT_EQ(d.Check(5210), 1);
+        EXPECT_FALSE(d.IsEnabled(5220));
+        EXPECT_TRUE(d.IsVisible(5219));
+        EXPECT_EQ(d.Check(4401), 1);
+        d.Click(5209);
+        EXPECT_TRUE(d.IsEnabled(5220));
+        d.Click(5220);
+        d.Click(5219);
+        d.Click(4402);
+        d.Click(IDOK);
+    });
+    ASSERT_EQ(panel.DoModalWith(3, 0, 0, 0), IDOK);
+    EXPECT_EQ(panel.m_nPosition, 2);
+    EXPECT_EQ(panel.m_bReverse, 1);
+    EXPECT_EQ(panel.m_bSelectFrame, 1);
+    EXPECT_EQ(panel.m_nMode, 1);
+}
+
+}  // namespace
