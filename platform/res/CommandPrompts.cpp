@@ -17,6 +17,7 @@ const AfxStringTableRegistration s_strings("KORVEN", {
     {20847, "印刷しています。しばらくお待ちください。"},
     {20879, "面を指示してください。"},
     {20306, "VRML ファイルの出力"},
+    {20307, "STL ファイルの出力"},
 
     // View images: the save dialogs' titles and the options taken.
     {20305, "BMP ファイルの出力"},

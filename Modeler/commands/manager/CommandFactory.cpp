@@ -9,6 +9,7 @@
 #include "SystemSettings.h"
 #include "ViewCommands.h"
 #include "Command30054.h"
+#include "ExchangeCommands.h"
 #include "BooleanCommand.h"
 #include "ModelCheckCommands.h"
 #include "SolidCommands.h"
@@ -35,6 +36,7 @@ std::map<int, CommandCreator>& Registry()
         RegisterBooleanCommands(classes);
         RegisterProjectionCommands(classes);
         RegisterAppCommands(classes);
+        RegisterExchangeCommands(classes);
         return classes;
     }();
     return registry;

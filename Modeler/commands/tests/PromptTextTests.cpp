@@ -43,7 +43,7 @@ class PromptTextTest : public CommandFixture {};
 
 // The dialogs commands run as they start: the file dialogs of the view export, of opening and saving and of
 // the view images, the printer dialog of the print setup and of printing, the body-creation sheet, run under the
-// command's id, and the about box. Each is ended by its button once its prompt has been read.
+// command's id, the about box and the target dialogs of the STL and IGES exports. Each is ended by its button once its prompt has been read.
 struct StartDialog {
     int command;
     UINT dialog;
@@ -54,7 +54,8 @@ constexpr StartDialog kStartDialogs[] = {
     {57603, IDD_FILE_SAVE, IDCANCEL},   {57604, IDD_FILE_SAVE, IDCANCEL},   {57606, IDD_PRINT_SETUP, IDCANCEL},
     {57607, IDD_PRINT_SETUP, IDCANCEL}, {36300, 36300, IDCANCEL},           {57664, IDD_ABOUT, IDOK},
     {30058, IDD_FILE_SAVE, IDCANCEL},   {30059, IDD_FILE_SAVE, IDCANCEL},   {30060, IDD_FILE_SAVE, IDCANCEL},
-    {30066, IDD_FILE_SAVE, IDCANCEL},   {30068, IDD_FILE_SAVE, IDCANCEL},   {35028, IDD_VIEW_SECTION, IDCANCEL}};
+    {30066, IDD_FILE_SAVE, IDCANCEL},   {30068, IDD_FILE_SAVE, IDCANCEL},   {35028, IDD_VIEW_SECTION, IDCANCEL},
+    {30052, IDD_FILE_SAVE, IDCANCEL},   {30055, IDD_FILE_SAVE, IDCANCEL}};
 
 TEST_F(PromptTextTest, EveryCommandOpensWithAPromptThatHasText)
 {
@@ -102,6 +103,7 @@ TEST(PromptTexts, LaterStepsOfTheCommandsShowText)
     const LaterTexts kLater[] = {
         {"zoom window, drags", {20840, 20842}},
         {"view export", {20306, 20845}},
+        {"STL and IGES exports", {20307, 20785, 20843, 20844, 20845}},
         {"body definition", Range(20773, 20780)},
         {"pick prompts by element kind", Range(20785, 20788)},
         {"block", {20733, 20734, 21061}},

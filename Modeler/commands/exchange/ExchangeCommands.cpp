@@ -1,0 +1,174 @@
+#include "ExchangeCommands.h"
+
+#include "CommandManager.h"
+#include "FileDialog.h"
+#include "FileKinds.h"
+#include "KernelText.h"
+#include "ModelerDoc.h"
+#include "Resources.h"
+#include "SystemSettings.h"
+
+namespace {
+
+constexpr int kBodyKind = 0x10000003;
+constexpr int kPromptBody = 20785;
+constexpr int kPromptOptions = 20843;
+constexpr int kPromptChoose = 20844;
+constexpr int kPromptWriting = 20845;
+constexpr int kIgesFileKind = 11;
+constexpr int kIgesFilterKind = 10;
+constexpr int kStlFileKind = 19;
+constexpr int kStlFilterKind = 18;
+constexpr UINT kStlTitle = 20307;
+constexpr UINT kDialogOwnTitle = 0;
+constexpr const char* kRefusedPath = "このファイル名では出力できません。";  // a path the kit cannot hold
+
+// The long 3D record of the IGES exchange with its default values.
+constexpr const char* kIgesDefaultRecord = "[ #m{1} #m{1} #m{1} #m{3} #m{3} #m{1} #m{0} #m{0} #m{0} #m{1} #m{1} #m{0} ]";
+
+}  // namespace
+
+std::optional<CString> KernelFileLiteral(const CString& path)
+{
+    const std::optional<std::string> quoted = KernelQuote(path);
+    if (!quoted) return std::nullopt;
+    return CString("#f{" + *quoted + "}");
+}
+
+CBodyExportCommand::CBodyExportCommand(int id) : CModelCommand(id)
+{
+    m_body.SetKind(kBodyKind, 0, GetPickOption());
+    m_nArgs = 1;
+}
+
+CPickArgument* CBodyExportCommand::GetArgument(int index)
+{
+    return index == 0 ? &m_body : nullptr;
+}
+
+int CBodyExportCommand::OnCommand()
+{
+    ResetArguments();
+    m_bTargetChosen = false;
+    return 1;
+}
+
+void CBodyExportCommand::NextStep(unsigned code)
+{
+    if (FindArgumentFor(code) >= 1) {
+        Execute();
+        ResetArguments();
+        m_bTargetChosen = false;
+    }
+    m_nStep = 0;
+    if (!m_bTargetChosen) {
+        if (!AskTarget()) {
+            CCommandManager::EndCommand();
+            return;
+        }
+        m_bTargetChosen = true;
+    }
+    SetCurrentArgument(&m_body);
+    ShowPrompt(kPromptBody);
+}
+
+int CBodyExportCommand::Execute()
+{
+    const std::optional<CString> file = KernelFileLiteral(m_strPath);
+    CString bodies;
+    m_body.GetCommandText(bodies);
+    const std::optional<CString> text = file ? ExportText(*file, bodies) : std::nullopt;
+    if (!text) {
+        AfxMessageBox(kRefusedPath, MB_OK | MB_ICONEXCLAMATION);
+        return 0;
+    }
+    ShowPrompt(kPromptWriting);
+    return SendExport(*text);
+}
+
+int CBodyExportCommand::SendExport(const CString& text)
+{
+    return SendCommandText(text, 1);
+}
+
+bool CBodyExportCommand::AskSavePath(int fileKind, int filterKind, UINT title)
+{
+    CString extension;
+    GetFileKindExtension(fileKind, extension, 0);
+    CString filter;
+    GetFileKindFilterText(filterKind, filter);
+    CFileDialog dialog(FALSE, extension.c_str(), m_strPath.c_str(),
+                       OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST, filter.c_str());
+    CString caption;
+    if (title != kDialogOwnTitle) {
+        AfxLoadString(title, caption);
+        dialog.m_ofn.lpstrTitle = caption;
+    }
+    dialog.m_ofn.lpstrInitialDir = GetFolderOfKind(fileKind);
+    ShowPrompt(kPromptChoose);
+    if (dialog.DoModal() != IDOK) return false;
+    m_strPath = dialog.GetPathName();
+    SetFolderOfKind(fileKind, dialog.GetFolderPath());
+    return true;
+}
+
+CExportStlCommand::CExportStlCommand(int id)
+    : CBodyExportCommand(id),
+      m_nFormat(g_cSystemSettings.m_nStlFileFormat),
+      m_nSegments(g_cSystemSettings.m_nStlSegments),
+      m_nDivideMode(g_cSystemSettings.m_nStlDivideMode),
+      m_dTolerance(g_cSystemSettings.m_dStlTolerance)
+{
+}
+
+CExportStlCommand::~CExportStlCommand()
+{
+    g_cSystemSettings.m_nStlFileFormat = m_nFormat;
+    g_cSystemSettings.m_nStlSegments = m_nSegments;
+    g_cSystemSettings.m_nStlDivideMode = m_nDivideMode;
+    g_cSystemSettings.m_dStlTolerance = m_dTolerance;
+}
+
+bool CExportStlCommand::AskTarget()
+{
+    m_strPath = "*.stl";
+    ShowPrompt(kPromptOptions);
+    return AskSavePath(kStlFileKind, kStlFilterKind, kStlTitle);
+}
+
+std::optional<CString> CExportStlCommand::ExportText(const CString& fileLiteral, const CString& bodies)
+{
+    const CString format = " #m{" + CString(KernelInt(m_nFormat)) + "} ";
+    if (m_nDivideMode == 1)
+        return fileLiteral + " " + bodies + "#j{" + CString(KernelInt(m_nSegments)) + "}" + format + "$wrstl1";
+    const std::optional<std::string> tolerance = KernelReal(m_dTolerance);
+    if (!tolerance) return std::nullopt;
+    return fileLiteral + " " + bodies + "#l{" + CString(*tolerance) + "}" + format + "$wrstl2";
+}
+
+CExportIgesCommand::CExportIgesCommand(int id) : CBodyExportCommand(id) {}
+
+bool CExportIgesCommand::AskTarget()
+{
+    m_strPath = "*.igs";
+    return AskSavePath(kIgesFileKind, kIgesFilterKind, kDialogOwnTitle);
+}
+
+std::optional<CString> CExportIgesCommand::ExportText(const CString& fileLiteral, const CString& bodies)
+{
+    return fileLiteral + " " + bodies + kIgesDefaultRecord + " $wriges8";
+}
+
+int CExportIgesCommand::SendExport(const CString& text)
+{
+    const BOOL modified = m_pDoc ? m_pDoc->IsModified() : FALSE;
+    const int result = CBodyExportCommand::SendExport(text);
+    if (m_pDoc) m_pDoc->SetModifiedFlag(modified);
+    return result;
+}
+
+void RegisterExchangeCommands(std::map<int, CommandCreator>& classes)
+{
+    classes[30052] = &CreateCommandOf<CExportIgesCommand>;
+    classes[30055] = &CreateCommandOf<CExportStlCommand>;
+}

@@ -1,0 +1,68 @@
+// The exchange commands on picked bodies: the STL export (30055) and the IGES export (30052). Each asks for
+// its target file, takes the bodies picked up to Enter and writes them with the kit's words, then asks for
+// the next target until a dialog or the command is cancelled.
+#pragma once
+
+#include "CommandFactory.h"
+#include "ModelCommand.h"
+#include "PickArgument.h"
+
+#include <map>
+#include <optional>
+
+// The kit's file literal "#f{"…"}" of the path; no value for a path the kit cannot hold (a NUL byte or
+// invalid UTF-8).
+std::optional<CString> KernelFileLiteral(const CString& path);
+
+class CBodyExportCommand : public CModelCommand {
+public:
+    CPickArgument* GetArgument(int index) override;
+    int OnCommand() override;
+    void NextStep(unsigned code) override;
+    // Writes the picked bodies to the target; the send's result, 0 when the path or a value cannot be written.
+    int Execute() override;
+
+    const CString& GetTargetPath() const { return m_strPath; }
+
+protected:
+    explicit CBodyExportCommand(int id);
+    // Asks for the target path; false when the user cancelled.
+    virtual bool AskTarget() = 0;
+    // The kernel text for the picked bodies written to the path literal; no value for a value the kit cannot take.
+    virtual std::optional<CString> ExportText(const CString& fileLiteral, const CString& bodies) = 0;
+    // Sends the export text; the send's result.
+    virtual int SendExport(const CString& text);
+    // Shows the save dialog of the file kind (title 0: the dialog's own) and takes the chosen path; false on cancel.
+    bool AskSavePath(int fileKind, int filterKind, UINT title);
+
+    CPickArgument m_body;
+    CString m_strPath;
+    bool m_bTargetChosen = false;
+};
+
+class CExportStlCommand : public CBodyExportCommand {
+public:
+    explicit CExportStlCommand(int id = 30055);
+    ~CExportStlCommand() override;
+protected:
+    bool AskTarget() override;
+    std::optional<CString> ExportText(const CString& fileLiteral, const CString& bodies) override;
+
+private:
+    int m_nFormat;
+    int m_nSegments;
+    int m_nDivideMode;
+    double m_dTolerance;
+};
+
+// Writes the default 3D record of the IGES exchange; the export leaves the document's modified state as it was.
+class CExportIgesCommand : public CBodyExportCommand {
+public:
+    explicit CExportIgesCommand(int id = 30052);
+protected:
+    bool AskTarget() override;
+    std::optional<CString> ExportText(const CString& fileLiteral, const CString& bodies) override;
+    int SendExport(const CString& text) override;
+};
+
+void RegisterExchangeCommands(std::map<int, CommandCreator>& classes);

@@ -1,0 +1,248 @@
+// The STL and IGES exports of picked bodies: the texts they send, the paths they quote, and the files the kit writes
+// from them read back.
+#include "CommandFixture.h"
+#include "DialogResponder.h"
+#include "ExchangeCommands.h"
+#include "FileDialog.h"
+#include "KernelText.h"
+#include "KitModel.h"
+#include "MessageService.h"
+#include "Resources.h"
+
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+std::vector<std::string> g_sent;
+
+template <class Command>
+class RecordingExport : public Command {
+public:
+    explicit RecordingExport(int id) : Command(id) {}
+    int SendCommandText(const CString& text, int update) override
+    {
+        g_sent.push_back(text);
+        return Command::SendCommandText(text, update);
+    }
+};
+
+struct Triangle {
+    double p[3][3];
+};
+
+// The triangles of an ASCII or binary STL file.
+std::vector<Triangle> ReadStl(const std::string& path)
+{
+    const std::vector<BYTE> bytes = ReadFileBytes(path);
+    std::vector<Triangle> triangles;
+    if (bytes.size() >= 5 && std::memcmp(bytes.data(), "solid", 5) == 0) {
+        std::istringstream in(std::string(bytes.begin(), bytes.end()));
+        std::string word;
+        Triangle t{};
+        int corner = 0;
+        while (in >> word) {
+            if (word != "vertex") continue;
+            in >> t.p[corner][0] >> t.p[corner][1] >> t.p[corner][2];
+            if (++corner == 3) {
+                triangles.push_back(t);
+                corner = 0;
+            }
+        }
+        return triangles;
+    }
+    if (bytes.size() < 84) return triangles;
+    std::uint32_t count = 0;
+    std::memcpy(&count, bytes.data() + 80, 4);
+    for (std::uint32_t i = 0; i < count && 84 + 50 * (i + 1) <= bytes.size(); ++i) {
+        Triangle t{};
+        const BYTE* record = bytes.data() + 84 + 50 * i + 12;
+        for (int c = 0; c < 3; ++c)
+            for (int k = 0; k < 3; ++k) {
+                float value;
+                std::memcpy(&value, record + 12 * c + 4 * k, 4);
+                t.p[c][k] = value;
+            }
+        triangles.push_back(t);
+    }
+    return triangles;
+}
+
+// Enclosed volume (signed tetrahedra from the origin) and surface area of a triangle mesh.
+std::pair<double, double> VolumeAndArea(const std::vector<Triangle>& triangles)
+{
+    double volume = 0, area = 0;
+    for (const Triangle& t : triangles) {
+        const double* a = t.p[0];
+        const double* b = t.p[1];
+        const double* c = t.p[2];
+        volume += (a[0] * (b[1] * c[2] - b[2] * c[1]) - a[1] * (b[0] * c[2] - b[2] * c[0]) +
+                   a[2] * (b[0] * c[1] - b[1] * c[0])) /
+                  6;
+        const double u[3] = {b[0] - a[0], b[1] - a[1], b[2] - a[2]};
+        const double v[3] = {c[0] - a[0], c[1] - a[1], c[2] - a[2]};
+        const double n[3] = {u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0]};
+        area += std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]) / 2;
+    }
+    return {volume, area};
+}
+
+class ExchangeCommandTest : public CommandFixture {
+protected:
+    void SetUp() override
+    {
+        CommandFixture::SetUp();
+        g_sent.clear();
+        m_block = AddStone(0, 100, 50, 30);
+        ASSERT_GT(m_block, 0);
+    }
+
+    // Starts the command, answers its save dialog with the path, picks the block and ends the list, then cancels
+    // the dialog that asks for the next target.
+    std::vector<std::string> Export(CBodyExportCommand& command, const std::string& path)
+    {
+        g_sent.clear();
+        m_responder.Then(IDD_FILE_SAVE, [&](CDialogDriver& d) {
+            d.Type(IDC_FILE_NAME, path.c_str());
+            d.Click(IDOK);
+        });
+        command.HandleEvent(m_view, kEventStart, 0, 0, 0);
+        EXPECT_EQ(command.GetTargetPath(), CString(path));
+        m_responder.Then(IDD_FILE_SAVE, [](CDialogDriver& d) { d.Click(IDCANCEL); });
+        PickBlock(command);
+        return g_sent;
+    }
+
+    // Picks the block and ends the list.
+    void PickBlock(CBodyExportCommand& command)
+    {
+        CPickArgument& argument = *command.GetArgument(0);
+        CElementRef pick(CId(2, rbMCurrent(), m_block, 0, 0), m_document);
+        pick.m_nPickType = argument.GetPickType();
+        argument.AddPick(pick);
+        argument.SetInputState(kInputClicked);
+        command.NextStep(kEventLButtonUp);
+        EXPECT_FALSE(argument.HasPicks()) << "ready for the next target";
+    }
+
+    std::string Block() const
+    {
+        return "#B{BID[" + std::to_string(rbMCurrent()) + "," + std::to_string(m_block) + "]} ";
+    }
+
+    CDialogResponder m_responder;
+    int m_block = 0;
+};
+
+TEST_F(ExchangeCommandTest, StlTextsFollowTheDivideModeAndTheFileReadBackEnclosesTheBlock)
+{
+    const struct {
+        int divideMode;
+        int format;
+        const char* name;
+        std::string tail;
+    } cases[] = {
+        {1, 0, "segments.stl", "#j{3} #m{0} $wrstl1"},
+        {0, 1, "chords.stl", "#l{0.250000} #m{1} $wrstl2"},
+        {0, 0, "a \"quoted\" }; name.stl", "#l{0.250000} #m{0} $wrstl2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_cSystemSettings.m_nStlDivideMode = c.divideMode;
+        g_cSystemSettings.m_nStlFileFormat = c.format;
+        g_cSystemSettings.m_nStlSegments = 3;
+        g_cSystemSettings.m_dStlTolerance = 0.25;
+        const std::string path = PathOf(c.name);
+        RecordingExport<CExportStlCommand> command(30055);
+        const std::vector<std::string> sent = Export(command, path);
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0], "#f{" + *KernelQuote(path) + "} " + Block() + c.tail);
+        const auto [volume, area] = VolumeAndArea(ReadStl(path));
+        EXPECT_NEAR(volume / 150000 - 1, 0, 1e-6);
+        EXPECT_NEAR(area / 19000 - 1, 0, 1e-6);
+    }
+}
+
+TEST_F(ExchangeCommandTest, CancellingTheTargetDialogEndsTheCommand)
+{
+    for (const UINT id : {30055u, 30052u}) {
+        SCOPED_TRACE(id);
+        m_responder.Then(IDD_FILE_SAVE, [](CDialogDriver& d) { d.Click(IDCANCEL); });
+        CCommandManager::Execute(id);
+        EXPECT_EQ(CCommandManager::GetCurrentId(), 0u);
+    }
+}
+
+TEST_F(ExchangeCommandTest, StlOptionsReturnToTheSettingsWhenTheCommandEnds)
+{
+    g_cSystemSettings.m_nStlSegments = 4;
+    {
+        CExportStlCommand command(30055);
+        g_cSystemSettings.m_nStlSegments = 9;
+    }
+    EXPECT_EQ(g_cSystemSettings.m_nStlSegments, 4);
+}
+
+// A target that no dialog gives: a path with bytes that are not UTF-8.
+class UnreadablePathExport : public RecordingExport<CExportStlCommand> {
+public:
+    UnreadablePathExport() : RecordingExport<CExportStlCommand>(30055) {}
+
+protected:
+    bool AskTarget() override
+    {
+        if (m_bAsked) return false;
+        m_strPath = "/tmp/bad\xff.stl";
+        return m_bAsked = true;
+    }
+    bool m_bAsked = false;
+};
+
+TEST_F(ExchangeCommandTest, APathTheKitCannotHoldSendsNothingAndSaysSo)
+{
+    UnreadablePathExport command;
+    m_messages.Clear();
+    g_sent.clear();
+    command.HandleEvent(m_view, kEventStart, 0, 0, 0);
+    PickBlock(command);
+    EXPECT_TRUE(g_sent.empty());
+    bool told = false;
+    for (const RecordedMessage& m : m_messages.Messages()) told = told || (!m.beep && !m.text.empty());
+    EXPECT_TRUE(told);
+}
+
+TEST_F(ExchangeCommandTest, IgesExportKeepsTheModifiedStateAndReadsBackAsOneBlock)
+{
+    for (const BOOL modified : {FALSE, TRUE}) {
+        SCOPED_TRACE(modified);
+        m_document->SetModifiedFlag(modified);
+        const std::string path = PathOf(modified ? "modified.igs" : "clean.igs");
+        RecordingExport<CExportIgesCommand> command(30052);
+        const std::vector<std::string> sent = Export(command, path);
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0], "#f{" + *KernelQuote(path) + "} " + Block() +
+                               "[ #m{1} #m{1} #m{1} #m{3} #m{3} #m{1} #m{0} #m{0} #m{0} #m{1} #m{1} #m{0} ] $wriges8");
+        EXPECT_EQ(m_document->IsModified(), modified);
+
+        const int model = rbMCurrent();
+        const CString read = "#f{" + CString(*KernelQuote(path)) +
+                             "} [ #m{1} #m{1} #m{1} #m{1} #m{0} #m{0} #m{0} #m{0} #m{0} #m{0} #m{0} ] "
+                             "[ #q{0.001000} #q{0.001000} #q{0.001000} ] [ #q{5.000000} ] $rdiges4 $selrmdl;";
+        ASSERT_TRUE(m_document->ExecuteCommand(read, 1, 0));
+        EXPECT_NE(rbMCurrent(), model);
+        int count = 0;
+        rbMBodyNumber(rbMCurrent(), &count);
+        std::vector<int> bodies;
+        for (int body = 1; body <= count; ++body)
+            if (rbBInStatus(body) == 1) bodies.push_back(body);
+        ASSERT_EQ(bodies.size(), 1u);
+        double result[4] = {};
+        raBVolume(bodies[0], 0, nullptr, result);
+        EXPECT_NEAR(result[0] / 150000 - 1, 0, 1e-6);
+        ASSERT_TRUE(m_document->ExecuteCommand("#M{MID[" + CString(KernelInt(model)) + "]} $selrmdl;", 1, 0));
+    }
+}
+
+}  // namespace
