@@ -4,6 +4,7 @@
 #include "FileDialog.h"
 #include "FileKinds.h"
 #include "KernelText.h"
+#include "ModelerApp.h"
 #include "ModelerDoc.h"
 #include "Resources.h"
 #include "SystemSettings.h"
@@ -167,8 +168,27 @@ int CExportIgesCommand::SendExport(const CString& text)
     return result;
 }
 
+int CImportIgesCommand::OnCommand()
+{
+    ShowPrompt(kPromptOptions);
+    CString filter;
+    GetFileKindFilterText(kIgesFilterKind, filter);
+    CString extension;
+    GetFileKindExtension(kIgesFileKind, extension, 0);
+    CFileDialog dialog(TRUE, extension.c_str(), nullptr, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST,
+                       filter.c_str());
+    dialog.m_ofn.lpstrInitialDir = GetFolderOfKind(kIgesFileKind);
+    if (dialog.DoModal() == IDOK) {
+        SetFolderOfKind(kIgesFileKind, dialog.GetFolderPath());
+        if (CModelerApp* app = dynamic_cast<CModelerApp*>(AfxGetApp())) app->OpenDocumentFile(dialog.GetPathName().c_str());
+    }
+    CCommandManager::EndCommand();
+    return 0;
+}
+
 void RegisterExchangeCommands(std::map<int, CommandCreator>& classes)
 {
+    classes[30082] = &CreateCommandOf<CImportIgesCommand>;
     classes[30052] = &CreateCommandOf<CExportIgesCommand>;
     classes[30055] = &CreateCommandOf<CExportStlCommand>;
 }

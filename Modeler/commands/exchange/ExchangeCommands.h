@@ -1,4 +1,5 @@
-// The exchange commands on picked bodies: the STL export (30055) and the IGES export (30052). Each asks for
+// The exchange commands: the IGES import (30082) and, on picked bodies, the STL export (30055) and the IGES
+// export (30052). Each export asks for
 // its target file, takes the bodies picked up to Enter and writes them with the kit's words, then asks for
 // the next target until a dialog or the command is cancelled.
 #pragma once
@@ -63,6 +64,13 @@ protected:
     bool AskTarget() override;
     std::optional<CString> ExportText(const CString& fileLiteral, const CString& bodies) override;
     int SendExport(const CString& text) override;
+};
+
+// Opens an IGES file chosen in the open dialog as a new document.
+class CImportIgesCommand : public CModelCommand {
+public:
+    explicit CImportIgesCommand(int id = 30082) : CModelCommand(id) {}
+    int OnCommand() override;
 };
 
 void RegisterExchangeCommands(std::map<int, CommandCreator>& classes);

@@ -213,7 +213,7 @@ TEST_F(ExchangeCommandTest, APathTheKitCannotHoldSendsNothingAndSaysSo)
     EXPECT_TRUE(told);
 }
 
-TEST_F(ExchangeCommandTest, IgesExportKeepsTheModifiedStateAndReadsBackAsOneBlock)
+TEST_F(ExchangeCommandTest, IgesExportKeepsTheModifiedStateAndImportsBackAsOneBlock)
 {
     for (const BOOL modified : {FALSE, TRUE}) {
         SCOPED_TRACE(modified);
@@ -227,11 +227,13 @@ TEST_F(ExchangeCommandTest, IgesExportKeepsTheModifiedStateAndReadsBackAsOneBloc
         EXPECT_EQ(m_document->IsModified(), modified);
 
         const int model = rbMCurrent();
-        const CString read = "#f{" + CString(*KernelQuote(path)) +
-                             "} [ #m{1} #m{1} #m{1} #m{1} #m{0} #m{0} #m{0} #m{0} #m{0} #m{0} #m{0} ] "
-                             "[ #q{0.001000} #q{0.001000} #q{0.001000} ] [ #q{5.000000} ] $rdiges4 $selrmdl;";
-        ASSERT_TRUE(m_document->ExecuteCommand(read, 1, 0));
-        EXPECT_NE(rbMCurrent(), model);
+        m_responder.Then(IDD_FILE_OPEN, [&](CDialogDriver& d) {
+            d.Type(IDC_FILE_NAME, path.c_str());
+            d.Click(IDOK);
+        });
+        CCommandManager::Execute(30082);
+        EXPECT_EQ(CCommandManager::GetCurrentId(), 0u);
+        ASSERT_NE(rbMCurrent(), model) << "the file opens in a model of its own";
         int count = 0;
         rbMBodyNumber(rbMCurrent(), &count);
         std::vector<int> bodies;
@@ -241,8 +243,30 @@ TEST_F(ExchangeCommandTest, IgesExportKeepsTheModifiedStateAndReadsBackAsOneBloc
         double result[4] = {};
         raBVolume(bodies[0], 0, nullptr, result);
         EXPECT_NEAR(result[0] / 150000 - 1, 0, 1e-6);
-        ASSERT_TRUE(m_document->ExecuteCommand("#M{MID[" + CString(KernelInt(model)) + "]} $selrmdl;", 1, 0));
+        m_document->SelectModel(model);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ExchangeCommandTest, AFileThatIsNoIgesOpensNothingAndSaysSo)
+{
+    const std::string path = PathOf("not.igs");
+    std::ofstream(path) << "no exchange data\n";
+    const int model = rbMCurrent();
+    m_messages.Clear();
+    m_responder.Then(IDD_FILE_OPEN, [&](CDialogDriver& d) {
+        d.Type(IDC_FILE_NAME, path.c_str());
+        d.Click(IDOK);
+    });
+    CCommandManager::Execute(30082);
+    EXPECT_EQ(rbMCurrent(), model);
+    bool told = false;
+    for (const RecordedMessage& m : m_messages.Messages())
+        told = told || m.text.find("IGES ファイルを読み込めませんでした。") != std::string::npos;
+    EXPECT_TRUE(told);
 }
 
 }  // namespace

@@ -85,6 +85,10 @@ public:
     // over; the kit's errors are shown by their number under shownPath (the path when not given). 1 on
     // success (a broken polygon or history part only warns), 0 on failure.
     int ReadKernelFile(const char* path, CDisplayList* list, const char* shownPath = nullptr);
+    // Reads an IGES file into a new kernel model shown by the list; 0, after telling the user, when it fails.
+    int ReadIgesFile(const char* path, CDisplayList* list);
+    // Makes the model just read current and lets the display list take it over.
+    void AttachReadModel(int model, CDisplayList* list);
     // Writes the document's kernel model, with its render numbers and display attributes, to a kernel
     // file; temporary writes keep no history. 1 or 0, the kit's error shown under shownPath (the path
     // when not given).

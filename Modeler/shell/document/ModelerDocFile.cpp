@@ -15,7 +15,9 @@
 #include "Helper.h"
 #include "KitCore.h"
 #include "KitErrorLevel.h"
+#include "KernelText.h"
 #include "KitModel.h"
+#include "Formcore.h"
 #include "MainFrame.h"
 #include "MemFile.h"
 #include "MessageService.h"
@@ -46,6 +48,7 @@ enum FileKind {
     kKindQ3f = 7,
     kKindWjp = 8,
     kKindWjf = 9,
+    kKindIges = 11,
     kKindXvl = 21,
 };
 
@@ -231,6 +234,8 @@ BOOL CModelerDoc::OnOpenDocument(const char* path)
                                                                  : DocumentLayout::FlatHeaderless);
     } else if (IsKernelFileKind(kind)) {
         opened = ReadKernelFile(path, m_pModelList.get());
+    } else if (kind == kKindIges) {
+        opened = ReadIgesFile(path, m_pModelList.get());
     } else if (kind >= 0) {
         CString extension;
         GetFileKindExtension(kind, extension, 1);
@@ -315,10 +320,40 @@ int CModelerDoc::ReadKernelFile(const char* path, CDisplayList* list, const char
         if (!message || !message->opens) return 0;
     }
     if (model <= 0) return 0;
+    AttachReadModel(model, list);
+    return 1;
+}
+
+void CModelerDoc::AttachReadModel(int model, CDisplayList* list)
+{
     list->AttachModel(model);
     SelectModel(model);
     list->LoadRenderNumbers();
     list->LoadDisplayAttributes();
+}
+
+int CModelerDoc::ReadIgesFile(const char* path, CDisplayList* list)
+{
+    const std::optional<std::string> quoted = KernelQuote(path);
+    if (!quoted) {
+        ShowKernelFileMessage(path, "このファイル名では読み込めません。");
+        return 0;
+    }
+    const int before = rbMCurrent();
+    dbErrCode = 0;
+    const ioCiStat* status =
+        g_pcFormcore->ioInputObject(("#f{" + *quoted +
+                                     "} [ #m{1} #m{1} #m{1} #m{1} #m{0} #m{0} #m{0} #m{0} #m{0} #m{0} #m{0} ] "
+                                     "[ #q{0.001000} #q{0.001000} #q{0.001000} ] [ #q{5.000000} ] $rdiges4 $selrmdl;")
+                                        .c_str());
+    const int model = rbMCurrent();
+    if ((dbErrCode & 3) >= 2 || (status && status->status != 0) || model == before) {
+        dbErrCode = 0;
+        g_pcFormcore->ioInputObject(";!");
+        ShowKernelFileMessage(path, "IGES ファイルを読み込めませんでした。");
+        return 0;
+    }
+    AttachReadModel(model, list);
     return 1;
 }
 
