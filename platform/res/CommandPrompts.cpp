@@ -16,6 +16,7 @@ const AfxStringTableRegistration s_strings("KORVEN", {
     {20845, "ファイルに書き込んでいます。しばらくお待ちください。"},
     {20847, "印刷しています。しばらくお待ちください。"},
     {20879, "面を指示してください。"},
+    {20304, "DXF ファイルの出力"},
     {20306, "VRML ファイルの出力"},
 
     // View images: the save dialogs' titles and the options taken.

@@ -1,6 +1,7 @@
 #include "AppCommands.h"
 
 #include "AboutCommand.h"
+#include "ExportDxfCommand.h"
 #include "FileCommands.h"
 #include "HelpCommands.h"
 #include "HistoryCommands.h"
@@ -19,6 +20,7 @@ void RegisterAppCommands(std::map<int, CommandCreator>& classes)
     classes[57643] = &CreateCommandOf<CUndoCommand>;
     classes[57644] = &CreateCommandOf<CRedoCommand>;
     classes[57664] = &CreateCommandOf<CAboutCommand>;
+    classes[30053] = &CreateCommandOf<CExportDxfCommand>;
     classes[30058] = &CreateCommandOf<CSaveBmpCommand>;
     classes[30059] = &CreateCommandOf<CSaveTiffCommand>;
     classes[30060] = &CreateCommandOf<CSaveJpegCommand>;
