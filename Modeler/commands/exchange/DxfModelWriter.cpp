@@ -52,6 +52,40 @@ bool KernelFailed()
     return true;
 }
 
+// The curve divided into count points; empty when the division fails.
+std::vector<DxfPoint> Divide(const dbCurve& curve, int count)
+{
+    int n = count;
+    double* points = cvPolyline(&curve, &n, 0, 1);
+    std::vector<DxfPoint> result;
+    if (!KernelFailed() && points)
+        for (int i = 0; i < n; ++i) result.push_back(ToPoint(points + 3 * i));
+    db_Free(points);
+    return result;
+}
+
+std::vector<DxfPoint> DivideByLength(const dbCurve& curve, double segment)
+{
+    double length = 0.0;
+    const bool measured = cvCurveLen(&curve, 0.0, 1.0, &length) == 1;
+    if (KernelFailed() || !measured) return {};
+    double k = std::floor(length / segment);
+    if (curve.kind == 1008 && curve.data) k = std::floor(k / std::max(1, static_cast<const CurveSeq*>(curve.data)->count));
+    int count = static_cast<int>(std::clamp(k, 2.0, static_cast<double>(kDxfMaxCurvePoints)));
+    for (;;) {
+        std::vector<DxfPoint> points = Divide(curve, count);
+        if (points.empty() || count >= kDxfMaxCurvePoints) return points;
+        bool tooFar = false;
+        for (size_t i = 1; i < points.size() && !tooFar; ++i) {
+            const double dx = points[i].x - points[i - 1].x, dy = points[i].y - points[i - 1].y,
+                         dz = points[i].z - points[i - 1].z;
+            tooFar = std::sqrt(dx * dx + dy * dy + dz * dz) > segment;
+        }
+        if (!tooFar) return points;
+        ++count;
+    }
+}
+
 class ModelWriter {
 public:
     ModelWriter(CDxfWriter& writer, const DxfExportOptions& options) : m_writer(writer), m_options(options) {}
@@ -285,45 +319,9 @@ private:
         return true;
     }
 
-    // The curve divided into count points; empty when the division fails.
-    static std::vector<DxfPoint> Divide(const dbCurve& curve, int count)
-    {
-        int n = count;
-        double* points = cvPolyline(&curve, &n, 0, 1);
-        std::vector<DxfPoint> result;
-        if (!KernelFailed() && points)
-            for (int i = 0; i < n; ++i) result.push_back(ToPoint(points + 3 * i));
-        db_Free(points);
-        return result;
-    }
-
-    std::vector<DxfPoint> DivideByLength(const dbCurve& curve) const
-    {
-        const double segment = m_options.segmentLength;
-        double length = 0.0;
-        const bool measured = cvCurveLen(&curve, 0.0, 1.0, &length) == 1;
-        if (KernelFailed() || !measured) return {};
-        double k = std::floor(length / segment);
-        if (curve.kind == 1008 && curve.data) k = std::floor(k / std::max(1, static_cast<const CurveSeq*>(curve.data)->count));
-        int count = static_cast<int>(std::clamp(k, 2.0, static_cast<double>(kDxfMaxCurvePoints)));
-        for (;;) {
-            std::vector<DxfPoint> points = Divide(curve, count);
-            if (points.empty() || count >= kDxfMaxCurvePoints) return points;
-            bool tooFar = false;
-            for (size_t i = 1; i < points.size() && !tooFar; ++i) {
-                const double dx = points[i].x - points[i - 1].x, dy = points[i].y - points[i - 1].y,
-                             dz = points[i].z - points[i - 1].z;
-                tooFar = std::sqrt(dx * dx + dy * dy + dz * dz) > segment;
-            }
-            if (!tooFar) return points;
-            ++count;
-        }
-    }
-
     void WritePolyline(int body, const dbCurve& curve)
     {
-        const std::vector<DxfPoint> points =
-            m_options.curveDivideMethod == 1 ? Divide(curve, m_options.curveDivide) : DivideByLength(curve);
+        const std::vector<DxfPoint> points = DxfCurvePoints(curve, m_options);
         if (!points.empty()) m_writer.Polyline(body, points, m_options.curveMode);
     }
 
@@ -350,6 +348,12 @@ DxfExportOptions DxfOptionsFromSettings(const CSystemSettings& s)
     options.twoD = s.m_bDxfExport2D != 0;
     options.polyTolerance = s.m_dPolyTolerance;
     return options;
+}
+
+std::vector<DxfPoint> DxfCurvePoints(const dbCurve& curve, const DxfExportOptions& options)
+{
+    return options.curveDivideMethod == 1 ? Divide(curve, options.curveDivide)
+                                          : DivideByLength(curve, options.segmentLength);
 }
 
 DxfWriteResult WriteModelEntities(CDxfWriter& writer, const DxfExportOptions& options)

@@ -3,6 +3,9 @@
 #pragma once
 
 #include "DxfWriter.h"
+#include "KitGeometry.h"
+
+#include <vector>
 
 class CSystemSettings;
 
@@ -23,6 +26,10 @@ DxfExportOptions DxfOptionsFromSettings(const CSystemSettings& settings);
 
 // The most points a curve is divided into by segment length.
 constexpr int kDxfMaxCurvePoints = 10000;
+
+// The points a curve that is written as a polyline is divided into: a fixed number, or by segment length (at
+// most kDxfMaxCurvePoints); empty when the division fails.
+std::vector<DxfPoint> DxfCurvePoints(const dbCurve& curve, const DxfExportOptions& options);
 
 enum class DxfWriteResult { written, outOfMemory };
 

@@ -207,3 +207,51 @@ TEST(DxfExportOptions, StoredValuesOutsideThePanelsRangesReadAsItsDefaults)
 }
 
 }  // namespace
+
+namespace {
+
+// A straight cubic Bézier curve (no line record) from the origin along x.
+struct StraightBezier {
+    dbCurve curve{};
+    explicit StraightBezier(double length)
+    {
+        cv_MallocCurve(&curve, 48, 3);
+        auto* bezier = static_cast<dbCvBezier*>(curve.data);
+        for (int i = 0; i <= 3; ++i) {
+            bezier->points[i][0] = length * i / 3.0;
+            bezier->points[i][1] = bezier->points[i][2] = 0.0;
+        }
+    }
+    ~StraightBezier() { cv_FreeCurve(&curve); }
+};
+
+TEST_F(DxfExportTest, CurvesAreDividedByCountOrBySegmentLengthWithinBounds)
+{
+    const struct {
+        const char* what;
+        double length;
+        int method;
+        int count;
+        double segment;
+        size_t points;
+    } cases[] = {
+        {"a fixed number", 10.0, 1, 8, 5.0, 8},
+        {"3 mm by 5 mm segments", 3.0, 0, 8, 5.0, 2},
+        {"10 mm by 5 mm segments grows once", 10.0, 0, 8, 5.0, 3},
+        {"12 mm by 5 mm segments", 12.0, 0, 8, 5.0, 4},
+        {"a tiny segment stops at the most points", 10.0, 0, 8, 1e-9, kDxfMaxCurvePoints},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        StraightBezier bezier(c.length);
+        DxfExportOptions options;
+        options.curveDivideMethod = c.method;
+        options.curveDivide = c.count;
+        options.segmentLength = c.segment;
+        const std::vector<DxfPoint> points = DxfCurvePoints(bezier.curve, options);
+        ASSERT_EQ(points.size(), c.points);
+        EXPECT_NEAR(points.back().x, c.length, 1e-9);
+    }
+}
+
+}  // namespace
