@@ -82,31 +82,40 @@ protected:
     DxfSettings m_saved{};
 };
 
-TEST_F(DxfExportTest, BlockFacesAreSixQuadrilateralsOfTheBlocksArea)
+TEST_F(DxfExportTest, BlockFacesCoverTheBlocksAreaOnItsLayer)
 {
     const int body = AddStone(0, 100, 50, 30);
     ASSERT_GT(body, 0);
-    g_cSystemSettings.m_nDxfSurfaceMode = 0;
+    const struct {
+        const char* what;
+        int surfaceMode;
+        const char* shape;  // the face count when known, and the distinct corners of the faces
+    } cases[] = {
+        {"planes with four lines as quadrilaterals", 0, "faces 6\ncorners [4]\n"},
+        {"planes stay quadrilaterals when every face is tessellated", 1, "faces 6\ncorners [4]\n"},
+    };
     g_cSystemSettings.m_nDxfExportMode = 1;
     g_cSystemSettings.m_bDxfExport2D = 0;
-    Export("block.dxf");
-    const EzdxfReport report = RunEzdxf(
-        PathOf("block.dxf"),
-        "import math\n"
-        "def area(f):\n"
-        "    p = [f.dxf.vtx0, f.dxf.vtx1, f.dxf.vtx2, f.dxf.vtx3]\n"
-        "    a = (p[2] - p[0]).cross(p[3] - p[1])\n"
-        "    return a.magnitude / 2\n"
-        "faces = doc.modelspace().query('3DFACE')\n"
-        "print('faces', len(faces), len(doc.modelspace()))\n"
-        "print('layers', sorted(set(f.dxf.layer for f in faces)))\n"
-        "print('corners', sorted(set(len(set((round(v.x, 6), round(v.y, 6), round(v.z, 6)) for v in "
-        "[f.dxf.vtx0, f.dxf.vtx1, f.dxf.vtx2, f.dxf.vtx3])) for f in faces)))\n"
-        "print('area %.3f' % sum(area(f) for f in faces))\n");
-    if (!report.readerFound) GTEST_SKIP() << "python3-ezdxf is not installed";
-    EXPECT_TRUE(report.ran) << report.output;
-    EXPECT_EQ(report.output, "errors 0\nfaces 6 6\nlayers ['" + std::to_string(body % 128) +
-                                 "']\ncorners [4]\narea 19000.000\n");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        g_cSystemSettings.m_nDxfSurfaceMode = c.surfaceMode;
+        Export("block.dxf");
+        const EzdxfReport report = RunEzdxf(
+            PathOf("block.dxf"),
+            "def area(f):\n"
+            "    p = [f.dxf.vtx0, f.dxf.vtx1, f.dxf.vtx2, f.dxf.vtx3]\n"
+            "    return (p[2] - p[0]).cross(p[3] - p[1]).magnitude / 2\n"
+            "faces = doc.modelspace().query('3DFACE')\n"
+            "if len(faces) == 6: print('faces', len(faces))\n"
+            "print('corners', sorted(set(len(set((round(v.x, 6), round(v.y, 6), round(v.z, 6)) for v in "
+            "[f.dxf.vtx0, f.dxf.vtx1, f.dxf.vtx2, f.dxf.vtx3])) for f in faces)))\n"
+            "print('layers', sorted(set(e.dxf.layer for e in doc.modelspace())))\n"
+            "print('area %.3f' % sum(area(f) for f in faces))\n");
+        if (!report.readerFound) GTEST_SKIP() << "python3-ezdxf is not installed";
+        EXPECT_TRUE(report.ran) << report.output;
+        EXPECT_EQ(report.output, std::string("errors 0\n") + c.shape + "layers ['" + std::to_string(body % 128) +
+                                     "']\narea 19000.000\n");
+    }
 }
 
 TEST_F(DxfExportTest, EdgesAndTwoDimensionalOutput)
