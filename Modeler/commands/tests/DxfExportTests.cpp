@@ -264,3 +264,33 @@ TEST_F(DxfExportTest, CurvesAreDividedByCountOrBySegmentLengthWithinBounds)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DxfExportTest, CylinderSidesBecomeMeshesAndItsCirclesArcs)
+{
+    ASSERT_TRUE(m_document->ExecuteCommand(
+        "#h{Plane[[0,0,0],[0,0,1],[1,0,0]]} $deffrm1 $selfrm $pop $defbd $bndfrm;", 1, 0));
+    ASSERT_TRUE(m_document->ExecuteCommand("#c{Coord[0,0,0]} #r{10} #l{20} #j{4} $Cylind $pop;", 1, 0));
+    g_cSystemSettings.m_nDxfSurfaceMode = 0;
+    g_cSystemSettings.m_nDxfSurfaceDivide = 4;
+    g_cSystemSettings.m_nDxfExportMode = 3;
+    g_cSystemSettings.m_bDxfExport2D = 0;
+    Export("cylinder.dxf");
+    const EzdxfReport report = RunEzdxf(
+        PathOf("cylinder.dxf"),
+        "from collections import Counter\n"
+        "ms = doc.modelspace()\n"
+        "kinds = Counter(e.dxftype() for e in ms)\n"
+        "print('caps tessellated', kinds['3DFACE'] > 2)\n"
+        "print('arc radii', sorted(set(round(a.dxf.radius, 6) for a in ms.query('ARC'))))\n"
+        "meshes = [p for p in ms.query('POLYLINE') if p.is_polygon_mesh]\n"
+        "print('meshes', len(meshes), sorted(set((p.dxf.m_count, p.dxf.n_count) for p in meshes)))\n"
+        "print('on the side', all(abs(v.dxf.location.x ** 2 + v.dxf.location.y ** 2 - 100) < 1e-3 "
+        "for p in meshes for v in p.vertices))\n");
+    if (!report.readerFound) GTEST_SKIP() << "python3-ezdxf is not installed";
+    EXPECT_TRUE(report.ran) << report.output;
+    EXPECT_EQ(report.output, "errors 0\ncaps tessellated True\narc radii [10.0]\nmeshes 4 [(5, 5)]\non the side True\n");
+}
+
+}  // namespace
