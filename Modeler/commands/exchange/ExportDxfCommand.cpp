@@ -2,14 +2,11 @@
 
 #include "CommandManager.h"
 #include "DxfModelWriter.h"
-#include "FileDialog.h"
-#include "FileKinds.h"
+#include "ExportTarget.h"
 #include "FileReplace.h"
-#include "Helper.h"
 #include "KernelTolerance.h"
 #include "KitModel.h"
-#include "ModelerApp.h"
-#include "Resources.h"
+#include "MessageService.h"
 #include "SystemSettings.h"
 
 namespace {
@@ -17,10 +14,6 @@ namespace {
 constexpr int kDxfFileKind = 12;
 constexpr int kDxfFilterKind = 11;
 constexpr UINT kTitle = 20304;
-constexpr int kPromptChoose = 20844;
-constexpr int kPromptWriting = 20845;
-constexpr int kBusyCursor = 3;
-constexpr int kNormalCursor = 0;
 constexpr int kModelCoordinates = 1;
 
 }  // namespace
@@ -55,26 +48,10 @@ bool CExportDxfCommand::WriteFile(const CString& path)
 
 int CExportDxfCommand::OnCommand()
 {
-    CString extension;
-    GetFileKindExtension(kDxfFileKind, extension, 0);
-    CString filter;
-    GetFileKindFilterText(kDxfFilterKind, filter);
-    CFileDialog dialog(FALSE, extension.c_str(), nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST,
-                       filter.c_str());
-    CString title;
-    AfxLoadString(kTitle, title);
-    dialog.m_ofn.lpstrTitle = title;
-    dialog.m_ofn.lpstrInitialDir = GetFolderOfKind(kDxfFileKind);
-    ShowPrompt(kPromptChoose);
-    SetCurrentFolderOfKind(kDxfFileKind);
-    if (dialog.DoModal() == IDOK) {
-        SetFolderOfKind(kDxfFileKind, dialog.GetFolderPath());
-        SetCurrentFolderToModule();
-        ShowPrompt(kPromptWriting);
-        CModelerApp* app = dynamic_cast<CModelerApp*>(AfxGetApp());
-        if (app) app->SetCursorKind(kBusyCursor);
-        WriteFile(dialog.GetPathName());
-        if (app) app->SetCursorKind(kNormalCursor);
+    CString path;
+    if (AskExportTarget(*this, kDxfFileKind, kDxfFilterKind, kTitle, path)) {
+        WriteFile(path);
+        EndExportWriting();
     }
     CCommandManager::EndCommand();
     return 0;
