@@ -1,6 +1,7 @@
 #include "ExchangeCommands.h"
 
 #include "CommandManager.h"
+#include "ExportDxfCommand.h"
 #include "FileDialog.h"
 #include "FileKinds.h"
 #include "KernelText.h"
@@ -188,6 +189,7 @@ int CImportIgesCommand::OnCommand()
 
 void RegisterExchangeCommands(std::map<int, CommandCreator>& classes)
 {
+    classes[30053] = &CreateCommandOf<CExportDxfCommand>;
     classes[30082] = &CreateCommandOf<CImportIgesCommand>;
     classes[30052] = &CreateCommandOf<CExportIgesCommand>;
     classes[30055] = &CreateCommandOf<CExportStlCommand>;

@@ -51,7 +51,7 @@ struct StartDialog {
     int button;
 };
 constexpr StartDialog kStartDialogs[] = {
-    {30054, IDD_FILE_SAVE, IDCANCEL},   {57601, IDD_FILE_OPEN, IDCANCEL},   {30010, IDD_FILE_OPEN, IDCANCEL},
+    {30053, IDD_FILE_SAVE, IDCANCEL},   {30054, IDD_FILE_SAVE, IDCANCEL},   {57601, IDD_FILE_OPEN, IDCANCEL},   {30010, IDD_FILE_OPEN, IDCANCEL},
     {57603, IDD_FILE_SAVE, IDCANCEL},   {57604, IDD_FILE_SAVE, IDCANCEL},   {57606, IDD_PRINT_SETUP, IDCANCEL},
     {57607, IDD_PRINT_SETUP, IDCANCEL}, {36300, 36300, IDCANCEL},           {57664, IDD_ABOUT, IDOK},
     {30058, IDD_FILE_SAVE, IDCANCEL},   {30059, IDD_FILE_SAVE, IDCANCEL},   {30060, IDD_FILE_SAVE, IDCANCEL},
@@ -105,6 +105,7 @@ TEST(PromptTexts, LaterStepsOfTheCommandsShowText)
         {"zoom window, drags", {20840, 20842}},
         {"view export", {20306, 20845}},
         {"STL and IGES exports", {20307, 20785, 20843, 20844, 20845}},
+        {"DXF export", {20304, 20845}},
         {"body definition", Range(20773, 20780)},
         {"pick prompts by element kind", Range(20785, 20788)},
         {"block", {20733, 20734, 21061}},

@@ -1,0 +1,296 @@
+#include "CommandFixture.h"
+#include "DialogResponder.h"
+#include "DxfModelWriter.h"
+#include "ExportDxfCommand.h"
+#include "EzdxfAudit.h"
+#include "FileDialog.h"
+#include "ResourceIds.h"
+#include "SystemSettings.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+// The DXF settings a test changes, put back after it.
+struct DxfSettings {
+    int surfaceMode, surfaceDivide, exportMode, curveMode, curveMethod, curveDivide, twoD;
+    double segment;
+    static DxfSettings Now()
+    {
+        const CSystemSettings& s = g_cSystemSettings;
+        return {s.m_nDxfSurfaceMode, s.m_nDxfSurfaceDivide, s.m_nDxfExportMode, s.m_nDxfCurveMode,
+                s.m_nDxfCurveDivideMethod, s.m_nDxfCurveDivide, s.m_bDxfExport2D, s.m_dDxfSegmentLength};
+    }
+    void Restore() const
+    {
+        CSystemSettings& s = g_cSystemSettings;
+        s.m_nDxfSurfaceMode = surfaceMode;
+        s.m_nDxfSurfaceDivide = surfaceDivide;
+        s.m_nDxfExportMode = exportMode;
+        s.m_nDxfCurveMode = curveMode;
+        s.m_nDxfCurveDivideMethod = curveMethod;
+        s.m_nDxfCurveDivide = curveDivide;
+        s.m_bDxfExport2D = twoD;
+        s.m_dDxfSegmentLength = segment;
+    }
+};
+
+std::string ReadText(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class DxfExportTest : public CommandFixture {
+protected:
+    void SetUp() override
+    {
+        CommandFixture::SetUp();
+        m_saved = DxfSettings::Now();
+    }
+    void TearDown() override
+    {
+        m_saved.Restore();
+        CommandFixture::TearDown();
+    }
+
+    // Runs 30053 with the save dialog answered with name in the test's folder; the file's text.
+    std::string Export(const char* name)
+    {
+        responder.Then(IDD_FILE_SAVE, [this, name](CDialogDriver& d) {
+            d.Type(IDC_FILE_NAME, PathOf(name).c_str());
+            d.Click(IDOK);
+        });
+        EXPECT_EQ(CCommandManager::Execute(30053U), 1);
+        EXPECT_EQ(responder.Pending(), 0);
+        return ReadText(PathOf(name));
+    }
+
+    static std::string Entities(const std::string& dxf)
+    {
+        const size_t start = dxf.find("  2\nENTITIES\n");
+        return start == std::string::npos ? std::string() : dxf.substr(start);
+    }
+
+    CDialogResponder responder;
+    DxfSettings m_saved{};
+};
+
+TEST_F(DxfExportTest, BlockFacesCoverTheBlocksAreaOnItsLayer)
+{
+    const int body = AddStone(0, 100, 50, 30);
+    ASSERT_GT(body, 0);
+    const struct {
+        const char* what;
+        int surfaceMode;
+        const char* shape;  // the face count when known, and the distinct corners of the faces
+    } cases[] = {
+        {"planes with four lines as quadrilaterals", 0, "faces 6\ncorners [4]\n"},
+        {"planes stay quadrilaterals when every face is tessellated", 1, "faces 6\ncorners [4]\n"},
+    };
+    g_cSystemSettings.m_nDxfExportMode = 1;
+    g_cSystemSettings.m_bDxfExport2D = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        g_cSystemSettings.m_nDxfSurfaceMode = c.surfaceMode;
+        Export("block.dxf");
+        const EzdxfReport report = RunEzdxf(
+            PathOf("block.dxf"),
+            "def area(f):\n"
+            "    p = [f.dxf.vtx0, f.dxf.vtx1, f.dxf.vtx2, f.dxf.vtx3]\n"
+            "    return (p[2] - p[0]).cross(p[3] - p[1]).magnitude / 2\n"
+            "faces = doc.modelspace().query('3DFACE')\n"
+            "if len(faces) == 6: print('faces', len(faces))\n"
+            "print('corners', sorted(set(len(set((round(v.x, 6), round(v.y, 6), round(v.z, 6)) for v in "
+            "[f.dxf.vtx0, f.dxf.vtx1, f.dxf.vtx2, f.dxf.vtx3])) for f in faces)))\n"
+            "print('layers', sorted(set(e.dxf.layer for e in doc.modelspace())))\n"
+            "print('area %.3f' % sum(area(f) for f in faces))\n");
+        if (!report.readerFound) GTEST_SKIP() << "python3-ezdxf is not installed";
+        EXPECT_TRUE(report.ran) << report.output;
+        EXPECT_EQ(report.output, std::string("errors 0\n") + c.shape + "layers ['" + std::to_string(body % 128) +
+                                     "']\narea 19000.000\n");
+    }
+}
+
+TEST_F(DxfExportTest, EdgesAndTwoDimensionalOutput)
+{
+    ASSERT_GT(AddStone(0, 100, 50, 30), 0);
+    g_cSystemSettings.m_nDxfSurfaceMode = 0;
+    const struct {
+        const char* what;
+        int exportMode;
+        int twoD;
+        const char* counts;  // what ezdxf counts
+    } cases[] = {
+        {"edges", 2, 0, "LINE 12\n"},
+        {"faces and edges", 3, 0, "3DFACE 6\nLINE 12\n"},
+        // The vertical edges project to points; faces are written only by shell type in 2D.
+        {"edges in 2D", 2, 1, "LINE 8\n"},
+        {"by shell type in 2D", 0, 1, "3DFACE 6\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        g_cSystemSettings.m_nDxfExportMode = c.exportMode;
+        g_cSystemSettings.m_bDxfExport2D = c.twoD;
+        const std::string dxf = Export("edges.dxf");
+        const std::string entities = Entities(dxf);
+        ASSERT_FALSE(entities.empty());
+        if (c.twoD) {
+            for (const char* code : {"\n 30\n", "\n 31\n", "\n 32\n", "\n 33\n"})
+                EXPECT_EQ(entities.find(code), std::string::npos) << code;
+        } else {
+            EXPECT_NE(entities.find("\n 30\n"), std::string::npos);
+        }
+        const EzdxfReport report = RunEzdxf(
+            PathOf("edges.dxf"), "from collections import Counter\n"
+                                 "for kind, n in sorted(Counter(e.dxftype() for e in doc.modelspace()).items()):\n"
+                                 "    print(kind, n)\n");
+        if (!report.readerFound) GTEST_SKIP() << "python3-ezdxf is not installed";
+        EXPECT_EQ(report.output, std::string("errors 0\n") + c.counts);
+    }
+}
+
+TEST_F(DxfExportTest, ModelWithoutBodiesGivesTheFixedSectionsOnly)
+{
+    const std::string dxf = Export("empty.dxf");
+    EXPECT_EQ(dxf.rfind("  0\nSECTION\n  2\nHEADER\n", 0), 0u);
+    EXPECT_NE(dxf.find("  0\nSECTION\n  2\nTABLES\n"), std::string::npos);
+    const std::string tail = "  0\nSECTION\n  2\nBLOCKS\n  0\nENDSEC\n  0\nSECTION\n  2\nENTITIES\n  0\nENDSEC\n  0\nEOF\n";
+    ASSERT_GE(dxf.size(), tail.size());
+    EXPECT_EQ(dxf.substr(dxf.size() - tail.size()), tail);
+}
+
+TEST_F(DxfExportTest, FileThatCannotBeWrittenLeavesTheOldOneAndSaysSo)
+{
+    ASSERT_GT(AddStone(0, 100, 50, 30), 0);
+    // A folder standing where the file should go, and a path whose folder does not exist.
+    std::filesystem::create_directories(PathOf("folder.dxf"));
+    for (const std::string& path : {PathOf("folder.dxf"), PathOf("missing/a.dxf")}) {
+        SCOPED_TRACE(path);
+        m_messages.Clear();
+        EXPECT_FALSE(CExportDxfCommand::WriteFile(path.c_str()));
+        ASSERT_EQ(m_messages.Texts().size(), 1u);
+        EXPECT_EQ(std::string(m_messages.Texts()[0]), "ファイルがオープン出来ません。");
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(PathOf("folder.dxf")));
+    EXPECT_FALSE(std::filesystem::exists(PathOf("missing")));
+    for (const auto& entry : std::filesystem::directory_iterator(Files()))
+        EXPECT_EQ(entry.path().filename(), "folder.dxf") << "no temporary file is left behind";
+}
+
+TEST(DxfExportOptions, StoredValuesOutsideThePanelsRangesReadAsItsDefaults)
+{
+    const struct {
+        int surfaceDivide;
+        int curveDivide;
+        double segment;
+        int exportMode;
+        DxfExportOptions expected;
+    } cases[] = {
+        {0, 0, 0.0, -1, {}},
+        {21, 10001, -5.0, 4, {}},
+        {2, 1, 1e-9, 3, {3, 1, 2, 1, 1, 1, 1e-9}},
+        {20, 10000, 100.0, 2, {2, 1, 20, 1, 1, 10000, 100.0}},
+    };
+    CSystemSettings settings;
+    for (const auto& c : cases) {
+        settings.m_nDxfSurfaceDivide = c.surfaceDivide;
+        settings.m_nDxfCurveDivide = c.curveDivide;
+        settings.m_dDxfSegmentLength = c.segment;
+        settings.m_nDxfExportMode = c.exportMode;
+        settings.m_nDxfSurfaceMode = 1;
+        settings.m_nDxfCurveMode = 1;
+        settings.m_nDxfCurveDivideMethod = 1;
+        const DxfExportOptions options = DxfOptionsFromSettings(settings);
+        EXPECT_EQ(options.surfaceDivide, c.expected.surfaceDivide) << c.surfaceDivide;
+        EXPECT_EQ(options.curveDivide, c.expected.curveDivide) << c.curveDivide;
+        EXPECT_EQ(options.segmentLength, c.expected.segmentLength) << c.segment;
+        EXPECT_EQ(options.exportMode, c.expected.exportMode) << c.exportMode;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A straight cubic Bézier curve (no line record) from the origin along x.
+struct StraightBezier {
+    dbCurve curve{};
+    explicit StraightBezier(double length)
+    {
+        cv_MallocCurve(&curve, 48, 3);
+        auto* bezier = static_cast<dbCvBezier*>(curve.data);
+        for (int i = 0; i <= 3; ++i) {
+            bezier->points[i][0] = length * i / 3.0;
+            bezier->points[i][1] = bezier->points[i][2] = 0.0;
+        }
+    }
+    ~StraightBezier() { cv_FreeCurve(&curve); }
+};
+
+TEST_F(DxfExportTest, CurvesAreDividedByCountOrBySegmentLengthWithinBounds)
+{
+    const struct {
+        const char* what;
+        double length;
+        int method;
+        int count;
+        double segment;
+        size_t points;
+    } cases[] = {
+        {"a fixed number", 10.0, 1, 8, 5.0, 8},
+        {"3 mm by 5 mm segments", 3.0, 0, 8, 5.0, 2},
+        {"10 mm by 5 mm segments grows once", 10.0, 0, 8, 5.0, 3},
+        {"12 mm by 5 mm segments", 12.0, 0, 8, 5.0, 4},
+        {"a tiny segment stops at the most points", 10.0, 0, 8, 1e-9, kDxfMaxCurvePoints},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        StraightBezier bezier(c.length);
+        DxfExportOptions options;
+        options.curveDivideMethod = c.method;
+        options.curveDivide = c.count;
+        options.segmentLength = c.segment;
+        const std::vector<DxfPoint> points = DxfCurvePoints(bezier.curve, options);
+        ASSERT_EQ(points.size(), c.points);
+        EXPECT_NEAR(points.back().x, c.length, 1e-9);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DxfExportTest, CylinderSidesBecomeMeshesAndItsCirclesArcs)
+{
+    ASSERT_TRUE(m_document->ExecuteCommand(
+        "#h{Plane[[0,0,0],[0,0,1],[1,0,0]]} $deffrm1 $selfrm $pop $defbd $bndfrm;", 1, 0));
+    ASSERT_TRUE(m_document->ExecuteCommand("#c{Coord[0,0,0]} #r{10} #l{20} #j{4} $Cylind $pop;", 1, 0));
+    g_cSystemSettings.m_nDxfSurfaceMode = 0;
+    g_cSystemSettings.m_nDxfSurfaceDivide = 4;
+    g_cSystemSettings.m_nDxfExportMode = 3;
+    g_cSystemSettings.m_bDxfExport2D = 0;
+    Export("cylinder.dxf");
+    const EzdxfReport report = RunEzdxf(
+        PathOf("cylinder.dxf"),
+        "from collections import Counter\n"
+        "ms = doc.modelspace()\n"
+        "kinds = Counter(e.dxftype() for e in ms)\n"
+        "print('caps tessellated', kinds['3DFACE'] > 2)\n"
+        "print('arc radii', sorted(set(round(a.dxf.radius, 6) for a in ms.query('ARC'))))\n"
+        "meshes = [p for p in ms.query('POLYLINE') if p.is_polygon_mesh]\n"
+        "print('meshes', len(meshes), sorted(set((p.dxf.m_count, p.dxf.n_count) for p in meshes)))\n"
+        "print('on the side', all(abs(v.dxf.location.x ** 2 + v.dxf.location.y ** 2 - 100) < 1e-3 "
+        "for p in meshes for v in p.vertices))\n");
+    if (!report.readerFound) GTEST_SKIP() << "python3-ezdxf is not installed";
+    EXPECT_TRUE(report.ran) << report.output;
+    EXPECT_EQ(report.output, "errors 0\ncaps tessellated True\narc radii [10.0]\nmeshes 4 [(5, 5)]\non the side True\n");
+}
+
+}  // namespace
