@@ -25,6 +25,7 @@
 #include "GeometryConvert.h"
 #include "KitCore.h"
 #include "KitError.h"
+#include "FaceTessellation.h"
 #include "PolygonRecord.h"
 
 namespace {
@@ -36,11 +37,7 @@ constexpr int kCountIsMinimum = 0x100;
 // BRepMesh's own angular deflection, used unless the count asks for finer steps.
 constexpr double kDefaultAngle = 0.5;
 
-struct Mesh {
-    std::vector<gp_Pnt> points;
-    std::vector<gp_Vec> normals;
-    std::vector<kit::Triangle> triangles;
-};
+using Mesh = kit::FaceMesh;
 
 // The total turn of the surface normal along the middle iso-line of each parameter direction of the face.
 void normalTurn(const TopoDS_Face& face, double& turnU, double& turnV)
@@ -215,7 +212,18 @@ TopoDS_Face faceToMesh(const dbSurface* s)
     return carried.IsNull() ? kit::faceFromRecord(s) : meshableCopy(carried);
 }
 
+bool meshWithSettings(const TopoDS_Face& face, int count, double tol, int flags, Mesh& mesh)
+{
+    const bool planar = isPlanar(face);
+    return meshFace(face, planar, meshParameters(face, planar, count, tol, flags), mesh);
+}
+
 }  // namespace
+
+bool kit::tessellateModelFace(const TopoDS_Face& face, int count, double tol, int flags, FaceMesh& mesh)
+{
+    return meshWithSettings(meshableCopy(face), count, tol, flags, mesh);
+}
 
 extern "C" {
 
@@ -228,8 +236,7 @@ try {
         const TopoDS_Face face = faceToMesh(s);
         if (face.IsNull())
             return 0;
-        const bool planar = isPlanar(face);
-        if (!meshFace(face, planar, meshParameters(face, planar, count, tol, flags), mesh)) {
+        if (!meshWithSettings(face, count, tol, flags, mesh)) {
             kit::raiseError(kit::kErrGeometry);
             return 0;
         }

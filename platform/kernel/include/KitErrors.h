@@ -41,6 +41,15 @@ enum KitErrorNumber {
     kErrCompactBranch = 3793,  // a branch leaves the range to fold
     kErrIgesUnreadable = 3820, // not an IGES file, or nothing in it could be translated
 
+    // OBJ files of bodies.
+    kErrObjTooComplex = 3382,      // a face could not be tessellated
+    kErrObjNoBody = 3383,          // a body does not exist, or none is named
+    kErrObjDivisions = 3384,       // the division count lies outside 1 ... 20
+    kErrObjWrite = 3385,           // the file cannot be written
+    kErrObjMode = 3386,            // the mode is neither 0 nor 1
+    kErrObjOpen = 3387,            // the file cannot be opened or created
+    kErrObjTolerance = 3389,       // the tolerance is not a positive number
+
     // Feature operations.
     kErrBlendNotSmooth = 2436,     // blend: the curves would meet the faces with an edge that is not smooth
     kErrBlendClosedOpen = 2438,    // blend: one curve closed, the other open

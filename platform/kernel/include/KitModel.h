@@ -386,6 +386,10 @@ void utWriteStl(const char* path, int n, const int* bodies, const int* shells, i
                 int format);
 // IGES with solids and sheets as boundary representations.
 void utWriteIges(const char* path, int n, const int* bodies, const int* shells);
+// OBJ of the faces of body bodies[i] of model models[i], one object per body, each face tessellated as
+// sfTessellate does: adaptive 1 by the tolerance, 0 also with each curved direction in at least polyNumber pieces.
+void ifwWriteData(const char* path, int n, const int* bodies, const int* models, int polyNumber, double polyTol,
+                  int adaptive);
 // Reads an IGES file into a new model, one body per translated root shape, and leaves the current model as it is.
 // Errors: 3808 cannot open, 3820 not an IGES file or nothing translatable in it; on failure *model is 0.
 void utReadIges(const char* path, int* model);
