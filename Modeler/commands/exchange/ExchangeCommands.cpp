@@ -5,10 +5,13 @@
 #include "FileDialog.h"
 #include "FileKinds.h"
 #include "KernelText.h"
+#include "KitModel.h"
 #include "ModelerApp.h"
 #include "ModelerDoc.h"
 #include "Resources.h"
 #include "SystemSettings.h"
+
+#include <vector>
 
 namespace {
 
@@ -22,11 +25,29 @@ constexpr int kIgesFilterKind = 10;
 constexpr int kStlFileKind = 19;
 constexpr int kStlFilterKind = 18;
 constexpr UINT kStlTitle = 20307;
+constexpr int kObjFileKind = 20;
+constexpr int kObjFilterKind = 19;
+constexpr UINT kObjTitle = 20309;
 constexpr UINT kDialogOwnTitle = 0;
 constexpr const char* kRefusedPath = "このファイル名では出力できません。";  // a path the kit cannot hold
 
 // The long 3D record of the IGES exchange with its default values.
 constexpr const char* kIgesDefaultRecord = "[ #m{1} #m{1} #m{1} #m{3} #m{3} #m{1} #m{0} #m{0} #m{0} #m{1} #m{1} #m{0} ]";
+
+// The kit's refusals of an OBJ file, by error number.
+const char* ObjErrorMessage(int number)
+{
+    switch (number) {
+    case 3382: return "複雑で出力できない形状が含まれています。";
+    case 3383: return "存在しない立体が指定されています。";
+    case 3384: return "分割数の指定に誤りがある。( 1 <= 分割数 <= 20 )";
+    case 3385: return "ファイルの書込みが出来ません。";
+    case 3386: return "モードの指定に誤りがある。";
+    case 3387: return "ファイルがオープン出来ません。";
+    case 3389: return "許容誤差の指定に誤りがある。";
+    default: return "未定義のエラーが発生しました。";
+    }
+}
 
 }  // namespace
 
@@ -74,7 +95,7 @@ void CBodyExportCommand::NextStep(unsigned code)
     ShowPrompt(kPromptBody);
 }
 
-int CBodyExportCommand::Execute()
+int CBodyTextExportCommand::Execute()
 {
     const std::optional<CString> file = KernelFileLiteral(m_strPath);
     CString bodies;
@@ -88,7 +109,7 @@ int CBodyExportCommand::Execute()
     return SendExport(*text);
 }
 
-int CBodyExportCommand::SendExport(const CString& text)
+int CBodyTextExportCommand::SendExport(const CString& text)
 {
     return SendCommandText(text, 1);
 }
@@ -115,7 +136,7 @@ bool CBodyExportCommand::AskSavePath(int fileKind, int filterKind, UINT title)
 }
 
 CExportStlCommand::CExportStlCommand(int id)
-    : CBodyExportCommand(id),
+    : CBodyTextExportCommand(id),
       m_nFormat(g_cSystemSettings.m_nStlFileFormat),
       m_nSegments(g_cSystemSettings.m_nStlSegments),
       m_nDivideMode(g_cSystemSettings.m_nStlDivideMode),
@@ -148,7 +169,7 @@ std::optional<CString> CExportStlCommand::ExportText(const CString& fileLiteral,
     return fileLiteral + " " + bodies + "#l{" + CString(*tolerance) + "}" + format + "$wrstl2";
 }
 
-CExportIgesCommand::CExportIgesCommand(int id) : CBodyExportCommand(id) {}
+CExportIgesCommand::CExportIgesCommand(int id) : CBodyTextExportCommand(id) {}
 
 bool CExportIgesCommand::AskTarget()
 {
@@ -164,9 +185,34 @@ std::optional<CString> CExportIgesCommand::ExportText(const CString& fileLiteral
 int CExportIgesCommand::SendExport(const CString& text)
 {
     const BOOL modified = m_pDoc ? m_pDoc->IsModified() : FALSE;
-    const int result = CBodyExportCommand::SendExport(text);
+    const int result = CBodyTextExportCommand::SendExport(text);
     if (m_pDoc) m_pDoc->SetModifiedFlag(modified);
     return result;
+}
+
+bool CExportObjCommand::AskTarget()
+{
+    m_strPath = "*.obj";
+    return AskSavePath(kObjFileKind, kObjFilterKind, kObjTitle);
+}
+
+int CExportObjCommand::Execute()
+{
+    const int count = m_body.GetPickCount();
+    std::vector<int> bodies(count), models(count);
+    for (int i = 0; i < count; ++i) {
+        const CId id = m_body.GetPickedId(i);
+        bodies[i] = id.body;
+        models[i] = id.model;
+    }
+    ifwWriteData(m_strPath.c_str(), count, bodies.data(), models.data(), g_cSystemSettings.m_nPolyNumber,
+                 g_cSystemSettings.m_dPolyTolerance, g_cSystemSettings.m_nPolyMode == 2 ? 1 : 0);
+    if ((dbErrCode & 3) == 2) {
+        AfxMessageBox(ObjErrorMessage((dbErrCode >> 10) & 0xFFF), MB_OK | MB_ICONEXCLAMATION);
+        dbErrCode = 0;
+        return 0;
+    }
+    return 1;
 }
 
 int CImportIgesCommand::OnCommand()
@@ -193,4 +239,5 @@ void RegisterExchangeCommands(std::map<int, CommandCreator>& classes)
     classes[30082] = &CreateCommandOf<CImportIgesCommand>;
     classes[30052] = &CreateCommandOf<CExportIgesCommand>;
     classes[30055] = &CreateCommandOf<CExportStlCommand>;
+    classes[30057] = &CreateCommandOf<CExportObjCommand>;
 }

@@ -1,5 +1,5 @@
-// The exchange commands: the IGES import (30082) and, on picked bodies, the STL export (30055) and the IGES
-// export (30052). Each export asks for
+// The exchange commands: the IGES import (30082) and, on picked bodies, the STL export (30055), the IGES
+// export (30052) and the OBJ export (30057). Each export asks for
 // its target file, takes the bodies picked up to Enter and writes them with the kit's words, then asks for
 // the next target until a dialog or the command is cancelled.
 #pragma once
@@ -20,8 +20,6 @@ public:
     CPickArgument* GetArgument(int index) override;
     int OnCommand() override;
     void NextStep(unsigned code) override;
-    // Writes the picked bodies to the target; the send's result, 0 when the path or a value cannot be written.
-    int Execute() override;
 
     const CString& GetTargetPath() const { return m_strPath; }
 
@@ -29,10 +27,6 @@ protected:
     explicit CBodyExportCommand(int id);
     // Asks for the target path; false when the user cancelled.
     virtual bool AskTarget() = 0;
-    // The kernel text for the picked bodies written to the path literal; no value for a value the kit cannot take.
-    virtual std::optional<CString> ExportText(const CString& fileLiteral, const CString& bodies) = 0;
-    // Sends the export text; the send's result.
-    virtual int SendExport(const CString& text);
     // Shows the save dialog of the file kind (title 0: the dialog's own) and takes the chosen path; false on cancel.
     bool AskSavePath(int fileKind, int filterKind, UINT title);
 
@@ -41,7 +35,21 @@ protected:
     bool m_bTargetChosen = false;
 };
 
-class CExportStlCommand : public CBodyExportCommand {
+// An export that writes the picked bodies with one kernel text.
+class CBodyTextExportCommand : public CBodyExportCommand {
+public:
+    // Writes the picked bodies to the target; the send's result, 0 when the path or a value cannot be written.
+    int Execute() override;
+
+protected:
+    explicit CBodyTextExportCommand(int id) : CBodyExportCommand(id) {}
+    // The kernel text for the picked bodies written to the path literal; no value for a value the kit cannot take.
+    virtual std::optional<CString> ExportText(const CString& fileLiteral, const CString& bodies) = 0;
+    // Sends the export text; the send's result.
+    virtual int SendExport(const CString& text);
+};
+
+class CExportStlCommand : public CBodyTextExportCommand {
 public:
     explicit CExportStlCommand(int id = 30055);
     ~CExportStlCommand() override;
@@ -57,13 +65,24 @@ private:
 };
 
 // Writes the default 3D record of the IGES exchange; the export leaves the document's modified state as it was.
-class CExportIgesCommand : public CBodyExportCommand {
+class CExportIgesCommand : public CBodyTextExportCommand {
 public:
     explicit CExportIgesCommand(int id = 30052);
 protected:
     bool AskTarget() override;
     std::optional<CString> ExportText(const CString& fileLiteral, const CString& bodies) override;
     int SendExport(const CString& text) override;
+};
+
+// Writes the picked bodies as OBJ with the view's tessellation settings; a refusal of the kit is shown in a
+// message box.
+class CExportObjCommand : public CBodyExportCommand {
+public:
+    explicit CExportObjCommand(int id = 30057) : CBodyExportCommand(id) {}
+    // 1 when the file was written, else 0.
+    int Execute() override;
+protected:
+    bool AskTarget() override;
 };
 
 // Opens an IGES file chosen in the open dialog as a new document.

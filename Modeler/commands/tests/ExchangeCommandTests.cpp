@@ -9,6 +9,7 @@
 #include "MessageService.h"
 #include "Resources.h"
 
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <fstream>
@@ -167,10 +168,11 @@ TEST_F(ExchangeCommandTest, StlTextsFollowTheDivideModeAndTheFileReadBackEnclose
 
 TEST_F(ExchangeCommandTest, CancellingTheTargetDialogEndsTheCommand)
 {
-    for (const UINT id : {30055u, 30052u}) {
+    for (const UINT id : {30055u, 30052u, 30057u}) {
         SCOPED_TRACE(id);
         m_responder.Then(IDD_FILE_SAVE, [](CDialogDriver& d) { d.Click(IDCANCEL); });
         CCommandManager::Execute(id);
+        EXPECT_EQ(m_responder.Pending(), 0) << "the target dialog was shown";
         EXPECT_EQ(CCommandManager::GetCurrentId(), 0u);
     }
 }
@@ -267,6 +269,81 @@ TEST_F(ExchangeCommandTest, AFileThatIsNoIgesOpensNothingAndSaysSo)
     for (const RecordedMessage& m : m_messages.Messages())
         told = told || m.text.find("IGES ファイルを読み込めませんでした。") != std::string::npos;
     EXPECT_TRUE(told);
+}
+
+}  // namespace
+
+namespace {
+
+// The triangles of an OBJ file and the number of its objects.
+std::pair<std::vector<Triangle>, int> ReadObj(const std::string& path)
+{
+    std::ifstream in(path);
+    std::vector<std::array<double, 3>> vertices;
+    std::vector<Triangle> triangles;
+    int objects = 0;
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream words(line);
+        std::string kind;
+        words >> kind;
+        if (kind == "o") {
+            ++objects;
+        } else if (kind == "v") {
+            std::array<double, 3> v{};
+            words >> v[0] >> v[1] >> v[2];
+            vertices.push_back(v);
+        } else if (kind == "f") {
+            Triangle t{};
+            for (auto& corner : t.p) {
+                size_t index = 0;
+                words >> index;
+                if (index < 1 || index > vertices.size()) return {{}, objects};
+                std::copy(vertices[index - 1].begin(), vertices[index - 1].end(), corner);
+            }
+            triangles.push_back(t);
+        }
+    }
+    return {triangles, objects};
+}
+
+TEST_F(ExchangeCommandTest, ObjExportWritesTheBlockOrShowsTheKitsRefusal)
+{
+    const struct {
+        const char* name;
+        int mode, number;
+        double tolerance;
+        const char* message;   // null: the file is written
+    } cases[] = {
+        {"divisions.obj", 1, 8, 3.03, nullptr},
+        {"adaptive.obj", 2, 8, 0.5, nullptr},
+        {"no divisions.obj", 1, 0, 3.03, "分割数の指定に誤りがある。( 1 <= 分割数 <= 20 )"},
+        {"no tolerance.obj", 2, 8, 0.0, "許容誤差の指定に誤りがある。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_cSystemSettings.m_nPolyMode = c.mode;
+        g_cSystemSettings.m_nPolyNumber = c.number;
+        g_cSystemSettings.m_dPolyTolerance = c.tolerance;
+        m_messages.Clear();
+        const std::string path = PathOf(c.name);
+        CExportObjCommand command;
+        EXPECT_TRUE(Export(command, path).empty()) << "the kit is called directly";
+        std::vector<std::string> shown;
+        for (const RecordedMessage& m : m_messages.Messages()) shown.push_back(m.text);
+        if (c.message) {
+            EXPECT_EQ(shown, std::vector<std::string>{c.message});
+            EXPECT_FALSE(std::ifstream(path).good());
+            EXPECT_EQ(dbErrCode, 0) << "the error word is cleared";
+            continue;
+        }
+        EXPECT_TRUE(shown.empty());
+        const auto [triangles, objects] = ReadObj(path);
+        EXPECT_EQ(objects, 1);
+        const auto [volume, area] = VolumeAndArea(triangles);
+        EXPECT_NEAR(volume / 150000 - 1, 0, 1e-6);
+        EXPECT_NEAR(area / 19000 - 1, 0, 1e-6);
+    }
 }
 
 }  // namespace

@@ -106,6 +106,7 @@ TEST(PromptTexts, LaterStepsOfTheCommandsShowText)
         {"view export", {20306, 20845}},
         {"STL and IGES exports", {20307, 20785, 20843, 20844, 20845}},
         {"DXF export", {20304, 20845}},
+        {"OBJ export", {20309, 20785, 20844}},
         {"body definition", Range(20773, 20780)},
         {"pick prompts by element kind", Range(20785, 20788)},
         {"block", {20733, 20734, 21061}},

@@ -101,7 +101,7 @@ try {
     }
     std::vector<const Body*> picked;
     for (int i = 0; i < n; ++i) {
-        const Body* body = bodyIfLive(modelIfLive(models[i]), bodies[i]);
+        const Body* body = bodyIfLive(models[i] == 0 ? currentModel() : modelIfLive(models[i]), bodies[i]);
         if (!body) {
             raiseError(kErrObjNoBody);
             return;

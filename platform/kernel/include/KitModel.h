@@ -386,7 +386,7 @@ void utWriteStl(const char* path, int n, const int* bodies, const int* shells, i
                 int format);
 // IGES with solids and sheets as boundary representations.
 void utWriteIges(const char* path, int n, const int* bodies, const int* shells);
-// OBJ of the faces of body bodies[i] of model models[i], one object per body, each face tessellated as
+// OBJ of the faces of body bodies[i] of model models[i] (0: the current model), one object per body, each face tessellated as
 // sfTessellate does: adaptive 1 by the tolerance, 0 also with each curved direction in at least polyNumber pieces.
 void ifwWriteData(const char* path, int n, const int* bodies, const int* models, int polyNumber, double polyTol,
                   int adaptive);

@@ -124,7 +124,7 @@ TEST_F(ObjFileTest, TwoBodiesAreTwoObjects)
 {
     const int first = makeBox(100, 50, 30);
     const int second = makeBox(10, 10, 10);
-    const int bodies[] = {first, second}, models[] = {model(), model()};
+    const int bodies[] = {first, second}, models[] = {model(), 0};   // 0: the current model
     ifwWriteData(target.c_str(), 2, bodies, models, 8, 3.03, 1);
     ASSERT_EQ(dbErrCode, 0) << errorNumber();
     const ObjFile file = readObj(target);
