@@ -8,8 +8,8 @@
 #include "KitModel.h"
 #include "MessageService.h"
 #include "Resources.h"
+#include "testing/ObjMesh.h"
 
-#include <array>
 #include <cmath>
 #include <cstring>
 #include <fstream>
@@ -275,38 +275,6 @@ TEST_F(ExchangeCommandTest, AFileThatIsNoIgesOpensNothingAndSaysSo)
 
 namespace {
 
-// The triangles of an OBJ file and the number of its objects.
-std::pair<std::vector<Triangle>, int> ReadObj(const std::string& path)
-{
-    std::ifstream in(path);
-    std::vector<std::array<double, 3>> vertices;
-    std::vector<Triangle> triangles;
-    int objects = 0;
-    std::string line;
-    while (std::getline(in, line)) {
-        std::istringstream words(line);
-        std::string kind;
-        words >> kind;
-        if (kind == "o") {
-            ++objects;
-        } else if (kind == "v") {
-            std::array<double, 3> v{};
-            words >> v[0] >> v[1] >> v[2];
-            vertices.push_back(v);
-        } else if (kind == "f") {
-            Triangle t{};
-            for (auto& corner : t.p) {
-                size_t index = 0;
-                words >> index;
-                if (index < 1 || index > vertices.size()) return {{}, objects};
-                std::copy(vertices[index - 1].begin(), vertices[index - 1].end(), corner);
-            }
-            triangles.push_back(t);
-        }
-    }
-    return {triangles, objects};
-}
-
 TEST_F(ExchangeCommandTest, ObjExportWritesTheBlockOrShowsTheKitsRefusal)
 {
     const struct {
@@ -338,11 +306,13 @@ TEST_F(ExchangeCommandTest, ObjExportWritesTheBlockOrShowsTheKitsRefusal)
             continue;
         }
         EXPECT_TRUE(shown.empty());
-        const auto [triangles, objects] = ReadObj(path);
-        EXPECT_EQ(objects, 1);
-        const auto [volume, area] = VolumeAndArea(triangles);
-        EXPECT_NEAR(volume / 150000 - 1, 0, 1e-6);
-        EXPECT_NEAR(area / 19000 - 1, 0, 1e-6);
+        const ObjFile file = ReadObjFile(path);
+        ASSERT_TRUE(file.wellFormed);
+        ASSERT_EQ(file.objects.size(), 1u);
+        const ObjMeasures m = MeasureObject(file, file.objects[0]);
+        EXPECT_TRUE(m.closed);
+        EXPECT_NEAR(m.volume / 150000 - 1, 0, 1e-6);
+        EXPECT_NEAR(m.area / 19000 - 1, 0, 1e-6);
     }
 }
 

@@ -1,12 +1,7 @@
 // OBJ files of bodies: closed meshes per body, one object each, and the refusals of ifwWriteData.
-#include <array>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <map>
-#include <sstream>
 #include <string>
-#include <vector>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,73 +9,11 @@
 #include "KitErrors.h"
 #include "KitFixture.h"
 #include "Model.h"
+#include "testing/ObjMesh.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-struct ObjObject {
-    std::string name;
-    std::vector<std::array<int, 3>> faces;
-};
-
-struct ObjFile {
-    std::vector<std::array<double, 3>> vertices;
-    std::vector<ObjObject> objects;
-};
-
-ObjFile readObj(const fs::path& path)
-{
-    ObjFile file;
-    std::ifstream in(path);
-    std::string line;
-    while (std::getline(in, line)) {
-        std::istringstream words(line);
-        std::string kind;
-        words >> kind;
-        if (kind == "o") {
-            file.objects.push_back({});
-            words >> file.objects.back().name;
-        } else if (kind == "v") {
-            std::array<double, 3> v{};
-            words >> v[0] >> v[1] >> v[2];
-            file.vertices.push_back(v);
-        } else if (kind == "f") {
-            std::array<int, 3> f{};
-            words >> f[0] >> f[1] >> f[2];
-            EXPECT_FALSE(file.objects.empty()) << "a face before any object";
-            if (!file.objects.empty())
-                file.objects.back().faces.push_back(f);
-        }
-    }
-    return file;
-}
-
-struct Measures {
-    double area = 0, volume = 0;
-    bool closed = true;   // every directed edge is matched by its reverse
-};
-
-Measures measure(const ObjFile& file, const ObjObject& object)
-{
-    Measures m;
-    std::map<std::pair<int, int>, int> edges;
-    for (const auto& f : object.faces) {
-        const auto& a = file.vertices.at(f[0] - 1);
-        const auto& b = file.vertices.at(f[1] - 1);
-        const auto& c = file.vertices.at(f[2] - 1);
-        const double u[3] = {b[0] - a[0], b[1] - a[1], b[2] - a[2]}, v[3] = {c[0] - a[0], c[1] - a[1], c[2] - a[2]};
-        const double n[3] = {u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0]};
-        m.area += 0.5 * std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
-        m.volume += (a[0] * n[0] + a[1] * n[1] + a[2] * n[2]) / 6.0;
-        for (int k = 0; k < 3; ++k)
-            ++edges[{f[k], f[(k + 1) % 3]}];
-    }
-    for (const auto& [edge, count] : edges)
-        if (count != 1 || edges.count({edge.second, edge.first}) == 0 || edges.at({edge.second, edge.first}) != 1)
-            m.closed = false;
-    return m;
-}
 
 class ObjFileTest : public KitTest {
 protected:
@@ -111,9 +44,10 @@ TEST_F(ObjFileTest, BlockIsAClosedMeshOfItsVolumeAndArea)
         dbErrCode = 0;
         ifwWriteData(target.c_str(), 1, &block, models, 8, 3.03, adaptive);
         ASSERT_EQ(dbErrCode, 0) << errorNumber();
-        const ObjFile file = readObj(target);
+        const ObjFile file = ReadObjFile(target);
+        ASSERT_TRUE(file.wellFormed);
         ASSERT_EQ(file.objects.size(), 1u);
-        const Measures m = measure(file, file.objects[0]);
+        const ObjMeasures m = MeasureObject(file, file.objects[0]);
         EXPECT_TRUE(m.closed);
         EXPECT_NEAR(m.volume, 150000.0, 150000.0 * 1e-6);
         EXPECT_NEAR(m.area, 19000.0, 19000.0 * 1e-6);
@@ -127,12 +61,13 @@ TEST_F(ObjFileTest, TwoBodiesAreTwoObjects)
     const int bodies[] = {first, second}, models[] = {model(), 0};   // 0: the current model
     ifwWriteData(target.c_str(), 2, bodies, models, 8, 3.03, 1);
     ASSERT_EQ(dbErrCode, 0) << errorNumber();
-    const ObjFile file = readObj(target);
+    const ObjFile file = ReadObjFile(target);
+        ASSERT_TRUE(file.wellFormed);
     ASSERT_EQ(file.objects.size(), 2u);
     EXPECT_NE(file.objects[0].name, file.objects[1].name);
-    EXPECT_NEAR(measure(file, file.objects[0]).volume, 150000.0, 0.15);
-    EXPECT_NEAR(measure(file, file.objects[1]).volume, 1000.0, 1e-3);
-    EXPECT_TRUE(measure(file, file.objects[1]).closed);
+    EXPECT_NEAR(MeasureObject(file, file.objects[0]).volume, 150000.0, 0.15);
+    EXPECT_NEAR(MeasureObject(file, file.objects[1]).volume, 1000.0, 1e-3);
+    EXPECT_TRUE(MeasureObject(file, file.objects[1]).closed);
 }
 
 TEST_F(ObjFileTest, RefusesWhatItCannotWrite)
