@@ -130,8 +130,7 @@ void CDisplayList::Reset()
 
 void CDisplayList::Clear()
 {
-    while (!m_overlays.empty())
-        ForgetView(m_overlays.begin()->first);
+    ForgetAllViews();
     CGLViewport* master = MasterViewport();
     const bool current = master && master->BeginGL();
     if (m_pModel) {
@@ -428,7 +427,7 @@ std::vector<CDisplayListView> CDisplayList::TargetViews(CGLViewport* view) const
     for (const CDisplayListView& v : views)
         if (v.viewport == view)
             return {v};
-    return {CDisplayListView{view, nullptr}};
+    return {CDisplayListView{view}};
 }
 
 void CDisplayList::DrawRubberBand(CPrimitive* figure, CGLViewport* view)
@@ -503,14 +502,19 @@ void CDisplayList::ForgetView(CGLViewport* view)
     m_overlays.erase(found);
 }
 
+void CDisplayList::ForgetAllViews()
+{
+    while (!m_overlays.empty())
+        ForgetView(m_overlays.begin()->first);
+}
+
 void CDisplayList::ClearOverlays()
 {
     std::vector<CGLViewport*> shown;
     for (const auto& [view, figures] : m_overlays)
         if (!figures.IsEmpty())
             shown.push_back(view);
-    while (!m_overlays.empty())
-        ForgetView(m_overlays.begin()->first);
+    ForgetAllViews();
     for (CGLViewport* view : shown)
         ScheduleRedraw(view);
 }

@@ -288,6 +288,8 @@ private:
     int FileVersion() const;
     // The views a rubber band or overlay goes into: the one given, or every 3D view of the document.
     std::vector<CDisplayListView> TargetViews(CGLViewport* view) const;
+    // Drops the overlays of every view.
+    void ForgetAllViews();
     void DrawHitLists(CGLViewport* view);
     void DrawMarkedPoints();
     void DrawDragPreview();

@@ -13,13 +13,11 @@
 #include <memory>
 #include <vector>
 
-class CDC;
 class CGLViewport;
 
 // One 3D view of the document as the display list draws into it.
 struct CDisplayListView {
     CGLViewport* viewport = nullptr;
-    CDC* dc = nullptr;   // the device context of the view's client area; null when it has none
 };
 
 // The document's lights and trees in their order, with their number sources, and its environment list.

@@ -54,9 +54,8 @@ protected:
         m_savedLogicOperation = GetGLSetting(kGLLogicOperation);
         m_savedShareList = GetGLSetting(kGLShareList);
         LookStraightDown(view, 100);
-        ASSERT_TRUE(dc.CreateMemoryDC(kSize, kSize));
         document.master = &view;
-        document.views.push_back({&view, &dc});
+        document.views.push_back({&view});
         displayList = std::make_unique<CDisplayList>(&document);
     }
 
@@ -146,7 +145,6 @@ protected:
     CFormcore formcore;
     CMeshlane meshlane;
     CGLViewport view{kSize, kSize, FALSE};
-    CDC dc;
     TestDocument document;
     std::unique_ptr<CDisplayList> displayList;
 

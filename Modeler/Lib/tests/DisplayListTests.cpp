@@ -267,8 +267,8 @@ TEST_F(DisplayListTest, FiguresForEveryViewSkipRenderedImagesAndGoWithTheirView)
     LookStraightDown(second, 100);
     CGLViewport rendered(kSize, kSize, FALSE);
     rendered.SetDisplayMode(16);
-    document.views.push_back({&second, nullptr});
-    document.views.push_back({&rendered, nullptr});
+    document.views.push_back({&second});
+    document.views.push_back({&rendered});
     g_displaySettings.stateAttributes[DA_RUBBER_BAND].material.color = CColor(0.0f, 1.0f, 1.0f, 1.0f);
     displayList->DeleteContents();
     blockBody(-20, -20, 0, 40, 40, 10);

@@ -206,7 +206,7 @@ std::vector<CDisplayListView> CModelerDoc::GetViews()
     std::vector<CDisplayListView> views;
     for (POSITION position = GetFirstViewPosition(); position;)
         if (auto* view = dynamic_cast<CModelerView*>(GetNextView(position)))
-            views.push_back({view->GetViewport(), nullptr});
+            views.push_back({view->GetViewport()});
     return views;
 }
 
