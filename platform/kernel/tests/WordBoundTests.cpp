@@ -1,5 +1,6 @@
 // Counts and lengths past the kit's sense of scale: refused at once with the model as it was, while a count at the
 // bound is worked in time that grows with the pieces, not with their square.
+#include <algorithm>
 #include <string>
 
 #include "BodyMeasures.h"
@@ -85,21 +86,26 @@ TEST_F(WordBoundTest, EdgeDividedIntoTheMostPiecesInLinearTime)
 {
     const int edges = rbBEdgeNumber(body);
     struct Case {
+        const char* quarter;   // a quarter of the pieces, for the time the whole should take
         const char* text;
         int pieces;
     } cases[] = {
-        {"{E} #j{10000} $dived3;", 10000},
-        {"{E} #l{0.01} $dived2;", 10000},
+        {"{E} #j{2500} $dived3;", "{E} #j{10000} $dived3;", 10000},
+        {"{E} #l{0.04} $dived2;", "{E} #l{0.01} $dived2;", 10000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         body = blockB();
         int status = 0;
+        const RunCost quarter = CostOf([&] { status = run(filled(c.quarter)); });
+        ASSERT_EQ(status, 0) << code;
+        body = blockB();
         const RunCost cost = CostOf([&] { status = run(filled(c.text)); });
         ASSERT_EQ(status, 0) << code;
-        // Checked against every other vertex of the faces, 10 000 pieces took twenty seconds; on their own, about
-        // one.
-        EXPECT_LT(cost.seconds, 10.0);
+        // Four times the pieces take about four times as long when each piece is checked on its own, sixteen times
+        // when each is checked against every other vertex of the faces; the ratio holds on a slow or loaded machine
+        // as a fixed time would not.
+        EXPECT_LT(cost.seconds, 8.0 * std::max(quarter.seconds, 0.01));
         EXPECT_EQ(rbBEdgeNumber(body), edges + c.pieces - 1);
         EXPECT_NEAR(bodyVolume(body), 150000, 1e-6);
     }
