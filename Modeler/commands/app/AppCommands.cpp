@@ -2,6 +2,7 @@
 
 #include "AboutCommand.h"
 #include "FileCommands.h"
+#include "FileNewCommand.h"
 #include "HelpCommands.h"
 #include "HistoryCommands.h"
 #include "ImageCommands.h"
@@ -10,6 +11,7 @@
 
 void RegisterAppCommands(std::map<int, CommandCreator>& classes)
 {
+    for (int id : {57600, 30000}) classes[id] = &CreateCommandOf<CFileNewCommand>;
     for (int id : {57601, 30010}) classes[id] = &CreateCommandOf<COpenCommand>;
     classes[57603] = &CreateCommandOf<CSaveCommand>;
     classes[57604] = &CreateCommandOf<CSaveAsCommand>;

@@ -14,6 +14,7 @@
 #include "ModelerApp.h"
 #include "PrintDialog.h"
 #include "Printing.h"
+#include "ResourceIds.h"
 #include "Resources.h"
 #include "Screens.h"
 #include "ShellOpen.h"
@@ -196,6 +197,59 @@ TEST_F(AppCommandTest, OpenOpensEveryChosenFileWithItsProjectInformation)
     responder.Then(IDD_FILE_OPEN, [](CDialogDriver& d) { d.Click(IDCANCEL); });
     EXPECT_EQ(CCommandManager::Execute(57601), 1);
     EXPECT_EQ(m_app->GetActiveModelerDoc(), active);
+    EXPECT_EQ(CCommandManager::GetCurrentId(), 0u);
+}
+
+// File New asks how to start: each choice makes its document or runs the open dialog; Cancel makes
+// nothing; a program running for a client asks nothing and keeps the last choice; 30000 does nothing.
+TEST_F(AppCommandTest, FileNewStartsTheWayTheChoiceSays)
+{
+    const auto documents = [&] {
+        int count = 0;
+        for (POSITION at = m_app->m_pTemplate3D->GetFirstDocPosition(); at; ++count)
+            m_app->m_pTemplate3D->GetNextDoc(at);
+        return count;
+    };
+    struct Case {
+        const char* name;
+        int embedded;
+        int button;        // 0: no choice dialog is expected
+        int newDocuments;
+        int noProjectInfo;
+    };
+    const Case kCases[] = {
+        {"without project information", 0, 4202, 1, 1},
+        {"cancelled", 0, IDCANCEL, 0, 1},
+        {"open an existing document", 0, 4203, 0, 1},
+        {"with project information", 0, 4201, 1, 0},
+        {"from a template", 0, 4204, 1, 0},
+        {"for a client, the last choice kept", 1, 0, 1, 0},
+    };
+    for (const Case& c : kCases) {
+        m_app->m_bEmbedded = c.embedded;
+        const int before = documents();
+        CDialogResponder responder;
+        if (c.button) {
+            responder.Then(IDD_NEW_DOCUMENT_CHOICE, [&](CDialogDriver& d) {
+                EXPECT_EQ(d.Caption(), "新規作成") << c.name;
+                d.Click(c.button);
+            });
+        }
+        if (c.button == 4203) responder.Then(IDD_FILE_OPEN, [](CDialogDriver& d) { d.Click(IDCANCEL); });
+        EXPECT_EQ(CCommandManager::Execute(57600), 1) << c.name;
+        EXPECT_EQ(responder.Pending(), 0) << c.name;
+        EXPECT_EQ(documents() - before, c.newDocuments) << c.name;
+        EXPECT_EQ(m_app->m_bNoProjectInfo, c.noProjectInfo) << c.name;
+        if (c.newDocuments && c.noProjectInfo) {
+            EXPECT_EQ(m_app->GetActiveModelerDoc()->GetModelInfo()->inProject, 0) << c.name;
+        }
+        EXPECT_EQ(CCommandManager::GetCurrentId(), 0u) << c.name;
+    }
+    m_app->m_bEmbedded = 0;
+
+    const int before = documents();
+    EXPECT_EQ(CCommandManager::Execute(30000), 1);
+    EXPECT_EQ(documents(), before);
     EXPECT_EQ(CCommandManager::GetCurrentId(), 0u);
 }
 

@@ -302,7 +302,10 @@ BOOL CModelerApp::StartUp()
     // 27. The command line's shell command.
     m_steps.ReachStartup(27);
     // A file named on the command line that does not open leaves the program on an empty document.
-    if (!ProcessShellCommand(commandLine)) {
+    m_bProcessingCommandLine = true;
+    const BOOL processed = ProcessShellCommand(commandLine);
+    m_bProcessingCommandLine = false;
+    if (!processed) {
         if (commandLine.m_nShellCommand != CCommandLineInfo::FileOpen) return FALSE;
         NewModelDocument();
     }

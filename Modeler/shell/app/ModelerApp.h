@@ -80,8 +80,10 @@ public:
     CWnd* SetActiveFrameKind(int kind);
     int GetActiveFrameKind() const { return m_nActiveFrameKind; }
     CRecentFileList* GetRecentFileList() const { return m_pRecentFileList.get(); }
-    // A new 3D document, its window fitted to the main frame.
-    void NewModelDocument();
+    // A new 3D document, its window fitted to the main frame; null when none could be made.
+    CModelerDoc* NewModelDocument();
+    // True while the start-up command line is being processed: File New then asks nothing.
+    bool HoldsStartupCommandLine() const { return m_bProcessingCommandLine; }
     // The open dialog of the file kind with the filter of the filter kind (with filter kind 0 the kernel
     // files and all files too), several files at a time; each chosen file is opened. The title is the
     // string of titleId unless it is 0. The design history is read as "Save History" says, and the
@@ -102,6 +104,10 @@ public:
 
     CDocTemplate* m_pTemplate3D = nullptr;
     int m_bEmbedded = 0;
+    // Set by the new-document choice "without project information", cleared by the choices that
+    // ask for it; a File New that asks nothing keeps it. Starts set: the program's first document
+    // comes without the project dialog.
+    int m_bNoProjectInfo = 1;
     int m_nPickModeMask = 127;
     int m_nPickMode = 0;
     int m_nPickFilter1 = 0;
@@ -131,6 +137,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    bool m_bProcessingCommandLine = false;
     BOOL StartUp();
     // Makes the active child frame fill the main frame's client area.
     void FitActiveChildFrame();

@@ -154,9 +154,12 @@ CWnd* CModelerApp::SetActiveFrameKind(int kind)
     return mainFrame;
 }
 
-void CModelerApp::NewModelDocument()
+CModelerDoc* CModelerApp::NewModelDocument()
 {
-    if (m_pTemplate3D && m_pTemplate3D->OpenDocumentFile(nullptr)) FitActiveChildFrame();
+    if (!m_pTemplate3D) return nullptr;
+    auto* document = dynamic_cast<CModelerDoc*>(m_pTemplate3D->OpenDocumentFile(nullptr));
+    if (document) FitActiveChildFrame();
+    return document;
 }
 
 void CModelerApp::FitActiveChildFrame()
