@@ -643,6 +643,11 @@ CPoint CGLViewport::ModelToScreen(const CCoord& point) const
     return NDCToScreen(ModelToNDC(point));
 }
 
+int CGLViewport::MaxTextureSize() const
+{
+    return m_pRender ? m_pRender->MaxTextureSize() : 0;
+}
+
 void CGLViewport::BeginPick(int x1, int y1, int x2, int y2, int bufferSize, unsigned* buffer)
 {
     if (!BeginGL())

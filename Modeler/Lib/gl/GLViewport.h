@@ -72,6 +72,8 @@ public:
     // viewport as it was.
     void Resize(int width, int height);
     void GetSize(int& width, int& height) const;
+    // The rendering context's largest texture side; 0 without a context.
+    int MaxTextureSize() const;
     // Draws into a width × height memory surface instead of its own until EndMemorySurface, which
     // gives the viewport its size back; 0, changing nothing, when no such surface can be made. Display
     // lists compiled in the viewport's own space are not used there.

@@ -3,6 +3,8 @@
 #include "FrameTransform.h"
 #include "GLScopes.h"
 #include "GLViewport.h"
+#include "ImageBitmap.h"
+#include "UnderlayPropertySheet.h"
 
 #include <GL/gl.h>
 
@@ -10,77 +12,168 @@
 
 namespace {
 
-int TextureSide(int side, int maxSide)
+std::string& LastUnderlayFolder()
 {
-    int texture = 1;
-    while (texture < side && texture < maxSide)
-        texture *= 2;
-    return texture;
+    static std::string folder;
+    return folder;
 }
 
 }  // namespace
 
-CUnderlayImage::~CUnderlayImage()
+int UnderlayTextureSide(int side, int maxTextureSize)
 {
-    DeleteTexture();
+    int limit = 1;
+    while (limit * 2 <= maxTextureSize && limit < (1 << 30)) limit *= 2;
+    int texture = 1;
+    while (texture < side && texture < limit) texture *= 2;
+    return texture;
 }
 
-void CUnderlayImage::DeleteTexture()
+CUnderlayImage::~CUnderlayImage()
 {
-    if (texture)
-        glDeleteTextures(1, &texture);
+    Release();
+}
+
+void CUnderlayImage::Release()
+{
+    pixels.clear();
+    pixels.shrink_to_fit();
+    if (texture) glDeleteTextures(1, &texture);
     texture = 0;
 }
 
-int CUnderlayImage::LoadPicture(const std::string& file, int maxTextureSize)
+int CUnderlayImage::LoadByDialog(CGLViewport* view)
 {
-    CImageBitmap loaded;
-    if (!loaded.LoadImageFile(file.c_str(), 0, 0))
-        return 0;
-    DeleteTexture();
-    picture = loaded;
-    path = file;
-    textureWidth = TextureSide(picture.GetWidth(), maxTextureSize);
-    textureHeight = TextureSide(picture.GetHeight(), maxTextureSize);
-    shown = 1;
+    std::string chosen;
+    if (!ChooseUnderlayFile(LastUnderlayFolder(), chosen)) return 0;
+    const std::size_t slash = chosen.find_last_of('/');
+    if (slash != std::string::npos) LastUnderlayFolder() = chosen.substr(0, slash);
+    path = chosen;
+    Load(chosen, view);
     return 1;
 }
 
-void CUnderlayImage::Toggle()
+int CUnderlayImage::Load(const std::string& file, CGLViewport* view)
 {
-    if (HasPicture())
-        shown = !shown;
+    return Load(file, view ? view->MaxTextureSize() : 0);
+}
+
+int CUnderlayImage::Load(const std::string& file, int maxTextureSize)
+{
+    CImageBitmap picture;
+    if (!picture.LoadImageFile(file.c_str(), 0, 0) || picture.IsEmpty()) return 0;
+    const int sideX = UnderlayTextureSide(picture.GetWidth(), maxTextureSize);
+    const int sideY = UnderlayTextureSide(picture.GetHeight(), maxTextureSize);
+    const int width = picture.GetWidth(), height = picture.GetHeight();
+    if (!picture.Resize(sideX, sideY)) return 0;
+    int w = 0, h = 0, bits = 0;
+    std::unique_ptr<unsigned char[]> rgb(picture.GetRGB(w, h, bits));
+    if (!rgb) return 0;
+    Release();
+    path = file;
+    imageWidth = displayWidth = width;
+    imageHeight = displayHeight = height;
+    textureWidth = w;
+    textureHeight = h;
+    pixels.assign(rgb.get(), rgb.get() + std::size_t(w) * std::size_t(h) * 3);
+    visible = 1;
+    return 1;
+}
+
+int CUnderlayImage::EditProperties()
+{
+    if (!HasPicture()) return 0;
+    return RunUnderlayPropertySheet(*this);
+}
+
+std::array<CCoord, 4> CUnderlayImage::GetCorners() const
+{
+    const double a = displayWidth * double(scale) * 0.5, b = displayHeight * double(scale) * 0.5;
+    std::array<CCoord, 4> corners = {CCoord(a, b, 0), CCoord(-a, b, 0), CCoord(a, -b, 0), CCoord(-a, -b, 0)};
+    for (CCoord& c : corners) {
+        const double x = c.x, y = c.y;
+        switch (rotation) {
+        case 90: c = CCoord(y, -x, 0); break;
+        case 180: c = CCoord(-x, -y, 0); break;
+        case 270: c = CCoord(-y, x, 0); break;
+        default: break;
+        }
+    }
+    CCoord reference(0, 0, 0);
+    switch (anchor) {
+    case kLowerLeft: reference = corners[3]; break;
+    case kUpperLeft: reference = corners[1]; break;
+    case kLowerRight: reference = corners[2]; break;
+    case kUpperRight: reference = corners[0]; break;
+    default: break;
+    }
+    for (CCoord& c : corners) {
+        c.x += positionX - reference.x;
+        c.y += positionY - reference.y;
+    }
+    return corners;
+}
+
+int CUnderlayImage::ToggleVisible()
+{
+    if (HasPicture()) visible = !visible;
+    return visible;
 }
 
 void CUnderlayImage::Draw(CGLViewport*)
 {
-    if (!HasPicture() || !shown)
-        return;
+    if (!HasPicture() || !visible || !frame) return;
+    LightingOff lighting;
+    const bool depthTest = glIsEnabled(GL_DEPTH_TEST);
     if (!texture) {
-        CImageBitmap sized = picture;
-        sized.ResampleTo(textureWidth, textureHeight);
-        int w = 0, h = 0, bits = 0;
-        std::unique_ptr<BYTE[]> rgb(sized.GetRGB(w, h, bits));
         glGenTextures(1, &texture);
         glBindTexture(GL_TEXTURE_2D, texture);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, w, h, 0, GL_RGB, GL_UNSIGNED_BYTE, rgb.get());
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, textureWidth, textureHeight, 0, GL_RGB, GL_UNSIGNED_BYTE,
+                     pixels.data());
     }
-    LightingOff lighting;
-    glEnable(GL_TEXTURE_2D);
+    std::array<CCoord, 4> corners = GetCorners();
+    for (CCoord& c : corners) c = frame->TransformPoint(c);
+
+    glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
+    glDisable(GL_TEXTURE_GEN_S);
+    glDisable(GL_TEXTURE_GEN_T);
+    if (depthTest) {
+        GLint depthBits = 0;
+        glGetIntegerv(GL_DEPTH_BITS, &depthBits);
+        const float offset = depthBits < 17 ? 0.2f : 1.0f;
+        glPolygonOffset(offset, offset);
+        glEnable(GL_POLYGON_OFFSET_FILL);
+    }
     glBindTexture(GL_TEXTURE_2D, texture);
-    const double w = picture.GetWidth() * scale[0], h = picture.GetHeight() * scale[1];
-    const double corners[4][4] = {{0, 0, 0, 0}, {w, 0, 1, 0}, {w, h, 1, 1}, {0, h, 0, 1}};
-    glBegin(GL_QUADS);
-    for (const auto& corner : corners) {
-        const CCoord p = frame->TransformPoint(CCoord(corner[0], corner[1], 0.0));
-        glTexCoord2d(corner[2], corner[3]);
-        glVertex3d(p.x, p.y, p.z);
-    }
-    glEnd();
+    glEnable(GL_TEXTURE_2D);
+    glColor4f(brightness, brightness, brightness, alpha);
+    const auto strip = [&](const int order[4]) {
+        static const double kTexture[4][2] = {{1, 1}, {0, 1}, {1, 0}, {0, 0}};
+        glBegin(GL_TRIANGLE_STRIP);
+        for (int i = 0; i < 4; ++i) {
+            const int k = order[i];
+            glTexCoord2d(kTexture[k][0], kTexture[k][1]);
+            glVertex3d(corners[k].x, corners[k].y, corners[k].z);
+        }
+        glEnd();
+    };
+    // The front faces the frame's +z; the back strip turns the other way.
+    static const int kFront[4] = {0, 1, 2, 3};
+    static const int kBack[4] = {1, 0, 3, 2};
+    const bool culling = glIsEnabled(GL_CULL_FACE);
+    GLint culled = GL_BACK;
+    glGetIntegerv(GL_CULL_FACE_MODE, &culled);
+    glCullFace(GL_BACK);
+    glEnable(GL_CULL_FACE);
+    strip(kFront);
+    if (twoSided) strip(kBack);
+    glCullFace(GLenum(culled));
+    if (!culling) glDisable(GL_CULL_FACE);
     glDisable(GL_TEXTURE_2D);
+    if (depthTest) glDisable(GL_POLYGON_OFFSET_FILL);
 }

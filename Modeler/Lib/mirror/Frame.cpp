@@ -164,10 +164,25 @@ int CFrame::DeleteCache()
 int CFrame::UpdateCache()
 {
     if (underlay)
-        underlay->Toggle();
+        underlay->ToggleVisible();
+    return 1;
+}
+
+int CFrame::LoadUnderlay(CGLViewport* view)
+{
+    if (!underlay)
+        underlay = std::make_unique<CUnderlayImage>(this);
+    underlay->LoadByDialog(view);
+    return 1;
+}
+
+int CFrame::EditUnderlay()
+{
+    if (underlay)
+        underlay->EditProperties();
     return 1;
 }
 
 int CFrame::HasCache() const { return underlay && underlay->HasPicture() ? 1 : 0; }
 
-int CFrame::IsUnderlayShown() const { return underlay ? underlay->shown : 0; }
+int CFrame::IsUnderlayShown() const { return underlay ? underlay->visible : 0; }

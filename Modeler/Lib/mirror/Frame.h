@@ -37,6 +37,10 @@ public:
     // Axes, labels and underlay; 0 when nothing was drawn.
     int DrawFrame(CDisplayTables* displayList, CGLViewport* view, int flags);
 
+    // Makes the underlay when there is none and lets the user choose its picture. Returns 1.
+    int LoadUnderlay(CGLViewport* view);
+    // The underlay's property sheet, when it holds a picture. Returns 1.
+    int EditUnderlay();
     // Deletes the current underlay and takes the given one (null allowed). Returns 1.
     int SetUnderlay(CUnderlayImage* image);
     // The caller owns the returned underlay; the frame has none afterwards.
