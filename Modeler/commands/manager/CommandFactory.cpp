@@ -7,6 +7,7 @@
 #include "ModelerApp.h"
 #include "ModelerView.h"
 #include "SystemSettings.h"
+#include "UnderlayCommands.h"
 #include "ViewCommands.h"
 #include "Command30054.h"
 #include "ExchangeCommands.h"
@@ -30,6 +31,7 @@ std::map<int, CommandCreator>& Registry()
     static std::map<int, CommandCreator> registry = [] {
         std::map<int, CommandCreator> classes;
         RegisterViewCommands(classes);
+        RegisterUnderlayCommands(classes);
         classes[30054] = &CreateCommandOf<CCommand30054>;
         RegisterSolidCommands(classes);
         RegisterModelCommands(classes);

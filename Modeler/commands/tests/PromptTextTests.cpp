@@ -117,6 +117,7 @@ TEST(PromptTexts, LaterStepsOfTheCommandsShowText)
         {"booleans", Range(20858, 20865)},
         {"boolean options page", {20334, 20336}},
         {"helical projection", {21024, 21025, 21026, 22965, 25003, 25004, 25005}},
+        {"underlays", {20607, 20608, 20784}},
         {"view images", {20305, 20311, 20312, 20313, 20317, 20318, 20843, 20845, 51112}},
         {"section plane", {20843}},
     };
