@@ -16,14 +16,17 @@ constexpr const char* kPlugInFiles[] = {
     "QpIMAGE.DLL",   "QpEST.DLL",    "QpEST2.DLL", "QpPDD.DLL",  "QpSTR.DLL", "RUDU.DLL",
 };
 
-// The features that stand for one library each.
+// The features that stand for one library each; the others are always there or never (IsAvailable).
 struct Feature {
     int number;
     const char* file;
 };
 constexpr Feature kFeatures[] = {
-    {0, "QpCONSOLE.DLL"}, {2, "QPIGES.DLL"}, {3, "QPXVL.DLL"}, {13, "QPTORVIX.DLL"}, {19, "RUDU.DLL"}, {24, "QpSTR.DLL"},
+    {0, "QpCONSOLE.DLL"}, {2, "QPIGES.DLL"}, {3, "QPXVL.DLL"}, {13, "QPTORVIX.DLL"}, {19, "RUDU.DLL"},
 };
+// Features the program itself carries: rendering, DXF, CraftMILL's wrapper, images, STL, the stone and
+// estimate tools, face picking and the deformed-part templates.
+constexpr int kAlways[] = {1, 4, 5, 10, 11, 15, 16, 17, 18, 20, 21, 22, 23, 24};
 
 CString DefaultFolder()
 {
@@ -67,6 +70,8 @@ int CPlugInManager::IsAvailable(int n) const
 {
     for (const Feature& feature : kFeatures)
         if (feature.number == n) return Find(feature.file)->IsLoaded();
+    for (int always : kAlways)
+        if (always == n) return 1;
     return 0;
 }
 

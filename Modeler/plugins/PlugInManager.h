@@ -20,9 +20,10 @@ public:
     int LoadAll(const char* folder = nullptr);
     // Unloads them all again.
     int TerminateAll();
-    // Whether feature or plug-in n can be used: 0 the command console, 2 IGES, 3 XVL, 13 TORVIX,
-    // 19 screen capture and 24 the deformed-part templates (QpSTR) when their library is loaded;
-    // every other feature is not built yet and answers 0.
+    // Whether feature or plug-in n can be used: 0 the command console, 2 IGES, 3 XVL, 13 TORVIX and
+    // 19 screen capture when their library is loaded; 1 rendering, 4 DXF, 5 STL, 10 CraftMILL, 11 images,
+    // 15-18 and 21-23 the stone and estimate tools, 20 face picking and 24 the deformed-part templates
+    // always; 6-9, 12, 14 and any other number never.
     int IsAvailable(int n) const;
     // With the console loaded, the trace log goes to the folder.
     void SetConsoleLogFolder(const char* folder);

@@ -78,14 +78,14 @@ TEST_F(ProgramRun, TheFirstStartShowsAnEmptyDocumentAndTheNextStartReadsItsSetti
 
     ASSERT_TRUE(fs::exists(ConfigurationFile()));
     // A placement of our own in the configuration file comes back after the next run.
-    WritePrivateProfileString("System", "Window Rect", "40 30 700 500", ConfigurationFile().c_str());
+    WritePrivateProfileString("System", "Window Rect", "20 20 780 580", ConfigurationFile().c_str());
     WritePrivateProfileString("System", "Window Maximize", "0", ConfigurationFile().c_str());
     const ProgramResult second = Start("second.png");
     ASSERT_TRUE(second.finished);
     EXPECT_EQ(second.exitCode, 0);
     char rect[64] = {};
     GetPrivateProfileString("System", "Window Rect", "", rect, sizeof rect, ConfigurationFile().c_str());
-    EXPECT_STREQ(rect, "40 30 700 500");
+    EXPECT_STREQ(rect, "20 20 780 580");
     CImageBitmap again;
     ASSERT_TRUE(again.LoadPng((m_root / "second.png").c_str()));
 }

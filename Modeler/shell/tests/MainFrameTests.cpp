@@ -83,7 +83,7 @@ protected:
 
 TEST_F(MainFrameTest, TheSetsHoldTheirToolbarsWithTheirTitlesAndButtons)
 {
-    EXPECT_EQ(Set3D().GetToolBars().size(), 28u - 2u);   // without plug-ins 1 and 11: 39227 and 39229 go
+    EXPECT_EQ(Set3D().GetToolBars().size(), 28u);   // rendering (1) and images (11) are the program's own
     EXPECT_EQ(Set3D().GetToolBarCount(), 28);
     // The 2D drawing-mode bar comes with the 2D side; the other eleven are there.
     EXPECT_EQ(Set2D().GetToolBars().size(), 11u);
@@ -105,15 +105,14 @@ TEST_F(MainFrameTest, TheSetsHoldTheirToolbarsWithTheirTitlesAndButtons)
         if (!standard->GetButton(i)->IsSeparator()) EXPECT_GE(standard->GetButton(i)->GetImage(), 0) << i;
 }
 
-TEST_F(MainFrameTest, MissingPlugInsTakeTheirBarsAndButtons)
+TEST_F(MainFrameTest, TheProgramsOwnFeaturesKeepTheirBarsAndButtons)
 {
-    // Without plug-in 15, 39231 keeps exactly 37308 and 37310; without plug-in 1, 39208 holds neither
-    // 35070 nor 35034 and 39227 is gone.
-    EXPECT_EQ(Buttons(Set3D().GetToolBar(39231)), (std::vector<int>{37308, 37310}));
+    // The estimate tools (15) keep 39231 whole; rendering (1) keeps 35070 on 39208 and the bar 39227.
+    EXPECT_EQ(Buttons(Set3D().GetToolBar(39231)), (std::vector<int>{37300, 37301, 0, 37308, 37310, 37317, 0, 37312, 37307,
+                                                                    0, 37311, 0, 37302, 37326, 0, 37304, 37306}));
     const std::vector<int> view = Buttons(Set3D().GetToolBar(39208));
-    EXPECT_EQ(std::count(view.begin(), view.end(), 35070), 0);
-    EXPECT_EQ(std::count(view.begin(), view.end(), 35034), 0);
-    EXPECT_EQ(Set3D().GetToolBar(39227), nullptr);
+    EXPECT_EQ(std::count(view.begin(), view.end(), 35070), 1);
+    EXPECT_NE(Set3D().GetToolBar(39227), nullptr);
     EXPECT_EQ(Set3D().PrepareToolBar(39299), 0);
 }
 
