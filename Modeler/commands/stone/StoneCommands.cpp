@@ -1,0 +1,12 @@
+#include "StoneCommands.h"
+
+#include "PartsListCommands.h"
+#include "StoneAttributeEditCommand.h"
+
+void RegisterStoneCommands(std::map<int, CommandCreator>& classes)
+{
+    classes[37300] = &CreateCommandOf<CStoneAttributeEditCommand>;
+    classes[37305] = &CreateCommandOf<CPartsListColumnsCommand>;
+    classes[37307] = &CreateCommandOf<CPartsListEditCommand>;
+    classes[37312] = &CreateCommandOf<CPartsRenumberCommand>;
+}
