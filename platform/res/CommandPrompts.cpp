@@ -81,6 +81,7 @@ const AfxStringTableRegistration s_strings("KORVEN", {
     {21022, "ばねの半径を指示してください。"},
     {21023, "ばねの高さを指示してください。"},
     {51077, "属性を読み込むシェルを指示してください。"},
+    {51078, "属性を読み込むグループを指示してください。"},
 
     // Booleans: the targets, then the tools of the union, the difference and the common part.
     {20858, "対象のグループを指示してください。"},

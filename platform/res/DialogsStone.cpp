@@ -1,4 +1,4 @@
-// Dialog templates: the stone numbering panels.
+// Dialog templates: the stone numbering panels and the project information.
 #include "DialogStyles.h"
 
 namespace {
@@ -21,6 +21,54 @@ const AfxDialogControl kStoneNumberStartControls[] = {
 const AfxDialogTemplate kStoneNumberStart = {1517, "グループ属性", kPanel, 0, 0, 172, 112, kPanelFont, 9,
                                              kStoneNumberStartControls};
 const AfxResourceRegistration s_stoneNumberStart("KORVEN", kStoneNumberStart);
+
+const AfxDialogControl kProjectInfoControls[] = {
+    {0xFFFF, "STATIC", "保存先:", kStatic, 8, 10, 60, 8},
+    {4108, "EDIT", "", kReadOnlyEdit, 70, 8, 170, 12},
+    {4201, "BUTTON", "参照...", kButton, 244, 7, 40, 14},
+    {0xFFFF, "STATIC", "物件フォルダ:", kStatic, 8, 26, 60, 8},
+    {4101, "EDIT", "", kEdit, 70, 24, 120, 12},
+    {0xFFFF, "STATIC", "モデル名:", kStatic, 8, 42, 60, 8},
+    {4102, "EDIT", "", kEdit, 70, 40, 120, 12},
+    {0xFFFF, "STATIC", "施主:", kStatic, 8, 58, 60, 8},
+    {4103, "EDIT", "", kEdit, 70, 56, 120, 12},
+    {0xFFFF, "STATIC", "霊園:", kStatic, 8, 74, 60, 8},
+    {4104, "EDIT", "", kEdit, 70, 72, 120, 12},
+    {0xFFFF, "STATIC", "作成日:", kStatic, 8, 90, 60, 8},
+    {4105, "EDIT", "", kEdit, 70, 88, 30, 12},
+    {4106, "EDIT", "", kEdit, 104, 88, 20, 12},
+    {4107, "EDIT", "", kEdit, 128, 88, 20, 12},
+    {0xFFFF, "STATIC", "更新日:", kStatic, 8, 106, 60, 8},
+    {4109, "EDIT", "", kEdit, 70, 104, 30, 12},
+    {4110, "EDIT", "", kEdit, 104, 104, 20, 12},
+    {4111, "EDIT", "", kEdit, 128, 104, 20, 12},
+    {0xFFFF, "STATIC", "施工場所住所:", kStatic, 8, 122, 60, 8},
+    {4112, "EDIT", "", kEdit, 70, 120, 214, 12},
+    {4004, "STATIC", "敷地", kStatic, 8, 138, 60, 8},
+    {4005, "STATIC", "間口[mm]", kStatic, 70, 138, 40, 8},
+    {4113, "EDIT", "", kEdit, 112, 136, 50, 12},
+    {4006, "STATIC", "奥行[mm]", kStatic, 170, 138, 40, 8},
+    {4114, "EDIT", "", kEdit, 212, 136, 50, 12},
+    {4202, "BUTTON", "単位[mm]", kButton, 220, 152, 64, 14},
+    {0xFFFF, "STATIC", "施工日:", kStatic, 8, 170, 60, 8},
+    {4115, "EDIT", "", kEdit, 70, 168, 30, 12},
+    {4116, "EDIT", "", kEdit, 104, 168, 20, 12},
+    {4117, "EDIT", "", kEdit, 128, 168, 20, 12},
+    {0xFFFF, "STATIC", "改修日:", kStatic, 8, 186, 60, 8},
+    {4118, "EDIT", "", kEdit, 70, 184, 30, 12},
+    {4119, "EDIT", "", kEdit, 104, 184, 20, 12},
+    {4120, "EDIT", "", kEdit, 128, 184, 20, 12},
+    {0xFFFF, "STATIC", "墓石タイプ:", kStatic, 8, 202, 60, 8},
+    {4121, "EDIT", "", kEdit, 70, 200, 214, 12},
+    {0xFFFF, "STATIC", "色・材質:", kStatic, 8, 218, 60, 8},
+    {4122, "EDIT", "", kEdit, 70, 216, 214, 12},
+    {0xFFFF, "STATIC", "見積価格:", kStatic, 8, 234, 60, 8},
+    {4123, "EDIT", "", kEdit, 70, 232, 214, 12},
+    {1, "BUTTON", "OK", kDefault, 188, 252, 46, 14},
+    {2, "BUTTON", "キャンセル", kButton, 238, 252, 46, 14},
+};
+const AfxDialogTemplate kProjectInfo = {1523, "物件情報", kPanel, 0, 0, 292, 272, kPanelFont, 9, kProjectInfoControls};
+const AfxResourceRegistration s_projectInfo("KORVEN", kProjectInfo);
 
 const AfxDialogControl kStoneNumberListControls[] = {
     {4301, "BUTTON", "名称:", kCheckGroup, 8, 10, 44, 10},

@@ -24,6 +24,7 @@ const AfxStringTableRegistration s_strings("KORVEN", {
     {20203, "了　解"},
     {20204, "キャンセル"},
     {20215, "取　消"},
+    {21074, "保存先フォルダの選択"},
 });
 
 }  // namespace

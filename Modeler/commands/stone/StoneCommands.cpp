@@ -1,10 +1,12 @@
 #include "StoneCommands.h"
 
 #include "PartsListCommands.h"
+#include "ProjectInfoCommand.h"
 #include "StoneAttributeEditCommand.h"
 
 void RegisterStoneCommands(std::map<int, CommandCreator>& classes)
 {
+    classes[30040] = &CreateCommandOf<CProjectInfoCommand>;
     classes[37300] = &CreateCommandOf<CStoneAttributeEditCommand>;
     classes[37305] = &CreateCommandOf<CPartsListColumnsCommand>;
     classes[37307] = &CreateCommandOf<CPartsListEditCommand>;
