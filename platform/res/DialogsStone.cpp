@@ -1,4 +1,4 @@
-// Dialog templates: the stone numbering panels and the project information.
+// Dialog templates: the stone numbering panels, the project information and the estimate hand-over.
 #include "DialogStyles.h"
 
 namespace {
@@ -70,6 +70,20 @@ const AfxDialogControl kProjectInfoControls[] = {
 const AfxDialogTemplate kProjectInfo = {1523, "物件情報", kPanel, 0, 0, 292, 272, kPanelFont, 9, kProjectInfoControls};
 const AfxResourceRegistration s_projectInfo("KORVEN", kProjectInfo);
 
+const AfxDialogControl kEstimateLaunchControls[] = {
+    {0xFFFF, "BUTTON", "見積り作成ソフトの起動後", kGroupBox, 6, 4, 148, 40},
+    {4401, "BUTTON", "このプログラムを終了する", kRadioFirst, 12, 16, 130, 10},
+    {4402, "BUTTON", "このプログラムを続ける", kRadio, 12, 28, 130, 10},
+    {0xFFFF, "BUTTON", "出力形式", kGroupBox, 6, 48, 148, 40},
+    {4403, "BUTTON", "部材ごと", kRadioFirst, 12, 60, 130, 10},
+    {4404, "BUTTON", "グループごと", kRadio, 12, 72, 130, 10},
+    {1, "BUTTON", "OK", kDefault, 30, 94, 46, 14},
+    {2, "BUTTON", "キャンセル", kButton, 82, 94, 46, 14},
+};
+const AfxDialogTemplate kEstimateLaunch = {1535, "見積り", kPanel, 0, 0, 160, 114, kPanelFont, 9,
+                                           kEstimateLaunchControls};
+const AfxResourceRegistration s_estimateLaunch("KORVEN", kEstimateLaunch);
+
 const AfxDialogControl kStoneNumberListControls[] = {
     {4301, "BUTTON", "名称:", kCheckGroup, 8, 10, 44, 10},
     {4501, "COMBOBOX", "", kCombo, 54, 8, 110, 80},
@@ -119,5 +133,16 @@ const AfxDialogControl kStoneNumberingControls[] = {
 const AfxDialogTemplate kStoneNumbering = {1596, "部材属性", kPanel, 0, 0, 172, 162, kPanelFont, 9,
                                            kStoneNumberingControls};
 const AfxResourceRegistration s_stoneNumbering("KORVEN", kStoneNumbering);
+
+const AfxDialogControl kEstimateOutputControls[] = {
+    {4601, "SysListView32", "", kReport | LVS_SINGLESEL | LVS_SHOWSELALWAYS, 6, 6, 300, 140},
+    {4201, "BUTTON", "上へ", kButton, 312, 6, 40, 14},
+    {4202, "BUTTON", "下へ", kButton, 312, 24, 40, 14},
+    {1, "BUTTON", "OK", kDefault, 206, 152, 46, 14},
+    {2, "BUTTON", "キャンセル", kButton, 260, 152, 46, 14},
+};
+const AfxDialogTemplate kEstimateOutput = {1611, "見積書", kPanel, 0, 0, 358, 172, kPanelFont, 9,
+                                           kEstimateOutputControls};
+const AfxResourceRegistration s_estimateOutput("KORVEN", kEstimateOutput);
 
 }  // namespace

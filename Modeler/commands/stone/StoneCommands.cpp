@@ -1,5 +1,6 @@
 #include "StoneCommands.h"
 
+#include "EstimateCommands.h"
 #include "PartsListCommands.h"
 #include "ProjectInfoCommand.h"
 #include "StoneAttributeEditCommand.h"
@@ -8,7 +9,9 @@ void RegisterStoneCommands(std::map<int, CommandCreator>& classes)
 {
     classes[30040] = &CreateCommandOf<CProjectInfoCommand>;
     classes[37300] = &CreateCommandOf<CStoneAttributeEditCommand>;
+    classes[37302] = &CreateCommandOf<CEstimateLaunchCommand>;
     classes[37305] = &CreateCommandOf<CPartsListColumnsCommand>;
     classes[37307] = &CreateCommandOf<CPartsListEditCommand>;
     classes[37312] = &CreateCommandOf<CPartsRenumberCommand>;
+    classes[37326] = &CreateCommandOf<CQuotewellLaunchCommand>;
 }
