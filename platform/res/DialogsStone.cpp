@@ -1,4 +1,5 @@
-// Dialog templates: the stone numbering panels, the project information and the estimate hand-over.
+// Dialog templates: the stone numbering panels, the project information, the estimate hand-over and the
+// paving stones.
 #include "DialogStyles.h"
 
 namespace {
@@ -21,6 +22,35 @@ const AfxDialogControl kStoneNumberStartControls[] = {
 const AfxDialogTemplate kStoneNumberStart = {1517, "グループ属性", kPanel, 0, 0, 172, 112, kPanelFont, 9,
                                              kStoneNumberStartControls};
 const AfxResourceRegistration s_stoneNumberStart("KORVEN", kStoneNumberStart);
+
+const AfxDialogControl kPavingStoneControls[] = {
+    {0xFFFF, "BUTTON", "割り付け", kGroupBox, 6, 4, 90, 38},
+    {4401, "BUTTON", "芋目地", kRadioFirst, 12, 14, 76, 10},
+    {4402, "BUTTON", "破れ目地", kRadio, 12, 26, 76, 10},
+    {0xFFFF, "BUTTON", "まとめ", kGroupBox, 100, 4, 90, 38},
+    {4403, "BUTTON", "1 つのグループ", kRadioFirst, 106, 14, 76, 10},
+    {4404, "BUTTON", "石ごとのグループ", kRadio, 106, 26, 76, 10},
+    {0xFFFF, "BUTTON", "基準", kGroupBox, 6, 46, 90, 38},
+    {4405, "BUTTON", "基点から", kRadioFirst, 12, 56, 76, 10},
+    {4406, "BUTTON", "中央から", kRadio, 12, 68, 76, 10},
+    {0xFFFF, "BUTTON", "目地", kGroupBox, 100, 46, 90, 38},
+    {4407, "BUTTON", "目地なし", kRadioFirst, 106, 56, 76, 10},
+    {4408, "BUTTON", "目地あり", kRadio, 106, 68, 76, 10},
+    {0xFFFF, "STATIC", "幅:", kStatic, 8, 92, 50, 8},
+    {4101, "EDIT", "", kEdit, 60, 90, 60, 12},
+    {0xFFFF, "STATIC", "奥行き:", kStatic, 8, 108, 50, 8},
+    {4102, "EDIT", "", kEdit, 60, 106, 60, 12},
+    {0xFFFF, "STATIC", "高さ:", kStatic, 8, 124, 50, 8},
+    {4103, "EDIT", "", kEdit, 60, 122, 60, 12},
+    {0xFFFF, "STATIC", "目地幅 1:", kStatic, 8, 140, 50, 8},
+    {4104, "EDIT", "", kEdit, 60, 138, 60, 12},
+    {0xFFFF, "STATIC", "目地幅 2:", kStatic, 8, 156, 50, 8},
+    {4105, "EDIT", "", kEdit, 60, 154, 60, 12},
+    {1, "BUTTON", "OK", kDefault, 90, 174, 46, 14},
+    {2, "BUTTON", "キャンセル", kButton, 142, 174, 46, 14},
+};
+const AfxDialogTemplate kPavingStone = {1555, "敷石", kPanel, 0, 0, 196, 194, kPanelFont, 9, kPavingStoneControls};
+const AfxResourceRegistration s_pavingStone("KORVEN", kPavingStone);
 
 const AfxDialogControl kProjectInfoControls[] = {
     {0xFFFF, "STATIC", "保存先:", kStatic, 8, 10, 60, 8},

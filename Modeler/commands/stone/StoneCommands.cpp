@@ -1,6 +1,7 @@
 #include "StoneCommands.h"
 
 #include "EstimateCommands.h"
+#include "OutlineCommands.h"
 #include "PartsListCommands.h"
 #include "ProjectInfoCommand.h"
 #include "StoneAttributeEditCommand.h"
@@ -8,6 +9,8 @@
 void RegisterStoneCommands(std::map<int, CommandCreator>& classes)
 {
     classes[30040] = &CreateCommandOf<CProjectInfoCommand>;
+    classes[32713] = &CreateCommandOf<CSoilCommand>;
+    classes[32726] = &CreateCommandOf<CPavingStoneCommand>;
     classes[37300] = &CreateCommandOf<CStoneAttributeEditCommand>;
     classes[37302] = &CreateCommandOf<CEstimateLaunchCommand>;
     classes[37305] = &CreateCommandOf<CPartsListColumnsCommand>;
