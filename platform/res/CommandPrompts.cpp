@@ -94,6 +94,11 @@ const AfxStringTableRegistration s_strings("KORVEN", {
     {23027, "輪郭を閉じる"},
     {23028, "輪郭の入力を終える"},
 
+    // Joints: the shell's division direction, the model's joints being cut.
+    {21017, "分割する方向の１点目を指示してください。"},
+    {21018, "分割する方向の２点目を指示してください。"},
+    {22010, "目地を切断しています。しばらくお待ちください。"},
+
     // Booleans: the targets, then the tools of the union, the difference and the common part.
     {20858, "対象のグループを指示してください。"},
     {20859, "和をとるグループを指示してください。"},

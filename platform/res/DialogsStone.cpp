@@ -1,5 +1,5 @@
-// Dialog templates: the stone numbering panels, the project information, the estimate hand-over and the
-// paving stones.
+// Dialog templates: the stone numbering panels, the project information, the estimate hand-over, the
+// paving stones and the joints.
 #include "DialogStyles.h"
 
 namespace {
@@ -51,6 +51,17 @@ const AfxDialogControl kPavingStoneControls[] = {
 };
 const AfxDialogTemplate kPavingStone = {1555, "敷石", kPanel, 0, 0, 196, 194, kPanelFont, 9, kPavingStoneControls};
 const AfxResourceRegistration s_pavingStone("KORVEN", kPavingStone);
+
+const AfxDialogControl kJointWidthControls[] = {
+    {0xFFFF, "STATIC", "目地幅:", kStatic, 8, 10, 40, 8},
+    {4101, "EDIT", "", kEdit, 50, 8, 70, 12},
+    {5141, "BUTTON", "読込...", kButton, 8, 30, 40, 14},
+    {5142, "BUTTON", "保存...", kButton, 52, 30, 40, 14},
+    {1, "BUTTON", "OK", kDefault, 18, 52, 46, 14},
+    {2, "BUTTON", "キャンセル", kButton, 70, 52, 46, 14},
+};
+const AfxDialogTemplate kJointWidth = {1557, "目地幅", kPanel, 0, 0, 130, 72, kPanelFont, 9, kJointWidthControls};
+const AfxResourceRegistration s_jointWidth("KORVEN", kJointWidth);
 
 const AfxDialogControl kProjectInfoControls[] = {
     {0xFFFF, "STATIC", "保存先:", kStatic, 8, 10, 60, 8},
@@ -174,5 +185,15 @@ const AfxDialogControl kEstimateOutputControls[] = {
 const AfxDialogTemplate kEstimateOutput = {1611, "見積書", kPanel, 0, 0, 358, 172, kPanelFont, 9,
                                            kEstimateOutputControls};
 const AfxResourceRegistration s_estimateOutput("KORVEN", kEstimateOutput);
+
+const AfxDialogControl kModelJointControls[] = {
+    {4401, "BUTTON", "目地を切り取る", kRadioFirst, 8, 8, 90, 10},
+    {4402, "BUTTON", "目地幅を残す", kRadio, 8, 20, 90, 10},
+    {4001, "STATIC", "", kControl | SS_BITMAP, 104, 6, 80, 54},
+    {1, "BUTTON", "OK", kDefault, 84, 66, 46, 14},
+    {2, "BUTTON", "キャンセル", kButton, 136, 66, 46, 14},
+};
+const AfxDialogTemplate kModelJoint = {1604, "モデルの目地", kPanel, 0, 0, 190, 86, kPanelFont, 9, kModelJointControls};
+const AfxResourceRegistration s_modelJoint("KORVEN", kModelJoint);
 
 }  // namespace

@@ -6,6 +6,7 @@ namespace {
 
 const AfxStringTableRegistration s_strings("KORVEN", {
     {20016, "座標"},
+    {20018, "方向"},
     {20020, "値"},
     {20023, "分割数"},
     {20027, "モード"},
@@ -21,6 +22,7 @@ const AfxStringTableRegistration s_strings("KORVEN", {
     {20043, "距離:"},
     {20044, "分割数:"},
     {20050, "名前:"},
+    {20051, "目地幅:"},
     {20203, "了　解"},
     {20204, "キャンセル"},
     {20215, "取　消"},

@@ -1,6 +1,7 @@
 #include "StoneCommands.h"
 
 #include "EstimateCommands.h"
+#include "JointCommands.h"
 #include "OutlineCommands.h"
 #include "PartsListCommands.h"
 #include "ProjectInfoCommand.h"
@@ -15,6 +16,10 @@ void RegisterStoneCommands(std::map<int, CommandCreator>& classes)
     classes[37302] = &CreateCommandOf<CEstimateLaunchCommand>;
     classes[37305] = &CreateCommandOf<CPartsListColumnsCommand>;
     classes[37307] = &CreateCommandOf<CPartsListEditCommand>;
+    classes[37308] = &CreateCommandOf<CJointCommand>;
+    classes[37310] = &CreateCommandOf<CJointWidthCommand>;
     classes[37312] = &CreateCommandOf<CPartsRenumberCommand>;
+    classes[37313] = &CreateCommandOf<CModelJointCommand>;
+    classes[37317] = &CreateCommandOf<CJointResetCommand>;
     classes[37326] = &CreateCommandOf<CQuotewellLaunchCommand>;
 }

@@ -237,8 +237,15 @@ struct NMLISTVIEW {
 BOOL AfxCreateControl(CWnd& control, const char* className, const char* text, DWORD style, const RECT& rect,
                       CWnd* parent, UINT nID);
 
+class CBitmap;
+
 class CStatic : public CWnd {
     DECLARE_DYNAMIC(CStatic)
+public:
+    // Shows a copy of the bitmap's picture in place of the text; null takes the picture away.
+    void SetBitmap(const CBitmap* bitmap);
+    // The size of the picture shown; 0 by 0 without one.
+    SIZE GetBitmapSize() const;
 };
 
 class CButton : public CWnd {
