@@ -63,6 +63,38 @@ const AfxDialogControl kJointWidthControls[] = {
 const AfxDialogTemplate kJointWidth = {1557, "目地幅", kPanel, 0, 0, 130, 72, kPanelFont, 9, kJointWidthControls};
 const AfxResourceRegistration s_jointWidth("KORVEN", kJointWidth);
 
+const AfxDialogControl kShellJoint1Controls[] = {
+    {0xFFFF, "STATIC", "分割の方法を選んでください。", kStatic, 8, 8, 180, 8},
+    {4401, "BUTTON", "個数で分割する", kRadioFirst, 16, 24, 150, 10},
+    {4402, "BUTTON", "間隔で分割する", kRadio, 16, 38, 150, 10},
+};
+const AfxDialogTemplate kShellJoint1 = {1558, "分割方法", kPage, 0, 0, 200, 90, kPanelFont, 9, kShellJoint1Controls};
+const AfxResourceRegistration s_shellJoint1("KORVEN", kShellJoint1);
+
+const AfxDialogControl kShellJoint2Controls[] = {
+    {0xFFFF, "STATIC", "分割数:", kStatic, 8, 10, 60, 8},
+    {4101, "EDIT", "", kEdit, 70, 8, 60, 12},
+    {0xFFFF, "STATIC", "目地幅:", kStatic, 8, 26, 60, 8},
+    {4102, "EDIT", "", kEdit, 70, 24, 60, 12},
+    {4301, "BUTTON", "端に目地を付ける", kCheckGroup, 8, 46, 150, 10},
+    {4302, "BUTTON", "中央から割り付ける", kCheck, 8, 60, 150, 10},
+};
+const AfxDialogTemplate kShellJoint2 = {1559, "個数で分割", kPage, 0, 0, 200, 90, kPanelFont, 9, kShellJoint2Controls};
+const AfxResourceRegistration s_shellJoint2("KORVEN", kShellJoint2);
+
+const AfxDialogControl kShellJoint3Controls[] = {
+    {0xFFFF, "STATIC", "分割数:", kStatic, 8, 10, 60, 8},
+    {4101, "EDIT", "", kEdit, 70, 8, 60, 12},
+    {0xFFFF, "STATIC", "目地幅:", kStatic, 8, 26, 60, 8},
+    {4102, "EDIT", "", kEdit, 70, 24, 60, 12},
+    {0xFFFF, "STATIC", "間隔:", kStatic, 8, 42, 60, 8},
+    {4103, "EDIT", "", kEdit, 70, 40, 60, 12},
+    {4301, "BUTTON", "端に目地を付ける", kCheckGroup, 8, 60, 150, 10},
+    {4302, "BUTTON", "中央から割り付ける", kCheck, 8, 74, 150, 10},
+};
+const AfxDialogTemplate kShellJoint3 = {1560, "間隔で分割", kPage, 0, 0, 200, 90, kPanelFont, 9, kShellJoint3Controls};
+const AfxResourceRegistration s_shellJoint3("KORVEN", kShellJoint3);
+
 const AfxDialogControl kProjectInfoControls[] = {
     {0xFFFF, "STATIC", "保存先:", kStatic, 8, 10, 60, 8},
     {4108, "EDIT", "", kReadOnlyEdit, 70, 8, 170, 12},

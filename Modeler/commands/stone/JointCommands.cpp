@@ -5,6 +5,12 @@
 #include "DlgInputValue.h"
 #include "DlgJointWidth.h"
 #include "DlgModelJoint.h"
+#include "CValueInputWnd.h"
+#include "Frame.h"
+#include "Plane.h"
+#include "KitGeometry.h"
+#include "SheetParam.h"
+#include "SheetStoneShellJoint.h"
 #include "Cp932.h"
 #include "Registry.h"
 #include "KernelTolerance.h"
@@ -42,6 +48,15 @@ constexpr int kPromptFaces = 20787;
 constexpr int kPromptPanel = 20843;
 constexpr UINT kWidthLabel = 20051;
 constexpr UINT kShellJoint = 37309;
+constexpr UINT kFaceJoint = 37308;
+constexpr int kShellKind = 0x10000004;
+constexpr int kShellFilter = 8;
+constexpr int kTwoPointsKind = 4;
+constexpr int kVectorPage = 259;
+constexpr UINT kVectorCaption = 20018;
+constexpr int kPromptShells = 20786;
+constexpr int kPromptFirstPoint = 21017;
+constexpr int kPromptSecondPoint = 21018;
 
 void PostCommand(UINT id)
 {
@@ -298,6 +313,196 @@ int CJointResetCommand::Execute()
 }
 
 void CJointResetCommand::OnCancel()
+{
+    if (m_pDoc) RemoveJointHighlight(*m_pDoc);
+    CModelCommand::OnCancel();
+}
+
+CShellJointCommand::CShellJointCommand(int id) : CModelCommand(id), m_dJoint(g_cSystemSettings.m_dStoneJoint)
+{
+    m_nArgs = 2;
+    CShellJointCommand::LoadSettings();
+}
+
+CShellJointCommand::~CShellJointCommand()
+{
+    CShellJointCommand::SaveSettings();
+}
+
+int CShellJointCommand::LoadSettings()
+{
+    CRegistry registry;
+    const char* key = m_strKey.c_str();
+    registry.ReadInt(key, "DivMode", &m_nDivMode);
+    registry.ReadInt(key, "DivNum", &m_nDivNum);
+    registry.ReadDouble(key, "Dist", &m_dDist);
+    registry.ReadInt(key, "Edge", &m_nEdge);
+    registry.ReadInt(key, "Center", &m_nCenter);
+    return 1;
+}
+
+int CShellJointCommand::SaveSettings()
+{
+    CRegistry registry;
+    const char* key = m_strKey.c_str();
+    registry.WriteInt(key, "DivMode", m_nDivMode);
+    registry.WriteInt(key, "DivNum", m_nDivNum);
+    registry.WriteDouble(key, "Dist", m_dDist);
+    registry.WriteInt(key, "Edge", m_nEdge);
+    registry.WriteInt(key, "Center", m_nCenter);
+    return 1;
+}
+
+CPickArgument* CShellJointCommand::GetArgument(int index)
+{
+    if (index == 0) return &m_shell;
+    if (index == 1) return &m_direction;
+    return nullptr;
+}
+
+int CShellJointCommand::OnCommand()
+{
+    CModelerApp* app = App();
+    if (app) app->SetPickMode(kShellMode | kFaceMode, kShellMode);
+    if (!OnDocumentChanged(app ? app->GetPickMode() : kShellMode)) return 0;
+    SetArgumentCount(2);
+    if (m_pSheet) m_pSheet->AddPages(kVectorPage, kVectorCaption);
+    ResetArguments();
+    return 1;
+}
+
+int CShellJointCommand::OnDocumentChanged(int mode)
+{
+    if (mode == kFaceMode) {
+        PostCommand(kFaceJoint);
+        return 0;
+    }
+    m_shell.SetKind(kShellKind, 0, 0);
+    m_shell.SetMask(kListOptions);
+    m_shell.m_nElementFilter = kShellFilter;
+    m_direction.SetKind(kTwoPointsKind, 1, 0);
+    m_direction.SetMask(kListOptions);
+    return 1;
+}
+
+void CShellJointCommand::ResetArguments()
+{
+    CModelCommand::ResetArguments();
+    m_bTyped = false;
+    m_nStep = 0;
+}
+
+int CShellJointCommand::OnParamInput(int code)
+{
+    if (code != kVectorPage || !m_pSheet) return 0;
+    double vector[3];
+    m_pSheet->GetValues(kVectorPage, vector);
+    if (std::fabs(vector[0]) <= dbEps && std::fabs(vector[1]) <= dbEps && std::fabs(vector[2]) <= dbEps) return 0;
+    std::copy(vector, vector + 3, m_vTyped);
+    m_bTyped = true;
+    m_direction.SetInputState(kVectorPage | kInputTyped);
+    m_direction.AddPoint(CCoord(vector[0], vector[1], vector[2]));
+    m_nStep = 1;
+    return 1;
+}
+
+bool CShellJointCommand::AskDivision()
+{
+    if (!m_bTyped && m_pDoc) {
+        CPlane plane;
+        if (CFrame* frame = m_pDoc->GetDisplayList()->GetCurrentFrame()) frame->GetPlane(plane);
+        const double planeData[9] = {plane.origin[0], plane.origin[1], plane.origin[2], plane.normal[0],
+                                     plane.normal[1], plane.normal[2], plane.xDir[0],   plane.xDir[1],
+                                     plane.xDir[2]};
+        double ends[2][3];
+        for (int i = 0; i < 2; ++i) {
+            const CCoord point = m_direction.GetValue(i);
+            const double p[3] = {point.x, point.y, point.z};
+            clProjPlane(p, planeData, ends[i]);
+        }
+        if (std::fabs(ends[0][0] - ends[1][0]) <= dbEps && std::fabs(ends[0][1] - ends[1][1]) <= dbEps &&
+            std::fabs(ends[0][2] - ends[1][2]) <= dbEps) {
+            AfxMessageBox("作業平面状の方向が求まりません。\n作業平面上の方向点を指示してください。", MB_OK);
+            OnStepBack();
+            return false;
+        }
+    }
+    ShowPrompt(kPromptPanel);
+    CSheetStoneShellJoint sheet{UINT(m_nID)};
+    sheet.m_nDivMode = m_nDivMode;
+    sheet.m_nDivNum = m_nDivNum;
+    sheet.m_dDist = m_dDist;
+    sheet.m_dJoint = m_dJoint;
+    sheet.m_bEdge = m_nEdge;
+    sheet.m_bCenter = m_nCenter;
+    if (sheet.RunWizard() != int(ID_WIZFINISH)) {
+        if (m_pDoc) m_pDoc->ClearTempPoints();
+        m_direction.Reset();
+        m_direction.SetKind(kTwoPointsKind, 1, 0);
+        m_bTyped = false;
+        return false;
+    }
+    m_nDivMode = sheet.m_nDivMode;
+    m_nDivNum = sheet.m_nDivNum;
+    m_dDist = sheet.m_dDist;
+    m_dJoint = sheet.m_dJoint;
+    m_nEdge = sheet.m_bEdge;
+    m_nCenter = sheet.m_bCenter;
+    return true;
+}
+
+void CShellJointCommand::NextStep(unsigned code)
+{
+    const int old = m_nStep;
+    m_nStep = FindArgumentFor(code);
+    if (old == 1 && m_nStep == 2 && !AskDivision()) m_nStep = 1;
+    if (m_nStep == 1) {
+        if (m_direction.HasPicks()) {
+            ShowPrompt(kPromptSecondPoint);
+        } else {
+            Activate();
+            SetCurrentArgument(&m_direction);
+            ShowPrompt(kPromptFirstPoint);
+        }
+        g_wndValueInput.SetPointText(CCoord(m_vTyped[0], m_vTyped[1], m_vTyped[2]), FALSE);
+        return;
+    }
+    if (m_nStep == 2) {
+        if (m_pDoc) RemoveJointHighlight(*m_pDoc);
+        Execute();
+        ResetArguments();
+    } else if (m_nStep > 2) {
+        m_nStep -= 2;
+        return;
+    }
+    m_nStep = 0;
+    if (m_pDoc) HighlightJointLoops(*m_pDoc);
+    SetCurrentArgument(&m_shell);
+    ShowPrompt(kPromptShells);
+}
+
+CString CShellJointCommand::CommandText()
+{
+    CString shell;
+    m_shell.GetCommandText(shell);
+    CString direction;
+    if (m_bTyped) {
+        direction = FormatString(" #v{Coord[%f,%f,%f]}", m_vTyped[0], m_vTyped[1], m_vTyped[2]);
+    } else {
+        m_direction.GetCommandText(direction);
+        direction += " $cc2v";
+    }
+    return shell + direction +
+           FormatString("#m{%d} #K{%d} #W{%f} #W{%f} #m{%d} #m{%d} $StoneShellJoint", m_nDivMode, m_nDivNum, m_dDist,
+                        m_dJoint, m_nEdge, m_nCenter);
+}
+
+int CShellJointCommand::Execute()
+{
+    return SendCommandText(CommandText(), 1);
+}
+
+void CShellJointCommand::OnCancel()
 {
     if (m_pDoc) RemoveJointHighlight(*m_pDoc);
     CModelCommand::OnCancel();

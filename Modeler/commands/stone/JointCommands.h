@@ -57,6 +57,45 @@ private:
     CPickArgument m_target;
 };
 
+class CShellJointCommand : public CModelCommand {
+public:
+    explicit CShellJointCommand(int id = 37309);
+    ~CShellJointCommand() override;
+
+    CPickArgument* GetArgument(int index) override;
+    int OnCommand() override;
+    // The selection mode: face mode hands over to the face joint command.
+    int OnDocumentChanged(int mode) override;
+    int GetContextMenuRow() override { return m_nStep == 0 ? 4 : 11; }
+    // The coordinate page's vector (259) is the direction, unless it is zero.
+    int OnParamInput(int code) override;
+    void NextStep(unsigned code) override;
+    int Execute() override;
+    void OnCancel() override;
+    int LoadSettings() override;
+    int SaveSettings() override;
+    void ResetArguments() override;
+    CString CommandText();
+
+    int m_nDivMode = 0;
+    int m_nDivNum = 2;
+    double m_dDist = 0.0;
+    int m_nEdge = 1;
+    int m_nCenter = 1;
+    double m_dJoint = 0.0;
+    double m_vTyped[3] = {0, 0, 0};
+    bool m_bTyped = false;
+
+protected:
+    CPickArgument m_shell;
+    CPickArgument m_direction;
+
+private:
+    // The wizard after the direction; false when the direction lies across the work plane or the wizard
+    // was not finished.
+    bool AskDivision();
+};
+
 class CModelJointCommand : public CModelCommand {
 public:
     explicit CModelJointCommand(int id = 37313);

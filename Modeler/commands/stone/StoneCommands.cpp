@@ -17,6 +17,7 @@ void RegisterStoneCommands(std::map<int, CommandCreator>& classes)
     classes[37305] = &CreateCommandOf<CPartsListColumnsCommand>;
     classes[37307] = &CreateCommandOf<CPartsListEditCommand>;
     classes[37308] = &CreateCommandOf<CJointCommand>;
+    classes[37309] = &CreateCommandOf<CShellJointCommand>;
     classes[37310] = &CreateCommandOf<CJointWidthCommand>;
     classes[37312] = &CreateCommandOf<CPartsRenumberCommand>;
     classes[37313] = &CreateCommandOf<CModelJointCommand>;

@@ -6,6 +6,8 @@
 #include "DisplayList.h"
 #include "DlgJointWidth.h"
 #include "JointCommands.h"
+#include "PropertySheet.h"
+#include "SheetStoneShellJoint.h"
 #include "KernelTolerance.h"
 #include "KitCore.h"
 #include "KitModel.h"
@@ -212,6 +214,77 @@ TEST_F(JointCommandTest, AFaceOfASheetIsRefusedAndNothingIsSent)
     EXPECT_TRUE(command.sent.empty());
     EXPECT_EQ(m_messages.Texts(), std::vector<CString>{"ソリッドシェル以外の面は指定しないでください。"});
     EXPECT_EQ(command.GetStep(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+class TypingShellJoint : public Recording<CShellJointCommand> {
+public:
+    explicit TypingShellJoint(int id) : Recording<CShellJointCommand>(id) {}
+    // The coordinate page's vector, as the sheet hands it over.
+    void TypeVector(double x, double y, double z)
+    {
+        m_vTyped[0] = x, m_vTyped[1] = y, m_vTyped[2] = z;
+        m_bTyped = true;
+        m_direction.SetInputState(259 | kInputTyped);
+        m_direction.AddPoint(CCoord(x, y, z));
+        NextStep(kEventParamInput);
+    }
+};
+
+TEST_F(JointCommandTest, ShellJointWithATypedVectorDividesTheShellInTwo)
+{
+    const int body = AddStone(0, 600, 300, 200);
+    m_app->SetPickModeBits(2);
+    TypingShellJoint command(37309);
+    command.m_nDivMode = 0;
+    command.m_nDivNum = 2;
+    command.m_dDist = 0;
+    command.m_nEdge = command.m_nCenter = 1;
+    command.HandleEvent(m_view, kEventStart, 0, 0, 0);
+    Pick(command, CId(35, rbMCurrent(), body, FirstShell(body), 0));
+    ASSERT_EQ(command.GetStep(), 1);
+    m_responder.Then(37309, [](CDialogDriver& d) {
+        d.Click(4401);
+        d.Click(ID_WIZNEXT);
+        EXPECT_EQ(d.Text(4101), "2");
+        d.Type(4102, "10");
+        d.Click(ID_WIZFINISH);
+    });
+    command.TypeVector(1, 0, 0);
+    ASSERT_EQ(command.sent.size(), 1u);
+    const std::string tail = "#v{Coord[1.000000,0.000000,0.000000]}#m{0} #K{2} #W{0.000000} #W{10.000000} #m{1} #m{1} "
+                             "$StoneShellJoint";
+    EXPECT_EQ(command.sent[0].substr(command.sent[0].size() - tail.size()), tail) << command.sent[0];
+    int count = 0;
+    db_Free(rbBShell(body, &count));
+    EXPECT_EQ(count, 2);
+}
+
+TEST_F(JointCommandTest, TheWizardShowsTheDistancePageForModeOneAndEndsWithFinish)
+{
+    const struct {
+        int mode;
+        bool distanceShown;
+    } cases[] = {{1, true}, {0, false}};
+    for (const auto& c : cases) {
+        CSheetStoneShellJoint sheet{37309};
+        sheet.m_nDivMode = 1 - c.mode;
+        m_responder.Then(37309, [&](CDialogDriver& d) {
+            d.Click(4401 + c.mode);
+            d.Click(ID_WIZNEXT);
+            EXPECT_EQ(sheet.GetActivePage()->GetDlgItem(4103) != nullptr, c.distanceShown) << c.mode;
+            if (c.distanceShown) {
+                EXPECT_FALSE(d.IsEnabled(ID_WIZFINISH)) << "no distance yet";
+                d.Type(4103, "300");
+            }
+            d.Click(ID_WIZFINISH);
+        });
+        EXPECT_EQ(sheet.RunWizard(), int(ID_WIZFINISH)) << c.mode;
+        EXPECT_EQ(sheet.m_nDivMode, c.mode);
+    }
 }
 
 }  // namespace
