@@ -83,6 +83,23 @@ const AfxStringTableRegistration s_strings("KORVEN", {
     {21022, "ばねの半径を指示してください。"},
     {21023, "ばねの高さを指示してください。"},
     {51077, "属性を読み込むシェルを指示してください。"},
+    {51078, "属性を読み込むグループを指示してください。"},
+
+    // Soil and paving stones: the level, the outline's points and the pattern's start.
+    {51089, "盛り土の高さの位置を指示してください。"},
+    {51090, "敷石の高さの位置を指示してください。"},
+    {51091, "敷石の割り付けの基点を指示してください。"},
+    {20504, "始点"},
+    {20508, "次の点"},
+    {20604, "輪郭の始点を指示してください。"},
+    {20608, "輪郭の次の点を指示してください。（始点で閉じます）"},
+    {23027, "輪郭を閉じる"},
+    {23028, "輪郭の入力を終える"},
+
+    // Joints: the shell's division direction, the model's joints being cut.
+    {21017, "分割する方向の１点目を指示してください。"},
+    {21018, "分割する方向の２点目を指示してください。"},
+    {22010, "目地を切断しています。しばらくお待ちください。"},
 
     // Booleans: the targets, then the tools of the union, the difference and the common part.
     {20858, "対象のグループを指示してください。"},

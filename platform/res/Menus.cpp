@@ -1,5 +1,5 @@
 // Menus and accelerator tables: the main frame's (128), the 3D document windows' (129) and the two
-// context menus of the bars (7 and 8).
+// context menus of the bars (7 and 8), the unit menu of the project information (175).
 #include "ResourceIds.h"
 #include "Resources.h"
 #include "WinMessages.h"
@@ -241,6 +241,18 @@ constexpr AfxMenuEntry kToolbarPopup[] = {
     {Kind::end, 0, nullptr},
 };
 
+// The unit menu of the project information (175).
+constexpr AfxMenuEntry kUnitPopup[] = {
+    Popup("単位"),
+    {Kind::item, 37318, "mm"},
+    {Kind::item, 37319, "cm"},
+    {Kind::item, 37320, "ｍ"},
+    {Kind::item, 37321, "分"},
+    {Kind::item, 37322, "寸"},
+    {Kind::item, 37323, "尺"},
+    End,
+};
+
 constexpr AfxAccelerator kMainFrameKeys[] = {
     {FVIRTKEY | FCONTROL, 'N', 57600},
     {FVIRTKEY | FCONTROL, 'O', 57601},
@@ -260,6 +272,7 @@ const AfxMenuResource kMainFrameMenu = {IDR_MAINFRAME, kMainFrame};
 const AfxMenuResource kModelDocumentMenu = {IDR_MODELTYPE, kModelDocument};
 const AfxMenuResource kToolbarMenu = {IDR_POPUP_TOOLBAR, kToolbarPopup};
 const AfxMenuResource kBarsMenu = {IDR_POPUP_BARS, kBarsPopup};
+const AfxMenuResource kUnitMenu = {175, kUnitPopup};
 const AfxAcceleratorResource kMainFrameAccelerators = {IDR_MAINFRAME, kMainFrameKeys};
 const AfxAcceleratorResource kModelDocumentAccelerators = {IDR_MODELTYPE, kModelDocumentKeys};
 
@@ -267,6 +280,7 @@ const AfxResourceRegistration s_mainFrameMenu("KORVEN", kMainFrameMenu);
 const AfxResourceRegistration s_modelDocumentMenu("KORVEN", kModelDocumentMenu);
 const AfxResourceRegistration s_toolbarMenu("KORVEN", kToolbarMenu);
 const AfxResourceRegistration s_barsMenu("KORVEN", kBarsMenu);
+const AfxResourceRegistration s_unitMenu("KORVEN", kUnitMenu);
 const AfxResourceRegistration s_mainFrameAccelerators("KORVEN", kMainFrameAccelerators);
 const AfxResourceRegistration s_modelDocumentAccelerators("KORVEN", kModelDocumentAccelerators);
 

@@ -91,6 +91,7 @@ public:
 
     // 0 while part numbers are not continued; otherwise the last part number plus 1.
     int GetNextPartNumber() const;
+    int NextStoneNumber() const { return GetNextPartNumber(); }
     void SetLastPartNumber(int n);
 
     // Copies the site frontage and depth of work frame 1 into the items "間口" and "奥行".

@@ -16,6 +16,7 @@
 #include "SolidCommands.h"
 #include "HelicalProjectionCommand.h"
 #include "AppCommands.h"
+#include "StoneCommands.h"
 
 #include <map>
 #include <new>
@@ -39,6 +40,7 @@ std::map<int, CommandCreator>& Registry()
         RegisterProjectionCommands(classes);
         RegisterAppCommands(classes);
         RegisterExchangeCommands(classes);
+        RegisterStoneCommands(classes);
         return classes;
     }();
     return registry;

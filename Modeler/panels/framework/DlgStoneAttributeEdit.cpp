@@ -49,7 +49,20 @@ BOOL ChooseLayer(CWnd* parent, CDisplayList* displayList, int& layer)
     return TRUE;
 }
 
+BOOL RefuseComma(std::initializer_list<AttributeText> texts)
+{
+    for (const AttributeText& field : texts) {
+        if (field.text.Find(',') < 0) continue;
+        AfxMessageBox(",は使用できません。", MB_OK);
+        field.control.SetFocus();
+        return TRUE;
+    }
+    return FALSE;
+}
+
 CDlgStoneAttributeEdit::CDlgStoneAttributeEdit(CWnd* pParent) : CDialog(IDD_STONE_ATTRIBUTE, pParent) {}
+
+CDlgStoneAttributeEdit::CDlgStoneAttributeEdit(UINT nIDTemplate, CWnd* pParent) : CDialog(nIDTemplate, pParent) {}
 
 void CDlgStoneAttributeEdit::DoDataExchange(CDataExchange* pDX)
 {
@@ -104,20 +117,12 @@ void CDlgStoneAttributeEdit::OnSource()
 void CDlgStoneAttributeEdit::OnOK()
 {
     if (!UpdateData(TRUE)) return;
-    const struct {
-        const CString& text;
-        CComboBox& combo;
-    } fields[] = {{m_strName, m_comboName},
-                  {m_strMaterial, m_comboMaterial},
-                  {m_strFinish, m_comboFinish},
-                  {m_strUser1, m_comboUser1},
-                  {m_strUser2, m_comboUser2}};
-    for (const auto& field : fields) {
-        if (field.text.Find(',') < 0) continue;
-        AfxMessageBox(",は使用できません。", MB_OK);
-        field.combo.SetFocus();
+    if (RefuseComma({{m_strName, m_comboName},
+                     {m_strMaterial, m_comboMaterial},
+                     {m_strFinish, m_comboFinish},
+                     {m_strUser1, m_comboUser1},
+                     {m_strUser2, m_comboUser2}}))
         return;
-    }
     if (g_cSystemSettings.m_nPartNumInc)
         if (CModelerDoc* document = GetModelerApp() ? GetModelerApp()->GetActiveModelerDoc() : nullptr;
             document && document->GetInfModel()) {

@@ -9,6 +9,7 @@
 #include "Controls.h"
 #include "Dialog.h"
 
+#include <initializer_list>
 #include <vector>
 
 class CDisplayList;
@@ -41,6 +42,7 @@ public:
     int m_bShowSource = 1;
 
 protected:
+    CDlgStoneAttributeEdit(UINT nIDTemplate, CWnd* pParent);
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     void OnOK() override;
@@ -57,6 +59,13 @@ private:
 COLORREF LayerColor(CDisplayList* displayList, int layer);
 // Runs the layer selection on the display list; TRUE, with the layer changed, when its current layer moved.
 BOOL ChooseLayer(CWnd* parent, CDisplayList* displayList, int& layer);
+// The texts in their order; the first holding "," is reported with ",は使用できません。" and its control takes
+// the focus. TRUE when one was reported.
+struct AttributeText {
+    const CString& text;
+    CWnd& control;
+};
+BOOL RefuseComma(std::initializer_list<AttributeText> texts);
 // Offers the attribute values in the combo box, in their order.
 void FillAttributeList(CComboBox& combo, const std::vector<CString>& values);
 // A user attribute with a caption shows it with "：" and offers its values; without one its combo box is disabled.

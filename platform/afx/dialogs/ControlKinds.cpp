@@ -2,9 +2,14 @@
 // parent and the radio groups of the child order.
 #include "ControlKinds.h"
 
+#include "Gdi.h"
+#include "WindowWidget.h"
+
 #include <QComboBox>
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
+#include <QPixmap>
 
 #include <algorithm>
 #include <cstring>
@@ -57,12 +62,50 @@ private:
         const DWORD kind = m_style & SS_TYPEMASK;
         return kind == SS_BLACKFRAME || kind == SS_ETCHEDFRAME || kind == SS_OWNERDRAW || kind == SS_BITMAP;
     }
+public:
+    void ShowPicture(const QImage& picture)
+    {
+        m_picture = picture;
+        if (picture.isNull()) m_label->setText(StaticText(m_text.c_str()));
+        else m_label->setPixmap(QPixmap::fromImage(picture));
+    }
+    const QImage& Picture() const { return m_picture; }
+
+private:
     QLabel* m_label;
     DWORD m_style;
     std::string m_text;
+    QImage m_picture;
 };
 
+StaticProc* StaticProcOf(const CWnd* wnd)
+{
+    AfxWindowSite* site = wnd && wnd->m_hWnd ? AfxSiteOf(wnd->m_hWnd) : nullptr;
+    return site ? dynamic_cast<StaticProc*>(site->control.get()) : nullptr;
+}
+
 }  // namespace
+
+void CStatic::SetBitmap(const CBitmap* bitmap)
+{
+    StaticProc* proc = StaticProcOf(this);
+    if (!proc) return;
+    BITMAP info;
+    if (!bitmap || !bitmap->GetBitmap(&info)) {
+        proc->ShowPicture(QImage());
+        return;
+    }
+    QImage picture(info.bmWidth, info.bmHeight, QImage::Format_RGB32);
+    bitmap->GetBitmapBits(DWORD(picture.sizeInBytes()), picture.bits());
+    proc->ShowPicture(picture);
+}
+
+SIZE CStatic::GetBitmapSize() const
+{
+    const StaticProc* proc = StaticProcOf(this);
+    if (!proc || proc->Picture().isNull()) return SIZE{0, 0};
+    return SIZE{proc->Picture().width(), proc->Picture().height()};
+}
 
 AfxMadeControl AfxMakeStatic(DWORD style, QWidget* parent)
 {

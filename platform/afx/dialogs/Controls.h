@@ -154,6 +154,7 @@ constexpr DWORD LVS_OWNERDRAWFIXED = 0x400;
 constexpr DWORD LVS_NOCOLUMNHEADER = 0x4000;
 constexpr DWORD LVS_TYPEMASK = 0x3;
 constexpr DWORD LVS_EX_GRIDLINES = 0x1;
+constexpr DWORD LVS_EX_CHECKBOXES = 0x4;
 constexpr DWORD LVS_EX_FULLROWSELECT = 0x20;
 constexpr int LVCFMT_LEFT = 0;
 constexpr int LVCFMT_RIGHT = 1;
@@ -236,8 +237,15 @@ struct NMLISTVIEW {
 BOOL AfxCreateControl(CWnd& control, const char* className, const char* text, DWORD style, const RECT& rect,
                       CWnd* parent, UINT nID);
 
+class CBitmap;
+
 class CStatic : public CWnd {
     DECLARE_DYNAMIC(CStatic)
+public:
+    // Shows a copy of the bitmap's picture in place of the text; null takes the picture away.
+    void SetBitmap(const CBitmap* bitmap);
+    // The size of the picture shown; 0 by 0 without one.
+    SIZE GetBitmapSize() const;
 };
 
 class CButton : public CWnd {
@@ -360,8 +368,12 @@ public:
     BOOL RedrawItems(int nFirst, int nLast);
     // The row at the point of the client area, -1 when none.
     int HitTest(CPoint point) const;
+    // With LVS_EX_CHECKBOXES every row inserted after it shows a check box the user can toggle.
     DWORD SetExtendedStyle(DWORD dwNewStyle);
     DWORD GetExtendedStyle() const;
+    // The row's check box (LVS_EX_CHECKBOXES); FALSE for a row without one.
+    BOOL GetCheck(int nItem) const;
+    BOOL SetCheck(int nItem, BOOL bCheck = TRUE);
     // The state images (LVSIL_STATE) or the small images (LVSIL_SMALL, drawn by owner-drawn lists).
     CImageList* SetImageList(CImageList* imageList, int nImageListType);
     CImageList* GetImageList(int nImageListType) const;

@@ -321,11 +321,33 @@ int CListCtrl::InsertItem(int nItem, const char* text)
     item->setText(0, QString::fromUtf8(text ? text : ""));
     for (int column = 0; column < tree->columnCount(); ++column)
         item->setTextAlignment(column, tree->headerItem()->data(column, Qt::UserRole).toInt() | Qt::AlignVCenter);
+    if (GetExtendedStyle() & LVS_EX_CHECKBOXES) {
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(0, Qt::Unchecked);
+    }
     {
         const QSignalBlocker blocker(tree);
         tree->insertTopLevelItem(at, item);
     }
     return at;
+}
+
+BOOL CListCtrl::GetCheck(int nItem) const
+{
+    QTreeWidget* tree = TreeOf(this);
+    if (!tree || nItem < 0 || nItem >= tree->topLevelItemCount()) return FALSE;
+    QTreeWidgetItem* item = tree->topLevelItem(nItem);
+    return (item->flags() & Qt::ItemIsUserCheckable) && item->checkState(0) == Qt::Checked;
+}
+
+BOOL CListCtrl::SetCheck(int nItem, BOOL bCheck)
+{
+    QTreeWidget* tree = TreeOf(this);
+    if (!tree || nItem < 0 || nItem >= tree->topLevelItemCount()) return FALSE;
+    QTreeWidgetItem* item = tree->topLevelItem(nItem);
+    if (!(item->flags() & Qt::ItemIsUserCheckable)) return FALSE;
+    item->setCheckState(0, bCheck ? Qt::Checked : Qt::Unchecked);
+    return TRUE;
 }
 
 BOOL CListCtrl::DeleteItem(int nItem)

@@ -1,0 +1,57 @@
+#include "PartsListCommands.h"
+
+#include "CommandManager.h"
+#include "DisplayList.h"
+#include "MessageService.h"
+#include "ModelerDoc.h"
+#include "PartsList.h"
+
+namespace {
+
+constexpr int kPromptPanel = 20843;
+constexpr int kRenumber = 37312;
+constexpr const char* kNoParts = "部材がありません。";
+
+}  // namespace
+
+const char* const kPartsListDialogMissing = "部材表のダイアログはこの版ではまだ使えません。";
+
+int CheckPartNumbering(CModelerDoc& document, int commandId)
+{
+    g_cPartsList.Build(document, commandId, 0);
+    int first = 0;
+    int second = 0;
+    if (g_cPartsList.Check(1, 1, first, second, commandId)) return 1;
+    AfxMessageBox(FormatString("%d番の部材を確認してください。", first).c_str(), MB_OK);
+    g_cPartsList.Build(document, commandId, 1);
+    AfxMessageBox(kPartsListDialogMissing, MB_OK);
+    return 0;
+}
+
+int CPartsListEditCommand::OnCommand()
+{
+    if (m_pDoc) {
+        g_cPartsList.Build(*m_pDoc, m_nID, 1);
+        if (g_cPartsList.m_aRows.empty()) {
+            AfxMessageBox(kNoParts, MB_OK);
+        } else {
+            if (m_nID == kRenumber) g_cPartsList.SortRows(*m_pDoc);
+            ShowPrompt(kPromptPanel);
+            AfxMessageBox(kPartsListDialogMissing, MB_OK);
+            g_cPartsList.Clear();
+            m_pDoc->GetDisplayList()->RemoveHits(nullptr);
+            m_pDoc->SelectDefaultModel();
+            m_pDoc->RedrawViews();
+        }
+    }
+    CCommandManager::EndCommand();
+    return 0;
+}
+
+int CPartsListColumnsCommand::OnCommand()
+{
+    ShowPrompt(kPromptPanel);
+    AfxMessageBox(kPartsListDialogMissing, MB_OK);
+    CCommandManager::EndCommand();
+    return 0;
+}

@@ -1,0 +1,28 @@
+// The parts list commands: the parts list (37307), renumbering (37312) and the parts-list output items
+// (37305) build the list and run its dialogs; the numbering check step that the drawing and estimate
+// commands run before they use the list. Each runs to its end at once.
+#pragma once
+
+#include "ModelCommand.h"
+
+class CModelerDoc;
+
+// The message that stands where the parts list dialogs are not available in this program yet.
+extern const char* const kPartsListDialogMissing;
+
+// Builds the parts list and checks its numbering; on a failed check shows which part to look at, builds
+// the list for renumbering and turns to the parts list dialog. 1 when the numbering holds.
+int CheckPartNumbering(CModelerDoc& document, int commandId);
+
+class CPartsListEditCommand : public CModelCommand {
+public:
+    explicit CPartsListEditCommand(int id) : CModelCommand(id) {}
+    int OnCommand() override;
+};
+using CPartsRenumberCommand = CPartsListEditCommand;
+
+class CPartsListColumnsCommand : public CModelCommand {
+public:
+    explicit CPartsListColumnsCommand(int id) : CModelCommand(id) {}
+    int OnCommand() override;
+};

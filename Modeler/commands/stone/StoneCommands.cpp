@@ -1,0 +1,26 @@
+#include "StoneCommands.h"
+
+#include "EstimateCommands.h"
+#include "JointCommands.h"
+#include "OutlineCommands.h"
+#include "PartsListCommands.h"
+#include "ProjectInfoCommand.h"
+#include "StoneAttributeEditCommand.h"
+
+void RegisterStoneCommands(std::map<int, CommandCreator>& classes)
+{
+    classes[30040] = &CreateCommandOf<CProjectInfoCommand>;
+    classes[32713] = &CreateCommandOf<CSoilCommand>;
+    classes[32726] = &CreateCommandOf<CPavingStoneCommand>;
+    classes[37300] = &CreateCommandOf<CStoneAttributeEditCommand>;
+    classes[37302] = &CreateCommandOf<CEstimateLaunchCommand>;
+    classes[37305] = &CreateCommandOf<CPartsListColumnsCommand>;
+    classes[37307] = &CreateCommandOf<CPartsListEditCommand>;
+    classes[37308] = &CreateCommandOf<CJointCommand>;
+    classes[37309] = &CreateCommandOf<CShellJointCommand>;
+    classes[37310] = &CreateCommandOf<CJointWidthCommand>;
+    classes[37312] = &CreateCommandOf<CPartsRenumberCommand>;
+    classes[37313] = &CreateCommandOf<CModelJointCommand>;
+    classes[37317] = &CreateCommandOf<CJointResetCommand>;
+    classes[37326] = &CreateCommandOf<CQuotewellLaunchCommand>;
+}

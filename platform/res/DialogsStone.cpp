@@ -1,0 +1,231 @@
+// Dialog templates: the stone numbering panels, the project information, the estimate hand-over, the
+// paving stones and the joints.
+#include "DialogStyles.h"
+
+namespace {
+
+const AfxDialogControl kStoneNumberStartControls[] = {
+    {0xFFFF, "STATIC", "名称:", kStatic, 8, 10, 44, 8},
+    {4501, "COMBOBOX", "", kCombo, 54, 8, 110, 80},
+    {0xFFFF, "STATIC", "材質:", kStatic, 8, 26, 44, 8},
+    {4502, "COMBOBOX", "", kCombo, 54, 24, 110, 80},
+    {4001, "STATIC", "ユーザー1:", kStatic, 8, 42, 44, 8},
+    {4503, "COMBOBOX", "", kCombo, 54, 40, 110, 80},
+    {4002, "STATIC", "ユーザー2:", kStatic, 8, 58, 44, 8},
+    {4504, "COMBOBOX", "", kCombo, 54, 56, 110, 80},
+    {4003, "STATIC", "レイヤー:", kStatic, 8, 74, 44, 8},
+    {4201, "BUTTON", "", kButton, 54, 72, 30, 14},
+    {4202, "BUTTON", "参照(&P)", kButton, 114, 72, 50, 14},
+    {1, "BUTTON", "OK", kDefault, 38, 92, 40, 14},
+    {2, "BUTTON", "キャンセル", kButton, 84, 92, 40, 14},
+};
+const AfxDialogTemplate kStoneNumberStart = {1517, "グループ属性", kPanel, 0, 0, 172, 112, kPanelFont, 9,
+                                             kStoneNumberStartControls};
+const AfxResourceRegistration s_stoneNumberStart("KORVEN", kStoneNumberStart);
+
+const AfxDialogControl kPavingStoneControls[] = {
+    {0xFFFF, "BUTTON", "割り付け", kGroupBox, 6, 4, 90, 38},
+    {4401, "BUTTON", "芋目地", kRadioFirst, 12, 14, 76, 10},
+    {4402, "BUTTON", "破れ目地", kRadio, 12, 26, 76, 10},
+    {0xFFFF, "BUTTON", "まとめ", kGroupBox, 100, 4, 90, 38},
+    {4403, "BUTTON", "1 つのグループ", kRadioFirst, 106, 14, 76, 10},
+    {4404, "BUTTON", "石ごとのグループ", kRadio, 106, 26, 76, 10},
+    {0xFFFF, "BUTTON", "基準", kGroupBox, 6, 46, 90, 38},
+    {4405, "BUTTON", "基点から", kRadioFirst, 12, 56, 76, 10},
+    {4406, "BUTTON", "中央から", kRadio, 12, 68, 76, 10},
+    {0xFFFF, "BUTTON", "目地", kGroupBox, 100, 46, 90, 38},
+    {4407, "BUTTON", "目地なし", kRadioFirst, 106, 56, 76, 10},
+    {4408, "BUTTON", "目地あり", kRadio, 106, 68, 76, 10},
+    {0xFFFF, "STATIC", "幅:", kStatic, 8, 92, 50, 8},
+    {4101, "EDIT", "", kEdit, 60, 90, 60, 12},
+    {0xFFFF, "STATIC", "奥行き:", kStatic, 8, 108, 50, 8},
+    {4102, "EDIT", "", kEdit, 60, 106, 60, 12},
+    {0xFFFF, "STATIC", "高さ:", kStatic, 8, 124, 50, 8},
+    {4103, "EDIT", "", kEdit, 60, 122, 60, 12},
+    {0xFFFF, "STATIC", "目地幅 1:", kStatic, 8, 140, 50, 8},
+    {4104, "EDIT", "", kEdit, 60, 138, 60, 12},
+    {0xFFFF, "STATIC", "目地幅 2:", kStatic, 8, 156, 50, 8},
+    {4105, "EDIT", "", kEdit, 60, 154, 60, 12},
+    {1, "BUTTON", "OK", kDefault, 90, 174, 46, 14},
+    {2, "BUTTON", "キャンセル", kButton, 142, 174, 46, 14},
+};
+const AfxDialogTemplate kPavingStone = {1555, "敷石", kPanel, 0, 0, 196, 194, kPanelFont, 9, kPavingStoneControls};
+const AfxResourceRegistration s_pavingStone("KORVEN", kPavingStone);
+
+const AfxDialogControl kJointWidthControls[] = {
+    {0xFFFF, "STATIC", "目地幅:", kStatic, 8, 10, 40, 8},
+    {4101, "EDIT", "", kEdit, 50, 8, 70, 12},
+    {5141, "BUTTON", "読込...", kButton, 8, 30, 40, 14},
+    {5142, "BUTTON", "保存...", kButton, 52, 30, 40, 14},
+    {1, "BUTTON", "OK", kDefault, 18, 52, 46, 14},
+    {2, "BUTTON", "キャンセル", kButton, 70, 52, 46, 14},
+};
+const AfxDialogTemplate kJointWidth = {1557, "目地幅", kPanel, 0, 0, 130, 72, kPanelFont, 9, kJointWidthControls};
+const AfxResourceRegistration s_jointWidth("KORVEN", kJointWidth);
+
+const AfxDialogControl kShellJoint1Controls[] = {
+    {0xFFFF, "STATIC", "分割の方法を選んでください。", kStatic, 8, 8, 180, 8},
+    {4401, "BUTTON", "個数で分割する", kRadioFirst, 16, 24, 150, 10},
+    {4402, "BUTTON", "間隔で分割する", kRadio, 16, 38, 150, 10},
+};
+const AfxDialogTemplate kShellJoint1 = {1558, "分割方法", kPage, 0, 0, 200, 90, kPanelFont, 9, kShellJoint1Controls};
+const AfxResourceRegistration s_shellJoint1("KORVEN", kShellJoint1);
+
+const AfxDialogControl kShellJoint2Controls[] = {
+    {0xFFFF, "STATIC", "分割数:", kStatic, 8, 10, 60, 8},
+    {4101, "EDIT", "", kEdit, 70, 8, 60, 12},
+    {0xFFFF, "STATIC", "目地幅:", kStatic, 8, 26, 60, 8},
+    {4102, "EDIT", "", kEdit, 70, 24, 60, 12},
+    {4301, "BUTTON", "端に目地を付ける", kCheckGroup, 8, 46, 150, 10},
+    {4302, "BUTTON", "中央から割り付ける", kCheck, 8, 60, 150, 10},
+};
+const AfxDialogTemplate kShellJoint2 = {1559, "個数で分割", kPage, 0, 0, 200, 90, kPanelFont, 9, kShellJoint2Controls};
+const AfxResourceRegistration s_shellJoint2("KORVEN", kShellJoint2);
+
+const AfxDialogControl kShellJoint3Controls[] = {
+    {0xFFFF, "STATIC", "分割数:", kStatic, 8, 10, 60, 8},
+    {4101, "EDIT", "", kEdit, 70, 8, 60, 12},
+    {0xFFFF, "STATIC", "目地幅:", kStatic, 8, 26, 60, 8},
+    {4102, "EDIT", "", kEdit, 70, 24, 60, 12},
+    {0xFFFF, "STATIC", "間隔:", kStatic, 8, 42, 60, 8},
+    {4103, "EDIT", "", kEdit, 70, 40, 60, 12},
+    {4301, "BUTTON", "端に目地を付ける", kCheckGroup, 8, 60, 150, 10},
+    {4302, "BUTTON", "中央から割り付ける", kCheck, 8, 74, 150, 10},
+};
+const AfxDialogTemplate kShellJoint3 = {1560, "間隔で分割", kPage, 0, 0, 200, 90, kPanelFont, 9, kShellJoint3Controls};
+const AfxResourceRegistration s_shellJoint3("KORVEN", kShellJoint3);
+
+const AfxDialogControl kProjectInfoControls[] = {
+    {0xFFFF, "STATIC", "保存先:", kStatic, 8, 10, 60, 8},
+    {4108, "EDIT", "", kReadOnlyEdit, 70, 8, 170, 12},
+    {4201, "BUTTON", "参照...", kButton, 244, 7, 40, 14},
+    {0xFFFF, "STATIC", "物件フォルダ:", kStatic, 8, 26, 60, 8},
+    {4101, "EDIT", "", kEdit, 70, 24, 120, 12},
+    {0xFFFF, "STATIC", "モデル名:", kStatic, 8, 42, 60, 8},
+    {4102, "EDIT", "", kEdit, 70, 40, 120, 12},
+    {0xFFFF, "STATIC", "施主:", kStatic, 8, 58, 60, 8},
+    {4103, "EDIT", "", kEdit, 70, 56, 120, 12},
+    {0xFFFF, "STATIC", "霊園:", kStatic, 8, 74, 60, 8},
+    {4104, "EDIT", "", kEdit, 70, 72, 120, 12},
+    {0xFFFF, "STATIC", "作成日:", kStatic, 8, 90, 60, 8},
+    {4105, "EDIT", "", kEdit, 70, 88, 30, 12},
+    {4106, "EDIT", "", kEdit, 104, 88, 20, 12},
+    {4107, "EDIT", "", kEdit, 128, 88, 20, 12},
+    {0xFFFF, "STATIC", "更新日:", kStatic, 8, 106, 60, 8},
+    {4109, "EDIT", "", kEdit, 70, 104, 30, 12},
+    {4110, "EDIT", "", kEdit, 104, 104, 20, 12},
+    {4111, "EDIT", "", kEdit, 128, 104, 20, 12},
+    {0xFFFF, "STATIC", "施工場所住所:", kStatic, 8, 122, 60, 8},
+    {4112, "EDIT", "", kEdit, 70, 120, 214, 12},
+    {4004, "STATIC", "敷地", kStatic, 8, 138, 60, 8},
+    {4005, "STATIC", "間口[mm]", kStatic, 70, 138, 40, 8},
+    {4113, "EDIT", "", kEdit, 112, 136, 50, 12},
+    {4006, "STATIC", "奥行[mm]", kStatic, 170, 138, 40, 8},
+    {4114, "EDIT", "", kEdit, 212, 136, 50, 12},
+    {4202, "BUTTON", "単位[mm]", kButton, 220, 152, 64, 14},
+    {0xFFFF, "STATIC", "施工日:", kStatic, 8, 170, 60, 8},
+    {4115, "EDIT", "", kEdit, 70, 168, 30, 12},
+    {4116, "EDIT", "", kEdit, 104, 168, 20, 12},
+    {4117, "EDIT", "", kEdit, 128, 168, 20, 12},
+    {0xFFFF, "STATIC", "改修日:", kStatic, 8, 186, 60, 8},
+    {4118, "EDIT", "", kEdit, 70, 184, 30, 12},
+    {4119, "EDIT", "", kEdit, 104, 184, 20, 12},
+    {4120, "EDIT", "", kEdit, 128, 184, 20, 12},
+    {0xFFFF, "STATIC", "墓石タイプ:", kStatic, 8, 202, 60, 8},
+    {4121, "EDIT", "", kEdit, 70, 200, 214, 12},
+    {0xFFFF, "STATIC", "色・材質:", kStatic, 8, 218, 60, 8},
+    {4122, "EDIT", "", kEdit, 70, 216, 214, 12},
+    {0xFFFF, "STATIC", "見積価格:", kStatic, 8, 234, 60, 8},
+    {4123, "EDIT", "", kEdit, 70, 232, 214, 12},
+    {1, "BUTTON", "OK", kDefault, 188, 252, 46, 14},
+    {2, "BUTTON", "キャンセル", kButton, 238, 252, 46, 14},
+};
+const AfxDialogTemplate kProjectInfo = {1523, "物件情報", kPanel, 0, 0, 292, 272, kPanelFont, 9, kProjectInfoControls};
+const AfxResourceRegistration s_projectInfo("KORVEN", kProjectInfo);
+
+const AfxDialogControl kEstimateLaunchControls[] = {
+    {0xFFFF, "BUTTON", "見積り作成ソフトの起動後", kGroupBox, 6, 4, 148, 40},
+    {4401, "BUTTON", "このプログラムを終了する", kRadioFirst, 12, 16, 130, 10},
+    {4402, "BUTTON", "このプログラムを続ける", kRadio, 12, 28, 130, 10},
+    {0xFFFF, "BUTTON", "出力形式", kGroupBox, 6, 48, 148, 40},
+    {4403, "BUTTON", "部材ごと", kRadioFirst, 12, 60, 130, 10},
+    {4404, "BUTTON", "グループごと", kRadio, 12, 72, 130, 10},
+    {1, "BUTTON", "OK", kDefault, 30, 94, 46, 14},
+    {2, "BUTTON", "キャンセル", kButton, 82, 94, 46, 14},
+};
+const AfxDialogTemplate kEstimateLaunch = {1535, "見積り", kPanel, 0, 0, 160, 114, kPanelFont, 9,
+                                           kEstimateLaunchControls};
+const AfxResourceRegistration s_estimateLaunch("KORVEN", kEstimateLaunch);
+
+const AfxDialogControl kStoneNumberListControls[] = {
+    {4301, "BUTTON", "名称:", kCheckGroup, 8, 10, 44, 10},
+    {4501, "COMBOBOX", "", kCombo, 54, 8, 110, 80},
+    {4302, "BUTTON", "材質:", kCheckGroup, 8, 26, 44, 10},
+    {4502, "COMBOBOX", "", kCombo, 54, 24, 110, 80},
+    {4303, "BUTTON", "", kCheckGroup, 8, 42, 10, 10},
+    {4001, "STATIC", "ユーザー1:", kStatic, 20, 42, 32, 8},
+    {4503, "COMBOBOX", "", kCombo, 54, 40, 110, 80},
+    {4304, "BUTTON", "", kCheckGroup, 8, 58, 10, 10},
+    {4002, "STATIC", "ユーザー2:", kStatic, 20, 58, 32, 8},
+    {4504, "COMBOBOX", "", kCombo, 54, 56, 110, 80},
+    {4305, "BUTTON", "レイヤー:", kCheckGroup, 8, 74, 44, 10},
+    {4201, "BUTTON", "", kButton, 54, 72, 30, 14},
+    {4202, "BUTTON", "参照(&P)", kButton, 114, 72, 50, 14},
+    {5139, "BUTTON", "すべて適用", kButton, 8, 92, 50, 14},
+    {1, "BUTTON", "OK", kDefault, 70, 92, 44, 14},
+    {2, "BUTTON", "キャンセル", kButton, 120, 92, 44, 14},
+};
+const AfxDialogTemplate kStoneNumberList = {1595, "グループ属性", kPanel, 0, 0, 172, 112, kPanelFont, 9,
+                                            kStoneNumberListControls};
+const AfxResourceRegistration s_stoneNumberList("KORVEN", kStoneNumberList);
+
+const AfxDialogControl kStoneNumberingControls[] = {
+    {4301, "BUTTON", "名称:", kCheckGroup, 8, 10, 44, 10},
+    {4501, "COMBOBOX", "", kCombo, 54, 8, 110, 80},
+    {4302, "BUTTON", "番号:", kCheckGroup, 8, 26, 44, 10},
+    {4101, "EDIT", "", kEdit, 54, 24, 50, 12},
+    {4303, "BUTTON", "材質:", kCheckGroup, 8, 42, 44, 10},
+    {4502, "COMBOBOX", "", kCombo, 54, 40, 110, 80},
+    {4304, "BUTTON", "仕上げ:", kCheckGroup, 8, 58, 44, 10},
+    {4503, "COMBOBOX", "", kCombo, 54, 56, 110, 80},
+    {4306, "BUTTON", "", kCheckGroup, 8, 74, 10, 10},
+    {4001, "STATIC", "ユーザー1:", kStatic, 20, 74, 32, 8},
+    {4504, "COMBOBOX", "", kCombo, 54, 72, 110, 80},
+    {4307, "BUTTON", "", kCheckGroup, 8, 90, 10, 10},
+    {4002, "STATIC", "ユーザー2:", kStatic, 20, 90, 32, 8},
+    {4505, "COMBOBOX", "", kCombo, 54, 88, 110, 80},
+    {4308, "BUTTON", "レイヤー:", kCheckGroup, 8, 106, 44, 10},
+    {4201, "BUTTON", "", kButton, 54, 104, 30, 14},
+    {4202, "BUTTON", "参照(&P)", kButton, 114, 104, 50, 14},
+    {0xFFFF, "STATIC", "寸法:", kStatic, 8, 124, 44, 8},
+    {4102, "EDIT", "", kReadOnlyEdit, 54, 122, 110, 12},
+    {5139, "BUTTON", "すべて適用", kButton, 8, 142, 50, 14},
+    {1, "BUTTON", "OK", kDefault, 70, 142, 44, 14},
+    {2, "BUTTON", "キャンセル", kButton, 120, 142, 44, 14},
+};
+const AfxDialogTemplate kStoneNumbering = {1596, "部材属性", kPanel, 0, 0, 172, 162, kPanelFont, 9,
+                                           kStoneNumberingControls};
+const AfxResourceRegistration s_stoneNumbering("KORVEN", kStoneNumbering);
+
+const AfxDialogControl kEstimateOutputControls[] = {
+    {4601, "SysListView32", "", kReport | LVS_SINGLESEL | LVS_SHOWSELALWAYS, 6, 6, 300, 140},
+    {4201, "BUTTON", "上へ", kButton, 312, 6, 40, 14},
+    {4202, "BUTTON", "下へ", kButton, 312, 24, 40, 14},
+    {1, "BUTTON", "OK", kDefault, 206, 152, 46, 14},
+    {2, "BUTTON", "キャンセル", kButton, 260, 152, 46, 14},
+};
+const AfxDialogTemplate kEstimateOutput = {1611, "見積書", kPanel, 0, 0, 358, 172, kPanelFont, 9,
+                                           kEstimateOutputControls};
+const AfxResourceRegistration s_estimateOutput("KORVEN", kEstimateOutput);
+
+const AfxDialogControl kModelJointControls[] = {
+    {4401, "BUTTON", "目地を切り取る", kRadioFirst, 8, 8, 90, 10},
+    {4402, "BUTTON", "目地幅を残す", kRadio, 8, 20, 90, 10},
+    {4001, "STATIC", "", kControl | SS_BITMAP, 104, 6, 80, 54},
+    {1, "BUTTON", "OK", kDefault, 84, 66, 46, 14},
+    {2, "BUTTON", "キャンセル", kButton, 136, 66, 46, 14},
+};
+const AfxDialogTemplate kModelJoint = {1604, "モデルの目地", kPanel, 0, 0, 190, 86, kPanelFont, 9, kModelJointControls};
+const AfxResourceRegistration s_modelJoint("KORVEN", kModelJoint);
+
+}  // namespace
