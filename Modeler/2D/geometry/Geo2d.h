@@ -177,6 +177,24 @@ int Geo2dMakeQuarterArcCurve(int nQuadrant, const Geo2dPoint* pCentre, double dA
                              double dRotation, int bHasStart, double dStartAngle, int bHasEnd, double dEndAngle,
                              dbCurve* pOut);
 
+// Nonzero when the curves are the same in the same direction, or two lines with swapped ends.
+int Geo2dSameCurve(const dbCurve* pA, const dbCurve* pB);
+// Brings the curve to its plainest form: a straight curve becomes a line, a curve of degree 2 on one circle an
+// arc turning counter-clockwise about +z (a degree 1 curve is raised first), degrees above 3 are lowered to 3
+// where the kit can. 0 on a kit failure.
+int Geo2dNormaliseCurve(dbCurve* pCurve);
+// The curve projected onto the plane (origin, normal, x axis): lines and arcs stay, anything else is
+// normalised. 0 on a kit failure.
+int Geo2dProjectCurveToPlane(const dbCurve* pCurve, const double plane[9], dbCurve* pOut);
+// The curve's segments, each projected onto the plane, one slot a segment (a failed projection leaves its
+// slot empty); always 1.
+int Geo2dProjectCurveSegments(const dbCurve* pCurve, const double plane[9], CurveSeq* pOut);
+// The circle through three points: its centre, radius and sense (1 counter-clockwise about +z from the first
+// point through the second, 2 the other way); 0 when there is none.
+int Geo2dArcThroughPoints(double (*points)[3], Geo2dPoint* pCentre, double* pRadius, int* pSense);
+// The curve through n points (kind 1 open, 2 closed) as a one-curve sequence.
+int Geo2dGenCurve(int n, double (*points)[3], int degree, int kind, CurveSeq* pOut);
+
 // ---- kit memory
 
 // Null when the kit reports an error.
