@@ -78,9 +78,9 @@ void CDR2D_DisplayList::Draw(CDC* pDC, double dPatternScale)
         if (dynamic_cast<CDR2D_Group*>(pEntity) && !dynamic_cast<CDR2D_Leader*>(pEntity)) continue;
         const CDR2D_Group* pOwner = pEntity->GetOwnerGroup();
         if (dynamic_cast<const CDR2D_Balloon*>(pOwner) || dynamic_cast<const CDR2D_Leader*>(pOwner)) continue;
-        pPrim->Draw(pDC, this, 0, dPatternScale);
+        pPrim->Draw(pDC, this, dPatternScale, 0);
     }
     for (CDR2D_DisplayPrim* pPrim : balloons)
-        if (HasPrim(pPrim)) pPrim->Draw(pDC, this, 0, dPatternScale);
+        if (HasPrim(pPrim)) pPrim->Draw(pDC, this, dPatternScale, 0);
     m_bDrawingAll = 0;
 }

@@ -39,14 +39,9 @@ void CDr2dObj::LoadSettings(int mode)
 {
     if (mode == 0) {
         m_snap = SnapSettings();
-        const double patterns[kLinePatternCount][kLinePatternEntries] = {
-            {0.6, 1.4},   {1.4, 0.6},   {2.0, 1.0},   {17.4, 0.8, 1.0, 0.8}, {36.8, 1.0, 1.2, 1.0},
-            {15.6, 0.8, 1.0, 0.8, 1.0, 0.8}, {34.6, 1.0, 1.2, 1.0, 1.2, 1.0},
-        };
-        for (int i = 0; i < kLinePatternCount; ++i)
-            std::copy_n(patterns[i], kLinePatternEntries, m_dLinePatterns + i * kLinePatternEntries);
-        const double widths[kPrintWidthCount] = {0.1, 0.3, 0.5, 0.75, 1.0};
-        std::copy_n(widths, kPrintWidthCount, m_dPrintWidths);
+        const Dr2dDisplayStyle builtIn;
+        std::copy_n(builtIn.linePatterns, kLinePatternCount * kLinePatternEntries, m_dLinePatterns);
+        std::copy_n(builtIn.printWidths, kPrintWidthCount, m_dPrintWidths);
         m_dimension = tagDimAttr();
         m_pickup = tagLeaderAttr();
         m_display = DisplaySettings();
@@ -155,6 +150,19 @@ Dr2dDrawingDefaults CDr2dObj::ReadDrawingDefaults() const
     Dr2dDrawingDefaults drawing;
     ReadDrawingInfoSettings(drawing);
     return drawing;
+}
+
+Dr2dDisplayStyle CDr2dObj::GetDisplayStyle() const
+{
+    Dr2dDisplayStyle style;
+    style.lineTypeMode = m_display.lineTypeMode;
+    std::copy_n(m_dLinePatterns, kLinePatternCount * kLinePatternEntries, style.linePatterns);
+    std::copy_n(m_dPrintWidths, kPrintWidthCount, style.printWidths);
+    style.select = m_display.select;
+    style.back = m_display.back;
+    style.rubber1 = m_display.rubber1;
+    style.monochrome = m_bMonochromePrint;
+    return style;
 }
 
 std::vector<std::unique_ptr<CDR2D_Layer>> CDr2dObj::CreateSettingsGuideLayers() const

@@ -191,6 +191,7 @@ public:
     double GetCurrentTextSpacing() const override { return m_text.pitch; }
     int IsSimpleTextDisplay() const override { return m_display.dispText; }
     Dr2dDrawingDefaults ReadDrawingDefaults() const override;
+    Dr2dDisplayStyle GetDisplayStyle() const override;
     tagDimAttr GetDimensionSettings() const override { return m_dimension; }
     tagLeaderAttr GetLeaderSettings() const override { return m_pickup; }
     tagBalloonAttr GetBalloonAttributes() const override { return m_pickup; }
