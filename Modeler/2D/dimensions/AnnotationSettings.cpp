@@ -1,9 +1,8 @@
 #include "AnnotationSettings.h"
 
 #include "IniFile.h"
+#include "SettingsSection.h"
 
-#include <charconv>
-#include <climits>
 #include <optional>
 #include <string>
 
@@ -11,70 +10,11 @@ namespace {
 
 constexpr double kLength = 1e-6;
 
-class SectionReader {
-public:
-    SectionReader(const CIniFile& settings, const char* section) : m_settings(settings), m_section(section) {}
-
-    std::optional<std::string> Text(const char* key) const
-    {
-        CString value;
-        if (!m_settings.GetString(m_section, key, value)) return std::nullopt;
-        return std::string(value);
-    }
-
-    // The number the value starts with (0 when it starts with none), as the C library's atof reads it.
-    std::optional<double> Real(const char* key) const
-    {
-        const std::optional<std::string> text = Text(key);
-        if (!text) return std::nullopt;
-        const char* first = text->c_str();
-        const char* last = first + text->size();
-        if (first != last && *first == '+') ++first;
-        double value = 0.0;
-        if (std::from_chars(first, last, value).ec != std::errc()) value = 0.0;
-        return value;
-    }
-
-    std::optional<long long> Whole(const char* key) const
-    {
-        const std::optional<std::string> text = Text(key);
-        if (!text) return std::nullopt;
-        return ProfileNumber(*text).value_or(-1);
-    }
-
-    // Replaces the field when the value read is above the bound.
-    void RealAbove(const char* key, double bound, double& field) const
-    {
-        if (const std::optional<double> value = Real(key); value && *value > bound) field = *value;
-    }
-    void RealNotNegative(const char* key, double& field) const
-    {
-        if (const std::optional<double> value = Real(key); value && *value >= 0.0) field = *value;
-    }
-    void WholeNotNegative(const char* key, int& field) const
-    {
-        if (const std::optional<long long> value = Whole(key); value && *value >= 0 && *value <= INT_MAX)
-            field = int(*value);
-    }
-    void Flag(const char* key, int& field) const
-    {
-        if (const std::optional<long long> value = Whole(key); value && (*value == 0 || *value == 1)) field = int(*value);
-    }
-    void Name(const char* key, CString& field) const
-    {
-        if (const std::optional<std::string> text = Text(key); text && !text->empty()) field = *text;
-    }
-
-private:
-    const CIniFile& m_settings;
-    const char* m_section;
-};
-
 }  // namespace
 
 tagDimAttr ReadDimensionSettings(const CIniFile& settings)
 {
-    const SectionReader read(settings, "Dimension");
+    const CSettingsSection read(settings, "Dimension");
     tagDimAttr attr;
     read.RealAbove("StrHeight", kLength, attr.StrHeight);
     read.RealAbove("StrWidth", kLength, attr.StrWidth);
@@ -109,7 +49,7 @@ tagDimAttr ReadDimensionSettings(const CIniFile& settings)
 
 tagLeaderAttr ReadLeaderSettings(const CIniFile& settings)
 {
-    const SectionReader read(settings, "PICKUP");
+    const CSettingsSection read(settings, "PICKUP");
     tagLeaderAttr attr;
     read.RealAbove("PickUpStrHight", kLength, attr.PickUpStrHight);
     read.RealAbove("PickUpStrWidth", kLength, attr.PickUpStrWidth);
@@ -128,7 +68,7 @@ tagLeaderAttr ReadLeaderSettings(const CIniFile& settings)
 
 Dr2dBalloonSettings ReadBalloonSettings(const CIniFile& settings)
 {
-    const SectionReader read(settings, "Balloon");
+    const CSettingsSection read(settings, "Balloon");
     Dr2dBalloonSettings balloon;
     const double radius = read.Real("Radius").value_or(0.0);
     balloon.radius = radius > kLength ? radius : 5.0;

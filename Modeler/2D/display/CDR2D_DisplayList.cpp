@@ -1,8 +1,11 @@
 #include "CDR2D_DisplayList.h"
 
+#include "CDR2D_Balloon.h"
 #include "CDR2D_DisplayPoint.h"
 #include "CDR2D_DisplayPrim.h"
 #include "CDR2D_Entity.h"
+#include "CDR2D_Group.h"
+#include "CDR2D_Leader.h"
 
 #include <algorithm>
 #include <cmath>
@@ -53,4 +56,31 @@ POINT CDR2D_DisplayList::WorldToScreen(const CDR2D_DisplayPoint& point) const
     static constexpr double kFarthest = 1 << 29;
     const auto pixel = [](double value) { return LONG(std::clamp(value, -kFarthest, kFarthest)); };
     return POINT {pixel(x), pixel(y)};
+}
+
+// Members of plain groups and dimensions have primitives of their own in the list; the members of balloons
+// and leaders are drawn by their owner.
+void CDR2D_DisplayList::Draw(CDC* pDC, double dPatternScale)
+{
+    m_bDrawingAll = 1;
+    std::vector<CDR2D_DisplayPrim*> balloons;
+    // Drawing a primitive may take it off the list: the walk runs over a copy of the order.
+    const std::vector<CDR2D_DisplayPrim*> order = m_prims;
+    for (CDR2D_DisplayPrim* pPrim : order) {
+        if (m_pendingInput && m_pendingInput()) break;
+        if (!HasPrim(pPrim)) continue;
+        CDR2D_Entity* pEntity = pPrim->GetEntity();
+        if (!pEntity) continue;
+        if (dynamic_cast<CDR2D_Balloon*>(pEntity)) {
+            balloons.push_back(pPrim);
+            continue;
+        }
+        if (dynamic_cast<CDR2D_Group*>(pEntity) && !dynamic_cast<CDR2D_Leader*>(pEntity)) continue;
+        const CDR2D_Group* pOwner = pEntity->GetOwnerGroup();
+        if (dynamic_cast<const CDR2D_Balloon*>(pOwner) || dynamic_cast<const CDR2D_Leader*>(pOwner)) continue;
+        pPrim->Draw(pDC, this, dPatternScale, 0);
+    }
+    for (CDR2D_DisplayPrim* pPrim : balloons)
+        if (HasPrim(pPrim)) pPrim->Draw(pDC, this, dPatternScale, 0);
+    m_bDrawingAll = 0;
 }

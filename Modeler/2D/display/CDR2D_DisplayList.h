@@ -1,15 +1,20 @@
 // CDR2D_DisplayList: the display list of one 2D view. It holds each primitive once and refers to it (the
-// entity owns it, so an entity may show in the lists of several views), and it maps drawing units to the view's pixels through its
-// drawing-to-screen matrix (the kit's row-vector layout: x' = x·m0 + y·m4 + m12, y' = x·m1 + y·m5 + m13), whose
-// first element is the zoom (pixels per drawing unit); the view sets it from its visible area.
+// entity owns it, so an entity may show in the lists of several views), and it maps drawing units to the view's
+// pixels through its drawing-to-screen matrix (the kit's row-vector layout: x' = x·m0 + y·m4 + m12,
+// y' = x·m1 + y·m5 + m13), whose first element is the zoom (pixels per drawing unit), and back through the
+// screen-to-drawing matrix. The view asks for a visible size and centre; UpdateTransform fits them to the
+// window, whose pixel (0, 0) is the upper-left corner. Zooms may push the view into a history that the
+// previous-view command pops.
 #pragma once
 
 #include "AfxTypes.h"
 #include "Geo2dTypes.h"
 #include "Object.h"
 
+#include <functional>
 #include <vector>
 
+class CDC;
 class CDR2D_DisplayPoint;
 class CDR2D_DisplayPrim;
 class CDR2D_Layer;
@@ -18,7 +23,7 @@ class CDR2D_DisplayList : public CObject {
     DECLARE_DYNAMIC(CDR2D_DisplayList)
 
 public:
-    CDR2D_DisplayList() = default;
+    CDR2D_DisplayList();
 
     // Appends the primitive unless it is listed; nonzero when it is in the list afterwards.
     int AddPrim(CDR2D_DisplayPrim* pPrim);
@@ -38,12 +43,76 @@ public:
     // The point in view pixels, each coordinate truncated toward zero and kept within ±2^29, which
     // leaves room for the one-pixel step of a point and for the width of a dot's box.
     POINT WorldToScreen(const CDR2D_DisplayPoint& point) const;
+    void ScreenToWorld(int x, int y, CDR2D_DisplayPoint* pOut) const;
+
+    // The requested view; the setters do not rebuild the matrices, UpdateTransform does. A push keeps the
+    // current view in the history first.
+    void SetVisibleSize(double dWidth, double dHeight, int bPush = 0);
+    void GetVisibleSize(double* pWidth, double* pHeight) const;
+    void SetCenter(double x, double y);
+    void GetCenter(double* pX, double* pY) const;
+    // Divides the visible size by the factor (each side only while it stays above 1e-6).
+    void ZoomBy(double dFactor, int bPush = 0);
+    // Fits the requested view to the window (it grows in one direction to the window's shape) and builds
+    // both matrices and the visible rectangle. Before the window has a size the request is kept and the
+    // first SetViewportSize builds it.
+    void UpdateTransform();
+    // A new window size: the drawing point under the lower-left pixel and the zoom stay.
+    void SetViewportSize(int nWidth, int nHeight);
+    int GetViewportWidth() const { return m_nWidth; }
+    int GetViewportHeight() const { return m_nHeight; }
+    void PushView();
+    // 1 when a view was restored from the history, 0 when it is empty.
+    int PopView();
+    void ClearViewHistory() { m_history.clear(); }
+    int GetViewHistoryCount() const { return int(m_history.size()); }
+    // Asks for the box of every primitive off the guide layers (pushing the view first); 0 when there is none.
+    int FitToContents();
+    // The visible area in whole drawing units (top the smaller y), which culls the primitives.
+    const RECT& GetVisibleRect() const { return m_rcVisible; }
+    // The print clip, used instead of the visible area while printing.
+    void SetPrintClip(const RECT& rect) { m_rcPrintClip = rect; }
+    const RECT& GetPrintClip() const { return m_rcPrintClip; }
+    // A grid point and the grid pitch, which grid snapping reads.
+    void SetGridReference(double x, double y, double dPitch);
+    void GetGridReference(double* pX, double* pY, double* pPitch) const;
+
+    // Draws the list in order, balloons last; a pending input of the view (the check the view installs)
+    // stops the walk.
+    void Draw(CDC* pDC, double dPatternScale);
+    void SetPendingInputCheck(std::function<bool()> check) { m_pendingInput = std::move(check); }
+    int IsDrawingAll() const { return m_bDrawingAll; }
+
     // Set while a printout is drawn turned by a quarter turn.
     int IsQuarterTurn() const { return m_bQuarterTurn; }
     void SetQuarterTurn(int bQuarterTurn) { m_bQuarterTurn = bQuarterTurn; }
 
 private:
+    struct View {
+        double width, height, cx, cy;
+        Geo2dMatrix worldMatrix, screenMatrix;
+    };
+    // Both matrices and the visible rectangle for k drawing units a pixel.
+    void BuildMatrices(double k);
+    void BuildVisibleRect();
+
     std::vector<CDR2D_DisplayPrim*> m_prims;
-    Geo2dMatrix m_screenMatrix;
+    Geo2dMatrix m_worldMatrix;    // screen to drawing
+    Geo2dMatrix m_screenMatrix;   // drawing to screen
+    double m_dGridX = 0.0;
+    double m_dGridY = 0.0;
+    double m_dGridPitch = 0.0;
+    double m_dWidth = 297.0;
+    double m_dHeight = 210.0;
+    double m_dCenterX = 148.5;
+    double m_dCenterY = 105.0;
+    RECT m_rcVisible {0, 0, 0, 0};
+    RECT m_rcPrintClip {0, 0, 0, 0};
+    int m_nWidth = 0;
+    int m_nHeight = 0;
+    bool m_bViewRequested = false;   // UpdateTransform came before the window had a size
+    std::vector<View> m_history;
+    int m_bDrawingAll = 0;
     int m_bQuarterTurn = 0;
+    std::function<bool()> m_pendingInput;
 };

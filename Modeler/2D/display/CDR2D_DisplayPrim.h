@@ -9,7 +9,10 @@
 
 #include "AfxTypes.h"
 #include "CDR2D_DisplayPointArray.h"
+#include "Dr2dHost.h"
 #include "Object.h"
+
+#include <vector>
 
 class CDC;
 class CDR2D_DisplayList;
@@ -34,12 +37,31 @@ public:
     //   group           the centre of the union of its children's rectangles, its own owner group
     // Callers call it after every geometric change of the entity.
     void Build();
-    // Draws the entity into the device context through the display list's view: a group draws its children's
-    // primitives, a text its glyphs or with a font, a solid and a dot filled, the other kinds their outline.
-    // Without a colour word nothing is drawn. The pen is the layer's colour at the pen width in pixels; the
-    // state and the line-width factor wait for the view's display settings, which will choose colours by
-    // state and lay line types.
-    void Draw(CDC* pDC, CDR2D_DisplayList* pList, int nState, double dLineWidthFactor);
+    // Draws the entity through the display list's view: a group its children (a balloon goes on with its
+    // frame), a text its glyphs or with a font, a solid and a dot filled, an arc tessellated now, an entity on a
+    // guide layer as a line across the visible area, the others as their points, broken by their pen type.
+    // Nothing for colour word 0, a layer out of use or hidden, a primitive off the visible area (the print clip
+    // while printing) or a guide entity while printing. An entity that left the drawing is drawn once more in
+    // the background colour and leaves the list. The pattern scale is 1 on screen (the drawing scale in
+    // line-type mode 2) and the device units a millimetre while printing; with bOverlay the caller's pen draws.
+    void Draw(CDC* pDC, CDR2D_DisplayList* pList, double dPatternScale, int bOverlay);
+    // Sets the state (1 and 2 selected) and draws; a balloon or leader passes the state to its children, a plain
+    // group draws through its entity.
+    void DrawWithState(CDC* pDC, CDR2D_DisplayList* pList, int nState, double dPatternScale);
+    void SetState(int nState) { m_nState = nState; }
+    int GetState() const { return m_nState; }
+
+    // The pen style of the pen type for the line-type display mode: 0 solid, 1 to 4 the device's dash, dot,
+    // dash-dot and dash-dot-dot, or kHandDashes with the dashes (drawn and skipped lengths in drawing units,
+    // times the unit; in mode 2 a dash below the minimum is 1.0, and all below it make the line solid).
+    static constexpr int kHandDashes = 0x11007;
+    static int GetLinePattern(const Dr2dDisplayStyle& style, int nPenType, double dashes[6], int* pCount, double dUnit,
+                              double dMinimum);
+    // The pen width: the index (1 to 5) in pixels, or in mode 2 the unit times its printed width.
+    static int GetPenWidth(const Dr2dDisplayStyle& style, int nIndex, double dUnit);
+    // Draws the points as a polyline in view pixels; hand-laid dashes run on across the vertices.
+    static void DrawPolyline(CDC* pDC, const std::vector<CDR2D_DisplayPoint>& points, int nStyle, const double dashes[6],
+                             int nCount, const CDR2D_DisplayList* pList);
 
     CDR2D_Entity* GetEntity() const { return m_pEntity; }
     int GetColor() const { return m_nColor; }
@@ -62,14 +84,16 @@ private:
     bool AddCurveBounds(const struct dbCurve* pCurve, bool bFirst);
     void AddCurvePoints(const struct dbCurve* pCurve);
     void BuildGroup();
-    // Draws the points as one polyline, in view pixels.
-    void DrawPoints(CDC* pDC, CDR2D_DisplayList* pList, const CDR2D_DisplayPointArray& points) const;
+    // The drawing of the kinds, with the pen selected.
+    void DrawShape(CDC* pDC, CDR2D_DisplayList* pList, COLORREF colour, int nStyle, const double dashes[6], int nCount,
+                   int bOverlay, double dPatternScale) const;
 
     CDR2D_Entity* m_pEntity;
     int m_nColor = 0;
     int m_nLayerColor = 0;
     int m_nPenType = 0;
     int m_nPenWidth = 0;
+    int m_nState = 0;
     CDR2D_Group* m_pOwnerGroup = nullptr;
     double m_bounds[4] = {0.0, 0.0, 0.0, 0.0};   // minimum x, maximum x, minimum y, maximum y
     RECT m_rect {0, 0, 0, 0};

@@ -127,7 +127,7 @@ int CDR2D_Entity::RemoveFromDisplayList(CDR2D_DisplayList* pList)
 
 void CDR2D_Entity::Draw(CDC* pDC, CDR2D_DisplayList* pList, int nState, double dLineWidthFactor)
 {
-    if (m_pDisplayPrim) m_pDisplayPrim->Draw(pDC, pList, nState, dLineWidthFactor);
+    if (m_pDisplayPrim) m_pDisplayPrim->DrawWithState(pDC, pList, nState, dLineWidthFactor);
 }
 
 Geo2dPoint* CDR2D_Entity::GetStartPoint(Geo2dPoint* pPoint) const

@@ -152,7 +152,7 @@ int CDR2D_Group::RemoveFromDisplayList(CDR2D_DisplayList* pList)
 void CDR2D_Group::Draw(CDC* pDC, CDR2D_DisplayList* pList, int nState, double dLineWidthFactor)
 {
     for (CDR2D_Entity* pChild : m_children)
-        if (CDR2D_DisplayPrim* pPrim = pChild->GetDisplayPrim()) pPrim->Draw(pDC, pList, nState, dLineWidthFactor);
+        if (CDR2D_DisplayPrim* pPrim = pChild->GetDisplayPrim()) pPrim->DrawWithState(pDC, pList, nState, dLineWidthFactor);
 }
 
 int CDR2D_Group::TestRect(Geo2dPoint lowerLeft, Geo2dPoint upperRight, int nMode) const

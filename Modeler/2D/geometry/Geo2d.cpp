@@ -42,6 +42,13 @@ int Geo2dTakeKitError()
     return 1;
 }
 
+void Geo2dClearKitError(int keep)
+{
+    const int nWord = dbErrCode;
+    dbErrCode = 0;
+    if (keep && (nWord & 2)) g_nLastKitError = nWord;
+}
+
 int Geo2dGetLastKitError()
 {
     return g_nLastKitError;

@@ -11,6 +11,8 @@
 #include "Geo2dTypes.h"
 #include "KitGeometry.h"
 
+class CDR2D_DisplayPoint;
+
 // ---- kit error word
 
 // Reads and clears the kit's error word; an error is kept as the last kit error. Nonzero when there was
@@ -18,6 +20,9 @@
 int Geo2dTakeKitError();
 // The last kit error word taken, 0 when there has been none.
 int Geo2dGetLastKitError();
+// Clears the kit's error word after a call whose failure is ignored (frees); with keep an error is kept
+// as the last kit error.
+void Geo2dClearKitError(int keep);
 
 // ---- points
 
@@ -47,6 +52,21 @@ Geo2dPoint* Geo2dTransformPoint(Geo2dMatrix matrix, Geo2dPoint point, Geo2dPoint
 // Makes the vector a unit vector; a vector too short to have a direction stays as it is.
 void Geo2dUnitVector(Geo2dVector* pVector);
 
+void Geo2dMakePoint(Geo2dPoint& point, double x, double y, double z);
+void Geo2dMakePointZ0(Geo2dPoint& point, double x, double y);
+void Geo2dFromDisplayPoint(Geo2dPoint& point, const CDR2D_DisplayPoint& display);
+// The kit's placement matrix (rows x, y, z, origin) and its inverse; either may be null.
+void Geo2dMakeMatrix(const Geo2dPoint& origin, const Geo2dVector& x, const Geo2dVector& y, const Geo2dVector& z,
+                     Geo2dMatrix* pMatrix, Geo2dMatrix* pInverse);
+// The matrix applied to a display point (z 0); only x and y are written.
+void Geo2dTransformDisplayPoint(const Geo2dMatrix& matrix, const CDR2D_DisplayPoint& in, CDR2D_DisplayPoint* pOut);
+// The squared distance in x and y, for comparing distances.
+double Geo2dSquaredDistance(const Geo2dPoint* pA, const Geo2dPoint* pB);
+double Geo2dDistanceDisplayPoints(const CDR2D_DisplayPoint& a, const CDR2D_DisplayPoint& b);
+// Directions in [0, 2π) as Geo2dAngleOfLine gives them.
+double Geo2dAngleOfDisplayPoints(const CDR2D_DisplayPoint& from, const CDR2D_DisplayPoint& to);
+double Geo2dAngleOfPixels(int x1, int y1, int x2, int y2);
+
 // ---- lines and segments
 
 // Nonzero with the crossing of the unbounded line through a1 and a2 with the one through b1 and b2; 0, leaving out
@@ -55,6 +75,18 @@ int Geo2dIntersectLines(Geo2dPoint a1, Geo2dPoint a2, Geo2dPoint b1, Geo2dPoint 
 // The foot of the perpendicular from the point on the unbounded line through start and end (start when the two
 // coincide); out is left as it was on a kit failure.
 void Geo2dProjectOnLine(Geo2dPoint point, Geo2dPoint start, Geo2dPoint end, Geo2dPoint* pOut);
+// The kit's nearest points of two lines, unchanged: 1 they cross, 2 coincide, 6 skew, 7 parallel; out holds
+// the point on the first line, then the one on the second.
+int Geo2dIntersectLinesKit(const double a[6], const double b[6], double out[6]);
+// 1 with the crossing of the two unbounded lines in out; 0 when they do not cross in one point.
+int Geo2dCrossLines(Geo2dPoint a1, Geo2dPoint a2, Geo2dPoint b1, Geo2dPoint b2, Geo2dPoint* pOut);
+// Nonzero when the segments are parallel and each end of each lies on the other's line.
+int Geo2dSameLine(Geo2dPoint a1, Geo2dPoint a2, Geo2dPoint b1, Geo2dPoint b2);
+// Nonzero when b1 and b2 lie on the line of a1-a2 and within the segment.
+int Geo2dSegmentInSegment(Geo2dPoint a1, Geo2dPoint a2, Geo2dPoint b1, Geo2dPoint b2);
+// The union of two collinear overlapping segments written into inout (b1, b2); 0 when b does not lie
+// on the line of a or the two are apart.
+int Geo2dMergeCollinearSegments(Geo2dPoint a1, Geo2dPoint a2, Geo2dPoint inout[2]);
 // Nonzero when the point lies on the closed segment, within the kit's tolerance.
 int Geo2dOnSegment(Geo2dPoint point, Geo2dPoint start, Geo2dPoint end);
 // Nonzero when the two closed segments meet, with the meeting point in out.
@@ -145,11 +177,38 @@ int Geo2dMakeQuarterArcCurve(int nQuadrant, const Geo2dPoint* pCentre, double dA
                              double dRotation, int bHasStart, double dStartAngle, int bHasEnd, double dEndAngle,
                              dbCurve* pOut);
 
+// Nonzero when the curves are the same in the same direction, or two lines with swapped ends.
+int Geo2dSameCurve(const dbCurve* pA, const dbCurve* pB);
+// Brings the curve to its plainest form: a straight curve becomes a line, a curve of degree 2 on one circle an
+// arc turning counter-clockwise about +z (a degree 1 curve is raised first), degrees above 3 are lowered to 3
+// where the kit can. 0 on a kit failure.
+int Geo2dNormaliseCurve(dbCurve* pCurve);
+// The curve projected onto the plane (origin, normal, x axis): lines and arcs stay, anything else is
+// normalised. 0 on a kit failure.
+int Geo2dProjectCurveToPlane(const dbCurve* pCurve, const double plane[9], dbCurve* pOut);
+// The curve's segments, each projected onto the plane, one slot a segment (a failed projection leaves its
+// slot empty); always 1.
+int Geo2dProjectCurveSegments(const dbCurve* pCurve, const double plane[9], CurveSeq* pOut);
+// The circle through three points: its centre, radius and sense (1 counter-clockwise about +z from the first
+// point through the second, 2 the other way); 0 when there is none.
+int Geo2dArcThroughPoints(double (*points)[3], Geo2dPoint* pCentre, double* pRadius, int* pSense);
+// The curve through n points (kind 1 open, 2 closed) as a one-curve sequence.
+int Geo2dGenCurve(int n, double (*points)[3], int degree, int kind, CurveSeq* pOut);
+
 // ---- kit memory
 
 // Null when the kit reports an error.
 void* Geo2dKitAlloc(int nBytes);
 void Geo2dKitFree(void* pBlock);
+
+// A scale factor as a ratio: only when either word is 0 it is made from the factor over 1000; then the
+// pair is reduced by the primes up to 19.
+void ScaleToRatio(double dFactor, int* pNumerator, int* pDenominator);
+
+inline double DegToRad(double dDegrees)
+{
+    return dDegrees * 0.017453292519943295;
+}
 
 inline double RadToDeg(double dRadians)
 {

@@ -1,6 +1,8 @@
 #include "C2DAngle.h"
 #include "CValueInputWnd.h"
 #include "CommandFixture.h"
+#include "MainFrame.h"
+#include "PickArgument.h"
 #include "Resources.h"
 #include "WinApp.h"
 
@@ -282,6 +284,71 @@ TEST_F(ValueInputWndTest, TheWindowReopensWhereItWasClosed)
     g_wndValueInput.GetWindowRect(&after);
     EXPECT_EQ(after.left, before.left);
     EXPECT_EQ(after.top, before.top);
+}
+
+// A command waiting for a point, which the typed entry fills.
+class PointCommand : public RecordingCommand {
+public:
+    explicit PointCommand(int id) : RecordingCommand(id) { SetCurrentArgument(&m_point); }
+    CPickArgument m_point;
+    using CModelCommand::m_dValue;
+    using CModelCommand::m_ptLast;
+};
+
+TEST_F(ValueInputWndTest, TheMainFrameOffersCharactersToTheWindowFirst)
+{
+    CMainFrame* frame = dynamic_cast<CMainFrame*>(AfxGetApp()->m_pMainWnd);
+    ASSERT_NE(frame, nullptr);
+    CCommandManager::Execute(kMainA);
+    TakeLog();
+    const auto events = [this] {
+        std::vector<std::string> lines;
+        for (const std::string& line : TakeLog())
+            if (line.find("event") != std::string::npos) lines.push_back(line);
+        return lines;
+    };
+    frame->SendMessage(WM_CHAR, '5', 1);   // no input prompt: the command has the character
+    EXPECT_EQ(events(), (std::vector<std::string>{"30030 event 6145"}));
+    EXPECT_FALSE(g_wndValueInput.IsOpen());
+
+    g_wndValueInput.SetPrompt(kValuePrompt);
+    frame->SendMessage(WM_CHAR, '5', 1);
+    EXPECT_TRUE(events().empty());
+    EXPECT_TRUE(g_wndValueInput.IsOpen());
+    EXPECT_EQ(EntryBox(), "5");
+    frame->SendMessage(WM_CHAR, '*', 1);   // refused by the window
+    EXPECT_EQ(events(), (std::vector<std::string>{"30030 event 6145"}));
+}
+
+TEST_F(ValueInputWndTest, AConfirmedEntryReachesTheCommandsArgument)
+{
+    const CommandCreator previous = RegisterCommandClass(kMainB, &CreateCommandOf<PointCommand>);
+    CCommandManager::Execute(kMainB);
+    auto* command = dynamic_cast<PointCommand*>(CCommandManager::GetCommand(0));
+    ASSERT_NE(command, nullptr);
+    g_wndValueInput.SetPrompt(kValuePrompt);
+    const struct {
+        const char* typed;
+        int picks;          // points the argument holds afterwards
+        double value;       // m_dValue
+        double x, y;        // m_ptLast
+    } cases[] = {
+        {"30,40", 1, 0, 30, 40},
+        {"7", 2, 7, 30, 40},    // a value: the last point is added again
+        {"2*", 2, 7, 30, 40},   // invalid: nothing
+    };
+    for (const auto& c : cases) {
+        Type(c.typed);
+        g_wndValueInput.SendMessage(WM_COMMAND, IDOK, 0);
+        command->OnParamInput(0);   // what the posted 0x1401 leads to
+        EXPECT_EQ(command->m_point.GetPickCount(), c.picks) << c.typed;
+        EXPECT_EQ(command->m_dValue, c.value) << c.typed;
+        EXPECT_EQ(command->m_ptLast.x, c.x) << c.typed;
+        EXPECT_EQ(command->m_ptLast.y, c.y) << c.typed;
+    }
+    EXPECT_EQ(command->m_point.GetInputState() & kInputTyped, kInputTyped);
+    CCommandManager::DeleteAll();
+    RegisterCommandClass(kMainB, previous);
 }
 
 }  // namespace

@@ -21,6 +21,25 @@ struct Dr2dDrawingDefaults {
     double paperHeight = 210.0;
 };
 
+// What the display side draws with, from the 2D settings: the line-type display mode (0 the device's own
+// styles, 1 dashes of fixed pixel lengths, 2 the settings' dash lists in drawing lengths), the dash lists
+// of the seven broken pen types (six entries each, in the settings' order: dot, short dash, long dash,
+// short one-dot chain, long one-dot chain, short two-dot chain, long two-dot chain), the printed widths
+// of the five pen widths in millimetres, the selection, background and rubber-band colours, and the
+// monochrome print switch.
+struct Dr2dDisplayStyle {
+    int lineTypeMode = 1;
+    double linePatterns[42] = {0.6, 1.4, 0, 0, 0, 0,           1.4, 0.6, 0, 0, 0, 0,
+                               2.0, 1.0, 0, 0, 0, 0,           17.4, 0.8, 1.0, 0.8, 0, 0,
+                               36.8, 1.0, 1.2, 1.0, 0, 0,      15.6, 0.8, 1.0, 0.8, 1.0, 0.8,
+                               34.6, 1.0, 1.2, 1.0, 1.2, 1.0};
+    double printWidths[5] = {0.1, 0.3, 0.5, 0.75, 1.0};
+    COLORREF select = 0x0000FF;
+    COLORREF back = 0xFFFFFF;
+    COLORREF rubber1 = 0x808080;
+    int monochrome = 0;
+};
+
 class Dr2dHost {
 public:
     virtual ~Dr2dHost() = default;
@@ -32,6 +51,7 @@ public:
     // The simplified text display of the display settings: texts drawn as cell boxes, never with a font.
     virtual int IsSimpleTextDisplay() const { return 0; }
     virtual Dr2dDrawingDefaults ReadDrawingDefaults() const { return {}; }
+    virtual Dr2dDisplayStyle GetDisplayStyle() const { return {}; }
     // The drawing scale (CDR2D_Kernel::GetScale) of the active 2D document's store; annotations hold their
     // attribute lengths multiplied by it. 1 without an active document.
     virtual double GetActiveScale() const { return 1.0; }

@@ -146,11 +146,10 @@ struct Picture {
     Picture()
     {
         dc.CreateMemoryDC(60, 60);
-        Geo2dMatrix matrix;
-        matrix.m[0] = 2;
-        matrix.m[5] = -2;
-        matrix.m[13] = 60;
-        list.SetScreenMatrix(matrix);
+        list.SetViewportSize(60, 60);
+        list.SetVisibleSize(30, 30);
+        list.SetCenter(15, 15);
+        list.UpdateTransform();
     }
     CDC dc;
     CDR2D_DisplayList list;
@@ -199,7 +198,7 @@ TEST(CDR2D_DisplayPrim, GroupDrawsItsChildren)
     dot.Set(&centre, 2);
     group.AddChild(&dot);
     group.AddToDisplayList(&picture.list);
-    group.GetDisplayPrim()->Draw(&picture.dc, &picture.list, 0, 1.0);
+    group.GetDisplayPrim()->DrawWithState(&picture.dc, &picture.list, 0, 1.0);
     EXPECT_EQ(picture.dc.GetPixel(20, 40), RGB(255, 0, 0));
 }
 

@@ -149,6 +149,9 @@ public:
     static int GetProgramPickOption();
 
 protected:
+    // A confirmed entry of the keyboard value window: a value into m_dValue, and the typed point
+    // added to the current argument.
+    void ReadValueWindow();
     // The typed-coordinate dialog that follows a pick of a point argument.
     void RunTypedCoordinate();
     // The screen point becomes the rubber band's first corner, all five points at its model point.

@@ -5,6 +5,7 @@
 // change.
 #include "ModelCommand.h"
 
+#include "CValueInputWnd.h"
 #include "CommandManager.h"
 #include "DlgQueryPanels.h"
 #include "GLViewport.h"
@@ -202,7 +203,14 @@ int CModelCommand::AddElementPicks(CPickArgument& argument, const CIdArray& ids)
 int CModelCommand::OnParamInput(int code)
 {
     DELEGATE(OnParamInput(code));
-    if (!m_pSheet || !m_pArg) return 1;
+    if (!m_pArg) return 1;
+    const bool fromSheet = code == 1 || (code >= 4 && code <= 6) || code == 257 || code == 513 ||
+                           code == 259 || code == 260 || code == 515 || code == 516 || code == 261;
+    if (!fromSheet) {
+        ReadValueWindow();
+        return 1;
+    }
+    if (!m_pSheet) return 1;
     double point[3] = {};
     switch (code) {
     case 1:
@@ -236,11 +244,19 @@ int CModelCommand::OnParamInput(int code)
             if (m_pArg->GetPickCount() >= m_pArg->GetMaximumCount()) m_pArg->SetInputState(kInputTypedOffset);
         }
         break;
-    default:
-        // The value input window reports through the main frame, which is not built yet: nothing typed.
-        break;
+    default: break;
     }
     return 1;
+}
+
+void CModelCommand::ReadValueWindow()
+{
+    const int kind = g_wndValueInput.GetInteger();
+    if (kind == 1) g_wndValueInput.GetValue(&m_dValue, TRUE);
+    if (kind != 1 && kind != 2) return;
+    g_wndValueInput.GetPoint(&m_ptLast);
+    m_pArg->SetInputState(kInputTyped);
+    m_pArg->AddPoint(m_ptLast);
 }
 
 int CModelCommand::OnChar(unsigned character, unsigned repeat, unsigned flags)

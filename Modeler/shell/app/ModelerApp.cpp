@@ -2,6 +2,7 @@
 
 #include "AfxRes.h"
 #include "AppFolders.h"
+#include "CDr2dObj.h"
 #include "ChildFrame.h"
 #include "CommandManager.h"
 #include "CustomCommand.h"
@@ -207,8 +208,8 @@ BOOL CModelerApp::StartUp()
     m_pszProfileName = g_cSystemSettings.m_szConfigurationFile;
 
     // 13. The settings, also as the display side reads them: the system settings (which read the
-    // attribute format file), then the stone settings. The plug-ins keep none yet; the 2D settings are
-    // not built yet.
+    // attribute format file), then the stone settings and the 2D settings, which also answer the 2D
+    // entity model as its host. The plug-ins keep none yet.
     m_steps.ReachStartup(13);
     // A fresh installation has no attribute format file yet: its lists start empty without a message.
     g_settingsNeighbours.readAttributeFormatFile = [] {
@@ -221,6 +222,9 @@ BOOL CModelerApp::StartUp()
     g_cPartsList.m_strEstFileName = g_settingsNeighbours.szEstFileName;
     g_cPartsList.m_strEstCsvPath = g_settingsNeighbours.estimateCsvPath;
     g_cPartsList.LoadStoneSettings();
+    g_cDr2dObj.RefreshProfilePath(TRUE);
+    g_cDr2dObj.SetInputUnit(g_cSystemSettings.m_nUnitType);
+    Dr2dHost::Install(&g_cDr2dObj);
     ApplySettingsToDisplay(g_cSystemSettings);
 
     // 14. Pick filters and options.
@@ -335,6 +339,7 @@ int CModelerApp::ExitInstance()
     if (g_cSystemSettings.HasStore()) {
         g_cSystemSettings.SaveAll();
         g_cPartsList.SaveStoneSettings();
+        g_cDr2dObj.SaveOnExit();
         SaveRenderOptions();
         g_cSystemSettings.SaveConfigurationFileName();
         m_pszRegistryKey = g_cSystemSettings.m_pszSavedRegistryKey;

@@ -1,5 +1,6 @@
 #include "MainFrame.h"
 
+#include "CValueInputWnd.h"
 #include "ChildFrame.h"
 #include "CommandRelay.h"
 #include "CommandManager.h"
@@ -402,10 +403,11 @@ void CMainFrame::OnUpdateToggleViewpointPanel(CCmdUI* pCmdUI)
 
 void CMainFrame::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
-    // Until the keyboard value input window is there, a character in a 3D window goes straight to
-    // the current command.
+    // In a 3D window the keyboard value window has the first say; what it refuses goes to the
+    // current command.
     if (ActiveChildFrame(this)) {
-        CCommandManager::DispatchEvent(ActiveView(this), kCharacterEvent, nFlags, nChar, nRepCnt);
+        if (g_wndValueInput.OnKeyChar(nChar, nRepCnt, nFlags) == 2)
+            CCommandManager::DispatchEvent(ActiveView(this), kCharacterEvent, nFlags, nChar, nRepCnt);
         return;
     }
     Default();

@@ -1,0 +1,148 @@
+// The planar helpers: display points, squared distances, directions of pixels, lines compared, crossed and
+// merged, and scale ratios.
+#include "CDR2D_DisplayPoint.h"
+#include "Geo2d.h"
+
+#include "EntityTesting.h"
+#include "KitCore.h"
+
+#include <gtest/gtest.h>
+
+#include <numbers>
+
+using namespace entitytest;
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+TEST(Geo2dPlanar, DisplayPointsDistancesAndDirections)
+{
+    Geo2dPoint point {7, 7, 7};
+    Geo2dFromDisplayPoint(point, CDR2D_DisplayPoint(3, 4));
+    ExpectPoint(point, 3, 4, "from a display point");
+    EXPECT_EQ(point.z, 0.0);
+    Geo2dMakePointZ0(point, 1, 2);
+    EXPECT_EQ(point.z, 0.0);
+
+    EXPECT_DOUBLE_EQ(Geo2dDistanceDisplayPoints(CDR2D_DisplayPoint(0, 0), CDR2D_DisplayPoint(3, 4)), 5.0);
+    const Geo2dPoint a = P(1, 1);
+    const Geo2dPoint b = P(4, 5);
+    EXPECT_DOUBLE_EQ(Geo2dSquaredDistance(&a, &b), 25.0);
+
+    const struct {
+        int x1, y1, x2, y2;
+        double angle;
+    } pixels[] = {
+        {0, 0, 10, 0, 0.0}, {0, 0, 0, 10, kPi / 2}, {0, 0, -10, 0, kPi}, {0, 0, 0, -10, 3 * kPi / 2},
+        {5, 5, 5, 5, kPi / 2},   // coinciding points
+    };
+    for (const auto& c : pixels)
+        EXPECT_NEAR(Geo2dAngleOfPixels(c.x1, c.y1, c.x2, c.y2), c.angle, 1e-12) << c.x2 << "," << c.y2;
+    EXPECT_NEAR(Geo2dAngleOfDisplayPoints(CDR2D_DisplayPoint(1, 1), CDR2D_DisplayPoint(0, 0)), 5 * kPi / 4, 1e-12);
+    EXPECT_DOUBLE_EQ(DegToRad(180.0), kPi);
+}
+
+TEST(Geo2dPlanar, MatricesOnDisplayPoints)
+{
+    Geo2dMatrix matrix;
+    Geo2dMatrix inverse;
+    Geo2dMakeMatrix(P(10, 20), Geo2dPoint {0, 1, 0}, Geo2dPoint {-1, 0, 0}, Geo2dPoint {0, 0, 1}, &matrix, &inverse);
+    CDR2D_DisplayPoint out;
+    Geo2dTransformDisplayPoint(matrix, CDR2D_DisplayPoint(1, 0), &out);
+    EXPECT_NEAR(out.GetX(), 10.0, 1e-12);
+    EXPECT_NEAR(out.GetY(), 21.0, 1e-12);
+    CDR2D_DisplayPoint back;
+    Geo2dTransformDisplayPoint(inverse, out, &back);
+    EXPECT_NEAR(back.GetX(), 1.0, 1e-12);
+    EXPECT_NEAR(back.GetY(), 0.0, 1e-12);
+}
+
+TEST(Geo2dPlanar, LinesComparedAndCrossed)
+{
+    const struct {
+        const char* what;
+        Geo2dPoint a1, a2, b1, b2;
+        int cross;
+        int same;
+        int inside;
+    } cases[] = {
+        {"crossing", P(0, 0), P(10, 0), P(5, -5), P(5, 5), 1, 0, 0},
+        {"parallel", P(0, 0), P(10, 0), P(0, 1), P(10, 1), 0, 0, 0},
+        {"on one line, inside", P(0, 0), P(10, 0), P(2, 0), P(8, 0), 0, 1, 1},
+        {"on one line, reaching out", P(0, 0), P(10, 0), P(8, 0), P(12, 0), 0, 1, 0},
+    };
+    for (const auto& c : cases) {
+        Geo2dPoint crossing {-1, -1, 0};
+        EXPECT_EQ(Geo2dCrossLines(c.a1, c.a2, c.b1, c.b2, &crossing) == 1, c.cross == 1) << c.what;
+        if (c.cross) ExpectPoint(crossing, 5, 0, c.what);
+        EXPECT_EQ(Geo2dSameLine(c.a1, c.a2, c.b1, c.b2) != 0, c.same != 0) << c.what;
+        EXPECT_EQ(Geo2dSegmentInSegment(c.a1, c.a2, c.b1, c.b2) != 0, c.inside != 0) << c.what;
+    }
+    const double a[6] = {0, 0, 0, 10, 0, 0};
+    const double b[6] = {5, -5, 0, 5, 5, 0};
+    double out[6] = {};
+    EXPECT_EQ(Geo2dIntersectLinesKit(a, b, out), 1);
+    EXPECT_NEAR(out[0], 5.0, 1e-12);
+}
+
+TEST(Geo2dPlanar, CollinearSegmentsMerge)
+{
+    const struct {
+        const char* what;
+        Geo2dPoint a1, a2, b1, b2;
+        int merged;
+        double from, to;   // x of the merged ends
+    } cases[] = {
+        {"a within b", P(2, 0), P(4, 0), P(0, 0), P(10, 0), 1, 0, 10},
+        {"a reaches past b's end", P(5, 0), P(15, 0), P(0, 0), P(10, 0), 1, 0, 15},
+        {"a reaches past b's start", P(-5, 0), P(5, 0), P(0, 0), P(10, 0), 1, -5, 10},
+        {"b within a", P(0, 0), P(10, 0), P(2, 0), P(4, 0), 1, 0, 10},
+        {"apart", P(0, 0), P(1, 0), P(5, 0), P(6, 0), 0, 5, 6},
+        {"not collinear", P(0, 0), P(1, 0), P(0, 1), P(1, 1), 0, 0, 1},
+    };
+    for (const auto& c : cases) {
+        Geo2dPoint inout[2] = {c.b1, c.b2};
+        EXPECT_EQ(Geo2dMergeCollinearSegments(c.a1, c.a2, inout), c.merged) << c.what;
+        EXPECT_NEAR(std::min(inout[0].x, inout[1].x), c.from, 1e-9) << c.what;
+        EXPECT_NEAR(std::max(inout[0].x, inout[1].x), c.to, 1e-9) << c.what;
+    }
+}
+
+TEST(Geo2dPlanar, ScaleRatios)
+{
+    const struct {
+        double factor;
+        int numerator, denominator;
+        int reducedNumerator, reducedDenominator;
+    } cases[] = {
+        {0.5, 0, 0, 1, 2},
+        {2.5, 0, 0, 5, 2},
+        {7.0, 23, 46, 23, 46},   // larger common factors stay
+        {7.0, 1000, 2000, 1, 2},
+        {0.0, 0, 0, 1000, 1},    // no denominator from a zero factor
+    };
+    for (const auto& c : cases) {
+        int numerator = c.numerator;
+        int denominator = c.denominator;
+        ScaleToRatio(c.factor, &numerator, &denominator);
+        EXPECT_EQ(numerator, c.reducedNumerator) << c.factor;
+        EXPECT_EQ(denominator, c.reducedDenominator) << c.factor;
+    }
+}
+
+TEST(Geo2dPlanar, ClearingTheErrorWordKeepsAnErrorOnlyWhenAsked)
+{
+    Geo2dTakeKitError();
+    const int before = Geo2dGetLastKitError();
+    dbErrCode = 0x1002;
+    Geo2dClearKitError(0);
+    EXPECT_EQ(dbErrCode, 0);
+    EXPECT_EQ(Geo2dGetLastKitError(), before);
+    dbErrCode = 0x2002;
+    Geo2dClearKitError(1);
+    EXPECT_EQ(dbErrCode, 0);
+    EXPECT_EQ(Geo2dGetLastKitError(), 0x2002);
+}
+
+}  // namespace
