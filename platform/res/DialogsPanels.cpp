@@ -91,6 +91,48 @@ const AfxDialogControl kViewRotationControls[] = {
 const AfxDialogTemplate kViewRotation = {1082, "回転", kPanel, 0, 0, 130, 112, kPanelFont, 9, kViewRotationControls};
 const AfxResourceRegistration s_viewRotation("KORVEN", kViewRotation);
 
+const AfxDialogControl kSkinTrajectoryControls[] = {
+    {4201, "BUTTON", "", kControl | WS_TABSTOP | BS_OWNERDRAW, 8, 8, 48, 48},
+    {4202, "BUTTON", "", kControl | WS_TABSTOP | BS_OWNERDRAW, 62, 8, 48, 48},
+    {4203, "BUTTON", "", kControl | WS_TABSTOP | BS_OWNERDRAW, 116, 8, 48, 48},
+    {2, "BUTTON", "キャンセル", kButton, 124, 64, 40, 14},
+};
+const AfxDialogTemplate kSkinTrajectory = {1083, "スキニング", kPanel, 0, 0, 172, 84, kPanelFont, 9, kSkinTrajectoryControls};
+const AfxResourceRegistration s_skinTrajectory("KORVEN", kSkinTrajectory);
+
+const AfxDialogControl kDraftHeightControls[] = {
+    {0xFFFF, "STATIC", "高さ:", kStatic, 8, 10, 40, 8},
+    {4101, "EDIT", "", kEdit, 50, 8, 70, 12},
+    {4401, "BUTTON", "角を尖らせる", kRadioFirst, 8, 28, 60, 10},
+    {4402, "BUTTON", "角を丸める", kRadio, 70, 28, 60, 10},
+    {1, "BUTTON", "OK", kDefault, 18, 46, 40, 14},
+    {2, "BUTTON", "キャンセル", kButton, 64, 46, 40, 14},
+};
+const AfxDialogTemplate kDraftHeight = {1093, "抜き勾配押出し", kPanel, 0, 0, 136, 68, kPanelFont, 9, kDraftHeightControls};
+const AfxResourceRegistration s_draftHeight("KORVEN", kDraftHeight);
+
+const AfxDialogControl kDivPlanePageControls[] = {
+    {5207, "BUTTON", "XY平面", kRadioFirst, 10, 8, 60, 10},
+    {5208, "BUTTON", "YZ平面", kRadio, 10, 20, 60, 10},
+    {5209, "BUTTON", "ZX平面", kRadio, 10, 32, 60, 10},
+    {5210, "BUTTON", "面", kRadio, 90, 8, 60, 10},
+    {5211, "BUTTON", "エッジ", kRadio, 90, 20, 60, 10},
+    {5212, "BUTTON", "3点", kRadio, 90, 32, 60, 10},
+    {4302, "BUTTON", "", kCheckGroup, 10, 50, 140, 10},
+};
+const AfxDialogTemplate kDivPlanePage = {1072, "平面設定", kPage, 0, 0, 170, 70, kPanelFont, 9, kDivPlanePageControls};
+const AfxResourceRegistration s_divPlanePage("KORVEN", kDivPlanePage);
+
+const AfxDialogControl kDivLoopModePageControls[] = {
+    {4401, "BUTTON", "平面で分割(&P)", kRadioFirst, 10, 8, 100, 10},
+    {4402, "BUTTON", "曲面で分割(&S)", kRadio, 10, 20, 100, 10},
+    {4403, "BUTTON", "2頂点で分割(&V)", kRadio, 10, 32, 100, 10},
+    {4404, "BUTTON", "長さで分割(&L)", kRadio, 10, 44, 100, 10},
+    {5021, "EDIT", "", kEdit, 112, 43, 50, 12},
+};
+const AfxDialogTemplate kDivLoopModePage = {1074, "分割設定", kPage, 0, 0, 170, 70, kPanelFont, 9, kDivLoopModePageControls};
+const AfxResourceRegistration s_divLoopModePage("KORVEN", kDivLoopModePage);
+
 const AfxDialogControl kViewSectionControls[] = {
     {5207, "BUTTON", "X軸", kRadioFirst, 10, 8, 50, 10},
     {5208, "BUTTON", "Y軸", kRadio, 10, 20, 50, 10},
