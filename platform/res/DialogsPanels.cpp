@@ -133,6 +133,48 @@ const AfxDialogControl kDivLoopModePageControls[] = {
 const AfxDialogTemplate kDivLoopModePage = {1074, "分割設定", kPage, 0, 0, 170, 70, kPanelFont, 9, kDivLoopModePageControls};
 const AfxResourceRegistration s_divLoopModePage("KORVEN", kDivLoopModePage);
 
+const AfxDialogControl kThickenDirectionControls[] = {
+    {4401, "BUTTON", "X軸", kRadioFirst, 8, 8, 40, 10},
+    {4402, "BUTTON", "Y軸", kRadio, 50, 8, 40, 10},
+    {4403, "BUTTON", "Z軸", kRadio, 92, 8, 40, 10},
+    {4404, "BUTTON", "任意", kRadio, 134, 8, 40, 10},
+    {0xFFFF, "STATIC", "X:", kStatic, 8, 26, 20, 8},
+    {5437, "EDIT", "", kEdit, 30, 24, 90, 12},
+    {0xFFFF, "STATIC", "Y:", kStatic, 8, 42, 20, 8},
+    {5438, "EDIT", "", kEdit, 30, 40, 90, 12},
+    {0xFFFF, "STATIC", "Z:", kStatic, 8, 58, 20, 8},
+    {5439, "EDIT", "", kEdit, 30, 56, 90, 12},
+    {4201, "BUTTON", "反転(&R)", kButtonGroup, 128, 40, 46, 14},
+    {1, "BUTTON", "OK", kDefault, 44, 78, 40, 14},
+    {2, "BUTTON", "キャンセル", kButton, 90, 78, 40, 14},
+};
+const AfxDialogTemplate kThickenDirection = {1127, "方向ベクトル", kPanel, 0, 0, 182, 100, kPanelFont, 9, kThickenDirectionControls};
+const AfxResourceRegistration s_thickenDirection("KORVEN", kThickenDirection);
+
+const AfxDialogControl kThickenProfileControls[] = {
+    {4403, "BUTTON", "長さで押し出す", kRadioFirst, 8, 8, 90, 10},
+    {4404, "BUTTON", "目標まで押し出す", kRadio, 100, 8, 90, 10},
+    {0xFFFF, "STATIC", "厚み1:", kStatic, 8, 26, 40, 8},
+    {4101, "EDIT", "", kEdit, 50, 24, 60, 12},
+    {0xFFFF, "STATIC", "厚み2:", kStatic, 8, 42, 40, 8},
+    {4102, "EDIT", "", kEdit, 50, 40, 60, 12},
+    {4301, "BUTTON", "同じ厚み", kCheckGroup, 118, 41, 70, 10},
+    {4405, "BUTTON", "片側", kRadioFirst, 8, 60, 55, 10},
+    {4406, "BUTTON", "反対側", kRadio, 66, 60, 55, 10},
+    {4407, "BUTTON", "両側", kRadio, 124, 60, 55, 10},
+    {4408, "BUTTON", "断面の法線", kRadioFirst, 8, 78, 90, 10},
+    {4409, "BUTTON", "ベクトル入力", kRadio, 100, 78, 90, 10},
+    {4410, "BUTTON", "2点指定", kRadio, 8, 90, 90, 10},
+    {4411, "BUTTON", "平面まで", kRadio, 100, 90, 90, 10},
+    {4412, "BUTTON", "面まで", kRadio, 8, 102, 90, 10},
+    {4401, "BUTTON", "面を作る", kRadioFirst, 8, 120, 90, 10},
+    {4402, "BUTTON", "面を補間する", kRadio, 100, 120, 90, 10},
+    {1, "BUTTON", "OK", kDefault, 52, 140, 40, 14},
+    {2, "BUTTON", "キャンセル", kButton, 98, 140, 40, 14},
+};
+const AfxDialogTemplate kThickenProfile = {1506, "押し出し", kPanel, 0, 0, 196, 162, kPanelFont, 9, kThickenProfileControls};
+const AfxResourceRegistration s_thickenProfile("KORVEN", kThickenProfile);
+
 const AfxDialogControl kViewSectionControls[] = {
     {5207, "BUTTON", "X軸", kRadioFirst, 10, 8, 50, 10},
     {5208, "BUTTON", "Y軸", kRadio, 10, 20, 50, 10},
