@@ -8,6 +8,8 @@
 #include "SolidFixture.h"
 #include "ThickenProfileCommand.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr const char* kAnticlockwise =
@@ -235,6 +237,84 @@ TEST_F(ThickenProfileTest, EqualDirectionPointsSendNothing)
     EXPECT_TRUE(command.sent.empty());
     ASSERT_FALSE(messages.Texts().empty());
     EXPECT_EQ(messages.Texts().back(), CString("方向ベクトルが 0 ベクトルです。"));
+}
+
+// The loop of the face of the current body whose centre lies at the height, facing up.
+int FaceAtHeight(double z)
+{
+    const int highest = rbBLoopNumber(rbBCurrent());
+    for (int loop = 1; loop <= highest; ++loop) {
+        if (rbLStatus(rbBCurrent(), loop) != 1 || rbLGCType(rbBCurrent(), loop) != 4) continue;
+        double c[3] = {}, n[3] = {};
+        raLSfCenter(rbBCurrent(), loop, c);
+        raLPntNormal(rbBCurrent(), loop, c, n);
+        if (std::fabs(c[2] - z) < 1e-6 && n[2] > 0.5) return loop;
+    }
+    return 0;
+}
+
+TEST_F(ThickenProfileTest, UpToAFacePlaneTheExtrusionEndsAtThePlane)
+{
+    const int shell = Draw(kAnticlockwise);
+    ASSERT_TRUE(m_document->ExecuteCommand("#c{Coord[500,0,150]} #l{100} #l{100} #l{50} $Block $pop;", 1, 0));
+    const int target = FaceAtHeight(200);
+    ASSERT_NE(target, 0);
+    const double before = [] {
+        double v[4] = {};
+        raBVolume(rbBCurrent(), 5, nullptr, v);
+        return v[0];
+    }();
+    Recording<CThickenProfileCommand> command(32301);
+    responder.Then(1506, [](CDialogDriver& d) {
+        d.Click(4404);
+        d.Click(4411);
+        d.Click(IDOK);
+    });
+    responder.Then(1024, [](CDialogDriver& d) {
+        d.Click(5210);
+        d.Click(IDOK);
+    });
+    PickProfile(command, shell);
+    command.NextStep(kEventLButtonUp);
+    ASSERT_EQ(command.GetStep(), 1);
+    CPickArgument& plane = *command.GetArgument(1);
+    EXPECT_EQ(plane.GetSubKind(), 4);
+    CElementRef pick(CId(kKindLoop, rbMCurrent(), rbBCurrent(), target, 0), m_document);
+    pick.m_nPickType = plane.GetPickType();
+    plane.AddPick(pick);
+    plane.SetInputState(kInputClicked);
+    command.NextStep(kEventLButtonUp);
+    ASSERT_EQ(command.sent.size(), 1u);
+    EXPECT_NE(std::string(command.sent[0]).find("#l{400.000000}"), std::string::npos) << command.sent[0];
+    EXPECT_EQ(command.HasFailed(), 0) << command.sent[0];
+    double after[4] = {};
+    raBVolume(rbBCurrent(), 5, nullptr, after);
+    EXPECT_NEAR((after[0] - before) / 1000000.0 - 1.0, 0.0, 1e-6);
+    const auto box = Box();
+    EXPECT_NEAR(box[5], 200, 1e-6) << "nothing beyond the plane";
+}
+
+TEST_F(ThickenProfileTest, AFramePlaneAlongTheNormalGivesNoDirection)
+{
+    // The plane of the work frame's XY plane through a wire standing upright: the normal runs in it.
+    const int shell = Draw(kUpright);
+    Recording<CThickenProfileCommand> command(32301);
+    responder.Then(1506, [](CDialogDriver& d) {
+        d.Click(4404);
+        d.Click(4411);
+        d.Click(IDOK);
+    });
+    responder.Then(1024, [](CDialogDriver& d) {
+        d.Click(5207);
+        d.Click(IDOK);
+    });
+    PickProfile(command, shell);
+    command.NextStep(kEventLButtonUp);
+    ASSERT_EQ(command.GetStep(), 1);
+    command.HandleEvent(m_view, kEventFinishList, 0, 0, 0);
+    EXPECT_TRUE(command.sent.empty());
+    ASSERT_FALSE(messages.Texts().empty());
+    EXPECT_EQ(messages.Texts().back(), CString("押出し方向が求まりません。"));
 }
 
 }  // namespace
