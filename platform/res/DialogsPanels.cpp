@@ -175,6 +175,19 @@ const AfxDialogControl kThickenProfileControls[] = {
 const AfxDialogTemplate kThickenProfile = {1506, "押し出し", kPanel, 0, 0, 196, 162, kPanelFont, 9, kThickenProfileControls};
 const AfxResourceRegistration s_thickenProfile("KORVEN", kThickenProfile);
 
+const AfxDialogControl kThickenFaceControls[] = {
+    {4401, "BUTTON", "厚みを指定", kRadioFirst, 8, 8, 80, 10},
+    {4402, "BUTTON", "目標まで", kRadio, 90, 8, 80, 10},
+    {0xFFFF, "STATIC", "厚み:", kStatic, 8, 26, 40, 8},
+    {4101, "EDIT", "", kEdit, 50, 24, 70, 12},
+    {4403, "BUTTON", "平面まで", kRadioFirst, 8, 44, 80, 10},
+    {4404, "BUTTON", "面まで", kRadio, 90, 44, 80, 10},
+    {1, "BUTTON", "OK", kDefault, 42, 64, 40, 14},
+    {2, "BUTTON", "キャンセル", kButton, 88, 64, 40, 14},
+};
+const AfxDialogTemplate kThickenFace = {1525, "面の厚み付け", kPanel, 0, 0, 176, 86, kPanelFont, 9, kThickenFaceControls};
+const AfxResourceRegistration s_thickenFace("KORVEN", kThickenFace);
+
 const AfxDialogControl kViewSectionControls[] = {
     {5207, "BUTTON", "X軸", kRadioFirst, 10, 8, 50, 10},
     {5208, "BUTTON", "Y軸", kRadio, 10, 20, 50, 10},

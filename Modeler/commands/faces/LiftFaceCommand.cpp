@@ -228,8 +228,3 @@ int CLiftFaceCommand::Execute()
     }
     return SendCommandText(*text, 1);
 }
-
-void RegisterFaceCommands(std::map<int, CommandCreator>& classes)
-{
-    classes[33200] = &CreateCommandOf<CLiftFaceCommand>;
-}

@@ -3,10 +3,8 @@
 // Argument 1 takes a shell (all its faces), a face set or one face by the selection mode.
 #pragma once
 
-#include "CommandFactory.h"
 #include "TwoArgumentCommand.h"
 
-#include <map>
 #include <optional>
 
 class CLiftFaceCommand : public CTwoArgumentCommand {
@@ -40,5 +38,3 @@ private:
 void SetFaceArgumentKind(CPickArgument& faces, int pickMode, int faceSet);
 // The text of the faces argument, a shell's followed by "$S2fs".
 CString FacesText(CPickArgument& faces);
-
-void RegisterFaceCommands(std::map<int, CommandCreator>& classes);

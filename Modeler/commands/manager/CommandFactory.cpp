@@ -15,7 +15,7 @@
 #include "SolidCommands.h"
 #include "HelicalProjectionCommand.h"
 #include "ThickenProfileCommand.h"
-#include "LiftFaceCommand.h"
+#include "FaceCommands.h"
 #include "AppCommands.h"
 
 #include <map>

@@ -15,6 +15,7 @@
 #include "PrimitivePoint.h"
 #include "ProfileChecks.h"
 #include "Registry.h"
+#include "TargetPlane.h"
 
 #include <algorithm>
 
@@ -518,71 +519,14 @@ int CThickenProfileCommand::ExtrudeByLength()
     return SendCommandText(*text, 1);
 }
 
-bool CThickenProfileCommand::TargetPlane(double origin[3], double normal[3])
-{
-    const int sub = m_arg2.GetSubKind();
-    if (sub >= 1 && sub <= 3) {
-        const int frame = m_bSelectFrame && m_arg2.HasPicks() ? m_arg2.GetPickedId(0).body : rbFCurrent();
-        dbMatrix toModel {};
-        rbFMatrix(frame, toModel, nullptr);
-        const double zero[3] = {0, 0, 0};
-        const double x[3] = {1, 0, 0};
-        const double y[3] = {0, 1, 0};
-        double mx[3], my[3];
-        clTransPoint(toModel, zero, origin);
-        clTransVector(toModel, x, mx);
-        clTransVector(toModel, y, my);
-        const CCoord n = Unit(FromArray(mx).Cross(FromArray(my)));
-        normal[0] = n.x;
-        normal[1] = n.y;
-        normal[2] = n.z;
-        return true;
-    }
-    if (!m_arg2.HasPicks()) return false;
-    const CId picked = m_arg2.GetPickedId(0);
-    if (sub == 4) {
-        raLSfCenter(picked.body, picked.entity, origin);
-        raLPntNormal(picked.body, picked.entity, origin, normal);
-        return true;
-    }
-    if (sub == 5) {
-        int v1 = 0, v2 = 0;
-        rbEVertex(picked.body, picked.entity, &v1, &v2);
-        const int vertex = picked.sub ? picked.sub : v1;
-        rbVPosition(picked.body, vertex, origin);
-        dbCurve curve {};
-        if (!rbECurve(picked.body, picked.entity, &curve)) return false;
-        double tangent[3] = {};
-        cvDeriv(&curve, vertex == v1 ? 0.0 : 1.0, tangent);
-        cv_FreeCurve(&curve);
-        const CCoord n = Unit(FromArray(tangent));
-        normal[0] = n.x;
-        normal[1] = n.y;
-        normal[2] = n.z;
-        return true;
-    }
-    if (sub == 6 && m_arg2.GetPickCount() >= 3) {
-        const CCoord a = m_arg2.GetValue(0), b = m_arg2.GetValue(1), c = m_arg2.GetValue(2);
-        const double pa[3] = {a.x, a.y, a.z}, pb[3] = {b.x, b.y, b.z}, pc[3] = {c.x, c.y, c.z};
-        origin[0] = a.x;
-        origin[1] = a.y;
-        origin[2] = a.z;
-        return clNormal3(pa, pb, pc, normal) != 0;
-    }
-    return false;
-}
-
 bool CThickenProfileCommand::ComputePlaneDirection()
 {
-    double plane[9] = {};
-    if (!TargetPlane(plane, plane + 3)) return false;
-    const CCoord target = m_centre.Plus(m_normal);
-    const double line[6] = {m_centre.x, m_centre.y, m_centre.z, target.x, target.y, target.z};
+    TargetPlane plane;
+    if (!PlaneOfArgument(m_arg2, m_bSelectFrame != 0, false, plane)) return false;
+    const double centre[3] = {m_centre.x, m_centre.y, m_centre.z};
+    const double normal[3] = {m_normal.x, m_normal.y, m_normal.z};
     double x[3] = {};
-    const int saved = dbErrCode;
-    const int met = clLinePlane(line, plane, x);
-    dbErrCode = saved;
-    if (met != 1) return false;
+    if (!MeetPlane(centre, normal, plane, x)) return false;
     const CCoord toPlane = FromArray(x).Minus(m_centre);
     if (IsZero(toPlane)) return false;
     m_v = Unit(toPlane);

@@ -58,8 +58,6 @@ protected:
     // V and L1 from the target plane of argument 2; false when the line from C along N meets it nowhere or
     // at C.
     bool ComputePlaneDirection();
-    // The target plane of argument 2: a point and a unit normal.
-    bool TargetPlane(double origin[3], double normal[3]);
     void RemovePreview();
     void RemoveTemporaryDisplay();
     void RefuseDirection();

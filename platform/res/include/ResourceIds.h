@@ -97,6 +97,7 @@ constexpr unsigned IDD_GLUE_MIRROR = 1371;
 constexpr unsigned IDD_RENAME = 1512;
 constexpr unsigned IDD_THICKEN_PROFILE = 1506;
 constexpr unsigned IDD_MAINFRAME_PANEL = 1514;
+constexpr unsigned IDD_THICKEN_FACE = 1525;
 constexpr unsigned IDD_BODY_CREATE1 = 1515;
 constexpr unsigned IDD_BODY_CREATE2 = 1516;
 constexpr unsigned IDD_STONE_ATTRIBUTE = 1518;
