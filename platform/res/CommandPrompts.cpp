@@ -38,6 +38,12 @@ const AfxStringTableRegistration s_strings("KORVEN", {
     {20787, "面を指示してください。"},
     {20788, "稜線を指示してください。"},
 
+    // Profiles and faces: the profile, a direction by two points, faces to reach.
+    {21016, "断面のシェルを指示してください。"},
+    {20763, "方向の始点を指示してください。"},
+    {20764, "方向の終点を指示してください。"},
+    {20793, "面を指示してください。（複数選択）"},
+
     // The base plane of a frame: a plane of a work frame, a face, an edge or three points.
     {20773, "基準にする作業平面を指示してください。（YZ 平面）"},
     {20774, "基準にする作業平面を指示してください。（ZX 平面）"},

@@ -91,6 +91,103 @@ const AfxDialogControl kViewRotationControls[] = {
 const AfxDialogTemplate kViewRotation = {1082, "回転", kPanel, 0, 0, 130, 112, kPanelFont, 9, kViewRotationControls};
 const AfxResourceRegistration s_viewRotation("KORVEN", kViewRotation);
 
+const AfxDialogControl kSkinTrajectoryControls[] = {
+    {4201, "BUTTON", "", kControl | WS_TABSTOP | BS_OWNERDRAW, 8, 8, 48, 48},
+    {4202, "BUTTON", "", kControl | WS_TABSTOP | BS_OWNERDRAW, 62, 8, 48, 48},
+    {4203, "BUTTON", "", kControl | WS_TABSTOP | BS_OWNERDRAW, 116, 8, 48, 48},
+    {2, "BUTTON", "キャンセル", kButton, 124, 64, 40, 14},
+};
+const AfxDialogTemplate kSkinTrajectory = {1083, "スキニング", kPanel, 0, 0, 172, 84, kPanelFont, 9, kSkinTrajectoryControls};
+const AfxResourceRegistration s_skinTrajectory("KORVEN", kSkinTrajectory);
+
+const AfxDialogControl kDraftHeightControls[] = {
+    {0xFFFF, "STATIC", "高さ:", kStatic, 8, 10, 40, 8},
+    {4101, "EDIT", "", kEdit, 50, 8, 70, 12},
+    {4401, "BUTTON", "角を尖らせる", kRadioFirst, 8, 28, 60, 10},
+    {4402, "BUTTON", "角を丸める", kRadio, 70, 28, 60, 10},
+    {1, "BUTTON", "OK", kDefault, 18, 46, 40, 14},
+    {2, "BUTTON", "キャンセル", kButton, 64, 46, 40, 14},
+};
+const AfxDialogTemplate kDraftHeight = {1093, "抜き勾配押出し", kPanel, 0, 0, 136, 68, kPanelFont, 9, kDraftHeightControls};
+const AfxResourceRegistration s_draftHeight("KORVEN", kDraftHeight);
+
+const AfxDialogControl kDivPlanePageControls[] = {
+    {5207, "BUTTON", "XY平面", kRadioFirst, 10, 8, 60, 10},
+    {5208, "BUTTON", "YZ平面", kRadio, 10, 20, 60, 10},
+    {5209, "BUTTON", "ZX平面", kRadio, 10, 32, 60, 10},
+    {5210, "BUTTON", "面", kRadio, 90, 8, 60, 10},
+    {5211, "BUTTON", "エッジ", kRadio, 90, 20, 60, 10},
+    {5212, "BUTTON", "3点", kRadio, 90, 32, 60, 10},
+    {4302, "BUTTON", "", kCheckGroup, 10, 50, 140, 10},
+};
+const AfxDialogTemplate kDivPlanePage = {1072, "平面設定", kPage, 0, 0, 170, 70, kPanelFont, 9, kDivPlanePageControls};
+const AfxResourceRegistration s_divPlanePage("KORVEN", kDivPlanePage);
+
+const AfxDialogControl kDivLoopModePageControls[] = {
+    {4401, "BUTTON", "平面で分割(&P)", kRadioFirst, 10, 8, 100, 10},
+    {4402, "BUTTON", "曲面で分割(&S)", kRadio, 10, 20, 100, 10},
+    {4403, "BUTTON", "2頂点で分割(&V)", kRadio, 10, 32, 100, 10},
+    {4404, "BUTTON", "長さで分割(&L)", kRadio, 10, 44, 100, 10},
+    {5021, "EDIT", "", kEdit, 112, 43, 50, 12},
+};
+const AfxDialogTemplate kDivLoopModePage = {1074, "分割設定", kPage, 0, 0, 170, 70, kPanelFont, 9, kDivLoopModePageControls};
+const AfxResourceRegistration s_divLoopModePage("KORVEN", kDivLoopModePage);
+
+const AfxDialogControl kThickenDirectionControls[] = {
+    {4401, "BUTTON", "X軸", kRadioFirst, 8, 8, 40, 10},
+    {4402, "BUTTON", "Y軸", kRadio, 50, 8, 40, 10},
+    {4403, "BUTTON", "Z軸", kRadio, 92, 8, 40, 10},
+    {4404, "BUTTON", "任意", kRadio, 134, 8, 40, 10},
+    {0xFFFF, "STATIC", "X:", kStatic, 8, 26, 20, 8},
+    {5437, "EDIT", "", kEdit, 30, 24, 90, 12},
+    {0xFFFF, "STATIC", "Y:", kStatic, 8, 42, 20, 8},
+    {5438, "EDIT", "", kEdit, 30, 40, 90, 12},
+    {0xFFFF, "STATIC", "Z:", kStatic, 8, 58, 20, 8},
+    {5439, "EDIT", "", kEdit, 30, 56, 90, 12},
+    {4201, "BUTTON", "反転(&R)", kButtonGroup, 128, 40, 46, 14},
+    {1, "BUTTON", "OK", kDefault, 44, 78, 40, 14},
+    {2, "BUTTON", "キャンセル", kButton, 90, 78, 40, 14},
+};
+const AfxDialogTemplate kThickenDirection = {1127, "方向ベクトル", kPanel, 0, 0, 182, 100, kPanelFont, 9, kThickenDirectionControls};
+const AfxResourceRegistration s_thickenDirection("KORVEN", kThickenDirection);
+
+const AfxDialogControl kThickenProfileControls[] = {
+    {4403, "BUTTON", "長さで押し出す", kRadioFirst, 8, 8, 90, 10},
+    {4404, "BUTTON", "目標まで押し出す", kRadio, 100, 8, 90, 10},
+    {0xFFFF, "STATIC", "厚み1:", kStatic, 8, 26, 40, 8},
+    {4101, "EDIT", "", kEdit, 50, 24, 60, 12},
+    {0xFFFF, "STATIC", "厚み2:", kStatic, 8, 42, 40, 8},
+    {4102, "EDIT", "", kEdit, 50, 40, 60, 12},
+    {4301, "BUTTON", "同じ厚み", kCheckGroup, 118, 41, 70, 10},
+    {4405, "BUTTON", "片側", kRadioFirst, 8, 60, 55, 10},
+    {4406, "BUTTON", "反対側", kRadio, 66, 60, 55, 10},
+    {4407, "BUTTON", "両側", kRadio, 124, 60, 55, 10},
+    {4408, "BUTTON", "断面の法線", kRadioFirst, 8, 78, 90, 10},
+    {4409, "BUTTON", "ベクトル入力", kRadio, 100, 78, 90, 10},
+    {4410, "BUTTON", "2点指定", kRadio, 8, 90, 90, 10},
+    {4411, "BUTTON", "平面まで", kRadio, 100, 90, 90, 10},
+    {4412, "BUTTON", "面まで", kRadio, 8, 102, 90, 10},
+    {4401, "BUTTON", "面を作る", kRadioFirst, 8, 120, 90, 10},
+    {4402, "BUTTON", "面を補間する", kRadio, 100, 120, 90, 10},
+    {1, "BUTTON", "OK", kDefault, 52, 140, 40, 14},
+    {2, "BUTTON", "キャンセル", kButton, 98, 140, 40, 14},
+};
+const AfxDialogTemplate kThickenProfile = {1506, "押し出し", kPanel, 0, 0, 196, 162, kPanelFont, 9, kThickenProfileControls};
+const AfxResourceRegistration s_thickenProfile("KORVEN", kThickenProfile);
+
+const AfxDialogControl kThickenFaceControls[] = {
+    {4401, "BUTTON", "厚みを指定", kRadioFirst, 8, 8, 80, 10},
+    {4402, "BUTTON", "目標まで", kRadio, 90, 8, 80, 10},
+    {0xFFFF, "STATIC", "厚み:", kStatic, 8, 26, 40, 8},
+    {4101, "EDIT", "", kEdit, 50, 24, 70, 12},
+    {4403, "BUTTON", "平面まで", kRadioFirst, 8, 44, 80, 10},
+    {4404, "BUTTON", "面まで", kRadio, 90, 44, 80, 10},
+    {1, "BUTTON", "OK", kDefault, 42, 64, 40, 14},
+    {2, "BUTTON", "キャンセル", kButton, 88, 64, 40, 14},
+};
+const AfxDialogTemplate kThickenFace = {1525, "面の厚み付け", kPanel, 0, 0, 176, 86, kPanelFont, 9, kThickenFaceControls};
+const AfxResourceRegistration s_thickenFace("KORVEN", kThickenFace);
+
 const AfxDialogControl kViewSectionControls[] = {
     {5207, "BUTTON", "X軸", kRadioFirst, 10, 8, 50, 10},
     {5208, "BUTTON", "Y軸", kRadio, 10, 20, 50, 10},

@@ -15,6 +15,8 @@
 #include "ModelCheckCommands.h"
 #include "SolidCommands.h"
 #include "HelicalProjectionCommand.h"
+#include "ThickenProfileCommand.h"
+#include "FaceCommands.h"
 #include "AppCommands.h"
 #include "StoneCommands.h"
 
@@ -38,6 +40,8 @@ std::map<int, CommandCreator>& Registry()
         RegisterModelCommands(classes);
         RegisterBooleanCommands(classes);
         RegisterProjectionCommands(classes);
+        RegisterProfileCommands(classes);
+        RegisterFaceCommands(classes);
         RegisterAppCommands(classes);
         RegisterExchangeCommands(classes);
         RegisterStoneCommands(classes);

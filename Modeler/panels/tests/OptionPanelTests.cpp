@@ -1,5 +1,6 @@
 // The option panels of single commands: the view rotation's rules in its two modes, the section
-// plane's options.
+// plane's options, the draft height in the display unit with its corner mode.
+#include "DlgDraftHeight.h"
 #include "DlgView35028.h"
 #include "DlgViewRotation.h"
 #include "PanelFixture.h"
@@ -104,6 +105,46 @@ TEST_F(PanelTest, SectionOptionsOfferTheFrameForItsPlanesAndKeepReverse)
     EXPECT_EQ(panel.m_bReverse, 1);
     EXPECT_EQ(panel.m_bSelectFrame, 1);
     EXPECT_EQ(panel.m_nMode, 1);
+}
+
+TEST_F(PanelTest, DraftHeightRunsInTheDisplayUnitAndStoresTheCornerMode)
+{
+    struct Case {
+        int unit;
+        double height;
+        int mode;
+        const char* shown;
+        int shownRadio;
+        const char* typed;
+        int clicked;
+        int result;
+        double after;
+        int afterMode;
+    };
+    const Case cases[] = {
+        {0, 100.0, 0, "100.00", 4401, "250", 4402, IDOK, 250.0, 1},
+        {2, 100.0, 1, "10.00", 4402, "25", 4401, IDOK, 250.0, 0},   // centimetres
+        {0, 100.0, 0, "100.00", 4401, "abc", 4402, IDOK, 0.0, 1},     // no number reads 0
+        {0, 100.0, 0, "100.00", 4401, "30", 4402, IDCANCEL, 30.0, 1},  // the owner reads nothing on Cancel
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        g_cSystemSettings.SetUnit(c.unit);
+        CDlgDraftHeight panel;
+        panel.m_dHeight = c.height;
+        panel.m_nMode = c.mode;
+        responder.Then(1093, [&](CDialogDriver& d) {
+            EXPECT_EQ(d.Text(4101), c.shown);
+            EXPECT_EQ(d.Check(c.shownRadio), 1);
+            d.Type(4101, c.typed);
+            d.Click(c.clicked);
+            EXPECT_TRUE(d.IsEnabled(IDOK));
+            d.Click(c.result);
+        });
+        EXPECT_EQ(panel.DoModalWith(), c.result);
+        EXPECT_DOUBLE_EQ(panel.m_dHeight, c.after);
+        EXPECT_EQ(panel.m_nMode, c.afterMode);
+    }
 }
 
 }  // namespace

@@ -38,6 +38,11 @@ CString CMemoryException::GetErrorText() const
     return "メモリが不足しています。";
 }
 
+CString CResourceException::GetErrorText() const
+{
+    return "リソースが見つかりません。";
+}
+
 CString CArchiveException::GetErrorText() const
 {
     const CString file = FileSubject(m_strFileName);
@@ -123,4 +128,9 @@ void AfxThrowFileException(int cause, long osError, const CString& fileName)
 void AfxThrowMemoryException()
 {
     throw new CMemoryException;
+}
+
+void AfxThrowResourceException()
+{
+    throw new CResourceException;
 }

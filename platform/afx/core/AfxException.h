@@ -18,6 +18,12 @@ public:
     CString GetErrorText() const override;
 };
 
+// A resource (a bitmap, a template) that no loaded resource set has.
+class CResourceException : public CException {
+public:
+    CString GetErrorText() const override;
+};
+
 class CArchiveException : public CException {
 public:
     enum {
@@ -72,3 +78,4 @@ public:
 [[noreturn]] void AfxThrowArchiveException(int cause, const CString& fileName = {});
 [[noreturn]] void AfxThrowFileException(int cause, long osError = -1, const CString& fileName = {});
 [[noreturn]] void AfxThrowMemoryException();
+[[noreturn]] void AfxThrowResourceException();

@@ -109,6 +109,29 @@ TEST_F(BodyWordTest, CurrentBodyWords)
     EXPECT_EQ(stackText(), "B1 B1");
 }
 
+TEST_F(BodyWordTest, Getbd3GivesAFreeFrameABodyOfItsOwn)
+{
+    const struct {
+        const char* what;
+        const char* text;
+        bool ok;
+        const char* stack;
+    } cases[] = {
+        {"the base frame owns none", "#F{FID[1]} $selfrm $pop $getbd3", false, ""},
+        {"a free working frame", "#h{Plane[[0,0,0],[0,0,1],[1,0,0]]} $deffrm1 $selfrm $pop $getbd3 $dup $getbd2", true,
+         "B1 B1 B1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        in.clear();
+        EXPECT_EQ(run(c.text), c.ok);
+        if (c.ok) {
+            EXPECT_EQ(stackText(), c.stack);
+            EXPECT_EQ(rbFBody(rbFCurrent()), 1) << "the frame is bound to the new body";
+        }
+    }
+}
+
 TEST_F(BodyWordTest, CopiesAndCombinationsGoIntoTheCurrentBody)
 {
     makeBox();

@@ -152,6 +152,9 @@ struct Body {
     EntityTable<PointEntry> points;
     EntityTable<RoleEntry> roles;
     PersistentVector<std::vector<int>> roleMembers;  // member number - 1 -> (kind, number) pairs, flat
+    // A closed wire's loop -> the face it was filled into. A closed wire has one loop lying on both of its sides;
+    // once the wire is gone into a sheet or a solid, that face stands for the side the wire's loop still names.
+    std::map<int, int> filledWires;
 
     const TopologyIndex& index() const;
     bool hasIndex() const { return index_ != nullptr; }

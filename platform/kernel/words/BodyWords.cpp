@@ -79,6 +79,26 @@ Outcome currentBodyWord(WordCall& call)
     return giveBody(call, body);
 }
 
+// The body that owns the current frame; a frame that owns none is given a new body bound to it, as
+// "$defbd $dup $bndfrm" would, so that a working frame made for a step has a body to hold it.
+Outcome frameOwnerWord(WordCall& call)
+{
+    const int frame = rbFCurrent();
+    const int saved = dbErrCode;
+    const bool free = frame > 1 && rbFBody(frame) == 0;
+    dbErrCode = saved;
+    if (!free)
+        return currentBodyWord(call);
+    int body = 0;
+    prCreCurBody(&body);
+    if (kitFailed() || body <= 0)
+        return Outcome::Failed;
+    prAddFrame(frame, &body);
+    if (kitFailed())
+        return Outcome::Failed;
+    return giveBody(call, body);
+}
+
 // Copies every shell of the body, moved by the vector, into the current body.
 Outcome copyInto(WordCall& call, int body, Vec3 offset, bool giveResult)
 {
@@ -312,7 +332,7 @@ void registerBodyWords(Interpreter& interpreter)
     interpreter.define("$defbd <&body>", defineBody);
     interpreter.define("$delbd <body*> <mode[moderange=0_1]>", deleteBodies);
     interpreter.define("$getbd2 <&body>", currentBodyWord);
-    interpreter.define("$getbd3 <&body>", currentBodyWord);
+    interpreter.define("$getbd3 <&body>", frameOwnerWord);
     interpreter.define("$cpybd <body> <vector> <&body>", copyBody);
     interpreter.define("$CPYBD <body>", copyBodyPlain);
     interpreter.define("$cmbbd <body> <vector> <&body>", combineBody);

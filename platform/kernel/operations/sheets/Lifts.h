@@ -17,7 +17,8 @@ struct LiftedFaces {
 };
 
 // gmLiftFace: the sheet of one face the loop names (a closed planar wire is made one first) extruded by the vector,
-// in model coordinates, into a solid. first: the start face, second: the end face; zeros with the kit's error.
+// in model coordinates, into a solid. first: the start face, second: the end face; zeros with the kit's error. A face
+// of a solid is lifted instead (liftFaces), growing the solid.
 LiftedFaces extrudeSheet(int body, int loop, const gp_Vec& v);
 
 // moLiftFace and moLiftFcset: the faces of one shell lifted by the vector, in model coordinates. first: the first

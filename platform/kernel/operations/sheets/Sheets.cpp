@@ -198,6 +198,7 @@ int makeLamina(int bodyNumber, int loop, bool holes, bool surface)
     if (!entry)
         return 0;
     const int position = body->shellOfLoop(loop);
+    const bool wire = entry->cls == kWireLoop && !entry->boundary;
     if (entry->isFace() || (entry->cls == kWireLoop && entry->boundary)) {
         const int face = oneFaceSheet(*body, loop) >= 0 ? faceOfSheet(*body, position) : 0;
         if (!face) {
@@ -236,6 +237,8 @@ int makeLamina(int bodyNumber, int loop, bool holes, bool surface)
         return 0;
     const int made = model->content.bodies[bodyNumber - 1]->loopOf(face);
     setClass(*model, bodyNumber, made, surface ? kFaceLoop : kBareFace);
+    if (wire && made)
+        editBodyRecords(*model, bodyNumber).filledWires[loop] = made;
     return made;
 }
 
@@ -273,7 +276,25 @@ int addSurface(int bodyNumber, int loop)
     }
     if (replaceWithResults(*model, bodyNumber, {body->shellOfLoop(loop)}, {sheetOf({face})}, history).empty())
         return 0;
-    return model->content.bodies[bodyNumber - 1]->loopOf(face);
+    const int made = model->content.bodies[bodyNumber - 1]->loopOf(face);
+    if (made)
+        editBodyRecords(*model, bodyNumber).filledWires[loop] = made;
+    return made;
+}
+
+int sideOfWire(int bodyNumber, int loop)
+{
+    const auto [model, body] = currentModelBody(bodyNumber);
+    if (!body)
+        return 0;
+    if (body->loops.isLive(loop))
+        return loop;
+    const auto filled = body->filledWires.find(loop);
+    if (filled == body->filledWires.end() || !body->loops.isLive(filled->second)) {
+        raiseError(kErrNoEntity);
+        return 0;
+    }
+    return filled->second;
 }
 
 }  // namespace kit

@@ -15,4 +15,8 @@ int makeLamina(int body, int loop, bool holes, bool surface);
 // the kit's error.
 int addSurface(int body, int loop);
 
+// The loop itself while it lives; for the loop of a closed wire that was filled into a face and is gone since, the
+// face made of it when that face lives (the wire's other side); otherwise 0 with the kit's error.
+int sideOfWire(int body, int loop);
+
 }  // namespace kit

@@ -1,5 +1,6 @@
 // Sheets from wires, surfaces for loops, lifts and face copies, through the words.
 #include <array>
+#include <cstdio>
 #include <cmath>
 
 #include <BRepBuilderAPI_MakeFace.hxx>
@@ -143,6 +144,42 @@ TEST_F(SheetTest, ExtrudingASheetMakesAPrismFromItsFace)
     const int flat = polygonWire(other, rectangle(20, 0, 30, 10));
     EXPECT_EQ(run(shell(other, flat) + "$LaminaX1 #u{Coord[1,0,0]} #l{5} $Liffa2;"), 2);
     EXPECT_EQ((code >> 10) & 0xFFF, kErrLiftPerpendicular);
+}
+
+TEST_F(SheetTest, AClosedWireLoopNamesItsOtherSideOnceItsWireIsGone)
+{
+    // The wire's one loop lies on both of its sides: named again after the wire was filled and extruded, it stands
+    // for the face left where the wire was.
+    const struct {
+        const char* what;
+        const char* words;  // %1$d: the wire's loop
+        double volume;
+    } cases[] = {
+        {"sheet, both sides",
+         "#L{LID[%1$d,%2$d]} $L2S1 $LaminaX1 #L{LID[%1$d,%2$d]} #u{Coord[0,0,30]} #l{30} $Liffa2 $exch"
+         "#L{LID[%1$d,%2$d]} #u{Coord[0,0,-20]} #l{20} $Liffa2",
+         250000},
+        {"interpolated, one side", "#L{LID[%1$d,%2$d]} $intpol2 #u{Coord[0,0,30]} #l{30} $Liffa2#L{LID[%1$d,%2$d]} $intpol2",
+         150000},
+        {"interpolated, both sides",
+         "#L{LID[%1$d,%2$d]} $intpol2 #u{Coord[0,0,30]} #l{30} $Liffa2#L{LID[%1$d,%2$d]} $intpol2"
+         "#u{Coord[0,0,-20]} #l{20} $Liffa2",
+         250000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int body = makeBody();
+        const int wire = polygonWire(body, rectangle(0, 0, 100, 50));
+        char text[512];
+        std::snprintf(text, sizeof text, c.words, body, wire);
+        ASSERT_EQ(run(std::string(text) + ";"), 0) << code;
+        EXPECT_NEAR(bodyVolume(body) / c.volume - 1.0, 0.0, 1e-9);
+        EXPECT_TRUE(bodyValid(body));
+    }
+    // A loop that never was a filled wire stays dead.
+    const int body = makeBody();
+    const int wire = polygonWire(body, rectangle(0, 0, 10, 10));
+    EXPECT_NE(run("#L{LID[" + std::to_string(body) + "," + std::to_string(wire + 40) + "]} $intpol2;"), 0);
 }
 
 TEST_F(SheetTest, LiftingAFaceOfASolidLetsItsNeighboursFollow)

@@ -77,6 +77,15 @@ Outcome surfacesForBody(WordCall& call)
     return Outcome::Done;
 }
 
+// The loop a word on a closed wire's side works on (its slot is unchecked): the loop, or for the loop of a wire
+// filled before and gone since, the face made of it; 0 for a loop of another model or nothing live.
+int wireSide(const dbElemId& loop)
+{
+    if (loop.model != rbMCurrent())
+        return 0;
+    return sideOfWire(loop.body, loop.entity);
+}
+
 // loop -> loop
 Outcome surfaceForLoop(WordCall& call)
 {
@@ -84,12 +93,26 @@ Outcome surfaceForLoop(WordCall& call)
     return giveLoop(call, loop.body, addSurface(loop.body, loop.entity));
 }
 
-// loop unitvector length -> loop loop
+// loop -> loop, the loop of a closed wire filled before giving the face made of it.
+Outcome surfaceForWireSide(WordCall& call)
+{
+    const dbElemId& loop = call.input(0).element;
+    const int side = wireSide(loop);
+    if (!side)
+        return Outcome::ArgumentError;
+    return giveLoop(call, loop.body, addSurface(loop.body, side));
+}
+
+// loop unitvector length -> loop loop: the loop of a closed wire extruded before names the wire's other side, the
+// face left where the wire was.
 Outcome extrude(WordCall& call)
 {
     const dbElemId& loop = call.input(0).element;
+    const int side = wireSide(loop);
+    if (!side)
+        return Outcome::ArgumentError;
     const gp_Vec v = modelVector(call.input(1)) * call.input(2).real;
-    return giveLifted(call, loop.body, extrudeSheet(loop.body, loop.entity, v));
+    return giveLifted(call, loop.body, extrudeSheet(loop.body, side, v));
 }
 
 // The lifts take the face's (or the face set's mean) normal when no direction is given.
@@ -175,9 +198,9 @@ void registerSheetWords(Interpreter& interpreter)
     interpreter.define("$laminaX <shell> <mode[moderange=0_1]> <&loop> <&faceset>", lamina);
     interpreter.define("$LaminaX1 <shell> <&loop>", laminaWithHoles);
     interpreter.define("$intpol1 <body> <&loop*>", surfacesForBody);
-    interpreter.define("$intpol2 <loop> <&loop>", surfaceForLoop);
+    interpreter.define("$intpol2 <loop-> <&loop>", surfaceForWireSide);
     interpreter.define("$addsf1 <loop> <&loop>", surfaceForLoop);
-    interpreter.define("$Liffa2 <loop> <unitvector> <length> <&loop> <&loop>", extrude);
+    interpreter.define("$Liffa2 <loop-> <unitvector> <length> <&loop> <&loop>", extrude);
     interpreter.define("$liffa1 <loop> <length> <&loop> <&loop>", liftFace);
     interpreter.define("$liffa2 <loop> <unitvector> <length> <&loop> <&loop>", liftFaceAlong);
     interpreter.define("$liffa3 <faceset> <length> <&loop> <&loop>", liftFaceSet);

@@ -1,0 +1,30 @@
+#include "PickModeCreators.h"
+
+#include "ModelerApp.h"
+
+#include <map>
+#include <utility>
+
+namespace {
+
+std::map<std::pair<int, int>, CommandCreator>& Classes()
+{
+    static std::map<std::pair<int, int>, CommandCreator> classes;
+    return classes;
+}
+
+}  // namespace
+
+void RegisterPickModeClass(int id, int modes, CommandCreator creator)
+{
+    for (int mode = 1; mode <= 64; mode <<= 1)
+        if (modes & mode) Classes()[{id, mode}] = creator;
+}
+
+CModelCommand* CreateForPickMode(int id)
+{
+    CModelerApp* app = GetModelerApp();
+    const int mode = app ? app->GetPickMode() : 0;
+    const auto found = Classes().find({id, mode});
+    return found == Classes().end() ? nullptr : found->second(id);
+}

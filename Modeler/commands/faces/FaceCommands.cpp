@@ -1,0 +1,21 @@
+#include "FaceCommands.h"
+
+#include "DivideFacesCommand.h"
+#include "LiftFaceCommand.h"
+#include "MoveFaceCommand.h"
+#include "PickModeCreators.h"
+#include "ThickenFaceCommand.h"
+
+void RegisterFaceCommands(std::map<int, CommandCreator>& classes)
+{
+    classes[33200] = &CreateCommandOf<CLiftFaceCommand>;
+    classes[33203] = &CreateCommandOf<CThickenFaceCommand>;
+    constexpr int kBodyShellFace = 1 | 2 | 4;
+    constexpr int kFace = 4;
+    constexpr int kVertex = 16;
+    RegisterPickModeClass(31010, kFace, &CreateCommandOf<CMoveFaceCommand>);
+    RegisterPickModeClass(31010, kVertex, &CreateCommandOf<CMoveVertexCommand>);
+    RegisterPickModeClass(31021, kBodyShellFace | kVertex, &CreateCommandOf<CMergeFacesCommand>);
+    RegisterPickModeClass(31022, kFace, &CreateCommandOf<CDivideFacesCommand>);
+    for (int id : {31010, 31021, 31022}) classes[id] = &CreateForPickMode;
+}

@@ -1,0 +1,230 @@
+#include "LiftFaceCommand.h"
+
+#include "KernelText.h"
+#include "ModelerApp.h"
+#include "Registry.h"
+#include "SheetParam.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int kShellKind = 0x10000004;
+constexpr int kFaceKind = 0x10000005;
+constexpr int kFaceSetKind = 0x1000000B;
+constexpr int kPointKind = 4;
+constexpr int kShellMode = 2;
+constexpr int kFaceMode = 4;
+constexpr int kShellAndFaceModes = 6;
+constexpr int kShellTypes = 12;
+constexpr int kFaceTypes = 6;
+
+constexpr int kLengthPage = 6;
+constexpr int kVectorPage = 259;
+constexpr UINT kLengthCaption = 20029;
+constexpr UINT kLengthLabel = 20046;
+constexpr UINT kVectorCaption = 20017;
+constexpr int kTypedLength = 0x2006;
+constexpr int kTypedVector = 0x2103;
+
+constexpr int kPromptShell = 20786;
+constexpr int kPromptFace = 20787;
+constexpr int kPromptFaceSet = 20793;
+constexpr int kPromptFirstPoint = 20763;
+constexpr int kPromptSecondPoint = 20764;
+
+std::optional<CString> Real(const char* form, double value)
+{
+    const auto text = KernelReal(value);
+    if (!text) return std::nullopt;
+    return FormatString(form, text->c_str());
+}
+
+}  // namespace
+
+void SetFaceArgumentKind(CPickArgument& faces, int pickMode, int faceSet)
+{
+    if (pickMode == kShellMode) {
+        faces.SetKind(kShellKind, 0, 0);
+        faces.m_nShapeClassMask = kShellTypes;
+        return;
+    }
+    faces.SetKind(faceSet ? kFaceSetKind : kFaceKind, 0, faceSet ? 1 : 0);
+    faces.m_nShapeClassMask = kFaceTypes;
+}
+
+CString FacesText(CPickArgument& faces)
+{
+    CString text;
+    faces.GetCommandText(text);
+    if (faces.GetKind() == kShellKind) text += "$S2fs";
+    return text;
+}
+
+CLiftFaceCommand::CLiftFaceCommand(int id) : CTwoArgumentCommand(id)
+{
+    CLiftFaceCommand::LoadSettings();
+}
+
+CLiftFaceCommand::~CLiftFaceCommand()
+{
+    CLiftFaceCommand::SaveSettings();
+}
+
+int CLiftFaceCommand::LoadSettings()
+{
+    CRegistry registry;
+    m_nPropertyPage = 0;
+    m_dLength = 0.0;
+    registry.ReadInt(m_strKey.c_str(), "Property page", &m_nPropertyPage);
+    registry.ReadDouble(m_strKey.c_str(), "Length", &m_dLength);
+    return 1;
+}
+
+int CLiftFaceCommand::SaveSettings()
+{
+    CRegistry registry;
+    registry.WriteInt(m_strKey.c_str(), "Property page", m_nPropertyPage);
+    registry.WriteDouble(m_strKey.c_str(), "Length", m_dLength);
+    return 1;
+}
+
+bool CLiftFaceCommand::IsSingleFace() const
+{
+    return m_arg1.GetKind() == kFaceKind;
+}
+
+int CLiftFaceCommand::GetContextMenuRow()
+{
+    if (m_nStep == 0) return m_arg1.GetKind() == kFaceSetKind ? 6 : 4;
+    return 11;
+}
+
+int CLiftFaceCommand::OnCommand()
+{
+    CModelerApp* app = GetModelerApp();
+    if (app) app->SetPickMode(kShellAndFaceModes, kFaceMode);
+    SetFaceArgumentKind(m_arg1, app ? app->GetPickMode() : kFaceMode, m_bFaceSet);
+    m_arg2.SetKind(kPointKind, 1, 0);
+    m_nArgs = 2;
+    if (m_pSheet) {
+        m_pSheet->AddPages(kLengthPage, kLengthCaption);
+        m_pSheet->SetPageLabel(kLengthPage, kLengthLabel);
+        m_pSheet->SetLength(kLengthPage, m_dLength);
+        m_pSheet->AddPages(kVectorPage, kVectorCaption);
+    }
+    ResetArguments();
+    return 1;
+}
+
+int CLiftFaceCommand::OnDocumentChanged(int mode)
+{
+    SetFaceArgumentKind(m_arg1, mode, m_bFaceSet);
+    ResetArguments();
+    return 1;
+}
+
+int CLiftFaceCommand::OnLButtonDown(int x, int y)
+{
+    const int accepted = CModelCommand::OnLButtonDown(x, y);
+    if (m_nStep == 0 && m_arg1.GetKind() == kFaceSetKind) {
+        if (m_arg1.HasPicks()) Activate();
+        else Deactivate();
+    }
+    return accepted;
+}
+
+void CLiftFaceCommand::ShowFacesPrompt()
+{
+    const int kind = m_arg1.GetKind();
+    ShowPrompt(kind == kShellKind ? kPromptShell : kind == kFaceSetKind ? kPromptFaceSet : kPromptFace);
+}
+
+int CLiftFaceCommand::OnParamInput(int code)
+{
+    if (!m_pSheet || (code != kLengthPage && code != kVectorPage)) return 0;
+    m_arg2.Reset();
+    if (code == kLengthPage) {
+        m_pSheet->GetLength(kLengthPage, m_dLength);
+        m_ptLast = CCoord(0, 0, m_dLength);
+        m_nPropertyPage = 0;
+    } else {
+        double vector[3] = {};
+        m_pSheet->GetValues(kVectorPage, vector);
+        m_ptLast = CCoord(vector[0], vector[1], vector[2]);
+        m_nPropertyPage = 1;
+    }
+    m_arg2.AddPoint(m_ptLast);
+    m_arg2.SetInputState(code == kLengthPage ? kTypedLength : kTypedVector);
+    m_nStep = 1;
+    return 1;
+}
+
+void CLiftFaceCommand::NextStep(unsigned code)
+{
+    const int previous = m_nStep;
+    m_nStep = FindArgumentFor(code);
+    if (m_nStep == 1) {
+        if (!m_arg2.HasPicks()) {
+            Activate();
+            SetCurrentArgument(&m_arg2);
+        }
+        ShowPrompt(m_arg2.HasPicks() ? kPromptSecondPoint : kPromptFirstPoint);
+        if (m_pSheet) m_pSheet->SelectPage(m_nPropertyPage);
+        return;
+    }
+    if (m_nStep >= 2) {
+        Execute();
+        ResetArguments();
+        m_nStep = 0;
+    }
+    if (m_nStep == 0 && m_arg1.HasPicks() && previous != 1) {
+        Activate();
+        ShowFacesPrompt();
+        return;
+    }
+    ResetArguments();
+    Deactivate();
+    SetCurrentArgument(&m_arg1);
+    ShowFacesPrompt();
+}
+
+std::optional<CString> CLiftFaceCommand::CommandText()
+{
+    const bool single = IsSingleFace();
+    CString text = FacesText(m_arg1);
+    const int state = m_arg2.GetInputState();
+    bool direction = true;
+    if (state == kTypedLength) {
+        const double length = m_arg2.GetValue(0).z;
+        direction = length < 0;
+        const auto piece = direction ? Real(single ? " $dup $L2u $u2u #l{%s}" : " $dup $fs2u $u2u #l{%s}", -length)
+                                     : Real(" #l{%s}", length);
+        if (!piece) return std::nullopt;
+        text += *piece;
+    } else if (state == kTypedVector) {
+        const CCoord v = m_arg2.GetValue(0);
+        const double p[3] = {v.x, v.y, v.z};
+        const auto coord = KernelCoord('v', p);
+        if (!coord) return std::nullopt;
+        const CString vector = CString(" ") + coord->c_str();
+        text += vector + " $v2u" + vector + " $v2l";
+    } else {
+        CString points;
+        m_arg2.GetCommandText(points);
+        text += points + " $cc2v $v2u " + points + " $cc2l";
+    }
+    if (direction) text += single ? " $liffa2" : " $liffa4";
+    else text += single ? " $liffa1" : " $liffa3";
+    return text;
+}
+
+int CLiftFaceCommand::Execute()
+{
+    const auto text = CommandText();
+    if (!text) {
+        MessageBeep(1);
+        return 0;
+    }
+    return SendCommandText(*text, 1);
+}

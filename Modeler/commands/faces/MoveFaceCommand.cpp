@@ -1,0 +1,376 @@
+#include "MoveFaceCommand.h"
+
+#include "DisplayList.h"
+#include "KernelText.h"
+#include "KitCore.h"
+#include "KitModel.h"
+#include "LiftFaceCommand.h"
+#include "ModelerApp.h"
+#include "ModelerDoc.h"
+#include "ModelerView.h"
+#include "PickArgument.h"
+#include "Registry.h"
+#include "SheetParam.h"
+
+namespace {
+
+constexpr int kFaceKind = 0x10000005;
+constexpr int kFaceSetKind = 0x1000000B;
+constexpr int kVertexKind = 0x10000007;
+constexpr int kPointKind = 4;
+constexpr int kOnePointKind = 10;
+constexpr int kAllModes = 127;
+constexpr int kFaceMode = 4;
+constexpr int kShellMode = 2;
+
+constexpr int kCoordinatePage = 257;
+constexpr int kRelativePage = 261;
+constexpr int kVectorPage = 259;
+constexpr int kModePage = 17;
+constexpr UINT kCoordinateCaption = 20016;
+constexpr UINT kVectorCaption = 20017;
+constexpr UINT kModeCaption = 20027;
+constexpr UINT kModeCaptions[3] = {20217, 21084, 21085};
+constexpr int kTypedVector = 0x2103;
+
+constexpr int kPromptFace = 20787;
+constexpr int kPromptFaceSet = 20793;
+constexpr int kPromptVertex = 20789;
+constexpr int kPromptFirstPoint = 20763;
+constexpr int kPromptSecondPoint = 20764;
+
+void AddModePage(CSheetParam* sheet, int option)
+{
+    if (!sheet) return;
+    sheet->AddPages(kModePage, kModeCaption);
+    for (int i = 0; i < 3; ++i) sheet->SetModeValue(i, kModeCaptions[i]);
+    sheet->SetModeVisible(2, 1);
+    sheet->SetPageValues(kModePage, option);
+}
+
+std::optional<CString> VectorText(const CCoord& v)
+{
+    const double p[3] = {v.x, v.y, v.z};
+    const auto text = KernelCoord('v', p);
+    if (!text) return std::nullopt;
+    return CString(text->c_str());
+}
+
+}  // namespace
+
+void RestartForPickMode(int id)
+{
+    CWinApp* app = AfxGetApp();
+    if (app && app->m_pMainWnd) app->m_pMainWnd->PostMessage(WM_COMMAND, WPARAM(id), 0);
+}
+
+CMoveFaceCommand::CMoveFaceCommand(int id) : CTwoArgumentCommand(id)
+{
+    CMoveFaceCommand::LoadSettings();
+}
+
+CMoveFaceCommand::~CMoveFaceCommand()
+{
+    CMoveFaceCommand::SaveSettings();
+}
+
+int CMoveFaceCommand::LoadSettings()
+{
+    CRegistry registry;
+    m_nOption = 0;
+    m_nPropertyPage = 1;
+    registry.ReadInt(m_strKey.c_str(), "Loop Option", &m_nOption);
+    registry.ReadInt(m_strKey.c_str(), "Loop Property page", &m_nPropertyPage);
+    return 1;
+}
+
+int CMoveFaceCommand::SaveSettings()
+{
+    CRegistry registry;
+    registry.WriteInt(m_strKey.c_str(), "Loop Option", m_nOption);
+    registry.WriteInt(m_strKey.c_str(), "Loop Property page", m_nPropertyPage);
+    return 1;
+}
+
+int CMoveFaceCommand::GetContextMenuRow()
+{
+    if (m_nStep == 0) return m_arg1.GetKind() == kFaceSetKind ? 6 : 4;
+    return 11;
+}
+
+int CMoveFaceCommand::OnCommand()
+{
+    if (CModelerApp* app = GetModelerApp()) app->SetPickMode(kAllModes, kFaceMode);
+    SetFaceArgumentKind(m_arg1, kFaceMode, m_bFaceSet);
+    m_arg2.SetKind(kPointKind, 1, 0);
+    m_nArgs = 2;
+    if (m_pSheet) {
+        m_pSheet->AddPages(kCoordinatePage, kCoordinateCaption);
+        m_pSheet->AddPages(kVectorPage, kVectorCaption);
+        AddModePage(m_pSheet, m_nOption);
+        m_pSheet->SelectPage(m_nPropertyPage);
+    }
+    ResetArguments();
+    return 1;
+}
+
+int CMoveFaceCommand::OnDocumentChanged(int mode)
+{
+    if (mode != kFaceMode) {
+        RestartForPickMode(m_nID);
+        return 0;
+    }
+    SetFaceArgumentKind(m_arg1, kFaceMode, m_bFaceSet);
+    ResetArguments();
+    return 1;
+}
+
+int CMoveFaceCommand::OnParamInput(int code)
+{
+    if (!m_pSheet) return 0;
+    if (code == kModePage) {
+        m_nOption = m_pSheet->GetValue(kModePage);
+        return 0;
+    }
+    if (code == kCoordinatePage || code == kRelativePage) {
+        m_nPropertyPage = 0;
+        return CModelCommand::OnParamInput(code);
+    }
+    if (code != kVectorPage) return 0;
+    double vector[3] = {};
+    m_pSheet->GetValues(kVectorPage, vector);
+    m_ptLast = CCoord(vector[0], vector[1], vector[2]);
+    m_arg2.Reset();
+    m_arg2.AddPoint(m_ptLast);
+    m_arg2.SetInputState(kTypedVector);
+    m_nStep = 1;
+    m_nPropertyPage = 1;
+    return 1;
+}
+
+void CMoveFaceCommand::BuildPreview()
+{
+    m_preview.RemoveAll();
+    for (int i = 0; i < m_arg1.GetPickCount(); ++i) {
+        const CId face = m_arg1.GetPickedId(i);
+        CFacePrimitive primitive;
+        if (primitive.SetLoop(face.body, face.entity)) m_preview.Add(primitive);
+    }
+    m_preview.SetOrigin(m_ptLast.x, m_ptLast.y, m_ptLast.z);
+}
+
+void CMoveFaceCommand::DrawFeedback(CModelerView* view, int show)
+{
+    CModelCommand::DrawFeedback(view, show);
+    if (!view || view->GetDocument() != m_pDoc || m_nStep == 0 || m_arg2.GetPickCount() != 1) return;
+    CDisplayList* list = m_pDoc ? m_pDoc->GetDisplayList() : nullptr;
+    if (!list) return;
+    CCoord origin;
+    m_preview.GetOrigin(origin);
+    m_preview.MoveAll(m_ptLast.Minus(origin));
+    list->DrawRubberBand(&m_preview, view->GetViewport());
+    m_preview.SetOrigin(m_ptLast.x, m_ptLast.y, m_ptLast.z);
+}
+
+void CMoveFaceCommand::NextStep(unsigned code)
+{
+    m_nStep = FindArgumentFor(code);
+    if (m_nStep == 1) {
+        Activate();
+        if (m_arg2.GetPickCount() == 1) {
+            BuildPreview();
+            ShowPrompt(kPromptSecondPoint);
+        } else {
+            SetCurrentArgument(&m_arg2);
+            ShowPrompt(kPromptFirstPoint);
+        }
+        if (m_pSheet) m_pSheet->SelectPage(m_nPropertyPage);
+        return;
+    }
+    if (m_nStep >= 2) {
+        Execute();
+        ResetArguments();
+        m_preview.RemoveAll();
+        m_nStep = 0;
+    }
+    if (m_arg1.HasPicks()) Activate();
+    else Deactivate();
+    SetCurrentArgument(&m_arg1);
+    ShowPrompt(m_arg1.GetKind() == kFaceSetKind ? kPromptFaceSet : kPromptFace);
+    if (m_pSheet) m_pSheet->SelectPage(2);
+}
+
+std::optional<CString> CMoveFaceCommand::CommandText()
+{
+    CString text;
+    m_arg1.GetCommandText(text);
+    if (m_arg2.GetInputState() == kTypedVector) {
+        const auto vector = VectorText(m_arg2.GetValue(0));
+        if (!vector) return std::nullopt;
+        text += " " + *vector;
+    } else {
+        CString points;
+        m_arg2.GetCommandText(points);
+        text += points + " $cc2v";
+    }
+    return text + FormatString("#m{%d} %s;", m_nOption, m_arg1.GetKind() == kFaceKind ? "$mvfa1" : "$mvfa2");
+}
+
+int CMoveFaceCommand::Execute()
+{
+    const auto text = CommandText();
+    if (!text) {
+        MessageBeep(1);
+        return 0;
+    }
+    return SendCommandText(*text, 1);
+}
+
+CMoveVertexCommand::CMoveVertexCommand(int id) : CTwoArgumentCommand(id)
+{
+    CMoveVertexCommand::LoadSettings();
+}
+
+CMoveVertexCommand::~CMoveVertexCommand()
+{
+    CMoveVertexCommand::SaveSettings();
+}
+
+int CMoveVertexCommand::LoadSettings()
+{
+    m_nOption = 1;
+    CRegistry().ReadInt(m_strKey.c_str(), "Vertex Option", &m_nOption);
+    return 1;
+}
+
+int CMoveVertexCommand::SaveSettings()
+{
+    CRegistry().WriteInt(m_strKey.c_str(), "Vertex Option", m_nOption);
+    return 1;
+}
+
+int CMoveVertexCommand::GetContextMenuRow()
+{
+    return m_nStep == 0 ? 10 : 11;
+}
+
+int CMoveVertexCommand::OnCommand()
+{
+    if (CModelerApp* app = GetModelerApp()) app->SetPickMode(kAllModes, kShellMode);
+    m_arg1.SetKind(kVertexKind, 0, 0);
+    m_arg2.SetKind(kOnePointKind, 0, 0);
+    m_nArgs = 2;
+    if (m_pSheet) {
+        m_pSheet->AddPages(kVectorPage, kVectorCaption);
+        AddModePage(m_pSheet, m_nOption);
+    }
+    ResetArguments();
+    return 1;
+}
+
+int CMoveVertexCommand::OnDocumentChanged(int)
+{
+    RestartForPickMode(m_nID);
+    return 0;
+}
+
+void CMoveVertexCommand::OnCancel()
+{
+    CModelCommand::OnCancel();
+}
+
+int CMoveVertexCommand::OnParamInput(int code)
+{
+    if (!m_pSheet) return 0;
+    if (code == kModePage) {
+        m_nOption = m_pSheet->GetValue(kModePage);
+        return 0;
+    }
+    if (code != kVectorPage) return 0;
+    double vector[3] = {};
+    m_pSheet->GetValues(kVectorPage, vector);
+    m_ptLast = CCoord(vector[0], vector[1], vector[2]);
+    m_arg2.Reset();
+    m_arg2.AddPoint(m_ptLast);
+    m_arg2.SetInputState(kTypedVector);
+    m_nStep = 1;
+    return 1;
+}
+
+void CMoveVertexCommand::BuildPreview()
+{
+    m_preview.RemoveAll();
+    const CId vertex = m_arg1.GetPickedId(0);
+    double at[3] = {};
+    rbVPosition(vertex.body, vertex.entity, at);
+    m_vertex = CCoord(at[0], at[1], at[2]);
+    int count = 0;
+    int* pairs = rbVEdgeLoop(vertex.body, vertex.entity, &count);
+    for (int i = 0; pairs && i < count; ++i) {
+        const int edge = pairs[2 * i];
+        CCurvePrimitive curve;
+        if (!curve.SetEdge(vertex.body, edge)) continue;
+        int v1 = 0, v2 = 0;
+        rbEVertex(vertex.body, edge, &v1, &v2);
+        curve.SetFixed(v1 == vertex.entity ? 0 : 2, 0);
+        m_preview.Add(curve);
+    }
+    if (pairs) db_Free(pairs);
+}
+
+void CMoveVertexCommand::DrawFeedback(CModelerView* view, int show)
+{
+    CModelCommand::DrawFeedback(view, show);
+    if (!view || view->GetDocument() != m_pDoc || m_nStep == 0) return;
+    CDisplayList* list = m_pDoc ? m_pDoc->GetDisplayList() : nullptr;
+    if (!list) return;
+    m_preview.AdjustEndsAll(m_ptLast, m_nOption == 0 ? 0 : m_nOption == 1 ? 1 : 2);
+    list->DrawRubberBand(&m_preview, view->GetViewport());
+}
+
+void CMoveVertexCommand::NextStep(unsigned code)
+{
+    m_nStep = FindArgumentFor(code);
+    if (m_nStep == 1) {
+        Activate();
+        BuildPreview();
+        SetCurrentArgument(&m_arg2);
+        ShowPrompt(kPromptSecondPoint);
+        if (m_pView) {
+            m_pView->SetGuidePoint(&m_vertex);
+            m_pView->SetHeightPick(0);
+        }
+        if (m_pSheet) m_pSheet->SelectPage(0);
+        return;
+    }
+    if (m_nStep >= 2) {
+        Execute();
+        ResetArguments();
+        m_nStep = 0;
+    }
+    Deactivate();
+    SetCurrentArgument(&m_arg1);
+    ShowPrompt(kPromptVertex);
+    if (m_pSheet) m_pSheet->SelectPage(1);
+    m_preview.RemoveAll();
+}
+
+std::optional<CString> CMoveVertexCommand::CommandText()
+{
+    CString text;
+    m_arg1.GetCommandText(text);
+    const CCoord displacement = (m_arg2.GetInputState() & 0x2000) ? m_arg2.GetValue(0) : m_ptLast.Minus(m_vertex);
+    const auto vector = VectorText(displacement);
+    if (!vector) return std::nullopt;
+    return text + *vector + FormatString(" #m{%d} $mvvt", m_nOption);
+}
+
+int CMoveVertexCommand::Execute()
+{
+    const auto text = CommandText();
+    if (!text) {
+        MessageBeep(1);
+        return 0;
+    }
+    return SendCommandText(*text, 1);
+}

@@ -1,0 +1,178 @@
+// Faces of a block moved by a typed vector, divided by a plane of the work frame chosen in the wizard and merged
+// again; the class each selection mode gets for the move, merge and divide ids.
+#include "CommandFactory.h"
+#include "DivideFacesCommand.h"
+#include "ElementRef.h"
+#include "ModelerApp.h"
+#include "MoveFaceCommand.h"
+#include "Registry.h"
+#include "SheetParam.h"
+#include "SolidFixture.h"
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+class FaceEditTest : public SolidFixture {
+protected:
+    FaceEditTest() : SolidFixture(2) {}
+
+    void SetUp() override
+    {
+        SolidFixture::SetUp();
+        ASSERT_TRUE(m_document->ExecuteCommand("#c{Coord[0,0,0]} #l{100} #l{50} #l{30} $Block $pop;", 1, 0));
+        m_top = TopFace();
+        m_app = GetModelerApp();
+        ASSERT_NE(m_app, nullptr);
+    }
+    void TearDown() override
+    {
+        m_app->SetPickMode(127, 1);
+        m_app->SetPickModeBits(1);
+        CRegistry registry;
+        registry.WriteInt("Tools\\Command-7932", "Loop Option", 0);
+        registry.WriteInt("Tools\\Command-7932", "Loop Property page", 1);
+        registry.WriteInt("Tools\\Command-793e", "Loop Divide Mode", 0);
+        registry.WriteInt("Tools\\Command-793e", "Loop Axis Position", 3);
+        registry.WriteInt("Tools\\Command-793e", "Loop Select Frame", 0);
+        SolidFixture::TearDown();
+    }
+
+    static int TopFace()
+    {
+        const int body = rbBCurrent();
+        for (int loop = 1; loop <= rbBLoopNumber(body); ++loop) {
+            if (rbLStatus(body, loop) != 1 || rbLGCType(body, loop) != 4) continue;
+            double c[3] = {}, n[3] = {};
+            raLSfCenter(body, loop, c);
+            raLPntNormal(body, loop, c, n);
+            if (std::fabs(c[2] - 30) < 1e-6 && n[2] > 0.5) return loop;
+        }
+        return 0;
+    }
+
+    // The live faces of the block's shell and their areas.
+    static std::vector<double> FaceAreas()
+    {
+        std::vector<double> areas;
+        const int body = rbBCurrent();
+        for (int loop = 1; loop <= rbBLoopNumber(body); ++loop) {
+            if (rbLStatus(body, loop) != 1 || rbLGCType(body, loop) != 4) continue;
+            double area = 0;
+            raLSfarea(body, loop, 5, &area);
+            areas.push_back(area);
+        }
+        return areas;
+    }
+
+    void Start(CModelCommand& command, int faceSet)
+    {
+        int set = 0, edgeSeq = 0, loopAuto = 0, edgeAuto = 0, navigator = 0;
+        command.GetPickState(set, edgeSeq, loopAuto, edgeAuto, navigator);
+        command.SetPickMode(faceSet, edgeSeq, loopAuto, edgeAuto, navigator);
+        command.HandleEvent(m_view, kEventStart, 0, 0, 0);
+    }
+
+    void Pick(CPickArgument& argument, const std::vector<int>& faces)
+    {
+        for (int face : faces) {
+            CElementRef pick(CId(kKindLoop, rbMCurrent(), rbBCurrent(), face, 0), m_document);
+            pick.m_nPickType = argument.GetPickType();
+            argument.AddPick(pick);
+        }
+        argument.SetInputState(kInputClicked);
+    }
+
+    std::string Face(int loop) const
+    {
+        return FormatString("#L{LID[%d,%d,%d]} ", rbMCurrent(), rbBCurrent(), loop).c_str();
+    }
+
+    CModelerApp* m_app = nullptr;
+    int m_top = 0;
+};
+
+TEST_F(FaceEditTest, ATypedVectorMovesTheFaceAtOnce)
+{
+    Recording<CMoveFaceCommand> command(31010);
+    Start(command, 0);
+    Pick(*command.GetArgument(0), {m_top});
+    command.NextStep(kEventLButtonUp);
+    ASSERT_EQ(command.GetStep(), 1);
+    command.GetSheet()->SetCoordinate(259, 0, 0, 20);
+    command.HandleEvent(m_view, kEventParamInput, 259, 0, 0);
+    ASSERT_EQ(command.sent.size(), 1u);
+    EXPECT_EQ(std::string(command.sent[0]), Face(m_top) + " #v{Coord[0.000000,0.000000,20.000000]}#m{0} $mvfa1;");
+    EXPECT_EQ(command.HasFailed(), 0);
+    EXPECT_NEAR(LastShell()[0] / 250000.0 - 1.0, 0.0, 1e-6);
+}
+
+TEST_F(FaceEditTest, AWorkFramePlaneDividesTheFaceAndMergingJoinsItAgain)
+{
+    Recording<CDivideFacesCommand> divide(31022);
+    Start(divide, 0);
+    Pick(*divide.GetArgument(0), {m_top});
+    responder.Then(31022, [](CDialogDriver& d) {
+        d.Click(4401);
+        d.Click(ID_WIZNEXT);
+        d.Click(5208);
+        if (d.Check(4302)) d.Click(4302);
+        d.Click(ID_WIZFINISH);
+    });
+    divide.NextStep(kEventLButtonUp);
+    ASSERT_EQ(divide.GetStep(), 1);
+    divide.HandleEvent(m_view, kEventFinishList, 0, 0, 0);
+    ASSERT_EQ(divide.sent.size(), 1u);
+    EXPECT_EQ(std::string(divide.sent[0]), Face(m_top) + " $getfrm2 #m{0} $F2h $divfa4");
+    EXPECT_EQ(divide.HasFailed(), 0);
+    std::vector<double> areas = FaceAreas();
+    ASSERT_EQ(areas.size(), 7u);
+    EXPECT_EQ(std::count_if(areas.begin(), areas.end(), [](double a) { return std::fabs(a - 2500) < 1e-6; }), 2);
+
+    std::vector<int> halves;
+    const int body = rbBCurrent();
+    for (int loop = 1; loop <= rbBLoopNumber(body); ++loop) {
+        double c[3] = {};
+        if (rbLStatus(body, loop) != 1 || rbLGCType(body, loop) != 4) continue;
+        raLSfCenter(body, loop, c);
+        if (std::fabs(c[2] - 30) < 1e-6) halves.push_back(loop);
+    }
+    ASSERT_EQ(halves.size(), 2u);
+    Recording<CMergeFacesCommand> merge(31021);
+    Start(merge, 1);
+    Pick(*merge.GetArgument(0), halves);
+    merge.HandleEvent(m_view, kEventFinishList, 0, 0, 0);
+    ASSERT_EQ(merge.sent.size(), 1u);
+    EXPECT_NE(std::string(merge.sent[0]).find(" #m{1} $mrgfa2"), std::string::npos);
+    EXPECT_EQ(merge.HasFailed(), 0) << merge.sent[0];
+    EXPECT_EQ(FaceAreas().size(), 6u);
+    EXPECT_NEAR(LastShell()[0] / 150000.0 - 1.0, 0.0, 1e-6);
+}
+
+TEST_F(FaceEditTest, TheSelectionModeChoosesTheClass)
+{
+    const struct {
+        int id, mode;
+        bool made;
+        const char* what;
+    } cases[] = {
+        {31010, 4, true, "move face"}, {31010, 16, true, "move vertex"}, {31010, 8, false, "move edge: not here"},
+        {31021, 4, true, "merge faces"}, {31021, 8, false, "merge edges: not here"},
+        {31022, 4, true, "divide faces"}, {31022, 2, false, "divide shells: not here"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_app->SetPickMode(127, c.mode);
+        m_app->SetPickModeBits(c.mode);
+        const CommandCreator creator = FindCommandClass(c.id);
+        ASSERT_NE(creator, nullptr);
+        std::unique_ptr<CModelCommand> command(creator(c.id));
+        EXPECT_EQ(command != nullptr, c.made);
+        if (c.id == 31010 && command) {
+            EXPECT_EQ(dynamic_cast<CMoveVertexCommand*>(command.get()) != nullptr, c.mode == 16);
+        }
+    }
+}
+
+}  // namespace

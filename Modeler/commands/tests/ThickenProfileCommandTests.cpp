@@ -1,0 +1,320 @@
+// The profile extrusion: the texts it sends for a picked wire by the panel's choices, the solids the kit makes of
+// them, a profile whose one loop faces away from the reference side, an open wire, equal direction points, and a
+// target plane the direction never meets.
+#include "DisplayList.h"
+#include "ElementRef.h"
+#include "MessageService.h"
+#include "Registry.h"
+#include "SolidFixture.h"
+#include "ThickenProfileCommand.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr const char* kAnticlockwise =
+    "[ #c{Coord[0,0,0]} #c{Coord[100,0,0]} #c{Coord[100,50,0]} #c{Coord[0,50,0]} ] #m{1} $polyln $pop;";
+constexpr const char* kClockwise =
+    "[ #c{Coord[0,0,0]} #c{Coord[0,50,0]} #c{Coord[100,50,0]} #c{Coord[100,0,0]} ] #m{1} $polyln $pop;";
+// Standing in the plane y = 0, its loop facing -Y.
+constexpr const char* kUpright =
+    "[ #c{Coord[0,0,0]} #c{Coord[100,0,0]} #c{Coord[100,0,50]} #c{Coord[0,0,50]} ] #m{1} $polyln $pop;";
+constexpr const char* kOpen = "[ #c{Coord[0,0,0]} #c{Coord[100,0,0]} #c{Coord[100,50,0]} ] #m{0} $polyln $pop;";
+
+struct Choices {
+    const char* length1;
+    const char* length2;
+    int mode;       // radio 4405 + mode
+    int include;    // 1: radio 4401, 0: 4402
+    int method = 0; // radio 4408 + method
+};
+
+class ThickenProfileTest : public SolidFixture {
+protected:
+    ThickenProfileTest() : SolidFixture(2) {}
+
+    void TearDown() override
+    {
+        for (const char* name : {"Thick method", "Vector mode", "Vector method"})
+            CRegistry().WriteInt("Tools\\Command-7dbd", name, 0);
+        CRegistry().WriteInt("Tools\\Command-7dbd", "Include", 1);
+        SolidFixture::TearDown();
+    }
+
+    void ClearModel()
+    {
+        if (ShellCount() > 0)
+            ASSERT_TRUE(m_document->ExecuteCommand(FormatString("#B{BID[%d]} $B2S #m{0} $delshl;", rbBCurrent()), 1, 0));
+    }
+
+    // Draws the wire and gives the shell it made.
+    int Draw(const char* wire)
+    {
+        EXPECT_TRUE(m_document->ExecuteCommand(wire, 1, 0)) << wire;
+        int count = 0;
+        int* shells = rbBShell(rbBCurrent(), &count);
+        const int shell = count > 0 ? shells[count - 1] : 0;
+        db_Free(shells);
+        return shell;
+    }
+
+    void PickProfile(Recording<CThickenProfileCommand>& command, int shell)
+    {
+        command.HandleEvent(m_view, kEventStart, 0, 0, 0);
+        CPickArgument& profile = *command.GetArgument(0);
+        CElementRef pick(CId(kKindShell, rbMCurrent(), rbBCurrent(), shell, 0), m_document);
+        pick.m_nPickType = profile.GetPickType();
+        profile.AddPick(pick);
+        profile.SetInputState(kInputClicked);
+    }
+
+    void Answer(const Choices& c)
+    {
+        responder.Then(1506, [c](CDialogDriver& d) {
+            d.Click(4403);
+            d.Click(4405 + c.mode);
+            if (d.IsEnabled(4401)) d.Click(c.include ? 4401 : 4402);
+            d.Click(4408 + c.method);
+            if (d.Check(4301) == 1 && d.IsEnabled(4301)) d.Click(4301);
+            d.Type(4101, c.length1);
+            if (d.IsEnabled(4102)) d.Type(4102, c.length2);
+            d.Click(IDOK);
+        });
+    }
+
+    // Picks the profile, answers the panel and lets the direction argument close as the posted event would.
+    void Run(Recording<CThickenProfileCommand>& command, int shell, const Choices& c)
+    {
+        PickProfile(command, shell);
+        Answer(c);
+        command.NextStep(kEventLButtonUp);
+        if (command.GetStep() == 1 && c.method < 2) command.HandleEvent(m_view, kEventFinishList, 0, 0, 0);
+    }
+
+    static std::array<double, 6> Box()
+    {
+        double box[6] = {};
+        raBBoundBox(rbBCurrent(), box);
+        return {box[0], box[1], box[2], box[3], box[4], box[5]};
+    }
+
+    static int FaceCount()
+    {
+        int count = 0;
+        int* shells = rbBShell(rbBCurrent(), &count);
+        int faces = 0;
+        if (count > 0) {
+            int loops = 0;
+            db_Free(rbShLoop(rbBCurrent(), shells[count - 1], &loops));
+            faces = loops;
+        }
+        db_Free(shells);
+        return faces;
+    }
+
+    CMessageRecorder messages;
+};
+
+TEST_F(ThickenProfileTest, AWireIsExtrudedByTheChosenSidesWhicheverWayItWasDrawn)
+{
+    const char* sheetUp = "#L{LID[1,%1$d]} $L2S1 $LaminaX1 #L{LID[1,%1$d]} #u{Coord[0.000000,0.000000,30.000000]} "
+                          "#l{30.000000} $Liffa2 $exch";
+    const struct {
+        const char* what;
+        const char* wire;
+        Choices choices;
+        const char* text;  // %1$d: the wire's loop
+        double volume, zMin, zMax;
+    } cases[] = {
+        {"one side", kAnticlockwise, {"30", "0", 0, 1}, sheetUp, 150000, 0, 30},
+        {"both sides", kAnticlockwise, {"30", "20", 2, 1}, nullptr, 250000, -20, 30},
+        {"the other side", kAnticlockwise, {"30", "0", 1, 1}, nullptr, 150000, -30, 0},
+        {"clockwise, one side", kClockwise, {"30", "0", 0, 1}, sheetUp, 150000, 0, 30},
+        {"clockwise, both sides", kClockwise, {"30", "20", 2, 1}, nullptr, 250000, -20, 30},
+        {"clockwise, the other side", kClockwise, {"30", "0", 1, 1}, nullptr, 150000, -30, 0},
+        {"interpolated", kAnticlockwise, {"30", "0", 0, 0},
+         "#L{LID[1,%1$d]} $intpol2 #u{Coord[0.000000,0.000000,30.000000]} #l{30.000000} $Liffa2#L{LID[1,%1$d]} $intpol2",
+         150000, 0, 30},
+        {"interpolated, both sides", kAnticlockwise, {"30", "20", 2, 0}, nullptr, 250000, -20, 30},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ClearModel();
+        const int shell = Draw(c.wire);
+        Recording<CThickenProfileCommand> command(32301);
+        Run(command, shell, c.choices);
+        ASSERT_EQ(command.sent.size(), 1u);
+        if (c.text) EXPECT_EQ(std::string(command.sent[0]), FormatString(c.text, shell).c_str());
+        EXPECT_EQ(command.HasFailed(), 0) << command.sent[0];
+        EXPECT_NEAR(LastShell()[0] / c.volume - 1.0, 0.0, 1e-6);
+        EXPECT_EQ(FaceCount(), 6);
+        const auto box = Box();
+        EXPECT_NEAR(box[2], c.zMin, 1e-6);
+        EXPECT_NEAR(box[5], c.zMax, 1e-6);
+        EXPECT_EQ(command.GetStep(), 0) << "waits for the next profile";
+    }
+}
+
+TEST_F(ThickenProfileTest, BothSidesAddAPieceOnTheBackLoop)
+{
+    const int shell = Draw(kAnticlockwise);
+    Recording<CThickenProfileCommand> command(32301);
+    Run(command, shell, {"30", "20", 2, 1});
+    ASSERT_EQ(command.sent.size(), 1u);
+    const std::string tail = FormatString("#L{LID[1,%d]} #u{Coord[-0.000000,-0.000000,-20.000000]} #l{20.000000} $Liffa2",
+                                          shell).c_str();
+    const std::string text = command.sent[0].c_str();
+    ASSERT_GE(text.size(), tail.size());
+    EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
+}
+
+TEST_F(ThickenProfileTest, AnUprightWireIsExtrudedTowardsTheReferenceSide)
+{
+    const int shell = Draw(kUpright);
+    Recording<CThickenProfileCommand> command(32301);
+    responder.Then(1506, [](CDialogDriver& d) {
+        EXPECT_FALSE(d.IsEnabled(4401)) << "a spatial wire is not offered a sheet";
+        d.Type(4101, "30");
+        d.Click(IDOK);
+    });
+    PickProfile(command, shell);
+    command.NextStep(kEventLButtonUp);
+    command.HandleEvent(m_view, kEventFinishList, 0, 0, 0);
+    ASSERT_EQ(command.sent.size(), 1u);
+    EXPECT_NE(std::string(command.sent[0]).find("$intpol2"), std::string::npos);
+    EXPECT_NEAR(LastShell()[0] / 150000.0 - 1.0, 0.0, 1e-6);
+    const auto box = Box();
+    EXPECT_NEAR(box[1], 0, 1e-6);
+    EXPECT_NEAR(box[4], 30, 1e-6);
+}
+
+TEST_F(ThickenProfileTest, AnOpenWireIsRefusedAndItsFreeEndsMarked)
+{
+    const int shell = Draw(kOpen);
+    Recording<CThickenProfileCommand> command(32301);
+    PickProfile(command, shell);
+    command.NextStep(kEventLButtonUp);
+    EXPECT_TRUE(command.sent.empty());
+    EXPECT_EQ(command.GetStep(), 0);
+    ASSERT_FALSE(messages.Texts().empty());
+    EXPECT_EQ(messages.Texts().back(), CString("指定した断面は閉じていません。"));
+    CDisplayList* list = m_document->GetDisplayList();
+    EXPECT_EQ(list->GetTemporaryPrimitiveCount(), 2) << "one marker at each free end";
+    command.HandleEvent(m_view, kEventCancel, 0, 0, 0);
+    EXPECT_EQ(list->GetTemporaryPrimitiveCount(), 0);
+}
+
+TEST_F(ThickenProfileTest, PreviewArrowsAreCyanAndLeaveWithACancelledPanel)
+{
+    const int shell = Draw(kAnticlockwise);
+    Recording<CThickenProfileCommand> command(32301);
+    CDisplayList* list = m_document->GetDisplayList();
+    const int before = list->GetTemporaryPrimitiveCount();
+    responder.Then(1506, [&](CDialogDriver& d) {
+        d.Click(4407);
+        d.Type(4101, "30");
+        EXPECT_EQ(list->GetTemporaryPrimitiveCount(), before + 2) << "an arrow for each side";
+        d.Click(IDCANCEL);
+    });
+    PickProfile(command, shell);
+    command.NextStep(kEventLButtonUp);
+    EXPECT_TRUE(command.sent.empty());
+    EXPECT_EQ(command.GetStep(), 0);
+    EXPECT_EQ(list->GetTemporaryPrimitiveCount(), before);
+}
+
+TEST_F(ThickenProfileTest, EqualDirectionPointsSendNothing)
+{
+    const int shell = Draw(kAnticlockwise);
+    Recording<CThickenProfileCommand> command(32301);
+    Run(command, shell, {"30", "0", 0, 1, 2});
+    ASSERT_EQ(command.GetStep(), 1);
+    CPickArgument& points = *command.GetArgument(1);
+    points.AddPoint(CCoord(10, 10, 0));
+    points.AddPoint(CCoord(10, 10, 0));
+    points.SetInputState(kInputClicked);
+    command.NextStep(kEventLButtonUp);
+    EXPECT_TRUE(command.sent.empty());
+    ASSERT_FALSE(messages.Texts().empty());
+    EXPECT_EQ(messages.Texts().back(), CString("方向ベクトルが 0 ベクトルです。"));
+}
+
+// The loop of the face of the current body whose centre lies at the height, facing up.
+int FaceAtHeight(double z)
+{
+    const int highest = rbBLoopNumber(rbBCurrent());
+    for (int loop = 1; loop <= highest; ++loop) {
+        if (rbLStatus(rbBCurrent(), loop) != 1 || rbLGCType(rbBCurrent(), loop) != 4) continue;
+        double c[3] = {}, n[3] = {};
+        raLSfCenter(rbBCurrent(), loop, c);
+        raLPntNormal(rbBCurrent(), loop, c, n);
+        if (std::fabs(c[2] - z) < 1e-6 && n[2] > 0.5) return loop;
+    }
+    return 0;
+}
+
+TEST_F(ThickenProfileTest, UpToAFacePlaneTheExtrusionEndsAtThePlane)
+{
+    const int shell = Draw(kAnticlockwise);
+    ASSERT_TRUE(m_document->ExecuteCommand("#c{Coord[500,0,150]} #l{100} #l{100} #l{50} $Block $pop;", 1, 0));
+    const int target = FaceAtHeight(200);
+    ASSERT_NE(target, 0);
+    const double before = [] {
+        double v[4] = {};
+        raBVolume(rbBCurrent(), 5, nullptr, v);
+        return v[0];
+    }();
+    Recording<CThickenProfileCommand> command(32301);
+    responder.Then(1506, [](CDialogDriver& d) {
+        d.Click(4404);
+        d.Click(4411);
+        d.Click(IDOK);
+    });
+    responder.Then(1024, [](CDialogDriver& d) {
+        d.Click(5210);
+        d.Click(IDOK);
+    });
+    PickProfile(command, shell);
+    command.NextStep(kEventLButtonUp);
+    ASSERT_EQ(command.GetStep(), 1);
+    CPickArgument& plane = *command.GetArgument(1);
+    EXPECT_EQ(plane.GetSubKind(), 4);
+    CElementRef pick(CId(kKindLoop, rbMCurrent(), rbBCurrent(), target, 0), m_document);
+    pick.m_nPickType = plane.GetPickType();
+    plane.AddPick(pick);
+    plane.SetInputState(kInputClicked);
+    command.NextStep(kEventLButtonUp);
+    ASSERT_EQ(command.sent.size(), 1u);
+    EXPECT_NE(std::string(command.sent[0]).find("#l{400.000000}"), std::string::npos) << command.sent[0];
+    EXPECT_EQ(command.HasFailed(), 0) << command.sent[0];
+    double after[4] = {};
+    raBVolume(rbBCurrent(), 5, nullptr, after);
+    EXPECT_NEAR((after[0] - before) / 1000000.0 - 1.0, 0.0, 1e-6);
+    const auto box = Box();
+    EXPECT_NEAR(box[5], 200, 1e-6) << "nothing beyond the plane";
+}
+
+TEST_F(ThickenProfileTest, AFramePlaneAlongTheNormalGivesNoDirection)
+{
+    // The plane of the work frame's XY plane through a wire standing upright: the normal runs in it.
+    const int shell = Draw(kUpright);
+    Recording<CThickenProfileCommand> command(32301);
+    responder.Then(1506, [](CDialogDriver& d) {
+        d.Click(4404);
+        d.Click(4411);
+        d.Click(IDOK);
+    });
+    responder.Then(1024, [](CDialogDriver& d) {
+        d.Click(5207);
+        d.Click(IDOK);
+    });
+    PickProfile(command, shell);
+    command.NextStep(kEventLButtonUp);
+    ASSERT_EQ(command.GetStep(), 1);
+    command.HandleEvent(m_view, kEventFinishList, 0, 0, 0);
+    EXPECT_TRUE(command.sent.empty());
+    ASSERT_FALSE(messages.Texts().empty());
+    EXPECT_EQ(messages.Texts().back(), CString("押出し方向が求まりません。"));
+}
+
+}  // namespace

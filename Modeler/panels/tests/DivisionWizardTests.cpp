@@ -1,0 +1,131 @@
+// The loop-division wizard: Finish and Next by the method and the length, the length lock, the plane
+// page's work-plane check, and the length in the display unit whatever the result.
+#include "PanelFixture.h"
+#include "WizardDivLoop.h"
+
+namespace {
+
+constexpr UINT kDivideFaces = 31022;
+
+struct Buttons {
+    bool next, finish;
+};
+
+Buttons Shown(CDialogDriver& d)
+{
+    return {d.IsVisible(ID_WIZNEXT) && d.IsEnabled(ID_WIZNEXT), d.IsVisible(ID_WIZFINISH) && d.IsEnabled(ID_WIZFINISH)};
+}
+
+TEST_F(PanelTest, LoopWizardButtonsFollowTheMethodAndTheLength)
+{
+    struct Case {
+        int radio;
+        const char* length;
+        bool next, finish;
+    };
+    const Case cases[] = {
+        {4401, "0", true, false},   // a plane: the plane page follows
+        {4402, "0", false, true},
+        {4403, "0", false, true},
+        {4404, "0", false, false},  // a length needs more than 0
+        {4404, "abc", false, false},
+        {4404, "-5", false, false},
+        {4404, "12.5", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.radio << " " << c.length);
+        CWizardDivLoop wizard(kDivideFaces);
+        wizard.m_nMethod = 1;
+        responder.Then(kDivideFaces, [&](CDialogDriver& d) {
+            EXPECT_EQ(d.Check(4402), 1);
+            EXPECT_FALSE(d.IsEnabled(5021));
+            d.Click(c.radio);
+            d.Type(5021, c.length);
+            const Buttons shown = Shown(d);
+            EXPECT_EQ(shown.next, c.next);
+            EXPECT_EQ(shown.finish, c.finish);
+            EXPECT_EQ(bool(d.IsEnabled(5021)), c.radio == 4404);
+            d.Click(IDCANCEL);
+        });
+        EXPECT_NE(wizard.RunWizard(), int(ID_WIZFINISH));
+    }
+}
+
+TEST_F(PanelTest, LoopWizardWithTheLengthLockOffersNoLength)
+{
+    CWizardDivLoop wizard(kDivideFaces);
+    wizard.m_nMethod = 0;
+    wizard.m_bLengthLock = 1;
+    responder.Then(kDivideFaces, [](CDialogDriver& d) {
+        EXPECT_EQ(d.Check(4401), 1);
+        EXPECT_FALSE(d.IsEnabled(4404));
+        EXPECT_FALSE(d.IsEnabled(5021));
+        d.Click(4404);   // disabled: nothing
+        EXPECT_EQ(d.Check(4401), 1);
+        d.Click(4403);
+        d.Click(ID_WIZFINISH);
+    });
+    EXPECT_EQ(wizard.RunWizard(), int(ID_WIZFINISH));
+    EXPECT_EQ(wizard.m_nMethod, 2);
+}
+
+TEST_F(PanelTest, LoopWizardPlanePageKeepsTheWorkPlaneFlagOfADisabledCheck)
+{
+    CWizardDivLoop wizard(kDivideFaces);
+    wizard.m_nMethod = 0;
+    wizard.m_nPlane = 1;
+    wizard.m_bWorkPlane = 1;
+    wizard.m_nSpare = 7;
+    responder.Then(kDivideFaces, [](CDialogDriver& d) {
+        d.Click(ID_WIZNEXT);
+        EXPECT_EQ(d.Check(5208), 1);
+        EXPECT_EQ(d.Check(4302), 1);
+        EXPECT_EQ(d.Text(4302), "作業平面を選択する(&S)");
+        EXPECT_TRUE(d.IsEnabled(4302));
+        EXPECT_TRUE(d.IsEnabled(ID_WIZBACK));
+        EXPECT_TRUE(d.IsEnabled(ID_WIZFINISH));
+        d.Click(5211);
+        EXPECT_FALSE(d.IsEnabled(4302));
+        EXPECT_EQ(d.Check(4302), 1);
+        d.Click(ID_WIZFINISH);
+    });
+    EXPECT_EQ(wizard.RunWizard(), int(ID_WIZFINISH));
+    EXPECT_EQ(wizard.m_nPlane, 4);
+    EXPECT_EQ(wizard.m_bWorkPlane, 1);
+    EXPECT_EQ(wizard.m_nSpare, 7);
+    EXPECT_EQ(wizard.m_pModePage, nullptr);
+    EXPECT_EQ(wizard.GetPageCount(), 0);
+}
+
+TEST_F(PanelTest, LoopWizardShowsTheLengthInTheDisplayUnitAndGivesItBackEvenOnCancel)
+{
+    struct Case {
+        int unit;
+        double length;
+        const char* shown;
+        const char* typed;
+        int end;
+        double after;
+    };
+    const Case cases[] = {
+        {2, 50.0, "5.00", nullptr, IDCANCEL, 50.0},   // centimetres
+        {2, 50.0, "5.00", "7", IDCANCEL, 70.0},
+        {0, 50.0, "50.00", "7", ID_WIZFINISH, 7.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        g_cSystemSettings.SetUnit(c.unit);
+        CWizardDivLoop wizard(kDivideFaces);
+        wizard.m_nMethod = 3;
+        wizard.m_dLength = c.length;
+        responder.Then(kDivideFaces, [&](CDialogDriver& d) {
+            EXPECT_EQ(d.Text(5021), c.shown);
+            if (c.typed) d.Type(5021, c.typed);
+            d.Click(c.end);
+        });
+        EXPECT_EQ(wizard.RunWizard(), c.end);
+        EXPECT_DOUBLE_EQ(wizard.m_dLength, c.after);
+    }
+}
+
+}  // namespace
