@@ -14,6 +14,7 @@
 #include "ModelCheckCommands.h"
 #include "SolidCommands.h"
 #include "HelicalProjectionCommand.h"
+#include "HoleCommand.h"
 #include "AppCommands.h"
 
 #include <map>
@@ -35,6 +36,7 @@ std::map<int, CommandCreator>& Registry()
         RegisterModelCommands(classes);
         RegisterBooleanCommands(classes);
         RegisterProjectionCommands(classes);
+        RegisterFeatureCommands(classes);
         RegisterAppCommands(classes);
         RegisterExchangeCommands(classes);
         return classes;
