@@ -8,6 +8,7 @@
 #include "ModelerDoc.h"
 #include "SolidFixture.h"
 
+#include <cmath>
 #include <deque>
 
 // A recording member whose clicks take the next queued pick instead of the view's.
@@ -52,6 +53,21 @@ protected:
                               y, radius, z)))
             return 0;
         return rbBLoopNumber(rbBCurrent());
+    }
+
+    // The planar face of body 1 at the height whose normal has the z component; 0 when there is none.
+    static int PlaneFaceAt(double z, double normalZ)
+    {
+        const int body = 1;
+        for (int loop = 1; loop <= rbBLoopNumber(body); ++loop) {
+            if (rbLStatus(body, loop) != 1 || rbLGCType(body, loop) != 4 || rbLType(body, loop) != dbSurfacePlane)
+                continue;
+            double n[3], c[3];
+            rbLPrNormal(body, loop, n);
+            raLCenter(body, loop, c);
+            if (std::fabs(n[2] - normalZ) < 1e-9 && std::fabs(c[2] - z) < 1e-6) return loop;
+        }
+        return 0;
     }
 
     CElementRef Loop(int body, int loop) const { return CElementRef(CId(3, rbMCurrent(), body, loop, 0), m_document); }

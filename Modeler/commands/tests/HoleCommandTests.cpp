@@ -51,11 +51,11 @@ protected:
         command.HandleEvent(m_view, kEventLButtonDown, 0, 20, 20);
     }
 
-    // A vertical hole of the depth through the base's top face.
-    void Drill(HoleUnderTest& command, int profile, double depth)
+    // A vertical hole of the depth through the face (the base's top face).
+    void Drill(HoleUnderTest& command, int profile, double depth, int face = 6)
     {
         AnswerHole(depth);
-        PickFaceAndProfile(command, 6, profile);
+        PickFaceAndProfile(command, face, profile);
         ASSERT_EQ(command.GetStep(), 2);
         command.HandleEvent(m_view, kEventFinishList, 0, 0, 0);
     }
@@ -90,6 +90,7 @@ TEST_F(HoleCommandTest, AVerticalHoleSendsFourTextsAsOneHistoryNode)
                                                 "]} $selfrm $pop {#v{Coord[0,0,0]} $cmbshl $pop} $map #m{0} $delbd");
     EXPECT_EQ(HistoryDepth(), history + 1) << "one node for the four texts";
     EXPECT_NEAR(Volume() / (1e8 - M_PI * 1600 * 150 + 500.0 * 250 * 700) - 1, 0, 1e-6);
+    EXPECT_EQ(FaceCount(), 8 + 6) << "the base gains the hole's wall and bottom";
     EXPECT_EQ(command.GetStep(), 0) << "ready for the next hole";
 }
 
@@ -99,7 +100,7 @@ TEST_F(HoleCommandTest, ASecondHoleBesideTheFirstIsCutToo)
     const int second = AddCircle(-375, 0, 200, 40);
     HoleUnderTest one, two;
     Drill(one, first, 150);
-    Drill(two, second, 150);
+    Drill(two, second, 150, PlaneFaceAt(200, 1));
     const double die = 500.0 * 250 * 700;
     EXPECT_NEAR((Volume() - die) / 98492035.526276 - 1, 0, 1e-6);
 }
