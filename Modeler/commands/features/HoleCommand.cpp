@@ -344,18 +344,6 @@ int CHoleCommand::SendHoleTexts()
         1);
 }
 
-void CHoleCommand::RollBackToMark()
-{
-    void* node = trGetMarkedNode();
-    if (!node) node = trGetRootNode();
-    if (!node || !m_pDoc) return;
-    void* child = trGetChildNode(node);
-    if (child && child != node)
-        m_pDoc->ExecuteCommand(FormatString("#N{NID[%d,%d]} $goto; #N{NID[%d,%d]} #m{0} $prune;", trGetStage(node),
-                                            trGetStep(node), trGetStage(child), trGetStep(child)),
-                               1, 0);
-}
-
 void RegisterFeatureCommands(std::map<int, CommandCreator>& classes)
 {
     classes[32900] = &CreateCommandOf<CHoleCommand>;

@@ -49,8 +49,6 @@ protected:
     void BackToProfile();
     // The four texts of the hole, read from the picks and the settings; the model changes as they go.
     int SendHoleTexts();
-    // The model as it was at the history mark, the steps after it pruned.
-    void RollBackToMark();
 
     CPickArgument m_face;
     CPickArgument m_profile;
