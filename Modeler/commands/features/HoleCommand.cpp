@@ -343,8 +343,3 @@ int CHoleCommand::SendHoleTexts()
                      frame),
         1);
 }
-
-void RegisterFeatureCommands(std::map<int, CommandCreator>& classes)
-{
-    classes[32900] = &CreateCommandOf<CHoleCommand>;
-}

@@ -5,11 +5,9 @@
 // node. The first text to fail stops the run and takes the model back to the mark.
 #pragma once
 
-#include "CommandFactory.h"
 #include "ModelCommand.h"
 #include "PickArgument.h"
 
-#include <map>
 #include <vector>
 
 class CHoleCommand : public CModelCommand {
@@ -54,5 +52,3 @@ protected:
     CPickArgument m_profile;
     CPickArgument m_direction;
 };
-
-void RegisterFeatureCommands(std::map<int, CommandCreator>& classes);

@@ -14,7 +14,7 @@
 #include "ModelCheckCommands.h"
 #include "SolidCommands.h"
 #include "HelicalProjectionCommand.h"
-#include "HoleCommand.h"
+#include "FeatureCommands.h"
 #include "AppCommands.h"
 
 #include <map>

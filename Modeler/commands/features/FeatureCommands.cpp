@@ -1,0 +1,10 @@
+#include "FeatureCommands.h"
+
+#include "HoleCommand.h"
+#include "ShellingCommand.h"
+
+void RegisterFeatureCommands(std::map<int, CommandCreator>& classes)
+{
+    classes[32900] = &CreateCommandOf<CHoleCommand>;
+    classes[32903] = &CreateCommandOf<CShellingCommand>;
+}
