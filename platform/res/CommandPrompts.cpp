@@ -35,6 +35,7 @@ const AfxStringTableRegistration s_strings("KORVEN", {
     {20786, "シェルを指示してください。"},
     {20787, "面を指示してください。"},
     {20788, "稜線を指示してください。"},
+    {20789, "頂点を指示してください。"},
 
     // The base plane of a frame: a plane of a work frame, a face, an edge or three points.
     {20773, "基準にする作業平面を指示してください。（YZ 平面）"},
@@ -106,6 +107,10 @@ const AfxStringTableRegistration s_strings("KORVEN", {
     {21018, "穴の方向の終点を指示してください。"},
     {21019, "くり貫く面を指示してください。"},
     {21020, "くり貫く面集合を指示してください。"},
+
+    // Rounds and chamfers: the edge chain, the execute item of the context menu.
+    {20794, "稜線列を指示してください。"},
+    {20266, "丸め・面取り実行\n丸め・面取り実行"},
 
     // The question among several candidates, by the element kind of the one offered.
     {20805, "このモデルでよろしいですか？（次の候補：右クリック）"},

@@ -15,6 +15,7 @@
 #include "SolidCommands.h"
 #include "HelicalProjectionCommand.h"
 #include "FeatureCommands.h"
+#include "RoundCommands.h"
 #include "AppCommands.h"
 
 #include <map>
@@ -37,6 +38,7 @@ std::map<int, CommandCreator>& Registry()
         RegisterBooleanCommands(classes);
         RegisterProjectionCommands(classes);
         RegisterFeatureCommands(classes);
+        RegisterRoundCommands(classes);
         RegisterAppCommands(classes);
         RegisterExchangeCommands(classes);
         return classes;
