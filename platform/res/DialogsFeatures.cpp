@@ -1,4 +1,4 @@
-// Dialog templates of the feature commands: the shelling and hole panels.
+// Dialog templates of the feature commands: the shelling, hole and hole-table panels.
 #include "DialogStyles.h"
 
 namespace {
@@ -30,5 +30,27 @@ const AfxDialogControl kHoleControls[] = {
 };
 const AfxDialogTemplate kHole = {1090, "穴", kPanel, 0, 0, 150, 134, kPanelFont, 9, kHoleControls};
 const AfxResourceRegistration s_hole("KORVEN", kHole);
+
+const AfxDialogControl kHoleTableControls[] = {
+    {0xFFFF, "STATIC", "穴の種類:", kStatic, 8, 10, 50, 8},
+    {5255, "COMBOBOX", "", kComboList, 60, 8, 90, 60},
+    {0xFFFF, "STATIC", "穴の径(&D):", kStatic, 8, 28, 50, 8},
+    {5253, "EDIT", "", kEdit, 60, 26, 90, 12},
+    {5257, "STATIC", "穴の深さ(&H):", kStatic, 8, 44, 50, 8},
+    {5254, "EDIT", "", kEdit, 60, 42, 90, 12},
+    {5251, "BUTTON", "貫通(&B)", kCheckGroup, 8, 60, 60, 10},
+    {5252, "BUTTON", "先端(&T)", kCheck, 8, 74, 60, 10},
+    {5258, "STATIC", "先端角度:", kStatic, 72, 76, 40, 8},
+    {5256, "COMBOBOX", "", kComboList, 112, 74, 38, 60},
+    {4003, "BUTTON", "", kGroupBox, 4, 90, 150, 44},
+    {4001, "STATIC", "", kStatic, 10, 104, 60, 8},
+    {4101, "EDIT", "", kEdit, 72, 102, 76, 12},
+    {4002, "STATIC", "", kStatic, 10, 120, 60, 8},
+    {4102, "EDIT", "", kEdit, 72, 118, 76, 12},
+    {1, "BUTTON", "OK", kDefault, 30, 140, 48, 14},
+    {2, "BUTTON", "キャンセル", kButton, 84, 140, 48, 14},
+};
+const AfxDialogTemplate kHoleTable = {1373, "穴テーブル", kPanel, 0, 0, 158, 162, kPanelFont, 9, kHoleTableControls};
+const AfxResourceRegistration s_holeTable("KORVEN", kHoleTable);
 
 }  // namespace

@@ -1,6 +1,7 @@
-// The hole and shelling panels: their OK rules, the choices shown for stored values outside their groups, the
+// The hole, hole-table and shelling panels: their OK rules, the choices shown for stored values outside their groups, the
 // edits the through-hole check disables, and the lengths in the display unit.
 #include "DlgHole.h"
+#include "DlgHoleTable.h"
 #include "DlgShelling.h"
 #include "PanelFixture.h"
 
@@ -77,6 +78,61 @@ TEST_F(PanelTest, HoleLengthsAreShownInTheDisplayUnitAndComeBackInMillimetres)
     EXPECT_DOUBLE_EQ(panel.m_dDepth, 40);
     EXPECT_DOUBLE_EQ(panel.m_dUpperDepth, 20);
     EXPECT_EQ(panel.m_nDirection, 4);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PanelTest, HoleTableRefusesRowsThatDescribeNoHole)
+{
+    const struct {
+        const char* what;
+        int kind;
+        HoleTableRow row;
+        bool valid;
+    } cases[] = {
+        {"plain, through, no depth", 0, {10, 0, 1, 0, 1, 0, 0}, true},
+        {"plain, blind, no depth", 0, {10, 0, 0, 0, 1, 0, 0}, false},
+        {"counterbore as wide as the hole", 1, {10, 20, 0, 0, 1, 10, 5}, false},
+        {"counterbore wider", 1, {10, 20, 0, 0, 1, 16, 5}, true},
+        {"counterbore as deep as the hole", 1, {10, 20, 0, 0, 1, 16, 20}, false},
+        {"countersink, depth 5", 2, {10, 5, 0, 0, 1, 20, 90}, false},
+        {"countersink, depth above 5", 2, {10, 5.01, 0, 0, 1, 20, 90}, true},
+        {"countersink, through", 2, {10, 0, 1, 0, 1, 20, 90}, true},
+        {"countersink, flat angle", 2, {10, 50, 0, 0, 1, 20, 180}, false},
+        {"no size", 0, {0, 10, 0, 0, 1, 0, 0}, false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(CDlgHoleTable::IsRowValid(c.kind, c.row), c.valid) << c.what;
+}
+
+TEST_F(PanelTest, HoleTableKeepsEachKindsValuesAndShowsItsExtras)
+{
+    g_cSystemSettings.SetUnit(2);   // centimetres: the countersink angle stays in degrees
+    CDlgHoleTable panel;
+    panel.m_nKind = 1;
+    panel.m_rows[1] = {1, 2, 0, 0, 1, 2, 0.5};
+    panel.m_rows[2] = {1, 2, 0, 0, 1, 2, 90};
+    responder.Then(1373, [](CDialogDriver& d) {
+        EXPECT_EQ(d.Text(4001), "座ぐりの径(&K)");
+        EXPECT_EQ(d.Text(4102), "0.5");
+        d.Type(4102, "0.8");
+        d.Choose(5255, 2);
+        EXPECT_EQ(d.Text(4001), "皿の径(&K)");
+        EXPECT_EQ(d.Text(4102), "90");
+        d.Choose(5255, 0);
+        EXPECT_FALSE(d.IsVisible(4101)) << "a plain hole has no extras";
+        d.Click(5251);
+        EXPECT_FALSE(d.IsEnabled(5254)) << "a through hole has no depth";
+        EXPECT_FALSE(d.IsEnabled(5252));
+        d.Choose(5255, 1);
+        EXPECT_EQ(d.Text(4102), "0.8") << "the counterbore keeps its typed depth";
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(panel.DoModal(), IDOK);
+    EXPECT_EQ(panel.m_nKind, 1);
+    EXPECT_DOUBLE_EQ(panel.m_rows[1].ext2, 0.8);
+    EXPECT_EQ(panel.m_rows[0].bore, 1);
 }
 
 }  // namespace

@@ -94,6 +94,7 @@ constexpr unsigned IDD_SELECT_LAYER = 1132;
 constexpr unsigned IDD_BLOCK_TWO_POINTS = 1144;
 constexpr unsigned IDD_VERTEX_ROUND = 1147;
 constexpr unsigned IDD_GLUE_MIRROR = 1371;
+constexpr unsigned IDD_HOLE_TABLE = 1373;
 constexpr unsigned IDD_LINE_ROUND_OPTIONS = 1501;
 constexpr unsigned IDD_RENAME = 1512;
 constexpr unsigned IDD_MAINFRAME_PANEL = 1514;
