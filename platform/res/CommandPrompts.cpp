@@ -7,6 +7,7 @@ namespace {
 const AfxStringTableRegistration s_strings("KORVEN", {
     // View commands.
     {20607, "ビュー上でドラッグしてください。"},
+    {20608, "位置を指示してください。"},
     {20613, "点を指示してください。"},
     {20839, "矩形の１つ目の角を指示してください。"},
     {20840, "矩形のもう一方の角を指示してください。"},
@@ -108,6 +109,8 @@ const AfxStringTableRegistration s_strings("KORVEN", {
     {21018, "穴の方向の終点を指示してください。"},
     {21019, "くり貫く面を指示してください。"},
     {21020, "くり貫く面集合を指示してください。"},
+    {21076, "帯の開始位置を指示してください。"},
+    {21077, "帯の終了位置を指示してください。"},
 
     // Rounds and chamfers: the edge chain, the execute item of the context menu.
     {20794, "稜線列を指示してください。"},

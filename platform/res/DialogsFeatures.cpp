@@ -1,4 +1,4 @@
-// Dialog templates of the feature commands: the shelling, hole and hole-table panels.
+// Dialog templates of the feature commands: the shelling, hole, hole-table and sash feature panels.
 #include "DialogStyles.h"
 
 namespace {
@@ -52,5 +52,34 @@ const AfxDialogControl kHoleTableControls[] = {
 };
 const AfxDialogTemplate kHoleTable = {1373, "穴テーブル", kPanel, 0, 0, 158, 162, kPanelFont, 9, kHoleTableControls};
 const AfxResourceRegistration s_holeTable("KORVEN", kHoleTable);
+
+const AfxDialogControl kSashFeatureControls[] = {
+    {0xFFFF, "BUTTON", "方向", kGroupBox, 4, 2, 76, 34},
+    {4401, "BUTTON", "水平", kRadioFirst, 10, 12, 60, 10},
+    {4402, "BUTTON", "垂直", kRadio, 10, 24, 60, 10},
+    {0xFFFF, "BUTTON", "形状", kGroupBox, 84, 2, 76, 34},
+    {4403, "BUTTON", "角", kRadioFirst, 90, 12, 60, 10},
+    {4404, "BUTTON", "丸", kRadio, 90, 24, 60, 10},
+    {0xFFFF, "BUTTON", "種類", kGroupBox, 4, 38, 76, 34},
+    {4405, "BUTTON", "彫り込み", kRadioFirst, 10, 48, 60, 10},
+    {4406, "BUTTON", "浮き出し", kRadio, 10, 60, 60, 10},
+    {0xFFFF, "BUTTON", "角の処理", kGroupBox, 84, 38, 76, 34},
+    {4410, "BUTTON", "角のまま", kRadioFirst, 90, 48, 60, 10},
+    {4411, "BUTTON", "丸める", kRadio, 90, 60, 60, 10},
+    {0xFFFF, "BUTTON", "位置の基準", kGroupBox, 4, 74, 156, 22},
+    {4407, "BUTTON", "上端", kRadioFirst, 10, 84, 44, 10},
+    {4408, "BUTTON", "中心", kRadio, 58, 84, 44, 10},
+    {4409, "BUTTON", "下端", kRadio, 106, 84, 44, 10},
+    {0xFFFF, "STATIC", "幅:", kStatic, 8, 102, 50, 8},
+    {4101, "EDIT", "", kEdit, 60, 100, 96, 12},
+    {4002, "STATIC", "深さ", kStatic, 8, 118, 50, 8},
+    {4102, "EDIT", "", kEdit, 60, 116, 96, 12},
+    {4301, "BUTTON", "繰り返し(&I)", kCheckGroup, 8, 134, 50, 10},
+    {4103, "EDIT", "", kEdit, 60, 132, 96, 12},
+    {1, "BUTTON", "OK", kDefault, 34, 150, 48, 14},
+    {2, "BUTTON", "キャンセル", kButton, 88, 150, 48, 14},
+};
+const AfxDialogTemplate kSashFeature = {1587, "帯", kPanel, 0, 0, 164, 170, kPanelFont, 9, kSashFeatureControls};
+const AfxResourceRegistration s_sashFeature("KORVEN", kSashFeature);
 
 }  // namespace

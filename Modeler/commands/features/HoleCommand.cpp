@@ -111,10 +111,10 @@ int CHoleCommand::OnCommand()
 int CHoleCommand::OnDocumentChanged(int)
 {
     m_face.SetKind(kFaceKind, 0, 0);
-    m_face.SetFlags(0x2100);
+    m_face.m_nElementFilter = 0x2100;
     m_face.m_nShapeClassMask = 6;
     m_profile.SetKind(kShellKind, 0, 0);
-    m_profile.SetFlags(0x1200);
+    m_profile.m_nElementFilter = 0x1200;
     m_profile.m_nShapeClassMask = 1;
     m_direction.SetKind(kFrameAxisKind, kAxisSubKind, 0);
     SetArgumentCount(3);

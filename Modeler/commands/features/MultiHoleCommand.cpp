@@ -137,7 +137,7 @@ int CMultiHoleCommand::OnDocumentChanged(int)
 {
     m_face.SetKind(m_bFaceSet ? kFaceChainKind : kFaceKind, 0, 0);
     m_face.m_nShapeClassMask = 6;
-    m_face.m_nElementFilter = 1;
+    m_face.m_nCurveTypeMask = 1;
     m_face.m_nAutoContinuity = 4;
     m_face.m_nManualContinuity = 4;
     SetPointKind(false);

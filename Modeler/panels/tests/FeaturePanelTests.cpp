@@ -1,7 +1,9 @@
-// The hole, hole-table and shelling panels: their OK rules, the choices shown for stored values outside their groups, the
-// edits the through-hole check disables, and the lengths in the display unit.
+// The hole, hole-table, shelling and sash feature panels: their OK rules, the choices shown for stored values outside
+// their groups, the edits the through-hole check disables, the wording of the sash choices, and the lengths in the
+// display unit.
 #include "DlgHole.h"
 #include "DlgHoleTable.h"
+#include "DlgSashFeature.h"
 #include "DlgShelling.h"
 #include "PanelFixture.h"
 
@@ -133,6 +135,54 @@ TEST_F(PanelTest, HoleTableKeepsEachKindsValuesAndShowsItsExtras)
     EXPECT_EQ(panel.m_nKind, 1);
     EXPECT_DOUBLE_EQ(panel.m_rows[1].ext2, 0.8);
     EXPECT_EQ(panel.m_rows[0].bore, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PanelTest, SashFeatureWordsItsChoicesAndNeedsTheLengthsItUses)
+{
+    CDlgSashFeature panel;
+    responder.Then(1587, [](CDialogDriver& d) {
+        EXPECT_EQ(d.Text(4101), "4.54") << "the stored width at two decimals";
+        EXPECT_EQ(d.Text(4407), "上端");
+        d.Click(4402);
+        EXPECT_EQ(d.Text(4407), "左端");
+        EXPECT_EQ(d.Text(4409), "右端");
+        EXPECT_EQ(d.Text(4002), "深さ");
+        d.Click(4406);
+        EXPECT_EQ(d.Text(4002), "高さ");
+        const struct {
+            int figure;    // the radio of the figure
+            const char* height;
+            bool repeat;
+            const char* step;
+            bool enabled;
+        } cases[] = {
+            {4403, "0", false, "0", false},
+            {4404, "0", false, "0", true},    // a round figure has no height
+            {4403, "5", false, "0", true},
+            {4403, "5", true, "0", false},    // repeating needs a step
+            {4403, "5", true, "-10", true},
+        };
+        for (const auto& c : cases) {
+            d.Click(c.figure);
+            EXPECT_EQ(bool(d.IsVisible(4102)), c.figure == 4403);
+            if (c.figure == 4403) d.Type(4102, c.height);
+            if (bool(d.Check(4301)) != c.repeat) d.Click(4301);
+            EXPECT_EQ(bool(d.IsEnabled(4103)), c.repeat);
+            if (c.repeat) d.Type(4103, c.step);
+            EXPECT_EQ(bool(d.IsEnabled(IDOK)), c.enabled) << c.height << " " << c.step;
+        }
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(panel.DoModalWith(32907), IDOK);
+    EXPECT_EQ(panel.m_nDir, 1);
+    EXPECT_EQ(panel.m_nType, 1);
+    EXPECT_EQ(panel.m_bIncrement, 1);
+    EXPECT_DOUBLE_EQ(panel.m_dIncrement, -10);
+    EXPECT_DOUBLE_EQ(panel.m_dHeight, 5);
 }
 
 }  // namespace

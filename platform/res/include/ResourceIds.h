@@ -102,6 +102,7 @@ constexpr unsigned IDD_BODY_CREATE1 = 1515;
 constexpr unsigned IDD_BODY_CREATE2 = 1516;
 constexpr unsigned IDD_STONE_ATTRIBUTE = 1518;
 constexpr unsigned IDD_CUT_VOLUME = 1534;
+constexpr unsigned IDD_SASH_FEATURE = 1587;
 constexpr unsigned IDD_SAVE_IMAGE_OPTIONS = 1610;
 
 // Bitmaps of the panels: the navigation pad's buttons (released and pressed side by side) and the
