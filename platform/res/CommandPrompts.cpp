@@ -8,6 +8,7 @@ const AfxStringTableRegistration s_strings("KORVEN", {
     // View commands.
     {20607, "ビュー上でドラッグしてください。"},
     {20608, "下絵を配置する位置を指示してください。"},
+    {20608, "位置を指示してください。"},
     {20613, "点を指示してください。"},
     {20839, "矩形の１つ目の角を指示してください。"},
     {20840, "矩形のもう一方の角を指示してください。"},
@@ -37,6 +38,7 @@ const AfxStringTableRegistration s_strings("KORVEN", {
     {20786, "シェルを指示してください。"},
     {20787, "面を指示してください。"},
     {20788, "稜線を指示してください。"},
+    {20789, "頂点を指示してください。"},
 
     // Profiles and faces: the profile, a direction by two points, faces to reach.
     {21016, "断面のシェルを指示してください。"},
@@ -123,6 +125,21 @@ const AfxStringTableRegistration s_strings("KORVEN", {
     {21024, "投影する稜線を指示してください。"},
     {21025, "投影する稜線列を指示してください。"},
     {21026, "投影先の円柱面または円錐面を指示してください。"},
+
+    // Holes and shelling.
+    {21002, "穴をあける面を指示してください。"},
+    {21003, "穴の位置を指示してください。"},
+    {21016, "穴の形状のワイヤーシェルを指示してください。"},
+    {21017, "穴の方向の始点を指示してください。"},
+    {21018, "穴の方向の終点を指示してください。"},
+    {21019, "くり貫く面を指示してください。"},
+    {21020, "くり貫く面集合を指示してください。"},
+    {21076, "帯の開始位置を指示してください。"},
+    {21077, "帯の終了位置を指示してください。"},
+
+    // Rounds and chamfers: the edge chain, the execute item of the context menu.
+    {20794, "稜線列を指示してください。"},
+    {20266, "丸め・面取り実行\n丸め・面取り実行"},
 
     // The question among several candidates, by the element kind of the one offered.
     {20805, "このモデルでよろしいですか？（次の候補：右クリック）"},

@@ -17,6 +17,8 @@
 #include "HelicalProjectionCommand.h"
 #include "ThickenProfileCommand.h"
 #include "FaceCommands.h"
+#include "FeatureCommands.h"
+#include "RoundCommands.h"
 #include "AppCommands.h"
 #include "StoneCommands.h"
 
@@ -42,6 +44,8 @@ std::map<int, CommandCreator>& Registry()
         RegisterProjectionCommands(classes);
         RegisterProfileCommands(classes);
         RegisterFaceCommands(classes);
+        RegisterFeatureCommands(classes);
+        RegisterRoundCommands(classes);
         RegisterAppCommands(classes);
         RegisterExchangeCommands(classes);
         RegisterStoneCommands(classes);

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr UINT kHoleCommand = 32900;   // on the primitives bar, not built yet
+constexpr UINT kUnbuiltCommand = 32713;   // on the primitives bar, not built yet
 
 class FindingRoad : public StoneRoad {
 protected:
@@ -119,15 +119,15 @@ TEST_F(FindingRoad, ACommandNotBuiltYetShowsGreyedAndSaysSoWhenChosen)
 {
     CBCGToolBar* bar = PrimitivesBar();
     ASSERT_NE(bar, nullptr);
-    ASSERT_GE(IndexOf(bar, kHoleCommand), 0);
-    EXPECT_EQ(UpdateOf(m_frame, kHoleCommand).enabled, 0);
+    ASSERT_GE(IndexOf(bar, kUnbuiltCommand), 0);
+    EXPECT_EQ(UpdateOf(m_frame, kUnbuiltCommand).enabled, 0);
 
     // Chosen all the same (as a key or another route may), it starts nothing and says why.
-    m_frame->SendMessage(WM_COMMAND, kHoleCommand);
+    m_frame->SendMessage(WM_COMMAND, kUnbuiltCommand);
     Pump();
-    EXPECT_NE(CCommandManager::GetCurrentId(), kHoleCommand);
-    EXPECT_EQ(Pane(CDlgStatusBar::kPrompt), "穴は、まだ使用できません。");
-    EXPECT_NE(UpdateOf(m_frame, kHoleCommand).checked, 1);
+    EXPECT_NE(CCommandManager::GetCurrentId(), kUnbuiltCommand);
+    EXPECT_EQ(Pane(CDlgStatusBar::kPrompt), "土盛は、まだ使用できません。");
+    EXPECT_NE(UpdateOf(m_frame, kUnbuiltCommand).checked, 1);
     // A built command on the same bar stays enabled.
     EXPECT_EQ(UpdateOf(m_frame, kBlockCommand).enabled, 1);
 }

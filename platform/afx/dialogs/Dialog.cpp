@@ -5,6 +5,7 @@
 #include "DialogResponder.h"
 #include "ModalInput.h"
 #include "Resources.h"
+#include "TabCtrl.h"
 #include "WinApp.h"
 #include "fonts/FontSource.h"
 
@@ -18,6 +19,7 @@
 #include <QWindow>
 
 #include <cstdio>
+#include <strings.h>
 #include <cstdlib>
 
 IMPLEMENT_DYNAMIC(CDialog, CWnd)
@@ -219,6 +221,7 @@ BOOL CDialog::BuildFromTemplate(UINT nIDTemplate, CWnd* owner, BOOL asChild)
 
 CWnd* CDialog::AddControl(UINT nID, const char* className, const char* text, DWORD style, const RECT& place)
 {
+    if (className && !strcasecmp(className, "SysTabControl32")) return AddTabControl(nID, style, place);
     QWidget* widget = AfxWidgetOf(m_hWnd);
     AfxMadeControl made = AfxMakeControl(className, text, style, AfxClientWidget(widget));
     if (!made.widget) return nullptr;
@@ -229,6 +232,16 @@ CWnd* CDialog::AddControl(UINT nID, const char* className, const char* text, DWO
     made.widget->setVisible(style & WS_VISIBLE);
     CWnd* control = made.object.get();
     m_controls.push_back(std::move(made.object));
+    return control;
+}
+
+CWnd* CDialog::AddTabControl(UINT nID, DWORD style, const RECT& place)
+{
+    auto tab = std::make_unique<CTabCtrl>();
+    if (!tab->Create(style, place, this, nID)) return nullptr;
+    tab->SetFont(m_pDialogFont.get());
+    CWnd* control = tab.get();
+    m_controls.push_back(std::move(tab));
     return control;
 }
 

@@ -104,6 +104,8 @@ protected:
     // A control of the window class at the place (pixels), with an object the dialog keeps until a
     // member takes it over; null for an unknown class.
     CWnd* AddControl(UINT nID, const char* className, const char* text, DWORD style, const RECT& place);
+    // A template's "SysTabControl32": a CTabCtrl that tells the dialog of its selections.
+    CWnd* AddTabControl(UINT nID, DWORD style, const RECT& place);
 
     // The run's owner: the parent, else the application's main window.
     CWnd* FindOwner() const;

@@ -5,6 +5,7 @@
 #include "DialogResponder.h"
 #include "Controls.h"
 #include "Resources.h"
+#include "TabCtrl.h"
 #include "WinApp.h"
 #include "WindowDC.h"
 #include "WindowWidget.h"
@@ -453,6 +454,58 @@ TEST_F(DialogTest, ModelessDialogDeletesItselfWhenItsWindowGoes)
     EXPECT_TRUE(dialog->IsWindowVisible());
     dialog->SendMessage(WM_CLOSE);   // the close box is the dialog's Cancel
     EXPECT_TRUE(deleted);
+}
+
+constexpr UINT kTabTemplate = 60010;
+const AfxDialogControl kTabControls[] = {
+    {5356, "SysTabControl32", "", WS_VISIBLE | WS_TABSTOP, 4, 4, 150, 60},
+    {1, "BUTTON", "OK", WS_VISIBLE | BS_DEFPUSHBUTTON, 10, 70, 40, 14},
+};
+const AfxDialogTemplate kTab = {kTabTemplate, "Tabs", WS_POPUP | WS_CAPTION, 0, 0, 160, 90, nullptr, 9, kTabControls};
+const AfxResourceRegistration s_tab("KORVEN", kTab);
+
+// Tells of the tab chosen.
+class TabDialog : public CDialog {
+public:
+    TabDialog() : CDialog(kTabTemplate) {}
+    CTabCtrl* Tabs() { return dynamic_cast<CTabCtrl*>(GetDlgItem(5356)); }
+    std::vector<int> chosen;
+
+protected:
+    BOOL OnInitDialog() override
+    {
+        CDialog::OnInitDialog();
+        if (CTabCtrl* tabs = Tabs()) {
+            tabs->InsertItem(0, "first");
+            tabs->InsertItem(1, "second");
+            tabs->SetCurSel(0);
+        }
+        return TRUE;
+    }
+    void OnSelChange(NMHDR*, LRESULT*) { chosen.push_back(Tabs()->GetCurSel()); }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(TabDialog, CDialog)
+    ON_NOTIFY(TCN_SELCHANGE, 5356, OnSelChange)
+END_MESSAGE_MAP()
+
+TEST_F(DialogTest, ATemplatesTabControlTellsTheDialogOfTheTabClicked)
+{
+    TabDialog dialog;
+    responder.Then(kTabTemplate, [&](CDialogDriver& d) {
+        CTabCtrl* tabs = dialog.Tabs();
+        ASSERT_NE(tabs, nullptr);
+        EXPECT_EQ(tabs->GetItemCount(), 2);
+        CRect second;
+        ASSERT_TRUE(tabs->GetItemRect(1, &second));
+        const QPoint at = AfxWidgetOf(tabs->m_hWnd)->mapTo(AfxWidgetOf(d.Dialog().m_hWnd),
+                                                           QPoint((second.left + second.right) / 2, (second.top + second.bottom) / 2));
+        d.Mouse(WM_LBUTTONDOWN, CPoint(at.x(), at.y()));
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(dialog.chosen, std::vector<int>{1});
 }
 
 TEST(DialogDeathTest, ModalRunsThatNobodyAnswersEndTheTestInsteadOfBlocking)

@@ -88,12 +88,19 @@ constexpr unsigned IDD_SPRING = 1062;
 constexpr unsigned IDD_PROGRESS = 1068;
 constexpr unsigned IDD_DIV_PLANE_PAGE = 1072;
 constexpr unsigned IDD_DIV_LOOP_MODE_PAGE = 1074;
+constexpr unsigned IDD_EDGE_ROUND = 1069;
+constexpr unsigned IDD_SHELLING = 1080;
+constexpr unsigned IDD_GLUE_OPTION = 1084;
+constexpr unsigned IDD_HOLE = 1090;
 constexpr unsigned IDD_DIRECTION_VECTOR = 1096;
 constexpr unsigned IDD_PAGE_MODE4 = 1123;
 constexpr unsigned IDD_THICKEN_DIRECTION = 1127;
 constexpr unsigned IDD_SELECT_LAYER = 1132;
 constexpr unsigned IDD_BLOCK_TWO_POINTS = 1144;
+constexpr unsigned IDD_VERTEX_ROUND = 1147;
 constexpr unsigned IDD_GLUE_MIRROR = 1371;
+constexpr unsigned IDD_HOLE_TABLE = 1373;
+constexpr unsigned IDD_LINE_ROUND_OPTIONS = 1501;
 constexpr unsigned IDD_RENAME = 1512;
 constexpr unsigned IDD_THICKEN_PROFILE = 1506;
 constexpr unsigned IDD_MAINFRAME_PANEL = 1514;
@@ -103,6 +110,7 @@ constexpr unsigned IDD_BODY_CREATE2 = 1516;
 constexpr unsigned IDD_STONE_ATTRIBUTE = 1518;
 constexpr unsigned IDD_CUT_VOLUME = 1534;
 constexpr unsigned IDD_NEW_DOCUMENT_CHOICE = 1551;
+constexpr unsigned IDD_SASH_FEATURE = 1587;
 constexpr unsigned IDD_SAVE_IMAGE_OPTIONS = 1610;
 
 // Bitmaps of the panels: the navigation pad's buttons (released and pressed side by side) and the

@@ -6,6 +6,11 @@
 #include <set>
 
 #include <BRepAlgoAPI_Section.hxx>
+#include <BRepBuilderAPI_MakeVertex.hxx>
+#include <BRepClass3d_SolidClassifier.hxx>
+#include <BRepExtrema_DistShapeShape.hxx>
+#include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
 #include <BRepAlgoAPI_Splitter.hxx>
 #include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
@@ -272,14 +277,63 @@ bool facesOfSets(const FaceSet* sets, int n, FaceSetFaces& out)
     return true;
 }
 
+namespace {
+
+// The solid the faces bound as they are oriented, or a null shape when they bound none.
+TopoDS_Solid boundedSolid(const std::vector<TopoDS_Face>& faces)
+{
+    BRep_Builder builder;
+    TopoDS_Shell shell;
+    builder.MakeShell(shell);
+    for (const TopoDS_Face& face : faces)
+        builder.Add(shell, face);
+    if (!BRep_Tool::IsClosed(shell))
+        return {};
+    shell.Closed(true);
+    TopoDS_Solid solid;
+    builder.MakeSolid(solid);
+    builder.Add(solid, shell);
+    return solid;
+}
+
+// 2 when the point lies behind the face nearest to it (against its normal there), else 1.
+int sideOfNearestFace(const std::vector<TopoDS_Face>& faces, const gp_Pnt& point)
+{
+    const TopoDS_Vertex vertex = BRepBuilderAPI_MakeVertex(point);
+    double nearest = -1;
+    int side = 1;
+    for (const TopoDS_Face& face : faces) {
+        BRepExtrema_DistShapeShape distance(vertex, face);
+        if (!distance.IsDone() || distance.NbSolution() == 0)
+            continue;
+        if (nearest >= 0 && distance.Value() >= nearest)
+            continue;
+        const gp_Pnt foot = distance.PointOnShape2(1);
+        gp_Vec towards(foot, point);
+        if (towards.Magnitude() <= dbEps)
+            return 1;
+        gp_Vec normal = faceNormal(face);
+        if (distance.SupportTypeShape2(1) == BRepExtrema_IsInFace) {
+            double u = 0, v = 0;
+            distance.ParOnFaceS2(1, u, v);
+            normal = faceNormalAt(face, u, v);
+        }
+        nearest = distance.Value();
+        side = normal.Dot(towards) < 0 ? 2 : 1;
+    }
+    return side;
+}
+
+}  // namespace
+
 int sideOfFaces(const std::vector<TopoDS_Face>& faces, const gp_Pnt& point)
 {
-    for (const TopoDS_Face& face : faces) {
-        const gp_Vec towards(centreOf(face), point);
-        if (towards.Magnitude() <= dbEps || faceNormal(face).Dot(towards.Normalized()) >= -dbEps)
-            return 1;
+    const TopoDS_Solid solid = boundedSolid(faces);
+    if (!solid.IsNull()) {
+        BRepClass3d_SolidClassifier classifier(solid, point, dbEps);
+        return classifier.State() == TopAbs_IN ? 2 : 1;
     }
-    return 2;
+    return sideOfNearestFace(faces, point);
 }
 
 bool divideByPlane(int bodyNumber, const gp_Pln& plane)

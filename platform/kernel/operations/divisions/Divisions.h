@@ -34,7 +34,8 @@ inline double signedDistance(const gp_Pln& plane, const gp_Pnt& point)
     return gp_Vec(plane.Location(), point).Dot(gp_Vec(plane.Axis().Direction()));
 }
 
-// Which side of a face set a point lies: 2 behind every face (against each one's normal), else 1.
+// Which side of a face set a point lies: 2 inside the solid the faces bound when they bound one, else behind the
+// face nearest to it (against its normal there); 1 otherwise.
 int sideOfFaces(const std::vector<TopoDS_Face>& faces, const gp_Pnt& point);
 
 }  // namespace kit

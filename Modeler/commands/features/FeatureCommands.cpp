@@ -1,0 +1,14 @@
+#include "FeatureCommands.h"
+
+#include "HoleCommand.h"
+#include "MultiHoleCommand.h"
+#include "SashFeatureCommand.h"
+#include "ShellingCommand.h"
+
+void RegisterFeatureCommands(std::map<int, CommandCreator>& classes)
+{
+    classes[32900] = &CreateCommandOf<CHoleCommand>;
+    classes[32903] = &CreateCommandOf<CShellingCommand>;
+    classes[32905] = &CreateCommandOf<CMultiHoleCommand>;
+    classes[32907] = &CreateCommandOf<CSashFeatureCommand>;
+}

@@ -1,0 +1,345 @@
+#include "HoleCommand.h"
+
+#include "DlgDirectionVector.h"
+#include "DlgHole.h"
+#include "KernelTolerance.h"
+#include "KitCore.h"
+#include "KitGeometry.h"
+#include "KitModel.h"
+#include "MessageService.h"
+#include "ModelerApp.h"
+#include "ModelerDoc.h"
+#include "Registry.h"
+#include "SheetParam.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int kFaceKind = 0x10000005;
+constexpr int kShellKind = 0x10000004;
+constexpr int kFrameAxisKind = 1;
+constexpr int kAxisSubKind = 3;
+constexpr int kTwoPointSubKind = 7;
+constexpr int kFaceMode = 8;
+
+constexpr int kCoordinatePage = 257;
+constexpr int kCoordinateCaption = 20016;
+
+constexpr int kPromptPanel = 20843;
+constexpr int kPromptFace = 21002;
+constexpr int kPromptProfile = 21016;
+constexpr int kPromptFirstPoint = 21017;
+constexpr int kPromptSecondPoint = 21018;
+constexpr int kMessageOpenProfile = 22130;
+constexpr int kMessageFailed = 22800;
+
+constexpr int kTemporaryDrawings = 768;
+
+CModelerApp* App()
+{
+    return dynamic_cast<CModelerApp*>(AfxGetApp());
+}
+
+CString Coord(const double v[3])
+{
+    return FormatString(" #v{Coord[%f,%f,%f]}", v[0], v[1], v[2]);
+}
+
+}  // namespace
+
+CHoleCommand::CHoleCommand(int id) : CModelCommand(id)
+{
+    m_nArgs = 3;
+    CHoleCommand::LoadSettings();
+}
+
+CHoleCommand::~CHoleCommand()
+{
+    CHoleCommand::SaveSettings();
+}
+
+int CHoleCommand::LoadSettings()
+{
+    CRegistry registry;
+    const char* key = m_strKey.c_str();
+    registry.ReadInt(key, "Hole Direction", &m_nDirection);
+    registry.ReadDouble(key, "Depth", &m_dDepth);
+    registry.ReadDouble(key, "Upper Depth", &m_dUpperDepth);
+    registry.ReadInt(key, "Penetrate", &m_bPenetrate);
+    registry.ReadDouble(key, "Vector X", &m_dVector[0]);
+    registry.ReadDouble(key, "Vector Y", &m_dVector[1]);
+    registry.ReadDouble(key, "Vector Z", &m_dVector[2]);
+    return 1;
+}
+
+int CHoleCommand::SaveSettings()
+{
+    CRegistry registry;
+    const char* key = m_strKey.c_str();
+    registry.WriteInt(key, "Hole Direction", m_nDirection);
+    registry.WriteDouble(key, "Depth", m_dDepth);
+    registry.WriteDouble(key, "Upper Depth", m_dUpperDepth);
+    registry.WriteInt(key, "Penetrate", m_bPenetrate);
+    registry.WriteDouble(key, "Vector X", m_dVector[0]);
+    registry.WriteDouble(key, "Vector Y", m_dVector[1]);
+    registry.WriteDouble(key, "Vector Z", m_dVector[2]);
+    return 1;
+}
+
+CPickArgument* CHoleCommand::GetArgument(int index)
+{
+    switch (index) {
+    case 0: return &m_face;
+    case 1: return &m_profile;
+    case 2: return &m_direction;
+    default: return nullptr;
+    }
+}
+
+int CHoleCommand::OnCommand()
+{
+    CModelerApp* app = App();
+    if (app) app->SetPickMode(kFaceMode, kFaceMode);
+    OnDocumentChanged(app ? app->GetPickMode() : kFaceMode);
+    SetArgumentCount(3);
+    if (m_pSheet) m_pSheet->AddPages(kCoordinatePage, kCoordinateCaption);
+    ResetArguments();
+    return 1;
+}
+
+int CHoleCommand::OnDocumentChanged(int)
+{
+    m_face.SetKind(kFaceKind, 0, 0);
+    m_face.m_nElementFilter = 0x2100;
+    m_face.m_nShapeClassMask = 6;
+    m_profile.SetKind(kShellKind, 0, 0);
+    m_profile.m_nElementFilter = 0x1200;
+    m_profile.m_nShapeClassMask = 1;
+    m_direction.SetKind(kFrameAxisKind, kAxisSubKind, 0);
+    SetArgumentCount(3);
+    ResetArguments();
+    return 1;
+}
+
+void CHoleCommand::ResetArguments()
+{
+    CModelCommand::ResetArguments();
+    m_face.Reset();
+    m_profile.Reset();
+    m_direction.Reset();
+    m_nStep = 0;
+}
+
+int CHoleCommand::GetContextMenuRow()
+{
+    if (m_nStep == 0) return 4;
+    if (m_nStep == 2 && m_direction.GetSubKind() == kTwoPointSubKind) return 11;
+    return 5;
+}
+
+void CHoleCommand::OnCancel()
+{
+    if (dr_Erase) dr_Erase(kTemporaryDrawings, 0, 0, 0);
+    CModelCommand::OnCancel();
+}
+
+int CHoleCommand::OnChar(unsigned character, unsigned repeat, unsigned flags)
+{
+    if (m_nStep != 2) return 0;
+    return CModelCommand::OnChar(character, repeat, flags);
+}
+
+int CHoleCommand::IsProfileClosed()
+{
+    const CId profile = m_profile.GetPickedId(0);
+    int count = 0;
+    int* loops = rbShLoop(profile.body, profile.entity, &count);
+    if (!loops) {
+        MessageBeep(1);
+        return 0;
+    }
+    int stuck = 0;
+    for (int i = 0; i < count && !stuck; ++i)
+        if (rbLStatus(profile.body, loops[i]) == 1) stuck = rbLStick(profile.body, loops[i]);
+    db_Free(loops);
+    if (!stuck) return 1;
+    MessageBeep(1);
+    AfxMessageBox(UINT(kMessageOpenProfile), MB_OK);
+    return 0;
+}
+
+int CHoleCommand::RunPanels()
+{
+    for (;;) {
+        CDlgHole hole;
+        hole.m_dDepth = m_dDepth;
+        hole.m_dUpperDepth = m_dUpperDepth;
+        hole.m_nDirection = m_nDirection;
+        hole.m_bPenetrate = m_bPenetrate;
+        ShowPrompt(kPromptPanel);
+        if (hole.DoModalWith() != 1) return 0;
+        m_dDepth = hole.m_dDepth;
+        m_dUpperDepth = hole.m_dUpperDepth;
+        m_nDirection = hole.m_nDirection;
+        m_bPenetrate = hole.m_bPenetrate;
+        if (m_nDirection != 4) return 1;
+        CDlgDirectionVector vector;
+        vector.m_dX = m_dVector[0];
+        vector.m_dY = m_dVector[1];
+        vector.m_dZ = m_dVector[2];
+        ShowPrompt(kPromptPanel);
+        if (vector.DoModal() == IDOK) {
+            m_dVector[0] = vector.m_dX;
+            m_dVector[1] = vector.m_dY;
+            m_dVector[2] = vector.m_dZ;
+            return 1;
+        }
+    }
+}
+
+void CHoleCommand::HoleDirection(double unit[3])
+{
+    double v[3] = {0, 0, 1};
+    if (m_nDirection == 3) {
+        const CCoord a = m_direction.GetValue(0), b = m_direction.GetValue(1);
+        v[0] = b.x - a.x;
+        v[1] = b.y - a.y;
+        v[2] = b.z - a.z;
+    } else if (m_nDirection == 4) {
+        for (int i = 0; i < 3; ++i) v[i] = m_dVector[i];
+    }
+    for (int i = 0; i < 3; ++i) unit[i] = 0;
+    if (std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]) <= dbEps) return;
+    clUnitVector(v);
+    for (int i = 0; i < 3; ++i) unit[i] = v[i];
+}
+
+void CHoleCommand::BackToProfile()
+{
+    m_nStep = 1;
+}
+
+void CHoleCommand::NextStep(unsigned code)
+{
+    m_nStep = FindArgumentFor(code);
+    for (;;) {
+        if (m_nStep == 2 && !IsProfileClosed()) BackToProfile();
+        else if (m_nStep == 2 && !m_direction.HasPicks() && !RunPanels()) BackToProfile();
+        if (m_nStep == 3 && m_direction.GetSubKind() == kTwoPointSubKind) {
+            const CCoord a = m_direction.GetValue(0), b = m_direction.GetValue(1);
+            if (std::fabs(a.x - b.x) <= dbEps && std::fabs(a.y - b.y) <= dbEps && std::fabs(a.z - b.z) <= dbEps) {
+                MessageBeep(1);
+                m_direction.RemoveLast();
+                m_nStep = 2;
+                break;
+            }
+        }
+        if (m_nStep != 3) break;
+        double unit[3];
+        HoleDirection(unit);
+        if (std::fabs(unit[2]) > dbEps) break;
+        // A hole across the working body's plane would cut nothing: asked again with the profile kept.
+        MessageBeep(1);
+        AfxMessageBox(UINT(kMessageFailed), MB_OK);
+        m_direction.Reset();
+        m_direction.SetKind(kFrameAxisKind, kAxisSubKind, 0);
+        m_nStep = 2;
+    }
+    switch (m_nStep) {
+    case 3:
+        Execute();
+        ResetArguments();
+        [[fallthrough]];
+    case 0:
+        Deactivate();
+        SetCurrentArgument(&m_face);
+        ShowPrompt(kPromptFace);
+        break;
+    case 1:
+        Activate();
+        SetCurrentArgument(&m_profile);
+        ShowPrompt(kPromptProfile);
+        break;
+    case 2:
+        if (!m_direction.HasPicks()) {
+            m_direction.SetKind(kFrameAxisKind, m_nDirection == 3 ? kTwoPointSubKind : kAxisSubKind, 0);
+            SetCurrentArgument(&m_direction);
+            if (m_nDirection != 3) {
+                PostFinishList();
+                break;
+            }
+        }
+        ShowPrompt(m_direction.GetPickCount() == 0 ? kPromptFirstPoint : kPromptSecondPoint);
+        break;
+    default: break;
+    }
+}
+
+int CHoleCommand::Execute()
+{
+    MarkHistory();
+    if (!SendHoleTexts()) {
+        RollBackToMark();
+        return 1;
+    }
+    CompactHistory();
+    return 1;
+}
+
+int CHoleCommand::SendHoleTexts()
+{
+    CString face, profile;
+    m_face.GetCommandText(face);
+    m_profile.GetCommandText(profile);
+    const CId facePick = m_face.GetPickedId(0);
+    const CId profilePick = m_profile.GetPickedId(0);
+    const int frame = rbFCurrent();
+    double normal[3];
+    rbLPrNormal(facePick.body, facePick.entity, normal);
+
+    if (!SendCommandText("$PUNEWCURBD " + face + " $L2S1 #v{Coord[0,0,0]} $cmbshl $S2B $compact", 1)) return 0;
+    const int faceBody = rbBCurrent();
+    const CString faceCopy = FormatString("#L{LID[%d,%d,%d]} ", facePick.model, faceBody, rbBLoopNumber(faceBody));
+
+    if (!SendCommandText(profile + "#v{Coord[0,0,0]} $cmbshl $S2B $compact", 1)) return 0;
+    const int profileBody = rbBCurrent();
+    const CString profileCopy =
+        FormatString("#L{LID[%d,%d,%d]}  $L2S1", profilePick.model, profileBody, rbBLoopNumber(profileBody));
+
+    double depth = m_dDepth, upper = m_dUpperDepth;
+    if (m_bPenetrate) {
+        double box[6];
+        raBBoundBox(faceBody, box);
+        depth = upper = std::trunc(clDistPoint(box, box + 3));
+    }
+    double unit[3];
+    HoleDirection(unit);
+    double v[3] = {depth * unit[0], depth * unit[1], depth * unit[2]};
+    const CString vec = Coord(v);
+    const CString length = FormatString(" #l{%f}", upper);
+
+    clUnitVector(normal);
+    CString lift, top;
+    if (clVectorAngle(normal, unit) < M_PI / 2) {
+        lift = vec + " $v2v $v2u" + vec + " $v2l $Liffa2 $L2S1 ";
+        top = vec + " $v2u" + length + " $liffa4 $pop $pop";
+        for (double& c : v) c = -c;
+    } else {
+        lift = vec + " $v2u" + vec + " $v2l $Liffa2 $L2S1 ";
+        top = vec + " $v2v $v2u" + length + " $liffa4 $pop $pop";
+    }
+    if (std::fabs(upper) < dbEps) top = " $pop";
+    if (v[2] >= -dbEps) lift += " $revshl";
+
+    const CString cut =
+        faceCopy + " $L2S1 $S2B" + profileCopy + " #m{1} $laminaX" + top + lift + faceCopy + " $L2S1 $S2fs" +
+        " #v{Coord[0,0,0]} #K{3} #K{1} $roll $dup $S2B $PUNEWCURBD #K{3} #K{1} $roll $CMBSHL #K{4} #K{2} $roll $getbd2 "
+        "#m{0} $divbd4 #m{0} $delshl $pop $getbd2 #K{3} #K{-1} $roll $POCURBD $PUCURBD $compact $POCURBD" +
+        " $differ2 $B2F $unlist $pop";
+    if (!SendCommandText(cut, 1)) return 0;
+    return SendCommandText(
+        FormatString("$getbd2 $dup $B2S #F{FID[%d]} $selfrm $pop {#v{Coord[0,0,0]} $cmbshl $pop} $map #m{0} $delbd",
+                     frame),
+        1);
+}

@@ -1,0 +1,289 @@
+#include "EdgeRoundCommand.h"
+
+#include "CommandManager.h"
+#include "DlgChoicePanels.h"
+#include "DlgEdgeRound.h"
+#include "KitFeatures.h"
+#include "KitModel.h"
+#include "MessageService.h"
+#include "ModelerApp.h"
+#include "ModelerDoc.h"
+#include "Registry.h"
+#include "RoundSupport.h"
+
+namespace {
+
+constexpr int kFaceKind = 0x10000005;
+constexpr int kVertexKind = 0x10000007;
+constexpr int kEdgeKind = 0x10000009;
+
+constexpr int kFaceMode = 4;
+constexpr int kEdgeMode = 8;
+constexpr int kVertexMode = 16;
+
+constexpr int kPromptPanel = 20843;
+constexpr int kPromptFace = 20787;
+constexpr int kPromptEdge = 20788;
+constexpr int kPromptVertex = 20789;
+constexpr int kPromptChain = 20794;
+constexpr int kExecuteCaption = 20266;
+
+CModelerApp* App()
+{
+    return dynamic_cast<CModelerApp*>(AfxGetApp());
+}
+
+// A law over the edge parameter from the first value at 0 to the second at 1.
+CString Law(double start, double end)
+{
+    return FormatString("[ #W{0} #W{1} ] [ #W{%f} #W{%f} ] $WW2g ", start, end);
+}
+
+}  // namespace
+
+CEdgeRoundCommand::CEdgeRoundCommand(int id) : CModelCommand(id)
+{
+    CEdgeRoundCommand::LoadSettings();
+}
+
+CEdgeRoundCommand::~CEdgeRoundCommand()
+{
+    CEdgeRoundCommand::SaveSettings();
+}
+
+int CEdgeRoundCommand::LoadSettings()
+{
+    CRegistry registry;
+    const char* key = m_strKey.c_str();
+    registry.ReadInt(key, "Type", &m_nType);
+    const char* sizes[] = {"Size 1", "Size 2", "Size 3", "Size 4"};
+    for (int i = 0; i < 4; ++i) registry.ReadDouble(key, sizes[i], &m_dSize[i]);
+    registry.ReadInt(key, "Mode", &m_nMode);
+    registry.ReadInt(key, "Vertex", &m_nVertex);
+    registry.ReadInt(key, "Overflow", &m_nOverflow);
+    registry.ReadInt(key, "Action", &m_nAction);
+    // A stored type without a value piece would send a step that changes nothing.
+    if (m_nType < 0 || m_nType > 3) m_nType = 0;
+    if (m_nAction < -1 || m_nAction > 1) m_nAction = -1;
+    return 1;
+}
+
+int CEdgeRoundCommand::SaveSettings()
+{
+    CRegistry registry;
+    const char* key = m_strKey.c_str();
+    registry.WriteInt(key, "Type", m_nType);
+    const char* sizes[] = {"Size 1", "Size 2", "Size 3", "Size 4"};
+    for (int i = 0; i < 4; ++i) registry.WriteDouble(key, sizes[i], m_dSize[i]);
+    registry.WriteInt(key, "Mode", m_nMode);
+    registry.WriteInt(key, "Vertex", m_nVertex);
+    registry.WriteInt(key, "Overflow", m_nOverflow);
+    if (m_nAction != -1) registry.WriteInt(key, "Action", m_nAction);
+    return 1;
+}
+
+int CEdgeRoundCommand::GetContextMenuRow()
+{
+    return m_picks.GetKind() == kEdgeChainKind ? 14 : 13;
+}
+
+int CEdgeRoundCommand::GetExecuteCaption()
+{
+    return kExecuteCaption;
+}
+
+CPickArgument* CEdgeRoundCommand::GetArgument(int index)
+{
+    return index == 0 ? &m_picks : nullptr;
+}
+
+void CEdgeRoundCommand::SetKindFromPickMode()
+{
+    CModelerApp* app = App();
+    const int mode = app ? app->GetPickMode() : kEdgeMode;
+    if (mode & kFaceMode) {
+        m_picks.SetKind(kFaceKind, 0, 0);
+        m_picks.m_nShapeClassMask = 6;
+    } else if (mode & kVertexMode) {
+        m_picks.SetKind(kVertexKind, 0, 0);
+    } else if (m_bEdgeSeq) {
+        m_picks.SetKind(kEdgeChainKind, 0, 0);
+        m_picks.m_nAutoContinuity = 2;
+        m_picks.m_nManualContinuity = 2;
+    } else {
+        m_picks.SetKind(kEdgeKind, 0, 0);
+    }
+}
+
+int CEdgeRoundCommand::PromptOfKind() const
+{
+    switch (m_picks.GetKind()) {
+    case kFaceKind: return kPromptFace;
+    case kVertexKind: return kPromptVertex;
+    case kEdgeChainKind: return kPromptChain;
+    default: return kPromptEdge;
+    }
+}
+
+int CEdgeRoundCommand::OnCommand()
+{
+    ShowPrompt(kPromptPanel);
+    if (CModelerApp* app = App()) app->SetPickMode(kFaceMode | kEdgeMode | kVertexMode, kEdgeMode);
+    SetKindFromPickMode();
+    SetArgumentCount(1);
+    if (!m_bRestarted && RunPanel() != 1) {
+        CCommandManager::EndCommand();
+        return 0;
+    }
+    ResetArguments();
+    return 1;
+}
+
+int CEdgeRoundCommand::OnDocumentChanged(int)
+{
+    SetKindFromPickMode();
+    ResetArguments();
+    return 1;
+}
+
+int CEdgeRoundCommand::RunPanel()
+{
+    if (m_picks.GetKind() == kVertexKind) {
+        CDlgVertexRound panel;
+        panel.m_nChoice = m_nVertex;
+        const INT_PTR result = panel.DoModalWith(m_nID);
+        if (result == 1) m_nVertex = panel.m_nChoice;
+        return int(result);
+    }
+    CDlgEdgeRound panel;
+    panel.m_nType = m_nType;
+    panel.m_nMode = m_nMode;
+    panel.m_nOverflow = m_nOverflow;
+    for (int i = 0; i < 4; ++i) panel.m_dSize[i] = m_dSize[i];
+    const INT_PTR result = panel.DoModalWith(m_nID);
+    if (result == 1) {
+        m_nType = panel.m_nType;
+        m_nMode = panel.m_nMode;
+        m_nOverflow = panel.m_nOverflow;
+        for (int i = 0; i < 4; ++i) m_dSize[i] = panel.m_dSize[i];
+    }
+    return int(result);
+}
+
+int CEdgeRoundCommand::ToggleParamSheet()
+{
+    RunPanel();
+    return 0;
+}
+
+void CEdgeRoundCommand::ResetArguments()
+{
+    CModelCommand::ResetArguments();
+    m_picks.Reset();
+    m_nStep = 0;
+}
+
+void CEdgeRoundCommand::NextStep(unsigned code)
+{
+    m_nStep = FindArgumentFor(code);
+    if (m_nStep >= 1) {
+        Execute();
+        ResetArguments();
+    }
+    if (m_picks.HasPicks()) {
+        Activate();
+        return;
+    }
+    Deactivate();
+    SetCurrentArgument(&m_picks);
+    ShowPrompt(PromptOfKind());
+}
+
+int CEdgeRoundCommand::OnLButtonDown(int x, int y)
+{
+    const int result = CModelCommand::OnLButtonDown(x, y);
+    if (m_picks.GetKind() == kEdgeChainKind) {
+        if (m_picks.HasPicks()) Activate();
+        else Deactivate();
+    }
+    return result;
+}
+
+void CEdgeRoundCommand::OnCancel()
+{
+    EraseRoundMarks();
+    CModelCommand::OnCancel();
+}
+
+CString CEdgeRoundCommand::RoundDataText()
+{
+    CString text;
+    m_picks.GetCommandText(text);
+    const int kind = m_picks.GetKind();
+    if (kind == kVertexKind) return text + FormatString("#m{%d} $spvtrd4", m_nVertex);
+    if (kind == kFaceKind) text += " #K{0} $L2Q #m{0} $Q2es ";
+    const bool edge = kind == kEdgeKind;
+    const double* s = m_dSize;
+    switch (m_nType) {
+    case 1: return text + FormatString("#m{%d} ", m_nMode) + Law(s[0], s[1]) + (edge ? "$spedrd8" : "$spedrd4");
+    case 2: return text + FormatString("#m{3} #r{%f} #r{%f} ", s[0], s[1]) + (edge ? "$spedrd7" : "$spedrd3");
+    case 3: return text + "#m{3} " + Law(s[0], s[1]) + Law(s[2], s[3]) + (edge ? "$spedrd9" : "$spedrd5");
+    default: return text + FormatString("#m{%d} #r{%f} ", m_nMode, s[0]) + (edge ? "$spedrd6" : "$spedrd2");
+    }
+}
+
+int CEdgeRoundCommand::SetRoundData()
+{
+    const CString text = RoundDataText();
+    if (m_picks.GetKind() == kVertexKind) m_strName = IsRound() ? "頂点丸め情報の設定" : "頂点面取り情報の設定";
+    else m_strName = IsRound() ? "丸め値の設定" : "面取り値の設定";
+    if (m_pDoc) m_pDoc->SetErrorEnable(1);
+    return SendCommandText(text, 1);
+}
+
+int CEdgeRoundCommand::Execute()
+{
+    SetRoundData();
+    return 1;
+}
+
+CString CEdgeRoundCommand::RoundingRunText() const
+{
+    CString prefix;
+    int action = m_nAction == -1 ? 0 : m_nAction;
+    if (m_nOverflow != -1) {
+        prefix = FormatString("#m{%d} $spover", m_nOverflow);
+        action = 1;
+    }
+    return "$strdrg $getrmdl2 $M2B $enddrg {" + prefix + FormatString(" #m{%d} ", action) +
+           (IsRound() ? "$lFillet2 } $map" : "$lChamfer2 } $map");
+}
+
+int CEdgeRoundCommand::ExecuteRounds()
+{
+    m_strName = IsRound() ? "丸め実行" : "面取り実行";
+    if (m_pDoc) m_pDoc->SetErrorEnable(1);
+    if (!SendCommandText(RoundingRunText(), 1)) return 0;
+    const int model = rbMCurrent();
+    for (int body = 1; body <= rbMBodyNumber(model); ++body) {
+        if (rbBInStatus(body) != 1) continue;
+        for (int edge = 1; edge <= rbBEdgeNumber(body); ++edge) {
+            if (rbEStatus(body, edge) != 1 || rbERound(body, edge) == 0) continue;
+            MessageBeep(1);
+            AfxMessageBox(IsRound() ? "丸めを実行出来なかった稜線があります。" : "面取りを実行出来なかった稜線があります。",
+                          MB_OK);
+            return 0;
+        }
+    }
+    return 0;
+}
+
+int CEdgeRoundCommand::OnExecute()
+{
+    return ExecuteRounds();
+}
+
+void CEdgeRoundCommand::OnKernelError()
+{
+    ShowRoundingError(m_pDoc, m_nID);
+}

@@ -1,0 +1,11 @@
+#include "RoundCommands.h"
+
+#include "CancelRoundCommand.h"
+#include "EdgeRoundCommand.h"
+
+void RegisterRoundCommands(std::map<int, CommandCreator>& classes)
+{
+    classes[32700] = &CreateCommandOf<CEdgeRoundCommand>;
+    classes[32701] = &CreateCommandOf<CEdgeRoundCommand>;
+    classes[32702] = &CreateCommandOf<CCancelRoundCommand>;
+}

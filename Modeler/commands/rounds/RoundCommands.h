@@ -1,0 +1,8 @@
+// The round commands' classes for the factory.
+#pragma once
+
+#include "CommandFactory.h"
+
+#include <map>
+
+void RegisterRoundCommands(std::map<int, CommandCreator>& classes);

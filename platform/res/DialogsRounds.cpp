@@ -1,0 +1,67 @@
+// Dialog templates of the round and chamfer commands: the edge round panel with its tabs, the line-round
+// options, the vertex round panel; and the glue option panel, which shares the vertex panel's run.
+#include "DialogStyles.h"
+
+namespace {
+
+const AfxDialogControl kEdgeRoundControls[] = {
+    {5356, "SysTabControl32", "", kControl | WS_TABSTOP, 4, 4, 192, 88},
+    {5057, "STATIC", "", kStatic, 12, 26, 80, 8},
+    {4101, "EDIT", "", kEdit, 96, 24, 90, 12},
+    {5058, "STATIC", "", kStatic, 12, 42, 80, 8},
+    {4102, "EDIT", "", kEdit, 96, 40, 90, 12},
+    {5059, "STATIC", "", kStatic, 12, 58, 80, 8},
+    {4103, "EDIT", "", kEdit, 96, 56, 90, 12},
+    {5060, "STATIC", "", kStatic, 12, 74, 80, 8},
+    {4104, "EDIT", "", kEdit, 96, 72, 90, 12},
+    {5061, "BUTTON", "丸めﾀｲﾌﾟ(&T)", kGroupBox, 4, 96, 94, 50},
+    {4401, "BUTTON", "円弧", kRadioFirst, 10, 108, 80, 10},
+    {4402, "BUTTON", "円錐曲線", kRadio, 10, 120, 80, 10},
+    {4403, "BUTTON", "自由曲線", kRadio, 10, 132, 80, 10},
+    {0xFFFF, "BUTTON", "はみ出し", kGroupBox, 102, 96, 94, 50},
+    {4404, "BUTTON", "設定しない", kRadioFirst, 108, 108, 80, 10},
+    {4405, "BUTTON", "面を延長", kRadio, 108, 120, 80, 10},
+    {4406, "BUTTON", "稜線に沿う", kRadio, 108, 132, 80, 10},
+    {8067, "BUTTON", "オプション(&O)...", kButtonGroup, 4, 152, 70, 14},
+    {1, "BUTTON", "OK", kDefault, 96, 152, 48, 14},
+    {2, "BUTTON", "キャンセル", kButton, 148, 152, 48, 14},
+};
+const AfxDialogTemplate kEdgeRound = {1069, "稜線の丸め", kPanel, 0, 0, 200, 172, kPanelFont, 9, kEdgeRoundControls};
+const AfxResourceRegistration s_edgeRound("KORVEN", kEdgeRound);
+
+const AfxDialogControl kGlueOptionControls[] = {
+    {4401, "BUTTON", "シェルで接着", kRadioFirst, 10, 8, 110, 10},
+    {4402, "BUTTON", "サーフェスで接着", kRadio, 10, 20, 110, 10},
+    {4403, "BUTTON", "曲線で接着", kRadio, 10, 32, 110, 10},
+    {1, "BUTTON", "OK", kDefault, 18, 50, 40, 14},
+    {2, "BUTTON", "キャンセル", kButton, 64, 50, 40, 14},
+};
+const AfxDialogTemplate kGlueOption = {1084, "接着オプション", kPanel, 0, 0, 130, 72, kPanelFont, 9, kGlueOptionControls};
+const AfxResourceRegistration s_glueOption("KORVEN", kGlueOption);
+
+const AfxDialogControl kVertexRoundControls[] = {
+    {4401, "BUTTON", "丸め値を重視", kRadioFirst, 10, 8, 110, 10},
+    {4402, "BUTTON", "滑らかに接続", kRadio, 10, 20, 110, 10},
+    {4403, "BUTTON", "球面で接続", kRadio, 10, 32, 110, 10},
+    {4404, "BUTTON", "頂点で止める", kRadio, 10, 44, 110, 10},
+    {1, "BUTTON", "OK", kDefault, 18, 62, 40, 14},
+    {2, "BUTTON", "キャンセル", kButton, 64, 62, 40, 14},
+};
+const AfxDialogTemplate kVertexRound = {1147, "頂点丸め設定", kPanel, 0, 0, 130, 84, kPanelFont, 9, kVertexRoundControls};
+const AfxResourceRegistration s_vertexRound("KORVEN", kVertexRound);
+
+const AfxDialogControl kLineRoundOptionsControls[] = {
+    {8068, "BUTTON", "制御線モード(&M)", kCheckGroup, 10, 8, 110, 10},
+    {4302, "BUTTON", "制御線を座標で指定(&C)", kCheck, 10, 20, 110, 10},
+    {0xFFFF, "BUTTON", "制御線の軸", kGroupBox, 4, 34, 122, 48},
+    {4401, "BUTTON", "X軸", kRadioFirst, 10, 46, 60, 10},
+    {4402, "BUTTON", "Y軸", kRadio, 10, 58, 60, 10},
+    {4403, "BUTTON", "Z軸", kRadio, 10, 70, 60, 10},
+    {1, "BUTTON", "OK", kDefault, 18, 88, 40, 14},
+    {2, "BUTTON", "キャンセル", kButton, 64, 88, 40, 14},
+};
+const AfxDialogTemplate kLineRoundOptions = {1501, "制御線オプション", kPanel, 0, 0, 130, 110, kPanelFont, 9,
+                                             kLineRoundOptionsControls};
+const AfxResourceRegistration s_lineRoundOptions("KORVEN", kLineRoundOptions);
+
+}  // namespace
