@@ -1,0 +1,98 @@
+// The wire commands under test: a command fixture whose document has a body on work frame 1, and a member that
+// takes its clicks as free points from a queue and records the texts it sends.
+#pragma once
+
+#include "CommandFixture.h"
+#include "KitModel.h"
+#include "SheetParam.h"
+#include "WireCommand.h"
+
+#include <deque>
+#include <string>
+#include <vector>
+
+// What a command under test was given and sent.
+struct WireRecord {
+    virtual ~WireRecord() = default;
+    std::deque<CCoord> clicks;
+    std::vector<std::string> sent;
+    std::string replacement;   // sent in place of the command's text when set
+};
+
+template <class Member>
+class WireUnderTest : public Member, public WireRecord {
+public:
+    explicit WireUnderTest(int id) : Member(id) {}
+
+    int SendCommandText(const CString& text, int update) override
+    {
+        sent.push_back(std::string(text));
+        return Member::SendCommandText(replacement.empty() ? text : CString(replacement), update);
+    }
+    // The queued point as a free pick.
+    int AcceptPick(int x, int y, int action) override
+    {
+        if (clicks.empty()) return Member::AcceptPick(x, y, action);
+        if (!this->m_pArg) return 0;
+        this->m_pArg->AddPoint(clicks.front());
+        clicks.pop_front();
+        return 1;
+    }
+};
+
+class WireFixture : public CommandFixture {
+protected:
+    void SetUp() override
+    {
+        CommandFixture::SetUp();
+        ASSERT_TRUE(m_document->ExecuteCommand("#h{Plane[[0,0,0],[0,0,1],[1,0,0]]} $deffrm1 $selfrm $pop $defbd $bndfrm;",
+                                               1, 0));
+        m_body = rbBCurrent();
+    }
+
+public:
+    void Start(CModelCommand& command) { command.HandleEvent(m_view, kEventStart, 0, 0, 0); }
+
+    static WireRecord& Record(CModelCommand& command) { return dynamic_cast<WireRecord&>(command); }
+    int Click(CModelCommand& command, double x, double y)
+    {
+        Record(command).clicks.push_back(CCoord(x, y, 0));
+        return command.HandleEvent(m_view, kEventLButtonDown, 0, 10, 10);
+    }
+    int Enter(CModelCommand& command) { return command.HandleEvent(m_view, kEventEnter, 0, 0, 0); }
+    int Close(CModelCommand& command) { return command.HandleEvent(m_view, kEventExecute, 0, 0, 0); }
+    // A point confirmed on the sheet's coordinate page, a length on its value page.
+    int TypePoint(CModelCommand& command, double x, double y)
+    {
+        command.GetSheet()->SetCoordinate(kTypedPointPage, x, y, 0);
+        return command.HandleEvent(m_view, kEventParamInput, kTypedPointPage, 0, 0);
+    }
+    int TypeLength(CModelCommand& command, double value)
+    {
+        command.GetSheet()->SetLength(kTypedValuePage, value);
+        return command.HandleEvent(m_view, kEventParamInput, kTypedValuePage, 0, 0);
+    }
+
+protected:
+    // The summed length of the body's edges made after `before` edges, and how many there are.
+    double EdgesAfter(int before, int& count) const
+    {
+        double length = 0.0;
+        count = 0;
+        for (int e = before + 1; e <= rbBEdgeNumber(m_body); ++e) {
+            if (!rbEStatus(m_body, e)) continue;
+            length += raELength(m_body, e);
+            ++count;
+        }
+        return length;
+    }
+
+    std::size_t Beeps() const
+    {
+        std::size_t beeps = 0;
+        for (const RecordedMessage& m : m_messages.Messages()) beeps += m.beep ? 1 : 0;
+        return beeps;
+    }
+
+    int m_body = 0;
+};

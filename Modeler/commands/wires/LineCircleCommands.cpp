@@ -1,0 +1,222 @@
+#include "LineCircleCommands.h"
+
+#include "KernelTolerance.h"
+#include "SheetParam.h"
+#include "ValueInput.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int kNoTangentNoPerpendicular = 0x3000;
+constexpr int kNoPerpendicular = 0x2000;
+constexpr UINT kValueCaption = 20020;
+
+double Distance(const CCoord& a, const CCoord& b)
+{
+    return std::hypot(a.x - b.x, a.y - b.y, a.z - b.z);
+}
+
+CString ArgumentText(CPickArgument& record)
+{
+    CString text;
+    record.GetCommandText(text);
+    return text;
+}
+
+}  // namespace
+
+// ---- line between two points
+
+CLineTwoPointsCommand::CLineTwoPointsCommand(int id) : CPointFigureCommand(id, 2, WireErrors::kLine) {}
+
+int CLineTwoPointsCommand::GetContextMenuRow()
+{
+    if (m_nStep == 0) return 16;
+    return m_nStep == 1 ? 18 : -1;
+}
+
+void CLineTwoPointsCommand::ResetArguments()
+{
+    CPointFigureCommand::ResetArguments();
+    EnterStep(0);
+}
+
+int CLineTwoPointsCommand::PromptOf(int step) const
+{
+    return step == 0 ? 20501 : 20502;
+}
+
+void CLineTwoPointsCommand::EnterStep(int step)
+{
+    CPointFigureCommand::EnterStep(step);
+    ValueInput::SetPointText(m_ptLast, 1);
+}
+
+int CLineTwoPointsCommand::Check(int step, bool&)
+{
+    return step == 2 && SamePoint(PointOf(0), PointOf(1)) ? 1 : step;
+}
+
+void CLineTwoPointsCommand::Take(int step)
+{
+    if (step == 1) m_band.start = m_band.end = PointOf(0);
+}
+
+void CLineTwoPointsCommand::DrawFeedback(CModelerView* view, int)
+{
+    if (m_nStep != 1) return;
+    m_band.end = m_ptLast;
+    DrawBand(view, m_band);
+}
+
+int CLineTwoPointsCommand::Execute()
+{
+    return SendWire(ArgumentText(Record(0)) + ArgumentText(Record(1)) + " #m{0} $lineX1 $pop;");
+}
+
+// ---- circles
+
+CCircleFigureCommand::CCircleFigureCommand(int id, int records) : CPointFigureCommand(id, records, WireErrors::kCircle)
+{
+    m_band.SetAxisXYZ(0, 0, 1);
+}
+
+void CCircleFigureCommand::DrawFeedback(CModelerView* view, int)
+{
+    CCoord centre;
+    double radius = 0.0;
+    if (!BandCircle(centre, radius) || radius <= dbEps) return;
+    m_band.SetCentre(centre);
+    m_band.SetRadius(radius);
+    m_band.SetStartXYZ(centre.x + radius, centre.y, centre.z);
+    m_band.SetEndXYZ(centre.x, centre.y + radius, centre.z);
+    DrawBand(view, m_band);
+}
+
+CCircleCentreRadiusCommand::CCircleCentreRadiusCommand(int id) : CCircleFigureCommand(id, 2)
+{
+    Record(0).SetMask(kNoTangentNoPerpendicular);
+    Record(1).SetMask(kNoPerpendicular);
+    if (m_pSheet) m_pSheet->AddPages(kTypedValuePage, kValueCaption);
+}
+
+int CCircleCentreRadiusCommand::PromptOf(int step) const
+{
+    return step == 0 ? 20513 : 20515;
+}
+
+void CCircleCentreRadiusCommand::EnterStep(int step)
+{
+    CCircleFigureCommand::EnterStep(step);
+    if (step == 1) {
+        m_bRadiusTyped = 0;
+        ValueInput::SetPointText(m_ptLast, 1);
+    }
+}
+
+int CCircleCentreRadiusCommand::Check(int step, bool& beep)
+{
+    if (step != 2) return step;
+    if (!m_bRadiusTyped) m_dRadius = Distance(PointOf(0), PointOf(1));
+    if (m_dRadius > 0.0) return step;
+    beep = true;
+    return 1;
+}
+
+void CCircleCentreRadiusCommand::Take(int step)
+{
+    if (step == 1) m_ptLast = PointOf(0);
+}
+
+int CCircleCentreRadiusCommand::OnParamInput(int code)
+{
+    double radius = 0.0;
+    if (m_nStep == 1 && ReadTypedValue(code, radius)) {
+        m_dRadius = radius;
+        m_bRadiusTyped = 1;
+        Record(1).SetInputState(kInputTyped);
+        return 1;
+    }
+    return CCircleFigureCommand::OnParamInput(code);
+}
+
+bool CCircleCentreRadiusCommand::BandCircle(CCoord& centre, double& radius) const
+{
+    centre = m_args[0].IsDecided() ? PointOf(0) : m_ptLast;
+    radius = m_nStep >= 1 ? Distance(centre, m_ptLast) : 0.0;
+    return m_nStep >= 1;
+}
+
+int CCircleCentreRadiusCommand::Execute()
+{
+    CPickArgument& point = Record(1);
+    if (!m_bRadiusTyped && point.GetIdCountAt(0) == 0) m_bRadiusTyped = 1;
+    CString text = ArgumentText(Record(0));
+    if (m_bRadiusTyped) {
+        CString tail;
+        tail.Format("#r{%f} #m{0} $circX1 $pop;", m_dRadius);
+        return SendWire(text + tail);
+    }
+    return SendWire(text + ArgumentText(point) + " #m{0} $circX2 $pop;");
+}
+
+CCircleCentrePointCommand::CCircleCentrePointCommand(int id) : CCircleFigureCommand(id, 2)
+{
+    Record(0).SetMask(kNoTangentNoPerpendicular);
+    Record(1).SetMask(kNoPerpendicular);
+}
+
+int CCircleCentrePointCommand::PromptOf(int step) const
+{
+    return step == 0 ? 20513 : 20514;
+}
+
+bool CCircleCentrePointCommand::BandCircle(CCoord& centre, double& radius) const
+{
+    centre = PointOf(0);
+    radius = Distance(centre, m_ptLast);
+    return m_nStep >= 1;
+}
+
+int CCircleCentrePointCommand::Execute()
+{
+    return SendWire(ArgumentText(Record(0)) + ArgumentText(Record(1)) + " #m{0} $circX2 $pop;");
+}
+
+CCircleDiameterCommand::CCircleDiameterCommand(int id) : CCircleFigureCommand(id, 2)
+{
+    Record(0).SetMask(kNoTangentNoPerpendicular);
+    Record(1).SetMask(kNoTangentNoPerpendicular);
+}
+
+int CCircleDiameterCommand::PromptOf(int step) const
+{
+    return step == 0 ? 20516 : 20517;
+}
+
+void CCircleDiameterCommand::EnterStep(int step)
+{
+    CCircleFigureCommand::EnterStep(step);
+    if (step == 1) ValueInput::SetPointText(m_ptLast, 1);
+}
+
+int CCircleDiameterCommand::Check(int step, bool&)
+{
+    return step == 2 && Distance(PointOf(0), PointOf(1)) / 2.0 <= dbEps ? 1 : step;
+}
+
+bool CCircleDiameterCommand::BandCircle(CCoord& centre, double& radius) const
+{
+    const CCoord first = PointOf(0);
+    centre = CCoord((first.x + m_ptLast.x) / 2.0, (first.y + m_ptLast.y) / 2.0, (first.z + m_ptLast.z) / 2.0);
+    radius = Distance(first, m_ptLast) / 2.0;
+    return m_nStep >= 1;
+}
+
+int CCircleDiameterCommand::Execute()
+{
+    CString tail;
+    tail.Format("#r{%f} #m{0} $circX3;", Distance(PointOf(0), PointOf(1)) / 2.0);
+    return SendWire(ArgumentText(Record(0)) + ArgumentText(Record(1)) + tail);
+}
