@@ -36,6 +36,13 @@ const AfxStringTableRegistration s_strings("KORVEN", {
     {20787, "面を指示してください。"},
     {20788, "稜線を指示してください。"},
 
+    // Measurements of points.
+    {20881, "計測する始点を指示してください。"},
+    {20882, "計測する終点を指示してください。"},
+    {20883, "角度の頂点を指示してください。"},
+    {20884, "角度の１つ目の方向の点を指示してください。"},
+    {20885, "角度の２つ目の方向の点を指示してください。"},
+
     // The base plane of a frame: a plane of a work frame, a face, an edge or three points.
     {20773, "基準にする作業平面を指示してください。（YZ 平面）"},
     {20774, "基準にする作業平面を指示してください。（ZX 平面）"},

@@ -16,6 +16,7 @@
 #include "HelicalProjectionCommand.h"
 #include "AppCommands.h"
 #include "WireCommands.h"
+#include "MeasureCommands.h"
 
 #include <map>
 #include <new>
@@ -39,6 +40,7 @@ std::map<int, CommandCreator>& Registry()
         RegisterAppCommands(classes);
         RegisterExchangeCommands(classes);
         RegisterWireCommands(classes);
+        RegisterMeasureCommands(classes);
         return classes;
     }();
     return registry;
