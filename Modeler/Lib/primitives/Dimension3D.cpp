@@ -114,12 +114,14 @@ int CDimension3D::Rebuild()
             const double middle[3] = {m_ptOrigin.x, m_ptOrigin.y, m_ptOrigin.z};
             double on[3] = {};
             clProjPlane(middle, plane, on);
-            const double line[6] = {on[0], on[1], on[2], m_plane.xDir[0], m_plane.xDir[1], m_plane.xDir[2]};
+            // Lines as two points each.
+            const double line[6] = {on[0], on[1], on[2], on[0] + m_plane.xDir[0], on[1] + m_plane.xDir[1],
+                                    on[2] + m_plane.xDir[2]};
             CCoord meets[2], onExtension;
             const CCoord measured[2] = {m_ptFirst, m_ptSecond};
             for (int i = 0; i < 2; ++i) {
                 const CCoord start = Add(measured[i], Mul(u, leg));
-                const double extension[6] = {start.x, start.y, start.z, u.x, u.y, u.z};
+                const double extension[6] = {start.x, start.y, start.z, start.x + u.x, start.y + u.y, start.z + u.z};
                 double nearest[6] = {};
                 clLineLine(line, extension, nearest);
                 meets[i] = CCoord(nearest[0], nearest[1], nearest[2]);

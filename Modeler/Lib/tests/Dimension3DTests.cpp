@@ -167,6 +167,29 @@ TEST_F(Dimension3DTest, ALengthBuildsItsExtensionLinesDimensionLineAndArrowheads
     EXPECT_EQ(dimension.GetPieces().size(), expected.size()) << "built again, not added to";
 }
 
+TEST_F(Dimension3DTest, APlaneBoundLengthRunsItsDimensionLineAlongThePlanesAxis)
+{
+    CDimension3D dimension;
+    dimension.m_nKind = 1;
+    dimension.m_bAxisAligned = 1;
+    dimension.m_bArrowStart = dimension.m_bArrowEnd = 0;
+    dimension.m_ptOrigin = CCoord(50, 50, 0);
+    dimension.m_ptFirst = CCoord(0, 0, 0);
+    dimension.m_ptSecond = CCoord(100, 30, 0);
+    dimension.m_vecDirection = CVector(0, 1, 0);
+    dimension.m_dLegOffset = 2;
+    dimension.m_dHeadOffset = 3;
+    dimension.m_plane.xDir[0] = 1;
+    dimension.Rebuild();
+    std::vector<std::vector<double>> pieces;
+    for (const CLine& piece : dimension.GetPieces()) pieces.push_back(Ends(piece));
+    EXPECT_EQ(pieces, (std::vector<std::vector<double>>{
+                          {0, 2, 0, 0, 53, 0}, {100, 32, 0, 100, 53, 0}, {0, 50, 0, 100, 50, 0}}));
+    dimension.m_ptSecond = CCoord(100, 30, 10);
+    dimension.Rebuild();
+    EXPECT_EQ(dimension.GetPieces().size(), 4u) << "a point off the plane gets the stroke along its normal";
+}
+
 TEST_F(Dimension3DTest, EachKindBuildsItsOwnPieces)
 {
     const struct {
