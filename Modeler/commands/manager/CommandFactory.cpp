@@ -17,6 +17,7 @@
 #include "AppCommands.h"
 #include "WireCommands.h"
 #include "MeasureCommands.h"
+#include "DimensionCommand.h"
 
 #include <map>
 #include <new>
@@ -41,6 +42,7 @@ std::map<int, CommandCreator>& Registry()
         RegisterExchangeCommands(classes);
         RegisterWireCommands(classes);
         RegisterMeasureCommands(classes);
+        RegisterDimensionCommands(classes);
         return classes;
     }();
     return registry;
