@@ -24,6 +24,8 @@ const AfxStringTableRegistration s_strings("KORVEN", {
     {20203, "了　解"},
     {20204, "キャンセル"},
     {20215, "取　消"},
+    {20221, "絶対"},
+    {20222, "相対"},
 });
 
 }  // namespace
