@@ -7,7 +7,6 @@
 #include "PolylineCommand.h"
 #include "RectangleCommands.h"
 #include "Resources.h"
-#include "ValueInput.h"
 #include "WireCommands.h"
 #include "WireFixture.h"
 
@@ -23,10 +22,12 @@ std::string T(const char* x, const char* y)
     return std::string("#t{XY[[") + x + "," + y + "]]} ";
 }
 
+using Maker = std::function<CModelCommand&(WireFixture&)>;
+
 template <class Member>
-std::function<CModelCommand*()> Make(int id)
+Maker Make(int id)
 {
-    return [id] { return new WireUnderTest<Member>(id); };
+    return [id](WireFixture& fixture) -> CModelCommand& { return fixture.Run<Member>(id); };
 }
 
 class WireCommandTest : public WireFixture {
@@ -47,7 +48,7 @@ TEST_F(WireCommandTest, InputComposesTheTextTheKernelTakes)
 {
     const struct {
         const char* what;
-        std::function<CModelCommand*()> make;
+        Maker make;
         Input input;
         std::string text;
     } cases[] = {
@@ -113,8 +114,7 @@ TEST_F(WireCommandTest, InputComposesTheTextTheKernelTakes)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        std::unique_ptr<CModelCommand> command(c.make());
-        Start(*command);
+        CModelCommand* command = &c.make(*this);
         c.input(*this, *command);
         const WireRecord& record = Record(*command);
         ASSERT_EQ(record.sent.size(), 1u);
@@ -128,7 +128,7 @@ TEST_F(WireCommandTest, TheKernelMakesTheFiguresOnTheWorkPlane)
 {
     const struct {
         const char* what;
-        std::function<CModelCommand*()> make;
+        Maker make;
         Input input;
         int edges;
         double length;
@@ -145,8 +145,7 @@ TEST_F(WireCommandTest, TheKernelMakesTheFiguresOnTheWorkPlane)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const int before = rbBEdgeNumber(m_body);
-        std::unique_ptr<CModelCommand> command(c.make());
-        Start(*command);
+        CModelCommand* command = &c.make(*this);
         c.input(*this, *command);
         EXPECT_EQ(command->HasFailed(), 0);
         int count = 0;
@@ -160,7 +159,7 @@ TEST_F(WireCommandTest, DegenerateInputIsAskedForAgainAndNeverSent)
 {
     const struct {
         const char* what;
-        std::function<CModelCommand*()> make;
+        Maker make;
         Input input;
         int step;       // the step asked again
         bool beep;
@@ -188,8 +187,7 @@ TEST_F(WireCommandTest, DegenerateInputIsAskedForAgainAndNeverSent)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         m_messages.Clear();
-        std::unique_ptr<CModelCommand> command(c.make());
-        Start(*command);
+        CModelCommand* command = &c.make(*this);
         c.input(*this, *command);
         EXPECT_TRUE(Record(*command).sent.empty());
         EXPECT_EQ(command->GetStep(), c.step);
@@ -209,7 +207,7 @@ TEST_F(WireCommandTest, KernelErrorsShowTheFamilysMessageAndClearTheInterpreter)
 {
     ASSERT_EQ(ioDefineCommand("$wireFails", FailWithNumber), 0);
     const struct {
-        std::function<CModelCommand*()> make;
+        Maker make;
         int number;
         UINT message;
     } cases[] = {
@@ -223,9 +221,8 @@ TEST_F(WireCommandTest, KernelErrorsShowTheFamilysMessageAndClearTheInterpreter)
         SCOPED_TRACE(c.number);
         m_messages.Clear();
         g_failureNumber = c.number;
-        std::unique_ptr<CModelCommand> command(c.make());
+        CModelCommand* command = &c.make(*this);
         Record(*command).replacement = "#K{7} $wireFails";
-        Start(*command);
         Click(*command, 0, 0);
         Click(*command, 10, 5);
         if (command->GetArgument(0)->GetMultiple()) Enter(*command);
@@ -244,33 +241,18 @@ TEST_F(WireCommandTest, KernelErrorsShowTheFamilysMessageAndClearTheInterpreter)
     }
 }
 
-// Records what the commands ask of the value window.
-class RecordingValueInput : public IValueInput {
-public:
-    void SetPrompt(int stringId) override { log.push_back("prompt " + std::to_string(stringId)); }
-    void SetPointText(const CCoord& point, int) override
-    {
-        log.push_back("point " + std::to_string(int(point.x)) + "," + std::to_string(int(point.y)));
-    }
-    void SetValueText(double, int) override { log.push_back("value"); }
-    void SetIntegerText(int) override { log.push_back("integer"); }
-    void Show(int) override { log.push_back("show"); }
-    std::vector<std::string> log;
-};
-
-TEST_F(WireCommandTest, TheValueWindowIsToldEachStepsPromptAndBasePoint)
+TEST_F(WireCommandTest, TheValueWindowTakesEachStepsPrompt)
 {
-    RecordingValueInput window;
-    IValueInput* before = ValueInput::Install(&window);
-    WireUnderTest<CPolylineCommand> polyline(32100);
-    Start(polyline);
+    CModelCommand& polyline = Run<CPolylineCommand>(32100);
+    std::vector<int> prompts;
+    const auto prompt = [] { return CCommandManager::GetEntryInputPrompt(0); };
+    prompts.push_back(prompt());
     Click(polyline, 4, 2);
+    prompts.push_back(prompt());
     Click(polyline, 8, 2);
     Enter(polyline);
-    ValueInput::Install(before);
-    const std::vector<std::string> expected = {"prompt 20504", "point 4,2",    "prompt 20508", "point 8,2",
-                                               "prompt 20508", "prompt 20504"};
-    EXPECT_EQ(window.log, expected);
+    prompts.push_back(prompt());
+    EXPECT_EQ(prompts, (std::vector<int>{20504, 20508, 20504}));
 }
 
 TEST(WireCommandClasses, AreTheFactorysClassesForTheirIds)

@@ -2,12 +2,14 @@
 // takes its clicks as free points from a queue and records the texts it sends.
 #pragma once
 
+#include "CValueInputWnd.h"
 #include "CommandFixture.h"
 #include "KitModel.h"
-#include "SheetParam.h"
+#include "SystemSettings.h"
 #include "WireCommand.h"
 
 #include <deque>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -48,10 +50,34 @@ protected:
         ASSERT_TRUE(m_document->ExecuteCommand("#h{Plane[[0,0,0],[0,0,1],[1,0,0]]} $deffrm1 $selfrm $pop $defbd $bndfrm;",
                                                1, 0));
         m_body = rbBCurrent();
+        m_entryMode = g_cSystemSettings.m_nEntryMode;
+        g_cSystemSettings.m_nEntryMode = 0;   // absolute entries
+        g_cSystemSettings.SetUnit(0);         // typed in millimetres
+    }
+
+    void TearDown() override
+    {
+        CCommandManager::DeleteAll();
+        for (const auto& [id, creator] : m_replaced) RegisterCommandClass(id, creator);
+        g_wndValueInput.SetPrompt(0);
+        if (g_wndValueInput.m_hWnd) g_wndValueInput.DestroyWindow();
+        g_cSystemSettings.m_nEntryMode = m_entryMode;
+        g_cSystemSettings.SetUnit(m_settings.unit);
+        CommandFixture::TearDown();
     }
 
 public:
-    void Start(CModelCommand& command) { command.HandleEvent(m_view, kEventStart, 0, 0, 0); }
+    // The member under test started by the command manager under its id, as the menu starts it.
+    template <class Member>
+    CModelCommand& Run(int id)
+    {
+        const CommandCreator previous = RegisterCommandClass(id, &CreateCommandOf<WireUnderTest<Member>>);
+        if (!m_replaced.count(id)) m_replaced[id] = previous;
+        CCommandManager::Execute(UINT(id));
+        CModelCommand* command = CCommandManager::GetCommand(0);
+        EXPECT_NE(command, nullptr);
+        return *command;
+    }
 
     static WireRecord& Record(CModelCommand& command) { return dynamic_cast<WireRecord&>(command); }
     int Click(CModelCommand& command, double x, double y)
@@ -61,16 +87,26 @@ public:
     }
     int Enter(CModelCommand& command) { return command.HandleEvent(m_view, kEventEnter, 0, 0, 0); }
     int Close(CModelCommand& command) { return command.HandleEvent(m_view, kEventExecute, 0, 0, 0); }
-    // A point confirmed on the sheet's coordinate page, a length on its value page.
+    // Text typed into the keyboard value window (the first character, typed in the view, opens it), then its
+    // entry handed to the command.
+    int Type(CModelCommand& command, const std::string& text)
+    {
+        for (const char c : text) {
+            const UINT ch = UINT((unsigned char)c);
+            if (CWnd* box = g_wndValueInput.IsOpen() ? g_wndValueInput.GetDlgItem(CValueEntryWnd::kEntryBox) : nullptr)
+                box->SendMessage(WM_CHAR, ch, 1);
+            else
+                g_wndValueInput.OnKeyChar(ch, 1, 0);
+        }
+        return command.HandleEvent(m_view, kEventParamInput, kTypedEntry, 0, 0);
+    }
     int TypePoint(CModelCommand& command, double x, double y)
     {
-        command.GetSheet()->SetCoordinate(kTypedPointPage, x, y, 0);
-        return command.HandleEvent(m_view, kEventParamInput, kTypedPointPage, 0, 0);
+        return Type(command, std::string(FormatString("%g,%g", x, y)));
     }
     int TypeLength(CModelCommand& command, double value)
     {
-        command.GetSheet()->SetLength(kTypedValuePage, value);
-        return command.HandleEvent(m_view, kEventParamInput, kTypedValuePage, 0, 0);
+        return Type(command, std::string(FormatString("%g", value)));
     }
 
 protected:
@@ -95,4 +131,6 @@ protected:
     }
 
     int m_body = 0;
+    int m_entryMode = 0;
+    std::map<int, CommandCreator> m_replaced;
 };

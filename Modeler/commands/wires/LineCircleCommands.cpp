@@ -1,8 +1,7 @@
 #include "LineCircleCommands.h"
 
 #include "KernelTolerance.h"
-#include "SheetParam.h"
-#include "ValueInput.h"
+#include "CValueInputWnd.h"
 
 #include <cmath>
 
@@ -10,7 +9,6 @@ namespace {
 
 constexpr int kNoTangentNoPerpendicular = 0x3000;
 constexpr int kNoPerpendicular = 0x2000;
-constexpr UINT kValueCaption = 20020;
 
 double Distance(const CCoord& a, const CCoord& b)
 {
@@ -50,7 +48,7 @@ int CLineTwoPointsCommand::PromptOf(int step) const
 void CLineTwoPointsCommand::EnterStep(int step)
 {
     CPointFigureCommand::EnterStep(step);
-    ValueInput::SetPointText(m_ptLast, 1);
+    g_wndValueInput.SetPointText(m_ptLast, 1);
 }
 
 int CLineTwoPointsCommand::Check(int step, bool&)
@@ -98,7 +96,6 @@ CCircleCentreRadiusCommand::CCircleCentreRadiusCommand(int id) : CCircleFigureCo
 {
     Record(0).SetMask(kNoTangentNoPerpendicular);
     Record(1).SetMask(kNoPerpendicular);
-    if (m_pSheet) m_pSheet->AddPages(kTypedValuePage, kValueCaption);
 }
 
 int CCircleCentreRadiusCommand::PromptOf(int step) const
@@ -111,7 +108,7 @@ void CCircleCentreRadiusCommand::EnterStep(int step)
     CCircleFigureCommand::EnterStep(step);
     if (step == 1) {
         m_bRadiusTyped = 0;
-        ValueInput::SetPointText(m_ptLast, 1);
+        g_wndValueInput.SetPointText(m_ptLast, 1);
     }
 }
 
@@ -198,7 +195,7 @@ int CCircleDiameterCommand::PromptOf(int step) const
 void CCircleDiameterCommand::EnterStep(int step)
 {
     CCircleFigureCommand::EnterStep(step);
-    if (step == 1) ValueInput::SetPointText(m_ptLast, 1);
+    if (step == 1) g_wndValueInput.SetPointText(m_ptLast, 1);
 }
 
 int CCircleDiameterCommand::Check(int step, bool&)

@@ -43,7 +43,7 @@ public:
     explicit CCircleCentreRadiusCommand(int id);
 
     int Execute() override;
-    // A length on the value page at the radius step is the radius; a point at any step is a pick.
+    // A number at the radius step is the radius; a point at any step is a pick.
     int OnParamInput(int code) override;
 
 protected:

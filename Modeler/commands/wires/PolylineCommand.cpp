@@ -4,7 +4,7 @@
 #include "KitCore.h"
 #include "KitGeometry.h"
 #include "PrimitivePolyline.h"
-#include "ValueInput.h"
+#include "CValueInputWnd.h"
 
 #include <cmath>
 
@@ -65,8 +65,8 @@ void CPolylineCommand::NextStep(unsigned code)
         return;
     }
     Activate();
-    ValueInput::SetPointText(m_ptLast, 1);
-    ValueInput::SetPrompt(kPromptNext);
+    g_wndValueInput.SetPointText(m_ptLast, 1);
+    g_wndValueInput.SetPrompt(kPromptNext);
     ShowPrompt(kPromptNext + 100);
     const int count = list.GetPickCount();
     if (count >= 2 && SamePoint(list.GetValue(count - 1), list.GetValue(count - 2))) list.RemoveLast();

@@ -2,7 +2,7 @@
 
 #include "KernelTolerance.h"
 #include "PrimitivePolyline.h"
-#include "ValueInput.h"
+#include "CValueInputWnd.h"
 
 #include <cmath>
 
@@ -26,7 +26,7 @@ int CRectangleCommand::PromptOf(int step) const
 void CRectangleCommand::EnterStep(int step)
 {
     CPointFigureCommand::EnterStep(step);
-    if (step == 1) ValueInput::SetPointText(m_ptLast, 1);
+    if (step == 1) g_wndValueInput.SetPointText(m_ptLast, 1);
 }
 
 int CRectangleCommand::Check(int step, bool& beep)

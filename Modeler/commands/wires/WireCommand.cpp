@@ -7,8 +7,8 @@
 #include "MessageService.h"
 #include "ModelerDoc.h"
 #include "ModelerView.h"
-#include "SheetParam.h"
-#include "ValueInput.h"
+#include "C2DAngle.h"
+#include "CValueInputWnd.h"
 
 #include <cmath>
 #include <memory>
@@ -18,7 +18,6 @@ namespace {
 constexpr int kUnknownErrorMessage = 22800;
 constexpr int kOpenRow = 16;
 constexpr int kRunningRow = 18;
-constexpr UINT kPointCaption = 20016;
 
 }  // namespace
 
@@ -43,7 +42,6 @@ CWireCommand::CWireCommand(int id, int records, const WireErrorTable& errors)
 {
     for (CPickArgument& record : m_args) record.SetKind(kWirePointKind, 0, 0);
     m_nArgs = records;
-    if (m_pSheet) m_pSheet->AddPages(kTypedPointPage, kPointCaption);
 }
 
 int CWireCommand::GetKind()
@@ -94,7 +92,7 @@ void CWireCommand::EnterPrompt(int step, int prompt)
     if (step == 0) Deactivate();
     else if (step == 1) Activate();
     SetCurrentArgument(&Record(step));
-    ValueInput::SetPrompt(prompt);
+    g_wndValueInput.SetPrompt(prompt);
     ShowPrompt(prompt + 100);
 }
 
@@ -104,27 +102,39 @@ int CWireCommand::SendWire(const CString& text)
     return SendCommandText(text, 1);
 }
 
-bool CWireCommand::ReadTypedPoint(int code, CCoord& point) const
+namespace {
+
+constexpr int kNumberEntry = 1;
+constexpr int kPointEntry = 2;
+
+bool IsTyped(int code, int kind)
 {
-    if (code != kTypedPointPage || !m_pSheet) return false;
-    double values[3] = {};
-    m_pSheet->GetValues(code, values);
-    point = CCoord(values[0], values[1], values[2]);
+    return code == kTypedEntry && g_wndValueInput.GetInputKind() == kind;
+}
+
+}  // namespace
+
+bool CWireCommand::ReadTypedPoint(int code, CCoord& point)
+{
+    return IsTyped(code, kPointEntry) && g_wndValueInput.GetPoint(&point) == kPointEntry;
+}
+
+bool CWireCommand::ReadTypedValue(int code, double& value, int convert)
+{
+    return IsTyped(code, kNumberEntry) && g_wndValueInput.GetValue(&value, convert) == kNumberEntry;
+}
+
+bool CWireCommand::ReadTypedAngle(int code, double& radians)
+{
+    C2DAngle angle;
+    if (!IsTyped(code, kNumberEntry) || g_wndValueInput.GetAngle(&angle) != kNumberEntry) return false;
+    radians = angle.GetRadians();
     return true;
 }
 
-bool CWireCommand::ReadTypedValue(int code, double& value) const
+bool CWireCommand::ReadTypedCount(int code, int& count)
 {
-    if (code != kTypedValuePage || !m_pSheet) return false;
-    m_pSheet->GetLength(code, value);
-    return true;
-}
-
-bool CWireCommand::ReadTypedCount(int code, int& count) const
-{
-    if (code != kTypedCountPage || !m_pSheet) return false;
-    count = m_pSheet->GetValue(code);
-    return true;
+    return IsTyped(code, kNumberEntry) && g_wndValueInput.GetInteger(&count) == kNumberEntry;
 }
 
 int CWireCommand::TakeTypedPoint(const CCoord& point)

@@ -1,8 +1,8 @@
 // CWireCommand: the frame of the commands that draw planar wires on the current work plane. It holds the
 // argument records in step order, the prompt routine of a step (active from the second step on, the record
-// made current, the prompt pair shown), the typed input of the parameter sheet's pages (a point, a length, a
-// count), the rubber band drawn through the display list, the kernel text sent with error reporting on, and the
-// report of a kernel error from the family's table.
+// made current, the prompt pair shown), the entries typed into the keyboard value window (a point, a length, an
+// angle, a count), the rubber band drawn through the display list, the kernel text sent with error reporting on,
+// and the report of a kernel error from the family's table.
 #pragma once
 
 #include "ModelCommand.h"
@@ -25,10 +25,8 @@ extern const WireErrorTable kSpline;
 int MessageFor(const WireErrorTable& table, int number);
 }  // namespace WireErrors
 
-// The sheet pages the typed input comes through.
-constexpr int kTypedPointPage = 257;
-constexpr int kTypedValuePage = 1;
-constexpr int kTypedCountPage = 9;
+// The input code of an entry confirmed in the keyboard value window.
+constexpr int kTypedEntry = 0;
 
 // Records of the wire commands: a point on the work plane, and a list of them.
 constexpr int kWirePointKind = 9;
@@ -41,7 +39,7 @@ public:
     void ResetArguments() override;
     int OnCommand() override;
     void OnKernelError() override;
-    // Points only: a point typed on the coordinate page becomes the current record's pick.
+    // Points only: a typed point becomes the current record's pick; a number is ignored.
     int OnParamInput(int code) override;
 
 protected:
@@ -54,10 +52,13 @@ protected:
     // Sends the text with error reporting on; 1 when the kernel took it.
     int SendWire(const CString& text);
 
-    // The values typed on the sheet's pages for that code; false for another code or without the page.
-    bool ReadTypedPoint(int code, CCoord& point) const;
-    bool ReadTypedValue(int code, double& value) const;
-    bool ReadTypedCount(int code, int& count) const;
+    // The entry typed into the value window, when the code is a typed entry of that kind: a point (millimetres),
+    // a number (a length converted from the input unit, or as typed), an angle (degrees typed, radians out), a
+    // whole number. An entry of another kind is left as it is: false.
+    static bool ReadTypedPoint(int code, CCoord& point);
+    static bool ReadTypedValue(int code, double& value, int convert = 1);
+    static bool ReadTypedAngle(int code, double& radians);
+    static bool ReadTypedCount(int code, int& count);
     // The point becomes the cursor point and the current record's only pick, given by typing: 1.
     int TakeTypedPoint(const CCoord& point);
 
