@@ -4,12 +4,14 @@
 #include "KitLanguage.h"
 #include "LineCircleCommands.h"
 #include "MessageService.h"
+#include "PolygonCommands.h"
 #include "PolylineCommand.h"
 #include "RectangleCommands.h"
 #include "Resources.h"
 #include "WireCommands.h"
 #include "WireFixture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -90,6 +92,17 @@ TEST_F(WireCommandTest, InputComposesTheTextTheKernelTakes)
              t.TypePoint(c, 10, 0);
          },
          T("0.000000", "0.000000") + T("10.000000", "0.000000") + " #m{0} $lineX1 $pop;"},
+        {"line straight up", Make<CLineAngleLengthCommand>(32102), Clicks({{0, 0}, {0, 5}, {3, 10}}),
+         T("0.000000", "0.000000") + "#l{10.000000} #u{Coord[1,0,0]} #a{90.000000} #m{0} #m{0} $lineX2;"},
+        {"line straight down", Make<CLineAngleLengthCommand>(32102), Clicks({{0, 0}, {0, -5}, {0, -10}}),
+         T("0.000000", "0.000000") + "#l{10.000000} #u{Coord[1,0,0]} #a{90.000000} #m{1} #m{0} $lineX2;"},
+        {"line at a typed 270 degrees for a typed length", Make<CLineAngleLengthCommand>(32102),
+         [](WireCommandTest& t, CModelCommand& c) {
+             t.Click(c, 0, 0);
+             t.TypeLength(c, 270);
+             t.TypeLength(c, 10);
+         },
+         T("0.000000", "0.000000") + "#l{10.000000} #u{Coord[1,0,0]} #a{90.000000} #m{1} #m{0} $lineX2;"},
         {"circle with a free radius point", Make<CCircleCentreRadiusCommand>(32104), Clicks({{0, 0}, {10, 0}}),
          T("0.000000", "0.000000") + "#r{10.000000} #m{0} $circX1 $pop;"},
         {"circle with a typed radius", Make<CCircleCentreRadiusCommand>(32104),
@@ -181,6 +194,31 @@ TEST_F(WireCommandTest, DegenerateInputIsAskedForAgainAndNeverSent)
          [](WireCommandTest& t, CModelCommand& c) { t.TypeLength(c, 5); }, 0, false},
         {"a typed length at the centre", Make<CCircleCentreRadiusCommand>(32104),
          [](WireCommandTest& t, CModelCommand& c) { t.TypeLength(c, 5); }, 0, false},
+        {"line with a typed length 0", Make<CLineAngleLengthCommand>(32102),
+         [](WireCommandTest& t, CModelCommand& c) {
+             t.Click(c, 0, 0);
+             t.Click(c, 5, 0);
+             t.TypeLength(c, 0);
+         },
+         2, false},
+        {"line with its end projecting onto the start", Make<CLineAngleLengthCommand>(32102),
+         Clicks({{0, 0}, {5, 0}, {0, 7}}), 2, true},
+        {"polygon of 2 sides", Make<CPolygonCommand>(32125),
+         [](WireCommandTest& t, CModelCommand& c) {
+             Clicks({{0, 0}, {10, 0}, {0, 10}})(t, c);
+             t.TypeLength(c, 2);
+         },
+         3, true},
+        {"polygon of 361 sides", Make<CPolygonCommand>(32126),
+         [](WireCommandTest& t, CModelCommand& c) {
+             Clicks({{0, 0}, {10, 0}, {0, 10}})(t, c);
+             t.TypeLength(c, 361);
+         },
+         3, true},
+        {"polygon with a radius point on the centre", Make<CPolygonCommand>(32125), Clicks({{1, 1}, {1, 1}}), 1,
+         true},
+        {"polygon with a direction point on the centre", Make<CPolygonCommand>(32125),
+         Clicks({{1, 1}, {5, 1}, {1, 1}}), 2, true},
         {"polyline Enter on one point", Make<CPolylineCommand>(32100), Clicks({{0, 0}}, 1), 0, false},
         {"polyline Close on two points", Make<CPolylineCommand>(32100), Clicks({{0, 0}, {5, 0}}, 2), 0, false},
     };
@@ -189,7 +227,7 @@ TEST_F(WireCommandTest, DegenerateInputIsAskedForAgainAndNeverSent)
         m_messages.Clear();
         CModelCommand* command = &c.make(*this);
         c.input(*this, *command);
-        EXPECT_TRUE(Record(*command).sent.empty());
+        EXPECT_TRUE(Record(*command).sent.empty()) << (Record(*command).sent.empty() ? "" : Record(*command).sent[0]);
         EXPECT_EQ(command->GetStep(), c.step);
         EXPECT_EQ(Beeps(), c.beep ? 1u : 0u);
         if (c.step > 0) EXPECT_FALSE(command->GetArgument(c.step)->HasPicks()) << "the step asks again";
@@ -241,6 +279,57 @@ TEST_F(WireCommandTest, KernelErrorsShowTheFamilysMessageAndClearTheInterpreter)
     }
 }
 
+TEST_F(WireCommandTest, PolygonsPutTheirCornersOnOrOutsideTheCircle)
+{
+    const struct {
+        int id;
+        const char* sides;
+        std::vector<std::string> corners;
+    } cases[] = {
+        {32125, "4", {T("0.000000", "10.000000"), T("-10.000000", "0.000000"), T("-0.000000", "-10.000000"),
+                      T("10.000000", "-0.000000")}},
+        {32126, "4", {T("0.000000", "14.142136"), T("-14.142136", "0.000000"), T("-0.000000", "-14.142136"),
+                      T("14.142136", "-0.000000")}},
+        {32125, "3", {T("0.000000", "10.000000"), T("-8.660254", "-5.000000"), T("8.660254", "-5.000000")}},
+        {32125, "360", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        SCOPED_TRACE(c.sides);
+        CModelCommand& command = Run<CPolygonCommand>(c.id);
+        Click(command, 0, 0);
+        Click(command, 10, 0);
+        Click(command, 0, 10);
+        Type(command, c.sides);
+        const WireRecord& record = Record(command);
+        ASSERT_EQ(record.sent.size(), 1u);
+        if (!c.corners.empty()) {
+            std::string text = "[  ";
+            for (const std::string& corner : c.corners) text += corner;
+            text.pop_back();
+            EXPECT_EQ(record.sent[0], text + " ] #m{1} $polylnX $pop;");
+        }
+        EXPECT_EQ(command.HasFailed(), 0);
+        EXPECT_EQ(command.GetStep(), 0);
+    }
+}
+
+TEST_F(WireCommandTest, EnterKeepsThePolygonsLastNumberOfSides)
+{
+    CModelCommand& command = Run<CPolygonCommand>(32125);
+    Click(command, 0, 0);
+    Click(command, 10, 0);
+    Click(command, 0, 10);
+    Type(command, "5");
+    Click(command, 0, 0);
+    Click(command, 10, 0);
+    Click(command, 10, 10);
+    Enter(command);
+    const WireRecord& record = Record(command);
+    ASSERT_EQ(record.sent.size(), 2u);
+    EXPECT_EQ(std::count(record.sent[1].begin(), record.sent[1].end(), '#'), 5 + 1);
+}
+
 TEST_F(WireCommandTest, TheValueWindowTakesEachStepsPrompt)
 {
     CModelCommand& polyline = Run<CPolylineCommand>(32100);
@@ -262,6 +351,9 @@ TEST(WireCommandClasses, AreTheFactorysClassesForTheirIds)
     EXPECT_EQ(FindCommandClass(32720), &CreateCommandOf<CPolylineCommand>);
     EXPECT_EQ(FindCommandClass(32117), &CreateCommandOf<CSplineCommand>);
     EXPECT_EQ(FindCommandClass(32101), &CreateCommandOf<CLineTwoPointsCommand>);
+    EXPECT_EQ(FindCommandClass(32102), &CreateCommandOf<CLineAngleLengthCommand>);
+    EXPECT_EQ(FindCommandClass(32125), &CreateCommandOf<CPolygonCommand>);
+    EXPECT_EQ(FindCommandClass(32126), &CreateCommandOf<CPolygonCommand>);
     EXPECT_EQ(FindCommandClass(32104), &CreateCommandOf<CCircleCentreRadiusCommand>);
     EXPECT_EQ(FindCommandClass(32105), &CreateCommandOf<CCircleCentrePointCommand>);
     EXPECT_EQ(FindCommandClass(32108), &CreateCommandOf<CCircleDiameterCommand>);

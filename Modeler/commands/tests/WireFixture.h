@@ -73,6 +73,8 @@ public:
     {
         const CommandCreator previous = RegisterCommandClass(id, &CreateCommandOf<WireUnderTest<Member>>);
         if (!m_replaced.count(id)) m_replaced[id] = previous;
+        // An entry a case left in the value window does not reach the next command.
+        if (g_wndValueInput.m_hWnd) g_wndValueInput.DestroyWindow();
         CCommandManager::Execute(UINT(id));
         CModelCommand* command = CCommandManager::GetCommand(0);
         EXPECT_NE(command, nullptr);

@@ -1,9 +1,12 @@
 #include "LineCircleCommands.h"
 
 #include "KernelTolerance.h"
+#include "MessageService.h"
+#include "SystemSettings.h"
 #include "CValueInputWnd.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -71,6 +74,105 @@ void CLineTwoPointsCommand::DrawFeedback(CModelerView* view, int)
 int CLineTwoPointsCommand::Execute()
 {
     return SendWire(ArgumentText(Record(0)) + ArgumentText(Record(1)) + " #m{0} $lineX1 $pop;");
+}
+
+// ---- line by angle and length
+
+CLineAngleLengthCommand::CLineAngleLengthCommand(int id) : CPointFigureCommand(id, 3, WireErrors::kLine) {}
+
+int CLineAngleLengthCommand::PromptOf(int step) const
+{
+    static const int kPrompts[] = {20504, 20509, 20506};
+    return kPrompts[step];
+}
+
+int CLineAngleLengthCommand::Check(int step, bool& beep)
+{
+    if (step != 3) return step;
+    if ((Record(2).GetInputState() & kInputDecided) == kInputClicked) {
+        // The end projected onto the line along the angle.
+        m_ptLast = PointOf(2);
+        const double along = (m_ptLast.x - Start().x) * std::cos(m_angle.GetRadians()) +
+                             (m_ptLast.y - Start().y) * std::sin(m_angle.GetRadians());
+        m_dLength = std::fabs(along);
+    }
+    if (m_dLength > dbEps) return step;
+    beep = true;
+    return 2;
+}
+
+void CLineAngleLengthCommand::Take(int step)
+{
+    if (step == 1) {
+        m_ptLast = PointOf(0);
+        m_band.start = m_band.end = m_ptLast;
+    } else if (step == 2) {
+        if ((Record(1).GetInputState() & kInputDecided) == kInputClicked) {
+            m_ptLast = m_band.end = PointOf(1);
+            m_angle = C2DAngle::FromVectors(Start(), m_ptLast);
+        } else {
+            m_ptLast = m_band.end = Start().OffsetPolar(m_angle.GetRadians(), 1.0);
+        }
+    }
+}
+
+void CLineAngleLengthCommand::OnMouseMove(int flags, int x, int y)
+{
+    CPointFigureCommand::OnMouseMove(flags, x, y);
+    if (m_nStep == 1) {
+        m_band.end = m_ptLast;
+    } else if (m_nStep == 2) {
+        const double a = m_angle.GetRadians();
+        const double along = (m_ptLast.x - Start().x) * std::cos(a) + (m_ptLast.y - Start().y) * std::sin(a);
+        m_band.end = Start().OffsetPolar(a, std::fabs(along));
+    }
+}
+
+int CLineAngleLengthCommand::OnParamInput(int code)
+{
+    CCoord point;
+    if (ReadTypedPoint(code, point)) {
+        if (!m_pArg) return 0;
+        m_ptLast = point;
+        m_pArg->SetPointAt(0, point);
+        m_pArg->SetInputState(kInputClicked);
+        return 1;
+    }
+    if (m_nStep == 1) {
+        double radians = 0.0;
+        if (!ReadTypedAngle(code, radians)) return 0;
+        if (g_cSystemSettings.m_nEntryMode) radians += m_angle.GetRadians();
+        m_angle = C2DAngle(radians);
+        m_angle.Normalize();
+        m_ptLast = m_band.end = Start().OffsetPolar(m_angle.GetRadians(), 1.0);
+        Record(1).SetPointAt(0, m_ptLast);
+        Record(1).SetInputState(kInputTyped);
+        return 1;
+    }
+    double length = 0.0;
+    if (m_nStep != 2 || !ReadTypedValue(code, length) || length <= 0.0 || length <= dbEps) return 0;
+    m_dLength = length;
+    m_ptLast = m_band.end = Start().OffsetPolar(m_angle.GetRadians(), length);
+    Record(2).SetPointAt(0, m_ptLast);
+    Record(2).SetInputState(kInputTyped);
+    return 1;
+}
+
+void CLineAngleLengthCommand::DrawFeedback(CModelerView* view, int)
+{
+    if (m_nStep >= 1) DrawBand(view, m_band);
+}
+
+int CLineAngleLengthCommand::Execute()
+{
+    double angle = m_angle.GetRadians();
+    if (angle > std::numbers::pi) angle -= 2 * std::numbers::pi;
+    if (angle < -std::numbers::pi) angle += 2 * std::numbers::pi;
+    const double degrees = angle * 180.0 / std::numbers::pi;
+    CString tail;
+    tail.Format("#l{%f} #u{Coord[1,0,0]} #a{%f} #m{%d} #m{0} $lineX2;", m_dLength, std::fabs(degrees),
+                degrees < 0.0 ? 1 : 0);
+    return SendWire(ArgumentText(Record(0)) + tail);
 }
 
 // ---- circles

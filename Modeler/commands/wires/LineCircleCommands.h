@@ -1,8 +1,10 @@
-// Lines and circles on the work plane: the line between two points (32101), the circle by centre and radius
+// Lines and circles on the work plane: the line between two points (32101), the line from a start point along
+// an angle for a length (32102: both clicked or typed), the circle by centre and radius
 // (32104: a free radius point or a typed radius, or a point on a curve it touches), by centre and a point on it
 // (32105) and on the two ends of a diameter (32108).
 #pragma once
 
+#include "C2DAngle.h"
 #include "PointFigureCommand.h"
 #include "PrimitiveArc.h"
 
@@ -22,6 +24,30 @@ protected:
     void EnterStep(int step) override;
 
     CLine m_band;
+};
+
+class CLineAngleLengthCommand : public CPointFigureCommand {
+public:
+    explicit CLineAngleLengthCommand(int id);
+
+    void DrawFeedback(CModelerView* view, int show) override;
+    int Execute() override;
+    // The band's end follows the cursor: free before the direction, along the angle after it.
+    void OnMouseMove(int flags, int x, int y) override;
+    // A point is taken as a click; a number is the angle at the direction step and the length at the end step.
+    int OnParamInput(int code) override;
+
+protected:
+    int PromptOf(int step) const override;
+    int Check(int step, bool& beep) override;
+    void Take(int step) override;
+
+private:
+    CCoord Start() const { return m_band.start; }
+
+    CLine m_band;
+    C2DAngle m_angle;
+    double m_dLength = 0.0;
 };
 
 // The circles share a full-circle rubber band.
