@@ -37,6 +37,7 @@ void ApplySettingsToDisplay(const CSystemSettings& settings)
     style.headOffset = settings.m_dDimHeadOffset;
     style.arrowStart = settings.m_nDimArrowStart;
     style.arrowEnd = settings.m_nDimArrowEnd;
+    style.displayMode = settings.m_nDimDisplayMode;
 }
 
 void ApplySettingsToViewport(const CSystemSettings& settings, CGLViewport& viewport)

@@ -167,7 +167,7 @@ void CModel::Register(CDisplayTables* displayList, CDimension3D& dimension)
 CDimension3D* CModel::AddDimensionFor(CDisplayTables* displayList, const CDimension3D* dimension)
 {
     auto copy = std::make_unique<CDimension3D>(*dimension);
-    copy->SetAttribute(displayList->dimensionAttribute);
+    copy->TakeDimensionAttribute(displayList);
     CDimension3D* added = dimensions.emplace_back(std::move(copy)).get();
     Register(displayList, *added);
     return added;

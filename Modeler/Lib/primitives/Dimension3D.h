@@ -6,9 +6,13 @@
 #include "Coord.h"
 #include "Plane.h"
 #include "Primitive.h"
+#include "PrimitiveArc.h"
 #include "PrimitiveText.h"
 #include "Vector.h"
 
+#include <vector>
+
+class CDisplayTables;
 
 class CDimension3D : public CPrimitive {
     DECLARE_SERIAL(CDimension3D)
@@ -22,6 +26,7 @@ public:
         double headOffset = 20.0;
         int arrowStart = 1;
         int arrowEnd = 1;
+        int displayMode = 1;   // read at draw time: non-zero turns the label to face the screen
     };
     static Style newStyle;
 
@@ -32,6 +37,25 @@ public:
 
     CPrimitive* Clone() const override;
     int GetType() const override;
+
+    // Generates the extension lines, the dimension line or arc, the arrowhead strokes and the label's frame from
+    // the defining data; 1.
+    int Rebuild() override;
+    // Rebuilds, draws the pieces, the label and the arcs with lighting off, and forgets the pieces again. Nothing
+    // while the view hides dimensions.
+    void Draw(CGLViewport* view) override;
+    // The pieces held and the arcs of an angle, projected; not the label.
+    void DrawGdi(const CFrameTransform* frame, CDC* dc, CGLViewport* view) override;
+    // Moves the pieces, the arcs and the label; the defining data stays.
+    void Transform(const CFrameTransform* frame) override;
+
+    // The display list's dimension attribute becomes the dimension's own.
+    void TakeDimensionAttribute(const CDisplayTables* displayList);
+
+    const std::vector<CLine>& GetPieces() const { return m_pieces; }
+    const CArcPrimitive& GetArc(int index) const { return index == 0 ? m_arc1 : m_arc2; }
+    // An angle over 180 degrees is drawn as two arcs.
+    bool HasSecondArc() const { return m_nKind == 2 && m_dValue > 3.14159265358979323846; }
 
     // The primitive part, the kind, the label, the arrow flags, the points and directions, the five
     // sizes and the plane-bound flag. A loaded plane-bound dimension rebuilds its plane from the
@@ -57,4 +81,13 @@ public:
     double m_dHeadOffset = 0.0;
     CPlane m_plane;
     int m_bAxisAligned = 0;   // a length measured in m_plane
+
+private:
+    // Two strokes from the tip along the direction turned by each angle (degrees) about the normal, away from the
+    // tip (sign 1) or back (sign -1).
+    void AddArrow(const CCoord& tip, const CCoord& direction, double first, double second, double sign);
+
+    std::vector<CLine> m_pieces;
+    CArcPrimitive m_arc1;
+    CArcPrimitive m_arc2;
 };

@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
+#include <numbers>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -130,6 +134,163 @@ TEST_F(Dimension3DTest, ACopyCarriesThePrimitivePartTheLabelAndTheDefiningData)
     std::unique_ptr<CPrimitive> clone(source.Clone());
     ASSERT_EQ(typeid(*clone), typeid(CDimension3D));
     EXPECT_EQ(static_cast<CDimension3D*>(clone.get())->m_dValue, 100);
+}
+
+// A line piece as six numbers rounded to 1e-6.
+std::vector<double> Ends(const CLine& line)
+{
+    std::vector<double> ends = {line.start.x, line.start.y, line.start.z, line.end.x, line.end.y, line.end.z};
+    for (double& value : ends) value = std::round(value * 1e6) / 1e6 + 0.0;
+    return ends;
+}
+
+TEST_F(Dimension3DTest, ALengthBuildsItsExtensionLinesDimensionLineAndArrowheads)
+{
+    CDimension3D dimension = LengthDimension();
+    dimension.m_bArrowEnd = 1;
+    EXPECT_EQ(dimension.Rebuild(), 1);
+    const double c = 5 * std::cos(15 * std::numbers::pi / 180), s = 5 * std::sin(15 * std::numbers::pi / 180);
+    const auto r = [](double v) { return std::round(v * 1e6) / 1e6 + 0.0; };
+    const std::vector<std::vector<double>> expected = {
+        {0, 2, 0, 0, 23, 0},
+        {100, 2, 0, 100, 23, 0},
+        {0, 20, 0, 100, 20, 0},
+        {0, 20, 0, r(c), r(20 + s), 0},
+        {0, 20, 0, r(c), r(20 - s), 0},
+        {100, 20, 0, r(100 - c), r(20 - s), 0},
+        {100, 20, 0, r(100 - c), r(20 + s), 0},
+    };
+    std::vector<std::vector<double>> pieces;
+    for (const CLine& piece : dimension.GetPieces()) pieces.push_back(Ends(piece));
+    EXPECT_EQ(pieces, expected);
+    dimension.Rebuild();
+    EXPECT_EQ(dimension.GetPieces().size(), expected.size()) << "built again, not added to";
+}
+
+TEST_F(Dimension3DTest, APlaneBoundLengthRunsItsDimensionLineAlongThePlanesAxis)
+{
+    CDimension3D dimension;
+    dimension.m_nKind = 1;
+    dimension.m_bAxisAligned = 1;
+    dimension.m_bArrowStart = dimension.m_bArrowEnd = 0;
+    dimension.m_ptOrigin = CCoord(50, 50, 0);
+    dimension.m_ptFirst = CCoord(0, 0, 0);
+    dimension.m_ptSecond = CCoord(100, 30, 0);
+    dimension.m_vecDirection = CVector(0, 1, 0);
+    dimension.m_dLegOffset = 2;
+    dimension.m_dHeadOffset = 3;
+    dimension.m_plane.xDir[0] = 1;
+    dimension.Rebuild();
+    std::vector<std::vector<double>> pieces;
+    for (const CLine& piece : dimension.GetPieces()) pieces.push_back(Ends(piece));
+    EXPECT_EQ(pieces, (std::vector<std::vector<double>>{
+                          {0, 2, 0, 0, 53, 0}, {100, 32, 0, 100, 53, 0}, {0, 50, 0, 100, 50, 0}}));
+    dimension.m_ptSecond = CCoord(100, 30, 10);
+    dimension.Rebuild();
+    EXPECT_EQ(dimension.GetPieces().size(), 4u) << "a point off the plane gets the stroke along its normal";
+}
+
+TEST_F(Dimension3DTest, EachKindBuildsItsOwnPieces)
+{
+    const struct {
+        const char* what;
+        int kind;
+        CCoord points[3];
+        double value;
+        int arrows;
+        std::size_t pieces;
+    } cases[] = {
+        {"kind 0: the label only", 0, {{0, 0, 0}, {10, 0, 0}, {20, 0, 0}}, 0, 1, 0},
+        {"an unknown kind", 7, {{0, 0, 0}, {10, 0, 0}, {20, 0, 0}}, 0, 1, 0},
+        {"diameter", 3, {{0, 0, 0}, {-25, 0, 0}, {25, 0, 0}}, 50, 1, 7},
+        {"radius", 4, {{0, 0, 0}, {25, 0, 0}, {0, 0, 0}}, 25, 1, 5},
+        {"angle", 2, {{0, 0, 0}, {10, 0, 0}, {0, 10, 0}}, std::numbers::pi / 2, 1, 6},
+        {"angle without arrows", 2, {{0, 0, 0}, {10, 0, 0}, {0, 10, 0}}, std::numbers::pi / 2, 0, 2},
+        {"leader", 16, {{0, 0, 0}, {30, 30, 0}, {0, 0, 0}}, 0, 1, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CDimension3D dimension;
+        dimension.m_nKind = c.kind;
+        dimension.m_ptOrigin = c.points[0];
+        dimension.m_ptFirst = c.points[1];
+        dimension.m_ptSecond = c.points[2];
+        dimension.m_vecDirection = CVector(0, 1, 0);
+        dimension.m_dValue = c.value;
+        dimension.m_dOffset = 10;
+        dimension.m_bArrowStart = dimension.m_bArrowEnd = c.arrows;
+        dimension.m_text.text = "ABCD";
+        dimension.Rebuild();
+        EXPECT_EQ(dimension.GetPieces().size(), c.pieces);
+    }
+}
+
+TEST_F(Dimension3DTest, TheRadiusLineStopsAtTheCentreAndTheLeaderUnderlinesItsText)
+{
+    CDimension3D radius;
+    radius.m_nKind = 4;
+    radius.m_ptFirst = CCoord(25, 0, 0);
+    radius.m_ptSecond = CCoord(0, 0, 0);
+    radius.m_dLegOffset = 0;
+    radius.m_dHeadOffset = 0;
+    radius.Rebuild();
+    ASSERT_FALSE(radius.GetPieces().empty());
+    EXPECT_EQ(Ends(radius.GetPieces()[0]), (std::vector<double>{25, 0, 0, 0, 0, 0}));
+
+    CDimension3D leader;
+    leader.m_nKind = 16;
+    leader.m_ptOrigin = CCoord(0, 0, 0);
+    leader.m_ptFirst = CCoord(0, 30, 0);
+    leader.m_vecDirection = CVector(0, 1, 0);
+    leader.m_vecNormal = CVector(0, 0, 1);
+    leader.m_dLegOffset = 2;
+    leader.m_text.width = 40;
+    for (const auto& [text, length] : {std::pair{"ABCD", 160.0}, std::pair{"山田", 160.0}, std::pair{"A", 40.0}}) {
+        SCOPED_TRACE(text);
+        leader.m_text.text = text;
+        leader.Rebuild();
+        ASSERT_GE(leader.GetPieces().size(), 2u);
+        EXPECT_EQ(Ends(leader.GetPieces()[0]), (std::vector<double>{0, 2, 0, 0, 30, 0}));
+        EXPECT_EQ(Ends(leader.GetPieces()[1]), (std::vector<double>{0, 30, 0, length, 30, 0}));
+    }
+}
+
+TEST_F(Dimension3DTest, AnAngleOverHalfATurnMeetsOppositeItsFirstPoint)
+{
+    for (const auto& [degrees, second] : {std::pair{200.0, true}, std::pair{180.0, false}, std::pair{90.0, false}}) {
+        SCOPED_TRACE(degrees);
+        CDimension3D angle;
+        angle.m_nKind = 2;
+        angle.m_ptOrigin = CCoord(0, 0, 0);
+        angle.m_ptFirst = CCoord(10, 0, 0);
+        const double a = degrees * std::numbers::pi / 180;
+        angle.m_ptSecond = CCoord(10 * std::cos(a), 10 * std::sin(a), 0);
+        angle.m_dOffset = 10;
+        angle.m_dValue = a;
+        angle.Rebuild();
+        EXPECT_EQ(angle.HasSecondArc(), second);
+        const dbCvArc& first = angle.GetArc(0).ArcData();
+        if (second) {
+            EXPECT_NEAR(first.end[0], -10, 1e-9);
+            EXPECT_NEAR(first.end[1], 0, 1e-9);
+            EXPECT_NEAR(angle.GetArc(1).ArcData().start[0], -10, 1e-9);
+            EXPECT_NEAR(angle.GetArc(1).ArcData().end[1], angle.m_ptSecond.y, 1e-9);
+        } else {
+            EXPECT_NEAR(first.end[0], angle.m_ptSecond.x, 1e-9);
+        }
+    }
+}
+
+TEST_F(Dimension3DTest, TheLabelStandsOnItsPositionInItsPlane)
+{
+    CDimension3D dimension = LengthDimension();
+    dimension.m_vecTextDirection = CVector(0, 1, 0);
+    dimension.m_vecTextNormal = CVector(0, 0, 1);
+    dimension.Rebuild();
+    const CMatrix& m = dimension.m_text.placement;
+    EXPECT_EQ(std::vector<double>({m.m[0][0], m.m[0][1], m.m[1][0], m.m[1][1], m.m[3][0], m.m[3][1]}),
+              (std::vector<double>{1, 0, 0, 1, 50, 21}));
+    EXPECT_EQ(dimension.m_text.alignment, CText::kCentred);
 }
 
 }  // namespace

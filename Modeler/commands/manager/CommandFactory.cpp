@@ -21,6 +21,9 @@
 #include "RoundCommands.h"
 #include "AppCommands.h"
 #include "StoneCommands.h"
+#include "WireCommands.h"
+#include "MeasureCommands.h"
+#include "DimensionCommand.h"
 
 #include <map>
 #include <new>
@@ -49,6 +52,9 @@ std::map<int, CommandCreator>& Registry()
         RegisterAppCommands(classes);
         RegisterExchangeCommands(classes);
         RegisterStoneCommands(classes);
+        RegisterWireCommands(classes);
+        RegisterMeasureCommands(classes);
+        RegisterDimensionCommands(classes);
         return classes;
     }();
     return registry;

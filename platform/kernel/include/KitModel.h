@@ -290,6 +290,9 @@ void raLSfCenter(int body, int loop, double c[3]);
 int raLSurfSet(int body, int loop, SurfSet* out);
 // The face's area; 2005 for a loop that is no face. The division count is accepted; the integration is exact.
 void raLSfarea(int body, int loop, int divisions, double* area);
+// The summed areas of the body's or the shell's faces, each as raLSfarea gives it; 0 where there are no faces.
+void raBSfarea(int body, int divisions, double* area);
+void raShSfarea(int body, int shell, int divisions, double* area);
 int raLType(int body, int loop);
 // 1 when the loop is degenerate: a face of no area, a hole or cycle of no length; else 0.
 int moChkDeLoop(int body, int loop);

@@ -27,6 +27,26 @@ TEST_F(MeasureTest, FaceAreasAddUpToTheSurface)
     EXPECT_EQ(number(), kErrNoEntity);
 }
 
+TEST_F(MeasureTest, BodyAndShellAreasSumTheirFaces)
+{
+    const int body = makeBox(10, 20, 30);
+    double centre[3] = {100, 0, 0};
+    gmGenSphere(centre, 6);
+    const std::vector<int> shells = shellsOf(body);
+    ASSERT_EQ(shells.size(), 2u);
+    const double box = 2 * (200 + 300 + 600), sphere = 4 * M_PI * 36;
+    double area = 0.0;
+    raShSfarea(body, shells[0], 5, &area);
+    EXPECT_NEAR(area, box, 1e-6);
+    raShSfarea(body, shells[1], 5, &area);
+    EXPECT_NEAR(area, sphere, 1e-6);
+    raBSfarea(body, 5, &area);
+    EXPECT_NEAR(area, box + sphere, 1e-6);
+    EXPECT_EQ(dbErrCode, 0);
+    raShSfarea(body, 999, 5, &area);
+    EXPECT_NE(dbErrCode, 0) << "no such shell";
+}
+
 // The kit keeps the boxes of faces; every box it gives must still be the tight box of the shape as it is now,
 // placed in the coordinates of the current mode.
 TEST_F(MeasureTest, BoxesAreTheTightBoxesOfTheShapesWhereTheyAreNow)

@@ -1,0 +1,283 @@
+// The length and angle dimension commands: the dimension each places for picked points and a cursor, the input
+// each refuses, the plane that cannot carry a length, the switch of axis, the reflex angle, and the dimensions
+// added to the model, marking the document modified and coming back from the saved file.
+#include "AngleDimensionCommand.h"
+#include "CommandFixture.h"
+#include "DialogResponder.h"
+#include "DisplayList.h"
+#include "LengthDimensionCommand.h"
+#include "MirrorModel.h"
+#include "ResourceIds.h"
+#include "SystemSettings.h"
+
+#include <deque>
+#include <filesystem>
+#include <memory>
+
+namespace {
+
+// Takes its clicks as free points from a queue.
+template <class Member>
+class DimensionUnderTest : public Member {
+public:
+    explicit DimensionUnderTest(int id) : Member(id) {}
+    int AcceptPick(int x, int y, int action) override
+    {
+        if (clicks.empty()) return Member::AcceptPick(x, y, action);
+        if (!this->m_pArg) return 0;
+        this->m_pArg->AddPoint(clicks.front());
+        clicks.pop_front();
+        return 1;
+    }
+    std::deque<CCoord> clicks;
+};
+
+using Length = DimensionUnderTest<CLengthDimensionCommand>;
+using Angle = DimensionUnderTest<CAngleDimensionCommand>;
+
+const CCoord kDown(0, 0, 1);
+
+class DimensionCommandTest : public CommandFixture {
+protected:
+    void SetUp() override
+    {
+        CommandFixture::SetUp();
+        g_cSystemSettings.SetUnit(0);
+        ASSERT_TRUE(m_document->ExecuteCommand("#h{Plane[[0,0,0],[0,0,1],[1,0,0]]} $deffrm1 $selfrm $pop $defbd $bndfrm;",
+                                               1, 0));
+        m_document->SetModifiedFlag(FALSE);
+    }
+    void TearDown() override
+    {
+        g_cSystemSettings.SetUnit(m_settings.unit);
+        CommandFixture::TearDown();
+    }
+
+    template <class Command>
+    void Click(Command& command, const CCoord& point)
+    {
+        command.clicks.push_back(point);
+        command.HandleEvent(m_view, kEventLButtonDown, 0, 10, 10);
+    }
+
+    // Starts a length dimension on the two points with the plane chosen on the panel; the plane of the current
+    // frame completes at once, the three points of position 5 are clicked.
+    void StartLength(Length& command, const CCoord& first, const CCoord& second, int position,
+                     std::vector<CCoord> planePoints = {}, CDialogResponder::Answer again = nullptr)
+    {
+        command.m_nPosition = 0;
+        command.m_bSelectFrame = 0;
+        command.HandleEvent(m_view, kEventStart, 0, 0, 0);
+        Click(command, first);
+        responder.Then(IDD_FRAME_SELECT, [position](CDialogDriver& d) {
+            d.Click(5207 + position);
+            d.Click(IDOK);
+        });
+        if (again) responder.Then(IDD_FRAME_SELECT, again);
+        Click(command, second);
+        if (position <= 2) command.HandleEvent(m_view, kEventFinishList, 0, 0, 0);
+        for (const CCoord& point : planePoints) Click(command, point);
+    }
+
+    std::vector<CDimension3D*> Dimensions(CModelerDoc* document) const
+    {
+        std::vector<CDimension3D*> found;
+        CModel* model = document->GetDisplayList()->GetModel();
+        for (int i = 0; model->FindItem(i); ++i) found.push_back(model->FindItem(i));
+        return found;
+    }
+
+    std::vector<std::string> Boxes() const
+    {
+        std::vector<std::string> boxes;
+        for (const RecordedMessage& m : m_messages.Messages())
+            if (!m.beep) boxes.push_back(std::string(m.text));
+        return boxes;
+    }
+    std::size_t Beeps() const
+    {
+        std::size_t beeps = 0;
+        for (const RecordedMessage& m : m_messages.Messages()) beeps += m.beep ? 1 : 0;
+        return beeps;
+    }
+
+    CDialogResponder responder;
+};
+
+TEST_F(DimensionCommandTest, ALengthOnTheXYPlaneIsAddedOnTheCursorsSide)
+{
+    Length command(35050);
+    StartLength(command, CCoord(0, 0, 0), CCoord(1000, 0, 0), 0);
+    ASSERT_EQ(command.GetStep(), 3);
+    EXPECT_EQ(responder.Pending(), 0);
+    ASSERT_TRUE(command.Place(CCoord(500, -200, 0), kDown));
+    const CDimension3D& placed = command.Dimension();
+    EXPECT_EQ(placed.m_text.text, "1000.00");
+    EXPECT_NEAR(placed.m_dOffset, 200, 1e-9);
+    EXPECT_NEAR(placed.m_vecDirection.y, -1, 1e-9) << "the line lies on the cursor's side";
+    EXPECT_NEAR(placed.m_ptOrigin.y, -200, 1e-9);
+    EXPECT_FALSE(m_document->IsModified());
+    Click(command, CCoord(500, -200, 0));
+    EXPECT_EQ(command.GetStep(), 0);
+    const std::vector<CDimension3D*> added = Dimensions(m_document);
+    ASSERT_EQ(added.size(), 1u);
+    EXPECT_EQ(added[0]->m_nKind, 1);
+    EXPECT_EQ(added[0]->m_text.text, "1000.00");
+    EXPECT_EQ(added[0]->ownAttribute, 1) << "drawn in the dimension colour";
+    EXPECT_TRUE(m_document->IsModified()) << "a close without saving asks";
+    EXPECT_TRUE(Boxes().empty());
+}
+
+TEST_F(DimensionCommandTest, LengthsThatCannotBeMeasuredAreAskedForAgain)
+{
+    const CString refused = "指定された平面では寸法を生成できません";
+    const struct {
+        const char* what;
+        int id;
+        CCoord first, second;
+        int position;
+        std::vector<CCoord> planePoints;
+        bool plane;   // refused at the plane: the message, and the plane panel offered again
+    } cases[] = {
+        {"identical points", 35050, {5, 5, 0}, {5, 5, 0}, 0, {}, false},
+        {"along an axis, one point above the other", 35051, {5, 5, 0}, {5, 5, 80}, 0, {}, false},
+        {"points along the plane's normal", 35050, {0, 0, 0}, {0, 0, 100}, 0, {}, true},
+        {"three plane points on one line", 35050, {0, 0, 0}, {100, 0, 0}, 5, {{0, 0, 0}, {1, 1, 0}, {2, 2, 0}}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_messages.Clear();
+        std::vector<int> offered;
+        Length command(c.id);
+        if (!c.plane) {
+            command.HandleEvent(m_view, kEventStart, 0, 0, 0);
+            Click(command, c.first);
+            Click(command, c.second);
+            EXPECT_EQ(command.GetStep(), 1) << "the second point is asked again";
+        } else {
+            // The panel offered again after the refusal is cancelled here, back to the second point.
+            StartLength(command, c.first, c.second, c.position, c.planePoints, [&](CDialogDriver& d) {
+                offered.push_back(command.GetStep());
+                d.Click(IDCANCEL);
+            });
+            EXPECT_EQ(offered, std::vector<int>{2});
+        }
+        EXPECT_EQ(Beeps(), 1u);
+        EXPECT_EQ(Boxes(), c.plane ? std::vector<std::string>{std::string(refused)} : std::vector<std::string>{});
+        EXPECT_TRUE(Dimensions(m_document).empty());
+    }
+}
+
+TEST_F(DimensionCommandTest, AlongAnAxisTheCursorChoosesTheAxis)
+{
+    const struct {
+        CCoord cursor;
+        double value;
+    } cases[] = {
+        {{50, -200, 0}, 100},   // mainly across X: along X
+        {{250, 25, 0}, 50},     // mainly along X: along Y
+        {{50, 300, 0}, 100},
+    };
+    for (const auto& c : cases) {
+        Length command(35051);
+        StartLength(command, CCoord(0, 0, 0), CCoord(100, 50, 0), 0);
+        ASSERT_EQ(command.GetStep(), 3);
+        ASSERT_TRUE(command.Place(c.cursor, kDown));
+        EXPECT_NEAR(command.Dimension().m_dValue, c.value, 1e-9);
+        EXPECT_EQ(command.Dimension().m_bAxisAligned, 1);
+    }
+}
+
+TEST_F(DimensionCommandTest, AnAngleReadsTheReflexAngleWhenItsLegsTurnAwayFromTheViewer)
+{
+    m_view->SetStandardView(1);
+    const struct {
+        const char* what;
+        CCoord first, second, cursor;
+        const char* text;
+    } cases[] = {
+        {"legs counter-clockwise seen from above", {100, 0, 0}, {0, 100, 0}, {50, 50, 0}, "90.00ﾟ"},
+        {"legs the other way", {0, 100, 0}, {100, 0, 0}, {-50, -50, 0}, "270.00ﾟ"},
+        {"cursor in the vertical angle", {100, 0, 0}, {0, 100, 0}, {-50, -50, 0}, "90.00ﾟ"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Angle command(35052);
+        command.HandleEvent(m_view, kEventStart, 0, 0, 0);
+        Click(command, CCoord(0, 0, 0));
+        Click(command, c.first);
+        Click(command, c.second);
+        ASSERT_EQ(command.GetStep(), 3);
+        ASSERT_TRUE(command.Place(c.cursor, kDown));
+        EXPECT_EQ(command.Dimension().m_text.text, c.text);
+        const CCoord text = command.Dimension().m_ptText;
+        EXPECT_GT(text.x * c.cursor.x + text.y * c.cursor.y, 0) << "the arc stands on the cursor's side";
+        Click(command, c.cursor);
+        EXPECT_EQ(command.GetStep(), 0);
+    }
+    EXPECT_EQ(Dimensions(m_document).size(), 3u);
+}
+
+TEST_F(DimensionCommandTest, AnglesOfNoDirectionAreAskedForAgain)
+{
+    const struct {
+        const char* what;
+        std::vector<CCoord> points;
+        int step;
+    } cases[] = {
+        {"first leg on the vertex", {{0, 0, 0}, {0, 0, 0}}, 1},
+        {"second leg on the vertex", {{0, 0, 0}, {10, 0, 0}, {0, 0, 0}}, 2},
+        {"second leg along the first", {{0, 0, 0}, {10, 0, 0}, {30, 0, 0}}, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_messages.Clear();
+        Angle command(35052);
+        command.HandleEvent(m_view, kEventStart, 0, 0, 0);
+        for (const CCoord& point : c.points) Click(command, point);
+        EXPECT_EQ(command.GetStep(), c.step);
+        EXPECT_EQ(Beeps(), 1u);
+    }
+}
+
+TEST_F(DimensionCommandTest, SavedAndReopenedTheDimensionsComeBack)
+{
+    Length length(35050);
+    StartLength(length, CCoord(0, 0, 0), CCoord(1000, 0, 0), 0);
+    ASSERT_TRUE(length.Place(CCoord(500, -200, 0), kDown));
+    Click(length, CCoord(500, -200, 0));
+    m_view->SetStandardView(1);
+    Angle angle(35052);
+    angle.HandleEvent(m_view, kEventStart, 0, 0, 0);
+    for (const CCoord& point : {CCoord(0, 0, 0), CCoord(100, 0, 0), CCoord(0, 100, 0)}) Click(angle, point);
+    ASSERT_TRUE(angle.Place(CCoord(50, 50, 0), kDown));
+    Click(angle, CCoord(50, 50, 0));
+    const std::vector<CDimension3D*> saved = Dimensions(m_document);
+    ASSERT_EQ(saved.size(), 2u);
+
+    const std::string path = PathOf("dimensions.wjl");
+    ASSERT_TRUE(m_document->DoSave(path.c_str(), TRUE));
+    std::filesystem::copy_file(path, PathOf("copy.wjl"));
+    auto* reopened = dynamic_cast<CModelerDoc*>(m_app->OpenDocumentFile(PathOf("copy.wjl").c_str()));
+    ASSERT_NE(reopened, nullptr);
+    const std::vector<CDimension3D*> loaded = Dimensions(reopened);
+    ASSERT_EQ(loaded.size(), saved.size());
+    for (std::size_t i = 0; i < saved.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(loaded[i]->number, saved[i]->number);
+        EXPECT_EQ(loaded[i]->m_nKind, saved[i]->m_nKind);
+        EXPECT_EQ(loaded[i]->m_text.text, saved[i]->m_text.text);
+        EXPECT_EQ(loaded[i]->m_ptFirst.x, saved[i]->m_ptFirst.x);
+        EXPECT_EQ(loaded[i]->m_ptSecond.y, saved[i]->m_ptSecond.y);
+        EXPECT_EQ(loaded[i]->m_ptText.y, saved[i]->m_ptText.y);
+    }
+}
+
+TEST(DimensionCommandClasses, AreTheFactorysClassesForTheirIds)
+{
+    EXPECT_EQ(FindCommandClass(35050), &CreateCommandOf<CLengthDimensionCommand>);
+    EXPECT_EQ(FindCommandClass(35051), &CreateCommandOf<CLengthDimensionCommand>);
+    EXPECT_EQ(FindCommandClass(35052), &CreateCommandOf<CAngleDimensionCommand>);
+}
+
+}  // namespace

@@ -1,0 +1,364 @@
+// The wire commands on the work plane: the texts clicked and typed points compose, what the kernel makes of them,
+// the input each refuses, the polyline's axis rule, and the kernel errors reported from the family's table.
+#include "CustomCommand.h"
+#include "KitLanguage.h"
+#include "LineCircleCommands.h"
+#include "MessageService.h"
+#include "PolygonCommands.h"
+#include "PolylineCommand.h"
+#include "RectangleCommands.h"
+#include "Resources.h"
+#include "WireCommands.h"
+#include "WireFixture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <numbers>
+
+namespace {
+
+std::string T(const char* x, const char* y)
+{
+    return std::string("#t{XY[[") + x + "," + y + "]]} ";
+}
+
+using Maker = std::function<CModelCommand&(WireFixture&)>;
+
+template <class Member>
+Maker Make(int id)
+{
+    return [id](WireFixture& fixture) -> CModelCommand& { return fixture.Run<Member>(id); };
+}
+
+class WireCommandTest : public WireFixture {
+protected:
+    using Input = std::function<void(WireCommandTest&, CModelCommand&)>;
+
+    static Input Clicks(std::vector<std::pair<double, double>> points, int end = 0)
+    {
+        return [points, end](WireCommandTest& t, CModelCommand& c) {
+            for (const auto& [x, y] : points) t.Click(c, x, y);
+            if (end == 1) t.Enter(c);
+            if (end == 2) t.Close(c);
+        };
+    }
+};
+
+TEST_F(WireCommandTest, InputComposesTheTextTheKernelTakes)
+{
+    const struct {
+        const char* what;
+        Maker make;
+        Input input;
+        std::string text;
+    } cases[] = {
+        {"polyline by Enter", Make<CPolylineCommand>(32100), Clicks({{0, 0}, {10, 0}}, 1),
+         "[ " + T("0.000000", "0.000000") + T("10.000000", "0.000000") + "] #m{0} $polylnX"},
+        {"polyline closed", Make<CPolylineCommand>(32100), Clicks({{0, 0}, {10, 0}, {10, 5}}, 2),
+         "[ " + T("0.000000", "0.000000") + T("10.000000", "0.000000") + T("10.000000", "5.000000") +
+             "] #m{1} $polylnX"},
+        {"a click on the last point adds nothing", Make<CPolylineCommand>(32100),
+         Clicks({{0, 0}, {10, 0}, {10, 0}}, 1),
+         "[ " + T("0.000000", "0.000000") + T("10.000000", "0.000000") + "] #m{0} $polylnX"},
+        {"axis polyline: a 45 degree diagonal goes vertical, then the segments alternate",
+         Make<CPolylineCommand>(32103), Clicks({{0, 0}, {10, 10}, {5, 12}, {7, 20}}, 1),
+         "[ " + T("0.000000", "0.000000") + T("0.000000", "10.000000") + T("5.000000", "10.000000") +
+             T("5.000000", "20.000000") + "] #m{0} $polylnX"},
+        {"axis polyline: an aligned point on the one before is dropped", Make<CPolylineCommand>(32103),
+         Clicks({{0, 0}, {10, 0}, {10, 3}, {12, 3}, {15, 3}}, 1),
+         "[ " + T("0.000000", "0.000000") + T("10.000000", "0.000000") + T("10.000000", "3.000000") +
+             T("12.000000", "3.000000") + "] #m{0} $polylnX"},
+        {"axis polyline: a typed point follows the dominant direction only", Make<CPolylineCommand>(32103),
+         [](WireCommandTest& t, CModelCommand& c) {
+             t.TypePoint(c, 0, 0);
+             t.TypePoint(c, 10, 4);
+             t.TypePoint(c, 12, 1);
+             t.Enter(c);
+         },
+         "[ " + T("0.000000", "0.000000") + T("10.000000", "0.000000") + T("12.000000", "0.000000") +
+             "] #m{0} $polylnX"},
+        {"guide polyline", Make<CPolylineCommand>(32720), Clicks({{0, 0}, {10, 0}}, 1),
+         "[ " + T("0.000000", "0.000000") + T("10.000000", "0.000000") + "] #m{0} $axlnX6"},
+        {"spline", Make<CSplineCommand>(32117), Clicks({{0, 0}, {10, 5}, {20, 0}}, 1),
+         "[ " + T("0.000000", "0.000000") + T("10.000000", "5.000000") + T("20.000000", "0.000000") +
+             "]#m{0} $curveX1 $pop;"},
+        {"line", Make<CLineTwoPointsCommand>(32101), Clicks({{0, 0}, {10, 0}}),
+         T("0.000000", "0.000000") + T("10.000000", "0.000000") + " #m{0} $lineX1 $pop;"},
+        {"line by typed points", Make<CLineTwoPointsCommand>(32101),
+         [](WireCommandTest& t, CModelCommand& c) {
+             t.TypePoint(c, 0, 0);
+             t.TypePoint(c, 10, 0);
+         },
+         T("0.000000", "0.000000") + T("10.000000", "0.000000") + " #m{0} $lineX1 $pop;"},
+        {"line straight up", Make<CLineAngleLengthCommand>(32102), Clicks({{0, 0}, {0, 5}, {3, 10}}),
+         T("0.000000", "0.000000") + "#l{10.000000} #u{Coord[1,0,0]} #a{90.000000} #m{0} #m{0} $lineX2;"},
+        {"line straight down", Make<CLineAngleLengthCommand>(32102), Clicks({{0, 0}, {0, -5}, {0, -10}}),
+         T("0.000000", "0.000000") + "#l{10.000000} #u{Coord[1,0,0]} #a{90.000000} #m{1} #m{0} $lineX2;"},
+        {"line at a typed 270 degrees for a typed length", Make<CLineAngleLengthCommand>(32102),
+         [](WireCommandTest& t, CModelCommand& c) {
+             t.Click(c, 0, 0);
+             t.TypeLength(c, 270);
+             t.TypeLength(c, 10);
+         },
+         T("0.000000", "0.000000") + "#l{10.000000} #u{Coord[1,0,0]} #a{90.000000} #m{1} #m{0} $lineX2;"},
+        {"circle with a free radius point", Make<CCircleCentreRadiusCommand>(32104), Clicks({{0, 0}, {10, 0}}),
+         T("0.000000", "0.000000") + "#r{10.000000} #m{0} $circX1 $pop;"},
+        {"circle with a typed radius", Make<CCircleCentreRadiusCommand>(32104),
+         [](WireCommandTest& t, CModelCommand& c) {
+             t.Click(c, 0, 0);
+             t.TypeLength(c, 7.5);
+         },
+         T("0.000000", "0.000000") + "#r{7.500000} #m{0} $circX1 $pop;"},
+        {"circle through a point", Make<CCircleCentrePointCommand>(32105), Clicks({{0, 0}, {0, 10}}),
+         T("0.000000", "0.000000") + T("0.000000", "10.000000") + " #m{0} $circX2 $pop;"},
+        {"circle on a diameter, no $pop", Make<CCircleDiameterCommand>(32108), Clicks({{0, 0}, {10, 0}}),
+         T("0.000000", "0.000000") + T("10.000000", "0.000000") + "#r{5.000000} #m{0} $circX3;"},
+        {"rectangle by corners", Make<CRectangleCommand>(32123), Clicks({{0, 0}, {10, 5}}),
+         "[ " + T("0.000000", "0.000000") + T("10.000000", "0.000000") + T("10.000000", "5.000000") +
+             T("0.000000", "5.000000") + "] #m{1} $polylnX $pop;"},
+        {"rectangle by corners on one vertical", Make<CRectangleCommand>(32123), Clicks({{0, 0}, {0, 5}}),
+         "[ " + T("0.000000", "0.000000") + T("0.000000", "0.000000") + T("0.000000", "5.000000") +
+             T("0.000000", "5.000000") + "] #m{1} $polylnX $pop;"},
+        {"rectangle by centre", Make<CRectangleCommand>(32124), Clicks({{0, 0}, {10, 5}}),
+         "[ " + T("10.000000", "5.000000") + T("10.000000", "-5.000000") + T("-10.000000", "-5.000000") +
+             T("-10.000000", "5.000000") + "] #m{1} $polylnX $pop;"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CModelCommand* command = &c.make(*this);
+        c.input(*this, *command);
+        const WireRecord& record = Record(*command);
+        ASSERT_EQ(record.sent.size(), 1u);
+        EXPECT_EQ(record.sent.front(), c.text);
+        EXPECT_EQ(command->GetStep(), 0) << "ready for the next figure";
+        m_messages.Clear();
+    }
+}
+
+TEST_F(WireCommandTest, TheKernelMakesTheFiguresOnTheWorkPlane)
+{
+    const struct {
+        const char* what;
+        Maker make;
+        Input input;
+        int edges;
+        double length;
+        bool closed;
+    } cases[] = {
+        {"rectangle 10 x 5", Make<CRectangleCommand>(32123), Clicks({{0, 0}, {10, 5}}), 4, 30, true},
+        {"circle of radius 10", Make<CCircleCentreRadiusCommand>(32104), Clicks({{0, 0}, {10, 0}}), 1,
+         2 * std::numbers::pi * 10, true},
+        {"polyline", Make<CPolylineCommand>(32100), Clicks({{0, 0}, {10, 0}, {10, 5}}, 1), 2, 15, false},
+        {"line", Make<CLineTwoPointsCommand>(32101), Clicks({{0, 0}, {3, 4}}), 1, 5, false},
+        {"circle on a diameter", Make<CCircleDiameterCommand>(32108), Clicks({{0, 0}, {20, 0}}), 1,
+         2 * std::numbers::pi * 10, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int before = rbBEdgeNumber(m_body);
+        CModelCommand* command = &c.make(*this);
+        c.input(*this, *command);
+        EXPECT_EQ(command->HasFailed(), 0);
+        int count = 0;
+        EXPECT_NEAR(EdgesAfter(before, count), c.length, 1e-6);
+        EXPECT_EQ(count, c.edges);
+        EXPECT_TRUE(m_messages.Messages().empty());
+    }
+}
+
+TEST_F(WireCommandTest, DegenerateInputIsAskedForAgainAndNeverSent)
+{
+    const struct {
+        const char* what;
+        Maker make;
+        Input input;
+        int step;       // the step asked again
+        bool beep;
+    } cases[] = {
+        {"line on one point", Make<CLineTwoPointsCommand>(32101), Clicks({{1, 1}, {1, 1}}), 1, false},
+        {"circle of a typed radius 0", Make<CCircleCentreRadiusCommand>(32104),
+         [](WireCommandTest& t, CModelCommand& c) {
+             t.Click(c, 0, 0);
+             t.TypeLength(c, 0);
+         },
+         1, true},
+        {"circle of a radius point on the centre", Make<CCircleCentreRadiusCommand>(32104),
+         Clicks({{2, 2}, {2, 2}}), 1, true},
+        {"diameter on one point", Make<CCircleDiameterCommand>(32108), Clicks({{2, 2}, {2, 2}}), 1, false},
+        {"rectangle on one point", Make<CRectangleCommand>(32123), Clicks({{2, 2}, {2, 2}}), 1, true},
+        {"rectangle from the centre on one vertical", Make<CRectangleCommand>(32124), Clicks({{0, 0}, {0, 5}}), 1,
+         true},
+        {"a typed length where a point is wanted", Make<CLineTwoPointsCommand>(32101),
+         [](WireCommandTest& t, CModelCommand& c) { t.TypeLength(c, 5); }, 0, false},
+        {"a typed length at the centre", Make<CCircleCentreRadiusCommand>(32104),
+         [](WireCommandTest& t, CModelCommand& c) { t.TypeLength(c, 5); }, 0, false},
+        {"line with a typed length 0", Make<CLineAngleLengthCommand>(32102),
+         [](WireCommandTest& t, CModelCommand& c) {
+             t.Click(c, 0, 0);
+             t.Click(c, 5, 0);
+             t.TypeLength(c, 0);
+         },
+         2, false},
+        {"line with its end projecting onto the start", Make<CLineAngleLengthCommand>(32102),
+         Clicks({{0, 0}, {5, 0}, {0, 7}}), 2, true},
+        {"polygon of 2 sides", Make<CPolygonCommand>(32125),
+         [](WireCommandTest& t, CModelCommand& c) {
+             Clicks({{0, 0}, {10, 0}, {0, 10}})(t, c);
+             t.TypeLength(c, 2);
+         },
+         3, true},
+        {"polygon of 361 sides", Make<CPolygonCommand>(32126),
+         [](WireCommandTest& t, CModelCommand& c) {
+             Clicks({{0, 0}, {10, 0}, {0, 10}})(t, c);
+             t.TypeLength(c, 361);
+         },
+         3, true},
+        {"polygon with a radius point on the centre", Make<CPolygonCommand>(32125), Clicks({{1, 1}, {1, 1}}), 1,
+         true},
+        {"polygon with a direction point on the centre", Make<CPolygonCommand>(32125),
+         Clicks({{1, 1}, {5, 1}, {1, 1}}), 2, true},
+        {"polyline Enter on one point", Make<CPolylineCommand>(32100), Clicks({{0, 0}}, 1), 0, false},
+        {"polyline Close on two points", Make<CPolylineCommand>(32100), Clicks({{0, 0}, {5, 0}}, 2), 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_messages.Clear();
+        CModelCommand* command = &c.make(*this);
+        c.input(*this, *command);
+        EXPECT_TRUE(Record(*command).sent.empty()) << (Record(*command).sent.empty() ? "" : Record(*command).sent[0]);
+        EXPECT_EQ(command->GetStep(), c.step);
+        EXPECT_EQ(Beeps(), c.beep ? 1u : 0u);
+        if (c.step > 0) EXPECT_FALSE(command->GetArgument(c.step)->HasPicks()) << "the step asks again";
+    }
+}
+
+int g_failureNumber = 0;
+int FailWithNumber(int, void*)
+{
+    dbErrCode = CustomErrorWord(g_failureNumber);
+    return 0;
+}
+
+TEST_F(WireCommandTest, KernelErrorsShowTheFamilysMessageAndClearTheInterpreter)
+{
+    ASSERT_EQ(ioDefineCommand("$wireFails", FailWithNumber), 0);
+    const struct {
+        Maker make;
+        int number;
+        UINT message;
+    } cases[] = {
+        {Make<CRectangleCommand>(32123), 2957, 22319}, {Make<CRectangleCommand>(32123), 2958, 22360},
+        {Make<CRectangleCommand>(32123), 2762, 22800}, {Make<CLineTwoPointsCommand>(32101), 2767, 25006},
+        {Make<CLineTwoPointsCommand>(32101), 2957, 22800}, {Make<CCircleDiameterCommand>(32108), 2516, 25007},
+        {Make<CCircleDiameterCommand>(32108), 9999, 22800}, {Make<CSplineCommand>(32117), 2545, 25010},
+        {Make<CSplineCommand>(32117), 3435, 22320},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.number);
+        m_messages.Clear();
+        g_failureNumber = c.number;
+        CModelCommand* command = &c.make(*this);
+        Record(*command).replacement = "#K{7} $wireFails";
+        Click(*command, 0, 0);
+        Click(*command, 10, 5);
+        if (command->GetArgument(0)->GetMultiple()) Enter(*command);
+        ASSERT_EQ(Record(*command).sent.size(), 1u);
+        std::vector<RecordedMessage> boxes;
+        for (const RecordedMessage& m : m_messages.Messages())
+            if (!m.beep) boxes.push_back(m);
+        ASSERT_EQ(boxes.size(), 1u);
+        CString expected;
+        ASSERT_TRUE(AfxLoadString(c.message, expected));
+        EXPECT_EQ(boxes[0].text, expected);
+        EXPECT_EQ(Beeps(), 1u);
+        EXPECT_EQ(ioInputObject("$pop;")->status, 3) << "the interpreter's stack was cleared";
+        ioInputObject(";!");
+        EXPECT_EQ(command->GetStep(), 0);
+    }
+}
+
+TEST_F(WireCommandTest, PolygonsPutTheirCornersOnOrOutsideTheCircle)
+{
+    const struct {
+        int id;
+        const char* sides;
+        std::vector<std::string> corners;
+    } cases[] = {
+        {32125, "4", {T("0.000000", "10.000000"), T("-10.000000", "0.000000"), T("-0.000000", "-10.000000"),
+                      T("10.000000", "-0.000000")}},
+        {32126, "4", {T("0.000000", "14.142136"), T("-14.142136", "0.000000"), T("-0.000000", "-14.142136"),
+                      T("14.142136", "-0.000000")}},
+        {32125, "3", {T("0.000000", "10.000000"), T("-8.660254", "-5.000000"), T("8.660254", "-5.000000")}},
+        {32125, "360", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        SCOPED_TRACE(c.sides);
+        CModelCommand& command = Run<CPolygonCommand>(c.id);
+        Click(command, 0, 0);
+        Click(command, 10, 0);
+        Click(command, 0, 10);
+        Type(command, c.sides);
+        const WireRecord& record = Record(command);
+        ASSERT_EQ(record.sent.size(), 1u);
+        if (!c.corners.empty()) {
+            std::string text = "[  ";
+            for (const std::string& corner : c.corners) text += corner;
+            text.pop_back();
+            EXPECT_EQ(record.sent[0], text + " ] #m{1} $polylnX $pop;");
+        }
+        EXPECT_EQ(command.HasFailed(), 0);
+        EXPECT_EQ(command.GetStep(), 0);
+    }
+}
+
+TEST_F(WireCommandTest, EnterKeepsThePolygonsLastNumberOfSides)
+{
+    CModelCommand& command = Run<CPolygonCommand>(32125);
+    Click(command, 0, 0);
+    Click(command, 10, 0);
+    Click(command, 0, 10);
+    Type(command, "5");
+    Click(command, 0, 0);
+    Click(command, 10, 0);
+    Click(command, 10, 10);
+    Enter(command);
+    const WireRecord& record = Record(command);
+    ASSERT_EQ(record.sent.size(), 2u);
+    EXPECT_EQ(std::count(record.sent[1].begin(), record.sent[1].end(), '#'), 5 + 1);
+}
+
+TEST_F(WireCommandTest, TheValueWindowTakesEachStepsPrompt)
+{
+    CModelCommand& polyline = Run<CPolylineCommand>(32100);
+    std::vector<int> prompts;
+    const auto prompt = [] { return CCommandManager::GetEntryInputPrompt(0); };
+    prompts.push_back(prompt());
+    Click(polyline, 4, 2);
+    prompts.push_back(prompt());
+    Click(polyline, 8, 2);
+    Enter(polyline);
+    prompts.push_back(prompt());
+    EXPECT_EQ(prompts, (std::vector<int>{20504, 20508, 20504}));
+}
+
+TEST(WireCommandClasses, AreTheFactorysClassesForTheirIds)
+{
+    EXPECT_EQ(FindCommandClass(32100), &CreateCommandOf<CPolylineCommand>);
+    EXPECT_EQ(FindCommandClass(32103), &CreateCommandOf<CPolylineCommand>);
+    EXPECT_EQ(FindCommandClass(32720), &CreateCommandOf<CPolylineCommand>);
+    EXPECT_EQ(FindCommandClass(32117), &CreateCommandOf<CSplineCommand>);
+    EXPECT_EQ(FindCommandClass(32101), &CreateCommandOf<CLineTwoPointsCommand>);
+    EXPECT_EQ(FindCommandClass(32102), &CreateCommandOf<CLineAngleLengthCommand>);
+    EXPECT_EQ(FindCommandClass(32125), &CreateCommandOf<CPolygonCommand>);
+    EXPECT_EQ(FindCommandClass(32126), &CreateCommandOf<CPolygonCommand>);
+    EXPECT_EQ(FindCommandClass(32104), &CreateCommandOf<CCircleCentreRadiusCommand>);
+    EXPECT_EQ(FindCommandClass(32105), &CreateCommandOf<CCircleCentrePointCommand>);
+    EXPECT_EQ(FindCommandClass(32108), &CreateCommandOf<CCircleDiameterCommand>);
+    EXPECT_EQ(FindCommandClass(32123), &CreateCommandOf<CRectangleCommand>);
+    EXPECT_EQ(FindCommandClass(32124), &CreateCommandOf<CRectangleCommand>);
+}
+
+}  // namespace

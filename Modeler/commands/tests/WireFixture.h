@@ -1,0 +1,138 @@
+// The wire commands under test: a command fixture whose document has a body on work frame 1, and a member that
+// takes its clicks as free points from a queue and records the texts it sends.
+#pragma once
+
+#include "CValueInputWnd.h"
+#include "CommandFixture.h"
+#include "KitModel.h"
+#include "SystemSettings.h"
+#include "WireCommand.h"
+
+#include <deque>
+#include <map>
+#include <string>
+#include <vector>
+
+// What a command under test was given and sent.
+struct WireRecord {
+    virtual ~WireRecord() = default;
+    std::deque<CCoord> clicks;
+    std::vector<std::string> sent;
+    std::string replacement;   // sent in place of the command's text when set
+};
+
+template <class Member>
+class WireUnderTest : public Member, public WireRecord {
+public:
+    explicit WireUnderTest(int id) : Member(id) {}
+
+    int SendCommandText(const CString& text, int update) override
+    {
+        sent.push_back(std::string(text));
+        return Member::SendCommandText(replacement.empty() ? text : CString(replacement), update);
+    }
+    // The queued point as a free pick.
+    int AcceptPick(int x, int y, int action) override
+    {
+        if (clicks.empty()) return Member::AcceptPick(x, y, action);
+        if (!this->m_pArg) return 0;
+        this->m_pArg->AddPoint(clicks.front());
+        clicks.pop_front();
+        return 1;
+    }
+};
+
+class WireFixture : public CommandFixture {
+protected:
+    void SetUp() override
+    {
+        CommandFixture::SetUp();
+        ASSERT_TRUE(m_document->ExecuteCommand("#h{Plane[[0,0,0],[0,0,1],[1,0,0]]} $deffrm1 $selfrm $pop $defbd $bndfrm;",
+                                               1, 0));
+        m_body = rbBCurrent();
+        m_entryMode = g_cSystemSettings.m_nEntryMode;
+        g_cSystemSettings.m_nEntryMode = 0;   // absolute entries
+        g_cSystemSettings.SetUnit(0);         // typed in millimetres
+    }
+
+    void TearDown() override
+    {
+        CCommandManager::DeleteAll();
+        for (const auto& [id, creator] : m_replaced) RegisterCommandClass(id, creator);
+        g_wndValueInput.SetPrompt(0);
+        if (g_wndValueInput.m_hWnd) g_wndValueInput.DestroyWindow();
+        g_cSystemSettings.m_nEntryMode = m_entryMode;
+        g_cSystemSettings.SetUnit(m_settings.unit);
+        CommandFixture::TearDown();
+    }
+
+public:
+    // The member under test started by the command manager under its id, as the menu starts it.
+    template <class Member>
+    CModelCommand& Run(int id)
+    {
+        const CommandCreator previous = RegisterCommandClass(id, &CreateCommandOf<WireUnderTest<Member>>);
+        if (!m_replaced.count(id)) m_replaced[id] = previous;
+        // An entry a case left in the value window does not reach the next command.
+        if (g_wndValueInput.m_hWnd) g_wndValueInput.DestroyWindow();
+        CCommandManager::Execute(UINT(id));
+        CModelCommand* command = CCommandManager::GetCommand(0);
+        EXPECT_NE(command, nullptr);
+        return *command;
+    }
+
+    static WireRecord& Record(CModelCommand& command) { return dynamic_cast<WireRecord&>(command); }
+    int Click(CModelCommand& command, double x, double y)
+    {
+        Record(command).clicks.push_back(CCoord(x, y, 0));
+        return command.HandleEvent(m_view, kEventLButtonDown, 0, 10, 10);
+    }
+    int Enter(CModelCommand& command) { return command.HandleEvent(m_view, kEventEnter, 0, 0, 0); }
+    int Close(CModelCommand& command) { return command.HandleEvent(m_view, kEventExecute, 0, 0, 0); }
+    // Text typed into the keyboard value window (the first character, typed in the view, opens it), then its
+    // entry handed to the command.
+    int Type(CModelCommand& command, const std::string& text)
+    {
+        for (const char c : text) {
+            const UINT ch = UINT((unsigned char)c);
+            if (CWnd* box = g_wndValueInput.IsOpen() ? g_wndValueInput.GetDlgItem(CValueEntryWnd::kEntryBox) : nullptr)
+                box->SendMessage(WM_CHAR, ch, 1);
+            else
+                g_wndValueInput.OnKeyChar(ch, 1, 0);
+        }
+        return command.HandleEvent(m_view, kEventParamInput, kTypedEntry, 0, 0);
+    }
+    int TypePoint(CModelCommand& command, double x, double y)
+    {
+        return Type(command, std::string(FormatString("%g,%g", x, y)));
+    }
+    int TypeLength(CModelCommand& command, double value)
+    {
+        return Type(command, std::string(FormatString("%g", value)));
+    }
+
+protected:
+    // The summed length of the body's edges made after `before` edges, and how many there are.
+    double EdgesAfter(int before, int& count) const
+    {
+        double length = 0.0;
+        count = 0;
+        for (int e = before + 1; e <= rbBEdgeNumber(m_body); ++e) {
+            if (!rbEStatus(m_body, e)) continue;
+            length += raELength(m_body, e);
+            ++count;
+        }
+        return length;
+    }
+
+    std::size_t Beeps() const
+    {
+        std::size_t beeps = 0;
+        for (const RecordedMessage& m : m_messages.Messages()) beeps += m.beep ? 1 : 0;
+        return beeps;
+    }
+
+    int m_body = 0;
+    int m_entryMode = 0;
+    std::map<int, CommandCreator> m_replaced;
+};

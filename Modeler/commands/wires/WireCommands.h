@@ -1,0 +1,8 @@
+// The classes of the wire commands, registered under their ids.
+#pragma once
+
+#include "CommandFactory.h"
+
+#include <map>
+
+void RegisterWireCommands(std::map<int, CommandCreator>& classes);
