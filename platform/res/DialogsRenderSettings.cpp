@@ -1,4 +1,5 @@
-// Dialog templates of the render settings: the catalogue browser.
+// Dialog templates of the render settings: the catalogue browser, the catalogue save dialog and its new
+// group dialog.
 #include "DialogStyles.h"
 
 namespace {
@@ -28,5 +29,28 @@ const AfxDialogControl kRenderCatalogControls[] = {
 const AfxDialogTemplate kRenderCatalog = {IDD_RENDER_CATALOG, "カタログ", kPanel, 0, 0, 506, 240, kPanelFont, 9,
                                           kRenderCatalogControls};
 const AfxResourceRegistration s_renderCatalog("KORVEN", kRenderCatalog);
+
+const AfxDialogControl kCatalogSaveControls[] = {
+    {4001, "STATIC", "グループ", kStatic, 7, 9, 40, 8},
+    {6039, "COMBOBOX", "", kComboList, 50, 7, 120, 120},
+    {6040, "BUTTON", "新規グループ", kButton, 174, 6, 56, 14},
+    {4002, "STATIC", "名称", kStatic, 7, 27, 40, 8},
+    {6038, "EDIT", "", kEdit, 50, 25, 180, 12},
+    {1, "BUTTON", "登録", kDefault, 126, 46, 50, 14},
+    {2, "BUTTON", "ｷｬﾝｾﾙ", kButton, 180, 46, 50, 14},
+};
+const AfxDialogTemplate kCatalogSave = {IDD_CATALOG_SAVE, "カタログへ登録", kPanel, 0, 0, 237, 67, kPanelFont, 9,
+                                        kCatalogSaveControls};
+const AfxResourceRegistration s_catalogSave("KORVEN", kCatalogSave);
+
+const AfxDialogControl kCatalogGroupNameControls[] = {
+    {4001, "STATIC", "グループ名", kStatic, 7, 9, 44, 8},
+    {6041, "EDIT", "", kEdit, 54, 7, 120, 12},
+    {1, "BUTTON", "OK", kDefault, 70, 28, 50, 14},
+    {2, "BUTTON", "ｷｬﾝｾﾙ", kButton, 124, 28, 50, 14},
+};
+const AfxDialogTemplate kCatalogGroupName = {IDD_CATALOG_GROUP_NAME, "新規グループ", kPanel, 0, 0, 181, 49, kPanelFont,
+                                             9, kCatalogGroupNameControls};
+const AfxResourceRegistration s_catalogGroupName("KORVEN", kCatalogGroupName);
 
 }  // namespace
