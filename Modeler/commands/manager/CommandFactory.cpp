@@ -24,6 +24,7 @@
 #include "WireCommands.h"
 #include "MeasureCommands.h"
 #include "DimensionCommand.h"
+#include "RenderLaunchCommands.h"
 
 #include <map>
 #include <new>
@@ -55,6 +56,7 @@ std::map<int, CommandCreator>& Registry()
         RegisterWireCommands(classes);
         RegisterMeasureCommands(classes);
         RegisterDimensionCommands(classes);
+        RegisterRenderCommands(classes);
         return classes;
     }();
     return registry;

@@ -298,7 +298,11 @@ BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd)
     m_nIDTemplate = nIDTemplate;
     m_nRunId = nIDTemplate;
     if (pParentWnd) m_pParentWnd = pParentWnd;
-    if (!BuildWindow(FindOwner())) return FALSE;
+    // A child template goes inside the parent (a page inside the host control of the layer above).
+    const AfxDialogTemplate* tmpl = AfxFindDialogTemplate(nIDTemplate);
+    const BOOL built = tmpl && (tmpl->style & WS_CHILD) && pParentWnd ? BuildFromTemplate(nIDTemplate, pParentWnd, TRUE)
+                                                                         : BuildWindow(FindOwner());
+    if (!built) return FALSE;
     if (!InitDialogRun()) {
         DestroyWindow();
         return FALSE;

@@ -47,7 +47,8 @@ public:
     // control the data exchange names is missing, or OnInitDialog's data exchange failed).
     virtual INT_PTR DoModal();
     // A modeless dialog on the template, owned by the parent (none: the application's main window);
-    // shown when the template has WS_VISIBLE. FALSE when it cannot be made.
+    // shown when the template has WS_VISIBLE. A template with WS_CHILD makes a child window inside
+    // the parent, placed at the template's position. FALSE when it cannot be made.
     virtual BOOL Create(UINT nIDTemplate, CWnd* pParentWnd = nullptr);
     // Ends a modal run with the code; a modeless dialog is hidden.
     void EndDialog(int nResult);

@@ -4,6 +4,7 @@
 #include "Dialog.h"
 #include "DialogResponder.h"
 #include "Controls.h"
+#include "PropertySheet.h"
 #include "Resources.h"
 #include "TabCtrl.h"
 #include "WinApp.h"
@@ -66,6 +67,22 @@ const AfxDialogControl kReportControls[] = {
 const AfxDialogTemplate kReport = {kReportTemplate, "Report", WS_POPUP | WS_CAPTION, 0, 0, 130, 100, nullptr, 9,
                                    kReportControls};
 const AfxResourceRegistration s_report("KORVEN", kReport);
+
+constexpr UINT kHostTemplate = 60005;
+constexpr UINT kChildPageTemplate = 60006;
+const AfxDialogControl kHostControls[] = {
+    {6002, "STATIC", "", WS_VISIBLE | SS_BLACKFRAME, 10, 10, 120, 60},
+    {2, "BUTTON", "Cancel", WS_VISIBLE, 10, 80, 40, 14},
+};
+const AfxDialogTemplate kHost = {kHostTemplate, "Host", WS_POPUP | WS_CAPTION, 0, 0, 140, 100, nullptr, 9,
+                                 kHostControls};
+const AfxDialogControl kChildPageControls[] = {
+    {4101, "EDIT", "", WS_VISIBLE | WS_TABSTOP, 4, 4, 60, 12},
+};
+const AfxDialogTemplate kChildPage = {kChildPageTemplate, "", WS_CHILD, 0, 0, 100, 40, nullptr, 9,
+                                      kChildPageControls};
+const AfxResourceRegistration s_host("KORVEN", kHost);
+const AfxResourceRegistration s_childPage("KORVEN", kChildPage);
 
 using Log = std::vector<std::string>;
 
@@ -444,6 +461,32 @@ public:
 private:
     bool& m_deleted;
 };
+
+TEST_F(DialogTest, AChildTemplateMadeByCreateLiesInsideItsHostControl)
+{
+    CDialog host(kHostTemplate);
+    responder.Then(kHostTemplate, [&](CDialogDriver& d) {
+        CWnd* frame = host.GetDlgItem(6002);
+        CPropertyPage page(kChildPageTemplate);
+        ASSERT_TRUE(page.Create(kChildPageTemplate, frame));
+        EXPECT_EQ(page.GetParent(), frame);
+        EXPECT_EQ(page.GetParent()->GetParent(), &host);
+        EXPECT_FALSE(page.IsWindowVisible());
+        page.ShowWindow(SW_SHOW);
+        EXPECT_TRUE(page.IsWindowVisible());
+        CRect inner, outer;
+        page.GetWindowRect(&inner);
+        frame->GetWindowRect(&outer);
+        EXPECT_EQ(inner.TopLeft(), outer.TopLeft());
+        page.SetDlgItemText(4101, "typed");
+        EXPECT_EQ(d.Text(4101), "typed");   // the page's controls are the host dialog's descendants
+        page.ShowWindow(SW_HIDE);
+        EXPECT_FALSE(page.IsWindowVisible());
+        page.DestroyWindow();
+        d.Click(IDCANCEL);
+    });
+    EXPECT_EQ(host.DoModal(), IDCANCEL);
+}
 
 TEST_F(DialogTest, ModelessDialogDeletesItselfWhenItsWindowGoes)
 {

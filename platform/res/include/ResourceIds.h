@@ -54,6 +54,9 @@ constexpr unsigned IDS_COMMAND_NOT_AVAILABLE = 20130;   // "%s": the command's n
 
 // Dialog templates of the command input panels.
 constexpr unsigned IDD_HISTORY_NODE = 1018;
+constexpr unsigned IDD_RENDER_CATALOG = 1406;
+constexpr unsigned IDD_CATALOG_SAVE = 1408;
+constexpr unsigned IDD_CATALOG_GROUP_NAME = 1409;
 constexpr unsigned IDD_RENDER_PROGRESS = 1526;
 constexpr unsigned IDD_MAINFRAME_KEYS = 1017;
 constexpr unsigned IDD_ABOUT = 1011;
@@ -62,6 +65,7 @@ constexpr unsigned IDD_VIEW_ROTATION = 1082;
 constexpr unsigned IDD_SKIN_TRAJECTORY = 1083;
 constexpr unsigned IDD_DRAFT_HEIGHT = 1093;
 constexpr unsigned IDD_VIEW_SECTION = 1541;
+constexpr unsigned IDD_CATALOG_PLACEMENT = 1569;
 constexpr unsigned IDD_REVOLVE_PARAMS = 1026;
 constexpr unsigned IDD_RESULT_TEXT = 1029;
 constexpr unsigned IDD_PAGE_COORD = 1030;

@@ -1,0 +1,97 @@
+#include "CatalogFolders.h"
+
+#include "Cp932.h"
+#include "FolderEntries.h"
+
+#include <filesystem>
+#include <strings.h>
+
+namespace {
+
+// Well-formed UTF-8: each lead byte followed by as many continuation bytes as it announces.
+bool IsUtf8(const CString& text)
+{
+    const std::string bytes(text);
+    for (std::size_t at = 0; at < bytes.size();) {
+        const auto lead = static_cast<unsigned char>(bytes[at]);
+        const std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+        if (length == 0 || at + length > bytes.size()) return false;
+        for (std::size_t next = at + 1; next < at + length; ++next)
+            if ((static_cast<unsigned char>(bytes[next]) & 0xC0) != 0x80) return false;
+        at += length;
+    }
+    return true;
+}
+
+// The name as shown; false when it is neither UTF-8 nor CP932.
+bool ShownName(const CString& stored, CString& shown)
+{
+    if (IsUtf8(stored)) {
+        shown = stored;
+        return true;
+    }
+    const std::string converted = Utf8FromCp932(std::string(stored));
+    if (converted.empty() || Cp932FromUtf8(converted) != std::string(stored)) return false;
+    shown = CString(converted);
+    return true;
+}
+
+CString WithSlash(const CString& folder)
+{
+    return !folder.empty() && folder.back() == '/' ? folder : CString(folder + "/");
+}
+
+bool HasSubFolder(const CString& folder)
+{
+    for (const FolderEntry& entry : ListFolder(folder.c_str()))
+        if (entry.folder) return true;
+    return false;
+}
+
+void WalkGroups(const CString& folder, const CString& prefix, std::vector<CatalogGroup>& groups)
+{
+    for (const FolderEntry& entry : ListFolder(folder.c_str())) {
+        CString shown;
+        if (!entry.folder || !ShownName(entry.name, shown)) continue;
+        const CString title = CatalogFileTitle(shown);
+        const CString name = prefix.IsEmpty() ? title : CString(prefix + "-" + title);
+        const CString path = WithSlash(folder) + entry.name;
+        if (!HasSubFolder(path)) groups.push_back({name, path + "/"});
+        WalkGroups(path, name, groups);
+    }
+}
+
+}  // namespace
+
+CString CatalogFileTitle(const CString& name)
+{
+    const int dot = name.ReverseFind('.');
+    return dot >= 0 ? name.Left(dot) : name;
+}
+
+std::vector<CatalogGroup> ListCatalogGroups(const CString& kindFolder)
+{
+    std::vector<CatalogGroup> groups;
+    WalkGroups(kindFolder, CString(), groups);
+    return groups;
+}
+
+std::vector<CatalogItem> ListCatalogItems(const CString& groupFolder)
+{
+    std::vector<CatalogItem> items;
+    for (const FolderEntry& entry : ListFolder(groupFolder.c_str())) {
+        CString shown;
+        const int dot = entry.name.ReverseFind('.');
+        if (entry.folder || entry.link || dot < 0 || strcasecmp(entry.name.Mid(dot).c_str(), ".mat") != 0) continue;
+        if (!ShownName(entry.name, shown)) continue;
+        items.push_back({CatalogFileTitle(shown), WithSlash(groupFolder) + entry.name.Left(dot)});
+    }
+    return items;
+}
+
+CString CatalogPicturePath(const CString& base)
+{
+    std::error_code error;
+    const CString jpeg = base + ".jpg";
+    return std::filesystem::exists(std::string(jpeg), error) ? jpeg : CString(base + ".bmp");
+}

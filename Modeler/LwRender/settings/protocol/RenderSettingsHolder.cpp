@@ -1,0 +1,36 @@
+#include "RenderSettingsHolder.h"
+
+#include "StoneCommand.h"
+
+BEGIN_MESSAGE_MAP(CRenderSettingsHolder, CDialog)
+    ON_WM_CLOSE()
+END_MESSAGE_MAP()
+
+void CRenderSettingsHolder::ConfirmAndClose()
+{
+    if (m_pOwner) m_pOwner->Apply();
+    CDialog::OnOK();
+    SendMessage(WM_CLOSE);
+}
+
+void CRenderSettingsHolder::CancelAndClose()
+{
+    CDialog::OnCancel();
+    SendMessage(WM_CLOSE);
+}
+
+BOOL CRenderSettingsHolder::Create(CWnd*)
+{
+    return TRUE;
+}
+
+void CRenderSettingsHolder::UpdateSheet() {}
+void CRenderSettingsHolder::RepaintSheetPreview() {}
+
+void CRenderSettingsHolder::OnClose()
+{
+    CStoneCommand* owner = m_pOwner;
+    if (owner) owner->HideGuides();
+    DestroyWindow();
+    if (owner) owner->OnHolderClosed();
+}

@@ -1,0 +1,341 @@
+// The catalogue browser on catalogues the tests build under a fresh data folder, through the bump
+// kind: groups from leaf folders, items by extension, thumbnails and pictures, the choice followed by
+// clicks and keys alike, OK with its scale, deleting items and groups, and the files it cannot read.
+#include "CatalogFolders.h"
+#include "DialogResponder.h"
+#include "ImageBitmap.h"
+#include "MessageService.h"
+#include "PopupMenuChooser.h"
+#include "RenderCatalogKinds.h"
+#include "RenderDataSettings.h"
+#include "WinApp.h"
+#include "WindowWidget.h"
+
+#include <QListView>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kList = 6089;
+constexpr int kGroups = 6090;
+
+class CatalogPanelTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(AfxWinInit());
+        m_root = fs::temp_directory_path() / ("catalog-" + std::to_string(::getpid()) + "-" +
+                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(m_root);
+        fs::create_directories(m_root);
+        m_previousData = g_strDataFolder;
+        g_strDataFolder = m_root.string().c_str();
+    }
+    void TearDown() override
+    {
+        g_strDataFolder = m_previousData;
+        fs::remove_all(m_root);
+    }
+
+    fs::path Kind() const { return m_root / "Catalog" / kCatalogBump; }
+
+    // A bump item of the scale in the group folder, with a grey picture.
+    void AddItem(const fs::path& group, const std::string& file, float scale, int preset = 0)
+    {
+        AddItemFile(group, file, scale, preset);
+        AddPicture(group / (fs::path(file).stem().string() + ".bmp"), RGB(128, 128, 128));
+    }
+    void AddItemFile(const fs::path& group, const std::string& file, float scale, int preset = 0)
+    {
+        fs::create_directories(group);
+        CRenderMaterialPropertyBump bump;
+        bump.type = CRenderMaterialPropertyBump::kRough;
+        bump.scale = scale;
+        bump.name = fs::path(file).stem().string().c_str();
+        ASSERT_TRUE(bump.Save((group / file).string().c_str()));
+        if (preset) std::ofstream((group / file).string(), std::ios::app) << "preset\t1\r\n";
+    }
+
+    // A picture of one colour, BMP or JPEG by the name's extension.
+    static void AddPicture(const fs::path& path, COLORREF colour, int size = 32)
+    {
+        const int stride = (size * 3 + 3) & ~3;
+        std::vector<BYTE> bits(std::size_t(stride * size), 0);
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                BYTE* pixel = bits.data() + y * stride + x * 3;
+                pixel[0] = GetBValue(colour);
+                pixel[1] = GetGValue(colour);
+                pixel[2] = GetRValue(colour);
+            }
+        CImageBitmap image;
+        ASSERT_TRUE(image.SetDib(size, size, bits));
+        if (path.extension() == ".jpg") ASSERT_TRUE(image.SaveJpeg(path.string().c_str(), 95, TRUE));
+        else ASSERT_TRUE(image.SaveBmp(path.string().c_str()));
+    }
+
+    // Runs a bump panel with the answer, which must end it; the panel's result.
+    int Run(CRenderCatalogPanel_Bump& panel, const std::function<void(CDialogDriver&)>& answer)
+    {
+        responder.Then(1406, answer);
+        return int(panel.DoModal());
+    }
+
+    static std::vector<std::string> Labels(CListCtrl& list)
+    {
+        std::vector<std::string> labels;
+        for (int row = 0; row < list.GetItemCount(); ++row) labels.push_back(std::string(list.GetItemText(row, 0)));
+        return labels;
+    }
+
+    // Clicks the row's thumbnail.
+    static void ClickRow(CRenderCatalogPanel& panel, CDialogDriver& d, CListCtrl& list, int row)
+    {
+        CRect icon;
+        ASSERT_TRUE(list.GetItemRect(row, &icon, LVIR_ICON));
+        QWidget* rows = AfxWidgetOf(list.m_hWnd)->findChild<QListView*>()->viewport();
+        const QPoint at = rows->mapTo(AfxWidgetOf(panel.m_hWnd), QPoint((icon.left + icon.right) / 2, (icon.top + icon.bottom) / 2));
+        d.Mouse(WM_LBUTTONDOWN, CPoint(at.x(), at.y()));
+        d.Mouse(WM_LBUTTONUP, CPoint(at.x(), at.y()));
+    }
+
+    fs::path m_root;
+    CString m_previousData;
+    CDialogResponder responder;
+    CMessageRecorder messages;
+};
+
+// The list control of the running panel.
+CListCtrl& ListOf(CRenderCatalogPanel& panel)
+{
+    return *static_cast<CListCtrl*>(panel.GetDlgItem(kList));
+}
+
+TEST_F(CatalogPanelTest, LeafFoldersAreGroupsAndMatFilesAreItems)
+{
+    AddItem(Kind() / "a" / "b", "x.MAT", 1);
+    AddItem(Kind() / "a" / "b", "Y.mat", 1);
+    AddItem(Kind() / "a" / "b", "w.mat", 1);
+    std::ofstream((Kind() / "a" / "b" / "x.mat.bak").string()) << "name\tx\r\n";
+    AddItem(Kind() / "a" / "c", "z.mat", 1);
+    AddItem(Kind(), "root.mat", 1);
+    const std::vector<CatalogGroup> groups = ListCatalogGroups(CatalogKindFolder(kCatalogBump));
+    std::vector<std::string> names;
+    for (const CatalogGroup& group : groups) names.push_back(std::string(group.name));
+    EXPECT_EQ(names, (std::vector<std::string>{"a-b", "a-c"}));
+    ASSERT_EQ(groups.size(), 2u);
+    EXPECT_EQ(fs::path(std::string(groups[0].folder)), Kind() / "a" / "b" / "");
+
+    CRenderCatalogPanel_Bump panel;
+    EXPECT_EQ(Run(panel, [&](CDialogDriver& d) {
+                  EXPECT_EQ(d.Caption(), "凹凸ｻﾝﾌﾟﾙ");
+                  EXPECT_EQ(Labels(ListOf(panel)), (std::vector<std::string>{"w", "x", "Y"}));
+                  EXPECT_FALSE(d.IsEnabled(IDOK));
+                  d.Click(IDCANCEL);
+              }),
+              IDCANCEL);
+}
+
+TEST_F(CatalogPanelTest, NamesInCp932AreReadAndOthersSkipped)
+{
+    const std::string sjisGroup = "\x90\xCE";   // "石" in CP932
+    AddItem(Kind() / sjisGroup, "\x8D\xBB.mat", 1);   // "砂"
+    AddItem(Kind() / "\xFF\xFE", "lost.mat", 1);
+    std::vector<std::string> names;
+    std::vector<CatalogItem> items;
+    for (const CatalogGroup& group : ListCatalogGroups(CatalogKindFolder(kCatalogBump))) {
+        names.push_back(std::string(group.name));
+        items = ListCatalogItems(group.folder);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"石"}));
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].title, "砂");
+    EXPECT_TRUE(fs::exists(std::string(items[0].base) + ".mat"));
+}
+
+TEST_F(CatalogPanelTest, TheThumbnailIsTheBmpAndThePreviewAndOkTakeTheJpeg)
+{
+    const fs::path group = Kind() / "g";
+    AddItemFile(group, "x.mat", 3);
+    AddPicture(group / "x.bmp", RGB(255, 0, 0));
+    AddPicture(group / "x.jpg", RGB(0, 0, 255));
+    CRenderCatalogPanel_Bump panel;
+    EXPECT_EQ(Run(panel, [&](CDialogDriver& d) {
+                  CListCtrl& list = ListOf(panel);
+                  CRect icon;
+                  ASSERT_TRUE(list.GetItemRect(0, &icon, LVIR_ICON));
+                  int width = 0, height = 0;
+                  const std::vector<COLORREF> pixels = AfxGrabWindowPixels(list.m_hWnd, &width, &height);
+                  const int x = (icon.left + icon.right) / 2, y = (icon.top + icon.bottom) / 2;
+                  ASSERT_LT(std::size_t(y * width + x), pixels.size());
+                  EXPECT_EQ(pixels[std::size_t(y * width + x)], RGB(255, 0, 0));
+                  ClickRow(panel, d, list, 0);
+                  EXPECT_TRUE(d.IsEnabled(IDOK));
+                  d.Click(IDOK);
+              }),
+              IDOK);
+    EXPECT_EQ(fs::path(std::string(panel.m_strSelectedPath)), group / "x.jpg");
+    EXPECT_EQ(panel.m_property.scale, 3.0f);
+    EXPECT_EQ(panel.m_property.secondText, "g");
+}
+
+TEST_F(CatalogPanelTest, OkTakesOnlyAScaleAboveZero)
+{
+    AddItem(Kind() / "g", "x.mat", 3);
+    struct Case {
+        const char* typed;
+        bool closes;
+    };
+    for (const Case& c : {Case{"0", false}, Case{"-1", false}, Case{"abc", false}, Case{"2", true}}) {
+        SCOPED_TRACE(c.typed);
+        messages.Clear();
+        CRenderCatalogPanel_Bump panel;
+        const int result = Run(panel, [&](CDialogDriver& d) {
+            ClickRow(panel, d, ListOf(panel), 0);
+            d.Type(8030, c.typed);
+            d.Click(IDOK);
+            if (!c.closes) {
+                EXPECT_EQ(messages.Texts(), std::vector<CString>{"倍率に０より大きい値を指定してください。"});
+                d.Click(IDCANCEL);
+            }
+        });
+        EXPECT_EQ(result, c.closes ? IDOK : IDCANCEL);
+        if (c.closes) EXPECT_EQ(panel.m_property.scale, 6.0f);
+    }
+}
+
+TEST_F(CatalogPanelTest, TheKeysChooseAsAClickDoesAndDeleteTakesTheItemChosenLast)
+{
+    const fs::path group = Kind() / "g";
+    AddItem(group, "a.mat", 1);
+    AddItem(group, "b.mat", 2);
+    CRenderCatalogPanel_Bump panel;
+    Run(panel, [&](CDialogDriver& d) {
+        CListCtrl& list = ListOf(panel);
+        ClickRow(panel, d, list, 0);
+        EXPECT_EQ(panel.m_property.name, "a");
+        list.SetFocus();
+        d.Key(VK_RIGHT);
+        EXPECT_EQ(panel.m_property.name, "b");
+        d.Click(6077);
+        EXPECT_TRUE(messages.Texts().empty());
+        EXPECT_EQ(Labels(list), std::vector<std::string>{"a"});
+        EXPECT_FALSE(d.IsEnabled(IDOK));
+        d.Click(IDCANCEL);
+    });
+    EXPECT_TRUE(fs::exists(group / "a.mat"));
+    EXPECT_FALSE(fs::exists(group / "b.mat"));
+    EXPECT_FALSE(fs::exists(group / "b.bmp"));
+}
+
+TEST_F(CatalogPanelTest, DeletionsThatMayNotOrCannotHappenAreTold)
+{
+    struct Case {
+        const char* name;
+        int preset;
+        bool blockFile;   // the item file becomes a folder with something in it after the choice
+        int button;
+        std::vector<CString> told;
+        bool itemStays;
+    };
+    const Case cases[] = {
+        {"a preset item", 1, false, 6077, {"プリセットされたアイテムは削除できません"}, true},
+        {"an item file that will not go", 0, true, 6077, {"アイテムの削除に失敗しました"}, true},
+        {"a group that still holds items", 0, false, 6078, {"アイテムの残っているグループは削除できません"}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(Kind());
+        messages.Clear();
+        const fs::path group = Kind() / "g";
+        AddItem(group, "x.mat", 1, c.preset);
+        CRenderCatalogPanel_Bump panel;
+        Run(panel, [&](CDialogDriver& d) {
+            ClickRow(panel, d, ListOf(panel), 0);
+            if (c.blockFile) {
+                fs::remove(group / "x.mat");
+                fs::create_directories(group / "x.mat" / "inside");
+            }
+            d.Click(c.button);
+            EXPECT_EQ(messages.Texts(), c.told);
+            d.Click(IDCANCEL);
+        });
+        EXPECT_EQ(fs::exists(group / "x.mat"), c.itemStays);
+    }
+}
+
+TEST_F(CatalogPanelTest, AnEmptyGroupIsRemoved)
+{
+    AddItem(Kind() / "full", "x.mat", 1);
+    fs::create_directories(Kind() / "empty");
+    CRenderCatalogPanel_Bump panel;
+    Run(panel, [&](CDialogDriver& d) {
+        auto* groups = static_cast<CTreeCtrl*>(panel.GetDlgItem(kGroups));
+        ASSERT_EQ(groups->GetItemText(groups->GetRootItem()), "empty");
+        EXPECT_EQ(ListOf(panel).GetItemCount(), 0);
+        d.Click(6078);
+        EXPECT_TRUE(messages.Texts().empty());
+        EXPECT_EQ(groups->GetCount(), 1u);
+        EXPECT_EQ(Labels(ListOf(panel)), std::vector<std::string>{"x"});
+        d.Click(IDCANCEL);
+    });
+    EXPECT_FALSE(fs::exists(Kind() / "empty"));
+}
+
+TEST_F(CatalogPanelTest, FilesThatCannotBeReadLeaveOkDisabledAndThePropertyAsItWas)
+{
+    const fs::path group = Kind() / "g";
+    AddItem(group, "gone.mat", 5);
+    AddItemFile(group, "garbled.mat", 1);
+    std::ofstream((group / "garbled.bmp").string()) << "BM not a picture";
+    CRenderCatalogPanel_Bump panel;
+    Run(panel, [&](CDialogDriver& d) {
+        EXPECT_EQ(messages.Texts(), std::vector<CString>{FormatString("LoadBitmapFile Error! : %s", (group / "garbled.bmp").c_str())});
+        CListCtrl& list = ListOf(panel);
+        ClickRow(panel, d, list, 0);   // garbled
+        EXPECT_TRUE(d.IsEnabled(IDOK));
+        fs::remove(group / "gone.mat");   // taken away while the panel shows it
+        ClickRow(panel, d, list, 1);
+        EXPECT_FALSE(d.IsEnabled(IDOK));
+        EXPECT_EQ(panel.m_property.name, "garbled");
+        d.Click(IDCANCEL);
+    });
+}
+
+TEST_F(CatalogPanelTest, TheThumbnailSizeMenuChecksBySizeAndRefillsAtTheChosenOne)
+{
+    struct Case {
+        int width;
+        UINT checked;
+    };
+    for (const Case& c : {Case{120, CRenderCatalogPanel::kLargeIcons}, Case{90, CRenderCatalogPanel::kMediumIcons},
+                          Case{61, CRenderCatalogPanel::kMediumIcons}, Case{60, CRenderCatalogPanel::kSmallIcons}})
+        EXPECT_EQ(CRenderCatalogPanel::SizeCommandOf(c.width), c.checked) << c.width;
+
+    AddItem(Kind() / "g", "x.mat", 1);
+    CRenderCatalogPanel_Bump panel;
+    CPopupMenuChooser chooser;
+    chooser.Then(CRenderCatalogPanel::kSmallIcons);
+    Run(panel, [&](CDialogDriver& d) {
+        CListCtrl& list = ListOf(panel);
+        panel.SendMessage(WM_CONTEXTMENU, WPARAM(list.m_hWnd), MAKELPARAM(10, 10));
+        d.Pump();
+        EXPECT_EQ(chooser.Pending(), 0);
+        EXPECT_EQ(panel.m_nItemWidth, 60);
+        EXPECT_EQ(panel.m_nSpaceHeight, 32);
+        CRect icon;
+        ASSERT_TRUE(list.GetItemRect(0, &icon, LVIR_ICON));
+        EXPECT_EQ(icon.Width(), 60);
+        d.Click(IDCANCEL);
+    });
+}
+
+}  // namespace

@@ -1,0 +1,29 @@
+#include "RenderLaunchCommands.h"
+
+#include "CommandManager.h"
+#include "Helper.h"
+#include "MessageService.h"
+#include "ProcessStart.h"
+#include "RenderOutput.h"
+
+int CRenderStopCommand::OnCommand()
+{
+    RequestRenderAbort();
+    CCommandManager::EndCommand();
+    return 0;
+}
+
+int CGlyphForgeLaunchCommand::OnCommand()
+{
+    CString folder;
+    if (!GetModuleFolder(folder) || !AfxStartProcess({folder + "glyphforge", "/3DCAD"}))
+        AfxMessageBox("GlyphForgeの起動に失敗しました。", MB_OK);
+    CCommandManager::EndCommand();
+    return 0;
+}
+
+void RegisterRenderCommands(std::map<int, CommandCreator>& classes)
+{
+    classes[37005] = &CreateCommandOf<CRenderStopCommand>;
+    classes[37033] = &CreateCommandOf<CGlyphForgeLaunchCommand>;
+}

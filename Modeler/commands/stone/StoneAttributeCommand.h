@@ -1,0 +1,81 @@
+// CStoneAttributeCommand: the base of the commands that edit one render material while its holder is
+// open. It keeps the edited material, a working copy of each aspect (bump, colour, reflectance,
+// mapping method, transparency) and of the decal, and one preview material per aspect page and one
+// for the decal pages; the pages edit the working copies and the apply operations put them into the
+// edited material and the page's preview material. It picks bodies, shells or faces by the
+// application's pick mode. The kit's model-coordinate mode is on for the command's life and returns
+// to the mode found when it was made, so that a command ending inside another leaves the outer one's.
+#pragma once
+
+#include "KitScopes.h"
+#include "PickArgument.h"
+#include "RenderMaterialProperty.h"
+#include "RenderMaterialPropertyBump.h"
+#include "RenderMaterialPropertyColor.h"
+#include "RenderMaterialPropertyDecal.h"
+#include "RenderMaterialPropertyReflectance.h"
+#include "RenderMaterialPropertyTextureSpace.h"
+#include "RenderMaterialPropertyTransparency.h"
+#include "StoneCommand.h"
+
+class CStoneAttributeCommand : public CStoneCommand {
+public:
+    // The pick kinds by pick mode, and their shape-class masks.
+    static constexpr int kBodyPicks = 0x10000003;
+    static constexpr int kShellPicks = 0x10000004;
+    static constexpr int kFacePicks = 0x10000005;
+
+    explicit CStoneAttributeCommand(int id);
+
+    CPickArgument* GetArgument(int index) override;
+    int OnDocumentChanged(int code) override;
+    void NextStep(unsigned code) override;
+    void ResetArguments() override;
+
+    // Makes the material, its working copies and the preview materials keep their aspects in the list
+    // and show their guides in the display list.
+    void BindMaterials(CRenderMaterialPropertyList* list, CDisplayTables* displayList);
+
+    CRenderMaterialProperty* GetMaterial() { return &m_material; }
+    CRenderMaterialPropertyBump* GetBumpCopy() { return &m_bump; }
+    CRenderMaterialPropertyColor* GetColorCopy() { return &m_color; }
+    CRenderMaterialPropertyReflectance* GetReflectanceCopy() { return &m_reflectance; }
+    CRenderMaterialPropertyTextureSpace* GetTextureSpaceCopy() { return &m_textureSpace; }
+    CRenderMaterialPropertyTransparency* GetTransparencyCopy() { return &m_transparency; }
+    CRenderMaterialPropertyDecal* GetDecalCopy() { return &m_decal; }
+    CRenderMaterialProperty* GetColorPreviewMaterial() { return &m_colorPreview; }
+    CRenderMaterialProperty* GetBumpPreviewMaterial() { return &m_bumpPreview; }
+    CRenderMaterialProperty* GetReflectancePreviewMaterial() { return &m_reflectancePreview; }
+    CRenderMaterialProperty* GetTextureSpacePreviewMaterial() { return &m_textureSpacePreview; }
+    CRenderMaterialProperty* GetTransparencyPreviewMaterial() { return &m_transparencyPreview; }
+    CRenderMaterialProperty* GetDecalPreviewMaterial() { return &m_decalPreview; }
+
+    // The working copy into the edited material and the aspect's preview material (stored only where
+    // it differs); with refresh, the holder's previews are then marked out of date.
+    virtual void ApplyBump(int refresh);
+    virtual void ApplyColor(int refresh);
+    virtual void ApplyReflectance(int refresh);
+    virtual void ApplyTextureSpace(int refresh);
+    virtual void ApplyTransparency(int refresh);
+    // The five without refresh, then the material's preview shape; its answer.
+    int ApplyAll() override;
+
+protected:
+    CRenderMaterialProperty m_material;
+    CRenderMaterialPropertyBump m_bump;
+    CRenderMaterialPropertyColor m_color;
+    CRenderMaterialPropertyReflectance m_reflectance;
+    CRenderMaterialPropertyTextureSpace m_textureSpace;
+    CRenderMaterialPropertyTransparency m_transparency;
+    CRenderMaterialPropertyDecal m_decal;
+    CRenderMaterialProperty m_colorPreview;
+    CRenderMaterialProperty m_bumpPreview;
+    CRenderMaterialProperty m_reflectancePreview;
+    CRenderMaterialProperty m_textureSpacePreview;
+    CRenderMaterialProperty m_transparencyPreview;
+    CRenderMaterialProperty m_decalPreview;
+    CPickArgument m_arg;
+
+private:
+    ModelCoordinates m_modelCoordinates;
+};

@@ -1,0 +1,49 @@
+#include "StoneCommand.h"
+
+#include "DisplayList.h"
+#include "DisplayListDocument.h"
+#include "ModelerDoc.h"
+#include "RenderMaterialPropertyList.h"
+#include "RenderSettingsHolder.h"
+
+CStoneCommand::CStoneCommand(int id) : CModelCommand(id) {}
+
+CDisplayList* CStoneCommand::GetDisplayList()
+{
+    return m_pDoc ? m_pDoc->GetDisplayList() : nullptr;
+}
+
+CRenderMaterialPropertyList* CStoneCommand::GetMaterialList()
+{
+    CDisplayList* list = GetDisplayList();
+    return list ? &list->GetRenderMaterials().Document() : nullptr;
+}
+
+CRenderEnvironmentList* CStoneCommand::GetEnvironmentList()
+{
+    return m_pDoc ? &m_pDoc->GetSceneLists().environments : nullptr;
+}
+
+void CStoneCommand::Apply() {}
+void CStoneCommand::OnHolderClosed() {}
+void CStoneCommand::ShowGuides() {}
+void CStoneCommand::HideGuides() {}
+
+void CStoneCommand::RepaintHolderPreview()
+{
+    if (m_pHolder) m_pHolder->RepaintSheetPreview();
+}
+
+CRenderEnvironment* CStoneCommand::GetEditedEnvironment() { return nullptr; }
+CRenderEnvironmentBackground* CStoneCommand::GetEditedBackground() { return nullptr; }
+CRenderEnvironmentForeground* CStoneCommand::GetEditedForeground() { return nullptr; }
+CRenderEnvironment* CStoneCommand::GetBackgroundPreviewEnvironment() { return nullptr; }
+CRenderEnvironment* CStoneCommand::GetForegroundPreviewEnvironment() { return nullptr; }
+void CStoneCommand::ApplyEnvironment() {}
+void CStoneCommand::ApplyBackground() {}
+void CStoneCommand::ApplyForeground() {}
+int CStoneCommand::ApplyAll() { return 0; }
+void CStoneCommand::HideGuideFeedback() {}
+void CStoneCommand::ShowGuideFeedback() {}
+void CStoneCommand::BeginGuideEdit(int) {}
+void CStoneCommand::EndGuideEdit(int) {}
