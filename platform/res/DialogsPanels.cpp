@@ -1,4 +1,5 @@
-// Dialog templates: the shared value and result panels, the stone attributes and the layer selection.
+// Dialog templates: the shared value and result panels, the catalogue placement panel, the stone attributes and
+// the layer selection.
 #include "DialogStyles.h"
 
 namespace {
@@ -107,6 +108,18 @@ const AfxDialogControl kViewSectionControls[] = {
 };
 const AfxDialogTemplate kViewSection = {1541, "断面", kPanel, 0, 0, 130, 100, kPanelFont, 9, kViewSectionControls};
 const AfxResourceRegistration s_viewSection("KORVEN", kViewSection);
+
+const AfxDialogControl kCatalogPlacementControls[] = {
+    {0xFFFF, "STATIC", "大きさ:", kStatic, 8, 10, 40, 8},
+    {4104, "EDIT", "", kEdit, 50, 8, 70, 12},
+    {0xFFFF, "STATIC", "回転角度:", kStatic, 8, 26, 40, 8},
+    {4105, "EDIT", "", kEdit, 50, 24, 70, 12},
+    {1, "BUTTON", "OK", kDefault, 18, 44, 40, 14},
+    {2, "BUTTON", "キャンセル", kButton, 64, 44, 40, 14},
+};
+const AfxDialogTemplate kCatalogPlacement = {1569, "配置", kPanel, 0, 0, 130, 66, kPanelFont, 9,
+                                             kCatalogPlacementControls};
+const AfxResourceRegistration s_catalogPlacement("KORVEN", kCatalogPlacement);
 
 const AfxDialogControl kGlueMirrorControls[] = {
     {5207, "BUTTON", "XY平面", kRadioFirst, 10, 8, 50, 10},

@@ -1,8 +1,13 @@
 // The option panels of single commands: the view rotation's rules in its two modes, the section
-// plane's options.
+// plane's options, the catalogue placement's size and rotation.
+#include "DlgCatalogPlacement.h"
 #include "DlgView35028.h"
 #include "DlgViewRotation.h"
 #include "PanelFixture.h"
+#include "PanelSupport.h"
+
+#include <cmath>
+#include <string>
 
 namespace {
 
@@ -104,6 +109,77 @@ TEST_F(PanelTest, SectionOptionsOfferTheFrameForItsPlanesAndKeepReverse)
     EXPECT_EQ(panel.m_bReverse, 1);
     EXPECT_EQ(panel.m_bSelectFrame, 1);
     EXPECT_EQ(panel.m_nMode, 1);
+}
+
+TEST_F(PanelTest, CatalogPlacementShowsOneSizeAndDegrees)
+{
+    struct Case {
+        double sizeX, sizeY, sizeZ;
+        const char* shownSize;
+        double typedSize;  // 0: confirmed as shown
+    };
+    const Case cases[] = {
+        {2000.0, 1000.0, 500.0, "2000.00", 0},      // the first size shown becomes all three
+        {-1500.0, 300.0, 300.0, "1500.00", 0},      // a negative size shown as its absolute value
+        {1000.0, 1000.0, 1000.0, "1000.00", 750.0}, // a typed size sets all three
+    };
+    for (const Case& c : cases) {
+        CRenderTreeProperty tree;
+        tree.size = CCoord(c.sizeX, c.sizeY, c.sizeZ);
+        tree.rotation = float(3.14159265358979 / 2);
+        CDlgCatalogPlacement panel;
+        responder.Then(1569, [&](CDialogDriver& d) {
+            EXPECT_EQ(d.Text(4104), c.shownSize);
+            EXPECT_EQ(d.Text(4105), "90.00");
+            if (c.typedSize > 0) d.Type(4104, std::to_string(c.typedSize).c_str());
+            d.Type(4105, "45");
+            d.Click(IDOK);
+        });
+        ASSERT_EQ(panel.DoModalWith(tree), IDOK);
+        const double expected = c.typedSize > 0 ? c.typedSize : std::fabs(c.sizeX);
+        EXPECT_DOUBLE_EQ(tree.size.x, expected);
+        EXPECT_DOUBLE_EQ(tree.size.y, expected);
+        EXPECT_DOUBLE_EQ(tree.size.z, expected);
+        EXPECT_NEAR(tree.rotation, 3.14159265358979 / 4, 1e-6);
+    }
+}
+
+TEST_F(PanelTest, CatalogPlacementNeedsAPositiveSizeAndCancelKeepsTheRecord)
+{
+    CRenderTreeProperty tree;
+    tree.size = CCoord(800.0, 400.0, 200.0);
+    tree.rotation = 1.0f;
+    CDlgCatalogPlacement panel;
+    responder.Then(1569, [](CDialogDriver& d) {
+        const std::pair<const char*, bool> cases[] = {{"0", false}, {"-5", false}, {"abc", false}, {"0.01", true}};
+        for (auto [typed, enabled] : cases) {
+            d.Type(4104, typed);
+            EXPECT_EQ(bool(d.IsEnabled(IDOK)), enabled) << typed;
+        }
+        d.Click(IDCANCEL);
+    });
+    EXPECT_EQ(panel.DoModalWith(tree), IDCANCEL);
+    EXPECT_DOUBLE_EQ(tree.size.x, 800.0);
+    EXPECT_DOUBLE_EQ(tree.size.z, 200.0);
+    EXPECT_FLOAT_EQ(tree.rotation, 1.0f);
+}
+
+TEST_F(PanelTest, CatalogPlacementSizeInTheDisplayUnit)
+{
+    g_cSystemSettings.SetUnit(1);
+    CRenderTreeProperty tree;
+    tree.size = CCoord(1000.0, 1000.0, 1000.0);
+    CDlgCatalogPlacement panel;
+    CString shown;
+    responder.Then(1569, [&](CDialogDriver& d) {
+        shown = d.Text(4104);
+        d.Click(IDOK);
+    });
+    ASSERT_EQ(panel.DoModalWith(tree), IDOK);
+    double back = ReadDouble(shown);
+    FromDisplayUnit(back);
+    EXPECT_NE(shown, "1000.00");
+    EXPECT_NEAR(tree.size.x, back, 1e-9);
 }
 
 }  // namespace

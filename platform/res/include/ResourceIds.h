@@ -60,6 +60,7 @@ constexpr unsigned IDD_ABOUT = 1011;
 constexpr unsigned IDD_FRAME_SELECT = 1024;
 constexpr unsigned IDD_VIEW_ROTATION = 1082;
 constexpr unsigned IDD_VIEW_SECTION = 1541;
+constexpr unsigned IDD_CATALOG_PLACEMENT = 1569;
 constexpr unsigned IDD_REVOLVE_PARAMS = 1026;
 constexpr unsigned IDD_RESULT_TEXT = 1029;
 constexpr unsigned IDD_PAGE_COORD = 1030;
