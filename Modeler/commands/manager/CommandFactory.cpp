@@ -15,6 +15,7 @@
 #include "SolidCommands.h"
 #include "HelicalProjectionCommand.h"
 #include "AppCommands.h"
+#include "PartCommands.h"
 
 #include <map>
 #include <new>
@@ -37,6 +38,7 @@ std::map<int, CommandCreator>& Registry()
         RegisterProjectionCommands(classes);
         RegisterAppCommands(classes);
         RegisterExchangeCommands(classes);
+        RegisterPartCommands(classes);
         return classes;
     }();
     return registry;
