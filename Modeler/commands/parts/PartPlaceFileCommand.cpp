@@ -3,20 +3,11 @@
 #include "CommandManager.h"
 #include "FileDialog.h"
 #include "FileKinds.h"
-#include "FolderEntries.h"
 #include "Helper.h"
-#include "KernelFileMessages.h"
-#include "KitErrorMessages.h"
-#include "KitModel.h"
-#include "MessageService.h"
-#include "ModelerDoc.h"
-#include "PartFiles.h"
+#include "PartPlacement.h"
+#include "SystemSettings.h"
 #include "Resources.h"
 #include "SheetParam.h"
-#include "StoneFrames.h"
-#include "SystemSettings.h"
-
-#include <cstring>
 
 namespace {
 
@@ -29,30 +20,17 @@ constexpr int kCoordinatePage = 257;
 constexpr UINT kCoordinateCaption = 20016;
 constexpr int kPlacementMenuRow = 32;
 constexpr int kKeepBodyCaption = 23024;
-constexpr double kOlderPartScale = 30.3;
-
-bool EndsWithNoCase(const CString& text, const char* ending)
-{
-    const int length = int(std::strlen(ending));
-    return text.GetLength() >= length && text.Right(length).CompareNoCase(ending) == 0;
-}
 
 }  // namespace
 
-CString FixedPartPlacementText(int partModel, int partBody, const CString& path, const CString& point,
-                               const double scale[3], int keepBody)
+CString FixedPartPlacementText(const ReadPartModel& part, const CString& path, const CString& point, int keepBody)
 {
-    CString text = FormatString("$strdrg #B{BID[%d,%d]} $import2 $enddrg $adapt2 #F{FID[%d,1]} #F{FID[%d,%d]} $posbd2 "
-                                "#c{Coord[0,0,0]} %s $cc2v $mvbd",
-                                partModel, partBody, rbMCurrent(), rbMCurrent(), rbFCurrent(), point.c_str());
-    if (g_cSystemSettings.m_bQ3dScale && EndsWithNoCase(path, "q3f"))
-        text += FormatString(" %s #k{%f} $sclbd1 ", point.c_str(), kOlderPartScale);
-    text += FormatString(" #h{Plane[[0,0,0],[0,0,1],[1,0,0]]} $deffrm1 %s $mvfrm3 #F{FID[1]} $selfrm $exch $dup #m{2} "
-                         "$F2h #K{4} #K{1} $roll #v{Coord[%f,%f,%f]} $SetBMatrix $exch $delfrm $exch $selfrm $pop",
-                         point.c_str(), scale[0], scale[1], scale[2]);
-    // The copy became the current body: the user's frame, and with it his body, is current again.
-    text += FormatString(" #F{FID[%d,%d]} $selfrm $pop", rbMCurrent(), rbFCurrent());
-    if (PartFolderName(path).Find("外柵") >= 0) text += " $dup $B2S { #m{1} $SetSGroupID $pop } $map ";
+    double scale[3];
+    PartScale(part, scale);
+    CString text = PartImportText(part) + " #c{Coord[0,0,0]} " + point + " $cc2v $mvbd";
+    if (IsScaledOlderPart(path, "q3f")) text += FormatString(" %s #k{%f} $sclbd1 ", point.c_str(), kOlderPartScale);
+    text += PartFrameText("#h{Plane[[0,0,0],[0,0,1],[1,0,0]]} $deffrm1 " + point + " $mvfrm3", scale);
+    text += OuterFenceText(path);
     if (!keepBody) text += " $dup $B2S { #v{Coord[0,0,0]} $cmbshl $pop } $map #m{0} $delbd";
     return text;
 }
@@ -65,7 +43,7 @@ CPartPlaceFileCommand::CPartPlaceFileCommand(int id) : CModelCommand(id), m_bKee
 
 CPartPlaceFileCommand::~CPartPlaceFileCommand()
 {
-    DeletePartModel();
+    DeleteReadPart(m_part);
 }
 
 CPickArgument* CPartPlaceFileCommand::GetArgument(int index)
@@ -103,49 +81,10 @@ CString CPartPlaceFileCommand::AskPartFile()
 
 bool CPartPlaceFileCommand::ReadPart(const CString& path)
 {
-    DeletePartModel();
-    const CString copy = MakeWorkingCopy(path);
-    int model = 0;
-    dbErrCode = 0;
-    if (!copy.IsEmpty()) {
-        utReadModel(copy.c_str(), &model, 1);
-        RemovePath(copy.c_str());
-    } else {
-        dbErrWord(2, 0, 3808);
-    }
-    if ((dbErrCode & 3) == 2) {
-        const KernelFileMessage* message = FindKernelReadMessage(KitErrorNumber(dbErrCode));
-        AfxMessageBox(message ? message->text : "utReadModel Error code is not defined", MB_OK);
-        dbErrCode = 0;
-        if (!message || !message->opens) {
-            if (model > 0) prDelModel(model);
-            return false;
-        }
-    }
-    if (model <= 0) return false;
-    prPushModel(model);
-    int count = 0;
-    rbBNumber(&count);
-    int body = 0;
-    for (int b = 1; b <= count && !body; ++b)
-        if (rbBInStatus(b) == 1) body = b;
-    prPopModel();
-    m_nPartModel = model;
-    m_nPartBody = body;
+    DeleteReadPart(m_part);
+    if (!ReadFixedPart(path, m_part)) return false;
     m_strPath = path;
-    if (!body) {
-        DeletePartModel();
-        return false;
-    }
     return true;
-}
-
-void CPartPlaceFileCommand::DeletePartModel()
-{
-    if (m_nPartModel > 0 && rbMInStatus(m_nPartModel) == 1 && m_nPartModel != rbMCurrent()) prDelModel(m_nPartModel);
-    dbErrCode = 0;
-    m_nPartModel = 0;
-    m_nPartBody = 0;
 }
 
 int CPartPlaceFileCommand::OnCommand()
@@ -173,18 +112,14 @@ void CPartPlaceFileCommand::NextStep(unsigned code)
 
 int CPartPlaceFileCommand::Execute()
 {
-    if (!m_nPartModel || !m_nPartBody) return 0;
-    double scale[3] = {1, 1, 1};
-    prPushModel(m_nPartModel);
-    GetBodyPlacementScale(m_nPartBody, scale);
-    prPopModel();
+    if (!m_part.body) return 0;
     CString point;
     m_point.GetCommandText(point);
-    return SendCommandText(FixedPartPlacementText(m_nPartModel, m_nPartBody, m_strPath, point, scale, m_bKeepBody), 1);
+    return SendCommandText(FixedPartPlacementText(m_part, m_strPath, point, m_bKeepBody), 1);
 }
 
 void CPartPlaceFileCommand::OnCancel()
 {
-    DeletePartModel();
+    DeleteReadPart(m_part);
     CModelCommand::OnCancel();
 }

@@ -8,6 +8,7 @@
 
 #include "CommandFactory.h"
 #include "ModelCommand.h"
+#include "PartPlacement.h"
 #include "PickArgument.h"
 
 class CPartPlaceFileCommand : public CModelCommand {
@@ -30,21 +31,18 @@ public:
     // Reads the part into a model of its own; false, after telling the user, when it holds no body.
     bool ReadPart(const CString& path);
     const CString& GetPartPath() const { return m_strPath; }
-    int GetPartModel() const { return m_nPartModel; }
+    int GetPartModel() const { return m_part.model; }
     int m_bKeepBody;
 
 protected:
     // The part file chosen in the open dialog; empty when cancelled.
     virtual CString AskPartFile();
-    void DeletePartModel();
 
     CPickArgument m_point;
     CString m_strPath;
-    int m_nPartModel = 0;
-    int m_nPartBody = 0;
+    ReadPartModel m_part;
 };
 
-// The kernel text that places body of model (read from the part at path) at the point's text in the current
-// model and frame; the part's placement scale factors are given.
-CString FixedPartPlacementText(int partModel, int partBody, const CString& path, const CString& point,
-                               const double scale[3], int keepBody);
+// The kernel text that places the read part (from the file at path) at the point's text in the current model
+// and frame.
+CString FixedPartPlacementText(const ReadPartModel& part, const CString& path, const CString& point, int keepBody);
