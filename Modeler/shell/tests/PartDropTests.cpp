@@ -14,8 +14,6 @@ protected:
     void SetUp() override
     {
         DocumentFixture::SetUp();
-        m_catalogue.AddExtension(".WJF", 0);
-        m_catalogue.AddExtension(".WJP", 1);
         m_stone = AddStone(0, 600, 300, 200);
         ASSERT_GT(m_stone, 0);
         m_view->FitToModel();
@@ -74,7 +72,6 @@ protected:
         return names;
     }
 
-    CShelfbook m_catalogue;
     int m_stone = 0;
 };
 
@@ -110,9 +107,17 @@ TEST_F(PartDropTest, FixedAndVariablePartsLandWhereTheyAreDropped)
         EXPECT_EQ(LiveModels(), models) << "the part's model is deleted";
         EXPECT_EQ(rbFCurrent(), frame);
         EXPECT_TRUE(TemporaryFiles().empty());
-        EXPECT_EQ(m_catalogue.m_listRecent.front(), path);
+        EXPECT_EQ(m_shelfbook.m_listRecent.front(), path);
     }
     EXPECT_EQ(Drop({fixed.c_str(), variable.c_str()}, CCoord(-1000, 0, 0)).size(), 2u) << "every path of the data";
+
+    // The newest part is the first recent item of the catalogue's section when the program has ended.
+    EXPECT_EQ(Finish(), 0);
+    const std::string settings = ReadCp932File(g_cSystemSettings.m_szConfigurationFile);
+    const size_t section = settings.find("[Shelfbook]");
+    ASSERT_NE(section, std::string::npos);
+    EXPECT_NE(settings.find("RecentItem0=" + variable, section), std::string::npos);
+    EXPECT_NE(settings.find("Register items=2", section), std::string::npos);
 }
 
 TEST_F(PartDropTest, RefusedOrUnknownPartsChangeNothing)
