@@ -91,14 +91,14 @@ void CShelfbook::AddExtension(const CString& extension, int kind)
     m_mapExtension.emplace(extension, kind);
 }
 
-int CShelfbook::IsSupportedExtension(const CString& path) const
+int CShelfbook::IsSupportedExtension(const CString& extension, int& kind) const
 {
-    const size_t dot = path.find_last_of('.');
-    if (dot == CString::npos || path.find_first_of("/\\", dot) != CString::npos) return -1;
-    const CString extension = path.Mid(int(dot));
-    for (const auto& [known, kind] : m_mapExtension)
-        if (extension.CompareNoCase(known.c_str()) == 0) return kind;
-    return -1;
+    for (const auto& [known, knownKind] : m_mapExtension)
+        if (extension.CompareNoCase(known.c_str()) == 0) {
+            kind = knownKind;
+            return 1;
+        }
+    return 0;
 }
 
 void CShelfbook::SetIconSize(int type, CSize size)

@@ -78,8 +78,8 @@ public:
 
     // ---- part extensions: ordered by their bytes; a known extension keeps its kind.
     void AddExtension(const CString& extension, int kind);
-    // The kind of the path's extension (any case), -1 when it is not registered.
-    int IsSupportedExtension(const CString& path) const;
+    // 1, with the kind, when the extension (with its dot) is registered in any case; else 0.
+    int IsSupportedExtension(const CString& extension, int& kind) const;
 
     // ---- settings and recent list
     // "Sort", "Icon", "Catalog" and the catalogue frame rectangle; missing keys keep the values.

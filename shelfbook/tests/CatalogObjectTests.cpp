@@ -64,13 +64,18 @@ TEST_F(ShelfbookTest, RegisteredExtensionsGiveTheirKind)
     catalogue.AddExtension(".WJP", 1);
     catalogue.AddExtension(".WJF", 1);   // a known extension keeps its kind
     const struct {
-        const char* path;
+        const char* extension;
+        int supported;
         int kind;
     } cases[] = {
-        {"/p/a.wjf", 0}, {"/p/b.WJP", 1}, {"/p/c.q3f", 0}, {"/p/d.Q3P", 1},
-        {"/p/notes.txt", -1}, {"/p/noextension", -1}, {"/p.wjf/part", -1},
+        {".wjf", 1, 0}, {".WJP", 1, 1}, {".q3f", 1, 0}, {".Q3P", 1, 1},
+        {".txt", 0, -1}, {"", 0, -1}, {"/p/a.wjf", 0, -1},   // a whole path is no extension
     };
-    for (const auto& c : cases) EXPECT_EQ(catalogue.IsSupportedExtension(c.path), c.kind) << c.path;
+    for (const auto& c : cases) {
+        int kind = -1;
+        EXPECT_EQ(catalogue.IsSupportedExtension(c.extension, kind), c.supported) << c.extension;
+        EXPECT_EQ(kind, c.kind) << c.extension;
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "ModelerDoc.h"
 
 #include "FolderEntries.h"
+#include "Helper.h"
 #include "KernelText.h"
 #include "KitModel.h"
 #include "PartFiles.h"
@@ -42,10 +43,11 @@ int CModelerDoc::PutParts(const CString& path, const CCoord& position)
 {
     if (!g_pcShelfbook) return 0;
     g_pcShelfbook->AddRecentList(path);
-    const int kind = g_pcShelfbook->IsSupportedExtension(path);
-    if (kind == 0) return PlaceFixedPart(path, position);
-    if (kind == 1) return PlaceVariablePart(path, position);
-    return 0;
+    CString extension;
+    SplitPath(path.c_str(), nullptr, nullptr, nullptr, &extension);
+    int kind = 0;
+    if (!g_pcShelfbook->IsSupportedExtension(extension, kind)) return 0;
+    return kind == 0 ? PlaceFixedPart(path, position) : PlaceVariablePart(path, position);
 }
 
 int CModelerDoc::PlaceFixedPart(const CString& path, const CCoord& position)
