@@ -81,6 +81,14 @@ public:
     // 1, with the kind, when the extension (with its dot) is registered in any case; else 0.
     int IsSupportedExtension(const CString& extension, int& kind) const;
 
+    // ---- part items: a part and its bitmap (same name, ".bmp") go together; each refusal is told.
+    // Copies the part and its bitmap into m_strItemFolder, asking before a part of that name is replaced.
+    void AppendItem2(const CString& file);
+    // Asks for a new name (the name dialog) and renames the part and its bitmap.
+    void RenameItem(const CString& file);
+    // Asks, then moves the part and its bitmap into the trash; inside the trash, or without one, they are deleted.
+    void RemoveItem(const CString& file);
+
     // ---- settings and recent list
     // "Sort", "Icon", "Catalog" and the catalogue frame rectangle; missing keys keep the values.
     void ReadSettingProfile();

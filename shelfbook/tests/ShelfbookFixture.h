@@ -1,9 +1,13 @@
 // What the catalogue tests share: a temporary folder for the parts root, an application object whose
-// settings go to a configuration file in it, and small file helpers.
+// settings go to a configuration file in it, recorded message boxes, the scripted responder and small file
+// helpers.
 #pragma once
 
+#include "DialogResponder.h"
+#include "MessageService.h"
 #include "Shelfbook.h"
 #include "WinApp.h"
+#include "Wnd.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +30,7 @@ protected:
         m_app = std::make_unique<CWinApp>("Kiravel");
         m_app->m_pszRegistryKey = nullptr;
         m_app->m_pszProfileName = m_profile.c_str();
+        ASSERT_TRUE(AfxWinInit());
     }
     void TearDown() override
     {
@@ -50,4 +55,6 @@ protected:
     fs::path m_folder;
     std::string m_profile;
     std::unique_ptr<CWinApp> m_app;
+    CMessageRecorder m_messages;
+    CDialogResponder m_responder;
 };
