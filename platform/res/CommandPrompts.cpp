@@ -99,6 +99,11 @@ const AfxStringTableRegistration s_strings("KORVEN", {
     {21025, "投影する稜線列を指示してください。"},
     {21026, "投影先の円柱面または円錐面を指示してください。"},
 
+    // Part files: the base point of a saved part, the placement point of an inserted one, the keep-body item.
+    {20851, "基点を指示してください。"},
+    {20852, "部品を配置する位置を指示してください。"},
+    {23024, "部品のシェルを統合\n部品のシェルを統合"},
+
     // The question among several candidates, by the element kind of the one offered.
     {20805, "このモデルでよろしいですか？（次の候補：右クリック）"},
     {20806, "この作業平面でよろしいですか？（次の候補：右クリック）"},

@@ -1,4 +1,5 @@
-// The part file commands: the fixed part's save (32811) and its insertion from a file (32810).
+// The part file commands: the variable part's insertion (32800) and save (32801), the fixed part's insertion
+// from a file (32810) and save (32811).
 #pragma once
 
 #include "CommandFactory.h"

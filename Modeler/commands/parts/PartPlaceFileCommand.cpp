@@ -52,7 +52,7 @@ CPickArgument* CPartPlaceFileCommand::GetArgument(int index)
 }
 
 int CPartPlaceFileCommand::GetContextMenuRow() { return kPlacementMenuRow; }
-int CPartPlaceFileCommand::GetExecuteCheck() { return !m_bKeepBody; }
+int CPartPlaceFileCommand::GetExecuteCheck() { return m_bKeepBody; }
 int CPartPlaceFileCommand::GetExecuteCaption() { return kKeepBodyCaption; }
 
 int CPartPlaceFileCommand::OnExecute()

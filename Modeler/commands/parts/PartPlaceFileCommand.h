@@ -23,7 +23,8 @@ public:
     int Execute() override;
     void OnCancel() override;
     int GetContextMenuRow() override;
-    // Context item 39301 toggles the keep-body switch; it is checked while the part will be merged.
+    // Context item 39301 toggles the keep-body switch; the menu checks it while the part will be merged (the
+    // check value 0).
     int OnExecute() override;
     int GetExecuteCheck() override;
     int GetExecuteCaption() override;

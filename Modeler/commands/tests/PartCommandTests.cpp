@@ -1,13 +1,16 @@
-// The fixed part's save (32811) and its insertion from a file (32810) on the real kit: the part file and its
-// thumbnail written, the part read back and placed at a picked point, the folder and extension rules.
+// The part file commands on the real kit: the fixed part's save (32811) and insertion (32810), the variable
+// part's save (32801) and insertion (32800): the part file and its thumbnail written, the part read back or run
+// and placed at a picked point, the folder and extension rules, failed parts leaving the model as it was.
 #include "CommandFixture.h"
 #include "DialogResponder.h"
 #include "FileAttributes.h"
 #include "FileDialog.h"
 #include "FixedPartSaveCommand.h"
+#include "Menu.h"
 #include "MessageService.h"
 #include "PartPlaceFileCommand.h"
 #include "Shelfbook.h"
+#include "VariablePartCommands.h"
 
 #include <cmath>
 
@@ -70,6 +73,48 @@ protected:
         EXPECT_EQ(m_responder.Pending(), 0);
         CModelCommand* command = CCommandManager::GetCommand(0);
         if (!command || CCommandManager::GetCurrentId() != 32810u) return {};
+        CPickArgument& argument = *command->GetArgument(0);
+        argument.AddPoint(point);
+        argument.SetInputState(kInputClicked);
+        command->NextStep(kEventLButtonUp);
+        CCommandManager::DeleteAll();
+        std::vector<int> made;
+        for (int body : LiveBodies())
+            if (std::find(before.begin(), before.end(), body) == before.end()) made.push_back(body);
+        return made;
+    }
+
+    // Saves the model as a variable part with its base point at the origin; 1 when the file is there.
+    int SaveVariablePart(const std::string& path)
+    {
+        EXPECT_TRUE(CCommandManager::Execute(32801));
+        CModelCommand* command = CCommandManager::GetCommand(0);
+        if (!command) return 0;
+        m_responder.Then(IDD_FILE_SAVE, [&](CDialogDriver& d) {
+            d.Type(IDC_FILE_NAME, path.c_str());
+            d.Click(IDOK);
+        });
+        CPickArgument& base = *command->GetArgument(0);
+        base.AddPoint(CCoord(0, 0, 0));
+        base.SetInputState(kInputClicked);
+        command->NextStep(kEventLButtonUp);
+        EXPECT_EQ(m_responder.Pending(), 0);
+        CCommandManager::DeleteAll();
+        return std::filesystem::exists(path) ? 1 : 0;
+    }
+
+    // Inserts the variable part at the point with 32800; the bodies made.
+    std::vector<int> InsertVariablePart(const std::string& path, CCoord point)
+    {
+        const std::vector<int> before = LiveBodies();
+        m_responder.Then(IDD_FILE_OPEN, [&](CDialogDriver& d) {
+            d.Type(IDC_FILE_NAME, path.c_str());
+            d.Click(IDOK);
+        });
+        CCommandManager::Execute(32800);
+        EXPECT_EQ(m_responder.Pending(), 0);
+        CModelCommand* command = CCommandManager::GetCommand(0);
+        if (!command || CCommandManager::GetCurrentId() != 32800u) return {};
         CPickArgument& argument = *command->GetArgument(0);
         argument.AddPoint(point);
         argument.SetInputState(kInputClicked);
@@ -240,6 +285,86 @@ TEST_F(PartCommandTest, DamagedOrForeignPartFilesEndTheCommand)
         const std::vector<CString> texts = m_messages.Texts();
         ASSERT_FALSE(texts.empty()) << c.name;
         EXPECT_EQ(texts.back(), c.message) << c.name;
+    }
+}
+
+TEST_F(PartCommandTest, VariablePartIsSavedAndInsertedAsOneStep)
+{
+    const std::string part = PathOf("灯籠.wjp");
+    const int frame = rbFCurrent();
+    const std::array<double, 4> stone = VolumeAndCentre(m_block);
+    ASSERT_EQ(SaveVariablePart(part), 1);
+    EXPECT_TRUE(std::filesystem::exists(PathOf("灯籠.BMP")));
+    EXPECT_EQ(rbFCurrent(), frame);
+
+    const std::vector<int> before = LiveBodies();
+    const std::vector<int> made = InsertVariablePart(part, CCoord(1000, 0, 0));
+    ASSERT_EQ(made.size(), 1u);
+    const std::array<double, 4> placed = VolumeAndCentre(made[0]);
+    EXPECT_NEAR(placed[0] / stone[0], 1.0, 1e-6);
+    EXPECT_NEAR(placed[1], stone[1] + 1000, 1e-6);
+    EXPECT_NEAR(placed[2], stone[2], 1e-6);
+    EXPECT_NEAR(placed[3], stone[3], 1e-6);
+    EXPECT_EQ(rbFCurrent(), frame) << "the work frame stays current";
+    EXPECT_TRUE(std::filesystem::is_empty(m_root / "temp")) << "no working copy stays";
+
+    ASSERT_TRUE(m_document->ExecuteCommand("$undo;", 1, 0));
+    EXPECT_EQ(LiveBodies(), before) << "one undo takes the whole placement back";
+}
+
+TEST_F(PartCommandTest, RefusedVariablePartLeavesModelAndFrame)
+{
+    const struct {
+        const char* name;
+        std::string text;
+    } cases[] = {
+        {"writes.wjp", "#f{\"" + PathOf("stolen.wjf") + "\"} $getrmdl2 $write1;"},
+        {"undoes.wjp", "$undo;"},
+        {"garbage.wjp", "no part program at all"},
+    };
+    const int frame = rbFCurrent();
+    const int frames = rbMFrameNumber(rbMCurrent());
+    const double volume = Volume(m_block);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFileBytes(PathOf(c.name), std::vector<BYTE>(c.text.begin(), c.text.end()));
+        EXPECT_TRUE(InsertVariablePart(PathOf(c.name), CCoord(1000, 0, 0)).empty());
+        EXPECT_EQ(rbFCurrent(), frame);
+        int live = 0;
+        for (int f = 1; f <= rbMFrameNumber(rbMCurrent()); ++f) live += rbFInStatus(f) == 1;
+        int liveBefore = 0;
+        for (int f = 1; f <= frames; ++f) liveBefore += rbFInStatus(f) == 1;
+        EXPECT_EQ(live, liveBefore) << "no placement frame stays";
+        EXPECT_NEAR(Volume(m_block), volume, 1e-6);
+        EXPECT_TRUE(std::filesystem::is_empty(m_root / "temp"));
+    }
+    EXPECT_FALSE(std::filesystem::exists(PathOf("stolen.wjf")));
+}
+
+TEST_F(PartCommandTest, KeepBodyItemIsCheckedWhileThePartWillBeMerged)
+{
+    const std::string part = PathOf("台石.wjf");
+    ASSERT_EQ(SavePart(part), 1);
+    for (const UINT id : {32810u, 32800u}) {
+        SCOPED_TRACE(id);
+        g_cSystemSettings.m_bShellOrgGroup = 1;
+        const std::string path = id == 32810u ? part : PathOf("p.wjp");
+        if (id == 32800u) WriteFileBytes(path, {'$', 'c', 'a', 'n', 'c', 'e', 'l', ';'});
+        m_responder.Then(IDD_FILE_OPEN, [&](CDialogDriver& d) {
+            d.Type(IDC_FILE_NAME, path.c_str());
+            d.Click(IDOK);
+        });
+        CCommandManager::Execute(id);
+        ASSERT_EQ(CCommandManager::GetCurrentId(), id);
+        for (const UINT expected : {0u, UINT(MF_CHECKED), 0u}) {
+            CMenu menu;
+            menu.CreatePopupMenu();
+            CCommandManager::BuildContextMenu(&menu, CCommandManager::GetContextMenuRow(), 0, 41);
+            EXPECT_EQ(menu.GetMenuState(39301, MF_BYCOMMAND) & MF_CHECKED, expected);
+            CCommandManager::FreeContextMenus();
+            CCommandManager::GetCommand(0)->HandleEvent(m_view, kEventExecute, 0, 0, 0);
+        }
+        CCommandManager::DeleteAll();
     }
 }
 

@@ -44,7 +44,7 @@ class PromptTextTest : public CommandFixture {};
 // The dialogs commands run as they start: the file dialogs of the view export, of opening and saving and of
 // the view images, the printer dialog of the print setup and of printing, the body-creation sheet, run under the
 // command's id, the about box and the target dialogs of the STL and IGES exports,
-// the IGES import and the fixed part's insertion. Each is ended by its button once its prompt has been read.
+// the IGES import and the part insertions. Each is ended by its button once its prompt has been read.
 struct StartDialog {
     int command;
     UINT dialog;
@@ -57,7 +57,7 @@ constexpr StartDialog kStartDialogs[] = {
     {30058, IDD_FILE_SAVE, IDCANCEL},   {30059, IDD_FILE_SAVE, IDCANCEL},   {30060, IDD_FILE_SAVE, IDCANCEL},
     {30066, IDD_FILE_SAVE, IDCANCEL},   {30068, IDD_FILE_SAVE, IDCANCEL},   {35028, IDD_VIEW_SECTION, IDCANCEL},
     {30052, IDD_FILE_SAVE, IDCANCEL},   {30055, IDD_FILE_SAVE, IDCANCEL},   {30057, IDD_FILE_SAVE, IDCANCEL},
-    {30082, IDD_FILE_OPEN, IDCANCEL},   {32810, IDD_FILE_OPEN, IDCANCEL}};
+    {30082, IDD_FILE_OPEN, IDCANCEL},   {32810, IDD_FILE_OPEN, IDCANCEL},   {32800, IDD_FILE_OPEN, IDCANCEL}};
 
 TEST_F(PromptTextTest, EveryCommandOpensWithAPromptThatHasText)
 {
@@ -119,6 +119,7 @@ TEST(PromptTexts, LaterStepsOfTheCommandsShowText)
         {"helical projection", {21024, 21025, 21026, 22965, 25003, 25004, 25005}},
         {"view images", {20305, 20311, 20312, 20313, 20317, 20318, 20843, 20845, 51112}},
         {"section plane", {20843}},
+        {"part files", {20785, 20844, 20851, 20852, 23024}},
     };
     MissingTexts missing;
     for (const LaterTexts& later : kLater)
