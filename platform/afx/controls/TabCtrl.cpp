@@ -1,5 +1,6 @@
 #include "TabCtrl.h"
 
+#include "ControlKinds.h"
 #include "Gdi.h"
 #include "ImageList.h"
 #include "WindowDC.h"
@@ -38,6 +39,14 @@ private:
 };
 
 }  // namespace
+
+// On a template: a window of its own that paints itself and takes its own mouse presses.
+AfxMadeControl AfxMakeTabControl(DWORD style, QWidget* parent)
+{
+    auto* widget = new AfxControlWidget<QWidget>(parent);
+    if (style & TCS_FOCUSNEVER) widget->setFocusPolicy(Qt::NoFocus);
+    return {widget, std::make_unique<CTabCtrl>()};
+}
 
 BOOL CTabCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
 {

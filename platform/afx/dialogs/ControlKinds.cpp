@@ -90,6 +90,9 @@ AfxMadeControl AfxMakeControl(const char* className, const char* text, DWORD sty
     else if (!strcasecmp(name, "SysListView32")) made = AfxMakeListView(style, parent);
     else if (!strcasecmp(name, "SysTreeView32")) made = AfxMakeTreeView(style, parent);
     else if (!strcasecmp(name, "msctls_progress32")) made = AfxMakeProgress(style, parent);
+    else if (!strcasecmp(name, "msctls_trackbar32")) made = AfxMakeSlider(style, parent);
+    else if (!strcasecmp(name, "msctls_updown32")) made = AfxMakeSpin(style, parent);
+    else if (!strcasecmp(name, "SysTabControl32")) made = AfxMakeTabControl(style, parent);
     if (!made.widget) return made;
     made.widget->setEnabled(!(style & WS_DISABLED));
     made.widget->setFocusPolicy((style & WS_TABSTOP) ? Qt::StrongFocus : made.widget->focusPolicy());
@@ -107,6 +110,7 @@ void AfxPlaceControl(QWidget* widget, const RECT& place)
     int height = place.bottom - place.top;
     if (auto* combo = qobject_cast<QComboBox*>(widget)) height = std::min(height, combo->sizeHint().height());
     widget->setGeometry(place.left, place.top, place.right - place.left, height);
+    AfxAlignToBuddy(widget);
 }
 
 void AfxAttachControl(CWnd& object, QWidget* widget, UINT nID, DWORD style)

@@ -45,6 +45,12 @@ AfxMadeControl AfxMakeListBox(DWORD style, QWidget* parent);
 AfxMadeControl AfxMakeListView(DWORD style, QWidget* parent);
 AfxMadeControl AfxMakeProgress(DWORD style, QWidget* parent);
 AfxMadeControl AfxMakeTreeView(DWORD style, QWidget* parent);
+AfxMadeControl AfxMakeSlider(DWORD style, QWidget* parent);
+AfxMadeControl AfxMakeSpin(DWORD style, QWidget* parent);
+AfxMadeControl AfxMakeTabControl(DWORD style, QWidget* parent);
+
+// Puts an up-down control that aligns itself beside its buddy there; nothing for other widgets.
+void AfxAlignToBuddy(QWidget* widget);
 
 // Qt widgets of the kinds carry a window site.
 template <class Base>

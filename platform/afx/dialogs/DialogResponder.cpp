@@ -4,6 +4,7 @@
 #include "Dialog.h"
 
 #include <QAbstractButton>
+#include <QAbstractSlider>
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -177,6 +178,24 @@ void CDialogDriver::Choose(int nID, int index)
     }
 }
 
+void CDialogDriver::Slide(int nID, int position)
+{
+    auto* slider = qobject_cast<QAbstractSlider*>(WidgetOf(Item(nID)));
+    if (!slider || !slider->isEnabled()) return;
+    slider->setFocus(Qt::MouseFocusReason);
+    slider->setSliderDown(true);
+    slider->setSliderPosition(position);
+    slider->setSliderDown(false);
+}
+
+void CDialogDriver::Spin(int nID, int steps)
+{
+    QWidget* widget = WidgetOf(Item(nID));
+    auto* arrow = widget->findChild<QAbstractButton*>(steps > 0 ? "up" : "down");
+    if (!arrow || !widget->isEnabled()) return;
+    for (int step = 0; step < std::abs(steps); ++step) arrow->click();
+}
+
 void CDialogDriver::Key(UINT virtualKey)
 {
     QWidget* target = WidgetOf(&m_dialog)->focusWidget();
@@ -207,6 +226,9 @@ std::optional<QMouseEvent> MouseEventOf(UINT message, QPoint local, QPoint globa
     switch (message) {
     case WM_LBUTTONDOWN: break;
     case WM_LBUTTONUP: type = QEvent::MouseButtonRelease; break;
+    case WM_MOUSEMOVE:
+        return std::optional<QMouseEvent>(std::in_place, QEvent::MouseMove, QPointF(local), QPointF(global),
+                                          Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
     case WM_RBUTTONDOWN: button = Qt::RightButton; break;
     case WM_RBUTTONUP:
         type = QEvent::MouseButtonRelease;

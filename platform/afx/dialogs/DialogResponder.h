@@ -49,10 +49,14 @@ public:
     void TypeChars(int nID, const char* text);
     void Click(int nID);
     void Choose(int nID, int index);
+    // Drags a trackbar's thumb to the position and lets it go; presses an up-down control's up arrow
+    // (steps > 0) or down arrow that many times.
+    void Slide(int nID, int position);
+    void Spin(int nID, int steps);
     // A key pressed and released in the control with the focus (the dialog when none has it): a
     // virtual key, with the character it types for letters and digits.
     void Key(UINT virtualKey);
-    // A mouse button message (WM_LBUTTONDOWN, WM_LBUTTONUP, WM_RBUTTONDOWN, WM_RBUTTONDBLCLK ...) at a point of the
+    // A mouse message (WM_LBUTTONDOWN, WM_LBUTTONUP, WM_MOUSEMOVE with the left button held, WM_RBUTTONDOWN, WM_RBUTTONDBLCLK ...) at a point of the
     // dialog's client area, delivered to the window under it.
     void Mouse(UINT message, POINT at);
     // The same on another window (the owner the run disabled, say), at a point of its client area:

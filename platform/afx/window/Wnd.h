@@ -305,6 +305,13 @@ LRESULT OnWheel(CCmdTarget* t, const AfxMessageCall& call, BOOL&)
                               CPoint(GET_X_LPARAM(call.lParam), GET_Y_LPARAM(call.lParam)));
 }
 template <auto F>
+LRESULT OnScroll(CCmdTarget* t, const AfxMessageCall& call, BOOL&)
+{
+    (Target<F>(t)->*F)(UINT(LOWORD(call.wParam)), UINT(HIWORD(call.wParam)),
+                       CWnd::FromHandle(reinterpret_cast<HWND>(call.lParam)));
+    return 0;
+}
+template <auto F>
 LRESULT OnContextMenu(CCmdTarget* t, const AfxMessageCall& call, BOOL&)
 {
     (Target<F>(t)->*F)(CWnd::FromHandle(reinterpret_cast<HWND>(call.wParam)),
@@ -376,6 +383,10 @@ LRESULT Plain(CCmdTarget* t, const AfxMessageCall&, BOOL&)
 #define ON_WM_MOUSEMOVE() AFX_WM_ENTRY(WM_MOUSEMOVE, OnMouse, OnMouseMove)
 // BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt): pt on the screen.
 #define ON_WM_MOUSEWHEEL() AFX_WM_ENTRY(WM_MOUSEWHEEL, OnWheel, OnMouseWheel)
+// void OnHScroll(UINT nSBCode, UINT nPos, CWnd* pScrollBar): the control that scrolled (a slider or
+// an up-down control); nPos counts for the thumb codes only. OnVScroll likewise.
+#define ON_WM_HSCROLL() AFX_WM_ENTRY(WM_HSCROLL, OnScroll, OnHScroll)
+#define ON_WM_VSCROLL() AFX_WM_ENTRY(WM_VSCROLL, OnScroll, OnVScroll)
 // void OnContextMenu(CWnd* pWnd, CPoint pos): pos on the screen.
 #define ON_WM_CONTEXTMENU() AFX_WM_ENTRY(WM_CONTEXTMENU, OnContextMenu, OnContextMenu)
 #define ON_WM_ACTIVATE() AFX_WM_ENTRY(WM_ACTIVATE, OnActivate, OnActivate)
