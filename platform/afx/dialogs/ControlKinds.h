@@ -49,6 +49,16 @@ AfxMadeControl AfxMakeSlider(DWORD style, QWidget* parent);
 AfxMadeControl AfxMakeSpin(DWORD style, QWidget* parent);
 AfxMadeControl AfxMakeTabControl(DWORD style, QWidget* parent);
 
+// The large-icon view that a list in icon view (LVS_ICON) shows over its rows, drawing the images of
+// the normal image list the pointer holds; and where it draws a row's image and label in the row's cell.
+// A list row's image index plus one, 0 for none, is its item data in this role.
+constexpr int kAfxListImageRole = Qt::UserRole + 4;
+class QListView;
+class QTreeWidget;
+QListView* AfxMakeIconView(QTreeWidget* tree, const CImageList* const* images);
+QRect AfxIconImageRect(const QRect& cell, const QSize& image);
+QRect AfxIconLabelRect(const QRect& cell, const QSize& image, int height);
+
 // Puts an up-down control that aligns itself beside its buddy there; nothing for other widgets.
 void AfxAlignToBuddy(QWidget* widget);
 

@@ -147,9 +147,13 @@ constexpr UINT LB_FINDSTRINGEXACT = 0x01A2;
 // Report lists (list views). An owner-drawn list (LVS_OWNERDRAWFIXED) has its parent draw each row
 // it shows when it gets WM_DRAWITEM: a DC of the rows' area in the list's client coordinates, the
 // row's index and its bounds across every column.
+constexpr DWORD LVS_ICON = 0x0;
 constexpr DWORD LVS_REPORT = 0x1;
 constexpr DWORD LVS_SINGLESEL = 0x4;
 constexpr DWORD LVS_SHOWSELALWAYS = 0x8;
+constexpr DWORD LVS_SORTASCENDING = 0x10;
+constexpr DWORD LVS_SORTDESCENDING = 0x20;
+constexpr DWORD LVS_AUTOARRANGE = 0x100;
 constexpr DWORD LVS_OWNERDRAWFIXED = 0x400;
 constexpr DWORD LVS_NOCOLUMNHEADER = 0x4000;
 constexpr DWORD LVS_TYPEMASK = 0x3;
@@ -181,6 +185,9 @@ constexpr UINT LVNI_SELECTED = 0x2;
 constexpr int LVSIL_NORMAL = 0;
 constexpr int LVSIL_SMALL = 1;
 constexpr int LVSIL_STATE = 2;
+constexpr int LVA_DEFAULT = 0x0;
+constexpr UINT LVFI_STRING = 0x2;
+constexpr UINT LVFI_PARTIAL = 0x8;
 constexpr int LVIR_BOUNDS = 0;
 constexpr int LVIR_ICON = 1;
 constexpr int LVIR_LABEL = 2;
@@ -200,6 +207,13 @@ struct LVITEM {
     char* pszText = nullptr;   // a buffer of cchTextMax bytes when reading
     int cchTextMax = 0;
     int iImage = -1;
+    LPARAM lParam = 0;
+};
+
+// What FindItem looks for: a label (LVFI_STRING), or its start (LVFI_PARTIAL), ignoring case.
+struct LVFINDINFO {
+    UINT flags = 0;
+    const char* psz = nullptr;
     LPARAM lParam = 0;
 };
 
@@ -318,7 +332,10 @@ public:
     int GetPos() const;
 };
 
-// A report list: rows of texts in columns, each row with its data, state bits and state image.
+// A list view: in report view (LVS_REPORT) rows of texts in columns, each row with its data, state
+// bits and state image; in icon view (LVS_ICON) the same rows shown as the images of the normal image
+// list with their labels below, in cells of the icon spacing, arranged in lines from the top left.
+// With LVS_SORTASCENDING or LVS_SORTDESCENDING a new row takes its place by its label, ignoring case.
 class CListCtrl : public CWnd {
     DECLARE_DYNAMIC(CListCtrl)
 public:
@@ -353,7 +370,8 @@ public:
     BOOL EnsureVisible(int nItem, BOOL bPartialOK);
     // The row's rectangle in the list's client area (the area below the header): LVIR_BOUNDS across
     // every column, LVIR_ICON the place of its small image, which follows the state image (empty in a
-    // list without small images), LVIR_LABEL its first column after the images.
+    // list without small images), LVIR_LABEL its first column after the images. In icon view: the
+    // cell, the image centred at its top, the label below the image.
     BOOL GetItemRect(int nItem, RECT* rect, UINT nCode) const;
     // Repaints the row, or the rows from first to last.
     BOOL Update(int nItem);
@@ -362,7 +380,17 @@ public:
     int HitTest(CPoint point) const;
     DWORD SetExtendedStyle(DWORD dwNewStyle);
     DWORD GetExtendedStyle() const;
-    // The state images (LVSIL_STATE) or the small images (LVSIL_SMALL, drawn by owner-drawn lists).
+    // The icon view's cells: each cx wide and cy high (the distance between the left edges and the
+    // tops of neighbours); the previous spacing back, (0, 0) while the cells fit the images.
+    CSize SetIconSpacing(int cx, int cy);
+    CSize SetIconSpacing(CSize size);
+    // Lays the icons out again in lines from the top left.
+    BOOL Arrange(UINT nCode);
+    // The first row after nStart (-1: from the first) whose label is the text, or begins with it
+    // (LVFI_PARTIAL), ignoring case; -1 when none.
+    int FindItem(LVFINDINFO* pFindInfo, int nStart = -1) const;
+    // The state images (LVSIL_STATE), the small images (LVSIL_SMALL, drawn by owner-drawn lists) or
+    // the icon view's images (LVSIL_NORMAL).
     CImageList* SetImageList(CImageList* imageList, int nImageListType);
     CImageList* GetImageList(int nImageListType) const;
     // The colours of the list's background, its texts and behind its texts; the setters send

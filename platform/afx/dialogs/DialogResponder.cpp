@@ -226,6 +226,7 @@ std::optional<QMouseEvent> MouseEventOf(UINT message, QPoint local, QPoint globa
     switch (message) {
     case WM_LBUTTONDOWN: break;
     case WM_LBUTTONUP: type = QEvent::MouseButtonRelease; break;
+    case WM_LBUTTONDBLCLK: type = QEvent::MouseButtonDblClick; break;
     case WM_MOUSEMOVE:
         return std::optional<QMouseEvent>(std::in_place, QEvent::MouseMove, QPointF(local), QPointF(global),
                                           Qt::NoButton, Qt::LeftButton, Qt::NoModifier);

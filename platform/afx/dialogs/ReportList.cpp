@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QImage>
+#include <QListView>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QSignalBlocker>
@@ -26,7 +27,7 @@ namespace {
 constexpr int kDataRole = Qt::UserRole + 1;
 constexpr int kStateImageRole = Qt::UserRole + 2;   // the state image's index plus one, 0 none
 constexpr int kKnownStateRole = Qt::UserRole + 3;   // the state last told to the parent
-constexpr int kImageRole = Qt::UserRole + 4;        // the small image's index plus one, 0 none
+constexpr int kImageRole = kAfxListImageRole;       // the image's index plus one, 0 none
 constexpr int kShownStateRole = Qt::UserRole + 5;   // the cut, drop-highlight and overlay bits
 constexpr UINT kShownStates = LVIS_CUT | LVIS_DROPHILITED | LVIS_OVERLAYMASK;
 
@@ -66,7 +67,25 @@ public:
 
     void Clicked(CWnd* wnd, QTreeWidgetItem* item, int column, UINT code)
     {
-        Clicked(wnd, item, column, code, m_tree->viewport()->mapFromGlobal(QCursor::pos()));
+        Clicked(wnd, item, column, code, RowsViewport()->mapFromGlobal(QCursor::pos()));
+    }
+
+    // Where the rows are shown: the icon view's area in icon view.
+    QWidget* RowsViewport() const { return m_icons ? m_icons->viewport() : m_tree->viewport(); }
+
+    // The row at a point of the rows' area, or null.
+    QTreeWidgetItem* ItemAt(QPoint at) const
+    {
+        if (!m_icons) return m_tree->itemAt(at);
+        const QModelIndex index = m_icons->indexAt(at);
+        return index.isValid() ? m_tree->topLevelItem(index.row()) : nullptr;
+    }
+
+    // The row's place in the rows' area: its line, or its icon's cell.
+    QRect RowRect(QTreeWidgetItem* item) const
+    {
+        if (!m_icons) return m_tree->visualItemRect(item);
+        return m_icons->visualRect(m_tree->model()->index(m_tree->indexOfTopLevelItem(item), 0));
     }
     void Clicked(CWnd* wnd, QTreeWidgetItem* item, int column, UINT code, QPoint at)
     {
@@ -99,7 +118,7 @@ public:
             return true;
         }
         if (message != WM_LBUTTONDOWN) return false;
-        QTreeWidgetItem* item = m_tree->itemAt(QPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)));
+        QTreeWidgetItem* item = ItemAt(QPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)));
         if (!item) return true;
         {
             const QSignalBlocker blocker(m_tree);
@@ -111,8 +130,11 @@ public:
     }
 
     QTreeWidget* m_tree;
+    QListView* m_icons = nullptr;   // the icon view, in icon view only
     CImageList* m_stateImages = nullptr;
     CImageList* m_smallImages = nullptr;
+    CImageList* m_normalImages = nullptr;
+    CSize m_spacing{0, 0};
     DWORD m_extendedStyle = 0;
     COLORREF m_background = GetSysColor(COLOR_WINDOW);
     COLORREF m_text = GetSysColor(COLOR_WINDOWTEXT);
@@ -130,8 +152,9 @@ public:
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() != Qt::RightButton) return false;
         const QPoint at = mouse->position().toPoint();
-        QTreeWidgetItem* item = m_tree->itemAt(at);
-        m_report->Clicked(WindowOf(m_tree), item, item ? m_tree->columnAt(at.x()) : 0, NM_RCLICK, at);
+        QTreeWidgetItem* item = m_report->ItemAt(at);
+        const int column = item && !m_report->m_icons ? m_tree->columnAt(at.x()) : 0;
+        m_report->Clicked(WindowOf(m_tree), item, column, NM_RCLICK, at);
         return false;
     }
 
@@ -269,6 +292,21 @@ AfxMadeControl AfxMakeListView(DWORD style, QWidget* parent)
         report->Clicked(WindowOf(tree), item, column, NM_DBLCLK);
     });
     tree->viewport()->installEventFilter(new RightClickFilter(tree, report));
+    if ((style & LVS_TYPEMASK) == LVS_ICON) {
+        // The rows' labels are the one column an icon view shows.
+        tree->setColumnCount(1);
+        tree->setHeaderHidden(true);
+        report->m_icons = AfxMakeIconView(tree, &report->m_normalImages);
+        QListView* icons = report->m_icons;
+        icons->viewport()->installEventFilter(new ViewportPresses(tree));
+        icons->viewport()->installEventFilter(new RightClickFilter(tree, report));
+        QObject::connect(icons, &QListView::clicked, tree, [tree, report](const QModelIndex& index) {
+            report->Clicked(WindowOf(tree), tree->topLevelItem(index.row()), 0, NM_CLICK);
+        });
+        QObject::connect(icons, &QListView::doubleClicked, tree, [tree, report](const QModelIndex& index) {
+            report->Clicked(WindowOf(tree), tree->topLevelItem(index.row()), 0, NM_DBLCLK);
+        });
+    }
     if (style & LVS_OWNERDRAWFIXED) {
         // The parent draws the rows across the columns' widths as they are set.
         tree->header()->setStretchLastSection(false);
@@ -316,7 +354,17 @@ int CListCtrl::InsertItem(int nItem, const char* text)
 {
     QTreeWidget* tree = TreeOf(this);
     if (!tree) return -1;
-    const int at = std::clamp(nItem, 0, tree->topLevelItemCount());
+    int at = std::clamp(nItem, 0, tree->topLevelItemCount());
+    if (const DWORD sorted = GetStyle() & (LVS_SORTASCENDING | LVS_SORTDESCENDING)) {
+        // After the rows that come first by label, ignoring case.
+        const QString label = QString::fromUtf8(text ? text : "");
+        at = 0;
+        while (at < tree->topLevelItemCount()) {
+            const int order = QString::compare(tree->topLevelItem(at)->text(0), label, Qt::CaseInsensitive);
+            if (sorted & LVS_SORTASCENDING ? order > 0 : order < 0) break;
+            ++at;
+        }
+    }
     auto* item = new QTreeWidgetItem;
     item->setText(0, QString::fromUtf8(text ? text : ""));
     for (int column = 0; column < tree->columnCount(); ++column)
@@ -435,8 +483,10 @@ int CListCtrl::GetNextItem(int nItem, int nFlags) const
 BOOL CListCtrl::EnsureVisible(int nItem, BOOL)
 {
     QTreeWidget* tree = TreeOf(this);
+    ReportProc* proc = ProcOf(this);
     if (!tree || nItem < 0 || nItem >= tree->topLevelItemCount()) return FALSE;
-    tree->scrollToItem(tree->topLevelItem(nItem));
+    if (proc->m_icons) proc->m_icons->scrollTo(tree->model()->index(nItem, 0));
+    else tree->scrollToItem(tree->topLevelItem(nItem));
     return TRUE;
 }
 
@@ -445,7 +495,17 @@ BOOL CListCtrl::GetItemRect(int nItem, RECT* rect, UINT nCode) const
     ReportProc* proc = ProcOf(this);
     if (!proc || !rect || nItem < 0 || nItem >= proc->m_tree->topLevelItemCount()) return FALSE;
     QTreeWidget* tree = proc->m_tree;
-    const QRect row = tree->visualItemRect(tree->topLevelItem(nItem));
+    const QRect row = proc->RowRect(tree->topLevelItem(nItem));
+    if (proc->m_icons) {
+        int cx = 32, cy = 32;
+        if (proc->m_normalImages) proc->m_normalImages->GetImageSize(cx, cy);
+        const QRect image = AfxIconImageRect(row, QSize(cx, cy));
+        const QRect part = nCode == LVIR_ICON    ? image
+                           : nCode == LVIR_LABEL ? AfxIconLabelRect(row, QSize(cx, cy), row.bottom() - image.bottom())
+                                                 : row;
+        *rect = RECT{part.left(), part.top(), part.right() + 1, part.bottom() + 1};
+        return TRUE;
+    }
     const int left = row.left() - tree->header()->offset();
     int total = 0;
     for (int column = 0; column < tree->columnCount(); ++column) total += tree->columnWidth(column);
@@ -468,11 +528,14 @@ BOOL CListCtrl::GetItemRect(int nItem, RECT* rect, UINT nCode) const
 BOOL CListCtrl::Update(int nItem)
 {
     QTreeWidget* tree = TreeOf(this);
+    ReportProc* proc = ProcOf(this);
     if (!tree || nItem < 0 || nItem >= tree->topLevelItemCount()) return FALSE;
-    QRect row = tree->visualItemRect(tree->topLevelItem(nItem));
-    row.setLeft(0);
-    row.setRight(tree->viewport()->width());
-    tree->viewport()->update(row);
+    QRect row = proc->RowRect(tree->topLevelItem(nItem));
+    if (!proc->m_icons) {
+        row.setLeft(0);
+        row.setRight(tree->viewport()->width());
+    }
+    proc->RowsViewport()->update(row);
     return TRUE;
 }
 
@@ -546,7 +609,12 @@ CImageList* CListCtrl::GetImageList(int nImageListType) const
 {
     ReportProc* proc = ProcOf(this);
     if (!proc) return nullptr;
-    return nImageListType == LVSIL_STATE ? proc->m_stateImages : nImageListType == LVSIL_SMALL ? proc->m_smallImages : nullptr;
+    switch (nImageListType) {
+    case LVSIL_STATE: return proc->m_stateImages;
+    case LVSIL_SMALL: return proc->m_smallImages;
+    case LVSIL_NORMAL: return proc->m_normalImages;
+    default: return nullptr;
+    }
 }
 
 COLORREF CListCtrl::GetBkColor() const
@@ -573,10 +641,44 @@ BOOL CListCtrl::SetTextBkColor(COLORREF cr) { return BOOL(SendMessage(LVM_SETTEX
 
 int CListCtrl::HitTest(CPoint point) const
 {
+    ReportProc* proc = ProcOf(this);
+    if (!proc) return -1;
+    QTreeWidgetItem* item = proc->ItemAt(QPoint(point.x, point.y));
+    return item ? proc->m_tree->indexOfTopLevelItem(item) : -1;
+}
+
+CSize CListCtrl::SetIconSpacing(int cx, int cy)
+{
+    ReportProc* proc = ProcOf(this);
+    if (!proc) return CSize(0, 0);
+    const CSize previous = std::exchange(proc->m_spacing, CSize(cx, cy));
+    if (proc->m_icons) proc->m_icons->setGridSize(cx > 0 && cy > 0 ? QSize(cx, cy) : QSize());
+    return previous;
+}
+
+CSize CListCtrl::SetIconSpacing(CSize size) { return SetIconSpacing(size.cx, size.cy); }
+
+BOOL CListCtrl::Arrange(UINT)
+{
+    ReportProc* proc = ProcOf(this);
+    if (!proc || !proc->m_icons) return FALSE;
+    proc->m_icons->doItemsLayout();
+    proc->m_icons->viewport()->update();
+    return TRUE;
+}
+
+int CListCtrl::FindItem(LVFINDINFO* pFindInfo, int nStart) const
+{
     QTreeWidget* tree = TreeOf(this);
-    if (!tree) return -1;
-    QTreeWidgetItem* item = tree->itemAt(QPoint(point.x, point.y));
-    return item ? tree->indexOfTopLevelItem(item) : -1;
+    if (!tree || !pFindInfo || !(pFindInfo->flags & (LVFI_STRING | LVFI_PARTIAL))) return -1;
+    const QString sought = QString::fromUtf8(pFindInfo->psz ? pFindInfo->psz : "");
+    for (int row = std::max(nStart + 1, 0); row < tree->topLevelItemCount(); ++row) {
+        const QString label = tree->topLevelItem(row)->text(0);
+        const bool found = (pFindInfo->flags & LVFI_PARTIAL) ? label.startsWith(sought, Qt::CaseInsensitive)
+                                                             : label.compare(sought, Qt::CaseInsensitive) == 0;
+        if (found) return row;
+    }
+    return -1;
 }
 
 DWORD CListCtrl::SetExtendedStyle(DWORD dwNewStyle)
@@ -599,6 +701,14 @@ DWORD CListCtrl::GetExtendedStyle() const
 CImageList* CListCtrl::SetImageList(CImageList* imageList, int nImageListType)
 {
     ReportProc* proc = ProcOf(this);
+    if (proc && nImageListType == LVSIL_NORMAL) {
+        CImageList* previous = std::exchange(proc->m_normalImages, imageList);
+        if (proc->m_icons) {
+            proc->m_icons->doItemsLayout();
+            proc->m_icons->viewport()->update();
+        }
+        return previous;
+    }
     if (proc && nImageListType == LVSIL_SMALL) {
         CImageList* previous = std::exchange(proc->m_smallImages, imageList);
         int cx = 0, cy = 0;
