@@ -4,9 +4,11 @@
 #include "Meshlane.h"
 #include "ModelerApp.h"
 #include "PlugInManager.h"
+#include "Shelfbook.h"
 
 namespace {
 
+CShelfbook s_shelfbook;
 CPlugInManager s_plugInManager;
 CFormcore s_formcore;
 CMeshlane s_meshlane;

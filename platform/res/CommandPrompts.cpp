@@ -177,6 +177,10 @@ const AfxStringTableRegistration s_strings("KORVEN", {
     // Rounds and chamfers: the edge chain, the execute item of the context menu.
     {20794, "稜線列を指示してください。"},
     {20266, "丸め・面取り実行\n丸め・面取り実行"},
+    // Part files: the base point of a saved part, the placement point of an inserted one, the keep-body item.
+    {20851, "基点を指示してください。"},
+    {20852, "部品を配置する位置を指示してください。"},
+    {23024, "部品のシェルを統合\n部品のシェルを統合"},
 
     // The question among several candidates, by the element kind of the one offered.
     {20805, "このモデルでよろしいですか？（次の候補：右クリック）"},

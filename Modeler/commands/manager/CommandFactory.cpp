@@ -25,6 +25,7 @@
 #include "MeasureCommands.h"
 #include "DimensionCommand.h"
 #include "RenderLaunchCommands.h"
+#include "PartCommands.h"
 
 #include <map>
 #include <new>
@@ -57,6 +58,7 @@ std::map<int, CommandCreator>& Registry()
         RegisterMeasureCommands(classes);
         RegisterDimensionCommands(classes);
         RegisterRenderCommands(classes);
+        RegisterPartCommands(classes);
         return classes;
     }();
     return registry;

@@ -45,6 +45,8 @@ class PromptTextTest : public CommandFixture {};
 // the view images, the printer dialog of the print setup and of printing, the body-creation sheet, run under the
 // command's id, the about box, the target dialogs of the STL and IGES exports and
 // the IGES import, and File New's choice. Each is ended by its button once its prompt has been read.
+// command's id, the about box and the target dialogs of the STL and IGES exports,
+// the IGES import and the part insertions. Each is ended by its button once its prompt has been read.
 struct StartDialog {
     int command;
     UINT dialog;
@@ -58,6 +60,7 @@ constexpr StartDialog kStartDialogs[] = {
     {30066, IDD_FILE_SAVE, IDCANCEL},   {30068, IDD_FILE_SAVE, IDCANCEL},   {35028, IDD_VIEW_SECTION, IDCANCEL},
     {30052, IDD_FILE_SAVE, IDCANCEL},   {30055, IDD_FILE_SAVE, IDCANCEL},   {30057, IDD_FILE_SAVE, IDCANCEL},
     {30082, IDD_FILE_OPEN, IDCANCEL}, {57600, IDD_NEW_DOCUMENT_CHOICE, IDCANCEL}};
+    {30082, IDD_FILE_OPEN, IDCANCEL},   {32810, IDD_FILE_OPEN, IDCANCEL},   {32800, IDD_FILE_OPEN, IDCANCEL}};
 
 TEST_F(PromptTextTest, EveryCommandOpensWithAPromptThatHasText)
 {
@@ -120,6 +123,7 @@ TEST(PromptTexts, LaterStepsOfTheCommandsShowText)
         {"underlays", {20607, 20608, 20784}},
         {"view images", {20305, 20311, 20312, 20313, 20317, 20318, 20843, 20845, 51112}},
         {"section plane", {20843}},
+        {"part files", {20785, 20844, 20851, 20852, 23024}},
     };
     MissingTexts missing;
     for (const LaterTexts& later : kLater)

@@ -158,10 +158,12 @@ TEST_F(PanelTest, CatalogPlacementShowsOneSizeAndDegrees)
         const char* shownSize;
         double typedSize;  // 0: confirmed as shown
     };
+    const Case cases[] = {
         {2000.0, 1000.0, 500.0, "2000.00", 0},      // the first size shown becomes all three
         {-1500.0, 300.0, 300.0, "1500.00", 0},      // a negative size shown as its absolute value
         {1000.0, 1000.0, 1000.0, "1000.00", 750.0}, // a typed size sets all three
     };
+    for (const Case& c : cases) {
         CRenderTreeProperty tree;
         tree.size = CCoord(c.sizeX, c.sizeY, c.sizeZ);
         tree.rotation = float(3.14159265358979 / 2);
@@ -172,6 +174,7 @@ TEST_F(PanelTest, CatalogPlacementShowsOneSizeAndDegrees)
             if (c.typedSize > 0) d.Type(4104, std::to_string(c.typedSize).c_str());
             d.Type(4105, "45");
             d.Click(IDOK);
+        });
         ASSERT_EQ(panel.DoModalWith(tree), IDOK);
         const double expected = c.typedSize > 0 ? c.typedSize : std::fabs(c.sizeX);
         EXPECT_DOUBLE_EQ(tree.size.x, expected);
@@ -182,6 +185,7 @@ TEST_F(PanelTest, CatalogPlacementShowsOneSizeAndDegrees)
 }
 
 TEST_F(PanelTest, CatalogPlacementNeedsAPositiveSizeAndCancelKeepsTheRecord)
+{
     CRenderTreeProperty tree;
     tree.size = CCoord(800.0, 400.0, 200.0);
     tree.rotation = 1.0f;
@@ -203,10 +207,14 @@ TEST_F(PanelTest, CatalogPlacementNeedsAPositiveSizeAndCancelKeepsTheRecord)
 TEST_F(PanelTest, CatalogPlacementSizeInTheDisplayUnit)
     g_cSystemSettings.SetUnit(1);
     tree.size = CCoord(1000.0, 1000.0, 1000.0);
+{
+    CRenderTreeProperty tree;
+    CDlgCatalogPlacement panel;
     CString shown;
     responder.Then(1569, [&](CDialogDriver& d) {
         shown = d.Text(4104);
         d.Click(IDOK);
+    });
     ASSERT_EQ(panel.DoModalWith(tree), IDOK);
     double back = ReadDouble(shown);
     FromDisplayUnit(back);

@@ -35,6 +35,7 @@
 #include "SplashWnd.h"
 #include "SettingsNeighbours.h"
 #include "SettingsToDisplay.h"
+#include "Shelfbook.h"
 #include "SystemSettings.h"
 
 #include <filesystem>
@@ -334,10 +335,11 @@ int CModelerApp::ExitInstance()
     // 2. The plug-ins' settings: none are kept yet.
     m_steps.ReachShutdown(2);
     // 3. The settings, when the start reached the registry location; then the registry location
-    // is back in force. The catalogue settings are not built yet.
+    // is back in force.
     m_steps.ReachShutdown(3);
     if (g_cSystemSettings.HasStore()) {
         g_cSystemSettings.SaveAll();
+        if (g_pcShelfbook) g_pcShelfbook->WriteProfile();
         g_cPartsList.SaveStoneSettings();
         g_cDr2dObj.SaveOnExit();
         SaveRenderOptions();

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "Command.h"
+#include "Coord.h"
 #include "DbObject.h"
 #include "DisplayListDocument.h"
 #include "DocumentStream.h"
@@ -120,6 +121,17 @@ public:
     CDisplayList* StoneDisplayList() const override { return GetDisplayList(); }
     CInfModel* StoneModelInfo() const override { return GetModelInfo(); }
     StoneUnit StoneDisplayUnit() const override;
+
+    // ---- parts put into the model (ModelerDocParts.cpp)
+    // The part goes to the head of the catalogue's recent list and is placed at the position as its
+    // registered extension says (fixed or variable); 0 for an extension the catalogue does not know.
+    int PutParts(const CString& path, const CCoord& position);
+    // The fixed part's body copied in at the position, its placement frame through it; the model the part was
+    // read into is deleted afterwards. 0 when the part cannot be read or placed.
+    int PlaceFixedPart(const CString& path, const CCoord& position);
+    // The variable part run by the kit's restricted part call in a new model, then copied in as a fixed part;
+    // whatever fails leaves no model, frame or working file behind. 0 on failure.
+    int PlaceVariablePart(const CString& path, const CCoord& position);
 
     // ---- kernel commands (ModelerDoc.cpp)
     // Runs the kernel command text through the command object; on success the document is modified

@@ -15,6 +15,8 @@
 #include "Helper.h"
 #include "KitCore.h"
 #include "KitErrorLevel.h"
+#include "KernelFileMessages.h"
+#include "KitErrorMessages.h"
 #include "KernelText.h"
 #include "KitModel.h"
 #include "Formcore.h"
@@ -74,45 +76,6 @@ int ViewDisplayModeToKeep(CModelerDoc& document)
         shown = dynamic_cast<CModelerView*>(document.GetNextView(position));
     const int mode = shown ? shown->GetViewMode() : 0;
     return IsDrawingDisplayMode(mode) ? mode : 0;
-}
-
-struct KernelFileMessage {
-    int number;
-    const char* text;
-    bool opens;   // the model was read all the same
-};
-
-constexpr KernelFileMessage kReadMessages[] = {
-    {3800, "形状データ、属性データが壊れています。", false},
-    {3806, "形状データ、属性データが壊れています。", false},
-    {3802, "ROVODOZOZIのデータファイルではありません。", false},
-    {3803, "ROVODOZOZIのバーションが違います。", false},
-    {3808, "ファイルがオープン出来ません。", false},
-    {3809, "多角形情報が壊れているため、多角形情報を読み込めません。", true},
-    {3810, "履歴情報が壊れているため、履歴情報を読み込めません。", true},
-    {3812, "形状を作成したROVODOZOZIが古いため履歴情報は読み込めません。", true},
-};
-
-constexpr KernelFileMessage kWriteMessages[] = {
-    {3800, "形状データ、属性データが壊れている。", false},
-    {3804, "ERR_UT_ILLARG", false},
-    {3805, "指定したモデルはインスタンスモデルです。", false},
-    {3807, "ファイルの書き込を行えません。", false},
-    {3808, "ファイルがオープン出来ません。", false},
-    {3811, "モデルに対する処理が終了していません。", false},
-};
-
-// The number field of a kit error word.
-int KitErrorNumber(int word)
-{
-    return (word >> 10) & 0xFFF;
-}
-
-const KernelFileMessage* FindMessage(const KernelFileMessage* begin, const KernelFileMessage* end, int number)
-{
-    for (const KernelFileMessage* message = begin; message != end; ++message)
-        if (message->number == number) return message;
-    return nullptr;
 }
 
 // The kit's verdict on a file, under the name of the file the user knows.
@@ -313,7 +276,7 @@ int CModelerDoc::ReadKernelFile(const char* path, CDisplayList* list, const char
     if (app) app->m_bReadHistory = g_cSystemSettings.m_bSaveHistory;
     if ((dbErrCode & 3) >= 2) {
         const int number = KitErrorNumber(dbErrCode);
-        const KernelFileMessage* message = FindMessage(std::begin(kReadMessages), std::end(kReadMessages), number);
+        const KernelFileMessage* message = FindKernelReadMessage(number);
         ShowKernelFileMessage(shownPath ? shownPath : path,
                               message ? CString(message->text) : CString("utReadModel Error code is not defined"));
         dbErrCode = 0;
@@ -458,7 +421,7 @@ int CModelerDoc::WriteKernelFile(const char* path, int temporary, const char* sh
     int result = 1;
     if ((dbErrCode & 3) >= 2) {
         const int number = KitErrorNumber(dbErrCode);
-        const KernelFileMessage* message = FindMessage(std::begin(kWriteMessages), std::end(kWriteMessages), number);
+        const KernelFileMessage* message = FindKernelWriteMessage(number);
         ShowKernelFileMessage(shownPath ? shownPath : path,
                               message ? CString(message->text)
                                       : FormatString("utWriteModel Error code is not defined CODE:%04x", number));

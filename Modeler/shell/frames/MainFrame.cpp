@@ -16,6 +16,7 @@
 #include "PopupMenu.h"
 #include "ResourceIds.h"
 #include "Screens.h"
+#include "Shelfbook.h"
 #include "ShellCommandIds.h"
 #include "SplashWnd.h"
 #include "SystemSettings.h"
@@ -230,7 +231,15 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     m_wndMenuBar.EnableDocking(CBRS_ALIGN_ANY);
     EnableDocking(CBRS_ALIGN_ANY);
 
-    // 5, 6. The parts catalogue and the console bar of the plug-in are made here by their modules.
+    // 5. The parts catalogue: the parts folder as its root, the two part extensions, its settings and recent
+    // parts. Its pane is not made yet. 6. The console bar of the plug-in is made here by its module.
+    if (g_pcShelfbook) {
+        g_pcShelfbook->SetRootPath(g_cSystemSettings.m_strPartsFolder);
+        g_pcShelfbook->AddExtension(".WJF", 0);
+        g_pcShelfbook->AddExtension(".WJP", 1);
+        g_pcShelfbook->ReadSettingProfile();
+        g_pcShelfbook->ReadProfile();
+    }
 
     // 7. Both toolbar sets and the tab toolbar.
     if (m_pToolbarManager3D->CreateToolBars(this, this) != 1 || m_pToolbarManager2D->CreateToolBars(this, this) != 1)

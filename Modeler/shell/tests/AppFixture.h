@@ -8,6 +8,7 @@
 #include "MessageService.h"
 #include "ModelerApp.h"
 #include "PlugInManager.h"
+#include "Shelfbook.h"
 #include "SplashWnd.h"
 #include "SystemSettings.h"
 #include "Wnd.h"
@@ -105,6 +106,7 @@ protected:
     std::filesystem::path UserFolder() const { return m_root / "data" / "kiravel" / "Kiravel V5.1"; }
 
     std::filesystem::path m_root;
+    CShelfbook m_shelfbook;
     CPlugInManager m_plugIns;
     CFormcore m_formcore;
     CMeshlane m_meshlane;

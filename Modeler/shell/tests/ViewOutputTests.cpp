@@ -260,10 +260,7 @@ TEST_F(ViewOutput, ALayerDroppedOnAStoneMovesTheStoneToIt)
     const int before = layerOf();
     ASSERT_NE(before, 7);
 
-    // Data that are no layer, and parts, are not taken.
-    COleDataObject parts;
-    parts.SetData(PartsFileFormat(), {0, 0});
-    EXPECT_EQ(m_view->OnDragEnter(&parts, 0, centre), DROPEFFECT_NONE);
+    // Data that are no layer are not taken.
     COleDataObject garbled;
     garbled.SetData(LayerFormat(), {0xFF, 0xFF});
     EXPECT_NE(m_view->OnDragEnter(&garbled, 0, centre), DROPEFFECT_NONE);

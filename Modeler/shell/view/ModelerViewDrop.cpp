@@ -1,6 +1,6 @@
-// CModelerView: layers dragged onto the view. The body under the cursor is highlighted while the
-// layer is dragged over it and takes the layer when it is dropped there. Parts dragged from the
-// catalogue are not taken: placing parts is not built yet.
+// CModelerView: layers and parts dragged onto the view. The body under the cursor is highlighted while
+// a layer is dragged over it and takes the layer when it is dropped there. Parts dragged from the
+// catalogue are put into the model where they are dropped, each path of the data in order.
 #include "ModelerView.h"
 
 #include "AfxException.h"
@@ -9,6 +9,7 @@
 #include "Layer.h"
 #include "MemFile.h"
 #include "ModelerDoc.h"
+#include "PartsDragData.h"
 #include "SystemSettings.h"
 
 namespace {
@@ -32,6 +33,15 @@ BOOL ReadLayer(COleDataObject* data, CLayer& layer)
         return FALSE;
     }
     return TRUE;
+}
+
+// The part paths the data carry; empty when they do not read as a path list.
+std::vector<CString> ReadPartPaths(COleDataObject* data)
+{
+    std::vector<BYTE> bytes;
+    std::vector<CString> paths;
+    if (!data->GetData(PartsFileFormat(), bytes) || !ReadPartsDragBlock(bytes.data(), bytes.size(), paths)) return {};
+    return paths;
 }
 
 }  // namespace
@@ -79,6 +89,7 @@ void CModelerView::MarkDropTarget(const CId& target)
 
 DROPEFFECT CModelerView::OnDragEnter(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point)
 {
+    if (pDataObject->IsDataAvailable(PartsFileFormat())) return TRUE;
     if (!pDataObject->IsDataAvailable(LayerFormat())) return CView::OnDragEnter(pDataObject, dwKeyState, point);
     m_dropElement = CId();
     return TRUE;
@@ -86,6 +97,10 @@ DROPEFFECT CModelerView::OnDragEnter(COleDataObject* pDataObject, DWORD dwKeySta
 
 DROPEFFECT CModelerView::OnDragOver(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point)
 {
+    if (pDataObject->IsDataAvailable(PartsFileFormat())) {
+        NoteCursorPoint(point);
+        return TRUE;
+    }
     if (!pDataObject->IsDataAvailable(LayerFormat())) return CView::OnDragOver(pDataObject, dwKeyState, point);
     NoteCursorPoint(point);
     MarkDropTarget(BodyAt(point));
@@ -100,6 +115,14 @@ void CModelerView::OnDragLeave()
 
 BOOL CModelerView::OnDrop(COleDataObject* pDataObject, DROPEFFECT dropEffect, CPoint point)
 {
+    if (pDataObject->IsDataAvailable(PartsFileFormat())) {
+        CModelerDoc* document = GetDocument();
+        NoteCursorPoint(point);
+        const CCoord position = GetCursorPoint();
+        for (const CString& path : ReadPartPaths(pDataObject))
+            if (document) document->PutParts(path, position);
+        return TRUE;
+    }
     if (!pDataObject->IsDataAvailable(LayerFormat())) return CView::OnDrop(pDataObject, dropEffect, point);
     CModelerDoc* document = GetDocument();
     CLayer layer;

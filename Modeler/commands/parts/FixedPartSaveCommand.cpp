@@ -1,0 +1,145 @@
+#include "FixedPartSaveCommand.h"
+
+#include "ExchangeCommands.h"
+#include "FileDialog.h"
+#include "FileKinds.h"
+#include "FolderEntries.h"
+#include "Helper.h"
+#include "KernelText.h"
+#include "KitModel.h"
+#include "MessageService.h"
+#include "ModelerApp.h"
+#include "ModelerDoc.h"
+#include "PartFiles.h"
+#include "Resources.h"
+#include "SheetParam.h"
+
+namespace {
+
+constexpr int kBodyKind = 0x10000003;
+constexpr int kPointKind = 10;
+constexpr int kBodyMode = 1;
+constexpr int kFixedPartKind = 9;
+constexpr int kFixedPartFilter = 8;
+constexpr int kPromptBodies = 20785;
+constexpr int kPromptBasePoint = 20851;
+constexpr int kPromptChoose = 20844;
+constexpr int kCoordinatePage = 257;
+constexpr UINT kCoordinateCaption = 20016;
+constexpr int kBasePointMenuRow = 10;
+constexpr int kBodiesMenuRow = 4;
+constexpr const char* kWriteFailed = "ファイルの書き込みに失敗しました。";
+
+}  // namespace
+
+CFixedPartSaveCommand::CFixedPartSaveCommand(int id) : CModelCommand(id)
+{
+    m_bodies.SetKind(kBodyKind, 0, 1);
+    m_basePoint.SetKind(kPointKind, 0, 0);
+    m_nArgs = 2;
+}
+
+CPickArgument* CFixedPartSaveCommand::GetArgument(int index)
+{
+    if (index == 0) return &m_bodies;
+    if (index == 1) return &m_basePoint;
+    return nullptr;
+}
+
+int CFixedPartSaveCommand::GetContextMenuRow()
+{
+    return m_nStep == 1 ? kBasePointMenuRow : kBodiesMenuRow;
+}
+
+int CFixedPartSaveCommand::OnCommand()
+{
+    if (CModelerApp* app = GetModelerApp()) app->SetPickMode(kBodyMode, kBodyMode);
+    if (m_pSheet) m_pSheet->AddPages(kCoordinatePage, kCoordinateCaption);
+    ResetArguments();
+    return 1;
+}
+
+void CFixedPartSaveCommand::NextStep(unsigned code)
+{
+    const int filled = FindArgumentFor(code);
+    if (filled >= 2) {
+        Execute();
+        ResetArguments();
+    }
+    if (filled == 1) {
+        Activate();
+        m_nStep = 1;
+        SetCurrentArgument(&m_basePoint);
+        ShowPrompt(kPromptBasePoint);
+        return;
+    }
+    Deactivate();
+    m_nStep = 0;
+    SetCurrentArgument(&m_bodies);
+    ShowPrompt(kPromptBodies);
+}
+
+CString CFixedPartSaveCommand::AskTarget()
+{
+    CString extension;
+    GetFileKindExtension(kFixedPartKind, extension, 0);
+    CString filter;
+    GetFileKindFilterText(kFixedPartFilter, filter);
+    CFileDialog dialog(FALSE, extension.c_str(), nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST,
+                       filter.c_str());
+    CString title;
+    AfxLoadString(UINT(m_nID), title);
+    CutAtNewline(title);
+    dialog.m_ofn.lpstrTitle = title;
+    dialog.m_ofn.lpstrInitialDir = GetFolderOfKind(kFixedPartKind);
+    ShowPrompt(kPromptChoose);
+    if (dialog.DoModal() != IDOK) return {};
+    SetFolderOfKind(kFixedPartKind, dialog.GetFolderPath());
+    return dialog.GetPathName();
+}
+
+int CFixedPartSaveCommand::Execute()
+{
+    if (!m_pDoc) return 0;
+    ClearDocumentMarks(false);
+    const CString target = AskTarget();
+    if (target.IsEmpty()) return 0;
+    if (!WriteThumbnailFile(ThumbnailPathOf(target), m_pDoc->RenderPreviewImage(96, 96))) {
+        AfxMessageBox(kWriteFailed, MB_OK);
+        return 0;
+    }
+    const CString working = MakeWorkingName(".wjf");
+    const std::optional<CString> file = KernelFileLiteral(working);
+    if (working.IsEmpty() || !file) {
+        AfxMessageBox(kWriteFailed, MB_OK);
+        return 0;
+    }
+    const int model = rbMCurrent();
+    dbMatrix toModel;
+    rbFMatrix(rbFCurrent(), toModel, nullptr);
+    const CCoord base = m_basePoint.GetValue(0);
+    CString bodies;
+    m_bodies.GetCommandText(bodies);
+    const std::vector<CString> texts = {
+        "#F{FID[1]} #m{2} $F2h $defrmdl $selrmdl $pop;",
+        FormatString("$strdrg%s $import2 $enddrg $adapt2 $dup $B2F { $selfrm $pop} $map #c{Coord[%f,%f,%f]} $getfrm2 "
+                     "$F2c $cc2v $mvbd $pop;",
+                     bodies.c_str(), base.x - toModel[12], base.y - toModel[13], base.z - toModel[14]),
+        *file + " $getrmdl2 $write1;",
+        FormatString("#M{MID[%d]} $selrmdl $delrmdl;", model),
+    };
+    const int sent = SendCommandList(texts, 1);
+    if (!sent || !PathExists(working.c_str())) {
+        RemovePath(working.c_str());
+        return 0;
+    }
+    if (!ReplacePartFile(working, target)) {
+        RemovePath(working.c_str());
+        AfxMessageBox(kWriteFailed, MB_OK);
+        return 0;
+    }
+    CString drive, folder;
+    SplitPath(target.c_str(), &drive, &folder, nullptr, nullptr);
+    TellCatalogueOfSavedPart(drive + folder);
+    return 1;
+}

@@ -1,0 +1,227 @@
+#include "VariablePartCommands.h"
+
+#include "CommandManager.h"
+#include "ExchangeCommands.h"
+#include "FileDialog.h"
+#include "FileKinds.h"
+#include "FolderEntries.h"
+#include "Helper.h"
+#include "KitModel.h"
+#include "MessageService.h"
+#include "ModelerDoc.h"
+#include "PartFiles.h"
+#include "PartPlacement.h"
+#include "Resources.h"
+#include "SheetParam.h"
+#include "StoneFrames.h"
+#include "SystemSettings.h"
+
+namespace {
+
+constexpr int kPointKind = 10;
+constexpr int kVariablePartKind = 8;
+constexpr int kVariablePartsFilter = 5;
+constexpr int kVariablePartFilter = 7;
+constexpr int kPromptChoose = 20844;
+constexpr int kPromptBasePoint = 20851;
+constexpr int kPromptPlacement = 20852;
+constexpr int kCoordinatePage = 257;
+constexpr UINT kCoordinateCaption = 20016;
+constexpr int kSheetMenuRow = 10;
+constexpr int kPlacementMenuRow = 32;
+constexpr int kKeepBodyCaption = 23024;
+constexpr const char* kWriteFailed = "ファイルの書き込みに失敗しました。";
+constexpr const char* kPlacementLabel = "部品配置";
+
+// The file dialog of the variable part kind with the command's name as its title; the path chosen, empty
+// when cancelled.
+CString AskVariablePart(BOOL open, int filter, UINT command)
+{
+    CString extension;
+    GetFileKindExtension(kVariablePartKind, extension, 0);
+    CString filterText;
+    GetFileKindFilterText(filter, filterText);
+    const DWORD flags = open ? OFN_FILEMUSTEXIST | OFN_HIDEREADONLY
+                             : OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST;
+    CFileDialog dialog(open, extension.c_str(), nullptr, flags, filterText.c_str());
+    CString title;
+    AfxLoadString(command, title);
+    CutAtNewline(title);
+    dialog.m_ofn.lpstrTitle = title;
+    dialog.m_ofn.lpstrInitialDir = GetFolderOfKind(kVariablePartKind);
+    if (dialog.DoModal() != IDOK) return {};
+    SetFolderOfKind(kVariablePartKind, dialog.GetFolderPath());
+    return dialog.GetPathName();
+}
+
+CString NodeText(void* node)
+{
+    return FormatString("#N{NID[%d,%d]}", trGetStage(node), trGetStep(node));
+}
+
+}  // namespace
+
+CPartSaveVariableCommand::CPartSaveVariableCommand(int id) : CModelCommand(id)
+{
+    m_basePoint.SetKind(kPointKind, 0, 0);
+    m_nArgs = 1;
+}
+
+CPickArgument* CPartSaveVariableCommand::GetArgument(int index)
+{
+    return index == 0 ? &m_basePoint : nullptr;
+}
+
+int CPartSaveVariableCommand::GetContextMenuRow() { return kSheetMenuRow; }
+
+int CPartSaveVariableCommand::OnCommand()
+{
+    if (m_pSheet) m_pSheet->AddPages(kCoordinatePage, kCoordinateCaption);
+    ResetArguments();
+    return 1;
+}
+
+void CPartSaveVariableCommand::NextStep(unsigned code)
+{
+    if (FindArgumentFor(code) >= 1) {
+        Execute();
+        ResetArguments();
+    }
+    m_nStep = 0;
+    SetCurrentArgument(&m_basePoint);
+    ShowPrompt(kPromptBasePoint);
+}
+
+CString CPartSaveVariableCommand::AskTarget()
+{
+    ShowPrompt(kPromptChoose);
+    return AskVariablePart(FALSE, kVariablePartFilter, UINT(m_nID));
+}
+
+int CPartSaveVariableCommand::Execute()
+{
+    if (!m_pDoc) return 0;
+    ClearDocumentMarks(false);
+    const CString target = AskTarget();
+    if (target.IsEmpty()) return 0;
+    if (!WriteThumbnailFile(ThumbnailPathOf(target), m_pDoc->RenderPreviewImage(96, 96))) {
+        AfxMessageBox(kWriteFailed, MB_OK);
+        return 0;
+    }
+    const CString working = MakeWorkingName(".wjp");
+    const std::optional<CString> file = KernelFileLiteral(working);
+    if (working.IsEmpty() || !file) {
+        AfxMessageBox(kWriteFailed, MB_OK);
+        return 0;
+    }
+    const CCoord base = m_basePoint.GetValue(0);
+    int saved = SendCommandText(FormatString("#c{Coord[%f,%f,%f]} $mvfrm1;", base.x, base.y, base.z), 1);
+    if (saved) {
+        saved = SendCommandText("$getfrm2 " + *file + " $save1;", 1);
+        SendCommandText("$cancel", 1);
+    }
+    if (!saved || !ReplacePartFile(working, target)) {
+        RemovePath(working.c_str());
+        return 0;
+    }
+    CString drive, folder;
+    SplitPath(target.c_str(), &drive, &folder, nullptr, nullptr);
+    TellCatalogueOfSavedPart(drive + folder);
+    return 1;
+}
+
+CPartInsertCommand::CPartInsertCommand(int id) : CModelCommand(id), m_bKeepBody(g_cSystemSettings.m_bShellOrgGroup)
+{
+    m_point.SetKind(kPointKind, 0, 0);
+    m_nArgs = 1;
+}
+
+CPickArgument* CPartInsertCommand::GetArgument(int index)
+{
+    return index == 0 ? &m_point : nullptr;
+}
+
+int CPartInsertCommand::GetContextMenuRow() { return kPlacementMenuRow; }
+int CPartInsertCommand::GetExecuteCheck() { return m_bKeepBody; }
+int CPartInsertCommand::GetExecuteCaption() { return kKeepBodyCaption; }
+
+int CPartInsertCommand::OnExecute()
+{
+    m_bKeepBody = !m_bKeepBody;
+    return 1;
+}
+
+CString CPartInsertCommand::AskPartFile()
+{
+    ShowPrompt(kPromptChoose);
+    return AskVariablePart(TRUE, kVariablePartsFilter, UINT(m_nID));
+}
+
+int CPartInsertCommand::OnCommand()
+{
+    m_strPath = AskPartFile();
+    if (m_strPath.IsEmpty()) {
+        CCommandManager::EndCommand();
+        return 0;
+    }
+    if (m_pSheet) m_pSheet->AddPages(kCoordinatePage, kCoordinateCaption);
+    ResetArguments();
+    return 1;
+}
+
+void CPartInsertCommand::NextStep(unsigned code)
+{
+    if (FindArgumentFor(code) >= 1) {
+        Execute();
+        ResetArguments();
+    }
+    m_nStep = 0;
+    SetCurrentArgument(&m_point);
+    ShowPrompt(kPromptPlacement);
+}
+
+int CPartInsertCommand::Execute()
+{
+    if (!m_pDoc || m_strPath.IsEmpty()) return 0;
+    CString point;
+    m_point.GetCommandText(point);
+    const int model = rbMCurrent();
+    const int frame = rbFCurrent();
+    if (!SendCommandText("$getfrm2 #m{2} $F2h $deffrm1 " + point + " $mvfrm3 $selfrm $pop", 1)) return 0;
+    void* start = trGetCurrentNode();
+    const CString startText = start ? NodeText(start) : CString();
+    const CString backToFrame = FormatString("#F{FID[%d,%d]} $selfrm $delfrm", model, frame);
+
+    const CString copy = MakeWorkingCopy(m_strPath);
+    const std::optional<CString> file = copy.IsEmpty() ? std::nullopt : KernelFileLiteral(copy);
+    const int called = file && SendCommandText("$getfrm2 " + *file + " #m{0} $call1", 1);
+    if (!copy.IsEmpty()) RemovePath(copy.c_str());
+    // The placement frame goes and the frame found is current again, also after a failed call.
+    if (!SendCommandText(backToFrame, 1) || !called) return 0;
+
+    int count = 0;
+    rbBNumber(&count);
+    int body = 0;
+    for (int b = count; b >= 1 && !body; --b)
+        if (rbBInStatus(b) == 1) body = b;
+    if (!body) return 0;
+    const CString bodyText = FormatString("#B{BID[%d]}", body);
+    if (IsScaledOlderPart(m_strPath, "q3p") &&
+        !SendCommandText(FormatString("%s %s #k{%f} $sclbd1; ", bodyText.c_str(), point.c_str(), kOlderPartScale), 1))
+        return 0;
+    double scale[3] = {1, 1, 1};
+    GetBodyPlacementScale(body, scale);
+    if (!SendCommandText(bodyText + PartFrameText("#h{Plane[[0,0,0],[0,0,1],[1,0,0]]} $deffrm1 " + point + " $mvfrm3",
+                                                  scale) + ";",
+                         1))
+        return 0;
+    const CString fence = OuterFenceText(m_strPath);
+    if (!fence.IsEmpty() && !SendCommandText(bodyText + fence, 1)) return 0;
+    if (!m_bKeepBody &&
+        !SendCommandText(bodyText + " $B2S { #v{Coord[0,0,0]} $cmbshl $pop } $map " + bodyText + " #m{0} $delbd;", 1))
+        return 0;
+    void* end = trGetCurrentNode();
+    if (start && end && start != end)
+        SendCommandText(startText + " " + NodeText(end) + " #U{\"" + kPlacementLabel + "\"} $trCptNd", 1);
+    return 1;
+}

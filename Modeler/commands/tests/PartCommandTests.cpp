@@ -1,0 +1,371 @@
+// The part file commands on the real kit: the fixed part's save (32811) and insertion (32810), the variable
+// part's save (32801) and insertion (32800): the part file and its thumbnail written, the part read back or run
+// and placed at a picked point, the folder and extension rules, failed parts leaving the model as it was.
+#include "CommandFixture.h"
+#include "DialogResponder.h"
+#include "FileAttributes.h"
+#include "FileDialog.h"
+#include "FixedPartSaveCommand.h"
+#include "Menu.h"
+#include "MessageService.h"
+#include "PartPlaceFileCommand.h"
+#include "Shelfbook.h"
+#include "VariablePartCommands.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double kBlockVolume = 600.0 * 300 * 200;
+
+class PartCommandTest : public CommandFixture {
+protected:
+    void SetUp() override
+    {
+        CommandFixture::SetUp();
+        m_savedScale = g_cSystemSettings.m_bQ3dScale;
+        m_savedKeep = g_cSystemSettings.m_bShellOrgGroup;
+        m_block = AddStone(0, 600, 300, 200);
+        ASSERT_GT(m_block, 0);
+    }
+    void TearDown() override
+    {
+        g_cSystemSettings.m_bQ3dScale = m_savedScale;
+        g_cSystemSettings.m_bShellOrgGroup = m_savedKeep;
+        CommandFixture::TearDown();
+    }
+
+    // Saves the block as a fixed part with its base point at the origin; the command's result.
+    int SavePart(const std::string& path)
+    {
+        EXPECT_TRUE(CCommandManager::Execute(32811));
+        CModelCommand* command = CCommandManager::GetCommand(0);
+        EXPECT_NE(command, nullptr);
+        if (!command) return 0;
+        CPickArgument& bodies = *command->GetArgument(0);
+        CElementRef pick(CId(2, rbMCurrent(), m_block, 0, 0), m_document);
+        pick.m_nPickType = bodies.GetPickType();
+        bodies.AddPick(pick);
+        bodies.SetInputState(kInputFinished);
+        command->NextStep(kEventLButtonUp);
+        m_responder.Then(IDD_FILE_SAVE, [&](CDialogDriver& d) {
+            d.Type(IDC_FILE_NAME, path.c_str());
+            d.Click(IDOK);
+        });
+        CPickArgument& base = *command->GetArgument(1);
+        base.AddPoint(CCoord(0, 0, 0));
+        base.SetInputState(kInputClicked);
+        command->NextStep(kEventLButtonUp);
+        EXPECT_EQ(m_responder.Pending(), 0);
+        CCommandManager::DeleteAll();
+        return std::filesystem::exists(path) ? 1 : 0;
+    }
+
+    // Places the part at the point with 32810; the bodies made.
+    std::vector<int> PlacePart(const std::string& path, CCoord point)
+    {
+        const std::vector<int> before = LiveBodies();
+        m_responder.Then(IDD_FILE_OPEN, [&](CDialogDriver& d) {
+            d.Type(IDC_FILE_NAME, path.c_str());
+            d.Click(IDOK);
+        });
+        CCommandManager::Execute(32810);
+        EXPECT_EQ(m_responder.Pending(), 0);
+        CModelCommand* command = CCommandManager::GetCommand(0);
+        if (!command || CCommandManager::GetCurrentId() != 32810u) return {};
+        CPickArgument& argument = *command->GetArgument(0);
+        argument.AddPoint(point);
+        argument.SetInputState(kInputClicked);
+        command->NextStep(kEventLButtonUp);
+        CCommandManager::DeleteAll();
+        std::vector<int> made;
+        for (int body : LiveBodies())
+            if (std::find(before.begin(), before.end(), body) == before.end()) made.push_back(body);
+        return made;
+    }
+
+    // Saves the model as a variable part with its base point at the origin; 1 when the file is there.
+    int SaveVariablePart(const std::string& path)
+    {
+        EXPECT_TRUE(CCommandManager::Execute(32801));
+        CModelCommand* command = CCommandManager::GetCommand(0);
+        if (!command) return 0;
+        m_responder.Then(IDD_FILE_SAVE, [&](CDialogDriver& d) {
+            d.Type(IDC_FILE_NAME, path.c_str());
+            d.Click(IDOK);
+        });
+        CPickArgument& base = *command->GetArgument(0);
+        base.AddPoint(CCoord(0, 0, 0));
+        base.SetInputState(kInputClicked);
+        command->NextStep(kEventLButtonUp);
+        EXPECT_EQ(m_responder.Pending(), 0);
+        CCommandManager::DeleteAll();
+        return std::filesystem::exists(path) ? 1 : 0;
+    }
+
+    // Inserts the variable part at the point with 32800; the bodies made.
+    std::vector<int> InsertVariablePart(const std::string& path, CCoord point)
+    {
+        const std::vector<int> before = LiveBodies();
+        m_responder.Then(IDD_FILE_OPEN, [&](CDialogDriver& d) {
+            d.Type(IDC_FILE_NAME, path.c_str());
+            d.Click(IDOK);
+        });
+        CCommandManager::Execute(32800);
+        EXPECT_EQ(m_responder.Pending(), 0);
+        CModelCommand* command = CCommandManager::GetCommand(0);
+        if (!command || CCommandManager::GetCurrentId() != 32800u) return {};
+        CPickArgument& argument = *command->GetArgument(0);
+        argument.AddPoint(point);
+        argument.SetInputState(kInputClicked);
+        command->NextStep(kEventLButtonUp);
+        CCommandManager::DeleteAll();
+        std::vector<int> made;
+        for (int body : LiveBodies())
+            if (std::find(before.begin(), before.end(), body) == before.end()) made.push_back(body);
+        return made;
+    }
+
+    static std::vector<int> LiveBodies()
+    {
+        int count = 0;
+        rbBNumber(&count);
+        std::vector<int> bodies;
+        for (int b = 1; b <= count; ++b)
+            if (rbBInStatus(b) == 1) bodies.push_back(b);
+        return bodies;
+    }
+
+    static double Volume(int body) { return VolumeAndCentre(body)[0]; }
+    static std::array<double, 4> VolumeAndCentre(int body)
+    {
+        std::array<double, 4> result{};
+        raBVolume(body, 0, nullptr, result.data());
+        return result;
+    }
+
+    CDialogResponder m_responder;
+    int m_block = 0;
+    int m_savedScale = 0;
+    int m_savedKeep = 0;
+};
+
+TEST_F(PartCommandTest, SavedPartHasItsThumbnailBeside)
+{
+    const std::string path = PathOf("台石.wjf");
+    const int modelBefore = rbMCurrent();
+    const std::vector<int> bodiesBefore = LiveBodies();
+    ASSERT_EQ(SavePart(path), 1);
+    EXPECT_EQ(rbMCurrent(), modelBefore) << "the user's model is current again";
+    EXPECT_EQ(LiveBodies(), bodiesBefore);
+
+    const std::vector<BYTE> bmp = ReadFileBytes(PathOf("台石.BMP"));
+    ASSERT_EQ(bmp.size(), 27702u);
+    EXPECT_EQ(bmp[0], 'B');
+    EXPECT_EQ(bmp[1], 'M');
+    const struct {
+        size_t at;
+        int size;
+        unsigned value;
+    } fields[] = {{2, 4, 27702}, {10, 4, 54}, {14, 4, 40}, {18, 4, 96}, {22, 4, 96},
+                  {26, 2, 1},    {28, 2, 24}, {30, 4, 0},  {34, 4, 27648}};
+    for (const auto& f : fields) EXPECT_EQ(LittleEndian(bmp, f.at, f.size), f.value) << "offset " << f.at;
+}
+
+TEST_F(PartCommandTest, SavingOutsideTheCatalogueRootSaysSo)
+{
+    const std::filesystem::path root = Files() / "parts";
+    std::filesystem::create_directories(root / "基礎");
+    CShelfbook catalogue;
+    catalogue.SetRootPath(root.string().c_str());
+    const struct {
+        std::string path;
+        bool told;
+    } cases[] = {
+        {(root / "基礎" / "a.wjf").string(), false},
+        {PathOf("b.wjf"), true},
+    };
+    for (const auto& c : cases) {
+        m_messages.Clear();
+        ASSERT_EQ(SavePart(c.path), 1) << c.path;
+        const std::vector<CString> texts = m_messages.Texts();
+        EXPECT_EQ(texts.size(), c.told ? 1u : 0u) << c.path;
+        if (c.told && !texts.empty()) EXPECT_NE(texts[0].Find("は部品フォルダではありません。"), -1);
+    }
+}
+
+TEST_F(PartCommandTest, PlacedPartFollowsFolderExtensionAndSwitches)
+{
+    const std::filesystem::path fence = Files() / "外柵";
+    std::filesystem::create_directories(fence);
+    const std::string part = PathOf("台石.wjf");
+    ASSERT_EQ(SavePart(part), 1);
+    std::filesystem::copy_file(part, fence / "柱.wjf");
+    std::filesystem::copy_file(part, PathOf("old.q3f"));
+    std::filesystem::copy_file(part, PathOf("locked.wjf"));
+    std::filesystem::permissions(PathOf("locked.wjf"), std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::remove);
+    const std::array<double, 4> original = VolumeAndCentre(m_block);
+    const int frame = rbFCurrent();
+
+    const struct {
+        std::string path;
+        int scale;
+        int keepBody;
+        size_t bodies;
+        double factor;
+        int group;
+    } cases[] = {
+        {part, 1, 1, 1, 1.0, 0},
+        {(fence / "柱.wjf").string(), 1, 1, 1, 1.0, 1},
+        {PathOf("old.q3f"), 1, 1, 1, 30.3, 0},
+        {PathOf("old.q3f"), 0, 1, 1, 1.0, 0},
+        {part, 1, 0, 0, 1.0, 0},
+        {PathOf("locked.wjf"), 1, 1, 1, 1.0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path + " scale " + std::to_string(c.scale) + " keep " + std::to_string(c.keepBody));
+        g_cSystemSettings.m_bQ3dScale = c.scale;
+        g_cSystemSettings.m_bShellOrgGroup = c.keepBody;
+        const double volumeBefore = Volume(m_block);
+        const std::vector<int> made = PlacePart(c.path, CCoord(1000, 0, 0));
+        ASSERT_EQ(made.size(), c.bodies);
+        if (made.empty()) continue;
+        const int body = made[0];
+        EXPECT_NEAR(Volume(body) / (kBlockVolume * std::pow(c.factor, 3)), 1.0, 1e-6);
+        const std::array<double, 4> placed = VolumeAndCentre(body);
+        if (c.factor == 1.0) {
+            EXPECT_NEAR(placed[1], original[1] + 1000, 1e-6);
+            EXPECT_NEAR(placed[2], original[2], 1e-6);
+            EXPECT_NEAR(placed[3], original[3], 1e-6);
+        }
+        EXPECT_EQ(rbFCurrent(), frame) << "the work frame stays current";
+        int count = 0;
+        int* shells = rbBShell(body, &count);
+        for (int s = 0; s < count; ++s) {
+            int group = 0;
+            atGet(body, shells[s], 3, "P_GID", sizeof group, &group);
+            EXPECT_EQ(group, c.group);
+        }
+        db_Free(shells);
+        EXPECT_NEAR(Volume(m_block), volumeBefore, 1e-6);
+    }
+    EXPECT_NE(GetFileAttributes(PathOf("locked.wjf").c_str()) & FILE_ATTRIBUTE_READONLY, 0u);
+}
+
+TEST_F(PartCommandTest, KeepBodyOffMergesThePartIntoTheCurrentBody)
+{
+    const std::string part = PathOf("台石.wjf");
+    ASSERT_EQ(SavePart(part), 1);
+    g_cSystemSettings.m_bShellOrgGroup = 0;
+    const double before = Volume(m_block);
+    const int frame = rbFCurrent();
+    EXPECT_TRUE(PlacePart(part, CCoord(1000, 0, 0)).empty());
+    EXPECT_NEAR(Volume(m_block) / (before + kBlockVolume), 1.0, 1e-6) << "the part's shell joined the current body";
+    EXPECT_EQ(rbFCurrent(), frame);
+}
+
+TEST_F(PartCommandTest, DamagedOrForeignPartFilesEndTheCommand)
+{
+    const struct {
+        const char* name;
+        std::string bytes;
+        const char* message;
+    } cases[] = {
+        {"text.wjf", "not a model", "ROVODOZOZIのデータファイルではありません。"},
+        {"empty.wjf", "", "ROVODOZOZIのデータファイルではありません。"},
+    };
+    for (const auto& c : cases) {
+        WriteFileBytes(PathOf(c.name), std::vector<BYTE>(c.bytes.begin(), c.bytes.end()));
+        m_messages.Clear();
+        const int modelsBefore = rbMCurrent();
+        EXPECT_TRUE(PlacePart(PathOf(c.name), CCoord(0, 0, 0)).empty()) << c.name;
+        EXPECT_EQ(CCommandManager::GetCurrentId(), 0u) << c.name;
+        EXPECT_EQ(rbMCurrent(), modelsBefore);
+        const std::vector<CString> texts = m_messages.Texts();
+        ASSERT_FALSE(texts.empty()) << c.name;
+        EXPECT_EQ(texts.back(), c.message) << c.name;
+    }
+}
+
+TEST_F(PartCommandTest, VariablePartIsSavedAndInsertedAsOneStep)
+{
+    const std::string part = PathOf("灯籠.wjp");
+    const int frame = rbFCurrent();
+    const std::array<double, 4> stone = VolumeAndCentre(m_block);
+    ASSERT_EQ(SaveVariablePart(part), 1);
+    EXPECT_TRUE(std::filesystem::exists(PathOf("灯籠.BMP")));
+    EXPECT_EQ(rbFCurrent(), frame);
+
+    const std::vector<int> before = LiveBodies();
+    const std::vector<int> made = InsertVariablePart(part, CCoord(1000, 0, 0));
+    ASSERT_EQ(made.size(), 1u);
+    const std::array<double, 4> placed = VolumeAndCentre(made[0]);
+    EXPECT_NEAR(placed[0] / stone[0], 1.0, 1e-6);
+    EXPECT_NEAR(placed[1], stone[1] + 1000, 1e-6);
+    EXPECT_NEAR(placed[2], stone[2], 1e-6);
+    EXPECT_NEAR(placed[3], stone[3], 1e-6);
+    EXPECT_EQ(rbFCurrent(), frame) << "the work frame stays current";
+    EXPECT_TRUE(std::filesystem::is_empty(m_root / "temp")) << "no working copy stays";
+
+    ASSERT_TRUE(m_document->ExecuteCommand("$undo;", 1, 0));
+    EXPECT_EQ(LiveBodies(), before) << "one undo takes the whole placement back";
+}
+
+TEST_F(PartCommandTest, RefusedVariablePartLeavesModelAndFrame)
+{
+    const struct {
+        const char* name;
+        std::string text;
+    } cases[] = {
+        {"writes.wjp", "#f{\"" + PathOf("stolen.wjf") + "\"} $getrmdl2 $write1;"},
+        {"undoes.wjp", "$undo;"},
+        {"garbage.wjp", "no part program at all"},
+    };
+    const int frame = rbFCurrent();
+    const int frames = rbMFrameNumber(rbMCurrent());
+    const double volume = Volume(m_block);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFileBytes(PathOf(c.name), std::vector<BYTE>(c.text.begin(), c.text.end()));
+        EXPECT_TRUE(InsertVariablePart(PathOf(c.name), CCoord(1000, 0, 0)).empty());
+        EXPECT_EQ(rbFCurrent(), frame);
+        int live = 0;
+        for (int f = 1; f <= rbMFrameNumber(rbMCurrent()); ++f) live += rbFInStatus(f) == 1;
+        int liveBefore = 0;
+        for (int f = 1; f <= frames; ++f) liveBefore += rbFInStatus(f) == 1;
+        EXPECT_EQ(live, liveBefore) << "no placement frame stays";
+        EXPECT_NEAR(Volume(m_block), volume, 1e-6);
+        EXPECT_TRUE(std::filesystem::is_empty(m_root / "temp"));
+    }
+    EXPECT_FALSE(std::filesystem::exists(PathOf("stolen.wjf")));
+}
+
+TEST_F(PartCommandTest, KeepBodyItemIsCheckedWhileThePartWillBeMerged)
+{
+    const std::string part = PathOf("台石.wjf");
+    ASSERT_EQ(SavePart(part), 1);
+    for (const UINT id : {32810u, 32800u}) {
+        SCOPED_TRACE(id);
+        g_cSystemSettings.m_bShellOrgGroup = 1;
+        const std::string path = id == 32810u ? part : PathOf("p.wjp");
+        if (id == 32800u) WriteFileBytes(path, {'$', 'c', 'a', 'n', 'c', 'e', 'l', ';'});
+        m_responder.Then(IDD_FILE_OPEN, [&](CDialogDriver& d) {
+            d.Type(IDC_FILE_NAME, path.c_str());
+            d.Click(IDOK);
+        });
+        CCommandManager::Execute(id);
+        ASSERT_EQ(CCommandManager::GetCurrentId(), id);
+        for (const UINT expected : {0u, UINT(MF_CHECKED), 0u}) {
+            CMenu menu;
+            menu.CreatePopupMenu();
+            CCommandManager::BuildContextMenu(&menu, CCommandManager::GetContextMenuRow(), 0, 41);
+            EXPECT_EQ(menu.GetMenuState(39301, MF_BYCOMMAND) & MF_CHECKED, expected);
+            CCommandManager::FreeContextMenus();
+            CCommandManager::GetCommand(0)->HandleEvent(m_view, kEventExecute, 0, 0, 0);
+        }
+        CCommandManager::DeleteAll();
+    }
+}
+
+}  // namespace

@@ -1,0 +1,24 @@
+// What the part commands share about part files: the thumbnail beside a part, the working copies the kit
+// reads and writes instead of the part files themselves, and telling the catalogue of a saved part's folder.
+#pragma once
+
+#include "AfxString.h"
+#include "PackedImage.h"
+
+// The thumbnail of a part: same folder and base name, extension ".BMP".
+CString ThumbnailPathOf(const CString& partPath);
+// The 96 × 96 picture written as a 24-bit BMP file (headers, then exactly the image size); false when the
+// file cannot be created or written whole.
+bool WriteThumbnailFile(const CString& path, const PackedImage& picture);
+// A copy of the part in the temporary folder with the part's own extension, made writable; empty when it
+// cannot be made.
+CString MakeWorkingCopy(const CString& partPath);
+// A new temporary file name with the extension (".wjf", ".wjp").
+CString MakeWorkingName(const char* extension);
+// Replaces the target by the file the kit wrote; false when it cannot.
+bool ReplacePartFile(const CString& written, const CString& target);
+// The name of the folder holding the part (its last folder).
+CString PartFolderName(const CString& partPath);
+// After a part was saved into the folder: unless it lies directly under the catalogue root, the user is told
+// that it is no parts folder.
+void TellCatalogueOfSavedPart(const CString& folder);

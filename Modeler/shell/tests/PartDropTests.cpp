@@ -1,0 +1,164 @@
+// Parts dropped on the view: fixed and variable parts put into the model at the drop point, what a part program
+// may not do refused, and no model, frame or working file left behind.
+#include "DocumentFixture.h"
+
+#include "GLViewport.h"
+#include "KernelText.h"
+#include "PartsDragData.h"
+#include "Shelfbook.h"
+
+namespace {
+
+class PartDropTest : public DocumentFixture {
+protected:
+    void SetUp() override
+    {
+        DocumentFixture::SetUp();
+        m_stone = AddStone(0, 600, 300, 200);
+        ASSERT_GT(m_stone, 0);
+        m_view->FitToModel();
+        m_view->Redraw();
+    }
+
+    // Drops the paths at the screen point of the model point; the live bodies made.
+    std::vector<int> Drop(const std::vector<CString>& paths, CCoord at)
+    {
+        const std::vector<int> before = LiveBodies();
+        std::vector<BYTE> block;
+        EXPECT_TRUE(WritePartsDragBlock(paths, block));
+        COleDataObject data;
+        data.SetData(PartsFileFormat(), block);
+        const CPoint point = m_view->GetViewport()->ModelToScreen(at);
+        EXPECT_NE(m_view->OnDragEnter(&data, 0, point), DROPEFFECT_NONE);
+        EXPECT_NE(m_view->OnDragOver(&data, 0, point), DROPEFFECT_NONE);
+        EXPECT_TRUE(m_view->OnDrop(&data, DROPEFFECT_COPY, point));
+        std::vector<int> made;
+        for (int body : LiveBodies())
+            if (std::find(before.begin(), before.end(), body) == before.end()) made.push_back(body);
+        return made;
+    }
+
+    static std::vector<int> LiveBodies()
+    {
+        int count = 0;
+        rbBNumber(&count);
+        std::vector<int> bodies;
+        for (int b = 1; b <= count; ++b)
+            if (rbBInStatus(b) == 1) bodies.push_back(b);
+        return bodies;
+    }
+
+    static std::vector<int> LiveModels()
+    {
+        std::vector<int> models;
+        for (int m = 1; m <= 64; ++m)
+            if (rbMInStatus(m) == 1) models.push_back(m);
+        dbErrCode = 0;
+        return models;
+    }
+
+    static std::array<double, 4> VolumeAndCentre(int body)
+    {
+        std::array<double, 4> result{};
+        raBVolume(body, 0, nullptr, result.data());
+        return result;
+    }
+
+    std::vector<std::string> TemporaryFiles() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(m_root / "temp"))
+            names.push_back(entry.path().filename().string());
+        return names;
+    }
+
+    int m_stone = 0;
+};
+
+TEST_F(PartDropTest, FixedAndVariablePartsLandWhereTheyAreDropped)
+{
+    // A fixed part: a model of its own holding one block like the stone, written by the kit.
+    const std::string fixed = PathOf("台石.wjf");
+    const int model = rbMCurrent();
+    for (const std::string& text :
+         {std::string("#F{FID[1]} #m{2} $F2h $defrmdl $selrmdl $pop;"),
+          std::string("#h{Plane[[0,0,0],[0,0,1],[1,0,0]]} $deffrm1 $selfrm $pop $defbd $bndfrm;"),
+          std::string("#c{Coord[0,0,0]} #l{600} #l{300} #l{200} $Block;"),
+          "#f{" + *KernelQuote(fixed) + "} $getrmdl2 $write1;", "#M{MID[" + std::to_string(model) + "]} $selrmdl $delrmdl;"})
+        ASSERT_TRUE(m_document->ExecuteCommand(text.c_str(), 0, 0)) << text;
+    ASSERT_EQ(rbMCurrent(), model);
+    const std::string variable = PathOf("台石.wjp");
+    ASSERT_TRUE(m_document->ExecuteCommand(("$getfrm2 #f{" + *KernelQuote(variable) + "} $save1;").c_str(), 0, 0));
+    ASSERT_TRUE(std::filesystem::exists(fixed));
+    ASSERT_TRUE(std::filesystem::exists(variable));
+    const std::array<double, 4> stone = VolumeAndCentre(m_stone);
+    const std::vector<int> models = LiveModels();
+    const int frame = rbFCurrent();
+
+    for (const std::string& path : {fixed, variable}) {
+        SCOPED_TRACE(path);
+        const std::vector<int> made = Drop({path.c_str()}, CCoord(1000, 0, 0));
+        ASSERT_EQ(made.size(), 1u);
+        const std::array<double, 4> part = VolumeAndCentre(made[0]);
+        EXPECT_NEAR(part[0] / stone[0], 1.0, 1e-6);
+        EXPECT_NEAR(part[1], stone[1] + 1000, 10.0) << "at the drop point, within the pick's reach";
+        EXPECT_NEAR(part[2], stone[2], 10.0);
+        EXPECT_NEAR(part[3], stone[3], 1e-6);
+        EXPECT_EQ(LiveModels(), models) << "the part's model is deleted";
+        EXPECT_EQ(rbFCurrent(), frame);
+        EXPECT_TRUE(TemporaryFiles().empty());
+        EXPECT_EQ(m_shelfbook.m_listRecent.front(), path);
+    }
+    EXPECT_EQ(Drop({fixed.c_str(), variable.c_str()}, CCoord(-1000, 0, 0)).size(), 2u) << "every path of the data";
+
+    // The newest part is the first recent item of the catalogue's section when the program has ended.
+    EXPECT_EQ(Finish(), 0);
+    const std::string settings = ReadCp932File(g_cSystemSettings.m_szConfigurationFile);
+    const size_t section = settings.find("[Shelfbook]");
+    ASSERT_NE(section, std::string::npos);
+    EXPECT_NE(settings.find("RecentItem0=" + variable, section), std::string::npos);
+    EXPECT_NE(settings.find("Register items=2", section), std::string::npos);
+}
+
+TEST_F(PartDropTest, RefusedOrUnknownPartsChangeNothing)
+{
+    const struct {
+        const char* name;
+        std::string text;
+    } cases[] = {
+        {"writes.wjp", "#f{\"" + PathOf("stolen.wjf") + "\"} $getrmdl2 $write1;"},
+        {"history.wjp", "$undo;"},
+        {"garbage.wjp", "this is no part program"},
+        {"notes.txt", "#c{Coord[0,0,0]}"},
+        {"missing.wjf", ""},
+    };
+    const std::vector<int> models = LiveModels();
+    const int frame = rbFCurrent();
+    const int model = rbMCurrent();
+    const double volume = VolumeAndCentre(m_stone)[0];
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.text.empty()) WriteFileBytes(PathOf(c.name), std::vector<BYTE>(c.text.begin(), c.text.end()));
+        m_messages.Clear();
+        EXPECT_TRUE(Drop({PathOf(c.name).c_str()}, CCoord(1000, 0, 0)).empty());
+        EXPECT_EQ(LiveModels(), models);
+        EXPECT_EQ(rbMCurrent(), model);
+        EXPECT_EQ(rbFCurrent(), frame);
+        EXPECT_NEAR(VolumeAndCentre(m_stone)[0], volume, 1e-6);
+        EXPECT_TRUE(TemporaryFiles().empty());
+    }
+    EXPECT_FALSE(std::filesystem::exists(PathOf("stolen.wjf")));
+}
+
+TEST_F(PartDropTest, DataThatAreNoPathListPlaceNothing)
+{
+    const std::vector<int> before = LiveBodies();
+    for (const std::vector<BYTE>& bytes : {std::vector<BYTE>{}, std::vector<BYTE>{0x05, 0x00, 0x03, 'a'}}) {
+        COleDataObject data;
+        data.SetData(PartsFileFormat(), bytes);
+        EXPECT_TRUE(m_view->OnDrop(&data, DROPEFFECT_COPY, CPoint(10, 10)));
+    }
+    EXPECT_EQ(LiveBodies(), before);
+}
+
+}  // namespace

@@ -1,0 +1,70 @@
+// Folder work on Linux: entries in name order without regard to case, links told apart, hidden entries left
+// out, both separators, and moves across file systems.
+#include "FileAttributes.h"
+#include "FolderEntries.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class FolderEntriesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        char folder[] = "/tmp/kiravel-folder-XXXXXX";
+        ASSERT_NE(mkdtemp(folder), nullptr);
+        m_folder = folder;
+    }
+    void TearDown() override { fs::remove_all(m_folder); }
+    fs::path m_folder;
+};
+
+TEST_F(FolderEntriesTest, EntriesComeInNameOrderWithoutCase)
+{
+    for (const char* name : {"b.wjf", "A.WJF", "ごみ箱", "基礎", "a.bmp", "C"}) std::ofstream(m_folder / name) << "x";
+    fs::remove(m_folder / "基礎");
+    fs::create_directory(m_folder / "基礎");
+    std::ofstream(m_folder / "hidden.wjf") << "x";
+    // Where the file system keeps no extended attributes, nothing is hidden.
+    const bool hiddenKept = !SetFileAttributes((m_folder / "hidden.wjf").c_str(), FILE_ATTRIBUTE_HIDDEN);
+    fs::create_directory_symlink(m_folder / "基礎", m_folder / "link");
+
+    std::vector<std::string> names;
+    for (const FolderEntry& entry : ListFolder((m_folder.string() + "\\").c_str())) {
+        names.push_back(entry.name);
+        EXPECT_EQ(entry.folder, entry.name == "基礎") << entry.name;
+        EXPECT_EQ(entry.link, entry.name == "link") << entry.name;
+    }
+    std::vector<std::string> expected = {"a.bmp", "A.WJF", "b.wjf", "C", "link", "ごみ箱", "基礎"};
+    if (hiddenKept) expected.insert(expected.begin() + 4, "hidden.wjf");
+    EXPECT_EQ(names, expected);
+    EXPECT_TRUE(ListFolder((m_folder / "missing").c_str()).empty());
+}
+
+TEST_F(FolderEntriesTest, MovesCrossFileSystemsAndRefuseAnOccupiedTarget)
+{
+    const fs::path other = "/dev/shm";
+    if (!fs::is_directory(other) || access(other.c_str(), W_OK) != 0) GTEST_SKIP() << "no second file system";
+    const fs::path source = m_folder / "部品";
+    fs::create_directories(source / "sub");
+    std::ofstream(source / "sub" / "a.wjf") << "part";
+    const fs::path target = other / ("kiravel-move-" + std::to_string(getpid()));
+    ASSERT_TRUE(MoveFileOrFolder(source.c_str(), target.c_str()));
+    EXPECT_FALSE(fs::exists(source));
+    std::ifstream in(target / "sub" / "a.wjf");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "part");
+
+    fs::create_directories(source);
+    EXPECT_FALSE(MoveFileOrFolder(source.c_str(), target.c_str())) << "the target exists";
+    EXPECT_TRUE(fs::exists(source));
+    fs::remove_all(target);
+}
+
+}  // namespace

@@ -1,0 +1,87 @@
+// CShelfbook: copying a folder's parts in and removing a folder tree.
+#include "FileAttributes.h"
+#include "FolderEntries.h"
+#include "Shelfbook.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+void ClearReadOnly(const CString& path)
+{
+    const DWORD attributes = GetFileAttributes(path.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
+        SetFileAttributes(path.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY);
+}
+
+bool IsCopiedExtension(const CString& name)
+{
+    const size_t dot = name.find_last_of('.');
+    if (dot == CString::npos) return false;
+    const CString extension = name.Mid(int(dot));
+    for (const char* copied : {".bmp", ".wjp", ".wjf"})
+        if (extension.CompareNoCase(copied) == 0) return true;
+    return false;
+}
+
+bool IsSameFolder(const CString& a, const CString& b)
+{
+    std::error_code error;
+    return std::filesystem::equivalent(std::string(ToSlashPath(a.c_str())), std::string(ToSlashPath(b.c_str())),
+                                       error) &&
+           !error;
+}
+
+}  // namespace
+
+int CShelfbook::ExecuteCopyFolder(CString source, CString target)
+{
+    source = WithoutTrailingSeparators(source);
+    target = WithoutTrailingSeparators(target);
+    CreateFolder(target.c_str());
+    if (IsSameFolder(source, target)) return 1;
+    for (const FolderEntry& entry : ListFolder(source.c_str())) {
+        if (entry.folder || entry.link || !IsCopiedExtension(entry.name)) continue;
+        const CString copy = target + "/" + entry.name;
+        ClearReadOnly(copy);
+        CopyFileOver((source + "/" + entry.name).c_str(), copy.c_str());
+        ClearReadOnly(copy);
+    }
+    return 1;
+}
+
+int CShelfbook::ExecuteRemoveFolder(CString folder, int toTrash)
+{
+    folder = WithoutTrailingSeparators(folder);
+    if (!IsFolderPath(folder.c_str())) {
+        // A link standing for the folder goes, never what it points at.
+        if (PathExists(folder.c_str()) && !IsFolderPath(folder.c_str())) RemovePath(folder.c_str());
+        return 1;
+    }
+    RemoveFolderTree(folder, toTrash);
+    return 1;
+}
+
+void CShelfbook::RemoveFolderTree(const CString& folder, int toTrash)
+{
+    const CString trash = WithoutTrailingSeparators(m_strGomibakoPath);
+    for (const FolderEntry& entry : ListFolder(folder.c_str())) {
+        const CString path = folder + "/" + entry.name;
+        if (entry.link) {
+            RemovePath(path.c_str());
+        } else if (entry.folder) {
+            RemoveFolderTree(path, toTrash);
+        } else {
+            ClearReadOnly(path);
+            if (toTrash && !trash.empty()) {
+                const CString target = trash + "/" + entry.name;
+                ClearReadOnly(target);
+                CopyFileOver(path.c_str(), target.c_str());
+            }
+            RemovePath(path.c_str());
+        }
+    }
+    ClearReadOnly(folder);
+    RemovePath(folder.c_str());
+}

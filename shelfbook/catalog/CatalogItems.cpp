@@ -1,0 +1,144 @@
+// CShelfbook: part items on disk. A part travels with its bitmap (same name, ".bmp"); a missing bitmap is no
+// error. Read-only parts are made writable before they are overwritten, moved or deleted.
+#include "FileAttributes.h"
+#include "FolderEntries.h"
+#include "Helper.h"
+#include "MessageService.h"
+#include "NameDialogs.h"
+#include "Shelfbook.h"
+
+namespace {
+
+struct PartPath {
+    CString folder;   // drive and folder, without a separator at its end
+    CString name;
+    CString extension;
+
+    explicit PartPath(const CString& path)
+    {
+        CString drive, directory;
+        SplitPath(path.c_str(), &drive, &directory, &name, &extension);
+        folder = WithoutTrailingSeparators(drive + directory);
+    }
+    CString In(const CString& target) const { return WithoutTrailingSeparators(target) + "/" + name + extension; }
+    CString BitmapIn(const CString& target) const { return WithoutTrailingSeparators(target) + "/" + name + ".bmp"; }
+};
+
+// The bitmap of the part: its own ".bmp" in whatever case the folder holds it.
+CString BitmapOf(const PartPath& part)
+{
+    const CString wanted = part.name + ".bmp";
+    for (const FolderEntry& entry : ListFolder(part.folder.c_str()))
+        if (!entry.folder && entry.name.CompareNoCase(wanted.c_str()) == 0) return part.folder + "/" + entry.name;
+    return part.BitmapIn(part.folder);
+}
+
+void ClearReadOnly(const CString& path)
+{
+    const DWORD attributes = GetFileAttributes(path.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
+        SetFileAttributes(path.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY);
+}
+
+bool IsReadOnly(const CString& path)
+{
+    const DWORD attributes = GetFileAttributes(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY);
+}
+
+void Exclaim(const char* text) { AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION); }
+
+}  // namespace
+
+void CShelfbook::AppendItem2(const CString& file)
+{
+    const PartPath part(file);
+    const CString target = part.In(m_strItemFolder);
+    const CString targetBitmap = part.BitmapIn(m_strItemFolder);
+    ClearReadOnly(target);
+    ClearReadOnly(targetBitmap);
+    if (PathExists(target.c_str())) {
+        if (IsReadOnly(target)) {
+            Exclaim("コピーしようとしているフォルダには同じ部品が存在\nしており、その部品は読み取り専用になっています。\n\n"
+                    "部品を登録することはできませんでした。");
+            return;
+        }
+        if (AfxMessageBox("コピーしようとしているフォルダには同じ部品が存在しています。\n\n上書きして登録しますか？",
+                          MB_YESNO | MB_ICONINFORMATION) != IDYES)
+            return;
+    }
+    if (!CopyFileOver(file.c_str(), target.c_str())) {
+        Exclaim("部品の登録に失敗しました。");
+        return;
+    }
+    CopyFileOver(BitmapOf(part).c_str(), targetBitmap.c_str());
+    ClearReadOnly(target);
+    ClearReadOnly(targetBitmap);
+}
+
+void CShelfbook::RenameItem(const CString& file)
+{
+    const PartPath part(file);
+    shelfbook::CDlgRename dialog;
+    dialog.m_strName = part.name;
+    if (shelfbook::RunShelfbookDialog(dialog) != IDOK || dialog.m_strNewName.IsEmpty()) return;
+    const CString renamed = part.folder + "/" + dialog.m_strNewName + part.extension;
+    const CString renamedBitmap = part.folder + "/" + dialog.m_strNewName + ".bmp";
+    m_strItemFolder = part.folder;
+    if (renamed.CompareNoCase(ToSlashPath(file.c_str()).c_str()) == 0) return;
+    if (PathExists(renamed.c_str())) {
+        Exclaim("既に同じ名前の部品が存在しています。");
+        return;
+    }
+    const CString bitmap = BitmapOf(part);
+    ClearReadOnly(file);
+    ClearReadOnly(bitmap);
+    if (!MoveFileOrFolder(file.c_str(), renamed.c_str())) {
+        Exclaim("名前の変更に失敗しました。");
+        return;
+    }
+    MoveFileOrFolder(bitmap.c_str(), renamedBitmap.c_str());
+}
+
+void CShelfbook::RemoveItem(const CString& file)
+{
+    const PartPath part(file);
+    const CString bitmap = BitmapOf(part);
+    const CString trash = WithoutTrailingSeparators(ToSlashPath(m_strGomibakoPath.c_str()));
+    const bool toTrash = !trash.empty() && part.folder.CompareNoCase(trash.c_str()) != 0 && IsFolderPath(trash.c_str());
+    CString question = "部品  『 " + part.name + " 』  を削除します。\n\n";
+    question += toTrash ? "削除した部品は 『ごみ箱』 に保管されます。\n\nよろしいですか？" : "本当に削除してもよろしいですか？";
+    if (AfxMessageBox(question.c_str(), MB_YESNO | MB_ICONEXCLAMATION) != IDYES) return;
+    const char* readOnly = "削除しようとしている部品は読み取り専用になっています。\n\n部品を削除することはできませんでした。";
+    if (toTrash) {
+        const CString target = part.In(trash);
+        const CString targetBitmap = part.BitmapIn(trash);
+        for (const CString& path : {file, bitmap, target, targetBitmap}) ClearReadOnly(path);
+        if (!PathExists(file.c_str())) return;
+        if (IsReadOnly(file)) {
+            Exclaim(readOnly);
+            return;
+        }
+        RemovePath(target.c_str());
+        RemovePath(targetBitmap.c_str());
+        if (!MoveFileOrFolder(file.c_str(), target.c_str())) {
+            Exclaim("部品の削除に失敗しました。");
+            return;
+        }
+        MoveFileOrFolder(bitmap.c_str(), targetBitmap.c_str());
+        return;
+    }
+    m_strItemFolder = part.folder;
+    ClearReadOnly(file);
+    ClearReadOnly(bitmap);
+    if (!PathExists(file.c_str())) return;
+    if (IsReadOnly(file)) {
+        Exclaim(readOnly);
+        return;
+    }
+    if (!RemovePath(file.c_str())) {
+        Exclaim("部品の削除に失敗しました。");
+        return;
+    }
+    RemovePath(bitmap.c_str());
+}

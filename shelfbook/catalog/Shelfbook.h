@@ -1,0 +1,134 @@
+// CShelfbook: the parts catalogue object of a process. The host holds one (static storage); the
+// library reaches it through g_pcShelfbook. It keeps the catalogue root and its trash folder, the
+// registered part extensions, the thumbnail sizes, sort order, presentation mode and catalogue frame
+// rectangle of the "Shelfbook" settings section, and the recent-parts list; it hands a chosen part to
+// the host frame with three registered messages, sent with both parameters 0 (the host reads
+// GetPutPartsPath or m_strItemFolder while handling them).
+//
+// Folder paths take "/" and "\" as separators; a stored root always ends with one.
+#pragma once
+
+#include "AfxString.h"
+#include "AfxTypes.h"
+
+#include <list>
+#include <map>
+
+class CWnd;
+
+extern UINT SHELFBOOK_PUTPARTS;
+extern UINT SHELFBOOK_SELPARTS;
+extern UINT SHELFBOOK_APPENDITEM;
+
+class CShelfbook;
+extern CShelfbook* g_pcShelfbook;
+
+// The settings section of the catalogue.
+constexpr const char* kShelfbookSection = "Shelfbook";
+// The most recent parts kept.
+constexpr int kMaxRecentItems = 20;
+// Names of the trash folder below the root and of the recent-parts node.
+constexpr const char* kTrashFolderName = "ごみ箱";
+constexpr const char* kRecentFolderName = "最近使った部品";
+
+struct CatalogRect {
+    int x = 200;
+    int y = 200;
+    int width = 640;
+    int height = 480;
+};
+
+class CShelfbook {
+public:
+    // Registers ".Q3F" as kind 0 and ".Q3P" as kind 1; sets g_pcShelfbook.
+    CShelfbook();
+    ~CShelfbook();
+    CShelfbook(const CShelfbook&) = delete;
+    CShelfbook& operator=(const CShelfbook&) = delete;
+
+    CString GetRootPath() const { return m_strRootPath; }
+    CString GetPutPartsPath() const { return m_strPutPartsPath; }
+    int GetIconType() const { return m_nIconType; }
+    int GetSortType() const { return m_nSortType; }
+    int IsCatalogMode() const { return m_bCatalogMode; }
+    void SetCatalogMode(int mode) { m_bCatalogMode = mode; }
+
+    // The host frame that receives the registered messages.
+    void SetFrame(CWnd* frame) { m_pFrame = frame; }
+    // Each stores its argument and sends its message to the host frame.
+    void PutParts(const CString& path);
+    void SelParts(const CString& path);
+    void AppendItem(const CString& folder);
+
+    // ---- root and folders
+    // Stores the root with a separator at its end (an empty root becomes one separator). Returns 1.
+    int SetRootPath(const CString& root);
+    // 1 when the folder is a direct subfolder of the root (separator at its end or not, ASCII case ignored).
+    int IsUnderRoot(const CString& folder) const;
+    // 1 when the folder lies below the root at any depth.
+    int IsMinionRoot(const CString& folder) const;
+    // Copies the part files and bitmaps (".bmp", ".wjp", ".wjf", any case) of one folder into another,
+    // created when missing, replacing files of the same name; subfolders are not copied. Source and
+    // target being one folder copies nothing. Returns 1.
+    int ExecuteCopyFolder(CString source, CString target);
+    // Empties a folder tree and removes it; with toTrash its files land flat in the trash folder
+    // (replacing files of the same name there). Symbolic links are removed themselves, never followed.
+    // Returns 1.
+    int ExecuteRemoveFolder(CString folder, int toTrash);
+
+    // ---- part extensions: ordered by their bytes; a known extension keeps its kind.
+    void AddExtension(const CString& extension, int kind);
+    // 1, with the kind, when the extension (with its dot) is registered in any case; else 0.
+    int IsSupportedExtension(const CString& extension, int& kind) const;
+
+    // ---- part items: a part and its bitmap (same name, ".bmp") go together; each refusal is told.
+    // Copies the part and its bitmap into m_strItemFolder, asking before a part of that name is replaced.
+    void AppendItem2(const CString& file);
+    // Asks for a new name (the name dialog) and renames the part and its bitmap.
+    void RenameItem(const CString& file);
+    // Asks, then moves the part and its bitmap into the trash; inside the trash, or without one, they are deleted.
+    void RemoveItem(const CString& file);
+
+    // ---- settings and recent list
+    // "Sort", "Icon", "Catalog" and the catalogue frame rectangle; missing keys keep the values.
+    void ReadSettingProfile();
+    // The recent list from "RecentItem0" ... (at most kMaxRecentItems of "Register items"); paths
+    // that no longer exist are dropped.
+    void ReadProfile();
+    void WriteProfile();
+    // The path at the head of the list, once without regard to case; the newest kMaxRecentItems kept.
+    int AddRecentList(const CString& path);
+    // A square between 32 and 96 stored as the small (1), medium (2) or large (3) size.
+    void SetIconSize(int type, CSize size);
+    // Type 1 the small, 3 the large, any other the medium size.
+    CSize GetIconSize(int type) const;
+    void SetCatalogRect(const CRect& rect);
+
+    CWnd* m_pFrame = nullptr;
+    CString m_strRootPath;
+    CString m_strPutPartsPath;
+    CString m_strItemFolder;
+    CString m_strGomibakoPath;
+    std::map<CString, int> m_mapExtension;
+    int m_nIconType = 0;
+    CSize m_sizeIconLarge{96, 96};
+    CSize m_sizeIconMiddle{64, 64};
+    CSize m_sizeIconSmall{32, 32};
+    int m_nSortType = 0;
+    std::list<CString> m_listRecent;
+    BOOL m_bCatalogMode = FALSE;
+    CatalogRect m_rectCatalog;
+    CSize m_sizeHorz{200, 100};
+    CSize m_sizeVert{100, 200};
+    CSize m_sizeFloat{200, 200};
+    UINT m_nDockBarID = 0xE81E;
+
+private:
+    void SendToFrame(UINT message);
+    void RemoveFolderTree(const CString& folder, int toTrash);
+};
+
+// The path without separators at its end.
+CString WithoutTrailingSeparators(const CString& path);
+// Whether the path ends with a separator ("/" or "\").
+bool EndsWithSeparator(const CString& path);

@@ -1,0 +1,39 @@
+// The templates of the library's name and find dialogs, registered under its resource set.
+#include "Controls.h"
+#include "MessageService.h"
+#include "Resources.h"
+#include "ShelfbookResource.h"
+
+namespace {
+
+constexpr UINT kLabel = UINT(-1);
+constexpr DWORD kDialog = WS_POPUP | WS_CAPTION | WS_SYSMENU;
+constexpr const char* kDialogFace = "ＭＳ Ｐゴシック";
+constexpr WORD kDialogPoints = 9;
+constexpr DWORD kText = WS_VISIBLE | SS_LEFT;
+constexpr DWORD kEdit = WS_VISIBLE | WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL;
+
+const AfxDialogControl kRenameControls[] = {
+    {kLabel, "STATIC", "新しい名称", kText, 10, 15, 33, 8},
+    {IDC_SHELFBOOK_NEW_NAME, "EDIT", "", kEdit, 50, 10, 80, 14},
+    {kLabel, "STATIC", "現在の名称", kText, 10, 35, 35, 8},
+    {IDC_SHELFBOOK_NAME, "EDIT", "", kEdit | ES_READONLY, 50, 30, 80, 14},
+    {IDOK, "BUTTON", "OK", WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 45, 60, 50, 14},
+    {IDCANCEL, "BUTTON", "ｷｬﾝｾﾙ", WS_VISIBLE | WS_TABSTOP, 100, 60, 50, 14},
+};
+const AfxDialogTemplate kRename = {IDD_SHELFBOOK_RENAME, "名前の変更", kDialog, 0, 0, 159, 80, kDialogFace,
+                                   kDialogPoints, kRenameControls};
+
+const AfxDialogControl kFindControls[] = {
+    {IDC_SHELFBOOK_NAME, "EDIT", "", kEdit, 50, 30, 80, 14},
+    {kLabel, "STATIC", "検索するアイテムの名称を入力してください", kText, 10, 10, 126, 8},
+    {IDOK, "BUTTON", "OK", WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 45, 60, 50, 14},
+    {IDCANCEL, "BUTTON", "ｷｬﾝｾﾙ", WS_VISIBLE | WS_TABSTOP, 100, 60, 50, 14},
+};
+const AfxDialogTemplate kFind = {IDD_SHELFBOOK_FIND, "検索", kDialog, 0, 0, 159, 80, kDialogFace, kDialogPoints,
+                                 kFindControls};
+
+const AfxResourceRegistration s_rename(kShelfbookResourceSet, kRename);
+const AfxResourceRegistration s_find(kShelfbookResourceSet, kFind);
+
+}  // namespace
