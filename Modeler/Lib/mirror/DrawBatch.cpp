@@ -87,10 +87,7 @@ void CDrawBatch::Compile(const std::function<void(int)>& emit)
 
 void CDrawBatch::Draw(const std::function<void(int)>& emit, const std::function<void(int)>& applyRun)
 {
-    bool stale = m_frame != m_compiled;
-    for (unsigned list : m_lists)
-        stale = stale || !glIsList(list);
-    if (stale)
+    if (m_frame != m_compiled)
         Compile(emit);
     for (size_t run = 0; run < m_lists.size(); ++run) {
         applyRun(int(run));

@@ -7,6 +7,7 @@
 #include "GLViewport.h"
 #include "KitCore.h"
 #include "KitModel.h"
+#include "Layer.h"
 #include "Loop.h"
 #include "MirrorBody.h"
 #include "Vertex.h"
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <deque>
 
 IMPLEMENT_SERIAL(CShell, CElement, 0)
 
@@ -291,6 +293,25 @@ bool Shows(CDisplayTables* displayList, const CElement* element)
     return element->visible && displayList->GetLayer(element->layer)->visible;
 }
 
+// The layer records of a shell's elements, which mostly share one.
+class LayerLookup {
+public:
+    explicit LayerLookup(CDisplayTables* displayList) : m_displayList(displayList) {}
+    const CLayer* Find(int number)
+    {
+        if (!m_record || number != m_number) {
+            m_number = number;
+            m_record = m_displayList->GetLayer(number);
+        }
+        return m_record;
+    }
+
+private:
+    CDisplayTables* m_displayList;
+    int m_number = 0;
+    const CLayer* m_record = nullptr;
+};
+
 bool IsFaceLoop(const CLoop* loop)
 {
     return loop->loopType == LOOP_FACE_NEEDING_SURFACE || loop->loopType == LOOP_FACE;
@@ -307,26 +328,36 @@ bool CShell::DrawFacesBatched(CDisplayTables* displayList, CGLViewport* view)
 {
     if (view->m_bLineImage || !m_faceBatch.UsableHere())
         return false;
-    std::vector<CLoop*> members;
-    std::vector<CAttribute> runs;
+    static std::vector<CLoop*> members;
+    static std::vector<const CAttribute*> runs;
+    static std::deque<CAttribute> stateColours;
+    members.clear();
+    runs.clear();
+    stateColours.clear();
     m_faceBatch.Begin();
+    LayerLookup layers(displayList);
     for (CLoop* loop : m_loops) {
-        if (!Shows(displayList, loop))
+        const CLayer* layer = layers.Find(loop->layer);
+        if (!loop->visible || !layer->visible)
             continue;
         if (loop->GetPrimitiveCount() > 0)
             return false;
         loop->EnsureTessellation();
         if (loop->PolygonCount() == 0)
             continue;
-        CAttribute attr;
-        loop->ApplyStateColour(displayList, attr, loop->state);
-        const bool newRun = runs.empty() || !SameGLState(runs.back(), attr);
+        const CAttribute* attr = &layer->attribute;
+        if (loop->state) {
+            stateColours.emplace_back();
+            loop->ApplyStateColour(displayList, stateColours.back(), loop->state);
+            attr = &stateColours.back();
+        }
+        const bool newRun = runs.empty() || !SameGLState(*runs.back(), *attr);
         if (newRun)
             runs.push_back(attr);
         m_faceBatch.Add(loop, loop->GeometryStamp(), newRun);
         members.push_back(loop);
     }
-    m_faceBatch.Draw([&](int i) { members[i]->EmitFaces(); }, [&](int run) { runs[run].ApplyGL(1); });
+    m_faceBatch.Draw([&](int i) { members[i]->EmitFaces(); }, [&](int run) { runs[run]->ApplyGL(1); });
     return true;
 }
 
@@ -334,8 +365,10 @@ bool CShell::DrawEdgesBatched(CDisplayTables* displayList, CGLViewport* view)
 {
     if (!m_edgeBatch.UsableHere())
         return false;
-    std::vector<CEdge*> members;
-    std::vector<CAttribute> runs;
+    static std::vector<CEdge*> members;
+    static std::vector<CAttribute> runs;
+    members.clear();
+    runs.clear();
     m_edgeBatch.Begin();
     for (CEdge* edge : m_edges) {
         if (edge->GetPrimitiveCount() > 0 || edge->curve.ownAttribute)
@@ -360,7 +393,14 @@ bool CShell::DrawHiddenLineBatched(CDisplayTables* displayList, CGLViewport* vie
 {
     if (!m_hiddenLineBatch.UsableHere() || !m_hiddenFillBatch.UsableHere())
         return false;
-    std::vector<CLoop*> faces;
+    static std::vector<CLoop*> faces;
+    static std::vector<CElement*> lines;   // loops for their silhouettes, edges for their curves
+    static std::vector<CLoop*> fills;
+    static std::vector<double> chordErrors;
+    faces.clear();
+    lines.clear();
+    fills.clear();
+    chordErrors.clear();
     for (CLoop* loop : m_loops) {
         if (!Shows(displayList, loop))
             continue;
@@ -369,7 +409,6 @@ bool CShell::DrawHiddenLineBatched(CDisplayTables* displayList, CGLViewport* vie
         if (IsFaceLoop(loop))
             faces.push_back(loop);
     }
-    std::vector<CElement*> lines;   // loops for their silhouettes, edges for their curves
     m_hiddenLineBatch.Begin();
     for (CLoop* loop : faces) {
         m_hiddenLineBatch.Add(loop, loop->SilhouetteStamp(view), false);
@@ -402,8 +441,6 @@ bool CShell::DrawHiddenLineBatched(CDisplayTables* displayList, CGLViewport* vie
         },
         [&](int) { wire.ApplyGL(0); });
 
-    std::vector<CLoop*> fills;
-    std::vector<double> chordErrors;
     m_hiddenFillBatch.Begin();
     for (CLoop* loop : faces) {
         if (loop->PolygonCount() == 0)
