@@ -27,6 +27,12 @@ constexpr int kSolidShell = 3;
 constexpr int kClipStyle = 8;
 constexpr double kWireDepthShare = 0.9985;
 
+// The material of faces that the last shell of a shaded sequence left in force; null when unknown.
+struct ShadedSequence {
+    bool on = false;
+    const CAttribute* inForce = nullptr;
+} g_shaded;
+
 std::string DefaultName(int body, int shell)
 {
     char text[64];
@@ -226,6 +232,7 @@ void CShell::Draw(CDisplayTables* displayList, CGLViewport* view)
         DrawWire(displayList, view);
     } else if ((mode == 4 && !DrawFacesBatched(displayList, view)) ||
                (mode == 8 && !DrawHiddenLineBatched(displayList, view))) {
+        g_shaded.inForce = nullptr;
         for (CLoop* loop : m_loops)
             loop->Draw(displayList, view);
     }
@@ -319,6 +326,16 @@ bool IsFaceLoop(const CLoop* loop)
 
 }  // namespace
 
+void CShell::BeginShadedSequence()
+{
+    g_shaded = {true, nullptr};
+}
+
+void CShell::EndShadedSequence()
+{
+    g_shaded = {};
+}
+
 int CShell::BatchBuilds() const
 {
     return m_faceBatch.Builds() + m_edgeBatch.Builds() + m_hiddenLineBatch.Builds() + m_hiddenFillBatch.Builds();
@@ -330,9 +347,11 @@ bool CShell::DrawFacesBatched(CDisplayTables* displayList, CGLViewport* view)
         return false;
     static std::vector<CLoop*> members;
     static std::vector<const CAttribute*> runs;
+    static std::vector<bool> lasting;   // a state colour lives only for this shell
     static std::deque<CAttribute> stateColours;
     members.clear();
     runs.clear();
+    lasting.clear();
     stateColours.clear();
     m_faceBatch.Begin();
     LayerLookup layers(displayList);
@@ -352,12 +371,20 @@ bool CShell::DrawFacesBatched(CDisplayTables* displayList, CGLViewport* view)
             attr = &stateColours.back();
         }
         const bool newRun = runs.empty() || !SameGLState(*runs.back(), *attr);
-        if (newRun)
+        if (newRun) {
             runs.push_back(attr);
+            lasting.push_back(loop->state == 0);
+        }
         m_faceBatch.Add(loop, loop->GeometryStamp(), newRun);
         members.push_back(loop);
     }
-    m_faceBatch.Draw([&](int i) { members[i]->EmitFaces(); }, [&](int run) { runs[run]->ApplyGL(1); });
+    m_faceBatch.Draw([&](int i) { members[i]->EmitFaces(); },
+                     [&](int run) {
+                         const CAttribute* attr = runs[run];
+                         if (!g_shaded.inForce || !SameGLState(*g_shaded.inForce, *attr))
+                             attr->ApplyGL(1);
+                         g_shaded.inForce = g_shaded.on && lasting[run] ? attr : nullptr;
+                     });
     return true;
 }
 

@@ -60,6 +60,11 @@ public:
     // Every loop's colour name into the kernel; 1.
     int WriteLoopColours(CDisplayTables* displayList);
 
+    // Between these the model draws its bodies shaded one after another with nothing else between them: a shell
+    // leaves out the material of a run of faces when the shell before it left that material in force.
+    static void BeginShadedSequence();
+    static void EndShadedSequence();
+
     // How often the shell compiled the lists that draw its faces, edges and hidden lines in batches.
     int BatchBuilds() const;
 
