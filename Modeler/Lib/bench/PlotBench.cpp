@@ -12,6 +12,7 @@
 #define GL_GLEXT_PROTOTYPES 1
 #include <benchmark/benchmark.h>
 
+#include "BenchView.h"
 #include "DisplayList.h"
 #include "Edge.h"
 #include "GLRender.h"
@@ -40,10 +41,7 @@ public:
     {
         if (!formcore.Initialize() || !meshlane.Initialize(nullptr, nullptr) || !view.HasContext())
             return;
-        SetGLSetting(kGLShareList, 1);
-        g_displaySettings.divisionMethod = 1;
-        g_displaySettings.divisionCount = 8;
-        g_displaySettings.divisionTolerance = 3.03;
+        UseDefaultDrawingSettings();
         displayList = std::make_unique<CDisplayList>();
         for (int i = 0; i < stones; ++i) {
             const int die = plotmodel::MakeStone(i);
@@ -54,16 +52,7 @@ public:
         displayList->SetModel(rbMCurrent());
         const double width = plotmodel::kPitchX * plotmodel::kRow;
         const double depth = plotmodel::kPitchY * ((stones + plotmodel::kRow - 1) / plotmodel::kRow);
-        CCamera camera = view.GetCamera();
-        camera.target = CCoord(width / 2, depth / 2, 400);
-        camera.eye = CCoord(width / 2, depth / 2 - 60000, 60000);
-        camera.up = CCoord(0, 0.7071, 0.7071);
-        camera.projection = 0;
-        camera.viewSize = std::max(width, depth) * 1.1;
-        camera.zoom = 1.0;
-        camera.nearClip = 10;
-        camera.farClip = 400000;
-        view.SetCamera(camera);
+        LookFromAboveAtAnAngle(view, CCoord(width / 2, depth / 2, 400), 60000, std::max(width, depth) * 1.1);
         ready = Frame(4, 0) && Frame(1, 1) && Frame(8, 0) && Frame(4, 0);
     }
     ~Plot()

@@ -1,6 +1,7 @@
 #include "DrawBatch.h"
 
 #include "Attribute.h"
+#include "Element.h"
 #include "GLRender.h"
 
 #include <GL/gl.h>
@@ -39,19 +40,13 @@ CDrawBatch::~CDrawBatch()
 
 bool CDrawBatch::UsableHere()
 {
-    if (!GetGLSetting(kGLShareList))
+    bool forgotten = false;
+    if (!GetGLSetting(kGLShareList) || !ListSpaceUsableHere(m_space, forgotten))
         return false;
-    const GLListSpace current = CGLContext::CurrentListSpace();
-    if (current == 0)
-        return false;
-    if (m_space == current)
-        return true;
-    if (m_space != 0 && CGLContext::IsListSpaceAlive(m_space))
-        return false;
-    // The lists went with their space.
-    m_lists.clear();
-    m_compiled.clear();
-    m_space = current;
+    if (forgotten) {
+        m_lists.clear();
+        m_compiled.clear();
+    }
     return true;
 }
 
