@@ -7,6 +7,7 @@
 // refined to its nearest vertex).
 #include <benchmark/benchmark.h>
 
+#include "BenchView.h"
 #include "DisplayList.h"
 #include "GLRender.h"
 #include "GLViewport.h"
@@ -30,24 +31,12 @@ public:
     {
         if (!formcore.Initialize() || !meshlane.Initialize(nullptr, nullptr) || !view.HasContext())
             return;
-        SetGLSetting(kGLShareList, 1);
-        g_displaySettings.divisionMethod = 1;
-        g_displaySettings.divisionCount = 8;
-        g_displaySettings.divisionTolerance = 3.03;
+        UseDefaultDrawingSettings();
         displayList = std::make_unique<CDisplayList>();
         if (!MakeStones())
             return;
         displayList->SetModel(rbMCurrent());
-        CCamera camera = view.GetCamera();
-        camera.target = CCoord(24500, 0, 400);
-        camera.eye = CCoord(24500, -30000, 30000);
-        camera.up = CCoord(0, 0.7071, 0.7071);
-        camera.projection = 0;
-        camera.viewSize = 40000;
-        camera.zoom = 1.0;
-        camera.nearClip = 10;
-        camera.farClip = 200000;
-        view.SetCamera(camera);
+        LookFromAboveAtAnAngle(view, CCoord(24500, 0, 400), 30000, 40000);
         view.SetDisplayMode(1);
         view.SetOption(1, 1);
         ready = DrawFrame();

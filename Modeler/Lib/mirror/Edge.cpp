@@ -2,6 +2,7 @@
 
 #include "Archive.h"
 #include "DisplayTables.h"
+#include "DrawBatch.h"
 #include "GLRender.h"
 #include "GLScopes.h"
 #include "GLViewport.h"
@@ -46,6 +47,7 @@ int CEdge::Build(CDisplayTables* displayList, CElement* ownerElement, int mode)
 int CEdge::RebuildCurve()
 {
     curve.FreePoints();
+    m_geometryStamp = NextGeometryStamp();
     dbCurve record{};
     rbECurve(bodyNumber, number, &record);
     if (!record.data || (dbErrCode & 3) >= 2) {
@@ -107,18 +109,26 @@ void CEdge::DrawPickFiltered(CDisplayTables* displayList, CGLViewport* view, CPi
     DrawEdge(displayList, view, 0);
 }
 
-void CEdge::DrawEdge(CDisplayTables* displayList, CGLViewport* view, int flags)
+bool CEdge::DrawingAttribute(CDisplayTables* displayList, CGLViewport* view, int flags, CAttribute& drawing) const
 {
     const CLayer* layerRecord = displayList->GetLayer(layer);
     if (!visible || !layerRecord || !layerRecord->visible)
-        return;
-    CAttribute drawing(layerRecord->attribute);
+        return false;
+    drawing = layerRecord->attribute;
     if (!DimOutsideWorkPlane(view, is2D, drawing))
-        return;
+        return false;
     if (view->GetDisplayMode() == 1 && ngLoop && view->m_displaySwitches[14])
         drawing = displayList->Attribute(DA_NGLOOP);
     GetAttribute(drawing);
     ApplyBodyEntityColours(displayList, view, flags, 1, drawing);
+    return true;
+}
+
+void CEdge::DrawEdge(CDisplayTables* displayList, CGLViewport* view, int flags)
+{
+    CAttribute drawing;
+    if (!DrawingAttribute(displayList, view, flags, drawing))
+        return;
     drawing.ApplyGL(0);
     DrawCurve(view, true);
 }

@@ -27,6 +27,10 @@ public:
 
     // The curve in the edge's drawing attribute (layer, NG-loop, override and state colours).
     void DrawEdge(CDisplayTables* displayList, CGLViewport* view, int flags);
+    // That attribute; false when the edge is not drawn (hidden, on a hidden layer, or left out of the plane view).
+    bool DrawingAttribute(CDisplayTables* displayList, CGLViewport* view, int flags, CAttribute& drawing) const;
+    // Changes whenever the curve is read again.
+    unsigned GeometryStamp() const { return m_geometryStamp; }
     // The curve in the "HiddWire" attribute for the hidden-line mode.
     void DrawHiddenWire(CDisplayTables* displayList, CGLViewport* view);
     // 1 with the curve read; 0, the polyline empty, when the kernel gives none.
@@ -43,6 +47,8 @@ public:
     int listStale = 1;   // the compiled list (glLists[0]) must be compiled again
 
 private:
+    unsigned m_geometryStamp = 0;
+
     // Calls the compiled curve, compiling it first when there is none; with stale set a stale
     // list is dropped first. Without shared lists the polyline draws directly.
     void DrawCurve(CGLViewport* view, bool honourStale);

@@ -278,18 +278,29 @@ void ApplyBodyEntityColours(CDisplayTables* displayList, const CGLViewport* view
         drawing.material.color = PrintColour(view, drawing.material.color);
 }
 
-bool CElement::ListsUsableHere()
+bool ListSpaceUsableHere(GLListSpace& space, bool& forgotten)
 {
+    forgotten = false;
     const GLListSpace current = CGLContext::CurrentListSpace();
     if (current == 0)
         return false;
-    if (glListSpace == current)
+    if (space == current)
         return true;
-    if (glListSpace != 0 && CGLContext::IsListSpaceAlive(glListSpace))
+    if (space != 0 && CGLContext::IsListSpaceAlive(space))
         return false;
-    for (unsigned& list : glLists)
-        list = 0;
-    glListSpace = current;
+    space = current;
+    forgotten = true;
+    return true;
+}
+
+bool CElement::ListsUsableHere()
+{
+    bool forgotten = false;
+    if (!ListSpaceUsableHere(glListSpace, forgotten))
+        return false;
+    if (forgotten)
+        for (unsigned& list : glLists)
+            list = 0;
     return true;
 }
 

@@ -174,6 +174,11 @@ public:
     PickNames& operator=(const PickNames&) = delete;
 };
 
+// Whether GL names made in the list space `space` can be used in the current GL context: the space is the
+// current one, or it is gone (names made in it went with it: `space` becomes the current one and forgotten is set).
+// False without a current context or in a context of another live space.
+bool ListSpaceUsableHere(GLListSpace& space, bool& forgotten);
+
 // The copy of colour the viewport's colour adjustment gives while printing, else colour itself.
 CColor PrintColour(const CGLViewport* view, const CColor& colour);
 

@@ -1,6 +1,7 @@
 #include "Loop.h"
 
 #include "Archive.h"
+#include "DrawBatch.h"
 #include "DisplayTables.h"
 #include "Edge.h"
 #include "Formcore.h"
@@ -259,6 +260,7 @@ int CLoop::EnsureTessellation()
         sf_FreeSfset(&set);
     }
     tessellated = 1;
+    m_geometryStamp = NextGeometryStamp();
     return 1;
 }
 
@@ -393,6 +395,11 @@ void CLoop::ReleaseFaceList()
 {
     glLists[kFaceList] = 0;
     facesCompiled = 0;
+}
+
+void CLoop::EmitFaces()
+{
+    EmitPolygons(GetGLSetting(kGLTriangleStrip) != 0, GetGLSetting(kGLVertexArray) != 0);
 }
 
 void CLoop::DrawFaces()
@@ -574,44 +581,75 @@ void CLoop::DrawIsoWires()
     glCallList(list);
 }
 
-void CLoop::DrawHiddenLine(CDisplayTables* displayList, CGLViewport* view)
+void CLoop::FindSilhouettes(const double along[3])
 {
-    if (!IsFace(loopType))
-        return;
-    LightingOff off;
-    std::vector<std::unique_ptr<CPolyline>> silhouettes;
-    if (!view->m_displaySwitches[kNoSilhouetteSwitch]) {
+    m_silhouettes.clear();
+    SurfSet set{};
+    raLSurfSet(bodyNumber, number, &set);
+    if (Level() >= 2) {
+        dbErrCode = 0;
+    } else {
+        for (int i = 0; i < set.count; ++i) {
+            CurveTable table{};
+            sfSilhouette(&set.surfaces[i], along, &table);
+            if (Level() == 2)
+                dbErrCode = 0;
+            else
+                AppendPolylines(table, m_silhouettes);
+            cv_FreeCstab(&table);
+        }
+    }
+    sf_FreeSfset(&set);
+}
+
+unsigned CLoop::SilhouetteStamp(CGLViewport* view)
+{
+    EnsureTessellation();
+    const bool on = !view->m_displaySwitches[kNoSilhouetteSwitch];
+    double along[3] = {};
+    if (on) {
         CCoord direction;
         view->VectorToWorkPlane(direction);
-        const double along[3] = {direction.x, direction.y, direction.z};
-        SurfSet set{};
-        raLSurfSet(bodyNumber, number, &set);
-        if (Level() >= 2) {
-            dbErrCode = 0;
-        } else {
-            for (int i = 0; i < set.count; ++i) {
-                CurveTable table{};
-                sfSilhouette(&set.surfaces[i], along, &table);
-                if (Level() == 2)
-                    dbErrCode = 0;
-                else
-                    AppendPolylines(table, silhouettes);
-                cv_FreeCstab(&table);
-            }
-        }
-        sf_FreeSfset(&set);
+        along[0] = direction.x;
+        along[1] = direction.y;
+        along[2] = direction.z;
     }
+    const bool same = m_silhouetteStamp != 0 && on == m_silhouettesOn && m_silhouetteSource == m_geometryStamp &&
+                      std::equal(along, along + 3, m_silhouetteAlong);
+    if (same)
+        return m_silhouetteStamp;
+    m_silhouettes.clear();
+    if (on)
+        FindSilhouettes(along);
+    std::copy(along, along + 3, m_silhouetteAlong);
+    m_silhouettesOn = on;
+    m_silhouetteSource = m_geometryStamp;
+    m_silhouetteStamp = NextGeometryStamp();
+    return m_silhouetteStamp;
+}
 
-    CAttribute wire = displayList->Attribute(DA_HIDDWIRE);
-    if (view->m_bPrinting)
-        wire.material.color = PrintColour(view, wire.material.color);
-    wire.ApplyGL(0);
-    for (const auto& polyline : silhouettes) {
+void CLoop::EmitSilhouettes()
+{
+    for (const auto& polyline : m_silhouettes) {
         glBegin(GL_LINE_STRIP);
         for (int i = 0; i < polyline->GetCount(); ++i)
             glVertex3dv(polyline->Points()[i]);
         glEnd();
     }
+}
+
+void CLoop::DrawHiddenLine(CDisplayTables* displayList, CGLViewport* view)
+{
+    if (!IsFace(loopType))
+        return;
+    LightingOff off;
+    SilhouetteStamp(view);
+
+    CAttribute wire = displayList->Attribute(DA_HIDDWIRE);
+    if (view->m_bPrinting)
+        wire.material.color = PrintColour(view, wire.material.color);
+    wire.ApplyGL(0);
+    EmitSilhouettes();
 
     for (int i = 0; i < edges.GetSize(); ++i) {
         const CId id = edges.GetAt(i);
@@ -619,26 +657,26 @@ void CLoop::DrawHiddenLine(CDisplayTables* displayList, CGLViewport* view)
             edge->Draw(displayList, view);
     }
 
-    DrawHiddenLineFill(displayList, view);
+    ApplyHiddenLineFill(displayList, view, m_chordError);
+    DrawFaces();
+    glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
 // Next to a silhouette, where a face turns away and a pixel's depth changes the most, the mesh may lie up to the
 // chord error in front of the surface the line lies on, for every pixel of depth slope. The faces' polygon offset
 // grows by that over the offset of one pixel's slope and one depth unit that keeps lines drawn on a face in front
 // of it. Faces seen head-on keep the base offset, so lines just behind them stay hidden.
-void CLoop::DrawHiddenLineFill(CDisplayTables* displayList, CGLViewport* view)
+void CLoop::ApplyHiddenLineFill(CDisplayTables* displayList, CGLViewport* view, double chordError)
 {
     int width = 0, height = 0;
     view->GetSize(width, height);
     const double pixel = width > 0 ? view->ScreenExtentToModel(2.0 / width, 1) : 0.0;
-    const double slopeFactor = pixel > dbEps ? m_chordError / pixel : 0.0;
+    const double slopeFactor = pixel > dbEps ? chordError / pixel : 0.0;
 
     const CColor& background = displayList->Colour(DA_BACKGROUND);
     glColor3f(background.r, background.g, background.b);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(float(1.0 + slopeFactor), 1);
-    DrawFaces();
-    glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
 // ---- Transparency -----------------------------------------------------------------------------------------------

@@ -74,6 +74,20 @@ public:
     int Retessellate();
 
     void DrawFaces();
+    // The faces' triangles straight into GL (into the list being compiled), as the loop's own list holds them.
+    void EmitFaces();
+    // Changes whenever the loop tessellates again.
+    unsigned GeometryStamp() const { return m_geometryStamp; }
+    // The most the polygons stray from the surfaces, in model units.
+    double ChordError() const { return m_chordError; }
+    // The silhouettes of the faces seen along the view's direction, kept until the loop tessellates again, the
+    // view turns or the silhouette switch changes; the stamp changes whenever they are found again.
+    unsigned SilhouetteStamp(CGLViewport* view);
+    // The kept silhouettes as line strips.
+    void EmitSilhouettes();
+    // The background colour and the polygon offset on that hidden-line faces of this chord error draw with; the
+    // caller turns the offset off after the faces.
+    static void ApplyHiddenLineFill(CDisplayTables* displayList, CGLViewport* view, double chordError);
     // The faces compiled into the loop's GL list (tessellated first when stale), whatever the list
     // settings; the list's id, 0 without faces or when the current GL context does not share the list
     // space the loop's lists belong to.
@@ -138,11 +152,16 @@ private:
     int AttributeLoop() const;
     CLayer* Layer(CDisplayTables* displayList) const;
 
-    // The faces in the background colour, pushed back by the mesh's chord error so that they hide no line
-    // lying on the exact surface.
-    void DrawHiddenLineFill(CDisplayTables* displayList, CGLViewport* view);
+
+    void FindSilhouettes(const double along[3]);
 
     std::vector<dbPolygon> m_polygons;
     double m_chordError = 0.0;   // the most the polygons stray from the surfaces, in model units
+    unsigned m_geometryStamp = 0;
+    std::vector<std::unique_ptr<CPolyline>> m_silhouettes;
+    double m_silhouetteAlong[3] = {};
+    bool m_silhouettesOn = false;
+    unsigned m_silhouetteSource = 0;   // the geometry stamp the silhouettes were found for
+    unsigned m_silhouetteStamp = 0;
     std::vector<std::unique_ptr<CPolyline>> m_isoWires;
 };

@@ -587,10 +587,11 @@ void CBody::Draw(CDisplayTables* displayList, CGLViewport* view)
 {
     if (!visible)
         return;
-    const CAttribute& layerAttribute = displayList->GetLayer(layer)->attribute;
-    layerAttribute.ApplyGL(1);
     ClipPlaneScope clip(displayStyle);
     const int mode = view->GetDisplayMode();
+    // Wires, guides and roles draw in the body's material; shaded faces and hidden lines set their own.
+    if (mode == 1 || mode == 2)
+        displayList->GetLayer(layer)->attribute.ApplyGL(1);
     if (mode == 1 && view->GetOption(1)) {
         {
             LightingOff lightingOff;
@@ -606,7 +607,6 @@ void CBody::Draw(CDisplayTables* displayList, CGLViewport* view)
         DrawRoles(displayList, view);
         DrawOwnPrimitives(view);
     } else if (mode == 4) {
-        layerAttribute.ApplyGL(1);
         DrawShells(displayList, view);
     } else if (mode == 8) {
         DrawShells(displayList, view);

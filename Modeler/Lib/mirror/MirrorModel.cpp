@@ -385,6 +385,9 @@ void CModel::DrawFrames(CDisplayTables* displayList, CGLViewport* view)
 void CModel::DrawPlain(CDisplayTables* displayList, CGLViewport* view)
 {
     DrawFrames(displayList, view);
+    const bool shaded = view->GetDisplayMode() == 4;
+    if (shaded)
+        CShell::BeginShadedSequence();
     CBody* current = GetCurrentBody();
     bodies.ForEach([&](CElement* e) {
         if (e != current)
@@ -392,6 +395,8 @@ void CModel::DrawPlain(CDisplayTables* displayList, CGLViewport* view)
     });
     if (current)
         current->Draw(displayList, view);
+    if (shaded)
+        CShell::EndShadedSequence();
 }
 
 void CModel::DrawWorkPlane(CDisplayTables* displayList, CGLViewport* view)

@@ -7,6 +7,7 @@
 #include "GLViewport.h"
 #include "KitCore.h"
 #include "KitModel.h"
+#include "Layer.h"
 #include "Loop.h"
 #include "MirrorBody.h"
 #include "Vertex.h"
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <deque>
 
 IMPLEMENT_SERIAL(CShell, CElement, 0)
 
@@ -24,6 +26,12 @@ constexpr int kLoopKind = 3;   // a shell's attributes live on its loops
 constexpr int kSolidShell = 3;
 constexpr int kClipStyle = 8;
 constexpr double kWireDepthShare = 0.9985;
+
+// The material of faces that the last shell of a shaded sequence left in force; null when unknown.
+struct ShadedSequence {
+    bool on = false;
+    const CAttribute* inForce = nullptr;
+} g_shaded;
 
 std::string DefaultName(int body, int shell)
 {
@@ -222,7 +230,9 @@ void CShell::Draw(CDisplayTables* displayList, CGLViewport* view)
         DrawShadedWithEdges(displayList, view);
     } else if (mode == 1 || mode == 2) {
         DrawWire(displayList, view);
-    } else if (mode == 4 || mode == 8) {
+    } else if ((mode == 4 && !DrawFacesBatched(displayList, view)) ||
+               (mode == 8 && !DrawHiddenLineBatched(displayList, view))) {
+        g_shaded.inForce = nullptr;
         for (CLoop* loop : m_loops)
             loop->Draw(displayList, view);
     }
@@ -239,7 +249,10 @@ void CShell::DrawWire(CDisplayTables* displayList, CGLViewport* view)
 {
     for (CLoop* loop : m_loops)
         loop->Draw(displayList, view);
-    if (view->GetDisplayMode() == 2 && view->GetOption(2)) {
+    if (!(view->GetDisplayMode() == 2 && view->GetOption(2)) && DrawEdgesBatched(displayList, view)) {
+        for (CVertex* vertex : m_vertices)
+            vertex->Draw(displayList, view);
+    } else if (view->GetDisplayMode() == 2 && view->GetOption(2)) {
         // Elements that lie in 2D come last, so they are on top.
         for (int flat : {0, 1}) {
             for (CEdge* edge : m_edges)
@@ -262,8 +275,9 @@ void CShell::DrawShadedWithEdges(CDisplayTables* displayList, CGLViewport* view)
 {
     {
         LightingOff off;
-        for (CEdge* edge : m_edges)
-            edge->Draw(displayList, view);
+        if (!DrawEdgesBatched(displayList, view))
+            for (CEdge* edge : m_edges)
+                edge->Draw(displayList, view);
         for (CVertex* vertex : m_vertices)
             vertex->Draw(displayList, view);
         for (int i = 0; i < GetPrimitiveCount(); ++i)
@@ -271,9 +285,203 @@ void CShell::DrawShadedWithEdges(CDisplayTables* displayList, CGLViewport* view)
     }
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1, 1);
-    for (CLoop* loop : m_loops)
-        loop->Draw(displayList, view);
+    if (!DrawFacesBatched(displayList, view))
+        for (CLoop* loop : m_loops)
+            loop->Draw(displayList, view);
     glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+// ---- Batched drawing --------------------------------------------------------------------------------------------
+
+namespace {
+
+bool Shows(CDisplayTables* displayList, const CElement* element)
+{
+    return element->visible && displayList->GetLayer(element->layer)->visible;
+}
+
+// The layer records of a shell's elements, which mostly share one.
+class LayerLookup {
+public:
+    explicit LayerLookup(CDisplayTables* displayList) : m_displayList(displayList) {}
+    const CLayer* Find(int number)
+    {
+        if (!m_record || number != m_number) {
+            m_number = number;
+            m_record = m_displayList->GetLayer(number);
+        }
+        return m_record;
+    }
+
+private:
+    CDisplayTables* m_displayList;
+    int m_number = 0;
+    const CLayer* m_record = nullptr;
+};
+
+bool IsFaceLoop(const CLoop* loop)
+{
+    return loop->loopType == LOOP_FACE_NEEDING_SURFACE || loop->loopType == LOOP_FACE;
+}
+
+}  // namespace
+
+void CShell::BeginShadedSequence()
+{
+    g_shaded = {true, nullptr};
+}
+
+void CShell::EndShadedSequence()
+{
+    g_shaded = {};
+}
+
+int CShell::BatchBuilds() const
+{
+    return m_faceBatch.Builds() + m_edgeBatch.Builds() + m_hiddenLineBatch.Builds() + m_hiddenFillBatch.Builds();
+}
+
+bool CShell::DrawFacesBatched(CDisplayTables* displayList, CGLViewport* view)
+{
+    if (view->m_bLineImage || !m_faceBatch.UsableHere())
+        return false;
+    static std::vector<CLoop*> members;
+    static std::vector<const CAttribute*> runs;
+    static std::vector<bool> lasting;   // a state colour lives only for this shell
+    static std::deque<CAttribute> stateColours;
+    members.clear();
+    runs.clear();
+    lasting.clear();
+    stateColours.clear();
+    m_faceBatch.Begin();
+    LayerLookup layers(displayList);
+    for (CLoop* loop : m_loops) {
+        const CLayer* layer = layers.Find(loop->layer);
+        if (!loop->visible || !layer->visible)
+            continue;
+        if (loop->GetPrimitiveCount() > 0)
+            return false;
+        loop->EnsureTessellation();
+        if (loop->PolygonCount() == 0)
+            continue;
+        const CAttribute* attr = &layer->attribute;
+        if (loop->state) {
+            stateColours.emplace_back();
+            loop->ApplyStateColour(displayList, stateColours.back(), loop->state);
+            attr = &stateColours.back();
+        }
+        const bool newRun = runs.empty() || !SameGLState(*runs.back(), *attr);
+        if (newRun) {
+            runs.push_back(attr);
+            lasting.push_back(loop->state == 0);
+        }
+        m_faceBatch.Add(loop, loop->GeometryStamp(), newRun);
+        members.push_back(loop);
+    }
+    m_faceBatch.Draw([&](int i) { members[i]->EmitFaces(); },
+                     [&](int run) {
+                         const CAttribute* attr = runs[run];
+                         if (!g_shaded.inForce || !SameGLState(*g_shaded.inForce, *attr))
+                             attr->ApplyGL(1);
+                         g_shaded.inForce = g_shaded.on && lasting[run] ? attr : nullptr;
+                     });
+    return true;
+}
+
+bool CShell::DrawEdgesBatched(CDisplayTables* displayList, CGLViewport* view)
+{
+    if (!m_edgeBatch.UsableHere())
+        return false;
+    static std::vector<CEdge*> members;
+    static std::vector<CAttribute> runs;
+    members.clear();
+    runs.clear();
+    m_edgeBatch.Begin();
+    for (CEdge* edge : m_edges) {
+        if (edge->GetPrimitiveCount() > 0 || edge->curve.ownAttribute)
+            return false;
+        CAttribute attr;
+        if (edge->IsStateSet() || edge->curve.GetCount() == 0 ||
+            !edge->DrawingAttribute(displayList, view, edge->state, attr))
+            continue;
+        const bool newRun = runs.empty() || !SameGLState(runs.back(), attr);
+        if (newRun)
+            runs.push_back(attr);
+        m_edgeBatch.Add(edge, edge->GeometryStamp(), newRun);
+        members.push_back(edge);
+    }
+    m_edgeBatch.Draw([&](int i) { members[i]->curve.Draw(view); }, [&](int run) { runs[run].ApplyGL(0); });
+    return true;
+}
+
+// Every visible face's silhouettes and edges (each edge once) in the hidden-wire attribute, then the faces in the
+// background colour pushed back by their chord error.
+bool CShell::DrawHiddenLineBatched(CDisplayTables* displayList, CGLViewport* view)
+{
+    if (!m_hiddenLineBatch.UsableHere() || !m_hiddenFillBatch.UsableHere())
+        return false;
+    static std::vector<CLoop*> faces;
+    static std::vector<CElement*> lines;   // loops for their silhouettes, edges for their curves
+    static std::vector<CLoop*> fills;
+    static std::vector<double> chordErrors;
+    faces.clear();
+    lines.clear();
+    fills.clear();
+    chordErrors.clear();
+    for (CLoop* loop : m_loops) {
+        if (!Shows(displayList, loop))
+            continue;
+        if (loop->GetPrimitiveCount() > 0)
+            return false;
+        if (IsFaceLoop(loop))
+            faces.push_back(loop);
+    }
+    m_hiddenLineBatch.Begin();
+    for (CLoop* loop : faces) {
+        m_hiddenLineBatch.Add(loop, loop->SilhouetteStamp(view), false);
+        lines.push_back(loop);
+        for (int i = 0; i < loop->edges.GetSize(); ++i) {
+            const CId id = loop->edges.GetAt(i);
+            CElement* element = displayList->FindElement(id.kind, id.body, id.entity);
+            if (!element || element->kind != ELEM_EDGE || element->IsStateSet())
+                continue;
+            auto* edge = static_cast<CEdge*>(element);
+            if (edge->GetPrimitiveCount() > 0 || edge->curve.ownAttribute)
+                return false;
+            if (std::find(lines.begin(), lines.end(), edge) != lines.end())
+                continue;
+            m_hiddenLineBatch.Add(edge, edge->GeometryStamp(), false);
+            lines.push_back(edge);
+        }
+    }
+
+    LightingOff off;
+    CAttribute wire = displayList->Attribute(DA_HIDDWIRE);
+    if (view->m_bPrinting)
+        wire.material.color = PrintColour(view, wire.material.color);
+    m_hiddenLineBatch.Draw(
+        [&](int i) {
+            if (lines[i]->kind == ELEM_LOOP)
+                static_cast<CLoop*>(lines[i])->EmitSilhouettes();
+            else
+                static_cast<CEdge*>(lines[i])->curve.Draw(view);
+        },
+        [&](int) { wire.ApplyGL(0); });
+
+    m_hiddenFillBatch.Begin();
+    for (CLoop* loop : faces) {
+        if (loop->PolygonCount() == 0)
+            continue;
+        const bool newRun = chordErrors.empty() || chordErrors.back() != loop->ChordError();
+        if (newRun)
+            chordErrors.push_back(loop->ChordError());
+        m_hiddenFillBatch.Add(loop, loop->GeometryStamp(), newRun);
+        fills.push_back(loop);
+    }
+    m_hiddenFillBatch.Draw([&](int i) { fills[i]->EmitFaces(); },
+                           [&](int run) { CLoop::ApplyHiddenLineFill(displayList, view, chordErrors[run]); });
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    return true;
 }
 
 void CShell::DrawState(CDisplayTables* displayList, CGLViewport* view, int flags)

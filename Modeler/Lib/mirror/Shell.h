@@ -6,6 +6,7 @@
 // loops, edges and vertices.
 #pragma once
 
+#include "DrawBatch.h"
 #include "Element.h"
 #include "lw/li.h"
 
@@ -59,6 +60,14 @@ public:
     // Every loop's colour name into the kernel; 1.
     int WriteLoopColours(CDisplayTables* displayList);
 
+    // Between these the model draws its bodies shaded one after another with nothing else between them: a shell
+    // leaves out the material of a run of faces when the shell before it left that material in force.
+    static void BeginShadedSequence();
+    static void EndShadedSequence();
+
+    // How often the shell compiled the lists that draw its faces, edges and hidden lines in batches.
+    int BatchBuilds() const;
+
     int bodyNumber = 0;
     int shellType = 0;   // the kit's rbShType; 3 (solid) allows back-face culling
     int pendingNumber = 0;   // non-zero: the number the next synchronisation moves the shell to
@@ -66,8 +75,17 @@ public:
 private:
     void DrawWire(CDisplayTables* displayList, CGLViewport* view);
     void DrawShadedWithEdges(CDisplayTables* displayList, CGLViewport* view);
+    // The batched forms of the loops' faces, the edges and the hidden-line drawing; false, having drawn
+    // nothing, where an element must draw itself (lists unusable here, own primitives, a line image).
+    bool DrawFacesBatched(CDisplayTables* displayList, CGLViewport* view);
+    bool DrawEdgesBatched(CDisplayTables* displayList, CGLViewport* view);
+    bool DrawHiddenLineBatched(CDisplayTables* displayList, CGLViewport* view);
 
     std::vector<CLoop*> m_loops;   // the body's; not owned
     std::vector<CEdge*> m_edges;
     std::vector<CVertex*> m_vertices;
+    CDrawBatch m_faceBatch;
+    CDrawBatch m_edgeBatch;
+    CDrawBatch m_hiddenLineBatch;
+    CDrawBatch m_hiddenFillBatch;
 };

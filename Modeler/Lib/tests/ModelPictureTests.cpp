@@ -13,11 +13,15 @@
 #include "MirrorBody.h"
 #include "MirrorModel.h"
 #include "MirrorUpdate.h"
+#include "Edge.h"
+#include "Loop.h"
+#include "Shell.h"
 #include "PolylineDivision.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -289,4 +293,151 @@ TEST_F(ModelPictureTest, ViewportsThatShareNoListsDrawTheSamePicture)
         EXPECT_TRUE(Draw(preview, mode, option1) == expected);
         EXPECT_TRUE(Draw(printing, mode, option1) == expected);
     }
+}
+
+namespace {
+
+// The model's first body's loops and edges, for the cases below.
+CBody* FirstBody(CModel& model)
+{
+    CBody* first = nullptr;
+    model.bodies.ForEach([&](CElement* e) {
+        if (!first)
+            first = static_cast<CBody*>(e);
+    });
+    return first;
+}
+
+// The loop of the block's top face and the edge along its top front.
+CLoop* TopFace(CBody& body)
+{
+    CLoop* top = nullptr;
+    body.loops.ForEach([&](CElement* e) {
+        if (e->boxMin.z > 39.9 && e->boxMax.z < 40.1 && e->boxMax.x - e->boxMin.x > 100)
+            top = static_cast<CLoop*>(e);
+    });
+    return top;
+}
+
+CEdge* TopFrontEdge(CBody& body)
+{
+    CEdge* found = nullptr;
+    body.edges.ForEach([&](CElement* e) {
+        const CPolyline& curve = static_cast<CEdge*>(e)->curve;
+        bool along = curve.GetCount() > 1;
+        for (int i = 0; i < curve.GetCount(); ++i)
+            along = along && std::fabs(curve.Points()[i][1] + 40) < 0.1 && std::fabs(curve.Points()[i][2] - 40) < 0.1;
+        if (along)
+            found = static_cast<CEdge*>(e);
+    });
+    return found;
+}
+
+int BatchBuilds(CBody& body)
+{
+    int builds = 0;
+    body.shells.ForEach([&](CElement* e) { builds += static_cast<CShell*>(e)->BatchBuilds(); });
+    return builds;
+}
+
+}  // namespace
+
+// Shells draw their faces, edges and hidden lines from lists compiled per run of one colour: a loop or edge in a
+// state colour, on a layer of another colour, or hidden must look as it does drawn element by element, also when
+// the change comes after the lists were compiled.
+TEST_F(ModelPictureTest, BatchedDrawingShowsStatesLayersAndHiddenElementsAsDrawnOneByOne)
+{
+    CLayer red;
+    red.number = tables.layers.GetCount();
+    red.name = "red";
+    red.visible = 1;
+    red.attribute = tables.GetLayer(0)->attribute;
+    red.attribute.material.color = CColor(0.9f, 0.1f, 0.1f, 1.0f);
+    const int redLayer = red.number;
+    tables.layers.AddCopy(red);
+    CBody& body = *FirstBody(*model);
+    CLoop* top = TopFace(body);
+    CEdge* edge = TopFrontEdge(body);
+    ASSERT_TRUE(top && edge);
+
+    // Whether the change shows in shaded, shaded with edges, wire and hidden-line drawing: faces draw only where
+    // they are shaded or hide lines, an edge in a state colour waits for the state pass, and hidden lines take
+    // neither the faces' colours nor the edges' flags.
+    const struct {
+        const char* name;
+        std::function<void(int)> set;   // 1 makes the change, 0 takes it back
+        bool shows[4];
+    } cases[] = {
+        {"a selected face", [&](int on) { on ? top->SetState(STATE_SELECT) : top->ClearState(STATE_SELECT); },
+         {true, true, false, false}},
+        {"a targeted edge", [&](int on) { on ? edge->SetState(STATE_TARGET) : edge->ClearState(STATE_TARGET); },
+         {false, true, true, true}},
+        {"a face and an edge on a red layer",
+         [&](int on) {
+             top->SetLayer(on ? redLayer : 0);
+             edge->SetLayer(on ? redLayer : 0);
+         },
+         {true, true, true, false}},
+        {"a hidden face and edge",
+         [&](int on) {
+             top->visible = !on;
+             edge->visible = !on;
+         },
+         {true, true, true, true}},
+    };
+    const std::pair<int, int> modes[4] = {{4, 0}, {1, 1}, {1, 0}, {8, 0}};
+    for (const auto& c : cases) {
+        for (int m = 0; m < 4; ++m) {
+            const auto [mode, option1] = modes[m];
+            SCOPED_TRACE(std::string(c.name) + " in mode " + std::to_string(mode * 10 + option1));
+            const Picture before = Draw(view, mode, option1);
+            c.set(1);
+            SetGLSetting(kGLShareList, 0);
+            CGLViewport direct(kSize, kSize, FALSE);
+            const Picture expected = Draw(direct, mode, option1);
+            SetGLSetting(kGLShareList, 1);
+            const Picture batched = Draw(view, mode, option1);
+            c.set(0);
+            EXPECT_TRUE(batched == expected);
+            EXPECT_EQ(!(batched == before), c.shows[m]) << "whether the change shows";
+            EXPECT_TRUE(Draw(view, mode, option1) == before) << "and goes again";
+        }
+    }
+}
+
+// A body's lists are compiled again only when its mirror changes (or, for hidden lines, when the view turns), not
+// when another body is edited or the same view is drawn again.
+TEST_F(ModelPictureTest, BatchListsAreCompiledAgainOnlyForTheBodyThatChanged)
+{
+    const int other = NewBody("[[200,0,0],[0,0,1],[1,0,0]]", "#c{Coord[0,0,0]} #l{50} #l{50} #l{50} $Block");
+    ASSERT_EQ(UpdateMirror(*model, tables), 1);
+    CBody& first = *FirstBody(*model);
+
+    int cuts = 0;
+    for (const auto& [mode, option1] : {std::pair {4, 0}, std::pair {1, 1}, std::pair {8, 0}}) {
+        SCOPED_TRACE(mode * 10 + option1);
+        Draw(view, mode, option1);
+        const int firstBuilds = BatchBuilds(first), allBuilds = CDrawBatch::AllBuilds();
+        Draw(view, mode, option1);
+        EXPECT_EQ(CDrawBatch::AllBuilds(), allBuilds) << "the same frame again";
+
+        const std::string x = std::to_string(205 + 7 * cuts++);
+        const int tool = NewBody("[[" + x + ",0,-10],[0,0,1],[1,0,0]]", "#c{Coord[0,0,0]} #r{3} #l{70} #j{1} $Cylind");
+        Run("#B{BID[" + std::to_string(other) + "]} #B{BID[" + std::to_string(tool) + "]} $differ2 $pop;");
+        ASSERT_NE(UpdateMirror(*model, tables), -1);
+        model->FindBody(other)->RefreshGeometry();
+        Draw(view, mode, option1);
+        EXPECT_EQ(BatchBuilds(first), firstBuilds) << "another body edited and its geometry read again";
+        EXPECT_GT(CDrawBatch::AllBuilds(), allBuilds) << "the other body";
+    }
+
+    Draw(view, 8);
+    const int builds = BatchBuilds(first);
+    CCamera camera = view.GetCamera();
+    camera.eye = CCoord(300, -250, 433);
+    view.SetCamera(camera);
+    ASSERT_EQ(view.BeginFrame(), 1);
+    model->Draw(&tables, &view);
+    view.EndFrame();
+    EXPECT_GT(BatchBuilds(first), builds) << "hidden lines after the view turned";
 }

@@ -26,22 +26,16 @@ double Largest(const double values[3])
     return std::max({values[0], values[1], values[2]});
 }
 
-// One face's four material colours and its shininess. Ambient and diffuse scale the base colour;
-// specular and emission are grey levels; all four carry the same alpha.
-void SetFaceMaterial(GLenum face, const CColor& base, const CMaterial& material)
+// One face's ambient and diffuse colours, which scale the base colour, with the material's alpha.
+void SetFaceColours(GLenum face, const CColor& base, const CMaterial& material)
 {
     const float alpha = 1.0f - material.transparency;
     const CColor ambient = base.Scaled(material.ambient);
     const CColor diffuse = base.Scaled(material.diffuse);
     const GLfloat ambientValues[4] = {ambient.r, ambient.g, ambient.b, alpha};
     const GLfloat diffuseValues[4] = {diffuse.r, diffuse.g, diffuse.b, alpha};
-    const GLfloat specularValues[4] = {material.specular, material.specular, material.specular, alpha};
-    const GLfloat emissionValues[4] = {material.emission, material.emission, material.emission, alpha};
     glMaterialfv(face, GL_AMBIENT, ambientValues);
     glMaterialfv(face, GL_DIFFUSE, diffuseValues);
-    glMaterialfv(face, GL_SPECULAR, specularValues);
-    glMaterialfv(face, GL_EMISSION, emissionValues);
-    glMaterialf(face, GL_SHININESS, material.shininess);
 }
 
 } // namespace
@@ -83,8 +77,15 @@ int CMaterial::IsEqual(const CMaterial& other) const
 void CMaterial::ApplyGL() const
 {
     color.ApplyGL();
-    SetFaceMaterial(GL_FRONT, color, *this);
-    SetFaceMaterial(GL_BACK, color.Scaled(kBackBrightness), *this);
+    SetFaceColours(GL_FRONT, color, *this);
+    SetFaceColours(GL_BACK, color.Scaled(kBackBrightness), *this);
+    // Specular and emission are grey levels, the same on both sides, with the same alpha.
+    const float alpha = 1.0f - transparency;
+    const GLfloat specularValues[4] = {specular, specular, specular, alpha};
+    const GLfloat emissionValues[4] = {emission, emission, emission, alpha};
+    glMaterialfv(GL_FRONT_AND_BACK, GL_SPECULAR, specularValues);
+    glMaterialfv(GL_FRONT_AND_BACK, GL_EMISSION, emissionValues);
+    glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, shininess);
 }
 
 void CMaterial::Serialize(CArchive& ar)

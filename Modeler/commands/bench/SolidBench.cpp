@@ -26,6 +26,8 @@ BenchProgram& StartedProgram()
     static const bool started = [] {
         if (!StartBenchProgram(program, "kiravel-solid-bench")) return false;
         g_cSystemSettings.SetUnit(0);
+        // No autosave copy: its confirmation would stop the run after the hundredth command.
+        g_cSystemSettings.m_nAutosaveValid = 0;
         return true;
     }();
     (void)started;

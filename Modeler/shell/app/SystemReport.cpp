@@ -12,15 +12,10 @@
 #include <sys/utsname.h>
 #include <unistd.h>
 
-#include <chrono>
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <sstream>
-#include <thread>
-
-#if defined(__x86_64__) || defined(__i386__)
-#include <x86intrin.h>
-#endif
 
 namespace {
 
@@ -46,21 +41,6 @@ std::uint64_t Number(const std::map<std::string, std::string>& values, const cha
 {
     auto found = values.find(key);
     return found == values.end() ? 0 : std::strtoull(found->second.c_str(), nullptr, 10);
-}
-
-// The processor clock: the time-stamp counter over 300 ms of the system's steady clock.
-unsigned MeasureClockMHz()
-{
-#if defined(__x86_64__) || defined(__i386__)
-    const auto start = std::chrono::steady_clock::now();
-    const unsigned long long first = __rdtsc();
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    const unsigned long long last = __rdtsc();
-    const long long micros =
-        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count();
-    if (micros > 0) return unsigned(std::uint32_t(last - first) / std::uint64_t(micros));
-#endif
-    return 0;
 }
 
 CString OperatingSystemText()
@@ -97,6 +77,15 @@ double Gigabytes(std::uint64_t bytes)
 }
 
 }  // namespace
+
+unsigned SystemClockMHz(const char* maxFrequencyFile, const char* cpuInfoFile)
+{
+    unsigned long long kilohertz = 0;
+    if (std::ifstream(maxFrequencyFile) >> kilohertz && kilohertz >= 1000) return unsigned(kilohertz / 1000);
+    const auto cpu = ReadKeyValues(cpuInfoFile);
+    const auto found = cpu.find("cpu MHz");
+    return found == cpu.end() ? 0 : unsigned(std::lround(std::strtod(found->second.c_str(), nullptr)));
+}
 
 std::uint64_t ReportKilobytes(std::uint64_t bytes)
 {
@@ -177,8 +166,7 @@ SystemReportFacts CollectSystemFacts(const CString& dataFolder, const CString& p
     const std::uint64_t used = Number(ReadKeyValues("/proc/self/status"), "VmSize") * 1024;
     facts.virtualAvailable = used < facts.virtualTotal ? facts.virtualTotal - used : 0;
 
-    facts.clockMHz = MeasureClockMHz();
-    if (facts.clockMHz == 0) facts.clockMHz = unsigned(std::strtod(cpu.count("cpu MHz") ? cpu.at("cpu MHz").c_str() : "0", nullptr));
+    facts.clockMHz = SystemClockMHz("/sys/devices/system/cpu/cpu0/cpufreq/cpuinfo_max_freq", "/proc/cpuinfo");
     facts.osText = OperatingSystemText();
     AfxReadSystemRegistryString("HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Internet Explorer", "Version",
                                 facts.browserVersion);

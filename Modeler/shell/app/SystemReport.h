@@ -44,6 +44,9 @@ struct SystemReportFacts {
 std::uint64_t ReportKilobytes(std::uint64_t bytes);
 // The report's text, UTF-8, line by line in its fixed order.
 CString FormatSystemReport(const SystemReportFacts& facts);
-// Asks the machine. The clock measurement sleeps 300 ms.
+// The processor clock the system states: the highest frequency of the first processor (in kHz in the file
+// maxFrequencyFile), else its "cpu MHz" line in cpuInfoFile, rounded; 0 when neither says.
+unsigned SystemClockMHz(const char* maxFrequencyFile, const char* cpuInfoFile);
+// Asks the machine.
 SystemReportFacts CollectSystemFacts(const CString& dataFolder, const CString& partsFolder,
                                      const CString& informationKey);

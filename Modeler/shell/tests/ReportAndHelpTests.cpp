@@ -53,6 +53,53 @@ TEST(SystemReport, LinesComeInTheirOrderAndUnknownPartsAreLeftOut)
     EXPECT_NE(text.find("ユーザー情報\n\t名前 石田\n\t組織 \n"), CString::npos);
 }
 
+// The clock comes from what the system states, without measuring: the highest frequency in kHz, else the first
+// processor's "cpu MHz".
+TEST(SystemReport, TheClockIsTheSystemsStatedFigure)
+{
+    struct Case {
+        const char* name;
+        const char* maxFrequency;   // null: no such file
+        const char* cpuInfo;        // null: no such file
+        unsigned mhz;
+    };
+    const char* twoProcessors = "processor\t: 0\ncpu MHz\t\t: 2596.530\n\nprocessor\t: 1\ncpu MHz\t\t: 1200.000\n";
+    const Case cases[] = {
+        {"the highest frequency", "3600000\n", twoProcessors, 3600},
+        {"no frequency file", nullptr, twoProcessors, 2597},
+        {"an unreadable frequency", "unknown\n", twoProcessors, 2597},
+        {"no clock line", nullptr, "processor\t: 0\nmodel name\t: x\n", 0},
+        {"neither file", nullptr, nullptr, 0},
+    };
+    char pattern[] = "/tmp/kiravel-clock-XXXXXX";
+    const fs::path folder = mkdtemp(pattern);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path frequency = folder / "cpuinfo_max_freq", info = folder / "cpuinfo";
+        fs::remove(frequency);
+        fs::remove(info);
+        if (c.maxFrequency) std::ofstream(frequency) << c.maxFrequency;
+        if (c.cpuInfo) std::ofstream(info) << c.cpuInfo;
+        EXPECT_EQ(SystemClockMHz(frequency.c_str(), info.c_str()), c.mhz);
+    }
+    fs::remove_all(folder);
+}
+
+TEST_F(AppFixture, TheReportsClockLineHoldsAPlausibleFigure)
+{
+    fs::create_directories(UserFolder());
+    g_cSystemSettings.m_strUserFolder = UserFolder().string() + "/";
+    m_app->WriteSystemReport();
+    const std::string report = ReadCp932File(UserFolder() / "Korven.txt");
+    const std::string heading = "ＣＰＵクロック\n\t";
+    const std::size_t at = report.find(heading);
+    ASSERT_NE(at, std::string::npos);
+    const unsigned long mhz = std::strtoul(report.c_str() + at + heading.size(), nullptr, 10);
+    EXPECT_GE(mhz, 100u);
+    EXPECT_LE(mhz, 10000u);
+    EXPECT_EQ(report.compare(report.find("MHz\n", at), 4, "MHz\n"), 0);
+}
+
 TEST_F(AppFixture, TheReportIsWrittenAnewEachTime)
 {
     fs::create_directories(UserFolder());

@@ -1,5 +1,6 @@
 // The kit against Open CASCADE used directly, over the same work: a row of stones, each a box with a cylindrical
-// hole cut through it, every face of the result tessellated with the mirror's settings.
+// hole cut through it, every face of the result tessellated with the mirror's settings. DirectCut times one bare
+// cut, what an edit of a stone in a plot costs Open CASCADE alone.
 #include <benchmark/benchmark.h>
 
 #include <BRepAlgoAPI_Cut.hxx>
@@ -202,9 +203,22 @@ void DirectStones(benchmark::State& state)
     report(state, tally);
 }
 
+// One bare cut, the reference of an edit in a plot: a die of 600 x 200 x 700 with a hole of radius 4 through it.
+void DirectCut(benchmark::State& state)
+{
+    const TopoDS_Shape die = BRepPrimAPI_MakeBox(gp_Ax2(gp_Pnt(-300, -100, 0), gp::DZ(), gp::DX()), 600, 200, 700).Solid();
+    const TopoDS_Shape tool =
+        BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(0, 60, -10), gp::DZ(), gp::DX()), 4, 2000).Solid();
+    for (auto _ : state) {
+        BRepAlgoAPI_Cut cut(die, tool);
+        benchmark::DoNotOptimize(cut.IsDone());
+    }
+}
+
 }  // namespace
 
 BENCHMARK(KitStones)->Unit(benchmark::kMillisecond);
 BENCHMARK(DirectStones)->Unit(benchmark::kMillisecond);
+BENCHMARK(DirectCut)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -1,0 +1,49 @@
+// The cemetery plot the drawing benchmarks work on: stones in rows of 25, each a base block and a die standing on
+// it with a cylindrical hole cut through it, base and die bodies of their own on a frame of their own, built by
+// kernel command text.
+#pragma once
+
+#include "StoneModel.h"
+
+namespace plotmodel {
+
+using stonemodel::Number;
+using stonemodel::Run;
+
+constexpr int kRow = 25;
+constexpr double kPitchX = 1200.0;
+constexpr double kPitchY = 1500.0;
+
+inline double StoneX(int i) { return kPitchX * (i % kRow); }
+inline double StoneY(int i) { return kPitchY * (i / kRow); }
+
+inline std::string Frame(double x, double y, double z)
+{
+    return "#h{Plane[[" + Number(x) + "," + Number(y) + "," + Number(z) +
+           "],[0,0,1],[1,0,0]]} $deffrm1 $selfrm $pop $defbd $bndfrm;";
+}
+
+// A hole of the radius cut through the die body from x, y up; false when the kernel refused.
+inline bool CutHole(int die, double x, double y, double radius)
+{
+    if (!Run(Frame(x, y, -10.0)) || !Run("#c{Coord[0,0,0]} #r{" + Number(radius) + "} #l{2000} #j{4} $Cylind;"))
+        return false;
+    const int tool = rbBCurrent();
+    return Run("#B{BID[" + std::to_string(die) + "]} #B{BID[" + std::to_string(tool) + "]} $differ2 $pop;");
+}
+
+// Stone i: its base and its die; the die's body number, 0 when the kernel refused.
+inline int MakeStone(int i)
+{
+    const double x = StoneX(i), y = StoneY(i);
+    if (!Run(Frame(x, y, 0.0)) || !Run("#c{Coord[0,0,0]} #l{900} #l{450} #l{200} $Block;"))
+        return 0;
+    if (!Run(Frame(x, y, 200.0)) ||
+        !Run("#c{Coord[0,0,0]} #l{" + Number(600.0 + 10.0 * (i % 7)) + "} #l{200} #l{" +
+             Number(700.0 + 20.0 * (i % 5)) + "} $Block;"))
+        return 0;
+    const int die = rbBCurrent();
+    return CutHole(die, x + 100.0 * (i % 3 - 1), y, 40.0 + 2.0 * (i % 6)) ? die : 0;
+}
+
+}  // namespace plotmodel
