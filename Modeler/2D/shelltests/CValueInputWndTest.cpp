@@ -317,13 +317,16 @@ TEST_F(ValueInputWndTest, TheMainFrameOffersCharactersToTheWindowFirst)
     EXPECT_TRUE(g_wndValueInput.IsOpen());
     EXPECT_EQ(EntryBox(), "5");
     frame->SendMessage(WM_CHAR, '*', 1);   // refused by the window
+    EXPECT_EQ(events(), (std::vector<std::string>{"30030 event 6145"}));
 }
 
 TEST_F(ValueInputWndTest, AConfirmedEntryReachesTheCommandsArgument)
+{
     const CommandCreator previous = RegisterCommandClass(kMainB, &CreateCommandOf<PointCommand>);
     CCommandManager::Execute(kMainB);
     auto* command = dynamic_cast<PointCommand*>(CCommandManager::GetCommand(0));
     ASSERT_NE(command, nullptr);
+    g_wndValueInput.SetPrompt(kValuePrompt);
     const struct {
         const char* typed;
         int picks;          // points the argument holds afterwards

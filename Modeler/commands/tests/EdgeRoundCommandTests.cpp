@@ -197,7 +197,7 @@ TEST_F(EdgeRoundCommandTest, RoundingErrorsAreToldInTheCommandsWording)
     } cases[] = {
         {3547, 32700, "丸めようとする稜線"},
         {3547, 32701, "面取りしようとする稜線"},
-        {3168, 32700, "両側に面がありません"},
+        {3168, 32700, "縮退しています"},
         {1, 32701, "処理を実行できませんでした"},
     };
     for (const auto& c : cases) {

@@ -41,26 +41,24 @@ private:
 
 class PromptTextTest : public CommandFixture {};
 
-// The dialogs commands run as they start: the file dialogs of the view export, of opening and saving and of
-// the view images, the printer dialog of the print setup and of printing, the body-creation sheet, run under the
-// command's id, the about box, the target dialogs of the STL and IGES exports and
-// the IGES import, and File New's choice. Each is ended by its button once its prompt has been read.
-// command's id, the about box and the target dialogs of the STL and IGES exports,
-// the IGES import and the part insertions. Each is ended by its button once its prompt has been read.
+// The dialogs commands run as they start, run under their ids; each is ended by its button once its
+// prompt has been read.
 struct StartDialog {
     int command;
     UINT dialog;
     int button;
 };
 constexpr StartDialog kStartDialogs[] = {
-    {30053, IDD_FILE_SAVE, IDCANCEL},   {30054, IDD_FILE_SAVE, IDCANCEL},   {57601, IDD_FILE_OPEN, IDCANCEL},   {30010, IDD_FILE_OPEN, IDCANCEL},
-    {57603, IDD_FILE_SAVE, IDCANCEL},   {57604, IDD_FILE_SAVE, IDCANCEL},   {57606, IDD_PRINT_SETUP, IDCANCEL},
-    {57607, IDD_PRINT_SETUP, IDCANCEL}, {36300, 36300, IDCANCEL},           {57664, IDD_ABOUT, IDOK},
-    {30058, IDD_FILE_SAVE, IDCANCEL},   {30059, IDD_FILE_SAVE, IDCANCEL},   {30060, IDD_FILE_SAVE, IDCANCEL},
-    {30066, IDD_FILE_SAVE, IDCANCEL},   {30068, IDD_FILE_SAVE, IDCANCEL},   {35028, IDD_VIEW_SECTION, IDCANCEL},
-    {30052, IDD_FILE_SAVE, IDCANCEL},   {30055, IDD_FILE_SAVE, IDCANCEL},   {30057, IDD_FILE_SAVE, IDCANCEL},
-    {30082, IDD_FILE_OPEN, IDCANCEL}, {57600, IDD_NEW_DOCUMENT_CHOICE, IDCANCEL}};
-    {30082, IDD_FILE_OPEN, IDCANCEL},   {32810, IDD_FILE_OPEN, IDCANCEL},   {32800, IDD_FILE_OPEN, IDCANCEL}};
+    {30053, IDD_FILE_SAVE, IDCANCEL}, {30054, IDD_FILE_SAVE, IDCANCEL}, {57601, IDD_FILE_OPEN, IDCANCEL},
+    {30010, IDD_FILE_OPEN, IDCANCEL}, {57603, IDD_FILE_SAVE, IDCANCEL}, {57604, IDD_FILE_SAVE, IDCANCEL},
+    {57606, IDD_PRINT_SETUP, IDCANCEL}, {57607, IDD_PRINT_SETUP, IDCANCEL}, {36300, 36300, IDCANCEL},
+    {57664, IDD_ABOUT, IDOK}, {30058, IDD_FILE_SAVE, IDCANCEL}, {30059, IDD_FILE_SAVE, IDCANCEL},
+    {30060, IDD_FILE_SAVE, IDCANCEL}, {30066, IDD_FILE_SAVE, IDCANCEL}, {30068, IDD_FILE_SAVE, IDCANCEL},
+    {35028, IDD_VIEW_SECTION, IDCANCEL}, {30052, IDD_FILE_SAVE, IDCANCEL}, {30055, IDD_FILE_SAVE, IDCANCEL},
+    {30057, IDD_FILE_SAVE, IDCANCEL}, {30082, IDD_FILE_OPEN, IDCANCEL}, {57600, IDD_NEW_DOCUMENT_CHOICE, IDCANCEL},
+    {30040, 1523, IDCANCEL}, {37310, 1557, IDCANCEL}, {37301, 1519, IDCANCEL}, {37311, 37311, IDCANCEL},
+    {37313, IDD_FILE_SAVE, IDCANCEL}, {32700, IDD_EDGE_ROUND, IDCANCEL}, {32701, IDD_EDGE_ROUND, IDCANCEL},
+    {32905, IDD_HOLE_TABLE, IDCANCEL}, {32810, IDD_FILE_OPEN, IDCANCEL}, {32800, IDD_FILE_OPEN, IDCANCEL}};
 
 TEST_F(PromptTextTest, EveryCommandOpensWithAPromptThatHasText)
 {

@@ -8,7 +8,8 @@
 
 namespace {
 
-constexpr UINT kUnbuiltCommand = 32713;   // on the primitives bar, not built yet
+constexpr UINT kUnbuiltCommand = 31030;   // on the drawing and editing bar, not built yet
+constexpr UINT kEditingBar = 39203;
 
 class FindingRoad : public StoneRoad {
 protected:
@@ -117,7 +118,7 @@ TEST_F(FindingRoad, TheMenuBarListsTheCommandFamiliesAndTheBlockStartsFromTheMak
 
 TEST_F(FindingRoad, ACommandNotBuiltYetShowsGreyedAndSaysSoWhenChosen)
 {
-    CBCGToolBar* bar = PrimitivesBar();
+    CBCGToolBar* bar = m_frame->GetToolbarManager3D()->GetToolBar(kEditingBar);
     ASSERT_NE(bar, nullptr);
     ASSERT_GE(IndexOf(bar, kUnbuiltCommand), 0);
     EXPECT_EQ(UpdateOf(m_frame, kUnbuiltCommand).enabled, 0);
@@ -126,9 +127,9 @@ TEST_F(FindingRoad, ACommandNotBuiltYetShowsGreyedAndSaysSoWhenChosen)
     m_frame->SendMessage(WM_COMMAND, kUnbuiltCommand);
     Pump();
     EXPECT_NE(CCommandManager::GetCurrentId(), kUnbuiltCommand);
-    EXPECT_EQ(Pane(CDlgStatusBar::kPrompt), "土盛は、まだ使用できません。");
+    EXPECT_EQ(Pane(CDlgStatusBar::kPrompt), "シェルの移動は、まだ使用できません。");
     EXPECT_NE(UpdateOf(m_frame, kUnbuiltCommand).checked, 1);
-    // A built command on the same bar stays enabled.
+    // A built command stays enabled.
     EXPECT_EQ(UpdateOf(m_frame, kBlockCommand).enabled, 1);
 }
 

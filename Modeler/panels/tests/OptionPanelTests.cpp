@@ -1,8 +1,8 @@
 // The option panels of single commands: the view rotation's rules in its two modes, the section
-// plane's options, the draft height in the display unit with its corner mode.
-#include "DlgDraftHeight.h"
-// plane's options, the catalogue placement's size and rotation.
+// plane's options, the draft height in the display unit with its corner mode, the catalogue placement's
+// size and rotation.
 #include "DlgCatalogPlacement.h"
+#include "DlgDraftHeight.h"
 #include "DlgView35028.h"
 #include "DlgViewRotation.h"
 #include "PanelFixture.h"
@@ -154,6 +154,8 @@ TEST_F(PanelTest, DraftHeightRunsInTheDisplayUnitAndStoresTheCornerMode)
 }
 
 TEST_F(PanelTest, CatalogPlacementShowsOneSizeAndDegrees)
+{
+    struct Case {
         double sizeX, sizeY, sizeZ;
         const char* shownSize;
         double typedSize;  // 0: confirmed as shown
@@ -205,10 +207,10 @@ TEST_F(PanelTest, CatalogPlacementNeedsAPositiveSizeAndCancelKeepsTheRecord)
 }
 
 TEST_F(PanelTest, CatalogPlacementSizeInTheDisplayUnit)
-    g_cSystemSettings.SetUnit(1);
-    tree.size = CCoord(1000.0, 1000.0, 1000.0);
 {
+    g_cSystemSettings.SetUnit(1);
     CRenderTreeProperty tree;
+    tree.size = CCoord(1000.0, 1000.0, 1000.0);
     CDlgCatalogPlacement panel;
     CString shown;
     responder.Then(1569, [&](CDialogDriver& d) {

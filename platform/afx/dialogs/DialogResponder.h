@@ -56,7 +56,6 @@ public:
     // A key pressed and released in the control with the focus (the dialog when none has it): a
     // virtual key, with the character it types for letters and digits.
     void Key(UINT virtualKey);
-    // A mouse message (WM_LBUTTONDOWN, WM_LBUTTONUP, WM_MOUSEMOVE with the left button held, WM_RBUTTONDOWN, WM_RBUTTONDBLCLK ...) at a point of the
     // A mouse message (WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_MOUSEMOVE with the left button held, WM_RBUTTONDOWN, WM_RBUTTONDBLCLK ...) at a point of the
     // dialog's client area, delivered to the window under it.
     void Mouse(UINT message, POINT at);
