@@ -12,11 +12,15 @@ constexpr int kPromptChoose = 20844;
 
 }  // namespace
 
+void OpenModelDocumentsByDialog()
+{
+    if (CModelerApp* app = GetModelerApp()) app->OpenFilesOfKind(0, kDocumentFileKind, kDocumentFilterKind);
+}
+
 int COpenCommand::OnCommand()
 {
     // Opening a file ends the running commands, this one among them: nothing of this object is used after.
-    CModelerApp* app = GetModelerApp();
-    if (app) app->OpenFilesOfKind(0, kDocumentFileKind, kDocumentFilterKind);
+    OpenModelDocumentsByDialog();
     CCommandManager::EndCommand();
     return 0;
 }

@@ -4,6 +4,8 @@
 #include "ModelCommand.h"
 
 // The open dialog for 3D documents; every chosen file opens in a window of its own.
+void OpenModelDocumentsByDialog();
+
 class COpenCommand : public CModelCommand {
 public:
     explicit COpenCommand(int id) : CModelCommand(id) {}

@@ -2,14 +2,13 @@
 
 #include "CommandManager.h"
 #include "DlgNewDocumentChoice.h"
+#include "FileCommands.h"
 #include "InfModel.h"
 #include "ModelerApp.h"
 #include "ModelerDoc.h"
 
 namespace {
 
-constexpr int kDocumentFileKind = 1;
-constexpr int kDocumentFilterKind = 0;
 constexpr int kNewDocumentId = 57600;
 
 }  // namespace
@@ -29,7 +28,7 @@ int CFileNewCommand::OnCommand()
             return 0;
         }
         if (choice.m_nChoice == CDlgNewDocumentChoice::kOpenExisting) {
-            app->OpenFilesOfKind(0, kDocumentFileKind, kDocumentFilterKind);
+            OpenModelDocumentsByDialog();
             CCommandManager::EndCommand();
             return 0;
         }
