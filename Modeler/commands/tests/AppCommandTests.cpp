@@ -1,6 +1,8 @@
 // The file, print and history commands started through the command manager: what they send the kernel,
 // which dialogs they run, the files they write and open, and that each ends itself.
 #include "CommandFixture.h"
+#include "Cp932.h"
+#include "FileNewCommand.h"
 #include "DialogResponder.h"
 #include "DocTemplate.h"
 #include "FileDialog.h"
@@ -200,8 +202,9 @@ TEST_F(AppCommandTest, OpenOpensEveryChosenFileWithItsProjectInformation)
     EXPECT_EQ(CCommandManager::GetCurrentId(), 0u);
 }
 
-// File New asks how to start: each choice makes its document or runs the open dialog; Cancel makes
-// nothing; a program running for a client asks nothing and keeps the last choice; 30000 does nothing.
+// File New asks how to start: each choice makes its document (the project information asked for, and
+// cancelled, closes it again) or runs the open dialog; Cancel makes nothing; a program running for a client
+// asks nothing and keeps the last choice; 30000 does nothing.
 TEST_F(AppCommandTest, FileNewStartsTheWayTheChoiceSays)
 {
     const auto documents = [&] {
@@ -214,16 +217,17 @@ TEST_F(AppCommandTest, FileNewStartsTheWayTheChoiceSays)
         const char* name;
         int embedded;
         int button;        // 0: no choice dialog is expected
+        bool projectInfo;  // the project information dialog runs, and is cancelled
         int newDocuments;
         int noProjectInfo;
     };
     const Case kCases[] = {
-        {"without project information", 0, 4202, 1, 1},
-        {"cancelled", 0, IDCANCEL, 0, 1},
-        {"open an existing document", 0, 4203, 0, 1},
-        {"with project information", 0, 4201, 1, 0},
-        {"from a template", 0, 4204, 1, 0},
-        {"for a client, the last choice kept", 1, 0, 1, 0},
+        {"without project information", 0, 4202, false, 1, 1},
+        {"cancelled", 0, IDCANCEL, false, 0, 1},
+        {"open an existing document", 0, 4203, false, 0, 1},
+        {"with project information", 0, 4201, true, 0, 0},
+        {"from a template", 0, 4204, true, 0, 0},
+        {"for a client, the last choice kept", 1, 0, true, 0, 0},
     };
     for (const Case& c : kCases) {
         m_app->m_bEmbedded = c.embedded;
@@ -236,7 +240,14 @@ TEST_F(AppCommandTest, FileNewStartsTheWayTheChoiceSays)
             });
         }
         if (c.button == 4203) responder.Then(IDD_FILE_OPEN, [](CDialogDriver& d) { d.Click(IDCANCEL); });
+        if (c.projectInfo) {
+            responder.Then(1523, [&](CDialogDriver& d) {
+                EXPECT_EQ(Prompt(), 20843u) << c.name;
+                d.Click(IDCANCEL);
+            });
+        }
         EXPECT_EQ(CCommandManager::Execute(57600), 1) << c.name;
+        for (int i = 0; i < 3; ++i) AfxPumpMessage();
         EXPECT_EQ(responder.Pending(), 0) << c.name;
         EXPECT_EQ(documents() - before, c.newDocuments) << c.name;
         EXPECT_EQ(m_app->m_bNoProjectInfo, c.noProjectInfo) << c.name;
@@ -251,6 +262,78 @@ TEST_F(AppCommandTest, FileNewStartsTheWayTheChoiceSays)
     EXPECT_EQ(CCommandManager::Execute(30000), 1);
     EXPECT_EQ(documents(), before);
     EXPECT_EQ(CCommandManager::GetCurrentId(), 0u);
+}
+
+// A template's kind is the line after "@TYPE@", blanks round it ignored, in the program's code page.
+TEST(StoneTemplateKind, IsReadFromTheLineAfterItsTypeKeyword)
+{
+    char pattern[] = "/tmp/kiravel-template-XXXXXX";
+    const std::filesystem::path folder = mkdtemp(pattern);
+    const struct {
+        const char* text;   // UTF-8, written in the code page
+        int kind;
+    } kCases[] = {
+        {"@VERSION@\n\t1.0\n@TYPE@\n\t白紙\n", 0},
+        {"@TYPE@\r\n  敷地  \r\n", 1},
+        {"@TYPE@\n\t変形部材\n\n@FUNCTION@\n", 2},
+        {"@TYPE@\n\t石碑\n", -1},
+        {"@TYPE@\n", -1},
+        {"@VERSION@\n\t1.0\n", -1},
+    };
+    for (const auto& c : kCases) {
+        const std::filesystem::path path = folder / "t.str";
+        std::ofstream(path, std::ios::binary) << Cp932FromUtf8(c.text);
+        EXPECT_EQ(ReadStoneTemplateKind(path.string().c_str()), c.kind) << c.text;
+    }
+    EXPECT_EQ(ReadStoneTemplateKind((folder / "missing.str").string().c_str()), -1);
+    EXPECT_EQ(ReadStoneTemplateKind(""), -1);
+    std::filesystem::remove_all(folder);
+}
+
+// Project information given, the template flow takes a blank sheet; a site template is not available yet
+// and brings the project information back, whose Cancel closes the new document.
+TEST_F(AppCommandTest, FileNewFromATemplateKeepsTheProjectAndTakesABlankSheet)
+{
+    const auto writeTemplate = [&](const char* name, const char* kind) {
+        const std::string path = PathOf(name);
+        std::ofstream(path, std::ios::binary) << Cp932FromUtf8(std::string("@TYPE@\n\t") + kind + "\n");
+        return path;
+    };
+    const std::string blank = writeTemplate("blank.str", "白紙");
+    const std::string site = writeTemplate("site.str", "敷地");
+    const auto projectInfo = [](CDialogDriver& d) {
+        d.Type(4101, "山田家");
+        d.Type(4113, "1800");
+        d.Type(4114, "2400");
+        d.Click(IDOK);
+    };
+    const auto chooseTemplate = [](const std::string& path) {
+        return [path](CDialogDriver& d) {
+            d.Type(IDC_FILE_NAME, path.c_str());
+            d.Click(IDOK);
+        };
+    };
+    CDialogResponder responder;
+    responder.Then(IDD_NEW_DOCUMENT_CHOICE, [](CDialogDriver& d) { d.Click(4204); })
+        .Then(1523, projectInfo)
+        .Then(IDD_FILE_OPEN, chooseTemplate(blank));
+    EXPECT_EQ(CCommandManager::Execute(57600), 1);
+    EXPECT_EQ(responder.Pending(), 0);
+    CModelerDoc* made = m_app->GetActiveModelerDoc();
+    ASSERT_NE(made, m_document);
+    EXPECT_EQ(made->GetModelInfo()->inProject, 1);
+    EXPECT_EQ(g_cSystemSettings.m_strStoneTemplateFolder, CString(Files().string() + "/"));
+
+    m_messages.Clear();
+    responder.Then(IDD_NEW_DOCUMENT_CHOICE, [](CDialogDriver& d) { d.Click(4204); })
+        .Then(1523, projectInfo)
+        .Then(IDD_FILE_OPEN, chooseTemplate(site))
+        .Then(1523, [](CDialogDriver& d) { d.Click(IDCANCEL); });
+    EXPECT_EQ(CCommandManager::Execute(57600), 1);
+    for (int i = 0; i < 3; ++i) AfxPumpMessage();
+    EXPECT_EQ(responder.Pending(), 0);
+    EXPECT_EQ(m_messages.Texts(), (std::vector<CString>{"敷地と変形部材のテンプレートは、まだ使用できません。"}));
+    EXPECT_EQ(m_app->GetActiveModelerDoc(), made) << "the second new document is closed again";
 }
 
 // Print setup runs the printer dialog, print writes the view's page into the print file, the preview shows
