@@ -7,6 +7,7 @@
 #include "ModelerApp.h"
 #include "ModelerView.h"
 #include "SystemSettings.h"
+#include "PrintOptionsCommand.h"
 #include "UnderlayCommands.h"
 #include "ViewCommands.h"
 #include "Command30054.h"
@@ -42,6 +43,7 @@ std::map<int, CommandCreator>& Registry()
         std::map<int, CommandCreator> classes;
         RegisterViewCommands(classes);
         RegisterUnderlayCommands(classes);
+        RegisterOptionCommands(classes);
         classes[30054] = &CreateCommandOf<CCommand30054>;
         RegisterSolidCommands(classes);
         RegisterModelCommands(classes);

@@ -114,6 +114,9 @@ constexpr unsigned IDD_BODY_CREATE2 = 1516;
 constexpr unsigned IDD_STONE_ATTRIBUTE = 1518;
 constexpr unsigned IDD_CUT_VOLUME = 1534;
 constexpr unsigned IDD_NEW_DOCUMENT_CHOICE = 1551;
+constexpr unsigned IDD_LOOP_NET = 1010;
+constexpr unsigned IDD_PRINT_SETTINGS = 1107;
+constexpr unsigned IDD_VIEW_MODE_DETAIL = 1113;
 constexpr unsigned IDD_SASH_FEATURE = 1587;
 constexpr unsigned IDD_SAVE_IMAGE_OPTIONS = 1610;
 

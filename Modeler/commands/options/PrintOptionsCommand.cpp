@@ -1,0 +1,33 @@
+#include "PrintOptionsCommand.h"
+
+#include "CommandManager.h"
+#include "DlgPrintSettings.h"
+#include "SystemSettings.h"
+
+namespace {
+
+constexpr int kPromptOptions = 20843;
+
+}  // namespace
+
+int CCommand36007::OnCommand()
+{
+    CDlgPrintSettings panel;
+    panel.m_bBackground = g_cSystemSettings.m_bPrintBackground;
+    panel.m_bGrid = g_cSystemSettings.m_bPrintGrid;
+    panel.m_crBackground = g_cSystemSettings.m_crPrintBackground;
+    ShowPrompt(kPromptOptions);
+    if (panel.DoModal() == IDOK) {
+        g_cSystemSettings.m_bPrintBackground = panel.m_bBackground;
+        g_cSystemSettings.m_bPrintGrid = panel.m_bGrid;
+        g_cSystemSettings.m_crPrintBackground = panel.m_crBackground;
+        g_cSystemSettings.SavePrint();
+    }
+    CCommandManager::EndCommand();
+    return 0;
+}
+
+void RegisterOptionCommands(std::map<int, CommandCreator>& classes)
+{
+    classes[36007] = &CreateCommandOf<CCommand36007>;
+}
