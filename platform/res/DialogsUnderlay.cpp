@@ -3,15 +3,16 @@
 
 namespace {
 
+// The trackbar's top end is its minimum: dark above, bright below.
 constexpr DWORD kVerticalSlider = kControl | WS_TABSTOP | 0x0002 | 0x0010;   // TBS_VERT | TBS_NOTICKS
 
 const AfxDialogControl kBrightnessControls[] = {
     {5057, "STATIC", "ファイル:", kStatic, 8, 8, 30, 8},
     {8063, "EDIT", "", kReadOnlyEdit, 40, 6, 170, 12},
     {8061, "BUTTON", "", kControl | BS_OWNERDRAW, 8, 24, 170, 110},
-    {5058, "STATIC", "明るい", kStatic, 184, 24, 26, 8},
+    {5058, "STATIC", "暗い", kStatic, 184, 24, 26, 8},
     {8089, "msctls_trackbar32", "", kVerticalSlider, 186, 34, 20, 90},
-    {5059, "STATIC", "暗い", kStatic, 184, 126, 26, 8},
+    {5059, "STATIC", "明るい", kStatic, 184, 126, 26, 8},
 };
 const AfxDialogTemplate kBrightness = {1485, "明るさ", kPage, 0, 0, 218, 142, kPanelFont, 9, kBrightnessControls};
 const AfxResourceRegistration s_brightness("KORVEN", kBrightness);
