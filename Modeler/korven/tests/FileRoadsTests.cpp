@@ -1,9 +1,10 @@
-// The file road as a user takes it in the running program: a block typed into its panel, saved by the save
+// The file road as a user takes it in the running program: a new document, a block typed into its panel, saved by the save
 // command, undone and redone, its window closed and the file opened again by the open command, the view
 // printed and written as a PNG file; with what the files, the view's picture and the printed page show after
 // each.
 #include "testing/OlefileListing.h"
 #include "Printing.h"
+#include "ResourceIds.h"
 #include "StoneRoad.h"
 
 #include <cstdlib>
@@ -11,6 +12,7 @@
 namespace {
 
 constexpr UINT kStandardBar = 39200;
+constexpr UINT kNewCommand = 57600;
 constexpr UINT kOpenCommand = 57601;
 constexpr UINT kSaveCommand = 57603;
 constexpr UINT kPrintCommand = 57607;
@@ -55,14 +57,18 @@ CImageBitmap FirstPageOf(const std::string& pdf, const std::string& stem)
 
 TEST_F(FileRoad, ABlockIsSavedUndoneRedoneOpenedAgainAndPrinted)
 {
-    // A second document beside the start-up one; the block from its toolbar button, its centre and sizes
-    // typed into its panel.
-    m_app->NewModelDocument();
+    // A second document beside the start-up one, from File New's button without project information; the
+    // block from its toolbar button, its centre and sizes typed into its panel.
+    CDialogResponder responder;
+    responder.Then(IDD_NEW_DOCUMENT_CHOICE, [](CDialogDriver& d) { d.Click(4202); });
+    CModelerDoc* first = m_document;
+    Command(kNewCommand);
+    ASSERT_EQ(responder.Pending(), 0);
     m_view = m_app->GetActiveModelerView();
     ASSERT_NE(m_view, nullptr);
     m_document = m_view->GetDocument();
+    ASSERT_NE(m_document, first);
     ClickToolbarButton(kPrimitivesBar, kBlockCommand);
-    CDialogResponder responder;
     responder.Then(1051, [](CDialogDriver& d) {
         const std::pair<int, const char*> typed[] = {{4101, "0"}, {4102, "0"}, {4103, "0"}, {4104, "100"},
                                                      {4105, "50"}, {4106, "30"}};
