@@ -1,8 +1,34 @@
 // Dialog templates: the stone numbering panels, the project information, the estimate hand-over, the
-// paving stones and the joints.
+// paving stones, the joints and the guide deletion.
 #include "DialogStyles.h"
 
 namespace {
+
+const AfxDialogControl kGuideSeamDeleteControls[] = {
+    {5551, "BUTTON", "指示した補助線を削除", kRadioFirst, 8, 8, 130, 10},
+    {5552, "BUTTON", "指示した補助線以外を削除", kRadio, 8, 20, 130, 10},
+    {5553, "BUTTON", "平面の補助線をすべて削除", kRadio, 8, 32, 130, 10},
+    {5554, "BUTTON", "空間の補助線をすべて削除", kRadio, 8, 44, 130, 10},
+    {5555, "BUTTON", "すべての補助線を削除", kRadio, 8, 56, 130, 10},
+    {5556, "BUTTON", "カレントグループのみ", kCheckGroup, 8, 72, 130, 10},
+    {1, "BUTTON", "OK", kDefault, 40, 90, 46, 14},
+    {2, "BUTTON", "キャンセル", kButton, 92, 90, 46, 14},
+};
+const AfxDialogTemplate kGuideSeamDelete = {1111, "補助線の削除", kPanel, 0, 0, 146, 110, kPanelFont, 9, kGuideSeamDeleteControls};
+const AfxResourceRegistration s_guideSeamDelete("KORVEN", kGuideSeamDelete);
+
+const AfxDialogControl kGuidePointDeleteControls[] = {
+    {5551, "BUTTON", "指示した補助点を削除", kRadioFirst, 8, 8, 130, 10},
+    {5552, "BUTTON", "指示した補助点以外を削除", kRadio, 8, 20, 130, 10},
+    {5553, "BUTTON", "平面の補助点をすべて削除", kRadio, 8, 32, 130, 10},
+    {5554, "BUTTON", "空間の補助点をすべて削除", kRadio, 8, 44, 130, 10},
+    {5555, "BUTTON", "すべての補助点を削除", kRadio, 8, 56, 130, 10},
+    {5557, "BUTTON", "カレントグループのみ", kCheckGroup, 8, 72, 130, 10},
+    {1, "BUTTON", "OK", kDefault, 40, 90, 46, 14},
+    {2, "BUTTON", "キャンセル", kButton, 92, 90, 46, 14},
+};
+const AfxDialogTemplate kGuidePointDelete = {1112, "補助点の削除", kPanel, 0, 0, 146, 110, kPanelFont, 9, kGuidePointDeleteControls};
+const AfxResourceRegistration s_guidePointDelete("KORVEN", kGuidePointDelete);
 
 const AfxDialogControl kStoneNumberStartControls[] = {
     {0xFFFF, "STATIC", "名称:", kStatic, 8, 10, 44, 8},

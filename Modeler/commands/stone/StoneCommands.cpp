@@ -1,6 +1,8 @@
 #include "StoneCommands.h"
 
 #include "EstimateCommands.h"
+#include "GuideCommands.h"
+#include "GuideDeleteCommand.h"
 #include "JointCommands.h"
 #include "OutlineCommands.h"
 #include "PartsListCommands.h"
@@ -10,6 +12,18 @@
 void RegisterStoneCommands(std::map<int, CommandCreator>& classes)
 {
     classes[30040] = &CreateCommandOf<CProjectInfoCommand>;
+    classes[32000] = &CreateCommandOf<CGuideLine32000Command>;
+    classes[32001] = &CreateCommandOf<CGuideLine32000Command>;
+    classes[32002] = &CreateCommandOf<CGuideLine32000Command>;
+    classes[32003] = &CreateCommandOf<CGuideLine32003Command>;
+    classes[32004] = &CreateCommandOf<CGuideLine32004Command>;
+    classes[32005] = &CreateCommandOf<CGuideLine32005Command>;
+    for (int id = 32006; id <= 32011; ++id) classes[id] = &CreateCommandOf<CGuideCircleCommand>;
+    classes[32012] = &CreateCommandOf<CGuideCurveCommand>;
+    classes[32013] = &CreateCommandOf<CGuidePointCommand>;
+    classes[32014] = &CreateCommandOf<CGuideProjectionCommand>;
+    classes[32020] = &CreateCommandOf<CGuideDeleteCommand>;
+    classes[32021] = &CreateCommandOf<CGuideDeleteCommand>;
     classes[32713] = &CreateCommandOf<CSoilCommand>;
     classes[32726] = &CreateCommandOf<CPavingStoneCommand>;
     classes[37300] = &CreateCommandOf<CStoneAttributeEditCommand>;
