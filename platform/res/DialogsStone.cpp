@@ -1,8 +1,63 @@
 // Dialog templates: the stone numbering panels, the project information, the estimate hand-over, the
-// paving stones, the joints and the guide deletion.
+// paving stones, the joints, the guide deletion and the export options.
 #include "DialogStyles.h"
 
 namespace {
+
+const AfxDialogControl kDxfExportControls[] = {
+    {5376, "BUTTON", "シェルの種類で出力", kRadioFirst, 8, 8, 120, 10},
+    {5377, "BUTTON", "要素を選んで出力", kRadio, 8, 20, 120, 10},
+    {5378, "BUTTON", "面", kCheckGroup, 20, 32, 50, 10},
+    {5380, "BUTTON", "曲線", kCheck, 74, 32, 50, 10},
+    {0xFFFF, "BUTTON", "面", kGroupBox, 6, 46, 150, 44},
+    {5396, "BUTTON", "分割する", kRadioFirst, 12, 56, 60, 10},
+    {5398, "BUTTON", "分割しない", kRadio, 76, 56, 60, 10},
+    {0xFFFF, "STATIC", "分割数:", kStatic, 12, 72, 40, 8},
+    {5382, "EDIT", "", kEdit, 56, 70, 40, 12},
+    {0xFFFF, "BUTTON", "曲線", kGroupBox, 6, 94, 150, 76},
+    {5394, "BUTTON", "分割する", kRadioFirst, 12, 104, 60, 10},
+    {5389, "BUTTON", "分割しない", kRadio, 76, 104, 60, 10},
+    {5388, "BUTTON", "分割数で", kRadioFirst, 12, 118, 60, 10},
+    {5387, "BUTTON", "長さで", kRadio, 76, 118, 60, 10},
+    {0xFFFF, "STATIC", "分割数:", kStatic, 12, 134, 40, 8},
+    {5386, "EDIT", "", kEdit, 56, 132, 40, 12},
+    {0xFFFF, "STATIC", "長さ:", kStatic, 12, 152, 40, 8},
+    {5384, "EDIT", "", kEdit, 56, 150, 40, 12},
+    {1, "BUTTON", "OK", kDefault, 56, 176, 46, 14},
+    {2, "BUTTON", "キャンセル", kButton, 108, 176, 46, 14},
+};
+const AfxDialogTemplate kDxfExport = {1066, "DXF 出力", kPanel, 0, 0, 162, 196, kPanelFont, 9, kDxfExportControls};
+const AfxResourceRegistration s_dxfExport("KORVEN", kDxfExport);
+
+const AfxDialogControl kStlOptionsControls[] = {
+    {5402, "BUTTON", "テキスト", kRadioFirst, 8, 8, 60, 10},
+    {5404, "BUTTON", "バイナリ", kRadio, 72, 8, 60, 10},
+    {5559, "BUTTON", "許容誤差で分割", kRadioFirst, 8, 26, 90, 10},
+    {5560, "BUTTON", "分割数で分割", kRadio, 8, 40, 90, 10},
+    {0xFFFF, "STATIC", "許容誤差:", kStatic, 8, 58, 44, 8},
+    {5558, "EDIT", "", kEdit, 56, 56, 50, 12},
+    {0xFFFF, "STATIC", "分割数:", kStatic, 8, 74, 44, 8},
+    {5400, "EDIT", "", kEdit, 56, 72, 30, 12},
+    {1, "BUTTON", "OK", kDefault, 26, 94, 46, 14},
+    {2, "BUTTON", "キャンセル", kButton, 78, 94, 46, 14},
+};
+const AfxDialogTemplate kStlOptions = {1067, "STL 出力", kPanel, 0, 0, 132, 114, kPanelFont, 9, kStlOptionsControls};
+const AfxResourceRegistration s_stlOptions("KORVEN", kStlOptions);
+
+const AfxDialogControl kSelectFolderPathControls[] = {
+    {0xFFFF, "STATIC", "出力先:", kStatic, 8, 10, 40, 8},
+    {5360, "EDIT", "", kEdit, 50, 8, 150, 12},
+    {5309, "BUTTON", "参照...", kButton, 204, 7, 40, 14},
+    {0xFFFF, "STATIC", "間隔:", kStatic, 8, 28, 40, 8},
+    {5361, "EDIT", "", kEdit, 50, 26, 60, 12},
+    {0xFFFF, "STATIC", "許容誤差:", kStatic, 8, 46, 40, 8},
+    {5362, "EDIT", "", kEdit, 50, 44, 60, 12},
+    {1, "BUTTON", "OK", kDefault, 146, 64, 46, 14},
+    {2, "BUTTON", "キャンセル", kButton, 198, 64, 46, 14},
+};
+const AfxDialogTemplate kSelectFolderPath = {1071, "SCS 出力", kPanel, 0, 0, 252, 84, kPanelFont, 9,
+                                             kSelectFolderPathControls};
+const AfxResourceRegistration s_selectFolderPath("KORVEN", kSelectFolderPath);
 
 const AfxDialogControl kGuideSeamDeleteControls[] = {
     {5551, "BUTTON", "指示した補助線を削除", kRadioFirst, 8, 8, 130, 10},
