@@ -1,5 +1,5 @@
 // Dialog templates: the stone numbering panels, the project information, the estimate hand-over, the
-// paving stones, the joints, the guide deletion and the export options.
+// paving stones, the joints, the guide deletion, the export options and the stone-form sheet.
 #include "DialogStyles.h"
 
 namespace {
@@ -298,6 +298,124 @@ const AfxDialogControl kEstimateOutputControls[] = {
 const AfxDialogTemplate kEstimateOutput = {1611, "見積書", kPanel, 0, 0, 358, 172, kPanelFont, 9,
                                            kEstimateOutputControls};
 const AfxResourceRegistration s_estimateOutput("KORVEN", kEstimateOutput);
+
+const AfxDialogControl kStoneForm1Controls[] = {
+    {65535, "STATIC", "寸法の桁数:", kStatic, 8, 10, 60, 8},
+    {4101, "EDIT", "", kEdit, 70, 8, 30, 12},
+    {4401, "BUTTON", "四捨五入", kRadioFirst, 110, 8, 50, 10},
+    {4402, "BUTTON", "切り捨て", kRadio, 162, 8, 50, 10},
+    {4403, "BUTTON", "切り上げ", kRadio, 214, 8, 50, 10},
+    {4301, "BUTTON", "末尾の 0 を省く", kCheckGroup, 110, 20, 100, 10},
+    {65535, "STATIC", "切数の桁数:", kStatic, 8, 38, 60, 8},
+    {4102, "EDIT", "", kEdit, 70, 36, 30, 12},
+    {4404, "BUTTON", "四捨五入", kRadioFirst, 110, 36, 50, 10},
+    {4405, "BUTTON", "切り捨て", kRadio, 162, 36, 50, 10},
+    {4406, "BUTTON", "切り上げ", kRadio, 214, 36, 50, 10},
+    {4302, "BUTTON", "末尾の 0 を省く", kCheckGroup, 110, 48, 100, 10},
+    {4407, "BUTTON", "ページ番号を付ける", kRadioFirst, 8, 66, 90, 10},
+    {4408, "BUTTON", "付けない", kRadio, 100, 66, 60, 10},
+    {4001, "STATIC", "位置:", kStatic, 8, 82, 40, 8},
+    {4501, "COMBOBOX", "", kComboList, 50, 80, 90, 80},
+    {4002, "STATIC", "形式:", kStatic, 150, 82, 40, 8},
+    {4502, "COMBOBOX", "", kComboList, 190, 80, 80, 80},
+    {4003, "STATIC", "文字の大きさ:", kStatic, 8, 100, 60, 8},
+    {4103, "EDIT", "", kEdit, 70, 98, 40, 12},
+    {4004, "STATIC", "開始番号:", kStatic, 150, 100, 40, 8},
+    {4104, "EDIT", "", kEdit, 190, 98, 40, 12},
+    {4005, "STATIC", "", kStatic, 240, 100, 30, 8},
+    {4409, "BUTTON", "幅×奥行×高さ", kRadioFirst, 8, 120, 90, 10},
+    {4410, "BUTTON", "幅×高さ×奥行", kRadio, 100, 120, 90, 10},
+    {4411, "BUTTON", "切", kRadioFirst, 8, 136, 60, 10},
+    {4412, "BUTTON", "才", kRadio, 70, 136, 60, 10},
+};
+const AfxDialogTemplate kStoneForm1 = {1615, "書式", kPage, 0, 0, 280, 184, kPanelFont, 9, kStoneForm1Controls};
+const AfxResourceRegistration s_stoneForm1("KORVEN", kStoneForm1);
+
+const AfxDialogControl kStoneForm2Controls[] = {
+    {4301, "BUTTON", "グループ名", kCheckGroup, 8, 8, 60, 10},
+    {4101, "EDIT", "", kEdit, 70, 7, 60, 12},
+    {4302, "BUTTON", "番号", kCheck, 8, 22, 60, 10},
+    {4102, "EDIT", "", kEdit, 70, 21, 60, 12},
+    {4303, "BUTTON", "部材名称", kCheck, 8, 36, 60, 10},
+    {4103, "EDIT", "", kEdit, 70, 35, 60, 12},
+    {4304, "BUTTON", "材質", kCheck, 8, 50, 60, 10},
+    {4104, "EDIT", "", kEdit, 70, 49, 60, 12},
+    {4305, "BUTTON", "磨き・仕上げ", kCheck, 8, 64, 60, 10},
+    {4105, "EDIT", "", kEdit, 70, 63, 60, 12},
+    {4306, "BUTTON", "切数寸法", kCheck, 8, 78, 60, 10},
+    {4106, "EDIT", "", kEdit, 70, 77, 60, 12},
+    {4307, "BUTTON", "単位", kCheck, 8, 92, 60, 10},
+    {4107, "EDIT", "", kEdit, 70, 91, 60, 12},
+    {4308, "BUTTON", "切数", kCheck, 8, 106, 60, 10},
+    {4108, "EDIT", "", kEdit, 70, 105, 60, 12},
+    {4309, "BUTTON", "単位", kCheckGroup, 140, 8, 60, 10},
+    {4109, "EDIT", "", kEdit, 202, 7, 60, 12},
+    {4310, "BUTTON", "数量", kCheck, 140, 22, 60, 10},
+    {4110, "EDIT", "", kEdit, 202, 21, 60, 12},
+    {4311, "BUTTON", "切数計", kCheck, 140, 36, 60, 10},
+    {4111, "EDIT", "", kEdit, 202, 35, 60, 12},
+    {4312, "BUTTON", "単位", kCheck, 140, 50, 60, 10},
+    {4112, "EDIT", "", kEdit, 202, 49, 60, 12},
+    {4313, "BUTTON", "重量", kCheck, 140, 64, 60, 10},
+    {4113, "EDIT", "", kEdit, 202, 63, 60, 12},
+    {4314, "BUTTON", "単位", kCheck, 140, 78, 60, 10},
+    {4114, "EDIT", "", kEdit, 202, 77, 60, 12},
+    {4315, "BUTTON", "ユーザー設定１", kCheck, 140, 92, 60, 10},
+    {4115, "EDIT", "", kEdit, 202, 91, 60, 12},
+    {4316, "BUTTON", "ユーザー設定２", kCheck, 140, 106, 60, 10},
+    {4116, "EDIT", "", kEdit, 202, 105, 60, 12},
+    {4401, "BUTTON", "左", kRadioFirst, 8, 124, 40, 10},
+    {4402, "BUTTON", "右", kRadio, 50, 124, 40, 10},
+    {4403, "BUTTON", "番号", kRadioFirst, 8, 138, 40, 10},
+    {4404, "BUTTON", "名称", kRadio, 50, 138, 40, 10},
+    {4405, "BUTTON", "番号と名称", kRadio, 92, 138, 60, 10},
+    {4317, "BUTTON", "1 つだけ", kCheckGroup, 160, 138, 60, 10},
+    {4406, "BUTTON", "円", kRadioFirst, 8, 152, 40, 10},
+    {4407, "BUTTON", "楕円", kRadio, 50, 152, 40, 10},
+    {4408, "BUTTON", "角丸", kRadio, 92, 152, 40, 10},
+    {8107, "BUTTON", "名前を書く", kCheckGroup, 140, 152, 60, 10},
+    {8124, "BUTTON", "斜めに引く", kCheck, 204, 152, 60, 10},
+    {4409, "BUTTON", "左揃え", kRadioFirst, 8, 166, 50, 10},
+    {4410, "BUTTON", "中央", kRadio, 60, 166, 50, 10},
+    {4411, "BUTTON", "右揃え", kRadio, 112, 166, 50, 10},
+};
+const AfxDialogTemplate kStoneForm2 = {1616, "部材表", kPage, 0, 0, 280, 184, kPanelFont, 9, kStoneForm2Controls};
+const AfxResourceRegistration s_stoneForm2("KORVEN", kStoneForm2);
+
+const AfxDialogControl kStoneForm3Controls[] = {
+    {4301, "BUTTON", "自動で配置", kCheckGroup, 8, 8, 80, 10},
+    {65535, "STATIC", "文字の大きさ:", kStatic, 8, 24, 60, 8},
+    {4102, "EDIT", "", kEdit, 70, 22, 40, 12},
+    {65535, "STATIC", "文字の幅:", kStatic, 120, 24, 40, 8},
+    {4103, "EDIT", "", kEdit, 162, 22, 40, 12},
+    {65535, "STATIC", "間隔:", kStatic, 210, 24, 30, 8},
+    {4104, "EDIT", "", kEdit, 240, 22, 30, 12},
+    {4501, "COMBOBOX", "", kComboList, 8, 40, 140, 80},
+    {4302, "BUTTON", "日本語のみ", kCheckGroup, 154, 40, 60, 10},
+    {4303, "BUTTON", "太字", kCheck, 216, 40, 30, 10},
+    {4304, "BUTTON", "斜体", kCheck, 248, 40, 30, 10},
+    {65535, "STATIC", "寸法文字:", kStatic, 8, 62, 60, 8},
+    {4105, "EDIT", "", kEdit, 70, 60, 40, 12},
+    {65535, "STATIC", "幅:", kStatic, 120, 62, 40, 8},
+    {4106, "EDIT", "", kEdit, 162, 60, 40, 12},
+    {65535, "STATIC", "間隔:", kStatic, 210, 62, 30, 8},
+    {4107, "EDIT", "", kEdit, 240, 60, 30, 12},
+    {4502, "COMBOBOX", "", kComboList, 8, 78, 140, 80},
+    {4305, "BUTTON", "日本語のみ", kCheckGroup, 154, 78, 60, 10},
+    {4306, "BUTTON", "太字", kCheck, 216, 78, 30, 10},
+    {4307, "BUTTON", "斜体", kCheck, 248, 78, 30, 10},
+    {4308, "BUTTON", "寸法を保存", kCheckGroup, 8, 98, 70, 10},
+    {4309, "BUTTON", "寸法を自動で", kCheck, 80, 98, 70, 10},
+    {4310, "BUTTON", "注記を書く", kCheck, 152, 98, 60, 10},
+    {4311, "BUTTON", "平行寸法", kCheck, 214, 98, 60, 10},
+    {4409, "BUTTON", "部材のレイヤー", kRadioFirst, 8, 114, 70, 10},
+    {4410, "BUTTON", "寸法のレイヤー", kRadio, 80, 114, 70, 10},
+    {4411, "BUTTON", "揃える", kRadioFirst, 8, 128, 70, 10},
+    {4412, "BUTTON", "揃えない", kRadio, 80, 128, 70, 10},
+    {4201, "BUTTON", "寸法の設定...", kButton, 200, 124, 70, 14},
+};
+const AfxDialogTemplate kStoneForm3 = {1617, "詳細", kPage, 0, 0, 280, 184, kPanelFont, 9, kStoneForm3Controls};
+const AfxResourceRegistration s_stoneForm3("KORVEN", kStoneForm3);
 
 const AfxDialogControl kModelJointControls[] = {
     {4401, "BUTTON", "目地を切り取る", kRadioFirst, 8, 8, 90, 10},

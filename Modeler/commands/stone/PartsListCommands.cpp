@@ -5,6 +5,7 @@
 #include "MessageService.h"
 #include "ModelerDoc.h"
 #include "PartsList.h"
+#include "SheetStoneForm.h"
 
 namespace {
 
@@ -52,6 +53,22 @@ int CPartsListColumnsCommand::OnCommand()
 {
     ShowPrompt(kPromptPanel);
     AfxMessageBox(kPartsListDialogMissing, MB_OK);
+    CCommandManager::EndCommand();
+    return 0;
+}
+
+int CStoneFormSheetCommand::OnCommand()
+{
+    ShowPrompt(kPromptPanel);
+    CSheetStoneForm sheet{UINT(m_nID)};
+    CopyStoneForm(g_cPartsList, sheet.m_form);
+    if (sheet.RunModal() == IDOK) {
+        CopyStoneForm(sheet.m_form, g_cPartsList);
+        for (int title : {5, 7, 10}) {
+            CString& text = g_cPartsList.m_aCsvTitles[std::size_t(title)];
+            text = WithVolumeWord(text, g_cPartsList.nSaisuu);
+        }
+    }
     CCommandManager::EndCommand();
     return 0;
 }

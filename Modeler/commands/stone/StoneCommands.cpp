@@ -33,6 +33,7 @@ void RegisterStoneCommands(std::map<int, CommandCreator>& classes)
     classes[37308] = &CreateCommandOf<CJointCommand>;
     classes[37309] = &CreateCommandOf<CShellJointCommand>;
     classes[37310] = &CreateCommandOf<CJointWidthCommand>;
+    classes[37311] = &CreateCommandOf<CStoneFormSheetCommand>;
     classes[37312] = &CreateCommandOf<CPartsRenumberCommand>;
     classes[37313] = &CreateCommandOf<CModelJointCommand>;
     classes[37317] = &CreateCommandOf<CJointResetCommand>;
