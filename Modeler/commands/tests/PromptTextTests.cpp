@@ -44,7 +44,8 @@ class PromptTextTest : public CommandFixture {};
 // The dialogs commands run as they start: the file dialogs of the view export, of opening and saving and of
 // the view images, the printer dialog of the print setup and of printing, the body-creation sheet, run under the
 // command's id, the about box and the target dialogs of the STL and IGES exports and
-// the IGES import. Each is ended by its button once its prompt has been read.
+// the IGES import, the project information, the joint width, the stone-form sheet and the save before the model's
+// joints are cut. Each is ended by its button once its prompt has been read.
 struct StartDialog {
     int command;
     UINT dialog;
@@ -57,7 +58,8 @@ constexpr StartDialog kStartDialogs[] = {
     {30058, IDD_FILE_SAVE, IDCANCEL},   {30059, IDD_FILE_SAVE, IDCANCEL},   {30060, IDD_FILE_SAVE, IDCANCEL},
     {30066, IDD_FILE_SAVE, IDCANCEL},   {30068, IDD_FILE_SAVE, IDCANCEL},   {35028, IDD_VIEW_SECTION, IDCANCEL},
     {30052, IDD_FILE_SAVE, IDCANCEL},   {30055, IDD_FILE_SAVE, IDCANCEL},   {30057, IDD_FILE_SAVE, IDCANCEL},
-    {30082, IDD_FILE_OPEN, IDCANCEL}};
+    {30082, IDD_FILE_OPEN, IDCANCEL},   {30040, 1523, IDCANCEL},            {37310, 1557, IDCANCEL},
+    {37311, 37311, IDCANCEL},           {37313, IDD_FILE_SAVE, IDCANCEL}};
 
 TEST_F(PromptTextTest, EveryCommandOpensWithAPromptThatHasText)
 {
@@ -119,6 +121,14 @@ TEST(PromptTexts, LaterStepsOfTheCommandsShowText)
         {"helical projection", {21024, 21025, 21026, 22965, 25003, 25004, 25005}},
         {"view images", {20305, 20311, 20312, 20313, 20317, 20318, 20843, 20845, 51112}},
         {"section plane", {20843}},
+        {"stone attributes", {20785, 20786, 20843, 51077, 51078}},
+        {"soil and paving stones", {20504, 20508, 20604, 20608, 23027, 23028, 51089, 51090, 51091, 22319, 22800,
+                                    22905, 22940, 22992}},
+        {"joints", {20018, 20051, 20785, 20787, 20843, 20844, 21017, 21018, 22010}},
+        {"guide axes", {20500, 20507, 20509, 20510, 20511, 20512, 20513, 20514, 20515, 20516, 20517, 20518, 20524,
+                        20550, 20551, 20600, 20609, 20610, 20611, 20612, 20613, 20614, 20615, 20616, 20617, 20618,
+                        20624, 20650, 20651, 20704, 20705, 20770, 20788, 20789, 20796, 20797, 20886}},
+        {"project information", {21074}},
     };
     MissingTexts missing;
     for (const LaterTexts& later : kLater)
