@@ -1,6 +1,8 @@
 // Dialog templates: the stone numbering panels, the project information, the estimate hand-over, the
-// paving stones, the joints, the guide deletion, the export options and the stone-form sheet.
+// paving stones, the joints, the guide deletion, the export options, the stone-form sheet and the attribute
+// item lists.
 #include "DialogStyles.h"
+#include "TreeCtrl.h"
 
 namespace {
 
@@ -175,6 +177,24 @@ const AfxDialogControl kShellJoint3Controls[] = {
 };
 const AfxDialogTemplate kShellJoint3 = {1560, "間隔で分割", kPage, 0, 0, 200, 90, kPanelFont, 9, kShellJoint3Controls};
 const AfxResourceRegistration s_shellJoint3("KORVEN", kShellJoint3);
+
+const AfxDialogControl kAttributeItemListsControls[] = {
+    {8113, "SysTreeView32", "", kControl | WS_TABSTOP | WS_BORDER | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_EDITLABELS, 6, 6, 120, 150},
+    {4601, "SysListView32", "", kReport | LVS_SHOWSELALWAYS, 132, 6, 150, 150},
+    {4201, "BUTTON", "項目名", kButton, 6, 160, 40, 14},
+    {4202, "BUTTON", "項目の削除", kButton, 50, 160, 50, 14},
+    {4203, "BUTTON", "追加", kButton, 132, 160, 34, 14},
+    {4204, "BUTTON", "編集", kButton, 170, 160, 34, 14},
+    {4205, "BUTTON", "削除", kButton, 208, 160, 34, 14},
+    {4206, "BUTTON", "上へ", kButton, 246, 160, 18, 14},
+    {4207, "BUTTON", "下へ", kButton, 266, 160, 18, 14},
+    {4301, "BUTTON", "部材番号を続けて付ける", kCheckGroup, 6, 180, 120, 10},
+    {1, "BUTTON", "OK", kDefault, 186, 178, 46, 14},
+    {2, "BUTTON", "キャンセル", kButton, 236, 178, 46, 14},
+};
+const AfxDialogTemplate kAttributeItemLists = {1519, "属性項目", kPanel, 0, 0, 290, 198, kPanelFont, 9,
+                                               kAttributeItemListsControls};
+const AfxResourceRegistration s_attributeItemLists("KORVEN", kAttributeItemLists);
 
 const AfxDialogControl kProjectInfoControls[] = {
     {0xFFFF, "STATIC", "保存先:", kStatic, 8, 10, 60, 8},

@@ -1,6 +1,8 @@
 #include "PartsListCommands.h"
 
 #include "CommandManager.h"
+#include "DlgAttributeItemLists.h"
+#include "SystemSettings.h"
 #include "DisplayList.h"
 #include "MessageService.h"
 #include "ModelerDoc.h"
@@ -68,6 +70,21 @@ int CStoneFormSheetCommand::OnCommand()
             CString& text = g_cPartsList.m_aCsvTitles[std::size_t(title)];
             text = WithVolumeWord(text, g_cPartsList.nSaisuu);
         }
+    }
+    CCommandManager::EndCommand();
+    return 0;
+}
+
+int CCommand37301::OnCommand()
+{
+    ShowPrompt(kPromptPanel);
+    CDlgAttributeItemLists panel;
+    panel.m_format = g_cPartsList.m_attrFormat;
+    panel.m_bPartNumInc = g_cSystemSettings.m_nPartNumInc;
+    if (panel.DoModal() == IDOK) {
+        g_cPartsList.m_attrFormat = panel.m_format;
+        g_cSystemSettings.m_nPartNumInc = panel.m_bPartNumInc;
+        if (!g_cPartsList.m_strAttrFile.IsEmpty()) g_cPartsList.m_attrFormat.WriteAttrFormat(g_cPartsList.m_strAttrFile);
     }
     CCommandManager::EndCommand();
     return 0;

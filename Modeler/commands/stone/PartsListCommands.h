@@ -29,6 +29,14 @@ public:
     int OnCommand() override;
 };
 
+// CCommand37301: the attribute item lists on a copy of the attribute format; OK takes them over, writes the
+// attribute format file and keeps the part-number continuation switch.
+class CCommand37301 : public CModelCommand {
+public:
+    explicit CCommand37301(int id) : CModelCommand(id) {}
+    int OnCommand() override;
+};
+
 class CPartsListColumnsCommand : public CModelCommand {
 public:
     explicit CPartsListColumnsCommand(int id) : CModelCommand(id) {}

@@ -27,6 +27,7 @@ void RegisterStoneCommands(std::map<int, CommandCreator>& classes)
     classes[32713] = &CreateCommandOf<CSoilCommand>;
     classes[32726] = &CreateCommandOf<CPavingStoneCommand>;
     classes[37300] = &CreateCommandOf<CStoneAttributeEditCommand>;
+    classes[37301] = &CreateCommandOf<CCommand37301>;
     classes[37302] = &CreateCommandOf<CEstimateLaunchCommand>;
     classes[37305] = &CreateCommandOf<CPartsListColumnsCommand>;
     classes[37307] = &CreateCommandOf<CPartsListEditCommand>;

@@ -44,7 +44,7 @@ class PromptTextTest : public CommandFixture {};
 // The dialogs commands run as they start: the file dialogs of the view export, of opening and saving and of
 // the view images, the printer dialog of the print setup and of printing, the body-creation sheet, run under the
 // command's id, the about box and the target dialogs of the STL and IGES exports and
-// the IGES import, the project information, the joint width, the stone-form sheet and the save before the model's
+// the IGES import, the project information, the attribute item lists, the joint width, the stone-form sheet and the save before the model's
 // joints are cut. Each is ended by its button once its prompt has been read.
 struct StartDialog {
     int command;
@@ -59,7 +59,7 @@ constexpr StartDialog kStartDialogs[] = {
     {30066, IDD_FILE_SAVE, IDCANCEL},   {30068, IDD_FILE_SAVE, IDCANCEL},   {35028, IDD_VIEW_SECTION, IDCANCEL},
     {30052, IDD_FILE_SAVE, IDCANCEL},   {30055, IDD_FILE_SAVE, IDCANCEL},   {30057, IDD_FILE_SAVE, IDCANCEL},
     {30082, IDD_FILE_OPEN, IDCANCEL},   {30040, 1523, IDCANCEL},            {37310, 1557, IDCANCEL},
-    {37311, 37311, IDCANCEL},           {37313, IDD_FILE_SAVE, IDCANCEL}};
+    {37301, 1519, IDCANCEL},            {37311, 37311, IDCANCEL},           {37313, IDD_FILE_SAVE, IDCANCEL}};
 
 TEST_F(PromptTextTest, EveryCommandOpensWithAPromptThatHasText)
 {

@@ -8,7 +8,9 @@
 #include "ImageListImages.h"
 #include "Resources.h"
 
+#include <QApplication>
 #include <QHeaderView>
+#include <QTimer>
 #include <QPainter>
 #include <QPointer>
 #include <QImage>
@@ -110,7 +112,32 @@ public:
         return true;
     }
 
+    // Ends the label edit: the parent hears the typed text (null when cancelled) and decides whether the row
+    // takes it.
+    bool EndEdit(bool cancel)
+    {
+        if (!m_edit) return false;
+        CString typed;
+        m_edit->GetWindowText(typed);
+        const int row = m_editRow;
+        std::unique_ptr<CEdit> edit = std::move(m_edit);
+        m_editRow = -1;
+        m_tree->setFocus(Qt::OtherFocusReason);
+        edit->DestroyWindow();
+        NMLVDISPINFO info;
+        info.item.mask = LVIF_TEXT;
+        info.item.iItem = row;
+        info.item.pszText = cancel ? nullptr : typed.data();
+        info.item.cchTextMax = cancel ? 0 : int(typed.size()) + 1;
+        QTreeWidgetItem* item = m_tree->topLevelItem(row);
+        if (AfxNotifyParent(WindowOf(m_tree), LVN_ENDLABELEDIT, info.hdr) && !cancel && item)
+            item->setText(0, QString::fromStdString(typed));
+        return true;
+    }
+
     QTreeWidget* m_tree;
+    std::unique_ptr<CEdit> m_edit;
+    int m_editRow = -1;
     CImageList* m_stateImages = nullptr;
     CImageList* m_smallImages = nullptr;
     DWORD m_extendedStyle = 0;
@@ -330,6 +357,61 @@ int CListCtrl::InsertItem(int nItem, const char* text)
         tree->insertTopLevelItem(at, item);
     }
     return at;
+}
+
+CEdit* CListCtrl::EditLabel(int nItem)
+{
+    ReportProc* proc = ProcOf(this);
+    if (!proc || nItem < 0 || nItem >= proc->m_tree->topLevelItemCount()) return nullptr;
+    proc->EndEdit(false);
+    QTreeWidgetItem* item = proc->m_tree->topLevelItem(nItem);
+    CString label(item->text(0).toStdString());
+    NMLVDISPINFO info;
+    info.item.mask = LVIF_TEXT;
+    info.item.iItem = nItem;
+    info.item.pszText = label.data();
+    info.item.cchTextMax = int(label.size()) + 1;
+    if (AfxNotifyParent(this, LVN_BEGINLABELEDIT, info.hdr)) return nullptr;
+    proc->m_tree->scrollToItem(item);
+    RECT place{};
+    if (!GetItemRect(nItem, &place, LVIR_LABEL)) return nullptr;
+    const DWORD style = WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL;
+    AfxMadeControl made = AfxMakeControl("EDIT", label.c_str(), style, proc->m_tree->viewport());
+    proc->m_edit.reset(static_cast<CEdit*>(made.object.release()));
+    proc->m_editRow = nItem;
+    AfxPlaceControl(made.widget, place);
+    AfxAttachControl(*proc->m_edit, made.widget, 0, style);
+    made.widget->show();
+    made.widget->setFocus(Qt::OtherFocusReason);
+    proc->m_edit->SetSel(0, -1);
+    QWidget* edit = made.widget;
+    QObject::connect(qApp, &QApplication::focusChanged, edit, [proc, edit](QWidget* old, QWidget*) {
+        if (old != edit) return;
+        QTimer::singleShot(0, proc->m_tree, [proc, edit] {
+            if (proc->m_edit && AfxWidgetOf(proc->m_edit->m_hWnd) == edit) proc->EndEdit(false);
+        });
+    });
+    return proc->m_edit.get();
+}
+
+CEdit* CListCtrl::GetEditControl() const
+{
+    ReportProc* proc = ProcOf(this);
+    return proc ? proc->m_edit.get() : nullptr;
+}
+
+void CListCtrl::CancelEditLabel()
+{
+    if (ReportProc* proc = ProcOf(this)) proc->EndEdit(true);
+}
+
+BOOL CListCtrl::PreTranslateMessage(MSG* pMsg)
+{
+    ReportProc* proc = ProcOf(this);
+    if (!proc || !proc->m_edit || pMsg->message != WM_KEYDOWN || pMsg->hwnd != proc->m_edit->m_hWnd) return FALSE;
+    if (pMsg->wParam != VK_RETURN && pMsg->wParam != VK_ESCAPE) return FALSE;
+    proc->EndEdit(pMsg->wParam == VK_ESCAPE);
+    return TRUE;
 }
 
 BOOL CListCtrl::GetCheck(int nItem) const
