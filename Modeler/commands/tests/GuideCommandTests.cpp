@@ -2,6 +2,7 @@
 // exists already, the angle line straight below its base, the delete texts, and the delete panel under the
 // restricted flag.
 #include "CommandFixture.h"
+#include "StoneCommandTesting.h"
 #include "DialogResponder.h"
 #include "DlgGuideDelete.h"
 #include "GuideCommands.h"
@@ -10,26 +11,8 @@
 
 namespace {
 
-template <class Base> class Recording : public Base {
-public:
-    explicit Recording(int id) : Base(id) {}
-    int SendCommandText(const CString& text, int update) override
-    {
-        sent.push_back(text);
-        return Base::SendCommandText(text, update);
-    }
-    std::vector<std::string> sent;
-};
-
 class GuideCommandTest : public CommandFixture {
 protected:
-    void Give(CModelCommand& command, int argument, const CCoord& point)
-    {
-        CPickArgument& target = *command.GetArgument(argument);
-        target.AddPoint(point);
-        target.SetInputState(kInputClicked);
-        command.NextStep(kEventLButtonUp);
-    }
     CDialogResponder m_responder;
 };
 
@@ -37,19 +20,19 @@ TEST_F(GuideCommandTest, HorizontalLinesAreOffsetFromTheAxisLineAndNotRepeated)
 {
     Recording<CGuideLine32000Command> command(32000);
     command.HandleEvent(m_view, kEventStart, 0, 0, 0);
-    Give(command, 0, CCoord(0, 0, 0));
+    GivePoint(command, 0, CCoord(0, 0, 0));
     ASSERT_EQ(command.sent.size(), 1u);
     EXPECT_NE(command.sent[0].find(" #m{0} $axlnX3"), std::string::npos) << "no line yet: the plain form";
     int seams = 0;
     rbBSeamNumber(rbBCurrent(), &seams);
     ASSERT_EQ(seams, 1) << "the axis line";
 
-    Give(command, 0, CCoord(100, 250, 0));
+    GivePoint(command, 0, CCoord(100, 250, 0));
     ASSERT_EQ(command.sent.size(), 2u);
     EXPECT_EQ(command.sent[1], FormatString("#t{XY[[0.000000,0.000000],T,SID[%d,%d,%d]]} #l{250.000000} "
                                             "#t{XY[[100.000000,250.000000]]} #m{0} $axlnX5;",
                                             rbMCurrent(), rbBCurrent(), seams));
-    Give(command, 0, CCoord(40, 0, 0));
+    GivePoint(command, 0, CCoord(40, 0, 0));
     EXPECT_EQ(command.sent.size(), 2u) << "a line at y = 0 exists";
 }
 
@@ -64,8 +47,8 @@ TEST_F(GuideCommandTest, AnAngleLineStraightBelowItsBaseIsNinetyDegreesTheOtherW
     for (const auto& c : cases) {
         Recording<CGuideLine32003Command> command(32003);
         command.HandleEvent(m_view, kEventStart, 0, 0, 0);
-        Give(command, 0, CCoord(10, 0, 0));
-        Give(command, 1, c.to);
+        GivePoint(command, 0, CCoord(10, 0, 0));
+        GivePoint(command, 1, c.to);
         ASSERT_EQ(command.sent.size(), 1u) << c.tail;
         const std::string tail = c.tail;
         EXPECT_EQ(command.sent[0].substr(command.sent[0].size() - tail.size()), tail) << command.sent[0];

@@ -8,9 +8,7 @@
 #include "ImageListImages.h"
 #include "Resources.h"
 
-#include <QApplication>
 #include <QHeaderView>
-#include <QTimer>
 #include <QPainter>
 #include <QPointer>
 #include <QImage>
@@ -375,22 +373,10 @@ CEdit* CListCtrl::EditLabel(int nItem)
     proc->m_tree->scrollToItem(item);
     RECT place{};
     if (!GetItemRect(nItem, &place, LVIR_LABEL)) return nullptr;
-    const DWORD style = WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL;
-    AfxMadeControl made = AfxMakeControl("EDIT", label.c_str(), style, proc->m_tree->viewport());
-    proc->m_edit.reset(static_cast<CEdit*>(made.object.release()));
-    proc->m_editRow = nItem;
-    AfxPlaceControl(made.widget, place);
-    AfxAttachControl(*proc->m_edit, made.widget, 0, style);
-    made.widget->show();
-    made.widget->setFocus(Qt::OtherFocusReason);
-    proc->m_edit->SetSel(0, -1);
-    QWidget* edit = made.widget;
-    QObject::connect(qApp, &QApplication::focusChanged, edit, [proc, edit](QWidget* old, QWidget*) {
-        if (old != edit) return;
-        QTimer::singleShot(0, proc->m_tree, [proc, edit] {
-            if (proc->m_edit && AfxWidgetOf(proc->m_edit->m_hWnd) == edit) proc->EndEdit(false);
-        });
+    proc->m_edit = AfxOpenLabelEdit(proc->m_tree->viewport(), label, place, [proc](QWidget* edit) {
+        if (proc->m_edit && AfxWidgetOf(proc->m_edit->m_hWnd) == edit) proc->EndEdit(false);
     });
+    proc->m_editRow = nItem;
     return proc->m_edit.get();
 }
 
