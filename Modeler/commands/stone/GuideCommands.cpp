@@ -10,7 +10,7 @@
 #include "ModelerApp.h"
 #include "ModelerDoc.h"
 #include "ModelerView.h"
-#include "Registry.h"
+#include "CommandSettings.h"
 #include "SheetParam.h"
 #include "SystemSettings.h"
 
@@ -312,12 +312,12 @@ std::initializer_list<GuideStep> CircleSteps(int id)
 
 CGuideCircleCommand::CGuideCircleCommand(int id) : CGuideCommand(id, CircleSteps(id))
 {
-    if (m_nID == 32008) CRegistry().ReadDouble(m_strKey.c_str(), "Radius", &m_dRadius);
+    if (m_nID == 32008) ReadCommandSettings(m_strKey, {{"Radius", &m_dRadius}});
 }
 
 CGuideCircleCommand::~CGuideCircleCommand()
 {
-    if (m_nID == 32008) CRegistry().WriteDouble(m_strKey.c_str(), "Radius", m_dRadius);
+    if (m_nID == 32008) WriteCommandSettings(m_strKey, {{"Radius", &m_dRadius}});
 }
 
 bool CGuideCircleCommand::TakeNumber(int step, double value)

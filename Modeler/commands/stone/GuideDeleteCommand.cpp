@@ -5,7 +5,7 @@
 #include "KitModel.h"
 #include "ModelerApp.h"
 #include "ModelerView.h"
-#include "Registry.h"
+#include "CommandSettings.h"
 
 namespace {
 
@@ -31,17 +31,15 @@ CGuideDeleteCommand::~CGuideDeleteCommand()
 
 int CGuideDeleteCommand::LoadSettings()
 {
-    CRegistry registry;
-    registry.ReadInt(m_strKey.c_str(), IsSeams() ? "Seam Delete Mode" : "Point Delete Mode", &m_nMode);
-    registry.ReadInt(m_strKey.c_str(), IsSeams() ? "Seam Active Body" : "Point Active Body", &m_bActiveBody);
+    ReadCommandSettings(m_strKey, {{IsSeams() ? "Seam Delete Mode" : "Point Delete Mode", &m_nMode},
+                                   {IsSeams() ? "Seam Active Body" : "Point Active Body", &m_bActiveBody}});
     return 1;
 }
 
 int CGuideDeleteCommand::SaveSettings()
 {
-    CRegistry registry;
-    registry.WriteInt(m_strKey.c_str(), IsSeams() ? "Seam Delete Mode" : "Point Delete Mode", m_nMode);
-    registry.WriteInt(m_strKey.c_str(), IsSeams() ? "Seam Active Body" : "Point Active Body", m_bActiveBody);
+    WriteCommandSettings(m_strKey, {{IsSeams() ? "Seam Delete Mode" : "Point Delete Mode", &m_nMode},
+                                    {IsSeams() ? "Seam Active Body" : "Point Active Body", &m_bActiveBody}});
     return 1;
 }
 

@@ -13,7 +13,7 @@
 #include "ModelerView.h"
 #include "OutlineCheck.h"
 #include "PanelSupport.h"
-#include "Registry.h"
+#include "CommandSettings.h"
 #include "SheetParam.h"
 #include "SystemSettings.h"
 
@@ -248,33 +248,17 @@ CPavingStoneCommand::~CPavingStoneCommand()
 
 int CPavingStoneCommand::LoadSettings()
 {
-    CRegistry registry;
-    const char* key = m_strKey.c_str();
-    registry.ReadInt(key, "nPattern", &m_nPattern);
-    registry.ReadInt(key, "nBase", &m_nBase);
-    registry.ReadInt(key, "nGroup", &m_nGroup);
-    registry.ReadDouble(key, "dWide", &m_dWide);
-    registry.ReadDouble(key, "dDepth", &m_dDepth);
-    registry.ReadDouble(key, "dHight", &m_dHight);
-    registry.ReadInt(key, "nJoint", &m_nJoint);
-    registry.ReadDouble(key, "dJoint1", &m_dJoint1);
-    registry.ReadDouble(key, "dJoint2", &m_dJoint2);
+    ReadCommandSettings(m_strKey, {{"nPattern", &m_nPattern}, {"nBase", &m_nBase}, {"nGroup", &m_nGroup},
+                                   {"dWide", &m_dWide}, {"dDepth", &m_dDepth}, {"dHight", &m_dHight},
+                                   {"nJoint", &m_nJoint}, {"dJoint1", &m_dJoint1}, {"dJoint2", &m_dJoint2}});
     return 1;
 }
 
 int CPavingStoneCommand::SaveSettings()
 {
-    CRegistry registry;
-    const char* key = m_strKey.c_str();
-    registry.WriteInt(key, "nPattern", m_nPattern);
-    registry.WriteInt(key, "nBase", m_nBase);
-    registry.WriteInt(key, "nGroup", m_nGroup);
-    registry.WriteDouble(key, "dWide", m_dWide);
-    registry.WriteDouble(key, "dDepth", m_dDepth);
-    registry.WriteDouble(key, "dHight", m_dHight);
-    registry.WriteInt(key, "nJoint", m_nJoint);
-    registry.WriteDouble(key, "dJoint1", m_dJoint1);
-    registry.WriteDouble(key, "dJoint2", m_dJoint2);
+    WriteCommandSettings(m_strKey, {{"nPattern", &m_nPattern}, {"nBase", &m_nBase}, {"nGroup", &m_nGroup},
+                                    {"dWide", &m_dWide}, {"dDepth", &m_dDepth}, {"dHight", &m_dHight},
+                                    {"nJoint", &m_nJoint}, {"dJoint1", &m_dJoint1}, {"dJoint2", &m_dJoint2}});
     return 1;
 }
 

@@ -160,3 +160,19 @@ TEST_F(OutlineCommandTest, PavingPanelOkRule)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(OutlineCommandTest, PavingSettingsOutliveTheCommand)
+{
+    {
+        CPavingStoneCommand command(32726);
+        command.m_dWide = 500.0;
+        command.m_nPattern = 1;
+    }
+    CPavingStoneCommand again(32726);
+    EXPECT_DOUBLE_EQ(again.m_dWide, 500.0);
+    EXPECT_EQ(again.m_nPattern, 1);
+}
+
+}  // namespace
