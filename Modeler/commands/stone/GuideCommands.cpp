@@ -5,6 +5,7 @@
 #include "KernelTolerance.h"
 #include "KitCurves.h"
 #include "KitGeometry.h"
+#include "KitCore.h"
 #include "KitModel.h"
 #include "MessageService.h"
 #include "ModelerApp.h"
@@ -381,8 +382,52 @@ std::optional<CString> CGuideCircleCommand::CommandText()
     }
 }
 
+namespace {
+
+// A pick clicked on an edge or a guide seam counts as that curve, any other as its point.
+void SetCondition(CircCondition& condition, const CPickArgument& argument)
+{
+    const CElementRef pick = argument.GetPick(argument.GetPickCount() - 1);
+    const CCoord point = pick.GetValue();
+    condition.hint[0] = point.x, condition.hint[1] = point.y, condition.hint[2] = point.z;
+    condition.flag = 0;
+    if ((argument.GetInputState() & kInputDecided) != kInputClicked) return;
+    const CId& element = pick.m_element;
+    const int read = element.kind == 4   ? rbECurve(element.body, element.entity, &condition.curve)
+                     : element.kind == 7 ? rbSCurve(element.body, element.entity, &condition.curve)
+                                         : 0;
+    if (read && condition.curve.data) condition.flag = 2;
+}
+
+void DrawCircle(CModelCommand& command, CModelerView* view, const CCoord& centre, double radius)
+{
+    if (radius <= dbEps) return;
+    CArcPrimitive circle(1);
+    circle.SetCentre(centre);
+    circle.SetRadius(radius);
+    circle.SetAxisXYZ(0, 0, 1);
+    circle.SetStartXYZ(centre.x + radius, centre.y, centre.z);
+    circle.CloseQuarter();
+    DrawBand(command, view, circle);
+}
+
+}  // namespace
+
 void CGuideCircleCommand::DrawFeedback(CModelerView* view, int show)
 {
+    if (m_nID == 32009 && m_nStep == 2) {
+        CircSolve solve{};
+        solve.mode = 3;
+        SetCondition(solve.items[0], m_args[0]);
+        SetCondition(solve.items[1], m_args[1]);
+        solve.items[2].hint[0] = m_ptLast.x, solve.items[2].hint[1] = m_ptLast.y, solve.items[2].hint[2] = m_ptLast.z;
+        const bool solved = fcGetCirc(&solve) == 1;
+        for (CircCondition& condition : solve.items)
+            if (condition.curve.data) cv_FreeCurve(&condition.curve);
+        if (solved) DrawCircle(*this, view, CCoord(solve.centre[0], solve.centre[1], solve.centre[2]), solve.radius);
+        else dbErrCode = 0;
+        return;
+    }
     if (m_nStep != 1 || m_nID == 32008 || m_nID == 32009) return CModelCommand::DrawFeedback(view, show);
     CCoord centre = PointOf(0);
     double radius = 0.0;
@@ -392,14 +437,7 @@ void CGuideCircleCommand::DrawFeedback(CModelerView* view, int show)
     }
     radius = std::sqrt((cursor.x - centre.x) * (cursor.x - centre.x) + (cursor.y - centre.y) * (cursor.y - centre.y) +
                        (cursor.z - centre.z) * (cursor.z - centre.z));
-    if (radius <= dbEps) return;
-    CArcPrimitive circle(1);
-    circle.SetCentre(centre);
-    circle.SetRadius(radius);
-    circle.SetAxisXYZ(0, 0, 1);
-    circle.SetStartXYZ(centre.x + radius, centre.y, centre.z);
-    circle.CloseQuarter();
-    DrawBand(*this, view, circle);
+    DrawCircle(*this, view, centre, radius);
 }
 
 CGuideCurveCommand::CGuideCurveCommand(int id) : CGuideCommand(id, {{kPlanePoint, 1, 0, 20504, 20604}}) {}
