@@ -448,6 +448,34 @@ int CGuideCurveCommand::GetContextMenuRow()
     return points == 0 ? 16 : points == 1 ? 18 : 20;
 }
 
+void CGuideCurveCommand::DrawFeedback(CModelerView* view, int show)
+{
+    const int points = m_args[0].GetPickCount();
+    if (points == 0) return CModelCommand::DrawFeedback(view, show);
+    std::vector<std::array<double, 3>> through;
+    for (int i = 0; i < points; ++i) {
+        const CCoord p = m_args[0].GetValue(i);
+        through.push_back({p.x, p.y, p.z});
+    }
+    through.push_back({m_ptLast.x, m_ptLast.y, m_ptLast.z});
+    CurveSeq curve{};
+    if (!cvGenCurve(int(through.size()), reinterpret_cast<double(*)[3]>(through.data()), 3, 1, 0, 0, 0, 0, &curve)) {
+        dbErrCode = 0;
+        return;
+    }
+    constexpr int kSamples = 32;
+    for (int piece = 0; piece < curve.count; ++piece) {
+        CPolyline band;
+        for (int k = 0; k <= kSamples; ++k) {
+            double at[3];
+            cvPosition(&curve.curves[piece], double(k) / kSamples, at);
+            band.AddPoint(CCoord(at[0], at[1], at[2]));
+        }
+        DrawBand(*this, view, band);
+    }
+    cv_FreeCvseq(&curve);
+}
+
 std::optional<CString> CGuideCurveCommand::CommandText()
 {
     return ArgumentTexts(0, 0) + "$axcvX1";

@@ -107,6 +107,8 @@ public:
     explicit CGuideCurveCommand(int id = 32012);
     std::optional<CString> CommandText() override;
     int GetContextMenuRow() override;
+    // The curve the kernel would make through the points and the cursor.
+    void DrawFeedback(CModelerView* view, int show) override;
 };
 
 class CGuidePointCommand : public CGuideCommand {

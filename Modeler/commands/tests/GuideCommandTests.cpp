@@ -97,3 +97,24 @@ TEST_F(GuideCommandTest, RestrictedFlagDisablesThePlaneAndSpaceModesAndTheBodyOp
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GuideCommandTest, AGuideCurveThroughItsPointsIsMadeOnEnter)
+{
+    Recording<CGuideCurveCommand> command(32012);
+    command.HandleEvent(m_view, kEventStart, 0, 0, 0);
+    CPickArgument& points = *command.GetArgument(0);
+    for (const CCoord& point : {CCoord(0, 0, 0), CCoord(100, 50, 0), CCoord(200, 0, 0)}) points.AddPoint(point);
+    EXPECT_EQ(command.GetContextMenuRow(), 20);
+    command.DrawFeedback(m_view, 1);   // the rubber curve through the points and the cursor
+    command.HandleEvent(m_view, kEventEnter, 0, 0, 0);
+    ASSERT_EQ(command.sent.size(), 1u);
+    EXPECT_NE(command.sent[0].find("$axcvX1"), std::string::npos) << command.sent[0];
+    EXPECT_FALSE(command.HasFailed());
+    int seams = 0;
+    rbBSeamNumber(rbBCurrent(), &seams);
+    EXPECT_EQ(seams, 1);
+}
+
+}  // namespace
