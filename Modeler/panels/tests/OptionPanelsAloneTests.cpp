@@ -1,6 +1,8 @@
-// The export option panels run alone: the DXF divide numbers and choices, the STL tolerance and segment
-// count, and the SCS folder that must exist and be enterable, leaving the program's current folder alone.
+// The option panels run alone: the DXF divide numbers and choices, the STL tolerance and segment
+// count, the SCS folder that must exist and be enterable, leaving the program's current folder alone, and the
+// model joint's picture of its choice.
 #include "DlgExportOptions.h"
+#include "DlgModelJoint.h"
 #include "PanelFixture.h"
 
 #include <filesystem>
@@ -119,6 +121,26 @@ TEST_F(PanelTest, ScsFolderWithHalfWidthKatakanaIsRefused)
     EXPECT_EQ(panel.DoModalWith(target, interval, tolerance), IDCANCEL);
     EXPECT_EQ(messages.Texts(), std::vector<CString>{"半角カタカナが含まれています。"});
     std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PanelTest, ModelJointShowsThePictureOfItsChoice)
+{
+    CDlgModelJoint panel;
+    panel.m_nChoice = 1;
+    responder.Then(1604, [&](CDialogDriver& d) {
+        EXPECT_EQ(d.Check(4402), 1);
+        const SIZE shown = panel.m_picture.GetBitmapSize();
+        EXPECT_EQ(shown.cx, 120);
+        EXPECT_EQ(shown.cy, 80);
+        d.Click(4401);
+        d.Click(IDOK);
+    });
+    ASSERT_EQ(panel.DoModal(), IDOK);
+    EXPECT_EQ(panel.m_nChoice, 0);
 }
 
 }  // namespace
