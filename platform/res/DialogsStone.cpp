@@ -1,8 +1,91 @@
 // Dialog templates: the stone numbering panels, the project information, the estimate hand-over, the
-// paving stones and the joints.
+// paving stones, the joints, the guide deletion, the export options, the stone-form sheet and the attribute
+// item lists.
 #include "DialogStyles.h"
+#include "TreeCtrl.h"
 
 namespace {
+
+const AfxDialogControl kDxfExportControls[] = {
+    {5376, "BUTTON", "シェルの種類で出力", kRadioFirst, 8, 8, 120, 10},
+    {5377, "BUTTON", "要素を選んで出力", kRadio, 8, 20, 120, 10},
+    {5378, "BUTTON", "面", kCheckGroup, 20, 32, 50, 10},
+    {5380, "BUTTON", "曲線", kCheck, 74, 32, 50, 10},
+    {0xFFFF, "BUTTON", "面", kGroupBox, 6, 46, 150, 44},
+    {5396, "BUTTON", "分割する", kRadioFirst, 12, 56, 60, 10},
+    {5398, "BUTTON", "分割しない", kRadio, 76, 56, 60, 10},
+    {0xFFFF, "STATIC", "分割数:", kStatic, 12, 72, 40, 8},
+    {5382, "EDIT", "", kEdit, 56, 70, 40, 12},
+    {0xFFFF, "BUTTON", "曲線", kGroupBox, 6, 94, 150, 76},
+    {5394, "BUTTON", "分割する", kRadioFirst, 12, 104, 60, 10},
+    {5389, "BUTTON", "分割しない", kRadio, 76, 104, 60, 10},
+    {5388, "BUTTON", "分割数で", kRadioFirst, 12, 118, 60, 10},
+    {5387, "BUTTON", "長さで", kRadio, 76, 118, 60, 10},
+    {0xFFFF, "STATIC", "分割数:", kStatic, 12, 134, 40, 8},
+    {5386, "EDIT", "", kEdit, 56, 132, 40, 12},
+    {0xFFFF, "STATIC", "長さ:", kStatic, 12, 152, 40, 8},
+    {5384, "EDIT", "", kEdit, 56, 150, 40, 12},
+    {1, "BUTTON", "OK", kDefault, 56, 176, 46, 14},
+    {2, "BUTTON", "キャンセル", kButton, 108, 176, 46, 14},
+};
+const AfxDialogTemplate kDxfExport = {1066, "DXF 出力", kPanel, 0, 0, 162, 196, kPanelFont, 9, kDxfExportControls};
+const AfxResourceRegistration s_dxfExport("KORVEN", kDxfExport);
+
+const AfxDialogControl kStlOptionsControls[] = {
+    {5402, "BUTTON", "テキスト", kRadioFirst, 8, 8, 60, 10},
+    {5404, "BUTTON", "バイナリ", kRadio, 72, 8, 60, 10},
+    {5559, "BUTTON", "許容誤差で分割", kRadioFirst, 8, 26, 90, 10},
+    {5560, "BUTTON", "分割数で分割", kRadio, 8, 40, 90, 10},
+    {0xFFFF, "STATIC", "許容誤差:", kStatic, 8, 58, 44, 8},
+    {5558, "EDIT", "", kEdit, 56, 56, 50, 12},
+    {0xFFFF, "STATIC", "分割数:", kStatic, 8, 74, 44, 8},
+    {5400, "EDIT", "", kEdit, 56, 72, 30, 12},
+    {1, "BUTTON", "OK", kDefault, 26, 94, 46, 14},
+    {2, "BUTTON", "キャンセル", kButton, 78, 94, 46, 14},
+};
+const AfxDialogTemplate kStlOptions = {1067, "STL 出力", kPanel, 0, 0, 132, 114, kPanelFont, 9, kStlOptionsControls};
+const AfxResourceRegistration s_stlOptions("KORVEN", kStlOptions);
+
+const AfxDialogControl kSelectFolderPathControls[] = {
+    {0xFFFF, "STATIC", "出力先:", kStatic, 8, 10, 40, 8},
+    {5360, "EDIT", "", kEdit, 50, 8, 150, 12},
+    {5309, "BUTTON", "参照...", kButton, 204, 7, 40, 14},
+    {0xFFFF, "STATIC", "間隔:", kStatic, 8, 28, 40, 8},
+    {5361, "EDIT", "", kEdit, 50, 26, 60, 12},
+    {0xFFFF, "STATIC", "許容誤差:", kStatic, 8, 46, 40, 8},
+    {5362, "EDIT", "", kEdit, 50, 44, 60, 12},
+    {1, "BUTTON", "OK", kDefault, 146, 64, 46, 14},
+    {2, "BUTTON", "キャンセル", kButton, 198, 64, 46, 14},
+};
+const AfxDialogTemplate kSelectFolderPath = {1071, "SCS 出力", kPanel, 0, 0, 252, 84, kPanelFont, 9,
+                                             kSelectFolderPathControls};
+const AfxResourceRegistration s_selectFolderPath("KORVEN", kSelectFolderPath);
+
+const AfxDialogControl kGuideSeamDeleteControls[] = {
+    {5551, "BUTTON", "指示した補助線を削除", kRadioFirst, 8, 8, 130, 10},
+    {5552, "BUTTON", "指示した補助線以外を削除", kRadio, 8, 20, 130, 10},
+    {5553, "BUTTON", "平面の補助線をすべて削除", kRadio, 8, 32, 130, 10},
+    {5554, "BUTTON", "空間の補助線をすべて削除", kRadio, 8, 44, 130, 10},
+    {5555, "BUTTON", "すべての補助線を削除", kRadio, 8, 56, 130, 10},
+    {5556, "BUTTON", "カレントグループのみ", kCheckGroup, 8, 72, 130, 10},
+    {1, "BUTTON", "OK", kDefault, 40, 90, 46, 14},
+    {2, "BUTTON", "キャンセル", kButton, 92, 90, 46, 14},
+};
+const AfxDialogTemplate kGuideSeamDelete = {1111, "補助線の削除", kPanel, 0, 0, 146, 110, kPanelFont, 9, kGuideSeamDeleteControls};
+const AfxResourceRegistration s_guideSeamDelete("KORVEN", kGuideSeamDelete);
+
+const AfxDialogControl kGuidePointDeleteControls[] = {
+    {5551, "BUTTON", "指示した補助点を削除", kRadioFirst, 8, 8, 130, 10},
+    {5552, "BUTTON", "指示した補助点以外を削除", kRadio, 8, 20, 130, 10},
+    {5553, "BUTTON", "平面の補助点をすべて削除", kRadio, 8, 32, 130, 10},
+    {5554, "BUTTON", "空間の補助点をすべて削除", kRadio, 8, 44, 130, 10},
+    {5555, "BUTTON", "すべての補助点を削除", kRadio, 8, 56, 130, 10},
+    {5557, "BUTTON", "カレントグループのみ", kCheckGroup, 8, 72, 130, 10},
+    {1, "BUTTON", "OK", kDefault, 40, 90, 46, 14},
+    {2, "BUTTON", "キャンセル", kButton, 92, 90, 46, 14},
+};
+const AfxDialogTemplate kGuidePointDelete = {1112, "補助点の削除", kPanel, 0, 0, 146, 110, kPanelFont, 9, kGuidePointDeleteControls};
+const AfxResourceRegistration s_guidePointDelete("KORVEN", kGuidePointDelete);
 
 const AfxDialogControl kStoneNumberStartControls[] = {
     {0xFFFF, "STATIC", "名称:", kStatic, 8, 10, 44, 8},
@@ -94,6 +177,24 @@ const AfxDialogControl kShellJoint3Controls[] = {
 };
 const AfxDialogTemplate kShellJoint3 = {1560, "間隔で分割", kPage, 0, 0, 200, 90, kPanelFont, 9, kShellJoint3Controls};
 const AfxResourceRegistration s_shellJoint3("KORVEN", kShellJoint3);
+
+const AfxDialogControl kAttributeItemListsControls[] = {
+    {8113, "SysTreeView32", "", kControl | WS_TABSTOP | WS_BORDER | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_EDITLABELS, 6, 6, 120, 150},
+    {4601, "SysListView32", "", kReport | LVS_SHOWSELALWAYS, 132, 6, 150, 150},
+    {4201, "BUTTON", "項目名", kButton, 6, 160, 40, 14},
+    {4202, "BUTTON", "項目の削除", kButton, 50, 160, 50, 14},
+    {4203, "BUTTON", "追加", kButton, 132, 160, 34, 14},
+    {4204, "BUTTON", "編集", kButton, 170, 160, 34, 14},
+    {4205, "BUTTON", "削除", kButton, 208, 160, 34, 14},
+    {4206, "BUTTON", "上へ", kButton, 246, 160, 18, 14},
+    {4207, "BUTTON", "下へ", kButton, 266, 160, 18, 14},
+    {4301, "BUTTON", "部材番号を続けて付ける", kCheckGroup, 6, 180, 120, 10},
+    {1, "BUTTON", "OK", kDefault, 186, 178, 46, 14},
+    {2, "BUTTON", "キャンセル", kButton, 236, 178, 46, 14},
+};
+const AfxDialogTemplate kAttributeItemLists = {1519, "属性項目", kPanel, 0, 0, 290, 198, kPanelFont, 9,
+                                               kAttributeItemListsControls};
+const AfxResourceRegistration s_attributeItemLists("KORVEN", kAttributeItemLists);
 
 const AfxDialogControl kProjectInfoControls[] = {
     {0xFFFF, "STATIC", "保存先:", kStatic, 8, 10, 60, 8},
@@ -217,6 +318,124 @@ const AfxDialogControl kEstimateOutputControls[] = {
 const AfxDialogTemplate kEstimateOutput = {1611, "見積書", kPanel, 0, 0, 358, 172, kPanelFont, 9,
                                            kEstimateOutputControls};
 const AfxResourceRegistration s_estimateOutput("KORVEN", kEstimateOutput);
+
+const AfxDialogControl kStoneForm1Controls[] = {
+    {65535, "STATIC", "寸法の桁数:", kStatic, 8, 10, 60, 8},
+    {4101, "EDIT", "", kEdit, 70, 8, 30, 12},
+    {4401, "BUTTON", "四捨五入", kRadioFirst, 110, 8, 50, 10},
+    {4402, "BUTTON", "切り捨て", kRadio, 162, 8, 50, 10},
+    {4403, "BUTTON", "切り上げ", kRadio, 214, 8, 50, 10},
+    {4301, "BUTTON", "末尾の 0 を省く", kCheckGroup, 110, 20, 100, 10},
+    {65535, "STATIC", "切数の桁数:", kStatic, 8, 38, 60, 8},
+    {4102, "EDIT", "", kEdit, 70, 36, 30, 12},
+    {4404, "BUTTON", "四捨五入", kRadioFirst, 110, 36, 50, 10},
+    {4405, "BUTTON", "切り捨て", kRadio, 162, 36, 50, 10},
+    {4406, "BUTTON", "切り上げ", kRadio, 214, 36, 50, 10},
+    {4302, "BUTTON", "末尾の 0 を省く", kCheckGroup, 110, 48, 100, 10},
+    {4407, "BUTTON", "ページ番号を付ける", kRadioFirst, 8, 66, 90, 10},
+    {4408, "BUTTON", "付けない", kRadio, 100, 66, 60, 10},
+    {4001, "STATIC", "位置:", kStatic, 8, 82, 40, 8},
+    {4501, "COMBOBOX", "", kComboList, 50, 80, 90, 80},
+    {4002, "STATIC", "形式:", kStatic, 150, 82, 40, 8},
+    {4502, "COMBOBOX", "", kComboList, 190, 80, 80, 80},
+    {4003, "STATIC", "文字の大きさ:", kStatic, 8, 100, 60, 8},
+    {4103, "EDIT", "", kEdit, 70, 98, 40, 12},
+    {4004, "STATIC", "開始番号:", kStatic, 150, 100, 40, 8},
+    {4104, "EDIT", "", kEdit, 190, 98, 40, 12},
+    {4005, "STATIC", "", kStatic, 240, 100, 30, 8},
+    {4409, "BUTTON", "幅×奥行×高さ", kRadioFirst, 8, 120, 90, 10},
+    {4410, "BUTTON", "幅×高さ×奥行", kRadio, 100, 120, 90, 10},
+    {4411, "BUTTON", "切", kRadioFirst, 8, 136, 60, 10},
+    {4412, "BUTTON", "才", kRadio, 70, 136, 60, 10},
+};
+const AfxDialogTemplate kStoneForm1 = {1615, "書式", kPage, 0, 0, 280, 184, kPanelFont, 9, kStoneForm1Controls};
+const AfxResourceRegistration s_stoneForm1("KORVEN", kStoneForm1);
+
+const AfxDialogControl kStoneForm2Controls[] = {
+    {4301, "BUTTON", "グループ名", kCheckGroup, 8, 8, 60, 10},
+    {4101, "EDIT", "", kEdit, 70, 7, 60, 12},
+    {4302, "BUTTON", "番号", kCheck, 8, 22, 60, 10},
+    {4102, "EDIT", "", kEdit, 70, 21, 60, 12},
+    {4303, "BUTTON", "部材名称", kCheck, 8, 36, 60, 10},
+    {4103, "EDIT", "", kEdit, 70, 35, 60, 12},
+    {4304, "BUTTON", "材質", kCheck, 8, 50, 60, 10},
+    {4104, "EDIT", "", kEdit, 70, 49, 60, 12},
+    {4305, "BUTTON", "磨き・仕上げ", kCheck, 8, 64, 60, 10},
+    {4105, "EDIT", "", kEdit, 70, 63, 60, 12},
+    {4306, "BUTTON", "切数寸法", kCheck, 8, 78, 60, 10},
+    {4106, "EDIT", "", kEdit, 70, 77, 60, 12},
+    {4307, "BUTTON", "単位", kCheck, 8, 92, 60, 10},
+    {4107, "EDIT", "", kEdit, 70, 91, 60, 12},
+    {4308, "BUTTON", "切数", kCheck, 8, 106, 60, 10},
+    {4108, "EDIT", "", kEdit, 70, 105, 60, 12},
+    {4309, "BUTTON", "単位", kCheckGroup, 140, 8, 60, 10},
+    {4109, "EDIT", "", kEdit, 202, 7, 60, 12},
+    {4310, "BUTTON", "数量", kCheck, 140, 22, 60, 10},
+    {4110, "EDIT", "", kEdit, 202, 21, 60, 12},
+    {4311, "BUTTON", "切数計", kCheck, 140, 36, 60, 10},
+    {4111, "EDIT", "", kEdit, 202, 35, 60, 12},
+    {4312, "BUTTON", "単位", kCheck, 140, 50, 60, 10},
+    {4112, "EDIT", "", kEdit, 202, 49, 60, 12},
+    {4313, "BUTTON", "重量", kCheck, 140, 64, 60, 10},
+    {4113, "EDIT", "", kEdit, 202, 63, 60, 12},
+    {4314, "BUTTON", "単位", kCheck, 140, 78, 60, 10},
+    {4114, "EDIT", "", kEdit, 202, 77, 60, 12},
+    {4315, "BUTTON", "ユーザー設定１", kCheck, 140, 92, 60, 10},
+    {4115, "EDIT", "", kEdit, 202, 91, 60, 12},
+    {4316, "BUTTON", "ユーザー設定２", kCheck, 140, 106, 60, 10},
+    {4116, "EDIT", "", kEdit, 202, 105, 60, 12},
+    {4401, "BUTTON", "左", kRadioFirst, 8, 124, 40, 10},
+    {4402, "BUTTON", "右", kRadio, 50, 124, 40, 10},
+    {4403, "BUTTON", "番号", kRadioFirst, 8, 138, 40, 10},
+    {4404, "BUTTON", "名称", kRadio, 50, 138, 40, 10},
+    {4405, "BUTTON", "番号と名称", kRadio, 92, 138, 60, 10},
+    {4317, "BUTTON", "1 つだけ", kCheckGroup, 160, 138, 60, 10},
+    {4406, "BUTTON", "円", kRadioFirst, 8, 152, 40, 10},
+    {4407, "BUTTON", "楕円", kRadio, 50, 152, 40, 10},
+    {4408, "BUTTON", "角丸", kRadio, 92, 152, 40, 10},
+    {8107, "BUTTON", "名前を書く", kCheckGroup, 140, 152, 60, 10},
+    {8124, "BUTTON", "斜めに引く", kCheck, 204, 152, 60, 10},
+    {4409, "BUTTON", "左揃え", kRadioFirst, 8, 166, 50, 10},
+    {4410, "BUTTON", "中央", kRadio, 60, 166, 50, 10},
+    {4411, "BUTTON", "右揃え", kRadio, 112, 166, 50, 10},
+};
+const AfxDialogTemplate kStoneForm2 = {1616, "部材表", kPage, 0, 0, 280, 184, kPanelFont, 9, kStoneForm2Controls};
+const AfxResourceRegistration s_stoneForm2("KORVEN", kStoneForm2);
+
+const AfxDialogControl kStoneForm3Controls[] = {
+    {4301, "BUTTON", "自動で配置", kCheckGroup, 8, 8, 80, 10},
+    {65535, "STATIC", "文字の大きさ:", kStatic, 8, 24, 60, 8},
+    {4102, "EDIT", "", kEdit, 70, 22, 40, 12},
+    {65535, "STATIC", "文字の幅:", kStatic, 120, 24, 40, 8},
+    {4103, "EDIT", "", kEdit, 162, 22, 40, 12},
+    {65535, "STATIC", "間隔:", kStatic, 210, 24, 30, 8},
+    {4104, "EDIT", "", kEdit, 240, 22, 30, 12},
+    {4501, "COMBOBOX", "", kComboList, 8, 40, 140, 80},
+    {4302, "BUTTON", "日本語のみ", kCheckGroup, 154, 40, 60, 10},
+    {4303, "BUTTON", "太字", kCheck, 216, 40, 30, 10},
+    {4304, "BUTTON", "斜体", kCheck, 248, 40, 30, 10},
+    {65535, "STATIC", "寸法文字:", kStatic, 8, 62, 60, 8},
+    {4105, "EDIT", "", kEdit, 70, 60, 40, 12},
+    {65535, "STATIC", "幅:", kStatic, 120, 62, 40, 8},
+    {4106, "EDIT", "", kEdit, 162, 60, 40, 12},
+    {65535, "STATIC", "間隔:", kStatic, 210, 62, 30, 8},
+    {4107, "EDIT", "", kEdit, 240, 60, 30, 12},
+    {4502, "COMBOBOX", "", kComboList, 8, 78, 140, 80},
+    {4305, "BUTTON", "日本語のみ", kCheckGroup, 154, 78, 60, 10},
+    {4306, "BUTTON", "太字", kCheck, 216, 78, 30, 10},
+    {4307, "BUTTON", "斜体", kCheck, 248, 78, 30, 10},
+    {4308, "BUTTON", "寸法を保存", kCheckGroup, 8, 98, 70, 10},
+    {4309, "BUTTON", "寸法を自動で", kCheck, 80, 98, 70, 10},
+    {4310, "BUTTON", "注記を書く", kCheck, 152, 98, 60, 10},
+    {4311, "BUTTON", "平行寸法", kCheck, 214, 98, 60, 10},
+    {4409, "BUTTON", "部材のレイヤー", kRadioFirst, 8, 114, 70, 10},
+    {4410, "BUTTON", "寸法のレイヤー", kRadio, 80, 114, 70, 10},
+    {4411, "BUTTON", "揃える", kRadioFirst, 8, 128, 70, 10},
+    {4412, "BUTTON", "揃えない", kRadio, 80, 128, 70, 10},
+    {4201, "BUTTON", "寸法の設定...", kButton, 200, 124, 70, 14},
+};
+const AfxDialogTemplate kStoneForm3 = {1617, "詳細", kPage, 0, 0, 280, 184, kPanelFont, 9, kStoneForm3Controls};
+const AfxResourceRegistration s_stoneForm3("KORVEN", kStoneForm3);
 
 const AfxDialogControl kModelJointControls[] = {
     {4401, "BUTTON", "目地を切り取る", kRadioFirst, 8, 8, 90, 10},

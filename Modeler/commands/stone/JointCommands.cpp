@@ -12,7 +12,7 @@
 #include "SheetParam.h"
 #include "SheetStoneShellJoint.h"
 #include "Cp932.h"
-#include "Registry.h"
+#include "CommandSettings.h"
 #include "KernelTolerance.h"
 #include "KernelText.h"
 #include "KitCore.h"
@@ -331,25 +331,15 @@ CShellJointCommand::~CShellJointCommand()
 
 int CShellJointCommand::LoadSettings()
 {
-    CRegistry registry;
-    const char* key = m_strKey.c_str();
-    registry.ReadInt(key, "DivMode", &m_nDivMode);
-    registry.ReadInt(key, "DivNum", &m_nDivNum);
-    registry.ReadDouble(key, "Dist", &m_dDist);
-    registry.ReadInt(key, "Edge", &m_nEdge);
-    registry.ReadInt(key, "Center", &m_nCenter);
+    ReadCommandSettings(m_strKey, {{"DivMode", &m_nDivMode}, {"DivNum", &m_nDivNum}, {"Dist", &m_dDist},
+                                   {"Edge", &m_nEdge}, {"Center", &m_nCenter}});
     return 1;
 }
 
 int CShellJointCommand::SaveSettings()
 {
-    CRegistry registry;
-    const char* key = m_strKey.c_str();
-    registry.WriteInt(key, "DivMode", m_nDivMode);
-    registry.WriteInt(key, "DivNum", m_nDivNum);
-    registry.WriteDouble(key, "Dist", m_dDist);
-    registry.WriteInt(key, "Edge", m_nEdge);
-    registry.WriteInt(key, "Center", m_nCenter);
+    WriteCommandSettings(m_strKey, {{"DivMode", &m_nDivMode}, {"DivNum", &m_nDivNum}, {"Dist", &m_dDist},
+                                    {"Edge", &m_nEdge}, {"Center", &m_nCenter}});
     return 1;
 }
 
@@ -510,12 +500,12 @@ void CShellJointCommand::OnCancel()
 
 CModelJointCommand::CModelJointCommand(int id) : CModelCommand(id)
 {
-    CRegistry().ReadInt(m_strKey.c_str(), "bMeji", &m_bMeji);
+    ReadCommandSettings(m_strKey, {{"bMeji", &m_bMeji}});
 }
 
 CModelJointCommand::~CModelJointCommand()
 {
-    CRegistry().WriteInt(m_strKey.c_str(), "bMeji", m_bMeji);
+    WriteCommandSettings(m_strKey, {{"bMeji", &m_bMeji}});
 }
 
 CString CModelJointCommand::JointCutPath(const CString& path)

@@ -6,14 +6,18 @@
 #include "DlgPavingStone.h"
 #include "Formcore.h"
 #include "KernelTolerance.h"
+#include "ElementRef.h"
+#include "KitCore.h"
+#include "KitCurves.h"
 #include "KitErrorMessages.h"
+#include "KitModel.h"
 #include "MessageService.h"
 #include "ModelerApp.h"
 #include "ModelerDoc.h"
 #include "ModelerView.h"
 #include "OutlineCheck.h"
 #include "PanelSupport.h"
-#include "Registry.h"
+#include "CommandSettings.h"
 #include "SheetParam.h"
 #include "SystemSettings.h"
 
@@ -36,6 +40,9 @@ constexpr int kCaptionClose = 23027;
 constexpr int kCaptionFinish = 23028;
 constexpr int kTypedPoint = 2;
 constexpr int kAcceptedPick = 0x1000;
+constexpr int kCurveSnaps = 0x110;
+constexpr int kTangentSnap = 0x1000;
+constexpr int kNormalSnap = 0x2000;
 
 int MessageFor(int number)
 {
@@ -115,6 +122,7 @@ void COutlineCommand::DrawFeedback(CModelerView* view, int show)
         return;
     }
     CDisplayList* list = m_pDoc->GetDisplayList();
+    SnapCursor();
     for (const std::vector<CCoord>& outline : ClosedOutlines()) {
         CPolyline closed;
         for (const CCoord& point : outline) closed.AddPoint(point);
@@ -248,33 +256,17 @@ CPavingStoneCommand::~CPavingStoneCommand()
 
 int CPavingStoneCommand::LoadSettings()
 {
-    CRegistry registry;
-    const char* key = m_strKey.c_str();
-    registry.ReadInt(key, "nPattern", &m_nPattern);
-    registry.ReadInt(key, "nBase", &m_nBase);
-    registry.ReadInt(key, "nGroup", &m_nGroup);
-    registry.ReadDouble(key, "dWide", &m_dWide);
-    registry.ReadDouble(key, "dDepth", &m_dDepth);
-    registry.ReadDouble(key, "dHight", &m_dHight);
-    registry.ReadInt(key, "nJoint", &m_nJoint);
-    registry.ReadDouble(key, "dJoint1", &m_dJoint1);
-    registry.ReadDouble(key, "dJoint2", &m_dJoint2);
+    ReadCommandSettings(m_strKey, {{"nPattern", &m_nPattern}, {"nBase", &m_nBase}, {"nGroup", &m_nGroup},
+                                   {"dWide", &m_dWide}, {"dDepth", &m_dDepth}, {"dHight", &m_dHight},
+                                   {"nJoint", &m_nJoint}, {"dJoint1", &m_dJoint1}, {"dJoint2", &m_dJoint2}});
     return 1;
 }
 
 int CPavingStoneCommand::SaveSettings()
 {
-    CRegistry registry;
-    const char* key = m_strKey.c_str();
-    registry.WriteInt(key, "nPattern", m_nPattern);
-    registry.WriteInt(key, "nBase", m_nBase);
-    registry.WriteInt(key, "nGroup", m_nGroup);
-    registry.WriteDouble(key, "dWide", m_dWide);
-    registry.WriteDouble(key, "dDepth", m_dDepth);
-    registry.WriteDouble(key, "dHight", m_dHight);
-    registry.WriteInt(key, "nJoint", m_nJoint);
-    registry.WriteDouble(key, "dJoint1", m_dJoint1);
-    registry.WriteDouble(key, "dJoint2", m_dJoint2);
+    WriteCommandSettings(m_strKey, {{"nPattern", &m_nPattern}, {"nBase", &m_nBase}, {"nGroup", &m_nGroup},
+                                    {"dWide", &m_dWide}, {"dDepth", &m_dDepth}, {"dHight", &m_dHight},
+                                    {"nJoint", &m_nJoint}, {"dJoint1", &m_dJoint1}, {"dJoint2", &m_dJoint2}});
     return 1;
 }
 
@@ -310,6 +302,39 @@ int CPavingStoneCommand::GetContextMenuRow()
 int CPavingStoneCommand::GetExecuteCaption()
 {
     return !m_outline.HasPicks() && !m_closed.empty() ? kCaptionFinish : kCaptionClose;
+}
+
+void CPavingStoneCommand::SnapCursor()
+{
+    if (!m_outline.HasPicks() || !(m_outline.GetFlags() & kCurveSnaps) || m_outline.GetPickCount(1) == 0) return;
+    CElementRef candidate = m_outline.GetPick(0, 1);
+    const CId& element = candidate.m_element;
+    if (element.kind != kKindEdge && element.kind != kKindSeam) return;
+    const CCoord last = m_outline.GetValue(m_outline.GetPickCount() - 1);
+    const double from[3] = {last.x, last.y, last.z};
+    double to[3] = {m_ptLast.x, m_ptLast.y, m_ptLast.z};
+    dbCurve curve{};
+    const bool edge = element.kind == kKindEdge;
+    const int read = edge ? rbECurve(element.body, element.entity, &curve) : rbSCurve(element.body, element.entity, &curve);
+    bool moved = false;
+    if (m_outline.GetFlags() & kTangentSnap) {
+        if (!read || !curve.data || (dbErrCode & 3) >= 2) {
+            AfxMessageBox(edge ? "Error - rbECurve!" : "Error - rbSCurve!", MB_OK);
+        } else if (fcPTline(from, &curve, to) == 1) {
+            moved = true;
+        } else {
+            dbErrCode = 0;
+        }
+    }
+    if (!moved && (m_outline.GetFlags() & kNormalSnap) && read && curve.data) {
+        if (fcPVline(from, &curve, to) == 1) moved = true;
+        else dbErrCode = 0;
+    }
+    if (curve.data) cv_FreeCurve(&curve);
+    if (!moved) return;
+    m_ptLast = CCoord(to[0], to[1], to[2]);
+    candidate.m_position = m_ptLast;
+    m_outline.SetPick(0, candidate, 1);
 }
 
 std::vector<std::vector<CCoord>> CPavingStoneCommand::ClosedOutlines() const

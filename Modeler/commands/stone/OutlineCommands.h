@@ -26,6 +26,8 @@ protected:
     void CheckNewPoint();
     // The outline prompts: its first point, or the next with the last point offered for typing.
     void ShowOutlinePrompts();
+    // Before the rubber band is drawn: the cursor point moved where it allows it.
+    virtual void SnapCursor() {}
     virtual bool ComparesInPlan() const = 0;
     virtual std::vector<std::vector<CCoord>> ClosedOutlines() const { return {}; }
     virtual void CloseOutline() = 0;
@@ -87,6 +89,10 @@ protected:
     bool ComparesInPlan() const override { return false; }
     std::vector<std::vector<CCoord>> ClosedOutlines() const override;
     void CloseOutline() override;
+    // With the tangent or perpendicular snap on and an edge or guide seam under the cursor, the cursor point
+    // becomes the point where a line from the last outline point touches that curve, or the foot of the
+    // perpendicular from it.
+    void SnapCursor() override;
 
 private:
     // The paving panel on the nine settings; false when cancelled.

@@ -1,10 +1,13 @@
 #include "PartsListCommands.h"
 
 #include "CommandManager.h"
+#include "DlgAttributeItemLists.h"
+#include "SystemSettings.h"
 #include "DisplayList.h"
 #include "MessageService.h"
 #include "ModelerDoc.h"
 #include "PartsList.h"
+#include "SheetStoneForm.h"
 
 namespace {
 
@@ -52,6 +55,37 @@ int CPartsListColumnsCommand::OnCommand()
 {
     ShowPrompt(kPromptPanel);
     AfxMessageBox(kPartsListDialogMissing, MB_OK);
+    CCommandManager::EndCommand();
+    return 0;
+}
+
+int CStoneFormSheetCommand::OnCommand()
+{
+    ShowPrompt(kPromptPanel);
+    CSheetStoneForm sheet{UINT(m_nID)};
+    CopyStoneForm(g_cPartsList, sheet.m_form);
+    if (sheet.RunModal() == IDOK) {
+        CopyStoneForm(sheet.m_form, g_cPartsList);
+        for (int title : {5, 7, 10}) {
+            CString& text = g_cPartsList.m_aCsvTitles[std::size_t(title)];
+            text = WithVolumeWord(text, g_cPartsList.nSaisuu);
+        }
+    }
+    CCommandManager::EndCommand();
+    return 0;
+}
+
+int CCommand37301::OnCommand()
+{
+    ShowPrompt(kPromptPanel);
+    CDlgAttributeItemLists panel;
+    panel.m_format = g_cPartsList.m_attrFormat;
+    panel.m_bPartNumInc = g_cSystemSettings.m_nPartNumInc;
+    if (panel.DoModal() == IDOK) {
+        g_cPartsList.m_attrFormat = panel.m_format;
+        g_cSystemSettings.m_nPartNumInc = panel.m_bPartNumInc;
+        if (!g_cPartsList.m_strAttrFile.IsEmpty()) g_cPartsList.m_attrFormat.WriteAttrFormat(g_cPartsList.m_strAttrFile);
+    }
     CCommandManager::EndCommand();
     return 0;
 }

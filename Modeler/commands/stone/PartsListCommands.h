@@ -21,6 +21,22 @@ public:
 };
 using CPartsRenumberCommand = CPartsListEditCommand;
 
+// CStoneFormSheetCommand (37311): the stone-form sheet on the parts list's settings; OK copies them back and puts
+// the volume word ("切" or "才") into the cut-count titles of the parts-list CSV.
+class CStoneFormSheetCommand : public CModelCommand {
+public:
+    explicit CStoneFormSheetCommand(int id) : CModelCommand(id) {}
+    int OnCommand() override;
+};
+
+// CCommand37301: the attribute item lists on a copy of the attribute format; OK takes them over, writes the
+// attribute format file and keeps the part-number continuation switch.
+class CCommand37301 : public CModelCommand {
+public:
+    explicit CCommand37301(int id) : CModelCommand(id) {}
+    int OnCommand() override;
+};
+
 class CPartsListColumnsCommand : public CModelCommand {
 public:
     explicit CPartsListColumnsCommand(int id) : CModelCommand(id) {}

@@ -35,6 +35,25 @@ constexpr int kRowTargets = 24;
 
 constexpr int kTemplateStep = 1;
 
+// The values into a part or body panel, and back.
+void Show(CDlgStoneAttributeEdit& panel, const CStoneAttr& values)
+{
+    panel.m_strName = values.m_strName;
+    panel.m_nNumber = values.m_nNumber;
+    panel.m_strMaterial = values.m_strMaterial;
+    panel.m_strFinish = values.m_strFinish;
+    panel.m_strUser1 = values.m_strUser1;
+    panel.m_strUser2 = values.m_strUser2;
+}
+
+void Show(CDlgStoneNumberStart& panel, const CStoneAttr& values)
+{
+    panel.m_strName = values.m_strName;
+    panel.m_strMaterial = values.m_strMaterial;
+    panel.m_strUser1 = values.m_strUser1;
+    panel.m_strUser2 = values.m_strUser2;
+}
+
 }  // namespace
 
 CStoneAttributeEditCommand::CStoneAttributeEditCommand(int id) : CModelCommand(id)
@@ -178,6 +197,13 @@ int CStoneAttributeEditCommand::Execute()
     return IsShellMode() ? ExecuteShells(ids, reference, fromTemplate) : ExecuteBodies(ids, reference, fromTemplate);
 }
 
+bool CStoneAttributeEditCommand::RunPanel(CDialog& panel)
+{
+    const int result = int(panel.DoModal());
+    if (result == IDSTONESOURCE) TemplateStep();
+    return result == IDOK;
+}
+
 int CStoneAttributeEditCommand::ExecuteShell(const CId& target, const CId& reference)
 {
     CDisplayList* displayList = m_pDoc->GetDisplayList();
@@ -189,20 +215,10 @@ int CStoneAttributeEditCommand::ExecuteShell(const CId& target, const CId& refer
             values.m_nNumber = information->NextStoneNumber();
         }
     CDlgStoneAttributeEdit panel;
-    panel.m_strName = values.m_strName;
-    panel.m_nNumber = values.m_nNumber;
-    panel.m_strMaterial = values.m_strMaterial;
-    panel.m_strFinish = values.m_strFinish;
-    panel.m_strUser1 = values.m_strUser1;
-    panel.m_strUser2 = values.m_strUser2;
+    Show(panel, values);
     panel.m_pDisplayList = displayList;
     panel.m_nLayer = displayList->layers.current;
-    const int result = int(panel.DoModal());
-    if (result == IDSTONESOURCE) {
-        TemplateStep();
-        return 1;
-    }
-    if (result != IDOK) return 1;
+    if (!RunPanel(panel)) return 1;
     values.m_strName = panel.m_strName;
     values.m_nNumber = panel.m_nNumber;
     values.m_strMaterial = panel.m_strMaterial;
@@ -221,18 +237,10 @@ int CStoneAttributeEditCommand::ExecuteBody(const CId& target, const CId& refere
     int layer = 0;
     ReadBody(reference, values, layer);
     CDlgBodyAttributeEdit panel;
-    panel.m_strName = values.m_strName;
-    panel.m_strMaterial = values.m_strMaterial;
-    panel.m_strUser1 = values.m_strUser1;
-    panel.m_strUser2 = values.m_strUser2;
+    Show(panel, values);
     panel.m_pDisplayList = displayList;
     panel.m_nLayer = displayList->layers.current;
-    const int result = int(panel.DoModal());
-    if (result == IDSTONESOURCE) {
-        TemplateStep();
-        return 1;
-    }
-    if (result != IDOK) return 1;
+    if (!RunPanel(panel)) return 1;
     values.m_strName = panel.m_strName;
     values.m_strMaterial = panel.m_strMaterial;
     values.m_strUser1 = panel.m_strUser1;
@@ -270,20 +278,10 @@ int CStoneAttributeEditCommand::ExecuteShells(const std::vector<CId>& ids, const
         }
         panel.m_strSize = SizeText(ids.back());
     }
-    panel.m_strName = shown.m_strName;
-    panel.m_nNumber = shown.m_nNumber;
-    panel.m_strMaterial = shown.m_strMaterial;
-    panel.m_strFinish = shown.m_strFinish;
-    panel.m_strUser1 = shown.m_strUser1;
-    panel.m_strUser2 = shown.m_strUser2;
+    Show(panel, shown);
     panel.m_pDisplayList = displayList;
     panel.m_nLayer = shownLayer;
-    const int result = int(panel.DoModal());
-    if (result == IDSTONESOURCE) {
-        TemplateStep();
-        return 1;
-    }
-    if (result != IDOK) return 1;
+    if (!RunPanel(panel)) return 1;
     MarkHistory();
     for (const CId& id : ids) {
         CStoneAttr values;
@@ -326,18 +324,10 @@ int CStoneAttributeEditCommand::ExecuteBodies(const std::vector<CId>& ids, const
             if (otherLayer != shownLayer) panel.m_bLayer = 0;
         }
     }
-    panel.m_strName = shown.m_strName;
-    panel.m_strMaterial = shown.m_strMaterial;
-    panel.m_strUser1 = shown.m_strUser1;
-    panel.m_strUser2 = shown.m_strUser2;
+    Show(panel, shown);
     panel.m_pDisplayList = displayList;
     panel.m_nLayer = shownLayer;
-    const int result = int(panel.DoModal());
-    if (result == IDSTONESOURCE) {
-        TemplateStep();
-        return 1;
-    }
-    if (result != IDOK) return 1;
+    if (!RunPanel(panel)) return 1;
     g_cPartsList.m_attrFormat.PromoteValues(panel.m_strName, panel.m_strMaterial, panel.m_strUser1,
                                             panel.m_strUser2);
     MarkHistory();

@@ -32,7 +32,8 @@ private:
     bool IsShellMode() const;
     void FirstStep();
     void TemplateStep();
-    // Runs the panel; 4 sends the command to the template step.
+    // Runs the panel: its source button sends the command to the template step. True on OK.
+    bool RunPanel(CDialog& panel);
     int ExecuteShell(const CId& target, const CId& reference);
     int ExecuteBody(const CId& target, const CId& reference);
     int ExecuteShells(const std::vector<CId>& ids, const CId& reference, bool fromTemplate);

@@ -2,6 +2,7 @@
 // widths reset on whole bodies, the highlight of faces that carry a joint, the joint width panel, and the
 // model joint command's save, rename and cutting word.
 #include "CommandFixture.h"
+#include "StoneCommandTesting.h"
 #include "DialogResponder.h"
 #include "DisplayList.h"
 #include "DlgJointWidth.h"
@@ -15,17 +16,6 @@
 #include <filesystem>
 
 namespace {
-
-template <class Base> class Recording : public Base {
-public:
-    explicit Recording(int id) : Base(id) {}
-    int SendCommandText(const CString& text, int update) override
-    {
-        sent.push_back(text);
-        return Base::SendCommandText(text, update);
-    }
-    std::vector<std::string> sent;
-};
 
 std::vector<int> Loops(int body, int shell)
 {

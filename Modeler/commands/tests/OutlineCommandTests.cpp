@@ -1,6 +1,7 @@
 // Soil and paving stones: the outline check after each point, the soil level below the site, the soil body
 // the kernel makes from a closed outline, the paving text with the defaults and the paving panel's OK rule.
 #include "CommandFixture.h"
+#include "StoneCommandTesting.h"
 #include "DialogResponder.h"
 #include "DisplayList.h"
 #include "DlgPavingStone.h"
@@ -57,27 +58,14 @@ TEST(OutlineCheck, EachNewPointIsDroppedRefusedAcceptedOrClosesTheOutline)
             << c.what;
 }
 
-class TestSoil : public CSoilCommand {
+class TestSoil : public Recording<CSoilCommand> {
 public:
-    explicit TestSoil(int id) : CSoilCommand(id) {}
+    explicit TestSoil(int id) : Recording<CSoilCommand>(id) {}
     using CSoilCommand::CheckNewPoint;
-    int SendCommandText(const CString& text, int update) override
-    {
-        sent.push_back(text);
-        return CSoilCommand::SendCommandText(text, update);
-    }
-    std::vector<std::string> sent;
 };
 
 class OutlineCommandTest : public CommandFixture {
 protected:
-    void Give(CModelCommand& command, int argument, const CCoord& point)
-    {
-        CPickArgument& target = *command.GetArgument(argument);
-        target.AddPoint(point);
-        target.SetInputState(kInputClicked);
-        command.NextStep(kEventLButtonUp);
-    }
     CDialogResponder m_responder;
 };
 
@@ -92,7 +80,7 @@ TEST_F(OutlineCommandTest, SoilLevelBelowTheSiteIsAskedForAgain)
         m_messages.Clear();
         TestSoil command(32713);
         command.HandleEvent(m_view, kEventStart, 0, 0, 0);
-        Give(command, 0, CCoord(0, 0, c.z));
+        GivePoint(command, 0, CCoord(0, 0, c.z));
         EXPECT_EQ(command.GetStep(), c.step) << c.z;
         EXPECT_EQ(m_messages.Texts(), c.messages) << c.z;
     }
@@ -102,7 +90,7 @@ TEST_F(OutlineCommandTest, AClosedSoilOutlineLeavesASoilBodyOnLayerFifteen)
 {
     TestSoil command(32713);
     command.HandleEvent(m_view, kEventStart, 0, 0, 0);
-    Give(command, 0, CCoord(0, 0, 250));
+    GivePoint(command, 0, CCoord(0, 0, 250));
     ASSERT_EQ(command.GetStep(), 1);
     CPickArgument& outline = *command.GetArgument(1);
     for (const CCoord& corner : Points({{0, 0, 0}, {1000, 0, 0}, {1000, 800, 0}, {0, 800, 0}, {0, 0, 0}})) {
@@ -169,6 +157,22 @@ TEST_F(OutlineCommandTest, PavingPanelOkRule)
         });
         panel.DoModal();
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(OutlineCommandTest, PavingSettingsOutliveTheCommand)
+{
+    {
+        CPavingStoneCommand command(32726);
+        command.m_dWide = 500.0;
+        command.m_nPattern = 1;
+    }
+    CPavingStoneCommand again(32726);
+    EXPECT_DOUBLE_EQ(again.m_dWide, 500.0);
+    EXPECT_EQ(again.m_nPattern, 1);
 }
 
 }  // namespace

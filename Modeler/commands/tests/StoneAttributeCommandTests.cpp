@@ -2,6 +2,7 @@
 // quoting of typed names, the offered part number, several shells with the apply flags the differing values
 // clear, and the template pick of the source button.
 #include "CommandFixture.h"
+#include "StoneCommandTesting.h"
 #include "DialogResponder.h"
 #include "DisplayList.h"
 #include "Element.h"
@@ -13,16 +14,7 @@
 
 namespace {
 
-class RecordingAttributeCommand : public CStoneAttributeEditCommand {
-public:
-    explicit RecordingAttributeCommand(int id) : CStoneAttributeEditCommand(id) {}
-    int SendCommandText(const CString& text, int update) override
-    {
-        sent.push_back(text);
-        return CStoneAttributeEditCommand::SendCommandText(text, update);
-    }
-    std::vector<std::string> sent;
-};
+using RecordingAttributeCommand = Recording<CStoneAttributeEditCommand>;
 
 class StoneAttributeCommandTest : public CommandFixture {
 protected:

@@ -6,11 +6,9 @@
 #include "ControlKinds.h"
 #include "Cp932.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QSignalBlocker>
-#include <QTimer>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
@@ -514,23 +512,10 @@ CEdit* CTreeCtrl::EditLabel(HTREEITEM hItem)
     if (!GetItemRect(hItem, &place, TRUE)) return nullptr;
     QWidget* viewport = proc->m_tree->viewport();
     place.right = std::max<LONG>(place.right + 4 * kLabelMargin, viewport->width());
-    const DWORD style = WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL;
-    AfxMadeControl made = AfxMakeControl("EDIT", label.c_str(), style, viewport);
-    proc->m_edit.reset(static_cast<CEdit*>(made.object.release()));
-    proc->m_editing = found.item;
-    AfxPlaceControl(made.widget, place);
-    AfxAttachControl(*proc->m_edit, made.widget, 0, style);
-    made.widget->show();
-    made.widget->setFocus(Qt::OtherFocusReason);
-    proc->m_edit->SetSel(0, -1);
-    // Leaving the edit ends it with its text, once the focus has moved.
-    QWidget* edit = made.widget;
-    QObject::connect(qApp, &QApplication::focusChanged, edit, [proc, edit](QWidget* old, QWidget*) {
-        if (old != edit) return;
-        QTimer::singleShot(0, proc->m_tree, [proc, edit] {
-            if (proc->m_edit && AfxWidgetOf(proc->m_edit->m_hWnd) == edit) proc->EndEdit(false);
-        });
+    proc->m_edit = AfxOpenLabelEdit(viewport, label, place, [proc](QWidget* edit) {
+        if (proc->m_edit && AfxWidgetOf(proc->m_edit->m_hWnd) == edit) proc->EndEdit(false);
     });
+    proc->m_editing = found.item;
     return proc->m_edit.get();
 }
 

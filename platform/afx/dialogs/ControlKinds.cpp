@@ -5,7 +5,9 @@
 #include "Gdi.h"
 #include "WindowWidget.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QTimer>
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
@@ -85,6 +87,25 @@ StaticProc* StaticProcOf(const CWnd* wnd)
 }
 
 }  // namespace
+
+std::unique_ptr<CEdit> AfxOpenLabelEdit(QWidget* parent, const CString& label, const RECT& place,
+                                        std::function<void(QWidget* edit)> leave)
+{
+    const DWORD style = WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL;
+    AfxMadeControl made = AfxMakeControl("EDIT", label.c_str(), style, parent);
+    std::unique_ptr<CEdit> edit(static_cast<CEdit*>(made.object.release()));
+    AfxPlaceControl(made.widget, place);
+    AfxAttachControl(*edit, made.widget, 0, style);
+    made.widget->show();
+    made.widget->setFocus(Qt::OtherFocusReason);
+    edit->SetSel(0, -1);
+    QWidget* widget = made.widget;
+    QObject::connect(qApp, &QApplication::focusChanged, widget, [parent, widget, leave](QWidget* old, QWidget*) {
+        if (old != widget) return;
+        QTimer::singleShot(0, parent, [widget, leave] { leave(widget); });
+    });
+    return edit;
+}
 
 void CStatic::SetBitmap(const CBitmap* bitmap)
 {

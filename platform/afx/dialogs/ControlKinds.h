@@ -7,6 +7,9 @@
 
 #include <QWidget>
 
+#include <functional>
+#include <memory>
+
 class CDialog;
 
 // Makes the widget of a control of the window class (the template's name, any case) and style in
@@ -24,6 +27,11 @@ void AfxPlaceControl(QWidget* widget, const RECT& place);
 
 // Binds the object to the widget's site as its window.
 void AfxAttachControl(CWnd& object, QWidget* widget, UINT nID, DWORD style);
+
+// The in-place edit of an item's label over the parent widget at the place: shown with the label selected and
+// the focus; once the focus has left it, leave is called with its widget.
+std::unique_ptr<CEdit> AfxOpenLabelEdit(QWidget* parent, const CString& label, const RECT& place,
+                                        std::function<void(QWidget* edit)> leave);
 
 // Sends the control's parent WM_COMMAND with the notification code.
 void AfxNotifyParent(CWnd* control, UINT code);

@@ -193,6 +193,8 @@ constexpr int LVIR_BOUNDS = 0;
 constexpr int LVIR_ICON = 1;
 constexpr int LVIR_LABEL = 2;
 constexpr UINT LVN_ITEMCHANGED = UINT(-101);
+constexpr UINT LVN_BEGINLABELEDIT = UINT(-105);
+constexpr UINT LVN_ENDLABELEDIT = UINT(-106);
 constexpr UINT NM_CLICK = UINT(-2);
 constexpr UINT NM_DBLCLK = UINT(-3);
 constexpr UINT NM_RCLICK = UINT(-5);
@@ -216,6 +218,13 @@ struct LVFINDINFO {
     UINT flags = 0;
     const char* psz = nullptr;
     LPARAM lParam = 0;
+};
+
+// A row's label edit as the parent hears it: LVN_BEGINLABELEDIT (a nonzero answer refuses the edit) and
+// LVN_ENDLABELEDIT (the typed text, null when cancelled; a nonzero answer takes it as the row's text).
+struct NMLVDISPINFO {
+    NMHDR hdr;
+    LVITEM item;
 };
 
 struct LVCOLUMN {
@@ -389,6 +398,12 @@ public:
     // With LVS_EX_CHECKBOXES every row inserted after it shows a check box the user can toggle.
     DWORD SetExtendedStyle(DWORD dwNewStyle);
     DWORD GetExtendedStyle() const;
+    // Edits the row's first column in place: the edit control, or null when the parent refused. Enter
+    // or leaving the edit ends it with its text, Esc cancels it.
+    CEdit* EditLabel(int nItem);
+    CEdit* GetEditControl() const;
+    void CancelEditLabel();
+    BOOL PreTranslateMessage(MSG* pMsg) override;
     // The row's check box (LVS_EX_CHECKBOXES); FALSE for a row without one.
     BOOL GetCheck(int nItem) const;
     BOOL SetCheck(int nItem, BOOL bCheck = TRUE);

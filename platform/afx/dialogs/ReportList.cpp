@@ -129,8 +129,33 @@ public:
         return true;
     }
 
+    // Ends the label edit: the parent hears the typed text (null when cancelled) and decides whether the row
+    // takes it.
+    bool EndEdit(bool cancel)
+    {
+        if (!m_edit) return false;
+        CString typed;
+        m_edit->GetWindowText(typed);
+        const int row = m_editRow;
+        std::unique_ptr<CEdit> edit = std::move(m_edit);
+        m_editRow = -1;
+        m_tree->setFocus(Qt::OtherFocusReason);
+        edit->DestroyWindow();
+        NMLVDISPINFO info;
+        info.item.mask = LVIF_TEXT;
+        info.item.iItem = row;
+        info.item.pszText = cancel ? nullptr : typed.data();
+        info.item.cchTextMax = cancel ? 0 : int(typed.size()) + 1;
+        QTreeWidgetItem* item = m_tree->topLevelItem(row);
+        if (AfxNotifyParent(WindowOf(m_tree), LVN_ENDLABELEDIT, info.hdr) && !cancel && item)
+            item->setText(0, QString::fromStdString(typed));
+        return true;
+    }
+
     QTreeWidget* m_tree;
     QListView* m_icons = nullptr;   // the icon view, in icon view only
+    std::unique_ptr<CEdit> m_edit;
+    int m_editRow = -1;
     CImageList* m_stateImages = nullptr;
     CImageList* m_smallImages = nullptr;
     CImageList* m_normalImages = nullptr;
@@ -378,6 +403,49 @@ int CListCtrl::InsertItem(int nItem, const char* text)
         tree->insertTopLevelItem(at, item);
     }
     return at;
+}
+
+CEdit* CListCtrl::EditLabel(int nItem)
+{
+    ReportProc* proc = ProcOf(this);
+    if (!proc || nItem < 0 || nItem >= proc->m_tree->topLevelItemCount()) return nullptr;
+    proc->EndEdit(false);
+    QTreeWidgetItem* item = proc->m_tree->topLevelItem(nItem);
+    CString label(item->text(0).toStdString());
+    NMLVDISPINFO info;
+    info.item.mask = LVIF_TEXT;
+    info.item.iItem = nItem;
+    info.item.pszText = label.data();
+    info.item.cchTextMax = int(label.size()) + 1;
+    if (AfxNotifyParent(this, LVN_BEGINLABELEDIT, info.hdr)) return nullptr;
+    proc->m_tree->scrollToItem(item);
+    RECT place{};
+    if (!GetItemRect(nItem, &place, LVIR_LABEL)) return nullptr;
+    proc->m_edit = AfxOpenLabelEdit(proc->m_tree->viewport(), label, place, [proc](QWidget* edit) {
+        if (proc->m_edit && AfxWidgetOf(proc->m_edit->m_hWnd) == edit) proc->EndEdit(false);
+    });
+    proc->m_editRow = nItem;
+    return proc->m_edit.get();
+}
+
+CEdit* CListCtrl::GetEditControl() const
+{
+    ReportProc* proc = ProcOf(this);
+    return proc ? proc->m_edit.get() : nullptr;
+}
+
+void CListCtrl::CancelEditLabel()
+{
+    if (ReportProc* proc = ProcOf(this)) proc->EndEdit(true);
+}
+
+BOOL CListCtrl::PreTranslateMessage(MSG* pMsg)
+{
+    ReportProc* proc = ProcOf(this);
+    if (!proc || !proc->m_edit || pMsg->message != WM_KEYDOWN || pMsg->hwnd != proc->m_edit->m_hWnd) return FALSE;
+    if (pMsg->wParam != VK_RETURN && pMsg->wParam != VK_ESCAPE) return FALSE;
+    proc->EndEdit(pMsg->wParam == VK_ESCAPE);
+    return TRUE;
 }
 
 BOOL CListCtrl::GetCheck(int nItem) const

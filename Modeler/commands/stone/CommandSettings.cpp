@@ -1,0 +1,21 @@
+#include "CommandSettings.h"
+
+#include "Registry.h"
+
+void ReadCommandSettings(const CString& key, std::initializer_list<CommandSetting> settings)
+{
+    CRegistry registry;
+    for (const CommandSetting& setting : settings) {
+        if (int* const* value = std::get_if<int*>(&setting.value)) registry.ReadInt(key.c_str(), setting.name, *value);
+        else registry.ReadDouble(key.c_str(), setting.name, std::get<double*>(setting.value));
+    }
+}
+
+void WriteCommandSettings(const CString& key, std::initializer_list<CommandSetting> settings)
+{
+    CRegistry registry;
+    for (const CommandSetting& setting : settings) {
+        if (int* const* value = std::get_if<int*>(&setting.value)) registry.WriteInt(key.c_str(), setting.name, **value);
+        else registry.WriteDouble(key.c_str(), setting.name, *std::get<double*>(setting.value));
+    }
+}

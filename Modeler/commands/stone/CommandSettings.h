@@ -1,0 +1,16 @@
+// A command's settings under its key, named integers and doubles read and written as one table.
+#pragma once
+
+#include "AfxString.h"
+
+#include <initializer_list>
+#include <variant>
+
+struct CommandSetting {
+    const char* name;
+    std::variant<int*, double*> value;
+};
+
+// A missing setting keeps its value.
+void ReadCommandSettings(const CString& key, std::initializer_list<CommandSetting> settings);
+void WriteCommandSettings(const CString& key, std::initializer_list<CommandSetting> settings);
