@@ -441,3 +441,29 @@ TEST_F(ModelPictureTest, BatchListsAreCompiledAgainOnlyForTheBodyThatChanged)
     view.EndFrame();
     EXPECT_GT(BatchBuilds(first), builds) << "hidden lines after the view turned";
 }
+
+// Loops keep their silhouettes between frames: after the view turns they are found again, so the picture is the one
+// drawn there after every loop was tessellated anew.
+TEST_F(ModelPictureTest, HiddenLinesFollowTheViewWhenItTurns)
+{
+    const auto drawFrom = [&](const CCoord& eye) {
+        AimAtTheModel(view);
+        CCamera camera = view.GetCamera();
+        camera.eye = eye;
+        view.SetCamera(camera);
+        view.SetDisplayMode(8);
+        EXPECT_EQ(view.BeginFrame(), 1);
+        model->Draw(&tables, &view);
+        Picture picture(view);
+        view.EndFrame();
+        return picture;
+    };
+    const Picture first = Draw(view, 8);
+    for (const CCoord& eye : {CCoord(400, -250, 300), CCoord(-300, -300, 100)}) {
+        SCOPED_TRACE(eye.x);
+        const Picture turned = drawFrom(eye);
+        EXPECT_FALSE(turned == first);
+        model->bodies.ForEach([](CElement* body) { static_cast<CBody*>(body)->RefreshGeometry(); });
+        EXPECT_TRUE(turned == drawFrom(eye));
+    }
+}
