@@ -327,6 +327,19 @@ void expectNoMesh(const TopoDS_Face& face, const std::string& what)
     }
 }
 
+// A 500 x 180 x 800 stone on the body's frame with a hole of radius 30 cut through it along z.
+void makeStoneWithARoundHole(int body)
+{
+    double base[3] = {0, 0, 0}, hole[3] = {100, 0, -10};
+    gmGenBlock(base, 500, 180, 800);
+    gmGenCyli(hole, 30, 820, 1);
+    const std::vector<int> shells = shellsOf(body);
+    int resultCount = 0;
+    int* results = nullptr;
+    nsShellBoolean(body, shells[0], body, shells[1], 2, 1, &results, &resultCount);
+    db_Free(results);
+}
+
 using CarriedFaceTessellation = KitTest;
 
 // A record of a model face meshes the face it carries, a copy without it the face rebuilt from the record: both
@@ -334,17 +347,7 @@ using CarriedFaceTessellation = KitTest;
 TEST_F(CarriedFaceTessellation, ModelFacesMeshLikeTheirRebuiltRecords)
 {
     const std::pair<const char*, std::function<void(int)>> solids[] = {
-        {"stone with a round hole",
-         [](int body) {
-             double base[3] = {0, 0, 0}, hole[3] = {100, 0, -10};
-             gmGenBlock(base, 500, 180, 800);
-             gmGenCyli(hole, 30, 820, 1);
-             const std::vector<int> shells = shellsOf(body);
-             int resultCount = 0;
-             int* results = nullptr;
-             nsShellBoolean(body, shells[0], body, shells[1], 2, 1, &results, &resultCount);
-             db_Free(results);
-         }},
+        {"stone with a round hole", makeStoneWithARoundHole},
         {"cylinder in three sides",
          [](int) {
              double origin[3] = {0, 0, 0};
@@ -441,14 +444,8 @@ TEST_F(ManySurfaceTessellation, EachSurfaceMeshesAsItDoesAlone)
 {
     const double origin[3] = {0, 0, 0}, x[3] = {1, 0, 0}, y[3] = {0, 1, 0};
     const int body = makeBody(origin, x, y);
-    double base[3] = {0, 0, 0}, hole[3] = {100, 0, -10}, centre[3] = {0, 0, 1200};
-    gmGenBlock(base, 500, 180, 800);
-    gmGenCyli(hole, 30, 820, 1);
-    const std::vector<int> shells = shellsOf(body);
-    int resultCount = 0;
-    int* results = nullptr;
-    nsShellBoolean(body, shells[0], body, shells[1], 2, 1, &results, &resultCount);
-    db_Free(results);
+    makeStoneWithARoundHole(body);
+    double centre[3] = {0, 0, 1200};
     gmGenSphere(centre, 60);
     ASSERT_EQ(dbErrCode, 0);
 
