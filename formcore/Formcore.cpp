@@ -130,6 +130,12 @@ int CFormcore::sfTessellate(dbSurface* surface, int count, double tolerance, int
     return ::sfTessellate(surface, count, tolerance, KitTessellationFlags(flags), points, polygon);
 }
 
+int CFormcore::sfTessellateMany(dbSurface* surfaces, int n, int count, double tolerance, int flags,
+                                dbPolygon* polygons, int* done)
+{
+    return ::sfTessellateMany(surfaces, n, count, tolerance, KitTessellationFlags(flags), polygons, done);
+}
+
 int CFormcore::ReverseAttributeInheritSet(int value)
 {
     const int previous = m_iReverseAttributeInherit;

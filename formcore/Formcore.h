@@ -38,6 +38,9 @@ public:
     // The kit's tessellation with flag bit 0 moved to bit 8; its result unchanged.
     int sfTessellate(dbSurface* surface, int count, double tolerance, int flags, sfPolyPntTab* points,
                      dbPolygon* polygon);
+    // The kit's tessellation of several surfaces at once, meshed side by side, with the same flags.
+    int sfTessellateMany(dbSurface* surfaces, int n, int count, double tolerance, int flags, dbPolygon* polygons,
+                         int* done);
 
     // Set while the shell booleans repeat a boolean with swapped operands; returns the previous value.
     int ReverseAttributeInheritSet(int value);

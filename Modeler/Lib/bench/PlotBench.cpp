@@ -229,10 +229,10 @@ void EditOneStone(benchmark::State& state)
         return;
     int edit = 0;
     for (auto _ : state) {
-        // Small holes side by side across the middle stone's die, each through fresh material.
+        // Small holes in rows across the middle stone's die, each of 160 through fresh material.
         const int stone = plot->stones / 2;
-        const double x = plotmodel::StoneX(stone) - 250.0 + 12.0 * (edit % 40);
-        const double y = plotmodel::StoneY(stone) + 60.0 * (edit / 40 % 2 ? 1 : -1);
+        const double x = plotmodel::StoneX(stone) - 250.0 + 25.0 * (edit % 20);
+        const double y = plotmodel::StoneY(stone) - 80.0 + 20.0 * (edit / 20 % 8);
         ++edit;
         if (!plotmodel::CutHole(plot->dies[std::size_t(stone)], x, y, 4.0)) {
             state.SkipWithError("the kernel refused the cut");

@@ -264,6 +264,64 @@ int CLoop::EnsureTessellation()
     return 1;
 }
 
+void CLoop::EnsureTessellations(const std::vector<CLoop*>& loops)
+{
+    if (!g_pcFormcore)
+        return;
+    struct Stale {
+        CLoop* loop;
+        SurfSet set;
+        std::size_t first;
+    };
+    std::vector<Stale> stale;
+    std::vector<dbSurface> surfaces;
+    for (CLoop* loop : loops) {
+        if (loop->tessellated || !IsFace(rbLGCType(loop->bodyNumber, loop->number)))
+            continue;
+        SurfSet set{};
+        raLSurfSet(loop->bodyNumber, loop->number, &set);
+        if (Level() >= 2 || set.count == 0) {
+            dbErrCode = 0;
+            sf_FreeSfset(&set);
+            continue;
+        }
+        stale.push_back({loop, set, surfaces.size()});
+        surfaces.insert(surfaces.end(), set.surfaces, set.surfaces + set.count);
+    }
+    if (stale.size() > 1) {
+        const bool strips = GetGLSetting(kGLTriangleStrip) != 0;
+        const int mode = CPolyline::divisionMethod;
+        std::vector<dbPolygon> polygons(surfaces.size());
+        std::vector<int> done(surfaces.size(), 0);
+        g_pcFormcore->sfTessellateMany(surfaces.data(), int(surfaces.size()), CPolyline::divisionCount,
+                                       CPolyline::divisionTolerance, strips ? mode | kStripsWanted : mode,
+                                       polygons.data(), done.data());
+        for (const Stale& s : stale) {
+            const auto begin = done.begin() + std::ptrdiff_t(s.first);
+            const bool whole = std::all_of(begin, begin + s.set.count, [](int d) { return d == 1; });
+            for (int i = 0; i < s.set.count; ++i) {
+                dbPolygon& polygon = polygons[s.first + std::size_t(i)];
+                if (whole) {
+                    if (i == 0) {
+                        s.loop->FreePolygons();
+                        s.loop->facesCompiled = 0;
+                        s.loop->m_chordError = std::max(CPolyline::divisionTolerance, 0.0);
+                    }
+                    s.loop->m_polygons.push_back(polygon);
+                } else {
+                    sfFreePoly(&polygon);
+                }
+            }
+            if (whole) {
+                s.loop->tessellated = 1;
+                s.loop->m_geometryStamp = NextGeometryStamp();
+            }
+        }
+    }
+    for (Stale& s : stale)
+        sf_FreeSfset(&s.set);
+}
+
 int CLoop::Retessellate()
 {
     rebuilt = 1;

@@ -72,6 +72,9 @@ public:
     int EnsureTessellation();
     // Marks everything stale and tessellates again.
     int Retessellate();
+    // Tessellates the stale face loops of the list together, their surfaces meshed side by side; a loop with a
+    // surface that this leaves undone stays stale and tessellates alone when it is drawn.
+    static void EnsureTessellations(const std::vector<CLoop*>& loops);
 
     void DrawFaces();
     // The faces' triangles straight into GL (into the list being compiled), as the loop's own list holds them.

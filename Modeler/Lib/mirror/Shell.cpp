@@ -226,6 +226,8 @@ void CShell::Draw(CDisplayTables* displayList, CGLViewport* view)
     if (clip)
         glEnable(GL_CLIP_PLANE0);
 
+    if (mode == 4 || mode == 8 || (mode == 1 && option1 == 1))
+        TessellateChangedFaces(displayList);
     if (mode == 1 && option1 == 1) {
         DrawShadedWithEdges(displayList, view);
     } else if (mode == 1 || mode == 2) {
@@ -339,6 +341,17 @@ void CShell::EndShadedSequence()
 int CShell::BatchBuilds() const
 {
     return m_faceBatch.Builds() + m_edgeBatch.Builds() + m_hiddenLineBatch.Builds() + m_hiddenFillBatch.Builds();
+}
+
+void CShell::TessellateChangedFaces(CDisplayTables* displayList)
+{
+    static std::vector<CLoop*> changed;
+    changed.clear();
+    for (CLoop* loop : m_loops)
+        if (!loop->tessellated && Shows(displayList, loop))
+            changed.push_back(loop);
+    if (changed.size() > 1)
+        CLoop::EnsureTessellations(changed);
 }
 
 bool CShell::DrawFacesBatched(CDisplayTables* displayList, CGLViewport* view)

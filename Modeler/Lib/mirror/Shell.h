@@ -75,6 +75,8 @@ public:
 private:
     void DrawWire(CDisplayTables* displayList, CGLViewport* view);
     void DrawShadedWithEdges(CDisplayTables* displayList, CGLViewport* view);
+    // The visible face loops that changed since they were drawn, tessellated together.
+    void TessellateChangedFaces(CDisplayTables* displayList);
     // The batched forms of the loops' faces, the edges and the hidden-line drawing; false, having drawn
     // nothing, where an element must draw itself (lists unusable here, own primitives, a line image).
     bool DrawFacesBatched(CDisplayTables* displayList, CGLViewport* view);

@@ -441,3 +441,68 @@ TEST_F(ModelPictureTest, BatchListsAreCompiledAgainOnlyForTheBodyThatChanged)
     view.EndFrame();
     EXPECT_GT(BatchBuilds(first), builds) << "hidden lines after the view turned";
 }
+
+// Loops keep their silhouettes between frames: after the view turns they are found again, so the picture is the one
+// drawn there after every loop was tessellated anew.
+TEST_F(ModelPictureTest, HiddenLinesFollowTheViewWhenItTurns)
+{
+    const auto drawFrom = [&](const CCoord& eye) {
+        AimAtTheModel(view);
+        CCamera camera = view.GetCamera();
+        camera.eye = eye;
+        view.SetCamera(camera);
+        view.SetDisplayMode(8);
+        EXPECT_EQ(view.BeginFrame(), 1);
+        model->Draw(&tables, &view);
+        Picture picture(view);
+        view.EndFrame();
+        return picture;
+    };
+    const Picture first = Draw(view, 8);
+    for (const CCoord& eye : {CCoord(400, -250, 300), CCoord(-300, -300, 100)}) {
+        SCOPED_TRACE(eye.x);
+        const Picture turned = drawFrom(eye);
+        EXPECT_FALSE(turned == first);
+        model->bodies.ForEach([](CElement* body) { static_cast<CBody*>(body)->RefreshGeometry(); });
+        EXPECT_TRUE(turned == drawFrom(eye));
+    }
+}
+
+// A shell's changed faces are tessellated together, meshed side by side: each loop ends with the polygons it makes
+// alone, and a new geometry stamp.
+TEST_F(ModelPictureTest, FacesTessellatedTogetherMatchThoseTessellatedAlone)
+{
+    std::vector<CLoop*> loops;
+    FirstBody(*model)->loops.ForEach([&](CElement* e) { loops.push_back(static_cast<CLoop*>(e)); });
+    std::vector<std::vector<double>> alone;
+    std::vector<unsigned> stamps;
+    for (CLoop* loop : loops) {
+        loop->Retessellate();
+        std::vector<double> values;
+        for (int p = 0; p < loop->PolygonCount(); ++p)
+            for (int i = 0; i < loop->PolygonAt(p).count; ++i)
+                values.insert(values.end(), loop->PolygonAt(p).points[i], loop->PolygonAt(p).points[i] + 3);
+        alone.push_back(values);
+        stamps.push_back(loop->GeometryStamp());
+        loop->tessellated = 0;
+    }
+    CLoop::EnsureTessellations(loops);
+    int faces = 0;
+    for (std::size_t k = 0; k < loops.size(); ++k) {
+        CLoop* loop = loops[k];
+        SCOPED_TRACE(loop->number);
+        if (alone[k].empty()) {
+            EXPECT_EQ(loop->tessellated, 0) << "not a face: left to draw alone";
+            continue;
+        }
+        ++faces;
+        EXPECT_EQ(loop->tessellated, 1);
+        EXPECT_NE(loop->GeometryStamp(), stamps[k]);
+        std::vector<double> values;
+        for (int p = 0; p < loop->PolygonCount(); ++p)
+            for (int i = 0; i < loop->PolygonAt(p).count; ++i)
+                values.insert(values.end(), loop->PolygonAt(p).points[i], loop->PolygonAt(p).points[i] + 3);
+        EXPECT_EQ(values, alone[k]);
+    }
+    EXPECT_GT(faces, 1);
+}

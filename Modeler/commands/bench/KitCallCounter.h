@@ -26,6 +26,14 @@ extern "C" int sfTessellate(dbSurface* s, int count, double tol, int flags, sfPo
     return kit(s, count, tol, flags, pts, out);
 }
 
+extern "C" int sfTessellateMany(dbSurface* s, int n, int count, double tol, int flags, dbPolygon* out, int* done)
+{
+    static const auto kit = kitcalls::Kit<int (*)(dbSurface*, int, int, double, int, dbPolygon*, int*)>(
+        "sfTessellateMany");
+    kitcalls::tessellations += n;
+    return kit(s, n, count, tol, flags, out, done);
+}
+
 extern "C" void raLBoundBox(int body, int loop, double box[6])
 {
     static const auto kit = kitcalls::Kit<void (*)(int, int, double*)>("raLBoundBox");

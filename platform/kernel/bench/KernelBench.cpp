@@ -15,6 +15,8 @@
 
 #include "KitModel.h"
 
+#include <vector>
+
 namespace {
 
 constexpr int kStones = 50;
@@ -73,28 +75,36 @@ long trianglesOf(const dbPolygon& polygon)
     return count;
 }
 
+// Every face of the shell, meshed side by side as the mirror asks for a body's new faces.
 void tessellateShell(int body, int shell, Tally& tally)
 {
     int loopCount = 0;
     int* loops = rbShLoop(body, shell, &loopCount);
+    std::vector<SurfSet> sets;
+    std::vector<dbSurface> surfaces;
     for (int k = 0; k < loopCount; ++k) {
         const int type = rbLGCType(body, loops[k]);
         if (type != 3 && type != 4)
             continue;
         SurfSet set{};
         raLSurfSet(body, loops[k], &set);
-        for (int s = 0; s < set.count; ++s) {
-            dbPolygon polygon{};
-            sfTessellate(&set.surfaces[s], kPolyCount, kPolyTolerance, kPolyFlags, nullptr, &polygon);
-            ++tally.faces;
-            tally.triangles += trianglesOf(polygon);
-            if (polygon.count > 0)
-                tally.checksum += polygon.points[0][0] + polygon.normals[0][2];
-            sfFreePoly(&polygon);
-        }
-        sf_FreeSfset(&set);
+        sets.push_back(set);
+        surfaces.insert(surfaces.end(), set.surfaces, set.surfaces + set.count);
     }
     db_Free(loops);
+    std::vector<dbPolygon> polygons(surfaces.size());
+    std::vector<int> done(surfaces.size());
+    sfTessellateMany(surfaces.data(), int(surfaces.size()), kPolyCount, kPolyTolerance, kPolyFlags, polygons.data(),
+                     done.data());
+    for (dbPolygon& polygon : polygons) {
+        ++tally.faces;
+        tally.triangles += trianglesOf(polygon);
+        if (polygon.count > 0)
+            tally.checksum += polygon.points[0][0] + polygon.normals[0][2];
+        sfFreePoly(&polygon);
+    }
+    for (SurfSet& set : sets)
+        sf_FreeSfset(&set);
 }
 
 void kitStone(const Stone& s, Tally& tally)

@@ -1,5 +1,7 @@
 // Tessellation of one surface record into a polygon record: BRepMesh on the face the record describes, normals
 // from the surface, triangles (and, on request, strips) counter-clockwise seen from the face's normal side.
+#include <tbb/parallel_for.h>
+
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
@@ -245,6 +247,47 @@ try {
         return 0;
     }
     return kit::fillPolygon(mesh.points, mesh.normals, mesh.triangles, (flags & kStripsWanted) != 0, *out) ? 1 : 0;
+} catch (...) {
+    return kit::failed(0);
+}
+
+int sfTessellateMany(dbSurface* surfaces, int n, int count, double tol, int flags, dbPolygon* out, int* done)
+try {
+    if (n <= 0 || !kit::given(surfaces, out, done))
+        return 0;
+    // The faces are found in the model one after another; the copies the mesher writes to are each a face's own,
+    // over geometry that meshing only reads, so they mesh side by side.
+    std::vector<TopoDS_Face> faces(static_cast<std::size_t>(n));
+    const int errorBefore = dbErrCode;
+    for (int i = 0; i < n; ++i) {
+        done[i] = 0;
+        try {
+            faces[std::size_t(i)] = faceToMesh(&surfaces[i]);
+        } catch (const Standard_Failure&) {
+        }
+        dbErrCode = errorBefore;   // a face that cannot be found says why when tessellated alone
+    }
+    std::vector<Mesh> meshes(static_cast<std::size_t>(n));
+    std::vector<char> meshed(static_cast<std::size_t>(n), 0);
+    tbb::parallel_for(0, n, [&](int i) {
+        const std::size_t k = std::size_t(i);
+        if (faces[k].IsNull())
+            return;
+        try {
+            meshed[k] = meshWithSettings(faces[k], count, tol, flags, meshes[k]) ? 1 : 0;
+        } catch (const Standard_Failure&) {
+        }
+    });
+    int made = 0;
+    for (int i = 0; i < n; ++i) {
+        const Mesh& mesh = meshes[std::size_t(i)];
+        if (meshed[std::size_t(i)] &&
+            kit::fillPolygon(mesh.points, mesh.normals, mesh.triangles, (flags & kStripsWanted) != 0, out[i])) {
+            done[i] = 1;
+            ++made;
+        }
+    }
+    return made;
 } catch (...) {
     return kit::failed(0);
 }

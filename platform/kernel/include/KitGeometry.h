@@ -344,6 +344,10 @@ int cvCvseqNormal(const CurveSeq* s, double centre[3], double normal[3]);
 // (none given: a thousandth of the face's size); flags: 0x80 strips wanted, 0x100 count is the least number of
 // divisions of each curved parameter direction; pts is unused (null). Returns 1, or 0 with a level-2 error.
 int sfTessellate(dbSurface* s, int count, double tol, int flags, sfPolyPntTab* pts, dbPolygon* out);
+// Tessellates n surfaces as sfTessellate does, into the n cleared records of out, their meshes made side by side
+// on several threads. done[i] becomes 1 for each surface tessellated and 0 for one sfTessellate would refuse; such a
+// surface raises no error here (tessellated alone it says why). Returns the count tessellated.
+int sfTessellateMany(dbSurface* surfaces, int n, int count, double tol, int flags, dbPolygon* out, int* done);
 double sfSurfArea(dbSurface* s, int divisions, int flag);         // area within the boundary; the ints unused
 // Converts to a rational Bézier patch (96, exact where the surface is one span, else the nearest polynomial
 // patch) or a rational B-spline (192), over the surface's parameter box; orientation and boundary kept.

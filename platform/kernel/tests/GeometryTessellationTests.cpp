@@ -327,6 +327,19 @@ void expectNoMesh(const TopoDS_Face& face, const std::string& what)
     }
 }
 
+// A 500 x 180 x 800 stone on the body's frame with a hole of radius 30 cut through it along z.
+void makeStoneWithARoundHole(int body)
+{
+    double base[3] = {0, 0, 0}, hole[3] = {100, 0, -10};
+    gmGenBlock(base, 500, 180, 800);
+    gmGenCyli(hole, 30, 820, 1);
+    const std::vector<int> shells = shellsOf(body);
+    int resultCount = 0;
+    int* results = nullptr;
+    nsShellBoolean(body, shells[0], body, shells[1], 2, 1, &results, &resultCount);
+    db_Free(results);
+}
+
 using CarriedFaceTessellation = KitTest;
 
 // A record of a model face meshes the face it carries, a copy without it the face rebuilt from the record: both
@@ -334,17 +347,7 @@ using CarriedFaceTessellation = KitTest;
 TEST_F(CarriedFaceTessellation, ModelFacesMeshLikeTheirRebuiltRecords)
 {
     const std::pair<const char*, std::function<void(int)>> solids[] = {
-        {"stone with a round hole",
-         [](int body) {
-             double base[3] = {0, 0, 0}, hole[3] = {100, 0, -10};
-             gmGenBlock(base, 500, 180, 800);
-             gmGenCyli(hole, 30, 820, 1);
-             const std::vector<int> shells = shellsOf(body);
-             int resultCount = 0;
-             int* results = nullptr;
-             nsShellBoolean(body, shells[0], body, shells[1], 2, 1, &results, &resultCount);
-             db_Free(results);
-         }},
+        {"stone with a round hole", makeStoneWithARoundHole},
         {"cylinder in three sides",
          [](int) {
              double origin[3] = {0, 0, 0};
@@ -412,3 +415,80 @@ TEST_F(CarriedFaceTessellation, ModelFacesMeshLikeTheirRebuiltRecords)
 }
 
 }  // namespace
+
+namespace {
+
+bool samePolygon(const dbPolygon& a, const dbPolygon& b)
+{
+    if (a.count != b.count)
+        return false;
+    for (int i = 0; i < a.count; ++i)
+        for (int k = 0; k < 3; ++k)
+            if (a.points[i][k] != b.points[i][k] || a.normals[i][k] != b.normals[i][k])
+                return false;
+    const dbPolyRun *r = a.runs, *s = b.runs;
+    for (; r && s; r = r->next, s = s->next)
+        if (r->kind != s->kind || r->count != s->count ||
+            !std::equal(r->indices, r->indices + r->count, s->indices))
+            return false;
+    return !r && !s;
+}
+
+}  // namespace
+
+using ManySurfaceTessellation = KitTest;
+
+// Surfaces tessellated together mesh exactly as each does alone, model faces and rebuilt records alike; one the kit
+// refuses is marked not done, raises no error, and leaves the others done.
+TEST_F(ManySurfaceTessellation, EachSurfaceMeshesAsItDoesAlone)
+{
+    const double origin[3] = {0, 0, 0}, x[3] = {1, 0, 0}, y[3] = {0, 1, 0};
+    const int body = makeBody(origin, x, y);
+    makeStoneWithARoundHole(body);
+    double centre[3] = {0, 0, 1200};
+    gmGenSphere(centre, 60);
+    ASSERT_EQ(dbErrCode, 0);
+
+    std::vector<SurfSet> sets;
+    std::vector<dbSurface> surfaces;
+    for (int loop : faceLoops(body)) {
+        SurfSet set{};
+        ASSERT_EQ(raLSurfSet(body, loop, &set), 1);
+        sets.push_back(set);
+        surfaces.insert(surfaces.end(), set.surfaces, set.surfaces + set.count);
+    }
+    SurfSet rebuilt{};
+    ASSERT_EQ(sf_CopySfset(&sets.front(), &rebuilt), 1);
+    kit::dropCarriedFace(&rebuilt.surfaces[0]);
+    surfaces.push_back(rebuilt.surfaces[0]);
+    dbSurface gregory{};
+    gregory.kind = 112;
+    gregory.data = db_Malloc(64);
+    const std::size_t refused = surfaces.size();
+    surfaces.insert(surfaces.begin() + std::ptrdiff_t(refused / 2), gregory);
+    const std::size_t gregoryAt = refused / 2;
+
+    for (const int flags : {0x180, 0x80, 0}) {
+        SCOPED_TRACE(flags);
+        const int n = static_cast<int>(surfaces.size());
+        std::vector<dbPolygon> together(surfaces.size());
+        std::vector<int> done(surfaces.size(), -1);
+        dbErrCode = 0;
+        EXPECT_EQ(sfTessellateMany(surfaces.data(), n, 8, 3.03, flags, together.data(), done.data()), n - 1);
+        EXPECT_EQ(dbErrCode, 0);
+        for (std::size_t i = 0; i < surfaces.size(); ++i) {
+            dbPolygon alone{};
+            const int made = sfTessellate(&surfaces[i], 8, 3.03, flags, nullptr, &alone);
+            EXPECT_EQ(done[i], made) << i;
+            EXPECT_EQ(made, i == gregoryAt ? 0 : 1) << i;
+            EXPECT_TRUE(samePolygon(together[i], alone)) << i;
+            dbErrCode = 0;
+            sfFreePoly(&alone);
+            sfFreePoly(&together[i]);
+        }
+    }
+    sf_FreeSurf(&gregory);
+    sf_FreeSfset(&rebuilt);
+    for (SurfSet& set : sets)
+        sf_FreeSfset(&set);
+}
