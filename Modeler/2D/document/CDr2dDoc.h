@@ -37,6 +37,11 @@ public:
     // Reads a drawing file of either form (compound or plain) into the store; a message and FALSE when
     // it cannot.
     BOOL OpenQdw(const char* path);
+    // The frame drawing: layer 0 "図面枠" replaced by a fresh one (the old one leaves the layer list in the
+    // open step), then the entities of a drawing file put on it; the drawing keeps everything else. A
+    // path that is no drawing file fails silently.
+    void PrepareFrameLayer();
+    BOOL ReadFrameDrawing(const char* path);
 
     CDR2D_Kernel& GetKernel() { return m_kernel; }
     CModelerDoc* GetModelerDoc() const { return m_pModelerDoc; }

@@ -2,6 +2,7 @@
 // and the export copies.
 #include "CDr2dDoc.h"
 
+#include "CDR2D_Layer.h"
 #include "DocTemplate.h"
 #include "DrawingFile.h"
 #include "FileDialog.h"
@@ -75,6 +76,27 @@ BOOL CDr2dDoc::OpenQdw(const char* path)
     if (ReadQdwFile(path, m_kernel, error)) return TRUE;
     AfxMessageBox(kReadFailed, MB_OK | MB_ICONEXCLAMATION);
     return FALSE;
+}
+
+void CDr2dDoc::PrepareFrameLayer()
+{
+    if (CDR2D_Layer* pOld = m_kernel.SerchLayer(0)) m_kernel.RemoveDrawLayer(pOld, 0);
+    auto* pFrame = new CDR2D_Layer(0, "図面枠", 0);
+    pFrame->m_nScaleNumerator = m_kernel.GetScaleNumerator();
+    pFrame->m_nScaleDenominator = m_kernel.GetScaleDenominator();
+    m_kernel.AddDrawLayer(pFrame, 0);
+}
+
+BOOL CDr2dDoc::ReadFrameDrawing(const char* path)
+{
+    PrepareFrameLayer();
+    if (FormatOfPath(path ? path : "") != FileFormat::qdw) return FALSE;
+    m_kernel.SetInsertMode(1);
+    CString error;
+    const BOOL read = ReadQdwFile(path, m_kernel, error);
+    m_kernel.SetInsertMode(0);
+    if (!read) AfxMessageBox(kReadFailed, MB_OK | MB_ICONEXCLAMATION);
+    return read;
 }
 
 BOOL CDr2dDoc::OnSaveDocument(const char* path)

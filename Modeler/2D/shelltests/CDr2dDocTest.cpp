@@ -200,6 +200,40 @@ TEST_F(Dr2dDocTest, DamagedFilesAreRefusedAndNotRecorded)
     EXPECT_EQ(m_document->GetFirstDr2dDocPosition(), nullptr) << "a drawing that did not open is not recorded";
 }
 
+TEST_F(Dr2dDocTest, AFrameReadTwiceKeepsOneLayer0AndTheDrawingsRows)
+{
+    CDr2dDoc* pFrame = NewDrawing(false);
+    pFrame->GetKernel().GetRevisions().Add("frame revision");
+    pFrame->GetKernel().GetAttributeKeys().Add("施主名");
+    pFrame->GetKernel().GetAttributeValues().Add("frame owner");
+    AddLine(pFrame);
+    const std::string framePath = PathOf("frame.qdw");
+    ASSERT_TRUE(pFrame->OnSaveDocument(framePath.c_str()));
+
+    CDr2dDoc* pDoc = NewDrawing(true);
+    const std::vector<CString> keys(pDoc->GetKernel().GetAttributeKeys());
+    const size_t layers = pDoc->GetKernel().GetDrawLayers().size();
+    for (int read = 1; read <= 2; ++read) {
+        pDoc->BeginOperation(37501);
+        EXPECT_TRUE(pDoc->ReadFrameDrawing(framePath.c_str())) << read;
+        pDoc->EndOperation();
+    }
+    const CDR2D_Kernel& kernel = pDoc->GetKernel();
+    int zeros = 0;
+    for (const CDR2D_Layer* pLayer : kernel.GetDrawLayers()) zeros += pLayer->GetNumber() == 0;
+    EXPECT_EQ(zeros, 1);
+    EXPECT_EQ(kernel.SerchLayer(0)->GetName(), "図面枠");
+    EXPECT_EQ(kernel.GetDrawLayers().size(), layers + 1);
+    EXPECT_EQ(std::vector<CString>(kernel.GetAttributeKeys()), keys) << "the drawing's attribute rows stay";
+    EXPECT_TRUE(kernel.GetRevisions().IsEmpty());
+    EXPECT_EQ(kernel.GetEntities().size(), 2u) << "one line from each read";
+
+    m_messages.Clear();
+    EXPECT_FALSE(pDoc->ReadFrameDrawing(PathOf("frame.dxf").c_str()));
+    EXPECT_TRUE(m_messages.Texts().empty()) << "a path of another kind fails silently";
+    EXPECT_EQ(kernel.SerchLayer(0)->GetName(), "図面枠");
+}
+
 TEST_F(Dr2dDocTest, ProposedNamesAreCutBetweenCharacters)
 {
     const struct {
