@@ -8,6 +8,7 @@
 #include "MessageService.h"
 #include "ModelerApp.h"
 #include "ModelerDoc.h"
+#include "ResourceIds.h"
 #include "Resources.h"
 #include "SystemSettings.h"
 
@@ -16,11 +17,23 @@
 IMPLEMENT_DYNCREATE(CDr2dDoc, COleServerDoc)
 
 BEGIN_MESSAGE_MAP(CDr2dDoc, COleServerDoc)
+    ON_UPDATE_COMMAND_UI(37584, OnUpdateUndo)
+    ON_UPDATE_COMMAND_UI(37585, OnUpdateRedo)
 END_MESSAGE_MAP()
 
 namespace {
 
 const char* const kNewMark = "新規作成";
+
+// The item names the step it walks to, or is disabled with its plain text.
+void UpdateHistoryItem(CCmdUI* pCmdUI, BOOL bHasStep, const CString& name, UINT plainText, UINT namedText)
+{
+    CString text;
+    AfxLoadString(bHasStep ? namedText : plainText, text);
+    if (bHasStep) text = FormatString(text.c_str(), name.c_str());
+    pCmdUI->SetText(text.c_str());
+    pCmdUI->Enable(bHasStep);
+}
 
 struct BuiltInLayer {
     int number;
@@ -175,6 +188,32 @@ void CDr2dDoc::AddSettingsLayers()
                                                    kBuiltInGuideColours[i]),
                                    0);
     m_kernel.SetCurrentGuideLayer(FirstOf(m_kernel.GetGuideLayers(), int(0x80000001u), 128));
+}
+
+int CDr2dDoc::Undo(CDR2D_DisplayList* pList)
+{
+    const int result = m_kernel.Undo(pList);
+    if (result != -1) SetModifiedFlag(result);
+    return result;
+}
+
+int CDr2dDoc::Redo(CDR2D_DisplayList* pList)
+{
+    const int result = m_kernel.Redo(pList);
+    if (result != -1) SetModifiedFlag(result);
+    return result;
+}
+
+void CDr2dDoc::OnUpdateUndo(CCmdUI* pCmdUI)
+{
+    CString name;
+    UpdateHistoryItem(pCmdUI, m_kernel.GetUndoName(name), name, IDS_UNDO, IDS_UNDO_LABEL);
+}
+
+void CDr2dDoc::OnUpdateRedo(CCmdUI* pCmdUI)
+{
+    CString name;
+    UpdateHistoryItem(pCmdUI, m_kernel.GetRedoName(name), name, IDS_REDO, IDS_REDO_LABEL);
 }
 
 void CDr2dDoc::Serialize(CArchive& ar)

@@ -43,6 +43,11 @@ public:
     void PrepareFrameLayer();
     BOOL ReadFrameDrawing(const char* path);
 
+    // One step back or forward in the history, the display list's primitives following; a result other than -1
+    // (nothing to walk) becomes the modified flag. The result of the store's walk.
+    int Undo(CDR2D_DisplayList* pList);
+    int Redo(CDR2D_DisplayList* pList);
+
     CDR2D_Kernel& GetKernel() { return m_kernel; }
     CModelerDoc* GetModelerDoc() const { return m_pModelerDoc; }
     void SetModelerDoc(CModelerDoc* pDoc) { m_pModelerDoc = pDoc; }
@@ -60,6 +65,10 @@ protected:
     // Asks for a path with the save dialog; FALSE when cancelled.
     BOOL AskPath(CString& path, const char* filter, const char* defaultExtension, const CString& title);
     void AddSettingsLayers();
+    // The Undo (37584) and Redo (37585) items: the step's name in the item's text and enabled, else the
+    // plain text and disabled.
+    void OnUpdateUndo(CCmdUI* pCmdUI);
+    void OnUpdateRedo(CCmdUI* pCmdUI);
 
     CDR2D_Kernel m_kernel;
     CModelerDoc* m_pModelerDoc = nullptr;

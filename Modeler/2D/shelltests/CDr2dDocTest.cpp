@@ -4,6 +4,8 @@
 #include "CDr2dObj.h"
 #include "Cp932.h"
 #include "DocumentFixture.h"
+#include "RecordingCmdUI.h"
+#include "Resources.h"
 #include "testing/FileSizeLimit.h"
 #include "testing/OlefileListing.h"
 
@@ -120,6 +122,41 @@ TEST_F(Dr2dDocTest, ADrawingOfAProjectTakesItsAttributesAndTitle)
     ASSERT_NE(pos, nullptr);
     EXPECT_EQ(m_document->GetNextDr2dDoc(pos), pDoc);
     EXPECT_EQ(pos, nullptr) << "recorded once";
+}
+
+TEST_F(Dr2dDocTest, UndoAndRedoItemsNameTheirStep)
+{
+    CDr2dDoc* pDoc = NewDrawing(false);
+    const auto text = [](UINT id) {
+        CString loaded;
+        AfxLoadString(id, loaded);
+        return loaded;
+    };
+    CString name;
+    LoadStringFirstLine(37501, name);
+    const struct {
+        const char* after;
+        std::function<void()> step;
+        int undoEnabled;
+        CString undoText;
+        int redoEnabled;
+        bool modified;
+    } cases[] = {
+        {"new", [] {}, 0, text(20118), 0, false},
+        {"one operation", [&] { AddLine(pDoc); }, 1, FormatString(text(20120).c_str(), name.c_str()), 0, true},
+        {"undo", [&] { EXPECT_EQ(pDoc->Undo(nullptr), 0); }, 0, text(20118), 1, false},
+        {"redo", [&] { EXPECT_EQ(pDoc->Redo(nullptr), 1); }, 1, FormatString(text(20120).c_str(), name.c_str()), 0, true},
+        {"save", [&] { pDoc->OnSaveDocument(PathOf("undo.qdw").c_str()); }, 0, text(20118), 0, false},
+    };
+    for (const auto& c : cases) {
+        c.step();
+        const RecordingCmdUI undo = UpdateOf(pDoc, 37584);
+        const RecordingCmdUI redo = UpdateOf(pDoc, 37585);
+        EXPECT_EQ(undo.enabled, c.undoEnabled) << c.after;
+        EXPECT_EQ(undo.text, c.undoText) << c.after;
+        EXPECT_EQ(redo.enabled, c.redoEnabled) << c.after;
+        EXPECT_EQ(pDoc->IsModified() != 0, c.modified) << c.after;
+    }
 }
 
 TEST_F(Dr2dDocTest, FormatsByTheLastThreeCharacters)
