@@ -1,5 +1,6 @@
 #include "CDr2dObj.h"
 
+#include "CComKernel.h"
 #include "CDR2D_Layer.h"
 #include "Helper.h"
 #include "IniFile.h"
@@ -25,8 +26,16 @@ constexpr int kMostDecimals = 15;
 }  // namespace
 
 CDr2dObj::CDr2dObj()
+    : m_pIdleCommand(new CRegCommand(this)), m_pIdleExtCommand(new CExtCommand(this))
 {
+    m_pCurrent = m_pIdleCommand;
     LoadSettings(0);
+}
+
+CDr2dObj::~CDr2dObj()
+{
+    delete m_pIdleCommand;
+    delete m_pIdleExtCommand;
 }
 
 void CDr2dObj::RefreshProfilePath(BOOL bReload)
