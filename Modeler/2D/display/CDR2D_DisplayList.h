@@ -73,6 +73,14 @@ public:
     // The print clip, used instead of the visible area while printing.
     void SetPrintClip(const RECT& rect) { m_rcPrintClip = rect; }
     const RECT& GetPrintClip() const { return m_rcPrintClip; }
+    // The origin of the grid and of typed points; (0, 0) at first.
+    void SetGridOrigin(double x, double y)
+    {
+        m_dOriginX = x;
+        m_dOriginY = y;
+    }
+    double GetGridOriginX() const { return m_dOriginX; }
+    double GetGridOriginY() const { return m_dOriginY; }
     // A grid point and the grid pitch, which grid snapping reads.
     void SetGridReference(double x, double y, double dPitch);
     void GetGridReference(double* pX, double* pY, double* pPitch) const;
@@ -102,6 +110,8 @@ private:
     double m_dGridX = 0.0;
     double m_dGridY = 0.0;
     double m_dGridPitch = 0.0;
+    double m_dOriginX = 0.0;
+    double m_dOriginY = 0.0;
     double m_dWidth = 297.0;
     double m_dHeight = 210.0;
     double m_dCenterX = 148.5;

@@ -15,6 +15,7 @@
 #include <functional>
 
 class CComKernel;
+class CDR2D_DisplayList;
 class CExtCommand;
 class CIniFile;
 class CRegCommand;
@@ -157,6 +158,7 @@ public:
     CComKernel* m_pSaved = nullptr;
     int m_nSavedKind = 0;
     CView* m_pActiveView = nullptr;
+    CDR2D_DisplayList* m_pActiveList = nullptr;   // the active view's display list
     int m_bSnapOverride = 0;
     int m_nSnapCommandId = 0;
 
