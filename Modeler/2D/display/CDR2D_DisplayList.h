@@ -17,6 +17,7 @@
 class CDC;
 class CDR2D_DisplayPoint;
 class CDR2D_DisplayPrim;
+class CDR2D_Entity;
 class CDR2D_Layer;
 
 class CDR2D_DisplayList : public CObject {
@@ -84,6 +85,17 @@ public:
     // A grid point and the grid pitch, which grid snapping reads.
     void SetGridReference(double x, double y, double dPitch);
     void GetGridReference(double* pX, double* pY, double* pPitch) const;
+
+    // Snapping: the point a click at the pixel means under the snap mode (0x2 grid, 0x4 end points, 0x10 middles
+    // and centres, 0x100 crossings, 0x200 nearest points; 0x1 only tells the callers to refuse a free point)
+    // and the snap targets of the settings. 1 with the point, its kind (31 middle or centre, 32 crossing, 33 end
+    // point, 34 grid point or origin, 36 on an entity) and the entity on a draw layer it lies on; 0 when
+    // nothing is within the aperture.
+    int SnapPoint(int x, int y, int nMode, CDR2D_DisplayPoint* pOut, double dSheetWidth, double dSheetHeight,
+                  CDR2D_Entity** ppEntity, int* pKind = nullptr) const;
+    // The entity nearest the pixel within the aperture on a visible layer of the kind (1 draw layers, 2 guide
+    // layers, else both), with its nearest point; null, with the pixel's point, when there is none.
+    CDR2D_Entity* PickNearestEntity(int x, int y, CDR2D_DisplayPoint* pOut, int nLayerKind) const;
 
     // Draws the list in order, balloons last; a pending input of the view (the check the view installs)
     // stops the walk.

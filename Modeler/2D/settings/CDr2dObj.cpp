@@ -174,6 +174,12 @@ Dr2dDisplayStyle CDr2dObj::GetDisplayStyle() const
     return style;
 }
 
+Dr2dSnapSettings CDr2dObj::GetSnapSettings() const
+{
+    return Dr2dSnapSettings {m_snap.aperture, m_snap.targets, m_display.gridPitch, m_display.scaleDisp,
+                             m_display.sheetDisp};
+}
+
 std::vector<std::unique_ptr<CDR2D_Layer>> CDr2dObj::CreateSettingsGuideLayers() const
 {
     CObList list;

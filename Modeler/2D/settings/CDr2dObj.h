@@ -235,6 +235,7 @@ public:
     int IsSimpleTextDisplay() const override { return m_display.dispText; }
     Dr2dDrawingDefaults ReadDrawingDefaults() const override;
     Dr2dDisplayStyle GetDisplayStyle() const override;
+    Dr2dSnapSettings GetSnapSettings() const override;
     tagDimAttr GetDimensionSettings() const override { return m_dimension; }
     tagLeaderAttr GetLeaderSettings() const override { return m_pickup; }
     tagBalloonAttr GetBalloonAttributes() const override { return m_pickup; }
