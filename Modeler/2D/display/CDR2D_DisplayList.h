@@ -97,6 +97,14 @@ public:
     // layers, else both), with its nearest point; null, with the pixel's point, when there is none.
     CDR2D_Entity* PickNearestEntity(int x, int y, CDR2D_DisplayPoint* pOut, int nLayerKind) const;
 
+    // Appends the entities on visible layers of the kind inside the rectangle of corners a and b (a the smaller x
+    // and y): test mode 1 only those wholly inside, -1 those crossing it too. Flags: 0x20 only annotations;
+    // 0x04 annotations themselves left out and their members taken as they are; otherwise a member of an
+    // annotation stands for it; a member of a plain group is left out with 0x01 and stands for its topmost
+    // group with 0x02; with no flag plain groups themselves are left out. 0 for an empty list.
+    int CollectInRectangle(const CDR2D_DisplayPoint& a, const CDR2D_DisplayPoint& b, int nFlags, int nTestMode,
+                           std::vector<CDR2D_Entity*>& found, int nLayerKind) const;
+
     // Draws the list in order, balloons last; a pending input of the view (the check the view installs)
     // stops the walk.
     void Draw(CDC* pDC, double dPatternScale);

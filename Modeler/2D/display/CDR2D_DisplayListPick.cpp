@@ -4,6 +4,7 @@
 #include "CDR2D_DisplayPoint.h"
 #include "CDR2D_DisplayPrim.h"
 #include "CDR2D_Ellipse.h"
+#include "CDR2D_Group.h"
 #include "CDR2D_Entity.h"
 #include "CDR2D_Layer.h"
 #include "Dr2dHost.h"
@@ -348,4 +349,78 @@ CDR2D_Entity* CDR2D_DisplayList::PickNearestEntity(int x, int y, CDR2D_DisplayPo
     if (!pWinner || best > settings.aperture * std::fabs(m_worldMatrix.m[0])) return nullptr;
     pOut->Set(nx, ny);
     return pWinner;
+}
+
+namespace {
+
+bool IsAnnotation(const CDR2D_Entity* pEntity)
+{
+    const int type = pEntity->GetType();
+    return type == DR2D_TYPE_DIMENSION || type == DR2D_TYPE_LEADER || type == DR2D_TYPE_BALLOON;
+}
+
+CDR2D_Entity* TopmostOwner(CDR2D_Entity* pEntity)
+{
+    CDR2D_Entity* pTop = pEntity;
+    while (pTop->GetOwnerGroup()) pTop = pTop->GetOwnerGroup();
+    return pTop;
+}
+
+}  // namespace
+
+int CDR2D_DisplayList::CollectInRectangle(const CDR2D_DisplayPoint& a, const CDR2D_DisplayPoint& b, int nFlags,
+                                          int nTestMode, std::vector<CDR2D_Entity*>& found, int nLayerKind) const
+{
+    if (m_prims.empty()) return 0;
+    for (const CDR2D_DisplayPrim* pPrim : m_prims) {
+        CDR2D_Entity* pEntity = pPrim->GetEntity();
+        const CDR2D_Layer* pLayer = pEntity ? pEntity->GetLayer() : nullptr;
+        if (!pLayer || !pLayer->IsVisible()) continue;
+        if ((nLayerKind == 1 && pLayer->IsGuideLayer()) || (nLayerKind == 2 && !pLayer->IsGuideLayer())) continue;
+        if ((nFlags & 0x20) && !IsAnnotation(pEntity)) continue;
+        if (nFlags == 0 && pEntity->GetType() == DR2D_TYPE_GROUP) continue;
+        if ((nFlags & 0x04) && IsAnnotation(pEntity)) continue;
+        CDR2D_Entity* pItem = pEntity;
+        if (pEntity->GetOwnerGroup()) {
+            CDR2D_Entity* pTop = TopmostOwner(pEntity);
+            if (!(nFlags & 0x04) && IsAnnotation(pTop)) {
+                pItem = pTop;
+            } else if (nFlags & 0x01) {
+                continue;
+            } else if (nFlags & 0x02) {
+                pItem = pTop;
+            }
+        }
+        if (std::find(found.begin(), found.end(), pItem) != found.end()) continue;
+        const CDR2D_DisplayPrim* pItemPrim = pItem->GetDisplayPrim();
+        if (!pItemPrim) continue;
+        const int r = pItemPrim->TestRectangle(a, b);
+        if ((nTestMode == 1 && r == 1) || (nTestMode == -1 && r != 0)) found.push_back(pItem);
+    }
+    return 1;
+}
+
+int CDR2D_DisplayPrim::TestRectangle(const CDR2D_DisplayPoint& a, const CDR2D_DisplayPoint& b) const
+{
+    const double left = a.GetX(), bottom = a.GetY(), right = b.GetX(), top = b.GetY();
+    if (m_bounds[1] < left || m_bounds[0] > right || m_bounds[3] < bottom || m_bounds[2] > top) return 0;
+    if (m_bounds[0] >= left && m_bounds[1] <= right && m_bounds[2] >= bottom && m_bounds[3] <= top) return 1;
+    if (!m_pEntity || m_pEntity->GetType() == DR2D_TYPE_POINT) return 0;
+    // The outline crosses the border when a piece of it lies inside or meets a side.
+    CDR2D_DisplayPointArray outline;
+    if (!m_pEntity->GetEndPoints(&outline) || outline.GetSize() == 0) outline = m_points;
+    const auto inside = [&](const CDR2D_DisplayPoint& p) {
+        return p.GetX() >= left && p.GetX() <= right && p.GetY() >= bottom && p.GetY() <= top;
+    };
+    const Geo2dPoint corners[4] = {{left, bottom, 0}, {right, bottom, 0}, {right, top, 0}, {left, top, 0}};
+    for (int i = 0; i < outline.GetSize(); ++i) {
+        if (inside(outline[i])) return 2;
+        if (i == 0) continue;
+        const Geo2dPoint p {outline[i - 1].GetX(), outline[i - 1].GetY(), 0}, q {outline[i].GetX(), outline[i].GetY(), 0};
+        for (int side = 0; side < 4; ++side) {
+            Geo2dPoint meeting;
+            if (Geo2dIntersectSegments(p, q, corners[side], corners[(side + 1) % 4], &meeting)) return 2;
+        }
+    }
+    return 0;
 }

@@ -120,4 +120,25 @@ TEST(DisplayListPick, TheNearestEntityWithinTheAperture)
     }
 }
 
+TEST(DisplayListPick, RectangleSelectionInsideOrCrossing)
+{
+    PickScene scene;
+    // The rectangle (5, 5)-(65, 85) holds the short line wholly; the long line and the crossing pair cross it.
+    const CDR2D_DisplayPoint a(5, 5), b(65, 85);
+    const struct {
+        int testMode;
+        size_t count;
+    } cases[] = {{1, 1}, {-1, 4}};
+    for (const auto& c : cases) {
+        std::vector<CDR2D_Entity*> found;
+        EXPECT_EQ(scene.list.CollectInRectangle(a, b, 0, c.testMode, found, 0), 1);
+        EXPECT_EQ(found.size(), c.count) << c.testMode;
+        if (c.testMode == 1 && !found.empty()) {
+            EXPECT_EQ(found[0], scene.lines[0].get());
+        }
+    }
+    std::vector<CDR2D_Entity*> none;
+    EXPECT_EQ(CDR2D_DisplayList().CollectInRectangle(a, b, 0, -1, none, 0), 0) << "an empty list";
+}
+
 }  // namespace
