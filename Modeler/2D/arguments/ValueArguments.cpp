@@ -1,0 +1,181 @@
+#include "ValueArguments.h"
+
+#include "CDr2dObj.h"
+#include "CValueInputWnd2D.h"
+#include "Geo2d.h"
+
+namespace {
+
+Geo2dPoint PointOf(const CDR2D_DisplayPoint& point)
+{
+    return Geo2dPoint {point.GetX(), point.GetY(), 0.0};
+}
+
+// The window is closed before the owner takes over.
+void CloseWindowAndResume(CDr2dObj* pObj)
+{
+    g_wndValueInput2D.SetPrompt(0);
+    if (pObj) pObj->PopCommand(TRUE);
+}
+
+}  // namespace
+
+// ---- angle
+
+CArg_Angle::CArg_Angle(CDr2dObj* pObj, CComKernel* pOwner, int nCommandId, int nPromptId, double* pAngle, int nOption)
+    : CComArgment(pObj, pOwner, nCommandId, nPromptId, nOption), m_pResult(pAngle), m_dPreset(*pAngle)
+{
+    if (pOwner) m_pWorkView = pOwner->m_pView;
+    Prime();
+}
+
+CArg_Angle::CArg_Angle(CDr2dObj* pObj, CComKernel* pOwner, int nCommandId, int nPromptId, double* pAngle,
+                       CDR2D_DisplayPoint base, int nOption)
+    : CArg_Angle(pObj, pOwner, nCommandId, nPromptId, pAngle, nOption)
+{
+    m_bRubber = 1;
+    m_ptBase = base;
+    Prime();
+}
+
+void CArg_Angle::Prime() const
+{
+    g_wndValueInput2D.SetPrompt(UINT(m_nCurPromptId));
+    g_wndValueInput2D.SetPointText(m_ptBase.GetX(), m_ptBase.GetY());
+    g_wndValueInput2D.SetAngleText(m_dPreset);
+}
+
+void CArg_Angle::OnCharInput(int)
+{
+    m_bKeyboardEntry = 1;
+    Prime();
+}
+
+void CArg_Angle::OnTypedEntry()
+{
+    switch (g_wndValueInput2D.GetEntryKind()) {
+    case 1: g_wndValueInput2D.GetAngle(m_pResult); break;
+    case 2: {
+        double x = 0, y = 0;
+        g_wndValueInput2D.GetPoint(&x, &y);
+        const Geo2dPoint base = PointOf(m_ptBase);
+        const Geo2dPoint point {x, y, 0.0};
+        if (Geo2dSamePoint(&base, &point)) return;
+        *m_pResult = Geo2dAngleOfLine(&base, &point);
+        break;
+    }
+    default: return;
+    }
+    FinishArgument();
+}
+
+void CArg_Angle::FinishArgument()
+{
+    CloseWindowAndResume(m_pObj);
+}
+
+// ---- radius
+
+CArg_Radius::CArg_Radius(CDr2dObj* pObj, CComKernel* pOwner, int nCommandId, int nPromptId, double* pRadius,
+                         CDR2D_DisplayPoint centre, int bAllowZero, int nOption, int bRubber)
+    : CComArgment(pObj, pOwner, nCommandId, nPromptId, nOption), m_pResult(pRadius), m_dPreset(*pRadius),
+      m_bAllowZero(bAllowZero), m_bRubber(bRubber), m_ptCentre(centre)
+{
+    Prime();
+}
+
+void CArg_Radius::Prime() const
+{
+    g_wndValueInput2D.SetPrompt(UINT(m_nPromptId));
+    g_wndValueInput2D.SetPointText(m_ptCentre.GetX(), m_ptCentre.GetY());
+    g_wndValueInput2D.SetValueText(m_dPreset);
+}
+
+void CArg_Radius::OnCharInput(int)
+{
+    m_bKeyboardEntry = 1;
+    Prime();
+}
+
+void CArg_Radius::OnTypedEntry()
+{
+    double radius = 0.0;
+    switch (g_wndValueInput2D.GetEntryKind()) {
+    case 1: g_wndValueInput2D.GetValue(&radius); break;
+    case 2: {
+        double x = 0, y = 0;
+        g_wndValueInput2D.GetPoint(&x, &y);
+        const Geo2dPoint centre = PointOf(m_ptCentre);
+        const Geo2dPoint point {x, y, 0.0};
+        radius = Geo2dDistance(&centre, &point);
+        break;
+    }
+    default: return;
+    }
+    const bool usable = m_bAllowZero ? radius >= 0.0 : radius > 1e-6;
+    if (!usable) return;
+    *m_pResult = radius;
+    FinishArgument();
+}
+
+void CArg_Radius::FinishArgument()
+{
+    CloseWindowAndResume(m_pObj);
+}
+
+// ---- whole and real numbers
+
+CArg_Integer::CArg_Integer(CDr2dObj* pObj, CComKernel* pOwner, int nCommandId, int nPromptId, int* pInteger,
+                           int nOption)
+    : CComArgment(pObj, pOwner, nCommandId, nPromptId, nOption), m_pResult(pInteger)
+{
+    OnCharInput(0);
+    m_bKeyboardEntry = 0;
+}
+
+void CArg_Integer::OnCharInput(int)
+{
+    m_bKeyboardEntry = 1;
+    g_wndValueInput2D.SetPrompt(UINT(m_nPromptId));
+    g_wndValueInput2D.SetIntegerText(*m_pResult);
+}
+
+void CArg_Integer::OnTypedEntry()
+{
+    if (g_wndValueInput2D.GetEntryKind() != 1) return;
+    int n = 0;
+    if (!g_wndValueInput2D.GetInteger(&n)) return;
+    *m_pResult = n;
+    FinishArgument();
+}
+
+void CArg_Integer::FinishArgument()
+{
+    CloseWindowAndResume(m_pObj);
+}
+
+CArg_Double::CArg_Double(CDr2dObj* pObj, CComKernel* pOwner, int nCommandId, int nPromptId, double* pValue, int nOption)
+    : CComArgment(pObj, pOwner, nCommandId, nPromptId, nOption), m_pResult(pValue)
+{
+    OnCharInput(0);
+    m_bKeyboardEntry = 0;
+}
+
+void CArg_Double::OnCharInput(int)
+{
+    m_bKeyboardEntry = 1;
+    g_wndValueInput2D.SetPrompt(UINT(m_nPromptId));
+    g_wndValueInput2D.SetValueText(*m_pResult);
+}
+
+void CArg_Double::OnTypedEntry()
+{
+    if (g_wndValueInput2D.GetEntryKind() != 1) return;
+    g_wndValueInput2D.GetValue(m_pResult);
+    FinishArgument();
+}
+
+void CArg_Double::FinishArgument()
+{
+    CloseWindowAndResume(m_pObj);
+}

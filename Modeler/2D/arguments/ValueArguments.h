@@ -1,0 +1,78 @@
+// The value arguments of the 2D commands as the keyboard value window fills them: an angle (degrees typed, or a
+// point giving the direction from the base), a radius (a value, or a point giving the distance from the
+// centre), a whole number and a real number. Each primes the window with its prompt and the owner's current
+// value when typing begins, writes the owner's value and finishes on a usable entry, and waits on any other.
+#pragma once
+
+#include "CComKernel.h"
+
+class CArg_Angle : public CComArgment {
+public:
+    CArg_Angle(CDr2dObj* pObj, CComKernel* pOwner, int nCommandId, int nPromptId, double* pAngle, int nOption = 0);
+    CArg_Angle(CDr2dObj* pObj, CComKernel* pOwner, int nCommandId, int nPromptId, double* pAngle,
+               CDR2D_DisplayPoint base, int nOption = 0);
+
+    void OnCharInput(int nCode) override;
+    void OnTypedEntry() override;
+    void OnInputBoxFocus(BOOL bFocus) override { m_bKeyboardEntry = bFocus; }
+    void FinishArgument() override;
+
+    double* m_pResult;
+    double m_dPreset;
+    int m_bRubber = 0;
+    CDR2D_DisplayPoint m_ptBase;
+    int m_bKeyboardEntry = 0;
+
+private:
+    void Prime() const;
+};
+
+class CArg_Radius : public CComArgment {
+public:
+    CArg_Radius(CDr2dObj* pObj, CComKernel* pOwner, int nCommandId, int nPromptId, double* pRadius,
+                CDR2D_DisplayPoint centre, int bAllowZero, int nOption = 0, int bRubber = 0);
+
+    void OnCharInput(int nCode) override;
+    // A typed radius must be above 1e-6 (not below 0 where zero is allowed), as a click on the centre gives
+    // nothing; a refused entry leaves the argument waiting.
+    void OnTypedEntry() override;
+    void OnInputBoxFocus(BOOL bFocus) override { m_bKeyboardEntry = bFocus; }
+    void FinishArgument() override;
+
+    double* m_pResult;
+    double m_dPreset;
+    int m_bAllowZero;
+    int m_bRubber;
+    CDR2D_DisplayPoint m_ptCentre;
+    int m_bKeyboardEntry = 0;
+
+private:
+    void Prime() const;
+};
+
+class CArg_Integer : public CComArgment {
+public:
+    CArg_Integer(CDr2dObj* pObj, CComKernel* pOwner, int nCommandId, int nPromptId, int* pInteger, int nOption = 0);
+
+    void OnCharInput(int nCode) override;
+    // One number, truncated toward zero; a number beyond int leaves the argument waiting.
+    void OnTypedEntry() override;
+    void OnInputBoxFocus(BOOL bFocus) override { m_bKeyboardEntry = bFocus; }
+    void FinishArgument() override;
+
+    int* m_pResult;
+    int m_bKeyboardEntry = 0;
+};
+
+class CArg_Double : public CComArgment {
+public:
+    CArg_Double(CDr2dObj* pObj, CComKernel* pOwner, int nCommandId, int nPromptId, double* pValue, int nOption = 0);
+
+    void OnCharInput(int nCode) override;
+    void OnTypedEntry() override;
+    void OnInputBoxFocus(BOOL bFocus) override { m_bKeyboardEntry = bFocus; }
+    void FinishArgument() override;
+
+    double* m_pResult;
+    int m_bKeyboardEntry = 0;
+};
