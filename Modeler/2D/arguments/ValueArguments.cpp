@@ -11,19 +11,19 @@ Geo2dPoint PointOf(const CDR2D_DisplayPoint& point)
     return Geo2dPoint {point.GetX(), point.GetY(), 0.0};
 }
 
+}  // namespace
+
 // The window is closed before the owner takes over.
-void CloseWindowAndResume(CDr2dObj* pObj)
+void CValueArgument::FinishArgument()
 {
     g_wndValueInput2D.SetPrompt(0);
-    if (pObj) pObj->PopCommand(TRUE);
+    if (m_pObj) m_pObj->PopCommand(TRUE);
 }
-
-}  // namespace
 
 // ---- angle
 
 CArg_Angle::CArg_Angle(CDr2dObj* pObj, CComKernel* pOwner, int nCommandId, int nPromptId, double* pAngle, int nOption)
-    : CComArgment(pObj, pOwner, nCommandId, nPromptId, nOption), m_pResult(pAngle), m_dPreset(*pAngle)
+    : CValueArgument(pObj, pOwner, nCommandId, nPromptId, nOption), m_pResult(pAngle), m_dPreset(*pAngle)
 {
     if (pOwner) m_pWorkView = pOwner->m_pView;
     Prime();
@@ -69,16 +69,11 @@ void CArg_Angle::OnTypedEntry()
     FinishArgument();
 }
 
-void CArg_Angle::FinishArgument()
-{
-    CloseWindowAndResume(m_pObj);
-}
-
 // ---- radius
 
 CArg_Radius::CArg_Radius(CDr2dObj* pObj, CComKernel* pOwner, int nCommandId, int nPromptId, double* pRadius,
                          CDR2D_DisplayPoint centre, int bAllowZero, int nOption, int bRubber)
-    : CComArgment(pObj, pOwner, nCommandId, nPromptId, nOption), m_pResult(pRadius), m_dPreset(*pRadius),
+    : CValueArgument(pObj, pOwner, nCommandId, nPromptId, nOption), m_pResult(pRadius), m_dPreset(*pRadius),
       m_bAllowZero(bAllowZero), m_bRubber(bRubber), m_ptCentre(centre)
 {
     Prime();
@@ -118,16 +113,11 @@ void CArg_Radius::OnTypedEntry()
     FinishArgument();
 }
 
-void CArg_Radius::FinishArgument()
-{
-    CloseWindowAndResume(m_pObj);
-}
-
 // ---- whole and real numbers
 
 CArg_Integer::CArg_Integer(CDr2dObj* pObj, CComKernel* pOwner, int nCommandId, int nPromptId, int* pInteger,
                            int nOption)
-    : CComArgment(pObj, pOwner, nCommandId, nPromptId, nOption), m_pResult(pInteger)
+    : CValueArgument(pObj, pOwner, nCommandId, nPromptId, nOption), m_pResult(pInteger)
 {
     OnCharInput(0);
     m_bKeyboardEntry = 0;
@@ -149,13 +139,8 @@ void CArg_Integer::OnTypedEntry()
     FinishArgument();
 }
 
-void CArg_Integer::FinishArgument()
-{
-    CloseWindowAndResume(m_pObj);
-}
-
 CArg_Double::CArg_Double(CDr2dObj* pObj, CComKernel* pOwner, int nCommandId, int nPromptId, double* pValue, int nOption)
-    : CComArgment(pObj, pOwner, nCommandId, nPromptId, nOption), m_pResult(pValue)
+    : CValueArgument(pObj, pOwner, nCommandId, nPromptId, nOption), m_pResult(pValue)
 {
     OnCharInput(0);
     m_bKeyboardEntry = 0;
@@ -175,7 +160,3 @@ void CArg_Double::OnTypedEntry()
     FinishArgument();
 }
 
-void CArg_Double::FinishArgument()
-{
-    CloseWindowAndResume(m_pObj);
-}

@@ -6,7 +6,17 @@
 
 #include "CComKernel.h"
 
-class CArg_Angle : public CComArgment {
+// What the value arguments share: the keyboard-entry flag and the finish, which closes the window first.
+class CValueArgument : public CComArgment {
+public:
+    using CComArgment::CComArgment;
+    void OnInputBoxFocus(BOOL bFocus) override { m_bKeyboardEntry = bFocus; }
+    void FinishArgument() override;
+
+    int m_bKeyboardEntry = 0;
+};
+
+class CArg_Angle : public CValueArgument {
 public:
     CArg_Angle(CDr2dObj* pObj, CComKernel* pOwner, int nCommandId, int nPromptId, double* pAngle, int nOption = 0);
     CArg_Angle(CDr2dObj* pObj, CComKernel* pOwner, int nCommandId, int nPromptId, double* pAngle,
@@ -14,20 +24,17 @@ public:
 
     void OnCharInput(int nCode) override;
     void OnTypedEntry() override;
-    void OnInputBoxFocus(BOOL bFocus) override { m_bKeyboardEntry = bFocus; }
-    void FinishArgument() override;
 
     double* m_pResult;
     double m_dPreset;
     int m_bRubber = 0;
     CDR2D_DisplayPoint m_ptBase;
-    int m_bKeyboardEntry = 0;
 
 private:
     void Prime() const;
 };
 
-class CArg_Radius : public CComArgment {
+class CArg_Radius : public CValueArgument {
 public:
     CArg_Radius(CDr2dObj* pObj, CComKernel* pOwner, int nCommandId, int nPromptId, double* pRadius,
                 CDR2D_DisplayPoint centre, int bAllowZero, int nOption = 0, int bRubber = 0);
@@ -36,43 +43,34 @@ public:
     // A typed radius must be above 1e-6 (not below 0 where zero is allowed), as a click on the centre gives
     // nothing; a refused entry leaves the argument waiting.
     void OnTypedEntry() override;
-    void OnInputBoxFocus(BOOL bFocus) override { m_bKeyboardEntry = bFocus; }
-    void FinishArgument() override;
 
     double* m_pResult;
     double m_dPreset;
     int m_bAllowZero;
     int m_bRubber;
     CDR2D_DisplayPoint m_ptCentre;
-    int m_bKeyboardEntry = 0;
 
 private:
     void Prime() const;
 };
 
-class CArg_Integer : public CComArgment {
+class CArg_Integer : public CValueArgument {
 public:
     CArg_Integer(CDr2dObj* pObj, CComKernel* pOwner, int nCommandId, int nPromptId, int* pInteger, int nOption = 0);
 
     void OnCharInput(int nCode) override;
     // One number, truncated toward zero; a number beyond int leaves the argument waiting.
     void OnTypedEntry() override;
-    void OnInputBoxFocus(BOOL bFocus) override { m_bKeyboardEntry = bFocus; }
-    void FinishArgument() override;
 
     int* m_pResult;
-    int m_bKeyboardEntry = 0;
 };
 
-class CArg_Double : public CComArgment {
+class CArg_Double : public CValueArgument {
 public:
     CArg_Double(CDr2dObj* pObj, CComKernel* pOwner, int nCommandId, int nPromptId, double* pValue, int nOption = 0);
 
     void OnCharInput(int nCode) override;
     void OnTypedEntry() override;
-    void OnInputBoxFocus(BOOL bFocus) override { m_bKeyboardEntry = bFocus; }
-    void FinishArgument() override;
 
     double* m_pResult;
-    int m_bKeyboardEntry = 0;
 };
