@@ -3,6 +3,7 @@
 #include "CDr2dDoc.h"
 
 #include "CDR2D_Layer.h"
+#include "Cp932.h"
 #include "DocTemplate.h"
 #include "DrawingFile.h"
 #include "FileDialog.h"
@@ -12,6 +13,9 @@
 #include "ModelerApp.h"
 #include "ModelerDoc.h"
 #include "Resources.h"
+
+#include <cstring>
+#include <fstream>
 
 namespace {
 
@@ -49,6 +53,28 @@ CModelerDoc* ProjectDocumentIn(const CString& folder)
     return nullptr;
 }
 
+// A file that opens for reading and is not a compound file.
+bool IsReadablePlainFile(const char* path)
+{
+    static const unsigned char kCompoundSignature[8] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    unsigned char head[8] = {};
+    in.read(reinterpret_cast<char*>(head), sizeof head);
+    return in.gcount() < 8 || std::memcmp(head, kCompoundSignature, sizeof head) != 0;
+}
+
+// At most the bytes of the text's system form, cut between characters.
+CString Cp932Prefix(const CString& text, int bytes)
+{
+    CString prefix;
+    for (const Cp932Character& ch : Cp932Characters(text)) {
+        if (Cp932Length(prefix) + ch.bytes > bytes) break;
+        prefix += ch.utf8;
+    }
+    return prefix;
+}
+
 }  // namespace
 
 BOOL CDr2dDoc::OnOpenDocument(const char* path)
@@ -74,6 +100,9 @@ BOOL CDr2dDoc::OpenQdw(const char* path)
 {
     CString error;
     if (ReadQdwFile(path, m_kernel, error)) return TRUE;
+    // A plain drawing file that opened but could not be read names what the reader found first.
+    if (IsReadablePlainFile(path))
+        AfxMessageBox(("例外エラー : " + Cp932Prefix(error, 255)).c_str(), MB_OK | MB_ICONEXCLAMATION);
     AfxMessageBox(kReadFailed, MB_OK | MB_ICONEXCLAMATION);
     return FALSE;
 }

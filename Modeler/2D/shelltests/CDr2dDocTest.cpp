@@ -228,11 +228,27 @@ TEST_F(Dr2dDocTest, DamagedFilesAreRefusedAndNotRecorded)
 {
     const std::string plain = PathOf("damaged.qdw");
     WriteFileBytes(plain, {'Q', 'D', 'W', '.', 'x', 1, 2, 3});
+    const std::string noContents = PathOf("nocontents.qdw");
+    {
+        auto storage = CCompoundStorage::Create(noContents.c_str());
+        COleStreamFile other;
+        ASSERT_TRUE(other.CreateStream(storage.get(), "Other"));
+        storage->Commit();
+    }
     m_app->SetActiveModelerDoc(m_document);
-    for (const std::string& path : {plain, PathOf("missing.qdw")}) {
+    const struct {
+        std::string path;
+        size_t messages;   // a damaged plain file tells the reader's finding first
+    } cases[] = {{plain, 2}, {PathOf("missing.qdw"), 1}, {noContents, 1}};
+    for (const auto& c : cases) {
         m_messages.Clear();
-        EXPECT_EQ(Opened(path), nullptr) << path;
-        EXPECT_EQ(m_messages.Texts().back(), "ファイルの読み込みに失敗しました。") << path;
+        EXPECT_EQ(Opened(c.path), nullptr) << c.path;
+        const std::vector<CString> texts = m_messages.Texts();
+        ASSERT_EQ(texts.size(), c.messages) << c.path;
+        EXPECT_EQ(texts.back(), "ファイルの読み込みに失敗しました。") << c.path;
+        if (c.messages == 2) {
+            EXPECT_EQ(texts.front().rfind("例外エラー : ", 0), 0u) << texts.front();
+        }
     }
     EXPECT_EQ(m_document->GetFirstDr2dDocPosition(), nullptr) << "a drawing that did not open is not recorded";
 }
