@@ -3,11 +3,11 @@
 
 #include "CDR2D_DisplayPoint.h"
 #include "CDR2D_DisplayPrim.h"
-#include "CDR2D_Ellipse.h"
 #include "CDR2D_Group.h"
 #include "CDR2D_Entity.h"
 #include "CDR2D_Layer.h"
 #include "Dr2dHost.h"
+#include "EntityCrossings.h"
 #include "EntityKinds.h"
 #include "Geo2d.h"
 
@@ -41,40 +41,7 @@ struct Curves {
 
 Curves CurvesOf(CDR2D_Entity* pEntity)
 {
-    Curves curves {pEntity, {}};
-    if (pEntity->GetType() == DR2D_TYPE_ELLIPSE) {
-        auto* pEllipse = static_cast<CDR2D_Ellipse*>(pEntity);
-        for (int i = 0; i < pEllipse->GetPieceCount(); ++i) curves.curves.push_back(*pEllipse->GetPartAt(i));
-    } else if (dbCurve* pCurve = pEntity->GetCurve()) {
-        curves.curves.push_back(*pCurve);
-    }
-    return curves;
-}
-
-// The crossing of the two curve sets nearest the point; false when they do not cross.
-bool NearestCrossing(const Curves& a, const Curves& b, const Geo2dPoint& near, Geo2dPoint* pOut)
-{
-    double best = kFar;
-    for (const dbCurve& ca : a.curves)
-        for (const dbCurve& cb : b.curves) {
-            ParamList ta {0, nullptr};
-            ParamList tb {0, nullptr};
-            const int found = crCurveCurve(&ca, &cb, &ta, &tb, 3);
-            if (!Geo2dTakeKitError() && found == 1)
-                for (int i = 0; i < ta.count; ++i) {
-                    Geo2dPoint crossing;
-                    if (!Geo2dCurvePosition(&ca, ta.params[i], &crossing)) continue;
-                    const double d = Geo2dDistanceXY(&crossing, &near);
-                    if (d < best) {
-                        best = d;
-                        *pOut = crossing;
-                    }
-                }
-            cr_FreeCvParam(&ta);
-            cr_FreeCvParam(&tb);
-            Geo2dClearKitError(0);
-        }
-    return best < kFar;
+    return Curves {pEntity, Geo2dCurvesOfEntity(pEntity)};
 }
 
 // The search of one SnapPoint: the best and near records, the pair of nearest curves and the best crossing.
@@ -111,7 +78,7 @@ public:
         if (!(m_mode & 0x100) || m_second.second >= kFar || m_nearest.first.curves.empty() || m_second.first.curves.empty())
             return;
         Geo2dPoint crossing;
-        if (!NearestCrossing(m_nearest.first, m_second.first, m_c, &crossing)) {
+        if (!Geo2dNearestCrossingOfCurves(m_nearest.first.curves, m_second.first.curves, m_c, &crossing)) {
             m_second = {Curves(), kFar};
             return;
         }
