@@ -1,8 +1,16 @@
 #include "ValueArguments.h"
 
+#include "CDR2D_DisplayList.h"
 #include "CDr2dObj.h"
+#include "CExprCalc.h"
 #include "CValueInputWnd2D.h"
 #include "Geo2d.h"
+#include "Screens.h"
+#include "SystemSettings.h"
+#include "View.h"
+
+#include <cmath>
+#include <sstream>
 
 namespace {
 
@@ -160,3 +168,87 @@ void CArg_Double::OnTypedEntry()
     FinishArgument();
 }
 
+
+// ---- a list of distances
+
+CArg_DoubleArray::CArg_DoubleArray(CDr2dObj* pObj, CComKernel* pOwner, int nCommandId, int nPromptId,
+                                   CDR2D_DisplayPoint* pPoint, std::vector<double>* pValues, int* pTyped,
+                                   CDR2D_DisplayPoint base, int nRubberKind, int nOption)
+    : CValueArgument(pObj, pOwner, nCommandId, nPromptId, nOption), m_nRubberKind(nRubberKind), m_ptBase(base),
+      m_pResultPoint(pPoint), m_pValues(pValues), m_pTypedFlag(pTyped)
+{
+    if (pOwner) m_pWorkView = pOwner->m_pView;
+    *m_pResultPoint = base;
+    std::vector<double>().swap(*m_pValues);
+    *m_pTypedFlag = 0;
+    OnCharInput(0);
+    m_bKeyboardEntry = 0;
+}
+
+void CArg_DoubleArray::OnCharInput(int)
+{
+    m_bKeyboardEntry = 1;
+    g_wndValueInput2D.SetPrompt(UINT(m_nPromptId));
+    g_wndValueInput2D.SetPointText(m_ptBase.GetX(), m_ptBase.GetY());
+}
+
+double CArg_DoubleArray::CursorSide()
+{
+    *m_pResultPoint = m_ptBase;
+    const CDR2D_DisplayList* pList = m_pObj ? m_pObj->m_pActiveList : nullptr;
+    CView* pView = m_pObj ? m_pObj->m_pActiveView : nullptr;
+    POINT cursor {0, 0};
+    if (pList && pView && GetCursorPos(&cursor)) {
+        pView->ScreenToClient(&cursor);
+        pList->ScreenToWorld(int(cursor.x), int(cursor.y), m_pResultPoint);
+    }
+    double a = Geo2dAngleOfDisplayPoints(m_ptBase, *m_pResultPoint);
+    if (a < m_dRefAngle) a += 2 * 3.141592653589793;
+    return a - m_dRefAngle > 3.141592653589793 ? -1.0 : 1.0;
+}
+
+void CArg_DoubleArray::OnTypedEntry()
+{
+    const int kind = g_wndValueInput2D.GetEntryKind();
+    if (kind == 2) {
+        double x = 0, y = 0;
+        g_wndValueInput2D.GetPoint(&x, &y);
+        m_pResultPoint->Set(x, y);
+        const double d = Geo2dDistanceDisplayPoints(m_ptBase, *m_pResultPoint);
+        m_pValues->push_back(d);
+        g_wndValueInput2D.SetValueText(d);
+        FinishArgument();
+        return;
+    }
+    if (kind == 1) {
+        double v = 0;
+        g_wndValueInput2D.GetValue(&v);
+        g_wndValueInput2D.SetValueText(v);
+        m_pValues->push_back(v * CursorSide());
+        *m_pTypedFlag = 1;
+        FinishArgument();
+        return;
+    }
+    const CString text = g_wndValueInput2D.GetEntryText();
+    if (text.IsEmpty() || text.Find(';') < 0) return;
+    const double sign = CursorSide();
+    double base = 0.0;
+    g_wndValueInput2D.GetValue(&base);
+    const bool relative = g_cSystemSettings.m_nEntryMode != 0;
+    std::istringstream pieces(text);
+    std::string piece;
+    double last = 0.0;
+    CExprCalc calc;
+    while (std::getline(pieces, piece, ';')) {
+        double value = 0.0;
+        if (piece.empty() || calc.Evaluate(piece.c_str(), &value, nullptr) != 1) continue;
+        g_cDr2dObj.UnitToMillimetre(value);
+        if (relative) value += base;
+        last = value;
+        m_pValues->push_back(value * sign);
+    }
+    g_wndValueInput2D.SetValueText(last);
+    if (m_pValues->empty()) return;
+    *m_pTypedFlag = 1;
+    FinishArgument();
+}

@@ -6,6 +6,8 @@
 
 #include "CComKernel.h"
 
+#include <vector>
+
 // What the value arguments share: the keyboard-entry flag and the finish, which closes the window first.
 class CValueArgument : public CComArgment {
 public:
@@ -73,4 +75,29 @@ public:
     void OnTypedEntry() override;
 
     double* m_pResult;
+};
+
+// A list of distances from a base point: a typed point (its distance, even 0), one value signed by the side of
+// the reference direction the cursor is on, or values separated by ";" (pieces that are not one number
+// skipped). The owner's array holds the values of this use only.
+class CArg_DoubleArray : public CValueArgument {
+public:
+    CArg_DoubleArray(CDr2dObj* pObj, CComKernel* pOwner, int nCommandId, int nPromptId, CDR2D_DisplayPoint* pPoint,
+                     std::vector<double>* pValues, int* pTyped, CDR2D_DisplayPoint base, int nRubberKind,
+                     int nOption = 0);
+
+    void OnCharInput(int nCode) override;
+    void OnTypedEntry() override;
+
+    int m_nRubberKind;
+    CDR2D_DisplayPoint m_ptBase;
+    CDR2D_DisplayPoint* m_pResultPoint;
+    std::vector<double>* m_pValues;
+    int* m_pTypedFlag;
+    double m_dRefAngle = 0.0;   // radians
+
+private:
+    // The cursor's drawing point (the base without an active view) into the owner's point, and -1 when it lies
+    // on the right of the reference direction, else 1.
+    double CursorSide();
 };

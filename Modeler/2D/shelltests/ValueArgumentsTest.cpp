@@ -109,4 +109,35 @@ TEST_F(ValueArgumentsTest, AnglesInDegreesOrTowardsAPoint)
     }
 }
 
+TEST_F(ValueArgumentsTest, ListsOfDistances)
+{
+    // Without an active view the cursor counts as on the base, on the left of the reference direction.
+    const struct {
+        const char* typed;
+        bool finished;
+        std::vector<double> values;
+        int typedFlag;
+        double x, y;   // the owner's point
+    } cases[] = {
+        {"5;;10;", true, {5, 10}, 1, 0, 0},
+        {";;", false, {}, 0, 0, 0},
+        {"x;2*", false, {}, 0, 0, 0},
+        {"3,4", true, {5}, 0, 3, 4},
+        {"7", true, {7}, 1, 0, 0},
+    };
+    for (const auto& c : cases) {
+        CDR2D_DisplayPoint point(9, 9);
+        std::vector<double> values {1, 2, 3};
+        int typed = -1;
+        CArg_DoubleArray argument(&g_cDr2dObj, &m_owner, 37563, 20613, &point, &values, &typed, CDR2D_DisplayPoint(0, 0), 1);
+        EXPECT_TRUE(values.empty()) << "emptied at construction";
+        EXPECT_EQ(Enter(&argument, c.typed), c.finished) << c.typed;
+        EXPECT_EQ(values, c.values) << c.typed;
+        EXPECT_EQ(typed, c.typedFlag) << c.typed;
+        EXPECT_DOUBLE_EQ(point.GetX(), c.x) << c.typed;
+        EXPECT_DOUBLE_EQ(point.GetY(), c.y) << c.typed;
+        if (!c.finished) g_cDr2dObj.PopCommand(FALSE);
+    }
+}
+
 }  // namespace
