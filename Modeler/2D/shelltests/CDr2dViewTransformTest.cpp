@@ -78,6 +78,32 @@ TEST_F(ViewTransformTest, ZoomAboutTheCursorKeepsThePointUnderIt)
     EXPECT_FALSE(m_view.ZoomIn(37506, &cursor)) << "a zoom factor of 0 does nothing";
 }
 
+TEST_F(ViewTransformTest, TheWheelZoomsAboutTheCursorAndIgnoresAFastSpinBack)
+{
+    const CDR2D_DisplayPoint cursor(200, 100);
+    const struct {
+        int delta, step;
+        bool changed;
+        double zoom;
+    } cases[] = {
+        {120, 1, true, 1.1},
+        {-1200, 1, false, 1.1},   // factor 0: nothing
+        {-1200, 2, false, 1.1},   // factor -1: nothing
+        {-120, 1, true, 1.1 * 0.9},
+    };
+    for (const auto& c : cases) {
+        const POINT before = m_list.WorldToScreen(cursor);
+        EXPECT_EQ(m_view.ZoomByWheel(c.delta, c.step, &cursor, FALSE) != 0, c.changed) << c.delta;
+        EXPECT_NEAR(m_list.GetZoom(), c.zoom, 1e-9) << c.delta;
+        const POINT after = m_list.WorldToScreen(cursor);
+        EXPECT_NEAR(after.x, before.x, 1) << c.delta;
+        EXPECT_NEAR(after.y, before.y, 1) << c.delta;
+    }
+    EXPECT_EQ(m_list.GetViewHistoryCount(), 0);
+    m_view.ZoomByWheel(120, 1, nullptr, TRUE);
+    EXPECT_EQ(m_list.GetViewHistoryCount(), 1);
+}
+
 TEST_F(ViewTransformTest, WindowAndPanIgnoreDegeneratePoints)
 {
     EXPECT_FALSE(m_view.ZoomToRect(CDR2D_DisplayPoint(0, 0), CDR2D_DisplayPoint(100, 0)));

@@ -6,6 +6,7 @@
 #include "CDR2D_Kernel.h"
 #include "CDR2D_Layer.h"
 #include "CDr2dObj.h"
+#include "KernelTolerance.h"
 
 #include <cmath>
 
@@ -36,14 +37,28 @@ BOOL CDr2dViewTransform::ZoomPrevious()
     return m_list.PopView();
 }
 
+// The drawing point under the cursor stays in place.
+void CDr2dViewTransform::KeepUnderCursor(double factor, const CDR2D_DisplayPoint* pCursor)
+{
+    double cx = 0, cy = 0;
+    m_list.GetCenter(&cx, &cy);
+    m_list.SetCenter(pCursor->GetX() + (cx - pCursor->GetX()) / factor, pCursor->GetY() + (cy - pCursor->GetY()) / factor);
+}
+
 BOOL CDr2dViewTransform::Zoom(double factor, const CDR2D_DisplayPoint* pCursor)
 {
-    if (pCursor && m_settings.m_display.zoomAboutCursor == 1) {
-        double cx = 0, cy = 0;
-        m_list.GetCenter(&cx, &cy);
-        m_list.SetCenter(pCursor->GetX() + (cx - pCursor->GetX()) / factor, pCursor->GetY() + (cy - pCursor->GetY()) / factor);
-    }
+    if (pCursor && m_settings.m_display.zoomAboutCursor == 1) KeepUnderCursor(factor, pCursor);
     m_list.ZoomBy(factor, TRUE);
+    return Changed();
+}
+
+BOOL CDr2dViewTransform::ZoomByWheel(int nDelta, int nWheelStep, const CDR2D_DisplayPoint* pCursor, BOOL bPush)
+{
+    const double factor = 1.0 + 0.1 * (nDelta / 120) * nWheelStep;
+    if (factor <= dbEps) return FALSE;
+    if (bPush) m_list.PushView();
+    if (pCursor) KeepUnderCursor(factor, pCursor);
+    m_list.ZoomBy(factor, FALSE);
     return Changed();
 }
 

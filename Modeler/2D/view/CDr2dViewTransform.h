@@ -27,6 +27,10 @@ public:
     // point under the cursor when it lies in the view (kept in place when the settings zoom about the cursor).
     BOOL ZoomIn(UINT nId, const CDR2D_DisplayPoint* pCursor = nullptr);
     BOOL ZoomOut(UINT nId, const CDR2D_DisplayPoint* pCursor = nullptr);
+    // The mouse wheel: the factor 1 + 0.1 x notches (delta / 120) x the wheel step, about the cursor when it is
+    // in the view; bPush keeps the view in the history first (once for a burst of notches). A factor not above
+    // the kit's tolerance (a fast spin back) changes nothing.
+    BOOL ZoomByWheel(int nDelta, int nWheelStep, const CDR2D_DisplayPoint* pCursor, BOOL bPush);
     // 37512-37515 right, left, up and down by the visible size over the first scroll divisor, 37516-37519 by
     // the second.
     BOOL ScrollView(UINT nId);
@@ -44,6 +48,7 @@ public:
 
 private:
     BOOL Zoom(double factor, const CDR2D_DisplayPoint* pCursor);
+    void KeepUnderCursor(double factor, const CDR2D_DisplayPoint* pCursor);
     BOOL Changed();
     // The current layer's scale over the drawing's: 1 without one or with a word that is not positive.
     double LayerRatio() const;
