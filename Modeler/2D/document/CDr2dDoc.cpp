@@ -4,7 +4,9 @@
 #include "CDR2D_Layer.h"
 #include "CDr2dObj.h"
 #include "Cp932.h"
+#include "Geo2d.h"
 #include "Helper.h"
+#include "KernelTolerance.h"
 #include "MessageService.h"
 #include "ModelerApp.h"
 #include "ModelerDoc.h"
@@ -13,6 +15,7 @@
 #include "SystemSettings.h"
 
 #include <algorithm>
+#include <cmath>
 
 IMPLEMENT_DYNCREATE(CDr2dDoc, COleServerDoc)
 
@@ -214,6 +217,61 @@ void CDr2dDoc::OnUpdateRedo(CCmdUI* pCmdUI)
 {
     CString name;
     UpdateHistoryItem(pCmdUI, m_kernel.GetRedoName(name), name, IDS_REDO, IDS_REDO_LABEL);
+}
+
+BOOL CDr2dDoc::MakeLayerCurrent(CDR2D_Layer* pLayer)
+{
+    if (!pLayer || (m_kernel.GetCurrentLayer() == pLayer && pLayer->IsVisible())) return FALSE;
+    m_kernel.SetCurrentLayer(pLayer);
+    pLayer->SetVisible(1);
+    SetModifiedFlag();
+    return TRUE;
+}
+
+BOOL CDr2dDoc::SetLayerVisible(CDR2D_Layer* pLayer, int bVisible)
+{
+    if (!pLayer || (pLayer->IsVisible() != 0) == (bVisible != 0)) return FALSE;
+    pLayer->SetVisible(bVisible ? 1 : 0);
+    SetModifiedFlag();
+    return TRUE;
+}
+
+BOOL CDr2dDoc::RenameLayer(CDR2D_Layer* pLayer, const CString& name)
+{
+    if (!pLayer || pLayer->GetName() == name) return FALSE;
+    pLayer->SetName(name);
+    SetModifiedFlag();
+    return TRUE;
+}
+
+BOOL CDr2dDoc::SetLayerColor(CDR2D_Layer* pLayer, COLORREF color)
+{
+    if (!pLayer || pLayer->GetColor() == color) return FALSE;
+    pLayer->SetColor(color);
+    SetModifiedFlag();
+    return TRUE;
+}
+
+BOOL CDr2dDoc::SetLayerScale(CDR2D_Layer* pLayer, int nNumerator, int nDenominator)
+{
+    if (!pLayer || nNumerator <= 0 || nDenominator <= 0) return FALSE;
+    if (nNumerator == pLayer->m_nScaleNumerator && nDenominator == pLayer->m_nScaleDenominator) return FALSE;
+    ScaleToRatio(1.0, &nNumerator, &nDenominator);
+    const int oldNumerator = pLayer->m_nScaleNumerator > 0 ? pLayer->m_nScaleNumerator : 1;
+    const int oldDenominator = pLayer->m_nScaleDenominator > 0 ? pLayer->m_nScaleDenominator : 1;
+    const double f = double(oldDenominator) / oldNumerator * (double(nNumerator) / nDenominator);
+    if (std::fabs(f - 1.0) <= dbEps) return FALSE;
+    m_kernel.ScaleLayerEntities(pLayer, f);
+    pLayer->m_nScaleNumerator = nNumerator;
+    pLayer->m_nScaleDenominator = nDenominator;
+    pLayer->m_bOwnScale = 1;
+    SetModifiedFlag();
+    return TRUE;
+}
+
+CString CDr2dDoc::LayerScaleText(const CDR2D_Layer& layer)
+{
+    return FormatString("%4d/%4d", layer.m_nScaleNumerator, layer.m_nScaleDenominator);
 }
 
 void CDr2dDoc::Serialize(CArchive& ar)

@@ -11,6 +11,7 @@
 #include "CDR2D_Kernel.h"
 #include "OleServerDoc.h"
 
+class CDR2D_Layer;
 class CModelerDoc;
 
 class CDr2dDoc : public COleServerDoc {
@@ -47,6 +48,18 @@ public:
     // (nothing to walk) becomes the modified flag. The result of the store's walk.
     int Undo(CDR2D_DisplayList* pList);
     int Redo(CDR2D_DisplayList* pList);
+
+    // The layer operations of the layer pane. Each change marks the document modified, so that closing asks
+    // to save it; an operation that changes nothing answers FALSE.
+    BOOL MakeLayerCurrent(CDR2D_Layer* pLayer);
+    BOOL SetLayerVisible(CDR2D_Layer* pLayer, int bVisible);
+    BOOL RenameLayer(CDR2D_Layer* pLayer, const CString& name);
+    BOOL SetLayerColor(CDR2D_Layer* pLayer, COLORREF color);
+    // The pair reduced; the layer's entities scaled by the old scale over the new one (when that is not 1
+    // within the kit's tolerance), the pair taken as the layer's own scale.
+    BOOL SetLayerScale(CDR2D_Layer* pLayer, int nNumerator, int nDenominator);
+    // The pane's scale column: "%4d/%4d".
+    static CString LayerScaleText(const CDR2D_Layer& layer);
 
     CDR2D_Kernel& GetKernel() { return m_kernel; }
     CModelerDoc* GetModelerDoc() const { return m_pModelerDoc; }

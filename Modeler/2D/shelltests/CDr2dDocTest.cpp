@@ -159,6 +159,64 @@ TEST_F(Dr2dDocTest, UndoAndRedoItemsNameTheirStep)
     }
 }
 
+TEST_F(Dr2dDocTest, LayerChangesMarkTheDocumentModified)
+{
+    CDr2dDoc* pDoc = NewDrawing(false);
+    CDR2D_Kernel& kernel = pDoc->GetKernel();
+    CDR2D_Layer* pLayer = kernel.SerchLayer(3);
+    ASSERT_NE(pLayer, nullptr);
+    const struct {
+        const char* what;
+        std::function<BOOL()> change;
+        BOOL changed;
+    } cases[] = {
+        {"rename", [&] { return pDoc->RenameLayer(pLayer, "外形"); }, TRUE},
+        {"the same name", [&] { return pDoc->RenameLayer(pLayer, "外形"); }, FALSE},
+        {"colour", [&] { return pDoc->SetLayerColor(pLayer, 0x123456); }, TRUE},
+        {"hide", [&] { return pDoc->SetLayerVisible(pLayer, 0); }, TRUE},
+        {"make current, which shows it", [&] { return pDoc->MakeLayerCurrent(pLayer); }, TRUE},
+        {"current already", [&] { return pDoc->MakeLayerCurrent(pLayer); }, FALSE},
+    };
+    for (const auto& c : cases) {
+        pDoc->SetModifiedFlag(FALSE);
+        EXPECT_EQ(c.change(), c.changed) << c.what;
+        EXPECT_EQ(pDoc->IsModified(), c.changed) << c.what;
+    }
+    EXPECT_EQ(pLayer->IsVisible(), 1);
+    EXPECT_EQ(kernel.GetCurrentLayer(), pLayer);
+}
+
+TEST_F(Dr2dDocTest, ALayerScaleRescalesItsEntities)
+{
+    CDr2dDoc* pDoc = NewDrawing(false);
+    CDR2D_Kernel& kernel = pDoc->GetKernel();
+    CDR2D_Layer* pLayer = kernel.GetCurrentLayer();
+    const struct {
+        int fromNumerator, fromDenominator, toNumerator, toDenominator;
+        int storedNumerator, storedDenominator;
+        double factor;
+        const char* text;
+    } cases[] = {
+        {1, 50, 1, 100, 1, 100, 0.5, "   1/ 100"},
+        {1, 1, 2, 100, 1, 50, 0.02, "   1/  50"},
+    };
+    for (const auto& c : cases) {
+        pLayer->m_nScaleNumerator = c.fromNumerator;
+        pLayer->m_nScaleDenominator = c.fromDenominator;
+        AddLine(pDoc);   // (0, 0) to (10, 5)
+        const CDR2D_Entity* pLine = kernel.GetEntities().back();
+        pDoc->SetModifiedFlag(FALSE);
+        ASSERT_TRUE(pDoc->SetLayerScale(pLayer, c.toNumerator, c.toDenominator));
+        EXPECT_TRUE(pDoc->IsModified());
+        EXPECT_EQ(pLayer->m_nScaleNumerator, c.storedNumerator);
+        EXPECT_EQ(pLayer->m_nScaleDenominator, c.storedDenominator);
+        Geo2dPoint end;
+        pLine->GetEndPoint(&end);
+        EXPECT_NEAR(end.x, 10 * c.factor, 1e-9);
+        EXPECT_EQ(CDr2dDoc::LayerScaleText(*pLayer), c.text);
+    }
+}
+
 TEST_F(Dr2dDocTest, FormatsByTheLastThreeCharacters)
 {
     using F = CDr2dDoc::FileFormat;
