@@ -252,6 +252,15 @@ BOOL CDr2dDoc::SetLayerColor(CDR2D_Layer* pLayer, COLORREF color)
     return TRUE;
 }
 
+BOOL CDr2dDoc::SetLayerNumber(CDR2D_Layer* pLayer, int nNumber)
+{
+    if (!pLayer || pLayer->IsGuideLayer() || nNumber < 0 || pLayer->GetNumber() == nNumber) return FALSE;
+    if (HasNumber(m_kernel.GetDrawLayers(), nNumber)) return FALSE;
+    pLayer->SetNumber(nNumber);
+    SetModifiedFlag();
+    return TRUE;
+}
+
 BOOL CDr2dDoc::SetLayerScale(CDR2D_Layer* pLayer, int nNumerator, int nDenominator)
 {
     if (!pLayer || nNumerator <= 0 || nDenominator <= 0) return FALSE;

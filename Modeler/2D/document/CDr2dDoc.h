@@ -55,6 +55,8 @@ public:
     BOOL SetLayerVisible(CDR2D_Layer* pLayer, int bVisible);
     BOOL RenameLayer(CDR2D_Layer* pLayer, const CString& name);
     BOOL SetLayerColor(CDR2D_Layer* pLayer, COLORREF color);
+    // A draw layer's new number; refused when another draw layer holds it or it is not a draw-layer number.
+    BOOL SetLayerNumber(CDR2D_Layer* pLayer, int nNumber);
     // The pair reduced; the layer's entities scaled by the old scale over the new one (when that is not 1
     // within the kit's tolerance), the pair taken as the layer's own scale.
     BOOL SetLayerScale(CDR2D_Layer* pLayer, int nNumerator, int nDenominator);

@@ -176,6 +176,8 @@ TEST_F(Dr2dDocTest, LayerChangesMarkTheDocumentModified)
         {"hide", [&] { return pDoc->SetLayerVisible(pLayer, 0); }, TRUE},
         {"make current, which shows it", [&] { return pDoc->MakeLayerCurrent(pLayer); }, TRUE},
         {"current already", [&] { return pDoc->MakeLayerCurrent(pLayer); }, FALSE},
+        {"a number another layer holds", [&] { return pDoc->SetLayerNumber(pLayer, 4); }, FALSE},
+        {"a free number", [&] { return pDoc->SetLayerNumber(pLayer, 99); }, TRUE},
     };
     for (const auto& c : cases) {
         pDoc->SetModifiedFlag(FALSE);
@@ -184,6 +186,7 @@ TEST_F(Dr2dDocTest, LayerChangesMarkTheDocumentModified)
     }
     EXPECT_EQ(pLayer->IsVisible(), 1);
     EXPECT_EQ(kernel.GetCurrentLayer(), pLayer);
+    EXPECT_EQ(pLayer->GetNumber(), 99);
 }
 
 TEST_F(Dr2dDocTest, ALayerScaleRescalesItsEntities)
