@@ -17,6 +17,7 @@
 class CDC;
 class CDR2D_DisplayPoint;
 class CDR2D_DisplayPrim;
+class CDR2D_Entity;
 class CDR2D_Layer;
 
 class CDR2D_DisplayList : public CObject {
@@ -73,9 +74,36 @@ public:
     // The print clip, used instead of the visible area while printing.
     void SetPrintClip(const RECT& rect) { m_rcPrintClip = rect; }
     const RECT& GetPrintClip() const { return m_rcPrintClip; }
+    // The origin of the grid and of typed points; (0, 0) at first.
+    void SetGridOrigin(double x, double y)
+    {
+        m_dOriginX = x;
+        m_dOriginY = y;
+    }
+    double GetGridOriginX() const { return m_dOriginX; }
+    double GetGridOriginY() const { return m_dOriginY; }
     // A grid point and the grid pitch, which grid snapping reads.
     void SetGridReference(double x, double y, double dPitch);
     void GetGridReference(double* pX, double* pY, double* pPitch) const;
+
+    // Snapping: the point a click at the pixel means under the snap mode (0x2 grid, 0x4 end points, 0x10 middles
+    // and centres, 0x100 crossings, 0x200 nearest points; 0x1 only tells the callers to refuse a free point)
+    // and the snap targets of the settings. 1 with the point, its kind (31 middle or centre, 32 crossing, 33 end
+    // point, 34 grid point or origin, 36 on an entity) and the entity on a draw layer it lies on; 0 when
+    // nothing is within the aperture.
+    int SnapPoint(int x, int y, int nMode, CDR2D_DisplayPoint* pOut, double dSheetWidth, double dSheetHeight,
+                  CDR2D_Entity** ppEntity, int* pKind = nullptr) const;
+    // The entity nearest the pixel within the aperture on a visible layer of the kind (1 draw layers, 2 guide
+    // layers, else both), with its nearest point; null, with the pixel's point, when there is none.
+    CDR2D_Entity* PickNearestEntity(int x, int y, CDR2D_DisplayPoint* pOut, int nLayerKind) const;
+
+    // Appends the entities on visible layers of the kind inside the rectangle of corners a and b (a the smaller x
+    // and y): test mode 1 only those wholly inside, -1 those crossing it too. Flags: 0x20 only annotations;
+    // 0x04 annotations themselves left out and their members taken as they are; otherwise a member of an
+    // annotation stands for it; a member of a plain group is left out with 0x01 and stands for its topmost
+    // group with 0x02; with no flag plain groups themselves are left out. 0 for an empty list.
+    int CollectInRectangle(const CDR2D_DisplayPoint& a, const CDR2D_DisplayPoint& b, int nFlags, int nTestMode,
+                           std::vector<CDR2D_Entity*>& found, int nLayerKind) const;
 
     // Draws the list in order, balloons last; a pending input of the view (the check the view installs)
     // stops the walk.
@@ -102,6 +130,8 @@ private:
     double m_dGridX = 0.0;
     double m_dGridY = 0.0;
     double m_dGridPitch = 0.0;
+    double m_dOriginX = 0.0;
+    double m_dOriginY = 0.0;
     double m_dWidth = 297.0;
     double m_dHeight = 210.0;
     double m_dCenterX = 148.5;

@@ -51,6 +51,10 @@ public:
     void SetState(int nState) { m_nState = nState; }
     int GetState() const { return m_nState; }
 
+    // 0 when the extent lies wholly outside the rectangle (corners a and b, a the smaller x and y), 1 wholly
+    // inside, 2 when the outline crosses its border; a point is never crossing.
+    int TestRectangle(const CDR2D_DisplayPoint& a, const CDR2D_DisplayPoint& b) const;
+
     // The pen style of the pen type for the line-type display mode: 0 solid, 1 to 4 the device's dash, dot,
     // dash-dot and dash-dot-dot, or kHandDashes with the dashes (drawn and skipped lengths in drawing units,
     // times the unit; in mode 2 a dash below the minimum is 1.0, and all below it make the line solid).

@@ -335,7 +335,8 @@ void DrawingReader::Read()
             case kRecInfoText: {
                 CString text;
                 RecReadString(m_ar, text);
-                ParseInfoText(m_fresh, text);
+                // A frame read keeps the drawing's own revisions and attributes.
+                if (!Inserting()) ParseInfoText(m_fresh, text);
                 break;
             }
             case kRecLayerTable: ReadLayerTable(); break;

@@ -5,8 +5,8 @@
 // count 0 for an ordinary drawing) or as a plain file; both forms are read.
 //
 // Reading never half-loads: the file is read into a fresh store, and only a complete stream is
-// carried over into the drawing (in insert mode: its entities onto the drawing's draw layer 0,
-// its revision and attribute lines appended). A damaged stream throws the framework's archive
+// carried over into the drawing (in insert mode only its entities, onto the drawing's draw layer 0;
+// the drawing keeps its information, layers, revisions and attributes). A damaged stream throws the framework's archive
 // exception and leaves the drawing as it was.
 #pragma once
 

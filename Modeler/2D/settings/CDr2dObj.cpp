@@ -1,5 +1,6 @@
 #include "CDr2dObj.h"
 
+#include "CComKernel.h"
 #include "CDR2D_Layer.h"
 #include "Helper.h"
 #include "IniFile.h"
@@ -25,8 +26,16 @@ constexpr int kMostDecimals = 15;
 }  // namespace
 
 CDr2dObj::CDr2dObj()
+    : m_pIdleCommand(new CRegCommand(this)), m_pIdleExtCommand(new CExtCommand(this))
 {
+    m_pCurrent = m_pIdleCommand;
     LoadSettings(0);
+}
+
+CDr2dObj::~CDr2dObj()
+{
+    delete m_pIdleCommand;
+    delete m_pIdleExtCommand;
 }
 
 void CDr2dObj::RefreshProfilePath(BOOL bReload)
@@ -163,6 +172,12 @@ Dr2dDisplayStyle CDr2dObj::GetDisplayStyle() const
     style.rubber1 = m_display.rubber1;
     style.monochrome = m_bMonochromePrint;
     return style;
+}
+
+Dr2dSnapSettings CDr2dObj::GetSnapSettings() const
+{
+    return Dr2dSnapSettings {m_snap.aperture, m_snap.targets, m_display.gridPitch, m_display.scaleDisp,
+                             m_display.sheetDisp};
 }
 
 std::vector<std::unique_ptr<CDR2D_Layer>> CDr2dObj::CreateSettingsGuideLayers() const

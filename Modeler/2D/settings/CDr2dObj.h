@@ -1,5 +1,5 @@
-// CDr2dObj: the one 2D settings object of the program (g_cDr2dObj), made before the application. It
-// holds the current values of everything the 2D side draws and asks with - snaps, dash patterns,
+// CDr2dObj: the one 2D object of the program (g_cDr2dObj), made before the application: the switchboard of
+// the 2D commands (which object gets the input of the 2D views) and the 2D settings. It holds the current values of everything the 2D side draws and asks with - snaps, dash patterns,
 // printed pen widths, dimension, leader, text and balloon attributes, display and colour options,
 // polygon marks, hatching, curve tessellation, the drawing generation's options - with their built-in
 // values, and reads and writes them in the 2D settings file, whose path the system settings name
@@ -14,7 +14,12 @@
 
 #include <functional>
 
+class CComKernel;
+class CDR2D_DisplayList;
+class CExtCommand;
 class CIniFile;
+class CRegCommand;
+class CView;
 class CWnd;
 
 // Section "StringFont" with "StringAngleInfo": the attributes of new texts.
@@ -120,6 +125,44 @@ constexpr int kPrintWidthCount = 5;
 class CDr2dObj : public Dr2dHost {
 public:
     CDr2dObj();
+    ~CDr2dObj() override;
+    CDr2dObj(const CDr2dObj&) = delete;
+    CDr2dObj& operator=(const CDr2dObj&) = delete;
+
+    // ---- the switchboard of the 2D commands
+
+    // The main window shows the command's name (0 clears it) or the prompt string.
+    static void ShowCommandName(int nId);
+    static void ShowPrompt(int nId);
+    // A 2D command id: the one-shot snap choices (37526-37532), the transparent ids (37501-37560), the
+    // drafting ids (37561-37638, 37643-37650, 37652-37660); 37500 is not handled, any other id cancels.
+    // FALSE without an active view.
+    BOOL RouteCommand(UINT nId);
+    // Makes the object current: 0 a command (ending what runs), 1 a transparent command over the current
+    // object, 2 an argument of the current object.
+    BOOL PushCommand(int nMode, CComKernel* pObject);
+    // The object below becomes current again; with bResume it is resumed.
+    void PopCommand(BOOL bResume);
+    // Ends the current command and deletes every suspended object; the idle command becomes current.
+    void CancelCommand();
+    // After a pick: the snaps before a one-shot choice come back.
+    void EndSnapOverride();
+    CComKernel* GetCurrent() const { return m_pCurrent; }
+    int GetMode() const { return m_nMode; }
+    CRegCommand* GetIdleCommand() const { return m_pIdleCommand; }
+
+    CComKernel* m_pCurrent = nullptr;
+    int m_nMode = 0;
+    CRegCommand* m_pIdleCommand = nullptr;
+    CExtCommand* m_pIdleExtCommand = nullptr;
+    CComKernel* m_pSaved = nullptr;
+    int m_nSavedKind = 0;
+    CView* m_pActiveView = nullptr;
+    CDR2D_DisplayList* m_pActiveList = nullptr;   // the active view's display list
+    int m_bSnapOverride = 0;
+    int m_nSnapCommandId = 0;
+
+    // ---- settings
 
     // Mode 0 sets the built-in values; mode 1 reads every section of the file.
     void LoadSettings(int mode);
@@ -192,6 +235,7 @@ public:
     int IsSimpleTextDisplay() const override { return m_display.dispText; }
     Dr2dDrawingDefaults ReadDrawingDefaults() const override;
     Dr2dDisplayStyle GetDisplayStyle() const override;
+    Dr2dSnapSettings GetSnapSettings() const override;
     tagDimAttr GetDimensionSettings() const override { return m_dimension; }
     tagLeaderAttr GetLeaderSettings() const override { return m_pickup; }
     tagBalloonAttr GetBalloonAttributes() const override { return m_pickup; }

@@ -217,7 +217,7 @@ TEST_F(Dr2dSettingsTest, WrittenSectionsReadBack)
     m_settings.m_balloon.color = 0x123456;
     m_settings.m_hatch.pattern2 = 7;
     m_settings.m_exchange.layDx = 321.5;
-    CDr2dObj written = m_settings;
+    CDr2dObj& written = m_settings;
     ASSERT_TRUE(written.WriteSearchSettings(written.m_snap));
     ASSERT_TRUE(written.WriteDisplaySettings(written.m_display));
     ASSERT_TRUE(written.WriteTextSettings(written.m_text));

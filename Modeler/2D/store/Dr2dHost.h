@@ -40,6 +40,17 @@ struct Dr2dDisplayStyle {
     int monochrome = 0;
 };
 
+// What the object snap works with, from the 2D settings: the pick aperture in pixels, the snap-target word
+// (0x400 the origin, 0x800 the lines through the grid origin, 0x1000 the sheet edges), the grid pitch, and
+// whether the scale and the sheet are shown.
+struct Dr2dSnapSettings {
+    int aperture = 8;
+    int targets = 0x1C00;
+    double gridPitch = 10.0;
+    int scaleDisp = 1;
+    int sheetDisp = 1;
+};
+
 class Dr2dHost {
 public:
     virtual ~Dr2dHost() = default;
@@ -52,6 +63,7 @@ public:
     virtual int IsSimpleTextDisplay() const { return 0; }
     virtual Dr2dDrawingDefaults ReadDrawingDefaults() const { return {}; }
     virtual Dr2dDisplayStyle GetDisplayStyle() const { return {}; }
+    virtual Dr2dSnapSettings GetSnapSettings() const { return {}; }
     // The drawing scale (CDR2D_Kernel::GetScale) of the active 2D document's store; annotations hold their
     // attribute lengths multiplied by it. 1 without an active document.
     virtual double GetActiveScale() const { return 1.0; }

@@ -704,8 +704,9 @@ TEST(DrawingFile, InsertModeKeepsTheDrawingAndPutsEntitiesOnLayer0)
     EXPECT_EQ(open.GetDrawLayers()[1]->GetNumber(), 4);
     EXPECT_TRUE(open.GetGuideLayers().empty());
     EXPECT_EQ(open.GetCurrentLayer()->GetNumber(), 4);
-    EXPECT_EQ(std::vector<CString>(open.GetRevisions()), (std::vector<CString> {"old", "A", "B"}));
-    EXPECT_EQ(std::vector<CString>(open.GetAttributeKeys()), (std::vector<CString> {"K"}));
+    // The drawing keeps its own revision and attribute rows: a second read would otherwise double them.
+    EXPECT_EQ(std::vector<CString>(open.GetRevisions()), (std::vector<CString> {"old"}));
+    EXPECT_TRUE(open.GetAttributeKeys().IsEmpty());
 
     // The open line, then the two draw-layer lines of the file on layer 0; the guide line is dropped.
     const std::vector<LineData> lines = LinesOf(open);
@@ -727,7 +728,7 @@ TEST(DrawingFile, InsertModeWithoutLayer0DropsTheEntities)
     open.SetInsertMode(1);
     ASSERT_TRUE(ReadDrawing(WriteDrawing(inserted), open));
     EXPECT_TRUE(open.GetEntities().empty());
-    EXPECT_EQ(open.GetRevisions().size(), 2u);
+    EXPECT_EQ(open.GetRevisions().size(), 0u) << "the drawing's rows stay as they were";
 }
 
 // ---- refused files

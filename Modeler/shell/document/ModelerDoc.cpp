@@ -92,9 +92,35 @@ void CModelerDoc::DeleteContents()
     COleServerDoc::DeleteContents();
 }
 
+void CModelerDoc::AddDr2dDoc(CDocument* pDrawing)
+{
+    if (pDrawing && !m_dr2dDocs.Find(pDrawing)) m_dr2dDocs.AddTail(pDrawing);
+}
+
+void CModelerDoc::RemoveDr2dDoc(CDocument* pDrawing)
+{
+    if (POSITION pos = m_dr2dDocs.Find(pDrawing)) m_dr2dDocs.RemoveAt(pos);
+}
+
+POSITION CModelerDoc::GetFirstDr2dDocPosition() const
+{
+    return m_dr2dDocs.GetHeadPosition();
+}
+
+CDocument* CModelerDoc::GetNextDr2dDoc(POSITION& position) const
+{
+    return static_cast<CDocument*>(m_dr2dDocs.GetNext(position));
+}
+
 void CModelerDoc::OnCloseDocument()
 {
     if (!CCommandManager::CanStartAll()) return;
+    // The project's drawings close with it; each takes itself off the list.
+    while (!m_dr2dDocs.IsEmpty()) {
+        auto* pDrawing = static_cast<CDocument*>(m_dr2dDocs.GetHead());
+        pDrawing->OnCloseDocument();
+        RemoveDr2dDoc(pDrawing);
+    }
     const int model = GetKernelModel();
     if (model != 1 && rbMInStatus(model) == 1) {
         // The kernel deletes no current model: the kit's own model 1 takes its place first.

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "Command.h"
+#include "Collections.h"
 #include "Coord.h"
 #include "DbObject.h"
 #include "DisplayListDocument.h"
@@ -112,6 +113,13 @@ public:
     const PackedImage& GetPreviewImage() const { return m_preview; }
     CInfModel* GetModelInfo() const { return m_pInfModel.get(); }
     WORD GetLoadedVersion() const { return m_wLoadedVersion; }
+
+    // ---- the project's 2D drawings, which close with it
+    // Records the drawing once.
+    void AddDr2dDoc(CDocument* pDrawing);
+    void RemoveDr2dDoc(CDocument* pDrawing);
+    POSITION GetFirstDr2dDocPosition() const;
+    CDocument* GetNextDr2dDoc(POSITION& position) const;
 
     // ---- the stone workflow's view of the document (ModelerDocStone.cpp)
     // Kernel texts run quietly, leaving the mirror and the modified flag as they were.
@@ -295,4 +303,5 @@ private:
     int m_nAutoSaveCommands = 0;
     CString m_strAutoSaveWanted;   // the plain copy path the reserved one stands for
     CString m_strAutoSavePath;     // the copy path reserved for this document
+    CObList m_dr2dDocs;            // the linked 2D drawings, not owned
 };

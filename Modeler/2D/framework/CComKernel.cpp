@@ -1,0 +1,149 @@
+#include "CComKernel.h"
+
+#include "CDr2dObj.h"
+
+#include <map>
+
+namespace {
+
+std::map<UINT, Dr2dCommandCreator>& Registry()
+{
+    static std::map<UINT, Dr2dCommandCreator> registry;
+    return registry;
+}
+
+constexpr int kIdlePrompt = 20700;
+
+}  // namespace
+
+Dr2dCommandCreator RegisterDrawingCommandClass(UINT nId, Dr2dCommandCreator creator)
+{
+    Dr2dCommandCreator& slot = Registry()[nId];
+    const Dr2dCommandCreator previous = slot;
+    slot = creator;
+    return previous;
+}
+
+Dr2dCommandCreator FindDrawingCommandClass(UINT nId)
+{
+    const auto found = Registry().find(nId);
+    return found == Registry().end() ? nullptr : found->second;
+}
+
+void CComKernel::OnLButtonDown(UINT, int x, int y)
+{
+    m_nClickX = x;
+    m_nClickY = y;
+}
+
+void CComKernel::EndAndDelete()
+{
+    CDr2dObj::ShowCommandName(0);
+    CDr2dObj::ShowPrompt(kIdlePrompt);
+    if (m_pObj) m_pObj->PopCommand(TRUE);
+    delete this;
+}
+
+// ---- drafting commands
+
+CRegCommand::~CRegCommand()
+{
+    delete m_pArgument;
+}
+
+// The drafting factory: the idle command makes the command of the id current and starts it.
+void CRegCommand::OnCommandId(UINT nId)
+{
+    const Dr2dCommandCreator create = FindDrawingCommandClass(nId);
+    if (!create || !m_pObj) {
+        if (m_pObj) m_pObj->PopCommand(TRUE);
+        return;
+    }
+    CComKernel* pCommand = create(m_pObj, nId);
+    m_pObj->PushCommand(kCommand, pCommand);
+    CDr2dObj::ShowCommandName(int(nId));
+    pCommand->Start();
+}
+
+// ---- transparent commands
+
+CExtCommand::~CExtCommand()
+{
+    delete m_pArgument;
+}
+
+// The transparent factory: the command of the id runs over the current object.
+void CExtCommand::OnCommandId(UINT nId)
+{
+    const Dr2dCommandCreator create = FindDrawingCommandClass(nId);
+    if (!create || !m_pObj) return;
+    CComKernel* pCommand = create(m_pObj, nId);
+    m_pObj->PushCommand(kTransparent, pCommand);
+    pCommand->Start();
+}
+
+void CExtCommand::EndCommand()
+{
+    CDr2dObj::ShowCommandName(0);
+    CDr2dObj::ShowPrompt(kIdlePrompt);
+    if (m_pObj) m_pObj->PopCommand(TRUE);
+}
+
+// ---- argument objects
+
+CComArgment::CComArgment(CDr2dObj* pObj, CComKernel* pOwner, int nCommandId, int nPromptId, int nOption)
+    : CComKernel(pObj, kArgument, nCommandId), m_pOwner(pOwner), m_nOwnerKind(pOwner ? pOwner->m_nKind : 0),
+      m_nOption(nOption), m_nPromptId(nPromptId), m_nCurPromptId(nPromptId)
+{
+}
+
+void CComArgment::Start()
+{
+    CDr2dObj::ShowPrompt(m_nPromptId);
+}
+
+int CComArgment::DialogInput()
+{
+    if (m_pOwner && m_pOwner->DialogInput() == 1) FinishArgument();
+    return 0;
+}
+
+void CComArgment::StepBack()
+{
+    if (m_pOwner) m_pOwner->StepBack();
+}
+
+void CComArgment::EndCommand()
+{
+    CComKernel* pOwner = m_pOwner;
+    if (m_pObj) m_pObj->PopCommand(FALSE);
+    if (pOwner) pOwner->EndCommand();
+}
+
+// ShowRubberBand already takes the owner's feedback along: a second XOR drawing would wipe it.
+void CComArgment::OnArgumentDone()
+{
+    ShowRubberBand();
+    CDr2dObj::ShowCommandName(m_nCommandId);
+    CDr2dObj::ShowPrompt(m_nPromptId);
+}
+
+void CComArgment::OnActivateView(BOOL bActivate)
+{
+    if (m_pOwner) m_pOwner->OnActivateView(bActivate);
+}
+
+void CComArgment::RestoreRubberBand()
+{
+    if (m_pOwner) m_pOwner->RestoreRubberBand();
+}
+
+void CComArgment::ShowRubberBand()
+{
+    if (m_pOwner) m_pOwner->ShowRubberBand();
+}
+
+void CComArgment::FinishArgument()
+{
+    if (m_pObj) m_pObj->PopCommand(TRUE);
+}

@@ -1,0 +1,365 @@
+#include "CDR2D_Layer.h"
+#include "CDR2D_Line.h"
+#include "CDr2dDoc.h"
+#include "CDr2dObj.h"
+#include "Cp932.h"
+#include "DocumentFixture.h"
+#include "RecordingCmdUI.h"
+#include "Resources.h"
+#include "testing/FileSizeLimit.h"
+#include "testing/OlefileListing.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+class Dr2dDocTest : public DocumentFixture {
+protected:
+    void SetUp() override
+    {
+        DocumentFixture::SetUp();
+        m_settingsPath = g_cSystemSettings.m_strTemplateFile;
+        g_cSystemSettings.m_strTemplateFile = PathOf("settings.wjx");
+    }
+    void TearDown() override
+    {
+        for (CDr2dDoc* pDoc : m_documents) {
+            if (CModelerDoc* pProject = pDoc->GetModelerDoc()) pProject->RemoveDr2dDoc(pDoc);
+            delete pDoc;
+        }
+        g_cSystemSettings.m_strTemplateFile = m_settingsPath;
+        DocumentFixture::TearDown();
+    }
+
+    // A new drawing; linked to the active 3D document unless there is none.
+    CDr2dDoc* NewDrawing(bool linked = true)
+    {
+        CModelerDoc* active = m_app->SetActiveModelerDoc(linked ? m_document : nullptr);
+        auto* pDoc = new CDr2dDoc;
+        pDoc->SetTitle("図面1");
+        EXPECT_TRUE(pDoc->OnNewDocument());
+        m_app->SetActiveModelerDoc(active);
+        m_documents.push_back(pDoc);
+        return pDoc;
+    }
+    CDr2dDoc* Opened(const std::string& path)
+    {
+        auto* pDoc = new CDr2dDoc;
+        m_documents.push_back(pDoc);
+        return pDoc->OnOpenDocument(path.c_str()) ? pDoc : nullptr;
+    }
+    void WriteSettings(const std::string& text)
+    {
+        std::ofstream(g_cSystemSettings.m_strTemplateFile.c_str(), std::ios::binary) << Cp932FromUtf8(text);
+    }
+    // One line added to the drawing as one operation.
+    static void AddLine(CDr2dDoc* pDoc)
+    {
+        CDR2D_Kernel& kernel = pDoc->GetKernel();
+        pDoc->BeginOperation(37501);   // any command with a name
+        auto* pLine = new CDR2D_Line(kernel.GetCurrentLayer());
+        const Geo2dPoint a {0, 0, 0}, b {10, 5, 0};
+        pLine->Set(&a, &b, 0, 1);
+        kernel.AddEntity(pLine, 0);
+        pDoc->EndOperation();
+    }
+    static bool CanUndo(CDr2dDoc* pDoc)
+    {
+        CString name;
+        return pDoc->GetKernel().GetUndoName(name) != 0;
+    }
+
+    CString m_settingsPath;
+    std::vector<CDr2dDoc*> m_documents;
+};
+
+TEST_F(Dr2dDocTest, ANewDrawingTakesTheBuiltInLayersWithoutLayerLines)
+{
+    CDr2dDoc* pDoc = NewDrawing(false);
+    const CDR2D_Kernel& kernel = pDoc->GetKernel();
+    ASSERT_EQ(kernel.GetDrawLayers().size(), 21u);
+    EXPECT_EQ(kernel.GetDrawLayers().back()->GetNumber(), 21);
+    EXPECT_EQ(kernel.GetDrawLayers().back()->GetName(), "レイヤ128");
+    ASSERT_EQ(kernel.GetGuideLayers().size(), 8u);
+    EXPECT_EQ(kernel.GetGuideLayers().front()->GetName(), "補助線1");
+    EXPECT_EQ(kernel.GetCurrentLayer()->GetNumber(), 1);
+    EXPECT_EQ(unsigned(kernel.GetCurrentGuideLayer()->GetNumber()), 0x80000001u);
+    EXPECT_FALSE(pDoc->IsModified());
+    EXPECT_FALSE(CanUndo(pDoc)) << "the mark of a new drawing is not offered";
+    AddLine(pDoc);
+    EXPECT_TRUE(pDoc->IsModified());
+    EXPECT_TRUE(CanUndo(pDoc));
+}
+
+TEST_F(Dr2dDocTest, TheLowestSettingsLayerBecomesCurrent)
+{
+    WriteSettings("[DrawLayerData]\n"
+                  "Layer1=000000009 nine                                       1 000000 1 000001 000001\n"
+                  "Layer2=000000005 five                                       1 000000 1 000001 000001\n"
+                  "Layer3=000000009 again                                      1 000000 1 000001 000001\n");
+    CDr2dDoc* pDoc = NewDrawing(false);
+    const CDR2D_Kernel& kernel = pDoc->GetKernel();
+    ASSERT_EQ(kernel.GetDrawLayers().size(), 2u) << "a number listed twice keeps the first";
+    EXPECT_EQ(kernel.SerchLayer(9)->GetName(), "nine");
+    EXPECT_EQ(kernel.GetCurrentLayer()->GetNumber(), 5);
+    EXPECT_EQ(kernel.SerchLayer(5)->m_nScaleDenominator, kernel.GetScaleDenominator()) << "1/1 takes the drawing's";
+}
+
+TEST_F(Dr2dDocTest, ADrawingOfAProjectTakesItsAttributesAndTitle)
+{
+    CDr2dDoc* pDoc = NewDrawing(true);
+    ASSERT_EQ(pDoc->GetModelerDoc(), m_document);
+    const CStringArray& keys = pDoc->GetKernel().GetAttributeKeys();
+    const char* expected[] = {"施主名", "霊園名", "施工場所住所", "間口", "奥行", "墓石タイプ", "色・材質",
+                              "見積価格", "施工年", "施工月", "施工日", "改修年", "改修月", "改修日"};
+    ASSERT_EQ(keys.GetSize(), 14);
+    for (int i = 0; i < 14; ++i) EXPECT_EQ(keys.GetAt(i), expected[i]) << i;
+    EXPECT_EQ(pDoc->GetTitle(), m_document->GetTitle() + " - 図面1.qdw");
+    POSITION pos = m_document->GetFirstDr2dDocPosition();
+    ASSERT_NE(pos, nullptr);
+    EXPECT_EQ(m_document->GetNextDr2dDoc(pos), pDoc);
+    EXPECT_EQ(pos, nullptr) << "recorded once";
+}
+
+TEST_F(Dr2dDocTest, UndoAndRedoItemsNameTheirStep)
+{
+    CDr2dDoc* pDoc = NewDrawing(false);
+    const auto text = [](UINT id) {
+        CString loaded;
+        AfxLoadString(id, loaded);
+        return loaded;
+    };
+    CString name;
+    LoadStringFirstLine(37501, name);
+    const struct {
+        const char* after;
+        std::function<void()> step;
+        int undoEnabled;
+        CString undoText;
+        int redoEnabled;
+        bool modified;
+    } cases[] = {
+        {"new", [] {}, 0, text(20118), 0, false},
+        {"one operation", [&] { AddLine(pDoc); }, 1, FormatString(text(20120).c_str(), name.c_str()), 0, true},
+        {"undo", [&] { EXPECT_EQ(pDoc->Undo(nullptr), 0); }, 0, text(20118), 1, false},
+        {"redo", [&] { EXPECT_EQ(pDoc->Redo(nullptr), 1); }, 1, FormatString(text(20120).c_str(), name.c_str()), 0, true},
+        {"save", [&] { pDoc->OnSaveDocument(PathOf("undo.qdw").c_str()); }, 0, text(20118), 0, false},
+    };
+    for (const auto& c : cases) {
+        c.step();
+        const RecordingCmdUI undo = UpdateOf(pDoc, 37584);
+        const RecordingCmdUI redo = UpdateOf(pDoc, 37585);
+        EXPECT_EQ(undo.enabled, c.undoEnabled) << c.after;
+        EXPECT_EQ(undo.text, c.undoText) << c.after;
+        EXPECT_EQ(redo.enabled, c.redoEnabled) << c.after;
+        EXPECT_EQ(pDoc->IsModified() != 0, c.modified) << c.after;
+    }
+}
+
+TEST_F(Dr2dDocTest, LayerChangesMarkTheDocumentModified)
+{
+    CDr2dDoc* pDoc = NewDrawing(false);
+    CDR2D_Kernel& kernel = pDoc->GetKernel();
+    CDR2D_Layer* pLayer = kernel.SerchLayer(3);
+    ASSERT_NE(pLayer, nullptr);
+    const struct {
+        const char* what;
+        std::function<BOOL()> change;
+        BOOL changed;
+    } cases[] = {
+        {"rename", [&] { return pDoc->RenameLayer(pLayer, "外形"); }, TRUE},
+        {"the same name", [&] { return pDoc->RenameLayer(pLayer, "外形"); }, FALSE},
+        {"colour", [&] { return pDoc->SetLayerColor(pLayer, 0x123456); }, TRUE},
+        {"hide", [&] { return pDoc->SetLayerVisible(pLayer, 0); }, TRUE},
+        {"make current, which shows it", [&] { return pDoc->MakeLayerCurrent(pLayer); }, TRUE},
+        {"current already", [&] { return pDoc->MakeLayerCurrent(pLayer); }, FALSE},
+        {"a number another layer holds", [&] { return pDoc->SetLayerNumber(pLayer, 4); }, FALSE},
+        {"a free number", [&] { return pDoc->SetLayerNumber(pLayer, 99); }, TRUE},
+    };
+    for (const auto& c : cases) {
+        pDoc->SetModifiedFlag(FALSE);
+        EXPECT_EQ(c.change(), c.changed) << c.what;
+        EXPECT_EQ(pDoc->IsModified(), c.changed) << c.what;
+    }
+    EXPECT_EQ(pLayer->IsVisible(), 1);
+    EXPECT_EQ(kernel.GetCurrentLayer(), pLayer);
+    EXPECT_EQ(pLayer->GetNumber(), 99);
+}
+
+TEST_F(Dr2dDocTest, ALayerScaleRescalesItsEntities)
+{
+    CDr2dDoc* pDoc = NewDrawing(false);
+    CDR2D_Kernel& kernel = pDoc->GetKernel();
+    CDR2D_Layer* pLayer = kernel.GetCurrentLayer();
+    const struct {
+        int fromNumerator, fromDenominator, toNumerator, toDenominator;
+        int storedNumerator, storedDenominator;
+        double factor;
+        const char* text;
+    } cases[] = {
+        {1, 50, 1, 100, 1, 100, 0.5, "   1/ 100"},
+        {1, 1, 2, 100, 1, 50, 0.02, "   1/  50"},
+    };
+    for (const auto& c : cases) {
+        pLayer->m_nScaleNumerator = c.fromNumerator;
+        pLayer->m_nScaleDenominator = c.fromDenominator;
+        AddLine(pDoc);   // (0, 0) to (10, 5)
+        const CDR2D_Entity* pLine = kernel.GetEntities().back();
+        pDoc->SetModifiedFlag(FALSE);
+        ASSERT_TRUE(pDoc->SetLayerScale(pLayer, c.toNumerator, c.toDenominator));
+        EXPECT_TRUE(pDoc->IsModified());
+        EXPECT_EQ(pLayer->m_nScaleNumerator, c.storedNumerator);
+        EXPECT_EQ(pLayer->m_nScaleDenominator, c.storedDenominator);
+        Geo2dPoint end;
+        pLine->GetEndPoint(&end);
+        EXPECT_NEAR(end.x, 10 * c.factor, 1e-9);
+        EXPECT_EQ(CDr2dDoc::LayerScaleText(*pLayer), c.text);
+    }
+}
+
+TEST_F(Dr2dDocTest, FormatsByTheLastThreeCharacters)
+{
+    using F = CDr2dDoc::FileFormat;
+    const struct {
+        const char* path;
+        F format;
+    } cases[] = {
+        {"a.qdw", F::qdw}, {"a.QDW", F::qdw}, {"a.Qdw", F::qdw}, {"a.dxf", F::converted},
+        {"a.DWG", F::converted}, {"a.piw", F::converted}, {"a.dxf.bak", F::native}, {"a.q2d", F::native},
+    };
+    for (const auto& c : cases) EXPECT_EQ(CDr2dDoc::FormatOfPath(c.path), c.format) << c.path;
+}
+
+TEST_F(Dr2dDocTest, SavedDrawingsOpenAgainUnmodified)
+{
+    for (const char* name : {"plan.qdw", "PLAN2.QDW", "plan.dxf.bak"}) {
+        CDr2dDoc* pDoc = NewDrawing(false);
+        AddLine(pDoc);
+        const std::string path = PathOf(name);
+        ASSERT_TRUE(pDoc->OnSaveDocument(path.c_str())) << name;
+        EXPECT_FALSE(pDoc->IsModified()) << name;
+        EXPECT_FALSE(CanUndo(pDoc)) << name << ": the save's mark is not offered";
+        CDr2dDoc* pRead = Opened(path);
+        ASSERT_NE(pRead, nullptr) << name;
+        EXPECT_FALSE(pRead->IsModified()) << name;
+        EXPECT_EQ(pRead->GetKernel().GetEntities().size(), 1u) << name;
+        const OlefileListing listing = ListWithOlefile(path);
+        if (listing.readerFound) {
+            EXPECT_EQ(listing.output, "[['Contents']]\n") << name;
+        }
+    }
+}
+
+TEST_F(Dr2dDocTest, ACopyKeepsTheModifiedFlagAndTheHistory)
+{
+    CDr2dDoc* pDoc = NewDrawing(false);
+    AddLine(pDoc);
+    ASSERT_TRUE(pDoc->DoSave(PathOf("copy.qdw").c_str(), FALSE));
+    EXPECT_TRUE(std::filesystem::exists(PathOf("copy.qdw")));
+    EXPECT_TRUE(pDoc->IsModified());
+    EXPECT_TRUE(CanUndo(pDoc));
+    EXPECT_NE(pDoc->GetPathName(), PathOf("copy.qdw"));
+}
+
+TEST_F(Dr2dDocTest, AFailedSaveKeepsTheOldFileAndTheFlag)
+{
+    CDr2dDoc* pDoc = NewDrawing(false);
+    const std::string path = PathOf("kept.qdw");
+    ASSERT_TRUE(pDoc->OnSaveDocument(path.c_str()));
+    const std::vector<BYTE> before = ReadFileBytes(path);
+    AddLine(pDoc);
+    m_messages.Clear();
+    BOOL saved = TRUE;
+    WithFileSizeLimit(64, [&] { saved = pDoc->DoSave(path.c_str(), TRUE); });
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(ReadFileBytes(path), before);
+    EXPECT_TRUE(pDoc->IsModified());
+    EXPECT_FALSE(m_messages.Texts().empty());
+
+    m_messages.Clear();
+    EXPECT_FALSE(pDoc->OnSaveDocument(PathOf("export.dxf").c_str()));
+    EXPECT_EQ(m_messages.Texts(), std::vector<CString> {"変換プロセスの作成に失敗しました。"});
+    EXPECT_TRUE(pDoc->IsModified());
+}
+
+TEST_F(Dr2dDocTest, DamagedFilesAreRefusedAndNotRecorded)
+{
+    const std::string plain = PathOf("damaged.qdw");
+    WriteFileBytes(plain, {'Q', 'D', 'W', '.', 'x', 1, 2, 3});
+    const std::string noContents = PathOf("nocontents.qdw");
+    {
+        auto storage = CCompoundStorage::Create(noContents.c_str());
+        COleStreamFile other;
+        ASSERT_TRUE(other.CreateStream(storage.get(), "Other"));
+        storage->Commit();
+    }
+    m_app->SetActiveModelerDoc(m_document);
+    const struct {
+        std::string path;
+        size_t messages;   // a damaged plain file tells the reader's finding first
+    } cases[] = {{plain, 2}, {PathOf("missing.qdw"), 1}, {noContents, 1}};
+    for (const auto& c : cases) {
+        m_messages.Clear();
+        EXPECT_EQ(Opened(c.path), nullptr) << c.path;
+        const std::vector<CString> texts = m_messages.Texts();
+        ASSERT_EQ(texts.size(), c.messages) << c.path;
+        EXPECT_EQ(texts.back(), "ファイルの読み込みに失敗しました。") << c.path;
+        if (c.messages == 2) {
+            EXPECT_EQ(texts.front().rfind("例外エラー : ", 0), 0u) << texts.front();
+        }
+    }
+    EXPECT_EQ(m_document->GetFirstDr2dDocPosition(), nullptr) << "a drawing that did not open is not recorded";
+}
+
+TEST_F(Dr2dDocTest, AFrameReadTwiceKeepsOneLayer0AndTheDrawingsRows)
+{
+    CDr2dDoc* pFrame = NewDrawing(false);
+    pFrame->GetKernel().GetRevisions().Add("frame revision");
+    pFrame->GetKernel().GetAttributeKeys().Add("施主名");
+    pFrame->GetKernel().GetAttributeValues().Add("frame owner");
+    AddLine(pFrame);
+    const std::string framePath = PathOf("frame.qdw");
+    ASSERT_TRUE(pFrame->OnSaveDocument(framePath.c_str()));
+
+    CDr2dDoc* pDoc = NewDrawing(true);
+    const std::vector<CString> keys(pDoc->GetKernel().GetAttributeKeys());
+    const size_t layers = pDoc->GetKernel().GetDrawLayers().size();
+    for (int read = 1; read <= 2; ++read) {
+        pDoc->BeginOperation(37501);
+        EXPECT_TRUE(pDoc->ReadFrameDrawing(framePath.c_str())) << read;
+        pDoc->EndOperation();
+    }
+    const CDR2D_Kernel& kernel = pDoc->GetKernel();
+    int zeros = 0;
+    for (const CDR2D_Layer* pLayer : kernel.GetDrawLayers()) zeros += pLayer->GetNumber() == 0;
+    EXPECT_EQ(zeros, 1);
+    EXPECT_EQ(kernel.SerchLayer(0)->GetName(), "図面枠");
+    EXPECT_EQ(kernel.GetDrawLayers().size(), layers + 1);
+    EXPECT_EQ(std::vector<CString>(kernel.GetAttributeKeys()), keys) << "the drawing's attribute rows stay";
+    EXPECT_TRUE(kernel.GetRevisions().IsEmpty());
+    EXPECT_EQ(kernel.GetEntities().size(), 2u) << "one line from each read";
+
+    m_messages.Clear();
+    EXPECT_FALSE(pDoc->ReadFrameDrawing(PathOf("frame.dxf").c_str()));
+    EXPECT_TRUE(m_messages.Texts().empty()) << "a path of another kind fails silently";
+    EXPECT_EQ(kernel.SerchLayer(0)->GetName(), "図面枠");
+}
+
+TEST_F(Dr2dDocTest, ProposedNamesAreCutBetweenCharacters)
+{
+    const struct {
+        const char* title;
+        const char* name;
+    } cases[] = {
+        {"墓所 - 図面一二三四五六七八九", "図面一二三四五六"},
+        {"図面 1", "図面"},
+        {"abc#def", "abc"},
+        {"abcdefghijk", "abcdefgh"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(CDr2dDoc::ProposedName(c.title), c.name) << c.title;
+}
+
+}  // namespace
