@@ -13,6 +13,7 @@
 #include "RenderOutput.h"
 #include "PlugInManager.h"
 #include "PopupMenu.h"
+#include "Registry.h"
 #include "ResourceIds.h"
 #include "Screens.h"
 #include "Shelfbook.h"
@@ -205,6 +206,31 @@ bool CMainFrame::OpensMaximized(const RECT& stored, int storedMaximized)
     return storedMaximized == 1 || stored.right <= stored.left || stored.bottom <= stored.top;
 }
 
+void CMainFrame::CreateCatalogue(CShelfbook& catalogue)
+{
+    catalogue.SetRootPath(g_cSystemSettings.m_strPartsFolder);
+    CRegistry registry;
+    const auto size = [&](const char* width, const char* height) {
+        int cx = 0, cy = 0;
+        registry.ReadInt("Shelfbook", width, &cx);
+        registry.ReadInt("Shelfbook", height, &cy);
+        return CSize(cx > 1 ? cx : 200, cy > 1 ? cy : 200);
+    };
+    catalogue.m_sizeHorz = size("HorzX", "HorzY");
+    catalogue.m_sizeVert = size("VertX", "VertY");
+    catalogue.m_sizeFloat = size("FloatX", "FloatY");
+    catalogue.AddExtension(".WJF", 0);
+    catalogue.AddExtension(".WJP", 1);
+    CModelerApp* app = GetModelerApp();
+    if (!app || !app->m_bEmbedded) {
+        catalogue.Create(this, kCatalogueBar, AFX_IDW_DOCKBAR_BOTTOM);
+        catalogue.ShowShelfbook(g_cSystemSettings.m_bPartsBrowser);
+    }
+    catalogue.ReadProfile();
+    if (!catalogue.IsHasFolder()) catalogue.AddFolder(g_cSystemSettings.m_strPartsFolder);
+    catalogue.SelectLastItem();
+}
+
 int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     // 1. The frame, with the start-up picture over it.
@@ -230,15 +256,9 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     m_wndMenuBar.EnableDocking(CBRS_ALIGN_ANY);
     EnableDocking(CBRS_ALIGN_ANY);
 
-    // 5. The parts catalogue: the parts folder as its root, the two part extensions, its settings and recent
-    // parts. Its pane is not made yet. 6. The console bar of the plug-in is made here by its module.
-    if (g_pcShelfbook) {
-        g_pcShelfbook->SetRootPath(g_cSystemSettings.m_strPartsFolder);
-        g_pcShelfbook->AddExtension(".WJF", 0);
-        g_pcShelfbook->AddExtension(".WJP", 1);
-        g_pcShelfbook->ReadSettingProfile();
-        g_pcShelfbook->ReadProfile();
-    }
+    // 5. The parts catalogue: the parts folder as its root, its pane's sizes, the two part extensions, its
+    // pane at the bottom (not when embedded), its recent parts. 6. The console bar is made by its module.
+    if (g_pcShelfbook) CreateCatalogue(*g_pcShelfbook);
 
     // 7. Both toolbar sets and the tab toolbar.
     if (m_pToolbarManager3D->CreateToolBars(this, this) != 1 || m_pToolbarManager2D->CreateToolBars(this, this) != 1)
@@ -508,7 +528,7 @@ void CMainFrame::OnContextMenu(CWnd*, CPoint point)
     CChildFrame* child = ActiveChildFrame(this);
     if (child) {
         add(kWorkspaceBar, "ワークスペース", child->m_wndWorkspace.IsVisible());
-        add(kCatalogueBar, "パーツブラウザ", FALSE);
+        add(kCatalogueBar, "パーツブラウザ", g_pcShelfbook && g_pcShelfbook->IsShowShelfbook());
     }
     add(kStatusBar, "ステータスバー", m_wndStatusBar.IsVisible());
     if (child) {
@@ -545,8 +565,11 @@ void CMainFrame::OnToggleBar(UINT nID)
     case kTabToolBar:
         ShowControlBar(&m_wndTabToolBar.GetTabBar(), !m_wndTabToolBar.GetTabBar().IsVisible(), FALSE);
         break;
+    case kCatalogueBar:
+        if (g_pcShelfbook) g_pcShelfbook->ShowShelfbook(!g_pcShelfbook->IsShowShelfbook());
+        break;
     default:
-        // The catalogue and the console bar come with their modules.
+        // The console bar comes with its module.
         break;
     }
 }
@@ -575,8 +598,11 @@ void CMainFrame::OnUpdateToggleBar(CCmdUI* pCmdUI)
         pCmdUI->SetCheck(m_wndTabToolBar.GetTabBar().IsVisible() ? 1 : 0);
         break;
     case kCatalogueBar:
+        pCmdUI->Enable(g_pcShelfbook && g_pcShelfbook->IsHasFolder());
+        pCmdUI->SetCheck(g_pcShelfbook && g_pcShelfbook->IsShowShelfbook() ? 1 : 0);
+        break;
     case kConsoleBar:
-        // Not there until their modules make them.
+        // Not there until its module makes it.
         pCmdUI->Enable(FALSE);
         pCmdUI->SetCheck(0);
         break;

@@ -17,6 +17,7 @@
 #include "KeyboardManager.h"
 #include "TabToolBarSet.h"
 
+class CShelfbook;
 class CToolbarManager2D;
 class CToolbarManager3D;
 class CToolbarManagerEx;
@@ -72,6 +73,8 @@ public:
 
 protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    // Creation step 5: the parts catalogue's root, sizes, extensions, pane and recent parts.
+    void CreateCatalogue(CShelfbook& catalogue);
     void OnClose();
     void OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized);
     // Timer 1 ticks every ten seconds from the frame's creation: the autosave poll of the documents.

@@ -1,0 +1,184 @@
+#include "ShelfbookView.h"
+
+#include "FolderEntries.h"
+#include "Gdi.h"
+#include "Helper.h"
+#include "MessageService.h"
+#include "Shelfbook.h"
+#include "Thumbnails.h"
+
+#include <ctime>
+#include <sys/stat.h>
+
+IMPLEMENT_DYNCREATE(CShelfbookView, CListView)
+
+BEGIN_MESSAGE_MAP(CShelfbookView, CListView)
+    ON_WM_CREATE()
+    ON_WM_SETFOCUS()
+    ON_NOTIFY(NM_CLICK, CListView::kListId, OnClick)
+    ON_NOTIFY(NM_DBLCLK, CListView::kListId, OnDoubleClick)
+END_MESSAGE_MAP()
+
+namespace {
+
+constexpr const char* kVanished = "このアイテムは削除されたか、別の場所に移動しました。";
+
+CString ModifiedText(const CString& path)
+{
+    struct stat status {};
+    if (stat(ToSlashPath(path.c_str()).c_str(), &status) != 0) return {};
+    std::tm local {};
+    localtime_r(&status.st_mtime, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y/%m/%d %H:%M:%S", &local);
+    return text;
+}
+
+}  // namespace
+
+CShelfbookView::CShelfbookView()
+    : m_nIconType(g_pcShelfbook ? g_pcShelfbook->GetIconType() : 0),
+      m_nSortType(g_pcShelfbook ? g_pcShelfbook->GetSortType() : 0)
+{
+}
+
+CShelfbookView::~CShelfbookView() = default;
+
+BOOL CShelfbookView::PreCreateWindow(CREATESTRUCT& cs)
+{
+    cs.style = (cs.style & ~0xFFFFu) | LVS_ICON | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_SORTASCENDING |
+               LVS_AUTOARRANGE;
+    return CListView::PreCreateWindow(cs);
+}
+
+int CShelfbookView::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    if (CListView::OnCreate(lpCreateStruct) == -1) return -1;
+    Clear();
+    return 0;
+}
+
+void CShelfbookView::OnSetFocus(CWnd* pOldWnd)
+{
+    CListView::OnSetFocus(pOldWnd);
+    if (!m_bLoaded && !m_bRecent) LoadItems();
+}
+
+const CPartsListItem* CShelfbookView::GetItem(int row) const
+{
+    return row >= 0 && row < int(m_items.size()) ? m_items[size_t(row)].get() : nullptr;
+}
+
+void CShelfbookView::ResetImages()
+{
+    if (m_pList->m_hWnd) m_pList->DeleteAllItems();
+    m_items.clear();
+    m_iconSize = g_pcShelfbook ? g_pcShelfbook->GetIconSize(m_nIconType) : CSize(64, 64);
+    auto images = std::make_unique<CImageList>();
+    images->Create(int(m_iconSize.cx), int(m_iconSize.cy), ILC_COLOR24 | ILC_MASK, 0, 1);
+    if (m_pList->m_hWnd) m_pList->SetImageList(images.get(), LVSIL_NORMAL);
+    m_images = std::move(images);
+}
+
+BOOL CShelfbookView::Clear()
+{
+    ResetImages();
+    return TRUE;
+}
+
+void CShelfbookView::Reload()
+{
+    ResetImages();
+    LoadItems();
+    Invalidate();
+}
+
+BOOL CShelfbookView::LoadItems(const CString& folder)
+{
+    if (!folder.IsEmpty()) m_strPath = folder;
+    if (m_strPath.IsEmpty()) return FALSE;
+    for (const FolderEntry& entry : ListFolder(m_strPath.c_str()))
+        if (!entry.folder) AddItem(WithoutTrailingSeparators(m_strPath) + "/" + entry.name);
+    m_bLoaded = TRUE;
+    return TRUE;
+}
+
+void CShelfbookView::AddItem(const CString& file)
+{
+    CString drive, folder, name, extension;
+    SplitPath(file.c_str(), &drive, &folder, &name, &extension);
+    int kind = 0;
+    if (!g_pcShelfbook || !g_pcShelfbook->IsSupportedExtension(extension, kind)) return;
+    AddListed(file);
+}
+
+BOOL CShelfbookView::AddRecentItem(const CString& file)
+{
+    if (!m_bRecent) return FALSE;
+    AddListed(file);
+    return TRUE;
+}
+
+void CShelfbookView::AddListed(const CString& file)
+{
+    auto item = std::make_unique<CPartsListItem>();
+    CString drive, folder, extension;
+    SplitPath(file.c_str(), &drive, &folder, &item->name, &extension);
+    item->path = file;
+    item->date = ModifiedText(file);
+    MakePath(item->thumbnailPath, drive.c_str(), folder.c_str(), item->name.c_str(), ".BMP");
+    const ThumbnailImage picture =
+        ThumbnailOfFile(FindFileNoCase((drive + folder).c_str(), (item->name + ".BMP").c_str()).c_str(),
+                        int(m_iconSize.cx), int(m_iconSize.cy));
+    CBitmap bitmap;
+    if (m_images && bitmap.CreateBitmap(picture.width, picture.height, 1, 32, picture.pixels.data()))
+        item->image = m_images->Add(&bitmap, RGB(255, 255, 255));
+    if (m_pList->m_hWnd) {
+        const int row = m_pList->InsertItem(m_pList->GetItemCount(), item->name.c_str(), item->image);
+        m_pList->SetItemData(row, DWORD_PTR(item.get()));
+    }
+    m_items.push_back(std::move(item));
+}
+
+int CShelfbookView::SelectItemByName(const CString& name)
+{
+    int selected = 0;
+    for (int row = 0; row < m_pList->GetItemCount(); ++row) {
+        const auto* item = reinterpret_cast<const CPartsListItem*>(m_pList->GetItemData(row));
+        if (!item || item->name.CompareNoCase(name.c_str()) != 0) continue;
+        m_pList->SetItemState(row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+        m_pList->EnsureVisible(row, TRUE);
+        ++selected;
+    }
+    return selected;
+}
+
+void CShelfbookView::OnClick(NMHDR* pNotify, LRESULT* pResult)
+{
+    const auto* record = reinterpret_cast<const NMLISTVIEW*>(pNotify);
+    const auto* item = record->iItem >= 0 ? reinterpret_cast<const CPartsListItem*>(m_pList->GetItemData(record->iItem))
+                                          : nullptr;
+    if (item && g_pcShelfbook) g_pcShelfbook->SelParts(item->path);
+    *pResult = 0;
+}
+
+void CShelfbookView::OnDoubleClick(NMHDR* pNotify, LRESULT* pResult)
+{
+    *pResult = 0;
+    const int row = reinterpret_cast<const NMLISTVIEW*>(pNotify)->iItem;
+    const auto* item = row >= 0 ? reinterpret_cast<const CPartsListItem*>(m_pList->GetItemData(row)) : nullptr;
+    if (!item || !g_pcShelfbook) return;
+    if (PathExists(item->path.c_str())) {
+        g_pcShelfbook->PutParts(item->path);
+        return;
+    }
+    if (!m_bRecent) return;
+    AfxMessageBox(kVanished, MB_OK | MB_ICONINFORMATION);
+    m_pList->DeleteItem(row);
+    // The row's record goes too; the rows left keep theirs.
+    for (auto it = m_items.begin(); it != m_items.end(); ++it)
+        if (it->get() == item) {
+            m_items.erase(it);
+            break;
+        }
+}
