@@ -108,7 +108,8 @@ public:
     // 1, with the kind, when the extension (with its dot) is registered in any case; else 0.
     int IsSupportedExtension(const CString& extension, int& kind) const;
 
-    // ---- part items: a part and its bitmap (same name, ".bmp") go together; each refusal is told.
+    // ---- part items: a part and its bitmap (same name, ".bmp") go together; each refusal is told; the lists
+    // of the folders touched list their parts again.
     // Copies the part and its bitmap into m_strItemFolder, asking before a part of that name is replaced.
     void AppendItem2(const CString& file);
     // Asks for a new name (the name dialog) and renames the part and its bitmap.

@@ -10,6 +10,7 @@
 #include "MessageService.h"
 #include "PartPlaceFileCommand.h"
 #include "Shelfbook.h"
+#include "ShelfbookView.h"
 #include "VariablePartCommands.h"
 
 #include <cmath>
@@ -365,6 +366,29 @@ TEST_F(PartCommandTest, KeepBodyItemIsCheckedWhileThePartWillBeMerged)
             CCommandManager::GetCommand(0)->HandleEvent(m_view, kEventExecute, 0, 0, 0);
         }
         CCommandManager::DeleteAll();
+    }
+}
+
+TEST_F(PartCommandTest, ASavedPartIsListedInItsCatalogueTabAtOnce)
+{
+    const std::filesystem::path root = m_shelfbook.GetRootPath().c_str();
+    const std::filesystem::path folder = root / "基礎";
+    std::filesystem::create_directories(folder);
+    ASSERT_EQ(m_shelfbook.IsExistFolder(folder.string().c_str()), 0);
+    for (const char* name : {"台石.wjf", "竿石.wjf"}) {
+        SCOPED_TRACE(name);
+        m_messages.Clear();
+        ASSERT_EQ(SavePart((folder / name).string()), 1);
+        EXPECT_TRUE(m_messages.Texts().empty());
+        const int tab = m_shelfbook.m_wndBar.FindViewIndex(folder.string().c_str());
+        ASSERT_GE(tab, 0);
+        auto* view = dynamic_cast<CShelfbookView*>(m_shelfbook.m_wndBar.GetView(tab));
+        ASSERT_NE(view, nullptr);
+        if (!view->m_bLoaded) view->LoadItems();
+        std::vector<CString> names;
+        for (int row = 0; row < view->GetItemCount(); ++row) names.push_back(view->GetItem(row)->name);
+        EXPECT_NE(std::find(names.begin(), names.end(), CString(std::filesystem::path(name).stem().string())),
+                  names.end());
     }
 }
 
