@@ -46,6 +46,13 @@ int CShelfbook::IsShowShelfbook() const
     return HasWindow(m_wndBar) && (m_wndBar.GetStyle() & WS_VISIBLE) ? 1 : 0;
 }
 
+void CShelfbook::GetBarSize(CSize& horz, CSize& vert, CSize& floating) const
+{
+    horz = m_wndBar.m_szHorz;
+    vert = m_wndBar.m_szVert;
+    floating = m_wndBar.m_szFloat;
+}
+
 int CShelfbook::AddFolder(const CString& folder)
 {
     if (folder.IsEmpty()) return 0;

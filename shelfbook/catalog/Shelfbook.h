@@ -66,6 +66,8 @@ public:
     // Shows or hides the bar through the frame and puts it back into its dock bar.
     void ShowShelfbook(int show);
     int IsShowShelfbook() const;
+    // The bar's stored sizes: docked at the top or bottom, on a side, floating.
+    void GetBarSize(CSize& horz, CSize& vert, CSize& floating) const;
     // 1 when the bar has a tab.
     int IsHasFolder() const { return m_wndBar.GetTabCount() > 0 ? 1 : 0; }
     // Adds the folder's tab (never the trash's by this way); 0 for an empty path or the trash.

@@ -361,6 +361,14 @@ void CMainFrame::OnClose()
         return;
     }
     CCommandManager::CanStartAll();
+    if (g_pcShelfbook) {
+        CSize horz, vert, floating;
+        g_pcShelfbook->GetBarSize(horz, vert, floating);
+        CRegistry registry;
+        for (const auto& [key, value] : {std::pair{"HorzX", horz.cx}, {"HorzY", horz.cy}, {"VertX", vert.cx},
+                                         {"VertY", vert.cy}, {"FloatX", floating.cx}, {"FloatY", floating.cy}})
+            registry.WriteInt("Shelfbook", key, int(value));
+    }
     if (CToolbarManagerEx* manager = ActiveManager()) manager->StoreVisible();
     CBCGToolBar::SaveParameters("ToolBars\\");
     m_wndMenuBar.SaveState("ToolBar\\Menu Bars\\", -1);

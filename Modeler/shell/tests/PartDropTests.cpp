@@ -111,13 +111,18 @@ TEST_F(PartDropTest, FixedAndVariablePartsLandWhereTheyAreDropped)
     }
     EXPECT_EQ(Drop({fixed.c_str(), variable.c_str()}, CCoord(-1000, 0, 0)).size(), 2u) << "every path of the data";
 
-    // The newest part is the first recent item of the catalogue's section when the program has ended.
+    // The newest part is the first recent item of the catalogue's section when the program has ended, the
+    // pane's sizes are there when its window closed.
+    m_document->SetModifiedFlag(FALSE);
+    m_app->m_pMainWnd->SendMessage(WM_CLOSE);
     EXPECT_EQ(Finish(), 0);
     const std::string settings = ReadCp932File(g_cSystemSettings.m_szConfigurationFile);
     const size_t section = settings.find("[Shelfbook]");
     ASSERT_NE(section, std::string::npos);
     EXPECT_NE(settings.find("RecentItem0=" + variable, section), std::string::npos);
     EXPECT_NE(settings.find("Register items=2", section), std::string::npos);
+    for (const char* size : {"HorzX=", "HorzY=", "VertX=", "VertY=", "FloatX=", "FloatY="})
+        EXPECT_NE(settings.find(size, section), std::string::npos) << size << " of the catalogue's pane";
 }
 
 TEST_F(PartDropTest, RefusedOrUnknownPartsChangeNothing)
