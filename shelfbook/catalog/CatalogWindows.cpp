@@ -2,6 +2,7 @@
 #include "FolderEntries.h"
 #include "FrameWnd.h"
 #include "Helper.h"
+#include "MessageService.h"
 #include "Shelfbook.h"
 #include "ShelfbookView.h"
 
@@ -139,4 +140,43 @@ void CShelfbook::SelectLastItem()
             SelectItem(path);
             return;
         }
+}
+
+void CShelfbook::SetIconType(int type)
+{
+    if (type == m_nIconType) return;
+    m_nIconType = type;
+    for (int index = 0; index < m_wndBar.GetTabCount(); ++index)
+        if (auto* view = dynamic_cast<CShelfbookView*>(m_wndBar.GetView(index))) {
+            view->m_bLoaded = FALSE;
+            view->m_nIconType = type;
+            view->ResetImages();
+        }
+    if (auto* active = dynamic_cast<CShelfbookView*>(m_wndBar.GetActiveView()); active && !active->m_bRecent)
+        active->Reload();
+    CreateRecentList();
+}
+
+int CShelfbook::RemoveFolder(const CString& folder, int silent)
+{
+    const bool toTrash = !m_strGomibakoPath.IsEmpty() && IsFolderPath(m_strGomibakoPath.c_str());
+    if (!silent) {
+        CString name, extension;
+        SplitPath(WithoutTrailingSeparators(folder).c_str(), nullptr, nullptr, &name, &extension);
+        CString question = "フォルダ  『 " + name + extension + " 』  を削除します。\n\n";
+        question += toTrash ? " フォルダに部品がある場合、部品は 『ごみ箱』 に保管されます。\n\nよろしいですか？"
+                            : "本当に削除してもよろしいですか？";
+        if (AfxMessageBox(question.c_str(), MB_YESNO | MB_ICONEXCLAMATION) != IDYES) return 0;
+    }
+    ExecuteRemoveFolder(folder, toTrash);
+    if (toTrash) UpdateFolder(m_strGomibakoPath);
+    for (int index = 0; index < m_wndBar.GetTabCount();) {
+        auto* view = dynamic_cast<CShelfbookView*>(m_wndBar.GetView(index));
+        if (view && !view->m_bRecent && !PathExists(view->GetPath().c_str()) && m_wndBar.RemoveView(index)) {
+            view->DestroyWindow();
+            continue;
+        }
+        ++index;
+    }
+    return 1;
 }

@@ -80,6 +80,11 @@ public:
     int IsExistFolder(const CString& folder) const;
     // The recent-parts list shows the recent list again.
     int CreateRecentList();
+    // Every list takes the thumbnail size (1 small, 3 large, others medium); the one shown lists again.
+    void SetIconType(int type);
+    // Asks (unless silent) and removes the folder, its files into the trash when there is one; the tabs of
+    // folders that are gone go too.
+    int RemoveFolder(const CString& folder, int silent);
     // Shows the folder's tab and selects the part there; the first tab when the folder has none.
     void SelectItem(const CString& file);
     // Selects the newest recent part that still exists.

@@ -5,6 +5,8 @@
 #include "FrameWnd.h"
 #include "Gdi.h"
 #include "ImageCodecs.h"
+#include "PopupMenuChooser.h"
+#include "ShelfbookResource.h"
 #include "ShelfbookFixture.h"
 #include "ShelfbookView.h"
 #include "Thumbnails.h"
@@ -189,6 +191,83 @@ TEST_F(CatalogBarTest, HidingDocksTheBarBack)
     EXPECT_EQ(m_catalogue->IsShowShelfbook(), 0);
     EXPECT_FALSE(m_catalogue->m_wndBar.IsFloating());
     EXPECT_EQ(m_catalogue->m_wndBar.GetDockBarID(), AFX_IDW_DOCKBAR_BOTTOM);
+}
+
+// Selects the row labelled name in the view.
+void SelectRow(CShelfbookView& view, const char* name)
+{
+    LVFINDINFO find;
+    find.flags = LVFI_STRING;
+    find.psz = name;
+    const int row = view.GetListCtrl().FindItem(&find);
+    ASSERT_GE(row, 0) << name;
+    view.GetListCtrl().SetItemState(row, LVIS_SELECTED, LVIS_SELECTED);
+}
+
+void OpenMenu(CShelfbookView& view) { view.SendMessage(WM_CONTEXTMENU, WPARAM(view.m_hWnd), MAKELPARAM(10, 10)); }
+
+TEST_F(CatalogBarTest, ThePartsMenuDeletesIntoTheTrashAndGreysWhatItCannotDo)
+{
+    const fs::path folder = m_root / "基礎";
+    WriteFile(folder / "台石.wjf", "part");
+    WriteFile(folder / "柱.wjf", "part");
+    ASSERT_TRUE(m_catalogue->Create(m_frame, 121, AFX_IDW_DOCKBAR_BOTTOM));
+    CShelfbookView* view = ViewOf(folder);
+    ASSERT_NE(view, nullptr);
+    view->LoadItems();
+    m_catalogue->AddRecentList((folder / "柱.wjf").string().c_str());
+
+    {
+        CPopupMenuChooser chooser;
+        chooser.Then(ID_SHELFBOOK_REMOVE_PART);
+        OpenMenu(*view);
+        EXPECT_EQ(chooser.Missed(), std::vector<UINT>{ID_SHELFBOOK_REMOVE_PART}) << "no row selected";
+    }
+    for (UINT id : {ID_SHELFBOOK_REMOVE_PART, ID_SHELFBOOK_RENAME_PART, ID_SHELFBOOK_ADD_PART}) {
+        CShelfbookView& recent = *m_catalogue->m_wndBar.m_pRecentView;
+        SelectRow(recent, "柱");
+        CPopupMenuChooser chooser;
+        chooser.Then(id);
+        OpenMenu(recent);
+        EXPECT_EQ(chooser.Missed(), std::vector<UINT>{id}) << "greyed in the recent parts: " << id;
+    }
+
+    SelectRow(*view, "台石");
+    m_messages.QueueAnswer(IDYES);
+    CPopupMenuChooser chooser;
+    chooser.Then(ID_SHELFBOOK_REMOVE_PART);
+    OpenMenu(*view);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_TRUE(chooser.Missed().empty());
+    EXPECT_TRUE(fs::exists(m_root / kTrashFolderName / "台石.wjf"));
+    EXPECT_FALSE(fs::exists(folder / "台石.wjf"));
+    ASSERT_EQ(view->GetItemCount(), 1) << "the folder is listed again";
+    EXPECT_EQ(view->GetItem(0)->name, "柱");
+}
+
+TEST_F(CatalogBarTest, IconSizesReachEveryListAndRemovingAFolderTakesItsTab)
+{
+    for (const char* name : {"基礎", "外柵"}) WriteFile(m_root / name / "a.wjf", "part");
+    ASSERT_TRUE(m_catalogue->Create(m_frame, 121, AFX_IDW_DOCKBAR_BOTTOM));
+    CShelfbookView* view = ViewOf(m_root / "基礎");
+    ASSERT_NE(view, nullptr);
+    {
+        CPopupMenuChooser chooser;
+        chooser.Then(ID_SHELFBOOK_ICON_LARGE);
+        OpenMenu(*view);
+        QCoreApplication::sendPostedEvents();
+    }
+    EXPECT_EQ(m_catalogue->GetIconType(), 3);
+    for (int i = 0; i < m_catalogue->m_wndBar.GetTabCount(); ++i)
+        EXPECT_EQ(dynamic_cast<CShelfbookView*>(m_catalogue->m_wndBar.GetView(i))->m_nIconType, 3);
+
+    m_messages.QueueAnswer(IDYES);
+    view->SendMessage(WM_COMMAND, ID_SHELFBOOK_REMOVE_FOLDER);
+    EXPECT_FALSE(fs::exists(m_root / "基礎"));
+    EXPECT_TRUE(fs::exists(m_root / kTrashFolderName / "a.wjf"));
+    EXPECT_EQ(Labels(), (std::vector<CString>{"最近使った部品", "外柵", "ごみ箱"}));
+    ASSERT_EQ(m_messages.Texts().size(), 1u);
+    EXPECT_NE(m_messages.Texts()[0].Find("部品は 『ごみ箱』 に保管されます"), -1);
 }
 
 }  // namespace

@@ -4,7 +4,10 @@
 #include "Gdi.h"
 #include "Helper.h"
 #include "MessageService.h"
+#include "Menu.h"
+#include "Resources.h"
 #include "Shelfbook.h"
+#include "ShelfbookResource.h"
 #include "Thumbnails.h"
 
 #include <ctime>
@@ -17,6 +20,16 @@ BEGIN_MESSAGE_MAP(CShelfbookView, CListView)
     ON_WM_SETFOCUS()
     ON_NOTIFY(NM_CLICK, CListView::kListId, OnClick)
     ON_NOTIFY(NM_DBLCLK, CListView::kListId, OnDoubleClick)
+    ON_WM_CONTEXTMENU()
+    ON_COMMAND(ID_SHELFBOOK_RENAME_PART, OnRenamePart)
+    ON_COMMAND(ID_SHELFBOOK_REMOVE_PART, OnRemovePart)
+    ON_COMMAND(ID_SHELFBOOK_ADD_PART, OnAddPart)
+    ON_COMMAND(ID_SHELFBOOK_REMOVE_FOLDER, OnRemoveFolder)
+    ON_COMMAND_RANGE(ID_SHELFBOOK_ICON_LARGE, ID_SHELFBOOK_ICON_SMALL, OnIconSize)
+    ON_UPDATE_COMMAND_UI(ID_SHELFBOOK_RENAME_PART, OnUpdatePartCommand)
+    ON_UPDATE_COMMAND_UI(ID_SHELFBOOK_REMOVE_PART, OnUpdatePartCommand)
+    ON_UPDATE_COMMAND_UI(ID_SHELFBOOK_ADD_PART, OnUpdateAddPart)
+    ON_UPDATE_COMMAND_UI_RANGE(ID_SHELFBOOK_ICON_LARGE, ID_SHELFBOOK_ICON_SMALL, OnUpdateIconSize)
 END_MESSAGE_MAP()
 
 namespace {
@@ -181,4 +194,72 @@ void CShelfbookView::OnDoubleClick(NMHDR* pNotify, LRESULT* pResult)
             m_items.erase(it);
             break;
         }
+}
+
+std::vector<const CPartsListItem*> CShelfbookView::SelectedItems() const
+{
+    std::vector<const CPartsListItem*> items;
+    for (int row = m_pList->GetNextItem(-1, LVNI_SELECTED); row >= 0; row = m_pList->GetNextItem(row, LVNI_SELECTED))
+        if (const auto* item = reinterpret_cast<const CPartsListItem*>(m_pList->GetItemData(row))) items.push_back(item);
+    return items;
+}
+
+void CShelfbookView::OnContextMenu(CWnd*, CPoint point)
+{
+    CMenu menu;
+    {
+        const AfxResourceSetScope resources(kShelfbookResourceSet);
+        if (!menu.LoadMenu(IDR_SHELFBOOK_MENU)) return;
+    }
+    if (CMenu* popup = menu.GetSubMenu(1)) popup->TrackPopupMenu(TPM_RIGHTBUTTON, point.x, point.y, this);
+}
+
+void CShelfbookView::OnRenamePart()
+{
+    std::vector<CString> paths;
+    for (const CPartsListItem* item : SelectedItems()) paths.push_back(item->path);
+    // Renaming lists the folder again, so the paths are taken first.
+    for (const CString& path : paths)
+        if (g_pcShelfbook) g_pcShelfbook->RenameItem(path);
+}
+
+void CShelfbookView::OnRemovePart()
+{
+    const std::vector<const CPartsListItem*> items = SelectedItems();
+    if (!items.empty() && g_pcShelfbook) g_pcShelfbook->RemoveItem(CString(items.front()->path));
+}
+
+void CShelfbookView::OnAddPart()
+{
+    if (g_pcShelfbook) g_pcShelfbook->AppendItem(m_strPath);
+}
+
+void CShelfbookView::OnRemoveFolder()
+{
+    if (g_pcShelfbook && !m_bRecent && !m_bTrash) g_pcShelfbook->RemoveFolder(m_strPath, 0);
+}
+
+void CShelfbookView::OnIconSize(UINT nID)
+{
+    const int type = nID == ID_SHELFBOOK_ICON_LARGE ? 3 : nID == ID_SHELFBOOK_ICON_MEDIUM ? 2 : 1;
+    m_nIconType = type;
+    if (g_pcShelfbook) g_pcShelfbook->SetIconType(type);
+}
+
+void CShelfbookView::OnUpdatePartCommand(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(!m_bRecent && m_pList->GetNextItem(-1, LVNI_SELECTED) >= 0);
+}
+
+void CShelfbookView::OnUpdateAddPart(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(!m_bRecent && !m_bTrash);
+}
+
+void CShelfbookView::OnUpdateIconSize(CCmdUI* pCmdUI)
+{
+    const int type = g_pcShelfbook ? g_pcShelfbook->GetIconType() : 0;
+    const UINT checked = type == 3 ? ID_SHELFBOOK_ICON_LARGE : type == 2 ? ID_SHELFBOOK_ICON_MEDIUM
+                                                                         : type == 1 ? ID_SHELFBOOK_ICON_SMALL : 0;
+    pCmdUI->SetCheck(pCmdUI->m_nID == checked ? 1 : 0);
 }

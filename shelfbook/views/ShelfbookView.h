@@ -57,6 +57,18 @@ protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
     void OnSetFocus(CWnd* pOldWnd);
     void OnClick(NMHDR* pNotify, LRESULT* pResult);
+    // The parts' popup (second of menu 2000): rename, delete, add a part, the icon sizes.
+    void OnContextMenu(CWnd* pWnd, CPoint point);
+    void OnRenamePart();
+    void OnRemovePart();
+    void OnAddPart();
+    void OnRemoveFolder();
+    void OnIconSize(UINT nID);
+    void OnUpdatePartCommand(CCmdUI* pCmdUI);
+    void OnUpdateAddPart(CCmdUI* pCmdUI);
+    void OnUpdateIconSize(CCmdUI* pCmdUI);
+    // The rows selected, top to bottom.
+    std::vector<const CPartsListItem*> SelectedItems() const;
     void OnDoubleClick(NMHDR* pNotify, LRESULT* pResult);
     void AddListed(const CString& file);
 
