@@ -6,6 +6,8 @@
 #include "DlgQueryPanels.h"
 #include "DocTemplate.h"
 #include "Gdi.h"
+#include "FileKinds.h"
+#include "FileDialog.h"
 #include "Helper.h"
 #include "MessageService.h"
 #include "ModelerApp.h"
@@ -124,6 +126,7 @@ BEGIN_MESSAGE_MAP(CMainFrame, CBCGMDIFrameWnd)
     ON_REGISTERED_MESSAGE(BCGM_TOOLBARMENU, OnToolbarMenu)
     ON_REGISTERED_MESSAGE(BCGM_CUSTOMIZEHELP, OnCustomizeHelp)
     ON_REGISTERED_MESSAGE(BCGM_RESETTOOLBAR, OnResetToolbar)
+    ON_REGISTERED_MESSAGE(SHELFBOOK_APPENDITEM, OnShelfbookAppendItem)
 END_MESSAGE_MAP()
 
 CMainFrame::CMainFrame()
@@ -618,6 +621,21 @@ void CMainFrame::OnUpdateToggleBar(CCmdUI* pCmdUI)
         pCmdUI->ContinueRouting();
         break;
     }
+}
+
+LRESULT CMainFrame::OnShelfbookAppendItem(WPARAM, LPARAM)
+{
+    if (!g_pcShelfbook) return 0;
+    CString variable, fixed;
+    GetFileKindFilterText(5, variable);
+    GetFileKindFilterText(6, fixed);
+    const CString filter =
+        "すべての部品形式(*.wjp;*.q3p;*.wjf;*.q3f)|*.wjp;*.q3p;*.wjf;*.q3f|" + variable + fixed + "|";
+    CFileDialog dialog(TRUE, nullptr, nullptr, OFN_FILEMUSTEXIST | OFN_HIDEREADONLY, filter.c_str());
+    dialog.m_ofn.lpstrTitle = "部品の追加";
+    dialog.m_ofn.lpstrInitialDir = GetFolderOfKind(8);
+    if (dialog.DoModal() == IDOK) g_pcShelfbook->AppendItem2(dialog.GetPathName());
+    return 0;
 }
 
 LRESULT CMainFrame::OnToolbarMenu(WPARAM wParam, LPARAM lParam)
