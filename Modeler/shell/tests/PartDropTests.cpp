@@ -32,20 +32,7 @@ protected:
         EXPECT_NE(m_view->OnDragEnter(&data, 0, point), DROPEFFECT_NONE);
         EXPECT_NE(m_view->OnDragOver(&data, 0, point), DROPEFFECT_NONE);
         EXPECT_TRUE(m_view->OnDrop(&data, DROPEFFECT_COPY, point));
-        std::vector<int> made;
-        for (int body : LiveBodies())
-            if (std::find(before.begin(), before.end(), body) == before.end()) made.push_back(body);
-        return made;
-    }
-
-    static std::vector<int> LiveBodies()
-    {
-        int count = 0;
-        rbBNumber(&count);
-        std::vector<int> bodies;
-        for (int b = 1; b <= count; ++b)
-            if (rbBInStatus(b) == 1) bodies.push_back(b);
-        return bodies;
+        return BodiesMadeSince(before);
     }
 
     static std::vector<int> LiveModels()
@@ -55,13 +42,6 @@ protected:
             if (rbMInStatus(m) == 1) models.push_back(m);
         dbErrCode = 0;
         return models;
-    }
-
-    static std::array<double, 4> VolumeAndCentre(int body)
-    {
-        std::array<double, 4> result{};
-        raBVolume(body, 0, nullptr, result.data());
-        return result;
     }
 
     std::vector<std::string> TemporaryFiles() const
