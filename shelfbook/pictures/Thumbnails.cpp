@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <strings.h>
 
 namespace {
@@ -22,27 +21,44 @@ const char* ExtensionOf(const char* path)
     return dot ? dot : path;
 }
 
-bool FromDecoded(const DecodedImage& decoded, ThumbnailImage& image)
+// The decoded picture scaled to cx × cy as it is converted, each pixel taken from the nearest source pixel.
+bool ScaledFromDecoded(const DecodedImage& decoded, int cx, int cy, ThumbnailImage& image)
 {
-    if (decoded.width <= 0 || decoded.height <= 0) return false;
-    image.width = decoded.width;
-    image.height = decoded.height;
-    image.pixels.assign(size_t(image.width) * size_t(image.height) * 4, 0);
-    for (int y = 0; y < image.height; ++y)
-        for (int x = 0; x < image.width; ++x) {
-            const BYTE* from = decoded.pixels.data() + decoded.RowBytes() * size_t(y) + size_t(x) * decoded.channels;
-            BYTE* to = image.pixels.data() + (size_t(y) * size_t(image.width) + size_t(x)) * 4;
+    if (decoded.width <= 0 || decoded.height <= 0 || cx <= 0 || cy <= 0) return false;
+    image.width = cx;
+    image.height = cy;
+    image.pixels.assign(size_t(cx) * size_t(cy) * 4, 0);
+    BYTE* to = image.pixels.data();
+    for (int y = 0; y < cy; ++y) {
+        const BYTE* row = decoded.pixels.data() + decoded.RowBytes() * size_t((long long)(y) * decoded.height / cy);
+        for (int x = 0; x < cx; ++x, to += 4) {
+            const BYTE* from = row + size_t((long long)(x) * decoded.width / cx) * size_t(decoded.channels);
             to[0] = from[2];
             to[1] = from[1];
             to[2] = from[0];
         }
+    }
     return true;
 }
 
-bool DecodeBitmapBytes(const std::vector<BYTE>& bytes, ThumbnailImage& image)
+bool DecodeScaled(const std::vector<BYTE>& bytes, int cx, int cy, ThumbnailImage& image)
 {
     DecodedImage decoded;
-    return !bytes.empty() && DecodeBmpImage(bytes.data(), bytes.size(), decoded) && FromDecoded(decoded, image);
+    return !bytes.empty() && DecodeBmpImage(bytes.data(), bytes.size(), decoded) &&
+           ScaledFromDecoded(decoded, cx, cy, image);
+}
+
+std::vector<BYTE> ReadWholeFile(const char* path)
+{
+    std::ifstream in(std::string(ToSlashPath(path)), std::ios::binary | std::ios::ate);
+    if (!in) return {};
+    const std::streamoff size = in.tellg();
+    if (size <= 0) return {};
+    std::vector<BYTE> bytes(static_cast<size_t>(size));
+    in.seekg(0);
+    in.read(reinterpret_cast<char*>(bytes.data()), size);
+    if (!in) return {};
+    return bytes;
 }
 
 }  // namespace
@@ -94,12 +110,9 @@ ThumbnailImage ThumbnailOfFile(const char* path, int cx, int cy)
     ThumbnailImage image;
     const char* extension = ExtensionOf(path ? path : "");
     bool found = false;
-    if (strcasecmp(extension, ".Q3D") == 0) {
-        found = DecodeBitmapBytes(CModelPictureReader(path).ReadPicture(0), image);
-    } else if (strcasecmp(extension, ".BMP") == 0) {
-        std::ifstream in(std::string(ToSlashPath(path)), std::ios::binary);
-        const std::vector<BYTE> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        found = DecodeBitmapBytes(bytes, image);
-    }
-    return ScaleThumbnail(found ? image : StandByPicture(), cx, cy);
+    if (strcasecmp(extension, ".Q3D") == 0)
+        found = DecodeScaled(CModelPictureReader(path).ReadPicture(0), cx, cy, image);
+    else if (strcasecmp(extension, ".BMP") == 0)
+        found = DecodeScaled(ReadWholeFile(path), cx, cy, image);
+    return found ? image : ScaleThumbnail(StandByPicture(), cx, cy);
 }

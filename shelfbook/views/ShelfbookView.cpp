@@ -11,6 +11,8 @@
 #include "Thumbnails.h"
 
 #include <ctime>
+#include <map>
+#include <string>
 #include <sys/stat.h>
 
 IMPLEMENT_DYNCREATE(CShelfbookView, CListView)
@@ -110,29 +112,54 @@ BOOL CShelfbookView::LoadItems(const CString& folder)
 {
     if (!folder.IsEmpty()) m_strPath = folder;
     if (m_strPath.IsEmpty()) return FALSE;
-    for (const FolderEntry& entry : ListFolder(m_strPath.c_str()))
-        if (!entry.folder) AddItem(WithoutTrailingSeparators(m_strPath) + "/" + entry.name);
+    const CString listed = WithoutTrailingSeparators(m_strPath) + "/";
+    const std::vector<FolderEntry> entries = ListFolder(m_strPath.c_str());
+    // The thumbnails by their names in upper case, so that each part finds its own without another listing.
+    std::map<std::string, CString> bitmaps;
+    for (const FolderEntry& entry : entries) {
+        CString upper = entry.name;
+        if (!entry.folder && upper.MakeUpper().size() > 4 && upper.Right(4) == ".BMP") bitmaps.emplace(upper, entry.name);
+    }
+    for (const FolderEntry& entry : entries) {
+        if (entry.folder || !IsPartFile(entry.name)) continue;
+        CString name, extension;
+        SplitPath(entry.name.c_str(), nullptr, nullptr, &name, &extension);
+        CString key = name + ".BMP";
+        const auto bitmap = bitmaps.find(key.MakeUpper());
+        AddListed(listed + entry.name, bitmap == bitmaps.end() ? CString() : listed + bitmap->second);
+    }
     m_bLoaded = TRUE;
     return TRUE;
 }
 
+bool CShelfbookView::IsPartFile(const CString& file) const
+{
+    CString extension;
+    SplitPath(file.c_str(), nullptr, nullptr, nullptr, &extension);
+    int kind = 0;
+    return g_pcShelfbook && g_pcShelfbook->IsSupportedExtension(extension, kind);
+}
+
 void CShelfbookView::AddItem(const CString& file)
 {
-    CString drive, folder, name, extension;
-    SplitPath(file.c_str(), &drive, &folder, &name, &extension);
-    int kind = 0;
-    if (!g_pcShelfbook || !g_pcShelfbook->IsSupportedExtension(extension, kind)) return;
-    AddListed(file);
+    if (IsPartFile(file)) AddListed(file, BitmapBeside(file));
 }
 
 BOOL CShelfbookView::AddRecentItem(const CString& file)
 {
     if (!m_bRecent) return FALSE;
-    AddListed(file);
+    AddListed(file, BitmapBeside(file));
     return TRUE;
 }
 
-void CShelfbookView::AddListed(const CString& file)
+CString CShelfbookView::BitmapBeside(const CString& file)
+{
+    CString drive, folder, name, extension;
+    SplitPath(file.c_str(), &drive, &folder, &name, &extension);
+    return FindFileNoCase((drive + folder).c_str(), (name + ".BMP").c_str());
+}
+
+void CShelfbookView::AddListed(const CString& file, const CString& bitmap)
 {
     auto item = std::make_unique<CPartsListItem>();
     CString drive, folder, extension;
@@ -140,12 +167,10 @@ void CShelfbookView::AddListed(const CString& file)
     item->path = file;
     item->date = ModifiedText(file);
     MakePath(item->thumbnailPath, drive.c_str(), folder.c_str(), item->name.c_str(), ".BMP");
-    const ThumbnailImage picture =
-        ThumbnailOfFile(FindFileNoCase((drive + folder).c_str(), (item->name + ".BMP").c_str()).c_str(),
-                        int(m_iconSize.cx), int(m_iconSize.cy));
-    CBitmap bitmap;
-    if (m_images && bitmap.CreateBitmap(picture.width, picture.height, 1, 32, picture.pixels.data()))
-        item->image = m_images->Add(&bitmap, RGB(255, 255, 255));
+    const ThumbnailImage picture = ThumbnailOfFile(bitmap.c_str(), int(m_iconSize.cx), int(m_iconSize.cy));
+    CBitmap thumbnail;
+    if (m_images && thumbnail.CreateBitmap(picture.width, picture.height, 1, 32, picture.pixels.data()))
+        item->image = m_images->Add(&thumbnail, RGB(255, 255, 255));
     if (m_pList->m_hWnd) {
         const int row = m_pList->InsertItem(m_pList->GetItemCount(), item->name.c_str(), item->image);
         m_pList->SetItemData(row, DWORD_PTR(item.get()));

@@ -70,7 +70,11 @@ protected:
     // The rows selected, top to bottom.
     std::vector<const CPartsListItem*> SelectedItems() const;
     void OnDoubleClick(NMHDR* pNotify, LRESULT* pResult);
-    void AddListed(const CString& file);
+    // Lists the file with the thumbnail of the bitmap (the stand-by picture for none).
+    void AddListed(const CString& file, const CString& bitmap);
+    bool IsPartFile(const CString& file) const;
+    // The file's ".BMP" beside it, in whatever case the folder holds it.
+    static CString BitmapBeside(const CString& file);
 
     std::vector<std::unique_ptr<CPartsListItem>> m_items;
     std::unique_ptr<CImageList> m_images;
