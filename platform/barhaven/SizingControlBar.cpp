@@ -24,6 +24,22 @@ BOOL CSizingControlBar::Create(const char* lpszWindowName, CWnd* pParentWnd, CSi
     return CreateBar(pParentWnd, dwStyle, nID, lpszWindowName);
 }
 
+BOOL CSizingControlBar::Create(CWnd* pParentWnd, CSize sizeHorz, CSize sizeVert, CSize sizeFloat, UINT nID,
+                               DWORD dwStyle)
+{
+    const CSize horz = m_szHorz, vert = m_szVert, floating = m_szFloat;
+    if (!Create(nullptr, pParentWnd, sizeFloat, TRUE, nID, dwStyle)) {
+        m_szHorz = horz;
+        m_szVert = vert;
+        m_szFloat = floating;
+        return FALSE;
+    }
+    m_szHorz = sizeHorz;
+    m_szVert = sizeVert;
+    m_szFloat = sizeFloat;
+    return TRUE;
+}
+
 CSize CSizingControlBar::CalcFixedLayout(BOOL, BOOL bHorz)
 {
     if (IsFloating() || (GetBarStyle() & CBRS_FLOATING)) return m_szFloat;

@@ -18,6 +18,9 @@ public:
     // the window (WS_*) and bar (CBRS_*) styles.
     virtual BOOL Create(const char* lpszWindowName, CWnd* pParentWnd, CSize sizeDefault, BOOL bHasGripper, UINT nID,
                         DWORD dwStyle = WS_CHILD | WS_VISIBLE | CBRS_TOP);
+    // The bar with the floating size as its default; the three sizes are stored only when it was made.
+    BOOL Create(CWnd* pParentWnd, CSize sizeHorz, CSize sizeVert, CSize sizeFloat, UINT nID,
+                DWORD dwStyle = WS_CHILD | WS_VISIBLE | CBRS_TOP);
 
     // The child that fills the client area.
     void SetClientChild(CWnd* pChild) { m_pClientChild = pChild; }

@@ -74,6 +74,7 @@ void CShelfbook::AppendItem2(const CString& file)
     CopyFileOver(BitmapOf(part).c_str(), targetBitmap.c_str());
     ClearReadOnly(target);
     ClearReadOnly(targetBitmap);
+    UpdateFolder(m_strItemFolder);
 }
 
 void CShelfbook::RenameItem(const CString& file)
@@ -98,6 +99,7 @@ void CShelfbook::RenameItem(const CString& file)
         return;
     }
     MoveFileOrFolder(bitmap.c_str(), renamedBitmap.c_str());
+    UpdateFolder(m_strItemFolder);
 }
 
 void CShelfbook::RemoveItem(const CString& file)
@@ -126,6 +128,8 @@ void CShelfbook::RemoveItem(const CString& file)
             return;
         }
         MoveFileOrFolder(bitmap.c_str(), targetBitmap.c_str());
+        UpdateFolder(part.folder);
+        UpdateFolder(m_strGomibakoPath);
         return;
     }
     m_strItemFolder = part.folder;
@@ -141,4 +145,5 @@ void CShelfbook::RemoveItem(const CString& file)
         return;
     }
     RemovePath(bitmap.c_str());
+    UpdateFolder(m_strItemFolder);
 }

@@ -30,6 +30,7 @@ void CShelfbook::ReadProfile()
         registry.ReadString(kShelfbookSection, key.c_str(), &path);
         if (!path.empty() && PathExists(path.c_str())) m_listRecent.push_back(path);
     }
+    CreateRecentList();
 }
 
 void CShelfbook::WriteProfile()
@@ -56,5 +57,5 @@ int CShelfbook::AddRecentList(const CString& path)
     m_listRecent.remove_if([&](const CString& entry) { return entry.CompareNoCase(path.c_str()) == 0; });
     m_listRecent.push_front(path);
     if (int(m_listRecent.size()) > kMaxRecentItems) m_listRecent.resize(kMaxRecentItems);
-    return 1;
+    return CreateRecentList();
 }

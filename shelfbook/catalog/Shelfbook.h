@@ -10,10 +10,12 @@
 
 #include "AfxString.h"
 #include "AfxTypes.h"
+#include "ShelfbookBar.h"
 
 #include <list>
 #include <map>
 
+class CFrameWnd;
 class CWnd;
 
 extern UINT SHELFBOOK_PUTPARTS;
@@ -55,6 +57,38 @@ public:
 
     // The host frame that receives the registered messages.
     void SetFrame(CWnd* frame) { m_pFrame = frame; }
+
+    // ---- the docked presentation
+    // Makes the docking bar in the frame (the stored sizes, docked into dockBarID, caption "パーツブラウザ"),
+    // reads the settings and fills it: the recent parts, every folder of the root in name order, the trash.
+    // Nonzero when the bar was made.
+    int Create(CFrameWnd* frame, UINT barID, UINT dockBarID);
+    // Shows or hides the bar through the frame and puts it back into its dock bar.
+    void ShowShelfbook(int show);
+    int IsShowShelfbook() const;
+    // The bar's stored sizes: docked at the top or bottom, on a side, floating.
+    void GetBarSize(CSize& horz, CSize& vert, CSize& floating) const;
+    // 1 when the bar has a tab.
+    int IsHasFolder() const { return m_wndBar.GetTabCount() > 0 ? 1 : 0; }
+    // Adds the folder's tab (never the trash's by this way); 0 for an empty path or the trash.
+    int AddFolder(const CString& folder);
+    int AddRecentFolder();
+    // Makes the trash folder below the root when it is missing and adds its tab; 0 when it cannot be made.
+    int AddGomibakoFolder();
+    // The tab of the folder lists its parts again.
+    int UpdateFolder(const CString& folder);
+    int IsExistFolder(const CString& folder) const;
+    // The recent-parts list shows the recent list again.
+    int CreateRecentList();
+    // Every list takes the thumbnail size (1 small, 3 large, others medium); the one shown lists again.
+    void SetIconType(int type);
+    // Asks (unless silent) and removes the folder, its files into the trash when there is one; the tabs of
+    // folders that are gone go too.
+    int RemoveFolder(const CString& folder, int silent);
+    // Shows the folder's tab and selects the part there; the first tab when the folder has none.
+    void SelectItem(const CString& file);
+    // Selects the newest recent part that still exists.
+    void SelectLastItem();
     // Each stores its argument and sends its message to the host frame.
     void PutParts(const CString& path);
     void SelParts(const CString& path);
@@ -81,7 +115,8 @@ public:
     // 1, with the kind, when the extension (with its dot) is registered in any case; else 0.
     int IsSupportedExtension(const CString& extension, int& kind) const;
 
-    // ---- part items: a part and its bitmap (same name, ".bmp") go together; each refusal is told.
+    // ---- part items: a part and its bitmap (same name, ".bmp") go together; each refusal is told; the lists
+    // of the folders touched list their parts again.
     // Copies the part and its bitmap into m_strItemFolder, asking before a part of that name is replaced.
     void AppendItem2(const CString& file);
     // Asks for a new name (the name dialog) and renames the part and its bitmap.
@@ -105,6 +140,7 @@ public:
     void SetCatalogRect(const CRect& rect);
 
     CWnd* m_pFrame = nullptr;
+    CShelfbookBar m_wndBar;
     CString m_strRootPath;
     CString m_strPutPartsPath;
     CString m_strItemFolder;

@@ -1,4 +1,4 @@
-// The templates of the library's name and find dialogs, registered under its resource set.
+// The templates of the library's name and find dialogs and its menu, registered under its resource set.
 #include "Controls.h"
 #include "MessageService.h"
 #include "Resources.h"
@@ -33,7 +33,28 @@ const AfxDialogControl kFindControls[] = {
 const AfxDialogTemplate kFind = {IDD_SHELFBOOK_FIND, "検索", kDialog, 0, 0, 159, 80, kDialogFace, kDialogPoints,
                                  kFindControls};
 
+// The lists' popup offers what is built of the catalogue's part and folder work.
+const AfxMenuEntry kMenuEntries[] = {
+    {AfxMenuEntryKind::popup, 0, "FOLDER"},
+    {AfxMenuEntryKind::item, ID_SHELFBOOK_ADD_PART, "部品の追加(P)..."},
+    {AfxMenuEntryKind::separator, 0, nullptr},
+    {AfxMenuEntryKind::item, ID_SHELFBOOK_REMOVE_FOLDER, "削除(&D)"},
+    {AfxMenuEntryKind::end, 0, nullptr},
+    {AfxMenuEntryKind::popup, 0, "VIEW"},
+    {AfxMenuEntryKind::item, ID_SHELFBOOK_RENAME_PART, "名前の変更(R)..."},
+    {AfxMenuEntryKind::item, ID_SHELFBOOK_REMOVE_PART, "削除(D)"},
+    {AfxMenuEntryKind::separator, 0, nullptr},
+    {AfxMenuEntryKind::item, ID_SHELFBOOK_ADD_PART, "部品の追加(P)..."},
+    {AfxMenuEntryKind::separator, 0, nullptr},
+    {AfxMenuEntryKind::item, ID_SHELFBOOK_ICON_LARGE, "アイコンサイズ－大"},
+    {AfxMenuEntryKind::item, ID_SHELFBOOK_ICON_MEDIUM, "アイコンサイズ－中"},
+    {AfxMenuEntryKind::item, ID_SHELFBOOK_ICON_SMALL, "アイコンサイズ－小"},
+    {AfxMenuEntryKind::end, 0, nullptr},
+};
+const AfxMenuResource kMenu{IDR_SHELFBOOK_MENU, kMenuEntries};
+
 const AfxResourceRegistration s_rename(kShelfbookResourceSet, kRename);
+const AfxResourceRegistration s_menu(kShelfbookResourceSet, kMenu);
 const AfxResourceRegistration s_find(kShelfbookResourceSet, kFind);
 
 }  // namespace

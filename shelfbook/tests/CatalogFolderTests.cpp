@@ -5,21 +5,7 @@
 
 namespace {
 
-class CatalogFolderTest : public ShelfbookTest {
-protected:
-    void SetUp() override
-    {
-        ShelfbookTest::SetUp();
-        m_root = m_folder / "root";
-        m_trash = m_root / kTrashFolderName;
-        fs::create_directories(m_trash);
-        m_catalogue.SetRootPath(m_root.string().c_str());
-    }
-
-    fs::path m_root;
-    fs::path m_trash;
-    CShelfbook m_catalogue;
-};
+using CatalogFolderTest = CatalogRootTest;
 
 TEST_F(CatalogFolderTest, RemovingMovesEveryFileFlatIntoTheTrash)
 {

@@ -6,17 +6,13 @@
 
 namespace {
 
-class CatalogItemTest : public ShelfbookTest {
+class CatalogItemTest : public CatalogRootTest {
 protected:
     void SetUp() override
     {
-        ShelfbookTest::SetUp();
-        m_root = m_folder / "root";
-        m_trash = m_root / kTrashFolderName;
+        CatalogRootTest::SetUp();
         m_base = m_root / "基礎";
-        fs::create_directories(m_trash);
         fs::create_directories(m_base);
-        m_catalogue.SetRootPath(m_root.string().c_str());
         m_catalogue.m_strGomibakoPath = m_trash.string();
     }
     static void MakeReadOnly(const fs::path& path)
@@ -25,8 +21,7 @@ protected:
                         fs::perm_options::remove);
     }
 
-    fs::path m_root, m_trash, m_base;
-    CShelfbook m_catalogue;
+    fs::path m_base;
 };
 
 TEST_F(CatalogItemTest, DeletingMovesToTheTrashOrDeletesInsideIt)

@@ -58,3 +58,20 @@ protected:
     CMessageRecorder m_messages;
     CDialogResponder m_responder;
 };
+
+// A catalogue over a root folder with its trash folder made.
+class CatalogRootTest : public ShelfbookTest {
+protected:
+    void SetUp() override
+    {
+        ShelfbookTest::SetUp();
+        m_root = m_folder / "root";
+        m_trash = m_root / kTrashFolderName;
+        fs::create_directories(m_trash);
+        m_catalogue.SetRootPath(m_root.string().c_str());
+    }
+
+    fs::path m_root;
+    fs::path m_trash;
+    CShelfbook m_catalogue;
+};

@@ -6,6 +6,7 @@
 #include "ModelCommand.h"
 #include "ModelerApp.h"
 #include "ModelerView.h"
+#include "Shelfbook.h"
 #include "SystemSettings.h"
 #include "PrintOptionsCommand.h"
 #include "UnderlayCommands.h"
@@ -36,6 +37,9 @@ namespace {
 constexpr UINT kUndo = 57643;
 constexpr UINT kRedo = 57644;
 constexpr UINT kTemplateCommand = 37327;
+constexpr UINT kPartPlacement = 32721;
+constexpr UINT kVariablePartInsert = 32800;
+constexpr UINT kFixedPartInsert = 32810;
 
 std::map<int, CommandCreator>& Registry()
 {
@@ -89,7 +93,10 @@ int CCommandManager::CreateCommand(UINT id)
 {
     const int mode = GetCommandStackMode(int(id));
     if (mode == 0 && !CanStartAll()) return 0;
-    // The parts catalogue pane is not built yet, so the main commands have no pane to hide.
+    // Main commands hide the parts catalogue unless it is to stay shown; those that place parts use it.
+    if (mode == 0 && !g_cSystemSettings.m_bPartsBrowser && g_pcShelfbook && id != kPartPlacement &&
+        id != kVariablePartInsert && id != kFixedPartInsert)
+        g_pcShelfbook->ShowShelfbook(0);
     if ((id == kUndo || id == kRedo) && GetCurrentId() == kTemplateCommand) return 0;
     const CommandCreator creator = FindCommandClass(int(id));
     if (!creator) return 0;

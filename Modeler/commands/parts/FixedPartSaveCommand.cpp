@@ -1,17 +1,9 @@
 #include "FixedPartSaveCommand.h"
 
 #include "ExchangeCommands.h"
-#include "FileDialog.h"
-#include "FileKinds.h"
-#include "FolderEntries.h"
 #include "Helper.h"
-#include "KernelText.h"
 #include "KitModel.h"
-#include "MessageService.h"
 #include "ModelerApp.h"
-#include "ModelerDoc.h"
-#include "PartFiles.h"
-#include "Resources.h"
 #include "SheetParam.h"
 
 namespace {
@@ -23,16 +15,14 @@ constexpr int kFixedPartKind = 9;
 constexpr int kFixedPartFilter = 8;
 constexpr int kPromptBodies = 20785;
 constexpr int kPromptBasePoint = 20851;
-constexpr int kPromptChoose = 20844;
 constexpr int kCoordinatePage = 257;
 constexpr UINT kCoordinateCaption = 20016;
 constexpr int kBasePointMenuRow = 10;
 constexpr int kBodiesMenuRow = 4;
-constexpr const char* kWriteFailed = "ファイルの書き込みに失敗しました。";
 
 }  // namespace
 
-CFixedPartSaveCommand::CFixedPartSaveCommand(int id) : CModelCommand(id)
+CFixedPartSaveCommand::CFixedPartSaveCommand(int id) : CPartSaveBase(id, kFixedPartKind, kFixedPartFilter)
 {
     m_bodies.SetKind(kBodyKind, 0, 1);
     m_basePoint.SetKind(kPointKind, 0, 0);
@@ -79,41 +69,12 @@ void CFixedPartSaveCommand::NextStep(unsigned code)
     ShowPrompt(kPromptBodies);
 }
 
-CString CFixedPartSaveCommand::AskTarget()
-{
-    CString extension;
-    GetFileKindExtension(kFixedPartKind, extension, 0);
-    CString filter;
-    GetFileKindFilterText(kFixedPartFilter, filter);
-    CFileDialog dialog(FALSE, extension.c_str(), nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST,
-                       filter.c_str());
-    CString title;
-    AfxLoadString(UINT(m_nID), title);
-    CutAtNewline(title);
-    dialog.m_ofn.lpstrTitle = title;
-    dialog.m_ofn.lpstrInitialDir = GetFolderOfKind(kFixedPartKind);
-    ShowPrompt(kPromptChoose);
-    if (dialog.DoModal() != IDOK) return {};
-    SetFolderOfKind(kFixedPartKind, dialog.GetFolderPath());
-    return dialog.GetPathName();
-}
-
 int CFixedPartSaveCommand::Execute()
 {
-    if (!m_pDoc) return 0;
-    ClearDocumentMarks(false);
-    const CString target = AskTarget();
-    if (target.IsEmpty()) return 0;
-    if (!WriteThumbnailFile(ThumbnailPathOf(target), m_pDoc->RenderPreviewImage(96, 96))) {
-        AfxMessageBox(kWriteFailed, MB_OK);
-        return 0;
-    }
-    const CString working = MakeWorkingName(".wjf");
+    CString target, working;
+    if (!BeginSave(target, working)) return 0;
     const std::optional<CString> file = KernelFileLiteral(working);
-    if (working.IsEmpty() || !file) {
-        AfxMessageBox(kWriteFailed, MB_OK);
-        return 0;
-    }
+    if (!file) return FinishSave(FALSE, working, target);
     const int model = rbMCurrent();
     dbMatrix toModel;
     rbFMatrix(rbFCurrent(), toModel, nullptr);
@@ -128,18 +89,5 @@ int CFixedPartSaveCommand::Execute()
         *file + " $getrmdl2 $write1;",
         FormatString("#M{MID[%d]} $selrmdl $delrmdl;", model),
     };
-    const int sent = SendCommandList(texts, 1);
-    if (!sent || !PathExists(working.c_str())) {
-        RemovePath(working.c_str());
-        return 0;
-    }
-    if (!ReplacePartFile(working, target)) {
-        RemovePath(working.c_str());
-        AfxMessageBox(kWriteFailed, MB_OK);
-        return 0;
-    }
-    CString drive, folder;
-    SplitPath(target.c_str(), &drive, &folder, nullptr, nullptr);
-    TellCatalogueOfSavedPart(drive + folder);
-    return 1;
+    return FinishSave(SendCommandList(texts, 1), working, target);
 }

@@ -4,11 +4,9 @@
 // command asks for the next bodies afterwards.
 #pragma once
 
-#include "CommandFactory.h"
-#include "ModelCommand.h"
-#include "PickArgument.h"
+#include "PartCommandBase.h"
 
-class CFixedPartSaveCommand : public CModelCommand {
+class CFixedPartSaveCommand : public CPartSaveBase {
 public:
     explicit CFixedPartSaveCommand(int id = 32811);
 
@@ -20,9 +18,6 @@ public:
     int GetContextMenuRow() override;
 
 protected:
-    // The target chosen in the save dialog; empty when cancelled.
-    virtual CString AskTarget();
-
     CPickArgument m_bodies;
     CPickArgument m_basePoint;
 };

@@ -1,20 +1,13 @@
 #include "VariablePartCommands.h"
 
-#include "CommandManager.h"
 #include "ExchangeCommands.h"
-#include "FileDialog.h"
-#include "FileKinds.h"
 #include "FolderEntries.h"
 #include "Helper.h"
 #include "KitModel.h"
-#include "MessageService.h"
-#include "ModelerDoc.h"
 #include "PartFiles.h"
 #include "PartPlacement.h"
-#include "Resources.h"
 #include "SheetParam.h"
 #include "StoneFrames.h"
-#include "SystemSettings.h"
 
 namespace {
 
@@ -22,37 +15,11 @@ constexpr int kPointKind = 10;
 constexpr int kVariablePartKind = 8;
 constexpr int kVariablePartsFilter = 5;
 constexpr int kVariablePartFilter = 7;
-constexpr int kPromptChoose = 20844;
 constexpr int kPromptBasePoint = 20851;
-constexpr int kPromptPlacement = 20852;
 constexpr int kCoordinatePage = 257;
 constexpr UINT kCoordinateCaption = 20016;
 constexpr int kSheetMenuRow = 10;
-constexpr int kPlacementMenuRow = 32;
-constexpr int kKeepBodyCaption = 23024;
-constexpr const char* kWriteFailed = "ファイルの書き込みに失敗しました。";
 constexpr const char* kPlacementLabel = "部品配置";
-
-// The file dialog of the variable part kind with the command's name as its title; the path chosen, empty
-// when cancelled.
-CString AskVariablePart(BOOL open, int filter, UINT command)
-{
-    CString extension;
-    GetFileKindExtension(kVariablePartKind, extension, 0);
-    CString filterText;
-    GetFileKindFilterText(filter, filterText);
-    const DWORD flags = open ? OFN_FILEMUSTEXIST | OFN_HIDEREADONLY
-                             : OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST;
-    CFileDialog dialog(open, extension.c_str(), nullptr, flags, filterText.c_str());
-    CString title;
-    AfxLoadString(command, title);
-    CutAtNewline(title);
-    dialog.m_ofn.lpstrTitle = title;
-    dialog.m_ofn.lpstrInitialDir = GetFolderOfKind(kVariablePartKind);
-    if (dialog.DoModal() != IDOK) return {};
-    SetFolderOfKind(kVariablePartKind, dialog.GetFolderPath());
-    return dialog.GetPathName();
-}
 
 CString NodeText(void* node)
 {
@@ -61,7 +28,7 @@ CString NodeText(void* node)
 
 }  // namespace
 
-CPartSaveVariableCommand::CPartSaveVariableCommand(int id) : CModelCommand(id)
+CPartSaveVariableCommand::CPartSaveVariableCommand(int id) : CPartSaveBase(id, kVariablePartKind, kVariablePartFilter)
 {
     m_basePoint.SetKind(kPointKind, 0, 0);
     m_nArgs = 1;
@@ -92,93 +59,21 @@ void CPartSaveVariableCommand::NextStep(unsigned code)
     ShowPrompt(kPromptBasePoint);
 }
 
-CString CPartSaveVariableCommand::AskTarget()
-{
-    ShowPrompt(kPromptChoose);
-    return AskVariablePart(FALSE, kVariablePartFilter, UINT(m_nID));
-}
-
 int CPartSaveVariableCommand::Execute()
 {
-    if (!m_pDoc) return 0;
-    ClearDocumentMarks(false);
-    const CString target = AskTarget();
-    if (target.IsEmpty()) return 0;
-    if (!WriteThumbnailFile(ThumbnailPathOf(target), m_pDoc->RenderPreviewImage(96, 96))) {
-        AfxMessageBox(kWriteFailed, MB_OK);
-        return 0;
-    }
-    const CString working = MakeWorkingName(".wjp");
+    CString target, working;
+    if (!BeginSave(target, working)) return 0;
     const std::optional<CString> file = KernelFileLiteral(working);
-    if (working.IsEmpty() || !file) {
-        AfxMessageBox(kWriteFailed, MB_OK);
-        return 0;
-    }
     const CCoord base = m_basePoint.GetValue(0);
-    int saved = SendCommandText(FormatString("#c{Coord[%f,%f,%f]} $mvfrm1;", base.x, base.y, base.z), 1);
+    int saved = file && SendCommandText(FormatString("#c{Coord[%f,%f,%f]} $mvfrm1;", base.x, base.y, base.z), 1);
     if (saved) {
         saved = SendCommandText("$getfrm2 " + *file + " $save1;", 1);
         SendCommandText("$cancel", 1);
     }
-    if (!saved || !ReplacePartFile(working, target)) {
-        RemovePath(working.c_str());
-        return 0;
-    }
-    CString drive, folder;
-    SplitPath(target.c_str(), &drive, &folder, nullptr, nullptr);
-    TellCatalogueOfSavedPart(drive + folder);
-    return 1;
+    return FinishSave(saved, working, target);
 }
 
-CPartInsertCommand::CPartInsertCommand(int id) : CModelCommand(id), m_bKeepBody(g_cSystemSettings.m_bShellOrgGroup)
-{
-    m_point.SetKind(kPointKind, 0, 0);
-    m_nArgs = 1;
-}
-
-CPickArgument* CPartInsertCommand::GetArgument(int index)
-{
-    return index == 0 ? &m_point : nullptr;
-}
-
-int CPartInsertCommand::GetContextMenuRow() { return kPlacementMenuRow; }
-int CPartInsertCommand::GetExecuteCheck() { return m_bKeepBody; }
-int CPartInsertCommand::GetExecuteCaption() { return kKeepBodyCaption; }
-
-int CPartInsertCommand::OnExecute()
-{
-    m_bKeepBody = !m_bKeepBody;
-    return 1;
-}
-
-CString CPartInsertCommand::AskPartFile()
-{
-    ShowPrompt(kPromptChoose);
-    return AskVariablePart(TRUE, kVariablePartsFilter, UINT(m_nID));
-}
-
-int CPartInsertCommand::OnCommand()
-{
-    m_strPath = AskPartFile();
-    if (m_strPath.IsEmpty()) {
-        CCommandManager::EndCommand();
-        return 0;
-    }
-    if (m_pSheet) m_pSheet->AddPages(kCoordinatePage, kCoordinateCaption);
-    ResetArguments();
-    return 1;
-}
-
-void CPartInsertCommand::NextStep(unsigned code)
-{
-    if (FindArgumentFor(code) >= 1) {
-        Execute();
-        ResetArguments();
-    }
-    m_nStep = 0;
-    SetCurrentArgument(&m_point);
-    ShowPrompt(kPromptPlacement);
-}
+CPartInsertCommand::CPartInsertCommand(int id) : CPartInsertBase(id, kVariablePartKind, kVariablePartsFilter) {}
 
 int CPartInsertCommand::Execute()
 {

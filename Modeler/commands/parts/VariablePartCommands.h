@@ -5,11 +5,9 @@
 // a part call that fails leaves the work frame as it found it.
 #pragma once
 
-#include "CommandFactory.h"
-#include "ModelCommand.h"
-#include "PickArgument.h"
+#include "PartCommandBase.h"
 
-class CPartSaveVariableCommand : public CModelCommand {
+class CPartSaveVariableCommand : public CPartSaveBase {
 public:
     explicit CPartSaveVariableCommand(int id = 32801);
 
@@ -21,35 +19,13 @@ public:
     int GetContextMenuRow() override;
 
 protected:
-    // The target chosen in the save dialog; empty when cancelled.
-    virtual CString AskTarget();
-
     CPickArgument m_basePoint;
 };
 
-class CPartInsertCommand : public CModelCommand {
+class CPartInsertCommand : public CPartInsertBase {
 public:
     explicit CPartInsertCommand(int id = 32800);
 
-    CPickArgument* GetArgument(int index) override;
-    int OnCommand() override;
-    void NextStep(unsigned code) override;
     // Runs the part at the picked point; 1 when it was placed.
     int Execute() override;
-    int GetContextMenuRow() override;
-    // Context item 39301 toggles the keep-body switch; the menu checks it while the part will be merged (the
-    // check value 0).
-    int OnExecute() override;
-    int GetExecuteCheck() override;
-    int GetExecuteCaption() override;
-
-    const CString& GetPartPath() const { return m_strPath; }
-    int m_bKeepBody;
-
-protected:
-    // The part file chosen in the open dialog; empty when cancelled.
-    virtual CString AskPartFile();
-
-    CPickArgument m_point;
-    CString m_strPath;
 };

@@ -1,8 +1,11 @@
 #include "CommandFixture.h"
 #include "DisplayList.h"
+#include "DialogResponder.h"
+#include "FileDialog.h"
 #include "Menu.h"
 #include "ModelerView.h"
 #include "PrimitivePolyline.h"
+#include "Shelfbook.h"
 #include "Wnd.h"
 
 namespace {
@@ -238,6 +241,34 @@ TEST_F(CommandManagerTest, EscapeRestartsAMainCommandGivenInputAndEndsOneAtItsFi
     m_view->SendMessage(WM_KEYDOWN, VK_ESCAPE, 0);
     EXPECT_EQ(CCommandManager::GetCurrentId(), UINT(kMainA));
     EXPECT_EQ(CCommandManager::GetCurrentMode(), 0);
+}
+
+TEST_F(CommandFixture, MainCommandsHideTheCatalogueUnlessItIsToStayOrTheyPlaceParts)
+{
+    const int browser = g_cSystemSettings.m_bPartsBrowser;
+    const struct {
+        UINT id;
+        int partsBrowser;
+        int shown;
+    } cases[] = {
+        {kMainA, 0, 0},
+        {kMainA, 1, 1},
+        {kTransparentA, 0, 1},   // transparent commands leave it
+        {32810, 0, 1},
+        {32800, 0, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        g_cSystemSettings.m_bPartsBrowser = c.partsBrowser;
+        m_shelfbook.ShowShelfbook(1);
+        ASSERT_EQ(m_shelfbook.IsShowShelfbook(), 1);
+        CDialogResponder responder;
+        if (c.id == 32810 || c.id == 32800) responder.Then(IDD_FILE_OPEN, [](CDialogDriver& d) { d.Click(IDCANCEL); });
+        CCommandManager::Execute(c.id);
+        EXPECT_EQ(m_shelfbook.IsShowShelfbook(), c.shown);
+        CCommandManager::DeleteAll();
+    }
+    g_cSystemSettings.m_bPartsBrowser = browser;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "MessageService.h"
 #include "PartPlaceFileCommand.h"
 #include "Shelfbook.h"
+#include "ShelfbookView.h"
 #include "VariablePartCommands.h"
 
 #include <cmath>
@@ -35,114 +36,64 @@ protected:
         CommandFixture::TearDown();
     }
 
-    // Saves the block as a fixed part with its base point at the origin; the command's result.
-    int SavePart(const std::string& path)
+    // Answers the next file dialog of the kind with the path.
+    void AnswerFileDialog(UINT dialog, const std::string& path)
     {
-        EXPECT_TRUE(CCommandManager::Execute(32811));
+        m_responder.Then(dialog, [path](CDialogDriver& d) {
+            d.Type(IDC_FILE_NAME, path.c_str());
+            d.Click(IDOK);
+        });
+    }
+
+    // Gives the argument of the running command one point and goes on.
+    static void PickPoint(CModelCommand& command, int argument, CCoord point)
+    {
+        CPickArgument& pick = *command.GetArgument(argument);
+        pick.AddPoint(point);
+        pick.SetInputState(kInputClicked);
+        command.NextStep(kEventLButtonUp);
+    }
+
+    // Saves the block (32811, its picked body) or the model (32801) as a part with its base point at the origin;
+    // 1 when the file is there.
+    int SavePart(const std::string& path, UINT id = 32811)
+    {
+        EXPECT_TRUE(CCommandManager::Execute(id));
         CModelCommand* command = CCommandManager::GetCommand(0);
         EXPECT_NE(command, nullptr);
         if (!command) return 0;
-        CPickArgument& bodies = *command->GetArgument(0);
-        CElementRef pick(CId(2, rbMCurrent(), m_block, 0, 0), m_document);
-        pick.m_nPickType = bodies.GetPickType();
-        bodies.AddPick(pick);
-        bodies.SetInputState(kInputFinished);
-        command->NextStep(kEventLButtonUp);
-        m_responder.Then(IDD_FILE_SAVE, [&](CDialogDriver& d) {
-            d.Type(IDC_FILE_NAME, path.c_str());
-            d.Click(IDOK);
-        });
-        CPickArgument& base = *command->GetArgument(1);
-        base.AddPoint(CCoord(0, 0, 0));
-        base.SetInputState(kInputClicked);
-        command->NextStep(kEventLButtonUp);
+        if (id == 32811) {
+            CPickArgument& bodies = *command->GetArgument(0);
+            CElementRef pick(CId(2, rbMCurrent(), m_block, 0, 0), m_document);
+            pick.m_nPickType = bodies.GetPickType();
+            bodies.AddPick(pick);
+            bodies.SetInputState(kInputFinished);
+            command->NextStep(kEventLButtonUp);
+        }
+        AnswerFileDialog(IDD_FILE_SAVE, path);
+        PickPoint(*command, id == 32811 ? 1 : 0, CCoord(0, 0, 0));
         EXPECT_EQ(m_responder.Pending(), 0);
         CCommandManager::DeleteAll();
         return std::filesystem::exists(path) ? 1 : 0;
     }
+    int SaveVariablePart(const std::string& path) { return SavePart(path, 32801); }
 
-    // Places the part at the point with 32810; the bodies made.
-    std::vector<int> PlacePart(const std::string& path, CCoord point)
+    // Places the part at the point with 32810 (fixed parts) or 32800 (variable parts); the bodies made.
+    std::vector<int> PlacePart(const std::string& path, CCoord point, UINT id = 32810)
     {
         const std::vector<int> before = LiveBodies();
-        m_responder.Then(IDD_FILE_OPEN, [&](CDialogDriver& d) {
-            d.Type(IDC_FILE_NAME, path.c_str());
-            d.Click(IDOK);
-        });
-        CCommandManager::Execute(32810);
+        AnswerFileDialog(IDD_FILE_OPEN, path);
+        CCommandManager::Execute(id);
         EXPECT_EQ(m_responder.Pending(), 0);
         CModelCommand* command = CCommandManager::GetCommand(0);
-        if (!command || CCommandManager::GetCurrentId() != 32810u) return {};
-        CPickArgument& argument = *command->GetArgument(0);
-        argument.AddPoint(point);
-        argument.SetInputState(kInputClicked);
-        command->NextStep(kEventLButtonUp);
+        if (!command || CCommandManager::GetCurrentId() != id) return {};
+        PickPoint(*command, 0, point);
         CCommandManager::DeleteAll();
-        std::vector<int> made;
-        for (int body : LiveBodies())
-            if (std::find(before.begin(), before.end(), body) == before.end()) made.push_back(body);
-        return made;
+        return BodiesMadeSince(before);
     }
-
-    // Saves the model as a variable part with its base point at the origin; 1 when the file is there.
-    int SaveVariablePart(const std::string& path)
-    {
-        EXPECT_TRUE(CCommandManager::Execute(32801));
-        CModelCommand* command = CCommandManager::GetCommand(0);
-        if (!command) return 0;
-        m_responder.Then(IDD_FILE_SAVE, [&](CDialogDriver& d) {
-            d.Type(IDC_FILE_NAME, path.c_str());
-            d.Click(IDOK);
-        });
-        CPickArgument& base = *command->GetArgument(0);
-        base.AddPoint(CCoord(0, 0, 0));
-        base.SetInputState(kInputClicked);
-        command->NextStep(kEventLButtonUp);
-        EXPECT_EQ(m_responder.Pending(), 0);
-        CCommandManager::DeleteAll();
-        return std::filesystem::exists(path) ? 1 : 0;
-    }
-
-    // Inserts the variable part at the point with 32800; the bodies made.
-    std::vector<int> InsertVariablePart(const std::string& path, CCoord point)
-    {
-        const std::vector<int> before = LiveBodies();
-        m_responder.Then(IDD_FILE_OPEN, [&](CDialogDriver& d) {
-            d.Type(IDC_FILE_NAME, path.c_str());
-            d.Click(IDOK);
-        });
-        CCommandManager::Execute(32800);
-        EXPECT_EQ(m_responder.Pending(), 0);
-        CModelCommand* command = CCommandManager::GetCommand(0);
-        if (!command || CCommandManager::GetCurrentId() != 32800u) return {};
-        CPickArgument& argument = *command->GetArgument(0);
-        argument.AddPoint(point);
-        argument.SetInputState(kInputClicked);
-        command->NextStep(kEventLButtonUp);
-        CCommandManager::DeleteAll();
-        std::vector<int> made;
-        for (int body : LiveBodies())
-            if (std::find(before.begin(), before.end(), body) == before.end()) made.push_back(body);
-        return made;
-    }
-
-    static std::vector<int> LiveBodies()
-    {
-        int count = 0;
-        rbBNumber(&count);
-        std::vector<int> bodies;
-        for (int b = 1; b <= count; ++b)
-            if (rbBInStatus(b) == 1) bodies.push_back(b);
-        return bodies;
-    }
+    std::vector<int> InsertVariablePart(const std::string& path, CCoord point) { return PlacePart(path, point, 32800); }
 
     static double Volume(int body) { return VolumeAndCentre(body)[0]; }
-    static std::array<double, 4> VolumeAndCentre(int body)
-    {
-        std::array<double, 4> result{};
-        raBVolume(body, 0, nullptr, result.data());
-        return result;
-    }
 
     CDialogResponder m_responder;
     int m_block = 0;
@@ -365,6 +316,29 @@ TEST_F(PartCommandTest, KeepBodyItemIsCheckedWhileThePartWillBeMerged)
             CCommandManager::GetCommand(0)->HandleEvent(m_view, kEventExecute, 0, 0, 0);
         }
         CCommandManager::DeleteAll();
+    }
+}
+
+TEST_F(PartCommandTest, ASavedPartIsListedInItsCatalogueTabAtOnce)
+{
+    const std::filesystem::path root = m_shelfbook.GetRootPath().c_str();
+    const std::filesystem::path folder = root / "基礎";
+    std::filesystem::create_directories(folder);
+    ASSERT_EQ(m_shelfbook.IsExistFolder(folder.string().c_str()), 0);
+    for (const char* name : {"台石.wjf", "竿石.wjf"}) {
+        SCOPED_TRACE(name);
+        m_messages.Clear();
+        ASSERT_EQ(SavePart((folder / name).string()), 1);
+        EXPECT_TRUE(m_messages.Texts().empty());
+        const int tab = m_shelfbook.m_wndBar.FindViewIndex(folder.string().c_str());
+        ASSERT_GE(tab, 0);
+        auto* view = dynamic_cast<CShelfbookView*>(m_shelfbook.m_wndBar.GetView(tab));
+        ASSERT_NE(view, nullptr);
+        if (!view->m_bLoaded) view->LoadItems();
+        std::vector<CString> names;
+        for (int row = 0; row < view->GetItemCount(); ++row) names.push_back(view->GetItem(row)->name);
+        EXPECT_NE(std::find(names.begin(), names.end(), CString(std::filesystem::path(name).stem().string())),
+                  names.end());
     }
 }
 

@@ -219,6 +219,9 @@ BOOL CModelerApp::StartUp()
         if (std::filesystem::exists(g_cPartsList.m_strAttrFile.c_str(), error))
             g_cPartsList.m_attrFormat.ReadAttrFormat(g_cPartsList.m_strAttrFile);
     };
+    g_settingsNeighbours.showShelfbook = [](BOOL show) {
+        if (g_pcShelfbook) g_pcShelfbook->ShowShelfbook(show);
+    };
     g_cSystemSettings.LoadAll();
     g_cPartsList.m_strEstFileName = g_settingsNeighbours.szEstFileName;
     g_cPartsList.m_strEstCsvPath = g_settingsNeighbours.estimateCsvPath;

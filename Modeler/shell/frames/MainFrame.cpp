@@ -7,6 +7,8 @@
 #include "DlgQueryPanels.h"
 #include "DocTemplate.h"
 #include "Gdi.h"
+#include "FileKinds.h"
+#include "FileDialog.h"
 #include "Helper.h"
 #include "MessageService.h"
 #include "ModelerApp.h"
@@ -14,6 +16,7 @@
 #include "RenderOutput.h"
 #include "PlugInManager.h"
 #include "PopupMenu.h"
+#include "Registry.h"
 #include "ResourceIds.h"
 #include "Screens.h"
 #include "Shelfbook.h"
@@ -124,6 +127,7 @@ BEGIN_MESSAGE_MAP(CMainFrame, CBCGMDIFrameWnd)
     ON_REGISTERED_MESSAGE(BCGM_TOOLBARMENU, OnToolbarMenu)
     ON_REGISTERED_MESSAGE(BCGM_CUSTOMIZEHELP, OnCustomizeHelp)
     ON_REGISTERED_MESSAGE(BCGM_RESETTOOLBAR, OnResetToolbar)
+    ON_REGISTERED_MESSAGE(SHELFBOOK_APPENDITEM, OnShelfbookAppendItem)
 END_MESSAGE_MAP()
 
 CMainFrame::CMainFrame()
@@ -206,6 +210,31 @@ bool CMainFrame::OpensMaximized(const RECT& stored, int storedMaximized)
     return storedMaximized == 1 || stored.right <= stored.left || stored.bottom <= stored.top;
 }
 
+void CMainFrame::CreateCatalogue(CShelfbook& catalogue)
+{
+    catalogue.SetRootPath(g_cSystemSettings.m_strPartsFolder);
+    CRegistry registry;
+    const auto size = [&](const char* width, const char* height) {
+        int cx = 0, cy = 0;
+        registry.ReadInt("Shelfbook", width, &cx);
+        registry.ReadInt("Shelfbook", height, &cy);
+        return CSize(cx > 1 ? cx : 200, cy > 1 ? cy : 200);
+    };
+    catalogue.m_sizeHorz = size("HorzX", "HorzY");
+    catalogue.m_sizeVert = size("VertX", "VertY");
+    catalogue.m_sizeFloat = size("FloatX", "FloatY");
+    catalogue.AddExtension(".WJF", 0);
+    catalogue.AddExtension(".WJP", 1);
+    CModelerApp* app = GetModelerApp();
+    if (!app || !app->m_bEmbedded) {
+        catalogue.Create(this, kCatalogueBar, AFX_IDW_DOCKBAR_BOTTOM);
+        catalogue.ShowShelfbook(g_cSystemSettings.m_bPartsBrowser);
+    }
+    catalogue.ReadProfile();
+    if (!catalogue.IsHasFolder()) catalogue.AddFolder(g_cSystemSettings.m_strPartsFolder);
+    catalogue.SelectLastItem();
+}
+
 int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     // 1. The frame, with the start-up picture over it.
@@ -231,15 +260,9 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     m_wndMenuBar.EnableDocking(CBRS_ALIGN_ANY);
     EnableDocking(CBRS_ALIGN_ANY);
 
-    // 5. The parts catalogue: the parts folder as its root, the two part extensions, its settings and recent
-    // parts. Its pane is not made yet. 6. The console bar of the plug-in is made here by its module.
-    if (g_pcShelfbook) {
-        g_pcShelfbook->SetRootPath(g_cSystemSettings.m_strPartsFolder);
-        g_pcShelfbook->AddExtension(".WJF", 0);
-        g_pcShelfbook->AddExtension(".WJP", 1);
-        g_pcShelfbook->ReadSettingProfile();
-        g_pcShelfbook->ReadProfile();
-    }
+    // 5. The parts catalogue: the parts folder as its root, its pane's sizes, the two part extensions, its
+    // pane at the bottom (not when embedded), its recent parts. 6. The console bar is made by its module.
+    if (g_pcShelfbook) CreateCatalogue(*g_pcShelfbook);
 
     // 7. Both toolbar sets and the tab toolbar.
     if (m_pToolbarManager3D->CreateToolBars(this, this) != 1 || m_pToolbarManager2D->CreateToolBars(this, this) != 1)
@@ -342,6 +365,14 @@ void CMainFrame::OnClose()
         return;
     }
     CCommandManager::CanStartAll();
+    if (g_pcShelfbook) {
+        CSize horz, vert, floating;
+        g_pcShelfbook->GetBarSize(horz, vert, floating);
+        CRegistry registry;
+        for (const auto& [key, value] : {std::pair{"HorzX", horz.cx}, {"HorzY", horz.cy}, {"VertX", vert.cx},
+                                         {"VertY", vert.cy}, {"FloatX", floating.cx}, {"FloatY", floating.cy}})
+            registry.WriteInt("Shelfbook", key, int(value));
+    }
     if (CToolbarManagerEx* manager = ActiveManager()) manager->StoreVisible();
     CBCGToolBar::SaveParameters("ToolBars\\");
     m_wndMenuBar.SaveState("ToolBar\\Menu Bars\\", -1);
@@ -510,7 +541,7 @@ void CMainFrame::OnContextMenu(CWnd*, CPoint point)
     CChildFrame* child = ActiveChildFrame(this);
     if (child) {
         add(kWorkspaceBar, "ワークスペース", child->m_wndWorkspace.IsVisible());
-        add(kCatalogueBar, "パーツブラウザ", FALSE);
+        add(kCatalogueBar, "パーツブラウザ", g_pcShelfbook && g_pcShelfbook->IsShowShelfbook());
     }
     add(kStatusBar, "ステータスバー", m_wndStatusBar.IsVisible());
     if (child) {
@@ -547,8 +578,11 @@ void CMainFrame::OnToggleBar(UINT nID)
     case kTabToolBar:
         ShowControlBar(&m_wndTabToolBar.GetTabBar(), !m_wndTabToolBar.GetTabBar().IsVisible(), FALSE);
         break;
+    case kCatalogueBar:
+        if (g_pcShelfbook) g_pcShelfbook->ShowShelfbook(!g_pcShelfbook->IsShowShelfbook());
+        break;
     default:
-        // The catalogue and the console bar come with their modules.
+        // The console bar comes with its module.
         break;
     }
 }
@@ -577,8 +611,11 @@ void CMainFrame::OnUpdateToggleBar(CCmdUI* pCmdUI)
         pCmdUI->SetCheck(m_wndTabToolBar.GetTabBar().IsVisible() ? 1 : 0);
         break;
     case kCatalogueBar:
+        pCmdUI->Enable(g_pcShelfbook && g_pcShelfbook->IsHasFolder());
+        pCmdUI->SetCheck(g_pcShelfbook && g_pcShelfbook->IsShowShelfbook() ? 1 : 0);
+        break;
     case kConsoleBar:
-        // Not there until their modules make them.
+        // Not there until its module makes it.
         pCmdUI->Enable(FALSE);
         pCmdUI->SetCheck(0);
         break;
@@ -586,6 +623,21 @@ void CMainFrame::OnUpdateToggleBar(CCmdUI* pCmdUI)
         pCmdUI->ContinueRouting();
         break;
     }
+}
+
+LRESULT CMainFrame::OnShelfbookAppendItem(WPARAM, LPARAM)
+{
+    if (!g_pcShelfbook) return 0;
+    CString variable, fixed;
+    GetFileKindFilterText(5, variable);
+    GetFileKindFilterText(6, fixed);
+    const CString filter =
+        "すべての部品形式(*.wjp;*.q3p;*.wjf;*.q3f)|*.wjp;*.q3p;*.wjf;*.q3f|" + variable + fixed + "|";
+    CFileDialog dialog(TRUE, nullptr, nullptr, OFN_FILEMUSTEXIST | OFN_HIDEREADONLY, filter.c_str());
+    dialog.m_ofn.lpstrTitle = "部品の追加";
+    dialog.m_ofn.lpstrInitialDir = GetFolderOfKind(8);
+    if (dialog.DoModal() == IDOK) g_pcShelfbook->AppendItem2(dialog.GetPathName());
+    return 0;
 }
 
 LRESULT CMainFrame::OnToolbarMenu(WPARAM wParam, LPARAM lParam)

@@ -17,6 +17,7 @@
 #include "KeyboardManager.h"
 #include "TabToolBarSet.h"
 
+class CShelfbook;
 class CToolbarManager2D;
 class CToolbarManager3D;
 class CToolbarManagerEx;
@@ -72,6 +73,8 @@ public:
 
 protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    // Creation step 5: the parts catalogue's root, sizes, extensions, pane and recent parts.
+    void CreateCatalogue(CShelfbook& catalogue);
     void OnClose();
     void OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized);
     // Timer 1 ticks every ten seconds from the frame's creation: the autosave poll of the documents.
@@ -93,6 +96,8 @@ protected:
     LRESULT OnPromptId(WPARAM wParam, LPARAM lParam);
     LRESULT OnIgesOpen(WPARAM wParam, LPARAM lParam);
     LRESULT OnToolbarMenu(WPARAM wParam, LPARAM lParam);
+    // The catalogue asks for a part file to add to its folder: the open dialog "部品の追加".
+    LRESULT OnShelfbookAppendItem(WPARAM wParam, LPARAM lParam);
     LRESULT OnCustomizeHelp(WPARAM wParam, LPARAM lParam);
     LRESULT OnResetToolbar(WPARAM wParam, LPARAM lParam);
     void OnCustomize();

@@ -73,7 +73,11 @@ CString PartFolderName(const CString& partPath)
 
 void TellCatalogueOfSavedPart(const CString& folder)
 {
-    if (g_pcShelfbook && g_pcShelfbook->IsUnderRoot(folder)) return;
+    if (g_pcShelfbook && g_pcShelfbook->IsUnderRoot(folder)) {
+        if (g_pcShelfbook->IsExistFolder(folder)) g_pcShelfbook->UpdateFolder(folder);
+        else g_pcShelfbook->AddFolder(folder);
+        return;
+    }
     AfxMessageBox(("保存したフォルダ\n\n" + folder + "\n\nは部品フォルダではありません。\n" +
                    "保存した部品を使用するには別途パーツブラウザに登録してください。")
                       .c_str(),

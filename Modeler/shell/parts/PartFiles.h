@@ -19,6 +19,6 @@ CString MakeWorkingName(const char* extension);
 bool ReplacePartFile(const CString& written, const CString& target);
 // The name of the folder holding the part (its last folder).
 CString PartFolderName(const CString& partPath);
-// After a part was saved into the folder: unless it lies directly under the catalogue root, the user is told
-// that it is no parts folder.
+// After a part was saved into the folder: the catalogue's tab of a folder directly under its root lists it again
+// or is added; of any other folder the user is told that it is no parts folder.
 void TellCatalogueOfSavedPart(const CString& folder);

@@ -9,6 +9,8 @@
 #include "ModelerDoc.h"
 #include "ModelerView.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -55,6 +57,32 @@ protected:
     CModelerDoc* m_document = nullptr;
     CModelerView* m_view = nullptr;
 };
+
+// The live bodies of the current kernel model, and those of them not in before.
+inline std::vector<int> LiveBodies()
+{
+    int count = 0;
+    rbBNumber(&count);
+    std::vector<int> bodies;
+    for (int b = 1; b <= count; ++b)
+        if (rbBInStatus(b) == 1) bodies.push_back(b);
+    return bodies;
+}
+inline std::vector<int> BodiesMadeSince(const std::vector<int>& before)
+{
+    std::vector<int> made;
+    for (int body : LiveBodies())
+        if (std::find(before.begin(), before.end(), body) == before.end()) made.push_back(body);
+    return made;
+}
+
+// The volume of the body's solids, then their centre of gravity.
+inline std::array<double, 4> VolumeAndCentre(int body)
+{
+    std::array<double, 4> result{};
+    raBVolume(body, 0, nullptr, result.data());
+    return result;
+}
 
 inline std::vector<BYTE> ReadFileBytes(const std::string& path)
 {

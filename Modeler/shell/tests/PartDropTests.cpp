@@ -32,20 +32,7 @@ protected:
         EXPECT_NE(m_view->OnDragEnter(&data, 0, point), DROPEFFECT_NONE);
         EXPECT_NE(m_view->OnDragOver(&data, 0, point), DROPEFFECT_NONE);
         EXPECT_TRUE(m_view->OnDrop(&data, DROPEFFECT_COPY, point));
-        std::vector<int> made;
-        for (int body : LiveBodies())
-            if (std::find(before.begin(), before.end(), body) == before.end()) made.push_back(body);
-        return made;
-    }
-
-    static std::vector<int> LiveBodies()
-    {
-        int count = 0;
-        rbBNumber(&count);
-        std::vector<int> bodies;
-        for (int b = 1; b <= count; ++b)
-            if (rbBInStatus(b) == 1) bodies.push_back(b);
-        return bodies;
+        return BodiesMadeSince(before);
     }
 
     static std::vector<int> LiveModels()
@@ -55,13 +42,6 @@ protected:
             if (rbMInStatus(m) == 1) models.push_back(m);
         dbErrCode = 0;
         return models;
-    }
-
-    static std::array<double, 4> VolumeAndCentre(int body)
-    {
-        std::array<double, 4> result{};
-        raBVolume(body, 0, nullptr, result.data());
-        return result;
     }
 
     std::vector<std::string> TemporaryFiles() const
@@ -111,13 +91,18 @@ TEST_F(PartDropTest, FixedAndVariablePartsLandWhereTheyAreDropped)
     }
     EXPECT_EQ(Drop({fixed.c_str(), variable.c_str()}, CCoord(-1000, 0, 0)).size(), 2u) << "every path of the data";
 
-    // The newest part is the first recent item of the catalogue's section when the program has ended.
+    // The newest part is the first recent item of the catalogue's section when the program has ended, the
+    // pane's sizes are there when its window closed.
+    m_document->SetModifiedFlag(FALSE);
+    m_app->m_pMainWnd->SendMessage(WM_CLOSE);
     EXPECT_EQ(Finish(), 0);
     const std::string settings = ReadCp932File(g_cSystemSettings.m_szConfigurationFile);
     const size_t section = settings.find("[Shelfbook]");
     ASSERT_NE(section, std::string::npos);
     EXPECT_NE(settings.find("RecentItem0=" + variable, section), std::string::npos);
     EXPECT_NE(settings.find("Register items=2", section), std::string::npos);
+    for (const char* size : {"HorzX=", "HorzY=", "VertX=", "VertY=", "FloatX=", "FloatY="})
+        EXPECT_NE(settings.find(size, section), std::string::npos) << size << " of the catalogue's pane";
 }
 
 TEST_F(PartDropTest, RefusedOrUnknownPartsChangeNothing)

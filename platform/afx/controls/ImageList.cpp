@@ -58,14 +58,19 @@ int AfxAddImagesToList(AfxImageList& list, const QImage& picture, COLORREF mask,
     if (count <= 0) return -1;
     const int first = int(list.images.size());
     const QRgb maskPixel = qRgb(GetRValue(mask), GetGValue(mask), GetBValue(mask));
+    // Rows read and written whole: one pixel at a time costs more than the images themselves.
+    const QImage source32 = picture.convertToFormat(QImage::Format_ARGB32);
     for (int i = 0; i < count; ++i) {
         QImage image(list.cx, list.cy, QImage::Format_ARGB32);
         image.fill(Qt::transparent);
-        for (int y = 0; y < std::min(list.cy, picture.height()); ++y)
+        for (int y = 0; y < std::min(list.cy, source32.height()); ++y) {
+            const auto* from = reinterpret_cast<const QRgb*>(source32.constScanLine(y)) + i * list.cx;
+            auto* to = reinterpret_cast<QRgb*>(image.scanLine(y));
             for (int x = 0; x < list.cx; ++x) {
-                const QRgb pixel = picture.pixel(i * list.cx + x, y) | 0xFF000000u;
-                if (mask == CLR_NONE || pixel != maskPixel) image.setPixel(x, y, pixel);
+                const QRgb pixel = from[x] | 0xFF000000u;
+                if (mask == CLR_NONE || pixel != maskPixel) to[x] = pixel;
             }
+        }
         list.images.push_back(image);
         list.sources.push_back(AfxImageSource{source, i});
     }

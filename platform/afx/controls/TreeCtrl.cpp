@@ -5,6 +5,7 @@
 
 #include "ControlKinds.h"
 #include "Cp932.h"
+#include "WindowWidget.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -110,6 +111,8 @@ public:
         record.action = expand ? TVE_EXPAND : TVE_COLLAPSE;
         Describe(record.itemNew, item);
         if (notify && AfxNotifyParent(wnd, TVN_ITEMEXPANDING, record.hdr)) return false;
+        if (!expand)
+            if (auto* tree = dynamic_cast<CTreeCtrl*>(wnd)) tree->OnTreeCollapsing(HandleOf(item));
         SetExpandedQuietly(item, expand);
         Describe(record.itemNew, item);
         if (notify) AfxNotifyParent(wnd, TVN_ITEMEXPANDED, record.hdr);
@@ -170,11 +173,27 @@ public:
         return item->childCount() > 0 && at.x() < rect.left() && at.x() >= rect.left() - indentation();
     }
 
+    // A tree with several selected items takes the event itself; true when it did.
+    bool Forward(UINT message, QMouseEvent* event)
+    {
+        auto* tree = dynamic_cast<CTreeCtrl*>(WindowOf(this));
+        if (!tree || selectionMode() != QAbstractItemView::MultiSelection) return false;
+        const QPoint at = event->position().toPoint();
+        return tree->OnTreeMouse(message, AfxMouseFlags(event->buttons(), event->modifiers()), CPoint(at.x(), at.y()));
+    }
+
 protected:
     void mousePressEvent(QMouseEvent* event) override
     {
-        if (event->button() != Qt::LeftButton) return;   // right presses select nothing
         const QPoint at = event->position().toPoint();
+        if (event->button() == Qt::LeftButton || event->button() == Qt::RightButton) {
+            QTreeWidgetItem* hit = itemAt(at);
+            // The expand indicator keeps its own work.
+            if (!(hit && OnButton(hit, at) && event->button() == Qt::LeftButton) &&
+                Forward(event->button() == Qt::LeftButton ? WM_LBUTTONDOWN : WM_RBUTTONDOWN, event))
+                return;
+        }
+        if (event->button() != Qt::LeftButton) return;   // right presses select nothing
         QTreeWidgetItem* item = itemAt(at);
         NMHDR click;
         if (AfxNotifyParent(WindowOf(this), NM_CLICK, click)) return;
@@ -188,11 +207,14 @@ protected:
     }
     void mouseReleaseEvent(QMouseEvent* event) override
     {
+        if ((event->button() == Qt::LeftButton || event->button() == Qt::RightButton) &&
+            Forward(event->button() == Qt::LeftButton ? WM_LBUTTONUP : WM_RBUTTONUP, event))
+            return;
         if (event->button() != Qt::RightButton) return;
         NMHDR click;
         AfxNotifyParent(WindowOf(this), NM_RCLICK, click);
     }
-    void mouseMoveEvent(QMouseEvent*) override {}
+    void mouseMoveEvent(QMouseEvent* event) override { Forward(WM_MOUSEMOVE, event); }
     void mouseDoubleClickEvent(QMouseEvent* event) override
     {
         if (event->button() != Qt::LeftButton) return;
@@ -203,6 +225,10 @@ protected:
     }
     void keyPressEvent(QKeyEvent* event) override
     {
+        auto* tree = dynamic_cast<CTreeCtrl*>(WindowOf(this));
+        if (tree && selectionMode() == QAbstractItemView::MultiSelection &&
+            tree->OnTreeKey(AfxVirtualKeyOf(event->key()), AfxMouseFlags(Qt::NoButton, event->modifiers())))
+            return;
         proc->m_action = TVC_BYKEYBOARD;
         proc->m_settling = false;
         AfxControlWidget<QTreeWidget>::keyPressEvent(event);
@@ -539,3 +565,78 @@ BOOL CTreeCtrl::PreTranslateMessage(MSG* pMsg)
     proc->EndEdit(pMsg->wParam == VK_ESCAPE);
     return TRUE;
 }
+
+void CTreeCtrl::SetMultipleSelection(BOOL bMultiple)
+{
+    if (TreeProc* proc = ProcOf(this))
+        proc->m_tree->setSelectionMode(bMultiple ? QAbstractItemView::MultiSelection : QAbstractItemView::SingleSelection);
+}
+
+BOOL CTreeCtrl::IsMultipleSelection() const
+{
+    TreeProc* proc = ProcOf(this);
+    return proc && proc->m_tree->selectionMode() == QAbstractItemView::MultiSelection;
+}
+
+BOOL CTreeCtrl::SetItemSelected(HTREEITEM hItem, BOOL bSelected)
+{
+    Found found = Find(this, hItem);
+    if (!found) return FALSE;
+    const QSignalBlocker blocker(found.proc->m_tree);
+    found.item->setSelected(bSelected);
+    return TRUE;
+}
+
+HTREEITEM CTreeCtrl::GetCaretItem() const
+{
+    TreeProc* proc = ProcOf(this);
+    return proc ? HandleOf(proc->m_tree->currentItem()) : nullptr;
+}
+
+BOOL CTreeCtrl::SetCaretItem(HTREEITEM hItem)
+{
+    TreeProc* proc = ProcOf(this);
+    if (!proc) return FALSE;
+    const QSignalBlocker blocker(proc->m_tree);
+    QTreeWidgetItem* item = ItemOf(hItem);
+    const QModelIndex index = item ? proc->m_tree->indexFromItem(item) : QModelIndex();
+    proc->m_tree->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+    return TRUE;
+}
+
+HTREEITEM CTreeCtrl::GetFirstVisibleItem() const
+{
+    TreeProc* proc = ProcOf(this);
+    return proc ? HandleOf(proc->m_tree->topLevelItem(0)) : nullptr;
+}
+
+HTREEITEM CTreeCtrl::GetNextVisibleItem(HTREEITEM hItem) const
+{
+    Found found = Find(this, hItem);
+    if (!found) return nullptr;
+    // Walked on the items, not on the view's layout, which may not be made yet.
+    QTreeWidgetItem* item = found.item;
+    if (item->isExpanded() && item->childCount() > 0) return HandleOf(item->child(0));
+    for (; item; item = item->parent()) {
+        QTreeWidgetItem* parent = item->parent() ? item->parent() : found.proc->m_tree->invisibleRootItem();
+        const int next = parent->indexOfChild(item) + 1;
+        if (next < parent->childCount()) return HandleOf(parent->child(next));
+    }
+    return nullptr;
+}
+
+HTREEITEM CTreeCtrl::GetPrevVisibleItem(HTREEITEM hItem) const
+{
+    Found found = Find(this, hItem);
+    if (!found) return nullptr;
+    QTreeWidgetItem* parent = found.item->parent() ? found.item->parent() : found.proc->m_tree->invisibleRootItem();
+    const int index = parent->indexOfChild(found.item);
+    if (index == 0) return HandleOf(found.item->parent());
+    QTreeWidgetItem* item = parent->child(index - 1);
+    while (item->isExpanded() && item->childCount() > 0) item = item->child(item->childCount() - 1);
+    return HandleOf(item);
+}
+
+BOOL CTreeCtrl::OnTreeMouse(UINT, UINT, CPoint) { return FALSE; }
+BOOL CTreeCtrl::OnTreeKey(UINT, UINT) { return FALSE; }
+void CTreeCtrl::OnTreeCollapsing(HTREEITEM) {}

@@ -38,6 +38,7 @@ constexpr UINT TVIF_TEXT = 0x0001;
 constexpr UINT TVIF_PARAM = 0x0004;
 constexpr UINT TVIF_STATE = 0x0008;
 constexpr UINT TVIF_HANDLE = 0x0010;
+constexpr UINT TVIS_FOCUSED = 0x0001;
 constexpr UINT TVIS_SELECTED = 0x0002;
 constexpr UINT TVIS_BOLD = 0x0010;
 constexpr UINT TVIS_EXPANDED = 0x0020;
@@ -66,6 +67,8 @@ constexpr UINT TVN_SELCHANGING = UINT(-401);
 constexpr UINT TVN_SELCHANGED = UINT(-402);
 constexpr UINT TVN_ITEMEXPANDING = UINT(-405);
 constexpr UINT TVN_ITEMEXPANDED = UINT(-406);
+constexpr UINT TVN_BEGINDRAG = UINT(-407);
+constexpr UINT TVN_BEGINRDRAG = UINT(-408);
 constexpr UINT TVN_BEGINLABELEDIT = UINT(-410);
 constexpr UINT TVN_ENDLABELEDIT = UINT(-411);
 
@@ -144,6 +147,28 @@ public:
     CEdit* GetEditControl() const;
     // Ends the edit: with its text, or cancelled.
     BOOL EndEditLabelNow(BOOL bCancel);
+
+    // ---- several selected items (a tree that keeps the selection itself)
+    // With it on, items keep their selected state apart from the caret, and nothing the user does changes
+    // either: the presses, moves and keys go to OnTreeMouse and OnTreeKey.
+    void SetMultipleSelection(BOOL bMultiple);
+    BOOL IsMultipleSelection() const;
+    // The item's selected state set quietly (no notices).
+    BOOL SetItemSelected(HTREEITEM hItem, BOOL bSelected);
+    // The caret: the item keyboard moves start from; setting it quietly changes no selection.
+    HTREEITEM GetCaretItem() const;
+    BOOL SetCaretItem(HTREEITEM hItem);
+    // The items shown (their parents expanded), top to bottom.
+    HTREEITEM GetFirstVisibleItem() const;
+    HTREEITEM GetNextVisibleItem(HTREEITEM hItem) const;
+    HTREEITEM GetPrevVisibleItem(HTREEITEM hItem) const;
+
+    // A tree with several selected items takes the user's presses (WM_LBUTTONDOWN, WM_RBUTTONDOWN, WM_LBUTTONUP,
+    // WM_RBUTTONUP, WM_MOUSEMOVE with MK_ flags) and key presses here; TRUE when it took them.
+    virtual BOOL OnTreeMouse(UINT message, UINT nFlags, CPoint point);
+    virtual BOOL OnTreeKey(UINT nChar, UINT nFlags);
+    // Before an item closes (the user's or the program's Expand): the items below it are about to be hidden.
+    virtual void OnTreeCollapsing(HTREEITEM hItem);
 
 protected:
     // Enter and Esc in the label edit are the edit's, not the dialog's.

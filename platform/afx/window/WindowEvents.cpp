@@ -21,15 +21,7 @@
 #include <utility>
 #include <vector>
 
-namespace {
-
-std::vector<MSG>& MessageStack()
-{
-    static std::vector<MSG> s_stack;
-    return s_stack;
-}
-
-UINT VirtualKeyOf(int key)
+UINT AfxVirtualKeyOf(int key)
 {
     if (key >= Qt::Key_A && key <= Qt::Key_Z) return UINT('A' + (key - Qt::Key_A));
     if (key >= Qt::Key_0 && key <= Qt::Key_9) return UINT('0' + (key - Qt::Key_0));
@@ -59,7 +51,7 @@ UINT VirtualKeyOf(int key)
     }
 }
 
-UINT MouseFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers)
+UINT AfxMouseFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers)
 {
     UINT flags = 0;
     if (buttons & Qt::LeftButton) flags |= MK_LBUTTON;
@@ -68,6 +60,14 @@ UINT MouseFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers)
     if (modifiers & Qt::ShiftModifier) flags |= MK_SHIFT;
     if (modifiers & Qt::ControlModifier) flags |= MK_CONTROL;
     return flags;
+}
+
+namespace {
+
+std::vector<MSG>& MessageStack()
+{
+    static std::vector<MSG> s_stack;
+    return s_stack;
 }
 
 UINT ButtonMessage(QEvent::Type type, Qt::MouseButton button)
@@ -105,7 +105,7 @@ void DispatchKey(AfxWindowSite& site, QKeyEvent* key)
     const bool alt = (key->modifiers() & Qt::AltModifier) != 0;
     const UINT message = KeyMessage(key);
     const LPARAM lParam = KeyParam(key, release);
-    AfxCallWindowProc(site.wnd, message, VirtualKeyOf(key->key()), lParam);
+    AfxCallWindowProc(site.wnd, message, AfxVirtualKeyOf(key->key()), lParam);
     if (release || alt || !site.wnd) return;
     // Characters as the system's handlers read them: one message a CP932 byte.
     const std::string bytes = Cp932FromUtf8(key->text().toStdString());
@@ -119,7 +119,7 @@ void DispatchMouse(AfxWindowSite& site, QWidget* widget, QMouseEvent* mouse)
 {
     const QPoint at = mouse->position().toPoint();
     const LPARAM lParam = MAKELPARAM(at.x(), at.y());
-    const UINT flags = MouseFlags(mouse->buttons(), mouse->modifiers());
+    const UINT flags = AfxMouseFlags(mouse->buttons(), mouse->modifiers());
     if (mouse->type() == QEvent::MouseMove) {
         AfxCallWindowProc(site.wnd, WM_SETCURSOR, WPARAM(AfxHandleOf(widget)), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
         if (site.wnd) AfxCallWindowProc(site.wnd, WM_MOUSEMOVE, flags, lParam);
@@ -228,7 +228,7 @@ MSG AfxMessageOfInput(QWidget* receiver, QEvent* event)
     case QEvent::KeyRelease: {
         auto* key = static_cast<QKeyEvent*>(event);
         msg.message = KeyMessage(key);
-        msg.wParam = VirtualKeyOf(key->key());
+        msg.wParam = AfxVirtualKeyOf(key->key());
         msg.lParam = KeyParam(key, event->type() == QEvent::KeyRelease);
         break;
     }
@@ -239,7 +239,7 @@ MSG AfxMessageOfInput(QWidget* receiver, QEvent* event)
         auto* mouse = static_cast<QMouseEvent*>(event);
         const QPoint at = window->mapFromGlobal(mouse->globalPosition().toPoint());
         msg.message = event->type() == QEvent::MouseMove ? WM_MOUSEMOVE : ButtonMessage(event->type(), mouse->button());
-        msg.wParam = MouseFlags(mouse->buttons(), mouse->modifiers());
+        msg.wParam = AfxMouseFlags(mouse->buttons(), mouse->modifiers());
         msg.lParam = MAKELPARAM(at.x(), at.y());
         break;
     }
@@ -247,7 +247,7 @@ MSG AfxMessageOfInput(QWidget* receiver, QEvent* event)
         auto* wheel = static_cast<QWheelEvent*>(event);
         const QPoint at = wheel->globalPosition().toPoint();
         msg.message = WM_MOUSEWHEEL;
-        msg.wParam = MAKEWPARAM(int(MouseFlags(wheel->buttons(), wheel->modifiers())), wheel->angleDelta().y());
+        msg.wParam = MAKEWPARAM(int(AfxMouseFlags(wheel->buttons(), wheel->modifiers())), wheel->angleDelta().y());
         msg.lParam = MAKELPARAM(at.x(), at.y());
         break;
     }
@@ -389,7 +389,7 @@ bool AfxHandleWindowEvent(AfxWindowSite& site, QWidget* widget, QEvent* event)
         if (!site.translatesInput || ControlLeavesInputToQt(site, event)) return false;
         auto* wheel = static_cast<QWheelEvent*>(event);
         const QPoint at = wheel->globalPosition().toPoint();
-        const UINT flags = MouseFlags(wheel->buttons(), wheel->modifiers());
+        const UINT flags = AfxMouseFlags(wheel->buttons(), wheel->modifiers());
         AfxCallWindowProc(site.wnd, WM_MOUSEWHEEL, MAKEWPARAM(int(flags), wheel->angleDelta().y()),
                           MAKELPARAM(at.x(), at.y()));
         event->accept();

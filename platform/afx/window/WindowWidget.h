@@ -82,6 +82,10 @@ public:
 
 // Events of the layer: a posted message, and a repaint of the invalid part once the queue runs
 // empty.
+// The virtual key of a Qt key (0 for one without), and the MK_ flags of buttons and modifiers.
+UINT AfxVirtualKeyOf(int key);
+UINT AfxMouseFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
+
 QEvent::Type AfxPostedMessageEventType();
 QEvent::Type AfxPaintRequestEventType();
 

@@ -2,6 +2,7 @@
 
 #include "FrameWnd.h"
 #include "Gdi.h"
+#include "Cp932.h"
 #include "Registry.h"
 #include "View.h"
 
@@ -112,4 +113,45 @@ void CSizingTabCtrlBar::SaveWorkspacePlacement()
         registry.WriteInt(kSection, "sizeX", int(window.Width()));
     else
         registry.WriteInt(kSection, "sizeY", int(window.Height()));
+}
+
+BOOL CSizingTabCtrlBar::RemoveView(int index)
+{
+    if (index < 0) index = m_wndTab.GetCurSel();
+    if (index < 0 || index >= GetTabCount()) return FALSE;
+    if (index == m_wndTab.GetCurSel()) {
+        const int neighbour = index == 0 ? 1 : index - 1;
+        if (neighbour >= GetTabCount()) return FALSE;
+        ChooseTab(neighbour);
+    }
+    m_wndTab.DeleteItem(index);
+    RemoveViewEntry(index);
+    if (index < m_nActiveTab) --m_nActiveTab;
+    m_wndTab.SetCurSel(m_nActiveTab);
+    return TRUE;
+}
+
+void CSizingTabCtrlBar::RemoveViewEntry(int index)
+{
+    if (index < 0 || index >= GetTabCount()) return;
+    delete m_items[std::size_t(index)];
+    m_items.erase(m_items.begin() + index);
+}
+
+CView* CSizingTabCtrlBar::GetActiveView() const
+{
+    return dynamic_cast<CView*>(m_pActiveWnd);
+}
+
+CWnd* CSizingTabCtrlBar::GetView(int index) const
+{
+    const tagTabBarItem* item = GetTab(index);
+    return item ? item->pWnd : nullptr;
+}
+
+CView* CSizingTabCtrlBar::FindView(const char* title) const
+{
+    for (const tagTabBarItem* item : m_items)
+        if (Cp932CompareNoCase(item->label, title ? title : "") == 0) return dynamic_cast<CView*>(item->pWnd);
+    return nullptr;
 }

@@ -8,6 +8,8 @@
 #include "ImageList.h"
 #include "SizingTabBar.h"
 
+class CView;
+
 struct CCreateContext;
 
 class CSizingTabCtrlBar : public CSizingTabBar {
@@ -21,6 +23,16 @@ public:
                 UINT nBitmapID = 0, COLORREF crMask = RGB(192, 192, 192));
     // Writes the bar's place into "WorkSpace", when the bar has a frame.
     void SaveWorkspacePlacement();
+
+    // Removes the tab (negative: the current one) after showing its neighbour, the one before it or, for the
+    // first, the one after; FALSE when there is none, so the last tab stays. The view is not destroyed.
+    BOOL RemoveView(int index);
+    void RemoveViewEntry(int index);
+    CView* GetActiveView() const;
+    // The window of the tab; null outside 0 to count - 1.
+    CWnd* GetView(int index) const;
+    // The view whose tab label is the title (ignoring case); null when none or when it is no view.
+    CView* FindView(const char* title) const;
 
     // 2 pixels smaller on each side while floating.
     void CalcClientRect(CRect& rect) const override;

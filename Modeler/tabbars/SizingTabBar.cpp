@@ -7,6 +7,7 @@ IMPLEMENT_DYNAMIC(CSizingTabBar, CSizingControlBar)
 
 BEGIN_MESSAGE_MAP(CSizingTabBar, CSizingControlBar)
     ON_WM_CREATE()
+    ON_WM_DESTROY()
     ON_WM_WINDOWPOSCHANGED()
     ON_NOTIFY(TCN_SELCHANGE, CSizingTabBar::kTabControlId, OnTabChanged)
 END_MESSAGE_MAP()
@@ -23,6 +24,15 @@ int CSizingTabBar::OnCreate(LPCREATESTRUCT lpCreateStruct)
         return -1;
     SetClientChild(&m_wndTab);
     return 0;
+}
+
+void CSizingTabBar::OnDestroy()
+{
+    for (tagTabBarItem* item : m_items) delete item;
+    m_items.clear();
+    m_pActiveWnd = nullptr;
+    m_nActiveTab = 0;
+    CSizingControlBar::OnDestroy();
 }
 
 const tagTabBarItem* CSizingTabBar::GetTab(int index) const

@@ -48,6 +48,8 @@ protected:
     int AppendTab(CWnd* pWnd, const char* label, int image);
 
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    // The tabs' windows go with the bar's: their records go too, so a bar made again starts without tabs.
+    void OnDestroy();
     void OnWindowPosChanged(WINDOWPOS* lpwndpos);
     void OnTabChanged(NMHDR* pNotify, LRESULT* pResult);
 

@@ -1,0 +1,142 @@
+#include "PartCommandBase.h"
+
+#include "CommandManager.h"
+#include "FileDialog.h"
+#include "FileKinds.h"
+#include "FolderEntries.h"
+#include "Helper.h"
+#include "MessageService.h"
+#include "ModelerDoc.h"
+#include "PartFiles.h"
+#include "Resources.h"
+#include "SheetParam.h"
+#include "SystemSettings.h"
+
+namespace {
+
+constexpr int kPointKind = 10;
+constexpr int kPromptChoose = 20844;
+constexpr int kPromptPlacement = 20852;
+constexpr int kCoordinatePage = 257;
+constexpr UINT kCoordinateCaption = 20016;
+constexpr int kPlacementMenuRow = 32;
+constexpr int kKeepBodyCaption = 23024;
+constexpr const char* kWriteFailed = "ファイルの書き込みに失敗しました。";
+
+}  // namespace
+
+CString AskPartFileName(BOOL open, int fileKind, int filterKind, UINT command)
+{
+    CString extension;
+    GetFileKindExtension(fileKind, extension, 0);
+    CString filter;
+    GetFileKindFilterText(filterKind, filter);
+    const DWORD flags = open ? OFN_FILEMUSTEXIST | OFN_HIDEREADONLY
+                             : OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST;
+    CFileDialog dialog(open, extension.c_str(), nullptr, flags, filter.c_str());
+    CString title;
+    AfxLoadString(command, title);
+    CutAtNewline(title);
+    dialog.m_ofn.lpstrTitle = title;
+    dialog.m_ofn.lpstrInitialDir = GetFolderOfKind(fileKind);
+    if (dialog.DoModal() != IDOK) return {};
+    SetFolderOfKind(fileKind, dialog.GetFolderPath());
+    return dialog.GetPathName();
+}
+
+CPartInsertBase::CPartInsertBase(int id, int fileKind, int filterKind)
+    : CModelCommand(id), m_bKeepBody(g_cSystemSettings.m_bShellOrgGroup), m_nFileKind(fileKind),
+      m_nFilterKind(filterKind)
+{
+    m_point.SetKind(kPointKind, 0, 0);
+    m_nArgs = 1;
+}
+
+CPickArgument* CPartInsertBase::GetArgument(int index)
+{
+    return index == 0 ? &m_point : nullptr;
+}
+
+int CPartInsertBase::GetContextMenuRow() { return kPlacementMenuRow; }
+int CPartInsertBase::GetExecuteCheck() { return m_bKeepBody; }
+int CPartInsertBase::GetExecuteCaption() { return kKeepBodyCaption; }
+
+int CPartInsertBase::OnExecute()
+{
+    m_bKeepBody = !m_bKeepBody;
+    return 1;
+}
+
+CString CPartInsertBase::AskPartFile()
+{
+    ShowPrompt(kPromptChoose);
+    return AskPartFileName(TRUE, m_nFileKind, m_nFilterKind, UINT(m_nID));
+}
+
+bool CPartInsertBase::TakePart(const CString& path)
+{
+    m_strPath = path;
+    return true;
+}
+
+int CPartInsertBase::OnCommand()
+{
+    const CString path = AskPartFile();
+    if (path.IsEmpty() || !TakePart(path)) {
+        CCommandManager::EndCommand();
+        return 0;
+    }
+    if (m_pSheet) m_pSheet->AddPages(kCoordinatePage, kCoordinateCaption);
+    ResetArguments();
+    return 1;
+}
+
+void CPartInsertBase::NextStep(unsigned code)
+{
+    if (FindArgumentFor(code) >= 1) {
+        Execute();
+        ResetArguments();
+    }
+    m_nStep = 0;
+    SetCurrentArgument(&m_point);
+    ShowPrompt(kPromptPlacement);
+}
+
+CPartSaveBase::CPartSaveBase(int id, int fileKind, int filterKind)
+    : CModelCommand(id), m_nFileKind(fileKind), m_nFilterKind(filterKind)
+{
+}
+
+CString CPartSaveBase::AskTarget()
+{
+    ShowPrompt(kPromptChoose);
+    return AskPartFileName(FALSE, m_nFileKind, m_nFilterKind, UINT(m_nID));
+}
+
+bool CPartSaveBase::BeginSave(CString& target, CString& working)
+{
+    if (!m_pDoc) return false;
+    ClearDocumentMarks(false);
+    target = AskTarget();
+    if (target.IsEmpty()) return false;
+    CString extension;
+    GetFileKindExtension(m_nFileKind, extension, 1);
+    working = MakeWorkingName(extension.c_str());
+    if (working.IsEmpty() || !WriteThumbnailFile(ThumbnailPathOf(target), m_pDoc->RenderPreviewImage(96, 96))) {
+        AfxMessageBox(kWriteFailed, MB_OK);
+        return false;
+    }
+    return true;
+}
+
+int CPartSaveBase::FinishSave(BOOL written, const CString& working, const CString& target)
+{
+    if (!written || !PathExists(working.c_str()) || !ReplacePartFile(working, target)) {
+        RemovePath(working.c_str());
+        return 0;
+    }
+    CString drive, folder;
+    SplitPath(target.c_str(), &drive, &folder, nullptr, nullptr);
+    TellCatalogueOfSavedPart(drive + folder);
+    return 1;
+}

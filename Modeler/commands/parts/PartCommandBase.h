@@ -1,0 +1,56 @@
+// What the part file commands share. CPartInsertBase: the insertions (32800, 32810) ask for a part file, then
+// place it at every picked point until cancelled; context item 39301 toggles their keep-body switch (the menu
+// checks it while the part will be merged: the check value 0). CPartSaveBase: the saves (32801, 32811) ask
+// for the target, write its thumbnail, let the kit write a working file that then replaces the target, and
+// tell the catalogue of the folder.
+#pragma once
+
+#include "ModelCommand.h"
+#include "PickArgument.h"
+
+// The part file dialog of the kind (open or save) with the command's name as its title; the path, empty when
+// cancelled.
+CString AskPartFileName(BOOL open, int fileKind, int filterKind, UINT command);
+
+class CPartInsertBase : public CModelCommand {
+public:
+    CPickArgument* GetArgument(int index) override;
+    // Asks for the file and takes it; the command ends when it is cancelled or cannot be taken.
+    int OnCommand() override;
+    void NextStep(unsigned code) override;
+    int GetContextMenuRow() override;
+    int OnExecute() override;
+    int GetExecuteCheck() override;
+    int GetExecuteCaption() override;
+
+    const CString& GetPartPath() const { return m_strPath; }
+    int m_bKeepBody;
+
+protected:
+    CPartInsertBase(int id, int fileKind, int filterKind);
+    // The part file chosen in the open dialog; empty when cancelled.
+    virtual CString AskPartFile();
+    // The chosen file becomes the command's part; false when it cannot.
+    virtual bool TakePart(const CString& path);
+
+    CPickArgument m_point;
+    CString m_strPath;
+    int m_nFileKind;
+    int m_nFilterKind;
+};
+
+class CPartSaveBase : public CModelCommand {
+protected:
+    CPartSaveBase(int id, int fileKind, int filterKind);
+    // The target chosen in the save dialog; empty when cancelled.
+    virtual CString AskTarget();
+    // Asks for the target and writes its thumbnail; the target and a new working file name with the kind's
+    // extension, or false (the failure told) when the save goes no further.
+    bool BeginSave(CString& target, CString& working);
+    // The working file the kit wrote replaces the target and the catalogue hears of its folder; 1, or 0 when
+    // nothing was written (the working file is removed).
+    int FinishSave(BOOL written, const CString& working, const CString& target);
+
+    int m_nFileKind;
+    int m_nFilterKind;
+};

@@ -1,0 +1,47 @@
+// The parts catalogue in the main window: its pane (bar 121) made at the bottom over the parts folder,
+// toggled by its command, and a part the catalogue asks for taken in the open dialog "部品の追加".
+#include "DocumentFixture.h"
+
+#include "ControlBar.h"
+#include "DialogResponder.h"
+#include "FileDialog.h"
+#include "MainFrame.h"
+#include "Shelfbook.h"
+
+namespace {
+
+using CatalogueFrame = DocumentFixture;
+
+TEST_F(CatalogueFrame, ThePaneListsThePartsFolderAndIsToggledByItsCommand)
+{
+    EXPECT_EQ(m_shelfbook.GetRootPath(), WithoutTrailingSeparators(g_cSystemSettings.m_strPartsFolder) + "/");
+    ASSERT_NE(m_shelfbook.m_wndBar.m_hWnd, nullptr);
+    EXPECT_EQ(m_shelfbook.m_wndBar.GetDlgCtrlID(), 121);
+    EXPECT_EQ(m_shelfbook.m_wndBar.GetDockBarID(), AFX_IDW_DOCKBAR_BOTTOM);
+    EXPECT_EQ(m_shelfbook.IsHasFolder(), 1);
+    EXPECT_EQ(m_shelfbook.m_wndBar.GetTab(0)->label, "最近使った部品");
+    const int shown = m_shelfbook.IsShowShelfbook();
+    m_app->m_pMainWnd->SendMessage(WM_COMMAND, 121);
+    EXPECT_EQ(m_shelfbook.IsShowShelfbook(), !shown);
+    m_app->m_pMainWnd->SendMessage(WM_COMMAND, 121);
+    EXPECT_EQ(m_shelfbook.IsShowShelfbook(), shown);
+}
+
+TEST_F(CatalogueFrame, APartAskedForIsCopiedIntoTheCataloguesFolder)
+{
+    const std::filesystem::path folder = std::filesystem::path(m_shelfbook.GetRootPath().c_str()) / "基礎";
+    std::filesystem::create_directories(folder);
+    const std::string source = PathOf("灯籠.wjf");
+    WriteFileBytes(source, {'p', 'a', 'r', 't'});
+    CDialogResponder responder;
+    responder.Then(IDD_FILE_OPEN, [&](CDialogDriver& d) {
+        EXPECT_EQ(d.Caption(), "部品の追加");
+        d.Type(IDC_FILE_NAME, source.c_str());
+        d.Click(IDOK);
+    });
+    m_shelfbook.AppendItem(folder.string().c_str());
+    EXPECT_EQ(responder.Pending(), 0);
+    EXPECT_EQ(ReadFileBytes((folder / "灯籠.wjf").string()), (std::vector<BYTE>{'p', 'a', 'r', 't'}));
+}
+
+}  // namespace

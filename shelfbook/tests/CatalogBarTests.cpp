@@ -1,0 +1,273 @@
+// The docked catalogue on a frame: its tabs from the root's folders and their labels, the parts each lists
+// with their thumbnails or the stand-by cross, a double click handing a part to the host, a vanished recent part
+// told and dropped, the bar shown, hidden and docked back.
+#include "BCGFrame.h"
+#include "FrameWnd.h"
+#include "Gdi.h"
+#include "ImageCodecs.h"
+#include "PopupMenuChooser.h"
+#include "ShelfbookResource.h"
+#include "ShelfbookFixture.h"
+#include "ShelfbookView.h"
+#include "Thumbnails.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+
+namespace {
+
+constexpr UINT kFrameId = 761;
+
+// A frame that notes the catalogue's messages.
+class HostFrame : public CBCGMDIFrameWnd {
+public:
+    std::vector<std::pair<UINT, CString>> heard;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == SHELFBOOK_PUTPARTS || message == SHELFBOOK_SELPARTS)
+            heard.emplace_back(message, g_pcShelfbook->GetPutPartsPath());
+        return CBCGMDIFrameWnd::WindowProc(message, wParam, lParam);
+    }
+};
+
+// A 24-bit BMP of one colour.
+std::string ColourBitmap(int size, BYTE red, BYTE green, BYTE blue)
+{
+    std::vector<BYTE> rgb;
+    for (int i = 0; i < size * size; ++i) rgb.insert(rgb.end(), {red, green, blue});
+    std::vector<BYTE> file;
+    EncodeBmpImage(rgb.data(), size, size, file);
+    return std::string(file.begin(), file.end());
+}
+
+class CatalogBarTest : public ShelfbookTest {
+protected:
+    void SetUp() override
+    {
+        ShelfbookTest::SetUp();
+        m_root = m_folder / "部品";
+        fs::create_directories(m_root);
+        m_frame = new HostFrame;
+        ASSERT_TRUE(m_frame->LoadFrame(kFrameId));
+        m_app->m_pMainWnd = m_frame;
+        m_frame->EnableDocking(CBRS_ALIGN_ANY);
+        m_frame->MoveWindow(0, 0, 900, 600);
+        m_frame->ShowWindow(SW_SHOW);
+        m_catalogue = std::make_unique<CShelfbook>();
+        m_catalogue->SetRootPath(m_root.string().c_str());
+        m_catalogue->AddExtension(".WJF", 0);
+        m_catalogue->AddExtension(".WJP", 1);
+    }
+    void TearDown() override
+    {
+        m_app->m_pMainWnd->DestroyWindow();
+        m_app->m_pMainWnd = nullptr;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        m_catalogue.reset();
+        ShelfbookTest::TearDown();
+    }
+    std::vector<CString> Labels() const
+    {
+        std::vector<CString> labels;
+        for (int i = 0; i < m_catalogue->m_wndBar.GetTabCount(); ++i)
+            labels.push_back(m_catalogue->m_wndBar.GetTab(i)->label);
+        return labels;
+    }
+    CShelfbookView* ViewOf(const fs::path& folder)
+    {
+        return dynamic_cast<CShelfbookView*>(
+            m_catalogue->m_wndBar.GetView(m_catalogue->m_wndBar.FindViewIndex(folder.string().c_str())));
+    }
+
+    fs::path m_root;
+    HostFrame* m_frame = nullptr;
+    std::unique_ptr<CShelfbook> m_catalogue;
+};
+
+TEST_F(CatalogBarTest, AnEmptyRootMakesNoTab)
+{
+    m_catalogue->SetRootPath("");
+    m_catalogue->m_strRootPath.clear();
+    EXPECT_TRUE(m_catalogue->Create(m_frame, 121, AFX_IDW_DOCKBAR_BOTTOM));
+    EXPECT_EQ(m_catalogue->IsHasFolder(), 0);
+}
+
+TEST_F(CatalogBarTest, TabsAreRecentPartsTheFoldersInNameOrderAndTheTrash)
+{
+    for (const char* folder : {"基礎", "ごみ箱", "b外柵", "A"}) fs::create_directories(m_root / folder);
+    fs::create_directories(m_root / "A" / "B");
+    ASSERT_TRUE(m_catalogue->Create(m_frame, 121, AFX_IDW_DOCKBAR_BOTTOM));
+    m_catalogue->AddFolder((m_root / "A" / "B").string().c_str());
+    EXPECT_EQ(Labels(), (std::vector<CString>{"最近使った部品", "A", "b外柵", "基礎", "ごみ箱", "A：B"}));
+    EXPECT_EQ(m_catalogue->AddFolder(m_root.string().c_str()), 1);
+    EXPECT_EQ(Labels().size(), 6u) << "the root itself gets no tab";
+    EXPECT_EQ(m_catalogue->AddFolder((m_root / "ごみ箱").string().c_str()), 0);
+    EXPECT_EQ(m_catalogue->IsExistFolder((m_root / "基礎").string().c_str()), 1);
+    EXPECT_EQ(m_catalogue->IsExistFolder((m_root.string() + "/基礎/").c_str()), 1);
+    EXPECT_EQ(m_catalogue->IsExistFolder((m_root / "無い").string().c_str()), 0);
+    EXPECT_NE(m_catalogue->m_wndBar.m_pRecentView, nullptr);
+}
+
+TEST_F(CatalogBarTest, AFolderListsItsPartsWithTheirPictures)
+{
+    const fs::path folder = m_root / "基礎";
+    WriteFile(folder / "a.wjf", "part");
+    WriteFile(folder / "b.WJP", "part");
+    WriteFile(folder / "notes.txt", "notes");
+    WriteFile(folder / "a.BMP", ColourBitmap(96, 0, 0, 255));
+    ASSERT_TRUE(m_catalogue->Create(m_frame, 121, AFX_IDW_DOCKBAR_BOTTOM));
+    CShelfbookView* view = ViewOf(folder);
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(view->m_bLoaded) << "listed when first shown";
+    m_catalogue->m_wndBar.SetActiveView(m_catalogue->m_wndBar.FindViewIndex(folder.string().c_str()));
+    ASSERT_TRUE(view->m_bLoaded);
+    ASSERT_EQ(view->GetItemCount(), 2);
+    EXPECT_EQ(view->GetItem(0)->name, "a");
+    EXPECT_EQ(view->GetItem(1)->name, "b");
+
+    // The thumbnails: a's bitmap, b's stand-by cross, at the medium size.
+    const ThumbnailImage blue = ThumbnailOfFile((folder / "a.BMP").c_str(), 64, 64);
+    ASSERT_EQ(blue.width, 64);
+    EXPECT_EQ(blue.pixels[0], 255);   // blue
+    EXPECT_EQ(blue.pixels[2], 0);
+    const ThumbnailImage cross = ThumbnailOfFile((folder / "b.BMP").c_str(), 64, 64);
+    const BYTE* centre = cross.pixels.data() + (32 * 64 + 32) * 4;
+    EXPECT_EQ(centre[2], 255) << "red cross";
+    EXPECT_EQ(centre[0], 0);
+    EXPECT_EQ(cross.pixels[0], 192) << "on light grey";
+}
+
+TEST_F(CatalogBarTest, ClickTellsDoubleClickPutsAVanishedRecentPartIsDropped)
+{
+    const fs::path part = m_root / "基礎" / "台石.wjf";
+    WriteFile(part, "part");
+    WriteFile(m_root / "基礎" / "gone.wjf", "part");
+    ASSERT_TRUE(m_catalogue->Create(m_frame, 121, AFX_IDW_DOCKBAR_BOTTOM));
+    m_catalogue->AddRecentList((m_root / "基礎" / "gone.wjf").string().c_str());
+    m_catalogue->AddRecentList(part.string().c_str());
+    CShelfbookView* recent = m_catalogue->m_wndBar.m_pRecentView;
+    ASSERT_NE(recent, nullptr);
+    ASSERT_EQ(recent->GetItemCount(), 2);
+    fs::remove(m_root / "基礎" / "gone.wjf");
+
+    CListCtrl& list = recent->GetListCtrl();
+    const auto rowOf = [&](const char* name) {
+        LVFINDINFO find;
+        find.flags = LVFI_STRING;
+        find.psz = name;
+        return list.FindItem(&find);
+    };
+    const auto notify = [&](UINT code, int row) {
+        NMLISTVIEW record;
+        record.hdr.hwndFrom = list.m_hWnd;
+        record.hdr.idFrom = CListView::kListId;
+        record.hdr.code = code;
+        record.iItem = row;
+        recent->SendMessage(WM_NOTIFY, CListView::kListId, LPARAM(&record));
+    };
+    notify(NM_CLICK, rowOf("台石"));
+    notify(NM_DBLCLK, rowOf("台石"));
+    const std::vector<std::pair<UINT, CString>> expected = {{SHELFBOOK_SELPARTS, part.string().c_str()},
+                                                            {SHELFBOOK_PUTPARTS, part.string().c_str()}};
+    EXPECT_EQ(m_frame->heard, expected);
+
+    notify(NM_DBLCLK, rowOf("gone"));
+    EXPECT_EQ(m_messages.Texts(), (std::vector<CString>{"このアイテムは削除されたか、別の場所に移動しました。"}));
+    EXPECT_EQ(rowOf("gone"), -1);
+    EXPECT_EQ(recent->GetItemCount(), 1);
+    EXPECT_EQ(m_frame->heard.size(), 2u);
+}
+
+TEST_F(CatalogBarTest, HidingDocksTheBarBack)
+{
+    fs::create_directories(m_root / "基礎");
+    ASSERT_TRUE(m_catalogue->Create(m_frame, 121, AFX_IDW_DOCKBAR_BOTTOM));
+    m_catalogue->ShowShelfbook(1);
+    m_frame->RecalcLayout();
+    EXPECT_EQ(m_catalogue->IsShowShelfbook(), 1);
+    m_frame->FloatControlBar(&m_catalogue->m_wndBar, CPoint(100, 100));
+    m_catalogue->ShowShelfbook(0);
+    m_frame->RecalcLayout();
+    EXPECT_EQ(m_catalogue->IsShowShelfbook(), 0);
+    EXPECT_FALSE(m_catalogue->m_wndBar.IsFloating());
+    EXPECT_EQ(m_catalogue->m_wndBar.GetDockBarID(), AFX_IDW_DOCKBAR_BOTTOM);
+}
+
+// Selects the row labelled name in the view.
+void SelectRow(CShelfbookView& view, const char* name)
+{
+    LVFINDINFO find;
+    find.flags = LVFI_STRING;
+    find.psz = name;
+    const int row = view.GetListCtrl().FindItem(&find);
+    ASSERT_GE(row, 0) << name;
+    view.GetListCtrl().SetItemState(row, LVIS_SELECTED, LVIS_SELECTED);
+}
+
+void OpenMenu(CShelfbookView& view) { view.SendMessage(WM_CONTEXTMENU, WPARAM(view.m_hWnd), MAKELPARAM(10, 10)); }
+
+TEST_F(CatalogBarTest, ThePartsMenuDeletesIntoTheTrashAndGreysWhatItCannotDo)
+{
+    const fs::path folder = m_root / "基礎";
+    WriteFile(folder / "台石.wjf", "part");
+    WriteFile(folder / "柱.wjf", "part");
+    ASSERT_TRUE(m_catalogue->Create(m_frame, 121, AFX_IDW_DOCKBAR_BOTTOM));
+    CShelfbookView* view = ViewOf(folder);
+    ASSERT_NE(view, nullptr);
+    view->LoadItems();
+    m_catalogue->AddRecentList((folder / "柱.wjf").string().c_str());
+
+    {
+        CPopupMenuChooser chooser;
+        chooser.Then(ID_SHELFBOOK_REMOVE_PART);
+        OpenMenu(*view);
+        EXPECT_EQ(chooser.Missed(), std::vector<UINT>{ID_SHELFBOOK_REMOVE_PART}) << "no row selected";
+    }
+    for (UINT id : {ID_SHELFBOOK_REMOVE_PART, ID_SHELFBOOK_RENAME_PART, ID_SHELFBOOK_ADD_PART}) {
+        CShelfbookView& recent = *m_catalogue->m_wndBar.m_pRecentView;
+        SelectRow(recent, "柱");
+        CPopupMenuChooser chooser;
+        chooser.Then(id);
+        OpenMenu(recent);
+        EXPECT_EQ(chooser.Missed(), std::vector<UINT>{id}) << "greyed in the recent parts: " << id;
+    }
+
+    SelectRow(*view, "台石");
+    m_messages.QueueAnswer(IDYES);
+    CPopupMenuChooser chooser;
+    chooser.Then(ID_SHELFBOOK_REMOVE_PART);
+    OpenMenu(*view);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_TRUE(chooser.Missed().empty());
+    EXPECT_TRUE(fs::exists(m_root / kTrashFolderName / "台石.wjf"));
+    EXPECT_FALSE(fs::exists(folder / "台石.wjf"));
+    ASSERT_EQ(view->GetItemCount(), 1) << "the folder is listed again";
+    EXPECT_EQ(view->GetItem(0)->name, "柱");
+}
+
+TEST_F(CatalogBarTest, IconSizesReachEveryListAndRemovingAFolderTakesItsTab)
+{
+    for (const char* name : {"基礎", "外柵"}) WriteFile(m_root / name / "a.wjf", "part");
+    ASSERT_TRUE(m_catalogue->Create(m_frame, 121, AFX_IDW_DOCKBAR_BOTTOM));
+    CShelfbookView* view = ViewOf(m_root / "基礎");
+    ASSERT_NE(view, nullptr);
+    {
+        CPopupMenuChooser chooser;
+        chooser.Then(ID_SHELFBOOK_ICON_LARGE);
+        OpenMenu(*view);
+        QCoreApplication::sendPostedEvents();
+    }
+    EXPECT_EQ(m_catalogue->GetIconType(), 3);
+    for (int i = 0; i < m_catalogue->m_wndBar.GetTabCount(); ++i)
+        EXPECT_EQ(dynamic_cast<CShelfbookView*>(m_catalogue->m_wndBar.GetView(i))->m_nIconType, 3);
+
+    m_messages.QueueAnswer(IDYES);
+    view->SendMessage(WM_COMMAND, ID_SHELFBOOK_REMOVE_FOLDER);
+    EXPECT_FALSE(fs::exists(m_root / "基礎"));
+    EXPECT_TRUE(fs::exists(m_root / kTrashFolderName / "a.wjf"));
+    EXPECT_EQ(Labels(), (std::vector<CString>{"最近使った部品", "外柵", "ごみ箱"}));
+    ASSERT_EQ(m_messages.Texts().size(), 1u);
+    EXPECT_NE(m_messages.Texts()[0].Find("部品は 『ごみ箱』 に保管されます"), -1);
+}
+
+}  // namespace
