@@ -14,7 +14,7 @@
 #include "ModelCheckCommands.h"
 #include "SolidCommands.h"
 #include "HelicalProjectionCommand.h"
-#include "ThickenProfileCommand.h"
+#include "ProfileCommands.h"
 #include "FaceCommands.h"
 #include "AppCommands.h"
 

@@ -93,6 +93,7 @@ constexpr unsigned IDD_PAGE_MODE4 = 1123;
 constexpr unsigned IDD_THICKEN_DIRECTION = 1127;
 constexpr unsigned IDD_SELECT_LAYER = 1132;
 constexpr unsigned IDD_BLOCK_TWO_POINTS = 1144;
+constexpr unsigned IDD_REVOLVE_PROFILE = 1354;
 constexpr unsigned IDD_GLUE_MIRROR = 1371;
 constexpr unsigned IDD_RENAME = 1512;
 constexpr unsigned IDD_THICKEN_PROFILE = 1506;

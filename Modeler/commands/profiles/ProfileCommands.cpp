@@ -1,0 +1,10 @@
+#include "ProfileCommands.h"
+
+#include "RevolveProfileCommand.h"
+#include "ThickenProfileCommand.h"
+
+void RegisterProfileCommands(std::map<int, CommandCreator>& classes)
+{
+    classes[32301] = &CreateCommandOf<CThickenProfileCommand>;
+    classes[32302] = &CreateCommandOf<CRevolveProfileCommand>;
+}
