@@ -139,3 +139,37 @@ TEST_F(RevolveProfileTest, ACoincidentSecondAxisPointIsTakenBack)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RevolveProfileTest, AGuideCurveGivesItsEndsForTheSideOfTheAxis)
+{
+    // A guide curve, not a straight guide line, along the X axis, the profile below it: the curve's ends give the
+    // axis plane, which faces down (side 0; with no axis points it would count as facing up).
+    ASSERT_TRUE(m_document->ExecuteCommand("[ #t{XY[[0,0]]} #t{XY[[50,0]]} #t{XY[[100,0]]} ] $axcvX1 $pop;", 1, 0));
+    const int seam = rbBSeamNumber(rbBCurrent());
+    ASSERT_GT(seam, 0);
+    ASSERT_NE(rbSType(rbBCurrent(), seam), 16);
+    ASSERT_TRUE(m_document->ExecuteCommand(
+        "[ #c{Coord[0,-50,0]} #c{Coord[100,-50,0]} #c{Coord[100,0,0]} #c{Coord[0,0,0]} ] #m{1} $polyln $pop;", 1, 0));
+    int count = 0;
+    int* shells = rbBShell(rbBCurrent(), &count);
+    const int shell = shells[count - 1];
+    db_Free(shells);
+    Recording<CRevolveProfileCommand> command(32302);
+    responder.Then(1354, [](CDialogDriver& d) {
+        d.Click(5217);
+        d.Click(IDOK);
+    });
+    Pick(command, shell);
+    command.NextStep(kEventLButtonUp);
+    ASSERT_EQ(command.GetStep(), 1);
+    CPickArgument& axis = *command.GetArgument(1);
+    EXPECT_EQ(axis.GetSubKind(), 6);
+    CElementRef guide(CId(kKindSeam, rbMCurrent(), rbBCurrent(), seam, 0), m_document);
+    guide.m_nPickType = axis.GetPickType();
+    axis.AddPick(guide);
+    EXPECT_EQ(command.SideFlag(), 0);
+}
+
+}  // namespace
