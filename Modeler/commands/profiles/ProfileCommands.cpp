@@ -1,10 +1,12 @@
 #include "ProfileCommands.h"
 
 #include "RevolveProfileCommand.h"
+#include "TabulatedSurfaceCommand.h"
 #include "ThickenProfileCommand.h"
 
 void RegisterProfileCommands(std::map<int, CommandCreator>& classes)
 {
     classes[32301] = &CreateCommandOf<CThickenProfileCommand>;
     classes[32302] = &CreateCommandOf<CRevolveProfileCommand>;
+    classes[32400] = &CreateCommandOf<CTabulatedSurfaceCommand>;
 }
