@@ -1,5 +1,6 @@
 #include "ProfileCommands.h"
 
+#include "DraftExtrudeCommand.h"
 #include "RevolveProfileCommand.h"
 #include "TabulatedSurfaceCommand.h"
 #include "ThickenProfileCommand.h"
@@ -8,5 +9,6 @@ void RegisterProfileCommands(std::map<int, CommandCreator>& classes)
 {
     classes[32301] = &CreateCommandOf<CThickenProfileCommand>;
     classes[32302] = &CreateCommandOf<CRevolveProfileCommand>;
+    classes[32304] = &CreateCommandOf<CDraftExtrudeCommand>;
     classes[32400] = &CreateCommandOf<CTabulatedSurfaceCommand>;
 }
