@@ -27,6 +27,9 @@ const AfxStringTableRegistration s_strings("KORVEN", {
     {20203, "了　解"},
     {20204, "キャンセル"},
     {20215, "取　消"},
+    {20217, "移動"},
+    {21084, "延長"},
+    {21085, "保持"},
 });
 
 }  // namespace

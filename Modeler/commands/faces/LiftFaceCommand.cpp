@@ -9,15 +9,10 @@
 
 namespace {
 
-constexpr int kShellKind = 0x10000004;
-constexpr int kFaceKind = 0x10000005;
 constexpr int kFaceSetKind = 0x1000000B;
 constexpr int kPointKind = 4;
-constexpr int kShellMode = 2;
 constexpr int kFaceMode = 4;
 constexpr int kShellAndFaceModes = 6;
-constexpr int kShellTypes = 12;
-constexpr int kFaceTypes = 6;
 
 constexpr int kLengthPage = 6;
 constexpr int kVectorPage = 259;
@@ -27,9 +22,6 @@ constexpr UINT kVectorCaption = 20017;
 constexpr int kTypedLength = 0x2006;
 constexpr int kTypedVector = 0x2103;
 
-constexpr int kPromptShell = 20786;
-constexpr int kPromptFace = 20787;
-constexpr int kPromptFaceSet = 20793;
 constexpr int kPromptFirstPoint = 20763;
 constexpr int kPromptSecondPoint = 20764;
 
@@ -42,26 +34,7 @@ std::optional<CString> Real(const char* form, double value)
 
 }  // namespace
 
-void SetFaceArgumentKind(CPickArgument& faces, int pickMode, int faceSet)
-{
-    if (pickMode == kShellMode) {
-        faces.SetKind(kShellKind, 0, 0);
-        faces.m_nShapeClassMask = kShellTypes;
-        return;
-    }
-    faces.SetKind(faceSet ? kFaceSetKind : kFaceKind, 0, faceSet ? 1 : 0);
-    faces.m_nShapeClassMask = kFaceTypes;
-}
-
-CString FacesText(CPickArgument& faces)
-{
-    CString text;
-    faces.GetCommandText(text);
-    if (faces.GetKind() == kShellKind) text += "$S2fs";
-    return text;
-}
-
-CLiftFaceCommand::CLiftFaceCommand(int id) : CTwoArgumentCommand(id)
+CLiftFaceCommand::CLiftFaceCommand(int id) : CFaceCommand(id)
 {
     CLiftFaceCommand::LoadSettings();
 }
@@ -89,11 +62,6 @@ int CLiftFaceCommand::SaveSettings()
     return 1;
 }
 
-bool CLiftFaceCommand::IsSingleFace() const
-{
-    return m_arg1.GetKind() == kFaceKind;
-}
-
 int CLiftFaceCommand::GetContextMenuRow()
 {
     if (m_nStep == 0) return m_arg1.GetKind() == kFaceSetKind ? 6 : 4;
@@ -115,29 +83,6 @@ int CLiftFaceCommand::OnCommand()
     }
     ResetArguments();
     return 1;
-}
-
-int CLiftFaceCommand::OnDocumentChanged(int mode)
-{
-    SetFaceArgumentKind(m_arg1, mode, m_bFaceSet);
-    ResetArguments();
-    return 1;
-}
-
-int CLiftFaceCommand::OnLButtonDown(int x, int y)
-{
-    const int accepted = CModelCommand::OnLButtonDown(x, y);
-    if (m_nStep == 0 && m_arg1.GetKind() == kFaceSetKind) {
-        if (m_arg1.HasPicks()) Activate();
-        else Deactivate();
-    }
-    return accepted;
-}
-
-void CLiftFaceCommand::ShowFacesPrompt()
-{
-    const int kind = m_arg1.GetKind();
-    ShowPrompt(kind == kShellKind ? kPromptShell : kind == kFaceSetKind ? kPromptFaceSet : kPromptFace);
 }
 
 int CLiftFaceCommand::OnParamInput(int code)

@@ -4,7 +4,7 @@
 #include "KernelText.h"
 #include "KitCore.h"
 #include "KitModel.h"
-#include "LiftFaceCommand.h"
+#include "FaceCommand.h"
 #include "ModelerApp.h"
 #include "ModelerDoc.h"
 #include "ModelerView.h"

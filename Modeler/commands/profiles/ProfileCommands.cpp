@@ -2,6 +2,7 @@
 
 #include "DraftExtrudeCommand.h"
 #include "RevolveProfileCommand.h"
+#include "SweepProfileCommand.h"
 #include "TabulatedSurfaceCommand.h"
 #include "ThickenProfileCommand.h"
 
@@ -9,6 +10,7 @@ void RegisterProfileCommands(std::map<int, CommandCreator>& classes)
 {
     classes[32301] = &CreateCommandOf<CThickenProfileCommand>;
     classes[32302] = &CreateCommandOf<CRevolveProfileCommand>;
+    classes[32303] = &CreateCommandOf<CSweepProfileCommand>;
     classes[32304] = &CreateCommandOf<CDraftExtrudeCommand>;
     classes[32400] = &CreateCommandOf<CTabulatedSurfaceCommand>;
 }

@@ -24,12 +24,8 @@ protected:
     // Draws the rectangle, starts the command and tapers every edge of it by 10 degrees.
     void Taper(Recording<CDraftExtrudeCommand>& command)
     {
-        ASSERT_TRUE(m_document->ExecuteCommand(
-            "[ #c{Coord[0,0,0]} #c{Coord[100,0,0]} #c{Coord[100,50,0]} #c{Coord[0,50,0]} ] #m{1} $polyln $pop;", 1, 0));
-        int count = 0;
-        int* shells = rbBShell(rbBCurrent(), &count);
-        const int shell = shells[count - 1];
-        db_Free(shells);
+        const int shell =
+            MakeShell("[ #c{Coord[0,0,0]} #c{Coord[100,0,0]} #c{Coord[100,50,0]} #c{Coord[0,50,0]} ] #m{1} $polyln $pop;");
         // Each edge picked at the vertex where the profile's loop enters it.
         int pairs = 0;
         int* listed = rbLEdgeVertex(rbBCurrent(), shell, &pairs);
@@ -41,9 +37,7 @@ protected:
         command.HandleEvent(m_view, kEventStart, 0, 0, 0);
         for (size_t i = 0; i + 1 < all.size(); i += 2) {
             CPickArgument& taper = *command.GetArgument(0);
-            CElementRef pick(CId(kKindEdge, rbMCurrent(), rbBCurrent(), all[i], all[i + 1]), m_document);
-            pick.m_nPickType = taper.GetPickType();
-            taper.AddPick(pick);
+            PickElements(taper, kKindEdge, {all[i]}, all[i + 1]);
             responder.Then(1050, [](CDialogDriver& d) {
                 d.Type(4101, "10");
                 d.Click(IDOK);

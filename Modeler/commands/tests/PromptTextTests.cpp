@@ -57,7 +57,7 @@ constexpr StartDialog kStartDialogs[] = {
     {30058, IDD_FILE_SAVE, IDCANCEL},   {30059, IDD_FILE_SAVE, IDCANCEL},   {30060, IDD_FILE_SAVE, IDCANCEL},
     {30066, IDD_FILE_SAVE, IDCANCEL},   {30068, IDD_FILE_SAVE, IDCANCEL},   {35028, IDD_VIEW_SECTION, IDCANCEL},
     {30052, IDD_FILE_SAVE, IDCANCEL},   {30055, IDD_FILE_SAVE, IDCANCEL},   {30057, IDD_FILE_SAVE, IDCANCEL},
-    {30082, IDD_FILE_OPEN, IDCANCEL}};
+    {30082, IDD_FILE_OPEN, IDCANCEL},   {39004, IDD_VIEW_ROTATION, IDCANCEL}};
 
 TEST_F(PromptTextTest, EveryCommandOpensWithAPromptThatHasText)
 {
@@ -119,6 +119,14 @@ TEST(PromptTexts, LaterStepsOfTheCommandsShowText)
         {"helical projection", {21024, 21025, 21026, 22965, 25003, 25004, 25005}},
         {"view images", {20305, 20311, 20312, 20313, 20317, 20318, 20843, 20845, 51112}},
         {"section plane", {20843}},
+        {"profile extrusion", {20763, 20764, 20793, 21016}},
+        {"profile revolution", {20728, 20843, 20016}},
+        {"revolution axes", Range(20765, 20772)},
+        {"profile sweep and draft", {20729, 20856, 20857, 20041}},
+        {"face commands", {20017, 20029, 20046, 20787, 20789, 22901}},
+        {"face division", {20717, 20718, 20722, 20723, 20724, 20725, 20625}},
+        {"move modes", {20027, 20217, 21084, 21085}},
+        {"tabulated surface", {22800, 22900, 22903, 22904, 22916, 22917}},
     };
     MissingTexts missing;
     for (const LaterTexts& later : kLater)

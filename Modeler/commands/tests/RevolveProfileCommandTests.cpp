@@ -29,24 +29,10 @@ protected:
         SolidFixture::TearDown();
     }
 
-    int Draw()
-    {
-        EXPECT_TRUE(m_document->ExecuteCommand(kRectangle, 1, 0));
-        int count = 0;
-        int* shells = rbBShell(rbBCurrent(), &count);
-        const int shell = count > 0 ? shells[count - 1] : 0;
-        db_Free(shells);
-        return shell;
-    }
-
     void Pick(CRevolveProfileCommand& command, int shell)
     {
         command.HandleEvent(m_view, kEventStart, 0, 0, 0);
-        CPickArgument& profile = *command.GetArgument(0);
-        CElementRef pick(CId(kKindShell, rbMCurrent(), rbBCurrent(), shell, 0), m_document);
-        pick.m_nPickType = profile.GetPickType();
-        profile.AddPick(pick);
-        profile.SetInputState(kInputClicked);
+        PickElements(*command.GetArgument(0), kKindShell, {shell});
     }
 };
 
@@ -68,9 +54,8 @@ TEST_F(RevolveProfileTest, TheRectangleTurnsAboutTheXAxisForwardAndBackward)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        if (ShellCount() > 0)
-            ASSERT_TRUE(m_document->ExecuteCommand(FormatString("#B{BID[%d]} $B2S #m{0} $delshl;", rbBCurrent()), 1, 0));
-        const int shell = Draw();
+        ClearBody();
+        const int shell = MakeShell(kRectangle);
         Recording<CRevolveProfileCommand> command(32302);
         responder.Then(1354, [&](CDialogDriver& d) {
             d.Click(5069);
@@ -97,7 +82,7 @@ TEST_F(RevolveProfileTest, TheRectangleTurnsAboutTheXAxisForwardAndBackward)
 
 TEST_F(RevolveProfileTest, TheWholeTurnSendsTheProfileTheFrameAxisAndTheGluing)
 {
-    const int shell = Draw();
+    const int shell = MakeShell(kRectangle);
     Recording<CRevolveProfileCommand> command(32302);
     responder.Then(1354, [](CDialogDriver& d) {
         d.Click(5069);
@@ -119,7 +104,7 @@ TEST_F(RevolveProfileTest, TheWholeTurnSendsTheProfileTheFrameAxisAndTheGluing)
 
 TEST_F(RevolveProfileTest, ACoincidentSecondAxisPointIsTakenBack)
 {
-    const int shell = Draw();
+    const int shell = MakeShell(kRectangle);
     Recording<CRevolveProfileCommand> command(32302);
     responder.Then(1354, [](CDialogDriver& d) {
         d.Click(5218);
@@ -150,12 +135,8 @@ TEST_F(RevolveProfileTest, AGuideCurveGivesItsEndsForTheSideOfTheAxis)
     const int seam = rbBSeamNumber(rbBCurrent());
     ASSERT_GT(seam, 0);
     ASSERT_NE(rbSType(rbBCurrent(), seam), 16);
-    ASSERT_TRUE(m_document->ExecuteCommand(
-        "[ #c{Coord[0,-50,0]} #c{Coord[100,-50,0]} #c{Coord[100,0,0]} #c{Coord[0,0,0]} ] #m{1} $polyln $pop;", 1, 0));
-    int count = 0;
-    int* shells = rbBShell(rbBCurrent(), &count);
-    const int shell = shells[count - 1];
-    db_Free(shells);
+    const int shell =
+        MakeShell("[ #c{Coord[0,-50,0]} #c{Coord[100,-50,0]} #c{Coord[100,0,0]} #c{Coord[0,0,0]} ] #m{1} $polyln $pop;");
     Recording<CRevolveProfileCommand> command(32302);
     responder.Then(1354, [](CDialogDriver& d) {
         d.Click(5217);
@@ -166,9 +147,7 @@ TEST_F(RevolveProfileTest, AGuideCurveGivesItsEndsForTheSideOfTheAxis)
     ASSERT_EQ(command.GetStep(), 1);
     CPickArgument& axis = *command.GetArgument(1);
     EXPECT_EQ(axis.GetSubKind(), 6);
-    CElementRef guide(CId(kKindSeam, rbMCurrent(), rbBCurrent(), seam, 0), m_document);
-    guide.m_nPickType = axis.GetPickType();
-    axis.AddPick(guide);
+    PickElements(axis, kKindSeam, {seam});
     EXPECT_EQ(command.SideFlag(), 0);
 }
 

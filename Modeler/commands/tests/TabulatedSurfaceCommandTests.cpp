@@ -13,19 +13,12 @@ protected:
 
 TEST_F(TabulatedSurfaceTest, ATypedVectorMovesTheProfileIntoASurface)
 {
-    ASSERT_TRUE(m_document->ExecuteCommand(
-        "[ #c{Coord[0,0,0]} #c{Coord[100,0,0]} #c{Coord[100,50,0]} #c{Coord[0,50,0]} ] #m{1} $polyln $pop;", 1, 0));
-    int count = 0;
-    int* shells = rbBShell(rbBCurrent(), &count);
-    const int shell = shells[count - 1];
-    db_Free(shells);
+    const int shell =
+        MakeShell("[ #c{Coord[0,0,0]} #c{Coord[100,0,0]} #c{Coord[100,50,0]} #c{Coord[0,50,0]} ] #m{1} $polyln $pop;");
     Recording<CTabulatedSurfaceCommand> command(32400);
     command.HandleEvent(m_view, kEventStart, 0, 0, 0);
     CPickArgument& profile = *command.GetArgument(0);
-    CElementRef pick(CId(kKindShell, rbMCurrent(), rbBCurrent(), shell, 0), m_document);
-    pick.m_nPickType = profile.GetPickType();
-    profile.AddPick(pick);
-    profile.SetInputState(kInputClicked);
+    PickElements(profile, kKindShell, {shell});
     command.NextStep(kEventLButtonUp);
     ASSERT_EQ(command.GetStep(), 1);
     command.GetSheet()->SetCoordinate(259, 0, 0, 100);
@@ -38,9 +31,7 @@ TEST_F(TabulatedSurfaceTest, ATypedVectorMovesTheProfileIntoASurface)
     ASSERT_GE(text.size(), tail.size());
     EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
     EXPECT_EQ(command.HasFailed(), 0) << text;
-    shells = rbBShell(rbBCurrent(), &count);
-    const int surface = shells[count - 1];
-    db_Free(shells);
+    const int surface = LastShellNumber();
     EXPECT_EQ(rbShType(rbBCurrent(), surface), 2);
     int loops = 0;
     int* faces = rbShLoop(rbBCurrent(), surface, &loops);
