@@ -211,6 +211,21 @@ const AfxDialogControl kRevolveProfileControls[] = {
 const AfxDialogTemplate kRevolveProfile = {1354, "回転", kPanel, 0, 0, 178, 112, kPanelFont, 9, kRevolveProfileControls};
 const AfxResourceRegistration s_revolveProfile("KORVEN", kRevolveProfile);
 
+const AfxDialogControl kSkinningEndsControls[] = {
+    {0xFFFF, "STATIC", "始端:", kStatic, 8, 8, 40, 8},
+    {4401, "BUTTON", "自由", kRadioFirst, 8, 20, 50, 10},
+    {4402, "BUTTON", "接線", kRadio, 60, 20, 50, 10},
+    {4403, "BUTTON", "曲率", kRadio, 112, 20, 50, 10},
+    {0xFFFF, "STATIC", "終端:", kStatic, 8, 38, 40, 8},
+    {4404, "BUTTON", "自由", kRadioFirst, 8, 50, 50, 10},
+    {4405, "BUTTON", "接線", kRadio, 60, 50, 50, 10},
+    {4406, "BUTTON", "曲率", kRadio, 112, 50, 50, 10},
+    {1, "BUTTON", "OK", kDefault, 40, 70, 40, 14},
+    {2, "BUTTON", "キャンセル", kButton, 86, 70, 40, 14},
+};
+const AfxDialogTemplate kSkinningEnds = {1005, "スキニングの端", kPanel, 0, 0, 168, 92, kPanelFont, 9, kSkinningEndsControls};
+const AfxResourceRegistration s_skinningEnds("KORVEN", kSkinningEnds);
+
 const AfxDialogControl kViewSectionControls[] = {
     {5207, "BUTTON", "X軸", kRadioFirst, 10, 8, 50, 10},
     {5208, "BUTTON", "Y軸", kRadio, 10, 20, 50, 10},

@@ -126,6 +126,7 @@ TEST(PromptTexts, LaterStepsOfTheCommandsShowText)
         {"face commands", {20017, 20029, 20046, 20787, 20789, 22901}},
         {"face division", {20717, 20718, 20722, 20723, 20724, 20725, 20625}},
         {"move modes", {20027, 20217, 21084, 21085}},
+        {"skinning", {20760}},
         {"tabulated surface", {22800, 22900, 22903, 22904, 22916, 22917}},
     };
     MissingTexts missing;

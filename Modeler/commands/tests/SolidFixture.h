@@ -7,6 +7,7 @@
 #include "ElementRef.h"
 #include "KitCore.h"
 #include "KitModel.h"
+#include "ModelerApp.h"
 #include "PickArgument.h"
 #include "SystemSettings.h"
 
@@ -35,6 +36,10 @@ protected:
     void SetUp() override
     {
         CommandFixture::SetUp();
+        if (CModelerApp* app = GetModelerApp()) {
+            m_pickMask = app->GetPickModeMask();
+            m_pickMode = app->GetPickMode();
+        }
         g_cSystemSettings.SetUnit(0);
         g_cSystemSettings.m_nLengthPrecision = m_lengthPrecision;
     }
@@ -42,6 +47,11 @@ protected:
     {
         g_cSystemSettings.SetUnit(m_settings.unit);
         g_cSystemSettings.m_nLengthPrecision = m_settings.lengthPrecision;
+        // The commands allow their own selection modes; the next test starts with the ones before.
+        if (CModelerApp* app = GetModelerApp()) {
+            app->SetPickMode(m_pickMask, m_pickMode);
+            app->SetPickModeBits(m_pickMode);
+        }
         CommandFixture::TearDown();
     }
 
@@ -119,4 +129,6 @@ protected:
 
 private:
     int m_lengthPrecision;
+    int m_pickMask = 127;
+    int m_pickMode = 0;
 };

@@ -53,6 +53,7 @@ constexpr unsigned IDS_DEFAULT_BODY = 36300;
 constexpr unsigned IDS_COMMAND_NOT_AVAILABLE = 20130;   // "%s": the command's name
 
 // Dialog templates of the command input panels.
+constexpr unsigned IDD_SKINNING_ENDS = 1005;
 constexpr unsigned IDD_HISTORY_NODE = 1018;
 constexpr unsigned IDD_RENDER_PROGRESS = 1526;
 constexpr unsigned IDD_MAINFRAME_KEYS = 1017;
