@@ -268,21 +268,8 @@ void CDivideFacesCommand::NextStep(unsigned code)
         else ShowTargetPrompt();
         return;
     }
-    if (m_nStep >= 2) {
-        Execute();
-        ResetArguments();
-        m_nStep = 0;
-    }
-    if (m_arg1.HasPicks() && previous != 1) {
-        Activate();
-        ShowFacesPrompt();
-        return;
-    }
-    ResetArguments();
-    Deactivate();
-    SetCurrentArgument(&m_arg1);
-    ShowFacesPrompt();
-    if (m_pSheet) m_pSheet->EnableSheet(FALSE);
+    ExecuteOrAskFaces(previous);
+    if (!m_arg1.HasPicks() && m_pSheet) m_pSheet->EnableSheet(FALSE);
 }
 
 std::optional<CString> CDivideFacesCommand::CommandText()

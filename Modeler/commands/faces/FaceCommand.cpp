@@ -62,3 +62,21 @@ void CFaceCommand::ShowFacesPrompt()
     const int kind = m_arg1.GetKind();
     ShowPrompt(kind == kShellKind ? kPromptShell : kind == kFaceSetKind ? kPromptFaceSet : kPromptFace);
 }
+
+void CFaceCommand::ExecuteOrAskFaces(int previous)
+{
+    if (m_nStep >= 2) {
+        Execute();
+        ResetArguments();
+        m_nStep = 0;
+    }
+    if (m_nStep == 0 && m_arg1.HasPicks() && previous != 1) {
+        Activate();
+        ShowFacesPrompt();
+        return;
+    }
+    ResetArguments();
+    Deactivate();
+    SetCurrentArgument(&m_arg1);
+    ShowFacesPrompt();
+}

@@ -15,6 +15,9 @@ protected:
     bool IsSingleFace() const;
     // The prompt of argument 1 by its kind.
     virtual void ShowFacesPrompt();
+    // After the steps of the direction: step 2 executes and starts over; in step 0 faces picked before keep the
+    // command active unless it came back from step 1, else the command asks for faces again.
+    void ExecuteOrAskFaces(int previous);
 };
 
 // Argument 1 of the face commands by the selection mode: a shell in shell mode, else a face set with the

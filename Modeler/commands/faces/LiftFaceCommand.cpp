@@ -88,20 +88,14 @@ int CLiftFaceCommand::OnCommand()
 int CLiftFaceCommand::OnParamInput(int code)
 {
     if (!m_pSheet || (code != kLengthPage && code != kVectorPage)) return 0;
-    m_arg2.Reset();
     if (code == kLengthPage) {
         m_pSheet->GetLength(kLengthPage, m_dLength);
-        m_ptLast = CCoord(0, 0, m_dLength);
         m_nPropertyPage = 0;
+        TakeTypedValue(CCoord(0, 0, m_dLength), kTypedLength);
     } else {
-        double vector[3] = {};
-        m_pSheet->GetValues(kVectorPage, vector);
-        m_ptLast = CCoord(vector[0], vector[1], vector[2]);
         m_nPropertyPage = 1;
+        TakeTypedValue(SheetVector(kVectorPage), kTypedVector);
     }
-    m_arg2.AddPoint(m_ptLast);
-    m_arg2.SetInputState(code == kLengthPage ? kTypedLength : kTypedVector);
-    m_nStep = 1;
     return 1;
 }
 
@@ -118,20 +112,7 @@ void CLiftFaceCommand::NextStep(unsigned code)
         if (m_pSheet) m_pSheet->SelectPage(m_nPropertyPage);
         return;
     }
-    if (m_nStep >= 2) {
-        Execute();
-        ResetArguments();
-        m_nStep = 0;
-    }
-    if (m_nStep == 0 && m_arg1.HasPicks() && previous != 1) {
-        Activate();
-        ShowFacesPrompt();
-        return;
-    }
-    ResetArguments();
-    Deactivate();
-    SetCurrentArgument(&m_arg1);
-    ShowFacesPrompt();
+    ExecuteOrAskFaces(previous);
 }
 
 std::optional<CString> CLiftFaceCommand::CommandText()

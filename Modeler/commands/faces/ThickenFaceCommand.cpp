@@ -166,20 +166,7 @@ void CThickenFaceCommand::NextStep(unsigned code)
         if (!m_arg2.HasPicks()) EnterTargetArgument();
         return;
     }
-    if (m_nStep >= 2) {
-        Execute();
-        ResetArguments();
-        m_nStep = 0;
-    }
-    if (m_nStep == 0 && m_arg1.HasPicks() && previous != 1) {
-        Activate();
-        ShowFacesPrompt();
-        return;
-    }
-    ResetArguments();
-    Deactivate();
-    SetCurrentArgument(&m_arg1);
-    ShowFacesPrompt();
+    ExecuteOrAskFaces(previous);
 }
 
 void CThickenFaceCommand::EnterTargetArgument()

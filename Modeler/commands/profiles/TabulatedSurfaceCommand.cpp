@@ -98,13 +98,7 @@ int CTabulatedSurfaceCommand::OnParamInput(int code)
 {
     if (code == kCoordinatePage || code == kRelativePage) return CModelCommand::OnParamInput(code);
     if (code != kVectorPage || !m_pSheet) return 0;
-    double vector[3] = {};
-    m_pSheet->GetValues(kVectorPage, vector);
-    m_ptLast = CCoord(vector[0], vector[1], vector[2]);
-    m_arg2.Reset();
-    m_arg2.AddPoint(m_ptLast);
-    m_arg2.SetInputState(kTypedVector);
-    m_nStep = 1;
+    TakeTypedValue(SheetVector(kVectorPage), kTypedVector);
     return 1;
 }
 
