@@ -189,6 +189,44 @@ const AfxDialogControl kThickenFaceControls[] = {
 const AfxDialogTemplate kThickenFace = {1525, "面の厚み付け", kPanel, 0, 0, 176, 86, kPanelFont, 9, kThickenFaceControls};
 const AfxResourceRegistration s_thickenFace("KORVEN", kThickenFace);
 
+const AfxDialogControl kRevolveProfileControls[] = {
+    {5069, "BUTTON", "X軸", kRadioFirst, 8, 8, 44, 10},
+    {5070, "BUTTON", "Y軸", kRadio, 54, 8, 44, 10},
+    {5071, "BUTTON", "Z軸", kRadio, 100, 8, 44, 10},
+    {5217, "BUTTON", "補助線", kRadio, 8, 20, 44, 10},
+    {5218, "BUTTON", "2点", kRadio, 54, 20, 44, 10},
+    {5220, "BUTTON", "選択(&S)", kCheckGroup, 100, 20, 50, 10},
+    {0xFFFF, "STATIC", "回転角:", kStatic, 8, 38, 44, 8},
+    {5128, "EDIT", "", kEdit, 54, 36, 44, 12},
+    {0xFFFF, "STATIC", "分割数:", kStatic, 104, 38, 34, 8},
+    {5222, "EDIT", "", kEdit, 140, 36, 30, 12},
+    {0xFFFF, "STATIC", "逆回転角:", kStatic, 8, 54, 44, 8},
+    {5806, "EDIT", "", kEdit, 54, 52, 44, 12},
+    {0xFFFF, "STATIC", "分割数:", kStatic, 104, 54, 34, 8},
+    {5805, "EDIT", "", kEdit, 140, 52, 30, 12},
+    {5225, "BUTTON", "分割面を残す", kRadioFirst, 8, 72, 80, 10},
+    {5226, "BUTTON", "滑らかにする", kRadio, 90, 72, 80, 10},
+    {1, "BUTTON", "OK", kDefault, 46, 90, 40, 14},
+    {2, "BUTTON", "キャンセル", kButton, 92, 90, 40, 14},
+};
+const AfxDialogTemplate kRevolveProfile = {1354, "回転", kPanel, 0, 0, 178, 112, kPanelFont, 9, kRevolveProfileControls};
+const AfxResourceRegistration s_revolveProfile("KORVEN", kRevolveProfile);
+
+const AfxDialogControl kSkinningEndsControls[] = {
+    {0xFFFF, "STATIC", "始端:", kStatic, 8, 8, 40, 8},
+    {4401, "BUTTON", "自由", kRadioFirst, 8, 20, 50, 10},
+    {4402, "BUTTON", "接線", kRadio, 60, 20, 50, 10},
+    {4403, "BUTTON", "曲率", kRadio, 112, 20, 50, 10},
+    {0xFFFF, "STATIC", "終端:", kStatic, 8, 38, 40, 8},
+    {4404, "BUTTON", "自由", kRadioFirst, 8, 50, 50, 10},
+    {4405, "BUTTON", "接線", kRadio, 60, 50, 50, 10},
+    {4406, "BUTTON", "曲率", kRadio, 112, 50, 50, 10},
+    {1, "BUTTON", "OK", kDefault, 40, 70, 40, 14},
+    {2, "BUTTON", "キャンセル", kButton, 86, 70, 40, 14},
+};
+const AfxDialogTemplate kSkinningEnds = {1005, "スキニングの端", kPanel, 0, 0, 168, 92, kPanelFont, 9, kSkinningEndsControls};
+const AfxResourceRegistration s_skinningEnds("KORVEN", kSkinningEnds);
+
 const AfxDialogControl kViewSectionControls[] = {
     {5207, "BUTTON", "X軸", kRadioFirst, 10, 8, 50, 10},
     {5208, "BUTTON", "Y軸", kRadio, 10, 20, 50, 10},

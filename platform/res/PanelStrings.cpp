@@ -32,6 +32,9 @@ const AfxStringTableRegistration s_strings("KORVEN", {
     {20221, "絶対"},
     {20222, "相対"},
     {21074, "保存先フォルダの選択"},
+    {20217, "移動"},
+    {21084, "延長"},
+    {21085, "保持"},
 });
 
 }  // namespace

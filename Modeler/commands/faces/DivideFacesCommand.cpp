@@ -1,7 +1,7 @@
 #include "DivideFacesCommand.h"
 
 #include "KernelText.h"
-#include "LiftFaceCommand.h"
+#include "FaceCommand.h"
 #include "ModelerApp.h"
 #include "MoveFaceCommand.h"
 #include "Registry.h"
@@ -105,7 +105,7 @@ int CMergeFacesCommand::Execute()
     return SendCommandText(faces + " #m{1} $mrgfa2", 1);
 }
 
-CDivideFacesCommand::CDivideFacesCommand(int id) : CTwoArgumentCommand(id)
+CDivideFacesCommand::CDivideFacesCommand(int id) : CFaceCommand(id)
 {
     CDivideFacesCommand::LoadSettings();
 }
@@ -169,16 +169,6 @@ int CDivideFacesCommand::OnDocumentChanged(int)
 {
     RestartForPickMode(m_nID);
     return 0;
-}
-
-int CDivideFacesCommand::OnLButtonDown(int x, int y)
-{
-    const int accepted = CModelCommand::OnLButtonDown(x, y);
-    if (m_nStep == 0 && m_arg1.GetKind() == kFaceSetKind) {
-        if (m_arg1.HasPicks()) Activate();
-        else Deactivate();
-    }
-    return accepted;
 }
 
 int CDivideFacesCommand::OnParamInput(int code)
@@ -278,21 +268,8 @@ void CDivideFacesCommand::NextStep(unsigned code)
         else ShowTargetPrompt();
         return;
     }
-    if (m_nStep >= 2) {
-        Execute();
-        ResetArguments();
-        m_nStep = 0;
-    }
-    if (m_arg1.HasPicks() && previous != 1) {
-        Activate();
-        ShowFacesPrompt();
-        return;
-    }
-    ResetArguments();
-    Deactivate();
-    SetCurrentArgument(&m_arg1);
-    ShowFacesPrompt();
-    if (m_pSheet) m_pSheet->EnableSheet(FALSE);
+    ExecuteOrAskFaces(previous);
+    if (!m_arg1.HasPicks() && m_pSheet) m_pSheet->EnableSheet(FALSE);
 }
 
 std::optional<CString> CDivideFacesCommand::CommandText()

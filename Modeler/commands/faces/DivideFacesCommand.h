@@ -5,7 +5,7 @@
 
 #include "ModelCommand.h"
 #include "PickArgument.h"
-#include "TwoArgumentCommand.h"
+#include "FaceCommand.h"
 
 #include <optional>
 
@@ -26,7 +26,7 @@ private:
     CPickArgument m_faces;
 };
 
-class CDivideFacesCommand : public CTwoArgumentCommand {
+class CDivideFacesCommand : public CFaceCommand {
 public:
     explicit CDivideFacesCommand(int id = 31022);
     ~CDivideFacesCommand() override;
@@ -37,7 +37,6 @@ public:
     void NextStep(unsigned code) override;
     int Execute() override;
     int OnCommand() override;
-    int OnLButtonDown(int x, int y) override;
     int OnParamInput(int code) override;
     int OnDocumentChanged(int mode) override;
 
@@ -51,11 +50,13 @@ public:
     int m_bAxisReverse = 0;
     double m_dLength = 0.0;
 
+protected:
+    void ShowFacesPrompt() override;
+
 private:
     // Runs the wizard; false when it was cancelled.
     bool RunWizard();
     // Argument 2 by the method; true when it is complete at once.
     bool SetTargetArgument();
-    void ShowFacesPrompt();
     void ShowTargetPrompt();
 };

@@ -9,15 +9,10 @@
 
 namespace {
 
-constexpr int kShellKind = 0x10000004;
-constexpr int kFaceKind = 0x10000005;
 constexpr int kFaceSetKind = 0x1000000B;
 constexpr int kPointKind = 4;
-constexpr int kShellMode = 2;
 constexpr int kFaceMode = 4;
 constexpr int kShellAndFaceModes = 6;
-constexpr int kShellTypes = 12;
-constexpr int kFaceTypes = 6;
 
 constexpr int kLengthPage = 6;
 constexpr int kVectorPage = 259;
@@ -27,9 +22,6 @@ constexpr UINT kVectorCaption = 20017;
 constexpr int kTypedLength = 0x2006;
 constexpr int kTypedVector = 0x2103;
 
-constexpr int kPromptShell = 20786;
-constexpr int kPromptFace = 20787;
-constexpr int kPromptFaceSet = 20793;
 constexpr int kPromptFirstPoint = 20763;
 constexpr int kPromptSecondPoint = 20764;
 
@@ -42,26 +34,7 @@ std::optional<CString> Real(const char* form, double value)
 
 }  // namespace
 
-void SetFaceArgumentKind(CPickArgument& faces, int pickMode, int faceSet)
-{
-    if (pickMode == kShellMode) {
-        faces.SetKind(kShellKind, 0, 0);
-        faces.m_nShapeClassMask = kShellTypes;
-        return;
-    }
-    faces.SetKind(faceSet ? kFaceSetKind : kFaceKind, 0, faceSet ? 1 : 0);
-    faces.m_nShapeClassMask = kFaceTypes;
-}
-
-CString FacesText(CPickArgument& faces)
-{
-    CString text;
-    faces.GetCommandText(text);
-    if (faces.GetKind() == kShellKind) text += "$S2fs";
-    return text;
-}
-
-CLiftFaceCommand::CLiftFaceCommand(int id) : CTwoArgumentCommand(id)
+CLiftFaceCommand::CLiftFaceCommand(int id) : CFaceCommand(id)
 {
     CLiftFaceCommand::LoadSettings();
 }
@@ -89,11 +62,6 @@ int CLiftFaceCommand::SaveSettings()
     return 1;
 }
 
-bool CLiftFaceCommand::IsSingleFace() const
-{
-    return m_arg1.GetKind() == kFaceKind;
-}
-
 int CLiftFaceCommand::GetContextMenuRow()
 {
     if (m_nStep == 0) return m_arg1.GetKind() == kFaceSetKind ? 6 : 4;
@@ -117,46 +85,17 @@ int CLiftFaceCommand::OnCommand()
     return 1;
 }
 
-int CLiftFaceCommand::OnDocumentChanged(int mode)
-{
-    SetFaceArgumentKind(m_arg1, mode, m_bFaceSet);
-    ResetArguments();
-    return 1;
-}
-
-int CLiftFaceCommand::OnLButtonDown(int x, int y)
-{
-    const int accepted = CModelCommand::OnLButtonDown(x, y);
-    if (m_nStep == 0 && m_arg1.GetKind() == kFaceSetKind) {
-        if (m_arg1.HasPicks()) Activate();
-        else Deactivate();
-    }
-    return accepted;
-}
-
-void CLiftFaceCommand::ShowFacesPrompt()
-{
-    const int kind = m_arg1.GetKind();
-    ShowPrompt(kind == kShellKind ? kPromptShell : kind == kFaceSetKind ? kPromptFaceSet : kPromptFace);
-}
-
 int CLiftFaceCommand::OnParamInput(int code)
 {
     if (!m_pSheet || (code != kLengthPage && code != kVectorPage)) return 0;
-    m_arg2.Reset();
     if (code == kLengthPage) {
         m_pSheet->GetLength(kLengthPage, m_dLength);
-        m_ptLast = CCoord(0, 0, m_dLength);
         m_nPropertyPage = 0;
+        TakeTypedValue(CCoord(0, 0, m_dLength), kTypedLength);
     } else {
-        double vector[3] = {};
-        m_pSheet->GetValues(kVectorPage, vector);
-        m_ptLast = CCoord(vector[0], vector[1], vector[2]);
         m_nPropertyPage = 1;
+        TakeTypedValue(SheetVector(kVectorPage), kTypedVector);
     }
-    m_arg2.AddPoint(m_ptLast);
-    m_arg2.SetInputState(code == kLengthPage ? kTypedLength : kTypedVector);
-    m_nStep = 1;
     return 1;
 }
 
@@ -173,20 +112,7 @@ void CLiftFaceCommand::NextStep(unsigned code)
         if (m_pSheet) m_pSheet->SelectPage(m_nPropertyPage);
         return;
     }
-    if (m_nStep >= 2) {
-        Execute();
-        ResetArguments();
-        m_nStep = 0;
-    }
-    if (m_nStep == 0 && m_arg1.HasPicks() && previous != 1) {
-        Activate();
-        ShowFacesPrompt();
-        return;
-    }
-    ResetArguments();
-    Deactivate();
-    SetCurrentArgument(&m_arg1);
-    ShowFacesPrompt();
+    ExecuteOrAskFaces(previous);
 }
 
 std::optional<CString> CLiftFaceCommand::CommandText()

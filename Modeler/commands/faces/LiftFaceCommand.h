@@ -3,11 +3,11 @@
 // Argument 1 takes a shell (all its faces), a face set or one face by the selection mode.
 #pragma once
 
-#include "TwoArgumentCommand.h"
+#include "FaceCommand.h"
 
 #include <optional>
 
-class CLiftFaceCommand : public CTwoArgumentCommand {
+class CLiftFaceCommand : public CFaceCommand {
 public:
     explicit CLiftFaceCommand(int id = 33200);
     ~CLiftFaceCommand() override;
@@ -18,8 +18,6 @@ public:
     void NextStep(unsigned code) override;
     int Execute() override;
     int OnCommand() override;
-    int OnLButtonDown(int x, int y) override;
-    int OnDocumentChanged(int mode) override;
     int OnParamInput(int code) override;
 
     // The kernel text of the picks and the typed value; none when a number would be written non-finite.
@@ -28,13 +26,4 @@ public:
     int m_nPropertyPage = 0;
     double m_dLength = 0.0;
 
-private:
-    bool IsSingleFace() const;
-    void ShowFacesPrompt();
 };
-
-// Argument 1 of the face commands by the selection mode: a shell in shell mode, else a face set with the
-// face-set pick option on, else one face.
-void SetFaceArgumentKind(CPickArgument& faces, int pickMode, int faceSet);
-// The text of the faces argument, a shell's followed by "$S2fs".
-CString FacesText(CPickArgument& faces);

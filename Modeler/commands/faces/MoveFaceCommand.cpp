@@ -4,7 +4,7 @@
 #include "KernelText.h"
 #include "KitCore.h"
 #include "KitModel.h"
-#include "LiftFaceCommand.h"
+#include "FaceCommand.h"
 #include "ModelerApp.h"
 #include "ModelerDoc.h"
 #include "ModelerView.h"
@@ -137,13 +137,7 @@ int CMoveFaceCommand::OnParamInput(int code)
         return CModelCommand::OnParamInput(code);
     }
     if (code != kVectorPage) return 0;
-    double vector[3] = {};
-    m_pSheet->GetValues(kVectorPage, vector);
-    m_ptLast = CCoord(vector[0], vector[1], vector[2]);
-    m_arg2.Reset();
-    m_arg2.AddPoint(m_ptLast);
-    m_arg2.SetInputState(kTypedVector);
-    m_nStep = 1;
+    TakeTypedValue(SheetVector(kVectorPage), kTypedVector);
     m_nPropertyPage = 1;
     return 1;
 }
@@ -287,13 +281,7 @@ int CMoveVertexCommand::OnParamInput(int code)
         return 0;
     }
     if (code != kVectorPage) return 0;
-    double vector[3] = {};
-    m_pSheet->GetValues(kVectorPage, vector);
-    m_ptLast = CCoord(vector[0], vector[1], vector[2]);
-    m_arg2.Reset();
-    m_arg2.AddPoint(m_ptLast);
-    m_arg2.SetInputState(kTypedVector);
-    m_nStep = 1;
+    TakeTypedValue(SheetVector(kVectorPage), kTypedVector);
     return 1;
 }
 

@@ -7,7 +7,6 @@
 #include "KitCore.h"
 #include "KitGeometry.h"
 #include "KitModel.h"
-#include "LiftFaceCommand.h"
 #include "MessageService.h"
 #include "ModelerApp.h"
 #include "Registry.h"
@@ -18,7 +17,6 @@
 namespace {
 
 constexpr int kShellKind = 0x10000004;
-constexpr int kFaceKind = 0x10000005;
 constexpr int kFaceSetKind = 0x1000000B;
 constexpr int kPointKind = 4;
 constexpr int kPlaneKind = 2;
@@ -27,8 +25,6 @@ constexpr int kShellAndFaceModes = 6;
 constexpr int kFaceTypes = 6;
 constexpr int kPlaneSurface = 16;
 
-constexpr int kPromptShell = 20786;
-constexpr int kPromptFace = 20787;
 constexpr int kPromptFaceSet = 20793;
 constexpr int kPromptPanel = 20843;
 constexpr int kPromptFramePlane = 20773;
@@ -62,7 +58,7 @@ std::optional<CString> Real16(double value)
 
 }  // namespace
 
-CThickenFaceCommand::CThickenFaceCommand(int id) : CTwoArgumentCommand(id)
+CThickenFaceCommand::CThickenFaceCommand(int id) : CFaceCommand(id)
 {
     CThickenFaceCommand::LoadSettings();
 }
@@ -93,11 +89,6 @@ int CThickenFaceCommand::SaveSettings()
     return 1;
 }
 
-bool CThickenFaceCommand::IsSingleFace() const
-{
-    return m_arg1.GetKind() == kFaceKind;
-}
-
 int CThickenFaceCommand::GetContextMenuRow()
 {
     if (m_nStep == 0) return m_arg1.GetKind() == kFaceSetKind ? 6 : 4;
@@ -113,29 +104,6 @@ int CThickenFaceCommand::OnCommand()
     m_nArgs = 2;
     ResetArguments();
     return 1;
-}
-
-int CThickenFaceCommand::OnDocumentChanged(int mode)
-{
-    SetFaceArgumentKind(m_arg1, mode, m_bFaceSet);
-    ResetArguments();
-    return 1;
-}
-
-int CThickenFaceCommand::OnLButtonDown(int x, int y)
-{
-    const int accepted = CModelCommand::OnLButtonDown(x, y);
-    if (m_nStep == 0 && m_arg1.GetKind() == kFaceSetKind) {
-        if (m_arg1.HasPicks()) Activate();
-        else Deactivate();
-    }
-    return accepted;
-}
-
-void CThickenFaceCommand::ShowFacesPrompt()
-{
-    const int kind = m_arg1.GetKind();
-    ShowPrompt(kind == kShellKind ? kPromptShell : kind == kFaceSetKind ? kPromptFaceSet : kPromptFace);
 }
 
 bool CThickenFaceCommand::ComputeMean()
@@ -198,20 +166,7 @@ void CThickenFaceCommand::NextStep(unsigned code)
         if (!m_arg2.HasPicks()) EnterTargetArgument();
         return;
     }
-    if (m_nStep >= 2) {
-        Execute();
-        ResetArguments();
-        m_nStep = 0;
-    }
-    if (m_nStep == 0 && m_arg1.HasPicks() && previous != 1) {
-        Activate();
-        ShowFacesPrompt();
-        return;
-    }
-    ResetArguments();
-    Deactivate();
-    SetCurrentArgument(&m_arg1);
-    ShowFacesPrompt();
+    ExecuteOrAskFaces(previous);
 }
 
 void CThickenFaceCommand::EnterTargetArgument()

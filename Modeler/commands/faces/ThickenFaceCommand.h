@@ -4,11 +4,11 @@
 // them failing takes the model back to the history mark.
 #pragma once
 
-#include "TwoArgumentCommand.h"
+#include "FaceCommand.h"
 
 #include <optional>
 
-class CThickenFaceCommand : public CTwoArgumentCommand {
+class CThickenFaceCommand : public CFaceCommand {
 public:
     explicit CThickenFaceCommand(int id = 33203);
     ~CThickenFaceCommand() override;
@@ -19,8 +19,6 @@ public:
     void NextStep(unsigned code) override;
     int Execute() override;
     int OnCommand() override;
-    int OnLButtonDown(int x, int y) override;
-    int OnDocumentChanged(int mode) override;
 
     // The mean centre and unit normal of the faces of argument 1; false for a shell, or faces whose normals
     // cancel out.
@@ -31,10 +29,8 @@ public:
     int m_nVectorMethod = 0;
 
 private:
-    bool IsSingleFace() const;
     bool RunPanel();
     void EnterTargetArgument();
-    void ShowFacesPrompt();
     int ThickenByLength();
     int ThickenToPlane();
     int ThickenToFaces();

@@ -17,7 +17,7 @@
 #include "ModelCheckCommands.h"
 #include "SolidCommands.h"
 #include "HelicalProjectionCommand.h"
-#include "ThickenProfileCommand.h"
+#include "ProfileCommands.h"
 #include "FaceCommands.h"
 #include "FeatureCommands.h"
 #include "RoundCommands.h"

@@ -1,6 +1,7 @@
 #include "ModelCheckCommands.h"
 
 #include "BodyDefineCommand.h"
+#include "PolygonCountCommand.h"
 
 #include "CommandManager.h"
 #include "KernelText.h"
@@ -128,4 +129,5 @@ void RegisterModelCommands(std::map<int, CommandCreator>& classes)
     classes[36300] = &CreateCommandOf<CBodyDefineCommand>;
     classes[36301] = &CreateCommandOf<CBodySelectCommand>;
     classes[36302] = &CreateCommandOf<CBodyDeleteCommand>;
+    classes[39004] = &CreateCommandOf<CPolygonCountCommand>;
 }

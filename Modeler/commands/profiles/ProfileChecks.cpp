@@ -3,6 +3,11 @@
 #include "KitCore.h"
 #include "KitModel.h"
 
+#include "KernelTolerance.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <vector>
 
 namespace {
@@ -16,6 +21,26 @@ std::vector<int> Listed(int* items, int count)
     std::vector<int> result(items, items + (items && count > 0 ? count : 0));
     if (items) db_Free(items);
     return result;
+}
+
+double Dot(const double a[3], const double b[3])
+{
+    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+}
+
+// Turns r to the side of the first of the Z, X, Y axes it is not perpendicular to.
+void OrientReference(double r[3])
+{
+    const double axes[3][3] = {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}};
+    const double length = std::sqrt(Dot(r, r));
+    if (length <= 0) return;
+    for (const auto& axis : axes) {
+        const double angle = std::acos(std::clamp(Dot(r, axis) / length, -1.0, 1.0));
+        if (std::fabs(angle - std::numbers::pi / 2) <= dbEps) continue;
+        if (angle > std::numbers::pi / 2)
+            for (int i = 0; i < 3; ++i) r[i] = -r[i];
+        return;
+    }
 }
 
 bool HasSurface(int body, int loop)
@@ -55,4 +80,35 @@ bool IsSurfaceSmooth(int body, int shell)
         if (failed || continuity == 0) return false;
     }
     return true;
+}
+
+ProfileLoops FindProfileLoops(int body, int shell)
+{
+    ProfileLoops result;
+    int count = 0;
+    int* listed = rbShLoop(body, shell, &count);
+    const std::vector<int> loops = Listed(listed, count);
+    if (loops.empty()) return result;
+    double reference[3] = {};
+    rbLNormal(body, shell, reference);
+    OrientReference(reference);
+    std::vector<int> facing;
+    for (int loop : loops) {
+        double n[3] = {};
+        rbLNormal(body, loop, n);
+        if (Dot(n, reference) < -dbEps) result.back = loop;
+        else facing.push_back(loop);
+    }
+    if (loops.size() == 1) {
+        result.front = result.back = loops[0];
+        rbLNormal(body, result.front, result.normal);
+        // Turned, with no negative zeros, so that a wire drawn either way gives one text.
+        if (Dot(result.normal, reference) < -dbEps)
+            for (double& part : result.normal) part = 0.0 - part;
+    } else if (!facing.empty()) {
+        result.front = facing.front();
+        rbLNormal(body, result.front, result.normal);
+    }
+    result.found = result.front != 0 && Dot(result.normal, result.normal) > dbEps * dbEps;
+    return result;
 }

@@ -81,19 +81,6 @@ CCoord FromArray(const double p[3])
     return CCoord(p[0], p[1], p[2]);
 }
 
-// Turns r to the side of the first of z, x, y it is not perpendicular to.
-CCoord OrientReference(CCoord r)
-{
-    const CCoord axes[] = {CCoord(0, 0, 1), CCoord(1, 0, 0), CCoord(0, 1, 0)};
-    const double length = Length(r);
-    if (length <= 0) return r;
-    for (const CCoord& axis : axes) {
-        const double angle = std::acos(std::clamp(Dot(r, axis) / length, -1.0, 1.0));
-        if (std::fabs(angle - std::numbers::pi / 2) > dbEps) return angle > std::numbers::pi / 2 ? r.Times(-1) : r;
-    }
-    return r;
-}
-
 std::vector<int> Listed(int* items, int count)
 {
     std::vector<int> result(items, items + (items && count > 0 ? count : 0));
@@ -277,47 +264,19 @@ bool CThickenProfileCommand::CheckProfile()
 bool CThickenProfileCommand::ComputeDirection()
 {
     m_centre = m_normal = m_v = m_w = CCoord();
-    m_nFront = m_nBack = 0;
-    int count = 0;
-    int* listed = rbShLoop(m_nBody, m_nShell, &count);
-    const std::vector<int> loops = Listed(listed, count);
-    bool found = !loops.empty();
-    if (found) {
-        double r[3] = {};
-        rbLNormal(m_nBody, m_nShell, r);
-        const CCoord reference = OrientReference(FromArray(r));
-        std::vector<int> facing;
-        for (int loop : loops) {
-            double n[3] = {};
-            rbLNormal(m_nBody, loop, n);
-            if (Dot(FromArray(n), reference) < -dbEps) m_nBack = loop;
-            else facing.push_back(loop);
-        }
-        // A closed wire's one loop lies on both of its sides: front and back at once, facing the reference side.
-        if (loops.size() == 1) {
-            m_nFront = m_nBack = loops[0];
-            double n[3] = {};
-            rbLNormal(m_nBody, m_nFront, n);
-            m_normal = FromArray(n);
-            // Turned, with no negative zeros, so that a wire drawn either way gives one text.
-            if (Dot(m_normal, reference) < -dbEps) m_normal = CCoord(0.0 - m_normal.x, 0.0 - m_normal.y, 0.0 - m_normal.z);
-        } else if (!facing.empty()) {
-            m_nFront = facing.front();
-            double n[3] = {};
-            rbLNormal(m_nBody, m_nFront, n);
-            m_normal = FromArray(n);
-        }
-        found = m_nFront != 0 && !IsZero(m_normal);
+    const ProfileLoops loops = FindProfileLoops(m_nBody, m_nShell);
+    m_nFront = loops.front;
+    m_nBack = loops.back;
+    if (!loops.found) {
+        MessageBeep(1);
+        AfxMessageBox(kNoDirection, MB_OK);
+        return false;
     }
-    if (found) {
-        double c[3] = {};
-        raLCenter(m_nBody, m_nFront, c);
-        m_centre = FromArray(c);
-        return true;
-    }
-    MessageBeep(1);
-    AfxMessageBox(kNoDirection, MB_OK);
-    return false;
+    m_normal = FromArray(loops.normal);
+    double c[3] = {};
+    raLCenter(m_nBody, m_nFront, c);
+    m_centre = FromArray(c);
+    return true;
 }
 
 bool CThickenProfileCommand::RunPanel()
@@ -598,9 +557,4 @@ int CThickenProfileCommand::ExtrudeToFace()
                                "#v{Coord[0,0,0]} #m{0} #m{1} $divbd8 $exch $pop #K{3} #K{1} $roll $selfrm $pop { "
                                "$CMBSHL } $map #m{0} $delbd",
                            1);
-}
-
-void RegisterProfileCommands(std::map<int, CommandCreator>& classes)
-{
-    classes[32301] = &CreateCommandOf<CThickenProfileCommand>;
 }

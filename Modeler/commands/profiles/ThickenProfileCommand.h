@@ -9,12 +9,10 @@
 // as the face left where the wire was.
 #pragma once
 
-#include "CommandFactory.h"
 #include "Coord.h"
 #include "DlgThickenProfile.h"
 #include "TwoArgumentCommand.h"
 
-#include <map>
 #include <optional>
 
 class CThickenProfileCommand : public CTwoArgumentCommand, public CThickenPreview {
@@ -75,5 +73,3 @@ protected:
     int m_bSelectFrame = 0;
     bool m_bPreviewShown = false;
 };
-
-void RegisterProfileCommands(std::map<int, CommandCreator>& classes);

@@ -1,5 +1,7 @@
 #include "TwoArgumentCommand.h"
 
+#include "SheetParam.h"
+
 CTwoArgumentCommand::CTwoArgumentCommand(int id) : CModelCommand(id)
 {
     m_nArgs = 2;
@@ -18,4 +20,20 @@ void CTwoArgumentCommand::ResetArguments()
     m_arg1.Reset();
     m_arg2.Reset();
     m_nStep = 0;
+}
+
+void CTwoArgumentCommand::TakeTypedValue(const CCoord& value, int state)
+{
+    m_ptLast = value;
+    m_arg2.Reset();
+    m_arg2.AddPoint(m_ptLast);
+    m_arg2.SetInputState(state);
+    m_nStep = 1;
+}
+
+CCoord CTwoArgumentCommand::SheetVector(int page) const
+{
+    double vector[3] = {};
+    if (m_pSheet) m_pSheet->GetValues(page, vector);
+    return CCoord(vector[0], vector[1], vector[2]);
 }

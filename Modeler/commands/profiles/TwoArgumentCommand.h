@@ -13,6 +13,12 @@ public:
     void ResetArguments() override;
 
 protected:
+    // A value typed on the parameter sheet becomes the command's point and the only value of argument 2, marked
+    // with the typed state; the step becomes 1.
+    void TakeTypedValue(const CCoord& value, int state);
+    // The vector of the sheet's vector page.
+    CCoord SheetVector(int page) const;
+
     CPickArgument m_arg1;
     CPickArgument m_arg2;
 };

@@ -27,7 +27,7 @@ TEST(CommandTable, PartRowsKeepTheirTotals)
     EXPECT_EQ(row3, 87);
     EXPECT_EQ(main, 410);
     EXPECT_EQ(transparent, 123);
-    EXPECT_EQ(noBitmap, 17);
+    EXPECT_EQ(noBitmap, 16);   // 39004 has its picture
 }
 
 TEST(CommandTable, BlocksHoldTheirRowCounts)

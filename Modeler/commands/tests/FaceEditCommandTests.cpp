@@ -22,7 +22,7 @@ protected:
     {
         SolidFixture::SetUp();
         ASSERT_TRUE(m_document->ExecuteCommand("#c{Coord[0,0,0]} #l{100} #l{50} #l{30} $Block $pop;", 1, 0));
-        m_top = TopFace();
+        m_top = FaceAt(0, 0, 30, 2, 1);
         m_app = GetModelerApp();
         ASSERT_NE(m_app, nullptr);
     }
@@ -37,19 +37,6 @@ protected:
         registry.WriteInt("Tools\\Command-793e", "Loop Axis Position", 3);
         registry.WriteInt("Tools\\Command-793e", "Loop Select Frame", 0);
         SolidFixture::TearDown();
-    }
-
-    static int TopFace()
-    {
-        const int body = rbBCurrent();
-        for (int loop = 1; loop <= rbBLoopNumber(body); ++loop) {
-            if (rbLStatus(body, loop) != 1 || rbLGCType(body, loop) != 4) continue;
-            double c[3] = {}, n[3] = {};
-            raLSfCenter(body, loop, c);
-            raLPntNormal(body, loop, c, n);
-            if (std::fabs(c[2] - 30) < 1e-6 && n[2] > 0.5) return loop;
-        }
-        return 0;
     }
 
     // The live faces of the block's shell and their areas.
@@ -74,16 +61,6 @@ protected:
         command.HandleEvent(m_view, kEventStart, 0, 0, 0);
     }
 
-    void Pick(CPickArgument& argument, const std::vector<int>& faces)
-    {
-        for (int face : faces) {
-            CElementRef pick(CId(kKindLoop, rbMCurrent(), rbBCurrent(), face, 0), m_document);
-            pick.m_nPickType = argument.GetPickType();
-            argument.AddPick(pick);
-        }
-        argument.SetInputState(kInputClicked);
-    }
-
     std::string Face(int loop) const
     {
         return FormatString("#L{LID[%d,%d,%d]} ", rbMCurrent(), rbBCurrent(), loop).c_str();
@@ -97,7 +74,7 @@ TEST_F(FaceEditTest, ATypedVectorMovesTheFaceAtOnce)
 {
     Recording<CMoveFaceCommand> command(31010);
     Start(command, 0);
-    Pick(*command.GetArgument(0), {m_top});
+    PickElements(*command.GetArgument(0), kKindLoop, {m_top});
     command.NextStep(kEventLButtonUp);
     ASSERT_EQ(command.GetStep(), 1);
     command.GetSheet()->SetCoordinate(259, 0, 0, 20);
@@ -112,7 +89,7 @@ TEST_F(FaceEditTest, AWorkFramePlaneDividesTheFaceAndMergingJoinsItAgain)
 {
     Recording<CDivideFacesCommand> divide(31022);
     Start(divide, 0);
-    Pick(*divide.GetArgument(0), {m_top});
+    PickElements(*divide.GetArgument(0), kKindLoop, {m_top});
     responder.Then(31022, [](CDialogDriver& d) {
         d.Click(4401);
         d.Click(ID_WIZNEXT);
@@ -141,7 +118,7 @@ TEST_F(FaceEditTest, AWorkFramePlaneDividesTheFaceAndMergingJoinsItAgain)
     ASSERT_EQ(halves.size(), 2u);
     Recording<CMergeFacesCommand> merge(31021);
     Start(merge, 1);
-    Pick(*merge.GetArgument(0), halves);
+    PickElements(*merge.GetArgument(0), kKindLoop, halves);
     merge.HandleEvent(m_view, kEventFinishList, 0, 0, 0);
     ASSERT_EQ(merge.sent.size(), 1u);
     EXPECT_NE(std::string(merge.sent[0]).find(" #m{1} $mrgfa2"), std::string::npos);

@@ -19,7 +19,7 @@ protected:
     {
         SolidFixture::SetUp();
         ASSERT_TRUE(m_document->ExecuteCommand("#c{Coord[0,0,0]} #l{100} #l{50} #l{30} $Block $pop;", 1, 0));
-        m_top = TopFace();
+        m_top = FaceAt(0, 0, 30, 2, 1);
     }
     void TearDown() override
     {
@@ -29,30 +29,13 @@ protected:
         SolidFixture::TearDown();
     }
 
-    static int TopFace()
-    {
-        const int body = rbBCurrent();
-        for (int loop = 1; loop <= rbBLoopNumber(body); ++loop) {
-            if (rbLStatus(body, loop) != 1 || rbLGCType(body, loop) != 4) continue;
-            double c[3] = {}, n[3] = {};
-            raLSfCenter(body, loop, c);
-            raLPntNormal(body, loop, c, n);
-            if (std::fabs(c[2] - 30) < 1e-6 && n[2] > 0.5) return loop;
-        }
-        return 0;
-    }
-
     void PickTop(Recording<CLiftFaceCommand>& command)
     {
         int faceSet = 0, edgeSeq = 0, loopAuto = 0, edgeAuto = 0, navigator = 0;
         command.GetPickState(faceSet, edgeSeq, loopAuto, edgeAuto, navigator);
         command.SetPickMode(0, edgeSeq, loopAuto, edgeAuto, navigator);
         command.HandleEvent(m_view, kEventStart, 0, 0, 0);
-        CPickArgument& faces = *command.GetArgument(0);
-        CElementRef pick(CId(kKindLoop, rbMCurrent(), rbBCurrent(), m_top, 0), m_document);
-        pick.m_nPickType = faces.GetPickType();
-        faces.AddPick(pick);
-        faces.SetInputState(kInputClicked);
+        PickElements(*command.GetArgument(0), kKindLoop, {m_top});
         command.NextStep(kEventLButtonUp);
     }
 
@@ -90,9 +73,9 @@ TEST_F(LiftFaceTest, ATypedValueLiftsTheFace)
         EXPECT_EQ(command.HasFailed(), c.volume == 150000 ? 1 : 0) << "the kit lifts by no zero length";
         EXPECT_NEAR(LastShell()[0] / c.volume - 1.0, 0.0, 1e-6);
         // Back to the block for the next case.
-        ASSERT_TRUE(m_document->ExecuteCommand(FormatString("#B{BID[%d]} $B2S #m{0} $delshl;", rbBCurrent()), 1, 0));
+        ClearBody();
         ASSERT_TRUE(m_document->ExecuteCommand("#c{Coord[0,0,0]} #l{100} #l{50} #l{30} $Block $pop;", 1, 0));
-        m_top = TopFace();
+        m_top = FaceAt(0, 0, 30, 2, 1);
     }
 }
 

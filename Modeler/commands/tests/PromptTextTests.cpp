@@ -59,7 +59,7 @@ constexpr StartDialog kStartDialogs[] = {
     {30040, 1523, IDCANCEL}, {37310, 1557, IDCANCEL}, {37301, 1519, IDCANCEL}, {37311, 37311, IDCANCEL},
     {37313, IDD_FILE_SAVE, IDCANCEL}, {32700, IDD_EDGE_ROUND, IDCANCEL}, {32701, IDD_EDGE_ROUND, IDCANCEL},
     {32905, IDD_HOLE_TABLE, IDCANCEL}, {32810, IDD_FILE_OPEN, IDCANCEL}, {32800, IDD_FILE_OPEN, IDCANCEL},
-    {36007, IDD_PRINT_SETTINGS, IDCANCEL}};
+    {36007, IDD_PRINT_SETTINGS, IDCANCEL}, {39004, IDD_VIEW_ROTATION, IDCANCEL}};
 
 TEST_F(PromptTextTest, EveryCommandOpensWithAPromptThatHasText)
 {
@@ -131,6 +131,15 @@ TEST(PromptTexts, LaterStepsOfTheCommandsShowText)
                         20550, 20551, 20600, 20609, 20610, 20611, 20612, 20613, 20614, 20615, 20616, 20617, 20618,
                         20624, 20650, 20651, 20704, 20705, 20770, 20788, 20789, 20796, 20797, 20886}},
         {"project information", {21074}},
+        {"profile extrusion", {20763, 20764, 20793, 21016}},
+        {"profile revolution", {20728, 20843, 20016}},
+        {"revolution axes", Range(20765, 20772)},
+        {"profile sweep and draft", {20729, 20856, 20857, 20041}},
+        {"face commands", {20017, 20029, 20046, 20787, 20789, 22901}},
+        {"face division", {20717, 20718, 20722, 20723, 20724, 20725, 20625}},
+        {"move modes", {20027, 20217, 21084, 21085}},
+        {"skinning", {20760}},
+        {"tabulated surface", {22800, 22900, 22903, 22904, 22916, 22917}},
     };
     MissingTexts missing;
     for (const LaterTexts& later : kLater)

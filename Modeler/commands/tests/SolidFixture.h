@@ -4,11 +4,15 @@
 
 #include "CommandFixture.h"
 #include "DialogResponder.h"
+#include "ElementRef.h"
 #include "KitCore.h"
 #include "KitModel.h"
+#include "ModelerApp.h"
+#include "PickArgument.h"
 #include "SystemSettings.h"
 
 #include <array>
+#include <cmath>
 #include <vector>
 
 // A member that records the texts it sends before sending them.
@@ -32,6 +36,10 @@ protected:
     void SetUp() override
     {
         CommandFixture::SetUp();
+        if (CModelerApp* app = GetModelerApp()) {
+            m_pickMask = app->GetPickModeMask();
+            m_pickMode = app->GetPickMode();
+        }
         g_cSystemSettings.SetUnit(0);
         g_cSystemSettings.m_nLengthPrecision = m_lengthPrecision;
     }
@@ -39,6 +47,11 @@ protected:
     {
         g_cSystemSettings.SetUnit(m_settings.unit);
         g_cSystemSettings.m_nLengthPrecision = m_settings.lengthPrecision;
+        // The commands allow their own selection modes; the next test starts with the ones before.
+        if (CModelerApp* app = GetModelerApp()) {
+            app->SetPickMode(m_pickMask, m_pickMode);
+            app->SetPickModeBits(m_pickMode);
+        }
         CommandFixture::TearDown();
     }
 
@@ -60,8 +73,62 @@ protected:
         return result;
     }
 
+    // The newest shell of the current body, 0 without one.
+    static int LastShellNumber()
+    {
+        int count = 0;
+        int* shells = rbBShell(rbBCurrent(), &count);
+        const int shell = count > 0 ? shells[count - 1] : 0;
+        db_Free(shells);
+        return shell;
+    }
+
+    // Runs the kernel text (a wire, say) and gives the newest shell of the current body.
+    int MakeShell(const char* text)
+    {
+        EXPECT_TRUE(m_document->ExecuteCommand(text, 1, 0)) << text;
+        return LastShellNumber();
+    }
+
+    // Deletes every shell of the current body.
+    void ClearBody()
+    {
+        if (ShellCount() > 0)
+            ASSERT_TRUE(m_document->ExecuteCommand(FormatString("#B{BID[%d]} $B2S #m{0} $delshl;", rbBCurrent()), 1, 0));
+    }
+
+    // The elements of the current body become picks of the argument, as clicks would give them, and close it.
+    void PickElements(CPickArgument& argument, int kind, const std::vector<int>& entities, int sub = 0)
+    {
+        for (int entity : entities) {
+            CElementRef pick(CId(kind, rbMCurrent(), rbBCurrent(), entity, sub), m_document);
+            pick.m_nPickType = argument.GetPickType();
+            argument.AddPick(pick);
+        }
+        argument.SetInputState(kInputClicked);
+    }
+
+    // The live face of the current body whose centre lies at the point and whose normal leans along the axis
+    // (0 X, 1 Y, 2 Z) in the sign's direction; 0 when there is none.
+    static int FaceAt(double x, double y, double z, int axis, double sign)
+    {
+        const int body = rbBCurrent();
+        for (int loop = 1; loop <= rbBLoopNumber(body); ++loop) {
+            if (rbLStatus(body, loop) != 1 || rbLGCType(body, loop) != 4) continue;
+            double c[3] = {}, n[3] = {};
+            raLSfCenter(body, loop, c);
+            raLPntNormal(body, loop, c, n);
+            if (std::fabs(c[0] - x) < 1e-6 && std::fabs(c[1] - y) < 1e-6 && std::fabs(c[2] - z) < 1e-6 &&
+                n[axis] * sign > 0.5)
+                return loop;
+        }
+        return 0;
+    }
+
     CDialogResponder responder;
 
 private:
     int m_lengthPrecision;
+    int m_pickMask = 127;
+    int m_pickMode = 0;
 };

@@ -47,32 +47,6 @@ protected:
         SolidFixture::TearDown();
     }
 
-    // The face of the current body whose centre is at the point, with the normal's larger part along the axis.
-    static int FaceAt(double x, double y, double z, int axis, double sign)
-    {
-        const int body = rbBCurrent();
-        for (int loop = 1; loop <= rbBLoopNumber(body); ++loop) {
-            if (rbLStatus(body, loop) != 1 || rbLGCType(body, loop) != 4) continue;
-            double c[3] = {}, n[3] = {};
-            raLSfCenter(body, loop, c);
-            raLPntNormal(body, loop, c, n);
-            if (std::fabs(c[0] - x) < 1e-6 && std::fabs(c[1] - y) < 1e-6 && std::fabs(c[2] - z) < 1e-6 &&
-                n[axis] * sign > 0.5)
-                return loop;
-        }
-        return 0;
-    }
-
-    void Pick(CPickArgument& argument, const std::vector<int>& faces)
-    {
-        for (int face : faces) {
-            CElementRef pick(CId(kKindLoop, rbMCurrent(), rbBCurrent(), face, 0), m_document);
-            pick.m_nPickType = argument.GetPickType();
-            argument.AddPick(pick);
-        }
-        argument.SetInputState(kInputClicked);
-    }
-
     void Start(CThickenFaceCommand& command, int faceSet)
     {
         int set = 0, edgeSeq = 0, loopAuto = 0, edgeAuto = 0, navigator = 0;
@@ -85,7 +59,7 @@ protected:
     void ToFacePlane(CThickenFaceCommand& command, int target)
     {
         Start(command, 0);
-        Pick(*command.GetArgument(0), {FaceAt(0, 0, 30, 2, 1)});
+        PickElements(*command.GetArgument(0), kKindLoop, {FaceAt(0, 0, 30, 2, 1)});
         responder.Then(1525, [](CDialogDriver& d) {
             d.Click(4402);
             d.Click(4403);
@@ -97,7 +71,7 @@ protected:
         });
         command.NextStep(kEventLButtonUp);
         ASSERT_EQ(command.GetStep(), 1);
-        Pick(*command.GetArgument(1), {target});
+        PickElements(*command.GetArgument(1), kKindLoop, {target});
         command.NextStep(kEventLButtonUp);
     }
 
@@ -123,7 +97,7 @@ TEST_F(ThickenFaceTest, ATypedLengthThickensTheFaceAtOnce)
     Recording<CThickenFaceCommand> command(33203);
     Start(command, 0);
     const int top = FaceAt(0, 0, 30, 2, 1);
-    Pick(*command.GetArgument(0), {top});
+    PickElements(*command.GetArgument(0), kKindLoop, {top});
     responder.Then(1525, [](CDialogDriver& d) {
         d.Type(4101, "30");
         d.Click(IDOK);
@@ -178,7 +152,7 @@ TEST_F(ThickenFaceTest, FacesFacingBothWaysOfferNoTarget)
 {
     Recording<CThickenFaceCommand> command(33203);
     Start(command, 1);
-    Pick(*command.GetArgument(0), {FaceAt(0, 0, 30, 2, 1), FaceAt(0, 0, 0, 2, -1)});
+    PickElements(*command.GetArgument(0), kKindLoop, {FaceAt(0, 0, 30, 2, 1), FaceAt(0, 0, 0, 2, -1)});
     EXPECT_FALSE(command.ComputeMean());
     command.m_nThickMethod = 1;
     responder.Then(1525, [](CDialogDriver& d) {

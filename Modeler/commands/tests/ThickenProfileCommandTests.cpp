@@ -41,31 +41,10 @@ protected:
         SolidFixture::TearDown();
     }
 
-    void ClearModel()
-    {
-        if (ShellCount() > 0)
-            ASSERT_TRUE(m_document->ExecuteCommand(FormatString("#B{BID[%d]} $B2S #m{0} $delshl;", rbBCurrent()), 1, 0));
-    }
-
-    // Draws the wire and gives the shell it made.
-    int Draw(const char* wire)
-    {
-        EXPECT_TRUE(m_document->ExecuteCommand(wire, 1, 0)) << wire;
-        int count = 0;
-        int* shells = rbBShell(rbBCurrent(), &count);
-        const int shell = count > 0 ? shells[count - 1] : 0;
-        db_Free(shells);
-        return shell;
-    }
-
     void PickProfile(Recording<CThickenProfileCommand>& command, int shell)
     {
         command.HandleEvent(m_view, kEventStart, 0, 0, 0);
-        CPickArgument& profile = *command.GetArgument(0);
-        CElementRef pick(CId(kKindShell, rbMCurrent(), rbBCurrent(), shell, 0), m_document);
-        pick.m_nPickType = profile.GetPickType();
-        profile.AddPick(pick);
-        profile.SetInputState(kInputClicked);
+        PickElements(*command.GetArgument(0), kKindShell, {shell});
     }
 
     void Answer(const Choices& c)
@@ -139,8 +118,8 @@ TEST_F(ThickenProfileTest, AWireIsExtrudedByTheChosenSidesWhicheverWayItWasDrawn
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        ClearModel();
-        const int shell = Draw(c.wire);
+        ClearBody();
+        const int shell = MakeShell(c.wire);
         Recording<CThickenProfileCommand> command(32301);
         Run(command, shell, c.choices);
         ASSERT_EQ(command.sent.size(), 1u);
@@ -157,7 +136,7 @@ TEST_F(ThickenProfileTest, AWireIsExtrudedByTheChosenSidesWhicheverWayItWasDrawn
 
 TEST_F(ThickenProfileTest, BothSidesAddAPieceOnTheBackLoop)
 {
-    const int shell = Draw(kAnticlockwise);
+    const int shell = MakeShell(kAnticlockwise);
     Recording<CThickenProfileCommand> command(32301);
     Run(command, shell, {"30", "20", 2, 1});
     ASSERT_EQ(command.sent.size(), 1u);
@@ -170,7 +149,7 @@ TEST_F(ThickenProfileTest, BothSidesAddAPieceOnTheBackLoop)
 
 TEST_F(ThickenProfileTest, AnUprightWireIsExtrudedTowardsTheReferenceSide)
 {
-    const int shell = Draw(kUpright);
+    const int shell = MakeShell(kUpright);
     Recording<CThickenProfileCommand> command(32301);
     responder.Then(1506, [](CDialogDriver& d) {
         EXPECT_FALSE(d.IsEnabled(4401)) << "a spatial wire is not offered a sheet";
@@ -190,7 +169,7 @@ TEST_F(ThickenProfileTest, AnUprightWireIsExtrudedTowardsTheReferenceSide)
 
 TEST_F(ThickenProfileTest, AnOpenWireIsRefusedAndItsFreeEndsMarked)
 {
-    const int shell = Draw(kOpen);
+    const int shell = MakeShell(kOpen);
     Recording<CThickenProfileCommand> command(32301);
     PickProfile(command, shell);
     command.NextStep(kEventLButtonUp);
@@ -206,7 +185,7 @@ TEST_F(ThickenProfileTest, AnOpenWireIsRefusedAndItsFreeEndsMarked)
 
 TEST_F(ThickenProfileTest, PreviewArrowsAreCyanAndLeaveWithACancelledPanel)
 {
-    const int shell = Draw(kAnticlockwise);
+    const int shell = MakeShell(kAnticlockwise);
     Recording<CThickenProfileCommand> command(32301);
     CDisplayList* list = m_document->GetDisplayList();
     const int before = list->GetTemporaryPrimitiveCount();
@@ -225,7 +204,7 @@ TEST_F(ThickenProfileTest, PreviewArrowsAreCyanAndLeaveWithACancelledPanel)
 
 TEST_F(ThickenProfileTest, EqualDirectionPointsSendNothing)
 {
-    const int shell = Draw(kAnticlockwise);
+    const int shell = MakeShell(kAnticlockwise);
     Recording<CThickenProfileCommand> command(32301);
     Run(command, shell, {"30", "0", 0, 1, 2});
     ASSERT_EQ(command.GetStep(), 1);
@@ -239,25 +218,11 @@ TEST_F(ThickenProfileTest, EqualDirectionPointsSendNothing)
     EXPECT_EQ(messages.Texts().back(), CString("方向ベクトルが 0 ベクトルです。"));
 }
 
-// The loop of the face of the current body whose centre lies at the height, facing up.
-int FaceAtHeight(double z)
-{
-    const int highest = rbBLoopNumber(rbBCurrent());
-    for (int loop = 1; loop <= highest; ++loop) {
-        if (rbLStatus(rbBCurrent(), loop) != 1 || rbLGCType(rbBCurrent(), loop) != 4) continue;
-        double c[3] = {}, n[3] = {};
-        raLSfCenter(rbBCurrent(), loop, c);
-        raLPntNormal(rbBCurrent(), loop, c, n);
-        if (std::fabs(c[2] - z) < 1e-6 && n[2] > 0.5) return loop;
-    }
-    return 0;
-}
-
 TEST_F(ThickenProfileTest, UpToAFacePlaneTheExtrusionEndsAtThePlane)
 {
-    const int shell = Draw(kAnticlockwise);
+    const int shell = MakeShell(kAnticlockwise);
     ASSERT_TRUE(m_document->ExecuteCommand("#c{Coord[500,0,150]} #l{100} #l{100} #l{50} $Block $pop;", 1, 0));
-    const int target = FaceAtHeight(200);
+    const int target = FaceAt(500, 0, 200, 2, 1);
     ASSERT_NE(target, 0);
     const double before = [] {
         double v[4] = {};
@@ -279,10 +244,7 @@ TEST_F(ThickenProfileTest, UpToAFacePlaneTheExtrusionEndsAtThePlane)
     ASSERT_EQ(command.GetStep(), 1);
     CPickArgument& plane = *command.GetArgument(1);
     EXPECT_EQ(plane.GetSubKind(), 4);
-    CElementRef pick(CId(kKindLoop, rbMCurrent(), rbBCurrent(), target, 0), m_document);
-    pick.m_nPickType = plane.GetPickType();
-    plane.AddPick(pick);
-    plane.SetInputState(kInputClicked);
+    PickElements(plane, kKindLoop, {target});
     command.NextStep(kEventLButtonUp);
     ASSERT_EQ(command.sent.size(), 1u);
     EXPECT_NE(std::string(command.sent[0]).find("#l{400.000000}"), std::string::npos) << command.sent[0];
@@ -297,7 +259,7 @@ TEST_F(ThickenProfileTest, UpToAFacePlaneTheExtrusionEndsAtThePlane)
 TEST_F(ThickenProfileTest, AFramePlaneAlongTheNormalGivesNoDirection)
 {
     // The plane of the work frame's XY plane through a wire standing upright: the normal runs in it.
-    const int shell = Draw(kUpright);
+    const int shell = MakeShell(kUpright);
     Recording<CThickenProfileCommand> command(32301);
     responder.Then(1506, [](CDialogDriver& d) {
         d.Click(4404);

@@ -1,5 +1,6 @@
-// The profile panels: the thicken panel's rules by its methods and sides, its call back for the preview, and the
+// The profile panels: the revolve panel's angle rules, the thicken panel's rules by its methods and sides, its call back for the preview, and the
 // direction panel's axes, reverse and Cancel.
+#include "DlgRevolveProfile.h"
 #include "DlgThickenDirection.h"
 #include "DlgThickenProfile.h"
 #include "PanelFixture.h"
@@ -143,6 +144,43 @@ TEST_F(PanelTest, ThickenPanelTakesTheTypedVectorOnlyWhenTheDirectionPanelEndsWi
     ASSERT_EQ(panel.DoModalWith(), IDOK);
     EXPECT_EQ(panel.m_nVectorMethod, 1);
     EXPECT_DOUBLE_EQ(panel.m_vector.z, 1.0);
+}
+
+TEST_F(PanelTest, RevolvePanelAcceptsAnglesByTheirDivisionsAndStyle)
+{
+    struct Case {
+        const char* angle;
+        const char* divisions;
+        const char* back;
+        const char* backDivisions;
+        int styleRadio;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"360", "4", "0", "0", 5225, true},
+        {"360", "3", "0", "0", 5225, false},   // 120 a division
+        {"360", "3", "0", "0", 5226, true},
+        {"200", "4", "200", "4", 5225, false}, // 400 in all
+        {"0", "4", "0", "0", 5225, false},
+        {"0", "0", "90", "1", 5225, true},
+        {"361", "5", "0", "0", 5226, false},
+        {"90", "0", "0", "0", 5225, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.angle << "/" << c.divisions << " " << c.back << "/" << c.backDivisions);
+        CDlgRevolveProfile panel;
+        responder.Then(1354, [&](CDialogDriver& d) {
+            EXPECT_FALSE(d.IsVisible(5220));
+            d.Type(5128, c.angle);
+            d.Type(5222, c.divisions);
+            d.Type(5806, c.back);
+            d.Type(5805, c.backDivisions);
+            d.Click(c.styleRadio);
+            EXPECT_EQ(bool(d.IsEnabled(IDOK)), c.ok);
+            d.Click(IDCANCEL);
+        });
+        panel.DoModalWith(32302);
+    }
 }
 
 }  // namespace

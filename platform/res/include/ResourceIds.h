@@ -53,6 +53,7 @@ constexpr unsigned IDS_DEFAULT_BODY = 36300;
 constexpr unsigned IDS_COMMAND_NOT_AVAILABLE = 20130;   // "%s": the command's name
 
 // Dialog templates of the command input panels.
+constexpr unsigned IDD_SKINNING_ENDS = 1005;
 constexpr unsigned IDD_HISTORY_NODE = 1018;
 constexpr unsigned IDD_RENDER_CATALOG = 1406;
 constexpr unsigned IDD_CATALOG_SAVE = 1408;
@@ -102,6 +103,7 @@ constexpr unsigned IDD_THICKEN_DIRECTION = 1127;
 constexpr unsigned IDD_SELECT_LAYER = 1132;
 constexpr unsigned IDD_BLOCK_TWO_POINTS = 1144;
 constexpr unsigned IDD_VERTEX_ROUND = 1147;
+constexpr unsigned IDD_REVOLVE_PROFILE = 1354;
 constexpr unsigned IDD_GLUE_MIRROR = 1371;
 constexpr unsigned IDD_HOLE_TABLE = 1373;
 constexpr unsigned IDD_LINE_ROUND_OPTIONS = 1501;

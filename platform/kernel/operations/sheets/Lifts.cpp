@@ -230,12 +230,8 @@ LiftedFaces extrudeSheet(int bodyNumber, int loop, const gp_Vec& v)
     if (!nonZero(v))
         return {};
     // A face of a solid grows the solid.
-    if (const auto [model, body] = currentModelBody(bodyNumber); body) {
-        const LoopEntry* entry = liveEntry(body->loops, loop);
-        const int position = entry && entry->isFace() ? body->shellOfLoop(loop) : -1;
-        if (position >= 0 && body->shells[position].shape.ShapeType() == TopAbs_SOLID)
-            return liftFaces(bodyNumber, {loop}, v);
-    }
+    if (isFaceOfSolid(bodyNumber, loop))
+        return liftFaces(bodyNumber, {loop}, v);
     const int face = makeLamina(bodyNumber, loop, true, true);
     if (!face)
         return {};

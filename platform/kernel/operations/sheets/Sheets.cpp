@@ -282,6 +282,15 @@ int addSurface(int bodyNumber, int loop)
     return made;
 }
 
+bool isFaceOfSolid(int bodyNumber, int loop)
+{
+    const auto [model, body] = currentModelBody(bodyNumber);
+    if (!body || !body->loops.isLive(loop) || !body->loops.at(loop).isFace())
+        return false;
+    const int position = body->shellOfLoop(loop);
+    return position >= 0 && body->shells[position].shape.ShapeType() == TopAbs_SOLID;
+}
+
 int sideOfWire(int bodyNumber, int loop)
 {
     const auto [model, body] = currentModelBody(bodyNumber);

@@ -19,4 +19,7 @@ int addSurface(int body, int loop);
 // face made of it when that face lives (the wire's other side); otherwise 0 with the kit's error.
 int sideOfWire(int body, int loop);
 
+// Whether the loop is a live face of a solid shell.
+bool isFaceOfSolid(int body, int loop);
+
 }  // namespace kit

@@ -166,7 +166,8 @@ int draftToPlane(int bodyNumber, int loop, const gp_Pln& stop, bool roundCorners
         }
         farthest = std::max(farthest, along);
     }
-    const double length = farthest * 1.5 + 1.0;
+    // Just past the plane: a longer prism whose sides lean in could close on itself before the cut.
+    const double length = farthest + 1.0;
 
     const std::vector<std::pair<TopoDS_Edge, double>> leans = leansOf(body, face);
     const bool leaning = std::any_of(leans.begin(), leans.end(), [](const auto& l) { return l.second != 0.0; });

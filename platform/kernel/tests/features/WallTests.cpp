@@ -106,6 +106,32 @@ TEST_F(WallTest, TaperedSidesDraftUpToThePlane)
     }
 }
 
+TEST_F(WallTest, ANarrowSideLeaningInDraftsUpToAPlaneItsSidesWouldMeetSoonAfter)
+{
+    // 20 wide, sides leaning in by 40 degrees: they would meet 11.9 above the face, the plane is 10 above.
+    const double lean = std::tan(40 * M_PI / 180);
+    const double top = 20 - 2 * 10 * lean;
+    const int body = makeBody();
+    std::string chain;
+    const int face = square(body, chain);
+    ASSERT_EQ(run(chain + "#m{1} #a{40} $spang2;"), 0) << code;
+    ASSERT_EQ(run(loop(body, face) + kPlaneAbove + "$draft3;"), 0) << code;
+    EXPECT_NEAR(bodyVolume(body) / (10.0 / 3 * (400 + top * top + 20 * top)), 1, 1e-6);
+}
+
+TEST_F(WallTest, DraftedFromASheetsFreeBoundaryTheSolidComesOutReversed)
+{
+    // The boundary is the back of the wire the sheet was made of.
+    const int body = makeBody();
+    const int wire = polygonWire(body, rectangle(-10, -10, 10, 10));
+    ASSERT_EQ(run(shell(body, wire) + "$LaminaX1;"), 0) << code;
+    ASSERT_EQ(rbLGCType(body, wire), 2);
+    ASSERT_EQ(run(loop(body, wire) + kPlaneAbove + "$draft3;"), 0) << code;
+    double volume[4] = {};
+    raBVolume(body, 5, nullptr, volume);
+    EXPECT_NEAR(volume[0], -4000, 1e-6);
+}
+
 TEST_F(WallTest, TapersAreReadBackAndBoundedByFortyFiveDegrees)
 {
     const int body = makeBody();

@@ -2,7 +2,9 @@
 #include <vector>
 
 #include "KitError.h"
+#include "KitModel.h"
 #include "Model.h"
+#include "operations/sheets/Sheets.h"
 #include "operations/sweeps/Sweeps.h"
 #include "words/ModelWordSupport.h"
 #include "words/features/FeatureWords.h"
@@ -28,14 +30,20 @@ Outcome giveElement(WordCall& call, Kind kind, int body, int entity)
     return Outcome::Done;
 }
 
-// loop line angle mode count mode -> loop: a sheet's face revolved into a solid.
+// loop line angle mode count mode -> loop: a sheet's face revolved into a solid. The loop of a closed wire
+// revolved before names the wire's other side, the face left where the wire was, which grows the solid.
 Outcome revolveSheet(WordCall& call)
 {
     const dbElemId& loop = call.input(0).element;
+    const int side = loop.model == rbMCurrent() ? sideOfWire(loop.body, loop.entity) : 0;
+    if (!side)
+        return Outcome::ArgumentError;
     Revolution revolution;
     if (!revolutionFrom(call, 1, revolution))
         return Outcome::Failed;
-    return giveElement(call, Kind::Loop, loop.body, revolveSection(loop.body, loop.entity, revolution));
+    if (side != loop.entity && isFaceOfSolid(loop.body, side))
+        return giveElement(call, Kind::Loop, loop.body, revolveFaces(loop.body, {side}, revolution).empty() ? 0 : side);
+    return giveElement(call, Kind::Loop, loop.body, revolveSection(loop.body, side, revolution));
 }
 
 // loop line angle mode count mode -> loop: a face of a solid revolved; its loop after, where its revolution ends.
@@ -160,7 +168,7 @@ Outcome law(WordCall& call)
 void registerSweepWords(Interpreter& interpreter)
 {
     const char* revolution = "<line> <angle> <mode[moderange=0_1]> <count> <mode[moderange=0_1]>";
-    interpreter.define(std::string("$Rvlfa1 <loop> ") + revolution + " <&loop>", revolveSheet);
+    interpreter.define(std::string("$Rvlfa1 <loop-> ") + revolution + " <&loop>", revolveSheet);
     interpreter.define(std::string("$rvlfa1 <loop> ") + revolution + " <&loop>", revolveFace);
     interpreter.define(std::string("$rvlfa2 <faceset> ") + revolution + " <&faceset>", revolveFaceSet);
     interpreter.define(std::string("$rvlsf <shell> ") + revolution + " <&shell>", revolveWireShell);

@@ -2,6 +2,8 @@
 #include <vector>
 
 #include "KitError.h"
+#include "KitModel.h"
+#include "Lookup.h"
 #include "Model.h"
 #include "operations/walls/Walls.h"
 #include "words/ModelWordSupport.h"
@@ -102,15 +104,25 @@ Outcome taperChain(WordCall& call)
 }
 
 // loop plane -> loop
+// The free boundary of a sheet made of a closed wire is the wire's other side: drafted from there, the solid comes
+// out turned inside out, as the face's back would give it.
 Outcome draft(WordCall& call, bool round)
 {
     const dbElemId& loop = call.input(0).element;
     const Value& plane = call.input(1);
     const gp_Pnt origin = inputPoint(&plane.geometry[0]);
     const gp_Vec normal = inputVector(&plane.geometry[3]);
+    const auto [model, body] = currentModelBody(loop.body);
+    const bool backSide = body && body->loops.isLive(loop.entity) && body->loops.at(loop.entity).cls == kWireLoop &&
+                          body->loops.at(loop.entity).boundary;
     const int far = draftToPlane(loop.body, loop.entity, gp_Pln(origin, gp_Dir(normal)), round);
     if (kitFailed() || !far)
         return kitFailed() ? Outcome::Failed : Outcome::EvaluationError;
+    if (backSide) {
+        prNegate(loop.body, far);
+        if (kitFailed())
+            return Outcome::Failed;
+    }
     call.result(loopValue(loop.body, far));
     return Outcome::Done;
 }

@@ -1,0 +1,19 @@
+#include "ProfileCommands.h"
+
+#include "DraftExtrudeCommand.h"
+#include "PickModeCreators.h"
+#include "RevolveProfileCommand.h"
+#include "SkinningCommand.h"
+#include "TabulatedSurfaceCommand.h"
+#include "ThickenProfileCommand.h"
+
+void RegisterProfileCommands(std::map<int, CommandCreator>& classes)
+{
+    classes[32301] = &CreateCommandOf<CThickenProfileCommand>;
+    classes[32302] = &CreateCommandOf<CRevolveProfileCommand>;
+    classes[32304] = &CreateCommandOf<CDraftExtrudeCommand>;
+    classes[32400] = &CreateCommandOf<CTabulatedSurfaceCommand>;
+    constexpr int kShellAndVertexModes = 2 | 16;
+    RegisterPickModeClass(32405, kShellAndVertexModes, &CreateCommandOf<CSkinningCommand>);
+    classes[32405] = &CreateForPickMode;
+}

@@ -1,0 +1,8 @@
+// The commands that make solids of profiles, registered with the command factory.
+#pragma once
+
+#include "CommandFactory.h"
+
+#include <map>
+
+void RegisterProfileCommands(std::map<int, CommandCreator>& classes);

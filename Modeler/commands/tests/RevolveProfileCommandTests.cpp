@@ -1,0 +1,154 @@
+// The profile revolution: the text it sends for a rectangle touching the X axis, forward, backward and both, the
+// solids the kit makes of them; coincident axis points taken back.
+#include "ElementRef.h"
+#include "Registry.h"
+#include "RevolveProfileCommand.h"
+#include "SolidFixture.h"
+
+#include <numbers>
+
+namespace {
+
+constexpr const char* kRectangle =
+    "[ #c{Coord[0,0,0]} #c{Coord[100,0,0]} #c{Coord[100,50,0]} #c{Coord[0,50,0]} ] #m{1} $polyln $pop;";
+
+class RevolveProfileTest : public SolidFixture {
+protected:
+    RevolveProfileTest() : SolidFixture(2) {}
+
+    void TearDown() override
+    {
+        CRevolveProfileCommand defaults(32302);
+        defaults.m_nPosition = 1;
+        defaults.m_dAngle = 360;
+        defaults.m_nDivisions = 4;
+        defaults.m_dBackAngle = 0;
+        defaults.m_nBackDivisions = 0;
+        defaults.m_nStyle = 0;
+        defaults.SaveSettings();
+        SolidFixture::TearDown();
+    }
+
+    void Pick(CRevolveProfileCommand& command, int shell)
+    {
+        command.HandleEvent(m_view, kEventStart, 0, 0, 0);
+        PickElements(*command.GetArgument(0), kKindShell, {shell});
+    }
+};
+
+TEST_F(RevolveProfileTest, TheRectangleTurnsAboutTheXAxisForwardAndBackward)
+{
+    const double cylinder = std::numbers::pi * 50 * 50 * 100;
+    const struct {
+        const char* what;
+        const char* angle;
+        const char* divisions;
+        const char* backAngle;
+        const char* backDivisions;
+        int pieces;
+        double volume;
+    } cases[] = {
+        {"whole turn", "360", "4", "0", "0", 1, cylinder},
+        {"forward and backward", "180", "2", "90", "1", 2, cylinder * 0.75},
+        {"backward only", "0", "0", "90", "1", 1, cylinder * 0.25},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ClearBody();
+        const int shell = MakeShell(kRectangle);
+        Recording<CRevolveProfileCommand> command(32302);
+        responder.Then(1354, [&](CDialogDriver& d) {
+            d.Click(5069);
+            d.Type(5128, c.angle);
+            d.Type(5222, c.divisions);
+            d.Type(5806, c.backAngle);
+            d.Type(5805, c.backDivisions);
+            d.Click(IDOK);
+        });
+        Pick(command, shell);
+        command.NextStep(kEventLButtonUp);
+        ASSERT_EQ(command.GetStep(), 1);
+        command.HandleEvent(m_view, kEventFinishList, 0, 0, 0);
+        ASSERT_EQ(command.sent.size(), 1u);
+        const std::string text = command.sent[0].c_str();
+        size_t pieces = 0;
+        for (size_t at = text.find("$Rvlfa1"); at != std::string::npos; at = text.find("$Rvlfa1", at + 1)) ++pieces;
+        EXPECT_EQ(int(pieces), c.pieces) << text;
+        EXPECT_EQ(text.rfind(" $L2S1 $glushl3"), text.size() - 15) << text;
+        EXPECT_EQ(command.HasFailed(), 0) << text;
+        EXPECT_NEAR(LastShell()[0] / c.volume - 1.0, 0.0, 1e-6) << text;
+    }
+}
+
+TEST_F(RevolveProfileTest, TheWholeTurnSendsTheProfileTheFrameAxisAndTheGluing)
+{
+    const int shell = MakeShell(kRectangle);
+    Recording<CRevolveProfileCommand> command(32302);
+    responder.Then(1354, [](CDialogDriver& d) {
+        d.Click(5069);
+        d.Click(IDOK);
+    });
+    Pick(command, shell);
+    command.NextStep(kEventLButtonUp);
+    command.HandleEvent(m_view, kEventFinishList, 0, 0, 0);
+    ASSERT_EQ(command.sent.size(), 1u);
+    // The plane through the X axis and the rectangle's centre faces up: side flag 1.
+    const std::string expected = FormatString("$LaminaX1#L{LID[%d,%d]}  $getfrm2 #m{0} $F2d #a{360.000000} #m{1} "
+                                              "#j{4} #m{0} $Rvlfa1 $L2S1 $glushl3",
+                                              rbBCurrent(), shell)
+                                     .c_str();
+    const std::string text = command.sent[0].c_str();
+    ASSERT_GE(text.size(), expected.size());
+    EXPECT_EQ(text.substr(text.size() - expected.size()), expected);
+}
+
+TEST_F(RevolveProfileTest, ACoincidentSecondAxisPointIsTakenBack)
+{
+    const int shell = MakeShell(kRectangle);
+    Recording<CRevolveProfileCommand> command(32302);
+    responder.Then(1354, [](CDialogDriver& d) {
+        d.Click(5218);
+        d.Click(IDOK);
+    });
+    Pick(command, shell);
+    command.NextStep(kEventLButtonUp);
+    ASSERT_EQ(command.GetStep(), 1);
+    CPickArgument& axis = *command.GetArgument(1);
+    axis.AddPoint(CCoord(0, 0, 0));
+    axis.AddPoint(CCoord(0, 0, 0));
+    axis.SetInputState(kInputClicked);
+    command.NextStep(kEventLButtonUp);
+    EXPECT_TRUE(command.sent.empty());
+    EXPECT_EQ(command.GetStep(), 1);
+    EXPECT_EQ(axis.GetPickCount(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RevolveProfileTest, AGuideCurveGivesItsEndsForTheSideOfTheAxis)
+{
+    // A guide curve, not a straight guide line, along the X axis, the profile below it: the curve's ends give the
+    // axis plane, which faces down (side 0; with no axis points it would count as facing up).
+    ASSERT_TRUE(m_document->ExecuteCommand("[ #t{XY[[0,0]]} #t{XY[[50,0]]} #t{XY[[100,0]]} ] $axcvX1 $pop;", 1, 0));
+    const int seam = rbBSeamNumber(rbBCurrent());
+    ASSERT_GT(seam, 0);
+    ASSERT_NE(rbSType(rbBCurrent(), seam), 16);
+    const int shell =
+        MakeShell("[ #c{Coord[0,-50,0]} #c{Coord[100,-50,0]} #c{Coord[100,0,0]} #c{Coord[0,0,0]} ] #m{1} $polyln $pop;");
+    Recording<CRevolveProfileCommand> command(32302);
+    responder.Then(1354, [](CDialogDriver& d) {
+        d.Click(5217);
+        d.Click(IDOK);
+    });
+    Pick(command, shell);
+    command.NextStep(kEventLButtonUp);
+    ASSERT_EQ(command.GetStep(), 1);
+    CPickArgument& axis = *command.GetArgument(1);
+    EXPECT_EQ(axis.GetSubKind(), 6);
+    PickElements(axis, kKindSeam, {seam});
+    EXPECT_EQ(command.SideFlag(), 0);
+}
+
+}  // namespace
