@@ -470,6 +470,20 @@ int CModelCommand::CompactHistory()
     return 1;
 }
 
+int CModelCommand::RollBackToMark()
+{
+    DELEGATE(RollBackToMark());
+    void* node = trGetMarkedNode();
+    if (!node) node = trGetRootNode();
+    if (!node) return 0;
+    void* child = trGetChildNode(node);
+    if (child && child != node && m_pDoc)
+        m_pDoc->ExecuteCommand(FormatString("#N{NID[%d,%d]} $goto; #N{NID[%d,%d]} #m{0} $prune;", trGetStage(node),
+                                            trGetStep(node), trGetStage(child), trGetStep(child)),
+                               1, 0);
+    return 0;
+}
+
 void CModelCommand::SetCurrentArgument(CPickArgument* argument)
 {
     DELEGATE(SetCurrentArgument(argument));

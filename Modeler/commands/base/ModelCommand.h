@@ -97,6 +97,9 @@ public:
     virtual void OnKernelError();
     virtual int MarkHistory();
     virtual int CompactHistory();
+    // Takes the model back to the node marked by MarkHistory (the root without a mark) and prunes what
+    // was made since, so that a procedure failing halfway leaves no stray frame or body. Returns 0.
+    virtual int RollBackToMark();
     virtual void SetCurrentArgument(CPickArgument* argument);
     virtual int SendCommandList(const std::vector<CString>& texts, int update);
     virtual int SendCommand(const char* text);

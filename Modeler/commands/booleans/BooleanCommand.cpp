@@ -443,15 +443,7 @@ int CBooleanStepCommand::AfterProcedure(int ok, int previousFrame)
         CompactHistory();
         return 1;
     }
-    void* node = trGetMarkedNode();
-    if (!node) node = trGetRootNode();
-    if (!node) return 0;
-    void* child = trGetChildNode(node);
-    if (child && child != node && m_pDoc)
-        m_pDoc->ExecuteCommand(FormatString("#N{NID[%d,%d]} $goto; #N{NID[%d,%d]} #m{0} $prune;", trGetStage(node),
-                                            trGetStep(node), trGetStage(child), trGetStep(child)),
-                               1, 0);
-    return 0;
+    return RollBackToMark();
 }
 
 CBooleanStep2Command::CBooleanStep2Command(int id) : CBooleanOperandsCommand(id, 0) {}

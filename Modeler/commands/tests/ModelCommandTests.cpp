@@ -103,6 +103,23 @@ TEST_F(ModelCommandTest, CompactHistoryFoldsTheNodesSinceTheMark)
     EXPECT_EQ(CurrentLabel(), CString("Folded"));
 }
 
+TEST_F(ModelCommandTest, RollBackToMarkTakesTheModelBackAndPrunesWhatFollowed)
+{
+    ASSERT_TRUE(AddStone(0));
+    TextCommand command(kMainA);
+    command.SetLabel(0);
+    command.MarkHistory();
+    void* mark = trGetMarkedNode();
+    const int body = rbBCurrent();
+    ASSERT_TRUE(command.SendCommandText("#h{Plane[[0,0,0],[0,0,1],[1,0,0]]} $deffrm1 $selfrm $pop $defbd $bndfrm", 1));
+    ASSERT_TRUE(command.SendCommandText("#c{Coord[500,0,0]} #l{10} #l{10} #l{10} $Block", 1));
+    EXPECT_EQ(command.RollBackToMark(), 0);
+    EXPECT_EQ(trGetCurrentNode(), mark);
+    EXPECT_EQ(trGetChildNode(mark), nullptr) << "the steps after the mark are pruned";
+    EXPECT_EQ(rbBCurrent(), body);
+    EXPECT_NE(rbBInStatus(body + 1), 1) << "the new body went with the roll-back";
+}
+
 TEST_F(ModelCommandTest, DelegateTakesTheCallsAndGivesItsId)
 {
     TextCommand outer(kMainA);
