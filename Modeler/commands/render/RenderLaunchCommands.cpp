@@ -5,6 +5,7 @@
 #include "MessageService.h"
 #include "ProcessStart.h"
 #include "RenderOutput.h"
+#include "StoneMaterialCommand.h"
 
 int CRenderStopCommand::OnCommand()
 {
@@ -24,6 +25,7 @@ int CGlyphForgeLaunchCommand::OnCommand()
 
 void RegisterRenderCommands(std::map<int, CommandCreator>& classes)
 {
+    classes[37001] = &CreateCommandOf<CStoneMaterialCommand>;
     classes[37005] = &CreateCommandOf<CRenderStopCommand>;
     classes[37033] = &CreateCommandOf<CGlyphForgeLaunchCommand>;
 }

@@ -1,9 +1,10 @@
-// Catalogue panels of the material aspects that pick stored items with a scale: bump, reflectance,
-// mapping method and transparency. Each holds its aspect, loads the chosen item into it, and applies
-// the scale typed on OK to the sizes the aspect has.
+// Catalogue panels of the material and of its aspects that pick stored items with a scale: bump,
+// reflectance, mapping method and transparency. Each holds its property, replaces it only by an item
+// that reads, and applies the scale typed on OK to the sizes the property has.
 #pragma once
 
 #include "RenderCatalogPanel.h"
+#include "RenderMaterialProperty.h"
 #include "RenderMaterialPropertyBump.h"
 #include "RenderMaterialPropertyReflectance.h"
 #include "RenderMaterialPropertyTextureSpace.h"
@@ -52,4 +53,26 @@ class CRenderCatalogPanel_Transparency : public CRenderAspectCatalogPanel<CRende
 public:
     explicit CRenderCatalogPanel_Transparency(CWnd* pParent = nullptr);
     void ScaleItem(float factor) override { m_property.ScaleBy(factor); }
+};
+
+// The material kind ("質感ﾃﾝﾌﾟﾚｰﾄ"): its OK is always enabled (nothing chosen closes without loading) and
+// its preview shows the held material.
+class CRenderCatalogPanel_Material : public CRenderCatalogPanel {
+public:
+    explicit CRenderCatalogPanel_Material(CWnd* pParent = nullptr);
+
+    // A copy of the material the panel starts from, its aspects kept in the list.
+    void SetMaterial(const CRenderMaterialProperty& material, CRenderPropertyMapBase* list);
+    CRenderMaterialProperty& GetMaterial() { return *m_pMaterial; }
+
+    int LoadItem(const CString& itemFile, const CString& pictureFile, float scale) override;
+    void ScaleItem(float factor) override { m_pMaterial->MultiplyScale(factor); }
+    int SetItemScale(float scale) override;
+
+protected:
+    CRenderProperty* GetHeldProperty() override { return m_pMaterial.get(); }
+    BOOL OnInitDialog() override;
+
+private:
+    std::unique_ptr<CRenderMaterialProperty> m_pMaterial = std::make_unique<CRenderMaterialProperty>();
 };
