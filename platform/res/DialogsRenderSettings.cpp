@@ -1,5 +1,6 @@
 // Dialog templates of the render settings: the new light, shadow, colour-perspective output and tree
-// name panels, the catalogue browser, the catalogue save dialog and its new group dialog.
+// name panels, the catalogue registration dialog, the catalogue browser, the catalogue save dialog and
+// its new group dialog.
 #include "DialogStyles.h"
 #include "RangeControls.h"
 
@@ -65,6 +66,22 @@ const AfxDialogControl kRenderOutputControls[] = {
 const AfxDialogTemplate kRenderOutput = {IDD_RENDER_OUTPUT, "カラーパースの出力", kPanel, 0, 0, 204, 179,
                                          kPanelFont, 9, kRenderOutputControls};
 const AfxResourceRegistration s_renderOutput("KORVEN", kRenderOutput);
+
+const AfxDialogControl kCatalogRegisterControls[] = {
+    {4001, "STATIC", "グループ", kStatic, 7, 9, 40, 8},
+    {6039, "COMBOBOX", "", kComboList, 50, 7, 130, 120},
+    {6040, "BUTTON", "新規グループ", kButton, 184, 6, 56, 14},
+    {4002, "STATIC", "名称", kStatic, 7, 27, 40, 8},
+    {8220, "EDIT", "", kEdit, 50, 25, 190, 12},
+    {4003, "STATIC", "画像", kStatic, 7, 45, 40, 8},
+    {8221, "EDIT", "", kEdit, 50, 43, 150, 12},
+    {8222, "BUTTON", "参照...", kButton, 204, 42, 36, 14},
+    {1, "BUTTON", "登録", kDefault, 136, 64, 50, 14},
+    {2, "BUTTON", "ｷｬﾝｾﾙ", kButton, 190, 64, 50, 14},
+};
+const AfxDialogTemplate kCatalogRegister = {IDD_CATALOG_REGISTER, "カタログに追加", kPanel, 0, 0, 247, 85, kPanelFont,
+                                            9, kCatalogRegisterControls};
+const AfxResourceRegistration s_catalogRegister("KORVEN", kCatalogRegister);
 
 const AfxDialogControl kTreeNameControls[] = {
     {4001, "STATIC", "樹木名", kStatic, 7, 9, 30, 8},
