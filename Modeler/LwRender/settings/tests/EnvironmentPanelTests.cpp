@@ -1,0 +1,153 @@
+// The environment pages' panels inside a page's control 6002: RGB boxes and sliders with their range,
+// a panel that has not loaded yet, number boxes that keep three decimals after a load, and the page
+// told of each change.
+#include "DialogResponder.h"
+#include "EnvironmentPanels.h"
+#include "MessageService.h"
+#include "RenderEnvironmentBackground.h"
+#include "RenderEnvironmentForeground.h"
+#include "RenderPreviewHost.h"
+#include "Resources.h"
+#include "StoneCommand.h"
+#include "WinApp.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+constexpr UINT kPageTemplate = 60403;
+const AfxDialogControl kPageControls[] = {
+    {6002, "STATIC", "", WS_VISIBLE, 4, 4, 200, 100},
+    {2, "BUTTON", "Cancel", WS_VISIBLE, 4, 110, 40, 14},
+};
+const AfxDialogTemplate kPage = {kPageTemplate, "Page", WS_POPUP | WS_CAPTION, 0, 0, 210, 130, nullptr, 9,
+                                 kPageControls};
+const AfxResourceRegistration s_page("KORVEN", kPage);
+
+class EnvironmentCommand : public CStoneCommand {
+public:
+    EnvironmentCommand() : CStoneCommand(37003) {}
+    CRenderEnvironment_Background background;
+    CRenderEnvironment_Foreground foreground;
+    CRenderEnvironment_Background* GetEditedBackground() override { return &background; }
+    CRenderEnvironment_Foreground* GetEditedForeground() override { return &foreground; }
+};
+
+class CountingPage : public CDialog, public CRenderPreviewHost {
+public:
+    CountingPage() : CDialog(kPageTemplate) {}
+    int repaints = 0;
+    void RepaintPreview(BOOL changed) override { repaints += changed ? 1 : 0; }
+};
+
+class EnvironmentPanelTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(AfxWinInit()); }
+
+    // Makes the panel inside a page and runs the answer on it.
+    void Run(CRenderEnvironmentCategory& panel, const std::function<void(CDialogDriver&, CountingPage&)>& answer)
+    {
+        CountingPage page;
+        responder.Then(kPageTemplate, [&](CDialogDriver& d) {
+            panel.m_pOwner = &command;
+            ASSERT_TRUE(panel.Create(page.GetDlgItem(6002)));
+            panel.ShowWindow(SW_SHOW);
+            CDialogDriver driver(panel);
+            answer(driver, page);
+            panel.DestroyWindow();
+            d.Click(IDCANCEL);
+        });
+        page.DoModal();
+    }
+
+    int Beeps() const
+    {
+        int count = 0;
+        for (const RecordedMessage& message : messages.Messages()) count += message.beep ? 1 : 0;
+        return count;
+    }
+
+    EnvironmentCommand command;
+    CDialogResponder responder;
+    CMessageRecorder messages;
+};
+
+TEST_F(EnvironmentPanelTest, AChannelBoxTakesZeroToTwoHundredFiftyFiveAndMovesItsSlider)
+{
+    command.background.plainColour = CColor(0.2f, 0.4f, 0.6f, 0.5f);
+    CRenderEnvironmentCategory_Background_Plain panel;
+    Run(panel, [&](CDialogDriver& d, CountingPage& page) {
+        EXPECT_EQ(d.Text(5171), "51");
+        d.Type(5171, "256");
+        EXPECT_EQ(Beeps(), 1);
+        EXPECT_EQ(d.Text(5171), "51");
+        EXPECT_FLOAT_EQ(command.background.plainColour.r, 0.2f);
+        EXPECT_EQ(page.repaints, 0);
+        d.Type(5171, "255");
+        EXPECT_EQ(static_cast<CSliderCtrl*>(panel.GetDlgItem(5501))->GetPos(), 255);
+        EXPECT_FLOAT_EQ(command.background.plainColour.r, 1.0f);
+        EXPECT_FLOAT_EQ(command.background.plainColour.a, 0.5f) << "alpha kept";
+        EXPECT_EQ(static_cast<CColorButton*>(panel.GetDlgItem(5103))->GetColor(), RGB(255, 102, 153));
+        EXPECT_EQ(page.repaints, 1);
+        d.Slide(5502, 128);
+        EXPECT_EQ(d.Text(5172), "128");
+        EXPECT_FLOAT_EQ(command.background.plainColour.g, 128.0f / 255.0f);
+        EXPECT_EQ(Beeps(), 1);
+    });
+}
+
+TEST_F(EnvironmentPanelTest, APanelBeforeItsFirstLoadChangesBoxAndColourButNotSwatchOrPreview)
+{
+    command.background.topColour = CColor(0.0f, 0.0f, 0.0f, 1.0f);
+    CRenderEnvironmentCategory_Background_Graduated panel;
+    Run(panel, [&](CDialogDriver& d, CountingPage& page) {
+        d.Slide(5505, 200);
+        EXPECT_EQ(d.Text(5468), "200");
+        EXPECT_FLOAT_EQ(command.background.topColour.r, 200.0f / 255.0f);
+        EXPECT_EQ(static_cast<CColorButton*>(panel.GetDlgItem(5466))->GetColor(), RGB(0, 0, 0));
+        EXPECT_EQ(page.repaints, 0);
+        panel.Exchange(FALSE);
+        d.Type(5471, "10");
+        EXPECT_EQ(page.repaints, 1) << "loaded: its boxes take edits";
+    });
+}
+
+TEST_F(EnvironmentPanelTest, ForegroundBoxesAfterALoad)
+{
+    struct Case {
+        const char* name;
+        std::function<CRenderEnvironmentCategory*()> make;
+        std::function<void(CDialogDriver&, CountingPage&)> act;
+    };
+    CRenderEnvironmentCategory_Foreground_Snow snow;
+    CRenderEnvironmentCategory_Foreground_Fog fog;
+    CRenderEnvironmentCategory_Foreground_GroundFog ground;
+    command.foreground.flakeSize = 0.12345f;
+    Run(snow, [&](CDialogDriver& d, CountingPage& page) {
+        page.repaints = 0;
+        snow.Exchange(FALSE);
+        EXPECT_EQ(d.Text(8050), "0.123");
+        EXPECT_FLOAT_EQ(command.foreground.flakeSize, 0.123f) << "three decimals after the load";
+        EXPECT_GT(page.repaints, 0) << "the load's own changes mark the previews";
+    });
+    Run(fog, [&](CDialogDriver& d, CountingPage& page) {
+        d.Type(5171, "128");
+        EXPECT_EQ(page.repaints, 0) << "not loaded yet";
+        fog.Exchange(FALSE);
+        d.Type(5171, "128");
+        EXPECT_FLOAT_EQ(command.foreground.fogColour.r, 128.0f / 255.0f);
+        d.Type(8045, "abc");
+        EXPECT_FLOAT_EQ(command.foreground.distance, 0.0f) << "text that is no number reads 0";
+    });
+    command.foreground.groundNormal = CVector3f(0.0f, 0.5f, 1.0f);
+    Run(ground, [&](CDialogDriver& d, CountingPage&) {
+        ground.Exchange(FALSE);
+        EXPECT_EQ(d.Text(8042), "0.500");
+        d.Type(8043, "2.5");
+        EXPECT_FLOAT_EQ(command.foreground.groundNormal.z, 2.5f);
+    });
+}
+
+}  // namespace

@@ -1,0 +1,95 @@
+// Dialog templates of the environment pages' panels: plain (1470) and graduated (1472) backgrounds, and
+// the depth cue (1477), fog (1478), snow (1479), fog light (1480) and ground fog (1481) foregrounds.
+// Each lies inside its page's control 6002.
+#include "DialogStyles.h"
+#include "RangeControls.h"
+
+namespace {
+
+constexpr DWORD kChannelSlider = kControl | WS_TABSTOP | TBS_NOTICKS;
+
+// One RGB row per channel: label, slider, box; the colour button beside them.
+#define RGB_BLOCK(top, r, g, b, rb, gb, bb, button)                                                       \
+    {4001, "STATIC", "R", kStatic, 4, (top) + 2, 8, 8}, {r, "msctls_trackbar32", "", kChannelSlider, 14, (top), 110, 12},  \
+        {rb, "EDIT", "", kEdit, 126, (top), 24, 12}, {4002, "STATIC", "G", kStatic, 4, (top) + 16, 8, 8},                \
+        {g, "msctls_trackbar32", "", kChannelSlider, 14, (top) + 14, 110, 12}, {gb, "EDIT", "", kEdit, 126, (top) + 14, 24, 12}, \
+        {4003, "STATIC", "B", kStatic, 4, (top) + 30, 8, 8}, {b, "msctls_trackbar32", "", kChannelSlider, 14, (top) + 28, 110, 12}, \
+        {bb, "EDIT", "", kEdit, 126, (top) + 28, 24, 12}, {button, "BUTTON", "", kButton | BS_OWNERDRAW, 156, (top), 30, 40}
+
+const AfxDialogControl kPlainControls[] = {RGB_BLOCK(4, 5501, 5502, 5503, 5171, 5172, 5173, 5103)};
+const AfxDialogTemplate kPlain = {1470, "", kPage, 0, 0, 192, 48, kPanelFont, 9, kPlainControls};
+const AfxResourceRegistration s_plain("KORVEN", kPlain);
+
+const AfxDialogControl kGraduatedControls[] = {
+    RGB_BLOCK(4, 5505, 5506, 5507, 5468, 5469, 5470, 5466),
+    RGB_BLOCK(50, 5508, 5509, 5510, 5471, 5472, 5473, 5467),
+};
+const AfxDialogTemplate kGraduated = {1472, "", kPage, 0, 0, 192, 94, kPanelFont, 9, kGraduatedControls};
+const AfxResourceRegistration s_graduated("KORVEN", kGraduated);
+
+const AfxDialogControl kDepthCueControls[] = {
+    RGB_BLOCK(4, 5501, 5502, 5503, 5171, 5172, 5173, 5103),
+    {4004, "STATIC", "開始距離", kStatic, 4, 52, 40, 8},
+    {8047, "EDIT", "", kEdit, 48, 50, 50, 12},
+    {4005, "STATIC", "終了距離", kStatic, 104, 52, 40, 8},
+    {8046, "EDIT", "", kEdit, 140, 50, 46, 12},
+};
+const AfxDialogTemplate kDepthCue = {1477, "", kPage, 0, 0, 192, 66, kPanelFont, 9, kDepthCueControls};
+const AfxResourceRegistration s_depthCue("KORVEN", kDepthCue);
+
+const AfxDialogControl kFogControls[] = {
+    RGB_BLOCK(4, 5501, 5502, 5503, 5171, 5172, 5173, 5103),
+    {4004, "STATIC", "距離", kStatic, 4, 52, 40, 8},
+    {8045, "EDIT", "", kEdit, 48, 50, 50, 12},
+};
+const AfxDialogTemplate kFog = {1478, "", kPage, 0, 0, 192, 66, kPanelFont, 9, kFogControls};
+const AfxResourceRegistration s_fog("KORVEN", kFog);
+
+const AfxDialogControl kSnowControls[] = {
+    {4001, "STATIC", "雪の色", kStatic, 4, 6, 40, 8},
+    {5103, "BUTTON", "", kButton | BS_OWNERDRAW, 48, 4, 30, 14},
+    {4002, "STATIC", "近くの大きさ", kStatic, 4, 24, 56, 8},
+    {8049, "EDIT", "", kEdit, 62, 22, 40, 12},
+    {4003, "STATIC", "遠くの大きさ", kStatic, 106, 24, 44, 8},
+    {8048, "EDIT", "", kEdit, 150, 22, 40, 12},
+    {4004, "STATIC", "粒の大きさ", kStatic, 4, 40, 56, 8},
+    {8050, "EDIT", "", kEdit, 62, 38, 40, 12},
+    {4005, "STATIC", "粒の密度", kStatic, 106, 40, 44, 8},
+    {8051, "EDIT", "", kEdit, 150, 38, 40, 12},
+    {4006, "STATIC", "ノイズの強さ", kStatic, 4, 56, 56, 8},
+    {8052, "EDIT", "", kEdit, 62, 54, 40, 12},
+    {4007, "STATIC", "ノイズの尺度", kStatic, 106, 56, 44, 8},
+    {8053, "EDIT", "", kEdit, 150, 54, 40, 12},
+};
+const AfxDialogTemplate kSnow = {1479, "", kPage, 0, 0, 194, 70, kPanelFont, 9, kSnowControls};
+const AfxResourceRegistration s_snow("KORVEN", kSnow);
+
+const AfxDialogControl kFogLightControls[] = {
+    {4001, "STATIC", "霧の濃さ", kStatic, 4, 6, 40, 8},
+    {8044, "EDIT", "", kEdit, 48, 4, 50, 12},
+};
+const AfxDialogTemplate kFogLight = {1480, "", kPage, 0, 0, 192, 20, kPanelFont, 9, kFogLightControls};
+const AfxResourceRegistration s_fogLight("KORVEN", kFogLight);
+
+const AfxDialogControl kGroundFogControls[] = {
+    {4001, "STATIC", "霧の色", kStatic, 4, 6, 40, 8},
+    {8037, "BUTTON", "", kButton | BS_OWNERDRAW, 48, 4, 30, 14},
+    {4002, "STATIC", "距離", kStatic, 4, 24, 30, 8},
+    {8045, "EDIT", "", kEdit, 36, 22, 40, 12},
+    {4003, "STATIC", "高さ", kStatic, 84, 24, 30, 8},
+    {8036, "EDIT", "", kEdit, 116, 22, 40, 12},
+    {4004, "STATIC", "地面の点", kStatic, 4, 40, 40, 8},
+    {8038, "EDIT", "", kEdit, 48, 38, 44, 12},
+    {8039, "EDIT", "", kEdit, 96, 38, 44, 12},
+    {8040, "EDIT", "", kEdit, 144, 38, 44, 12},
+    {4005, "STATIC", "地面の向き", kStatic, 4, 56, 40, 8},
+    {8041, "EDIT", "", kEdit, 48, 54, 44, 12},
+    {8042, "EDIT", "", kEdit, 96, 54, 44, 12},
+    {8043, "EDIT", "", kEdit, 144, 54, 44, 12},
+};
+const AfxDialogTemplate kGroundFog = {1481, "", kPage, 0, 0, 192, 70, kPanelFont, 9, kGroundFogControls};
+const AfxResourceRegistration s_groundFog("KORVEN", kGroundFog);
+
+#undef RGB_BLOCK
+
+}  // namespace
