@@ -1,4 +1,5 @@
-// Dialog templates of the environment pages' panels: plain (1470) and graduated (1472) backgrounds, and
+// Dialog templates of the environment pages' panels: plain (1470), graduated (1472), clouds (1473) and
+// image (1474) backgrounds, and
 // the depth cue (1477), fog (1478), snow (1479), fog light (1480) and ground fog (1481) foregrounds.
 // Each lies inside its page's control 6002.
 #include "DialogStyles.h"
@@ -26,6 +27,30 @@ const AfxDialogControl kGraduatedControls[] = {
 };
 const AfxDialogTemplate kGraduated = {1472, "", kPage, 0, 0, 192, 94, kPanelFont, 9, kGraduatedControls};
 const AfxResourceRegistration s_graduated("KORVEN", kGraduated);
+
+const AfxDialogControl kCloudsControls[] = {
+    {4001, "STATIC", "空の色", kStatic, 4, 6, 40, 8},
+    {5574, "BUTTON", "", kButton | BS_OWNERDRAW, 48, 4, 30, 14},
+    {4002, "STATIC", "雲の色", kStatic, 90, 6, 40, 8},
+    {5575, "BUTTON", "", kButton | BS_OWNERDRAW, 134, 4, 30, 14},
+    {4003, "STATIC", "尺度", kStatic, 4, 26, 40, 8},
+    {4101, "EDIT", "", kEdit, 48, 24, 40, 12},
+    {4004, "STATIC", "細かさ", kStatic, 90, 26, 40, 8},
+    {4102, "EDIT", "", kEdit, 134, 24, 30, 12},
+};
+const AfxDialogTemplate kClouds = {1473, "", kPage, 0, 0, 192, 42, kPanelFont, 9, kCloudsControls};
+const AfxResourceRegistration s_clouds("KORVEN", kClouds);
+
+const AfxDialogControl kImageControls[] = {
+    {4001, "STATIC", "画像", kStatic, 4, 6, 24, 8},
+    {4101, "EDIT", "", kEdit, 30, 4, 120, 12},
+    {5309, "BUTTON", "参照...", kButton, 154, 3, 34, 14},
+    {4401, "BUTTON", "等倍", kRadioFirst, 4, 24, 50, 10},
+    {4402, "BUTTON", "拡大縮小", kRadio, 58, 24, 50, 10},
+    {4301, "BUTTON", "縦横比を保つ", kCheckGroup, 112, 24, 76, 10},
+};
+const AfxDialogTemplate kImage = {1474, "", kPage, 0, 0, 192, 40, kPanelFont, 9, kImageControls};
+const AfxResourceRegistration s_image("KORVEN", kImage);
 
 const AfxDialogControl kDepthCueControls[] = {
     RGB_BLOCK(4, 5501, 5502, 5503, 5171, 5172, 5173, 5103),

@@ -1,6 +1,9 @@
 #include "EnvironmentPanels.h"
 
 #include "ColorDialog.h"
+#include "FileDialogEx.h"
+#include "FileKinds.h"
+#include "Helper.h"
 #include "MessageService.h"
 #include "RenderEnvironmentBackground.h"
 #include "RenderEnvironmentForeground.h"
@@ -8,6 +11,7 @@
 #include "StoneCommand.h"
 
 #include <cstdlib>
+#include <filesystem>
 
 BEGIN_MESSAGE_MAP(CRenderEnvironmentCategory, CRenderBaseCategory)
     ON_CONTROL_RANGE(EN_CHANGE, 4101, 8999, OnBoxChange)
@@ -40,6 +44,11 @@ void CRenderEnvironmentCategory::AddRgbBlock(const int sliders[3], const int box
 void CRenderEnvironmentCategory::AddNumberBox(int id, float* value)
 {
     m_numbers.push_back({id, value});
+}
+
+void CRenderEnvironmentCategory::AddIntegerBox(int id, int* value)
+{
+    m_numbers.push_back({id, nullptr, value});
 }
 
 BOOL CRenderEnvironmentCategory::OnInitDialog()
@@ -85,7 +94,8 @@ void CRenderEnvironmentCategory::StoreBlock(RgbBlock& block)
 
 void CRenderEnvironmentCategory::ShowNumbers()
 {
-    for (const NumberBox& box : m_numbers) SetDlgItemText(box.id, FormatString("%.3f", *box.value).c_str());
+    for (const NumberBox& box : m_numbers)
+        SetDlgItemText(box.id, (box.whole ? FormatString("%d", *box.whole) : FormatString("%.3f", *box.value)).c_str());
 }
 
 void CRenderEnvironmentCategory::RepaintHostPreview()
@@ -123,7 +133,8 @@ void CRenderEnvironmentCategory::OnBoxChange(UINT nID)
         if (!m_bLoaded && !TakesEveryChange()) return;
         CString text;
         GetDlgItemText(int(nID), text);
-        *box.value = float(std::atof(text.c_str()));
+        if (box.whole) *box.whole = std::atoi(text.c_str());
+        else *box.value = float(std::atof(text.c_str()));
         RepaintHostPreview();
         return;
     }
@@ -173,7 +184,8 @@ void CRenderEnvironmentCategory::Exchange(BOOL save)
         for (const NumberBox& box : m_numbers) {
             CString text;
             GetDlgItemText(box.id, text);
-            *box.value = float(std::atof(text.c_str()));
+            if (box.whole) *box.whole = std::atoi(text.c_str());
+            else *box.value = float(std::atof(text.c_str()));
         }
         return;
     }
@@ -223,6 +235,156 @@ void CRenderEnvironmentCategory_Background_Graduated::Describe()
     CRenderEnvironment_Background& background = BackgroundOf(m_pOwner);
     AddRgbBlock(topSliders, topBoxes, 5466, &background.topColour);
     AddRgbBlock(bottomSliders, bottomBoxes, 5467, &background.bottomColour);
+}
+
+void CRenderEnvironmentCategory_Background_Clouds::Describe()
+{
+    CRenderEnvironment_Background& background = BackgroundOf(m_pOwner);
+    AddRgbBlock(nullptr, nullptr, 5574, &background.skyColour);
+    AddRgbBlock(nullptr, nullptr, 5575, &background.cloudsColour);
+    AddNumberBox(4101, &background.scale);
+    AddIntegerBox(4102, &background.detail);
+}
+
+BEGIN_MESSAGE_MAP(CRenderEnvironmentCategory_Background_Image, CRenderEnvironmentCategory)
+    ON_EN_CHANGE(4101, OnPathChange)
+    ON_BN_CLICKED(4401, OnUnscaled)
+    ON_BN_CLICKED(4402, OnScaled)
+    ON_BN_CLICKED(4301, OnKeepAspect)
+    ON_BN_CLICKED(5309, OnChooseFile)
+END_MESSAGE_MAP()
+
+namespace {
+
+constexpr int kImageFolderKind = 13;
+constexpr int kBitmapFilter = 12;
+constexpr int kJpegFilter = 14;
+
+bool PathExists(const CString& path)
+{
+    std::error_code error;
+    return !path.IsEmpty() && std::filesystem::exists(std::string(path), error);
+}
+
+}  // namespace
+
+BOOL CRenderEnvironmentCategory_Background_Image::OnInitDialog()
+{
+    CRenderEnvironmentCategory::OnInitDialog();
+    ShowImage();
+    if (PathExists(BackgroundOf(m_pOwner).image.GetFullPath())) RepaintHostPreview();
+    return TRUE;
+}
+
+void CRenderEnvironmentCategory_Background_Image::ShowImage()
+{
+    const CRenderEnvironment_Background& background = BackgroundOf(m_pOwner);
+    SetDlgItemText(4101, background.image.GetFullPath().c_str());
+    CheckRadioButton(4401, 4402, background.scaled ? 4402 : 4401);
+    CheckDlgButton(4301, background.keepAspect ? BST_CHECKED : BST_UNCHECKED);
+    GetDlgItem(4301)->EnableWindow(background.scaled);
+}
+
+void CRenderEnvironmentCategory_Background_Image::Exchange(BOOL save)
+{
+    CRenderEnvironment_Background& background = BackgroundOf(m_pOwner);
+    if (save) {
+        UpdateData(TRUE);
+        background.keepAspect = IsDlgButtonChecked(4301) ? 1 : 0;
+        background.scaled = GetDlgItem(4301)->IsWindowEnabled() ? 1 : 0;
+        CString path;
+        GetDlgItemText(4101, path);
+        background.image.SetFullPath(path);
+        return;
+    }
+    m_bLoaded = 0;
+    ShowImage();
+    m_bLoaded = 1;
+    UpdateData(FALSE);
+}
+
+void CRenderEnvironmentCategory_Background_Image::OnPathChange()
+{
+    CString path;
+    GetDlgItemText(4101, path);
+    if (!PathExists(path)) return;
+    BackgroundOf(m_pOwner).image.SetFullPath(path);
+    RepaintHostPreview();
+}
+
+void CRenderEnvironmentCategory_Background_Image::OnUnscaled()
+{
+    BackgroundOf(m_pOwner).scaled = 0;
+    GetDlgItem(4301)->EnableWindow(FALSE);
+    RepaintHostPreview();
+}
+
+void CRenderEnvironmentCategory_Background_Image::OnScaled()
+{
+    BackgroundOf(m_pOwner).scaled = 1;
+    GetDlgItem(4301)->EnableWindow(TRUE);
+    RepaintHostPreview();
+}
+
+void CRenderEnvironmentCategory_Background_Image::OnKeepAspect()
+{
+    BackgroundOf(m_pOwner).keepAspect = IsDlgButtonChecked(4301) ? 1 : 0;
+    RepaintHostPreview();
+}
+
+void CRenderEnvironmentCategory_Background_Image::OnChooseFile()
+{
+    namespace fs = std::filesystem;
+    CString filter;
+    GetFileKindFilterText(kBitmapFilter, filter);
+    GetFileKindFilterText(kJpegFilter, filter);
+    filter += "|";
+    CRenderEnvironment_Background& background = BackgroundOf(m_pOwner);
+    CString current = background.image.GetFullPath();
+    const auto extensionOf = [](const CString& path) {
+        const std::string ext = fs::path(std::string(path)).extension().string();
+        return CString(ext.empty() ? "" : ext.substr(1));
+    };
+    CString ext = current.IsEmpty() ? CString() : extensionOf(current);
+    CString typed;
+    GetDlgItemText(4101, typed);
+    CString folder;
+    if (!typed.IsEmpty()) {
+        if (PathExists(typed)) {
+            current = typed;
+            ext = extensionOf(typed);
+        } else {
+            current.Empty();
+            ext.Empty();
+        }
+        folder = fs::path(std::string(typed)).parent_path().string().c_str();
+    }
+    if (!folder.IsEmpty() && fs::is_directory(std::string(folder))) {
+        // A file in another folder than the typed one is not offered.
+        if (!current.IsEmpty() && fs::path(std::string(current)).parent_path() != fs::path(std::string(folder))) {
+            current.Empty();
+            ext.Empty();
+        }
+    } else {
+        SetCurrentFolderOfKind(kImageFolderKind);
+        folder = GetFolderOfKind(kImageFolderKind);
+        if (!PathExists(folder)) {
+            folder.Empty();
+            current.Empty();
+            ext.Empty();
+        }
+    }
+    const CString name = current.IsEmpty() ? CString() : CString(fs::path(std::string(current)).filename().string());
+    CFileDialogEx dialog(TRUE, nullptr, name.c_str(), OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, filter.c_str(), this);
+    dialog.m_ofn.lpstrInitialDir = folder;
+    if (ext.CompareNoCase("jpg") == 0) dialog.m_ofn.nFilterIndex = 2;
+    if (dialog.DoModal() != IDOK) return;
+    const CString chosen = dialog.GetPathName();
+    SetFolderOfKind(kImageFolderKind, dialog.GetFolderPath());
+    SetCurrentFolderToModule();
+    background.image.SetFullPath(chosen);
+    SetDlgItemText(4101, chosen.c_str());
+    RepaintHostPreview();
 }
 
 void CRenderEnvironmentCategory_Foreground_DepthCue::Describe()

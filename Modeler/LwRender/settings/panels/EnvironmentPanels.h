@@ -49,11 +49,14 @@ protected:
     struct NumberBox {
         int id;
         float* value;
+        int* whole = nullptr;   // instead of value for an integer box
     };
 
     // The property's parts the panel edits, named by the panel before the base's initialisation.
     void AddRgbBlock(const int sliders[3], const int boxes[3], int button, CColor* colour);
     void AddNumberBox(int id, float* value);
+    // A box of a whole number ("%d", read with atoi).
+    void AddIntegerBox(int id, int* value);
     // Whether the boxes take the changes their own load makes.
     virtual bool TakesEveryChange() const { return false; }
     // The panel's blocks and boxes, taken from the property the owning command edits.
@@ -92,6 +95,35 @@ public:
 
 protected:
     void Describe() override;
+};
+
+class CRenderEnvironmentCategory_Background_Clouds : public CRenderEnvironmentCategory {
+public:
+    CRenderEnvironmentCategory_Background_Clouds() : CRenderEnvironmentCategory(1473) {}
+
+protected:
+    void Describe() override;
+};
+
+// The image background: the picture's path (box 4101, taken when the file exists; button 5309 chooses
+// it, starting in the typed path's folder or the image folder of the settings), unscaled or scaled
+// (radios 4401, 4402) and, when scaled, whether it keeps its aspect (check box 4301).
+class CRenderEnvironmentCategory_Background_Image : public CRenderEnvironmentCategory {
+public:
+    CRenderEnvironmentCategory_Background_Image() : CRenderEnvironmentCategory(1474) {}
+    void Exchange(BOOL save);
+
+protected:
+    void Describe() override {}
+    BOOL OnInitDialog() override;
+    void OnPathChange();
+    void OnUnscaled();
+    void OnScaled();
+    void OnKeepAspect();
+    void OnChooseFile();
+    void ShowImage();
+
+    DECLARE_MESSAGE_MAP()
 };
 
 class CRenderEnvironmentCategory_Foreground_DepthCue : public CRenderEnvironmentCategory {

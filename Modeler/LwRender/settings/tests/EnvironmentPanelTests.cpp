@@ -3,6 +3,7 @@
 // told of each change.
 #include "DialogResponder.h"
 #include "EnvironmentPanels.h"
+#include "FileDialog.h"
 #include "MessageService.h"
 #include "RenderEnvironmentBackground.h"
 #include "RenderEnvironmentForeground.h"
@@ -13,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 
 namespace {
@@ -148,6 +151,67 @@ TEST_F(EnvironmentPanelTest, ForegroundBoxesAfterALoad)
         d.Type(8043, "2.5");
         EXPECT_FLOAT_EQ(command.foreground.groundNormal.z, 2.5f);
     });
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EnvironmentPanelTest, CloudsTakeAWholeDetailAndScaleOnceLoaded)
+{
+    command.background.detail = 3;
+    CRenderEnvironmentCategory_Background_Clouds panel;
+    Run(panel, [&](CDialogDriver& d, CountingPage& page) {
+        EXPECT_EQ(d.Text(4102), "3");
+        d.Type(4102, "5");
+        EXPECT_EQ(command.background.detail, 3) << "not loaded yet";
+        panel.Exchange(FALSE);
+        d.Type(4102, "5.9");
+        d.Type(4101, "2.5");
+        EXPECT_EQ(command.background.detail, 5);
+        EXPECT_FLOAT_EQ(command.background.scale, 2.5f);
+        EXPECT_EQ(page.repaints, 2);
+    });
+}
+
+TEST_F(EnvironmentPanelTest, AnImagePathIsTakenOnlyWhenTheFileExistsAndTheChoiceStartsWhereItWasTyped)
+{
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / ("environment-image-" + std::to_string(::getpid()));
+    fs::create_directories(root / "other");
+    for (const char* name : {"sky.JPG", "other/sea.bmp"}) std::ofstream((root / name).string()) << "x";
+    command.background.image.SetFullPath((root / "other" / "sea.bmp").string().c_str());
+    CRenderEnvironmentCategory_Background_Image panel;
+    struct Case {
+        std::string typed;
+        const char* fileName;   // the dialog's file name box
+        DWORD filterIndex;
+    };
+    const Case cases[] = {
+        {(root / "sky.JPG").string(), "sky.JPG", 2},
+        {(root / "nothing").string(), "", 1},
+    };
+    Run(panel, [&](CDialogDriver& d, CountingPage& page) {
+        d.Type(4101, (root / "missing.bmp").string().c_str());
+        EXPECT_EQ(fs::path(std::string(command.background.image.GetFullPath())), root / "other" / "sea.bmp");
+        d.Click(4401);
+        EXPECT_FALSE(d.IsEnabled(4301));
+        EXPECT_EQ(command.background.scaled, 0);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.typed);
+            d.Type(4101, c.typed.c_str());
+            responder.Then(IDD_FILE_OPEN, [&](CDialogDriver& files) {
+                auto& dialog = static_cast<CFileDialog&>(files.Dialog());
+                EXPECT_EQ(fs::path(std::string(dialog.m_ofn.lpstrInitialDir)), root);
+                EXPECT_EQ(dialog.m_ofn.nFilterIndex, c.filterIndex);
+                EXPECT_EQ(files.Text(IDC_FILE_NAME), c.fileName);
+                files.Click(IDCANCEL);
+            });
+            d.Click(5309);
+        }
+        EXPECT_GT(page.repaints, 0);
+    });
+    fs::remove_all(root);
 }
 
 }  // namespace
