@@ -1,4 +1,4 @@
-// Dialog templates of the environment pages' panels: plain (1470), graduated (1472), clouds (1473) and
+// Dialog templates of the environment pages, background (1476) and foreground (1483), and of their panels: plain (1470), graduated (1472), clouds (1473) and
 // image (1474) backgrounds, and
 // the depth cue (1477), fog (1478), snow (1479), fog light (1480) and ground fog (1481) foregrounds.
 // Each lies inside its page's control 6002.
@@ -115,6 +115,23 @@ const AfxDialogControl kGroundFogControls[] = {
 const AfxDialogTemplate kGroundFog = {1481, "", kPage, 0, 0, 192, 70, kPanelFont, 9, kGroundFogControls};
 const AfxResourceRegistration s_groundFog("KORVEN", kGroundFog);
 
+// The pages: the type, the panel's place, the preview's place, reset and register.
+#define ENVIRONMENT_PAGE(name, id)                                                                        \
+    const AfxDialogControl name##Controls[] = {                                                           \
+        {4001, "STATIC", "種類", kStatic, 4, 6, 24, 8},                                                   \
+        {6003, "COMBOBOX", "", kComboList, 30, 4, 90, 80},                                                \
+        {6002, "STATIC", "", kControl, 4, 22, 194, 100},                                                  \
+        {6026, "BUTTON", "", kButton | BS_OWNERDRAW, 204, 4, 70, 70},                                     \
+        {8027, "BUTTON", "初期値", kButton, 204, 80, 70, 14},                                             \
+        {6093, "BUTTON", "登録", kButton, 204, 98, 70, 14},                                               \
+    };                                                                                                    \
+    const AfxDialogTemplate name = {id, "", kPage, 0, 0, 280, 126, kPanelFont, 9, name##Controls};      \
+    const AfxResourceRegistration s_##name("KORVEN", name)
+
+ENVIRONMENT_PAGE(kBackgroundPage, 1476);
+ENVIRONMENT_PAGE(kForegroundPage, 1483);
+
+#undef ENVIRONMENT_PAGE
 #undef RGB_BLOCK
 
 }  // namespace

@@ -25,3 +25,7 @@ std::vector<CatalogGroup> ListCatalogGroups(const CString& kindFolder);
 std::vector<CatalogItem> ListCatalogItems(const CString& groupFolder);
 // The item's picture: base + ".jpg" when that file exists, else base + ".bmp".
 CString CatalogPicturePath(const CString& base);
+
+// Copies the file as a whole: into a temporary file beside the target, then renamed over it, so that
+// the target is either the old file or the whole new one. FALSE with errno set when it fails.
+bool CopyFileWhole(const CString& from, const CString& to);

@@ -29,7 +29,7 @@ public:
     // Made inside the page's control 6002 from the panel's template.
     BOOL Create(CWnd* pParent) { return CDialog::Create(m_nIDTemplate, pParent); }
     // TRUE: the controls into the property; FALSE: the property into the controls (loaded after).
-    void Exchange(BOOL save);
+    virtual void Exchange(BOOL save);
     // Asks the page for RepaintPreview (TRUE).
     void RepaintHostPreview();
 
@@ -111,7 +111,7 @@ protected:
 class CRenderEnvironmentCategory_Background_Image : public CRenderEnvironmentCategory {
 public:
     CRenderEnvironmentCategory_Background_Image() : CRenderEnvironmentCategory(1474) {}
-    void Exchange(BOOL save);
+    void Exchange(BOOL save) override;
 
 protected:
     void Describe() override {}
