@@ -1,4 +1,5 @@
-// Dialog templates of the environment pages, background (1476) and foreground (1483), and of their panels: plain (1470), graduated (1472), clouds (1473) and
+// Dialog templates of the environment holder (1467) and sheet (1468), its pages, background (1476) and
+// foreground (1483), and their panels: plain (1470), graduated (1472), clouds (1473) and
 // image (1474) backgrounds, and
 // the depth cue (1477), fog (1478), snow (1479), fog light (1480) and ground fog (1481) foregrounds.
 // Each lies inside its page's control 6002.
@@ -132,6 +133,28 @@ ENVIRONMENT_PAGE(kBackgroundPage, 1476);
 ENVIRONMENT_PAGE(kForegroundPage, 1483);
 
 #undef ENVIRONMENT_PAGE
+
+// The sheet: the tabs, the preview's place, the buttons the environment holder hides, register and cancel.
+const AfxDialogControl kEnvironmentSheetControls[] = {
+    {6000, "SysTabControl32", "", kControl | WS_TABSTOP, 4, 4, 290, 150},
+    {6091, "BUTTON", "", kButton | BS_OWNERDRAW, 300, 4, 90, 90},
+    {6025, "BUTTON", "小", kButton, 300, 100, 40, 14},
+    {6092, "BUTTON", "呼出し", kButton, 344, 100, 46, 14},
+    {6032, "BUTTON", "保存", kButton, 300, 118, 40, 14},
+    {1, "BUTTON", "登録", kDefault, 286, 160, 50, 14},
+    {2, "BUTTON", "閉じる", kButton, 340, 160, 50, 14},
+};
+const AfxDialogTemplate kEnvironmentSheet = {1468, "", kPage, 0, 0, 396, 180, kPanelFont, 9,
+                                             kEnvironmentSheetControls};
+const AfxResourceRegistration s_environmentSheet("KORVEN", kEnvironmentSheet);
+
+// The holder: the sheet's place.
+const AfxDialogControl kEnvironmentHolderControls[] = {
+    {6002, "STATIC", "", kControl, 0, 0, 396, 180},
+};
+const AfxDialogTemplate kEnvironmentHolder = {1467, "背景／前景", kTool, 0, 0, 396, 180, kPanelFont, 9,
+                                              kEnvironmentHolderControls};
+const AfxResourceRegistration s_environmentHolder("KORVEN", kEnvironmentHolder);
 #undef RGB_BLOCK
 
 }  // namespace

@@ -82,7 +82,7 @@ BOOL CRenderEnvironmentPage::OnInitDialog()
     m_pPreview->renderer.singleShape = 1;
     m_pPreview->renderer.keepPrimitives = KeepsPrimitives();
     MakeTempPath(m_pPreview->imagePath, PreviewFile());
-    m_pPreview->Create(nullptr, "", WS_CHILD | WS_VISIBLE, PlaceOf(this, kPreviewPlace), this, 1);
+    m_pPreview->Create(nullptr, "", WS_CHILD | WS_VISIBLE, PlaceOf(this, kPreviewPlace), this, 0);
     m_type.SetCurSel(-1);
     for (int row = 0; row < m_type.GetCount(); ++row)
         if (int(m_type.GetItemData(row)) == TypeOfPart()) m_type.SetCurSel(row);
