@@ -64,6 +64,13 @@ void WalkGroups(const CString& folder, const CString& prefix, std::vector<Catalo
 
 }  // namespace
 
+CString CatalogGroup::LeafName() const
+{
+    const CString path = Folder();
+    const int slash = path.ReverseFind('/');
+    return slash >= 0 ? path.Mid(slash + 1) : path;
+}
+
 CString CatalogFileTitle(const CString& name)
 {
     const int dot = name.ReverseFind('.');

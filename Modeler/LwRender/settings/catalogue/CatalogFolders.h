@@ -12,6 +12,10 @@
 struct CatalogGroup {
     CString name;     // e.g. "空-晴れ"
     CString folder;   // the leaf's own path, ending in "/"
+
+    // The folder without its trailing separator, and its last part alone.
+    CString Folder() const { return folder.Left(int(folder.size()) - 1); }
+    CString LeafName() const;
 };
 
 struct CatalogItem {

@@ -46,13 +46,6 @@ bool IsTreeTypeName(const CString& name)
     return false;
 }
 
-CString LeafName(CString folder)
-{
-    while (!folder.empty() && folder.back() == '/') folder = folder.Left(int(folder.size()) - 1);
-    const int slash = folder.ReverseFind('/');
-    return slash >= 0 ? folder.Mid(slash + 1) : folder;
-}
-
 }  // namespace
 
 CCatalogRegisterDialog::CCatalogRegisterDialog(CWnd* pParent) : CDialog(kTemplate, pParent) {}
@@ -65,21 +58,11 @@ void CCatalogRegisterDialog::DoDataExchange(CDataExchange* pDX)
     DDX_Text(pDX, 8221, m_strImagePath);
 }
 
-void CCatalogRegisterDialog::FillGroups()
-{
-    m_groups.ResetContent();
-    m_leafFolders = ListCatalogGroups(m_strRootFolder);
-    for (std::size_t index = 0; index < m_leafFolders.size(); ++index) {
-        const int row = m_groups.AddString(m_leafFolders[index].name.c_str());
-        m_groups.SetItemData(row, DWORD_PTR(index));
-    }
-}
-
 BOOL CCatalogRegisterDialog::OnInitDialog()
 {
     CDialog::OnInitDialog();
     if (!m_strTitle.IsEmpty()) SetWindowText(m_strTitle.c_str());
-    FillGroups();
+    m_leafFolders = FillCatalogGroups(m_groups, m_strRootFolder);
     if (m_groups.GetCount() > 0) {
         m_groups.SetCurSel(0);
         m_groups.GetLBText(0, m_strGroup);
@@ -140,10 +123,10 @@ void CCatalogRegisterDialog::OnChooseImage()
 void CCatalogRegisterDialog::OnNewGroup()
 {
     CDlgCatalogGroupName ask(this);
-    for (const CatalogGroup& group : m_leafFolders) ask.m_existingNames.push_back(LeafName(group.folder));
+    ask.TakeExistingGroups(m_leafFolders);
     if (ask.DoModal() != IDOK) return;
     CreateFolder((m_strRootFolder + "/" + ask.m_strGroupName).c_str());
-    FillGroups();
+    m_leafFolders = FillCatalogGroups(m_groups, m_strRootFolder);
     if (m_groups.SelectString(-1, ask.m_strGroupName.c_str()) >= 0) m_strGroup = ask.m_strGroupName;
     UpdateOkButton();
 }
@@ -162,7 +145,6 @@ void CCatalogRegisterDialog::OnOK()
     const int row = m_groups.GetCurSel();
     if (row < 0) return;
     // The leaf's own folder: a nested group's name joins its folders with "-", its path does not.
-    const CString folder = m_leafFolders[std::size_t(m_groups.GetItemData(row))].folder;
-    m_strResultFolder = folder.Left(int(folder.size()) - 1);
+    m_strResultFolder = m_leafFolders[std::size_t(m_groups.GetItemData(row))].Folder();
     EndDialog(IDOK);
 }

@@ -34,7 +34,6 @@ protected:
     void OnChooseImage();
     void OnNewGroup();
 
-    void FillGroups();
     void UpdateOkButton();
 
     CComboBox m_groups;

@@ -8,6 +8,7 @@
 #include "LwStartup.h"
 #include "MessageService.h"
 #include "TreeTypes.h"
+#include "SettingsFixture.h"
 #include "WinApp.h"
 
 #include "lw/li.h"
@@ -28,9 +29,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(AfxWinInit());
-        m_root = fs::temp_directory_path() / ("catalog-register-" + std::to_string(::getpid()) + "-" +
-                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(m_root);
+        m_root = FreshTestFolder("catalog-register");
         for (const char* folder : {"A/A1", "A/A2", "B"}) fs::create_directories(m_root / "root" / folder);
         CImageBitmap picture;
         ASSERT_TRUE(picture.SetDib(4, 4, std::vector<BYTE>(4 * 12, 0x40)));

@@ -2,6 +2,7 @@
 // holder also when the save dialog was cancelled, and every end tells the command in order.
 #include "DialogResponder.h"
 #include "EnvironmentHolder.h"
+#include "SettingsFixture.h"
 #include "MessageService.h"
 #include "RenderDataSettings.h"
 #include "RenderEnvironment.h"
@@ -21,34 +22,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class EnvironmentCommand : public CStoneCommand {
-public:
-    EnvironmentCommand() : CStoneCommand(37003) {}
-    CRenderEnvironment environment, backgroundPreview, foregroundPreview;
-    CRenderEnvironment_Background background;
-    CRenderEnvironment_Foreground foreground;
-    std::vector<std::string> log;
-    CRenderEnvironment* GetEditedEnvironment() override { return &environment; }
-    CRenderEnvironment_Background* GetEditedBackground() override { return &background; }
-    CRenderEnvironment_Foreground* GetEditedForeground() override { return &foreground; }
-    CRenderEnvironment* GetBackgroundPreviewEnvironment() override { return &backgroundPreview; }
-    CRenderEnvironment* GetForegroundPreviewEnvironment() override { return &foregroundPreview; }
-    void Apply() override { log.push_back("Apply"); }
-    void HideGuides() override { log.push_back("HideGuides"); }
-    void OnHolderClosed() override
-    {
-        log.push_back("OnHolderClosed");
-        m_pHolder = nullptr;
-    }
-};
-
 class EnvironmentHolderTest : public ::testing::Test {
 public:
     void SetUp() override
     {
         ASSERT_TRUE(AfxWinInit());
-        m_root = fs::temp_directory_path() / ("environment-holder-" + std::to_string(::getpid()));
-        fs::remove_all(m_root);
+        m_root = FreshTestFolder("environment-holder");
         fs::create_directories(m_root / "Catalog" / kCatalogEnvironment / "庭");
         m_previousData = g_strDataFolder;
         g_strDataFolder = m_root.string().c_str();
@@ -100,8 +79,8 @@ TEST_F(EnvironmentHolderTest, EachEndTellsTheCommandOnceInOrder)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        command.log.clear();
         CRenderEnvironmentHolder* holder = Open();
+        command.log.clear();   // what the pages applied as they opened
         c.end(*holder, *this);
         EXPECT_EQ(command.log, c.expected);
         EXPECT_EQ(command.m_pHolder, nullptr);

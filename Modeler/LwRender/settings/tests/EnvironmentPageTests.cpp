@@ -3,6 +3,7 @@
 // own copy of its picture, a copy that fails, the part stored again under its own name).
 #include "DialogResponder.h"
 #include "EnvironmentPages.h"
+#include "SettingsFixture.h"
 #include "MessageService.h"
 #include "RenderDataSettings.h"
 #include "RenderEnvironment.h"
@@ -24,46 +25,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr UINT kSheetTemplate = 60404;
-const AfxDialogControl kSheetControls[] = {
-    {6000, "STATIC", "", WS_VISIBLE, 4, 4, 290, 140},
-    {2, "BUTTON", "Cancel", WS_VISIBLE, 4, 150, 40, 14},
-};
-const AfxDialogTemplate kSheet = {kSheetTemplate, "Sheet", WS_POPUP | WS_CAPTION, 0, 0, 300, 170, nullptr, 9,
-                                  kSheetControls};
-const AfxResourceRegistration s_sheet("KORVEN", kSheet);
-
-class EnvironmentCommand : public CStoneCommand {
-public:
-    EnvironmentCommand() : CStoneCommand(37003) {}
-    CRenderEnvironment environment, backgroundPreview, foregroundPreview;
-    CRenderEnvironment_Background background;
-    CRenderEnvironment_Foreground foreground;
-    std::vector<std::string> log;
-    CRenderEnvironment* GetEditedEnvironment() override { return &environment; }
-    CRenderEnvironment_Background* GetEditedBackground() override { return &background; }
-    CRenderEnvironment_Foreground* GetEditedForeground() override { return &foreground; }
-    CRenderEnvironment* GetBackgroundPreviewEnvironment() override { return &backgroundPreview; }
-    CRenderEnvironment* GetForegroundPreviewEnvironment() override { return &foregroundPreview; }
-    void ApplyBackground() override { log.push_back("ApplyBackground"); }
-    void ApplyForeground() override { log.push_back("ApplyForeground"); }
-};
-
-class CountingSheet : public CDialog, public CRenderPreviewHost {
-public:
-    CountingSheet() : CDialog(kSheetTemplate) {}
-    int repaints = 0;
-    void RepaintPreview(BOOL changed) override { repaints += changed ? 1 : 0; }
-};
-
 class EnvironmentPageTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(AfxWinInit());
-        m_root = fs::temp_directory_path() / ("environment-page-" + std::to_string(::getpid()) + "-" +
-                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(m_root);
+        m_root = FreshTestFolder("environment-page");
         fs::create_directories(m_root / "Catalog" / kCatalogBackground / "空");
         m_previousData = g_strDataFolder;
         g_strDataFolder = m_root.string().c_str();
@@ -74,19 +41,10 @@ protected:
         fs::remove_all(m_root);
     }
 
-    void Run(CRenderEnvironmentPage& page, const std::function<void(CDialogDriver&, CountingSheet&)>& answer)
+    // Makes the page inside a sheet's tab control (6000) and runs the answer on it.
+    void Run(CRenderEnvironmentPage& page, const std::function<void(CDialogDriver&, CountingHost&)>& answer)
     {
-        CountingSheet sheet;
-        responder.Then(kSheetTemplate, [&](CDialogDriver& d) {
-            page.m_pOwner = &command;
-            ASSERT_TRUE(page.Create(sheet.GetDlgItem(6000)));
-            page.ShowWindow(SW_SHOW);
-            CDialogDriver driver(page);
-            answer(driver, sheet);
-            page.DestroyWindow();
-            d.Click(IDCANCEL);
-        });
-        sheet.DoModal();
+        RunInHost(responder, command, page, 6000, answer);
     }
 
     // Registers the page's part under the name in the group "空".
@@ -117,7 +75,7 @@ TEST_F(EnvironmentPageTest, TheTypeChoosesThePanelAndTheCurrentTypeAgainOnlyRepa
 {
     command.background.type = CRenderEnvironment_Background::kPlain;
     CRenderEnvironmentPage_Background page;
-    Run(page, [&](CDialogDriver& d, CountingSheet& sheet) {
+    Run(page, [&](CDialogDriver& d, CountingHost& sheet) {
         EXPECT_EQ(d.Text(6003), "単一色");
         EXPECT_TRUE(Visible(page, 5501));
         EXPECT_FALSE(Visible(page, 5505));
@@ -140,14 +98,14 @@ TEST_F(EnvironmentPageTest, TypesWithoutAnEntryKeepTheirType)
 {
     command.foreground.type = CRenderEnvironment_Foreground::kFogLight;
     CRenderEnvironmentPage_Foreground foreground;
-    Run(foreground, [&](CDialogDriver& d, CountingSheet&) {
+    Run(foreground, [&](CDialogDriver& d, CountingHost&) {
         EXPECT_EQ(d.Text(6003), "");
         foreground.Exchange(FALSE);
         EXPECT_TRUE(Visible(foreground, 8044)) << "the fog light shows its panel";
     });
     command.background.type = CRenderEnvironment_Background::kTwoPlanes;
     CRenderEnvironmentPage_Background background;
-    Run(background, [&](CDialogDriver&, CountingSheet&) {
+    Run(background, [&](CDialogDriver&, CountingHost&) {
         for (int control : {5501, 5505, 5574, 5309}) EXPECT_FALSE(Visible(background, control)) << control;
         background.Exchange(TRUE);
         EXPECT_EQ(command.background.type, CRenderEnvironment_Background::kTwoPlanes);
@@ -176,7 +134,7 @@ TEST_F(EnvironmentPageTest, AnImageBackgroundRegistersWithItsOwnCopyOfThePicture
         command.background.type = CRenderEnvironment_Background::kImage;
         command.background.image.SetFullPath((m_root / c.picture).string().c_str());
         CRenderEnvironmentPage_Background page;
-        Run(page, [&](CDialogDriver& d, CountingSheet&) { Register(d, c.name); });
+        Run(page, [&](CDialogDriver& d, CountingHost&) { Register(d, c.name); });
         EXPECT_EQ(messages.Texts(), c.told);
         EXPECT_EQ(fs::exists(group / (std::string(c.name) + ".mat")), c.copy != nullptr);
         if (c.copy) EXPECT_TRUE(fs::exists(group / c.copy));
@@ -187,7 +145,7 @@ TEST_F(EnvironmentPageTest, AnImageBackgroundRegistersWithItsOwnCopyOfThePicture
     command.background.name = "晴れ";
     command.background.secondText = "空";
     CRenderEnvironmentPage_Background page;
-    Run(page, [&](CDialogDriver& d, CountingSheet&) { Register(d, "晴れ"); });
+    Run(page, [&](CDialogDriver& d, CountingHost&) { Register(d, "晴れ"); });
     EXPECT_TRUE(messages.Texts().empty());
     std::ifstream copied((group / "晴れ.jpg").string());
     std::string content;

@@ -3,6 +3,7 @@
 // told of each change.
 #include "DialogResponder.h"
 #include "EnvironmentPanels.h"
+#include "SettingsFixture.h"
 #include "FileDialog.h"
 #include "MessageService.h"
 #include "RenderEnvironmentBackground.h"
@@ -20,49 +21,14 @@
 
 namespace {
 
-constexpr UINT kPageTemplate = 60403;
-const AfxDialogControl kPageControls[] = {
-    {6002, "STATIC", "", WS_VISIBLE, 4, 4, 200, 100},
-    {2, "BUTTON", "Cancel", WS_VISIBLE, 4, 110, 40, 14},
-};
-const AfxDialogTemplate kPage = {kPageTemplate, "Page", WS_POPUP | WS_CAPTION, 0, 0, 210, 130, nullptr, 9,
-                                 kPageControls};
-const AfxResourceRegistration s_page("KORVEN", kPage);
-
-class EnvironmentCommand : public CStoneCommand {
-public:
-    EnvironmentCommand() : CStoneCommand(37003) {}
-    CRenderEnvironment_Background background;
-    CRenderEnvironment_Foreground foreground;
-    CRenderEnvironment_Background* GetEditedBackground() override { return &background; }
-    CRenderEnvironment_Foreground* GetEditedForeground() override { return &foreground; }
-};
-
-class CountingPage : public CDialog, public CRenderPreviewHost {
-public:
-    CountingPage() : CDialog(kPageTemplate) {}
-    int repaints = 0;
-    void RepaintPreview(BOOL changed) override { repaints += changed ? 1 : 0; }
-};
-
 class EnvironmentPanelTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(AfxWinInit()); }
 
-    // Makes the panel inside a page and runs the answer on it.
-    void Run(CRenderEnvironmentCategory& panel, const std::function<void(CDialogDriver&, CountingPage&)>& answer)
+    // Makes the panel inside a page's control 6002 and runs the answer on it.
+    void Run(CRenderEnvironmentCategory& panel, const std::function<void(CDialogDriver&, CountingHost&)>& answer)
     {
-        CountingPage page;
-        responder.Then(kPageTemplate, [&](CDialogDriver& d) {
-            panel.m_pOwner = &command;
-            ASSERT_TRUE(panel.Create(page.GetDlgItem(6002)));
-            panel.ShowWindow(SW_SHOW);
-            CDialogDriver driver(panel);
-            answer(driver, page);
-            panel.DestroyWindow();
-            d.Click(IDCANCEL);
-        });
-        page.DoModal();
+        RunInHost(responder, command, panel, 6002, answer);
     }
 
     int Beeps() const
@@ -81,7 +47,7 @@ TEST_F(EnvironmentPanelTest, AChannelBoxTakesZeroToTwoHundredFiftyFiveAndMovesIt
 {
     command.background.plainColour = CColor(0.2f, 0.4f, 0.6f, 0.5f);
     CRenderEnvironmentCategory_Background_Plain panel;
-    Run(panel, [&](CDialogDriver& d, CountingPage& page) {
+    Run(panel, [&](CDialogDriver& d, CountingHost& page) {
         EXPECT_EQ(d.Text(5171), "51");
         d.Type(5171, "256");
         EXPECT_EQ(Beeps(), 1);
@@ -105,7 +71,7 @@ TEST_F(EnvironmentPanelTest, APanelBeforeItsFirstLoadChangesBoxAndColourButNotSw
 {
     command.background.topColour = CColor(0.0f, 0.0f, 0.0f, 1.0f);
     CRenderEnvironmentCategory_Background_Graduated panel;
-    Run(panel, [&](CDialogDriver& d, CountingPage& page) {
+    Run(panel, [&](CDialogDriver& d, CountingHost& page) {
         d.Slide(5505, 200);
         EXPECT_EQ(d.Text(5468), "200");
         EXPECT_FLOAT_EQ(command.background.topColour.r, 200.0f / 255.0f);
@@ -122,20 +88,20 @@ TEST_F(EnvironmentPanelTest, ForegroundBoxesAfterALoad)
     struct Case {
         const char* name;
         std::function<CRenderEnvironmentCategory*()> make;
-        std::function<void(CDialogDriver&, CountingPage&)> act;
+        std::function<void(CDialogDriver&, CountingHost&)> act;
     };
     CRenderEnvironmentCategory_Foreground_Snow snow;
     CRenderEnvironmentCategory_Foreground_Fog fog;
     CRenderEnvironmentCategory_Foreground_GroundFog ground;
     command.foreground.flakeSize = 0.12345f;
-    Run(snow, [&](CDialogDriver& d, CountingPage& page) {
+    Run(snow, [&](CDialogDriver& d, CountingHost& page) {
         page.repaints = 0;
         snow.Exchange(FALSE);
         EXPECT_EQ(d.Text(8050), "0.123");
         EXPECT_FLOAT_EQ(command.foreground.flakeSize, 0.123f) << "three decimals after the load";
         EXPECT_GT(page.repaints, 0) << "the load's own changes mark the previews";
     });
-    Run(fog, [&](CDialogDriver& d, CountingPage& page) {
+    Run(fog, [&](CDialogDriver& d, CountingHost& page) {
         d.Type(5171, "128");
         EXPECT_EQ(page.repaints, 0) << "not loaded yet";
         fog.Exchange(FALSE);
@@ -145,7 +111,7 @@ TEST_F(EnvironmentPanelTest, ForegroundBoxesAfterALoad)
         EXPECT_FLOAT_EQ(command.foreground.distance, 0.0f) << "text that is no number reads 0";
     });
     command.foreground.groundNormal = CVector3f(0.0f, 0.5f, 1.0f);
-    Run(ground, [&](CDialogDriver& d, CountingPage&) {
+    Run(ground, [&](CDialogDriver& d, CountingHost&) {
         ground.Exchange(FALSE);
         EXPECT_EQ(d.Text(8042), "0.500");
         d.Type(8043, "2.5");
@@ -161,7 +127,7 @@ TEST_F(EnvironmentPanelTest, CloudsTakeAWholeDetailAndScaleOnceLoaded)
 {
     command.background.detail = 3;
     CRenderEnvironmentCategory_Background_Clouds panel;
-    Run(panel, [&](CDialogDriver& d, CountingPage& page) {
+    Run(panel, [&](CDialogDriver& d, CountingHost& page) {
         EXPECT_EQ(d.Text(4102), "3");
         d.Type(4102, "5");
         EXPECT_EQ(command.background.detail, 3) << "not loaded yet";
@@ -191,7 +157,7 @@ TEST_F(EnvironmentPanelTest, AnImagePathIsTakenOnlyWhenTheFileExistsAndTheChoice
         {(root / "sky.JPG").string(), "sky.JPG", 2},
         {(root / "nothing").string(), "", 1},
     };
-    Run(panel, [&](CDialogDriver& d, CountingPage& page) {
+    Run(panel, [&](CDialogDriver& d, CountingHost& page) {
         d.Type(4101, (root / "missing.bmp").string().c_str());
         EXPECT_EQ(fs::path(std::string(command.background.image.GetFullPath())), root / "other" / "sea.bmp");
         d.Click(4401);
