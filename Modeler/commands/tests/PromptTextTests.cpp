@@ -44,7 +44,7 @@ class PromptTextTest : public CommandFixture {};
 // The dialogs commands run as they start: the file dialogs of the view export, of opening and saving and of
 // the view images, the printer dialog of the print setup and of printing, the body-creation sheet, run under the
 // command's id, the about box and the target dialogs of the STL and IGES exports and
-// the IGES import. Each is ended by its button once its prompt has been read.
+// the IGES import, the environment catalogue of the environment command. Each is ended by its button once its prompt has been read.
 struct StartDialog {
     int command;
     UINT dialog;
@@ -57,7 +57,7 @@ constexpr StartDialog kStartDialogs[] = {
     {30058, IDD_FILE_SAVE, IDCANCEL},   {30059, IDD_FILE_SAVE, IDCANCEL},   {30060, IDD_FILE_SAVE, IDCANCEL},
     {30066, IDD_FILE_SAVE, IDCANCEL},   {30068, IDD_FILE_SAVE, IDCANCEL},   {35028, IDD_VIEW_SECTION, IDCANCEL},
     {30052, IDD_FILE_SAVE, IDCANCEL},   {30055, IDD_FILE_SAVE, IDCANCEL},   {30057, IDD_FILE_SAVE, IDCANCEL},
-    {30082, IDD_FILE_OPEN, IDCANCEL}};
+    {30082, IDD_FILE_OPEN, IDCANCEL},   {37003, IDD_RENDER_CATALOG, IDCANCEL}};
 
 TEST_F(PromptTextTest, EveryCommandOpensWithAPromptThatHasText)
 {

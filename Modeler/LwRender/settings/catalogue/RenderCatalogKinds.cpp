@@ -1,5 +1,6 @@
 #include "RenderCatalogKinds.h"
 
+#include "MessageService.h"
 #include "RenderDataSettings.h"
 #include "RenderMaterialPropertyColor.h"
 
@@ -112,4 +113,50 @@ BOOL CRenderCatalogPanel_Material::OnInitDialog()
     }
     GetDlgItem(IDOK)->EnableWindow(TRUE);
     return TRUE;
+}
+
+CRenderCatalogPanel_Environment::CRenderCatalogPanel_Environment(CWnd* pParent)
+    : CRenderCatalogPanel(kCatalogEnvironment, pParent)
+{
+}
+
+void CRenderCatalogPanel_Environment::SetEnvironment(const CRenderEnvironment& environment, CRenderPropertyMapBase* list)
+{
+    m_pEnvironment = std::make_unique<CRenderEnvironment>(environment);
+    m_pEnvironment->owner = list;
+    m_pPreview->renderer.currentEnvironment = m_pEnvironment.get();
+}
+
+int CRenderCatalogPanel_Environment::LoadItem(const CString& itemFile, const CString&, float)
+{
+    return m_pEnvironment->LoadItemFile(itemFile);
+}
+
+BOOL CRenderCatalogPanel_Environment::OnInitDialog()
+{
+    CRenderCatalogPanel::OnInitDialog();
+    SetWindowText("背景／前景ﾃﾝﾌﾟﾚｰﾄ");
+    for (int id : {8030, 8032}) {
+        GetDlgItem(id)->EnableWindow(FALSE);
+        GetDlgItem(id)->ShowWindow(SW_HIDE);
+    }
+    SetDlgItemText(8031, "編集");
+    SetDlgItemText(8033, "新規作成");
+    GetDlgItem(8031)->EnableWindow(SelectedItem() >= 0);
+    return TRUE;
+}
+
+void CRenderCatalogPanel_Environment::OnItemClick()
+{
+    GetDlgItem(8031)->EnableWindow(SelectedItem() >= 0);
+    CRenderCatalogPanel::OnItemClick();
+}
+
+void CRenderCatalogPanel_Environment::OnEditItem()
+{
+    if (SelectedItem() < 0) {
+        AfxMessageBox("環境データを選択してください");
+        return;
+    }
+    CRenderCatalogPanel::OnEditItem();
 }

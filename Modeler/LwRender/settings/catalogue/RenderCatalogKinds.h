@@ -4,6 +4,7 @@
 #pragma once
 
 #include "RenderCatalogPanel.h"
+#include "RenderEnvironment.h"
 #include "RenderMaterialProperty.h"
 #include "RenderMaterialPropertyBump.h"
 #include "RenderMaterialPropertyReflectance.h"
@@ -75,4 +76,27 @@ protected:
 
 private:
     std::unique_ptr<CRenderMaterialProperty> m_pMaterial = std::make_unique<CRenderMaterialProperty>();
+};
+
+// The environment kind ("背景／前景ﾃﾝﾌﾟﾚｰﾄ"): an item loaded replaces the current background and
+// foreground of the environment list the held environment belongs to. Its edit button (8031) works
+// only on a chosen item; the create button (8033) asks for a new one.
+class CRenderCatalogPanel_Environment : public CRenderCatalogPanel {
+public:
+    explicit CRenderCatalogPanel_Environment(CWnd* pParent = nullptr);
+
+    // A copy of the environment the panel starts from, in the list.
+    void SetEnvironment(const CRenderEnvironment& environment, CRenderPropertyMapBase* list);
+    CRenderEnvironment& GetEnvironment() { return *m_pEnvironment; }
+
+    int LoadItem(const CString& itemFile, const CString& pictureFile, float scale) override;
+    void OnItemClick() override;
+    void OnEditItem() override;
+
+protected:
+    CRenderProperty* GetHeldProperty() override { return m_pEnvironment.get(); }
+    BOOL OnInitDialog() override;
+
+private:
+    std::unique_ptr<CRenderEnvironment> m_pEnvironment = std::make_unique<CRenderEnvironment>();
 };
