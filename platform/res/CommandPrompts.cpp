@@ -30,6 +30,7 @@ const AfxStringTableRegistration s_strings("KORVEN", {
     {20313, "QuickTime VR ムービーの出力"},
     {20317, "PNG ファイルの出力"},
     {20318, "画像ファイルの保存"},
+    {51109, "背景と前景をカタログから選んでください。"},
     {51112, "画像を取り込んでいます。しばらくお待ちください。"},
 
     // Picks of whole elements.

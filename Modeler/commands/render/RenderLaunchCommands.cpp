@@ -1,10 +1,12 @@
 #include "RenderLaunchCommands.h"
 
 #include "CommandManager.h"
+#include "EnvironmentCommand.h"
 #include "Helper.h"
 #include "MessageService.h"
 #include "ProcessStart.h"
 #include "RenderOutput.h"
+#include "StoneMaterialCommand.h"
 
 int CRenderStopCommand::OnCommand()
 {
@@ -24,6 +26,8 @@ int CGlyphForgeLaunchCommand::OnCommand()
 
 void RegisterRenderCommands(std::map<int, CommandCreator>& classes)
 {
+    classes[37001] = &CreateCommandOf<CStoneMaterialCommand>;
+    classes[37003] = &CreateCommandOf<CEnvironmentCommand>;
     classes[37005] = &CreateCommandOf<CRenderStopCommand>;
     classes[37033] = &CreateCommandOf<CGlyphForgeLaunchCommand>;
 }

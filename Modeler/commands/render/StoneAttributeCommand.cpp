@@ -48,6 +48,12 @@ int CStoneAttributeCommand::OnDocumentChanged(int code)
 void CStoneAttributeCommand::NextStep(unsigned code)
 {
     m_nStep = FindArgumentFor(code);
+    if (m_nStep == 1) {
+        m_strText1.Empty();
+        m_strText2.Empty();
+        OnPicked();
+        return;
+    }
     if (m_nStep != 0) return;
     SetCurrentArgument(&m_arg);
     switch (m_arg.GetKind()) {
@@ -56,6 +62,19 @@ void CStoneAttributeCommand::NextStep(unsigned code)
     case kFacePicks: ShowPrompt(kFacePrompt); break;
     default: break;
     }
+}
+
+int CStoneAttributeCommand::OnPicked()
+{
+    return 1;
+}
+
+void CStoneAttributeCommand::SetMaterial(const CRenderMaterialProperty& material)
+{
+    auto copy = std::make_unique<CRenderMaterialProperty>(material);
+    copy->owner = m_pMaterial->owner;
+    copy->displayList = m_pMaterial->displayList;
+    m_pMaterial = std::move(copy);
 }
 
 void CStoneAttributeCommand::ResetArguments()
@@ -68,7 +87,7 @@ void CStoneAttributeCommand::ResetArguments()
 void CStoneAttributeCommand::BindMaterials(CRenderMaterialPropertyList* list, CDisplayTables* displayList)
 {
     for (CRenderProperty* property :
-         std::initializer_list<CRenderProperty*>{&m_material, &m_bump, &m_color, &m_reflectance, &m_textureSpace,
+         std::initializer_list<CRenderProperty*>{m_pMaterial.get(), &m_bump, &m_color, &m_reflectance, &m_textureSpace,
                                                  &m_transparency, &m_decal, &m_colorPreview, &m_bumpPreview,
                                                  &m_reflectancePreview, &m_textureSpacePreview, &m_transparencyPreview,
                                                  &m_decalPreview}) {
@@ -79,35 +98,35 @@ void CStoneAttributeCommand::BindMaterials(CRenderMaterialPropertyList* list, CD
 
 void CStoneAttributeCommand::ApplyBump(int refresh)
 {
-    m_material.ChangeBumpProperty(m_bump);
+    m_pMaterial->ChangeBumpProperty(m_bump);
     m_bumpPreview.ChangeBumpProperty(m_bump);
     if (refresh) RepaintHolderPreview();
 }
 
 void CStoneAttributeCommand::ApplyColor(int refresh)
 {
-    m_material.ChangeColorProperty(m_color);
+    m_pMaterial->ChangeColorProperty(m_color);
     m_colorPreview.ChangeColorProperty(m_color);
     if (refresh) RepaintHolderPreview();
 }
 
 void CStoneAttributeCommand::ApplyReflectance(int refresh)
 {
-    m_material.ChangeReflectanceProperty(m_reflectance);
+    m_pMaterial->ChangeReflectanceProperty(m_reflectance);
     m_reflectancePreview.ChangeReflectanceProperty(m_reflectance);
     if (refresh) RepaintHolderPreview();
 }
 
 void CStoneAttributeCommand::ApplyTextureSpace(int refresh)
 {
-    m_material.ChangeTextureSpaceProperty(m_textureSpace);
+    m_pMaterial->ChangeTextureSpaceProperty(m_textureSpace);
     m_textureSpacePreview.ChangeTextureSpaceProperty(m_textureSpace);
     if (refresh) RepaintHolderPreview();
 }
 
 void CStoneAttributeCommand::ApplyTransparency(int refresh)
 {
-    m_material.ChangeTransparencyProperty(m_transparency);
+    m_pMaterial->ChangeTransparencyProperty(m_transparency);
     m_transparencyPreview.ChangeTransparencyProperty(m_transparency);
     if (refresh) RepaintHolderPreview();
 }
@@ -119,5 +138,5 @@ int CStoneAttributeCommand::ApplyAll()
     ApplyReflectance(0);
     ApplyTextureSpace(0);
     ApplyTransparency(0);
-    return m_material.UpdatePreviewShape();
+    return m_pMaterial->UpdatePreviewShape();
 }

@@ -18,6 +18,8 @@
 #include "RenderMaterialPropertyTransparency.h"
 #include "StoneCommand.h"
 
+#include <memory>
+
 class CStoneAttributeCommand : public CStoneCommand {
 public:
     // The pick kinds by pick mode, and their shape-class masks.
@@ -31,12 +33,16 @@ public:
     int OnDocumentChanged(int code) override;
     void NextStep(unsigned code) override;
     void ResetArguments() override;
+    // What the command does once the picks are taken; the base does nothing and answers 1.
+    virtual int OnPicked();
 
     // Makes the material, its working copies and the preview materials keep their aspects in the list
     // and show their guides in the display list.
     void BindMaterials(CRenderMaterialPropertyList* list, CDisplayTables* displayList);
 
-    CRenderMaterialProperty* GetMaterial() { return &m_material; }
+    CRenderMaterialProperty* GetMaterial() { return m_pMaterial.get(); }
+    // A copy of the material becomes the edited one, bound as the others.
+    void SetMaterial(const CRenderMaterialProperty& material);
     CRenderMaterialPropertyBump* GetBumpCopy() { return &m_bump; }
     CRenderMaterialPropertyColor* GetColorCopy() { return &m_color; }
     CRenderMaterialPropertyReflectance* GetReflectanceCopy() { return &m_reflectance; }
@@ -61,7 +67,7 @@ public:
     int ApplyAll() override;
 
 protected:
-    CRenderMaterialProperty m_material;
+    std::unique_ptr<CRenderMaterialProperty> m_pMaterial = std::make_unique<CRenderMaterialProperty>();
     CRenderMaterialPropertyBump m_bump;
     CRenderMaterialPropertyColor m_color;
     CRenderMaterialPropertyReflectance m_reflectance;

@@ -35,8 +35,8 @@ void CStoneCommand::RepaintHolderPreview()
 }
 
 CRenderEnvironment* CStoneCommand::GetEditedEnvironment() { return nullptr; }
-CRenderEnvironmentBackground* CStoneCommand::GetEditedBackground() { return nullptr; }
-CRenderEnvironmentForeground* CStoneCommand::GetEditedForeground() { return nullptr; }
+CRenderEnvironment_Background* CStoneCommand::GetEditedBackground() { return nullptr; }
+CRenderEnvironment_Foreground* CStoneCommand::GetEditedForeground() { return nullptr; }
 CRenderEnvironment* CStoneCommand::GetBackgroundPreviewEnvironment() { return nullptr; }
 CRenderEnvironment* CStoneCommand::GetForegroundPreviewEnvironment() { return nullptr; }
 void CStoneCommand::ApplyEnvironment() {}

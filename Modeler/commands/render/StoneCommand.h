@@ -10,8 +10,8 @@
 
 class CDisplayList;
 class CRenderEnvironment;
-class CRenderEnvironmentBackground;
-class CRenderEnvironmentForeground;
+class CRenderEnvironment_Background;
+class CRenderEnvironment_Foreground;
 class CRenderSettingsHolder;
 
 class CStoneCommand : public CModelCommand, public CRenderPreviewOwner {
@@ -36,8 +36,8 @@ public:
 
     // What an environment editor works on; null here.
     virtual CRenderEnvironment* GetEditedEnvironment();
-    virtual CRenderEnvironmentBackground* GetEditedBackground();
-    virtual CRenderEnvironmentForeground* GetEditedForeground();
+    virtual CRenderEnvironment_Background* GetEditedBackground();
+    virtual CRenderEnvironment_Foreground* GetEditedForeground();
     virtual CRenderEnvironment* GetBackgroundPreviewEnvironment();
     virtual CRenderEnvironment* GetForegroundPreviewEnvironment();
     // Copy the working objects into what is rendered.

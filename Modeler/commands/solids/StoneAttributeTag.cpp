@@ -15,7 +15,27 @@ std::optional<std::string> UserTextLiteral(const CString& text)
 
 std::optional<CString> StoneAttributeTag(const CStoneAttr& attributes, int layer)
 {
-    std::string text = "$dup";
+    const std::optional<CString> fields = ShellAttributeFields(attributes, layer);
+    if (!fields) return std::nullopt;
+    return CString("$dup") + *fields;
+}
+
+std::optional<CString> BodyAttributeFields(const CString& name, const CString& material, const CString& user1,
+                                           const CString& user2, int layer)
+{
+    std::string text;
+    for (const CString* value : {&name, &material, &user1, &user2}) {
+        const std::optional<std::string> literal = UserTextLiteral(*value);
+        if (!literal) return std::nullopt;
+        text += *literal;
+    }
+    text += " #K{" + KernelInt(layer) + "} $SetBStoneAtter";
+    return CString(text.c_str());
+}
+
+std::optional<CString> ShellAttributeFields(const CStoneAttr& attributes, int layer)
+{
+    std::string text;
     const auto addText = [&](const CString& value) {
         const std::optional<std::string> literal = UserTextLiteral(value);
         if (literal) text += *literal;

@@ -55,10 +55,15 @@ constexpr unsigned IDS_COMMAND_NOT_AVAILABLE = 20130;   // "%s": the command's n
 // Dialog templates of the command input panels.
 constexpr unsigned IDD_SKINNING_ENDS = 1005;
 constexpr unsigned IDD_HISTORY_NODE = 1018;
+constexpr unsigned IDD_NEW_LIGHT = 1101;
+constexpr unsigned IDD_SHADOW_SETTINGS = 1105;
+constexpr unsigned IDD_RENDER_OUTPUT = 1106;
 constexpr unsigned IDD_RENDER_CATALOG = 1406;
 constexpr unsigned IDD_CATALOG_SAVE = 1408;
 constexpr unsigned IDD_CATALOG_GROUP_NAME = 1409;
 constexpr unsigned IDD_RENDER_PROGRESS = 1526;
+constexpr unsigned IDD_TREE_NAME = 1532;
+constexpr unsigned IDD_CATALOG_REGISTER = 1533;
 constexpr unsigned IDD_MAINFRAME_KEYS = 1017;
 constexpr unsigned IDD_ABOUT = 1011;
 constexpr unsigned IDD_FRAME_SELECT = 1024;

@@ -35,6 +35,7 @@ inline constexpr const char* kCatalogForeground = "前景";
 inline constexpr const char* kCatalogLight = "光源";
 inline constexpr const char* kCatalogLightSet = "光源セット";
 inline constexpr const char* kCatalogTree = "樹木";
+inline constexpr const char* kCatalogMaterial = "質感";
 
 // folder + "/" + name, with one separator between them; an empty folder gives the name.
 CString JoinPath(const CString& folder, const CString& name);

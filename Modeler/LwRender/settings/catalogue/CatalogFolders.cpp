@@ -3,6 +3,7 @@
 #include "Cp932.h"
 #include "FolderEntries.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <strings.h>
 
@@ -63,6 +64,13 @@ void WalkGroups(const CString& folder, const CString& prefix, std::vector<Catalo
 
 }  // namespace
 
+CString CatalogGroup::LeafName() const
+{
+    const CString path = Folder();
+    const int slash = path.ReverseFind('/');
+    return slash >= 0 ? path.Mid(slash + 1) : path;
+}
+
 CString CatalogFileTitle(const CString& name)
 {
     const int dot = name.ReverseFind('.');
@@ -94,4 +102,26 @@ CString CatalogPicturePath(const CString& base)
     std::error_code error;
     const CString jpeg = base + ".jpg";
     return std::filesystem::exists(std::string(jpeg), error) ? jpeg : CString(base + ".bmp");
+}
+
+bool CopyFileWhole(const CString& from, const CString& to)
+{
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::path target(std::string{to});
+    const fs::path temporary = target.parent_path() / ("." + target.filename().string() + ".part");
+    if (!fs::copy_file(fs::path(std::string{from}), temporary, fs::copy_options::overwrite_existing, error)) {
+        const int cause = error ? error.value() : EIO;
+        fs::remove(temporary, error);
+        errno = cause;
+        return false;
+    }
+    fs::rename(temporary, target, error);
+    if (error) {
+        const int cause = error.value();
+        fs::remove(temporary, error);
+        errno = cause;
+        return false;
+    }
+    return true;
 }

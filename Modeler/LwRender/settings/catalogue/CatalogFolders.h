@@ -12,6 +12,10 @@
 struct CatalogGroup {
     CString name;     // e.g. "空-晴れ"
     CString folder;   // the leaf's own path, ending in "/"
+
+    // The folder without its trailing separator, and its last part alone.
+    CString Folder() const { return folder.Left(int(folder.size()) - 1); }
+    CString LeafName() const;
 };
 
 struct CatalogItem {
@@ -25,3 +29,7 @@ std::vector<CatalogGroup> ListCatalogGroups(const CString& kindFolder);
 std::vector<CatalogItem> ListCatalogItems(const CString& groupFolder);
 // The item's picture: base + ".jpg" when that file exists, else base + ".bmp".
 CString CatalogPicturePath(const CString& base);
+
+// Copies the file as a whole: into a temporary file beside the target, then renamed over it, so that
+// the target is either the old file or the whole new one. FALSE with errno set when it fails.
+bool CopyFileWhole(const CString& from, const CString& to);

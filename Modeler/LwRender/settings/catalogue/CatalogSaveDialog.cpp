@@ -27,14 +27,6 @@ void Tell(const CString& text)
     ShowMessageBox(text.c_str(), "", MB_OK);
 }
 
-// The text after the last separator.
-CString LeafName(CString folder)
-{
-    while (!folder.empty() && folder.back() == '/') folder = folder.Left(int(folder.size()) - 1);
-    const int slash = folder.ReverseFind('/');
-    return slash >= 0 ? folder.Mid(slash + 1) : folder;
-}
-
 }  // namespace
 
 bool HasForbiddenCatalogCharacter(const CString& name)
@@ -49,6 +41,17 @@ CString ForbiddenCatalogCharacterMessage(const char* lead)
     return text;
 }
 
+std::vector<CatalogGroup> FillCatalogGroups(CComboBox& combo, const CString& rootFolder)
+{
+    combo.ResetContent();
+    std::vector<CatalogGroup> groups = ListCatalogGroups(rootFolder);
+    for (std::size_t index = 0; index < groups.size(); ++index) {
+        const int row = combo.AddString(groups[index].name.c_str());
+        combo.SetItemData(row, DWORD_PTR(index));
+    }
+    return groups;
+}
+
 CDlgCatalogSave::CDlgCatalogSave(CWnd* pParent) : CDialog(kSaveTemplate, pParent) {}
 
 void CDlgCatalogSave::DoDataExchange(CDataExchange* pDX)
@@ -58,20 +61,10 @@ void CDlgCatalogSave::DoDataExchange(CDataExchange* pDX)
     DDX_Text(pDX, 6038, m_strName);
 }
 
-void CDlgCatalogSave::FillGroups()
-{
-    m_groups.ResetContent();
-    m_groupFolders = ListCatalogGroups(m_strRootFolder);
-    for (std::size_t index = 0; index < m_groupFolders.size(); ++index) {
-        const int row = m_groups.AddString(m_groupFolders[index].name.c_str());
-        m_groups.SetItemData(row, DWORD_PTR(index));
-    }
-}
-
 BOOL CDlgCatalogSave::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    FillGroups();
+    m_groupFolders = FillCatalogGroups(m_groups, m_strRootFolder);
     m_groups.SetCurSel(0);
     if (!m_strGroupName.IsEmpty()) m_groups.SelectString(-1, m_strGroupName.c_str());
     OnNameCheck();
@@ -102,26 +95,30 @@ void CDlgCatalogSave::OnOK()
     const int row = m_groups.GetCurSel();
     if (row < 0 || HasForbiddenCatalogCharacter(m_strName)) return;
     m_groups.GetLBText(row, m_strGroupName);
-    CString folder = m_groupFolders[std::size_t(m_groups.GetItemData(row))].folder;
-    m_strChosenFolder = folder.Left(int(folder.size()) - 1);
+    m_strChosenFolder = m_groupFolders[std::size_t(m_groups.GetItemData(row))].Folder();
     EndDialog(IDOK);
 }
 
 void CDlgCatalogSave::OnNewGroup()
 {
     CDlgCatalogGroupName ask(this);
-    for (const CatalogGroup& group : m_groupFolders) ask.m_existingNames.push_back(LeafName(group.folder));
+    ask.TakeExistingGroups(m_groupFolders);
     if (ask.DoModal() != IDOK) return;
     if (!CreateFolder((m_strRootFolder + "/" + ask.m_strGroupName).c_str())) {
         Tell(FormatString("グループ「%s」を作成できませんでした。", ask.m_strGroupName.c_str()));
         return;
     }
-    FillGroups();
+    m_groupFolders = FillCatalogGroups(m_groups, m_strRootFolder);
     m_groups.SelectString(-1, ask.m_strGroupName.c_str());
     OnNameCheck();
 }
 
 CDlgCatalogGroupName::CDlgCatalogGroupName(CWnd* pParent) : CDialog(kGroupNameTemplate, pParent) {}
+
+void CDlgCatalogGroupName::TakeExistingGroups(const std::vector<CatalogGroup>& groups)
+{
+    for (const CatalogGroup& group : groups) m_existingNames.push_back(group.LeafName());
+}
 
 void CDlgCatalogGroupName::DoDataExchange(CDataExchange* pDX)
 {

@@ -14,6 +14,8 @@
 bool HasForbiddenCatalogCharacter(const CString& name);
 // The message that names them, after the lead text.
 CString ForbiddenCatalogCharacterMessage(const char* lead);
+// The kind folder's groups into the combo box, each entry's data its index in the answer.
+std::vector<CatalogGroup> FillCatalogGroups(CComboBox& combo, const CString& rootFolder);
 
 class CDlgCatalogSave : public CDialog {
 public:
@@ -35,9 +37,6 @@ protected:
     void OnNameCheck();
     void OnNewGroup();
 
-    // The combo box filled from the kind folder's groups.
-    void FillGroups();
-
     CComboBox m_groups;
     std::vector<CatalogGroup> m_groupFolders;
 
@@ -51,6 +50,8 @@ public:
     CString m_strGroupName;
     // Filled by the caller: the names the new group may not take.
     std::vector<CString> m_existingNames;
+    // The leaf names of the groups as the names taken.
+    void TakeExistingGroups(const std::vector<CatalogGroup>& groups);
 
 protected:
     BOOL OnInitDialog() override;

@@ -1,6 +1,8 @@
 #include "RenderCatalogKinds.h"
 
+#include "MessageService.h"
 #include "RenderDataSettings.h"
+#include "RenderMaterialPropertyColor.h"
 
 namespace {
 
@@ -67,4 +69,94 @@ CRenderCatalogPanel_TextureSpace::CRenderCatalogPanel_TextureSpace(CWnd* pParent
 CRenderCatalogPanel_Transparency::CRenderCatalogPanel_Transparency(CWnd* pParent)
     : CRenderAspectCatalogPanel(kCatalogTransparency, "透過ｻﾝﾌﾟﾙ", pParent)
 {
+}
+
+CRenderCatalogPanel_Material::CRenderCatalogPanel_Material(CWnd* pParent) : CRenderCatalogPanel(kCatalogMaterial, pParent) {}
+
+void CRenderCatalogPanel_Material::SetMaterial(const CRenderMaterialProperty& material, CRenderPropertyMapBase* list)
+{
+    m_pMaterial = std::make_unique<CRenderMaterialProperty>(material);
+    m_pMaterial->owner = list;
+    m_pPreview->renderer.currentMaterial = m_pMaterial.get();
+}
+
+int CRenderCatalogPanel_Material::LoadItem(const CString& itemFile, const CString&, float scale)
+{
+    auto read = std::make_unique<CRenderMaterialProperty>(m_pMaterial->owner);
+    if (!read->LoadItemFile(itemFile, scale)) return 0;
+    read->secondText = m_pMaterial->secondText;
+    m_pMaterial = std::move(read);
+    m_pPreview->renderer.currentMaterial = m_pMaterial.get();
+    return 1;
+}
+
+int CRenderCatalogPanel_Material::SetItemScale(float scale)
+{
+    m_pMaterial->SetScale(scale);
+    return 1;
+}
+
+BOOL CRenderCatalogPanel_Material::OnInitDialog()
+{
+    CRenderCatalogPanel::OnInitDialog();
+    SetWindowText("質感ﾃﾝﾌﾟﾚｰﾄ");
+    SetDlgItemText(8030, "1.0");
+    SetDlgItemText(8033, "質感作成");
+    SetDlgItemText(8031, "質感編集");
+    m_pPreview->renderer.currentMaterial = m_pMaterial.get();
+    const CRenderMaterialPropertyColor* colour = m_pMaterial->GetColorProperty();
+    if (colour && colour->IsWrappedImage()) {
+        m_pPreview->SetImageFile(colour->imagePath.GetFullPath().c_str());
+        m_pPreview->hasImage = m_pPreview->upToDate;
+    } else {
+        m_pPreview->Render(0);
+    }
+    GetDlgItem(IDOK)->EnableWindow(TRUE);
+    return TRUE;
+}
+
+CRenderCatalogPanel_Environment::CRenderCatalogPanel_Environment(CWnd* pParent)
+    : CRenderCatalogPanel(kCatalogEnvironment, pParent)
+{
+}
+
+void CRenderCatalogPanel_Environment::SetEnvironment(const CRenderEnvironment& environment, CRenderPropertyMapBase* list)
+{
+    m_pEnvironment = std::make_unique<CRenderEnvironment>(environment);
+    m_pEnvironment->owner = list;
+    m_pPreview->renderer.currentEnvironment = m_pEnvironment.get();
+}
+
+int CRenderCatalogPanel_Environment::LoadItem(const CString& itemFile, const CString&, float)
+{
+    return m_pEnvironment->LoadItemFile(itemFile);
+}
+
+BOOL CRenderCatalogPanel_Environment::OnInitDialog()
+{
+    CRenderCatalogPanel::OnInitDialog();
+    SetWindowText("背景／前景ﾃﾝﾌﾟﾚｰﾄ");
+    for (int id : {8030, 8032}) {
+        GetDlgItem(id)->EnableWindow(FALSE);
+        GetDlgItem(id)->ShowWindow(SW_HIDE);
+    }
+    SetDlgItemText(8031, "編集");
+    SetDlgItemText(8033, "新規作成");
+    GetDlgItem(8031)->EnableWindow(SelectedItem() >= 0);
+    return TRUE;
+}
+
+void CRenderCatalogPanel_Environment::OnItemClick()
+{
+    GetDlgItem(8031)->EnableWindow(SelectedItem() >= 0);
+    CRenderCatalogPanel::OnItemClick();
+}
+
+void CRenderCatalogPanel_Environment::OnEditItem()
+{
+    if (SelectedItem() < 0) {
+        AfxMessageBox("環境データを選択してください");
+        return;
+    }
+    CRenderCatalogPanel::OnEditItem();
 }

@@ -1,9 +1,11 @@
-// Catalogue panels of the material aspects that pick stored items with a scale: bump, reflectance,
-// mapping method and transparency. Each holds its aspect, loads the chosen item into it, and applies
-// the scale typed on OK to the sizes the aspect has.
+// Catalogue panels of the material and of its aspects that pick stored items with a scale: bump,
+// reflectance, mapping method and transparency. Each holds its property, replaces it only by an item
+// that reads, and applies the scale typed on OK to the sizes the property has.
 #pragma once
 
 #include "RenderCatalogPanel.h"
+#include "RenderEnvironment.h"
+#include "RenderMaterialProperty.h"
 #include "RenderMaterialPropertyBump.h"
 #include "RenderMaterialPropertyReflectance.h"
 #include "RenderMaterialPropertyTextureSpace.h"
@@ -52,4 +54,49 @@ class CRenderCatalogPanel_Transparency : public CRenderAspectCatalogPanel<CRende
 public:
     explicit CRenderCatalogPanel_Transparency(CWnd* pParent = nullptr);
     void ScaleItem(float factor) override { m_property.ScaleBy(factor); }
+};
+
+// The material kind ("質感ﾃﾝﾌﾟﾚｰﾄ"): its OK is always enabled (nothing chosen closes without loading) and
+// its preview shows the held material.
+class CRenderCatalogPanel_Material : public CRenderCatalogPanel {
+public:
+    explicit CRenderCatalogPanel_Material(CWnd* pParent = nullptr);
+
+    // A copy of the material the panel starts from, its aspects kept in the list.
+    void SetMaterial(const CRenderMaterialProperty& material, CRenderPropertyMapBase* list);
+    CRenderMaterialProperty& GetMaterial() { return *m_pMaterial; }
+
+    int LoadItem(const CString& itemFile, const CString& pictureFile, float scale) override;
+    void ScaleItem(float factor) override { m_pMaterial->MultiplyScale(factor); }
+    int SetItemScale(float scale) override;
+
+protected:
+    CRenderProperty* GetHeldProperty() override { return m_pMaterial.get(); }
+    BOOL OnInitDialog() override;
+
+private:
+    std::unique_ptr<CRenderMaterialProperty> m_pMaterial = std::make_unique<CRenderMaterialProperty>();
+};
+
+// The environment kind ("背景／前景ﾃﾝﾌﾟﾚｰﾄ"): an item loaded replaces the current background and
+// foreground of the environment list the held environment belongs to. Its edit button (8031) works
+// only on a chosen item; the create button (8033) asks for a new one.
+class CRenderCatalogPanel_Environment : public CRenderCatalogPanel {
+public:
+    explicit CRenderCatalogPanel_Environment(CWnd* pParent = nullptr);
+
+    // A copy of the environment the panel starts from, in the list.
+    void SetEnvironment(const CRenderEnvironment& environment, CRenderPropertyMapBase* list);
+    CRenderEnvironment& GetEnvironment() { return *m_pEnvironment; }
+
+    int LoadItem(const CString& itemFile, const CString& pictureFile, float scale) override;
+    void OnItemClick() override;
+    void OnEditItem() override;
+
+protected:
+    CRenderProperty* GetHeldProperty() override { return m_pEnvironment.get(); }
+    BOOL OnInitDialog() override;
+
+private:
+    std::unique_ptr<CRenderEnvironment> m_pEnvironment = std::make_unique<CRenderEnvironment>();
 };

@@ -361,10 +361,9 @@ void CRenderCatalogPanel::OnDeleteGroup()
         Tell("アイテムの残っているグループは削除できません");
         return;
     }
-    CString folder = m_groupFolders[std::size_t(m_groups.GetItemData(group))];
-    folder = folder.Left(int(folder.size()) - 1);
+    const CString& folder = m_groupFolders[std::size_t(m_groups.GetItemData(group))];
     std::error_code error;
-    if (std::filesystem::remove(std::string(folder), error)) RefreshGroups();
+    if (std::filesystem::remove(std::string(folder.Left(int(folder.size()) - 1)), error)) RefreshGroups();
     else Tell("グループの削除に失敗しました");
 }
 

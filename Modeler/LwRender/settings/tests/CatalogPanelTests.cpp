@@ -8,6 +8,7 @@
 #include "PopupMenuChooser.h"
 #include "RenderCatalogKinds.h"
 #include "RenderDataSettings.h"
+#include "SettingsFixture.h"
 #include "WinApp.h"
 #include "WindowWidget.h"
 
@@ -32,10 +33,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(AfxWinInit());
-        m_root = fs::temp_directory_path() / ("catalog-" + std::to_string(::getpid()) + "-" +
-                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(m_root);
-        fs::create_directories(m_root);
+        m_root = FreshTestFolder("catalog");
         m_previousData = g_strDataFolder;
         g_strDataFolder = m_root.string().c_str();
     }

@@ -4,6 +4,7 @@
 #include "CatalogSaveDialog.h"
 #include "DialogResponder.h"
 #include "MessageService.h"
+#include "SettingsFixture.h"
 #include "WinApp.h"
 
 #include <gtest/gtest.h>
@@ -24,10 +25,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(AfxWinInit());
-        m_root = fs::temp_directory_path() / ("catalog-save-" + std::to_string(::getpid()) + "-" +
-                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(m_root);
-        fs::create_directories(m_root);
+        m_root = FreshTestFolder("catalog-save");
     }
     void TearDown() override { fs::remove_all(m_root); }
 

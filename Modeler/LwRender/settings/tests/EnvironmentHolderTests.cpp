@@ -1,0 +1,111 @@
+// The environment holder with its sheet: the tab last used shows at opening, registering closes the
+// holder also when the save dialog was cancelled, and every end tells the command in order.
+#include "DialogResponder.h"
+#include "EnvironmentHolder.h"
+#include "SettingsFixture.h"
+#include "MessageService.h"
+#include "RenderDataSettings.h"
+#include "RenderEnvironment.h"
+#include "RenderEnvironmentBackground.h"
+#include "RenderEnvironmentForeground.h"
+#include "StoneCommand.h"
+#include "WinApp.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class EnvironmentHolderTest : public ::testing::Test {
+public:
+    void SetUp() override
+    {
+        ASSERT_TRUE(AfxWinInit());
+        m_root = FreshTestFolder("environment-holder");
+        fs::create_directories(m_root / "Catalog" / kCatalogEnvironment / "庭");
+        m_previousData = g_strDataFolder;
+        g_strDataFolder = m_root.string().c_str();
+    }
+    void TearDown() override
+    {
+        g_strDataFolder = m_previousData;
+        fs::remove_all(m_root);
+    }
+
+    // Opens a holder for the command, as the command does.
+    CRenderEnvironmentHolder* Open()
+    {
+        auto* holder = new CRenderEnvironmentHolder;
+        holder->m_pOwner = &command;
+        command.m_pHolder = holder;
+        EXPECT_TRUE(holder->Create(nullptr));
+        holder->ShowWindow(SW_SHOW);
+        return holder;
+    }
+
+    fs::path m_root;
+    CString m_previousData;
+    EnvironmentCommand command;
+    CDialogResponder responder;
+    CMessageRecorder messages;
+};
+
+TEST_F(EnvironmentHolderTest, EachEndTellsTheCommandOnceInOrder)
+{
+    struct Case {
+        const char* name;
+        std::function<void(CRenderEnvironmentHolder&, EnvironmentHolderTest&)> end;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"register, the save dialog cancelled",
+         [](CRenderEnvironmentHolder& holder, EnvironmentHolderTest& test) {
+             test.responder.Then(1408, [](CDialogDriver& save) { save.Click(IDCANCEL); });
+             CDialogDriver(holder).Click(IDOK);
+         },
+         {"Apply", "HideGuides", "OnHolderClosed"}},
+        {"the sheet's close button",
+         [](CRenderEnvironmentHolder& holder, EnvironmentHolderTest&) { CDialogDriver(holder).Click(IDCANCEL); },
+         {"HideGuides", "OnHolderClosed"}},
+        {"the close box",
+         [](CRenderEnvironmentHolder& holder, EnvironmentHolderTest&) { holder.SendMessage(WM_SYSCOMMAND, SC_CLOSE); },
+         {"HideGuides", "OnHolderClosed"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CRenderEnvironmentHolder* holder = Open();
+        command.log.clear();   // what the pages applied as they opened
+        c.end(*holder, *this);
+        EXPECT_EQ(command.log, c.expected);
+        EXPECT_EQ(command.m_pHolder, nullptr);
+    }
+}
+
+TEST_F(EnvironmentHolderTest, TheTabLastUsedShowsAndRegisteringWritesTheEnvironment)
+{
+    command.environment.page = 1;
+    command.foreground.type = CRenderEnvironment_Foreground::kFog;
+    CRenderEnvironmentHolder* holder = Open();
+    CDialogDriver d(*holder);
+    EXPECT_TRUE(d.IsVisible(8045)) << "the foreground page's fog panel";
+    EXPECT_FALSE(d.IsVisible(5505));
+    EXPECT_EQ(d.Text(IDOK), "登録");
+    EXPECT_FALSE(d.IsVisible(6092));
+    responder.Then(1408, [](CDialogDriver& save) {
+        save.Type(6038, "春");
+        save.Click(IDOK);
+    });
+    d.Click(IDOK);
+    EXPECT_TRUE(fs::exists(m_root / "Catalog" / kCatalogEnvironment / "庭" / "春.mat"));
+    EXPECT_EQ(command.m_strCatalogItem, "春");
+    EXPECT_EQ(command.m_strCatalogGroup, "庭");
+    EXPECT_EQ(command.m_pHolder, nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,94 @@
+// What the settings tests share: a fresh folder for each test, the owning command of an environment
+// editor that logs what the editor asks of it, and a host window that counts the repaints its pages or
+// panels ask for.
+#pragma once
+
+#include "Dialog.h"
+#include "DialogResponder.h"
+#include "RenderEnvironment.h"
+#include "RenderEnvironmentBackground.h"
+#include "RenderEnvironmentForeground.h"
+#include "RenderPreviewHost.h"
+#include "Resources.h"
+#include "StoneCommand.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+// An empty folder named after the prefix, the process and the running test.
+inline std::filesystem::path FreshTestFolder(const char* prefix)
+{
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / (std::string(prefix) + "-" + std::to_string(::getpid()) + "-" +
+                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+class EnvironmentCommand : public CStoneCommand {
+public:
+    EnvironmentCommand() : CStoneCommand(37003) {}
+
+    CRenderEnvironment environment, backgroundPreview, foregroundPreview;
+    CRenderEnvironment_Background background;
+    CRenderEnvironment_Foreground foreground;
+    std::vector<std::string> log;
+
+    CRenderEnvironment* GetEditedEnvironment() override { return &environment; }
+    CRenderEnvironment_Background* GetEditedBackground() override { return &background; }
+    CRenderEnvironment_Foreground* GetEditedForeground() override { return &foreground; }
+    CRenderEnvironment* GetBackgroundPreviewEnvironment() override { return &backgroundPreview; }
+    CRenderEnvironment* GetForegroundPreviewEnvironment() override { return &foregroundPreview; }
+    void ApplyBackground() override { log.push_back("ApplyBackground"); }
+    void ApplyForeground() override { log.push_back("ApplyForeground"); }
+    void Apply() override { log.push_back("Apply"); }
+    void HideGuides() override { log.push_back("HideGuides"); }
+    void OnHolderClosed() override
+    {
+        log.push_back("OnHolderClosed");
+        m_pHolder = nullptr;
+    }
+};
+
+// A window with a page's place (6002) and a sheet's tabs (6000).
+constexpr UINT kHostTemplate = 60403;
+inline const AfxDialogControl kHostControls[] = {
+    {6002, "STATIC", "", WS_VISIBLE, 4, 4, 200, 100},
+    {6000, "STATIC", "", WS_VISIBLE, 4, 4, 290, 140},
+    {2, "BUTTON", "Cancel", WS_VISIBLE, 4, 150, 40, 14},
+};
+inline const AfxDialogTemplate kHost = {kHostTemplate, "Host", WS_POPUP | WS_CAPTION, 0, 0, 300, 170, nullptr, 9,
+                                        kHostControls};
+inline const AfxResourceRegistration s_host("KORVEN", kHost);
+
+class CountingHost : public CDialog, public CRenderPreviewHost {
+public:
+    CountingHost() : CDialog(kHostTemplate) {}
+    int repaints = 0;
+    void RepaintPreview(BOOL changed) override { repaints += changed ? 1 : 0; }
+};
+
+// Makes the window (a page or a panel of the command) inside the host's control of the id, runs the
+// answer on it and destroys it.
+template <class Window>
+void RunInHost(CDialogResponder& responder, EnvironmentCommand& command, Window& window, int placeId,
+               const std::function<void(CDialogDriver&, CountingHost&)>& answer)
+{
+    CountingHost host;
+    responder.Then(kHostTemplate, [&](CDialogDriver& d) {
+        window.m_pOwner = &command;
+        ASSERT_TRUE(window.Create(host.GetDlgItem(placeId)));
+        window.ShowWindow(SW_SHOW);
+        CDialogDriver driver(window);
+        answer(driver, host);
+        window.DestroyWindow();
+        d.Click(IDCANCEL);
+    });
+    host.DoModal();
+}

@@ -1,0 +1,140 @@
+#include "StoneMaterialCommand.h"
+
+#include "CommandManager.h"
+#include "DisplayList.h"
+#include "Loop.h"
+#include "MirrorBody.h"
+#include "ModelerApp.h"
+#include "ModelerDoc.h"
+#include "RenderCatalogKinds.h"
+#include "RenderMaterialPropertyList.h"
+#include "ShellStoneAttributes.h"
+#include "StoneAttributeTag.h"
+
+namespace {
+
+constexpr int kAllPickModes = 7;
+constexpr int kBodyMode = 1;
+
+}  // namespace
+
+CStoneMaterialCommand::CStoneMaterialCommand(int id) : CStoneAttributeCommand(id) {}
+
+int CStoneMaterialCommand::OnCommand()
+{
+    CModelerApp* app = dynamic_cast<CModelerApp*>(AfxGetApp());
+    if (app) app->SetPickMode(kAllPickModes, kBodyMode);
+    if (CRenderMaterialPropertyList* materials = GetMaterialList()) BindMaterials(materials, GetDisplayList());
+    m_arg.SetKind(kBodyPicks, 0, GetPickOption());
+    OnDocumentChanged(app ? app->GetPickMode() : kBodyMode);
+    m_nArgs = 1;
+    return 1;
+}
+
+int CStoneMaterialCommand::OnPicked()
+{
+    CDisplayList* list = GetDisplayList();
+    if (!list || !m_arg.GetPickCount()) return 0;
+    const CId first = m_arg.GetPickedId(0);
+    int index = -1;
+    if (first.kind == ELEM_BODY) {
+        const auto* body = dynamic_cast<const CBody*>(list->FindElement(ELEM_BODY, first.body, 0));
+        if (!body) return 0;
+        index = body->renderMaterial;
+    } else {
+        // A shell is looked up as the loop of its numbers.
+        const auto* loop = dynamic_cast<const CLoop*>(list->FindElement(ELEM_LOOP, first.body, first.entity));
+        if (!loop) return 0;
+        index = loop->materialNumber;
+    }
+    if (m_pHolder) return 1;
+    CRenderMaterialPropertyList* materials = GetMaterialList();
+    const CRenderMaterialProperty* current = materials ? materials->FindMaterial(index) : nullptr;
+    CRenderCatalogPanel_Material panel;
+    panel.m_pOwner = this;
+    panel.m_bHideButtons = 1;
+    panel.SetMaterial(current ? *current : CRenderMaterialProperty(materials), materials);
+    if (panel.DoModal() != IDOK) return 1;
+    SetMaterial(panel.GetMaterial());
+    Execute();
+    ResetArguments();
+    return 1;
+}
+
+std::vector<CString> CStoneMaterialCommand::AssignmentTexts(int index)
+{
+    std::vector<CString> texts;
+    CDisplayList* list = GetDisplayList();
+    const CString& materialName = m_pMaterial->name;
+    const auto layerOf = [&](int kind, int body, int entity) {
+        const CElement* element = list ? list->FindElement(kind, body, entity) : nullptr;
+        return element ? element->GetLayer() : 0;
+    };
+    for (int pick = 0; pick < m_arg.GetPickCount(); ++pick) {
+        const CId id = m_arg.GetPickedId(pick);
+        if (id.kind == ELEM_BODY) {
+            texts.push_back(FormatString("#B{BID[%d]} #m{%d} $SetMat1", id.body, index));
+            CString name, material, user1, user2;
+            GetBodyStoneAttributes(id.body, name, material, user1, user2);
+            const std::optional<CString> fields =
+                BodyAttributeFields(name, materialName, user1, user2, layerOf(ELEM_BODY, id.body, 0));
+            if (!fields) return {};
+            texts.push_back(FormatString("#B{BID[%d]}", id.body) + *fields);
+        } else if (id.kind == ELEM_SHELL) {
+            texts.push_back(FormatString("#L{LID[%d,%d]} $L2S1 #m{%d} $SetMat2", id.body, id.entity, index));
+            CStoneAttr attributes;
+            GetShellStoneAttributes(id.body, id.entity, attributes);
+            attributes.m_strMaterial = materialName;
+            const std::optional<CString> fields =
+                ShellAttributeFields(attributes, layerOf(ELEM_SHELL, id.body, id.entity));
+            if (!fields) return {};
+            texts.push_back(FormatString("#S{SH[%d,%d]}", id.body, id.entity) + *fields);
+        } else {
+            texts.push_back(FormatString("#L{LID[%d,%d]} #m{%d} $SetMat3", id.body, id.entity, index));
+        }
+    }
+    return texts;
+}
+
+int CStoneMaterialCommand::Execute()
+{
+    CRenderMaterialPropertyList* materials = GetMaterialList();
+    if (!materials) return 0;
+    const int index = materials->Add(*m_pMaterial);
+    if (index < 0) return 1;
+    const std::vector<CString> texts = AssignmentTexts(index);
+    if (texts.empty()) return 0;
+    return RunAssignment(texts);
+}
+
+int CStoneMaterialCommand::RunText(const CString& text)
+{
+    return m_pDoc->ExecuteCommand(text, 0, 0);
+}
+
+int CStoneMaterialCommand::RunAssignment(const std::vector<CString>& texts)
+{
+    if (!m_pDoc) return 0;
+    ClearDocumentMarks(true);
+    m_pDoc->ClearStack();
+    MarkHistory();
+    m_bError = 0;
+    for (CString text : texts) {
+        if (!text.empty() && text.back() != ';') text += ";";
+        if (!RunText(text)) {
+            m_bError = 1;
+            break;
+        }
+    }
+    if (!m_bError) {
+        CString closing = ";";
+        if (m_bLabel) closing += m_strName;
+        m_pDoc->ExecuteCommand(closing, 1, 0);
+    } else {
+        if (m_pDoc->IsErrorEnable()) OnKernelError();
+        RollBackToMark();
+    }
+    m_pDoc->SetErrorEnable(0);
+    m_pDoc->AutoSaveAfterCommand();
+    return m_bError ? 0 : 1;
+}

@@ -1,0 +1,29 @@
+// The stone material command (37001): bodies, shells or faces picked by the pick mode are given a
+// material chosen in the material catalogue, which starts from the first pick's material. The
+// material number goes onto every pick and, for bodies and shells, the material's name into the stone
+// attributes. The texts run as one history step: the first that fails stops the rest, the model goes
+// back to where it was and the failure is told once. The catalogue's create and edit choices stay
+// hidden: they open the material window, which this command does not have.
+#pragma once
+
+#include "StoneAttributeCommand.h"
+
+#include <vector>
+
+class CStoneMaterialCommand : public CStoneAttributeCommand {
+public:
+    explicit CStoneMaterialCommand(int id = 37001);
+
+    int OnCommand() override;
+    int OnPicked() override;
+    int Execute() override;
+    int CanFinish() override { return 0; }
+
+protected:
+    // Runs one text of the assignment; 0 when the kernel refused it.
+    virtual int RunText(const CString& text);
+    // The texts of the picks for the material of the index; empty when a text cannot be formed.
+    std::vector<CString> AssignmentTexts(int index);
+    // The texts as one history step; the first failure rolls the model back. 1 when all ran.
+    int RunAssignment(const std::vector<CString>& texts);
+};
