@@ -11,9 +11,10 @@ namespace {
 
 using Bytes = std::vector<BYTE>;
 
+// size bytes, the lowest first; bytes past the value's eight are zero.
 void PutLE(Bytes& out, unsigned long long value, int size)
 {
-    for (int i = 0; i < size; ++i) out.push_back(BYTE(value >> (8 * i)));
+    for (int i = 0; i < size; ++i) out.push_back(i < 8 ? BYTE(value >> (8 * i)) : BYTE(0));
 }
 
 Bytes Record(WORD type, const Bytes& body)
