@@ -1,6 +1,7 @@
 #include "ExportDxfCommand.h"
 
 #include "CommandManager.h"
+#include "DlgExportOptions.h"
 #include "DxfModelWriter.h"
 #include "ExportTarget.h"
 #include "FileReplace.h"
@@ -15,6 +16,7 @@ constexpr int kDxfFileKind = 12;
 constexpr int kDxfFilterKind = 11;
 constexpr UINT kTitle = 20304;
 constexpr int kModelCoordinates = 1;
+constexpr int kPromptOptions = 20843;
 
 }  // namespace
 
@@ -46,12 +48,41 @@ bool CExportDxfCommand::WriteFile(const CString& path)
     return true;
 }
 
+bool CExportDxfCommand::AskOptions()
+{
+    const DxfExportOptions stored = DxfOptionsFromSettings(g_cSystemSettings);
+    CDlgDxfExportOptions panel;
+    panel.m_nExportMode = stored.exportMode;
+    panel.m_nSurfaceMode = stored.surfaceMode;
+    panel.m_nSurfaceDivide = stored.surfaceDivide;
+    panel.m_nCurveMode = stored.curveMode;
+    panel.m_nCurveDivideMethod = stored.curveDivideMethod;
+    panel.m_nCurveDivide = stored.curveDivide;
+    panel.m_dSegmentLength = stored.segmentLength;
+    ShowPrompt(kPromptOptions);
+    if (panel.DoModalWith(kTitle) != IDOK) return false;
+    g_cSystemSettings.m_nDxfExportMode = panel.m_nExportMode;
+    g_cSystemSettings.m_nDxfSurfaceMode = panel.m_nSurfaceMode;
+    g_cSystemSettings.m_nDxfSurfaceDivide = panel.m_nSurfaceDivide;
+    g_cSystemSettings.m_nDxfCurveMode = panel.m_nCurveMode;
+    g_cSystemSettings.m_nDxfCurveDivideMethod = panel.m_nCurveDivideMethod;
+    g_cSystemSettings.m_nDxfCurveDivide = panel.m_nCurveDivide;
+    g_cSystemSettings.m_dDxfSegmentLength = panel.m_dSegmentLength;
+    g_cSystemSettings.SaveInterface();
+    return true;
+}
+
 int CExportDxfCommand::OnCommand()
 {
+    // The options panel's Cancel goes back to the choice of the file.
     CString path;
-    if (AskExportTarget(*this, kDxfFileKind, kDxfFilterKind, kTitle, path)) {
+    while (AskExportTarget(*this, kDxfFileKind, kDxfFilterKind, kTitle, path)) {
+        EndExportWriting();
+        if (!AskOptions()) continue;
+        BeginExportWriting(*this);
         WriteFile(path);
         EndExportWriting();
+        break;
     }
     CCommandManager::EndCommand();
     return 0;

@@ -11,4 +11,8 @@ public:
 
     // Writes the model to path; false (after a message) when the file was not written.
     static bool WriteFile(const CString& path);
+
+private:
+    // The options panel preset from the settings; OK puts its values into the settings and saves them.
+    bool AskOptions();
 };

@@ -38,10 +38,15 @@ bool AskExportTarget(CModelCommand& command, int fileKind, int filterKind, UINT 
     if (dialog.DoModal() != IDOK) return false;
     SetFolderOfKind(fileKind, dialog.GetFolderPath());
     SetCurrentFolderToModule();
-    command.ShowPrompt(kPromptWriting);
-    SetCursorKind(kBusyCursor);
+    BeginExportWriting(command);
     path = dialog.GetPathName();
     return true;
+}
+
+void BeginExportWriting(CModelCommand& command)
+{
+    command.ShowPrompt(kPromptWriting);
+    SetCursorKind(kBusyCursor);
 }
 
 void EndExportWriting()

@@ -9,4 +9,6 @@ class CModelCommand;
 
 // Asks for the file; false when the dialog was cancelled. The caller writes, then calls EndExportWriting.
 bool AskExportTarget(CModelCommand& command, int fileKind, int filterKind, UINT title, CString& path);
+// The writing prompt and the wait cursor, which EndExportWriting takes back.
+void BeginExportWriting(CModelCommand& command);
 void EndExportWriting();

@@ -47,6 +47,8 @@ std::string ReadText(const std::string& path)
     return text.str();
 }
 
+constexpr UINT kOptionsPanel = 1066;
+
 class DxfExportTest : public CommandFixture {
 protected:
     void SetUp() override
@@ -60,13 +62,15 @@ protected:
         CommandFixture::TearDown();
     }
 
-    // Runs 30053 with the save dialog answered with name in the test's folder; the file's text.
+    // Runs 30053 with the save dialog answered with name in the test's folder and the options panel with
+    // its values as the settings preset them; the file's text.
     std::string Export(const char* name)
     {
         responder.Then(IDD_FILE_SAVE, [this, name](CDialogDriver& d) {
             d.Type(IDC_FILE_NAME, PathOf(name).c_str());
             d.Click(IDOK);
         });
+        responder.Then(kOptionsPanel, [](CDialogDriver& d) { d.Click(IDOK); });
         EXPECT_EQ(CCommandManager::Execute(30053U), 1);
         EXPECT_EQ(responder.Pending(), 0);
         return ReadText(PathOf(name));
@@ -291,6 +295,38 @@ TEST_F(DxfExportTest, CylinderSidesBecomeMeshesAndItsCirclesArcs)
     if (!report.readerFound) GTEST_SKIP() << "python3-ezdxf is not installed";
     EXPECT_TRUE(report.ran) << report.output;
     EXPECT_EQ(report.output, "errors 0\ncaps tessellated True\narc radii [10.0]\nmeshes 4 [(5, 5)]\non the side True\n");
+}
+
+// The options panel comes after the file's name, preset from the settings; Cancel asks for the name again,
+// OK puts the panel's values into the settings the file is written with.
+TEST_F(DxfExportTest, TheOptionsPanelFollowsTheNameAndGivesTheSettings)
+{
+    ASSERT_GT(AddStone(0, 100, 50, 30), 0);
+    g_cSystemSettings.m_nDxfSurfaceDivide = 6;
+    const std::string path = PathOf("panel.dxf");
+    const auto name = [&](CDialogDriver& d) {
+        d.Type(IDC_FILE_NAME, path.c_str());
+        d.Click(IDOK);
+    };
+    responder.Then(IDD_FILE_SAVE, name)
+        .Then(kOptionsPanel, [](CDialogDriver& d) { d.Click(IDCANCEL); })
+        .Then(IDD_FILE_SAVE, name)
+        .Then(kOptionsPanel, [](CDialogDriver& d) {
+            EXPECT_EQ(d.Text(5382), "6");
+            d.Type(5382, "12");
+            d.Click(IDOK);
+        });
+    EXPECT_EQ(CCommandManager::Execute(30053U), 1);
+    EXPECT_EQ(responder.Pending(), 0);
+    EXPECT_EQ(g_cSystemSettings.m_nDxfSurfaceDivide, 12);
+    EXPECT_NE(ReadText(path).find("ENTITIES"), std::string::npos);
+    EXPECT_EQ(CCommandManager::GetCurrentId(), 0u);
+
+    // Cancelling the name ends the command without a file.
+    std::filesystem::remove(path);
+    responder.Then(IDD_FILE_SAVE, [](CDialogDriver& d) { d.Click(IDCANCEL); });
+    EXPECT_EQ(CCommandManager::Execute(30053U), 1);
+    EXPECT_FALSE(std::filesystem::exists(path));
 }
 
 }  // namespace
