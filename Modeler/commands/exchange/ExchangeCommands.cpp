@@ -1,6 +1,7 @@
 #include "ExchangeCommands.h"
 
 #include "CommandManager.h"
+#include "DlgExportOptions.h"
 #include "ExportDxfCommand.h"
 #include "FileDialog.h"
 #include "FileKinds.h"
@@ -154,9 +155,23 @@ CExportStlCommand::~CExportStlCommand()
 
 bool CExportStlCommand::AskTarget()
 {
-    m_strPath = "*.stl";
-    ShowPrompt(kPromptOptions);
-    return AskSavePath(kStlFileKind, kStlFilterKind, kStlTitle);
+    // The options panel's Cancel shows the save dialog again.
+    for (;;) {
+        m_strPath = "*.stl";
+        if (!AskSavePath(kStlFileKind, kStlFilterKind, kStlTitle)) return false;
+        CDlgStlOptions panel;
+        panel.m_nFormat = m_nFormat;
+        panel.m_nDivideMode = m_nDivideMode;
+        panel.m_dTolerance = m_dTolerance;
+        panel.m_nSegments = m_nSegments;
+        ShowPrompt(kPromptOptions);
+        if (panel.DoModal() != IDOK) continue;
+        m_nFormat = panel.m_nFormat;
+        m_nDivideMode = panel.m_nDivideMode;
+        m_dTolerance = panel.m_dTolerance;
+        m_nSegments = panel.m_nSegments;
+        return true;
+    }
 }
 
 std::optional<CString> CExportStlCommand::ExportText(const CString& fileLiteral, const CString& bodies)

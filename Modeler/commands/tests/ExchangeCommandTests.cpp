@@ -17,6 +17,8 @@
 
 namespace {
 
+constexpr UINT kStlOptions = 1067;
+
 std::vector<std::string> g_sent;
 
 template <class Command>
@@ -109,6 +111,8 @@ protected:
             d.Type(IDC_FILE_NAME, path.c_str());
             d.Click(IDOK);
         });
+        // The STL export's options panel, taken as the settings preset it.
+        if (command.GetCommandId() == 30055) m_responder.Then(kStlOptions, [](CDialogDriver& d) { d.Click(IDOK); });
         command.HandleEvent(m_view, kEventStart, 0, 0, 0);
         EXPECT_EQ(command.GetTargetPath(), CString(path));
         m_responder.Then(IDD_FILE_SAVE, [](CDialogDriver& d) { d.Click(IDCANCEL); });
@@ -164,6 +168,35 @@ TEST_F(ExchangeCommandTest, StlTextsFollowTheDivideModeAndTheFileReadBackEnclose
         EXPECT_NEAR(volume / 150000 - 1, 0, 1e-6);
         EXPECT_NEAR(area / 19000 - 1, 0, 1e-6);
     }
+}
+
+// The STL options panel comes after the file's name: Cancel asks for the name again, OK's values are the
+// ones written.
+TEST_F(ExchangeCommandTest, TheStlOptionsPanelFollowsTheName)
+{
+    g_cSystemSettings.m_nStlDivideMode = 0;
+    g_cSystemSettings.m_nStlSegments = 3;
+    const std::string path = PathOf("panel.stl");
+    const auto name = [&](CDialogDriver& d) {
+        d.Type(IDC_FILE_NAME, path.c_str());
+        d.Click(IDOK);
+    };
+    int opened = 0;
+    m_responder.Then(IDD_FILE_SAVE, name)
+        .Then(kStlOptions, [&](CDialogDriver& d) {
+            ++opened;
+            d.Click(IDCANCEL);
+        })
+        .Then(IDD_FILE_SAVE, name)
+        .Then(kStlOptions, [&](CDialogDriver& d) {
+            ++opened;
+            d.End(IDOK);
+        });
+    RecordingExport<CExportStlCommand> command(30055);
+    command.HandleEvent(m_view, kEventStart, 0, 0, 0);
+    EXPECT_EQ(m_responder.Pending(), 0);
+    EXPECT_EQ(opened, 2);
+    EXPECT_EQ(command.GetTargetPath(), CString(path));
 }
 
 TEST_F(ExchangeCommandTest, CancellingTheTargetDialogEndsTheCommand)
