@@ -1,7 +1,5 @@
 #include "AngleDimensionCommand.h"
 
-#include "LengthDimensionCommand.h"
-
 #include "GLViewport.h"
 #include "KernelTolerance.h"
 #include "KitCore.h"
@@ -142,11 +140,4 @@ bool CAngleDimensionCommand::Place(const CCoord& cursor, const CCoord& direction
     d.m_vecTextDirection = d.m_vecDirection;
     d.m_vecTextNormal = d.m_vecNormal;
     return true;
-}
-
-void RegisterDimensionCommands(std::map<int, CommandCreator>& classes)
-{
-    classes[35050] = &CreateCommandOf<CLengthDimensionCommand>;
-    classes[35051] = &CreateCommandOf<CLengthDimensionCommand>;
-    classes[35052] = &CreateCommandOf<CAngleDimensionCommand>;
 }

@@ -2,6 +2,10 @@
 // each refuses, the plane that cannot carry a length, the switch of axis, the reflex angle, and the dimensions
 // added to the model, marking the document modified and coming back from the saved file.
 #include "AngleDimensionCommand.h"
+#include "CircleDimensionCommands.h"
+#include "DeleteDimensionCommand.h"
+#include "GLViewport.h"
+#include "KitModel.h"
 #include "CommandFixture.h"
 #include "DialogResponder.h"
 #include "DisplayList.h"
@@ -23,17 +27,24 @@ public:
     explicit DimensionUnderTest(int id) : Member(id) {}
     int AcceptPick(int x, int y, int action) override
     {
-        if (clicks.empty()) return Member::AcceptPick(x, y, action);
         if (!this->m_pArg) return 0;
+        if (!elements.empty()) {
+            this->m_pArg->AddPick(elements.front());
+            elements.pop_front();
+            return 1;
+        }
+        if (clicks.empty()) return Member::AcceptPick(x, y, action);
         this->m_pArg->AddPoint(clicks.front());
         clicks.pop_front();
         return 1;
     }
     std::deque<CCoord> clicks;
+    std::deque<CElementRef> elements;
 };
 
 using Length = DimensionUnderTest<CLengthDimensionCommand>;
 using Angle = DimensionUnderTest<CAngleDimensionCommand>;
+using Circle = DimensionUnderTest<CCircleDimensionCommand>;
 
 const CCoord kDown(0, 0, 1);
 
@@ -273,11 +284,105 @@ TEST_F(DimensionCommandTest, SavedAndReopenedTheDimensionsComeBack)
     }
 }
 
+TEST_F(DimensionCommandTest, DiametersAndRadiiOfACircleEdge)
+{
+    ASSERT_TRUE(m_document->ExecuteCommand("#t{XY[[0.000000,0.000000]]} #r{25.000000} #m{0} $circX1 $pop;", 1, 0));
+    const int body = rbBCurrent();
+    const int circle = rbBEdgeNumber(body);
+    const struct {
+        const char* what;
+        int id;
+        CCoord preview, cursor;
+        const char* text;
+        double offset;
+        CCoord second;
+    } cases[] = {
+        {"diameter", 35053, {40, 0, 0}, {0, 60, 0}, "φ50.00", 60, {25, 0, 0}},
+        {"radius outwards", 35054, {40, 0, 0}, {45, 3, 0}, "R25.00", 20, {45, 0, 0}},
+        {"radius dragged past the centre", 35054, {40, 0, 0}, {-10, 3, 0}, "R25.00", 25, {0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Circle command(c.id);
+        command.HandleEvent(m_view, kEventStart, 0, 0, 0);
+        CElementRef edge(CId(4, rbMCurrent(), body, circle, 0), m_document);
+        edge.m_nPickType = command.GetArgument(0)->GetPickType();
+        command.elements.push_back(edge);
+        command.HandleEvent(m_view, kEventLButtonDown, 0, 10, 10);
+        ASSERT_EQ(command.GetStep(), 1);
+        ASSERT_TRUE(command.Preview(c.preview, kDown));
+        Click(command, c.preview);
+        ASSERT_EQ(command.GetStep(), 2);
+        ASSERT_TRUE(command.Place(c.cursor, kDown));
+        const CDimension3D& placed = command.Dimension();
+        EXPECT_EQ(placed.m_text.text, c.text);
+        EXPECT_NEAR(placed.m_dOffset, c.offset, 1e-9);
+        EXPECT_NEAR(placed.m_ptSecond.x, c.second.x, 1e-9);
+        EXPECT_NEAR(placed.m_ptSecond.y, c.second.y, 1e-9);
+        Click(command, c.cursor);
+        EXPECT_EQ(command.GetStep(), 0);
+    }
+    EXPECT_EQ(Dimensions(m_document).size(), 3u);
+}
+
+TEST_F(DimensionCommandTest, AnEdgeThatIsNoCircleIsRefused)
+{
+    ASSERT_TRUE(m_document->ExecuteCommand("#t{XY[[0.000000,0.000000]]} #t{XY[[10.000000,0.000000]]} #m{0} $lineX1 $pop;",
+                                           1, 0));
+    const int body = rbBCurrent();
+    Circle command(35053);
+    command.HandleEvent(m_view, kEventStart, 0, 0, 0);
+    CElementRef edge(CId(4, rbMCurrent(), body, rbBEdgeNumber(body), 0), m_document);
+    edge.m_nPickType = command.GetArgument(0)->GetPickType();
+    command.elements.push_back(edge);
+    command.HandleEvent(m_view, kEventLButtonDown, 0, 10, 10);
+    EXPECT_EQ(command.GetStep(), 0);
+    EXPECT_EQ(Beeps(), 1u);
+}
+
+TEST_F(DimensionCommandTest, EachClickDeletesTheDimensionUnderIt)
+{
+    ASSERT_TRUE(m_document->ExecuteCommand("#c{Coord[500,0,0]} #l{1000} #l{600} #l{10} $Block;", 1, 0));
+    CDisplayList* list = m_document->GetDisplayList();
+    for (const double y : {-200.0, 0.0, 200.0}) {
+        CDimension3D dimension;
+        dimension.m_nKind = 1;
+        dimension.m_ptFirst = CCoord(100, y, 20);
+        dimension.m_ptSecond = CCoord(900, y, 20);
+        dimension.m_vecDirection = CVector(0, 1, 0);
+        dimension.m_text.text = "800.00";
+        list->GetModel()->AddDimensionFor(list, &dimension);
+    }
+    m_document->SetModifiedFlag(FALSE);
+    m_view->SetStandardView(1);
+    m_view->FitToModel();
+    m_view->GetViewport()->m_displaySwitches[17] = 1;
+    m_view->Redraw();
+    DimensionUnderTest<CDeleteDimensionCommand> command(35061);
+    command.HandleEvent(m_view, kEventStart, 0, 0, 0);
+    const auto click = [&](const CCoord& at) {
+        const CPoint pixel = m_view->GetViewport()->ModelToScreen(at);
+        return command.HandleEvent(m_view, kEventLButtonDown, 0, pixel.x, pixel.y);
+    };
+    EXPECT_EQ(click(CCoord(500, 400, 20)), 0) << "beside every dimension";
+    EXPECT_EQ(Dimensions(m_document).size(), 3u);
+    for (const double y : {-200.0, 0.0, 200.0}) {
+        SCOPED_TRACE(y);
+        EXPECT_EQ(click(CCoord(300, y, 20)), 1);
+        EXPECT_EQ(command.GetStep(), 0);
+    }
+    EXPECT_TRUE(Dimensions(m_document).empty());
+    EXPECT_TRUE(m_document->IsModified());
+}
+
 TEST(DimensionCommandClasses, AreTheFactorysClassesForTheirIds)
 {
     EXPECT_EQ(FindCommandClass(35050), &CreateCommandOf<CLengthDimensionCommand>);
     EXPECT_EQ(FindCommandClass(35051), &CreateCommandOf<CLengthDimensionCommand>);
     EXPECT_EQ(FindCommandClass(35052), &CreateCommandOf<CAngleDimensionCommand>);
+    EXPECT_EQ(FindCommandClass(35053), &CreateCommandOf<CCircleDimensionCommand>);
+    EXPECT_EQ(FindCommandClass(35054), &CreateCommandOf<CCircleDimensionCommand>);
+    EXPECT_EQ(FindCommandClass(35061), &CreateCommandOf<CDeleteDimensionCommand>);
 }
 
 }  // namespace
