@@ -2,11 +2,14 @@
 // the input each refuses, the polyline's axis rule, and the kernel errors reported from the family's table.
 #include "CustomCommand.h"
 #include "KitLanguage.h"
+#include "ArcCommands.h"
+#include "EllipseCommands.h"
 #include "LineCircleCommands.h"
 #include "MessageService.h"
 #include "PolygonCommands.h"
 #include "PolylineCommand.h"
 #include "RectangleCommands.h"
+#include "ThroughPicksCommands.h"
 #include "Resources.h"
 #include "WireCommands.h"
 #include "WireFixture.h"
@@ -53,6 +56,7 @@ TEST_F(WireCommandTest, InputComposesTheTextTheKernelTakes)
         Maker make;
         Input input;
         std::string text;
+        bool refused = false;   // by the kernel, which reports it
     } cases[] = {
         {"polyline by Enter", Make<CPolylineCommand>(32100), Clicks({{0, 0}, {10, 0}}, 1),
          "[ " + T("0.000000", "0.000000") + T("10.000000", "0.000000") + "] #m{0} $polylnX"},
@@ -115,12 +119,56 @@ TEST_F(WireCommandTest, InputComposesTheTextTheKernelTakes)
          T("0.000000", "0.000000") + T("0.000000", "10.000000") + " #m{0} $circX2 $pop;"},
         {"circle on a diameter, no $pop", Make<CCircleDiameterCommand>(32108), Clicks({{0, 0}, {10, 0}}),
          T("0.000000", "0.000000") + T("10.000000", "0.000000") + "#r{5.000000} #m{0} $circX3;"},
+        {"circle of a typed radius through two points", Make<CRadiusThroughPicksCommand>(32106),
+         [](WireCommandTest& t, CModelCommand& c) {
+             Clicks({{0, 0}, {10, 0}})(t, c);
+             t.TypeLength(c, 8);
+         },
+         T("0.000000", "0.000000") + T("10.000000", "0.000000") + "#r{8.000000} #m{0} $circX3 $pop;"},
+        {"circle through three points", Make<CThroughThreePicksCommand>(32107), Clicks({{0, 0}, {10, 0}, {0, 10}}),
+         T("0.000000", "0.000000") + T("10.000000", "0.000000") + T("0.000000", "10.000000") + "#m{0} $circX4 $pop;"},
+        {"arc by centre, start and end", Make<CArcCentreCommand>(32109), Clicks({{0, 0}, {10, 0}, {0, -10}}),
+         T("0.000000", "0.000000") + T("10.000000", "0.000000") + "#a{270.000000} #m{0} #m{0} $arcX1 $pop;"},
+        {"arc of a typed sweep of -90", Make<CArcCentreCommand>(32109),
+         [](WireCommandTest& t, CModelCommand& c) {
+             Clicks({{0, 0}, {10, 0}})(t, c);
+             t.TypeLength(c, -90);
+         },
+         T("0.000000", "0.000000") + T("10.000000", "0.000000") + "#a{90.000000} #m{1} #m{0} $arcX1 $pop;"},
+        {"arc by centre and two ends", Make<CArcCentreCommand>(32110), Clicks({{0, 0}, {10, 0}, {0, 10}}),
+         T("0.000000", "0.000000") + T("10.000000", "0.000000") + T("0.000000", "10.000000") + "#m{0} $arcX2 $pop;"},
+        {"arc by centre, radius, direction and end", Make<CArcCentreRadiusCommand>(32111),
+         Clicks({{0, 0}, {10, 0}, {0, 5}, {-10, 0}}),
+         T("0.000000", "0.000000") + "#r{10.000000} #u{Coord[0.000000,5.000000,0]} #a{90.000000} #m{0} #m{0} $arcX3 $pop;"},
+        {"arc of a typed radius between two points", Make<CRadiusThroughPicksCommand>(32112),
+         [](WireCommandTest& t, CModelCommand& c) {
+             Clicks({{0, 0}, {10, 0}})(t, c);
+             t.TypeLength(c, 8);
+         },
+         T("0.000000", "0.000000") + T("10.000000", "0.000000") + "#r{8.000000} #m{0} #m{0} $arcX4 $pop;"},
+        {"arc through three points", Make<CThroughThreePicksCommand>(32113), Clicks({{0, 0}, {5, 5}, {10, 0}}),
+         T("0.000000", "0.000000") + T("5.000000", "5.000000") + T("10.000000", "0.000000") + "#m{0} $arcX5 $pop;"},
+        {"ellipse by centre, axis end and a typed second radius", Make<CEllipseThreePointsCommand>(32114),
+         [](WireCommandTest& t, CModelCommand& c) {
+             Clicks({{0, 0}, {10, 0}})(t, c);
+             t.TypeLength(c, 4);
+         },
+         T("0.000000", "0.000000") + T("10.000000", "0.000000") + T("0.000000", "4.000000") + "#m{0} $ellipX1 $pop;"},
+        {"ellipse by a typed radius and angle and a second radius", Make<CEllipseAxesCommand>(32115),
+         [](WireCommandTest& t, CModelCommand& c) {
+             t.Click(c, 0, 0);
+             t.TypePoint(c, 20, 30);
+             t.TypeLength(c, 5);
+         },
+         T("0.000000", "0.000000") + " #u{Coord[0.866025,0.500000,0]} #r{20.000000} #r{5.000000} $ellipX2 $pop;"},
+        {"ellipse in a box", Make<CEllipseBoxCommand>(32116), Clicks({{0, 0}, {10, 4}, {15, 2}}),
+         "#t{XY[[5.000000,2.000000]]} #u{Coord[10.000000,0.000000,0]} #r{5.000000} #r{2.000000} $ellipX2 $pop;"},
         {"rectangle by corners", Make<CRectangleCommand>(32123), Clicks({{0, 0}, {10, 5}}),
          "[ " + T("0.000000", "0.000000") + T("10.000000", "0.000000") + T("10.000000", "5.000000") +
              T("0.000000", "5.000000") + "] #m{1} $polylnX $pop;"},
         {"rectangle by corners on one vertical", Make<CRectangleCommand>(32123), Clicks({{0, 0}, {0, 5}}),
          "[ " + T("0.000000", "0.000000") + T("0.000000", "0.000000") + T("0.000000", "5.000000") +
-             T("0.000000", "5.000000") + "] #m{1} $polylnX $pop;"},
+             T("0.000000", "5.000000") + "] #m{1} $polylnX $pop;", true},
         {"rectangle by centre", Make<CRectangleCommand>(32124), Clicks({{0, 0}, {10, 5}}),
          "[ " + T("10.000000", "5.000000") + T("10.000000", "-5.000000") + T("-10.000000", "-5.000000") +
              T("-10.000000", "5.000000") + "] #m{1} $polylnX $pop;"},
@@ -132,6 +180,7 @@ TEST_F(WireCommandTest, InputComposesTheTextTheKernelTakes)
         const WireRecord& record = Record(*command);
         ASSERT_EQ(record.sent.size(), 1u);
         EXPECT_EQ(record.sent.front(), c.text);
+        EXPECT_EQ(command->HasFailed(), c.refused ? 1 : 0);
         EXPECT_EQ(command->GetStep(), 0) << "ready for the next figure";
         m_messages.Clear();
     }
@@ -154,6 +203,10 @@ TEST_F(WireCommandTest, TheKernelMakesTheFiguresOnTheWorkPlane)
         {"line", Make<CLineTwoPointsCommand>(32101), Clicks({{0, 0}, {3, 4}}), 1, 5, false},
         {"circle on a diameter", Make<CCircleDiameterCommand>(32108), Clicks({{0, 0}, {20, 0}}), 1,
          2 * std::numbers::pi * 10, true},
+        {"arc of three quarters", Make<CArcCentreCommand>(32109), Clicks({{0, 0}, {10, 0}, {0, -10}}), 1,
+         2 * std::numbers::pi * 10 * 0.75, false},
+        {"circle through three points", Make<CThroughThreePicksCommand>(32107), Clicks({{-10, 0}, {10, 0}, {0, 10}}),
+         1, 2 * std::numbers::pi * 10, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -219,6 +272,24 @@ TEST_F(WireCommandTest, DegenerateInputIsAskedForAgainAndNeverSent)
          true},
         {"polygon with a direction point on the centre", Make<CPolygonCommand>(32125),
          Clicks({{1, 1}, {5, 1}, {1, 1}}), 2, true},
+        {"arc with its radius point on the centre", Make<CArcCentreRadiusCommand>(32111), Clicks({{1, 1}, {1, 1}}),
+         1, false},
+        {"arc between one point twice", Make<CRadiusThroughPicksCommand>(32112), Clicks({{1, 1}, {1, 1}}), 1, false},
+        {"circle through two points with no radius", Make<CRadiusThroughPicksCommand>(32106),
+         [](WireCommandTest& t, CModelCommand& c) {
+             Clicks({{0, 0}, {5, 0}})(t, c);
+             t.Enter(c);
+         },
+         2, false},
+        {"ellipse of a typed axis of no length", Make<CEllipseAxesCommand>(32115),
+         [](WireCommandTest& t, CModelCommand& c) {
+             t.Click(c, 0, 0);
+             t.TypePoint(c, 0, 30);
+         },
+         1, false},
+        {"ellipse in a flat box", Make<CEllipseBoxCommand>(32116), Clicks({{0, 0}, {10, 0}}), 1, false},
+        {"ellipse turned towards its centre", Make<CEllipseBoxCommand>(32116), Clicks({{0, 0}, {10, 4}, {5, 2}}), 2,
+         false},
         {"polyline Enter on one point", Make<CPolylineCommand>(32100), Clicks({{0, 0}}, 1), 0, false},
         {"polyline Close on two points", Make<CPolylineCommand>(32100), Clicks({{0, 0}, {5, 0}}, 2), 0, false},
     };
@@ -356,7 +427,17 @@ TEST(WireCommandClasses, AreTheFactorysClassesForTheirIds)
     EXPECT_EQ(FindCommandClass(32126), &CreateCommandOf<CPolygonCommand>);
     EXPECT_EQ(FindCommandClass(32104), &CreateCommandOf<CCircleCentreRadiusCommand>);
     EXPECT_EQ(FindCommandClass(32105), &CreateCommandOf<CCircleCentrePointCommand>);
+    EXPECT_EQ(FindCommandClass(32106), &CreateCommandOf<CRadiusThroughPicksCommand>);
+    EXPECT_EQ(FindCommandClass(32107), &CreateCommandOf<CThroughThreePicksCommand>);
     EXPECT_EQ(FindCommandClass(32108), &CreateCommandOf<CCircleDiameterCommand>);
+    EXPECT_EQ(FindCommandClass(32109), &CreateCommandOf<CArcCentreCommand>);
+    EXPECT_EQ(FindCommandClass(32110), &CreateCommandOf<CArcCentreCommand>);
+    EXPECT_EQ(FindCommandClass(32111), &CreateCommandOf<CArcCentreRadiusCommand>);
+    EXPECT_EQ(FindCommandClass(32112), &CreateCommandOf<CRadiusThroughPicksCommand>);
+    EXPECT_EQ(FindCommandClass(32113), &CreateCommandOf<CThroughThreePicksCommand>);
+    EXPECT_EQ(FindCommandClass(32114), &CreateCommandOf<CEllipseThreePointsCommand>);
+    EXPECT_EQ(FindCommandClass(32115), &CreateCommandOf<CEllipseAxesCommand>);
+    EXPECT_EQ(FindCommandClass(32116), &CreateCommandOf<CEllipseBoxCommand>);
     EXPECT_EQ(FindCommandClass(32123), &CreateCommandOf<CRectangleCommand>);
     EXPECT_EQ(FindCommandClass(32124), &CreateCommandOf<CRectangleCommand>);
 }

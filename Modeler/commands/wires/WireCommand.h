@@ -21,6 +21,8 @@ extern const WireErrorTable kPolyline;   // polylines, rectangles and polygons
 extern const WireErrorTable kLine;
 extern const WireErrorTable kCircle;
 extern const WireErrorTable kSpline;
+extern const WireErrorTable kArc;
+extern const WireErrorTable kEllipse;
 // The message of the number in the table; 22800 for a number it does not hold.
 int MessageFor(const WireErrorTable& table, int number);
 }  // namespace WireErrors
@@ -47,8 +49,8 @@ protected:
     CWireCommand(int id, int records, const WireErrorTable& errors);
 
     // The prompt routine of a step: inactive at step 0, active from step 1; the record of the step current; the
-    // prompt in the value window and prompt + 100 in the main frame's prompt.
-    void EnterPrompt(int step, int prompt);
+    // prompt in the value window and the status prompt (by rule prompt + 100) in the main frame's prompt.
+    void EnterPrompt(int step, int prompt, int statusPrompt = 0);
     // Sends the text with error reporting on; 1 when the kernel took it.
     int SendWire(const CString& text);
 
