@@ -1,5 +1,7 @@
 #include "MeasureCommands.h"
 
+#include "MinimumDistanceCommand.h"
+
 #include "DlgResultText.h"
 #include "KernelTolerance.h"
 #include "KitCore.h"
@@ -319,6 +321,7 @@ int CMeasurePointsCommand::Execute()
 
 void RegisterMeasureCommands(std::map<int, CommandCreator>& classes)
 {
+    classes[31104] = &CreateCommandOf<CMeasureCoordinateCommand>;
     classes[31100] = &CreateCommandOf<CMeasureVolumeCommand>;
     classes[31101] = &CreateCommandOf<CMeasureVolumeCommand>;
     classes[31102] = &CreateCommandOf<CMeasureAreaCommand>;
