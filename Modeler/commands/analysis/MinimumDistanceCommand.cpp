@@ -26,11 +26,6 @@ constexpr int kWaitCursor = 3;
 constexpr int kNormalCursor = 0;
 constexpr int kSameElement = 22112;
 
-CModelerApp* App()
-{
-    return dynamic_cast<CModelerApp*>(AfxGetApp());
-}
-
 // The nearest pair found so far, starting from an upper bound.
 struct Nearest {
     double distance = 0.0;
@@ -194,13 +189,6 @@ void ShellsApart(const CId& a, const CId& b, Nearest& nearest)
     }
 }
 
-CString PointLine(const char* label, const double p[3], int precision)
-{
-    CString text;
-    text.Format("%s(%14.*f,%14.*f,%14.*f)", label, precision, CMeasureCommand::ToDisplay(p[0], 1), precision,
-                CMeasureCommand::ToDisplay(p[1], 1), precision, CMeasureCommand::ToDisplay(p[2], 1));
-    return text;
-}
 
 }  // namespace
 
@@ -249,15 +237,7 @@ int CMeasureCoordinateCommand::OnDocumentChanged(int mode)
 
 void CMeasureCoordinateCommand::NextStep(unsigned code)
 {
-    int step = FindArgumentFor(code);
-    if (step == 2) {
-        Execute();
-        ResetArguments();
-        step = 0;
-    } else if (step > 2) {
-        step -= 2;
-    }
-    m_nStep = step;
+    const int step = m_nStep = Advance(FindArgumentFor(code), 2);
     static const int kFirst[] = {21034, 21032, 21028, 20993, 21030, 20995};
     const int kind = m_record.GetKind();
     const int row = kind == kShellKind ? 1 : kind == kFaceKind ? 2 : kind == kEdgeKind ? 3
@@ -310,15 +290,16 @@ int CMeasureCoordinateCommand::Execute()
     if (app) app->SetCursorKind(kNormalCursor);
     if (nearest.found) {
         static const int kMarkerAttributes[3] = {2, 1, 2};
-        const double(*first)[3] = &nearest.first;
-        const double(*second)[3] = &nearest.second;
-        if (dr_Marker(kMarkerGroup, 1, first, kMarkerAttributes, 0, 0, 0)) dr_Marker(kMarkerGroup, 1, second, kMarkerAttributes, 0, 0, 0);
+        if (dr_Marker(kMarkerGroup, 1, &nearest.first, kMarkerAttributes, 0, 0, 0))
+            dr_Marker(kMarkerGroup, 1, &nearest.second, kMarkerAttributes, 0, 0, 0);
         if ((dbErrCode & 3) == 2) dbErrCode = 0;
         const int precision = g_cSystemSettings.m_nLengthPrecision;
         CString distance;
         distance.Format("距　　離　：　%14.*f", precision, ToDisplay(nearest.distance, 1));
-        ShowResult({PointLine("座　　標　：　", nearest.first, precision),
-                    PointLine("座　　標　：　", nearest.second, precision), distance});
+        const CCoord onFirst(nearest.first[0], nearest.first[1], nearest.first[2]);
+        const CCoord onSecond(nearest.second[0], nearest.second[1], nearest.second[2]);
+        ShowResult({PointLine("座　　標　：　", onFirst, precision), PointLine("座　　標　：　", onSecond, precision),
+                    distance});
     }
     dr_Erase(kMarkerGroup, 0, 0, 0);
     return 1;

@@ -1,5 +1,6 @@
 #include "CircleDimensionCommands.h"
 
+#include "DimensionGeometry.h"
 #include "DisplayList.h"
 #include "GLViewport.h"
 #include "KernelTolerance.h"
@@ -14,6 +15,8 @@
 #include <cmath>
 #include <numbers>
 
+using namespace DimensionGeometry;
+
 namespace {
 
 constexpr int kRadius = 35054;
@@ -21,25 +24,8 @@ constexpr int kEdgeKind = 0x10000006;
 constexpr int kPointKind = 10;
 constexpr int kArcCurves = 2;
 
-CCoord Sub(const CCoord& a, const CCoord& b) { return CCoord(a.x - b.x, a.y - b.y, a.z - b.z); }
-CCoord Add(const CCoord& a, const CCoord& b) { return CCoord(a.x + b.x, a.y + b.y, a.z + b.z); }
-CCoord Mul(const CCoord& a, double f) { return CCoord(a.x * f, a.y * f, a.z * f); }
-void Put(const CCoord& a, double* out) { out[0] = a.x, out[1] = a.y, out[2] = a.z; }
-CCoord Get(const double* in) { return CCoord(in[0], in[1], in[2]); }
-double Length(const CCoord& a) { return std::hypot(a.x, a.y, a.z); }
 
-CCoord Unit(const CCoord& a)
-{
-    const double length = Length(a);
-    return length > dbEps ? Mul(a, 1.0 / length) : CCoord();
-}
 
-double Angle(const CCoord& a, const CCoord& b)
-{
-    double u[3], w[3];
-    Put(a, u), Put(b, w);
-    return clVectorAngle(u, w);
-}
 
 // The length in the display unit, as the dimension's text shows it.
 double Shown(double length)
@@ -122,16 +108,7 @@ void CCircleDimensionCommand::NextStep(unsigned code)
 
 bool CCircleDimensionCommand::MeetPlane(const CCoord& cursor, const CCoord& direction, CCoord& meet) const
 {
-    double line[6], plane[9] = {}, out[3] = {};
-    Put(cursor, line), Put(Add(cursor, direction), line + 3);
-    Put(m_centre, plane), Put(m_axis, plane + 3);
-    Put(Unit(m_axis.Cross(std::fabs(m_axis.x) < 0.9 ? CCoord(1, 0, 0) : CCoord(0, 1, 0))), plane + 6);
-    if (clLinePlane(line, plane, out) != 1) {
-        if ((dbErrCode & 3) == 2) dbErrCode = 0;
-        return false;
-    }
-    meet = Get(out);
-    return true;
+    return RayMeetsPlane(cursor, direction, m_centre, m_axis, meet);
 }
 
 bool CCircleDimensionCommand::Preview(const CCoord& cursor, const CCoord& direction)

@@ -1,5 +1,6 @@
 #include "LengthDimensionCommand.h"
 
+#include "DimensionGeometry.h"
 #include "DlgFrameSelect.h"
 #include "KernelTolerance.h"
 #include "KitCore.h"
@@ -13,6 +14,8 @@
 #include <cmath>
 #include <numbers>
 
+using namespace DimensionGeometry;
+
 namespace {
 
 constexpr int kAlongAxis = 35051;
@@ -20,56 +23,11 @@ constexpr int kPlaneKind = 2;
 constexpr int kPointKind = 10;
 constexpr const char* kPlaneRefused = "指定された平面では寸法を生成できません";
 
-CCoord Sub(const CCoord& a, const CCoord& b) { return CCoord(a.x - b.x, a.y - b.y, a.z - b.z); }
-CCoord Add(const CCoord& a, const CCoord& b) { return CCoord(a.x + b.x, a.y + b.y, a.z + b.z); }
-CCoord Mul(const CCoord& a, double f) { return CCoord(a.x * f, a.y * f, a.z * f); }
-double Length(const CCoord& a) { return std::hypot(a.x, a.y, a.z); }
-void Put(const CCoord& a, double* out) { out[0] = a.x, out[1] = a.y, out[2] = a.z; }
-CCoord Get(const double* in) { return CCoord(in[0], in[1], in[2]); }
-
-// The unit vector, or the zero vector for one of no length.
-CCoord Unit(const CCoord& a)
-{
-    const double length = Length(a);
-    return length > dbEps ? Mul(a, 1.0 / length) : CCoord();
-}
-
-bool Same(const CCoord& a, const CCoord& b)
-{
-    return std::fabs(a.x - b.x) <= dbEps && std::fabs(a.y - b.y) <= dbEps && std::fabs(a.z - b.z) <= dbEps;
-}
-
-// The axis of a plane of the normal: across (1, 0, 0), or (0, 1, 0) when the normal runs along X.
-CCoord AxisFor(const CCoord& normal)
-{
-    const CCoord x(1, 0, 0);
-    const double n[3] = {normal.x, normal.y, normal.z}, a[3] = {1, 0, 0};
-    return Unit(normal.Cross(clParaVector(n, a) == 1 ? CCoord(0, 1, 0) : x));
-}
-
 void SetPlane(CPlane& plane, const CCoord& origin, const CCoord& normal, const CCoord& axis)
 {
     Put(origin, plane.origin);
     Put(normal, plane.normal);
     Put(axis, plane.xDir);
-}
-
-// Where the ray through the point along the direction meets the plane; false when it does not.
-bool RayMeetsPlane(const CCoord& point, const CCoord& direction, const CCoord& origin, const CCoord& normal,
-                   CCoord& meet)
-{
-    double line[6], plane[9] = {}, out[3] = {};
-    Put(point, line);
-    Put(Add(point, direction), line + 3);
-    Put(origin, plane);
-    Put(normal, plane + 3);
-    Put(AxisFor(normal), plane + 6);
-    if (clLinePlane(line, plane, out) != 1) {
-        if ((dbErrCode & 3) == 2) dbErrCode = 0;
-        return false;
-    }
-    meet = Get(out);
-    return true;
 }
 
 CCoord ProjectedOnto(const CCoord& point, const CCoord& origin, const CCoord& normal)

@@ -11,10 +11,6 @@ namespace {
 
 constexpr int kSweepTyping = 32109;
 
-double Distance(const CCoord& a, const CCoord& b)
-{
-    return std::hypot(a.x - b.x, a.y - b.y, a.z - b.z);
-}
 
 double Degrees(const CCoord& centre, const CCoord& point)
 {
@@ -36,21 +32,7 @@ CString SweepText(double sweep)
     return text;
 }
 
-CString TextOf(CPickArgument& record)
-{
-    CString text;
-    record.GetCommandText(text);
-    return text;
-}
 
-// The full circle about the centre through the point.
-void SetCircle(CArcPrimitive& circle, const CCoord& centre, double radius)
-{
-    circle.SetCentre(centre);
-    circle.SetRadius(radius);
-    circle.SetStartXYZ(centre.x + radius, centre.y, centre.z);
-    circle.SetEndXYZ(centre.x, centre.y + radius, centre.z);
-}
 
 // The arc from the start to the direction of the cursor about the centre.
 void SetSweep(CArcPrimitive& arc, const CCoord& centre, const CCoord& start, const CCoord& cursor)
@@ -60,7 +42,7 @@ void SetSweep(CArcPrimitive& arc, const CCoord& centre, const CCoord& start, con
     double end[3] = {};
     clRotatePoint(c, axis, turn, p, end);
     arc.SetCentre(centre);
-    arc.SetRadius(Distance(centre, start));
+    arc.SetRadius(std::hypot(start.x - centre.x, start.y - centre.y, start.z - centre.z));
     arc.SetStart(start);
     arc.SetEndXYZ(end[0], end[1], end[2]);
 }
@@ -121,9 +103,9 @@ int CArcCentreCommand::Execute()
         m_dSweep = SweepDegrees(PointOf(0), PointOf(1), PointOf(2));
         m_bSweepKnown = 1;
     }
-    const CString ends = TextOf(Record(0)) + TextOf(Record(1));
+    const CString ends = TextOf(0) + TextOf(1);
     if (m_bSweepKnown) return SendWire(ends + SweepText(m_dSweep) + " #m{0} $arcX1 $pop;");
-    return SendWire(ends + TextOf(end) + "#m{0} $arcX2 $pop;");
+    return SendWire(ends + TextOf(2) + "#m{0} $arcX2 $pop;");
 }
 
 // ---- by centre, radius, direction and sweep
@@ -209,5 +191,5 @@ int CArcCentreRadiusCommand::Execute()
     CString tail;
     tail.Format("#r{%f} #u{Coord[%f,%f,0]} %s #m{0} $arcX3 $pop;", m_dRadius, m_direction[0], m_direction[1],
                 SweepText(m_dSweep).c_str());
-    return SendWire(TextOf(Record(0)) + tail);
+    return SendWire(TextOf(0) + tail);
 }

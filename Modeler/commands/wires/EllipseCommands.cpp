@@ -12,12 +12,6 @@ namespace {
 
 constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
 
-CString TextOf(CPickArgument& record)
-{
-    CString text;
-    record.GetCommandText(text);
-    return text;
-}
 
 bool IsZero(const CCoord& v)
 {
@@ -52,7 +46,7 @@ int CEllipseThreePointsCommand::OnParamInput(int code)
 
 int CEllipseThreePointsCommand::Execute()
 {
-    return SendWire(TextOf(Record(0)) + TextOf(Record(1)) + TextOf(Record(2)) + "#m{0} $ellipX1 $pop;");
+    return SendWire(TextOf(0) + TextOf(1) + TextOf(2) + "#m{0} $ellipX1 $pop;");
 }
 
 // ---- centre, axis and second radius
@@ -116,7 +110,7 @@ int CEllipseAxesCommand::Execute()
 {
     CString tail;
     tail.Format(" #u{Coord[%f,%f,0]} #r{%f} #r{%f} $ellipX2 $pop;", m_direction.x, m_direction.y, m_dFirst, m_dSecond);
-    return SendWire(TextOf(Record(0)) + tail);
+    return SendWire(TextOf(0) + tail);
 }
 
 // ---- in a box

@@ -15,12 +15,6 @@ constexpr int kArcThroughThree = 32113;
 constexpr int kValueKind = 6;
 constexpr int kNoPerpendicular = 0x2000;
 
-CString TextOf(CPickArgument& record)
-{
-    CString text;
-    record.GetCommandText(text);
-    return text;
-}
 
 }  // namespace
 
@@ -101,7 +95,7 @@ int CRadiusThroughPicksCommand::Execute()
 {
     CString tail;
     tail.Format(IsArc() ? "#r{%f} #m{0} #m{0} $arcX4 $pop;" : "#r{%f} #m{0} $circX3 $pop;", m_dValue);
-    return SendWire(TextOf(Record(0)) + TextOf(Record(1)) + tail);
+    return SendWire(TextOf(0) + TextOf(1) + tail);
 }
 
 // ---- through three picks
@@ -153,6 +147,6 @@ void CThroughThreePicksCommand::DrawFeedback(CModelerView* view, int)
 
 int CThroughThreePicksCommand::Execute()
 {
-    return SendWire(TextOf(Record(0)) + TextOf(Record(1)) + TextOf(Record(2)) +
+    return SendWire(TextOf(0) + TextOf(1) + TextOf(2) +
                     (IsArc() ? "#m{0} $arcX5 $pop;" : "#m{0} $circX4 $pop;"));
 }

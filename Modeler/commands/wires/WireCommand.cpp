@@ -7,6 +7,7 @@
 #include "MessageService.h"
 #include "ModelerDoc.h"
 #include "ModelerView.h"
+#include "PrimitiveArc.h"
 #include "C2DAngle.h"
 #include "CValueInputWnd.h"
 
@@ -168,6 +169,26 @@ CCoord CWireCommand::PointOf(int index) const
 bool CWireCommand::SamePoint(const CCoord& a, const CCoord& b)
 {
     return std::fabs(a.x - b.x) <= dbEps && std::fabs(a.y - b.y) <= dbEps && std::fabs(a.z - b.z) <= dbEps;
+}
+
+CString CWireCommand::TextOf(int index)
+{
+    CString text;
+    Record(index).GetCommandText(text);
+    return text;
+}
+
+double CWireCommand::Distance(const CCoord& a, const CCoord& b)
+{
+    return std::hypot(a.x - b.x, a.y - b.y, a.z - b.z);
+}
+
+void CWireCommand::SetCircle(CArcPrimitive& band, const CCoord& centre, double radius)
+{
+    band.SetCentre(centre);
+    band.SetRadius(radius);
+    band.SetStartXYZ(centre.x + radius, centre.y, centre.z);
+    band.SetEndXYZ(centre.x, centre.y + radius, centre.z);
 }
 
 CString CWireCommand::PointText(double x, double y)

@@ -11,6 +11,7 @@
 #include <map>
 #include <vector>
 
+class CArcPrimitive;
 class CPrimitive;
 
 // The message string of each kernel error number a family of wire commands knows.
@@ -68,10 +69,15 @@ protected:
     void DrawBand(CModelerView* view, const CPrimitive& figure);
 
     CPickArgument& Record(int index) { return m_args[std::size_t(index)]; }
+    // The kernel text of the record's picks.
+    CString TextOf(int index);
     // The position of the record's last pick.
     CCoord PointOf(int index) const;
 
     static bool SamePoint(const CCoord& a, const CCoord& b);
+    static double Distance(const CCoord& a, const CCoord& b);
+    // The band as the full circle of the radius about the centre.
+    static void SetCircle(CArcPrimitive& band, const CCoord& centre, double radius);
     static CString PointText(double x, double y);
 
     std::vector<CPickArgument> m_args;
