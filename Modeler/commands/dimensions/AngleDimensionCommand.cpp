@@ -60,16 +60,7 @@ void CAngleDimensionCommand::NextStep(unsigned code)
             m_viewDirection = VectorToWorkFrame(m_pView->GetViewport()->GetCamera().GetDirection());
         }
     }
-    if (step >= 4) {
-        if (std::fabs(d.m_dOffset) <= dbEps) {
-            MessageBeep(1);
-            step = 3;
-        } else {
-            Execute();
-            ResetArguments();
-            step = 0;
-        }
-    }
+    if (step >= 4) step = AddIfPlaced(d.m_dOffset);
     static const int kPrompts[] = {20883, 20884, 20885, 20852};
     EnterStep(step, kPrompts[step]);
 }

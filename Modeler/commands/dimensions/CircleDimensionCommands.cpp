@@ -91,17 +91,7 @@ void CCircleDimensionCommand::NextStep(unsigned code)
             step = 1;
         }
     }
-    if (step >= 3) {
-        const double given = IsRadius() ? m_dimension.m_dOffset : m_dimension.m_dValue;
-        if (std::fabs(given) <= dbEps) {
-            MessageBeep(1);
-            step = 2;
-        } else {
-            Execute();
-            ResetArguments();
-            step = 0;
-        }
-    }
+    if (step >= 3) step = AddIfPlaced(IsRadius() ? m_dimension.m_dOffset : m_dimension.m_dValue);
     static const int kPrompts[] = {20788, 20602, 20852};
     EnterStep(step, kPrompts[step]);
 }

@@ -2,15 +2,19 @@
 
 #include "DisplayList.h"
 #include "GLViewport.h"
+#include "KernelTolerance.h"
 #include "KitCore.h"
 #include "KitGeometry.h"
 #include "KitModel.h"
 #include "MirrorModel.h"
+#include "MessageService.h"
 #include "ModelerApp.h"
 #include "ModelerDoc.h"
 #include "ModelerView.h"
 #include "SheetParam.h"
 #include "SystemSettings.h"
+
+#include <cmath>
 
 namespace {
 
@@ -111,6 +115,17 @@ void CDimensionCommand::EnterStep(int step, int prompt)
     else Activate();
     SetCurrentArgument(&m_args[std::size_t(step)]);
     ShowPrompt(prompt);
+}
+
+int CDimensionCommand::AddIfPlaced(double measure)
+{
+    if (std::fabs(measure) <= dbEps) {
+        MessageBeep(1);
+        return m_nPlacingStep;
+    }
+    Execute();
+    ResetArguments();
+    return 0;
 }
 
 CString CDimensionCommand::ValueText(const char* format, double value)

@@ -174,16 +174,7 @@ void CLengthDimensionCommand::NextStep(unsigned code)
         m_args[2].Reset();
         step = 2;
     }
-    if (step >= 4) {
-        if (std::fabs(m_dimension.m_dValue) <= dbEps) {
-            MessageBeep(1);
-            step = 3;
-        } else {
-            Execute();
-            ResetArguments();
-            step = 0;
-        }
-    }
+    if (step >= 4) step = AddIfPlaced(m_dimension.m_dValue);
     m_nStep = step;
     switch (step) {
     case 0: EnterStep(0, 20601); break;
