@@ -1,6 +1,7 @@
 // The wire commands on the work plane: the texts clicked and typed points compose, what the kernel makes of them,
 // the input each refuses, the polyline's axis rule, and the kernel errors reported from the family's table.
 #include "CustomCommand.h"
+#include "KitErrorMessages.h"
 #include "KitLanguage.h"
 #include "ArcCommands.h"
 #include "EllipseCommands.h"
@@ -10,6 +11,7 @@
 #include "PolylineCommand.h"
 #include "RectangleCommands.h"
 #include "ThroughPicksCommands.h"
+#include "WireEditCommands.h"
 #include "Resources.h"
 #include "WireCommands.h"
 #include "WireFixture.h"
@@ -301,7 +303,9 @@ TEST_F(WireCommandTest, DegenerateInputIsAskedForAgainAndNeverSent)
         EXPECT_TRUE(Record(*command).sent.empty()) << (Record(*command).sent.empty() ? "" : Record(*command).sent[0]);
         EXPECT_EQ(command->GetStep(), c.step);
         EXPECT_EQ(Beeps(), c.beep ? 1u : 0u);
-        if (c.step > 0) EXPECT_FALSE(command->GetArgument(c.step)->HasPicks()) << "the step asks again";
+        if (c.step > 0) {
+            EXPECT_FALSE(command->GetArgument(c.step)->HasPicks()) << "the step asks again";
+        }
     }
 }
 
@@ -401,6 +405,69 @@ TEST_F(WireCommandTest, EnterKeepsThePolygonsLastNumberOfSides)
     EXPECT_EQ(std::count(record.sent[1].begin(), record.sent[1].end(), '#'), 5 + 1);
 }
 
+TEST_F(WireCommandTest, AnEdgeIsOffsetTowardsItsSidePointByATypedDistance)
+{
+    ASSERT_TRUE(m_document->ExecuteCommand("#t{XY[[0,0]]} #t{XY[[10,0]]} #m{0} $lineX1 $pop;", 1, 0));
+    const int edge = rbBEdgeNumber(m_body);
+    const struct {
+        const char* distance;
+        bool sent;
+    } cases[] = {{"0", false}, {"-3", false}, {"3", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.distance);
+        m_messages.Clear();
+        CModelCommand& command = Run<COffsetWireCommand>(32118);
+        command.SetPickMode(0, 0, 0, 0, 0);
+        CElementRef pick(CId(4, rbMCurrent(), m_body, edge, 0), m_document);
+        pick.m_position = CCoord(4, 0, 0);
+        pick.m_nPickType = command.GetArgument(0)->GetPickType();
+        Record(command).elements.push_back(pick);
+        command.HandleEvent(m_view, kEventLButtonDown, 0, 10, 10);
+        ASSERT_EQ(command.GetStep(), 1);
+        Click(command, 5, 5);
+        ASSERT_EQ(command.GetStep(), 2);
+        const int before = rbBEdgeNumber(m_body);
+        Type(command, c.distance);
+        if (!c.sent) {
+            EXPECT_TRUE(Record(command).sent.empty());
+            EXPECT_EQ(command.GetStep(), 2) << "the distance is asked again";
+            EXPECT_EQ(Beeps(), 1u);
+            continue;
+        }
+        ASSERT_EQ(Record(command).sent.size(), 1u);
+        EXPECT_EQ(Record(command).sent[0], FormatString("#t{XY[[4.000000,0.000000],A,EID[%d,%d]]} #l{3.000000} ", m_body,
+                                                         edge) + T("5.000000", "5.000000") + " #m{0} $offcvX1");
+        EXPECT_EQ(command.HasFailed(), 0);
+        int count = 0;
+        EXPECT_NEAR(EdgesAfter(before, count), 10, 1e-6);
+        EXPECT_EQ(count, 1);
+    }
+}
+
+TEST_F(WireCommandTest, TheLastStepOfAPickedBodyIsDeleted)
+{
+    ASSERT_TRUE(m_document->ExecuteCommand("#c{Coord[0,0,0]} #l{10} #l{10} #l{10} $Block;", 1, 0));
+    const auto shells = [&] {
+        int count = 0;
+        db_Free(rbBShell(m_body, &count));
+        return count;
+    };
+    ASSERT_EQ(shells(), 1);
+    CModelCommand& command = Run<CDeleteStepCommand>(32121);
+    command.HandleEvent(m_view, kEventDocumentChanged, 1, 0, 0);
+    CElementRef body(CId(2, rbMCurrent(), m_body, 0, 0), m_document);
+    body.m_nPickType = command.GetArgument(0)->GetPickType();
+    Record(command).elements.push_back(body);
+    command.HandleEvent(m_view, kEventLButtonDown, 0, 10, 10);
+    ASSERT_EQ(Record(command).sent.size(), 1u);
+    const std::string& text = Record(command).sent[0];
+    EXPECT_EQ(text.substr(text.size() - 9), "$delstX1;");
+    EXPECT_EQ(text.find("$delstX1;"), text.size() - 9) << "once";
+    EXPECT_EQ(command.HasFailed(), 0) << text << " " << KitErrorNumber(m_document->GetErrorCode());
+    EXPECT_EQ(shells(), 0) << "the block is gone again";
+    EXPECT_EQ(command.GetStep(), 0);
+}
+
 TEST_F(WireCommandTest, TheValueWindowTakesEachStepsPrompt)
 {
     CModelCommand& polyline = Run<CPolylineCommand>(32100);
@@ -438,6 +505,8 @@ TEST(WireCommandClasses, AreTheFactorysClassesForTheirIds)
     EXPECT_EQ(FindCommandClass(32114), &CreateCommandOf<CEllipseThreePointsCommand>);
     EXPECT_EQ(FindCommandClass(32115), &CreateCommandOf<CEllipseAxesCommand>);
     EXPECT_EQ(FindCommandClass(32116), &CreateCommandOf<CEllipseBoxCommand>);
+    EXPECT_EQ(FindCommandClass(32118), &CreateCommandOf<COffsetWireCommand>);
+    EXPECT_EQ(FindCommandClass(32121), &CreateCommandOf<CDeleteStepCommand>);
     EXPECT_EQ(FindCommandClass(32123), &CreateCommandOf<CRectangleCommand>);
     EXPECT_EQ(FindCommandClass(32124), &CreateCommandOf<CRectangleCommand>);
 }

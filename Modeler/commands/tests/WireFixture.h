@@ -16,6 +16,7 @@
 // What a command under test was given and sent.
 struct WireRecord {
     virtual ~WireRecord() = default;
+    std::deque<CElementRef> elements;   // taken before the clicks
     std::deque<CCoord> clicks;
     std::vector<std::string> sent;
     std::string replacement;   // sent in place of the command's text when set
@@ -34,8 +35,13 @@ public:
     // The queued point as a free pick.
     int AcceptPick(int x, int y, int action) override
     {
-        if (clicks.empty()) return Member::AcceptPick(x, y, action);
         if (!this->m_pArg) return 0;
+        if (!elements.empty()) {
+            this->m_pArg->AddPick(elements.front());
+            elements.pop_front();
+            return 1;
+        }
+        if (clicks.empty()) return Member::AcceptPick(x, y, action);
         this->m_pArg->AddPoint(clicks.front());
         clicks.pop_front();
         return 1;

@@ -7,6 +7,7 @@
 #include "PolylineCommand.h"
 #include "RectangleCommands.h"
 #include "ThroughPicksCommands.h"
+#include "WireEditCommands.h"
 
 void RegisterWireCommands(std::map<int, CommandCreator>& classes)
 {
@@ -28,6 +29,8 @@ void RegisterWireCommands(std::map<int, CommandCreator>& classes)
     classes[32115] = &CreateCommandOf<CEllipseAxesCommand>;
     classes[32116] = &CreateCommandOf<CEllipseBoxCommand>;
     classes[32117] = &CreateCommandOf<CSplineCommand>;
+    classes[32118] = &CreateCommandOf<COffsetWireCommand>;
+    classes[32121] = &CreateCommandOf<CDeleteStepCommand>;
     classes[32123] = &CreateCommandOf<CRectangleCommand>;
     classes[32124] = &CreateCommandOf<CRectangleCommand>;
     classes[32125] = &CreateCommandOf<CPolygonCommand>;
