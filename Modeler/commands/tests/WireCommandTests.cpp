@@ -1,6 +1,7 @@
 // The wire commands on the work plane: the texts clicked and typed points compose, what the kernel makes of them,
 // the input each refuses, the polyline's axis rule, and the kernel errors reported from the family's table.
 #include "CustomCommand.h"
+#include "GLViewport.h"
 #include "KitErrorMessages.h"
 #include "KitLanguage.h"
 #include "ArcCommands.h"
@@ -480,6 +481,30 @@ TEST_F(WireCommandTest, TheValueWindowTakesEachStepsPrompt)
     Enter(polyline);
     prompts.push_back(prompt());
     EXPECT_EQ(prompts, (std::vector<int>{20504, 20508, 20504}));
+}
+
+TEST_F(WireCommandTest, ARectangleClickedInThePlanViewIsOneClosedWire)
+{
+    // Two small stones outside the rectangle give the view its extent.
+    ASSERT_TRUE(m_document->ExecuteCommand("#c{Coord[-300,-300,0]} #l{10} #l{10} #l{10} $Block;", 1, 0));
+    ASSERT_TRUE(m_document->ExecuteCommand("#c{Coord[1300,800,0]} #l{10} #l{10} #l{10} $Block;", 1, 0));
+    m_view->SetStandardView(1);
+    m_view->FitToModel();
+    m_view->Redraw();
+    const int before = rbBEdgeNumber(m_body);
+    ASSERT_TRUE(CCommandManager::Execute(32123));
+    for (const CCoord& corner : {CCoord(0, 0, 0), CCoord(1000, 500, 0)}) {
+        const CPoint pixel = m_view->GetViewport()->ModelToScreen(corner);
+        m_view->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(pixel.x, pixel.y));
+        CCommandManager::DispatchEvent(m_view, WM_LBUTTONDOWN, 0, pixel.x, pixel.y);
+    }
+    int count = 0;
+    const double length = EdgesAfter(before, count);
+    EXPECT_EQ(count, 4);
+    // Each corner lies within a pixel of where it was clicked.
+    const CCoord a = m_view->GetViewport()->ScreenToModel(100, 100), b = m_view->GetViewport()->ScreenToModel(101, 100);
+    EXPECT_NEAR(length, 3000, 4 * std::hypot(a.x - b.x, a.y - b.y));
+    EXPECT_EQ(CCommandManager::GetCurrentId(), 32123u) << "ready for the next rectangle";
 }
 
 TEST(WireCommandClasses, AreTheFactorysClassesForTheirIds)
