@@ -30,6 +30,16 @@ const AfxDialogControl kInputRadiusControls[] = {
 const AfxDialogTemplate kInputRadius = {1049, "半径入力", kPanel, 0, 0, 130, 60, kPanelFont, 9, kInputRadiusControls};
 const AfxResourceRegistration s_inputRadius("KORVEN", kInputRadius);
 
+const AfxDialogControl kDimensionNoteControls[] = {
+    {5057, "STATIC", "文字列:", kStatic, 8, 10, 40, 8},
+    {8001, "EDIT", "", kEdit, 50, 8, 150, 12},
+    {1, "BUTTON", "OK", kDefault, 58, 36, 40, 14},
+    {2, "BUTTON", "キャンセル", kButton, 104, 36, 40, 14},
+};
+const AfxDialogTemplate kDimensionNote = {1134, "引出線", kPanel, 0, 0, 210, 60, kPanelFont, 9,
+                                          kDimensionNoteControls};
+const AfxResourceRegistration s_dimensionNote("KORVEN", kDimensionNote);
+
 const AfxDialogControl kRenameControls[] = {
     {5057, "STATIC", "名前:", kStatic, 8, 10, 40, 8},
     {4101, "EDIT", "", kEdit, 50, 8, 110, 12},

@@ -1,14 +1,12 @@
 #include "LengthDimensionCommand.h"
 
 #include "DimensionGeometry.h"
-#include "DlgFrameSelect.h"
 #include "KernelTolerance.h"
 #include "KitCore.h"
 #include "KitGeometry.h"
 #include "KitModel.h"
 #include "MessageService.h"
 #include "ModelerDoc.h"
-#include "Registry.h"
 #include "SystemSettings.h"
 
 #include <cmath>
@@ -19,9 +17,7 @@ using namespace DimensionGeometry;
 namespace {
 
 constexpr int kAlongAxis = 35051;
-constexpr int kPlaneKind = 2;
 constexpr int kPointKind = 10;
-constexpr const char* kPlaneRefused = "指定された平面では寸法を生成できません";
 
 void SetPlane(CPlane& plane, const CCoord& origin, const CCoord& normal, const CCoord& axis)
 {
@@ -39,37 +35,14 @@ CCoord ProjectedOnto(const CCoord& point, const CCoord& origin, const CCoord& no
 
 }  // namespace
 
-CLengthDimensionCommand::CLengthDimensionCommand(int id) : CDimensionCommand(id, 4, 1, 3)
+CLengthDimensionCommand::CLengthDimensionCommand(int id) : CPlaneDimensionCommand(id, 4, 1, 3, 2)
 {
     m_dimension.m_bAxisAligned = id == kAlongAxis ? 1 : 0;
-    LoadSettings();
 }
 
 bool CLengthDimensionCommand::IsAlongAxis() const
 {
     return m_nID == kAlongAxis;
-}
-
-int CLengthDimensionCommand::LoadSettings()
-{
-    CRegistry registry;
-    m_nPosition = 0;
-    m_bSelectFrame = 0;
-    m_bReverse = 0;
-    registry.ReadInt(m_strKey.c_str(), "Position", &m_nPosition);
-    registry.ReadInt(m_strKey.c_str(), "Select Frame", &m_bSelectFrame);
-    registry.ReadInt(m_strKey.c_str(), "Reverse", &m_bReverse);
-    if (m_nPosition < 0 || m_nPosition > 5) m_nPosition = 0;
-    return 1;
-}
-
-int CLengthDimensionCommand::SaveSettings()
-{
-    CRegistry registry;
-    registry.WriteInt(m_strKey.c_str(), "Position", m_nPosition);
-    registry.WriteInt(m_strKey.c_str(), "Select Frame", m_bSelectFrame);
-    registry.WriteInt(m_strKey.c_str(), "Reverse", m_bReverse);
-    return 1;
 }
 
 int CLengthDimensionCommand::OnDocumentChanged(int)
@@ -81,45 +54,9 @@ int CLengthDimensionCommand::OnDocumentChanged(int)
 
 bool CLengthDimensionCommand::TakePlane()
 {
-    CPickArgument& record = m_args[2];
     const CCoord first = m_dimension.m_ptFirst;
     CCoord normal, axis;
-    if (m_nPosition <= 2) {
-        static const CCoord kNormals[3] = {CCoord(0, 0, 1), CCoord(1, 0, 0), CCoord(0, 1, 0)};
-        normal = kNormals[m_nPosition];
-        if (m_bSelectFrame && record.HasPicks()) {
-            dbMatrix matrix = {}, inverse = {};
-            rbFMatrix(record.GetPickedId(0).body, matrix, inverse);
-            const double in[3] = {normal.x, normal.y, normal.z};
-            double out[3] = {};
-            clTransVector(matrix, in, out);
-            normal = VectorToWorkFrame(Get(out));
-        }
-        axis = AxisFor(normal);
-    } else if (m_nPosition == 3) {
-        if (!record.HasPicks()) return false;
-        const CId face = record.GetPickedId(0);
-        double n[3] = {};
-        rbLNormal(face.body, face.entity, n);
-        normal = VectorToWorkFrame(Get(n));
-        axis = AxisFor(normal);
-    } else if (m_nPosition == 4) {
-        if (!record.HasPicks()) return false;
-        const CId edge = record.GetPickedId(0);
-        double vertex[3] = {}, start[3] = {}, tangent[3] = {};
-        rbVPosition(edge.body, edge.sub, vertex);
-        raEParamPosition(edge.body, edge.entity, 0.0, start);
-        raEParamDeriv(edge.body, edge.entity, Same(Get(vertex), Get(start)) ? 0.0 : 1.0, tangent);
-        normal = VectorToWorkFrame(Unit(Get(tangent)));
-        axis = AxisFor(normal);
-    } else {
-        if (record.GetPickCount() < 3) return false;
-        const CCoord q0 = ToWorkFrame(record.GetValue(0)), q1 = ToWorkFrame(record.GetValue(1)),
-                     q2 = ToWorkFrame(record.GetValue(2));
-        normal = Unit(Sub(q1, q0).Cross(Sub(q2, q0)));
-        axis = Unit(Sub(q1, q0));
-    }
-    if (Length(normal) <= dbEps) return false;
+    if (!PlaneNormal(normal, axis)) return false;
     SetPlane(m_dimension.m_plane, first, normal, axis);
     m_dimension.m_vecNormal = CVector(normal);
     const double along[3] = {first.x - m_dimension.m_ptSecond.x, first.y - m_dimension.m_ptSecond.y,
@@ -128,27 +65,6 @@ bool CLengthDimensionCommand::TakePlane()
     clUnitVector(unit);
     const double n[3] = {normal.x, normal.y, normal.z};
     return clParaVector(unit, n) != 1;
-}
-
-bool CLengthDimensionCommand::ChoosePlane()
-{
-    ShowPrompt(20843);
-    CDlgFrameSelect panel(nullptr, TRUE);
-    if (panel.DoModalWith(m_nPosition, m_bReverse, m_bSelectFrame) != IDOK) return false;
-    m_nPosition = panel.m_nPosition;
-    m_bReverse = panel.m_bReverse;
-    m_bSelectFrame = panel.m_bSelectFrame;
-    m_args[2].SetKind(kPlaneKind, m_nPosition + 1, 0);
-    SetCurrentArgument(&m_args[2]);
-    if (m_nPosition <= 2 && !m_bSelectFrame) PostFinishList();
-    else EnterPlaneStep();
-    return true;
-}
-
-void CLengthDimensionCommand::EnterPlaneStep()
-{
-    const int picked = m_args[2].GetPickCount();
-    ShowPrompt(m_nPosition <= 4 ? 20773 + m_nPosition : 20778 + (picked < 2 ? picked : 2));
 }
 
 void CLengthDimensionCommand::NextStep(unsigned code)
