@@ -1,6 +1,7 @@
 #include "AngleDimensionCommand.h"
 #include "CircleDimensionCommands.h"
 #include "DeleteDimensionCommand.h"
+#include "LeaderDimensionCommand.h"
 #include "LengthDimensionCommand.h"
 
 void RegisterDimensionCommands(std::map<int, CommandCreator>& classes)
@@ -10,5 +11,6 @@ void RegisterDimensionCommands(std::map<int, CommandCreator>& classes)
     classes[35052] = &CreateCommandOf<CAngleDimensionCommand>;
     classes[35053] = &CreateCommandOf<CCircleDimensionCommand>;
     classes[35054] = &CreateCommandOf<CCircleDimensionCommand>;
+    classes[35060] = &CreateCommandOf<CLeaderDimensionCommand>;
     classes[35061] = &CreateCommandOf<CDeleteDimensionCommand>;
 }

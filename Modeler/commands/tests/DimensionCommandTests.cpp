@@ -9,6 +9,8 @@
 #include "CommandFixture.h"
 #include "DialogResponder.h"
 #include "DisplayList.h"
+#include "DlgDimension35060.h"
+#include "LeaderDimensionCommand.h"
 #include "LengthDimensionCommand.h"
 #include "MirrorModel.h"
 #include "ResourceIds.h"
@@ -45,6 +47,7 @@ public:
 using Length = DimensionUnderTest<CLengthDimensionCommand>;
 using Angle = DimensionUnderTest<CAngleDimensionCommand>;
 using Circle = DimensionUnderTest<CCircleDimensionCommand>;
+using Leader = DimensionUnderTest<CLeaderDimensionCommand>;
 
 const CCoord kDown(0, 0, 1);
 
@@ -375,6 +378,80 @@ TEST_F(DimensionCommandTest, EachClickDeletesTheDimensionUnderIt)
     EXPECT_TRUE(m_document->IsModified());
 }
 
+TEST_F(DimensionCommandTest, ALeaderNoteRunsItsTextFromTheKnee)
+{
+    m_view->SetStandardView(1);
+    const struct {
+        const char* what;
+        CCoord end;
+        const char* typed;   // on the note panel, or null when it must not open
+        bool added;
+        int step;
+    } cases[] = {
+        {"four single-byte characters", {200, 50, 0}, "ABCD", true, 0},
+        {"an end on the knee", {100, 50, 0}, nullptr, false, 3},
+        {"a cancelled panel", {200, 50, 0}, "", false, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_messages.Clear();
+        const std::size_t before = Dimensions(m_document).size();
+        Leader command(35060);
+        command.m_nPosition = 0;
+        command.m_bSelectFrame = 0;
+        command.HandleEvent(m_view, kEventStart, 0, 0, 0);
+        responder.Then(IDD_FRAME_SELECT, [](CDialogDriver& d) {
+            d.Click(5207);
+            d.Click(IDOK);
+        });
+        Click(command, CCoord(0, 0, 0));
+        command.HandleEvent(m_view, kEventFinishList, 0, 0, 0);
+        ASSERT_EQ(command.GetStep(), 2);
+        ASSERT_TRUE(command.Place(CCoord(100, 50, 0), kDown));
+        Click(command, CCoord(100, 50, 0));
+        ASSERT_EQ(command.GetStep(), 3);
+        ASSERT_TRUE(command.Place(c.end, kDown));
+        if (c.typed) {
+            const std::string typed = c.typed;
+            responder.Then(IDD_DIMENSION_NOTE, [typed](CDialogDriver& d) {
+                d.Type(8001, typed.c_str());
+                d.Click(typed.empty() ? IDCANCEL : IDOK);
+            });
+        }
+        Click(command, c.end);
+        EXPECT_EQ(responder.Pending(), 0);
+        EXPECT_EQ(command.GetStep(), c.step);
+        EXPECT_EQ(Beeps(), c.typed ? 0u : 1u);
+        const std::vector<CDimension3D*> notes = Dimensions(m_document);
+        ASSERT_EQ(notes.size(), before + (c.added ? 1 : 0));
+        if (!c.added) continue;
+        const CDimension3D& note = *notes.back();
+        EXPECT_EQ(note.m_nKind, 16);
+        EXPECT_EQ(note.m_text.text, "ABCD");
+        EXPECT_NEAR(note.m_text.position.x, 100 + 80, 1e-9) << "80 from the knee along the text line";
+        EXPECT_NEAR(note.m_text.position.y, 50, 1e-9);
+        EXPECT_EQ(note.m_bArrowEnd, 0);
+    }
+}
+
+TEST_F(DimensionCommandTest, TheNotePanelTakesAnyTextButNone)
+{
+    for (const auto& [typed, enabled] : {std::pair{"", false}, std::pair{"   ", true}, std::pair{"山田家", true}}) {
+        SCOPED_TRACE(typed);
+        BOOL ok = !enabled;
+        responder.Then(IDD_DIMENSION_NOTE, [&, text = std::string(typed)](CDialogDriver& d) {
+            d.Type(8001, text.c_str());
+            ok = d.IsEnabled(IDOK);
+            d.Click(IDCANCEL);
+        });
+        CString note = "x";
+        CDlgDimension35060 panel;
+        EXPECT_EQ(panel.DoModalWith(note), IDCANCEL);
+        EXPECT_EQ(ok, enabled ? TRUE : FALSE);
+        EXPECT_EQ(note, CString("x")) << "a cancelled panel keeps the text";
+    }
+}
+
 TEST(DimensionCommandClasses, AreTheFactorysClassesForTheirIds)
 {
     EXPECT_EQ(FindCommandClass(35050), &CreateCommandOf<CLengthDimensionCommand>);
@@ -382,6 +459,7 @@ TEST(DimensionCommandClasses, AreTheFactorysClassesForTheirIds)
     EXPECT_EQ(FindCommandClass(35052), &CreateCommandOf<CAngleDimensionCommand>);
     EXPECT_EQ(FindCommandClass(35053), &CreateCommandOf<CCircleDimensionCommand>);
     EXPECT_EQ(FindCommandClass(35054), &CreateCommandOf<CCircleDimensionCommand>);
+    EXPECT_EQ(FindCommandClass(35060), &CreateCommandOf<CLeaderDimensionCommand>);
     EXPECT_EQ(FindCommandClass(35061), &CreateCommandOf<CDeleteDimensionCommand>);
 }
 
