@@ -40,6 +40,30 @@ const AfxDialogTemplate kDimensionNote = {1134, "引出線", kPanel, 0, 0, 210, 
                                           kDimensionNoteControls};
 const AfxResourceRegistration s_dimensionNote("KORVEN", kDimensionNote);
 
+const AfxDialogControl kDimensionEditControls[] = {
+    {5057, "STATIC", "文字高さ:", kStatic, 8, 10, 50, 8},
+    {8002, "EDIT", "", kEdit, 60, 8, 40, 12},
+    {5058, "STATIC", "文字幅:", kStatic, 108, 10, 40, 8},
+    {8003, "EDIT", "", kEdit, 150, 8, 40, 12},
+    {5059, "STATIC", "矢印サイズ:", kStatic, 8, 28, 50, 8},
+    {8006, "EDIT", "", kEdit, 60, 26, 40, 12},
+    {8007, "BUTTON", "始点矢印", kCheck, 108, 26, 45, 12},
+    {8008, "BUTTON", "終点矢印", kCheck, 155, 26, 45, 12},
+    {5060, "STATIC", "引出しすき間:", kStatic, 8, 46, 50, 8},
+    {8009, "EDIT", "", kEdit, 60, 44, 40, 12},
+    {5061, "STATIC", "はみ出し:", kStatic, 108, 46, 40, 8},
+    {8010, "EDIT", "", kEdit, 150, 44, 40, 12},
+    {5062, "STATIC", "文字列:", kStatic, 8, 64, 50, 8},
+    {8011, "EDIT", "", kEdit, 60, 62, 130, 12},
+    {8004, "BUTTON", "文字の向きを反転", kCheck, 8, 80, 90, 12},
+    {8005, "BUTTON", "文字の表裏を反転", kCheck, 100, 80, 90, 12},
+    {1, "BUTTON", "OK", kDefault, 52, 100, 40, 14},
+    {2, "BUTTON", "キャンセル", kButton, 98, 100, 40, 14},
+};
+const AfxDialogTemplate kDimensionEdit = {1135, "寸法の編集", kPanel, 0, 0, 200, 124, kPanelFont, 9,
+                                          kDimensionEditControls};
+const AfxResourceRegistration s_dimensionEdit("KORVEN", kDimensionEdit);
+
 const AfxDialogControl kRenameControls[] = {
     {5057, "STATIC", "名前:", kStatic, 8, 10, 40, 8},
     {4101, "EDIT", "", kEdit, 50, 8, 110, 12},

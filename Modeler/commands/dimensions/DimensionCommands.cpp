@@ -1,6 +1,7 @@
 #include "AngleDimensionCommand.h"
 #include "CircleDimensionCommands.h"
 #include "DeleteDimensionCommand.h"
+#include "EditDimensionCommand.h"
 #include "LeaderDimensionCommand.h"
 #include "LengthDimensionCommand.h"
 
@@ -13,4 +14,5 @@ void RegisterDimensionCommands(std::map<int, CommandCreator>& classes)
     classes[35054] = &CreateCommandOf<CCircleDimensionCommand>;
     classes[35060] = &CreateCommandOf<CLeaderDimensionCommand>;
     classes[35061] = &CreateCommandOf<CDeleteDimensionCommand>;
+    classes[35065] = &CreateCommandOf<CEditDimensionCommand>;
 }

@@ -10,6 +10,8 @@
 #include "DialogResponder.h"
 #include "DisplayList.h"
 #include "DlgDimension35060.h"
+#include "DlgDimension35065.h"
+#include "EditDimensionCommand.h"
 #include "LeaderDimensionCommand.h"
 #include "LengthDimensionCommand.h"
 #include "MirrorModel.h"
@@ -99,6 +101,37 @@ protected:
         CModel* model = document->GetDisplayList()->GetModel();
         for (int i = 0; model->FindItem(i); ++i) found.push_back(model->FindItem(i));
         return found;
+    }
+
+    // Lengths from (100, y, 20) to (900, y, 20) with their lines on the points, over a plate, seen from above.
+    void ShowLengthsFromAbove(const std::vector<double>& ys)
+    {
+        ASSERT_TRUE(m_document->ExecuteCommand("#c{Coord[500,0,0]} #l{1000} #l{600} #l{10} $Block;", 1, 0));
+        CDisplayList* list = m_document->GetDisplayList();
+        for (const double y : ys) {
+            CDimension3D dimension;
+            dimension.m_nKind = 1;
+            dimension.m_ptFirst = CCoord(100, y, 20);
+            dimension.m_ptSecond = CCoord(900, y, 20);
+            dimension.m_ptOrigin = dimension.m_ptText = CCoord(500, y, 20);
+            dimension.m_vecDirection = CVector(0, 1, 0);
+            dimension.m_vecTextDirection = CVector(0, 1, 0);
+            dimension.m_dValue = 800;
+            dimension.m_text.text = "800.00";
+            list->GetModel()->AddDimensionFor(list, &dimension);
+        }
+        m_document->SetModifiedFlag(FALSE);
+        m_view->SetStandardView(1);
+        m_view->FitToModel();
+        m_view->GetViewport()->m_displaySwitches[17] = 1;
+        m_view->Redraw();
+    }
+    // A click in the view at the model point.
+    template <class Command>
+    int ClickAt(Command& command, const CCoord& at)
+    {
+        const CPoint pixel = m_view->GetViewport()->ModelToScreen(at);
+        return command.HandleEvent(m_view, kEventLButtonDown, 0, pixel.x, pixel.y);
     }
 
     std::vector<std::string> Boxes() const
@@ -345,33 +378,14 @@ TEST_F(DimensionCommandTest, AnEdgeThatIsNoCircleIsRefused)
 
 TEST_F(DimensionCommandTest, EachClickDeletesTheDimensionUnderIt)
 {
-    ASSERT_TRUE(m_document->ExecuteCommand("#c{Coord[500,0,0]} #l{1000} #l{600} #l{10} $Block;", 1, 0));
-    CDisplayList* list = m_document->GetDisplayList();
-    for (const double y : {-200.0, 0.0, 200.0}) {
-        CDimension3D dimension;
-        dimension.m_nKind = 1;
-        dimension.m_ptFirst = CCoord(100, y, 20);
-        dimension.m_ptSecond = CCoord(900, y, 20);
-        dimension.m_vecDirection = CVector(0, 1, 0);
-        dimension.m_text.text = "800.00";
-        list->GetModel()->AddDimensionFor(list, &dimension);
-    }
-    m_document->SetModifiedFlag(FALSE);
-    m_view->SetStandardView(1);
-    m_view->FitToModel();
-    m_view->GetViewport()->m_displaySwitches[17] = 1;
-    m_view->Redraw();
+    ShowLengthsFromAbove({-200.0, 0.0, 200.0});
     DimensionUnderTest<CDeleteDimensionCommand> command(35061);
     command.HandleEvent(m_view, kEventStart, 0, 0, 0);
-    const auto click = [&](const CCoord& at) {
-        const CPoint pixel = m_view->GetViewport()->ModelToScreen(at);
-        return command.HandleEvent(m_view, kEventLButtonDown, 0, pixel.x, pixel.y);
-    };
-    EXPECT_EQ(click(CCoord(500, 400, 20)), 0) << "beside every dimension";
+    EXPECT_EQ(ClickAt(command, CCoord(500, 400, 20)), 0) << "beside every dimension";
     EXPECT_EQ(Dimensions(m_document).size(), 3u);
     for (const double y : {-200.0, 0.0, 200.0}) {
         SCOPED_TRACE(y);
-        EXPECT_EQ(click(CCoord(300, y, 20)), 1);
+        EXPECT_EQ(ClickAt(command, CCoord(300, y, 20)), 1);
         EXPECT_EQ(command.GetStep(), 0);
     }
     EXPECT_TRUE(Dimensions(m_document).empty());
@@ -452,6 +466,92 @@ TEST_F(DimensionCommandTest, TheNotePanelTakesAnyTextButNone)
     }
 }
 
+TEST_F(DimensionCommandTest, AnEditedDimensionIsPlacedAgainAndWrittenBack)
+{
+    const struct {
+        const char* what;
+        int reverseDirection, reverseNormal;
+        double textDirectionY, textNormalZ;
+    } cases[] = {
+        {"both flags: the text direction only", 1, 1, -1, 1},
+        {"the first flag: direction and normal", 1, 0, -1, -1},
+        {"no flag", 0, 0, 1, 1},
+    };
+    ShowLengthsFromAbove({0.0});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CDimension3D* edited = Dimensions(m_document).front();
+        edited->m_vecTextDirection = CVector(0, 1, 0);
+        edited->m_vecTextNormal = CVector(0, 0, 1);
+        m_document->SetModifiedFlag(FALSE);
+        DimensionUnderTest<CEditDimensionCommand> command(35065);
+        command.HandleEvent(m_view, kEventStart, 0, 0, 0);
+        // The clicks' points come from the queue; the dimension under them from the view.
+        command.clicks.push_back(CCoord(500, 400, 20));
+        EXPECT_EQ(ClickAt(command, CCoord(500, 400, 20)), 0) << "beside every dimension";
+        command.GetArgument(0)->Reset();
+        command.clicks.push_back(CCoord(300, 0, 20));
+        ASSERT_EQ(ClickAt(command, CCoord(300, 0, 20)), 1);
+        ASSERT_EQ(command.GetStep(), 1);
+        ASSERT_TRUE(command.Place(CCoord(500, -150, 20), kDown));
+        responder.Then(IDD_DIMENSION_EDIT, [&c](CDialogDriver& d) {
+            if (c.reverseDirection) d.Click(8004);
+            if (c.reverseNormal) d.Click(8005);
+            d.Type(8011, "780.00");
+            d.Click(IDOK);
+        });
+        Click(command, CCoord(500, -150, 20));
+        EXPECT_EQ(responder.Pending(), 0);
+        EXPECT_EQ(command.GetStep(), 0);
+        EXPECT_EQ(edited->m_text.text, "780.00");
+        EXPECT_NEAR(edited->m_dOffset, 150, 1e-9);
+        EXPECT_NEAR(edited->m_ptOrigin.y, -150, 1e-9) << "on the cursor's side";
+        EXPECT_EQ(edited->m_vecTextDirection.y, c.textDirectionY);
+        EXPECT_EQ(edited->m_vecTextNormal.z, c.textNormalZ);
+        EXPECT_TRUE(m_document->IsModified());
+        // Back over the line for the next case.
+        edited->m_ptOrigin = CCoord(500, 0, 20);
+        edited->m_vecDirection = CVector(0, 1, 0);
+        edited->m_dOffset = 0;
+        m_view->Redraw();
+    }
+}
+
+TEST_F(DimensionCommandTest, TheEditPanelShowsMillimetresAndNeedsSizesAndAText)
+{
+    g_cSystemSettings.SetUnit(2);
+    CDimension3D dimension;
+    dimension.m_nKind = 4;
+    dimension.m_text.height = 60;
+    dimension.m_text.text = "R25.00";
+    const struct {
+        int field;
+        const char* typed;
+        bool ok;
+    } cases[] = {{8011, "", false}, {8011, "  ", true}, {8002, "0", false}, {8006, "0", false}, {8003, "5", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        CString height;
+        BOOL ok = FALSE, arrowEnd = TRUE, head = TRUE;
+        responder.Then(IDD_DIMENSION_EDIT, [&](CDialogDriver& d) {
+            height = d.Text(8002);
+            arrowEnd = d.IsEnabled(8008);
+            head = d.IsEnabled(8010);
+            d.Type(c.field, c.typed);
+            ok = d.IsEnabled(IDOK);
+            d.Click(IDCANCEL);
+        });
+        int reverse = 5, normal = 5;
+        CDlgDimension35065 panel;
+        EXPECT_EQ(panel.DoModalWith(dimension, reverse, normal), IDCANCEL);
+        EXPECT_EQ(height, CString("60.00")) << "millimetres, not centimetres";
+        EXPECT_FALSE(arrowEnd) << "a radius has no arrow at its end";
+        EXPECT_FALSE(head);
+        EXPECT_EQ(ok, c.ok ? TRUE : FALSE);
+        EXPECT_EQ(reverse, 5) << "a cancelled panel gives nothing back";
+    }
+}
+
 TEST(DimensionCommandClasses, AreTheFactorysClassesForTheirIds)
 {
     EXPECT_EQ(FindCommandClass(35050), &CreateCommandOf<CLengthDimensionCommand>);
@@ -461,6 +561,7 @@ TEST(DimensionCommandClasses, AreTheFactorysClassesForTheirIds)
     EXPECT_EQ(FindCommandClass(35054), &CreateCommandOf<CCircleDimensionCommand>);
     EXPECT_EQ(FindCommandClass(35060), &CreateCommandOf<CLeaderDimensionCommand>);
     EXPECT_EQ(FindCommandClass(35061), &CreateCommandOf<CDeleteDimensionCommand>);
+    EXPECT_EQ(FindCommandClass(35065), &CreateCommandOf<CEditDimensionCommand>);
 }
 
 }  // namespace

@@ -88,6 +88,7 @@ constexpr unsigned IDD_DIRECTION_VECTOR = 1096;
 constexpr unsigned IDD_PAGE_MODE4 = 1123;
 constexpr unsigned IDD_SELECT_LAYER = 1132;
 constexpr unsigned IDD_DIMENSION_NOTE = 1134;
+constexpr unsigned IDD_DIMENSION_EDIT = 1135;
 constexpr unsigned IDD_BLOCK_TWO_POINTS = 1144;
 constexpr unsigned IDD_GLUE_MIRROR = 1371;
 constexpr unsigned IDD_RENAME = 1512;
