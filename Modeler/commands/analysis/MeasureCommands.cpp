@@ -82,11 +82,6 @@ double CMeasureCommand::ToDisplay(double value, int times)
     return value;
 }
 
-CModelerApp* CMeasureCommand::App()
-{
-    return dynamic_cast<CModelerApp*>(AfxGetApp());
-}
-
 CString CMeasureCommand::PointLine(const char* label, const CCoord& point, int precision)
 {
     CString text;
@@ -120,7 +115,7 @@ CMeasureElementCommand::CMeasureElementCommand(int id, int allowedModes) : CMeas
 
 int CMeasureElementCommand::OnCommand()
 {
-    CModelerApp* app = App();
+    CModelerApp* app = GetModelerApp();
     if (app) app->SetPickMode(m_nAllowedModes, kShellMode);
     OnDocumentChanged(app ? app->GetPickMode() : kShellMode);
     SetArgumentCount(1);

@@ -8,7 +8,6 @@
 #include "ModelCommand.h"
 #include "PickArgument.h"
 
-class CModelerApp;
 
 #include <initializer_list>
 #include <map>
@@ -32,7 +31,6 @@ protected:
     // The step to go on with from the one found: when every record is given the measurement is taken and the
     // records reset (step 0); a step beyond them is counted back by the records.
     int Advance(int step, int records);
-    static CModelerApp* App();
 
     CPickArgument m_record;
 };

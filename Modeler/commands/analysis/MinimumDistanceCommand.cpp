@@ -215,7 +215,7 @@ int CMeasureCoordinateCommand::GetContextMenuRow()
 
 int CMeasureCoordinateCommand::OnCommand()
 {
-    CModelerApp* app = App();
+    CModelerApp* app = GetModelerApp();
     if (app) app->SetPickMode(kAllModes, kShellMode);
     OnDocumentChanged(app ? app->GetPickMode() : kShellMode);
     SetArgumentCount(2);
@@ -260,7 +260,7 @@ void CMeasureCoordinateCommand::NextStep(unsigned code)
 int CMeasureCoordinateCommand::Execute()
 {
     if (!m_record.HasPicks() || !m_second.HasPicks()) return 0;
-    CModelerApp* app = App();
+    CModelerApp* app = GetModelerApp();
     if (app) app->SetCursorKind(kWaitCursor);
     Nearest nearest;
     nearest.distance = UpperBound();

@@ -24,11 +24,6 @@ constexpr int kMarkerGroup = 768;
 constexpr UINT kCoordinatePage = 257;
 constexpr UINT kCoordinateCaption = 20016;
 
-CModelerApp* App()
-{
-    return dynamic_cast<CModelerApp*>(AfxGetApp());
-}
-
 // A point (flag 1) or vector (0) through the first matrix of the current work frame; unchanged without a valid one.
 CCoord InWorkFrame(const CCoord& value, int point)
 {
@@ -81,7 +76,7 @@ void CDimensionCommand::ResetArguments()
 
 int CDimensionCommand::OnCommand()
 {
-    CModelerApp* app = App();
+    CModelerApp* app = GetModelerApp();
     if (app) app->SetPickMode(kVertexMode, kVertexMode);
     OnDocumentChanged(app ? app->GetPickMode() : kVertexMode);
     SetArgumentCount(int(m_args.size()));

@@ -15,6 +15,7 @@
 #include "LeaderDimensionCommand.h"
 #include "LengthDimensionCommand.h"
 #include "MirrorModel.h"
+#include "QueuedPicks.h"
 #include "ResourceIds.h"
 #include "SystemSettings.h"
 
@@ -24,27 +25,8 @@
 
 namespace {
 
-// Takes its clicks as free points from a queue.
 template <class Member>
-class DimensionUnderTest : public Member {
-public:
-    explicit DimensionUnderTest(int id) : Member(id) {}
-    int AcceptPick(int x, int y, int action) override
-    {
-        if (!this->m_pArg) return 0;
-        if (!elements.empty()) {
-            this->m_pArg->AddPick(elements.front());
-            elements.pop_front();
-            return 1;
-        }
-        if (clicks.empty()) return Member::AcceptPick(x, y, action);
-        this->m_pArg->AddPoint(clicks.front());
-        clicks.pop_front();
-        return 1;
-    }
-    std::deque<CCoord> clicks;
-    std::deque<CElementRef> elements;
-};
+using DimensionUnderTest = QueuedPicks<Member>;
 
 using Length = DimensionUnderTest<CLengthDimensionCommand>;
 using Angle = DimensionUnderTest<CAngleDimensionCommand>;

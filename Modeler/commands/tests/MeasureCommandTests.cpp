@@ -6,6 +6,7 @@
 #include "KitModel.h"
 #include "MeasureCommands.h"
 #include "MinimumDistanceCommand.h"
+#include "QueuedPicks.h"
 #include "ResourceIds.h"
 #include "Resources.h"
 #include "SystemSettings.h"
@@ -17,21 +18,8 @@
 
 namespace {
 
-// Takes its picks from a queue instead of the view.
 template <class Member>
-class MeasureUnderTest : public Member {
-public:
-    explicit MeasureUnderTest(int id) : Member(id) {}
-    int AcceptPick(int x, int y, int action) override
-    {
-        if (picks.empty()) return Member::AcceptPick(x, y, action);
-        if (!this->m_pArg) return 0;
-        this->m_pArg->AddPick(picks.front());
-        picks.pop_front();
-        return 1;
-    }
-    std::deque<CElementRef> picks;
-};
+using MeasureUnderTest = QueuedPicks<Member>;
 
 class MeasureCommandTest : public CommandFixture {
 protected:
@@ -58,7 +46,7 @@ protected:
     template <class Member>
     void Click(MeasureUnderTest<Member>& command, const CElementRef& pick)
     {
-        command.picks.push_back(pick);
+        command.elements.push_back(pick);
         command.HandleEvent(m_view, kEventLButtonDown, 0, 10, 10);
     }
     CElementRef Point(double x, double y, double z) const { return CElementRef(CCoord(x, y, z), m_document); }

@@ -422,7 +422,7 @@ TEST_F(WireCommandTest, AnEdgeIsOffsetTowardsItsSidePointByATypedDistance)
         CElementRef pick(CId(4, rbMCurrent(), m_body, edge, 0), m_document);
         pick.m_position = CCoord(4, 0, 0);
         pick.m_nPickType = command.GetArgument(0)->GetPickType();
-        Record(command).elements.push_back(pick);
+        Record(command).QueueElement(pick);
         command.HandleEvent(m_view, kEventLButtonDown, 0, 10, 10);
         ASSERT_EQ(command.GetStep(), 1);
         Click(command, 5, 5);
@@ -458,7 +458,7 @@ TEST_F(WireCommandTest, TheLastStepOfAPickedBodyIsDeleted)
     command.HandleEvent(m_view, kEventDocumentChanged, 1, 0, 0);
     CElementRef body(CId(2, rbMCurrent(), m_body, 0, 0), m_document);
     body.m_nPickType = command.GetArgument(0)->GetPickType();
-    Record(command).elements.push_back(body);
+    Record(command).QueueElement(body);
     command.HandleEvent(m_view, kEventLButtonDown, 0, 10, 10);
     ASSERT_EQ(Record(command).sent.size(), 1u);
     const std::string& text = Record(command).sent[0];

@@ -21,11 +21,6 @@ constexpr int kBodyOrShell = 3;
 constexpr int kTypedSidePoint = 0x2201;
 constexpr int kAnyOfThisBody = 0x1200;
 
-CModelerApp* App()
-{
-    return dynamic_cast<CModelerApp*>(AfxGetApp());
-}
-
 }  // namespace
 
 // ---- offset of an edge or an edge chain
@@ -63,7 +58,7 @@ int COffsetWireCommand::GetContextMenuRow()
 
 int COffsetWireCommand::OnCommand()
 {
-    CModelerApp* app = App();
+    CModelerApp* app = GetModelerApp();
     if (app) app->SetPickMode(kEdgeMode, kEdgeMode);
     OnDocumentChanged(app ? app->GetPickMode() : kEdgeMode);
     Record(1).SetKind(kWirePointKind, 0, 0);
@@ -194,7 +189,7 @@ void CDeleteStepCommand::ResetArguments()
 
 int CDeleteStepCommand::OnCommand()
 {
-    CModelerApp* app = App();
+    CModelerApp* app = GetModelerApp();
     if (app) app->SetPickMode(kBodyOrShell, kShellMode);
     OnDocumentChanged(app ? app->GetPickMode() : kShellMode);
     SetArgumentCount(1);
