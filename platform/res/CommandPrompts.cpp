@@ -37,6 +37,8 @@ const AfxStringTableRegistration s_strings("KORVEN", {
     {20786, "シェルを指示してください。"},
     {20787, "面を指示してください。"},
     {20788, "稜線を指示してください。"},
+    {20791, "オフセットする稜線の端を指示してください。"},
+    {20794, "オフセットする稜線列を指示し、Enter で確定してください。"},
 
     // The minimum distance: the first and the second element or set by kind.
     {20993, "１つ目の稜線を指示してください。"},

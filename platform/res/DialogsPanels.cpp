@@ -30,6 +30,22 @@ const AfxDialogControl kInputRadiusControls[] = {
 const AfxDialogTemplate kInputRadius = {1049, "半径入力", kPanel, 0, 0, 130, 60, kPanelFont, 9, kInputRadiusControls};
 const AfxResourceRegistration s_inputRadius("KORVEN", kInputRadius);
 
+const AfxDialogControl kOffsetCurveControls[] = {
+    {5057, "STATIC", "距離:", kStatic, 8, 10, 40, 8},
+    {4101, "EDIT", "", kEdit, 60, 8, 60, 12},
+    {5058, "STATIC", "方向 X:", kStatic, 8, 28, 40, 8},
+    {4102, "EDIT", "", kEdit, 60, 26, 60, 12},
+    {5059, "STATIC", "方向 Y:", kStatic, 8, 44, 40, 8},
+    {4103, "EDIT", "", kEdit, 60, 42, 60, 12},
+    {5060, "STATIC", "方向 Z:", kStatic, 8, 60, 40, 8},
+    {4104, "EDIT", "", kEdit, 60, 58, 60, 12},
+    {1, "BUTTON", "OK", kDefault, 18, 80, 40, 14},
+    {2, "BUTTON", "キャンセル", kButton, 64, 80, 40, 14},
+};
+const AfxDialogTemplate kOffsetCurve = {1063, "オフセット曲線", kPanel, 0, 0, 130, 104, kPanelFont, 9,
+                                        kOffsetCurveControls};
+const AfxResourceRegistration s_offsetCurve("KORVEN", kOffsetCurve);
+
 const AfxDialogControl kDimensionNoteControls[] = {
     {5057, "STATIC", "文字列:", kStatic, 8, 10, 40, 8},
     {8001, "EDIT", "", kEdit, 50, 8, 150, 12},

@@ -1,10 +1,12 @@
 // The wire commands on the work plane: the texts clicked and typed points compose, what the kernel makes of them,
 // the input each refuses, the polyline's axis rule, and the kernel errors reported from the family's table.
 #include "CustomCommand.h"
+#include "DialogResponder.h"
 #include "GLViewport.h"
 #include "KitErrorMessages.h"
 #include "KitLanguage.h"
 #include "ArcCommands.h"
+#include "DlgOffsetCurve.h"
 #include "EllipseCommands.h"
 #include "LineCircleCommands.h"
 #include "MessageService.h"
@@ -13,6 +15,7 @@
 #include "RectangleCommands.h"
 #include "ThroughPicksCommands.h"
 #include "WireEditCommands.h"
+#include "ResourceIds.h"
 #include "Resources.h"
 #include "WireCommands.h"
 #include "WireFixture.h"
@@ -445,6 +448,89 @@ TEST_F(WireCommandTest, AnEdgeIsOffsetTowardsItsSidePointByATypedDistance)
     }
 }
 
+TEST_F(WireCommandTest, OffsetCurvesTakeTheirDistanceAndDirectionFromThePanel)
+{
+    // Two edges in line: a chain the kernel can offset smoothly.
+    ASSERT_TRUE(m_document->ExecuteCommand("[ #t{XY[[0,0]]} #t{XY[[10,0]]} #t{XY[[20,0]]} ] #m{0} $polylnX $pop;", 1, 0));
+    const int second = rbBEdgeNumber(m_body), first = second - 1;
+    int start = 0, end = 0;
+    rbEVertex(m_body, first, &start, &end);
+    const std::string along = " #l{5.000000} #u{Coord[0.000000,0.000000,1.000000]}";
+    const struct {
+        const char* what;
+        int chain;
+        std::vector<int> edges;
+        bool ok;
+        std::string text;   // its start, or the whole text for the one-pick chain
+    } cases[] = {
+        {"one edge of a chain", 1, {first}, true,
+         FormatString("#J{JID[%d,%d,%d]}", m_body, first, start) + along + " $offcv1 $pop"},
+        {"a chain of two edges", 1, {first, second}, true, "[ "},
+        {"an edge end", 0, {first}, true, "#J{JID["},
+        {"a cancelled panel", 0, {first}, false, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CModelCommand& command = Run<COffsetCurveCommand>(32204);
+        command.SetPickMode(0, c.chain, 0, 0, 0);
+        responder.Then(IDD_OFFSET_CURVE, [&c](CDialogDriver& d) {
+            d.Type(4101, "5");
+            d.Click(c.ok ? IDOK : IDCANCEL);
+        });
+        const int before = rbBEdgeNumber(m_body);
+        for (const int edge : c.edges) {
+            int from = 0, to = 0;
+            rbEVertex(m_body, edge, &from, &to);
+            CElementRef pick(CId(4, rbMCurrent(), m_body, edge, from), m_document);
+            pick.m_nPickType = command.GetArgument(0)->GetPickType();
+            Record(command).QueueElement(pick);
+            command.HandleEvent(m_view, kEventLButtonDown, 0, 10, 10);
+        }
+        if (c.chain) Enter(command);
+        EXPECT_EQ(responder.Pending(), 0);
+        if (!c.ok) {
+            EXPECT_TRUE(Record(command).sent.empty());
+            continue;
+        }
+        ASSERT_EQ(Record(command).sent.size(), 1u);
+        const std::string& text = Record(command).sent[0];
+        if (c.edges.size() == 1 && c.chain) EXPECT_EQ(text, c.text);
+        else EXPECT_EQ(text.substr(0, c.text.size()), c.text) << text;
+        if (c.edges.size() == 2) EXPECT_NE(text.find(along + " $offcv2 $pop"), std::string::npos) << text;
+        if (!c.chain) EXPECT_NE(text.find(along + " $offcv1 $pop;"), std::string::npos) << text;
+        EXPECT_EQ(command.HasFailed(), 0) << text << " " << KitErrorNumber(m_document->GetErrorCode());
+        EXPECT_GT(rbBEdgeNumber(m_body), before) << "the kernel made the offset";
+        EXPECT_EQ(command.GetStep(), 0);
+    }
+}
+
+TEST_F(WireCommandTest, TheOffsetPanelNeedsADistanceAndADirection)
+{
+    g_cSystemSettings.SetUnit(2);
+    const struct {
+        int field;
+        const char* typed;
+        bool ok;
+    } cases[] = {{4101, "0", false}, {4101, "-1", false}, {4104, "0", false}, {4102, "1", true}, {4101, "2", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        CString shown;
+        BOOL ok = FALSE;
+        responder.Then(IDD_OFFSET_CURVE, [&](CDialogDriver& d) {
+            shown = d.Text(4101);
+            d.Type(c.field, c.typed);
+            ok = d.IsEnabled(IDOK);
+            d.Click(ok ? IDOK : IDCANCEL);
+        });
+        double distance = 30, vector[3] = {0, 0, 1};
+        CDlgOffsetCurve panel;
+        panel.DoModalWith(distance, vector);
+        EXPECT_EQ(shown, CString("3.00")) << "30 mm in centimetres";
+        EXPECT_EQ(ok, c.ok ? TRUE : FALSE);
+        if (c.ok && c.field == 4101) EXPECT_EQ(distance, 20) << "back in millimetres";
+    }
+}
+
 TEST_F(WireCommandTest, TheLastStepOfAPickedBodyIsDeleted)
 {
     ASSERT_TRUE(m_document->ExecuteCommand("#c{Coord[0,0,0]} #l{10} #l{10} #l{10} $Block;", 1, 0));
@@ -532,6 +618,7 @@ TEST(WireCommandClasses, AreTheFactorysClassesForTheirIds)
     EXPECT_EQ(FindCommandClass(32116), &CreateCommandOf<CEllipseBoxCommand>);
     EXPECT_EQ(FindCommandClass(32118), &CreateCommandOf<COffsetWireCommand>);
     EXPECT_EQ(FindCommandClass(32121), &CreateCommandOf<CDeleteStepCommand>);
+    EXPECT_EQ(FindCommandClass(32204), &CreateCommandOf<COffsetCurveCommand>);
     EXPECT_EQ(FindCommandClass(32123), &CreateCommandOf<CRectangleCommand>);
     EXPECT_EQ(FindCommandClass(32124), &CreateCommandOf<CRectangleCommand>);
 }

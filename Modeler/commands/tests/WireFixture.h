@@ -4,6 +4,7 @@
 
 #include "CValueInputWnd.h"
 #include "CommandFixture.h"
+#include "DialogResponder.h"
 #include "KitModel.h"
 #include "QueuedPicks.h"
 #include "SystemSettings.h"
@@ -127,6 +128,7 @@ protected:
         return beeps;
     }
 
+    CDialogResponder responder;
     int m_body = 0;
     int m_entryMode = 0;
     std::map<int, CommandCreator> m_replaced;

@@ -31,6 +31,7 @@ void RegisterWireCommands(std::map<int, CommandCreator>& classes)
     classes[32117] = &CreateCommandOf<CSplineCommand>;
     classes[32118] = &CreateCommandOf<COffsetWireCommand>;
     classes[32121] = &CreateCommandOf<CDeleteStepCommand>;
+    classes[32204] = &CreateCommandOf<COffsetCurveCommand>;
     classes[32123] = &CreateCommandOf<CRectangleCommand>;
     classes[32124] = &CreateCommandOf<CRectangleCommand>;
     classes[32125] = &CreateCommandOf<CPolygonCommand>;

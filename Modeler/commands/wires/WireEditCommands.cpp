@@ -1,6 +1,7 @@
 #include "WireEditCommands.h"
 
 #include "CValueInputWnd.h"
+#include "DlgOffsetCurve.h"
 #include "KernelTolerance.h"
 #include "MessageService.h"
 #include "ModelerApp.h"
@@ -11,6 +12,7 @@
 namespace {
 
 constexpr int kEdgeKind = 0x10000006;
+constexpr int kEdgeEndKind = 0x10000009;
 constexpr int kBodyKind = 0x10000003;
 constexpr int kShellKind = 0x10000004;
 constexpr int kValueKind = 5;
@@ -167,6 +169,122 @@ int COffsetWireCommand::Execute()
         const CId id = edge.GetPickedId(0);
         text.Format("#t{XY[[%f,%f],A,EID[%d,%d]]} #l{%f} %s #m{0} $offcvX1", at.x, at.y, id.body, id.entity, m_dValue,
                     side.c_str());
+    }
+    return SendCommandText(text, 1);
+}
+
+// ---- offset curve
+
+COffsetCurveCommand::COffsetCurveCommand(int id) : CModelCommand(id)
+{
+    LoadSettings();
+}
+
+bool COffsetCurveCommand::IsChain() const
+{
+    return m_record.GetKind() == kEdgeChainKind;
+}
+
+int COffsetCurveCommand::LoadSettings()
+{
+    CRegistry registry;
+    m_dValue = 0.0;
+    m_vector[0] = m_vector[1] = 0.0;
+    m_vector[2] = 1.0;
+    registry.ReadDouble(m_strKey.c_str(), "Offset Distance", &m_dValue);
+    registry.ReadDouble(m_strKey.c_str(), "Vector X", &m_vector[0]);
+    registry.ReadDouble(m_strKey.c_str(), "Vector Y", &m_vector[1]);
+    registry.ReadDouble(m_strKey.c_str(), "Vector Z", &m_vector[2]);
+    return 1;
+}
+
+int COffsetCurveCommand::SaveSettings()
+{
+    CRegistry registry;
+    registry.WriteDouble(m_strKey.c_str(), "Offset Distance", m_dValue);
+    registry.WriteDouble(m_strKey.c_str(), "Vector X", m_vector[0]);
+    registry.WriteDouble(m_strKey.c_str(), "Vector Y", m_vector[1]);
+    registry.WriteDouble(m_strKey.c_str(), "Vector Z", m_vector[2]);
+    return 1;
+}
+
+int COffsetCurveCommand::GetContextMenuRow()
+{
+    return IsChain() && m_record.HasPicks() ? 6 : 4;
+}
+
+CPickArgument* COffsetCurveCommand::GetArgument(int index)
+{
+    return index == 0 ? &m_record : nullptr;
+}
+
+void COffsetCurveCommand::ResetArguments()
+{
+    CModelCommand::ResetArguments();
+    m_record.Reset();
+    m_nStep = 0;
+}
+
+int COffsetCurveCommand::OnCommand()
+{
+    CModelerApp* app = GetModelerApp();
+    OnDocumentChanged(app ? app->GetPickMode() : kEdgeMode);
+    SetArgumentCount(1);
+    ResetArguments();
+    return 1;
+}
+
+int COffsetCurveCommand::OnDocumentChanged(int)
+{
+    if (m_bEdgeSeq) {
+        m_record.SetKind(kEdgeChainKind, 0, 0);
+        m_record.m_nAutoContinuity = m_record.m_nManualContinuity = 1;
+    } else {
+        m_record.SetKind(kEdgeEndKind, 0, 0);
+    }
+    ResetArguments();
+    return 1;
+}
+
+int COffsetCurveCommand::OnLButtonDown(int x, int y)
+{
+    const int result = CModelCommand::OnLButtonDown(x, y);
+    if (m_nStep == 0 && IsChain()) {
+        if (m_record.HasPicks()) Activate();
+        else Deactivate();
+    }
+    return result;
+}
+
+void COffsetCurveCommand::NextStep(unsigned code)
+{
+    if (FindArgumentFor(code) == 1) {
+        Execute();
+        ResetArguments();
+    }
+    m_nStep = 0;
+    if (m_record.HasPicks()) {
+        Activate();
+        return;
+    }
+    Deactivate();
+    SetCurrentArgument(&m_record);
+    ShowPrompt(IsChain() ? 20794 : 20791);
+}
+
+int COffsetCurveCommand::Execute()
+{
+    CDlgOffsetCurve panel;
+    if (panel.DoModalWith(m_dValue, m_vector) != IDOK) return 0;
+    CString direction;
+    direction.Format(" #l{%f} #u{Coord[%f,%f,%f]}", m_dValue, m_vector[0], m_vector[1], m_vector[2]);
+    CString text;
+    if (IsChain() && m_record.GetPickCount() == 1) {
+        const CId edge = m_record.GetPickedId(0);
+        text.Format("#J{JID[%d,%d,%d]}%s $offcv1 $pop", edge.body, edge.entity, edge.sub, direction.c_str());
+    } else {
+        m_record.GetCommandText(text);
+        text += direction + (IsChain() ? " $offcv2 $pop" : " $offcv1 $pop;");
     }
     return SendCommandText(text, 1);
 }

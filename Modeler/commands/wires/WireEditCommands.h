@@ -1,5 +1,6 @@
 // Edits of existing wires and steps through single kernel words: the offset of an edge or an edge chain by a
-// distance towards a side point (32118), and the deletion of the last step of a body or a shell (32121). Kernel
+// distance towards a side point (32118), the offset curve of an edge or an edge chain by a distance along a
+// direction from its panel (32204), and the deletion of the last step of a body or a shell (32121). Kernel
 // failures are reported by the document.
 #pragma once
 
@@ -24,6 +25,30 @@ public:
 private:
     bool IsChain() const;
     void EnterEdgeStep(bool keepPicks);
+};
+
+class COffsetCurveCommand : public CModelCommand {
+public:
+    explicit COffsetCurveCommand(int id);
+
+    int GetContextMenuRow() override;
+    int LoadSettings() override;
+    int SaveSettings() override;
+    CPickArgument* GetArgument(int index) override;
+    void NextStep(unsigned code) override;
+    void ResetArguments() override;
+    // The distance and direction on the offset panel, then the text; 0 when the panel is cancelled.
+    int Execute() override;
+    int OnCommand() override;
+    int OnLButtonDown(int x, int y) override;
+    // The record follows the chain pick option: an edge chain set or an edge end.
+    int OnDocumentChanged(int mode) override;
+
+private:
+    bool IsChain() const;
+
+    CPickArgument m_record;
+    double m_vector[3] = {0.0, 0.0, 1.0};
 };
 
 class CDeleteStepCommand : public CModelCommand {

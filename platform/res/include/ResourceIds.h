@@ -83,6 +83,7 @@ constexpr unsigned IDD_TUBE = 1059;
 constexpr unsigned IDD_TORUS = 1060;
 constexpr unsigned IDD_POLYHEDRON = 1061;
 constexpr unsigned IDD_SPRING = 1062;
+constexpr unsigned IDD_OFFSET_CURVE = 1063;
 constexpr unsigned IDD_PROGRESS = 1068;
 constexpr unsigned IDD_DIRECTION_VECTOR = 1096;
 constexpr unsigned IDD_PAGE_MODE4 = 1123;
