@@ -123,12 +123,6 @@ protected:
             if (!m.beep) boxes.push_back(std::string(m.text));
         return boxes;
     }
-    std::size_t Beeps() const
-    {
-        std::size_t beeps = 0;
-        for (const RecordedMessage& m : m_messages.Messages()) beeps += m.beep ? 1 : 0;
-        return beeps;
-    }
 
     CDialogResponder responder;
 };

@@ -121,12 +121,6 @@ protected:
         return length;
     }
 
-    std::size_t Beeps() const
-    {
-        std::size_t beeps = 0;
-        for (const RecordedMessage& m : m_messages.Messages()) beeps += m.beep ? 1 : 0;
-        return beeps;
-    }
 
     CDialogResponder responder;
     int m_body = 0;
