@@ -1,7 +1,23 @@
-// Dialog templates: the shared value and result panels, the stone attributes and the layer selection.
+// Dialog templates: the shared value and result panels, the stone attributes, the layer selection and the panels
+// of the curve and dimension commands.
 #include "DialogStyles.h"
 
 namespace {
+
+const AfxDialogControl kHelixControls[] = {
+    {5057, "STATIC", "高さ:", kStatic, 8, 10, 40, 8},
+    {4101, "EDIT", "", kEdit, 60, 8, 60, 12},
+    {5058, "STATIC", "巻き数:", kStatic, 8, 28, 40, 8},
+    {4102, "EDIT", "", kEdit, 60, 26, 60, 12},
+    {5059, "STATIC", "分割数:", kStatic, 8, 46, 40, 8},
+    {4103, "EDIT", "", kEdit, 60, 44, 60, 12},
+    {4401, "BUTTON", "右回り", kRadioFirst, 8, 62, 50, 12},
+    {4402, "BUTTON", "左回り", kRadio, 60, 62, 50, 12},
+    {1, "BUTTON", "OK", kDefault, 18, 82, 40, 14},
+    {2, "BUTTON", "キャンセル", kButton, 64, 82, 40, 14},
+};
+const AfxDialogTemplate kHelix = {1013, "つる巻き線", kPanel, 0, 0, 130, 106, kPanelFont, 9, kHelixControls};
+const AfxResourceRegistration s_helix("KORVEN", kHelix);
 
 const AfxDialogControl kInputValueControls[] = {
     {5057, "STATIC", "値:", kStatic, 8, 10, 40, 8},

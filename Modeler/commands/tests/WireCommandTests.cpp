@@ -8,6 +8,7 @@
 #include "ArcCommands.h"
 #include "DlgOffsetCurve.h"
 #include "EllipseCommands.h"
+#include "HelixCommand.h"
 #include "LineCircleCommands.h"
 #include "MessageService.h"
 #include "PolygonCommands.h"
@@ -16,6 +17,7 @@
 #include "ThroughPicksCommands.h"
 #include "WireEditCommands.h"
 #include "ResourceIds.h"
+#include "SheetParam.h"
 #include "Resources.h"
 #include "WireCommands.h"
 #include "WireFixture.h"
@@ -531,6 +533,52 @@ TEST_F(WireCommandTest, TheOffsetPanelNeedsADistanceAndADirection)
     }
 }
 
+TEST_F(WireCommandTest, AHelixTakesItsRadiusFromAPointOrTheSheetAndTheRestFromItsPanel)
+{
+    const struct {
+        const char* what;
+        bool typedRadius;
+        const char* divisions;
+        bool ok;        // the panel accepts
+        std::string tail;
+    } cases[] = {
+        {"radius point", false, "8", true, "#r{10.000000} #l{50.000000} #j{2} #j{8} #m{1} $hlxcv"},
+        {"typed radius", true, "360", true, "#r{7.000000} #l{50.000000} #j{2} #j{360} #m{1} $hlxcv"},
+        {"3 divisions", false, "3", false, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CModelCommand& command = Run<CHelixCommand>(32203);
+        Click(command, 0, 0);
+        BOOL ok = FALSE;
+        responder.Then(IDD_HELIX, [&](CDialogDriver& d) {
+            d.Type(4101, "50");
+            d.Type(4102, "2");
+            d.Type(4103, c.divisions);
+            d.Click(4402);
+            ok = d.IsEnabled(IDOK);
+            d.Click(ok ? IDOK : IDCANCEL);
+        });
+        if (c.typedRadius) {
+            command.GetSheet()->SetLength(1, 7);
+            command.HandleEvent(m_view, kEventParamInput, 1, 0, 0);
+        } else {
+            Click(command, 10, 0);
+        }
+        EXPECT_EQ(responder.Pending(), 0);
+        EXPECT_EQ(ok, c.ok ? TRUE : FALSE);
+        EXPECT_EQ(command.GetStep(), 0);
+        const std::vector<std::string>& sent = Record(command).sent;
+        if (!c.ok) {
+            EXPECT_TRUE(sent.empty()) << "a cancelled panel sends nothing";
+            continue;
+        }
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0].substr(sent[0].size() - c.tail.size()), c.tail) << sent[0];
+        EXPECT_EQ(command.HasFailed(), 0);
+    }
+}
+
 TEST_F(WireCommandTest, TheLastStepOfAPickedBodyIsDeleted)
 {
     ASSERT_TRUE(m_document->ExecuteCommand("#c{Coord[0,0,0]} #l{10} #l{10} #l{10} $Block;", 1, 0));
@@ -618,6 +666,7 @@ TEST(WireCommandClasses, AreTheFactorysClassesForTheirIds)
     EXPECT_EQ(FindCommandClass(32116), &CreateCommandOf<CEllipseBoxCommand>);
     EXPECT_EQ(FindCommandClass(32118), &CreateCommandOf<COffsetWireCommand>);
     EXPECT_EQ(FindCommandClass(32121), &CreateCommandOf<CDeleteStepCommand>);
+    EXPECT_EQ(FindCommandClass(32203), &CreateCommandOf<CHelixCommand>);
     EXPECT_EQ(FindCommandClass(32204), &CreateCommandOf<COffsetCurveCommand>);
     EXPECT_EQ(FindCommandClass(32123), &CreateCommandOf<CRectangleCommand>);
     EXPECT_EQ(FindCommandClass(32124), &CreateCommandOf<CRectangleCommand>);

@@ -2,6 +2,7 @@
 
 #include "ArcCommands.h"
 #include "EllipseCommands.h"
+#include "HelixCommand.h"
 #include "LineCircleCommands.h"
 #include "PolygonCommands.h"
 #include "PolylineCommand.h"
@@ -31,6 +32,7 @@ void RegisterWireCommands(std::map<int, CommandCreator>& classes)
     classes[32117] = &CreateCommandOf<CSplineCommand>;
     classes[32118] = &CreateCommandOf<COffsetWireCommand>;
     classes[32121] = &CreateCommandOf<CDeleteStepCommand>;
+    classes[32203] = &CreateCommandOf<CHelixCommand>;
     classes[32204] = &CreateCommandOf<COffsetCurveCommand>;
     classes[32123] = &CreateCommandOf<CRectangleCommand>;
     classes[32124] = &CreateCommandOf<CRectangleCommand>;

@@ -28,7 +28,7 @@ INT_PTR CDlgOffsetCurve::DoModalWith(double& distance, double vector[3])
     ToDisplayUnit(m_dDistance);
     for (int i = 0; i < 3; ++i) m_vector[i] = vector[i];
     const INT_PTR result = DoModal();
-    if (result == 0) return result;
+    if (result != IDOK) return result;
     FromDisplayUnit(m_dDistance);
     distance = m_dDistance;
     for (int i = 0; i < 3; ++i) vector[i] = m_vector[i];

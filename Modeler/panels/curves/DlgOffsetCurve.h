@@ -9,7 +9,7 @@ class CDlgOffsetCurve : public CDialog {
 public:
     explicit CDlgOffsetCurve(CWnd* pParent = nullptr);
 
-    // Runs the panel on the distance (millimetres) and the direction; a result other than 0 gives them back.
+    // Runs the panel on the distance (millimetres) and the direction; OK gives them back.
     INT_PTR DoModalWith(double& distance, double vector[3]);
 
     double m_dDistance = 0.0;

@@ -57,6 +57,7 @@ constexpr unsigned IDD_HISTORY_NODE = 1018;
 constexpr unsigned IDD_RENDER_PROGRESS = 1526;
 constexpr unsigned IDD_MAINFRAME_KEYS = 1017;
 constexpr unsigned IDD_ABOUT = 1011;
+constexpr unsigned IDD_HELIX = 1013;
 constexpr unsigned IDD_FRAME_SELECT = 1024;
 constexpr unsigned IDD_VIEW_ROTATION = 1082;
 constexpr unsigned IDD_VIEW_SECTION = 1541;
