@@ -8,6 +8,7 @@
 #include "ArcCommands.h"
 #include "DlgOffsetCurve.h"
 #include "EllipseCommands.h"
+#include "GuideAxisCommands.h"
 #include "HelixCommand.h"
 #include "LineCircleCommands.h"
 #include "MessageService.h"
@@ -496,10 +497,17 @@ TEST_F(WireCommandTest, OffsetCurvesTakeTheirDistanceAndDirectionFromThePanel)
         }
         ASSERT_EQ(Record(command).sent.size(), 1u);
         const std::string& text = Record(command).sent[0];
-        if (c.edges.size() == 1 && c.chain) EXPECT_EQ(text, c.text);
-        else EXPECT_EQ(text.substr(0, c.text.size()), c.text) << text;
-        if (c.edges.size() == 2) EXPECT_NE(text.find(along + " $offcv2 $pop"), std::string::npos) << text;
-        if (!c.chain) EXPECT_NE(text.find(along + " $offcv1 $pop;"), std::string::npos) << text;
+        if (c.edges.size() == 1 && c.chain) {
+            EXPECT_EQ(text, c.text);
+        } else {
+            EXPECT_EQ(text.substr(0, c.text.size()), c.text) << text;
+        }
+        if (c.edges.size() == 2) {
+            EXPECT_NE(text.find(along + " $offcv2 $pop"), std::string::npos) << text;
+        }
+        if (!c.chain) {
+            EXPECT_NE(text.find(along + " $offcv1 $pop;"), std::string::npos) << text;
+        }
         EXPECT_EQ(command.HasFailed(), 0) << text << " " << KitErrorNumber(m_document->GetErrorCode());
         EXPECT_GT(rbBEdgeNumber(m_body), before) << "the kernel made the offset";
         EXPECT_EQ(command.GetStep(), 0);
@@ -529,7 +537,9 @@ TEST_F(WireCommandTest, TheOffsetPanelNeedsADistanceAndADirection)
         panel.DoModalWith(distance, vector);
         EXPECT_EQ(shown, CString("3.00")) << "30 mm in centimetres";
         EXPECT_EQ(ok, c.ok ? TRUE : FALSE);
-        if (c.ok && c.field == 4101) EXPECT_EQ(distance, 20) << "back in millimetres";
+        if (c.ok && c.field == 4101) {
+            EXPECT_EQ(distance, 20) << "back in millimetres";
+        }
     }
 }
 
@@ -576,6 +586,47 @@ TEST_F(WireCommandTest, AHelixTakesItsRadiusFromAPointOrTheSheetAndTheRestFromIt
         ASSERT_EQ(sent.size(), 1u);
         EXPECT_EQ(sent[0].substr(sent[0].size() - c.tail.size()), c.tail) << sent[0];
         EXPECT_EQ(command.HasFailed(), 0);
+    }
+}
+
+TEST_F(WireCommandTest, AGuideAxisIsLimitedByTheAxesThatCrossIt)
+{
+    // A long horizontal guide axis and three vertical ones across it.
+    for (const char* axis : {"[ #t{XY[[0,0]]} #t{XY[[100,0]]} ] #m{0} $axlnX6;", "[ #t{XY[[20,-10]]} #t{XY[[20,10]]} ] #m{0} $axlnX6;",
+                             "[ #t{XY[[60,-10]]} #t{XY[[60,10]]} ] #m{0} $axlnX6;", "[ #t{XY[[80,-10]]} #t{XY[[80,10]]} ] #m{0} $axlnX6;"})
+        ASSERT_TRUE(m_document->ExecuteCommand(axis, 1, 0)) << axis;
+    const int last = rbBSeamNumber(m_body);
+    ASSERT_GE(last, 4);
+    // The change runs first, over the whole axis; the limit then finds the crossings nearest its pick.
+    const int horizontal = last - 3, left = last - 2, right = last;
+    const auto seam = [&](CModelCommand& command, int record, int number, double x) {
+        CElementRef pick(CId(7, rbMCurrent(), m_body, number, 0), m_document);
+        pick.m_position = CCoord(x, 0, 0);
+        pick.m_nPickType = command.GetArgument(record)->GetPickType();
+        Record(command).QueueElement(pick);
+        command.HandleEvent(m_view, kEventLButtonDown, 0, 10, 10);
+    };
+    const struct {
+        const char* what;
+        int id;
+        std::vector<int> bounds;
+        std::string text;
+    } cases[] = {
+        {"changed to two picked axes", 32120, {left, right},
+         FormatString("#t{XY[[70.000000,0.000000],A,SID[%d,%d]]} #G{SID[%d,%d]} #G{SID[%d,%d]}#m{0} $chgaxX", m_body,
+                      horizontal, m_body, left, m_body, right)},
+        {"limited by the nearest crossings", 32119, {},
+         FormatString("#t{XY[[70.000000,0.000000],A,SID[%d,%d]]}$limaxX #m{0} $chgaxX", m_body, horizontal)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CModelCommand& command = Run<CGuideAxisCommand>(c.id);
+        seam(command, 0, horizontal, 70);
+        for (std::size_t i = 0; i < c.bounds.size(); ++i) seam(command, int(i + 1), c.bounds[i], c.bounds[i] == left ? 20 : 80);
+        ASSERT_EQ(Record(command).sent.size(), 1u);
+        EXPECT_EQ(Record(command).sent[0], c.text);
+        EXPECT_EQ(command.HasFailed(), 0) << KitErrorNumber(m_document->GetErrorCode());
+        EXPECT_EQ(command.GetStep(), 0);
     }
 }
 
@@ -666,6 +717,8 @@ TEST(WireCommandClasses, AreTheFactorysClassesForTheirIds)
     EXPECT_EQ(FindCommandClass(32116), &CreateCommandOf<CEllipseBoxCommand>);
     EXPECT_EQ(FindCommandClass(32118), &CreateCommandOf<COffsetWireCommand>);
     EXPECT_EQ(FindCommandClass(32121), &CreateCommandOf<CDeleteStepCommand>);
+    EXPECT_EQ(FindCommandClass(32119), &CreateCommandOf<CGuideAxisCommand>);
+    EXPECT_EQ(FindCommandClass(32120), &CreateCommandOf<CGuideAxisCommand>);
     EXPECT_EQ(FindCommandClass(32203), &CreateCommandOf<CHelixCommand>);
     EXPECT_EQ(FindCommandClass(32204), &CreateCommandOf<COffsetCurveCommand>);
     EXPECT_EQ(FindCommandClass(32123), &CreateCommandOf<CRectangleCommand>);

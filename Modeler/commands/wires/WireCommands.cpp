@@ -2,6 +2,7 @@
 
 #include "ArcCommands.h"
 #include "EllipseCommands.h"
+#include "GuideAxisCommands.h"
 #include "HelixCommand.h"
 #include "LineCircleCommands.h"
 #include "PolygonCommands.h"
@@ -31,6 +32,8 @@ void RegisterWireCommands(std::map<int, CommandCreator>& classes)
     classes[32116] = &CreateCommandOf<CEllipseBoxCommand>;
     classes[32117] = &CreateCommandOf<CSplineCommand>;
     classes[32118] = &CreateCommandOf<COffsetWireCommand>;
+    classes[32119] = &CreateCommandOf<CGuideAxisCommand>;
+    classes[32120] = &CreateCommandOf<CGuideAxisCommand>;
     classes[32121] = &CreateCommandOf<CDeleteStepCommand>;
     classes[32203] = &CreateCommandOf<CHelixCommand>;
     classes[32204] = &CreateCommandOf<COffsetCurveCommand>;
