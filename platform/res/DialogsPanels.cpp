@@ -1,8 +1,23 @@
-// Dialog templates: the shared value and result panels, the catalogue placement panel, the stone attributes and
-// the layer selection.
+// Dialog templates: the shared value and result panels, the catalogue placement panel, the stone attributes,
+// the layer selection and the panels of the curve and dimension commands.
 #include "DialogStyles.h"
 
 namespace {
+
+const AfxDialogControl kHelixControls[] = {
+    {5057, "STATIC", "高さ:", kStatic, 8, 10, 40, 8},
+    {4101, "EDIT", "", kEdit, 60, 8, 60, 12},
+    {5058, "STATIC", "巻き数:", kStatic, 8, 28, 40, 8},
+    {4102, "EDIT", "", kEdit, 60, 26, 60, 12},
+    {5059, "STATIC", "分割数:", kStatic, 8, 46, 40, 8},
+    {4103, "EDIT", "", kEdit, 60, 44, 60, 12},
+    {4401, "BUTTON", "右回り", kRadioFirst, 8, 62, 50, 12},
+    {4402, "BUTTON", "左回り", kRadio, 60, 62, 50, 12},
+    {1, "BUTTON", "OK", kDefault, 18, 82, 40, 14},
+    {2, "BUTTON", "キャンセル", kButton, 64, 82, 40, 14},
+};
+const AfxDialogTemplate kHelix = {1013, "つる巻き線", kPanel, 0, 0, 130, 106, kPanelFont, 9, kHelixControls};
+const AfxResourceRegistration s_helix("KORVEN", kHelix);
 
 const AfxDialogControl kInputValueControls[] = {
     {5057, "STATIC", "値:", kStatic, 8, 10, 40, 8},
@@ -30,6 +45,56 @@ const AfxDialogControl kInputRadiusControls[] = {
 };
 const AfxDialogTemplate kInputRadius = {1049, "半径入力", kPanel, 0, 0, 130, 60, kPanelFont, 9, kInputRadiusControls};
 const AfxResourceRegistration s_inputRadius("KORVEN", kInputRadius);
+
+const AfxDialogControl kOffsetCurveControls[] = {
+    {5057, "STATIC", "距離:", kStatic, 8, 10, 40, 8},
+    {4101, "EDIT", "", kEdit, 60, 8, 60, 12},
+    {5058, "STATIC", "方向 X:", kStatic, 8, 28, 40, 8},
+    {4102, "EDIT", "", kEdit, 60, 26, 60, 12},
+    {5059, "STATIC", "方向 Y:", kStatic, 8, 44, 40, 8},
+    {4103, "EDIT", "", kEdit, 60, 42, 60, 12},
+    {5060, "STATIC", "方向 Z:", kStatic, 8, 60, 40, 8},
+    {4104, "EDIT", "", kEdit, 60, 58, 60, 12},
+    {1, "BUTTON", "OK", kDefault, 18, 80, 40, 14},
+    {2, "BUTTON", "キャンセル", kButton, 64, 80, 40, 14},
+};
+const AfxDialogTemplate kOffsetCurve = {1063, "オフセット曲線", kPanel, 0, 0, 130, 104, kPanelFont, 9,
+                                        kOffsetCurveControls};
+const AfxResourceRegistration s_offsetCurve("KORVEN", kOffsetCurve);
+
+const AfxDialogControl kDimensionNoteControls[] = {
+    {5057, "STATIC", "文字列:", kStatic, 8, 10, 40, 8},
+    {8001, "EDIT", "", kEdit, 50, 8, 150, 12},
+    {1, "BUTTON", "OK", kDefault, 58, 36, 40, 14},
+    {2, "BUTTON", "キャンセル", kButton, 104, 36, 40, 14},
+};
+const AfxDialogTemplate kDimensionNote = {1134, "引出線", kPanel, 0, 0, 210, 60, kPanelFont, 9,
+                                          kDimensionNoteControls};
+const AfxResourceRegistration s_dimensionNote("KORVEN", kDimensionNote);
+
+const AfxDialogControl kDimensionEditControls[] = {
+    {5057, "STATIC", "文字高さ:", kStatic, 8, 10, 50, 8},
+    {8002, "EDIT", "", kEdit, 60, 8, 40, 12},
+    {5058, "STATIC", "文字幅:", kStatic, 108, 10, 40, 8},
+    {8003, "EDIT", "", kEdit, 150, 8, 40, 12},
+    {5059, "STATIC", "矢印サイズ:", kStatic, 8, 28, 50, 8},
+    {8006, "EDIT", "", kEdit, 60, 26, 40, 12},
+    {8007, "BUTTON", "始点矢印", kCheck, 108, 26, 45, 12},
+    {8008, "BUTTON", "終点矢印", kCheck, 155, 26, 45, 12},
+    {5060, "STATIC", "引出しすき間:", kStatic, 8, 46, 50, 8},
+    {8009, "EDIT", "", kEdit, 60, 44, 40, 12},
+    {5061, "STATIC", "はみ出し:", kStatic, 108, 46, 40, 8},
+    {8010, "EDIT", "", kEdit, 150, 44, 40, 12},
+    {5062, "STATIC", "文字列:", kStatic, 8, 64, 50, 8},
+    {8011, "EDIT", "", kEdit, 60, 62, 130, 12},
+    {8004, "BUTTON", "文字の向きを反転", kCheck, 8, 80, 90, 12},
+    {8005, "BUTTON", "文字の表裏を反転", kCheck, 100, 80, 90, 12},
+    {1, "BUTTON", "OK", kDefault, 52, 100, 40, 14},
+    {2, "BUTTON", "キャンセル", kButton, 98, 100, 40, 14},
+};
+const AfxDialogTemplate kDimensionEdit = {1135, "寸法の編集", kPanel, 0, 0, 200, 124, kPanelFont, 9,
+                                          kDimensionEditControls};
+const AfxResourceRegistration s_dimensionEdit("KORVEN", kDimensionEdit);
 
 const AfxDialogControl kRenameControls[] = {
     {5057, "STATIC", "名前:", kStatic, 8, 10, 40, 8},

@@ -198,7 +198,10 @@ void CModel::SerializeDimensions(CArchive& ar)
         return;
     }
     dimensions.clear();
+    // The fixed fields of a stored dimension alone: eight points and directions, five sizes, four flags.
+    constexpr ULONGLONG kSmallestStoredDimension = 8 * 3 * 8 + 5 * 8 + 4 * 4;
     const DWORD count = ar.ReadCount();
+    if (count > ar.BytesLeft() / kSmallestStoredDimension) AfxThrowArchiveException(CArchiveException::badIndex);
     for (DWORD i = 0; i < count; ++i) {
         auto dimension = std::make_unique<CDimension3D>();
         dimension->Serialize(ar);

@@ -57,6 +57,18 @@ CDimension3D::CDimension3D()
 
 CDimension3D::CDimension3D(const CDimension3D& other) : CPrimitive(other)
 {
+    CopyData(other);
+}
+
+CDimension3D& CDimension3D::Copy(const CDimension3D& source)
+{
+    CopyPrimitive(source);
+    CopyData(source);
+    return *this;
+}
+
+void CDimension3D::CopyData(const CDimension3D& other)
+{
     m_nKind = other.m_nKind;
     m_bArrowStart = other.m_bArrowStart;
     m_bArrowEnd = other.m_bArrowEnd;

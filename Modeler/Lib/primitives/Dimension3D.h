@@ -34,6 +34,8 @@ public:
     // The primitive part, then the defining data and the label.
     CDimension3D(const CDimension3D& other);
     CDimension3D& operator=(const CDimension3D&) = delete;
+    // The primitive part, then the defining data and the label; the pieces are built again when drawn.
+    CDimension3D& Copy(const CDimension3D& source);
 
     CPrimitive* Clone() const override;
     int GetType() const override;
@@ -83,6 +85,7 @@ public:
     int m_bAxisAligned = 0;   // a length measured in m_plane
 
 private:
+    void CopyData(const CDimension3D& other);
     // Two strokes from the tip along the direction turned by each angle (degrees) about the normal, away from the
     // tip (sign 1) or back (sign -1).
     void AddArrow(const CCoord& tip, const CCoord& direction, double first, double second, double sign);

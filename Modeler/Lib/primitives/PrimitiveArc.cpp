@@ -155,6 +155,14 @@ void CArcPrimitive::SetAxisXYZ(double x, double y, double z)
     Copy3(v, m_arc.normal);
 }
 
+int CArcPrimitive::SetFromCurve(const dbCurve* curve)
+{
+    if (!curve || curve->kind != dbCurveArc || !curve->data) return 0;
+    m_arc = *static_cast<const dbCvArc*>(curve->data);
+    m_fullCircle = !curve->bound || clSameVector(m_arc.start, m_arc.end) ? 1 : 0;
+    return 1;
+}
+
 void CArcPrimitive::SetStartXYZ(double x, double y, double z)
 {
     const double p[3] = {x, y, z};

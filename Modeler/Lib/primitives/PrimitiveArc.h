@@ -31,6 +31,9 @@ public:
     void SetStart(const CCoord& point) { SetStartXYZ(point.x, point.y, point.z); }
     void SetEndXYZ(double x, double y, double z);
     void SetEnd(const CCoord& point) { SetEndXYZ(point.x, point.y, point.z); }
+    // The kit's arc or circle: its data, and the full-circle flag for an unbounded one or one whose start is its
+    // end. 0 for a curve of another kind, which leaves the primitive as it was.
+    int SetFromCurve(const dbCurve* curve);
     // A full circle's end becomes its start turned a quarter about the axis; an open arc keeps it.
     void CloseQuarter();
 

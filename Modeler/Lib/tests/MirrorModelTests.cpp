@@ -466,6 +466,21 @@ TEST_F(MirrorModelTest, DimensionsAreAddedAsRegisteredCopiesFoundByPositionAndRe
     EXPECT_EQ(model->AddDimensionFor(&tables, &made)->number, 3);
 }
 
+TEST_F(MirrorModelTest, AStoredDimensionCountBeyondTheBytesLeftRefusesTheList)
+{
+    CDisplayTables session;
+    CModel saved(1);
+    CDimension3D length = Measured(1, 10);
+    saved.AddDimensionFor(&session, &length);
+    const Bytes one = DimensionBytes(*saved.FindItem(0));
+    for (const auto& [count, refused] : {std::pair{Bytes({1, 0}), false}, std::pair{Bytes({100, 0}), true},
+                                         std::pair{Bytes({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F}), true}}) {
+        CModel loaded(1);
+        const int failure = LoadFailure(count + one, [&](CArchive& ar) { loaded.SerializeDimensions(ar); });
+        EXPECT_EQ(failure, refused ? int(CArchiveException::badIndex) : -1);
+    }
+}
+
 TEST_F(MirrorModelTest, TheStoredDimensionListLoadsIntoANewModelAndRegistersAgainOnAttach)
 {
     CDisplayTables firstSession;

@@ -1,5 +1,7 @@
 #include "MeasureCommands.h"
 
+#include "MinimumDistanceCommand.h"
+
 #include "DlgResultText.h"
 #include "KernelTolerance.h"
 #include "KitCore.h"
@@ -25,23 +27,10 @@ constexpr int kCentreOfGravity = 31101;
 constexpr int kDivisions = 5;
 constexpr double kDegreesPerRadian = 57.29577951308232;
 
-CModelerApp* App()
-{
-    return dynamic_cast<CModelerApp*>(AfxGetApp());
-}
-
 CString Line(const char* format, int precision, double value)
 {
     CString text;
     text.Format(format, precision, value);
-    return text;
-}
-
-CString PointLine(const char* label, const CCoord& point, int precision)
-{
-    CString text;
-    text.Format("%s(%14.*f,%14.*f,%14.*f)", label, precision, CMeasureCommand::ToDisplay(point.x, 1), precision,
-                CMeasureCommand::ToDisplay(point.y, 1), precision, CMeasureCommand::ToDisplay(point.z, 1));
     return text;
 }
 
@@ -93,6 +82,24 @@ double CMeasureCommand::ToDisplay(double value, int times)
     return value;
 }
 
+CString CMeasureCommand::PointLine(const char* label, const CCoord& point, int precision)
+{
+    CString text;
+    text.Format("%s(%14.*f,%14.*f,%14.*f)", label, precision, ToDisplay(point.x, 1), precision, ToDisplay(point.y, 1),
+                precision, ToDisplay(point.z, 1));
+    return text;
+}
+
+int CMeasureCommand::Advance(int step, int records)
+{
+    if (step == records) {
+        Execute();
+        ResetArguments();
+        return 0;
+    }
+    return step > records ? step - records : step;
+}
+
 void CMeasureCommand::ShowResult(const std::vector<CString>& lines)
 {
     CDlgResultText dialog;
@@ -108,7 +115,7 @@ CMeasureElementCommand::CMeasureElementCommand(int id, int allowedModes) : CMeas
 
 int CMeasureElementCommand::OnCommand()
 {
-    CModelerApp* app = App();
+    CModelerApp* app = GetModelerApp();
     if (app) app->SetPickMode(m_nAllowedModes, kShellMode);
     OnDocumentChanged(app ? app->GetPickMode() : kShellMode);
     SetArgumentCount(1);
@@ -125,15 +132,7 @@ int CMeasureElementCommand::OnDocumentChanged(int mode)
 
 void CMeasureElementCommand::NextStep(unsigned code)
 {
-    int step = FindArgumentFor(code);
-    if (step == 1) {
-        Execute();
-        ResetArguments();
-        step = 0;
-    } else if (step > 1) {
-        step -= 1;
-    }
-    m_nStep = step;
+    m_nStep = Advance(FindArgumentFor(code), 1);
     const int kind = m_record.GetKind();
     ShowPrompt(kind == kBodyKind ? 20785 : kind == kFaceKind ? 20787 : 20786);
     SetCurrentArgument(&m_record);
@@ -267,14 +266,7 @@ void CMeasurePointsCommand::NextStep(unsigned code)
             step = 0;
         }
     }
-    if (step == 1) {
-        Execute();
-        ResetArguments();
-        step = 0;
-    } else if (step > 1) {
-        step -= 1;
-    }
-    m_nStep = step;
+    m_nStep = step = Advance(step, 1);
     if (!m_record.HasPicks()) {
         Deactivate();
         SetCurrentArgument(&m_record);
@@ -319,6 +311,7 @@ int CMeasurePointsCommand::Execute()
 
 void RegisterMeasureCommands(std::map<int, CommandCreator>& classes)
 {
+    classes[31104] = &CreateCommandOf<CMeasureCoordinateCommand>;
     classes[31100] = &CreateCommandOf<CMeasureVolumeCommand>;
     classes[31101] = &CreateCommandOf<CMeasureVolumeCommand>;
     classes[31102] = &CreateCommandOf<CMeasureAreaCommand>;

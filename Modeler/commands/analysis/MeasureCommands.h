@@ -8,6 +8,7 @@
 #include "ModelCommand.h"
 #include "PickArgument.h"
 
+
 #include <initializer_list>
 #include <map>
 #include <vector>
@@ -19,12 +20,17 @@ public:
 
     // A length converted to the display unit `times` times (an area twice, a volume three times).
     static double ToDisplay(double value, int times);
+    // A result line of a point: the label and the three coordinates in the display unit, 14 places each.
+    static CString PointLine(const char* label, const CCoord& point, int precision);
 
 protected:
     explicit CMeasureCommand(int id);
 
     // The lines in the result dialog, captioned by the command.
     void ShowResult(const std::vector<CString>& lines);
+    // The step to go on with from the one found: when every record is given the measurement is taken and the
+    // records reset (step 0); a step beyond them is counted back by the records.
+    int Advance(int step, int records);
 
     CPickArgument m_record;
 };

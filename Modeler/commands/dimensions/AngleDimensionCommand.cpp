@@ -1,7 +1,6 @@
 #include "AngleDimensionCommand.h"
 
-#include "LengthDimensionCommand.h"
-
+#include "DimensionGeometry.h"
 #include "GLViewport.h"
 #include "KernelTolerance.h"
 #include "KitCore.h"
@@ -12,38 +11,18 @@
 #include <cmath>
 #include <numbers>
 
+using namespace DimensionGeometry;
+
 namespace {
 
 constexpr int kPointKind = 10;
 constexpr double kDegreesPerRadian = 57.29577951308232;
 
-CCoord Sub(const CCoord& a, const CCoord& b) { return CCoord(a.x - b.x, a.y - b.y, a.z - b.z); }
-CCoord Add(const CCoord& a, const CCoord& b) { return CCoord(a.x + b.x, a.y + b.y, a.z + b.z); }
-CCoord Mul(const CCoord& a, double f) { return CCoord(a.x * f, a.y * f, a.z * f); }
-void Put(const CCoord& a, double* out) { out[0] = a.x, out[1] = a.y, out[2] = a.z; }
-CCoord Get(const double* in) { return CCoord(in[0], in[1], in[2]); }
 // Reflected through the centre.
 CCoord Through(const CCoord& centre, const CCoord& point) { return Sub(Mul(centre, 2.0), point); }
 
-CCoord Unit(const CCoord& a)
-{
-    double v[3];
-    Put(a, v);
-    clUnitVector(v);
-    return Get(v);
-}
 
-double Angle(const CCoord& a, const CCoord& b)
-{
-    double u[3], w[3];
-    Put(a, u), Put(b, w);
-    return clVectorAngle(u, w);
-}
 
-bool Same(const CCoord& a, const CCoord& b)
-{
-    return std::fabs(a.x - b.x) <= dbEps && std::fabs(a.y - b.y) <= dbEps && std::fabs(a.z - b.z) <= dbEps;
-}
 
 }  // namespace
 
@@ -81,16 +60,7 @@ void CAngleDimensionCommand::NextStep(unsigned code)
             m_viewDirection = VectorToWorkFrame(m_pView->GetViewport()->GetCamera().GetDirection());
         }
     }
-    if (step >= 4) {
-        if (std::fabs(d.m_dOffset) <= dbEps) {
-            MessageBeep(1);
-            step = 3;
-        } else {
-            Execute();
-            ResetArguments();
-            step = 0;
-        }
-    }
+    if (step >= 4) step = AddIfPlaced(d.m_dOffset);
     static const int kPrompts[] = {20883, 20884, 20885, 20852};
     EnterStep(step, kPrompts[step]);
 }
@@ -105,15 +75,11 @@ bool CAngleDimensionCommand::Place(const CCoord& cursor, const CCoord& direction
     d.m_dValue = Angle(u1, u2);
     CCoord normal = Unit(u1.Cross(u2));
     const bool facing = Angle(normal, m_viewDirection) > std::numbers::pi / 2;
-    double line[6], plane[9], meet[3] = {};
-    Put(cursor, line), Put(Add(cursor, direction), line + 3);
-    Put(vertex, plane), Put(normal, plane + 3), Put(u1, plane + 6);
-    if (clLinePlane(line, plane, meet) != 1) {
-        if ((dbErrCode & 3) == 2) dbErrCode = 0;
+    CCoord x;
+    if (!RayMeetsPlane(cursor, direction, vertex, normal, x)) {
         d.m_dOffset = 0.0;
         return false;
     }
-    const CCoord x = Get(meet);
     const double r = std::hypot(x.x - vertex.x, x.y - vertex.y, x.z - vertex.z);
     d.m_dOffset = r;
     if (r <= dbEps) return false;
@@ -142,11 +108,4 @@ bool CAngleDimensionCommand::Place(const CCoord& cursor, const CCoord& direction
     d.m_vecTextDirection = d.m_vecDirection;
     d.m_vecTextNormal = d.m_vecNormal;
     return true;
-}
-
-void RegisterDimensionCommands(std::map<int, CommandCreator>& classes)
-{
-    classes[35050] = &CreateCommandOf<CLengthDimensionCommand>;
-    classes[35051] = &CreateCommandOf<CLengthDimensionCommand>;
-    classes[35052] = &CreateCommandOf<CAngleDimensionCommand>;
 }

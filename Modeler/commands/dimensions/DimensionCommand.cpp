@@ -2,15 +2,19 @@
 
 #include "DisplayList.h"
 #include "GLViewport.h"
+#include "KernelTolerance.h"
 #include "KitCore.h"
 #include "KitGeometry.h"
 #include "KitModel.h"
 #include "MirrorModel.h"
+#include "MessageService.h"
 #include "ModelerApp.h"
 #include "ModelerDoc.h"
 #include "ModelerView.h"
 #include "SheetParam.h"
 #include "SystemSettings.h"
+
+#include <cmath>
 
 namespace {
 
@@ -20,19 +24,17 @@ constexpr int kMarkerGroup = 768;
 constexpr UINT kCoordinatePage = 257;
 constexpr UINT kCoordinateCaption = 20016;
 
-CModelerApp* App()
-{
-    return dynamic_cast<CModelerApp*>(AfxGetApp());
-}
-
-// The first matrix of the current work frame; false without a valid one.
-bool WorkFrameMatrix(dbMatrix matrix)
+// A point (flag 1) or vector (0) through the first matrix of the current work frame; unchanged without a valid one.
+CCoord InWorkFrame(const CCoord& value, int point)
 {
     const int frame = rbFCurrent();
-    if (rbFInStatus(frame) != 1) return false;
-    dbMatrix inverse = {};
+    if (rbFInStatus(frame) != 1) return value;
+    dbMatrix matrix = {}, inverse = {};
     rbFMatrix(frame, matrix, inverse);
-    return true;
+    const double in[3] = {value.x, value.y, value.z};
+    double out[3] = {};
+    clTransCoord(matrix, in, out, point);
+    return CCoord(out[0], out[1], out[2]);
 }
 
 }  // namespace
@@ -47,22 +49,12 @@ CDimensionCommand::CDimensionCommand(int id, int records, int kind, int placingS
 
 CCoord CDimensionCommand::ToWorkFrame(const CCoord& point)
 {
-    dbMatrix matrix = {};
-    if (!WorkFrameMatrix(matrix)) return point;
-    const double in[3] = {point.x, point.y, point.z};
-    double out[3] = {};
-    clTransPoint(matrix, in, out);
-    return CCoord(out[0], out[1], out[2]);
+    return InWorkFrame(point, 1);
 }
 
 CCoord CDimensionCommand::VectorToWorkFrame(const CCoord& vector)
 {
-    dbMatrix matrix = {};
-    if (!WorkFrameMatrix(matrix)) return vector;
-    const double in[3] = {vector.x, vector.y, vector.z};
-    double out[3] = {};
-    clTransVector(matrix, in, out);
-    return CCoord(out[0], out[1], out[2]);
+    return InWorkFrame(vector, 0);
 }
 
 CPickArgument* CDimensionCommand::GetArgument(int index)
@@ -84,7 +76,7 @@ void CDimensionCommand::ResetArguments()
 
 int CDimensionCommand::OnCommand()
 {
-    CModelerApp* app = App();
+    CModelerApp* app = GetModelerApp();
     if (app) app->SetPickMode(kVertexMode, kVertexMode);
     OnDocumentChanged(app ? app->GetPickMode() : kVertexMode);
     SetArgumentCount(int(m_args.size()));
@@ -118,6 +110,17 @@ void CDimensionCommand::EnterStep(int step, int prompt)
     else Activate();
     SetCurrentArgument(&m_args[std::size_t(step)]);
     ShowPrompt(prompt);
+}
+
+int CDimensionCommand::AddIfPlaced(double measure)
+{
+    if (std::fabs(measure) <= dbEps) {
+        MessageBeep(1);
+        return m_nPlacingStep;
+    }
+    Execute();
+    ResetArguments();
+    return 0;
 }
 
 CString CDimensionCommand::ValueText(const char* format, double value)

@@ -42,6 +42,9 @@ protected:
     // The prompt routine of a point step: the record current, the prompt shown; step 0 inactive, later steps
     // active.
     void EnterStep(int step, int prompt);
+    // The last step given: with the measure (the value or the offset the kind needs) above the tolerance the
+    // dimension is added and the records reset (step 0); else a beep, and the placing step again.
+    int AddIfPlaced(double measure);
     // The text of a value: the format with the display precision.
     static CString ValueText(const char* format, double value);
 

@@ -1,75 +1,29 @@
 #include "LengthDimensionCommand.h"
 
-#include "DlgFrameSelect.h"
+#include "DimensionGeometry.h"
 #include "KernelTolerance.h"
 #include "KitCore.h"
 #include "KitGeometry.h"
 #include "KitModel.h"
 #include "MessageService.h"
 #include "ModelerDoc.h"
-#include "Registry.h"
 #include "SystemSettings.h"
 
 #include <cmath>
 #include <numbers>
 
+using namespace DimensionGeometry;
+
 namespace {
 
 constexpr int kAlongAxis = 35051;
-constexpr int kPlaneKind = 2;
 constexpr int kPointKind = 10;
-constexpr const char* kPlaneRefused = "指定された平面では寸法を生成できません";
-
-CCoord Sub(const CCoord& a, const CCoord& b) { return CCoord(a.x - b.x, a.y - b.y, a.z - b.z); }
-CCoord Add(const CCoord& a, const CCoord& b) { return CCoord(a.x + b.x, a.y + b.y, a.z + b.z); }
-CCoord Mul(const CCoord& a, double f) { return CCoord(a.x * f, a.y * f, a.z * f); }
-double Length(const CCoord& a) { return std::hypot(a.x, a.y, a.z); }
-void Put(const CCoord& a, double* out) { out[0] = a.x, out[1] = a.y, out[2] = a.z; }
-CCoord Get(const double* in) { return CCoord(in[0], in[1], in[2]); }
-
-// The unit vector, or the zero vector for one of no length.
-CCoord Unit(const CCoord& a)
-{
-    const double length = Length(a);
-    return length > dbEps ? Mul(a, 1.0 / length) : CCoord();
-}
-
-bool Same(const CCoord& a, const CCoord& b)
-{
-    return std::fabs(a.x - b.x) <= dbEps && std::fabs(a.y - b.y) <= dbEps && std::fabs(a.z - b.z) <= dbEps;
-}
-
-// The axis of a plane of the normal: across (1, 0, 0), or (0, 1, 0) when the normal runs along X.
-CCoord AxisFor(const CCoord& normal)
-{
-    const CCoord x(1, 0, 0);
-    const double n[3] = {normal.x, normal.y, normal.z}, a[3] = {1, 0, 0};
-    return Unit(normal.Cross(clParaVector(n, a) == 1 ? CCoord(0, 1, 0) : x));
-}
 
 void SetPlane(CPlane& plane, const CCoord& origin, const CCoord& normal, const CCoord& axis)
 {
     Put(origin, plane.origin);
     Put(normal, plane.normal);
     Put(axis, plane.xDir);
-}
-
-// Where the ray through the point along the direction meets the plane; false when it does not.
-bool RayMeetsPlane(const CCoord& point, const CCoord& direction, const CCoord& origin, const CCoord& normal,
-                   CCoord& meet)
-{
-    double line[6], plane[9] = {}, out[3] = {};
-    Put(point, line);
-    Put(Add(point, direction), line + 3);
-    Put(origin, plane);
-    Put(normal, plane + 3);
-    Put(AxisFor(normal), plane + 6);
-    if (clLinePlane(line, plane, out) != 1) {
-        if ((dbErrCode & 3) == 2) dbErrCode = 0;
-        return false;
-    }
-    meet = Get(out);
-    return true;
 }
 
 CCoord ProjectedOnto(const CCoord& point, const CCoord& origin, const CCoord& normal)
@@ -81,37 +35,14 @@ CCoord ProjectedOnto(const CCoord& point, const CCoord& origin, const CCoord& no
 
 }  // namespace
 
-CLengthDimensionCommand::CLengthDimensionCommand(int id) : CDimensionCommand(id, 4, 1, 3)
+CLengthDimensionCommand::CLengthDimensionCommand(int id) : CPlaneDimensionCommand(id, 4, 1, 3, 2)
 {
     m_dimension.m_bAxisAligned = id == kAlongAxis ? 1 : 0;
-    LoadSettings();
 }
 
 bool CLengthDimensionCommand::IsAlongAxis() const
 {
     return m_nID == kAlongAxis;
-}
-
-int CLengthDimensionCommand::LoadSettings()
-{
-    CRegistry registry;
-    m_nPosition = 0;
-    m_bSelectFrame = 0;
-    m_bReverse = 0;
-    registry.ReadInt(m_strKey.c_str(), "Position", &m_nPosition);
-    registry.ReadInt(m_strKey.c_str(), "Select Frame", &m_bSelectFrame);
-    registry.ReadInt(m_strKey.c_str(), "Reverse", &m_bReverse);
-    if (m_nPosition < 0 || m_nPosition > 5) m_nPosition = 0;
-    return 1;
-}
-
-int CLengthDimensionCommand::SaveSettings()
-{
-    CRegistry registry;
-    registry.WriteInt(m_strKey.c_str(), "Position", m_nPosition);
-    registry.WriteInt(m_strKey.c_str(), "Select Frame", m_bSelectFrame);
-    registry.WriteInt(m_strKey.c_str(), "Reverse", m_bReverse);
-    return 1;
 }
 
 int CLengthDimensionCommand::OnDocumentChanged(int)
@@ -123,45 +54,9 @@ int CLengthDimensionCommand::OnDocumentChanged(int)
 
 bool CLengthDimensionCommand::TakePlane()
 {
-    CPickArgument& record = m_args[2];
     const CCoord first = m_dimension.m_ptFirst;
     CCoord normal, axis;
-    if (m_nPosition <= 2) {
-        static const CCoord kNormals[3] = {CCoord(0, 0, 1), CCoord(1, 0, 0), CCoord(0, 1, 0)};
-        normal = kNormals[m_nPosition];
-        if (m_bSelectFrame && record.HasPicks()) {
-            dbMatrix matrix = {}, inverse = {};
-            rbFMatrix(record.GetPickedId(0).body, matrix, inverse);
-            const double in[3] = {normal.x, normal.y, normal.z};
-            double out[3] = {};
-            clTransVector(matrix, in, out);
-            normal = VectorToWorkFrame(Get(out));
-        }
-        axis = AxisFor(normal);
-    } else if (m_nPosition == 3) {
-        if (!record.HasPicks()) return false;
-        const CId face = record.GetPickedId(0);
-        double n[3] = {};
-        rbLNormal(face.body, face.entity, n);
-        normal = VectorToWorkFrame(Get(n));
-        axis = AxisFor(normal);
-    } else if (m_nPosition == 4) {
-        if (!record.HasPicks()) return false;
-        const CId edge = record.GetPickedId(0);
-        double vertex[3] = {}, start[3] = {}, tangent[3] = {};
-        rbVPosition(edge.body, edge.sub, vertex);
-        raEParamPosition(edge.body, edge.entity, 0.0, start);
-        raEParamDeriv(edge.body, edge.entity, Same(Get(vertex), Get(start)) ? 0.0 : 1.0, tangent);
-        normal = VectorToWorkFrame(Unit(Get(tangent)));
-        axis = AxisFor(normal);
-    } else {
-        if (record.GetPickCount() < 3) return false;
-        const CCoord q0 = ToWorkFrame(record.GetValue(0)), q1 = ToWorkFrame(record.GetValue(1)),
-                     q2 = ToWorkFrame(record.GetValue(2));
-        normal = Unit(Sub(q1, q0).Cross(Sub(q2, q0)));
-        axis = Unit(Sub(q1, q0));
-    }
-    if (Length(normal) <= dbEps) return false;
+    if (!PlaneNormal(normal, axis)) return false;
     SetPlane(m_dimension.m_plane, first, normal, axis);
     m_dimension.m_vecNormal = CVector(normal);
     const double along[3] = {first.x - m_dimension.m_ptSecond.x, first.y - m_dimension.m_ptSecond.y,
@@ -170,27 +65,6 @@ bool CLengthDimensionCommand::TakePlane()
     clUnitVector(unit);
     const double n[3] = {normal.x, normal.y, normal.z};
     return clParaVector(unit, n) != 1;
-}
-
-bool CLengthDimensionCommand::ChoosePlane()
-{
-    ShowPrompt(20843);
-    CDlgFrameSelect panel(nullptr, TRUE);
-    if (panel.DoModalWith(m_nPosition, m_bReverse, m_bSelectFrame) != IDOK) return false;
-    m_nPosition = panel.m_nPosition;
-    m_bReverse = panel.m_bReverse;
-    m_bSelectFrame = panel.m_bSelectFrame;
-    m_args[2].SetKind(kPlaneKind, m_nPosition + 1, 0);
-    SetCurrentArgument(&m_args[2]);
-    if (m_nPosition <= 2 && !m_bSelectFrame) PostFinishList();
-    else EnterPlaneStep();
-    return true;
-}
-
-void CLengthDimensionCommand::EnterPlaneStep()
-{
-    const int picked = m_args[2].GetPickCount();
-    ShowPrompt(m_nPosition <= 4 ? 20773 + m_nPosition : 20778 + (picked < 2 ? picked : 2));
 }
 
 void CLengthDimensionCommand::NextStep(unsigned code)
@@ -216,16 +90,7 @@ void CLengthDimensionCommand::NextStep(unsigned code)
         m_args[2].Reset();
         step = 2;
     }
-    if (step >= 4) {
-        if (std::fabs(m_dimension.m_dValue) <= dbEps) {
-            MessageBeep(1);
-            step = 3;
-        } else {
-            Execute();
-            ResetArguments();
-            step = 0;
-        }
-    }
+    if (step >= 4) step = AddIfPlaced(m_dimension.m_dValue);
     m_nStep = step;
     switch (step) {
     case 0: EnterStep(0, 20601); break;

@@ -92,6 +92,14 @@ protected:
         return lines;
     }
 
+    // The beeps among the messages recorded so far.
+    std::size_t Beeps() const
+    {
+        std::size_t beeps = 0;
+        for (const RecordedMessage& m : m_messages.Messages()) beeps += m.beep ? 1 : 0;
+        return beeps;
+    }
+
     std::map<int, CommandCreator> m_previous;
     ProgramSettings m_settings;
 };

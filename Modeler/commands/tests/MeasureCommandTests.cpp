@@ -5,30 +5,21 @@
 #include "DialogResponder.h"
 #include "KitModel.h"
 #include "MeasureCommands.h"
+#include "MinimumDistanceCommand.h"
+#include "QueuedPicks.h"
 #include "ResourceIds.h"
+#include "Resources.h"
 #include "SystemSettings.h"
 
+#include <cmath>
 #include <deque>
 #include <memory>
 #include <sstream>
 
 namespace {
 
-// Takes its picks from a queue instead of the view.
 template <class Member>
-class MeasureUnderTest : public Member {
-public:
-    explicit MeasureUnderTest(int id) : Member(id) {}
-    int AcceptPick(int x, int y, int action) override
-    {
-        if (picks.empty()) return Member::AcceptPick(x, y, action);
-        if (!this->m_pArg) return 0;
-        this->m_pArg->AddPick(picks.front());
-        picks.pop_front();
-        return 1;
-    }
-    std::deque<CElementRef> picks;
-};
+using MeasureUnderTest = QueuedPicks<Member>;
 
 class MeasureCommandTest : public CommandFixture {
 protected:
@@ -55,7 +46,7 @@ protected:
     template <class Member>
     void Click(MeasureUnderTest<Member>& command, const CElementRef& pick)
     {
-        command.picks.push_back(pick);
+        command.elements.push_back(pick);
         command.HandleEvent(m_view, kEventLButtonDown, 0, 10, 10);
     }
     CElementRef Point(double x, double y, double z) const { return CElementRef(CCoord(x, y, z), m_document); }
@@ -198,12 +189,87 @@ TEST_F(MeasureCommandTest, DistanceAndAngleOfPickedPoints)
     }
 }
 
+TEST_F(MeasureCommandTest, TheMinimumDistanceOfTwoCubesAndOfAJointedFace)
+{
+    g_cSystemSettings.SetUnit(0);
+    const int a = AddCube(0, 0), b = AddCube(300, 0);
+    ASSERT_TRUE(a && b);
+    const int shellA = Shells(a).front(), shellB = Shells(b).front();
+    // The faces that look at each other.
+    const auto facing = [&](int body, int shell, double x) {
+        for (const int loop : Faces(body, shell)) {
+            double n[3] = {};
+            rbLNormal(body, loop, n);
+            if (std::fabs(n[0] - x) < 1e-9) return loop;
+        }
+        return 0;
+    };
+    const int faceA = facing(a, shellA, 1), faceB = facing(b, shellB, -1);
+    ASSERT_TRUE(faceA && faceB);
+    const std::string apart200 = "距　　離　：　        200.00";
+    const std::string apart205 = "距　　離　：　        205.00";
+    const struct {
+        const char* what;
+        int mode;
+        CElementRef first, second;
+        bool joint;
+        std::string distance;
+    } cases[] = {
+        {"bodies", 1, Element(2, a, 0), Element(2, b, 0), false, apart200},
+        {"shells", 2, Element(35, a, shellA), Element(35, b, shellB), false, apart200},
+        {"faces", 4, Element(3, a, faceA), Element(3, b, faceB), false, apart200},
+        {"a face with a joint of 5", 4, Element(3, a, faceA), Element(3, b, faceB), true, apart205},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const double joint = 5;
+        if (c.joint) ASSERT_EQ(atSet(a, faceA, 3, "JOINT", sizeof joint, &joint), 1);
+        else atDelete(a, faceA, 3, "JOINT");
+        MeasureUnderTest<CMeasureCoordinateCommand> command(31104);
+        command.HandleEvent(m_view, kEventStart, 0, 0, 0);
+        command.HandleEvent(m_view, kEventDocumentChanged, c.mode, 0, 0);
+        ExpectResult();
+        // Face sets, when the face-set option is on, are closed by Enter.
+        const auto give = [&](const CElementRef& pick) {
+            const bool set = command.GetArgument(command.GetStep())->GetKind() == kFaceChainKind;
+            Click(command, pick);
+            if (set) command.HandleEvent(m_view, kEventEnter, 0, 0, 0);
+        };
+        give(c.first);
+        EXPECT_EQ(command.GetStep(), 1);
+        give(c.second);
+        EXPECT_EQ(responder.Pending(), 0);
+        ASSERT_EQ(m_lines.size(), 3u);
+        EXPECT_EQ(m_lines[2], c.distance);
+        EXPECT_EQ(command.GetStep(), 0);
+    }
+}
+
+TEST_F(MeasureCommandTest, OneBodyTwiceIsRefusedWithoutAResult)
+{
+    const int a = AddCube(0, 0);
+    ASSERT_NE(a, 0);
+    MeasureUnderTest<CMeasureCoordinateCommand> command(31104);
+    command.HandleEvent(m_view, kEventStart, 0, 0, 0);
+    command.HandleEvent(m_view, kEventDocumentChanged, 1, 0, 0);
+    Click(command, Element(2, a, 0));
+    Click(command, Element(2, a, 0));
+    std::vector<CString> boxes;
+    for (const RecordedMessage& m : m_messages.Messages())
+        if (!m.beep) boxes.push_back(m.text);
+    CString expected;
+    ASSERT_TRUE(AfxLoadString(22112, expected));
+    EXPECT_EQ(boxes, std::vector<CString>{expected});
+    EXPECT_TRUE(responder.Runs().empty()) << "no result dialog";
+}
+
 TEST(MeasureCommandClasses, AreTheFactorysClassesForTheirIds)
 {
     EXPECT_EQ(FindCommandClass(31100), &CreateCommandOf<CMeasureVolumeCommand>);
     EXPECT_EQ(FindCommandClass(31101), &CreateCommandOf<CMeasureVolumeCommand>);
     EXPECT_EQ(FindCommandClass(31102), &CreateCommandOf<CMeasureAreaCommand>);
     EXPECT_EQ(FindCommandClass(31103), &CreateCommandOf<CMeasurePointsCommand>);
+    EXPECT_EQ(FindCommandClass(31104), &CreateCommandOf<CMeasureCoordinateCommand>);
     EXPECT_EQ(FindCommandClass(31105), &CreateCommandOf<CMeasurePointsCommand>);
 }
 

@@ -4,7 +4,9 @@
 
 #include "CValueInputWnd.h"
 #include "CommandFixture.h"
+#include "DialogResponder.h"
 #include "KitModel.h"
+#include "QueuedPicks.h"
 #include "SystemSettings.h"
 #include "WireCommand.h"
 
@@ -13,32 +15,26 @@
 #include <string>
 #include <vector>
 
-// What a command under test was given and sent.
+// What a command under test sent, and the text it sends in place of its own when set.
 struct WireRecord {
     virtual ~WireRecord() = default;
-    std::deque<CCoord> clicks;
+    virtual void QueueElement(const CElementRef& pick) = 0;
+    virtual void QueueClick(const CCoord& point) = 0;
     std::vector<std::string> sent;
-    std::string replacement;   // sent in place of the command's text when set
+    std::string replacement;
 };
 
 template <class Member>
-class WireUnderTest : public Member, public WireRecord {
+class WireUnderTest : public QueuedPicks<Member>, public WireRecord {
 public:
-    explicit WireUnderTest(int id) : Member(id) {}
+    explicit WireUnderTest(int id) : QueuedPicks<Member>(id) {}
+    void QueueElement(const CElementRef& pick) override { this->elements.push_back(pick); }
+    void QueueClick(const CCoord& point) override { this->clicks.push_back(point); }
 
     int SendCommandText(const CString& text, int update) override
     {
         sent.push_back(std::string(text));
         return Member::SendCommandText(replacement.empty() ? text : CString(replacement), update);
-    }
-    // The queued point as a free pick.
-    int AcceptPick(int x, int y, int action) override
-    {
-        if (clicks.empty()) return Member::AcceptPick(x, y, action);
-        if (!this->m_pArg) return 0;
-        this->m_pArg->AddPoint(clicks.front());
-        clicks.pop_front();
-        return 1;
     }
 };
 
@@ -84,7 +80,7 @@ public:
     static WireRecord& Record(CModelCommand& command) { return dynamic_cast<WireRecord&>(command); }
     int Click(CModelCommand& command, double x, double y)
     {
-        Record(command).clicks.push_back(CCoord(x, y, 0));
+        Record(command).QueueClick(CCoord(x, y, 0));
         return command.HandleEvent(m_view, kEventLButtonDown, 0, 10, 10);
     }
     int Enter(CModelCommand& command) { return command.HandleEvent(m_view, kEventEnter, 0, 0, 0); }
@@ -125,13 +121,8 @@ protected:
         return length;
     }
 
-    std::size_t Beeps() const
-    {
-        std::size_t beeps = 0;
-        for (const RecordedMessage& m : m_messages.Messages()) beeps += m.beep ? 1 : 0;
-        return beeps;
-    }
 
+    CDialogResponder responder;
     int m_body = 0;
     int m_entryMode = 0;
     std::map<int, CommandCreator> m_replaced;

@@ -13,17 +13,7 @@ namespace {
 constexpr int kNoTangentNoPerpendicular = 0x3000;
 constexpr int kNoPerpendicular = 0x2000;
 
-double Distance(const CCoord& a, const CCoord& b)
-{
-    return std::hypot(a.x - b.x, a.y - b.y, a.z - b.z);
-}
 
-CString ArgumentText(CPickArgument& record)
-{
-    CString text;
-    record.GetCommandText(text);
-    return text;
-}
 
 }  // namespace
 
@@ -73,7 +63,7 @@ void CLineTwoPointsCommand::DrawFeedback(CModelerView* view, int)
 
 int CLineTwoPointsCommand::Execute()
 {
-    return SendWire(ArgumentText(Record(0)) + ArgumentText(Record(1)) + " #m{0} $lineX1 $pop;");
+    return SendWire(TextOf(0) + TextOf(1) + " #m{0} $lineX1 $pop;");
 }
 
 // ---- line by angle and length
@@ -172,7 +162,7 @@ int CLineAngleLengthCommand::Execute()
     CString tail;
     tail.Format("#l{%f} #u{Coord[1,0,0]} #a{%f} #m{%d} #m{0} $lineX2;", m_dLength, std::fabs(degrees),
                 degrees < 0.0 ? 1 : 0);
-    return SendWire(ArgumentText(Record(0)) + tail);
+    return SendWire(TextOf(0) + tail);
 }
 
 // ---- circles
@@ -187,10 +177,7 @@ void CCircleFigureCommand::DrawFeedback(CModelerView* view, int)
     CCoord centre;
     double radius = 0.0;
     if (!BandCircle(centre, radius) || radius <= dbEps) return;
-    m_band.SetCentre(centre);
-    m_band.SetRadius(radius);
-    m_band.SetStartXYZ(centre.x + radius, centre.y, centre.z);
-    m_band.SetEndXYZ(centre.x, centre.y + radius, centre.z);
+    SetCircle(m_band, centre, radius);
     DrawBand(view, m_band);
 }
 
@@ -251,13 +238,13 @@ int CCircleCentreRadiusCommand::Execute()
 {
     CPickArgument& point = Record(1);
     if (!m_bRadiusTyped && point.GetIdCountAt(0) == 0) m_bRadiusTyped = 1;
-    CString text = ArgumentText(Record(0));
+    CString text = TextOf(0);
     if (m_bRadiusTyped) {
         CString tail;
         tail.Format("#r{%f} #m{0} $circX1 $pop;", m_dRadius);
         return SendWire(text + tail);
     }
-    return SendWire(text + ArgumentText(point) + " #m{0} $circX2 $pop;");
+    return SendWire(text + TextOf(1) + " #m{0} $circX2 $pop;");
 }
 
 CCircleCentrePointCommand::CCircleCentrePointCommand(int id) : CCircleFigureCommand(id, 2)
@@ -280,7 +267,7 @@ bool CCircleCentrePointCommand::BandCircle(CCoord& centre, double& radius) const
 
 int CCircleCentrePointCommand::Execute()
 {
-    return SendWire(ArgumentText(Record(0)) + ArgumentText(Record(1)) + " #m{0} $circX2 $pop;");
+    return SendWire(TextOf(0) + TextOf(1) + " #m{0} $circX2 $pop;");
 }
 
 CCircleDiameterCommand::CCircleDiameterCommand(int id) : CCircleFigureCommand(id, 2)
@@ -317,5 +304,5 @@ int CCircleDiameterCommand::Execute()
 {
     CString tail;
     tail.Format("#r{%f} #m{0} $circX3;", Distance(PointOf(0), PointOf(1)) / 2.0);
-    return SendWire(ArgumentText(Record(0)) + ArgumentText(Record(1)) + tail);
+    return SendWire(TextOf(0) + TextOf(1) + tail);
 }

@@ -16,7 +16,7 @@ void CPointFigureCommand::Take(int) {}
 
 void CPointFigureCommand::EnterStep(int step)
 {
-    EnterPrompt(step, PromptOf(step));
+    EnterPrompt(step, PromptOf(step), StatusPromptOf(step));
 }
 
 void CPointFigureCommand::NextStep(unsigned code)

@@ -14,6 +14,8 @@ protected:
     CPointFigureCommand(int id, int records, const WireErrorTable& errors);
 
     virtual int PromptOf(int step) const = 0;
+    // The main frame's prompt of the step; by rule 100 above the value window's.
+    virtual int StatusPromptOf(int step) const { return PromptOf(step) + 100; }
     // The step to enter after the input of the step before `step` was given: `step` when it passes, else the
     // step to ask again, with beep set when the refusal beeps.
     virtual int Check(int step, bool& beep);

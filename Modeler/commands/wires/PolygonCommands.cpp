@@ -16,10 +16,6 @@ constexpr int kCountKind = 8;
 constexpr int kMinimumSides = 3;
 constexpr int kMaximumSides = 360;
 
-double Distance(const CCoord& a, const CCoord& b)
-{
-    return std::hypot(a.x - b.x, a.y - b.y, a.z - b.z);
-}
 
 }  // namespace
 
@@ -121,9 +117,7 @@ void CPolygonCommand::DrawFeedback(CModelerView* view, int)
     const CCoord centre = PointOf(0);
     const double radius = m_nStep == 1 ? Distance(centre, m_ptLast) : m_dRadius;
     if (radius > dbEps) {
-        m_circle.SetRadius(radius);
-        m_circle.SetStartXYZ(centre.x + radius, centre.y, centre.z);
-        m_circle.SetEndXYZ(centre.x, centre.y + radius, centre.z);
+        SetCircle(m_circle, centre, radius);
         DrawBand(view, m_circle);
     }
     if (m_nStep == 1) return;

@@ -7,6 +7,7 @@
 #include "MessageService.h"
 #include "ModelerDoc.h"
 #include "ModelerView.h"
+#include "PrimitiveArc.h"
 #include "C2DAngle.h"
 #include "CValueInputWnd.h"
 
@@ -28,6 +29,9 @@ const WireErrorTable kLine = {{2762, 22224}, {2763, 22225}, {2764, 22226}, {2767
 const WireErrorTable kCircle = {{2508, 22179}, {2509, 25009}, {2510, 22180}, {2511, 22181}, {2512, 22182},
                                 {2513, 22183}, {2514, 22184}, {2515, 22185}, {2516, 25007}, {2517, 25008}};
 const WireErrorTable kSpline = {{2337, 22320}, {2539, 22320}, {2544, 22320}, {3435, 22320}, {2545, 25010}};
+const WireErrorTable kArc = {{2357, 22233}, {2359, 22234}, {2360, 22235}, {2361, 22236},
+                             {2362, 22237}, {2363, 22238}, {2365, 22240}, {2366, 22361}};
+const WireErrorTable kEllipse = {{2648, 22175}, {2649, 22176}, {2650, 22177}};
 
 int MessageFor(const WireErrorTable& table, int number)
 {
@@ -86,14 +90,14 @@ int CWireCommand::OnParamInput(int code)
     return ReadTypedPoint(code, point) ? TakeTypedPoint(point) : 0;
 }
 
-void CWireCommand::EnterPrompt(int step, int prompt)
+void CWireCommand::EnterPrompt(int step, int prompt, int statusPrompt)
 {
     m_nStep = step;
     if (step == 0) Deactivate();
     else if (step == 1) Activate();
     SetCurrentArgument(&Record(step));
     g_wndValueInput.SetPrompt(prompt);
-    ShowPrompt(prompt + 100);
+    ShowPrompt(statusPrompt ? statusPrompt : prompt + 100);
 }
 
 int CWireCommand::SendWire(const CString& text)
@@ -165,6 +169,26 @@ CCoord CWireCommand::PointOf(int index) const
 bool CWireCommand::SamePoint(const CCoord& a, const CCoord& b)
 {
     return std::fabs(a.x - b.x) <= dbEps && std::fabs(a.y - b.y) <= dbEps && std::fabs(a.z - b.z) <= dbEps;
+}
+
+CString CWireCommand::TextOf(int index)
+{
+    CString text;
+    Record(index).GetCommandText(text);
+    return text;
+}
+
+double CWireCommand::Distance(const CCoord& a, const CCoord& b)
+{
+    return std::hypot(a.x - b.x, a.y - b.y, a.z - b.z);
+}
+
+void CWireCommand::SetCircle(CArcPrimitive& band, const CCoord& centre, double radius)
+{
+    band.SetCentre(centre);
+    band.SetRadius(radius);
+    band.SetStartXYZ(centre.x + radius, centre.y, centre.z);
+    band.SetEndXYZ(centre.x, centre.y + radius, centre.z);
 }
 
 CString CWireCommand::PointText(double x, double y)

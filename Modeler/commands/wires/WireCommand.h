@@ -11,6 +11,7 @@
 #include <map>
 #include <vector>
 
+class CArcPrimitive;
 class CPrimitive;
 
 // The message string of each kernel error number a family of wire commands knows.
@@ -21,6 +22,8 @@ extern const WireErrorTable kPolyline;   // polylines, rectangles and polygons
 extern const WireErrorTable kLine;
 extern const WireErrorTable kCircle;
 extern const WireErrorTable kSpline;
+extern const WireErrorTable kArc;
+extern const WireErrorTable kEllipse;
 // The message of the number in the table; 22800 for a number it does not hold.
 int MessageFor(const WireErrorTable& table, int number);
 }  // namespace WireErrors
@@ -47,8 +50,8 @@ protected:
     CWireCommand(int id, int records, const WireErrorTable& errors);
 
     // The prompt routine of a step: inactive at step 0, active from step 1; the record of the step current; the
-    // prompt in the value window and prompt + 100 in the main frame's prompt.
-    void EnterPrompt(int step, int prompt);
+    // prompt in the value window and the status prompt (by rule prompt + 100) in the main frame's prompt.
+    void EnterPrompt(int step, int prompt, int statusPrompt = 0);
     // Sends the text with error reporting on; 1 when the kernel took it.
     int SendWire(const CString& text);
 
@@ -66,10 +69,15 @@ protected:
     void DrawBand(CModelerView* view, const CPrimitive& figure);
 
     CPickArgument& Record(int index) { return m_args[std::size_t(index)]; }
+    // The kernel text of the record's picks.
+    CString TextOf(int index);
     // The position of the record's last pick.
     CCoord PointOf(int index) const;
 
     static bool SamePoint(const CCoord& a, const CCoord& b);
+    static double Distance(const CCoord& a, const CCoord& b);
+    // The band as the full circle of the radius about the centre.
+    static void SetCircle(CArcPrimitive& band, const CCoord& centre, double radius);
     static CString PointText(double x, double y);
 
     std::vector<CPickArgument> m_args;

@@ -1,9 +1,15 @@
 #include "WireCommands.h"
 
+#include "ArcCommands.h"
+#include "EllipseCommands.h"
+#include "GuideAxisCommands.h"
+#include "HelixCommand.h"
 #include "LineCircleCommands.h"
 #include "PolygonCommands.h"
 #include "PolylineCommand.h"
 #include "RectangleCommands.h"
+#include "ThroughPicksCommands.h"
+#include "WireEditCommands.h"
 
 void RegisterWireCommands(std::map<int, CommandCreator>& classes)
 {
@@ -13,8 +19,24 @@ void RegisterWireCommands(std::map<int, CommandCreator>& classes)
     classes[32103] = &CreateCommandOf<CPolylineCommand>;
     classes[32104] = &CreateCommandOf<CCircleCentreRadiusCommand>;
     classes[32105] = &CreateCommandOf<CCircleCentrePointCommand>;
+    classes[32106] = &CreateCommandOf<CRadiusThroughPicksCommand>;
+    classes[32107] = &CreateCommandOf<CThroughThreePicksCommand>;
     classes[32108] = &CreateCommandOf<CCircleDiameterCommand>;
+    classes[32109] = &CreateCommandOf<CArcCentreCommand>;
+    classes[32110] = &CreateCommandOf<CArcCentreCommand>;
+    classes[32111] = &CreateCommandOf<CArcCentreRadiusCommand>;
+    classes[32112] = &CreateCommandOf<CRadiusThroughPicksCommand>;
+    classes[32113] = &CreateCommandOf<CThroughThreePicksCommand>;
+    classes[32114] = &CreateCommandOf<CEllipseThreePointsCommand>;
+    classes[32115] = &CreateCommandOf<CEllipseAxesCommand>;
+    classes[32116] = &CreateCommandOf<CEllipseBoxCommand>;
     classes[32117] = &CreateCommandOf<CSplineCommand>;
+    classes[32118] = &CreateCommandOf<COffsetWireCommand>;
+    classes[32119] = &CreateCommandOf<CGuideAxisCommand>;
+    classes[32120] = &CreateCommandOf<CGuideAxisCommand>;
+    classes[32121] = &CreateCommandOf<CDeleteStepCommand>;
+    classes[32203] = &CreateCommandOf<CHelixCommand>;
+    classes[32204] = &CreateCommandOf<COffsetCurveCommand>;
     classes[32123] = &CreateCommandOf<CRectangleCommand>;
     classes[32124] = &CreateCommandOf<CRectangleCommand>;
     classes[32125] = &CreateCommandOf<CPolygonCommand>;
