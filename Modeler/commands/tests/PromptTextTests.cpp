@@ -57,7 +57,8 @@ constexpr StartDialog kStartDialogs[] = {
     {30058, IDD_FILE_SAVE, IDCANCEL},   {30059, IDD_FILE_SAVE, IDCANCEL},   {30060, IDD_FILE_SAVE, IDCANCEL},
     {30066, IDD_FILE_SAVE, IDCANCEL},   {30068, IDD_FILE_SAVE, IDCANCEL},   {35028, IDD_VIEW_SECTION, IDCANCEL},
     {30052, IDD_FILE_SAVE, IDCANCEL},   {30055, IDD_FILE_SAVE, IDCANCEL},   {30057, IDD_FILE_SAVE, IDCANCEL},
-    {30082, IDD_FILE_OPEN, IDCANCEL}};
+    {30082, IDD_FILE_OPEN, IDCANCEL},   {32700, IDD_EDGE_ROUND, IDCANCEL},  {32701, IDD_EDGE_ROUND, IDCANCEL},
+    {32905, IDD_HOLE_TABLE, IDCANCEL}};
 
 TEST_F(PromptTextTest, EveryCommandOpensWithAPromptThatHasText)
 {
@@ -119,6 +120,11 @@ TEST(PromptTexts, LaterStepsOfTheCommandsShowText)
         {"helical projection", {21024, 21025, 21026, 22965, 25003, 25004, 25005}},
         {"view images", {20305, 20311, 20312, 20313, 20317, 20318, 20843, 20845, 51112}},
         {"section plane", {20843}},
+        {"holes", {20016, 20843, 21002, 21016, 21017, 21018, 22130, 22800}},
+        {"hole table", {21003}},
+        {"shelling", {21019, 21020, 22311, 22315, 22316, 22317, 22338}},
+        {"rounds", {20266, 20787, 20788, 20789, 20794, 22241, 22242, 22500, 22501}},
+        {"sash feature", {20608, 21076, 21077}},
     };
     MissingTexts missing;
     for (const LaterTexts& later : kLater)
