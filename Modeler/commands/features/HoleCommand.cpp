@@ -9,6 +9,7 @@
 #include "MessageService.h"
 #include "ModelerApp.h"
 #include "ModelerDoc.h"
+#include "ProfileChecks.h"
 #include "Registry.h"
 #include "SheetParam.h"
 
@@ -31,7 +32,6 @@ constexpr int kPromptFace = 21002;
 constexpr int kPromptProfile = 21016;
 constexpr int kPromptFirstPoint = 21017;
 constexpr int kPromptSecondPoint = 21018;
-constexpr int kMessageOpenProfile = 22130;
 constexpr int kMessageFailed = 22800;
 
 constexpr int kTemporaryDrawings = 768;
@@ -150,25 +150,6 @@ int CHoleCommand::OnChar(unsigned character, unsigned repeat, unsigned flags)
     return CModelCommand::OnChar(character, repeat, flags);
 }
 
-int CHoleCommand::IsProfileClosed()
-{
-    const CId profile = m_profile.GetPickedId(0);
-    int count = 0;
-    int* loops = rbShLoop(profile.body, profile.entity, &count);
-    if (!loops) {
-        MessageBeep(1);
-        return 0;
-    }
-    int stuck = 0;
-    for (int i = 0; i < count && !stuck; ++i)
-        if (rbLStatus(profile.body, loops[i]) == 1) stuck = rbLStick(profile.body, loops[i]);
-    db_Free(loops);
-    if (!stuck) return 1;
-    MessageBeep(1);
-    AfxMessageBox(UINT(kMessageOpenProfile), MB_OK);
-    return 0;
-}
-
 int CHoleCommand::RunPanels()
 {
     for (;;) {
@@ -224,11 +205,10 @@ void CHoleCommand::NextStep(unsigned code)
 {
     m_nStep = FindArgumentFor(code);
     for (;;) {
-        if (m_nStep == 2 && !IsProfileClosed()) BackToProfile();
+        if (m_nStep == 2 && !IsClosedProfile(m_profile.GetPickedId(0))) BackToProfile();
         else if (m_nStep == 2 && !m_direction.HasPicks() && !RunPanels()) BackToProfile();
         if (m_nStep == 3 && m_direction.GetSubKind() == kTwoPointSubKind) {
-            const CCoord a = m_direction.GetValue(0), b = m_direction.GetValue(1);
-            if (std::fabs(a.x - b.x) <= dbEps && std::fabs(a.y - b.y) <= dbEps && std::fabs(a.z - b.z) <= dbEps) {
+            if (IsSamePoint(m_direction.GetValue(0), m_direction.GetValue(1))) {
                 MessageBeep(1);
                 m_direction.RemoveLast();
                 m_nStep = 2;

@@ -40,9 +40,6 @@ protected:
     // The hole panel and, for a stored direction, the vector panel; 1 when both are confirmed. Cancel of
     // the hole panel ends the pair; Cancel of the vector panel returns to the hole panel.
     int RunPanels();
-    // 1 when every active loop of the picked profile is closed and continuous; else beeps (with its
-    // message for a stuck loop) and returns 0.
-    int IsProfileClosed();
     // Back to the profile step, the face kept.
     void BackToProfile();
     // The four texts of the hole, read from the picks and the settings; the model changes as they go.
