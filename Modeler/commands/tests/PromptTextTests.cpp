@@ -58,7 +58,7 @@ constexpr StartDialog kStartDialogs[] = {
     {30066, IDD_FILE_SAVE, IDCANCEL},   {30068, IDD_FILE_SAVE, IDCANCEL},   {35028, IDD_VIEW_SECTION, IDCANCEL},
     {30052, IDD_FILE_SAVE, IDCANCEL},   {30055, IDD_FILE_SAVE, IDCANCEL},   {30057, IDD_FILE_SAVE, IDCANCEL},
     {30082, IDD_FILE_OPEN, IDCANCEL},   {32700, IDD_EDGE_ROUND, IDCANCEL},  {32701, IDD_EDGE_ROUND, IDCANCEL},
-    {32905, IDD_HOLE_TABLE, IDCANCEL}};
+    {32905, IDD_HOLE_TABLE, IDCANCEL},  {32703, IDD_EDGE_ROUND, IDCANCEL},  {32704, IDD_EDGE_ROUND, IDCANCEL}};
 
 TEST_F(PromptTextTest, EveryCommandOpensWithAPromptThatHasText)
 {
@@ -125,6 +125,7 @@ TEST(PromptTexts, LaterStepsOfTheCommandsShowText)
         {"hole table", {21003}},
         {"shelling", {21019, 21020, 22311, 22315, 22316, 22317, 22338}},
         {"rounds", {20266, 20787, 20788, 20789, 20794, 22241, 22242, 22500, 22501}},
+        {"line rounds", Range(22207, 22222)},
         {"sash feature", {20608, 21076, 21077}},
     };
     MissingTexts missing;
