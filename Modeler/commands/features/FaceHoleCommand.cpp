@@ -1,6 +1,5 @@
 #include "FaceHoleCommand.h"
 
-#include "DlgDirectionVector.h"
 #include "DlgFaceHole.h"
 #include "KernelTolerance.h"
 #include "KitCore.h"
@@ -33,7 +32,6 @@ constexpr int kPromptProfile = 21016;
 constexpr int kPromptFirstPoint = 21017;
 constexpr int kPromptSecondPoint = 21018;
 constexpr int kPromptFirstAxis = 20765;
-constexpr int kTemporaryDrawings = 768;
 
 CModelerApp* App()
 {
@@ -71,9 +69,8 @@ bool LineMeetsFace(int body, int loop, const double point[3], const double d[3])
 
 }  // namespace
 
-CFaceHoleCommand::CFaceHoleCommand(int id) : CModelCommand(id)
+CFaceHoleCommand::CFaceHoleCommand(int id) : CProfileCutCommand(id, 2)
 {
-    m_nArgs = 3;
     CFaceHoleCommand::LoadSettings();
 }
 
@@ -91,9 +88,6 @@ int CFaceHoleCommand::LoadSettings()
     registry.ReadInt(key, "Penetrate", &m_bPenetrate);
     registry.ReadInt(key, "Depth Setting", &m_bDepthSetting);
     registry.ReadInt(key, "Select Frame", &m_bSelectFrame);
-    registry.ReadDouble(key, "Vector X", &m_dVector[0]);
-    registry.ReadDouble(key, "Vector Y", &m_dVector[1]);
-    registry.ReadDouble(key, "Vector Z", &m_dVector[2]);
     return 1;
 }
 
@@ -106,20 +100,7 @@ int CFaceHoleCommand::SaveSettings()
     registry.WriteInt(key, "Penetrate", m_bPenetrate);
     registry.WriteInt(key, "Depth Setting", m_bDepthSetting);
     registry.WriteInt(key, "Select Frame", m_bSelectFrame);
-    registry.WriteDouble(key, "Vector X", m_dVector[0]);
-    registry.WriteDouble(key, "Vector Y", m_dVector[1]);
-    registry.WriteDouble(key, "Vector Z", m_dVector[2]);
     return 1;
-}
-
-CPickArgument* CFaceHoleCommand::GetArgument(int index)
-{
-    switch (index) {
-    case 0: return &m_faces;
-    case 1: return &m_profile;
-    case 2: return &m_direction;
-    default: return nullptr;
-    }
 }
 
 int CFaceHoleCommand::OnCommand()
@@ -157,32 +138,11 @@ int CFaceHoleCommand::OnLButtonDown(int x, int y)
     return result;
 }
 
-void CFaceHoleCommand::ResetArguments()
-{
-    CModelCommand::ResetArguments();
-    m_faces.Reset();
-    m_profile.Reset();
-    m_direction.Reset();
-    m_nStep = 0;
-}
-
 int CFaceHoleCommand::GetContextMenuRow()
 {
     if (m_nStep == 0) return m_faces.GetKind() == kFaceKind ? 4 : IsFaceSetKind() ? 6 : -1;
     if (m_nStep == 2) return m_direction.GetSubKind() == kTwoPointSubKind ? 11 : 5;
     return 5;
-}
-
-void CFaceHoleCommand::OnCancel()
-{
-    if (dr_Erase) dr_Erase(kTemporaryDrawings, 0, 0, 0);
-    CModelCommand::OnCancel();
-}
-
-int CFaceHoleCommand::OnChar(unsigned character, unsigned repeat, unsigned flags)
-{
-    if (m_nStep != 2) return 0;
-    return CModelCommand::OnChar(character, repeat, flags);
 }
 
 int CFaceHoleCommand::RunPanels()
@@ -201,18 +161,7 @@ int CFaceHoleCommand::RunPanels()
         m_bPenetrate = hole.m_bPenetrate;
         m_bDepthSetting = hole.m_bDepthSetting;
         m_bSelectFrame = hole.m_bSelectFrame;
-        if (m_nDirection != 4) return 1;
-        CDlgDirectionVector vector;
-        vector.m_dX = m_dVector[0];
-        vector.m_dY = m_dVector[1];
-        vector.m_dZ = m_dVector[2];
-        ShowPrompt(kPromptPanel);
-        if (vector.DoModal() == IDOK) {
-            m_dVector[0] = vector.m_dX;
-            m_dVector[1] = vector.m_dY;
-            m_dVector[2] = vector.m_dZ;
-            return 1;
-        }
+        if (m_nDirection != 4 || RunVectorPanel()) return 1;
     }
 }
 

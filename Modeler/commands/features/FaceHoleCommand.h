@@ -5,10 +5,9 @@
 #pragma once
 
 #include "Coord.h"
-#include "ModelCommand.h"
-#include "PickArgument.h"
+#include "ProfileCutCommand.h"
 
-class CFaceHoleCommand : public CModelCommand {
+class CFaceHoleCommand : public CProfileCutCommand {
 public:
     explicit CFaceHoleCommand(int id = 32904);
     ~CFaceHoleCommand() override;
@@ -18,13 +17,9 @@ public:
     int OnCommand() override;
     int OnDocumentChanged(int mode) override;
     int OnLButtonDown(int x, int y) override;
-    void ResetArguments() override;
     void NextStep(unsigned code) override;
     int Execute() override;
     int GetContextMenuRow() override;
-    void OnCancel() override;
-    int OnChar(unsigned character, unsigned repeat, unsigned flags) override;
-    CPickArgument* GetArgument(int index) override;
 
     // The text of the hole, empty when the profile gives no place inside it on a picked face.
     CString HoleText();
@@ -34,7 +29,6 @@ public:
     int m_bPenetrate = 0;
     int m_bDepthSetting = 1;
     int m_bSelectFrame = 0;
-    double m_dVector[3] = {};
 
 private:
     // The face-hole panel and, for a stored direction, the vector panel; 1 when both are confirmed. Cancel of the
@@ -45,8 +39,4 @@ private:
     // A point inside the profile whose line along d meets a picked face, and that face; false when none.
     bool FindPlace(const double d[3], CCoord& inner, int& face);
     bool IsFaceSetKind() const { return m_faces.GetKind() == kFaceChainKind; }
-
-    CPickArgument m_faces;
-    CPickArgument m_profile;
-    CPickArgument m_direction;
 };

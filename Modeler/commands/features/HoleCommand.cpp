@@ -1,6 +1,5 @@
 #include "HoleCommand.h"
 
-#include "DlgDirectionVector.h"
 #include "DlgHole.h"
 #include "KernelTolerance.h"
 #include "KitCore.h"
@@ -34,7 +33,6 @@ constexpr int kPromptFirstPoint = 21017;
 constexpr int kPromptSecondPoint = 21018;
 constexpr int kMessageFailed = 22800;
 
-constexpr int kTemporaryDrawings = 768;
 
 CModelerApp* App()
 {
@@ -48,9 +46,8 @@ CString Coord(const double v[3])
 
 }  // namespace
 
-CHoleCommand::CHoleCommand(int id) : CModelCommand(id)
+CHoleCommand::CHoleCommand(int id) : CProfileCutCommand(id, 2)
 {
-    m_nArgs = 3;
     CHoleCommand::LoadSettings();
 }
 
@@ -67,9 +64,6 @@ int CHoleCommand::LoadSettings()
     registry.ReadDouble(key, "Depth", &m_dDepth);
     registry.ReadDouble(key, "Upper Depth", &m_dUpperDepth);
     registry.ReadInt(key, "Penetrate", &m_bPenetrate);
-    registry.ReadDouble(key, "Vector X", &m_dVector[0]);
-    registry.ReadDouble(key, "Vector Y", &m_dVector[1]);
-    registry.ReadDouble(key, "Vector Z", &m_dVector[2]);
     return 1;
 }
 
@@ -81,20 +75,7 @@ int CHoleCommand::SaveSettings()
     registry.WriteDouble(key, "Depth", m_dDepth);
     registry.WriteDouble(key, "Upper Depth", m_dUpperDepth);
     registry.WriteInt(key, "Penetrate", m_bPenetrate);
-    registry.WriteDouble(key, "Vector X", m_dVector[0]);
-    registry.WriteDouble(key, "Vector Y", m_dVector[1]);
-    registry.WriteDouble(key, "Vector Z", m_dVector[2]);
     return 1;
-}
-
-CPickArgument* CHoleCommand::GetArgument(int index)
-{
-    switch (index) {
-    case 0: return &m_face;
-    case 1: return &m_profile;
-    case 2: return &m_direction;
-    default: return nullptr;
-    }
 }
 
 int CHoleCommand::OnCommand()
@@ -110,9 +91,9 @@ int CHoleCommand::OnCommand()
 
 int CHoleCommand::OnDocumentChanged(int)
 {
-    m_face.SetKind(kFaceKind, 0, 0);
-    m_face.m_nElementFilter = 0x2100;
-    m_face.m_nShapeClassMask = 6;
+    m_faces.SetKind(kFaceKind, 0, 0);
+    m_faces.m_nElementFilter = 0x2100;
+    m_faces.m_nShapeClassMask = 6;
     m_profile.SetKind(kShellKind, 0, 0);
     m_profile.m_nElementFilter = 0x1200;
     m_profile.m_nShapeClassMask = 1;
@@ -122,32 +103,11 @@ int CHoleCommand::OnDocumentChanged(int)
     return 1;
 }
 
-void CHoleCommand::ResetArguments()
-{
-    CModelCommand::ResetArguments();
-    m_face.Reset();
-    m_profile.Reset();
-    m_direction.Reset();
-    m_nStep = 0;
-}
-
 int CHoleCommand::GetContextMenuRow()
 {
     if (m_nStep == 0) return 4;
     if (m_nStep == 2 && m_direction.GetSubKind() == kTwoPointSubKind) return 11;
     return 5;
-}
-
-void CHoleCommand::OnCancel()
-{
-    if (dr_Erase) dr_Erase(kTemporaryDrawings, 0, 0, 0);
-    CModelCommand::OnCancel();
-}
-
-int CHoleCommand::OnChar(unsigned character, unsigned repeat, unsigned flags)
-{
-    if (m_nStep != 2) return 0;
-    return CModelCommand::OnChar(character, repeat, flags);
 }
 
 int CHoleCommand::RunPanels()
@@ -164,18 +124,7 @@ int CHoleCommand::RunPanels()
         m_dUpperDepth = hole.m_dUpperDepth;
         m_nDirection = hole.m_nDirection;
         m_bPenetrate = hole.m_bPenetrate;
-        if (m_nDirection != 4) return 1;
-        CDlgDirectionVector vector;
-        vector.m_dX = m_dVector[0];
-        vector.m_dY = m_dVector[1];
-        vector.m_dZ = m_dVector[2];
-        ShowPrompt(kPromptPanel);
-        if (vector.DoModal() == IDOK) {
-            m_dVector[0] = vector.m_dX;
-            m_dVector[1] = vector.m_dY;
-            m_dVector[2] = vector.m_dZ;
-            return 1;
-        }
+        if (m_nDirection != 4 || RunVectorPanel()) return 1;
     }
 }
 
@@ -233,7 +182,7 @@ void CHoleCommand::NextStep(unsigned code)
         [[fallthrough]];
     case 0:
         Deactivate();
-        SetCurrentArgument(&m_face);
+        SetCurrentArgument(&m_faces);
         ShowPrompt(kPromptFace);
         break;
     case 1:
@@ -270,9 +219,9 @@ int CHoleCommand::Execute()
 int CHoleCommand::SendHoleTexts()
 {
     CString face, profile;
-    m_face.GetCommandText(face);
+    m_faces.GetCommandText(face);
     m_profile.GetCommandText(profile);
-    const CId facePick = m_face.GetPickedId(0);
+    const CId facePick = m_faces.GetPickedId(0);
     const CId profilePick = m_profile.GetPickedId(0);
     const int frame = rbFCurrent();
     double normal[3];

@@ -1,7 +1,6 @@
 #include "LineRoundCommand.h"
 
 #include "CommandManager.h"
-#include "DlgEdgeRound.h"
 #include "Formcore.h"
 #include "KitErrorMessages.h"
 #include "KitModel.h"
@@ -17,15 +16,12 @@ constexpr int kEdgeKind = 0x10000009;
 constexpr int kEdgeMode = 8;
 constexpr int kPromptEdge = 20788;
 constexpr int kPromptChain = 20794;
+// The control line: measured against it or not, an axis of the world frame or of the work frame, the axis.
+constexpr const char* kLineKeys[3] = {"Ctrl-line mode", "Ctrl-line coordinate", "Ctrl-line axis"};
 
 CModelerApp* App()
 {
     return dynamic_cast<CModelerApp*>(AfxGetApp());
-}
-
-CString Law(double start, double end)
-{
-    return FormatString("[ #W{0} #W{1} ] [ #W{%f} #W{%f} ] $WW2g ", start, end);
 }
 
 }  // namespace
@@ -42,33 +38,19 @@ CLineRoundCommand::~CLineRoundCommand()
 
 int CLineRoundCommand::LoadSettings()
 {
+    ReadRoundValues(m_strKey, m_values);
     CRegistry registry;
     const char* key = m_strKey.c_str();
-    registry.ReadInt(key, "Type", &m_nType);
-    const char* sizes[] = {"Size 1", "Size 2", "Size 3", "Size 4"};
-    for (int i = 0; i < 4; ++i) registry.ReadDouble(key, sizes[i], &m_dSize[i]);
-    registry.ReadInt(key, "Mode", &m_nMode);
-    registry.ReadInt(key, "Overflow", &m_nOverflow);
-    registry.ReadInt(key, "Ctrl-line mode", &m_bControlLine);
-    registry.ReadInt(key, "Ctrl-line coordinate", &m_bWorldFrame);
-    registry.ReadInt(key, "Ctrl-line axis", &m_nAxis);
-    // A stored type without a value piece would send the edges alone.
-    if (m_nType < 0 || m_nType > 3) m_nType = 0;
+    for (int i = 0; i < 3; ++i) registry.ReadInt(key, kLineKeys[i], &m_nLineOptions[i]);
     return 1;
 }
 
 int CLineRoundCommand::SaveSettings()
 {
+    WriteRoundValues(m_strKey, m_values);
     CRegistry registry;
     const char* key = m_strKey.c_str();
-    registry.WriteInt(key, "Type", m_nType);
-    const char* sizes[] = {"Size 1", "Size 2", "Size 3", "Size 4"};
-    for (int i = 0; i < 4; ++i) registry.WriteDouble(key, sizes[i], m_dSize[i]);
-    registry.WriteInt(key, "Mode", m_nMode);
-    registry.WriteInt(key, "Overflow", m_nOverflow);
-    registry.WriteInt(key, "Ctrl-line mode", m_bControlLine);
-    registry.WriteInt(key, "Ctrl-line coordinate", m_bWorldFrame);
-    registry.WriteInt(key, "Ctrl-line axis", m_nAxis);
+    for (int i = 0; i < 3; ++i) registry.WriteInt(key, kLineKeys[i], m_nLineOptions[i]);
     return 1;
 }
 
@@ -100,38 +82,15 @@ void CLineRoundCommand::ShowStepMessage(CModelCommand& command)
     if (argument) command.ShowPrompt(argument->GetKind() == kEdgeChainKind ? kPromptChain : kPromptEdge);
 }
 
-int CLineRoundCommand::RunPanel()
-{
-    CDlgEdgeRound panel;
-    panel.m_nType = m_nType;
-    panel.m_nMode = m_nMode;
-    panel.m_nOverflow = m_nOverflow;
-    for (int i = 0; i < 4; ++i) panel.m_dSize[i] = m_dSize[i];
-    panel.m_nLineOptions[0] = m_bControlLine;
-    panel.m_nLineOptions[1] = m_bWorldFrame;
-    panel.m_nLineOptions[2] = m_nAxis;
-    const INT_PTR result = panel.DoModalWith(m_nID);
-    if (result == 1) {
-        m_nType = panel.m_nType;
-        m_nMode = panel.m_nMode;
-        m_nOverflow = panel.m_nOverflow;
-        for (int i = 0; i < 4; ++i) m_dSize[i] = panel.m_dSize[i];
-        m_bControlLine = panel.m_nLineOptions[0];
-        m_bWorldFrame = panel.m_nLineOptions[1];
-        m_nAxis = panel.m_nLineOptions[2];
-    }
-    return int(result);
-}
-
 int CLineRoundCommand::OnCommand()
 {
     if (CModelerApp* app = App()) app->SetPickMode(kEdgeMode, kEdgeMode);
     SetKindFromOption();
     SetArgumentCount(1);
-    m_nType = 0;
-    for (double& size : m_dSize) size = 0.0;
-    m_nMode = 2;
-    if (RunPanel() != 1) {
+    const int overflow = m_values.overflow;
+    m_values = RoundValues();
+    m_values.overflow = overflow;
+    if (RunEdgeRoundPanel(m_nID, m_values, m_nLineOptions) != 1) {
         CCommandManager::EndCommand();
         return 0;
     }
@@ -148,7 +107,7 @@ int CLineRoundCommand::OnDocumentChanged(int)
 
 int CLineRoundCommand::ToggleParamSheet()
 {
-    RunPanel();
+    RunEdgeRoundPanel(m_nID, m_values, m_nLineOptions);
     return 0;
 }
 
@@ -198,25 +157,21 @@ void CLineRoundCommand::NextStep(unsigned code)
 CString CLineRoundCommand::RoundText()
 {
     CString text;
-    if (m_nOverflow != -1) text = FormatString("#m{%d} $spover", m_nOverflow);
+    if (m_values.overflow != -1) text = FormatString("#m{%d} $spover", m_values.overflow);
     CString edges;
     m_edges.GetCommandText(edges);
     text += m_edges.GetKind() == kEdgeKind ? "[" + edges + "] #m{2} $J2es" : edges;
-    if (m_bControlLine)
-        text += m_bWorldFrame ? FormatString("#F{FID[1]} #m{%d} $F2d ", m_nAxis)
-                              : FormatString("#F{FID[%d]} #m{%d} $F2d ", rbFCurrent(), m_nAxis);
+    const bool controlled = m_nLineOptions[0] != 0;
+    const int axis = m_nLineOptions[2];
+    if (controlled)
+        text += m_nLineOptions[1] ? FormatString("#F{FID[1]} #m{%d} $F2d ", axis)
+                                  : FormatString("#F{FID[%d]} #m{%d} $F2d ", rbFCurrent(), axis);
     const char* words[4][2] = {{"$lround1", "$lbevel1"}, {"$lround3", "$lbevel3"}, {"$lround2", "$lbevel2"},
                                {"$lround4", "$lbevel4"}};
-    const char* controlled[4][2] = {{"$lround9", "$lbevel9"}, {"$lround11", "$lbevel11"}, {"$lround10", "$lbevel10"},
+    const char* withLine[4][2] = {{"$lround9", "$lbevel9"}, {"$lround11", "$lbevel11"}, {"$lround10", "$lbevel10"},
                                     {"$lround12", "$lbevel12"}};
-    const char* word = (m_bControlLine ? controlled : words)[m_nType][IsRound() ? 0 : 1];
-    const double* s = m_dSize;
-    switch (m_nType) {
-    case 1: return text + FormatString("#m{%d} ", m_nMode) + Law(s[0], s[1]) + "#m{1} " + word;
-    case 2: return text + FormatString("#m{3} #r{%f} #r{%f} #m{1} ", s[0], s[1]) + word;
-    case 3: return text + "#m{3} " + Law(s[0], s[1]) + Law(s[2], s[3]) + "#m{1} " + word;
-    default: return text + FormatString("#m{%d} #r{%f} #m{1} ", m_nMode, s[0]) + word;
-    }
+    const char* word = (controlled ? withLine : words)[m_values.type][IsRound() ? 0 : 1];
+    return text + RoundValuePiece(m_values, "#m{1} ") + word;
 }
 
 int CLineRoundCommand::Execute()

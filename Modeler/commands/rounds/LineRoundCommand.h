@@ -5,6 +5,7 @@
 
 #include "ModelCommand.h"
 #include "PickArgument.h"
+#include "RoundSupport.h"
 
 class CLineRoundCommand : public CModelCommand {
 public:
@@ -32,16 +33,9 @@ public:
     static int MessageFor(int errorNumber);
     // The text of the picks.
     CString RoundText();
-    // The edge round panel; its result.
-    int RunPanel();
-
-    int m_nType = 0;
-    double m_dSize[4] = {};
-    int m_nMode = 2;
-    int m_nOverflow = -1;
-    int m_bControlLine = 0;
-    int m_bWorldFrame = 0;
-    int m_nAxis = 2;
+    RoundValues m_values;
+    // The control line: measured against it or not, an axis of the world frame or of the work frame, the axis.
+    int m_nLineOptions[3] = {0, 0, 2};
 
 private:
     bool IsRound() const { return m_nID == 32703; }

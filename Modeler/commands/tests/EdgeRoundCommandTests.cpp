@@ -104,7 +104,7 @@ TEST_F(EdgeRoundCommandTest, TheBasesFrontEdgeIsChamferedWithOrWithoutTheOverflo
     for (const auto& c : cases) {
         SCOPED_TRACE(c.overflow);
         RoundUnderTest command(32701);
-        command.m_nOverflow = c.overflow;
+        command.m_values.overflow = c.overflow;
         EXPECT_EQ(std::string(command.RoundingRunText()), c.run);
     }
     const int front = EdgeAt(0, -250, 200);
@@ -147,9 +147,9 @@ TEST_F(EdgeRoundCommandTest, EachKindOfPickSendsItsOwnDataText)
         RoundUnderTest command(32700);
         command.SetRestarted(1);   // no panel
         command.SetPickMode(0, 0, 0, 0, 0);
-        command.m_nType = c.type;
+        command.m_values.type = c.type;
         const double sizes[] = {10, 20, 30, 40};
-        for (int i = 0; i < 4; ++i) command.m_dSize[i] = sizes[i];
+        for (int i = 0; i < 4; ++i) command.m_values.size[i] = sizes[i];
         command.HandleEvent(m_view, kEventStart, 0, 0, 0);
         CPickArgument& argument = *command.GetArgument(0);
         const int kinds[] = {0x10000009, 0x10000005, 0x10000007};
@@ -180,7 +180,7 @@ TEST_F(EdgeRoundCommandTest, StoredValuesOutsideTheirRangesAreReadAsTheDefaults)
     registry.WriteInt(key.c_str(), "Action", 5);
     {
         RoundUnderTest command(0x7fcc);
-        EXPECT_EQ(command.m_nType, 0) << "a type without a value piece";
+        EXPECT_EQ(command.m_values.type, 0) << "a type without a value piece";
         EXPECT_EQ(command.m_nAction, -1);
     }
     int action = 0;

@@ -91,17 +91,17 @@ TEST_F(LineRoundCommandTest, OneEdgeIsRoundedOrChamferedInOneCommand)
 TEST_F(LineRoundCommandTest, AControlLineStandsBeforeTheValuePiece)
 {
     LineRoundUnderTest command(32703);
-    command.m_nType = 7;
+    command.m_values.type = 7;
     command.SaveSettings();
-    command.m_bControlLine = 1;
-    command.m_bWorldFrame = 1;
-    command.m_nAxis = 2;
+    command.m_nLineOptions[0] = 1;
+    command.m_nLineOptions[1] = 1;
+    command.m_nLineOptions[2] = 2;
     Start(command, 20);
     command.GetArgument(0)->AddPick(CElementRef(CId(4, rbMCurrent(), 1, 1, 0), m_document));
     const std::string text = command.RoundText();
     EXPECT_NE(text.find("$J2es#F{FID[1]} #m{2} $F2d #m{2} #r{20.000000} #m{1} $lround9"), std::string::npos) << text;
     LineRoundUnderTest again(32703);
-    EXPECT_EQ(again.m_nType, 0) << "a stored type without a value piece reads as the constant size";
+    EXPECT_EQ(again.m_values.type, 0) << "a stored type without a value piece reads as the constant size";
 }
 
 TEST_F(LineRoundCommandTest, KernelErrorsAreToldByTheirOwnStrings)
