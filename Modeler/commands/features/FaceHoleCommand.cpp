@@ -6,10 +6,8 @@
 #include "KitGeometry.h"
 #include "KitModel.h"
 #include "MessageService.h"
-#include "ModelerApp.h"
 #include "ProfileChecks.h"
 #include "Registry.h"
-#include "SheetParam.h"
 
 #include <array>
 #include <cmath>
@@ -23,8 +21,6 @@ constexpr int kFrameAxisKind = 1;
 constexpr int kZAxisSubKind = 3;
 constexpr int kTwoPointSubKind = 7;
 constexpr int kFaceMode = 4;
-constexpr int kCoordinatePage = 257;
-constexpr int kCoordinateCaption = 20016;
 constexpr int kPromptPanel = 20843;
 constexpr int kPromptFace = 20787;
 constexpr int kPromptFaceSet = 20793;
@@ -32,11 +28,6 @@ constexpr int kPromptProfile = 21016;
 constexpr int kPromptFirstPoint = 21017;
 constexpr int kPromptSecondPoint = 21018;
 constexpr int kPromptFirstAxis = 20765;
-
-CModelerApp* App()
-{
-    return dynamic_cast<CModelerApp*>(AfxGetApp());
-}
 
 CString Coord(const char* word, const double v[3])
 {
@@ -69,7 +60,7 @@ bool LineMeetsFace(int body, int loop, const double point[3], const double d[3])
 
 }  // namespace
 
-CFaceHoleCommand::CFaceHoleCommand(int id) : CProfileCutCommand(id, 2)
+CFaceHoleCommand::CFaceHoleCommand(int id) : CProfileCutCommand(id, kFaceMode, 2)
 {
     CFaceHoleCommand::LoadSettings();
 }
@@ -83,9 +74,6 @@ int CFaceHoleCommand::LoadSettings()
 {
     CRegistry registry;
     const char* key = m_strKey.c_str();
-    registry.ReadInt(key, "Hole Direction", &m_nDirection);
-    registry.ReadDouble(key, "Depth", &m_dDepth);
-    registry.ReadInt(key, "Penetrate", &m_bPenetrate);
     registry.ReadInt(key, "Depth Setting", &m_bDepthSetting);
     registry.ReadInt(key, "Select Frame", &m_bSelectFrame);
     return 1;
@@ -95,22 +83,8 @@ int CFaceHoleCommand::SaveSettings()
 {
     CRegistry registry;
     const char* key = m_strKey.c_str();
-    registry.WriteInt(key, "Hole Direction", m_nDirection);
-    registry.WriteDouble(key, "Depth", m_dDepth);
-    registry.WriteInt(key, "Penetrate", m_bPenetrate);
     registry.WriteInt(key, "Depth Setting", m_bDepthSetting);
     registry.WriteInt(key, "Select Frame", m_bSelectFrame);
-    return 1;
-}
-
-int CFaceHoleCommand::OnCommand()
-{
-    CModelerApp* app = App();
-    if (app) app->SetPickMode(kFaceMode, kFaceMode);
-    OnDocumentChanged(app ? app->GetPickMode() : kFaceMode);
-    SetArgumentCount(3);
-    if (m_pSheet) m_pSheet->AddPages(kCoordinatePage, kCoordinateCaption);
-    ResetArguments();
     return 1;
 }
 

@@ -14,7 +14,6 @@ public:
 
     int LoadSettings() override;
     int SaveSettings() override;
-    int OnCommand() override;
     int OnDocumentChanged(int mode) override;
     int OnLButtonDown(int x, int y) override;
     void NextStep(unsigned code) override;
@@ -24,9 +23,6 @@ public:
     // The text of the hole, empty when the profile gives no place inside it on a picked face.
     CString HoleText();
 
-    int m_nDirection = 2;
-    double m_dDepth = 10.0;
-    int m_bPenetrate = 0;
     int m_bDepthSetting = 1;
     int m_bSelectFrame = 0;
 

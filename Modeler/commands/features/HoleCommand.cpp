@@ -6,11 +6,9 @@
 #include "KitGeometry.h"
 #include "KitModel.h"
 #include "MessageService.h"
-#include "ModelerApp.h"
 #include "ModelerDoc.h"
 #include "ProfileChecks.h"
 #include "Registry.h"
-#include "SheetParam.h"
 
 #include <cmath>
 
@@ -21,10 +19,9 @@ constexpr int kShellKind = 0x10000004;
 constexpr int kFrameAxisKind = 1;
 constexpr int kAxisSubKind = 3;
 constexpr int kTwoPointSubKind = 7;
-constexpr int kFaceMode = 8;
+// The hole starts in the edge pick mode.
+constexpr int kPickMode = 8;
 
-constexpr int kCoordinatePage = 257;
-constexpr int kCoordinateCaption = 20016;
 
 constexpr int kPromptPanel = 20843;
 constexpr int kPromptFace = 21002;
@@ -34,11 +31,6 @@ constexpr int kPromptSecondPoint = 21018;
 constexpr int kMessageFailed = 22800;
 
 
-CModelerApp* App()
-{
-    return dynamic_cast<CModelerApp*>(AfxGetApp());
-}
-
 CString Coord(const double v[3])
 {
     return FormatString(" #v{Coord[%f,%f,%f]}", v[0], v[1], v[2]);
@@ -46,7 +38,7 @@ CString Coord(const double v[3])
 
 }  // namespace
 
-CHoleCommand::CHoleCommand(int id) : CProfileCutCommand(id, 2)
+CHoleCommand::CHoleCommand(int id) : CProfileCutCommand(id, kPickMode, 2)
 {
     CHoleCommand::LoadSettings();
 }
@@ -60,10 +52,7 @@ int CHoleCommand::LoadSettings()
 {
     CRegistry registry;
     const char* key = m_strKey.c_str();
-    registry.ReadInt(key, "Hole Direction", &m_nDirection);
-    registry.ReadDouble(key, "Depth", &m_dDepth);
     registry.ReadDouble(key, "Upper Depth", &m_dUpperDepth);
-    registry.ReadInt(key, "Penetrate", &m_bPenetrate);
     return 1;
 }
 
@@ -71,21 +60,7 @@ int CHoleCommand::SaveSettings()
 {
     CRegistry registry;
     const char* key = m_strKey.c_str();
-    registry.WriteInt(key, "Hole Direction", m_nDirection);
-    registry.WriteDouble(key, "Depth", m_dDepth);
     registry.WriteDouble(key, "Upper Depth", m_dUpperDepth);
-    registry.WriteInt(key, "Penetrate", m_bPenetrate);
-    return 1;
-}
-
-int CHoleCommand::OnCommand()
-{
-    CModelerApp* app = App();
-    if (app) app->SetPickMode(kFaceMode, kFaceMode);
-    OnDocumentChanged(app ? app->GetPickMode() : kFaceMode);
-    SetArgumentCount(3);
-    if (m_pSheet) m_pSheet->AddPages(kCoordinatePage, kCoordinateCaption);
-    ResetArguments();
     return 1;
 }
 

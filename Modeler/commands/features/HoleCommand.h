@@ -14,7 +14,6 @@ public:
 
     int LoadSettings() override;
     int SaveSettings() override;
-    int OnCommand() override;
     int OnDocumentChanged(int mode) override;
     void NextStep(unsigned code) override;
     int Execute() override;
@@ -23,10 +22,7 @@ public:
     // The unit hole direction of the settings and the picked points; zero when it has no length.
     void HoleDirection(double unit[3]);
 
-    double m_dDepth = 10.0;
     double m_dUpperDepth = 0.0;
-    int m_nDirection = 2;
-    int m_bPenetrate = 0;
 
 protected:
     // The hole panel and, for a stored direction, the vector panel; 1 when both are confirmed. Cancel of

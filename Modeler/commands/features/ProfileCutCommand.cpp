@@ -2,17 +2,22 @@
 
 #include "DlgDirectionVector.h"
 #include "KitCore.h"
+#include "ModelerApp.h"
 #include "Registry.h"
+#include "SheetParam.h"
 
 namespace {
 
+constexpr int kCoordinatePage = 257;
+constexpr int kCoordinateCaption = 20016;
 constexpr int kPromptPanel = 20843;
 constexpr int kTemporaryDrawings = 768;
 constexpr const char* kVectorKeys[3] = {"Vector X", "Vector Y", "Vector Z"};
 
 }  // namespace
 
-CProfileCutCommand::CProfileCutCommand(int id, int directionStep) : CModelCommand(id), m_nDirectionStep(directionStep)
+CProfileCutCommand::CProfileCutCommand(int id, int pickMode, int directionStep)
+    : CModelCommand(id), m_nPickMode(pickMode), m_nDirectionStep(directionStep)
 {
     m_nArgs = 3;
     CProfileCutCommand::LoadSettings();
@@ -26,14 +31,33 @@ CProfileCutCommand::~CProfileCutCommand()
 int CProfileCutCommand::LoadSettings()
 {
     CRegistry registry;
-    for (int i = 0; i < 3; ++i) registry.ReadDouble(m_strKey.c_str(), kVectorKeys[i], &m_dVector[i]);
+    const char* key = m_strKey.c_str();
+    registry.ReadInt(key, "Hole Direction", &m_nDirection);
+    registry.ReadDouble(key, "Depth", &m_dDepth);
+    registry.ReadInt(key, "Penetrate", &m_bPenetrate);
+    for (int i = 0; i < 3; ++i) registry.ReadDouble(key, kVectorKeys[i], &m_dVector[i]);
     return 1;
 }
 
 int CProfileCutCommand::SaveSettings()
 {
     CRegistry registry;
-    for (int i = 0; i < 3; ++i) registry.WriteDouble(m_strKey.c_str(), kVectorKeys[i], m_dVector[i]);
+    const char* key = m_strKey.c_str();
+    registry.WriteInt(key, "Hole Direction", m_nDirection);
+    registry.WriteDouble(key, "Depth", m_dDepth);
+    registry.WriteInt(key, "Penetrate", m_bPenetrate);
+    for (int i = 0; i < 3; ++i) registry.WriteDouble(key, kVectorKeys[i], m_dVector[i]);
+    return 1;
+}
+
+int CProfileCutCommand::OnCommand()
+{
+    CModelerApp* app = dynamic_cast<CModelerApp*>(AfxGetApp());
+    if (app) app->SetPickMode(m_nPickMode, m_nPickMode);
+    OnDocumentChanged(app ? app->GetPickMode() : m_nPickMode);
+    SetArgumentCount(3);
+    if (m_pSheet) m_pSheet->AddPages(kCoordinatePage, kCoordinateCaption);
+    ResetArguments();
     return 1;
 }
 
