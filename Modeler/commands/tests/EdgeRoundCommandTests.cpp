@@ -53,23 +53,6 @@ protected:
         rbEVertex(1, edge, &v1, &v2);
         return "#J{JID[" + std::to_string(rbMCurrent()) + ",1," + std::to_string(edge) + "," + std::to_string(v2) + "]}";
     }
-
-    // The edge of body 1 whose middle lies at the point.
-    static int EdgeAt(double x, double y, double z)
-    {
-        for (int edge = 1; edge <= rbBEdgeNumber(1); ++edge) {
-            if (rbEStatus(1, edge) != 1) continue;
-            int v1 = 0, v2 = 0;
-            rbEVertex(1, edge, &v1, &v2);
-            double a[3], b[3];
-            rbVPosition(1, v1, a);
-            rbVPosition(1, v2, b);
-            if (std::fabs((a[0] + b[0]) / 2 - x) < 1e-6 && std::fabs((a[1] + b[1]) / 2 - y) < 1e-6 &&
-                std::fabs((a[2] + b[2]) / 2 - z) < 1e-6)
-                return edge;
-        }
-        return 0;
-    }
 };
 
 TEST_F(EdgeRoundCommandTest, TheDiesTopEdgesAreRoundedByOneRun)
