@@ -1,7 +1,9 @@
 // The edge round and chamfer command: the data text of each kind of pick, the rounding run and the rounds the
-// kernel makes of it, the stored values it normalises, and its error messages.
+// kernel makes of it, the stored values it normalises, its error messages, and the removal of round data.
+#include "CancelRoundCommand.h"
 #include "EdgeRoundCommand.h"
 #include "FeatureFixture.h"
+#include "KitFeatures.h"
 #include "Registry.h"
 #include "RoundSupport.h"
 
@@ -187,6 +189,36 @@ TEST_F(EdgeRoundCommandTest, RoundingErrorsAreToldInTheCommandsWording)
         SCOPED_TRACE(c.number);
         EXPECT_NE(std::string(RoundingErrorMessage(c.number, c.command)).find(c.part), std::string::npos);
     }
+}
+
+}  // namespace
+
+namespace {
+
+class CancelUnderTest : public QueuedPicks<CCancelRoundCommand> {
+public:
+    CancelUnderTest() : QueuedPicks(32702) {}
+};
+
+TEST_F(EdgeRoundCommandTest, TheRoundDataOfAPickedFaceIsRemoved)
+{
+    const int edge = EdgeAt(0, -125, 900);
+    int v1 = 0, v2 = 0;
+    rbEVertex(1, edge, &v1, &v2);
+    ASSERT_TRUE(Run(FormatString("#J{JID[%d,1,%d,%d]} #m{2} #r{20} $spedrd6;", rbMCurrent(), edge, v1)));
+    ASSERT_EQ(rbERound(1, edge), 1);
+    const int top = PlaneFaceAt(900, 1);
+    ASSERT_NE(top, 0);
+    CancelUnderTest command;
+    command.HandleEvent(m_view, kEventStart, 0, 0, 0);
+    command.picks.push_back(Loop(1, top));
+    command.HandleEvent(m_view, kEventLButtonDown, 0, 10, 10);
+    ASSERT_EQ(command.sent.size(), 1u);
+    EXPECT_EQ(std::string(command.sent[0]), "#L{LID[" + std::to_string(rbMCurrent()) + ",1," + std::to_string(top) +
+                                                "]} $canlrd2");
+    EXPECT_EQ(command.HasFailed(), 0);
+    EXPECT_EQ(rbERound(1, edge), 0);
+    EXPECT_EQ(command.GetStep(), 0);
 }
 
 }  // namespace
