@@ -1,7 +1,8 @@
 // Rounds through the edge round command beside the same kernel texts sent straight to the loader: fifty dies in
 // one body, their 200 top edges given round data one pick at a time (each pick a data text, the mirror brought up
 // to date) and rounded by one execute item; then the same 200 data texts and one rounding run through
-// CFormcore::ioInputObject, the mirror brought up to date once. The counter gives the surfaces the kit tessellated.
+// CFormcore::ioInputObject, the mirror brought up to date once. The counters give the surfaces the kit tessellated,
+// by the picks alone and in all.
 #include <benchmark/benchmark.h>
 
 #include "BenchProgram.h"
@@ -95,8 +96,10 @@ void ThroughTheCommand(benchmark::State& state)
             command.picks.push_back(CElementRef(CId(4, rbMCurrent(), body, edge, vertex), document));
             command.HandleEvent(program.view, kEventLButtonDown, 0, 10, 10);
         }
+        const long meshedByPicks = kitcalls::tessellations - meshed;
         command.HandleEvent(program.view, kEventExecute, 0, 0, 0);
         state.PauseTiming();
+        state.counters["meshedByPicks"] = double(meshedByPicks);
         state.counters["meshed"] = double(kitcalls::tessellations - meshed);
         if (command.HasFailed()) state.SkipWithError("the rounds failed");
         document->ExecuteCommand(FormatString("#B{BID[%d]} #m{0} $delbd;", body), 1, 0);
