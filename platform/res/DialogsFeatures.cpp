@@ -1,4 +1,4 @@
-// Dialog templates of the feature commands: the shelling, hole, hole-table and sash feature panels.
+// Dialog templates of the feature commands: the shelling, hole, face hole, hole-table and sash feature panels.
 #include "DialogStyles.h"
 
 namespace {
@@ -30,6 +30,23 @@ const AfxDialogControl kHoleControls[] = {
 };
 const AfxDialogTemplate kHole = {1090, "穴", kPanel, 0, 0, 150, 134, kPanelFont, 9, kHoleControls};
 const AfxResourceRegistration s_hole("KORVEN", kHole);
+
+const AfxDialogControl kFaceHoleControls[] = {
+    {5448, "BUTTON", "深さを指定(&D)", kCheckGroup, 8, 8, 70, 10},
+    {5440, "EDIT", "", kEdit, 80, 6, 70, 12},
+    {5441, "BUTTON", "貫通(&P)", kCheck, 8, 22, 70, 10},
+    {0xFFFF, "BUTTON", "穴の方向", kGroupBox, 4, 36, 150, 76},
+    {5443, "BUTTON", "X軸方向", kRadioFirst, 10, 48, 120, 10},
+    {5444, "BUTTON", "Y軸方向", kRadio, 10, 60, 120, 10},
+    {5445, "BUTTON", "Z軸方向", kRadio, 10, 72, 120, 10},
+    {5446, "BUTTON", "2点で指示", kRadio, 10, 84, 120, 10},
+    {5447, "BUTTON", "ベクトルで指示", kRadio, 10, 96, 120, 10},
+    {5442, "BUTTON", "作業平面を選択(&S)", kCheckGroup, 8, 116, 100, 10},
+    {1, "BUTTON", "OK", kDefault, 30, 132, 48, 14},
+    {2, "BUTTON", "キャンセル", kButton, 84, 132, 48, 14},
+};
+const AfxDialogTemplate kFaceHole = {1094, "面の穴", kPanel, 0, 0, 158, 152, kPanelFont, 9, kFaceHoleControls};
+const AfxResourceRegistration s_faceHole("KORVEN", kFaceHole);
 
 const AfxDialogControl kHoleTableControls[] = {
     {0xFFFF, "STATIC", "穴の種類:", kStatic, 8, 10, 50, 8},

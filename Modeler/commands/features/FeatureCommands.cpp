@@ -1,5 +1,6 @@
 #include "FeatureCommands.h"
 
+#include "FaceHoleCommand.h"
 #include "HoleCommand.h"
 #include "MultiHoleCommand.h"
 #include "SashFeatureCommand.h"
@@ -9,6 +10,7 @@ void RegisterFeatureCommands(std::map<int, CommandCreator>& classes)
 {
     classes[32900] = &CreateCommandOf<CHoleCommand>;
     classes[32903] = &CreateCommandOf<CShellingCommand>;
+    classes[32904] = &CreateCommandOf<CFaceHoleCommand>;
     classes[32905] = &CreateCommandOf<CMultiHoleCommand>;
     classes[32907] = &CreateCommandOf<CSashFeatureCommand>;
 }

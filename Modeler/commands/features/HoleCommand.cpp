@@ -1,16 +1,14 @@
 #include "HoleCommand.h"
 
-#include "DlgDirectionVector.h"
 #include "DlgHole.h"
 #include "KernelTolerance.h"
 #include "KitCore.h"
 #include "KitGeometry.h"
 #include "KitModel.h"
 #include "MessageService.h"
-#include "ModelerApp.h"
 #include "ModelerDoc.h"
+#include "ProfileChecks.h"
 #include "Registry.h"
-#include "SheetParam.h"
 
 #include <cmath>
 
@@ -21,25 +19,17 @@ constexpr int kShellKind = 0x10000004;
 constexpr int kFrameAxisKind = 1;
 constexpr int kAxisSubKind = 3;
 constexpr int kTwoPointSubKind = 7;
-constexpr int kFaceMode = 8;
+// The hole starts in the edge pick mode.
+constexpr int kPickMode = 8;
 
-constexpr int kCoordinatePage = 257;
-constexpr int kCoordinateCaption = 20016;
 
 constexpr int kPromptPanel = 20843;
 constexpr int kPromptFace = 21002;
 constexpr int kPromptProfile = 21016;
 constexpr int kPromptFirstPoint = 21017;
 constexpr int kPromptSecondPoint = 21018;
-constexpr int kMessageOpenProfile = 22130;
 constexpr int kMessageFailed = 22800;
 
-constexpr int kTemporaryDrawings = 768;
-
-CModelerApp* App()
-{
-    return dynamic_cast<CModelerApp*>(AfxGetApp());
-}
 
 CString Coord(const double v[3])
 {
@@ -48,9 +38,8 @@ CString Coord(const double v[3])
 
 }  // namespace
 
-CHoleCommand::CHoleCommand(int id) : CModelCommand(id)
+CHoleCommand::CHoleCommand(int id) : CProfileCutCommand(id, kPickMode, 2)
 {
-    m_nArgs = 3;
     CHoleCommand::LoadSettings();
 }
 
@@ -63,13 +52,7 @@ int CHoleCommand::LoadSettings()
 {
     CRegistry registry;
     const char* key = m_strKey.c_str();
-    registry.ReadInt(key, "Hole Direction", &m_nDirection);
-    registry.ReadDouble(key, "Depth", &m_dDepth);
     registry.ReadDouble(key, "Upper Depth", &m_dUpperDepth);
-    registry.ReadInt(key, "Penetrate", &m_bPenetrate);
-    registry.ReadDouble(key, "Vector X", &m_dVector[0]);
-    registry.ReadDouble(key, "Vector Y", &m_dVector[1]);
-    registry.ReadDouble(key, "Vector Z", &m_dVector[2]);
     return 1;
 }
 
@@ -77,42 +60,15 @@ int CHoleCommand::SaveSettings()
 {
     CRegistry registry;
     const char* key = m_strKey.c_str();
-    registry.WriteInt(key, "Hole Direction", m_nDirection);
-    registry.WriteDouble(key, "Depth", m_dDepth);
     registry.WriteDouble(key, "Upper Depth", m_dUpperDepth);
-    registry.WriteInt(key, "Penetrate", m_bPenetrate);
-    registry.WriteDouble(key, "Vector X", m_dVector[0]);
-    registry.WriteDouble(key, "Vector Y", m_dVector[1]);
-    registry.WriteDouble(key, "Vector Z", m_dVector[2]);
-    return 1;
-}
-
-CPickArgument* CHoleCommand::GetArgument(int index)
-{
-    switch (index) {
-    case 0: return &m_face;
-    case 1: return &m_profile;
-    case 2: return &m_direction;
-    default: return nullptr;
-    }
-}
-
-int CHoleCommand::OnCommand()
-{
-    CModelerApp* app = App();
-    if (app) app->SetPickMode(kFaceMode, kFaceMode);
-    OnDocumentChanged(app ? app->GetPickMode() : kFaceMode);
-    SetArgumentCount(3);
-    if (m_pSheet) m_pSheet->AddPages(kCoordinatePage, kCoordinateCaption);
-    ResetArguments();
     return 1;
 }
 
 int CHoleCommand::OnDocumentChanged(int)
 {
-    m_face.SetKind(kFaceKind, 0, 0);
-    m_face.m_nElementFilter = 0x2100;
-    m_face.m_nShapeClassMask = 6;
+    m_faces.SetKind(kFaceKind, 0, 0);
+    m_faces.m_nElementFilter = 0x2100;
+    m_faces.m_nShapeClassMask = 6;
     m_profile.SetKind(kShellKind, 0, 0);
     m_profile.m_nElementFilter = 0x1200;
     m_profile.m_nShapeClassMask = 1;
@@ -122,51 +78,11 @@ int CHoleCommand::OnDocumentChanged(int)
     return 1;
 }
 
-void CHoleCommand::ResetArguments()
-{
-    CModelCommand::ResetArguments();
-    m_face.Reset();
-    m_profile.Reset();
-    m_direction.Reset();
-    m_nStep = 0;
-}
-
 int CHoleCommand::GetContextMenuRow()
 {
     if (m_nStep == 0) return 4;
     if (m_nStep == 2 && m_direction.GetSubKind() == kTwoPointSubKind) return 11;
     return 5;
-}
-
-void CHoleCommand::OnCancel()
-{
-    if (dr_Erase) dr_Erase(kTemporaryDrawings, 0, 0, 0);
-    CModelCommand::OnCancel();
-}
-
-int CHoleCommand::OnChar(unsigned character, unsigned repeat, unsigned flags)
-{
-    if (m_nStep != 2) return 0;
-    return CModelCommand::OnChar(character, repeat, flags);
-}
-
-int CHoleCommand::IsProfileClosed()
-{
-    const CId profile = m_profile.GetPickedId(0);
-    int count = 0;
-    int* loops = rbShLoop(profile.body, profile.entity, &count);
-    if (!loops) {
-        MessageBeep(1);
-        return 0;
-    }
-    int stuck = 0;
-    for (int i = 0; i < count && !stuck; ++i)
-        if (rbLStatus(profile.body, loops[i]) == 1) stuck = rbLStick(profile.body, loops[i]);
-    db_Free(loops);
-    if (!stuck) return 1;
-    MessageBeep(1);
-    AfxMessageBox(UINT(kMessageOpenProfile), MB_OK);
-    return 0;
 }
 
 int CHoleCommand::RunPanels()
@@ -183,18 +99,7 @@ int CHoleCommand::RunPanels()
         m_dUpperDepth = hole.m_dUpperDepth;
         m_nDirection = hole.m_nDirection;
         m_bPenetrate = hole.m_bPenetrate;
-        if (m_nDirection != 4) return 1;
-        CDlgDirectionVector vector;
-        vector.m_dX = m_dVector[0];
-        vector.m_dY = m_dVector[1];
-        vector.m_dZ = m_dVector[2];
-        ShowPrompt(kPromptPanel);
-        if (vector.DoModal() == IDOK) {
-            m_dVector[0] = vector.m_dX;
-            m_dVector[1] = vector.m_dY;
-            m_dVector[2] = vector.m_dZ;
-            return 1;
-        }
+        if (m_nDirection != 4 || RunVectorPanel()) return 1;
     }
 }
 
@@ -224,11 +129,10 @@ void CHoleCommand::NextStep(unsigned code)
 {
     m_nStep = FindArgumentFor(code);
     for (;;) {
-        if (m_nStep == 2 && !IsProfileClosed()) BackToProfile();
+        if (m_nStep == 2 && !IsClosedProfile(m_profile.GetPickedId(0))) BackToProfile();
         else if (m_nStep == 2 && !m_direction.HasPicks() && !RunPanels()) BackToProfile();
         if (m_nStep == 3 && m_direction.GetSubKind() == kTwoPointSubKind) {
-            const CCoord a = m_direction.GetValue(0), b = m_direction.GetValue(1);
-            if (std::fabs(a.x - b.x) <= dbEps && std::fabs(a.y - b.y) <= dbEps && std::fabs(a.z - b.z) <= dbEps) {
+            if (IsSamePoint(m_direction.GetValue(0), m_direction.GetValue(1))) {
                 MessageBeep(1);
                 m_direction.RemoveLast();
                 m_nStep = 2;
@@ -253,7 +157,7 @@ void CHoleCommand::NextStep(unsigned code)
         [[fallthrough]];
     case 0:
         Deactivate();
-        SetCurrentArgument(&m_face);
+        SetCurrentArgument(&m_faces);
         ShowPrompt(kPromptFace);
         break;
     case 1:
@@ -290,9 +194,9 @@ int CHoleCommand::Execute()
 int CHoleCommand::SendHoleTexts()
 {
     CString face, profile;
-    m_face.GetCommandText(face);
+    m_faces.GetCommandText(face);
     m_profile.GetCommandText(profile);
-    const CId facePick = m_face.GetPickedId(0);
+    const CId facePick = m_faces.GetPickedId(0);
     const CId profilePick = m_profile.GetPickedId(0);
     const int frame = rbFCurrent();
     double normal[3];

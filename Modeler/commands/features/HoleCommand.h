@@ -5,50 +5,31 @@
 // node. The first text to fail stops the run and takes the model back to the mark.
 #pragma once
 
-#include "ModelCommand.h"
-#include "PickArgument.h"
+#include "ProfileCutCommand.h"
 
-#include <vector>
-
-class CHoleCommand : public CModelCommand {
+class CHoleCommand : public CProfileCutCommand {
 public:
     explicit CHoleCommand(int id = 32900);
     ~CHoleCommand() override;
 
     int LoadSettings() override;
     int SaveSettings() override;
-    int OnCommand() override;
     int OnDocumentChanged(int mode) override;
-    void ResetArguments() override;
     void NextStep(unsigned code) override;
     int Execute() override;
     int GetContextMenuRow() override;
-    void OnCancel() override;
-    int OnChar(unsigned character, unsigned repeat, unsigned flags) override;
-    CPickArgument* GetArgument(int index) override;
 
     // The unit hole direction of the settings and the picked points; zero when it has no length.
     void HoleDirection(double unit[3]);
 
-    double m_dDepth = 10.0;
     double m_dUpperDepth = 0.0;
-    int m_nDirection = 2;
-    int m_bPenetrate = 0;
-    double m_dVector[3] = {};
 
 protected:
     // The hole panel and, for a stored direction, the vector panel; 1 when both are confirmed. Cancel of
     // the hole panel ends the pair; Cancel of the vector panel returns to the hole panel.
     int RunPanels();
-    // 1 when every active loop of the picked profile is closed and continuous; else beeps (with its
-    // message for a stuck loop) and returns 0.
-    int IsProfileClosed();
     // Back to the profile step, the face kept.
     void BackToProfile();
     // The four texts of the hole, read from the picks and the settings; the model changes as they go.
     int SendHoleTexts();
-
-    CPickArgument m_face;
-    CPickArgument m_profile;
-    CPickArgument m_direction;
 };

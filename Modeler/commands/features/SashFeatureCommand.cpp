@@ -5,6 +5,7 @@
 #include "KernelTolerance.h"
 #include "MessageService.h"
 #include "ModelerApp.h"
+#include "ProfileChecks.h"
 #include "Registry.h"
 #include "SheetParam.h"
 
@@ -159,8 +160,7 @@ void CSashFeatureCommand::NextStep(unsigned code)
         m_faces.SetInputState(0);
     }
     if (m_nStep == 3 && m_bIncrement) {
-        const CCoord a = m_position.GetValue(0), b = m_second.GetValue(0);
-        if (std::fabs(a.x - b.x) <= dbEps && std::fabs(a.y - b.y) <= dbEps && std::fabs(a.z - b.z) <= dbEps) {
+        if (IsSamePoint(m_position.GetValue(0), m_second.GetValue(0))) {
             MessageBeep(1);
             m_second.RemoveLast();
             m_second.SetInputState(0);

@@ -2,7 +2,6 @@
 
 #include "CommandManager.h"
 #include "DlgChoicePanels.h"
-#include "DlgEdgeRound.h"
 #include "KitFeatures.h"
 #include "KitModel.h"
 #include "MessageService.h"
@@ -33,12 +32,6 @@ CModelerApp* App()
     return dynamic_cast<CModelerApp*>(AfxGetApp());
 }
 
-// A law over the edge parameter from the first value at 0 to the second at 1.
-CString Law(double start, double end)
-{
-    return FormatString("[ #W{0} #W{1} ] [ #W{%f} #W{%f} ] $WW2g ", start, end);
-}
-
 }  // namespace
 
 CEdgeRoundCommand::CEdgeRoundCommand(int id) : CModelCommand(id)
@@ -53,31 +46,21 @@ CEdgeRoundCommand::~CEdgeRoundCommand()
 
 int CEdgeRoundCommand::LoadSettings()
 {
+    ReadRoundValues(m_strKey, m_values);
     CRegistry registry;
     const char* key = m_strKey.c_str();
-    registry.ReadInt(key, "Type", &m_nType);
-    const char* sizes[] = {"Size 1", "Size 2", "Size 3", "Size 4"};
-    for (int i = 0; i < 4; ++i) registry.ReadDouble(key, sizes[i], &m_dSize[i]);
-    registry.ReadInt(key, "Mode", &m_nMode);
     registry.ReadInt(key, "Vertex", &m_nVertex);
-    registry.ReadInt(key, "Overflow", &m_nOverflow);
     registry.ReadInt(key, "Action", &m_nAction);
-    // A stored type without a value piece would send a step that changes nothing.
-    if (m_nType < 0 || m_nType > 3) m_nType = 0;
     if (m_nAction < -1 || m_nAction > 1) m_nAction = -1;
     return 1;
 }
 
 int CEdgeRoundCommand::SaveSettings()
 {
+    WriteRoundValues(m_strKey, m_values);
     CRegistry registry;
     const char* key = m_strKey.c_str();
-    registry.WriteInt(key, "Type", m_nType);
-    const char* sizes[] = {"Size 1", "Size 2", "Size 3", "Size 4"};
-    for (int i = 0; i < 4; ++i) registry.WriteDouble(key, sizes[i], m_dSize[i]);
-    registry.WriteInt(key, "Mode", m_nMode);
     registry.WriteInt(key, "Vertex", m_nVertex);
-    registry.WriteInt(key, "Overflow", m_nOverflow);
     if (m_nAction != -1) registry.WriteInt(key, "Action", m_nAction);
     return 1;
 }
@@ -155,19 +138,7 @@ int CEdgeRoundCommand::RunPanel()
         if (result == 1) m_nVertex = panel.m_nChoice;
         return int(result);
     }
-    CDlgEdgeRound panel;
-    panel.m_nType = m_nType;
-    panel.m_nMode = m_nMode;
-    panel.m_nOverflow = m_nOverflow;
-    for (int i = 0; i < 4; ++i) panel.m_dSize[i] = m_dSize[i];
-    const INT_PTR result = panel.DoModalWith(m_nID);
-    if (result == 1) {
-        m_nType = panel.m_nType;
-        m_nMode = panel.m_nMode;
-        m_nOverflow = panel.m_nOverflow;
-        for (int i = 0; i < 4; ++i) m_dSize[i] = panel.m_dSize[i];
-    }
-    return int(result);
+    return RunEdgeRoundPanel(m_nID, m_values);
 }
 
 int CEdgeRoundCommand::ToggleParamSheet()
@@ -222,14 +193,10 @@ CString CEdgeRoundCommand::RoundDataText()
     const int kind = m_picks.GetKind();
     if (kind == kVertexKind) return text + FormatString("#m{%d} $spvtrd4", m_nVertex);
     if (kind == kFaceKind) text += " #K{0} $L2Q #m{0} $Q2es ";
-    const bool edge = kind == kEdgeKind;
-    const double* s = m_dSize;
-    switch (m_nType) {
-    case 1: return text + FormatString("#m{%d} ", m_nMode) + Law(s[0], s[1]) + (edge ? "$spedrd8" : "$spedrd4");
-    case 2: return text + FormatString("#m{3} #r{%f} #r{%f} ", s[0], s[1]) + (edge ? "$spedrd7" : "$spedrd3");
-    case 3: return text + "#m{3} " + Law(s[0], s[1]) + Law(s[2], s[3]) + (edge ? "$spedrd9" : "$spedrd5");
-    default: return text + FormatString("#m{%d} #r{%f} ", m_nMode, s[0]) + (edge ? "$spedrd6" : "$spedrd2");
-    }
+    // The edge words take one edge with its vertex, the others an edge sequence; by type.
+    const char* words[4][2] = {{"$spedrd6", "$spedrd2"}, {"$spedrd8", "$spedrd4"}, {"$spedrd7", "$spedrd3"},
+                               {"$spedrd9", "$spedrd5"}};
+    return text + RoundValuePiece(m_values, words[m_values.type][kind == kEdgeKind ? 0 : 1]);
 }
 
 int CEdgeRoundCommand::SetRoundData()
@@ -251,8 +218,8 @@ CString CEdgeRoundCommand::RoundingRunText() const
 {
     CString prefix;
     int action = m_nAction == -1 ? 0 : m_nAction;
-    if (m_nOverflow != -1) {
-        prefix = FormatString("#m{%d} $spover", m_nOverflow);
+    if (m_values.overflow != -1) {
+        prefix = FormatString("#m{%d} $spover", m_values.overflow);
         action = 1;
     }
     return "$strdrg $getrmdl2 $M2B $enddrg {" + prefix + FormatString(" #m{%d} ", action) +

@@ -5,6 +5,7 @@
 
 #include "ModelCommand.h"
 #include "PickArgument.h"
+#include "RoundSupport.h"
 
 class CEdgeRoundCommand : public CModelCommand {
 public:
@@ -38,11 +39,8 @@ public:
     // The edge round panel, or the vertex panel for a vertex argument; its result.
     int RunPanel();
 
-    int m_nType = 0;
-    double m_dSize[4] = {};
-    int m_nMode = 2;
+    RoundValues m_values;
     int m_nVertex = 0;
-    int m_nOverflow = -1;
     int m_nAction = -1;
 
 protected:

@@ -2,10 +2,13 @@
 
 #include "CancelRoundCommand.h"
 #include "EdgeRoundCommand.h"
+#include "LineRoundCommand.h"
 
 void RegisterRoundCommands(std::map<int, CommandCreator>& classes)
 {
     classes[32700] = &CreateCommandOf<CEdgeRoundCommand>;
     classes[32701] = &CreateCommandOf<CEdgeRoundCommand>;
     classes[32702] = &CreateCommandOf<CCancelRoundCommand>;
+    classes[32703] = &CreateCommandOf<CLineRoundCommand>;
+    classes[32704] = &CreateCommandOf<CLineRoundCommand>;
 }

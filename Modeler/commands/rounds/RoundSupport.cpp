@@ -1,16 +1,75 @@
 #include "RoundSupport.h"
 
+#include "DlgEdgeRound.h"
 #include "KitCore.h"
 #include "KitErrorMessages.h"
 #include "MessageService.h"
 #include "ModelerDoc.h"
+#include "Registry.h"
 #include "Resources.h"
 
 namespace {
 
 constexpr int kTemporaryDrawings = 768;
+constexpr const char* kSizeKeys[4] = {"Size 1", "Size 2", "Size 3", "Size 4"};
+
+// A law over the edge parameter from the first value at 0 to the second at 1.
+CString Law(double start, double end)
+{
+    return FormatString("[ #W{0} #W{1} ] [ #W{%f} #W{%f} ] $WW2g ", start, end);
+}
 
 }  // namespace
+
+void ReadRoundValues(const CString& key, RoundValues& values)
+{
+    CRegistry registry;
+    registry.ReadInt(key.c_str(), "Type", &values.type);
+    for (int i = 0; i < 4; ++i) registry.ReadDouble(key.c_str(), kSizeKeys[i], &values.size[i]);
+    registry.ReadInt(key.c_str(), "Mode", &values.mode);
+    registry.ReadInt(key.c_str(), "Overflow", &values.overflow);
+    if (values.type < 0 || values.type > 3) values.type = 0;
+}
+
+void WriteRoundValues(const CString& key, const RoundValues& values)
+{
+    CRegistry registry;
+    registry.WriteInt(key.c_str(), "Type", values.type);
+    for (int i = 0; i < 4; ++i) registry.WriteDouble(key.c_str(), kSizeKeys[i], values.size[i]);
+    registry.WriteInt(key.c_str(), "Mode", values.mode);
+    registry.WriteInt(key.c_str(), "Overflow", values.overflow);
+}
+
+int RunEdgeRoundPanel(int commandId, RoundValues& values, int* lineOptions)
+{
+    CDlgEdgeRound panel;
+    panel.m_nType = values.type;
+    panel.m_nMode = values.mode;
+    panel.m_nOverflow = values.overflow;
+    for (int i = 0; i < 4; ++i) panel.m_dSize[i] = values.size[i];
+    if (lineOptions)
+        for (int i = 0; i < 3; ++i) panel.m_nLineOptions[i] = lineOptions[i];
+    const INT_PTR result = panel.DoModalWith(commandId);
+    if (result != 1) return int(result);
+    values.type = panel.m_nType;
+    values.mode = panel.m_nMode;
+    values.overflow = panel.m_nOverflow;
+    for (int i = 0; i < 4; ++i) values.size[i] = panel.m_dSize[i];
+    if (lineOptions)
+        for (int i = 0; i < 3; ++i) lineOptions[i] = panel.m_nLineOptions[i];
+    return 1;
+}
+
+CString RoundValuePiece(const RoundValues& values, const char* beforeWord)
+{
+    const double* s = values.size;
+    switch (values.type) {
+    case 1: return FormatString("#m{%d} ", values.mode) + Law(s[0], s[1]) + beforeWord;
+    case 2: return FormatString("#m{3} #r{%f} #r{%f} ", s[0], s[1]) + beforeWord;
+    case 3: return "#m{3} " + Law(s[0], s[1]) + Law(s[2], s[3]) + beforeWord;
+    default: return FormatString("#m{%d} #r{%f} ", values.mode, s[0]) + beforeWord;
+    }
+}
 
 CString RoundingErrorMessage(int errorNumber, int commandId)
 {

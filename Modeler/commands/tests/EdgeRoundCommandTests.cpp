@@ -1,7 +1,9 @@
 // The edge round and chamfer command: the data text of each kind of pick, the rounding run and the rounds the
-// kernel makes of it, the stored values it normalises, and its error messages.
+// kernel makes of it, the stored values it normalises, its error messages, and the removal of round data.
+#include "CancelRoundCommand.h"
 #include "EdgeRoundCommand.h"
 #include "FeatureFixture.h"
+#include "KitFeatures.h"
 #include "Registry.h"
 #include "RoundSupport.h"
 
@@ -53,23 +55,6 @@ protected:
         rbEVertex(1, edge, &v1, &v2);
         return "#J{JID[" + std::to_string(rbMCurrent()) + ",1," + std::to_string(edge) + "," + std::to_string(v2) + "]}";
     }
-
-    // The edge of body 1 whose middle lies at the point.
-    static int EdgeAt(double x, double y, double z)
-    {
-        for (int edge = 1; edge <= rbBEdgeNumber(1); ++edge) {
-            if (rbEStatus(1, edge) != 1) continue;
-            int v1 = 0, v2 = 0;
-            rbEVertex(1, edge, &v1, &v2);
-            double a[3], b[3];
-            rbVPosition(1, v1, a);
-            rbVPosition(1, v2, b);
-            if (std::fabs((a[0] + b[0]) / 2 - x) < 1e-6 && std::fabs((a[1] + b[1]) / 2 - y) < 1e-6 &&
-                std::fabs((a[2] + b[2]) / 2 - z) < 1e-6)
-                return edge;
-        }
-        return 0;
-    }
 };
 
 TEST_F(EdgeRoundCommandTest, TheDiesTopEdgesAreRoundedByOneRun)
@@ -104,7 +89,7 @@ TEST_F(EdgeRoundCommandTest, TheBasesFrontEdgeIsChamferedWithOrWithoutTheOverflo
     for (const auto& c : cases) {
         SCOPED_TRACE(c.overflow);
         RoundUnderTest command(32701);
-        command.m_nOverflow = c.overflow;
+        command.m_values.overflow = c.overflow;
         EXPECT_EQ(std::string(command.RoundingRunText()), c.run);
     }
     const int front = EdgeAt(0, -250, 200);
@@ -147,9 +132,9 @@ TEST_F(EdgeRoundCommandTest, EachKindOfPickSendsItsOwnDataText)
         RoundUnderTest command(32700);
         command.SetRestarted(1);   // no panel
         command.SetPickMode(0, 0, 0, 0, 0);
-        command.m_nType = c.type;
+        command.m_values.type = c.type;
         const double sizes[] = {10, 20, 30, 40};
-        for (int i = 0; i < 4; ++i) command.m_dSize[i] = sizes[i];
+        for (int i = 0; i < 4; ++i) command.m_values.size[i] = sizes[i];
         command.HandleEvent(m_view, kEventStart, 0, 0, 0);
         CPickArgument& argument = *command.GetArgument(0);
         const int kinds[] = {0x10000009, 0x10000005, 0x10000007};
@@ -180,7 +165,7 @@ TEST_F(EdgeRoundCommandTest, StoredValuesOutsideTheirRangesAreReadAsTheDefaults)
     registry.WriteInt(key.c_str(), "Action", 5);
     {
         RoundUnderTest command(0x7fcc);
-        EXPECT_EQ(command.m_nType, 0) << "a type without a value piece";
+        EXPECT_EQ(command.m_values.type, 0) << "a type without a value piece";
         EXPECT_EQ(command.m_nAction, -1);
     }
     int action = 0;
@@ -204,6 +189,36 @@ TEST_F(EdgeRoundCommandTest, RoundingErrorsAreToldInTheCommandsWording)
         SCOPED_TRACE(c.number);
         EXPECT_NE(std::string(RoundingErrorMessage(c.number, c.command)).find(c.part), std::string::npos);
     }
+}
+
+}  // namespace
+
+namespace {
+
+class CancelUnderTest : public QueuedPicks<CCancelRoundCommand> {
+public:
+    CancelUnderTest() : QueuedPicks(32702) {}
+};
+
+TEST_F(EdgeRoundCommandTest, TheRoundDataOfAPickedFaceIsRemoved)
+{
+    const int edge = EdgeAt(0, -125, 900);
+    int v1 = 0, v2 = 0;
+    rbEVertex(1, edge, &v1, &v2);
+    ASSERT_TRUE(Run(FormatString("#J{JID[%d,1,%d,%d]} #m{2} #r{20} $spedrd6;", rbMCurrent(), edge, v1)));
+    ASSERT_EQ(rbERound(1, edge), 1);
+    const int top = PlaneFaceAt(900, 1);
+    ASSERT_NE(top, 0);
+    CancelUnderTest command;
+    command.HandleEvent(m_view, kEventStart, 0, 0, 0);
+    command.picks.push_back(Loop(1, top));
+    command.HandleEvent(m_view, kEventLButtonDown, 0, 10, 10);
+    ASSERT_EQ(command.sent.size(), 1u);
+    EXPECT_EQ(std::string(command.sent[0]), "#L{LID[" + std::to_string(rbMCurrent()) + ",1," + std::to_string(top) +
+                                                "]} $canlrd2");
+    EXPECT_EQ(command.HasFailed(), 0);
+    EXPECT_EQ(rbERound(1, edge), 0);
+    EXPECT_EQ(command.GetStep(), 0);
 }
 
 }  // namespace

@@ -70,6 +70,23 @@ protected:
         return 0;
     }
 
+    // The live edge of body 1 whose middle lies at the point; 0 when there is none.
+    static int EdgeAt(double x, double y, double z)
+    {
+        for (int edge = 1; edge <= rbBEdgeNumber(1); ++edge) {
+            if (rbEStatus(1, edge) != 1) continue;
+            int v1 = 0, v2 = 0;
+            rbEVertex(1, edge, &v1, &v2);
+            double a[3], b[3];
+            rbVPosition(1, v1, a);
+            rbVPosition(1, v2, b);
+            if (std::fabs((a[0] + b[0]) / 2 - x) < 1e-6 && std::fabs((a[1] + b[1]) / 2 - y) < 1e-6 &&
+                std::fabs((a[2] + b[2]) / 2 - z) < 1e-6)
+                return edge;
+        }
+        return 0;
+    }
+
     CElementRef Loop(int body, int loop) const { return CElementRef(CId(3, rbMCurrent(), body, loop, 0), m_document); }
 
     // The volume of every solid shell of the body.

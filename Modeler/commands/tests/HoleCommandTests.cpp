@@ -169,3 +169,26 @@ TEST_F(HoleCommandTest, CancelOfEitherPanelNeverTrapsTheUser)
 }
 
 }  // namespace
+
+namespace {
+
+// The base's bottom front edge rounded first: the last face of the base, which the working body's highest loop
+// names, then looks down and forwards, while the picked top face looks up.
+TEST_F(HoleCommandTest, TheHoleFollowsThePickedFaceNotTheStonesLastFace)
+{
+    const int bottom = EdgeAt(0, -250, 0);
+    ASSERT_NE(bottom, 0);
+    int v1 = 0, v2 = 0;
+    rbEVertex(1, bottom, &v1, &v2);
+    ASSERT_TRUE(Run(FormatString("#J{JID[%d,1,%d,%d]} #m{2} #r{20} $spedrd6;", rbMCurrent(), bottom, v1)));
+    ASSERT_TRUE(Run("$strdrg $getrmdl2 $M2B $enddrg { #m{0} $lFillet2 } $map;"));
+    const int circle = AddCircle(375, 0, 200, 40);
+    const double before = Volume();
+    HoleUnderTest command;
+    Drill(command, circle, 150, PlaneFaceAt(200, 1));
+    ASSERT_EQ(command.sent.size(), 4u);
+    EXPECT_EQ(command.HasFailed(), 0);
+    EXPECT_NEAR((before - Volume()) / (M_PI * 1600 * 150) - 1, 0, 1e-6) << "the hole goes down into the base";
+}
+
+}  // namespace

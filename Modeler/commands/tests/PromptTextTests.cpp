@@ -60,7 +60,7 @@ constexpr StartDialog kStartDialogs[] = {
     {37313, IDD_FILE_SAVE, IDCANCEL}, {32700, IDD_EDGE_ROUND, IDCANCEL}, {32701, IDD_EDGE_ROUND, IDCANCEL},
     {32905, IDD_HOLE_TABLE, IDCANCEL}, {32810, IDD_FILE_OPEN, IDCANCEL}, {32800, IDD_FILE_OPEN, IDCANCEL},
     {36007, IDD_PRINT_SETTINGS, IDCANCEL}, {39004, IDD_VIEW_ROTATION, IDCANCEL},
-    {37003, IDD_RENDER_CATALOG, IDCANCEL}};
+    {37003, IDD_RENDER_CATALOG, IDCANCEL}, {32703, IDD_EDGE_ROUND, IDCANCEL}, {32704, IDD_EDGE_ROUND, IDCANCEL}};
 
 TEST_F(PromptTextTest, EveryCommandOpensWithAPromptThatHasText)
 {
@@ -141,6 +141,13 @@ TEST(PromptTexts, LaterStepsOfTheCommandsShowText)
         {"move modes", {20027, 20217, 21084, 21085}},
         {"skinning", {20760}},
         {"tabulated surface", {22800, 22900, 22903, 22904, 22916, 22917}},
+        {"holes", {20016, 20843, 21002, 21016, 21017, 21018, 22130, 22800}},
+        {"face hole", {20765, 20766, 20767, 20787, 20793}},
+        {"hole table", {21003}},
+        {"shelling", {21019, 21020, 22311, 22315, 22316, 22317, 22338}},
+        {"rounds", {20266, 20787, 20788, 20789, 20794, 22241, 22242, 22500, 22501}},
+        {"line rounds", Range(22207, 22222)},
+        {"sash feature", {20608, 21076, 21077}},
     };
     MissingTexts missing;
     for (const LaterTexts& later : kLater)

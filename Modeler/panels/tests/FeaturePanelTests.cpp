@@ -1,6 +1,7 @@
-// The hole, hole-table, shelling and sash feature panels: their OK rules, the choices shown for stored values outside
-// their groups, the edits the through-hole check disables, the wording of the sash choices, and the lengths in the
-// display unit.
+// The hole, face hole, hole-table, shelling and sash feature panels: their OK rules, the choices shown for stored values
+// outside their groups, the edits the through-hole checks disable, the wording of the sash choices, and the lengths in
+// the display unit.
+#include "DlgFaceHole.h"
 #include "DlgHole.h"
 #include "DlgHoleTable.h"
 #include "DlgSashFeature.h"
@@ -183,6 +184,39 @@ TEST_F(PanelTest, SashFeatureWordsItsChoicesAndNeedsTheLengthsItUses)
     EXPECT_EQ(panel.m_bIncrement, 1);
     EXPECT_DOUBLE_EQ(panel.m_dIncrement, -10);
     EXPECT_DOUBLE_EQ(panel.m_dHeight, 5);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PanelTest, FaceHoleOkNeedsTheDepthSettingForTheAxesAndADepthWhileItIsOn)
+{
+    const struct {
+        int direction;   // the radio's value
+        bool depthSetting;
+        const char* depth;
+        bool enabled;
+    } cases[] = {
+        {3, false, "0", true}, {1, false, "10", false}, {1, true, "10", true}, {1, true, "0", false}, {4, true, "-1", false},
+    };
+    CDlgFaceHole panel;
+    panel.m_nDirection = 9;
+    responder.Then(1094, [&](CDialogDriver& d) {
+        EXPECT_EQ(d.Check(5445), 1) << "an unknown direction shows as the Z axis";
+        for (const auto& c : cases) {
+            d.Click(5443 + c.direction);
+            if (bool(d.Check(5448)) != c.depthSetting) d.Click(5448);
+            if (c.depthSetting) d.Type(5440, c.depth);
+            EXPECT_EQ(bool(d.IsEnabled(5440)), c.depthSetting);
+            EXPECT_EQ(bool(d.IsEnabled(5442)), c.direction <= 2);
+            EXPECT_EQ(bool(d.IsEnabled(IDOK)), c.enabled) << c.direction << " " << c.depthSetting << " " << c.depth;
+        }
+        d.Click(5441);
+        EXPECT_FALSE(d.IsEnabled(5440)) << "through the body with the depth setting on";
+        d.Click(IDCANCEL);
+    });
+    panel.DoModalWith();
 }
 
 }  // namespace

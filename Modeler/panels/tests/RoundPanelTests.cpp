@@ -133,3 +133,31 @@ TEST_F(PanelTest, ChoicePanelsCheckTheStoredChoiceAndReturnTheClickedOne)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PanelTest, TheLineRoundOptionsEditTheControlLine)
+{
+    CDlgEdgeRound panel;
+    panel.m_nLineOptions[0] = 0;
+    panel.m_nLineOptions[1] = 1;
+    panel.m_nLineOptions[2] = 1;
+    responder.Then(1069, [](CDialogDriver& d) {
+        d.Click(8067);
+        d.Click(IDOK);
+    });
+    responder.Then(1501, [](CDialogDriver& d) {
+        EXPECT_EQ(d.Check(8068), 0);
+        EXPECT_EQ(d.Check(4302), 1);
+        EXPECT_EQ(d.Check(4402), 1);
+        d.Click(8068);
+        d.Click(4403);
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(panel.DoModalWith(32703), IDOK);
+    EXPECT_EQ(panel.m_nLineOptions[0], 1);
+    EXPECT_EQ(panel.m_nLineOptions[1], 1);
+    EXPECT_EQ(panel.m_nLineOptions[2], 2);
+}
+
+}  // namespace

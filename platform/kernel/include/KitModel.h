@@ -329,6 +329,9 @@ void raEParamDeriv(int body, int edge, double t, double d[3]);
 double raELength(int body, int edge);
 // The point against a face: 3 on the face, 2 on its boundary, 4 off it.
 int raLPntFace(int body, int loop, double p[3]);
+// The point against the area a planar loop (a wire's cycle or a face's outline) bounds: 3 inside, 2 on the loop, 4
+// outside or off its plane; 0 with an error for a loop that lies in no plane.
+int raLPntLoop(int body, int loop, double p[3]);
 
 // ---- Primitives and booleans --------------------------------------------------------------------------------------
 // The kit's sense of scale for counts: a closed side split into at most one face per degree, a polygon of at most

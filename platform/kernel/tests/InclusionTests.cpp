@@ -4,6 +4,7 @@
 
 #include "KitFixture.h"
 #include "KitModel.h"
+#include "WordTextFixture.h"
 
 namespace {
 
@@ -316,6 +317,37 @@ TEST_F(ShellIntersectionTest, ShellsMeetWhenTheyCrossTouchOrNest)
     const auto a = boxAt(0, 0, 0, 10);
     EXPECT_EQ(nsChkIntersection(a.first, a.second + 100, a.first, a.second), 0);
     EXPECT_EQ(level(), 2) << "a shell that does not exist";
+}
+
+}  // namespace
+
+namespace {
+
+class LoopInclusionTest : public WordTextTest {};
+
+// A circle of radius 40 lying 100 above the x-y plane at (375, 0), and a circle of radius 10 at the origin
+// turned the other way, each a wire shell of the body: the cycle loop of each.
+TEST_F(LoopInclusionTest, PointsAgainstThePlanarLoopsOfWires)
+{
+    const int body = bodyOnFrame();
+    ASSERT_EQ(run("#t{XY[[375,0]]} #r{40} #m{0} $circX1 $pop $E2S2 #v{Coord[0,0,100]} $mvshl $pop;"), 0) << code;
+    const int circle = rbBLoopNumber(body);
+    ASSERT_EQ(run("#t{XY[[0,0]]} #r{10} #m{0} $circX1 $pop $E2S2 $revshl $pop;"), 0) << code;
+    const int turned = rbBLoopNumber(body);
+    const struct {
+        int loop;
+        double p[3];
+        int expected;
+    } cases[] = {
+        {circle, {375, 0, 100}, 3},    {circle, {414, 0, 100}, 3}, {circle, {415, 0, 100}, 2},
+        {circle, {416, 0, 100}, 4},    {circle, {375, 0, 101}, 4}, {circle, {0, 0, 100}, 4},
+        {turned, {5, 5, 0}, 3},        {turned, {10, 0, 0}, 2},    {turned, {10, 10, 0}, 4},
+    };
+    for (const auto& c : cases) {
+        double p[3] = {c.p[0], c.p[1], c.p[2]};
+        EXPECT_EQ(raLPntLoop(body, c.loop, p), c.expected) << c.loop << ": " << p[0] << "," << p[1] << "," << p[2];
+    }
+    EXPECT_EQ(dbErrCode, 0);
 }
 
 }  // namespace

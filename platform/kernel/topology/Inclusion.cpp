@@ -1,7 +1,18 @@
-// Point classification: a point against the solids of a body and against a face; whether two shells meet.
+// Point classification: a point against the solids of a body, against a face and against a planar wire loop;
+// whether two shells meet.
 #include <vector>
 
+#include <optional>
+
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakeVertex.hxx>
 #include <BRepClass3d_SolidClassifier.hxx>
+#include <BRepGProp.hxx>
+#include <BRepLib_FindSurface.hxx>
+#include <BRepClass_FaceClassifier.hxx>
+#include <GProp_GProps.hxx>
+#include <Geom_Plane.hxx>
+#include <TopoDS_Wire.hxx>
 #include <BRepExtrema_DistShapeShape.hxx>
 #include <BRep_Tool.hxx>
 #include <GeomAPI_ProjectPointOnSurf.hxx>
@@ -50,6 +61,33 @@ bool holdsVertexOf(const TopoDS_Shape& solid, const TopoDS_Shape& other)
         return false;
     BRepClass3d_SolidClassifier classifier(solid, BRep_Tool::Pnt(TopoDS::Vertex(vertex.Current())), dbEps);
     return classifier.State() == TopAbs_IN;
+}
+
+// The plane the wire lies in, if it lies in one.
+std::optional<gp_Pln> planeOfWire(const TopoDS_Wire& wire)
+{
+    BRepLib_FindSurface finder(wire, dbEps, Standard_True);
+    if (!finder.Found())
+        return std::nullopt;
+    const Handle(Geom_Plane) plane = Handle(Geom_Plane)::DownCast(finder.Surface());
+    if (plane.IsNull())
+        return std::nullopt;
+    return plane->Pln();
+}
+
+// The face of the plane bounded by the wire, its area on the inside whichever way the wire runs.
+TopoDS_Face faceInsideWire(const gp_Pln& plane, const TopoDS_Wire& wire)
+{
+    for (const TopoDS_Wire& w : {wire, TopoDS::Wire(wire.Reversed())}) {
+        BRepBuilderAPI_MakeFace maker(plane, w, Standard_True);
+        if (!maker.IsDone())
+            continue;
+        GProp_GProps props;
+        BRepGProp::SurfaceProperties(maker.Face(), props);
+        if (props.Mass() > 0)
+            return maker.Face();
+    }
+    return {};
 }
 
 }  // namespace
@@ -145,6 +183,40 @@ try {
         double u = 0.0, v = 0.0;
         projection.LowerDistanceParameters(u, v);
         return classOf(classifyOnFace(l->face, u, v, classificationTolerance()));
+    } catch (const Standard_Failure&) {
+        raiseError(kErrGeometry);
+        return 0;
+    }
+} catch (...) {
+    return kit::failed(0);
+}
+
+int raLPntLoop(int body, int loop, double p[3])
+try {
+    if (!given(p))
+        return 0;
+    const LoopEntry* l = liveEntity(body, loop, &Body::loops);
+    if (!l)
+        return 0;
+    try {
+        const std::optional<gp_Pln> plane = planeOfWire(l->wire);
+        if (!plane) {
+            raiseError(kErrProfileNotPlanar);
+            return 0;
+        }
+        const gp_Pnt point = inputPoint(p);
+        if (plane->Distance(point) > classificationTolerance())
+            return kOutside;
+        const TopoDS_Face face = faceInsideWire(*plane, l->wire);
+        if (face.IsNull()) {
+            raiseError(kErrGeometry);
+            return 0;
+        }
+        BRepExtrema_DistShapeShape onLoop(BRepBuilderAPI_MakeVertex(point).Vertex(), l->wire);
+        if (onLoop.IsDone() && onLoop.NbSolution() > 0 && onLoop.Value() <= classificationTolerance())
+            return kOnBoundary;
+        BRepClass_FaceClassifier classifier(face, point, classificationTolerance());
+        return classifier.State() == TopAbs_IN ? kInside : kOutside;
     } catch (const Standard_Failure&) {
         raiseError(kErrGeometry);
         return 0;

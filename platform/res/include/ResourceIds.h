@@ -104,6 +104,7 @@ constexpr unsigned IDD_EDGE_ROUND = 1069;
 constexpr unsigned IDD_SHELLING = 1080;
 constexpr unsigned IDD_GLUE_OPTION = 1084;
 constexpr unsigned IDD_HOLE = 1090;
+constexpr unsigned IDD_FACE_HOLE = 1094;
 constexpr unsigned IDD_DIRECTION_VECTOR = 1096;
 constexpr unsigned IDD_PAGE_MODE4 = 1123;
 constexpr unsigned IDD_THICKEN_DIRECTION = 1127;

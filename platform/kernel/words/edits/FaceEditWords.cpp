@@ -231,7 +231,8 @@ Outcome divideFaceAtOffsetWord(WordCall& call)
                                                                                            : Outcome::Failed;
 }
 
-// faceset edgeseq unitvector ->: the faces where the chain projected along the direction lies on them.
+// faceset edgeseq unitvector -> faceset*: the faces divided where the chain projected along the direction lies on
+// them; each piece of the given faces a face set.
 Outcome divideFacesByProjectionWord(WordCall& call)
 {
     int body = 0, chainBody = 0;
@@ -248,9 +249,25 @@ Outcome divideFacesByProjectionWord(WordCall& call)
     }
     const std::vector<TopoDS_Edge> chain =
         chainOfPairs(*curves.body, pairs.data(), static_cast<int>(pairs.size() / 2));
-    return !chain.empty() && divideFacesByProjection(*model, body, loops, chain, gp_Dir(direction))
-               ? Outcome::Done
-               : Outcome::Failed;
+    if (chain.empty() || loops.empty())
+        return Outcome::Failed;
+    const int position = model->content.bodies[body - 1]->shellOfLoop(loops.front());
+    const std::vector<int> earlier = model->content.bodies[body - 1]->shellLoops(position);
+    if (!divideFacesByProjection(*model, body, loops, chain, gp_Dir(direction)))
+        return Outcome::Failed;
+    // Each piece a face set of its own: the given faces as they are now and the faces the division added.
+    const Body& after = *model->content.bodies[body - 1];
+    for (int loop : after.shellLoops(position)) {
+        const LoopEntry* entry = liveEntry(after.loops, loop);
+        const bool given = std::find(loops.begin(), loops.end(), loop) != loops.end();
+        const bool added = !std::binary_search(earlier.begin(), earlier.end(), loop);
+        if (!entry || !entry->isFace() || (!given && !added))
+            continue;
+        Value piece = elementList(Kind::Loop, body, {loop});
+        piece.kind = Kind::FaceSet;
+        call.result(std::move(piece));
+    }
+    return Outcome::Done;
 }
 
 // loop vertex vertex ->
@@ -474,7 +491,7 @@ void registerFaceEditWords(Interpreter& interpreter)
     interpreter.define("$divfa7 <faceset> <plane>", divideFaceSetByPlane);
     interpreter.define("$divfa5 <loop> <loop>", divideFaceByFace);
     interpreter.define("$divfa1 <loop> <length>", divideFaceAtOffsetWord);
-    interpreter.define("$divfa10 <faceset> <edgeseq> <unitvector>", divideFacesByProjectionWord);
+    interpreter.define("$divfa10 <faceset> <edgeseq> <unitvector> <&faceset*>", divideFacesByProjectionWord);
     interpreter.define("$divfa2 <loop> <vertex> <vertex>", divideFaceBetweenVertices);
     interpreter.define("$divfa6 <faceset> <vertex> <vertex>", divideFaceSetBetweenVertices);
     interpreter.define("$divfa8 <faceset> <faceset>", divideFaceSetByFaces);

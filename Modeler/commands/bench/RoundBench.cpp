@@ -1,0 +1,141 @@
+// Rounds through the edge round command beside the same kernel texts sent straight to the loader: fifty dies in
+// one body, their 200 top edges given round data one pick at a time (each pick a data text, the mirror brought up
+// to date) and rounded by one execute item; then the same 200 data texts and one rounding run through
+// CFormcore::ioInputObject, the mirror brought up to date once. The counters give the surfaces the kit tessellated,
+// by the picks alone and in all.
+#include <benchmark/benchmark.h>
+
+#include "BenchProgram.h"
+#include "DialogResponder.h"
+#include "EdgeRoundCommand.h"
+#include "ElementRef.h"
+#include "KitCallCounter.h"
+#include "KitModel.h"
+#include "MessageService.h"
+#include "ModelerDoc.h"
+#include "SystemSettings.h"
+
+#include <cmath>
+#include <deque>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+BenchProgram& StartedProgram()
+{
+    static BenchProgram program;
+    static const bool started = [] {
+        if (!StartBenchProgram(program, "kiravel-round-bench")) return false;
+        g_cSystemSettings.SetUnit(0);
+        return true;
+    }();
+    (void)started;
+    return program;
+}
+
+// The edge round command taking its picks from a queue.
+class QueuedRound : public CEdgeRoundCommand {
+public:
+    QueuedRound() : CEdgeRoundCommand(32700) { SetPickMode(0, 0, 0, 0, 0); }
+    int AcceptPick(int x, int y, int action) override
+    {
+        if (picks.empty() || !m_pArg) return CEdgeRoundCommand::AcceptPick(x, y, action);
+        CElementRef pick = picks.front();
+        pick.m_nPickType = m_pArg->GetPickType();
+        m_pArg->AddPick(pick);
+        picks.pop_front();
+        return 1;
+    }
+    std::deque<CElementRef> picks;
+};
+
+// A new body with fifty dies 500 x 250 x 700 in a grid; the top edges as (edge, vertex) pairs.
+std::vector<std::pair<int, int>> FiftyDies(CModelerDoc* document)
+{
+    document->ExecuteCommand("#h{Plane[[0,0,0],[0,0,1],[1,0,0]]} $deffrm1 $selfrm $pop $defbd $bndfrm;", 1, 0);
+    for (int i = 0; i < 50; ++i) {
+        const double x = 800.0 * (i % 10), y = 500.0 * (i / 10);
+        document->ExecuteCommand(
+            FormatString("#c{Coord[%f,%f,0]}  #l{500} #l{250} #l{700} $Block $pop;", x, y), 1, 0);
+    }
+    std::vector<std::pair<int, int>> tops;
+    const int body = rbBCurrent();
+    for (int edge = 1; edge <= rbBEdgeNumber(body); ++edge) {
+        int v1 = 0, v2 = 0;
+        rbEVertex(body, edge, &v1, &v2);
+        double a[3], b[3];
+        rbVPosition(body, v1, a);
+        rbVPosition(body, v2, b);
+        if (std::fabs(a[2] - 700) < 1e-6 && std::fabs(b[2] - 700) < 1e-6) tops.emplace_back(edge, v1);
+    }
+    return tops;
+}
+
+void ThroughTheCommand(benchmark::State& state)
+{
+    BenchProgram& program = StartedProgram();
+    if (!program.view) {
+        state.SkipWithError("the program did not start");
+        return;
+    }
+    CModelerDoc* document = program.view->GetDocument();
+    CMessageRecorder messages;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const auto tops = FiftyDies(document);
+        const int body = rbBCurrent();
+        QueuedRound command;
+        command.SetRestarted(1);
+        command.m_values.size[0] = 20;
+        command.HandleEvent(program.view, kEventStart, 0, 0, 0);
+        const long meshed = kitcalls::tessellations;
+        state.ResumeTiming();
+        for (const auto& [edge, vertex] : tops) {
+            command.picks.push_back(CElementRef(CId(4, rbMCurrent(), body, edge, vertex), document));
+            command.HandleEvent(program.view, kEventLButtonDown, 0, 10, 10);
+        }
+        const long meshedByPicks = kitcalls::tessellations - meshed;
+        command.HandleEvent(program.view, kEventExecute, 0, 0, 0);
+        state.PauseTiming();
+        state.counters["meshedByPicks"] = double(meshedByPicks);
+        state.counters["meshed"] = double(kitcalls::tessellations - meshed);
+        if (command.HasFailed()) state.SkipWithError("the rounds failed");
+        document->ExecuteCommand(FormatString("#B{BID[%d]} #m{0} $delbd;", body), 1, 0);
+        state.ResumeTiming();
+    }
+}
+
+void StraightToTheLoader(benchmark::State& state)
+{
+    BenchProgram& program = StartedProgram();
+    if (!program.view) {
+        state.SkipWithError("the program did not start");
+        return;
+    }
+    CModelerDoc* document = program.view->GetDocument();
+    for (auto _ : state) {
+        state.PauseTiming();
+        const auto tops = FiftyDies(document);
+        const int body = rbBCurrent();
+        const long meshed = kitcalls::tessellations;
+        state.ResumeTiming();
+        for (const auto& [edge, vertex] : tops)
+            program.formcore.ioInputObject(
+                FormatString("#J{JID[%d,%d,%d,%d]} #m{2} #r{20.000000} $spedrd6;", rbMCurrent(), body, edge, vertex)
+                    .c_str());
+        program.formcore.ioInputObject("$strdrg $getrmdl2 $M2B $enddrg { #m{0} $lFillet2 } $map;");
+        document->UpdateMirror(0);
+        state.PauseTiming();
+        state.counters["meshed"] = double(kitcalls::tessellations - meshed);
+        document->ExecuteCommand(FormatString("#B{BID[%d]} #m{0} $delbd;", body), 1, 0);
+        state.ResumeTiming();
+    }
+}
+
+}  // namespace
+
+BENCHMARK(ThroughTheCommand)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(StraightToTheLoader)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK_MAIN();
