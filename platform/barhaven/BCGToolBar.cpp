@@ -426,6 +426,13 @@ int CBCGToolBar::GetImagesCount()
     return LibraryImages().GetCount();
 }
 
+void CBCGToolBar::ShowImagesInMenus()
+{
+    g_ImageHash.ForEachLibraryImage([](UINT command, int image) {
+        AfxCommandAction(command)->setIcon(AfxIconOfList(LibraryImages().GetImageList(), image));
+    });
+}
+
 BOOL CBCGToolBar::GetCommandButtonText(UINT uiCmd, CString& text)
 {
     text = StringPart(uiCmd, 1);

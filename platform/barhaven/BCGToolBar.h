@@ -117,6 +117,8 @@ public:
     // first, -1 when none was added.
     static int AddImage(CBitmap* pBitmap, COLORREF crMask);
     static int GetImagesCount();
+    // Every command of the image table shows its library image in the menus too.
+    static void ShowImagesInMenus();
     // The user images, shown by user buttons.
     static void SetUserImages(CBCGToolBarImages* pUserImages) { s_pUserImages = pUserImages; }
     static CBCGToolBarImages* GetUserImages() { return s_pUserImages; }

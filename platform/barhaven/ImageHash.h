@@ -42,6 +42,12 @@ public:
     void Set(UINT uiCmd, int iImage, BOOL bUserImage);
     // The command's image, -1 when it has none.
     int GetImageOfCommand(UINT uiCmd, BOOL bUserImage = FALSE) const;
+    // Each command with its image in the library's images.
+    template <class F>
+    void ForEachLibraryImage(F f) const
+    {
+        for (const auto& [command, image] : m_images) f(command, image);
+    }
     void Clear();
 
 private:

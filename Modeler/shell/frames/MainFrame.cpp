@@ -167,6 +167,7 @@ void CMainFrame::LoadCommandImages()
         CCommandManager::SetCommandImageIndex(index, m_imagesCommands.Add(&bitmap, face));
         g_ImageHash.Set(UINT(row.nID), CBCGToolBar::AddImage(&bitmap, face), FALSE);
     }
+    CBCGToolBar::ShowImagesInMenus();
 }
 
 RECT CMainFrame::PlaceInWorkArea(const RECT& stored, const RECT& workArea)

@@ -154,6 +154,11 @@ TEST_F(BarhavenTest, ButtonsShowTheirImageTheirTextOrBothAndAButtonWithoutImageS
         EXPECT_EQ(widget->icon().isNull(), c.style == Qt::ToolButtonTextOnly) << c.id;
         EXPECT_EQ(widget->toolTip().toStdString(), c.id == kOpen ? "Open a file" : "Save the file");
     }
+
+    // The menus show the same picture: the command's action, which its menu items share, holds it.
+    CBCGToolBar::ShowImagesInMenus();
+    EXPECT_FALSE(AfxCommandAction(kOpen)->icon().isNull());
+    EXPECT_TRUE(AfxCommandAction(kSave)->icon().isNull());
     g_ImageHash.Clear();
 }
 
