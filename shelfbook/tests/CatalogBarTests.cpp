@@ -11,8 +11,6 @@
 #include "ShelfbookView.h"
 #include "Thumbnails.h"
 
-#include <QCoreApplication>
-#include <QEvent>
 
 namespace {
 
@@ -62,7 +60,7 @@ protected:
     {
         m_app->m_pMainWnd->DestroyWindow();
         m_app->m_pMainWnd = nullptr;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        AfxDestroyPendingWindows();
         m_catalogue.reset();
         ShelfbookTest::TearDown();
     }
@@ -237,7 +235,7 @@ TEST_F(CatalogBarTest, ThePartsMenuDeletesIntoTheTrashAndGreysWhatItCannotDo)
     CPopupMenuChooser chooser;
     chooser.Then(ID_SHELFBOOK_REMOVE_PART);
     OpenMenu(*view);
-    QCoreApplication::sendPostedEvents();
+    AfxDeliverPostedMessages();
     EXPECT_TRUE(chooser.Missed().empty());
     EXPECT_TRUE(fs::exists(m_root / kTrashFolderName / "台石.wjf"));
     EXPECT_FALSE(fs::exists(folder / "台石.wjf"));
@@ -255,7 +253,7 @@ TEST_F(CatalogBarTest, IconSizesReachEveryListAndRemovingAFolderTakesItsTab)
         CPopupMenuChooser chooser;
         chooser.Then(ID_SHELFBOOK_ICON_LARGE);
         OpenMenu(*view);
-        QCoreApplication::sendPostedEvents();
+        AfxDeliverPostedMessages();
     }
     EXPECT_EQ(m_catalogue->GetIconType(), 3);
     for (int i = 0; i < m_catalogue->m_wndBar.GetTabCount(); ++i)

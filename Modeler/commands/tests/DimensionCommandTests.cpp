@@ -15,7 +15,7 @@
 #include "LeaderDimensionCommand.h"
 #include "LengthDimensionCommand.h"
 #include "MirrorModel.h"
-#include "QueuedPicks.h"
+#include "PickQueue.h"
 #include "ResourceIds.h"
 #include "SystemSettings.h"
 

@@ -6,7 +6,7 @@
 #include "KitModel.h"
 #include "MeasureCommands.h"
 #include "MinimumDistanceCommand.h"
-#include "QueuedPicks.h"
+#include "PickQueue.h"
 #include "ResourceIds.h"
 #include "Resources.h"
 #include "SystemSettings.h"

@@ -6,7 +6,7 @@
 #include "CommandFixture.h"
 #include "DialogResponder.h"
 #include "KitModel.h"
-#include "QueuedPicks.h"
+#include "PickQueue.h"
 #include "SystemSettings.h"
 #include "WireCommand.h"
 

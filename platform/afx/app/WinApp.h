@@ -149,6 +149,10 @@ CWinApp* AfxGetApp();
 int AfxWinMain(int argc, char** argv);
 // Handles the messages that wait now, as long operations do to keep the windows alive.
 void AfxPumpMessage();
+// Delivers every posted message now, without waiting for the loop.
+void AfxDeliverPostedMessages();
+// Destroys now the windows whose deletion is pending.
+void AfxDestroyPendingWindows();
 // Handles the messages that wait now for the window and its children only -- input, posted
 // messages, painting -- so that a long operation's own panel stays alive; messages posted to other
 // windows are held back in their order, and input to other windows is dropped. The held messages

@@ -224,6 +224,16 @@ void AfxPumpMessage()
     QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
+void AfxDeliverPostedMessages()
+{
+    QCoreApplication::sendPostedEvents();
+}
+
+void AfxDestroyPendingWindows()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 namespace {
 
 struct HeldMessage {

@@ -12,7 +12,6 @@
 #include "WinApp.h"
 #include "WindowWidget.h"
 
-#include <QListView>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -95,14 +94,13 @@ protected:
     }
 
     // Clicks the row's thumbnail.
-    static void ClickRow(CRenderCatalogPanel& panel, CDialogDriver& d, CListCtrl& list, int row)
+    static void ClickRow(CDialogDriver& d, CListCtrl& list, int row)
     {
         CRect icon;
         ASSERT_TRUE(list.GetItemRect(row, &icon, LVIR_ICON));
-        QWidget* rows = AfxWidgetOf(list.m_hWnd)->findChild<QListView*>()->viewport();
-        const QPoint at = rows->mapTo(AfxWidgetOf(panel.m_hWnd), QPoint((icon.left + icon.right) / 2, (icon.top + icon.bottom) / 2));
-        d.Mouse(WM_LBUTTONDOWN, CPoint(at.x(), at.y()));
-        d.Mouse(WM_LBUTTONUP, CPoint(at.x(), at.y()));
+        const CPoint at((icon.left + icon.right) / 2, (icon.top + icon.bottom) / 2);
+        d.MouseOn(list, WM_LBUTTONDOWN, at);
+        d.MouseOn(list, WM_LBUTTONUP, at);
     }
 
     fs::path m_root;
@@ -175,7 +173,7 @@ TEST_F(CatalogPanelTest, TheThumbnailIsTheBmpAndThePreviewAndOkTakeTheJpeg)
                   const int x = (icon.left + icon.right) / 2, y = (icon.top + icon.bottom) / 2;
                   ASSERT_LT(std::size_t(y * width + x), pixels.size());
                   EXPECT_EQ(pixels[std::size_t(y * width + x)], RGB(255, 0, 0));
-                  ClickRow(panel, d, list, 0);
+                  ClickRow(d, list, 0);
                   EXPECT_TRUE(d.IsEnabled(IDOK));
                   d.Click(IDOK);
               }),
@@ -197,7 +195,7 @@ TEST_F(CatalogPanelTest, OkTakesOnlyAScaleAboveZero)
         messages.Clear();
         CRenderCatalogPanel_Bump panel;
         const int result = Run(panel, [&](CDialogDriver& d) {
-            ClickRow(panel, d, ListOf(panel), 0);
+            ClickRow(d, ListOf(panel), 0);
             d.Type(8030, c.typed);
             d.Click(IDOK);
             if (!c.closes) {
@@ -218,7 +216,7 @@ TEST_F(CatalogPanelTest, TheKeysChooseAsAClickDoesAndDeleteTakesTheItemChosenLas
     CRenderCatalogPanel_Bump panel;
     Run(panel, [&](CDialogDriver& d) {
         CListCtrl& list = ListOf(panel);
-        ClickRow(panel, d, list, 0);
+        ClickRow(d, list, 0);
         EXPECT_EQ(panel.m_property.name, "a");
         list.SetFocus();
         d.Key(VK_RIGHT);
@@ -257,7 +255,7 @@ TEST_F(CatalogPanelTest, DeletionsThatMayNotOrCannotHappenAreTold)
         AddItem(group, "x.mat", 1, c.preset);
         CRenderCatalogPanel_Bump panel;
         Run(panel, [&](CDialogDriver& d) {
-            ClickRow(panel, d, ListOf(panel), 0);
+            ClickRow(d, ListOf(panel), 0);
             if (c.blockFile) {
                 fs::remove(group / "x.mat");
                 fs::create_directories(group / "x.mat" / "inside");
@@ -298,10 +296,10 @@ TEST_F(CatalogPanelTest, FilesThatCannotBeReadLeaveOkDisabledAndThePropertyAsItW
     Run(panel, [&](CDialogDriver& d) {
         EXPECT_EQ(messages.Texts(), std::vector<CString>{FormatString("LoadBitmapFile Error! : %s", (group / "garbled.bmp").c_str())});
         CListCtrl& list = ListOf(panel);
-        ClickRow(panel, d, list, 0);   // garbled
+        ClickRow(d, list, 0);   // garbled
         EXPECT_TRUE(d.IsEnabled(IDOK));
         fs::remove(group / "gone.mat");   // taken away while the panel shows it
-        ClickRow(panel, d, list, 1);
+        ClickRow(d, list, 1);
         EXPECT_FALSE(d.IsEnabled(IDOK));
         EXPECT_EQ(panel.m_property.name, "garbled");
         d.Click(IDCANCEL);
