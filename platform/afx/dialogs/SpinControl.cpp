@@ -218,7 +218,8 @@ AfxMadeControl AfxMakeSpin(DWORD style, QWidget* parent)
         button->setFocusPolicy(Qt::NoFocus);
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         layout->addWidget(button);
-        QObject::connect(button, &QToolButton::clicked, widget, [upDown, direction] { upDown->Step(direction); });
+        const int step = direction;
+        QObject::connect(button, &QToolButton::clicked, widget, [upDown, step] { upDown->Step(step); });
     }
     return {widget, std::make_unique<CSpinButtonCtrl>()};
 }
