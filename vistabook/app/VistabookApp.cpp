@@ -1,0 +1,26 @@
+#include "VistabookApp.h"
+
+#include "AppState.h"
+#include "MainForm.h"
+#include "Resources.h"
+#include "VistabookResource.h"
+
+CVistabookApp::CVistabookApp() : CWinApp("Vistabook") {}
+
+BOOL CVistabookApp::InitInstance()
+{
+    const CString program = AfxGetModuleFileName();
+    const size_t slash = program.find_last_of('/');
+    m_instance = std::make_unique<CSingleInstance>(slash == CString::npos ? CString(".") : program.substr(0, slash));
+    if (!m_instance->IsFirst()) return FALSE;
+    if (!InitializeStartup(program)) return FALSE;
+    auto* form = new CMainForm;
+    if (!form->CreateForm()) {
+        delete form;
+        return FALSE;
+    }
+    m_pMainWnd = form;
+    form->ShowWindow(SW_SHOW);
+    form->UpdateWindow();
+    return TRUE;
+}

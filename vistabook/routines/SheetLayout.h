@@ -1,0 +1,27 @@
+// Where the thumbnails of a sheet lie, in twips: cells of thumbnail width + 50 across and thumbnail
+// height + 600 down, the scroll value the first row shown.
+#pragma once
+
+#include <vector>
+
+constexpr int kTwipsPerPixel = 15;
+constexpr int kCaptionBand = 215;   // twips below a thumbnail's picture for its name
+constexpr int kSheetTop = 60;
+
+struct SheetCell {
+    int left = 0;
+    int top = 0;
+    bool visible = false;
+};
+
+struct SheetArrangement {
+    std::vector<SheetCell> cells;
+    int sheetHeight = 0;
+    int scrollMax = 0;
+    bool scrollVisible = false;
+};
+
+// The cells of count thumbnails on a sheet of sheetWidth in a frame of frameHeight, scrolled to the
+// row scrollValue; an empty sheet (count 0) has height 0.
+SheetArrangement ArrangeCells(int count, int thumbWidth, int thumbHeight, int sheetWidth, int frameHeight,
+                              int scrollValue);
