@@ -23,7 +23,10 @@ const AfxMenuEntry kMainMenu[] = {
 
 const AfxAccelerator kMainKeys[] = {{FVIRTKEY | FCONTROL, 'Q', ID_MNU_FILE9}};
 
-const AfxResourceRegistration s_menu(kVistabookResourceSet, AfxMenuResource{IDR_VISTABOOK_MAIN, kMainMenu});
-const AfxResourceRegistration s_keys(kVistabookResourceSet, AfxAcceleratorResource{IDR_VISTABOOK_MAIN, kMainKeys});
+const AfxMenuResource kMainMenuResource{IDR_VISTABOOK_MAIN, kMainMenu};
+const AfxAcceleratorResource kMainKeysResource{IDR_VISTABOOK_MAIN, kMainKeys};
+
+const AfxResourceRegistration s_menu(kVistabookResourceSet, kMainMenuResource);
+const AfxResourceRegistration s_keys(kVistabookResourceSet, kMainKeysResource);
 
 }  // namespace

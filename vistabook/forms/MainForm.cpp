@@ -229,7 +229,7 @@ void CMainPanel::LoadThumbnails()
     m_sheet.Clear();
     for (const CString& file : ListFolderFiles(folder)) {
         CString name = file;
-        if (IsFileShown(0, folder, name, m_kinds)) m_sheet.AddFile(folder + file);
+        if (IsFileShown(0, folder, name, m_kinds)) m_sheet.AddFile(folder + file, name);
     }
     m_sheet.Arrange();
     EnableWindow(TRUE);

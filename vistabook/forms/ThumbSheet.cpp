@@ -1,6 +1,5 @@
 #include "ThumbSheet.h"
 
-#include "FileRoutines.h"
 #include "PictureFit.h"
 #include "WindowDC.h"
 
@@ -47,10 +46,11 @@ void CThumbSheet::Clear()
     Arrange();
 }
 
-void CThumbSheet::AddFile(const CString& path)
+void CThumbSheet::AddFile(const CString& path, const CString& caption)
 {
     auto thumb = std::make_unique<Thumb>();
     thumb->path = path;
+    thumb->caption = caption;
     const int boxWidth = Pixels(m_thumbWidth);
     const int boxHeight = Pixels(m_thumbHeight);
     CImageBitmap picture;
@@ -126,7 +126,7 @@ void CThumbSheet::DrawCell(CDC& dc, int index, int left, int top) const
     dc.SetBkMode(selected ? OPAQUE : TRANSPARENT);
     dc.SetTextColor(GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
     dc.SetBkColor(GetSysColor(COLOR_HIGHLIGHT));
-    dc.TextOut(left, top + Nearest(double(m_thumbHeight) / kTwipsPerPixel), LastPathPart(thumb.path));
+    dc.TextOut(left, top + Nearest(double(m_thumbHeight) / kTwipsPerPixel), thumb.caption);
 }
 
 void CThumbSheet::OnPaint()

@@ -15,7 +15,8 @@
 class CThumbSheet : public CWnd {
 public:
     struct Thumb {
-        CString path;               // folder path + upper-case name
+        CString path;               // the file's path
+        CString caption;            // its name in upper case
         CImageBitmap picture;       // already fitted; empty when the file is no picture
         int pictureLeft = 0;        // pixels inside the cell
         int pictureTop = 0;
@@ -27,8 +28,8 @@ public:
     void SetThumbSize(int widthTwips, int heightTwips);
     // Empties the sheet.
     void Clear();
-    // Adds the file, its picture loaded and fitted now.
-    void AddFile(const CString& path);
+    // Adds the file, its picture loaded and fitted now, with the caption under it.
+    void AddFile(const CString& path, const CString& caption);
     void Arrange();
 
     int GetCount() const { return int(m_thumbs.size()); }

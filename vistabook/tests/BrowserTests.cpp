@@ -1,0 +1,164 @@
+// The browser window: a search by donor lists the project, its node fills the sheet with the
+// project's files, the preview bitmap drawn for its document; field checks and the closing question.
+#include "DialogResponder.h"
+#include "FileRoutines.h"
+#include "InputHistory.h"
+#include "ImageCodecs.h"
+#include "MainForm.h"
+#include "MessageService.h"
+#include "SettingsFile.h"
+#include "VistabookFixture.h"
+#include "VistabookResource.h"
+#include "WinApp.h"
+
+namespace {
+
+CWinApp s_application("VistabookTests");
+
+class BrowserTests : public VistabookFixture {
+protected:
+    void SetUp() override
+    {
+        VistabookFixture::SetUp();
+        WriteStartupDefaults();
+        ASSERT_TRUE(AfxWinInit());
+        m_form = new CMainForm;
+        ASSERT_TRUE(m_form->CreateForm());
+        m_form->ShowWindow(SW_SHOW);
+    }
+
+    void TearDown() override
+    {
+        if (m_form && m_form->m_hWnd) m_form->DestroyWindow();
+        VistabookFixture::TearDown();
+    }
+
+    static void WriteBmp(const std::filesystem::path& path, int width, int height, BYTE r, BYTE g, BYTE b)
+    {
+        std::vector<BYTE> rgb;
+        for (int i = 0; i < width * height; ++i) rgb.insert(rgb.end(), {r, g, b});
+        std::vector<BYTE> file;
+        ASSERT_TRUE(EncodeBmpImage(rgb.data(), width, height, file));
+        WriteFile(path, std::string(file.begin(), file.end()));
+    }
+
+    void MakeYamada()
+    {
+        MakeProject("2009/山田家", "山田家.wjl,山田 太郎,青山霊園,東京,1818,2424,和型,白御影,120万,2009,3,7,,,,");
+        MakeProject("田中家", "田中家.wjl,田中 花子,,,909,909,,,,2005,5,1,,,,");
+        const std::filesystem::path folder = Root() / "2009" / "山田家";
+        WriteFile(folder / "A.WJL", "doc");
+        WriteBmp(folder / "A.WJB", 200, 100, 255, 0, 0);
+        WriteBmp(folder / "B.WJB", 60, 90, 0, 0, 255);
+        WriteFile(folder / "memo.txt", "memo");
+    }
+
+    CMainForm* m_form = nullptr;
+};
+
+std::vector<CString> TreeTexts(CTreeCtrl& tree)
+{
+    std::vector<CString> texts;
+    for (HTREEITEM item = tree.GetRootItem(); item; item = tree.GetNextSiblingItem(item))
+        texts.push_back(tree.GetItemText(item));
+    return texts;
+}
+
+TEST_F(BrowserTests, DonorSearchListsTheProjectAndItsFiles)
+{
+    MakeYamada();
+    CMainPanel& panel = m_form->Panel();
+    CDialogDriver driver(panel);
+    driver.Type(IDC_CMB_REQUEST, "山田");
+    driver.Click(IDC_BTN_SEARCH);
+    ASSERT_EQ(TreeTexts(panel.Tree()), std::vector<CString>{"2009/山田家"});
+    EXPECT_EQ(driver.Text(IDC_ST_BAR), "");
+    EXPECT_EQ(LoadHistory("rDonor")[9], "山田");
+
+    panel.Tree().SelectItem(panel.Tree().GetRootItem());
+    EXPECT_EQ(AppState().CurrentProjectFolder, "2009/山田家");
+    CThumbSheet& sheet = panel.Sheet();
+    std::vector<CString> names;
+    for (int k = 0; k < sheet.GetCount(); ++k) names.push_back(sheet.GetThumb(k).caption);
+    EXPECT_EQ(names, (std::vector<CString>{"A.WJL", "B.WJB", "MEMO.TXT"}));
+
+    // The document's cell shows the red preview, the next one the blue picture.
+    AfxPumpMessage();
+    int width = 0, height = 0;
+    const std::vector<COLORREF> pixels = AfxGrabWindowPixels(sheet.m_hWnd, &width, &height);
+    ASSERT_FALSE(pixels.empty());
+    auto at = [&](int x, int y) { return pixels[size_t(y) * size_t(width) + size_t(x)]; };
+    const SheetCell& first = sheet.GetArrangement().cells[0];
+    const int cell = 1920 / kTwipsPerPixel;
+    EXPECT_EQ(at(first.left / 15 + cell / 2, 4 + cell / 2), RGB(255, 0, 0));
+    EXPECT_EQ(at(first.left / 15 + cell / 2, 4 + 10), RGB(255, 255, 255));   // above the fitted picture
+    const SheetCell& second = sheet.GetArrangement().cells[1];
+    EXPECT_EQ(at(second.left / 15 + cell / 2, 4 + cell / 2), RGB(0, 0, 255));
+
+    // Selecting a thumbnail puts its path into the status line.
+    sheet.Select(1);
+    EXPECT_EQ(driver.Text(IDC_ST_BAR), AppState().SearchRoot + "2009/山田家/B.WJB");
+
+    // Unticking "その他" hides memo.txt and the preview without a document.
+    WriteIniValue("Vistabook", "DispExValue", "127");
+    panel.ReloadDisplayKinds(true);
+    ASSERT_EQ(sheet.GetCount(), 1);
+    EXPECT_EQ(sheet.GetThumb(0).caption, "A.WJL");
+}
+
+TEST_F(BrowserTests, SearchMessages)
+{
+    CMainPanel& panel = m_form->Panel();
+    CDialogDriver driver(panel);
+    CMessageRecorder recorder;
+
+    driver.Click(IDC_BTN_SEARCH);
+    EXPECT_EQ(driver.Text(IDC_ST_BAR), "該当物件は見つかりません。");
+    EXPECT_TRUE(recorder.Messages().empty());
+
+    AppState().SearchRoot = (Root() / "gone").string() + "/";
+    recorder.QueueAnswer(IDNO);
+    driver.Click(IDC_BTN_SEARCH);
+    ASSERT_EQ(recorder.Messages().size(), 1u);
+    EXPECT_EQ(recorder.Messages()[0].text, "物件データが見つかりません。\r\n物件フォルダの設定を行いますか？");
+    EXPECT_EQ(recorder.Messages()[0].caption, "Vistabook");
+}
+
+TEST_F(BrowserTests, NumericFields)
+{
+    CMainPanel& panel = m_form->Panel();
+    CDialogDriver driver(panel);
+    CMessageRecorder recorder;
+    struct Case {
+        int id;
+        const char* typed;
+        bool accepted;
+        const char* kept;
+    };
+    const Case cases[] = {
+        {IDC_TXT_WIDTH, "１２", true, "12"},
+        {IDC_TXT_HEIGHT + 1, "", true, ""},
+        {IDC_TXT_APPEND, "1a", false, "1a"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        driver.Type(c.id, c.typed);
+        const size_t before = recorder.Messages().size();
+        EXPECT_EQ(panel.CheckNumericField(c.id), c.accepted);
+        EXPECT_EQ(driver.Text(c.id), c.kept);
+        EXPECT_EQ(recorder.Messages().size(), before + (c.accepted ? 0 : 1));
+    }
+    EXPECT_EQ(recorder.Messages().back().text, "数値を指定してください。");
+}
+
+TEST_F(BrowserTests, ClosingAsksFirst)
+{
+    CMessageRecorder recorder;
+    recorder.QueueAnswer(IDNO);
+    m_form->SendMessage(WM_CLOSE);
+    ASSERT_EQ(recorder.Messages().size(), 1u);
+    EXPECT_EQ(recorder.Messages()[0].text, "Vistabookを終了しますか？");
+    EXPECT_TRUE(m_form->IsWindowVisible());
+}
+
+}  // namespace
