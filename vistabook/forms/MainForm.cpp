@@ -4,6 +4,7 @@
 #include "Controls.h"
 #include "DisplaySettingsDlg.h"
 #include "FileRoutines.h"
+#include "MagnifyForm.h"
 #include "BrowseProjectFolder.h"
 #include "MessageService.h"
 #include "NarrowText.h"
@@ -151,6 +152,7 @@ BOOL CMainPanel::OnInitDialog()
     m_sheet.SetThumbSize(ReadIniValue("Vistabook", "ThumbWidth", size) ? std::atoi(size.c_str()) : 1920,
                          ReadIniValue("Vistabook", "ThumbHeight", size) ? std::atoi(size.c_str()) : 1920);
     m_sheet.OnSelected = [this](int index) { SetStatus(m_sheet.GetThumb(index).path); };
+    m_sheet.OnOpen = [this](int index) { ShowMagnified(m_sheet.GetThumb(index).path); };
     return FALSE;
 }
 
@@ -235,6 +237,19 @@ void CMainPanel::LoadThumbnails()
     EnableWindow(TRUE);
     SetStatus("");
     GetDlgItem(IDC_BTN_OUTPUT)->EnableWindow(FALSE);
+}
+
+CMagnifyForm* CMainPanel::ShowMagnified(const CString& path)
+{
+    VistabookState& state = AppState();
+    state.DialogParameter = BYTE(static_cast<CComboBox*>(GetDlgItem(IDC_CMB_UNIT))->GetCurSel());
+    state.CurrentFilePath = path;
+    auto* form = new CMagnifyForm(GetParent());
+    if (!form->CreateForm()) {
+        if (!form->m_hWnd) delete form;
+        return nullptr;
+    }
+    return form;
 }
 
 void CMainPanel::ReloadDisplayKinds(bool refill)
@@ -341,8 +356,7 @@ void CMainForm::OnClose()
 void CMainForm::OnProperties()
 {
     const int selected = m_panel.GetSelectedThumb();
-    if (selected < 0) return;
-    AppState().CurrentFilePath = m_panel.Sheet().GetThumb(selected).path;
+    if (selected >= 0) m_panel.ShowMagnified(m_panel.Sheet().GetThumb(selected).path);
 }
 
 void CMainForm::OnUpdateProperties(CCmdUI* pCmdUI)

@@ -12,6 +12,8 @@
 
 #include <array>
 
+class CMagnifyForm;
+
 class CMainPanel : public CDialog {
 public:
     // The search over the project root with the panel's criteria; the hits fill the tree.
@@ -31,6 +33,8 @@ public:
     CString GetStatusText() const;
     int GetSelectedThumb() const { return m_sheet.GetSelected(); }
     const std::array<InputHistory, 5>& Histories() const { return m_histories; }
+    // The enlarged preview of the file in a window of its own, in the unit of the search panel.
+    CMagnifyForm* ShowMagnified(const CString& path);
     // Reloads the display kinds; refills the sheet when a project is shown.
     void ReloadDisplayKinds(bool refill);
 
