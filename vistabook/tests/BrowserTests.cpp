@@ -1,6 +1,8 @@
 // The browser window: a search by donor lists the project, its node fills the sheet with the
 // project's files, the preview bitmap drawn for its document; field checks and the closing question.
 #include "DialogResponder.h"
+#include "DisplaySettingsDlg.h"
+#include "FolderDialog.h"
 #include "FileRoutines.h"
 #include "InputHistory.h"
 #include "ImageCodecs.h"
@@ -159,6 +161,73 @@ TEST_F(BrowserTests, ClosingAsksFirst)
     ASSERT_EQ(recorder.Messages().size(), 1u);
     EXPECT_EQ(recorder.Messages()[0].text, "Vistabookを終了しますか？");
     EXPECT_TRUE(m_form->IsWindowVisible());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BrowserTests, DisplaySettingsWriteTheTickedKindsOnOk)
+{
+    MakeYamada();
+    CMainPanel& panel = m_form->Panel();
+    CDialogDriver(panel).Click(IDC_BTN_SEARCH);
+    panel.Tree().SelectItem(panel.Tree().GetRootItem());
+    ASSERT_EQ(panel.Sheet().GetCount(), 3);
+
+    struct Case {
+        int untick;        // entry whose box is cleared, -1 none
+        UINT button;
+        const char* mask;  // DispExValue afterwards
+        int shown;         // thumbnails afterwards
+        BYTE accepted;
+    };
+    const Case cases[] = {
+        {7, IDCANCEL, "255", 3, 0},
+        {7, IDOK, "127", 1, 1},
+        {0, IDOK, "254", 2, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mask);
+        int height = 0;
+        CDialogResponder responder;
+        responder.Then(IDD_DISPSET, [&](CDialogDriver& d) {
+            CRect window;
+            d.Dialog().GetWindowRect(&window);
+            height = window.Height();
+            EXPECT_EQ(d.Text(IDC_CHK_DISP + 1), ".qdw");
+            EXPECT_EQ(d.Text(IDC_LBL_DISP + 1), "(2D図面ファイル)");
+            EXPECT_EQ(d.Text(IDC_CHK_DISP + 7), "その他");
+            for (int i = 0; i < 8; ++i) d.Dialog().CheckDlgButton(IDC_CHK_DISP + i, i == c.untick ? 0 : 1);
+            d.Click(int(c.button));
+        });
+        m_form->SendMessage(WM_COMMAND, ID_MNU_SET2);
+        EXPECT_EQ(height, CDisplaySettingsDlg::FormHeight(8) / kTwipsPerPixel);
+        CString mask;
+        ReadIniValue("Vistabook", "DispExValue", mask);
+        EXPECT_EQ(mask, c.mask);
+        EXPECT_EQ(AppState().DialogParameter, c.accepted);
+        EXPECT_EQ(panel.Sheet().GetCount(), c.shown);
+    }
+}
+
+TEST_F(BrowserTests, ProjectRootChosenInTheFolderDialog)
+{
+    const std::filesystem::path chosen = m_base / "projects";
+    std::filesystem::create_directories(chosen);
+    CDialogResponder responder;
+    responder.Then(IDD_BROWSE_FOLDER, [&](CDialogDriver& d) {
+        d.Type(IDC_FOLDER_PATH, chosen.c_str());
+        d.Click(IDOK);
+    });
+    responder.Then(IDD_BROWSE_FOLDER, [](CDialogDriver& d) { d.Click(IDCANCEL); });
+    m_form->SendMessage(WM_COMMAND, ID_MNU_SET1);
+    EXPECT_EQ(AppState().SearchRoot, chosen.string() + "/");
+    CString written;
+    ReadIniValue("Vistabook", "SearchRoot", written);
+    EXPECT_EQ(written, chosen.string() + "/");
+    m_form->SendMessage(WM_COMMAND, ID_MNU_SET1);
+    EXPECT_EQ(AppState().SearchRoot, chosen.string() + "/");
 }
 
 }  // namespace
