@@ -9,6 +9,7 @@
 #include "MessageService.h"
 #include "NarrowText.h"
 #include "SettingsFile.h"
+#include "VersionForm.h"
 #include "VistabookResource.h"
 
 namespace {
@@ -325,6 +326,7 @@ BEGIN_MESSAGE_MAP(CMainForm, CFrameWnd)
     ON_COMMAND(ID_MNU_FILE9, OnExit)
     ON_COMMAND(ID_MNU_SET1, OnSetRoot)
     ON_COMMAND(ID_MNU_SET2, OnDisplaySettings)
+    ON_COMMAND(ID_MNU_HELP1, OnAbout)
 END_MESSAGE_MAP()
 
 BOOL CMainForm::CreateForm()
@@ -384,4 +386,10 @@ void CMainForm::OnDisplaySettings()
     CDisplaySettingsDlg dialog(this);
     dialog.DoModal();
     m_panel.ReloadDisplayKinds(AppState().DialogParameter == 1);
+}
+
+void CMainForm::OnAbout()
+{
+    CVersionForm about(this);
+    about.DoModal();
 }

@@ -81,6 +81,7 @@ protected:
     void OnExit();
     void OnSetRoot();
     void OnDisplaySettings();
+    void OnAbout();
 
     DECLARE_MESSAGE_MAP()
 

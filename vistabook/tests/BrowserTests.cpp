@@ -2,6 +2,7 @@
 // project's files, the preview bitmap drawn for its document; field checks and the closing question.
 #include "DialogResponder.h"
 #include "DisplaySettingsDlg.h"
+#include "VersionForm.h"
 #include "FolderDialog.h"
 #include "FileRoutines.h"
 #include "InputHistory.h"
@@ -228,6 +229,25 @@ TEST_F(BrowserTests, ProjectRootChosenInTheFolderDialog)
     EXPECT_EQ(written, chosen.string() + "/");
     m_form->SendMessage(WM_COMMAND, ID_MNU_SET1);
     EXPECT_EQ(AppState().SearchRoot, chosen.string() + "/");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BrowserTests, AboutBoxShowsTheVersion)
+{
+    CDialogResponder responder;
+    CString version, button;
+    responder.Then(IDD_VERSION, [&](CDialogDriver& d) {
+        version = d.Text(IDC_LBL_VER);
+        button = d.Text(IDOK);
+        d.Click(IDOK);
+    });
+    m_form->SendMessage(WM_COMMAND, ID_MNU_HELP1);
+    EXPECT_EQ(version, "Version 1.0.0");
+    EXPECT_EQ(button, "O K");
+    EXPECT_EQ(responder.Pending(), 0);
 }
 
 }  // namespace
