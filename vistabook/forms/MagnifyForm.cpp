@@ -114,10 +114,7 @@ BOOL CMagnifyForm::OnInitDialog()
 void CMagnifyForm::OnOpen()
 {
     const int result = AfxShellOpenFile(m_path.c_str());
-    if (result < SHELL_OPEN_SUCCEEDED)
-        VistabookMessage(result == SE_ERR_FNF ? "指定されたファイルが見つかりません。"
-                                              : "指定されたファイルに関連付けられたアプリケーションがありません。",
-                         MB_ICONSTOP | MB_OK);
+    if (result < SHELL_OPEN_SUCCEEDED) VistabookMessage(ShellOpenErrorText(result), MB_ICONSTOP | MB_OK);
 }
 
 void CMagnifyForm::OnOpenInMainProgram()

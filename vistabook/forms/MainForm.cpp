@@ -5,6 +5,8 @@
 #include "DisplaySettingsDlg.h"
 #include "FileRoutines.h"
 #include "MagnifyForm.h"
+#include "PresentationWizard.h"
+#include "ShellOpen.h"
 #include "BrowseProjectFolder.h"
 #include "MessageService.h"
 #include "NarrowText.h"
@@ -100,6 +102,7 @@ CString WindowText(const CWnd* window)
 
 BEGIN_MESSAGE_MAP(CMainPanel, CDialog)
     ON_BN_CLICKED(IDC_BTN_SEARCH, OnSearch)
+    ON_BN_CLICKED(IDC_BTN_OUTPUT, OnOutput)
     ON_NOTIFY(TVN_SELCHANGED, IDC_TREE_TITLE, OnTreeSelChanged)
     ON_CONTROL_RANGE(EN_KILLFOCUS, IDC_TXT_WIDTH, IDC_TXT_HEIGHT + 1, OnNumericKillFocus)
     ON_CONTROL_RANGE(EN_KILLFOCUS, IDC_TXT_APPEND, IDC_TXT_UPDATE + 2, OnNumericKillFocus)
@@ -237,7 +240,8 @@ void CMainPanel::LoadThumbnails()
     m_sheet.Arrange();
     EnableWindow(TRUE);
     SetStatus("");
-    GetDlgItem(IDC_BTN_OUTPUT)->EnableWindow(FALSE);
+    // The tree keeps the focus with a node selected: the presentation can be made.
+    GetDlgItem(IDC_BTN_OUTPUT)->EnableWindow(TRUE);
 }
 
 CMagnifyForm* CMainPanel::ShowMagnified(const CString& path)
@@ -262,6 +266,18 @@ void CMainPanel::ReloadDisplayKinds(bool refill)
 void CMainPanel::OnSearch()
 {
     SearchProjects();
+}
+
+void CMainPanel::OnOutput()
+{
+    VistabookState& state = AppState();
+    state.CreatedWorkbookPath.Empty();
+    CPresentationWizard wizard(GetParent());
+    wizard.DoModal();
+    if (state.CreatedWorkbookPath.empty()) return;
+    const int result = AfxShellOpenFile(state.CreatedWorkbookPath.c_str());
+    if (result < SHELL_OPEN_SUCCEEDED) VistabookMessage(ShellOpenErrorText(result), MB_ICONSTOP | MB_OK);
+    state.CreatedWorkbookPath.Empty();
 }
 
 void CMainPanel::OnTreeSelChanged(NMHDR*, LRESULT* result)

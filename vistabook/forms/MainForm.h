@@ -45,6 +45,7 @@ protected:
     void OnCancel() override {}
 
     void OnSearch();
+    void OnOutput();
     void OnTreeSelChanged(NMHDR* header, LRESULT* result);
     void OnNumericKillFocus(UINT id);
     void OnSize(UINT type, int cx, int cy);

@@ -58,3 +58,9 @@ CString FindFileNoCase(const CString& folder, const CString& name)
         if (UpperAscii(entry.name) == wanted) return entry.name;
     return {};
 }
+
+const char* ShellOpenErrorText(int result)
+{
+    return result == 2 ? "指定されたファイルが見つかりません。"
+                       : "指定されたファイルに関連付けられたアプリケーションがありません。";
+}

@@ -21,3 +21,5 @@ CString FindFileNoCase(const CString& folder, const CString& name);
 // The name with ASCII letters in upper case.
 CString UpperAscii(const CString& text);
 CString LowerAscii(const CString& text);
+// The user's text for a failed open with the associated program, by the shell's result.
+const char* ShellOpenErrorText(int result);

@@ -104,7 +104,7 @@ void CPresentationWorkbook::SetSheetField(const std::string& name, const std::st
     const CellRange range = found->second;
     for (int r = range.firstRow; r <= range.lastRow; ++r)
         for (int c = range.firstColumn; c <= range.lastColumn; ++c) {
-            SheetCell& cell = m_sheet.cells[{r, c}];
+            TemplateCell& cell = m_sheet.cells[{r, c}];
             cell.text = WithoutCarriageReturns(value);
             cell.number.reset();
         }

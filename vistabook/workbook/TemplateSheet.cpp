@@ -267,7 +267,7 @@ std::optional<TemplateSheet> ReadTemplateSheet(const std::string& path, const st
             if (!Is(c, "c")) continue;
             int cellRow = 0, column = 0;
             if (!ParseCell(Attribute(c, "r"), cellRow, column)) continue;
-            SheetCell cell;
+            TemplateCell cell;
             const size_t style = size_t(std::atoi(Attribute(c, "s").c_str()));
             cell.style = style < sheet.styles.size() ? int(style) : 0;
             const std::string type = Attribute(c, "t");

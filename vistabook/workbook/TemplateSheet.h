@@ -27,7 +27,7 @@ struct CellStyle {
     std::string numberFormat;
 };
 
-struct SheetCell {
+struct TemplateCell {
     std::string text;                // the value as text
     std::optional<double> number;    // set for a number
     int style = 0;
@@ -35,7 +35,7 @@ struct SheetCell {
 
 struct TemplateSheet {
     std::string name;
-    std::map<std::pair<int, int>, SheetCell> cells;   // by (row, column)
+    std::map<std::pair<int, int>, TemplateCell> cells;   // by (row, column)
     std::vector<CellStyle> styles;
     std::map<int, double> columnWidths;               // characters
     double defaultColumnWidth = 8.43;
