@@ -20,7 +20,8 @@ bool CPictureBox::LoadFitted(const CString& path)
     GetClientRect(&client);
     CImageBitmap picture;
     bool loaded = false;
-    if (LoadPictureFile(GetPreviewPath(path, true), picture) && client.Width() > 0 && client.Height() > 0) {
+    if (LoadPictureFile(GetPreviewPath(path, true), picture, client.Width(), client.Height()) && client.Width() > 0 &&
+        client.Height() > 0) {
         int height = 0, width = 0;
         FitSize(client.Height(), client.Width(), picture.GetHeight(), picture.GetWidth(), height, width);
         if (width > 0 && height > 0 && picture.ResampleTo(width, height)) {

@@ -54,7 +54,7 @@ void CThumbSheet::AddFile(const CString& path, const CString& caption)
     const int boxWidth = Pixels(m_thumbWidth);
     const int boxHeight = Pixels(m_thumbHeight);
     CImageBitmap picture;
-    if (LoadPictureFile(GetPreviewPath(path, true), picture) && boxWidth > 0 && boxHeight > 0) {
+    if (LoadPictureFile(GetPreviewPath(path, true), picture, boxWidth, boxHeight) && boxWidth > 0 && boxHeight > 0) {
         int fittedHeight = 0, fittedWidth = 0;
         FitSize(boxHeight, boxWidth, picture.GetHeight(), picture.GetWidth(), fittedHeight, fittedWidth);
         if (fittedWidth > 0 && fittedHeight > 0 && picture.ResampleTo(fittedWidth, fittedHeight)) {

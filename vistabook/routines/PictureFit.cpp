@@ -57,7 +57,7 @@ void GetBitmapSize(const CString& path, int& width, int& height)
     height = h;
 }
 
-bool LoadPictureFile(const CString& path, CImageBitmap& picture)
+bool LoadPictureFile(const CString& path, CImageBitmap& picture, int boxWidth, int boxHeight)
 {
     std::vector<BYTE> bytes;
     if (!ReadWholeFile(path.c_str(), bytes, size_t(1) << 30) || bytes.size() < 8) return false;
@@ -66,7 +66,7 @@ bool LoadPictureFile(const CString& path, CImageBitmap& picture)
     const bool jpeg = bytes[0] == 0xFF && bytes[1] == 0xD8;
     const bool png = bytes[0] == 0x89 && bytes[1] == 'P' && bytes[2] == 'N' && bytes[3] == 'G';
     if (!(bmp && DecodeBmpImage(bytes.data(), bytes.size(), decoded)) &&
-        !(jpeg && DecodeJpegImage(bytes.data(), bytes.size(), decoded)) &&
+        !(jpeg && DecodeJpegImageAtLeast(bytes.data(), bytes.size(), boxWidth, boxHeight, decoded)) &&
         !(png && DecodePngImage(bytes.data(), bytes.size(), decoded)))
         return false;
     // Bottom-up blue-green-red rows; alpha laid over white.

@@ -18,4 +18,6 @@ CString GetPreviewPath(const CString& path, bool mustExist);
 // Width and height from a BMP file's headers; 0 × 0 for a missing file or one that is not a BMP.
 void GetBitmapSize(const CString& path, int& width, int& height);
 // Loads a BMP, JPEG or PNG file, told by its leading bytes; FALSE for anything else (nothing shown).
-bool LoadPictureFile(const CString& path, CImageBitmap& picture);
+// A JPEG about to be shown within a box of boxWidth × boxHeight may be decoded smaller, never below
+// the fitted size.
+bool LoadPictureFile(const CString& path, CImageBitmap& picture, int boxWidth = 0, int boxHeight = 0);
