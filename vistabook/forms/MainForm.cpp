@@ -8,6 +8,7 @@
 #include "PresentationWizard.h"
 #include "ShellOpen.h"
 #include "BrowseProjectFolder.h"
+#include "Menu.h"
 #include "MessageService.h"
 #include "NarrowText.h"
 #include "SettingsFile.h"
@@ -103,6 +104,7 @@ CString WindowText(const CWnd* window)
 BEGIN_MESSAGE_MAP(CMainPanel, CDialog)
     ON_BN_CLICKED(IDC_BTN_SEARCH, OnSearch)
     ON_BN_CLICKED(IDC_BTN_OUTPUT, OnOutput)
+    ON_COMMAND(ID_MNU_THUMB1, OnThumbProperties)
     ON_NOTIFY(TVN_SELCHANGED, IDC_TREE_TITLE, OnTreeSelChanged)
     ON_CONTROL_RANGE(EN_KILLFOCUS, IDC_TXT_WIDTH, IDC_TXT_HEIGHT + 1, OnNumericKillFocus)
     ON_CONTROL_RANGE(EN_KILLFOCUS, IDC_TXT_APPEND, IDC_TXT_UPDATE + 2, OnNumericKillFocus)
@@ -157,6 +159,12 @@ BOOL CMainPanel::OnInitDialog()
                          ReadIniValue("Vistabook", "ThumbHeight", size) ? std::atoi(size.c_str()) : 1920);
     m_sheet.OnSelected = [this](int index) { SetStatus(m_sheet.GetThumb(index).path); };
     m_sheet.OnOpen = [this](int index) { ShowMagnified(m_sheet.GetThumb(index).path); };
+    m_sheet.OnPopup = [this](int, CPoint screen) {
+        CMenu popup;
+        popup.CreatePopupMenu();
+        popup.AppendMenu(MF_STRING, ID_MNU_THUMB1, "プロパティ(&P)");
+        popup.TrackPopupMenu(TPM_RIGHTBUTTON, screen.x, screen.y, this);
+    };
     return FALSE;
 }
 
@@ -266,6 +274,11 @@ void CMainPanel::ReloadDisplayKinds(bool refill)
 void CMainPanel::OnSearch()
 {
     SearchProjects();
+}
+
+void CMainPanel::OnThumbProperties()
+{
+    if (m_sheet.GetSelected() >= 0) ShowMagnified(m_sheet.GetThumb(m_sheet.GetSelected()).path);
 }
 
 void CMainPanel::OnOutput()

@@ -46,6 +46,7 @@ protected:
 
     void OnSearch();
     void OnOutput();
+    void OnThumbProperties();
     void OnTreeSelChanged(NMHDR* header, LRESULT* result);
     void OnNumericKillFocus(UINT id);
     void OnSize(UINT type, int cx, int cy);

@@ -22,6 +22,7 @@ BEGIN_MESSAGE_MAP(CThumbSheet, CWnd)
     ON_WM_PAINT()
     ON_WM_LBUTTONDOWN()
     ON_WM_LBUTTONDBLCLK()
+    ON_WM_RBUTTONUP()
     ON_WM_KEYDOWN()
     ON_WM_MOUSEWHEEL()
     ON_WM_SIZE()
@@ -156,6 +157,16 @@ void CThumbSheet::OnLButtonDblClk(UINT, CPoint point)
 {
     const int hit = HitTest(point);
     if (hit >= 0 && OnOpen) OnOpen(hit);
+}
+
+void CThumbSheet::OnRButtonUp(UINT, CPoint point)
+{
+    const int hit = HitTest(point);
+    if (hit < 0) return;
+    Select(hit);
+    CPoint screen = point;
+    ClientToScreen(&screen);
+    if (OnPopup) OnPopup(hit, screen);
 }
 
 void CThumbSheet::OnKeyDown(UINT nChar, UINT, UINT)

@@ -44,11 +44,14 @@ public:
 
     std::function<void(int)> OnSelected;
     std::function<void(int)> OnOpen;
+    // A right click on a thumbnail: the thumbnail selected, then its popup at the screen point.
+    std::function<void(int, CPoint)> OnPopup;
 
 protected:
     void OnPaint();
     void OnLButtonDown(UINT flags, CPoint point);
     void OnLButtonDblClk(UINT flags, CPoint point);
+    void OnRButtonUp(UINT flags, CPoint point);
     void OnKeyDown(UINT nChar, UINT repeat, UINT flags);
     BOOL OnMouseWheel(UINT flags, short delta, CPoint point);
     void OnSize(UINT type, int cx, int cy);

@@ -14,6 +14,7 @@ constexpr UINT ID_MNU_FILE9 = 2009;   // 終了
 constexpr UINT ID_MNU_SET1 = 2011;    // 物件フォルダ設定
 constexpr UINT ID_MNU_SET2 = 2012;    // 表示ファイル設定
 constexpr UINT ID_MNU_HELP1 = 2021;   // バージョン情報
+constexpr UINT ID_MNU_THUMB1 = 2031;  // a thumbnail's プロパティ
 
 // Browser window controls.
 constexpr int IDC_LBL_CAP = 1000;        // LblCap(0..11)

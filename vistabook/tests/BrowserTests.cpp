@@ -2,6 +2,10 @@
 // project's files, the preview bitmap drawn for its document; field checks and the closing question.
 #include "DialogResponder.h"
 #include "DisplaySettingsDlg.h"
+#include "PopupMenuChooser.h"
+#include "FileDialog.h"
+#include "PresentationWizard.h"
+#include "ShellOpen.h"
 #include "VersionForm.h"
 #include "FolderDialog.h"
 #include "FileRoutines.h"
@@ -101,6 +105,15 @@ TEST_F(BrowserTests, DonorSearchListsTheProjectAndItsFiles)
     // Selecting a thumbnail puts its path into the status line.
     sheet.Select(1);
     EXPECT_EQ(driver.Text(IDC_ST_BAR), AppState().SearchRoot + "2009/山田家/B.WJB");
+
+    // The first thumbnail's popup opens its enlarged preview.
+    CPopupMenuChooser chooser;
+    chooser.Then(ID_MNU_THUMB1);
+    sheet.SendMessage(WM_RBUTTONUP, 0, MAKELPARAM(first.left / 15 + 20, 20));
+    AfxDeliverPostedMessages();
+    EXPECT_EQ(chooser.Pending(), 0);
+    EXPECT_EQ(sheet.GetSelected(), 0);
+    EXPECT_EQ(AppState().CurrentFilePath, AppState().SearchRoot + "2009/山田家/A.WJL");
 
     // Unticking "その他" hides memo.txt and the preview without a document.
     WriteIniValue("Vistabook", "DispExValue", "127");
@@ -248,6 +261,46 @@ TEST_F(BrowserTests, AboutBoxShowsTheVersion)
     EXPECT_EQ(version, "Version 1.0.0");
     EXPECT_EQ(button, "O K");
     EXPECT_EQ(responder.Pending(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BrowserTests, PresentationButtonOpensTheWorkbookMade)
+{
+    for (const char* name : {"base.xlsx", "base1.BMP", "base2.BMP", "base3.BMP", "base4.BMP"})
+        std::filesystem::copy_file(std::filesystem::path(VISTABOOK_PROGRAM_DIR) / name, ProgramFolder() / name);
+    MakeYamada();
+    CMainPanel& panel = m_form->Panel();
+    CDialogDriver driver(panel);
+    EXPECT_FALSE(driver.IsEnabled(IDC_BTN_OUTPUT));
+    driver.Type(IDC_CMB_REQUEST, "山田");
+    driver.Click(IDC_BTN_SEARCH);
+    panel.Tree().SelectItem(panel.Tree().GetRootItem());
+    ASSERT_TRUE(driver.IsEnabled(IDC_BTN_OUTPUT));
+
+    struct Case {
+        int answer;               // to the offer to open the workbook
+        size_t opened;
+    };
+    for (const Case c : {Case{IDNO, 0}, Case{IDYES, 1}}) {
+        SCOPED_TRACE(c.answer);
+        CDialogResponder responder;
+        responder.Then(IDD_WIZ2, [](CDialogDriver& d) {
+            for (int step = 0; step < 3; ++step) d.Click(IDC_WIZ_NEXT);
+            d.Click(IDC_WIZ_END);
+        });
+        responder.Then(IDD_FILE_SAVE, [](CDialogDriver& d) { d.Click(IDOK); });
+        CMessageRecorder recorder;
+        recorder.QueueAnswer(c.answer);
+        CShellOpenRecorder opened;
+        driver.Click(IDC_BTN_OUTPUT);
+        EXPECT_EQ(responder.Pending(), 0);
+        ASSERT_EQ(opened.Opened().size(), c.opened);
+        if (c.opened) EXPECT_EQ(LastPathPart(opened.Opened()[0]), "山田家2.xlsx");
+        EXPECT_TRUE(AppState().CreatedWorkbookPath.empty());
+    }
 }
 
 }  // namespace
