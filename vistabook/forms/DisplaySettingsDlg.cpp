@@ -4,7 +4,7 @@
 #include "Controls.h"
 #include "NarrowText.h"
 #include "SettingsFile.h"
-#include "SheetLayout.h"
+#include "TwipsRect.h"
 #include "VistabookResource.h"
 
 #include <cstdint>
@@ -12,12 +12,6 @@
 namespace {
 
 constexpr int kFormWidth = 4800;
-
-CRect Twips(int left, int top, int width, int height)
-{
-    return CRect(left / kTwipsPerPixel, top / kTwipsPerPixel, (left + width) / kTwipsPerPixel,
-                 (top + height) / kTwipsPerPixel);
-}
 
 }  // namespace
 
@@ -33,9 +27,9 @@ BOOL CDisplaySettingsDlg::BuildWindow(CWnd* owner)
     const int count = int(m_kinds.kinds.size());
     if (!BuildShell(owner, "表示ファイル設定", WS_POPUP | WS_CAPTION | WS_SYSMENU, "ＭＳ Ｐゴシック", 9, FALSE))
         return FALSE;
-    MoveWindow(Twips(0, 0, kFormWidth, FormHeight(count)));
+    MoveWindow(TwipsRect(0, 0, kFormWidth, FormHeight(count)));
     AddControl(UINT(-1), "STATIC", "検索結果で表示するファイルを選択してください。", WS_CHILD | WS_VISIBLE,
-               Twips(240, 200, 4300, 255));
+               TwipsRect(240, 200, 4300, 255));
     for (int i = 0; i < count; ++i) {
         const CString entry = TrimBlanks(m_kinds.kinds[size_t(i)]);
         const size_t space = entry.find(' ');
@@ -47,15 +41,15 @@ BOOL CDisplaySettingsDlg::BuildWindow(CWnd* owner)
         }
         const int top = 600 + 360 * i;
         AddControl(UINT(IDC_CHK_DISP + i), "BUTTON", extension.c_str(),
-                   WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, Twips(360, top, 1300, 255));
+                   WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, TwipsRect(360, top, 1300, 255));
         AddControl(UINT(IDC_LBL_DISP + i), "STATIC", description.c_str(), WS_CHILD | WS_VISIBLE,
-                   Twips(1800, top + 85, 2800, 255));
+                   TwipsRect(1800, top + 85, 2800, 255));
     }
     const int buttons = 720 + 360 * count;
     AddControl(IDOK, "BUTTON", "設定(&S)", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON,
-               Twips(1920, buttons, 1215, 375));
+               TwipsRect(1920, buttons, 1215, 375));
     AddControl(IDCANCEL, "BUTTON", "キャンセル(&C)", WS_CHILD | WS_VISIBLE | WS_TABSTOP,
-               Twips(3240, buttons, 1215, 375));
+               TwipsRect(3240, buttons, 1215, 375));
     for (int i = 0; i < count; ++i) CheckDlgButton(IDC_CHK_DISP + i, m_kinds.shown[size_t(i)] ? 1 : 0);
     return TRUE;
 }

@@ -7,19 +7,13 @@
 #include "FileRoutines.h"
 #include "ProcessStart.h"
 #include "ProjectRecord.h"
-#include "SheetLayout.h"
+#include "TwipsRect.h"
 #include "ShellOpen.h"
 
 namespace {
 
 constexpr DWORD kShown = WS_CHILD | WS_VISIBLE;
 constexpr DWORD kTab = kShown | WS_TABSTOP;
-
-CRect Twips(int left, int top, int width, int height)
-{
-    return CRect(left / kTwipsPerPixel, top / kTwipsPerPixel, (left + width) / kTwipsPerPixel,
-                 (top + height) / kTwipsPerPixel);
-}
 
 }  // namespace
 
@@ -46,18 +40,18 @@ BOOL CMagnifyForm::BuildWindow(CWnd* owner)
 {
     if (!BuildShell(owner, kVistabookTitle, WS_POPUP | WS_CAPTION | WS_SYSMENU, "ＭＳ Ｐゴシック", 9, FALSE))
         return FALSE;
-    MoveWindow(Twips(0, 0, 9900, 5100));
-    if (!m_picture.Create(this, Twips(120, 120, 6000, 4200), IDC_PIC_MAGNIFY)) return FALSE;
+    MoveWindow(TwipsRect(0, 0, 9900, 5100));
+    if (!m_picture.Create(this, TwipsRect(120, 120, 6000, 4200), IDC_PIC_MAGNIFY)) return FALSE;
     static const char* const kCaptions[] = {"名前", "場所", "サイズ", "作成日時", "更新日時", "アクセス日時"};
-    for (int i = 0; i < 6; ++i) AddControl(UINT(-1), "STATIC", kCaptions[i], kShown, Twips(6360, 2650 + 250 * i, 1080, 240));
+    for (int i = 0; i < 6; ++i) AddControl(UINT(-1), "STATIC", kCaptions[i], kShown, TwipsRect(6360, 2650 + 250 * i, 1080, 240));
     for (int i = 0; i < 3; ++i) {
         AddControl(UINT(IDC_TXT_NAME + i), "EDIT", "", kTab | WS_BORDER | ES_AUTOHSCROLL | ES_READONLY,
-                   Twips(7440, 2620 + 250 * i, 2340, 250));
-        AddControl(UINT(IDC_TIME_CREATED + i), "STATIC", "", kShown, Twips(7440, 3400 + 250 * i, 2340, 240));
+                   TwipsRect(7440, 2620 + 250 * i, 2340, 250));
+        AddControl(UINT(IDC_TIME_CREATED + i), "STATIC", "", kShown, TwipsRect(7440, 3400 + 250 * i, 2340, 240));
     }
-    AddControl(IDC_CHK_HIDDEN, "BUTTON", "隠しファイル", kTab | BS_AUTOCHECKBOX, Twips(6360, 4200, 1400, 255));
-    AddControl(IDC_CHK_READ, "BUTTON", "", kTab | BS_AUTOCHECKBOX, Twips(7920, 4200, 255, 255));
-    AddControl(UINT(-1), "STATIC", "読み取り専用", kShown, Twips(8200, 4215, 1400, 240));
+    AddControl(IDC_CHK_HIDDEN, "BUTTON", "隠しファイル", kTab | BS_AUTOCHECKBOX, TwipsRect(6360, 4200, 1400, 255));
+    AddControl(IDC_CHK_READ, "BUTTON", "", kTab | BS_AUTOCHECKBOX, TwipsRect(7920, 4200, 255, 255));
+    AddControl(UINT(-1), "STATIC", "読み取り専用", kShown, TwipsRect(8200, 4215, 1400, 240));
     const CString headings = UnitHeadings(m_unit);
     size_t start = 0;
     for (int i = 0; i < 11; ++i) {
@@ -65,12 +59,12 @@ BOOL CMagnifyForm::BuildWindow(CWnd* owner)
         const CString heading = headings.substr(start, comma == CString::npos ? CString::npos : comma - start);
         start = comma + 1;
         const int top = 120 + 200 * i + 20;
-        AddControl(UINT(IDC_HEADING + i), "STATIC", heading.c_str(), kShown, Twips(6410, top, 1200, 200));
-        AddControl(UINT(IDC_LBL_RECORD + i), "STATIC", "", kShown, Twips(7620, top, 2160, 200));
+        AddControl(UINT(IDC_HEADING + i), "STATIC", heading.c_str(), kShown, TwipsRect(6410, top, 1200, 200));
+        AddControl(UINT(IDC_LBL_RECORD + i), "STATIC", "", kShown, TwipsRect(7620, top, 2160, 200));
     }
-    AddControl(IDC_BTN_OPEN, "BUTTON", "開く(&O)", kTab, Twips(120, 4500, 1215, 375));
-    AddControl(IDC_BTN_OPEN2, "BUTTON", "Kiravelで起動", kTab, Twips(1440, 4500, 1500, 375));
-    AddControl(IDC_BTN_CLOSE, "BUTTON", "閉じる(&C)", kTab, Twips(8520, 4500, 1215, 375));
+    AddControl(IDC_BTN_OPEN, "BUTTON", "開く(&O)", kTab, TwipsRect(120, 4500, 1215, 375));
+    AddControl(IDC_BTN_OPEN2, "BUTTON", "Kiravelで起動", kTab, TwipsRect(1440, 4500, 1500, 375));
+    AddControl(IDC_BTN_CLOSE, "BUTTON", "閉じる(&C)", kTab, TwipsRect(8520, 4500, 1215, 375));
     return TRUE;
 }
 

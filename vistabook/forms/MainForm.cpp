@@ -12,6 +12,7 @@
 #include "MessageService.h"
 #include "NarrowText.h"
 #include "SettingsFile.h"
+#include "TwipsRect.h"
 #include "VersionForm.h"
 #include "VistabookResource.h"
 
@@ -30,11 +31,6 @@ constexpr int kVisibleSelection = 0x20;   // the tree keeps its selection shown 
 
 const char* const kHistoryKeys[5] = {"rDonor", "rCemetery", "rLocation", "rType", "rMaterial"};
 const char* const kUnits[6] = {"尺", "寸", "分", "ｍ", "cm", "mm"};
-
-int Px(int twips)
-{
-    return twips / kTwipsPerPixel;
-}
 
 struct ControlRow {
     int id;
@@ -114,13 +110,13 @@ END_MESSAGE_MAP()
 void CMainPanel::AddControlTwips(int id, const char* className, const char* text, DWORD style, int left, int top,
                                  int width, int height)
 {
-    AddControl(UINT(id), className, text, style, CRect(Px(left), Px(top), Px(left + width), Px(top + height)));
+    AddControl(UINT(id), className, text, style, TwipsRect(left, top, width, height));
 }
 
 void CMainPanel::MoveTwips(int id, int left, int top, int width, int height)
 {
     if (CWnd* control = GetDlgItem(id))
-        control->MoveWindow(CRect(Px(left), Px(top), Px(left + width), Px(top + height)));
+        control->MoveWindow(TwipsRect(left, top, width, height));
 }
 
 BOOL CMainPanel::BuildWindow(CWnd* owner)
@@ -129,9 +125,9 @@ BOOL CMainPanel::BuildWindow(CWnd* owner)
     for (const ControlRow& row : kControls)
         AddControlTwips(row.id, row.className, row.text, row.style, row.left, row.top, row.width, row.height);
     if (!m_tree.Create(kTab | WS_BORDER | TVS_HASLINES | kVisibleSelection,
-                       CRect(0, Px(kTreeTop), Px(2655), Px(kTreeTop + 1935)), this, IDC_TREE_TITLE))
+                       TwipsRect(0, kTreeTop, 2655, 1935), this, IDC_TREE_TITLE))
         return FALSE;
-    return m_sheet.Create(this, CRect(Px(2880), Px(kTreeTop), Px(2880 + 5415), Px(kTreeTop + 1695)), IDC_PIC_SHEET);
+    return m_sheet.Create(this, TwipsRect(2880, kTreeTop, 5415, 1695), IDC_PIC_SHEET);
 }
 
 BOOL CMainPanel::OnInitDialog()
@@ -333,10 +329,9 @@ void CMainPanel::LayoutControls(int treeWidth)
     m_treeWidth = w;
     const int statusTop = height - kStatusHeight;
     const int treeHeight = statusTop - kTreeTop;
-    m_tree.MoveWindow(CRect(0, Px(kTreeTop), Px(w), Px(kTreeTop + treeHeight)));
+    m_tree.MoveWindow(TwipsRect(0, kTreeTop, w, treeHeight));
     const int frameLeft = w + 60;
-    m_sheet.MoveWindow(
-        CRect(Px(frameLeft + 120), Px(kTreeTop), Px(frameLeft + width - (w + 170)), Px(kTreeTop + treeHeight)));
+    m_sheet.MoveWindow(TwipsRect(frameLeft + 120, kTreeTop, width - (w + 170) - 120, treeHeight));
     MoveTwips(IDC_LBL_THUMB, w + 100, 2055, 1935, 255);
     MoveTwips(IDC_ST_BAR, 0, statusTop, width, kStatusHeight);
     m_sheet.Arrange();
@@ -363,8 +358,7 @@ BOOL CMainForm::CreateForm()
     if (!LoadFrame(IDR_VISTABOOK_MAIN, WS_OVERLAPPEDWINDOW)) return FALSE;
     SetWindowText(kVistabookTitle);
     if (!m_panel.Create(0, this)) return FALSE;
-    CRect outer(0, 0, 9675 / kTwipsPerPixel, (5910 + 300) / kTwipsPerPixel);
-    MoveWindow(outer);
+    MoveWindow(TwipsRect(0, 0, 9675, 5910 + 300));
     RecalcLayout();
     return TRUE;
 }

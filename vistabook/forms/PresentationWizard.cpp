@@ -10,7 +10,7 @@
 #include "PictureFit.h"
 #include "PresentationWorkbook.h"
 #include "SettingsFile.h"
-#include "SheetLayout.h"
+#include "TwipsRect.h"
 
 #include <ctime>
 
@@ -33,10 +33,7 @@ const char* const kFullWidthDigits[10] = {"０", "１", "２", "３", "４", "�
 
 CRect Twips(int left, int top, int width, int height)
 {
-    left -= kFrameOffset;
-    top -= kFrameOffset;
-    return CRect(left / kTwipsPerPixel, top / kTwipsPerPixel, (left + width) / kTwipsPerPixel,
-                 (top + height) / kTwipsPerPixel);
+    return TwipsRect(left - kFrameOffset, top - kFrameOffset, width, height);
 }
 
 CString FullWidthNumber(int value)
@@ -254,13 +251,11 @@ void CPresentationWizard::ShowStep()
         }
     const int width = m_stepWidths[size_t(m_step)] - 165;
     const int height = m_stepHeights[size_t(m_step)] + 855;
-    MoveWindow(CRect(0, 0, width / kTwipsPerPixel, height / kTwipsPerPixel));
+    MoveWindow(TwipsRect(0, 0, width, height));
     const int top = height - 870 - 375;
     const int lefts[4] = {width - 5250, width - 3930, width - 2730, width - 1410};
     for (int b = 0; b < 4; ++b)
-        GetDlgItem(IDC_WIZ_CLOSE + b)
-            ->MoveWindow(CRect(lefts[b] / kTwipsPerPixel, top / kTwipsPerPixel, (lefts[b] + 1095) / kTwipsPerPixel,
-                               (top + 375) / kTwipsPerPixel));
+        GetDlgItem(IDC_WIZ_CLOSE + b)->MoveWindow(TwipsRect(lefts[b], top, 1095, 375));
     GetDlgItem(IDC_WIZ_BACK)->EnableWindow(m_step > 0);
     GetDlgItem(IDC_WIZ_NEXT)->EnableWindow(m_step + 1 != 4);
     GetDlgItem(IDC_WIZ_END)->EnableWindow(m_step + 1 == 4);
