@@ -3,6 +3,7 @@
 #include "AppState.h"
 #include "MainForm.h"
 #include "Resources.h"
+#include "SplashForm.h"
 #include "VistabookResource.h"
 
 CVistabookApp::CVistabookApp() : CWinApp("Vistabook") {}
@@ -20,7 +21,15 @@ BOOL CVistabookApp::InitInstance()
         return FALSE;
     }
     m_pMainWnd = form;
-    form->ShowWindow(SW_SHOW);
-    form->UpdateWindow();
+    // The browser window shows when the splash has gone (at once without one).
+    auto show = [form] {
+        form->ShowWindow(SW_SHOW);
+        form->UpdateWindow();
+    };
+    auto* splash = new CSplashForm(show);
+    if (!splash->CreateSplash()) {
+        delete splash;
+        show();
+    }
     return TRUE;
 }

@@ -1,49 +1,13 @@
 #include "VersionForm.h"
 
 #include "AppState.h"
+#include "AboutPicture.h"
 #include "FileVersionInfo.h"
-#include "WindowDC.h"
 
 namespace {
 
-constexpr int kWidth = 400;
-constexpr int kHeight = 240;
-
-// The about picture: a deep blue band fading to white with the tool's name.
-class CAboutPicture : public CWnd {
-public:
-    BOOL Create(CWnd* parent)
-    {
-        return CreateEx(0, nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, kWidth, kHeight), parent,
-                        IDC_VERSION_PICTURE);
-    }
-
-protected:
-    void OnPaint()
-    {
-        CPaintDC dc(this);
-        for (int y = 0; y < kHeight; ++y) {
-            const int fade = y * 255 / kHeight;
-            dc.FillSolidRect(0, y, kWidth, 1, RGB(20 + fade * 235 / 255, 40 + fade * 215 / 255, 110 + fade * 145 / 255));
-        }
-        CFont title;
-        title.CreatePointFont(260, "ＭＳ Ｐゴシック");
-        CFont* previous = dc.SelectObject(&title);
-        dc.SetBkMode(TRANSPARENT);
-        dc.SetTextColor(RGB(255, 255, 255));
-        dc.TextOut(24, 40, kVistabookTitle);
-        CFont line;
-        line.CreatePointFont(110, "ＭＳ Ｐゴシック");
-        dc.SelectObject(&line);
-        dc.TextOut(28, 92, "Kiravel 物件検索・プレゼンテーション");
-        dc.SelectObject(previous);
-    }
-    DECLARE_MESSAGE_MAP()
-};
-
-BEGIN_MESSAGE_MAP(CAboutPicture, CWnd)
-    ON_WM_PAINT()
-END_MESSAGE_MAP()
+constexpr int kWidth = CAboutPicture::kWidth;
+constexpr int kHeight = CAboutPicture::kHeight;
 
 }  // namespace
 
@@ -67,7 +31,7 @@ BOOL CVersionForm::BuildWindow(CWnd* owner)
         return FALSE;
     MoveWindow(CRect(0, 0, kWidth, kHeight));
     auto picture = std::make_unique<CAboutPicture>();
-    if (!picture->Create(this)) return FALSE;
+    if (!picture->Create(this, IDC_VERSION_PICTURE)) return FALSE;
     m_controls.push_back(std::move(picture));
     const int buttonWidth = 80, buttonHeight = 25, labelWidth = 160, labelHeight = 16;
     AddControl(IDC_LBL_VER, "STATIC", VersionText().c_str(), WS_CHILD | WS_VISIBLE,

@@ -6,6 +6,8 @@
 #include "FileDialog.h"
 #include "PresentationWizard.h"
 #include "ShellOpen.h"
+#include "SplashForm.h"
+#include "WindowPicture.h"
 #include "VersionForm.h"
 #include "FolderDialog.h"
 #include "FileRoutines.h"
@@ -301,6 +303,27 @@ TEST_F(BrowserTests, PresentationButtonOpensTheWorkbookMade)
         if (c.opened) EXPECT_EQ(LastPathPart(opened.Opened()[0]), "山田家2.xlsx");
         EXPECT_TRUE(AppState().CreatedWorkbookPath.empty());
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SplashTests, BrowserWindowShowsWhenTheSplashGoes)
+{
+    ASSERT_TRUE(AfxWinInit());
+    bool done = false;
+    auto* splash = new CSplashForm([&done] { done = true; });
+    ASSERT_TRUE(splash->CreateSplash());
+    const HWND window = splash->m_hWnd;
+    EXPECT_TRUE(AfxIsWindow(window));
+    EXPECT_FALSE(done);
+    CDialogDriver driver(*splash);
+    EXPECT_EQ(driver.Text(IDC_SPLASH_VERSION), "Version 1.0.0");
+    splash->SendMessage(WM_TIMER, 1);
+    AfxDestroyPendingWindows();
+    EXPECT_TRUE(done);
+    EXPECT_FALSE(AfxIsWindow(window));
 }
 
 }  // namespace
