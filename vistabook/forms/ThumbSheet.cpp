@@ -6,6 +6,7 @@
 namespace {
 
 constexpr int kVkUp = 0x26, kVkDown = 0x28, kVkPrior = 0x21, kVkNext = 0x22;
+constexpr int kScrollBarWidth = 17;   // pixels (255 twips)
 
 // The classic frame colours of an active caption and an inactive border.
 constexpr COLORREF kActiveCaption = RGB(10, 36, 106);
@@ -71,7 +72,8 @@ void CThumbSheet::Arrange()
 {
     CRect client(0, 0, 0, 0);
     if (m_hWnd) GetClientRect(&client);
-    const int widthTwips = client.Width() * kTwipsPerPixel;
+    // The cells leave room for the scroll bar.
+    const int widthTwips = std::max(0, client.Width() - kScrollBarWidth) * kTwipsPerPixel;
     const int heightTwips = client.Height() * kTwipsPerPixel;
     m_arrangement = ArrangeCells(GetCount(), m_thumbWidth, m_thumbHeight, widthTwips, heightTwips, m_scrollValue);
     if (!m_arrangement.scrollVisible && m_scrollValue != 0) {
@@ -130,6 +132,41 @@ void CThumbSheet::DrawCell(CDC& dc, int index, int left, int top) const
     dc.TextOut(left, top + Nearest(double(m_thumbHeight) / kTwipsPerPixel), thumb.caption);
 }
 
+CRect CThumbSheet::ScrollBarRect() const
+{
+    if (!m_arrangement.scrollVisible || !m_hWnd) return CRect(0, 0, 0, 0);
+    CRect client;
+    GetClientRect(&client);
+    return CRect(client.right - kScrollBarWidth, 0, client.right, client.bottom);
+}
+
+CRect CThumbSheet::ScrollThumbRect() const
+{
+    const CRect bar = ScrollBarRect();
+    if ((bar.Width() <= 0)) return bar;
+    const int rows = std::max(1, m_arrangement.scrollMax + 1);
+    const int track = std::max(1, bar.Height() - 2 * kScrollBarWidth);
+    const int length = std::max(kScrollBarWidth, track / rows);
+    const int top = bar.top + kScrollBarWidth + (track - length) * m_scrollValue / std::max(1, m_arrangement.scrollMax);
+    return CRect(bar.left, top, bar.right, top + length);
+}
+
+void CThumbSheet::DrawScrollBar(CDC& dc) const
+{
+    const CRect bar = ScrollBarRect();
+    if ((bar.Width() <= 0)) return;
+    dc.FillSolidRect(bar, RGB(230, 230, 230));
+    dc.FillSolidRect(CRect(bar.left, bar.top, bar.right, bar.top + kScrollBarWidth), GetSysColor(COLOR_BTNFACE));
+    dc.FillSolidRect(CRect(bar.left, bar.bottom - kScrollBarWidth, bar.right, bar.bottom), GetSysColor(COLOR_BTNFACE));
+    dc.FillSolidRect(ScrollThumbRect(), GetSysColor(COLOR_BTNSHADOW));
+    // The arrows: small triangles of rows.
+    const int middle = bar.left + kScrollBarWidth / 2;
+    for (int i = 0; i < 4; ++i) {
+        dc.FillSolidRect(middle - i, bar.top + 6 + i, 2 * i + 1, 1, GetSysColor(COLOR_BTNTEXT));
+        dc.FillSolidRect(middle - i, bar.bottom - 7 - i, 2 * i + 1, 1, GetSysColor(COLOR_BTNTEXT));
+    }
+}
+
 void CThumbSheet::OnPaint()
 {
     CPaintDC dc(this);
@@ -144,11 +181,19 @@ void CThumbSheet::OnPaint()
         if (cell.visible) DrawCell(dc, k, Pixels(cell.left), Pixels(cell.top + kSheetTop));
     }
     dc.SelectObject(previous);
+    DrawScrollBar(dc);
 }
 
 void CThumbSheet::OnLButtonDown(UINT, CPoint point)
 {
     SetFocus();
+    const CRect bar = ScrollBarRect();
+    if (bar.PtInRect(point)) {
+        // The arrows and the track above or below the thumb move one row.
+        if (point.y < ScrollThumbRect().top) OnKeyDown(kVkUp, 1, 0);
+        else if (point.y >= ScrollThumbRect().bottom) OnKeyDown(kVkDown, 1, 0);
+        return;
+    }
     const int hit = HitTest(point);
     if (hit >= 0) Select(hit);
 }

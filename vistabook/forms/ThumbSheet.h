@@ -41,6 +41,10 @@ public:
     const SheetArrangement& GetArrangement() const { return m_arrangement; }
     // The cell under the client point (pixels), -1 for none.
     int HitTest(CPoint point) const;
+    // The scroll bar along the right edge while rows are out of sight (pixels; empty when hidden), and
+    // its thumb.
+    CRect ScrollBarRect() const;
+    CRect ScrollThumbRect() const;
 
     std::function<void(int)> OnSelected;
     std::function<void(int)> OnOpen;
@@ -60,6 +64,7 @@ protected:
 
 private:
     void DrawCell(CDC& dc, int index, int left, int top) const;
+    void DrawScrollBar(CDC& dc) const;
 
     std::vector<std::unique_ptr<Thumb>> m_thumbs;
     int m_thumbWidth = 1920;

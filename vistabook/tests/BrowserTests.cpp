@@ -327,3 +327,39 @@ TEST(SplashTests, BrowserWindowShowsWhenTheSplashGoes)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BrowserTests, SheetScrollsByRows)
+{
+    MakeProject("写真", "写真.wjl,佐藤,,,,,,,,,,,,,,");
+    for (int i = 0; i < 9; ++i) WriteBmp(Root() / "写真" / ("p" + std::to_string(i) + ".bmp"), 8, 8, 0, 200, 0);
+    CMainPanel& panel = m_form->Panel();
+    CDialogDriver(panel).Click(IDC_BTN_SEARCH);
+    panel.Tree().SelectItem(panel.Tree().GetRootItem());
+    CThumbSheet& sheet = panel.Sheet();
+    ASSERT_EQ(sheet.GetCount(), 9);
+    ASSERT_TRUE(sheet.GetArrangement().scrollVisible);
+    const int maximum = sheet.GetArrangement().scrollMax;
+    ASSERT_GT(maximum, 0);
+    EXPECT_TRUE(sheet.GetArrangement().cells[0].visible);
+
+    // The track below the thumb moves one row down; the first row leaves the sheet.
+    const CRect bar = sheet.ScrollBarRect();
+    sheet.SendMessage(WM_LBUTTONDOWN, 0, MAKELPARAM(bar.left + 5, bar.bottom - 3));
+    EXPECT_EQ(sheet.GetScrollValue(), 1);
+    EXPECT_FALSE(sheet.GetArrangement().cells[0].visible);
+
+    struct Case {
+        UINT key;
+        int presses;
+        int value;
+    };
+    const Case cases[] = {{0x22, 20, maximum}, {0x28, 1, maximum}, {0x26, 1, maximum - 1}, {0x21, 20, 0}};
+    for (const Case& c : cases) {
+        for (int i = 0; i < c.presses; ++i) sheet.SendMessage(WM_KEYDOWN, c.key);
+        EXPECT_EQ(sheet.GetScrollValue(), c.value) << c.key;
+    }
+}
+
+}  // namespace
