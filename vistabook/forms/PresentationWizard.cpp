@@ -4,6 +4,7 @@
 #include "Controls.h"
 #include "FileDialog.h"
 #include "FileRoutines.h"
+#include "ImagePicker.h"
 #include "IniFile.h"
 #include "MessageService.h"
 #include "NarrowText.h"
@@ -285,11 +286,16 @@ void CPresentationWizard::OnProjectNameChanged()
 void CPresentationWizard::OnRefer(UINT id)
 {
     const int k = int(id) - IDC_BTN_REFER;
-    CFileDialog dialog(TRUE, nullptr, Text(IDC_TXT_FILE + k).c_str(), OFN_HIDEREADONLY | OFN_FILEMUSTEXIST,
-                       "画像ファイル(*.wjl;*.qdw;*.bmp;*.jpg;*.jpeg;*.png)|*.wjl;*.qdw;*.bmp;*.jpg;*.jpeg;*.png|"
-                       "全てのファイル(*.*)|*.*||",
-                       this);
-    if (dialog.DoModal() == IDOK) SetDlgItemText(IDC_TXT_FILE + k, dialog.GetPathName().c_str());
+    VistabookState& state = AppState();
+    const PresentationType* type = m_types.empty() ? nullptr : &m_types[size_t(m_selectedType)];
+    state.DialogParameter = BYTE(type && k < int(type->Slots.size()) ? type->Slots[size_t(k)].Dir : 0);
+    state.CurrentFilePath = Text(IDC_TXT_FILE + k);
+    EnableWindow(FALSE);
+    CImagePicker picker(this);
+    picker.DoModal();
+    EnableWindow(TRUE);
+    if (!state.CurrentFilePath.empty()) SetDlgItemText(IDC_TXT_FILE + k, state.CurrentFilePath.c_str());
+    state.CurrentFilePath.Empty();
 }
 
 void CPresentationWizard::OnBack()
@@ -332,7 +338,8 @@ void CPresentationWizard::OnEnd()
     const VistabookState& state = AppState();
     const CString folder = state.SearchRoot + state.CurrentProjectFolder + "/";
     const CString proposed = ProposeWorkbookPath(folder, SafeFileName(Text(IDC_TXT2)));
-    CFileDialog dialog(FALSE, "xlsx", proposed.c_str(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST,
+    CFileDialog dialog(FALSE, "xlsx", proposed.c_str(),
+                       OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR,
                        "Microsoft Excel ブック (*.xlsx)|*.xlsx|全てのファイル(*.*)|*.*||", this);
     dialog.m_ofn.lpstrInitialDir = folder.c_str();
     if (dialog.DoModal() != IDOK) return;

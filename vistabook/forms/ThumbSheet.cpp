@@ -40,6 +40,12 @@ void CThumbSheet::SetThumbSize(int widthTwips, int heightTwips)
     m_thumbHeight = heightTwips > 0 ? heightTwips : 1920;
 }
 
+void CThumbSheet::SetPitch(SheetPitch pitch, bool selectedLook)
+{
+    m_pitch = pitch;
+    m_selectedLook = selectedLook;
+}
+
 void CThumbSheet::Clear()
 {
     m_thumbs.clear();
@@ -75,10 +81,11 @@ void CThumbSheet::Arrange()
     // The cells leave room for the scroll bar.
     const int widthTwips = std::max(0, client.Width() - kScrollBarWidth) * kTwipsPerPixel;
     const int heightTwips = client.Height() * kTwipsPerPixel;
-    m_arrangement = ArrangeCells(GetCount(), m_thumbWidth, m_thumbHeight, widthTwips, heightTwips, m_scrollValue);
+    m_arrangement =
+        ArrangeCells(GetCount(), m_thumbWidth, m_thumbHeight, widthTwips, heightTwips, m_scrollValue, m_pitch);
     if (!m_arrangement.scrollVisible && m_scrollValue != 0) {
         m_scrollValue = 0;
-        m_arrangement = ArrangeCells(GetCount(), m_thumbWidth, m_thumbHeight, widthTwips, heightTwips, 0);
+        m_arrangement = ArrangeCells(GetCount(), m_thumbWidth, m_thumbHeight, widthTwips, heightTwips, 0, m_pitch);
     }
     if (m_hWnd) Invalidate();
 }
@@ -120,7 +127,7 @@ void CThumbSheet::DrawCell(CDC& dc, int index, int left, int top) const
                                top + thumb.pictureTop + thumb.picture.GetHeight() - 1};
         thumb.picture.Draw(&dc, &destination, nullptr);
     }
-    const bool selected = index == m_selected;
+    const bool selected = m_selectedLook && index == m_selected;
     const COLORREF frame = selected ? kActiveCaption : kInactiveBorder;
     dc.FillSolidRect(left, top, width, 1, frame);
     dc.FillSolidRect(left, top + height - 1, width, 1, frame);

@@ -26,6 +26,8 @@ public:
 
     // Thumbnail size in twips.
     void SetThumbSize(int widthTwips, int heightTwips);
+    // The gaps between cells, and whether the selected thumbnail shows the selected look.
+    void SetPitch(SheetPitch pitch, bool selectedLook);
     // Empties the sheet.
     void Clear();
     // Adds the file, its picture loaded and fitted now, with the caption under it.
@@ -67,6 +69,8 @@ private:
     void DrawScrollBar(CDC& dc) const;
 
     std::vector<std::unique_ptr<Thumb>> m_thumbs;
+    SheetPitch m_pitch;
+    bool m_selectedLook = true;
     int m_thumbWidth = 1920;
     int m_thumbHeight = 1920;
     int m_selected = -1;

@@ -1,11 +1,11 @@
 #include "SheetLayout.h"
 
 SheetArrangement ArrangeCells(int count, int thumbWidth, int thumbHeight, int sheetWidth, int frameHeight,
-                              int scrollValue)
+                              int scrollValue, SheetPitch pitch)
 {
     SheetArrangement result;
-    const int columnPitch = thumbWidth + 50;
-    const int rowPitch = thumbHeight + 600;
+    const int columnPitch = thumbWidth + pitch.across;
+    const int rowPitch = thumbHeight + pitch.down;
     const int offset = kSheetTop - scrollValue * rowPitch;
     int row = 0, column = -1;
     for (int k = 0; k < count; ++k) {

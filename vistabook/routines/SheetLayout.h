@@ -1,5 +1,5 @@
-// Where the thumbnails of a sheet lie, in twips: cells of thumbnail width + 50 across and thumbnail
-// height + 600 down, the scroll value the first row shown.
+// Where the thumbnails of a sheet lie, in twips: cells of the thumbnail's size and a gap across and
+// down, the scroll value the first row shown.
 #pragma once
 
 #include <vector>
@@ -21,7 +21,13 @@ struct SheetArrangement {
     bool scrollVisible = false;
 };
 
+// The gaps between the cells: the browser's sheet 50 across and 600 down, the picker's 200 and 500.
+struct SheetPitch {
+    int across = 50;
+    int down = 600;
+};
+
 // The cells of count thumbnails on a sheet of sheetWidth in a frame of frameHeight, scrolled to the
 // row scrollValue; an empty sheet (count 0) has height 0.
 SheetArrangement ArrangeCells(int count, int thumbWidth, int thumbHeight, int sheetWidth, int frameHeight,
-                              int scrollValue);
+                              int scrollValue, SheetPitch pitch = {});
