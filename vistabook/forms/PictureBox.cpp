@@ -31,6 +31,11 @@ bool CPictureBox::LoadFitted(const CString& path)
             loaded = true;
         }
     }
+    // No picture: the icon of the file's type, centred.
+    if (!loaded && LoadFileIcon(path, 32, m_picture)) {
+        m_left = Nearest((client.Width() - 32) / 2.0);
+        m_top = Nearest((client.Height() - 32) / 2.0);
+    }
     Invalidate();
     return loaded;
 }

@@ -7,6 +7,7 @@ namespace {
 
 constexpr int kVkUp = 0x26, kVkDown = 0x28, kVkPrior = 0x21, kVkNext = 0x22;
 constexpr int kScrollBarWidth = 17;   // pixels (255 twips)
+constexpr int kIconSize = 32;
 
 // The classic frame colours of an active caption and an inactive border.
 constexpr COLORREF kActiveCaption = RGB(10, 36, 106);
@@ -70,6 +71,10 @@ void CThumbSheet::AddFile(const CString& path, const CString& caption)
             thumb->pictureLeft = Nearest((boxWidth - fittedWidth) / 2.0);
             thumb->pictureTop = Nearest((boxHeight - fittedHeight) / 2.0);
         }
+    } else if (LoadFileIcon(path, kIconSize, thumb->picture)) {
+        // No picture: the icon of the file's type, centred.
+        thumb->pictureLeft = Nearest((boxWidth - kIconSize) / 2.0);
+        thumb->pictureTop = Nearest((boxHeight - kIconSize) / 2.0);
     }
     m_thumbs.push_back(std::move(thumb));
 }

@@ -1,5 +1,6 @@
 #include "PictureFit.h"
 
+#include "FileIcons.h"
 #include "FileRoutines.h"
 #include "ImageBitmap.h"
 #include "ImageCodecs.h"
@@ -82,4 +83,20 @@ bool LoadPictureFile(const CString& path, CImageBitmap& picture, int boxWidth, i
         }
     }
     return picture.SetDib(decoded.width, decoded.height, std::move(dib));
+}
+
+bool LoadFileIcon(const CString& path, int size, CImageBitmap& icon)
+{
+    std::vector<BYTE> rgba;
+    if (!AfxGetFileIconPixels(path.c_str(), size, rgba)) return false;
+    const size_t stride = DibStride(size);
+    std::vector<BYTE> dib(stride * size_t(size));
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const BYTE* source = rgba.data() + (size_t(y) * size_t(size) + size_t(x)) * 4;
+            BYTE* target = dib.data() + stride * size_t(size - 1 - y) + size_t(x) * 3;
+            for (int c = 0; c < 3; ++c)
+                target[2 - c] = BYTE((source[c] * source[3] + 255 * (255 - source[3])) / 255);
+        }
+    return icon.SetDib(size, size, std::move(dib));
 }

@@ -21,3 +21,5 @@ void GetBitmapSize(const CString& path, int& width, int& height);
 // A JPEG about to be shown within a box of boxWidth × boxHeight may be decoded smaller, never below
 // the fitted size.
 bool LoadPictureFile(const CString& path, CImageBitmap& picture, int boxWidth = 0, int boxHeight = 0);
+// The icon of the file's type, size × size, laid over white; FALSE when the desktop has none.
+bool LoadFileIcon(const CString& path, int size, CImageBitmap& icon);

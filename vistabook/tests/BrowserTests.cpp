@@ -103,6 +103,17 @@ TEST_F(BrowserTests, DonorSearchListsTheProjectAndItsFiles)
     EXPECT_EQ(at(first.left / 15 + cell / 2, 4 + 10), RGB(255, 255, 255));   // above the fitted picture
     const SheetCell& second = sheet.GetArrangement().cells[1];
     EXPECT_EQ(at(second.left / 15 + cell / 2, 4 + cell / 2), RGB(0, 0, 255));
+    // memo.txt is no picture: the icon of its type stands small in the middle of its cell.
+    const SheetCell& third = sheet.GetArrangement().cells[2];
+    int inked = 0, far = 0;
+    for (int y = 0; y < cell; ++y)
+        for (int x = 2; x < cell - 2; ++x) {
+            if (at(third.left / 15 + x, 4 + y) == RGB(255, 255, 255)) continue;
+            const bool middle = std::abs(x - cell / 2) <= 16 && std::abs(y - cell / 2) <= 16;
+            (middle ? inked : far) += 1;
+        }
+    EXPECT_GT(inked, 50);
+    EXPECT_LT(far, 4 * cell);   // the cell's frame only
 
     // Selecting a thumbnail puts its path into the status line.
     sheet.Select(1);

@@ -76,7 +76,7 @@ TEST_F(PreviewTests, FileAndRecordTexts)
     for (const auto& [row, text] : record) EXPECT_EQ(driver.Text(IDC_LBL_RECORD + row), text) << row;
     EXPECT_TRUE(driver.IsEnabled(IDC_BTN_OPEN));
     EXPECT_FALSE(driver.IsEnabled(IDC_BTN_OPEN2));
-    EXPECT_TRUE(form->PictureBox().Picture().IsEmpty());
+    EXPECT_EQ(form->PictureBox().Picture().GetWidth(), 32);   // no picture: the icon of its type
     form->DestroyWindow();
 }
 
