@@ -27,6 +27,9 @@ struct DecodedImage {
 BOOL DecodeBmpImage(const BYTE* data, size_t size, DecodedImage& image);
 // Baseline or progressive JPEG of one or three components.
 BOOL DecodeJpegImage(const BYTE* data, size_t size, DecodedImage& image);
+// The same decoded at an eighth, a quarter or half its size where that is still at least
+// minWidth × minHeight (a picture about to be shown smaller); at full size otherwise.
+BOOL DecodeJpegImageAtLeast(const BYTE* data, size_t size, int minWidth, int minHeight, DecodedImage& image);
 // PNG of every kind: grey, RGB or a palette of any depth, 16-bit samples rounded to 8; an alpha channel
 // when the file has alpha or a transparent colour.
 BOOL DecodePngImage(const BYTE* data, size_t size, DecodedImage& image);

@@ -72,7 +72,8 @@ std::string WithPath(const char* format, const char* path)
 }
 
 // Decodes a JPEG file's bytes into packed RGB rows, top-down. FALSE after a message box unless quiet.
-bool DecodeJpeg(const BYTE* data, size_t size, std::vector<BYTE>& rgb, int& width, int& height, bool quiet)
+bool DecodeJpeg(const BYTE* data, size_t size, std::vector<BYTE>& rgb, int& width, int& height, bool quiet,
+                int minWidth = 0, int minHeight = 0)
 {
     jpeg_decompress_struct cinfo;
     JpegErrorManager error;
@@ -97,6 +98,15 @@ bool DecodeJpeg(const BYTE* data, size_t size, std::vector<BYTE>& rgb, int& widt
         error.Show("JpegFile :\nOut of memory", nullptr);
         return false;
     }
+    // Decoded at an eighth, a quarter or half the size when that still covers the size asked for.
+    if (minWidth > 0 && minHeight > 0)
+        for (unsigned denominator : {8u, 4u, 2u})
+            if ((cinfo.image_width + denominator - 1) / denominator >= unsigned(minWidth) &&
+                (cinfo.image_height + denominator - 1) / denominator >= unsigned(minHeight)) {
+                cinfo.scale_num = 1;
+                cinfo.scale_denom = denominator;
+                break;
+            }
     jpeg_start_decompress(&cinfo);
     const int components = cinfo.output_components;
     if (components != 1 && components != 3) {
@@ -243,6 +253,15 @@ BOOL DecodeJpegImage(const BYTE* data, size_t size, DecodedImage& image)
 {
     DecodedImage out;
     if (!DecodeJpeg(data, size, out.pixels, out.width, out.height, true))
+        return FALSE;
+    image = std::move(out);
+    return TRUE;
+}
+
+BOOL DecodeJpegImageAtLeast(const BYTE* data, size_t size, int minWidth, int minHeight, DecodedImage& image)
+{
+    DecodedImage out;
+    if (!DecodeJpeg(data, size, out.pixels, out.width, out.height, true, minWidth, minHeight))
         return FALSE;
     image = std::move(out);
     return TRUE;

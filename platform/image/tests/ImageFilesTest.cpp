@@ -777,3 +777,23 @@ TEST_F(ImageFilesTest, EncodedFilesDecodeBackAndOpenInImageMagick)
         EXPECT_EQ(c.encode(c.picture.data(), 0, 2, file), 0);
     }
 }
+
+TEST(JpegScaledDecodeTest, SmallestScaleThatCoversTheSizeAsked)
+{
+    std::vector<BYTE> rgb(size_t(400) * 300 * 3, 200);
+    std::vector<BYTE> file;
+    ASSERT_TRUE(EncodeJpegImage(rgb.data(), 400, 300, 90, file));
+    struct Case {
+        int minWidth, minHeight, width, height;
+    };
+    const Case cases[] = {
+        {50, 30, 50, 38}, {60, 30, 100, 75}, {128, 128, 200, 150}, {300, 200, 400, 300}, {0, 0, 400, 300},
+    };
+    for (const Case& c : cases) {
+        DecodedImage image;
+        ASSERT_TRUE(DecodeJpegImageAtLeast(file.data(), file.size(), c.minWidth, c.minHeight, image));
+        EXPECT_EQ(image.width, c.width) << c.minWidth;
+        EXPECT_EQ(image.height, c.height) << c.minWidth;
+        EXPECT_EQ(image.pixels.size(), size_t(c.width) * c.height * 3);
+    }
+}

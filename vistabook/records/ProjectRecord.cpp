@@ -1,0 +1,202 @@
+#include "ProjectRecord.h"
+
+#include "AppState.h"
+#include "Cp932.h"
+#include "FileAttributes.h"
+#include "FileRoutines.h"
+#include "FolderEntries.h"
+#include "NarrowText.h"
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <vector>
+
+namespace {
+
+struct SchemaColumn {
+    std::string name;
+    size_t width;
+};
+
+const SchemaColumn kColumns[] = {
+    {"filename", 256}, {"donor", 1024},  {"cemetery", 1024}, {"address", 2048}, {"width", 128},
+    {"height", 128},   {"type", 1024},   {"material", 1024}, {"cost", 128},     {"c_year", 32},
+    {"c_month", 32},   {"c_day", 32},    {"u_year", 32},     {"u_month", 32},   {"u_day", 32},
+};
+
+std::optional<std::string> ReadBytes(const CString& path)
+{
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(std::filesystem::path(path.c_str()), error)) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+bool WriteBytes(const CString& path, const std::string& bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+    out.close();
+    return bool(out);
+}
+
+void ReplaceAll(std::string& text, const std::string& from, const std::string& to)
+{
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+}
+
+// The columns of a schema file: "Col<n>=<name> Char Width <w>" lines, in column number order.
+std::vector<SchemaColumn> ParseSchemaColumns(const std::string& text)
+{
+    std::map<int, SchemaColumn> byNumber;
+    std::istringstream lines(text);
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        int number = 0;
+        char name[256] = {};
+        unsigned long width = 0;
+        if (std::sscanf(line.c_str(), "Col%d=%255s Char Width %lu", &number, name, &width) == 3 && number > 0)
+            byNumber[number] = {name, width};
+    }
+    std::vector<SchemaColumn> columns;
+    for (const auto& [number, column] : byNumber) columns.push_back(column);
+    return columns;
+}
+
+}  // namespace
+
+void EnsureSchemaTemplate(const CString& folder)
+{
+    const CString path = folder + "schema.def";
+    if (FileExists(path)) return;
+    std::string text = "[---]\r\nColNameHeader=False\r\nCharacterSet=932\r\n";
+    int number = 1;
+    for (const SchemaColumn& column : kColumns)
+        text += "Col" + std::to_string(number++) + "=" + column.name + " Char Width " + std::to_string(column.width) +
+                "\r\n";
+    text += "\r\n";
+    if (WriteBytes(path, text)) SetFileAttributes(path.c_str(), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_READONLY);
+}
+
+bool WriteSchemaIni(const CString& projectFolder)
+{
+    const VistabookState& state = AppState();
+    const std::string name = LastPathPart(projectFolder);
+    const CString target = state.SearchRoot + projectFolder + "/schema.ini";
+    EnsureSchemaTemplate(state.AppFolder);
+    if (PathExists(target.c_str())) {
+        SetFileAttributes(target.c_str(), FILE_ATTRIBUTE_NORMAL);
+        std::remove(target.c_str());
+    }
+    std::optional<std::string> text = ReadBytes(state.AppFolder + "schema.def");
+    if (!text) return false;
+    ReplaceAll(*text, "[---]", "[" + Cp932FromUtf8(name) + ".csv]");
+    if (!WriteBytes(target, *text + "\r\n")) return false;
+    SetFileAttributes(target.c_str(), FILE_ATTRIBUTE_HIDDEN);
+    return true;
+}
+
+std::optional<ProjectRow> QueryProjectCsv(const CString& projectFolder)
+{
+    const CString folder = AppState().SearchRoot + projectFolder + "/";
+    const std::optional<std::string> schema = ReadBytes(folder + "schema.ini");
+    if (!schema) return std::nullopt;
+    const std::vector<SchemaColumn> columns = ParseSchemaColumns(*schema);
+    const std::optional<std::string> csv = ReadBytes(folder + LastPathPart(projectFolder) + ".csv");
+    if (columns.empty() || !csv) return std::nullopt;
+    const std::string line = csv->substr(0, csv->find_first_of("\r\n"));
+    if (line.empty()) return std::nullopt;
+
+    ProjectRow row;
+    size_t start = 0;
+    for (const SchemaColumn& column : columns) {
+        if (start > line.size()) break;
+        size_t end = line.find(',', start);
+        if (end == std::string::npos) end = line.size();
+        const std::string text = Utf8FromCp932(std::string_view(line).substr(start, end - start));
+        // The width counts characters.
+        std::string cut;
+        size_t characters = 0;
+        for (size_t i = 0; i < text.size() && characters < column.width; ++characters) {
+            size_t length = 1;
+            const auto lead = static_cast<unsigned char>(text[i]);
+            if (lead >= 0xF0) length = 4;
+            else if (lead >= 0xE0) length = 3;
+            else if (lead >= 0xC0) length = 2;
+            cut.append(text, i, length);
+            i += length;
+        }
+        if (!TrimBlanks(cut).empty()) row[column.name] = cut;
+        start = end + 1;
+    }
+    return row;
+}
+
+std::string TrimOrEmpty(const ProjectRow& row, const char* column)
+{
+    const auto found = row.find(column);
+    return found == row.end() ? std::string() : TrimBlanks(found->second);
+}
+
+std::string FormatYmd(const std::string& year, const std::string& month, const std::string& day)
+{
+    return TrimBlanks(NarrowText(TrimBlanks(year))) + "/" + TrimBlanks(NarrowText(TrimBlanks(month))) + "/" +
+           TrimBlanks(NarrowText(TrimBlanks(day)));
+}
+
+std::string FormatDecimal(const std::string& text)
+{
+    const std::optional<double> value = ParseNumeric(text);
+    if (!value) return text;
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.2f", std::nearbyint(*value * 100.0) / 100.0);
+    std::string out = buffer;
+    if (out.back() == '0') out.pop_back();
+    if (out.rfind("0.", 0) == 0) out.erase(0, 1);
+    else if (out.rfind("-0.", 0) == 0) out.erase(1, 1);
+    return out;
+}
+
+std::optional<float> ParseAmount(const std::string& value)
+{
+    std::string text = NarrowText(TrimBlanks(value));
+    if (TrimBlanks(text).empty()) return std::nullopt;
+    ReplaceAll(text, ",", "");
+    ReplaceAll(text, "､", "");
+    bool tenThousands = false;
+    for (const char* mark : {"万", "萬"})
+        if (text.find(mark) != std::string::npos) {
+            ReplaceAll(text, mark, "");
+            tenThousands = true;
+        }
+    const std::optional<double> number = ParseNumeric(text);
+    if (!number) return std::nullopt;
+    float result = float(*number);
+    if (tenThousands) result *= 10000.0f;
+    return result;
+}
+
+void LoadProjectRecord(ProjectRecord& record)
+{
+    const CString folder = AppState().CurrentProjectFolder;
+    WriteSchemaIni(folder);
+    const std::optional<ProjectRow> row = QueryProjectCsv(folder);
+    if (!row) return;
+    record.Donor = TrimOrEmpty(*row, "donor");
+    record.Cemetery = TrimOrEmpty(*row, "cemetery");
+    record.Address = TrimOrEmpty(*row, "address");
+    record.Width = FormatDecimal(TrimOrEmpty(*row, "width"));
+    record.Height = FormatDecimal(TrimOrEmpty(*row, "height"));
+    record.Material = TrimOrEmpty(*row, "material");
+    record.Type = TrimOrEmpty(*row, "type");
+    record.Cost = TrimOrEmpty(*row, "cost") + "円";
+    record.Created = FormatYmd(TrimOrEmpty(*row, "c_year"), TrimOrEmpty(*row, "c_month"), TrimOrEmpty(*row, "c_day"));
+    record.Updated = FormatYmd(TrimOrEmpty(*row, "u_year"), TrimOrEmpty(*row, "u_month"), TrimOrEmpty(*row, "u_day"));
+}

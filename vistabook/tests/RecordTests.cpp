@@ -1,0 +1,116 @@
+// Project records: the schema files, the first CSV line by column, the record's forms of numbers,
+// dates and prices, and amounts.
+#include "FileAttributes.h"
+#include "ProjectRecord.h"
+#include "VistabookFixture.h"
+
+namespace {
+
+class RecordTests : public VistabookFixture {};
+
+TEST_F(RecordTests, SchemaTemplateIsWrittenOnceHiddenAndReadOnly)
+{
+    const CString folder = AppState().AppFolder;
+    EnsureSchemaTemplate(folder);
+    const std::string text = ReadFile(ProgramFolder() / "schema.def");
+    EXPECT_EQ(text.rfind("[---]\r\nColNameHeader=False\r\nCharacterSet=932\r\nCol1=filename Char Width 256\r\n", 0), 0u);
+    EXPECT_NE(text.find("\r\nCol4=address Char Width 2048\r\n"), std::string::npos);
+    EXPECT_NE(text.find("Col15=u_day Char Width 32\r\n\r\n"), std::string::npos);
+    const DWORD attributes = GetFileAttributes((folder + "schema.def").c_str());
+    EXPECT_TRUE(attributes & FILE_ATTRIBUTE_READONLY);
+    EXPECT_TRUE(attributes & FILE_ATTRIBUTE_HIDDEN);
+
+    // A template the user edited stays in force.
+    std::filesystem::permissions(ProgramFolder() / "schema.def", std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
+    WriteFile(ProgramFolder() / "schema.def", "[---]\r\nCol1=filename Char Width 256\r\nCol2=donor Char Width 2\r\n");
+    EnsureSchemaTemplate(folder);
+    MakeProject("Project 2009", "Project 2009,山田太郎,");
+    ASSERT_TRUE(WriteSchemaIni("Project 2009"));
+    EXPECT_EQ(ReadFile(Root() / "Project 2009" / "schema.ini").rfind("[Project 2009.csv]\r\n", 0), 0u);
+    EXPECT_TRUE(GetFileAttributes((Root() / "Project 2009" / "schema.ini").c_str()) & FILE_ATTRIBUTE_HIDDEN);
+    const auto row = QueryProjectCsv("Project 2009");
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->at("donor"), "山田");
+}
+
+TEST_F(RecordTests, RecordFieldsFromTheFirstLine)
+{
+    struct Case {
+        const char* line;
+        const char* width;
+        const char* height;
+        const char* cost;
+        const char* created;
+        const char* donor;
+    };
+    const Case cases[] = {
+        {"a.wjl,山田,霊園,東京,1800,1750.25,和型,白,,2009,3,07,2010,1,1,", "1800.0", "1750.25", "円", "2009/3/07",
+         "山田"},
+        {"a.wjl,  田中  ,,,abc,0.5,,,120万,２００９,　3,07,,,,", "abc", ".5", "120万円", "2009/3/07", "田中"},
+        {"a.wjl,あ,", "", "", "円", "//", "あ"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        MakeProject("p", c.line);
+        AppState().CurrentProjectFolder = "p";
+        ProjectRecord record;
+        LoadProjectRecord(record);
+        EXPECT_EQ(record.Width, c.width);
+        EXPECT_EQ(record.Height, c.height);
+        EXPECT_EQ(record.Cost, c.cost);
+        EXPECT_EQ(record.Created, c.created);
+        EXPECT_EQ(record.Donor, c.donor);
+    }
+}
+
+TEST_F(RecordTests, FoldersWithoutARecordLeaveItAsItWas)
+{
+    std::filesystem::create_directories(Root() / "empty");
+    WriteFile(Root() / "empty" / "empty.csv", "");
+    std::filesystem::create_directories(Root() / "none");
+    for (const char* folder : {"empty", "none", "missing"}) {
+        SCOPED_TRACE(folder);
+        AppState().CurrentProjectFolder = folder;
+        ProjectRecord record;
+        record.Donor = "kept";
+        LoadProjectRecord(record);
+        EXPECT_EQ(record.Donor, "kept");
+    }
+}
+
+TEST_F(RecordTests, OnlyTheFirstLineAndBadBytesAsQuestionMarks)
+{
+    std::filesystem::create_directories(Root() / "two");
+    WriteFile(Root() / "two" / "two.csv", "f,\xFF\xFF,x,\r\nf,second,y,\r\n");
+    ASSERT_TRUE(WriteSchemaIni("two"));
+    const auto row = QueryProjectCsv("two");
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->at("donor"), "??");
+    EXPECT_EQ(row->at("cemetery"), "x");
+    EXPECT_EQ(row->count("address"), 0u);
+}
+
+TEST(AmountTests, AmountsAndDecimals)
+{
+    struct Case {
+        const char* text;
+        bool number;
+        float value;
+    };
+    const Case cases[] = {
+        {"１，２００", true, 1200}, {"2.5万", true, 25000}, {"3万5千", false, 0}, {"", false, 0},
+        {"12､000", true, 12000},   {"1萬", true, 10000},    {" 7 ", true, 7},     {"abc", false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto value = ParseAmount(c.text);
+        ASSERT_EQ(value.has_value(), c.number);
+        if (c.number) EXPECT_FLOAT_EQ(*value, c.value);
+    }
+    const std::pair<const char*, const char*> decimals[] = {
+        {"1800", "1800.0"}, {"1750.25", "1750.25"}, {"0.5", ".5"}, {"abc", "abc"}, {"1.006", "1.01"}, {"", ""}};
+    for (const auto& [text, shown] : decimals) EXPECT_EQ(FormatDecimal(text), shown) << text;
+}
+
+}  // namespace

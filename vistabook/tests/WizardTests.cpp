@@ -1,0 +1,172 @@
+// The presentation wizard driven by control id: the type's steps, the project's texts in the chosen
+// unit, materials copied into the notes, and the workbook built on Finish with its fields, pictures,
+// settings and the offer to open it; a failed build keeps the wizard on its last step.
+#include "DialogResponder.h"
+#include "FileDialog.h"
+#include "FileRoutines.h"
+#include "ImageBitmap.h"
+#include "IniFile.h"
+#include "MainForm.h"
+#include "MessageService.h"
+#include "PresentationTypes.h"
+#include "PresentationWizard.h"
+#include "SettingsFile.h"
+#include "ShellOpen.h"
+#include "TemplateSheet.h"
+#include "VistabookFixture.h"
+#include "VistabookResource.h"
+#include "WinApp.h"
+#include "ZipEntries.h"
+
+namespace {
+
+class WizardTests : public VistabookFixture {
+protected:
+    void SetUp() override
+    {
+        VistabookFixture::SetUp();
+        ASSERT_TRUE(AfxWinInit());
+        for (const char* name : {"base.xlsx", "base1.BMP", "base2.BMP", "base3.BMP", "base4.BMP"})
+            std::filesystem::copy_file(std::filesystem::path(VISTABOOK_PROGRAM_DIR) / name, ProgramFolder() / name);
+        WriteStartupDefaults();
+        MakeProject("山田家", "山田家.wjl,山田 太郎,青山霊園,東京,1818,2424,和型,,120万,2009,3,7,,,,");
+        AppState().CurrentProjectFolder = "山田家";
+        m_folder = Root() / "山田家";
+        SavePicture(m_folder / "photo.png", 400, 300, 0, 0, 255);
+        WriteFile(m_folder / "図面.qdw", "drawing");
+        SavePicture(m_folder / "図面.WJB", 200, 100, 255, 0, 0);
+    }
+
+    static void SavePicture(const std::filesystem::path& path, int width, int height, BYTE r, BYTE g, BYTE b)
+    {
+        const size_t stride = (size_t(width) * 3 + 3) / 4 * 4;
+        std::vector<BYTE> bits(stride * size_t(height));
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                BYTE* p = bits.data() + stride * size_t(y) + size_t(x) * 3;
+                p[0] = b, p[1] = g, p[2] = r;
+            }
+        CImageBitmap picture;
+        ASSERT_TRUE(picture.SetDib(width, height, std::move(bits)));
+        if (path.extension() == ".png") ASSERT_TRUE(picture.SavePng(path.c_str()));
+        else ASSERT_TRUE(picture.SaveBmp(path.c_str()));
+    }
+
+    // Fills the steps as the user does; the answer of the save dialog is given by the caller.
+    void FillSteps(CDialogDriver& d)
+    {
+        EXPECT_EQ(d.Caption(), "Vistabook  Step 1/4");
+        EXPECT_EQ(d.Text(IDC_OPT_TYPE), "タイプ１");
+        d.Click(IDC_WIZ_NEXT);
+        EXPECT_EQ(d.Text(IDC_TXT2), "山田家");
+        EXPECT_EQ(d.Text(IDC_TXT21), "6.0");
+        EXPECT_EQ(d.Text(IDC_TXT21 + 1), "8.0");
+        EXPECT_EQ(d.Text(IDC_TXT2_VALUE), "120万円");
+        d.Type(IDC_TXT2, "");
+        EXPECT_FALSE(d.IsEnabled(IDC_WIZ_NEXT));
+        d.Type(IDC_TXT2, "山田家");
+        EXPECT_TRUE(d.IsEnabled(IDC_WIZ_NEXT));
+        d.Type(IDC_TXT2_VALUE, "120万");
+        d.Dialog().CheckDlgButton(IDC_CHK_TAX, 1);
+        d.Type(IDC_TXT2 + 3, "一行目\r\n二行目");
+        d.Type(IDC_CMB2 + 1, "白御影");
+        d.Click(IDC_WIZ_NEXT);
+        EXPECT_EQ(d.Caption(), "Vistabook  Step 3/4");
+        EXPECT_EQ(d.Text(IDC_TXT_ALT + 2), "白御影");
+        d.Type(IDC_TXT_FILE, (m_folder / "photo.png").c_str());
+        d.Type(IDC_TXT_FILE + 1, (m_folder / "図面.qdw").c_str());
+        d.Click(IDC_WIZ_NEXT);
+        d.Type(IDC_TXT_CORP, "石材店");
+        d.Type(IDC_TXT_CORP + 3, "03-1234");
+        d.Type(IDC_TXT_CORP + 4, "");
+        EXPECT_TRUE(d.IsEnabled(IDC_WIZ_END));
+    }
+
+    std::string Field(const TemplateSheet& sheet, const char* name)
+    {
+        const CellRange range = sheet.names.at(name);
+        const auto cell = sheet.cells.find({range.firstRow, range.firstColumn});
+        return cell == sheet.cells.end() ? std::string() : cell->second.text;
+    }
+
+    std::filesystem::path m_folder;
+};
+
+TEST_F(WizardTests, WorkbookOfTheProject)
+{
+    WriteFile(m_folder / "山田家.xlsx", "an earlier one");
+    CString proposed;
+    CDialogResponder responder;
+    responder.Then(IDD_WIZ2, [&](CDialogDriver& d) {
+        FillSteps(d);
+        d.Click(IDC_WIZ_END);
+    });
+    responder.Then(IDD_FILE_SAVE, [&](CDialogDriver& d) {
+        proposed = d.Text(IDC_FILE_NAME);
+        d.Click(IDOK);
+    });
+    CMessageRecorder recorder;
+    recorder.QueueAnswer(IDYES);
+    CPresentationWizard wizard(nullptr);
+    wizard.DoModal();
+    EXPECT_EQ(responder.Pending(), 0);
+    EXPECT_EQ(LastPathPart(proposed), "山田家2.xlsx");
+    ASSERT_EQ(recorder.Texts(), std::vector<CString>{"プレゼン用ファイルを保存しました。\r\n今すぐ、ファイルを開きますか。"});
+    const std::string path = (m_folder / "山田家2.xlsx").string();
+    EXPECT_EQ(AppState().CreatedWorkbookPath, path);
+
+    const auto sheet = ReadTemplateSheet(path, "Sheet1");
+    ASSERT_TRUE(sheet);
+    const std::pair<const char*, const char*> fields[] = {
+        {"Title", "山田家"},       {"Tax", "（税込）"},  {"Cost", "120万円"},       {"Tel", "TEL:03-1234"},
+        {"Fax", ""},               {"Corp", "石材店"},   {"Size", "間口6.0尺×奥行8.0尺"}, {"Etc", "一行目\n二行目"},
+        {"Alt3", "白御影"},        {"Txt1", "白御影"},   {"Zip", ""},
+    };
+    for (const auto& [name, value] : fields) EXPECT_EQ(Field(*sheet, name), value) << name;
+    std::string media;
+    EXPECT_TRUE(AfxReadZipEntry(path.c_str(), "xl/media/image1.png", media));
+    EXPECT_TRUE(AfxReadZipEntry(path.c_str(), "xl/media/image2.png", media));
+    EXPECT_FALSE(AfxReadZipEntry(path.c_str(), "xl/media/image3.png", media));
+
+    CString value;
+    ReadIniValue("CorpInfo", "Name", value);
+    EXPECT_EQ(value, "石材店");
+    ReadIniValue("History", "Mat19", value);
+    EXPECT_EQ(value, "白御影");
+}
+
+TEST_F(WizardTests, FailedBuildKeepsTheLastStep)
+{
+    // The sheet the settings name is missing from the template: nothing can be built.
+    WriteIniValue("PresenItem0", "Sheet", "NoSuchSheet");
+    int stepAfter = -1;
+    CString projectAfter;
+    CDialogResponder responder;
+    responder.Then(IDD_WIZ2, [&](CDialogDriver& d) {
+        FillSteps(d);
+        d.Click(IDC_WIZ_END);
+        stepAfter = static_cast<CPresentationWizard&>(d.Dialog()).GetStep();
+        projectAfter = d.Text(IDC_TXT2);
+        d.Click(IDC_WIZ_CLOSE);
+    });
+    responder.Then(IDD_FILE_SAVE, [](CDialogDriver& d) { d.Click(IDOK); });
+    CMessageRecorder recorder;
+    CPresentationWizard wizard(nullptr);
+    wizard.DoModal();
+    EXPECT_EQ(recorder.Texts(), std::vector<CString>{"プレゼン用ファイル保存に失敗しました。"});
+    EXPECT_EQ(stepAfter, 3);
+    EXPECT_EQ(projectAfter, "山田家");
+    EXPECT_TRUE(AppState().CreatedWorkbookPath.empty());
+}
+
+TEST(WizardNameTests, FileNamesAndLengths)
+{
+    EXPECT_EQ(SafeFileName("a/b\\c:d*e?f\"g<h>i|j\x01k"), "a_b_c_d_e_f_g_h_i_j_k");
+    const std::tuple<const char*, int, const char*> lengths[] = {
+        {"1818.0", 0, "6.0"}, {"1818.0", 1, "60.0"}, {"1818.0", 2, "600.0"}, {"1818.0", 3, "1.82"},
+        {"1818.0", 4, "181.8"}, {"1818.0", 5, "1818"}, {"abc", 5, "abc"}, {"abc", 0, ""},
+    };
+    for (const auto& [mm, unit, text] : lengths) EXPECT_EQ(FormatWizardLength(mm, unit), text) << unit;
+}
+
+}  // namespace

@@ -1,0 +1,111 @@
+// The presentation workbook: the template's sheet copied, its named fields filled, pictures with their
+// margin and border placed fitted and centred in the picture places, one page, the file replaced whole.
+#include "ImageBitmap.h"
+#include "ImageCodecs.h"
+#include "PresentationWorkbook.h"
+#include "VistabookFixture.h"
+#include "ZipEntries.h"
+
+namespace {
+
+class WorkbookTests : public VistabookFixture {
+protected:
+    std::string Template() const { return VISTABOOK_PROGRAM_DIR "/base.xlsx"; }
+
+    std::string Png(int width, int height, BYTE r, BYTE g, BYTE b)
+    {
+        CImageBitmap picture;
+        std::vector<BYTE> bits((size_t(width) * 3 + 3) / 4 * 4 * size_t(height));
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                BYTE* p = bits.data() + (size_t(width) * 3 + 3) / 4 * 4 * size_t(y) + size_t(x) * 3;
+                p[0] = b, p[1] = g, p[2] = r;
+            }
+        EXPECT_TRUE(picture.SetDib(width, height, std::move(bits)));
+        const std::string path = (m_base / "picture.png").string();
+        EXPECT_TRUE(picture.SavePng(path.c_str()));
+        return path;
+    }
+};
+
+TEST_F(WorkbookTests, FieldsPicturesAndPageOfTheCopiedSheet)
+{
+    CPresentationWorkbook book;
+    ASSERT_TRUE(book.CopySheet(Template(), "Sheet1"));
+    book.SetSheetField("Title", "山田家");
+    book.SetSheetField("Etc", "一行目\r\n二行目");
+    book.SetSheetField("Missing", "skipped");
+    ASSERT_TRUE(book.InsertSheetObject(Png(400, 300, 0, 128, 0), "Frame1"));
+    EXPECT_FALSE(book.InsertSheetObject((m_base / "none.gif").string(), "Frame2"));
+    book.FitToOnePage();
+    const std::string path = (m_base / "out.xlsx").string();
+    WriteFile(path, "old");
+    ASSERT_TRUE(book.SaveAs(path));
+
+    // The copy read back: the values at their names, one sheet.
+    const auto copy = ReadTemplateSheet(path, "Sheet1");
+    ASSERT_TRUE(copy);
+    const CellRange title = copy->names.at("Title");
+    EXPECT_EQ(copy->cells.at({title.firstRow, title.firstColumn}).text, "山田家");
+    const CellRange etc = copy->names.at("Etc");
+    EXPECT_EQ(copy->cells.at({etc.firstRow, etc.firstColumn}).text, "一行目\n二行目");
+    EXPECT_TRUE(copy->names.count("Frame2"));
+    std::string workbook;
+    ASSERT_TRUE(AfxReadZipEntry(path.c_str(), "xl/workbook.xml", workbook));
+    EXPECT_EQ(workbook.find("Sheet2"), std::string::npos);
+    std::string sheet;
+    ASSERT_TRUE(AfxReadZipEntry(path.c_str(), "xl/worksheets/sheet1.xml", sheet));
+    EXPECT_NE(sheet.find("fitToPage=\"1\""), std::string::npos);
+
+    // One picture: 440 × 340 with its 20-pixel white margin and black border.
+    std::string media, second;
+    ASSERT_TRUE(AfxReadZipEntry(path.c_str(), "xl/media/image1.png", media));
+    EXPECT_FALSE(AfxReadZipEntry(path.c_str(), "xl/media/image2.png", second));
+    DecodedImage image;
+    ASSERT_TRUE(DecodePngImage(reinterpret_cast<const BYTE*>(media.data()), media.size(), image));
+    EXPECT_EQ(image.width, 440);
+    EXPECT_EQ(image.height, 340);
+    auto pixel = [&](int x, int y) {
+        const BYTE* p = image.pixels.data() + image.RowBytes() * size_t(y) + size_t(x) * size_t(image.channels);
+        return RGB(p[0], p[1], p[2]);
+    };
+    EXPECT_EQ(pixel(0, 0), RGB(0, 0, 0));
+    EXPECT_EQ(pixel(439, 170), RGB(0, 0, 0));
+    EXPECT_EQ(pixel(10, 10), RGB(255, 255, 255));
+    EXPECT_EQ(pixel(220, 170), RGB(0, 128, 0));
+
+    // Fitted into Frame1 and centred there.
+    const CPresentationWorkbook::PlacedPicture& placed = book.Pictures().at(0);
+    double left, top, width, height;
+    book.Sheet().RangeRectangle(book.Sheet().names.at("Frame1"), left, top, width, height);
+    const double placeWidth = width * 4 / 3, placeHeight = height * 4 / 3;
+    const double shownWidth = 440 * placed.xScale, shownHeight = 340 * placed.yScale;
+    EXPECT_NEAR(shownWidth / shownHeight, 440.0 / 340.0, 0.01);
+    EXPECT_TRUE(std::abs(shownWidth - placeWidth) < 1 || std::abs(shownHeight - placeHeight) < 1);
+    EXPECT_NEAR(placed.xOffset, (placeWidth - shownWidth) / 2, 1);
+    EXPECT_NEAR(placed.yOffset, (placeHeight - shownHeight) / 2, 1);
+    std::string drawing;
+    ASSERT_TRUE(AfxReadZipEntry(path.c_str(), "xl/drawings/drawing1.xml", drawing));
+    EXPECT_NE(drawing.find("<xdr:col>" + std::to_string(book.Sheet().names.at("Frame1").firstColumn) + "</xdr:col>"),
+              std::string::npos);
+}
+
+TEST_F(WorkbookTests, FailuresLeaveTheTargetAsItWas)
+{
+    CPresentationWorkbook book;
+    EXPECT_FALSE(book.CopySheet(Template(), "NoSuchSheet"));
+    EXPECT_FALSE(book.CopySheet((m_base / "missing.xlsx").string(), "Sheet1"));
+    ASSERT_TRUE(book.CopySheet(Template(), "Sheet4"));
+    std::filesystem::create_directories(m_base / "folder.xlsx");
+    WriteFile(m_base / "kept.xlsx", "old");
+    std::filesystem::create_directories(m_base / ("kept.xlsx.tmp" + std::to_string(getpid())));
+    for (const std::filesystem::path& target :
+         {m_base / "missing" / "out.xlsx", m_base / "folder.xlsx", m_base / "kept.xlsx"}) {
+        SCOPED_TRACE(target.string());
+        EXPECT_FALSE(book.SaveAs(target.string()));
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(m_base / "folder.xlsx"));
+    EXPECT_EQ(ReadFile(m_base / "kept.xlsx"), "old");
+}
+
+}  // namespace

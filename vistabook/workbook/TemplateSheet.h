@@ -1,0 +1,59 @@
+// One sheet of a template workbook as the presentation builder copies it: cell values and styles,
+// column widths, row heights, merged ranges, the names defined for it and its page setup.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+struct CellRange {
+    int firstRow = 0, firstColumn = 0, lastRow = 0, lastColumn = 0;   // 0-based, inclusive
+};
+
+struct CellStyle {
+    std::string fontName;
+    double fontSize = 11;
+    bool bold = false;
+    bool italic = false;
+    unsigned fontColor = 0;          // 0xRRGGBB
+    bool filled = false;
+    unsigned fillColor = 0xFFFFFF;
+    int borders[4] = {0, 0, 0, 0};   // left, right, top, bottom: 0 none, 1 thin, 2 medium, 5 thick
+    int horizontal = 0;              // 0 general, 1 left, 2 centre, 3 right
+    int vertical = 0;                // 0 bottom, 1 top, 2 centre
+    bool wrap = false;
+    std::string numberFormat;
+};
+
+struct TemplateCell {
+    std::string text;                // the value as text
+    std::optional<double> number;    // set for a number
+    int style = 0;
+};
+
+struct TemplateSheet {
+    std::string name;
+    std::map<std::pair<int, int>, TemplateCell> cells;   // by (row, column)
+    std::vector<CellStyle> styles;
+    std::map<int, double> columnWidths;               // characters
+    double defaultColumnWidth = 8.43;
+    std::map<int, double> rowHeights;                 // points
+    double defaultRowHeight = 15;
+    std::vector<CellRange> merges;
+    std::map<std::string, CellRange> names;           // the sheet's own and the workbook's names on it
+    int paperSize = 0;
+    bool landscape = false;
+
+    // Points from the sheet's top-left corner to the range's corner, and the range's size.
+    double ColumnPoints(int column) const;
+    double RowPoints(int row) const;
+    void RangeRectangle(const CellRange& range, double& left, double& top, double& width, double& height) const;
+};
+
+// Reads the sheet of the Office Open XML workbook; empty when the file, the sheet or its parts
+// cannot be read.
+std::optional<TemplateSheet> ReadTemplateSheet(const std::string& workbookPath, const std::string& sheetName);
+// "B2", "$B$2:$E$21" as a range; empty for anything else.
+std::optional<CellRange> ParseCellRange(const std::string& reference);
