@@ -1,4 +1,7 @@
+#include "CDR2D_DisplayList.h"
 #include "CDr2dObj.h"
+#include "Gdi.h"
+#include "PointArguments.h"
 #include "CValueInputWnd2D.h"
 #include "DocumentFixture.h"
 #include "ValueArguments.h"
@@ -138,6 +141,170 @@ TEST_F(ValueArgumentsTest, ListsOfDistances)
         EXPECT_DOUBLE_EQ(point.GetY(), c.y) << c.typed;
         if (!c.finished) g_cDr2dObj.PopCommand(FALSE);
     }
+}
+
+// Point arguments over an active display list: 800 x 600 pixels showing x 0..800, y 0..600, origin (100, 50).
+class PointArgumentsTest : public ValueArgumentsTest {
+protected:
+    void SetUp() override
+    {
+        ValueArgumentsTest::SetUp();
+        m_list.SetViewportSize(800, 600);
+        m_list.SetCenter(400, 300);
+        m_list.SetVisibleSize(800, 600);
+        m_list.UpdateTransform();
+        m_list.SetGridOrigin(100, 50);
+        m_savedList = g_cDr2dObj.m_pActiveList;
+        g_cDr2dObj.m_pActiveList = &m_list;
+        m_savedSnap = g_cDr2dObj.m_snap;
+    }
+    void TearDown() override
+    {
+        g_cDr2dObj.m_pActiveList = m_savedList;
+        g_cDr2dObj.m_snap = m_savedSnap;
+        ValueArgumentsTest::TearDown();
+    }
+    bool Click(CComArgment* pArgument, int x, int y)
+    {
+        if (g_cDr2dObj.GetCurrent() != pArgument) g_cDr2dObj.PushCommand(CComKernel::kArgument, pArgument);
+        const int before = m_owner.done;
+        pArgument->OnLButtonDown(0, x, y);
+        return m_owner.done > before;
+    }
+
+    CDR2D_DisplayList m_list;
+    CDR2D_DisplayList* m_savedList = nullptr;
+    SnapSettings m_savedSnap;
+};
+
+TEST_F(PointArgumentsTest, TypedPointsDisplacementsAndLengths)
+{
+    const struct {
+        const char* typed;
+        int yOnly;
+        bool finished;
+        double x, y;
+    } points[] = {{"10,20", 0, true, 110, 70}, {"7", 0, false, 1, 2}, {"7", 1, true, 1, 57}, {"x", 0, false, 1, 2}};
+    for (const auto& c : points) {
+        CDR2D_DisplayPoint point(1, 2);
+        CArg_Point argument(&g_cDr2dObj, &m_owner, 37563, 20613, &point);
+        argument.m_bYOnly = c.yOnly;
+        EXPECT_EQ(Enter(&argument, c.typed), c.finished) << c.typed;
+        EXPECT_DOUBLE_EQ(point.GetX(), c.x) << c.typed;
+        EXPECT_DOUBLE_EQ(point.GetY(), c.y) << c.typed;
+        if (!c.finished) g_cDr2dObj.PopCommand(FALSE);
+    }
+
+    const struct {
+        const char* typed;
+        double x, y;
+    } displacements[] = {{"25", 0, 25}, {"10,20", 110 - 5, 70 - 5}};
+    for (const auto& c : displacements) {
+        CDR2D_DisplayPoint displacement;
+        CArg_RelPoint argument(&g_cDr2dObj, &m_owner, 37563, 20613, &displacement, CDR2D_DisplayPoint(5, 5), 0, 1);
+        EXPECT_TRUE(Enter(&argument, c.typed)) << c.typed;
+        EXPECT_DOUBLE_EQ(displacement.GetX(), c.x) << c.typed;
+        EXPECT_DOUBLE_EQ(displacement.GetY(), c.y) << c.typed;
+    }
+
+    CDR2D_DisplayPoint point(3, 4);
+    double length = 0, angle = 0;
+    int typed = -1;
+    CArg_ElipPoint lengthAndAngle(&g_cDr2dObj, &m_owner, 37563, 20613, &point, &length, &angle, &typed,
+                                  CDR2D_DisplayPoint(3, 4));
+    EXPECT_EQ(typed, 0);
+    EXPECT_FALSE(Enter(&lengthAndAngle, "30"));
+    EXPECT_TRUE(Enter(&lengthAndAngle, "30,45"));
+    EXPECT_EQ(length, 30) << "neither from the origin nor relative";
+    EXPECT_DOUBLE_EQ(angle, 0.7853981633974483);
+    EXPECT_EQ(typed, 1);
+    EXPECT_DOUBLE_EQ(point.GetX(), 3) << "the point stays";
+}
+
+TEST_F(PointArgumentsTest, ClicksSnapAndRefuseFreePointsWhenAsked)
+{
+    g_cDr2dObj.m_snap.targets = 0;
+    const struct {
+        const char* name;
+        int mode;
+        bool finished;
+        double x, y;
+    } cases[] = {
+        {"free point", 0, true, 14, 600 - 26},
+        {"grid point", 0x2, true, 10, 570},
+        {"nothing to snap, free points refused", 0x4 | 0x1, false, 0, 0},
+        {"nothing to snap, the free point stands", 0x4, true, 14, 600 - 26},
+    };
+    for (const auto& c : cases) {
+        g_cDr2dObj.m_snap.mode = c.mode;
+        CDR2D_DisplayPoint point;
+        CArg_Point argument(&g_cDr2dObj, &m_owner, 37563, 20613, &point);
+        EXPECT_EQ(Click(&argument, 14, 26), c.finished) << c.name;
+        if (c.finished) {
+            EXPECT_NEAR(point.GetX(), c.x, 1e-9) << c.name;
+            EXPECT_NEAR(point.GetY(), c.y, 1e-9) << c.name;
+        } else {
+            g_cDr2dObj.PopCommand(FALSE);
+        }
+    }
+
+    // A one-shot snap choice lasts for one click, refused or not.
+    g_cDr2dObj.m_nSavedSnapMode = 0x304;
+    g_cDr2dObj.m_snap.mode = 0x4 | 0x1;
+    g_cDr2dObj.m_bSnapOverride = 1;
+    CDR2D_DisplayPoint point;
+    CArg_Point argument(&g_cDr2dObj, &m_owner, 37563, 20613, &point);
+    EXPECT_FALSE(Click(&argument, 14, 26));
+    EXPECT_EQ(g_cDr2dObj.m_bSnapOverride, 0);
+    EXPECT_EQ(g_cDr2dObj.m_snap.mode, 0x304);
+    g_cDr2dObj.PopCommand(FALSE);
+}
+
+TEST_F(PointArgumentsTest, RubberBandsAreLiveFiguresDrawnWithXor)
+{
+    g_cDr2dObj.m_snap.mode = 0;
+    CDR2D_Feedback& feedback = m_list.GetFeedback();
+    int repaints = 0;
+    feedback.SetRepaintRequest([&] { ++repaints; });
+    CDR2D_DisplayPoint point;
+    {
+        CArg_Point argument(&g_cDr2dObj, &m_owner, 37563, 20613, &point, CPointArgument::kLine, CDR2D_DisplayPoint(10, 590));
+        g_cDr2dObj.PushCommand(CComKernel::kArgument, &argument);
+        EXPECT_EQ(feedback.GetCount(), 1) << "the band from the base is shown at once";
+        argument.OnMouseMove(0, 90, 10);
+        argument.OnMouseMove(0, 90, 50);
+        EXPECT_EQ(feedback.GetCount(), 1) << "the old band is taken away as the new one is drawn";
+        EXPECT_EQ(argument.m_bRubberShown, 1);
+
+        CDC dc;
+        ASSERT_TRUE(dc.CreateMemoryDC(100, 100));
+        feedback.Draw(&dc);
+        EXPECT_EQ(dc.GetPixel(50, 30), RGB(0x7F, 0x7F, 0x7F)) << "Rubber1 0x808080 XORed into white";
+        EXPECT_EQ(dc.GetPixel(50, 10), RGB(255, 255, 255));
+        feedback.Draw(&dc);
+        EXPECT_EQ(dc.GetPixel(50, 30), RGB(255, 255, 255)) << "drawn twice, the band is gone";
+        EXPECT_EQ(dc.GetROP2(), R2_COPYPEN);
+
+        argument.OnSuspend();
+        EXPECT_EQ(feedback.GetCount(), 0);
+        argument.RestoreRubberBand();
+        EXPECT_EQ(feedback.GetCount(), 1);
+        EXPECT_TRUE(Click(&argument, 40, 40));
+        EXPECT_EQ(feedback.GetCount(), 0) << "taken away when the argument has its point";
+    }
+    EXPECT_GT(repaints, 0) << "changes reach the view as repaints";
+
+    // Guide lines run across the whole view at the cursor.
+    CArg_Point guide(&g_cDr2dObj, &m_owner, 37535, 20613, &point);
+    g_cDr2dObj.PushCommand(CComKernel::kArgument, &guide);
+    guide.OnMouseMove(0, 30, 40);
+    EXPECT_EQ(guide.m_nRubberKind, CPointArgument::kCrossGuide);
+    EXPECT_EQ(feedback.GetCount(), 2);
+    EXPECT_EQ(guide.m_ptScrFrom.y, 40);
+    EXPECT_EQ(guide.m_ptScrFrom2.x, 30);
+    guide.EndCommand();
+    EXPECT_EQ(feedback.GetCount(), 0);
+    feedback.SetRepaintRequest({});
 }
 
 }  // namespace
