@@ -1,17 +1,26 @@
 #include "PointArguments.h"
 
 #include "CDR2D_DisplayList.h"
+#include "CDR2D_DisplayPointArray.h"
 #include "CDr2dDoc.h"
 #include "CDr2dObj.h"
 #include "CValueInputWnd2D.h"
 #include "Menu.h"
 #include "View.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr UINT kFinishEntry = 50002;
 constexpr UINT kStepBackEntry = 50003;
 constexpr UINT kArgumentMenu = 150;
+constexpr UINT kCloseEntry = 50013;
+
+bool SamePoint(const CDR2D_DisplayPoint& a, const CDR2D_DisplayPoint& b)
+{
+    return std::fabs(a.GetX() - b.GetX()) <= 1e-6 && std::fabs(a.GetY() - b.GetY()) <= 1e-6;
+}
 
 int GuideKindOfCommand(int nCommandId)
 {
@@ -52,13 +61,17 @@ void CPointArgument::DrawFeedback()
 {
     CDR2D_DisplayList* pList = List();
     if (!pList || m_nRubberKind == kNone) return;
-    CDR2D_Feedback& feedback = pList->GetFeedback();
+    XorFeedback(pList->GetFeedback());
+    m_bRubberShown = !m_bRubberShown;
+}
+
+void CPointArgument::XorFeedback(CDR2D_Feedback& feedback)
+{
     if (m_nRubberKind == kRectangle)
         feedback.Xor(RectangleOutline(m_ptScrFrom, m_ptScrTo), m_rubberColour);
     else
         feedback.Xor({m_ptScrFrom, m_ptScrTo}, m_rubberColour);
     if (m_nRubberKind == kCrossGuide) feedback.Xor({m_ptScrFrom2, m_ptScrTo2}, m_rubberColour);
-    m_bRubberShown = !m_bRubberShown;
 }
 
 void CPointArgument::EraseFeedback()
@@ -335,7 +348,6 @@ void CArg_Point::OnTypedEntry()
     }
     default: return;
     }
-    m_bRubberShown = 0;   // taken down when the view lost the focus to the window
     FinishArgument();
 }
 
@@ -347,12 +359,18 @@ CArg_RelPoint::CArg_RelPoint(CDr2dObj* pObj, CComKernel* pOwner, int nCommandId,
     : CPointArgument(pObj, pOwner, nCommandId, nPromptId, nOption), m_pResult(pResult), m_dFactorX(dFactorX),
       m_dFactorY(dFactorY)
 {
+    if (pOwner) m_pWorkView = pOwner->m_pView;
     m_ptBase = base;
     *pResult = base;
     m_nRubberKind = kLine;
     Prime();
     PlaceAtBase(TRUE);
     DrawFeedback();
+}
+
+CArg_RelPoint::~CArg_RelPoint()
+{
+    if (m_pOwner) m_pOwner->OnSuspend();
 }
 
 void CArg_RelPoint::Prime()
@@ -387,7 +405,6 @@ void CArg_RelPoint::OnTypedEntry()
     }
     default: return;
     }
-    m_bRubberShown = 0;
     FinishArgument();
 }
 
@@ -410,7 +427,7 @@ CArg_ExtPoint::CArg_ExtPoint(CDr2dObj* pObj, CComKernel* pOwner, int nCommandId,
     m_bOwnerMoves = FALSE;
     m_ptBase = base;
     *pResult = base;
-    m_nRubberKind = nRubberKind;
+    m_nRubberKind = nRubberKind == 2 ? kRectangle : nRubberKind == 1 ? kLine : kNone;
     if (m_nRubberKind != kNone) {
         Prime();
         PlaceAtBase(TRUE);
@@ -438,7 +455,6 @@ void CArg_ExtPoint::OnTypedEntry()
     double x = 0, y = 0;
     g_wndValueInput2D.GetPoint(&x, &y);
     *m_pResult = CDR2D_DisplayPoint(x, y);
-    m_bRubberShown = 0;
     FinishArgument();
 }
 
@@ -477,6 +493,201 @@ void CArg_ElipPoint::OnTypedEntry()
     *m_pLength = length;
     *m_pAngle = angle;
     *m_pTyped = 1;
-    m_bRubberShown = 0;
     FinishArgument();
+}
+
+// ---- point lists
+
+CArg_Points::CArg_Points(CDr2dObj* pObj, CComKernel* pOwner, int nCommandId, int nPromptId,
+                         CDR2D_DisplayPointArray* pPoints, int bRubber, CDR2D_DisplayPoint base, int bCloseOffered,
+                         int nOption)
+    : CPointArgument(pObj, pOwner, nCommandId, nPromptId, nOption), m_pPoints(pPoints),
+      m_bCloseOffered(bCloseOffered), m_bRubber(bRubber)
+{
+    m_ptBase = pPoints->GetSize() ? pPoints->GetAt(pPoints->GetSize() - 1) : base;
+    m_nRubberKind = bRubber ? kLine : kNone;
+    if (!bRubber) return;
+    PlaceScreenPoints();
+    Prime();
+    DrawFeedback();
+}
+
+void CArg_Points::PlaceScreenPoints()
+{
+    m_arrScreen.clear();
+    CDR2D_DisplayList* pList = List();
+    if (!pList) return;
+    for (int i = 0; i < m_pPoints->GetSize(); ++i) m_arrScreen.push_back(pList->WorldToScreen(m_pPoints->GetAt(i)));
+    if (m_arrScreen.empty()) m_arrScreen.push_back(pList->WorldToScreen(m_ptBase));
+    m_ptScrFrom = m_ptScrTo = m_arrScreen.back();
+}
+
+void CArg_Points::Prime()
+{
+    g_wndValueInput2D.SetPrompt(UINT(m_nPromptId));
+    g_wndValueInput2D.SetPointText(m_ptBase.GetX(), m_ptBase.GetY());
+}
+
+void CArg_Points::AddMenuEntries(CMenu& menu) const
+{
+    const int count = m_pPoints->GetSize();
+    if (count > 1) {
+        menu.InsertMenu(0, MF_BYPOSITION | MF_SEPARATOR);
+        menu.InsertMenu(0, MF_BYPOSITION | MF_STRING, kFinishEntry, "指定終了");
+        if (count > 2 && m_bCloseOffered) {
+            menu.InsertMenu(0, MF_BYPOSITION | MF_SEPARATOR);
+            menu.InsertMenu(0, MF_BYPOSITION | MF_STRING, kCloseEntry, "閉じる");
+        }
+    }
+    if (m_nOption || count > 1) {
+        menu.InsertMenu(0, MF_BYPOSITION | MF_SEPARATOR);
+        menu.InsertMenu(0, MF_BYPOSITION | MF_STRING, kStepBackEntry, "ｵﾍﾟﾚｰｼｮﾝﾊﾞｯｸ");
+    }
+}
+
+void CArg_Points::XorFeedback(CDR2D_Feedback& feedback)
+{
+    if (m_arrScreen.empty()) return;
+    if (m_arrScreen.size() > 1) feedback.Xor(m_arrScreen, m_rubberColour);
+    feedback.Xor({m_ptScrFrom, m_ptScrTo}, m_rubberColour);
+}
+
+CDR2D_DisplayPoint CArg_Points::AxisParallel(const CDR2D_DisplayPoint& point) const
+{
+    const int count = m_pPoints->GetSize();
+    if (m_nCommandId != kAxisParallelCommand || count == 0) return point;
+    const CDR2D_DisplayPoint& last = m_pPoints->GetAt(count - 1);
+    bool keepX;   // a vertical step
+    if (count == 1) {
+        keepX = std::fabs(point.GetY() - last.GetY()) >= std::fabs(point.GetX() - last.GetX());
+    } else {
+        const CDR2D_DisplayPoint& before = m_pPoints->GetAt(count - 2);
+        keepX = !(std::fabs(last.GetY() - before.GetY()) >= std::fabs(last.GetX() - before.GetX()));
+    }
+    return keepX ? CDR2D_DisplayPoint(last.GetX(), point.GetY()) : CDR2D_DisplayPoint(point.GetX(), last.GetY());
+}
+
+POINT CArg_Points::AxisParallelPixel(POINT cursor) const
+{
+    if (m_nCommandId != kAxisParallelCommand || m_arrScreen.empty()) return cursor;
+    const POINT last = m_arrScreen.back();
+    bool keepX;
+    if (m_arrScreen.size() == 1) {
+        keepX = std::abs(cursor.y - last.y) >= std::abs(cursor.x - last.x);
+    } else {
+        const POINT before = m_arrScreen[m_arrScreen.size() - 2];
+        keepX = !(std::abs(last.y - before.y) >= std::abs(last.x - before.x));
+    }
+    return keepX ? POINT{last.x, cursor.y} : POINT{cursor.x, last.y};
+}
+
+BOOL CArg_Points::Append(CDR2D_DisplayPoint point)
+{
+    if (SamePoint(point, m_ptBase)) return FALSE;
+    if (m_pPoints->GetSize() >= 1) {
+        point = AxisParallel(point);
+        if (SamePoint(point, m_ptBase)) return FALSE;
+    }
+    m_pPoints->Add(point);
+    m_ptBase = point;
+    return TRUE;
+}
+
+void CArg_Points::InputId(UINT nId)
+{
+    if (nId == kFinishEntry) {
+        FinishArgument();
+    } else if (nId == kCloseEntry && m_pPoints->GetSize() >= 3) {
+        m_pPoints->Add(m_pPoints->GetAt(0));
+        FinishArgument();
+    }
+}
+
+void CArg_Points::StepBack()
+{
+    EraseFeedback();
+    if (m_pPoints->GetSize() <= 1) {
+        CComArgment::StepBack();
+        return;
+    }
+    m_pPoints->RemoveLast();
+    if (!m_arrScreen.empty()) m_arrScreen.pop_back();
+    m_ptBase = m_pPoints->GetAt(m_pPoints->GetSize() - 1);
+    if (!m_arrScreen.empty()) m_ptScrFrom = m_ptScrTo = m_arrScreen.back();
+    DrawFeedback();
+}
+
+void CArg_Points::OnLButtonDown(UINT, int x, int y)
+{
+    CDR2D_DisplayPoint point;
+    if (!ClickToPoint(x, y, &point)) return;
+    const BOOL shown = m_bRubberShown;
+    EraseFeedback();
+    if (!Append(point)) {
+        if (shown) DrawFeedback();
+        return;
+    }
+    CDR2D_DisplayList* pList = List();
+    const POINT at = m_nCommandId == kAxisParallelCommand && pList ? pList->WorldToScreen(m_ptBase)
+                                                                  : (pList ? pList->WorldToScreen(point) : POINT{x, y});
+    m_ptScrFrom = m_ptScrTo = at;
+    m_arrScreen.push_back(at);
+    if (m_bRubber) DrawFeedback();
+}
+
+void CArg_Points::OnMouseMove(UINT nFlags, int x, int y)
+{
+    if (m_pOwner) m_pOwner->OnMouseMove(nFlags, x, y);
+    CDR2D_DisplayList* pList = List();
+    if (!m_bRubber || !pList || m_arrScreen.empty()) return;
+    if (!m_bRubberShown) {
+        m_ptScrTo = AxisParallelPixel(POINT{x, y});
+        DrawFeedback();
+        return;
+    }
+    CDR2D_Feedback& feedback = pList->GetFeedback();
+    feedback.Xor({m_ptScrFrom, m_ptScrTo}, m_rubberColour);
+    m_ptScrTo = AxisParallelPixel(POINT{x, y});
+    feedback.Xor({m_ptScrFrom, m_ptScrTo}, m_rubberColour);
+}
+
+void CArg_Points::OnActivateView(BOOL bActivate)
+{
+    if (m_bKeyboardEntry) return;
+    if (!bActivate) {
+        EraseFeedback();
+        if (m_pOwner) m_pOwner->OnActivateView(FALSE);
+        return;
+    }
+    if (!m_bRubber) return;
+    PlaceScreenPoints();
+    if (!m_bRubberShown) DrawFeedback();
+    if (m_pOwner) m_pOwner->OnActivateView(TRUE);
+}
+
+void CArg_Points::ShowRubberBand()
+{
+    CComArgment::ShowRubberBand();
+    if (!m_bRubber) return;
+    EraseFeedback();
+    PlaceScreenPoints();
+    DrawFeedback();
+}
+
+void CArg_Points::OnTypedEntry()
+{
+    if (g_wndValueInput2D.GetEntryKind() != 2) return;
+    double x = 0, y = 0;
+    g_wndValueInput2D.GetPoint(&x, &y);
+    const BOOL shown = m_bRubberShown;
+    EraseFeedback();   // normally taken down already, when the view lost the focus to the window
+    if (!Append(CDR2D_DisplayPoint(x, y))) {
+        if (shown) DrawFeedback();
+        return;
+    }
+    CDR2D_DisplayList* pList = List();
+    m_ptScrTo = pList ? pList->WorldToScreen(m_ptBase) : m_ptScrTo;
+    m_arrScreen.push_back(m_ptScrTo);
+    m_ptScrFrom = m_ptScrTo;
+    if (m_bRubber) DrawFeedback();
 }

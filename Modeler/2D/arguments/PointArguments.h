@@ -10,6 +10,8 @@
 #include <vector>
 
 class CDR2D_DisplayList;
+class CDR2D_DisplayPointArray;
+class CDR2D_Feedback;
 class CMenu;
 
 // What the point arguments share: the feedback from a base point, the click rule, the context menu.
@@ -51,6 +53,8 @@ public:
 
 protected:
     CDR2D_DisplayList* List() const;
+    // The figures of the complete feedback.
+    virtual void XorFeedback(CDR2D_Feedback& feedback);
     // The keyboard value window's prompt and start texts.
     virtual void Prime() = 0;
     // The click as a drawing point, snapped by the switchboard's snap mode; FALSE when the snap mode refuses a
@@ -99,6 +103,8 @@ class CArg_RelPoint : public CPointArgument {
 public:
     CArg_RelPoint(CDr2dObj* pObj, CComKernel* pOwner, int nCommandId, int nPromptId, CDR2D_DisplayPoint* pResult,
                   CDR2D_DisplayPoint base, double dFactorX, double dFactorY, int nOption = 0);
+    // The owner takes its moving preview down.
+    ~CArg_RelPoint() override;
 
     void OnLButtonDown(UINT nFlags, int x, int y) override;
     void OnTypedEntry() override;
@@ -111,7 +117,8 @@ protected:
     void Prime() override;
 };
 
-// The point of a transparent command: the raw click, no snap; its band in the "Rubber2" colour.
+// The point of a transparent command: the raw click, no snap; its band (kind 1 a line, 2 a rectangle from the
+// base) in the "Rubber2" colour.
 class CArg_ExtPoint : public CPointArgument {
 public:
     CArg_ExtPoint(CDr2dObj* pObj, CComKernel* pOwner, int nCommandId, int nPromptId, CDR2D_DisplayPoint* pResult,
@@ -144,4 +151,42 @@ public:
 
 protected:
     void Prime() override;
+};
+
+// A growing list of points: clicks (snapped) and typed points are appended until Enter (50002) or close
+// (50013, a copy of the first point after three or more) ends it; a point repeating the last one is ignored.
+// The axis-parallel polyline (37632) turns each new point into a horizontal or vertical step that turns at
+// every point. The band is the polyline through the points and on to the cursor.
+class CArg_Points : public CPointArgument {
+public:
+    static constexpr int kAxisParallelCommand = 37632;
+
+    CArg_Points(CDr2dObj* pObj, CComKernel* pOwner, int nCommandId, int nPromptId, CDR2D_DisplayPointArray* pPoints,
+                int bRubber, CDR2D_DisplayPoint base, int bCloseOffered, int nOption = 0);
+
+    void InputId(UINT nId) override;
+    void StepBack() override;
+    void OnLButtonDown(UINT nFlags, int x, int y) override;
+    void OnMouseMove(UINT nFlags, int x, int y) override;
+    void OnActivateView(BOOL bActivate) override;
+    void ShowRubberBand() override;
+    void OnTypedEntry() override;
+
+    CDR2D_DisplayPointArray* m_pPoints;
+    int m_bCloseOffered;
+    int m_bRubber;
+    std::vector<POINT> m_arrScreen;
+
+protected:
+    void Prime() override;
+    void AddMenuEntries(CMenu& menu) const override;
+    void XorFeedback(CDR2D_Feedback& feedback) override;
+
+private:
+    // The point as a step from the last one in the axis-parallel polyline; the point itself otherwise.
+    CDR2D_DisplayPoint AxisParallel(const CDR2D_DisplayPoint& point) const;
+    POINT AxisParallelPixel(POINT cursor) const;
+    // Appends the point unless it repeats the last one; whether it was appended.
+    BOOL Append(CDR2D_DisplayPoint point);
+    void PlaceScreenPoints();
 };

@@ -1,4 +1,5 @@
 #include "CDR2D_DisplayList.h"
+#include "CDR2D_DisplayPointArray.h"
 #include "CDr2dObj.h"
 #include "Gdi.h"
 #include "PointArguments.h"
@@ -305,6 +306,63 @@ TEST_F(PointArgumentsTest, RubberBandsAreLiveFiguresDrawnWithXor)
     guide.EndCommand();
     EXPECT_EQ(feedback.GetCount(), 0);
     feedback.SetRepaintRequest({});
+}
+
+TEST_F(PointArgumentsTest, PointListsGrowStepBackCloseAndTurnAxisParallel)
+{
+    g_cDr2dObj.m_snap.mode = 0;
+    // Pixel (x, 600 - y) shows the drawing point (x, y).
+    CDR2D_DisplayPointArray points;
+    points.Add(CDR2D_DisplayPoint(0, 0));
+    CArg_Points steps(&g_cDr2dObj, &m_owner, CArg_Points::kAxisParallelCommand, 20613, &points, 1,
+                      CDR2D_DisplayPoint(0, 0), 1);
+    g_cDr2dObj.PushCommand(CComKernel::kArgument, &steps);
+    const struct {
+        int x, y;
+        double ex, ey;
+    } clicks[] = {{10, 3, 10, 0}, {12, 20, 10, 20}, {30, 22, 30, 20}};
+    for (const auto& c : clicks) {
+        EXPECT_FALSE(Click(&steps, c.x, 600 - c.y)) << "a list never finishes by itself";
+        const CDR2D_DisplayPoint& last = points.GetAt(points.GetSize() - 1);
+        EXPECT_NEAR(last.GetX(), c.ex, 1e-9) << c.x << "," << c.y;
+        EXPECT_NEAR(last.GetY(), c.ey, 1e-9) << c.x << "," << c.y;
+    }
+    EXPECT_EQ(points.GetSize(), 4);
+    Click(&steps, 30, 600 - 20);
+    EXPECT_EQ(points.GetSize(), 4) << "a point repeating the last one is ignored";
+    EXPECT_EQ(m_list.GetFeedback().GetCount(), 2) << "the polyline and the cursor segment";
+
+    steps.StepBack();
+    EXPECT_EQ(points.GetSize(), 3);
+    EXPECT_EQ(steps.m_ptScrFrom.y, 600 - 20) << "the band starts again at the second point";
+    EXPECT_EQ(steps.m_bRubberShown, 1);
+
+    // Typed points are appended; close adds the first point again and finishes.
+    EXPECT_FALSE(Enter(&steps, "-90,-30")) << "(10, 20) from the origin (100, 50): the last point, ignored";
+    EXPECT_EQ(points.GetSize(), 3);
+    Enter(&steps, "-60,-25");
+    ASSERT_EQ(points.GetSize(), 4);
+    EXPECT_EQ(points.GetAt(3).GetX(), 40);
+    EXPECT_EQ(points.GetAt(3).GetY(), 20) << "a horizontal step after the vertical one";
+    const int before = m_owner.done;
+    steps.InputId(50013);
+    EXPECT_EQ(m_owner.done, before + 1);
+    ASSERT_EQ(points.GetSize(), 5);
+    EXPECT_EQ(points.GetAt(4).GetX(), 0);
+    EXPECT_EQ(m_list.GetFeedback().GetCount(), 0);
+
+    // Closing two points does nothing; Enter ends the list.
+    CDR2D_DisplayPointArray two;
+    CArg_Points plain(&g_cDr2dObj, &m_owner, 37563, 20613, &two, 0, CDR2D_DisplayPoint(0, 0), 1);
+    g_cDr2dObj.PushCommand(CComKernel::kArgument, &plain);
+    Click(&plain, 50, 550);
+    Click(&plain, 60, 500);
+    plain.InputId(50013);
+    EXPECT_EQ(two.GetSize(), 2);
+    const int beforeEnter = m_owner.done;
+    plain.InputId(50002);
+    EXPECT_EQ(m_owner.done, beforeEnter + 1);
+    EXPECT_EQ(m_list.GetFeedback().GetCount(), 0) << "a list without a band leaves no figures";
 }
 
 }  // namespace
