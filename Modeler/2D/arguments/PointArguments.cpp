@@ -6,8 +6,10 @@
 #include "CDr2dObj.h"
 #include "CValueInputWnd2D.h"
 #include "Menu.h"
+#include "PlacementSize.h"
 #include "View.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -22,9 +24,15 @@ bool SamePoint(const CDR2D_DisplayPoint& a, const CDR2D_DisplayPoint& b)
     return std::fabs(a.GetX() - b.GetX()) <= 1e-6 && std::fabs(a.GetY() - b.GetY()) <= 1e-6;
 }
 
-int GuideKindOfCommand(int nCommandId)
+int KindOfCommand(int nCommandId)
 {
     switch (nCommandId) {
+    case 37604: case 37608: return 2;
+    case 37605: case 37607: return 3;
+    case 37606: case 37609: return 4;
+    case 37610: return 5;
+    case 37611: return 6;
+    case 37612: return 7;
     case 37533: case 37540: return CPointArgument::kHorizontalGuide;
     case 37534: case 37541: return CPointArgument::kVerticalGuide;
     case 37535: case 37542: return CPointArgument::kCrossGuide;
@@ -67,6 +75,13 @@ void CPointArgument::DrawFeedback()
 
 void CPointArgument::XorFeedback(CDR2D_Feedback& feedback)
 {
+    if (IsPlacement(m_nRubberKind)) {
+        feedback.Xor(RectangleOutline(m_ptScrFrom, m_ptScrTo), m_rubberColour);
+        feedback.Xor(RectangleOutline({m_ptScrFrom.x + m_rcInset[0], m_ptScrFrom.y - m_rcInset[1]},
+                                      {m_ptScrTo.x - m_rcInset[2], m_ptScrTo.y + m_rcInset[3]}),
+                     m_rubberColour);
+        return;
+    }
     if (m_nRubberKind == kRectangle)
         feedback.Xor(RectangleOutline(m_ptScrFrom, m_ptScrTo), m_rubberColour);
     else
@@ -77,6 +92,18 @@ void CPointArgument::XorFeedback(CDR2D_Feedback& feedback)
 void CPointArgument::EraseFeedback()
 {
     if (m_bRubberShown) DrawFeedback();
+}
+
+void CPointArgument::ComputePlacementSize()
+{
+    m_nPlaceWidth = m_nPlaceHeight = 0;
+    auto* pDoc = m_pView ? dynamic_cast<CDr2dDoc*>(m_pView->GetDocument()) : nullptr;
+    const CDR2D_DisplayList* pList = List();
+    if (!pDoc || !pList) return;
+    const PlacementSize size = ::ComputePlacementSize(m_nRubberKind, *pDoc, *pList);
+    m_nPlaceWidth = size.width;
+    m_nPlaceHeight = size.height;
+    std::copy(size.margins, size.margins + 4, m_rcInset);
 }
 
 void CPointArgument::PlaceAtBase(BOOL bBoth)
@@ -176,7 +203,10 @@ void CPointArgument::OnMouseMove(UINT nFlags, int x, int y)
         m_ptScrFrom2 = {x, 0};
         m_ptScrTo2 = {x, client.bottom};
         break;
-    default: m_ptScrTo = {x, y}; break;
+    default:
+        if (IsPlacement(m_nRubberKind)) m_ptScrFrom = {x + m_nPlaceWidth, y - m_nPlaceHeight};
+        m_ptScrTo = {x, y};
+        break;
     }
     DrawFeedback();
 }
@@ -204,7 +234,10 @@ void CPointArgument::OnActivateView(BOOL bActivate)
         CComArgment::OnActivateView(TRUE);
         return;
     }
-    if (m_nRubberKind > 0) PlaceAtBase(FALSE);
+    if (IsPlacement(m_nRubberKind))
+        ComputePlacementSize();
+    else if (m_nRubberKind > 0)
+        PlaceAtBase(FALSE);
     if (!m_bRubberShown) DrawFeedback();
     if (m_pOwner) m_pOwner->OnActivateView(TRUE);
 }
@@ -226,7 +259,10 @@ void CPointArgument::ShowRubberBand()
     CComArgment::ShowRubberBand();
     if (m_nRubberKind == kNone) return;
     EraseFeedback();
-    if (m_nRubberKind > 0) PlaceAtBase(TRUE);
+    if (IsPlacement(m_nRubberKind))
+        ComputePlacementSize();
+    else if (m_nRubberKind > 0)
+        PlaceAtBase(TRUE);
     DrawFeedback();
 }
 
@@ -267,7 +303,9 @@ CArg_Point::CArg_Point(CDr2dObj* pObj, CComKernel* pOwner, int nCommandId, int n
     : CPointArgument(pObj, pOwner, nCommandId, nPromptId, nOption), m_pResult(pResult)
 {
     m_ptBase = *pResult;
-    m_nRubberKind = GuideKindOfCommand(nCommandId);
+    m_nRubberKind = KindOfCommand(nCommandId);
+    if (IsPlacement(m_nRubberKind) && g_cDr2dObj.m_exchange.size == 2) m_nRubberKind = kNone;
+    if (IsPlacement(m_nRubberKind)) ComputePlacementSize();
     Prime();
     if (m_nRubberKind != kNone) DrawFeedback();   // at the origin until the first mouse move
 }

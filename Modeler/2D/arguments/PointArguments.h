@@ -18,8 +18,11 @@ class CMenu;
 class CPointArgument : public CComArgment {
 public:
     // Feedback kinds: none, a line from the base, a rectangle from the base, guide lines across the view at
-    // the cursor's height, at its x, or both.
-    enum RubberKind { kNone = 0, kLine = 1, kRectangle = 8, kHorizontalGuide = -1, kVerticalGuide = -2, kCrossGuide = -3 };
+    // the cursor's height, at its x, or both; 2 to 7 the view-placement rectangles of the drawing exchange
+    // (PlacementSize.h), the cursor at their lower left corner.
+    enum RubberKind { kNone = 0, kLine = 1, kRectangle = 8, kHorizontalGuide = -1, kVerticalGuide = -2, kCrossGuide = -3,
+                      kFirstPlacement = 2, kLastPlacement = 7 };
+    static bool IsPlacement(int kind) { return kind >= kFirstPlacement && kind <= kLastPlacement; }
 
     CPointArgument(CDr2dObj* pObj, CComKernel* pOwner, int nCommandId, int nPromptId, int nOption);
     ~CPointArgument() override;
@@ -50,9 +53,14 @@ public:
     POINT m_ptScrFrom2{0, 0};
     POINT m_ptScrTo2{0, 0};
     int m_bKeyboardEntry = 0;
+    int m_nPlaceWidth = 0;
+    int m_nPlaceHeight = 0;
+    int m_rcInset[4] = {1, 1, 1, 1};   // right, top, left, bottom
 
 protected:
     CDR2D_DisplayList* List() const;
+    // The view-placement rectangle's size for the kind.
+    void ComputePlacementSize();
     // The figures of the complete feedback.
     virtual void XorFeedback(CDR2D_Feedback& feedback);
     // The keyboard value window's prompt and start texts.
@@ -71,7 +79,8 @@ protected:
 
 class CArg_Point : public CPointArgument {
 public:
-    // Base point = the result's value; the guide kinds by the guide-line ids 37533-37535 and 37540-37542.
+    // Base point = the result's value; the guide kinds by the guide-line ids 37533-37535 and 37540-37542, the
+    // view-placement kinds by the exchange ids 37604-37612 (none with the exchange size setting 2).
     CArg_Point(CDr2dObj* pObj, CComKernel* pOwner, int nCommandId, int nPromptId, CDR2D_DisplayPoint* pResult,
                int nOption = 0);
     CArg_Point(CDr2dObj* pObj, CComKernel* pOwner, int nCommandId, int nPromptId, CDR2D_DisplayPoint* pResult,

@@ -6,6 +6,9 @@
 #include "DrawingPicture.h"
 #include "Dr2dListView.h"
 #include "FileAttributes.h"
+#include "Id.h"
+#include "KitModel.h"
+#include "PlacementSize.h"
 #include "View.h"
 #include "Cp932.h"
 #include "DocumentFixture.h"
@@ -508,4 +511,63 @@ TEST_F(Dr2dDocTest, ThumbnailsAreWhiteAndTurnPortraitSheetsClockwise)
     EXPECT_EQ(x, 1000) << "the view comes back as it was";
     const std::vector<BYTE> wide = pDoc->RenderPreviewDib(240, 320, TRUE);
     EXPECT_TRUE(wide.empty()) << "the view has left the document";
+}
+
+TEST_F(Dr2dDocTest, ViewPlacementRectanglesTakeTheModelsSize)
+{
+    CDr2dDoc* pDoc = NewDrawing(true);
+    CDR2D_DisplayList list;
+    list.SetViewportSize(800, 600);
+    list.SetCenter(2000, 1500);
+    list.SetVisibleSize(4000, 3000);
+    list.UpdateTransform();
+    const double p = list.GetZoom();
+    const ExchangeSettings savedExchange = g_cDr2dObj.m_exchange;
+    g_cDr2dObj.m_exchange.size = 0;
+    g_cDr2dObj.m_exchange.drawDimensions = 0;
+
+    EXPECT_EQ(ComputePlacementSize(2, *pDoc, list).width, 0) << "a model without bodies has no box";
+    ASSERT_GT(AddStone(0, 600, 200, 900), 0);
+    double box[6];
+    ASSERT_TRUE(m_document->QueryModelGeometry(CId(0, rbMCurrent(), 0, 0, 0), box, 1));
+    const double dx = box[3] - box[0], dy = box[4] - box[1], dz = box[5] - box[2];
+    const struct {
+        int kind;
+        double w, h;
+    } cases[] = {{2, dx, dy}, {3, dx, dz}, {4, dy, dz}};
+    for (const auto& c : cases) {
+        const PlacementSize size = ComputePlacementSize(c.kind, *pDoc, list);
+        EXPECT_EQ(size.width, int(p * c.w)) << c.kind;
+        EXPECT_EQ(size.height, int(p * c.h)) << c.kind;
+        EXPECT_EQ(size.margins[2], 1) << c.kind;
+    }
+
+    // Fitted to the sheet: 85 % of its width or height.
+    g_cDr2dObj.m_exchange.size = 1;
+    const PlacementSize fitted = ComputePlacementSize(3, *pDoc, list);
+    const CDR2D_Kernel& kernel = pDoc->GetKernel();
+    const double s = std::min(kernel.GetPaperWidth() * 0.85 * kernel.GetScale() / dx,
+                              kernel.GetPaperHeight() * 0.85 * kernel.GetScale() / dz);
+    EXPECT_EQ(fitted.width, int(s * p * dx));
+    g_cDr2dObj.m_exchange.size = 0;
+
+    // Dimensions widen the frame on the left and below.
+    g_cDr2dObj.m_exchange.drawDimensions = 1;
+    const PlacementSize dimensioned = ComputePlacementSize(2, *pDoc, list);
+    EXPECT_EQ(dimensioned.margins[2], int(2.5 * g_cDr2dObj.m_dimension.StrHeight * kernel.GetScale() * p));
+    EXPECT_EQ(dimensioned.margins[0], 1);
+    g_cDr2dObj.m_exchange.drawDimensions = 0;
+
+    // The measure along the 3D view's direction leaves the 3D document's flag and model as they were.
+    m_document->SetModifiedFlag(FALSE);
+    const PlacementSize iso = ComputePlacementSize(5, *pDoc, list);
+    EXPECT_GT(iso.width, 0);
+    EXPECT_GT(iso.height, 0);
+    EXPECT_FALSE(m_document->IsModified());
+    EXPECT_EQ(ComputePlacementSize(3, *pDoc, list).width, int(p * dx)) << "the model's frame is back";
+    EXPECT_GT(ComputePlacementSize(7, *pDoc, list).width, int(p * dx));
+
+    // A drawing of no project has no rectangle.
+    EXPECT_EQ(ComputePlacementSize(2, *NewDrawing(false), list).width, 0);
+    g_cDr2dObj.m_exchange = savedExchange;
 }

@@ -365,4 +365,30 @@ TEST_F(PointArgumentsTest, PointListsGrowStepBackCloseAndTurnAxisParallel)
     EXPECT_EQ(m_list.GetFeedback().GetCount(), 0) << "a list without a band leaves no figures";
 }
 
+TEST_F(PointArgumentsTest, ViewPlacementRectanglesFollowTheCursorFromTheirLowerLeft)
+{
+    const int savedSize = g_cDr2dObj.m_exchange.size;
+    CDR2D_DisplayPoint point;
+    g_cDr2dObj.m_exchange.size = 2;
+    {
+        CArg_Point none(&g_cDr2dObj, &m_owner, 37604, 20613, &point);
+        EXPECT_EQ(none.m_nRubberKind, CPointArgument::kNone) << "no rectangle with the exchange size 2";
+    }
+    g_cDr2dObj.m_exchange.size = 0;
+    CArg_Point placement(&g_cDr2dObj, &m_owner, 37610, 20613, &point);
+    g_cDr2dObj.PushCommand(CComKernel::kArgument, &placement);
+    EXPECT_EQ(placement.m_nRubberKind, 5);
+    placement.m_nPlaceWidth = 40;
+    placement.m_nPlaceHeight = 30;
+    placement.OnMouseMove(0, 100, 200);
+    EXPECT_EQ(placement.m_ptScrFrom.x, 140);
+    EXPECT_EQ(placement.m_ptScrFrom.y, 170);
+    EXPECT_EQ(placement.m_ptScrTo.x, 100);
+    EXPECT_EQ(m_list.GetFeedback().GetCount(), 2) << "the rectangle and the frame around it";
+    placement.OnSuspend();
+    EXPECT_EQ(m_list.GetFeedback().GetCount(), 0);
+    g_cDr2dObj.PopCommand(FALSE);
+    g_cDr2dObj.m_exchange.size = savedSize;
+}
+
 }  // namespace
