@@ -22,6 +22,11 @@ public:
     void Draw(CDC* pDC) const;
     // What a change asks of the view (a repaint).
     void SetRepaintRequest(std::function<void()> request) { m_repaint = std::move(request); }
+    // Asks it for another reason: primitives shown in another state.
+    void RequestRepaint() const
+    {
+        if (m_repaint) m_repaint();
+    }
 
 private:
     struct Figure {

@@ -1,5 +1,12 @@
 #include "CDR2D_DisplayList.h"
 #include "CDR2D_DisplayPointArray.h"
+#include "CDR2D_DisplayPrim.h"
+#include "CDR2D_Dimension.h"
+#include "CDR2D_Group.h"
+#include "CDR2D_Kernel.h"
+#include "CDR2D_Layer.h"
+#include "CDR2D_Line.h"
+#include "EntityArguments.h"
 #include "CDr2dObj.h"
 #include "Gdi.h"
 #include "PointArguments.h"
@@ -389,6 +396,191 @@ TEST_F(PointArgumentsTest, ViewPlacementRectanglesFollowTheCursorFromTheirLowerL
     EXPECT_EQ(m_list.GetFeedback().GetCount(), 0);
     g_cDr2dObj.PopCommand(FALSE);
     g_cDr2dObj.m_exchange.size = savedSize;
+}
+
+// Entities on the list of the point arguments' view (pixel (x, 600 - y) shows (x, y)): a line alone, a plain
+// group of a line and a nested group of another, a dimension holding a line as its part, and a guide line.
+class EntityArgumentsTest : public PointArgumentsTest {
+protected:
+    void SetUp() override
+    {
+        PointArgumentsTest::SetUp();
+        m_kernel.AddDrawLayer(m_pLayer, 1);
+        m_kernel.AddGuideLayer(m_pGuide, 1);
+        m_pAlone = Line(100, 100, 300, 100);
+        m_pMember = Line(100, 200, 300, 200);
+        m_pNestedMember = Line(100, 300, 300, 300);
+        m_pPart = Line(100, 400, 300, 400);
+        m_pGuideLine = Line(100, 500, 300, 500);
+        m_pGuideLine->SetLayer(m_pGuide);
+        m_pGuideLine->RebuildDisplayPrim();
+        m_nested.AddChild(m_pNestedMember);
+        m_group.AddChild(m_pMember);
+        m_group.AddChild(&m_nested);
+        m_dimension.AddChild(m_pPart);
+        for (CDR2D_Entity* pEntity : std::initializer_list<CDR2D_Entity*>{&m_nested, &m_group, &m_dimension})
+            pEntity->AddToDisplayList(&m_list);
+    }
+    void TearDown() override
+    {
+        m_nested.RemoveChild(m_pNestedMember);
+        m_group.RemoveChild(m_pMember);
+        m_group.RemoveChild(&m_nested);
+        m_dimension.RemoveChild(m_pPart);
+        PointArgumentsTest::TearDown();
+    }
+    CDR2D_Line* Line(double x0, double y0, double x1, double y1)
+    {
+        m_lines.push_back(std::make_unique<CDR2D_Line>(m_pLayer));
+        const Geo2dPoint a{x0, y0, 0}, b{x1, y1, 0};
+        m_lines.back()->Set(&a, &b, 0, 1);
+        m_lines.back()->AddToDisplayList(&m_list);
+        return m_lines.back().get();
+    }
+    std::vector<CDR2D_Entity*> Entities(const CObList& list) const
+    {
+        std::vector<CDR2D_Entity*> entities;
+        for (POSITION pos = list.GetHeadPosition(); pos;)
+            entities.push_back(static_cast<const CDR2D_DisplayPrim*>(list.GetNext(pos))->GetEntity());
+        return entities;
+    }
+
+    CDR2D_Kernel m_kernel;
+    CDR2D_Layer* m_pLayer = new CDR2D_Layer(0, "0", 0);
+    CDR2D_Layer* m_pGuide = new CDR2D_Layer(int(0x80000001u), "補助線1", 0xFF0000);
+    std::vector<std::unique_ptr<CDR2D_Line>> m_lines;
+    CDR2D_Group m_group, m_nested;
+    CDR2D_Dimension m_dimension;
+    CDR2D_Line* m_pAlone = nullptr;
+    CDR2D_Line* m_pMember = nullptr;
+    CDR2D_Line* m_pNestedMember = nullptr;
+    CDR2D_Line* m_pPart = nullptr;
+    CDR2D_Line* m_pGuideLine = nullptr;
+};
+
+TEST_F(EntityArgumentsTest, OnePickedEntity)
+{
+    const struct {
+        const char* name;
+        int policy, mask, x, y;
+        bool finished;
+        CDR2D_Entity* expected;
+    } cases[] = {
+        {"a line", 0, 0, 150, 101, true, nullptr},
+        {"a part of a dimension gives the dimension", 0, 0, 150, 401, true, nullptr},
+        {"a type outside the mask", 0, DR2D_TYPE_ARC, 150, 101, false, nullptr},
+        {"nothing near", 0, 0, 500, 150, false, nullptr},
+        {"a guide line is no drawing line", 0, 0, 150, 501, false, nullptr},
+    };
+    CDR2D_Entity* const expected[] = {m_pAlone, &m_dimension, nullptr, nullptr, nullptr};
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto& c = cases[i];
+        CObList picked;
+        CArg_Entity argument(&g_cDr2dObj, &m_owner, 37563, 20613, &picked, c.policy, c.mask);
+        EXPECT_EQ(Click(&argument, c.x, 600 - c.y), c.finished) << c.name;
+        if (c.finished) {
+            ASSERT_EQ(picked.GetCount(), 1) << c.name;
+            EXPECT_EQ(Entities(picked)[0], expected[i]) << c.name;
+            EXPECT_EQ(expected[i]->GetDisplayPrim()->GetState(), 1) << c.name << ": shown selected";
+            expected[i]->GetDisplayPrim()->SetState(0);
+        } else {
+            EXPECT_TRUE(picked.IsEmpty()) << c.name;
+            g_cDr2dObj.PopCommand(FALSE);
+        }
+    }
+
+    // A member of a plain group is refused when the owner says so.
+    CObList picked;
+    CArg_Entity refusing(&g_cDr2dObj, &m_owner, 37563, 20613, &picked, -1, 0);
+    EXPECT_FALSE(Click(&refusing, 150, 600 - 201));
+    EXPECT_TRUE(picked.IsEmpty());
+    ASSERT_EQ(m_messages.Messages().size(), 1u);
+    g_cDr2dObj.PopCommand(FALSE);
+}
+
+TEST_F(EntityArgumentsTest, EntitiesByPickOrWindowUntilEnter)
+{
+    // Picks: groups as wholes with the group option, members without; a repeated pick is ignored.
+    const struct {
+        const char* name;
+        int groupOption;
+        CDR2D_Entity* expected;
+    } picks[] = {{"outermost group", 1, &m_group}, {"the member itself", 0, nullptr}};
+    CDR2D_Entity* const members[] = {&m_group, m_pNestedMember};
+    for (std::size_t i = 0; i < std::size(picks); ++i) {
+        g_cDr2dObj.m_bSelectionGroups = picks[i].groupOption;
+        g_cDr2dObj.m_nSelectionMethod = 0;
+        CObList picked;
+        CArg_Entityes argument(&g_cDr2dObj, &m_owner, 37563, 20613, &picked, 1);
+        EXPECT_FALSE(Click(&argument, 150, 600 - 301)) << picks[i].name;
+        Click(&argument, 150, 600 - 301);
+        ASSERT_EQ(picked.GetCount(), 1) << picks[i].name;
+        EXPECT_EQ(Entities(picked)[0], members[i]) << picks[i].name;
+        argument.StepBack();
+        EXPECT_TRUE(picked.IsEmpty());
+        EXPECT_EQ(members[i]->GetDisplayPrim()->GetState(), 0) << "drawn normal again";
+        const int before = m_owner.done;
+        argument.InputId(50002);
+        EXPECT_EQ(m_owner.done, before + 1) << "Enter ends an empty list too";
+    }
+
+    // Windows: inside only, or crossing too; the band is a live figure between the clicks.
+    const struct {
+        const char* name;
+        int method;
+        std::size_t count;
+    } windows[] = {{"inside", 1, 1}, {"crossing", 2, 2}};
+    for (const auto& w : windows) {
+        g_cDr2dObj.m_nSelectionMethod = w.method;
+        CObList picked;
+        CArg_Entityes argument(&g_cDr2dObj, &m_owner, 37563, 20613, &picked, 0);
+        Click(&argument, 50, 600 - 50);
+        argument.OnMouseMove(0, 200, 600 - 150);
+        EXPECT_EQ(m_list.GetFeedback().GetCount(), 1) << w.name;
+        Click(&argument, 350, 600 - 150);   // the lone line wholly inside
+        EXPECT_EQ(m_list.GetFeedback().GetCount(), 0) << w.name;
+        Click(&argument, 200, 600 - 50);
+        Click(&argument, 350, 600 - 250);   // the lone line again, and half the group's member
+        EXPECT_EQ(picked.GetCount(), int(w.count)) << w.name;
+        g_cDr2dObj.PopCommand(FALSE);
+    }
+    g_cDr2dObj.m_nSelectionMethod = 2;
+    g_cDr2dObj.m_bSelectionGroups = 1;
+}
+
+TEST_F(EntityArgumentsTest, GuideLinesAndGroups)
+{
+    CObList guides;
+    CArg_GuideEntityes argument(&g_cDr2dObj, &m_owner, 37563, 20613, &guides);
+    g_cDr2dObj.PushCommand(CComKernel::kArgument, &argument);
+    argument.InputId(50014);
+    EXPECT_EQ(g_cDr2dObj.m_nGuideSelectionMethod, 0) << "kept for the next guide arguments";
+    argument.OnLButtonDown(0, 150, 600 - 101);
+    EXPECT_TRUE(guides.IsEmpty()) << "a drawing line is no guide";
+    argument.OnLButtonDown(0, 150, 600 - 501);
+    EXPECT_EQ(Entities(guides), std::vector<CDR2D_Entity*>{m_pGuideLine});
+    argument.InputId(50015);
+    CArg_GuideEntityes next(&g_cDr2dObj, &m_owner, 37563, 20613, &guides);
+    EXPECT_EQ(next.m_nSelectMethod, 2);
+    g_cDr2dObj.PopCommand(FALSE);
+
+    const struct {
+        const char* name;
+        int y;
+        bool finished;
+    } groups[] = {{"a member of a nested group", 301, true}, {"an entity of no group", 101, false},
+                  {"a part of a dimension outside any plain group", 401, false}};
+    for (const auto& g : groups) {
+        CArg_Group group(&g_cDr2dObj, &m_owner, 37563, 20613);
+        EXPECT_EQ(Click(&group, 150, 600 - g.y), g.finished) << g.name;
+        if (g.finished) {
+            EXPECT_EQ(group.GetGroup(), m_group.GetDisplayPrim()) << g.name;
+            EXPECT_EQ(m_group.GetDisplayPrim()->GetState(), 2) << "shown marked";
+        } else {
+            EXPECT_EQ(group.GetGroup(), nullptr) << g.name;
+            g_cDr2dObj.PopCommand(FALSE);
+        }
+    }
 }
 
 }  // namespace
