@@ -180,6 +180,53 @@ void CEntityArgument::OnRButtonUp(UINT, int x, int y)
     menu.DestroyMenu();
 }
 
+// ---- collecting arguments
+
+void CCollectingArgument::EndCommand()
+{
+    HighlightList(0);
+    EraseWindow();
+    CComArgment::EndCommand();
+}
+
+void CCollectingArgument::OnMouseMove(UINT, int x, int y)
+{
+    MoveWindow(x, y);
+}
+
+void CCollectingArgument::OnSuspend()
+{
+    HighlightList(0);
+    EraseWindow();
+}
+
+void CCollectingArgument::OnActivateView(BOOL bActivate)
+{
+    if (m_nSelectMethod != 0 && m_nCorners) {
+        if (bActivate) {
+            PlaceWindowAtCorner();
+            if (!m_bRubberShown) DrawWindow();
+        } else {
+            EraseWindow();
+        }
+    }
+    if (m_bKeyboardEntry) return;
+    CComArgment::OnActivateView(bActivate);
+}
+
+void CCollectingArgument::RestoreRubberBand()
+{
+    if (m_nSelectMethod != 0 && m_nCorners && !m_bRubberShown) DrawWindow();
+}
+
+void CCollectingArgument::ShowRubberBand()
+{
+    if (m_nSelectMethod == 0 || !m_nCorners) return;
+    EraseWindow();
+    PlaceWindowAtCorner();
+    DrawWindow();
+}
+
 // ---- one entity
 
 CArg_Entity::CArg_Entity(CDr2dObj* pObj, CComKernel* pOwner, int nCommandId, int nPromptId, CObList* pList,
@@ -238,9 +285,8 @@ CArg_Entityes::CArg_Entityes(CDr2dObj* pObj, CComKernel* pOwner, int nCommandId,
 
 CArg_Entityes::CArg_Entityes(CDr2dObj* pObj, CComKernel* pOwner, int nCommandId, int nPromptId, CObList* pList,
                              int nGroupPolicy, int nTypeMask, int nOption, int bAcceptClosed)
-    : CEntityArgument(pObj, pOwner, nCommandId, nPromptId, nOption, pList), m_nGroupPolicy(nGroupPolicy),
-      m_bGroupOption(pObj ? pObj->m_bSelectionGroups : 1), m_nSelectMethod(pObj ? pObj->m_nSelectionMethod : 2),
-      m_nTypeMask(nTypeMask), m_bAcceptClosed(bAcceptClosed), m_nPromptFirst(nPromptId), m_nPromptSecond(nPromptId)
+    : CCollectingArgument(pObj, pOwner, nCommandId, nPromptId, nOption, pList, pObj ? pObj->m_nSelectionMethod : 2),
+      m_nGroupPolicy(nGroupPolicy), m_bGroupOption(pObj ? pObj->m_bSelectionGroups : 1), m_nTypeMask(nTypeMask), m_bAcceptClosed(bAcceptClosed), m_nPromptFirst(nPromptId), m_nPromptSecond(nPromptId)
 {
 }
 
@@ -311,13 +357,6 @@ void CArg_Entityes::StepBack()
     ShowListSelected();
 }
 
-void CArg_Entityes::EndCommand()
-{
-    HighlightList(0);
-    EraseWindow();
-    CComArgment::EndCommand();
-}
-
 void CArg_Entityes::OnLButtonDown(UINT nFlags, int x, int y)
 {
     if (m_nSelectMethod == 1 || m_nSelectMethod == 2) {
@@ -357,49 +396,10 @@ void CArg_Entityes::OnLButtonDown(UINT nFlags, int x, int y)
     if (m_pOwner) m_pOwner->OnLButtonDown(nFlags, x, y);
 }
 
-void CArg_Entityes::OnMouseMove(UINT, int x, int y)
-{
-    MoveWindow(x, y);
-}
-
-void CArg_Entityes::OnSuspend()
-{
-    HighlightList(0);
-    EraseWindow();
-}
-
 void CArg_Entityes::OnArgumentDone()
 {
     CComArgment::OnArgumentDone();
     HighlightList(1);
-}
-
-void CArg_Entityes::OnActivateView(BOOL bActivate)
-{
-    if (m_nSelectMethod != 0 && m_nCorners) {
-        if (bActivate) {
-            PlaceWindowAtCorner();
-            if (!m_bRubberShown) DrawWindow();
-        } else {
-            EraseWindow();
-        }
-    }
-    if (m_bKeyboardEntry) return;
-    CComArgment::OnActivateView(bActivate);
-}
-
-void CArg_Entityes::RestoreRubberBand()
-{
-    if (m_nSelectMethod == 0) return;
-    if (m_nCorners && !m_bRubberShown) DrawWindow();
-}
-
-void CArg_Entityes::ShowRubberBand()
-{
-    if (m_nSelectMethod == 0 || !m_nCorners) return;
-    EraseWindow();
-    PlaceWindowAtCorner();
-    DrawWindow();
 }
 
 void CArg_Entityes::AddMenuEntries(CMenu& menu) const
@@ -412,8 +412,8 @@ void CArg_Entityes::AddMenuEntries(CMenu& menu) const
 
 CArg_GuideEntityes::CArg_GuideEntityes(CDr2dObj* pObj, CComKernel* pOwner, int nCommandId, int nPromptId,
                                        CObList* pList, int nOption)
-    : CEntityArgument(pObj, pOwner, nCommandId, nPromptId, nOption, pList),
-      m_nSelectMethod(pObj ? pObj->m_nGuideSelectionMethod : 2)
+    : CCollectingArgument(pObj, pOwner, nCommandId, nPromptId, nOption, pList,
+                          pObj ? pObj->m_nGuideSelectionMethod : 2)
 {
 }
 
@@ -443,13 +443,6 @@ void CArg_GuideEntityes::StepBack()
     HighlightList(1);
 }
 
-void CArg_GuideEntityes::EndCommand()
-{
-    HighlightList(0);
-    EraseWindow();
-    CComArgment::EndCommand();
-}
-
 void CArg_GuideEntityes::OnLButtonDown(UINT, int x, int y)
 {
     if (m_nSelectMethod == 0) {
@@ -475,17 +468,6 @@ void CArg_GuideEntityes::OnLButtonDown(UINT, int x, int y)
         }
 }
 
-void CArg_GuideEntityes::OnMouseMove(UINT, int x, int y)
-{
-    MoveWindow(x, y);
-}
-
-void CArg_GuideEntityes::OnSuspend()
-{
-    HighlightList(0);
-    EraseWindow();
-}
-
 void CArg_GuideEntityes::OnArgumentDone()
 {
     CComArgment::OnArgumentDone();
@@ -495,33 +477,6 @@ void CArg_GuideEntityes::OnArgumentDone()
         if (!pPrim->GetEntity() || !pPrim->GetEntity()->IsLive()) m_pList->RemoveAt(at);
     }
     HighlightList(1);
-}
-
-void CArg_GuideEntityes::OnActivateView(BOOL bActivate)
-{
-    if (m_nSelectMethod != 0 && m_nCorners) {
-        if (bActivate) {
-            PlaceWindowAtCorner();
-            if (!m_bRubberShown) DrawWindow();
-        } else {
-            EraseWindow();
-        }
-    }
-    if (m_bKeyboardEntry) return;
-    CComArgment::OnActivateView(bActivate);
-}
-
-void CArg_GuideEntityes::RestoreRubberBand()
-{
-    if (m_nSelectMethod != 0 && m_nCorners && !m_bRubberShown) DrawWindow();
-}
-
-void CArg_GuideEntityes::ShowRubberBand()
-{
-    if (m_nSelectMethod == 0 || !m_nCorners) return;
-    EraseWindow();
-    PlaceWindowAtCorner();
-    DrawWindow();
 }
 
 void CArg_GuideEntityes::AddMenuEntries(CMenu& menu) const

@@ -81,9 +81,29 @@ protected:
     void AddMenuEntries(CMenu& menu) const override;
 };
 
+// What the collecting arguments share: a selection method (0 pick, else a window), the window's band that
+// follows the mouse and comes back after repaints and view changes, the list shown normal while suspended.
+class CCollectingArgument : public CEntityArgument {
+public:
+    CCollectingArgument(CDr2dObj* pObj, CComKernel* pOwner, int nCommandId, int nPromptId, int nOption,
+                        CObList* pList, int nSelectMethod)
+        : CEntityArgument(pObj, pOwner, nCommandId, nPromptId, nOption, pList), m_nSelectMethod(nSelectMethod)
+    {
+    }
+
+    void EndCommand() override;
+    void OnMouseMove(UINT nFlags, int x, int y) override;
+    void OnSuspend() override;
+    void OnActivateView(BOOL bActivate) override;
+    void RestoreRubberBand() override;
+    void ShowRubberBand() override;
+
+    int m_nSelectMethod;
+};
+
 // Entities collected by picks or windows (the switchboard's selection method: 0 pick, 1 window of what lies
 // inside, 2 window of what lies inside or crosses) until Enter or "指定終了".
-class CArg_Entityes : public CEntityArgument {
+class CArg_Entityes : public CCollectingArgument {
 public:
     CArg_Entityes(CDr2dObj* pObj, CComKernel* pOwner, int nCommandId, int nPromptId, CObList* pList, int nGroupPolicy,
                   int nOption = 0);
@@ -93,18 +113,11 @@ public:
 
     void InputId(UINT nId) override;
     void StepBack() override;
-    void EndCommand() override;
     void OnLButtonDown(UINT nFlags, int x, int y) override;
-    void OnMouseMove(UINT nFlags, int x, int y) override;
-    void OnSuspend() override;
     void OnArgumentDone() override;
-    void OnActivateView(BOOL bActivate) override;
-    void RestoreRubberBand() override;
-    void ShowRubberBand() override;
 
     int m_nGroupPolicy;
     int m_bGroupOption;
-    int m_nSelectMethod;
     int m_nTypeMask = 0;
     int m_bAcceptClosed = 1;
     int m_nPromptFirst;
@@ -124,24 +137,16 @@ private:
 
 // Guide lines collected by picks or a crossing window until Enter or "指定終了"; 50014 and 50015 choose the
 // method for this and every later guide argument.
-class CArg_GuideEntityes : public CEntityArgument {
+class CArg_GuideEntityes : public CCollectingArgument {
 public:
     CArg_GuideEntityes(CDr2dObj* pObj, CComKernel* pOwner, int nCommandId, int nPromptId, CObList* pList,
                        int nOption = 0);
 
     void InputId(UINT nId) override;
     void StepBack() override;
-    void EndCommand() override;
     void OnLButtonDown(UINT nFlags, int x, int y) override;
-    void OnMouseMove(UINT nFlags, int x, int y) override;
-    void OnSuspend() override;
     // Guides erased meanwhile leave the list.
     void OnArgumentDone() override;
-    void OnActivateView(BOOL bActivate) override;
-    void RestoreRubberBand() override;
-    void ShowRubberBand() override;
-
-    int m_nSelectMethod;
 
 protected:
     void AddMenuEntries(CMenu& menu) const override;

@@ -106,6 +106,17 @@ void CPointArgument::ComputePlacementSize()
     std::copy(size.margins, size.margins + 4, m_rcInset);
 }
 
+void CPointArgument::StartAtBase(const CDR2D_DisplayPoint& base, CDR2D_DisplayPoint* pResult, int nRubberKind)
+{
+    m_ptBase = base;
+    *pResult = base;
+    m_nRubberKind = nRubberKind;
+    if (m_nRubberKind == kNone) return;
+    Prime();
+    PlaceAtBase(TRUE);
+    DrawFeedback();
+}
+
 void CPointArgument::PlaceAtBase(BOOL bBoth)
 {
     if (CDR2D_DisplayList* pList = List()) {
@@ -322,14 +333,7 @@ CArg_Point::CArg_Point(CDr2dObj* pObj, CComKernel* pOwner, int nCommandId, int n
     : CPointArgument(pObj, pOwner, nCommandId, nPromptId, nOption), m_pResult(pResult),
       m_bFinishOffered(bFinishOffered)
 {
-    m_ptBase = base;
-    *pResult = base;
-    m_nRubberKind = nRubberKind;
-    if (m_nRubberKind != kNone) {
-        Prime();
-        PlaceAtBase(TRUE);
-        DrawFeedback();
-    }
+    StartAtBase(base, pResult, nRubberKind);
 }
 
 void CArg_Point::Prime()
@@ -398,12 +402,7 @@ CArg_RelPoint::CArg_RelPoint(CDr2dObj* pObj, CComKernel* pOwner, int nCommandId,
       m_dFactorY(dFactorY)
 {
     if (pOwner) m_pWorkView = pOwner->m_pView;
-    m_ptBase = base;
-    *pResult = base;
-    m_nRubberKind = kLine;
-    Prime();
-    PlaceAtBase(TRUE);
-    DrawFeedback();
+    StartAtBase(base, pResult, kLine);
 }
 
 CArg_RelPoint::~CArg_RelPoint()
@@ -463,14 +462,7 @@ CArg_ExtPoint::CArg_ExtPoint(CDr2dObj* pObj, CComKernel* pOwner, int nCommandId,
 {
     m_rubberColour = g_cDr2dObj.m_display.rubber2;
     m_bOwnerMoves = FALSE;
-    m_ptBase = base;
-    *pResult = base;
-    m_nRubberKind = nRubberKind == 2 ? kRectangle : nRubberKind == 1 ? kLine : kNone;
-    if (m_nRubberKind != kNone) {
-        Prime();
-        PlaceAtBase(TRUE);
-        DrawFeedback();
-    }
+    StartAtBase(base, pResult, nRubberKind == 2 ? kRectangle : nRubberKind == 1 ? kLine : kNone);
 }
 
 void CArg_ExtPoint::Prime()
@@ -505,12 +497,7 @@ CArg_ElipPoint::CArg_ElipPoint(CDr2dObj* pObj, CComKernel* pOwner, int nCommandI
       m_pAngle(pAngle), m_pTyped(pTyped)
 {
     *pTyped = 0;
-    m_ptBase = base;
-    *pResult = base;
-    m_nRubberKind = kLine;
-    Prime();
-    PlaceAtBase(TRUE);
-    DrawFeedback();
+    StartAtBase(base, pResult, kLine);
 }
 
 void CArg_ElipPoint::Prime()

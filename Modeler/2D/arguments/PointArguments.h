@@ -72,6 +72,8 @@ protected:
     virtual void AddMenuEntries(CMenu& menu) const;
     // The base's screen position into m_ptScrFrom (and m_ptScrTo).
     void PlaceAtBase(BOOL bBoth);
+    // The base and the result set to it; with feedback the window primed and the band shown from the base.
+    void StartAtBase(const CDR2D_DisplayPoint& base, CDR2D_DisplayPoint* pResult, int nRubberKind);
     COLORREF m_rubberColour;
     // Whether the owner sees the mouse first.
     BOOL m_bOwnerMoves = TRUE;

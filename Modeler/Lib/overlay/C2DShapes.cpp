@@ -119,10 +119,34 @@ int C2DVertexShape::DrawGLPick(CGLViewport* pView, const dbMatrix transform)
     return PickVerticesGL(pView, transform, ModeGL(), VerticesGL());
 }
 
+// ---- closed shapes and arcs
+
+std::vector<C2DPoint> C2DLoopShape::VerticesGdi() const
+{
+    std::vector<C2DPoint> points = VerticesGL();
+    if (!points.empty()) points.push_back(points.front());
+    return points;
+}
+
+unsigned C2DLoopShape::ModeGL() const
+{
+    return GL_LINE_LOOP;
+}
+
+std::vector<C2DPoint> C2DArcShape::VerticesGL() const
+{
+    return Reversed(VerticesGdi());
+}
+
+unsigned C2DArcShape::ModeGL() const
+{
+    return GL_LINE_STRIP;
+}
+
 // ---- circle
 
 C2DCircle::C2DCircle(const C2DCircle& other)
-    : C2DVertexShape(other), m_centre(other.m_centre), m_dRadius(other.m_dRadius)
+    : C2DLoopShape(other), m_centre(other.m_centre), m_dRadius(other.m_dRadius)
 {
 }
 
@@ -132,18 +156,6 @@ std::vector<C2DPoint> C2DCircle::VerticesGL() const
     for (double t = 0.0; t < kTwoPi; t += kSixteenth)
         points.emplace_back(m_centre.x + m_dRadius * std::cos(t), m_centre.y + m_dRadius * std::sin(t));
     return points;
-}
-
-std::vector<C2DPoint> C2DCircle::VerticesGdi() const
-{
-    std::vector<C2DPoint> points = VerticesGL();
-    points.emplace_back(m_centre.x + m_dRadius * std::cos(kTwoPi), m_centre.y + m_dRadius * std::sin(kTwoPi));
-    return points;
-}
-
-unsigned C2DCircle::ModeGL() const
-{
-    return GL_LINE_LOOP;
 }
 
 void C2DCircle::Serialize(CArchive& ar)
@@ -157,7 +169,7 @@ void C2DCircle::Serialize(CArchive& ar)
 // ---- arc
 
 C2DArc::C2DArc(const C2DArc& other)
-    : C2DVertexShape(other), m_centre(other.m_centre), m_start(other.m_start), m_end(other.m_end),
+    : C2DArcShape(other), m_centre(other.m_centre), m_start(other.m_start), m_end(other.m_end),
       m_dRadius(other.m_dRadius)
 {
 }
@@ -188,16 +200,6 @@ std::vector<C2DPoint> C2DArc::VerticesGdi() const
     return points;
 }
 
-std::vector<C2DPoint> C2DArc::VerticesGL() const
-{
-    return Reversed(VerticesGdi());
-}
-
-unsigned C2DArc::ModeGL() const
-{
-    return GL_LINE_STRIP;
-}
-
 void C2DArc::Serialize(CArchive& ar)
 {
     SerializeHead(ar);
@@ -210,7 +212,7 @@ void C2DArc::Serialize(CArchive& ar)
 // ---- ellipse
 
 C2DEllipse::C2DEllipse(const C2DEllipse& other)
-    : C2DVertexShape(other), m_dRadiusX(other.m_dRadiusX), m_dRadiusY(other.m_dRadiusY), m_centre(other.m_centre),
+    : C2DLoopShape(other), m_dRadiusX(other.m_dRadiusX), m_dRadiusY(other.m_dRadiusY), m_centre(other.m_centre),
       m_rotation(other.m_rotation)
 {
 }
@@ -221,18 +223,6 @@ std::vector<C2DPoint> C2DEllipse::VerticesGL() const
     for (double t = 0.0; t < kTwoPi; t += kSixteenth)
         points.push_back(C2DEllipsePoint(m_centre, m_dRadiusX, m_dRadiusY, m_rotation.GetRadians(), t));
     return points;
-}
-
-std::vector<C2DPoint> C2DEllipse::VerticesGdi() const
-{
-    std::vector<C2DPoint> points = VerticesGL();
-    points.push_back(points.front());
-    return points;
-}
-
-unsigned C2DEllipse::ModeGL() const
-{
-    return GL_LINE_LOOP;
 }
 
 void C2DEllipse::Serialize(CArchive& ar)
@@ -248,7 +238,7 @@ void C2DEllipse::Serialize(CArchive& ar)
 // ---- elliptic arc
 
 C2DEllipseArc::C2DEllipseArc(const C2DEllipseArc& other)
-    : C2DVertexShape(other), m_centre(other.m_centre), m_start(other.m_start), m_end(other.m_end),
+    : C2DArcShape(other), m_centre(other.m_centre), m_start(other.m_start), m_end(other.m_end),
       m_dRadiusX(other.m_dRadiusX), m_dRadiusY(other.m_dRadiusY), m_rotation(other.m_rotation)
 {
 }
@@ -264,16 +254,6 @@ std::vector<C2DPoint> C2DEllipseArc::VerticesGdi() const
         points.push_back(C2DEllipsePoint(m_centre, m_dRadiusX, m_dRadiusY, rotation, t));
     points.push_back(C2DEllipsePoint(m_centre, m_dRadiusX, m_dRadiusY, rotation, end));
     return points;
-}
-
-std::vector<C2DPoint> C2DEllipseArc::VerticesGL() const
-{
-    return Reversed(VerticesGdi());
-}
-
-unsigned C2DEllipseArc::ModeGL() const
-{
-    return GL_LINE_STRIP;
 }
 
 void C2DEllipseArc::Serialize(CArchive& ar)

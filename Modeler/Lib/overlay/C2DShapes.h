@@ -47,7 +47,27 @@ protected:
     virtual unsigned ModeGL() const = 0;
 };
 
-class C2DCircle : public C2DVertexShape {
+// Closed shapes: GL draws a loop of the vertices, GDI a polyline through them and the first again.
+class C2DLoopShape : public C2DVertexShape {
+public:
+    using C2DVertexShape::C2DVertexShape;
+    std::vector<C2DPoint> VerticesGdi() const override;
+
+protected:
+    unsigned ModeGL() const override;
+};
+
+// Arcs: GDI draws from the start, GL sends the same vertices from the end back to the start.
+class C2DArcShape : public C2DVertexShape {
+public:
+    using C2DVertexShape::C2DVertexShape;
+    std::vector<C2DPoint> VerticesGL() const override;
+
+protected:
+    unsigned ModeGL() const override;
+};
+
+class C2DCircle : public C2DLoopShape {
     DECLARE_SERIAL(C2DCircle)
 public:
     C2DCircle() = default;
@@ -58,19 +78,15 @@ public:
     C2DPrimitive* Duplicate() const override { return new C2DCircle(*this); }
     int GetType() const override { return 2; }
     void Serialize(CArchive& ar) override;
-    // 32 vertices π/16 apart from angle 0; GDI closes them with the first again.
+    // 32 vertices π/16 apart from angle 0.
     std::vector<C2DPoint> VerticesGL() const override;
-    std::vector<C2DPoint> VerticesGdi() const override;
 
     C2DPoint m_centre;
     double m_dRadius = 0.0;
-
-protected:
-    unsigned ModeGL() const override;
 };
 
 // Counter-clockwise from the direction of the start point to that of the end point, at the radius.
-class C2DArc : public C2DVertexShape {
+class C2DArc : public C2DArcShape {
     DECLARE_SERIAL(C2DArc)
 public:
     C2DArc() = default;
@@ -83,19 +99,14 @@ public:
     void Serialize(CArchive& ar) override;
     // 1° steps from the start direction while below the end direction, then the end point itself.
     std::vector<C2DPoint> VerticesGdi() const override;
-    // The same sent from the end back to the start.
-    std::vector<C2DPoint> VerticesGL() const override;
 
     C2DPoint m_centre;
     C2DPoint m_start;
     C2DPoint m_end;
     double m_dRadius = 0.0;
-
-protected:
-    unsigned ModeGL() const override;
 };
 
-class C2DEllipse : public C2DVertexShape {
+class C2DEllipse : public C2DLoopShape {
     DECLARE_SERIAL(C2DEllipse)
 public:
     C2DEllipse() = default;
@@ -107,19 +118,15 @@ public:
     int GetType() const override { return 8; }
     void Serialize(CArchive& ar) override;
     std::vector<C2DPoint> VerticesGL() const override;
-    std::vector<C2DPoint> VerticesGdi() const override;
 
     double m_dRadiusX = 0.0;
     double m_dRadiusY = 0.0;
     C2DPoint m_centre;
     C2DAngle m_rotation;
-
-protected:
-    unsigned ModeGL() const override;
 };
 
 // Between two parameters of the ellipse (not polar angles), counter-clockwise.
-class C2DEllipseArc : public C2DVertexShape {
+class C2DEllipseArc : public C2DArcShape {
     DECLARE_SERIAL(C2DEllipseArc)
 public:
     C2DEllipseArc() = default;
@@ -132,7 +139,6 @@ public:
     void Serialize(CArchive& ar) override;
     // π/16 steps from the start parameter (both brought into [0, 2π]) while below the end, then the end.
     std::vector<C2DPoint> VerticesGdi() const override;
-    std::vector<C2DPoint> VerticesGL() const override;
 
     C2DPoint m_centre;
     C2DAngle m_start;
@@ -140,9 +146,6 @@ public:
     double m_dRadiusX = 0.0;
     double m_dRadiusY = 0.0;
     C2DAngle m_rotation;
-
-protected:
-    unsigned ModeGL() const override;
 };
 
 // An end mark (arrowhead and the like): kept and stored, never drawn.
