@@ -62,6 +62,28 @@ void RecWriteEmptyThumbnail(CArchive& ar)
     RecWriteHeader(ar, kRecThumbnail, 0);
 }
 
+void RecWriteOverlayInfo(CArchive& ar, RecOverlayBodies& overlay)
+{
+    const RecWriteFrame frame = RecBeginWrite(ar, kRecDrawingInfo);
+    overlay.WriteInfoBody(ar);
+    RecFinishWrite(ar, frame);
+}
+
+void RecWriteOverlayLayers(CArchive& ar, RecOverlayBodies& overlay)
+{
+    overlay.EnsureDefaultLayers();
+    const RecWriteFrame frame = RecBeginWrite(ar, kRecLayerTable);
+    overlay.WriteLayersBody(ar);
+    RecFinishWrite(ar, frame);
+}
+
+void RecWriteOverlayEntities(CArchive& ar, RecOverlayBodies& overlay)
+{
+    const RecWriteFrame frame = RecBeginWrite(ar, kRecEntityBlock);
+    overlay.WriteEntitiesBody(ar);
+    RecFinishWrite(ar, frame);
+}
+
 RecWriteFrame RecBeginWrite(CArchive& ar, WORD type)
 {
     return Engine().BeginWrite(ar, type);

@@ -58,6 +58,23 @@ void RecWriteEndRecord(CArchive& ar);
 // A complete thumbnail record with an empty body.
 void RecWriteEmptyThumbnail(CArchive& ar);
 
+// What the framed writers of a 2D overlay take: the bodies of its drawing information, layer table and
+// entity block, as the overlay stores them.
+class RecOverlayBodies {
+public:
+    virtual ~RecOverlayBodies() = default;
+    virtual void WriteInfoBody(CArchive& ar) = 0;
+    // Gives the layer table its default layers when it holds no draw layer.
+    virtual void EnsureDefaultLayers() = 0;
+    virtual void WriteLayersBody(CArchive& ar) = 0;
+    virtual void WriteEntitiesBody(CArchive& ar) = 0;
+};
+
+// Records 2, 4 (after the default layers) and 5 of a drawing file, each around the overlay's body.
+void RecWriteOverlayInfo(CArchive& ar, RecOverlayBodies& overlay);
+void RecWriteOverlayLayers(CArchive& ar, RecOverlayBodies& overlay);
+void RecWriteOverlayEntities(CArchive& ar, RecOverlayBodies& overlay);
+
 // Flushes, notes the position and writes the header with length 0.
 RecWriteFrame RecBeginWrite(CArchive& ar, WORD type);
 // Patches the header with the length of everything written since RecBeginWrite and returns to

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "AfxTypes.h"
+#include "CDR2D_Feedback.h"
 #include "Geo2dTypes.h"
 #include "Object.h"
 
@@ -108,6 +109,8 @@ public:
     // Draws the list in order, balloons last; a pending input of the view (the check the view installs)
     // stops the walk.
     void Draw(CDC* pDC, double dPatternScale);
+    // The running command's live figures, which the view's paint draws over the drawing.
+    CDR2D_Feedback& GetFeedback() { return m_feedback; }
     void SetPendingInputCheck(std::function<bool()> check) { m_pendingInput = std::move(check); }
     int IsDrawingAll() const { return m_bDrawingAll; }
 
@@ -145,4 +148,5 @@ private:
     int m_bDrawingAll = 0;
     int m_bQuarterTurn = 0;
     std::function<bool()> m_pendingInput;
+    CDR2D_Feedback m_feedback;
 };

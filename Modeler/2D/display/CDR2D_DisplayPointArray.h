@@ -17,6 +17,10 @@ public:
     const CDR2D_DisplayPoint& GetAt(int index) const { return m_points[std::size_t(index)]; }
     const CDR2D_DisplayPoint& operator[](int index) const { return GetAt(index); }
     void RemoveAll() { m_points.clear(); }
+    void RemoveLast()
+    {
+        if (!m_points.empty()) m_points.pop_back();
+    }
 
 private:
     std::vector<CDR2D_DisplayPoint> m_points;

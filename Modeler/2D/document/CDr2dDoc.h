@@ -9,7 +9,10 @@
 #pragma once
 
 #include "CDR2D_Kernel.h"
+#include "DrawingFile.h"
 #include "OleServerDoc.h"
+
+#include <vector>
 
 class CDR2D_Layer;
 class CModelerDoc;
@@ -63,6 +66,18 @@ public:
     // The pane's scale column: "%4d/%4d".
     static CString LayerScaleText(const CDR2D_Layer& layer);
 
+    // The whole sheet drawn off screen through the display list of the last 2D view, packed as a 24-bit
+    // bitmap (DrawingPicture.h); empty without a 2D view.
+    std::vector<BYTE> RenderPreviewDib(int width, int height, BOOL keepBackground);
+    // The 320 x 240 picture with the screen's background as a BMP file at path, replacing one there; FALSE,
+    // writing nothing, without a 2D view or when the file cannot be written.
+    BOOL WritePreviewFile(const char* path);
+    // The thumbnails of the drawing file and the parts store: white background, a portrait sheet turned.
+    QdwThumbnailRenderer ThumbnailRenderer();
+    // The file dialog's picture of a drawing that is open: the document's own rendering, white around the
+    // sheet (a packed bitmap as RenderPreviewDib gives it).
+    std::vector<BYTE> ReadQdwPreview(int width, int height) { return RenderPreviewDib(width, height, FALSE); }
+
     CDR2D_Kernel& GetKernel() { return m_kernel; }
     CModelerDoc* GetModelerDoc() const { return m_pModelerDoc; }
     void SetModelerDoc(CModelerDoc* pDoc) { m_pModelerDoc = pDoc; }
@@ -80,6 +95,8 @@ protected:
     // Asks for a path with the save dialog; FALSE when cancelled.
     BOOL AskPath(CString& path, const char* filter, const char* defaultExtension, const CString& title);
     void AddSettingsLayers();
+    // After a QDW save of a project drawing, with "Save Wjb" on: the hidden preview file beside it.
+    void WriteSavedPreview(const char* path);
     // The Undo (37584) and Redo (37585) items: the step's name in the item's text and enabled, else the
     // plain text and disabled.
     void OnUpdateUndo(CCmdUI* pCmdUI);

@@ -147,13 +147,14 @@ BOOL CDr2dDoc::WriteFile(const char* path)
     case FileFormat::qdw: {
         m_bQdwSave = TRUE;
         CString message;
-        const QdwWriteResult result = WriteQdwFile(path, m_kernel, QdwFileForm::compound, {}, message);
+        const QdwWriteResult result = WriteQdwFile(path, m_kernel, QdwFileForm::compound, ThumbnailRenderer(), message);
         m_bQdwSave = FALSE;
         if (result == QdwWriteResult::failed) {
             AfxMessageBox("ファイルを保存できません。", MB_OK | MB_ICONEXCLAMATION);
             return FALSE;
         }
         if (result == QdwWriteResult::writtenLeavingOut) AfxMessageBox(message.c_str(), MB_OK | MB_ICONINFORMATION);
+        WriteSavedPreview(path);
         return TRUE;
     }
     case FileFormat::converted: AfxMessageBox(kConverterFailed, MB_OK | MB_ICONEXCLAMATION); return FALSE;

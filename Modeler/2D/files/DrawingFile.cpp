@@ -683,8 +683,8 @@ void WriteThumbnailOfSize(CArchive& ar, const QdwThumbnailRenderer& renderThumbn
     const RecWriteFrame frame = RecBeginWrite(ar, kRecThumbnail);
     if (pixels.size() == imageSize) {
         RecWriteLong(ar, kBitmapInfoHeaderSize);
-        RecWriteLong(ar, width);
-        RecWriteLong(ar, height);
+        RecWriteLong(ar, width < height ? height : width);   // a portrait picture comes turned
+        RecWriteLong(ar, width < height ? width : height);
         RecWriteShort(ar, 1);    // planes
         RecWriteShort(ar, 24);   // bits per pixel
         RecWriteLong(ar, 0);     // no compression

@@ -28,8 +28,9 @@ const char* GetQdwMagic();
 int GetQdwMagicLength();
 
 // Renders the drawing into a 24-bit picture of width x height pixels: rows bottom-up, 3 bytes a
-// pixel, width x height x 3 bytes in all; empty when it cannot (no 2D view), and the thumbnail
-// record is then written empty.
+// pixel, width x height x 3 bytes in all; a portrait request (width below height) comes turned a
+// quarter turn clockwise, height wide and width high. Empty when it cannot (no 2D view), and the
+// thumbnail record is then written empty.
 using QdwThumbnailRenderer = std::function<std::vector<BYTE>(int width, int height)>;
 
 // Writes the drawing (storing archive) as far as the file can hold it (EntitiesLeftOutOfQdw lists what it
@@ -57,9 +58,10 @@ void WriteDrawingInfo(CDR2D_Kernel& kernel, CArchive& ar);
 // "改訂=" and the revisions numbered "%02d", separated by CR and ended by LF; then "key=value" LF
 // for each attribute.
 CString BuildInfoText(CDR2D_Kernel& kernel);
-// Record 6: 320 x 240 (240 x 320 for paper taller than wide) after a 40-byte bitmap info header.
+// Record 6: a 320 x 240 picture after a 40-byte bitmap info header, the sheet drawn 240 x 320 and
+// turned clockwise for paper taller than wide.
 void WriteThumbnail(CDR2D_Kernel& kernel, CArchive& ar, const QdwThumbnailRenderer& renderThumbnail);
-// Record 6 of the size given.
+// Record 6 of the picture rendered at the size given (stored turned when portrait).
 void WriteThumbnailOfSize(CArchive& ar, const QdwThumbnailRenderer& renderThumbnail, int width, int height);
 // Record 4: the layer count, then a sub-record 17 for each draw layer and then each guide layer.
 void WriteLayers(CDR2D_Kernel& kernel, CArchive& ar);

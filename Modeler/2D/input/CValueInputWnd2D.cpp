@@ -73,6 +73,18 @@ int CValueInputWnd2D::GetInteger(int* pN)
     return m_nEntryKind;
 }
 
+int CValueInputWnd2D::GetLengthAndAngle(double* pLength, double* pRadians)
+{
+    const int kind = ReadEntry(FALSE, FALSE);
+    if (kind != 2) return kind;
+    const CCoord origin = Origin();
+    double length = m_ptTyped.x - origin.x;
+    ToMillimetres(length);
+    *pLength = length;
+    *pRadians = (m_ptTyped.y - origin.y) * 0.017453292519943295;
+    return kind;
+}
+
 CString CValueInputWnd2D::PromptText() const
 {
     CString text;

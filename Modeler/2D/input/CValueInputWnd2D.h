@@ -22,6 +22,9 @@ public:
     int GetAngle(double* pRadians);   // degrees typed
     // A whole number; a result beyond int is invalid.
     int GetInteger(int* pN);
+    // Two numbers as typed, neither from the origin nor relative: a length in the input unit (converted to
+    // drawing units) and an angle in degrees (converted to radians). The entry's kind.
+    int GetLengthAndAngle(double* pLength, double* pRadians);
 
 protected:
     BOOL AcceptsCharacters() const override { return TRUE; }

@@ -2,6 +2,14 @@
 #include "CDR2D_Line.h"
 #include "CDr2dDoc.h"
 #include "CDr2dObj.h"
+#include "CDR2D_DisplayList.h"
+#include "DrawingPicture.h"
+#include "Dr2dListView.h"
+#include "FileAttributes.h"
+#include "Id.h"
+#include "KitModel.h"
+#include "PlacementSize.h"
+#include "View.h"
 #include "Cp932.h"
 #include "DocumentFixture.h"
 #include "RecordingCmdUI.h"
@@ -363,3 +371,203 @@ TEST_F(Dr2dDocTest, ProposedNamesAreCutBetweenCharacters)
 }
 
 }  // namespace
+
+namespace {
+
+// A view that shows a drawing through its display list, as the 2D window does.
+class ListView : public CView, public CDr2dListView {
+public:
+    void OnDraw(CDC*) override {}
+    CDR2D_DisplayList& GetDisplayList() override { return m_list; }
+    CDR2D_DisplayList m_list;
+};
+
+// A line along the sheet's bottom edge and one along its top edge of the drawing's paper, shown in the view.
+void ShowEdgeLines(CDr2dDoc* pDoc, ListView& view, double width, double height)
+{
+    CDR2D_Kernel& kernel = pDoc->GetKernel();
+    kernel.SetPaperWidth(width);
+    kernel.SetPaperHeight(height);
+    const double scale = kernel.GetScale();   // drawing units a paper millimetre
+    for (double y : {2.0, height - 2.0}) {
+        auto* pLine = new CDR2D_Line(kernel.GetCurrentLayer());
+        const Geo2dPoint a {0, y * scale, 0}, b {width * scale, y * scale, 0};
+        pLine->Set(&a, &b, 0, 1);
+        kernel.AddEntity(pLine, 1);
+        pLine->AddToDisplayList(&view.m_list);
+    }
+    view.m_list.SetViewportSize(800, 600);
+    pDoc->m_bAutoDelete = FALSE;
+    pDoc->AddView(&view);
+}
+
+// The rows of a packed picture or BMP file that hold a pixel other than the background, counted from the
+// picture's bottom.
+std::vector<int> InkedRows(const BYTE* pixels, int width, int height, COLORREF background)
+{
+    std::vector<int> rows;
+    for (int r = 0; r < height; ++r)
+        for (int c = 0; c < width; ++c) {
+            const BYTE* p = pixels + 3 * (std::size_t(r) * width + c);
+            if (RGB(p[2], p[1], p[0]) != background) {
+                rows.push_back(r);
+                break;
+            }
+        }
+    return rows;
+}
+
+std::string RunText(const std::string& command)
+{
+    std::string out;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[256];
+        while (fgets(buffer, sizeof buffer, pipe)) out += buffer;
+        pclose(pipe);
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST_F(Dr2dDocTest, ASavedProjectDrawingGetsAHiddenPreviewBeside)
+{
+    const COLORREF savedBack = g_cDr2dObj.m_display.back;
+    g_cDr2dObj.m_display.back = RGB(0x20, 0x20, 0x20);
+    m_document->GetModelInfo()->inProject = 1;
+    for (const bool linked : {true, false}) {
+        SCOPED_TRACE(linked ? "linked" : "unlinked");
+        CDr2dDoc* pDoc = NewDrawing(linked);
+        ListView view;
+        ShowEdgeLines(pDoc, view, 297, 210);
+        const std::string path = PathOf(linked ? "linked.qdw" : "alone.qdw");
+        const std::string preview = path.substr(0, path.size() - 3) + "WJB";
+        ASSERT_TRUE(pDoc->OnSaveDocument(path.c_str()));
+        pDoc->RemoveView(&view);
+        if (!linked) {
+            EXPECT_FALSE(std::filesystem::exists(preview));
+            continue;
+        }
+        ASSERT_TRUE(std::filesystem::exists(preview));
+        EXPECT_EQ(std::filesystem::file_size(preview), 230454u);
+        EXPECT_TRUE(GetFileAttributes(preview.c_str()) & FILE_ATTRIBUTE_HIDDEN);
+        const std::string identified = RunText("identify -format '%m %w %h %z' '" + preview + "' 2>/dev/null");
+        if (!identified.empty()) EXPECT_EQ(identified, "BMP3 320 240 8") << "8 bits a channel, 24 a pixel";
+        std::ifstream file(preview, std::ios::binary);
+        std::vector<BYTE> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(bytes[28], 24);
+        // The sheet (297 x 210 fitted into 320 x 240) spans the rows 7 to 232 from the bottom: its bottom line
+        // near the file's first rows, its top line near the last; the screen's background kept around them.
+        const std::vector<int> rows = InkedRows(bytes.data() + 54, 320, 240, RGB(0x20, 0x20, 0x20));
+        ASSERT_EQ(rows.size(), 2u);
+        EXPECT_NEAR(rows[0], 9, 2);
+        EXPECT_NEAR(rows[1], 230, 2);
+        // Saved again, the preview is written anew over the hidden one.
+        pDoc->AddView(&view);
+        EXPECT_TRUE(pDoc->OnSaveDocument(path.c_str()));
+        pDoc->RemoveView(&view);
+        EXPECT_EQ(std::filesystem::file_size(preview), 230454u);
+    }
+    g_cDr2dObj.m_display.back = savedBack;
+}
+
+TEST_F(Dr2dDocTest, PreviewPicturesNeedAView)
+{
+    CDr2dDoc* pDoc = NewDrawing(false);
+    const std::string preview = PathOf("none.WJB");
+    EXPECT_TRUE(pDoc->RenderPreviewDib(320, 240, TRUE).empty());
+    EXPECT_FALSE(pDoc->WritePreviewFile(preview.c_str()));
+    EXPECT_FALSE(std::filesystem::exists(preview));
+    EXPECT_TRUE(pDoc->ThumbnailRenderer()(320, 240).empty()) << "the thumbnail record is then written empty";
+}
+
+TEST_F(Dr2dDocTest, ThumbnailsAreWhiteAndTurnPortraitSheetsClockwise)
+{
+    const COLORREF savedBack = g_cDr2dObj.m_display.back;
+    g_cDr2dObj.m_display.back = RGB(0x20, 0x20, 0x20);
+    CDr2dDoc* pDoc = NewDrawing(false);
+    ListView view;
+    ShowEdgeLines(pDoc, view, 210, 297);
+    view.m_list.SetCenter(1000, 1000);
+    const std::vector<BYTE> picture = pDoc->RenderPreviewDib(240, 320, FALSE);
+    pDoc->RemoveView(&view);
+    g_cDr2dObj.m_display.back = savedBack;
+    ASSERT_EQ(picture.size(), std::size_t(kPackedPictureHeader + 240 * 320 * 3));
+    EXPECT_EQ(PackedPictureWidth(picture), 320);
+    EXPECT_EQ(PackedPictureHeight(picture), 240);
+    const BYTE* pixels = picture.data() + kPackedPictureHeader;
+    EXPECT_EQ(RGB(pixels[2], pixels[1], pixels[0]), RGB(255, 255, 255)) << "a white background";
+    // Turned clockwise: the sheet's top edge runs down the picture's right side, its bottom edge the left.
+    std::vector<int> inkedColumns;
+    for (int c = 0; c < 320; ++c) {
+        const BYTE* p = pixels + 3 * (std::size_t(120) * 320 + c);
+        if (RGB(p[2], p[1], p[0]) != RGB(255, 255, 255)) inkedColumns.push_back(c);
+    }
+    ASSERT_EQ(inkedColumns.size(), 2u);
+    EXPECT_LT(inkedColumns[0], 10);
+    EXPECT_GT(inkedColumns[1], 310);
+    double x = 0, y = 0;
+    view.m_list.GetCenter(&x, &y);
+    EXPECT_EQ(x, 1000) << "the view comes back as it was";
+    const std::vector<BYTE> wide = pDoc->RenderPreviewDib(240, 320, TRUE);
+    EXPECT_TRUE(wide.empty()) << "the view has left the document";
+}
+
+TEST_F(Dr2dDocTest, ViewPlacementRectanglesTakeTheModelsSize)
+{
+    CDr2dDoc* pDoc = NewDrawing(true);
+    CDR2D_DisplayList list;
+    list.SetViewportSize(800, 600);
+    list.SetCenter(2000, 1500);
+    list.SetVisibleSize(4000, 3000);
+    list.UpdateTransform();
+    const double p = list.GetZoom();
+    const ExchangeSettings savedExchange = g_cDr2dObj.m_exchange;
+    g_cDr2dObj.m_exchange.size = 0;
+    g_cDr2dObj.m_exchange.drawDimensions = 0;
+
+    EXPECT_EQ(ComputePlacementSize(2, *pDoc, list).width, 0) << "a model without bodies has no box";
+    ASSERT_GT(AddStone(0, 600, 200, 900), 0);
+    double box[6];
+    ASSERT_TRUE(m_document->QueryModelGeometry(CId(0, rbMCurrent(), 0, 0, 0), box, 1));
+    const double dx = box[3] - box[0], dy = box[4] - box[1], dz = box[5] - box[2];
+    const struct {
+        int kind;
+        double w, h;
+    } cases[] = {{2, dx, dy}, {3, dx, dz}, {4, dy, dz}};
+    for (const auto& c : cases) {
+        const PlacementSize size = ComputePlacementSize(c.kind, *pDoc, list);
+        EXPECT_EQ(size.width, int(p * c.w)) << c.kind;
+        EXPECT_EQ(size.height, int(p * c.h)) << c.kind;
+        EXPECT_EQ(size.margins[2], 1) << c.kind;
+    }
+
+    // Fitted to the sheet: 85 % of its width or height.
+    g_cDr2dObj.m_exchange.size = 1;
+    const PlacementSize fitted = ComputePlacementSize(3, *pDoc, list);
+    const CDR2D_Kernel& kernel = pDoc->GetKernel();
+    const double s = std::min(kernel.GetPaperWidth() * 0.85 * kernel.GetScale() / dx,
+                              kernel.GetPaperHeight() * 0.85 * kernel.GetScale() / dz);
+    EXPECT_EQ(fitted.width, int(s * p * dx));
+    g_cDr2dObj.m_exchange.size = 0;
+
+    // Dimensions widen the frame on the left and below.
+    g_cDr2dObj.m_exchange.drawDimensions = 1;
+    const PlacementSize dimensioned = ComputePlacementSize(2, *pDoc, list);
+    EXPECT_EQ(dimensioned.margins[2], int(2.5 * g_cDr2dObj.m_dimension.StrHeight * kernel.GetScale() * p));
+    EXPECT_EQ(dimensioned.margins[0], 1);
+    g_cDr2dObj.m_exchange.drawDimensions = 0;
+
+    // The measure along the 3D view's direction leaves the 3D document's flag and model as they were.
+    m_document->SetModifiedFlag(FALSE);
+    const PlacementSize iso = ComputePlacementSize(5, *pDoc, list);
+    EXPECT_GT(iso.width, 0);
+    EXPECT_GT(iso.height, 0);
+    EXPECT_FALSE(m_document->IsModified());
+    EXPECT_EQ(ComputePlacementSize(3, *pDoc, list).width, int(p * dx)) << "the model's frame is back";
+    EXPECT_GT(ComputePlacementSize(7, *pDoc, list).width, int(p * dx));
+
+    // A drawing of no project has no rectangle.
+    EXPECT_EQ(ComputePlacementSize(2, *NewDrawing(false), list).width, 0);
+    g_cDr2dObj.m_exchange = savedExchange;
+}

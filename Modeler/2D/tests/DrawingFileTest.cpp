@@ -467,11 +467,11 @@ TEST(DrawingFile, ThumbnailIsABitmapHeaderAndThePixels)
     const struct {
         const char* name;
         double paperWidth, paperHeight;
-        int width, height;
+        int width, height;   // asked of the renderer; the record holds 320 x 240 for every paper
     } cases[] = {
         {"wide paper", 297, 210, 320, 240},
         {"square paper", 200, 200, 320, 240},
-        {"tall paper", 210, 297, 240, 320},
+        {"tall paper turned", 210, 297, 240, 320},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -490,7 +490,7 @@ TEST(DrawingFile, ThumbnailIsABitmapHeaderAndThePixels)
         EXPECT_EQ(askedWidth, c.width);
         EXPECT_EQ(askedHeight, c.height);
         const std::uint32_t imageSize = std::uint32_t(c.width * c.height * 3);
-        const Bytes header = Cat({Le32(40), Le32(std::uint32_t(c.width)), Le32(std::uint32_t(c.height)), Le16(1),
+        const Bytes header = Cat({Le32(40), Le32(320), Le32(240), Le16(1),
                                   Le16(24), Le32(0), Le32(imageSize), Le32(0), Le32(0), Le32(0), Le32(0)});
         EXPECT_EQ(written, Record(6, Cat({header, pixels})));
     }

@@ -185,14 +185,17 @@ TEST(PreviewBitmaps, TurnFitAndDraw)
 
 using FilePreview = TempFolderTest;
 
-// Draws the left half of the thumbnail red and the right half blue, rows from the bottom.
+// Draws the left half of the sheet red and the right half blue, rows from the bottom; a portrait sheet
+// turned clockwise as the renderers give it (its left half on the picture's upper rows).
 QdwThumbnailRenderer HalvesRenderer()
 {
     return [](int width, int height) {
+        const bool turned = width < height;
+        const int storedWidth = turned ? height : width, storedHeight = turned ? width : height;
         std::vector<BYTE> pixels;
-        for (int row = 0; row < height; ++row)
-            for (int x = 0; x < width; ++x) {
-                const COLORREF colour = Halves(x, row, width);
+        for (int row = 0; row < storedHeight; ++row)
+            for (int x = 0; x < storedWidth; ++x) {
+                const COLORREF colour = turned ? Halves(width - 1 - row, 0, width) : Halves(x, row, width);
                 pixels.insert(pixels.end(), {GetBValue(colour), GetGValue(colour), GetRValue(colour)});
             }
         return pixels;
@@ -216,10 +219,11 @@ TEST_F(FilePreview, DrawingOnPortraitPaperComesTurned)
         ASSERT_TRUE(bitmap) << path;
         EXPECT_EQ(SizeOf(*bitmap), CSize(160, 120));
         if (bPortrait) {
-            // The 240 × 320 thumbnail turned to 320 × 240, fitted into 160 × 120 with grey beside nothing.
+            // The 320 × 240 thumbnail turned back upright, fitted into 160 × 120 with grey beside it.
             EXPECT_DOUBLE_EQ(preview.GetPaperHeight(), 297.0) << "the drawing information was read";
-            EXPECT_EQ(PixelOf(*bitmap, 80, 110), kRed) << "turned against the clock: the left half at the bottom";
-            EXPECT_EQ(PixelOf(*bitmap, 80, 10), kBlue);
+            EXPECT_EQ(PixelOf(*bitmap, 10, 60), RGB(0x70, 0x70, 0x70));
+            EXPECT_EQ(PixelOf(*bitmap, 60, 60), kRed) << "the sheet's left half on the left again";
+            EXPECT_EQ(PixelOf(*bitmap, 100, 60), kBlue);
         } else {
             EXPECT_EQ(PixelOf(*bitmap, 10, 60), kRed);
             EXPECT_EQ(PixelOf(*bitmap, 150, 60), kBlue);
@@ -241,8 +245,9 @@ TEST_F(FilePreview, TurnedThumbnailLeavesGreyMargins)
     std::unique_ptr<CBitmap> bitmap = ReadQdwPreview(preview, 200, 100);
     ASSERT_TRUE(bitmap);
     EXPECT_EQ(SizeOf(*bitmap), CSize(200, 100));
-    EXPECT_EQ(PixelOf(*bitmap, 5, 50), RGB(0x70, 0x70, 0x70)) << "beside the 133 × 100 picture";
-    EXPECT_EQ(PixelOf(*bitmap, 100, 95), kRed);
+    EXPECT_EQ(PixelOf(*bitmap, 5, 50), RGB(0x70, 0x70, 0x70)) << "beside the 75 × 100 picture";
+    EXPECT_EQ(PixelOf(*bitmap, 80, 50), kRed);
+    EXPECT_EQ(PixelOf(*bitmap, 120, 50), kBlue);
 }
 
 TEST_F(FilePreview, WithoutThumbnailThereIsNoPreview)

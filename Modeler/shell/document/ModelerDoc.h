@@ -11,6 +11,8 @@
 #pragma once
 
 #include "Command.h"
+#include "C2DDataBase.h"
+#include "C2DLayer.h"
 #include "Collections.h"
 #include "Coord.h"
 #include "DbObject.h"
@@ -249,6 +251,10 @@ public:
     // The size of the document's picture in another program's document, hundredths of an inch.
     CSize m_sizeItem{256, 192};
 
+    // The 2D overlay: the drawing kept beside the model, its elements and its layer table.
+    C2DDataBase& GetOverlay() { return m_overlay; }
+    C2DLayerDataBase& GetOverlayLayers() { return m_overlayLayers; }
+
 protected:
     // ---- command routing (ModelerDocRouting.cpp)
     BOOL OnCommandRange(UINT nID);
@@ -304,4 +310,6 @@ private:
     CString m_strAutoSaveWanted;   // the plain copy path the reserved one stands for
     CString m_strAutoSavePath;     // the copy path reserved for this document
     CObList m_dr2dDocs;            // the linked 2D drawings, not owned
+    C2DDataBase m_overlay;
+    C2DLayerDataBase m_overlayLayers;
 };

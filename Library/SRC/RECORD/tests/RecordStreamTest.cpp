@@ -504,3 +504,28 @@ TEST_F(RecordStreamTest, BufferAllocForgetsARecordLeftOpenByAnAbandonedRead)
 }
 
 }  // namespace
+
+TEST(RecordStreamWrite, FramesTheOverlayBodiesInTheirRecords)
+{
+    // An overlay whose bodies are one byte each; the layer body says whether the defaults came first.
+    struct Overlay : RecOverlayBodies {
+        bool defaults = false;
+        void WriteInfoBody(CArchive& ar) override { RecWriteByte(ar, 0x22); }
+        void EnsureDefaultLayers() override { defaults = true; }
+        void WriteLayersBody(CArchive& ar) override { RecWriteByte(ar, defaults ? 0x44 : 0x40); }
+        void WriteEntitiesBody(CArchive& ar) override { RecWriteShort(ar, 0x5555); }
+    } overlay;
+    const Bytes stored = Stored([&](CArchive& ar) {
+        RecWriteOverlayInfo(ar, overlay);
+        RecWriteOverlayLayers(ar, overlay);
+        RecWriteOverlayEntities(ar, overlay);
+        RecWriteEmptyThumbnail(ar);
+    });
+    const Bytes expected = B({
+        0x02, 0x00, 0x01, 0x00, 0x00, 0x00, 0x22,         // drawing information
+        0x04, 0x00, 0x01, 0x00, 0x00, 0x00, 0x44,         // layer table, after the default layers
+        0x05, 0x00, 0x02, 0x00, 0x00, 0x00, 0x55, 0x55,   // entity block
+        0x06, 0x00, 0x00, 0x00, 0x00, 0x00,               // empty thumbnail
+    });
+    EXPECT_EQ(stored, expected);
+}

@@ -1,0 +1,38 @@
+// The live figures of the running 2D command (rubber bands, guide lines, placement frames), in client
+// pixels. A figure is XOR-drawn: showing the same figure again takes it away. The figures are kept as a set
+// that the view's paint draws over the drawing (Draw), never straight onto the screen, and every change asks
+// the view for a repaint.
+#pragma once
+
+#include "AfxTypes.h"
+
+#include <functional>
+#include <vector>
+
+class CDC;
+
+class CDR2D_Feedback {
+public:
+    // Shows the outline (a polyline through the points) in the colour, or takes it away when the same
+    // outline in the same colour is shown.
+    void Xor(const std::vector<POINT>& outline, COLORREF colour);
+    void Clear();
+    int GetCount() const { return int(m_figures.size()); }
+    // Every figure with a solid pen of width 0 mixed with R2_XORPEN; the DC's mix and pen come back after.
+    void Draw(CDC* pDC) const;
+    // What a change asks of the view (a repaint).
+    void SetRepaintRequest(std::function<void()> request) { m_repaint = std::move(request); }
+    // Asks it for another reason: primitives shown in another state.
+    void RequestRepaint() const
+    {
+        if (m_repaint) m_repaint();
+    }
+
+private:
+    struct Figure {
+        std::vector<POINT> outline;
+        COLORREF colour;
+    };
+    std::vector<Figure> m_figures;
+    std::function<void()> m_repaint;
+};

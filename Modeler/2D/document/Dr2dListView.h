@@ -1,0 +1,11 @@
+// What the 2D document asks of a view that shows its drawing: the view's display list, through which the
+// document renders its preview pictures off screen.
+#pragma once
+
+class CDR2D_DisplayList;
+
+class CDr2dListView {
+public:
+    virtual ~CDr2dListView() = default;
+    virtual CDR2D_DisplayList& GetDisplayList() = 0;
+};
