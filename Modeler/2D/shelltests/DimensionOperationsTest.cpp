@@ -1,0 +1,257 @@
+#include "CDR2D_Arc.h"
+#include "CDR2D_Dimension.h"
+#include "CDR2D_DisplayPointArray.h"
+#include "CDR2D_Group.h"
+#include "CDR2D_Layer.h"
+#include "CDR2D_Line.h"
+#include "CDR2D_Solid.h"
+#include "CDR2D_Text.h"
+#include "CDr2dDoc.h"
+#include "CDr2dObj.h"
+#include "DimensionOperations.h"
+#include "DimensionValueText.h"
+#include "MessageService.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <numbers>
+#include <vector>
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+CDR2D_DisplayPoint D(double x, double y) { return CDR2D_DisplayPoint(x, y); }
+
+CDR2D_DisplayPointArray Points(std::initializer_list<std::pair<double, double>> points)
+{
+    CDR2D_DisplayPointArray array;
+    for (const auto& point : points) array.Add(D(point.first, point.second));
+    return array;
+}
+
+CDR2D_PtrArray Texts(std::initializer_list<const char*> texts)
+{
+    CDR2D_PtrArray array;
+    for (const char* text : texts) array.Add(text);
+    return array;
+}
+
+const int kMarks[3] = {5, 5, 5};
+const int kPicks[3] = {1, 1, 1};
+
+// A drawing with one current layer and the mark of a new drawing, without the program around it.
+class DimensionOperationsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_saved = g_cDr2dObj.GetDimensionSettings();
+        m_layer = new CDR2D_Layer(1, "レイヤ_1", 0);
+        Kernel().AddDrawLayer(m_layer, 1);
+        Kernel().SetCurrentLayer(m_layer);
+        Kernel().SetScale(1, 1);
+        Kernel().SetHistoryMark(DR2D_HISTORY_NEW);
+        Kernel().CloseHistoryMark();
+    }
+    void TearDown() override { g_cDr2dObj.SetDimensionSettings(m_saved); }
+
+    CDR2D_Kernel& Kernel() { return m_doc.GetKernel(); }
+    template <class Kind>
+    std::vector<Kind*> Entities()
+    {
+        std::vector<Kind*> found;
+        for (CDR2D_Entity* pEntity : Kernel().GetEntities())
+            if (auto* p = dynamic_cast<Kind*>(pEntity)) found.push_back(p);
+        return found;
+    }
+    // Top-level dimensions: those not owned by another dimension.
+    std::vector<CDR2D_Dimension*> Dimensions()
+    {
+        std::vector<CDR2D_Dimension*> found;
+        for (CDR2D_Dimension* p : Entities<CDR2D_Dimension>())
+            if (!dynamic_cast<CDR2D_Dimension*>(p->GetOwnerGroup())) found.push_back(p);
+        return found;
+    }
+    CDR2D_Dimension* Linear(double x1 = 30, double y1 = 10)
+    {
+        return m_doc.AddLinearDimension(D(0, 0), D(x1, y1), D(15, 40), D(15, 40), "30", 0, kPi / 2, 0, 5, 5, 1, 1, 0);
+    }
+    void Step(const std::function<void()>& change)
+    {
+        Kernel().SetHistoryMark("寸法");
+        change();
+        Kernel().CloseHistoryMark();
+    }
+
+    CMessageRecorder m_messages;
+    CDr2dDoc m_doc;
+    CDR2D_Layer* m_layer = nullptr;
+    tagDimAttr m_saved;
+};
+
+TEST_F(DimensionOperationsTest, EachKindIsBuiltOnTheCurrentLayer)
+{
+    const Geo2dPoint o {0, 0, 0}, x {10, 0, 0}, y {0, 10, 0};
+    const CDR2D_DisplayPointArray chain = Points({{0, 0}, {10, 0}, {25, 0}});
+    const struct {
+        const char* name;
+        std::function<CDR2D_Dimension*(CDr2dDoc&)> add;
+        BYTE kind;
+    } cases[] = {
+        {"linear", [](CDr2dDoc& d) { return d.AddLinearDimension(D(0, 0), D(30, 10), D(15, 40), D(15, 40), "30", 0, kPi / 2, 0, 5, 5, 1, 1, 0); }, CDR2D_Dimension::kLinear},
+        {"diameter", [](CDr2dDoc& d) { return d.AddDiameterDimension(D(-5, 0), D(5, 0), D(0, 0), D(0, 0), "φ10", 0, kPi / 2, 0, 5, 5, 0, 0, 0); }, CDR2D_Dimension::kDiameter},
+        {"radius", [](CDr2dDoc& d) { return d.AddRadiusDimension(D(0, 0), D(12.5, 0), D(6, 0), D(6, 0), "R12.5", 0, 5, 0); }, CDR2D_Dimension::kRadius},
+        {"round", [](CDr2dDoc& d) { return d.AddRoundingDimension(D(0, 0), D(5, 5), D(20, 20), D(20, 20), "R7", kPi / 4, 0, 5, 0); }, CDR2D_Dimension::kRound},
+        {"angle", [&](CDr2dDoc& d) { return d.AddAngleDimension(o, x, y, D(5, 5), D(5, 5), "90°", 0, 0, 5, 5, 1, 1, 0); }, CDR2D_Dimension::kAngular},
+        {"chamfer", [](CDr2dDoc& d) { return d.AddChamferDimension({5, 5, 0}, {20, 20, 0}, {20, 20, 0}, "C10", 0, 5); }, CDR2D_Dimension::kChamfer},
+        {"continued", [&](CDr2dDoc& d) { return d.AddContinuedDimension(chain, D(0, 20), Texts({"10", "15"}), 0, kPi / 2, kMarks, kPicks); }, CDR2D_Dimension::kContinuous},
+        {"parallel", [&](CDr2dDoc& d) { return d.AddParallelDimension(chain, D(0, 20), Texts({"10", "25"}), 0, kPi / 2, 10, kMarks, kPicks); }, CDR2D_Dimension::kParallel},
+    };
+    for (const auto& test : cases) {
+        CDR2D_Dimension* pDim = test.add(m_doc);
+        ASSERT_NE(pDim, nullptr) << test.name;
+        EXPECT_EQ(pDim->GetDimKind(), test.kind) << test.name;
+        EXPECT_EQ(pDim->GetLayer(), m_layer) << test.name;
+        EXPECT_EQ(pDim->GetStore(), &Kernel()) << test.name;
+    }
+}
+
+TEST_F(DimensionOperationsTest, NothingIsAddedWithoutALayerOrABuildableLayout)
+{
+    EXPECT_EQ(m_doc.AddLinearDimension(D(0, 0), D(30, 0), D(15, 40), D(15, 40), "30", 0, 0, 0, 5, 5, 1, 1, 0), nullptr)
+        << "legs along the dimension line";
+    EXPECT_EQ(m_doc.AddContinuedDimension(Points({{0, 0}}), D(0, 20), Texts({}), 0, kPi / 2, kMarks, kPicks), nullptr)
+        << "one point";
+    Kernel().SetCurrentLayer(nullptr);
+    EXPECT_EQ(Linear(), nullptr) << "no current layer";
+    EXPECT_TRUE(Kernel().GetEntities().empty());
+}
+
+TEST_F(DimensionOperationsTest, AChainWithItsOverallDimension)
+{
+    const CDR2D_DisplayPointArray chain = Points({{0, 0}, {10, 0}, {25, 0}});
+    for (int parentChild : {0, 1}) {
+        tagDimAttr attr = m_saved;
+        attr.ParentChild = parentChild;
+        g_cDr2dObj.SetDimensionSettings(attr);
+        const auto made = ContinuedDimensionOperation(m_doc, 37576, chain, D(0, 20), Texts({"10", "15", "親：25"}), 0,
+                                                      kPi / 2, kMarks, kPicks);
+        ASSERT_EQ(made.size(), parentChild ? 2u : 1u);
+        CDR2D_PtrArray texts;
+        made[0]->GetTexts(&texts);
+        ASSERT_EQ(texts.GetSize(), 2);
+        EXPECT_EQ(texts.GetAt(1), "15");
+        if (parentChild) {
+            EXPECT_EQ(made[1]->GetDimKind(), CDR2D_Dimension::kLinear);
+            EXPECT_EQ(*made[1]->GetText(), "25");
+            EXPECT_NEAR(made[1]->GetArrowPoint(0).y, 20 + attr.DimPitch, 1e-9) << "one pitch further out";
+        }
+    }
+}
+
+TEST_F(DimensionOperationsTest, ExplodedDimensionsLeaveTheirPartsInTheDrawingAndGroup)
+{
+    CDR2D_Dimension* pDim = nullptr;
+    Step([&] { pDim = Linear(); });
+    ASSERT_NE(pDim, nullptr);
+    auto* pGroup = new CDR2D_Group;
+    pGroup->SetLayer(m_layer);
+    pGroup->AddChild(pDim);
+    Kernel().AddEntity(pGroup, 1);
+    const std::size_t partCount = pDim->GetChildren().size();
+
+    int exploded = 0;
+    Step([&] { exploded = m_doc.ExplodeDimension(pDim, nullptr); });
+    EXPECT_EQ(exploded, 1);
+    EXPECT_TRUE(Dimensions().empty());
+    EXPECT_TRUE(Entities<CDR2D_Solid>().empty()) << "filled arrows as their outlines";
+    EXPECT_EQ(Entities<CDR2D_Text>().size(), 1u);
+    std::size_t inGroup = 0;
+    for (CDR2D_Entity* pEntity : Kernel().GetEntities())
+        if (pEntity->GetOwnerGroup() == pGroup && pEntity != pDim) ++inGroup;
+    EXPECT_GT(inGroup, partCount) << "each arrow head became three lines";
+
+    EXPECT_EQ(Kernel().Undo(nullptr), 1);
+    ASSERT_EQ(Dimensions().size(), 1u);
+    EXPECT_EQ(Entities<CDR2D_Text>().size(), 1u) << "only the dimension's own text is back";
+    EXPECT_EQ(m_doc.ExplodeDimension(pGroup, nullptr), 0) << "not a dimension";
+}
+
+TEST_F(DimensionOperationsTest, EditedDimensionsTakeTheOldOnesPlace)
+{
+    CDR2D_Dimension* pDim = nullptr;
+    Step([&] { pDim = Linear(); });
+    tagDimAttr attr;
+    pDim->GetAttributes(&attr);
+    attr.StrHeight = 6;
+    CDR2D_Dimension* pEdited = nullptr;
+    Step([&] { pEdited = m_doc.EditDimension(pDim, attr, D(15, 60), D(15, 60), "31", 0, 0, 0, nullptr); });
+    ASSERT_NE(pEdited, nullptr);
+    ASSERT_EQ(Dimensions(), std::vector<CDR2D_Dimension*> {pEdited});
+    EXPECT_EQ(*pEdited->GetText(), "31");
+    EXPECT_NEAR(pEdited->GetArrowPoint(0).y, 60, 1e-9);
+    tagDimAttr edited;
+    pEdited->GetAttributes(&edited);
+    EXPECT_DOUBLE_EQ(edited.StrHeight, 6);
+    EXPECT_EQ(Kernel().Undo(nullptr), 1);
+    EXPECT_EQ(Dimensions(), std::vector<CDR2D_Dimension*> {pDim});
+    EXPECT_EQ(*pDim->GetText(), "30");
+
+    CDR2D_Dimension* pChain = m_doc.AddContinuedDimension(Points({{0, 0}, {10, 0}, {25, 0}}), D(0, 20),
+                                                          Texts({"10", "15"}), 0, kPi / 2, kMarks, kPicks);
+    EXPECT_EQ(m_doc.EditDimension(pChain, attr, D(0, 30), D(0, 30), "x", 0, 0, 0, nullptr), nullptr) << "a chain";
+    CDR2D_Dimension* pMoved = m_doc.EditChainDimension(pChain, attr, D(0, 30), nullptr);
+    ASSERT_NE(pMoved, nullptr);
+    CDR2D_PtrArray texts;
+    pMoved->GetTexts(&texts);
+    ASSERT_EQ(texts.GetSize(), 2);
+    EXPECT_EQ(texts.GetAt(0), "10");
+    EXPECT_EQ(m_doc.EditChainDimension(pDim, attr, D(0, 30), nullptr), nullptr) << "a single dimension";
+}
+
+TEST_F(DimensionOperationsTest, NewPointsAndReplacements)
+{
+    CDR2D_Dimension* pDim = Linear(100, 0);
+    CDR2D_Dimension* pChain = m_doc.EditDimensionPoints(pDim, Points({{0, 0}, {40, 0}, {100, 0}}), D(0, 40),
+                                                        Texts({"40", "60"}), nullptr);
+    ASSERT_NE(pChain, pDim);
+    EXPECT_EQ(pChain->GetDimKind(), CDR2D_Dimension::kContinuous);
+    EXPECT_EQ(Dimensions(), std::vector<CDR2D_Dimension*> {pChain});
+    EXPECT_EQ(m_doc.EditDimensionPoints(pChain, Points({{0, 0}}), D(0, 40), Texts({}), nullptr), pChain)
+        << "the old one when the new one cannot be made";
+
+    auto* pOther = new CDR2D_Dimension(m_layer);
+    EXPECT_EQ(ReplaceDimensionsOperation(m_doc, 37595, {pChain}, {}, nullptr), 0);
+    EXPECT_EQ(Dimensions(), std::vector<CDR2D_Dimension*> {pChain});
+    ASSERT_EQ(pOther->CreateLinear({0, 0, 0}, {5, 0, 0}, {0, 5, 0}, {0, 5, 0}, "5", 0, kPi / 2, 0, 5, 5, 1, 1, 0), 1);
+    EXPECT_EQ(ReplaceDimensionsOperation(m_doc, 37595, {pChain}, {pOther}, nullptr), 1);
+    EXPECT_EQ(Dimensions(), std::vector<CDR2D_Dimension*> {pOther});
+}
+
+TEST(DimensionValueText, DecimalsZerosAndCommas)
+{
+    const struct {
+        double value;
+        int colPoint, zeroSuppress, comma;
+        const char* text;
+    } cases[] = {
+        {30, 2, 1, 0, "30"},
+        {1234.5, 2, 1, 1, "1,234.5"},
+        {1234.5, 2, 0, 1, "1,234.50"},
+        {1234.5, 2, 0, 0, "1234.50"},
+        {0.126, 2, 1, 0, "0.13"},
+        {8.66025, 2, 1, 0, "8.66"},
+        {20, 0, 1, 1, "20"},
+    };
+    for (const auto& test : cases) {
+        tagDimAttr attr;
+        attr.ColPoint = test.colPoint;
+        attr.ZeroSuppress = test.zeroSuppress;
+        attr.Comma = test.comma;
+        EXPECT_EQ(DimensionValueText(test.value, attr), test.text) << test.value;
+    }
+}
+
+}   // namespace
