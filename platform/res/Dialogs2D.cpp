@@ -11,3 +11,53 @@ const AfxDialogTemplate kValueInput = {1000, "", kTool, 0, 0, 152, 20, kPanelFon
 const AfxResourceRegistration s_valueInput("KORVEN", kValueInput);
 
 }  // namespace
+
+// The dimension text dialog (1343): the text and its symbol, the line and extension angles, the text
+// placement, the marks and extension lines at both ends and the marks' side.
+namespace {
+
+#define DIM_MARK_RADIOS(first, x, y)                                                                      \
+    {first, "BUTTON", "なし", kRadioFirst, x, y, 40, 10}, {first + 1, "BUTTON", "白丸", kRadio, x, y + 11, 40, 10}, \
+        {first + 2, "BUTTON", "黒丸", kRadio, x, y + 22, 40, 10},                                          \
+        {first + 3, "BUTTON", "開矢印", kRadio, x, y + 33, 40, 10},                                        \
+        {first + 4, "BUTTON", "白矢印", kRadio, x, y + 44, 40, 10},                                        \
+        {first + 5, "BUTTON", "黒矢印", kRadio, x, y + 55, 40, 10},                                        \
+        {first + 6, "BUTTON", "直線", kRadio, x, y + 66, 40, 10},                                          \
+        {first + 7, "BUTTON", "斜線", kRadio, x, y + 77, 40, 10}
+
+const AfxDialogControl kDimTextControls[] = {
+    {0xFFFF, "STATIC", "寸法値", kStatic, 8, 9, 34, 8},
+    {7031, "EDIT", "", kEdit, 44, 7, 110, 12},
+    {7032, "STATIC", "文字位置保持", kStatic, 162, 9, 52, 8},
+    {7033, "BUTTON", "", kCheck, 216, 8, 12, 10},
+    {7015, "BUTTON", "前", kRadioFirst, 44, 25, 24, 10},
+    {5227, "BUTTON", "後", kRadio, 70, 25, 24, 10},
+    {7035, "COMBOBOX", "", kComboList, 98, 23, 56, 100},
+    {7066, "BUTTON", "寸法設定...", kButtonGroup, 162, 22, 66, 14},
+    {7036, "STATIC", "寸法線角度", kStatic, 8, 45, 48, 8},
+    {7037, "EDIT", "", kEdit, 58, 43, 50, 12},
+    {7038, "STATIC", "引出線角度", kStatic, 118, 45, 48, 8},
+    {7039, "EDIT", "", kEdit, 168, 43, 50, 12},
+    {7040, "BUTTON", "文字位置", kGroupBox, 8, 62, 220, 26},
+    {7041, "BUTTON", "自動", kRadioFirst, 16, 74, 50, 10},
+    {7042, "BUTTON", "指定１", kRadio, 80, 74, 50, 10},
+    {7043, "BUTTON", "指定２", kRadio, 144, 74, 50, 10},
+    {4001, "BUTTON", "始点記号", kGroupBox, 8, 94, 70, 118},
+    DIM_MARK_RADIOS(7044, 16, 106),
+    {7052, "BUTTON", "引出線", kCheckGroup, 16, 196, 50, 10},
+    {4002, "BUTTON", "終点記号", kGroupBox, 84, 94, 70, 118},
+    DIM_MARK_RADIOS(7053, 92, 106),
+    {7061, "BUTTON", "引出線", kCheckGroup, 92, 196, 50, 10},
+    {0xFFFF, "BUTTON", "記号の位置", kGroupBox, 160, 94, 68, 48},
+    {7063, "BUTTON", "自動", kRadioFirst, 168, 106, 50, 10},
+    {7064, "BUTTON", "内側", kRadio, 168, 117, 50, 10},
+    {7065, "BUTTON", "外側", kRadio, 168, 128, 50, 10},
+    {1, "BUTTON", "OK", kDefault, 160, 178, 68, 14},
+    {2, "BUTTON", "キャンセル", kButtonGroup, 160, 196, 68, 14},
+};
+const AfxDialogTemplate kDimText = {1343, "寸法値", kPanel, 0, 0, 236, 218, kPanelFont, 9, kDimTextControls};
+const AfxResourceRegistration s_dimText("KORVEN", kDimText);
+
+#undef DIM_MARK_RADIOS
+
+}  // namespace
