@@ -12,8 +12,9 @@ const AfxResourceRegistration s_valueInput("KORVEN", kValueInput);
 
 }  // namespace
 
-// The dimension text dialog (1343): the text and its symbol, the line and extension angles, the text
-// placement, the marks and extension lines at both ends and the marks' side.
+// The dimension text dialogs: single dimensions (1343) and angles (1344, without the angle row, with the
+// unturned-text check in the placement group): the text and its symbol, the text placement, the marks and
+// extension lines at both ends and the marks' side.
 namespace {
 
 #define DIM_MARK_RADIOS(first, x, y)                                                                      \
@@ -25,39 +26,54 @@ namespace {
         {first + 6, "BUTTON", "直線", kRadio, x, y + 66, 40, 10},                                          \
         {first + 7, "BUTTON", "斜線", kRadio, x, y + 77, 40, 10}
 
+#define DIM_TEXT_HEAD                                                                  \
+    {0xFFFF, "STATIC", "寸法値", kStatic, 8, 9, 34, 8}, {7031, "EDIT", "", kEdit, 44, 7, 110, 12}, \
+        {7032, "STATIC", "文字位置保持", kStatic, 162, 9, 52, 8},                        \
+        {7033, "BUTTON", "", kCheck, 216, 8, 12, 10},                                   \
+        {7015, "BUTTON", "前", kRadioFirst, 44, 25, 24, 10},                             \
+        {5227, "BUTTON", "後", kRadio, 70, 25, 24, 10},                                  \
+        {7035, "COMBOBOX", "", kComboList, 98, 23, 56, 100},                           \
+        {7066, "BUTTON", "寸法設定...", kButtonGroup, 162, 22, 66, 14}
+
+// The placement group, the two mark groups and the side group from y down.
+#define DIM_TEXT_BODY(y)                                                                                   \
+    {7040, "BUTTON", "文字位置", kGroupBox, 8, y, 220, 26},                                                \
+        {7041, "BUTTON", "自動", kRadioFirst, 16, y + 12, 40, 10},                                         \
+        {7042, "BUTTON", "指定１", kRadio, 60, y + 12, 40, 10},                                            \
+        {7043, "BUTTON", "指定２", kRadio, 104, y + 12, 40, 10},                                           \
+        {4001, "BUTTON", "始点記号", kGroupBox, 8, y + 32, 70, 118}, DIM_MARK_RADIOS(7044, 16, y + 44),     \
+        {7052, "BUTTON", "引出線", kCheckGroup, 16, y + 134, 50, 10},                                      \
+        {4002, "BUTTON", "終点記号", kGroupBox, 84, y + 32, 70, 118}, DIM_MARK_RADIOS(7053, 92, y + 44),    \
+        {7061, "BUTTON", "引出線", kCheckGroup, 92, y + 134, 50, 10},                                      \
+        {0xFFFF, "BUTTON", "記号の位置", kGroupBox, 160, y + 32, 68, 48},                                  \
+        {7063, "BUTTON", "自動", kRadioFirst, 168, y + 44, 50, 10},                                        \
+        {7064, "BUTTON", "内側", kRadio, 168, y + 55, 50, 10},                                             \
+        {7065, "BUTTON", "外側", kRadio, 168, y + 66, 50, 10},                                             \
+        {1, "BUTTON", "OK", kDefault, 160, y + 116, 68, 14},                                               \
+        {2, "BUTTON", "キャンセル", kButtonGroup, 160, y + 134, 68, 14}
+
 const AfxDialogControl kDimTextControls[] = {
-    {0xFFFF, "STATIC", "寸法値", kStatic, 8, 9, 34, 8},
-    {7031, "EDIT", "", kEdit, 44, 7, 110, 12},
-    {7032, "STATIC", "文字位置保持", kStatic, 162, 9, 52, 8},
-    {7033, "BUTTON", "", kCheck, 216, 8, 12, 10},
-    {7015, "BUTTON", "前", kRadioFirst, 44, 25, 24, 10},
-    {5227, "BUTTON", "後", kRadio, 70, 25, 24, 10},
-    {7035, "COMBOBOX", "", kComboList, 98, 23, 56, 100},
-    {7066, "BUTTON", "寸法設定...", kButtonGroup, 162, 22, 66, 14},
+    DIM_TEXT_HEAD,
     {7036, "STATIC", "寸法線角度", kStatic, 8, 45, 48, 8},
     {7037, "EDIT", "", kEdit, 58, 43, 50, 12},
     {7038, "STATIC", "引出線角度", kStatic, 118, 45, 48, 8},
     {7039, "EDIT", "", kEdit, 168, 43, 50, 12},
-    {7040, "BUTTON", "文字位置", kGroupBox, 8, 62, 220, 26},
-    {7041, "BUTTON", "自動", kRadioFirst, 16, 74, 50, 10},
-    {7042, "BUTTON", "指定１", kRadio, 80, 74, 50, 10},
-    {7043, "BUTTON", "指定２", kRadio, 144, 74, 50, 10},
-    {4001, "BUTTON", "始点記号", kGroupBox, 8, 94, 70, 118},
-    DIM_MARK_RADIOS(7044, 16, 106),
-    {7052, "BUTTON", "引出線", kCheckGroup, 16, 196, 50, 10},
-    {4002, "BUTTON", "終点記号", kGroupBox, 84, 94, 70, 118},
-    DIM_MARK_RADIOS(7053, 92, 106),
-    {7061, "BUTTON", "引出線", kCheckGroup, 92, 196, 50, 10},
-    {0xFFFF, "BUTTON", "記号の位置", kGroupBox, 160, 94, 68, 48},
-    {7063, "BUTTON", "自動", kRadioFirst, 168, 106, 50, 10},
-    {7064, "BUTTON", "内側", kRadio, 168, 117, 50, 10},
-    {7065, "BUTTON", "外側", kRadio, 168, 128, 50, 10},
-    {1, "BUTTON", "OK", kDefault, 160, 178, 68, 14},
-    {2, "BUTTON", "キャンセル", kButtonGroup, 160, 196, 68, 14},
+    DIM_TEXT_BODY(62),
 };
 const AfxDialogTemplate kDimText = {1343, "寸法値", kPanel, 0, 0, 236, 218, kPanelFont, 9, kDimTextControls};
 const AfxResourceRegistration s_dimText("KORVEN", kDimText);
 
+const AfxDialogControl kDimAngleTextControls[] = {
+    DIM_TEXT_HEAD,
+    DIM_TEXT_BODY(42),
+    {4301, "BUTTON", "水平", kCheck, 160, 54, 50, 10},
+};
+const AfxDialogTemplate kDimAngleText = {1344, "角度寸法値", kPanel, 0, 0, 236, 198, kPanelFont, 9,
+                                         kDimAngleTextControls};
+const AfxResourceRegistration s_dimAngleText("KORVEN", kDimAngleText);
+
+#undef DIM_TEXT_BODY
+#undef DIM_TEXT_HEAD
 #undef DIM_MARK_RADIOS
 
 }  // namespace

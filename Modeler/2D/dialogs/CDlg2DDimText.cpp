@@ -26,13 +26,12 @@ constexpr int kStartPick = 7052;
 constexpr int kEndMarkFirst = 7053;
 constexpr int kEndPick = 7061;
 constexpr int kSideFirst = 7063;
+constexpr int kTextHorizontal = 4301;
 
 constexpr double kToDegrees = 57.29577951308232;
 constexpr double kToRadians = 0.017453292519943295;
 
 const char* const kSymbolEntries[kDimensionSymbolCount] = {"なし", "□", "φ", "R", "r", "D", "d", "C"};
-
-bool IsCreation(UINT id) { return (id >= 37567 && id <= 37579) || id == 37627 || id == 37628; }
 
 // The checked radio of a group of eight as its code; 0 when the first or none is checked.
 int MarkOf(const CDialog& dialog, int first)
@@ -53,17 +52,19 @@ END_MESSAGE_MAP()
 
 CDlg2DDimText::CDlg2DDimText(CWnd* pParent) : CDialog(1343, pParent) {}
 
-INT_PTR CDlg2DDimText::DoModalWith(UINT commandId, int dimKind, const CString& text, int symbolAfter, int symbol,
-                                   double lineAngle, double extAngle, int textPlace, int startMarkType,
-                                   int endMarkType, int startPickLine, int endPickLine, int markSide)
+CDlg2DDimText::CDlg2DDimText(UINT nTemplateId, CWnd* pParent) : CDialog(nTemplateId, pParent) {}
+
+bool CDlg2DDimText::IsCreation(UINT id) const { return (id >= 37567 && id <= 37579) || id == 37627 || id == 37628; }
+
+void CDlg2DDimText::StoreOptions(UINT commandId, int dimKind, const CString& text, int symbolAfter, int symbol,
+                                 int textPlace, int startMarkType, int endMarkType, int startPickLine,
+                                 int endPickLine, int markSide)
 {
     m_nCommandId = commandId;
     m_nDimKind = dimKind;
     m_strText = text;
     m_nSymbolAfter = symbolAfter;
     m_nSymbol = symbol;
-    m_dLineAngle = lineAngle * kToDegrees;
-    m_dExtAngle = extAngle * kToDegrees;
     m_nTextPlace = textPlace;
     m_nStartMarkType = startMarkType;
     m_nEndMarkType = endMarkType;
@@ -71,6 +72,16 @@ INT_PTR CDlg2DDimText::DoModalWith(UINT commandId, int dimKind, const CString& t
     m_nEndPickLine = endPickLine;
     m_nMarkSide = markSide;
     m_bKeepTextPlace = commandId == 37594;
+}
+
+INT_PTR CDlg2DDimText::DoModalWith(UINT commandId, int dimKind, const CString& text, int symbolAfter, int symbol,
+                                   double lineAngle, double extAngle, int textPlace, int startMarkType,
+                                   int endMarkType, int startPickLine, int endPickLine, int markSide)
+{
+    StoreOptions(commandId, dimKind, text, symbolAfter, symbol, textPlace, startMarkType, endMarkType, startPickLine,
+                 endPickLine, markSide);
+    m_dLineAngle = lineAngle * kToDegrees;
+    m_dExtAngle = extAngle * kToDegrees;
     const INT_PTR result = DoModal();
     m_dLineAngle *= kToRadians;
     m_dExtAngle *= kToRadians;
@@ -81,8 +92,11 @@ void CDlg2DDimText::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
     DDX_Text(pDX, kText, m_strText);
-    DDX_Text(pDX, kLineAngle, m_dLineAngle);
-    DDX_Text(pDX, kExtAngle, m_dExtAngle);
+    if (GetDlgItem(kLineAngle)) {
+        DDX_Text(pDX, kLineAngle, m_dLineAngle);
+        DDX_Text(pDX, kExtAngle, m_dExtAngle);
+    }
+    if (GetDlgItem(kTextHorizontal)) DDX_Check(pDX, kTextHorizontal, m_bTextHorizontal);
     DDX_Check(pDX, kKeep, m_bKeepTextPlace);
     DDX_Check(pDX, kStartPick, m_nStartPickLine);
     DDX_Check(pDX, kEndPick, m_nEndPickLine);
@@ -109,8 +123,10 @@ BOOL CDlg2DDimText::OnInitDialog()
     pCombo->SetCurSel(m_nSymbol);
     DetectSymbol();
     const int decimals = g_cDr2dObj.GetDisplayDecimals();
-    SetDlgItemText(kLineAngle, FormatString("%.*f", decimals, m_dLineAngle).c_str());
-    SetDlgItemText(kExtAngle, FormatString("%.*f", decimals, m_dExtAngle).c_str());
+    if (GetDlgItem(kLineAngle)) {
+        SetDlgItemText(kLineAngle, FormatString("%.*f", decimals, m_dLineAngle).c_str());
+        SetDlgItemText(kExtAngle, FormatString("%.*f", decimals, m_dExtAngle).c_str());
+    }
     ApplyLayout();
 
     CheckRadioButton(kPlaceFirst, kPlaceFirst + 2, kPlaceFirst + (m_nTextPlace == 1 || m_nTextPlace == 2 ? m_nTextPlace : 0));
@@ -142,8 +158,7 @@ void CDlg2DDimText::ApplyLayout()
     }
     if (id == 37571 || id == 37572 || id == 37574 || id == 37575 || kind == 6 || kind == 7 || kind == 10 || kind == 11)
         for (int nID = 7036; nID <= 7039; ++nID) Show(nID, false);
-    if (m_bKeepTextPlace)
-        for (int nID = kPlaceGroup; nID <= kPlaceFirst + 2; ++nID) Enable(nID, false);
+    if (m_bKeepTextPlace) EnablePlacement(false);
     if (id == 37571 || kind == 7) {
         for (int nID : {4001, kStartPick, kEndPick}) Show(nID, false);
         for (int nID = kStartMarkFirst; nID < kStartMarkFirst + 8; ++nID) Show(nID, false);
@@ -190,7 +205,13 @@ void CDlg2DDimText::OnSide(UINT)
 void CDlg2DDimText::OnKeep()
 {
     m_bKeepTextPlace = IsDlgButtonChecked(kKeep) ? 1 : 0;
-    for (int nID = kPlaceGroup; nID <= kPlaceFirst + 2; ++nID) Enable(nID, !m_bKeepTextPlace);
+    EnablePlacement(!m_bKeepTextPlace);
+}
+
+void CDlg2DDimText::EnablePlacement(bool bEnable)
+{
+    for (int nID = kPlaceGroup; nID <= kPlaceFirst + 2; ++nID) Enable(nID, bEnable);
+    Enable(kTextHorizontal, bEnable);
 }
 
 void CDlg2DDimText::OnOK()
@@ -203,4 +224,25 @@ void CDlg2DDimText::OnOK()
     if (!UpdateData(TRUE)) return;
     if (m_bKeepTextPlace) m_nTextPlace = -1;
     EndDialog(IDOK);
+}
+
+CDlg2DDimAngleText::CDlg2DDimAngleText(CWnd* pParent) : CDlg2DDimText(1344, pParent) {}
+
+INT_PTR CDlg2DDimAngleText::DoModalWith(UINT commandId, int dimKind, const CString& text, int symbolAfter,
+                                        int symbol, int textPlace, int textHorizontal, int startMarkType,
+                                        int endMarkType, int startPickLine, int endPickLine, int markSide)
+{
+    StoreOptions(commandId, dimKind, text, symbolAfter, symbol, textPlace, startMarkType, endMarkType, startPickLine,
+                 endPickLine, markSide);
+    m_bTextHorizontal = textHorizontal;
+    return DoModal();
+}
+
+bool CDlg2DDimAngleText::IsCreation(UINT id) const { return id >= 37567 && id <= 37579; }
+
+void CDlg2DDimAngleText::ApplyLayout()
+{
+    if (m_nCommandId == 37573 || m_nDimKind == 3)
+        for (int nID : {kBefore, kAfter, kSymbol}) Enable(nID, false);
+    if (m_bKeepTextPlace) EnablePlacement(false);
 }

@@ -29,8 +29,18 @@ public:
     int m_nEndPickLine = 0;
     int m_nMarkSide = 0;
     int m_bKeepTextPlace = 0;
+    int m_bTextHorizontal = 0;   // the angle dialog's
 
 protected:
+    CDlg2DDimText(UINT nTemplateId, CWnd* pParent);
+    // The ids whose keep check is hidden.
+    virtual bool IsCreation(UINT commandId) const;
+    virtual void ApplyLayout();
+    // The text placement controls follow the keep check.
+    virtual void EnablePlacement(bool bEnable);
+    void StoreOptions(UINT commandId, int dimKind, const CString& text, int symbolAfter, int symbol, int textPlace,
+                      int startMarkType, int endMarkType, int startPickLine, int endPickLine, int markSide);
+
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     void OnOK() override;
@@ -38,11 +48,25 @@ protected:
     void OnChangeSymbol();
     void OnSide(UINT nID);
     void OnKeep();
-    void ApplyLayout();
     void DetectSymbol();
     void ApplySymbol();
     void Show(int nID, bool bShow);
     void Enable(int nID, bool bEnable);
 
     DECLARE_MESSAGE_MAP()
+};
+
+// CDlg2DDimAngleText: the same for an angle (template 1344): no angles to edit, and the check that keeps the
+// text unturned with the arc; an angle's text takes no symbol.
+class CDlg2DDimAngleText : public CDlg2DDimText {
+public:
+    explicit CDlg2DDimAngleText(CWnd* pParent = nullptr);
+
+    INT_PTR DoModalWith(UINT commandId, int dimKind, const CString& text, int symbolAfter, int symbol, int textPlace,
+                        int textHorizontal, int startMarkType, int endMarkType, int startPickLine, int endPickLine,
+                        int markSide);
+
+protected:
+    bool IsCreation(UINT commandId) const override;
+    void ApplyLayout() override;
 };

@@ -133,3 +133,30 @@ TEST_F(DimTextDialogTest, NumbersThatAreNotFiniteKeepTheDialogOpen)
 }
 
 }   // namespace
+
+namespace {
+
+TEST_F(DimTextDialogTest, AnglesTakeNoSymbolAndKeepTheirTextUnturned)
+{
+    CDlg2DDimAngleText dialog;
+    m_responder.Then(1344, [](CDialogDriver& d) {
+        EXPECT_FALSE(d.IsEnabled(7035));
+        EXPECT_FALSE(d.IsEnabled(5227));
+        EXPECT_TRUE(d.IsEnabled(4301));
+        d.Click(4301);
+        d.Click(IDOK);
+    });
+    ASSERT_EQ(dialog.DoModalWith(37573, 3, "90°", 0, 0, 0, 0, 5, 5, 1, 1, 0), IDOK);
+    EXPECT_EQ(dialog.m_bTextHorizontal, 1);
+    EXPECT_EQ(dialog.m_strText, "90°");
+
+    CDlg2DDimAngleText edit;
+    m_responder.Then(1344, [](CDialogDriver& d) {
+        EXPECT_FALSE(d.IsEnabled(4301)) << "the placement kept";
+        d.Click(IDOK);
+    });
+    ASSERT_EQ(edit.DoModalWith(37594, 3, "45.00°", 0, 0, 1, 0, 5, 5, 1, 1, 0), IDOK);
+    EXPECT_EQ(edit.m_nTextPlace, -1);
+}
+
+}   // namespace
