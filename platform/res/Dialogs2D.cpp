@@ -72,6 +72,33 @@ const AfxDialogTemplate kDimAngleText = {1344, "角度寸法値", kPanel, 0, 0, 
                                          kDimAngleTextControls};
 const AfxResourceRegistration s_dimAngleText("KORVEN", kDimAngleText);
 
+// The series dialog (1345): one text per member in the list, the angles, the pitch of a parallel series, and
+// the marks and extension lines at the start, the end and the inside points.
+const AfxDialogControl kDimSeriesTextControls[] = {
+    DIM_TEXT_HEAD,
+    {7036, "STATIC", "寸法線角度", kStatic, 8, 45, 48, 8},
+    {7037, "EDIT", "", kEdit, 58, 43, 50, 12},
+    {7038, "STATIC", "引出線角度", kStatic, 118, 45, 48, 8},
+    {7039, "EDIT", "", kEdit, 168, 43, 50, 12},
+    {7067, "LISTBOX", "", kControl | WS_TABSTOP | WS_BORDER | LBS_NOTIFY, 8, 60, 146, 40},
+    {7068, "STATIC", "ピッチ", kStatic, 162, 62, 30, 8},
+    {7069, "EDIT", "", kEdit, 192, 60, 36, 12},
+    {4001, "BUTTON", "始点記号", kGroupBox, 8, 106, 70, 118},
+    DIM_MARK_RADIOS(7044, 16, 118),
+    {7052, "BUTTON", "引出線", kCheckGroup, 16, 208, 50, 10},
+    {4002, "BUTTON", "終点記号", kGroupBox, 84, 106, 70, 118},
+    DIM_MARK_RADIOS(7053, 92, 118),
+    {7061, "BUTTON", "引出線", kCheckGroup, 92, 208, 50, 10},
+    {4003, "BUTTON", "中間記号", kGroupBox, 160, 106, 70, 118},
+    DIM_MARK_RADIOS(7070, 168, 118),
+    {7078, "BUTTON", "引出線", kCheckGroup, 168, 208, 50, 10},
+    {1, "BUTTON", "OK", kDefault, 92, 230, 66, 14},
+    {2, "BUTTON", "キャンセル", kButtonGroup, 164, 230, 66, 14},
+};
+const AfxDialogTemplate kDimSeriesText = {1345, "直列寸法値", kPanel, 0, 0, 238, 252, kPanelFont, 9,
+                                          kDimSeriesTextControls};
+const AfxResourceRegistration s_dimSeriesText("KORVEN", kDimSeriesText);
+
 #undef DIM_TEXT_BODY
 #undef DIM_TEXT_HEAD
 #undef DIM_MARK_RADIOS

@@ -1,4 +1,7 @@
+#include "CDlg2DDimSeriesText.h"
 #include "CDlg2DDimText.h"
+#include "CDr2dObj.h"
+#include "Controls.h"
 #include "DialogResponder.h"
 #include "MessageService.h"
 #include "Wnd.h"
@@ -157,6 +160,105 @@ TEST_F(DimTextDialogTest, AnglesTakeNoSymbolAndKeepTheirTextUnturned)
     });
     ASSERT_EQ(edit.DoModalWith(37594, 3, "45.00°", 0, 0, 1, 0, 5, 5, 1, 1, 0), IDOK);
     EXPECT_EQ(edit.m_nTextPlace, -1);
+}
+
+}   // namespace
+
+namespace {
+
+void Fill(CStringArray& array, std::initializer_list<const char*> texts)
+{
+    array.clear();
+    for (const char* text : texts) array.push_back(text);
+}
+std::vector<CString> Strings(std::initializer_list<const char*> texts) { return {texts.begin(), texts.end()}; }
+
+// Series dialogs with the settings' ParentChild as the test sets it.
+class DimSeriesDialogTest : public DimTextDialogTest {
+protected:
+    void SetUp() override
+    {
+        DimTextDialogTest::SetUp();
+        m_saved = g_cDr2dObj.GetDimensionSettings();
+    }
+    void TearDown() override { g_cDr2dObj.SetDimensionSettings(m_saved); }
+    void SetParentChild(int on)
+    {
+        tagDimAttr attr = m_saved;
+        attr.ParentChild = on;
+        g_cDr2dObj.SetDimensionSettings(attr);
+    }
+    INT_PTR Run(CDlg2DDimSeriesText& dialog, UINT commandId, int dimKind, CStringArray& texts)
+    {
+        return dialog.DoModalWith(commandId, dimKind, &texts, 0.0, kPi / 2, 10.0, 5, 5, 5, 1, 1, 1);
+    }
+    tagDimAttr m_saved;
+};
+
+TEST_F(DimSeriesDialogTest, ThePrefixStaysWithTheParentEntry)
+{
+    SetParentChild(1);
+    CStringArray texts;
+    Fill(texts, {"10", "15", "親：25"});
+    CDlg2DDimSeriesText dialog;
+    m_responder.Then(1345, [](CDialogDriver& d) {
+        EXPECT_EQ(d.Text(7031), "10");
+        d.Type(7031, "R10");
+        d.Choose(7067, 2);
+        EXPECT_EQ(d.Text(7031), "25") << "the parent's text without the prefix";
+        d.Type(7031, "26");
+        d.Click(IDOK);
+    });
+    ASSERT_EQ(Run(dialog, 37576, 0, texts), IDOK);
+    EXPECT_EQ(std::vector<CString>(texts), Strings({"R10", "15", "親：26"}));
+}
+
+TEST_F(DimSeriesDialogTest, AnEditedSeriesKeepsItsLastMemberText)
+{
+    SetParentChild(1);
+    CStringArray texts;
+    Fill(texts, {"10", "1,225"});   // members only, as the edit command passes them
+    CDlg2DDimSeriesText dialog;
+    m_responder.Then(1345, [](CDialogDriver& d) {
+        d.Choose(7067, 1);
+        EXPECT_EQ(d.Text(7031), "1,225");
+        d.Click(IDOK);
+    });
+    ASSERT_EQ(Run(dialog, 37594, 0, texts), IDOK);
+    EXPECT_EQ(std::vector<CString>(texts), Strings({"10", "1,225"}));
+}
+
+TEST_F(DimSeriesDialogTest, ControlsByCommand)
+{
+    SetParentChild(0);
+    const struct {
+        UINT commandId;
+        int dimKind;
+        int listed;
+        bool pitch, inside, extAngle;
+    } cases[] = {
+        {37576, 0, 2, false, true, true},   // the parent entry not listed
+        {37578, 2, 3, true, false, true},
+        {37628, 0, 2, false, true, false},
+        {37594, 0, 3, false, true, true},
+    };
+    for (const auto& test : cases) {
+        CStringArray texts;
+    Fill(texts, {"10", "15", "親：25"});
+        CDlg2DDimSeriesText dialog;
+        m_responder.Then(1345, [&test](CDialogDriver& d) {
+            auto* pList = static_cast<CListBox*>(d.Dialog().GetDlgItem(7067));
+            EXPECT_EQ(pList->GetCount(), test.listed) << test.commandId;
+            EXPECT_EQ(bool(d.IsEnabled(7069)), test.pitch) << test.commandId;
+            EXPECT_EQ(bool(d.IsEnabled(4003)), test.inside) << test.commandId;
+            EXPECT_EQ(bool(d.IsEnabled(7078)), test.inside) << test.commandId;
+            EXPECT_EQ(bool(d.IsEnabled(7039)), test.extAngle) << test.commandId;
+            EXPECT_FALSE(d.IsEnabled(7037));
+            d.Click(IDOK);
+        });
+        ASSERT_EQ(Run(dialog, test.commandId, test.dimKind, texts), IDOK);
+        EXPECT_EQ(texts.back(), "親：25") << "the parent stays in the array";
+    }
 }
 
 }   // namespace
