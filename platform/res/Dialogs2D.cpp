@@ -104,3 +104,19 @@ const AfxResourceRegistration s_dimSeriesText("KORVEN", kDimSeriesText);
 #undef DIM_MARK_RADIOS
 
 }  // namespace
+
+// The direction of a multiple continuous dimension (1626): horizontal or vertical.
+namespace {
+
+const AfxDialogControl kDimOrientationControls[] = {
+    {0xFFFF, "BUTTON", "寸法の方向", kGroupBox, 8, 6, 100, 40},
+    {4401, "BUTTON", "水平", kRadioFirst, 16, 18, 80, 10},
+    {4402, "BUTTON", "垂直", kRadio, 16, 30, 80, 10},
+    {1, "BUTTON", "OK", kDefault, 116, 8, 50, 14},
+    {2, "BUTTON", "キャンセル", kButtonGroup, 116, 26, 50, 14},
+};
+const AfxDialogTemplate kDimOrientation = {1626, "寸法の方向", kPanel, 0, 0, 174, 54, kPanelFont, 9,
+                                           kDimOrientationControls};
+const AfxResourceRegistration s_dimOrientation("KORVEN", kDimOrientation);
+
+}  // namespace

@@ -1,3 +1,4 @@
+#include "CDlg2DDimOrientation.h"
 #include "CDlg2DDimSeriesText.h"
 #include "CDlg2DDimText.h"
 #include "CDr2dObj.h"
@@ -258,6 +259,29 @@ TEST_F(DimSeriesDialogTest, ControlsByCommand)
         });
         ASSERT_EQ(Run(dialog, test.commandId, test.dimKind, texts), IDOK);
         EXPECT_EQ(texts.back(), "親：25") << "the parent stays in the array";
+    }
+}
+
+}   // namespace
+
+namespace {
+
+TEST_F(DimTextDialogTest, OrientationFromTheCheckedRadio)
+{
+    const struct {
+        int preset;
+        int click;   // 0: none
+        int result;
+    } cases[] = {{-1, 0, -1}, {-1, 4402, 1}, {1, 4401, 0}, {0, 0, 0}};
+    for (const auto& test : cases) {
+        CDlg2DDimOrientation dialog;
+        dialog.m_nOrientation = test.preset;
+        m_responder.Then(1626, [&test](CDialogDriver& d) {
+            if (test.click) d.Click(test.click);
+            d.Click(IDOK);
+        });
+        ASSERT_EQ(dialog.DoModal(), IDOK);
+        EXPECT_EQ(dialog.m_nOrientation, test.result) << test.preset << " " << test.click;
     }
 }
 
