@@ -1,10 +1,12 @@
 #include "CDR2D_Arc.h"
+#include "CDR2D_DisplayList.h"
 #include "CDR2D_DisplayPointArray.h"
 #include "CDR2D_Group.h"
 #include "CDR2D_Layer.h"
 #include "CDR2D_Line.h"
 #include "CDr2dDoc.h"
 #include "Collections.h"
+#include "Gdi.h"
 #include "HatchOperations.h"
 #include "HatchRandom.h"
 #include "LineHatch.h"
@@ -392,6 +394,56 @@ TEST_F(HatchDocumentTest, StoneTextureCirclesInsideTheBox)
         EXPECT_TRUE(centre.x - 1 >= 0 && centre.x + 1 <= 100 && centre.y - 1 >= 0 && centre.y + 1 <= 60);
     }
     EXPECT_EQ(HatchGroup()->GetChildren().size(), arcs.size());
+}
+
+}   // namespace
+
+namespace {
+
+// The hatch drawn at 4 pixels a millimetre: a rectangle (0, 0)-(100, 60) with preset 10 at size 5, lines at
+// 45° 5 apart across them.
+TEST_F(HatchDocumentTest, DrawnLinesStandAtThePitchInsideTheBoundary)
+{
+    std::unique_ptr<CObList> list(
+        PatternHatchOperation(m_doc, 37583, Polygon({{0, 0}, {100, 0}, {100, 60}, {0, 60}, {0, 0}}), 10, 5));
+    ASSERT_NE(list, nullptr);
+    CDR2D_DisplayList display;
+    display.SetViewportSize(440, 280);
+    display.SetVisibleSize(110, 70);
+    display.SetCenter(50, 30);
+    display.UpdateTransform();
+    ASSERT_DOUBLE_EQ(display.GetZoom(), 4.0);
+    HatchGroup()->AddToDisplayList(&display);
+    CDC dc;
+    ASSERT_TRUE(dc.CreateMemoryDC(440, 280));
+    dc.FillSolidRect(0, 0, 440, 280, RGB(255, 255, 255));
+    display.Draw(&dc, 1.0);
+    auto inked = [&dc](int x, int y) { return dc.GetPixel(x, y) != RGB(255, 255, 255); };
+
+    const POINT lowerLeft = display.WorldToScreen(CDR2D_DisplayPoint(0, 0));
+    const POINT upperRight = display.WorldToScreen(CDR2D_DisplayPoint(100, 60));
+    const int row = display.WorldToScreen(CDR2D_DisplayPoint(0, 30)).y;
+    std::vector<double> centres;
+    for (int x = 0; x < 440;) {
+        if (!inked(x, row)) {
+            ++x;
+            continue;
+        }
+        const int start = x;
+        while (x < 440 && inked(x, row)) ++x;
+        centres.push_back((start + x - 1) / 2.0);
+    }
+    ASSERT_GE(centres.size(), 10u);
+    for (std::size_t i = 1; i < centres.size(); ++i) EXPECT_NEAR(centres[i] - centres[i - 1], 28.28, 1.0) << i;
+    // Rows 20 pixels apart: the same line 20 pixels further in x.
+    const int x20 = int(centres[3]);
+    EXPECT_TRUE(inked(x20 + 20, row - 20) || inked(x20 + 19, row - 20) || inked(x20 + 21, row - 20));
+
+    for (int y = 0; y < 280; ++y)
+        for (int x = 0; x < 440; ++x)
+            if (inked(x, y))
+                ASSERT_TRUE(x >= lowerLeft.x - 1 && x <= upperRight.x + 1 && y >= upperRight.y - 1 && y <= lowerLeft.y + 1)
+                    << x << "," << y;
 }
 
 }   // namespace
