@@ -3,29 +3,17 @@
 #include "CDr2dObj.h"
 #include "Controls.h"
 #include "DataExchange.h"
+#include "DimTextControls.h"
 #include "DimensionSymbols.h"
+
+using namespace dimtext;
 
 namespace {
 
-constexpr int kText = 7031;
-constexpr int kBefore = 7015;
-constexpr int kAfter = 5227;
-constexpr int kSymbol = 7035;
 constexpr int kList = 7067;
 constexpr int kPitch = 7069;
-constexpr int kStartMarkFirst = 7044;
-constexpr int kEndMarkFirst = 7053;
 constexpr int kInsideMarkFirst = 7070;
 constexpr int kInsidePick = 7078;
-
-constexpr double kToDegrees = 57.29577951308232;
-constexpr double kToRadians = 0.017453292519943295;
-
-int MarkOf(const CDialog& dialog, int first)
-{
-    const int checked = dialog.GetCheckedRadioButton(first, first + 7);
-    return checked > first ? checked - first : 0;
-}
 
 }   // namespace
 

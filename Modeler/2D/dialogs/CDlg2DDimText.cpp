@@ -3,42 +3,27 @@
 #include "CDr2dObj.h"
 #include "Controls.h"
 #include "DataExchange.h"
+#include "DimTextControls.h"
 #include "DimensionSymbols.h"
 #include "Helper.h"
 
-#include <numbers>
+using namespace dimtext;
 
 namespace {
 
-constexpr int kText = 7031;
 constexpr int kKeepLabel = 7032;
 constexpr int kKeep = 7033;
-constexpr int kBefore = 7015;
-constexpr int kAfter = 5227;
-constexpr int kSymbol = 7035;
 constexpr int kSettings = 7066;
 constexpr int kLineAngle = 7037;
 constexpr int kExtAngle = 7039;
 constexpr int kPlaceGroup = 7040;
 constexpr int kPlaceFirst = 7041;
-constexpr int kStartMarkFirst = 7044;
 constexpr int kStartPick = 7052;
-constexpr int kEndMarkFirst = 7053;
 constexpr int kEndPick = 7061;
 constexpr int kSideFirst = 7063;
 constexpr int kTextHorizontal = 4301;
 
-constexpr double kToDegrees = 57.29577951308232;
-constexpr double kToRadians = 0.017453292519943295;
-
 const char* const kSymbolEntries[kDimensionSymbolCount] = {"なし", "□", "φ", "R", "r", "D", "d", "C"};
-
-// The checked radio of a group of eight as its code; 0 when the first or none is checked.
-int MarkOf(const CDialog& dialog, int first)
-{
-    const int checked = dialog.GetCheckedRadioButton(first, first + 7);
-    return checked > first ? checked - first : 0;
-}
 
 }   // namespace
 

@@ -8,14 +8,18 @@
 
 #include <algorithm>
 
-double DimensionValueInUnit(double length, const CDR2D_Kernel& kernel)
+double DimensionValueInUnit(double length, const CDR2D_Layer* pLayer, double drawingScale)
 {
-    const CDR2D_Layer* pLayer = kernel.GetCurrentLayer();
     if (pLayer && pLayer->m_bOwnScale)
-        g_cDr2dObj.LayerValueToUnit(length, pLayer->m_nScaleNumerator, pLayer->m_nScaleDenominator, kernel.GetScale());
+        g_cDr2dObj.LayerValueToUnit(length, pLayer->m_nScaleNumerator, pLayer->m_nScaleDenominator, drawingScale);
     else
         g_cDr2dObj.MillimetreToUnit(length);
     return length;
+}
+
+double DimensionValueInUnit(double length, const CDR2D_Kernel& kernel)
+{
+    return DimensionValueInUnit(length, kernel.GetCurrentLayer(), kernel.GetScale());
 }
 
 CString DimensionValueText(double value, const tagDimAttr& attr)

@@ -7,8 +7,11 @@
 #include "AnnotationAttributes.h"
 
 class CDR2D_Kernel;
+class CDR2D_Layer;
 
-// The drawing length as the input unit shows it on the current layer (the layer's own scale when it has one).
+// The drawing length as the input unit shows it on the layer (its own scale when it has one).
+double DimensionValueInUnit(double length, const CDR2D_Layer* pLayer, double drawingScale);
+// The same on the current layer.
 double DimensionValueInUnit(double length, const CDR2D_Kernel& kernel);
 // "%.*f" with ColPoint; ZeroSuppress 1 trims, Comma 1 groups.
 CString DimensionValueText(double value, const tagDimAttr& attr);

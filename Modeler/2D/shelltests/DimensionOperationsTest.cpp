@@ -8,6 +8,7 @@
 #include "CDR2D_Text.h"
 #include "CDr2dDoc.h"
 #include "CDr2dObj.h"
+#include "DimensionChainEdit.h"
 #include "DimensionOperations.h"
 #include "DimensionValueText.h"
 #include "MessageService.h"
@@ -228,6 +229,97 @@ TEST_F(DimensionOperationsTest, NewPointsAndReplacements)
     ASSERT_EQ(pOther->CreateLinear({0, 0, 0}, {5, 0, 0}, {0, 5, 0}, {0, 5, 0}, "5", 0, kPi / 2, 0, 5, 5, 1, 1, 0), 1);
     EXPECT_EQ(ReplaceDimensionsOperation(m_doc, 37595, {pChain}, {pOther}, nullptr), 1);
     EXPECT_EQ(Dimensions(), std::vector<CDR2D_Dimension*> {pOther});
+}
+
+std::vector<double> Xs(const DimensionChainPoints& chain)
+{
+    std::vector<double> xs;
+    for (const Geo2dPoint& p : chain.points) xs.push_back(p.x);
+    return xs;
+}
+std::vector<CString> MemberTexts(const CDR2D_Dimension& dimension)
+{
+    CDR2D_PtrArray texts;
+    dimension.GetTexts(&texts);
+    std::vector<CString> out;
+    for (int i = 0; i < texts.GetSize(); ++i) out.push_back(texts.GetAt(i));
+    return out;
+}
+
+TEST_F(DimensionOperationsTest, PointsAddedToALinearDimensionMakeASeries)
+{
+    const struct {
+        double x, y;
+        std::vector<double> xs;
+        std::vector<CString> texts;
+    } cases[] = {
+        {40, 20, {0, 40, 100}, {"40", "60"}},
+        {-30, 5, {-30, 0, 100}, {"30", "100"}},
+        {130, 0, {0, 100, 130}, {"100", "30"}},
+    };
+    for (const auto& test : cases) {
+        CDR2D_Dimension* pDim =
+            m_doc.AddLinearDimension(D(0, 0), D(100, 0), D(50, 20), D(50, 20), "100", 0, kPi / 2, 0, 5, 5, 1, 1, 0);
+        ASSERT_NE(pDim, nullptr);
+        DimensionChainPoints chain;
+        ASSERT_TRUE(ReadDimensionChain(*pDim, &chain));
+        AddChainPoint(chain, {test.x, test.y, 0}, DimensionChainValueText(*pDim, 1.0));
+        EXPECT_EQ(Xs(chain), test.xs) << test.x;
+        EXPECT_EQ(chain.texts, test.texts) << test.x;
+
+        CDR2D_DisplayPointArray points;
+        for (const Geo2dPoint& p : chain.points) points.Add(D(p.x, p.y));
+        CDR2D_PtrArray texts;
+        for (const CString& text : chain.texts) texts.Add(text);
+        CDR2D_Dimension* pSeries =
+            m_doc.EditDimensionPoints(pDim, points, D(chain.linePoint.x, chain.linePoint.y), texts, nullptr);
+        ASSERT_NE(pSeries, pDim);
+        EXPECT_EQ(pSeries->GetDimKind(), CDR2D_Dimension::kContinuous);
+        EXPECT_EQ(MemberTexts(*pSeries), test.texts);
+        Kernel().RemoveEntity(pSeries, 1);
+    }
+}
+
+TEST_F(DimensionOperationsTest, RemovedMembersMergeOrDropAtTheEnds)
+{
+    CDR2D_Dimension* pChain = m_doc.AddContinuedDimension(Points({{0, 0}, {10, 0}, {25, 0}, {40, 0}}), D(0, 20),
+                                                          Texts({"10", "15", "15"}), 0, kPi / 2, kMarks, kPicks);
+    ASSERT_NE(pChain, nullptr);
+    const struct {
+        const char* name;
+        int member;
+        bool nearStart;
+        std::vector<double> xs;
+        std::vector<CString> texts;
+    } cases[] = {
+        {"the second merges with the third", 1, false, {0, 10, 40}, {"10", "30"}},
+        {"the last", 2, false, {0, 10, 25}, {"10", "15"}},
+        {"the first near its start", 0, true, {10, 25, 40}, {"15", "15"}},
+        {"the first near its end merges", 0, false, {0, 25, 40}, {"25", "15"}},
+    };
+    for (const auto& test : cases) {
+        DimensionChainPoints chain;
+        ASSERT_TRUE(ReadDimensionChain(*pChain, &chain));
+        RemoveChainMember(chain, test.member, test.nearStart, DimensionChainValueText(*pChain, 1.0));
+        EXPECT_EQ(Xs(chain), test.xs) << test.name;
+        EXPECT_EQ(chain.texts, test.texts) << test.name;
+    }
+
+    // The lines of the members tell their places; a line of another dimension none.
+    std::vector<int> places;
+    bool nearStart = false;
+    for (CDR2D_Entity* pChild : pChain->GetChildren()) {
+        auto* pMember = dynamic_cast<CDR2D_Dimension*>(pChild);
+        ASSERT_NE(pMember, nullptr);
+        places.push_back(ChainMemberOfLine(*pChain, *pMember->GetStartLeg(), &nearStart));
+        EXPECT_TRUE(nearStart) << "the start leg ends at the member's start";
+    }
+    EXPECT_EQ(places, (std::vector<int> {0, 1, 2}));
+    CDR2D_Dimension* pOther = Linear();
+    EXPECT_EQ(ChainMemberOfLine(*pChain, *pOther->GetDimLine(), &nearStart), -1);
+    DimensionChainPoints chain;
+    EXPECT_FALSE(ReadDimensionChain(*m_doc.AddRadiusDimension(D(0, 0), D(5, 0), D(3, 0), D(3, 0), "R5", 0, 5, 0), &chain))
+        << "a radius has no chain";
 }
 
 TEST(DimensionValueText, DecimalsZerosAndCommas)
