@@ -8,6 +8,7 @@
 #include "CDR2D_Text.h"
 #include "CDr2dDoc.h"
 #include "CDr2dObj.h"
+#include "DimensionAttributeMerge.h"
 #include "DimensionChainEdit.h"
 #include "DimensionOperations.h"
 #include "DimensionValueText.h"
@@ -320,6 +321,69 @@ TEST_F(DimensionOperationsTest, RemovedMembersMergeOrDropAtTheEnds)
     DimensionChainPoints chain;
     EXPECT_FALSE(ReadDimensionChain(*m_doc.AddRadiusDimension(D(0, 0), D(5, 0), D(3, 0), D(3, 0), "R5", 0, 5, 0), &chain))
         << "a radius has no chain";
+}
+
+TEST(DimensionAttributeMerge, MixedFieldsAndWhatEachDimensionKeeps)
+{
+    tagDimAttr live, first, second;
+    live.StrHeight = 5.0;
+    first.StrHeight = 3.0;
+    second.StrHeight = 3.0000005;
+    second.Bold = 1;
+    second.EndMarkType = 2;
+    tagDimAttr sheet;
+    DimAttrApply apply;
+    MarkMixedAttributes(first, {second}, live, &sheet, &apply);
+    EXPECT_EQ(apply.StrHeight, 1) << "within 1e-6";
+    EXPECT_DOUBLE_EQ(sheet.StrHeight, 3.0);
+    EXPECT_EQ(sheet.Bold, 2);
+    EXPECT_EQ(apply.EndMarkType, 0);
+    EXPECT_EQ(sheet.EndMarkType, live.EndMarkType);
+
+    second.StrHeight = 3.1;
+    MarkMixedAttributes(first, {second}, live, &sheet, &apply);
+    EXPECT_EQ(apply.StrHeight, 0);
+    EXPECT_DOUBLE_EQ(sheet.StrHeight, 5.0) << "the live height shown";
+
+    // Confirmed as opened, with the width changed: each keeps its height, bold flag and end marks.
+    sheet.StrWidth = 2.5;
+    for (const tagDimAttr* own : {&first, &second}) {
+        const tagDimAttr merged = MergedAttributes(*own, sheet, apply);
+        EXPECT_DOUBLE_EQ(merged.StrHeight, own->StrHeight);
+        EXPECT_EQ(merged.Bold, own->Bold);
+        EXPECT_EQ(merged.EndMarkType, own->EndMarkType);
+        EXPECT_DOUBLE_EQ(merged.StrWidth, 2.5);
+    }
+    sheet.Bold = 1;
+    EXPECT_EQ(MergedAttributes(first, sheet, apply).Bold, 1) << "set: all bold";
+}
+
+TEST_F(DimensionOperationsTest, ReplacedAttributesAreOneUndoStep)
+{
+    CDR2D_Dimension* pFirst = nullptr;
+    CDR2D_Dimension* pSecond = nullptr;
+    Step([&] {
+        pFirst = Linear();
+        pSecond = Linear(60, 0);
+    });
+    tagDimAttr edited;
+    pFirst->GetAttributes(&edited);
+    edited.StrHeight = 7;
+    std::vector<CDR2D_Dimension*> olds {pFirst, pSecond}, news;
+    for (CDR2D_Dimension* pOld : olds) {
+        auto* pCopy = static_cast<CDR2D_Dimension*>(pOld->DeepCopy());
+        tagDimAttr own;
+        pOld->GetAttributes(&own);
+        pCopy->ChangeAttributes(MergedAttributes(own, edited, DimAttrApply {}));
+        news.push_back(pCopy);
+    }
+    ASSERT_EQ(ReplaceDimensionsOperation(m_doc, 37595, olds, news, nullptr), 1);
+    EXPECT_EQ(Dimensions(), news);
+    tagDimAttr changed;
+    news[1]->GetAttributes(&changed);
+    EXPECT_DOUBLE_EQ(changed.StrHeight, 7);
+    EXPECT_EQ(Kernel().Undo(nullptr), 1);
+    EXPECT_EQ(Dimensions(), olds);
 }
 
 TEST(DimensionValueText, DecimalsZerosAndCommas)
