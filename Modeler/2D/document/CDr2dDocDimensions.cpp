@@ -221,10 +221,11 @@ int CDr2dDoc::ExplodeDimension(CDR2D_Entity* pEntity, CDR2D_DisplayList* pList)
 {
     auto* pOld = dynamic_cast<CDR2D_Dimension*>(pEntity);
     if (!pOld) return 0;
+    // Copied first: a step that added the dimension itself deletes it when it leaves.
+    std::unique_ptr<CDR2D_Dimension> pCopy(static_cast<CDR2D_Dimension*>(pOld->DeepCopy()));
     CDR2D_Group* pGroup = pOld->GetOwnerGroup();
     if (pList) pOld->RemoveFromDisplayList(pList);
     pOld->RemoveFromKernel(&m_kernel, 0);
-    std::unique_ptr<CDR2D_Dimension> pCopy(static_cast<CDR2D_Dimension*>(pOld->DeepCopy()));
     const CDR2D_EntityList parts = pCopy->ExplodeMarks();
     for (CDR2D_Entity* pPart : parts) {
         pCopy->RemoveChild(pPart);

@@ -181,6 +181,23 @@ TEST_F(DimensionOperationsTest, ExplodedDimensionsLeaveTheirPartsInTheDrawingAnd
     EXPECT_EQ(m_doc.ExplodeDimension(pGroup, nullptr), 0) << "not a dimension";
 }
 
+TEST_F(DimensionOperationsTest, ExplodedChainsAndDotsBecomeMembersAndCircles)
+{
+    CDR2D_Dimension* pChain = m_doc.AddContinuedDimension(Points({{0, 0}, {10, 0}, {25, 0}}), D(0, 20),
+                                                          Texts({"10", "15"}), 0, kPi / 2, kMarks, kPicks);
+    ASSERT_EQ(m_doc.ExplodeDimension(pChain, nullptr), 1);
+    const auto members = Dimensions();
+    ASSERT_EQ(members.size(), 2u) << "the members stand alone";
+    for (CDR2D_Dimension* pMember : members) EXPECT_EQ(pMember->GetDimKind(), CDR2D_Dimension::kLinear);
+
+    CDR2D_Dimension* pDotted =
+        m_doc.AddLinearDimension(D(0, 50), D(30, 50), D(15, 70), D(15, 70), "30", 0, kPi / 2, 0, 2, 2, 1, 1, 0);
+    ASSERT_NE(pDotted, nullptr);
+    const std::size_t arcsBefore = Entities<CDR2D_Arc>().size();
+    ASSERT_EQ(m_doc.ExplodeDimension(pDotted, nullptr), 1);
+    EXPECT_EQ(Entities<CDR2D_Arc>().size(), arcsBefore + 2) << "a circle for each dot";
+}
+
 TEST_F(DimensionOperationsTest, EditedDimensionsTakeTheOldOnesPlace)
 {
     CDR2D_Dimension* pDim = nullptr;
