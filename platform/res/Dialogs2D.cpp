@@ -120,3 +120,64 @@ const AfxDialogTemplate kDimOrientation = {1626, "寸法の方向", kPanel, 0, 0
 const AfxResourceRegistration s_dimOrientation("KORVEN", kDimOrientation);
 
 }  // namespace
+
+// The pages of the dimension attribute sheet: text (1589), marks (1590) and the other lengths (1591); each
+// length, the font and each mark group with its apply box, the yes/no attributes as three-state boxes.
+namespace {
+
+constexpr DWORD kThreeState = kControl | WS_TABSTOP | BS_AUTO3STATE;
+
+#define ATTR_LENGTH(apply, id, label, y)                                   \
+    {apply, "BUTTON", label, kCheck, 8, y, 70, 10}, {id, "EDIT", "", kEdit, 82, y - 1, 50, 12}
+
+const AfxDialogControl kDimTextAttrControls[] = {
+    ATTR_LENGTH(4307, 4101, "文字高さ", 10),
+    ATTR_LENGTH(4308, 4102, "文字幅", 26),
+    ATTR_LENGTH(4309, 4103, "文字間隔", 42),
+    ATTR_LENGTH(4310, 4104, "オフセット", 58),
+    {4302, "BUTTON", "太字", kThreeState, 150, 10, 60, 10},
+    {4303, "BUTTON", "斜体", kThreeState, 150, 26, 60, 10},
+    {4306, "BUTTON", "フォント", kCheck, 8, 80, 70, 10},
+    {4501, "COMBOBOX", "", kComboList, 82, 78, 128, 100},
+    {4305, "BUTTON", "日本語フォントのみ", kCheck, 82, 96, 100, 10},
+};
+const AfxDialogTemplate kDimTextAttr = {1589, "文字", kPage, 0, 0, 220, 120, kPanelFont, 9, kDimTextAttrControls};
+const AfxResourceRegistration s_dimTextAttr("KORVEN", kDimTextAttr);
+
+#define ATTR_MARKS(apply, first, label, x)                                                                  \
+    {apply, "BUTTON", label, kCheck, x, 6, 60, 10}, {first, "BUTTON", "なし", kRadioFirst, x + 4, 20, 50, 10},   \
+        {first + 1, "BUTTON", "白丸", kRadio, x + 4, 31, 50, 10}, {first + 2, "BUTTON", "黒丸", kRadio, x + 4, 42, 50, 10}, \
+        {first + 3, "BUTTON", "開矢印", kRadio, x + 4, 53, 50, 10},                                           \
+        {first + 4, "BUTTON", "白矢印", kRadio, x + 4, 64, 50, 10},                                           \
+        {first + 5, "BUTTON", "黒矢印", kRadio, x + 4, 75, 50, 10},                                           \
+        {first + 6, "BUTTON", "直線", kRadio, x + 4, 86, 50, 10}, {first + 7, "BUTTON", "斜線", kRadio, x + 4, 97, 50, 10}
+
+const AfxDialogControl kDimMarkAttrControls[] = {
+    ATTR_MARKS(4301, 4401, "始点記号", 8),
+    ATTR_MARKS(4302, 4409, "終点記号", 74),
+    ATTR_MARKS(4303, 4417, "中間記号", 140),
+    ATTR_LENGTH(4304, 4101, "丸の半径", 116),
+    ATTR_LENGTH(4305, 4102, "矢印の長さ", 132),
+    ATTR_LENGTH(4306, 4103, "直線の長さ", 148),
+    ATTR_LENGTH(4307, 4104, "斜線の長さ", 164),
+};
+const AfxDialogTemplate kDimMarkAttr = {1590, "記号", kPage, 0, 0, 220, 182, kPanelFont, 9, kDimMarkAttrControls};
+const AfxResourceRegistration s_dimMarkAttr("KORVEN", kDimMarkAttr);
+
+const AfxDialogControl kDimOtherAttrControls[] = {
+    {4301, "BUTTON", "始点引出線", kThreeState, 150, 10, 64, 10},
+    {4302, "BUTTON", "終点引出線", kThreeState, 150, 26, 64, 10},
+    {4303, "BUTTON", "中間引出線", kThreeState, 150, 42, 64, 10},
+    ATTR_LENGTH(4304, 4101, "引出線の隙間", 10),
+    ATTR_LENGTH(4305, 4102, "引出線の延長", 26),
+    ATTR_LENGTH(4306, 4103, "左の長さ", 42),
+    ATTR_LENGTH(4307, 4104, "右の長さ", 58),
+    ATTR_LENGTH(4308, 4105, "並列の間隔", 74),
+};
+const AfxDialogTemplate kDimOtherAttr = {1591, "その他", kPage, 0, 0, 220, 96, kPanelFont, 9, kDimOtherAttrControls};
+const AfxResourceRegistration s_dimOtherAttr("KORVEN", kDimOtherAttr);
+
+#undef ATTR_MARKS
+#undef ATTR_LENGTH
+
+}  // namespace
