@@ -2,6 +2,7 @@
 
 #include "CDR2D_Dimension.h"
 #include "CDR2D_DisplayPointArray.h"
+#include "CDR2D_Group.h"
 #include "CDR2D_Layer.h"
 #include "CDr2dDoc.h"
 #include "CDr2dObj.h"
@@ -71,4 +72,32 @@ int ReplaceDimensionsOperation(CDr2dDoc& doc, UINT nCommandId, const std::vector
     for (std::size_t i = 0; i < olds.size(); ++i) doc.ReplaceDimension(olds[i], news[i], pList);
     doc.EndOperation();
     return 1;
+}
+
+std::vector<CDR2D_Dimension*> DimensionTargets(const std::vector<CDR2D_Entity*>& picked)
+{
+    std::vector<CDR2D_Dimension*> targets;
+    for (CDR2D_Entity* pEntity : picked) {
+        if (auto* pDimension = dynamic_cast<CDR2D_Dimension*>(pEntity)) {
+            targets.push_back(pDimension);
+        } else if (auto* pGroup = dynamic_cast<CDR2D_Group*>(pEntity)) {
+            for (CDR2D_Entity* pChild : pGroup->GetChildren())
+                if (auto* pMember = dynamic_cast<CDR2D_Dimension*>(pChild)) targets.push_back(pMember);
+        }
+    }
+    return targets;
+}
+
+int ChangeDimensionAttributes(CDr2dDoc& doc, UINT nCommandId, const std::vector<CDR2D_Dimension*>& targets,
+                              const tagDimAttr& edited, const DimAttrApply& apply, CDR2D_DisplayList* pList)
+{
+    std::vector<CDR2D_Dimension*> copies;
+    for (CDR2D_Dimension* pTarget : targets) {
+        auto* pCopy = static_cast<CDR2D_Dimension*>(pTarget->DeepCopy());
+        tagDimAttr own;
+        pTarget->GetAttributes(&own);
+        pCopy->ChangeAttributes(MergedAttributes(own, edited, apply));
+        copies.push_back(pCopy);
+    }
+    return ReplaceDimensionsOperation(doc, nCommandId, targets, copies, pList);
 }

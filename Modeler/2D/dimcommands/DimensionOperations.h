@@ -3,10 +3,12 @@
 #pragma once
 
 #include "AfxTypes.h"
+#include "DimensionAttributeMerge.h"
 
 #include <vector>
 
 class CDR2D_Dimension;
+class CDR2D_Entity;
 class CDR2D_DisplayList;
 class CDR2D_DisplayPoint;
 class CDR2D_DisplayPointArray;
@@ -27,3 +29,10 @@ std::vector<CDR2D_Dimension*> ContinuedDimensionOperation(CDr2dDoc& doc, UINT nC
 // and answer 0.
 int ReplaceDimensionsOperation(CDr2dDoc& doc, UINT nCommandId, const std::vector<CDR2D_Dimension*>& olds,
                                const std::vector<CDR2D_Dimension*>& news, CDR2D_DisplayList* pList);
+
+// The dimensions among picked entities, in pick order: a dimension itself, and the dimensions a group holds
+// directly; other entities are passed over.
+std::vector<CDR2D_Dimension*> DimensionTargets(const std::vector<CDR2D_Entity*>& picked);
+// Each dimension replaced by a copy with its own attributes merged with the edited ones, in one undo step.
+int ChangeDimensionAttributes(CDr2dDoc& doc, UINT nCommandId, const std::vector<CDR2D_Dimension*>& targets,
+                              const tagDimAttr& edited, const DimAttrApply& apply, CDR2D_DisplayList* pList);

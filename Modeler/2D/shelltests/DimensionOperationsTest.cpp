@@ -375,32 +375,39 @@ TEST(DimensionAttributeMerge, MixedFieldsAndWhatEachDimensionKeeps)
     EXPECT_EQ(MergedAttributes(first, sheet, apply).Bold, 1) << "set: all bold";
 }
 
-TEST_F(DimensionOperationsTest, ReplacedAttributesAreOneUndoStep)
+TEST_F(DimensionOperationsTest, AttributesOfTheDimensionsPickedAndInPickedGroupsChangeInOneStep)
 {
     CDR2D_Dimension* pFirst = nullptr;
     CDR2D_Dimension* pSecond = nullptr;
+    CDR2D_Group* pGroup = nullptr;
+    CDR2D_Line* pLine = nullptr;
     Step([&] {
         pFirst = Linear();
         pSecond = Linear(60, 0);
+        pLine = new CDR2D_Line(m_layer);
+        const Geo2dPoint a {0, -10, 0}, b {10, -10, 0};
+        pLine->Set(&a, &b, 0, 1);
+        Kernel().AddEntity(pLine, 0);
+        pGroup = new CDR2D_Group;
+        for (CDR2D_Entity* pChild : std::initializer_list<CDR2D_Entity*> {pFirst, pSecond, pLine}) pGroup->AddChild(pChild);
+        Kernel().AddEntity(pGroup, 0);
     });
+    const std::vector<CDR2D_Dimension*> targets = DimensionTargets({pGroup, pLine});
+    ASSERT_EQ(targets, (std::vector<CDR2D_Dimension*> {pFirst, pSecond})) << "the line passed over";
     tagDimAttr edited;
     pFirst->GetAttributes(&edited);
     edited.StrHeight = 7;
-    std::vector<CDR2D_Dimension*> olds {pFirst, pSecond}, news;
-    for (CDR2D_Dimension* pOld : olds) {
-        auto* pCopy = static_cast<CDR2D_Dimension*>(pOld->DeepCopy());
-        tagDimAttr own;
-        pOld->GetAttributes(&own);
-        pCopy->ChangeAttributes(MergedAttributes(own, edited, DimAttrApply {}));
-        news.push_back(pCopy);
+    ASSERT_EQ(ChangeDimensionAttributes(m_doc, 37595, targets, edited, DimAttrApply {}, nullptr), 1);
+    const auto changed = Dimensions();
+    ASSERT_EQ(changed.size(), 2u);
+    for (CDR2D_Dimension* pDim : changed) {
+        tagDimAttr attr;
+        pDim->GetAttributes(&attr);
+        EXPECT_DOUBLE_EQ(attr.StrHeight, 7);
+        EXPECT_EQ(pDim->GetOwnerGroup(), pGroup) << "in the group the old one stood in";
     }
-    ASSERT_EQ(ReplaceDimensionsOperation(m_doc, 37595, olds, news, nullptr), 1);
-    EXPECT_EQ(Dimensions(), news);
-    tagDimAttr changed;
-    news[1]->GetAttributes(&changed);
-    EXPECT_DOUBLE_EQ(changed.StrHeight, 7);
     EXPECT_EQ(Kernel().Undo(nullptr), 1);
-    EXPECT_EQ(Dimensions(), olds);
+    EXPECT_EQ(Dimensions(), (std::vector<CDR2D_Dimension*> {pFirst, pSecond}));
 }
 
 TEST(DimensionValueText, DecimalsZerosAndCommas)
