@@ -27,9 +27,11 @@ bool HatchBoundary::Prepare(const CDR2D_DisplayPointArray& points)
         ring.push_back(p);
     }
     std::vector<Geo2dPoint> distinct;
-    for (const Geo2dPoint& p : ring)
+    for (std::size_t i = 0; i < ring.size() && distinct.size() < 3; ++i) {
+        const Geo2dPoint& p = ring[i];
         if (std::none_of(distinct.begin(), distinct.end(), [&p](const Geo2dPoint& d) { return SamePoint(p, d); }))
             distinct.push_back(p);
+    }
     if (distinct.size() < 3) return false;
     if (!SamePoint(ring.front(), ring.back())) ring.push_back(ring.front());
 
