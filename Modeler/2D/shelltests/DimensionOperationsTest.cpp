@@ -50,6 +50,8 @@ protected:
     void SetUp() override
     {
         m_saved = g_cDr2dObj.GetDimensionSettings();
+        m_savedUnit = g_cDr2dObj.GetInputUnit();
+        g_cDr2dObj.SetInputUnit(0);   // millimetres
         m_layer = new CDR2D_Layer(1, "レイヤ_1", 0);
         Kernel().AddDrawLayer(m_layer, 1);
         Kernel().SetCurrentLayer(m_layer);
@@ -57,7 +59,11 @@ protected:
         Kernel().SetHistoryMark(DR2D_HISTORY_NEW);
         Kernel().CloseHistoryMark();
     }
-    void TearDown() override { g_cDr2dObj.SetDimensionSettings(m_saved); }
+    void TearDown() override
+    {
+        g_cDr2dObj.SetDimensionSettings(m_saved);
+        g_cDr2dObj.SetInputUnit(m_savedUnit);
+    }
 
     CDR2D_Kernel& Kernel() { return m_doc.GetKernel(); }
     template <class Kind>
@@ -91,6 +97,7 @@ protected:
     CDr2dDoc m_doc;
     CDR2D_Layer* m_layer = nullptr;
     tagDimAttr m_saved;
+    int m_savedUnit = 0;
 };
 
 TEST_F(DimensionOperationsTest, EachKindIsBuiltOnTheCurrentLayer)
