@@ -8,14 +8,22 @@
 // else is the store's native archive in the stream "Contents" of a compound file.
 #pragma once
 
+#include "AnnotationAttributes.h"
 #include "CDR2D_Kernel.h"
+#include "CDR2D_PtrArray.h"
 #include "DrawingFile.h"
+#include "Geo2dTypes.h"
 #include "OleServerDoc.h"
 
 #include <vector>
 
+class CDR2D_Dimension;
+class CDR2D_DisplayList;
+class CDR2D_DisplayPoint;
+class CDR2D_DisplayPointArray;
 class CDR2D_Layer;
 class CModelerDoc;
+class CObList;
 
 class CDr2dDoc : public COleServerDoc {
     DECLARE_DYNCREATE(CDr2dDoc)
@@ -77,6 +85,73 @@ public:
     // The file dialog's picture of a drawing that is open: the document's own rendering, white around the
     // sheet (a packed bitmap as RenderPreviewDib gives it).
     std::vector<BYTE> ReadQdwPreview(int width, int height) { return RenderPreviewDib(width, height, FALSE); }
+    // Hatches of a closed boundary (an unclosed one is closed) in the open undo step: lines, or the marks of
+    // the stone texture, on the current layer under one hatch group (type '8'), which the drawing takes all
+    // or nothing. The result lists the new display primitives, the group's last; null when nothing was made.
+    // Spacings that are not finite or not above 0 and families or textures too dense to make warn and make
+    // nothing. Bodies in hatch/.
+    CObList* AddLineHatch(const CDR2D_DisplayPointArray& boundary, double a, double b, double c, int kind,
+                          int penType);
+    CObList* AddBishanHatch(const CDR2D_DisplayPointArray& boundary, int pattern, double a, double b);
+
+    // Dimensions (bodies in CDr2dDocDimensions.cpp), each in the open undo step. The creations build a
+    // dimension of the kind on the current layer with the builder's inputs in its order and add it to the
+    // drawing; null, with nothing added, without a current layer or when the builder refuses the input.
+    CDR2D_Dimension* AddLinearDimension(const CDR2D_DisplayPoint& p0, const CDR2D_DisplayPoint& p1,
+                                        const CDR2D_DisplayPoint& linePoint, const CDR2D_DisplayPoint& textPoint,
+                                        const CString& text, double lineAngle, double extAngle, int textPlace,
+                                        int startMarkType, int endMarkType, int startPickLine, int endPickLine,
+                                        int markSide);
+    CDR2D_Dimension* AddDiameterDimension(const CDR2D_DisplayPoint& p0, const CDR2D_DisplayPoint& p1,
+                                          const CDR2D_DisplayPoint& linePoint, const CDR2D_DisplayPoint& textPoint,
+                                          const CString& text, double lineAngle, double extAngle, int textPlace,
+                                          int startMarkType, int endMarkType, int startPickLine, int endPickLine,
+                                          int markSide);
+    // A placement of 0 counts as 1.
+    CDR2D_Dimension* AddRadiusDimension(const CDR2D_DisplayPoint& centre, const CDR2D_DisplayPoint& arcPoint,
+                                        const CDR2D_DisplayPoint& linePoint, const CDR2D_DisplayPoint& textPoint,
+                                        const CString& text, int textPlace, int endMarkType, int markSide);
+    CDR2D_Dimension* AddRoundingDimension(const CDR2D_DisplayPoint& centre, const CDR2D_DisplayPoint& arcPoint,
+                                          const CDR2D_DisplayPoint& linePoint, const CDR2D_DisplayPoint& textPoint,
+                                          const CString& text, double direction, int textPlace, int startMarkType,
+                                          int markSide);
+    CDR2D_Dimension* AddAngleDimension(const Geo2dPoint& vertex, const Geo2dPoint& firstLegPoint,
+                                       const Geo2dPoint& secondLegPoint, const CDR2D_DisplayPoint& arcPoint,
+                                       const CDR2D_DisplayPoint& textPoint, const CString& text, int textPlace,
+                                       int keepHorizontal, int startMarkType, int endMarkType, int startPickLine,
+                                       int endPickLine, int markSide);
+    CDR2D_Dimension* AddChamferDimension(const Geo2dPoint& chamferPoint, const Geo2dPoint& endPoint,
+                                         const Geo2dPoint& textPoint, const CString& text, int textPlace,
+                                         int markType);
+    // Chains: text i for the member from point i to point i + 1 (continued) or from the first point to
+    // point i + 1 (parallel, stacked at the pitch); marks and extension lines as start, end and inside.
+    CDR2D_Dimension* AddContinuedDimension(const CDR2D_DisplayPointArray& points,
+                                           const CDR2D_DisplayPoint& linePoint, const CDR2D_PtrArray& texts,
+                                           double lineAngle, double extAngle, const int markTypes[3],
+                                           const int pickLines[3]);
+    CDR2D_Dimension* AddParallelDimension(const CDR2D_DisplayPointArray& points,
+                                          const CDR2D_DisplayPoint& linePoint, const CDR2D_PtrArray& texts,
+                                          double lineAngle, double extAngle, double pitch, const int markTypes[3],
+                                          const int pickLines[3]);
+    // A new continued dimension over the points that looks like the old one (its attributes, angles, marks and
+    // extension lines) takes its place and its group; the old one when the new one cannot be made.
+    CDR2D_Dimension* EditDimensionPoints(CDR2D_Dimension* pOld, const CDR2D_DisplayPointArray& points,
+                                         const CDR2D_DisplayPoint& linePoint, const CDR2D_PtrArray& texts,
+                                         CDR2D_DisplayList* pList);
+    // A copy of a single dimension with the attributes, laid out again at the positions with the text (a
+    // textPlace of -1 keeps the stored one), takes its place; null for an entity that is not such a dimension
+    // or a layout the builder refuses, and then the old one stays.
+    CDR2D_Dimension* EditDimension(CDR2D_Entity* pEntity, const tagDimAttr& attr, const CDR2D_DisplayPoint& linePoint,
+                                   const CDR2D_DisplayPoint& textPoint, const CString& text, int textPlace,
+                                   int keepHorizontal, int markSide, CDR2D_DisplayList* pList);
+    // The same for continued and parallel chains from the new line position alone.
+    CDR2D_Dimension* EditChainDimension(CDR2D_Entity* pEntity, const tagDimAttr& attr,
+                                        const CDR2D_DisplayPoint& linePoint, CDR2D_DisplayList* pList);
+    // The new dimension takes the old one's place in the drawing and in its group.
+    void ReplaceDimension(CDR2D_Dimension* pOld, CDR2D_Dimension* pNew, CDR2D_DisplayList* pList);
+    // The dimension's parts become entities of the drawing (in its group when it had one), its filled marks as
+    // their outlines; 0 for an entity that is not a dimension.
+    int ExplodeDimension(CDR2D_Entity* pEntity, CDR2D_DisplayList* pList);
 
     CDR2D_Kernel& GetKernel() { return m_kernel; }
     CModelerDoc* GetModelerDoc() const { return m_pModelerDoc; }

@@ -7,6 +7,7 @@
 #include "Resources.h"
 
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -44,16 +45,18 @@ void SetControlText(CDataExchange* pDX, int nIDC, const CString& text)
     if (current != text) control->SetWindowText(text.c_str());
 }
 
-// The whole text, blanks around it allowed, must be one number.
+// The whole text, blanks around it allowed, must be one finite number; the value is left as it was otherwise.
 bool ReadNumber(const CString& text, double& value)
 {
     const char* start = text.c_str();
     char* end = nullptr;
     errno = 0;
-    value = std::strtod(start, &end);
+    const double read = std::strtod(start, &end);
     if (end == start) return false;
     while (*end == ' ' || *end == '\t') ++end;
-    return *end == '\0' && errno != ERANGE;
+    if (*end != '\0' || errno == ERANGE || !std::isfinite(read)) return false;
+    value = read;
+    return true;
 }
 
 bool ReadWhole(const CString& text, long long& value)

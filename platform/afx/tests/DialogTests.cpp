@@ -279,6 +279,8 @@ TEST_F(DialogTest, BadNumbersKeepTheDialogOpenWithTheFrameworkMessage)
         {"abc", "数値を入力してください。"},
         {"", "数値を入力してください。"},
         {"1.5mm", "数値を入力してください。"},
+        {"inf", "数値を入力してください。"},
+        {"nan", "数値を入力してください。"},
         {"12", "0 から 10 までの数値を入力してください。"},
     };
     for (const Case& c : cases) {
