@@ -28,6 +28,7 @@
 #include "DimensionCommand.h"
 #include "RenderLaunchCommands.h"
 #include "PartCommands.h"
+#include "EditCommands.h"
 
 #include <map>
 #include <new>
@@ -65,6 +66,7 @@ std::map<int, CommandCreator>& Registry()
         RegisterDimensionCommands(classes);
         RegisterRenderCommands(classes);
         RegisterPartCommands(classes);
+        RegisterEditCommands(classes);
         return classes;
     }();
     return registry;
