@@ -14,6 +14,7 @@
 #include "SolidFixture.h"
 
 #include <cmath>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -58,6 +59,20 @@ std::string PickTextOf(Recording<Member>& command)
     command.GetArgument(0)->GetItemText(0, text);
     return std::string(text);
 }
+
+// A move whose transfer into another model can be refused, as the kernel refuses an import.
+class RefusingMove : public Recording<CMoveCommand> {
+public:
+    RefusingMove() : Recording<CMoveCommand>(31010) {}
+    int SendCommandText(const CString& text, int update) override
+    {
+        CString sent = text;
+        const std::size_t at = sent.find("$import1");
+        if (refuseImport && at != std::string::npos) sent.replace(at, 8, "$importRefused");
+        return Recording<CMoveCommand>::SendCommandText(sent, update);
+    }
+    bool refuseImport = false;
+};
 
 class EditCommandTest : public SolidFixture {
 protected:
@@ -565,6 +580,71 @@ TEST_F(EditCommandTest, TheScaleTakesSizesOrRatiosAlongTheStoneFrame)
         ASSERT_TRUE(m_document->ExecuteCommand("$undo;", 1, 0));
         EXPECT_NEAR(LastShell()[0], 150000, 1e-3);
     }
+}
+
+TEST_F(EditCommandTest, AMoveIntoAnotherDocumentPassesTheBodyWholeOrNotAtAll)
+{
+    const std::string path = PathOf("second.wjl");
+    ASSERT_TRUE(m_document->DoSave(path.c_str(), TRUE));
+    std::filesystem::copy_file(path, PathOf("third.wjl"));
+    auto* second = dynamic_cast<CModelerDoc*>(m_app->OpenDocumentFile(PathOf("third.wjl").c_str()));
+    ASSERT_NE(second, nullptr);
+    POSITION position = second->GetFirstViewPosition();
+    auto* secondView = dynamic_cast<CModelerView*>(second->GetNextView(position));
+    ASSERT_NE(secondView, nullptr);
+    const int source = m_document->GetKernelModel();
+    const int target = second->GetKernelModel();
+    ASSERT_NE(second, m_document);
+    ASSERT_NE(source, target) << rbMCurrent();
+    // The live bodies and the current history node of a model.
+    const auto stateOf = [](int model) {
+        prPushModel(model);
+        const std::pair<std::vector<int>, void*> state{LiveBodies(), trGetCurrentNode()};
+        prPopModel();
+        return state;
+    };
+
+    for (const bool refused : {true, false}) {
+        m_app->SetActiveModelerView(m_view);
+        m_app->SetActiveModelerDoc(m_document);
+        m_document->SelectModel(0);
+        const auto sourceBefore = stateOf(source);
+        const auto targetBefore = stateOf(target);
+        RefusingMove command;
+        command.refuseImport = refused;
+        StartOnBox(command, 1, false);
+        TypePoint(command, 0, 0, 0);
+        ASSERT_EQ(command.GetStep(), 3);
+        m_app->SetActiveModelerView(secondView);
+        m_app->SetActiveModelerDoc(second);
+        command.GetSheet()->SetCoordinate(257, 500, 0, 0);
+        command.HandleEvent(secondView, kEventParamInput, 257, 0, 0);
+        const auto sourceAfter = stateOf(source);
+        const auto targetAfter = stateOf(target);
+        if (refused) {
+            EXPECT_EQ(command.HasFailed(), 1);
+            EXPECT_EQ(command.GetStep(), 3) << "the target is asked again";
+            EXPECT_EQ(sourceAfter, sourceBefore) << "nothing deleted in the source";
+            EXPECT_EQ(targetAfter, targetBefore) << "nothing left in the target";
+            for (const CString& text : command.sent) EXPECT_EQ(std::string(text).find("$delbd"), std::string::npos) << text;
+            continue;
+        }
+        EXPECT_EQ(command.HasFailed(), 0) << command.sent[0];
+        EXPECT_EQ(command.GetStep(), 0);
+        EXPECT_EQ(std::count(sourceAfter.first.begin(), sourceAfter.first.end(), m_body), 0) << "the box left A";
+        prPushModel(target);
+        const std::vector<int> made = BodiesMadeSince(targetBefore.first);
+        ASSERT_EQ(made.size(), 1u);
+        EXPECT_NEAR(VolumeAndCentre(made[0])[0], 150000, 1e-6);
+        EXPECT_EQ(trGetParentNode(trGetCurrentNode()), targetBefore.second) << "one step in B";
+        prPopModel();
+        prPushModel(source);
+        EXPECT_EQ(trGetParentNode(trGetCurrentNode()), sourceBefore.second) << "one step in A";
+        prPopModel();
+    }
+    m_app->SetActiveModelerView(m_view);
+    m_app->SetActiveModelerDoc(m_document);
+    m_document->SelectModel(0);
 }
 
 }  // namespace
