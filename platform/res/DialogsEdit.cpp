@@ -1,6 +1,6 @@
 // Dialog templates of the edit and transform panels: the rotation of the move, copy and rotate commands
 // (1025) and its form with the destination of moved shells (1372), the rectangular (1369) and rotational (1370)
-// arrays and the scale (1114).
+// arrays, the copy array (1021) and the scale (1114).
 #include "DialogStyles.h"
 
 namespace {
@@ -104,5 +104,24 @@ const AfxDialogControl kScaleControls[] = {
 };
 const AfxDialogTemplate kScale = {1114, "拡大縮小", kPanel, 0, 0, 166, 104, kPanelFont, 9, kScaleControls};
 const AfxResourceRegistration s_scale("KORVEN", kScale);
+
+}  // namespace
+
+namespace {
+
+const AfxDialogControl kCopyArrayControls[] = {
+    {5057, "STATIC", "X 方向の数:", kStatic, 8, 10, 50, 8},
+    {4101, "EDIT", "", kEdit, 62, 8, 60, 12},
+    {5058, "STATIC", "Y 方向の数:", kStatic, 8, 28, 50, 8},
+    {4102, "EDIT", "", kEdit, 62, 26, 60, 12},
+    {5059, "STATIC", "X 方向の間隔:", kStatic, 8, 46, 50, 8},
+    {4105, "EDIT", "", kEdit, 62, 44, 60, 12},
+    {5060, "STATIC", "Y 方向の間隔:", kStatic, 8, 64, 50, 8},
+    {4106, "EDIT", "", kEdit, 62, 62, 60, 12},
+    {1, "BUTTON", "OK", kDefault, 18, 82, 40, 14},
+    {2, "BUTTON", "キャンセル", kButton, 64, 82, 40, 14},
+};
+const AfxDialogTemplate kCopyArray = {1021, "配列コピー", kPanel, 0, 0, 130, 102, kPanelFont, 9, kCopyArrayControls};
+const AfxResourceRegistration s_copyArray("KORVEN", kCopyArray);
 
 }  // namespace

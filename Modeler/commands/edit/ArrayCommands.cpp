@@ -110,7 +110,7 @@ void CRectArrayCommand::NextStep(unsigned code)
     }
     if (m_nStep != 0) return;
     SetCurrentArgument(&m_arg);
-    ShowPrompt(kPromptShells);
+    ShowPrompt(ShellPrompt());
 }
 
 int CRectArrayCommand::Execute()
@@ -135,6 +135,34 @@ int CRectArrayCommand::Execute()
     const CString text =
         m_bSeparate ? SeparateFrameText(m_arg.GetPickedId(0)) + shells + copies + kCloseFrame : shells + copies;
     return SendCommandText(text, 1);
+}
+
+// ---- copy array -----------------------------------------------------------------------------------------------
+
+CCopyArrayCommand::CCopyArrayCommand(int id) : CRectArrayCommand(id) {}
+
+int CCopyArrayCommand::OnCommand()
+{
+    TakeShellsOnly();
+    m_arg.SetKind(kShellKind, 0, 0);
+    m_arg.SetFlags(0x1100);
+    return CRectArrayCommand::OnCommand();
+}
+
+int CCopyArrayCommand::Execute()
+{
+    CString shells;
+    m_arg.GetCommandText(shells);
+    ShowPrompt(kPromptPanel);
+    CDlgCopyArray panel;
+    if (panel.DoModalWith(UINT(m_nID), m_nXNumber, m_nYNumber, m_dXInterval, m_dYInterval) != IDOK) return 0;
+    m_nXNumber = panel.m_nXNumber;
+    m_nYNumber = panel.m_nYNumber;
+    m_dXInterval = panel.m_dXInterval;
+    m_dYInterval = panel.m_dYInterval;
+    return SendCommandText(shells + FormatString(" #K{%d} #K{%d} #K{0} #W{%f} #W{%f} #W{0} $arCpyShl2", m_nXNumber - 1,
+                                                 m_nYNumber - 1, m_dXInterval, m_dYInterval),
+                           1);
 }
 
 // ---- rotational array -----------------------------------------------------------------------------------------

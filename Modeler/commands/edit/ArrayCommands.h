@@ -1,5 +1,5 @@
-// The arrays of picked shells: the rectangular array (31016) along the X and Y axes and the rotational array
-// (31025) about an axis through a point, along an edge or through two points, each laid out by one kernel text
+// The arrays of picked shells: the rectangular array (31016) and the copy array (31034) along the X and Y axes and
+// the rotational array (31025) about an axis through a point, along an edge or through two points, each laid out by one kernel text
 // from the numbers, intervals and angle of its panel. With "separate" the copies are made in a frame of the
 // shell's body, so that they keep its group.
 #pragma once
@@ -28,8 +28,23 @@ public:
     double m_dYInterval = 0.0;
     int m_bSeparate = 0;
 
-private:
+protected:
+    virtual int ShellPrompt() const { return 20786; }
+
     CPickArgument m_arg;
+};
+
+// The copy array (31034): copies of the picked shells along X and Y by the kit's array word, from the copy array
+// panel.
+class CCopyArrayCommand : public CRectArrayCommand {
+public:
+    explicit CCopyArrayCommand(int id = 31034);
+
+    int OnCommand() override;
+    int Execute() override;
+
+protected:
+    int ShellPrompt() const override { return 20728; }
 };
 
 class CRotArrayCommand : public CModelCommand {

@@ -20,5 +20,6 @@ void RegisterEditCommands(std::map<int, CommandCreator>& classes)
     classes[31015] = &CreateCommandOf<CGlueMirrorCommand>;
     classes[31016] = &CreateCommandOf<CRectArrayCommand>;
     classes[31025] = &CreateCommandOf<CRotArrayCommand>;
+    classes[31034] = &CreateCommandOf<CCopyArrayCommand>;
     classes[31026] = &CreateCommandOf<CScaleCommand>;
 }

@@ -29,6 +29,7 @@
 #include "RenderLaunchCommands.h"
 #include "PartCommands.h"
 #include "EditCommands.h"
+#include "ElementRegistration.h"
 
 #include <map>
 #include <new>
@@ -67,6 +68,7 @@ std::map<int, CommandCreator>& Registry()
         RegisterRenderCommands(classes);
         RegisterPartCommands(classes);
         RegisterEditCommands(classes);
+        RegisterElementCommands(classes);
         return classes;
     }();
     return registry;

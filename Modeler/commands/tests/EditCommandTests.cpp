@@ -32,18 +32,6 @@ public:
     std::vector<int> autosave;
 };
 
-// A recording member that also records the texts it sends as one list.
-template <class Member>
-class ListRecording : public Recording<Member> {
-public:
-    explicit ListRecording(int id) : Recording<Member>(id) {}
-    int SendCommandList(const std::vector<CString>& texts, int update) override
-    {
-        this->sent.insert(this->sent.end(), texts.begin(), texts.end());
-        return Member::SendCommandList(texts, update);
-    }
-};
-
 // The live frames of the current model.
 int LiveFrames()
 {
@@ -645,6 +633,30 @@ TEST_F(EditCommandTest, AMoveIntoAnotherDocumentPassesTheBodyWholeOrNotAtAll)
     m_app->SetActiveModelerView(m_view);
     m_app->SetActiveModelerDoc(m_document);
     m_document->SelectModel(0);
+}
+
+TEST_F(EditCommandTest, TheCopyArrayHandsTheKitTheCountsOfAdditionalCopies)
+{
+    m_app->SetPickMode(127, 2);
+    m_app->SetPickModeBits(2);
+    Recording<CCopyArrayCommand> command(31034);
+    command.HandleEvent(m_view, kEventStart, 0, 0, 0);
+    PickElements(*command.GetArgument(0), kKindShell, {m_shell});
+    responder.Then(1021, [](CDialogDriver& d) {
+        d.Type(4101, "1");
+        d.Type(4102, "1");
+        EXPECT_FALSE(d.IsEnabled(IDOK)) << "one by one makes no copy";
+        d.Type(4101, "3");
+        d.Type(4105, "150");
+        d.Click(IDOK);
+    });
+    command.NextStep(kEventLButtonUp);
+    ASSERT_EQ(command.sent.size(), 1u);
+    const std::string text = command.sent[0];
+    EXPECT_NE(text.find(" #K{2} #K{0} #K{0} #W{150.000000} #W{0.000000} #W{0} $arCpyShl2"), std::string::npos) << text;
+    EXPECT_EQ(command.HasFailed(), 0) << text;
+    EXPECT_EQ(ShellCount(), 3);
+    EXPECT_EQ(command.GetStep(), 0);
 }
 
 }  // namespace

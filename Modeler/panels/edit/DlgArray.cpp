@@ -38,6 +38,8 @@ BEGIN_MESSAGE_MAP(CDlgRotArray, CDialog)
 END_MESSAGE_MAP()
 
 CDlgRectArray::CDlgRectArray(CWnd* pParent) : CDialog(IDD_RECT_ARRAY, pParent) {}
+CDlgRectArray::CDlgRectArray(UINT nIDTemplate, CWnd* pParent) : CDialog(nIDTemplate, pParent) {}
+CDlgCopyArray::CDlgCopyArray(CWnd* pParent) : CDlgRectArray(IDD_COPY_ARRAY, pParent) {}
 CDlgRotArray::CDlgRotArray(CWnd* pParent) : CDialog(IDD_ROT_ARRAY, pParent) {}
 
 INT_PTR CDlgRectArray::DoModalWith(UINT captionId, int xNumber, int yNumber, double xInterval, double yInterval,
@@ -60,7 +62,7 @@ INT_PTR CDlgRectArray::DoModalWith(UINT captionId, int xNumber, int yNumber, dou
 void CDlgRectArray::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
-    DDX_Radio(pDX, 4401, m_nChoice);
+    if (GetDlgItem(4401)) DDX_Radio(pDX, 4401, m_nChoice);
 }
 
 BOOL CDlgRectArray::OnInitDialog()

@@ -1,4 +1,4 @@
-// The array panels. CDlgRectArray (1369): the numbers of places along X and Y (4101, 4102) and the intervals
+// The array panels. CDlgRectArray (1369) and CDlgCopyArray (1021, without the choice): the numbers of places along X and Y (4101, 4102) and the intervals
 // (4105, 4106, display unit), with the choice whether the copies keep their own group (4401, 4402); OK needs both
 // numbers at least 1 and not both 1, and a non-zero interval along an axis with more than one place.
 // CDlgRotArray (1370): the number of places (4101) and the angle between them (4102, degrees), the axis
@@ -24,12 +24,24 @@ public:
     int m_nChoice = 0;
 
 protected:
+    CDlgRectArray(UINT nIDTemplate, CWnd* pParent);
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     void OnChange();
     void UpdateOkButton();
 
     DECLARE_MESSAGE_MAP()
+};
+
+// CDlgCopyArray (1021): the same numbers and intervals without the choice.
+class CDlgCopyArray : public CDlgRectArray {
+public:
+    explicit CDlgCopyArray(CWnd* pParent = nullptr);
+
+    INT_PTR DoModalWith(UINT captionId, int xNumber, int yNumber, double xInterval, double yInterval)
+    {
+        return CDlgRectArray::DoModalWith(captionId, xNumber, yNumber, xInterval, yInterval, 0);
+    }
 };
 
 class CDlgRotArray : public CDialog {
