@@ -4,6 +4,7 @@
 #include "HistoryBranch.h"
 #include "KitCore.h"
 #include "KitModel.h"
+#include "MessageService.h"
 #include "ModelerApp.h"
 #include "ModelerDoc.h"
 #include "ModelerView.h"
@@ -383,6 +384,33 @@ CString CDragCommand::PickText(int index)
     CString text;
     m_args[0].GetItemText(index, text);
     return text;
+}
+
+bool CDragCommand::Apply()
+{
+    CModelerDoc* source = m_pSourceDoc ? m_pSourceDoc : m_pDoc;
+    if (m_bCrossDocument && source) {
+        source->UnhighlightElements();
+        source->ClearTempPoints();
+        source->RedrawViews();
+    }
+    if (HasTypedVector()) CentreBaseOnElements();
+    if (m_bCrossDocument) {
+        if (PicksBodies()) return ApplyBodiesAcross();
+        MessageBeep(1);
+        return false;
+    }
+    void* before = trGetCurrentNode();
+    for (int i = 0; i < m_args[0].GetPickCount(); ++i) {
+        const auto [text, refresh] = ElementText(i);
+        if (!SendCommandText(text, refresh)) {
+            RollBackAfter(m_pDoc, before);
+            return false;
+        }
+    }
+    CompactAfter(m_pDoc, before, m_strName);
+    if (m_pDoc) m_pDoc->UpdateMirror(0);
+    return true;
 }
 
 int CDragCommand::Execute()

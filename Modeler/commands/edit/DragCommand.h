@@ -86,7 +86,11 @@ protected:
     virtual void AfterApply(bool applied) = 0;
     virtual int ShellTargetRow() const = 0;
     // The kernel work of one move or copy; false when a text failed (the models are back as they were).
-    virtual bool Apply() = 0;
+    bool Apply();
+    // The text of the picked element within its document, and whether the mirror follows it at once.
+    virtual std::pair<CString, int> ElementText(int index) = 0;
+    // Picked bodies passed into the target document's model.
+    virtual bool ApplyBodiesAcross() = 0;
     // The elements the trial left in the target model to show: the picks themselves or what was made.
     virtual bool TrialMakesNewElements() const = 0;
 

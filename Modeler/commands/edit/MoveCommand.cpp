@@ -3,7 +3,6 @@
 #include "HistoryBranch.h"
 #include "KitCore.h"
 #include "KitModel.h"
-#include "MessageService.h"
 #include "ModelerDoc.h"
 #include "MoveFaceCommand.h"
 #include "SystemSettings.h"
@@ -64,46 +63,20 @@ void CMoveCommand::AfterApply(bool applied)
     EnterStep(0);
 }
 
-bool CMoveCommand::Apply()
+std::pair<CString, int> CMoveCommand::ElementText(int index)
 {
-    CModelerDoc* source = m_pSourceDoc ? m_pSourceDoc : m_pDoc;
-    if (m_bCrossDocument && source) {
-        source->UnhighlightElements();
-        source->ClearTempPoints();
-        source->RedrawViews();
-    }
-    if (HasTypedVector()) CentreBaseOnElements();
-    if (!m_bCrossDocument) return ApplyInDocument();
-    if (!PicksBodies()) {
-        MessageBeep(1);
-        return false;
-    }
-    return ApplyBodiesAcross();
-}
-
-bool CMoveCommand::ApplyInDocument()
-{
+    CString text = PickText(index);
     const bool rotation = RotationOn();
-    const CCoord base = BasePoint();
-    void* before = trGetCurrentNode();
-    for (int i = 0; i < m_args[0].GetPickCount(); ++i) {
-        CString text = PickText(i);
-        const CString turn = rotation ? CentreText(base) + AngleText() : CString();
-        if (PicksBodies()) {
-            if (rotation) text += turn + " $rotbd" + turn + " $RotBMatrix";
-            text += Displacement() + " $dup #K{3} #K{1} $roll $mvbd $MovBMatrix";
-        } else {
-            if (!m_bSeparate) text += " #v{Coord[0,0,0]} $cmbshl ";
-            if (rotation) text += turn + " $rotshl" + turn + "#m{1} $RotSMatrix1";
-            text += Displacement() + " $dup #K{3} #K{1} $roll $mvshl #m{1} $MovSMatrix1";
-        }
-        if (!SendCommandText(text, 1)) {
-            RollBackAfter(m_pDoc, before);
-            return false;
-        }
+    const CString turn = rotation ? CentreText(BasePoint()) + AngleText() : CString();
+    if (PicksBodies()) {
+        if (rotation) text += turn + " $rotbd" + turn + " $RotBMatrix";
+        text += Displacement() + " $dup #K{3} #K{1} $roll $mvbd $MovBMatrix";
+    } else {
+        if (!m_bSeparate) text += " #v{Coord[0,0,0]} $cmbshl ";
+        if (rotation) text += turn + " $rotshl" + turn + "#m{1} $RotSMatrix1";
+        text += Displacement() + " $dup #K{3} #K{1} $roll $mvshl #m{1} $MovSMatrix1";
     }
-    CompactAfter(m_pDoc, before, m_strName);
-    return true;
+    return {text, 1};
 }
 
 bool CMoveCommand::ApplyBodiesAcross()

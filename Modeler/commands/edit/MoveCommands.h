@@ -19,12 +19,9 @@ protected:
     void EnterBaseStep() override { Deactivate(); }
     void AfterApply(bool applied) override;
     int ShellTargetRow() const override { return 34; }
-    bool Apply() override;
     bool TrialMakesNewElements() const override { return false; }
-
-private:
-    bool ApplyInDocument();
-    bool ApplyBodiesAcross();
+    std::pair<CString, int> ElementText(int index) override;
+    bool ApplyBodiesAcross() override;
 };
 
 class CRepeatCopyCommand : public CDragCommand {
@@ -43,10 +40,7 @@ protected:
     void EnterBaseStep() override { Activate(); }
     void AfterApply(bool applied) override;
     int ShellTargetRow() const override { return 35; }
-    bool Apply() override;
     bool TrialMakesNewElements() const override { return true; }
-
-private:
-    bool ApplyInDocument();
-    bool ApplyBodiesAcross();
+    std::pair<CString, int> ElementText(int index) override;
+    bool ApplyBodiesAcross() override;
 };

@@ -4,7 +4,6 @@
 #include "KitCore.h"
 #include "KitGeometry.h"
 #include "KitModel.h"
-#include "MessageService.h"
 #include "ModelerApp.h"
 #include "ModelerDoc.h"
 #include "MoveFaceCommand.h"
@@ -74,59 +73,29 @@ void CRepeatCopyCommand::AfterApply(bool)
     EnterStep(3);
 }
 
-bool CRepeatCopyCommand::Apply()
+std::pair<CString, int> CRepeatCopyCommand::ElementText(int index)
 {
-    CModelerDoc* source = m_pSourceDoc ? m_pSourceDoc : m_pDoc;
-    if (m_bCrossDocument && source) {
-        source->UnhighlightElements();
-        source->ClearTempPoints();
-        source->RedrawViews();
-    }
-    if (HasTypedVector()) CentreBaseOnElements();
-    if (!m_bCrossDocument) return ApplyInDocument();
-    if (!PicksBodies()) {
-        MessageBeep(1);
-        return false;
-    }
-    return ApplyBodiesAcross();
-}
-
-bool CRepeatCopyCommand::ApplyInDocument()
-{
+    const CId pick = m_args[0].GetPickedId(index);
     const bool rotation = RotationOn();
     const CCoord base = BasePoint();
-    void* before = trGetCurrentNode();
-    for (int i = 0; i < m_args[0].GetPickCount(); ++i) {
-        const CId pick = m_args[0].GetPickedId(i);
-        const CString turn = rotation ? CentreText(base) + AngleText() : CString();
-        CString text;
-        int refresh = 1;
-        if (PicksBodies()) {
-            refresh = 0;
-            text = "$PUNEWCURBD " + PickText(i) + " $CPYBD ";
-            if (rotation) text += CentreText(base) + "$getbd3" + AngleText() + " $rotbd" + turn + " $RotBMatrix";
-            else text += "$getbd3";
-            text += Displacement() + " $dup #K{3} #K{1} $roll $mvbd $MovBMatrix $pop $POCURBD";
-        } else {
-            const bool first = rbFCurrent() == 1;
-            if (m_bSeparate)
-                text = FormatString("#B{BID[%d,%d]} $getfrm2 #m{2} $F2h $deffrm3 $selfrm ", pick.model, pick.body);
-            else if (first)
-                text = "$PUNEWCURBD";
-            text += PickText(i) + " #v{Coord[0,0,0]} $cpyshl ";
-            if (rotation) text += turn + "$rotshl" + turn + "#m{1} $RotSMatrix1";
-            text += Displacement() + " $dup #K{3} #K{1} $roll $mvshl #m{1} $MovSMatrix1 $pop";
-            if (m_bSeparate) text += " $selfrm $delfrm";
-            else if (first) text += " $POCURBD";
-        }
-        if (!SendCommandText(text, refresh)) {
-            RollBackAfter(m_pDoc, before);
-            return false;
-        }
+    const CString turn = rotation ? CentreText(base) + AngleText() : CString();
+    CString text;
+    if (PicksBodies()) {
+        text = "$PUNEWCURBD " + PickText(index) + " $CPYBD ";
+        if (rotation) text += CentreText(base) + "$getbd3" + AngleText() + " $rotbd" + turn + " $RotBMatrix";
+        else text += "$getbd3";
+        text += Displacement() + " $dup #K{3} #K{1} $roll $mvbd $MovBMatrix $pop $POCURBD";
+        return {text, 0};
     }
-    CompactAfter(m_pDoc, before, m_strName);
-    if (m_pDoc) m_pDoc->UpdateMirror(0);
-    return true;
+    const bool first = rbFCurrent() == 1;
+    if (m_bSeparate) text = FormatString("#B{BID[%d,%d]} $getfrm2 #m{2} $F2h $deffrm3 $selfrm ", pick.model, pick.body);
+    else if (first) text = "$PUNEWCURBD";
+    text += PickText(index) + " #v{Coord[0,0,0]} $cpyshl ";
+    if (rotation) text += turn + "$rotshl" + turn + "#m{1} $RotSMatrix1";
+    text += Displacement() + " $dup #K{3} #K{1} $roll $mvshl #m{1} $MovSMatrix1 $pop";
+    if (m_bSeparate) text += " $selfrm $delfrm";
+    else if (first) text += " $POCURBD";
+    return {text, 1};
 }
 
 bool CRepeatCopyCommand::ApplyBodiesAcross()
