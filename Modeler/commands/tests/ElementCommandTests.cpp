@@ -1,6 +1,10 @@
 // The element commands on blocks of their own bodies: the deletion text of each element kind and what the kernel
 // then has, the shell kinds the deletion page lets a pick take, and simplifications of several bodies in one step.
+#include "CommandManager.h"
+#include "DisplayList.h"
+#include "Element.h"
 #include "ElementCommands.h"
+#include "VisibilityCommands.h"
 #include "SheetParam.h"
 #include "SolidFixture.h"
 
@@ -105,6 +109,33 @@ TEST_F(ElementCommandTest, SimplifyingSeveralBodiesIsOneStep)
     for (const CString& text : command.sent) EXPECT_NE(std::string(text).find("$smplfy"), std::string::npos) << text;
     EXPECT_EQ(command.HasFailed(), 0);
     EXPECT_EQ(trGetParentNode(trGetCurrentNode()), before);
+}
+
+TEST_F(ElementCommandTest, HiddenEdgesComeBackWithShowAll)
+{
+    AddStone(0, 100, 50, 30);
+    const int body = rbBCurrent();
+    CDisplayList* list = m_document->GetDisplayList();
+    CCommand36911 hide(36911);
+    Start(hide, 8);
+    std::vector<int> edges;
+    for (int edge = 1; edges.size() < 3 && edge <= rbBEdgeNumber(body); ++edge)
+        if (list->FindElementById(CId(kKindEdge, rbMCurrent(), body, edge, 0))) edges.push_back(edge);
+    ASSERT_EQ(edges.size(), 3u);
+    CPickArgument& argument = *hide.GetArgument(0);
+    for (int edge : edges) {
+        CElementRef pick(CId(kKindEdge, rbMCurrent(), body, edge, 0), m_document);
+        pick.m_nPickType = argument.GetPickType();
+        argument.AddPick(pick);
+    }
+    argument.SetInputState(kInputClicked);
+    hide.NextStep(kEventLButtonUp);
+    for (int edge : edges) EXPECT_EQ(list->FindElementById(CId(kKindEdge, rbMCurrent(), body, edge, 0))->visible, 0);
+    EXPECT_EQ(hide.GetStep(), 0);
+
+    ASSERT_EQ(CCommandManager::Execute(36912), 1);
+    for (int edge : edges) EXPECT_EQ(list->FindElementById(CId(kKindEdge, rbMCurrent(), body, edge, 0))->visible, 1);
+    EXPECT_NE(CCommandManager::GetCurrentId(), 36912u) << "no command stays";
 }
 
 }  // namespace
