@@ -1,6 +1,6 @@
 // Dialog templates of the edit and transform panels: the rotation of the move, copy and rotate commands
 // (1025) and its form with the destination of moved shells (1372), the rectangular (1369) and rotational (1370)
-// arrays, the copy array (1021) and the scale (1114).
+// arrays, the copy array (1021), the scale (1114) and the shell moves' ratio and angle (1023).
 #include "DialogStyles.h"
 
 namespace {
@@ -123,5 +123,21 @@ const AfxDialogControl kCopyArrayControls[] = {
 };
 const AfxDialogTemplate kCopyArray = {1021, "配列コピー", kPanel, 0, 0, 130, 102, kPanelFont, 9, kCopyArrayControls};
 const AfxResourceRegistration s_copyArray("KORVEN", kCopyArray);
+
+}  // namespace
+
+namespace {
+
+const AfxDialogControl kCopyMoveParamsControls[] = {
+    {5057, "STATIC", "倍率:", kStatic, 8, 10, 40, 8},
+    {4101, "EDIT", "", kEdit, 52, 8, 70, 12},
+    {5058, "STATIC", "回転角度:", kStatic, 8, 28, 40, 8},
+    {4102, "EDIT", "", kEdit, 52, 26, 70, 12},
+    {1, "BUTTON", "OK", kDefault, 18, 46, 40, 14},
+    {2, "BUTTON", "キャンセル", kButton, 64, 46, 40, 14},
+};
+const AfxDialogTemplate kCopyMoveParams = {1023, "移動の設定", kPanel, 0, 0, 130, 66, kPanelFont, 9,
+                                           kCopyMoveParamsControls};
+const AfxResourceRegistration s_copyMoveParams("KORVEN", kCopyMoveParams);
 
 }  // namespace

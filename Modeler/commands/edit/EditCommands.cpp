@@ -6,6 +6,7 @@
 #include "PickModeCreators.h"
 #include "RotateCommands.h"
 #include "ScaleCommand.h"
+#include "ShellMoveCommands.h"
 
 void RegisterEditCommands(std::map<int, CommandCreator>& classes)
 {
@@ -22,4 +23,6 @@ void RegisterEditCommands(std::map<int, CommandCreator>& classes)
     classes[31025] = &CreateCommandOf<CRotArrayCommand>;
     classes[31034] = &CreateCommandOf<CCopyArrayCommand>;
     classes[31026] = &CreateCommandOf<CScaleCommand>;
+    classes[31030] = &CreateCommandOf<CMoveShellsCommand>;
+    classes[31031] = &CreateCommandOf<CCopyMove2Command>;
 }

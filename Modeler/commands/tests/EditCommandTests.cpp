@@ -9,6 +9,7 @@
 #include "MirrorCommands.h"
 #include "RotateCommands.h"
 #include "ScaleCommand.h"
+#include "ShellMoveCommands.h"
 #include "Registry.h"
 #include "SheetParam.h"
 #include "SolidFixture.h"
@@ -94,6 +95,8 @@ protected:
             registry.WriteInt(key, "Shell Property page", 1);
         }
         registry.WriteInt("Tools\\Command-7932", "Mode", 0);
+        registry.WriteDouble("Tools\\Command-7936", "Scale ratio", 1.0);
+        registry.WriteDouble("Tools\\Command-7936", "Rotate angle", 0.0);
         for (const char* axis : {"Scale X", "Scale Y", "Scale Z"}) registry.WriteDouble("Tools\\Command-7932", axis, 1.0);
         SolidFixture::TearDown();
     }
@@ -657,6 +660,44 @@ TEST_F(EditCommandTest, TheCopyArrayHandsTheKitTheCountsOfAdditionalCopies)
     EXPECT_EQ(command.HasFailed(), 0) << text;
     EXPECT_EQ(ShellCount(), 3);
     EXPECT_EQ(command.GetStep(), 0);
+}
+
+TEST_F(EditCommandTest, ShellMovesScaleAndTurnOnlyByRatiosAndAnglesThatAct)
+{
+    const struct {
+        const char *ratio, *angle;
+        bool scaled, turned;
+        double volume;
+    } cases[] = {
+        {"2", "0", true, false, 1200000},
+        {"1", "360", false, false, 150000},
+        {"0.5", "-90", true, true, 18750},
+    };
+    m_app->SetPickMode(127, 2);
+    m_app->SetPickModeBits(2);
+    for (const auto& c : cases) {
+        ListRecording<CMoveShellsCommand> command(31030);
+        command.HandleEvent(m_view, kEventStart, 0, 0, 0);
+        PickElements(*command.GetArgument(0), kKindShell, {m_shell});
+        responder.Then(1023, [&](CDialogDriver& d) {
+            d.Type(4101, c.ratio);
+            d.Type(4102, c.angle);
+            d.Click(IDOK);
+        });
+        command.NextStep(kEventLButtonUp);
+        ASSERT_EQ(command.GetStep(), 1);
+        command.GetSheet()->SetCoordinate(515, 0, 0, 100);
+        command.HandleEvent(m_view, kEventParamInput, 515, 0, 0);
+        ASSERT_EQ(command.sent.size(), 1u) << c.ratio;
+        const std::string text = command.sent[0];
+        EXPECT_EQ(text.find("$sclshl1") != std::string::npos, c.scaled) << text;
+        EXPECT_EQ(text.find("$rotshl") != std::string::npos, c.turned) << text;
+        if (c.scaled) EXPECT_NE(text.find(" $dup $S2c #k{"), std::string::npos) << "about the shell's own centre: " << text;
+        EXPECT_NE(text.find(" #v{Coord[0.000000,0.000000,100.000000]}$mvshlX $pop"), std::string::npos) << text;
+        EXPECT_EQ(command.HasFailed(), 0) << text;
+        EXPECT_NEAR(LastShell()[0], c.volume, 1e-3) << text;
+        ASSERT_TRUE(m_document->ExecuteCommand("$undo;", 1, 0));
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The rotation panel of the move, copy and rotate commands: what its rotate check and axis buttons enable, the
 // values it gives back, and its form with the destination of moved shells.
 #include "DlgArray.h"
+#include "DlgCopyMoveParams.h"
 #include "DlgMoveRotate.h"
 #include "PanelFixture.h"
 
@@ -123,6 +124,31 @@ TEST_F(PanelTest, RotArrayNeedsTwoPlacesAndAnAngle)
     ASSERT_EQ(panel.DoModalWith(31025, 1, 0, 3, 0), IDOK);
     EXPECT_EQ(panel.m_nAxis, 5);
     EXPECT_EQ(panel.m_nNumber, 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PanelTest, CopyMoveParamsTakesARatioUpToAThousand)
+{
+    const struct {
+        const char* ratio;
+        bool ok;
+    } cases[] = {{"0", false}, {"-1", false}, {"abc", false}, {"1000", true}, {"1000.5", false}, {"0.25", true}};
+    CDlgCopyMoveParams panel;
+    responder.Then(1023, [&](CDialogDriver& d) {
+        for (const auto& c : cases) {
+            d.Type(4101, c.ratio);
+            EXPECT_EQ(bool(d.IsEnabled(IDOK)), c.ok) << c.ratio;
+        }
+        d.Type(4102, "720");   // the angle has no rule
+        d.Click(IDOK);
+    });
+    double ratio = 1.0, angle = 0.0;
+    ASSERT_EQ(panel.DoModalWith(31030, ratio, angle), IDOK);
+    EXPECT_DOUBLE_EQ(ratio, 0.25);
+    EXPECT_DOUBLE_EQ(angle, 720.0);
 }
 
 }  // namespace

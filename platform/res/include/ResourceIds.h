@@ -121,6 +121,7 @@ constexpr unsigned IDD_RECT_ARRAY = 1369;
 constexpr unsigned IDD_ROT_ARRAY = 1370;
 constexpr unsigned IDD_SCALE = 1114;
 constexpr unsigned IDD_COPY_ARRAY = 1021;
+constexpr unsigned IDD_COPY_MOVE_PARAMS = 1023;
 constexpr unsigned IDD_HOLE_TABLE = 1373;
 constexpr unsigned IDD_LINE_ROUND_OPTIONS = 1501;
 constexpr unsigned IDD_RENAME = 1512;
