@@ -249,6 +249,23 @@ const AfxStringTableRegistration s_strings("KORVEN", {
     // Part files: the base point of a saved part, the placement point of an inserted one, the keep-body item.
     {20851, "基点を指示してください。"},
     {23024, "部品のシェルを統合\n部品のシェルを統合"},
+    // Move and copy: the copy's base and target points, the shells' group items of the context menu.
+    {20781, "コピーの基点を指示してください。"},
+    {20782, "コピー先の点を指示してください。"},
+    {23025, "グループを分けてコピー\nグループを分けてコピー"},
+    {23029, "現在のボディに統合\n現在のボディに統合"},
+    // Arrays: the rotational array's axis by an edge or through a point.
+    {20652, "回転軸の稜線を指示してください。"},
+    {20653, "回転軸の通る点を指示してください。"},
+    // Deletion: the elements by kind, the sheet page of the shell kinds a pick takes.
+    {20701, "削除するグループを指示してください。"},
+    {20702, "削除するシェルを指示してください。"},
+    {20703, "削除する稜線を指示してください。"},
+    {20271, "削除"},
+    {20272, "混在シェル"},
+    {20273, "ソリッド"},
+    {20275, "サーフェス"},
+    {20276, "ワイヤ"},
 
     // The question among several candidates, by the element kind of the one offered.
     {20805, "このモデルでよろしいですか？（次の候補：右クリック）"},

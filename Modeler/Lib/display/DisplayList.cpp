@@ -354,12 +354,14 @@ void CDisplayList::DrawMarkedPoints()
 
 void CDisplayList::DrawDragPreview()
 {
-    if (g_displaySettings.dragPreviewStyle != 2 || m_nDragLists == 0)
+    if (g_displaySettings.dragPreviewStyle != 2 || m_nDragLists <= 0)
         return;
     glPushMatrix();
+    // The offset is kept in the current frame; each drawing maps it afresh.
+    CCoord offset = m_ptDragOffset;
     if (const CFrame* frame = GetCurrentFrame())
-        m_ptDragOffset = frame->TransformPoint(m_ptDragOffset).Minus(frame->TransformPoint(CCoord()));
-    glTranslatef(GLfloat(m_ptDragOffset.x), GLfloat(m_ptDragOffset.y), GLfloat(m_ptDragOffset.z));
+        offset = frame->TransformPoint(offset).Minus(frame->TransformPoint(CCoord()));
+    glTranslatef(GLfloat(offset.x), GLfloat(offset.y), GLfloat(offset.z));
     const GLboolean culling = glIsEnabled(GL_CULL_FACE);
     const GLboolean depth = glIsEnabled(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);

@@ -262,4 +262,21 @@ TEST_F(PickingTest, DragListsReplayTheFacesOfPickedBodiesAtTheOffset)
     EXPECT_EQ(rgb(drawFrame(), 147, 97), (std::vector<int>{0, 0, 0}));
 }
 
+TEST_F(PickingTest, DragListsStayAtTheirOffsetUnderATurnedFrameFromDrawingToDrawing)
+{
+    g_displaySettings.dragPreviewStyle = 2;
+    view.m_backgroundColor = CColor(0.0f, 0.0f, 0.0f, 1.0f);
+    const int body = blockBody(-60, -10, 0, 20, 20, 10);
+    run("#h{Plane[[0,0,0],[0,0,1],[0.8660254037844387,0.5,0]]} $deffrm1 $selfrm;");
+    displayList->SetModel(1);
+    ASSERT_EQ(displayList->BuildDragLists(Ids({CId(ELEM_BODY, 1, body, 0, 0)}), &view, 1), 1);
+    displayList->m_ptDragOffset = CCoord(100, 0, 0);
+    rbSetMcMode(1);
+    const std::vector<BYTE> first = drawFrame();
+    EXPECT_EQ(first, drawFrame()) << "a second drawing turns the preview no further";
+    EXPECT_EQ(displayList->m_ptDragOffset.x, 100.0);
+    EXPECT_EQ(displayList->m_ptDragOffset.y, 0.0);
+    displayList->DeleteDragLists();
+}
+
 }  // namespace

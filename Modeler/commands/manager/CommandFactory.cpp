@@ -28,6 +28,8 @@
 #include "DimensionCommand.h"
 #include "RenderLaunchCommands.h"
 #include "PartCommands.h"
+#include "EditCommands.h"
+#include "ElementRegistration.h"
 
 #include <map>
 #include <new>
@@ -65,6 +67,8 @@ std::map<int, CommandCreator>& Registry()
         RegisterDimensionCommands(classes);
         RegisterRenderCommands(classes);
         RegisterPartCommands(classes);
+        RegisterEditCommands(classes);
+        RegisterElementCommands(classes);
         return classes;
     }();
     return registry;

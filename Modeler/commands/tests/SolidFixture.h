@@ -28,6 +28,18 @@ public:
     std::vector<CString> sent;
 };
 
+// A recording member that also records the texts it sends as one list.
+template <class Member>
+class ListRecording : public Recording<Member> {
+public:
+    explicit ListRecording(int id) : Recording<Member>(id) {}
+    int SendCommandList(const std::vector<CString>& texts, int update) override
+    {
+        this->sent.insert(this->sent.end(), texts.begin(), texts.end());
+        return Member::SendCommandList(texts, update);
+    }
+};
+
 class SolidFixture : public CommandFixture {
 protected:
     explicit SolidFixture(int lengthPrecision) : m_lengthPrecision(lengthPrecision) {}

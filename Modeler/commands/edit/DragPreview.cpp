@@ -1,0 +1,188 @@
+// The preview of the move and copy commands: the elements, or their stone boxes, drawn at the cursor while the
+// target point is chosen. It is built once per target step by running the command's own kernel work with the
+// target at the origin and winding the model back to the node before that trial at once.
+#include "DragCommand.h"
+
+#include "DisplayList.h"
+#include "HistoryBranch.h"
+#include "KitCore.h"
+#include "KitModel.h"
+#include "ModelerApp.h"
+#include "ModelerDoc.h"
+#include "ModelerView.h"
+#include "PrimitivePolyline.h"
+#include "StoneFrames.h"
+#include "SystemSettings.h"
+
+#include <algorithm>
+
+namespace {
+
+// The bodies in use and the shells of the current body, to tell what a trial made.
+struct ModelContents {
+    std::vector<int> bodies;
+    std::vector<int> shells;
+
+    static ModelContents Now()
+    {
+        ModelContents contents;
+        const int count = rbBNumber();
+        for (int body = 1; body <= count; ++body)
+            if (rbBInStatus(body) == 1) contents.bodies.push_back(body);
+        int shellCount = 0;
+        int* shells = rbBShell(rbBCurrent(), &shellCount);
+        for (int i = 0; i < shellCount; ++i) contents.shells.push_back(shells[i]);
+        if (shells) db_Free(shells);
+        return contents;
+    }
+};
+
+void Append(CIdArray& ids, const CId& id)
+{
+    ids.ElementAt(ids.GetSize()) = id;
+}
+
+bool Contains(const std::vector<int>& list, int value)
+{
+    return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+// The trial's texts run with the automatic save off and leave the document's modified flag as it was.
+class TrialScope {
+public:
+    explicit TrialScope(CModelerDoc* document)
+        : m_document(document), m_autosave(g_cSystemSettings.m_nAutosaveValid),
+          m_modified(document ? document->IsModified() : FALSE)
+    {
+        g_cSystemSettings.m_nAutosaveValid = 0;
+    }
+    ~TrialScope()
+    {
+        g_cSystemSettings.m_nAutosaveValid = m_autosave;
+        if (m_document) m_document->SetModifiedFlag(m_modified);
+    }
+    TrialScope(const TrialScope&) = delete;
+    TrialScope& operator=(const TrialScope&) = delete;
+
+private:
+    CModelerDoc* m_document;
+    int m_autosave;
+    BOOL m_modified;
+};
+
+}  // namespace
+
+int CDragCommand::BuildDragPreview(CModelerView* view)
+{
+    CModelerDoc* document = view ? view->GetDocument() : nullptr;
+    // The trial runs in the elements' own document only.
+    if (!document || (m_pSourceDoc && document != m_pSourceDoc)) return 0;
+    const int simulation = g_cSystemSettings.m_bSimulation;
+    const TrialScope scope(document);
+    const int separate = m_bSeparate;
+    m_bSeparate = PicksBodies() ? separate : (TrialMakesNewElements() ? 0 : 1);
+    m_pTargetDoc = document;
+    m_bCrossDocument = 0;
+    const CPickArgument target = m_args[3];
+    m_args[3].Reset();
+    m_args[3].AddPoint(CCoord());
+    document->SelectModel(0);
+    document->ExecuteCommand(FormatString("#F{FID[%d]} $selfrm;", rbFCurrent()), 1, 0);
+    void* before = trGetCurrentNode();
+    const ModelContents was = ModelContents::Now();
+    const bool applied = Apply();
+
+    // What to show: the picked elements where the trial moved them, or the copies it made.
+    CIdArray ids;
+    const int model = rbMCurrent();
+    if (!TrialMakesNewElements()) {
+        for (int i = 0; i < m_args[0].GetPickCount(); ++i) {
+            const CId pick = m_args[0].GetPickedId(i);
+            Append(ids, PicksBodies() ? CId(kKindBody, pick.model, pick.body, 0, 0)
+                                  : CId(kKindShell, pick.model, pick.body, pick.entity, 0));
+        }
+    } else if (applied) {
+        const ModelContents now = ModelContents::Now();
+        if (PicksBodies()) {
+            for (int body : now.bodies)
+                if (!Contains(was.bodies, body)) Append(ids, CId(kKindBody, model, body, 0, 0));
+        } else {
+            for (int shell : now.shells)
+                if (!Contains(was.shells, shell)) Append(ids, CId(kKindShell, model, rbBCurrent(), shell, 0));
+        }
+    }
+    int result = 0;
+    CDisplayList* list = document->GetDisplayList();
+    if (simulation == 2 && list) {
+        if (!applied || !list->BuildDragLists(ids, view->GetViewport(), 1)) list->m_nDragLists = -1;
+    } else if (simulation == 1) {
+        m_corners.clear();
+        for (int i = 0; applied && i < ids.GetSize(); ++i) {
+            const CId id = ids.GetAt(i);
+            std::array<CCoord, 8> corners{};
+            result = id.kind == kKindBody ? GetBodyStoneBoxCorners(*document, id.body, corners, 1)
+                                          : GetShellStoneBoxCorners(*document, id.body, id.entity, corners, 1);
+            if (result) m_corners.push_back(corners);
+        }
+        m_bCorners = true;
+    }
+    RollBackAfter(document, before);
+    m_args[3] = target;
+    m_bSeparate = separate;
+    return result;
+}
+
+void CDragCommand::RemovePreview(CModelerDoc* document)
+{
+    if (document)
+        if (CDisplayList* list = document->GetDisplayList()) list->DeleteDragLists();
+    m_corners.clear();
+    m_bCorners = false;
+    if (document && g_cSystemSettings.m_bSimulation != 0) document->RedrawViews();
+}
+
+void CDragCommand::DrawFeedback(CModelerView* view, int show)
+{
+    const int simulation = g_cSystemSettings.m_bSimulation;
+    if (simulation == 0 || m_nStep != 3) {
+        CModelCommand::DrawFeedback(view, show);
+        return;
+    }
+    CModelerDoc* document = view ? view->GetDocument() : nullptr;
+    CModelerApp* app = GetModelerApp();
+    if (!document || !IsForDocument(document) || !app || app->GetActiveModelerDoc() != document || m_bBusy ||
+        !m_args[0].HasPicks())
+        return;
+    CCoord offset = m_ptLast;
+    if (m_args[3].GetSubKind() == 4 && m_args[3].GetPickCount() == 1) {
+        const CCoord first = m_args[3].GetValue(0);
+        offset = CCoord((first.x + offset.x) / 2, (first.y + offset.y) / 2, (first.z + offset.z) / 2);
+    }
+    m_bBusy = 1;
+    if (m_pTargetDoc && m_pTargetDoc != document) RemovePreview(m_pTargetDoc);
+    CDisplayList* list = document->GetDisplayList();
+    if (simulation == 2 && list) {
+        if (list->m_nDragLists == 0) BuildDragPreview(view);
+        const bool moved = offset.x != list->m_ptDragOffset.x || offset.y != list->m_ptDragOffset.y ||
+                           offset.z != list->m_ptDragOffset.z;
+        list->m_ptDragOffset = offset;
+        if (moved) document->RedrawViews();
+    } else if (simulation == 1 && list) {
+        if (!m_bCorners) BuildDragPreview(view);
+        for (const auto& box : m_corners) {
+            CPolyline bottom;
+            CPolyline top;
+            for (int k = 0; k <= 4; ++k) {
+                bottom.AddPoint(box[std::size_t(k % 4)].Plus(offset));
+                top.AddPoint(box[std::size_t(k % 4 + 4)].Plus(offset));
+            }
+            list->DrawRubberBand(&bottom, nullptr);
+            list->DrawRubberBand(&top, nullptr);
+            for (std::size_t k = 0; k < 4; ++k) {
+                CLine edge(box[k].Plus(offset), box[k + 4].Plus(offset));
+                list->DrawRubberBand(&edge, nullptr);
+            }
+        }
+    }
+    m_bBusy = 0;
+}

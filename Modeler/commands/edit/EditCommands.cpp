@@ -1,0 +1,28 @@
+#include "EditCommands.h"
+
+#include "ArrayCommands.h"
+#include "MirrorCommands.h"
+#include "MoveCommands.h"
+#include "PickModeCreators.h"
+#include "RotateCommands.h"
+#include "ScaleCommand.h"
+#include "ShellMoveCommands.h"
+
+void RegisterEditCommands(std::map<int, CommandCreator>& classes)
+{
+    constexpr int kBodies = 1;
+    constexpr int kShells = 2;
+    RegisterPickModeClass(31010, kBodies | kShells, &CreateCommandOf<CMoveCommand>);
+    classes[31010] = &CreateForPickMode;
+    classes[31013] = &CreateCommandOf<CRepeatCopyCommand>;
+    classes[31011] = &CreateCommandOf<CRotateCommand>;
+    classes[31014] = &CreateCommandOf<CRotateCopyCommand>;
+    classes[31012] = &CreateCommandOf<CMirrorCommand>;
+    classes[31015] = &CreateCommandOf<CGlueMirrorCommand>;
+    classes[31016] = &CreateCommandOf<CRectArrayCommand>;
+    classes[31025] = &CreateCommandOf<CRotArrayCommand>;
+    classes[31034] = &CreateCommandOf<CCopyArrayCommand>;
+    classes[31026] = &CreateCommandOf<CScaleCommand>;
+    classes[31030] = &CreateCommandOf<CMoveShellsCommand>;
+    classes[31031] = &CreateCommandOf<CCopyMove2Command>;
+}

@@ -1,0 +1,8 @@
+// Registers the edit and transform commands with the factory.
+#pragma once
+
+#include "CommandFactory.h"
+
+#include <map>
+
+void RegisterEditCommands(std::map<int, CommandCreator>& classes);

@@ -1,0 +1,16 @@
+#include "ElementRegistration.h"
+
+#include "ElementCommands.h"
+#include "VisibilityCommands.h"
+
+void RegisterElementCommands(std::map<int, CommandCreator>& classes)
+{
+    classes[31018] = &CreateCommandOf<CDeleteElementsCommand>;
+    classes[31035] = &CreateCommandOf<CDeleteEdgesShellsCommand>;
+    classes[31019] = &CreateCommandOf<CReverseCommand>;
+    classes[31023] = &CreateCommandOf<CBodyWordCommand>;
+    classes[31024] = &CreateCommandOf<CBodyWordCommand>;
+    classes[36911] = &CreateCommandOf<CCommand36911>;
+    classes[36912] = &CreateCommandOf<CCommand36911>;
+    classes[36919] = &CreateCommandOf<CCommand36919>;
+}

@@ -1,0 +1,101 @@
+#include "VisibilityCommands.h"
+
+#include "CommandManager.h"
+#include "DisplayList.h"
+#include "Element.h"
+#include "MessageService.h"
+#include "MirrorModel.h"
+#include "ModelerApp.h"
+#include "ModelerDoc.h"
+
+namespace {
+
+constexpr struct {
+    int mode, kind, prompt;
+} kModes[] = {{1, 0x10000003, 20785}, {2, 0x10000004, 20786}, {4, 0x10000005, 20787}, {8, 0x10000006, 20788},
+              {16, 0x10000007, 20789}, {32, 0x1000000e, 20796}, {64, 0x1000000f, 20797}};
+
+constexpr UINT kShowAll = 36912;
+
+}  // namespace
+
+CPickArgument* CCommand36911::GetArgument(int index)
+{
+    return index == 0 ? &m_arg : nullptr;
+}
+
+int CCommand36911::OnCommand()
+{
+    if (m_nID == int(kShowAll)) {
+        CDisplayList* list = m_pDoc ? m_pDoc->GetDisplayList() : nullptr;
+        if (list && list->GetModel()) {
+            list->GetModel()->SetVisible(1, 1);
+            m_pDoc->UpdateAllViews(nullptr, LPARAM(kShowAll));
+        }
+        CCommandManager::EndCommand();
+        return 0;
+    }
+    CModelerApp* app = GetModelerApp();
+    if (app) app->SetPickMode(127, 2);
+    OnDocumentChanged(app ? app->GetPickMode() : 2);
+    m_nArgs = 1;
+    ResetArguments();
+    ShowPickPrompt();
+    return 1;
+}
+
+int CCommand36911::OnDocumentChanged(int mode)
+{
+    for (const auto& entry : kModes)
+        if (entry.mode == mode) m_arg.SetKind(entry.kind, 0, 0);
+    ResetArguments();
+    return 1;
+}
+
+void CCommand36911::ResetArguments()
+{
+    CModelCommand::ResetArguments();
+    m_nStep = 0;
+    SetCurrentArgument(&m_arg);
+}
+
+int CCommand36911::ShowPickPrompt()
+{
+    SetCurrentArgument(&m_arg);
+    int prompt = 20785;
+    for (const auto& entry : kModes)
+        if (entry.kind == m_arg.GetKind()) prompt = entry.prompt;
+    ShowPrompt(prompt);
+    return 1;
+}
+
+void CCommand36911::NextStep(unsigned code)
+{
+    m_nStep = FindArgumentFor(code);
+    if (m_nStep >= 1) {
+        Execute();
+        ResetArguments();
+    }
+    ShowPickPrompt();
+}
+
+int CCommand36911::Execute()
+{
+    CDisplayList* list = m_pDoc ? m_pDoc->GetDisplayList() : nullptr;
+    if (!list) return 1;
+    for (int i = 0; i < m_arg.GetPickCount(); ++i) {
+        CElement* element = list->FindElementById(m_arg.GetPickedId(i));
+        if (!element) continue;
+        element->SetVisible(0, 0);
+        m_pDoc->UpdateAllViews(nullptr, LPARAM(m_nID));
+    }
+    return 1;
+}
+
+int CCommand36919::Execute()
+{
+    CDisplayList* list = m_pDoc ? m_pDoc->GetDisplayList() : nullptr;
+    if (list && m_arg.HasPicks() && list->FindElementById(m_arg.GetPickedId(0)))
+        AfxMessageBox("要素のプロパティシートはこの版ではまだ使えません。", MB_OK);
+    return 1;
+}

@@ -1,0 +1,31 @@
+// Hiding picked elements of the model mirror (36911, any selection mode), showing every element again (36912, at
+// once), and the element properties of a picked element (36919), whose property sheet is not built yet: it says
+// so in a message.
+#pragma once
+
+#include "ModelCommand.h"
+#include "PickArgument.h"
+
+class CCommand36911 : public CModelCommand {
+public:
+    explicit CCommand36911(int id = 36911) : CModelCommand(id) {}
+
+    CPickArgument* GetArgument(int index) override;
+    int OnCommand() override;
+    int OnDocumentChanged(int mode) override;
+    void ResetArguments() override;
+    int GetContextMenuRow() override { return 4; }
+    void NextStep(unsigned code) override;
+    int ShowPickPrompt() override;
+    int Execute() override;
+
+protected:
+    CPickArgument m_arg;
+};
+
+class CCommand36919 : public CCommand36911 {
+public:
+    explicit CCommand36919(int id = 36919) : CCommand36911(id) {}
+
+    int Execute() override;
+};

@@ -1,0 +1,703 @@
+// The edit and transform commands on a box of 100 x 50 x 30 standing at (10, 20, 0): the move and repeated copy
+// with typed points and vectors, with and without a rotation, and their preview built by a trial that leaves the
+// model, its history and the automatic save as they were; rotations, mirrors, arrays and the scale, each checked
+// where the kernel then has the box.
+#include "ArrayCommands.h"
+#include "DisplayList.h"
+#include "KitCore.h"
+#include "MoveCommands.h"
+#include "MirrorCommands.h"
+#include "RotateCommands.h"
+#include "ScaleCommand.h"
+#include "ShellMoveCommands.h"
+#include "Registry.h"
+#include "SheetParam.h"
+#include "SolidFixture.h"
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+// A recording member that also notes whether the automatic save was on for each text.
+template <class Member>
+class Observed : public Recording<Member> {
+public:
+    explicit Observed(int id) : Recording<Member>(id) {}
+    int SendCommandText(const CString& text, int update) override
+    {
+        autosave.push_back(g_cSystemSettings.m_nAutosaveValid);
+        return Recording<Member>::SendCommandText(text, update);
+    }
+    std::vector<int> autosave;
+};
+
+// The live frames of the current model.
+int LiveFrames()
+{
+    int frames = 0;
+    for (int frame = 1; frame <= rbMFrameNumber(rbMCurrent()); ++frame) frames += rbFInStatus(frame) == 1 ? 1 : 0;
+    return frames;
+}
+
+template <class Member>
+std::string PickTextOf(Recording<Member>& command)
+{
+    CString text;
+    command.GetArgument(0)->GetItemText(0, text);
+    return std::string(text);
+}
+
+// A move whose transfer into another model can be refused, as the kernel refuses an import.
+class RefusingMove : public Recording<CMoveCommand> {
+public:
+    RefusingMove() : Recording<CMoveCommand>(31010) {}
+    int SendCommandText(const CString& text, int update) override
+    {
+        CString sent = text;
+        const std::size_t at = sent.find("$import1");
+        if (refuseImport && at != std::string::npos) sent.replace(at, 8, "$importRefused");
+        return Recording<CMoveCommand>::SendCommandText(sent, update);
+    }
+    bool refuseImport = false;
+};
+
+class EditCommandTest : public SolidFixture {
+protected:
+    EditCommandTest() : SolidFixture(2) {}
+
+    void SetUp() override
+    {
+        SolidFixture::SetUp();
+        m_app = GetModelerApp();
+        ASSERT_NE(m_app, nullptr);
+        m_simulation = g_cSystemSettings.m_bSimulation;
+        m_orgGroup = g_cSystemSettings.m_bShellOrgGroup;
+        m_autosave = g_cSystemSettings.m_nAutosaveValid;
+        ASSERT_TRUE(m_document->ExecuteCommand("#h{Plane[[0,0,0],[0,0,1],[1,0,0]]} $deffrm1 $selfrm $pop $defbd $bndfrm;", 1, 0));
+        ASSERT_TRUE(m_document->ExecuteCommand("#c{Coord[10,20,0]} #l{100} #l{50} #l{30} $Block $pop;", 1, 0));
+        m_body = rbBCurrent();
+        m_shell = LastShellNumber();
+    }
+    void TearDown() override
+    {
+        g_cSystemSettings.m_bSimulation = m_simulation;
+        g_cSystemSettings.m_bShellOrgGroup = m_orgGroup;
+        g_cSystemSettings.m_nAutosaveValid = m_autosave;
+        CRegistry registry;
+        for (const char* key : {"Tools\\Command-7922", "Tools\\Command-7925", "Tools\\Command-7923",
+                                "Tools\\Command-7926", "Tools\\Command-7924", "Tools\\Command-7927"}) {
+            registry.WriteDouble(key, "Angle", 0);
+            registry.WriteInt(key, "Position", 0);
+            registry.WriteInt(key, "Reverse", 0);
+            registry.WriteInt(key, "Select Frame", 0);
+            registry.WriteInt(key, "Shell Property page", 1);
+        }
+        registry.WriteInt("Tools\\Command-7932", "Mode", 0);
+        registry.WriteDouble("Tools\\Command-7936", "Scale ratio", 1.0);
+        registry.WriteDouble("Tools\\Command-7936", "Rotate angle", 0.0);
+        for (const char* axis : {"Scale X", "Scale Y", "Scale Z"}) registry.WriteDouble("Tools\\Command-7932", axis, 1.0);
+        SolidFixture::TearDown();
+    }
+
+    // The model's first frame becomes current: the box's own frame turns with the box, and the displacement read
+    // after a turn would be read in the turned frame.
+    void FirstFrameCurrent() { ASSERT_TRUE(m_document->ExecuteCommand("#F{FID[1]} $selfrm;", 1, 0)); }
+
+    // Starts the command in body (1) or shell (2) mode with the box picked and the rotation panel answered.
+    void StartOnBox(CDragCommand& command, int mode, bool rotate, double angle = 0, int position = 0)
+    {
+        m_app->SetPickMode(127, mode);
+        m_app->SetPickModeBits(mode);
+        command.HandleEvent(m_view, kEventStart, 0, 0, 0);
+        CPickArgument& elements = *command.GetArgument(0);
+        const CId id = mode == 1 ? CId(kKindBody, rbMCurrent(), m_body, 0, 0)
+                                 : CId(kKindShell, rbMCurrent(), m_body, m_shell, 0);
+        CElementRef pick(id, m_document);
+        pick.m_nPickType = elements.GetPickType();
+        elements.AddPick(pick);
+        elements.SetInputState(kInputClicked);
+        responder.Then(mode == 1 ? 1025 : 1372, [=](CDialogDriver& d) {
+            if (d.Check(4301) != (rotate ? 1 : 0)) d.Click(4301);
+            if (rotate) {
+                d.Type(4102, FormatString("%g", angle).c_str());
+                d.Click(position == 0 ? 5213 : position == 1 ? 5214 : 5215);
+            }
+            d.Click(IDOK);
+        });
+        command.NextStep(kEventLButtonUp);
+        ASSERT_EQ(command.GetStep(), 1);
+        command.HandleEvent(m_view, kEventFinishList, 0, 0, 0);
+        ASSERT_EQ(command.GetStep(), 2);
+    }
+
+    void TypePoint(CModelCommand& command, double x, double y, double z)
+    {
+        command.GetSheet()->SetCoordinate(257, x, y, z);
+        command.HandleEvent(m_view, kEventParamInput, 257, 0, 0);
+    }
+    void TypeVector(CModelCommand& command, double x, double y, double z)
+    {
+        command.GetSheet()->SetCoordinate(259, x, y, z);
+        command.HandleEvent(m_view, kEventParamInput, 259, 0, 0);
+    }
+
+    // The box of the body's faces: minimum x, y, z, maximum x, y, z.
+    std::array<double, 6> BoxOf(int body) const
+    {
+        std::array<double, 6> box{};
+        EXPECT_TRUE(m_document->QueryModelGeometry(CId(kKindBody, rbMCurrent(), body, 0, 0), box.data(), 1));
+        return box;
+    }
+
+    static void ExpectBox(const std::array<double, 6>& box, const std::array<double, 6>& expected, const char* what)
+    {
+        for (std::size_t i = 0; i < 6; ++i) EXPECT_NEAR(box[i], expected[i], 1e-6) << what << " " << i;
+    }
+
+    CModelerApp* m_app = nullptr;
+    int m_body = 0;
+    int m_shell = 0;
+    int m_simulation = 0;
+    int m_orgGroup = 0;
+    int m_autosave = 0;
+};
+
+TEST_F(EditCommandTest, TypedPointsMoveTheBoxAndTurnItAboutTheBase)
+{
+    const struct {
+        const char* what;
+        bool rotate;
+        double base[3], target[3];
+        std::array<double, 6> box;
+    } cases[] = {
+        {"no rotation", false, {0, 0, 0}, {500, 0, 0}, {460, -5, 0, 560, 45, 30}},
+        {"a quarter turn about Z", true, {-40, -5, 0}, {460, -5, 0}, {410, -5, 0, 460, 95, 30}},
+    };
+    FirstFrameCurrent();
+    for (const auto& c : cases) {
+        void* before = trGetCurrentNode();
+        Recording<CMoveCommand> command(31010);
+        StartOnBox(command, 1, c.rotate, 90, 2);
+        TypePoint(command, c.base[0], c.base[1], c.base[2]);
+        ASSERT_EQ(command.GetStep(), 3) << c.what;
+        TypePoint(command, c.target[0], c.target[1], c.target[2]);
+        ASSERT_EQ(command.sent.size(), 1u) << c.what;
+        const std::string text = command.sent[0];
+        const std::string vector = FormatString(" #v{Coord[%f,%f,%f]} ", c.target[0] - c.base[0],
+                                                c.target[1] - c.base[1], c.target[2] - c.base[2]).c_str();
+        EXPECT_EQ(text.rfind(PickTextOf(command), 0), 0u) << text;
+        EXPECT_NE(text.find(vector + " $dup #K{3} #K{1} $roll $mvbd $MovBMatrix"), std::string::npos) << text;
+        EXPECT_EQ(text.find("$rotbd") != std::string::npos, c.rotate) << text;
+        EXPECT_EQ(text.find("$RotBMatrix") != std::string::npos, c.rotate) << text;
+        EXPECT_EQ(command.HasFailed(), 0) << text;
+        EXPECT_EQ(command.GetStep(), 0) << c.what;
+        ExpectBox(BoxOf(m_body), c.box, c.what);
+        EXPECT_EQ(trGetParentNode(trGetCurrentNode()), before) << c.what << ": one history step";
+        ASSERT_TRUE(m_document->ExecuteCommand("$undo;", 1, 0));
+    }
+}
+
+TEST_F(EditCommandTest, AVectorCompletesBothPointsAndTurnsAboutTheJoinedBoxesCentre)
+{
+    FirstFrameCurrent();
+    Recording<CMoveCommand> command(31010);
+    StartOnBox(command, 1, true, 90, 2);
+    TypeVector(command, 10, 0, 0);
+    ASSERT_EQ(command.sent.size(), 1u);
+    const std::string text = command.sent[0];
+    EXPECT_NE(text.find("#c{Coord[10.000000,20.000000,15.000000]}"), std::string::npos) << text;
+    EXPECT_NE(text.find(" #v{Coord[10.000000,0.000000,0.000000]} $dup"), std::string::npos) << text;
+    EXPECT_EQ(command.GetStep(), 0);
+    // A quarter turn about the centre, then 10 along X.
+    ExpectBox(BoxOf(m_body), {-5, -30, 0, 45, 70, 30}, "turned and moved");
+}
+
+TEST_F(EditCommandTest, CombinedShellsCarryTheCombineWords)
+{
+    const struct {
+        int orgGroup;
+        bool combined;
+    } cases[] = {{0, true}, {1, false}};
+    for (const auto& c : cases) {
+        g_cSystemSettings.m_bShellOrgGroup = c.orgGroup;
+        Recording<CMoveCommand> command(31010);
+        StartOnBox(command, 2, false);
+        EXPECT_EQ(command.GetExecuteCheck(), c.combined ? 0 : 1);
+        TypePoint(command, 0, 0, 0);
+        TypePoint(command, 0, 100, 0);
+        ASSERT_EQ(command.sent.size(), 1u);
+        const std::string text = command.sent[0];
+        EXPECT_EQ(text.find(" #v{Coord[0,0,0]} $cmbshl ") != std::string::npos, c.combined) << text;
+        EXPECT_NE(text.find("$mvshl #m{1} $MovSMatrix1"), std::string::npos) << text;
+        EXPECT_EQ(command.HasFailed(), 0) << text;
+        ASSERT_TRUE(m_document->ExecuteCommand("$undo;", 1, 0));
+    }
+}
+
+TEST_F(EditCommandTest, TheCopyWaitsForMoreTargetsWithTheSameBase)
+{
+    const std::vector<int> before = LiveBodies();
+    Recording<CRepeatCopyCommand> command(31013);
+    StartOnBox(command, 1, false);
+    TypePoint(command, 0, 0, 0);
+    for (double x : {200.0, 400.0, 600.0}) {
+        ASSERT_EQ(command.GetStep(), 3);
+        TypePoint(command, x, 0, 0);
+        EXPECT_EQ(command.HasFailed(), 0) << command.sent.back();
+    }
+    EXPECT_EQ(command.GetStep(), 3);
+    ASSERT_EQ(command.sent.size(), 3u);
+    EXPECT_EQ(std::string(command.sent[0]).rfind("$PUNEWCURBD " + PickTextOf(command) + " $CPYBD $getbd3", 0),
+              0u)
+        << command.sent[0];
+    const std::vector<int> made = BodiesMadeSince(before);
+    ASSERT_EQ(made.size(), 3u);
+    for (std::size_t i = 0; i < made.size(); ++i) {
+        const double x = 200.0 * double(i + 1);
+        ExpectBox(BoxOf(made[i]), {x - 40, -5, 0, x + 60, 45, 30}, "copy");
+        EXPECT_NEAR(VolumeAndCentre(made[i])[0], 150000, 1e-6);
+    }
+    ExpectBox(BoxOf(m_body), {-40, -5, 0, 60, 45, 30}, "the original stays");
+
+    // Finishing returns to the elements; a typed vector returns to the base point.
+    command.HandleEvent(m_view, kEventEnter, 0, 0, 0);
+    EXPECT_EQ(command.GetStep(), 0);
+    EXPECT_FALSE(command.GetArgument(0)->HasPicks());
+
+    Recording<CRepeatCopyCommand> typed(31013);
+    StartOnBox(typed, 1, false);
+    TypeVector(typed, 0, 300, 0);
+    EXPECT_EQ(typed.GetStep(), 2);
+    EXPECT_EQ(typed.HasFailed(), 0);
+    EXPECT_EQ(BodiesMadeSince(before).size(), 4u);
+}
+
+TEST_F(EditCommandTest, ThePreviewTrialLeavesTheModelAndItsHistory)
+{
+    const struct {
+        int simulation;
+        bool move;
+        bool lists;
+    } cases[] = {{2, true, true}, {2, false, true}, {1, true, false}, {1, false, false}};
+    for (const auto& c : cases) {
+        g_cSystemSettings.m_bSimulation = c.simulation;
+        g_cSystemSettings.m_nAutosaveValid = 1;
+        std::unique_ptr<CDragCommand> command;
+        std::vector<int>* autosave = nullptr;
+        std::vector<CString>* sent = nullptr;
+        if (c.move) {
+            auto move = std::make_unique<Observed<CMoveCommand>>(31010);
+            autosave = &move->autosave;
+            sent = &move->sent;
+            command = std::move(move);
+        } else {
+            auto copy = std::make_unique<Observed<CRepeatCopyCommand>>(31013);
+            autosave = &copy->autosave;
+            sent = &copy->sent;
+            command = std::move(copy);
+        }
+        StartOnBox(*command, 1, false);
+        TypePoint(*command, 0, 0, 0);
+        ASSERT_EQ(command->GetStep(), 3);
+        void* node = trGetCurrentNode();
+        const std::vector<int> bodies = LiveBodies();
+
+        const int corners = command->BuildDragPreview(m_view);
+        const std::string what = std::to_string(c.simulation) + (c.move ? " move" : " copy");
+        CDisplayList* list = m_document->GetDisplayList();
+        EXPECT_EQ(list->m_nDragLists > 0, c.lists) << what;
+        EXPECT_EQ(corners != 0, !c.lists) << what;
+        EXPECT_EQ(trGetCurrentNode(), node) << what << ": the user's last step stays";
+        EXPECT_EQ(LiveBodies(), bodies) << what;
+        ExpectBox(BoxOf(m_body), {-40, -5, 0, 60, 45, 30}, what.c_str());
+        ASSERT_FALSE(sent->empty()) << what;
+        EXPECT_EQ(std::count(autosave->begin(), autosave->end(), 0), std::ptrdiff_t(autosave->size()))
+            << what << ": the trial's texts run without the automatic save";
+        EXPECT_EQ(g_cSystemSettings.m_nAutosaveValid, 1) << what;
+        command->RemovePreview(m_document);
+        EXPECT_EQ(list->m_nDragLists, 0) << what;
+    }
+}
+
+TEST_F(EditCommandTest, CursorMovesShiftTheBuiltPreviewWithoutKernelWork)
+{
+    const struct {
+        int simulation;
+        int stateBefore;
+        bool lists;
+        std::size_t texts;
+    } cases[] = {
+        {0, 0, false, 0},    // no trial at all
+        {2, 0, true, 1},     // one trial, then only the offset follows the cursor
+        {2, -1, false, 0},   // a failed build is not tried again in the same target step
+    };
+    for (const auto& c : cases) {
+        g_cSystemSettings.m_bSimulation = c.simulation;
+        Recording<CMoveCommand> command(31010);
+        StartOnBox(command, 1, false);
+        TypePoint(command, 0, 0, 0);
+        ASSERT_EQ(command.GetStep(), 3);
+        CDisplayList* list = m_document->GetDisplayList();
+        list->m_nDragLists = c.stateBefore;
+        for (int move = 0; move < 3; ++move) {
+            command.DrawFeedback(m_view, 0);
+            command.DrawFeedback(m_view, 1);
+        }
+        EXPECT_EQ(command.sent.size(), c.texts) << c.simulation;
+        EXPECT_EQ(list->m_nDragLists > 0, c.lists) << c.simulation;
+        ExpectBox(BoxOf(m_body), {-40, -5, 0, 60, 45, 30}, "the box stays");
+        command.RemovePreview(m_document);
+    }
+}
+
+TEST_F(EditCommandTest, RotationsTurnTheElementsOrCopiesAboutAFrameAxis)
+{
+    const struct {
+        int id;
+        double angle;
+        const char* tail;
+        std::size_t bodiesMade;
+        std::array<double, 6> box;   // of the box itself afterwards
+    } cases[] = {
+        {31011, 90, "$getfrm2 #m{2} $F2d #m{0} #a{90.000000} $rotbd", 0, {-45, -40, 0, 5, 60, 30}},
+        {31014, 90, " $CPYBD  $getfrm2 #m{2} $F2d $getbd2 #m{0} #a{90.000000} $rotbd $pop $POCURBD", 1,
+         {-40, -5, 0, 60, 45, 30}},
+        {31011, 0, "#m{0} #a{0.000000} $rotbd", 0, {-40, -5, 0, 60, 45, 30}},   // an angle of 0 still sends
+    };
+    for (const auto& c : cases) {
+        CRegistry().WriteInt(FormatString("Tools\\Command-%04x", c.id).c_str(), "Position", 4);
+        const std::vector<int> before = LiveBodies();
+        std::unique_ptr<CRotateCommand> command;
+        std::vector<CString>* texts = nullptr;
+        if (c.id == 31011) {
+            auto rotate = std::make_unique<ListRecording<CRotateCommand>>(c.id);
+            texts = &rotate->sent;
+            command = std::move(rotate);
+        } else {
+            auto copy = std::make_unique<ListRecording<CRotateCopyCommand>>(c.id);
+            texts = &copy->sent;
+            command = std::move(copy);
+        }
+        const std::vector<CString>& sent = *texts;
+        m_app->SetPickMode(127, 1);
+        m_app->SetPickModeBits(1);
+        command->HandleEvent(m_view, kEventStart, 0, 0, 0);
+        EXPECT_EQ(command->m_nPosition, 0) << "a new command starts at position 0";
+        CPickArgument& elements = *command->GetArgument(0);
+        CElementRef pick(CId(kKindBody, rbMCurrent(), m_body, 0, 0), m_document);
+        pick.m_nPickType = elements.GetPickType();
+        elements.AddPick(pick);
+        elements.SetInputState(kInputClicked);
+        responder.Then(1025, [&](CDialogDriver& d) {
+            d.Type(4102, FormatString("%g", c.angle).c_str());
+            d.Click(5215);
+            d.Click(IDOK);
+        });
+        command->NextStep(kEventLButtonUp);
+        ASSERT_EQ(command->GetStep(), 1);
+        command->HandleEvent(m_view, kEventFinishList, 0, 0, 0);
+        EXPECT_EQ(command->GetStep(), 0);
+        ASSERT_EQ(sent.size(), 1u) << c.id;
+        const std::string text = sent[0];
+        EXPECT_NE(text.find(c.tail), std::string::npos) << text;
+        EXPECT_EQ(command->HasFailed(), 0) << text;
+        EXPECT_EQ(BodiesMadeSince(before).size(), c.bodiesMade) << text;
+        ExpectBox(BoxOf(m_body), c.box, text.c_str());
+        if (c.angle != 0) {
+            ASSERT_TRUE(m_document->ExecuteCommand("$undo;", 1, 0));
+        }
+    }
+}
+
+TEST_F(EditCommandTest, MirrorsInAFramePlaneAndGlueMirrorsLeaveTheFrames)
+{
+    const int frames = LiveFrames();
+    const int frame = rbFCurrent();
+    ListRecording<CMirrorCommand> mirror(31012);
+    m_app->SetPickMode(127, 1);
+    m_app->SetPickModeBits(1);
+    mirror.HandleEvent(m_view, kEventStart, 0, 0, 0);
+    PickElements(*mirror.GetArgument(0), kKindBody, {0});   // the body of the box
+    responder.Then(1024, [](CDialogDriver& d) {
+        d.Click(5208);
+        d.Click(IDOK);
+    });
+    mirror.NextStep(kEventLButtonUp);
+    ASSERT_EQ(mirror.GetStep(), 1);
+    mirror.HandleEvent(m_view, kEventFinishList, 0, 0, 0);
+    ASSERT_EQ(mirror.sent.size(), 1u);
+    EXPECT_EQ(mirror.HasFailed(), 0) << mirror.sent[0];
+    ExpectBox(BoxOf(m_body), {-60, -5, 0, 40, 45, 30}, "mirrored in the YZ plane");
+
+    ListRecording<CGlueMirrorCommand> glue(31015);
+    m_app->SetPickMode(127, 2);
+    m_app->SetPickModeBits(2);
+    glue.HandleEvent(m_view, kEventStart, 0, 0, 0);
+    PickElements(*glue.GetArgument(0), kKindShell, {m_shell});
+    responder.Then(1371, [](CDialogDriver& d) {
+        d.Click(5208);
+        if (!d.Check(4301)) d.Click(4301);
+        d.Click(IDOK);
+    });
+    glue.NextStep(kEventLButtonUp);
+    ASSERT_EQ(glue.GetStep(), 1);
+    glue.HandleEvent(m_view, kEventFinishList, 0, 0, 0);
+    ASSERT_GE(glue.sent.size(), 3u);
+    EXPECT_NE(std::string(glue.sent[1]).find("$cmbbd"), std::string::npos) << glue.sent[1];
+    EXPECT_EQ(glue.HasFailed(), 0) << glue.sent[1];
+    EXPECT_EQ(rbFCurrent(), frame);
+    EXPECT_EQ(LiveFrames(), frames) << "the plane frame is gone";
+}
+
+TEST_F(EditCommandTest, ArraysLayCopiesOfTheShellInTheirOrder)
+{
+    g_cSystemSettings.m_bShellOrgGroup = 0;
+    m_app->SetPickMode(127, 2);
+    m_app->SetPickModeBits(2);
+    const auto centreOf = [&](int shell) {
+        double box[6] = {};
+        EXPECT_TRUE(m_document->QueryModelGeometry(CId(kKindShell, rbMCurrent(), m_body, shell, 0), box, 1));
+        return CCoord((box[0] + box[3]) / 2, (box[1] + box[4]) / 2, (box[2] + box[5]) / 2);
+    };
+    Recording<CRectArrayCommand> rect(31016);
+    rect.HandleEvent(m_view, kEventStart, 0, 0, 0);
+    PickElements(*rect.GetArgument(0), kKindShell, {m_shell});
+    responder.Then(1369, [](CDialogDriver& d) {
+        d.Type(4101, "3");
+        d.Type(4102, "2");
+        d.Type(4105, "200");
+        d.Type(4106, "100");
+        d.Click(4401);
+        d.Click(IDOK);
+    });
+    rect.NextStep(kEventLButtonUp);
+    ASSERT_EQ(rect.sent.size(), 1u);
+    EXPECT_EQ(rect.HasFailed(), 0) << rect.sent[0];
+    const std::string text = rect.sent[0];
+    std::size_t at = 0;
+    for (const char* offset : {"0.000000,100.000000", "200.000000,0.000000", "200.000000,100.000000",
+                               "400.000000,0.000000", "400.000000,100.000000"}) {
+        at = text.find(std::string("#v{Coord[") + offset + ",0]}", at);
+        EXPECT_NE(at, std::string::npos) << offset << " in order: " << text;
+    }
+    ASSERT_EQ(ShellCount(), 6);
+    int count = 0;
+    int* shells = rbBShell(m_body, &count);
+    const std::vector<int> all(shells, shells + count);
+    db_Free(shells);
+    const CCoord last = centreOf(all.back());
+    EXPECT_NEAR(last.x, 410, 1e-6);
+    EXPECT_NEAR(last.y, 120, 1e-6);
+    EXPECT_EQ(rect.GetStep(), 0);
+
+    ClearBody();
+    ASSERT_TRUE(m_document->ExecuteCommand("#c{Coord[100,0,0]} #l{20} #l{20} #l{20} $Block $pop;", 1, 0));
+    const int block = LastShellNumber();
+    Recording<CRotArrayCommand> round(31025);
+    round.HandleEvent(m_view, kEventStart, 0, 0, 0);
+    PickElements(*round.GetArgument(0), kKindShell, {block});
+    responder.Then(1370, [](CDialogDriver& d) {
+        d.Type(4101, "4");
+        d.Type(4102, "90");
+        d.Click(5071);
+        d.Click(4401);
+        d.Click(IDOK);
+    });
+    round.NextStep(kEventLButtonUp);
+    ASSERT_EQ(round.GetStep(), 1);
+    round.GetSheet()->SetCoordinate(257, 0, 0, 0);
+    round.HandleEvent(m_view, kEventParamInput, 257, 0, 0);
+    ASSERT_EQ(round.sent.size(), 1u);
+    EXPECT_EQ(round.HasFailed(), 0) << round.sent[0];
+    shells = rbBShell(m_body, &count);
+    const std::vector<int> turned(shells, shells + count);
+    db_Free(shells);
+    ASSERT_EQ(turned.size(), 4u);
+    const double expected[4][2] = {{100, 0}, {0, 100}, {-100, 0}, {0, -100}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        const CCoord c = centreOf(turned[i]);
+        EXPECT_NEAR(c.x, expected[i][0], 1e-6) << i;
+        EXPECT_NEAR(c.y, expected[i][1], 1e-6) << i;
+    }
+}
+
+TEST_F(EditCommandTest, TheScaleTakesSizesOrRatiosAlongTheStoneFrame)
+{
+    const struct {
+        int mode;
+        const char *x, *y, *z;
+        double volume;
+        const char* expected;
+    } cases[] = {
+        {2, "2", "", "", 1200000, " #c{Coord[0,0,0]} #k{2.000000} $sclshl1#v{Coord[2.000000,2.000000,2.000000]}"},
+        {0, "200", "100", "60", 1200000, "$sclshl1"},
+        {0, "200", "100", "0", 600000, "#v{Coord[2.000000,2.000000,1.000000]} #m{0} #m{1} $SetSScale1"},
+        {1, "2", "1", "1", 300000,
+         " #c{Coord[0,0,0]} #u{Coord[1,0,0]} #k{2.000000} $sclshl2 #c{Coord[0,0,0]} #u{Coord[0,1,0]} #k{1.000000} "
+         "$sclshl2 #c{Coord[0,0,0]} #u{Coord[0,0,1]} #k{1.000000} $sclshl2#v{Coord[2.000000,1.000000,1.000000]} #m{0} "
+         "#m{1} $SetSScale1"},
+    };
+    m_app->SetPickMode(127, 2);
+    m_app->SetPickModeBits(2);
+    for (const auto& c : cases) {
+        void* node = trGetCurrentNode();
+        const int frame = rbFCurrent();
+        const int frames = LiveFrames();
+        Recording<CScaleCommand> scale(31026);
+        scale.HandleEvent(m_view, kEventStart, 0, 0, 0);
+        PickElements(*scale.GetArgument(0), kKindShell, {m_shell});
+        scale.NextStep(kEventLButtonUp);
+        ASSERT_EQ(scale.GetStep(), 1);
+        responder.Then(1114, [&](CDialogDriver& d) {
+            d.Click(4401 + c.mode);
+            if (c.mode == 0) EXPECT_EQ(d.Text(4001), "Ｘ軸方向[100.00](&X)") << "the present size in the label";
+            d.Type(5562, c.x);
+            if (*c.y) d.Type(5563, c.y);
+            if (*c.z) d.Type(5564, c.z);
+            d.Click(IDOK);
+        });
+        scale.GetSheet()->SetCoordinate(257, 10, 20, 0);
+        scale.HandleEvent(m_view, kEventParamInput, 257, 0, 0);
+        ASSERT_EQ(scale.sent.size(), 4u) << c.mode << " " << c.x;
+        const std::string text = scale.sent[2];
+        EXPECT_NE(text.find(c.expected), std::string::npos) << text;
+        EXPECT_EQ(scale.HasFailed(), 0) << text;
+        EXPECT_NEAR(LastShell()[0], c.volume, 1e-3) << text;
+        EXPECT_EQ(rbFCurrent(), frame);
+        EXPECT_EQ(LiveFrames(), frames);
+        EXPECT_EQ(trGetParentNode(trGetCurrentNode()), node) << "one history step, the measuring frame gone";
+        ASSERT_TRUE(m_document->ExecuteCommand("$undo;", 1, 0));
+        EXPECT_NEAR(LastShell()[0], 150000, 1e-3);
+    }
+}
+
+TEST_F(EditCommandTest, AMoveIntoAnotherDocumentPassesTheBodyWholeOrNotAtAll)
+{
+    const std::string path = PathOf("second.wjl");
+    ASSERT_TRUE(m_document->DoSave(path.c_str(), TRUE));
+    std::filesystem::copy_file(path, PathOf("third.wjl"));
+    auto* second = dynamic_cast<CModelerDoc*>(m_app->OpenDocumentFile(PathOf("third.wjl").c_str()));
+    ASSERT_NE(second, nullptr);
+    POSITION position = second->GetFirstViewPosition();
+    auto* secondView = dynamic_cast<CModelerView*>(second->GetNextView(position));
+    ASSERT_NE(secondView, nullptr);
+    const int source = m_document->GetKernelModel();
+    const int target = second->GetKernelModel();
+    ASSERT_NE(second, m_document);
+    ASSERT_NE(source, target) << rbMCurrent();
+    // The live bodies and the current history node of a model.
+    const auto stateOf = [](int model) {
+        prPushModel(model);
+        const std::pair<std::vector<int>, void*> state{LiveBodies(), trGetCurrentNode()};
+        prPopModel();
+        return state;
+    };
+
+    for (const bool refused : {true, false}) {
+        m_app->SetActiveModelerView(m_view);
+        m_app->SetActiveModelerDoc(m_document);
+        m_document->SelectModel(0);
+        const auto sourceBefore = stateOf(source);
+        const auto targetBefore = stateOf(target);
+        RefusingMove command;
+        command.refuseImport = refused;
+        StartOnBox(command, 1, false);
+        TypePoint(command, 0, 0, 0);
+        ASSERT_EQ(command.GetStep(), 3);
+        m_app->SetActiveModelerView(secondView);
+        m_app->SetActiveModelerDoc(second);
+        command.GetSheet()->SetCoordinate(257, 500, 0, 0);
+        command.HandleEvent(secondView, kEventParamInput, 257, 0, 0);
+        const auto sourceAfter = stateOf(source);
+        const auto targetAfter = stateOf(target);
+        if (refused) {
+            EXPECT_EQ(command.HasFailed(), 1);
+            EXPECT_EQ(command.GetStep(), 3) << "the target is asked again";
+            EXPECT_EQ(sourceAfter, sourceBefore) << "nothing deleted in the source";
+            EXPECT_EQ(targetAfter, targetBefore) << "nothing left in the target";
+            for (const CString& text : command.sent) EXPECT_EQ(std::string(text).find("$delbd"), std::string::npos) << text;
+            continue;
+        }
+        EXPECT_EQ(command.HasFailed(), 0) << command.sent[0];
+        EXPECT_EQ(command.GetStep(), 0);
+        EXPECT_EQ(std::count(sourceAfter.first.begin(), sourceAfter.first.end(), m_body), 0) << "the box left A";
+        prPushModel(target);
+        const std::vector<int> made = BodiesMadeSince(targetBefore.first);
+        ASSERT_EQ(made.size(), 1u);
+        EXPECT_NEAR(VolumeAndCentre(made[0])[0], 150000, 1e-6);
+        EXPECT_EQ(trGetParentNode(trGetCurrentNode()), targetBefore.second) << "one step in B";
+        prPopModel();
+        prPushModel(source);
+        EXPECT_EQ(trGetParentNode(trGetCurrentNode()), sourceBefore.second) << "one step in A";
+        prPopModel();
+    }
+    m_app->SetActiveModelerView(m_view);
+    m_app->SetActiveModelerDoc(m_document);
+    m_document->SelectModel(0);
+}
+
+TEST_F(EditCommandTest, TheCopyArrayHandsTheKitTheCountsOfAdditionalCopies)
+{
+    m_app->SetPickMode(127, 2);
+    m_app->SetPickModeBits(2);
+    Recording<CCopyArrayCommand> command(31034);
+    command.HandleEvent(m_view, kEventStart, 0, 0, 0);
+    PickElements(*command.GetArgument(0), kKindShell, {m_shell});
+    responder.Then(1021, [](CDialogDriver& d) {
+        d.Type(4101, "1");
+        d.Type(4102, "1");
+        EXPECT_FALSE(d.IsEnabled(IDOK)) << "one by one makes no copy";
+        d.Type(4101, "3");
+        d.Type(4105, "150");
+        d.Click(IDOK);
+    });
+    command.NextStep(kEventLButtonUp);
+    ASSERT_EQ(command.sent.size(), 1u);
+    const std::string text = command.sent[0];
+    EXPECT_NE(text.find(" #K{2} #K{0} #K{0} #W{150.000000} #W{0.000000} #W{0} $arCpyShl2"), std::string::npos) << text;
+    EXPECT_EQ(command.HasFailed(), 0) << text;
+    EXPECT_EQ(ShellCount(), 3);
+    EXPECT_EQ(command.GetStep(), 0);
+}
+
+TEST_F(EditCommandTest, ShellMovesScaleAndTurnOnlyByRatiosAndAnglesThatAct)
+{
+    const struct {
+        const char *ratio, *angle;
+        bool scaled, turned;
+        double volume;
+    } cases[] = {
+        {"2", "0", true, false, 1200000},
+        {"1", "360", false, false, 150000},
+        {"0.5", "-90", true, true, 18750},
+    };
+    m_app->SetPickMode(127, 2);
+    m_app->SetPickModeBits(2);
+    for (const auto& c : cases) {
+        ListRecording<CMoveShellsCommand> command(31030);
+        command.HandleEvent(m_view, kEventStart, 0, 0, 0);
+        PickElements(*command.GetArgument(0), kKindShell, {m_shell});
+        responder.Then(1023, [&](CDialogDriver& d) {
+            d.Type(4101, c.ratio);
+            d.Type(4102, c.angle);
+            d.Click(IDOK);
+        });
+        command.NextStep(kEventLButtonUp);
+        ASSERT_EQ(command.GetStep(), 1);
+        command.GetSheet()->SetCoordinate(515, 0, 0, 100);
+        command.HandleEvent(m_view, kEventParamInput, 515, 0, 0);
+        ASSERT_EQ(command.sent.size(), 1u) << c.ratio;
+        const std::string text = command.sent[0];
+        EXPECT_EQ(text.find("$sclshl1") != std::string::npos, c.scaled) << text;
+        EXPECT_EQ(text.find("$rotshl") != std::string::npos, c.turned) << text;
+        if (c.scaled) EXPECT_NE(text.find(" $dup $S2c #k{"), std::string::npos) << "about the shell's own centre: " << text;
+        EXPECT_NE(text.find(" #v{Coord[0.000000,0.000000,100.000000]}$mvshlX $pop"), std::string::npos) << text;
+        EXPECT_EQ(command.HasFailed(), 0) << text;
+        EXPECT_NEAR(LastShell()[0], c.volume, 1e-3) << text;
+        ASSERT_TRUE(m_document->ExecuteCommand("$undo;", 1, 0));
+    }
+}
+
+}  // namespace
