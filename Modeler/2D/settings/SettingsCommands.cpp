@@ -1,0 +1,50 @@
+#include "SettingsCommands.h"
+
+#include "CComKernel.h"
+#include "CDlg2DPolyMark.h"
+#include "CSheet2DSerch.h"
+#include "CSheet2DView.h"
+#include "View.h"
+
+namespace {
+
+// Runs the sheet of its id and ends, resuming what it ran over.
+class CSettingsSheetCommand : public CExtCommand {
+public:
+    CSettingsSheetCommand(CDr2dObj* pObj, int nCommandId) : CExtCommand(pObj, nCommandId) {}
+
+    void Start() override
+    {
+        CWnd* parent = m_pView;
+        bool changed = false;
+        switch (m_nCommandId) {
+        case 37520: {
+            CSheet2DSerch sheet(37520, parent, 0);
+            sheet.EditCurrentSettings();
+            changed = true;
+            break;
+        }
+        case 37524: {
+            CSheet2DView sheet(37524, parent, 0);
+            changed = sheet.EditCurrentSettings() == IDOK;
+            break;
+        }
+        case 37555: {
+            CDlg2DPolyMark dialog;
+            dialog.EditCurrentSettings();
+            break;
+        }
+        default:
+            break;
+        }
+        if (changed && m_pView && m_pView->m_hWnd) m_pView->Invalidate();
+        EndAndDelete();
+    }
+};
+
+}  // namespace
+
+void RegisterDrawingSettingsCommands()
+{
+    for (UINT id : {37520u, 37524u, 37555u}) RegisterDrawingCommandClass(id, &CreateDrawingCommand<CSettingsSheetCommand>);
+}

@@ -1,0 +1,140 @@
+// Dialog templates: the pages of the 2D settings sheets: object snaps (1362-1364), display (1318, 1319),
+// the point mark settings (1556).
+#include "DialogStyles.h"
+
+namespace {
+
+constexpr DWORD kSlider = kControl | WS_TABSTOP | 0x0001;           // TBS_AUTOTICKS
+constexpr DWORD kSpin = kControl | 0x0002 | 0x0004 | 0x0010;         // UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_AUTOBUDDY
+constexpr DWORD kComboFixed = kComboList;
+
+// ---- object snaps
+
+const AfxDialogControl kSnapModeControls[] = {
+    {0xFFFF, "BUTTON", "サーチ対象", kGroupBox, 6, 4, 120, 96},
+    {5190, "BUTTON", "交点", kCheckGroup, 14, 16, 100, 10},
+    {5192, "BUTTON", "端点", kCheck, 14, 30, 100, 10},
+    {5193, "BUTTON", "線上点", kCheck, 14, 44, 100, 10},
+    {5194, "BUTTON", "中心点", kCheck, 14, 58, 100, 10},
+    {5196, "BUTTON", "グリッド", kCheck, 14, 72, 100, 10},
+    {5195, "BUTTON", "フリー点なし", kCheck, 14, 86, 100, 10},
+    {0xFFFF, "STATIC", "サーチ範囲 (ドット):", kStatic, 134, 16, 70, 8},
+    {4101, "EDIT", "", kEdit, 206, 14, 36, 12},
+    {5139, "BUTTON", "全てON", kButtonGroup, 134, 34, 52, 14},
+    {5140, "BUTTON", "全てOFF", kButton, 190, 34, 52, 14},
+    {4201, "BUTTON", "１回のみ", kButton, 134, 52, 108, 14},
+    {4001, "BUTTON", "初期値", kGroupBox, 134, 72, 108, 30},
+    {5141, "BUTTON", "呼　出", kButtonGroup, 140, 84, 46, 14},
+    {5142, "BUTTON", "登　録", kButton, 190, 84, 46, 14},
+};
+const AfxDialogTemplate kSnapModes = {1362, "サーチ", kPage, 0, 0, 250, 108, kPanelFont, 9, kSnapModeControls};
+const AfxResourceRegistration s_snapModes("KORVEN", kSnapModes);
+
+const AfxDialogControl kSnapTargetControls[] = {
+    {0xFFFF, "BUTTON", "特殊点", kGroupBox, 6, 4, 160, 60},
+    {4301, "BUTTON", "原点", kCheckGroup, 14, 16, 140, 10},
+    {4302, "BUTTON", "スケール線 (スケール表示中)", kCheck, 14, 30, 140, 10},
+    {4303, "BUTTON", "用紙枠 (用紙枠表示中)", kCheck, 14, 44, 140, 10},
+};
+const AfxDialogTemplate kSnapTargets = {1363, "特殊点", kPage, 0, 0, 250, 108, kPanelFont, 9, kSnapTargetControls};
+const AfxResourceRegistration s_snapTargets("KORVEN", kSnapTargets);
+
+const AfxDialogControl kSnapCursorControls[] = {
+    {0xFFFF, "BUTTON", "カーソル", kGroupBox, 6, 4, 236, 40},
+    {4401, "BUTTON", "小さい十字", kRadioFirst, 14, 16, 100, 10},
+    {4402, "BUTTON", "画面全体の十字", kRadio, 120, 16, 110, 10},
+    {4301, "BUTTON", "サーチ範囲の円", kCheckGroup, 14, 30, 140, 10},
+    {4302, "BUTTON", "サーチ点のナビゲート", kCheckGroup, 10, 52, 160, 10},
+    {4701, "msctls_trackbar32", "", kSlider, 10, 66, 232, 20},
+    {4001, "STATIC", "遅い", kStatic, 10, 88, 40, 8},
+    {4002, "STATIC", "速い", kStatic | SS_RIGHT, 202, 88, 40, 8},
+};
+const AfxDialogTemplate kSnapCursor = {1364, "カーソル", kPage, 0, 0, 250, 108, kPanelFont, 9, kSnapCursorControls};
+const AfxResourceRegistration s_snapCursor("KORVEN", kSnapCursor);
+
+// ---- display
+
+const AfxDialogControl kDisplayControls[] = {
+    {0xFFFF, "STATIC", "小数点以下の桁数:", kStatic, 8, 10, 70, 8},
+    {4101, "EDIT", "", kEdit, 80, 8, 30, 12},
+    {4801, "msctls_updown32", "0,8", kSpin, 110, 8, 10, 12},
+    {0xFFFF, "BUTTON", "線種の表示", kGroupBox, 6, 26, 110, 52},
+    {4401, "BUTTON", "実線", kRadioFirst, 14, 38, 90, 10},
+    {4402, "BUTTON", "線種", kRadio, 14, 50, 90, 10},
+    {4403, "BUTTON", "線種と太さ", kRadio, 14, 62, 90, 10},
+    {0xFFFF, "BUTTON", "ダイアログの位置", kGroupBox, 122, 4, 122, 74},
+    {4404, "BUTTON", "カーソルの位置", kRadioFirst, 130, 16, 108, 10},
+    {4405, "BUTTON", "左上", kRadio, 130, 26, 108, 10},
+    {4406, "BUTTON", "左下", kRadio, 130, 36, 108, 10},
+    {4407, "BUTTON", "右上", kRadio, 130, 46, 108, 10},
+    {4408, "BUTTON", "右下", kRadio, 130, 56, 108, 10},
+    {4409, "BUTTON", "中央", kRadio, 130, 66, 108, 10},
+    {4301, "BUTTON", "スケール表示", kCheckGroup, 8, 84, 70, 10},
+    {0xFFFF, "STATIC", "ピッチ:", kStatic, 80, 85, 30, 8},
+    {4102, "EDIT", "", kEdit, 112, 83, 50, 12},
+    {4302, "BUTTON", "用紙枠表示", kCheckGroup, 8, 98, 70, 10},
+    {4303, "BUTTON", "グリッド表示", kCheckGroup, 8, 112, 70, 10},
+    {0xFFFF, "STATIC", "ピッチ:", kStatic, 80, 113, 30, 8},
+    {4103, "EDIT", "", kEdit, 112, 111, 50, 12},
+    {4304, "BUTTON", "文字の簡易表示", kCheckGroup, 8, 126, 90, 10},
+    {0xFFFF, "STATIC", "表示色:", kStatic, 8, 144, 30, 8},
+    {5102, "COMBOBOX", "", kComboFixed, 40, 142, 80, 100},
+    {5095, "BUTTON", "", kButtonGroup, 124, 140, 30, 14},
+    {4001, "BUTTON", "初期値", kGroupBox, 166, 126, 78, 32},
+    {5141, "BUTTON", "呼　出", kButtonGroup, 170, 138, 34, 14},
+    {5142, "BUTTON", "登　録", kButton, 206, 138, 34, 14},
+};
+const AfxDialogTemplate kDisplay = {1318, "表示", kPage, 0, 0, 250, 162, kPanelFont, 9, kDisplayControls};
+const AfxResourceRegistration s_display("KORVEN", kDisplay);
+
+const AfxDialogControl kZoomControls[] = {
+    {0xFFFF, "BUTTON", "ズーム", kGroupBox, 6, 4, 238, 70},
+    {0xFFFF, "STATIC", "拡大・縮小1:", kStatic, 14, 18, 50, 8},
+    {7000, "COMBOBOX", "", kComboFixed, 66, 16, 40, 80},
+    {7002, "STATIC", "", kStatic, 112, 18, 40, 8},
+    {0xFFFF, "STATIC", "拡大・縮小2:", kStatic, 14, 34, 50, 8},
+    {7001, "COMBOBOX", "", kComboFixed, 66, 32, 40, 80},
+    {7004, "STATIC", "", kStatic, 112, 34, 40, 8},
+    {4401, "BUTTON", "画面の中心", kRadioFirst, 14, 54, 80, 10},
+    {4402, "BUTTON", "カーソルの位置", kRadio, 100, 54, 80, 10},
+    {0xFFFF, "BUTTON", "スクロール1 (画面の 1/n)", kGroupBox, 6, 78, 238, 26},
+    {4403, "BUTTON", "2", kRadioFirst, 14, 90, 36, 10},
+    {4404, "BUTTON", "4", kRadio, 56, 90, 36, 10},
+    {4405, "BUTTON", "6", kRadio, 98, 90, 36, 10},
+    {4406, "BUTTON", "8", kRadio, 140, 90, 36, 10},
+    {4407, "BUTTON", "10", kRadio, 182, 90, 36, 10},
+    {0xFFFF, "BUTTON", "スクロール2 (画面の 1/n)", kGroupBox, 6, 108, 238, 26},
+    {4408, "BUTTON", "1", kRadioFirst, 14, 120, 36, 10},
+    {4409, "BUTTON", "2", kRadio, 56, 120, 36, 10},
+    {4410, "BUTTON", "3", kRadio, 98, 120, 36, 10},
+    {4411, "BUTTON", "4", kRadio, 140, 120, 36, 10},
+    {4412, "BUTTON", "5", kRadio, 182, 120, 36, 10},
+};
+const AfxDialogTemplate kZoom = {1319, "ズーム", kPage, 0, 0, 250, 162, kPanelFont, 9, kZoomControls};
+const AfxResourceRegistration s_zoom("KORVEN", kZoom);
+
+// ---- point mark settings
+
+const AfxDialogControl kPolyMarkControls[] = {
+    {0xFFFF, "BUTTON", "マーク", kGroupBox, 6, 4, 120, 62},
+    {4401, "BUTTON", "★", kRadioFirst, 14, 16, 50, 10},
+    {4402, "BUTTON", "☆", kRadio, 66, 16, 50, 10},
+    {4403, "BUTTON", "◆", kRadio, 14, 28, 50, 10},
+    {4404, "BUTTON", "◇", kRadio, 66, 28, 50, 10},
+    {4405, "BUTTON", "▲", kRadio, 14, 40, 50, 10},
+    {4406, "BUTTON", "△", kRadio, 66, 40, 50, 10},
+    {4407, "BUTTON", "●", kRadio, 14, 52, 50, 10},
+    {4408, "BUTTON", "○", kRadio, 66, 52, 50, 10},
+    {0xFFFF, "STATIC", "大きさ:", kStatic, 8, 74, 30, 8},
+    {4101, "EDIT", "", kEdit, 40, 72, 50, 12},
+    {4301, "BUTTON", "引出線付き", kCheckGroup, 8, 90, 80, 10},
+    {1, "BUTTON", "了　解", kDefault, 134, 8, 56, 14},
+    {2, "BUTTON", "キャンセル", kButton, 134, 26, 56, 14},
+    {4001, "BUTTON", "初期値", kGroupBox, 130, 62, 64, 42},
+    {5141, "BUTTON", "呼　出", kButtonGroup, 134, 72, 56, 14},
+    {5142, "BUTTON", "登　録", kButton, 134, 88, 56, 14},
+};
+const AfxDialogTemplate kPolyMark = {1556, "ポリゴンマーク設定", kPanel, 0, 0, 200, 110, kPanelFont, 9, kPolyMarkControls};
+const AfxResourceRegistration s_polyMark("KORVEN", kPolyMark);
+
+}  // namespace
