@@ -29,6 +29,7 @@ protected:
         g_cSystemSettings.m_strTemplateFile = (m_folder / "settings.wjx").string();
         m_snap = g_cDr2dObj.m_snap;
         m_display = g_cDr2dObj.m_display;
+        m_polyMark = g_cDr2dObj.m_polyMark;
         m_unit = g_cDr2dObj.GetInputUnit();
         std::copy(std::begin(g_cDr2dObj.m_dLinePatterns), std::end(g_cDr2dObj.m_dLinePatterns), m_patterns);
         std::copy(std::begin(g_cDr2dObj.m_dPrintWidths), std::end(g_cDr2dObj.m_dPrintWidths), m_widths);
@@ -42,6 +43,7 @@ protected:
         g_cDr2dObj.SetInputUnit(m_unit);
         g_cDr2dObj.m_snap = m_snap;
         g_cDr2dObj.m_display = m_display;
+        g_cDr2dObj.m_polyMark = m_polyMark;
         g_cDr2dObj.m_bSnapOverride = 0;
         std::copy(std::begin(m_patterns), std::end(m_patterns), g_cDr2dObj.m_dLinePatterns);
         std::copy(std::begin(m_widths), std::end(m_widths), g_cDr2dObj.m_dPrintWidths);
@@ -62,12 +64,13 @@ protected:
         CString value;
         return file.GetString(section, key, value) ? std::string(value.c_str()) : std::string("-");
     }
-    bool HasSection(const char* section) const
+    // The file's text, CP932 as stored.
+    std::string FileText() const
     {
         std::ifstream in(g_cSystemSettings.m_strTemplateFile.c_str(), std::ios::binary);
         std::stringstream text;
         text << in.rdbuf();
-        return text.str().find(std::string("[") + section + "]") != std::string::npos;
+        return text.str();
     }
 
     CMessageRecorder messages;
@@ -78,6 +81,7 @@ private:
     CString m_previousPath;
     SnapSettings m_snap;
     DisplaySettings m_display;
+    PolyMarkSettings m_polyMark;
     int m_unit = 0;
     double m_patterns[kLinePatternCount * kLinePatternEntries] = {};
     double m_widths[kPrintWidthCount] = {};

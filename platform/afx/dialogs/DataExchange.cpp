@@ -1,5 +1,7 @@
 #include "DataExchange.h"
 
+#include <cmath>
+
 #include "ControlKinds.h"
 #include "Cp932.h"
 #include "Dialog.h"
@@ -53,7 +55,7 @@ bool ReadNumber(const CString& text, double& value)
     value = std::strtod(start, &end);
     if (end == start) return false;
     while (*end == ' ' || *end == '\t') ++end;
-    return *end == '\0' && errno != ERANGE;
+    return *end == '\0' && errno != ERANGE && std::isfinite(value);
 }
 
 bool ReadWhole(const CString& text, long long& value)
