@@ -1,5 +1,5 @@
 // Dialog templates: the pages of the 2D settings sheets: object snaps (1362-1364), display (1318, 1319),
-// the point mark settings (1556).
+// the point mark settings (1556); the drawing information (1350) and its list pages (1351).
 #include "DialogStyles.h"
 
 namespace {
@@ -136,5 +136,110 @@ const AfxDialogControl kPolyMarkControls[] = {
 };
 const AfxDialogTemplate kPolyMark = {1556, "ポリゴンマーク設定", kPanel, 0, 0, 200, 110, kPanelFont, 9, kPolyMarkControls};
 const AfxResourceRegistration s_polyMark("KORVEN", kPolyMark);
+
+// ---- drawing information
+
+const AfxDialogControl kDrawingInfoControls[] = {
+    {0xFFFF, "STATIC", "物件フォルダ:", kStatic, 8, 10, 56, 8},
+    {7092, "EDIT", "", kEdit, 66, 8, 120, 12},
+    {4203, "BUTTON", "参照...", kButton, 190, 7, 36, 14},
+    {0xFFFF, "STATIC", "図面名:", kStatic, 8, 26, 56, 8},
+    {7093, "EDIT", "", kEdit, 66, 24, 160, 12},
+    {0xFFFF, "STATIC", "尺度:", kStatic, 8, 42, 56, 8},
+    {7094, "EDIT", "", kEdit, 66, 40, 30, 12},
+    {0xFFFF, "STATIC", "/", kStatic, 100, 42, 6, 8},
+    {7095, "EDIT", "", kEdit, 108, 40, 40, 12},
+    {0xFFFF, "BUTTON", "用紙", kGroupBox, 6, 56, 222, 98},
+    {7104, "BUTTON", "A0", kRadioFirst, 12, 68, 34, 10},
+    {7105, "BUTTON", "A1", kRadio, 48, 68, 34, 10},
+    {7106, "BUTTON", "A2", kRadio, 84, 68, 34, 10},
+    {7107, "BUTTON", "A3", kRadio, 120, 68, 34, 10},
+    {7108, "BUTTON", "A4", kRadio, 156, 68, 34, 10},
+    {7109, "BUTTON", "A5", kRadio, 192, 68, 34, 10},
+    {7110, "BUTTON", "B0", kRadio, 12, 80, 34, 10},
+    {7111, "BUTTON", "B1", kRadio, 48, 80, 34, 10},
+    {7112, "BUTTON", "B2", kRadio, 84, 80, 34, 10},
+    {7113, "BUTTON", "B3", kRadio, 120, 80, 34, 10},
+    {7114, "BUTTON", "B4", kRadio, 156, 80, 34, 10},
+    {7115, "BUTTON", "B5", kRadio, 192, 80, 34, 10},
+    {7116, "BUTTON", "任意", kRadio, 12, 92, 34, 10},
+    {7117, "BUTTON", "横", kRadioFirst, 12, 108, 34, 10},
+    {7118, "BUTTON", "縦", kRadio, 48, 108, 34, 10},
+    {0xFFFF, "STATIC", "幅:", kStatic, 12, 126, 16, 8},
+    {7096, "EDIT", "", kEdit, 30, 124, 50, 12},
+    {0xFFFF, "STATIC", "高さ:", kStatic, 86, 126, 20, 8},
+    {7097, "EDIT", "", kEdit, 108, 124, 50, 12},
+    {4001, "BUTTON", "初期値", kGroupBox, 164, 100, 60, 50},
+    {4201, "BUTTON", "呼　出", kButtonGroup, 168, 112, 52, 14},
+    {4202, "BUTTON", "登　録", kButton, 168, 130, 52, 14},
+    {0xFFFF, "STATIC", "作成日:", kStatic, 8, 162, 40, 8},
+    {7098, "EDIT", "", kEdit, 50, 160, 30, 12},
+    {7099, "EDIT", "", kEdit, 84, 160, 20, 12},
+    {7100, "EDIT", "", kEdit, 108, 160, 20, 12},
+    {0xFFFF, "STATIC", "更新日:", kStatic, 8, 178, 40, 8},
+    {7101, "EDIT", "", kEdit, 50, 176, 30, 12},
+    {7102, "EDIT", "", kEdit, 84, 176, 20, 12},
+    {7103, "EDIT", "", kEdit, 108, 176, 20, 12},
+    {7090, "BUTTON", "改訂履歴...", kButtonGroup, 8, 196, 70, 14},
+    {7091, "BUTTON", "ユーザー属性...", kButton, 84, 196, 70, 14},
+    {0xFFFF, "BUTTON", "物件", kGroupBox, 234, 4, 220, 206},
+    {0xFFFF, "STATIC", "施主名:", kStatic, 240, 18, 60, 8},
+    {4101, "EDIT", "", kEdit, 302, 16, 146, 12},
+    {0xFFFF, "STATIC", "霊園名:", kStatic, 240, 34, 60, 8},
+    {4102, "EDIT", "", kEdit, 302, 32, 146, 12},
+    {0xFFFF, "STATIC", "施工場所住所:", kStatic, 240, 50, 60, 8},
+    {4103, "EDIT", "", kEdit, 302, 48, 146, 12},
+    {0xFFFF, "STATIC", "間口:", kStatic, 240, 66, 60, 8},
+    {4104, "EDIT", "", kEdit, 302, 64, 60, 12},
+    {0xFFFF, "STATIC", "奥行:", kStatic, 240, 82, 60, 8},
+    {4105, "EDIT", "", kEdit, 302, 80, 60, 12},
+    {0xFFFF, "STATIC", "施工日:", kStatic, 240, 98, 60, 8},
+    {4106, "EDIT", "", kEdit, 302, 96, 36, 12},
+    {4107, "EDIT", "", kEdit, 342, 96, 24, 12},
+    {4108, "EDIT", "", kEdit, 370, 96, 24, 12},
+    {0xFFFF, "STATIC", "改修日:", kStatic, 240, 114, 60, 8},
+    {4109, "EDIT", "", kEdit, 302, 112, 36, 12},
+    {4110, "EDIT", "", kEdit, 342, 112, 24, 12},
+    {4111, "EDIT", "", kEdit, 370, 112, 24, 12},
+    {0xFFFF, "STATIC", "墓石タイプ:", kStatic, 240, 130, 60, 8},
+    {4112, "EDIT", "", kEdit, 302, 128, 146, 12},
+    {0xFFFF, "STATIC", "色・材質:", kStatic, 240, 146, 60, 8},
+    {4113, "EDIT", "", kEdit, 302, 144, 146, 12},
+    {0xFFFF, "STATIC", "見積価格:", kStatic, 240, 162, 60, 8},
+    {4114, "EDIT", "", kEdit, 302, 160, 146, 12},
+    {1, "BUTTON", "了　解", kDefault, 330, 216, 56, 14},
+    {2, "BUTTON", "キャンセル", kButton, 392, 216, 56, 14},
+};
+const AfxDialogTemplate kDrawingInfo = {1350, "図面情報", kPanel, 0, 0, 460, 236, kPanelFont, 9, kDrawingInfoControls};
+const AfxResourceRegistration s_drawingInfo("KORVEN", kDrawingInfo);
+
+const AfxDialogControl kInfoListControls[] = {
+    {7131, "STATIC", "", kStatic, 8, 10, 70, 8},
+    {7121, "EDIT", "", kEdit, 80, 8, 170, 12},
+    {7132, "STATIC", "", kStatic, 8, 26, 70, 8},
+    {7122, "EDIT", "", kEdit, 80, 24, 170, 12},
+    {7133, "STATIC", "", kStatic, 8, 42, 70, 8},
+    {7123, "EDIT", "", kEdit, 80, 40, 170, 12},
+    {7134, "STATIC", "", kStatic, 8, 58, 70, 8},
+    {7124, "EDIT", "", kEdit, 80, 56, 170, 12},
+    {7135, "STATIC", "", kStatic, 8, 74, 70, 8},
+    {7125, "EDIT", "", kEdit, 80, 72, 170, 12},
+    {7136, "STATIC", "", kStatic, 8, 90, 70, 8},
+    {7126, "EDIT", "", kEdit, 80, 88, 170, 12},
+    {7137, "STATIC", "", kStatic, 8, 106, 70, 8},
+    {7127, "EDIT", "", kEdit, 80, 104, 170, 12},
+    {7138, "STATIC", "", kStatic, 8, 122, 70, 8},
+    {7128, "EDIT", "", kEdit, 80, 120, 170, 12},
+    {7139, "STATIC", "", kStatic, 8, 138, 70, 8},
+    {7129, "EDIT", "", kEdit, 80, 136, 170, 12},
+    {7140, "STATIC", "", kStatic, 8, 154, 70, 8},
+    {7130, "EDIT", "", kEdit, 80, 152, 170, 12},
+    {7119, "BUTTON", "<< 前頁", kButtonGroup, 8, 172, 50, 14},
+    {7120, "BUTTON", "次頁 >>", kButton, 62, 172, 50, 14},
+    {1, "BUTTON", "了　解", kDefault, 138, 172, 54, 14},
+    {2, "BUTTON", "キャンセル", kButton, 196, 172, 54, 14},
+};
+const AfxDialogTemplate kInfoList = {1351, "改訂履歴", kPanel, 0, 0, 258, 192, kPanelFont, 9, kInfoListControls};
+const AfxResourceRegistration s_infoList("KORVEN", kInfoList);
 
 }  // namespace

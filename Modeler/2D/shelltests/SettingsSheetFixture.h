@@ -75,9 +75,9 @@ protected:
 
     CMessageRecorder messages;
     CDialogResponder responder;
+    std::filesystem::path m_folder;   // the test's own, removed afterwards
 
 private:
-    std::filesystem::path m_folder;
     CString m_previousPath;
     SnapSettings m_snap;
     DisplaySettings m_display;
