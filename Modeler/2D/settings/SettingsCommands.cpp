@@ -4,6 +4,8 @@
 #include "CDlg2DPolyMark.h"
 #include "CSheet2DSerch.h"
 #include "CSheet2DView.h"
+#include "CDr2dDoc.h"
+#include "DrawingInfoEdit.h"
 #include "View.h"
 
 namespace {
@@ -29,6 +31,10 @@ public:
             changed = sheet.EditCurrentSettings() == IDOK;
             break;
         }
+        case 37501:
+            if (auto* document = m_pView ? dynamic_cast<CDr2dDoc*>(m_pView->GetDocument()) : nullptr)
+                changed = EditDrawingInfo(*document) == TRUE;
+            break;
         case 37555: {
             CDlg2DPolyMark dialog;
             dialog.EditCurrentSettings();
@@ -46,5 +52,5 @@ public:
 
 void RegisterDrawingSettingsCommands()
 {
-    for (UINT id : {37520u, 37524u, 37555u}) RegisterDrawingCommandClass(id, &CreateDrawingCommand<CSettingsSheetCommand>);
+    for (UINT id : {37501u, 37520u, 37524u, 37555u}) RegisterDrawingCommandClass(id, &CreateDrawingCommand<CSettingsSheetCommand>);
 }
