@@ -1,5 +1,5 @@
 // Dialog templates: the pages of the 2D settings sheets: object snaps (1362-1364), display (1318, 1319),
-// the point mark settings (1556); the drawing information (1350) and its list pages (1351).
+// the dimension style (1312-1314), the point mark settings (1556); the drawing information (1350) and its list pages (1351).
 #include "DialogStyles.h"
 
 namespace {
@@ -241,5 +241,98 @@ const AfxDialogControl kInfoListControls[] = {
 };
 const AfxDialogTemplate kInfoList = {1351, "改訂履歴", kPanel, 0, 0, 258, 192, kPanelFont, 9, kInfoListControls};
 const AfxResourceRegistration s_infoList("KORVEN", kInfoList);
+
+// ---- dimension style
+
+const AfxDialogControl kDimTextControls[] = {
+    {0xFFFF, "STATIC", "文字高さ:", kStatic, 8, 10, 50, 8},
+    {4101, "EDIT", "", kEdit, 60, 8, 40, 12},
+    {0xFFFF, "STATIC", "文字幅:", kStatic, 8, 26, 50, 8},
+    {4102, "EDIT", "", kEdit, 60, 24, 40, 12},
+    {0xFFFF, "STATIC", "文字間隔:", kStatic, 8, 42, 50, 8},
+    {4103, "EDIT", "", kEdit, 60, 40, 40, 12},
+    {0xFFFF, "STATIC", "寸法線からの距離:", kStatic, 8, 58, 50, 8},
+    {4104, "EDIT", "", kEdit, 60, 56, 40, 12},
+    {0xFFFF, "STATIC", "小数点以下桁数:", kStatic, 8, 74, 50, 8},
+    {4105, "EDIT", "", kEdit, 60, 72, 30, 12},
+    {4802, "msctls_updown32", "0,6", kSpin, 90, 72, 10, 12},
+    {4301, "BUTTON", "3桁区切り", kCheckGroup, 116, 8, 80, 10},
+    {4302, "BUTTON", "太字", kCheckGroup, 116, 22, 80, 10},
+    {4303, "BUTTON", "斜体", kCheckGroup, 116, 36, 80, 10},
+    {4304, "BUTTON", "0を省略", kCheckGroup, 116, 50, 80, 10},
+    {0xFFFF, "STATIC", "フォント:", kStatic, 8, 94, 50, 8},
+    {4501, "COMBOBOX", "", kComboFixed, 60, 92, 140, 100},
+    {4305, "BUTTON", "日本語フォントのみ", kCheckGroup, 60, 108, 100, 10},
+};
+const AfxDialogTemplate kDimText = {1312, "文字", kPage, 0, 0, 250, 124, kPanelFont, 9, kDimTextControls};
+const AfxResourceRegistration s_dimText("KORVEN", kDimText);
+
+const AfxDialogControl kDimMarkControls[] = {
+    {0xFFFF, "STATIC", "始点", kStatic, 60, 6, 30, 8},
+    {0xFFFF, "STATIC", "終点", kStatic, 96, 6, 30, 8},
+    {0xFFFF, "STATIC", "中間", kStatic, 132, 6, 30, 8},
+    {0xFFFF, "STATIC", "なし", kStatic, 8, 18, 50, 8},
+    {0xFFFF, "STATIC", "○", kStatic, 8, 30, 50, 8},
+    {0xFFFF, "STATIC", "・", kStatic, 8, 42, 50, 8},
+    {0xFFFF, "STATIC", "矢印(開)", kStatic, 8, 54, 50, 8},
+    {0xFFFF, "STATIC", "矢印(閉)", kStatic, 8, 66, 50, 8},
+    {0xFFFF, "STATIC", "矢印(塗)", kStatic, 8, 78, 50, 8},
+    {0xFFFF, "STATIC", "線", kStatic, 8, 90, 50, 8},
+    {0xFFFF, "STATIC", "斜線", kStatic, 8, 102, 50, 8},
+    {4401, "BUTTON", "", kRadioFirst, 64, 17, 12, 10},
+    {4402, "BUTTON", "", kRadio, 64, 29, 12, 10},
+    {4403, "BUTTON", "", kRadio, 64, 41, 12, 10},
+    {4404, "BUTTON", "", kRadio, 64, 53, 12, 10},
+    {4405, "BUTTON", "", kRadio, 64, 65, 12, 10},
+    {4406, "BUTTON", "", kRadio, 64, 77, 12, 10},
+    {4407, "BUTTON", "", kRadio, 64, 89, 12, 10},
+    {4408, "BUTTON", "", kRadio, 64, 101, 12, 10},
+    {4409, "BUTTON", "", kRadioFirst, 100, 17, 12, 10},
+    {4410, "BUTTON", "", kRadio, 100, 29, 12, 10},
+    {4411, "BUTTON", "", kRadio, 100, 41, 12, 10},
+    {4412, "BUTTON", "", kRadio, 100, 53, 12, 10},
+    {4413, "BUTTON", "", kRadio, 100, 65, 12, 10},
+    {4414, "BUTTON", "", kRadio, 100, 77, 12, 10},
+    {4415, "BUTTON", "", kRadio, 100, 89, 12, 10},
+    {4416, "BUTTON", "", kRadio, 100, 101, 12, 10},
+    {4417, "BUTTON", "", kRadioFirst, 136, 17, 12, 10},
+    {4418, "BUTTON", "", kRadio, 136, 29, 12, 10},
+    {4419, "BUTTON", "", kRadio, 136, 41, 12, 10},
+    {4420, "BUTTON", "", kRadio, 136, 53, 12, 10},
+    {4421, "BUTTON", "", kRadio, 136, 65, 12, 10},
+    {4422, "BUTTON", "", kRadio, 136, 77, 12, 10},
+    {4423, "BUTTON", "", kRadio, 136, 89, 12, 10},
+    {4424, "BUTTON", "", kRadio, 136, 101, 12, 10},
+    {0xFFFF, "STATIC", "円の半径:", kStatic, 168, 20, 40, 8},
+    {4101, "EDIT", "", kEdit, 208, 18, 36, 12},
+    {0xFFFF, "STATIC", "矢印の長さ:", kStatic, 168, 36, 40, 8},
+    {4102, "EDIT", "", kEdit, 208, 34, 36, 12},
+    {0xFFFF, "STATIC", "線の長さ:", kStatic, 168, 52, 40, 8},
+    {4103, "EDIT", "", kEdit, 208, 50, 36, 12},
+    {0xFFFF, "STATIC", "斜線の長さ:", kStatic, 168, 68, 40, 8},
+    {4104, "EDIT", "", kEdit, 208, 66, 36, 12},
+};
+const AfxDialogTemplate kDimMark = {1313, "矢印", kPage, 0, 0, 250, 124, kPanelFont, 9, kDimMarkControls};
+const AfxResourceRegistration s_dimMark("KORVEN", kDimMark);
+
+const AfxDialogControl kDimOtherControls[] = {
+    {0xFFFF, "BUTTON", "引出線", kGroupBox, 6, 4, 100, 56},
+    {4301, "BUTTON", "始点", kCheckGroup, 14, 16, 80, 10},
+    {4302, "BUTTON", "終点", kCheckGroup, 14, 30, 80, 10},
+    {4303, "BUTTON", "中間点", kCheckGroup, 14, 44, 80, 10},
+    {4304, "BUTTON", "親子寸法", kCheckGroup, 14, 68, 80, 10},
+    {0xFFFF, "STATIC", "点からの間隔:", kStatic, 114, 10, 70, 8},
+    {4101, "EDIT", "", kEdit, 188, 8, 50, 12},
+    {0xFFFF, "STATIC", "はみ出し長さ:", kStatic, 114, 26, 70, 8},
+    {4102, "EDIT", "", kEdit, 188, 24, 50, 12},
+    {0xFFFF, "STATIC", "左側の長さ:", kStatic, 114, 42, 70, 8},
+    {4103, "EDIT", "", kEdit, 188, 40, 50, 12},
+    {0xFFFF, "STATIC", "右側の長さ:", kStatic, 114, 58, 70, 8},
+    {4104, "EDIT", "", kEdit, 188, 56, 50, 12},
+    {0xFFFF, "STATIC", "寸法線の間隔:", kStatic, 114, 74, 70, 8},
+    {4105, "EDIT", "", kEdit, 188, 72, 50, 12},
+};
+const AfxDialogTemplate kDimOther = {1314, "その他", kPage, 0, 0, 250, 124, kPanelFont, 9, kDimOtherControls};
+const AfxResourceRegistration s_dimOther("KORVEN", kDimOther);
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "CComKernel.h"
 #include "CDlg2DPolyMark.h"
+#include "CSheet2DDim.h"
 #include "CSheet2DSerch.h"
 #include "CSheet2DView.h"
 #include "CDr2dDoc.h"
@@ -24,6 +25,11 @@ public:
             CSheet2DSerch sheet(37520, parent, 0);
             sheet.EditCurrentSettings();
             changed = true;
+            break;
+        }
+        case 37522: {
+            CSheet2DDim sheet(37522, parent, 0);
+            changed = sheet.EditCurrentSettings() == IDOK;
             break;
         }
         case 37524: {
@@ -52,5 +58,5 @@ public:
 
 void RegisterDrawingSettingsCommands()
 {
-    for (UINT id : {37501u, 37520u, 37524u, 37555u}) RegisterDrawingCommandClass(id, &CreateDrawingCommand<CSettingsSheetCommand>);
+    for (UINT id : {37501u, 37520u, 37522u, 37524u, 37555u}) RegisterDrawingCommandClass(id, &CreateDrawingCommand<CSettingsSheetCommand>);
 }
