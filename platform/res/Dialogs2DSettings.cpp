@@ -1,5 +1,5 @@
 // Dialog templates: the pages of the 2D settings sheets: object snaps (1362-1364), display (1318, 1319),
-// the dimension style (1312-1314), the point mark settings (1556); the drawing information (1350) and its list pages (1351).
+// the dimension style (1312-1314), the leader style (1315, 1316), the point mark settings (1556); the drawing information (1350) and its list pages (1351).
 #include "DialogStyles.h"
 
 namespace {
@@ -334,5 +334,44 @@ const AfxDialogControl kDimOtherControls[] = {
 };
 const AfxDialogTemplate kDimOther = {1314, "その他", kPage, 0, 0, 250, 124, kPanelFont, 9, kDimOtherControls};
 const AfxResourceRegistration s_dimOther("KORVEN", kDimOther);
+
+// ---- leader style
+
+const AfxDialogControl kLeaderTextControls[] = {
+    {0xFFFF, "STATIC", "文字高さ:", kStatic, 8, 10, 50, 8},
+    {4101, "EDIT", "", kEdit, 60, 8, 40, 12},
+    {0xFFFF, "STATIC", "文字幅:", kStatic, 8, 26, 50, 8},
+    {4102, "EDIT", "", kEdit, 60, 24, 40, 12},
+    {0xFFFF, "STATIC", "文字間隔:", kStatic, 8, 42, 50, 8},
+    {4103, "EDIT", "", kEdit, 60, 40, 40, 12},
+    {0xFFFF, "STATIC", "線からの距離:", kStatic, 8, 58, 50, 8},
+    {4104, "EDIT", "", kEdit, 60, 56, 40, 12},
+    {0xFFFF, "STATIC", "座標の桁数:", kStatic, 8, 74, 50, 8},
+    {4105, "EDIT", "", kEdit, 60, 72, 30, 12},
+    {4801, "msctls_updown32", "0,6", kSpin, 90, 72, 10, 12},
+    {4302, "BUTTON", "太字", kCheckGroup, 116, 8, 80, 10},
+    {4303, "BUTTON", "斜体", kCheckGroup, 116, 22, 80, 10},
+    {0xFFFF, "STATIC", "フォント:", kStatic, 8, 94, 50, 8},
+    {4501, "COMBOBOX", "", kComboFixed, 60, 92, 140, 100},
+    {4305, "BUTTON", "日本語フォントのみ", kCheckGroup, 60, 108, 100, 10},
+};
+const AfxDialogTemplate kLeaderText = {1315, "文字", kPage, 0, 0, 250, 124, kPanelFont, 9, kLeaderTextControls};
+const AfxResourceRegistration s_leaderText("KORVEN", kLeaderText);
+
+const AfxDialogControl kLeaderMarkControls[] = {
+    {0xFFFF, "BUTTON", "先端の形", kGroupBox, 6, 4, 100, 86},
+    {4401, "BUTTON", "なし", kRadioFirst, 14, 16, 80, 10},
+    {4402, "BUTTON", "○", kRadio, 14, 28, 80, 10},
+    {4403, "BUTTON", "・", kRadio, 14, 40, 80, 10},
+    {4404, "BUTTON", "矢印(開)", kRadio, 14, 52, 80, 10},
+    {4405, "BUTTON", "矢印(閉)", kRadio, 14, 64, 80, 10},
+    {4406, "BUTTON", "矢印(塗)", kRadio, 14, 76, 80, 10},
+    {0xFFFF, "STATIC", "矢印の長さ:", kStatic, 116, 18, 50, 8},
+    {4101, "EDIT", "", kEdit, 170, 16, 40, 12},
+    {0xFFFF, "STATIC", "円の半径:", kStatic, 116, 34, 50, 8},
+    {4102, "EDIT", "", kEdit, 170, 32, 40, 12},
+};
+const AfxDialogTemplate kLeaderMark = {1316, "矢印", kPage, 0, 0, 250, 124, kPanelFont, 9, kLeaderMarkControls};
+const AfxResourceRegistration s_leaderMark("KORVEN", kLeaderMark);
 
 }  // namespace

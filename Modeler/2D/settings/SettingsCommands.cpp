@@ -3,6 +3,7 @@
 #include "CComKernel.h"
 #include "CDlg2DPolyMark.h"
 #include "CSheet2DDim.h"
+#include "CSheet2DLea.h"
 #include "CSheet2DSerch.h"
 #include "CSheet2DView.h"
 #include "CDr2dDoc.h"
@@ -32,6 +33,11 @@ public:
             changed = sheet.EditCurrentSettings() == IDOK;
             break;
         }
+        case 37523: {
+            CSheet2DLea sheet(37523, parent, 0, 0);
+            changed = sheet.EditCurrentSettings() == IDOK;
+            break;
+        }
         case 37524: {
             CSheet2DView sheet(37524, parent, 0);
             changed = sheet.EditCurrentSettings() == IDOK;
@@ -58,5 +64,5 @@ public:
 
 void RegisterDrawingSettingsCommands()
 {
-    for (UINT id : {37501u, 37520u, 37522u, 37524u, 37555u}) RegisterDrawingCommandClass(id, &CreateDrawingCommand<CSettingsSheetCommand>);
+    for (UINT id : {37501u, 37520u, 37522u, 37523u, 37524u, 37555u}) RegisterDrawingCommandClass(id, &CreateDrawingCommand<CSettingsSheetCommand>);
 }
