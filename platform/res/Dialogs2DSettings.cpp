@@ -1,5 +1,5 @@
 // Dialog templates: the pages of the 2D settings sheets: object snaps (1362-1364), display (1318, 1319),
-// the dimension style (1312-1314), the leader style (1315, 1316), the point mark settings (1556); the drawing information (1350) and its list pages (1351).
+// the dimension style (1312-1314), the leader style (1315, 1316), the drawing generation (1320, 1321, 1588, 1627), the point mark settings (1556); the drawing information (1350) and its list pages (1351).
 #include "DialogStyles.h"
 
 namespace {
@@ -373,5 +373,58 @@ const AfxDialogControl kLeaderMarkControls[] = {
 };
 const AfxDialogTemplate kLeaderMark = {1316, "矢印", kPage, 0, 0, 250, 124, kPanelFont, 9, kLeaderMarkControls};
 const AfxResourceRegistration s_leaderMark("KORVEN", kLeaderMark);
+
+// ---- drawing generation
+
+const AfxDialogControl kExchangeViewControls[] = {
+    {0xFFFF, "BUTTON", "作成する図", kGroupBox, 6, 4, 120, 110},
+    {7013, "BUTTON", "平面図", kCheckGroup, 14, 16, 100, 10},
+    {7015, "BUTTON", "正面図", kCheckGroup, 14, 30, 100, 10},
+    {7014, "BUTTON", "左側面図", kCheckGroup, 14, 44, 100, 10},
+    {7016, "BUTTON", "右側面図", kCheckGroup, 14, 58, 100, 10},
+    {7017, "BUTTON", "下面図", kCheckGroup, 14, 72, 100, 10},
+    {5227, "BUTTON", "背面図", kCheckGroup, 14, 86, 100, 10},
+    {7018, "BUTTON", "等角図", kCheckGroup, 14, 100, 100, 10},
+    {0xFFFF, "BUTTON", "等角図の位置", kGroupBox, 132, 4, 112, 66},
+    {4401, "BUTTON", "左上", kRadioFirst, 140, 16, 90, 10},
+    {4402, "BUTTON", "右上", kRadio, 140, 28, 90, 10},
+    {4403, "BUTTON", "左下", kRadio, 140, 40, 90, 10},
+    {4404, "BUTTON", "右下", kRadio, 140, 52, 90, 10},
+};
+const AfxDialogTemplate kExchangeViews = {1320, "配置", kPage, 0, 0, 250, 124, kPanelFont, 9, kExchangeViewControls};
+const AfxResourceRegistration s_exchangeViews("KORVEN", kExchangeViews);
+
+const AfxDialogControl kExchangeHideControls[] = {
+    {4301, "BUTTON", "隠線処理をする", kCheckGroup, 8, 8, 120, 10},
+    {0xFFFF, "BUTTON", "隠線の表示", kGroupBox, 6, 22, 120, 76},
+    {4401, "BUTTON", "点線", kRadioFirst, 14, 34, 100, 10},
+    {4402, "BUTTON", "破線", kRadio, 14, 46, 100, 10},
+    {4403, "BUTTON", "一点鎖線", kRadio, 14, 58, 100, 10},
+    {4404, "BUTTON", "二点鎖線", kRadio, 14, 70, 100, 10},
+    {4405, "BUTTON", "表示しない", kRadio, 14, 82, 100, 10},
+    {4102, "STATIC", "分割数:", kStatic, 134, 26, 40, 8},
+    {4101, "EDIT", "", kEdit, 176, 24, 30, 12},
+    {4103, "STATIC", "(2～20)", kStatic, 210, 26, 34, 8},
+    {4302, "BUTTON", "稜線を処理する", kCheckGroup, 134, 44, 110, 10},
+};
+const AfxDialogTemplate kExchangeHide = {1321, "隠線", kPage, 0, 0, 250, 124, kPanelFont, 9, kExchangeHideControls};
+const AfxResourceRegistration s_exchangeHide("KORVEN", kExchangeHide);
+
+const AfxDialogControl kExchangeDimensionControls[] = {
+    {4301, "BUTTON", "寸法を作成する", kCheckGroup, 8, 8, 120, 10},
+};
+const AfxDialogTemplate kExchangeDimensions = {1588, "寸法", kPage, 0, 0, 250, 124, kPanelFont, 9, kExchangeDimensionControls};
+const AfxResourceRegistration s_exchangeDimensions("KORVEN", kExchangeDimensions);
+
+const AfxDialogControl kExchangeOtherControls[] = {
+    {4301, "BUTTON", "グループにする", kCheckGroup, 8, 8, 120, 10},
+    {0xFFFF, "BUTTON", "寸法文字", kGroupBox, 6, 22, 120, 64},
+    {4401, "BUTTON", "なし", kRadioFirst, 14, 34, 100, 10},
+    {4402, "BUTTON", "幅", kRadio, 14, 46, 100, 10},
+    {4403, "BUTTON", "幅と奥行", kRadio, 14, 58, 100, 10},
+    {4404, "BUTTON", "幅、奥行と高さ", kRadio, 14, 70, 100, 10},
+};
+const AfxDialogTemplate kExchangeOther = {1627, "その他", kPage, 0, 0, 250, 124, kPanelFont, 9, kExchangeOtherControls};
+const AfxResourceRegistration s_exchangeOther("KORVEN", kExchangeOther);
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "CComKernel.h"
 #include "CDlg2DPolyMark.h"
 #include "CSheet2DDim.h"
+#include "CSheet2DExc.h"
 #include "CSheet2DLea.h"
 #include "CSheet2DSerch.h"
 #include "CSheet2DView.h"
@@ -47,6 +48,11 @@ public:
             if (auto* document = m_pView ? dynamic_cast<CDr2dDoc*>(m_pView->GetDocument()) : nullptr)
                 changed = EditDrawingInfo(*document) == TRUE;
             break;
+        case 37525: {
+            CSheet2DExc sheet(37525, parent, 0);
+            changed = sheet.EditSettings() == IDOK;
+            break;
+        }
         case 37555: {
             CDlg2DPolyMark dialog;
             dialog.EditCurrentSettings();
@@ -64,5 +70,5 @@ public:
 
 void RegisterDrawingSettingsCommands()
 {
-    for (UINT id : {37501u, 37520u, 37522u, 37523u, 37524u, 37555u}) RegisterDrawingCommandClass(id, &CreateDrawingCommand<CSettingsSheetCommand>);
+    for (UINT id : {37501u, 37520u, 37522u, 37523u, 37524u, 37525u, 37555u}) RegisterDrawingCommandClass(id, &CreateDrawingCommand<CSettingsSheetCommand>);
 }
