@@ -1,5 +1,5 @@
 // Dialog templates: the pages of the 2D settings sheets: object snaps (1362-1364), display (1318, 1319),
-// the dimension style (1312-1314), the leader style (1315, 1316), the drawing generation (1320, 1321, 1588, 1627), the point mark settings (1556); the drawing information (1350) and its list pages (1351).
+// the dimension style (1312-1314), the leader style (1315, 1316), the drawing generation (1320, 1321, 1588, 1627), the text attributes (1329), the point mark settings (1556); the drawing information (1350) and its list pages (1351).
 #include "DialogStyles.h"
 
 namespace {
@@ -426,5 +426,33 @@ const AfxDialogControl kExchangeOtherControls[] = {
 };
 const AfxDialogTemplate kExchangeOther = {1627, "その他", kPage, 0, 0, 250, 124, kPanelFont, 9, kExchangeOtherControls};
 const AfxResourceRegistration s_exchangeOther("KORVEN", kExchangeOther);
+
+// ---- text attributes
+
+const AfxDialogControl kTextAttrControls[] = {
+    {0xFFFF, "STATIC", "文字高さ:", kStatic, 8, 10, 44, 8},
+    {4101, "EDIT", "", kEdit, 54, 8, 44, 12},
+    {0xFFFF, "STATIC", "文字幅:", kStatic, 8, 26, 44, 8},
+    {4102, "EDIT", "", kEdit, 54, 24, 44, 12},
+    {0xFFFF, "STATIC", "文字間隔:", kStatic, 8, 42, 44, 8},
+    {4103, "EDIT", "", kEdit, 54, 40, 44, 12},
+    {0xFFFF, "BUTTON", "角度", kGroupBox, 104, 4, 104, 52},
+    {4402, "BUTTON", "入力:", kRadioFirst, 110, 16, 40, 10},
+    {4104, "EDIT", "", kEdit, 152, 15, 50, 12},
+    {4401, "BUTTON", "図面上で指示", kRadio, 110, 36, 90, 10},
+    {0xFFFF, "STATIC", "フォント:", kStatic, 8, 64, 44, 8},
+    {4501, "COMBOBOX", "", kCombo, 54, 62, 154, 100},
+    {4304, "BUTTON", "日本語フォントのみ", kCheckGroup, 54, 78, 100, 10},
+    {4301, "BUTTON", "縦書き", kCheckGroup, 8, 94, 50, 10},
+    {4302, "BUTTON", "太字", kCheckGroup, 62, 94, 50, 10},
+    {4303, "BUTTON", "斜体", kCheckGroup, 116, 94, 50, 10},
+    {1, "BUTTON", "了　解", kDefault, 8, 114, 56, 14},
+    {2, "BUTTON", "キャンセル", kButton, 68, 114, 56, 14},
+    {4001, "BUTTON", "初期値", kGroupBox, 128, 104, 80, 28},
+    {5141, "BUTTON", "呼　出", kButtonGroup, 132, 114, 36, 14},
+    {5142, "BUTTON", "登　録", kButton, 170, 114, 36, 14},
+};
+const AfxDialogTemplate kTextAttr = {1329, "文字設定", kPanel, 0, 0, 216, 136, kPanelFont, 9, kTextAttrControls};
+const AfxResourceRegistration s_textAttr("KORVEN", kTextAttr);
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "CComKernel.h"
 #include "CDlg2DPolyMark.h"
+#include "CDlg2DTextAttr.h"
 #include "CSheet2DDim.h"
 #include "CSheet2DExc.h"
 #include "CSheet2DLea.h"
@@ -53,6 +54,11 @@ public:
             changed = sheet.EditSettings() == IDOK;
             break;
         }
+        case 37553: {
+            CDlg2DTextAttr dialog;
+            dialog.EditCurrentSettings();
+            break;
+        }
         case 37555: {
             CDlg2DPolyMark dialog;
             dialog.EditCurrentSettings();
@@ -70,5 +76,5 @@ public:
 
 void RegisterDrawingSettingsCommands()
 {
-    for (UINT id : {37501u, 37520u, 37522u, 37523u, 37524u, 37525u, 37555u}) RegisterDrawingCommandClass(id, &CreateDrawingCommand<CSettingsSheetCommand>);
+    for (UINT id : {37501u, 37520u, 37522u, 37523u, 37524u, 37525u, 37553u, 37555u}) RegisterDrawingCommandClass(id, &CreateDrawingCommand<CSettingsSheetCommand>);
 }
