@@ -1,5 +1,5 @@
 // Dialog templates: the pages of the 2D settings sheets: object snaps (1362-1364), display (1318, 1319),
-// the dimension style (1312-1314), the leader style (1315, 1316), the drawing generation (1320, 1321, 1588, 1627), the text attributes (1329), the point mark settings (1556); the drawing information (1350) and its list pages (1351).
+// the dimension style (1312-1314), the leader style (1315, 1316), the drawing generation (1320, 1321, 1588, 1627), the text attributes (1329), the layer name (1562) and scale (1563), the progress (1603), the point mark settings (1556); the drawing information (1350) and its list pages (1351).
 #include "DialogStyles.h"
 
 namespace {
@@ -454,5 +454,34 @@ const AfxDialogControl kTextAttrControls[] = {
 };
 const AfxDialogTemplate kTextAttr = {1329, "文字設定", kPanel, 0, 0, 216, 136, kPanelFont, 9, kTextAttrControls};
 const AfxResourceRegistration s_textAttr("KORVEN", kTextAttr);
+
+// ---- small dialogs
+
+const AfxDialogControl kLayerNameControls[] = {
+    {0xFFFF, "STATIC", "レイヤ名:", kStatic, 8, 10, 40, 8},
+    {4101, "EDIT", "", kEdit, 50, 8, 140, 12},
+    {1, "BUTTON", "了　解", kDefault, 76, 28, 54, 14},
+    {2, "BUTTON", "キャンセル", kButton, 136, 28, 54, 14},
+};
+const AfxDialogTemplate kLayerName = {1562, "レイヤ名", kPanel, 0, 0, 198, 48, kPanelFont, 9, kLayerNameControls};
+const AfxResourceRegistration s_layerName("KORVEN", kLayerName);
+
+const AfxDialogControl kLayerScaleControls[] = {
+    {0xFFFF, "STATIC", "尺度:", kStatic, 8, 10, 30, 8},
+    {4101, "EDIT", "", kEdit, 40, 8, 36, 12},
+    {0xFFFF, "STATIC", "/", kStatic, 80, 10, 6, 8},
+    {4102, "EDIT", "", kEdit, 88, 8, 50, 12},
+    {1, "BUTTON", "了　解", kDefault, 24, 28, 54, 14},
+    {2, "BUTTON", "キャンセル", kButton, 84, 28, 54, 14},
+};
+const AfxDialogTemplate kLayerScale = {1563, "レイヤ尺度", kPanel, 0, 0, 146, 48, kPanelFont, 9, kLayerScaleControls};
+const AfxResourceRegistration s_layerScale("KORVEN", kLayerScale);
+
+const AfxDialogControl kProgressControls[] = {
+    {5121, "STATIC", "", kStatic, 8, 10, 150, 8},
+    {2, "BUTTON", "キャンセル", kButton, 56, 26, 54, 14},
+};
+const AfxDialogTemplate kProgress = {1603, "", kProgressPanel, 0, 0, 166, 46, kPanelFont, 9, kProgressControls};
+const AfxResourceRegistration s_progress("KORVEN", kProgress);
 
 }  // namespace
