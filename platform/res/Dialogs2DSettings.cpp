@@ -1,5 +1,5 @@
 // Dialog templates: the pages of the 2D settings sheets: object snaps (1362-1364), display (1318, 1319),
-// the dimension style (1312-1314), the leader style (1315, 1316), the drawing generation (1320, 1321, 1588, 1627), the text attributes (1329), the layer name (1562) and scale (1563), the progress (1603), the point mark settings (1556); the drawing information (1350) and its list pages (1351).
+// the dimension style (1312-1314), the leader style (1315, 1316), the drawing generation (1320, 1321, 1588, 1627), the text attributes (1329), the command values (1333, 1355, 1361), the layer name (1562) and scale (1563), the progress (1603), the point mark settings (1556); the drawing information (1350) and its list pages (1351).
 #include "DialogStyles.h"
 
 namespace {
@@ -483,5 +483,37 @@ const AfxDialogControl kProgressControls[] = {
 };
 const AfxDialogTemplate kProgress = {1603, "", kProgressPanel, 0, 0, 166, 46, kPanelFont, 9, kProgressControls};
 const AfxResourceRegistration s_progress("KORVEN", kProgress);
+
+// ---- command values
+
+const AfxDialogControl kScaleAngleControls[] = {
+    {0xFFFF, "STATIC", "倍率:", kStatic, 8, 10, 30, 8},
+    {4101, "EDIT", "", kEdit, 40, 8, 60, 12},
+    {0xFFFF, "STATIC", "角度:", kStatic, 8, 26, 30, 8},
+    {4102, "EDIT", "", kEdit, 40, 24, 60, 12},
+    {1, "BUTTON", "了　解", kDefault, 108, 8, 54, 14},
+    {2, "BUTTON", "キャンセル", kButton, 108, 24, 54, 14},
+};
+const AfxDialogTemplate kScaleAngle = {1333, "倍率と角度", kPanel, 0, 0, 170, 44, kPanelFont, 9, kScaleAngleControls};
+const AfxResourceRegistration s_scaleAngle("KORVEN", kScaleAngle);
+
+const AfxDialogControl kZoomScaleControls[] = {
+    {0xFFFF, "STATIC", "倍率:", kStatic, 8, 10, 30, 8},
+    {4101, "EDIT", "", kEdit, 40, 8, 60, 12},
+    {1, "BUTTON", "了　解", kDefault, 108, 8, 54, 14},
+    {2, "BUTTON", "キャンセル", kButton, 108, 24, 54, 14},
+};
+const AfxDialogTemplate kZoomScale = {1355, "倍率", kPanel, 0, 0, 170, 44, kPanelFont, 9, kZoomScaleControls};
+const AfxResourceRegistration s_zoomScale("KORVEN", kZoomScale);
+
+const AfxDialogControl kJointControls[] = {
+    {0xFFFF, "STATIC", "許容値:", kStatic, 8, 10, 30, 8},
+    {4101, "EDIT", "", kEdit, 40, 8, 60, 12},
+    {4301, "BUTTON", "自由に移動", kCheckGroup, 8, 28, 90, 10},
+    {1, "BUTTON", "了　解", kDefault, 108, 8, 54, 14},
+    {2, "BUTTON", "キャンセル", kButton, 108, 24, 54, 14},
+};
+const AfxDialogTemplate kJoint = {1361, "接続", kPanel, 0, 0, 170, 44, kPanelFont, 9, kJointControls};
+const AfxResourceRegistration s_joint("KORVEN", kJoint);
 
 }  // namespace
