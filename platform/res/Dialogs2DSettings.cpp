@@ -1,5 +1,5 @@
 // Dialog templates: the pages of the 2D settings sheets: object snaps (1362-1364), display (1318, 1319),
-// the dimension style (1312-1314), the leader style (1315, 1316), the drawing generation (1320, 1321, 1588, 1627), the text attributes (1329), the command values (1333, 1355, 1361), the layer name (1562) and scale (1563), the progress (1603), the point mark settings (1556); the drawing information (1350) and its list pages (1351).
+// the dimension style (1312-1314), the leader style (1315, 1316), the drawing generation (1320, 1321, 1588, 1627), the text attributes (1329), the command values (1333, 1355, 1361) and options (1547, 1332), the layer name (1562) and scale (1563), the progress (1603), the point mark settings (1556); the drawing information (1350) and its list pages (1351).
 #include "DialogStyles.h"
 
 namespace {
@@ -515,5 +515,37 @@ const AfxDialogControl kJointControls[] = {
 };
 const AfxDialogTemplate kJoint = {1361, "接続", kPanel, 0, 0, 170, 44, kPanelFont, 9, kJointControls};
 const AfxResourceRegistration s_joint("KORVEN", kJoint);
+
+// ---- command options
+
+const AfxDialogControl kOverlapControls[] = {
+    {0xFFFF, "STATIC", "レイヤ:", kStatic, 8, 10, 40, 8},
+    {4401, "BUTTON", "問わない", kRadioFirst, 50, 9, 50, 10},
+    {4402, "BUTTON", "同じ", kRadio, 104, 9, 40, 10},
+    {0xFFFF, "STATIC", "線種:", kStatic, 8, 26, 40, 8},
+    {4403, "BUTTON", "問わない", kRadioFirst, 50, 25, 50, 10},
+    {4404, "BUTTON", "同じ", kRadio, 104, 25, 40, 10},
+    {0xFFFF, "STATIC", "線幅:", kStatic, 8, 42, 40, 8},
+    {4405, "BUTTON", "問わない", kRadioFirst, 50, 41, 50, 10},
+    {4406, "BUTTON", "同じ", kRadio, 104, 41, 40, 10},
+    {1, "BUTTON", "了　解", kDefault, 32, 60, 54, 14},
+    {2, "BUTTON", "キャンセル", kButton, 92, 60, 54, 14},
+};
+const AfxDialogTemplate kOverlap = {1547, "重複図形", kPanel, 0, 0, 154, 80, kPanelFont, 9, kOverlapControls};
+const AfxResourceRegistration s_overlap("KORVEN", kOverlap);
+
+const AfxDialogControl kSelectModeControls[] = {
+    {0xFFFF, "BUTTON", "選択方法", kGroupBox, 6, 4, 142, 50},
+    {4401, "BUTTON", "1 つずつ", kRadioFirst, 14, 16, 120, 10},
+    {4402, "BUTTON", "窓の中", kRadio, 14, 28, 120, 10},
+    {4403, "BUTTON", "窓の中と窓に掛かるもの", kRadio, 14, 40, 120, 10},
+    {0xFFFF, "BUTTON", "グループ", kGroupBox, 6, 58, 142, 26},
+    {4404, "BUTTON", "要素ごと", kRadioFirst, 14, 70, 60, 10},
+    {4405, "BUTTON", "グループごと", kRadio, 78, 70, 66, 10},
+    {1, "BUTTON", "了　解", kDefault, 32, 90, 54, 14},
+    {2, "BUTTON", "キャンセル", kButton, 92, 90, 54, 14},
+};
+const AfxDialogTemplate kSelectMode = {1332, "選択方法", kPanel, 0, 0, 154, 110, kPanelFont, 9, kSelectModeControls};
+const AfxResourceRegistration s_selectMode("KORVEN", kSelectMode);
 
 }  // namespace
