@@ -1,5 +1,5 @@
 // Dialog templates: the pages of the 2D settings sheets: object snaps (1362-1364), display (1318, 1319),
-// the dimension style (1312-1314), the leader style (1315, 1316), the drawing generation (1320, 1321, 1588, 1627), the text attributes (1329), the command values (1333, 1355, 1361) and options (1547, 1332), the layer name (1562) and scale (1563), the progress (1603), the point mark settings (1556); the drawing information (1350) and its list pages (1351).
+// the dimension style (1312-1314), the leader style (1315, 1316), the drawing generation (1320, 1321, 1588, 1627), the text attributes (1329), the circle and arc input (1326, 1327), the command values (1333, 1355, 1361) and options (1547, 1332), the layer name (1562) and scale (1563), the progress (1603), the point mark settings (1556); the drawing information (1350) and its list pages (1351).
 #include "DialogStyles.h"
 
 namespace {
@@ -547,5 +547,37 @@ const AfxDialogControl kSelectModeControls[] = {
 };
 const AfxDialogTemplate kSelectMode = {1332, "選択方法", kPanel, 0, 0, 154, 110, kPanelFont, 9, kSelectModeControls};
 const AfxResourceRegistration s_selectMode("KORVEN", kSelectMode);
+
+// ---- circle and arc input
+
+const AfxDialogControl kCircleControls[] = {
+    {0xFFFF, "STATIC", "中心 X:", kStatic, 8, 10, 34, 8},
+    {4101, "EDIT", "", kEdit, 44, 8, 60, 12},
+    {0xFFFF, "STATIC", "中心 Y:", kStatic, 8, 26, 34, 8},
+    {4102, "EDIT", "", kEdit, 44, 24, 60, 12},
+    {0xFFFF, "STATIC", "半径:", kStatic, 8, 42, 34, 8},
+    {4103, "EDIT", "", kEdit, 44, 40, 60, 12},
+    {1, "BUTTON", "了　解", kDefault, 112, 8, 54, 14},
+    {2, "BUTTON", "キャンセル", kButton, 112, 24, 54, 14},
+};
+const AfxDialogTemplate kCircle = {1326, "円", kPanel, 0, 0, 174, 60, kPanelFont, 9, kCircleControls};
+const AfxResourceRegistration s_circle("KORVEN", kCircle);
+
+const AfxDialogControl kArcControls[] = {
+    {0xFFFF, "STATIC", "中心 X:", kStatic, 8, 10, 34, 8},
+    {4101, "EDIT", "", kEdit, 44, 8, 60, 12},
+    {0xFFFF, "STATIC", "中心 Y:", kStatic, 8, 26, 34, 8},
+    {4102, "EDIT", "", kEdit, 44, 24, 60, 12},
+    {0xFFFF, "STATIC", "半径:", kStatic, 8, 42, 34, 8},
+    {4103, "EDIT", "", kEdit, 44, 40, 60, 12},
+    {0xFFFF, "STATIC", "始角:", kStatic, 8, 58, 34, 8},
+    {4104, "EDIT", "", kEdit, 44, 56, 60, 12},
+    {0xFFFF, "STATIC", "終角:", kStatic, 8, 74, 34, 8},
+    {4105, "EDIT", "", kEdit, 44, 72, 60, 12},
+    {1, "BUTTON", "了　解", kDefault, 112, 8, 54, 14},
+    {2, "BUTTON", "キャンセル", kButton, 112, 24, 54, 14},
+};
+const AfxDialogTemplate kArc = {1327, "円弧", kPanel, 0, 0, 174, 92, kPanelFont, 9, kArcControls};
+const AfxResourceRegistration s_arc("KORVEN", kArc);
 
 }  // namespace
