@@ -1,5 +1,5 @@
 // Dialog templates: the pages of the 2D settings sheets: object snaps (1362-1364), display (1318, 1319),
-// the dimension style (1312-1314), the leader style (1315, 1316), the drawing generation (1320, 1321, 1588, 1627), the text attributes (1329), the circle and arc input (1326, 1327), the command values (1333, 1355, 1361) and options (1547, 1332), the layer name (1562) and scale (1563), the progress (1603), the point mark settings (1556); the drawing information (1350) and its list pages (1351).
+// the dimension style (1312-1314), the leader style (1315, 1316), the drawing generation (1320, 1321, 1588, 1627), the text attributes (1329), the circle and arc input (1326, 1327), the balloon and leader texts (1346-1348), the change of properties (1352), the command values (1333, 1355, 1361) and options (1547, 1332), the layer name (1562) and scale (1563), the progress (1603), the point mark settings (1556); the drawing information (1350) and its list pages (1351).
 #include "DialogStyles.h"
 
 namespace {
@@ -579,5 +579,72 @@ const AfxDialogControl kArcControls[] = {
 };
 const AfxDialogTemplate kArc = {1327, "円弧", kPanel, 0, 0, 174, 92, kPanelFont, 9, kArcControls};
 const AfxResourceRegistration s_arc("KORVEN", kArc);
+
+// ---- balloon and leader texts
+
+const AfxDialogControl kBalloonControls[] = {
+    {0xFFFF, "STATIC", "文字:", kStatic, 8, 10, 30, 8},
+    {4101, "EDIT", "", kEdit, 40, 8, 140, 12},
+    {0xFFFF, "BUTTON", "先端", kGroupBox, 6, 26, 84, 86},
+    {4401, "BUTTON", "なし", kRadioFirst, 12, 38, 70, 10},
+    {4402, "BUTTON", "○", kRadio, 12, 50, 70, 10},
+    {4403, "BUTTON", "・", kRadio, 12, 62, 70, 10},
+    {4404, "BUTTON", "矢印(開)", kRadio, 12, 74, 70, 10},
+    {4405, "BUTTON", "矢印(閉)", kRadio, 12, 86, 70, 10},
+    {4406, "BUTTON", "矢印(塗)", kRadio, 12, 98, 70, 10},
+    {0xFFFF, "BUTTON", "枠", kGroupBox, 96, 26, 84, 74},
+    {4407, "BUTTON", "円", kRadioFirst, 102, 38, 70, 10},
+    {4408, "BUTTON", "三角形", kRadio, 102, 50, 70, 10},
+    {4409, "BUTTON", "四角形", kRadio, 102, 62, 70, 10},
+    {4410, "BUTTON", "菱形", kRadio, 102, 74, 70, 10},
+    {4411, "BUTTON", "六角形", kRadio, 102, 86, 70, 10},
+    {1, "BUTTON", "了　解", kDefault, 64, 118, 56, 14},
+    {2, "BUTTON", "キャンセル", kButton, 124, 118, 56, 14},
+};
+const AfxDialogTemplate kBalloon = {1346, "バルーン", kPanel, 0, 0, 188, 138, kPanelFont, 9, kBalloonControls};
+const AfxResourceRegistration s_balloon("KORVEN", kBalloon);
+
+const AfxDialogControl kLeaderControls[] = {
+    {0xFFFF, "STATIC", "文字:", kStatic, 8, 10, 30, 8},
+    {4101, "EDIT", "", kEdit, 40, 8, 140, 12},
+    {0xFFFF, "BUTTON", "先端", kGroupBox, 6, 26, 84, 86},
+    {4401, "BUTTON", "なし", kRadioFirst, 12, 38, 70, 10},
+    {4402, "BUTTON", "○", kRadio, 12, 50, 70, 10},
+    {4403, "BUTTON", "・", kRadio, 12, 62, 70, 10},
+    {4404, "BUTTON", "矢印(開)", kRadio, 12, 74, 70, 10},
+    {4405, "BUTTON", "矢印(閉)", kRadio, 12, 86, 70, 10},
+    {4406, "BUTTON", "矢印(塗)", kRadio, 12, 98, 70, 10},
+    {1, "BUTTON", "了　解", kDefault, 124, 80, 56, 14},
+    {2, "BUTTON", "キャンセル", kButton, 124, 98, 56, 14},
+};
+const AfxDialogTemplate kLeader = {1347, "引出線", kPanel, 0, 0, 188, 118, kPanelFont, 9, kLeaderControls};
+const AfxResourceRegistration s_leader("KORVEN", kLeader);
+
+const AfxDialogControl kLeaderEditControls[] = {
+    {0xFFFF, "STATIC", "文字:", kStatic, 8, 10, 30, 8},
+    {4101, "EDIT", "", kEdit, 40, 8, 140, 12},
+    {4401, "BUTTON", "引出線の先に置く", kRadioFirst, 12, 28, 110, 10},
+    {4402, "BUTTON", "元の位置に置く", kRadio, 12, 40, 110, 10},
+    {1, "BUTTON", "了　解", kDefault, 64, 58, 56, 14},
+    {2, "BUTTON", "キャンセル", kButton, 124, 58, 56, 14},
+};
+const AfxDialogTemplate kLeaderEdit = {1348, "文字の変更", kPanel, 0, 0, 188, 78, kPanelFont, 9, kLeaderEditControls};
+const AfxResourceRegistration s_leaderEdit("KORVEN", kLeaderEdit);
+
+// ---- change of properties
+
+const AfxDialogControl kChangePropertiesControls[] = {
+    {0xFFFF, "STATIC", "レイヤ:", kStatic, 8, 10, 34, 8},
+    {4501, "COMBOBOX", "", kComboFixed, 44, 8, 130, 100},
+    {0xFFFF, "STATIC", "線種:", kStatic, 8, 26, 34, 8},
+    {4502, "COMBOBOX", "", kComboFixed, 44, 24, 130, 100},
+    {0xFFFF, "STATIC", "線幅:", kStatic, 8, 42, 34, 8},
+    {4503, "COMBOBOX", "", kComboFixed, 44, 40, 130, 100},
+    {4201, "BUTTON", "図形から", kButtonGroup, 8, 60, 52, 14},
+    {1, "BUTTON", "了　解", kDefault, 64, 60, 54, 14},
+    {2, "BUTTON", "キャンセル", kButton, 120, 60, 54, 14},
+};
+const AfxDialogTemplate kChangeProperties = {1352, "属性変更", kPanel, 0, 0, 182, 80, kPanelFont, 9, kChangePropertiesControls};
+const AfxResourceRegistration s_changeProperties("KORVEN", kChangeProperties);
 
 }  // namespace
