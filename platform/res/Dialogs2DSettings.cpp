@@ -1,5 +1,5 @@
 // Dialog templates: the pages of the 2D settings sheets: object snaps (1362-1364), display (1318, 1319),
-// the dimension style (1312-1314), the leader style (1315, 1316), the drawing generation (1320, 1321, 1588, 1627), the text attributes (1329), the circle and arc input (1326, 1327), the balloon and leader texts (1346-1348), the change of properties (1352), the command values (1333, 1355, 1361) and options (1547, 1332), the layer name (1562) and scale (1563), the progress (1603), the point mark settings (1556); the drawing information (1350) and its list pages (1351).
+// the dimension style (1312-1314), the leader style (1315, 1316), the drawing generation (1320, 1321, 1588, 1627), the text attributes (1329), the circle and arc input (1326, 1327), the balloon and leader texts (1346-1348), the change of properties (1352), the drawing exchange (1353), the command values (1333, 1355, 1361) and options (1547, 1332), the layer name (1562) and scale (1563), the progress (1603), the point mark settings (1556); the drawing information (1350) and its list pages (1351).
 #include "DialogStyles.h"
 
 namespace {
@@ -646,5 +646,32 @@ const AfxDialogControl kChangePropertiesControls[] = {
 };
 const AfxDialogTemplate kChangeProperties = {1352, "属性変更", kPanel, 0, 0, 182, 80, kPanelFont, 9, kChangePropertiesControls};
 const AfxResourceRegistration s_changeProperties("KORVEN", kChangeProperties);
+
+// ---- drawing exchange
+
+const AfxDialogControl kExchangeControls[] = {
+    {0xFFFF, "STATIC", "投影法:", kStatic, 8, 10, 34, 8},
+    {4501, "COMBOBOX", "", kComboFixed, 44, 8, 80, 60},
+    {7013, "BUTTON", "平面図", kCheckGroup, 62, 28, 56, 10},
+    {7014, "BUTTON", "左側面図", kCheckGroup, 8, 44, 56, 10},
+    {7015, "BUTTON", "正面図", kCheckGroup, 62, 44, 56, 10},
+    {7016, "BUTTON", "右側面図", kCheckGroup, 116, 44, 56, 10},
+    {5227, "BUTTON", "背面図", kCheckGroup, 170, 44, 50, 10},
+    {7017, "BUTTON", "下面図", kCheckGroup, 62, 60, 56, 10},
+    {7018, "BUTTON", "等角図", kCheckGroup, 8, 78, 56, 10},
+    {4401, "BUTTON", "左上", kRadioFirst, 70, 78, 36, 10},
+    {4402, "BUTTON", "右上", kRadio, 108, 78, 36, 10},
+    {4403, "BUTTON", "左下", kRadio, 146, 78, 36, 10},
+    {4404, "BUTTON", "右下", kRadio, 184, 78, 36, 10},
+    {0xFFFF, "STATIC", "間隔 X:", kStatic, 8, 96, 34, 8},
+    {4101, "EDIT", "", kEdit, 44, 94, 50, 12},
+    {0xFFFF, "STATIC", "Y:", kStatic, 100, 96, 10, 8},
+    {4102, "EDIT", "", kEdit, 112, 94, 50, 12},
+    {4301, "BUTTON", "寸法を作成する", kCheckGroup, 8, 112, 100, 10},
+    {1, "BUTTON", "了　解", kDefault, 112, 128, 54, 14},
+    {2, "BUTTON", "キャンセル", kButton, 170, 128, 54, 14},
+};
+const AfxDialogTemplate kExchange = {1353, "図面作成", kPanel, 0, 0, 232, 148, kPanelFont, 9, kExchangeControls};
+const AfxResourceRegistration s_exchange("KORVEN", kExchange);
 
 }  // namespace
