@@ -1,5 +1,5 @@
 // Dialog templates: the pages of the 2D settings sheets: object snaps (1362-1364), display (1318, 1319),
-// the dimension style (1312-1314), the leader style (1315, 1316), the drawing generation (1320, 1321, 1588, 1627), the text attributes (1329), the circle and arc input (1326, 1327), the balloon and leader texts (1346-1348), the change of properties (1352), the drawing exchange (1353), the command values (1333, 1355, 1361) and options (1547, 1332), the layer name (1562) and scale (1563), the progress (1603), the point mark settings (1556); the drawing information (1350) and its list pages (1351).
+// the dimension style (1312-1314), the leader style (1315, 1316), the drawing generation (1320, 1321, 1588, 1627), the text attributes (1329), the circle and arc input (1326, 1327), the balloon and leader texts (1346-1348), the change of properties (1352), the drawing exchange (1353), the print settings (1349), the command values (1333, 1355, 1361) and options (1547, 1332), the layer name (1562) and scale (1563), the progress (1603), the point mark settings (1556); the drawing information (1350) and its list pages (1351).
 #include "DialogStyles.h"
 
 namespace {
@@ -673,5 +673,37 @@ const AfxDialogControl kExchangeControls[] = {
 };
 const AfxDialogTemplate kExchange = {1353, "図面作成", kPanel, 0, 0, 232, 148, kPanelFont, 9, kExchangeControls};
 const AfxResourceRegistration s_exchange("KORVEN", kExchange);
+
+// ---- print settings
+
+const AfxDialogControl kPrintControls[] = {
+    {0xFFFF, "STATIC", "プリンタ:", kStatic, 8, 10, 40, 8},
+    {7079, "STATIC", "", kStatic, 50, 10, 120, 8},
+    {7086, "BUTTON", "設定...", kButtonGroup, 176, 7, 50, 14},
+    {0xFFFF, "STATIC", "用紙:", kStatic, 8, 26, 40, 8},
+    {7083, "STATIC", "", kStatic, 50, 26, 40, 8},
+    {0xFFFF, "STATIC", "×", kStatic, 92, 26, 8, 8},
+    {7084, "STATIC", "", kStatic, 102, 26, 40, 8},
+    {0xFFFF, "STATIC", "図面:", kStatic, 8, 40, 40, 8},
+    {4001, "STATIC", "", kStatic, 50, 40, 40, 8},
+    {0xFFFF, "STATIC", "×", kStatic, 92, 40, 8, 8},
+    {4002, "STATIC", "", kStatic, 102, 40, 40, 8},
+    {0xFFFF, "STATIC", "尺度 (%):", kStatic, 8, 58, 40, 8},
+    {7080, "EDIT", "", kEdit, 50, 56, 50, 12},
+    {4301, "BUTTON", "用紙に合わせる", kCheckGroup, 106, 57, 90, 10},
+    {0xFFFF, "STATIC", "余白 X:", kStatic, 8, 74, 40, 8},
+    {7081, "EDIT", "", kEdit, 50, 72, 50, 12},
+    {0xFFFF, "STATIC", "Y:", kStatic, 106, 74, 10, 8},
+    {7082, "EDIT", "", kEdit, 118, 72, 50, 12},
+    {0xFFFF, "STATIC", "部数:", kStatic, 8, 90, 40, 8},
+    {7088, "EDIT", "", kEdit, 50, 88, 30, 12},
+    {7087, "BUTTON", "90 度回転", kCheckGroup, 8, 106, 80, 10},
+    {7085, "BUTTON", "白黒で印刷", kCheckGroup, 96, 106, 80, 10},
+    {7089, "BUTTON", "プレビュー", kButtonGroup, 8, 124, 56, 14},
+    {1, "BUTTON", "印　刷", kDefault, 112, 124, 56, 14},
+    {2, "BUTTON", "キャンセル", kButton, 172, 124, 56, 14},
+};
+const AfxDialogTemplate kPrint = {1349, "印刷", kPanel, 0, 0, 236, 144, kPanelFont, 9, kPrintControls};
+const AfxResourceRegistration s_print("KORVEN", kPrint);
 
 }  // namespace
