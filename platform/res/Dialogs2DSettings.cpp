@@ -1,5 +1,5 @@
 // Dialog templates: the pages of the 2D settings sheets: object snaps (1362-1364), display (1318, 1319),
-// the dimension style (1312-1314), the leader style (1315, 1316), the drawing generation (1320, 1321, 1588, 1627), the text attributes (1329), the circle and arc input (1326, 1327), the balloon and leader texts (1346-1348), the change of properties (1352), the drawing exchange (1353), the print settings (1349), the command values (1333, 1355, 1361) and options (1547, 1332), the layer name (1562) and scale (1563), the progress (1603), the point mark settings (1556); the drawing information (1350) and its list pages (1351).
+// the dimension style (1312-1314), the leader style (1315, 1316), the drawing generation (1320, 1321, 1588, 1627), the text attributes (1329), the circle and arc input (1326, 1327), the balloon and leader texts (1346-1348), the change of properties (1352), the drawing exchange (1353), the print settings (1349), the distance (1342), the command values (1333, 1355, 1361) and options (1547, 1332), the layer name (1562) and scale (1563), the progress (1603), the point mark settings (1556); the drawing information (1350) and its list pages (1351).
 #include "DialogStyles.h"
 
 namespace {
@@ -705,5 +705,21 @@ const AfxDialogControl kPrintControls[] = {
 };
 const AfxDialogTemplate kPrint = {1349, "印刷", kPanel, 0, 0, 236, 144, kPanelFont, 9, kPrintControls};
 const AfxResourceRegistration s_print("KORVEN", kPrint);
+
+// ---- distance
+
+const AfxDialogControl kDistanceControls[] = {
+    {0xFFFF, "STATIC", "距離", kStatic, 8, 10, 40, 8},
+    {7023, "STATIC", "", kStatic, 50, 10, 90, 8},
+    {0xFFFF, "STATIC", "角度", kStatic, 8, 24, 40, 8},
+    {7024, "STATIC", "", kStatic, 50, 24, 90, 8},
+    {0xFFFF, "STATIC", "X 方向", kStatic, 8, 38, 40, 8},
+    {7025, "STATIC", "", kStatic, 50, 38, 90, 8},
+    {0xFFFF, "STATIC", "Y 方向", kStatic, 8, 52, 40, 8},
+    {7026, "STATIC", "", kStatic, 50, 52, 90, 8},
+    {1, "BUTTON", "了　解", kDefault, 86, 68, 54, 14},
+};
+const AfxDialogTemplate kDistance = {1342, "距離", kPanel, 0, 0, 148, 88, kPanelFont, 9, kDistanceControls};
+const AfxResourceRegistration s_distance("KORVEN", kDistance);
 
 }  // namespace
