@@ -10,13 +10,6 @@ constexpr UINT kLeaderWithoutText = 37633;
 constexpr int kTerminalKinds = 6;
 constexpr int kFrameKinds = 5;
 
-void OpenAnnotationDialog(CDialog& dialog, UINT commandId)
-{
-    g_cDr2dObj.PlaceDialog(&dialog, -1);
-    const CString caption = Dr2dFirstLine(commandId);
-    if (!caption.IsEmpty()) dialog.SetWindowText(caption.c_str());
-}
-
 }  // namespace
 
 // ---- leader
@@ -40,7 +33,7 @@ int CDlg2DLeader::DoModalWith(UINT commandId, int terminalKind, const CString& t
 BOOL CDlg2DLeader::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    OpenAnnotationDialog(*this, m_nCommandId);
+    Dr2dOpenDialog(*this, m_nCommandId);
     if (m_nTerminalKind >= 0 && m_nTerminalKind < kTerminalKinds) CheckDlgButton(4401 + m_nTerminalKind, 1);
     SetDlgItemText(4101, m_strText.c_str());
     OnTextChange();
@@ -115,7 +108,7 @@ int CDlg2DLeaderEdit::DoModalWith(UINT commandId, const CString& text, int isBal
 BOOL CDlg2DLeaderEdit::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    OpenAnnotationDialog(*this, m_nCommandId);
+    Dr2dOpenDialog(*this, m_nCommandId);
     for (int id : {4401, 4402})
         if (CWnd* button = GetDlgItem(id)) button->EnableWindow(m_bBalloon ? FALSE : TRUE);
     if (!m_bBalloon) CheckDlgButton(4401, 1);

@@ -35,9 +35,7 @@ int CDlg2DDistance::DoModalWith(UINT commandId, Geo2dPoint first, Geo2dPoint sec
 BOOL CDlg2DDistance::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    g_cDr2dObj.PlaceDialog(this, -1);
-    const CString caption = Dr2dFirstLine(m_nCommandId);
-    if (!caption.IsEmpty()) SetWindowText(caption.c_str());
+    Dr2dOpenDialog(*this, m_nCommandId);
     SetDlgItemText(7023, Shown(m_dDistance).c_str());
     SetDlgItemText(7024, Shown(m_dAngle).c_str());
     SetDlgItemText(7025, Shown(m_dX).c_str());

@@ -245,11 +245,7 @@ CString CDlg2DDrawingInfo::ProjectFolder() const
 BOOL CDlg2DDrawingInfo::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    g_cDr2dObj.PlaceDialog(this, -1);
-    if (m_nTitleId != 0) {
-        const CString caption = Dr2dFirstLine(m_nTitleId);
-        if (!caption.IsEmpty()) SetWindowText(caption.c_str());
-    }
+    Dr2dOpenDialog(*this, m_nTitleId);
     EnableCustomSize(m_nPaperForm == kCustomPaper);
     CheckNames();
     return TRUE;

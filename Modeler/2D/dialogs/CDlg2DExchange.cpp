@@ -63,9 +63,7 @@ int CDlg2DExchange::DoModalWith(UINT commandId)
 BOOL CDlg2DExchange::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    g_cDr2dObj.PlaceDialog(this, -1);
-    const CString caption = Dr2dFirstLine(m_nCommandId);
-    if (!caption.IsEmpty()) SetWindowText(caption.c_str());
+    Dr2dOpenDialog(*this, m_nCommandId);
     if (CComboBox* list = Projections(*this)) {
         list->AddString("第三角法");
         list->AddString("第一角法");

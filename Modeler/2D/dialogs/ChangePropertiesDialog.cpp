@@ -56,9 +56,7 @@ int CDlg2DChangeProperties::DoModalWith(UINT commandId, int& /*flags*/, int& lay
 BOOL CDlg2DChangeProperties::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    g_cDr2dObj.PlaceDialog(this, -1);
-    const CString caption = Dr2dFirstLine(m_nCommandId);
-    if (!caption.IsEmpty()) SetWindowText(caption.c_str());
+    Dr2dOpenDialog(*this, m_nCommandId);
     if (CComboBox* list = Combo(*this, 4501); list && m_pLayers) {
         int selected = -1;
         for (std::size_t i = 0; i < m_pLayers->size(); ++i) {

@@ -4,18 +4,6 @@
 #include "DataExchange.h"
 #include "Dr2dSheet.h"
 
-namespace {
-
-void OpenOptionDialog(CDialog& dialog, int titleId)
-{
-    g_cDr2dObj.PlaceDialog(&dialog, -1);
-    if (titleId == 0) return;
-    const CString caption = Dr2dFirstLine(UINT(titleId));
-    if (!caption.IsEmpty()) dialog.SetWindowText(caption.c_str());
-}
-
-}  // namespace
-
 // ---- overlap conditions
 
 CDlg2DOverlapOptions::CDlg2DOverlapOptions(CWnd* pParent) : CDialog(1547, pParent) {}
@@ -34,7 +22,7 @@ int CDlg2DOverlapOptions::Run(int titleId, int& flags)
 BOOL CDlg2DOverlapOptions::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    OpenOptionDialog(*this, m_nTitleId);
+    Dr2dOpenDialog(*this, UINT(m_nTitleId));
     return TRUE;
 }
 
@@ -59,7 +47,7 @@ int CDlg2DSelectMode::Run(int titleId, int enabled)
 BOOL CDlg2DSelectMode::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    OpenOptionDialog(*this, m_nTitleId);
+    Dr2dOpenDialog(*this, UINT(m_nTitleId));
     const int mode = g_cDr2dObj.m_nSelectionMethod;
     CheckDlgButton(mode == 1 ? 4402 : mode == 2 ? 4403 : 4401, 1);
     CheckDlgButton(g_cDr2dObj.m_bSelectionGroups != 0 ? 4405 : 4404, 1);

@@ -9,15 +9,6 @@ namespace {
 constexpr double kRadiansToDegrees = 57.29577951308232;
 constexpr double kDegreesToRadians = 0.017453292519943295;
 
-// Placement and the caption of the title id, when it has one.
-void OpenValueDialog(CDialog& dialog, int titleId)
-{
-    g_cDr2dObj.PlaceDialog(&dialog, -1);
-    if (titleId == 0) return;
-    const CString caption = Dr2dFirstLine(UINT(titleId));
-    if (!caption.IsEmpty()) dialog.SetWindowText(caption.c_str());
-}
-
 }  // namespace
 
 // ---- scale and angle
@@ -37,7 +28,7 @@ int CDlg2DScaleAngle::Run(int titleId, double scale, double angle)
 BOOL CDlg2DScaleAngle::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    OpenValueDialog(*this, m_nTitleId);
+    Dr2dOpenDialog(*this, UINT(m_nTitleId));
     SetDlgItemText(4101, Dr2dLengthText(m_dScale).c_str());
     SetDlgItemText(4102, Dr2dLengthText(m_dAngle).c_str());
     return TRUE;
@@ -68,7 +59,7 @@ int CDlg2DZoomScale::Run(int titleId, double factor)
 BOOL CDlg2DZoomScale::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    OpenValueDialog(*this, m_nTitleId);
+    Dr2dOpenDialog(*this, UINT(m_nTitleId));
     m_bShowing = true;
     SetDlgItemText(4101, Dr2dLengthText(m_dFactor).c_str());
     m_bShowing = false;
@@ -102,7 +93,7 @@ int CDlg2DJointTolerance::Run(int titleId, double tolerance, int option)
 BOOL CDlg2DJointTolerance::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    OpenValueDialog(*this, m_nTitleId);
+    Dr2dOpenDialog(*this, UINT(m_nTitleId));
     return TRUE;
 }
 

@@ -47,11 +47,7 @@ int CDlg2DCircle::DoModalWith(UINT commandId, CDR2D_DisplayPoint centre, double 
 BOOL CDlg2DCircle::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    g_cDr2dObj.PlaceDialog(this, -1);
-    if (m_nCommandId > 0) {
-        const CString caption = Dr2dFirstLine(m_nCommandId);
-        if (!caption.IsEmpty()) SetWindowText(caption.c_str());
-    }
+    Dr2dOpenDialog(*this, m_nCommandId);
     SetDlgItemText(4101, Dr2dLengthText(m_dCentreX).c_str());
     SetDlgItemText(4102, Dr2dLengthText(m_dCentreY).c_str());
     SetDlgItemText(4103, Dr2dLengthText(m_dRadius).c_str());

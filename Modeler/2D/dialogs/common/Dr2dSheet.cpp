@@ -91,3 +91,11 @@ void DDX_Length(CDataExchange* pDX, int nIDC, double& value)
     pDX->PrepareCtrl(nIDC)->GetWindowText(shown);
     if (shown != text) pDX->m_pDlgWnd->SetDlgItemText(nIDC, text.c_str());
 }
+
+void Dr2dOpenDialog(CDialog& dialog, UINT titleId)
+{
+    g_cDr2dObj.PlaceDialog(&dialog, -1);
+    if (titleId == 0) return;
+    const CString caption = Dr2dFirstLine(titleId);
+    if (!caption.IsEmpty()) dialog.SetWindowText(caption.c_str());
+}

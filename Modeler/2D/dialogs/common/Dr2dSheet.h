@@ -30,6 +30,9 @@ private:
 
 // The first line of a string (the name of a command's "name\ntooltip").
 CString Dr2dFirstLine(UINT nId);
+// A 2D dialog as it opens: placed by the dialog-position setting, captioned by the first line of the title
+// string when there is one (0 keeps the template's caption).
+void Dr2dOpenDialog(CDialog& dialog, UINT titleId);
 // A length as the 2D dialogs show it: "%.*f" with the display decimals.
 CString Dr2dLengthText(double value);
 // A length exchanged with its box: shown as above, read back as a number.
