@@ -1,6 +1,5 @@
 #include "AnnotationDialogs.h"
 
-#include "CDr2dObj.h"
 #include "DataExchange.h"
 #include "Dr2dSheet.h"
 

@@ -1,7 +1,6 @@
 #include "ChangePropertiesDialog.h"
 
 #include "CDR2D_Layer.h"
-#include "CDr2dObj.h"
 #include "Controls.h"
 #include "Dr2dSheet.h"
 

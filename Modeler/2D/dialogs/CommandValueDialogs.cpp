@@ -1,6 +1,5 @@
 #include "CommandValueDialogs.h"
 
-#include "CDr2dObj.h"
 #include "DataExchange.h"
 #include "Dr2dSheet.h"
 

@@ -1,7 +1,6 @@
 #include "CurveInputDialogs.h"
 
 #include "CDR2D_DisplayList.h"
-#include "CDr2dObj.h"
 #include "DataExchange.h"
 #include "Dr2dSheet.h"
 
