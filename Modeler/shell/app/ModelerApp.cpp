@@ -3,6 +3,7 @@
 #include "AfxRes.h"
 #include "AppFolders.h"
 #include "CDr2dObj.h"
+#include "SettingsCommands.h"
 #include "ChildFrame.h"
 #include "CommandManager.h"
 #include "CustomCommand.h"
@@ -229,6 +230,7 @@ BOOL CModelerApp::StartUp()
     g_cDr2dObj.RefreshProfilePath(TRUE);
     g_cDr2dObj.SetInputUnit(g_cSystemSettings.m_nUnitType);
     Dr2dHost::Install(&g_cDr2dObj);
+    RegisterDrawingSettingsCommands();
     ApplySettingsToDisplay(g_cSystemSettings);
 
     // 14. Pick filters and options.
