@@ -1,0 +1,254 @@
+// The model pane: the tree of the document's model, its states, selection, commands and renames.
+#include "DocumentFixture.h"
+#include "IdArray.h"
+#include "MirrorBody.h"
+#include "MirrorModel.h"
+#include "DisplayList.h"
+#include "Frame.h"
+#include "Shell.h"
+#include "TopologyView.h"
+
+#include <map>
+
+namespace {
+
+class TopologyPaneTest : public DocumentFixture {
+protected:
+    void SetUp() override
+    {
+        DocumentFixture::SetUp();
+        for (POSITION position = m_document->GetFirstViewPosition(); position && !m_pane;)
+            m_pane = dynamic_cast<CTopologyView*>(m_document->GetNextView(position));
+        ASSERT_NE(m_pane, nullptr);
+    }
+
+    CMultiTreeCtrl& Tree() { return m_pane->GetTreeCtrl(); }
+    CModel* Model() { return m_document->GetDisplayList()->GetModel(); }
+
+    int ImageOf(HTREEITEM item)
+    {
+        int image = -1, selected = -1;
+        Tree().GetItemImage(item, image, selected);
+        return image;
+    }
+    int StateOf(HTREEITEM item) { return int(Tree().GetItemState(item, TVIS_STATEIMAGEMASK) >> 12); }
+    std::vector<HTREEITEM> Children(HTREEITEM parent)
+    {
+        std::vector<HTREEITEM> items;
+        for (HTREEITEM child = Tree().GetChildItem(parent); child; child = Tree().GetNextSiblingItem(child))
+            items.push_back(child);
+        return items;
+    }
+    std::vector<CString> Texts(const std::vector<HTREEITEM>& items)
+    {
+        std::vector<CString> texts;
+        for (HTREEITEM item : items) texts.push_back(Tree().GetItemText(item));
+        return texts;
+    }
+    HTREEITEM BodyItem(int body) { return m_pane->FindItem(CId(ELEM_BODY, 0, body, 0, 0)); }
+    HTREEITEM FirstShellItem(int body)
+    {
+        for (HTREEITEM item : Children(BodyItem(body)))
+            if (ImageOf(item) == TOPO_SHELL) return item;
+        return nullptr;
+    }
+    void Command(UINT id) { m_pane->SendMessage(WM_COMMAND, id, 0); }
+
+    CTopologyView* m_pane = nullptr;
+};
+
+TEST_F(TopologyPaneTest, TheTreeListsTheModelItsFrameAndBothBodiesWithTheirShells)
+{
+    const int first = AddStone(0);
+    const int second = AddStone(1000);
+    ASSERT_TRUE(first && second);
+    HTREEITEM root = Tree().GetRootItem();
+    ASSERT_NE(root, nullptr);
+    // The model has no name: it shows the document's title.
+    EXPECT_EQ(Tree().GetItemText(root), m_document->GetTitle());
+    EXPECT_EQ(ImageOf(root), TOPO_MODEL);
+    HTREEITEM frame = m_pane->FindItem(CId(ELEM_FRAME, 0, 1, 0, 0));
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(Tree().GetParentItem(frame), root);
+    EXPECT_EQ(Tree().GetItemText(frame), Model()->FindFrame(1)->GetName());
+    for (int body : {first, second}) {
+        HTREEITEM item = BodyItem(body);
+        ASSERT_NE(item, nullptr) << body;
+        EXPECT_EQ(Tree().GetParentItem(item), root);
+        EXPECT_EQ(Tree().GetItemText(item), Model()->FindBody(body)->GetName());
+        HTREEITEM shell = FirstShellItem(body);
+        ASSERT_NE(shell, nullptr) << body;
+        EXPECT_EQ(m_pane->GetItemId(shell).kind, ELEM_SHELL);
+        EXPECT_EQ(m_pane->GetItemId(shell).body, body);
+        EXPECT_EQ(m_pane->FindItem(m_pane->GetItemId(shell)), shell);
+        EXPECT_EQ(StateOf(shell), 1);
+    }
+    // The current body is drawn bold.
+    EXPECT_TRUE(Tree().GetItemState(BodyItem(second), TVIS_BOLD));
+    EXPECT_FALSE(Tree().GetItemState(BodyItem(first), TVIS_BOLD));
+}
+
+TEST_F(TopologyPaneTest, TopologyShownPutsTheLoopsEdgesAndVerticesOfABlockUnderItsShell)
+{
+    const int body = AddStone(0);
+    Command(36930);
+    std::map<int, int> counts;
+    for (HTREEITEM item : Children(FirstShellItem(body))) ++counts[ImageOf(item)];
+    EXPECT_EQ(counts[TOPO_LOOP], 6);
+    EXPECT_EQ(counts[TOPO_EDGE], 12);
+    EXPECT_EQ(counts[TOPO_VERTEX], 8);
+    // Off again, they go.
+    Command(36930);
+    EXPECT_TRUE(Children(FirstShellItem(body)).empty());
+}
+
+TEST_F(TopologyPaneTest, StateIconsFollowVisibilityAndLockOfTheElementAndItsParent)
+{
+    const int body = AddStone(0);
+    CBody* mirror = Model()->FindBody(body);
+    auto* shell = static_cast<CShell*>(mirror->shells.Elements().front());
+    struct Case {
+        int bodyVisible, shellVisible, shellLock, bodyIcon, shellIcon;
+    };
+    const Case cases[] = {
+        {1, 1, 0, 1, 1}, {1, 1, 1, 1, 2}, {1, 0, 0, 1, 3}, {1, 0, 1, 1, 4}, {0, 1, 0, 3, 5}, {0, 1, 1, 3, 6},
+    };
+    for (const Case& c : cases) {
+        mirror->SetVisible(c.bodyVisible, 0);
+        shell->SetVisible(c.shellVisible, 0);
+        shell->SetLock(c.shellLock);
+        m_pane->RefreshStates();
+        EXPECT_EQ(StateOf(BodyItem(body)), c.bodyIcon) << c.bodyVisible << c.shellVisible << c.shellLock;
+        EXPECT_EQ(StateOf(FirstShellItem(body)), c.shellIcon) << c.bodyVisible << c.shellVisible << c.shellLock;
+    }
+}
+
+TEST_F(TopologyPaneTest, AClickOnTheStateImageSwitchesEverySelectedElementOrTheClickedOneAlone)
+{
+    const int first = AddStone(0);
+    const int second = AddStone(1000);
+    HTREEITEM a = BodyItem(first);
+    HTREEITEM b = BodyItem(second);
+    HTREEITEM frame = Children(Tree().GetRootItem()).front();
+    struct Case {
+        const char* name;
+        std::vector<HTREEITEM> selected;
+        HTREEITEM clicked;
+        int offset;   // left of the label
+        int firstVisible, secondVisible, firstLock;
+    };
+    const Case cases[] = {
+        {"visibility band of one of two selected", {a, b}, a, 40, 0, 0, 0},
+        {"visibility band of an unselected item", {frame}, a, 40, 0, 1, 0},
+        {"lock band", {}, a, 20, 1, 1, 1},
+    };
+    for (const Case& c : cases) {
+        for (int body : {first, second}) {
+            Model()->FindBody(body)->SetVisible(1, 0);
+            Model()->FindBody(body)->SetLock(0);
+        }
+        m_pane->RefreshStates();
+        Tree().SelectAll(FALSE);
+        for (HTREEITEM item : c.selected) Tree().SetItemState(item, TVIS_SELECTED, TVIS_SELECTED);
+        CRect rect;
+        ASSERT_TRUE(Tree().GetItemRect(c.clicked, &rect, TRUE));
+        EXPECT_TRUE(m_pane->OnStateClick(c.clicked, CPoint(rect.left - c.offset, (rect.top + rect.bottom) / 2))) << c.name;
+        EXPECT_EQ(Model()->FindBody(first)->visible, c.firstVisible) << c.name;
+        EXPECT_EQ(Model()->FindBody(second)->visible, c.secondVisible) << c.name;
+        EXPECT_EQ(Model()->FindBody(first)->GetLock(), c.firstLock) << c.name;
+    }
+}
+
+TEST_F(TopologyPaneTest, SortingOrdersTheBodiesByName)
+{
+    const int first = AddStone(0);
+    const int second = AddStone(1000);
+    ASSERT_TRUE(m_document->RenameElement(CId(ELEM_BODY, 0, first, 0, 0), "b"));
+    ASSERT_TRUE(m_document->RenameElement(CId(ELEM_BODY, 0, second, 0, 0), "a"));
+    const auto bodyNames = [this] {
+        std::vector<CString> names;
+        for (HTREEITEM item : Children(Tree().GetRootItem()))
+            if (ImageOf(item) == TOPO_BODY) names.push_back(Tree().GetItemText(item));
+        return names;
+    };
+    std::vector<CString> ascending = bodyNames();
+    std::sort(ascending.begin(), ascending.end());
+    ASSERT_NE(bodyNames(), ascending);
+    m_pane->m_hCurrentItem = Tree().GetRootItem();
+    Command(36944);
+    EXPECT_EQ(bodyNames(), ascending);
+    Command(36945);
+    EXPECT_EQ(bodyNames(), std::vector<CString>(ascending.rbegin(), ascending.rend()));
+}
+
+TEST_F(TopologyPaneTest, ANameTypedIntoTheTreeArrivesWholeAndRunsNoWords)
+{
+    const int first = AddStone(0);
+    const int second = AddStone(1000);
+    const std::size_t bodies = LiveBodies().size();
+    HTREEITEM shell = FirstShellItem(second);
+    const CString hostile = "a\"} #B{BID[1]} #m{0} $delbd;";
+    NMTVDISPINFO info;
+    info.hdr.code = TVN_ENDLABELEDIT;
+    info.hdr.idFrom = CMultiTreeView::kTreeId;
+    info.hdr.hwndFrom = Tree().m_hWnd;
+    info.item.hItem = shell;
+    CString typed = hostile;
+    info.item.pszText = typed.data();
+    m_pane->SendMessage(WM_NOTIFY, CMultiTreeView::kTreeId, LPARAM(&info.hdr));
+    const CId id = m_pane->GetItemId(FirstShellItem(second));
+    EXPECT_EQ(Model()->FindShell(id.body, id.entity)->GetName(), hostile);
+    EXPECT_EQ(Tree().GetItemText(FirstShellItem(second)), hostile);
+    EXPECT_EQ(LiveBodies().size(), bodies);
+    EXPECT_NE(Model()->FindBody(first), nullptr);
+}
+
+TEST_F(TopologyPaneTest, DeletingTheCurrentBodyAsksAndMakesTheNextBodyCurrent)
+{
+    const int first = AddStone(0);
+    const int second = AddStone(1000);
+    ASSERT_TRUE(m_document->SelectFrame(CId(ELEM_BODY, 0, first, 0, 0)));
+    ASSERT_EQ(Model()->GetCurrentBody()->number, first);
+    struct Case {
+        int answer;
+        bool deleted;
+    };
+    for (const Case& c : {Case{IDNO, false}, Case{IDYES, true}}) {
+        m_messages.Clear();
+        m_messages.QueueAnswer(c.answer);
+        Tree().SelectAll(FALSE);
+        Tree().SetItemState(BodyItem(first), TVIS_SELECTED, TVIS_SELECTED);
+        Command(36901);
+        EXPECT_EQ(m_messages.Texts(), std::vector<CString>{"アクティブグループを削除してもよろしいですか？"});
+        EXPECT_EQ(Model()->FindBody(first) == nullptr, c.deleted);
+    }
+    ASSERT_NE(Model()->GetCurrentBody(), nullptr);
+    EXPECT_EQ(Model()->GetCurrentBody()->number, second);
+    EXPECT_EQ(BodyItem(first), nullptr);
+}
+
+TEST_F(TopologyPaneTest, PicksInTheViewReachTheTreeOnlyWhileTheSyncIsOn)
+{
+    const int body = AddStone(0);
+    for (const BOOL sync : {TRUE, FALSE}) {
+        m_document->DeselectElements();
+        Tree().SelectAll(FALSE);
+        m_pane->m_bSyncSelection = sync;
+        m_document->SelectElement(CId(ELEM_BODY, 0, body, 0, 0));
+        EXPECT_EQ(Tree().GetItemState(BodyItem(body), TVIS_SELECTED) != 0, sync != FALSE) << sync;
+    }
+}
+
+TEST_F(TopologyPaneTest, SelectingAnItemMakesItsElementCurrent)
+{
+    const int body = AddStone(0);
+    HTREEITEM shell = FirstShellItem(body);
+    Tree().SelectAll(FALSE);
+    Tree().SetItemState(shell, TVIS_SELECTED, TVIS_SELECTED);
+    const CId current = m_document->GetCurrentElement();
+    EXPECT_EQ(current.kind, ELEM_SHELL);
+    EXPECT_EQ(current.body, body);
+    EXPECT_EQ(m_pane->m_hCurrentItem, shell);
+}
+
+}  // namespace
