@@ -1,9 +1,42 @@
-// CLayerView: the colour pane of the workspace, the document's layers. A list of the document that
-// shows nothing yet.
+// CLayerView: the colour pane of the workspace, the document's layers: one row a layer with its two toggles
+// (the state image's left half shows or hides the layer, its right half locks it), its colour as a swatch and
+// its name. The rows follow the layer list on every document update; a row that gains the focus makes its
+// layer the current one.
 #pragma once
 
+#include "ImageList.h"
 #include "ListViewEx.h"
+
+class CDisplayList;
+class CLayer;
+class CModelerDoc;
 
 class CLayerView : public CListViewEx {
     DECLARE_DYNCREATE(CLayerView)
+public:
+    CModelerDoc* GetDocument() const;
+
+    void OnInitialUpdate() override;
+    void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
+
+    // Appends the row of a layer; its index.
+    int AddLayerRow(const CLayer& layer);
+    // The rows made again from the layer list, the current layer's row selected.
+    void FillRows();
+    // A press at the point of a row's state area switches the layer's shown (far left) or locked flag; TRUE
+    // when the point was there.
+    BOOL ToggleAt(int row, CPoint point);
+    static int StateImageOf(const CLayer& layer);
+
+protected:
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    void DrawSubItem(CDC& dc, int item, int column, const CRect& cell, const CString& text, int justify) override;
+    CDisplayList* DisplayList() const;
+    void OnClick(NMHDR* pNotify, LRESULT* pResult);
+    void OnItemChanged(NMHDR* pNotify, LRESULT* pResult);
+
+    CImageList m_states;
+    BOOL m_bFilling = FALSE;
+
+    DECLARE_MESSAGE_MAP()
 };
