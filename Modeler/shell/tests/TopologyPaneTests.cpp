@@ -54,6 +54,31 @@ protected:
     }
     void Command(UINT id) { m_pane->SendMessage(WM_COMMAND, id, 0); }
 
+    // Pixels of a window whose red clearly outweighs green and blue, within the rectangle.
+    static int RedPixels(CWnd& window, const CRect& rect)
+    {
+        int width = 0, height = 0;
+        const std::vector<COLORREF> pixels = AfxGrabWindowPixels(window.m_hWnd, &width, &height);
+        int count = 0;
+        for (int y = std::max<int>(rect.top, 0); y < std::min<int>(rect.bottom, height); ++y)
+            for (int x = std::max<int>(rect.left, 0); x < std::min<int>(rect.right, width); ++x) {
+                const COLORREF c = pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)];
+                if (GetRValue(c) > 160 && GetGValue(c) < 90 && GetBValue(c) < 90) ++count;
+            }
+        return count;
+    }
+    static std::vector<COLORREF> Grab(CWnd& view)
+    {
+        int width = 0, height = 0;
+        return AfxGrabWindowPixels(view.m_hWnd, &width, &height);
+    }
+    static int Changed(const std::vector<COLORREF>& a, const std::vector<COLORREF>& b)
+    {
+        int count = 0;
+        for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i) count += a[i] != b[i];
+        return count;
+    }
+
     CTopologyView* m_pane = nullptr;
 };
 
@@ -86,6 +111,33 @@ TEST_F(TopologyPaneTest, TheTreeListsTheModelItsFrameAndBothBodiesWithTheirShell
     // The current body is drawn bold.
     EXPECT_TRUE(Tree().GetItemState(BodyItem(second), TVIS_BOLD));
     EXPECT_FALSE(Tree().GetItemState(BodyItem(first), TVIS_BOLD));
+}
+
+TEST_F(TopologyPaneTest, TheCurrentBodysLabelIsDrawnRedAndAHiddenBodyLeavesTheView)
+{
+    const int first = AddStone(0);
+    const int second = AddStone(1000);
+    m_pane->MoveWindow(0, 0, 300, 300);
+    CRect current, other;
+    ASSERT_TRUE(Tree().GetItemRect(BodyItem(second), &current, TRUE));
+    ASSERT_TRUE(Tree().GetItemRect(BodyItem(first), &other, TRUE));
+    EXPECT_GT(RedPixels(Tree(), current), 10);
+    EXPECT_EQ(RedPixels(Tree(), other), 0);
+
+    m_view->FitToModel();
+    m_view->Redraw();
+    const std::vector<COLORREF> shown = Grab(*m_view);
+    CRect label;
+    ASSERT_TRUE(Tree().GetItemRect(BodyItem(first), &label, TRUE));
+    const CPoint visibility(label.left - 45, (label.top + label.bottom) / 2);
+    Tree().SelectAll(FALSE);
+    ASSERT_TRUE(m_pane->OnStateClick(BodyItem(first), visibility));
+    m_view->Redraw();
+    EXPECT_GT(Changed(shown, Grab(*m_view)), 1000);
+    // Shown again, the picture comes back.
+    ASSERT_TRUE(m_pane->OnStateClick(BodyItem(first), visibility));
+    m_view->Redraw();
+    EXPECT_LT(Changed(shown, Grab(*m_view)), 50);
 }
 
 TEST_F(TopologyPaneTest, TopologyShownPutsTheLoopsEdgesAndVerticesOfABlockUnderItsShell)
