@@ -1,6 +1,6 @@
 // The context menus of the model pane's items: no item (151), the model (152), a work frame (153), a body
 // (154), a shell (155), a loop (156), an edge (157), a vertex (158), a guide line (159) and a guide point (160);
-// the viewpoint pane's menu (163).
+// the colour pane's (161), the history pane's (162) and the viewpoint pane's (163).
 // An item without its own text shows its command's name.
 #include "ResourceIds.h"
 #include "Resources.h"
@@ -42,11 +42,13 @@ constexpr AfxMenuEntry kGuide[] = {
 
 #undef PANE_OPTIONS
 
+constexpr AfxMenuEntry kLayer[] = {Popup("色"), Item(36920), Item(36922), End};
+constexpr AfxMenuEntry kHistory[] = {Popup("履歴"), Item(36950), Item(36951), End};
 constexpr AfxMenuEntry kViewpoint[] = {Popup("視点"), Item(37200), Item(37201), Item(37202), End};
 
 const AfxMenuResource kMenus[] = {
     {151, kNoItem}, {152, kModel}, {153, kFrame}, {154, kBody}, {155, kShell},
-    {156, kTopology}, {157, kTopology}, {158, kTopology}, {159, kGuide}, {160, kGuide}, {163, kViewpoint},
+    {156, kTopology}, {157, kTopology}, {158, kTopology}, {159, kGuide}, {160, kGuide}, {163, kViewpoint}, {162, kHistory}, {161, kLayer},
 };
 const AfxResourceRegistration s_menu151("KORVEN", kMenus[0]);
 const AfxResourceRegistration s_menu152("KORVEN", kMenus[1]);
@@ -59,5 +61,7 @@ const AfxResourceRegistration s_menu158("KORVEN", kMenus[7]);
 const AfxResourceRegistration s_menu159("KORVEN", kMenus[8]);
 const AfxResourceRegistration s_menu160("KORVEN", kMenus[9]);
 const AfxResourceRegistration s_menu163("KORVEN", kMenus[10]);
+const AfxResourceRegistration s_menu162("KORVEN", kMenus[11]);
+const AfxResourceRegistration s_menu161("KORVEN", kMenus[12]);
 
 }  // namespace

@@ -2,10 +2,13 @@
 
 #include "DisplayList.h"
 #include "Gdi.h"
+#include "Menu.h"
 #include "ModelerDoc.h"
 #include "ResourceIds.h"
 #include "Screens.h"
+#include "SheetLayerEdit.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 IMPLEMENT_DYNCREATE(CLayerView, CListViewEx)
@@ -13,6 +16,10 @@ IMPLEMENT_DYNCREATE(CLayerView, CListViewEx)
 BEGIN_MESSAGE_MAP(CLayerView, CListViewEx)
     ON_NOTIFY(NM_CLICK, CListView::kListId, OnClick)
     ON_NOTIFY(LVN_ITEMCHANGED, CListView::kListId, OnItemChanged)
+    ON_NOTIFY(NM_DBLCLK, CListView::kListId, OnDoubleClick)
+    ON_NOTIFY(NM_RCLICK, CListView::kListId, OnRightClick)
+    ON_COMMAND_EX_RANGE(36920, 36922, OnLayerCommand)
+    ON_UPDATE_COMMAND_UI_RANGE(36920, 36922, OnUpdateLayerCommand)
 END_MESSAGE_MAP()
 
 namespace {
@@ -20,6 +27,8 @@ namespace {
 constexpr int kStateWidth = 36;
 constexpr int kHalf = 18;
 constexpr int kSwatchInset = 6;
+constexpr UINT kTrackWithLeftButton = 0;   // popup items chosen with the left button only
+constexpr UINT kMenuId = 161;
 
 }  // namespace
 
@@ -140,4 +149,66 @@ void CLayerView::DrawSubItem(CDC& dc, int item, int column, const CRect& cell, c
     CRect swatch = cell;
     swatch.DeflateRect(kSwatchInset, kSwatchInset / 2);
     dc.FillSolidRect(swatch, COLORREF(std::strtoul(text.c_str(), nullptr, 16)));
+}
+
+int CLayerView::AddLayer()
+{
+    CDisplayList* displayList = DisplayList();
+    if (!displayList) return -1;
+    CLayerList& layers = displayList->layers;
+    int number = -1;
+    for (CLayerList::POSITION position = layers.GetHeadPosition(); position;)
+        number = std::max(number, layers.GetNext(position)->number);
+    CLayer layer;
+    layer.number = number + 1;
+    CSheetLayerEdit sheet("追加");
+    if (sheet.SetLayer(layer) != IDOK || !layers.AddCopy(layer)) return -1;
+    m_bFilling = TRUE;
+    const int row = AddLayerRow(layer);
+    m_bFilling = FALSE;
+    GetListCtrl().EnsureVisible(row, FALSE);
+    return row;
+}
+
+BOOL CLayerView::ModifyCurrentLayer()
+{
+    CDisplayList* displayList = DisplayList();
+    CLayer* layer = displayList ? displayList->layers.FindByNumber(displayList->layers.current) : nullptr;
+    if (!layer) return FALSE;
+    CSheetLayerEdit sheet("修正");
+    if (sheet.SetLayer(*layer) != IDOK) return FALSE;
+    FillRows();
+    if (CModelerDoc* document = GetDocument()) document->RedrawViews();
+    return TRUE;
+}
+
+void CLayerView::OnDoubleClick(NMHDR*, LRESULT* pResult)
+{
+    *pResult = 0;
+    ModifyCurrentLayer();
+}
+
+void CLayerView::OnRightClick(NMHDR*, LRESULT* pResult)
+{
+    *pResult = 0;
+    CPoint cursor;
+    GetCursorPos(&cursor);
+    CPoint point = cursor;
+    GetListCtrl().ScreenToClient(&point);
+    if (GetListCtrl().HitTest(point) < 0) return;
+    CMenu menu;
+    if (!menu.LoadMenu(kMenuId)) return;
+    if (CMenu* popup = menu.GetSubMenu(0)) popup->TrackPopupMenu(kTrackWithLeftButton, cursor.x, cursor.y, this);
+}
+
+BOOL CLayerView::OnLayerCommand(UINT nID)
+{
+    if (nID == 36920) AddLayer();
+    else if (nID == 36922 && GetListCtrl().GetNextItem(-1, LVNI_SELECTED) >= 0) ModifyCurrentLayer();
+    return TRUE;
+}
+
+void CLayerView::OnUpdateLayerCommand(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(TRUE);
 }

@@ -1,7 +1,8 @@
 // CLayerView: the colour pane of the workspace, the document's layers: one row a layer with its two toggles
 // (the state image's left half shows or hides the layer, its right half locks it), its colour as a swatch and
 // its name. The rows follow the layer list on every document update; a row that gains the focus makes its
-// layer the current one.
+// layer the current one. The layer sheet adds a layer (36920) and edits the current one (36922, a
+// double-click).
 #pragma once
 
 #include "ImageList.h"
@@ -27,6 +28,10 @@ public:
     // when the point was there.
     BOOL ToggleAt(int row, CPoint point);
     static int StateImageOf(const CLayer& layer);
+    // A new layer numbered one above the largest, appended when the sheet is confirmed; its row or -1.
+    int AddLayer();
+    // The current layer through the sheet; its row shows the edits. FALSE when cancelled or there is none.
+    BOOL ModifyCurrentLayer();
 
 protected:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
@@ -34,6 +39,10 @@ protected:
     CDisplayList* DisplayList() const;
     void OnClick(NMHDR* pNotify, LRESULT* pResult);
     void OnItemChanged(NMHDR* pNotify, LRESULT* pResult);
+    void OnDoubleClick(NMHDR* pNotify, LRESULT* pResult);
+    void OnRightClick(NMHDR* pNotify, LRESULT* pResult);
+    BOOL OnLayerCommand(UINT nID);
+    void OnUpdateLayerCommand(CCmdUI* pCmdUI);
 
     CImageList m_states;
     BOOL m_bFilling = FALSE;

@@ -7,6 +7,7 @@
 #include "KitModel.h"
 #include "ModelerDoc.h"
 #include "PageInformation.h"
+#include "PageMaterial.h"
 
 IMPLEMENT_DYNAMIC(CElementProperty, CPropertySheet)
 
@@ -61,7 +62,19 @@ void CElementProperty::AddPages()
     m_pInformation->m_id = m_id;
     m_pInformation->m_pElement = m_pElement;
     AddPage(m_pInformation.get());
-    if (m_id.kind != ELEM_SHELL) return;
+    const int kind = m_id.kind;
+    if (kind == ELEM_BODY || kind == ELEM_LOOP || kind == ELEM_EDGE || kind == ELEM_VERTEX || kind == ELEM_SHELL) {
+        m_pMaterial = std::make_unique<CPageMaterial>();
+        AddPage(m_pMaterial.get());
+        const CLayer* layer = m_pDisplayList ? m_pDisplayList->layers.FindByNumber(m_pElement->GetLayer()) : nullptr;
+        if (layer) {
+            m_pMaterial->m_material.Copy(layer->attribute.material);
+            m_pMaterial->m_material.number = layer->number;
+            m_pMaterial->m_material.name = layer->name;
+        }
+        m_pMaterial->m_bEditable = FALSE;
+    }
+    if (kind != ELEM_SHELL) return;
     if (m_pDocument) m_pDocument->PushOwnModel();
     const int errorBefore = dbErrCode;
     dbErrCode = 0;

@@ -1,4 +1,5 @@
-// CElementProperty: the modal sheet that shows one element of the model in the information page's report. It
+// CElementProperty: the modal sheet that shows one element of the model: the information page's report and,
+// for bodies, shells, faces, edges and vertices, the display material of the element's layer (read-only). It
 // changes nothing; OK and Cancel only close it.
 //
 // Opened for an element reference with the document's display list:
@@ -15,6 +16,7 @@ class CDisplayList;
 class CElement;
 class CModelerDoc;
 class CPageInformation;
+class CPageMaterial;
 
 class CElementProperty : public CPropertySheet {
     DECLARE_DYNAMIC(CElementProperty)
@@ -36,6 +38,7 @@ public:
     const CId& GetElementId() const { return m_id; }
     CElement* GetElement() const { return m_pElement; }
     CPageInformation* GetInformationPage() const { return m_pInformation.get(); }
+    CPageMaterial* GetMaterialPage() const { return m_pMaterial.get(); }
 
 private:
     UINT m_nCaptionId;
@@ -44,4 +47,5 @@ private:
     CElement* m_pElement = nullptr;
     CModelerDoc* m_pDocument = nullptr;
     std::unique_ptr<CPageInformation> m_pInformation;
+    std::unique_ptr<CPageMaterial> m_pMaterial;
 };

@@ -6,6 +6,9 @@
 #include "KitModel.h"
 #include "MirrorModel.h"
 #include "PageInformation.h"
+#include "PageMaterial.h"
+#include "RangeControls.h"
+#include "SheetLayerEdit.h"
 
 #include <sstream>
 
@@ -73,17 +76,18 @@ TEST_F(ElementPropertyTest, EachKindGetsItsTitleAndAnUnknownElementShowsNothing)
     struct Case {
         CId id;
         const char* caption;
+        int pages;   // the material page for bodies, shells, faces, edges and vertices
     };
     const Case cases[] = {
-        {CId(ELEM_MODEL, 0, 0, 0, 0), "プロパティ －　モデル"},
-        {CId(ELEM_FRAME, 0, 1, 0, 0), "プロパティ －　作業平面"},
-        {CId(ELEM_BODY, 0, body, 0, 0), "プロパティ －　グループ"},
-        {shell, "プロパティ －　シェル"},
+        {CId(ELEM_MODEL, 0, 0, 0, 0), "プロパティ －　モデル", 1},
+        {CId(ELEM_FRAME, 0, 1, 0, 0), "プロパティ －　作業平面", 1},
+        {CId(ELEM_BODY, 0, body, 0, 0), "プロパティ －　グループ", 2},
+        {shell, "プロパティ －　シェル", 2},
     };
     for (const Case& c : cases) {
         const Shown shown = Show(c.id);
         EXPECT_EQ(shown.caption, c.caption);
-        EXPECT_EQ(shown.pages, 1) << c.caption;
+        EXPECT_EQ(shown.pages, c.pages) << c.caption;
         EXPECT_EQ(shown.result, IDCANCEL) << c.caption;
     }
     EXPECT_STREQ(CElementProperty::TitleOfKind(ELEM_ROLE), "プロパティ");
@@ -166,6 +170,83 @@ TEST_F(ElementPropertyTest, AStoredPrecisionOutsideItsRangeActsAsTheDefault)
         const std::size_t point = line.rfind('.', comma);
         EXPECT_EQ(comma - point - 1, 2u) << precision << line;
     }
+}
+
+}  // namespace
+
+namespace {
+
+class LayerSheetTest : public DocumentFixture {};
+
+TEST_F(LayerSheetTest, TheMaterialPageShowsStoredValuesAndTakesOnlyValuesInRange)
+{
+    CLayer layer;
+    layer.number = 3;
+    layer.name = "石";
+    layer.attribute.material.ambient = 0.125f;
+    layer.attribute.material.color = CColor(0.0f, 0.0f, 1.0f, 0.5f);
+    CSheetLayerEdit sheet("修正");
+    CDialogResponder responder;
+    int beeps = 0;
+    responder.Then(0, [&](CDialogDriver& d) {
+        CPageMaterial& page = sheet.MaterialPage();
+        EXPECT_EQ(page.m_values[0], 13);
+        const std::size_t before = m_messages.Messages().size();
+        page.SetDlgItemText(5488, "150");   // diffuse out of range
+        beeps = int(m_messages.Messages().size() - before);
+        CString diffuse;
+        page.GetDlgItemText(5488, diffuse);
+        EXPECT_EQ(diffuse, "100");
+        page.SetDlgItemText(5589, "128");   // shininess in range
+        EXPECT_FLOAT_EQ(page.m_material.shininess, 128.0f);
+        auto* transparency = static_cast<CSliderCtrl*>(page.GetDlgItem(5483));
+        transparency->SetPos(40);
+        page.SendMessage(WM_HSCROLL, 0, LPARAM(transparency->m_hWnd));
+        EXPECT_FLOAT_EQ(page.m_material.transparency, 0.40f);
+        page.SetDlgItemText(4102, "新しい名前");
+        d.Click(IDCANCEL);
+    });
+    EXPECT_EQ(sheet.SetLayer(layer), IDCANCEL);
+    EXPECT_EQ(beeps, 1);
+    EXPECT_EQ(layer.name, "石");
+    EXPECT_FLOAT_EQ(layer.attribute.material.transparency, 0.0f);
+}
+
+TEST_F(LayerSheetTest, OkWritesTheEditsIntoTheLayer)
+{
+    CLayer layer;
+    layer.number = 3;
+    layer.name = "石";
+    layer.attribute.lineWidth = 5;
+    CSheetLayerEdit sheet("修正");
+    CDialogResponder responder;
+    responder.Then(0, [&](CDialogDriver& d) {
+        sheet.MaterialPage().SetDlgItemText(4102, "赤");
+        sheet.MaterialPage().SetDlgItemText(5487, "50");
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(sheet.SetLayer(layer), IDOK);
+    EXPECT_EQ(layer.name, "赤");
+    EXPECT_FLOAT_EQ(layer.attribute.material.ambient, 0.5f);
+    EXPECT_EQ(layer.attribute.lineWidth, 5);   // a code the page shows as its first button stays untouched
+}
+
+TEST_F(ElementPropertyTest, AVertexShowsItsLayersMaterialReadOnly)
+{
+    const int body = AddStone(0, 100, 100, 100);
+    const CElement* vertex = m_document->GetDisplayList()->GetModel()->FindBody(body)->vertices.Elements().front();
+    CElementProperty sheet(36919, nullptr, 0);
+    CDialogResponder responder;
+    responder.Then(36919, [&](CDialogDriver& d) {
+        EXPECT_EQ(sheet.GetPageCount(), 2);
+        sheet.SetActivePage(1);
+        CPageMaterial* page = sheet.GetMaterialPage();
+        ASSERT_NE(page, nullptr);
+        for (UINT id : {4102u, 5574u, 5487u, 5481u, 5491u, 5483u}) EXPECT_FALSE(page->GetDlgItem(id)->IsWindowEnabled()) << id;
+        d.Click(IDOK);
+    });
+    sheet.SetElement(CId(ELEM_VERTEX, 0, body, vertex->number, 0), m_document->GetModelDisplayList(), m_document);
+    EXPECT_EQ(responder.Runs().size(), 1u);
 }
 
 }  // namespace

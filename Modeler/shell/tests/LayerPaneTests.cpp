@@ -1,5 +1,6 @@
 // The colour pane: rows that follow the layer list, the two toggles of a row's state image, the current
 // layer following the focused row.
+#include "DialogResponder.h"
 #include "DisplayList.h"
 #include "DocumentFixture.h"
 #include "LayerView.h"
@@ -84,6 +85,31 @@ TEST_F(LayerPaneTest, TheFocusedRowBecomesTheCurrentLayer)
     const int row = list.GetItemCount() - 1;
     list.SetItemState(row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
     EXPECT_EQ(Layers().current, 9);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LayerPaneTest, AnAddedLayerIsNumberedAboveTheLargestAndShowsItsRow)
+{
+    Layers().DeleteAll();
+    for (int number : {0, 1, 5}) {
+        CLayer layer;
+        layer.number = number;
+        ASSERT_TRUE(Layers().AddCopy(layer));
+    }
+    m_pane->FillRows();
+    CDialogResponder responder;
+    responder.Then(0, [](CDialogDriver& d) { d.Click(IDOK); });
+    const int row = m_pane->AddLayer();
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(int(m_pane->GetListCtrl().GetItemData(row)), 6);
+    EXPECT_EQ(RowNumbers(), LayerNumbers());
+    // Cancelled, nothing is added.
+    responder.Then(0, [](CDialogDriver& d) { d.Click(IDCANCEL); });
+    EXPECT_EQ(m_pane->AddLayer(), -1);
+    EXPECT_EQ(Layers().GetCount(), 4);
 }
 
 }  // namespace
