@@ -4,7 +4,7 @@
 #include "Cp932.h"
 #include "DisplayList.h"
 #include "MainFrame.h"
-#include "Menu.h"
+#include "PaneMenu.h"
 #include "MessageService.h"
 #include "ModelerApp.h"
 #include "ModelerDoc.h"
@@ -28,7 +28,6 @@ END_MESSAGE_MAP()
 
 namespace {
 
-constexpr UINT kTrackWithLeftButton = 0;   // popup items chosen with the left button only
 
 constexpr const char* kColourPerspectiveName = "最後にｶﾗｰﾊﾟｰｽを作成した視点";
 constexpr UINT kMenuId = 163;
@@ -133,11 +132,7 @@ void CCameraView::OnRightClick(NMHDR*, LRESULT* pResult)
 {
     *pResult = 0;
     m_nSelected = HitRow();
-    CMenu menu;
-    if (!menu.LoadMenu(kMenuId)) return;
-    CPoint cursor;
-    GetCursorPos(&cursor);
-    if (CMenu* popup = menu.GetSubMenu(0)) popup->TrackPopupMenu(kTrackWithLeftButton, cursor.x, cursor.y, this);
+    TrackPaneMenu(kMenuId, this);
 }
 
 void CCameraView::OnRegister()

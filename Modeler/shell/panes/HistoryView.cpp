@@ -4,10 +4,9 @@
 #include "Formcore.h"
 #include "KitCore.h"
 #include "MainFrame.h"
-#include "Menu.h"
+#include "PaneMenu.h"
 #include "MirrorModel.h"
 #include "ModelerDoc.h"
-#include "Screens.h"
 
 IMPLEMENT_DYNCREATE(CHistoryView, CMultiTreeView)
 
@@ -22,7 +21,6 @@ END_MESSAGE_MAP()
 
 namespace {
 
-constexpr UINT kTrackWithLeftButton = 0;   // popup items chosen with the left button only
 constexpr UINT kMenuId = 162;
 constexpr UINT kUnticked = 1;
 constexpr UINT kTicked = 2;
@@ -137,11 +135,7 @@ void CHistoryView::OnDoubleClick(NMHDR*, LRESULT* pResult)
 void CHistoryView::OnRightClick(NMHDR*, LRESULT* pResult)
 {
     *pResult = 1;
-    CMenu menu;
-    if (!menu.LoadMenu(kMenuId)) return;
-    CPoint cursor;
-    GetCursorPos(&cursor);
-    if (CMenu* popup = menu.GetSubMenu(0)) popup->TrackPopupMenu(kTrackWithLeftButton, cursor.x, cursor.y, this);
+    TrackPaneMenu(kMenuId, this);
 }
 
 void CHistoryView::OnTickSelected()

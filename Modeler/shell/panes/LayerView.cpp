@@ -2,7 +2,7 @@
 
 #include "DisplayList.h"
 #include "Gdi.h"
-#include "Menu.h"
+#include "PaneMenu.h"
 #include "ModelerDoc.h"
 #include "ResourceIds.h"
 #include "Screens.h"
@@ -27,7 +27,6 @@ namespace {
 constexpr int kStateWidth = 36;
 constexpr int kHalf = 18;
 constexpr int kSwatchInset = 6;
-constexpr UINT kTrackWithLeftButton = 0;   // popup items chosen with the left button only
 constexpr UINT kMenuId = 161;
 
 }  // namespace
@@ -196,9 +195,7 @@ void CLayerView::OnRightClick(NMHDR*, LRESULT* pResult)
     CPoint point = cursor;
     GetListCtrl().ScreenToClient(&point);
     if (GetListCtrl().HitTest(point) < 0) return;
-    CMenu menu;
-    if (!menu.LoadMenu(kMenuId)) return;
-    if (CMenu* popup = menu.GetSubMenu(0)) popup->TrackPopupMenu(kTrackWithLeftButton, cursor.x, cursor.y, this);
+    TrackPaneMenu(kMenuId, this);
 }
 
 BOOL CLayerView::OnLayerCommand(UINT nID)

@@ -10,7 +10,7 @@
 #include "IdArray.h"
 #include "Loop.h"
 #include "MainFrame.h"
-#include "Menu.h"
+#include "PaneMenu.h"
 #include "Screens.h"
 #include "MirrorBody.h"
 #include "MirrorModel.h"
@@ -23,7 +23,6 @@
 
 namespace {
 
-constexpr UINT kTrackWithLeftButton = 0;   // popup items chosen with the left button only
 
 // The context menu of each item image.
 UINT MenuOfImage(int image)
@@ -89,12 +88,8 @@ void CTopologyView::OnRightClick(NMHDR*, LRESULT* pResult)
     m_hCurrentItem = item;
     int image = -1, selected = -1;
     if (item) tree.GetItemImage(item, image, selected);
-    CMenu menu;
-    if (!menu.LoadMenu(MenuOfImage(item ? image : -1))) return;
-    CMenu* popup = menu.GetSubMenu(0);
-    if (!popup) return;
-    PrepareMenu(popup, image, item ? FindElement(item) : nullptr);
-    popup->TrackPopupMenu(kTrackWithLeftButton, cursor.x, cursor.y, this);
+    CElement* element = item ? FindElement(item) : nullptr;
+    TrackPaneMenu(MenuOfImage(item ? image : -1), this, [&](CMenu& popup) { PrepareMenu(&popup, image, element); });
 }
 
 void CTopologyView::PrepareMenu(CMenu* pMenu, int image, CElement* element)
