@@ -102,6 +102,8 @@ protected:
     void OnUpdatePaneCommand(CCmdUI* pCmdUI);
     void PrepareMenu(CMenu* pMenu, int image, CElement* element);
     void DeleteSelected();
+    // The layer chosen in the layer selection dialog for every selected element not on it yet.
+    void ChangeLayerOfSelected(CElement& element);
     void ShowAllBelow(BOOL bShow);
     void ToggleTopology();
     void ToggleGuides();

@@ -3,6 +3,7 @@
 
 #include "CommandManager.h"
 #include "DisplayList.h"
+#include "DlgSelectLayer.h"
 #include "Edge.h"
 #include "ElementProperty.h"
 #include "Frame.h"
@@ -168,6 +169,28 @@ BOOL CTopologyView::OnPaneCommand(UINT nID)
             document->RedrawViews();
         }
         return TRUE;
+    case 36905:
+        if (element) ChangeLayerOfSelected(*element);
+        return TRUE;
+    case 36936:
+        if (auto* frame = dynamic_cast<CFrame*>(element)) {
+            CModelerView* view = ActiveModelerView();
+            CGLViewport* viewport = document->GetOffscreenViewport();
+            if (!viewport && view) viewport = view->GetViewport();
+            if (viewport) frame->LoadUnderlay(viewport);
+            document->RedrawViews();
+        }
+        return TRUE;
+    case 36937:
+    case 36938:
+    case 36939:
+        if (auto* frame = dynamic_cast<CFrame*>(element)) {
+            if (nID == 36937) frame->DeleteCache();
+            else if (nID == 36938) frame->UpdateCache();
+            else frame->EditUnderlay();
+            document->RedrawViews();
+        }
+        return TRUE;
     case 36910:
         if (CModelCommand* command = CurrentCommand())
             command->PickFromTreeSelection();
@@ -244,6 +267,31 @@ void CTopologyView::OnUpdatePaneCommand(CCmdUI* pCmdUI)
     }
     default: pCmdUI->SetCheck(FALSE); break;
     }
+}
+
+void CTopologyView::ChangeLayerOfSelected(CElement& element)
+{
+    CModelerDoc* document = GetDocument();
+    CDisplayList* list = DisplayList();
+    if (!document || !list) return;
+    CCommandManager::ShowPrompt(20843);
+    const int current = list->layers.current;
+    list->layers.current = element.GetLayer();
+    CDlgSelectLayer dialog;
+    const bool chosen = dialog.DoModalWith(list) == IDOK;
+    const int layer = list->layers.current;
+    list->layers.current = current;
+    if (!chosen) return;
+    std::vector<HTREEITEM> items = GetTreeCtrl().GetSelectedList();
+    if (items.empty()) items.push_back(m_hCurrentItem);
+    for (HTREEITEM item : items) {
+        CElement* each = FindElement(item);
+        if (!each || each->GetLayer() == layer) continue;
+        CId id = GetItemId(item);
+        id.model = 0;
+        document->SetElementLayer(id, layer);
+    }
+    document->RedrawViews();
 }
 
 void CTopologyView::DeleteSelected()

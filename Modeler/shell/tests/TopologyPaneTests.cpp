@@ -3,6 +3,7 @@
 #include "IdArray.h"
 #include "MirrorBody.h"
 #include "MirrorModel.h"
+#include "DialogResponder.h"
 #include "DisplayList.h"
 #include "Frame.h"
 #include "Shell.h"
@@ -277,6 +278,29 @@ TEST_F(TopologyPaneTest, DeletingTheCurrentBodyAsksAndMakesTheNextBodyCurrent)
     ASSERT_NE(Model()->GetCurrentBody(), nullptr);
     EXPECT_EQ(Model()->GetCurrentBody()->number, second);
     EXPECT_EQ(BodyItem(first), nullptr);
+}
+
+TEST_F(TopologyPaneTest, TheLayerChosenInTheDialogReachesEverySelectedElement)
+{
+    const int first = AddStone(0);
+    const int second = AddStone(1000);
+    CLayerList& layers = m_document->GetDisplayList()->layers;
+    CLayer layer;
+    layer.number = 6;
+    layer.name = "六";
+    ASSERT_TRUE(layers.AddCopy(layer));
+    const int current = layers.current;
+    ASSERT_TRUE(m_document->SetElementLayer(CId(ELEM_BODY, 0, first, 0, 0), 6));
+    Tree().SelectAll(FALSE);
+    for (int body : {first, second}) Tree().SetItemState(BodyItem(body), TVIS_SELECTED, TVIS_SELECTED);
+    m_pane->m_hCurrentItem = BodyItem(first);
+    CDialogResponder responder;
+    responder.Then(1132, [](CDialogDriver& d) { d.Click(IDOK); });   // opens on the first body's layer, 6
+    Command(36905);
+    EXPECT_EQ(responder.Runs().size(), 1u);
+    EXPECT_EQ(Model()->FindBody(first)->GetLayer(), 6);
+    EXPECT_EQ(Model()->FindBody(second)->GetLayer(), 6);
+    EXPECT_EQ(layers.current, current);
 }
 
 TEST_F(TopologyPaneTest, PicksInTheViewReachTheTreeOnlyWhileTheSyncIsOn)
