@@ -82,6 +82,7 @@ int CTopologyView::OnCreate(LPCREATESTRUCT lpCreateStruct)
         tree.SetImageList(&g_pMainFrame->GetPaneImages(), TVSIL_NORMAL);
         tree.SetImageList(&g_pMainFrame->GetLargeImages(), TVSIL_STATE);
     }
+    m_dropTarget.Register(this);
     return 0;
 }
 

@@ -3,12 +3,13 @@
 // each shell and the guide lines and points of each body. Each item's state image shows and switches the
 // element's visibility (its left half) and lock (its right half); the current body and work frame are bold red.
 // Selecting items makes their element current in the 3D views; picks there are mirrored back while the
-// selection sync is on. Its commands, context menus and drags are in TopologyViewCommands.cpp and
-// TopologyViewDrag.cpp.
+// selection sync is on. Its commands and context menus are in TopologyViewCommands.cpp, what is dropped on it
+// in TopologyViewDrop.cpp.
 #pragma once
 
 #include "Id.h"
 #include "MultiTreeCtrl.h"
+#include "OleDropTarget.h"
 
 #include <vector>
 
@@ -64,6 +65,14 @@ public:
     void OnInitialUpdate() override;
     void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
 
+    // ---- drops (TopologyViewDrop.cpp)
+    // The body item a drop of the kind lands on at the point: the root for a body, else the body under the
+    // point or the body of the item under it; null for none.
+    HTREEITEM DropTargetAt(CPoint point, int draggedKind) const;
+    DROPEFFECT OnDragEnter(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point) override;
+    DROPEFFECT OnDragOver(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point) override;
+    BOOL OnDrop(COleDataObject* pDataObject, DROPEFFECT dropEffect, CPoint point) override;
+
     // The display options and state the commands change.
     BOOL m_bShowTopology = FALSE;
     BOOL m_bShowGuides = FALSE;
@@ -110,6 +119,8 @@ protected:
 
     BOOL m_bUpdating = FALSE;
     BOOL m_bEditCancelled = FALSE;
+    DROPEFFECT m_dropEffect = DROPEFFECT_MOVE;   // of a drag without the Control key
+    COleDropTarget m_dropTarget;
 
     DECLARE_MESSAGE_MAP()
 };

@@ -5,6 +5,8 @@
 #include "MirrorModel.h"
 #include "DialogResponder.h"
 #include "DisplayList.h"
+#include "ElementDragData.h"
+#include "OleDropTarget.h"
 #include "Frame.h"
 #include "Shell.h"
 #include "TopologyView.h"
@@ -301,6 +303,65 @@ TEST_F(TopologyPaneTest, TheLayerChosenInTheDialogReachesEverySelectedElement)
     EXPECT_EQ(Model()->FindBody(first)->GetLayer(), 6);
     EXPECT_EQ(Model()->FindBody(second)->GetLayer(), 6);
     EXPECT_EQ(layers.current, current);
+}
+
+TEST(ElementDragDataTest, RecordsAreReadBackAndBytesThatDoNotFitAreRefused)
+{
+    const std::vector<CId> ids = {CId(35, 1, 2, 3, 4), CId(2, 1, 5, 0, 0)};
+    std::vector<BYTE> bytes = WriteElementIds(ids);
+    ASSERT_EQ(bytes.size(), 2u + 2u * 28u);
+    std::vector<CId> read;
+    ASSERT_TRUE(ReadElementIds(bytes.data(), bytes.size(), read));
+    ASSERT_EQ(read.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) EXPECT_TRUE(read[i].IsEqual(ids[i])) << i;
+    struct Case {
+        const char* name;
+        std::vector<BYTE> bytes;
+    };
+    std::vector<BYTE> shortRecord = bytes;
+    shortRecord.pop_back();
+    const Case refused[] = {
+        {"empty", {}},
+        {"a record cut short", shortRecord},
+        {"a count beyond the bytes", {0x10, 0x00, 0x00}},
+        {"a long count without its word", {0xFF, 0xFF, 0x01}},
+    };
+    for (const Case& c : refused) {
+        EXPECT_FALSE(ReadElementIds(c.bytes.data(), c.bytes.size(), read)) << c.name;
+        EXPECT_TRUE(read.empty()) << c.name;
+    }
+}
+
+TEST_F(TopologyPaneTest, DroppedShellsMoveIntoTheBodyUnderTheCursorAndADroppedBodyIsCopied)
+{
+    const int first = AddStone(0);
+    const int second = AddStone(1000);
+    ASSERT_TRUE(m_document->ExecuteCommand("#c{Coord[0,500,0]} #l{100} #l{100} #l{100} $Block;", 1, 0));
+    const auto shellsOf = [this](int body) { return Model()->FindBody(body)->shells.GetCount(); };
+    ASSERT_EQ(shellsOf(second), 2);
+    std::vector<CId> shells;
+    for (CElement* shell : Model()->FindBody(second)->shells.Elements())
+        shells.push_back(CId(ELEM_SHELL, 0, second, shell->number, 0));
+    CRect target;
+    ASSERT_TRUE(Tree().GetItemRect(BodyItem(first), &target, TRUE));
+    const CPoint onFirst(target.left + 2, (target.top + target.bottom) / 2);
+    COleDataObject data;
+    data.SetData(ElementIdFormat(), WriteElementIds(shells));
+    EXPECT_EQ(m_pane->OnDragOver(&data, 0, onFirst), DROPEFFECT_MOVE);
+    EXPECT_EQ(m_pane->OnDragOver(&data, MK_CONTROL, onFirst), DROPEFFECT_COPY);
+    EXPECT_TRUE(m_pane->OnDrop(&data, DROPEFFECT_MOVE, onFirst));
+    EXPECT_EQ(shellsOf(first), 3);
+    EXPECT_EQ(Model()->FindBody(second) ? shellsOf(second) : 0, 0);
+
+    const std::size_t bodies = LiveBodies().size();
+    COleDataObject body;
+    body.SetData(ElementIdFormat(), WriteElementIds({CId(ELEM_BODY, 0, first, 0, 0)}));
+    EXPECT_TRUE(m_pane->OnDrop(&body, DROPEFFECT_MOVE, CPoint(5, 5)));
+    EXPECT_EQ(LiveBodies().size(), bodies + 1);
+    // Bytes that are no element list are not taken.
+    COleDataObject garbled;
+    garbled.SetData(ElementIdFormat(), {0xFF, 0xFF});
+    EXPECT_FALSE(m_pane->OnDrop(&garbled, DROPEFFECT_MOVE, onFirst));
 }
 
 TEST_F(TopologyPaneTest, PicksInTheViewReachTheTreeOnlyWhileTheSyncIsOn)
