@@ -3,8 +3,8 @@
 // each shell and the guide lines and points of each body. Each item's state image shows and switches the
 // element's visibility (its left half) and lock (its right half); the current body and work frame are bold red.
 // Selecting items makes their element current in the 3D views; picks there are mirrored back while the
-// selection sync is on. Its commands and context menus are in TopologyViewCommands.cpp, what is dropped on it
-// in TopologyViewDrop.cpp.
+// selection sync is on. Its commands and context menus are in TopologyViewCommands.cpp, its drags and what
+// is dropped on it in TopologyViewDrop.cpp.
 #pragma once
 
 #include "Id.h"
@@ -65,7 +65,10 @@ public:
     void OnInitialUpdate() override;
     void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
 
-    // ---- drops (TopologyViewDrop.cpp)
+    // ---- drags and drops (TopologyViewDrop.cpp)
+    // The selected items' elements as a drag of an element list; model, topology and guide items, or items of
+    // two kinds, are refused with a message. The effect the drop took.
+    DROPEFFECT StartDrag();
     // The body item a drop of the kind lands on at the point: the root for a body, else the body under the
     // point or the body of the item under it; null for none.
     HTREEITEM DropTargetAt(CPoint point, int draggedKind) const;
@@ -105,6 +108,7 @@ protected:
     void OnSelChanged(NMHDR* pNotify, LRESULT* pResult);
     void OnEndLabelEdit(NMHDR* pNotify, LRESULT* pResult);
     void OnRightClick(NMHDR* pNotify, LRESULT* pResult);
+    void OnBeginDrag(NMHDR* pNotify, LRESULT* pResult);
 
     // ---- commands (TopologyViewCommands.cpp)
     BOOL OnPaneCommand(UINT nID);

@@ -1,11 +1,16 @@
-// CTopologyView: elements dropped on the pane: a body or a work frame is copied into the model or the body
-// under the cursor, a shell moved (or copied with the Control key) into the body under the cursor.
+// CTopologyView: the selected items dragged out as an element list, and elements dropped on the pane: a body
+// or a work frame is copied into the model or the body under the cursor, a shell moved (or copied with the
+// Control key) into the body under the cursor.
 #include "TopologyView.h"
 
 #include "Element.h"
 #include "ElementDragData.h"
+#include "MessageService.h"
 #include "ModelerDoc.h"
+#include "OleDataSource.h"
 #include "ModelerView.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -18,6 +23,46 @@ std::vector<CId> DroppedIds(COleDataObject* data)
 }
 
 }  // namespace
+
+void CTopologyView::OnBeginDrag(NMHDR*, LRESULT* pResult)
+{
+    *pResult = 0;
+    StartDrag();
+}
+
+DROPEFFECT CTopologyView::StartDrag()
+{
+    std::vector<CId> ids = GetSelectedIds();
+    if (ids.empty()) return DROPEFFECT_NONE;
+    bool kinds[ELEM_SHELL + 1] = {};
+    m_dropEffect = DROPEFFECT_NONE;
+    for (const CId& id : ids) {
+        if (id.kind < 0 || id.kind > ELEM_SHELL) return DROPEFFECT_NONE;
+        kinds[id.kind] = true;
+        m_dropEffect |= id.kind == ELEM_FRAME || id.kind == ELEM_BODY ? DROPEFFECT_COPY : DROPEFFECT_MOVE;
+    }
+    // Kinds that cannot be dragged, in the order they are told.
+    static constexpr struct {
+        int kind;
+        const char* message;
+    } kRefused[] = {
+        {ELEM_MODEL, "モデルはドラッグ対象にできません。"},   {ELEM_LOOP, "面はドラッグ対象にできません。"},
+        {ELEM_EDGE, "稜線はドラッグ対象にできません。"},      {ELEM_VERTEX, "頂点はドラッグ対象にできません。"},
+        {ELEM_GUIDESEAM, "補助線はドラッグ対象にできません。"}, {ELEM_GUIDEPOINT, "補助点はドラッグ対象にできません。"},
+    };
+    for (const auto& refused : kRefused)
+        if (kinds[refused.kind]) {
+            AfxMessageBox(refused.message, MB_OK);
+            return DROPEFFECT_NONE;
+        }
+    if (std::count(std::begin(kinds), std::end(kinds), true) > 1) {
+        AfxMessageBox("異なる種類をドラッグ対象にできません。", MB_OK);
+        return DROPEFFECT_NONE;
+    }
+    COleDataSource source;
+    source.CacheData(ElementIdFormat(), WriteElementIds(ids));
+    return source.DoDragDrop(DROPEFFECT_COPY | DROPEFFECT_MOVE | DROPEFFECT_LINK, &GetTreeCtrl());
+}
 
 HTREEITEM CTopologyView::DropTargetAt(CPoint point, int draggedKind) const
 {

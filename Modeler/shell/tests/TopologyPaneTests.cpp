@@ -6,6 +6,7 @@
 #include "DialogResponder.h"
 #include "DisplayList.h"
 #include "ElementDragData.h"
+#include "OleDataSource.h"
 #include "OleDropTarget.h"
 #include "Frame.h"
 #include "Shell.h"
@@ -362,6 +363,52 @@ TEST_F(TopologyPaneTest, DroppedShellsMoveIntoTheBodyUnderTheCursorAndADroppedBo
     COleDataObject garbled;
     garbled.SetData(ElementIdFormat(), {0xFF, 0xFF});
     EXPECT_FALSE(m_pane->OnDrop(&garbled, DROPEFFECT_MOVE, onFirst));
+}
+
+TEST_F(TopologyPaneTest, DragsOfOneKindCarryTheElementListAndOtherDragsAreRefused)
+{
+    const int first = AddStone(0);
+    const int second = AddStone(1000);
+    std::vector<std::vector<CId>> caught;
+    AfxSetDragCatcher([&](const COleDataObject& data, DROPEFFECT allowed) {
+        EXPECT_EQ(allowed, DROPEFFECT_COPY | DROPEFFECT_MOVE | DROPEFFECT_LINK);
+        std::vector<BYTE> bytes;
+        std::vector<CId> ids;
+        EXPECT_TRUE(data.GetData(ElementIdFormat(), bytes));
+        EXPECT_TRUE(ReadElementIds(bytes.data(), bytes.size(), ids));
+        caught.push_back(ids);
+        return DROPEFFECT_MOVE;
+    });
+    // Only shown items count as selected.
+    for (int body : {first, second}) Tree().Expand(BodyItem(body), TVE_EXPAND);
+    struct Case {
+        const char* name;
+        std::vector<HTREEITEM> items;
+        const char* message;   // null: dragged
+    };
+    const Case cases[] = {
+        {"two shells", {FirstShellItem(first), FirstShellItem(second)}, nullptr},
+        {"a body and a shell", {BodyItem(first), FirstShellItem(second)}, "異なる種類をドラッグ対象にできません。"},
+        {"the model", {Tree().GetRootItem()}, "モデルはドラッグ対象にできません。"},
+    };
+    for (const Case& c : cases) {
+        caught.clear();
+        m_messages.Clear();
+        Tree().SelectAll(FALSE);
+        for (HTREEITEM item : c.items) Tree().SetItemState(item, TVIS_SELECTED, TVIS_SELECTED);
+        const DROPEFFECT effect = m_pane->StartDrag();
+        if (c.message) {
+            EXPECT_EQ(m_messages.Texts(), std::vector<CString>{c.message}) << c.name;
+            EXPECT_TRUE(caught.empty()) << c.name;
+            EXPECT_EQ(effect, DROPEFFECT_NONE) << c.name;
+        } else {
+            EXPECT_TRUE(m_messages.Texts().empty()) << c.name;
+            ASSERT_EQ(caught.size(), 1u) << c.name;
+            EXPECT_EQ(caught[0].size(), c.items.size()) << c.name;
+            EXPECT_EQ(caught[0][0].kind, ELEM_SHELL) << c.name;
+        }
+    }
+    AfxSetDragCatcher({});
 }
 
 TEST_F(TopologyPaneTest, PicksInTheViewReachTheTreeOnlyWhileTheSyncIsOn)
