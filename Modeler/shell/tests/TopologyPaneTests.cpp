@@ -411,6 +411,21 @@ TEST_F(TopologyPaneTest, DragsOfOneKindCarryTheElementListAndOtherDragsAreRefuse
     AfxSetDragCatcher({});
 }
 
+TEST_F(TopologyPaneTest, PropertiesOfTheCurrentItemOpenTheSheetOfItsElement)
+{
+    const int body = AddStone(0);
+    m_pane->m_hCurrentItem = FirstShellItem(body);
+    CDialogResponder responder;
+    CString caption;
+    responder.Then(36919, [&](CDialogDriver& d) {
+        caption = d.Caption();
+        d.Click(IDOK);
+    });
+    Command(36919);
+    EXPECT_EQ(responder.Runs().size(), 1u);
+    EXPECT_EQ(caption, "プロパティ －　シェル");
+}
+
 TEST_F(TopologyPaneTest, PicksInTheViewReachTheTreeOnlyWhileTheSyncIsOn)
 {
     const int body = AddStone(0);
