@@ -169,6 +169,21 @@ public:
     // that ran before again; 0 for another kind.
     int SetElementLayer(const CId& id, int layer);
 
+    // ---- element edits of the model pane (ModelerDocElements.cpp)
+    // Makes the frame, or a body's first frame, current; 0 for a body without frames.
+    int SelectFrame(const CId& id);
+    // Deletes the elements in order (a body's only frame is kept; the current body only after the user's
+    // yes), then the mirror follows once; the result of the last text sent, 0 when none was.
+    int DeleteElements(const CIdArray& ids);
+    // 0 for a kind that has no name, or a name the kernel cannot take.
+    int RenameElement(const CId& id, const CString& name);
+    // A frame, body or shell copied to the target body (a body into the model); 0 for other kinds.
+    int CopyElementTo(const CId& source, const CId& target);
+    // A shell moved into the target body; 0 when not a shell or already there.
+    int MoveShellTo(const CId& source, const CId& target);
+    // The camera named "視点情報 - n" (n the new count) appended to the viewpoints; the views hear it.
+    int AddViewpoint(CCamera camera);
+
     // ---- selection and queries (ModelerDocSelection.cpp)
     // The marked element: marked alone in the model (kind 0 marks nothing) and remembered.
     void SetCurrentElement(const CId& id);
@@ -180,6 +195,8 @@ public:
     // Without a list, the whole selection goes; what remains has its first element as the primary one.
     void DeselectElements(const CIdArray* ids = nullptr);
     void DeselectElement(const CId& id);
+    // The model panes follow a change of the selection (an empty list: every state).
+    void SyncTreeSelection(const CIdArray& ids);
     // The selected elements, the primary one first.
     CIdArray GetSelectedElements() const;
     void HighlightElements(const CIdArray& ids);

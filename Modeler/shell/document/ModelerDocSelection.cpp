@@ -11,6 +11,7 @@
 #include "KitModel.h"
 #include "MirrorModel.h"
 #include "ModelerView.h"
+#include "TopologyView.h"
 
 #include <algorithm>
 #include <cmath>
@@ -85,6 +86,13 @@ void CModelerDoc::SelectDefaultModel()
 void CModelerDoc::SelectElements(const CIdArray& ids)
 {
     WithListModel([&] { m_pCurrentList->AddSelection(ids); });
+    SyncTreeSelection(ids);
+}
+
+void CModelerDoc::SyncTreeSelection(const CIdArray& ids)
+{
+    for (POSITION position = GetFirstViewPosition(); position;)
+        if (auto* tree = dynamic_cast<CTopologyView*>(GetNextView(position))) tree->SyncSelection(ids);
 }
 
 void CModelerDoc::SelectElement(const CId& id)
@@ -95,6 +103,7 @@ void CModelerDoc::SelectElement(const CId& id)
 void CModelerDoc::DeselectElements(const CIdArray* ids)
 {
     WithListModel([&] { m_pCurrentList->RemoveSelection(ids); });
+    SyncTreeSelection(ids ? *ids : CIdArray());
 }
 
 void CModelerDoc::DeselectElement(const CId& id)

@@ -1,9 +1,51 @@
-// CLayerView: the colour pane of the workspace, the document's layers. A list of the document that
-// shows nothing yet.
+// CLayerView: the colour pane of the workspace, the document's layers: one row a layer with its two toggles
+// (the state image's left half shows or hides the layer, its right half locks it), its colour as a swatch and
+// its name. The rows follow the layer list on every document update; a row that gains the focus makes its
+// layer the current one. The layer sheet adds a layer (36920) and edits the current one (36922, a
+// double-click).
 #pragma once
 
+#include "ImageList.h"
 #include "ListViewEx.h"
+
+class CDisplayList;
+class CLayer;
+class CModelerDoc;
 
 class CLayerView : public CListViewEx {
     DECLARE_DYNCREATE(CLayerView)
+public:
+    CModelerDoc* GetDocument() const;
+
+    void OnInitialUpdate() override;
+    void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
+
+    // Appends the row of a layer; its index.
+    int AddLayerRow(const CLayer& layer);
+    // The rows made again from the layer list, the current layer's row selected.
+    void FillRows();
+    // A press at the point of a row's state area switches the layer's shown (far left) or locked flag; TRUE
+    // when the point was there.
+    BOOL ToggleAt(int row, CPoint point);
+    static int StateImageOf(const CLayer& layer);
+    // A new layer numbered one above the largest, appended when the sheet is confirmed; its row or -1.
+    int AddLayer();
+    // The current layer through the sheet; its row shows the edits. FALSE when cancelled or there is none.
+    BOOL ModifyCurrentLayer();
+
+protected:
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    void DrawSubItem(CDC& dc, int item, int column, const CRect& cell, const CString& text, int justify) override;
+    CDisplayList* DisplayList() const;
+    void OnClick(NMHDR* pNotify, LRESULT* pResult);
+    void OnItemChanged(NMHDR* pNotify, LRESULT* pResult);
+    void OnDoubleClick(NMHDR* pNotify, LRESULT* pResult);
+    void OnRightClick(NMHDR* pNotify, LRESULT* pResult);
+    BOOL OnLayerCommand(UINT nID);
+    void OnUpdateLayerCommand(CCmdUI* pCmdUI);
+
+    CImageList m_states;
+    BOOL m_bFilling = FALSE;
+
+    DECLARE_MESSAGE_MAP()
 };

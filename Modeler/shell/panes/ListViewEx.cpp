@@ -142,11 +142,7 @@ void CListViewEx::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
         list.GetColumn(column, &format);
         cell.left = cell.right;
         cell.right += format.cx;
-        const CString text = list.GetItemText(item, column);
-        const CString shown = MakeShortString(dc, text, int(cell.Width()), 2 * kOtherColumnOffset);
-        CRect inner = cell;
-        inner.DeflateRect(kOtherColumnOffset, 0);
-        DrawCellText(*dc, shown, inner, shown == text ? (format.fmt & LVCFMT_JUSTIFYMASK) : LVCFMT_LEFT);
+        DrawSubItem(*dc, item, column, cell, list.GetItemText(item, column), format.fmt & LVCFMT_JUSTIFYMASK);
     }
 
     // 10. The focus.
@@ -155,6 +151,14 @@ void CListViewEx::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
     // 11. The device context as it was.
     dc->SetTextColor(oldText);
     dc->SetBkColor(oldBackground);
+}
+
+void CListViewEx::DrawSubItem(CDC& dc, int, int, const CRect& cell, const CString& text, int justify)
+{
+    const CString shown = MakeShortString(&dc, text, int(cell.Width()), 2 * kOtherColumnOffset);
+    CRect inner = cell;
+    inner.DeflateRect(kOtherColumnOffset, 0);
+    DrawCellText(dc, shown, inner, shown == text ? justify : LVCFMT_LEFT);
 }
 
 void CListViewEx::RepaintSelectedItems()

@@ -25,6 +25,8 @@ public:
     BOOL m_bClientWidthSel = TRUE;
 
 protected:
+    // A further column's cell of a row: its text, aligned as the column is unless it had to be shortened.
+    virtual void DrawSubItem(CDC& dc, int item, int column, const CRect& cell, const CString& text, int justify);
     // The list is owner-drawn whatever style a pane asks for.
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     int OnCreate(LPCREATESTRUCT lpCreateStruct);

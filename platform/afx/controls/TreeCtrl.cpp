@@ -5,16 +5,21 @@
 
 #include "ControlKinds.h"
 #include "Cp932.h"
+#include "ImageListImages.h"
 #include "WindowWidget.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 IMPLEMENT_DYNAMIC(CTreeCtrl, CWnd)
 
@@ -22,6 +27,10 @@ namespace {
 
 constexpr int kDataRole = Qt::UserRole + 1;
 constexpr int kExpandedOnceRole = Qt::UserRole + 2;
+constexpr int kImageRole = Qt::UserRole + 3;           // index into the normal list, -1 none
+constexpr int kSelectedImageRole = Qt::UserRole + 4;
+constexpr int kStateImageRole = Qt::UserRole + 5;      // 1-based into the state list, 0 none
+constexpr int kTextColourRole = Qt::UserRole + 6;      // COLORREF, absent: the tree's colour
 constexpr int kLabelMargin = 3;   // on either side of a label's text
 
 QTreeWidgetItem* ItemOf(HTREEITEM handle)
@@ -51,6 +60,7 @@ public:
         if (item->isExpanded()) state |= TVIS_EXPANDED;
         if (item->data(0, kExpandedOnceRole).toBool()) state |= TVIS_EXPANDEDONCE;
         if (item->font(0).bold()) state |= TVIS_BOLD;
+        state |= INDEXTOSTATEIMAGEMASK(UINT(item->data(0, kStateImageRole).toInt()) & 0xF);
         return state;
     }
 
@@ -61,7 +71,7 @@ public:
         out.mask = TVIF_HANDLE | TVIF_STATE | TVIF_PARAM;
         out.hItem = HandleOf(item);
         out.state = StateOf(item);
-        out.stateMask = TVIS_SELECTED | TVIS_EXPANDED | TVIS_EXPANDEDONCE | TVIS_BOLD;
+        out.stateMask = TVIS_SELECTED | TVIS_EXPANDED | TVIS_EXPANDEDONCE | TVIS_BOLD | TVIS_STATEIMAGEMASK;
         out.lParam = LPARAM(item->data(0, kDataRole).toULongLong());
     }
 
@@ -149,7 +159,25 @@ public:
         return false;
     }
 
+    // The widths of the two image columns before every label (0 without a list).
+    int StateWidth() const { return ListWidth(m_stateImages); }
+    int ImageWidth() const { return ListWidth(m_normalImages); }
+    static int ListWidth(CImageList* list)
+    {
+        int cx = 0, cy = 0;
+        return list && list->GetImageSize(cx, cy) ? cx : 0;
+    }
+    static int ListHeight(CImageList* list)
+    {
+        int cx = 0, cy = 0;
+        return list && list->GetImageSize(cx, cy) ? cy : 0;
+    }
+    // Where the label starts in a row whose cell starts at left.
+    int LabelLeft(int left) const { return left + StateWidth() + ImageWidth(); }
+
     QTreeWidget* m_tree;
+    CImageList* m_normalImages = nullptr;
+    CImageList* m_stateImages = nullptr;
     std::unique_ptr<CEdit> m_edit;
     QTreeWidgetItem* m_editing = nullptr;
     UINT m_action = TVC_UNKNOWN;   // how the change Qt is making came about
@@ -157,6 +185,63 @@ public:
     // of its change.
     QTreeWidgetItem* m_settled = nullptr;
     bool m_settling = false;
+};
+
+// Draws a row as the tree control does: the state image, the item's image, then the label, the label alone
+// highlighted when selected.
+class TreeDelegate : public QStyledItemDelegate {
+public:
+    TreeDelegate(TreeProc* proc, QObject* parent) : QStyledItemDelegate(parent), m_proc(proc) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const QTreeWidget* tree = m_proc->m_tree;
+        QTreeWidgetItem* item = tree->itemFromIndex(index);
+        if (!item) return;
+        const QRect cell = option.rect;
+        int x = cell.left();
+        const auto drawImage = [&](CImageList* list, int image) {
+            const QImage picture = AfxImageOfList(list ? list->GetSafeHandle() : nullptr, image);
+            if (!picture.isNull())
+                painter->drawImage(QPoint(x, cell.top() + (cell.height() - picture.height()) / 2), picture);
+        };
+        const int state = item->data(0, kStateImageRole).toInt();
+        if (state > 0) drawImage(m_proc->m_stateImages, state - 1);
+        x += m_proc->StateWidth();
+        const QVariant image = item->data(0, kImageRole);
+        if (image.isValid()) drawImage(m_proc->m_normalImages, image.toInt());
+        x += m_proc->ImageWidth();
+        const QFont font = item->font(0);
+        const QFontMetrics metrics(font);
+        const QRect label(x, cell.top(), metrics.horizontalAdvance(item->text(0)) + 2 * kLabelMargin, cell.height());
+        QColor text = option.palette.color(QPalette::Text);
+        if (item->isSelected()) {
+            painter->fillRect(label, option.palette.color(QPalette::Highlight));
+            text = option.palette.color(QPalette::HighlightedText);
+        } else if (const QVariant colour = item->data(0, kTextColourRole); colour.isValid()) {
+            const COLORREF c = COLORREF(colour.toUInt());
+            text = QColor(GetRValue(c), GetGValue(c), GetBValue(c));
+        }
+        painter->save();
+        painter->setFont(font);
+        painter->setPen(text);
+        painter->drawText(label.adjusted(kLabelMargin, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, item->text(0));
+        painter->restore();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QTreeWidgetItem* item = m_proc->m_tree->itemFromIndex(index);
+        const QFontMetrics metrics(item ? item->font(0) : option.font);
+        const int width = m_proc->StateWidth() + m_proc->ImageWidth() +
+                          metrics.horizontalAdvance(item ? item->text(0) : QString()) + 2 * kLabelMargin;
+        const int height = std::max({metrics.height() + 2, TreeProc::ListHeight(m_proc->m_stateImages),
+                                     TreeProc::ListHeight(m_proc->m_normalImages)});
+        return QSize(width, height);
+    }
+
+private:
+    TreeProc* m_proc;
 };
 
 // The tree's widget: presses and double clicks go through the parent's notices before anything
@@ -266,6 +351,7 @@ AfxMadeControl AfxMakeTreeView(DWORD style, QWidget* parent)
     auto proc = std::make_unique<TreeProc>(tree);
     TreeProc* treeProc = proc.get();
     tree->proc = treeProc;
+    tree->setItemDelegate(new TreeDelegate(treeProc, tree));
     tree->control = std::move(proc);
     // Qt's own changes: put back, then made through the parent's notices.
     QObject::connect(tree, &QTreeWidget::currentItemChanged, tree,
@@ -382,6 +468,80 @@ BOOL CTreeCtrl::SetItemState(HTREEITEM hItem, UINT nState, UINT nStateMask)
         font.setBold(nState & TVIS_BOLD);
         found.item->setFont(0, font);
     }
+    if (nStateMask & TVIS_STATEIMAGEMASK) found.item->setData(0, kStateImageRole, int((nState & TVIS_STATEIMAGEMASK) >> 12));
+    return TRUE;
+}
+
+BOOL CTreeCtrl::SetItemImage(HTREEITEM hItem, int nImage, int nSelectedImage)
+{
+    Found found = Find(this, hItem);
+    if (!found) return FALSE;
+    found.item->setData(0, kImageRole, nImage);
+    found.item->setData(0, kSelectedImageRole, nSelectedImage);
+    return TRUE;
+}
+
+BOOL CTreeCtrl::GetItemImage(HTREEITEM hItem, int& nImage, int& nSelectedImage) const
+{
+    Found found = Find(this, hItem);
+    if (!found) return FALSE;
+    const QVariant image = found.item->data(0, kImageRole);
+    const QVariant selected = found.item->data(0, kSelectedImageRole);
+    nImage = image.isValid() ? image.toInt() : -1;
+    nSelectedImage = selected.isValid() ? selected.toInt() : -1;
+    return TRUE;
+}
+
+CImageList* CTreeCtrl::SetImageList(CImageList* pImageList, int nImageListType)
+{
+    TreeProc* proc = ProcOf(this);
+    if (!proc) return nullptr;
+    CImageList** slot = nImageListType == TVSIL_STATE    ? &proc->m_stateImages
+                        : nImageListType == TVSIL_NORMAL ? &proc->m_normalImages
+                                                         : nullptr;
+    if (!slot) return nullptr;
+    CImageList* previous = std::exchange(*slot, pImageList);
+    proc->m_tree->doItemsLayout();
+    proc->m_tree->viewport()->update();
+    return previous;
+}
+
+CImageList* CTreeCtrl::GetImageList(int nImageListType) const
+{
+    TreeProc* proc = ProcOf(this);
+    if (!proc) return nullptr;
+    return nImageListType == TVSIL_STATE ? proc->m_stateImages : nImageListType == TVSIL_NORMAL ? proc->m_normalImages : nullptr;
+}
+
+BOOL CTreeCtrl::SetItemTextColor(HTREEITEM hItem, COLORREF color)
+{
+    Found found = Find(this, hItem);
+    if (!found) return FALSE;
+    found.item->setData(0, kTextColourRole, color == CLR_NONE ? QVariant() : QVariant(uint(color)));
+    return TRUE;
+}
+
+BOOL CTreeCtrl::SortChildrenCB(const TVSORTCB* pSort)
+{
+    TreeProc* proc = ProcOf(this);
+    if (!proc || !pSort || !pSort->lpfnCompare) return FALSE;
+    QTreeWidgetItem* parent = pSort->hParent == TVI_ROOT || !pSort->hParent ? proc->m_tree->invisibleRootItem()
+                                                                             : ItemOf(pSort->hParent);
+    if (!parent) return FALSE;
+    const QSignalBlocker blocker(proc->m_tree);
+    QTreeWidgetItem* current = proc->m_tree->currentItem();
+    std::vector<std::pair<QTreeWidgetItem*, bool>> children;   // with their expanded state, which a take loses
+    for (QTreeWidgetItem* child : parent->takeChildren()) children.emplace_back(child, child->isExpanded());
+    std::stable_sort(children.begin(), children.end(), [pSort](const auto& a, const auto& b) {
+        const LPARAM left = LPARAM(a.first->data(0, kDataRole).toULongLong());
+        const LPARAM right = LPARAM(b.first->data(0, kDataRole).toULongLong());
+        return pSort->lpfnCompare(left, right, pSort->lParam) < 0;
+    });
+    QList<QTreeWidgetItem*> ordered;
+    for (const auto& child : children) ordered.append(child.first);
+    parent->addChildren(ordered);
+    for (const auto& child : children) child.first->setExpanded(child.second);
+    if (current) proc->m_tree->setCurrentItem(current, 0, QItemSelectionModel::NoUpdate);
     return TRUE;
 }
 
@@ -495,8 +655,9 @@ BOOL CTreeCtrl::GetItemRect(HTREEITEM hItem, RECT* lpRect, BOOL bTextOnly) const
     const QRect row = tree->visualItemRect(found.item);
     if (!row.isValid()) return FALSE;
     if (bTextOnly) {
-        const int width = tree->fontMetrics().horizontalAdvance(found.item->text(0)) + 2 * kLabelMargin;
-        *lpRect = RECT{row.left(), row.top(), row.left() + width, row.bottom() + 1};
+        const int width = QFontMetrics(found.item->font(0)).horizontalAdvance(found.item->text(0)) + 2 * kLabelMargin;
+        const int left = found.proc->LabelLeft(row.left());
+        *lpRect = RECT{left, row.top(), left + width, row.bottom() + 1};
     } else {
         *lpRect = RECT{0, row.top(), tree->viewport()->width(), row.bottom() + 1};
     }
@@ -511,7 +672,12 @@ HTREEITEM CTreeCtrl::HitTest(CPoint pt, UINT* pFlags) const
     if (item) {
         CRect label;
         GetItemRect(HandleOf(item), &label, TRUE);
+        const int cellLeft = proc->m_tree->visualItemRect(item).left();
+        const int stateRight = cellLeft + proc->StateWidth();
         if (static_cast<TreeWidget*>(proc->m_tree)->OnButton(item, QPoint(pt.x, pt.y))) flags = TVHT_ONITEMBUTTON;
+        else if (pt.x >= cellLeft && pt.x < stateRight && item->data(0, kStateImageRole).toInt() > 0)
+            flags = TVHT_ONITEMSTATEICON;
+        else if (pt.x >= stateRight && pt.x < label.left && item->data(0, kImageRole).isValid()) flags = TVHT_ONITEMICON;
         else if (pt.x < label.left) flags = TVHT_ONITEMINDENT;
         else if (pt.x < label.right) flags = TVHT_ONITEMLABEL;
         else flags = TVHT_ONITEMRIGHT;

@@ -15,9 +15,15 @@
 //   TVN_ENDLABELEDIT when it ends: the typed text (null when cancelled), taken as the label only when
 //   the answer is nonzero. Enter ends the edit with its text, Esc cancels it; leaving the edit ends
 //   it with its text.
+//
+// Each item may show a state image (its state bits TVIS_STATEIMAGEMASK, 1-based into the state image list) and
+// an image of the normal image list, side by side before its label: the label starts right after them, so
+// that a click's distance to the label tells which image it hit.
 #pragma once
 
 #include "Controls.h"
+
+class CImageList;
 
 struct _TREEITEM;
 using HTREEITEM = _TREEITEM*;
@@ -35,6 +41,7 @@ constexpr DWORD TVS_EDITLABELS = 0x0008;
 
 // Item fields and states.
 constexpr UINT TVIF_TEXT = 0x0001;
+constexpr UINT TVIF_IMAGE = 0x0002;
 constexpr UINT TVIF_PARAM = 0x0004;
 constexpr UINT TVIF_STATE = 0x0008;
 constexpr UINT TVIF_HANDLE = 0x0010;
@@ -43,6 +50,11 @@ constexpr UINT TVIS_SELECTED = 0x0002;
 constexpr UINT TVIS_BOLD = 0x0010;
 constexpr UINT TVIS_EXPANDED = 0x0020;
 constexpr UINT TVIS_EXPANDEDONCE = 0x0040;
+constexpr UINT TVIS_STATEIMAGEMASK = 0xF000;
+
+// Image lists.
+constexpr int TVSIL_NORMAL = 0;
+constexpr int TVSIL_STATE = 2;
 
 // Expand's actions.
 constexpr UINT TVE_COLLAPSE = 0x0001;
@@ -57,10 +69,12 @@ constexpr UINT TVC_BYKEYBOARD = 2;
 
 // Hit test answers.
 constexpr UINT TVHT_NOWHERE = 0x0001;
+constexpr UINT TVHT_ONITEMICON = 0x0002;
 constexpr UINT TVHT_ONITEMLABEL = 0x0004;
 constexpr UINT TVHT_ONITEMINDENT = 0x0008;
 constexpr UINT TVHT_ONITEMBUTTON = 0x0010;
 constexpr UINT TVHT_ONITEMRIGHT = 0x0020;
+constexpr UINT TVHT_ONITEMSTATEICON = 0x0040;
 
 // Notifications.
 constexpr UINT TVN_SELCHANGING = UINT(-401);
@@ -97,6 +111,14 @@ struct NMTVDISPINFO {
     TVITEM item;
 };
 
+// Sorting: the comparison gets both items' data and the caller's word; below 0 puts the first before.
+using PFNTVCOMPARE = int (*)(LPARAM lParam1, LPARAM lParam2, LPARAM lParamSort);
+struct TVSORTCB {
+    HTREEITEM hParent = nullptr;
+    PFNTVCOMPARE lpfnCompare = nullptr;
+    LPARAM lParam = 0;
+};
+
 class CTreeCtrl : public CWnd {
     DECLARE_DYNAMIC(CTreeCtrl)
 public:
@@ -114,10 +136,20 @@ public:
     BOOL SetItemText(HTREEITEM hItem, const char* lpszItem);
     DWORD_PTR GetItemData(HTREEITEM hItem) const;
     BOOL SetItemData(HTREEITEM hItem, DWORD_PTR dwData);
-    // TVIS_SELECTED, TVIS_EXPANDED, TVIS_EXPANDEDONCE and TVIS_BOLD of the mask.
+    // TVIS_SELECTED, TVIS_EXPANDED, TVIS_EXPANDEDONCE, TVIS_BOLD and TVIS_STATEIMAGEMASK of the mask.
     UINT GetItemState(HTREEITEM hItem, UINT nStateMask) const;
-    // Sets TVIS_BOLD; the selection and expansion have their own calls.
+    // Sets TVIS_BOLD and the state image; the selection and expansion have their own calls.
     BOOL SetItemState(HTREEITEM hItem, UINT nState, UINT nStateMask);
+    // The image of the normal list the item shows (-1: none); the selected image is kept for callers.
+    BOOL SetItemImage(HTREEITEM hItem, int nImage, int nSelectedImage);
+    BOOL GetItemImage(HTREEITEM hItem, int& nImage, int& nSelectedImage) const;
+    // The list stays the caller's; the previous one is returned.
+    CImageList* SetImageList(CImageList* pImageList, int nImageListType);
+    CImageList* GetImageList(int nImageListType) const;
+    // The label's colour (CLR_NONE: the tree's text colour).
+    BOOL SetItemTextColor(HTREEITEM hItem, COLORREF color);
+    // Orders the children of hParent (TVI_ROOT: the top items) by the comparison, equal ones keeping their order.
+    BOOL SortChildrenCB(const TVSORTCB* pSort);
     // The fields the mask names: the text copied into pszText (cut to cchTextMax - 1 bytes on a
     // character boundary), the state bits of stateMask and the data.
     BOOL GetItem(TVITEM* pItem) const;
@@ -136,9 +168,11 @@ public:
     // Selects the item (null: none), telling the parent; FALSE when the parent refused.
     BOOL SelectItem(HTREEITEM hItem);
     BOOL EnsureVisible(HTREEITEM hItem);
-    // The item's row (bTextOnly: its label only) in client coordinates; FALSE when it is not shown.
+    // The item's row (bTextOnly: its label only, after its images) in client coordinates; FALSE when it is
+    // not shown.
     BOOL GetItemRect(HTREEITEM hItem, RECT* lpRect, BOOL bTextOnly) const;
-    // The item at the point of the client area and where on it (TVHT_); null when none.
+    // The item at the point of the client area and where on it (TVHT_: its state image, image, label...);
+    // null when none.
     HTREEITEM HitTest(CPoint pt, UINT* pFlags = nullptr) const;
 
     // Starts editing the item's label; the edit, or null when the parent refused.

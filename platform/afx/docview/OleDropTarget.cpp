@@ -1,5 +1,6 @@
 #include "OleDropTarget.h"
 
+#include "OleFormats.h"
 #include "View.h"
 #include "WindowWidget.h"
 
@@ -207,4 +208,10 @@ BOOL COleDropTarget::OnDrop(CWnd* window, COleDataObject* data, DROPEFFECT dropE
 {
     auto* view = dynamic_cast<CView*>(window);
     return view ? view->OnDrop(data, dropEffect, point) : FALSE;
+}
+
+QString AfxMimeTypeOfFormat(CLIPFORMAT format)
+{
+    const auto found = Formats().mimeTypes.find(format);
+    return found == Formats().mimeTypes.end() ? QString() : QString::fromStdString(found->second);
 }

@@ -1,0 +1,86 @@
+// The history pane: the labelled steps of the model's history, going to a step, ticking and retracting steps.
+#include "DisplayList.h"
+#include "DocumentFixture.h"
+#include "HistoryView.h"
+#include "MirrorBody.h"
+#include "MirrorModel.h"
+
+namespace {
+
+class HistoryPaneTest : public DocumentFixture {
+protected:
+    void SetUp() override
+    {
+        DocumentFixture::SetUp();
+        for (POSITION position = m_document->GetFirstViewPosition(); position && !m_pane;)
+            m_pane = dynamic_cast<CHistoryView*>(m_document->GetNextView(position));
+        ASSERT_NE(m_pane, nullptr);
+        for (int i = 0; i < 3; ++i)
+            ASSERT_TRUE(m_document->ExecuteCommand(
+                FormatString("#c{Coord[%d,0,0]} #l{100} #l{100} #l{100} $Block;ブロック%d", 300 * i, i + 1), 1, 0));
+    }
+
+    CMultiTreeCtrl& Tree() { return m_pane->GetTreeCtrl(); }
+    // The step items whose label starts with "ブロック", in order.
+    std::vector<HTREEITEM> BlockSteps()
+    {
+        std::vector<HTREEITEM> items;
+        for (HTREEITEM item = Tree().GetChildItem(Tree().GetRootItem()); item; item = Tree().GetNextSiblingItem(item))
+            if (Tree().GetItemText(item).rfind("ブロック", 0) == 0) items.push_back(item);
+        return items;
+    }
+    int Shells()
+    {
+        int count = 0;
+        for (CElement* body : m_document->GetDisplayList()->GetModel()->bodies.Elements())
+            count += static_cast<CBody*>(body)->shells.GetCount();
+        return count;
+    }
+
+    CHistoryView* m_pane = nullptr;
+};
+
+TEST_F(HistoryPaneTest, TheStepsAreListedUnderTheDocumentWithTheCurrentOneSelected)
+{
+    EXPECT_EQ(Tree().GetItemText(Tree().GetRootItem()), m_document->GetTitle());
+    const std::vector<HTREEITEM> steps = BlockSteps();
+    ASSERT_EQ(steps.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(Tree().GetItemText(steps[std::size_t(i)]), FormatString("ブロック%d", i + 1));
+        EXPECT_FALSE(CHistoryView::IsTicked(Tree(), steps[std::size_t(i)]));
+    }
+    EXPECT_TRUE(Tree().GetItemState(steps.back(), TVIS_SELECTED));
+}
+
+TEST_F(HistoryPaneTest, GoingToTheFirstStepLeavesOneBlock)
+{
+    const int before = Shells();
+    Tree().SelectAll(FALSE);
+    Tree().SetItemState(BlockSteps().front(), TVIS_SELECTED | TVIS_FOCUSED, TVIS_SELECTED | TVIS_FOCUSED);
+    m_pane->GoToStep();
+    EXPECT_EQ(Shells(), before - 2);
+    // The pane keeps its tree while its own step runs.
+    EXPECT_EQ(BlockSteps().size(), 3u);
+}
+
+TEST_F(HistoryPaneTest, RetractingTheTickedStepsSendsOneTextAndKeepsTheOthers)
+{
+    EXPECT_TRUE(m_pane->RetractText().empty());
+    const int before = Shells();
+    const std::vector<HTREEITEM> steps = BlockSteps();
+    // Ticked through the selection, as the menu does.
+    Tree().SelectAll(FALSE);
+    Tree().SetItemState(steps[1], TVIS_SELECTED, TVIS_SELECTED);
+    Tree().SetItemState(steps[2], TVIS_SELECTED, TVIS_SELECTED);
+    m_pane->SendMessage(WM_COMMAND, 36950, 0);
+    EXPECT_FALSE(CHistoryView::IsTicked(Tree(), steps[0]));
+    EXPECT_TRUE(CHistoryView::IsTicked(Tree(), steps[1]));
+    const CString text = m_pane->RetractText();
+    EXPECT_EQ(std::count(text.begin(), text.end(), '$'), 2 * 2 + 4 + 2) << text;
+    EXPECT_NE(text.find("$N2N $dup $goto"), CString::npos) << text;
+    EXPECT_EQ(text.substr(text.size() - 17), "$expose $expose ;") << text;
+    m_pane->SendMessage(WM_COMMAND, 36951, 0);
+    EXPECT_EQ(Shells(), before - 2);
+}
+
+}  // namespace

@@ -1,0 +1,453 @@
+// The model pane: the tree of the document's model, its states, selection, commands and renames.
+#include "DocumentFixture.h"
+#include "IdArray.h"
+#include "MirrorBody.h"
+#include "MirrorModel.h"
+#include "DialogResponder.h"
+#include "DisplayList.h"
+#include "ElementDragData.h"
+#include "OleDataSource.h"
+#include "OleDropTarget.h"
+#include "Frame.h"
+#include "Shell.h"
+#include "TopologyView.h"
+
+#include <map>
+
+namespace {
+
+class TopologyPaneTest : public DocumentFixture {
+protected:
+    void SetUp() override
+    {
+        DocumentFixture::SetUp();
+        for (POSITION position = m_document->GetFirstViewPosition(); position && !m_pane;)
+            m_pane = dynamic_cast<CTopologyView*>(m_document->GetNextView(position));
+        ASSERT_NE(m_pane, nullptr);
+    }
+
+    CMultiTreeCtrl& Tree() { return m_pane->GetTreeCtrl(); }
+    CModel* Model() { return m_document->GetDisplayList()->GetModel(); }
+
+    int ImageOf(HTREEITEM item)
+    {
+        int image = -1, selected = -1;
+        Tree().GetItemImage(item, image, selected);
+        return image;
+    }
+    int StateOf(HTREEITEM item) { return int(Tree().GetItemState(item, TVIS_STATEIMAGEMASK) >> 12); }
+    std::vector<HTREEITEM> Children(HTREEITEM parent)
+    {
+        std::vector<HTREEITEM> items;
+        for (HTREEITEM child = Tree().GetChildItem(parent); child; child = Tree().GetNextSiblingItem(child))
+            items.push_back(child);
+        return items;
+    }
+    std::vector<CString> Texts(const std::vector<HTREEITEM>& items)
+    {
+        std::vector<CString> texts;
+        for (HTREEITEM item : items) texts.push_back(Tree().GetItemText(item));
+        return texts;
+    }
+    HTREEITEM BodyItem(int body) { return m_pane->FindItem(CId(ELEM_BODY, 0, body, 0, 0)); }
+    HTREEITEM FirstShellItem(int body)
+    {
+        for (HTREEITEM item : Children(BodyItem(body)))
+            if (ImageOf(item) == TOPO_SHELL) return item;
+        return nullptr;
+    }
+    void Command(UINT id) { m_pane->SendMessage(WM_COMMAND, id, 0); }
+
+    // Pixels of a window whose red clearly outweighs green and blue, within the rectangle.
+    static int RedPixels(CWnd& window, const CRect& rect)
+    {
+        int width = 0, height = 0;
+        const std::vector<COLORREF> pixels = AfxGrabWindowPixels(window.m_hWnd, &width, &height);
+        int count = 0;
+        for (int y = std::max<int>(rect.top, 0); y < std::min<int>(rect.bottom, height); ++y)
+            for (int x = std::max<int>(rect.left, 0); x < std::min<int>(rect.right, width); ++x) {
+                const COLORREF c = pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)];
+                if (GetRValue(c) > 160 && GetGValue(c) < 90 && GetBValue(c) < 90) ++count;
+            }
+        return count;
+    }
+    static std::vector<COLORREF> Grab(CWnd& view)
+    {
+        int width = 0, height = 0;
+        return AfxGrabWindowPixels(view.m_hWnd, &width, &height);
+    }
+    static int Changed(const std::vector<COLORREF>& a, const std::vector<COLORREF>& b)
+    {
+        int count = 0;
+        for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i) count += a[i] != b[i];
+        return count;
+    }
+
+    CTopologyView* m_pane = nullptr;
+};
+
+TEST_F(TopologyPaneTest, TheTreeListsTheModelItsFrameAndBothBodiesWithTheirShells)
+{
+    const int first = AddStone(0);
+    const int second = AddStone(1000);
+    ASSERT_TRUE(first && second);
+    HTREEITEM root = Tree().GetRootItem();
+    ASSERT_NE(root, nullptr);
+    // The model has no name: it shows the document's title.
+    EXPECT_EQ(Tree().GetItemText(root), m_document->GetTitle());
+    EXPECT_EQ(ImageOf(root), TOPO_MODEL);
+    HTREEITEM frame = m_pane->FindItem(CId(ELEM_FRAME, 0, 1, 0, 0));
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(Tree().GetParentItem(frame), root);
+    EXPECT_EQ(Tree().GetItemText(frame), Model()->FindFrame(1)->GetName());
+    for (int body : {first, second}) {
+        HTREEITEM item = BodyItem(body);
+        ASSERT_NE(item, nullptr) << body;
+        EXPECT_EQ(Tree().GetParentItem(item), root);
+        EXPECT_EQ(Tree().GetItemText(item), Model()->FindBody(body)->GetName());
+        HTREEITEM shell = FirstShellItem(body);
+        ASSERT_NE(shell, nullptr) << body;
+        EXPECT_EQ(m_pane->GetItemId(shell).kind, ELEM_SHELL);
+        EXPECT_EQ(m_pane->GetItemId(shell).body, body);
+        EXPECT_EQ(m_pane->FindItem(m_pane->GetItemId(shell)), shell);
+        EXPECT_EQ(StateOf(shell), 1);
+    }
+    // The current body is drawn bold.
+    EXPECT_TRUE(Tree().GetItemState(BodyItem(second), TVIS_BOLD));
+    EXPECT_FALSE(Tree().GetItemState(BodyItem(first), TVIS_BOLD));
+}
+
+TEST_F(TopologyPaneTest, TheCurrentBodysLabelIsDrawnRedAndAHiddenBodyLeavesTheView)
+{
+    const int first = AddStone(0);
+    const int second = AddStone(1000);
+    m_pane->MoveWindow(0, 0, 300, 300);
+    CRect current, other;
+    ASSERT_TRUE(Tree().GetItemRect(BodyItem(second), &current, TRUE));
+    ASSERT_TRUE(Tree().GetItemRect(BodyItem(first), &other, TRUE));
+    EXPECT_GT(RedPixels(Tree(), current), 10);
+    EXPECT_EQ(RedPixels(Tree(), other), 0);
+
+    m_view->FitToModel();
+    m_view->Redraw();
+    const std::vector<COLORREF> shown = Grab(*m_view);
+    CRect label;
+    ASSERT_TRUE(Tree().GetItemRect(BodyItem(first), &label, TRUE));
+    const CPoint visibility(label.left - 45, (label.top + label.bottom) / 2);
+    Tree().SelectAll(FALSE);
+    ASSERT_TRUE(m_pane->OnStateClick(BodyItem(first), visibility));
+    m_view->Redraw();
+    EXPECT_GT(Changed(shown, Grab(*m_view)), 1000);
+    // Shown again, the picture comes back.
+    ASSERT_TRUE(m_pane->OnStateClick(BodyItem(first), visibility));
+    m_view->Redraw();
+    EXPECT_LT(Changed(shown, Grab(*m_view)), 50);
+}
+
+TEST_F(TopologyPaneTest, TopologyShownPutsTheLoopsEdgesAndVerticesOfABlockUnderItsShell)
+{
+    const int body = AddStone(0);
+    Command(36930);
+    std::map<int, int> counts;
+    for (HTREEITEM item : Children(FirstShellItem(body))) ++counts[ImageOf(item)];
+    EXPECT_EQ(counts[TOPO_LOOP], 6);
+    EXPECT_EQ(counts[TOPO_EDGE], 12);
+    EXPECT_EQ(counts[TOPO_VERTEX], 8);
+    // Off again, they go.
+    Command(36930);
+    EXPECT_TRUE(Children(FirstShellItem(body)).empty());
+}
+
+TEST_F(TopologyPaneTest, StateIconsFollowVisibilityAndLockOfTheElementAndItsParent)
+{
+    const int body = AddStone(0);
+    CBody* mirror = Model()->FindBody(body);
+    auto* shell = static_cast<CShell*>(mirror->shells.Elements().front());
+    struct Case {
+        int bodyVisible, shellVisible, shellLock, bodyIcon, shellIcon;
+    };
+    const Case cases[] = {
+        {1, 1, 0, 1, 1}, {1, 1, 1, 1, 2}, {1, 0, 0, 1, 3}, {1, 0, 1, 1, 4}, {0, 1, 0, 3, 5}, {0, 1, 1, 3, 6},
+    };
+    for (const Case& c : cases) {
+        mirror->SetVisible(c.bodyVisible, 0);
+        shell->SetVisible(c.shellVisible, 0);
+        shell->SetLock(c.shellLock);
+        m_pane->RefreshStates();
+        EXPECT_EQ(StateOf(BodyItem(body)), c.bodyIcon) << c.bodyVisible << c.shellVisible << c.shellLock;
+        EXPECT_EQ(StateOf(FirstShellItem(body)), c.shellIcon) << c.bodyVisible << c.shellVisible << c.shellLock;
+    }
+}
+
+TEST_F(TopologyPaneTest, AClickOnTheStateImageSwitchesEverySelectedElementOrTheClickedOneAlone)
+{
+    const int first = AddStone(0);
+    const int second = AddStone(1000);
+    HTREEITEM a = BodyItem(first);
+    HTREEITEM b = BodyItem(second);
+    HTREEITEM frame = Children(Tree().GetRootItem()).front();
+    struct Case {
+        const char* name;
+        std::vector<HTREEITEM> selected;
+        HTREEITEM clicked;
+        int offset;   // left of the label
+        int firstVisible, secondVisible, firstLock;
+    };
+    const Case cases[] = {
+        {"visibility band of one of two selected", {a, b}, a, 40, 0, 0, 0},
+        {"visibility band of an unselected item", {frame}, a, 40, 0, 1, 0},
+        {"lock band", {}, a, 20, 1, 1, 1},
+    };
+    for (const Case& c : cases) {
+        for (int body : {first, second}) {
+            Model()->FindBody(body)->SetVisible(1, 0);
+            Model()->FindBody(body)->SetLock(0);
+        }
+        m_pane->RefreshStates();
+        Tree().SelectAll(FALSE);
+        for (HTREEITEM item : c.selected) Tree().SetItemState(item, TVIS_SELECTED, TVIS_SELECTED);
+        CRect rect;
+        ASSERT_TRUE(Tree().GetItemRect(c.clicked, &rect, TRUE));
+        EXPECT_TRUE(m_pane->OnStateClick(c.clicked, CPoint(rect.left - c.offset, (rect.top + rect.bottom) / 2))) << c.name;
+        EXPECT_EQ(Model()->FindBody(first)->visible, c.firstVisible) << c.name;
+        EXPECT_EQ(Model()->FindBody(second)->visible, c.secondVisible) << c.name;
+        EXPECT_EQ(Model()->FindBody(first)->GetLock(), c.firstLock) << c.name;
+    }
+}
+
+TEST_F(TopologyPaneTest, SortingOrdersTheBodiesByName)
+{
+    const int first = AddStone(0);
+    const int second = AddStone(1000);
+    ASSERT_TRUE(m_document->RenameElement(CId(ELEM_BODY, 0, first, 0, 0), "b"));
+    ASSERT_TRUE(m_document->RenameElement(CId(ELEM_BODY, 0, second, 0, 0), "a"));
+    const auto bodyNames = [this] {
+        std::vector<CString> names;
+        for (HTREEITEM item : Children(Tree().GetRootItem()))
+            if (ImageOf(item) == TOPO_BODY) names.push_back(Tree().GetItemText(item));
+        return names;
+    };
+    std::vector<CString> ascending = bodyNames();
+    std::sort(ascending.begin(), ascending.end());
+    ASSERT_NE(bodyNames(), ascending);
+    m_pane->m_hCurrentItem = Tree().GetRootItem();
+    Command(36944);
+    EXPECT_EQ(bodyNames(), ascending);
+    Command(36945);
+    EXPECT_EQ(bodyNames(), std::vector<CString>(ascending.rbegin(), ascending.rend()));
+}
+
+TEST_F(TopologyPaneTest, ANameTypedIntoTheTreeArrivesWholeAndRunsNoWords)
+{
+    const int first = AddStone(0);
+    const int second = AddStone(1000);
+    const std::size_t bodies = LiveBodies().size();
+    HTREEITEM shell = FirstShellItem(second);
+    const CString hostile = "a\"} #B{BID[1]} #m{0} $delbd;";
+    NMTVDISPINFO info;
+    info.hdr.code = TVN_ENDLABELEDIT;
+    info.hdr.idFrom = CMultiTreeView::kTreeId;
+    info.hdr.hwndFrom = Tree().m_hWnd;
+    info.item.hItem = shell;
+    CString typed = hostile;
+    info.item.pszText = typed.data();
+    m_pane->SendMessage(WM_NOTIFY, CMultiTreeView::kTreeId, LPARAM(&info.hdr));
+    const CId id = m_pane->GetItemId(FirstShellItem(second));
+    EXPECT_EQ(Model()->FindShell(id.body, id.entity)->GetName(), hostile);
+    EXPECT_EQ(Tree().GetItemText(FirstShellItem(second)), hostile);
+    EXPECT_EQ(LiveBodies().size(), bodies);
+    EXPECT_NE(Model()->FindBody(first), nullptr);
+}
+
+TEST_F(TopologyPaneTest, DeletingTheCurrentBodyAsksAndMakesTheNextBodyCurrent)
+{
+    const int first = AddStone(0);
+    const int second = AddStone(1000);
+    ASSERT_TRUE(m_document->SelectFrame(CId(ELEM_BODY, 0, first, 0, 0)));
+    ASSERT_EQ(Model()->GetCurrentBody()->number, first);
+    struct Case {
+        int answer;
+        bool deleted;
+    };
+    for (const Case& c : {Case{IDNO, false}, Case{IDYES, true}}) {
+        m_messages.Clear();
+        m_messages.QueueAnswer(c.answer);
+        Tree().SelectAll(FALSE);
+        Tree().SetItemState(BodyItem(first), TVIS_SELECTED, TVIS_SELECTED);
+        Command(36901);
+        EXPECT_EQ(m_messages.Texts(), std::vector<CString>{"アクティブグループを削除してもよろしいですか？"});
+        EXPECT_EQ(Model()->FindBody(first) == nullptr, c.deleted);
+    }
+    ASSERT_NE(Model()->GetCurrentBody(), nullptr);
+    EXPECT_EQ(Model()->GetCurrentBody()->number, second);
+    EXPECT_EQ(BodyItem(first), nullptr);
+}
+
+TEST_F(TopologyPaneTest, TheLayerChosenInTheDialogReachesEverySelectedElement)
+{
+    const int first = AddStone(0);
+    const int second = AddStone(1000);
+    CLayerList& layers = m_document->GetDisplayList()->layers;
+    CLayer layer;
+    layer.number = 6;
+    layer.name = "六";
+    ASSERT_TRUE(layers.AddCopy(layer));
+    const int current = layers.current;
+    ASSERT_TRUE(m_document->SetElementLayer(CId(ELEM_BODY, 0, first, 0, 0), 6));
+    Tree().SelectAll(FALSE);
+    for (int body : {first, second}) Tree().SetItemState(BodyItem(body), TVIS_SELECTED, TVIS_SELECTED);
+    m_pane->m_hCurrentItem = BodyItem(first);
+    CDialogResponder responder;
+    responder.Then(1132, [](CDialogDriver& d) { d.Click(IDOK); });   // opens on the first body's layer, 6
+    Command(36905);
+    EXPECT_EQ(responder.Runs().size(), 1u);
+    EXPECT_EQ(Model()->FindBody(first)->GetLayer(), 6);
+    EXPECT_EQ(Model()->FindBody(second)->GetLayer(), 6);
+    EXPECT_EQ(layers.current, current);
+}
+
+TEST(ElementDragDataTest, RecordsAreReadBackAndBytesThatDoNotFitAreRefused)
+{
+    const std::vector<CId> ids = {CId(35, 1, 2, 3, 4), CId(2, 1, 5, 0, 0)};
+    std::vector<BYTE> bytes = WriteElementIds(ids);
+    ASSERT_EQ(bytes.size(), 2u + 2u * 28u);
+    std::vector<CId> read;
+    ASSERT_TRUE(ReadElementIds(bytes.data(), bytes.size(), read));
+    ASSERT_EQ(read.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) EXPECT_TRUE(read[i].IsEqual(ids[i])) << i;
+    struct Case {
+        const char* name;
+        std::vector<BYTE> bytes;
+    };
+    std::vector<BYTE> shortRecord = bytes;
+    shortRecord.pop_back();
+    const Case refused[] = {
+        {"empty", {}},
+        {"a record cut short", shortRecord},
+        {"a count beyond the bytes", {0x10, 0x00, 0x00}},
+        {"a long count without its word", {0xFF, 0xFF, 0x01}},
+    };
+    for (const Case& c : refused) {
+        EXPECT_FALSE(ReadElementIds(c.bytes.data(), c.bytes.size(), read)) << c.name;
+        EXPECT_TRUE(read.empty()) << c.name;
+    }
+}
+
+TEST_F(TopologyPaneTest, DroppedShellsMoveIntoTheBodyUnderTheCursorAndADroppedBodyIsCopied)
+{
+    const int first = AddStone(0);
+    const int second = AddStone(1000);
+    ASSERT_TRUE(m_document->ExecuteCommand("#c{Coord[0,500,0]} #l{100} #l{100} #l{100} $Block;", 1, 0));
+    const auto shellsOf = [this](int body) { return Model()->FindBody(body)->shells.GetCount(); };
+    ASSERT_EQ(shellsOf(second), 2);
+    std::vector<CId> shells;
+    for (CElement* shell : Model()->FindBody(second)->shells.Elements())
+        shells.push_back(CId(ELEM_SHELL, 0, second, shell->number, 0));
+    CRect target;
+    ASSERT_TRUE(Tree().GetItemRect(BodyItem(first), &target, TRUE));
+    const CPoint onFirst(target.left + 2, (target.top + target.bottom) / 2);
+    COleDataObject data;
+    data.SetData(ElementIdFormat(), WriteElementIds(shells));
+    EXPECT_EQ(m_pane->OnDragOver(&data, 0, onFirst), DROPEFFECT_MOVE);
+    EXPECT_EQ(m_pane->OnDragOver(&data, MK_CONTROL, onFirst), DROPEFFECT_COPY);
+    EXPECT_TRUE(m_pane->OnDrop(&data, DROPEFFECT_MOVE, onFirst));
+    EXPECT_EQ(shellsOf(first), 3);
+    EXPECT_EQ(Model()->FindBody(second) ? shellsOf(second) : 0, 0);
+
+    const std::size_t bodies = LiveBodies().size();
+    COleDataObject body;
+    body.SetData(ElementIdFormat(), WriteElementIds({CId(ELEM_BODY, 0, first, 0, 0)}));
+    EXPECT_TRUE(m_pane->OnDrop(&body, DROPEFFECT_MOVE, CPoint(5, 5)));
+    EXPECT_EQ(LiveBodies().size(), bodies + 1);
+    // Bytes that are no element list are not taken.
+    COleDataObject garbled;
+    garbled.SetData(ElementIdFormat(), {0xFF, 0xFF});
+    EXPECT_FALSE(m_pane->OnDrop(&garbled, DROPEFFECT_MOVE, onFirst));
+}
+
+TEST_F(TopologyPaneTest, DragsOfOneKindCarryTheElementListAndOtherDragsAreRefused)
+{
+    const int first = AddStone(0);
+    const int second = AddStone(1000);
+    std::vector<std::vector<CId>> caught;
+    AfxSetDragCatcher([&](const COleDataObject& data, DROPEFFECT allowed) {
+        EXPECT_EQ(allowed, DROPEFFECT_COPY | DROPEFFECT_MOVE | DROPEFFECT_LINK);
+        std::vector<BYTE> bytes;
+        std::vector<CId> ids;
+        EXPECT_TRUE(data.GetData(ElementIdFormat(), bytes));
+        EXPECT_TRUE(ReadElementIds(bytes.data(), bytes.size(), ids));
+        caught.push_back(ids);
+        return DROPEFFECT_MOVE;
+    });
+    // Only shown items count as selected.
+    for (int body : {first, second}) Tree().Expand(BodyItem(body), TVE_EXPAND);
+    struct Case {
+        const char* name;
+        std::vector<HTREEITEM> items;
+        const char* message;   // null: dragged
+    };
+    const Case cases[] = {
+        {"two shells", {FirstShellItem(first), FirstShellItem(second)}, nullptr},
+        {"a body and a shell", {BodyItem(first), FirstShellItem(second)}, "異なる種類をドラッグ対象にできません。"},
+        {"the model", {Tree().GetRootItem()}, "モデルはドラッグ対象にできません。"},
+    };
+    for (const Case& c : cases) {
+        caught.clear();
+        m_messages.Clear();
+        Tree().SelectAll(FALSE);
+        for (HTREEITEM item : c.items) Tree().SetItemState(item, TVIS_SELECTED, TVIS_SELECTED);
+        const DROPEFFECT effect = m_pane->StartDrag();
+        if (c.message) {
+            EXPECT_EQ(m_messages.Texts(), std::vector<CString>{c.message}) << c.name;
+            EXPECT_TRUE(caught.empty()) << c.name;
+            EXPECT_EQ(effect, DROPEFFECT_NONE) << c.name;
+        } else {
+            EXPECT_TRUE(m_messages.Texts().empty()) << c.name;
+            ASSERT_EQ(caught.size(), 1u) << c.name;
+            EXPECT_EQ(caught[0].size(), c.items.size()) << c.name;
+            EXPECT_EQ(caught[0][0].kind, ELEM_SHELL) << c.name;
+        }
+    }
+    AfxSetDragCatcher({});
+}
+
+TEST_F(TopologyPaneTest, PropertiesOfTheCurrentItemOpenTheSheetOfItsElement)
+{
+    const int body = AddStone(0);
+    m_pane->m_hCurrentItem = FirstShellItem(body);
+    CDialogResponder responder;
+    CString caption;
+    responder.Then(36919, [&](CDialogDriver& d) {
+        caption = d.Caption();
+        d.Click(IDOK);
+    });
+    Command(36919);
+    EXPECT_EQ(responder.Runs().size(), 1u);
+    EXPECT_EQ(caption, "プロパティ －　シェル");
+}
+
+TEST_F(TopologyPaneTest, PicksInTheViewReachTheTreeOnlyWhileTheSyncIsOn)
+{
+    const int body = AddStone(0);
+    for (const BOOL sync : {TRUE, FALSE}) {
+        m_document->DeselectElements();
+        Tree().SelectAll(FALSE);
+        m_pane->m_bSyncSelection = sync;
+        m_document->SelectElement(CId(ELEM_BODY, 0, body, 0, 0));
+        EXPECT_EQ(Tree().GetItemState(BodyItem(body), TVIS_SELECTED) != 0, sync != FALSE) << sync;
+    }
+}
+
+TEST_F(TopologyPaneTest, SelectingAnItemMakesItsElementCurrent)
+{
+    const int body = AddStone(0);
+    HTREEITEM shell = FirstShellItem(body);
+    Tree().SelectAll(FALSE);
+    Tree().SetItemState(shell, TVIS_SELECTED, TVIS_SELECTED);
+    const CId current = m_document->GetCurrentElement();
+    EXPECT_EQ(current.kind, ELEM_SHELL);
+    EXPECT_EQ(current.body, body);
+    EXPECT_EQ(m_pane->m_hCurrentItem, shell);
+}
+
+}  // namespace

@@ -1,0 +1,27 @@
+// COleDataSource: data the program offers to a drag it starts, in registered formats (OleDropTarget.h), and the
+// drag itself, run by the window system until the data is dropped or the drag is given up.
+//
+// Tests set a drag catcher: DoDragDrop then hands it the data and the effects allowed and takes its answer as
+// the drop's effect, so that no drag waits for a mouse.
+#pragma once
+
+#include "OleDropTarget.h"
+
+#include <functional>
+
+class COleDataSource {
+public:
+    void CacheData(CLIPFORMAT format, std::vector<BYTE> bytes);
+    const COleDataObject& GetDataObject() const { return m_data; }
+    // The effect the drop target took, DROPEFFECT_NONE when the drag was given up; the drag starts from the
+    // window (none: the active window).
+    DROPEFFECT DoDragDrop(DROPEFFECT allowed, CWnd* source = nullptr);
+
+private:
+    COleDataObject m_data;
+    std::vector<CLIPFORMAT> m_formats;
+};
+
+using AfxDragCatcher = std::function<DROPEFFECT(const COleDataObject& data, DROPEFFECT allowed)>;
+// Set, every drag is handed to it instead of the window system; an empty one ends that.
+void AfxSetDragCatcher(AfxDragCatcher catcher);
