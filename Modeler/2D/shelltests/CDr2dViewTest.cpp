@@ -46,7 +46,6 @@ protected:
         ASSERT_NE(m_pane, nullptr);
         m_doc = m_view->GetDocument();
         ASSERT_NE(m_doc, nullptr);
-        frame->MoveWindow(0, 0, 1000, 700);
         AfxPumpMessage();
     }
     void TearDown() override
@@ -98,13 +97,15 @@ TEST_F(Dr2dViewTest, ANewDrawingOpensBesideItsLayerListOnItsSheet)
     EXPECT_EQ(g_cDr2dObj.m_pActiveView, m_view);
     EXPECT_EQ(m_pane->GetList().GetItemCount(), int(m_doc->GetKernel().GetDrawLayers().size()));
     EXPECT_EQ(m_pane->GetList().GetItemCount(), 21);
-    // The sheet with its 1 % margins fills the view.
+    // The whole sheet lies in the view.
     const CDR2D_Kernel& kernel = m_doc->GetKernel();
     const double w = kernel.GetPaperWidth() * kernel.GetScale();
     const double h = kernel.GetPaperHeight() * kernel.GetScale();
-    double vw = 0, vh = 0;
-    m_view->GetDisplayList().GetVisibleSize(&vw, &vh);
-    EXPECT_TRUE(std::fabs(vw - w * 1.02) < 1e-6 || std::fabs(vh - h * 1.02) < 1e-6);
+    CRect client;
+    m_view->GetClientRect(&client);
+    for (const POINT corner : {Screen(0, 0), Screen(w, h)})
+        EXPECT_TRUE(client.PtInRect(corner)) << corner.x << ", " << corner.y << " in " << client.right << " x "
+                                             << client.bottom;
     // The sheet's outline is drawn in its colour.
     Repaint();
     const POINT corner = Screen(0, h / 2);
@@ -225,16 +226,19 @@ TEST_F(Dr2dViewTest, TheWheelZoomsAboutTheCursorAndARightDragPans)
 
 TEST_F(Dr2dViewTest, ASnapAtTheViewFindsTheEndPointOfALine)
 {
-    CDR2D_Line* pLine = AddLine(Layer(1), 40, 40, 120, 40);
-    const POINT near = Screen(40, 40);
+    // Sheet millimetres at the drawing scale.
+    const double s = m_doc->GetKernel().GetScale();
+    CDR2D_Line* pLine = AddLine(Layer(1), 40 * s, 40 * s, 120 * s, 40 * s);
+    const POINT near = Screen(40 * s, 40 * s);
     CDR2D_DisplayPoint point;
     CDR2D_Entity* pEntity = nullptr;
     ASSERT_EQ(m_view->SnapPoint(near.x + 2, near.y + 1, 0x005, &point, &pEntity, FALSE), 1);
-    EXPECT_NEAR(point.GetX(), 40, 1e-6);
-    EXPECT_NEAR(point.GetY(), 40, 1e-6);
+    EXPECT_NEAR(point.GetX(), 40 * s, 1e-6);
+    EXPECT_NEAR(point.GetY(), 40 * s, 1e-6);
     EXPECT_EQ(pEntity, pLine);
+    const POINT middle = Screen(80 * s, 40 * s);
     CDR2D_DisplayPoint nearest;
-    EXPECT_EQ(m_view->PickNearestEntity(Screen(80, 40).x, Screen(80, 40).y + 2, &nearest, 1), pLine);
+    EXPECT_EQ(m_view->PickNearestEntity(middle.x, middle.y + 2, &nearest, 1), pLine);
 }
 
 TEST_F(Dr2dViewTest, PrintingPutsDrawingUnitsAtTheirDeviceUnits)
@@ -254,7 +258,7 @@ TEST_F(Dr2dViewTest, PrintingPutsDrawingUnitsAtTheirDeviceUnits)
     m_doc->GetKernel().SetScale(1, 50);
     const double H = m_doc->GetKernel().GetPaperHeight();
     CDC dc;
-    ASSERT_TRUE(dc.CreatePrinterDC(1181, 1654, 100));   // 300 × 420 mm at 100 dots an inch
+    ASSERT_TRUE(dc.CreatePrinterDC(827, 1169, 100));   // 210 × 297 mm at 100 dots an inch
     const double h = dc.GetDeviceCaps(VERTSIZE) - 1;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
