@@ -462,20 +462,6 @@ const char* CModelerApp::GetKernelErrorText(int code)
     return word ? word : "Unknown error";
 }
 
-CDocument* CModelerApp::OpenDocumentFile(const char* path)
-{
-    if (!CCommandManager::CanStartAll()) return nullptr;
-    m_nLastFileKind = GetFileKindOfPath(path);
-    if (m_nLastFileKind < 0 && !IsAutoSaveCopyPath(path)) {
-        AfxMessageBox("サポートされていないファイルタイプです。");
-        return nullptr;
-    }
-    CDocument* document = CWinApp::OpenDocumentFile(path);
-    FitActiveChildFrame();
-    m_bSolidLink = 0;
-    return document;
-}
-
 namespace {
 
 constexpr int kDrawingFileKind = 10;
@@ -491,6 +477,23 @@ CDr2dView* ActiveDrawingView(CWnd* mainWnd)
 }
 
 }  // namespace
+
+CDocument* CModelerApp::OpenDocumentFile(const char* path)
+{
+    if (!CCommandManager::CanStartAll()) return nullptr;
+    m_nLastFileKind = GetFileKindOfPath(path);
+    if (m_nLastFileKind < 0 && !IsAutoSaveCopyPath(path)) {
+        AfxMessageBox("サポートされていないファイルタイプです。");
+        return nullptr;
+    }
+    CDocument* document = CWinApp::OpenDocumentFile(path);
+    FitActiveChildFrame();
+    if (dynamic_cast<CDr2dDoc*>(document))
+        if (CDr2dView* view = ActiveDrawingView(m_pMainWnd)) view->RefreshAfterDocument();
+    m_bSolidLink = 0;
+    return document;
+}
+
 
 void CModelerApp::NewDrawingDocument()
 {
