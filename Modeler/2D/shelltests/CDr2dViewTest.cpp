@@ -11,6 +11,7 @@
 #include "MainFrame.h"
 #include "Menu.h"
 #include "Printing.h"
+#include "RecordingCmdUI.h"
 #include "WinMessages.h"
 
 #include <gtest/gtest.h>
@@ -280,6 +281,29 @@ TEST_F(Dr2dViewTest, PrintingPutsDrawingUnitsAtTheirDeviceUnits)
         }
         m_view->OnEndPrinting(&dc, &info);
     }
+}
+
+TEST_F(Dr2dViewTest, ViewIdsRunOnTheViewAndIdsWithoutACommandStayDisabled)
+{
+    struct Case {
+        UINT id;
+        int enabled;
+    };
+    const Case cases[] = {{37504, 1}, {37509, 1}, {37512, 1}, {37529, 1}, {37502, 0}, {37561, 0}, {37660, 0}};
+    for (const Case& c : cases) EXPECT_EQ(UpdateOf(m_doc, c.id).enabled, c.enabled) << c.id;
+
+    // 37504 brings the sheet back after a zoom, through the document as the menu sends it.
+    CDR2D_DisplayList& list = m_view->GetDisplayList();
+    m_view->ZoomToPaper();
+    const double paperZoom = list.GetZoom();
+    m_view->ZoomIn(37510);
+    ASSERT_GT(list.GetZoom(), paperZoom);
+    EXPECT_TRUE(m_doc->OnCmdMsg(37504, CN_COMMAND, nullptr, nullptr));
+    EXPECT_NEAR(list.GetZoom(), paperZoom, 1e-9);
+    // A one-shot snap is checked while it waits.
+    EXPECT_TRUE(m_doc->OnCmdMsg(37529, CN_COMMAND, nullptr, nullptr));
+    EXPECT_EQ(UpdateOf(m_doc, 37529).checked, 1);
+    g_cDr2dObj.EndSnapOverride();
 }
 
 TEST(Dr2dPrintUnits, ALargePrintableSidePrintsInTenths)

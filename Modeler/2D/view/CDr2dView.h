@@ -92,6 +92,10 @@ public:
 
     int IsCrossShown() const { return m_bCrossShown; }
 
+    // The transparent ids the view carries out itself (37503-37519 but the window and the pan);
+    // FALSE for another id or without a 2D view.
+    static BOOL RunViewOperation(CView* pView, UINT nId);
+
 protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
     void OnDestroy();

@@ -242,6 +242,24 @@ void CDr2dView::ScaleFromLayer(double* pValue) const
     const_cast<CDr2dView*>(this)->Transform().ScaleFromLayer(pValue);
 }
 
+BOOL CDr2dView::RunViewOperation(CView* pView, UINT nId)
+{
+    auto* view = dynamic_cast<CDr2dView*>(pView);
+    if (!view) return FALSE;
+    switch (nId) {
+    case 37503: view->Invalidate(FALSE); return TRUE;
+    case 37504: view->ZoomToPaper(); return TRUE;
+    case 37505: view->ZoomPrevious(); return TRUE;
+    case 37506: case 37510: view->ZoomIn(nId); return TRUE;
+    case 37507: case 37511: view->ZoomOut(nId); return TRUE;
+    case 37509: view->ZoomExtents(); return TRUE;
+    default:
+        if (nId < 37512 || nId > 37519) return FALSE;
+        view->ScrollView(nId);
+        return TRUE;
+    }
+}
+
 // ---- single primitives
 
 void CDr2dView::PaintPrimitive(CDR2D_DisplayPrim* pPrim, int nMode)

@@ -3,6 +3,7 @@
 #include "AfxRes.h"
 #include "AppFolders.h"
 #include "CChildFrame2D.h"
+#include "CComKernel.h"
 #include "CDr2dDoc.h"
 #include "CDr2dObj.h"
 #include "CDr2dView.h"
@@ -297,6 +298,7 @@ BOOL CModelerApp::StartUp()
     m_pTemplate2D = new CMultiDocTemplate(IDR_DRAWINGTYPE, RUNTIME_CLASS(CDr2dDoc), RUNTIME_CLASS(CChildFrame2D),
                                           RUNTIME_CLASS(CDr2dView));
     AddDocTemplate(m_pTemplate2D);
+    SetDrawingViewOperation(&CDr2dView::RunViewOperation);
     // 23. The colour-perspective template: not built yet.
     m_steps.ReachStartup(23);
     // 24. The keyboard shortcuts of the toolbar library: not built yet.
