@@ -285,13 +285,8 @@ BOOL CDr2dView::OnMouseWheel(UINT, short zDelta, CPoint point)
 {
     const BOOL push = m_nWheelTimer == 0;
     m_nWheelTimer = SetTimer(kWheelTimer, kWheelBurst);
-    CPoint client = point;
-    ScreenToClient(&client);
-    CRect rect;
-    GetClientRect(&rect);
     CDR2D_DisplayPoint cursor;
-    const bool inside = rect.PtInRect(client) != FALSE;
-    if (inside) m_displayList.ScreenToWorld(client.x, client.y, &cursor);
+    const BOOL inside = DrawingPointAt(point, &cursor);
     m_bCrossShown = 0;
     AfterViewChange(Transform().ZoomByWheel(zDelta, g_cSystemSettings.m_nWheelFactor, inside ? &cursor : nullptr,
                                             push));

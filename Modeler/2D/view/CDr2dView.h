@@ -128,6 +128,8 @@ private:
     CDr2dViewTransform Transform();
     // The view changed: its feedback drawn again, the window repainted.
     BOOL AfterViewChange(BOOL bChanged);
+    // The drawing point under a screen point inside the client area; FALSE outside it.
+    BOOL DrawingPointAt(CPoint screen, CDR2D_DisplayPoint* pOut) const;
     void DrawCross(CDC* pDC, int x, int y);
     void EraseCross();
     void PaintPrimitive(CDR2D_DisplayPrim* pPrim, int nMode);

@@ -210,16 +210,22 @@ BOOL CDr2dView::PanByPoints(const CDR2D_DisplayPoint& a, const CDR2D_DisplayPoin
     return AfterViewChange(Transform().PanByPoints(a, b));
 }
 
+BOOL CDr2dView::DrawingPointAt(CPoint screen, CDR2D_DisplayPoint* pOut) const
+{
+    ScreenToClient(&screen);
+    CRect client;
+    GetClientRect(&client);
+    if (!client.PtInRect(screen)) return FALSE;
+    m_displayList.ScreenToWorld(screen.x, screen.y, pOut);
+    return TRUE;
+}
+
 BOOL CDr2dView::ZoomIn(UINT nId)
 {
     CPoint cursor;
     GetCursorPos(&cursor);
-    ScreenToClient(&cursor);
-    CRect client;
-    GetClientRect(&client);
     CDR2D_DisplayPoint point;
-    const bool inside = client.PtInRect(cursor) != FALSE;
-    if (inside) m_displayList.ScreenToWorld(cursor.x, cursor.y, &point);
+    const BOOL inside = DrawingPointAt(cursor, &point);
     return AfterViewChange(Transform().ZoomIn(nId, inside ? &point : nullptr));
 }
 
@@ -227,12 +233,8 @@ BOOL CDr2dView::ZoomOut(UINT nId)
 {
     CPoint cursor;
     GetCursorPos(&cursor);
-    ScreenToClient(&cursor);
-    CRect client;
-    GetClientRect(&client);
     CDR2D_DisplayPoint point;
-    const bool inside = client.PtInRect(cursor) != FALSE;
-    if (inside) m_displayList.ScreenToWorld(cursor.x, cursor.y, &point);
+    const BOOL inside = DrawingPointAt(cursor, &point);
     return AfterViewChange(Transform().ZoomOut(nId, inside ? &point : nullptr));
 }
 
