@@ -56,7 +56,7 @@ public:
         m_list.SetGridReference(sx, sy, pitch);
         if (!display.gridDisp || pitch * m_list.GetZoom() < kMinGridPixels || m_view.m_bPanned) return;
         CPen pen;
-    pen.CreatePen(PS_SOLID, 0, display.grid);
+        pen.CreatePen(PS_SOLID, 0, display.grid);
         CPen* old = m_dc.SelectObject(&pen);
         for (double x = sx; x <= visible.right; x += pitch)
             for (double y = sy; y <= visible.bottom; y += pitch) {
@@ -78,7 +78,7 @@ public:
                                   m_list.WorldToScreen({w, h}), m_list.WorldToScreen({0, h}),
                                   m_list.WorldToScreen({0, 0})};
         CPen pen;
-    pen.CreatePen(PS_SOLID, 0, colour);
+        pen.CreatePen(PS_SOLID, 0, colour);
         CPen* old = m_dc.SelectObject(&pen);
         m_dc.Polyline(corners, 5);
         m_dc.SelectObject(old);
@@ -91,7 +91,7 @@ public:
         m_view.GetClientRect(&client);
         const int base = client.bottom - kRulerBottom;
         CPen pen;
-    pen.CreatePen(PS_SOLID, 0, display.scale);
+        pen.CreatePen(PS_SOLID, 0, display.scale);
         CPen* old = m_dc.SelectObject(&pen);
         m_dc.MoveTo(0, base);
         m_dc.LineTo(client.right, base);
