@@ -158,6 +158,16 @@ const AfxStringTableRegistration s_drawingNames("KORVEN", {
     {37646, COMMAND_TEXT("コピーの出力", "図面のコピーを書き出します。")},
     {37647, COMMAND_TEXT("コピーの出力2", "図面のコピーを別の形式で書き出します。")},
     {37650, COMMAND_TEXT("印刷", "アクティブな図面を印刷します。")},
+    // Commands without a toolbar button
+    {37634, COMMAND_TEXT("重複線の整理", "重なった線や円弧を一本にまとめます。")},
+    {37651, COMMAND_TEXT("コマンドの中止", "実行中のコマンドを中止します。")},
+    {37652, COMMAND_TEXT("部分拡大図", "指定した範囲の拡大図を作成します。")},
+    {37653, COMMAND_TEXT("部品登録", "選択した図形を 2D 部品として登録します。")},
+    {37654, COMMAND_TEXT("部品呼出", "登録した 2D 部品を配置します。")},
+    {37655, COMMAND_TEXT("複数直列寸法", "複数の直列寸法をまとめて作成します。")},
+    {37656, COMMAND_TEXT("図形寸法", "選択した図形の寸法を作成します。")},
+    {37658, COMMAND_TEXT("寸法点の移動", "寸法の点を移動します。")},
+    {37659, COMMAND_TEXT("寸法点の編集", "寸法の点を編集します。")},
 });
 
 }  // namespace

@@ -1,4 +1,5 @@
-// Menus and accelerator tables: the main frame's (128), the 3D document windows' (129) and the two
+// Menus and accelerator tables: the main frame's (128), the 3D document windows' (129), the 2D drawing
+// windows' (130), the 2D commands' argument popup (150), the layer pane's popup (164) and the two
 // context menus of the bars (7 and 8), the unit menu of the project information (175).
 #include "ResourceIds.h"
 #include "Resources.h"
@@ -253,6 +254,96 @@ constexpr AfxMenuEntry kUnitPopup[] = {
     End,
 };
 
+// clang-format off
+// The 2D drawing windows' menu (130): the drawing commands by family.
+constexpr AfxMenuEntry kDrawingDocument[] = {
+    Popup("ファイル(&F)"),
+    Item(30001), {Kind::item, 57600, "新規作成(&N)\tCtrl+N"}, Item(30011), {Kind::item, 57601, "開く(&O)...\tCtrl+O"},
+    Item(57602), Item(37641), Separator,
+    {Kind::item, 57603, "上書き保存(&S)\tCtrl+S"}, {Kind::item, 57604, "名前を付けて保存(&A)..."}, Item(37646), Item(37647),
+    Separator, Item(37650), Item(37637), Separator,
+    {Kind::item, 57607, "印刷(&P)...\tCtrl+P"}, Item(37640), {Kind::item, 57609, "印刷プレビュー(&V)"},
+    {Kind::item, 57606, "プリンタの設定(&R)..."}, Separator, Item(57616), Separator,
+    {Kind::item, 57665, "アプリケーションの終了(&X)"},
+    End,
+    Popup("編集(&E)"),
+    {Kind::item, 37584, "元に戻す(&U)\tCtrl+Z"}, {Kind::item, 37585, "やり直し(&R)\tCtrl+Y"}, Separator,
+    Item(37586), Item(37587), Item(37588), Item(37589), Separator, Item(37590), Item(37591), Separator, Item(37635),
+    Item(37593), Item(37634), Separator, Item(37622), Item(37624), Separator, Item(37629), Item(37630), Separator,
+    Item(37594), Item(37595), Separator, Item(37597), Item(37598), Separator, Item(37626), Separator, Item(37600),
+    Item(37601), Separator, Item(37602), Item(37603), Separator, Item(37657), Item(37501),
+    End,
+    Popup("表示(&V)"),
+    Item(37502), Item(37503), Item(37504), Item(37505), Item(37509), Separator, Item(37506), Item(37507), Item(37510),
+    Item(37511), Item(37508), Separator,
+    Popup("スクロール(&S)"),
+    Item(37512), Item(37513), Item(37514), Item(37515), Separator, Item(37516), Item(37517), Item(37518), Item(37519),
+    End,
+    End,
+    Popup("作図(&D)"),
+    Item(37562), Item(37561), Item(37632), Item(37631), Item(37563), Item(37564), Item(37565), Separator, Item(37566),
+    Separator, Item(37627), Item(37648), Item(37571), Item(37574), Item(37575), Item(37649), Item(37628), Separator,
+    Item(37580), Item(37581), Item(37633), Separator, Item(37582), Item(37583), Separator, Item(37636), Item(37652),
+    End,
+    Popup("補助線(&G)"),
+    Item(37533), Item(37534), Item(37535), Item(37536), Item(37537), Item(37539), Separator, Item(37544), Item(37545),
+    Separator, Item(37538), Item(37546), Separator, Item(37547), Item(37548), Item(37549), Item(37550), Item(37551),
+    End,
+    Popup("レイアウト(&L)"),
+    Item(37604), Item(37605), Item(37606), Item(37607), Item(37609), Item(37610), Separator, Item(37612), Separator,
+    Item(37613), Separator, Item(37653), Item(37654),
+    End,
+    Popup("設定(&S)"),
+    Item(37520), Item(37521), Item(37552), Item(37553), Item(37522), Item(37523), Item(37554), Item(37555), Item(37524),
+    Item(37525),
+    End,
+    Popup("サーチ(&P)"),
+    Item(37526), Item(37527), Item(37528), Item(37529), Item(37530), Item(37531), Item(37532),
+    End,
+    Popup("ウィンドウ(&W)"),
+    Item(57648), Item(57650), Item(57652), Item(57649),
+    End,
+    Popup("ヘルプ(&H)"),
+    Item(57664),
+    End,
+};
+
+// The argument popup of the 2D commands (150): end, confirm, step back, the numeric dialog, the
+// settings and zoom shortcuts.
+constexpr AfxMenuEntry kArgumentPopup[] = {
+    Popup("2D"),
+    {Kind::item, 50001, "終了"},
+    {Kind::item, 50002, "確定\tEnter"},
+    {Kind::item, 50003, "一つ戻る\tBackspace"},
+    {Kind::item, 50004, "数値入力..."},
+    Separator,
+    {Kind::item, 50005, "サーチ設定..."},
+    {Kind::item, 50006, "作図設定..."},
+    {Kind::item, 50007, "寸法設定..."},
+    {Kind::item, 50008, "引出線設定..."},
+    {Kind::item, 50009, "表示設定..."},
+    {Kind::item, 50010, "交換設定..."},
+    Separator,
+    {Kind::item, 50011, "窓で拡大"},
+    {Kind::item, 50012, "前の表示"},
+    End,
+};
+
+// The layer pane's popup (164).
+constexpr AfxMenuEntry kLayerPopup[] = {
+    Popup("レイヤ"),
+    {Kind::item, 50006, "カレントにする"},
+    {Kind::item, 50009, "表示する"},
+    Separator,
+    {Kind::item, 50017, "名前の変更..."},
+    {Kind::item, 50018, "スケール..."},
+    {Kind::item, 50019, "色..."},
+    Separator,
+    {Kind::item, 50004, "プロパティ..."},
+    End,
+};
+// clang-format on
+
 constexpr AfxAccelerator kMainFrameKeys[] = {
     {FVIRTKEY | FCONTROL, 'N', 57600},
     {FVIRTKEY | FCONTROL, 'O', 57601},
@@ -268,16 +359,34 @@ constexpr AfxAccelerator kModelDocumentKeys[] = {
     {FVIRTKEY, VK_F1 + 4, 35010},   // F5
 };
 
+constexpr AfxAccelerator kDrawingDocumentKeys[] = {
+    {FVIRTKEY | FCONTROL, 'N', 57600},
+    {FVIRTKEY | FCONTROL, 'O', 57601},
+    {FVIRTKEY | FCONTROL, 'S', 57603},
+    {FVIRTKEY | FCONTROL, 'P', 57607},
+    {FVIRTKEY | FCONTROL, 'Z', 37584},
+    {FVIRTKEY | FCONTROL, 'Y', 37585},
+    {FVIRTKEY, VK_F1 + 4, 37503},   // F5
+};
+
 const AfxMenuResource kMainFrameMenu = {IDR_MAINFRAME, kMainFrame};
 const AfxMenuResource kModelDocumentMenu = {IDR_MODELTYPE, kModelDocument};
+const AfxMenuResource kDrawingDocumentMenu = {IDR_DRAWINGTYPE, kDrawingDocument};
+const AfxMenuResource kArgumentMenu = {150, kArgumentPopup};
+const AfxMenuResource kLayerMenu = {164, kLayerPopup};
 const AfxMenuResource kToolbarMenu = {IDR_POPUP_TOOLBAR, kToolbarPopup};
 const AfxMenuResource kBarsMenu = {IDR_POPUP_BARS, kBarsPopup};
 const AfxMenuResource kUnitMenu = {175, kUnitPopup};
 const AfxAcceleratorResource kMainFrameAccelerators = {IDR_MAINFRAME, kMainFrameKeys};
 const AfxAcceleratorResource kModelDocumentAccelerators = {IDR_MODELTYPE, kModelDocumentKeys};
+const AfxAcceleratorResource kDrawingDocumentAccelerators = {IDR_DRAWINGTYPE, kDrawingDocumentKeys};
 
 const AfxResourceRegistration s_mainFrameMenu("KORVEN", kMainFrameMenu);
 const AfxResourceRegistration s_modelDocumentMenu("KORVEN", kModelDocumentMenu);
+const AfxResourceRegistration s_drawingDocumentMenu("KORVEN", kDrawingDocumentMenu);
+const AfxResourceRegistration s_argumentMenu("KORVEN", kArgumentMenu);
+const AfxResourceRegistration s_layerMenu("KORVEN", kLayerMenu);
+const AfxResourceRegistration s_drawingDocumentAccelerators("KORVEN", kDrawingDocumentAccelerators);
 const AfxResourceRegistration s_toolbarMenu("KORVEN", kToolbarMenu);
 const AfxResourceRegistration s_barsMenu("KORVEN", kBarsMenu);
 const AfxResourceRegistration s_unitMenu("KORVEN", kUnitMenu);

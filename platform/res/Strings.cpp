@@ -9,6 +9,7 @@ const AfxStringTableRegistration s_strings("KORVEN", {
     {IDP_OLE_INIT_FAILED, "OLE の初期化に失敗しました。OLE ライブラリのバージョンが正しいことを確認してください。"},
     {IDR_MAINFRAME, "Kiravel"},
     {IDR_MODELTYPE, "\nKiravel\nKiravel\nKiravel ドキュメント (*.wjl)\n.wjl\nKiravel.Document\nKiravel Document"},
+    {IDR_DRAWINGTYPE, "\n図面\n2D図面\n2D図面 (*.qdw)\n.qdw\nKiravel.Drawing\nKiravel Drawing"},
     {IDS_UNDO, "元に戻す"},
     {IDS_REDO, "やり直し"},
     {IDS_UNDO_LABEL, "元に戻す「%s」"},

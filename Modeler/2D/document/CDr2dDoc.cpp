@@ -1,5 +1,7 @@
 #include "CDr2dDoc.h"
 
+#include "CComKernel.h"
+
 #include "Archive.h"
 #include "CDR2D_Layer.h"
 #include "CDr2dObj.h"
@@ -22,6 +24,12 @@ IMPLEMENT_DYNCREATE(CDr2dDoc, COleServerDoc)
 BEGIN_MESSAGE_MAP(CDr2dDoc, COleServerDoc)
     ON_UPDATE_COMMAND_UI(37584, OnUpdateUndo)
     ON_UPDATE_COMMAND_UI(37585, OnUpdateRedo)
+    ON_COMMAND_EX_RANGE(37500, 37638, OnDrawingCommand)
+    ON_UPDATE_COMMAND_UI_RANGE(37500, 37638, OnUpdateDrawingCommand)
+    ON_COMMAND_EX_RANGE(37652, 37660, OnDrawingCommand)
+    ON_UPDATE_COMMAND_UI_RANGE(37652, 37660, OnUpdateDrawingCommand)
+    ON_COMMAND_EX_RANGE(37648, 37660, OnDrawingCommand)
+    ON_UPDATE_COMMAND_UI_RANGE(37648, 37660, OnUpdateDrawingCommand)
 END_MESSAGE_MAP()
 
 namespace {
@@ -205,6 +213,20 @@ int CDr2dDoc::Redo(CDR2D_DisplayList* pList)
     const int result = m_kernel.Redo(pList);
     if (result != -1) SetModifiedFlag(result);
     return result;
+}
+
+BOOL CDr2dDoc::OnDrawingCommand(UINT nId)
+{
+    return g_cDr2dObj.RouteCommand(nId);
+}
+
+void CDr2dDoc::OnUpdateDrawingCommand(CCmdUI* pCmdUI)
+{
+    const UINT id = pCmdUI->m_nID;
+    const bool snap = id >= 37526 && id <= 37532;
+    pCmdUI->SetCheck(snap && g_cDr2dObj.m_nSnapCommandId == int(id));
+    const bool runs = snap || IsDrawingViewOperationId(id) || FindDrawingCommandClass(id) != nullptr;
+    pCmdUI->Enable(g_cDr2dObj.m_pActiveView != nullptr && runs);
 }
 
 void CDr2dDoc::OnUpdateUndo(CCmdUI* pCmdUI)

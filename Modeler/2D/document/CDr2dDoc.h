@@ -174,6 +174,10 @@ protected:
     void WriteSavedPreview(const char* path);
     // The Undo (37584) and Redo (37585) items: the step's name in the item's text and enabled, else the
     // plain text and disabled.
+    // The 2D command ids go to the switchboard; an id is enabled while a 2D view is active and the id has
+    // something to run: a one-shot snap (checked while it waits), a view operation or a command class.
+    BOOL OnDrawingCommand(UINT nId);
+    void OnUpdateDrawingCommand(CCmdUI* pCmdUI);
     void OnUpdateUndo(CCmdUI* pCmdUI);
     void OnUpdateRedo(CCmdUI* pCmdUI);
 

@@ -24,6 +24,22 @@ Dr2dCommandCreator RegisterDrawingCommandClass(UINT nId, Dr2dCommandCreator crea
     return previous;
 }
 
+namespace {
+
+Dr2dViewOperation s_viewOperation = nullptr;
+
+}  // namespace
+
+void SetDrawingViewOperation(Dr2dViewOperation operation)
+{
+    s_viewOperation = operation;
+}
+
+BOOL IsDrawingViewOperationId(UINT nId)
+{
+    return s_viewOperation && ((nId >= 37503 && nId <= 37507) || (nId >= 37509 && nId <= 37519));
+}
+
 Dr2dCommandCreator FindDrawingCommandClass(UINT nId)
 {
     const auto found = Registry().find(nId);
@@ -75,8 +91,14 @@ CExtCommand::~CExtCommand()
 // The transparent factory: the command of the id runs over the current object.
 void CExtCommand::OnCommandId(UINT nId)
 {
+    if (!m_pObj) return;
+    if (IsDrawingViewOperationId(nId) && s_viewOperation(m_pObj->m_pActiveView, nId)) {
+        // The running command's name shows again.
+        if (const CComKernel* pCurrent = m_pObj->GetCurrent()) CDr2dObj::ShowCommandName(pCurrent->m_nCommandId);
+        return;
+    }
     const Dr2dCommandCreator create = FindDrawingCommandClass(nId);
-    if (!create || !m_pObj) return;
+    if (!create) return;
     CComKernel* pCommand = create(m_pObj, nId);
     m_pObj->PushCommand(kTransparent, pCommand);
     pCommand->Start();

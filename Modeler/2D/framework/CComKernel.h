@@ -123,6 +123,13 @@ using Dr2dCommandCreator = CComKernel* (*)(CDr2dObj* pObj, UINT nId);
 Dr2dCommandCreator RegisterDrawingCommandClass(UINT nId, Dr2dCommandCreator creator);
 Dr2dCommandCreator FindDrawingCommandClass(UINT nId);
 
+// The view operations of the transparent ids that run on the active view without a command object
+// (repaint, paper, previous view, zooms, extents, scrolling); TRUE when the id is one of them.
+using Dr2dViewOperation = BOOL (*)(CView* pView, UINT nId);
+void SetDrawingViewOperation(Dr2dViewOperation operation);
+// Whether the id is one of those view operations and one is installed.
+BOOL IsDrawingViewOperationId(UINT nId);
+
 template <class Command>
 CComKernel* CreateDrawingCommand(CDr2dObj* pObj, UINT nId)
 {

@@ -2,7 +2,11 @@
 
 #include "AfxRes.h"
 #include "AppFolders.h"
+#include "CChildFrame2D.h"
+#include "CComKernel.h"
+#include "CDr2dDoc.h"
 #include "CDr2dObj.h"
+#include "CDr2dView.h"
 #include "SettingsCommands.h"
 #include "ChildFrame.h"
 #include "CommandManager.h"
@@ -91,6 +95,8 @@ BEGIN_MESSAGE_MAP(CModelerApp, CWinApp)
     ON_COMMAND_EX(57666, OnAppCommand)
     ON_COMMAND_EX(36011, OnAppCommand)
     ON_COMMAND_EX(57606, OnAppCommand)
+    ON_COMMAND(30001, NewDrawingDocument)
+    ON_COMMAND(30011, OnFileOpenDrawing)
     ON_UPDATE_COMMAND_UI(57600, OnUpdateAppCommand)
     ON_UPDATE_COMMAND_UI(57601, OnUpdateAppCommand)
     ON_UPDATE_COMMAND_UI(57606, OnUpdateAppCommand)
@@ -289,8 +295,13 @@ BOOL CModelerApp::StartUp()
 
     // 21. The document class's registration: nothing is registered with the desktop here.
     m_steps.ReachStartup(21);
-    // 22, 23. The 2D and colour-perspective templates: not built yet.
+    // 22. The 2D template.
     m_steps.ReachStartup(22);
+    m_pTemplate2D = new CMultiDocTemplate(IDR_DRAWINGTYPE, RUNTIME_CLASS(CDr2dDoc), RUNTIME_CLASS(CChildFrame2D),
+                                          RUNTIME_CLASS(CDr2dView));
+    AddDocTemplate(m_pTemplate2D);
+    SetDrawingViewOperation(&CDr2dView::RunViewOperation);
+    // 23. The colour-perspective template: not built yet.
     m_steps.ReachStartup(23);
     // 24. The keyboard shortcuts of the toolbar library: not built yet.
     m_steps.ReachStartup(24);
@@ -455,6 +466,22 @@ const char* CModelerApp::GetKernelErrorText(int code)
     return word ? word : "Unknown error";
 }
 
+namespace {
+
+constexpr int kDrawingFileKind = 10;
+constexpr int kDrawingFilterKind = 9;
+constexpr UINT kIdlePrompt = 20700;
+
+// The drawing view of the active child frame when it is a 2D one.
+CDr2dView* ActiveDrawingView(CWnd* mainWnd)
+{
+    auto* mainFrame = dynamic_cast<CMainFrame*>(mainWnd);
+    auto* frame = mainFrame ? dynamic_cast<CChildFrame2D*>(mainFrame->MDIGetActive()) : nullptr;
+    return frame ? frame->GetDrawingView() : nullptr;
+}
+
+}  // namespace
+
 CDocument* CModelerApp::OpenDocumentFile(const char* path)
 {
     if (!CCommandManager::CanStartAll()) return nullptr;
@@ -465,8 +492,58 @@ CDocument* CModelerApp::OpenDocumentFile(const char* path)
     }
     CDocument* document = CWinApp::OpenDocumentFile(path);
     FitActiveChildFrame();
+    if (dynamic_cast<CDr2dDoc*>(document))
+        if (CDr2dView* view = ActiveDrawingView(m_pMainWnd)) view->RefreshAfterDocument();
     m_bSolidLink = 0;
     return document;
+}
+
+
+void CModelerApp::NewDrawingDocument()
+{
+    if (!m_pTemplate2D || !m_pTemplate2D->OpenDocumentFile(nullptr)) return;
+    FitActiveChildFrame();
+    if (CDr2dView* view = ActiveDrawingView(m_pMainWnd)) view->RefreshAfterDocument();
+}
+
+CDocument* CModelerApp::OpenDrawingFile(const char* path)
+{
+    if (!m_pTemplate2D || !CCommandManager::CanStartAll()) return nullptr;
+    m_nLastFileKind = GetFileKindOfPath(path);
+    if (m_nLastFileKind < 0) {
+        AfxMessageBox("サポートされていないファイルタイプです。");
+        return nullptr;
+    }
+    CDocument* document = m_pTemplate2D->OpenDocumentFile(path);
+    FitActiveChildFrame();
+    if (document)
+        if (CDr2dView* view = ActiveDrawingView(m_pMainWnd)) view->RefreshAfterDocument();
+    CCommandManager::ShowPrompt(kIdlePrompt);
+    m_bSolidLink = 0;
+    return document;
+}
+
+void CModelerApp::OnFileOpenDrawing()
+{
+    if (!CCommandManager::CanStartAll()) return;
+    CString extension;
+    GetFileKindExtension(kDrawingFileKind, extension, 0);
+    CString filter;
+    CString pattern;
+    GetFileKindFilter(kDrawingFilterKind, filter, pattern);
+    filter += "|";
+    CFileDialogEx dialog(TRUE, extension.c_str(), nullptr,
+                         OFN_FILEMUSTEXIST | OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_ALLOWMULTISELECT,
+                         filter.c_str(), m_pMainWnd);
+    dialog.m_ofn.lpstrInitialDir = GetFolderOfKind(kDrawingFileKind);
+    CCommandManager::ShowPrompt(kChooseFilePrompt);
+    SetCurrentFolderOfKind(kDrawingFileKind);
+    if (dialog.DoModal() != IDOK) return;
+    SetFolderOfKind(kDrawingFileKind, dialog.GetFolderPath());
+    SetCurrentFolderToModule();
+    std::vector<CString> paths;
+    for (POSITION at = dialog.GetStartPosition(); at;) paths.push_back(dialog.GetNextPathName(at));
+    for (const CString& path : paths) OpenDrawingFile(path.c_str());
 }
 
 void CModelerApp::OpenFilesOfKind(UINT titleId, int fileKind, int filterKind)

@@ -89,6 +89,13 @@ public:
     // string of titleId unless it is 0. The design history is read as "Save History" says, and the
     // project information always.
     void OpenFilesOfKind(UINT titleId, int fileKind, int filterKind);
+    // Command 30001: a new 2D drawing in its window, the paper shown.
+    void NewDrawingDocument();
+    // Command 30011: the drawing files chosen in the open dialog, each opened with OpenDrawingFile.
+    void OnFileOpenDrawing();
+    // As OpenDocumentFile, always through the 2D template; the paper shown.
+    CDocument* OpenDrawingFile(const char* path);
+
     // The print setup with every page, copies kept in the printer settings, no page numbers, no
     // print-to-file box, no selection and no help button.
     void DoPrintSetup();
@@ -103,6 +110,7 @@ public:
     void NoteViewPainted() { m_steps.NoteFirstPaint(); }
 
     CDocTemplate* m_pTemplate3D = nullptr;
+    CDocTemplate* m_pTemplate2D = nullptr;
     int m_bEmbedded = 0;
     // Set by the new-document choice "without project information", cleared by the choices that
     // ask for it; a File New that asks nothing keeps it. Starts set: the program's first document

@@ -43,6 +43,17 @@ BOOL CSplitterWnd::Create(CWnd* pParentWnd, int nMaxRows, int nMaxCols, SIZE siz
     return TRUE;
 }
 
+BOOL CSplitterWnd::CreateStatic(CWnd* pParentWnd, int nRows, int nCols, DWORD dwStyle, UINT nID)
+{
+    m_nMaxRows = m_nRows = std::clamp(nRows, 1, 2);
+    m_nMaxCols = m_nCols = std::clamp(nCols, 1, 2);
+    m_sizeMin = CSize(10, 10);
+    m_pDynamicViewClass = nullptr;
+    m_bStatic = true;
+    return CWnd::Create(nullptr, nullptr, (dwStyle & ~SPLS_DYNAMIC_SPLIT) | WS_CHILD, CRect(0, 0, 0, 0), pParentWnd,
+                        nID);
+}
+
 int CSplitterWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     return CWnd::OnCreate(lpCreateStruct);
@@ -81,6 +92,8 @@ BOOL CSplitterWnd::CreateView(int row, int col, CRuntimeClass* pViewClass, SIZE 
         return FALSE;
     }
     const CRect rect(0, 0, sizeInit.cx, sizeInit.cy);
+    if (m_bStatic && row == 0 && sizeInit.cy > 0) m_cyFirstRow = sizeInit.cy + 2 * kPaneBorder;
+    if (m_bStatic && col == 0 && sizeInit.cx > 0) m_cxFirstCol = sizeInit.cx + 2 * kPaneBorder;
     if (!pane->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, rect, this, UINT(IdFromRowCol(row, col)), pContext)) {
         // A view whose window came to be has deleted itself with it.
         if (!pane->m_hWnd) delete pane;
@@ -315,7 +328,7 @@ void CSplitterWnd::MoveBar(Bar bar, int firstSize, bool released)
     const int second = total - firstSize - kSplitterBar;
     // A pane left smaller than the smallest size when the bar is let go goes with its row or column;
     // while dragging, the bar stops there.
-    if (released && (firstSize < smallest || second < smallest)) {
+    if (released && !m_bStatic && (firstSize < smallest || second < smallest)) {
         if (rows) DeleteRow(firstSize < smallest ? 0 : 1);
         else DeleteColumn(firstSize < smallest ? 0 : 1);
         return;

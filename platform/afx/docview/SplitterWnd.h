@@ -7,6 +7,8 @@
 // Layout: each pane sits inside a sunken border of kPaneBorder pixels; the panes are kept apart by
 // bars of kSplitterBar pixels, which the user drags to share the room out. A bar dragged so far
 // that a pane would become smaller than the smallest pane size deletes that pane's row or column.
+// A static splitter has its rows and columns from the start; the caller makes every pane with
+// CreateView, and its bars only share the room out.
 #pragma once
 
 #include "Wnd.h"
@@ -30,6 +32,11 @@ public:
     BOOL Create(CWnd* pParentWnd, int nMaxRows, int nMaxCols, SIZE sizeMin, CCreateContext* pContext,
                 DWORD dwStyle = WS_CHILD | WS_VISIBLE | SPLS_DYNAMIC_SPLIT, UINT nID = 0xE900);
 
+    // A static splitter of nRows × nCols panes (1 or 2 each), none made yet. FALSE when the window
+    // cannot be made.
+    BOOL CreateStatic(CWnd* pParentWnd, int nRows, int nCols, DWORD dwStyle = WS_CHILD | WS_VISIBLE,
+                      UINT nID = 0xE900);
+
     int GetRowCount() const { return m_nRows; }
     int GetColumnCount() const { return m_nCols; }
     int GetMaxRowCount() const { return m_nMaxRows; }
@@ -40,7 +47,8 @@ public:
     // Whether the window is one of this splitter's panes, and where.
     BOOL IsChildPane(const CWnd* pWnd, int* pRow, int* pCol) const;
 
-    // Makes a view of the class as the pane at the place; TRUE when it was made.
+    // Makes a view of the class as the pane at the place; TRUE when it was made. In a static
+    // splitter sizeInit sets the first row's height and the first column's width.
     virtual BOOL CreateView(int row, int col, CRuntimeClass* pViewClass, SIZE sizeInit, CCreateContext* pContext);
 
     // A second row whose bar begins cyBefore pixels from the top, with new views in every column;
@@ -101,5 +109,6 @@ private:
     int m_cyFirstRow = 0;
     int m_cxFirstCol = 0;
     CRuntimeClass* m_pDynamicViewClass = nullptr;
+    bool m_bStatic = false;
     Bar m_tracking = Bar::none;
 };

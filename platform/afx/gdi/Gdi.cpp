@@ -254,8 +254,12 @@ int CDC::SelectClipRgn(CRgn* region)
 
 int CDC::IntersectClipRect(int left, int top, int right, int bottom)
 {
-    const QRect rect(QPoint(std::min(left, right), std::min(top, bottom)),
-                     QPoint(std::max(left, right) - 1, std::max(top, bottom) - 1));
+    QRect rect(QPoint(std::min(left, right), std::min(top, bottom)),
+               QPoint(std::max(left, right) - 1, std::max(top, bottom) - 1));
+    if (m_device->mapMode != MM_TEXT) {
+        const QRectF logical(rect.adjusted(0, 0, 1, 1));
+        rect = m_device->mapping.mapRect(logical).toAlignedRect().adjusted(0, 0, -1, -1);
+    }
     m_device->clip = m_device->clip ? *m_device->clip & rect : rect;
     return m_device->clip->isEmpty() ? NULLREGION : SIMPLEREGION;
 }

@@ -126,6 +126,12 @@ constexpr DWORD MWT_IDENTITY = 1;
 constexpr DWORD MWT_LEFTMULTIPLY = 2;
 constexpr DWORD MWT_RIGHTMULTIPLY = 3;
 
+// Map modes: MM_TEXT one logical unit a device pixel, y down; MM_LOMETRIC tenths and MM_HIMETRIC
+// hundredths of a millimetre, y up from the top edge (points below it have negative y).
+constexpr int MM_TEXT = 1;
+constexpr int MM_LOMETRIC = 2;
+constexpr int MM_HIMETRIC = 3;
+
 // Raster operations of BitBlt and StretchBlt: the source replaces, ANDs into or ORs into the
 // destination.
 constexpr DWORD SRCCOPY = 0x00CC0020;
@@ -570,6 +576,10 @@ public:
     // MWT_RIGHTMULTIPLY after it. FALSE in GM_COMPATIBLE.
     BOOL ModifyWorldTransform(const XFORM* xform, DWORD mode);
     BOOL GetWorldTransform(XFORM* xform) const;
+    // The map mode turns the logical units of lines, figures, bitmaps and clip rectangles into device
+    // pixels at the DC's dots per inch, after the world transform. The previous mode, 0 for an unknown one.
+    int SetMapMode(int mode);
+    int GetMapMode() const;
 
     COLORREF GetPixel(int x, int y) const;
 

@@ -37,6 +37,8 @@ struct HDC__ {
     UINT printerTextCaps = TC_CR_90 | TC_CR_ANY;   // what a printing DC answers
     int graphicsMode = GM_COMPATIBLE;
     QTransform world;            // the identity but in GM_ADVANCED
+    int mapMode = MM_TEXT;
+    QTransform mapping;          // logical units to device pixels of the map mode
     std::optional<QRect> clip;   // device pixels, right and bottom edges excluded
 
     // The image rectangle cut down by the clip region.
@@ -53,7 +55,8 @@ struct HDC__ {
         painter.begin(&image);
         if (clip) painter.setClipRect(*clip);
         if (mixed && rop2 == R2_XORPEN) painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-        if (!world.isIdentity()) painter.setTransform(world);
+        const QTransform transform = world * mapping;
+        if (!transform.isIdentity()) painter.setTransform(transform);
     }
 };
 

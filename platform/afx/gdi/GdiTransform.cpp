@@ -49,3 +49,19 @@ BOOL CDC::GetWorldTransform(XFORM* xform) const
     *xform = {float(w.m11()), float(w.m12()), float(w.m21()), float(w.m22()), float(w.dx()), float(w.dy())};
     return TRUE;
 }
+
+int CDC::SetMapMode(int mode)
+{
+    double unitsPerInch = 0.0;
+    switch (mode) {
+    case MM_TEXT: break;
+    case MM_LOMETRIC: unitsPerInch = 254.0; break;
+    case MM_HIMETRIC: unitsPerInch = 2540.0; break;
+    default: return 0;
+    }
+    const double scale = unitsPerInch > 0.0 ? m_nDotsPerInch / unitsPerInch : 1.0;
+    m_device->mapping = mode == MM_TEXT ? QTransform() : QTransform::fromScale(scale, -scale);
+    return std::exchange(m_device->mapMode, mode);
+}
+
+int CDC::GetMapMode() const { return m_device->mapMode; }

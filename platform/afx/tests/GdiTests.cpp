@@ -659,3 +659,52 @@ TEST(Gdi, BlitsMixAndStretchByTheirModes)
     EXPECT_FALSE(dc.BitBlt(0, 0, 4, 2, &source, 0, 0, 0x00660046)) << "other operations are refused";
 }
 
+
+namespace {
+
+// Map modes turn tenths and hundredths of a millimetre into pixels at the DC's dots per inch, y up
+// from the top edge; clip rectangles are logical too.
+TEST(GdiMapMode, MetricUnitsReachTheirPixels)
+{
+    struct Case {
+        const char* what;
+        int mode;
+        int dotsPerInch;
+        int lineY;      // logical
+        int lineX1;     // logical end of the line from x 0
+        int pixelY;     // where it lands
+        int lastPixelX;
+    };
+    const Case cases[] = {
+        {"tenths at 254 dots an inch: a unit a pixel", MM_LOMETRIC, 254, -20, 30, 20, 30},
+        {"hundredths at 254 dots an inch: ten units a pixel", MM_HIMETRIC, 254, -200, 300, 20, 30},
+        {"tenths at 127 dots an inch: two units a pixel", MM_LOMETRIC, 127, -40, 60, 20, 30},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CDC dc;
+        ASSERT_TRUE(dc.CreatePrinterDC(64, 64, c.dotsPerInch));
+        EXPECT_EQ(dc.SetMapMode(c.mode), MM_TEXT);
+        EXPECT_EQ(dc.GetMapMode(), c.mode);
+        dc.MoveTo(0, c.lineY);
+        dc.LineTo(c.lineX1, c.lineY);
+        EXPECT_EQ(dc.GetPixel(c.lastPixelX / 2, c.pixelY), kBlack);
+        EXPECT_EQ(dc.GetPixel(c.lastPixelX / 2, c.pixelY + 3), kWhite);
+        EXPECT_EQ(dc.GetPixel(c.lastPixelX + 3, c.pixelY), kWhite);
+    }
+}
+
+TEST(GdiMapMode, ClipRectanglesAreLogicalAndUnknownModesAreRefused)
+{
+    CDC dc;
+    ASSERT_TRUE(dc.CreatePrinterDC(64, 64, 254));
+    EXPECT_EQ(dc.SetMapMode(7), 0);
+    dc.SetMapMode(MM_LOMETRIC);
+    dc.IntersectClipRect(0, 0, 10, -40);   // the pixels x 0..9, y 0..39
+    dc.MoveTo(0, -20);
+    dc.LineTo(40, -20);
+    EXPECT_EQ(Row(dc, 20, 0, 14, kBlack), "##########.....");
+    EXPECT_EQ(dc.SetMapMode(MM_TEXT), MM_LOMETRIC);
+}
+
+}  // namespace

@@ -1,0 +1,341 @@
+#include "CChildFrame2D.h"
+#include "CDR2D_DisplayPrim.h"
+#include "CDR2D_Layer.h"
+#include "CDR2D_Line.h"
+#include "CDr2dDoc.h"
+#include "CDr2dLayerView.h"
+#include "CDr2dObj.h"
+#include "CDr2dView.h"
+#include "DocumentFixture.h"
+#include "Gdi.h"
+#include "MainFrame.h"
+#include "Menu.h"
+#include "Printing.h"
+#include "RecordingCmdUI.h"
+#include "WinMessages.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+COLORREF PixelAt(CWnd& window, int x, int y)
+{
+    int width = 0, height = 0;
+    const std::vector<COLORREF> pixels = AfxGrabWindowPixels(window.m_hWnd, &width, &height);
+    if (x < 0 || y < 0 || x >= width || y >= height) return CLR_INVALID;
+    return pixels[size_t(y) * size_t(width) + size_t(x)];
+}
+
+class Dr2dViewTest : public DocumentFixture {
+protected:
+    void SetUp() override
+    {
+        DocumentFixture::SetUp();
+        m_settingsPath = g_cSystemSettings.m_strTemplateFile;
+        g_cSystemSettings.m_strTemplateFile = PathOf("settings.wjx");
+        m_display = g_cDr2dObj.m_display;
+        g_cDr2dObj.m_display.gridDisp = 0;
+        g_cDr2dObj.m_display.scaleDisp = 0;
+        m_app->NewDrawingDocument();
+        auto* frame = dynamic_cast<CChildFrame2D*>(g_pMainFrame->MDIGetActive());
+        ASSERT_NE(frame, nullptr);
+        m_view = frame->GetDrawingView();
+        ASSERT_NE(m_view, nullptr);
+        m_pane = dynamic_cast<CDr2dLayerView*>(frame->m_wndSplitter.GetPane(0, 0));
+        ASSERT_NE(m_pane, nullptr);
+        m_doc = m_view->GetDocument();
+        ASSERT_NE(m_doc, nullptr);
+        AfxPumpMessage();
+    }
+    void TearDown() override
+    {
+        g_cDr2dObj.m_display = m_display;
+        g_cSystemSettings.m_strTemplateFile = m_settingsPath;
+        DocumentFixture::TearDown();
+    }
+
+    CDR2D_Layer* Layer(int number) const
+    {
+        for (CDR2D_Layer* pLayer : m_doc->GetKernel().GetDrawLayers())
+            if (pLayer->GetNumber() == number) return pLayer;
+        return nullptr;
+    }
+    int RowOf(const CDR2D_Layer* pLayer) const
+    {
+        for (int row = 0; row < m_pane->GetList().GetItemCount(); ++row)
+            if (reinterpret_cast<CDR2D_Layer*>(m_pane->GetList().GetItemData(row)) == pLayer) return row;
+        return -1;
+    }
+    // A line on the layer, shown in the view.
+    CDR2D_Line* AddLine(CDR2D_Layer* pLayer, double x0, double y0, double x1, double y1)
+    {
+        auto* pLine = new CDR2D_Line(pLayer);
+        const Geo2dPoint a {x0, y0, 0}, b {x1, y1, 0};
+        pLine->Set(&a, &b, 0, 1);
+        m_doc->GetKernel().AddEntity(pLine, 0);
+        pLine->AddToDisplayList(&m_view->GetDisplayList());
+        return pLine;
+    }
+    POINT Screen(double x, double y) { return m_view->GetDisplayList().WorldToScreen(CDR2D_DisplayPoint(x, y)); }
+    void Repaint()
+    {
+        m_view->Invalidate();
+        m_view->UpdateWindow();
+        AfxPumpMessage();
+    }
+
+    CString m_settingsPath;
+    DisplaySettings m_display;
+    CDr2dView* m_view = nullptr;
+    CDr2dLayerView* m_pane = nullptr;
+    CDr2dDoc* m_doc = nullptr;
+};
+
+TEST_F(Dr2dViewTest, ANewDrawingOpensBesideItsLayerListOnItsSheet)
+{
+    EXPECT_EQ(g_cDr2dObj.m_pActiveView, m_view);
+    EXPECT_EQ(m_pane->GetList().GetItemCount(), int(m_doc->GetKernel().GetDrawLayers().size()));
+    EXPECT_EQ(m_pane->GetList().GetItemCount(), 21);
+    // The whole sheet lies in the view.
+    const CDR2D_Kernel& kernel = m_doc->GetKernel();
+    const double w = kernel.GetPaperWidth() * kernel.GetScale();
+    const double h = kernel.GetPaperHeight() * kernel.GetScale();
+    CRect client;
+    m_view->GetClientRect(&client);
+    for (const POINT corner : {Screen(0, 0), Screen(w, h)})
+        EXPECT_TRUE(client.PtInRect(corner)) << corner.x << ", " << corner.y << " in " << client.right << " x "
+                                             << client.bottom;
+    // The sheet's outline is drawn in its colour.
+    Repaint();
+    const POINT corner = Screen(0, h / 2);
+    EXPECT_EQ(PixelAt(*m_view, corner.x, corner.y), g_cDr2dObj.m_display.sheet);
+}
+
+TEST_F(Dr2dViewTest, LinesShowInTheirLayerColoursAndAHiddenLayerTurnsBack)
+{
+    CDR2D_Layer* first = Layer(2);
+    CDR2D_Layer* second = Layer(3);
+    ASSERT_TRUE(first && second);
+    AddLine(first, 20, 50, 200, 50);
+    AddLine(second, 100, 20, 100, 180);
+    Repaint();
+    const COLORREF back = g_cDr2dObj.m_display.back;
+    const POINT onFirst = Screen(60, 50);
+    const POINT onSecond = Screen(100, 150);
+    const POINT empty = Screen(60, 150);
+    EXPECT_EQ(PixelAt(*m_view, onFirst.x, onFirst.y), first->GetColor());
+    EXPECT_EQ(PixelAt(*m_view, onSecond.x, onSecond.y), second->GetColor());
+    EXPECT_EQ(PixelAt(*m_view, empty.x, empty.y), back);
+
+    // A click on the shown cell of the second layer's state hides it.
+    m_pane->ClickRow(RowOf(second), 20);
+    EXPECT_FALSE(second->IsVisible());
+    Repaint();
+    EXPECT_EQ(PixelAt(*m_view, onSecond.x, onSecond.y), back);
+    EXPECT_EQ(PixelAt(*m_view, onFirst.x, onFirst.y), first->GetColor());
+    EXPECT_TRUE(m_doc->IsModified());
+}
+
+TEST_F(Dr2dViewTest, StateColumnClicksMakeCurrentOrShowAndHide)
+{
+    struct Case {
+        const char* what;
+        bool clickCurrent;
+        bool hiddenBefore;
+        int x;
+        bool currentAfter;
+        bool visibleAfter;
+    };
+    const Case cases[] = {
+        {"x 10 on a hidden layer makes it current and shown", false, true, 10, true, true},
+        {"x 20 on the current layer does nothing", true, false, 20, true, true},
+        {"x 20 on another shown layer hides it", false, false, 20, false, false},
+        {"x 20 on another hidden layer shows it", false, true, 20, false, true},
+        {"x 40 right of the state cells does nothing", false, true, 40, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CDR2D_Layer* current = Layer(1);
+        m_doc->MakeLayerCurrent(current);
+        CDR2D_Layer* pLayer = c.clickCurrent ? current : Layer(5);
+        m_doc->SetLayerVisible(pLayer, c.hiddenBefore ? 0 : 1);
+        m_pane->ClickRow(RowOf(pLayer), c.x);
+        EXPECT_EQ(m_doc->GetKernel().GetCurrentLayer() == pLayer, c.currentAfter);
+        EXPECT_EQ(pLayer->IsVisible() != 0, c.visibleAfter);
+    }
+}
+
+TEST_F(Dr2dViewTest, LayerPopupChecksTheCurrentLayerAndKeepsItShown)
+{
+    struct Case {
+        const char* what;
+        bool current;
+        bool visible;
+        UINT currentState;
+        UINT visibleState;
+    };
+    const Case cases[] = {
+        {"the current layer", true, true, MF_CHECKED, MF_CHECKED | MF_GRAYED},
+        {"a shown layer", false, true, 0, MF_CHECKED},
+        {"a hidden layer", false, false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CDR2D_Layer* pLayer = Layer(4);
+        if (c.current) m_doc->MakeLayerCurrent(pLayer);
+        else m_doc->MakeLayerCurrent(Layer(1));
+        m_doc->SetLayerVisible(pLayer, c.visible);
+        CMenu menu;
+        ASSERT_TRUE(menu.LoadMenu(164));
+        CMenu* popup = menu.GetSubMenu(0);
+        ASSERT_NE(popup, nullptr);
+        m_pane->PreparePopup(*popup, RowOf(pLayer));
+        EXPECT_EQ(popup->GetMenuState(50006, MF_BYCOMMAND) & (MF_CHECKED | MF_GRAYED), c.currentState);
+        EXPECT_EQ(popup->GetMenuState(50009, MF_BYCOMMAND) & (MF_CHECKED | MF_GRAYED), c.visibleState);
+    }
+}
+
+TEST_F(Dr2dViewTest, TheWheelZoomsAboutTheCursorAndARightDragPans)
+{
+    CDR2D_DisplayList& list = m_view->GetDisplayList();
+    CPoint cursor(300, 200);
+    CDR2D_DisplayPoint before;
+    list.ScreenToWorld(cursor.x, cursor.y, &before);
+    const double zoom = list.GetZoom();
+    CPoint screen = cursor;
+    m_view->ClientToScreen(&screen);
+    m_view->SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, 240), MAKELPARAM(screen.x, screen.y));
+    CDR2D_DisplayPoint after;
+    list.ScreenToWorld(cursor.x, cursor.y, &after);
+    EXPECT_GT(list.GetZoom(), zoom);
+    EXPECT_NEAR(after.GetX(), before.GetX(), 1.0 / list.GetZoom() + 1e-6);
+    EXPECT_NEAR(after.GetY(), before.GetY(), 1.0 / list.GetZoom() + 1e-6);
+
+    // A right drag of 50 pixels to the right moves the drawing with the mouse.
+    double cx = 0, cy = 0;
+    list.GetCenter(&cx, &cy);
+    m_view->SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(100, 100));
+    m_view->SendMessage(WM_MOUSEMOVE, MK_RBUTTON, MAKELPARAM(150, 100));
+    m_view->SendMessage(WM_RBUTTONUP, 0, MAKELPARAM(150, 100));
+    double nx = 0, ny = 0;
+    list.GetCenter(&nx, &ny);
+    EXPECT_NEAR(nx, cx - 50 / list.GetZoom(), 1.0 / list.GetZoom());
+    EXPECT_NEAR(ny, cy, 1e-6);
+}
+
+TEST_F(Dr2dViewTest, ASnapAtTheViewFindsTheEndPointOfALine)
+{
+    // Sheet millimetres at the drawing scale.
+    const double s = m_doc->GetKernel().GetScale();
+    CDR2D_Line* pLine = AddLine(Layer(1), 40 * s, 40 * s, 120 * s, 40 * s);
+    const POINT near = Screen(40 * s, 40 * s);
+    CDR2D_DisplayPoint point;
+    CDR2D_Entity* pEntity = nullptr;
+    ASSERT_EQ(m_view->SnapPoint(near.x + 2, near.y + 1, 0x005, &point, &pEntity, FALSE), 1);
+    EXPECT_NEAR(point.GetX(), 40 * s, 1e-6);
+    EXPECT_NEAR(point.GetY(), 40 * s, 1e-6);
+    EXPECT_EQ(pEntity, pLine);
+    const POINT middle = Screen(80 * s, 40 * s);
+    CDR2D_DisplayPoint nearest;
+    EXPECT_EQ(m_view->PickNearestEntity(middle.x, middle.y + 2, &nearest, 1), pLine);
+}
+
+TEST_F(Dr2dViewTest, PrintingPutsDrawingUnitsAtTheirDeviceUnits)
+{
+    struct Case {
+        const char* what;
+        double offsetX;
+        int rotate;
+        double x, y;
+        long deviceX, deviceY;
+    };
+    // Print scale 1, drawing scale 50: k = 100 / 50 = 2 hundredths of a millimetre a drawing unit.
+    const Case cases[] = {
+        {"x 100 with an offset of 10 mm", 10, 0, 100, 0, 1200, 0},
+        {"turned, y 100 runs left from the paper's height", 0, 1, 0, 100, 0, 0},
+    };
+    m_doc->GetKernel().SetScale(1, 50);
+    const double H = m_doc->GetKernel().GetPaperHeight();
+    CDC dc;
+    ASSERT_TRUE(dc.CreatePrinterDC(827, 1169, 100));   // 210 × 297 mm at 100 dots an inch
+    const double h = dc.GetDeviceCaps(VERTSIZE) - 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Dr2dPrintSettings settings;
+        settings.offsetX = c.offsetX;
+        settings.rotate = c.rotate;
+        m_view->SetPrintSettings(settings);
+        CPrintInfo info;
+        m_view->OnBeginPrinting(&dc, &info);
+        const POINT p = m_view->GetDisplayList().WorldToScreen(CDR2D_DisplayPoint(c.x, c.y));
+        if (!c.rotate) {
+            EXPECT_EQ(p.x, c.deviceX);
+            EXPECT_EQ(p.y, LONG(100 * (0 - h)));
+        } else {
+            EXPECT_EQ(p.x, LONG(100 * H - 2 * c.y));
+            EXPECT_EQ(p.y, LONG(100 * (0 - h)));
+            // Device x 0 is the clip's upper y bound less the added unit.
+            EXPECT_EQ(m_view->GetDisplayList().GetPrintClip().bottom, LONG(H * 50 + 1));
+        }
+        m_view->OnEndPrinting(&dc, &info);
+    }
+}
+
+TEST_F(Dr2dViewTest, ViewIdsRunOnTheViewAndIdsWithoutACommandStayDisabled)
+{
+    struct Case {
+        UINT id;
+        int enabled;
+    };
+    const Case cases[] = {{37504, 1}, {37509, 1}, {37512, 1}, {37529, 1}, {37502, 0}, {37561, 0}, {37660, 0}};
+    for (const Case& c : cases) EXPECT_EQ(UpdateOf(m_doc, c.id).enabled, c.enabled) << c.id;
+
+    // 37504 brings the sheet back after a zoom, through the document as the menu sends it.
+    CDR2D_DisplayList& list = m_view->GetDisplayList();
+    m_view->ZoomToPaper();
+    const double paperZoom = list.GetZoom();
+    m_view->ZoomIn(37510);
+    ASSERT_GT(list.GetZoom(), paperZoom);
+    EXPECT_TRUE(m_doc->OnCmdMsg(37504, CN_COMMAND, nullptr, nullptr));
+    EXPECT_NEAR(list.GetZoom(), paperZoom, 1e-9);
+    // A one-shot snap is checked while it waits.
+    EXPECT_TRUE(m_doc->OnCmdMsg(37529, CN_COMMAND, nullptr, nullptr));
+    EXPECT_EQ(UpdateOf(m_doc, 37529).checked, 1);
+    g_cDr2dObj.EndSnapOverride();
+}
+
+TEST(Dr2dPrintUnits, ALargePrintableSidePrintsInTenths)
+{
+    struct Case {
+        double w, h;
+        int mapMode, units;
+    };
+    const Case cases[] = {{296, 209, MM_HIMETRIC, 100}, {327, 200, MM_HIMETRIC, 100}, {329, 200, MM_LOMETRIC, 10},
+                          {200, 420, MM_LOMETRIC, 10}};
+    for (const Case& c : cases) {
+        int mapMode = 0, units = 0;
+        CDr2dView::ChoosePrintUnits(c.w, c.h, &mapMode, &units);
+        EXPECT_EQ(mapMode, c.mapMode) << c.w << " x " << c.h;
+        EXPECT_EQ(units, c.units) << c.w << " x " << c.h;
+    }
+}
+
+TEST_F(Dr2dViewTest, ASavedDrawingOpensAgainWithItsLines)
+{
+    AddLine(Layer(2), 10, 10, 90, 10);
+    AddLine(Layer(3), 10, 20, 90, 60);
+    const std::string path = PathOf("drawing.qdw");
+    ASSERT_TRUE(m_doc->OnSaveDocument(path.c_str()));
+    auto* opened = dynamic_cast<CDr2dDoc*>(m_app->OpenDrawingFile(path.c_str()));
+    ASSERT_NE(opened, nullptr);
+    ASSERT_NE(opened, m_doc);
+    auto* frame = dynamic_cast<CChildFrame2D*>(g_pMainFrame->MDIGetActive());
+    ASSERT_NE(frame, nullptr);
+    ASSERT_EQ(frame->GetDrawingView()->GetDocument(), opened);
+    EXPECT_EQ(opened->GetKernel().GetEntities().size(), 2u);
+    EXPECT_EQ(frame->GetDrawingView()->GetDisplayList().GetPrims().size(), 2u);
+}
+
+}  // namespace

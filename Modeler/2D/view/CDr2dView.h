@@ -1,0 +1,157 @@
+// CDr2dView: the window of a 2D drawing. It owns the drawing's display list, paints the background,
+// grid, paper outline, rulers and entities, shows a cursor cross while a command runs, and hands the
+// mouse, keys and popup items to the switchboard's current object. A right-button drag pans and the
+// wheel zooms about the cursor. It prints the drawing at a print scale with offsets, turned by a
+// quarter turn or in black when asked (CDr2dViewPrint.cpp).
+#pragma once
+
+#include "CDR2D_DisplayList.h"
+#include "CDR2D_DisplayPoint.h"
+#include "Collections.h"
+#include "View.h"
+
+#include <vector>
+
+class CDR2D_DisplayPrim;
+class CDR2D_Entity;
+class CDr2dDoc;
+class CDr2dViewTransform;
+
+// The words a print job takes from the print settings; print all hands them to every drawing.
+struct Dr2dPrintSettings {
+    double scale = 1.0;      // 1.0 = 100 %
+    int fitToPage = 0;
+    double offsetX = 0.0;    // millimetres
+    double offsetY = 0.0;
+    int copies = 1;
+    int rotate = 0;
+    int black = 0;
+};
+
+class CDr2dView : public CView {
+    DECLARE_DYNCREATE(CDr2dView)
+public:
+    CDr2dView();
+    ~CDr2dView() override;
+
+    CDr2dDoc* GetDocument() const;
+    CDR2D_DisplayList& GetDisplayList() { return m_displayList; }
+
+    void OnDraw(CDC* pDC) override;
+    void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
+    BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
+    void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+    void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
+    void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+
+    // After a document was read or made: every entity's primitive on the list, the paper shown, the
+    // layer panes refilled.
+    BOOL RefreshAfterDocument();
+
+    // ---- view operations (each that changes the view rebuilds the transform, redraws the running
+    // object's feedback and repaints)
+    BOOL ZoomToPaper();
+    BOOL ZoomExtents();
+    BOOL ZoomPrevious();
+    BOOL ZoomIn(UINT nId);
+    BOOL ZoomOut(UINT nId);
+    BOOL ScrollView(UINT nId);
+    BOOL ZoomToRect(const CDR2D_DisplayPoint& a, const CDR2D_DisplayPoint& b);
+    BOOL PanByPoints(const CDR2D_DisplayPoint& a, const CDR2D_DisplayPoint& b);
+    void ScaleToLayer(double* pValue) const;
+    void ScaleFromLayer(double* pValue) const;
+    double GetLineTypeScale() const;
+
+    // ---- painting single primitives straight into the window
+    BOOL DrawEntity(CDR2D_DisplayPrim* pPrim, int nMode);
+    BOOL DrawEntityList(const CObList* pList, int nMode);
+    BOOL ShowAddedPrimitive(CDR2D_DisplayPrim* pPrim);
+    BOOL ShowAddedEntity(CDR2D_Entity* pEntity);
+    BOOL RedrawEntity(CDR2D_DisplayPrim* pPrim);
+    BOOL WipeEntity(CDR2D_Entity* pEntity);
+
+    // ---- picking on the display list
+    // The point a click at the pixel means under the snap mode; with bShowCursor the cursor shows what
+    // was found. 1 with the point (and the entity on a draw layer it lies on), 0 when nothing snapped.
+    int SnapPoint(int x, int y, int nMode, CDR2D_DisplayPoint* pOut, CDR2D_Entity** ppEntity, BOOL bShowCursor);
+    CDR2D_Entity* PickNearestEntity(int x, int y, CDR2D_DisplayPoint* pOut, int nLayerKind) const;
+    int CollectInRectangle(const CDR2D_DisplayPoint& a, const CDR2D_DisplayPoint& b, int nFlags, int nTestMode,
+                           std::vector<CDR2D_Entity*>& found, int nLayerKind) const;
+    // The entities a selection of primitives stands for, each once, in order.
+    static void ExpandSelection(const CObList& selection, std::vector<CDR2D_Entity*>& entities);
+
+    // ---- printing and the commands on every drawing
+    const Dr2dPrintSettings& GetPrintSettings() const { return m_print; }
+    void SetPrintSettings(const Dr2dPrintSettings& settings) { m_print = settings; }
+    // The print range in drawing units; valid while from.x < to.x.
+    void SetPrintRange(const CDR2D_DisplayPoint& from, const CDR2D_DisplayPoint& to);
+    // The map mode and units a printable area of w × h millimetres (less 1) prints in.
+    static void ChoosePrintUnits(double w, double h, int* pMapMode, int* pUnits);
+    void PrintAllDrawings();
+    void CloseAllDrawings();
+
+    int IsCrossShown() const { return m_bCrossShown; }
+
+    // The transparent ids the view carries out itself (37503-37519 but the window and the pan);
+    // FALSE for another id or without a 2D view.
+    static BOOL RunViewOperation(CView* pView, UINT nId);
+
+protected:
+    int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    void OnDestroy();
+    void OnSetFocus(CWnd* pOldWnd);
+    void OnKillFocus(CWnd* pNewWnd);
+    void OnSize(UINT nType, int cx, int cy);
+    void OnMouseMove(UINT nFlags, CPoint point);
+    BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint point);
+    BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+    void OnLButtonDown(UINT nFlags, CPoint point);
+    void OnLButtonUp(UINT nFlags, CPoint point);
+    void OnRButtonDown(UINT nFlags, CPoint point);
+    void OnRButtonUp(UINT nFlags, CPoint point);
+    void OnContextMenu(CWnd* pWnd, CPoint point);
+    void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
+    void OnTimer(UINT_PTR nIDEvent);
+    void OnFilePrint2D();
+    void OnFilePrintPreview2D();
+    void OnPopupItem(UINT nId);
+    void OnPrintAll();
+    void OnCloseAll();
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    friend class CDr2dViewPainter;
+    BOOL IsActive() const;
+    BOOL CommandRuns() const;
+    CDr2dViewTransform Transform();
+    // The view changed: its feedback drawn again, the window repainted.
+    BOOL AfterViewChange(BOOL bChanged);
+    // The drawing point under a screen point inside the client area; FALSE outside it.
+    BOOL DrawingPointAt(CPoint screen, CDR2D_DisplayPoint* pOut) const;
+    void DrawCross(CDC* pDC, int x, int y);
+    void EraseCross();
+    void PaintPrimitive(CDR2D_DisplayPrim* pPrim, int nMode);
+    void ShowCursorCoordinates(int x, int y);
+
+    CDR2D_DisplayList m_displayList;
+    int m_nMouseX = 0;
+    int m_nMouseY = 0;
+    int m_bRightDown = 0;
+    int m_bPanned = 0;
+    Geo2dMatrix m_matSaved {};
+    Dr2dPrintSettings m_print;
+    int m_bPreview = 0;
+    CDR2D_DisplayPoint m_ptPrintFrom;
+    CDR2D_DisplayPoint m_ptPrintTo;
+    int m_nPrintMapMode = 3;
+    int m_nPrintUnits = 100;
+    int m_nSavedLineTypeMode = 1;
+    int m_nSavedDispText = 0;
+    int m_bCrossShown = 0;
+    int m_nCrossX = 0;
+    int m_nCrossY = 0;
+    UINT_PTR m_nSnapTimer = 0;
+    UINT_PTR m_nWheelTimer = 0;
+};
