@@ -86,6 +86,10 @@ protected:
     // something to run: a one-shot snap (checked while it waits), a view operation or a command class.
     BOOL OnDrawingCommand(UINT nId);
     void OnUpdateDrawingCommand(CCmdUI* pCmdUI);
+    // Save under the drawing's path (asking for one when it has none) and Save As.
+    void OnFileSave();
+    void OnFileSaveAs();
+    void OnUpdateFileSave(CCmdUI* pCmdUI);
     void OnUpdateUndo(CCmdUI* pCmdUI);
     void OnUpdateRedo(CCmdUI* pCmdUI);
 

@@ -1,8 +1,11 @@
+#include "AfxRes.h"
 #include "CDR2D_Layer.h"
 #include "CDR2D_Line.h"
 #include "CDr2dDoc.h"
 #include "CDr2dObj.h"
 #include "Cp932.h"
+#include "DialogResponder.h"
+#include "FileDialog.h"
 #include "DocumentFixture.h"
 #include "RecordingCmdUI.h"
 #include "Resources.h"
@@ -363,3 +366,33 @@ TEST_F(Dr2dDocTest, ProposedNamesAreCutBetweenCharacters)
 }
 
 }  // namespace
+
+// The file menu's Save and Save As reach the drawing: Save writes to the drawing's path, Save As asks for another.
+TEST_F(Dr2dDocTest, SaveAndSaveAsFromTheMenu)
+{
+    CDr2dDoc* pDoc = NewDrawing(false);
+    AddLine(pDoc);
+    for (UINT id : {ID_FILE_SAVE, ID_FILE_SAVE_AS}) EXPECT_EQ(UpdateOf(pDoc, id).enabled, 1) << id;
+
+    const std::string own = pDoc->GetPathName();
+    EXPECT_TRUE(pDoc->OnCmdMsg(ID_FILE_SAVE, CN_COMMAND, nullptr, nullptr));
+    EXPECT_FALSE(pDoc->IsModified());
+    CDr2dDoc* pRead = Opened(own);
+    ASSERT_NE(pRead, nullptr);
+    EXPECT_EQ(pRead->GetKernel().GetEntities().size(), 1u);
+
+    AddLine(pDoc);
+    const std::string other = PathOf("other.qdw");
+    CDialogResponder responder;
+    responder.Then(IDD_FILE_SAVE, [&](CDialogDriver& dialog) {
+        dialog.Type(IDC_FILE_NAME, other.c_str());
+        dialog.Click(IDOK);
+    });
+    EXPECT_TRUE(pDoc->OnCmdMsg(ID_FILE_SAVE_AS, CN_COMMAND, nullptr, nullptr));
+    EXPECT_EQ(responder.Pending(), 0);
+    EXPECT_EQ(pDoc->GetPathName(), other);
+    EXPECT_FALSE(pDoc->IsModified());
+    pRead = Opened(other);
+    ASSERT_NE(pRead, nullptr);
+    EXPECT_EQ(pRead->GetKernel().GetEntities().size(), 2u);
+}
