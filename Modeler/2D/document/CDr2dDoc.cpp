@@ -23,6 +23,8 @@
 IMPLEMENT_DYNCREATE(CDr2dDoc, COleServerDoc)
 
 BEGIN_MESSAGE_MAP(CDr2dDoc, COleServerDoc)
+    ON_COMMAND(ID_FILE_CLOSE, OnFileClose)
+    ON_UPDATE_COMMAND_UI(ID_FILE_CLOSE, OnUpdateFileSave)
     ON_COMMAND(ID_FILE_SAVE, OnFileSave)
     ON_COMMAND(ID_FILE_SAVE_AS, OnFileSaveAs)
     ON_UPDATE_COMMAND_UI(ID_FILE_SAVE, OnUpdateFileSave)
@@ -232,6 +234,11 @@ void CDr2dDoc::OnUpdateDrawingCommand(CCmdUI* pCmdUI)
     pCmdUI->SetCheck(snap && g_cDr2dObj.m_nSnapCommandId == int(id));
     const bool runs = snap || IsDrawingViewOperationId(id) || FindDrawingCommandClass(id) != nullptr;
     pCmdUI->Enable(g_cDr2dObj.m_pActiveView != nullptr && runs);
+}
+
+void CDr2dDoc::OnFileClose()
+{
+    if (SaveModified()) OnCloseDocument();
 }
 
 void CDr2dDoc::OnFileSave()

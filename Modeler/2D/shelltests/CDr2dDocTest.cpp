@@ -372,7 +372,7 @@ TEST_F(Dr2dDocTest, SaveAndSaveAsFromTheMenu)
 {
     CDr2dDoc* pDoc = NewDrawing(false);
     AddLine(pDoc);
-    for (UINT id : {ID_FILE_SAVE, ID_FILE_SAVE_AS}) EXPECT_EQ(UpdateOf(pDoc, id).enabled, 1) << id;
+    for (UINT id : {ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_FILE_CLOSE}) EXPECT_EQ(UpdateOf(pDoc, id).enabled, 1) << id;
 
     const std::string own = pDoc->GetPathName();
     EXPECT_TRUE(pDoc->OnCmdMsg(ID_FILE_SAVE, CN_COMMAND, nullptr, nullptr));
@@ -395,4 +395,23 @@ TEST_F(Dr2dDocTest, SaveAndSaveAsFromTheMenu)
     pRead = Opened(other);
     ASSERT_NE(pRead, nullptr);
     EXPECT_EQ(pRead->GetKernel().GetEntities().size(), 2u);
+}
+
+// Close from the menu asks about changes first: Cancel keeps the drawing, No closes it and drops it from its project.
+TEST_F(Dr2dDocTest, CloseFromTheMenuAsksAboutChanges)
+{
+    CDr2dDoc* pDoc = NewDrawing(true);
+    pDoc->m_bAutoDelete = FALSE;
+    AddLine(pDoc);
+    m_messages.Clear();
+    m_messages.QueueAnswer(IDCANCEL);
+    EXPECT_TRUE(pDoc->OnCmdMsg(ID_FILE_CLOSE, CN_COMMAND, nullptr, nullptr));
+    EXPECT_EQ(m_messages.Texts().size(), 1u);
+    EXPECT_TRUE(pDoc->IsModified());
+    EXPECT_NE(m_document->GetFirstDr2dDocPosition(), nullptr) << "cancelled: still open";
+
+    m_messages.QueueAnswer(IDNO);
+    EXPECT_TRUE(pDoc->OnCmdMsg(ID_FILE_CLOSE, CN_COMMAND, nullptr, nullptr));
+    EXPECT_EQ(m_messages.Texts().size(), 2u);
+    EXPECT_EQ(m_document->GetFirstDr2dDocPosition(), nullptr) << "closed";
 }
