@@ -106,6 +106,11 @@ public:
     int CollectInRectangle(const CDR2D_DisplayPoint& a, const CDR2D_DisplayPoint& b, int nFlags, int nTestMode,
                            std::vector<CDR2D_Entity*>& found, int nLayerKind) const;
 
+    // The closed loop of lines, arcs and circles around the pixel: live copies trimmed to the loop, in no store
+    // and no list, whose primitives are appended (the caller owns the copies); 1 when a loop was found. Hidden
+    // layers, colour 0, annotation members and hatching members bound nothing.
+    int FindRegion(int x, int y, std::vector<CDR2D_DisplayPrim*>& out) const;
+
     // Draws the list in order, balloons last; a pending input of the view (the check the view installs)
     // stops the walk.
     void Draw(CDC* pDC, double dPatternScale);

@@ -2,6 +2,7 @@
 
 #include "CComKernel.h"
 
+#include "AfxRes.h"
 #include "Archive.h"
 #include "CDR2D_Layer.h"
 #include "CDr2dObj.h"
@@ -22,6 +23,12 @@
 IMPLEMENT_DYNCREATE(CDr2dDoc, COleServerDoc)
 
 BEGIN_MESSAGE_MAP(CDr2dDoc, COleServerDoc)
+    ON_COMMAND(ID_FILE_CLOSE, OnFileClose)
+    ON_UPDATE_COMMAND_UI(ID_FILE_CLOSE, OnUpdateFileSave)
+    ON_COMMAND(ID_FILE_SAVE, OnFileSave)
+    ON_COMMAND(ID_FILE_SAVE_AS, OnFileSaveAs)
+    ON_UPDATE_COMMAND_UI(ID_FILE_SAVE, OnUpdateFileSave)
+    ON_UPDATE_COMMAND_UI(ID_FILE_SAVE_AS, OnUpdateFileSave)
     ON_UPDATE_COMMAND_UI(37584, OnUpdateUndo)
     ON_UPDATE_COMMAND_UI(37585, OnUpdateRedo)
     ON_COMMAND_EX_RANGE(37500, 37638, OnDrawingCommand)
@@ -227,6 +234,26 @@ void CDr2dDoc::OnUpdateDrawingCommand(CCmdUI* pCmdUI)
     pCmdUI->SetCheck(snap && g_cDr2dObj.m_nSnapCommandId == int(id));
     const bool runs = snap || IsDrawingViewOperationId(id) || FindDrawingCommandClass(id) != nullptr;
     pCmdUI->Enable(g_cDr2dObj.m_pActiveView != nullptr && runs);
+}
+
+void CDr2dDoc::OnFileClose()
+{
+    if (SaveModified()) OnCloseDocument();
+}
+
+void CDr2dDoc::OnFileSave()
+{
+    DoFileSave();
+}
+
+void CDr2dDoc::OnFileSaveAs()
+{
+    DoSave(nullptr, TRUE);
+}
+
+void CDr2dDoc::OnUpdateFileSave(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(TRUE);
 }
 
 void CDr2dDoc::OnUpdateUndo(CCmdUI* pCmdUI)

@@ -1,3 +1,4 @@
+#include "AfxRes.h"
 #include "CDR2D_Layer.h"
 #include "CDR2D_Line.h"
 #include "CDr2dDoc.h"
@@ -11,6 +12,8 @@
 #include "PlacementSize.h"
 #include "View.h"
 #include "Cp932.h"
+#include "DialogResponder.h"
+#include "FileDialog.h"
 #include "DocumentFixture.h"
 #include "RecordingCmdUI.h"
 #include "Resources.h"
@@ -570,4 +573,53 @@ TEST_F(Dr2dDocTest, ViewPlacementRectanglesTakeTheModelsSize)
     // A drawing of no project has no rectangle.
     EXPECT_EQ(ComputePlacementSize(2, *NewDrawing(false), list).width, 0);
     g_cDr2dObj.m_exchange = savedExchange;
+}
+
+// The file menu's Save and Save As reach the drawing: Save writes to the drawing's path, Save As asks for another.
+TEST_F(Dr2dDocTest, SaveAndSaveAsFromTheMenu)
+{
+    CDr2dDoc* pDoc = NewDrawing(false);
+    AddLine(pDoc);
+    for (UINT id : {ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_FILE_CLOSE}) EXPECT_EQ(UpdateOf(pDoc, id).enabled, 1) << id;
+
+    const std::string own = pDoc->GetPathName();
+    EXPECT_TRUE(pDoc->OnCmdMsg(ID_FILE_SAVE, CN_COMMAND, nullptr, nullptr));
+    EXPECT_FALSE(pDoc->IsModified());
+    CDr2dDoc* pRead = Opened(own);
+    ASSERT_NE(pRead, nullptr);
+    EXPECT_EQ(pRead->GetKernel().GetEntities().size(), 1u);
+
+    AddLine(pDoc);
+    const std::string other = PathOf("other.qdw");
+    CDialogResponder responder;
+    responder.Then(IDD_FILE_SAVE, [&](CDialogDriver& dialog) {
+        dialog.Type(IDC_FILE_NAME, other.c_str());
+        dialog.Click(IDOK);
+    });
+    EXPECT_TRUE(pDoc->OnCmdMsg(ID_FILE_SAVE_AS, CN_COMMAND, nullptr, nullptr));
+    EXPECT_EQ(responder.Pending(), 0);
+    EXPECT_EQ(pDoc->GetPathName(), other);
+    EXPECT_FALSE(pDoc->IsModified());
+    pRead = Opened(other);
+    ASSERT_NE(pRead, nullptr);
+    EXPECT_EQ(pRead->GetKernel().GetEntities().size(), 2u);
+}
+
+// Close from the menu asks about changes first: Cancel keeps the drawing, No closes it and drops it from its project.
+TEST_F(Dr2dDocTest, CloseFromTheMenuAsksAboutChanges)
+{
+    CDr2dDoc* pDoc = NewDrawing(true);
+    pDoc->m_bAutoDelete = FALSE;
+    AddLine(pDoc);
+    m_messages.Clear();
+    m_messages.QueueAnswer(IDCANCEL);
+    EXPECT_TRUE(pDoc->OnCmdMsg(ID_FILE_CLOSE, CN_COMMAND, nullptr, nullptr));
+    EXPECT_EQ(m_messages.Texts().size(), 1u);
+    EXPECT_TRUE(pDoc->IsModified());
+    EXPECT_NE(m_document->GetFirstDr2dDocPosition(), nullptr) << "cancelled: still open";
+
+    m_messages.QueueAnswer(IDNO);
+    EXPECT_TRUE(pDoc->OnCmdMsg(ID_FILE_CLOSE, CN_COMMAND, nullptr, nullptr));
+    EXPECT_EQ(m_messages.Texts().size(), 2u);
+    EXPECT_EQ(m_document->GetFirstDr2dDocPosition(), nullptr) << "closed";
 }
