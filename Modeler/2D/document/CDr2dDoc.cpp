@@ -23,8 +23,6 @@
 IMPLEMENT_DYNCREATE(CDr2dDoc, COleServerDoc)
 
 BEGIN_MESSAGE_MAP(CDr2dDoc, COleServerDoc)
-    ON_COMMAND(ID_FILE_CLOSE, OnFileClose)
-    ON_UPDATE_COMMAND_UI(ID_FILE_CLOSE, OnUpdateFileSave)
     ON_COMMAND(ID_FILE_SAVE, OnFileSave)
     ON_COMMAND(ID_FILE_SAVE_AS, OnFileSaveAs)
     ON_UPDATE_COMMAND_UI(ID_FILE_SAVE, OnUpdateFileSave)
@@ -33,8 +31,6 @@ BEGIN_MESSAGE_MAP(CDr2dDoc, COleServerDoc)
     ON_UPDATE_COMMAND_UI(37585, OnUpdateRedo)
     ON_COMMAND_EX_RANGE(37500, 37638, OnDrawingCommand)
     ON_UPDATE_COMMAND_UI_RANGE(37500, 37638, OnUpdateDrawingCommand)
-    ON_COMMAND_EX_RANGE(37652, 37660, OnDrawingCommand)
-    ON_UPDATE_COMMAND_UI_RANGE(37652, 37660, OnUpdateDrawingCommand)
     ON_COMMAND_EX_RANGE(37648, 37660, OnDrawingCommand)
     ON_UPDATE_COMMAND_UI_RANGE(37648, 37660, OnUpdateDrawingCommand)
 END_MESSAGE_MAP()
@@ -234,11 +230,6 @@ void CDr2dDoc::OnUpdateDrawingCommand(CCmdUI* pCmdUI)
     pCmdUI->SetCheck(snap && g_cDr2dObj.m_nSnapCommandId == int(id));
     const bool runs = snap || IsDrawingViewOperationId(id) || FindDrawingCommandClass(id) != nullptr;
     pCmdUI->Enable(g_cDr2dObj.m_pActiveView != nullptr && runs);
-}
-
-void CDr2dDoc::OnFileClose()
-{
-    if (SaveModified()) OnCloseDocument();
 }
 
 void CDr2dDoc::OnFileSave()

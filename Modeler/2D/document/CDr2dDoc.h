@@ -178,9 +178,8 @@ protected:
     // something to run: a one-shot snap (checked while it waits), a view operation or a command class.
     BOOL OnDrawingCommand(UINT nId);
     void OnUpdateDrawingCommand(CCmdUI* pCmdUI);
-    // Close after the question to save changes (Cancel keeps the drawing open), Save under the drawing's path
-    // (asking for one when it has none) and Save As; always enabled.
-    void OnFileClose();
+    // Save under the drawing's path (asking for one when it has none) and Save As; always enabled. Close is
+    // the framework's: the save question, then the document closes.
     void OnFileSave();
     void OnFileSaveAs();
     void OnUpdateFileSave(CCmdUI* pCmdUI);

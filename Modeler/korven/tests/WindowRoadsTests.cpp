@@ -53,6 +53,22 @@ TEST_F(WindowRoad, AFileFromTheRecentListOpensAfterTheLastDocumentWindowWasClose
     EXPECT_EQ(FrameTitle(), "Kiravel - [kerb.wjl]");
 }
 
+// 閉じる on the standard toolbar closes the saved document's window; the save question comes only for changes.
+TEST_F(WindowRoad, TheCloseButtonClosesTheDocumentWindow)
+{
+    ASSERT_GT(AddStone(0), 0);
+    const std::string path = PathOf("kerb.wjl");
+    ASSERT_TRUE(m_document->OnSaveDocument(path.c_str()));
+    m_document->SetPathName(path.c_str());
+    m_document->SetModifiedFlag(FALSE);
+    Settle();
+
+    ClickToolbarButton(39200, ID_FILE_CLOSE);
+    Settle();
+    EXPECT_EQ(m_frame->MDIGetActive(), nullptr);
+    EXPECT_EQ(m_app->GetActiveModelerDoc(), nullptr);
+}
+
 TEST_F(WindowRoad, ADocumentReopensInTheDisplayModeItWasSavedIn)
 {
     const struct {

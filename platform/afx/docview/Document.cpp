@@ -17,6 +17,11 @@
 
 IMPLEMENT_DYNAMIC(CDocument, CCmdTarget)
 
+BEGIN_MESSAGE_MAP(CDocument, CCmdTarget)
+    ON_COMMAND(ID_FILE_CLOSE, OnFileClose)
+    ON_UPDATE_COMMAND_UI(ID_FILE_CLOSE, OnUpdateFileClose)
+END_MESSAGE_MAP()
+
 CDocument::~CDocument()
 {
     if (m_pDocTemplate) m_pDocTemplate->RemoveDocument(this);
@@ -214,4 +219,14 @@ void CDocument::ReportSaveLoadException(const char* path, CException* e, BOOL, U
     CString text = FormatString(format.c_str(), path ? path : "");
     if (const CString cause = e ? e->GetErrorText() : CString(); !cause.IsEmpty()) text += "\n" + cause;
     AfxMessageBox(text.c_str(), MB_OK | MB_ICONEXCLAMATION);
+}
+
+void CDocument::OnFileClose()
+{
+    if (SaveModified()) OnCloseDocument();
+}
+
+void CDocument::OnUpdateFileClose(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(TRUE);
 }

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+class CCmdUI;
 class CDocTemplate;
 class CException;
 class CFile;
@@ -69,6 +70,11 @@ public:
     BOOL m_bAutoDelete = TRUE;
 
 protected:
+    // File Close (ID_FILE_CLOSE): the save question, then the document closes unless it was cancelled.
+    void OnFileClose();
+    void OnUpdateFileClose(CCmdUI* pCmdUI);
+    DECLARE_MESSAGE_MAP()
+
     virtual void OnChangedViewList();
     // Reads the document's contents from the file through Serialize, the old contents deleted first;
     // a failure is reported for path, leaves no contents and gives FALSE.
