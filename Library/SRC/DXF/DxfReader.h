@@ -1,0 +1,34 @@
+// ReadDxf: the geometry of an ASCII DXF file (releases 12 to 2018) gathered per layer: faces (3DFACE, polygon
+// and polyface meshes) as polygons, curves (LINE, ARC, CIRCLE, POLYLINE, LWPOLYLINE, SPLINE) as polylines in
+// world coordinates, block references expanded up to 16 deep. Solids kept as ACIS data (3DSOLID, BODY,
+// REGION) cannot be read and are counted.
+#pragma once
+
+#include "DxfWriter.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct DxfLayerGeometry {
+    std::string name;
+    std::vector<std::vector<DxfPoint>> polygons;
+    std::vector<std::vector<DxfPoint>> polylines;
+};
+
+struct DxfGeometry {
+    std::string version;                  // $ACADVER
+    std::vector<DxfLayerGeometry> layers; // in the order they first appear
+    int skippedSolids = 0;
+};
+
+enum class DxfReadResult {
+    ok,
+    version,     // binary DXF, no readable header, or a release outside 12 to 2018
+    unreadable,  // broken group structure or counts beyond what the file holds
+};
+
+DxfReadResult ReadDxf(std::string_view bytes, DxfGeometry& geometry);
+
+// Deepest nesting of block references expanded.
+constexpr int kDxfMaxInsertDepth = 16;
