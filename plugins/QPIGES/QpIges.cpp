@@ -15,7 +15,7 @@ namespace {
 
 constexpr const char* kSection = "QpIGES";
 constexpr const char* kFilter = "IGES ファイル (*.igs;*.iges)|*.igs;*.iges|すべてのファイル (*.*)|*.*||";
-constexpr UINT kReadOptions = 100;
+constexpr UINT kReadOptions = 7902;
 constexpr int kWeld = 1001;
 constexpr int kTolerance1 = 1002;
 constexpr int kTolerance2 = 1003;

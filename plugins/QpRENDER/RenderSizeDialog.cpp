@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr UINT kDialog = 100;
+constexpr UINT kDialog = 7901;
 constexpr int kWidthEdit = 1001;
 constexpr int kHeightEdit = 1002;
 constexpr int kKeepAspect = 1003;

@@ -92,4 +92,19 @@ public:
     int OnCommand() override;
 };
 
+// Opens a DXF file chosen in the open dialog as a new document, translated by the DXF library.
+class CImportDxfCommand : public CModelCommand {
+public:
+    explicit CImportDxfCommand(int id = 30083) : CModelCommand(id) {}
+    int OnCommand() override;
+};
+
+// The XVL, CraftMILL and TORVIX exchanges: their libraries are not there, so the command says so before any
+// dialog and ends.
+class CUnavailableExchangeCommand : public CModelCommand {
+public:
+    explicit CUnavailableExchangeCommand(int id) : CModelCommand(id) {}
+    int OnCommand() override;
+};
+
 void RegisterExchangeCommands(std::map<int, CommandCreator>& classes);

@@ -7,6 +7,7 @@
 #include "KernelText.h"
 #include "KitModel.h"
 #include "MessageService.h"
+#include "PlugInManager.h"
 #include "Resources.h"
 #include "testing/ObjMesh.h"
 
@@ -97,6 +98,7 @@ protected:
     void SetUp() override
     {
         CommandFixture::SetUp();
+        g_pPlugInManager->LoadAll(KIRAVEL_PLUGIN_DIR);
         g_sent.clear();
         m_block = AddStone(0, 100, 50, 30);
         ASSERT_GT(m_block, 0);
