@@ -10,6 +10,7 @@
 #include "KitModel.h"
 #include "ModelerApp.h"
 #include "ModelerDoc.h"
+#include "PlugInManager.h"
 #include "Resources.h"
 #include "SystemSettings.h"
 
@@ -237,16 +238,11 @@ int CExportObjCommand::Execute()
 int CImportIgesCommand::OnCommand()
 {
     ShowPrompt(kPromptOptions);
-    CString filter;
-    GetFileKindFilterText(kIgesFilterKind, filter);
-    CString extension;
-    GetFileKindExtension(kIgesFileKind, extension, 0);
-    CFileDialog dialog(TRUE, extension.c_str(), nullptr, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST,
-                       filter.c_str());
-    dialog.m_ofn.lpstrInitialDir = GetFolderOfKind(kIgesFileKind);
-    if (dialog.DoModal() == IDOK) {
-        SetFolderOfKind(kIgesFileKind, dialog.GetFolderPath());
-        if (CModelerApp* app = dynamic_cast<CModelerApp*>(AfxGetApp())) app->OpenDocumentFile(dialog.GetPathName().c_str());
+    CQpIGES* iges = g_pPlugInManager ? g_pPlugInManager->GetIGES() : nullptr;
+    if (iges && iges->ShowReadDialog(0)) {
+        const char* path = iges->GetPathName();
+        CModelerApp* app = dynamic_cast<CModelerApp*>(AfxGetApp());
+        if (path && *path && app) app->OpenDocumentFile(path);
     }
     CCommandManager::EndCommand();
     return 0;

@@ -85,7 +85,8 @@ protected:
     bool AskTarget() override;
 };
 
-// Opens an IGES file chosen in the open dialog as a new document.
+// Opens an IGES file chosen in the IGES library's open dialog as a new document, read with the record of its
+// options.
 class CImportIgesCommand : public CModelCommand {
 public:
     explicit CImportIgesCommand(int id = 30082) : CModelCommand(id) {}

@@ -21,6 +21,8 @@ namespace {
 constexpr UINT kStlOptions = 1067;
 
 std::vector<std::string> g_sent;
+// The IGES library's panel of the read options, after its open dialog.
+constexpr UINT kIgesReadOptions = 7902;
 
 template <class Command>
 class RecordingExport : public Command {
@@ -268,6 +270,7 @@ TEST_F(ExchangeCommandTest, IgesExportKeepsTheModifiedStateAndImportsBackAsOneBl
             d.Type(IDC_FILE_NAME, path.c_str());
             d.Click(IDOK);
         });
+        m_responder.Then(kIgesReadOptions, [](CDialogDriver& d) { d.Click(IDOK); });
         CCommandManager::Execute(30082);
         EXPECT_EQ(CCommandManager::GetCurrentId(), 0u);
         ASSERT_NE(rbMCurrent(), model) << "the file opens in a model of its own";
@@ -298,6 +301,7 @@ TEST_F(ExchangeCommandTest, AFileThatIsNoIgesOpensNothingAndSaysSo)
         d.Type(IDC_FILE_NAME, path.c_str());
         d.Click(IDOK);
     });
+    m_responder.Then(kIgesReadOptions, [](CDialogDriver& d) { d.Click(IDOK); });
     CCommandManager::Execute(30082);
     EXPECT_EQ(rbMCurrent(), model);
     bool told = false;
