@@ -90,6 +90,21 @@ ObjResult readObj(std::istream& in, std::vector<PolygonBody>& bodies)
     return ObjResult::ok;
 }
 
+// Appends `runs` runs of points to `to`: run r has counts[run] points from xyz at `point`; both positions move on.
+// False for a negative count.
+bool takeRuns(int runs, const int* counts, const double* xyz, size_t& run, size_t& point,
+              std::vector<std::vector<gp_Pnt>>& to)
+{
+    for (int r = 0; r < runs; ++r, ++run) {
+        const int count = counts[run];
+        if (count < 0) return false;
+        std::vector<gp_Pnt>& points = to.emplace_back();
+        for (int c = 0; c < count; ++c, ++point)
+            points.emplace_back(xyz[3 * point], xyz[3 * point + 1], xyz[3 * point + 2]);
+    }
+    return true;
+}
+
 }  // namespace
 
 extern "C" {
@@ -145,25 +160,10 @@ try {
             raiseError(kErrNullArgument);
             return;
         }
-        for (int f = 0; f < faces; ++f, ++polygon) {
-            const int count = cornerCounts[polygon];
-            if (count < 0) {
-                raiseError(kErrOutOfRange);
-                return;
-            }
-            std::vector<gp_Pnt>& points = body.polygons.emplace_back();
-            for (int c = 0; c < count; ++c, ++corner)
-                points.emplace_back(xyz[3 * corner], xyz[3 * corner + 1], xyz[3 * corner + 2]);
-        }
-        for (int w = 0; w < wires; ++w, ++wire) {
-            const int count = pointCounts[wire];
-            if (count < 0) {
-                raiseError(kErrOutOfRange);
-                return;
-            }
-            std::vector<gp_Pnt>& points = body.polylines.emplace_back();
-            for (int c = 0; c < count; ++c, ++point)
-                points.emplace_back(wireXyz[3 * point], wireXyz[3 * point + 1], wireXyz[3 * point + 2]);
+        if (!takeRuns(faces, cornerCounts, xyz, polygon, corner, body.polygons) ||
+            !takeRuns(wires, pointCounts, wireXyz, wire, point, body.polylines)) {
+            raiseError(kErrOutOfRange);
+            return;
         }
     }
     const int made = makePolygonModel(bodies);
