@@ -1,8 +1,10 @@
 // Files of other programs opened as new documents: DXF through the DXF library, Wavefront OBJ through the
 // kit's reader, the exchanges whose libraries are not there, and the older documents' scaling.
+#include "Clipboard.h"
 #include "CommandFixture.h"
 #include "DialogResponder.h"
 #include "FileDialog.h"
+#include "ImageBitmap.h"
 #include "KitFileExchange.h"
 #include "KitModel.h"
 #include "MessageService.h"
@@ -204,6 +206,39 @@ TEST_F(ImportTest, ConsoleLogsTheTextsRunAndRunsATypedText)
     log->GetWindowText(shown);
     EXPECT_NE(shown.find("$Block"), std::string::npos);
     console->Show(0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ImportTest, CaptureSavesOrCopiesTheActiveViewsPicture)
+{
+    ASSERT_EQ(g_pPlugInManager->IsAvailable(19), 1);
+    const std::string path = PathOf("capture.png");
+    m_responder.Then(7921, [](CDialogDriver& d) {
+        d.Click(7922);
+        d.Click(IDCANCEL);
+    });
+    m_responder.Then(IDD_FILE_SAVE, [&](CDialogDriver& d) {
+        d.Type(IDC_FILE_NAME, path.c_str());
+        d.Click(IDOK);
+    });
+    CCommandManager::Execute(39003);
+    EXPECT_EQ(CCommandManager::GetCurrentId(), 0u);
+    CImageBitmap saved;
+    ASSERT_TRUE(saved.LoadPng(path.c_str()));
+    EXPECT_GT(saved.GetWidth(), 100);
+    EXPECT_GT(saved.GetHeight(), 100);
+
+    // Copied: the clipboard holds the view's picture.
+    m_responder.Then(7921, [](CDialogDriver& d) { d.Click(7923); });
+    CCommandManager::Execute(39003);
+    std::vector<BYTE> rgb;
+    int width = 0, height = 0;
+    ASSERT_TRUE(AfxGetClipboardImage(rgb, width, height));
+    EXPECT_GT(width, 100);
+    EXPECT_GT(height, 100);
 }
 
 }  // namespace

@@ -82,7 +82,7 @@ TEST(PlugInMenus, ShippedLibrariesKeepTheirItems)
     CPlugInManager manager;
     MergedMenu merged(manager, SHIPPED_PLUGINS);
     for (UINT id : {30051u, 30063u, 30064u, 30081u}) EXPECT_EQ(CountCommand(merged.Handle(), id), 0) << id;
-    for (UINT id : {30052u, 30082u, 30083u, 30020u, 30021u}) EXPECT_EQ(CountCommand(merged.Handle(), id), 1) << id;
+    for (UINT id : {30052u, 30082u, 30083u, 30020u, 30021u, 39003u, 122u}) EXPECT_EQ(CountCommand(merged.Handle(), id), 1) << id;
     // The render-size library's outputs: in its own popup and appended to the file menu's image outputs.
     EXPECT_GE(FindPopup(merged.Handle(), kCaptionRenderSize), FindPopup(merged.Handle(), kCaptionTools) + 1);
     const HMENU output = FindPopupMenu(FindPopupMenu(merged.Handle(), kCaptionFile), kCaptionImageOutput);
