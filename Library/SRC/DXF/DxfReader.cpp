@@ -254,13 +254,15 @@ public:
             return DxfReadResult::version;
         for (const Entity& entity : entities)
             if (!Convert(entity, kIdentity, "", 0)) return DxfReadResult::unreadable;
-        return DxfReadResult::ok;
+        return m_points <= kDxfMaxPoints ? DxfReadResult::ok : DxfReadResult::unreadable;
     }
 
 private:
     DxfGeometry& m_geometry;
     std::map<std::string, Block, std::less<>> m_blocks;
     std::map<std::string, size_t, std::less<>> m_layerIndex;
+    size_t m_points = 0;
+    size_t m_entities = 0;
 
     static size_t SectionEnd(const std::vector<Group>& groups, size_t at)
     {
@@ -338,8 +340,17 @@ private:
         return m_geometry.layers[found->second];
     }
 
+    // Block references can multiply a small file into more geometry than memory holds: the points gathered
+    // are bounded.
+    bool Spend(size_t points)
+    {
+        m_points += points;
+        return m_points <= kDxfMaxPoints;
+    }
+
     void AddPolygon(std::string_view layer, const Map& map, const std::vector<DxfPoint>& corners)
     {
+        if (!Spend(corners.size())) return;
         std::vector<DxfPoint> mapped;
         for (const DxfPoint& p : corners) mapped.push_back(Apply(map, p));
         Layer(layer).polygons.push_back(std::move(mapped));
@@ -347,7 +358,7 @@ private:
 
     void AddPolyline(std::string_view layer, const Map& map, const std::vector<DxfPoint>& points)
     {
-        if (points.size() < 2) return;
+        if (points.size() < 2 || !Spend(points.size())) return;
         std::vector<DxfPoint> mapped;
         for (const DxfPoint& p : points) mapped.push_back(Apply(map, p));
         Layer(layer).polylines.push_back(std::move(mapped));
@@ -362,6 +373,7 @@ private:
 
     bool Convert(const Entity& entity, const Map& map, std::string_view inherited, int depth)
     {
+        if (m_points > kDxfMaxPoints || ++m_entities > kDxfMaxEntities) return false;
         const Fields f(entity);
         const std::string_view layer = LayerOf(f, inherited);
         const std::string_view type = entity.type;

@@ -6,6 +6,7 @@
 
 #include "DxfWriter.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,10 +26,14 @@ struct DxfGeometry {
 enum class DxfReadResult {
     ok,
     version,     // binary DXF, no readable header, or a release outside 12 to 2018
-    unreadable,  // broken group structure or counts beyond what the file holds
+    unreadable,  // broken group structure, counts beyond what the file holds, or more points or entities than the bounds below
 };
 
 DxfReadResult ReadDxf(std::string_view bytes, DxfGeometry& geometry);
 
 // Deepest nesting of block references expanded.
 constexpr int kDxfMaxInsertDepth = 16;
+// Most points gathered from one file, block references expanded: beyond it the file is unreadable.
+constexpr size_t kDxfMaxPoints = 20'000'000;
+// Most entities converted from one file, block references expanded.
+constexpr size_t kDxfMaxEntities = 5'000'000;

@@ -161,6 +161,21 @@ TEST(DxfReader, BlockReferencesExpandNestedAndStopAtTheirDepth)
 
     ASSERT_EQ(ReadDxf(File(Insert("SELF", "0", 0, 1), blocks), geometry), DxfReadResult::ok);
     EXPECT_EQ(geometry.layers.at(0).polylines.size(), size_t(kDxfMaxInsertDepth));
+
+    // Ten references a level, sixteen levels deep: far more lines than any file holds, so it is refused; so is
+    // the same fan of empty blocks.
+    std::string fan;
+    for (int level = 0; level <= kDxfMaxInsertDepth; ++level) {
+        std::string inside = level == kDxfMaxInsertDepth ? Line("0", 0, 1) : std::string();
+        for (int i = 0; i < 10 && level < kDxfMaxInsertDepth; ++i)
+            inside += Insert(("L" + std::to_string(level + 1)).c_str(), "0", i, 1);
+        fan += Block(("L" + std::to_string(level)).c_str(), inside);
+    }
+    EXPECT_EQ(ReadDxf(File(Insert("L0", "0", 0, 1), fan), geometry), DxfReadResult::unreadable);
+    EXPECT_TRUE(geometry.layers.empty());
+    const size_t leaf = fan.rfind(Line("0", 0, 1));
+    fan.erase(leaf, Line("0", 0, 1).size());
+    EXPECT_EQ(ReadDxf(File(Insert("L0", "0", 0, 1), fan), geometry), DxfReadResult::unreadable);
 }
 
 }  // namespace
