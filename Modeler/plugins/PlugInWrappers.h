@@ -44,6 +44,8 @@ public:
     int Unload() override;
     int MergeMenu(HMENU target) override;
 
+    // Whether the library offers its dialog.
+    int HasDecideDialog() const { return m_showDecideDialog != nullptr; }
     int ShowDecideDialog() { return m_showDecideDialog ? m_showDecideDialog() : 0; }
     int GetDecideSize(int* width, int* height) { return m_getDecideSize ? m_getDecideSize(width, height) : 0; }
     int SetDecideSize(int width, int height) { return m_setDecideSize ? m_setDecideSize(width, height) : 0; }
