@@ -348,15 +348,7 @@ TEST_F(DxfExportTest, TheExportedBlockOpensAgainAsOneSolid)
     auto* app = dynamic_cast<CModelerApp*>(AfxGetApp());
     ASSERT_NE(app->OpenDocumentFile(PathOf("again.dxf").c_str()), nullptr);
     ASSERT_NE(rbMCurrent(), model);
-    int count = 0;
-    rbMBodyNumber(rbMCurrent(), &count);
-    std::vector<double> volumes;
-    for (int body = 1; body <= count; ++body) {
-        if (rbBInStatus(body) != 1) continue;
-        double result[4] = {};
-        raBVolume(body, 0, nullptr, result);
-        volumes.push_back(result[0]);
-    }
+    const std::vector<double> volumes = LiveBodyVolumes();
     ASSERT_EQ(volumes.size(), 1u);
     EXPECT_NEAR(volumes[0] / 150000 - 1, 0, 1e-6);
     m_document->SelectModel(model);

@@ -19,22 +19,6 @@
 
 namespace {
 
-// Volumes of the live bodies of the current model (0 for a body without a solid).
-std::vector<double> BodyVolumes()
-{
-    int count = 0;
-    rbMBodyNumber(rbMCurrent(), &count);
-    std::vector<double> volumes;
-    for (int body = 1; body <= count; ++body) {
-        if (rbBInStatus(body) != 1) continue;
-        double result[4] = {};
-        raBVolume(body, 0, nullptr, result);
-        volumes.push_back(result[0]);
-    }
-    dbErrCode = 0;
-    return volumes;
-}
-
 std::string Groups(std::initializer_list<std::pair<int, std::string>> groups)
 {
     std::string text;
@@ -95,7 +79,7 @@ TEST_F(ImportTest, DxfCommandOpensTheLayersAsBodiesAndTheClosedFacesAsASolid)
     CCommandManager::Execute(30083);
     EXPECT_EQ(CCommandManager::GetCurrentId(), 0u);
     ASSERT_NE(rbMCurrent(), model) << "the file opens in a model of its own";
-    const std::vector<double> volumes = BodyVolumes();
+    const std::vector<double> volumes = LiveBodyVolumes();
     ASSERT_EQ(volumes.size(), 2u);
     EXPECT_NEAR(volumes[0] / 150000 - 1, 0, 1e-6);
     EXPECT_EQ(volumes[1], 0.0);
@@ -142,7 +126,7 @@ TEST_F(ImportTest, WavefrontFileOfTheBlockOpensAsOneSolid)
     const int model = rbMCurrent();
     ASSERT_NE(App()->OpenDocumentFile(path.c_str()), nullptr);
     ASSERT_NE(rbMCurrent(), model);
-    const std::vector<double> volumes = BodyVolumes();
+    const std::vector<double> volumes = LiveBodyVolumes();
     ASSERT_EQ(volumes.size(), 1u);
     EXPECT_NEAR(volumes[0] / 150000 - 1, 0, 1e-6);
     m_document->SelectModel(model);
@@ -163,14 +147,14 @@ TEST_F(ImportTest, OlderModelsAreScaledOnlyWithTheSetting)
 {
     const int block = AddStone(0, 10, 10, 10);
     ASSERT_GT(block, 0);
-    const double before = BodyVolumes().back();
+    const double before = LiveBodyVolumes().back();
     const int saved = g_cSystemSettings.m_bQ3dScale;
     g_cSystemSettings.m_bQ3dScale = 0;
     EXPECT_EQ(m_document->ScaleOlderModel(), 1);
-    EXPECT_DOUBLE_EQ(BodyVolumes().back(), before);
+    EXPECT_DOUBLE_EQ(LiveBodyVolumes().back(), before);
     g_cSystemSettings.m_bQ3dScale = 1;
     EXPECT_NE(m_document->ScaleOlderModel(), 0);
-    EXPECT_NEAR(BodyVolumes().back() / (before * 30.3 * 30.3 * 30.3) - 1, 0, 1e-6);
+    EXPECT_NEAR(LiveBodyVolumes().back() / (before * 30.3 * 30.3 * 30.3) - 1, 0, 1e-6);
     g_cSystemSettings.m_bQ3dScale = saved;
 }
 

@@ -105,6 +105,14 @@ bool takeRuns(int runs, const int* counts, const double* xyz, size_t& run, size_
     return true;
 }
 
+// The model of the bodies into *model; 3359 when none of them gives a shell.
+void buildModel(const std::vector<PolygonBody>& bodies, int* model)
+{
+    const int made = makePolygonModel(bodies);
+    if (made == 0) raiseError(kErrObjNoFaces);
+    else *model = made;
+}
+
 }  // namespace
 
 extern "C" {
@@ -123,12 +131,7 @@ try {
         raiseError(kErrObjFormat);
         return;
     }
-    const int made = makePolygonModel(bodies);
-    if (made == 0) {
-        raiseError(kErrObjNoFaces);
-        return;
-    }
-    *model = made;
+    buildModel(bodies, model);
 } catch (...) {
     kit::failed();
 }
@@ -166,12 +169,7 @@ try {
             return;
         }
     }
-    const int made = makePolygonModel(bodies);
-    if (made == 0) {
-        raiseError(kErrObjNoFaces);
-        return;
-    }
-    *model = made;
+    buildModel(bodies, model);
 } catch (...) {
     kit::failed();
 }
