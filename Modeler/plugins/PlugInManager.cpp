@@ -1,31 +1,19 @@
 #include "PlugInManager.h"
 
+#include "PlugInMenus.h"
 #include "Registry.h"
 #include "WinApp.h"
 
 #include <filesystem>
-#include <strings.h>
 
 CPlugInManager* g_pPlugInManager = nullptr;
+UINT g_nConsoleExecMessage = 0;
 
 namespace {
 
-// In the order they load.
-constexpr const char* kPlugInFiles[] = {
-    "QpCONSOLE.DLL", "QpRENDER.DLL", "QPIGES.DLL", "QPDXF.DLL",  "QPXVL.DLL", "QPTORVIX.DLL", "QPCRM.DLL",
-    "QpIMAGE.DLL",   "QpEST.DLL",    "QpEST2.DLL", "QpPDD.DLL",  "QpSTR.DLL", "RUDU.DLL",
-};
-
-// The features that stand for one library each; the others are always there or never (IsAvailable).
-struct Feature {
-    int number;
-    const char* file;
-};
-constexpr Feature kFeatures[] = {
-    {0, "QpCONSOLE.DLL"}, {2, "QPIGES.DLL"}, {3, "QPXVL.DLL"}, {13, "QPTORVIX.DLL"}, {19, "RUDU.DLL"},
-};
-// Features the program itself carries: rendering, DXF, CraftMILL's wrapper, images, STL, the stone and
-// estimate tools, face picking and the deformed-part templates.
+// Features the program carries itself (or through a wrapper that is always there): rendering, DXF,
+// STL, CraftMILL's wrapper, images, the stone and estimate tools, face picking and the deformed-part
+// templates. STL is written by the kit, so its export stays reachable.
 constexpr int kAlways[] = {1, 4, 5, 10, 11, 15, 16, 17, 18, 20, 21, 22, 23, 24};
 
 CString DefaultFolder()
@@ -36,9 +24,13 @@ CString DefaultFolder()
 }  // namespace
 
 CPlugInManager::CPlugInManager()
+    : m_console(std::make_unique<CQpCONSOLE>()), m_render(std::make_unique<CQpRENDER>()),
+      m_iges(std::make_unique<CQpIGES>()), m_dxf(std::make_unique<CQpDXF>()), m_xvl(std::make_unique<CQpXVL>()),
+      m_torvix(std::make_unique<CQpTORVIX>()), m_craftMill(std::make_unique<CQpCRM>()),
+      m_image(std::make_unique<CQpIMAGE>()), m_est(std::make_unique<CQpEST>()), m_est2(std::make_unique<CQpEST2>()),
+      m_pdd(std::make_unique<CQpPDD>()), m_str(std::make_unique<CQpSTR>()), m_capture(std::make_unique<CRuDU>())
 {
     if (!g_pPlugInManager) g_pPlugInManager = this;
-    for (const char* file : kPlugInFiles) m_plugIns.push_back(std::make_unique<CPlugIn>(file));
 }
 
 CPlugInManager::~CPlugInManager()
@@ -48,31 +40,83 @@ CPlugInManager::~CPlugInManager()
 
 int CPlugInManager::LoadAll(const char* folder)
 {
-    const CString from = folder ? CString(folder) : DefaultFolder();
-    for (const auto& plugIn : m_plugIns) plugIn->Load(from.c_str());
+    m_strFolder = folder ? CString(folder) : DefaultFolder();
+    const char* from = m_strFolder.c_str();
+    for (CPlugIn* plugIn : std::initializer_list<CPlugIn*>{m_console.get(), m_render.get(), m_iges.get(), m_dxf.get(),
+                                                           m_xvl.get(), m_torvix.get(), m_craftMill.get(),
+                                                           m_image.get(), m_est.get(), m_est2.get(), m_pdd.get(),
+                                                           m_str.get(), m_capture.get()})
+        plugIn->Load(from);
     return 1;
 }
 
-int CPlugInManager::TerminateAll()
+int CPlugInManager::CanLoad(const char* fileName) const
 {
-    for (const auto& plugIn : m_plugIns) plugIn->Unload();
+    const CString folder = m_strFolder.IsEmpty() ? DefaultFolder() : m_strFolder;
+    const CString path = FindPlugInFile(folder.c_str(), fileName);
+    if (path.IsEmpty()) return 0;
+    const std::filesystem::path file(path.c_str());
+    const HMODULE module = AfxLoadLibrary(file.stem().string().substr(3).c_str(), file.parent_path().c_str());
+    if (!module) return 0;
+    AfxFreeLibrary(module);
     return 1;
 }
 
-CPlugIn* CPlugInManager::Find(const char* fileName) const
+int CPlugInManager::MergeMenus(HMENU menu)
 {
-    for (const auto& plugIn : m_plugIns)
-        if (strcasecmp(plugIn->GetFileName().c_str(), fileName) == 0) return plugIn.get();
-    return nullptr;
+    if (!menu) return 1;
+    m_console->MergeMenu(menu);
+    m_render->MergeMenu(menu);
+    if (!CanLoad("QpXVL.DLL")) {
+        RemoveCommand(menu, 30081);
+        RemoveCommand(menu, 30051);
+    }
+    m_iges->MergeMenu(menu);
+    if (!CanLoad("QpDXF.DLL")) RemoveCommand(menu, 30083);
+    if (!CanLoad("QpCRM.DLL")) RemoveCommand(menu, 30063);
+    m_image->MergeMenu(menu);
+    if (!CanLoad("QpTORVIX.DLL")) RemoveCommand(menu, 30064);
+    m_str->MergeMenu(menu);
+    m_est->MergeMenu(menu);
+    m_est2->MergeMenu(menu);
+    m_pdd->MergeMenu(menu);
+    m_capture->MergeMenu(menu);
+    return 1;
 }
 
 int CPlugInManager::IsAvailable(int n) const
 {
-    for (const Feature& feature : kFeatures)
-        if (feature.number == n) return Find(feature.file)->IsLoaded();
-    for (int always : kAlways)
-        if (always == n) return 1;
-    return 0;
+    switch (n) {
+    case 0: return m_console->IsLoaded();
+    case 2: return m_iges->IsLoaded();
+    case 3: return m_xvl->IsLoaded();
+    case 13: return m_torvix->IsLoaded();
+    case 19: return m_capture->IsLoaded();
+    default:
+        for (int always : kAlways)
+            if (always == n) return 1;
+        return 0;
+    }
+}
+
+int CPlugInManager::UnloadAll()
+{
+    for (CPlugIn* plugIn : std::initializer_list<CPlugIn*>{m_console.get(), m_render.get(), m_image.get(),
+                                                           m_iges.get(), m_dxf.get(), m_xvl.get(), m_torvix.get(),
+                                                           m_craftMill.get(), m_est.get(), m_est2.get(), m_pdd.get(),
+                                                           m_str.get(), m_capture.get()})
+        plugIn->Unload();
+    return 1;
+}
+
+void CPlugInManager::LoadIgesProfile()
+{
+    m_iges->LoadProfile();
+}
+
+void CPlugInManager::SaveIgesProfile()
+{
+    m_iges->SaveProfile();
 }
 
 void CPlugInManager::SetConsoleLogFolder(const char* folder)
@@ -82,6 +126,5 @@ void CPlugInManager::SetConsoleLogFolder(const char* folder)
 
 void CPlugInManager::AddConsoleHistory(const char* text)
 {
-    using AddHistory = void (*)(const char*);
-    if (auto entry = reinterpret_cast<AddHistory>(Find("QpCONSOLE.DLL")->GetEntry("QpCONSOLE_AddHistory"))) entry(text);
+    if (IsAvailable(0)) m_console->AddHistory(text);
 }

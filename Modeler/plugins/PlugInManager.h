@@ -1,13 +1,12 @@
-// CPlugInManager: the thirteen optional libraries of the main program, one program-wide object.
-// Today the manager loads what it finds in the plug-in folder and answers which of them are there;
-// the plug-ins' entry points, menus and settings are not bound yet.
+// CPlugInManager: the thirteen optional libraries of the main program, one program-wide object. It
+// loads them at start-up, merges their menus into the program's, answers the feature query of the
+// whole program and unloads them at the end.
 #pragma once
 
 #include "AfxString.h"
-#include "PlugIn.h"
+#include "PlugInWrappers.h"
 
 #include <memory>
-#include <vector>
 
 class CPlugInManager {
 public:
@@ -16,24 +15,52 @@ public:
     CPlugInManager(const CPlugInManager&) = delete;
     CPlugInManager& operator=(const CPlugInManager&) = delete;
 
-    // Loads every plug-in library found in the folder ("plugins" beside the program when null).
+    // Loads every plug-in found in the folder ("plugins" beside the program when null); 1.
     int LoadAll(const char* folder = nullptr);
-    // Unloads them all again.
-    int TerminateAll();
-    // Whether feature or plug-in n can be used: 0 the command console, 2 IGES, 3 XVL, 13 TORVIX and
-    // 19 screen capture when their library is loaded; 1 rendering, 4 DXF, 5 STL, 10 CraftMILL, 11 images,
-    // 15-18 and 21-23 the stone and estimate tools, 20 face picking and 24 the deformed-part templates
-    // always; 6-9, 12, 14 and any other number never.
+    // Whether the library of that file name can be loaded from the folder LoadAll used.
+    int CanLoad(const char* fileName) const;
+    // Merges the plug-ins' menus into the menu and takes out the items of the absent ones; 1.
+    int MergeMenus(HMENU menu);
+    // Whether feature n of the program can be used.
     int IsAvailable(int n) const;
+    // Unloads every plug-in, their terminate entries run; 1.
+    int UnloadAll();
+    void LoadIgesProfile();
+    void SaveIgesProfile();
+
+    CQpCONSOLE* GetConsole() const { return m_console.get(); }
+    CQpRENDER* GetRender() const { return m_render.get(); }
+    CQpIGES* GetIGES() const { return m_iges.get(); }
+    CQpDXF* GetDXF() const { return m_dxf.get(); }
+    CQpTORVIX* GetTorvix() const { return m_torvix.get(); }
+    CQpCRM* GetCraftMill() const { return m_craftMill.get(); }
+    CRuDU* GetCapture() const { return m_capture.get(); }
+    // The XVL wrapper when its library is loaded, else null.
+    CQpXVL* GetLoadedXVL() const { return m_xvl->IsLoaded() ? m_xvl.get() : nullptr; }
+
     // With the console loaded, the trace log goes to the folder.
     void SetConsoleLogFolder(const char* folder);
-    // The command console's history takes the kernel command text, when the console has a history.
+    // The console's history takes the kernel command text, when the console is there.
     void AddConsoleHistory(const char* text);
 
 private:
-    std::vector<std::unique_ptr<CPlugIn>> m_plugIns;   // in load order
-    CPlugIn* Find(const char* fileName) const;
+    CString m_strFolder;
+    std::unique_ptr<CQpCONSOLE> m_console;
+    std::unique_ptr<CQpRENDER> m_render;
+    std::unique_ptr<CQpIGES> m_iges;
+    std::unique_ptr<CQpDXF> m_dxf;
+    std::unique_ptr<CQpXVL> m_xvl;
+    std::unique_ptr<CQpTORVIX> m_torvix;
+    std::unique_ptr<CQpCRM> m_craftMill;
+    std::unique_ptr<CQpIMAGE> m_image;
+    std::unique_ptr<CQpEST> m_est;
+    std::unique_ptr<CQpEST2> m_est2;
+    std::unique_ptr<CQpPDD> m_pdd;
+    std::unique_ptr<CQpSTR> m_str;
+    std::unique_ptr<CRuDU> m_capture;
 };
 
 // The first manager made; null once it is destroyed.
 extern CPlugInManager* g_pPlugInManager;
+// The registered message the console sends a typed text with; 0 without the console.
+extern UINT g_nConsoleExecMessage;

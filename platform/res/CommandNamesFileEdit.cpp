@@ -121,7 +121,7 @@ const AfxStringTableRegistration s_fileEditNames("KORVEN", {
     {36302, COMMAND_TEXT("グループの削除", "選択したグループを削除します。")},
     {36350, COMMAND_TEXT("位相チェック", "モデルの位相の整合性を検査します。")},
     {36351, COMMAND_TEXT("幾何チェック", "モデルの幾何の整合性を検査します。")},
-    {39003, COMMAND_TEXT("コンソール", "カーネルのコンソールを開きます。")},
+    {39003, COMMAND_TEXT("画面キャプチャ", "アクティブなビューの画像を取り込みます。")},
     {39004, COMMAND_TEXT("ポリゴン数", "モデルのポリゴン数を数えます。")},
     // Context-menu commands
     {36911, COMMAND_TEXT("非表示", "選択した要素を非表示にします。")},

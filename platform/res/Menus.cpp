@@ -1,6 +1,7 @@
 // Menus and accelerator tables: the main frame's (128), the 3D document windows' (129), the 2D drawing
 // windows' (130), the 2D commands' argument popup (150), the layer pane's popup (164) and the two
 // context menus of the bars (7 and 8), the unit menu of the project information (175).
+#include "MenuCaptions.h"
 #include "ResourceIds.h"
 #include "Resources.h"
 #include "WinMessages.h"
@@ -35,10 +36,11 @@ constexpr AfxMenuEntry Separator = {Kind::separator, 0, nullptr};
 constexpr AfxMenuEntry End = {Kind::end, 0, nullptr};
 
 // The 3D document windows' menu: the command families, each command once; an item without its own
-// text shows its command's name.
+// text shows its command's name. The plug-in libraries' menus are merged into it by the captions of
+// MenuCaptions.h; the render-size library brings the TIFF and movie outputs.
 // clang-format off
 constexpr AfxMenuEntry kModelDocument[] = {
-    Popup("ファイル(&F)"),
+    Popup(KV_CAPTION_FILE),
     {Kind::item, 57600, "新規作成(&N)\tCtrl+N"},
     {Kind::item, 57601, "開く(&O)...\tCtrl+O"},
     Item(57602), Separator, Item(30000), Item(30010), Separator, Item(30001), Item(30011), Separator,
@@ -52,8 +54,8 @@ constexpr AfxMenuEntry kModelDocument[] = {
     Item(30051), Item(30052), Item(30053), Item(30054), Item(30055), Item(30056), Item(30057), Item(30063),
     Item(30064),
     End,
-    Popup("画像出力(&G)"),
-    Item(30058), Item(30059), Item(30060), Item(30066), Item(30061), Item(30067), Item(30068),
+    Popup(KV_CAPTION_IMAGE_OUTPUT),
+    Item(30058), Item(30060), Item(30066), Item(30067), Item(30068),
     End,
     Separator,
     {Kind::item, 57607, "印刷(&P)...\tCtrl+P"},
@@ -163,7 +165,7 @@ constexpr AfxMenuEntry kModelDocument[] = {
     Item(32119), Item(32120), Item(32121),
     End,
     End,
-    Popup("石材(&S)"),
+    Popup(KV_CAPTION_STONE),
     Item(37051), Item(37052), Item(37001), Item(37002), Item(37003), Item(37008), Separator, Item(37300), Item(37312),
     Item(37301), Separator,
     Popup("部材表(&L)"),
@@ -184,7 +186,7 @@ constexpr AfxMenuEntry kModelDocument[] = {
     End,
     Separator, Item(37006), Item(37007), Item(37033), Item(37327), Separator, Item(37302), Item(37326),
     End,
-    Popup("レンダリング(&R)"),
+    Popup(KV_CAPTION_RENDER),
     Item(37004), Item(37005), Separator,
     Popup("品質(&Q)"),
     Item(37010), Item(37011), Item(37012), Item(37013), Item(37014), Item(37015), Item(37016), Item(37017),
@@ -192,7 +194,7 @@ constexpr AfxMenuEntry kModelDocument[] = {
     End,
     Separator, Item(37000), Item(37050),
     End,
-    Popup("ツール(&T)"),
+    Popup(KV_CAPTION_TOOLS),
     Popup("計測(&M)"),
     Item(31100), Item(31101), Item(31102), Item(31103), Item(31104), Item(31105),
     End,
@@ -203,7 +205,7 @@ constexpr AfxMenuEntry kModelDocument[] = {
     Popup("寸法(&D)"),
     Item(35050), Item(35051), Item(35052), Item(35053), Item(35054), Item(35060), Item(35061), Item(35065),
     End,
-    Separator, Item(36350), Item(36351), Item(39004), Item(39003), Separator,
+    Separator, Item(36350), Item(36351), Item(39004), Separator, Item(39003), Separator,
     Popup("サーチ(&S)"),
     Item(39500), Item(39501), Item(39502), Item(39503), Item(39504), Item(39505), Item(39506), Separator, Item(39510),
     Item(39511), Item(39512), Item(39513), Separator, Item(39520), Item(39521), Item(39522), Item(39523), Item(39524),
@@ -212,15 +214,15 @@ constexpr AfxMenuEntry kModelDocument[] = {
     Separator, Item(36000), Item(36001), Item(36004), Item(36008), Item(36007), Item(36006), Separator, Item(36009),
     Item(36010),
     End,
-    Popup("ウィンドウ(&W)"),
+    Popup(KV_CAPTION_WINDOW),
     {Kind::item, 57648, "新しいウィンドウを開く(&N)"},
     {Kind::item, 57650, "重ねて表示(&C)"},
     {Kind::item, 57651, "並べて表示(&T)"},
     Item(57652), Item(57649),
     End,
-    Popup("ヘルプ(&H)"),
+    Popup(KV_CAPTION_HELP),
     Item(57670), Item(57666), Item(36011), Item(38003), Separator,
-    {Kind::item, 57664, "バージョン情報(&A)..."},
+    {Kind::item, 57664, KV_CAPTION_IMAGE_HELP},
     End,
 };
 // clang-format on

@@ -1,6 +1,7 @@
 #include "AppCommands.h"
 
 #include "AboutCommand.h"
+#include "CaptureCommand.h"
 #include "FileCommands.h"
 #include "FileNewCommand.h"
 #include "HelpCommands.h"
@@ -19,6 +20,7 @@ void RegisterAppCommands(std::map<int, CommandCreator>& classes)
     classes[57607] = &CreateCommandOf<CPrintCommand>;
     classes[57609] = &CreateCommandOf<CPrintPreviewCommand>;
     classes[57643] = &CreateCommandOf<CUndoCommand>;
+    classes[39003] = &CreateCommandOf<CScreenCaptureCommand>;
     classes[57644] = &CreateCommandOf<CRedoCommand>;
     classes[57664] = &CreateCommandOf<CAboutCommand>;
     classes[30058] = &CreateCommandOf<CSaveBmpCommand>;

@@ -5,12 +5,16 @@
 #include "FileDialogEx.h"
 #include "FileKinds.h"
 #include "GLViewport.h"
+#include "ImageBitmap.h"
 #include "Helper.h"
 #include "ModelerApp.h"
 #include "ModelerDoc.h"
 #include "ModelerView.h"
+#include "PlugInManager.h"
 #include "RenderOutput.h"
 #include "Resources.h"
+
+#include <filesystem>
 
 namespace {
 
@@ -20,6 +24,9 @@ constexpr int kMovieFileKind = 17;
 constexpr int kMovieFilterKind = 16;
 constexpr UINT kMovieTitle = 20313;
 constexpr int kRenderMovie = 6;
+constexpr int kRenderBmp = 1;
+constexpr int kRenderTiff = 2;
+constexpr int kRenderJpeg = 5;
 constexpr int kWaitCursor = 3;
 constexpr int kArrowCursor = 0;
 
@@ -76,6 +83,17 @@ int CSaveViewImageCommand::OnCommand()
         CCommandManager::EndCommand();
         return 0;
     }
+    if (m_pView->GetViewport()->IsImageMode()) {
+        int width = 0, height = 0;
+        switch (AskRenderSize(width, height)) {
+        case RenderSize::Cancelled: CCommandManager::EndCommand(); return 0;
+        case RenderSize::Other:
+            RenderAtSize(path, width, height);
+            CCommandManager::EndCommand();
+            return 0;
+        case RenderSize::View: break;
+        }
+    }
     const std::shared_ptr<const PackedImage> picture = m_pView->CaptureImage(FALSE);
     if (!WriteImageFile(BitmapOfPicture(picture.get()), m_format, path.c_str())) {
         CString message;
@@ -84,6 +102,51 @@ int CSaveViewImageCommand::OnCommand()
     }
     CCommandManager::EndCommand();
     return 0;
+}
+
+CSaveViewImageCommand::RenderSize CSaveViewImageCommand::AskRenderSize(int& width, int& height)
+{
+    m_pView->GetViewport()->GetSize(width, height);
+    CQpRENDER* render = g_pPlugInManager ? g_pPlugInManager->GetRender() : nullptr;
+    // Without the library's dialog the picture is written at the view's size.
+    if (!render || !render->HasDecideDialog()) return RenderSize::View;
+    const int viewWidth = width, viewHeight = height;
+    render->SetDecideSize(width, height);
+    if (!render->ShowDecideDialog()) return RenderSize::Cancelled;
+    render->GetDecideSize(&width, &height);
+    if (width <= 0 || height <= 0) return RenderSize::Cancelled;
+    return width == viewWidth && height == viewHeight ? RenderSize::View : RenderSize::Other;
+}
+
+void CSaveViewImageCommand::RenderAtSize(const CString& path, int width, int height)
+{
+    const FormatRow row = RowOf(m_format);
+    CModelerApp* app = GetModelerApp();
+    if (!m_pDoc || !app) return;
+    app->SetCursorKind(kWaitCursor);
+    bool written = false;
+    if (m_format == ImageFileFormat::Png) {
+        // The renderer writes no PNG: a temporary BMP is rendered and converted.
+        CString temporary;
+        if (MakeTempFileName(temporary, ".bmp", 0, "IMG")) {
+            CImageBitmap picture;
+            written = m_pDoc->RenderToFile(m_pView, kRenderBmp, temporary.c_str(), width, height) &&
+                      picture.LoadBmp(temporary.c_str()) && picture.SavePng(path.c_str());
+            std::error_code error;
+            std::filesystem::remove(temporary.c_str(), error);
+        }
+    } else {
+        const int type = m_format == ImageFileFormat::Tiff ? kRenderTiff
+                         : m_format == ImageFileFormat::Jpeg ? kRenderJpeg
+                                                             : kRenderBmp;
+        written = m_pDoc->RenderToFile(m_pView, type, path.c_str(), width, height) != 0;
+    }
+    app->SetCursorKind(kArrowCursor);
+    if (!written) {
+        CString message;
+        message.Format("%sファイルへの書き出しが失敗しました。ディスク容量をチェックしてください", row.name);
+        AfxMessageBox(message.c_str());
+    }
 }
 
 int CSaveQtvrCommand::OnCommand()

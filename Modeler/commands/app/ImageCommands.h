@@ -13,6 +13,12 @@ public:
     int OnCommand() override;
 
 private:
+    enum class RenderSize { View, Other, Cancelled };
+    // A shown render picture's size from the render-size library's dialog; the view's without the library.
+    RenderSize AskRenderSize(int& width, int& height);
+    // The view rendered at the size into the file; a failure is told.
+    void RenderAtSize(const CString& path, int width, int height);
+
     ImageFileFormat m_format;
 };
 

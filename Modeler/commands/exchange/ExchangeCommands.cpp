@@ -4,11 +4,13 @@
 #include "DlgExportOptions.h"
 #include "ExportDxfCommand.h"
 #include "FileDialog.h"
+#include "FileDialogEx.h"
 #include "FileKinds.h"
 #include "KernelText.h"
 #include "KitModel.h"
 #include "ModelerApp.h"
 #include "ModelerDoc.h"
+#include "PlugInManager.h"
 #include "Resources.h"
 #include "SystemSettings.h"
 
@@ -30,6 +32,9 @@ constexpr int kObjFileKind = 20;
 constexpr int kObjFilterKind = 19;
 constexpr UINT kObjTitle = 20309;
 constexpr UINT kDialogOwnTitle = 0;
+constexpr int kDxfFileKind = 12;
+constexpr int kDxfFilterKind = 11;
+constexpr UINT kDxfImportTitle = 20324;
 constexpr const char* kRefusedPath = "このファイル名では出力できません。";  // a path the kit cannot hold
 
 // The long 3D record of the IGES exchange with its default values.
@@ -233,23 +238,47 @@ int CExportObjCommand::Execute()
 int CImportIgesCommand::OnCommand()
 {
     ShowPrompt(kPromptOptions);
+    CQpIGES* iges = g_pPlugInManager ? g_pPlugInManager->GetIGES() : nullptr;
+    if (iges && iges->ShowReadDialog(0)) {
+        const char* path = iges->GetPathName();
+        CModelerApp* app = dynamic_cast<CModelerApp*>(AfxGetApp());
+        if (path && *path && app) app->OpenDocumentFile(path);
+    }
+    CCommandManager::EndCommand();
+    return 0;
+}
+
+int CImportDxfCommand::OnCommand()
+{
+    ShowPrompt(kPromptChoose);
     CString filter;
-    GetFileKindFilterText(kIgesFilterKind, filter);
+    GetFileKindFilterText(kDxfFilterKind, filter);
     CString extension;
-    GetFileKindExtension(kIgesFileKind, extension, 0);
-    CFileDialog dialog(TRUE, extension.c_str(), nullptr, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST,
-                       filter.c_str());
-    dialog.m_ofn.lpstrInitialDir = GetFolderOfKind(kIgesFileKind);
+    GetFileKindExtension(kDxfFileKind, extension, 0);
+    CFileDialogEx dialog(TRUE, extension.c_str(), nullptr, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST,
+                         filter.c_str(), nullptr);
+    AfxLoadString(kDxfImportTitle, dialog.m_ofn.lpstrTitle);
+    dialog.m_ofn.lpstrInitialDir = GetFolderOfKind(kDxfFileKind);
     if (dialog.DoModal() == IDOK) {
-        SetFolderOfKind(kIgesFileKind, dialog.GetFolderPath());
+        SetFolderOfKind(kDxfFileKind, dialog.GetFolderPath());
         if (CModelerApp* app = dynamic_cast<CModelerApp*>(AfxGetApp())) app->OpenDocumentFile(dialog.GetPathName().c_str());
     }
     CCommandManager::EndCommand();
     return 0;
 }
 
+int CUnavailableExchangeCommand::OnCommand()
+{
+    AfxMessageBox("現在この機能は利用できません。", MB_OK | MB_ICONINFORMATION);
+    CCommandManager::EndCommand();
+    return 0;
+}
+
 void RegisterExchangeCommands(std::map<int, CommandCreator>& classes)
 {
+    classes[30083] = &CreateCommandOf<CImportDxfCommand>;
+    for (int id : {30051, 30063, 30064, 30081})
+        classes[id] = &CreateCommandOf<CUnavailableExchangeCommand>;
     classes[30053] = &CreateCommandOf<CExportDxfCommand>;
     classes[30082] = &CreateCommandOf<CImportIgesCommand>;
     classes[30052] = &CreateCommandOf<CExportIgesCommand>;

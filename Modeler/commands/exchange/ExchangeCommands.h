@@ -85,10 +85,26 @@ protected:
     bool AskTarget() override;
 };
 
-// Opens an IGES file chosen in the open dialog as a new document.
+// Opens an IGES file chosen in the IGES library's open dialog as a new document, read with the record of its
+// options.
 class CImportIgesCommand : public CModelCommand {
 public:
     explicit CImportIgesCommand(int id = 30082) : CModelCommand(id) {}
+    int OnCommand() override;
+};
+
+// Opens a DXF file chosen in the open dialog as a new document, translated by the DXF library.
+class CImportDxfCommand : public CModelCommand {
+public:
+    explicit CImportDxfCommand(int id = 30083) : CModelCommand(id) {}
+    int OnCommand() override;
+};
+
+// The XVL, CraftMILL and TORVIX exchanges: their libraries are not there, so the command says so before any
+// dialog and ends.
+class CUnavailableExchangeCommand : public CModelCommand {
+public:
+    explicit CUnavailableExchangeCommand(int id) : CModelCommand(id) {}
     int OnCommand() override;
 };
 

@@ -27,7 +27,7 @@ TEST(CommandTable, PartRowsKeepTheirTotals)
     EXPECT_EQ(row3, 87);
     EXPECT_EQ(main, 410);
     EXPECT_EQ(transparent, 123);
-    EXPECT_EQ(noBitmap, 16);   // 39004 has its picture
+    EXPECT_EQ(noBitmap, 15);   // 39003 and 39004 have their pictures
 }
 
 TEST(CommandTable, BlocksHoldTheirRowCounts)
@@ -66,7 +66,7 @@ TEST(CommandTable, LookupAnswersRowsAndRowZero)
     const Case cases[] = {
         {0, 0, 4, -1},      {12345, 0, 4, -1},  {30054, 10064, 4, 0}, {37007, 1534, 4, 0}, {57643, -1, 4, 1},
         {57602, -1, 3, 1},  {35004, -1, 3, 1},  {35050, -1, 4, 0},    {36919, -1, 4, 1},   {30067, -1, 4, 1},
-        {37010, 0, 3, 1},   {39003, 0, 3, 1},   {37526, -1, 4, 1},    {31041, -1, 3, 1},   {36302, 0, 4, 0},
+        {37010, 0, 3, 1},   {39003, 10838, 3, 1},   {37526, -1, 4, 1},    {31041, -1, 3, 1},   {36302, 0, 4, 0},
     };
     for (const Case& c : cases) {
         const tagCommandInfo row = FindCommandInfo(c.id);

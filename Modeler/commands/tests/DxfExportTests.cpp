@@ -4,6 +4,9 @@
 #include "ExportDxfCommand.h"
 #include "EzdxfAudit.h"
 #include "FileDialog.h"
+#include "KitModel.h"
+#include "ModelerApp.h"
+#include "PlugInManager.h"
 #include "ResourceIds.h"
 #include "SystemSettings.h"
 
@@ -327,6 +330,28 @@ TEST_F(DxfExportTest, TheOptionsPanelFollowsTheNameAndGivesTheSettings)
     responder.Then(IDD_FILE_SAVE, [](CDialogDriver& d) { d.Click(IDCANCEL); });
     EXPECT_EQ(CCommandManager::Execute(30053U), 1);
     EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DxfExportTest, TheExportedBlockOpensAgainAsOneSolid)
+{
+    g_pPlugInManager->LoadAll(KIRAVEL_PLUGIN_DIR);
+    ASSERT_GT(AddStone(0, 100, 50, 30), 0);
+    g_cSystemSettings.m_nDxfExportMode = 1;
+    g_cSystemSettings.m_bDxfExport2D = 0;
+    g_cSystemSettings.m_nDxfSurfaceMode = 0;
+    Export("again.dxf");
+    const int model = rbMCurrent();
+    auto* app = dynamic_cast<CModelerApp*>(AfxGetApp());
+    ASSERT_NE(app->OpenDocumentFile(PathOf("again.dxf").c_str()), nullptr);
+    ASSERT_NE(rbMCurrent(), model);
+    const std::vector<double> volumes = LiveBodyVolumes();
+    ASSERT_EQ(volumes.size(), 1u);
+    EXPECT_NEAR(volumes[0] / 150000 - 1, 0, 1e-6);
+    m_document->SelectModel(model);
 }
 
 }  // namespace

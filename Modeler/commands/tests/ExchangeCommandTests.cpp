@@ -7,6 +7,7 @@
 #include "KernelText.h"
 #include "KitModel.h"
 #include "MessageService.h"
+#include "PlugInManager.h"
 #include "Resources.h"
 #include "testing/ObjMesh.h"
 
@@ -20,6 +21,8 @@ namespace {
 constexpr UINT kStlOptions = 1067;
 
 std::vector<std::string> g_sent;
+// The IGES library's panel of the read options, after its open dialog.
+constexpr UINT kIgesReadOptions = 7902;
 
 template <class Command>
 class RecordingExport : public Command {
@@ -97,6 +100,7 @@ protected:
     void SetUp() override
     {
         CommandFixture::SetUp();
+        g_pPlugInManager->LoadAll(KIRAVEL_PLUGIN_DIR);
         g_sent.clear();
         m_block = AddStone(0, 100, 50, 30);
         ASSERT_GT(m_block, 0);
@@ -266,6 +270,7 @@ TEST_F(ExchangeCommandTest, IgesExportKeepsTheModifiedStateAndImportsBackAsOneBl
             d.Type(IDC_FILE_NAME, path.c_str());
             d.Click(IDOK);
         });
+        m_responder.Then(kIgesReadOptions, [](CDialogDriver& d) { d.Click(IDOK); });
         CCommandManager::Execute(30082);
         EXPECT_EQ(CCommandManager::GetCurrentId(), 0u);
         ASSERT_NE(rbMCurrent(), model) << "the file opens in a model of its own";
@@ -296,6 +301,7 @@ TEST_F(ExchangeCommandTest, AFileThatIsNoIgesOpensNothingAndSaysSo)
         d.Type(IDC_FILE_NAME, path.c_str());
         d.Click(IDOK);
     });
+    m_responder.Then(kIgesReadOptions, [](CDialogDriver& d) { d.Click(IDOK); });
     CCommandManager::Execute(30082);
     EXPECT_EQ(rbMCurrent(), model);
     bool told = false;

@@ -11,6 +11,7 @@
 #include "GLViewport.h"
 #include "ImageCodecs.h"
 #include "ImageFiles.h"
+#include "PlugInManager.h"
 #include "Registry.h"
 #include "ResourceIds.h"
 #include "SaveImageCommand.h"
@@ -423,6 +424,53 @@ TEST(JoinQuarters, DropsTheMiddleColumnAndRowOfOddSizes)
                 ASSERT_EQ(p[0] + 256 * p[1], fromX) << x << "," << y;
                 ASSERT_EQ(p[2], fromY % 256) << x << "," << y;
             }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A shown render picture: the render-size library's dialog decides; the view's size writes the picture shown,
+// another size renders the view anew at that size, Cancel writes nothing.
+TEST_F(ImageCommandTest, TheRenderSizeDialogDecidesTheSizeOfARenderedPicture)
+{
+    g_pPlugInManager->LoadAll(KIRAVEL_PLUGIN_DIR);
+    ASSERT_TRUE(g_pPlugInManager->GetRender()->HasDecideDialog());
+    const std::shared_ptr<const PackedImage> shown = m_view->CaptureImage(TRUE);
+    m_view->SetViewMode(16);
+    const CImageBitmap expected = BitmapOfPicture(shown.get());
+    constexpr UINT kRenderSizeDialog = 7901;
+    const struct {
+        const char* name;
+        const char* width;   // typed, null: the view's size as preset
+        const char* height;
+        int button;
+        int expectedWidth;   // 0: nothing written
+        int expectedHeight;
+    } cases[] = {
+        {"view.bmp", nullptr, nullptr, IDOK, expected.GetWidth(), expected.GetHeight()},
+        {"cancelled.bmp", nullptr, nullptr, IDCANCEL, 0, 0},
+        {"small.bmp", "64", "48", IDOK, 64, 48},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CDialogResponder responder;
+        AnswerSave(responder, c.name);
+        responder.Then(kRenderSizeDialog, [&c](CDialogDriver& d) {
+            if (c.width) {
+                d.Click(1003);   // the view's aspect no longer kept
+                d.Type(1001, c.width);
+                d.Type(1002, c.height);
+            }
+            d.Click(c.button);
+        });
+        CCommandManager::Execute(30058);
+        EXPECT_EQ(responder.Pending(), 0);
+        CImageBitmap written;
+        EXPECT_EQ(written.LoadBmp(PathOf(c.name).c_str()) != FALSE, c.expectedWidth > 0);
+        EXPECT_EQ(written.GetWidth(), c.expectedWidth);
+        EXPECT_EQ(written.GetHeight(), c.expectedHeight);
     }
 }
 

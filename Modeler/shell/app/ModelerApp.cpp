@@ -179,7 +179,8 @@ BOOL CModelerApp::StartUp()
     m_steps.ReachStartup(6);
     if (g_pPlugInManager) g_pPlugInManager->LoadAll();
 
-    // 7. The toolbar library's menu-reset callbacks: the toolbar library is not built yet.
+    // 7. The toolbar library's menu-reset callbacks: the toolbar library resets no menu; the template's
+    // menu is merged once it is made (18).
     m_steps.ReachStartup(7);
 
     // 8. The resource library becomes the source of every resource.
@@ -238,6 +239,7 @@ BOOL CModelerApp::StartUp()
     Dr2dHost::Install(&g_cDr2dObj);
     RegisterDrawingSettingsCommands();
     ApplySettingsToDisplay(g_cSystemSettings);
+    if (g_pPlugInManager) g_pPlugInManager->LoadIgesProfile();
 
     // 14. Pick filters and options.
     m_steps.ReachStartup(14);
@@ -273,6 +275,7 @@ BOOL CModelerApp::StartUp()
     m_pTemplate3D = new CMultiDocTemplate(IDR_MODELTYPE, RUNTIME_CLASS(CModelerDoc), RUNTIME_CLASS(CChildFrame),
                                           RUNTIME_CLASS(CModelerView));
     AddDocTemplate(m_pTemplate3D);
+    if (g_pPlugInManager) g_pPlugInManager->MergeMenus(m_pTemplate3D->m_hMenuShared);
 
     // 19. The main frame.
     m_steps.ReachStartup(19);
@@ -348,8 +351,9 @@ int CModelerApp::ExitInstance()
     // 1. The commands.
     m_steps.ReachShutdown(1);
     CCommandManager::DeleteAll();
-    // 2. The plug-ins' settings: none are kept yet.
+    // 2. The plug-ins' settings.
     m_steps.ReachShutdown(2);
+    if (g_pPlugInManager) g_pPlugInManager->SaveIgesProfile();
     // 3. The settings, when the start reached the registry location; then the registry location
     // is back in force.
     m_steps.ReachShutdown(3);
@@ -368,7 +372,7 @@ int CModelerApp::ExitInstance()
     TerminateLightWorks();
     // 5. The plug-ins.
     m_steps.ReachShutdown(5);
-    if (g_pPlugInManager) g_pPlugInManager->TerminateAll();
+    if (g_pPlugInManager) g_pPlugInManager->UnloadAll();
     // 6. The kernel and the tessellation library, each only when it started.
     m_steps.ReachShutdown(6);
     if (m_bKernelStarted) g_pcFormcore->Terminate();

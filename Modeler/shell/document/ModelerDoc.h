@@ -89,8 +89,16 @@ public:
     // over; the kit's errors are shown by their number under shownPath (the path when not given). 1 on
     // success (a broken polygon or history part only warns), 0 on failure.
     int ReadKernelFile(const char* path, CDisplayList* list, const char* shownPath = nullptr);
-    // Reads an IGES file into a new kernel model shown by the list; 0, after telling the user, when it fails.
-    int ReadIgesFile(const char* path, CDisplayList* list);
+    // ---- files of other programs (ModelerDocImport.cpp): each read into a new kernel model the model
+    // list shows; 0, after telling the user, when it fails.
+    // IGES by the IGES library's read record (the defaults without one), welded when the record says so.
+    int ImportIges(const char* path);
+    // DXF translated by the DXF library into a temporary kernel file.
+    int ImportDxf(const char* path);
+    // Wavefront OBJ by the kit's reader.
+    int ImportWavefront(const char* path);
+    // With "Q3d scale" on, every live body of an older document's model scaled 30.3 times about the origin.
+    int ScaleOlderModel();
     // Makes the model just read current and lets the display list take it over.
     void AttachReadModel(int model, CDisplayList* list);
     // Writes the document's kernel model, with its render numbers and display attributes, to a kernel

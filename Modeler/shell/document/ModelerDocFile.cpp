@@ -51,6 +51,8 @@ enum FileKind {
     kKindWjp = 8,
     kKindWjf = 9,
     kKindIges = 11,
+    kKindDxf = 12,
+    kKindWavefront = 20,
     kKindXvl = 21,
 };
 
@@ -198,13 +200,20 @@ BOOL CModelerDoc::OnOpenDocument(const char* path)
     } else if (IsKernelFileKind(kind)) {
         opened = ReadKernelFile(path, m_pModelList.get());
     } else if (kind == kKindIges) {
-        opened = ReadIgesFile(path, m_pModelList.get());
+        opened = ImportIges(path);
+    } else if (kind == kKindDxf) {
+        opened = ImportDxf(path);
+    } else if (kind == kKindWavefront) {
+        opened = ImportWavefront(path);
+    } else if (kind == kKindXvl) {
+        AfxMessageBox("現在この機能は利用できません。", MB_OK | MB_ICONEXCLAMATION);
     } else if (kind >= 0) {
         CString extension;
         GetFileKindExtension(kind, extension, 1);
         AfxMessageBox(FormatString("%s ファイルを読み込む機能はまだありません。", extension.c_str()).c_str(),
                       MB_OK | MB_ICONEXCLAMATION);
     }
+    if (opened && kind == kKindQ3d) ScaleOlderModel();
     SetModifiedFlag(FALSE);
     if (!opened) return FALSE;
     if (GetKernelModel() == 1) MakeNewModel();
@@ -293,31 +302,6 @@ void CModelerDoc::AttachReadModel(int model, CDisplayList* list)
     SelectModel(model);
     list->LoadRenderNumbers();
     list->LoadDisplayAttributes();
-}
-
-int CModelerDoc::ReadIgesFile(const char* path, CDisplayList* list)
-{
-    const std::optional<std::string> quoted = KernelQuote(path);
-    if (!quoted) {
-        ShowKernelFileMessage(path, "このファイル名では読み込めません。");
-        return 0;
-    }
-    const int before = rbMCurrent();
-    dbErrCode = 0;
-    const ioCiStat* status =
-        g_pcFormcore->ioInputObject(("#f{" + *quoted +
-                                     "} [ #m{1} #m{1} #m{1} #m{1} #m{0} #m{0} #m{0} #m{0} #m{0} #m{0} #m{0} ] "
-                                     "[ #q{0.001000} #q{0.001000} #q{0.001000} ] [ #q{5.000000} ] $rdiges4 $selrmdl;")
-                                        .c_str());
-    const int model = rbMCurrent();
-    if ((dbErrCode & 3) >= 2 || (status && status->status != 0) || model == before) {
-        dbErrCode = 0;
-        g_pcFormcore->ioInputObject(";!");
-        ShowKernelFileMessage(path, "IGES ファイルを読み込めませんでした。");
-        return 0;
-    }
-    AttachReadModel(model, list);
-    return 1;
 }
 
 // ---- Saving -------------------------------------------------------------------------------------------------

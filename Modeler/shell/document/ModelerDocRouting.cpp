@@ -41,7 +41,7 @@ constexpr UINT kLastPickMode = 31047;
 constexpr UINT kPickModeEvent = 0x140B;
 constexpr UINT kHistoryTree = 31000;
 constexpr UINT kSingleBodyCommand = 32801;
-constexpr UINT kConsoleCommand = 39003;
+constexpr UINT kCaptureCommand = 39003;
 
 // The pick-mode bit of ids 31041 to 31047.
 int PickModeBit(UINT id)
@@ -98,6 +98,8 @@ bool EnabledById(UINT id)
         return PlugInAvailable(1);
     case 30055:
         return PlugInAvailable(5);
+    case 30083:
+        return PlugInAvailable(4);
     case 30061: case 37005: case 37312:
         return false;
     case 31019: case 31020: case 31021: case 32200: case 32201: case 32202: case 32400: case 32401: case 32402:
@@ -221,7 +223,7 @@ void CModelerDoc::OnUpdateCommandRange(CCmdUI* pCmdUI)
     } else {
         pCmdUI->Enable(EnabledById(id));
     }
-    if (id == kConsoleCommand) pCmdUI->Enable(PlugInAvailable(0));
+    if (id == kCaptureCommand) pCmdUI->Enable(PlugInAvailable(19));
     if (!IsBuilt(id)) pCmdUI->Enable(FALSE);
     if (id == current) pCmdUI->SetCheck(1);
 }

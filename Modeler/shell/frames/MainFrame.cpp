@@ -104,6 +104,7 @@ BEGIN_MESSAGE_MAP(CMainFrame, CBCGMDIFrameWnd)
     ON_COMMAND_RANGE(kHideToolbar, kImageAndText, OnToolbarDisplay)
     ON_UPDATE_COMMAND_UI_RANGE(kHideToolbar, kImageAndText, OnUpdateToolbarDisplay)
     ON_MESSAGE(kIgesOpen, OnIgesOpen)
+    ON_REGISTERED_MESSAGE(g_nConsoleExecMessage, OnConsoleExecute)
     ON_COMMAND(kCustomize, OnCustomize)
     ON_UPDATE_COMMAND_UI(kCustomize, OnUpdateCustomize)
     ON_COMMAND_RANGE(39200, 39232, OnToggleBar)
@@ -262,8 +263,9 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     EnableDocking(CBRS_ALIGN_ANY);
 
     // 5. The parts catalogue: the parts folder as its root, its pane's sizes, the two part extensions, its
-    // pane at the bottom (not when embedded), its recent parts. 6. The console bar is made by its module.
+    // pane at the bottom (not when embedded), its recent parts. 6. The console bar, made by its library.
     if (g_pcShelfbook) CreateCatalogue(*g_pcShelfbook);
+    if (Available(0)) g_pPlugInManager->GetConsole()->Create(this, kConsoleBar);
 
     // 7. Both toolbar sets and the tab toolbar.
     if (m_pToolbarManager3D->CreateToolBars(this, this) != 1 || m_pToolbarManager2D->CreateToolBars(this, this) != 1)
@@ -498,6 +500,17 @@ LRESULT CMainFrame::OnFlyByEnd(WPARAM, LPARAM)
     return 0;
 }
 
+// A text typed in the console: wParam bytes at lParam, run with its history in the active 3D document.
+LRESULT CMainFrame::OnConsoleExecute(WPARAM wParam, LPARAM lParam)
+{
+    if (!lParam) return 0;
+    const CString text(reinterpret_cast<const char*>(lParam), std::size_t(wParam));
+    if (CMDIChildWnd* child = MDIGetActive())
+        if (auto* document = dynamic_cast<CModelerDoc*>(child->GetActiveDocument()))
+            document->ExecuteCommand(text, TRUE, 0);
+    return 0;
+}
+
 LRESULT CMainFrame::OnIgesOpen(WPARAM, LPARAM)
 {
     if (IsIconic()) ShowWindow(SW_RESTORE);
@@ -550,7 +563,7 @@ void CMainFrame::OnContextMenu(CWnd*, CPoint point)
             m_wndViewpointPanel.m_hWnd && m_wndViewpointPanel.IsWindowVisible());
         add(kTabToolBar, "タブツールバー", m_wndTabToolBar.GetTabBar().IsVisible());
     }
-    if (Available(0)) add(kConsoleBar, "コンソール", FALSE);
+    if (Available(0)) add(kConsoleBar, "コンソール", g_pPlugInManager->GetConsole()->IsVisible());
     // The popup goes to the library, which destroys it when it closes.
     const HMENU taken = popup->m_hMenu;
     menu.RemoveMenu(0, MF_BYPOSITION);
@@ -582,8 +595,13 @@ void CMainFrame::OnToggleBar(UINT nID)
     case kCatalogueBar:
         if (g_pcShelfbook) g_pcShelfbook->ShowShelfbook(!g_pcShelfbook->IsShowShelfbook());
         break;
+    case kConsoleBar:
+        if (Available(0)) {
+            CQpCONSOLE* console = g_pPlugInManager->GetConsole();
+            console->Show(!console->IsVisible());
+        }
+        break;
     default:
-        // The console bar comes with its module.
         break;
     }
 }
@@ -616,9 +634,8 @@ void CMainFrame::OnUpdateToggleBar(CCmdUI* pCmdUI)
         pCmdUI->SetCheck(g_pcShelfbook && g_pcShelfbook->IsShowShelfbook() ? 1 : 0);
         break;
     case kConsoleBar:
-        // Not there until its module makes it.
-        pCmdUI->Enable(FALSE);
-        pCmdUI->SetCheck(0);
+        pCmdUI->Enable(Available(0));
+        pCmdUI->SetCheck(Available(0) && g_pPlugInManager->GetConsole()->IsVisible() ? 1 : 0);
         break;
     default:
         pCmdUI->ContinueRouting();

@@ -95,6 +95,7 @@ protected:
     LRESULT OnFlyByEnd(WPARAM wParam, LPARAM lParam);
     LRESULT OnPromptId(WPARAM wParam, LPARAM lParam);
     LRESULT OnIgesOpen(WPARAM wParam, LPARAM lParam);
+    LRESULT OnConsoleExecute(WPARAM wParam, LPARAM lParam);
     LRESULT OnToolbarMenu(WPARAM wParam, LPARAM lParam);
     // The catalogue asks for a part file to add to its folder: the open dialog "部品の追加".
     LRESULT OnShelfbookAppendItem(WPARAM wParam, LPARAM lParam);

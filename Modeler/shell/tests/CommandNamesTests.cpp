@@ -115,8 +115,10 @@ TEST(CommandMenu, The3DDocumentsMenuHoldsEveryCommandOfTheTableOnce)
     ASSERT_TRUE(menu.LoadMenu(IDR_MODELTYPE));
     std::map<UINT, int> counts;
     CountCommands(&menu, counts);
+    // The TIFF image and the object movie come with the render-size library's menu.
+    const std::set<UINT> fromPlugIns = {30059, 30061};
     for (UINT id : TableCommands())
-        if (!IsDrawingCommand(id)) EXPECT_EQ(counts[id], 1) << id;
+        if (!IsDrawingCommand(id)) EXPECT_EQ(counts[id], fromPlugIns.count(id) ? 0 : 1) << id;
     for (const auto& [id, count] : counts) EXPECT_LE(count, 1) << id;
 }
 

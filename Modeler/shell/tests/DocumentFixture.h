@@ -68,6 +68,19 @@ inline std::vector<int> LiveBodies()
         if (rbBInStatus(b) == 1) bodies.push_back(b);
     return bodies;
 }
+
+// The volumes of the live bodies of the current kernel model, 0 for a body without a solid.
+inline std::vector<double> LiveBodyVolumes()
+{
+    std::vector<double> volumes;
+    for (int body : LiveBodies()) {
+        double result[4] = {};
+        raBVolume(body, 0, nullptr, result);
+        volumes.push_back(result[0]);
+    }
+    dbErrCode = 0;
+    return volumes;
+}
 inline std::vector<int> BodiesMadeSince(const std::vector<int>& before)
 {
     std::vector<int> made;

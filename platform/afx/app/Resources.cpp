@@ -185,6 +185,17 @@ const AfxMenuResource* AfxFindMenuResource(UINT id)
     return static_cast<const AfxMenuResource*>(FindRecord(RecordType::menu, id));
 }
 
+const AfxMenuResource* AfxFindMenuResourceIn(const char* setName, UINT id)
+{
+    if (!setName) return nullptr;
+    ResourceRegistry& registry = Registry();
+    std::lock_guard lock(registry.mutex);
+    for (const Record& record : registry.records)
+        if (record.type == RecordType::menu && record.id == id && record.setName == setName)
+            return static_cast<const AfxMenuResource*>(record.record);
+    return nullptr;
+}
+
 const AfxAcceleratorResource* AfxFindAcceleratorResource(UINT id)
 {
     return static_cast<const AfxAcceleratorResource*>(FindRecord(RecordType::accelerator, id));

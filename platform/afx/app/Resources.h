@@ -148,5 +148,7 @@ const AfxAcceleratorResource* AfxFindAcceleratorResource(UINT id);
 const AfxCursorResource* AfxFindCursorResource(UINT id);
 const AfxBitmapResource* AfxFindBitmapResource(UINT id);
 const AfxDialogTemplate* AfxFindDialogTemplate(UINT id);
+// The menu record with the id registered under that set alone (a plug-in library's own menus).
+const AfxMenuResource* AfxFindMenuResourceIn(const char* setName, UINT id);
 // Whether any string table or record is registered under the set name.
 BOOL AfxHasResourceSet(const char* setName);

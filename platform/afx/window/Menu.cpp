@@ -156,6 +156,15 @@ BOOL CMenu::LoadMenu(UINT nIDResource)
     return TRUE;
 }
 
+BOOL CMenu::LoadMenu(UINT nIDResource, const char* setName)
+{
+    const AfxMenuResource* resource = AfxFindMenuResourceIn(setName, nIDResource);
+    if (m_hMenu || !resource) return FALSE;
+    std::size_t at = 0;
+    m_hMenu = BuildMenu(resource->entries, at);
+    return TRUE;
+}
+
 BOOL CMenu::CreateMenu()
 {
     if (m_hMenu) return FALSE;

@@ -43,6 +43,8 @@ public:
 
     // Builds the menu of the resource id; FALSE when there is none or this object holds one.
     BOOL LoadMenu(UINT nIDResource);
+    // The menu of the resource id registered under that set only.
+    BOOL LoadMenu(UINT nIDResource, const char* setName);
     BOOL CreateMenu();
     BOOL CreatePopupMenu() { return CreateMenu(); }
     BOOL DestroyMenu();

@@ -1,0 +1,531 @@
+#include "DxfReader.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <map>
+#include <numbers>
+#include <optional>
+
+namespace {
+
+struct Group {
+    int code;
+    std::string_view value;
+};
+
+struct Entity {
+    std::string_view type;
+    std::vector<Group> groups;
+    std::vector<Entity> vertices;   // of a POLYLINE
+};
+
+struct Block {
+    DxfPoint base;
+    std::vector<Entity> entities;
+};
+
+// An affine map: rows of a 3 x 4 matrix.
+using Map = std::array<std::array<double, 4>, 3>;
+
+constexpr Map kIdentity = {{{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}}};
+
+DxfPoint Apply(const Map& m, const DxfPoint& p)
+{
+    return {m[0][0] * p.x + m[0][1] * p.y + m[0][2] * p.z + m[0][3],
+            m[1][0] * p.x + m[1][1] * p.y + m[1][2] * p.z + m[1][3],
+            m[2][0] * p.x + m[2][1] * p.y + m[2][2] * p.z + m[2][3]};
+}
+
+Map Compose(const Map& a, const Map& b)
+{
+    Map r{};
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 4; ++j) {
+            r[i][j] = a[i][0] * b[0][j] + a[i][1] * b[1][j] + a[i][2] * b[2][j] + (j == 3 ? a[i][3] : 0.0);
+        }
+    return r;
+}
+
+std::string_view Trim(std::string_view text)
+{
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r')) text.remove_suffix(1);
+    return text;
+}
+
+bool Groups(std::string_view bytes, std::vector<Group>& groups)
+{
+    // A byte order mark is not part of the first code.
+    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
+    while (!bytes.empty()) {
+        const size_t codeEnd = bytes.find('\n');
+        if (codeEnd == std::string_view::npos) return Trim(bytes).empty();
+        const std::string_view codeText = Trim(bytes.substr(0, codeEnd));
+        bytes.remove_prefix(codeEnd + 1);
+        if (codeText.empty() && bytes.empty()) return true;
+        int code = 0;
+        const auto parsed = std::from_chars(codeText.data(), codeText.data() + codeText.size(), code);
+        if (codeText.empty() || parsed.ec != std::errc() || parsed.ptr != codeText.data() + codeText.size())
+            return false;
+        const size_t valueEnd = bytes.find('\n');
+        const std::string_view value = Trim(bytes.substr(0, valueEnd));
+        bytes.remove_prefix(valueEnd == std::string_view::npos ? bytes.size() : valueEnd + 1);
+        groups.push_back({code, value});
+    }
+    return true;
+}
+
+double Real(std::string_view text, double fallback = 0.0)
+{
+    double value = 0.0;
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    const auto parsed = std::from_chars(text.data(), text.data() + text.size(), value);
+    return parsed.ec == std::errc() && std::isfinite(value) ? value : fallback;
+}
+
+long long Integer(std::string_view text, long long fallback = 0)
+{
+    long long value = 0;
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    const auto parsed = std::from_chars(text.data(), text.data() + text.size(), value);
+    return parsed.ec == std::errc() ? value : fallback;
+}
+
+// Values of an entity looked up by group code.
+class Fields {
+public:
+    explicit Fields(const Entity& entity) : m_entity(entity) {}
+    std::optional<std::string_view> Text(int code) const
+    {
+        for (const Group& g : m_entity.groups)
+            if (g.code == code) return g.value;
+        return std::nullopt;
+    }
+    double Real(int code, double fallback = 0.0) const
+    {
+        const auto text = Text(code);
+        return text ? ::Real(*text, fallback) : fallback;
+    }
+    long long Int(int code, long long fallback = 0) const
+    {
+        const auto text = Text(code);
+        return text ? Integer(*text, fallback) : fallback;
+    }
+    DxfPoint Point(int base) const { return {Real(base), Real(base + 10), Real(base + 20)}; }
+    std::string_view Layer() const { return Text(8).value_or("0"); }
+    // Every value of the code in order.
+    std::vector<double> Reals(int code) const
+    {
+        std::vector<double> values;
+        for (const Group& g : m_entity.groups)
+            if (g.code == code) values.push_back(::Real(g.value));
+        return values;
+    }
+
+private:
+    const Entity& m_entity;
+};
+
+// The object coordinate system of an extrusion direction (the arbitrary axis rule).
+Map ObjectSystem(const DxfPoint& extrusion)
+{
+    double n[3] = {extrusion.x, extrusion.y, extrusion.z};
+    const double length = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
+    if (!(length > 1e-12)) return kIdentity;
+    for (double& v : n) v /= length;
+    if (std::abs(n[0] - 0) < 1e-12 && std::abs(n[1]) < 1e-12 && n[2] > 0) return kIdentity;
+    double ax[3];
+    if (std::abs(n[0]) < 1.0 / 64 && std::abs(n[1]) < 1.0 / 64) ax[0] = n[2], ax[1] = 0, ax[2] = -n[0];   // Wy x N
+    else ax[0] = -n[1], ax[1] = n[0], ax[2] = 0;                                                          // Wz x N
+    const double axLength = std::sqrt(ax[0] * ax[0] + ax[1] * ax[1] + ax[2] * ax[2]);
+    for (double& v : ax) v /= axLength;
+    const double ay[3] = {n[1] * ax[2] - n[2] * ax[1], n[2] * ax[0] - n[0] * ax[2], n[0] * ax[1] - n[1] * ax[0]};
+    return {{{ax[0], ay[0], n[0], 0}, {ax[1], ay[1], n[1], 0}, {ax[2], ay[2], n[2], 0}}};
+}
+
+Map ExtrusionOf(const Fields& f)
+{
+    return ObjectSystem({f.Real(210, 0.0), f.Real(220, 0.0), f.Real(230, 1.0)});
+}
+
+// Segments of an arc of the sweep: one a five degrees, at least two.
+int ArcSegments(double sweep)
+{
+    return std::clamp(int(std::ceil(std::abs(sweep) / (std::numbers::pi / 36))), 2, 720);
+}
+
+// Points of the arc from a to b (in a plane z = const) whose bulge is tan(sweep / 4), a left out.
+void AppendBulge(std::vector<DxfPoint>& points, const DxfPoint& a, const DxfPoint& b, double bulge)
+{
+    const double chord = std::hypot(b.x - a.x, b.y - a.y);
+    if (std::abs(bulge) < 1e-12 || chord < 1e-12) {
+        points.push_back(b);
+        return;
+    }
+    const double sweep = 4 * std::atan(bulge);
+    const double radius = chord / (2 * std::sin(std::abs(sweep) / 2));
+    const double mx = (a.x + b.x) / 2, my = (a.y + b.y) / 2;
+    const double d = radius * std::cos(sweep / 2);   // from the chord's middle to the centre; negative past a half turn
+    const double ux = -(b.y - a.y) / chord, uy = (b.x - a.x) / chord;
+    const double side = sweep > 0 ? d : -d;   // left of the chord for a counter-clockwise sweep
+    const double cx = mx + ux * side, cy = my + uy * side;
+    const double start = std::atan2(a.y - cy, a.x - cx);
+    const int segments = ArcSegments(sweep);
+    for (int i = 1; i < segments; ++i) {
+        const double angle = start + sweep * i / segments;
+        points.push_back({cx + radius * std::cos(angle), cy + radius * std::sin(angle), a.z});
+    }
+    points.push_back(b);
+}
+
+// A B-spline (rational with weights) sampled along its knot range.
+std::vector<DxfPoint> SampleSpline(int degree, const std::vector<double>& knots, const std::vector<DxfPoint>& control,
+                                   const std::vector<double>& weights)
+{
+    const size_t n = control.size();
+    const size_t p = size_t(degree);
+    if (degree < 1 || n <= p || knots.size() != n + p + 1) return control;
+    const double t0 = knots[p], t1 = knots[n];
+    if (!(t1 > t0)) return control;
+    const bool rational = weights.size() == n;
+    const size_t samples = std::min<size_t>(8 * n, 4000);
+    std::vector<DxfPoint> points;
+    for (size_t s = 0; s <= samples; ++s) {
+        const double t = s == samples ? t1 : t0 + (t1 - t0) * double(s) / double(samples);
+        size_t k = p;
+        while (k + 1 < n && knots[k + 1] <= t) ++k;
+        std::vector<std::array<double, 4>> d(p + 1);
+        for (size_t j = 0; j <= p; ++j) {
+            const DxfPoint& c = control[k - p + j];
+            const double w = rational ? weights[k - p + j] : 1.0;
+            d[j] = {c.x * w, c.y * w, c.z * w, w};
+        }
+        for (size_t r = 1; r <= p; ++r)
+            for (size_t j = p; j >= r; --j) {
+                const size_t i = k - p + j;
+                const double span = knots[i + p - r + 1] - knots[i];
+                const double alpha = span > 0 ? (t - knots[i]) / span : 0.0;
+                for (int c = 0; c < 4; ++c) d[j][size_t(c)] = (1 - alpha) * d[j - 1][size_t(c)] + alpha * d[j][size_t(c)];
+            }
+        const double w = d[p][3] != 0 ? d[p][3] : 1.0;
+        points.push_back({d[p][0] / w, d[p][1] / w, d[p][2] / w});
+    }
+    return points;
+}
+
+class Reader {
+public:
+    explicit Reader(DxfGeometry& geometry) : m_geometry(geometry) {}
+
+    DxfReadResult Read(std::string_view bytes)
+    {
+        if (bytes.substr(0, 18) == "AutoCAD Binary DXF") return DxfReadResult::version;
+        std::vector<Group> groups;
+        if (!Groups(bytes, groups)) {
+            // Broken after a readable header: a damaged file; before one: no DXF file this reads.
+            const bool header = std::adjacent_find(groups.begin(), groups.end(), [](const Group& a, const Group& b) {
+                                    return a.code == 9 && a.value == "$ACADVER" && b.code == 1;
+                                }) != groups.end();
+            return header ? DxfReadResult::unreadable : DxfReadResult::version;
+        }
+        size_t at = 0;
+        bool header = false;
+        std::vector<Entity> entities;
+        while (at < groups.size()) {
+            if (groups[at].code == 0 && groups[at].value == "EOF") break;
+            if (!(groups[at].code == 0 && groups[at].value == "SECTION") || at + 1 >= groups.size() ||
+                groups[at + 1].code != 2)
+                return header ? DxfReadResult::unreadable : DxfReadResult::version;
+            const std::string_view name = groups[at + 1].value;
+            at += 2;
+            const size_t end = SectionEnd(groups, at);
+            if (end == groups.size()) return header ? DxfReadResult::unreadable : DxfReadResult::version;
+            if (name == "HEADER") header = ReadHeader(groups, at, end);
+            else if (name == "BLOCKS" && !ReadBlocks(groups, at, end)) return DxfReadResult::unreadable;
+            else if (name == "ENTITIES") entities = ReadEntities(groups, at, end);
+            at = end + 1;
+        }
+        if (!header) return DxfReadResult::version;
+        static constexpr std::string_view kReleases[] = {"AC1009", "AC1012", "AC1014", "AC1015", "AC1018",
+                                                         "AC1021", "AC1024", "AC1027", "AC1032"};
+        if (std::find(std::begin(kReleases), std::end(kReleases), m_geometry.version) == std::end(kReleases))
+            return DxfReadResult::version;
+        for (const Entity& entity : entities)
+            if (!Convert(entity, kIdentity, "", 0)) return DxfReadResult::unreadable;
+        return m_points <= kDxfMaxPoints ? DxfReadResult::ok : DxfReadResult::unreadable;
+    }
+
+private:
+    DxfGeometry& m_geometry;
+    std::map<std::string, Block, std::less<>> m_blocks;
+    std::map<std::string, size_t, std::less<>> m_layerIndex;
+    size_t m_points = 0;
+    size_t m_entities = 0;
+
+    static size_t SectionEnd(const std::vector<Group>& groups, size_t at)
+    {
+        for (; at < groups.size(); ++at)
+            if (groups[at].code == 0 && groups[at].value == "ENDSEC") return at;
+        return groups.size();
+    }
+
+    bool ReadHeader(const std::vector<Group>& groups, size_t at, size_t end)
+    {
+        for (; at + 1 < end; ++at)
+            if (groups[at].code == 9 && groups[at].value == "$ACADVER" && groups[at + 1].code == 1) {
+                m_geometry.version = std::string(groups[at + 1].value);
+                return true;
+            }
+        return false;
+    }
+
+    // The entities of groups[at, end): each from its code 0 to the next; a POLYLINE takes its vertices up to
+    // SEQEND, an INSERT its attributes.
+    static std::vector<Entity> ReadEntities(const std::vector<Group>& groups, size_t at, size_t end)
+    {
+        std::vector<Entity> entities;
+        Entity* polyline = nullptr;
+        bool attributes = false;
+        while (at < end) {
+            if (groups[at].code != 0) {
+                ++at;
+                continue;
+            }
+            Entity entity{groups[at].value, {}, {}};
+            for (++at; at < end && groups[at].code != 0; ++at) entity.groups.push_back(groups[at]);
+            if (entity.type == "SEQEND") {
+                polyline = nullptr;
+                attributes = false;
+            } else if (entity.type == "VERTEX" && polyline) {
+                polyline->vertices.push_back(std::move(entity));
+            } else if (entity.type == "ATTRIB" && attributes) {
+            } else {
+                entities.push_back(std::move(entity));
+                polyline = entities.back().type == "POLYLINE" ? &entities.back() : nullptr;
+                attributes = entities.back().type == "INSERT" && Fields(entities.back()).Int(66) == 1;
+            }
+        }
+        return entities;
+    }
+
+    bool ReadBlocks(const std::vector<Group>& groups, size_t at, size_t end)
+    {
+        while (at < end) {
+            if (!(groups[at].code == 0 && groups[at].value == "BLOCK")) {
+                ++at;
+                continue;
+            }
+            Entity head{"BLOCK", {}, {}};
+            for (++at; at < end && groups[at].code != 0; ++at) head.groups.push_back(groups[at]);
+            size_t stop = at;
+            while (stop < end && !(groups[stop].code == 0 && groups[stop].value == "ENDBLK")) ++stop;
+            if (stop == end) return false;
+            const Fields f(head);
+            Block block{f.Point(10), ReadEntities(groups, at, stop)};
+            m_blocks.insert_or_assign(std::string(f.Text(2).value_or("")), std::move(block));
+            at = stop + 1;
+        }
+        return true;
+    }
+
+    DxfLayerGeometry& Layer(std::string_view name)
+    {
+        auto found = m_layerIndex.find(name);
+        if (found == m_layerIndex.end()) {
+            found = m_layerIndex.emplace(std::string(name), m_geometry.layers.size()).first;
+            m_geometry.layers.push_back({std::string(name), {}, {}});
+        }
+        return m_geometry.layers[found->second];
+    }
+
+    // Block references can multiply a small file into more geometry than memory holds: the points gathered
+    // are bounded.
+    bool Spend(size_t points)
+    {
+        m_points += points;
+        return m_points <= kDxfMaxPoints;
+    }
+
+    void AddPolygon(std::string_view layer, const Map& map, const std::vector<DxfPoint>& corners)
+    {
+        if (!Spend(corners.size())) return;
+        std::vector<DxfPoint> mapped;
+        for (const DxfPoint& p : corners) mapped.push_back(Apply(map, p));
+        Layer(layer).polygons.push_back(std::move(mapped));
+    }
+
+    void AddPolyline(std::string_view layer, const Map& map, const std::vector<DxfPoint>& points)
+    {
+        if (points.size() < 2 || !Spend(points.size())) return;
+        std::vector<DxfPoint> mapped;
+        for (const DxfPoint& p : points) mapped.push_back(Apply(map, p));
+        Layer(layer).polylines.push_back(std::move(mapped));
+    }
+
+    // The entity's layer inside a block: "0" takes the reference's layer.
+    static std::string_view LayerOf(const Fields& f, std::string_view inherited)
+    {
+        const std::string_view own = f.Layer();
+        return own == "0" && !inherited.empty() ? inherited : own;
+    }
+
+    bool Convert(const Entity& entity, const Map& map, std::string_view inherited, int depth)
+    {
+        if (m_points > kDxfMaxPoints || ++m_entities > kDxfMaxEntities) return false;
+        const Fields f(entity);
+        const std::string_view layer = LayerOf(f, inherited);
+        const std::string_view type = entity.type;
+        if (type == "3DFACE") {
+            AddPolygon(layer, map, {f.Point(10), f.Point(11), f.Point(12), f.Point(13)});
+        } else if (type == "LINE") {
+            AddPolyline(layer, map, {f.Point(10), f.Point(11)});
+        } else if (type == "ARC" || type == "CIRCLE") {
+            const DxfPoint centre = f.Point(10);
+            const double radius = f.Real(40);
+            if (!(radius > 0)) return true;
+            double start = 0, sweep = 2 * std::numbers::pi;
+            if (type == "ARC") {
+                start = f.Real(50) * std::numbers::pi / 180;
+                sweep = f.Real(51) * std::numbers::pi / 180 - start;
+                while (sweep <= 0) sweep += 2 * std::numbers::pi;
+            }
+            std::vector<DxfPoint> points;
+            const int segments = ArcSegments(sweep);
+            for (int i = 0; i <= segments; ++i) {
+                const double angle = start + sweep * i / segments;
+                points.push_back({centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle), centre.z});
+            }
+            AddPolyline(layer, Compose(map, ExtrusionOf(f)), points);
+        } else if (type == "LWPOLYLINE") {
+            const std::vector<double> xs = f.Reals(10), ys = f.Reals(20);
+            const size_t count = std::min(xs.size(), ys.size());
+            std::vector<double> bulges(count, 0.0);
+            // A bulge belongs to the vertex whose x came last.
+            size_t seen = 0;
+            for (const Group& g : entity.groups) {
+                if (g.code == 10) ++seen;
+                else if (g.code == 42 && seen > 0 && seen <= count) bulges[seen - 1] = Real(g.value);
+            }
+            const double elevation = f.Real(38);
+            std::vector<DxfPoint> corners;
+            for (size_t i = 0; i < count; ++i) corners.push_back({xs[i], ys[i], elevation});
+            AddPolyline(layer, Compose(map, ExtrusionOf(f)), Bulged(corners, bulges, (f.Int(70) & 1) != 0));
+        } else if (type == "POLYLINE") {
+            return ConvertPolyline(entity, f, map, layer);
+        } else if (type == "SPLINE") {
+            std::vector<DxfPoint> control;
+            const std::vector<double> xs = f.Reals(10), ys = f.Reals(20), zs = f.Reals(30);
+            for (size_t i = 0; i < xs.size() && i < ys.size(); ++i) control.push_back({xs[i], ys[i], i < zs.size() ? zs[i] : 0});
+            std::vector<DxfPoint> points;
+            if (control.size() >= 2) {
+                points = SampleSpline(int(f.Int(71, 3)), f.Reals(40), control, f.Reals(41));
+            } else {
+                const std::vector<double> fx = f.Reals(11), fy = f.Reals(21), fz = f.Reals(31);
+                for (size_t i = 0; i < fx.size() && i < fy.size(); ++i) points.push_back({fx[i], fy[i], i < fz.size() ? fz[i] : 0});
+            }
+            AddPolyline(layer, map, points);
+        } else if (type == "INSERT") {
+            if (depth >= kDxfMaxInsertDepth) return true;
+            const auto block = m_blocks.find(f.Text(2).value_or(""));
+            if (block == m_blocks.end()) return true;
+            const DxfPoint at = f.Point(10);
+            const double angle = f.Real(50) * std::numbers::pi / 180;
+            const double sx = f.Real(41, 1.0), sy = f.Real(42, 1.0), sz = f.Real(43, 1.0);
+            const double c = std::cos(angle), s = std::sin(angle);
+            const DxfPoint& base = block->second.base;
+            // Scale and turn about the block's base point, then move it onto the insertion point in the
+            // reference's object system.
+            const Map local = {{{c * sx, -s * sy, 0, at.x - (c * sx * base.x - s * sy * base.y)},
+                                {s * sx, c * sy, 0, at.y - (s * sx * base.x + c * sy * base.y)},
+                                {0, 0, sz, at.z - sz * base.z}}};
+            const Map placed = Compose(map, Compose(ExtrusionOf(f), local));
+            const std::string_view referenceLayer = layer;
+            for (const Entity& inner : block->second.entities)
+                if (!Convert(inner, placed, referenceLayer, depth + 1)) return false;
+        } else if (type == "3DSOLID" || type == "BODY" || type == "REGION") {
+            ++m_geometry.skippedSolids;
+        }
+        return true;
+    }
+
+    static std::vector<DxfPoint> Bulged(const std::vector<DxfPoint>& corners, const std::vector<double>& bulges,
+                                        bool closed)
+    {
+        std::vector<DxfPoint> points;
+        if (corners.empty()) return points;
+        points.push_back(corners[0]);
+        const size_t spans = closed ? corners.size() : corners.size() - 1;
+        for (size_t i = 0; i < spans; ++i)
+            AppendBulge(points, corners[i], corners[(i + 1) % corners.size()], i < bulges.size() ? bulges[i] : 0.0);
+        return points;
+    }
+
+    bool ConvertPolyline(const Entity& entity, const Fields& f, const Map& map, std::string_view layer)
+    {
+        const long long flags = f.Int(70);
+        std::vector<DxfPoint> points;
+        std::vector<double> bulges;
+        if (flags & 64) {
+            // Polyface mesh: positioned vertices, then face records of up to four 1-based corner numbers.
+            std::vector<DxfPoint> positions;
+            for (const Entity& vertex : entity.vertices) {
+                const Fields v(vertex);
+                const long long vertexFlags = v.Int(70);
+                if ((vertexFlags & 128) && (vertexFlags & 64)) {
+                    positions.push_back(v.Point(10));
+                } else if (vertexFlags & 128) {
+                    std::vector<DxfPoint> corners;
+                    for (int code = 71; code <= 74; ++code) {
+                        const long long index = std::llabs(v.Int(code, 0));
+                        if (index == 0) continue;
+                        if (index > static_cast<long long>(positions.size())) return false;
+                        corners.push_back(positions[size_t(index - 1)]);
+                    }
+                    if (corners.size() >= 3) AddPolygon(layer, map, corners);
+                }
+            }
+            return true;
+        }
+        for (const Entity& vertex : entity.vertices) {
+            const Fields v(vertex);
+            if (v.Int(70) & 16) continue;   // a spline frame's control point is not on the line
+            points.push_back(v.Point(10));
+            bulges.push_back(v.Real(42));
+        }
+        if (flags & 16) {
+            // Polygon mesh of M x N vertices, closed in M (flag 1) or N (flag 32).
+            const long long m = f.Int(71), n = f.Int(72);
+            const long long count = static_cast<long long>(points.size());
+            if (m < 2 || n < 2 || m > count || n > count || m * n > count) return false;
+            const bool closedM = flags & 1, closedN = flags & 32;
+            const auto at = [&](long long i, long long j) { return points[size_t((i % m) * n + (j % n))]; };
+            for (long long i = 0; i < (closedM ? m : m - 1); ++i)
+                for (long long j = 0; j < (closedN ? n : n - 1); ++j)
+                    AddPolygon(layer, map, {at(i, j), at(i, j + 1), at(i + 1, j + 1), at(i + 1, j)});
+            return true;
+        }
+        const bool closed = flags & 1;
+        if (flags & 8) {   // a 3D polyline: world coordinates, no bulges
+            if (closed && !points.empty()) points.push_back(points.front());
+            AddPolyline(layer, map, points);
+            return true;
+        }
+        const double elevation = f.Point(10).z;
+        for (DxfPoint& p : points) p.z = elevation;
+        AddPolyline(layer, Compose(map, ExtrusionOf(f)), Bulged(points, bulges, closed));
+        return true;
+    }
+};
+
+}  // namespace
+
+DxfReadResult ReadDxf(std::string_view bytes, DxfGeometry& geometry)
+{
+    geometry = DxfGeometry{};
+    Reader reader(geometry);
+    const DxfReadResult result = reader.Read(bytes);
+    if (result != DxfReadResult::ok) geometry.layers.clear();
+    return result;
+}

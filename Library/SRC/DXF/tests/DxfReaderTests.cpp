@@ -1,0 +1,181 @@
+// The DXF reader: faces and curves gathered per layer, block references expanded, and the files it refuses.
+#include "DxfReader.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+namespace {
+
+using Groups = std::initializer_list<std::pair<int, std::string>>;
+
+std::string Text(Groups groups)
+{
+    std::string text;
+    for (const auto& [code, value] : groups) text += std::to_string(code) + "\n" + value + "\n";
+    return text;
+}
+
+std::string Header(const char* version = "AC1009")
+{
+    return Text({{0, "SECTION"}, {2, "HEADER"}, {9, "$ACADVER"}, {1, version}, {0, "ENDSEC"}});
+}
+
+std::string Section(const char* name, const std::string& body)
+{
+    return Text({{0, "SECTION"}, {2, name}}) + body + Text({{0, "ENDSEC"}});
+}
+
+std::string File(const std::string& entities, const std::string& blocks = "", const char* version = "AC1009")
+{
+    return Header(version) + (blocks.empty() ? "" : Section("BLOCKS", blocks)) + Section("ENTITIES", entities) +
+           Text({{0, "EOF"}});
+}
+
+std::string Face(const char* layer, double z)
+{
+    return Text({{0, "3DFACE"}, {8, layer}, {10, "0"}, {20, "0"}, {30, std::to_string(z)}, {11, "10"}, {21, "0"},
+                 {31, std::to_string(z)}, {12, "10"}, {22, "10"}, {32, std::to_string(z)}, {13, "0"}, {23, "10"},
+                 {33, std::to_string(z)}});
+}
+
+std::string Line(const char* layer, double x0, double x1)
+{
+    return Text({{0, "LINE"}, {8, layer}, {10, std::to_string(x0)}, {20, "0"}, {30, "0"}, {11, std::to_string(x1)},
+                 {21, "0"}, {31, "0"}});
+}
+
+std::string Insert(const char* block, const char* layer, double x, double scale)
+{
+    return Text({{0, "INSERT"}, {8, layer}, {2, block}, {10, std::to_string(x)}, {20, "0"}, {30, "0"},
+                 {41, std::to_string(scale)}, {42, std::to_string(scale)}, {43, std::to_string(scale)}});
+}
+
+std::string Block(const char* name, const std::string& entities)
+{
+    return Text({{0, "BLOCK"}, {8, "0"}, {2, name}, {70, "0"}, {10, "0"}, {20, "0"}, {30, "0"}}) + entities +
+           Text({{0, "ENDBLK"}});
+}
+
+std::string Vertex(double x, double y, double z, int flags, std::initializer_list<int> corners = {})
+{
+    std::string text = Text({{0, "VERTEX"}, {8, "m"}, {10, std::to_string(x)}, {20, std::to_string(y)},
+                             {30, std::to_string(z)}, {70, std::to_string(flags)}});
+    int code = 71;
+    for (int corner : corners) text += Text({{code++, std::to_string(corner)}});
+    return text;
+}
+
+TEST(DxfReader, RefusesWhatItCannotRead)
+{
+    struct Case {
+        const char* what;
+        std::string bytes;
+        DxfReadResult expected;
+    };
+    const std::string mesh = Text({{0, "POLYLINE"}, {8, "m"}, {66, "1"}, {70, "16"}, {71, "3"}, {72, "3"}}) +
+                             Vertex(0, 0, 0, 64) + Vertex(1, 0, 0, 64) + Text({{0, "SEQEND"}});
+    const std::string polyface = Text({{0, "POLYLINE"}, {8, "m"}, {66, "1"}, {70, "64"}, {71, "3"}, {72, "1"}}) +
+                                 Vertex(0, 0, 0, 192) + Vertex(1, 0, 0, 192) + Vertex(0, 1, 0, 192) +
+                                 Vertex(0, 0, 0, 128, {1, 2, 9}) + Text({{0, "SEQEND"}});
+    const Case cases[] = {
+        {"binary", std::string("AutoCAD Binary DXF\r\n\x1a", 22) + "rest", DxfReadResult::version},
+        {"no header", Section("ENTITIES", Face("1", 0)) + Text({{0, "EOF"}}), DxfReadResult::version},
+        {"release 10", File(Face("1", 0), "", "AC1006"), DxfReadResult::version},
+        {"not a DXF file", "hello\nworld\n", DxfReadResult::version},
+        {"code not a number", Header() + "x\nSECTION\n", DxfReadResult::unreadable},
+        {"section never ended", Header() + Text({{0, "SECTION"}, {2, "ENTITIES"}}) + Face("1", 0),
+         DxfReadResult::unreadable},
+        {"mesh larger than its vertices", File(mesh), DxfReadResult::unreadable},
+        {"polyface corner beyond its vertices", File(polyface), DxfReadResult::unreadable},
+        {"release 2018", File(Face("1", 0), "", "AC1032"), DxfReadResult::ok},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DxfGeometry geometry;
+        EXPECT_EQ(ReadDxf(c.bytes, geometry), c.expected);
+        if (c.expected != DxfReadResult::ok) EXPECT_TRUE(geometry.layers.empty());
+    }
+}
+
+TEST(DxfReader, FacesAndCurvesGoToTheirLayers)
+{
+    const std::string lw = Text({{0, "LWPOLYLINE"}, {8, "c"}, {90, "2"}, {70, "0"}, {10, "0"}, {20, "0"}, {42, "1"},
+                                 {10, "2"}, {20, "0"}});
+    const std::string circle = Text({{0, "CIRCLE"}, {8, "c"}, {10, "5"}, {20, "5"}, {30, "1"}, {40, "2"}});
+    const std::string solid = Text({{0, "3DSOLID"}, {8, "s"}, {1, "acis data"}});
+    DxfGeometry geometry;
+    ASSERT_EQ(ReadDxf(File(Face("1", 0) + Face("1", 5) + Line("2", 0, 7) + lw + circle + solid), geometry),
+              DxfReadResult::ok);
+    ASSERT_EQ(geometry.layers.size(), 3u);
+    EXPECT_EQ(geometry.layers[0].name, "1");
+    EXPECT_EQ(geometry.layers[0].polygons.size(), 2u);
+    EXPECT_EQ(geometry.layers[1].polylines.size(), 1u);
+    ASSERT_EQ(geometry.layers[2].polylines.size(), 2u);
+    EXPECT_EQ(geometry.skippedSolids, 1);
+    // Bulge 1 from (0, 0) to (2, 0): the half circle counter-clockwise about (1, 0), through (1, -1).
+    const auto& arc = geometry.layers[2].polylines[0];
+    double lowest = 0;
+    for (const DxfPoint& p : arc) {
+        EXPECT_NEAR(std::hypot(p.x - 1, p.y), 1.0, 1e-9);
+        lowest = std::min(lowest, p.y);
+    }
+    EXPECT_NEAR(lowest, -1.0, 1e-9);
+    // The circle closes on itself at its radius.
+    const auto& ring = geometry.layers[2].polylines[1];
+    EXPECT_NEAR(ring.front().x, ring.back().x, 1e-9);
+    for (const DxfPoint& p : ring) EXPECT_NEAR(std::hypot(p.x - 5, p.y - 5), 2.0, 1e-9);
+}
+
+TEST(DxfReader, MeshesBecomePolygons)
+{
+    std::string polyface = Text({{0, "POLYLINE"}, {8, "pf"}, {66, "1"}, {70, "64"}, {71, "4"}, {72, "2"}});
+    for (auto [x, y] : {std::pair{0, 0}, {1, 0}, {1, 1}, {0, 1}}) polyface += Vertex(x, y, 0, 192);
+    polyface += Vertex(0, 0, 0, 128, {1, 2, 3}) + Vertex(0, 0, 0, 128, {1, -3, 4}) + Text({{0, "SEQEND"}});
+    std::string grid = Text({{0, "POLYLINE"}, {8, "g"}, {66, "1"}, {70, "16"}, {71, "2"}, {72, "3"}});
+    for (int i = 0; i < 2; ++i)
+        for (int j = 0; j < 3; ++j) grid += Vertex(i, j, 0, 64);
+    grid += Text({{0, "SEQEND"}});
+    DxfGeometry geometry;
+    ASSERT_EQ(ReadDxf(File(polyface + grid), geometry), DxfReadResult::ok);
+    ASSERT_EQ(geometry.layers.size(), 2u);
+    EXPECT_EQ(geometry.layers[0].polygons.size(), 2u);
+    EXPECT_EQ(geometry.layers[0].polygons[1][1].x, 1.0);   // the hidden edge's corner is still a corner
+    EXPECT_EQ(geometry.layers[1].polygons.size(), 2u);     // 1 x 2 quads of a 2 x 3 grid
+}
+
+TEST(DxfReader, BlockReferencesExpandNestedAndStopAtTheirDepth)
+{
+    const std::string blocks = Block("A", Line("0", 0, 1)) + Block("B", Insert("A", "0", 10, 2)) +
+                               Block("SELF", Line("0", 0, 1) + Insert("SELF", "0", 0, 1));
+    DxfGeometry geometry;
+    ASSERT_EQ(ReadDxf(File(Insert("B", "ref", 100, 3), blocks), geometry), DxfReadResult::ok);
+    ASSERT_EQ(geometry.layers.size(), 1u);
+    EXPECT_EQ(geometry.layers[0].name, "ref");   // layer "0" inside a block takes the reference's
+    const auto& line = geometry.layers[0].polylines.at(0);
+    EXPECT_DOUBLE_EQ(line[0].x, 130.0);   // 100 + 3 * (10 + 2 * 0)
+    EXPECT_DOUBLE_EQ(line[1].x, 136.0);
+
+    ASSERT_EQ(ReadDxf(File(Insert("SELF", "0", 0, 1), blocks), geometry), DxfReadResult::ok);
+    EXPECT_EQ(geometry.layers.at(0).polylines.size(), size_t(kDxfMaxInsertDepth));
+
+    // Ten references a level, sixteen levels deep: far more lines than any file holds, so it is refused; so is
+    // the same fan of empty blocks.
+    std::string fan;
+    for (int level = 0; level <= kDxfMaxInsertDepth; ++level) {
+        std::string inside = level == kDxfMaxInsertDepth ? Line("0", 0, 1) : std::string();
+        for (int i = 0; i < 10 && level < kDxfMaxInsertDepth; ++i)
+            inside += Insert(("L" + std::to_string(level + 1)).c_str(), "0", i, 1);
+        fan += Block(("L" + std::to_string(level)).c_str(), inside);
+    }
+    EXPECT_EQ(ReadDxf(File(Insert("L0", "0", 0, 1), fan), geometry), DxfReadResult::unreadable);
+    EXPECT_TRUE(geometry.layers.empty());
+    const size_t leaf = fan.rfind(Line("0", 0, 1));
+    fan.erase(leaf, Line("0", 0, 1).size());
+    EXPECT_EQ(ReadDxf(File(Insert("L0", "0", 0, 1), fan), geometry), DxfReadResult::unreadable);
+}
+
+}  // namespace

@@ -1,0 +1,24 @@
+#include "CaptureCommand.h"
+
+#include "CommandManager.h"
+#include "MessageService.h"
+#include "ModelerApp.h"
+#include "ModelerView.h"
+#include "PlugInManager.h"
+
+int CScreenCaptureCommand::OnCommand()
+{
+    CRuDU* capture = g_pPlugInManager ? g_pPlugInManager->GetCapture() : nullptr;
+    CModelerApp* app = dynamic_cast<CModelerApp*>(AfxGetApp());
+    if (!capture || !capture->IsLoaded() || !app) {
+        AfxMessageBox("現在この機能は利用できません。", MB_OK | MB_ICONINFORMATION);
+        CCommandManager::EndCommand();
+        return 0;
+    }
+    capture->SetOwner(app->m_pMainWnd ? app->m_pMainWnd->m_hWnd : nullptr);
+    CModelerView* view = app->GetActiveModelerView();
+    if (capture->CaptureHwnd(view ? view->m_hWnd : nullptr) && capture->DoLaunch() && capture->CanCopyToClipboard())
+        capture->CopyToClipboard();
+    CCommandManager::EndCommand();
+    return 0;
+}

@@ -1,0 +1,158 @@
+// CModelerDoc: files of other programs opened as new 3D documents -- IGES through the kit's reader with the
+// IGES library's record, DXF through the DXF library's translation into a kernel file, Wavefront OBJ through
+// the kit's reader -- and the older documents' models scaled to millimetres.
+#include "ModelerDoc.h"
+
+#include "DisplayList.h"
+#include "Formcore.h"
+#include "Helper.h"
+#include "KernelText.h"
+#include "KitCore.h"
+#include "KitFileExchange.h"
+#include "KitModel.h"
+#include "MessageService.h"
+#include "ModelerApp.h"
+#include "PlugInManager.h"
+#include "SystemSettings.h"
+
+#include <filesystem>
+
+namespace {
+
+constexpr double kOlderModelScale = 30.3;
+constexpr int kDxfVersionErrors[] = {8, 286};
+
+void ShowPathMessage(const char* path, const char* text)
+{
+    AfxMessageBox(FormatString("%s\n%s", path, text).c_str(), MB_OK | MB_ICONEXCLAMATION);
+}
+
+// The kit's refusals of an OBJ file, by error number.
+const char* WavefrontMessage(int number)
+{
+    switch (number) {
+    case 3358: return "ﾌｧｲﾙﾌｫｰﾏｯﾄが異常です。";
+    case 3359: return "ﾌｧｲﾙ中に面データはありません。または、WAVEFRONTﾌｧｲﾙではありません。";
+    case 3360: return "ファイルがオープン出来ません。";
+    default: return "未定義のエラーが発生しました。";
+    }
+}
+
+// The IGES read text of the record: the long form with its options and tolerances, or the short one.
+CString IgesReadText(const std::string& quoted, const IgesReadParams& r, bool threeD)
+{
+    if (!threeD) return CString("#f{" + quoted + "} $rdiges1 $selrmdl;");
+    return FormatString("#f{%s} [ #m{%d} #m{%d} #m{%d} #m{%d} #m{%d} #m{%d} #m{%d} #m{%d} #m{%d} #m{%d} #m{%d} ] "
+                        "[ #q{%f} #q{%f} #q{%f} ] [ #q{%f} ] $rdiges4 $selrmdl;",
+                        quoted.c_str(), r.options[0], r.options[1], r.options[2], r.options[3], r.fifth, r.sixth,
+                        r.seventh, r.eighth, r.ninth, 0, r.eleventh, r.tolerance1, r.tolerance2, r.tolerance3,
+                        r.bracketValue);
+}
+
+// A fresh name for a kernel file in the temporary folder; empty when none can be made.
+CString TemporaryKernelFile()
+{
+    CString path;
+    if (!MakeTempFileName(path, ".D", 0, "IMP")) return {};
+    return path;
+}
+
+void RemoveFile(const CString& path)
+{
+    std::error_code error;
+    if (!path.IsEmpty()) std::filesystem::remove(path.c_str(), error);
+}
+
+}  // namespace
+
+int CModelerDoc::ImportIges(const char* path)
+{
+    CModelerApp* app = GetModelerApp();
+    const bool solidLink = app && app->m_bSolidLink;
+    CQpIGES* iges = g_pPlugInManager ? g_pPlugInManager->GetIGES() : nullptr;
+    if (!solidLink && !(iges && iges->IsLoaded())) {
+        ShowPathMessage(path, "IGES ファイルを読み込めませんでした。");
+        return 0;
+    }
+    const std::optional<std::string> quoted = KernelQuote(path);
+    if (!quoted) {
+        ShowPathMessage(path, "このファイル名では読み込めません。");
+        return 0;
+    }
+    IgesReadParams record;
+    if (iges) iges->GetParams(&record, nullptr);
+    const int before = rbMCurrent();
+    dbErrCode = 0;
+    const bool threeD = solidLink || !iges || iges->Is3D() != 0;
+    const int sent = ExecuteCommand(IgesReadText(*quoted, record, threeD), 0, 0);
+    const int model = rbMCurrent();
+    if (!sent || (dbErrCode & 3) >= 2) {
+        dbErrCode = 0;
+        if (model != before) SelectModel(before);
+        ShowPathMessage(path, "IGES ファイルを読み込めませんでした。");
+        return 0;
+    }
+    if (model == before) {
+        AfxMessageBox("現在の設定で、読み込める要素がありません。", MB_OK | MB_ICONEXCLAMATION);
+        return 0;
+    }
+    if (record.weld || solidLink) {
+        const CString weld = FormatString(
+            "$getrmdl2 $M2B { #m{%d} #l{%f} $setwld $pop $pop #l{%f} #l{%f} #m{%d} $wldsf1 $pop} $map;",
+            record.weldFirst, record.weldWorld, record.tolerance3, record.weldLength2, record.weldLast);
+        if (!ExecuteCommand(weld, 0, 0)) dbErrCode = 0;
+    }
+    AttachReadModel(model, m_pModelList.get());
+    return 1;
+}
+
+int CModelerDoc::ImportDxf(const char* path)
+{
+    CQpDXF* dxf = g_pPlugInManager ? g_pPlugInManager->GetDXF() : nullptr;
+    const CString temporary = TemporaryKernelFile();
+    int error = 0;
+    const int translated =
+        dxf && dxf->IsLoaded() && !temporary.IsEmpty() && dxf->DoTranslate(0, path, temporary.c_str(), &error);
+    int read = 0;
+    if (translated) {
+        read = ReadKernelFile(temporary.c_str(), m_pModelList.get(), path);
+    } else {
+        const bool version = std::find(std::begin(kDxfVersionErrors), std::end(kDxfVersionErrors), error) !=
+                             std::end(kDxfVersionErrors);
+        AfxMessageBox(version ? "対応していないバージョンのファイルです。" : "DXFファイルの読み込みに失敗しました。",
+                      MB_OK | MB_ICONEXCLAMATION);
+    }
+    RemoveFile(temporary);
+    return read;
+}
+
+int CModelerDoc::ImportWavefront(const char* path)
+{
+    int model = 0;
+    dbErrCode = 0;
+    if (g_pPlugInManager && g_pPlugInManager->IsAvailable(0))
+        g_pPlugInManager->AddConsoleHistory(FormatString("ifaRead %s", path).c_str());
+    ifaRead(path, &model);
+    if ((dbErrCode & 3) >= 2 || model <= 0) {
+        const int number = (dbErrCode >> 10) & 0xFFF;
+        dbErrCode = 0;
+        ShowPathMessage(path, WavefrontMessage(number));
+        return 0;
+    }
+    AttachReadModel(model, m_pModelList.get());
+    return 1;
+}
+
+int CModelerDoc::ScaleOlderModel()
+{
+    if (!g_cSystemSettings.m_bQ3dScale) return 1;
+    int count = 0;
+    rbMBodyNumber(rbMCurrent(), &count);
+    CString pieces;
+    for (int body = 1; body <= count; ++body)
+        if (rbBInStatus(body) == 1)
+            pieces += FormatString("#B{BID[%d]} #c{Coord[0,0,0]} #k{%f} $sclbd1 $pop ", body, kOlderModelScale);
+    dbErrCode = 0;
+    if (pieces.IsEmpty()) return 1;
+    return ExecuteCommand("#F{FID[1]} $selfrm " + pieces + "$selfrm $pop;", 1, 0);
+}
