@@ -1,0 +1,321 @@
+#include "GlyphForgeView.h"
+
+#include "ColorDialog.h"
+#include "DlgTextSetup.h"
+#include "EditorSettings.h"
+#include "Gdi.h"
+#include "GlyphForgeApp.h"
+#include "GlyphForgeDoc.h"
+#include "GlyphForgeResource.h"
+#include "ImageSizeDlg.h"
+#include "MessageService.h"
+#include "Screens.h"
+#include "TextFrame.h"
+#include "WinMessages.h"
+
+#include <algorithm>
+
+IMPLEMENT_DYNCREATE(CGlyphForgeView, CView)
+
+BEGIN_MESSAGE_MAP(CGlyphForgeView, CView)
+    ON_WM_LBUTTONDOWN()
+    ON_WM_MOUSEMOVE()
+    ON_WM_LBUTTONUP()
+    ON_WM_KEYDOWN()
+    ON_WM_DESTROY()
+    ON_COMMAND(ID_SELECT_MODE, OnSelectMode)
+    ON_COMMAND(ID_FRAME_ADD, OnAddFrame)
+    ON_COMMAND(ID_FRAME_DELETE, OnDeleteFrames)
+    ON_COMMAND(ID_FRAME_DELETE_ALL, OnDeleteAllFrames)
+    ON_COMMAND(ID_BURN_FRAMES, OnBurnFrames)
+    ON_COMMAND(ID_BACKGROUND_COLOR, OnBackgroundColor)
+    ON_COMMAND(ID_IMAGE_SIZE, OnImageSize)
+    ON_UPDATE_COMMAND_UI(ID_SELECT_MODE, OnUpdateSelectMode)
+    ON_UPDATE_COMMAND_UI(ID_FRAME_ADD, OnUpdateAddFrame)
+    ON_UPDATE_COMMAND_UI(ID_FRAME_DELETE, OnUpdateDeleteFrames)
+    ON_UPDATE_COMMAND_UI(ID_FRAME_DELETE_ALL, OnUpdateDeleteAllFrames)
+END_MESSAGE_MAP()
+
+namespace {
+
+constexpr int kSmallestFrame = 16;
+constexpr int kNewFrameSide = 128;
+
+}  // namespace
+
+CGlyphForgeView::CGlyphForgeView()
+{
+    const EditorSettings& settings = GlyphForgeApp().m_settings;
+    m_fontSetup = settings.font;
+    m_textSetup = settings.text;
+}
+
+CGlyphForgeView::~CGlyphForgeView() = default;
+
+CGlyphForgeDoc* CGlyphForgeView::GetDocument() const
+{
+    return static_cast<CGlyphForgeDoc*>(m_pDocument);
+}
+
+void CGlyphForgeView::OnDestroy()
+{
+    // The profile written at exit holds the settings of the last view closed.
+    EditorSettings& settings = GlyphForgeApp().m_settings;
+    settings.font = m_fontSetup;
+    settings.text = m_textSetup;
+    CView::OnDestroy();
+}
+
+CImageBitmap CGlyphForgeView::ComposeFramesBitmap() const
+{
+    const CGlyphForgeDoc* document = GetDocument();
+    if (!document) return {};
+    return ::ComposeFramesBitmap(document->m_image, m_frames);
+}
+
+void CGlyphForgeView::OnDraw(CDC* pDC)
+{
+    const CImageBitmap composed = ComposeFramesBitmap();
+    composed.Draw(pDC, nullptr, nullptr);
+    for (CTextFrame* frame : m_selection) frame->DrawRubber(pDC);
+    if (m_pending) m_pending->DrawRubber(pDC);
+}
+
+void CGlyphForgeView::LayOut(CTextFrame& frame)
+{
+    CDC dc;
+    dc.CreateMemoryDC(1, 1);
+    frame.UpdateChipsRect(&dc);
+}
+
+CSize CGlyphForgeView::MeasureText(CTextFrame& frame)
+{
+    CDC dc;
+    dc.CreateMemoryDC(1, 1);
+    return frame.GetTextSize(&dc);
+}
+
+void CGlyphForgeView::MarkModified()
+{
+    if (CGlyphForgeDoc* document = GetDocument()) document->SetModifiedFlag(TRUE);
+}
+
+CTextFrame* CGlyphForgeView::FrameAt(const CPoint& point) const
+{
+    for (auto it = m_frames.rbegin(); it != m_frames.rend(); ++it)
+        if ((*it)->HitTest(point)) return it->get();
+    return nullptr;
+}
+
+bool CGlyphForgeView::IsSelected(const CTextFrame* frame) const
+{
+    return std::find(m_selection.begin(), m_selection.end(), frame) != m_selection.end();
+}
+
+void CGlyphForgeView::DiscardPending()
+{
+    m_pending.reset();
+}
+
+void CGlyphForgeView::OnSelectMode()
+{
+    DiscardPending();
+    m_nMode = 0;
+    m_selection.clear();
+    Invalidate();
+}
+
+void CGlyphForgeView::OnAddFrame()
+{
+    DiscardPending();
+    m_nMode = ID_FRAME_ADD;
+    MarkModified();
+    m_selection.clear();
+    auto frame = std::make_unique<CTextFrame>();
+    frame->SetFrameRect(0, 0, kNewFrameSide, kNewFrameSide);
+    frame->SetFontData(&m_fontSetup);
+    CDlgTextSetup dialog;
+    dialog.SetData(&m_textSetup);
+    dialog.SetText(m_strText);
+    if (dialog.DoModal() != IDOK) {
+        m_nMode = 0;
+        Invalidate();
+        return;
+    }
+    dialog.GetData(&m_textSetup);
+    const CString face = FixFaceName(m_fontSetup.lf.lfFaceName, m_textSetup.Writing);
+    StoreFaceName(m_fontSetup.lf, face.c_str());
+    DeriveCharacterCell(m_fontSetup, m_textSetup.Writing);
+    frame->SetFontData(&m_fontSetup);
+    m_strText = dialog.GetText();
+    frame->SetTextData(&m_textSetup);
+    frame->SetText(m_strText);
+    frame->SetTextWriting(m_textSetup.Writing);
+    const CSize size = MeasureText(*frame);
+    frame->SetFrameSize(std::max<int>(size.cx, kSmallestFrame), std::max<int>(size.cy, kSmallestFrame));
+    CPoint cursor;
+    GetCursorPos(&cursor);
+    ScreenToClient(&cursor);
+    frame->SetFramePos(cursor);
+    LayOut(*frame);
+    m_pending = std::move(frame);
+    Invalidate();
+}
+
+void CGlyphForgeView::OnDeleteFrames()
+{
+    DiscardPending();
+    m_nMode = 0;
+    if (m_selection.empty()) return;
+    DeleteSelected();
+    MarkModified();
+}
+
+void CGlyphForgeView::DeleteSelected()
+{
+    std::erase_if(m_frames, [this](const std::unique_ptr<CTextFrame>& frame) { return IsSelected(frame.get()); });
+    m_selection.clear();
+    Invalidate();
+}
+
+void CGlyphForgeView::OnDeleteAllFrames()
+{
+    DiscardPending();
+    m_nMode = 0;
+    if (m_frames.empty()) return;
+    if (AfxMessageBox("すべての文字枠を削除します。よろしいですか？", MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+    m_frames.clear();
+    m_selection.clear();
+    MarkModified();
+    Invalidate();
+}
+
+void CGlyphForgeView::OnBurnFrames()
+{
+    CGlyphForgeDoc* document = GetDocument();
+    if (!document || document->m_image.IsEmpty()) return;
+    if (m_frames.empty()) {
+        AfxMessageBox("文字枠がありません。", MB_OK);
+        return;
+    }
+    if (AfxMessageBox("文字枠を画像に書き込み、文字枠をすべて削除します。", MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+    document->m_image = ComposeFramesBitmap();
+    m_frames.clear();
+    m_selection.clear();
+    // Burning changes the picture: closing must not drop it unasked.
+    MarkModified();
+    Invalidate();
+}
+
+void CGlyphForgeView::FillBackground(COLORREF colour)
+{
+    CGlyphForgeDoc* document = GetDocument();
+    if (!document || document->m_image.IsEmpty()) return;
+    document->m_image = SolidImage(document->m_nWidth, document->m_nHeight, colour);
+    MarkModified();
+    Invalidate();
+}
+
+void CGlyphForgeView::OnBackgroundColor()
+{
+    CColorDialog dialog(RGB(255, 255, 255));
+    if (dialog.DoModal() != IDOK) return;
+    FillBackground(dialog.GetColor());
+}
+
+void CGlyphForgeView::OnImageSize()
+{
+    CGlyphForgeDoc* document = GetDocument();
+    if (!document) return;
+    CImageSizeDlg dialog;
+    dialog.m_nWidth = document->m_nWidth;
+    dialog.m_nHeight = document->m_nHeight;
+    if (dialog.DoModal() == IDOK && !document->m_image.IsEmpty()) {
+        CImageBitmap resized = document->m_image;
+        if (resized.Resize(dialog.m_nWidth, dialog.m_nHeight)) {
+            document->m_image = std::move(resized);
+            document->m_nWidth = dialog.m_nWidth;
+            document->m_nHeight = dialog.m_nHeight;
+            MarkModified();
+        }
+    }
+    Invalidate();
+}
+
+void CGlyphForgeView::OnLButtonDown(UINT nFlags, CPoint point)
+{
+    if (m_nMode == int(ID_FRAME_ADD)) {
+        if (m_pending) {
+            m_pending->SetFramePos(point);
+            LayOut(*m_pending);
+            m_frames.push_back(std::move(m_pending));
+        }
+        m_nMode = 0;
+        Invalidate();
+        return;
+    }
+    CTextFrame* hit = FrameAt(point);
+    m_bDragging = false;
+    if ((nFlags & MK_CONTROL) && !m_selection.empty()) {
+        if (!hit)
+            m_selection.clear();
+        else if (!IsSelected(hit))
+            m_selection.push_back(hit);
+    } else {
+        if (!hit || !IsSelected(hit)) m_selection.clear();
+        if (hit && !IsSelected(hit)) m_selection.push_back(hit);
+        m_bDragging = hit != nullptr;
+        m_ptDrag = point;
+    }
+    Invalidate();
+}
+
+void CGlyphForgeView::OnMouseMove(UINT nFlags, CPoint point)
+{
+    if (m_nMode == int(ID_FRAME_ADD) && m_pending) {
+        m_pending->SetFramePos(point);
+        Invalidate();
+        return;
+    }
+    if (!m_bDragging || !(nFlags & MK_LBUTTON) || m_selection.empty()) return;
+    const int dx = point.x - m_ptDrag.x;
+    const int dy = point.y - m_ptDrag.y;
+    m_ptDrag = point;
+    for (CTextFrame* frame : m_selection) {
+        const CPoint at = frame->GetFramePos();
+        frame->SetFramePos(at.x + dx, at.y + dy);
+        LayOut(*frame);
+    }
+    Invalidate();
+}
+
+void CGlyphForgeView::OnLButtonUp(UINT, CPoint)
+{
+    m_bDragging = false;
+}
+
+void CGlyphForgeView::OnKeyDown(UINT nChar, UINT, UINT)
+{
+    if (nChar == VK_DELETE && m_nMode == 0 && !m_selection.empty()) DeleteSelected();
+}
+
+void CGlyphForgeView::OnUpdateSelectMode(CCmdUI* pCmdUI)
+{
+    pCmdUI->SetCheck(m_nMode == 0);
+}
+
+void CGlyphForgeView::OnUpdateAddFrame(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(TRUE);
+    pCmdUI->SetCheck(m_nMode == int(ID_FRAME_ADD));
+}
+
+void CGlyphForgeView::OnUpdateDeleteFrames(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(!m_selection.empty());
+}
+
+void CGlyphForgeView::OnUpdateDeleteAllFrames(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(!m_frames.empty());
+}

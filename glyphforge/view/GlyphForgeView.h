@@ -1,0 +1,77 @@
+// CGlyphForgeView: the picture with its text frames. A new frame asks for its text, then follows the
+// mouse until a left click places it; a click selects a frame, a drag moves the selection. The
+// frame commands, burning the frames in, the background colour and the picture's size change the
+// picture and mark the document modified.
+#pragma once
+
+#include "FrameComposer.h"
+#include "SetupRecords.h"
+#include "View.h"
+
+class CCmdUI;
+class CGlyphForgeDoc;
+
+class CGlyphForgeView : public CView {
+    DECLARE_DYNCREATE(CGlyphForgeView)
+public:
+    CGlyphForgeView();
+    ~CGlyphForgeView() override;
+
+    CGlyphForgeDoc* GetDocument() const;
+    void OnDraw(CDC* pDC) override;
+
+    // The document's picture with every frame drawn over it; empty without a picture.
+    CImageBitmap ComposeFramesBitmap() const;
+
+    const TextFrameList& Frames() const { return m_frames; }
+    const std::vector<CTextFrame*>& Selection() const { return m_selection; }
+    int Mode() const { return m_nMode; }
+    // The frame waiting to be placed, or null.
+    const CTextFrame* PendingFrame() const { return m_pending.get(); }
+
+    void OnSelectMode();
+    // Asks for the text of a new frame, which then follows the mouse until a left click places it.
+    void OnAddFrame();
+    void OnDeleteFrames();
+    void OnDeleteAllFrames();
+    void OnBurnFrames();
+    void OnBackgroundColor();
+    void OnImageSize();
+    // Fills the picture with one colour; the frames stay.
+    void FillBackground(COLORREF colour);
+
+    tagFontSetup m_fontSetup;
+    tagTextSetup m_textSetup = {0, 0, 1};
+    CString m_strText;
+
+protected:
+    void OnLButtonDown(UINT nFlags, CPoint point);
+    void OnMouseMove(UINT nFlags, CPoint point);
+    void OnLButtonUp(UINT nFlags, CPoint point);
+    void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    void OnDestroy();
+    void OnUpdateSelectMode(CCmdUI* pCmdUI);
+    void OnUpdateAddFrame(CCmdUI* pCmdUI);
+    void OnUpdateDeleteFrames(CCmdUI* pCmdUI);
+    void OnUpdateDeleteAllFrames(CCmdUI* pCmdUI);
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    // A frame waiting to be placed is thrown away by any other frame command.
+    void DiscardPending();
+    void DeleteSelected();
+    CTextFrame* FrameAt(const CPoint& point) const;
+    bool IsSelected(const CTextFrame* frame) const;
+    // The frame laid out against a DC of the picture's resolution.
+    static void LayOut(CTextFrame& frame);
+    static CSize MeasureText(CTextFrame& frame);
+    void MarkModified();
+
+    TextFrameList m_frames;
+    std::vector<CTextFrame*> m_selection;
+    std::unique_ptr<CTextFrame> m_pending;
+    int m_nMode = 0;
+    bool m_bDragging = false;
+    CPoint m_ptDrag;
+};
