@@ -95,7 +95,7 @@ const AfxDialogControl kImageSizeControls[] = {
     {IDOK, "BUTTON", "了 解", kFirstTab | BS_DEFPUSHBUTTON, 40, 46, 50, 14},
     {IDCANCEL, "BUTTON", "取 消", kTab, 106, 46, 50, 14},
 };
-const AfxDialogTemplate kImageSize = {IDD_IMAGE_SIZE, "画像の大きさ", WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 163, 67,
+const AfxDialogTemplate kImageSize = {IDD_IMAGE_SIZE, "画像の大きさ", WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 163, 70,
                                       "ＭＳ Ｐゴシック", 9, kImageSizeControls};
 const AfxResourceRegistration s_imageSize(kGlyphForgeResourceSet, kImageSize);
 

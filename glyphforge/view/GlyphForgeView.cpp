@@ -40,6 +40,7 @@ namespace {
 
 constexpr int kSmallestFrame = 16;
 constexpr int kNewFrameSide = 128;
+constexpr COLORREF kOutside = RGB(128, 128, 128);
 
 }  // namespace
 
@@ -77,6 +78,13 @@ void CGlyphForgeView::OnDraw(CDC* pDC)
 {
     const CImageBitmap composed = ComposeFramesBitmap();
     composed.Draw(pDC, nullptr, nullptr);
+    // The client area beside and below the picture.
+    CRect client;
+    GetClientRect(&client);
+    const int width = composed.GetWidth();
+    const int height = composed.GetHeight();
+    if (client.right > width) pDC->FillSolidRect(width, 0, client.right - width, client.bottom, kOutside);
+    if (client.bottom > height) pDC->FillSolidRect(0, height, width, client.bottom - height, kOutside);
     for (CTextFrame* frame : m_selection) frame->DrawRubber(pDC);
     if (m_pending) m_pending->DrawRubber(pDC);
 }
