@@ -19,6 +19,7 @@ BEGIN_MESSAGE_MAP(CGlyphForgeApp, CWinApp)
     ON_COMMAND(ID_FILE_NEW, OnFileNewImage)
     ON_COMMAND(ID_FILE_OPEN, OnFileOpenImage)
     ON_COMMAND(ID_HELP, OnHelp)
+    ON_COMMAND(ID_FILE_PRINT_SETUP, OnFilePrintSetup)
 END_MESSAGE_MAP()
 
 CGlyphForgeApp& GlyphForgeApp()

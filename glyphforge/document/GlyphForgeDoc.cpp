@@ -15,6 +15,7 @@ IMPLEMENT_DYNCREATE(CGlyphForgeDoc, CDocument)
 BEGIN_MESSAGE_MAP(CGlyphForgeDoc, CDocument)
     ON_COMMAND(ID_FILE_SAVE, OnFileSave)
     ON_COMMAND(ID_FILE_SAVE_AS, OnFileSaveAs)
+    ON_COMMAND(ID_FILE_CLOSE, OnFileClose)
 END_MESSAGE_MAP()
 
 namespace {
@@ -119,4 +120,9 @@ void CGlyphForgeDoc::OnFileSave()
 void CGlyphForgeDoc::OnFileSaveAs()
 {
     DoSave(nullptr);
+}
+
+void CGlyphForgeDoc::OnFileClose()
+{
+    if (SaveModified()) OnCloseDocument();
 }

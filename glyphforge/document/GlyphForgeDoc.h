@@ -18,6 +18,7 @@ public:
 
     void OnFileSave();
     void OnFileSaveAs();
+    void OnFileClose();
 
     CImageBitmap m_image;
     int m_nWidth = 480;
