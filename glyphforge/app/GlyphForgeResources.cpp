@@ -47,7 +47,10 @@ const AfxMenuEntry kImageMenu[] = {
     {K::popup, 0, "文字枠(&C)"},
     {K::item, ID_SELECT_MODE, "選択(&S)"},
     {K::item, ID_FRAME_ADD, "文字枠追加(&C)"},
+    {K::item, ID_FRAME_SIZE, "文字枠ｻｲｽﾞ変更(&R)"},
     {K::item, ID_FRAME_DELETE, "文字枠削除(&D)"},
+    {K::item, ID_FRAME_FONT, "文字枠ﾌｫﾝﾄ設定(&F)..."},
+    {K::item, ID_FRAME_FORMAT, "文字枠書式設定(&W)..."},
     {K::item, ID_FRAME_DELETE_ALL, "文字枠全削除(&A)"},
     {K::end, 0, nullptr},
     {K::popup, 0, "ﾍﾙﾌﾟ(&H)"},
@@ -79,6 +82,10 @@ const AfxStringTableRegistration s_strings(kGlyphForgeResourceSet, {
     {ID_SELECT_MODE, "文字枠を選択します\n選択"},
     {ID_FRAME_ADD, "文字枠を追加します\n文字枠追加"},
     {ID_FRAME_DELETE, "選択した文字枠を削除します\n文字枠削除"},
+    {ID_FRAME_SIZE, "選択した文字枠の大きさを変更します\n文字枠ｻｲｽﾞ変更"},
+    {ID_FRAME_FONT, "選択した文字枠のﾌｫﾝﾄを設定します\n文字枠ﾌｫﾝﾄ設定"},
+    {ID_FRAME_FORMAT, "選択した文字枠の文字と書式を設定します\n文字枠書式設定"},
+    {ID_SELECT_NONE, "文字枠の選択を解除します\n選択解除"},
     {ID_FRAME_DELETE_ALL, "すべての文字枠を削除します\n文字枠全削除"},
 });
 

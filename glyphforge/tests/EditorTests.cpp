@@ -196,4 +196,97 @@ TEST_F(EditorTest, ClosingAModifiedPictureAsksAndKeepsItWhenTheSaveFails)
     document->SetModifiedFlag(FALSE);
 }
 
+TEST_F(EditorTest, ClicksSelectAndMoveFrames)
+{
+    CGlyphForgeDoc* document = NewPicture();
+    ASSERT_NE(document, nullptr);
+    CGlyphForgeView* view = ViewOf(document);
+    PlaceFrame(view, "山", CPoint(20, 20));
+    PlaceFrame(view, "田", CPoint(200, 200));
+    CTextFrame* first = view->Frames()[0].get();
+    CTextFrame* second = view->Frames()[1].get();
+    auto press = [view](UINT flags, int x, int y) {
+        view->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON | flags, MAKELPARAM(x, y));
+        view->SendMessage(WM_LBUTTONUP, flags, MAKELPARAM(x, y));
+    };
+    const struct {
+        const char* what;
+        UINT flags;
+        CPoint at;
+        std::vector<CTextFrame*> selected;
+    } steps[] = {
+        {"a click selects the frame", 0, {25, 25}, {first}},
+        {"Ctrl adds another", MK_CONTROL, {205, 205}, {first, second}},
+        {"Ctrl on a selected frame keeps it", MK_CONTROL, {25, 25}, {first, second}},
+        {"Ctrl on empty picture empties the selection", MK_CONTROL, {400, 20}, {}},
+        {"a click selects one again", 0, {205, 205}, {second}},
+        {"a click on empty picture empties it", 0, {400, 20}, {}},
+    };
+    for (const auto& step : steps) {
+        press(step.flags, step.at.x, step.at.y);
+        EXPECT_EQ(view->Selection(), step.selected) << step.what;
+    }
+
+    view->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(25, 25));
+    view->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(45, 35));
+    view->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(45, 35));
+    EXPECT_EQ(first->GetFramePos(), CPoint(40, 30)) << "dragged by (20, 10)";
+
+    view->SendMessage(WM_KEYDOWN, VK_DELETE, 0);
+    ASSERT_EQ(view->Frames().size(), 1u);
+    EXPECT_EQ(view->Frames().front().get(), second);
+}
+
+TEST_F(EditorTest, FrameDialogsApplyToEverySelectedFrame)
+{
+    CGlyphForgeDoc* document = NewPicture();
+    ASSERT_NE(document, nullptr);
+    CGlyphForgeView* view = ViewOf(document);
+    PlaceFrame(view, "山", CPoint(20, 20));
+    PlaceFrame(view, "田", CPoint(200, 200));
+    auto selectBoth = [view] {
+        view->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(25, 25));
+        view->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(25, 25));
+        view->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON | MK_CONTROL, MAKELPARAM(205, 205));
+        view->SendMessage(WM_LBUTTONUP, MK_CONTROL, MAKELPARAM(205, 205));
+    };
+
+    selectBoth();
+    responder.Then(IDD_FONT_SETUP, [](CDialogDriver& d) {
+        d.Click(IDC_FONT_BOLD);
+        d.Click(IDOK);
+    });
+    view->OnFrameFont();
+    for (const auto& frame : view->Frames()) EXPECT_EQ(frame->m_fontSetup.lf.lfWeight, 700);
+    EXPECT_TRUE(view->Selection().empty());
+
+    selectBoth();
+    responder.Then(IDD_FRAMESIZE_SETUP, [](CDialogDriver& d) {
+        d.Type(IDC_FRAMESIZE_WIDTH, "150");
+        d.Click(IDOK);
+    });
+    view->OnFrameSize();
+    for (const auto& frame : view->Frames()) EXPECT_EQ(frame->GetFrameSize().cx, 150);
+
+    selectBoth();
+    messages.QueueAnswer(IDYES);
+    messages.QueueAnswer(IDYES);
+    responder.Then(IDD_TEXT_SETUP, [](CDialogDriver& d) {
+        d.Type(IDC_TEXT_TEXT, "山田家之墓");
+        d.Click(IDOK);
+    });
+    view->OnFrameFormat();
+    for (const auto& frame : view->Frames()) {
+        EXPECT_EQ(frame->GetText(), "山田家之墓");
+        EXPECT_GT(frame->GetFrameSize().cy, 150) << "fitted to the longer text on Yes";
+    }
+    EXPECT_TRUE(document->IsModified());
+
+    messages.Clear();
+    messages.QueueAnswer(IDYES);
+    view->OnDeleteAllFrames();
+    EXPECT_EQ(messages.Texts(), std::vector<CString>{"すべての文字枠を削除します。よろしいですか？"});
+    EXPECT_TRUE(view->Frames().empty());
+}
+
 }  // namespace

@@ -1,7 +1,10 @@
 #include "GlyphForgeView.h"
 
 #include "ColorDialog.h"
+#include "DlgFontSetup.h"
+#include "DlgFramesizeSetup.h"
 #include "DlgTextSetup.h"
+#include "Menu.h"
 #include "EditorSettings.h"
 #include "Gdi.h"
 #include "GlyphForgeApp.h"
@@ -30,7 +33,15 @@ BEGIN_MESSAGE_MAP(CGlyphForgeView, CView)
     ON_COMMAND(ID_BURN_FRAMES, OnBurnFrames)
     ON_COMMAND(ID_BACKGROUND_COLOR, OnBackgroundColor)
     ON_COMMAND(ID_IMAGE_SIZE, OnImageSize)
+    ON_COMMAND(ID_SELECT_NONE, OnSelectNone)
+    ON_COMMAND(ID_FRAME_SIZE, OnFrameSize)
+    ON_COMMAND(ID_FRAME_FONT, OnFrameFont)
+    ON_COMMAND(ID_FRAME_FORMAT, OnFrameFormat)
+    ON_WM_CONTEXTMENU()
     ON_UPDATE_COMMAND_UI(ID_SELECT_MODE, OnUpdateSelectMode)
+    ON_UPDATE_COMMAND_UI(ID_FRAME_SIZE, OnUpdateSelectionCommand)
+    ON_UPDATE_COMMAND_UI(ID_FRAME_FONT, OnUpdateSelectionCommand)
+    ON_UPDATE_COMMAND_UI(ID_FRAME_FORMAT, OnUpdateSelectionCommand)
     ON_UPDATE_COMMAND_UI(ID_FRAME_ADD, OnUpdateAddFrame)
     ON_UPDATE_COMMAND_UI(ID_FRAME_DELETE, OnUpdateDeleteFrames)
     ON_UPDATE_COMMAND_UI(ID_FRAME_DELETE_ALL, OnUpdateDeleteAllFrames)
@@ -326,4 +337,140 @@ void CGlyphForgeView::OnUpdateDeleteFrames(CCmdUI* pCmdUI)
 void CGlyphForgeView::OnUpdateDeleteAllFrames(CCmdUI* pCmdUI)
 {
     pCmdUI->Enable(!m_frames.empty());
+}
+
+void CGlyphForgeView::OnUpdateSelectionCommand(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(!m_selection.empty());
+}
+
+void CGlyphForgeView::OnSelectNone()
+{
+    m_selection.clear();
+    Invalidate();
+}
+
+void CGlyphForgeView::AskToFit(CTextFrame& frame)
+{
+    const CSize text = MeasureText(frame);
+    const CSize size = frame.GetFrameSize();
+    if (size.cx >= text.cx && size.cy >= text.cy) return;
+    if (AfxMessageBox("現在の文字枠の大きさでは文字がすべて表示できません\n大きさを変更しますか？",
+                      MB_YESNO | MB_ICONQUESTION) == IDYES)
+        frame.SetFrameSize(text);
+}
+
+void CGlyphForgeView::OnFrameSize()
+{
+    DiscardPending();
+    m_nMode = 0;
+    if (m_selection.empty()) return;
+    MarkModified();
+    CTextFrame* first = m_selection.front();
+    const CSize size = first->GetFrameSize();
+    tagFramesizeSetup setup = {int(size.cx), int(size.cy), 0, 0};
+    CDlgFramesizeSetup dialog;
+    dialog.SetData(&setup);
+    dialog.SetUnit(m_nUnit);
+    dialog.EnableMouseUI(0);
+    dialog.SetPixelOnly(1);
+    if (dialog.DoModal() == IDOK) {
+        dialog.GetData(&setup);
+        m_nUnit = dialog.GetUnit();
+        for (CTextFrame* frame : m_selection) {
+            if (setup.bFitText)
+                frame->SetFrameSize(MeasureText(*frame));
+            else
+                frame->SetFrameSize(setup.nWidth, setup.nHeight);
+            LayOut(*frame);
+        }
+        m_selection.clear();
+    }
+    Invalidate();
+}
+
+void CGlyphForgeView::OnFrameFont()
+{
+    DiscardPending();
+    m_nMode = 0;
+    if (m_selection.empty()) return;
+    MarkModified();
+    CTextFrame* first = m_selection.front();
+    tagFontSetup setup;
+    first->GetFontData(&setup);
+    tagTextSetup layout;
+    first->GetTextData(&layout);
+    CDlgFontSetup dialog;
+    dialog.SetData(&setup);
+    dialog.SetUnit(m_nUnit);
+    dialog.SetVertical(layout.Writing);
+    dialog.SetPixelOnly(1);
+    if (dialog.DoModal() == IDOK) {
+        m_nUnit = dialog.GetUnit();
+        tagFontSetup chosen;
+        dialog.GetData(&chosen);
+        for (CTextFrame* frame : m_selection) {
+            tagFontSetup own;
+            frame->GetFontData(&own);
+            tagTextSetup text;
+            frame->GetTextData(&text);
+            tagFontSetup applied = chosen;
+            applied.lf.lfEscapement = own.lf.lfEscapement;
+            applied.lf.lfOrientation = own.lf.lfOrientation;
+            StoreFaceName(applied.lf, FixFaceName(applied.lf.lfFaceName, text.Writing).c_str());
+            frame->SetFontData(&applied);
+            AskToFit(*frame);
+            LayOut(*frame);
+            m_fontSetup = applied;
+        }
+        m_selection.clear();
+    }
+    Invalidate();
+}
+
+void CGlyphForgeView::OnFrameFormat()
+{
+    DiscardPending();
+    m_nMode = 0;
+    if (m_selection.empty()) return;
+    MarkModified();
+    CTextFrame* first = m_selection.front();
+    tagTextSetup layout;
+    first->GetTextData(&layout);
+    CDlgTextSetup dialog;
+    dialog.SetData(&layout);
+    dialog.SetText(first->GetText());
+    if (dialog.DoModal() == IDOK) {
+        dialog.GetData(&layout);
+        for (CTextFrame* frame : m_selection) {
+            tagFontSetup font;
+            frame->GetFontData(&font);
+            StoreFaceName(font.lf, FixFaceName(font.lf.lfFaceName, layout.Writing).c_str());
+            DeriveCharacterCell(font, layout.Writing);
+            frame->SetFontData(&font);
+            frame->SetTextData(&layout);
+            frame->SetText(dialog.GetText());
+            frame->SetTextWriting(layout.Writing);
+            AskToFit(*frame);
+            LayOut(*frame);
+        }
+        m_selection.clear();
+    }
+    Invalidate();
+}
+
+void CGlyphForgeView::OnContextMenu(CWnd*, CPoint point)
+{
+    if (m_nMode != 0) return;
+    CMenu menu;
+    menu.CreatePopupMenu();
+    const UINT selected = m_selection.empty() ? MF_GRAYED : 0;
+    menu.AppendMenu(MF_STRING | selected, ID_SELECT_NONE, "選択解除");
+    menu.AppendMenu(MF_SEPARATOR);
+    menu.AppendMenu(MF_STRING | selected, ID_FRAME_DELETE, "削除");
+    menu.AppendMenu(MF_SEPARATOR);
+    menu.AppendMenu(MF_STRING | selected, ID_FRAME_SIZE, "文字枠ｻｲｽﾞ設定");
+    menu.AppendMenu(MF_STRING | selected, ID_FRAME_FONT, "文字枠ﾌｫﾝﾄ設定");
+    menu.AppendMenu(MF_STRING | selected, ID_FRAME_FORMAT, "文字枠書式設定");
+    menu.TrackPopupMenu(TPM_RIGHTBUTTON, point.x, point.y, this);
 }

@@ -34,6 +34,12 @@ public:
     void OnAddFrame();
     void OnDeleteFrames();
     void OnDeleteAllFrames();
+    void OnSelectNone();
+    // The size, font and format dialogs, seeded by the first selected frame and applied to every
+    // selected one; the selection is emptied after OK.
+    void OnFrameSize();
+    void OnFrameFont();
+    void OnFrameFormat();
     void OnBurnFrames();
     void OnBackgroundColor();
     void OnImageSize();
@@ -54,6 +60,9 @@ protected:
     void OnUpdateAddFrame(CCmdUI* pCmdUI);
     void OnUpdateDeleteFrames(CCmdUI* pCmdUI);
     void OnUpdateDeleteAllFrames(CCmdUI* pCmdUI);
+    void OnUpdateSelectionCommand(CCmdUI* pCmdUI);
+    // The frame menu at the screen point.
+    void OnContextMenu(CWnd* pWnd, CPoint point);
 
     DECLARE_MESSAGE_MAP()
 
@@ -67,6 +76,8 @@ private:
     static void LayOut(CTextFrame& frame);
     static CSize MeasureText(CTextFrame& frame);
     void MarkModified();
+    // Asks to fit a frame narrower or lower than its text to the text.
+    static void AskToFit(CTextFrame& frame);
 
     TextFrameList m_frames;
     std::vector<CTextFrame*> m_selection;
@@ -74,4 +85,5 @@ private:
     int m_nMode = 0;
     bool m_bDragging = false;
     CPoint m_ptDrag;
+    int m_nUnit = 0;   // size unit of the frame dialogs
 };
