@@ -232,6 +232,17 @@ TEST_F(EditorTest, ClicksSelectAndMoveFrames)
     view->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(45, 35));
     EXPECT_EQ(first->GetFramePos(), CPoint(40, 30)) << "dragged by (20, 10)";
 
+    auto dragBy = [view](CPoint from, int dx, int dy) {
+        view->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(from.x, from.y));
+        view->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(from.x + dx, from.y + dy));
+        view->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(from.x + dx, from.y + dy));
+    };
+    const CRect before = first->GetFrameRect();
+    dragBy(CPoint((before.left + before.right) / 2, (before.top + before.bottom) / 2), 20, 10);
+    EXPECT_EQ(first->GetFrameRect(), before) << "the centre handle changes nothing";
+    dragBy(CPoint(before.right, before.bottom), 20, 10);
+    EXPECT_EQ(first->GetFrameRect(), CRect(before.left, before.top, before.right + 20, before.bottom + 10));
+
     view->SendMessage(WM_KEYDOWN, VK_DELETE, 0);
     ASSERT_EQ(view->Frames().size(), 1u);
     EXPECT_EQ(view->Frames().front().get(), second);

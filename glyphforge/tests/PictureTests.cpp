@@ -1,6 +1,7 @@
 // Picture files, the frames drawn over a picture and the image-size dialog.
 #include "Controls.h"
 #include "DlgFontSetup.h"
+#include "FaceNameCheck.h"
 #include "testing/FileSizeLimit.h"
 #include "FrameComposer.h"
 #include "GlyphForgeFixture.h"
@@ -20,7 +21,7 @@ constexpr COLORREF kWhite = RGB(255, 255, 255);
 std::unique_ptr<CTextFrame> VerticalFrame(const char* text, int x, int y)
 {
     EditorSettings settings = DefaultEditorSettings();
-    StoreFaceName(settings.font.lf, FixFaceName(settings.font.lf.lfFaceName, 1).c_str());
+    StoreFaceName(settings.font.lf, CheckFaceName(settings.font.lf.lfFaceName, 1).c_str());
     auto frame = std::make_unique<CTextFrame>();
     frame->SetFrameRect(0, 0, 128, 128);
     frame->SetFontData(&settings.font);
@@ -136,21 +137,6 @@ TEST_F(PictureTest, OnlyBitmapsAndJpegsAreOpened)
     }
     EXPECT_EQ(CString(PictureFilter(TRUE)), "Bitmap Files (*.bmp)|*.bmp||");
     EXPECT_EQ(CString(PictureFilter(FALSE)), "Bitmap Files (*.bmp)|*.bmp|Jpeg Files (*.jpg)|*.jpg||");
-}
-
-TEST_F(PictureTest, FaceNamesFollowTheWritingAndFallBackWhenMissing)
-{
-    const struct {
-        const char* face;
-        int writing;
-        const char* fixed;
-    } cases[] = {
-        {"ＭＳ 明朝", 1, "@ＭＳ 明朝"},
-        {"@ＭＳ 明朝", 0, "ＭＳ 明朝"},
-        {"No Such Family", 0, "ＭＳ 明朝"},
-        {"@No Such Family", 1, "@ＭＳ 明朝"},
-    };
-    for (const auto& c : cases) EXPECT_EQ(FixFaceName(c.face, c.writing), c.fixed) << c.face;
 }
 
 TEST_F(PictureTest, ImageSizeDialogTakesWholePixelsWithinTheLargestSide)

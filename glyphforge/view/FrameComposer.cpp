@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr const char* kFallbackFace = "ＭＳ 明朝";
-
 // The DC's image (32-bit rows from the top) as 24-bit DIB rows from the bottom.
 CImageBitmap ImageFromBitmap(CBitmap& bitmap, int width, int height)
 {
@@ -25,12 +23,6 @@ CImageBitmap ImageFromBitmap(CBitmap& bitmap, int width, int height)
     CImageBitmap image;
     image.SetDib(width, height, std::move(dib));
     return image;
-}
-
-int FindFamily(const LOGFONT*, const TEXTMETRIC*, DWORD fontType, LPARAM found)
-{
-    if (fontType & TRUETYPE_FONTTYPE) *reinterpret_cast<BOOL*>(found) = TRUE;
-    return 0;
 }
 
 }  // namespace
@@ -73,14 +65,4 @@ CImageBitmap SolidImage(int width, int height, COLORREF colour)
     }
     image.SetDib(width, height, std::move(dib));
     return image;
-}
-
-CString FixFaceName(const char* faceName, int writing)
-{
-    CString family(faceName ? faceName : "");
-    while (!family.empty() && family.front() == '@') family.erase(0, 1);
-    BOOL installed = FALSE;
-    if (!family.empty()) EnumFontFamilies(nullptr, family.c_str(), FindFamily, reinterpret_cast<LPARAM>(&installed));
-    if (!installed) family = kFallbackFace;
-    return writing == 1 ? "@" + family : family;
 }

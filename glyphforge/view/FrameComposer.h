@@ -2,7 +2,6 @@
 // frame's rectangle, then its text, in list order, at the picture's own resolution.
 #pragma once
 
-#include "AfxString.h"
 #include "ImageBitmap.h"
 
 #include <memory>
@@ -18,7 +17,3 @@ CImageBitmap ComposeFramesBitmap(const CImageBitmap& picture, const TextFrameLis
 
 // A picture of width × height filled with one colour; empty for a size outside 1 to 32768.
 CImageBitmap SolidImage(int width, int height, COLORREF colour);
-
-// The face name for a writing direction: "@" in front for vertical writing, none otherwise;
-// "@ＭＳ 明朝" or "ＭＳ 明朝" when the family is not installed.
-CString FixFaceName(const char* faceName, int writing);

@@ -6,6 +6,7 @@
 #include "DlgTextSetup.h"
 #include "Menu.h"
 #include "EditorSettings.h"
+#include "FaceNameCheck.h"
 #include "Gdi.h"
 #include "GlyphForgeApp.h"
 #include "GlyphForgeDoc.h"
@@ -62,7 +63,24 @@ CGlyphForgeView::CGlyphForgeView()
     m_textSetup = settings.text;
 }
 
-CGlyphForgeView::~CGlyphForgeView() = default;
+CGlyphForgeView::~CGlyphForgeView()
+{
+    m_placement.ClearWithObjects();
+}
+
+std::vector<CTextFrame*> CGlyphForgeView::Selection() const
+{
+    std::vector<CTextFrame*> frames;
+    for (int i = 0; i < m_selection.GetCount(); ++i)
+        if (CTextFrame* frame = m_selection.GetAt(i)->m_pFrame) frames.push_back(frame);
+    return frames;
+}
+
+const CTextFrame* CGlyphForgeView::PendingFrame() const
+{
+    const CImageItem* item = m_placement.GetAt(0);
+    return item ? item->m_pFrame : nullptr;
+}
 
 CGlyphForgeDoc* CGlyphForgeView::GetDocument() const
 {
@@ -96,8 +114,9 @@ void CGlyphForgeView::OnDraw(CDC* pDC)
     const int height = composed.GetHeight();
     if (client.right > width) pDC->FillSolidRect(width, 0, client.right - width, client.bottom, kOutside);
     if (client.bottom > height) pDC->FillSolidRect(0, height, width, client.bottom - height, kOutside);
-    for (CTextFrame* frame : m_selection) frame->DrawRubber(pDC);
-    if (m_pending) m_pending->DrawRubber(pDC);
+    m_selection.DrawRubber(pDC, 1.0);
+    m_selection.DrawHandles(pDC, 1.0);
+    m_placement.DrawRubber(pDC, 1.0);
 }
 
 void CGlyphForgeView::LayOut(CTextFrame& frame)
@@ -126,21 +145,23 @@ CTextFrame* CGlyphForgeView::FrameAt(const CPoint& point) const
     return nullptr;
 }
 
-bool CGlyphForgeView::IsSelected(const CTextFrame* frame) const
+void CGlyphForgeView::SelectAndMove(CTextFrame* frame, const CPoint& point)
 {
-    return std::find(m_selection.begin(), m_selection.end(), frame) != m_selection.end();
+    m_selection.AddFrame(frame);
+    m_bResizing = false;
+    m_selection.BeginMove(point);
 }
 
 void CGlyphForgeView::DiscardPending()
 {
-    m_pending.reset();
+    m_placement.ClearWithObjects();
 }
 
 void CGlyphForgeView::OnSelectMode()
 {
     DiscardPending();
     m_nMode = 0;
-    m_selection.clear();
+    m_selection.Clear();
     Invalidate();
 }
 
@@ -149,7 +170,7 @@ void CGlyphForgeView::OnAddFrame()
     DiscardPending();
     m_nMode = ID_FRAME_ADD;
     MarkModified();
-    m_selection.clear();
+    m_selection.Clear();
     auto frame = std::make_unique<CTextFrame>();
     frame->SetFrameRect(0, 0, kNewFrameSide, kNewFrameSide);
     frame->SetFontData(&m_fontSetup);
@@ -162,7 +183,7 @@ void CGlyphForgeView::OnAddFrame()
         return;
     }
     dialog.GetData(&m_textSetup);
-    const CString face = FixFaceName(m_fontSetup.lf.lfFaceName, m_textSetup.Writing);
+    const CString face = CheckFaceName(m_fontSetup.lf.lfFaceName, m_textSetup.Writing);
     StoreFaceName(m_fontSetup.lf, face.c_str());
     DeriveCharacterCell(m_fontSetup, m_textSetup.Writing);
     frame->SetFontData(&m_fontSetup);
@@ -177,7 +198,8 @@ void CGlyphForgeView::OnAddFrame()
     ScreenToClient(&cursor);
     frame->SetFramePos(cursor);
     LayOut(*frame);
-    m_pending = std::move(frame);
+    m_placement.AddFrame(frame.release());
+    m_placement.BeginMove(cursor);
     Invalidate();
 }
 
@@ -185,15 +207,17 @@ void CGlyphForgeView::OnDeleteFrames()
 {
     DiscardPending();
     m_nMode = 0;
-    if (m_selection.empty()) return;
+    if (m_selection.IsEmpty()) return;
     DeleteSelected();
     MarkModified();
 }
 
 void CGlyphForgeView::DeleteSelected()
 {
-    std::erase_if(m_frames, [this](const std::unique_ptr<CTextFrame>& frame) { return IsSelected(frame.get()); });
-    m_selection.clear();
+    std::erase_if(m_frames, [this](const std::unique_ptr<CTextFrame>& frame) {
+        return m_selection.ContainsFrame(frame.get());
+    });
+    m_selection.Clear();
     Invalidate();
 }
 
@@ -204,7 +228,7 @@ void CGlyphForgeView::OnDeleteAllFrames()
     if (m_frames.empty()) return;
     if (AfxMessageBox("すべての文字枠を削除します。よろしいですか？", MB_YESNO | MB_ICONQUESTION) != IDYES) return;
     m_frames.clear();
-    m_selection.clear();
+    m_selection.Clear();
     MarkModified();
     Invalidate();
 }
@@ -220,7 +244,7 @@ void CGlyphForgeView::OnBurnFrames()
     if (AfxMessageBox("文字枠を画像に書き込み、文字枠をすべて削除します。", MB_YESNO | MB_ICONQUESTION) != IDYES) return;
     document->m_image = ComposeFramesBitmap();
     m_frames.clear();
-    m_selection.clear();
+    m_selection.Clear();
     // Burning changes the picture: closing must not drop it unasked.
     MarkModified();
     Invalidate();
@@ -264,58 +288,81 @@ void CGlyphForgeView::OnImageSize()
 void CGlyphForgeView::OnLButtonDown(UINT nFlags, CPoint point)
 {
     if (m_nMode == int(ID_FRAME_ADD)) {
-        if (m_pending) {
-            m_pending->SetFramePos(point);
-            LayOut(*m_pending);
-            m_frames.push_back(std::move(m_pending));
+        if (CImageItem* item = m_placement.GetAt(0)) {
+            CTextFrame* frame = item->m_pFrame;
+            frame->SetFrameRect(item->m_rcRubber);
+            LayOut(*frame);
+            m_frames.emplace_back(frame);
+            m_placement.Clear();
         }
         m_nMode = 0;
         Invalidate();
         return;
     }
     CTextFrame* hit = FrameAt(point);
-    m_bDragging = false;
-    if ((nFlags & MK_CONTROL) && !m_selection.empty()) {
+    m_bDragging = true;
+    if (m_selection.IsEmpty()) {
+        if (hit)
+            SelectAndMove(hit, point);
+        else
+            m_bDragging = false;
+    } else if (nFlags & MK_CONTROL) {
         if (!hit)
-            m_selection.clear();
-        else if (!IsSelected(hit))
-            m_selection.push_back(hit);
+            m_selection.Clear();
+        else if (!m_selection.ContainsFrame(hit))
+            m_selection.AddFrame(hit);
+        m_bDragging = false;
     } else {
-        if (!hit || !IsSelected(hit)) m_selection.clear();
-        if (hit && !IsSelected(hit)) m_selection.push_back(hit);
-        m_bDragging = hit != nullptr;
-        m_ptDrag = point;
+        const int code = m_selection.HitTest(point, 1.0);
+        if (code == hitNone) {
+            m_selection.Clear();
+            if (hit)
+                SelectAndMove(hit, point);
+            else
+                m_bDragging = false;
+        } else if (code == hitInside) {
+            m_bResizing = false;
+            m_selection.BeginMove(point);
+        } else {
+            m_bResizing = true;
+            m_selection.BeginResize(point, code);
+        }
     }
     Invalidate();
 }
 
 void CGlyphForgeView::OnMouseMove(UINT nFlags, CPoint point)
 {
-    if (m_nMode == int(ID_FRAME_ADD) && m_pending) {
-        m_pending->SetFramePos(point);
+    if (m_nMode == int(ID_FRAME_ADD) && !m_placement.IsEmpty()) {
+        m_placement.DragMove(point);
         Invalidate();
         return;
     }
-    if (!m_bDragging || !(nFlags & MK_LBUTTON) || m_selection.empty()) return;
-    const int dx = point.x - m_ptDrag.x;
-    const int dy = point.y - m_ptDrag.y;
-    m_ptDrag = point;
-    for (CTextFrame* frame : m_selection) {
-        const CPoint at = frame->GetFramePos();
-        frame->SetFramePos(at.x + dx, at.y + dy);
-        LayOut(*frame);
-    }
+    if (!m_bDragging || !(nFlags & MK_LBUTTON) || m_selection.IsEmpty()) return;
+    if (m_bResizing)
+        m_selection.DragResize(point);
+    else
+        m_selection.DragMove(point);
     Invalidate();
 }
 
 void CGlyphForgeView::OnLButtonUp(UINT, CPoint)
 {
+    if (!m_bDragging) return;
     m_bDragging = false;
+    for (int i = 0; i < m_selection.GetCount(); ++i) {
+        CImageItem* item = m_selection.GetAt(i);
+        if (!item->m_pFrame) continue;
+        item->m_pFrame->SetFrameRect(item->m_rcRubber);
+        LayOut(*item->m_pFrame);
+        item->m_rcBase = item->m_rcRubber;
+    }
+    Invalidate();
 }
 
 void CGlyphForgeView::OnKeyDown(UINT nChar, UINT, UINT)
 {
-    if (nChar == VK_DELETE && m_nMode == 0 && !m_selection.empty()) DeleteSelected();
+    if (nChar == VK_DELETE && m_nMode == 0 && !m_selection.IsEmpty()) DeleteSelected();
 }
 
 void CGlyphForgeView::OnUpdateSelectMode(CCmdUI* pCmdUI)
@@ -331,7 +378,7 @@ void CGlyphForgeView::OnUpdateAddFrame(CCmdUI* pCmdUI)
 
 void CGlyphForgeView::OnUpdateDeleteFrames(CCmdUI* pCmdUI)
 {
-    pCmdUI->Enable(!m_selection.empty());
+    pCmdUI->Enable(!m_selection.IsEmpty());
 }
 
 void CGlyphForgeView::OnUpdateDeleteAllFrames(CCmdUI* pCmdUI)
@@ -341,12 +388,12 @@ void CGlyphForgeView::OnUpdateDeleteAllFrames(CCmdUI* pCmdUI)
 
 void CGlyphForgeView::OnUpdateSelectionCommand(CCmdUI* pCmdUI)
 {
-    pCmdUI->Enable(!m_selection.empty());
+    pCmdUI->Enable(!m_selection.IsEmpty());
 }
 
 void CGlyphForgeView::OnSelectNone()
 {
-    m_selection.clear();
+    m_selection.Clear();
     Invalidate();
 }
 
@@ -364,9 +411,9 @@ void CGlyphForgeView::OnFrameSize()
 {
     DiscardPending();
     m_nMode = 0;
-    if (m_selection.empty()) return;
+    if (m_selection.IsEmpty()) return;
     MarkModified();
-    CTextFrame* first = m_selection.front();
+    CTextFrame* first = Selection().front();
     const CSize size = first->GetFrameSize();
     tagFramesizeSetup setup = {int(size.cx), int(size.cy), 0, 0};
     CDlgFramesizeSetup dialog;
@@ -377,14 +424,14 @@ void CGlyphForgeView::OnFrameSize()
     if (dialog.DoModal() == IDOK) {
         dialog.GetData(&setup);
         m_nUnit = dialog.GetUnit();
-        for (CTextFrame* frame : m_selection) {
+        for (CTextFrame* frame : Selection()) {
             if (setup.bFitText)
                 frame->SetFrameSize(MeasureText(*frame));
             else
                 frame->SetFrameSize(setup.nWidth, setup.nHeight);
             LayOut(*frame);
         }
-        m_selection.clear();
+        m_selection.Clear();
     }
     Invalidate();
 }
@@ -393,9 +440,9 @@ void CGlyphForgeView::OnFrameFont()
 {
     DiscardPending();
     m_nMode = 0;
-    if (m_selection.empty()) return;
+    if (m_selection.IsEmpty()) return;
     MarkModified();
-    CTextFrame* first = m_selection.front();
+    CTextFrame* first = Selection().front();
     tagFontSetup setup;
     first->GetFontData(&setup);
     tagTextSetup layout;
@@ -409,7 +456,7 @@ void CGlyphForgeView::OnFrameFont()
         m_nUnit = dialog.GetUnit();
         tagFontSetup chosen;
         dialog.GetData(&chosen);
-        for (CTextFrame* frame : m_selection) {
+        for (CTextFrame* frame : Selection()) {
             tagFontSetup own;
             frame->GetFontData(&own);
             tagTextSetup text;
@@ -417,13 +464,13 @@ void CGlyphForgeView::OnFrameFont()
             tagFontSetup applied = chosen;
             applied.lf.lfEscapement = own.lf.lfEscapement;
             applied.lf.lfOrientation = own.lf.lfOrientation;
-            StoreFaceName(applied.lf, FixFaceName(applied.lf.lfFaceName, text.Writing).c_str());
+            StoreFaceName(applied.lf, CheckFaceName(applied.lf.lfFaceName, text.Writing).c_str());
             frame->SetFontData(&applied);
             AskToFit(*frame);
             LayOut(*frame);
             m_fontSetup = applied;
         }
-        m_selection.clear();
+        m_selection.Clear();
     }
     Invalidate();
 }
@@ -432,9 +479,9 @@ void CGlyphForgeView::OnFrameFormat()
 {
     DiscardPending();
     m_nMode = 0;
-    if (m_selection.empty()) return;
+    if (m_selection.IsEmpty()) return;
     MarkModified();
-    CTextFrame* first = m_selection.front();
+    CTextFrame* first = Selection().front();
     tagTextSetup layout;
     first->GetTextData(&layout);
     CDlgTextSetup dialog;
@@ -442,10 +489,10 @@ void CGlyphForgeView::OnFrameFormat()
     dialog.SetText(first->GetText());
     if (dialog.DoModal() == IDOK) {
         dialog.GetData(&layout);
-        for (CTextFrame* frame : m_selection) {
+        for (CTextFrame* frame : Selection()) {
             tagFontSetup font;
             frame->GetFontData(&font);
-            StoreFaceName(font.lf, FixFaceName(font.lf.lfFaceName, layout.Writing).c_str());
+            StoreFaceName(font.lf, CheckFaceName(font.lf.lfFaceName, layout.Writing).c_str());
             DeriveCharacterCell(font, layout.Writing);
             frame->SetFontData(&font);
             frame->SetTextData(&layout);
@@ -454,7 +501,7 @@ void CGlyphForgeView::OnFrameFormat()
             AskToFit(*frame);
             LayOut(*frame);
         }
-        m_selection.clear();
+        m_selection.Clear();
     }
     Invalidate();
 }
@@ -464,7 +511,7 @@ void CGlyphForgeView::OnContextMenu(CWnd*, CPoint point)
     if (m_nMode != 0) return;
     CMenu menu;
     menu.CreatePopupMenu();
-    const UINT selected = m_selection.empty() ? MF_GRAYED : 0;
+    const UINT selected = m_selection.IsEmpty() ? MF_GRAYED : 0;
     menu.AppendMenu(MF_STRING | selected, ID_SELECT_NONE, "選択解除");
     menu.AppendMenu(MF_SEPARATOR);
     menu.AppendMenu(MF_STRING | selected, ID_FRAME_DELETE, "削除");

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "FrameComposer.h"
+#include "ImageItemList.h"
 #include "SetupRecords.h"
 #include "View.h"
 
@@ -24,10 +25,11 @@ public:
     CImageBitmap ComposeFramesBitmap() const;
 
     const TextFrameList& Frames() const { return m_frames; }
-    const std::vector<CTextFrame*>& Selection() const { return m_selection; }
+    // The selected frames in selection order.
+    std::vector<CTextFrame*> Selection() const;
     int Mode() const { return m_nMode; }
     // The frame waiting to be placed, or null.
-    const CTextFrame* PendingFrame() const { return m_pending.get(); }
+    const CTextFrame* PendingFrame() const;
 
     void OnSelectMode();
     // Asks for the text of a new frame, which then follows the mouse until a left click places it.
@@ -71,7 +73,8 @@ private:
     void DiscardPending();
     void DeleteSelected();
     CTextFrame* FrameAt(const CPoint& point) const;
-    bool IsSelected(const CTextFrame* frame) const;
+    // Selects the frame and begins moving the selection at the point.
+    void SelectAndMove(CTextFrame* frame, const CPoint& point);
     // The frame laid out against a DC of the picture's resolution.
     static void LayOut(CTextFrame& frame);
     static CSize MeasureText(CTextFrame& frame);
@@ -80,10 +83,10 @@ private:
     static void AskToFit(CTextFrame& frame);
 
     TextFrameList m_frames;
-    std::vector<CTextFrame*> m_selection;
-    std::unique_ptr<CTextFrame> m_pending;
+    CImageItemList m_selection;
+    CImageItemList m_placement;   // owns the frame waiting to be placed
     int m_nMode = 0;
     bool m_bDragging = false;
-    CPoint m_ptDrag;
+    bool m_bResizing = false;
     int m_nUnit = 0;   // size unit of the frame dialogs
 };
