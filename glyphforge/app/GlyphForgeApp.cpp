@@ -1,5 +1,6 @@
 #include "GlyphForgeApp.h"
 
+#include "AboutDlg.h"
 #include "AfxRes.h"
 #include "ChildFrame.h"
 #include "DocTemplate.h"
@@ -19,6 +20,7 @@ BEGIN_MESSAGE_MAP(CGlyphForgeApp, CWinApp)
     ON_COMMAND(ID_FILE_NEW, OnFileNewImage)
     ON_COMMAND(ID_FILE_OPEN, OnFileOpenImage)
     ON_COMMAND(ID_HELP, OnHelp)
+    ON_COMMAND(ID_APP_ABOUT, OnAppAbout)
     ON_COMMAND(ID_FILE_PRINT_SETUP, OnFilePrintSetup)
 END_MESSAGE_MAP()
 
@@ -93,4 +95,10 @@ void CGlyphForgeApp::OnHelp()
     const size_t slash = program.find_last_of('/');
     program = slash == CString::npos ? CString(".") : program.substr(0, slash);
     AfxShellOpenFile((program + "/GlyphForge.chm").c_str());
+}
+
+void CGlyphForgeApp::OnAppAbout()
+{
+    CAboutDlg dialog;
+    dialog.DoModal();
 }

@@ -19,6 +19,7 @@ public:
     void OnFileNewImage();
     void OnFileOpenImage();
     void OnHelp();
+    void OnAppAbout();
 
     EditorSettings m_settings;
     BOOL m_bBitmapsOnly = FALSE;

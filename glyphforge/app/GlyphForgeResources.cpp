@@ -1,4 +1,5 @@
 // The menus, accelerators, strings and the image-size dialog of the resource set "GlyphForge".
+#include "AboutDlg.h"
 #include "AfxRes.h"
 #include "Controls.h"
 #include "GlyphForgeResource.h"
@@ -22,6 +23,7 @@ const AfxMenuEntry kMainMenu[] = {
     {K::end, 0, nullptr},
     {K::popup, 0, "ﾍﾙﾌﾟ(&H)"},
     {K::item, ID_HELP, "目次(&H)"},
+    {K::item, ID_APP_ABOUT, "ﾊﾞｰｼﾞｮﾝ情報(&A)..."},
     {K::end, 0, nullptr},
 };
 
@@ -55,6 +57,7 @@ const AfxMenuEntry kImageMenu[] = {
     {K::end, 0, nullptr},
     {K::popup, 0, "ﾍﾙﾌﾟ(&H)"},
     {K::item, ID_HELP, "目次(&H)"},
+    {K::item, ID_APP_ABOUT, "ﾊﾞｰｼﾞｮﾝ情報(&A)..."},
     {K::end, 0, nullptr},
 };
 
@@ -80,6 +83,7 @@ const AfxStringTableRegistration s_strings(kGlyphForgeResourceSet, {
     {ID_BACKGROUND_COLOR, "画像を一色で塗りつぶします\n背景色"},
     {ID_BURN_FRAMES, "文字枠を画像に書き込みます\n文字枠の書き込み"},
     {ID_SELECT_MODE, "文字枠を選択します\n選択"},
+    {ID_APP_ABOUT, "ﾊﾞｰｼﾞｮﾝ情報を表示します\nﾊﾞｰｼﾞｮﾝ情報"},
     {ID_FRAME_ADD, "文字枠を追加します\n文字枠追加"},
     {ID_FRAME_DELETE, "選択した文字枠を削除します\n文字枠削除"},
     {ID_FRAME_SIZE, "選択した文字枠の大きさを変更します\n文字枠ｻｲｽﾞ変更"},
@@ -105,5 +109,13 @@ const AfxDialogControl kImageSizeControls[] = {
 const AfxDialogTemplate kImageSize = {IDD_IMAGE_SIZE, "画像の大きさ", WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 163, 70,
                                       "ＭＳ Ｐゴシック", 9, kImageSizeControls};
 const AfxResourceRegistration s_imageSize(kGlyphForgeResourceSet, kImageSize);
+
+const AfxDialogControl kAboutControls[] = {
+    {IDC_ABOUT_VERSION, "STATIC", "GlyphForge", WS_VISIBLE, 10, 12, 150, 8},
+    {IDOK, "BUTTON", "OK", kFirstTab | BS_DEFPUSHBUTTON, 166, 8, 40, 14},
+};
+const AfxDialogTemplate kAbout = {IDD_ABOUTBOX, "GlyphForgeのﾊﾞｰｼﾞｮﾝ情報", WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 214, 34,
+                                  "ＭＳ Ｐゴシック", 9, kAboutControls};
+const AfxResourceRegistration s_about(kGlyphForgeResourceSet, kAbout);
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The editor's road: a new picture from the image-size dialog, a text frame placed by a click, the
 // picture saved and read back, frames burnt in, and closing a modified picture.
+#include "AboutDlg.h"
 #include "ChildFrame.h"
 #include "DocTemplate.h"
 #include "GlyphForgeDoc.h"
@@ -298,6 +299,16 @@ TEST_F(EditorTest, FrameDialogsApplyToEverySelectedFrame)
     view->OnDeleteAllFrames();
     EXPECT_EQ(messages.Texts(), std::vector<CString>{"すべての文字枠を削除します。よろしいですか？"});
     EXPECT_TRUE(view->Frames().empty());
+}
+
+TEST_F(EditorTest, TheAboutBoxNamesTheProgram)
+{
+    responder.Then(IDD_ABOUTBOX, [](CDialogDriver& d) {
+        EXPECT_EQ(d.Caption(), "GlyphForgeのﾊﾞｰｼﾞｮﾝ情報");
+        EXPECT_EQ(d.Text(IDC_ABOUT_VERSION), "GlyphForge Version 1.0.0");
+        d.Click(IDOK);
+    });
+    GlyphForgeApp().OnAppAbout();
 }
 
 }  // namespace
