@@ -158,6 +158,22 @@ TEST_F(EditorTest, BurningFramesChangesThePictureAndMarksItModified)
     view->FillBackground(RGB(0, 0, 255));
     EXPECT_EQ(PixelAt(document->m_image, 30, 30), RGB(0, 0, 255));
     EXPECT_TRUE(document->IsModified());
+
+    const struct {
+        const char* width;
+        bool resized;
+    } sizes[] = {{"40000", false}, {"240", true}};
+    for (const auto& c : sizes) {
+        document->SetModifiedFlag(FALSE);
+        responder.Then(IDD_IMAGE_SIZE, [&c](CDialogDriver& d) {
+            d.Type(IDC_IMAGE_WIDTH, c.width);
+            d.Click(c.resized ? IDOK : IDCANCEL);
+        });
+        view->OnImageSize();
+        EXPECT_EQ(document->m_image.GetWidth(), c.resized ? 240 : 480) << c.width;
+        EXPECT_EQ(document->m_nWidth, document->m_image.GetWidth()) << c.width;
+        EXPECT_EQ(bool(document->IsModified()), c.resized) << c.width;
+    }
 }
 
 TEST_F(EditorTest, ClosingAModifiedPictureAsksAndKeepsItWhenTheSaveFails)
