@@ -3,7 +3,7 @@
 #include "CommandManager.h"
 #include "DisplayList.h"
 #include "Element.h"
-#include "MessageService.h"
+#include "ElementProperty.h"
 #include "MirrorModel.h"
 #include "ModelerApp.h"
 #include "ModelerDoc.h"
@@ -94,8 +94,8 @@ int CCommand36911::Execute()
 
 int CCommand36919::Execute()
 {
-    CDisplayList* list = m_pDoc ? m_pDoc->GetDisplayList() : nullptr;
-    if (list && m_arg.HasPicks() && list->FindElementById(m_arg.GetPickedId(0)))
-        AfxMessageBox("要素のプロパティシートはこの版ではまだ使えません。", MB_OK);
+    if (!m_pDoc || !m_arg.HasPicks()) return 1;
+    CElementProperty sheet(36919, nullptr, 0);
+    sheet.SetElement(m_arg.GetPickedId(0), m_pDoc->GetModelDisplayList(), m_pDoc);
     return 1;
 }

@@ -1,6 +1,5 @@
 // Hiding picked elements of the model mirror (36911, any selection mode), showing every element again (36912, at
-// once), and the element properties of a picked element (36919), whose property sheet is not built yet: it says
-// so in a message.
+// once), and the property sheet of each picked element (36919).
 #pragma once
 
 #include "ModelCommand.h"

@@ -30,6 +30,7 @@
 #include "PartCommands.h"
 #include "EditCommands.h"
 #include "ElementRegistration.h"
+#include "HistoryRegistration.h"
 
 #include <map>
 #include <new>
@@ -69,6 +70,7 @@ std::map<int, CommandCreator>& Registry()
         RegisterPartCommands(classes);
         RegisterEditCommands(classes);
         RegisterElementCommands(classes);
+        RegisterHistoryCommands(classes);
         return classes;
     }();
     return registry;

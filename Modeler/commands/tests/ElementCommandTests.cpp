@@ -1,9 +1,17 @@
 // The element commands on blocks of their own bodies: the deletion text of each element kind and what the kernel
 // then has, the shell kinds the deletion page lets a pick take, and simplifications of several bodies in one step.
 #include "CommandManager.h"
+#include "DialogResponder.h"
+#include "DlgCutVolume.h"
 #include "DisplayList.h"
 #include "Element.h"
 #include "ElementCommands.h"
+#include "ElementProperty.h"
+#include "GlueCommand.h"
+#include "KitCore.h"
+#include "ModelerView.h"
+#include "RenameCommand.h"
+#include "StoneQuantityCommand.h"
 #include "VisibilityCommands.h"
 #include "SheetParam.h"
 #include "SolidFixture.h"
@@ -136,6 +144,176 @@ TEST_F(ElementCommandTest, HiddenEdgesComeBackWithShowAll)
     ASSERT_EQ(CCommandManager::Execute(36912), 1);
     for (int edge : edges) EXPECT_EQ(list->FindElementById(CId(kKindEdge, rbMCurrent(), body, edge, 0))->visible, 1);
     EXPECT_NE(CCommandManager::GetCurrentId(), 36912u) << "no command stays";
+}
+
+TEST_F(ElementCommandTest, ARenamedRoleKeepsItsNameAsOneLiteral)
+{
+    AddStone(0, 100, 50, 30);
+    ClearBody();
+    MakeShell("#c{Coord[0,0,0]} #l{100} #l{50} #l{30} $block;");
+    const int body = rbBCurrent();
+    ASSERT_GE(rbBRoleNumber(body), 1);
+    const struct {
+        const char* typed;
+        const char* literal;
+        const char* stored;
+    } cases[] = {
+        {"奥行", "#U{\"奥行\"} $SetRName", "奥行"},
+        {"a}b$c;d\"e", "$SetRName", "a}b$c;de"},
+        {"back\\slash %s %d", "$SetRName", "back\\slash %s %d"},
+        {"", "#U{\"\"} $SetRName", ""},
+    };
+    for (const auto& c : cases) {
+        Recording<CRenameCommand> rename(31027);
+        rename.HandleEvent(m_view, kEventStart, 0, 0, 0);
+        EXPECT_EQ(m_view->GetDisplaySwitch(7), 1) << "roles shown while the command runs";
+        PickElements(*rename.GetArgument(0), ELEM_ROLE, {1});
+        CDialogResponder responder;
+        responder.Then(1512, [&](CDialogDriver& d) {
+            d.Type(4101, c.typed);
+            d.Click(IDOK);
+        });
+        rename.NextStep(kEventLButtonUp);
+        ASSERT_EQ(rename.sent.size(), 1u) << c.typed;
+        const std::string text = rename.sent[0];
+        EXPECT_NE(text.find("#R{RID["), std::string::npos) << text;
+        EXPECT_NE(text.find(c.literal), std::string::npos) << text;
+        EXPECT_EQ(text.find("$SetRName"), text.rfind("$SetRName")) << "one word: " << text;
+        char stored[256] = {};
+        atGet(body, 1, ELEM_ROLE, "RTNAME", int(sizeof stored), stored);
+        EXPECT_STREQ(stored, c.stored) << text;
+        EXPECT_EQ(rename.GetStep(), 0);
+        rename.OnCancel();
+        EXPECT_EQ(m_view->GetDisplaySwitch(7), 0) << "switch back after the command";
+    }
+}
+
+TEST_F(ElementCommandTest, ACancelledRenameSendsNothing)
+{
+    AddStone(0, 100, 50, 30);
+    ClearBody();
+    MakeShell("#c{Coord[0,0,0]} #l{100} #l{50} #l{30} $block;");
+    Recording<CRenameCommand> rename(31027);
+    rename.HandleEvent(m_view, kEventStart, 0, 0, 0);
+    PickElements(*rename.GetArgument(0), ELEM_ROLE, {1});
+    CDialogResponder responder;
+    responder.Then(1512, [](CDialogDriver& d) { d.Click(IDCANCEL); });
+    rename.NextStep(kEventLButtonUp);
+    EXPECT_TRUE(rename.sent.empty());
+    EXPECT_EQ(responder.Pending(), 0);
+}
+
+TEST_F(ElementCommandTest, ThePickedElementOpensItsPropertySheet)
+{
+    AddStone(0, 100, 50, 30);
+    CCommand36919 properties(36919);
+    Start(properties, 1);
+    PickElements(*properties.GetArgument(0), kKindBody, {0});
+    CString caption;
+    CDialogResponder responder;
+    responder.Then(36919, [&](CDialogDriver& d) {
+        caption = d.Caption();
+        d.Click(IDCANCEL);
+    });
+    properties.NextStep(kEventLButtonUp);
+    EXPECT_EQ(responder.Pending(), 0) << "the sheet ran";
+    EXPECT_FALSE(caption.empty());
+    EXPECT_EQ(properties.GetStep(), 0) << "waits for the next pick";
+}
+
+TEST_F(ElementCommandTest, GlueSendsTheWordOfItsMannerAndPickForm)
+{
+    const struct {
+        int option, mode, picks;
+        const char* ends;
+        int filter, shellsAfter;
+    } cases[] = {
+        {0, 2, 2, "$L2S1 $glushl2", 12, 1},
+        {1, 2, 1, " $L2S1$glusf3", 4, 2},
+        {2, 1, 1, "$glucv1", 0, 2},
+    };
+    for (const auto& c : cases) {
+        ClearBody();
+        AddStone(0, 100, 50, 30);
+        MakeShell("#c{Coord[0,0,30]} #l{100} #l{50} #l{30} $Block;");
+        ASSERT_EQ(ShellCount(), 2);
+        int count = 0;
+        int* numbers = rbBShell(rbBCurrent(), &count);
+        const std::vector<int> shells(numbers, numbers + count);
+        db_Free(numbers);
+
+        m_app->SetPickMode(127, c.mode);
+        m_app->SetPickModeBits(c.mode);
+        Recording<CGlueCommand> glue(31020);
+        CDialogResponder responder;
+        responder.Then(1084, [&](CDialogDriver& d) {
+            d.Click(4401 + c.option);
+            d.Click(IDOK);
+        });
+        glue.HandleEvent(m_view, kEventStart, 0, 0, 0);
+        ASSERT_EQ(glue.GetOption(), c.option);
+        EXPECT_EQ(glue.GetArgument(0)->m_nShapeClassMask, c.filter);
+        if (c.mode == 1)
+            PickElements(*glue.GetArgument(0), kKindBody, {0});
+        else
+            PickElements(*glue.GetArgument(0), kKindShell, std::vector<int>(shells.begin(), shells.begin() + c.picks));
+        glue.NextStep(kEventLButtonUp);
+        ASSERT_EQ(glue.sent.size(), 1u);
+        const std::string text = glue.sent[0];
+        EXPECT_EQ(text.rfind(c.ends), text.size() - std::string(c.ends).size()) << text;
+        if (c.picks == 1 && c.mode == 2) EXPECT_EQ(text.rfind("#L{LID[", 0), 0u) << text;
+        EXPECT_EQ(ShellCount(), c.shellsAfter) << text;
+        if (c.shellsAfter == 1) EXPECT_NEAR(LastShell()[0], 300000.0, 1e-6);
+    }
+}
+
+TEST_F(ElementCommandTest, GlueKeepsItsMannerAcrossModesAndEndsWhenItsPanelIsCancelled)
+{
+    AddStone(0, 100, 50, 30);
+    m_app->SetPickMode(127, 2);
+    m_app->SetPickModeBits(2);
+    CGlueCommand glue(31020);
+    CDialogResponder responder;
+    responder.Then(1084, [](CDialogDriver& d) {
+        d.Click(4402);
+        d.Click(IDOK);
+    });
+    glue.HandleEvent(m_view, kEventStart, 0, 0, 0);
+    glue.OnDocumentChanged(1);
+    glue.OnDocumentChanged(2);
+    EXPECT_EQ(glue.GetArgument(0)->m_nShapeClassMask, 4);
+
+    responder.Then(1084, [](CDialogDriver& d) { d.Click(IDCANCEL); });
+    ASSERT_EQ(CCommandManager::Execute(31020), 1);
+    EXPECT_EQ(responder.Pending(), 0);
+    EXPECT_NE(CCommandManager::GetCurrentId(), 31020u);
+}
+
+TEST_F(ElementCommandTest, TheQuantityReportCountsStonesBeforeTheCut)
+{
+    const struct {
+        double side;
+        const char* before;
+    } cases[] = {
+        {0, "0.000  [切]"},
+        {303, "1.000  [切]"},
+    };
+    for (const auto& c : cases) {
+        if (c.side > 0) AddStone(0, c.side, c.side, c.side);
+        CString before, after;
+        CDialogResponder responder;
+        responder.Then(1534, [&](CDialogDriver& d) {
+            auto& panel = static_cast<CDlgCutVolume&>(d.Dialog());
+            before = panel.m_list.GetItemText(0, 1);
+            after = panel.m_list.GetItemText(1, 1);
+            d.Click(IDOK);
+        });
+        ASSERT_EQ(CCommandManager::Execute(37325), 1);
+        EXPECT_EQ(responder.Pending(), 0);
+        EXPECT_EQ(before, c.before);
+        if (c.side == 0) EXPECT_EQ(after, c.before);
+        EXPECT_NE(CCommandManager::GetCurrentId(), 37325u) << "ends in its start";
+    }
 }
 
 }  // namespace

@@ -61,7 +61,8 @@ constexpr StartDialog kStartDialogs[] = {
     {37313, IDD_FILE_SAVE, IDCANCEL}, {32700, IDD_EDGE_ROUND, IDCANCEL}, {32701, IDD_EDGE_ROUND, IDCANCEL},
     {32905, IDD_HOLE_TABLE, IDCANCEL}, {32810, IDD_FILE_OPEN, IDCANCEL}, {32800, IDD_FILE_OPEN, IDCANCEL},
     {36007, IDD_PRINT_SETTINGS, IDCANCEL}, {39004, IDD_VIEW_ROTATION, IDCANCEL},
-    {37003, IDD_RENDER_CATALOG, IDCANCEL}, {32703, IDD_EDGE_ROUND, IDCANCEL}, {32704, IDD_EDGE_ROUND, IDCANCEL}};
+    {37003, IDD_RENDER_CATALOG, IDCANCEL}, {32703, IDD_EDGE_ROUND, IDCANCEL}, {32704, IDD_EDGE_ROUND, IDCANCEL},
+    {31020, IDD_GLUE_OPTION, IDOK}, {37325, IDD_CUT_VOLUME, IDOK}};
 
 TEST_F(PromptTextTest, EveryCommandOpensWithAPromptThatHasText)
 {
@@ -124,6 +125,8 @@ TEST(PromptTexts, LaterStepsOfTheCommandsShowText)
         {"underlays", {20607, 20608, 20784}},
         {"view images", {20305, 20311, 20312, 20313, 20317, 20318, 20843, 20845, 51112}},
         {"section plane", {20843}},
+        {"glue", Range(20706, 20711)},
+        {"rename and modify by dimension", {20039, 20040, 20041, 20050, 20267, 20798, 20843, 20848}},
         {"part files", {20785, 20844, 20851, 20852, 23024}},
         {"stone attributes", {20785, 20786, 20843, 51077, 51078}},
         {"soil and paving stones", {20504, 20508, 20604, 20608, 23027, 23028, 51089, 51090, 51091, 22319, 22800,

@@ -1,0 +1,30 @@
+#include "StoneQuantityCommand.h"
+
+#include "CommandManager.h"
+#include "DlgCutVolume.h"
+#include "ModelerDoc.h"
+#include "StoneFrames.h"
+
+namespace {
+
+CString CutText(double value)
+{
+    CString text;
+    text.Format("%.3f  [切]", value);
+    return text;
+}
+
+}  // namespace
+
+int CStoneQuantityCommand::OnCommand()
+{
+    double before = 0.0;
+    double after = 0.0;
+    if (m_pDoc) SumStoneVolumes(*m_pDoc, before, after, 1);
+    CDlgCutVolume panel;
+    panel.m_strBefore = CutText(before);
+    panel.m_strAfter = CutText(after);
+    panel.DoModal();
+    CCommandManager::EndCommand();
+    return 0;
+}

@@ -1,0 +1,8 @@
+// Registers the history commands with the factory.
+#pragma once
+
+#include "CommandFactory.h"
+
+#include <map>
+
+void RegisterHistoryCommands(std::map<int, CommandCreator>& classes);
