@@ -13,6 +13,7 @@
 #include "DocumentStream.h"
 #include "FilePreviewOpenDialog.h"
 #include "FilePreviews.h"
+#include "FileTemplateOpenDialog.h"
 #include "ImageBitmap.h"
 #include "ResourceIds.h"
 #include "SystemSettings.h"
@@ -206,6 +207,44 @@ TEST_F(FilePreviewDialog, ThePickedDrawingShowsItsThumbnail)
     dialog.m_ofn.lpstrInitialDir = Files().string();
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
     EXPECT_EQ(responder.Pending(), 0);
+}
+
+TEST_F(FilePreviewDialog, ThePickedTemplateShowsItsPictureAndDescription)
+{
+    CImageBitmap picture;
+    std::vector<BYTE> rows(PackedRowBytes(96) * 96);
+    for (std::size_t at = 0; at + 2 < rows.size(); at += 3) rows[at] = 180;   // blue
+    ASSERT_TRUE(picture.SetDib(96, 96, rows));
+    for (const char* name : {"X.str", "Y.str"}) WriteText(Files() / name, "0");
+    ASSERT_TRUE(picture.SaveBmp(PathOf("X.Bmp").c_str()));
+    WriteText(Files() / "x.TXT", Cp932FromUtf8("和型\r\n二段") + "\r\n");
+
+    const Picture none = NoPreview();
+    struct Case {
+        const char* file;
+        COLORREF centre;
+        const char* description;
+    };
+    const Case kCases[] = {
+        {"X.str", RGB(0, 0, 180), "和型\r\n二段\r\n"},
+        {"Y.str", none[48 * 96 + 48], "和型\r\n二段\r\n"},   // no picture, no description: the last one stays
+        {"gone.str", none[48 * 96 + 48], "和型\r\n二段\r\n"},
+    };
+    CDialogResponder responder;
+    responder.Then(IDD_FILE_OPEN, [&](CDialogDriver& d) {
+        for (const Case& c : kCases) {
+            static_cast<CFileDialog&>(d.Dialog()).SelectFile(PathOf(c.file).c_str());
+            d.Pump();
+            EXPECT_EQ(Shown(d)[48 * 96 + 48], c.centre) << c.file;
+            EXPECT_EQ(d.Text(IDC_TEMPLATE_DESCRIPTION), c.description) << c.file;
+        }
+        d.Type(IDC_FILE_NAME, "X.str");
+        d.Click(IDOK);
+    });
+    CFileTemplateOpenDialog dialog(TRUE, ".str", nullptr, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, "(*.str)|*.str||");
+    dialog.m_ofn.lpstrInitialDir = Files().string();
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(dialog.GetPathName(), PathOf("X.str"));
 }
 
 TEST_F(FilePreviewDialog, TheFileTypeEnablesTheBoxesAndTheirStatesComeBack)
