@@ -17,7 +17,6 @@ END_MESSAGE_MAP()
 namespace {
 
 constexpr int kAreaHeight = 101;
-constexpr int kPreviewSide = 96;
 constexpr int kBoxWidth = 200;
 constexpr int kBoxHeight = 15;
 

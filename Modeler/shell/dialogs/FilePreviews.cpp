@@ -134,7 +134,7 @@ BOOL LoadFilePreview(const char* path, CBitmap& bitmap)
     if (HasExtension(file, {"wjp", "q3p", "wjf", "q3f"})) {
         const CString picture = FindCompanionFile(path, ".BMP");
         CImageBitmap image;
-        if (picture.IsEmpty() || !image.LoadBitmapFile(picture.c_str(), 0, 0)) return FALSE;
+        if (picture.IsEmpty() || !image.LoadBitmapFile(picture.c_str(), kPreviewSide, kPreviewSide)) return FALSE;
         return BitmapFromDibRows(bitmap, image.GetWidth(), image.GetHeight(), image.DibBits().data());
     }
     return FALSE;

@@ -15,6 +15,8 @@ PackedImage ReadDocumentPreview(const char* path);
 // The file in path's folder with path's name and the extension, found without regard to case; empty
 // when there is none.
 CString FindCompanionFile(const char* path, const char* extension);
+// The side of the square previews; pictures of other sizes are stretched to it.
+constexpr int kPreviewSide = 96;
 // The picture to preview path by: a 3D document's preview record, a part file's ".BMP" companion;
 // FALSE (bitmap left unmade) for a missing file, another kind or a picture that cannot be read.
 BOOL LoadFilePreview(const char* path, CBitmap& bitmap);

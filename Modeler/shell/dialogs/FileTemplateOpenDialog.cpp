@@ -14,7 +14,6 @@ IMPLEMENT_DYNAMIC(CFileTemplateOpenDialog, CFileDialog)
 namespace {
 
 constexpr int kAreaHeight = 121;
-constexpr int kPreviewSide = 96;
 constexpr int kMargin = 10;
 
 }  // namespace
@@ -48,7 +47,7 @@ void CFileTemplateOpenDialog::OnFileNameChange()
     CBitmap picture;
     const CString pictureFile = FindCompanionFile(path, ".BMP");
     CImageBitmap image;
-    if (pictureFile.IsEmpty() || !image.LoadImageFile(pictureFile.c_str(), 0, 0) ||
+    if (pictureFile.IsEmpty() || !image.LoadImageFile(pictureFile.c_str(), kPreviewSide, kPreviewSide) ||
         !BitmapFromDibRows(picture, image.GetWidth(), image.GetHeight(), image.DibBits().data()))
         picture.LoadBitmap(IDB_NO_PREVIEW);
     m_preview.SetBitmap(&picture);

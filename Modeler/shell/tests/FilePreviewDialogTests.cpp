@@ -90,14 +90,14 @@ TEST_F(FilePreviewDialog, ThePickedFileShowsItsStoredPictureOrTheNoPreviewBitmap
     ASSERT_EQ(PackedImageWidth(stored), 96);
     const Picture modelPicture = PictureOfRows(96, 96, PackedImagePixels(stored));
 
-    // A part's picture beside it, its extension in another case.
+    // A part's picture beside it, its extension in another case, 192 × 48: stretched over the preview.
     CImageBitmap part;
-    std::vector<BYTE> rows(PackedRowBytes(96) * 96);
+    std::vector<BYTE> rows(PackedRowBytes(192) * 48);
     for (std::size_t at = 0; at + 2 < rows.size(); at += 3) rows[at + 2] = 200;   // red
-    ASSERT_TRUE(part.SetDib(96, 96, rows));
+    ASSERT_TRUE(part.SetDib(192, 48, rows));
     WriteText(Files() / "p.wjf", "part");
     ASSERT_TRUE(part.SaveBmp(PathOf("p.bmp").c_str()));
-    const Picture partPicture = PictureOfRows(96, 96, part.DibBits().data());
+    const Picture partPicture(96 * 96, RGB(200, 0, 0));
     WriteText(Files() / "x.WJF", "part");
     WriteText(Files() / "a.gif", "GIF89a");
     // A document whose preview record names a picture larger than its bytes.
