@@ -5,7 +5,7 @@
 #include "DlgNewDocumentChoice.h"
 #include "DlgProjectInfo.h"
 #include "FileCommands.h"
-#include "FileDialog.h"
+#include "FileTemplateOpenDialog.h"
 #include "FrameWnd.h"
 #include "InfModel.h"
 #include "MessageService.h"
@@ -107,7 +107,7 @@ bool CFileNewCommand::RunProjectInformation(CModelerDoc& document, bool fromTemp
 
 bool CFileNewCommand::RunTemplateFlow()
 {
-    CFileDialog dialog(TRUE, ".str", nullptr, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, kTemplateFilter);
+    CFileTemplateOpenDialog dialog(TRUE, ".str", nullptr, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, kTemplateFilter);
     dialog.m_ofn.lpstrInitialDir = g_cSystemSettings.m_strStoneTemplateFolder.c_str();
     if (dialog.DoModal() != IDOK) return false;
     const CString path = dialog.GetPathName();

@@ -13,8 +13,9 @@
 #include "CustomCommand.h"
 #include "DisplayList.h"
 #include "DocTemplate.h"
-#include "FileDialogEx.h"
 #include "FileKinds.h"
+#include "FilePreview2DDialog.h"
+#include "FilePreviewOpenDialog.h"
 #include "FileVersionInfo.h"
 #include "Formcore.h"
 #include "Helper.h"
@@ -536,9 +537,9 @@ void CModelerApp::OnFileOpenDrawing()
     CString pattern;
     GetFileKindFilter(kDrawingFilterKind, filter, pattern);
     filter += "|";
-    CFileDialogEx dialog(TRUE, extension.c_str(), nullptr,
-                         OFN_FILEMUSTEXIST | OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_ALLOWMULTISELECT,
-                         filter.c_str(), m_pMainWnd);
+    CFilePreview2DDialog dialog(TRUE, extension.c_str(), nullptr,
+                                OFN_FILEMUSTEXIST | OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_ALLOWMULTISELECT,
+                                filter.c_str(), m_pMainWnd);
     dialog.m_ofn.lpstrInitialDir = GetFolderOfKind(kDrawingFileKind);
     CCommandManager::ShowPrompt(kChooseFilePrompt);
     SetCurrentFolderOfKind(kDrawingFileKind);
@@ -562,16 +563,20 @@ void CModelerApp::OpenFilesOfKind(UINT titleId, int fileKind, int filterKind)
         GetFileKindFilterText(kAllFilesFilterKind, filter);
     }
     filter += "|";
-    CFileDialogEx dialog(TRUE, extension.c_str(), nullptr,
-                         OFN_FILEMUSTEXIST | OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_ALLOWMULTISELECT,
-                         filter.c_str(), m_pMainWnd);
+    CFilePreviewOpenDialog dialog(TRUE, extension.c_str(), nullptr,
+                                  OFN_FILEMUSTEXIST | OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_ALLOWMULTISELECT,
+                                  filter.c_str(), m_pMainWnd);
+    dialog.m_bShowHistoryBox = TRUE;
+    dialog.m_bNoHistory = !g_cSystemSettings.m_bSaveHistory;
+    dialog.m_bShowProjectInfoBox = g_pPlugInManager && g_pPlugInManager->IsAvailable(24);
+    dialog.m_bShowProjectInfo = TRUE;
     if (titleId) AfxLoadString(titleId, dialog.m_ofn.lpstrTitle);
     dialog.m_ofn.lpstrInitialDir = GetFolderOfKind(fileKind);
     CCommandManager::ShowPrompt(kChooseFilePrompt);
     SetCurrentFolderOfKind(fileKind);
     if (dialog.DoModal() != IDOK) return;
-    m_bReadHistory = g_cSystemSettings.m_bSaveHistory;
-    m_bReadProjectInfo = 1;
+    m_bReadHistory = !dialog.m_bNoHistory;
+    m_bReadProjectInfo = !dialog.m_bNoProjectInfo;
     SetFolderOfKind(fileKind, dialog.GetFolderPath());
     SetCurrentFolderToModule();
     std::vector<CString> paths;

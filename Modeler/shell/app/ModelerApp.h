@@ -86,8 +86,9 @@ public:
     bool HoldsStartupCommandLine() const { return m_bProcessingCommandLine; }
     // The open dialog of the file kind with the filter of the filter kind (with filter kind 0 the kernel
     // files and all files too), several files at a time; each chosen file is opened. The title is the
-    // string of titleId unless it is 0. The design history is read as "Save History" says, and the
-    // project information always.
+    // string of titleId unless it is 0. The dialog previews the picked file and shows its project's
+    // record; its boxes (the first from "Save History") say whether the design history and the project
+    // information are read.
     void OpenFilesOfKind(UINT titleId, int fileKind, int filterKind);
     // Command 30001: a new 2D drawing in its window, the paper shown.
     void NewDrawingDocument();

@@ -189,6 +189,29 @@ void ReadDocumentContents(const BYTE* data, std::size_t size, DocumentLayout lay
     RecBufferFree();
 }
 
+bool FindDocumentRecord(const BYTE* data, std::size_t size, WORD type, std::vector<BYTE>& body)
+{
+    try {
+        ByteCursor in(data, size);
+        in.Skip(kMagicLength);
+        if (in.Word() < kFirstRecordVersion) return false;
+        in.Skip(4);
+        while (in.Left() > 0) {
+            const WORD recordType = in.Word();
+            const DWORD length = in.Dword();
+            const BYTE* record = in.Take(length);
+            if (recordType == kDocRecEnd) return false;
+            if (recordType == type) {
+                body.assign(record, record + length);
+                return true;
+            }
+        }
+    } catch (CException* e) {
+        e->Delete();
+    }
+    return false;
+}
+
 void WriteDocumentContents(CArchive& ar, CInfModel& info, const std::function<void(CArchive&)>& writeDisplayList,
                            const PackedImage& preview, CDbObject* kernel)
 {

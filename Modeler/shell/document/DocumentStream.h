@@ -58,6 +58,10 @@ struct CDocumentContents {
 // Reads a stream of the layout. Throws CArchiveException for damaged data.
 void ReadDocumentContents(const BYTE* data, std::size_t size, DocumentLayout layout, CDocumentContents& contents);
 
+// The body of the first record of the type in a compound stream; false when the stream holds no such
+// record or its headers do not fit in the bytes.
+bool FindDocumentRecord(const BYTE* data, std::size_t size, WORD type, std::vector<BYTE>& body);
+
 // Writes a current stream: the document magic and words, then records 1, 5, 6, 2, 4 and, when kernel
 // is given, 3 with its file's bytes. writeDisplayList writes the display list's body; an empty
 // preview gives an empty record 4. Each header's length is patched once its body is written.

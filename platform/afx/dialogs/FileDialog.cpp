@@ -96,6 +96,7 @@ struct AfxFileBrowserEvents {
     static void Selected(CFileDialog* dialog, const QString& path)
     {
         if (QFileInfo(path).isDir()) return;
+        dialog->m_strSelected = QFileInfo(path).absoluteFilePath().toStdString();
         dialog->SetDlgItemText(IDC_FILE_NAME, QFileInfo(path).fileName().toStdString().c_str());
         dialog->OnFileNameChange();
     }
@@ -250,6 +251,11 @@ void CFileDialog::OnOK()
         std::filesystem::current_path(std::filesystem::path(m_paths.front().c_str()).parent_path(), error);
     }
     EndDialog(IDOK);
+}
+
+void CFileDialog::SelectFile(const char* path)
+{
+    AfxFileBrowserEvents::Selected(this, QString::fromStdString(path));
 }
 
 BOOL CFileDialog::OnFileNameOK() { return FALSE; }

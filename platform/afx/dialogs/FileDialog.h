@@ -62,6 +62,9 @@ public:
     // The chosen paths one by one (several with OFN_ALLOWMULTISELECT).
     POSITION GetStartPosition() const;
     CString GetNextPathName(POSITION& pos) const;
+    // The file picked in the browser, as a click on it picks it: its name goes into the name box and
+    // OnFileNameChange follows. A folder picks nothing.
+    void SelectFile(const char* path);
 
     OPENFILENAME m_ofn;
 
@@ -84,6 +87,8 @@ protected:
     };
     std::vector<Filter> m_filters;
     std::vector<CString> m_paths;
+    // The full path of the file last picked in the browser.
+    CString m_strSelected;
 
     void OnTypeSelected();
 

@@ -145,6 +145,8 @@ constexpr unsigned IDD_SAVE_IMAGE_OPTIONS = 1610;
 constexpr unsigned IDB_PAD_FIRST = 10550;
 constexpr unsigned IDB_PAD_LAST = 10561;
 constexpr unsigned IDB_LAYER_STATES = 12002;
+// The picture the file dialogs show where a file has no preview.
+constexpr unsigned IDB_NO_PREVIEW = 12006;
 // The pattern laid over a material preview that is out of date, and the render progress dialog's abort
 // button, released and pressed.
 constexpr unsigned IDB_RENDER_OUT_OF_DATE = 12003;

@@ -1,0 +1,76 @@
+#include "FilePreview2DDialog.h"
+
+#include "AfxException.h"
+#include "CDR2D_Kernel.h"
+#include "CDR2D_Parts.h"
+#include "Cp932.h"
+#include "Helper.h"
+#include "DrawingPreview.h"
+#include "FilePreviewOpenDialog.h"
+#include "ResourceIds.h"
+
+#include <filesystem>
+
+IMPLEMENT_DYNAMIC(CFilePreview2DDialog, CFileDialog)
+
+namespace {
+
+constexpr int kAreaHeight = 125;
+constexpr int kPreviewWidth = 160;
+constexpr int kPreviewHeight = 120;
+
+}  // namespace
+
+std::unique_ptr<CBitmap> ReadDrawingFilePreview(const char* path, int width, int height)
+{
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) return nullptr;
+    const std::string extension = std::filesystem::path(path).extension().string();
+    try {
+        if (Cp932CompareNoCase(extension, ".qdw") == 0) {
+            CDR2D_Kernel drawing;
+            drawing.SetPathName(path);
+            return ReadQdwPreview(drawing, width, height);
+        }
+        if (Cp932CompareNoCase(extension, ".qdp") == 0) {
+            CDR2D_Parts parts;
+            parts.SetPathName(path);
+            return parts.ReadPreview(width, height);
+        }
+    } catch (CException* e) {
+        e->Delete();
+    }
+    return nullptr;
+}
+
+BOOL CFilePreview2DDialog::OnInitDialog()
+{
+    CFileDialog::OnInitDialog();
+    RECT client{};
+    GetClientRect(&client);
+    RECT window{};
+    GetWindowRect(&window);
+    const int left = client.right - 10 - kPreviewWidth;
+    if (!AfxCreateControl(m_preview, "STATIC", "BitmapButton", WS_CHILD | WS_VISIBLE | SS_BITMAP,
+                          RECT{left, client.bottom, left + kPreviewWidth, client.bottom + kPreviewHeight}, this,
+                          IDC_PREVIEW_PICTURE))
+        return FALSE;
+    SetWindowPos(nullptr, 0, 0, window.right - window.left, window.bottom - window.top + kAreaHeight,
+                 SWP_NOMOVE | SWP_NOZORDER);
+    PlaceWindowNearCursor(this, -1);
+    return TRUE;
+}
+
+void CFilePreview2DDialog::OnFileNameChange()
+{
+    if (!m_bOpenFileDialog) return;
+    std::unique_ptr<CBitmap> picture = ReadDrawingFilePreview(m_strSelected.c_str(), kPreviewWidth, kPreviewHeight);
+    if (picture) {
+        m_preview.SetBitmap(picture.get());
+    } else {
+        CBitmap none;
+        none.LoadBitmap(IDB_NO_PREVIEW);
+        m_preview.SetBitmap(&none);
+    }
+    m_preview.Invalidate();
+}

@@ -1,0 +1,25 @@
+// CFilePreview2DDialog: the open dialog of 2D drawings and 2D parts, placed near the cursor, with a
+// 160 × 120 picture of the picked file's thumbnail under the file browser (the no-preview bitmap for
+// other files and files without one).
+#pragma once
+
+#include "Controls.h"
+#include "FileDialog.h"
+#include "Gdi.h"
+
+class CFilePreview2DDialog : public CFileDialog {
+    DECLARE_DYNAMIC(CFilePreview2DDialog)
+public:
+    using CFileDialog::CFileDialog;
+
+protected:
+    BOOL OnInitDialog() override;
+    void OnFileNameChange() override;
+
+private:
+    CStatic m_preview;
+};
+
+// The thumbnail of a 2D drawing (qdw) or 2D parts file (qdp) fitted into width × height; null for
+// another kind, a missing or damaged file or one without a thumbnail.
+std::unique_ptr<CBitmap> ReadDrawingFilePreview(const char* path, int width, int height);

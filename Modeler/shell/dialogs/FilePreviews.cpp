@@ -1,0 +1,185 @@
+#include "FilePreviews.h"
+
+#include "AfxException.h"
+#include "Archive.h"
+#include "CompoundFile.h"
+#include "Cp932.h"
+#include "DocumentStream.h"
+#include "FileKinds.h"
+#include "Gdi.h"
+#include "ImageBitmap.h"
+#include "SystemSettings.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+DWORD ReadDword(const BYTE* at)
+{
+    return DWORD(at[0]) | DWORD(at[1]) << 8 | DWORD(at[2]) << 16 | DWORD(at[3]) << 24;
+}
+
+WORD ReadWord(const BYTE* at) { return WORD(at[0] | at[1] << 8); }
+
+// The preview record's body: the two BMP headers, then the rows.
+PackedImage PreviewFromRecord(const BYTE* body, std::size_t length)
+{
+    if (length < kBmpHeadersSize || body[0] != 'B' || body[1] != 'M') return {};
+    const BYTE* info = body + kBmpFileHeaderSize;
+    const LONG width = LONG(ReadDword(info + 4));
+    const LONG height = LONG(ReadDword(info + 8));
+    if (ReadDword(info) != kBmpInfoHeaderSize || width < 1 || height < 1 || width > 4096 || height > 4096 ||
+        ReadWord(info + 14) != 24 || ReadDword(info + 16) != 0)
+        return {};
+    const std::size_t pixels = PackedRowBytes(int(width)) * std::size_t(height);
+    if (length - kBmpHeadersSize < pixels) return {};
+    PackedImage image = MakePackedImage(int(width), int(height));
+    std::memcpy(PackedImagePixels(image), body + kBmpHeadersSize, pixels);
+    return image;
+}
+
+bool HasExtension(const std::filesystem::path& path, std::initializer_list<const char*> extensions)
+{
+    const std::string extension = path.extension().string();
+    for (const char* wanted : extensions)
+        if (extension.size() > 1 && Cp932CompareNoCase(extension.substr(1), wanted) == 0) return true;
+    return false;
+}
+
+bool Exists(const std::filesystem::path& path)
+{
+    std::error_code error;
+    return std::filesystem::is_regular_file(path, error);
+}
+
+// The path itself when it exists, else a file of its folder whose name matches without regard to case.
+CString FindNoCase(const std::filesystem::path& path)
+{
+    if (Exists(path)) return CString(path.string());
+    std::error_code error;
+    std::filesystem::directory_iterator entries(path.parent_path(), error);
+    if (error) return {};
+    const std::string wanted = path.filename().string();
+    for (const auto& entry : entries)
+        if (Cp932CompareNoCase(entry.path().filename().string(), wanted) == 0 && Exists(entry.path()))
+            return CString(entry.path().string());
+    return {};
+}
+
+// The text up to the next comma, which is taken; false (nothing taken) when there is no comma.
+bool NextField(std::string& line, std::string& field)
+{
+    const std::size_t comma = line.find(',');
+    if (comma == std::string::npos) return false;
+    field = line.substr(0, comma);
+    line.erase(0, comma + 1);
+    return true;
+}
+
+}  // namespace
+
+PackedImage ReadDocumentPreview(const char* path)
+{
+    try {
+        std::unique_ptr<CCompoundStorage> storage = CCompoundStorage::Open(path);
+        COleStreamFile stream;
+        if (!storage || !stream.OpenStream(storage.get(), "Contents", CFile::modeRead)) return {};
+        std::vector<BYTE> bytes(std::size_t(stream.GetLength()));
+        if (!bytes.empty()) stream.Read(bytes.data(), UINT(bytes.size()));
+        std::vector<BYTE> record;
+        if (!FindDocumentRecord(bytes.data(), bytes.size(), kDocRecPreview, record)) return {};
+        return PreviewFromRecord(record.data(), record.size());
+    } catch (CException* e) {
+        e->Delete();
+        return {};
+    }
+}
+
+CString FindCompanionFile(const char* path, const char* extension)
+{
+    std::filesystem::path companion(path);
+    companion.replace_extension(extension);
+    return FindNoCase(companion);
+}
+
+BOOL BitmapFromDibRows(CBitmap& bitmap, int width, int height, const BYTE* rows)
+{
+    const std::size_t stride = PackedRowBytes(width);
+    std::vector<BYTE> top(std::size_t(width) * std::size_t(height) * 4);
+    for (int y = 0; y < height; ++y) {
+        const BYTE* in = rows + stride * std::size_t(height - 1 - y);
+        BYTE* out = top.data() + std::size_t(y) * std::size_t(width) * 4;
+        for (int x = 0; x < width; ++x, in += 3, out += 4) {
+            out[0] = in[0];
+            out[1] = in[1];
+            out[2] = in[2];
+        }
+    }
+    return bitmap.CreateBitmap(width, height, 1, 32, top.data());
+}
+
+BOOL LoadFilePreview(const char* path, CBitmap& bitmap)
+{
+    const std::filesystem::path file(path);
+    if (!Exists(file)) return FALSE;
+    if (HasExtension(file, {"wjl", "q3d"})) {
+        const PackedImage image = ReadDocumentPreview(path);
+        return !image.empty() &&
+               BitmapFromDibRows(bitmap, PackedImageWidth(image), PackedImageHeight(image), PackedImagePixels(image));
+    }
+    if (HasExtension(file, {"wjp", "q3p", "wjf", "q3f"})) {
+        const CString picture = FindCompanionFile(path, ".BMP");
+        CImageBitmap image;
+        if (picture.IsEmpty() || !image.LoadBitmapFile(picture.c_str(), kPreviewSide, kPreviewSide)) return FALSE;
+        return BitmapFromDibRows(bitmap, image.GetWidth(), image.GetHeight(), image.DibBits().data());
+    }
+    return FALSE;
+}
+
+std::array<CString, kProjectRows> ReadProjectRecord(const char* folder, const char* name)
+{
+    std::array<CString, kProjectRows> rows;
+    const std::filesystem::path base(folder);
+    CString record;
+    if (name && *name) {
+        const std::filesystem::path own = base / name / (std::string(name) + ".csv");
+        if (Exists(own)) record = own.string();
+    }
+    if (record.IsEmpty()) {
+        const std::filesystem::path last = base.filename().empty() ? base.parent_path().filename() : base.filename();
+        record = FindNoCase(base / (last.string() + ".csv"));
+    }
+    if (record.IsEmpty()) return rows;
+    std::ifstream in(record.c_str(), std::ios::binary);
+    std::string line;
+    std::getline(in, line);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::string field;
+    if (!NextField(line, field)) return rows;
+    const auto text = [](const std::string& cp932) { return CString(Utf8FromCp932(cp932)); };
+    for (int row = 0; row < 8; ++row) {
+        if (!NextField(line, field)) continue;
+        if (row == 3 || row == 4) {
+            double length = std::atof(field.c_str());
+            g_cSystemSettings.ToDisplayUnit(length);
+            char shown[64];
+            std::snprintf(shown, sizeof shown, "%f", length);
+            rows[std::size_t(row)] = shown;
+        } else {
+            rows[std::size_t(row)] = text(field);
+        }
+    }
+    for (int row = 8; row < kProjectRows; ++row) {
+        std::string date;
+        for (int part = 0; part < 3; ++part) {
+            if (part) date += "/";
+            date += NextField(line, field) ? field : std::string("  ");
+        }
+        rows[std::size_t(row)] = text(date);
+    }
+    return rows;
+}

@@ -1,0 +1,31 @@
+// What the previewing file dialogs show of a file: the picture stored in a 3D document, the bitmap
+// beside a part file, and the project record of a 3D document's folder.
+#pragma once
+
+#include "AfxString.h"
+#include "PackedImage.h"
+
+#include <array>
+
+class CBitmap;
+
+// The preview record of a 3D document; empty when the file cannot be read, holds none, or the
+// record's headers do not describe a 24-bit picture that fits in its bytes.
+PackedImage ReadDocumentPreview(const char* path);
+// The file in path's folder with path's name and the extension, found without regard to case; empty
+// when there is none.
+CString FindCompanionFile(const char* path, const char* extension);
+// The side of the square previews; pictures of other sizes are stretched to it.
+constexpr int kPreviewSide = 96;
+// The picture to preview path by: a 3D document's preview record, a part file's ".BMP" companion;
+// FALSE (bitmap left unmade) for a missing file, another kind or a picture that cannot be read.
+BOOL LoadFilePreview(const char* path, CBitmap& bitmap);
+// bitmap from 24-bit rows, bottom row first, each padded to 4 bytes.
+BOOL BitmapFromDibRows(CBitmap& bitmap, int width, int height, const BYTE* rows);
+
+constexpr int kProjectRows = 10;
+// The ten rows of the project information table for the selected item name of folder: the first
+// line of folder/name/name.csv, else of folder/<folder's last name>.csv. After the leading id, one
+// field to a row, lengths in display units, the two dates as three fields joined by "/"; a field
+// without its closing comma is missing: empty, or "  " as a part of a date.
+std::array<CString, kProjectRows> ReadProjectRecord(const char* folder, const char* name);

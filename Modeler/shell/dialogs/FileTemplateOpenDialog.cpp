@@ -1,0 +1,65 @@
+#include "FileTemplateOpenDialog.h"
+
+#include "Cp932.h"
+#include "FilePreviewOpenDialog.h"
+#include "FilePreviews.h"
+#include "Gdi.h"
+#include "ImageBitmap.h"
+#include "ResourceIds.h"
+
+#include <fstream>
+
+IMPLEMENT_DYNAMIC(CFileTemplateOpenDialog, CFileDialog)
+
+namespace {
+
+constexpr int kAreaHeight = 121;
+constexpr int kMargin = 10;
+
+}  // namespace
+
+BOOL CFileTemplateOpenDialog::OnInitDialog()
+{
+    CFileDialog::OnInitDialog();
+    RECT client{};
+    GetClientRect(&client);
+    RECT window{};
+    GetWindowRect(&window);
+    const int top = client.bottom;
+    const int previewLeft = client.right - kMargin - kPreviewSide;
+    if (!AfxCreateControl(m_preview, "STATIC", "BitmapButton", WS_CHILD | WS_VISIBLE | SS_BITMAP,
+                          RECT{previewLeft, top, previewLeft + kPreviewSide, top + kPreviewSide}, this,
+                          IDC_PREVIEW_PICTURE))
+        return FALSE;
+    if (!AfxCreateControl(m_description, "EDIT", "",
+                          WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_MULTILINE | ES_READONLY,
+                          RECT{kMargin, top, previewLeft - kMargin, top + kPreviewSide}, this,
+                          IDC_TEMPLATE_DESCRIPTION))
+        return FALSE;
+    SetWindowPos(nullptr, 0, 0, window.right - window.left, window.bottom - window.top + kAreaHeight,
+                 SWP_NOMOVE | SWP_NOZORDER);
+    return TRUE;
+}
+
+void CFileTemplateOpenDialog::OnFileNameChange()
+{
+    const char* path = m_strSelected.c_str();
+    CBitmap picture;
+    const CString pictureFile = FindCompanionFile(path, ".BMP");
+    CImageBitmap image;
+    if (pictureFile.IsEmpty() || !image.LoadImageFile(pictureFile.c_str(), kPreviewSide, kPreviewSide) ||
+        !BitmapFromDibRows(picture, image.GetWidth(), image.GetHeight(), image.DibBits().data()))
+        picture.LoadBitmap(IDB_NO_PREVIEW);
+    m_preview.SetBitmap(&picture);
+    m_preview.Invalidate();
+
+    const CString descriptionFile = FindCompanionFile(path, ".TXT");
+    std::ifstream in(descriptionFile.c_str());
+    if (descriptionFile.IsEmpty() || !in) return;
+    std::string text;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        text += line + "\r\n";
+    }
+    m_description.SetWindowText(Utf8FromCp932(text).c_str());
+}
