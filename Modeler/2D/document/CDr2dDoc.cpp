@@ -2,6 +2,7 @@
 
 #include "CComKernel.h"
 
+#include "AfxRes.h"
 #include "Archive.h"
 #include "CDR2D_Layer.h"
 #include "CDr2dObj.h"
@@ -28,8 +29,12 @@ BEGIN_MESSAGE_MAP(CDr2dDoc, COleServerDoc)
     ON_UPDATE_COMMAND_UI_RANGE(37500, 37638, OnUpdateDrawingCommand)
     ON_COMMAND_EX_RANGE(37652, 37660, OnDrawingCommand)
     ON_UPDATE_COMMAND_UI_RANGE(37652, 37660, OnUpdateDrawingCommand)
+    ON_COMMAND_EX_RANGE(37646, 37647, OnExportCopy)
     ON_COMMAND_EX_RANGE(37648, 37660, OnDrawingCommand)
     ON_UPDATE_COMMAND_UI_RANGE(37648, 37660, OnUpdateDrawingCommand)
+    ON_COMMAND(ID_FILE_CLOSE, OnFileClose)
+    ON_COMMAND(ID_FILE_SAVE, OnFileSave)
+    ON_COMMAND(ID_FILE_SAVE_AS, OnFileSaveAs)
 END_MESSAGE_MAP()
 
 namespace {
@@ -227,6 +232,22 @@ void CDr2dDoc::OnUpdateDrawingCommand(CCmdUI* pCmdUI)
     pCmdUI->SetCheck(snap && g_cDr2dObj.m_nSnapCommandId == int(id));
     const bool runs = snap || IsDrawingViewOperationId(id) || FindDrawingCommandClass(id) != nullptr;
     pCmdUI->Enable(g_cDr2dObj.m_pActiveView != nullptr && runs);
+}
+
+void CDr2dDoc::OnFileClose()
+{
+    if (!SaveModified()) return;
+    OnCloseDocument();
+}
+
+void CDr2dDoc::OnFileSave()
+{
+    DoFileSave();
+}
+
+void CDr2dDoc::OnFileSaveAs()
+{
+    DoSave(nullptr);
 }
 
 void CDr2dDoc::OnUpdateUndo(CCmdUI* pCmdUI)

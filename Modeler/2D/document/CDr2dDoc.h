@@ -46,6 +46,10 @@ public:
     // Commands 37646 (DXF) and 37647 (DWG): a copy in that format; the document keeps its path, title,
     // modified flag and history.
     BOOL OnExportCopy(UINT nCommandId);
+    // Close (asking to save a modified drawing), Save (Save As for a drawing without a path) and Save As.
+    void OnFileClose();
+    void OnFileSave();
+    void OnFileSaveAs();
     // Reads a drawing file of either form (compound or plain) into the store; a message and FALSE when
     // it cannot.
     BOOL OpenQdw(const char* path);

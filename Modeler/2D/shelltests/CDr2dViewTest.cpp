@@ -514,4 +514,25 @@ TEST_F(Dr2dViewTest, PrintingAsksForThePrintSettingsFirst)
     }
 }
 
+TEST_F(Dr2dViewTest, FileItemsSaveAndCloseTheDrawing)
+{
+    // The items have a handler, so the menus enable them.
+    for (const UINT id : {ID_FILE_CLOSE, ID_FILE_SAVE, ID_FILE_SAVE_AS, 37646u, 37647u}) {
+        AFX_CMDHANDLERINFO info;
+        EXPECT_TRUE(m_doc->OnCmdMsg(id, CN_COMMAND, nullptr, &info)) << id;
+    }
+
+    AddLine(Layer(2), 10, 10, 90, 10);
+    const std::string path = PathOf("saved.qdw");
+    m_doc->SetPathName(path.c_str(), FALSE);
+    m_doc->SetModifiedFlag();
+    EXPECT_TRUE(m_doc->OnCmdMsg(ID_FILE_SAVE, CN_COMMAND, nullptr, nullptr));
+    EXPECT_TRUE(std::filesystem::exists(path));
+    EXPECT_FALSE(m_doc->IsModified());
+
+    EXPECT_TRUE(m_doc->OnCmdMsg(ID_FILE_CLOSE, CN_COMMAND, nullptr, nullptr));
+    AfxPumpMessage();
+    EXPECT_EQ(dynamic_cast<CChildFrame2D*>(g_pMainFrame->MDIGetActive()), nullptr) << "the drawing's window closed";
+}
+
 }  // namespace
