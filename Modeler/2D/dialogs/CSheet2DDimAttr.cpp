@@ -2,7 +2,7 @@
 
 #include "CDr2dObj.h"
 #include "DataExchange.h"
-#include "DimFontList.h"
+#include "Dr2dFontList.h"
 #include "Helper.h"
 
 namespace {
@@ -126,7 +126,7 @@ void CPage2DDimAttr::Refresh()
         CheckDlgButton(f.box, m_pApply->*f.apply ? BST_CHECKED : BST_UNCHECKED);
     }
     if (m_bFont) {
-        FillDimensionFontList(*static_cast<CComboBox*>(GetDlgItem(kFont)), m_pAttr->ShiftJis == 1, m_pAttr->Font);
+        FillDr2dFontList(*static_cast<CComboBox*>(GetDlgItem(kFont)), m_pAttr->ShiftJis == 1, m_pAttr->Font);
         CheckDlgButton(kShiftJis, m_pAttr->ShiftJis == 1 ? BST_CHECKED : BST_UNCHECKED);
         CheckDlgButton(kFontBox, m_pApply->Font ? BST_CHECKED : BST_UNCHECKED);
     }
@@ -150,7 +150,7 @@ void CPage2DDimAttr::OnBox(UINT nID)
     if (m_bFont && nID == kFontBox) m_pApply->Font = !m_pApply->Font;
     if (m_bFont && nID == kShiftJis) {
         m_pAttr->ShiftJis = m_pAttr->ShiftJis == 1 ? 0 : 1;
-        FillDimensionFontList(*static_cast<CComboBox*>(GetDlgItem(kFont)), m_pAttr->ShiftJis, m_pAttr->Font);
+        FillDr2dFontList(*static_cast<CComboBox*>(GetDlgItem(kFont)), m_pAttr->ShiftJis == 1, m_pAttr->Font);
     }
     EnableByFlags();
 }
@@ -163,17 +163,17 @@ void CPage2DDimAttr::OnMark(UINT nID)
 
 // ---- sheet
 
-BEGIN_MESSAGE_MAP(CSheet2DDimAttr, CPropertySheet)
+BEGIN_MESSAGE_MAP(CSheet2DDimAttr, CDr2dSheet)
     ON_BN_CLICKED(IDHELP, OnReference)
-    ON_BN_CLICKED(5141, OnRecall)
-    ON_BN_CLICKED(5142, OnRegister)
 END_MESSAGE_MAP()
 
 CSheet2DDimAttr::CSheet2DDimAttr(UINT nIDCaption, CWnd* pParent, UINT iSelectPage)
-    : CPropertySheet(nIDCaption, pParent, iSelectPage), m_textPage(&m_attr, &m_apply),
-      m_markPage(&m_attr, &m_apply), m_otherPage(&m_attr, &m_apply), m_nCaption(nIDCaption)
+    : CDr2dSheet(nIDCaption, pParent, iSelectPage, true), m_textPage(&m_attr, &m_apply),
+      m_markPage(&m_attr, &m_apply), m_otherPage(&m_attr, &m_apply)
 {
-    m_psh.dwFlags |= PSH_NOAPPLYNOW | PSH_HASHELP;
+    m_psh.dwFlags |= PSH_NOAPPLYNOW;
+    m_bInitialValues = true;
+    m_pszReference = "属性参照";
     AddPage(&m_textPage);
     AddPage(&m_markPage);
     AddPage(&m_otherPage);
@@ -185,14 +185,6 @@ int CSheet2DDimAttr::EditAttributes(tagDimAttr& attr)
     const int result = int(DoModal());
     if (result == IDOK) CopyShownFields(m_attr, attr);
     return result;
-}
-
-BOOL CSheet2DDimAttr::OnInitDialog()
-{
-    CPropertySheet::OnInitDialog();
-    m_frame.Create(*this);
-    m_frame.Layout(*this, m_nCaption, "属性参照");
-    return TRUE;
 }
 
 CPage2DDimAttr* CSheet2DDimAttr::ActiveAttrPage() const

@@ -8,8 +8,7 @@
 
 #include "AnnotationAttributes.h"
 #include "DimensionAttributeMerge.h"
-#include "PropertySheet.h"
-#include "Sheet2DFrame.h"
+#include "Dr2dSheet.h"
 
 #include <span>
 
@@ -70,7 +69,7 @@ public:
     CPage2DDimOtherAttr(tagDimAttr* pAttr, DimAttrApply* pApply);
 };
 
-class CSheet2DDimAttr : public CPropertySheet {
+class CSheet2DDimAttr : public CDr2dSheet {
 public:
     CSheet2DDimAttr(UINT nIDCaption, CWnd* pParent = nullptr, UINT iSelectPage = 0);
 
@@ -85,14 +84,10 @@ public:
     CPage2DDimOtherAttr m_otherPage;
 
 protected:
-    BOOL OnInitDialog() override;
     void OnReference();
-    void OnRecall();
-    void OnRegister();
+    void OnRecall() override;
+    void OnRegister() override;
     CPage2DDimAttr* ActiveAttrPage() const;
-
-    UINT m_nCaption;
-    C2DSheetFrame m_frame;
 
     DECLARE_MESSAGE_MAP()
 };

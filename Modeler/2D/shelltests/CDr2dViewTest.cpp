@@ -1,3 +1,4 @@
+#include "AfxRes.h"
 #include "CChildFrame2D.h"
 #include "CDR2D_DisplayPrim.h"
 #include "CDR2D_Layer.h"
@@ -6,6 +7,11 @@
 #include "CDr2dLayerView.h"
 #include "CDr2dObj.h"
 #include "CDr2dView.h"
+#include "Controls.h"
+#include "DialogResponder.h"
+#include "InfModel.h"
+#include "PointArguments.h"
+#include "PopupMenuChooser.h"
 #include "DocumentFixture.h"
 #include "Gdi.h"
 #include "MainFrame.h"
@@ -17,8 +23,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 
 namespace {
+
+// The command a point argument serves.
+class PointOwner : public CRegCommand {
+public:
+    PointOwner() : CRegCommand(&g_cDr2dObj, 37563) {}
+    void OnArgumentDone() override { ++done; }
+    int done = 0;
+};
 
 COLORREF PixelAt(CWnd& window, int x, int y)
 {
@@ -336,6 +351,188 @@ TEST_F(Dr2dViewTest, ASavedDrawingOpensAgainWithItsLines)
     ASSERT_EQ(frame->GetDrawingView()->GetDocument(), opened);
     EXPECT_EQ(opened->GetKernel().GetEntities().size(), 2u);
     EXPECT_EQ(frame->GetDrawingView()->GetDisplayList().GetPrims().size(), 2u);
+}
+
+TEST_F(Dr2dViewTest, ARubberBandShowsInTheViewUntilItsArgumentEnds)
+{
+    const int savedSnap = g_cDr2dObj.m_snap.mode;
+    g_cDr2dObj.m_snap.mode = 0;
+    const COLORREF back = g_cDr2dObj.m_display.back;
+    const POINT base = Screen(20, 100);
+    const POINT to = Screen(200, 100);
+    const POINT middle {(base.x + to.x) / 2, base.y};
+    Repaint();
+    ASSERT_EQ(PixelAt(*m_view, middle.x, middle.y), back);
+    PointOwner owner;
+    g_cDr2dObj.PushCommand(CComKernel::kCommand, &owner);
+    CDR2D_DisplayPoint point;
+    {
+        CArg_Point argument(&g_cDr2dObj, &owner, 37563, 20613, &point, CPointArgument::kLine,
+                            CDR2D_DisplayPoint(20, 100));
+        g_cDr2dObj.PushCommand(CComKernel::kArgument, &argument);
+        argument.OnMouseMove(0, to.x, to.y);
+        AfxPumpMessage();
+        EXPECT_EQ(PixelAt(*m_view, middle.x, middle.y), back ^ g_cDr2dObj.m_display.rubber1) << "the band, XORed";
+        argument.OnLButtonDown(0, to.x, to.y);
+        EXPECT_EQ(owner.done, 1);
+        AfxPumpMessage();
+        EXPECT_EQ(PixelAt(*m_view, middle.x, middle.y), back) << "gone with its argument";
+    }
+    g_cDr2dObj.PopCommand(FALSE);
+    g_cDr2dObj.m_snap.mode = savedSnap;
+}
+
+TEST_F(Dr2dViewTest, ASavedProjectDrawingWritesItsPreviewFromTheOpenView)
+{
+    AddLine(Layer(2), 10, 10, 90, 10);
+    ASSERT_NE(m_doc->GetModelerDoc(), nullptr);
+    m_doc->GetModelerDoc()->GetModelInfo()->inProject = 1;
+    const std::string path = PathOf("project.qdw");
+    ASSERT_TRUE(m_doc->OnSaveDocument(path.c_str()));
+    const std::string preview = PathOf("project.WJB");
+    ASSERT_TRUE(std::filesystem::exists(preview));
+    EXPECT_EQ(std::filesystem::file_size(preview), 230454u);
+}
+
+TEST_F(Dr2dViewTest, LayerNameAndScaleFromThePopupAndTheirColumns)
+{
+    struct Case {
+        const char* what;
+        bool popup;          // through the right click's popup, else a click on the column
+        UINT id;
+        const char* first;   // what is typed
+        const char* second;
+        bool ok;
+        const char* name;    // the layer afterwards
+        int numerator;
+        int denominator;
+        double lineEnd;      // x of the line's far end afterwards
+    };
+    const Case cases[] = {
+        {"renamed from the popup", true, 50017, "壁面", nullptr, true, "壁面", 1, 1, 200},
+        {"renamed by the name column", false, 50017, "外柵", nullptr, true, "外柵", 1, 1, 200},
+        {"rename cancelled", true, 50017, "壁面", nullptr, false, nullptr, 1, 1, 200},
+        {"scale 2/4 taken as 1/2 scales the entities by half", true, 50018, "2", "4", true, nullptr, 1, 2, 100},
+        {"scale by the scale column", false, 50018, "1", "5", true, nullptr, 1, 5, 40},
+        {"scale unchanged stores nothing", true, 50018, "1", "1", true, nullptr, 1, 1, 200},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CDR2D_Layer* pLayer = Layer(6);
+        ASSERT_NE(pLayer, nullptr);
+        m_doc->SetLayerScale(pLayer, 1, 1);
+        m_doc->RenameLayer(pLayer, "線");
+        m_doc->SetModifiedFlag(FALSE);
+        CDR2D_Line* pLine = AddLine(pLayer, 0, 0, 200, 0);
+        CDialogResponder responder;
+        responder.Then(c.id == 50017 ? 1562 : 1563, [&](CDialogDriver& d) {
+            if (c.id == 50017) {
+                EXPECT_EQ(d.Text(4101), "線");
+                d.Type(4101, c.first);
+            } else {
+                EXPECT_EQ(d.Text(4101), "1");
+                EXPECT_EQ(d.Text(4102), "1");
+                d.Type(4101, c.first);
+                d.Type(4102, c.second);
+            }
+            d.Click(c.ok ? IDOK : IDCANCEL);
+        });
+        if (c.popup) {
+            CPopupMenuChooser chooser;
+            chooser.Then(c.id);
+            NMLISTVIEW notify;
+            notify.hdr.idFrom = CDr2dLayerView::kLayerList;
+            notify.hdr.code = NM_RCLICK;
+            notify.iItem = RowOf(pLayer);
+            m_pane->SendMessage(WM_NOTIFY, CDr2dLayerView::kLayerList, LPARAM(&notify));
+            AfxPumpMessage();
+            EXPECT_TRUE(chooser.Missed().empty());
+        } else {
+            m_pane->ClickRow(RowOf(pLayer), c.id == 50017 ? 120 : 200);
+        }
+        EXPECT_EQ(responder.Pending(), 0);
+        EXPECT_EQ(pLayer->GetName(), CString(c.name ? c.name : "線"));
+        EXPECT_EQ(pLayer->m_nScaleNumerator, c.numerator);
+        EXPECT_EQ(pLayer->m_nScaleDenominator, c.denominator);
+        const bool changed = c.ok && (c.name || c.denominator != 1);
+        EXPECT_EQ(m_doc->IsModified() != 0, changed);
+        Geo2dPoint end {};
+        pLine->GetEndPoint(&end);
+        EXPECT_NEAR(end.x, c.lineEnd, 1e-9);
+    }
+}
+
+TEST_F(Dr2dViewTest, LayerPopupOffersNameScaleAndColourButNoPropertiesYet)
+{
+    CMenu menu;
+    ASSERT_TRUE(menu.LoadMenu(164));
+    CMenu* popup = menu.GetSubMenu(0);
+    ASSERT_NE(popup, nullptr);
+    m_pane->PreparePopup(*popup, RowOf(Layer(4)));
+    const struct {
+        UINT id;
+        bool enabled;
+    } items[] = {{50017, true}, {50018, true}, {50019, true}, {50004, false}};
+    for (const auto& item : items)
+        EXPECT_EQ((popup->GetMenuState(item.id, MF_BYCOMMAND) & MF_GRAYED) == 0, item.enabled) << item.id;
+}
+
+TEST_F(Dr2dViewTest, PrintingAsksForThePrintSettingsFirst)
+{
+    struct Case {
+        const char* what;
+        int button;
+        const char* scale;
+        const char* offsetX;
+        bool printed;
+        double scaleAfter;
+        double offsetAfter;
+    };
+    const Case cases[] = {
+        {"cancel prints nothing and keeps the settings", IDCANCEL, "50", "10", false, 1.0, 0.0},
+        {"OK takes the settings back and prints", IDOK, "50", "10", true, 0.5, 10.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_view->SetPrintSettings(Dr2dPrintSettings());
+        const std::string output = PathOf(c.button == IDOK ? "printed.pdf" : "cancelled.pdf");
+        AfxSetPrintOutputFile(output.c_str());
+        CDialogResponder responder;
+        responder.Then(1349, [&](CDialogDriver& d) {
+            EXPECT_EQ(std::atof(d.Text(7080).c_str()), 100.0);
+            d.Type(7080, c.scale);
+            d.Type(7081, c.offsetX);
+            d.Click(c.button);
+        });
+        m_view->SendMessage(WM_COMMAND, ID_FILE_PRINT);
+        AfxPumpMessage();
+        AfxSetPrintOutputFile(nullptr);
+        EXPECT_EQ(responder.Pending(), 0);
+        EXPECT_EQ(std::filesystem::exists(output), c.printed);
+        EXPECT_DOUBLE_EQ(m_view->GetPrintSettings().scale, c.scaleAfter);
+        EXPECT_DOUBLE_EQ(m_view->GetPrintSettings().offsetX, c.offsetAfter);
+    }
+}
+
+TEST_F(Dr2dViewTest, FileItemsSaveAndCloseTheDrawing)
+{
+    // The items have a handler, so the menus enable them.
+    for (const UINT id : {ID_FILE_CLOSE, ID_FILE_SAVE, ID_FILE_SAVE_AS, 37646u, 37647u}) {
+        AFX_CMDHANDLERINFO info;
+        EXPECT_TRUE(m_doc->OnCmdMsg(id, CN_COMMAND, nullptr, &info)) << id;
+    }
+
+    AddLine(Layer(2), 10, 10, 90, 10);
+    const std::string path = PathOf("saved.qdw");
+    m_doc->SetPathName(path.c_str(), FALSE);
+    m_doc->SetModifiedFlag();
+    EXPECT_TRUE(m_doc->OnCmdMsg(ID_FILE_SAVE, CN_COMMAND, nullptr, nullptr));
+    EXPECT_TRUE(std::filesystem::exists(path));
+    EXPECT_FALSE(m_doc->IsModified());
+
+    EXPECT_TRUE(m_doc->OnCmdMsg(ID_FILE_CLOSE, CN_COMMAND, nullptr, nullptr));
+    AfxPumpMessage();
+    EXPECT_EQ(dynamic_cast<CChildFrame2D*>(g_pMainFrame->MDIGetActive()), nullptr) << "the drawing's window closed";
 }
 
 }  // namespace

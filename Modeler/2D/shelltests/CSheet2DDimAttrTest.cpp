@@ -118,12 +118,12 @@ TEST_F(DimAttrSheetTest, RegisterWritesTheShownFieldsAndKeepsTheRest)
 
 }   // namespace
 
-#include "DimFontList.h"
+#include "Dr2dFontList.h"
 #include "Gdi.h"
 
 namespace {
 
-TEST(DimFontList, TrueTypeFacesWithoutVerticalOrRepeatedNamesAndTheStrokeFontLast)
+TEST(Dr2dFontList, TrueTypeFacesWithoutVerticalOrRepeatedNamesAndTheStrokeFontLast)
 {
     AfxFontFamilyListOverride families({
         {"ＭＳ 明朝", TRUE, TRUE, FALSE},
@@ -131,8 +131,8 @@ TEST(DimFontList, TrueTypeFacesWithoutVerticalOrRepeatedNamesAndTheStrokeFontLas
         {"Sans", TRUE, FALSE, FALSE},
         {"Fixed", FALSE, FALSE, TRUE},   // not TrueType
     });
-    EXPECT_EQ(DimensionFontNames(1), (std::vector<CString> {"ＭＳ 明朝", "Queloフォント"}));
-    EXPECT_EQ(DimensionFontNames(0), (std::vector<CString> {"ＭＳ 明朝", "Sans", "Queloフォント"}));
+    EXPECT_EQ(Dr2dFontFaces(true), (std::vector<CString> {"ＭＳ 明朝", "Queloフォント"}));
+    EXPECT_EQ(Dr2dFontFaces(false), (std::vector<CString> {"ＭＳ 明朝", "Sans", "Queloフォント"}));
 }
 
 }   // namespace

@@ -10,6 +10,7 @@
 #include "FrameWnd.h"
 #include "Menu.h"
 #include "Screens.h"
+#include "SmallDialogs2D.h"
 
 IMPLEMENT_DYNCREATE(CDr2dLayerView, CFormView)
 
@@ -22,6 +23,8 @@ BEGIN_MESSAGE_MAP(CDr2dLayerView, CFormView)
     ON_MESSAGE(WM_DRAWITEM, OnDrawItemMessage)
     ON_COMMAND(50006, OnMakeCurrent)
     ON_COMMAND(50009, OnToggleVisible)
+    ON_COMMAND(50017, OnRenameLayer)
+    ON_COMMAND(50018, OnLayerScale)
     ON_COMMAND(50019, OnLayerColor)
     ON_COMMAND_RANGE(57607, 57609, OnActiveViewCommand)
     ON_COMMAND_RANGE(37640, 37641, OnActiveViewCommand)
@@ -30,6 +33,7 @@ END_MESSAGE_MAP()
 namespace {
 
 constexpr UINT kLayerMenu = 164;
+constexpr UINT kLayerProperties = 50004;   // waits for the layer dialog
 
 }  // namespace
 
@@ -130,6 +134,8 @@ void CDr2dLayerView::ClickRow(int nRow, int x)
             UpdateDocumentViews();
         }
         break;
+    case 2: OnRenameLayer(); break;
+    case 3: OnLayerScale(); break;
     case 4: OnLayerColor(); break;
     default: break;
     }
@@ -148,6 +154,7 @@ void CDr2dLayerView::PreparePopup(CMenu& popup, int nRow) const
     const auto* pLayer = nRow >= 0 && nRow < m_list.GetItemCount()
                              ? reinterpret_cast<const CDR2D_Layer*>(m_list.GetItemData(nRow))
                              : nullptr;
+    popup.EnableMenuItem(kLayerProperties, MF_BYCOMMAND | MF_GRAYED);
     if (!pDoc || !pLayer) return;
     if (const_cast<CDr2dDoc*>(pDoc)->GetKernel().GetCurrentLayer() == pLayer) {
         popup.CheckMenuItem(50006, MF_BYCOMMAND | MF_CHECKED);
@@ -187,6 +194,30 @@ void CDr2dLayerView::OnToggleVisible()
     CDR2D_Layer* pLayer = ClickedLayer();
     if (!pDoc || !pLayer) return;
     pDoc->SetLayerVisible(pLayer, !pLayer->IsVisible());
+    UpdateDocumentViews();
+}
+
+void CDr2dLayerView::OnRenameLayer()
+{
+    CDr2dDoc* pDoc = GetDocument();
+    CDR2D_Layer* pLayer = ClickedLayer();
+    if (!pDoc || !pLayer) return;
+    CDlg2DLayerName dialog(this);
+    dialog.m_strName = pLayer->GetName();
+    if (dialog.DoModal() != IDOK || !pDoc->RenameLayer(pLayer, dialog.m_strName)) return;
+    m_list.Invalidate();
+    m_list.UpdateWindow();
+}
+
+void CDr2dLayerView::OnLayerScale()
+{
+    CDr2dDoc* pDoc = GetDocument();
+    CDR2D_Layer* pLayer = ClickedLayer();
+    if (!pDoc || !pLayer) return;
+    CDlg2DLayerScale dialog(this);
+    dialog.m_nNumerator = pLayer->m_nScaleNumerator;
+    dialog.m_nDenominator = pLayer->m_nScaleDenominator;
+    if (dialog.DoModal() != IDOK || !pDoc->SetLayerScale(pLayer, dialog.m_nNumerator, dialog.m_nDenominator)) return;
     UpdateDocumentViews();
 }
 

@@ -1,7 +1,8 @@
 // CDr2dLayerView: the layer pane beside a 2D drawing (form 1561): the draw layers of the drawing with
 // their state, number, name, own scale and colour. A click in the state column makes a layer current
-// (its first 16 pixels) or shows and hides it (the next 16); the colour column changes the colour.
-// Its popup (menu 164) makes the clicked layer current, shows or hides it and changes its colour. Two
+// (its first 16 pixels) or shows and hides it (the next 16); the name, scale and colour columns rename it,
+// change its own scale and its colour. Its popup (menu 164) makes the clicked layer current, shows or hides
+// it and does the same three changes (the properties item stays disabled: no layer dialog yet). Two
 // buttons show every layer or only the current one. Print, print all and close all go to the active
 // drawing view.
 #pragma once
@@ -48,6 +49,8 @@ protected:
     LRESULT OnDrawItemMessage(WPARAM wParam, LPARAM lParam);
     void OnMakeCurrent();
     void OnToggleVisible();
+    void OnRenameLayer();
+    void OnLayerScale();
     void OnLayerColor();
     void OnActiveViewCommand(UINT nId);
 

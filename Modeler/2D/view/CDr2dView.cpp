@@ -43,7 +43,7 @@ BEGIN_MESSAGE_MAP(CDr2dView, CView)
     ON_WM_KEYDOWN()
     ON_WM_CHAR()
     ON_COMMAND(ID_FILE_PRINT, OnFilePrint2D)
-    ON_COMMAND(ID_FILE_PRINT_DIRECT, OnFilePrint2D)
+    ON_COMMAND(ID_FILE_PRINT_DIRECT, OnFilePrintDirect2D)
     ON_WM_TIMER()
     ON_COMMAND(ID_FILE_PRINT_PREVIEW, OnFilePrintPreview2D)
     ON_COMMAND_RANGE(50001, 50022, OnPopupItem)
@@ -66,6 +66,9 @@ CDr2dView::CDr2dView()
 {
     m_ptPrintFrom.Set(1.7976931348623157e308, 1.7976931348623157e308);
     m_ptPrintTo.Set(0.0, 0.0);
+    m_displayList.GetFeedback().SetRepaintRequest([this] {
+        if (m_hWnd) Invalidate(FALSE);
+    });
 }
 
 CDr2dView::~CDr2dView()

@@ -2,12 +2,13 @@
 // grid, paper outline, rulers and entities, shows a cursor cross while a command runs, and hands the
 // mouse, keys and popup items to the switchboard's current object. A right-button drag pans and the
 // wheel zooms about the cursor. It prints the drawing at a print scale with offsets, turned by a
-// quarter turn or in black when asked (CDr2dViewPrint.cpp).
+// quarter turn or in black when asked (CDr2dViewPrint.cpp), after the print settings dialog.
 #pragma once
 
 #include "CDR2D_DisplayList.h"
 #include "CDR2D_DisplayPoint.h"
 #include "Collections.h"
+#include "Dr2dListView.h"
 #include "View.h"
 
 #include <vector>
@@ -28,14 +29,14 @@ struct Dr2dPrintSettings {
     int black = 0;
 };
 
-class CDr2dView : public CView {
+class CDr2dView : public CView, public CDr2dListView {
     DECLARE_DYNCREATE(CDr2dView)
 public:
     CDr2dView();
     ~CDr2dView() override;
 
     CDr2dDoc* GetDocument() const;
-    CDR2D_DisplayList& GetDisplayList() { return m_displayList; }
+    CDR2D_DisplayList& GetDisplayList() override { return m_displayList; }
 
     void OnDraw(CDC* pDC) override;
     void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
@@ -77,8 +78,9 @@ public:
     CDR2D_Entity* PickNearestEntity(int x, int y, CDR2D_DisplayPoint* pOut, int nLayerKind) const;
     int CollectInRectangle(const CDR2D_DisplayPoint& a, const CDR2D_DisplayPoint& b, int nFlags, int nTestMode,
                            std::vector<CDR2D_Entity*>& found, int nLayerKind) const;
-    // The entities a selection of primitives stands for, each once, in order.
-    static void ExpandSelection(const CObList& selection, std::vector<CDR2D_Entity*>& entities);
+    // The entities a selection of primitives stands for, each once, in order; plain groups stand for
+    // their children (nested ones too with bNested).
+    static int ExpandSelection(const CObList& selection, std::vector<CDR2D_Entity*>& entities, int bNested);
 
     // ---- printing and the commands on every drawing
     const Dr2dPrintSettings& GetPrintSettings() const { return m_print; }
@@ -113,7 +115,10 @@ protected:
     void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
     void OnTimer(UINT_PTR nIDEvent);
+    // Print (57607): the print settings dialog first; its preview button posts the print preview.
     void OnFilePrint2D();
+    // Print with the settings the view holds (57608, as print all hands them over).
+    void OnFilePrintDirect2D();
     void OnFilePrintPreview2D();
     void OnPopupItem(UINT nId);
     void OnPrintAll();

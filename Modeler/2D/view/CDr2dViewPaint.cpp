@@ -12,6 +12,7 @@
 #include "CDr2dDoc.h"
 #include "CDr2dObj.h"
 #include "CDr2dViewTransform.h"
+#include "DisplaySelection.h"
 #include "Font.h"
 #include "Gdi.h"
 #include "Screens.h"
@@ -177,8 +178,10 @@ void CDr2dView::OnDraw(CDC* pDC)
     if (display.scaleDisp) painter.Rulers();
     m_displayList.Draw(pDC, GetLineTypeScale());
     pDC->SetROP2(mode);
+    if (IsActive())
+        if (CComKernel* pCurrent = g_cDr2dObj.GetCurrent()) pCurrent->RestoreRubberBand();
+    m_displayList.GetFeedback().Draw(pDC);
     if (!IsActive()) return;
-    if (CComKernel* pCurrent = g_cDr2dObj.GetCurrent()) pCurrent->RestoreRubberBand();
     m_bCrossShown = 0;
     if (CommandRuns() && !m_bPanned) {
         DrawCross(pDC, m_nMouseX, m_nMouseY);
@@ -350,12 +353,7 @@ int CDr2dView::CollectInRectangle(const CDR2D_DisplayPoint& a, const CDR2D_Displ
     return m_displayList.CollectInRectangle(a, b, nFlags, nTestMode, found, nLayerKind);
 }
 
-void CDr2dView::ExpandSelection(const CObList& selection, std::vector<CDR2D_Entity*>& entities)
+int CDr2dView::ExpandSelection(const CObList& selection, std::vector<CDR2D_Entity*>& entities, int bNested)
 {
-    for (POSITION position = selection.GetHeadPosition(); position;) {
-        const auto* pPrim = dynamic_cast<const CDR2D_DisplayPrim*>(selection.GetNext(position));
-        CDR2D_Entity* pEntity = pPrim ? pPrim->GetEntity() : nullptr;
-        if (pEntity && std::find(entities.begin(), entities.end(), pEntity) == entities.end())
-            entities.push_back(pEntity);
-    }
+    return ExpandDisplaySelection(selection, entities, bNested);
 }

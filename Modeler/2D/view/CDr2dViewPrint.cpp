@@ -8,11 +8,13 @@
 #include "CDR2D_Kernel.h"
 #include "CDr2dDoc.h"
 #include "CDr2dObj.h"
+#include "CDlg2DPrint.h"
 #include "DocTemplate.h"
 #include "FrameWnd.h"
 #include "Gdi.h"
 #include "MessageService.h"
 #include "Printing.h"
+#include "WinApp.h"
 
 #include <vector>
 
@@ -36,6 +38,43 @@ void CDr2dView::ChoosePrintUnits(double w, double h, int* pMapMode, int* pUnits)
 }
 
 void CDr2dView::OnFilePrint2D()
+{
+    CDr2dDoc* pDoc = GetDocument();
+    if (!pDoc) return;
+    const CDR2D_Kernel& kernel = pDoc->GetKernel();
+    double width = kernel.GetPaperWidth();
+    double height = kernel.GetPaperHeight();
+    if (m_ptPrintFrom.GetX() < m_ptPrintTo.GetX()) {
+        const double S = kernel.GetScale() > 0 ? kernel.GetScale() : 1.0;
+        width = (m_ptPrintTo.GetX() - m_ptPrintFrom.GetX()) / S;
+        height = (m_ptPrintTo.GetY() - m_ptPrintFrom.GetY()) / S;
+    }
+    CDlg2DPrint dialog(width, height, this);
+    dialog.m_dScale = m_print.scale * 100;
+    dialog.m_dMarginX = m_print.offsetX;
+    dialog.m_dMarginY = m_print.offsetY;
+    dialog.m_bRotate = m_print.rotate;
+    dialog.m_bMonochrome = m_print.black;
+    dialog.m_bFit = m_print.fitToPage;
+    dialog.m_nCopies = UINT(m_print.copies);
+    const INT_PTR answer = dialog.DoModal();
+    if (answer != IDOK && answer != kPrintPreviewResult) return;
+    m_print.scale = dialog.m_dScale * 0.01;
+    m_print.offsetX = dialog.m_dMarginX;
+    m_print.offsetY = dialog.m_dMarginY;
+    m_print.rotate = dialog.m_bRotate;
+    m_print.black = dialog.m_bMonochrome;
+    m_print.fitToPage = dialog.m_bFit;
+    m_print.copies = int(dialog.m_nCopies);
+    if (answer == kPrintPreviewResult) {
+        CWinApp* app = AfxGetApp();
+        if (app && app->m_pMainWnd) app->m_pMainWnd->PostMessage(WM_COMMAND, ID_FILE_PRINT_PREVIEW);
+        return;
+    }
+    OnFilePrint();
+}
+
+void CDr2dView::OnFilePrintDirect2D()
 {
     if (!GetDocument()) return;
     OnFilePrint();

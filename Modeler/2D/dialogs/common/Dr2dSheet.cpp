@@ -22,6 +22,7 @@ END_MESSAGE_MAP()
 BOOL CDr2dSheet::OnInitDialog()
 {
     CPropertySheet::OnInitDialog();
+    if (CWnd* help = GetDlgItem(IDHELP); help && m_pszReference) help->SetWindowText(m_pszReference);
     if (m_bInitialValues) AddInitialValueButtons();
     g_cDr2dObj.PlaceDialog(this, -1);
     SetWindowText(Dr2dFirstLine(m_nIDCaption).c_str());
@@ -31,25 +32,30 @@ BOOL CDr2dSheet::OnInitDialog()
     return TRUE;
 }
 
-// With w, h the OK button's size, g the gap to Cancel and m Cancel's distance from the right edge: the sheet
-// grows by 2g + m, OK and Cancel go to the left of the new row and the group to its right.
+// With w, h the OK button's size, g the gap to Cancel and m the last button's distance from the right edge:
+// the sheet grows by 2g + m, OK, Cancel (and the renamed Help) go to the left of the new row and the group
+// to its right.
 void CDr2dSheet::AddInitialValueButtons()
 {
     CWnd* ok = GetDlgItem(IDOK);
     CWnd* cancel = GetDlgItem(IDCANCEL);
     if (!ok || !cancel) return;
+    CWnd* reference = m_pszReference ? GetDlgItem(IDHELP) : nullptr;
     RECT okPlace;
     RECT cancelPlace;
+    RECT lastPlace;
     RECT client;
     ok->GetWindowRect(&okPlace);
     cancel->GetWindowRect(&cancelPlace);
+    (reference ? reference : cancel)->GetWindowRect(&lastPlace);
     ScreenToClient(&okPlace);
     ScreenToClient(&cancelPlace);
+    ScreenToClient(&lastPlace);
     GetClientRect(&client);
     const int w = okPlace.right - okPlace.left;
     const int h = okPlace.bottom - okPlace.top;
     const int g = cancelPlace.left - okPlace.right;
-    const int m = client.right - cancelPlace.right;
+    const int m = client.right - lastPlace.right;
     RECT frame;
     GetWindowRect(&frame);
     MoveWindow(frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top + 2 * g + m);
@@ -58,6 +64,7 @@ void CDr2dSheet::AddInitialValueButtons()
     const int y = client.bottom - m - g - h;
     ok->MoveWindow(m, y, w, h);
     cancel->MoveWindow(m + g + w, y, w, h);
+    if (reference) reference->MoveWindow(m + 2 * (g + w), y, w, h);
     const DWORD shown = m_bHideInitialValues ? 0 : WS_VISIBLE;
     const RECT group{width - 2 * w - 3 * g - m, client.bottom - 2 * h - m, width - m, client.bottom - m};
     const RECT recall{width - 2 * (g + w) - m, y, width - 2 * (g + w) - m + w, y + h};

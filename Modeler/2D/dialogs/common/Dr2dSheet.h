@@ -2,7 +2,8 @@
 // its caption from the first line of its caption string, gives OK and Cancel the sheet texts (20203,
 // 20204) and has neither Apply nor Help unless a sheet keeps them for jobs of its own. A sheet with
 // initial values gets OK and Cancel at the bottom left and the "初期値" group with its recall (5141) and
-// register (5142) buttons at the bottom right, which it answers in OnRecall and OnRegister.
+// register (5142) buttons at the bottom right, which it answers in OnRecall and OnRegister. A sheet that
+// keeps Help under another name (m_pszReference) gets it after Cancel.
 #pragma once
 
 #include "PropertySheet.h"
@@ -16,6 +17,7 @@ public:
     UINT m_nIDCaption;
     bool m_bInitialValues = false;        // set before the window is made
     bool m_bHideInitialValues = false;
+    const char* m_pszReference = nullptr;   // the Help button's text when it stands for another job
 
 protected:
     virtual void OnRecall() {}
