@@ -1,0 +1,293 @@
+#include "LinearDimensionCommands.h"
+
+#include "CDR2D_Dimension.h"
+#include "CDlg2DDimText.h"
+#include "CDr2dDoc.h"
+#include "CDr2dObj.h"
+#include "CDr2dView.h"
+#include "DimensionOperations.h"
+#include "PointArguments.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+constexpr int kLinearKind = 8;
+
+enum Prompt { kFirstPoint = 51020, kSecondPoint = 51021, kLinePosition = 51022, kTextPosition = 51024,
+              kDialog = 20843 };
+
+}  // namespace
+
+IMPLEMENT_DYNAMIC(CRegDimTwoPoints, CRegDimCommand)
+IMPLEMENT_DYNCREATE(CReg_DimHor, CRegDimTwoPoints)
+IMPLEMENT_DYNCREATE(CReg_DimVer, CRegDimTwoPoints)
+IMPLEMENT_DYNCREATE(CReg_DimDist, CRegDimTwoPoints)
+
+void CRegDimTwoPoints::Start()
+{
+    m_nStep = 0;
+    m_pSavedLayer = nullptr;
+    m_pWorkView = nullptr;
+    AskFirstPoint();
+}
+
+void CRegDimTwoPoints::AskFirstPoint()
+{
+    RestoreLayer();
+    m_nStep = 0;
+    PushArgument(new CArg_Point(m_pObj, this, m_nCommandId, kFirstPoint, &m_ptFirst, 0));
+}
+
+void CRegDimTwoPoints::AskSecondPoint()
+{
+    m_nStep = 1;
+    PushArgument(new CArg_Point(m_pObj, this, m_nCommandId, kSecondPoint, &m_ptSecond, CPointArgument::kLine,
+                                m_ptFirst, 1));
+}
+
+void CRegDimTwoPoints::AskLinePosition()
+{
+    m_nStep = 2;
+    EraseBand();
+    PlaceBand();
+    XorBand();
+    PushArgument(new CArg_Point(m_pObj, this, m_nCommandId, kLinePosition, &m_ptLine, 2));
+}
+
+void CRegDimTwoPoints::PlaceBand()
+{
+    m_ptFirstScreen = ToScreen(m_ptFirst);
+    m_ptSecondScreen = ToScreen(m_ptSecond);
+    m_ptCursorScreen = m_ptSecondScreen;
+}
+
+void CRegDimTwoPoints::AskDimensionText()
+{
+    m_nStep = 3;
+    CDr2dObj::ShowPrompt(kDialog);
+    const tagDimAttr& settings = g_cDr2dObj.GetDimensionSettings();
+    m_strText = ValueText(Measured());
+    m_nSymbolAfter = 0;
+    m_nSymbol = 0;
+    m_dLineAngle = DefaultLineAngle();
+    m_dExtAngle = kPi / 2;
+    m_nTextPlace = 0;
+    m_nStartMarkType = settings.StartMarkType;
+    m_nEndMarkType = settings.EndMarkType;
+    m_nStartPickLine = settings.StartPickLine;
+    m_nEndPickLine = settings.EndPickLine;
+    m_nMarkSide = 0;
+
+    CDlg2DDimText dialog(m_pObj ? m_pObj->m_pActiveView : nullptr);
+    if (dialog.DoModalWith(UINT(m_nCommandId), kLinearKind, m_strText, m_nSymbolAfter, m_nSymbol, m_dLineAngle,
+                           m_dExtAngle, m_nTextPlace, m_nStartMarkType, m_nEndMarkType, m_nStartPickLine,
+                           m_nEndPickLine, m_nMarkSide) != IDOK) {
+        EraseBand();
+        AskLinePosition();
+        return;
+    }
+    m_strText = dialog.m_strText;
+    m_nSymbolAfter = dialog.m_nSymbolAfter;
+    m_nSymbol = dialog.m_nSymbol;
+    if (TakesDialogLineAngle()) m_dLineAngle = dialog.m_dLineAngle;
+    m_dExtAngle = dialog.m_dExtAngle;
+    m_nTextPlace = dialog.m_nTextPlace;
+    m_nStartMarkType = dialog.m_nStartMarkType;
+    m_nEndMarkType = dialog.m_nEndMarkType;
+    m_nStartPickLine = dialog.m_nStartPickLine;
+    m_nEndPickLine = dialog.m_nEndPickLine;
+    m_nMarkSide = dialog.m_nMarkSide;
+    OnArgumentDone();
+}
+
+void CRegDimTwoPoints::AskTextPosition()
+{
+    m_nStep = 4;
+    if (m_nTextPlace == 0) {
+        m_ptText = AutoTextPoint();
+        CreateDimension();
+        return;
+    }
+    PushArgument(new CArg_Point(m_pObj, this, m_nCommandId, kTextPosition, &m_ptText, 4));
+}
+
+void CRegDimTwoPoints::CreateDimension()
+{
+    BeginWaitCursor();
+    EraseBand();
+    if (CDr2dDoc* pDoc = ActiveDocument()) {
+        CDR2D_Dimension* pMade = LinearDimensionOperation(
+            *pDoc, UINT(m_nCommandId), m_ptFirst, m_ptSecond, m_ptLine, m_ptText, m_strText, m_dLineAngle,
+            m_dExtAngle, m_nTextPlace, m_nStartMarkType, m_nEndMarkType, m_nStartPickLine, m_nEndPickLine,
+            m_nMarkSide);
+        if (CDr2dView* pView = ActiveView(); pMade && pView) pView->ShowAddedEntity(pMade);
+    }
+    m_nStep = 0;
+    RestoreLayer();
+    EndWaitCursor();
+    Start();
+}
+
+void CRegDimTwoPoints::OnArgumentDone()
+{
+    if (m_nStep == 0) TakeLayerOfSnapped();
+    DropArgument();
+    switch (++m_nStep) {
+    case 1: AskSecondPoint(); break;
+    case 2:
+        if (RefusesShort() && Measured() < 1e-6)
+            AskSecondPoint();
+        else
+            AskLinePosition();
+        break;
+    case 3: AskDimensionText(); break;
+    case 4: AskTextPosition(); break;
+    default: CreateDimension(); break;
+    }
+}
+
+void CRegDimTwoPoints::StepBack()
+{
+    if (m_nStep == 0) return;
+    if (m_pObj) m_pObj->PopCommand(FALSE);
+    DropArgument();
+    switch (m_nStep) {
+    case 4: AskDimensionText(); break;
+    case 2:
+        EraseBand();
+        AskSecondPoint();
+        break;
+    default: AskFirstPoint(); break;
+    }
+}
+
+void CRegDimTwoPoints::OnMouseMove(UINT, int x, int y)
+{
+    if (!BandFollows() || !ActiveList()) return;
+    if (!m_bBandShown) {
+        MoveBand(x, y);
+        return;
+    }
+    XorBand();
+    MoveBand(x, y);
+    XorBand();
+}
+
+void CRegDimTwoPoints::RestoreRubberBand()
+{
+    if (BandFollows() && !m_bBandShown) XorBand();
+}
+
+// The view moved under the band: it is drawn again at the measured points.
+void CRegDimTwoPoints::ShowRubberBand()
+{
+    if (!BandFollows()) return;
+    EraseBand();
+    const POINT cursor = m_ptCursorScreen;
+    PlaceBand();
+    m_ptCursorScreen = cursor;
+    XorBand();
+}
+
+// ---- horizontal
+
+double CReg_DimHor::Measured() const
+{
+    return std::fabs(m_ptFirst.GetX() - m_ptSecond.GetX());
+}
+
+double CReg_DimHor::DefaultLineAngle() const
+{
+    return m_ptSecond.GetX() > m_ptFirst.GetX() ? 0.0 : kPi;
+}
+
+CDR2D_DisplayPoint CReg_DimHor::AutoTextPoint() const
+{
+    return CDR2D_DisplayPoint((m_ptFirst.GetX() + m_ptSecond.GetX()) / 2, m_ptLine.GetY());
+}
+
+std::vector<POINT> CReg_DimHor::BandOutline() const
+{
+    return {m_ptFirstScreen, m_ptSecondScreen, {m_ptSecondScreen.x, m_ptCursorScreen.y},
+            {m_ptFirstScreen.x, m_ptCursorScreen.y}, m_ptFirstScreen};
+}
+
+// ---- vertical
+
+double CReg_DimVer::Measured() const
+{
+    return std::fabs(m_ptFirst.GetY() - m_ptSecond.GetY());
+}
+
+double CReg_DimVer::DefaultLineAngle() const
+{
+    return m_ptSecond.GetY() > m_ptFirst.GetY() ? kPi / 2 : 3 * kPi / 2;
+}
+
+CDR2D_DisplayPoint CReg_DimVer::AutoTextPoint() const
+{
+    return CDR2D_DisplayPoint(m_ptLine.GetX(), (m_ptFirst.GetY() + m_ptSecond.GetY()) / 2);
+}
+
+std::vector<POINT> CReg_DimVer::BandOutline() const
+{
+    return {m_ptFirstScreen, m_ptSecondScreen, {m_ptCursorScreen.x, m_ptSecondScreen.y},
+            {m_ptCursorScreen.x, m_ptFirstScreen.y}, m_ptFirstScreen};
+}
+
+// ---- distance
+
+double CReg_DimDist::Measured() const
+{
+    return std::hypot(m_ptSecond.GetX() - m_ptFirst.GetX(), m_ptSecond.GetY() - m_ptFirst.GetY());
+}
+
+// Two coincident points give the direction 0.
+double CReg_DimDist::DefaultLineAngle() const
+{
+    const double dx = m_ptSecond.GetX() - m_ptFirst.GetX();
+    const double dy = m_ptSecond.GetY() - m_ptFirst.GetY();
+    if (dx == 0 && dy == 0) return 0.0;
+    double angle = std::atan2(dy, dx);
+    if (angle < 0) angle += 2 * kPi;
+    return std::fabs(angle - 2 * kPi) < 1e-6 ? 0.0 : angle;
+}
+
+std::vector<POINT> CReg_DimDist::BandOutline() const
+{
+    return {m_ptFirstScreen, m_ptSecondScreen, m_ptBandCorner1, m_ptBandCorner2, m_ptFirstScreen};
+}
+
+void CReg_DimDist::PlaceBand()
+{
+    CRegDimTwoPoints::PlaceBand();
+    m_ptBandCorner1 = m_ptSecondScreen;
+    m_ptBandCorner2 = m_ptFirstScreen;
+}
+
+// The cursor's foot on the perpendicular through the first point, and that foot moved along the segment.
+void CReg_DimDist::MoveBand(int x, int y)
+{
+    m_ptCursorScreen = {x, y};
+    const double sx = m_ptSecondScreen.x - m_ptFirstScreen.x, sy = m_ptSecondScreen.y - m_ptFirstScreen.y;
+    const double nx = -sy, ny = sx;   // the segment turned a quarter turn
+    const double n2 = nx * nx + ny * ny;
+    double fx = m_ptFirstScreen.x, fy = m_ptFirstScreen.y;
+    if (n2 > 0) {
+        const double t = ((x - m_ptFirstScreen.x) * nx + (y - m_ptFirstScreen.y) * ny) / n2;
+        fx += t * nx;
+        fy += t * ny;
+    }
+    m_ptBandCorner2 = {LONG(fx), LONG(fy)};
+    m_ptBandCorner1 = {LONG(fx + sx), LONG(fy + sy)};
+}
+
+void RegisterDimensionCommands()
+{
+    RegisterDrawingCommandClass(37567, &CreateDrawingCommand<CReg_DimDist>);
+    RegisterDrawingCommandClass(37568, &CreateDrawingCommand<CReg_DimHor>);
+    RegisterDrawingCommandClass(37569, &CreateDrawingCommand<CReg_DimVer>);
+}
