@@ -6,9 +6,11 @@
 #include "CDr2dObj.h"
 #include "CDr2dView.h"
 #include "DimensionOperations.h"
+#include "KernelTolerance.h"
 #include "PointArguments.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
 
 namespace {
@@ -25,6 +27,7 @@ IMPLEMENT_DYNAMIC(CRegDimTwoPoints, CRegDimCommand)
 IMPLEMENT_DYNCREATE(CReg_DimHor, CRegDimTwoPoints)
 IMPLEMENT_DYNCREATE(CReg_DimVer, CRegDimTwoPoints)
 IMPLEMENT_DYNCREATE(CReg_DimDist, CRegDimTwoPoints)
+IMPLEMENT_DYNCREATE(CReg_DimComb, CReg_DimDist)
 
 void CRegDimTwoPoints::Start()
 {
@@ -52,6 +55,7 @@ void CRegDimTwoPoints::AskLinePosition()
 {
     m_nStep = 2;
     EraseBand();
+    BeginLinePosition();
     PlaceBand();
     XorBand();
     PushArgument(new CArg_Point(m_pObj, this, m_nCommandId, kLinePosition, &m_ptLine, 2));
@@ -82,7 +86,7 @@ void CRegDimTwoPoints::AskDimensionText()
     m_nMarkSide = 0;
 
     CDlg2DDimText dialog(m_pObj ? m_pObj->m_pActiveView : nullptr);
-    if (dialog.DoModalWith(UINT(m_nCommandId), kLinearKind, m_strText, m_nSymbolAfter, m_nSymbol, m_dLineAngle,
+    if (dialog.DoModalWith(DimensionId(), kLinearKind, m_strText, m_nSymbolAfter, m_nSymbol, m_dLineAngle,
                            m_dExtAngle, m_nTextPlace, m_nStartMarkType, m_nEndMarkType, m_nStartPickLine,
                            m_nEndPickLine, m_nMarkSide) != IDOK) {
         EraseBand();
@@ -120,7 +124,7 @@ void CRegDimTwoPoints::CreateDimension()
     EraseBand();
     if (CDr2dDoc* pDoc = ActiveDocument()) {
         CDR2D_Dimension* pMade = LinearDimensionOperation(
-            *pDoc, UINT(m_nCommandId), m_ptFirst, m_ptSecond, m_ptLine, m_ptText, m_strText, m_dLineAngle,
+            *pDoc, DimensionId(), m_ptFirst, m_ptSecond, m_ptLine, m_ptText, m_strText, m_dLineAngle,
             m_dExtAngle, m_nTextPlace, m_nStartMarkType, m_nEndMarkType, m_nStartPickLine, m_nEndPickLine,
             m_nMarkSide);
         if (CDr2dView* pView = ActiveView(); pMade && pView) pView->ShowAddedEntity(pMade);
@@ -138,7 +142,7 @@ void CRegDimTwoPoints::OnArgumentDone()
     switch (++m_nStep) {
     case 1: AskSecondPoint(); break;
     case 2:
-        if (RefusesShort() && Measured() < 1e-6)
+        if (RefusesSecond())
             AskSecondPoint();
         else
             AskLinePosition();
@@ -164,15 +168,15 @@ void CRegDimTwoPoints::StepBack()
     }
 }
 
-void CRegDimTwoPoints::OnMouseMove(UINT, int x, int y)
+void CRegDimTwoPoints::OnMouseMove(UINT nFlags, int x, int y)
 {
     if (!BandFollows() || !ActiveList()) return;
     if (!m_bBandShown) {
-        MoveBand(x, y);
+        MoveBand(nFlags, x, y);
         return;
     }
     XorBand();
-    MoveBand(x, y);
+    MoveBand(nFlags, x, y);
     XorBand();
 }
 
@@ -269,7 +273,7 @@ void CReg_DimDist::PlaceBand()
 }
 
 // The cursor's foot on the perpendicular through the first point, and that foot moved along the segment.
-void CReg_DimDist::MoveBand(int x, int y)
+void CReg_DimDist::MoveBand(UINT, int x, int y)
 {
     m_ptCursorScreen = {x, y};
     const double sx = m_ptSecondScreen.x - m_ptFirstScreen.x, sy = m_ptSecondScreen.y - m_ptFirstScreen.y;
@@ -285,8 +289,90 @@ void CReg_DimDist::MoveBand(int x, int y)
     m_ptBandCorner1 = {LONG(fx + sx), LONG(fy + sy)};
 }
 
+// ---- combined
+
+double CReg_DimComb::Measured() const
+{
+    switch (m_nOrientation) {
+    case kHorizontal: return std::fabs(m_ptFirst.GetX() - m_ptSecond.GetX());
+    case kVertical: return std::fabs(m_ptFirst.GetY() - m_ptSecond.GetY());
+    default: return CReg_DimDist::Measured();
+    }
+}
+
+bool CReg_DimComb::RefusesSecond() const
+{
+    return std::fabs(m_ptFirst.GetX() - m_ptSecond.GetX()) < 1e-6 && std::fabs(m_ptFirst.GetY() - m_ptSecond.GetY()) < 1e-6;
+}
+
+double CReg_DimComb::DefaultLineAngle() const
+{
+    switch (m_nOrientation) {
+    case kHorizontal: return m_ptFirst.GetX() < m_ptSecond.GetX() ? 0.0 : kPi;
+    case kVertical: return m_ptFirst.GetY() < m_ptSecond.GetY() ? kPi / 2 : 3 * kPi / 2;
+    default: return CReg_DimDist::DefaultLineAngle();
+    }
+}
+
+UINT CReg_DimComb::DimensionId() const
+{
+    const UINT ids[] = {37568, 37569, 37567};
+    return ids[m_nOrientation];
+}
+
+CDR2D_DisplayPoint CReg_DimComb::AutoTextPoint() const
+{
+    switch (m_nOrientation) {
+    case kHorizontal: return CDR2D_DisplayPoint((m_ptFirst.GetX() + m_ptSecond.GetX()) / 2, m_ptLine.GetY());
+    case kVertical: return CDR2D_DisplayPoint(m_ptLine.GetX(), (m_ptFirst.GetY() + m_ptSecond.GetY()) / 2);
+    default: return CDR2D_DisplayPoint(0, 0);
+    }
+}
+
+void CReg_DimComb::BeginLinePosition()
+{
+    const POINT a = ToScreen(m_ptFirst), b = ToScreen(m_ptSecond);
+    m_nOrientation = std::abs(b.y - a.y) < std::abs(b.x - a.x) ? kHorizontal : kVertical;
+}
+
+void CReg_DimComb::MoveBand(UINT nFlags, int x, int y)
+{
+    constexpr UINT kShift = 4;
+    const POINT a = m_ptFirstScreen, b = m_ptSecondScreen;
+    m_nOrientation = kVertical;
+    if (std::abs(b.x - a.x) > dbEps) {
+        if (std::abs(b.y - a.y) <= dbEps) {
+            m_nOrientation = kHorizontal;
+        } else if (nFlags & kShift) {
+            m_nOrientation = kDistance;
+        } else {
+            // The direction from the cursor to the middle, the y axis downwards as the pixels run.
+            const LONG mx = LONG((a.x + b.x) * 0.5), my = LONG((a.y + b.y) * 0.5);
+            double theta = std::atan2(double(my - y), double(mx - x));
+            if (theta < 0) theta += 2 * kPi;
+            if (std::fabs(theta - 2 * kPi) < 1e-6) theta = 0;
+            if ((theta > kPi / 4 && theta < 3 * kPi / 4) || (theta > 5 * kPi / 4 && theta < 7 * kPi / 4))
+                m_nOrientation = kHorizontal;
+        }
+    }
+    switch (m_nOrientation) {
+    case kHorizontal:
+        m_ptBandCorner1 = {b.x, LONG(y)};
+        m_ptBandCorner2 = {a.x, LONG(y)};
+        m_ptCursorScreen = {x, y};
+        break;
+    case kVertical:
+        m_ptBandCorner1 = {LONG(x), b.y};
+        m_ptBandCorner2 = {LONG(x), a.y};
+        m_ptCursorScreen = {x, y};
+        break;
+    default: CReg_DimDist::MoveBand(nFlags, x, y); break;
+    }
+}
+
 void RegisterDimensionCommands()
 {
+    RegisterDrawingCommandClass(37648, &CreateDrawingCommand<CReg_DimComb>);
     RegisterDrawingCommandClass(37567, &CreateDrawingCommand<CReg_DimDist>);
     RegisterDrawingCommandClass(37568, &CreateDrawingCommand<CReg_DimHor>);
     RegisterDrawingCommandClass(37569, &CreateDrawingCommand<CReg_DimVer>);

@@ -37,16 +37,20 @@ public:
     POINT m_ptCursorScreen{0, 0};
 
 protected:
-    // The measured length; the second point is asked again when it is below 1e-6 and refusesShort holds.
     virtual double Measured() const = 0;
-    virtual bool RefusesShort() const { return true; }
+    // Whether the second point is asked again: by default when the measured length is below 1e-6.
+    virtual bool RefusesSecond() const { return Measured() < 1e-6; }
+    // The id the dialog and the undo step are named by.
+    virtual UINT DimensionId() const { return UINT(m_nCommandId); }
+    // The line position is about to be asked, the band not yet placed.
+    virtual void BeginLinePosition() {}
     virtual double DefaultLineAngle() const = 0;
     // Whether the dialog's line angle is taken back.
     virtual bool TakesDialogLineAngle() const { return false; }
     virtual CDR2D_DisplayPoint AutoTextPoint() const = 0;
     // The band placed at the measured points before it is first drawn; after that it follows the cursor.
     virtual void PlaceBand();
-    virtual void MoveBand(int x, int y) { m_ptCursorScreen = {x, y}; }
+    virtual void MoveBand(UINT, int x, int y) { m_ptCursorScreen = {x, y}; }
 
     void AskFirstPoint();
     void AskSecondPoint();
@@ -93,13 +97,34 @@ public:
 
 protected:
     double Measured() const override;
-    bool RefusesShort() const override { return false; }
+    bool RefusesSecond() const override { return false; }
     double DefaultLineAngle() const override;
     bool TakesDialogLineAngle() const override { return true; }
     CDR2D_DisplayPoint AutoTextPoint() const override { return CDR2D_DisplayPoint(0, 0); }
     std::vector<POINT> BandOutline() const override;
     void PlaceBand() override;
-    void MoveBand(int x, int y) override;
+    void MoveBand(UINT nFlags, int x, int y) override;
+};
+
+// Horizontal, vertical or distance by where the cursor puts the dimension line: within 45° of the vertical
+// through the middle of the points horizontal, elsewhere vertical, with Shift the distance; points that share
+// a screen x or y give the one direction they allow.
+class CReg_DimComb : public CReg_DimDist {
+    DECLARE_DYNCREATE(CReg_DimComb)
+public:
+    enum Orientation { kHorizontal = 0, kVertical = 1, kDistance = 2 };
+    explicit CReg_DimComb(CDr2dObj* pObj = nullptr, int nCommandId = 37648) : CReg_DimDist(pObj, nCommandId) {}
+
+    int m_nOrientation = kVertical;
+
+protected:
+    double Measured() const override;
+    bool RefusesSecond() const override;
+    double DefaultLineAngle() const override;
+    UINT DimensionId() const override;
+    CDR2D_DisplayPoint AutoTextPoint() const override;
+    void BeginLinePosition() override;
+    void MoveBand(UINT nFlags, int x, int y) override;
 };
 
 // The dimension command classes by their ids.

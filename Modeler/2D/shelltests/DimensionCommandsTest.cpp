@@ -48,6 +48,8 @@ protected:
         ASSERT_NE(m_view, nullptr);
         m_doc = m_view->GetDocument();
         m_view->GetDisplayList().SetGridOrigin(0, 0);
+        // The points of the cases lie many pixels apart.
+        m_view->ZoomToRect(CDR2D_DisplayPoint(-100, -100), CDR2D_DisplayPoint(300, 200));
         AfxPumpMessage();
     }
     void TearDown() override
@@ -233,7 +235,7 @@ TEST_F(DimensionCommandsTest, AFirstPointOnALineTakesItsLayerForTheDimension)
     ASSERT_NE(pCurrent, nullptr);
     ASSERT_NE(pOther, nullptr);
     auto* pLine = new CDR2D_Line(pOther);
-    const Geo2dPoint a{0, 0, 0}, b{0, 30, 0};
+    const Geo2dPoint a{50, 0, 0}, b{50, 30, 0};
     pLine->Set(&a, &b, 0, 1);
     Kernel().AddEntity(pLine, 0);
     pLine->AddToDisplayList(&m_view->GetDisplayList());
@@ -246,10 +248,10 @@ TEST_F(DimensionCommandsTest, AFirstPointOnALineTakesItsLayerForTheDimension)
         Kernel().SetCurrentLayer(pCurrent);
         ASSERT_TRUE(g_cDr2dObj.RouteCommand(37568));
         g_cDr2dObj.m_snap.mode = 0x4;   // end points
-        Click(0, 0);
+        Click(50, 0);
         g_cDr2dObj.m_snap.mode = 0;
         EXPECT_EQ(Kernel().GetCurrentLayer(), pOther) << c.name;
-        Type("30,10");
+        Type("80,10");
         if (c.create) {
             CString offered;
             ConfirmDialog(&offered);
@@ -276,6 +278,44 @@ TEST_F(DimensionCommandsTest, TheDistanceTakesTheDialogsLineAngle)
     ASSERT_EQ(Dimensions().size(), 1u);
     const CDR2D_Dimension* pDimension = Dimensions().back();
     EXPECT_NEAR(pDimension->GetArrowPoint(0).y, pDimension->GetArrowPoint(1).y, 1e-9) << "a horizontal line";
+}
+
+TEST_F(DimensionCommandsTest, TheCombinedDimensionTakesItsDirectionFromTheCursor)
+{
+    const struct {
+        const char* name;
+        double x, y;   // where the cursor places the dimension line
+        UINT flags;
+        UINT id;
+        const char* text;
+        double lineAngle;
+    } cases[] = {
+        {"straight below the middle: horizontal", 20, -30, 0, 37568, "40", 0},
+        {"far right: vertical", 200, 5, 0, 37569, "10", kPi / 2},
+        {"with Shift: the distance", 20, -30, 4, 37567, "41.23", std::atan2(10.0, 40.0)},
+    };
+    for (const auto& c : cases) {
+        const std::size_t before = Dimensions().size();
+        ASSERT_TRUE(g_cDr2dObj.RouteCommand(37648)) << c.name;
+        Type("0,0");
+        Type("40,10");
+        CString offered;
+        ConfirmDialog(&offered);
+        const POINT at = m_view->GetDisplayList().WorldToScreen(CDR2D_DisplayPoint(c.x, c.y));
+        Current()->OnMouseMove(c.flags, at.x, at.y);
+        Current()->OnLButtonDown(c.flags, at.x, at.y);
+        EXPECT_EQ(offered, c.text) << c.name;
+        ASSERT_EQ(Dimensions().size(), before + 1) << c.name;
+        const CDR2D_Dimension* pDimension = Dimensions().back();
+        const double direction = std::atan2(pDimension->GetArrowPoint(1).y - pDimension->GetArrowPoint(0).y,
+                                            pDimension->GetArrowPoint(1).x - pDimension->GetArrowPoint(0).x);
+        EXPECT_NEAR(std::remainder(direction - c.lineAngle, 2 * kPi), 0.0, 1e-4) << c.name;
+        CString undo, name;
+        Kernel().GetUndoName(undo);
+        LoadStringFirstLine(c.id, name);
+        EXPECT_EQ(undo, name) << c.name << ": named by the direction's command";
+        g_cDr2dObj.CancelCommand();
+    }
 }
 
 TEST_F(DimensionCommandsTest, ValueTextsFollowTheSettings)
