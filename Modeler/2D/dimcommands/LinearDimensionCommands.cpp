@@ -21,6 +21,26 @@ constexpr int kLinearKind = 8;
 enum Prompt { kFirstPoint = 51020, kSecondPoint = 51021, kLinePosition = 51022, kTextPosition = 51024,
               kDialog = 20843 };
 
+// Along the x axis (horizontal) or the y axis: the length, the direction of the dimension line and the
+// automatic text point on the line through linePoint.
+double AxisLength(bool horizontal, const CDR2D_DisplayPoint& a, const CDR2D_DisplayPoint& b)
+{
+    return horizontal ? std::fabs(a.GetX() - b.GetX()) : std::fabs(a.GetY() - b.GetY());
+}
+
+double AxisAngle(bool horizontal, const CDR2D_DisplayPoint& a, const CDR2D_DisplayPoint& b)
+{
+    if (horizontal) return b.GetX() > a.GetX() ? 0.0 : kPi;
+    return b.GetY() > a.GetY() ? kPi / 2 : 3 * kPi / 2;
+}
+
+CDR2D_DisplayPoint AxisTextPoint(bool horizontal, const CDR2D_DisplayPoint& a, const CDR2D_DisplayPoint& b,
+                                 const CDR2D_DisplayPoint& linePoint)
+{
+    if (horizontal) return CDR2D_DisplayPoint((a.GetX() + b.GetX()) / 2, linePoint.GetY());
+    return CDR2D_DisplayPoint(linePoint.GetX(), (a.GetY() + b.GetY()) / 2);
+}
+
 }  // namespace
 
 IMPLEMENT_DYNAMIC(CRegDimTwoPoints, CRegDimCommand)
@@ -200,17 +220,17 @@ void CRegDimTwoPoints::ShowRubberBand()
 
 double CReg_DimHor::Measured() const
 {
-    return std::fabs(m_ptFirst.GetX() - m_ptSecond.GetX());
+    return AxisLength(true, m_ptFirst, m_ptSecond);
 }
 
 double CReg_DimHor::DefaultLineAngle() const
 {
-    return m_ptSecond.GetX() > m_ptFirst.GetX() ? 0.0 : kPi;
+    return AxisAngle(true, m_ptFirst, m_ptSecond);
 }
 
 CDR2D_DisplayPoint CReg_DimHor::AutoTextPoint() const
 {
-    return CDR2D_DisplayPoint((m_ptFirst.GetX() + m_ptSecond.GetX()) / 2, m_ptLine.GetY());
+    return AxisTextPoint(true, m_ptFirst, m_ptSecond, m_ptLine);
 }
 
 std::vector<POINT> CReg_DimHor::BandOutline() const
@@ -223,17 +243,17 @@ std::vector<POINT> CReg_DimHor::BandOutline() const
 
 double CReg_DimVer::Measured() const
 {
-    return std::fabs(m_ptFirst.GetY() - m_ptSecond.GetY());
+    return AxisLength(false, m_ptFirst, m_ptSecond);
 }
 
 double CReg_DimVer::DefaultLineAngle() const
 {
-    return m_ptSecond.GetY() > m_ptFirst.GetY() ? kPi / 2 : 3 * kPi / 2;
+    return AxisAngle(false, m_ptFirst, m_ptSecond);
 }
 
 CDR2D_DisplayPoint CReg_DimVer::AutoTextPoint() const
 {
-    return CDR2D_DisplayPoint(m_ptLine.GetX(), (m_ptFirst.GetY() + m_ptSecond.GetY()) / 2);
+    return AxisTextPoint(false, m_ptFirst, m_ptSecond, m_ptLine);
 }
 
 std::vector<POINT> CReg_DimVer::BandOutline() const
@@ -293,11 +313,8 @@ void CReg_DimDist::MoveBand(UINT, int x, int y)
 
 double CReg_DimComb::Measured() const
 {
-    switch (m_nOrientation) {
-    case kHorizontal: return std::fabs(m_ptFirst.GetX() - m_ptSecond.GetX());
-    case kVertical: return std::fabs(m_ptFirst.GetY() - m_ptSecond.GetY());
-    default: return CReg_DimDist::Measured();
-    }
+    if (m_nOrientation == kDistance) return CReg_DimDist::Measured();
+    return AxisLength(m_nOrientation == kHorizontal, m_ptFirst, m_ptSecond);
 }
 
 bool CReg_DimComb::RefusesSecond() const
@@ -307,11 +324,8 @@ bool CReg_DimComb::RefusesSecond() const
 
 double CReg_DimComb::DefaultLineAngle() const
 {
-    switch (m_nOrientation) {
-    case kHorizontal: return m_ptFirst.GetX() < m_ptSecond.GetX() ? 0.0 : kPi;
-    case kVertical: return m_ptFirst.GetY() < m_ptSecond.GetY() ? kPi / 2 : 3 * kPi / 2;
-    default: return CReg_DimDist::DefaultLineAngle();
-    }
+    if (m_nOrientation == kDistance) return CReg_DimDist::DefaultLineAngle();
+    return AxisAngle(m_nOrientation == kHorizontal, m_ptFirst, m_ptSecond);
 }
 
 UINT CReg_DimComb::DimensionId() const
@@ -322,11 +336,8 @@ UINT CReg_DimComb::DimensionId() const
 
 CDR2D_DisplayPoint CReg_DimComb::AutoTextPoint() const
 {
-    switch (m_nOrientation) {
-    case kHorizontal: return CDR2D_DisplayPoint((m_ptFirst.GetX() + m_ptSecond.GetX()) / 2, m_ptLine.GetY());
-    case kVertical: return CDR2D_DisplayPoint(m_ptLine.GetX(), (m_ptFirst.GetY() + m_ptSecond.GetY()) / 2);
-    default: return CDR2D_DisplayPoint(0, 0);
-    }
+    if (m_nOrientation == kDistance) return CReg_DimDist::AutoTextPoint();
+    return AxisTextPoint(m_nOrientation == kHorizontal, m_ptFirst, m_ptSecond, m_ptLine);
 }
 
 void CReg_DimComb::BeginLinePosition()
