@@ -200,6 +200,12 @@ const AfxStringTableRegistration s_strings("KORVEN", {
     {51077, "属性を読み込むシェルを指示してください。"},
     {51078, "属性を読み込むグループを指示してください。"},
 
+    // 2D dimensions: the measured points, the dimension line and the text position.
+    {51020, "寸法を記入する１点目を指示してください。"},
+    {51021, "寸法を記入する２点目を指示してください。"},
+    {51022, "寸法線の位置を指示してください。"},
+    {51024, "寸法値の位置を指示してください。"},
+
     // Soil and paving stones: the level, the outline's points and the pattern's start.
     {51089, "盛り土の高さの位置を指示してください。"},
     {51090, "敷石の高さの位置を指示してください。"},

@@ -129,6 +129,7 @@ BOOL CPointArgument::ClickToPoint(int x, int y, CDR2D_DisplayPoint* pResult)
 {
     m_nClickX = x;
     m_nClickY = y;
+    m_pSnappedEntity = nullptr;
     CDR2D_DisplayList* pList = List();
     if (!pList) return FALSE;
     pList->ScreenToWorld(x, y, pResult);
@@ -145,6 +146,7 @@ BOOL CPointArgument::ClickToPoint(int x, int y, CDR2D_DisplayPoint* pResult)
         if (pList->SnapPoint(x, y, mode, &snapped, sheetWidth, sheetHeight, &pOn)) {
             *pResult = snapped;
             m_ptPicked = snapped;
+            m_pSnappedEntity = pOn;
             if (m_bRubberShown) {
                 EraseFeedback();
                 m_ptScrTo = pList->WorldToScreen(snapped);

@@ -10,6 +10,7 @@
 #include <vector>
 
 class CDR2D_DisplayList;
+class CDR2D_Entity;
 class CDR2D_DisplayPointArray;
 class CDR2D_Feedback;
 class CMenu;
@@ -53,6 +54,8 @@ public:
     POINT m_ptScrFrom2{0, 0};
     POINT m_ptScrTo2{0, 0};
     int m_bKeyboardEntry = 0;
+    // The entity on a draw layer the last click snapped to; null for a free, grid or typed point.
+    CDR2D_Entity* m_pSnappedEntity = nullptr;
     int m_nPlaceWidth = 0;
     int m_nPlaceHeight = 0;
     int m_rcInset[4] = {1, 1, 1, 1};   // right, top, left, bottom

@@ -32,6 +32,19 @@ CDR2D_DisplayPoint OverallLinePoint(CDr2dDoc& doc, const Geo2dPoint& a, const Ge
 
 }   // namespace
 
+CDR2D_Dimension* LinearDimensionOperation(CDr2dDoc& doc, UINT nCommandId, const CDR2D_DisplayPoint& p0,
+                                          const CDR2D_DisplayPoint& p1, const CDR2D_DisplayPoint& linePoint,
+                                          const CDR2D_DisplayPoint& textPoint, const CString& text, double lineAngle,
+                                          double extAngle, int textPlace, int startMarkType, int endMarkType,
+                                          int startPickLine, int endPickLine, int markSide)
+{
+    doc.BeginOperation(nCommandId);
+    CDR2D_Dimension* pMade = doc.AddLinearDimension(p0, p1, linePoint, textPoint, text, lineAngle, extAngle, textPlace,
+                                                    startMarkType, endMarkType, startPickLine, endPickLine, markSide);
+    doc.EndOperation();
+    return pMade;
+}
+
 std::vector<CDR2D_Dimension*> ContinuedDimensionOperation(CDr2dDoc& doc, UINT nCommandId,
                                                           const CDR2D_DisplayPointArray& points,
                                                           const CDR2D_DisplayPoint& linePoint,

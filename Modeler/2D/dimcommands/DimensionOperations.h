@@ -2,6 +2,7 @@
 // command. The view adds the new dimensions to its display list and paints them.
 #pragma once
 
+#include "AfxString.h"
 #include "AfxTypes.h"
 #include "DimensionAttributeMerge.h"
 
@@ -15,6 +16,12 @@ class CDR2D_DisplayPointArray;
 class CDR2D_PtrArray;
 class CDr2dDoc;
 
+// A linear dimension on the current layer, one undo step named by the command; null when none was made.
+CDR2D_Dimension* LinearDimensionOperation(CDr2dDoc& doc, UINT nCommandId, const CDR2D_DisplayPoint& p0,
+                                          const CDR2D_DisplayPoint& p1, const CDR2D_DisplayPoint& linePoint,
+                                          const CDR2D_DisplayPoint& textPoint, const CString& text, double lineAngle,
+                                          double extAngle, int textPlace, int startMarkType, int endMarkType,
+                                          int startPickLine, int endPickLine, int markSide);
 // A continued chain; the last text is the overall one ("親：" and the overall length). With the settings'
 // ParentChild on, the overall dimension from the first to the last point follows one parallel pitch further
 // out, its text without the prefix. The dimensions made, the chain first; a chain whose overall dimension

@@ -8,6 +8,7 @@
 #include "CDr2dObj.h"
 #include "CDr2dView.h"
 #include "SettingsCommands.h"
+#include "LinearDimensionCommands.h"
 #include "ChildFrame.h"
 #include "CommandManager.h"
 #include "CustomCommand.h"
@@ -239,6 +240,7 @@ BOOL CModelerApp::StartUp()
     g_cDr2dObj.SetInputUnit(g_cSystemSettings.m_nUnitType);
     Dr2dHost::Install(&g_cDr2dObj);
     RegisterDrawingSettingsCommands();
+    RegisterDimensionCommands();
     ApplySettingsToDisplay(g_cSystemSettings);
     if (g_pPlugInManager) g_pPlugInManager->LoadIgesProfile();
 

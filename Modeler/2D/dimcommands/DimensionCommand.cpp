@@ -1,0 +1,116 @@
+#include "DimensionCommand.h"
+
+#include "CDR2D_DisplayList.h"
+#include "CDR2D_Entity.h"
+#include "CDR2D_Kernel.h"
+#include "CDr2dDoc.h"
+#include "CDr2dObj.h"
+#include "CDr2dView.h"
+#include "DimensionValueText.h"
+#include "PointArguments.h"
+
+IMPLEMENT_DYNAMIC(CRegDimCommand, CCmdTarget)
+
+BOOL CRegDimCommand::PushArgument(CComArgment* pArgument)
+{
+    if (!m_pObj || !m_pObj->PushCommand(kArgument, pArgument)) {
+        delete pArgument;
+        EndCommand();
+        return FALSE;
+    }
+    m_pArgument = pArgument;
+    pArgument->Start();
+    return TRUE;
+}
+
+void CRegDimCommand::DropArgument()
+{
+    delete m_pArgument;
+    m_pArgument = nullptr;
+}
+
+void CRegDimCommand::TakeLayerOfSnapped()
+{
+    m_pSavedLayer = nullptr;
+    m_pWorkView = nullptr;
+    const auto* pPoint = dynamic_cast<const CPointArgument*>(m_pArgument);
+    CDR2D_Layer* pLayer = pPoint && pPoint->m_pSnappedEntity ? pPoint->m_pSnappedEntity->GetLayer() : nullptr;
+    CDr2dDoc* pDoc = ActiveDocument();
+    if (!pLayer || !pDoc) return;
+    m_pWorkView = m_pObj->m_pActiveView;
+    m_pSavedLayer = pDoc->GetKernel().GetCurrentLayer();
+    pDoc->GetKernel().SetCurrentLayer(pLayer);
+}
+
+void CRegDimCommand::RestoreLayer()
+{
+    if (!m_pSavedLayer || !m_pWorkView || m_pWorkView != m_pObj->m_pActiveView) return;
+    if (CDr2dDoc* pDoc = ActiveDocument()) pDoc->GetKernel().SetCurrentLayer(m_pSavedLayer);
+}
+
+CRegDimCommand::~CRegDimCommand()
+{
+    EraseBand();
+    RestoreLayer();
+}
+
+// Another view became active: the replaced layer goes back to the command's drawing.
+void CRegDimCommand::OnActivateView(BOOL)
+{
+    if (!m_pSavedLayer || !m_pWorkView || m_pWorkView == m_pObj->m_pActiveView) return;
+    if (m_pWorkView->GetSafeHwnd())
+        if (auto* pDoc = dynamic_cast<CDr2dDoc*>(m_pWorkView->GetDocument()))
+            pDoc->GetKernel().SetCurrentLayer(m_pSavedLayer);
+    m_pSavedLayer = nullptr;
+    m_pWorkView = nullptr;
+}
+
+CDr2dView* CRegDimCommand::ActiveView() const
+{
+    return m_pObj ? dynamic_cast<CDr2dView*>(m_pObj->m_pActiveView) : nullptr;
+}
+
+CDr2dDoc* CRegDimCommand::ActiveDocument() const
+{
+    return m_pObj && m_pObj->m_pActiveView ? dynamic_cast<CDr2dDoc*>(m_pObj->m_pActiveView->GetDocument())
+                                           : nullptr;
+}
+
+CDR2D_DisplayList* CRegDimCommand::ActiveList() const
+{
+    return m_pObj ? m_pObj->m_pActiveList : nullptr;
+}
+
+POINT CRegDimCommand::ToScreen(const CDR2D_DisplayPoint& point) const
+{
+    const CDR2D_DisplayList* pList = ActiveList();
+    return pList ? pList->WorldToScreen(point) : POINT{0, 0};
+}
+
+CString CRegDimCommand::ValueText(double length) const
+{
+    const CDr2dDoc* pDoc = ActiveDocument();
+    const double value = pDoc ? DimensionValueInUnit(length, const_cast<CDr2dDoc*>(pDoc)->GetKernel()) : length;
+    return DimensionValueText(value, g_cDr2dObj.GetDimensionSettings());
+}
+
+void CRegDimCommand::XorBand()
+{
+    CDR2D_DisplayList* pList = ActiveList();
+    if (!pList) return;
+    if (m_bBandShown) {
+        pList->GetFeedback().Xor(m_bandShown, g_cDr2dObj.m_display.rubber1);
+        m_bandShown.clear();
+        m_bBandShown = 0;
+        return;
+    }
+    m_bandShown = BandOutline();
+    if (m_bandShown.empty()) return;
+    pList->GetFeedback().Xor(m_bandShown, g_cDr2dObj.m_display.rubber1);
+    m_bBandShown = 1;
+}
+
+void CRegDimCommand::EraseBand()
+{
+    if (m_bBandShown) XorBand();
+}

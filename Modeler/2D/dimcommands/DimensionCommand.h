@@ -1,0 +1,55 @@
+// What every interactive dimension command shares: its arguments pushed one a step (a refused push ends the
+// command), the current layer taken from the entity the first point snapped to and given back afterwards,
+// the command's own XOR band as a live figure of the active view in the "Rubber1" colour, and the value text
+// it offers for a measured length.
+#pragma once
+
+#include "CComKernel.h"
+
+#include <vector>
+
+class CDR2D_DisplayList;
+class CDR2D_Layer;
+class CDr2dDoc;
+class CDr2dView;
+
+class CRegDimCommand : public CRegCommand {
+    DECLARE_DYNAMIC(CRegDimCommand)
+public:
+    explicit CRegDimCommand(CDr2dObj* pObj = nullptr, int nCommandId = 0) : CRegCommand(pObj, nCommandId) {}
+    // However the command goes (its end or a cancel of the switchboard) the band leaves and the layer comes back.
+    ~CRegDimCommand() override;
+
+    void EndCommand() override { EndAndDelete(); }
+    void OnActivateView(BOOL bActivate) override;
+
+    CDR2D_Layer* m_pSavedLayer = nullptr;
+    int m_bBandShown = 0;
+
+protected:
+    // Makes the argument current and starts it; a refused argument is deleted and the command ends (FALSE:
+    // nothing may touch the command afterwards).
+    BOOL PushArgument(CComArgment* pArgument);
+    void DropArgument();
+    // After the first point: the layer of the entity it snapped to becomes current for the command's views.
+    void TakeLayerOfSnapped();
+    // The replaced layer current again while the command's view is the active one.
+    void RestoreLayer();
+
+    CDr2dView* ActiveView() const;
+    CDr2dDoc* ActiveDocument() const;
+    CDR2D_DisplayList* ActiveList() const;
+    POINT ToScreen(const CDR2D_DisplayPoint& point) const;
+
+    // The length as the dimension settings write it on the current layer.
+    CString ValueText(double length) const;
+
+    // The band's outline from the stored pixels; empty when the command draws none.
+    virtual std::vector<POINT> BandOutline() const { return {}; }
+    // Shows the band's outline, or takes away the one shown; nothing without a display list.
+    void XorBand();
+    void EraseBand();
+
+private:
+    std::vector<POINT> m_bandShown;
+};

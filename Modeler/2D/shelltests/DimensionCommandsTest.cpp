@@ -1,0 +1,346 @@
+#include "CChildFrame2D.h"
+#include "CDR2D_Dimension.h"
+#include "CDR2D_Kernel.h"
+#include "CDR2D_Layer.h"
+#include "CDR2D_Line.h"
+#include "CDr2dDoc.h"
+#include "CDr2dObj.h"
+#include "CDr2dView.h"
+#include "CValueInputWnd2D.h"
+#include "DialogResponder.h"
+#include "DocumentFixture.h"
+#include "Helper.h"
+#include "LinearDimensionCommands.h"
+#include "MainFrame.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <string>
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+// A new drawing in its view, points typed from the drawing origin, the dimension settings of the cases.
+class DimensionCommandsTest : public DocumentFixture {
+protected:
+    void SetUp() override
+    {
+        DocumentFixture::SetUp();
+        m_settings = g_cDr2dObj.GetDimensionSettings();
+        m_unit = g_cDr2dObj.GetInputUnit();
+        g_cDr2dObj.SetInputUnit(0);
+        m_snap = g_cDr2dObj.m_snap;
+        g_cDr2dObj.m_snap.mode = 0;
+        m_entryMode = g_cSystemSettings.m_nEntryMode;
+        g_cSystemSettings.m_nEntryMode = 0;
+        tagDimAttr attr = m_settings;
+        attr.ColPoint = 2;
+        attr.ZeroSuppress = 1;
+        attr.Comma = 0;
+        g_cDr2dObj.SetDimensionSettings(attr);
+        m_app->NewDrawingDocument();
+        auto* frame = dynamic_cast<CChildFrame2D*>(g_pMainFrame->MDIGetActive());
+        ASSERT_NE(frame, nullptr);
+        m_view = frame->GetDrawingView();
+        ASSERT_NE(m_view, nullptr);
+        m_doc = m_view->GetDocument();
+        m_view->GetDisplayList().SetGridOrigin(0, 0);
+        // The points of the cases lie many pixels apart.
+        m_view->ZoomToRect(CDR2D_DisplayPoint(-100, -100), CDR2D_DisplayPoint(300, 200));
+        AfxPumpMessage();
+    }
+    void TearDown() override
+    {
+        g_cDr2dObj.CancelCommand();
+        if (g_wndValueInput2D.m_hWnd) g_wndValueInput2D.DestroyWindow();
+        g_cDr2dObj.SetDimensionSettings(m_settings);
+        g_cDr2dObj.SetInputUnit(m_unit);
+        g_cDr2dObj.m_snap = m_snap;
+        g_cSystemSettings.m_nEntryMode = m_entryMode;
+        DocumentFixture::TearDown();
+    }
+
+    CDR2D_Kernel& Kernel() { return m_doc->GetKernel(); }
+    CComKernel* Current() const { return g_cDr2dObj.GetCurrent(); }
+    // The prompt the command waits with; 0 when no argument waits.
+    int Prompt() const
+    {
+        const auto* pArgument = dynamic_cast<const CComArgment*>(Current());
+        return pArgument ? pArgument->m_nPromptId : 0;
+    }
+    void Type(const char* text)
+    {
+        Current()->OnCharInput(0);
+        g_wndValueInput2D.OnKeyChar('=', 1, 0);
+        if (CWnd* box = g_wndValueInput2D.GetDlgItem(CValueEntryWnd::kEntryBox)) box->SetWindowText(text);
+        g_wndValueInput2D.SendMessage(WM_COMMAND, IDOK, 0);
+    }
+    void Click(double x, double y)
+    {
+        const POINT at = m_view->GetDisplayList().WorldToScreen(CDR2D_DisplayPoint(x, y));
+        Current()->OnMouseMove(0, at.x, at.y);
+        Current()->OnLButtonDown(0, at.x, at.y);
+    }
+    std::vector<CDR2D_Dimension*> Dimensions()
+    {
+        std::vector<CDR2D_Dimension*> found;
+        for (CDR2D_Entity* pEntity : Kernel().GetEntities())
+            if (auto* p = dynamic_cast<CDR2D_Dimension*>(pEntity); p && !dynamic_cast<CDR2D_Dimension*>(p->GetOwnerGroup())) found.push_back(p);
+        return found;
+    }
+    CDR2D_Layer* Layer(int number)
+    {
+        for (CDR2D_Layer* pLayer : Kernel().GetDrawLayers())
+            if (pLayer->GetNumber() == number) return pLayer;
+        return nullptr;
+    }
+    // The dialog confirms the text it offers, which it reports.
+    void ConfirmDialog(CString* pOffered, double* pLineAngle = nullptr)
+    {
+        m_responder.Then(1343, [pOffered, pLineAngle](CDialogDriver& d) {
+            *pOffered = d.Text(7031);
+            if (pLineAngle) d.Type(7037, "0");
+            d.Click(IDOK);
+        });
+    }
+
+    CDialogResponder m_responder;
+    tagDimAttr m_settings;
+    SnapSettings m_snap;
+    int m_unit = 0;
+    int m_entryMode = 0;
+    CDr2dView* m_view = nullptr;
+    CDr2dDoc* m_doc = nullptr;
+};
+
+TEST_F(DimensionCommandsTest, TwoPointDimensionsMeasureAlongTheirAxis)
+{
+    const struct {
+        const char* name;
+        UINT id;
+        const char* first;
+        const char* second;
+        const char* line;
+        const char* text;
+        double lineAngle;
+        double textX, textY;   // the automatic text point, where the command sets one
+    } cases[] = {
+        {"horizontal", 37568, "0,0", "30,10", "15,40", "30", 0, 15, 40},
+        {"horizontal right to left", 37568, "30,10", "0,0", "15,40", "30", kPi, 15, 40},
+        {"vertical downwards", 37569, "0,0", "0,-20", "10,-5", "20", 3 * kPi / 2, 10, -10},
+        {"vertical upwards", 37569, "5,0", "0,12.345", "-10,0", "12.35", kPi / 2, -10, 6.1725},
+        {"distance", 37567, "0,0", "30,40", "0,60", "50", 0.9272952180016122, 0, 0},
+        {"distance to the left", 37567, "10,0", "0,0", "5,20", "10", kPi, 0, 0},
+    };
+    for (const auto& c : cases) {
+        const std::size_t before = Dimensions().size();
+        ASSERT_TRUE(g_cDr2dObj.RouteCommand(c.id)) << c.name;
+        EXPECT_EQ(Prompt(), 51020) << c.name;
+        Type(c.first);
+        EXPECT_EQ(Prompt(), 51021) << c.name;
+        Type(c.second);
+        EXPECT_EQ(Prompt(), 51022) << c.name;
+        CString offered;
+        ConfirmDialog(&offered);
+        Type(c.line);
+        EXPECT_EQ(offered, c.text) << c.name;
+        EXPECT_EQ(Prompt(), 51020) << c.name << ": the command starts over";
+
+        const std::vector<CDR2D_Dimension*> made = Dimensions();
+        ASSERT_EQ(made.size(), before + 1) << c.name;
+        const CDR2D_Dimension* pDimension = made.back();
+        EXPECT_EQ(pDimension->GetDimKind(), CDR2D_Dimension::kLinear) << c.name;
+        EXPECT_EQ(pDimension->GetLayer(), Kernel().GetCurrentLayer()) << c.name;
+        ASSERT_NE(pDimension->GetText(), nullptr) << c.name;
+        EXPECT_EQ(*pDimension->GetText(), c.text) << c.name;
+        const double direction = std::atan2(pDimension->GetArrowPoint(1).y - pDimension->GetArrowPoint(0).y,
+                                            pDimension->GetArrowPoint(1).x - pDimension->GetArrowPoint(0).x);
+        // The distance takes the angle back from the dialog, in its decimals of a degree.
+        EXPECT_NEAR(std::remainder(direction - c.lineAngle, 2 * kPi), 0.0, 1e-4) << c.name;
+        if (c.id != 37567) {
+            const Geo2dPoint anchor = pDimension->GetPointAt(3);
+            EXPECT_NEAR(anchor.x, c.textX, 1e-9) << c.name;
+            EXPECT_NEAR(anchor.y, c.textY, 1e-9) << c.name;
+        }
+        CString undo;
+        Kernel().GetUndoName(undo);
+        CString name;
+        LoadStringFirstLine(c.id, name);
+        EXPECT_EQ(undo, name) << c.name << ": one undo step named by the command";
+        g_cDr2dObj.CancelCommand();
+    }
+}
+
+TEST_F(DimensionCommandsTest, RefusalsStepsBackAndCancels)
+{
+    ASSERT_TRUE(g_cDr2dObj.RouteCommand(37568));
+    ASSERT_NE(g_cDr2dObj.m_pSaved, nullptr);
+    EXPECT_EQ(std::string(g_cDr2dObj.m_pSaved->GetRuntimeClass()->m_lpszClassName), "CReg_DimHor");
+    Current()->StepBack();
+    EXPECT_EQ(Prompt(), 51020) << "Backspace at the first point does nothing";
+    Type("0,0");
+    Type("0.0000005,50");
+    EXPECT_EQ(Prompt(), 51021) << "no width: the second point is asked again";
+    Type("30,10");
+    EXPECT_EQ(Prompt(), 51022);
+    CDR2D_Feedback& feedback = m_view->GetDisplayList().GetFeedback();
+    EXPECT_EQ(feedback.GetCount(), 1) << "the band";
+    const POINT at = m_view->GetDisplayList().WorldToScreen(CDR2D_DisplayPoint(15, 40));
+    Current()->OnMouseMove(0, at.x, at.y);
+    EXPECT_EQ(feedback.GetCount(), 1) << "the band moved, not doubled";
+
+    // Cancel in the dialog: the line position is asked again with the band at the second point.
+    m_responder.Then(1343, [](CDialogDriver& d) { d.Click(IDCANCEL); });
+    Type("15,40");
+    EXPECT_EQ(Prompt(), 51022);
+    EXPECT_EQ(feedback.GetCount(), 1);
+    EXPECT_TRUE(Dimensions().empty());
+
+    // Backspace at the line position takes the band away and asks the second point with its rubber line.
+    Current()->StepBack();
+    EXPECT_EQ(Prompt(), 51021);
+    EXPECT_EQ(feedback.GetCount(), 1) << "only the argument's line from the first point";
+    Type("30,10");
+
+    // The text placed by hand: Backspace at its position opens the dialog again.
+    m_responder.Then(1343, [](CDialogDriver& d) {
+        d.Click(7042);   // the text placed by hand
+        d.Click(IDOK);
+    });
+    Type("15,40");
+    EXPECT_EQ(Prompt(), 51024);
+    CString offered;
+    ConfirmDialog(&offered);
+    Current()->StepBack();
+    EXPECT_EQ(offered, "30");
+    EXPECT_EQ(Prompt(), 51020) << "the dialog's text placed automatically this time, the dimension made";
+    EXPECT_EQ(Dimensions().size(), 1u);
+
+    // Esc while the line position is asked: the band leaves, the command ends.
+    Type("0,0");
+    Type("30,0");
+    EXPECT_EQ(feedback.GetCount(), 1);
+    Current()->EndCommand();
+    EXPECT_EQ(feedback.GetCount(), 0);
+    EXPECT_EQ(Current(), g_cDr2dObj.GetIdleCommand());
+}
+
+TEST_F(DimensionCommandsTest, AFirstPointOnALineTakesItsLayerForTheDimension)
+{
+    CDR2D_Layer* pCurrent = Layer(1);
+    CDR2D_Layer* pOther = Layer(3);
+    ASSERT_NE(pCurrent, nullptr);
+    ASSERT_NE(pOther, nullptr);
+    auto* pLine = new CDR2D_Line(pOther);
+    const Geo2dPoint a{50, 0, 0}, b{50, 30, 0};
+    pLine->Set(&a, &b, 0, 1);
+    Kernel().AddEntity(pLine, 0);
+    pLine->AddToDisplayList(&m_view->GetDisplayList());
+
+    const struct {
+        const char* name;
+        bool create;   // else Esc at the line position
+    } cases[] = {{"after creation", true}, {"after Esc", false}};
+    for (const auto& c : cases) {
+        Kernel().SetCurrentLayer(pCurrent);
+        ASSERT_TRUE(g_cDr2dObj.RouteCommand(37568));
+        g_cDr2dObj.m_snap.mode = 0x4;   // end points
+        Click(50, 0);
+        g_cDr2dObj.m_snap.mode = 0;
+        EXPECT_EQ(Kernel().GetCurrentLayer(), pOther) << c.name;
+        Type("80,10");
+        if (c.create) {
+            CString offered;
+            ConfirmDialog(&offered);
+            Type("15,40");
+            ASSERT_FALSE(Dimensions().empty());
+            EXPECT_EQ(Dimensions().back()->GetLayer(), pOther) << c.name;
+        } else {
+            Current()->EndCommand();
+        }
+        EXPECT_EQ(Kernel().GetCurrentLayer(), pCurrent) << c.name;
+        g_cDr2dObj.CancelCommand();
+    }
+}
+
+TEST_F(DimensionCommandsTest, TheDistanceTakesTheDialogsLineAngle)
+{
+    ASSERT_TRUE(g_cDr2dObj.RouteCommand(37567));
+    Type("0,0");
+    Type("30,40");
+    CString offered;
+    double unused = 0;
+    ConfirmDialog(&offered, &unused);
+    Type("0,60");
+    ASSERT_EQ(Dimensions().size(), 1u);
+    const CDR2D_Dimension* pDimension = Dimensions().back();
+    EXPECT_NEAR(pDimension->GetArrowPoint(0).y, pDimension->GetArrowPoint(1).y, 1e-9) << "a horizontal line";
+}
+
+TEST_F(DimensionCommandsTest, TheCombinedDimensionTakesItsDirectionFromTheCursor)
+{
+    const struct {
+        const char* name;
+        double x, y;   // where the cursor places the dimension line
+        UINT flags;
+        UINT id;
+        const char* text;
+        double lineAngle;
+    } cases[] = {
+        {"straight below the middle: horizontal", 20, -30, 0, 37568, "40", 0},
+        {"far right: vertical", 200, 5, 0, 37569, "10", kPi / 2},
+        {"with Shift: the distance", 20, -30, 4, 37567, "41.23", std::atan2(10.0, 40.0)},
+    };
+    for (const auto& c : cases) {
+        const std::size_t before = Dimensions().size();
+        ASSERT_TRUE(g_cDr2dObj.RouteCommand(37648)) << c.name;
+        Type("0,0");
+        Type("40,10");
+        CString offered;
+        ConfirmDialog(&offered);
+        const POINT at = m_view->GetDisplayList().WorldToScreen(CDR2D_DisplayPoint(c.x, c.y));
+        Current()->OnMouseMove(c.flags, at.x, at.y);
+        Current()->OnLButtonDown(c.flags, at.x, at.y);
+        EXPECT_EQ(offered, c.text) << c.name;
+        ASSERT_EQ(Dimensions().size(), before + 1) << c.name;
+        const CDR2D_Dimension* pDimension = Dimensions().back();
+        const double direction = std::atan2(pDimension->GetArrowPoint(1).y - pDimension->GetArrowPoint(0).y,
+                                            pDimension->GetArrowPoint(1).x - pDimension->GetArrowPoint(0).x);
+        EXPECT_NEAR(std::remainder(direction - c.lineAngle, 2 * kPi), 0.0, 1e-4) << c.name;
+        CString undo, name;
+        Kernel().GetUndoName(undo);
+        LoadStringFirstLine(c.id, name);
+        EXPECT_EQ(undo, name) << c.name << ": named by the direction's command";
+        g_cDr2dObj.CancelCommand();
+    }
+}
+
+TEST_F(DimensionCommandsTest, ValueTextsFollowTheSettings)
+{
+    const struct {
+        int zeroSuppress, comma;
+        const char* text;
+    } cases[] = {{1, 1, "1,234.5"}, {0, 1, "1,234.50"}, {1, 0, "1234.5"}};
+    for (const auto& c : cases) {
+        tagDimAttr attr = g_cDr2dObj.GetDimensionSettings();
+        attr.ZeroSuppress = c.zeroSuppress;
+        attr.Comma = c.comma;
+        g_cDr2dObj.SetDimensionSettings(attr);
+        ASSERT_TRUE(g_cDr2dObj.RouteCommand(37568));
+        Type("0,0");
+        Type("1234.5,0");
+        CString offered;
+        m_responder.Then(1343, [&offered](CDialogDriver& d) {
+            offered = d.Text(7031);
+            d.Click(IDCANCEL);
+        });
+        Type("600,40");
+        EXPECT_EQ(offered, c.text);
+        g_cDr2dObj.CancelCommand();
+    }
+}
+
+}  // namespace
