@@ -55,15 +55,24 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override
     {
         CDialog::DoDataExchange(pDX);
-        DDX_Text(pDX, kTolerance1, m_params.tolerance1);
-        DDV_MinMaxDouble(pDX, m_params.tolerance1, 1e-7, 10.0);
-        DDX_Text(pDX, kTolerance2, m_params.tolerance2);
-        DDV_MinMaxDouble(pDX, m_params.tolerance2, 1e-7, 10.0);
-        DDX_Text(pDX, kTolerance3, m_params.tolerance3);
-        DDV_MinMaxDouble(pDX, m_params.tolerance3, 1e-7, 10.0);
-        DDX_Check(pDX, kWeld, m_params.weld);
-        DDX_Text(pDX, kWeldLength, m_params.weldLength2);
-        DDV_MinMaxDouble(pDX, m_params.weldLength2, 1e-7, 100.0);
+        // The record is packed as the kit lays it out: its members are exchanged through aligned copies.
+        double tolerance1 = m_params.tolerance1, tolerance2 = m_params.tolerance2;
+        double tolerance3 = m_params.tolerance3, weldLength2 = m_params.weldLength2;
+        int weld = m_params.weld;
+        DDX_Text(pDX, kTolerance1, tolerance1);
+        DDV_MinMaxDouble(pDX, tolerance1, 1e-7, 10.0);
+        DDX_Text(pDX, kTolerance2, tolerance2);
+        DDV_MinMaxDouble(pDX, tolerance2, 1e-7, 10.0);
+        DDX_Text(pDX, kTolerance3, tolerance3);
+        DDV_MinMaxDouble(pDX, tolerance3, 1e-7, 10.0);
+        DDX_Check(pDX, kWeld, weld);
+        DDX_Text(pDX, kWeldLength, weldLength2);
+        DDV_MinMaxDouble(pDX, weldLength2, 1e-7, 100.0);
+        m_params.tolerance1 = tolerance1;
+        m_params.tolerance2 = tolerance2;
+        m_params.tolerance3 = tolerance3;
+        m_params.weld = weld;
+        m_params.weldLength2 = weldLength2;
     }
 };
 

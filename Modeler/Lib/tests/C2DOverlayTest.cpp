@@ -396,7 +396,7 @@ TEST(C2DOverlayShapes, CopiesMovesAndTextCells)
     std::unique_ptr<C2DPrimitive> bare(C2DPrimitive().Duplicate());
     EXPECT_EQ(bare->GetType(), 0);
     EXPECT_EQ(bare->IsEnable(), 1);
-    EXPECT_EQ(NewLine(0, 0, 0, 0, int(0x80000001u))->CheckGuide(), 1);
+    EXPECT_EQ(std::unique_ptr<C2DLine>(NewLine(0, 0, 0, 0, int(0x80000001u)))->CheckGuide(), 1);
 
     C2DText text;
     text.m_position = C2DPoint(5, 5);

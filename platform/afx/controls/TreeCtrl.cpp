@@ -51,7 +51,12 @@ class TreeProc : public AfxControlProc {
 public:
     explicit TreeProc(QTreeWidget* tree) : m_tree(tree) {}
 
-    bool Handle(CWnd*, UINT, WPARAM, LPARAM, LRESULT&) override { return false; }
+    // The image lists belong to the window's owner, which may go before the widget's last layout pass.
+    bool Handle(CWnd*, UINT message, WPARAM, LPARAM, LRESULT&) override
+    {
+        if (message == WM_DESTROY) m_normalImages = m_stateImages = nullptr;
+        return false;
+    }
 
     UINT StateOf(QTreeWidgetItem* item) const
     {
