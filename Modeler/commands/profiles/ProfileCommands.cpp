@@ -4,6 +4,7 @@
 #include "PickModeCreators.h"
 #include "RevolveProfileCommand.h"
 #include "SkinningCommand.h"
+#include "SweepProfileCommand.h"
 #include "TabulatedSurfaceCommand.h"
 #include "ThickenProfileCommand.h"
 
@@ -11,6 +12,7 @@ void RegisterProfileCommands(std::map<int, CommandCreator>& classes)
 {
     classes[32301] = &CreateCommandOf<CThickenProfileCommand>;
     classes[32302] = &CreateCommandOf<CRevolveProfileCommand>;
+    classes[32303] = &CreateCommandOf<CSweepProfileCommand>;
     classes[32304] = &CreateCommandOf<CDraftExtrudeCommand>;
     classes[32400] = &CreateCommandOf<CTabulatedSurfaceCommand>;
     constexpr int kShellAndVertexModes = 2 | 16;
