@@ -6,6 +6,7 @@
 #include "PickModeCreators.h"
 #include "RotateCommands.h"
 #include "ScaleCommand.h"
+#include "ShellMirrorCommands.h"
 #include "ShellMoveCommands.h"
 
 void RegisterEditCommands(std::map<int, CommandCreator>& classes)
@@ -25,4 +26,6 @@ void RegisterEditCommands(std::map<int, CommandCreator>& classes)
     classes[31026] = &CreateCommandOf<CScaleCommand>;
     classes[31030] = &CreateCommandOf<CMoveShellsCommand>;
     classes[31031] = &CreateCommandOf<CCopyMove2Command>;
+    classes[31032] = &CreateCommandOf<CMirrorShellsCommand>;
+    classes[31033] = &CreateCommandOf<CCopyMirror2Command>;
 }

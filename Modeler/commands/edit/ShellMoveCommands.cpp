@@ -1,7 +1,6 @@
 #include "ShellMoveCommands.h"
 
 #include "DlgCopyMoveParams.h"
-#include "ModelerApp.h"
 #include "Registry.h"
 #include "SheetParam.h"
 
@@ -9,22 +8,17 @@
 
 namespace {
 
-constexpr int kShellKind = 0x10000004;
-constexpr int kCurveKind = 0x10000009;
 constexpr int kCurveChainKind = 0x1000000c;
-constexpr int kFilterBit = 0x400000;
-constexpr int kPickSet = 2;
 
 }  // namespace
 
-CShellMoveCommand::CShellMoveCommand(int id, int mask, bool copies) : CModelCommand(id), m_bCopies(copies), m_nMask(mask)
+CShellMoveCommand::CShellMoveCommand(int id, int mask, bool copies) : CShellMapCommand(id, mask, copies)
 {
     CShellMoveCommand::LoadSettings();
 }
 
 CShellMoveCommand::~CShellMoveCommand()
 {
-    if (CModelerApp* app = GetModelerApp()) app->SetPickFilter(app->GetPickFilter(kPickSet) & ~kFilterBit, kPickSet);
     CShellMoveCommand::SaveSettings();
 }
 
@@ -44,19 +38,10 @@ int CShellMoveCommand::SaveSettings()
     return 1;
 }
 
-CPickArgument* CShellMoveCommand::GetArgument(int index)
-{
-    return index >= 0 && index < 2 ? &m_args[index] : nullptr;
-}
-
 int CShellMoveCommand::OnCommand()
 {
-    CModelerApp* app = GetModelerApp();
-    if (app) app->SetPickMode(m_nMask, 2);
-    OnDocumentChanged(app ? app->GetPickMode() : 2);
+    StartPicking(true);
     m_args[1].SetKind(4, 1, 0);
-    if (app) app->SetPickFilter(app->GetPickFilter(kPickSet) | kFilterBit, kPickSet);
-    m_nArgs = 2;
     if (m_pSheet) m_pSheet->AddPages(515, 20017);
     ResetArguments();
     ShowElementPrompt();
@@ -65,27 +50,8 @@ int CShellMoveCommand::OnCommand()
 
 int CShellMoveCommand::OnDocumentChanged(int mode)
 {
-    if (mode == 8 && m_bCopies) {
-        m_args[0].SetKind(m_bEdgeSeq ? kCurveChainKind : kCurveKind, 0, 0);
-        m_args[0].SetFlags(0x1100);
-    } else {
-        m_args[0].SetKind(kShellKind, 0, 0);
-        m_args[0].SetFlags(0x1100);
-    }
-    ResetArguments();
+    TakeElementsFor(mode, 0x1100);
     return 1;
-}
-
-void CShellMoveCommand::ResetArguments()
-{
-    CModelCommand::ResetArguments();
-    m_nStep = 0;
-}
-
-void CShellMoveCommand::OnCancel()
-{
-    if (CModelerApp* app = GetModelerApp()) app->SetPickFilter(app->GetPickFilter(kPickSet) & ~kFilterBit, kPickSet);
-    CModelCommand::OnCancel();
 }
 
 int CShellMoveCommand::GetContextMenuRow()
@@ -105,14 +71,6 @@ int CShellMoveCommand::OnParamInput(int code)
     m_args[1].SetInputState(0x2000);
     m_nStep = 1;
     return 1;
-}
-
-void CShellMoveCommand::ShowElementPrompt()
-{
-    if (m_nID == 31030) Deactivate();
-    SetCurrentArgument(&m_args[0]);
-    const int kind = m_args[0].GetKind();
-    ShowPrompt(kind == kCurveKind ? 20804 : kind == kCurveChainKind ? 20841 : 20728);
 }
 
 void CShellMoveCommand::NextStep(unsigned code)
@@ -144,13 +102,6 @@ void CShellMoveCommand::NextStep(unsigned code)
     ShowElementPrompt();
 }
 
-CString CShellMoveCommand::SecondText()
-{
-    CString text;
-    m_args[1].GetCommandText(text);
-    return text;
-}
-
 CString CShellMoveCommand::VectorPart()
 {
     if (!Typed() || m_args[1].GetPickCount() >= 2) return SecondText() + " $cc2v";
@@ -171,14 +122,6 @@ CString CShellMoveCommand::TurnPart()
     const CString turn = FormatString(" $getfrm2 #m{2} $F2d $cd2d #a{%f} #m{0} $rotshl", m_dAngle);
     if (Typed()) return " $dup $S2c" + turn;
     return " " + SecondText() + " $pop" + turn;
-}
-
-CString CShellMoveCommand::CopyPart() const
-{
-    const int kind = m_args[0].GetKind();
-    if (kind == kCurveKind) return " #v{Coord[0,0,0]} $cpycv1 $J2E $E2S1";
-    if (kind == kCurveChainKind) return " #v{Coord[0,0,0]} $cpycv2 $E2S2";
-    return " #v{Coord[0,0,0]} $cpyshl";
 }
 
 int CShellMoveCommand::Execute()

@@ -3,22 +3,17 @@
 // curves too.
 #pragma once
 
-#include "ModelCommand.h"
-#include "PickArgument.h"
+#include "ShellMapCommand.h"
 
-class CShellMoveCommand : public CModelCommand {
+class CShellMoveCommand : public CShellMapCommand {
 public:
     CShellMoveCommand(int id, int mask, bool copies);
     ~CShellMoveCommand() override;
 
-    int GetKind() override { return 2; }
     int LoadSettings() override;
     int SaveSettings() override;
-    CPickArgument* GetArgument(int index) override;
     int OnCommand() override;
     int OnDocumentChanged(int mode) override;
-    void ResetArguments() override;
-    void OnCancel() override;
     int GetContextMenuRow() override;
     int OnParamInput(int code) override;
     void NextStep(unsigned code) override;
@@ -32,13 +27,6 @@ protected:
     CString VectorPart();
     CString ScalePart();
     CString TurnPart();
-    CString CopyPart() const;
-    CString SecondText();
-    void ShowElementPrompt();
-
-    CPickArgument m_args[2];
-    bool m_bCopies;
-    int m_nMask;
 };
 
 class CMoveShellsCommand : public CShellMoveCommand {

@@ -9,12 +9,14 @@
 #include "MirrorCommands.h"
 #include "RotateCommands.h"
 #include "ScaleCommand.h"
+#include "ShellMirrorCommands.h"
 #include "ShellMoveCommands.h"
 #include "Registry.h"
 #include "SheetParam.h"
 #include "SolidFixture.h"
 
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -696,6 +698,57 @@ TEST_F(EditCommandTest, ShellMovesScaleAndTurnOnlyByRatiosAndAnglesThatAct)
         EXPECT_NE(text.find(" #v{Coord[0.000000,0.000000,100.000000]}$mvshlX $pop"), std::string::npos) << text;
         EXPECT_EQ(command.HasFailed(), 0) << text;
         EXPECT_NEAR(LastShell()[0], c.volume, 1e-3) << text;
+        ASSERT_TRUE(m_document->ExecuteCommand("$undo;", 1, 0));
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EditCommandTest, ShellMirrorsTurnTheShellsOrCopiesOfThemAboutTheUprightPlaneThroughTwoPoints)
+{
+    double before[6] = {};
+    raBBoundBox(m_body, before);
+    const struct {
+        int id;
+        int shells;
+        double xMin, xMax;
+    } cases[] = {
+        {31032, 1, -before[3], -before[0]},
+        {31033, 2, -before[3], before[3]},
+    };
+    m_app->SetPickMode(127, 2);
+    m_app->SetPickModeBits(2);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        Recording<CMirrorShellsCommand> mirror(31032);
+        Recording<CCopyMirror2Command> copy(31033);
+        CShellMirrorCommand& run = c.id == 31032 ? static_cast<CShellMirrorCommand&>(mirror) : copy;
+        run.HandleEvent(m_view, kEventStart, 0, 0, 0);
+        PickElements(*run.GetArgument(0), kKindShell, {m_shell});
+        run.NextStep(kEventLButtonUp);
+        ASSERT_EQ(run.GetStep(), 1);
+        EXPECT_EQ(run.GetContextMenuRow(), 18);
+        CPickArgument& direction = *run.GetArgument(1);
+        direction.AddPoint(CCoord(0, 0, 0));
+        direction.AddPoint(CCoord(0, 10, 0));
+        direction.SetInputState(kInputClicked);
+        run.NextStep(kEventLButtonUp);
+        const std::vector<CString>& sent = c.id == 31032 ? mirror.sent : copy.sent;
+        ASSERT_EQ(sent.size(), 1u);
+        const std::string text = sent[0].c_str();
+        const char* tail = c.id == 31032 ? " $cc2d $mirshlX;" : " $cc2d $mirshlX";
+        EXPECT_EQ(text.substr(text.size() - std::strlen(tail)), tail) << text;
+        EXPECT_EQ(text.find("$cpyshl") != std::string::npos, c.id == 31033) << text;
+        EXPECT_EQ(run.HasFailed(), 0) << text;
+        EXPECT_EQ(ShellCount(), c.shells);
+        double after[6] = {};
+        raBBoundBox(m_body, after);
+        EXPECT_NEAR(after[0], c.xMin, 1e-6);
+        EXPECT_NEAR(after[3], c.xMax, 1e-6);
+        EXPECT_NEAR(after[1], before[1], 1e-6) << "the plane is upright through the Y axis";
+        EXPECT_EQ(run.GetStep(), 0);
         ASSERT_TRUE(m_document->ExecuteCommand("$undo;", 1, 0));
     }
 }

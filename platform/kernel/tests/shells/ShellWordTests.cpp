@@ -52,6 +52,36 @@ TEST_F(ShellWordTest, MirrorsInPlaceAndJoined)
     EXPECT_EQ(run(joined + "#h{Plane[[0,0,0],[0,0,0],[0,1,0]]} #m{0} $mirshl;"), 3) << "a plane needs its normal";
 }
 
+TEST_F(ShellWordTest, TheWorkPlaneMirrorTakesALineForThePlaneUprightThroughIt)
+{
+    const struct {
+        const char* what;
+        const char* mirror;
+        double xMin, yMin, xMax, yMax;
+    } cases[] = {
+        {"plane", "#h{Plane[[0,0,0],[1,0,0],[0,1,0]]}", -20, -5, -10, 5},
+        {"line along y", "#d{Line[[0,0,0],[0,10,0]]}", -20, -5, -10, 5},
+        {"line two points", "#c{Coord[0,0,0]} #c{Coord[10,10,0]} $cc2d", -5, 10, 5, 20},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int shell : shellsOf(body))
+            ASSERT_EQ(run("#S{SH[" + std::to_string(body) + "," + std::to_string(shell) + "]} #m{0} $delshl;"), 0);
+        const std::string shell = block(15, 0, 0, 10, 10, 10);
+        ASSERT_EQ(run("[ " + shell + "] " + c.mirror + " $mirshlX;"), 0) << code;
+        const std::vector<double> b = box();
+        EXPECT_NEAR(b[0], c.xMin, 1e-7);
+        EXPECT_NEAR(b[1], c.yMin, 1e-7);
+        EXPECT_NEAR(b[3], c.xMax, 1e-7);
+        EXPECT_NEAR(b[4], c.yMax, 1e-7);
+        EXPECT_NEAR(bodyVolume(body), 1000, 1e-6) << "still a sound solid";
+    }
+    const std::string shell = "#S{SH[" + std::to_string(body) + "," + std::to_string(shellsOf(body).back()) + "]} ";
+    EXPECT_EQ(run("[ " + shell + "] #d{Line[[0,0,0],[0,0,10]]} $mirshlX;"), 2) << "a line along the frame's Z";
+    EXPECT_EQ(kitNumber(), kErrDegenerate);
+    EXPECT_NE(run("[ " + shell + "] #c{Coord[0,0,0]} $mirshlX;"), 0) << "neither a plane nor a line";
+}
+
 TEST_F(ShellWordTest, SheetsAndWiresJoinTheirMirrorImages)
 {
     ASSERT_EQ(run("[ #c{Coord[0,0,0]} #c{Coord[10,0,0]} #c{Coord[10,10,0]} ] #m{0} $polyln $E2S2 "

@@ -6,6 +6,7 @@
 
 #include "KitError.h"
 #include "KitModel.h"
+#include "Coordinates.h"
 #include "Lookup.h"
 #include "Model.h"
 #include "Numbering.h"
@@ -55,6 +56,28 @@ bool mirrorIn(const Value& plane, gp_Trsf& mirror)
     return true;
 }
 
+// The mirror of the work-plane words: a plane as it is, a line standing for the plane through it upright on the work
+// plane (the current frame's XY plane); 2009 for a line along the frame's Z or without length.
+Outcome mirrorOnWorkPlane(const Value& v, gp_Trsf& mirror)
+{
+    if (v.kind == Kind::Plane)
+        return mirrorIn(v, mirror) ? Outcome::Done : Outcome::Failed;
+    if (v.kind != Kind::Line)
+        return Outcome::ArgumentError;
+    const gp_Pnt from = inputPoint(&v.geometry[0]);
+    const gp_Pnt to = inputPoint(&v.geometry[3]);
+    gp_Vec up(0, 0, 1);
+    if (const Model* model = currentModel())
+        up.Transform(frameToModel(currentFrame(*model)));
+    const gp_Vec normal = gp_Vec(from, to).Crossed(up);
+    if (normal.Magnitude() <= dbEps) {
+        raiseError(kErrDegenerate);
+        return Outcome::Failed;
+    }
+    mirror.SetMirror(gp_Ax2(from, gp_Dir(normal)));
+    return Outcome::Done;
+}
+
 Outcome mapShell(WordCall& call, const gp_Trsf& map)
 {
     ShellAt at;
@@ -85,12 +108,12 @@ Outcome mirrorShellItself(WordCall& call)
     return mirrorIn(call.input(1), mirror) ? mapShell(call, mirror) : Outcome::Failed;
 }
 
-// shell* plane ->
+// shell* (plane or line) ->
 Outcome mirrorShells(WordCall& call)
 {
     gp_Trsf mirror;
-    if (!mirrorIn(call.input(1), mirror))
-        return Outcome::Failed;
+    if (const Outcome found = mirrorOnWorkPlane(call.input(1), mirror); found != Outcome::Done)
+        return found;
     for (const Value& item : call.input(0).items) {
         ShellAt at;
         if (!locate(item, at))
@@ -190,7 +213,7 @@ void registerShellWords(Interpreter& interpreter)
 {
     interpreter.define("$mirshl <shell> <plane> <mode[moderange=0_1]> <&shell>", mirrorShell);
     interpreter.define("$mirshl2 <shell> <plane> <mode[moderange=0_1]> <&shell>", mirrorShellItself);
-    interpreter.define("$mirshlX <shell*> <plane>", mirrorShells);
+    interpreter.define("$mirshlX <shell*> <any>", mirrorShells);
     interpreter.define("$mvshlX <shell*> <vector> <&shell*>", moveShells);
     interpreter.define("$sclshl1 <shell> <coord> <factor> <&shell>", scaleShell);
     interpreter.define("$sclshl2 <shell> <coord> <unitvector> <factor> <&shell>", scaleShellAlong);
