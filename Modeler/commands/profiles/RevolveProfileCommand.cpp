@@ -27,7 +27,6 @@ constexpr int kShellKind = 0x10000004;
 constexpr int kAxisKind = 1;
 constexpr int kTwoDimensionalInBody = 0x1100;
 constexpr int kShellMode = 2;
-constexpr int kKeptChannel = 768;
 constexpr int kElementChannel = 1024;
 constexpr int kCoordinatePage = 257;
 constexpr UINT kCoordinateCaption = 20016;
@@ -152,10 +151,7 @@ bool CRevolveProfileCommand::PickedProfileUsable()
         if (!loops.found) refusal = kNoDirection;
     }
     if (refusal) {
-        MessageBeep(1);
-        AfxMessageBox(refusal, MB_OK);
-        if (dr_Erase) dr_Erase(kKeptChannel, 0, 0, 0);
-        if (m_pDoc) m_pDoc->ClearTempPoints();
+        RefuseProfile(refusal);
         return false;
     }
     double c[3] = {}, n[3] = {};

@@ -8,7 +8,6 @@
 #include "KitModel.h"
 #include "MessageService.h"
 #include "ModelerApp.h"
-#include "ModelerDoc.h"
 #include "ProfileChecks.h"
 #include "Registry.h"
 
@@ -20,7 +19,6 @@ constexpr int kShellKind = 0x10000004;
 constexpr int kTwoDimensionalInBody = 0x1100;
 constexpr int kShellOfCurrentBody = 0x2100;
 constexpr int kShellMode = 2;
-constexpr int kKeptChannel = 768;
 
 constexpr int kPromptProfile = 20728;
 constexpr int kPromptPath = 20729;
@@ -103,10 +101,7 @@ bool CSweepProfileCommand::PickedProfileClosed()
 {
     const CId shell = m_arg1.GetPickedId(0);
     if (IsProfileClosed(shell.body, shell.entity)) return true;
-    MessageBeep(1);
-    AfxMessageBox(kOpenProfile, MB_OK);
-    if (dr_Erase) dr_Erase(kKeptChannel, 0, 0, 0);
-    if (m_pDoc) m_pDoc->ClearTempPoints();
+    RefuseProfile(kOpenProfile);
     return false;
 }
 

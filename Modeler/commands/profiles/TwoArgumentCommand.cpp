@@ -1,5 +1,8 @@
 #include "TwoArgumentCommand.h"
 
+#include "KitCore.h"
+#include "MessageService.h"
+#include "ModelerDoc.h"
 #include "SheetParam.h"
 
 CTwoArgumentCommand::CTwoArgumentCommand(int id) : CModelCommand(id)
@@ -36,4 +39,13 @@ CCoord CTwoArgumentCommand::SheetVector(int page) const
     double vector[3] = {};
     if (m_pSheet) m_pSheet->GetValues(page, vector);
     return CCoord(vector[0], vector[1], vector[2]);
+}
+
+void CTwoArgumentCommand::RefuseProfile(const char* message)
+{
+    constexpr int kKeptChannel = 768;
+    MessageBeep(1);
+    AfxMessageBox(message, MB_OK);
+    if (dr_Erase) dr_Erase(kKeptChannel, 0, 0, 0);
+    if (m_pDoc) m_pDoc->ClearTempPoints();
 }

@@ -18,6 +18,9 @@ protected:
     void TakeTypedValue(const CCoord& value, int state);
     // The vector of the sheet's vector page.
     CCoord SheetVector(int page) const;
+    // A picked profile refused: a beep and the message, the kit's marks of open vertices and the document's
+    // temporary points taken away.
+    void RefuseProfile(const char* message);
 
     CPickArgument m_arg1;
     CPickArgument m_arg2;
