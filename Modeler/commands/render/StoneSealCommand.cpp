@@ -238,7 +238,7 @@ void CStoneSealCommand::PlaceAutomatically(int keepColour, int keepTextureSpace,
 
     double azimuth = 0.0, elevation = 0.0;
     ViewAnglesOf(normal, azimuth, elevation);
-    m_pDoc->ExecuteCommand(WorkFrameText(azimuth, elevation), 0, 0);
+    RunText(WorkFrameText(azimuth, elevation));
     double low[3] = {1e300, 1e300, 1e300}, high[3] = {-1e300, -1e300, -1e300};
     double lowModel[3] = {1e300, 1e300, 1e300}, highModel[3] = {-1e300, -1e300, -1e300};
     bool found = false;
@@ -262,7 +262,7 @@ void CStoneSealCommand::PlaceAutomatically(int keepColour, int keepTextureSpace,
         m_textureSpace.m_vCenter = CVector3f(float((lowModel[0] + highModel[0]) / 2), float((lowModel[1] + highModel[1]) / 2),
                                              float((lowModel[2] + highModel[2]) / 2));
     }
-    m_pDoc->ExecuteCommand("$cancel;", 0, 0);
+    RunText("$cancel;");
 
     auto* holder = new CRenderSealHolder;
     holder->SetOwner(this);
