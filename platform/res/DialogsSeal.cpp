@@ -36,6 +36,26 @@ const AfxDialogControl kSealImageControls[] = {
 const AfxDialogTemplate kSealImage = {1527, "", kPage, 0, 0, 216, 90, kPanelFont, 9, kSealImageControls};
 const AfxResourceRegistration s_sealImage("KORVEN", kSealImage);
 
+const AfxDialogControl kSealImageColourControls[] = {
+    {4001, "STATIC", "画像", kStatic, 4, 6, 24, 8},
+    {6082, "EDIT", "", kEdit, 30, 4, 136, 12},
+    {6201, "BUTTON", "参照...", kButton, 170, 3, 40, 14},
+    {6081, "BUTTON", "透過色を指定", kCheck, 4, 22, 70, 10},
+    {8026, "BUTTON", "透過色...", kButton, 78, 20, 50, 14},
+    {6085, "BUTTON", "", kButton | BS_OWNERDRAW | WS_DISABLED, 132, 20, 30, 14},
+};
+const AfxDialogTemplate kSealImageColour = {1404, "", kPage, 0, 0, 216, 40, kPanelFont, 9, kSealImageColourControls};
+const AfxResourceRegistration s_sealImageColour("KORVEN", kSealImageColour);
+
+const AfxDialogControl kSealImagePickControls[] = {
+    {4001, "STATIC", "画像", kStatic, 4, 6, 24, 8},
+    {6082, "EDIT", "", kEdit, 30, 4, 136, 12},
+    {6201, "BUTTON", "参照...", kButton, 170, 3, 40, 14},
+    {6081, "BUTTON", "透過色を指定", kCheck, 4, 22, 70, 10},
+};
+const AfxDialogTemplate kSealImagePick = {1466, "", kPage, 0, 0, 216, 38, kPanelFont, 9, kSealImagePickControls};
+const AfxResourceRegistration s_sealImagePick("KORVEN", kSealImagePick);
+
 const AfxDialogControl kSealPlacementControls[] = {
     {4011, "STATIC", "原点 X", kStatic, 4, 6, 28, 8},
     {6017, "EDIT", "", kEdit, 34, 4, 40, 12},

@@ -13,6 +13,8 @@
 #include "SealHolder.h"
 #include "SealImageFiles.h"
 #include "SealImagePanel.h"
+#include "SealReducedPanels.h"
+#include "ColorDialog.h"
 #include "SettingsFixture.h"
 #include "StoneAttributeCommand.h"
 #include "WinApp.h"
@@ -410,6 +412,64 @@ TEST_F(SealPanelTest, TheWindowOpensOnTheBigPageAndItsCloseBoxTakesTheGuideOffFi
         d.Click(IDCANCEL);
     });
     parent.DoModal();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SealPanelTest, TheReducedPanelsMaskTheColourTheyAreGiven)
+{
+    const fs::path picture = m_folder / "crest.bmp";
+    WritePicture(picture, 6, 3, [](int x, int) { return x < 2 ? RGB(0, 0, 255) : RGB(255, 255, 255); });
+    CRenderMaterialPropertyTransparency& transparency = *owner.GetTransparencyCopy();
+    const fs::path mask = m_folder / "cresttras.bmp";
+
+    // The first takes the colour from the colour dialog, its button live only with the check on.
+    CRenderSealCategory_Seal_Image first;
+    Run(first, [&](CDialogDriver& d, CountingHost&) {
+        EXPECT_EQ(d.Text(6082), "") << "the panel does not load the picture";
+        EXPECT_FALSE(d.IsEnabled(8026));
+        d.Type(6082, picture.string().c_str());
+        EXPECT_EQ(owner.GetColorCopy()->type, CRenderMaterialPropertyColor::kWrappedImage);
+        d.Click(6081);
+        EXPECT_TRUE(d.IsEnabled(8026));
+        responder.Then(IDD_CHOOSE_COLOR, [](CDialogDriver& colour) {
+            colour.Type(IDC_COLOR_RED, "0");
+            colour.Type(IDC_COLOR_GREEN, "0");
+            colour.Type(IDC_COLOR_BLUE, "255");
+            colour.Click(IDOK);
+        });
+        d.Click(8026);
+    });
+    ASSERT_TRUE(fs::exists(mask));
+    EXPECT_EQ(PixelOf(mask, 0, 0), RGB(0, 0, 0));
+    EXPECT_EQ(PixelOf(mask, 4, 0), RGB(255, 255, 255));
+    EXPECT_EQ(transparency.type, CRenderMaterialPropertyTransparency::kWrappedImage);
+    EXPECT_FLOAT_EQ(transparency.colour.b, 1.0f);
+    fs::remove(mask);
+
+    // The second reads the colour at the picked pixel and sizes the plane to a picture it takes.
+    transparency.type = CRenderMaterialPropertyTransparency::kNone;
+    owner.GetTextureSpaceCopy()->m_fWidth = 1;
+    CRenderSealCategory_Seal_Image2 second;
+    Run(second, [&](CDialogDriver& d, CountingHost&) {
+        EXPECT_EQ(d.Text(6082), picture.string()) << "the colour's picture";
+        d.Type(6082, "");
+        d.Type(6082, picture.string().c_str());
+        EXPECT_FLOAT_EQ(owner.GetTextureSpaceCopy()->m_fWidth, 6.0f);
+        EXPECT_FLOAT_EQ(owner.GetTextureSpaceCopy()->m_fHeight, 3.0f);
+        responder.Then(1405, [](CDialogDriver& pick) {
+            auto& dialog = static_cast<CImageColorPickDialog&>(pick.Dialog());
+            dialog.m_nPickedX = 4;
+            dialog.m_nPickedY = 1;
+            pick.Click(IDOK);
+        });
+        d.Click(6081);
+    });
+    ASSERT_TRUE(fs::exists(mask));
+    EXPECT_EQ(PixelOf(mask, 4, 0), RGB(0, 0, 0)) << "white, the picked pixel's colour, is cut";
+    EXPECT_EQ(PixelOf(mask, 0, 0), RGB(255, 255, 255));
 }
 
 }  // namespace
