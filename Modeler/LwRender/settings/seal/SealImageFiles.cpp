@@ -1,6 +1,7 @@
 #include "SealImageFiles.h"
 
 #include "AfxException.h"
+#include "FileDialog.h"
 #include "ImageFiles.h"
 #include "RenderDataSettings.h"
 #include "RenderMaterialPropertyColor.h"
@@ -110,6 +111,17 @@ int CBitmapMask::PixelAt(int x, int y, COLORREF& colour) const
         &m_image.DibBits()[std::size_t(m_image.GetHeight() - 1 - y) * DibStride(m_image.GetWidth()) + std::size_t(x) * 3];
     colour = RGB(pixel[2], pixel[1], pixel[0]);
     return 1;
+}
+
+BOOL ChooseSealPicture(CWnd* parent, const CString& current, CString& path, CString& title)
+{
+    const std::size_t slash = current.find_last_of("/\\");
+    CFileDialog dialog(TRUE, "bmp", nullptr, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, "ビットマップファイル(*.bmp)|*.bmp||", parent);
+    if (!current.IsEmpty() && slash != CString::npos) dialog.m_ofn.lpstrInitialDir = current.substr(0, slash);
+    if (dialog.DoModal() != IDOK) return FALSE;
+    path = dialog.GetPathName();
+    title = dialog.GetFileTitle();
+    return TRUE;
 }
 
 CString SealReversedPath(const CString& group, const CString& name)

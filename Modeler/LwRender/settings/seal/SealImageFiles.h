@@ -11,6 +11,7 @@
 #include "ImageBitmap.h"
 
 class CRenderMaterialPropertyColor;
+class CWnd;
 
 // The endings a seal picture may have: ".bmp", ".jpg", ".BMP", ".JPG", ".jpeg" or ".JPEG".
 bool IsSealImageName(const CString& path);
@@ -38,6 +39,10 @@ public:
 private:
     CImageBitmap m_image;
 };
+
+// The open dialog on seal pictures ("ビットマップファイル(*.bmp)"), starting in the folder of the current
+// picture; the chosen path and its title, FALSE when cancelled.
+BOOL ChooseSealPicture(CWnd* parent, const CString& current, CString& path, CString& title);
 
 // Where the reversed picture of the colour goes: the data folder's "Catalog/シール/<group>/<name>.rev.bmp".
 // Empty for a group or name that would leave the seal folder (a separator or "..") or an empty name.

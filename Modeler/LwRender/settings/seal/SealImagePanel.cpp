@@ -1,7 +1,6 @@
 #include "SealImagePanel.h"
 
 #include "DataExchange.h"
-#include "FileDialog.h"
 #include "ImageBitmap.h"
 #include "ImageColorPickDialog.h"
 #include "RenderMaterialPropertyColor.h"
@@ -24,13 +23,6 @@ constexpr int kWidth = 6013;
 constexpr int kHeight = 6010;
 constexpr int kOriginX = 6017;
 constexpr int kOriginZ = 6019;
-
-double FieldNumber(CDialog* panel, int id)
-{
-    CString text;
-    panel->GetDlgItemText(id, text);
-    return std::atof(text.c_str());
-}
 
 // The picture's size in pixels; FALSE when it does not read.
 BOOL PictureSize(const CString& path, int& width, int& height)
@@ -202,15 +194,10 @@ void CRenderSealCategory_Seal_Image3::OnPathTyped()
 
 void CRenderSealCategory_Seal_Image3::OnBrowse()
 {
-    if (!m_pColor) return;
-    const CString current = m_pColor->imagePath.GetFullPath();
-    const std::size_t slash = current.find_last_of("/\\");
-    CFileDialog dialog(TRUE, "bmp", nullptr, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, "ビットマップファイル(*.bmp)|*.bmp||", this);
-    if (!current.IsEmpty() && slash != CString::npos) dialog.m_ofn.lpstrInitialDir = current.substr(0, slash);
-    if (dialog.DoModal() != IDOK) return;
-    const CString chosen = dialog.GetPathName();
+    CString chosen, title;
+    if (!m_pColor || !ChooseSealPicture(this, m_pColor->imagePath.GetFullPath(), chosen, title)) return;
     m_pColor->imagePath.SetFullPath(chosen);
-    m_pColor->name = dialog.GetFileTitle();
+    m_pColor->name = title;
     m_strImagePath = chosen;
     const int ready = m_bReady;
     m_bReady = 0;
@@ -249,7 +236,7 @@ void CRenderSealCategory_Seal_Image3::OnFit()
 void CRenderSealCategory_Seal_Image3::OnWidthChange()
 {
     if (!m_bReady || !m_pTextureSpace) return;
-    const double w = FieldNumber(this, kWidth);
+    const double w = FieldNumber(kWidth);
     ReGuide([&] {
         CRenderMaterialPropertyTextureSpace& space = *m_pTextureSpace;
         if (m_bKeepAspect) {
@@ -266,7 +253,7 @@ void CRenderSealCategory_Seal_Image3::OnWidthChange()
 void CRenderSealCategory_Seal_Image3::OnHeightChange()
 {
     if (!m_bReady || !m_pTextureSpace) return;
-    const double h = FieldNumber(this, kHeight);
+    const double h = FieldNumber(kHeight);
     ReGuide([&] {
         CRenderMaterialPropertyTextureSpace& space = *m_pTextureSpace;
         if (m_bKeepAspect) {

@@ -102,6 +102,22 @@ void PlaceInTabs(CRenderSealPage& page, CTabCtrl& tabs, const CRect& first)
     page.ShowWindow(SW_SHOW);
 }
 
+// The chosen tab or kind against the property's type: stored into it, or chosen from it; the panel shown
+// follows, the guides taken off meanwhile.
+template <class Choice>
+void ExchangeChoice(CRenderSealPage& page, Choice& choice, int& type, BOOL store, int (*selected)(Choice&),
+                    void (*select)(Choice&, int), CRenderMaterialPropertyTextureSpace* guide)
+{
+    const int value = selected(choice);
+    if (value == type) return;
+    page.m_pOwner->HideGuides();
+    if (store) type = value;
+    else select(choice, type);
+    page.ShowPanel();
+    if (guide) guide->UpdateGuide();
+    page.m_pOwner->ShowGuides();
+}
+
 }  // namespace
 
 // ---- the shared page ----------------------------------------------------------------------------------------
@@ -210,15 +226,7 @@ void CRenderSealPage_Seal::Exchange(BOOL store)
         m_pPreview->upToDate = space.previewUpToDate;
         m_pPreview->hasImage = space.previewHasImage;
     }
-    const int kind = SelectedData(m_kind);
-    if (kind != colour.type) {
-        m_pOwner->HideGuides();
-        if (store) colour.type = kind;
-        else SelectData(m_kind, colour.type);
-        ShowPanel();
-        space.UpdateGuide();
-        m_pOwner->ShowGuides();
-    }
+    ExchangeChoice<CComboBox>(*this, m_kind, colour.type, store, SelectedData, SelectData, &space);
     if (colour.type == CRenderMaterialPropertyColor::kWrappedImage) m_panel.UpdateData(store);
     if (space.m_nType == CRenderMaterialPropertyTextureSpace::kArbitraryPlane) m_panel.Exchange(store);
 }
@@ -287,14 +295,7 @@ void CRenderSealPage_Property::Exchange(BOOL store)
 {
     CRenderMaterialPropertyDecal& decal = *m_pOwner->GetDecalCopy();
     ExchangePreviewFlags(*m_pOwner->GetDecalPreviewMaterial(), store);
-    const int value = SelectedValue(m_tabs);
-    if (value != decal.type) {
-        m_pOwner->HideGuides();
-        if (store) decal.type = value;
-        else SelectValue(m_tabs, decal.type);
-        ShowPanel();
-        m_pOwner->ShowGuides();
-    }
+    ExchangeChoice<CTabCtrl>(*this, m_tabs, decal.type, store, SelectedValue, SelectValue, nullptr);
     if (decal.type == kSealTab) m_seal.Exchange(store);
 }
 
@@ -381,15 +382,7 @@ void CRenderSealPage_TextureSpace::Exchange(BOOL store)
 {
     CRenderMaterialPropertyTextureSpace& space = *m_pOwner->GetTextureSpaceCopy();
     ExchangePreviewFlags(space, store);
-    const int kind = SelectedData(m_kind);
-    if (kind != space.m_nType) {
-        m_pOwner->HideGuides();
-        if (store) space.m_nType = kind;
-        else SelectData(m_kind, space.m_nType);
-        ShowPanel();
-        space.UpdateGuide();
-        m_pOwner->ShowGuides();
-    }
+    ExchangeChoice<CComboBox>(*this, m_kind, space.m_nType, store, SelectedData, SelectData, &space);
     if (space.m_nType == CRenderMaterialPropertyTextureSpace::kArbitraryPlane) m_panel.Exchange(store);
 }
 
@@ -546,14 +539,7 @@ void CRenderSealPageSmall_Property::Exchange(BOOL store)
 {
     CRenderMaterialPropertyDecal& decal = *m_pOwner->GetDecalCopy();
     ExchangePreviewFlags(*m_pOwner->GetDecalPreviewMaterial(), store);
-    const int value = SelectedValue(m_tabs);
-    if (value != decal.type) {
-        m_pOwner->HideGuides();
-        if (store) decal.type = value;
-        else SelectValue(m_tabs, decal.type);
-        ShowPanel();
-        m_pOwner->ShowGuides();
-    }
+    ExchangeChoice<CTabCtrl>(*this, m_tabs, decal.type, store, SelectedValue, SelectValue, nullptr);
     if (decal.type == kSealTab) m_seal.Exchange(store);
     else if (decal.type == kPlacementTab) m_textureSpace.Exchange(store);
 }

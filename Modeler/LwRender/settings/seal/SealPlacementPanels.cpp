@@ -22,13 +22,6 @@ constexpr int kGuideA = 6004;
 constexpr int kGuideB = 6005;
 constexpr int kNormal = 6011;
 
-double FieldNumber(CDialog* panel, int id)
-{
-    CString text;
-    panel->GetDlgItemText(id, text);
-    return std::atof(text.c_str());
-}
-
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CRenderSealPlacementCategory, CRenderBaseCategory)
@@ -78,6 +71,13 @@ double CRenderSealPlacementCategory::ParseCoordinateText(const CString& text)
     return std::atof(text == "-" ? "0.0" : text.c_str());
 }
 
+double CRenderSealPlacementCategory::FieldNumber(int id)
+{
+    CString text;
+    GetDlgItemText(id, text);
+    return std::atof(text.c_str());
+}
+
 double CRenderSealPlacementCategory::GetRotationAngle() const
 {
     double angle = m_pTextureSpace ? m_pTextureSpace->GetReferenceRotation() : 0.0;
@@ -120,8 +120,8 @@ BOOL CRenderSealPlacementCategory::StorePlacement()
     space.m_vCenter.y = float(ParseCoordinateText(text));
     GetDlgItemText(kOriginZ, text);
     space.m_vCenter.z = float(ParseCoordinateText(text));
-    space.m_fWidth = float(FieldNumber(this, kWidth));
-    space.m_fHeight = float(FieldNumber(this, kHeight));
+    space.m_fWidth = float(FieldNumber(kWidth));
+    space.m_fHeight = float(FieldNumber(kHeight));
     space.m_bKeepAspect = m_bKeepAspect;
     return TRUE;
 }
@@ -259,7 +259,7 @@ CRenderSealCategory_TextureSpace_ArbitraryPlane::CRenderSealCategory_TextureSpac
 void CRenderSealCategory_TextureSpace_ArbitraryPlane::OnWidthChange()
 {
     if (!m_bReady || !m_pTextureSpace) return;
-    const double w = FieldNumber(this, kWidth);
+    const double w = FieldNumber(kWidth);
     ReGuide([&] {
         CRenderMaterialPropertyTextureSpace& space = *m_pTextureSpace;
         const double r = space.m_fWidth > 0.0f ? double(space.m_fHeight) / space.m_fWidth : 0.0;
@@ -275,7 +275,7 @@ void CRenderSealCategory_TextureSpace_ArbitraryPlane::OnWidthChange()
 void CRenderSealCategory_TextureSpace_ArbitraryPlane::OnHeightChange()
 {
     if (!m_bReady || !m_pTextureSpace) return;
-    const double h = FieldNumber(this, kHeight);
+    const double h = FieldNumber(kHeight);
     ReGuide([&] {
         CRenderMaterialPropertyTextureSpace& space = *m_pTextureSpace;
         const double b = space.m_fWidth > 0.0f ? double(space.m_fHeight) / space.m_fWidth : 0.0;

@@ -51,6 +51,8 @@ protected:
     void LoadPlacement();
     // The boxes into the texture space; FALSE when the angle is refused.
     BOOL StorePlacement();
+    // A box's text read as a number.
+    double FieldNumber(int id);
     // Writes a size box with the handlers held off.
     void WriteSize(int id, double value);
     // The guide hidden, the change made, the guide rebuilt and shown.

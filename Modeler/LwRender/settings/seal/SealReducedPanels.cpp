@@ -2,7 +2,6 @@
 
 #include "ColorDialog.h"
 #include "DataExchange.h"
-#include "FileDialog.h"
 #include "ImageColorPickDialog.h"
 #include "RenderMaterialPropertyColor.h"
 #include "RenderMaterialPropertyTextureSpace.h"
@@ -80,12 +79,10 @@ void CRenderSealReducedCategory::OnPathTyped()
 
 void CRenderSealReducedCategory::OnBrowse()
 {
-    if (!m_pColor) return;
-    const CString current = m_pColor->imagePath.GetFullPath();
-    const std::size_t slash = current.find_last_of("/\\");
-    CFileDialog dialog(TRUE, "bmp", nullptr, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, "ビットマップファイル(*.bmp)|*.bmp||", this);
-    if (!current.IsEmpty() && slash != CString::npos) dialog.m_ofn.lpstrInitialDir = current.substr(0, slash);
-    if (dialog.DoModal() != IDOK || !TakePicture(dialog.GetPathName(), dialog.GetFileTitle())) return;
+    CString chosen, title;
+    if (!m_pColor || !ChooseSealPicture(this, m_pColor->imagePath.GetFullPath(), chosen, title) ||
+        !TakePicture(chosen, title))
+        return;
     m_bReady = 0;
     SetDlgItemText(kImagePath, m_strImagePath.c_str());
     m_bReady = 1;
