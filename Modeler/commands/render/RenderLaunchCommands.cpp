@@ -7,6 +7,7 @@
 #include "ProcessStart.h"
 #include "RenderOutput.h"
 #include "StoneMaterialCommand.h"
+#include "StoneSealCommand.h"
 
 int CRenderStopCommand::OnCommand()
 {
@@ -27,7 +28,9 @@ int CGlyphForgeLaunchCommand::OnCommand()
 void RegisterRenderCommands(std::map<int, CommandCreator>& classes)
 {
     classes[37001] = &CreateCommandOf<CStoneMaterialCommand>;
+    classes[37002] = &CreateCommandOf<CStoneSealCommand>;
     classes[37003] = &CreateCommandOf<CEnvironmentCommand>;
     classes[37005] = &CreateCommandOf<CRenderStopCommand>;
+    classes[37008] = &CreateCommandOf<CStoneSealRemoveCommand>;
     classes[37033] = &CreateCommandOf<CGlyphForgeLaunchCommand>;
 }

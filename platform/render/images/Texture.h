@@ -19,6 +19,8 @@ struct Texture {
     int width = 0;
     int height = 0;
     bool hasAlpha = false;
+    // Nothing shows outside the unit square (a decal layer cut to its rectangle): drawn once, not repeated.
+    bool bounded = false;
     std::vector<uint8_t> rgba;   // rows from the top
 
     static std::shared_ptr<Texture> FromImage(const DecodedImage& image);

@@ -62,6 +62,16 @@ std::shared_ptr<Texture> BakeDecalLayer(const DecalColour& decal)
             texel[2] = Byte(colour.b);
             texel[3] = Byte(coverage.Average());
         }
+    // A decal whose coverage ends at the unit square's edges is laid once.
+    layer->bounded = true;
+    for (const TexturePoint& outside : {TexturePoint{-0.25f, 0.5f}, TexturePoint{1.25f, 0.5f}, TexturePoint{0.5f, -0.25f},
+                                        TexturePoint{0.5f, 1.25f}}) {
+        ShadeContext at;
+        at.space = decal.Space();
+        TexturePoint point = outside;
+        at.ownCoordinates = &point;
+        if (!Clamp01(decal.Coverage(at)).IsBlack()) layer->bounded = false;
+    }
     return layer;
 }
 

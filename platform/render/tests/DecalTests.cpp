@@ -161,3 +161,36 @@ TEST_F(DecalTest, APictureRoundACylinderShowsNoStripAtItsSeam)
         EXPECT_GT(rendered.At(100, 100)[0], 200) << "the red seen at the seam";
     }
 }
+
+TEST_F(DecalTest, ADecalCutToItsRectangleIsLaidOnceInEveryStyle)
+{
+    // A yellow decal on a 100 mm plane in the middle of the square, cut to the plane's rectangle: the
+    // square's corners keep the white base; a repeating picture would have reached them.
+    const LtShader middle = MakeShader(LI_CLASS_TEXTURE_SPACE, "arbitrary plane",
+                                       {{"scale", Real(100)},
+                                        {"aspect ratio", Real(1)},
+                                        {"origin", Point(-50, 0, 50)},
+                                        {"normal vector", Vector(0, -1, 0)},
+                                        {"up", Vector(0, 0, 1)}});
+    const LtShader cut = MakeShader(LI_CLASS_TRANSPARENCY, "wrapped square",
+                                    {{"s fuzz", Real(0)}, {"t fuzz", Real(0)}, {"s min", Real(0)}, {"s max", Real(1)},
+                                     {"t min", Real(0)}, {"t max", Real(1)}, {"inside coverage", Real(1)},
+                                     {"outside coverage", Real(0)}});
+    const LtShader decal = MakeShader(LI_CLASS_COLOUR, "decal",
+                                      {{"decal texture space", ShaderValue(middle)},
+                                       {"decal transparency", ShaderValue(cut)},
+                                       {"decal colour", ShaderValue(PlainColour(1, 1, 0))},
+                                       {"base colour", ShaderValue(PlainColour(1, 1, 1))}});
+    SetView(201, 201, {0, -1000, 0}, {0, 0, 0}, 1, 201);
+    AddToScene(Quad({-100, 0, -100}, {100, 0, -100}, {100, 0, 100}, {-100, 0, 100}), MakeMaterial(decal, Matte(1, 0)),
+               FrontSquarePlane(), 1);
+    SetLights({AmbientLight(1)});
+    for (const int32_t style : kStyles) {
+        SCOPED_TRACE(style);
+        const Picture picture = Render(style, 201, 201);
+        ASSERT_EQ(picture.width, 201);
+        EXPECT_NEAR(picture.At(100, 100)[2], 0, 3) << "the decal's yellow";
+        for (const auto& [x, y] : {std::pair {20, 20}, std::pair {180, 20}, std::pair {20, 180}, std::pair {180, 180}})
+            EXPECT_NEAR(picture.At(x, y)[2], 255, 3) << "the base at (" << x << ", " << y << ")";
+    }
+}

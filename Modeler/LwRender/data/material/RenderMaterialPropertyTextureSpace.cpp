@@ -379,6 +379,30 @@ int CRenderMaterialPropertyTextureSpace::SyncArbitraryPlane(int toShader)
     return 1;
 }
 
+void CRenderMaterialPropertyTextureSpace::RebuildFrame()
+{
+    m_vNormal = AngleDirection(firstAxisAngle, secondAxisAngle);
+    m_vUp = AngleDirection(firstReferenceAngle, secondReferenceAngle);
+}
+
+void CRenderMaterialPropertyTextureSpace::RebuildFrameFromNormal()
+{
+    AnglesWrapped(m_vNormal, firstAxisAngle, secondAxisAngle);
+    AlignReferenceToAxis();
+    RebuildFrame();
+}
+
+void CRenderMaterialPropertyTextureSpace::PlaceFrame(const CVector3f& center, const CVector3f& normal,
+                                                     const CVector3f& up)
+{
+    m_vCenter = center;
+    AnglesWrapped(normal, firstAxisAngle, secondAxisAngle);
+    AnglesWrapped(up, firstReferenceAngle, secondReferenceAngle);
+    AlignReferenceToAxis();
+    RebuildFrame();
+    m_planeRead = false;
+}
+
 int CRenderMaterialPropertyTextureSpace::SyncCylindrical(int toShader)
 {
     if (toShader) {

@@ -55,6 +55,14 @@ public:
     int SyncCylindrical(int toShader);
     int SyncSpherical(int toShader);
 
+    // The plane's normal and up again from its axis and reference angles.
+    void RebuildFrame();
+    // The axis angles again from the plane's normal, the reference turned to stay at right angles to it.
+    void RebuildFrameFromNormal();
+    // An arbitrary plane centred on the point, facing along the normal with the up direction as its
+    // reference (made square to the normal); the angles, normal and up follow.
+    void PlaceFrame(const CVector3f& center, const CVector3f& normal, const CVector3f& up);
+
     // The guide size, the auto-axis scale and the scale along the axis times the factor.
     int ScaleBy(float factor);
     int SetUniformScale(float value);

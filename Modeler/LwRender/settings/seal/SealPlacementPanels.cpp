@@ -1,0 +1,300 @@
+#include "SealPlacementPanels.h"
+
+#include "DataExchange.h"
+#include "RenderMaterialPropertyTextureSpace.h"
+#include "RenderPreviewHost.h"
+#include "StoneAttributeCommand.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+constexpr int kAngleSlider = 6009;
+constexpr int kAngle = 6008;
+constexpr int kWidth = 6013;
+constexpr int kHeight = 6010;
+constexpr int kOriginX = 6017;
+constexpr int kOriginZ = 6019;
+constexpr int kKeepAspect = 8034;
+constexpr int kGuideA = 6004;
+constexpr int kGuideB = 6005;
+constexpr int kNormal = 6011;
+
+}  // namespace
+
+BEGIN_MESSAGE_MAP(CRenderSealPlacementCategory, CRenderBaseCategory)
+    ON_CONTROL_RANGE(EN_CHANGE, kOriginX, kOriginZ, OnOriginChange)
+    ON_EN_CHANGE(kWidth, OnWidthChanged)
+    ON_EN_CHANGE(kHeight, OnHeightChanged)
+    ON_EN_CHANGE(kAngle, OnAngleChange)
+    ON_EN_CHANGE(kGuideA, OnReGuide)
+    ON_EN_CHANGE(kGuideB, OnReGuide)
+    ON_EN_CHANGE(kNormal, OnNormalChange)
+    ON_BN_CLICKED(kKeepAspect, OnKeepAspectClicked)
+    ON_CONTROL_RANGE(EN_SETFOCUS, kOriginX, kOriginZ, OnPlaceFocusRange)
+    ON_CONTROL_RANGE(EN_KILLFOCUS, kOriginX, kOriginZ, OnPlaceBlurRange)
+    ON_CONTROL_RANGE(EN_SETFOCUS, kGuideA, kGuideB, OnPlaceFocusRange)
+    ON_CONTROL_RANGE(EN_KILLFOCUS, kGuideA, kGuideB, OnPlaceBlurRange)
+    ON_EN_SETFOCUS(kAngle, OnPlaceFocus)
+    ON_EN_KILLFOCUS(kAngle, OnPlaceBlur)
+    ON_EN_SETFOCUS(kWidth, OnSizeFocus)
+    ON_EN_KILLFOCUS(kWidth, OnSizeBlur)
+    ON_EN_SETFOCUS(kHeight, OnSizeFocus)
+    ON_EN_KILLFOCUS(kHeight, OnSizeBlur)
+    ON_WM_HSCROLL()
+END_MESSAGE_MAP()
+
+void CRenderSealPlacementCategory::DoDataExchange(CDataExchange* pDX)
+{
+    CRenderBaseCategory::DoDataExchange(pDX);
+    DDX_Control(pDX, kAngleSlider, m_angleSlider);
+    DDX_Text(pDX, kAngle, m_dAngle);
+    DDV_MinMaxDouble(pDX, m_dAngle, 0.0, 360.0);
+    DDX_Check(pDX, kKeepAspect, m_bKeepAspect);
+}
+
+BOOL CRenderSealPlacementCategory::OnInitDialog()
+{
+    CRenderBaseCategory::OnInitDialog();
+    if (m_pTextureSpace) m_pTextureSpace->SaveReferenceAngles();
+    m_angleSlider.SetRange(0, 360, TRUE);
+    m_angleSlider.m_pOwner = this;
+    Exchange(FALSE);
+    m_bReady = 1;
+    return TRUE;
+}
+
+double CRenderSealPlacementCategory::ParseCoordinateText(const CString& text)
+{
+    return std::atof(text == "-" ? "0.0" : text.c_str());
+}
+
+double CRenderSealPlacementCategory::FieldNumber(int id)
+{
+    CString text;
+    GetDlgItemText(id, text);
+    return std::atof(text.c_str());
+}
+
+double CRenderSealPlacementCategory::GetRotationAngle() const
+{
+    double angle = m_pTextureSpace ? m_pTextureSpace->GetReferenceRotation() : 0.0;
+    if (angle < 0.0) angle += 360.0;
+    return angle >= 360.0 ? angle - 360.0 : angle;
+}
+
+void CRenderSealPlacementCategory::WriteSize(int id, double value)
+{
+    const int ready = m_bReady;
+    m_bReady = 0;
+    SetDlgItemText(id, FormatString("%.3f", value).c_str());
+    m_bReady = ready;
+}
+
+void CRenderSealPlacementCategory::LoadPlacement()
+{
+    if (!m_pTextureSpace) return;
+    CRenderMaterialPropertyTextureSpace& space = *m_pTextureSpace;
+    m_dAngle = GetRotationAngle();
+    SetDlgItemText(kOriginX, FormatString("%.3f", double(space.m_vCenter.x)).c_str());
+    SetDlgItemText(kOriginX + 1, FormatString("%.3f", double(space.m_vCenter.y)).c_str());
+    SetDlgItemText(kOriginZ, FormatString("%.3f", double(space.m_vCenter.z)).c_str());
+    SetDlgItemText(kWidth, FormatString("%.3f", double(space.m_fWidth)).c_str());
+    SetDlgItemText(kHeight, FormatString("%.3f", double(space.m_fHeight)).c_str());
+    m_angleSlider.SetPos(int(m_dAngle));
+    m_bKeepAspect = space.m_bKeepAspect;
+    m_dAngle = std::atof(FormatString("%.3lf", m_dAngle).c_str());
+}
+
+BOOL CRenderSealPlacementCategory::StorePlacement()
+{
+    if (!UpdateData(TRUE) || !m_pTextureSpace) return FALSE;
+    CRenderMaterialPropertyTextureSpace& space = *m_pTextureSpace;
+    space.RotateReference(m_dAngle);
+    CString text;
+    GetDlgItemText(kOriginX, text);
+    space.m_vCenter.x = float(ParseCoordinateText(text));
+    GetDlgItemText(kOriginX + 1, text);
+    space.m_vCenter.y = float(ParseCoordinateText(text));
+    GetDlgItemText(kOriginZ, text);
+    space.m_vCenter.z = float(ParseCoordinateText(text));
+    space.m_fWidth = float(FieldNumber(kWidth));
+    space.m_fHeight = float(FieldNumber(kHeight));
+    space.m_bKeepAspect = m_bKeepAspect;
+    return TRUE;
+}
+
+void CRenderSealPlacementCategory::Exchange(BOOL store)
+{
+    if (store) {
+        StorePlacement();
+        return;
+    }
+    m_bReady = 0;
+    LoadPlacement();
+    if (!m_bInExchange) UpdateData(FALSE);
+    m_bReady = 1;
+}
+
+void CRenderSealPlacementCategory::Reload()
+{
+    m_bInExchange = 1;
+    Exchange(FALSE);
+    m_bInExchange = 0;
+}
+
+void CRenderSealPlacementCategory::RequestPreviewUpdate()
+{
+    CWnd* place = GetParent();
+    if (auto* page = dynamic_cast<CRenderPreviewHost*>(place ? place->GetParent() : nullptr)) page->RepaintPreview(TRUE);
+}
+
+void CRenderSealPlacementCategory::ReGuide(const std::function<void()>& change)
+{
+    if (m_pOwner) m_pOwner->HideGuideFeedback();
+    change();
+    m_pTextureSpace->UpdateGuide();
+    if (m_pOwner) m_pOwner->ShowGuideFeedback();
+}
+
+void CRenderSealPlacementCategory::OnOriginChange(UINT nID)
+{
+    if (!m_bReady || !m_pTextureSpace) return;
+    CString text;
+    GetDlgItemText(int(nID), text);
+    const float value = float(ParseCoordinateText(text));
+    ReGuide([&] {
+        CVector3f origin = m_pTextureSpace->m_vCenter;
+        (nID == kOriginX ? origin.x : nID == kOriginZ ? origin.z : origin.y) = value;
+        m_pTextureSpace->m_vCenter = origin;
+    });
+    RequestPreviewUpdate();
+}
+
+void CRenderSealPlacementCategory::OnAngleChange()
+{
+    if (!m_bReady || !m_pTextureSpace) return;
+    m_bReady = 0;
+    const BOOL read = UpdateData(TRUE);
+    m_bReady = 1;
+    if (!read) return;
+    ReGuide([&] {
+        m_pTextureSpace->RotateReference(m_dAngle);
+        m_pTextureSpace->RebuildFrame();
+    });
+    Reload();
+    RequestPreviewUpdate();
+}
+
+void CRenderSealPlacementCategory::OnReGuide()
+{
+    if (!m_bReady || !m_pTextureSpace) return;
+    ReGuide([] {});
+    Reload();
+    RequestPreviewUpdate();
+}
+
+void CRenderSealPlacementCategory::OnNormalChange()
+{
+    if (!m_bReady || !m_pTextureSpace) return;
+    ReGuide([&] { m_pTextureSpace->RebuildFrameFromNormal(); });
+    Reload();
+    RequestPreviewUpdate();
+}
+
+void CRenderSealPlacementCategory::OnPlaceFocus()
+{
+    if (m_pOwner) m_pOwner->BeginGuideEdit(0);
+    if (m_bReady) RequestPreviewUpdate();
+}
+
+void CRenderSealPlacementCategory::OnPlaceBlur()
+{
+    if (m_pOwner) m_pOwner->EndGuideEdit(0);
+    if (m_bReady) RequestPreviewUpdate();
+}
+
+void CRenderSealPlacementCategory::OnSizeFocus()
+{
+    if (m_pOwner) m_pOwner->BeginGuideEdit(1);
+    if (m_bReady) RequestPreviewUpdate();
+}
+
+void CRenderSealPlacementCategory::OnSizeBlur()
+{
+    if (m_bReady) Reload();
+    if (m_pOwner) m_pOwner->EndGuideEdit(1);
+    if (m_bReady) RequestPreviewUpdate();
+}
+
+void CRenderSealPlacementCategory::OnSliderButtonDown(UINT, CPoint, CWnd*)
+{
+    OnPlaceFocus();
+}
+
+void CRenderSealPlacementCategory::OnSliderButtonUp(UINT, CPoint, CWnd*)
+{
+    if (m_bReady) OnPlaceBlur();
+}
+
+void CRenderSealPlacementCategory::OnHScroll(UINT, UINT, CWnd* pScrollBar)
+{
+    if (!m_bReady || pScrollBar != &m_angleSlider) return;
+    m_dAngle = m_angleSlider.GetPos();
+    m_bReady = 0;
+    SetDlgItemText(kAngle, FormatString("%.3f", m_dAngle).c_str());
+    m_bReady = 1;
+    OnAngleChange();
+}
+
+IMPLEMENT_DYNCREATE(CRenderSealCategory_TextureSpace_ArbitraryPlane, CRenderBaseCategory)
+
+CRenderSealCategory_TextureSpace_ArbitraryPlane::CRenderSealCategory_TextureSpace_ArbitraryPlane()
+    : CRenderSealPlacementCategory(1463)
+{
+}
+
+void CRenderSealCategory_TextureSpace_ArbitraryPlane::OnWidthChange()
+{
+    if (!m_bReady || !m_pTextureSpace) return;
+    const double w = FieldNumber(kWidth);
+    ReGuide([&] {
+        CRenderMaterialPropertyTextureSpace& space = *m_pTextureSpace;
+        const double r = space.m_fWidth > 0.0f ? double(space.m_fHeight) / space.m_fWidth : 0.0;
+        space.m_fWidth = float(w);
+        if (m_bKeepAspect) {
+            space.m_fHeight = float(r > 0.0 ? r * w : 1.0);
+            WriteSize(kHeight, space.m_fHeight);
+        }
+    });
+    RequestPreviewUpdate();
+}
+
+void CRenderSealCategory_TextureSpace_ArbitraryPlane::OnHeightChange()
+{
+    if (!m_bReady || !m_pTextureSpace) return;
+    const double h = FieldNumber(kHeight);
+    ReGuide([&] {
+        CRenderMaterialPropertyTextureSpace& space = *m_pTextureSpace;
+        const double b = space.m_fWidth > 0.0f ? double(space.m_fHeight) / space.m_fWidth : 0.0;
+        space.m_fHeight = float(h);
+        if (m_bKeepAspect) {
+            space.m_fWidth = float(b > 0.0 ? h / b : 1.0);
+            WriteSize(kWidth, space.m_fWidth);
+        }
+    });
+    RequestPreviewUpdate();
+}
+
+void CRenderSealCategory_TextureSpace_ArbitraryPlane::OnKeepAspect()
+{
+    if (!m_bReady || !m_pTextureSpace) return;
+    m_bReady = 0;
+    const BOOL read = UpdateData(TRUE);
+    m_bReady = 1;
+    if (!read) return;
+    m_pTextureSpace->m_bKeepAspect = m_bKeepAspect;
+    Reload();
+}
