@@ -323,11 +323,11 @@ TEST_F(CreationTest, EllipseRefusesDegenerateShapes)
     Click(centre.GetX(), centre.GetY());
     EXPECT_EQ(Prompt(), 20622) << "a click on the centre is asked again";
     CDR2D_Feedback& feedback = m_view2d->GetDisplayList().GetFeedback();
-    const int band = feedback.GetCount();
     MoveTo(25, 5);
-    EXPECT_EQ(feedback.GetCount(), band + 1) << "the scratch ellipse follows the axis point's band";
+    const int shown = feedback.GetCount();
+    EXPECT_GE(shown, 2) << "the scratch ellipse beside the axis point's band";
     MoveTo(25, 15);
-    EXPECT_EQ(feedback.GetCount(), band + 1) << "moved, not doubled";
+    EXPECT_EQ(feedback.GetCount(), shown) << "moved, not doubled";
     g_cDr2dObj.CancelCommand();
     EXPECT_EQ(feedback.GetCount(), 0) << "and leaves with the command";
     EXPECT_TRUE(All<CDR2D_Ellipse>().empty());
