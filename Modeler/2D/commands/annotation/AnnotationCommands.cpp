@@ -563,6 +563,15 @@ CReg_BalloonEdit::CReg_BalloonEdit(CDr2dObj* pObj, int nCommandId) : CRegAnnotat
     if (m_pReferenceLayer) m_bReferenceWasVisible = m_pReferenceLayer->IsVisible();
 }
 
+CReg_BalloonEdit::~CReg_BalloonEdit()
+{
+    // Only while the layer is still the one of the active drawing.
+    const auto* pView = m_pObj ? dynamic_cast<CDr2dView*>(m_pObj->m_pActiveView) : nullptr;
+    CDr2dDoc* pDoc = pView ? pView->GetDocument() : nullptr;
+    if (m_pReferenceLayer && pDoc && pDoc->GetKernel().SerchLayer(kReferenceLayer) == m_pReferenceLayer)
+        m_pReferenceLayer->SetVisible(m_bReferenceWasVisible);
+}
+
 void CReg_BalloonEdit::ShowReferenceLayer(bool bShow)
 {
     if (!m_pReferenceLayer) return;

@@ -153,6 +153,8 @@ class CReg_BalloonEdit : public CRegAnnotationEdit {
     DECLARE_DYNCREATE(CReg_BalloonEdit)
 public:
     explicit CReg_BalloonEdit(CDr2dObj* pObj = nullptr, int nCommandId = 37626);
+    // A cancel deletes the command without its end: the layer's visibility comes back here too.
+    ~CReg_BalloonEdit() override;
 
     void Start() override;
     void EndCommand() override;
