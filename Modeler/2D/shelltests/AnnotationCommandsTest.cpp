@@ -64,6 +64,10 @@ TEST_F(AnnotationTest, LeaderFromItsStepsWithTheTextPointAtTheBend)
     EXPECT_NEAR(pLeader->GetTextPoint().x, 30, 1e-9) << "Enter at the text point: the bend";
     EXPECT_NEAR(pLeader->GetShoulderAngle(), kPi, 1e-9) << "the shoulder to the left";
     EXPECT_EQ(pLeader->GetLeaderText(), "注記");
+    ASSERT_NE(pLeader->GetTextEntity(), nullptr);
+    EXPECT_NEAR(pLeader->GetTextEntity()->GetCharHeight(), g_cDr2dObj.m_pickup.PickUpStrHight * Kernel().GetScale(),
+                1e-9)
+        << "the leader settings' height on paper";
     EXPECT_EQ(pLeader->GetLayer(), Kernel().GetCurrentLayer());
     EXPECT_EQ(UndoSteps(), 1);
 }
