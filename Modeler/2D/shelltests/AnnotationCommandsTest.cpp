@@ -7,6 +7,7 @@
 #include "CDR2D_Line.h"
 #include "CDR2D_Text.h"
 #include "DraftingFixture.h"
+#include "EntityArguments.h"
 #include "Geo2d.h"
 
 #include <algorithm>
@@ -257,6 +258,42 @@ TEST_F(AnnotationTest, ReplacementsKeepTheGroupAndRefuseUnequalLists)
     m_doc->Undo(&m_view2d->GetDisplayList());
     EXPECT_TRUE(Holds(pGroup, pOld));
     EXPECT_FALSE(Holds(pGroup, pNew));
+}
+
+TEST_F(AnnotationTest, TextEditReplacesThePickedText)
+{
+    m_view2d->CreateText(37566, CDR2D_DisplayPoint(10, 10), 4, 2, 0, "旧");
+    CDR2D_Text* pOld = All<CDR2D_Text>().front();
+    ASSERT_TRUE(g_cDr2dObj.RouteCommand(37629));
+    EXPECT_EQ(Prompt(), 51073);
+    m_responder.Then(1328, [](CDialogDriver& d) {
+        EXPECT_EQ(d.Text(4101), "旧");
+        d.Type(4101, "新");
+        d.Click(4301);
+        d.Click(IDOK);
+    });
+    auto* pArgument = dynamic_cast<CArg_Entity*>(Current());
+    ASSERT_NE(pArgument, nullptr);
+    pArgument->m_pList->AddTail(pOld->GetDisplayPrim());
+    pArgument->FinishArgument();
+    EXPECT_EQ(Prompt(), 20627) << "the angle picked";
+    Type("30");
+    const std::vector<CDR2D_Text*> texts = All<CDR2D_Text>();
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_NE(texts[0], pOld);
+    EXPECT_EQ(*texts[0]->GetString(), "新");
+    EXPECT_NEAR(texts[0]->GetAngle(), kPi / 6, 1e-9);
+    EXPECT_NEAR(texts[0]->GetCharHeight(), pOld->GetCharHeight(), 1e-9);
+    EXPECT_EQ(Prompt(), 51073);
+
+    // Cancelled in the dialog: nothing changes.
+    m_responder.Then(1328, [](CDialogDriver& d) { d.Click(IDCANCEL); });
+    pArgument = dynamic_cast<CArg_Entity*>(Current());
+    ASSERT_NE(pArgument, nullptr);
+    pArgument->m_pList->AddTail(texts[0]->GetDisplayPrim());
+    pArgument->FinishArgument();
+    EXPECT_EQ(All<CDR2D_Text>(), texts);
+    EXPECT_EQ(Prompt(), 51073);
 }
 
 TEST(BalloonEditLeader, ShoulderTurnsAwayFromTheTip)

@@ -180,6 +180,48 @@ TEST_F(CreationTest, TextSizesArePaperMillimetresTimesTheScale)
     EXPECT_EQ(texts[0]->GetFontName(), "ＭＳ ゴシック");
 }
 
+TEST_F(CreationTest, TextAngleBySettingsOrPicked)
+{
+    const struct {
+        const char* name;
+        int angleFlag, vertical;
+        double setting;
+        const char* typedAngle;   // null: Enter at the angle step
+        double angle;
+    } cases[] = {
+        {"the settings' angle", 0, 0, kPi / 6, nullptr, kPi / 6},
+        {"picked", 1, 0, 0, "45", kPi / 4},
+        {"picked, vertical", 1, 1, 0, "90", 0},
+        {"Enter at the angle", 1, 0, kPi / 6, nullptr, 0},
+    };
+    for (const auto& c : cases) {
+        g_cDr2dObj.m_text.angleFlag = c.angleFlag;
+        g_cDr2dObj.m_text.vertical = c.vertical;
+        g_cDr2dObj.m_text.angle = c.setting;
+        m_responder.Then(1328, [](CDialogDriver& d) {
+            EXPECT_EQ(d.Text(4101), "ここに文字を入力してください");
+            d.Type(4101, "文字");
+            d.Click(IDOK);
+        });
+        ASSERT_TRUE(g_cDr2dObj.RouteCommand(37566)) << c.name;
+        EXPECT_EQ(Prompt(), 20607) << c.name;
+        m_responder.Then(1328, [](CDialogDriver& d) { d.Click(IDCANCEL); });
+        Type("10,20");
+        if (c.angleFlag) {
+            EXPECT_EQ(Prompt(), 20627) << c.name;
+            if (c.typedAngle)
+                Type(c.typedAngle);
+            else
+                Current()->InputId(50002);
+        }
+        const std::vector<CDR2D_Text*> texts = All<CDR2D_Text>();
+        ASSERT_FALSE(texts.empty()) << c.name;
+        EXPECT_EQ(*texts.back()->GetString(), "文字") << c.name;
+        EXPECT_NEAR(std::remainder(texts.back()->GetAngle() - c.angle, 2 * kPi), 0, 1e-9) << c.name;
+        EXPECT_EQ(g_cDr2dObj.GetCurrent(), g_cDr2dObj.GetIdleCommand()) << c.name << ": cancel ends the command";
+    }
+}
+
 TEST_F(CreationTest, PolylinesMakeASegmentAStep)
 {
     const struct {

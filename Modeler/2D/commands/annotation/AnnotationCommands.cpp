@@ -1,6 +1,8 @@
 #include "AnnotationCommands.h"
 
 #include "AnnotationDialogs.h"
+#include "CDlg2DText.h"
+#include "CDR2D_Text.h"
 #include "CDR2D_Balloon.h"
 #include "CDR2D_DisplayList.h"
 #include "CDR2D_DisplayPrim.h"
@@ -25,6 +27,7 @@ IMPLEMENT_DYNAMIC(CRegAnnotationEdit, CDraftCommand)
 IMPLEMENT_DYNCREATE(CReg_LeaderEdit, CRegAnnotationEdit)
 IMPLEMENT_DYNCREATE(CReg_LeaderExp, CRegAnnotationEdit)
 IMPLEMENT_DYNCREATE(CReg_BalloonEdit, CRegAnnotationEdit)
+IMPLEMENT_DYNCREATE(CReg_TextEdit, CRegAnnotationEdit)
 
 namespace {
 
@@ -37,6 +40,7 @@ constexpr int kTextPointPrompt = 20852;
 constexpr int kRadiusPrompt = 20624;
 constexpr int kPickAnnotationPrompt = 51034;
 constexpr int kPickBalloonPrompt = 51068;
+constexpr int kPickTextPrompt = 51073;
 constexpr int kNewTipPrompt = 51069;
 constexpr int kNewCentrePrompt = 51070;
 constexpr int kAnnotationMask = 0x3000;
@@ -58,6 +62,14 @@ Geo2dPoint KitOf(const CDR2D_DisplayPoint& point)
 bool SamePoint(const CDR2D_DisplayPoint& a, const CDR2D_DisplayPoint& b)
 {
     return std::fabs(a.GetX() - b.GetX()) <= 1e-6 && std::fabs(a.GetY() - b.GetY()) <= 1e-6;
+}
+
+// The text's string and angle, the rest of its definition kept.
+void SetTextDefinition(CDR2D_Text& text, const CString& string, double angle)
+{
+    const Geo2dPoint origin = *text.GetOrigin();
+    text.Set(string, text.GetCharHeight(), text.GetCharWidth(), text.GetCharSpacing(), angle, text.IsVertical(),
+             text.IsBold(), text.IsItalic(), &origin, text.GetFontName());
 }
 
 const CArg_Point* PointArgument(const CComKernel* pArgument)
@@ -385,10 +397,10 @@ void CReg_PoliMark::StepBack()
 
 // ---- one picked annotation
 
-void CRegAnnotationEdit::AskAnnotation(int nPrompt)
+void CRegAnnotationEdit::AskAnnotation(int nPrompt, int nTypeMask)
 {
     m_nStep = 0;
-    PushArgument(new CArg_Entity(m_pObj, this, m_nCommandId, nPrompt, &m_listPicked, 0, kAnnotationMask));
+    PushArgument(new CArg_Entity(m_pObj, this, m_nCommandId, nPrompt, &m_listPicked, 0, nTypeMask));
 }
 
 CDR2D_Entity* CRegAnnotationEdit::PickedEntity() const
@@ -756,8 +768,95 @@ void CReg_BalloonEdit::EndCommand()
     CRegAnnotationEdit::EndCommand();
 }
 
+// ---- text edit
+
+CReg_TextEdit::~CReg_TextEdit()
+{
+    delete m_pCopy;
+}
+
+void CReg_TextEdit::Start()
+{
+    m_listPicked.RemoveAll();
+    delete m_pCopy;
+    m_pCopy = nullptr;
+    AskAnnotation(kPickTextPrompt, DR2D_TYPE_TEXT);
+}
+
+void CReg_TextEdit::OnArgumentDone()
+{
+    if (m_nStep == 0 && m_pArgument) m_pWorkView = m_pArgument->m_pView;
+    DropArgument();
+    const int old = m_nStep++;
+    if (old == 0)
+        ShowDialog();
+    else if (old == 1 && m_bAngleByMouse)
+        AskAngle();
+    else
+        Execute();
+}
+
+void CReg_TextEdit::ShowDialog()
+{
+    m_pText = dynamic_cast<CDR2D_Text*>(PickedEntity());
+    if (!m_pText) {
+        ShowPickedNormally();
+        Start();
+        return;
+    }
+    if (!m_pCopy) m_pCopy = static_cast<CDR2D_Text*>(m_pText->Clone());
+    m_nStep = 1;
+    CDr2dObj::ShowPrompt(kDialogPrompt);
+    CDlg2DText dialog(m_pView);
+    if (dialog.DoModalWith(UINT(m_nCommandId), *m_pCopy->GetString()) != IDOK) {
+        ShowPickedNormally();
+        m_pText = nullptr;
+        Start();
+        return;
+    }
+    m_dAngle = m_pCopy->GetAngle();
+    m_bAngleByMouse = dialog.m_bAngleByMouse;
+    SetTextDefinition(*m_pCopy, dialog.m_strText, m_dAngle);
+    OnArgumentDone();
+}
+
+void CReg_TextEdit::AskAngle()
+{
+    m_nStep = 2;
+    m_ptOrigin = DisplayOf(*m_pCopy->GetOrigin());
+    PushArgument(new CArg_Angle(m_pObj, this, m_nCommandId, kSidePrompt, &m_dAngle, m_ptOrigin, m_nStep));
+}
+
+void CReg_TextEdit::Execute()
+{
+    BeginWaitCursor();
+    ShowPickedNormally();
+    auto* pView = dynamic_cast<CDr2dView*>(m_pWorkView ? m_pWorkView : m_pView);
+    if (pView && m_pText && m_pCopy) {
+        SetTextDefinition(*m_pCopy, *m_pCopy->GetString(), m_dAngle);
+        if (pView->ReplaceText(UINT(m_nCommandId), m_pText, m_pCopy)) m_pCopy = nullptr;
+    }
+    m_pText = nullptr;
+    m_nStep = 0;
+    EndWaitCursor();
+    Start();
+}
+
+void CReg_TextEdit::StepBack()
+{
+    if (m_nStep == 0) return;
+    PopArgument();
+    if (m_nStep == 2) {
+        ShowDialog();
+        return;
+    }
+    ShowPickedNormally();
+    Start();
+}
+
 void RegisterAnnotationCommands()
 {
+    RegisterDrawingCommandClass(37629, &CreateDrawingCommand<CReg_TextEdit>);
     RegisterDrawingCommandClass(37580, &CreateDrawingCommand<CReg_Leader>);
     RegisterDrawingCommandClass(37633, &CreateDrawingCommand<CReg_Leader>);
     RegisterDrawingCommandClass(37581, &CreateDrawingCommand<CReg_Balloon>);

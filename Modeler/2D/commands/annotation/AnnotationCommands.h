@@ -107,7 +107,7 @@ public:
     CObList m_listPicked;
 
 protected:
-    void AskAnnotation(int nPrompt);
+    void AskAnnotation(int nPrompt, int nTypeMask = 0x3000);
     // The one picked annotation's entity; null for none or several.
     CDR2D_Entity* PickedEntity() const;
     void ShowPickedNormally();
@@ -189,6 +189,31 @@ protected:
 
     CDR2D_Layer* m_pReferenceLayer = nullptr;
     int m_bReferenceWasVisible = 0;
+};
+
+class CDR2D_Text;
+
+// A picked text's string edited in the text dialog, and its angle picked when the dialog asks for it (37629).
+class CReg_TextEdit : public CRegAnnotationEdit {
+    DECLARE_DYNCREATE(CReg_TextEdit)
+public:
+    explicit CReg_TextEdit(CDr2dObj* pObj = nullptr, int nCommandId = 37629) : CRegAnnotationEdit(pObj, nCommandId) {}
+    ~CReg_TextEdit() override;
+
+    void Start() override;
+    void StepBack() override;
+    void OnArgumentDone() override;
+
+    CDR2D_DisplayPoint m_ptOrigin;
+    double m_dAngle = 0.0;
+    int m_bAngleByMouse = 0;
+    CDR2D_Text* m_pCopy = nullptr;   // owned until the replacement hands it to the drawing
+    CDR2D_Text* m_pText = nullptr;
+
+protected:
+    void ShowDialog();
+    void AskAngle();
+    void Execute();
 };
 
 void RegisterAnnotationCommands();

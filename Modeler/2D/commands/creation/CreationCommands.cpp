@@ -3,6 +3,7 @@
 #include "ArcCommands.h"
 #include "EllipseCommands.h"
 #include "LineCommands.h"
+#include "TextCommands.h"
 
 void RegisterCreationCommands()
 {
@@ -17,4 +18,5 @@ void RegisterCreationCommands()
     RegisterDrawingCommandClass(37621, &CreateDrawingCommand<CReg_Ellipse1>);
     RegisterDrawingCommandClass(37618, &CreateDrawingCommand<CReg_Ellipse2>);
     RegisterDrawingCommandClass(37620, &CreateDrawingCommand<CReg_Ellipse2>);
+    RegisterDrawingCommandClass(37566, &CreateDrawingCommand<CReg_Text>);
 }
