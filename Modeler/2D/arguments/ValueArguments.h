@@ -113,6 +113,8 @@ class CArg_Integer : public CValueArgument {
 public:
     CArg_Integer(CDr2dObj* pObj, CComKernel* pOwner, int nCommandId, int nPromptId, int* pInteger, int nOption = 0);
 
+    // The mouse does not reach the owner.
+    void OnMouseMove(UINT, int, int) override {}
     void OnCharInput(int nCode) override;
     // One number, truncated toward zero; a number beyond int leaves the argument waiting.
     void OnTypedEntry() override;
@@ -124,6 +126,8 @@ class CArg_Double : public CValueArgument {
 public:
     CArg_Double(CDr2dObj* pObj, CComKernel* pOwner, int nCommandId, int nPromptId, double* pValue, int nOption = 0);
 
+    // The mouse does not reach the owner.
+    void OnMouseMove(UINT, int, int) override {}
     void OnCharInput(int nCode) override;
     void OnTypedEntry() override;
 

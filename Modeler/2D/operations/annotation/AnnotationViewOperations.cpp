@@ -32,6 +32,26 @@ CString TipCoordinates(const CDr2dView& view, const CDR2D_Kernel& kernel, const 
     return text;
 }
 
+// Each new entity takes the place of the old one at its index, in one step, the old one wiped and the new one
+// shown; lists of different lengths or a missing entity change nothing and make no step (0).
+template <class Entity>
+int ReplaceEach(CDr2dView& view, UINT nCommandId, const std::vector<Entity*>& olds, const std::vector<Entity*>& news,
+                int (CDr2dDoc::*replace)(Entity*, Entity*, CDR2D_DisplayList*))
+{
+    CDr2dDoc* pDoc = view.GetDocument();
+    if (!pDoc || olds.size() != news.size()) return 0;
+    for (std::size_t i = 0; i < olds.size(); ++i)
+        if (!olds[i] || !news[i]) return 0;
+    pDoc->BeginOperation(nCommandId);
+    for (std::size_t i = 0; i < olds.size(); ++i) {
+        (pDoc->*replace)(olds[i], news[i], &view.GetDisplayList());
+        view.WipeEntity(olds[i]);
+        view.ShowAddedEntity(news[i]);
+    }
+    pDoc->EndOperation();
+    return 1;
+}
+
 }   // namespace
 
 int CDr2dView::CreateLeader(UINT nCommandId, const CDR2D_DisplayPoint& tip, const CDR2D_DisplayPoint& bend,
@@ -71,18 +91,7 @@ int CDr2dView::ReplaceText(UINT nCommandId, CDR2D_Text* pOld, CDR2D_Text* pNew)
 int CDr2dView::ReplaceTexts(UINT nCommandId, const std::vector<CDR2D_Text*>& olds,
                             const std::vector<CDR2D_Text*>& news)
 {
-    CDr2dDoc* pDoc = GetDocument();
-    if (!pDoc || olds.size() != news.size()) return 0;
-    for (std::size_t i = 0; i < olds.size(); ++i)
-        if (!olds[i] || !news[i]) return 0;
-    pDoc->BeginOperation(nCommandId);
-    for (std::size_t i = 0; i < olds.size(); ++i) {
-        pDoc->ReplaceText(olds[i], news[i], &m_displayList);
-        WipeEntity(olds[i]);
-        ShowAddedEntity(news[i]);
-    }
-    pDoc->EndOperation();
-    return 1;
+    return ReplaceEach(*this, nCommandId, olds, news, &CDr2dDoc::ReplaceText);
 }
 
 int CDr2dView::ReplaceAnnotation(UINT nCommandId, CDR2D_Group* pOld, CDR2D_Group* pNew)
@@ -93,18 +102,7 @@ int CDr2dView::ReplaceAnnotation(UINT nCommandId, CDR2D_Group* pOld, CDR2D_Group
 int CDr2dView::ReplaceAnnotations(UINT nCommandId, const std::vector<CDR2D_Group*>& olds,
                                   const std::vector<CDR2D_Group*>& news)
 {
-    CDr2dDoc* pDoc = GetDocument();
-    if (!pDoc || olds.size() != news.size()) return 0;
-    for (std::size_t i = 0; i < olds.size(); ++i)
-        if (!olds[i] || !news[i]) return 0;
-    pDoc->BeginOperation(nCommandId);
-    for (std::size_t i = 0; i < olds.size(); ++i) {
-        pDoc->ReplaceAnnotation(olds[i], news[i], &m_displayList);
-        WipeEntity(olds[i]);
-        ShowAddedEntity(news[i]);
-    }
-    pDoc->EndOperation();
-    return 1;
+    return ReplaceEach(*this, nCommandId, olds, news, &CDr2dDoc::ReplaceAnnotation);
 }
 
 int CDr2dView::ExplodeAnnotation(UINT nCommandId, CDR2D_DisplayPrim* pPrim)
