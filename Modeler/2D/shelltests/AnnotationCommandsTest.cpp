@@ -296,6 +296,51 @@ TEST_F(AnnotationTest, TextEditReplacesThePickedText)
     EXPECT_EQ(Prompt(), 51073);
 }
 
+TEST(LeaderEditTextPoint, HeldOnTheShouldersLine)
+{
+    const struct {
+        const char* name;
+        Geo2dPoint bend, end;
+        double x, y, wantX, wantY;
+    } cases[] = {
+        {"shoulder to the right", {30, 40, 0}, {60, 40, 0}, 50, 60, 50, 40},
+        {"shoulder to the left", {30, 40, 0}, {0, 40, 0}, -5, 10, -5, 40},
+    };
+    for (const auto& c : cases) {
+        CDR2D_Leader leader;
+        leader.Build(Geo2dPoint {0, 0, 0}, c.bend, c.end, c.bend, "L", 0);
+        const CDR2D_DisplayPoint snapped = CReg_LeaderEdit::SnapToShoulder(leader, CDR2D_DisplayPoint(c.x, c.y));
+        EXPECT_NEAR(snapped.GetX(), c.wantX, 1e-9) << c.name;
+        EXPECT_NEAR(snapped.GetY(), c.wantY, 1e-9) << c.name;
+    }
+}
+
+TEST_F(AnnotationTest, LeaderEditChangesABalloonsText)
+{
+    m_view2d->CreateBalloon(37581, CDR2D_DisplayPoint(0, 0), CDR2D_DisplayPoint(30, 30), 5, "1", 5, 2);
+    CDR2D_Balloon* pOld = All<CDR2D_Balloon>().front();
+    ASSERT_TRUE(g_cDr2dObj.RouteCommand(37597));
+    EXPECT_EQ(Prompt(), 51034);
+    m_responder.Then(1348, [](CDialogDriver& d) {
+        EXPECT_EQ(d.Text(4101), "1");
+        d.Type(4101, "2");
+        d.Click(IDOK);
+    });
+    auto* pArgument = dynamic_cast<CArg_Entity*>(Current());
+    ASSERT_NE(pArgument, nullptr);
+    pArgument->m_pList->AddTail(pOld->GetDisplayPrim());
+    pArgument->FinishArgument();
+    const std::vector<CDR2D_Balloon*> balloons = All<CDR2D_Balloon>();
+    ASSERT_EQ(balloons.size(), 1u);
+    EXPECT_NE(balloons[0], pOld);
+    EXPECT_EQ(balloons[0]->GetNumber(), "2");
+    EXPECT_EQ(balloons[0]->GetShape(), 2) << "the frame kept";
+    EXPECT_NEAR(balloons[0]->GetRadius(), 5, 1e-9);
+    EXPECT_EQ(Prompt(), 51034) << "the command starts over";
+    m_doc->Undo(&m_view2d->GetDisplayList());
+    EXPECT_EQ(All<CDR2D_Balloon>(), std::vector<CDR2D_Balloon*> {pOld});
+}
+
 TEST(BalloonEditLeader, ShoulderTurnsAwayFromTheTip)
 {
     const struct {
