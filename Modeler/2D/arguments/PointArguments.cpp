@@ -125,19 +125,18 @@ void CPointArgument::PlaceAtBase(BOOL bBoth)
     }
 }
 
-BOOL CPointArgument::ClickToPoint(int x, int y, CDR2D_DisplayPoint* pResult)
+int SnapClickToPoint(CDr2dObj* pObj, CView* pView, int x, int y, CDR2D_DisplayPoint* pResult,
+                     CDR2D_Entity** ppSnapped)
 {
-    m_nClickX = x;
-    m_nClickY = y;
-    m_pSnappedEntity = nullptr;
-    CDR2D_DisplayList* pList = List();
-    if (!pList) return FALSE;
+    if (ppSnapped) *ppSnapped = nullptr;
+    CDR2D_DisplayList* pList = pObj ? pObj->m_pActiveList : nullptr;
+    if (!pList) return 0;
     pList->ScreenToWorld(x, y, pResult);
-    const int mode = m_pObj->m_snap.mode;
-    BOOL accepted = TRUE;
+    const int mode = pObj->m_snap.mode;
+    int answer = 1;
     if (mode >= 1) {
         double sheetWidth = 0, sheetHeight = 0;
-        if (auto* pDoc = m_pView ? dynamic_cast<CDr2dDoc*>(m_pView->GetDocument()) : nullptr) {
+        if (auto* pDoc = pView ? dynamic_cast<CDr2dDoc*>(pView->GetDocument()) : nullptr) {
             sheetWidth = pDoc->GetKernel().GetPaperWidth() * pDoc->GetKernel().GetScale();
             sheetHeight = pDoc->GetKernel().GetPaperHeight() * pDoc->GetKernel().GetScale();
         }
@@ -145,19 +144,30 @@ BOOL CPointArgument::ClickToPoint(int x, int y, CDR2D_DisplayPoint* pResult)
         CDR2D_Entity* pOn = nullptr;
         if (pList->SnapPoint(x, y, mode, &snapped, sheetWidth, sheetHeight, &pOn)) {
             *pResult = snapped;
-            m_ptPicked = snapped;
-            m_pSnappedEntity = pOn;
-            if (m_bRubberShown) {
-                EraseFeedback();
-                m_ptScrTo = pList->WorldToScreen(snapped);
-                DrawFeedback();
-            }
+            if (ppSnapped) *ppSnapped = pOn;
+            answer = 2;
         } else if (mode & 0x1) {
-            accepted = FALSE;   // no free points
+            answer = 0;   // no free points
         }
     }
-    if (m_pObj->m_bSnapOverride) m_pObj->EndSnapOverride();   // a one-shot choice lasts one click
-    return accepted;
+    if (pObj->m_bSnapOverride) pObj->EndSnapOverride();   // a one-shot choice lasts one click
+    return answer;
+}
+
+BOOL CPointArgument::ClickToPoint(int x, int y, CDR2D_DisplayPoint* pResult)
+{
+    m_nClickX = x;
+    m_nClickY = y;
+    const int answer = SnapClickToPoint(m_pObj, m_pView, x, y, pResult, &m_pSnappedEntity);
+    if (answer == 2) {
+        m_ptPicked = *pResult;
+        if (m_bRubberShown) {
+            EraseFeedback();
+            m_ptScrTo = List()->WorldToScreen(*pResult);
+            DrawFeedback();
+        }
+    }
+    return answer != 0;
 }
 
 void CPointArgument::StepBack()

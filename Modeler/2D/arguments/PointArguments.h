@@ -14,6 +14,13 @@ class CDR2D_Entity;
 class CDR2D_DisplayPointArray;
 class CDR2D_Feedback;
 class CMenu;
+class CView;
+
+// The click at the pixel as a drawing point, snapped by the switchboard's snap mode (a one-shot choice ends with
+// it): 2 snapped (with the entity on a draw layer it lies on, null for the grid and the like), 1 a free point, 0
+// refused (the snap mode takes no free point and nothing was found).
+int SnapClickToPoint(CDr2dObj* pObj, CView* pView, int x, int y, CDR2D_DisplayPoint* pResult,
+                     CDR2D_Entity** ppSnapped);
 
 // What the point arguments share: the feedback from a base point, the click rule, the context menu.
 class CPointArgument : public CComArgment {

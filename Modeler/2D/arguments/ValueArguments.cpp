@@ -5,6 +5,7 @@
 #include "CExprCalc.h"
 #include "CValueInputWnd2D.h"
 #include "Geo2d.h"
+#include "PointArguments.h"
 #include "Screens.h"
 #include "SystemSettings.h"
 #include "View.h"
@@ -19,13 +20,122 @@ Geo2dPoint PointOf(const CDR2D_DisplayPoint& point)
     return Geo2dPoint {point.GetX(), point.GetY(), 0.0};
 }
 
+constexpr UINT kFinishEntry = 50002;
+constexpr int kCircleSegments = 72;
+
+std::vector<POINT> CircleOutline(POINT centre, int radius)
+{
+    std::vector<POINT> outline;
+    if (radius <= 0) return outline;
+    for (int i = 0; i <= kCircleSegments; ++i) {
+        const double a = 2 * 3.141592653589793 * i / kCircleSegments;
+        outline.push_back(POINT{centre.x + LONG(std::lround(radius * std::cos(a))),
+                                centre.y - LONG(std::lround(radius * std::sin(a)))});
+    }
+    return outline;
+}
+
 }  // namespace
 
-// The window is closed before the owner takes over.
+CValueArgument::~CValueArgument()
+{
+    EraseFeedback();
+}
+
+CDR2D_DisplayList* CValueArgument::List() const
+{
+    return m_pObj ? m_pObj->m_pActiveList : nullptr;
+}
+
+void CValueArgument::DrawFeedback()
+{
+    CDR2D_DisplayList* pList = List();
+    if (!pList || m_bRubberShown) return;
+    m_shown = FeedbackOutline();
+    if (m_shown.empty()) return;
+    pList->GetFeedback().Xor(m_shown, g_cDr2dObj.m_display.rubber1);
+    m_bRubberShown = 1;
+}
+
+void CValueArgument::EraseFeedback()
+{
+    if (!m_bRubberShown) return;
+    if (CDR2D_DisplayList* pList = List()) pList->GetFeedback().Xor(m_shown, g_cDr2dObj.m_display.rubber1);
+    m_shown.clear();
+    m_bRubberShown = 0;
+}
+
+void CValueArgument::OnInputBoxFocus(BOOL bFocus)
+{
+    m_bKeyboardEntry = bFocus;
+    if (!bFocus) DrawFeedback();
+}
+
+// The window is closed and the feedback taken away before the owner takes over.
 void CValueArgument::FinishArgument()
 {
     g_wndValueInput2D.SetPrompt(0);
+    EraseFeedback();
     if (m_pObj) m_pObj->PopCommand(TRUE);
+}
+
+void CValueArgument::StepBack()
+{
+    EraseFeedback();
+    CComArgment::StepBack();
+}
+
+void CValueArgument::EndCommand()
+{
+    EraseFeedback();
+    CComArgment::EndCommand();
+}
+
+void CValueArgument::OnSuspend()
+{
+    EraseFeedback();
+}
+
+void CValueArgument::OnMouseMove(UINT nFlags, int x, int y)
+{
+    if (m_pOwner) m_pOwner->OnMouseMove(nFlags, x, y);
+    if (!ShowsFeedback()) return;
+    EraseFeedback();
+    m_ptScrTo = FeedbackEnd(x, y);
+    DrawFeedback();
+}
+
+void CValueArgument::OnArgumentDone()
+{
+    CComArgment::OnArgumentDone();
+    if (m_pOwner) m_pOwner->RestoreRubberBand();
+}
+
+void CValueArgument::OnActivateView(BOOL bActivate)
+{
+    if (m_bKeyboardEntry) return;
+    if (bActivate) {
+        PlaceAtBase();
+        DrawFeedback();
+    } else {
+        EraseFeedback();
+    }
+    CComArgment::OnActivateView(bActivate);
+}
+
+void CValueArgument::RestoreRubberBand()
+{
+    DrawFeedback();
+    CComArgment::RestoreRubberBand();
+}
+
+void CValueArgument::ShowRubberBand()
+{
+    CComArgment::ShowRubberBand();
+    EraseFeedback();
+    PlaceAtBase();
+    m_ptScrTo = m_ptScrFrom;
+    DrawFeedback();
 }
 
 // ---- angle
@@ -43,6 +153,8 @@ CArg_Angle::CArg_Angle(CDr2dObj* pObj, CComKernel* pOwner, int nCommandId, int n
 {
     m_bRubber = 1;
     m_ptBase = base;
+    PlaceAtBase();
+    m_ptScrTo = m_ptScrFrom;
     Prime();
 }
 
@@ -57,6 +169,43 @@ void CArg_Angle::OnCharInput(int)
 {
     m_bKeyboardEntry = 1;
     Prime();
+}
+
+std::vector<POINT> CArg_Angle::FeedbackOutline() const
+{
+    if (!m_bRubber) return {};
+    return {m_ptScrFrom, m_ptScrTo};
+}
+
+void CArg_Angle::PlaceAtBase()
+{
+    if (const CDR2D_DisplayList* pList = List(); pList && m_bRubber) m_ptScrFrom = pList->WorldToScreen(m_ptBase);
+}
+
+POINT CArg_Angle::FeedbackEnd(int x, int y) const
+{
+    return POINT{x, m_bHorizontal ? m_ptScrFrom.y : y};
+}
+
+void CArg_Angle::OnLButtonDown(UINT, int x, int y)
+{
+    m_nClickX = x;
+    m_nClickY = y;
+    CDR2D_DisplayPoint clicked;
+    if (!SnapClickToPoint(m_pObj, m_pView, x, y, &clicked, nullptr)) return;
+    if (m_bHorizontal) clicked = CDR2D_DisplayPoint(clicked.GetX(), m_ptBase.GetY());
+    const Geo2dPoint base = PointOf(m_ptBase);
+    const Geo2dPoint point = PointOf(clicked);
+    if (Geo2dSamePoint(&base, &point)) return;
+    *m_pResult = Geo2dAngleOfLine(&base, &point);
+    FinishArgument();
+}
+
+void CArg_Angle::InputId(UINT nId)
+{
+    if (nId != kFinishEntry || !m_bFinishOffered) return;
+    m_bFinishedEmpty = 1;
+    FinishArgument();
 }
 
 void CArg_Angle::OnTypedEntry()
@@ -84,6 +233,8 @@ CArg_Radius::CArg_Radius(CDr2dObj* pObj, CComKernel* pOwner, int nCommandId, int
     : CValueArgument(pObj, pOwner, nCommandId, nPromptId, nOption), m_pResult(pRadius), m_dPreset(*pRadius),
       m_bAllowZero(bAllowZero), m_bRubber(bRubber), m_ptCentre(centre)
 {
+    PlaceAtBase();
+    m_ptScrTo = m_ptScrFrom;
     Prime();
 }
 
@@ -98,6 +249,31 @@ void CArg_Radius::OnCharInput(int)
 {
     m_bKeyboardEntry = 1;
     Prime();
+}
+
+std::vector<POINT> CArg_Radius::FeedbackOutline() const
+{
+    if (!m_bRubber) return {};
+    const double dx = double(m_ptScrTo.x - m_ptScrFrom.x), dy = double(m_ptScrTo.y - m_ptScrFrom.y);
+    return CircleOutline(m_ptScrFrom, int(std::sqrt(dx * dx + dy * dy)));
+}
+
+void CArg_Radius::PlaceAtBase()
+{
+    if (const CDR2D_DisplayList* pList = List(); pList && m_bRubber) m_ptScrFrom = pList->WorldToScreen(m_ptCentre);
+}
+
+void CArg_Radius::OnLButtonDown(UINT, int x, int y)
+{
+    m_nClickX = x;
+    m_nClickY = y;
+    CDR2D_DisplayPoint clicked;
+    if (!SnapClickToPoint(m_pObj, m_pView, x, y, &clicked, nullptr)) return;
+    const Geo2dPoint centre = PointOf(m_ptCentre);
+    const Geo2dPoint point = PointOf(clicked);
+    if (!m_bAllowZero && Geo2dSamePoint(&centre, &point)) return;
+    *m_pResult = Geo2dDistance(&centre, &point);
+    FinishArgument();
 }
 
 void CArg_Radius::OnTypedEntry()

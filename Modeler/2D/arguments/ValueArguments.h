@@ -8,14 +8,45 @@
 
 #include <vector>
 
-// What the value arguments share: the keyboard-entry flag and the finish, which closes the window first.
+class CDR2D_DisplayList;
+
+// What the value arguments share: the keyboard-entry flag, the finish, which closes the window first, and the
+// feedback of those shown by the mouse (a live figure of the view's display list in the "Rubber1" colour, taken
+// away before the owner goes on).
 class CValueArgument : public CComArgment {
 public:
     using CComArgment::CComArgment;
-    void OnInputBoxFocus(BOOL bFocus) override { m_bKeyboardEntry = bFocus; }
+    ~CValueArgument() override;
+    void OnInputBoxFocus(BOOL bFocus) override;
     void FinishArgument() override;
+    void StepBack() override;
+    void EndCommand() override;
+    void OnSuspend() override;
+    void OnMouseMove(UINT nFlags, int x, int y) override;
+    void OnArgumentDone() override;
+    void OnActivateView(BOOL bActivate) override;
+    void RestoreRubberBand() override;
+    void ShowRubberBand() override;
 
     int m_bKeyboardEntry = 0;
+    int m_bRubberShown = 0;
+    POINT m_ptScrFrom{0, 0};   // the base (centre) in pixels
+    POINT m_ptScrTo{0, 0};     // the cursor
+
+protected:
+    CDR2D_DisplayList* List() const;
+    virtual bool ShowsFeedback() const { return false; }
+    // The feedback's figure from the stored pixels.
+    virtual std::vector<POINT> FeedbackOutline() const { return {}; }
+    // The base's pixels again, after the view changed.
+    virtual void PlaceAtBase() {}
+    // Where a cursor at the pixel puts the feedback's far end.
+    virtual POINT FeedbackEnd(int x, int y) const { return POINT{x, y}; }
+    void DrawFeedback();
+    void EraseFeedback();
+
+private:
+    std::vector<POINT> m_shown;
 };
 
 class CArg_Angle : public CValueArgument {
@@ -25,12 +56,27 @@ public:
                CDR2D_DisplayPoint base, int nOption = 0);
 
     void OnCharInput(int nCode) override;
+    // The direction from the base to the clicked point (held at the base's height with m_bHorizontal); a click
+    // on the base is ignored.
+    void OnLButtonDown(UINT nFlags, int x, int y) override;
+    // Enter (50002) with the finish offer ends without a value.
+    void InputId(UINT nId) override;
     void OnTypedEntry() override;
+    int IsFinishedEmpty() const { return m_bFinishedEmpty; }
 
     double* m_pResult;
     double m_dPreset;
     int m_bRubber = 0;
     CDR2D_DisplayPoint m_ptBase;
+    int m_bHorizontal = 0;
+    int m_bFinishOffered = 0;
+    int m_bFinishedEmpty = 0;
+
+protected:
+    bool ShowsFeedback() const override { return m_bRubber != 0; }
+    std::vector<POINT> FeedbackOutline() const override;
+    void PlaceAtBase() override;
+    POINT FeedbackEnd(int x, int y) const override;
 
 private:
     void Prime() const;
@@ -45,12 +91,19 @@ public:
     // A typed radius must be above 1e-6 (not below 0 where zero is allowed), as a click on the centre gives
     // nothing; a refused entry leaves the argument waiting.
     void OnTypedEntry() override;
+    // The distance from the centre to the clicked point; a click on the centre is ignored unless zero is allowed.
+    void OnLButtonDown(UINT nFlags, int x, int y) override;
 
     double* m_pResult;
     double m_dPreset;
     int m_bAllowZero;
     int m_bRubber;
     CDR2D_DisplayPoint m_ptCentre;
+
+protected:
+    bool ShowsFeedback() const override { return m_bRubber != 0; }
+    std::vector<POINT> FeedbackOutline() const override;
+    void PlaceAtBase() override;
 
 private:
     void Prime() const;
@@ -60,6 +113,8 @@ class CArg_Integer : public CValueArgument {
 public:
     CArg_Integer(CDr2dObj* pObj, CComKernel* pOwner, int nCommandId, int nPromptId, int* pInteger, int nOption = 0);
 
+    // The mouse does not reach the owner.
+    void OnMouseMove(UINT, int, int) override {}
     void OnCharInput(int nCode) override;
     // One number, truncated toward zero; a number beyond int leaves the argument waiting.
     void OnTypedEntry() override;
@@ -71,6 +126,8 @@ class CArg_Double : public CValueArgument {
 public:
     CArg_Double(CDr2dObj* pObj, CComKernel* pOwner, int nCommandId, int nPromptId, double* pValue, int nOption = 0);
 
+    // The mouse does not reach the owner.
+    void OnMouseMove(UINT, int, int) override {}
     void OnCharInput(int nCode) override;
     void OnTypedEntry() override;
 

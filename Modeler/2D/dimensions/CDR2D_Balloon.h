@@ -12,6 +12,8 @@
 #include "CDR2D_Group.h"
 #include "CDR2D_PointArray.h"
 
+#include <utility>
+
 class CDR2D_Text;
 
 class CDR2D_Balloon : public CDR2D_Group {
@@ -45,6 +47,15 @@ public:
     // character-set word comes from the current balloon attributes. They do not rebuild.
     void SetAttributes(tagBalloonAttr attr);
     void GetAttributes(tagBalloonAttr* pAttr) const;
+    // The definition changed without a rebuild (Rebuild lays the parts out again).
+    void SetText(CString number) { m_strNumber = std::move(number); }
+    void SetRadius(double dRadius) { m_dRadius = dRadius; }
+    void SetShape(int nShape) { m_nShape = nShape; }
+    void SetTargetAndCentre(const Geo2dPoint& target, const Geo2dPoint& centre)
+    {
+        m_target = m_leaderStart = target;
+        m_givenCentre = m_centre = m_leaderEnd = centre;
+    }
 
     // Native form: the fields, the base part, the children with their roles. Loading refuses a child of a kind
     // other than point, line, arc, curve, text, solid and dot.

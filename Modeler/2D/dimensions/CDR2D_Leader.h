@@ -10,6 +10,8 @@
 #include "AnnotationAttributes.h"
 #include "CDR2D_Group.h"
 
+#include <utility>
+
 class CDR2D_Text;
 
 class CDR2D_Leader : public CDR2D_Group {
@@ -37,6 +39,15 @@ public:
 
     void SetAttributes(tagLeaderAttr attr);
     void GetAttributes(tagLeaderAttr* pAttr) const;
+    // The definition changed without a rebuild (Rebuild lays the parts out again).
+    void SetText(CString text) { m_strText = std::move(text); }
+    void SetPoints(const Geo2dPoint& tip, const Geo2dPoint& bend, const Geo2dPoint& end, const Geo2dPoint& textPoint)
+    {
+        m_tip = tip;
+        m_bend = bend;
+        m_end = end;
+        m_textPoint = textPoint;
+    }
 
     // Native body: the fields, the base part, the children with their roles. Loading refuses a child of a kind
     // other than point, line, arc, curve, text, solid and dot.

@@ -17,13 +17,18 @@
 
 #include <vector>
 
+class CDR2D_Balloon;
 class CDR2D_Dimension;
 class CDR2D_DisplayList;
+class CDR2D_DisplayPrim;
 class CDR2D_DisplayPoint;
 class CDR2D_DisplayPointArray;
 class CDR2D_Layer;
+class CDR2D_Leader;
+class CDR2D_Text;
 class CModelerDoc;
 class CObList;
+struct dbCurve;
 
 class CDr2dDoc : public COleServerDoc {
     DECLARE_DYNCREATE(CDr2dDoc)
@@ -93,6 +98,50 @@ public:
     CObList* AddLineHatch(const CDR2D_DisplayPointArray& boundary, double a, double b, double c, int kind,
                           int penType);
     CObList* AddBishanHatch(const CDR2D_DisplayPointArray& boundary, int pattern, double a, double b);
+
+    // Creations (bodies in operations/creation/), each in the open undo step: the entity on the current draw
+    // layer with the drawing-mode bar's pen type and width, added to the drawing, its display primitive made and
+    // returned (the lists hold the primitives, the caller owns the list); null when nothing was made: no current
+    // layer, coinciding points, a curve the kit cannot make.
+    CDR2D_DisplayPrim* CreateLine(const CDR2D_DisplayPointArray& points);
+    CDR2D_DisplayPrim* CreateLineBetween(const CDR2D_DisplayPoint& from, const CDR2D_DisplayPoint& to);
+    // The four lines A-B, B-C, C-D, D-A of the corners (x0, y0), (x0, y1), (x1, y1), (x1, y0) under a group
+    // (type 128): five primitives, the group's last.
+    CObList* CreateRect(const CDR2D_DisplayPointArray& points);
+    // Counter-clockwise from the start angle to the end angle; equal ends make a full circle.
+    CDR2D_DisplayPrim* CreateArc(const CDR2D_DisplayPoint& centre, double radius, double startAngle, double endAngle);
+    CDR2D_DisplayPrim* CreateCircle(const CDR2D_DisplayPoint& centre, double radius);
+    // The cubic through the points; closed when the last point repeats the first.
+    CObList* CreateCurve(const CDR2D_DisplayPointArray& points);
+    // The entities of a kit curve block on the layer: free-form kinds one curve, a sequence its members.
+    CObList* CreateEntitiesFromCurve(const dbCurve* pCurve, CDR2D_Layer* pLayer);
+    CDR2D_DisplayPrim* CreateLineFromCurve(const dbCurve* pCurve, CDR2D_Layer* pLayer);
+    // A clockwise kit arc is stored counter-clockwise.
+    CDR2D_DisplayPrim* CreateArcFromCurve(const dbCurve* pCurve, CDR2D_Layer* pLayer);
+    // Sizes in drawing units.
+    CDR2D_DisplayPrim* CreateText(const CDR2D_DisplayPoint& position, double height, double width, double pitch,
+                                  double angle, int vertical, int bold, int italic, const CString& text,
+                                  const CString& font);
+    // An elliptic arc for the commands 37620 and 37621, a full ellipse for any other id.
+    CDR2D_DisplayPrim* CreateEllipse(UINT nCommandId, const CDR2D_DisplayPoint& centre, double rotation,
+                                     double axisA, double axisB, double startAngle, double endAngle);
+
+    // Annotations (bodies in operations/annotation/), each in the open undo step. A leader or balloon on the
+    // current draw layer with the leader settings, added to the drawing; null without a current layer.
+    CDR2D_Leader* CreateLeader(const CDR2D_DisplayPoint& tip, const CDR2D_DisplayPoint& bend,
+                               const CDR2D_DisplayPoint& shoulder, const CDR2D_DisplayPoint& textPoint,
+                               const CString& text, int endMark);
+    CDR2D_Balloon* CreateBalloon(const CDR2D_DisplayPoint& tip, const CDR2D_DisplayPoint& centre, double radius,
+                                 const CString& text, int endMark, int shape);
+    // The new text (laid out again) or annotation (rebuilt) takes the old one's place in the drawing, the
+    // display list and its group.
+    int ReplaceText(CDR2D_Text* pOld, CDR2D_Text* pNew, CDR2D_DisplayList* pList);
+    int ReplaceAnnotation(CDR2D_Group* pOld, CDR2D_Group* pNew, CDR2D_DisplayList* pList);
+    // A leader's or balloon's parts become entities of the drawing, in its group when it had one; 0 for
+    // anything else.
+    int ExplodeAnnotation(CDR2D_Entity* pEntity, CDR2D_DisplayList* pList);
+    // Every balloon on draw layer 127 rebuilt with the balloon settings (radius, line width, frame circle).
+    int ApplyBalloonSettings(CDR2D_DisplayList* pList);
 
     // Dimensions (bodies in CDr2dDocDimensions.cpp), each in the open undo step. The creations build a
     // dimension of the kind on the current layer with the builder's inputs in its order and add it to the

@@ -2,6 +2,8 @@
 
 #include "CComKernel.h"
 #include "CDR2D_Layer.h"
+#include "CDr2dDoc.h"
+#include "View.h"
 #include "Helper.h"
 #include "IniFile.h"
 #include "KernelTolerance.h"
@@ -172,6 +174,12 @@ Dr2dDisplayStyle CDr2dObj::GetDisplayStyle() const
     style.rubber1 = m_display.rubber1;
     style.monochrome = m_bMonochromePrint;
     return style;
+}
+
+double CDr2dObj::GetActiveScale() const
+{
+    const auto* pDoc = m_pActiveView ? dynamic_cast<CDr2dDoc*>(m_pActiveView->GetDocument()) : nullptr;
+    return pDoc ? const_cast<CDr2dDoc*>(pDoc)->GetKernel().GetScale() : 1.0;
 }
 
 Dr2dSnapSettings CDr2dObj::GetSnapSettings() const

@@ -14,7 +14,10 @@
 #include <vector>
 
 class CDR2D_DisplayPrim;
+class CDR2D_DisplayPointArray;
 class CDR2D_Entity;
+class CDR2D_Group;
+class CDR2D_Text;
 class CDr2dDoc;
 class CDr2dViewTransform;
 
@@ -70,6 +73,33 @@ public:
     BOOL ShowAddedEntity(CDR2D_Entity* pEntity);
     BOOL RedrawEntity(CDR2D_DisplayPrim* pPrim);
     BOOL WipeEntity(CDR2D_Entity* pEntity);
+
+    // ---- the drafting operations: each one undo step named by the command, then what it made painted; 1
+    // when something was painted, 0 when nothing was made (bodies in operations/creation/ and annotation/)
+    // A rectangle for 37631, else a line, from points 0 and 1.
+    int CreateLineOrRect(UINT nCommandId, const CDR2D_DisplayPointArray& points);
+    int CreateArc(UINT nCommandId, const CDR2D_DisplayPoint& centre, double radius, double startAngle,
+                  double endAngle);
+    int CreateCircle(UINT nCommandId, const CDR2D_DisplayPoint& centre, double radius);
+    int CreateCurve(UINT nCommandId, const CDR2D_DisplayPointArray& points);
+    // Height and width in paper millimetres; pitch, direction, weight and font from the text settings.
+    int CreateText(UINT nCommandId, const CDR2D_DisplayPoint& position, double height, double width, double angle,
+                   const CString& text);
+    int CreateEllipse(UINT nCommandId, const CDR2D_DisplayPoint& centre, double rotation, double axisA, double axisB,
+                      double startAngle, double endAngle);
+    // 37633 appends the tip's coordinates from the grid origin in the input unit.
+    int CreateLeader(UINT nCommandId, const CDR2D_DisplayPoint& tip, const CDR2D_DisplayPoint& bend,
+                     const CDR2D_DisplayPoint& shoulder, const CDR2D_DisplayPoint& textPoint, const CString& text,
+                     int endMark);
+    int CreateBalloon(UINT nCommandId, const CDR2D_DisplayPoint& tip, const CDR2D_DisplayPoint& centre, double radius,
+                      const CString& text, int endMark, int shape);
+    // The replacements make no step for a missing entity or lists of different lengths (0).
+    int ReplaceText(UINT nCommandId, CDR2D_Text* pOld, CDR2D_Text* pNew);
+    int ReplaceTexts(UINT nCommandId, const std::vector<CDR2D_Text*>& olds, const std::vector<CDR2D_Text*>& news);
+    int ReplaceAnnotation(UINT nCommandId, CDR2D_Group* pOld, CDR2D_Group* pNew);
+    int ReplaceAnnotations(UINT nCommandId, const std::vector<CDR2D_Group*>& olds,
+                           const std::vector<CDR2D_Group*>& news);
+    int ExplodeAnnotation(UINT nCommandId, CDR2D_DisplayPrim* pPrim);
 
     // ---- picking on the display list
     // The point a click at the pixel means under the snap mode; with bShowCursor the cursor shows what

@@ -180,6 +180,8 @@ tagCommandInfo g_commandTable[] = {
     {32204, 10525, 4, 0, 0}, {32440, 10526, 4, 0, 0}, {32441, 10527, 4, 0, 0}, {32442, 10528, 4, 0, 0},
     {33115, 10529, 4, 0, 0}, {36200, 10530, 4, 0, 0}, {36201, 10531, 4, 0, 0}, {36202, 10533, 4, 0, 0},
     {36203, 10535, 4, 0, 0},
+    // 2D drafting commands of the menus without a row above: the leader with coordinates, the polygon mark
+    {37633, 10540, 4, 0, 0}, {37636, 10541, 4, 0, 0},
 };
 // clang-format on
 

@@ -8,6 +8,8 @@
 #include "CDr2dObj.h"
 #include "CDr2dView.h"
 #include "SettingsCommands.h"
+#include "CreationCommands.h"
+#include "AnnotationCommands.h"
 #include "LinearDimensionCommands.h"
 #include "ChildFrame.h"
 #include "CommandManager.h"
@@ -241,6 +243,8 @@ BOOL CModelerApp::StartUp()
     Dr2dHost::Install(&g_cDr2dObj);
     RegisterDrawingSettingsCommands();
     RegisterDimensionCommands();
+    RegisterCreationCommands();
+    RegisterAnnotationCommands();
     ApplySettingsToDisplay(g_cSystemSettings);
     if (g_pPlugInManager) g_pPlugInManager->LoadIgesProfile();
 
