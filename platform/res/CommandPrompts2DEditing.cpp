@@ -1,0 +1,25 @@
+// The prompts and question of the 2D editing commands: the entities to change, the base and destination of
+// a move or copy, the mirror line, groups and the clean-up of overlapping lines.
+#include "Resources.h"
+
+namespace {
+
+const AfxStringTableRegistration s_strings("KORVEN", {
+    {51001, "属性を変更する要素を指示してください。"},
+    {51002, "属性を参照する要素を指示してください。"},
+    {51003, "移動する要素を指示してください。"},
+    {51004, "移動の基準点を指示してください。"},
+    {51005, "移動先の点を指示してください。"},
+    {51006, "複写する要素を指示してください。"},
+    {51007, "複写の基準点を指示してください。"},
+    {51008, "複写先の点を指示してください。"},
+    {51009, "消去する要素を指示してください。"},
+    {51010, "対称軸の１点目を指示してください。"},
+    {51011, "対称軸の２点目を指示してください。"},
+    {51015, "グループにする要素を指示してください。"},
+    {51016, "解除するグループを指示してください。"},
+    {51038, "このグループを解除しますか？"},
+    {51081, "整理する線と円弧を指示してください。"},
+});
+
+}  // namespace
