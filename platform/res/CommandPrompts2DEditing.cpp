@@ -1,5 +1,6 @@
 // The prompts and question of the 2D editing commands: the entities to change, the base and destination of
-// a move or copy, the mirror line, groups and the clean-up of overlapping lines.
+// a move or copy, the mirror line, groups, the clean-up of overlapping lines, the distance's points and the
+// detail view's centre.
 #include "Resources.h"
 
 namespace {
@@ -20,6 +21,9 @@ const AfxStringTableRegistration s_strings("KORVEN", {
     {51016, "解除するグループを指示してください。"},
     {51038, "このグループを解除しますか？"},
     {51081, "整理する線と円弧を指示してください。"},
+    {51018, "距離を測る１点目を指示してください。"},
+    {51019, "距離を測る２点目を指示してください。"},
+    {20605, "拡大図の中心を指示してください。"},
 });
 
 }  // namespace

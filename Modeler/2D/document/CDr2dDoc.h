@@ -187,6 +187,15 @@ public:
     // properties that must agree); empties the selection. 0 when it held no entity.
     int Overlap(CObList& selection, int nFlags, CDR2D_DisplayList* pList);
 
+    // The detail view (body in operations/queries/): a new layer "部分拡大図" one above the highest in use, scaled
+    // by R1 / R2 against the layer most of the selected entities lie on; the circle about the view centre with
+    // its leader from the leader point; copies of the selected entities scaled by R2 / R1 about the detail
+    // centre, moved onto the view centre and clipped to the circle of radius R2 - gap. The new entities'
+    // primitives, in a new list the caller deletes.
+    CObList* DrawingZoom(const CObList& selection, const CDR2D_DisplayPoint& detailCentre, double dDetailRadius,
+                         const CDR2D_DisplayPoint& leaderPoint, const CDR2D_DisplayPoint& viewCentre,
+                         double dViewRadius, double dGap);
+
     CDR2D_Kernel& GetKernel() { return m_kernel; }
     CModelerDoc* GetModelerDoc() const { return m_pModelerDoc; }
     void SetModelerDoc(CModelerDoc* pDoc) { m_pModelerDoc = pDoc; }

@@ -110,6 +110,13 @@ public:
     BOOL DissolveGroup(UINT nCommandId, CDR2D_DisplayPrim* pGroupPrim);
     BOOL Overlap(UINT nCommandId, CObList& selection, int nFlags);
 
+    // The detail view in one undo step, shown with the layer panes refreshed; FALSE when nothing was made.
+    BOOL DrawingZoom(UINT nCommandId, const CObList& selection, const CDR2D_DisplayPoint& detailCentre,
+                     double dDetailRadius, const CDR2D_DisplayPoint& leaderPoint, const CDR2D_DisplayPoint& viewCentre,
+                     double dViewRadius, double dGap);
+    // The distance dialog of the two points; changes nothing.
+    BOOL ShowDistance(const CDR2D_DisplayPoint points[2]);
+
     // ---- printing and the commands on every drawing
     const Dr2dPrintSettings& GetPrintSettings() const { return m_print; }
     void SetPrintSettings(const Dr2dPrintSettings& settings) { m_print = settings; }

@@ -10,6 +10,7 @@
 #include "SettingsCommands.h"
 #include "LinearDimensionCommands.h"
 #include "DrawingEditCommands.h"
+#include "QueryCommands.h"
 #include "ChildFrame.h"
 #include "CommandManager.h"
 #include "CustomCommand.h"
@@ -243,6 +244,7 @@ BOOL CModelerApp::StartUp()
     RegisterDrawingSettingsCommands();
     RegisterDimensionCommands();
     RegisterEditingCommands();
+    RegisterQueryCommands();
     ApplySettingsToDisplay(g_cSystemSettings);
     if (g_pPlugInManager) g_pPlugInManager->LoadIgesProfile();
 
