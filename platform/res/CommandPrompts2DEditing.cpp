@@ -1,6 +1,6 @@
 // The prompts and question of the 2D editing commands: the entities to change, the base and destination of
 // a move or copy, the mirror line, groups, the clean-up of overlapping lines, the distance's points and the
-// detail view's centre.
+// detail view's centre, the general edit's steps.
 #include "Resources.h"
 
 namespace {
@@ -23,6 +23,11 @@ const AfxStringTableRegistration s_strings("KORVEN", {
     {51081, "整理する線と円弧を指示してください。"},
     {51018, "距離を測る１点目を指示してください。"},
     {51019, "距離を測る２点目を指示してください。"},
+    {51121, "編集する要素を指示してください。"},
+    {51122, "点を指示してください。"},
+    {51123, "要素をドラッグで移動、Ctrl キーを押しながらで複写、角のハンドルで拡大縮小、Delete キーで消去します。"},
+    {51124, "移動先までドラッグしてください。"},
+    {51125, "拡大縮小する大きさまでドラッグしてください。"},
     {20605, "拡大図の中心を指示してください。"},
 });
 

@@ -147,4 +147,42 @@ TEST_F(EditingCommandsTest, AWorkViewThatGoesEndsTheCommand)
     g_cDr2dObj.CancelCommand();
 }
 
+TEST_F(EditingCommandsTest, EditObjectScalesByItsHandleAndDeletesInOneStep)
+{
+    m_view->ZoomToRect(CDR2D_DisplayPoint(-5, -5), CDR2D_DisplayPoint(15, 15));
+    CDR2D_Line* pLine = Line(0, 0, 10, 10);
+    ASSERT_TRUE(g_cDr2dObj.RouteCommand(37657));
+    EXPECT_EQ(Prompt(), 51121);
+    Pick({pLine});
+    ASSERT_EQ(Current()->m_nCommandId, 37657);
+    EXPECT_EQ(m_view->GetDisplayList().GetFeedback().GetCount(), 4) << "four handles";
+
+    // The lower-left handle dragged to the middle of the diagonal: half the size about the upper-right corner.
+    const POINT corner = m_view->GetDisplayList().WorldToScreen(D(0, 0));
+    const POINT middle = m_view->GetDisplayList().WorldToScreen(D(5, 5));
+    Current()->OnLButtonDown(0, corner.x + 2, corner.y - 2);
+    Current()->OnMouseMove(0, middle.x, middle.y);
+    Current()->OnLButtonUp(0, middle.x, middle.y);
+    auto lines = Live(DR2D_TYPE_LINE);
+    ASSERT_EQ(lines.size(), 1u);
+    const Ends scaled = EndsOf(lines[0]);
+    EXPECT_NEAR(std::min(scaled.x0, scaled.x1), 5, 0.05);
+    EXPECT_NEAR(std::min(scaled.y0, scaled.y1), 5, 0.05);
+    EXPECT_NEAR(std::max(scaled.x0, scaled.x1), 10, 1e-9) << "the opposite corner stays";
+    EXPECT_NEAR(std::max(scaled.y0, scaled.y1), 10, 1e-9);
+    ASSERT_EQ(Current()->m_nCommandId, 37657) << "the result keeps its handles";
+
+    m_doc->GetKernel().SetHistoryMark(DR2D_HISTORY_SAVE);
+    m_doc->GetKernel().CloseHistoryMark();
+    Current()->OnCharInput(46);
+    EXPECT_TRUE(Live(DR2D_TYPE_LINE).empty());
+    EXPECT_EQ(Prompt(), 51121) << "a new pick";
+    CString undo, name;
+    m_doc->GetKernel().GetUndoName(undo);
+    LoadStringFirstLine(37657, name);
+    EXPECT_EQ(undo, name);
+    g_cDr2dObj.CancelCommand();
+    EXPECT_EQ(UndoSteps(), 1);
+}
+
 }  // namespace

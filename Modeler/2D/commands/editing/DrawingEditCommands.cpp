@@ -4,6 +4,7 @@
 #include "CDr2dView.h"
 #include "CommandValueDialogs.h"
 #include "DrawingGroupCommands.h"
+#include "EditObjectCommand.h"
 #include "PointArguments.h"
 
 #include <cmath>
@@ -231,4 +232,5 @@ void RegisterEditingCommands()
     RegisterDrawingCommandClass(37590, &CreateDrawingCommand<CReg_Mirror>);
     RegisterDrawingCommandClass(37591, &CreateDrawingCommand<CReg_Mirror>);
     RegisterGroupCommands();
+    RegisterEditObjectCommand();
 }
