@@ -83,6 +83,11 @@ TEST_F(EditingCommandsTest, CopyRepeatsTheDestinationWithAStepEach)
     Pick({pLine});
     EXPECT_EQ(Prompt(), 51007);
     Type("0,0");
+    CDR2D_Feedback& feedback = m_view->GetDisplayList().GetFeedback();
+    EXPECT_EQ(feedback.GetPrimitiveCount(), 1) << "the copy's preview";
+    const POINT at = m_view->GetDisplayList().WorldToScreen(D(40, 40));
+    Current()->OnMouseMove(0, at.x, at.y);
+    EXPECT_EQ(feedback.GetPrimitiveCount(), 1) << "it follows the cursor";
     for (const char* destination : {"10,0", "20,0", "30,0"}) {
         EXPECT_EQ(Prompt(), 51008);
         Type(destination);
@@ -90,6 +95,7 @@ TEST_F(EditingCommandsTest, CopyRepeatsTheDestinationWithAStepEach)
     EXPECT_EQ(Prompt(), 51008) << "the next destination of the same selection";
     Current()->InputId(50002);
     EXPECT_EQ(Prompt(), 51006) << "Enter at the destination asks a new selection";
+    EXPECT_EQ(feedback.GetPrimitiveCount(), 0) << "the preview went with the selection";
     const auto lines = Live(DR2D_TYPE_LINE);
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_TRUE(SameSegment(EndsOf(lines[3]), {30, 0, 35, 0}));

@@ -10,7 +10,7 @@
 #include "SettingsCommands.h"
 #include "LinearDimensionCommands.h"
 #include "DrawingEditCommands.h"
-#include "QueryCommands.h"
+#include "DrawingQueryCommands.h"
 #include "ChildFrame.h"
 #include "CommandManager.h"
 #include "CustomCommand.h"

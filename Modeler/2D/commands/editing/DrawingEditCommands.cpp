@@ -1,5 +1,6 @@
 #include "DrawingEditCommands.h"
 
+#include "CDR2D_DisplayList.h"
 #include "CDr2dObj.h"
 #include "CDr2dView.h"
 #include "CommandValueDialogs.h"
@@ -60,6 +61,7 @@ void CReg_Erase::OnArgumentDone()
 
 void CReg_Move::Start()
 {
+    m_preview.Clear();
     ShowNormal(m_selection);
     m_selection.RemoveAll();
     AskSelection(IsCopy() ? kCopySelection : kMoveSelection);
@@ -102,8 +104,26 @@ void CReg_Move::StepBack()
     switch (m_nStep) {
     case 1: AskSelection(IsCopy() ? kCopySelection : kMoveSelection); break;
     case 2: AskTransform(); break;
-    default: AskBase(); break;
+    default:
+        m_preview.Clear();
+        AskBase();
+        break;
     }
+}
+
+void CReg_Move::EndCommand()
+{
+    m_preview.Clear();
+    CRegEditCommand::EndCommand();
+}
+
+void CReg_Move::OnMouseMove(UINT, int x, int y)
+{
+    CDR2D_DisplayList* pList = m_pObj ? m_pObj->m_pActiveList : nullptr;
+    if (m_nStep != 3 || !pList) return;
+    CDR2D_DisplayPoint cursor;
+    pList->ScreenToWorld(x, y, &cursor);
+    m_preview.Follow(cursor);
 }
 
 void CReg_Move::OnArgumentDone()
@@ -126,8 +146,12 @@ void CReg_Move::OnArgumentDone()
     switch (m_nStep) {
     case 0: AskTransform(); break;
     case 1: AskBase(); break;
-    case 2: AskDestination(); break;
+    case 2:
+        m_preview.Build(m_selection, m_dScale, m_dAngle, m_ptBase, m_pObj ? m_pObj->m_pActiveList : nullptr);
+        AskDestination();
+        break;
     default:
+        if (!IsCopy()) m_preview.Clear();
         Execute();
         if (IsCopy())
             AskDestination();

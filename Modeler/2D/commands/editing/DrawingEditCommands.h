@@ -4,6 +4,7 @@
 #pragma once
 
 #include "DrawingEditCommand.h"
+#include "MovePreview.h"
 
 class CReg_Erase : public CRegEditCommand {
 public:
@@ -20,12 +21,16 @@ public:
 
     void Start() override;
     void StepBack() override;
+    void EndCommand() override;
     void OnArgumentDone() override;
+    // At the destination the preview follows the cursor.
+    void OnMouseMove(UINT nFlags, int x, int y) override;
 
     double m_dScale = 1.0;
     double m_dAngle = 0.0;
     CDR2D_DisplayPoint m_ptBase;
     CDR2D_DisplayPoint m_ptDestination;
+    MovePreview m_preview;
 
 protected:
     BOOL IsCopy() const { return m_nCommandId == 37588; }

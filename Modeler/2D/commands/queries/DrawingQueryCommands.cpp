@@ -1,4 +1,4 @@
-#include "QueryCommands.h"
+#include "DrawingQueryCommands.h"
 
 #include "CDR2D_DisplayList.h"
 #include "CDR2D_DisplayPrim.h"
