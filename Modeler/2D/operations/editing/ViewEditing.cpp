@@ -32,6 +32,28 @@ Geo2dPoint ToGeo(const CDR2D_DisplayPoint& point)
     return Geo2dPoint {point.GetX(), point.GetY(), 0.0};
 }
 
+// The document's operation on each entity in one undo step named by the command, each result painted and the
+// entity it replaces wiped (bReplaces), its primitive appended to the result list when one is given. A result
+// of null closes the step with what was done and answers FALSE.
+template <class Operation>
+BOOL EachInOneStep(CDr2dView& view, CDr2dDoc& doc, UINT nCommandId, const std::vector<CDR2D_Entity*>& entities,
+                   bool bReplaces, CObList* pResult, Operation operation)
+{
+    doc.BeginOperation(nCommandId);
+    for (CDR2D_Entity* pEntity : entities) {
+        CDR2D_Entity* pMade = operation(pEntity);
+        if (!pMade) {
+            doc.EndOperation();
+            return FALSE;
+        }
+        if (bReplaces) view.WipeEntity(pEntity);
+        view.ShowAddedEntity(pMade);
+        if (pResult) pResult->AddTail(pMade->GetDisplayPrim());
+    }
+    doc.EndOperation();
+    return TRUE;
+}
+
 }  // namespace
 
 BOOL CDr2dView::SplitForTransfer(const CObList& selection, std::vector<CDR2D_Entity*>& groups,
@@ -69,22 +91,12 @@ BOOL CDr2dView::MoveEntities(UINT nCommandId, CObList& selection, double dScale,
     CDr2dDoc* pDoc = GetDocument();
     std::vector<CDR2D_Entity*> entities;
     if (!pDoc || !ExpandSelection(selection, entities, FALSE) || dScale < kMinimumScale) return FALSE;
-    pDoc->BeginOperation(nCommandId);
     const EditTransform transform(dScale, dAngle, base, destination);
     selection.RemoveAll();
-    for (CDR2D_Entity* pEntity : entities) {
-        CDR2D_Entity* pMoved = pDoc->MoveEntity(pEntity, transform.base, transform.axis, transform.angle,
-                                                transform.scale, transform.offset, &m_displayList);
-        if (!pMoved) {
-            pDoc->EndOperation();
-            return FALSE;
-        }
-        WipeEntity(pEntity);
-        ShowAddedEntity(pMoved);
-        selection.AddTail(pMoved->GetDisplayPrim());
-    }
-    pDoc->EndOperation();
-    return TRUE;
+    return EachInOneStep(*this, *pDoc, nCommandId, entities, true, &selection, [&](CDR2D_Entity* pEntity) {
+        return pDoc->MoveEntity(pEntity, transform.base, transform.axis, transform.angle, transform.scale,
+                                transform.offset, &m_displayList);
+    });
 }
 
 BOOL CDr2dView::CopyEntities(UINT nCommandId, CObList& selection, double dScale, double dAngle,
@@ -94,22 +106,14 @@ BOOL CDr2dView::CopyEntities(UINT nCommandId, CObList& selection, double dScale,
     std::vector<CDR2D_Entity*> groups, others;
     if (!pDoc || selection.IsEmpty()) return FALSE;
     if (!SplitForTransfer(selection, groups, others) || dScale < kMinimumScale) return FALSE;
-    pDoc->BeginOperation(nCommandId);
     const EditTransform transform(dScale, dAngle, base, destination);
     if (bReplace) selection.RemoveAll();
     groups.insert(groups.end(), others.begin(), others.end());
-    for (CDR2D_Entity* pEntity : groups) {
-        CDR2D_Entity* pCopy = pDoc->CopyEntity(pEntity, transform.base, transform.axis, transform.angle,
-                                               transform.scale, transform.offset, &m_displayList);
-        if (!pCopy) {
-            pDoc->EndOperation();
-            return FALSE;
-        }
-        ShowAddedEntity(pCopy);
-        if (bReplace) selection.AddTail(pCopy->GetDisplayPrim());
-    }
-    pDoc->EndOperation();
-    return TRUE;
+    return EachInOneStep(*this, *pDoc, nCommandId, groups, false, bReplace ? &selection : nullptr,
+                         [&](CDR2D_Entity* pEntity) {
+                             return pDoc->CopyEntity(pEntity, transform.base, transform.axis, transform.angle,
+                                                     transform.scale, transform.offset, &m_displayList);
+                         });
 }
 
 BOOL CDr2dView::TransferEntities(UINT nCommandId, const std::vector<CDR2D_Entity*>& groups,
@@ -118,19 +122,11 @@ BOOL CDr2dView::TransferEntities(UINT nCommandId, const std::vector<CDR2D_Entity
 {
     CDr2dDoc* pDoc = GetDocument();
     if (!pDoc || dScale < kMinimumScale) return FALSE;
-    pDoc->BeginOperation(nCommandId);
     std::vector<CDR2D_Entity*> sources = groups;
     sources.insert(sources.end(), others.begin(), others.end());
-    for (CDR2D_Entity* pEntity : sources) {
-        CDR2D_Entity* pCopy = pDoc->TransferEntity(pEntity, dScale, dAngle, base, destination, &m_displayList);
-        if (!pCopy) {
-            pDoc->EndOperation();
-            return FALSE;
-        }
-        ShowAddedEntity(pCopy);
-    }
-    pDoc->EndOperation();
-    return TRUE;
+    return EachInOneStep(*this, *pDoc, nCommandId, sources, false, nullptr, [&](CDR2D_Entity* pEntity) {
+        return pDoc->TransferEntity(pEntity, dScale, dAngle, base, destination, &m_displayList);
+    });
 }
 
 BOOL CDr2dView::MirrorEntities(UINT nCommandId, CObList& selection, const CDR2D_DisplayPoint& linePoint,
@@ -139,19 +135,9 @@ BOOL CDr2dView::MirrorEntities(UINT nCommandId, CObList& selection, const CDR2D_
     CDr2dDoc* pDoc = GetDocument();
     std::vector<CDR2D_Entity*> entities;
     if (!pDoc || !ExpandSelection(selection, entities, FALSE)) return FALSE;
-    pDoc->BeginOperation(nCommandId);
-    for (CDR2D_Entity* pEntity : entities) {
-        CDR2D_Entity* pMirrored =
-            pDoc->MirrorEntity(pEntity, ToGeo(linePoint), ToGeo(direction), std::numbers::pi, &m_displayList);
-        if (!pMirrored) {
-            pDoc->EndOperation();
-            return FALSE;
-        }
-        WipeEntity(pEntity);
-        ShowAddedEntity(pMirrored);
-    }
-    pDoc->EndOperation();
-    return TRUE;
+    return EachInOneStep(*this, *pDoc, nCommandId, entities, true, nullptr, [&](CDR2D_Entity* pEntity) {
+        return pDoc->MirrorEntity(pEntity, ToGeo(linePoint), ToGeo(direction), std::numbers::pi, &m_displayList);
+    });
 }
 
 BOOL CDr2dView::MirrorCopyEntities(UINT nCommandId, CObList& selection, const CDR2D_DisplayPoint& linePoint,
@@ -160,19 +146,10 @@ BOOL CDr2dView::MirrorCopyEntities(UINT nCommandId, CObList& selection, const CD
     CDr2dDoc* pDoc = GetDocument();
     std::vector<CDR2D_Entity*> groups, others;
     if (!pDoc || !SplitForTransfer(selection, groups, others)) return FALSE;
-    pDoc->BeginOperation(nCommandId);
     groups.insert(groups.end(), others.begin(), others.end());
-    for (CDR2D_Entity* pEntity : groups) {
-        CDR2D_Entity* pCopy =
-            pDoc->MirrorCopyEntity(pEntity, ToGeo(linePoint), ToGeo(direction), std::numbers::pi, &m_displayList);
-        if (!pCopy) {
-            pDoc->EndOperation();
-            return FALSE;
-        }
-        ShowAddedEntity(pCopy);
-    }
-    pDoc->EndOperation();
-    return TRUE;
+    return EachInOneStep(*this, *pDoc, nCommandId, groups, false, nullptr, [&](CDR2D_Entity* pEntity) {
+        return pDoc->MirrorCopyEntity(pEntity, ToGeo(linePoint), ToGeo(direction), std::numbers::pi, &m_displayList);
+    });
 }
 
 BOOL CDr2dView::ChangeProperties(UINT nCommandId, CObList& selection, int nFlags, int nLayer, int nPenType,
@@ -181,18 +158,9 @@ BOOL CDr2dView::ChangeProperties(UINT nCommandId, CObList& selection, int nFlags
     CDr2dDoc* pDoc = GetDocument();
     std::vector<CDR2D_Entity*> entities;
     if (!pDoc || !ExpandSelection(selection, entities, FALSE)) return FALSE;
-    pDoc->BeginOperation(nCommandId);
-    for (CDR2D_Entity* pEntity : entities) {
-        CDR2D_Entity* pChanged = pDoc->ChangeProperties(pEntity, nFlags, nLayer, nPenType, nPenWidth, &m_displayList);
-        if (!pChanged) {
-            pDoc->EndOperation();
-            return FALSE;
-        }
-        WipeEntity(pEntity);
-        ShowAddedEntity(pChanged);
-    }
-    pDoc->EndOperation();
-    return TRUE;
+    return EachInOneStep(*this, *pDoc, nCommandId, entities, true, nullptr, [&](CDR2D_Entity* pEntity) {
+        return pDoc->ChangeProperties(pEntity, nFlags, nLayer, nPenType, nPenWidth, &m_displayList);
+    });
 }
 
 BOOL CDr2dView::MakeGroup(UINT nCommandId, CObList& selection)
