@@ -191,4 +191,31 @@ TEST_F(EditingCommandsTest, EditObjectScalesByItsHandleAndDeletesInOneStep)
     EXPECT_EQ(UndoSteps(), 1);
 }
 
+TEST_F(EditingCommandsTest, EditObjectDragMovesAndWithCtrlCopies)
+{
+    m_view->ZoomToRect(CDR2D_DisplayPoint(-5, -5), CDR2D_DisplayPoint(25, 25));
+    struct Case {
+        UINT flags;
+        std::size_t lines;
+    };
+    const Case cases[] = {{0, 1}, {0x8, 2}};
+    for (const Case& c : cases) {
+        CDR2D_Line* pLine = Line(0, 0, 10, 10);
+        ASSERT_TRUE(g_cDr2dObj.RouteCommand(37657));
+        Pick({pLine});
+        const POINT grab = m_view->GetDisplayList().WorldToScreen(D(5, 5));
+        const POINT drop = m_view->GetDisplayList().WorldToScreen(D(15, 5));
+        Current()->OnLButtonDown(0, grab.x, grab.y);
+        Current()->OnMouseMove(c.flags, drop.x, drop.y);
+        Current()->OnLButtonUp(c.flags, drop.x, drop.y);
+        const auto lines = Live(DR2D_TYPE_LINE);
+        ASSERT_EQ(lines.size(), c.lines) << c.flags;
+        const Ends moved = EndsOf(lines.back());
+        EXPECT_NEAR(std::min(moved.x0, moved.x1), 10, 0.1) << c.flags;
+        EXPECT_NEAR(std::max(moved.y0, moved.y1), 10, 0.1) << c.flags;
+        g_cDr2dObj.CancelCommand();
+        for (CDR2D_Entity* pEntity : lines) Drop(pEntity);
+    }
+}
+
 }  // namespace
