@@ -132,6 +132,29 @@ TEST_F(EditingCommandsTest, MoveWithScaleAndAngleAndEraseInOneStep)
     EXPECT_EQ(UndoSteps(), 1);
 }
 
+TEST_F(EditingCommandsTest, OverlapAsksItsConditionsAndJoins)
+{
+    struct Case {
+        int answer;
+        std::size_t lines;
+    };
+    const Case cases[] = {{IDCANCEL, 2}, {IDOK, 1}};
+    for (const Case& c : cases) {
+        CDR2D_Line* pA = Line(0, 0, 10, 0);
+        CDR2D_Line* pB = Line(5, 0, 20, 0);
+        ASSERT_TRUE(g_cDr2dObj.RouteCommand(37634));
+        EXPECT_EQ(Prompt(), 51081);
+        const int answer = c.answer;
+        m_responder.Then(1547, [answer](CDialogDriver& d) { d.Click(answer); });
+        Pick({pA, pB});
+        EXPECT_EQ(Prompt(), 51081) << "the command starts over";
+        const auto lines = Live(DR2D_TYPE_LINE);
+        EXPECT_EQ(lines.size(), c.lines) << c.answer;
+        g_cDr2dObj.CancelCommand();
+        for (CDR2D_Entity* pEntity : lines) Drop(pEntity);
+    }
+}
+
 TEST_F(EditingCommandsTest, AWorkViewThatGoesEndsTheCommand)
 {
     CDR2D_Line* pLine = Line(0, 0, 5, 0);
