@@ -1,5 +1,6 @@
 #include "CDR2D_Feedback.h"
 
+#include "CDR2D_DisplayPrim.h"
 #include "Gdi.h"
 
 #include <algorithm>
@@ -48,4 +49,24 @@ void CDR2D_Feedback::Draw(CDC* pDC) const
         pDC->SelectObject(pOld);
     }
     pDC->SetROP2(oldMix);
+}
+
+void CDR2D_Feedback::SetPrimitives(std::vector<CDR2D_DisplayPrim*> primitives, COLORREF colour)
+{
+    if (primitives.empty() && m_primitives.empty()) return;
+    m_primitives = std::move(primitives);
+    m_primitiveColour = colour;
+    if (m_repaint) m_repaint();
+}
+
+void CDR2D_Feedback::DrawPrimitives(CDC* pDC, CDR2D_DisplayList* pList) const
+{
+    if (m_primitives.empty()) return;
+    CPen pen;
+    if (!pen.CreatePen(PS_SOLID, 0, m_primitiveColour)) return;
+    CPen* pOld = pDC->SelectObject(&pen);
+    const int oldMix = pDC->SetROP2(R2_XORPEN);
+    for (CDR2D_DisplayPrim* pPrim : m_primitives) pPrim->Draw(pDC, pList, 1.0, 1);
+    pDC->SetROP2(oldMix);
+    pDC->SelectObject(pOld);
 }

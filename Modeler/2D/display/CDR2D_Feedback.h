@@ -10,6 +10,8 @@
 #include <vector>
 
 class CDC;
+class CDR2D_DisplayList;
+class CDR2D_DisplayPrim;
 
 class CDR2D_Feedback {
 public:
@@ -20,6 +22,12 @@ public:
     int GetCount() const { return int(m_figures.size()); }
     // Every figure with a solid pen of width 0 mixed with R2_XORPEN; the DC's mix and pen come back after.
     void Draw(CDC* pDC) const;
+    // Display primitives drawn over the drawing with a solid pen of width 0 in the colour, mixed by XOR: the
+    // preview of entities a command moves. The command owns them and their entities and sets the list again (an
+    // empty one to end the preview) after changing them.
+    void SetPrimitives(std::vector<CDR2D_DisplayPrim*> primitives, COLORREF colour);
+    int GetPrimitiveCount() const { return int(m_primitives.size()); }
+    void DrawPrimitives(CDC* pDC, CDR2D_DisplayList* pList) const;
     // What a change asks of the view (a repaint).
     void SetRepaintRequest(std::function<void()> request) { m_repaint = std::move(request); }
     // Asks it for another reason: primitives shown in another state.
@@ -34,5 +42,7 @@ private:
         COLORREF colour;
     };
     std::vector<Figure> m_figures;
+    std::vector<CDR2D_DisplayPrim*> m_primitives;
+    COLORREF m_primitiveColour = 0;
     std::function<void()> m_repaint;
 };

@@ -21,6 +21,7 @@ class CDR2D_Balloon;
 class CDR2D_Dimension;
 class CDR2D_DisplayList;
 class CDR2D_DisplayPrim;
+class CDR2D_Entity;
 class CDR2D_DisplayPoint;
 class CDR2D_DisplayPointArray;
 class CDR2D_Layer;
@@ -201,6 +202,47 @@ public:
     // The dimension's parts become entities of the drawing (in its group when it had one), its filled marks as
     // their outlines; 0 for an entity that is not a dimension.
     int ExplodeDimension(CDR2D_Entity* pEntity, CDR2D_DisplayList* pList);
+
+    // Editing (bodies in operations/editing/), each in the open undo step; pList is the calling view's display
+    // list. An entity leaves the drawing off its group, off the list and out of the store, kept for undo.
+    int EraseEntity(CDR2D_Entity* pEntity, CDR2D_DisplayList* pList);
+    int EraseDisplayed(CDR2D_DisplayPrim* pPrim, CDR2D_DisplayList* pList);
+    // A copy rotated about the base (axis, angle), scaled by the matrix and moved takes the entity's place and
+    // group; null when the entity cannot be copied.
+    CDR2D_Entity* MoveEntity(CDR2D_Entity* pEntity, const Geo2dPoint& base, const Geo2dVector& axis, double dAngle,
+                             const Geo2dMatrix& scale, const Geo2dVector& offset, CDR2D_DisplayList* pList);
+    // The same copy joins the drawing and the entity's group beside it (a plain group's children transformed).
+    CDR2D_Entity* CopyEntity(CDR2D_Entity* pEntity, const Geo2dPoint& base, const Geo2dVector& axis, double dAngle,
+                             const Geo2dMatrix& scale, const Geo2dVector& offset, CDR2D_DisplayList* pList);
+    // A copy of another drawing's entity on this drawing's layer of the same number (made when missing), at top
+    // level.
+    CDR2D_Entity* TransferEntity(CDR2D_Entity* pEntity, double dScale, double dAngle, const CDR2D_DisplayPoint& base,
+                                 const CDR2D_DisplayPoint& destination, CDR2D_DisplayList* pList);
+    // The entity turned by the angle about the in-plane line (a half turn mirrors it); in place, or beside it.
+    CDR2D_Entity* MirrorEntity(CDR2D_Entity* pEntity, const Geo2dPoint& linePoint, const Geo2dVector& direction,
+                               double dAngle, CDR2D_DisplayList* pList);
+    CDR2D_Entity* MirrorCopyEntity(CDR2D_Entity* pEntity, const Geo2dPoint& linePoint, const Geo2dVector& direction,
+                                   double dAngle, CDR2D_DisplayList* pList);
+    // Flags: 1 layer, 2 pen type, 4 pen width. A copy with the properties takes the entity's place; a change of
+    // layer between layers of different scales scales it about the origin by the old factor over the new one.
+    CDR2D_Entity* ChangeProperties(CDR2D_Entity* pEntity, int nFlags, int nLayer, int nPenType, int nPenWidth,
+                                   CDR2D_DisplayList* pList);
+    // A plain group of the selected primitives' entities on the current layer; its primitive, null without one.
+    CDR2D_DisplayPrim* MakeGroup(const CObList& selection, CDR2D_DisplayList* pList);
+    // The children stay as entities of their own; the group leaves the drawing keeping its list for undo.
+    int DissolveGroup(CDR2D_Entity* pGroup);
+    // Duplicated lines and arcs erased, overlapping ones on one line or circle joined (flags as above: the
+    // properties that must agree); empties the selection. 0 when it held no entity.
+    int Overlap(CObList& selection, int nFlags, CDR2D_DisplayList* pList);
+
+    // The detail view (body in operations/queries/): a new layer "部分拡大図" one above the highest in use, scaled
+    // by R1 / R2 against the layer most of the selected entities lie on; the circle about the view centre with
+    // its leader from the leader point; copies of the selected entities scaled by R2 / R1 about the detail
+    // centre, moved onto the view centre and clipped to the circle of radius R2 - gap. The new entities'
+    // primitives, in a new list the caller deletes.
+    CObList* DrawingZoom(const CObList& selection, const CDR2D_DisplayPoint& detailCentre, double dDetailRadius,
+                         const CDR2D_DisplayPoint& leaderPoint, const CDR2D_DisplayPoint& viewCentre,
+                         double dViewRadius, double dGap);
 
     CDR2D_Kernel& GetKernel() { return m_kernel; }
     CModelerDoc* GetModelerDoc() const { return m_pModelerDoc; }

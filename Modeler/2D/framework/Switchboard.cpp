@@ -182,3 +182,22 @@ void CDr2dObj::CancelCommand()
     m_nSavedKind = 0;
     m_pCurrent->m_pView = m_pActiveView;
 }
+
+void CDr2dObj::ViewDestroyed(CView* pView)
+{
+    if (!pView) return;
+    bool workedIn = false;
+    int kind = m_nMode;
+    for (CComKernel* pObject = m_pCurrent; pObject; pObject = Below(pObject, &kind)) {
+        if (pObject->m_pView == pView) pObject->m_pView = nullptr;
+        if (pObject->m_pWorkView == pView) {
+            pObject->m_pWorkView = nullptr;
+            workedIn = workedIn || pObject != m_pIdleCommand;
+        }
+    }
+    if (m_pActiveView == pView) {
+        m_pActiveView = nullptr;
+        m_pActiveList = nullptr;
+    }
+    if (workedIn) CancelCommand();
+}

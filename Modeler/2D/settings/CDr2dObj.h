@@ -147,6 +147,9 @@ public:
     void CancelCommand();
     // After a pick: the snaps before a one-shot choice come back.
     void EndSnapOverride();
+    // A 2D view is going: no object of the chain keeps it, and a command that works in it ends (nothing reads
+    // the view afterwards).
+    void ViewDestroyed(CView* pView);
     CComKernel* GetCurrent() const { return m_pCurrent; }
     int GetMode() const { return m_nMode; }
     CRegCommand* GetIdleCommand() const { return m_pIdleCommand; }

@@ -112,6 +112,41 @@ public:
     // their children (nested ones too with bNested).
     static int ExpandSelection(const CObList& selection, std::vector<CDR2D_Entity*>& entities, int bNested);
 
+    // ---- editing (bodies in operations/editing/): each change one undo step named by the command, painted
+    // at once; 1 done, 0 nothing done. The selection lists hold display primitives of this view.
+    // Erases the entities and empties the list.
+    BOOL EraseEntities(UINT nCommandId, CObList& selection);
+    // The scale must be at least 1e-6; the list then holds the moved entities' primitives.
+    BOOL MoveEntities(UINT nCommandId, CObList& selection, double dScale, double dAngle,
+                      const CDR2D_DisplayPoint& base, const CDR2D_DisplayPoint& destination);
+    // With bReplace the list then holds the copies' primitives. A plain group and its child selected together
+    // copy the group once.
+    BOOL CopyEntities(UINT nCommandId, CObList& selection, double dScale, double dAngle,
+                      const CDR2D_DisplayPoint& base, const CDR2D_DisplayPoint& destination, BOOL bReplace);
+    // The selection's plain groups and the other entities not in a listed group; TRUE when either is non-empty.
+    static BOOL SplitForTransfer(const CObList& selection, std::vector<CDR2D_Entity*>& groups,
+                                 std::vector<CDR2D_Entity*>& others);
+    // On the destination view: copies of another drawing's entities join this drawing.
+    BOOL TransferEntities(UINT nCommandId, const std::vector<CDR2D_Entity*>& groups,
+                          const std::vector<CDR2D_Entity*>& others, double dScale, double dAngle,
+                          const CDR2D_DisplayPoint& base, const CDR2D_DisplayPoint& destination);
+    // Mirrored across the line through the point along the direction, in place or as copies.
+    BOOL MirrorEntities(UINT nCommandId, CObList& selection, const CDR2D_DisplayPoint& linePoint,
+                        const CDR2D_DisplayPoint& direction);
+    BOOL MirrorCopyEntities(UINT nCommandId, CObList& selection, const CDR2D_DisplayPoint& linePoint,
+                            const CDR2D_DisplayPoint& direction);
+    BOOL ChangeProperties(UINT nCommandId, CObList& selection, int nFlags, int nLayer, int nPenType, int nPenWidth);
+    BOOL MakeGroup(UINT nCommandId, CObList& selection);
+    BOOL DissolveGroup(UINT nCommandId, CDR2D_DisplayPrim* pGroupPrim);
+    BOOL Overlap(UINT nCommandId, CObList& selection, int nFlags);
+
+    // The detail view in one undo step, shown with the layer panes refreshed; FALSE when nothing was made.
+    BOOL DrawingZoom(UINT nCommandId, const CObList& selection, const CDR2D_DisplayPoint& detailCentre,
+                     double dDetailRadius, const CDR2D_DisplayPoint& leaderPoint, const CDR2D_DisplayPoint& viewCentre,
+                     double dViewRadius, double dGap);
+    // The distance dialog of the two points; changes nothing.
+    BOOL ShowDistance(const CDR2D_DisplayPoint points[2]);
+
     // ---- printing and the commands on every drawing
     const Dr2dPrintSettings& GetPrintSettings() const { return m_print; }
     void SetPrintSettings(const Dr2dPrintSettings& settings) { m_print = settings; }

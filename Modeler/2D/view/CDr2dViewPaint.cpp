@@ -181,6 +181,7 @@ void CDr2dView::OnDraw(CDC* pDC)
     if (IsActive())
         if (CComKernel* pCurrent = g_cDr2dObj.GetCurrent()) pCurrent->RestoreRubberBand();
     m_displayList.GetFeedback().Draw(pDC);
+    m_displayList.GetFeedback().DrawPrimitives(pDC, &m_displayList);
     if (!IsActive()) return;
     m_bCrossShown = 0;
     if (CommandRuns() && !m_bPanned) {

@@ -11,6 +11,8 @@
 #include "CreationCommands.h"
 #include "AnnotationCommands.h"
 #include "LinearDimensionCommands.h"
+#include "DrawingEditCommands.h"
+#include "DrawingQueryCommands.h"
 #include "ChildFrame.h"
 #include "CommandManager.h"
 #include "CustomCommand.h"
@@ -245,6 +247,8 @@ BOOL CModelerApp::StartUp()
     RegisterDimensionCommands();
     RegisterCreationCommands();
     RegisterAnnotationCommands();
+    RegisterEditingCommands();
+    RegisterQueryCommands();
     ApplySettingsToDisplay(g_cSystemSettings);
     if (g_pPlugInManager) g_pPlugInManager->LoadIgesProfile();
 

@@ -1,0 +1,75 @@
+#include "DrawingEditCommand.h"
+
+#include "CDr2dObj.h"
+#include "CDr2dView.h"
+#include "EntityArguments.h"
+
+void CRegEditCommand::EndCommand()
+{
+    ShowNormal(m_selection);
+    EndAndDelete();
+}
+
+void CRegEditCommand::OnActivateView(BOOL)
+{
+    if (m_nStep == 0 && m_pArgument) {
+        if (m_selection.IsEmpty())
+            m_pWorkView = m_pArgument->m_pView;
+        else if (m_pArgument->m_pView != m_pWorkView)
+            m_pArgument->EndCommand();
+        return;
+    }
+    if (!m_pWorkView) {
+        if (m_pArgument)
+            m_pArgument->EndCommand();
+        else
+            EndCommand();
+    }
+}
+
+BOOL CRegEditCommand::PushArgument(CComArgment* pArgument)
+{
+    if (!m_pObj || !m_pObj->PushCommand(kArgument, pArgument)) {
+        delete pArgument;
+        EndCommand();
+        return FALSE;
+    }
+    m_pArgument = pArgument;
+    pArgument->Start();
+    return TRUE;
+}
+
+void CRegEditCommand::DropArgument()
+{
+    delete m_pArgument;
+    m_pArgument = nullptr;
+}
+
+void CRegEditCommand::TakeSelectionArgument()
+{
+    if (!m_pArgument) return;
+    m_pWorkView = m_pArgument->m_pView;
+    DropArgument();
+}
+
+BOOL CRegEditCommand::AskSelection(int nPromptId)
+{
+    m_nStep = 0;
+    if (!m_pWorkView && m_pObj) m_pWorkView = m_pObj->m_pActiveView;
+    return PushArgument(new CArg_Entityes(m_pObj, this, m_nCommandId, nPromptId, &m_selection, 1, 0));
+}
+
+CDr2dView* CRegEditCommand::WorkView() const
+{
+    return dynamic_cast<CDr2dView*>(m_pWorkView);
+}
+
+CDr2dView* CRegEditCommand::ActiveView() const
+{
+    return m_pObj ? dynamic_cast<CDr2dView*>(m_pObj->m_pActiveView) : nullptr;
+}
+
+void CRegEditCommand::ShowNormal(CObList& list) const
+{
+    if (CDr2dView* pView = WorkView()) pView->DrawEntityList(&list, 0);
+}

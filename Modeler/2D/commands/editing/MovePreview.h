@@ -1,0 +1,37 @@
+// The copies of a selection that follow the cursor while a move or copy waits for its destination: turned and
+// scaled about the base as the command will, drawn over the drawing as live primitives of the view.
+#pragma once
+
+#include "CDR2D_DisplayPoint.h"
+
+#include <vector>
+
+class CDR2D_DisplayList;
+class CDR2D_DisplayPrim;
+class CDR2D_Entity;
+class CObList;
+
+class MovePreview {
+public:
+    MovePreview() = default;
+    ~MovePreview() { Clear(); }
+    MovePreview(const MovePreview&) = delete;
+    MovePreview& operator=(const MovePreview&) = delete;
+
+    // Copies of the selection's entities (plain groups by their children) turned by the angle and scaled about
+    // the base; none below a scale of 1e-6 or without a display list.
+    void Build(const CObList& selection, double dScale, double dAngle, const CDR2D_DisplayPoint& base,
+               CDR2D_DisplayList* pList);
+    // The copies moved on to the drawing point.
+    void Follow(const CDR2D_DisplayPoint& to);
+    void Clear();
+    int GetCount() const { return int(m_primitives.size()); }
+
+private:
+    void Collect(CDR2D_Entity* pEntity);
+
+    std::vector<CDR2D_Entity*> m_copies;
+    std::vector<CDR2D_DisplayPrim*> m_primitives;
+    CDR2D_DisplayList* m_pList = nullptr;
+    CDR2D_DisplayPoint m_last;
+};

@@ -1,0 +1,244 @@
+#include "CValueInputWnd2D.h"
+#include "DialogResponder.h"
+#include "EditingFixture.h"
+#include "EntityArguments.h"
+#include "Helper.h"
+
+#include <cmath>
+
+namespace {
+
+using namespace editing_test;
+
+// The editing commands run through the switchboard on a drawing's view, points typed from the drawing origin.
+class EditingCommandsTest : public EditingFixture {
+protected:
+    void SetUp() override
+    {
+        EditingFixture::SetUp();
+        m_unit = g_cDr2dObj.GetInputUnit();
+        g_cDr2dObj.SetInputUnit(0);
+        m_snap = g_cDr2dObj.m_snap;
+        g_cDr2dObj.m_snap.mode = 0;
+        m_entryMode = g_cSystemSettings.m_nEntryMode;
+        g_cSystemSettings.m_nEntryMode = 0;
+        m_view->GetDisplayList().SetGridOrigin(0, 0);
+        m_view->ZoomToRect(CDR2D_DisplayPoint(-100, -100), CDR2D_DisplayPoint(300, 200));
+        AfxPumpMessage();
+    }
+    void TearDown() override
+    {
+        g_cDr2dObj.CancelCommand();
+        if (g_wndValueInput2D.m_hWnd) g_wndValueInput2D.DestroyWindow();
+        g_cDr2dObj.SetInputUnit(m_unit);
+        g_cDr2dObj.m_snap = m_snap;
+        g_cSystemSettings.m_nEntryMode = m_entryMode;
+        EditingFixture::TearDown();
+    }
+
+    CComKernel* Current() const { return g_cDr2dObj.GetCurrent(); }
+    int Prompt() const
+    {
+        const auto* pArgument = dynamic_cast<const CComArgment*>(Current());
+        return pArgument ? pArgument->m_nPromptId : 0;
+    }
+    void Type(const char* text)
+    {
+        Current()->OnCharInput(0);
+        g_wndValueInput2D.OnKeyChar('=', 1, 0);
+        if (CWnd* box = g_wndValueInput2D.GetDlgItem(CValueEntryWnd::kEntryBox)) box->SetWindowText(text);
+        g_wndValueInput2D.SendMessage(WM_COMMAND, IDOK, 0);
+    }
+    // The entity-set argument takes the entities and is confirmed with Enter.
+    void Pick(std::initializer_list<CDR2D_Entity*> entities)
+    {
+        auto* pArgument = dynamic_cast<CEntityArgument*>(Current());
+        ASSERT_NE(pArgument, nullptr);
+        for (CDR2D_Entity* pEntity : entities) pArgument->m_pList->AddTail(pEntity->GetDisplayPrim());
+        Current()->InputId(50002);
+    }
+    void AnswerScaleAngle(const char* scale, const char* angle)
+    {
+        m_responder.Then(1333, [scale, angle](CDialogDriver& d) {
+            d.Type(4101, scale);
+            d.Type(4102, angle);
+            d.Click(IDOK);
+        });
+    }
+
+    CDialogResponder m_responder;
+    SnapSettings m_snap;
+    int m_unit = 0;
+    int m_entryMode = 0;
+};
+
+TEST_F(EditingCommandsTest, CopyRepeatsTheDestinationWithAStepEach)
+{
+    CDR2D_Line* pLine = Line(0, 0, 5, 0);
+    m_doc->GetKernel().SetHistoryMark(DR2D_HISTORY_SAVE);
+    m_doc->GetKernel().CloseHistoryMark();
+    ASSERT_TRUE(g_cDr2dObj.RouteCommand(kCopy));
+    EXPECT_EQ(Prompt(), 51006);
+    AnswerScaleAngle("1", "0");
+    Pick({pLine});
+    EXPECT_EQ(Prompt(), 51007);
+    Type("0,0");
+    CDR2D_Feedback& feedback = m_view->GetDisplayList().GetFeedback();
+    EXPECT_EQ(feedback.GetPrimitiveCount(), 1) << "the copy's preview";
+    const POINT at = m_view->GetDisplayList().WorldToScreen(D(40, 40));
+    Current()->OnMouseMove(0, at.x, at.y);
+    EXPECT_EQ(feedback.GetPrimitiveCount(), 1) << "it follows the cursor";
+    for (const char* destination : {"10,0", "20,0", "30,0"}) {
+        EXPECT_EQ(Prompt(), 51008);
+        Type(destination);
+    }
+    EXPECT_EQ(Prompt(), 51008) << "the next destination of the same selection";
+    Current()->InputId(50002);
+    EXPECT_EQ(Prompt(), 51006) << "Enter at the destination asks a new selection";
+    EXPECT_EQ(feedback.GetPrimitiveCount(), 0) << "the preview went with the selection";
+    const auto lines = Live(DR2D_TYPE_LINE);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_TRUE(SameSegment(EndsOf(lines[3]), {30, 0, 35, 0}));
+    g_cDr2dObj.CancelCommand();
+    EXPECT_EQ(UndoSteps(), 3);
+}
+
+TEST_F(EditingCommandsTest, MoveWithScaleAndAngleAndEraseInOneStep)
+{
+    CDR2D_Line* pLine = Line(10, 5, 15, 5);
+    ASSERT_TRUE(g_cDr2dObj.RouteCommand(kMove));
+    EXPECT_EQ(Prompt(), 51003);
+    AnswerScaleAngle("2", "90");
+    Pick({pLine});
+    Type("5,5");
+    Type("105,5");
+    EXPECT_EQ(Prompt(), 51003) << "a move starts over";
+    auto lines = Live(DR2D_TYPE_LINE);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_TRUE(SameSegment(EndsOf(lines[0]), {105, 15, 105, 25}));
+
+    ASSERT_TRUE(g_cDr2dObj.RouteCommand(kErase));
+    EXPECT_EQ(Prompt(), 51009);
+    m_doc->GetKernel().SetHistoryMark(DR2D_HISTORY_SAVE);
+    m_doc->GetKernel().CloseHistoryMark();
+    Pick({lines[0]});
+    EXPECT_EQ(Prompt(), 51009);
+    EXPECT_TRUE(Live(DR2D_TYPE_LINE).empty());
+    CString undo, name;
+    m_doc->GetKernel().GetUndoName(undo);
+    LoadStringFirstLine(kErase, name);
+    EXPECT_EQ(undo, name);
+    g_cDr2dObj.CancelCommand();
+    EXPECT_EQ(UndoSteps(), 1);
+}
+
+TEST_F(EditingCommandsTest, OverlapAsksItsConditionsAndJoins)
+{
+    struct Case {
+        int answer;
+        std::size_t lines;
+    };
+    const Case cases[] = {{IDCANCEL, 2}, {IDOK, 1}};
+    for (const Case& c : cases) {
+        CDR2D_Line* pA = Line(0, 0, 10, 0);
+        CDR2D_Line* pB = Line(5, 0, 20, 0);
+        ASSERT_TRUE(g_cDr2dObj.RouteCommand(37634));
+        EXPECT_EQ(Prompt(), 51081);
+        const int answer = c.answer;
+        m_responder.Then(1547, [answer](CDialogDriver& d) { d.Click(answer); });
+        Pick({pA, pB});
+        EXPECT_EQ(Prompt(), 51081) << "the command starts over";
+        const auto lines = Live(DR2D_TYPE_LINE);
+        EXPECT_EQ(lines.size(), c.lines) << c.answer;
+        g_cDr2dObj.CancelCommand();
+        for (CDR2D_Entity* pEntity : lines) Drop(pEntity);
+    }
+}
+
+TEST_F(EditingCommandsTest, AWorkViewThatGoesEndsTheCommand)
+{
+    CDR2D_Line* pLine = Line(0, 0, 5, 0);
+    ASSERT_TRUE(g_cDr2dObj.RouteCommand(37590));
+    Pick({pLine});
+    EXPECT_EQ(Prompt(), 51010) << "the mirror line's first point";
+
+    CDr2dView* pOther = NewDrawing();
+    ASSERT_NE(pOther, nullptr);
+    ASSERT_NE(pOther, m_view);
+    m_doc->OnCloseDocument();
+    m_doc = nullptr;
+    m_view = nullptr;
+    AfxPumpMessage();
+    EXPECT_EQ(Current(), g_cDr2dObj.GetIdleCommand()) << "the command working in the closed drawing ended";
+    // The other drawing takes commands as before.
+    ASSERT_TRUE(g_cDr2dObj.RouteCommand(kErase));
+    EXPECT_EQ(Prompt(), 51009);
+    g_cDr2dObj.CancelCommand();
+}
+
+TEST_F(EditingCommandsTest, EditObjectScalesByItsHandleAndDeletesInOneStep)
+{
+    m_view->ZoomToRect(CDR2D_DisplayPoint(-5, -5), CDR2D_DisplayPoint(15, 15));
+    CDR2D_Line* pLine = Line(0, 0, 10, 10);
+    ASSERT_TRUE(g_cDr2dObj.RouteCommand(37657));
+    EXPECT_EQ(Prompt(), 51121);
+    Pick({pLine});
+    ASSERT_EQ(Current()->m_nCommandId, 37657);
+    EXPECT_EQ(m_view->GetDisplayList().GetFeedback().GetCount(), 4) << "four handles";
+
+    // The lower-left handle dragged to the middle of the diagonal: half the size about the upper-right corner.
+    const POINT corner = m_view->GetDisplayList().WorldToScreen(D(0, 0));
+    const POINT middle = m_view->GetDisplayList().WorldToScreen(D(5, 5));
+    Current()->OnLButtonDown(0, corner.x + 2, corner.y - 2);
+    Current()->OnMouseMove(0, middle.x, middle.y);
+    Current()->OnLButtonUp(0, middle.x, middle.y);
+    auto lines = Live(DR2D_TYPE_LINE);
+    ASSERT_EQ(lines.size(), 1u);
+    const Ends scaled = EndsOf(lines[0]);
+    EXPECT_NEAR(std::min(scaled.x0, scaled.x1), 5, 0.05);
+    EXPECT_NEAR(std::min(scaled.y0, scaled.y1), 5, 0.05);
+    EXPECT_NEAR(std::max(scaled.x0, scaled.x1), 10, 1e-9) << "the opposite corner stays";
+    EXPECT_NEAR(std::max(scaled.y0, scaled.y1), 10, 1e-9);
+    ASSERT_EQ(Current()->m_nCommandId, 37657) << "the result keeps its handles";
+
+    m_doc->GetKernel().SetHistoryMark(DR2D_HISTORY_SAVE);
+    m_doc->GetKernel().CloseHistoryMark();
+    Current()->OnCharInput(46);
+    EXPECT_TRUE(Live(DR2D_TYPE_LINE).empty());
+    EXPECT_EQ(Prompt(), 51121) << "a new pick";
+    CString undo, name;
+    m_doc->GetKernel().GetUndoName(undo);
+    LoadStringFirstLine(37657, name);
+    EXPECT_EQ(undo, name);
+    g_cDr2dObj.CancelCommand();
+    EXPECT_EQ(UndoSteps(), 1);
+}
+
+TEST_F(EditingCommandsTest, EditObjectDragMovesAndWithCtrlCopies)
+{
+    m_view->ZoomToRect(CDR2D_DisplayPoint(-5, -5), CDR2D_DisplayPoint(25, 25));
+    struct Case {
+        UINT flags;
+        std::size_t lines;
+    };
+    const Case cases[] = {{0, 1}, {0x8, 2}};
+    for (const Case& c : cases) {
+        CDR2D_Line* pLine = Line(0, 0, 10, 10);
+        ASSERT_TRUE(g_cDr2dObj.RouteCommand(37657));
+        Pick({pLine});
+        const POINT grab = m_view->GetDisplayList().WorldToScreen(D(5, 5));
+        const POINT drop = m_view->GetDisplayList().WorldToScreen(D(15, 5));
+        Current()->OnLButtonDown(0, grab.x, grab.y);
+        Current()->OnMouseMove(c.flags, drop.x, drop.y);
+        Current()->OnLButtonUp(c.flags, drop.x, drop.y);
+        const auto lines = Live(DR2D_TYPE_LINE);
+        ASSERT_EQ(lines.size(), c.lines) << c.flags;
+        const Ends moved = EndsOf(lines.back());
+        EXPECT_NEAR(std::min(moved.x0, moved.x1), 10, 0.1) << c.flags;
+        EXPECT_NEAR(std::max(moved.y0, moved.y1), 10, 0.1) << c.flags;
+        g_cDr2dObj.CancelCommand();
+        for (CDR2D_Entity* pEntity : lines) Drop(pEntity);
+    }
+}
+
+}  // namespace

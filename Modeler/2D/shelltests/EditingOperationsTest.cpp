@@ -1,0 +1,316 @@
+#include "EditingFixture.h"
+
+namespace {
+
+using namespace editing_test;
+using EditingOperationsTest = EditingFixture;
+
+TEST_F(EditingOperationsTest, MovedEntitiesLandAtTheTransformedPlaceInOneStep)
+{
+    struct Case {
+        double scale, degrees;
+        Ends expected;
+    };
+    // Base (5, 5), destination (105, 5): p goes to base + R(angle)(scale (p - base)) + (100, 0).
+    const Case cases[] = {
+        {1.0, 0.0, {110, 5, 115, 5}},
+        {2.0, 90.0, {105, 15, 105, 25}},
+        {0.5, 180.0, {102.5, 5, 100, 5}},
+    };
+    for (const Case& c : cases) {
+        CDR2D_Line* pLine = Line(10, 5, 15, 5);
+        CObList selection;
+        Select(selection, {pLine});
+        m_doc->GetKernel().SetHistoryMark("base");
+        m_doc->GetKernel().CloseHistoryMark();
+        ASSERT_TRUE(m_view->MoveEntities(kMove, selection, c.scale, c.degrees * kPi / 180, D(5, 5), D(105, 5)));
+        ASSERT_EQ(selection.GetCount(), 1);
+        CDR2D_Entity* pMoved = static_cast<CDR2D_DisplayPrim*>(selection.GetHead())->GetEntity();
+        EXPECT_TRUE(SameSegment(EndsOf(pMoved), c.expected)) << c.scale << " " << c.degrees;
+        EXPECT_FALSE(pLine->IsLive());
+        EXPECT_EQ(m_doc->Undo(&m_view->GetDisplayList()), 1);
+        EXPECT_TRUE(pLine->IsLive());
+        EXPECT_FALSE(pMoved->IsLive());
+        Drop(pLine);
+    }
+    CDR2D_Line* pLine = Line(0, 0, 1, 0);
+    CObList selection;
+        Select(selection, {pLine});
+    EXPECT_FALSE(m_view->MoveEntities(kMove, selection, 1e-7, 0, D(0, 0), D(1, 1))) << "a scale below 1e-6";
+    EXPECT_TRUE(pLine->IsLive());
+}
+
+TEST_F(EditingOperationsTest, AMovedGroupMemberStaysInItsGroup)
+{
+    CDR2D_Line* pA = Line(0, 0, 10, 0);
+    CDR2D_Line* pB = Line(0, 5, 10, 5);
+    CDR2D_Group* pGroup = Group({pA, pB});
+    CObList selection;
+        Select(selection, {pGroup});
+    ASSERT_TRUE(m_view->MoveEntities(kMove, selection, 1.0, 0.0, D(0, 0), D(0, 100)));
+    ASSERT_EQ(pGroup->GetChildren().size(), 2u);
+    for (CDR2D_Entity* pChild : pGroup->GetChildren()) {
+        EXPECT_EQ(pChild->GetOwnerGroup(), pGroup);
+        EXPECT_TRUE(pChild->IsLive());
+        EXPECT_GE(EndsOf(pChild).y0, 100.0);
+    }
+}
+
+TEST_F(EditingOperationsTest, CopiesAreOneStepEachAndAGroupWithItsChildIsCopiedOnce)
+{
+    CDR2D_Line* pA = Line(0, 0, 10, 0);
+    CDR2D_Line* pB = Line(0, 5, 10, 5);
+    CDR2D_Group* pGroup = Group({pA, pB});
+    m_doc->GetKernel().SetHistoryMark(DR2D_HISTORY_SAVE);
+    m_doc->GetKernel().CloseHistoryMark();
+    CObList selection;
+        Select(selection, {pGroup, pA});
+    for (int i = 1; i <= 3; ++i)
+        ASSERT_TRUE(m_view->CopyEntities(kCopy, selection, 1.0, 0.0, D(0, 0), D(20.0 * i, 0), FALSE));
+    EXPECT_EQ(Count(DR2D_TYPE_GROUP), 4) << "the group once a copy";
+    EXPECT_EQ(Count(DR2D_TYPE_LINE), 8);
+    EXPECT_EQ(selection.GetCount(), 2) << "the selection stays without the replace flag";
+    for (CDR2D_Entity* pCopy : Live(DR2D_TYPE_GROUP))
+        EXPECT_EQ(static_cast<CDR2D_Group*>(pCopy)->GetChildren().size(), 2u);
+    EXPECT_EQ(UndoSteps(), 3);
+    EXPECT_EQ(Count(DR2D_TYPE_LINE), 2);
+
+    CObList replaced;
+        Select(replaced, {pA});
+    ASSERT_TRUE(m_view->CopyEntities(kCopy, replaced, 1.0, 0.0, D(0, 0), D(0, 50), TRUE));
+    ASSERT_EQ(replaced.GetCount(), 1);
+    CDR2D_Entity* pCopy = static_cast<CDR2D_DisplayPrim*>(replaced.GetHead())->GetEntity();
+    EXPECT_NE(pCopy, pA);
+    EXPECT_EQ(pCopy->GetOwnerGroup(), pGroup) << "a copied member joins the member's group";
+}
+
+TEST_F(EditingOperationsTest, ATransferMakesTheLayerOfTheSameNumberInTheOtherDrawing)
+{
+    CDR2D_Layer* pSource = Layer(*m_doc, 5);
+    ASSERT_NE(pSource, nullptr);
+    pSource->SetColor(RGB(1, 2, 3));
+    CDR2D_Line* pLine = Line(0, 0, 10, 0, pSource);
+    CObList selection;
+        Select(selection, {pLine});
+
+    CDr2dView* pOther = NewDrawing();
+    ASSERT_NE(pOther, nullptr);
+    CDr2dDoc* pOtherDoc = pOther->GetDocument();
+    if (CDR2D_Layer* pFive = Layer(*pOtherDoc, 5)) pOtherDoc->GetKernel().RemoveDrawLayer(pFive, 0);
+    pOtherDoc->GetKernel().SetHistoryMark(DR2D_HISTORY_SAVE);
+    pOtherDoc->GetKernel().CloseHistoryMark();
+    std::vector<CDR2D_Entity*> groups, others;
+    ASSERT_TRUE(CDr2dView::SplitForTransfer(selection, groups, others));
+    ASSERT_TRUE(pOther->TransferEntities(kCopy, groups, others, 2.0, 0.0, D(0, 0), D(100, 100)));
+    CDR2D_Layer* pMade = Layer(*pOtherDoc, 5);
+    ASSERT_NE(pMade, nullptr);
+    EXPECT_EQ(pMade->GetName(), "");
+    EXPECT_EQ(pMade->GetColor(), RGB(1, 2, 3));
+    ASSERT_EQ(pOtherDoc->GetKernel().GetEntities().size(), 1u);
+    CDR2D_Entity* pCopy = pOtherDoc->GetKernel().GetEntities().front();
+    EXPECT_EQ(pCopy->GetLayer(), pMade);
+    EXPECT_TRUE(SameSegment(EndsOf(pCopy), {100, 100, 120, 100}));
+    EXPECT_TRUE(pLine->IsLive()) << "the source drawing keeps its entity";
+    EXPECT_EQ(pLine->GetLayer(), pSource);
+    EXPECT_EQ(pOtherDoc->Undo(&pOther->GetDisplayList()), 0);
+    EXPECT_EQ(Layer(*pOtherDoc, 5), nullptr) << "the layer came in the same step";
+}
+
+TEST_F(EditingOperationsTest, AMirroredTextIsItsMirrorImageNotAHalfTurn)
+{
+    auto* pText = new CDR2D_Text(m_layer);
+    const Geo2dPoint at {10, 0, 0};
+    pText->Set("AB", 5, 5, 0, 0, 0, 0, 0, &at, CDR2D_Text::kStrokeFontFace);
+    Add(pText);
+    const double length = pText->GetBaselineEnd()->x - 10;
+    ASSERT_GT(length, 0);
+    CObList selection;
+        Select(selection, {pText});
+    // The line x = 0.
+    ASSERT_TRUE(m_view->MirrorEntities(37590, selection, D(0, 0), D(0, 1)));
+    const auto texts = Live(DR2D_TYPE_TEXT);
+    ASSERT_EQ(texts.size(), 1u);
+    const auto* pMirrored = static_cast<CDR2D_Text*>(texts.front());
+    EXPECT_NEAR(pMirrored->GetOrigin()->x, -10 - length, 1e-6);
+    EXPECT_NEAR(pMirrored->GetAngle(), 0.0, 1e-9) << "still read from left to right";
+
+    CDR2D_Line* pLine = Line(1, 1, 4, 2);
+    CObList lines;
+        Select(lines, {pLine});
+    ASSERT_TRUE(m_view->MirrorCopyEntities(37591, lines, D(0, 0), D(1, 0)));
+    EXPECT_TRUE(pLine->IsLive());
+    const auto all = Live(DR2D_TYPE_LINE);
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_TRUE(SameSegment(EndsOf(all.back()), {1, -1, 4, -2}));
+}
+
+TEST_F(EditingOperationsTest, EraseIsOneStepAndTheSelectionEmpties)
+{
+    CDR2D_Line* pA = Line(0, 0, 10, 0);
+    CDR2D_Line* pB = Line(0, 5, 10, 5);
+    CObList selection;
+        Select(selection, {pA, pB});
+    m_doc->GetKernel().SetHistoryMark(DR2D_HISTORY_SAVE);
+    m_doc->GetKernel().CloseHistoryMark();
+    ASSERT_TRUE(m_view->EraseEntities(kErase, selection));
+    EXPECT_TRUE(selection.IsEmpty());
+    EXPECT_EQ(Count(DR2D_TYPE_LINE), 0);
+    CString name;
+    EXPECT_TRUE(m_doc->GetKernel().GetUndoName(name));
+    EXPECT_EQ(UndoSteps(), 1) << "one step, back at the save mark";
+    EXPECT_EQ(Count(DR2D_TYPE_LINE), 2);
+    CObList empty;
+    EXPECT_FALSE(m_view->EraseEntities(kErase, empty));
+}
+
+TEST_F(EditingOperationsTest, ChangedLayerScalesByTheOldFactorOverTheNew)
+{
+    CDR2D_Layer* pTwo = Layer(*m_doc, 2);
+    ASSERT_NE(pTwo, nullptr);
+    m_layer->m_nScaleNumerator = pTwo->m_nScaleNumerator = 1;
+    m_layer->m_nScaleDenominator = 1;
+    pTwo->m_nScaleDenominator = 2;
+    struct Case {
+        int flags;
+        CDR2D_Layer* expectedLayer;
+        Ends expected;
+        int penType, penWidth;
+    };
+    const Case cases[] = {
+        {1, pTwo, {5, 5, 10, 5}, 0, 1},
+        {6, m_layer, {10, 10, 20, 10}, 3, 4},
+        {7, pTwo, {5, 5, 10, 5}, 3, 4},
+    };
+    for (const Case& c : cases) {
+        CDR2D_Line* pLine = Line(10, 10, 20, 10);
+        CObList selection;
+        Select(selection, {pLine});
+        ASSERT_TRUE(m_view->ChangeProperties(37586, selection, c.flags, 2, 3, 4));
+        const auto lines = Live(DR2D_TYPE_LINE);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0]->GetLayer(), c.expectedLayer) << c.flags;
+        EXPECT_TRUE(SameSegment(EndsOf(lines[0]), c.expected)) << c.flags;
+        EXPECT_EQ(lines[0]->GetCurveAttribute(), c.penType);
+        EXPECT_EQ(lines[0]->GetPenWidth(), c.penWidth);
+        Drop(lines[0]);
+    }
+}
+
+TEST_F(EditingOperationsTest, GroupsAreMadeAndDissolvedInUndoableSteps)
+{
+    CDR2D_Line* pA = Line(0, 0, 10, 0);
+    CDR2D_Line* pB = Line(0, 5, 10, 5);
+    m_doc->GetKernel().SetHistoryMark(DR2D_HISTORY_SAVE);
+    m_doc->GetKernel().CloseHistoryMark();
+    CObList selection;
+        Select(selection, {pA, pB});
+    ASSERT_TRUE(m_view->MakeGroup(37600, selection));
+    ASSERT_EQ(Count(DR2D_TYPE_GROUP), 1);
+    CDR2D_Group* pGroup = static_cast<CDR2D_Group*>(Live(DR2D_TYPE_GROUP).front());
+    EXPECT_EQ(pA->GetOwnerGroup(), pGroup);
+    EXPECT_EQ(pA->GetDisplayPrim()->GetOwnerGroup(), pGroup);
+
+    ASSERT_TRUE(m_view->DissolveGroup(37601, pGroup->GetDisplayPrim()));
+    EXPECT_EQ(Count(DR2D_TYPE_GROUP), 0);
+    EXPECT_EQ(pA->GetOwnerGroup(), nullptr);
+    EXPECT_EQ(pB->GetDisplayPrim()->GetOwnerGroup(), nullptr);
+    EXPECT_TRUE(pA->IsLive());
+    EXPECT_EQ(m_doc->Undo(&m_view->GetDisplayList()), 1);
+    EXPECT_EQ(pA->GetOwnerGroup(), pGroup) << "undo gives the group back its children";
+    EXPECT_EQ(m_doc->Undo(&m_view->GetDisplayList()), 0);
+    EXPECT_EQ(Count(DR2D_TYPE_GROUP), 0);
+    EXPECT_EQ(pA->GetOwnerGroup(), nullptr);
+
+    m_doc->GetKernel().SetCurrentLayer(nullptr);
+    CObList again;
+        Select(again, {pA});
+    EXPECT_FALSE(m_view->MakeGroup(37600, again)) << "no group without a current layer";
+    EXPECT_EQ(pA->GetOwnerGroup(), nullptr);
+}
+
+TEST_F(EditingOperationsTest, OverlapErasesDuplicatesAndJoinsLinesAndArcs)
+{
+    struct Segment {
+        double x0, y0, x1, y1;
+        int layer, penType;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Segment> lines;
+        int flags;
+        std::vector<Ends> expected;
+    };
+    const std::vector<Case> cases = {
+        {"joined and covered", {{0, 0, 10, 0, 1, 0}, {5, 0, 20, 0, 1, 0}, {2, 0, 3, 0, 1, 0}}, 0, {{0, 0, 20, 0}}},
+        {"the solid duplicate stays", {{0, 0, 10, 0, 1, 2}, {10, 0, 0, 0, 1, 0}}, 0, {{0, 0, 10, 0}}},
+        {"two layers kept with flag 1", {{0, 0, 10, 0, 1, 0}, {5, 0, 20, 0, 2, 0}}, 1, {{0, 0, 10, 0}, {5, 0, 20, 0}}},
+        {"two layers joined without", {{0, 0, 10, 0, 1, 0}, {5, 0, 20, 0, 2, 0}}, 0, {{0, 0, 20, 0}}},
+        {"apart on one line", {{0, 0, 10, 0, 1, 0}, {15, 0, 20, 0, 1, 0}}, 0, {{0, 0, 10, 0}, {15, 0, 20, 0}}},
+    };
+    for (const Case& c : cases) {
+        CObList selection;
+        for (const Segment& s : c.lines) {
+            CDR2D_Line* pLine = Line(s.x0, s.y0, s.x1, s.y1, Layer(*m_doc, s.layer), s.penType);
+            selection.AddTail(pLine->GetDisplayPrim());
+        }
+        ASSERT_TRUE(m_view->Overlap(37634, selection, c.flags));
+        EXPECT_TRUE(selection.IsEmpty());
+        const auto lines = Live(DR2D_TYPE_LINE);
+        ASSERT_EQ(lines.size(), c.expected.size()) << c.what;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            bool found = false;
+            for (const Ends& e : c.expected) found = found || SameSegment(EndsOf(lines[i]), e);
+            EXPECT_TRUE(found) << c.what;
+        }
+        if (std::string(c.what) == "the solid duplicate stays") EXPECT_EQ(lines[0]->GetCurveAttribute(), 0);
+        for (CDR2D_Entity* pLine : lines) Drop(pLine);
+    }
+
+    struct ArcCase {
+        double s1, e1, s2, e2;
+        double start, end;   // degrees of the joined arc; equal for a circle
+    };
+    const ArcCase arcs[] = {{0, 90, 60, 180, 0, 180}, {0, 270, 180, 360, 0, 0}, {60, 180, 0, 90, 0, 180},
+                            {0, 180, 30, 60, 0, 180}};
+    for (const ArcCase& a : arcs) {
+        CObList selection;
+        Select(selection, {Arc(a.s1, a.e1), Arc(a.s2, a.e2)});
+        ASSERT_TRUE(m_view->Overlap(37634, selection, 0));
+        const auto found = Live(DR2D_TYPE_ARC);
+        ASSERT_EQ(found.size(), 1u) << a.s1 << "-" << a.e1 << " " << a.s2 << "-" << a.e2;
+        Geo2dPoint start, end;
+        found[0]->GetStartPoint(&start);
+        found[0]->GetEndPoint(&end);
+        EXPECT_NEAR(start.x, 10 * std::cos(a.start * kPi / 180), 1e-6);
+        EXPECT_NEAR(start.y, 10 * std::sin(a.start * kPi / 180), 1e-6);
+        EXPECT_NEAR(end.x, 10 * std::cos(a.end * kPi / 180), 1e-6);
+        EXPECT_NEAR(end.y, 10 * std::sin(a.end * kPi / 180), 1e-6);
+        Drop(found[0]);
+    }
+}
+
+TEST_F(EditingOperationsTest, AGroupEmptiedByAJoinLeavesTheDrawingAndComesBackWithUndo)
+{
+    CDR2D_Line* pA = Line(0, 0, 10, 0);
+    CDR2D_Line* pB = Line(5, 0, 20, 0);
+    CDR2D_Group* pFirst = Group({pA});
+    CDR2D_Group* pSecond = Group({pB});
+    m_doc->GetKernel().SetHistoryMark(DR2D_HISTORY_SAVE);
+    m_doc->GetKernel().CloseHistoryMark();
+    CObList selection;
+        Select(selection, {pA, pB});
+    ASSERT_TRUE(m_view->Overlap(37634, selection, 0));
+    const auto lines = Live(DR2D_TYPE_LINE);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0]->GetOwnerGroup(), pSecond) << "the joined line is a copy of the second";
+    EXPECT_EQ(Count(DR2D_TYPE_GROUP), 1) << "the emptied group left the drawing";
+    EXPECT_FALSE(pFirst->IsLive());
+    EXPECT_EQ(UndoSteps(), 1);
+    EXPECT_TRUE(pFirst->IsLive());
+    EXPECT_EQ(pA->GetOwnerGroup(), pFirst);
+    ASSERT_EQ(pFirst->GetChildren().size(), 1u);
+    EXPECT_EQ(Count(DR2D_TYPE_GROUP), 2);
+    EXPECT_EQ(Count(DR2D_TYPE_LINE), 2);
+}
+
+}  // namespace
