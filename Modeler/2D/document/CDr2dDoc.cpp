@@ -124,6 +124,14 @@ void CDr2dDoc::EndOperation()
     SetModifiedFlag(m_kernel.CloseHistoryMark());
 }
 
+void CDr2dDoc::EraseEntity(CDR2D_Entity* pEntity, CDR2D_DisplayList* pList)
+{
+    if (!pEntity) return;
+    pEntity->RemoveFromOwnerGroup();
+    if (pList) pEntity->RemoveFromDisplayList(pList);
+    pEntity->RemoveFromKernel(&m_kernel, 0);
+}
+
 BOOL CDr2dDoc::OnNewDocument()
 {
     if (!COleServerDoc::OnNewDocument()) return FALSE;

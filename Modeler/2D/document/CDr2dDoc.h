@@ -153,6 +153,10 @@ public:
     // their outlines; 0 for an entity that is not a dimension.
     int ExplodeDimension(CDR2D_Entity* pEntity, CDR2D_DisplayList* pList);
 
+    // The entity leaves the drawing: out of its owner group (the owner link stays for undo), off the display
+    // list and out of the store with the undo record of the open step.
+    void EraseEntity(CDR2D_Entity* pEntity, CDR2D_DisplayList* pList);
+
     CDR2D_Kernel& GetKernel() { return m_kernel; }
     CModelerDoc* GetModelerDoc() const { return m_pModelerDoc; }
     void SetModelerDoc(CModelerDoc* pDoc) { m_pModelerDoc = pDoc; }
