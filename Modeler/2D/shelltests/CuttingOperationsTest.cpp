@@ -6,10 +6,13 @@
 #include "CDR2D_Line.h"
 #include "CDr2dDoc.h"
 #include "Collections.h"
+#include "CornerCut.h"
+#include "JointMerge.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,6 +43,26 @@ public:
         Kernel().AddEntity(pLine, 1);
         pLine->AddToDisplayList(&m_list);
         return pLine;
+    }
+    // An arc about the centre from the start angle to the end angle, in degrees.
+    CDR2D_Arc* Arc(double cx, double cy, double r, double a0, double a1)
+    {
+        auto* pArc = new CDR2D_Arc(m_layer);
+        const double k = std::acos(-1.0) / 180;
+        const Geo2dPoint c {cx, cy, 0}, s {cx + r * std::cos(a0 * k), cy + r * std::sin(a0 * k), 0},
+            e {cx + r * std::cos(a1 * k), cy + r * std::sin(a1 * k), 0};
+        pArc->Set(&c, &s, &e, 0, 1);
+        Kernel().AddEntity(pArc, 1);
+        pArc->AddToDisplayList(&m_list);
+        return pArc;
+    }
+    // Runs the change in one undo step; the number of primitives it answered, -1 for none.
+    int Step(UINT nId, const std::function<CObList*()>& change)
+    {
+        m_doc.BeginOperation(nId);
+        std::unique_ptr<CObList> pMade(change());
+        m_doc.EndOperation();
+        return pMade ? pMade->GetCount() : -1;
     }
     CDR2D_Arc* Circle(double cx, double cy, double r)
     {
@@ -178,6 +201,135 @@ TEST_F(CuttingTest, PiecesStayInTheGroupOfTheEntityTheyReplace)
     }
     m_doc.Undo(&m_list);
     EXPECT_EQ(pGroup->GetChildren(), CDR2D_EntityList {pCut}) << "undo gives the group its line back";
+}
+
+TEST_F(CuttingTest, JointMovesNearEndsToTheCrossingOrTheirMean)
+{
+    struct Case {
+        const char* name;
+        Seg a, b;
+        double x, y;   // where A's end and B's start meet
+    };
+    const std::vector<Case> cases = {
+        {"ends 0.005 apart meet at the crossing", {0, 0, 10, 0}, {9.997, -0.004, 9.997, 10}, 9.997, 0},
+        {"parallel ends meet at their midpoint", {0, 0, 10, 0}, {10.003, 0.004, 20, 0.004}, 10.0015, 0.002},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Drawing d;
+        CDR2D_Line* pA = d.Line(c.a);
+        CDR2D_Line* pB = d.Line(c.b);
+        auto* pGroup = new CDR2D_Group;
+        pGroup->SetLayer(d.m_layer);
+        pGroup->AddChild(pA);
+        d.Kernel().AddEntity(pGroup, 1);
+        d.m_doc.BeginOperation(37625);
+        EXPECT_EQ(JointEntityEnds(d.m_doc, {pA, pB}, 0.01, 0, &d.m_list, nullptr), 1);
+        d.m_doc.EndOperation();
+        const std::vector<std::string> lines = d.LinesBut(nullptr);
+        ASSERT_EQ(lines.size(), 2u);
+        const std::string joint = Drawing::Text({c.x, c.y, 0, 0}).substr(0, Drawing::Text({c.x, c.y, 0, 0}).find('-', 1));
+        EXPECT_NE(lines[1].find(joint), std::string::npos) << lines[1] << " moves its end to " << joint;
+        EXPECT_NE(lines[0].find(joint), std::string::npos) << lines[0] << " moves its start to " << joint;
+        ASSERT_EQ(pGroup->GetChildren().size(), 1u) << "the group lists the copy only";
+        EXPECT_NE(pGroup->GetChildren()[0], pA);
+        EXPECT_TRUE(pGroup->GetChildren()[0]->IsLive());
+        d.m_doc.Undo(&d.m_list);
+        EXPECT_EQ(pGroup->GetChildren(), CDR2D_EntityList {pA});
+    }
+}
+
+TEST_F(CuttingTest, MergeMakesOneLineOrOneArc)
+{
+    CDR2D_Line* pFirst = Line({0, 0, 5, 0});
+    CDR2D_Line* pSecond = Line({5, 0, 10, 0});
+    EXPECT_EQ(Step(37623, [&] { return MergeTwoEntities(m_doc, pFirst, pSecond, &m_list); }), 1);
+    EXPECT_EQ(LinesBut(nullptr), std::vector<std::string> {"(0,0)-(10,0)"});
+
+    struct Case {
+        const char* name;
+        double a0, a1, b0, b1;
+        double start, end;   // degrees of the merged arc; equal for a full circle
+    };
+    const std::vector<Case> cases = {
+        {"the smaller gap is bridged", 0, 60, 90, 300, 0, 300},
+        {"either order", 90, 300, 0, 60, 0, 300},
+        {"two halves close the circle", 0, 180, 180, 360, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Drawing d;
+        CDR2D_Arc* pA = d.Arc(0, 0, 10, c.a0, c.a1);
+        CDR2D_Arc* pB = d.Arc(0, 0, 10, c.b0, c.b1);
+        ASSERT_EQ(d.Step(37623, [&] { return MergeTwoEntities(d.m_doc, pA, pB, &d.m_list); }), 1);
+        const std::vector<CDR2D_Arc*> arcs = d.Arcs();
+        ASSERT_EQ(arcs.size(), 1u);
+        Geo2dPoint s, e;
+        arcs[0]->GetStartPoint(&s);
+        arcs[0]->GetEndPoint(&e);
+        const double k = std::acos(-1.0) / 180;
+        EXPECT_NEAR(s.x, 10 * std::cos(c.start * k), 1e-6);
+        EXPECT_NEAR(s.y, 10 * std::sin(c.start * k), 1e-6);
+        EXPECT_NEAR(e.x, 10 * std::cos(c.end * k), 1e-6);
+        EXPECT_NEAR(e.y, 10 * std::sin(c.end * k), 1e-6);
+        EXPECT_EQ(arcs[0]->IsArc(), c.start != c.end);
+    }
+}
+
+TEST_F(CuttingTest, CornerKeepsThePickSidesUpToTheCrossing)
+{
+    struct Case {
+        const char* name;
+        Seg a, b;
+        double pa, pb;   // x of the first pick on y = 0, y of the second on x = 5
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases = {
+        {"crossing lines", {0, 0, 10, 0}, {5, -5, 5, 5}, 2, 3, {"(0,0)-(5,0)", "(5,0)-(5,5)"}},
+        {"the other sides", {0, 0, 10, 0}, {5, -5, 5, 5}, 8, -3, {"(5,0)-(10,0)", "(5,-5)-(5,0)"}},
+        {"lines short of each other are lengthened", {0, 0, 4, 0}, {5, 1, 5, 5}, 1, 3, {"(0,0)-(5,0)", "(5,0)-(5,5)"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Drawing d;
+        CDR2D_Line* pA = d.Line(c.a);
+        CDR2D_Line* pB = d.Line(c.b);
+        EXPECT_EQ(d.Step(37622, [&] { return MakeCornerEntities(d.m_doc, pA, pB, {c.pa, 0, 0}, {5, c.pb, 0}, 0, &d.m_list); }), 2);
+        EXPECT_EQ(d.LinesBut(nullptr), c.expected);
+    }
+}
+
+TEST_F(CuttingTest, CutTakesOutThePieceBetweenTwoPoints)
+{
+    struct Case {
+        const char* name;
+        double x1, x2;
+        std::vector<std::string> expected;   // empty: nothing cut
+    };
+    const std::vector<Case> cases = {
+        {"in order", 3, 7, {"(0,0)-(3,0)", "(7,0)-(10,0)"}},
+        {"reversed points give the same", 7, 3, {"(0,0)-(3,0)", "(7,0)-(10,0)"}},
+        {"from the start only the rest stays", 0, 7, {"(7,0)-(10,0)"}},
+        {"both at one end changes nothing", 10, 10, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Drawing d;
+        CDR2D_Line* pLine = d.Line({0, 0, 10, 0});
+        const int made = d.Step(37624, [&] { return CutEntityBetweenPoints(d.m_doc, pLine, {c.x1, 0, 0}, {c.x2, 0, 0}, &d.m_list); });
+        EXPECT_EQ(made, c.expected.empty() ? -1 : int(c.expected.size()));
+        EXPECT_EQ(d.LinesBut(nullptr), c.expected.empty() ? std::vector<std::string> {"(0,0)-(10,0)"} : c.expected);
+    }
+
+    const double k = std::acos(-1.0) / 180;
+    const Geo2dPoint p1 {10 * std::cos(30 * k), 10 * std::sin(30 * k), 0}, p2 {0, 10, 0};
+    CDR2D_Arc* pCircle = Circle(0, 0, 10);
+    ASSERT_EQ(Step(37624, [&] { return CutEntityBetweenPoints(m_doc, pCircle, p1, p2, &m_list); }), 1);
+    ASSERT_EQ(Arcs().size(), 1u);
+    Geo2dPoint s, e;
+    EXPECT_NEAR(Arcs()[0]->GetStartPoint(&s)->y, 10, 1e-6) << "from the second point";
+    EXPECT_NEAR(Arcs()[0]->GetEndPoint(&e)->x, p1.x, 1e-6) << "counter-clockwise to the first";
+    EXPECT_NEAR(Arcs()[0]->GetLength(), 10 * 300 * k, 1e-6);
 }
 
 }  // namespace
