@@ -149,6 +149,22 @@ void CDr2dObj::PopCommand(BOOL bResume)
     m_pCurrent->m_pView = m_pActiveView;
 }
 
+void CDr2dObj::ForgetView(CView* pView)
+{
+    if (!pView) return;
+    bool bWorkedIn = false;
+    int nKind = 0;
+    for (CComKernel* pObject = m_pCurrent; pObject; pObject = Below(pObject, &nKind)) {
+        const bool bIdle = pObject == m_pIdleCommand || pObject == m_pIdleExtCommand;
+        if (pObject->m_pWorkView == pView) {
+            pObject->m_pWorkView = nullptr;
+            if (!bIdle) bWorkedIn = true;
+        }
+        if (pObject->m_pView == pView) pObject->m_pView = nullptr;
+    }
+    if (bWorkedIn) CancelCommand();
+}
+
 void CDr2dObj::CancelCommand()
 {
     if (!m_pSaved) {

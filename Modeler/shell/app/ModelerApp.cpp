@@ -9,6 +9,8 @@
 #include "CDr2dView.h"
 #include "SettingsCommands.h"
 #include "LinearDimensionCommands.h"
+#include "CuttingCommands.h"
+#include "GuideLineCommands.h"
 #include "ChildFrame.h"
 #include "CommandManager.h"
 #include "CustomCommand.h"
@@ -241,6 +243,8 @@ BOOL CModelerApp::StartUp()
     Dr2dHost::Install(&g_cDr2dObj);
     RegisterDrawingSettingsCommands();
     RegisterDimensionCommands();
+    RegisterCuttingCommands();
+    RegisterGuideCommands();
     ApplySettingsToDisplay(g_cSystemSettings);
     if (g_pPlugInManager) g_pPlugInManager->LoadIgesProfile();
 

@@ -343,6 +343,24 @@ int GuideRaysOperation(CDr2dView& view, UINT nId, const CDR2D_DisplayPoint& cent
     return ShowMade(view, pMade);
 }
 
+int EraseGuidesOperation(CDr2dView& view, UINT nId, const CObList& prims)
+{
+    CDr2dDoc* pDoc = view.GetDocument();
+    if (!pDoc) return 0;
+    std::vector<CDR2D_DisplayPrim*> erased;
+    pDoc->BeginOperation(nId);
+    for (POSITION position = prims.GetHeadPosition(); position;) {
+        auto* pPrim = dynamic_cast<CDR2D_DisplayPrim*>(prims.GetNext(position));
+        CDR2D_Entity* pEntity = pPrim ? pPrim->GetEntity() : nullptr;
+        if (!pEntity || !pEntity->IsLive() || !pEntity->IsOnGuideLayer()) continue;
+        pDoc->EraseEntity(pEntity, &view.GetDisplayList());
+        erased.push_back(pPrim);
+    }
+    pDoc->EndOperation();
+    for (CDR2D_DisplayPrim* pPrim : erased) view.RedrawEntity(pPrim);
+    return erased.empty() ? 0 : 1;
+}
+
 int SetGridOrigin(CDr2dView& view, const CDR2D_DisplayPoint& point)
 {
     view.GetDisplayList().SetGridOrigin(point.GetX(), point.GetY());

@@ -55,5 +55,7 @@ int GuideLinesOperation(CDr2dView& view, UINT nId, const std::vector<CDR2D_Displ
 int GuideCircleOperation(CDr2dView& view, UINT nId, const CDR2D_DisplayPoint& centre, double radius);
 int GuideRaysOperation(CDr2dView& view, UINT nId, const CDR2D_DisplayPoint& centre, double startAngle,
                        double endAngle, int nCount);
+// The guide entities of the primitives leave the drawing in one undo step and are painted out; 1 when any did.
+int EraseGuidesOperation(CDr2dView& view, UINT nId, const CObList& prims);
 // The view's grid and rulers measured from the point from now on; no undo step.
 int SetGridOrigin(CDr2dView& view, const CDR2D_DisplayPoint& point);
