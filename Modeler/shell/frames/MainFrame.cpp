@@ -168,6 +168,11 @@ void CMainFrame::LoadCommandImages()
         CCommandManager::SetCommandImageIndex(index, m_imagesCommands.Add(&bitmap, face));
         g_ImageHash.Set(UINT(row.nID), CBCGToolBar::AddImage(&bitmap, face), FALSE);
     }
+    // The 2D drawing commands have no row in the command table: a picture of theirs is the bitmap of their id.
+    for (UINT id = 37501; id <= 37660; ++id) {
+        CBitmap bitmap;
+        if (bitmap.LoadBitmap(id)) g_ImageHash.Set(id, CBCGToolBar::AddImage(&bitmap, face), FALSE);
+    }
     CBCGToolBar::ShowImagesInMenus();
 }
 
