@@ -158,6 +158,13 @@ TEST_F(CuttingTest, ACrossingAtAnEndIsNoCut)
     CDR2D_Line* pCut = Line({0, 0, 10, 0});
     for (bool bBreak : {true, false}) EXPECT_EQ(Cut(pCut, pCutter, 5, 0, bBreak), -1);
     EXPECT_EQ(LinesBut(pCutter), std::vector<std::string> {"(0,0)-(10,0)"});
+
+    // An arc from 45 to 225 degrees whose end lies on the boundary through the centre: its lengthened circle
+    // crosses the boundary only at its own ends, so nothing is cut (it must not close into a circle).
+    CDR2D_Line* pDiagonal = Line({-20, -20, 0, 0});
+    CDR2D_Arc* pArc = Arc(0, 0, 10, 45, 225);
+    for (bool bBreak : {true, false}) EXPECT_EQ(Cut(pArc, pDiagonal, -10, 0, bBreak), -1);
+    EXPECT_TRUE(pArc->IsLive());
 }
 
 TEST_F(CuttingTest, ACircleCrossedTwiceGivesTwoArcsAndTrimKeepsTheOneWithoutThePick)

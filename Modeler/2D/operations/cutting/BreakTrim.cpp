@@ -194,9 +194,14 @@ Crossing PickPosition(const PartCurves& parts, const Geo2dPoint& pick)
 }
 
 // The crossings on the parts of the entity to cut, at most 16, ordered by part and parameter; none at the
-// entity's very start or end, none repeated where two parts meet.
-std::vector<Crossing> FindCrossings(const PartCurves& cut, const PartCurves& cutter, int nMode)
+// entity's very start or end (of an open entity also where a lengthened part passes its old ends), none
+// repeated where two parts meet.
+std::vector<Crossing> FindCrossings(CDR2D_Entity* pEntity, const PartCurves& cut, const PartCurves& cutter, int nMode)
 {
+    Geo2dPoint start, end;
+    pEntity->GetStartPoint(&start);
+    pEntity->GetEndPoint(&end);
+    const bool bOpen = !IsClosed(pEntity);
     std::vector<Crossing> found;
     for (int i = 0; i < cut.Count(); ++i)
         for (int j = 0; j < cutter.Count(); ++j) {
@@ -225,6 +230,7 @@ std::vector<Crossing> FindCrossings(const PartCurves& cut, const PartCurves& cut
         }
         Crossing located = c;
         if (!Geo2dCurvePosition(&cut[c.part], c.t, &located.point)) continue;
+        if (bOpen && (Geo2dSamePoint(&located.point, &start) || Geo2dSamePoint(&located.point, &end))) continue;
         kept.push_back(located);
     }
     return kept;
@@ -432,7 +438,7 @@ std::vector<CDR2D_Entity*> CutPieces(CDR2D_Entity* pCut, CDR2D_Entity* pCutter, 
         bool bLengthened = false;
         CutParts(pCut, false, cut, &bLengthened);
         CutterParts(pCutter, false, cutter);
-        const std::vector<Crossing> crossings = FindCrossings(cut, cutter, bFullCircleCutter ? 1 : 3);
+        const std::vector<Crossing> crossings = FindCrossings(pCut, cut, cutter, bFullCircleCutter ? 1 : 3);
         if (!crossings.empty()) {
             const CutChoice choice = ChooseCuts(crossings, PickPosition(cut, pick), bClosed, false);
             if (!(bClosed && choice.count == 1)) {
@@ -452,7 +458,7 @@ std::vector<CDR2D_Entity*> CutPieces(CDR2D_Entity* pCut, CDR2D_Entity* pCutter, 
     bool bLengthened = false;
     CutParts(pCut, true, cut, &bLengthened);
     CutterParts(pCutter, true, cutter);
-    const std::vector<Crossing> crossings = FindCrossings(cut, cutter, pCut->GetType() == DR2D_TYPE_ARC ? 1 : 0);
+    const std::vector<Crossing> crossings = FindCrossings(pCut, cut, cutter, pCut->GetType() == DR2D_TYPE_ARC ? 1 : 0);
     if (crossings.empty()) return {};
     CutChoice choice = ChooseCuts(crossings, PickPosition(cut, pick), bClosed, bLengthened);
     if (bLengthened && choice.count == 2) SettleLengthened(pCut, pick, choice);
