@@ -134,7 +134,7 @@ const AfxStringTableRegistration s_drawingNames("KORVEN", {
     {37626, COMMAND_TEXT("バルーン移動", "バルーンまたは引出線を移動します。")},
     {37629, COMMAND_TEXT("文字編集", "文字を編集します。")},
     {37630, COMMAND_TEXT("文字属性", "文字の属性を変更します。")},
-    {37635, COMMAND_TEXT("トリミング", "線の重なりを整理します。")},
+    {37635, COMMAND_TEXT("トリミング", "線の端を指定した位置まで移動します。")},
     {37657, COMMAND_TEXT("汎用編集", "要素を選んで編集します。")},
     // Layout and exchange
     {37604, COMMAND_TEXT("平面図", "3D モデルの平面図を図面に取り込みます。")},

@@ -10,6 +10,7 @@
 #include "EntityArguments.h"
 #include "Geo2d.h"
 #include "JointMerge.h"
+#include "PointCutCommands.h"
 
 namespace {
 
@@ -282,4 +283,6 @@ void RegisterCuttingCommands()
     RegisterDrawingCommandClass(37622, &CreateDrawingCommand<CReg_Fillet0>);
     RegisterDrawingCommandClass(37623, &CreateDrawingCommand<CReg_Marge>);
     RegisterDrawingCommandClass(37625, &CreateDrawingCommand<CReg_Joint>);
+    RegisterDrawingCommandClass(37635, &CreateDrawingCommand<CReg_Triming>);
+    RegisterDrawingCommandClass(37624, &CreateDrawingCommand<CReg_Cut>);
 }

@@ -77,5 +77,5 @@ protected:
     void AskTolerance();
 };
 
-// The command classes by their ids.
+// The command classes by their ids, trimming and cut among them.
 void RegisterCuttingCommands();
