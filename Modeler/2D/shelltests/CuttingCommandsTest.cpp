@@ -1,0 +1,154 @@
+#include "CChildFrame2D.h"
+#include "CDR2D_Kernel.h"
+#include "CDR2D_Layer.h"
+#include "CDR2D_Line.h"
+#include "CDr2dDoc.h"
+#include "CDr2dObj.h"
+#include "CDr2dView.h"
+#include "CValueInputWnd2D.h"
+#include "CuttingCommands.h"
+#include "DocumentFixture.h"
+#include "GuideLineCommands.h"
+#include "Helper.h"
+#include "MainFrame.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+// A new drawing in its view, clicks without snapping, points typed from the drawing origin.
+class CuttingCommandsTest : public DocumentFixture {
+protected:
+    void SetUp() override
+    {
+        DocumentFixture::SetUp();
+        RegisterCuttingCommands();
+        RegisterGuideCommands();
+        m_unit = g_cDr2dObj.GetInputUnit();
+        g_cDr2dObj.SetInputUnit(0);
+        m_snap = g_cDr2dObj.m_snap;
+        g_cDr2dObj.m_snap.mode = 0;
+        m_app->NewDrawingDocument();
+        auto* frame = dynamic_cast<CChildFrame2D*>(g_pMainFrame->MDIGetActive());
+        ASSERT_NE(frame, nullptr);
+        m_view = frame->GetDrawingView();
+        ASSERT_NE(m_view, nullptr);
+        m_doc = m_view->GetDocument();
+        m_view->GetDisplayList().SetGridOrigin(0, 0);
+        m_view->ZoomToRect(CDR2D_DisplayPoint(-50, -50), CDR2D_DisplayPoint(150, 100));
+        AfxPumpMessage();
+    }
+    void TearDown() override
+    {
+        g_cDr2dObj.CancelCommand();
+        if (g_wndValueInput2D.m_hWnd) g_wndValueInput2D.DestroyWindow();
+        g_cDr2dObj.SetInputUnit(m_unit);
+        g_cDr2dObj.m_snap = m_snap;
+        DocumentFixture::TearDown();
+    }
+
+    CDR2D_Kernel& Kernel() { return m_doc->GetKernel(); }
+    CComKernel* Current() const { return g_cDr2dObj.GetCurrent(); }
+    int Prompt() const
+    {
+        const auto* pArgument = dynamic_cast<const CComArgment*>(Current());
+        return pArgument ? pArgument->m_nPromptId : 0;
+    }
+    void Click(double x, double y)
+    {
+        const POINT at = m_view->GetDisplayList().WorldToScreen(CDR2D_DisplayPoint(x, y));
+        Current()->OnMouseMove(0, at.x, at.y);
+        Current()->OnLButtonDown(0, at.x, at.y);
+    }
+    void Type(const char* text)
+    {
+        Current()->OnCharInput(0);
+        g_wndValueInput2D.OnKeyChar('=', 1, 0);
+        if (CWnd* box = g_wndValueInput2D.GetDlgItem(CValueEntryWnd::kEntryBox)) box->SetWindowText(text);
+        g_wndValueInput2D.SendMessage(WM_COMMAND, IDOK, 0);
+    }
+    CDR2D_Line* Line(double x1, double y1, double x2, double y2)
+    {
+        auto* pLine = new CDR2D_Line(Kernel().GetCurrentLayer());
+        const Geo2dPoint a {x1, y1, 0}, b {x2, y2, 0};
+        pLine->Set(&a, &b, 0, 1);
+        Kernel().AddEntity(pLine, 1);
+        pLine->AddToDisplayList(&m_view->GetDisplayList());
+        return pLine;
+    }
+    // The live lines on the layer of the kind (draw or guide).
+    std::vector<CDR2D_Line*> Lines(bool bGuide)
+    {
+        std::vector<CDR2D_Line*> found;
+        for (CDR2D_Entity* pEntity : Kernel().GetEntities())
+            if (auto* p = dynamic_cast<CDR2D_Line*>(pEntity); p && (p->IsOnGuideLayer() != 0) == bGuide) found.push_back(p);
+        return found;
+    }
+
+    SnapSettings m_snap;
+    int m_unit = 0;
+    CDr2dView* m_view = nullptr;
+    CDr2dDoc* m_doc = nullptr;
+};
+
+TEST_F(CuttingCommandsTest, TrimAndBreakAskTheirEntitiesAndStartAgain)
+{
+    CDR2D_Line* pBoundary = Line(50, -40, 50, 40);
+    Line(0, 0, 100, 0);
+    ASSERT_TRUE(g_cDr2dObj.RouteCommand(37593));
+    EXPECT_EQ(Prompt(), 51082);
+    Click(50, 20);
+    EXPECT_EQ(Prompt(), 51083);
+    Click(50, 20);
+    EXPECT_EQ(Prompt(), 51083) << "the boundary itself is asked again";
+    Click(80, 0);
+    EXPECT_EQ(Prompt(), 51082) << "after the cut the command starts again";
+    std::vector<CDR2D_Line*> lines = Lines(false);
+    ASSERT_EQ(lines.size(), 2u);
+    Geo2dPoint s, e;
+    lines[1]->GetStartPoint(&s);
+    lines[1]->GetEndPoint(&e);
+    EXPECT_NEAR(s.x, 0, 1e-6);
+    EXPECT_NEAR(e.x, 50, 1e-6) << "the piece away from the pick stays";
+
+    ASSERT_TRUE(g_cDr2dObj.RouteCommand(37592));
+    EXPECT_EQ(Prompt(), 51012);
+    Click(20, 0);
+    Click(50, -30);
+    EXPECT_EQ(Prompt(), 51012);
+    EXPECT_EQ(Lines(false).size(), 2u) << "a crossing at the end of the line is no cut";
+    EXPECT_TRUE(pBoundary->IsLive());
+}
+
+TEST_F(CuttingCommandsTest, GuidePitchesAreRefusedAlongTheLinesAndWhenTooDense)
+{
+    struct Case {
+        UINT id;
+        const char* refused;
+        const char* taken;
+    };
+    // The view shows at least -50..150 by -50..100.
+    const std::vector<Case> cases = {
+        {37540, "5,0", "0,50"},
+        {37541, "0,5", "50,0"},
+        {37540, "0,0.001", "0,50"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.refused);
+        const size_t before = Lines(true).size();
+        ASSERT_TRUE(g_cDr2dObj.RouteCommand(c.id));
+        Type("0,0");
+        EXPECT_EQ(Prompt(), 51045);
+        Type(c.refused);
+        EXPECT_EQ(Prompt(), 51045) << "the pitch is asked again";
+        EXPECT_EQ(Lines(true).size(), before);
+        Type(c.taken);
+        EXPECT_GT(Lines(true).size(), before);
+        EXPECT_LE(Lines(true).size() - before, 20u);
+    }
+}
+
+}  // namespace
