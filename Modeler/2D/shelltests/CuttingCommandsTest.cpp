@@ -7,6 +7,7 @@
 #include "CDr2dView.h"
 #include "CValueInputWnd2D.h"
 #include "CuttingCommands.h"
+#include "DialogResponder.h"
 #include "DocumentFixture.h"
 #include "GuideLineCommands.h"
 #include "Helper.h"
@@ -149,6 +150,53 @@ TEST_F(CuttingCommandsTest, GuidePitchesAreRefusedAlongTheLinesAndWhenTooDense)
         EXPECT_GT(Lines(true).size(), before);
         EXPECT_LE(Lines(true).size() - before, 20u);
     }
+}
+
+TEST_F(CuttingCommandsTest, JointTakesItsToleranceFromTheDialog)
+{
+    Line(0, 0, 40, 0);
+    Line(40.003, 0.004, 80, 0.004);
+    const int savedMethod = g_cDr2dObj.m_nSelectionMethod;
+    g_cDr2dObj.m_nSelectionMethod = 0;
+    CDialogResponder responder;
+    int shown = 0;
+    responder.Then(1361, [&shown](CDialogDriver& d) {
+        ++shown;
+        d.Type(4101, "0.01");
+        d.Click(IDOK);
+    });
+    ASSERT_TRUE(g_cDr2dObj.RouteCommand(37625));
+    EXPECT_EQ(Prompt(), 51061);
+    Click(20, 0);
+    Click(60, 0.004);
+    Current()->InputId(50002);
+    g_cDr2dObj.m_nSelectionMethod = savedMethod;
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(Prompt(), 51061) << "the command asks a new selection";
+    const std::vector<CDR2D_Line*> lines = Lines(false);
+    ASSERT_EQ(lines.size(), 2u);
+    Geo2dPoint end, start;
+    lines[0]->GetEndPoint(&end);
+    lines[1]->GetStartPoint(&start);
+    EXPECT_NEAR(end.x, start.x, 1e-9);
+    EXPECT_NEAR(end.y, start.y, 1e-9) << "the parallel ends meet at their mean";
+    EXPECT_NEAR(end.x, 40.0015, 1e-9);
+}
+
+TEST_F(CuttingCommandsTest, ClosingTheDrawingACommandWorksInEndsIt)
+{
+    Line(50, -40, 50, 40);
+    Line(0, 0, 100, 0);
+    ASSERT_TRUE(g_cDr2dObj.RouteCommand(37593));
+    Click(50, 20);
+    ASSERT_EQ(Prompt(), 51083);
+    CDr2dDoc* pFirst = m_doc;
+    m_app->NewDrawingDocument();
+    AfxPumpMessage();
+    ASSERT_NE(g_cDr2dObj.m_pActiveView, static_cast<CView*>(m_view)) << "another drawing is active";
+    pFirst->OnCloseDocument();
+    m_view = nullptr;
+    EXPECT_EQ(g_cDr2dObj.GetCurrent(), static_cast<CComKernel*>(g_cDr2dObj.GetIdleCommand()));
 }
 
 }  // namespace
