@@ -25,14 +25,7 @@ void CRegPickCommand::OnActivateView(BOOL bActivate)
 
 BOOL CRegPickCommand::PushArgument(CComArgment* pArgument)
 {
-    if (!m_pObj || !m_pObj->PushCommand(kArgument, pArgument)) {
-        delete pArgument;
-        EndCommand();
-        return FALSE;
-    }
-    m_pArgument = pArgument;
-    pArgument->Start();
-    return TRUE;
+    return PushOwnedArgument(*this, pArgument);
 }
 
 BOOL CRegPickCommand::AskEntity(int nStep, int nPromptId, int nTypeMask)

@@ -52,6 +52,35 @@ void CRegPointCutCommand::EndCommand()
     CRegPickCommand::EndCommand();
 }
 
+void CRegPointCutCommand::OnArgumentDone()
+{
+    if (!m_pArgument) return;
+    if (m_nStep == 0) {
+        if (!ReadEntity()) {
+            Start();
+            return;
+        }
+        EntityTaken();
+        return;
+    }
+    DropArgument();
+    PointGiven();
+}
+
+void CRegPointCutCommand::StepBack()
+{
+    if (m_nStep == 0) return;
+    if (m_pObj) m_pObj->PopCommand(FALSE);
+    DropArgument();
+    ErasePreview();
+    if (m_nStep == 2 && AskedFirstPoint()) {
+        AskFirstPoint();
+        return;
+    }
+    DrawNormal(m_pFirst);
+    Start();
+}
+
 CDR2D_Entity* CRegPointCutCommand::Entity() const
 {
     return m_pFirst ? m_pFirst->GetEntity() : nullptr;
@@ -261,18 +290,8 @@ std::vector<std::vector<CDR2D_DisplayPoint>> CReg_Triming::Preview(const CDR2D_D
     return {OutlineOf(*m_pCopy1)};
 }
 
-void CReg_Triming::OnArgumentDone()
+void CReg_Triming::PointGiven()
 {
-    if (!m_pArgument) return;
-    if (m_nStep == 0) {
-        if (!ReadEntity()) {
-            Start();
-            return;
-        }
-        EntityTaken();
-        return;
-    }
-    DropArgument();
     if (m_nStep == 1) {
         if (m_bClosed) {
             m_pCopy1 = CopyTo(*Entity(), 1, m_dFirstAngle);
@@ -309,19 +328,6 @@ void CReg_Triming::Execute()
     Start();
 }
 
-void CReg_Triming::StepBack()
-{
-    if (m_nStep == 0) return;
-    if (m_pObj) m_pObj->PopCommand(FALSE);
-    DropArgument();
-    ErasePreview();
-    if (m_nStep == 2 && !m_bNearEnd) {
-        AskFirstPoint();
-        return;
-    }
-    DrawNormal(m_pFirst);
-    Start();
-}
 
 // ---- cut
 
@@ -369,18 +375,8 @@ std::vector<std::vector<CDR2D_DisplayPoint>> CReg_Cut::Preview(const CDR2D_Displ
     return figures;
 }
 
-void CReg_Cut::OnArgumentDone()
+void CReg_Cut::PointGiven()
 {
-    if (!m_pArgument) return;
-    if (m_nStep == 0) {
-        if (!ReadEntity()) {
-            Start();
-            return;
-        }
-        EntityTaken();
-        return;
-    }
-    DropArgument();
     CDR2D_Entity* pEntity = Entity();
     if (m_nStep == 1) {
         if (IsLine()) {
@@ -413,17 +409,4 @@ void CReg_Cut::OnArgumentDone()
     Start();
 }
 
-void CReg_Cut::StepBack()
-{
-    if (m_nStep == 0) return;
-    if (m_pObj) m_pObj->PopCommand(FALSE);
-    DropArgument();
-    ErasePreview();
-    if (m_nStep == 2) {
-        AskFirstPoint();
-        return;
-    }
-    DrawNormal(m_pFirst);
-    Start();
-}
 

@@ -20,8 +20,11 @@ public:
     ~CRegPointCutCommand() override;
 
     void Start() override;
+    // Back from the second point to the first when that was asked, else to the entity.
+    void StepBack() override;
     void EndCommand() override;
     void OnMouseMove(UINT nFlags, int x, int y) override;
+    void OnArgumentDone() override;
     void RestoreRubberBand() override {}
     void ShowRubberBand() override;
 
@@ -46,6 +49,9 @@ protected:
     virtual int SecondPrompt() const = 0;
     // The entity was picked and read.
     virtual void EntityTaken() = 0;
+    // The first (step 1) or second (step 2) point or angle has come.
+    virtual void PointGiven() = 0;
+    virtual bool AskedFirstPoint() const { return true; }
     // The figures that show what stays with the cursor at the point.
     virtual std::vector<std::vector<CDR2D_DisplayPoint>> Preview(const CDR2D_DisplayPoint& cursor) = 0;
 
@@ -76,8 +82,6 @@ private:
 class CReg_Triming : public CRegPointCutCommand {
 public:
     explicit CReg_Triming(CDr2dObj* pObj = nullptr, int nCommandId = 37635) : CRegPointCutCommand(pObj, nCommandId) {}
-    void StepBack() override;
-    void OnArgumentDone() override;
 
     int m_bNearEnd = 0;
 
@@ -85,6 +89,8 @@ protected:
     int FirstPrompt() const override { return IsLine() ? 51005 : 51084; }
     int SecondPrompt() const override { return IsLine() ? 51005 : 51084; }
     void EntityTaken() override;
+    void PointGiven() override;
+    bool AskedFirstPoint() const override { return !m_bNearEnd; }
     std::vector<std::vector<CDR2D_DisplayPoint>> Preview(const CDR2D_DisplayPoint& cursor) override;
     void Execute();
 };
@@ -92,13 +98,12 @@ protected:
 class CReg_Cut : public CRegPointCutCommand {
 public:
     explicit CReg_Cut(CDr2dObj* pObj = nullptr, int nCommandId = 37624) : CRegPointCutCommand(pObj, nCommandId) {}
-    void StepBack() override;
-    void OnArgumentDone() override;
 
 protected:
     int FirstPrompt() const override { return 51066; }
     int SecondPrompt() const override { return 51067; }
     void EntityTaken() override;
+    void PointGiven() override;
     std::vector<std::vector<CDR2D_DisplayPoint>> Preview(const CDR2D_DisplayPoint& cursor) override;
     // An angle brought into the entity's range; beyond it, to the nearer end by the middle of the range.
     double IntoRange(double angle) const;

@@ -48,14 +48,7 @@ CExtGuideCommand::~CExtGuideCommand() = default;
 
 BOOL CExtGuideCommand::PushArgument(CComArgment* pArgument)
 {
-    if (!m_pObj || !m_pObj->PushCommand(kArgument, pArgument)) {
-        delete pArgument;
-        EndCommand();
-        return FALSE;
-    }
-    m_pArgument = pArgument;
-    pArgument->Start();
-    return TRUE;
+    return PushOwnedArgument(*this, pArgument);
 }
 
 void CExtGuideCommand::DropArgument()

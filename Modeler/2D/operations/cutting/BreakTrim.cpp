@@ -102,6 +102,30 @@ std::unique_ptr<CDR2D_Entity> FullEllipseOf(CDR2D_Entity* pEllipse)
     return pFull;
 }
 
+// An open arc's two halves, split at its middle.
+void AddHalves(CDR2D_Arc& arc, PartCurves& parts)
+{
+    const Geo2dPoint centre = CentreOf(&arc);
+    Geo2dPoint start, middle, end;
+    arc.GetStartPoint(&start);
+    arc.GetEndPoint(&end);
+    if (!arc.GetMidPoint(&middle)) return;
+    parts.AddArc(centre, arc.GetRadius(), start, middle);
+    parts.AddArc(centre, arc.GetRadius(), middle, end);
+}
+
+// An ellipse's pieces; with bWhole an elliptic arc gives its whole ellipse. True when it was so lengthened.
+bool AddEllipseParts(CDR2D_Entity* pEntity, bool bWhole, PartCurves& parts)
+{
+    if (bWhole && !IsClosed(pEntity)) {
+        if (std::unique_ptr<CDR2D_Entity> pFull = FullEllipseOf(pEntity))
+            parts.AddEllipse(*static_cast<CDR2D_Ellipse*>(pFull.get()));
+        return true;
+    }
+    parts.AddEllipse(*static_cast<CDR2D_Ellipse*>(pEntity));
+    return false;
+}
+
 // The parts of the entity to cut; an open arc or elliptic arc of the second pass lengthened to its whole
 // circle or ellipse.
 void CutParts(CDR2D_Entity* pEntity, bool bSecondPass, PartCurves& parts, bool* pLengthened)
@@ -111,31 +135,21 @@ void CutParts(CDR2D_Entity* pEntity, bool bSecondPass, PartCurves& parts, bool* 
     case DR2D_TYPE_ARC: {
         auto* pArc = static_cast<CDR2D_Arc*>(pEntity);
         const Geo2dPoint centre = CentreOf(pEntity);
-        Geo2dPoint start, middle, end;
+        Geo2dPoint start;
         pArc->GetStartPoint(&start);
         if (!pArc->IsArc()) {
             parts.AddQuarters(centre, pArc->GetRadius(), 0.0);
         } else if (bSecondPass) {
             parts.AddQuarters(centre, pArc->GetRadius(), Geo2dAngleOfLine(&centre, &start));
             *pLengthened = true;
-        } else if (pArc->GetMidPoint(&middle)) {
-            pArc->GetEndPoint(&end);
-            parts.AddArc(centre, pArc->GetRadius(), start, middle);
-            parts.AddArc(centre, pArc->GetRadius(), middle, end);
-        }
-        break;
-    }
-    case DR2D_TYPE_ELLIPSE: {
-        auto* pEllipse = static_cast<CDR2D_Ellipse*>(pEntity);
-        if (bSecondPass && !IsClosed(pEntity)) {
-            if (std::unique_ptr<CDR2D_Entity> pFull = FullEllipseOf(pEntity))
-                parts.AddEllipse(*static_cast<CDR2D_Ellipse*>(pFull.get()));
-            *pLengthened = true;
         } else {
-            parts.AddEllipse(*pEllipse);
+            AddHalves(*pArc, parts);
         }
         break;
     }
+    case DR2D_TYPE_ELLIPSE:
+        *pLengthened = AddEllipseParts(pEntity, bSecondPass, parts);
+        break;
     default:
         if (const dbCurve* pCurve = pEntity->GetCurve()) parts.AddCopy(*pCurve);
     }
@@ -148,27 +162,19 @@ void CutterParts(CDR2D_Entity* pEntity, bool bSecondPass, PartCurves& parts)
     switch (pEntity->GetType()) {
     case DR2D_TYPE_ARC: {
         auto* pArc = static_cast<CDR2D_Arc*>(pEntity);
-        const Geo2dPoint centre = CentreOf(pEntity);
-        Geo2dPoint start, middle, end;
-        pArc->GetStartPoint(&start);
         if (!pArc->IsArc() || bSecondPass) {
-            Geo2dPoint opposite;
+            const Geo2dPoint centre = CentreOf(pEntity);
+            Geo2dPoint start, opposite;
+            pArc->GetStartPoint(&start);
             Geo2dPolarPoint(centre, Geo2dAngleOfLine(&centre, &start) + kTwoPi / 2, pArc->GetRadius(), &opposite);
             parts.AddArc(centre, pArc->GetRadius(), start, opposite);
-        } else if (pArc->GetMidPoint(&middle)) {
-            pArc->GetEndPoint(&end);
-            parts.AddArc(centre, pArc->GetRadius(), start, middle);
-            parts.AddArc(centre, pArc->GetRadius(), middle, end);
+        } else {
+            AddHalves(*pArc, parts);
         }
         break;
     }
     case DR2D_TYPE_ELLIPSE:
-        if (bSecondPass && !IsClosed(pEntity)) {
-            if (std::unique_ptr<CDR2D_Entity> pFull = FullEllipseOf(pEntity))
-                parts.AddEllipse(*static_cast<CDR2D_Ellipse*>(pFull.get()));
-        } else {
-            parts.AddEllipse(*static_cast<CDR2D_Ellipse*>(pEntity));
-        }
+        AddEllipseParts(pEntity, bSecondPass, parts);
         break;
     default:
         if (const dbCurve* pCurve = pEntity->GetCurve()) parts.AddCopy(*pCurve);
