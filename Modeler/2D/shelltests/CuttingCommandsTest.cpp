@@ -12,6 +12,7 @@
 #include "GuideLineCommands.h"
 #include "Helper.h"
 #include "MainFrame.h"
+#include "MessageService.h"
 
 #include <gtest/gtest.h>
 
@@ -197,6 +198,29 @@ TEST_F(CuttingCommandsTest, ClosingTheDrawingACommandWorksInEndsIt)
     pFirst->OnCloseDocument();
     m_view = nullptr;
     EXPECT_EQ(g_cDr2dObj.GetCurrent(), static_cast<CComKernel*>(g_cDr2dObj.GetIdleCommand()));
+}
+
+TEST_F(CuttingCommandsTest, EraseAllGuideLinesAsksFirst)
+{
+    CMessageRecorder messages;
+    ASSERT_TRUE(g_cDr2dObj.RouteCommand(37549));
+    EXPECT_TRUE(messages.Texts().empty()) << "without guide lines nothing is asked";
+    EXPECT_EQ(g_cDr2dObj.GetCurrent(), static_cast<CComKernel*>(g_cDr2dObj.GetIdleCommand()));
+
+    ASSERT_TRUE(g_cDr2dObj.RouteCommand(37535));
+    Type("10,20");
+    g_cDr2dObj.CancelCommand();
+    ASSERT_EQ(Lines(true).size(), 2u);
+    for (int answer : {IDNO, IDYES}) {
+        messages.Clear();
+        messages.QueueAnswer(answer);
+        ASSERT_TRUE(g_cDr2dObj.RouteCommand(37549));
+        EXPECT_EQ(messages.Texts(), std::vector<CString> {"全ての補助線を消去しますか？"});
+        EXPECT_EQ(Lines(true).size(), answer == IDNO ? 2u : 0u);
+        EXPECT_EQ(g_cDr2dObj.GetCurrent(), static_cast<CComKernel*>(g_cDr2dObj.GetIdleCommand()));
+    }
+    m_doc->Undo(&m_view->GetDisplayList());
+    EXPECT_EQ(Lines(true).size(), 2u) << "one undo step brings them back";
 }
 
 }  // namespace
