@@ -1,4 +1,6 @@
 #include "CChildFrame2D.h"
+#include "CDR2D_DisplayList.h"
+#include "CDR2D_Feedback.h"
 #include "CDR2D_Kernel.h"
 #include "CDR2D_Layer.h"
 #include "CDR2D_Line.h"
@@ -198,6 +200,45 @@ TEST_F(CuttingCommandsTest, ClosingTheDrawingACommandWorksInEndsIt)
     pFirst->OnCloseDocument();
     m_view = nullptr;
     EXPECT_EQ(g_cDr2dObj.GetCurrent(), static_cast<CComKernel*>(g_cDr2dObj.GetIdleCommand()));
+}
+
+TEST_F(CuttingCommandsTest, TrimmingMovesTheNearerEndAndCutTakesOutAPiece)
+{
+    Line(0, 0, 100, 0);
+    const auto ends = [this] {
+        std::vector<double> xs;
+        for (CDR2D_Line* pLine : Lines(false)) {
+            Geo2dPoint s, e;
+            xs.push_back(pLine->GetStartPoint(&s)->x);
+            xs.push_back(pLine->GetEndPoint(&e)->x);
+        }
+        return xs;
+    };
+    ASSERT_TRUE(g_cDr2dObj.RouteCommand(37635));
+    EXPECT_EQ(Prompt(), 51047);
+    Click(90, 0);
+    EXPECT_EQ(Prompt(), 51005);
+    EXPECT_EQ(dynamic_cast<CRegCommand*>(static_cast<CComArgment*>(Current())->m_pOwner)->m_nStep, 2)
+        << "picked near its end only the second point is asked";
+    const POINT at = m_view->GetDisplayList().WorldToScreen(CDR2D_DisplayPoint(110, 0));
+    Current()->OnMouseMove(0, at.x, at.y);
+    EXPECT_GT(m_view->GetDisplayList().GetFeedback().GetCount(), 0) << "the piece that stays is shown";
+    Type("120,5");
+    EXPECT_EQ(ends(), (std::vector<double> {0, 120})) << "the point moved onto the line lengthens it";
+    EXPECT_EQ(m_view->GetDisplayList().GetFeedback().GetCount(), 0);
+    Click(10, 0);
+    Type("-20,3");
+    EXPECT_EQ(ends(), (std::vector<double> {-20, 120}));
+    g_cDr2dObj.CancelCommand();
+
+    ASSERT_TRUE(g_cDr2dObj.RouteCommand(37624));
+    Click(50, 0);
+    EXPECT_EQ(Prompt(), 51066);
+    Type("60,0");
+    EXPECT_EQ(Prompt(), 51067);
+    Type("30,0");
+    EXPECT_EQ(ends(), (std::vector<double> {-20, 30, 60, 120})) << "the points in either order";
+    EXPECT_EQ(m_view->GetDisplayList().GetFeedback().GetCount(), 0);
 }
 
 TEST_F(CuttingCommandsTest, EraseAllGuideLinesAsksFirst)

@@ -238,10 +238,9 @@ void CRegPointCutCommand::OnMouseMove(UINT, int x, int y)
     DrawPreview();
 }
 
+// After a change of the view the figures are placed again from the cursor's drawing point.
 void CRegPointCutCommand::ShowRubberBand()
 {
-    m_shown.clear();
-    m_pShownList = nullptr;
     DrawPreview();
 }
 

@@ -25,7 +25,6 @@ public:
     void EndCommand() override;
     void OnMouseMove(UINT nFlags, int x, int y) override;
     void OnArgumentDone() override;
-    void RestoreRubberBand() override {}
     void ShowRubberBand() override;
 
     int m_nType = 0;

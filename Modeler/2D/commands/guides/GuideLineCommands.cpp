@@ -261,6 +261,7 @@ void CExt_Guide2::BandThrough(const CDR2D_DisplayPoint& world)
     CDR2D_DisplayList* pList = m_pObj ? m_pObj->m_pActiveList : nullptr;
     if (!pList) return;
     EraseBand();
+    m_ptBand = world;
     Geo2dPoint a = ToGeo(world), b;
     Geo2dPolarPoint(a, m_dAngle, 100000.0, &b);
     const GuideArea area = ShownArea(*pList);
@@ -284,12 +285,10 @@ void CExt_Guide2::OnMouseMove(UINT, int x, int y)
     BandThrough(world);
 }
 
-void CExt_Guide2::RestoreRubberBand() {}
-
+// After a change of the view the band is placed again through the cursor's drawing point.
 void CExt_Guide2::ShowRubberBand()
 {
-    // After a change of the view the band is placed again from the cursor's next move.
-    m_band.clear();
+    if (!m_band.empty()) BandThrough(m_ptBand);
 }
 
 // ---- lines dividing an angle

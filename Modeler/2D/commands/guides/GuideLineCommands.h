@@ -55,7 +55,6 @@ public:
     void StepBack() override;
     void OnMouseMove(UINT nFlags, int x, int y) override;
     void OnArgumentDone() override;
-    void RestoreRubberBand() override;
     void ShowRubberBand() override;
 
     std::vector<CDR2D_DisplayPoint> m_arrPoints;
@@ -73,6 +72,7 @@ private:
     void BandThrough(const CDR2D_DisplayPoint& world);
     void EraseBand();
     std::vector<POINT> m_band;
+    CDR2D_DisplayPoint m_ptBand;
 };
 
 // 37545.
