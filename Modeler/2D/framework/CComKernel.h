@@ -130,6 +130,21 @@ void SetDrawingViewOperation(Dr2dViewOperation operation);
 // Whether the id is one of those view operations and one is installed.
 BOOL IsDrawingViewOperationId(UINT nId);
 
+// Makes the argument current over its owner command, which keeps it, and starts it; a refused argument is deleted
+// and the owner ends (FALSE: nothing may touch the owner afterwards). The caller includes CDr2dObj.h.
+template <class Owner>
+BOOL PushOwnedArgument(Owner& owner, CComArgment* pArgument)
+{
+    if (!owner.m_pObj || !owner.m_pObj->PushCommand(CComKernel::kArgument, pArgument)) {
+        delete pArgument;
+        owner.EndCommand();
+        return FALSE;
+    }
+    owner.m_pArgument = pArgument;
+    pArgument->Start();
+    return TRUE;
+}
+
 template <class Command>
 CComKernel* CreateDrawingCommand(CDr2dObj* pObj, UINT nId)
 {

@@ -149,6 +149,26 @@ void CDr2dObj::PopCommand(BOOL bResume)
     m_pCurrent->m_pView = m_pActiveView;
 }
 
+void CDr2dObj::ForgetView(CView* pView)
+{
+    if (!pView) return;
+    bool bWorkedIn = false;
+    int nKind = m_nMode;
+    for (CComKernel* pObject = m_pCurrent; pObject; pObject = Below(pObject, &nKind)) {
+        const bool bIdle = pObject == m_pIdleCommand || pObject == m_pIdleExtCommand;
+        if (pObject->m_pWorkView == pView) {
+            pObject->m_pWorkView = nullptr;
+            if (!bIdle) bWorkedIn = true;
+        }
+        if (pObject->m_pView == pView) pObject->m_pView = nullptr;
+    }
+    if (m_pActiveView == pView) {
+        m_pActiveView = nullptr;
+        m_pActiveList = nullptr;
+    }
+    if (bWorkedIn) CancelCommand();
+}
+
 void CDr2dObj::CancelCommand()
 {
     if (!m_pSaved) {
@@ -181,23 +201,4 @@ void CDr2dObj::CancelCommand()
     m_pSaved = nullptr;
     m_nSavedKind = 0;
     m_pCurrent->m_pView = m_pActiveView;
-}
-
-void CDr2dObj::ViewDestroyed(CView* pView)
-{
-    if (!pView) return;
-    bool workedIn = false;
-    int kind = m_nMode;
-    for (CComKernel* pObject = m_pCurrent; pObject; pObject = Below(pObject, &kind)) {
-        if (pObject->m_pView == pView) pObject->m_pView = nullptr;
-        if (pObject->m_pWorkView == pView) {
-            pObject->m_pWorkView = nullptr;
-            workedIn = workedIn || pObject != m_pIdleCommand;
-        }
-    }
-    if (m_pActiveView == pView) {
-        m_pActiveView = nullptr;
-        m_pActiveList = nullptr;
-    }
-    if (workedIn) CancelCommand();
 }

@@ -145,11 +145,11 @@ public:
     void PopCommand(BOOL bResume);
     // Ends the current command and deletes every suspended object; the idle command becomes current.
     void CancelCommand();
+    // A view that goes: every object of the chain forgets it as its view and work view, and a command that
+    // worked in it ends (nothing reads the freed view afterwards).
+    void ForgetView(CView* pView);
     // After a pick: the snaps before a one-shot choice come back.
     void EndSnapOverride();
-    // A 2D view is going: no object of the chain keeps it, and a command that works in it ends (nothing reads
-    // the view afterwards).
-    void ViewDestroyed(CView* pView);
     CComKernel* GetCurrent() const { return m_pCurrent; }
     int GetMode() const { return m_nMode; }
     CRegCommand* GetIdleCommand() const { return m_pIdleCommand; }

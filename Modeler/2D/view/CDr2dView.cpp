@@ -138,7 +138,7 @@ void CDr2dView::OnDestroy()
         if (CComKernel* pCurrent = g_cDr2dObj.GetCurrent()) pCurrent->m_pView = nullptr;
         g_cDr2dObj.CancelCommand();
     }
-    g_cDr2dObj.ViewDestroyed(this);
+    g_cDr2dObj.ForgetView(this);
     CView::OnDestroy();
 }
 

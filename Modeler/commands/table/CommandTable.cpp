@@ -183,7 +183,7 @@ tagCommandInfo g_commandTable[] = {
     // 2D drafting commands of the menus without a row above: the leader with coordinates, the polygon mark
     {37633, 10540, 4, 0, 0}, {37636, 10541, 4, 0, 0},
     // 2D commands whose pictures came later
-    {37634, 10840, 4, 0, 0}, {37652, 10841, 4, 0, 0}, {37657, 10842, 4, 0, 0},
+    {37634, 10840, 4, 0, 0}, {37652, 10841, 4, 0, 0}, {37657, 10842, 4, 0, 0}, {37635, 10843, 4, 0, 0},
 };
 // clang-format on
 

@@ -13,6 +13,8 @@
 #include "LinearDimensionCommands.h"
 #include "DrawingEditCommands.h"
 #include "DrawingQueryCommands.h"
+#include "CuttingCommands.h"
+#include "GuideLineCommands.h"
 #include "ChildFrame.h"
 #include "CommandManager.h"
 #include "CustomCommand.h"
@@ -249,6 +251,8 @@ BOOL CModelerApp::StartUp()
     RegisterAnnotationCommands();
     RegisterEditingCommands();
     RegisterQueryCommands();
+    RegisterCuttingCommands();
+    RegisterGuideCommands();
     ApplySettingsToDisplay(g_cSystemSettings);
     if (g_pPlugInManager) g_pPlugInManager->LoadIgesProfile();
 
