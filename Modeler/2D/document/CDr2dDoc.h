@@ -49,6 +49,10 @@ public:
     // Reads a drawing file of either form (compound or plain) into the store; a message and FALSE when
     // it cannot.
     BOOL OpenQdw(const char* path);
+    // A DXF or DWG file through Dxf2Qdw and a temporary drawing file; a drawing saved as DXF through one and
+    // Qdw2Dxf, which replaces the target only when it converted it whole.
+    BOOL OpenConverted(const char* path);
+    BOOL SaveConverted(const char* path);
     // The frame drawing: layer 0 "図面枠" replaced by a fresh one (the old one leaves the layer list in the
     // open step), then the entities of a drawing file put on it; the drawing keeps everything else. A
     // path that is no drawing file fails silently.
