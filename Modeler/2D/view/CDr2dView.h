@@ -94,6 +94,13 @@ public:
 
     int IsCrossShown() const { return m_bCrossShown; }
 
+    // ---- the profile handed to the 3D model (CDr2dViewProfile.cpp)
+    // The expanded selection becomes the profile with its plane and reference point; "$Sc2DPro" runs in the
+    // linked 3D document, a failure shown by its message; the profile is emptied afterwards.
+    void SendProfile(int nCommandId, const CDR2D_DisplayPoint& reference, const CObList& selection, int nPlane);
+    const std::vector<CDR2D_Entity*>& GetProfileList() const { return m_listProfile; }
+    void GetProfileParams(int* pPlane, double* pX, double* pY) const;
+
     // The transparent ids the view carries out itself (37503-37519 but the window and the pan);
     // FALSE for another id or without a 2D view.
     static BOOL RunViewOperation(CView* pView, UINT nId);
@@ -159,4 +166,8 @@ private:
     int m_nCrossY = 0;
     UINT_PTR m_nSnapTimer = 0;
     UINT_PTR m_nWheelTimer = 0;
+    std::vector<CDR2D_Entity*> m_listProfile;   // not owned
+    int m_nProfileOption = 0;
+    double m_dProfileX = 0.0;
+    double m_dProfileY = 0.0;
 };

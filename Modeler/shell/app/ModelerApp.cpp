@@ -9,6 +9,8 @@
 #include "CDr2dView.h"
 #include "SettingsCommands.h"
 #include "LinearDimensionCommands.h"
+#include "CReg_Profile.h"
+#include "ProfileWord.h"
 #include "ChildFrame.h"
 #include "CommandManager.h"
 #include "CustomCommand.h"
@@ -241,6 +243,7 @@ BOOL CModelerApp::StartUp()
     Dr2dHost::Install(&g_cDr2dObj);
     RegisterDrawingSettingsCommands();
     RegisterDimensionCommands();
+    RegisterPartsCommands();
     ApplySettingsToDisplay(g_cSystemSettings);
     if (g_pPlugInManager) g_pPlugInManager->LoadIgesProfile();
 
@@ -465,6 +468,7 @@ void CModelerApp::OnKernelStart()
     elInitElemNameFuncs();
     ioSetErrorFunc(kErrorTextModule, GetKernelErrorText);
     RegistCustomCommand();
+    DefineProfileWord();
 }
 
 const char* CModelerApp::GetKernelErrorText(int code)
