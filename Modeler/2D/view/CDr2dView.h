@@ -6,6 +6,7 @@
 #pragma once
 
 #include "CDR2D_DisplayList.h"
+#include "CDR2D_Entity.h"
 #include "CDR2D_DisplayPoint.h"
 #include "Collections.h"
 #include "Dr2dListView.h"
@@ -93,6 +94,13 @@ public:
     void CloseAllDrawings();
 
     int IsCrossShown() const { return m_bCrossShown; }
+
+    // ---- 2D parts (PartsPlacement.cpp)
+    // Places the groups, then the other entities of a part as one undo step named after the command; 0 when the
+    // scale is below 1e-6 (nothing placed, no step) or a placement failed.
+    int PlaceParts(UINT nCommandId, const CDR2D_EntityList& groups, const CDR2D_EntityList& others,
+                   double dPartScale, double dScale, double dAngle, const Geo2dPoint& reference,
+                   const Geo2dPoint& placement);
 
     // ---- the profile handed to the 3D model (CDr2dViewProfile.cpp)
     // The expanded selection becomes the profile with its plane and reference point; "$Sc2DPro" runs in the
