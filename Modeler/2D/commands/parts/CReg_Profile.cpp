@@ -1,6 +1,7 @@
 #include "CReg_Profile.h"
 
 #include "CDlg2DProfileOption.h"
+#include "CReg_PrintPart.h"
 #include "CDr2dObj.h"
 #include "CDR2D_Entity.h"
 #include "CDr2dView.h"
@@ -101,4 +102,5 @@ void CReg_Profile::StepBack()
 void RegisterPartsCommands()
 {
     RegisterDrawingCommandClass(37613, &CreateDrawingCommand<CReg_Profile>);
+    RegisterDrawingCommandClass(37637, &CreateDrawingCommand<CReg_PrintPart>);
 }
