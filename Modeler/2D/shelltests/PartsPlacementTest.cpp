@@ -7,6 +7,11 @@
 #include "CDR2D_Line.h"
 #include "CDR2D_Parts.h"
 #include "CDr2dDoc.h"
+#include "CDr2dObj.h"
+#include "CReg_PartsCall.h"
+#include "CValueInputWnd2D.h"
+#include "DialogResponder.h"
+#include "FileDialog.h"
 #include "CDr2dView.h"
 #include "DocumentFixture.h"
 #include "MainFrame.h"
@@ -14,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <numbers>
 
 namespace {
@@ -93,6 +99,51 @@ protected:
     CDr2dView* m_view = nullptr;
     CDr2dDoc* m_doc = nullptr;
 };
+
+TEST_F(PartsPlacementTest, TheCallCommandAsksAgainForAnUnreadableFileAndPlacesAtEachClick)
+{
+    std::unique_ptr<CDR2D_Parts> made = MakePart(1, 1, {10, 10, 0});
+    Drawing().SetScale(1, 1);
+    const std::string broken = PathOf("broken.qdp");
+    std::ofstream(broken) << "QDP.VANTREL but nothing after it";
+    const int unit = g_cDr2dObj.GetInputUnit();
+    g_cDr2dObj.SetInputUnit(0);
+    m_view->GetDisplayList().SetGridOrigin(0, 0);
+
+    CDialogResponder responder;
+    responder.Then(IDD_FILE_OPEN, [&broken](CDialogDriver& d) {
+        d.Type(IDC_FILE_NAME, broken.c_str());
+        d.Click(IDOK);
+    });
+    responder.Then(IDD_FILE_OPEN, [this](CDialogDriver& d) {
+        d.Type(IDC_FILE_NAME, PathOf("part.qdp").c_str());
+        d.Click(IDOK);
+    });
+    responder.Then(1333, [](CDialogDriver& d) { d.Click(IDOK); });
+    m_messages.Clear();
+    ASSERT_TRUE(g_cDr2dObj.RouteCommand(37654));
+    EXPECT_EQ(responder.Pending(), 0);
+    ASSERT_EQ(m_messages.Texts().size(), 1u) << "the reader's message for the broken file";
+    EXPECT_NE(m_messages.Texts()[0].find("broken.qdp"), CString::npos) << m_messages.Texts()[0];
+    auto* pCommand = dynamic_cast<CReg_Parts_Call*>(g_cDr2dObj.GetCurrent() ? g_cDr2dObj.GetCurrent() : nullptr);
+    const auto* pArgument = dynamic_cast<const CComArgment*>(g_cDr2dObj.GetCurrent());
+    ASSERT_TRUE(pArgument != nullptr || pCommand != nullptr);
+    EXPECT_EQ(pArgument ? pArgument->m_nPromptId : 0, 51041);
+
+    for (const char* at : {"50,50", "100,0"}) {
+        g_cDr2dObj.GetCurrent()->OnCharInput(0);
+        g_wndValueInput2D.OnKeyChar('=', 1, 0);
+        if (CWnd* box = g_wndValueInput2D.GetDlgItem(CValueEntryWnd::kEntryBox)) box->SetWindowText(at);
+        g_wndValueInput2D.SendMessage(WM_COMMAND, IDOK, 0);
+    }
+    const auto lines = LinesOn(2);
+    ASSERT_EQ(lines.size(), 2u) << "one copy a click";
+    ExpectLine(lines[0], {50, 50, 70, 50}, "first click");
+    ExpectLine(lines[1], {100, 0, 120, 0}, "second click");
+    g_cDr2dObj.CancelCommand();
+    if (g_wndValueInput2D.m_hWnd) g_wndValueInput2D.DestroyWindow();
+    g_cDr2dObj.SetInputUnit(unit);
+}
 
 TEST_F(PartsPlacementTest, PlacedLinesLieWhereThePartPutsThem)
 {

@@ -1,6 +1,7 @@
 #include "CReg_Profile.h"
 
 #include "CDlg2DProfileOption.h"
+#include "CReg_PartsCall.h"
 #include "CReg_PrintPart.h"
 #include "CDr2dObj.h"
 #include "CDR2D_Entity.h"
@@ -103,4 +104,5 @@ void RegisterPartsCommands()
 {
     RegisterDrawingCommandClass(37613, &CreateDrawingCommand<CReg_Profile>);
     RegisterDrawingCommandClass(37637, &CreateDrawingCommand<CReg_PrintPart>);
+    RegisterDrawingCommandClass(37654, &CreateDrawingCommand<CReg_Parts_Call>);
 }
