@@ -9,6 +9,7 @@
 #include "CDr2dDoc.h"
 #include "CDr2dObj.h"
 #include "CReg_PartsCall.h"
+#include "CReg_PartsReg.h"
 #include "CValueInputWnd2D.h"
 #include "DialogResponder.h"
 #include "FileDialog.h"
@@ -18,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <fstream>
 #include <numbers>
@@ -208,6 +210,66 @@ TEST_F(PartsPlacementTest, MissingLayersAreMadeInTheStepAndUndoneWithIt)
 
     EXPECT_EQ(m_view->PlaceParts(37654, {}, part->GetEntities(), 1.0, 1e-7, 0.0, {0, 0, 0}, {50, 50, 0}), 0);
     EXPECT_EQ(LinesOn(2).size(), 0u) << "a scale below 1e-6 places nothing";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PartsPlacementTest, TheRegisterCommandSavesANewFileWithItsPreview)
+{
+    Drawing().SetScale(1, 1);
+    m_view->ZoomToRect(CDR2D_DisplayPoint(-10, -10), CDR2D_DisplayPoint(60, 40));
+    AfxPumpMessage();
+    const int unit = g_cDr2dObj.GetInputUnit();
+    g_cDr2dObj.SetInputUnit(0);
+    m_view->GetDisplayList().SetGridOrigin(0, 0);
+    std::vector<CDR2D_Line*> lines;
+    for (auto [x1, y1, x2, y2] : {std::array<double, 4>{10, 10, 30, 10}, std::array<double, 4>{30, 10, 30, 20}}) {
+        const Geo2dPoint a = {x1, y1, 0}, b = {x2, y2, 0};
+        auto* pLine = new CDR2D_Line(Drawing().SerchLayer(2));
+        pLine->Set(&a, &b, 0, 1);
+        Drawing().AddEntity(pLine, 1);
+        pLine->AddToDisplayList(&m_view->GetDisplayList());
+        lines.push_back(pLine);
+    }
+    const std::string path = PathOf("new part.qdp");
+    CDialogResponder responder;
+    responder.Then(IDD_FILE_SAVE, [&path](CDialogDriver& d) {
+        d.Type(IDC_FILE_NAME, path.c_str());
+        d.Click(IDOK);
+    });
+    const int method = g_cDr2dObj.m_nSelectionMethod;
+    g_cDr2dObj.m_nSelectionMethod = 0;
+    ASSERT_TRUE(g_cDr2dObj.RouteCommand(37653));
+    for (const POINT at : {m_view->GetDisplayList().WorldToScreen(CDR2D_DisplayPoint(20, 10)),
+                           m_view->GetDisplayList().WorldToScreen(CDR2D_DisplayPoint(30, 15))}) {
+        g_cDr2dObj.GetCurrent()->OnMouseMove(0, at.x, at.y);
+        g_cDr2dObj.GetCurrent()->OnLButtonDown(0, at.x, at.y);
+    }
+    g_cDr2dObj.GetCurrent()->InputId(50002);
+    g_cDr2dObj.GetCurrent()->OnCharInput(0);
+    g_wndValueInput2D.OnKeyChar('=', 1, 0);
+    if (CWnd* box = g_wndValueInput2D.GetDlgItem(CValueEntryWnd::kEntryBox)) box->SetWindowText("10,10");
+    g_wndValueInput2D.SendMessage(WM_COMMAND, IDOK, 0);
+    EXPECT_EQ(responder.Pending(), 0) << "a name of a file that does not exist yet is taken";
+    g_cDr2dObj.CancelCommand();
+    if (g_wndValueInput2D.m_hWnd) g_wndValueInput2D.DestroyWindow();
+    g_cDr2dObj.SetInputUnit(unit);
+    g_cDr2dObj.m_nSelectionMethod = method;
+
+    CDR2D_Parts part;
+    part.SetPathName(path.c_str());
+    CString error;
+    ASSERT_TRUE(part.Load(error)) << error;
+    ASSERT_EQ(part.GetEntities().size(), 2u);
+    Geo2dPoint start;
+    part.GetEntities()[0]->GetStartPoint(&start);
+    EXPECT_NEAR(start.x, 0, 1e-9) << "relative to the reference point";
+    EXPECT_NEAR(start.y, 0, 1e-9);
+    CDR2D_Parts preview;
+    preview.SetPathName(path.c_str());
+    EXPECT_NE(preview.ReadPreview(160, 120), nullptr) << "the file carries the hidden drawing's picture";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "CDlg2DProfileOption.h"
 #include "CReg_PartsCall.h"
+#include "CReg_PartsReg.h"
 #include "CReg_PrintPart.h"
 #include "CDr2dObj.h"
 #include "CDR2D_Entity.h"
@@ -104,5 +105,6 @@ void RegisterPartsCommands()
 {
     RegisterDrawingCommandClass(37613, &CreateDrawingCommand<CReg_Profile>);
     RegisterDrawingCommandClass(37637, &CreateDrawingCommand<CReg_PrintPart>);
+    RegisterDrawingCommandClass(37653, &CreateDrawingCommand<CReg_Parts_Reg>);
     RegisterDrawingCommandClass(37654, &CreateDrawingCommand<CReg_Parts_Call>);
 }
