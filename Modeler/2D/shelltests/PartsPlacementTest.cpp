@@ -2,6 +2,7 @@
 // drawing's scales, layers made for the part, the undo step, and the part left as it was.
 #include "CChildFrame2D.h"
 #include "CDR2D_DisplayPrim.h"
+#include "CDR2D_Feedback.h"
 #include "CDR2D_Kernel.h"
 #include "CDR2D_Layer.h"
 #include "CDR2D_Line.h"
@@ -131,6 +132,10 @@ TEST_F(PartsPlacementTest, TheCallCommandAsksAgainForAnUnreadableFileAndPlacesAt
     const auto* pArgument = dynamic_cast<const CComArgment*>(g_cDr2dObj.GetCurrent());
     ASSERT_TRUE(pArgument != nullptr || pCommand != nullptr);
     EXPECT_EQ(pArgument ? pArgument->m_nPromptId : 0, 51041);
+    // The part hangs at the cursor: its outlines are live figures of the view.
+    const POINT cursor = m_view->GetDisplayList().WorldToScreen(CDR2D_DisplayPoint(40, 30));
+    g_cDr2dObj.GetCurrent()->OnMouseMove(0, cursor.x, cursor.y);
+    EXPECT_EQ(m_view->GetDisplayList().GetFeedback().GetCount(), 2) << "the two lines' outlines";
 
     for (const char* at : {"50,50", "100,0"}) {
         g_cDr2dObj.GetCurrent()->OnCharInput(0);

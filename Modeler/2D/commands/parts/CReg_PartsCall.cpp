@@ -226,7 +226,10 @@ void CReg_Parts_Call::ClearPreview()
 void CReg_Parts_Call::OnMouseMove(UINT, int x, int y)
 {
     CDr2dView* pView = ActiveDrawingView();
-    if (m_nStep != 2 || !pView || m_preview.empty()) return;
+    if (m_nStep != 2 || !pView) return;
+    // The view may have come back active only after the transform dialog: the preview is made for it now.
+    if (m_preview.empty()) BuildPreview();
+    if (m_preview.empty()) return;
     CDR2D_DisplayPoint at;
     pView->GetDisplayList().ScreenToWorld(x, y, &at);
     ClearPreview();
@@ -237,12 +240,15 @@ void CReg_Parts_Call::OnMouseMove(UINT, int x, int y)
 
 void CReg_Parts_Call::RestoreRubberBand()
 {
-    ClearPreview();
+    if (m_nStep == 2 && m_shown.empty()) XorPreview();
 }
 
+// The view moved under the preview: it is drawn again at the cursor's drawing position.
 void CReg_Parts_Call::ShowRubberBand()
 {
-    if (m_nStep == 2 && m_shown.empty()) XorPreview();
+    if (m_nStep != 2) return;
+    ClearPreview();
+    XorPreview();
 }
 
 void CReg_Parts_Call::OnActivateView(BOOL bActivate)
