@@ -15,6 +15,7 @@
 #include "FilePreview2DDialog.h"
 #include "Geo2d.h"
 #include "MessageService.h"
+#include "OwnedArgument.h"
 #include "PointArguments.h"
 #include "WinApp.h"
 
@@ -78,17 +79,6 @@ CReg_Parts_Call::CReg_Parts_Call(CDr2dObj* pObj, int nCommandId) : CRegCommand(p
 CReg_Parts_Call::~CReg_Parts_Call()
 {
     ClearPreview();
-}
-
-BOOL CReg_Parts_Call::PushArgument(CComArgment* pArgument)
-{
-    if (!m_pObj || !m_pObj->PushCommand(kArgument, pArgument)) {
-        delete pArgument;
-        return FALSE;
-    }
-    m_pArgument = pArgument;
-    pArgument->Start();
-    return TRUE;
 }
 
 CDr2dView* CReg_Parts_Call::ActiveDrawingView() const
@@ -158,7 +148,7 @@ void CReg_Parts_Call::AskPlacement()
 {
     m_nStep = 2;
     BuildPreview();
-    PushArgument(new CArg_Point(m_pObj, this, m_nCommandId, kPromptPoint, &m_ptPlacement));
+    PushOwnedArgument(*this, new CArg_Point(m_pObj, this, m_nCommandId, kPromptPoint, &m_ptPlacement));
 }
 
 void CReg_Parts_Call::BuildPreview()
@@ -287,7 +277,7 @@ void CReg_Parts_Call::OnArgumentDone()
     m_pArgument = nullptr;
     if (m_nStep != 2) return;
     Place();
-    PushArgument(new CArg_Point(m_pObj, this, m_nCommandId, kPromptPoint, &m_ptPlacement));
+    PushOwnedArgument(*this, new CArg_Point(m_pObj, this, m_nCommandId, kPromptPoint, &m_ptPlacement));
 }
 
 void CReg_Parts_Call::StepBack()

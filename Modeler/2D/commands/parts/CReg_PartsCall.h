@@ -46,7 +46,6 @@ private:
     void BuildPreview();
     void XorPreview();
     void ClearPreview();
-    BOOL PushArgument(CComArgment* pArgument);
     CDr2dView* ActiveDrawingView() const;
 
     std::unique_ptr<CDR2D_Parts> m_pPart;

@@ -12,6 +12,7 @@
 #include "FrameWnd.h"
 #include "MessageService.h"
 #include "ModelerApp.h"
+#include "OwnedArgument.h"
 #include "PointArguments.h"
 
 #include <vector>
@@ -40,17 +41,6 @@ CReg_Parts_Reg::~CReg_Parts_Reg()
     m_selection.RemoveAll();
 }
 
-BOOL CReg_Parts_Reg::PushArgument(CComArgment* pArgument)
-{
-    if (!m_pObj || !m_pObj->PushCommand(kArgument, pArgument)) {
-        delete pArgument;
-        return FALSE;
-    }
-    m_pArgument = pArgument;
-    pArgument->Start();
-    return TRUE;
-}
-
 void CReg_Parts_Reg::Start()
 {
     m_selection.RemoveAll();
@@ -60,13 +50,13 @@ void CReg_Parts_Reg::Start()
 void CReg_Parts_Reg::AskEntities()
 {
     m_nStep = 0;
-    PushArgument(new CArg_Entityes(m_pObj, this, m_nCommandId, kPromptEntities, &m_selection, 1, 0));
+    PushOwnedArgument(*this, new CArg_Entityes(m_pObj, this, m_nCommandId, kPromptEntities, &m_selection, 1, 0));
 }
 
 void CReg_Parts_Reg::AskReference()
 {
     m_nStep = 1;
-    PushArgument(new CArg_Point(m_pObj, this, m_nCommandId, kPromptPoint, &m_ptReference, 1));
+    PushOwnedArgument(*this, new CArg_Point(m_pObj, this, m_nCommandId, kPromptPoint, &m_ptReference, 1));
 }
 
 void CReg_Parts_Reg::OnArgumentDone()

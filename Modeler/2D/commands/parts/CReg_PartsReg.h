@@ -31,7 +31,6 @@ private:
     // A hidden drawing of the part's paper with the part placed on it, for the file's preview.
     CDr2dDoc* LayOutHidden(CDR2D_Parts& part);
     static void CloseHidden(CDr2dDoc* pDoc);
-    BOOL PushArgument(CComArgment* pArgument);
 
     std::unique_ptr<CDR2D_Parts> m_pPart;
 };

@@ -6,6 +6,7 @@
 #include "CDr2dView.h"
 #include "DocTemplate.h"
 #include "KernelTolerance.h"
+#include "OwnedArgument.h"
 #include "PointArguments.h"
 #include "WinApp.h"
 
@@ -57,17 +58,6 @@ CReg_PrintPart::~CReg_PrintPart()
     ReleaseRegion();
 }
 
-BOOL CReg_PrintPart::PushArgument(CComArgment* pArgument)
-{
-    if (!m_pObj || !m_pObj->PushCommand(kArgument, pArgument)) {
-        delete pArgument;
-        return FALSE;
-    }
-    m_pArgument = pArgument;
-    pArgument->Start();
-    return TRUE;
-}
-
 void CReg_PrintPart::Start()
 {
     m_corners.clear();
@@ -78,9 +68,9 @@ void CReg_PrintPart::Start()
 void CReg_PrintPart::AskCorner()
 {
     if (m_corners.empty())
-        PushArgument(new CArg_Point(m_pObj, this, m_nCommandId, kPromptFirst, &m_ptTarget));
+        PushOwnedArgument(*this, new CArg_Point(m_pObj, this, m_nCommandId, kPromptFirst, &m_ptTarget));
     else
-        PushArgument(new CArg_Point(m_pObj, this, m_nCommandId, kPromptSecond, &m_ptTarget, kRectangleBand,
+        PushOwnedArgument(*this, new CArg_Point(m_pObj, this, m_nCommandId, kPromptSecond, &m_ptTarget, kRectangleBand,
                                     m_corners.front(), 1));
 }
 

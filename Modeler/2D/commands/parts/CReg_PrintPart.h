@@ -33,7 +33,6 @@ private:
     void Print();
     // Gives the view that holds this command's region its print scale back and clears the region.
     void ReleaseRegion();
-    BOOL PushArgument(CComArgment* pArgument);
 
     CDr2dView* m_pRegionView = nullptr;
     double m_dSavedScale = 1.0;

@@ -8,6 +8,7 @@
 #include "CDR2D_Entity.h"
 #include "CDr2dView.h"
 #include "EntityArguments.h"
+#include "OwnedArgument.h"
 #include "PointArguments.h"
 
 namespace {
@@ -27,17 +28,6 @@ CReg_Profile::~CReg_Profile()
     m_selection.RemoveAll();
 }
 
-BOOL CReg_Profile::PushArgument(CComArgment* pArgument)
-{
-    if (!m_pObj || !m_pObj->PushCommand(kArgument, pArgument)) {
-        delete pArgument;
-        return FALSE;
-    }
-    m_pArgument = pArgument;
-    pArgument->Start();
-    return TRUE;
-}
-
 void CReg_Profile::DropArgument()
 {
     delete m_pArgument;
@@ -53,14 +43,14 @@ void CReg_Profile::Start()
 void CReg_Profile::AskReference()
 {
     m_nStep = 0;
-    PushArgument(new CArg_Point(m_pObj, this, m_nCommandId, kPromptReference, &m_ptReference));
+    PushOwnedArgument(*this, new CArg_Point(m_pObj, this, m_nCommandId, kPromptReference, &m_ptReference));
 }
 
 void CReg_Profile::AskEntities()
 {
     m_nStep = 1;
     m_selection.RemoveAll();
-    PushArgument(new CArg_Entityes(m_pObj, this, m_nCommandId, kPromptEntities, &m_selection, 1, kProfileKinds, 1, 1));
+    PushOwnedArgument(*this, new CArg_Entityes(m_pObj, this, m_nCommandId, kPromptEntities, &m_selection, 1, kProfileKinds, 1, 1));
 }
 
 void CReg_Profile::AskPlane()

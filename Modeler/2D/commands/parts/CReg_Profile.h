@@ -25,7 +25,6 @@ private:
     void AskReference();
     void AskEntities();
     void AskPlane();
-    BOOL PushArgument(CComArgment* pArgument);
     void DropArgument();
 };
 
