@@ -15,7 +15,7 @@
 #include "DialogResponder.h"
 #include "FileDialog.h"
 #include "CDr2dView.h"
-#include "DocumentFixture.h"
+#include "DrawingViewFixture.h"
 #include "MainFrame.h"
 
 #include <gtest/gtest.h>
@@ -27,19 +27,8 @@
 
 namespace {
 
-class PartsPlacementTest : public DocumentFixture {
+class PartsPlacementTest : public DrawingViewFixture {
 protected:
-    void SetUp() override
-    {
-        DocumentFixture::SetUp();
-        m_app->NewDrawingDocument();
-        auto* frame = dynamic_cast<CChildFrame2D*>(g_pMainFrame->MDIGetActive());
-        ASSERT_NE(frame, nullptr);
-        m_view = frame->GetDrawingView();
-        ASSERT_NE(m_view, nullptr);
-        m_doc = m_view->GetDocument();
-    }
-
     CDR2D_Kernel& Drawing() { return m_doc->GetKernel(); }
 
     // A part of two lines on part layers 2 and 7, registered at the reference point from a drawing of the
@@ -99,8 +88,6 @@ protected:
         for (int i = 0; i < 4; ++i) EXPECT_NEAR(line[size_t(i)], expected[size_t(i)], 1e-9) << what << " coordinate " << i;
     }
 
-    CDr2dView* m_view = nullptr;
-    CDr2dDoc* m_doc = nullptr;
 };
 
 TEST_F(PartsPlacementTest, TheCallCommandAsksAgainForAnUnreadableFileAndPlacesAtEachClick)

@@ -8,7 +8,7 @@
 #include "CReg_PrintPart.h"
 #include "CValueInputWnd2D.h"
 #include "DialogResponder.h"
-#include "DocumentFixture.h"
+#include "DrawingViewFixture.h"
 #include "MainFrame.h"
 
 #include <gtest/gtest.h>
@@ -35,18 +35,13 @@ TEST(PrintPartScale, FitsTheSmallerDirectionToSixDigits)
             << c.what;
 }
 
-class PrintPartTest : public DocumentFixture {
+class PrintPartTest : public DrawingViewFixture {
 protected:
     void SetUp() override
     {
-        DocumentFixture::SetUp();
+        DrawingViewFixture::SetUp();
         m_unit = g_cDr2dObj.GetInputUnit();
         g_cDr2dObj.SetInputUnit(0);
-        m_app->NewDrawingDocument();
-        auto* frame = dynamic_cast<CChildFrame2D*>(g_pMainFrame->MDIGetActive());
-        ASSERT_NE(frame, nullptr);
-        m_view = frame->GetDrawingView();
-        ASSERT_NE(m_view, nullptr);
         CDR2D_Kernel& kernel = m_view->GetDocument()->GetKernel();
         kernel.SetScale(1, 1);
         kernel.SetPaperWidth(199);
@@ -58,7 +53,7 @@ protected:
         g_cDr2dObj.CancelCommand();
         if (g_wndValueInput2D.m_hWnd) g_wndValueInput2D.DestroyWindow();
         g_cDr2dObj.SetInputUnit(m_unit);
-        DocumentFixture::TearDown();
+        DrawingViewFixture::TearDown();
     }
     int Prompt() const
     {
@@ -74,7 +69,6 @@ protected:
     }
 
     CDialogResponder m_responder;
-    CDr2dView* m_view = nullptr;
     int m_unit = 0;
 };
 

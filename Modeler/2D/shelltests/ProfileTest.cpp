@@ -10,7 +10,7 @@
 #include "CDr2dDoc.h"
 #include "CDr2dObj.h"
 #include "CDr2dView.h"
-#include "DocumentFixture.h"
+#include "DrawingViewFixture.h"
 #include "Geo2d.h"
 #include "KitModel.h"
 #include "MainFrame.h"
@@ -22,23 +22,17 @@
 
 namespace {
 
-class ProfileTest : public DocumentFixture {
+class ProfileTest : public DrawingViewFixture {
 protected:
     void SetUp() override
     {
-        DocumentFixture::SetUp();
-        m_app->NewDrawingDocument();
-        auto* frame = dynamic_cast<CChildFrame2D*>(g_pMainFrame->MDIGetActive());
-        ASSERT_NE(frame, nullptr);
-        m_view = frame->GetDrawingView();
-        ASSERT_NE(m_view, nullptr);
-        m_doc = m_view->GetDocument();
+        DrawingViewFixture::SetUp();
         m_doc->SetModelerDoc(m_document);
     }
     void TearDown() override
     {
         for (CDR2D_Entity* pEntity : m_made) delete pEntity;
-        DocumentFixture::TearDown();
+        DrawingViewFixture::TearDown();
     }
 
     CDR2D_Layer* Layer(int number) { return m_doc->GetKernel().SerchLayer(number); }
@@ -72,8 +66,6 @@ protected:
         return bodies;
     }
 
-    CDr2dView* m_view = nullptr;
-    CDr2dDoc* m_doc = nullptr;
     CDR2D_EntityList m_made;
 };
 
