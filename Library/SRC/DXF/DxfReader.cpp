@@ -1,5 +1,7 @@
 #include "DxfReader.h"
 
+#include "Cp932.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -215,9 +217,125 @@ std::vector<DxfPoint> SampleSpline(int degree, const std::vector<double>& knots,
     return points;
 }
 
+// Whether the value of a group of that code is a number, and which.
+enum class ValueKind { text, real, integer };
+
+ValueKind KindOfCode(int code)
+{
+    if ((code >= 10 && code <= 59) || (code >= 110 && code <= 149) || (code >= 210 && code <= 239) ||
+        (code >= 1010 && code <= 1059))
+        return ValueKind::real;
+    if ((code >= 60 && code <= 99) || (code >= 170 && code <= 179) || (code >= 270 && code <= 289) ||
+        (code >= 370 && code <= 389) || (code >= 400 && code <= 409) || (code >= 1060 && code <= 1071))
+        return ValueKind::integer;
+    return ValueKind::text;
+}
+
+bool ValidValue(const Group& g)
+{
+    std::string_view text = g.value;
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    switch (KindOfCode(g.code)) {
+    case ValueKind::real: {
+        double value = 0;
+        const auto parsed = std::from_chars(text.data(), text.data() + text.size(), value);
+        return parsed.ec == std::errc() && parsed.ptr == text.data() + text.size() && std::isfinite(value);
+    }
+    case ValueKind::integer: {
+        long long value = 0;
+        const auto parsed = std::from_chars(text.data(), text.data() + text.size(), value);
+        return parsed.ec == std::errc() && parsed.ptr == text.data() + text.size();
+    }
+    case ValueKind::text: return true;
+    }
+    return true;
+}
+
+void AppendUtf8(std::string& out, unsigned code)
+{
+    if (code < 0x80) {
+        out.push_back(char(code));
+    } else if (code < 0x800) {
+        out.push_back(char(0xC0 | (code >> 6)));
+        out.push_back(char(0x80 | (code & 0x3F)));
+    } else if (code < 0x10000) {
+        out.push_back(char(0xE0 | (code >> 12)));
+        out.push_back(char(0x80 | ((code >> 6) & 0x3F)));
+        out.push_back(char(0x80 | (code & 0x3F)));
+    } else {
+        out.push_back(char(0xF0 | (code >> 18)));
+        out.push_back(char(0x80 | ((code >> 12) & 0x3F)));
+        out.push_back(char(0x80 | ((code >> 6) & 0x3F)));
+        out.push_back(char(0x80 | (code & 0x3F)));
+    }
+}
+
+// "\U+XXXX" escapes and the %%d, %%p, %%c and %%% codes of a decoded text.
+std::string Unescape(std::string_view text)
+{
+    std::string out;
+    for (size_t i = 0; i < text.size();) {
+        if (text.substr(i, 3) == "\\U+" && i + 7 <= text.size()) {
+            unsigned code = 0;
+            const auto parsed = std::from_chars(text.data() + i + 3, text.data() + i + 7, code, 16);
+            if (parsed.ec == std::errc() && parsed.ptr == text.data() + i + 7 && code != 0) {
+                AppendUtf8(out, code);
+                i += 7;
+                continue;
+            }
+        }
+        if (text.substr(i, 2) == "%%" && i + 2 < text.size()) {
+            const char c = char(std::tolower(static_cast<unsigned char>(text[i + 2])));
+            const char* replacement = c == 'd' ? "\u00B0" : c == 'p' ? "\u00B1" : c == 'c' ? "\u2300" : c == '%' ? "%" : nullptr;
+            if (replacement) {
+                out += replacement;
+                i += 3;
+                continue;
+            }
+        }
+        out.push_back(text[i++]);
+    }
+    return out;
+}
+
+// The plain text of an MTEXT value, one string a paragraph.
+std::vector<std::string> MtextLines(std::string_view text)
+{
+    std::vector<std::string> lines(1);
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '{' || c == '}') continue;
+        if (c != '\\' || i + 1 >= text.size()) {
+            lines.back().push_back(c);
+            continue;
+        }
+        const char code = text[i + 1];
+        if (code == 'P') {
+            lines.emplace_back();
+            ++i;
+        } else if (code == '\\' || code == '{' || code == '}') {
+            lines.back().push_back(code);
+            ++i;
+        } else if (code == '~') {
+            lines.back().push_back(' ');
+            ++i;
+        } else if (code == 'U') {
+            lines.back().push_back(c);   // left for Unescape
+        } else if (std::string_view("LlOoKkNn").find(code) != std::string_view::npos) {
+            ++i;
+        } else {
+            // A formatting code with a value ends at ';'.
+            const size_t semicolon = text.find(';', i);
+            i = semicolon == std::string_view::npos ? text.size() : semicolon;
+        }
+    }
+    return lines;
+}
+
 class Reader {
 public:
     explicit Reader(DxfGeometry& geometry) : m_geometry(geometry) {}
+    Reader(DxfGeometry& geometry, DxfDrawing& drawing) : m_geometry(geometry), m_drawing(&drawing) {}
 
     DxfReadResult Read(std::string_view bytes)
     {
@@ -230,6 +348,7 @@ public:
                                 }) != groups.end();
             return header ? DxfReadResult::unreadable : DxfReadResult::version;
         }
+        if (m_drawing && !std::all_of(groups.begin(), groups.end(), ValidValue)) return DxfReadResult::unreadable;
         size_t at = 0;
         bool header = false;
         std::vector<Entity> entities;
@@ -245,6 +364,7 @@ public:
             if (name == "HEADER") header = ReadHeader(groups, at, end);
             else if (name == "BLOCKS" && !ReadBlocks(groups, at, end)) return DxfReadResult::unreadable;
             else if (name == "ENTITIES") entities = ReadEntities(groups, at, end);
+            else if (name == "TABLES" && m_drawing) ReadLayerTable(groups, at, end);
             at = end + 1;
         }
         if (!header) return DxfReadResult::version;
@@ -259,6 +379,9 @@ public:
 
 private:
     DxfGeometry& m_geometry;
+    DxfDrawing* m_drawing = nullptr;
+    std::string m_codePage;
+    std::map<std::string, size_t, std::less<>> m_drawingLayerIndex;
     std::map<std::string, Block, std::less<>> m_blocks;
     std::map<std::string, size_t, std::less<>> m_layerIndex;
     size_t m_points = 0;
@@ -273,12 +396,64 @@ private:
 
     bool ReadHeader(const std::vector<Group>& groups, size_t at, size_t end)
     {
+        bool found = false;
         for (; at + 1 < end; ++at)
             if (groups[at].code == 9 && groups[at].value == "$ACADVER" && groups[at + 1].code == 1) {
                 m_geometry.version = std::string(groups[at + 1].value);
-                return true;
+                found = true;
+            } else if (groups[at].code == 9 && groups[at].value == "$DWGCODEPAGE" && groups[at + 1].code == 3) {
+                m_codePage = std::string(groups[at + 1].value);
             }
-        return false;
+        return found;
+    }
+
+    // The LAYER table's entries in order.
+    void ReadLayerTable(const std::vector<Group>& groups, size_t at, size_t end)
+    {
+        bool inLayers = false;
+        while (at < end) {
+            if (groups[at].code != 0) {
+                ++at;
+                continue;
+            }
+            const std::string_view type = groups[at].value;
+            Entity entry{type, {}, {}};
+            for (++at; at < end && groups[at].code != 0; ++at) entry.groups.push_back(groups[at]);
+            if (type == "TABLE") inLayers = Fields(entry).Text(2) == "LAYER";
+            else if (type == "ENDTAB") inLayers = false;
+            else if (type == "LAYER" && inLayers) {
+                const Fields f(entry);
+                const std::string name = DecodeText(f.Text(2).value_or("0"));
+                DrawingLayer(name);
+                m_drawing->layers[m_drawingLayerIndex.find(name)->second].colour =
+                    int(std::clamp<long long>(std::llabs(f.Int(62, 7)), 1, 255));
+            }
+        }
+    }
+
+    // The UTF-8 form of a text of the file.
+    std::string DecodeText(std::string_view raw) const
+    {
+        const std::string& version = m_geometry.version;
+        std::string utf8;
+        if (version >= "AC1021") {
+            utf8 = std::string(raw);
+        } else if (m_codePage.empty() || m_codePage == "ANSI_932" || m_codePage == "ansi_932") {
+            utf8 = Utf8FromCp932(raw);
+        } else {
+            for (const char c : raw) AppendUtf8(utf8, static_cast<unsigned char>(c));
+        }
+        return Unescape(utf8);
+    }
+
+    size_t DrawingLayer(const std::string& name)
+    {
+        auto found = m_drawingLayerIndex.find(name);
+        if (found == m_drawingLayerIndex.end()) {
+            found = m_drawingLayerIndex.emplace(name, m_drawing->layers.size()).first;
+            m_drawing->layers.push_back({name, 7});
+        }
+        return found->second;
     }
 
     // The entities of groups[at, end): each from its code 0 to the next; a POLYLINE takes its vertices up to
@@ -377,6 +552,7 @@ private:
         const Fields f(entity);
         const std::string_view layer = LayerOf(f, inherited);
         const std::string_view type = entity.type;
+        if (m_drawing && type != "INSERT") return ConvertDrawing(entity, f, map, layer);
         if (type == "3DFACE") {
             AddPolygon(layer, map, {f.Point(10), f.Point(11), f.Point(12), f.Point(13)});
         } else if (type == "LINE") {
@@ -427,7 +603,7 @@ private:
             }
             AddPolyline(layer, map, points);
         } else if (type == "INSERT") {
-            if (depth >= kDxfMaxInsertDepth) return true;
+            if (depth >= kDxfMaxInsertDepth) return m_drawing == nullptr;
             const auto block = m_blocks.find(f.Text(2).value_or(""));
             if (block == m_blocks.end()) return true;
             const DxfPoint at = f.Point(10);
@@ -447,6 +623,249 @@ private:
         } else if (type == "3DSOLID" || type == "BODY" || type == "REGION") {
             ++m_geometry.skippedSolids;
         }
+        return true;
+    }
+
+    // ---- the drawing form
+
+    // The xy part of a map: whether it keeps shapes (a turn, a uniform scale, maybe a mirror), and those.
+    struct Similarity {
+        bool similar = false;
+        bool mirrored = false;
+        double scale = 1;
+        double turn = 0;
+    };
+
+    static Similarity SimilarityOf(const Map& m)
+    {
+        const double a = m[0][0], b = m[0][1], c = m[1][0], d = m[1][1];
+        const double size = std::max({std::abs(a), std::abs(b), std::abs(c), std::abs(d)});
+        const double eps = 1e-9 * std::max(size, 1.0);
+        Similarity s;
+        s.mirrored = a * d - b * c < 0;
+        s.similar = s.mirrored ? std::abs(a + d) < eps && std::abs(b - c) < eps
+                               : std::abs(a - d) < eps && std::abs(b + c) < eps;
+        s.scale = std::sqrt(std::abs(a * d - b * c));
+        s.turn = std::atan2(c, a);
+        return s;
+    }
+
+    // A drawing entity of the map's image of points; false when a point is not finite.
+    bool AddPoints(DxfDrawingEntity entity, const Map& map, const std::vector<DxfPoint>& points)
+    {
+        if (!Spend(points.size())) return false;
+        for (const DxfPoint& p : points) {
+            const DxfPoint q = Apply(map, p);
+            if (!std::isfinite(q.x) || !std::isfinite(q.y)) return false;
+            entity.points.push_back({q.x, q.y, 0});
+        }
+        m_drawing->entities.push_back(std::move(entity));
+        return true;
+    }
+
+    static std::vector<DxfPoint> ArcPoints(const DxfPoint& centre, double radius, double start, double sweep)
+    {
+        std::vector<DxfPoint> points;
+        const int segments = ArcSegments(sweep) * 4;
+        for (int i = 0; i <= segments; ++i) {
+            const double angle = start + sweep * i / segments;
+            points.push_back({centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle), centre.z});
+        }
+        return points;
+    }
+
+    // A 2D polyline of vertices and bulges: kept as it is under a similarity (bulges turn sign in a mirror),
+    // else its arcs become points.
+    bool AddBulgedPolyline(size_t layer, const Map& map, std::vector<DxfPoint> corners, std::vector<double> bulges,
+                           bool closed)
+    {
+        if (corners.size() < 2) return true;
+        DxfDrawingEntity entity;
+        entity.kind = DxfEntityKind::polyline;
+        entity.layer = layer;
+        const Similarity s = SimilarityOf(map);
+        if (s.similar) {
+            for (double& bulge : bulges) bulge = s.mirrored ? -bulge : bulge;
+            entity.bulges = std::move(bulges);
+            entity.closed = closed;
+            return AddPoints(std::move(entity), map, corners);
+        }
+        return AddPoints(std::move(entity), map, Bulged(corners, bulges, closed));
+    }
+
+    bool ConvertDrawing(const Entity& entity, const Fields& f, const Map& outer, std::string_view layerName)
+    {
+        const std::string_view type = entity.type;
+        const size_t layer = DrawingLayer(DecodeText(layerName));
+        const Map map = Compose(outer, ExtrusionOf(f));
+        const Similarity s = SimilarityOf(map);
+        DxfDrawingEntity out;
+        out.layer = layer;
+        if (type == "LINE") {
+            out.kind = DxfEntityKind::line;
+            return AddPoints(std::move(out), outer, {f.Point(10), f.Point(11)});
+        }
+        if (type == "ARC" || type == "CIRCLE" || type == "ELLIPSE") {
+            const DxfPoint centre = f.Point(10);
+            const bool ellipse = type == "ELLIPSE";
+            const DxfPoint major = ellipse ? f.Point(11) : DxfPoint{};
+            const double radius = ellipse ? std::hypot(major.x, major.y) : f.Real(40);
+            const double ratio = ellipse ? f.Real(40, 1.0) : 1.0;
+            if (!(radius > 0) || !(ratio > 0) || ratio > 1 + 1e-9) return true;
+            double start = 0, end = 2 * std::numbers::pi;
+            if (type == "ARC") {
+                start = f.Real(50) * std::numbers::pi / 180;
+                end = f.Real(51) * std::numbers::pi / 180;
+            } else if (ellipse) {
+                start = f.Real(41, 0.0);
+                end = f.Real(42, 2 * std::numbers::pi);
+            }
+            double sweep = end - start;
+            while (sweep <= 0) sweep += 2 * std::numbers::pi;
+            const bool full = type == "CIRCLE" || (ellipse && std::abs(sweep - 2 * std::numbers::pi) < 1e-9);
+            const double axisAngle = ellipse ? std::atan2(major.y, major.x) : 0.0;
+            if (!s.similar) {
+                // Under an uneven scale the curve is kept as points along it.
+                std::vector<DxfPoint> points;
+                const int segments = ArcSegments(sweep) * 4;
+                for (int i = 0; i <= segments; ++i) {
+                    const double t = start + sweep * i / segments;
+                    const double u = radius * std::cos(t), v = radius * ratio * std::sin(t);
+                    points.push_back({centre.x + u * std::cos(axisAngle) - v * std::sin(axisAngle),
+                                      centre.y + u * std::sin(axisAngle) + v * std::cos(axisAngle), centre.z});
+                }
+                out.kind = DxfEntityKind::polyline;
+                return AddPoints(std::move(out), map, points);
+            }
+            const DxfPoint c = Apply(map, centre);
+            out.centre = {c.x, c.y, 0};
+            out.radius = radius * s.scale;
+            out.ratio = ratio;
+            if (!std::isfinite(out.centre.x) || !std::isfinite(out.centre.y) || !std::isfinite(out.radius)) return false;
+            // A mirror reverses the sense: the image runs from the image of the end to that of the start.
+            const double turn = s.turn;
+            if (ellipse) {
+                out.kind = DxfEntityKind::ellipse;
+                out.rotation = s.mirrored ? turn - axisAngle : turn + axisAngle;
+                out.start = s.mirrored ? -(start + sweep) : start;
+                out.end = out.start + sweep;
+                if (full) out.start = 0, out.end = 2 * std::numbers::pi;
+            } else {
+                out.kind = full ? DxfEntityKind::circle : DxfEntityKind::arc;
+                out.start = s.mirrored ? turn - (start + sweep) : turn + start;
+                out.end = out.start + sweep;
+            }
+            if (!Spend(2)) return false;
+            m_drawing->entities.push_back(std::move(out));
+            return true;
+        }
+        if (type == "LWPOLYLINE") {
+            const std::vector<double> xs = f.Reals(10), ys = f.Reals(20);
+            if (xs.size() != ys.size()) return false;
+            const long long declared = f.Int(90, static_cast<long long>(xs.size()));
+            if (declared != static_cast<long long>(xs.size())) return false;
+            std::vector<double> bulges(xs.size(), 0.0);
+            size_t seen = 0;
+            for (const Group& g : entity.groups) {
+                if (g.code == 10) ++seen;
+                else if (g.code == 42 && seen > 0) bulges[seen - 1] = Real(g.value);
+            }
+            const double elevation = f.Real(38);
+            std::vector<DxfPoint> corners;
+            for (size_t i = 0; i < xs.size(); ++i) corners.push_back({xs[i], ys[i], elevation});
+            return AddBulgedPolyline(layer, map, std::move(corners), std::move(bulges), (f.Int(70) & 1) != 0);
+        }
+        if (type == "POLYLINE") {
+            const long long flags = f.Int(70);
+            if (flags & (16 | 64)) {   // meshes are no drawing entities
+                ++m_drawing->skipped;
+                return true;
+            }
+            std::vector<DxfPoint> points;
+            std::vector<double> bulges;
+            for (const Entity& vertex : entity.vertices) {
+                const Fields v(vertex);
+                if (v.Int(70) & 16) continue;
+                points.push_back(v.Point(10));
+                bulges.push_back(v.Real(42));
+            }
+            if (flags & 8) {
+                if ((flags & 1) && !points.empty()) points.push_back(points.front());
+                out.kind = DxfEntityKind::polyline;
+                return points.size() < 2 || AddPoints(std::move(out), outer, points);
+            }
+            const double elevation = f.Point(10).z;
+            for (DxfPoint& p : points) p.z = elevation;
+            return AddBulgedPolyline(layer, map, std::move(points), std::move(bulges), (flags & 1) != 0);
+        }
+        if (type == "SPLINE") {
+            const std::vector<double> xs = f.Reals(10), ys = f.Reals(20), zs = f.Reals(30);
+            const std::vector<double> knots = f.Reals(40), weights = f.Reals(41);
+            if (xs.size() != ys.size() || f.Int(73, static_cast<long long>(xs.size())) != static_cast<long long>(xs.size()) ||
+                f.Int(72, static_cast<long long>(knots.size())) != static_cast<long long>(knots.size()))
+                return false;
+            std::vector<DxfPoint> control;
+            for (size_t i = 0; i < xs.size(); ++i) control.push_back({xs[i], ys[i], i < zs.size() ? zs[i] : 0});
+            std::vector<DxfPoint> points;
+            if (control.size() >= 2) {
+                const long long degree = f.Int(71, 3);
+                if (degree < 1 || degree > 25) return false;
+                points = SampleSpline(int(degree), knots, control, weights);
+            } else {
+                const std::vector<double> fx = f.Reals(11), fy = f.Reals(21);
+                if (fx.size() != fy.size()) return false;
+                for (size_t i = 0; i < fx.size(); ++i) points.push_back({fx[i], fy[i], 0});
+            }
+            if (points.size() < 2) return true;
+            out.kind = DxfEntityKind::spline;
+            return AddPoints(std::move(out), outer, points);
+        }
+        if (type == "TEXT" || type == "MTEXT") {
+            const bool mtext = type == "MTEXT";
+            std::string raw(f.Text(1).value_or(""));
+            if (mtext) {
+                // Long MTEXT values continue in groups 3 before the last part in group 1.
+                std::string whole;
+                for (const Group& g : entity.groups)
+                    if (g.code == 3) whole.append(g.value);
+                raw = whole + raw;
+            }
+            const double height = f.Real(40, 1.0);
+            if (!(height > 0)) return true;
+            double angle = f.Real(50) * std::numbers::pi / 180;
+            if (mtext && f.Text(11)) {
+                const DxfPoint direction = f.Point(11);
+                angle = std::atan2(direction.y, direction.x);
+            }
+            const double imageAngle = s.mirrored ? s.turn - angle : s.turn + angle;
+            const std::vector<std::string> lines = mtext ? MtextLines(raw) : std::vector<std::string>{raw};
+            const DxfPoint at = f.Point(10);
+            for (size_t i = 0; i < lines.size(); ++i) {
+                // Paragraphs step down by 5/3 of the height from the first line.
+                const double down = height * 5.0 / 3.0 * double(i) + (mtext ? height : 0.0);
+                const DxfPoint p = mtext ? DxfPoint{at.x + down * std::sin(angle), at.y - down * std::cos(angle), at.z}
+                                         : at;
+                DxfDrawingEntity text;
+                text.kind = DxfEntityKind::text;
+                text.layer = layer;
+                text.text = DecodeText(lines[i]);
+                text.height = height * s.scale;
+                text.widthFactor = mtext ? 1.0 : f.Real(41, 1.0);
+                text.rotation = imageAngle;
+                if (text.text.empty()) continue;
+                if (!AddPoints(std::move(text), mtext ? outer : map, {p})) return false;
+            }
+            return true;
+        }
+        if (type == "SOLID") {
+            const DxfPoint c[4] = {f.Point(10), f.Point(11), f.Point(12), f.Point(13)};
+            out.kind = DxfEntityKind::solid;
+            const bool triangle = std::abs(c[2].x - c[3].x) < 1e-12 && std::abs(c[2].y - c[3].y) < 1e-12;
+            // The file's corners run 1, 2, 4, 3 round the solid.
+            if (triangle) return AddPoints(std::move(out), map, {c[0], c[1], c[2]});
+            return AddPoints(std::move(out), map, {c[0], c[1], c[3], c[2]});
+        }
+        ++m_drawing->skipped;
         return true;
     }
 
@@ -527,5 +946,16 @@ DxfReadResult ReadDxf(std::string_view bytes, DxfGeometry& geometry)
     Reader reader(geometry);
     const DxfReadResult result = reader.Read(bytes);
     if (result != DxfReadResult::ok) geometry.layers.clear();
+    return result;
+}
+
+DxfReadResult ReadDxfDrawing(std::string_view bytes, DxfDrawing& drawing)
+{
+    drawing = DxfDrawing{};
+    DxfGeometry geometry;
+    Reader reader(geometry, drawing);
+    const DxfReadResult result = reader.Read(bytes);
+    drawing.version = geometry.version;
+    if (result != DxfReadResult::ok) drawing.entities.clear();
     return result;
 }

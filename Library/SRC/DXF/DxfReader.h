@@ -37,3 +37,44 @@ constexpr int kDxfMaxInsertDepth = 16;
 constexpr size_t kDxfMaxPoints = 20'000'000;
 // Most entities converted from one file, block references expanded.
 constexpr size_t kDxfMaxEntities = 5'000'000;
+
+// ---- the drawing form: each entity keeps its kind, for a 2D drawing made of them
+
+enum class DxfEntityKind { line, arc, circle, ellipse, polyline, spline, text, solid };
+
+// One entity in world coordinates (xy; z dropped). Angles in radians, arcs and ellipses counter-clockwise.
+struct DxfDrawingEntity {
+    DxfEntityKind kind = DxfEntityKind::line;
+    size_t layer = 0;                 // index into DxfDrawing::layers
+    std::vector<DxfPoint> points;     // line: its ends; polyline: its vertices; spline: points along it;
+                                      // solid: corners in order round it
+    std::vector<double> bulges;       // polyline: the bulge after each vertex
+    bool closed = false;              // polyline
+    DxfPoint centre;                  // arc, circle, ellipse
+    double radius = 0;                // arc, circle; ellipse: the major half axis
+    double ratio = 1;                 // ellipse: minor over major
+    double rotation = 0;              // ellipse: direction of the major axis; text: its angle
+    double start = 0, end = 0;        // arc: angles; ellipse: parameters
+    std::string text;                 // UTF-8
+    double height = 0;                // text
+    double widthFactor = 1;           // text
+};
+
+struct DxfDrawingLayer {
+    std::string name;   // UTF-8
+    int colour = 7;     // colour number, its absolute value
+};
+
+struct DxfDrawing {
+    std::string version;                     // $ACADVER
+    std::vector<DxfDrawingLayer> layers;     // the LAYER table in order, then layers only entities name
+    std::vector<DxfDrawingEntity> entities;
+    int skipped = 0;                         // entities of other kinds left out
+};
+
+// Reads LINE, ARC, CIRCLE, ELLIPSE, LWPOLYLINE, POLYLINE, SPLINE, TEXT, MTEXT (as plain lines), SOLID and the
+// contents of INSERTs (nesting at most kDxfMaxInsertDepth). Stricter than ReadDxf: a number that does not parse
+// or is not finite, a count that does not match its list, or deeper nesting makes the file unreadable. Text is
+// decoded by $DWGCODEPAGE (CP932 for "ANSI_932", Latin-1 for other code pages) before release 2007 and as
+// UTF-8 from it.
+DxfReadResult ReadDxfDrawing(std::string_view bytes, DxfDrawing& drawing);

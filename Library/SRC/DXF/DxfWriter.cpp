@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <iterator>
+#include <string>
 
 namespace {
 
@@ -146,7 +148,7 @@ void CDxfWriter::EndOfFile()
 void CDxfWriter::WriteHeader()
 {
     BeginSection("HEADER");
-    Raw("  9\n$ACADVER\n  1\nAC1009\n");
+    Raw("  9\n$ACADVER\n  1\nAC1009\n  9\n$DWGCODEPAGE\n  3\nANSI_932\n");
     for (const HeaderVariable& v : kHeader) {
         Raw("  9\n");
         Raw(v.name);
@@ -166,31 +168,56 @@ void CDxfWriter::WriteHeader()
 
 void CDxfWriter::WriteTables(int bodyCount)
 {
+    std::vector<DxfLayer> layers;
+    for (int i = 1; i <= bodyCount; ++i) layers.push_back({std::to_string(i), 7, "CONTINUOUS"});
+    WriteTables(layers, {});
+}
+
+void CDxfWriter::WriteTables(const std::vector<DxfLayer>& layers, const std::vector<DxfLineType>& lineTypes)
+{
     BeginSection("TABLES");
     Raw("  0\nTABLE\n  2\nLTYPE\n");
-    Int(70, 5);
-    for (const LineType& type : kLineTypes) {
+    Int(70, static_cast<int>(std::size(kLineTypes) + lineTypes.size()));
+    const auto entry = [this](std::string_view name, std::string_view description, std::string_view length,
+                              const std::vector<std::string>& elements) {
         Raw("  0\nLTYPE\n");
-        Text(2, type.name);
+        Text(2, name);
         Raw(" 70\n    64\n");
-        Text(3, type.description);
+        Text(3, description);
         Raw(" 72\n    65\n");
         char count[32];
-        std::snprintf(count, sizeof count, " 73\n%6d\n", static_cast<int>(type.elements.size()));
+        std::snprintf(count, sizeof count, " 73\n%6d\n", static_cast<int>(elements.size()));
         Raw(count);
-        m_data.append(" 40\n").append(type.length).append("\n");
-        for (const char* element : type.elements) m_data.append(" 49\n").append(element).append("\n");
+        m_data.append(" 40\n").append(length).append("\n");
+        for (const std::string& element : elements) m_data.append(" 49\n").append(element).append("\n");
+    };
+    for (const LineType& type : kLineTypes) {
+        std::vector<std::string> elements(type.elements.begin(), type.elements.end());
+        entry(type.name, type.description, type.length, elements);
+    }
+    for (const DxfLineType& type : lineTypes) {
+        double length = 0;
+        std::vector<std::string> elements;
+        for (double element : type.elements) {
+            length += std::fabs(element);
+            char text[48];
+            std::snprintf(text, sizeof text, "%f", element);
+            elements.push_back(text);
+        }
+        char total[48];
+        std::snprintf(total, sizeof total, "%f", length);
+        entry(type.name, type.description, total, elements);
     }
     Raw("  0\nENDTAB\n");
 
     Raw("  0\nTABLE\n  2\nLAYER\n");
-    char line[48];
-    std::snprintf(line, sizeof line, " 70\n     %d\n", bodyCount);
-    Raw(line);
-    for (int i = 1; i <= bodyCount; ++i) {
-        std::snprintf(line, sizeof line, "  0\nLAYER\n  2\n%d\n", i);
-        Raw(line);
-        Raw(" 70\n    64\n 62\n     7\n  6\nCONTINUOUS\n");
+    Int(70, static_cast<int>(layers.size()));
+    for (const DxfLayer& layer : layers) {
+        Raw("  0\nLAYER\n");
+        Text(2, layer.name);
+        Raw(" 70\n    64\n");
+        Int(62, layer.colour);
+        Text(6, layer.lineType);
     }
     Raw("  0\nENDTAB\n");
 
@@ -198,6 +225,15 @@ void CDxfWriter::WriteTables(int bodyCount)
         " 50\n0.0\n 71\n     0\n 42\n0.2\n  3\nTXT\n  4\nBIGFONT\n  0\nENDTAB\n");
     Raw("  0\nTABLE\n  2\nVIEW\n 70\n     0\n  0\nENDTAB\n");
     EndSection();
+}
+
+void CDxfWriter::BeginDrawing(const std::vector<DxfLayer>& layers, const std::vector<DxfLineType>& lineTypes)
+{
+    WriteHeader();
+    WriteTables(layers, lineTypes);
+    BeginSection("BLOCKS");
+    EndSection();
+    BeginSection("ENTITIES");
 }
 
 void CDxfWriter::BeginDrawing(int bodyCount)
@@ -295,4 +331,133 @@ void CDxfWriter::Mesh(int body, int m, const std::vector<DxfPoint>& points)
     Raw(line);
     for (const DxfPoint& p : points) Vertex(body, p, " 70\n   64\n");
     Raw("  0\nSEQEND\n");
+}
+
+void CDxfWriter::Common(const DxfStyle& style)
+{
+    Text(8, style.layer);
+    Int(62, style.colour);
+    Text(6, style.lineType);
+}
+
+bool CDxfWriter::Line(const DxfStyle& style, const DxfPoint& start, const DxfPoint& end)
+{
+    if (Same(start, end, !m_bTwoD)) return false;
+    Raw("  0\nLINE\n");
+    Common(style);
+    Point(0, start);
+    Point(1, end);
+    return true;
+}
+
+void CDxfWriter::Arc(const DxfStyle& style, const DxfPoint& centre, double radius, double startDegrees,
+                     double endDegrees)
+{
+    Raw("  0\nARC\n");
+    Common(style);
+    Point(0, centre);
+    Real(40, radius);
+    Real(50, startDegrees);
+    Real(51, endDegrees);
+}
+
+void CDxfWriter::Circle(const DxfStyle& style, const DxfPoint& centre, double radius)
+{
+    Raw("  0\nCIRCLE\n");
+    Common(style);
+    Point(0, centre);
+    Real(40, radius);
+}
+
+void CDxfWriter::TextEntity(const DxfStyle& style, const DxfPoint& at, double height, double widthFactor,
+                            double degrees, std::string_view utf8)
+{
+    Raw("  0\nTEXT\n");
+    Common(style);
+    Point(0, at);
+    Real(40, height);
+    Text(1, utf8);
+    if (degrees != 0.0) Real(50, degrees);
+    if (widthFactor != 1.0) Real(41, widthFactor);
+}
+
+void CDxfWriter::Solid(const DxfStyle& style, const std::vector<DxfPoint>& corners)
+{
+    if (corners.size() < 3 || corners.size() > 4) return;
+    // The third and fourth corners of a SOLID are swapped against the order round it; a triangle repeats
+    // its last corner.
+    const DxfPoint& last = corners.back();
+    const DxfPoint order[4] = {corners[0], corners[1], corners.size() == 4 ? last : corners[2], corners[2]};
+    Raw("  0\nSOLID\n");
+    Common(style);
+    for (int i = 0; i < 4; ++i) Point(i, order[i]);
+}
+
+void CDxfWriter::Polyline2D(const DxfStyle& style, const std::vector<DxfPoint>& points, bool closed)
+{
+    if (points.size() < 2) return;
+    Raw("  0\nPOLYLINE\n");
+    Common(style);
+    Raw(" 66\n     1\n");
+    Point(0, DxfPoint{});
+    Int(70, closed ? 1 : 0);
+    for (const DxfPoint& p : points) {
+        Raw("  0\nVERTEX\n");
+        Common(style);
+        Point(0, p);
+    }
+    Raw("  0\nSEQEND\n");
+    Text(8, style.layer);
+}
+
+namespace {
+
+// The standard palette: 1 to 9 fixed, 10 to 249 24 hues of five shades in full and half saturation, 250 to
+// 255 greys.
+void PaletteColour(int index, double rgb[3])
+{
+    static const int kFixed[10][3] = {{0, 0, 0},       {255, 0, 0},   {255, 255, 0}, {0, 255, 0},     {0, 255, 255},
+                                      {0, 0, 255},     {255, 0, 255}, {255, 255, 255}, {65, 65, 65}, {128, 128, 128}};
+    static const int kGreys[6] = {51, 91, 132, 173, 214, 255};
+    if (index < 10) {
+        for (int i = 0; i < 3; ++i) rgb[i] = kFixed[index][i];
+        return;
+    }
+    if (index >= 250) {
+        for (int i = 0; i < 3; ++i) rgb[i] = kGreys[index - 250];
+        return;
+    }
+    static const double kValues[5] = {1.0, 0.65, 0.5, 0.3, 0.15};
+    const double hue = (index / 10 - 1) * 15.0;
+    const double value = kValues[(index % 10) / 2] * 255.0;
+    const double saturation = (index % 2) ? 0.5 : 1.0;
+    const double h = hue / 60.0;
+    const double c = value * saturation;
+    const double x = c * (1 - std::fabs(std::fmod(h, 2.0) - 1));
+    double r = 0, g = 0, b = 0;
+    if (h < 1) r = c, g = x;
+    else if (h < 2) r = x, g = c;
+    else if (h < 3) g = c, b = x;
+    else if (h < 4) g = x, b = c;
+    else if (h < 5) r = x, b = c;
+    else r = c, b = x;
+    const double m = value - c;
+    rgb[0] = r + m, rgb[1] = g + m, rgb[2] = b + m;
+}
+
+}  // namespace
+
+int DxfNearestColour(int red, int green, int blue)
+{
+    if ((red == 0 && green == 0 && blue == 0) || (red == 255 && green == 255 && blue == 255)) return 7;
+    int best = 7;
+    double bestDistance = 1e300;
+    for (int index = 1; index <= 255; ++index) {
+        double rgb[3];
+        PaletteColour(index, rgb);
+        const double d = (rgb[0] - red) * (rgb[0] - red) + (rgb[1] - green) * (rgb[1] - green) +
+                         (rgb[2] - blue) * (rgb[2] - blue);
+        if (d < bestDistance) bestDistance = d, best = index;
+    }
+    return best;
 }

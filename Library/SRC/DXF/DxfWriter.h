@@ -1,5 +1,5 @@
 // CDxfWriter: composes an ASCII DXF file of release 12 ("AC1009") in memory, group line by group
-// line. Reals are written with six decimals, texts in the CP932 code page. In 2D mode the z lines of
+// line. Reals are written with six decimals, texts in the CP932 code page ("ANSI_932"). In 2D mode the z lines of
 // points are left out.
 #pragma once
 
@@ -12,6 +12,30 @@ struct DxfPoint {
     double y = 0.0;
     double z = 0.0;
 };
+
+// A dash pattern of the LTYPE table: dash lengths positive, gaps negative.
+struct DxfLineType {
+    std::string name;
+    std::string description;
+    std::vector<double> elements;
+};
+
+// A LAYER entry: its name, colour number (1 to 255) and line type.
+struct DxfLayer {
+    std::string name;
+    int colour = 7;
+    std::string lineType = "CONTINUOUS";
+};
+
+// The layer, colour number (256 by layer) and line type an entity is written with.
+struct DxfStyle {
+    std::string layer = "0";
+    int colour = 256;
+    std::string lineType = "BYLAYER";
+};
+
+// The colour number of the standard 255-colour palette nearest to an RGB colour; black and white give 7.
+int DxfNearestColour(int red, int green, int blue);
 
 class CDxfWriter {
 public:
@@ -33,6 +57,9 @@ public:
     // HEADER, TABLES, an empty BLOCKS section and the start of the ENTITIES section; its end and EOF.
     void BeginDrawing(int bodyCount);
     void EndDrawing();
+    // The same with named layers and line types of their own (CONTINUOUS is always there).
+    void WriteTables(const std::vector<DxfLayer>& layers, const std::vector<DxfLineType>& lineTypes);
+    void BeginDrawing(const std::vector<DxfLayer>& layers, const std::vector<DxfLineType>& lineTypes);
 
     // Entities on the layer of body number `body` (its low seven bits). Degenerate faces and lines
     // (corners equal within the tolerance) are left out; the result says whether anything was written.
@@ -44,6 +71,18 @@ public:
     // A polygon mesh of m x m points in row order.
     void Mesh(int body, int m, const std::vector<DxfPoint>& points);
 
+    // Drawing entities in the xy plane with a style of their own; angles in degrees, arcs counter-clockwise.
+    bool Line(const DxfStyle& style, const DxfPoint& start, const DxfPoint& end);
+    void Arc(const DxfStyle& style, const DxfPoint& centre, double radius, double startDegrees, double endDegrees);
+    void Circle(const DxfStyle& style, const DxfPoint& centre, double radius);
+    // One line of text from its insertion point (the left end of the baseline).
+    void TextEntity(const DxfStyle& style, const DxfPoint& at, double height, double widthFactor, double degrees,
+                    std::string_view utf8);
+    // A filled triangle or quadrilateral of corners in order round it.
+    void Solid(const DxfStyle& style, const std::vector<DxfPoint>& corners);
+    // A 2D polyline through the points, closed when asked.
+    void Polyline2D(const DxfStyle& style, const std::vector<DxfPoint>& points, bool closed);
+
     void Append(std::string_view bytes) { m_data.append(bytes); }
     const std::string& Data() const { return m_data; }
     bool IsTwoD() const { return m_bTwoD; }
@@ -51,6 +90,7 @@ public:
 private:
     void Raw(const char* line) { m_data.append(line); }
     void Common(int body);
+    void Common(const DxfStyle& style);
     void Vertex(int body, const DxfPoint& p, const char* flags);
     void PolylineStart(int body, const char* flags);
     bool Same(const DxfPoint& a, const DxfPoint& b, bool withZ) const;

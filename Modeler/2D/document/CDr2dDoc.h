@@ -55,6 +55,10 @@ public:
     // Reads a drawing file of either form (compound or plain) into the store; a message and FALSE when
     // it cannot.
     BOOL OpenQdw(const char* path);
+    // A DXF or DWG file through Dxf2Qdw and a temporary drawing file; a drawing saved as DXF through one and
+    // Qdw2Dxf, which replaces the target only when it converted it whole.
+    BOOL OpenConverted(const char* path);
+    BOOL SaveConverted(const char* path);
     // The frame drawing: layer 0 "図面枠" replaced by a fresh one (the old one leaves the layer list in the
     // open step), then the entities of a drawing file put on it; the drawing keeps everything else. A
     // path that is no drawing file fails silently.
@@ -76,6 +80,13 @@ public:
     BOOL SetLayerNumber(CDR2D_Layer* pLayer, int nNumber);
     // The pair reduced; the layer's entities scaled by the old scale over the new one (when that is not 1
     // within the kit's tolerance), the pair taken as the layer's own scale.
+    // A copy of an entity of a part store placed into this drawing (PartsPlacement.cpp): on the drawing's layer of
+    // the part layer's number (made, with an undo record and without a name, when missing; the current layer for
+    // an entity without one), the scale corrected by the part layer's scale over the part drawing's and by the
+    // drawing's scale over the layer's, turned by the angle and scaled about the reference point and moved onto
+    // the placement point; added to the store (undo record) and the display list. The part is not changed.
+    CDR2D_Entity* PlaceEntity(CDR2D_Entity* pEntity, double dPartScale, double dScale, double dAngle,
+                              const Geo2dPoint& reference, const Geo2dPoint& placement, CDR2D_DisplayList* pList);
     BOOL SetLayerScale(CDR2D_Layer* pLayer, int nNumerator, int nDenominator);
     // The pane's scale column: "%4d/%4d".
     static CString LayerScaleText(const CDR2D_Layer& layer);

@@ -5,6 +5,7 @@
 #include "CDR2D_Layer.h"
 #include "Cp932.h"
 #include "DocTemplate.h"
+#include "DrawingConverters.h"
 #include "DrawingFile.h"
 #include "FileDialog.h"
 #include "FileKinds.h"
@@ -14,16 +15,17 @@
 #include "ModelerDoc.h"
 #include "Resources.h"
 
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 namespace {
 
 const char* const kOpenMark = "ﾌｧｲﾙ読込み";
 const char* const kSaveMark = "ﾌｧｲﾙ保存";
 const char* const kReadFailed = "ファイルの読み込みに失敗しました。";
-// The converter programs of the DXF, DWG and PIW formats are not there to start.
-const char* const kConverterFailed = "変換プロセスの作成に失敗しました。";
 const char* const kDrawingFilter = "2D図面ﾌｧｲﾙ(*.qdw)|*.qdw|";
 constexpr int kDrawingKind = 10;
 constexpr UINT kSaveAsTitle = 61441;
@@ -75,6 +77,32 @@ CString Cp932Prefix(const CString& text, int bytes)
     return prefix;
 }
 
+// A new empty file of the system's temporary folder with the extension ".QDW", removed with the object.
+class TemporaryQdw {
+public:
+    TemporaryQdw()
+    {
+        const CString folder = GetTempFolder();
+        std::string pattern = ((folder.IsEmpty() ? std::filesystem::temp_directory_path() : std::filesystem::path(folder.c_str())) /
+                               "drawingXXXXXX.QDW")
+                                  .string();
+        const int fd = mkstemps(pattern.data(), 4);
+        if (fd < 0) return;
+        close(fd);
+        m_path = pattern;
+    }
+    ~TemporaryQdw()
+    {
+        if (!m_path.IsEmpty()) std::remove(m_path.c_str());
+    }
+    TemporaryQdw(const TemporaryQdw&) = delete;
+    TemporaryQdw& operator=(const TemporaryQdw&) = delete;
+    const CString& Path() const { return m_path; }
+
+private:
+    CString m_path;
+};
+
 }  // namespace
 
 BOOL CDr2dDoc::OnOpenDocument(const char* path)
@@ -86,7 +114,7 @@ BOOL CDr2dDoc::OnOpenDocument(const char* path)
     switch (FormatOfPath(file)) {
     case FileFormat::qdw: opened = OpenQdw(path); break;
     case FileFormat::native: opened = COleServerDoc::OnOpenDocument(path); break;
-    case FileFormat::converted: AfxMessageBox(kConverterFailed, MB_OK | MB_ICONEXCLAMATION); break;
+    case FileFormat::converted: opened = OpenConverted(path); break;
     }
     EndOperation();
     if (!opened) return FALSE;
@@ -105,6 +133,29 @@ BOOL CDr2dDoc::OpenQdw(const char* path)
         AfxMessageBox(("例外エラー : " + Cp932Prefix(error, 255)).c_str(), MB_OK | MB_ICONEXCLAMATION);
     AfxMessageBox(kReadFailed, MB_OK | MB_ICONEXCLAMATION);
     return FALSE;
+}
+
+BOOL CDr2dDoc::OpenConverted(const char* path)
+{
+    const TemporaryQdw temporary;
+    if (temporary.Path().IsEmpty()) {
+        AfxMessageBox(kReadFailed, MB_OK | MB_ICONEXCLAMATION);
+        return FALSE;
+    }
+    if (!RunDxf2Qdw(path, temporary.Path().c_str())) return FALSE;
+    return OpenQdw(temporary.Path().c_str());
+}
+
+BOOL CDr2dDoc::SaveConverted(const char* path)
+{
+    const TemporaryQdw temporary;
+    CString message;
+    if (temporary.Path().IsEmpty() || WriteQdwFile(temporary.Path().c_str(), m_kernel, QdwFileForm::plain, {}, message) ==
+                                          QdwWriteResult::failed) {
+        AfxMessageBox("ファイルを保存できません。", MB_OK | MB_ICONEXCLAMATION);
+        return FALSE;
+    }
+    return RunQdw2Dxf(temporary.Path().c_str(), path);
 }
 
 void CDr2dDoc::PrepareFrameLayer()
@@ -157,7 +208,7 @@ BOOL CDr2dDoc::WriteFile(const char* path)
         WriteSavedPreview(path);
         return TRUE;
     }
-    case FileFormat::converted: AfxMessageBox(kConverterFailed, MB_OK | MB_ICONEXCLAMATION); return FALSE;
+    case FileFormat::converted: return SaveConverted(path);
     case FileFormat::native: return COleServerDoc::OnSaveDocument(path);
     }
     return FALSE;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "CDR2D_DisplayList.h"
+#include "CDR2D_Entity.h"
 #include "CDR2D_DisplayPoint.h"
 #include "Collections.h"
 #include "Dr2dListView.h"
@@ -159,6 +160,20 @@ public:
 
     int IsCrossShown() const { return m_bCrossShown; }
 
+    // ---- 2D parts (PartsPlacement.cpp)
+    // Places the groups, then the other entities of a part as one undo step named after the command; 0 when the
+    // scale is below 1e-6 (nothing placed, no step) or a placement failed.
+    int PlaceParts(UINT nCommandId, const CDR2D_EntityList& groups, const CDR2D_EntityList& others,
+                   double dPartScale, double dScale, double dAngle, const Geo2dPoint& reference,
+                   const Geo2dPoint& placement);
+
+    // ---- the profile handed to the 3D model (CDr2dViewProfile.cpp)
+    // The expanded selection becomes the profile with its plane and reference point; "$Sc2DPro" runs in the
+    // linked 3D document, a failure shown by its message; the profile is emptied afterwards.
+    void SendProfile(int nCommandId, const CDR2D_DisplayPoint& reference, const CObList& selection, int nPlane);
+    const std::vector<CDR2D_Entity*>& GetProfileList() const { return m_listProfile; }
+    void GetProfileParams(int* pPlane, double* pX, double* pY) const;
+
     // The transparent ids the view carries out itself (37503-37519 but the window and the pan);
     // FALSE for another id or without a 2D view.
     static BOOL RunViewOperation(CView* pView, UINT nId);
@@ -224,4 +239,8 @@ private:
     int m_nCrossY = 0;
     UINT_PTR m_nSnapTimer = 0;
     UINT_PTR m_nWheelTimer = 0;
+    std::vector<CDR2D_Entity*> m_listProfile;   // not owned
+    int m_nProfileOption = 0;
+    double m_dProfileX = 0.0;
+    double m_dProfileY = 0.0;
 };

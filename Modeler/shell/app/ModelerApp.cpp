@@ -15,6 +15,8 @@
 #include "DrawingQueryCommands.h"
 #include "CuttingCommands.h"
 #include "GuideLineCommands.h"
+#include "CReg_Profile.h"
+#include "ProfileWord.h"
 #include "ChildFrame.h"
 #include "CommandManager.h"
 #include "CustomCommand.h"
@@ -253,6 +255,7 @@ BOOL CModelerApp::StartUp()
     RegisterQueryCommands();
     RegisterCuttingCommands();
     RegisterGuideCommands();
+    RegisterPartsCommands();
     ApplySettingsToDisplay(g_cSystemSettings);
     if (g_pPlugInManager) g_pPlugInManager->LoadIgesProfile();
 
@@ -477,6 +480,7 @@ void CModelerApp::OnKernelStart()
     elInitElemNameFuncs();
     ioSetErrorFunc(kErrorTextModule, GetKernelErrorText);
     RegistCustomCommand();
+    DefineProfileWord();
 }
 
 const char* CModelerApp::GetKernelErrorText(int code)

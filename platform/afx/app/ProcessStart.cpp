@@ -54,6 +54,44 @@ BOOL AfxStartProcess(const std::vector<CString>& arguments)
     return got == 0 ? TRUE : FALSE;
 }
 
+AfxProcessEnd AfxRunProcess(const std::vector<CString>& arguments, int& exitCode)
+{
+    exitCode = -1;
+    if (arguments.empty() || arguments[0].IsEmpty()) return AfxProcessEnd::notStarted;
+    std::vector<char*> argv;
+    for (const CString& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    int report[2];
+    if (pipe2(report, O_CLOEXEC) != 0) return AfxProcessEnd::notStarted;
+    const pid_t child = fork();
+    if (child < 0) {
+        close(report[0]);
+        close(report[1]);
+        return AfxProcessEnd::notStarted;
+    }
+    if (child == 0) {
+        const int nothing = open("/dev/null", O_RDONLY);
+        if (nothing >= 0) dup2(nothing, 0);
+        execvp(argv[0], argv.data());
+        const int error = errno;
+        (void)!write(report[1], &error, sizeof error);
+        _exit(127);
+    }
+    close(report[1]);
+    int error = 0;
+    ssize_t got;
+    while ((got = read(report[0], &error, sizeof error)) < 0 && errno == EINTR) {
+    }
+    close(report[0]);
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (got != 0) return AfxProcessEnd::notStarted;
+    if (!WIFEXITED(status)) return AfxProcessEnd::crashed;
+    exitCode = WEXITSTATUS(status);
+    return AfxProcessEnd::exited;
+}
+
 namespace {
 
 QStringList DataDirs()

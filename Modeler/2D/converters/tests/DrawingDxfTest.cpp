@@ -1,0 +1,406 @@
+// The drawing's DXF forms: what a drawing is written as and read back as, the DXF kinds read into drawing
+// entities, and the converter programs' exit codes and targets.
+#include "CDR2D_Arc.h"
+#include "CDR2D_Curve.h"
+#include "CDR2D_Ellipse.h"
+#include "CDR2D_Group.h"
+#include "CDR2D_Kernel.h"
+#include "CDR2D_Layer.h"
+#include "CDR2D_Line.h"
+#include "CDR2D_Solid.h"
+#include "CDR2D_Text.h"
+#include "ConverterFiles.h"
+#include "Cp932.h"
+#include "DrawingDxf.h"
+#include "DrawingFile.h"
+#include "DxfReader.h"
+#include "EzdxfAudit.h"
+#include "Geo2d.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <numbers>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+Geo2dPoint P(double x, double y)
+{
+    Geo2dPoint p;
+    Geo2dMakePointZ0(p, x, y);
+    return p;
+}
+
+template <class Entity>
+Entity* Add(CDR2D_Kernel& kernel, Entity* pEntity)
+{
+    kernel.AddEntity(pEntity, 1);
+    return pEntity;
+}
+
+// Lines, an arc, a circle, an ellipse and a text on two named layers, two of the lines in a group, and a
+// line on a guide layer.
+struct SampleDrawing {
+    SampleDrawing()
+    {
+        kernel.AddDrawLayer(pFirst, 1);
+        kernel.AddDrawLayer(pSecond, 1);
+        kernel.AddGuideLayer(pGuide, 1);
+        const Geo2dPoint a = P(0, 0), b = P(100, 0), c = P(100, 50), centre = P(50, 25), s = P(60, 25),
+                         e = P(50, 35), g1 = P(-1e10, 5), g2 = P(1e10, 5);
+        auto* pGroup = new CDR2D_Group();
+        auto* pLine1 = new CDR2D_Line(pFirst);
+        pLine1->Set(&a, &b, 0, 1);
+        auto* pLine2 = new CDR2D_Line(pFirst);
+        pLine2->Set(&b, &c, 3, 1);
+        pGroup->AddChild(pLine1);
+        pGroup->AddChild(pLine2);
+        pGroup->AddToKernel(&kernel, 1);
+        Add(kernel, new CDR2D_Arc(pSecond))->Set(&centre, &s, &e, 0, 1);
+        Add(kernel, new CDR2D_Arc(pSecond))->Set(&centre, &s, &s, 0, 1);
+        Add(kernel, new CDR2D_Ellipse(pSecond))->Set(0, &centre, 0.5, 20, 10, 0, 0, 0, 1);
+        Add(kernel, new CDR2D_Text(pFirst))->Set("墓石", 5, 4, 0, std::numbers::pi / 6, 0, 0, 0, &a, "");
+        Add(kernel, new CDR2D_Line(pGuide))->Set(&g1, &g2, 0, 1);
+    }
+    CDR2D_Kernel kernel;
+    CDR2D_Layer* pFirst = new CDR2D_Layer(1, "レイヤ_1", RGB(255, 0, 0));
+    CDR2D_Layer* pSecond = new CDR2D_Layer(2, "レイヤ_2", RGB(0, 0, 255));
+    CDR2D_Layer* pGuide = new CDR2D_Layer(int(0x80000001u), "補助線1", 0);
+};
+
+std::map<DxfEntityKind, int> Kinds(const DxfDrawing& drawing)
+{
+    std::map<DxfEntityKind, int> kinds;
+    for (const DxfDrawingEntity& e : drawing.entities) ++kinds[e.kind];
+    return kinds;
+}
+
+TEST(DrawingToDxf, WritesLayersEntitiesAndTextOfRelease12InCp932)
+{
+    SampleDrawing sample;
+    const std::string dxf = DrawingToDxf(sample.kernel);
+    EXPECT_NE(dxf.find("$ACADVER\n  1\nAC1009\n"), std::string::npos);
+    EXPECT_NE(dxf.find("$DWGCODEPAGE\n  3\nANSI_932\n"), std::string::npos);
+    EXPECT_NE(dxf.find(Cp932FromUtf8("墓石")), std::string::npos);
+    EXPECT_NE(dxf.find("LAYER\n  2\n" + Cp932FromUtf8("レイヤ_1") + "\n 70\n    64\n 62\n     1\n"), std::string::npos);
+    EXPECT_NE(dxf.find("LAYER\n  2\n" + Cp932FromUtf8("レイヤ_2") + "\n 70\n    64\n 62\n     5\n"), std::string::npos);
+    EXPECT_EQ(dxf.find(Cp932FromUtf8("補助線1")), std::string::npos);
+    EXPECT_EQ(dxf.find("10000000000"), std::string::npos) << "the guide line is left out";
+    EXPECT_NE(dxf.find("  6\nQDW_S1CHAIN\n"), std::string::npos) << "pen type 3 has its line type";
+
+    DxfDrawing back;
+    ASSERT_EQ(ReadDxfDrawing(dxf, back), DxfReadResult::ok);
+    ASSERT_GE(back.layers.size(), 2u);
+    EXPECT_EQ(back.layers[0].name, "レイヤ_1");
+    EXPECT_EQ(back.layers[1].name, "レイヤ_2");
+    const std::map<DxfEntityKind, int> expected = {{DxfEntityKind::line, 2},     {DxfEntityKind::arc, 1},
+                                                   {DxfEntityKind::circle, 1},   {DxfEntityKind::polyline, 1},
+                                                   {DxfEntityKind::text, 1}};
+    EXPECT_EQ(Kinds(back), expected);
+    for (const DxfDrawingEntity& e : back.entities) {
+        switch (e.kind) {
+        case DxfEntityKind::arc:
+            EXPECT_NEAR(e.centre.x, 50, 1e-6);
+            EXPECT_NEAR(e.radius, 10, 1e-6);
+            EXPECT_NEAR(e.start, 0, 1e-6);
+            EXPECT_NEAR(e.end, std::numbers::pi / 2, 1e-6);
+            break;
+        case DxfEntityKind::text:
+            EXPECT_EQ(e.text, "墓石");
+            EXPECT_EQ(back.layers[e.layer].name, "レイヤ_1");
+            EXPECT_NEAR(e.points[0].x, 0, 1e-6);
+            EXPECT_NEAR(e.height, 5, 1e-6);
+            EXPECT_NEAR(e.rotation, std::numbers::pi / 6, 1e-6);
+            EXPECT_NEAR(e.widthFactor, 0.8, 1e-6);
+            break;
+        case DxfEntityKind::polyline: {
+            // Every point of the ellipse's polyline lies on it within the tolerance.
+            EXPECT_TRUE(e.closed);
+            EXPECT_GT(e.points.size(), 16u);
+            for (const DxfPoint& p : e.points) {
+                const double dx = p.x - 50, dy = p.y - 25;
+                const double u = dx * std::cos(0.5) + dy * std::sin(0.5), v = -dx * std::sin(0.5) + dy * std::cos(0.5);
+                EXPECT_NEAR(std::hypot(u / 20, v / 10), 1.0, kDxfCurveTolerance / 10);
+            }
+            break;
+        }
+        default: break;
+        }
+    }
+}
+
+TEST(DrawingToDxf, AnIndependentReaderAuditsItCleanAndFindsTheEntities)
+{
+    SampleDrawing sample;
+    const std::string path = "/tmp/drawing-dxf-" + std::to_string(getpid()) + ".dxf";
+    ASSERT_TRUE(WriteBeside(path, DrawingToDxf(sample.kernel)));
+    const EzdxfReport report = RunEzdxf(path, "print('layers', sorted(l.dxf.name for l in doc.layers))\n"
+                                              "print('kinds', sorted(e.dxftype() for e in doc.modelspace()))\n"
+                                              "print('text', [e.dxf.text for e in doc.modelspace().query('TEXT')])");
+    std::remove(path.c_str());
+    std::remove((path + ".py").c_str());
+    if (!report.readerFound) GTEST_SKIP() << "python3-ezdxf is not installed";
+    EXPECT_NE(report.output.find("errors 0\n"), std::string::npos) << report.output;
+    EXPECT_NE(report.output.find("'レイヤ_1', 'レイヤ_2'"), std::string::npos) << report.output;
+    EXPECT_NE(report.output.find("['ARC', 'CIRCLE', 'LINE', 'LINE', 'POLYLINE', 'TEXT']"), std::string::npos)
+        << report.output;
+    EXPECT_NE(report.output.find("['墓石']"), std::string::npos) << report.output;
+}
+
+TEST(DrawingToDxf, LeavesOutEntitiesThatAreNotFinite)
+{
+    CDR2D_Kernel kernel;
+    auto* pLayer = new CDR2D_Layer(1, "", 0);
+    kernel.AddDrawLayer(pLayer, 1);
+    const Geo2dPoint a = P(0, 0), b = P(std::nan(""), 1), c = P(1, 1);
+    Add(kernel, new CDR2D_Line(pLayer))->Set(&a, &b, 0, 1);
+    Add(kernel, new CDR2D_Line(pLayer))->Set(&a, &c, 0, 1);
+    DxfDrawing back;
+    ASSERT_EQ(ReadDxfDrawing(DrawingToDxf(kernel), back), DxfReadResult::ok);
+    EXPECT_EQ(back.entities.size(), 1u);
+    EXPECT_EQ(back.layers[0].name, "LAYER1") << "an empty name gets one";
+}
+
+// ---- DXF files made elsewhere
+
+std::string Header(const char* version, const char* codePage = nullptr)
+{
+    std::string text = "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\n" + std::string(version) + "\n";
+    if (codePage) text += "9\n$DWGCODEPAGE\n3\n" + std::string(codePage) + "\n";
+    return text + "0\nENDSEC\n";
+}
+
+std::string Layers(std::initializer_list<const char*> names)
+{
+    std::string text = "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLAYER\n";
+    int colour = 1;
+    for (const char* name : names) text += "0\nLAYER\n2\n" + std::string(name) + "\n70\n0\n62\n" + std::to_string(colour++) + "\n";
+    return text + "0\nENDTAB\n0\nENDSEC\n";
+}
+
+std::string Section(const char* name, const std::string& body)
+{
+    return "0\nSECTION\n2\n" + std::string(name) + "\n" + body + "0\nENDSEC\n";
+}
+
+const std::string kLwBulged = "0\nLWPOLYLINE\n8\nB\n90\n3\n70\n0\n10\n0\n20\n0\n42\n1\n10\n10\n20\n0\n10\n10\n20\n10\n";
+const std::string kSpline =
+    "0\nSPLINE\n8\nB\n71\n3\n72\n8\n73\n4\n40\n0\n40\n0\n40\n0\n40\n0\n40\n1\n40\n1\n40\n1\n40\n1\n"
+    "10\n0\n20\n0\n10\n1\n20\n2\n10\n3\n20\n2\n10\n4\n20\n0\n";
+const std::string kMtext = "0\nMTEXT\n8\nA\n10\n5\n20\n5\n40\n2\n1\n{\\Lfirst}\\Psecond\n";
+const std::string kBlock = "0\nBLOCK\n2\nBOX\n10\n0\n20\n0\n0\nLINE\n8\n0\n10\n0\n20\n0\n11\n1\n21\n0\n0\nCIRCLE\n8\n0\n10\n0\n20\n0\n40\n1\n0\nENDBLK\n";
+const std::string kInsert = "0\nINSERT\n8\nA\n2\nBOX\n10\n100\n20\n0\n41\n2\n42\n2\n";
+
+TEST(ReadDxfDrawing, ReadsKindsAndCountsOfRelease12And2000)
+{
+    struct Case {
+        const char* what;
+        std::string file;
+        std::map<DxfEntityKind, int> kinds;
+    } cases[] = {
+        {"R12 2D polyline with a bulge, SPLINE, TEXT, INSERT",
+         Header("AC1009", "ANSI_932") + Layers({"A", "B"}) + Section("BLOCKS", kBlock) +
+             Section("ENTITIES", "0\nPOLYLINE\n8\nB\n66\n1\n70\n0\n0\nVERTEX\n8\nB\n10\n0\n20\n0\n42\n1\n0\nVERTEX\n8\nB\n10\n10\n20\n0\n0\nSEQEND\n" +
+                                     kSpline + "0\nTEXT\n8\nA\n10\n1\n20\n2\n40\n3\n1\n" + Cp932FromUtf8("墓石") + "\n" + kInsert),
+         {{DxfEntityKind::polyline, 1}, {DxfEntityKind::spline, 1}, {DxfEntityKind::text, 1},
+          {DxfEntityKind::line, 1}, {DxfEntityKind::circle, 1}}},
+        {"R2000 LWPOLYLINE with a bulge, SPLINE, MTEXT of two paragraphs, INSERT",
+         Header("AC1015", "ANSI_1252") + Layers({"A", "B"}) + Section("BLOCKS", kBlock) +
+             Section("ENTITIES", kLwBulged + kSpline + kMtext + kInsert + "0\n3DSOLID\n8\nA\n"),
+         {{DxfEntityKind::polyline, 1}, {DxfEntityKind::spline, 1}, {DxfEntityKind::text, 2},
+          {DxfEntityKind::line, 1}, {DxfEntityKind::circle, 1}}},
+    };
+    for (const Case& c : cases) {
+        DxfDrawing drawing;
+        ASSERT_EQ(ReadDxfDrawing(c.file, drawing), DxfReadResult::ok) << c.what;
+        EXPECT_EQ(Kinds(drawing), c.kinds) << c.what;
+        ASSERT_EQ(drawing.layers.size(), 2u) << c.what;   // the blocks' "0" takes the reference's layer
+        EXPECT_EQ(drawing.layers[0].name, "A");
+        EXPECT_EQ(drawing.layers[1].colour, 2);
+        for (const DxfDrawingEntity& e : drawing.entities) {
+            if (e.kind == DxfEntityKind::circle) {
+                // The block's circle scaled by 2 about its base moved to (100, 0); on the reference's layer.
+                EXPECT_NEAR(e.centre.x, 100, 1e-9) << c.what;
+                EXPECT_NEAR(e.radius, 2, 1e-9) << c.what;
+                EXPECT_EQ(drawing.layers[e.layer].name, "A") << c.what;
+            }
+            if (e.kind == DxfEntityKind::polyline) {
+                ASSERT_GE(e.bulges.size(), 1u);
+                EXPECT_DOUBLE_EQ(e.bulges[0], 1.0) << c.what;
+            }
+        }
+    }
+    DxfDrawing drawing;
+    ASSERT_EQ(ReadDxfDrawing(Header("AC1015") + Section("ENTITIES", kMtext), drawing), DxfReadResult::ok);
+    ASSERT_EQ(drawing.entities.size(), 2u);
+    EXPECT_EQ(drawing.entities[0].text, "first");
+    EXPECT_EQ(drawing.entities[1].text, "second");
+    EXPECT_NEAR(drawing.entities[0].points[0].y - drawing.entities[1].points[0].y, 2 * 5.0 / 3.0, 1e-9);
+}
+
+TEST(ReadDxfDrawing, RefusesBrokenValuesCountsAndNesting)
+{
+    const std::string selfBlock = "0\nBLOCK\n2\nLOOP\n10\n0\n20\n0\n0\nINSERT\n8\n0\n2\nLOOP\n10\n1\n20\n0\n0\nENDBLK\n";
+    struct Case {
+        const char* what;
+        std::string file;
+        DxfReadResult result;
+    } cases[] = {
+        {"a coordinate that does not parse", Header("AC1009") + Section("ENTITIES", "0\nLINE\n8\n0\n10\n1x\n20\n0\n11\n1\n21\n1\n"),
+         DxfReadResult::unreadable},
+        {"a coordinate that is not finite", Header("AC1009") + Section("ENTITIES", "0\nLINE\n8\n0\n10\ninf\n20\n0\n11\n1\n21\n1\n"),
+         DxfReadResult::unreadable},
+        {"a flag that is not an integer", Header("AC1009") + Section("ENTITIES", "0\nLWPOLYLINE\n8\n0\n70\n0.5\n"),
+         DxfReadResult::unreadable},
+        {"a vertex count that does not match", Header("AC1015") + Section("ENTITIES", "0\nLWPOLYLINE\n8\n0\n90\n5\n10\n0\n20\n0\n10\n1\n20\n1\n"),
+         DxfReadResult::unreadable},
+        {"x without y", Header("AC1015") + Section("ENTITIES", "0\nLWPOLYLINE\n8\n0\n10\n0\n20\n0\n10\n1\n"),
+         DxfReadResult::unreadable},
+        {"a block that inserts itself", Header("AC1009") + Section("BLOCKS", selfBlock) + Section("ENTITIES", "0\nINSERT\n8\n0\n2\nLOOP\n"),
+         DxfReadResult::unreadable},
+        {"release 10", Header("AC1006") + Section("ENTITIES", ""), DxfReadResult::version},
+        {"binary", "AutoCAD Binary DXF\r\n\x1a", DxfReadResult::version},
+        {"no DXF", "AC1032 something", DxfReadResult::version},
+    };
+    for (const Case& c : cases) {
+        DxfDrawing drawing;
+        EXPECT_EQ(ReadDxfDrawing(c.file, drawing), c.result) << c.what;
+        EXPECT_TRUE(drawing.entities.empty()) << c.what;
+    }
+}
+
+TEST(DxfToDrawing, MakesLayersInOrderAndBulgesAsArcs)
+{
+    DxfDrawing drawing;
+    ASSERT_EQ(ReadDxfDrawing(Header("AC1015") + Layers({Cp932FromUtf8("外形").c_str(), "B"}) + Section("ENTITIES", kLwBulged + kSpline), drawing),
+              DxfReadResult::ok);
+    CDR2D_Kernel kernel;
+    const DxfToDrawingCounts counts = DxfToDrawing(drawing, kernel);
+    ASSERT_EQ(kernel.GetDrawLayers().size(), 2u);
+    EXPECT_EQ(kernel.GetDrawLayers()[0]->GetNumber(), 1);
+    EXPECT_EQ(kernel.GetDrawLayers()[0]->GetName(), "外形");
+    EXPECT_EQ(kernel.GetDrawLayers()[1]->GetNumber(), 2);
+    EXPECT_EQ(counts.made, 3);
+    std::map<int, int> types;
+    for (CDR2D_Entity* pEntity : kernel.GetEntities()) ++types[pEntity->GetType()];
+    EXPECT_EQ(types, (std::map<int, int>{{DR2D_TYPE_LINE, 1}, {DR2D_TYPE_ARC, 1}, {DR2D_TYPE_CURVE, 1}}));
+    for (CDR2D_Entity* pEntity : kernel.GetEntities())
+        if (pEntity->GetType() == DR2D_TYPE_ARC) {
+            // Bulge 1 from (0, 0) to (10, 0): a half turn counter-clockwise about (5, 0), below the chord.
+            auto* pArc = static_cast<CDR2D_Arc*>(pEntity);
+            Geo2dPoint centre, middle;
+            pArc->GetCenter(&centre);
+            EXPECT_NEAR(centre.x, 5, 1e-9);
+            EXPECT_NEAR(pArc->GetRadius(), 5, 1e-9);
+            ASSERT_TRUE(pArc->GetMidPoint(&middle));
+            EXPECT_NEAR(middle.y, -5, 1e-6);
+        }
+}
+
+// ---- the programs
+
+int RunProgram(const std::vector<std::string>& arguments)
+{
+    std::string command;
+    for (const std::string& argument : arguments) {
+        std::string quoted = "'";
+        for (char c : argument) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+        command += quoted + "' ";
+    }
+    command += "2>/dev/null";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+struct Folder {
+    Folder()
+    {
+        char pattern[] = "/tmp/dxfconv-XXXXXX";
+        path = mkdtemp(pattern);
+        path += "/a b;$x\"";
+        std::filesystem::create_directories(path);
+    }
+    ~Folder() { std::filesystem::remove_all(std::filesystem::path(path).parent_path()); }
+    std::string operator/(const std::string& name) const { return path + "/" + name; }
+    std::string path;
+};
+
+void WriteText(const std::string& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+TEST(Converters, RoundTripThroughBothProgramsKeepsKindsLayersAndText)
+{
+    SampleDrawing sample;
+    Folder folder;
+    CString message;
+    ASSERT_NE(WriteQdwFile((folder / "x.qdw").c_str(), sample.kernel, QdwFileForm::compound, {}, message),
+              QdwWriteResult::failed);
+    ASSERT_EQ(RunProgram({QDW2DXF_PROGRAM, folder / "x.qdw", folder / "x.dxf"}), kQdw2DxfDone);
+    ASSERT_EQ(RunProgram({DXF2QDW_PROGRAM, folder / "x.dxf", folder / "y.qdw", "NoMsg"}), kDxf2QdwDone);
+    CDR2D_Kernel back;
+    CString error;
+    ASSERT_TRUE(ReadQdwFile((folder / "y.qdw").c_str(), back, error)) << error;
+    std::map<int, int> types;
+    CString text;
+    for (CDR2D_Entity* pEntity : back.GetEntities()) {
+        ++types[pEntity->GetType()];
+        if (pEntity->GetType() == DR2D_TYPE_TEXT) text = *static_cast<CDR2D_Text*>(pEntity)->GetString();
+    }
+    // The ellipse comes back as the lines of its polyline.
+    EXPECT_EQ(types[DR2D_TYPE_ARC], 2);
+    EXPECT_EQ(types[DR2D_TYPE_TEXT], 1);
+    EXPECT_GT(types[DR2D_TYPE_LINE], 2);
+    EXPECT_EQ(text, "墓石");
+    ASSERT_EQ(back.GetDrawLayers().size(), 2u);
+    EXPECT_EQ(back.GetDrawLayers()[1]->GetName(), "レイヤ_2");
+}
+
+TEST(Converters, ExitCodesAndTargetsLeftAsTheyWere)
+{
+    Folder folder;
+    WriteText(folder / "old.dxf", "old");
+    WriteText(folder / "old.qdw", "old");
+    WriteText(folder / "broken.dxf", Header("AC1009") + Section("ENTITIES", "0\nLINE\n10\nx\n"));
+    WriteText(folder / "r10.dxf", Header("AC1006"));
+    WriteText(folder / "a.dwg", "AC1032");
+    WriteText(folder / "bin.dxf", "AutoCAD Binary DXF\r\n\x1a");
+    WriteText(folder / "not.qdw", "not a drawing");
+    WriteText(folder / "ok.dxf", Header("AC1009") + Section("ENTITIES", "0\nLINE\n8\n0\n10\n0\n20\n0\n11\n1\n21\n1\n"));
+    struct Case {
+        const char* what;
+        std::vector<std::string> arguments;
+        int code;
+        std::string untouched;
+    } cases[] = {
+        {"a damaged DXF", {DXF2QDW_PROGRAM, folder / "broken.dxf", folder / "old.qdw", "NoMsg"}, kDxf2QdwUnreadable, folder / "old.qdw"},
+        {"release 10", {DXF2QDW_PROGRAM, folder / "r10.dxf", folder / "old.qdw", "NoMsg"}, kDxf2QdwVersion, folder / "old.qdw"},
+        {"a DWG", {DXF2QDW_PROGRAM, folder / "a.dwg", folder / "old.qdw", "NoMsg"}, kDxf2QdwUnsupported, folder / "old.qdw"},
+        {"binary DXF", {DXF2QDW_PROGRAM, folder / "bin.dxf", folder / "old.qdw", "NoMsg"}, kDxf2QdwUnsupported, folder / "old.qdw"},
+        {"a missing source", {DXF2QDW_PROGRAM, folder / "none.dxf", folder / "old.qdw"}, kDxf2QdwUnopened, folder / "old.qdw"},
+        {"no target folder", {DXF2QDW_PROGRAM, folder / "ok.dxf", folder / "none/x.qdw"}, kDxf2QdwBadPath, ""},
+        {"an unreadable drawing", {QDW2DXF_PROGRAM, folder / "not.qdw", folder / "old.dxf"}, kQdw2DxfUnreadable, folder / "old.dxf"},
+        {"a DWG target", {QDW2DXF_PROGRAM, folder / "not.qdw", folder / "old.dwg"}, kQdw2DxfUnsupported, ""},
+        {"a PIW target", {QDW2DXF_PROGRAM, folder / "not.qdw", folder / "old.piw"}, kQdw2DxfUnsupported, ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Dxf2QdwCodeOfStatus(RunProgram(c.arguments)), c.code) << c.what;
+        if (!c.untouched.empty()) {
+            std::ifstream in(c.untouched);
+            std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            EXPECT_EQ(content, "old") << c.what;
+        }
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path), std::filesystem::directory_iterator()), 8)
+        << "no partial files are left";
+}
+
+}  // namespace
