@@ -9,6 +9,7 @@
 #include "CDr2dView.h"
 #include "SettingsCommands.h"
 #include "LinearDimensionCommands.h"
+#include "ProjectionCommands.h"
 #include "ChildFrame.h"
 #include "CommandManager.h"
 #include "CustomCommand.h"
@@ -241,6 +242,7 @@ BOOL CModelerApp::StartUp()
     Dr2dHost::Install(&g_cDr2dObj);
     RegisterDrawingSettingsCommands();
     RegisterDimensionCommands();
+    RegisterProjectionCommands();
     ApplySettingsToDisplay(g_cSystemSettings);
     if (g_pPlugInManager) g_pPlugInManager->LoadIgesProfile();
 
