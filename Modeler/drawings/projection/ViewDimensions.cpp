@@ -32,6 +32,15 @@ bool Dimensioned(int view, int extent)
     }
 }
 
+// Display primitives for the entity and, members first, for everything it holds, appended to the result.
+void ShowTree(CDR2D_Entity* pEntity, CObList& result)
+{
+    if (auto* pGroup = dynamic_cast<CDR2D_Group*>(pEntity))
+        for (CDR2D_Entity* pChild : pGroup->GetChildren()) ShowTree(pChild, result);
+    if (!pEntity->GetDisplayPrim()) pEntity->SetDisplayPrim(new CDR2D_DisplayPrim(pEntity));
+    result.AddTail(pEntity->GetDisplayPrim());
+}
+
 }  // namespace
 
 void CDr2dDoc::AddOverallDimensions(CModelerDoc& model, int view, double offsetX, double offsetY,
@@ -96,8 +105,7 @@ void CDr2dDoc::AddOverallDimensions(CModelerDoc& model, int view, double offsetX
             AddLinearDimension(p0, p1, line, line, DimensionValueText(value, attr), angle, kPi / 2, 0,
                                attr.StartMarkType, attr.EndMarkType, attr.StartPickLine, attr.EndPickLine, 0);
         if (!pDimension) continue;
-        pDimension->SetDisplayPrim(new CDR2D_DisplayPrim(pDimension));
-        result.AddTail(pDimension->GetDisplayPrim());
+        ShowTree(pDimension, result);
         if (pGroup) pGroup->AddChild(pDimension);
     }
 }

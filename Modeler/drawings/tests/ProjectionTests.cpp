@@ -1,5 +1,6 @@
 // Projections of the 3D model into a drawing: the layer each view makes, where its lines land, the view set's
 // arrangement, the kernel model left as it was, and the outline as the drawing view shows it.
+#include "CDR2D_Dimension.h"
 #include "CDR2D_DisplayList.h"
 #include "CDR2D_DisplayPrim.h"
 #include "CDR2D_Layer.h"
@@ -230,6 +231,35 @@ TEST_F(ProjectionTest, AFittedViewTakesAScaleOfItsOwnAndLeavesTheCurrentLayer)
     EXPECT_GE(lines.box.y0, 0);
     EXPECT_LE(lines.box.x1, W);
     EXPECT_LE(lines.box.y1, H);
+}
+
+TEST_F(ProjectionTest, OverallDimensionsMeasureTheExtentsEachViewShows)
+{
+    ASSERT_GT(AddStone(0, 600, 200, 900), 0);
+    g_cDr2dObj.m_exchange.drawDimensions = 1;
+    const int unit = g_cDr2dObj.GetInputUnit();
+    g_cDr2dObj.SetInputUnit(0);
+    CDr2dDoc* pDoc = NewDrawing();
+    struct Case {
+        int view;
+        std::vector<CString> texts;
+    };
+    for (const Case& c : {Case {37605, {"600", "900"}}, Case {37604, {"600", "200"}}, Case {37609, {"200", "900"}},
+                          Case {37610, {"600", "200", "900"}}}) {
+        SCOPED_TRACE(c.view);
+        const std::vector<CDR2D_Entity*> before = pDoc->GetKernel().GetEntities();
+        Project(pDoc, c.view);
+        std::vector<CString> texts;
+        for (CDR2D_Entity* pEntity : pDoc->GetKernel().GetEntities())
+            if (auto* pDimension = dynamic_cast<CDR2D_Dimension*>(pEntity))
+                if (std::find(before.begin(), before.end(), pEntity) == before.end())
+                    texts.push_back(pDimension->GetText() ? *pDimension->GetText() : CString());
+        std::sort(texts.begin(), texts.end());
+        std::vector<CString> expected = c.texts;
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(texts, expected);
+    }
+    g_cDr2dObj.SetInputUnit(unit);
 }
 
 TEST_F(ProjectionTest, AViewSetStandsInTheArrangementOfTheSettings)
