@@ -1,6 +1,9 @@
 // Curve extraction: the curves a flavour makes of kit curves, duplicates merged, and the hidden-line pass over a
 // real body.
+#include "C2DDataBase.h"
+#include "C2DPolyline.h"
 #include "C2DShapes.h"
+#include "CDR2D_Curve.h"
 #include "CDR2D_Arc.h"
 #include "CDR2D_Group.h"
 #include "CDR2D_Layer.h"
@@ -233,6 +236,45 @@ TEST_F(AddCurveTest, ArcsTurnCounterClockwiseAndEverythingTakesTheOffsets)
     EXPECT_NEAR(pOverlayArc->m_dRadius, 5, 1e-9);
     cv_FreeCurve(&arc);
     cv_FreeCurve(&line);
+}
+
+TEST_F(AddCurveTest, AFreeCurveBecomesADividedPolylineOrACurveEntity)
+{
+    dbCurve bezier {};
+    cv_MallocCurve(&bezier, dbCurveBezier, 2);
+    auto* d = static_cast<dbCvBezier*>(bezier.data);
+    ASSERT_NE(d, nullptr);
+    ASSERT_EQ(d->degree, 2);
+    const double points[3][3] = {{0, 0, 0}, {5, 10, 0}, {10, 0, 0}};
+    std::copy(&points[0][0], &points[0][0] + 9, &d->points[0][0]);
+    bezier.bound = 1;
+
+    C2DDataBase database;
+    COverlayCurveExtractor overlay(nullptr);
+    overlay.SetOutput(&database, 1);
+    overlay.m_nDivision = 5;
+    overlay.m_dOffsetY = 1;
+    overlay.AddCurve(bezier, 3);
+    ASSERT_EQ(database.GetCount(), 1);
+    auto* pPolyline = dynamic_cast<C2DPolyline*>(database.GetHead());
+    ASSERT_NE(pPolyline, nullptr);
+    ASSERT_EQ(pPolyline->m_points.GetSize(), 5);
+    EXPECT_TRUE(Near(pPolyline->GetPoint(0).x, 0) && Near(pPolyline->GetPoint(0).y, 1));
+    EXPECT_TRUE(Near(pPolyline->GetPoint(4).x, 10) && Near(pPolyline->GetPoint(4).y, 1));
+    EXPECT_EQ(pPolyline->Attribute().m_nPenStyle, 3);
+    EXPECT_EQ(pPolyline->Attribute().m_nPenWidth, 1);
+
+    CDrawingCurveExtractor drafting(nullptr);
+    drafting.SetOutput(&m_list, 1);
+    drafting.m_dOffsetX = 100;
+    drafting.AddCurve(bezier, 0);
+    ASSERT_EQ(m_list.GetCount(), 1);
+    auto* pCurve = dynamic_cast<CDR2D_Curve*>(m_list.GetHead());
+    ASSERT_NE(pCurve, nullptr);
+    Geo2dPoint start;
+    pCurve->GetStartPoint(&start);
+    EXPECT_TRUE(Near(start.x, 100) && Near(start.y, 0));
+    cv_FreeCurve(&bezier);
 }
 
 // A block 100 x 60 x 40 from the origin with a through hole r 10 at (50, 30), seen from the front.
