@@ -138,6 +138,43 @@ int CCurveExtractor::SplitCurve(const dbCurve& curve, CurveSeq* pSegments)
     return done;
 }
 
+void CCurveExtractor::PlaneArray(double out[9]) const
+{
+    for (int i = 0; i < 3; ++i) {
+        out[i] = m_plane.origin[i];
+        out[3 + i] = m_plane.normal[i];
+        out[6 + i] = m_plane.xDirection[i];
+    }
+}
+
+void CCurveExtractor::AddSilhouettes(int body, int loop, const double plane[9], const double* box)
+{
+    SurfSet set {};
+    raLSurfSet(body, loop, &set);
+    if (ClearFailure() || set.count == 0) {
+        sf_FreeSfset(&set);
+        return;
+    }
+    for (int s = 0; s < set.count; ++s) {
+        CurveTable table {};
+        sfSilhouette(&set.surfaces[s], m_plane.normal, &table);
+        if (!(dbErrCode & 2)) {
+            for (int g = 0; g < table.count; ++g) {
+                for (int c = 0; c < table.groups[g].count; ++c) {
+                    const dbCurve& piece = table.groups[g].curves[c];
+                    double pieceBox[6];
+                    cvBoundBox(&piece, pieceBox);
+                    if (!box || (clBoxPoint(box, pieceBox) == 1 && clBoxPoint(box, pieceBox + 3) == 1))
+                        AddProjected(piece, plane, 0);
+                }
+            }
+        }
+        cv_FreeCstab(&table);
+        dbErrCode = 0;
+    }
+    sf_FreeSfset(&set);
+}
+
 int CCurveExtractor::ClearFailure()
 {
     if ((dbErrCode & 3) != 2) return 0;

@@ -76,4 +76,11 @@ protected:
     static int SplitCurve(const dbCurve& curve, CurveSeq* pSegments);
     // The kit's error word clears a failure (its two low bits 2); nonzero when there was one.
     static int ClearFailure();
+    // The projection plane as the kit's nine doubles.
+    void PlaneArray(double out[9]) const;
+    // The curve projected onto the plane segment by segment, each piece added with the attribute.
+    virtual void AddProjected(const dbCurve& curve, const double plane[9], int nAttribute) = 0;
+    // The silhouettes of the loop's surfaces seen along the plane's normal, projected and added with attribute 0;
+    // with a box, only the curves whose box lies within it.
+    void AddSilhouettes(int body, int loop, const double plane[9], const double* box);
 };

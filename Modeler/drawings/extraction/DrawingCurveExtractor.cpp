@@ -16,15 +16,6 @@
 
 namespace {
 
-void ToPlane(const tagViewPlane& plane, double out[9])
-{
-    for (int i = 0; i < 3; ++i) {
-        out[i] = plane.origin[i];
-        out[3 + i] = plane.normal[i];
-        out[6 + i] = plane.xDirection[i];
-    }
-}
-
 // A kit array freed when it goes.
 struct KitList {
     int* items = nullptr;
@@ -75,7 +66,7 @@ void CDrawingCurveExtractor::RunOutline()
 void CDrawingCurveExtractor::OutlineOfShell(int body, int shell, const double box[6])
 {
     double plane[9];
-    ToPlane(m_plane, plane);
+    PlaneArray(plane);
     KitList edges;
     edges.items = rbShEdge(body, shell, &edges.count);
     for (int i = 0; i < edges.count; ++i) {
@@ -91,30 +82,7 @@ void CDrawingCurveExtractor::OutlineOfShell(int body, int shell, const double bo
     for (int i = 0; i < loops.count; ++i) {
         const int loop = loops.items[i];
         if (rbLStatus(body, loop) != 1 || rbLPCType(body, loop) != 0) continue;
-        SurfSet set {};
-        raLSurfSet(body, loop, &set);
-        if (ClearFailure() || set.count == 0) {
-            sf_FreeSfset(&set);
-            continue;
-        }
-        for (int s = 0; s < set.count; ++s) {
-            CurveTable table {};
-            sfSilhouette(&set.surfaces[s], m_plane.normal, &table);
-            if (!(dbErrCode & 2)) {
-                for (int g = 0; g < table.count; ++g) {
-                    for (int c = 0; c < table.groups[g].count; ++c) {
-                        const dbCurve& piece = table.groups[g].curves[c];
-                        double pieceBox[6];
-                        cvBoundBox(&piece, pieceBox);
-                        if (clBoxPoint(box, pieceBox) == 1 && clBoxPoint(box, pieceBox + 3) == 1)
-                            AddProjected(piece, plane, 0);
-                    }
-                }
-            }
-            cv_FreeCstab(&table);
-            dbErrCode = 0;
-        }
-        sf_FreeSfset(&set);
+        AddSilhouettes(body, loop, plane, box);
     }
 }
 

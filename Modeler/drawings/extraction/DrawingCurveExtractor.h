@@ -27,12 +27,11 @@ protected:
     void RunOutline() override;
     int SharpEdgeOption() const override { return 0x29; }
     CDlgProgress* Progress() const override { return m_pProgress.get(); }
+    void AddProjected(const dbCurve& curve, const double plane[9], int nAttribute) override;
 
 private:
     // The bodies the outline and section passes go through, in number order.
     std::vector<int> Bodies() const;
-    // The curve projected onto the plane segment by segment, each piece added with the attribute.
-    void AddProjected(const dbCurve& curve, const double plane[9], int nAttribute);
     void OutlineOfShell(int body, int shell, const double box[6]);
     void MakeLine(const double start[3], const double end[3], int nAttribute);
     void MakeArc(const dbCvArc& arc, int nAttribute);

@@ -25,11 +25,7 @@ void COverlayCurveExtractor::RunOutline()
     const int body = rbBCurrent();
     if (body <= 0 || !BodyTakesPart(body)) return;
     double plane[9];
-    for (int i = 0; i < 3; ++i) {
-        plane[i] = m_plane.origin[i];
-        plane[3 + i] = m_plane.normal[i];
-        plane[6 + i] = m_plane.xDirection[i];
-    }
+    PlaneArray(plane);
     const int edges = rbBEdgeNumber(body);
     for (int edge = 1; edge <= edges; ++edge) {
         if (rbEStatus(body, edge) != 1) continue;
@@ -42,22 +38,7 @@ void COverlayCurveExtractor::RunOutline()
     const int loops = rbBLoopNumber(body);
     for (int loop = 1; loop <= loops; ++loop) {
         if (rbLStatus(body, loop) != 1 || rbLPCType(body, loop) != 0) continue;
-        SurfSet set {};
-        raLSurfSet(body, loop, &set);
-        if (ClearFailure() || set.count == 0) {
-            sf_FreeSfset(&set);
-            continue;
-        }
-        for (int s = 0; s < set.count; ++s) {
-            CurveTable table {};
-            sfSilhouette(&set.surfaces[s], m_plane.normal, &table);
-            if (!(dbErrCode & 2))
-                for (int g = 0; g < table.count; ++g)
-                    for (int c = 0; c < table.groups[g].count; ++c) AddProjected(table.groups[g].curves[c], plane, 0);
-            cv_FreeCstab(&table);
-            dbErrCode = 0;
-        }
-        sf_FreeSfset(&set);
+        AddSilhouettes(body, loop, plane, nullptr);
     }
 }
 

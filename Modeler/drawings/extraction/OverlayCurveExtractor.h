@@ -21,9 +21,9 @@ protected:
     int SharpEdgeOption() const override { return 0x2B; }
     CDlgProgress* Progress() const override;
 
+    void AddProjected(const dbCurve& curve, const double plane[9], int nAttribute) override;
+
 private:
-    // The curve's segments projected onto the plane, each added with the attribute.
-    void AddProjected(const dbCurve& curve, const double plane[9], int nAttribute);
     void MakeLine(const double start[3], const double end[3], int nAttribute);
     void MakeArc(const dbCvArc& arc, int nAttribute);
     void MakePolyline(const dbCurve& curve, int nAttribute);

@@ -37,40 +37,28 @@ Placement PlaceView(CDR2D_Kernel& kernel, CDR2D_Layer& layer, const tagViewReque
     double q = 0;
     auto ownScale = [&](double s) {
         int numerator = 0, denominator = 0;
-        ScaleToRatio(s, &numerator, &denominator);
-        if (numerator <= 0 || denominator <= 0) return 0.0;
+        const double ratio = RatioOf(s, &numerator, &denominator);
+        if (ratio <= 0) return 0.0;
         layer.m_nScaleNumerator = numerator;
         layer.m_nScaleDenominator = denominator;
         layer.m_bOwnScale = 1;
         kernel.SetCurrentLayer(&layer);
-        return double(numerator) / double(denominator);
+        return ratio;
     };
     if (fitMode == 1 && extent && W > kTiny && H > kTiny) {
         const double ratio = ownScale(std::min(W * kViewFillRatio / w, H * kViewFillRatio / h));
         if (ratio > 0) {
             q = k * ratio;
-            if (std::abs(x) > kTiny) x /= q;
-            if (std::abs(y) > kTiny) y /= q;
-            const double pageW = W / ratio, pageH = H / ratio;
-            const double mx = (1 - kViewFillRatio) * pageW * 0.5, my = (1 - kViewFillRatio) * pageH * 0.5;
-            if (x < mx) x = mx;
-            if (pageW - mx < x + w) x = pageW - mx - w;
-            if (y < my) y = my;
-            if (pageH - my < y + h) y = pageH - my - h;
-            x *= q;
-            y *= q;
+            KeepOnPaper(kernel, ratio, w, h, x, y);
         }
     } else if (fitMode == 2 && extent) {
-        const double x0 = std::min(request.first.GetX(), request.second.GetX());
-        const double y0 = std::min(request.first.GetY(), request.second.GetY());
-        const double rw = std::abs(request.first.GetX() - request.second.GetX());
-        const double rh = std::abs(request.first.GetY() - request.second.GetY());
-        const double s = std::min(rw / w, rh / h);
+        const CornerRect rect = RectOf(request);
+        const double s = std::min(rect.width / w, rect.height / h);
         const double ratio = s > kTiny ? ownScale(s / k) : 0.0;
         if (ratio > 0) {
             q = ratio * k;
-            x = x0 + (rw - q * w) * 0.5;
-            y = y0 + (rh - q * h) * 0.5;
+            x = rect.x + (rect.width - q * w) * 0.5;
+            y = rect.y + (rect.height - q * h) * 0.5;
         }
     }
     if (q > 0) {
@@ -112,9 +100,7 @@ CObList* CDr2dDoc::ProjectModelView(tagViewRequest request)
     CDR2D_Group* pGroup = x.group ? AddViewGroup(m_kernel, pLayer) : nullptr;
 
     CObList extracted;
-    auto extractor = MakeExtractor(side.view, &extracted, pLayer);
-    extractor->m_dOffsetX = place.offsetX;
-    extractor->m_dOffsetY = place.offsetY;
+    auto extractor = MakeExtractor(side.view, &extracted, pLayer, place.offsetX, place.offsetY);
     extractor->ExtractOutline(kViewPlane);
     auto* pResult = new CObList;
     AddExtracted(m_kernel, extracted, place.scaled ? &place.matrix : nullptr, pGroup, *pResult);
@@ -143,9 +129,7 @@ CObList* CDr2dDoc::ProjectSectionView(tagViewRequest request)
     CDR2D_Group* pGroup = x.group ? AddViewGroup(m_kernel, pLayer) : nullptr;
 
     CObList extracted;
-    auto extractor = MakeExtractor(side.view, &extracted, pLayer);
-    extractor->m_dOffsetX = place.offsetX;
-    extractor->m_dOffsetY = place.offsetY;
+    auto extractor = MakeExtractor(side.view, &extracted, pLayer, place.offsetX, place.offsetY);
     double plane[9] = {0, 0, 0, 0, 0, 1, 1, 0, 0};
     dbSurface cut {};
     cut.kind = 16;

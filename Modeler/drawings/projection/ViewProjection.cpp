@@ -9,12 +9,16 @@
 #include "DisplayList.h"
 #include "DrawingCurveExtractor.h"
 #include "Element.h"
+#include "Geo2d.h"
 #include "Id.h"
 #include "KitModel.h"
 #include "MessageService.h"
 #include "ModelerApp.h"
 #include "ModelerDoc.h"
 #include "ModelerView.h"
+
+#include <algorithm>
+#include <cmath>
 
 ModelSide FindModelSide(CModelerDoc* pLinked)
 {
@@ -85,7 +89,8 @@ int HiddenAttributeOf(int hideType)
     }
 }
 
-std::unique_ptr<CDrawingCurveExtractor> MakeExtractor(CModelerView* pView, CObList* pOutput, CDR2D_Layer* pLayer)
+std::unique_ptr<CDrawingCurveExtractor> MakeExtractor(CModelerView* pView, CObList* pOutput, CDR2D_Layer* pLayer,
+                                                      double offsetX, double offsetY)
 {
     const ExchangeSettings& x = g_cDr2dObj.m_exchange;
     auto extractor = std::make_unique<CDrawingCurveExtractor>(pView);
@@ -95,6 +100,8 @@ std::unique_ptr<CDrawingCurveExtractor> MakeExtractor(CModelerView* pView, CObLi
     extractor->m_nDivision = x.hideEdgeDivision;
     extractor->m_nEdgeOption = x.hideEdge == 0 ? 1 : 0;
     extractor->m_pLayer = pLayer;
+    extractor->m_dOffsetX = offsetX;
+    extractor->m_dOffsetY = offsetY;
     return extractor;
 }
 
@@ -156,6 +163,38 @@ void KernelRollback::Restore()
 int ModelBox(CModelerDoc& document, double box[6], int mode)
 {
     return document.QueryModelGeometry(CId(0, rbMCurrent(), 0, 0, 0), box, mode);
+}
+
+double RatioOf(double factor, int* pNumerator, int* pDenominator)
+{
+    int numerator = 0, denominator = 0;
+    ScaleToRatio(factor, &numerator, &denominator);
+    if (numerator <= 0 || denominator <= 0) return 0.0;
+    if (pNumerator) *pNumerator = numerator;
+    if (pDenominator) *pDenominator = denominator;
+    return double(numerator) / double(denominator);
+}
+
+void KeepOnPaper(const CDR2D_Kernel& kernel, double ratio, double w, double h, double& x, double& y)
+{
+    constexpr double kTiny = 1e-6;
+    const double q = kernel.GetScale() * ratio;
+    if (std::abs(x) > kTiny) x /= q;
+    if (std::abs(y) > kTiny) y /= q;
+    const double pageW = kernel.GetPaperWidth() / ratio, pageH = kernel.GetPaperHeight() / ratio;
+    const double mx = (1 - kViewFillRatio) * pageW * 0.5, my = (1 - kViewFillRatio) * pageH * 0.5;
+    if (x < mx) x = mx;
+    if (pageW - mx < x + w) x = pageW - mx - w;
+    if (y < my) y = my;
+    if (pageH - my < y + h) y = pageH - my - h;
+    x *= q;
+    y *= q;
+}
+
+CornerRect RectOf(const tagViewRequest& request)
+{
+    return {std::min(request.first.GetX(), request.second.GetX()), std::min(request.first.GetY(), request.second.GetY()),
+            std::abs(request.first.GetX() - request.second.GetX()), std::abs(request.first.GetY() - request.second.GetY())};
 }
 
 Geo2dMatrix ScaleAbout(double q, double x, double y)

@@ -56,8 +56,10 @@ CString ViewFrameText(int view, const CModelerView* pView);
 
 // The hidden-curve attribute of the exchange setting: 0 → 2, 1 → 1, 2 → 3, 3 → 4, anything else -1.
 int HiddenAttributeOf(int hideType);
-// An extractor on the view with the exchange settings, writing into the list, its entities on the layer.
-std::unique_ptr<CDrawingCurveExtractor> MakeExtractor(CModelerView* pView, CObList* pOutput, CDR2D_Layer* pLayer);
+// An extractor on the view with the exchange settings, writing into the list, its entities on the layer and
+// moved by the offsets.
+std::unique_ptr<CDrawingCurveExtractor> MakeExtractor(CModelerView* pView, CObList* pOutput, CDR2D_Layer* pLayer,
+                                                      double offsetX, double offsetY);
 
 // The kernel model prepared for a projection and brought back afterwards. Prepare sends the new frame and body
 // and marks the history node; in hidden-line mode the shown shells of the other bodies are copied into the new
@@ -83,6 +85,18 @@ private:
 
 // The box of the shown model in the current frame; 0 without one.
 int ModelBox(CModelerDoc& document, double box[6], int mode = 0);
+
+// The ratio of whole numbers ScaleToRatio makes of the factor, with the pair; 0 when it makes none.
+double RatioOf(double factor, int* pNumerator = nullptr, int* pDenominator = nullptr);
+// The lower-left corner (x, y) of a fitted view of w x h drawn at q = the drawing's scale factor x ratio, kept
+// within the paper's margins: divided by q (components within the tolerance left alone), clamped, multiplied by
+// q again.
+void KeepOnPaper(const CDR2D_Kernel& kernel, double ratio, double w, double h, double& x, double& y);
+// The rectangle two corners span: lower-left corner, width and height.
+struct CornerRect {
+    double x = 0, y = 0, width = 0, height = 0;
+};
+CornerRect RectOf(const tagViewRequest& request);
 
 // The scale q about the point as a drawing matrix.
 Geo2dMatrix ScaleAbout(double q, double x, double y);

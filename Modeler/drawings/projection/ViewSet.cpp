@@ -100,36 +100,18 @@ CObList* CDr2dDoc::ProjectViewSet(tagViewRequest request)
     const double TW = layout.columns[0] + layout.columns[1] + layout.columns[2] + layout.columns[3];
     const double TH = layout.rows[0] + layout.rows[1] + layout.rows[2];
     const double k = m_kernel.GetScale(), W = m_kernel.GetPaperWidth(), H = m_kernel.GetPaperHeight();
-    auto ratioOf = [](double s) {
-        int numerator = 0, denominator = 0;
-        ScaleToRatio(s, &numerator, &denominator);
-        return numerator > 0 && denominator > 0 ? double(numerator) / double(denominator) : 0.0;
-    };
     if (x.size == 1 && TW > kTiny && TH > kTiny && k > kTiny) {
-        const double ratio = ratioOf(std::min(W * kViewFillRatio / TW, H * kViewFillRatio / TH));
+        const double ratio = RatioOf(std::min(W * kViewFillRatio / TW, H * kViewFillRatio / TH));
         if (ratio > 0) {
-            const double q = k * ratio;
-            if (std::abs(ox) > kTiny) ox /= q;
-            if (std::abs(oy) > kTiny) oy /= q;
-            const double pageW = W / ratio, pageH = H / ratio;
-            const double mx = (1 - kViewFillRatio) * pageW * 0.5, my = (1 - kViewFillRatio) * pageH * 0.5;
-            if (ox < mx) ox = mx;
-            if (pageW - mx < ox + TW) ox = pageW - mx - TW;
-            if (oy < my) oy = my;
-            if (pageH - my < oy + TH) oy = pageH - my - TH;
-            ox *= q;
-            oy *= q;
+            KeepOnPaper(m_kernel, ratio, TW, TH, ox, oy);
             scale = ratio;
         }
     } else if (x.size == 2 && TW > kTiny && TH > kTiny && k > kTiny) {
-        const double x0 = std::min(request.first.GetX(), request.second.GetX());
-        const double y0 = std::min(request.first.GetY(), request.second.GetY());
-        const double rw = std::abs(request.first.GetX() - request.second.GetX());
-        const double rh = std::abs(request.first.GetY() - request.second.GetY());
-        const double ratio = ratioOf(std::min(rw / TW, rh / TH) / k);
+        const CornerRect rect = RectOf(request);
+        const double ratio = RatioOf(std::min(rect.width / TW, rect.height / TH) / k);
         if (ratio > 0) {
-            ox = x0 + (rw - k * ratio * TW) * 0.5;
-            oy = y0 + (rh - k * ratio * TH) * 0.5;
+            ox = rect.x + (rect.width - k * ratio * TW) * 0.5;
+            oy = rect.y + (rect.height - k * ratio * TH) * 0.5;
             scale = ratio;
         }
     }
@@ -170,8 +152,7 @@ CObList* CDr2dDoc::ProjectViewAt(CModelerDoc& model, CModelerView* pView, double
     bool scaled = false;
     if (x.size != 0) {
         int numerator = 0, denominator = 0;
-        ScaleToRatio(scale, &numerator, &denominator);
-        if (numerator > 0 && denominator > 0) {
+        if (RatioOf(scale, &numerator, &denominator) > 0) {
             pLayer->m_nScaleNumerator = numerator;
             pLayer->m_nScaleDenominator = denominator;
             pLayer->m_bOwnScale = 1;
@@ -182,9 +163,7 @@ CObList* CDr2dDoc::ProjectViewAt(CModelerDoc& model, CModelerView* pView, double
     }
     CDR2D_Group* pGroup = x.group ? AddViewGroup(m_kernel, pLayer) : nullptr;
     CObList extracted;
-    auto extractor = MakeExtractor(pView, &extracted, pLayer);
-    extractor->m_dOffsetX = offsetX;
-    extractor->m_dOffsetY = offsetY;
+    auto extractor = MakeExtractor(pView, &extracted, pLayer, offsetX, offsetY);
     const tagViewPlane plane = {{0, 0, 0}, {0, 0, 1}, {1, 0, 0}};
     extractor->ExtractOutline(plane);
     auto* pResult = new CObList;

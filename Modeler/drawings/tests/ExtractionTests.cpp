@@ -341,4 +341,19 @@ TEST_F(HiddenPassTest, VisibleAndHiddenCurvesBecomeLinesWithTheirAttributes)
     }
 }
 
+TEST_F(HiddenPassTest, TheOutlinePassDrawsEdgesAndSilhouettesAllAlike)
+{
+    CDrawingCurveExtractor extractor(nullptr);
+    extractor.SetOutput(&m_list, 1);
+    extractor.m_nHiddenMode = 0;
+    const tagViewPlane plane = {{0, 0, 0}, {0, 0, 1}, {1, 0, 0}};
+    EXPECT_EQ(extractor.ExtractOutline(plane), 1);
+    const std::vector<Seg> lines = LinesOf(m_list);
+    for (const Seg& s : {Seg {0, 0, 100, 0, 0}, Seg {0, 40, 100, 40, 0}, Seg {0, 0, 0, 40, 0}, Seg {100, 0, 100, 40, 0},
+                         Seg {40, 0, 40, 40, 0}, Seg {60, 0, 60, 40, 0}})
+        EXPECT_TRUE(Holds(lines, s)) << s.x0 << "," << s.y0 << " " << s.x1 << "," << s.y1;
+    EXPECT_TRUE(std::all_of(lines.begin(), lines.end(), [](const Seg& s) { return s.attribute == 0; }));
+    EXPECT_EQ(extractor.m_bBoundsValid, 1);
+}
+
 }  // namespace
