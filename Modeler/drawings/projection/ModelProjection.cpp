@@ -81,7 +81,8 @@ CObList* CDr2dDoc::ProjectModelView(tagViewRequest request)
     const ExchangeSettings& x = g_cDr2dObj.m_exchange;
     KernelRollback rollback(*side.document);
     if (!rollback.Prepare(x.hideMode)) return nullptr;
-    if (!side.document->ExecuteCommand(ViewFrameText(request.view, side.view), 0, 0)) {
+    const CString frameText = ViewFrameText(request.view, side.view);
+    if (frameText.empty() || !side.document->ExecuteCommand(frameText, 0, 0)) {
         rollback.Restore();
         return nullptr;
     }

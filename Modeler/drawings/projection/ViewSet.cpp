@@ -139,7 +139,8 @@ CObList* CDr2dDoc::ProjectViewAt(CModelerDoc& model, CModelerView* pView, double
                                  double centreX, double centreY, double scale)
 {
     const ExchangeSettings& x = g_cDr2dObj.m_exchange;
-    if (!model.ExecuteCommand(ViewFrameText(view, pView), 0, 0)) return nullptr;
+    const CString frameText = ViewFrameText(view, pView);
+    if (frameText.empty() || !model.ExecuteCommand(frameText, 0, 0)) return nullptr;
     std::unique_ptr<CDR2D_Layer> ownedLayer = NewViewLayer(m_kernel, view);
     CDR2D_Layer* pLayer = ownedLayer.get();
     if (!m_kernel.AddDrawLayer(pLayer, 0)) {

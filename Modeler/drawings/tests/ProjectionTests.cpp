@@ -211,6 +211,24 @@ TEST_F(ProjectionTest, HiddenEdgesFollowTheHiddenLineKind)
     EXPECT_TRUE(VerticalAt(plan.visible, 50, 40, 60));
 }
 
+TEST_F(ProjectionTest, AViewWhoseFrameCannotBeMadeLeavesModelAndDrawingAsTheyWere)
+{
+    ASSERT_GT(AddStone(0), 0);
+    g_cDr2dObj.m_exchange.hideType = 0;
+    CDr2dDoc* pDoc = NewDrawing();
+    const std::vector<int> bodies = LiveBodies();
+    const std::vector<double> volumes = LiveBodyVolumes();
+    void* node = trGetCurrentNode();
+    const size_t layers = pDoc->GetKernel().GetDrawLayers().size();
+    tagViewRequest request;
+    request.view = 37600;   // no view
+    EXPECT_EQ(pDoc->ProjectModelView(request), nullptr);
+    EXPECT_EQ(pDoc->GetKernel().GetDrawLayers().size(), layers);
+    EXPECT_EQ(LiveBodies(), bodies) << "the copied shells and the new body went";
+    EXPECT_EQ(LiveBodyVolumes(), volumes);
+    EXPECT_EQ(trGetCurrentNode(), node);
+}
+
 TEST_F(ProjectionTest, AFittedViewTakesAScaleOfItsOwnAndLeavesTheCurrentLayer)
 {
     ASSERT_GT(AddStone(0, 6000, 2000, 9000), 0);
