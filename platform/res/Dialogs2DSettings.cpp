@@ -387,8 +387,8 @@ const AfxDialogControl kExchangeViewControls[] = {
     {7018, "BUTTON", "等角図", kCheckGroup, 14, 100, 100, 10},
     {0xFFFF, "BUTTON", "等角図の位置", kGroupBox, 132, 4, 112, 66},
     {4401, "BUTTON", "左上", kRadioFirst, 140, 16, 90, 10},
-    {4402, "BUTTON", "右上", kRadio, 140, 28, 90, 10},
-    {4403, "BUTTON", "左下", kRadio, 140, 40, 90, 10},
+    {4402, "BUTTON", "左下", kRadio, 140, 28, 90, 10},
+    {4403, "BUTTON", "右上", kRadio, 140, 40, 90, 10},
     {4404, "BUTTON", "右下", kRadio, 140, 52, 90, 10},
 };
 const AfxDialogTemplate kExchangeViews = {1320, "配置", kPage, 0, 0, 250, 124, kPanelFont, 9, kExchangeViewControls};
@@ -660,8 +660,8 @@ const AfxDialogControl kExchangeControls[] = {
     {7017, "BUTTON", "下面図", kCheckGroup, 62, 60, 56, 10},
     {7018, "BUTTON", "等角図", kCheckGroup, 8, 78, 56, 10},
     {4401, "BUTTON", "左上", kRadioFirst, 70, 78, 36, 10},
-    {4402, "BUTTON", "右上", kRadio, 108, 78, 36, 10},
-    {4403, "BUTTON", "左下", kRadio, 146, 78, 36, 10},
+    {4402, "BUTTON", "左下", kRadio, 108, 78, 36, 10},
+    {4403, "BUTTON", "右上", kRadio, 146, 78, 36, 10},
     {4404, "BUTTON", "右下", kRadio, 184, 78, 36, 10},
     {0xFFFF, "STATIC", "間隔 X:", kStatic, 8, 96, 34, 8},
     {4101, "EDIT", "", kEdit, 44, 94, 50, 12},

@@ -19,6 +19,7 @@
 
 class CDR2D_Balloon;
 class CDR2D_Dimension;
+class CDR2D_Group;
 class CDR2D_DisplayList;
 class CDR2D_DisplayPrim;
 class CDR2D_Entity;
@@ -28,8 +29,10 @@ class CDR2D_Layer;
 class CDR2D_Leader;
 class CDR2D_Text;
 class CModelerDoc;
+class CModelerView;
 class CObList;
 struct dbCurve;
+struct tagViewRequest;
 
 class CDr2dDoc : public COleServerDoc {
     DECLARE_DYNCREATE(CDr2dDoc)
@@ -254,6 +257,19 @@ public:
     CObList* DrawingZoom(const CObList& selection, const CDR2D_DisplayPoint& detailCentre, double dDetailRadius,
                          const CDR2D_DisplayPoint& leaderPoint, const CDR2D_DisplayPoint& viewCentre,
                          double dViewRadius, double dGap);
+    // Projections of the linked 3D model, each into a new layer (bodies in Modeler/drawings/projection). The
+    // result lists the new display primitives (the caller owns the list); null, after a message when there is no
+    // linked 3D model shown in a parallel view, or when the view's frame text fails. The kernel model is as
+    // before afterwards.
+    // One view (37604-37610) placed at the first corner, or fitted by the exchange size setting.
+    CObList* ProjectModelView(tagViewRequest request);
+    // The section of the model with the current work frame's xy plane, placed the same way.
+    CObList* ProjectSectionView(tagViewRequest request);
+    // The views the exchange settings select, laid out in the arrangement of the settings at one scale.
+    CObList* ProjectViewSet(tagViewRequest request);
+    // One view of a set at the placement offset, scaled about the centre when the size setting fits.
+    CObList* ProjectViewAt(CModelerDoc& model, CModelerView* pView, double offsetX, double offsetY, int view,
+                           double centreX, double centreY, double scale);
 
     CDR2D_Kernel& GetKernel() { return m_kernel; }
     CModelerDoc* GetModelerDoc() const { return m_pModelerDoc; }
@@ -287,6 +303,10 @@ protected:
     void OnUpdateFileSave(CCmdUI* pCmdUI);
     void OnUpdateUndo(CCmdUI* pCmdUI);
     void OnUpdateRedo(CCmdUI* pCmdUI);
+
+    // The overall dimensions of a projected view on the current layer, joining the group and the result.
+    void AddOverallDimensions(CModelerDoc& model, int view, double offsetX, double offsetY, const Geo2dMatrix* pMatrix,
+                              CDR2D_Group* pGroup, CObList& result);
 
     CDR2D_Kernel m_kernel;
     CModelerDoc* m_pModelerDoc = nullptr;

@@ -102,8 +102,8 @@ TEST_F(ModelRoad, AStoneMadeInANewBodyStandsOnTheBodysFrame)
 {
     // The block's corners, 100 x 50 x 30 about (10, 20, 0) of the frame, in model coordinates: on frame 1's XY
     // plane at an origin picked on it (within the pixel's reach), on that plane, its YZ plane (x along Y, y
-    // along Z), its ZX plane turned over (the default for that plane), and on the front face of a stone picked
-    // at its middle (z out of the face).
+    // along Z), its ZX plane turned over (the default for that plane: x along X, y along Z), and on the front face
+    // of a stone picked at its middle (z out of the face).
     const int stone = AddStone(2000);
     ASSERT_GT(stone, 0);
     const struct {
@@ -117,7 +117,7 @@ TEST_F(ModelRoad, AStoneMadeInANewBodyStandsOnTheBodysFrame)
         {"picked origin", 0, true, {2000, -300, 0}, {1960, -285, 0, 2060, -235, 30}, 40},
         {"XY plane", 0, false, {}, {-40, -5, 0, 60, 45, 30}, 1e-6},
         {"YZ plane", 1, false, {}, {0, -40, -5, 30, 60, 45}, 1e-6},
-        {"ZX plane", 2, false, {}, {-45, -30, -40, 5, 0, 60}, 1e-6},
+        {"ZX plane", 2, false, {}, {-40, -30, -5, 60, 0, 45}, 1e-6},
         {"picked face", 3, false, {2000, -100, 450}, {}, 0},
     };
     for (const auto& c : cases) {

@@ -17,6 +17,7 @@
 #include "GuideLineCommands.h"
 #include "CReg_Profile.h"
 #include "ProfileWord.h"
+#include "ProjectionCommands.h"
 #include "ChildFrame.h"
 #include "CommandManager.h"
 #include "CustomCommand.h"
@@ -256,6 +257,7 @@ BOOL CModelerApp::StartUp()
     RegisterCuttingCommands();
     RegisterGuideCommands();
     RegisterPartsCommands();
+    RegisterProjectionCommands();
     ApplySettingsToDisplay(g_cSystemSettings);
     if (g_pPlugInManager) g_pPlugInManager->LoadIgesProfile();
 

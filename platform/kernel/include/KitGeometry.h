@@ -380,6 +380,19 @@ void sfMove(dbSurface* s, const double v[3]);
 // Transforms in place; under a map that does not keep its kind the surface becomes a B-spline.
 void sfTrans(dbSurface* s, const dbMatrix m);
 
+// ---- Hidden lines (ig) -------------------------------------------------------------------------------------------
+
+// Hidden-line removal of the live shells of n bodies (bodies[i] of model models[i]) seen along eye with up and
+// origin, all in the current coordinates; the curves come back projected into the plane through origin across
+// eye (its x axis up x -eye, its y axis up), z 0: lines (16), arcs counter-clockwise about +z (32), anything else
+// exact (80, 96). Sharp edges and outlines of curved faces are always drawn; option bit 0x01 leaves out the
+// tangent edges where curved faces meet, 0x10 also hands out the hidden curves; other bits are accepted. Pieces
+// not longer than dbEps are dropped. Curves are freed with cv_FreeCurve, the arrays with db_Free. A body that does
+// not exist or a failing algorithm: level 2, both counts 0. The last argument is a kit word (0).
+void igHiddenLineBody(int n, const int* bodies, const int* models, const double eye[3], const double up[3],
+                      const double origin[3], int options, int* nVisible, dbCurve** visible, int* nHidden,
+                      dbCurve** hidden, int zero);
+
 // ---- Intersections (cr) ------------------------------------------------------------------------------------------
 
 // Crossings of two curves, parameters pairwise in both lists (in order along a). Mode bit 0 keeps a within its

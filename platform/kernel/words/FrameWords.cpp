@@ -201,14 +201,15 @@ Outcome placeCurrentFrame(WordCall& call)
     return changeFrame(rbFCurrent(), [&](gp_Ax3& axes) { axes.Transform(placement); });
 }
 
-// Mode 2: the XY plane, 0: YZ, 1: ZX; each with the frame's origin.
+// Mode 2: the XY plane, 0: YZ, 1: ZX; each with the frame's origin. The ZX plane keeps the frame's x axis, so
+// that turned over ($rfnfrm3) it is the front plane: x along x, y along z, seen along +y.
 Outcome framePlane(WordCall& call)
 {
     const gp_Ax3* axes = axesOf(frameOf(call.input(0)));
     if (!axes)
         return Outcome::Failed;
     const gp_Dir x = axes->XDirection(), y = axes->YDirection(), z = axes->Direction();
-    const gp_Dir normals[3] = {x, y, z}, xAxes[3] = {y, z, x};
+    const gp_Dir normals[3] = {x, y, z}, xAxes[3] = {y, x, x};
     const int mode = call.input(1).integer;
     call.result(
         planeValue(outputOf(axes->Location()), outputOf(gp_Vec(normals[mode])), outputOf(gp_Vec(xAxes[mode]))));

@@ -1,0 +1,113 @@
+#include "ProjectionCommands.h"
+
+#include "CComKernel.h"
+#include "CDR2D_DisplayPrim.h"
+#include "CDlg2DExchange.h"
+#include "CDr2dDoc.h"
+#include "CDr2dLayerView.h"
+#include "CDr2dObj.h"
+#include "CDr2dView.h"
+#include "Collections.h"
+#include "PointArguments.h"
+#include "ViewProjection.h"
+
+namespace {
+
+constexpr int kPlacePrompt = 20607;
+
+class CProjectionCommand : public CRegCommand {
+public:
+    CProjectionCommand(CDr2dObj* pObj, int nCommandId) : CRegCommand(pObj, nCommandId) {}
+
+    void Start() override
+    {
+        m_pWorkView = m_pObj ? m_pObj->m_pActiveView : nullptr;
+        m_nPlacement = g_cDr2dObj.m_exchange.size;
+        if (m_nCommandId == kViewSet) {
+            CDlg2DExchange dialog(m_pWorkView);
+            if (dialog.DoModalWith(UINT(m_nCommandId)) != 1) {
+                EndAndDelete();
+                return;
+            }
+        }
+        AskFirstPoint();
+    }
+
+    void OnArgumentDone() override
+    {
+        delete m_pArgument;
+        m_pArgument = nullptr;
+        if (m_nPlacement == 2 && m_nStep == 0) {
+            m_nStep = 1;
+            Push(new CArg_Point(m_pObj, this, m_nCommandId, kPlacePrompt, &m_second, CPointArgument::kRectangle,
+                                m_first, 1));
+            return;
+        }
+        Generate();
+        AskFirstPoint();
+    }
+
+    void StepBack() override
+    {
+        if (m_nStep == 0 && m_nPlacement == g_cDr2dObj.m_exchange.size) return;
+        m_nPlacement = g_cDr2dObj.m_exchange.size;
+        delete m_pArgument;
+        m_pArgument = nullptr;
+        AskFirstPoint();
+    }
+
+private:
+    void AskFirstPoint()
+    {
+        m_nStep = 0;
+        Push(new CArg_Point(m_pObj, this, m_nCommandId, kPlacePrompt, &m_first, 0));
+    }
+
+    void Push(CComArgment* pArgument)
+    {
+        if (!m_pObj || !m_pObj->PushCommand(kArgument, pArgument)) {
+            delete pArgument;
+            return;
+        }
+        m_pArgument = pArgument;
+        pArgument->Start();
+    }
+
+    void Generate()
+    {
+        auto* pView = dynamic_cast<CDr2dView*>(m_pWorkView);
+        auto* pDoc = pView ? dynamic_cast<CDr2dDoc*>(pView->GetDocument()) : nullptr;
+        if (!pDoc) return;
+        BeginWaitCursor();
+        tagViewRequest request;
+        request.first = m_first;
+        request.second = m_nPlacement == 2 ? m_second : m_first;
+        request.view = m_nCommandId;
+        pDoc->BeginOperation(UINT(m_nCommandId));
+        CObList* pMade = m_nCommandId == kViewSection ? pDoc->ProjectSectionView(request)
+                         : m_nCommandId == kViewSet   ? pDoc->ProjectViewSet(request)
+                                                      : pDoc->ProjectModelView(request);
+        pDoc->EndOperation();
+        if (pMade) {
+            while (!pMade->IsEmpty())
+                if (auto* pPrim = dynamic_cast<CDR2D_DisplayPrim*>(pMade->RemoveHead())) pView->ShowAddedPrimitive(pPrim);
+            delete pMade;
+        }
+        for (POSITION pos = pDoc->GetFirstViewPosition(); pos;)
+            if (auto* pLayers = dynamic_cast<CDr2dLayerView*>(pDoc->GetNextView(pos))) pLayers->RefreshLayers();
+        pView->Invalidate();
+        EndWaitCursor();
+    }
+
+    int m_nPlacement = 0;
+    CDR2D_DisplayPoint m_first;
+    CDR2D_DisplayPoint m_second;
+};
+
+}  // namespace
+
+void RegisterProjectionCommands()
+{
+    for (UINT id = kViewPlan; id <= UINT(kViewSet); ++id)
+        RegisterDrawingCommandClass(id, &CreateDrawingCommand<CProjectionCommand>);
+}
