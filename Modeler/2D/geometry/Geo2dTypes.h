@@ -16,6 +16,16 @@ struct Geo2dMatrix {
     double m[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
 };
 
+// The uniform scale by the factor about the point (x, y).
+inline Geo2dMatrix Geo2dScaleAbout(double scale, double x, double y)
+{
+    Geo2dMatrix matrix;
+    matrix.m[0] = matrix.m[5] = matrix.m[10] = scale;
+    matrix.m[12] = x - scale * x;
+    matrix.m[13] = y - scale * y;
+    return matrix;
+}
+
 inline Geo2dPoint Geo2dFromArray(const double v[3])
 {
     return Geo2dPoint {v[0], v[1], v[2]};

@@ -63,7 +63,7 @@ Placement PlaceView(CDR2D_Kernel& kernel, CDR2D_Layer& layer, const tagViewReque
     }
     if (q > 0) {
         place.scaled = true;
-        place.matrix = ScaleAbout(q, x, y);
+        place.matrix = Geo2dScaleAbout(q, x, y);
     }
     place.offsetX = x - box[0];
     place.offsetY = y - box[1];

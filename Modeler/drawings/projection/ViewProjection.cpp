@@ -197,15 +197,6 @@ CornerRect RectOf(const tagViewRequest& request)
             std::abs(request.first.GetX() - request.second.GetX()), std::abs(request.first.GetY() - request.second.GetY())};
 }
 
-Geo2dMatrix ScaleAbout(double q, double x, double y)
-{
-    Geo2dMatrix m;
-    m.m[0] = m.m[5] = m.m[10] = q;
-    m.m[12] = x - q * x;
-    m.m[13] = y - q * y;
-    return m;
-}
-
 std::unique_ptr<CDR2D_Layer> NewViewLayer(CDR2D_Kernel& kernel, int view)
 {
     auto layer = std::make_unique<CDR2D_Layer>(kernel.GetLastUsedLayerNumber() + 1, ViewLayerName(view), COLORREF(0));

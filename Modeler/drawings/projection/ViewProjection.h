@@ -99,7 +99,6 @@ struct CornerRect {
 CornerRect RectOf(const tagViewRequest& request);
 
 // The scale q about the point as a drawing matrix.
-Geo2dMatrix ScaleAbout(double q, double x, double y);
 
 // A fresh draw layer numbered after the highest one in use, named for the view, with the drawing's scale.
 std::unique_ptr<CDR2D_Layer> NewViewLayer(CDR2D_Kernel& kernel, int view);

@@ -158,7 +158,7 @@ CObList* CDr2dDoc::ProjectViewAt(CModelerDoc& model, CModelerView* pView, double
             pLayer->m_nScaleDenominator = denominator;
             pLayer->m_bOwnScale = 1;
             m_kernel.SetCurrentLayer(pLayer);
-            matrix = ScaleAbout(m_kernel.GetScale() * numerator / denominator, centreX, centreY);
+            matrix = Geo2dScaleAbout(m_kernel.GetScale() * numerator / denominator, centreX, centreY);
             scaled = true;
         }
     }

@@ -34,7 +34,7 @@ CDR2D_Entity* CDr2dDoc::ChangeProperties(CDR2D_Entity* pEntity, int nFlags, int 
             (pNewLayer->m_nScaleNumerator != pOldLayer->m_nScaleNumerator ||
              pNewLayer->m_nScaleDenominator != pOldLayer->m_nScaleDenominator)) {
             const double factor = LayerFactor(pOldLayer) / LayerFactor(pNewLayer);
-            if (std::isfinite(factor) && factor > 0.0) pCopy->Transform(ScaleAbout(factor, 0.0, 0.0));
+            if (std::isfinite(factor) && factor > 0.0) pCopy->Transform(Geo2dScaleAbout(factor, 0.0, 0.0));
         }
     }
     if (nFlags & 2) pCopy->SetCurveAttribute(nPenType);

@@ -16,4 +16,3 @@ struct EditTransform {
 };
 
 // The kit matrix that scales by the factor about the point.
-Geo2dMatrix ScaleAbout(double dScale, double x, double y);

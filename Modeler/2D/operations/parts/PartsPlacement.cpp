@@ -24,16 +24,6 @@ bool Differ(double a, double b)
     return std::fabs(a - b) > kSameScale * std::max(std::fabs(a), std::fabs(b));
 }
 
-// Uniform scale about the base point.
-Geo2dMatrix ScaleAbout(const Geo2dPoint& base, double scale)
-{
-    Geo2dMatrix matrix;
-    matrix.m[0] = matrix.m[5] = matrix.m[10] = scale;
-    matrix.m[12] = base.x * (1 - scale);
-    matrix.m[13] = base.y * (1 - scale);
-    return matrix;
-}
-
 }  // namespace
 
 CDR2D_Entity* CDr2dDoc::PlaceEntity(CDR2D_Entity* pEntity, double dPartScale, double dScale, double dAngle,
@@ -74,7 +64,7 @@ CDR2D_Entity* CDr2dDoc::PlaceEntity(CDR2D_Entity* pEntity, double dPartScale, do
     else
         pCopy->SetOwnerGroup(nullptr);
     pCopy->Rotate(&base, &axis, dAngle);
-    pCopy->Transform(ScaleAbout(base, dScale));
+    pCopy->Transform(Geo2dScaleAbout(dScale, base.x, base.y));
     pCopy->Move(&offset);
     pCopy->AddToKernel(&m_kernel, 0);
     if (pList) pCopy->AddToDisplayList(pList);

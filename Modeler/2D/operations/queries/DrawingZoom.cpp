@@ -260,7 +260,7 @@ CObList* CDr2dDoc::DrawingZoom(const CObList& selection, const CDR2D_DisplayPoin
         }
     }
 
-    const Geo2dMatrix scale = ScaleAbout(k, detailCentre.GetX(), detailCentre.GetY());
+    const Geo2dMatrix scale = Geo2dScaleAbout(k, detailCentre.GetX(), detailCentre.GetY());
     const Geo2dVector offset {centre.x - detailCentre.GetX(), centre.y - detailCentre.GetY(), 0.0};
     DetailClip clip(m_kernel, *result, centre, dViewRadius - dGap);
     for (CDR2D_Entity* pEntity : entities) {
