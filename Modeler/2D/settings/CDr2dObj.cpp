@@ -2,6 +2,8 @@
 
 #include "CComKernel.h"
 #include "CDR2D_Layer.h"
+#include "CDr2dDoc.h"
+#include "View.h"
 #include "Helper.h"
 #include "IniFile.h"
 #include "KernelTolerance.h"
@@ -153,6 +155,14 @@ int CDr2dObj::GetPickupDecimals() const
 }
 
 // ---- host
+
+double CDr2dObj::GetActiveScale() const
+{
+    const auto* pDoc = m_pActiveView ? dynamic_cast<CDr2dDoc*>(m_pActiveView->GetDocument()) : nullptr;
+    if (!pDoc) return 1.0;
+    const double scale = const_cast<CDr2dDoc*>(pDoc)->GetKernel().GetScale();
+    return std::isfinite(scale) && scale > 0 ? scale : 1.0;
+}
 
 Dr2dDrawingDefaults CDr2dObj::ReadDrawingDefaults() const
 {

@@ -236,6 +236,8 @@ public:
     Dr2dDrawingDefaults ReadDrawingDefaults() const override;
     Dr2dDisplayStyle GetDisplayStyle() const override;
     Dr2dSnapSettings GetSnapSettings() const override;
+    // The drawing scale of the active view's drawing; annotations are sized on paper.
+    double GetActiveScale() const override;
     tagDimAttr GetDimensionSettings() const override { return m_dimension; }
     tagLeaderAttr GetLeaderSettings() const override { return m_pickup; }
     tagBalloonAttr GetBalloonAttributes() const override { return m_pickup; }

@@ -343,4 +343,50 @@ TEST_F(DimensionCommandsTest, ValueTextsFollowTheSettings)
     }
 }
 
+// Marks and text are sized on paper: at any drawing scale the view that shows the same paper area shows the
+// arrow heads and the value.
+TEST_F(DimensionCommandsTest, ANewDimensionShowsItsArrowsAndTextAtTheDrawingScale)
+{
+    std::size_t made = 0;
+    for (const int scale : {1, 50}) {
+        Kernel().SetScale(1, scale);
+        const double s = scale;
+        m_view->ZoomToRect(CDR2D_DisplayPoint(-10 * s, -20 * s), CDR2D_DisplayPoint(30 * s, 10 * s));
+        AfxPumpMessage();
+        ASSERT_TRUE(g_cDr2dObj.RouteCommand(37568));
+        Type("0,0");
+        CString typed;
+        typed.Format("%g,0", 20 * s);
+        Type(typed.c_str());
+        CString offered;
+        ConfirmDialog(&offered);
+        typed.Format("%g,%g", 10 * s, -6 * s);
+        Type(typed.c_str());
+        g_cDr2dObj.CancelCommand();
+        ASSERT_EQ(Dimensions().size(), ++made) << scale;
+        m_view->UpdateWindow();
+
+        int width = 0, height = 0;
+        const std::vector<COLORREF> pixels = AfxGrabWindowPixels(m_view->m_hWnd, &width, &height);
+        const CDR2D_DisplayList& list = m_view->GetDisplayList();
+        const int lineRow = list.WorldToScreen(CDR2D_DisplayPoint(0, -6 * s)).y;
+        // Dark pixels in a box of drawing coordinates, the dimension line's own row left out.
+        auto inked = [&](double x0, double y0, double x1, double y1) {
+            const POINT a = list.WorldToScreen(CDR2D_DisplayPoint(x0, y1));
+            const POINT b = list.WorldToScreen(CDR2D_DisplayPoint(x1, y0));
+            int count = 0;
+            for (int y = std::max<int>(a.y, 0); y <= std::min<int>(b.y, height - 1); ++y)
+                for (int x = std::max<int>(a.x, 0); x <= std::min<int>(b.x, width - 1); ++x) {
+                    const COLORREF c = pixels[size_t(y) * size_t(width) + size_t(x)];
+                    if (std::abs(y - lineRow) > 1 && GetRValue(c) + GetGValue(c) + GetBValue(c) < 200) ++count;
+                }
+            return count;
+        };
+        // The 4 mm arrows inside the 20 mm line, the 4 mm text above its middle.
+        EXPECT_GT(inked(0.5 * s, -7 * s, 3.5 * s, -5 * s), 20) << scale << ": the start arrow";
+        EXPECT_GT(inked(16.5 * s, -7 * s, 19.5 * s, -5 * s), 20) << scale << ": the end arrow";
+        EXPECT_GT(inked(6 * s, -5.5 * s, 14 * s, -1 * s), 50) << scale << ": the text";
+    }
+}
+
 }  // namespace
