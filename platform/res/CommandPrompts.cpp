@@ -205,6 +205,8 @@ const AfxStringTableRegistration s_strings("KORVEN", {
     {51021, "寸法を記入する２点目を指示してください。"},
     {51022, "寸法線の位置を指示してください。"},
     {51024, "寸法値の位置を指示してください。"},
+    {51025, "寸法を記入する１本目の線を指示してください。"},
+    {51026, "寸法を記入する２本目の線を指示してください。"},
 
     // Soil and paving stones: the level, the outline's points and the pattern's start.
     {51089, "盛り土の高さの位置を指示してください。"},

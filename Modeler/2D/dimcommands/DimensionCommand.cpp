@@ -1,6 +1,9 @@
 #include "DimensionCommand.h"
 
 #include "CDR2D_DisplayList.h"
+#include "CDR2D_Dimension.h"
+#include "CDlg2DDimText.h"
+#include "DimensionOperations.h"
 #include "CDR2D_Entity.h"
 #include "CDR2D_Kernel.h"
 #include "CDr2dDoc.h"
@@ -8,6 +11,8 @@
 #include "CDr2dView.h"
 #include "DimensionValueText.h"
 #include "PointArguments.h"
+
+#include <numbers>
 
 IMPLEMENT_DYNAMIC(CRegDimCommand, CCmdTarget)
 
@@ -113,4 +118,47 @@ void CRegDimCommand::XorBand()
 void CRegDimCommand::EraseBand()
 {
     if (m_bBandShown) XorBand();
+}
+
+BOOL CRegDimCommand::AskLinearText(UINT nDimensionId, double lineAngle, bool takeLineAngle, CString* pText,
+                                   LinearDimensionOptions* pOptions)
+{
+    const tagDimAttr& settings = g_cDr2dObj.GetDimensionSettings();
+    LinearDimensionOptions& o = *pOptions;
+    o = LinearDimensionOptions{};
+    o.lineAngle = lineAngle;
+    o.extAngle = std::numbers::pi / 2;
+    o.startMarkType = settings.StartMarkType;
+    o.endMarkType = settings.EndMarkType;
+    o.startPickLine = settings.StartPickLine;
+    o.endPickLine = settings.EndPickLine;
+    CDlg2DDimText dialog(m_pObj ? m_pObj->m_pActiveView : nullptr);
+    if (dialog.DoModalWith(nDimensionId, 8, *pText, o.symbolAfter, o.symbol, o.lineAngle, o.extAngle, o.textPlace,
+                           o.startMarkType, o.endMarkType, o.startPickLine, o.endPickLine, o.markSide) != IDOK)
+        return FALSE;
+    *pText = dialog.m_strText;
+    o.symbolAfter = dialog.m_nSymbolAfter;
+    o.symbol = dialog.m_nSymbol;
+    if (takeLineAngle) o.lineAngle = dialog.m_dLineAngle;
+    o.extAngle = dialog.m_dExtAngle;
+    o.textPlace = dialog.m_nTextPlace;
+    o.startMarkType = dialog.m_nStartMarkType;
+    o.endMarkType = dialog.m_nEndMarkType;
+    o.startPickLine = dialog.m_nStartPickLine;
+    o.endPickLine = dialog.m_nEndPickLine;
+    o.markSide = dialog.m_nMarkSide;
+    return TRUE;
+}
+
+void CRegDimCommand::MakeLinearDimension(UINT nDimensionId, const CDR2D_DisplayPoint& p0,
+                                         const CDR2D_DisplayPoint& p1, const CDR2D_DisplayPoint& linePoint,
+                                         const CDR2D_DisplayPoint& textPoint, const CString& text,
+                                         const LinearDimensionOptions& o)
+{
+    CDr2dDoc* pDoc = ActiveDocument();
+    if (!pDoc) return;
+    CDR2D_Dimension* pMade = LinearDimensionOperation(*pDoc, nDimensionId, p0, p1, linePoint, textPoint, text,
+                                                      o.lineAngle, o.extAngle, o.textPlace, o.startMarkType,
+                                                      o.endMarkType, o.startPickLine, o.endPickLine, o.markSide);
+    if (CDr2dView* pView = ActiveView(); pMade && pView) pView->ShowAddedEntity(pMade);
 }

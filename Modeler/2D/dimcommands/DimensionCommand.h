@@ -13,6 +13,20 @@ class CDR2D_Layer;
 class CDr2dDoc;
 class CDr2dView;
 
+// What the dimension text dialog of a linear dimension sets besides the text.
+struct LinearDimensionOptions {
+    int symbolAfter = 0;
+    int symbol = 0;
+    double lineAngle = 0.0;
+    double extAngle = 0.0;
+    int textPlace = 0;
+    int startMarkType = 0;
+    int endMarkType = 0;
+    int startPickLine = 0;
+    int endPickLine = 0;
+    int markSide = 0;
+};
+
 class CRegDimCommand : public CRegCommand {
     DECLARE_DYNAMIC(CRegDimCommand)
 public:
@@ -43,6 +57,15 @@ protected:
 
     // The length as the dimension settings write it on the current layer.
     CString ValueText(double length) const;
+    // The dimension text dialog of a linear dimension over the offered text and line angle, the marks and
+    // extension lines from the settings; on OK the text and the options come back (the line angle only when
+    // takeLineAngle). FALSE when it was cancelled.
+    BOOL AskLinearText(UINT nDimensionId, double lineAngle, bool takeLineAngle, CString* pText,
+                       LinearDimensionOptions* pOptions);
+    // A linear dimension of the options on the current layer, shown in the active view: one undo step.
+    void MakeLinearDimension(UINT nDimensionId, const CDR2D_DisplayPoint& p0, const CDR2D_DisplayPoint& p1,
+                             const CDR2D_DisplayPoint& linePoint, const CDR2D_DisplayPoint& textPoint,
+                             const CString& text, const LinearDimensionOptions& options);
 
     // The band's outline from the stored pixels; empty when the command draws none.
     virtual std::vector<POINT> BandOutline() const { return {}; }

@@ -22,16 +22,7 @@ public:
     CDR2D_DisplayPoint m_ptSecond;
     CDR2D_DisplayPoint m_ptLine;
     CDR2D_DisplayPoint m_ptText;
-    int m_nSymbolAfter = 0;
-    int m_nSymbol = 0;
-    double m_dLineAngle = 0.0;
-    double m_dExtAngle = 0.0;
-    int m_nTextPlace = 0;
-    int m_nStartMarkType = 0;
-    int m_nEndMarkType = 0;
-    int m_nStartPickLine = 0;
-    int m_nEndPickLine = 0;
-    int m_nMarkSide = 0;
+    LinearDimensionOptions m_options;
     POINT m_ptFirstScreen{0, 0};
     POINT m_ptSecondScreen{0, 0};
     POINT m_ptCursorScreen{0, 0};
@@ -126,6 +117,3 @@ protected:
     void BeginLinePosition() override;
     void MoveBand(UINT nFlags, int x, int y) override;
 };
-
-// The dimension command classes by their ids.
-void RegisterDimensionCommands();

@@ -1,5 +1,6 @@
 #include "CChildFrame2D.h"
 #include "CDR2D_Dimension.h"
+#include "CDR2D_DisplayPrim.h"
 #include "CDR2D_Kernel.h"
 #include "CDR2D_Layer.h"
 #include "CDR2D_Line.h"
@@ -11,6 +12,7 @@
 #include "DocumentFixture.h"
 #include "Helper.h"
 #include "LinearDimensionCommands.h"
+#include "ParallelLinesDimension.h"
 #include "MainFrame.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +49,7 @@ protected:
         m_view = frame->GetDrawingView();
         ASSERT_NE(m_view, nullptr);
         m_doc = m_view->GetDocument();
+        m_doc->GetKernel().SetScale(1, 1);
         m_view->GetDisplayList().SetGridOrigin(0, 0);
         // The points of the cases lie many pixels apart.
         m_view->ZoomToRect(CDR2D_DisplayPoint(-100, -100), CDR2D_DisplayPoint(300, 200));
@@ -105,6 +108,20 @@ protected:
             if (pLineAngle) d.Type(7037, "0");
             d.Click(IDOK);
         });
+    }
+
+    CDR2D_Line* AddLine(double x0, double y0, double x1, double y1)
+    {
+        auto* pLine = new CDR2D_Line(Kernel().GetCurrentLayer());
+        const Geo2dPoint a{x0, y0, 0}, b{x1, y1, 0};
+        pLine->Set(&a, &b, 0, 1);
+        Kernel().AddEntity(pLine, 0);
+        pLine->AddToDisplayList(&m_view->GetDisplayList());
+        return pLine;
+    }
+    static double LineAngle(const CDR2D_Dimension& d)
+    {
+        return std::atan2(d.GetArrowPoint(1).y - d.GetArrowPoint(0).y, d.GetArrowPoint(1).x - d.GetArrowPoint(0).x);
     }
 
     CDialogResponder m_responder;
@@ -387,6 +404,90 @@ TEST_F(DimensionCommandsTest, ANewDimensionShowsItsArrowsAndTextAtTheDrawingScal
         EXPECT_GT(inked(16.5 * s, -7 * s, 19.5 * s, -5 * s), 20) << scale << ": the end arrow";
         EXPECT_GT(inked(6 * s, -5.5 * s, 14 * s, -1 * s), 50) << scale << ": the text";
     }
+}
+
+TEST_F(DimensionCommandsTest, BetweenParallelLinesAcrossThemThroughTheLinePoint)
+{
+    AddLine(0, 0, 50, 0);
+    AddLine(10, 20, 40, 20);
+    const struct {
+        const char* name;
+        double firstX, firstY, secondX, secondY;   // where the lines are picked
+        double lineX, lineY;
+        double lineAngle;
+        Geo2dPoint origin0, origin1;   // the extension lines' origins
+    } cases[] = {
+        {"both feet on the lines", 25, 0, 25, 20, 30, 60, kPi / 2, {30, 0, 0}, {30, 20, 0}},
+        {"beside the second line: its end", 25, 0, 25, 20, 45, 60, kPi / 2, {45, 0, 0}, {40, 20, 0}},
+        {"picked the other way round", 25, 20, 25, 0, 30, 60, 3 * kPi / 2, {30, 20, 0}, {30, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        const std::size_t before = Dimensions().size();
+        ASSERT_TRUE(g_cDr2dObj.RouteCommand(37570)) << c.name;
+        EXPECT_EQ(Prompt(), 51025) << c.name;
+        Click(c.firstX, c.firstY);
+        EXPECT_EQ(Prompt(), 51026) << c.name;
+        Click(c.secondX, c.secondY);
+        EXPECT_EQ(Prompt(), 51022) << c.name;
+        CString offered;
+        ConfirmDialog(&offered);
+        CString typed;
+        typed.Format("%g,%g", c.lineX, c.lineY);
+        Type(typed.c_str());
+        EXPECT_EQ(offered, "20") << c.name;
+        EXPECT_EQ(Prompt(), 51025) << c.name << ": the command starts over";
+        ASSERT_EQ(Dimensions().size(), before + 1) << c.name;
+        const CDR2D_Dimension& made = *Dimensions().back();
+        EXPECT_EQ(made.GetDimKind(), CDR2D_Dimension::kLinear) << c.name;
+        EXPECT_NEAR(std::remainder(LineAngle(made) - c.lineAngle, 2 * kPi), 0.0, 1e-4) << c.name;
+        EXPECT_NEAR(made.GetPointAt(0).x, c.origin0.x, 1e-9) << c.name;
+        EXPECT_NEAR(made.GetPointAt(0).y, c.origin0.y, 1e-9) << c.name;
+        EXPECT_NEAR(made.GetPointAt(1).x, c.origin1.x, 1e-9) << c.name;
+        EXPECT_NEAR(made.GetPointAt(1).y, c.origin1.y, 1e-9) << c.name;
+        CString undo, name;
+        Kernel().GetUndoName(undo);
+        LoadStringFirstLine(37570, name);
+        EXPECT_EQ(undo, name) << c.name;
+        g_cDr2dObj.CancelCommand();
+    }
+}
+
+TEST_F(DimensionCommandsTest, BetweenParallelLinesRefusals)
+{
+    AddLine(0, 0, 50, 0);
+    AddLine(0, 30, 50, 30 + 50 * std::tan(10 * kPi / 180));
+    AddLine(80, 80, 80, 80);
+    ASSERT_TRUE(g_cDr2dObj.RouteCommand(37570));
+    Click(80, 80);
+    EXPECT_EQ(Prompt(), 51025) << "a line without length is asked again";
+    Current()->StepBack();
+    EXPECT_EQ(Prompt(), 51025) << "Backspace at the first line does nothing";
+    Click(25, 0);
+    Click(25, 0);
+    EXPECT_EQ(Prompt(), 51026) << "the first line again";
+    Click(25, 30 + 25 * std::tan(10 * kPi / 180));
+    EXPECT_EQ(Prompt(), 51026) << "a line at 10 degrees";
+    Click(80, 80);
+    EXPECT_EQ(Prompt(), 51026) << "a line without length";
+    Current()->StepBack();
+    EXPECT_EQ(Prompt(), 51025) << "Backspace: the first line again";
+    for (const CDR2D_DisplayPrim* pPrim : m_view->GetDisplayList().GetPrims())
+        EXPECT_EQ(pPrim->GetState(), 0) << "no line stays selected";
+    EXPECT_TRUE(Dimensions().empty());
+}
+
+TEST(ParallelLinesTest, ParallelByTheSineOfTheirAngle)
+{
+    const struct {
+        Geo2dPoint a1, a2, b1, b2;
+        bool parallel;
+    } cases[] = {
+        {{0, 0, 0}, {50, 0, 0}, {10, 20, 0}, {40, 20, 0}, true},
+        {{0, 0, 0}, {50, 0, 0}, {40, 20, 0}, {10, 20, 0}, true},   // drawn the other way
+        {{0, 0, 0}, {50, 0, 0}, {0, 20, 0}, {50, 20.001, 0}, false},
+        {{0, 0, 0}, {50, 0, 0}, {5, 5, 0}, {5, 5, 0}, false},      // no length
+    };
+    for (const auto& c : cases) EXPECT_EQ(AreParallelLines(c.a1, c.a2, c.b1, c.b2), c.parallel);
 }
 
 }  // namespace

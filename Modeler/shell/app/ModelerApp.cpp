@@ -8,7 +8,7 @@
 #include "CDr2dObj.h"
 #include "CDr2dView.h"
 #include "SettingsCommands.h"
-#include "LinearDimensionCommands.h"
+#include "DimensionCommandRegistry.h"
 #include "ChildFrame.h"
 #include "CommandManager.h"
 #include "CustomCommand.h"
