@@ -10,7 +10,11 @@
 #include "CDr2dObj.h"
 #include "CDr2dView.h"
 #include "DimensionValueText.h"
+#include "KernelTolerance.h"
 #include "PointArguments.h"
+
+#include <cmath>
+#include <cstdlib>
 
 #include <numbers>
 
@@ -161,4 +165,17 @@ void CRegDimCommand::MakeLinearDimension(UINT nDimensionId, const CDR2D_DisplayP
                                                       o.lineAngle, o.extAngle, o.textPlace, o.startMarkType,
                                                       o.endMarkType, o.startPickLine, o.endPickLine, o.markSide);
     if (CDr2dView* pView = ActiveView(); pMade && pView) pView->ShowAddedEntity(pMade);
+}
+
+int CombinedOrientation(POINT a, POINT b, int x, int y)
+{
+    constexpr double kPi = std::numbers::pi;
+    if (std::abs(b.x - a.x) <= dbEps) return 1;
+    if (std::abs(b.y - a.y) <= dbEps) return 0;
+    // The direction from the cursor to the middle, the y axis downwards as the pixels run.
+    const LONG mx = LONG((a.x + b.x) * 0.5), my = LONG((a.y + b.y) * 0.5);
+    double theta = std::atan2(double(my - y), double(mx - x));
+    if (theta < 0) theta += 2 * kPi;
+    if (std::fabs(theta - 2 * kPi) < 1e-6) theta = 0;
+    return (theta > kPi / 4 && theta < 3 * kPi / 4) || (theta > 5 * kPi / 4 && theta < 7 * kPi / 4) ? 0 : 1;
 }

@@ -76,3 +76,8 @@ protected:
 private:
     std::vector<POINT> m_bandShown;
 };
+
+// The direction a dimension of the combined commands takes for the cursor at (x, y): 0 horizontal within 45° of
+// the vertical through the middle of the pixels a and b (the bounds excluded), else 1 vertical; pixels that share
+// an x give 1, that share a y 0.
+int CombinedOrientation(POINT a, POINT b, int x, int y);

@@ -2,6 +2,7 @@
 
 #include "LinearDimensionCommands.h"
 #include "ParallelLinesDimension.h"
+#include "SeriesDimensionCommands.h"
 
 void RegisterDimensionCommands()
 {
@@ -10,4 +11,9 @@ void RegisterDimensionCommands()
     RegisterDrawingCommandClass(37568, &CreateDrawingCommand<CReg_DimHor>);
     RegisterDrawingCommandClass(37569, &CreateDrawingCommand<CReg_DimVer>);
     RegisterDrawingCommandClass(37570, &CreateDrawingCommand<CReg_DimAli>);
+    RegisterDrawingCommandClass(37576, &CreateDrawingCommand<CReg_DimConHor>);
+    RegisterDrawingCommandClass(37577, &CreateDrawingCommand<CReg_DimConVer>);
+    RegisterDrawingCommandClass(37649, &CreateDrawingCommand<CReg_DimConComb>);
+    RegisterDrawingCommandClass(37578, &CreateDrawingCommand<CReg_DimParaHor>);
+    RegisterDrawingCommandClass(37579, &CreateDrawingCommand<CReg_DimParaVer>);
 }

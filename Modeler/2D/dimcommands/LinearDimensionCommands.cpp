@@ -315,22 +315,10 @@ void CReg_DimComb::MoveBand(UINT nFlags, int x, int y)
 {
     constexpr UINT kShift = 4;
     const POINT a = m_ptFirstScreen, b = m_ptSecondScreen;
-    m_nOrientation = kVertical;
-    if (std::abs(b.x - a.x) > dbEps) {
-        if (std::abs(b.y - a.y) <= dbEps) {
-            m_nOrientation = kHorizontal;
-        } else if (nFlags & kShift) {
-            m_nOrientation = kDistance;
-        } else {
-            // The direction from the cursor to the middle, the y axis downwards as the pixels run.
-            const LONG mx = LONG((a.x + b.x) * 0.5), my = LONG((a.y + b.y) * 0.5);
-            double theta = std::atan2(double(my - y), double(mx - x));
-            if (theta < 0) theta += 2 * kPi;
-            if (std::fabs(theta - 2 * kPi) < 1e-6) theta = 0;
-            if ((theta > kPi / 4 && theta < 3 * kPi / 4) || (theta > 5 * kPi / 4 && theta < 7 * kPi / 4))
-                m_nOrientation = kHorizontal;
-        }
-    }
+    if (nFlags & kShift && std::abs(b.x - a.x) > dbEps && std::abs(b.y - a.y) > dbEps)
+        m_nOrientation = kDistance;
+    else
+        m_nOrientation = CombinedOrientation(a, b, x, y) == 0 ? kHorizontal : kVertical;
     switch (m_nOrientation) {
     case kHorizontal:
         m_ptBandCorner1 = {b.x, LONG(y)};

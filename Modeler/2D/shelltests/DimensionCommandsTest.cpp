@@ -13,6 +13,7 @@
 #include "Helper.h"
 #include "LinearDimensionCommands.h"
 #include "ParallelLinesDimension.h"
+#include "SeriesDimensionCommands.h"
 #include "MainFrame.h"
 
 #include <gtest/gtest.h>
@@ -488,6 +489,152 @@ TEST(ParallelLinesTest, ParallelByTheSineOfTheirAngle)
         {{0, 0, 0}, {50, 0, 0}, {5, 5, 0}, {5, 5, 0}, false},      // no length
     };
     for (const auto& c : cases) EXPECT_EQ(AreParallelLines(c.a1, c.a2, c.b1, c.b2), c.parallel);
+}
+
+// The texts a series command offers its dialog, which confirms them.
+void ConfirmSeries(CDialogResponder& responder, const CRegDimSeries* pCommand, std::vector<std::string>* pOffered)
+{
+    responder.Then(1345, [pCommand, pOffered](CDialogDriver& d) {
+        for (const CString& text : pCommand->m_texts) pOffered->push_back(text);
+        d.Click(IDOK);
+    });
+}
+
+TEST_F(DimensionCommandsTest, SeriesOfPointsAlongAnAxis)
+{
+    const struct {
+        const char* name;
+        UINT id;
+        std::vector<const char*> points;
+        const char* line;
+        std::vector<std::string> offered;
+        int kind;
+        double lineAngle;
+    } cases[] = {
+        {"continuous horizontal", 37576, {"0,0", "10,5", "25,-3"}, "0,20", {"10", "15", "親：25"},
+         CDR2D_Dimension::kContinuous, 0},
+        {"continuous reversed", 37576, {"25,-3", "10,5", "0,0"}, "0,20", {"15", "10", "親：25"},
+         CDR2D_Dimension::kContinuous, kPi},
+        {"continuous vertical", 37577, {"0,0", "3,-10"}, "20,0", {"10", "親：10"}, CDR2D_Dimension::kContinuous,
+         3 * kPi / 2},
+        {"continuous with a zero interval", 37576, {"0,0", "10,5", "10,9", "25,0"}, "0,20",
+         {"10", "0", "15", "親：25"}, CDR2D_Dimension::kContinuous, 0},
+        {"parallel horizontal", 37578, {"0,0", "10,5", "25,5", "40,0"}, "0,-20", {"10", "25", "40"},
+         CDR2D_Dimension::kParallel, 0},
+        {"parallel to the left", 37578, {"0,0", "-10,5", "-25,5", "-40,0"}, "0,-20", {"10", "25", "40"},
+         CDR2D_Dimension::kParallel, kPi},
+        {"parallel vertical", 37579, {"0,0", "3,-10", "3,-20"}, "20,0", {"10", "20"}, CDR2D_Dimension::kParallel,
+         3 * kPi / 2},
+    };
+    for (const auto& c : cases) {
+        const std::size_t before = Dimensions().size();
+        ASSERT_TRUE(g_cDr2dObj.RouteCommand(c.id)) << c.name;
+        const auto* pCommand = dynamic_cast<const CRegDimSeries*>(g_cDr2dObj.m_pSaved);
+        ASSERT_NE(pCommand, nullptr) << c.name;
+        EXPECT_EQ(Prompt(), 51020) << c.name;
+        Type(c.points[0]);
+        EXPECT_EQ(Prompt(), 51076) << c.name;
+        Current()->InputId(50002);
+        EXPECT_EQ(Prompt(), 51076) << c.name << ": Enter after the first point asks again";
+        for (std::size_t i = 1; i < c.points.size(); ++i) Type(c.points[i]);
+        Current()->InputId(50002);
+        EXPECT_EQ(Prompt(), 51022) << c.name;
+        std::vector<std::string> offered;
+        ConfirmSeries(m_responder, pCommand, &offered);
+        Type(c.line);
+        EXPECT_EQ(offered, c.offered) << c.name;
+        EXPECT_EQ(Prompt(), 51020) << c.name << ": the command starts over";
+        ASSERT_EQ(Dimensions().size(), before + 1) << c.name;
+        const CDR2D_Dimension& made = *Dimensions().back();
+        EXPECT_EQ(made.GetDimKind(), c.kind) << c.name;
+        EXPECT_NEAR(std::remainder(made.GetFirstAngle() - c.lineAngle, 2 * kPi), 0.0, 1e-9) << c.name;
+        CString undo, name;
+        Kernel().GetUndoName(undo);
+        LoadStringFirstLine(c.id, name);
+        EXPECT_EQ(undo, name) << c.name;
+        g_cDr2dObj.CancelCommand();
+    }
+}
+
+TEST_F(DimensionCommandsTest, ContinuousWithItsOverallDimensionInOneStep)
+{
+    tagDimAttr attr = g_cDr2dObj.GetDimensionSettings();
+    attr.ParentChild = 1;
+    g_cDr2dObj.SetDimensionSettings(attr);
+    ASSERT_TRUE(g_cDr2dObj.RouteCommand(37576));
+    const auto* pCommand = dynamic_cast<const CRegDimSeries*>(g_cDr2dObj.m_pSaved);
+    for (const char* point : {"0,0", "10,5", "25,-3"}) Type(point);
+    Current()->InputId(50002);
+    std::vector<std::string> offered;
+    ConfirmSeries(m_responder, pCommand, &offered);
+    Type("0,20");
+    ASSERT_EQ(Dimensions().size(), 2u);
+    ASSERT_NE(Dimensions().back()->GetText(), nullptr);
+    EXPECT_EQ(*Dimensions().back()->GetText(), "25");
+    m_doc->Undo(&m_view->GetDisplayList());
+    EXPECT_TRUE(Dimensions().empty()) << "one undo step takes both";
+}
+
+TEST_F(DimensionCommandsTest, SeriesStepBack)
+{
+    ASSERT_TRUE(g_cDr2dObj.RouteCommand(37576));
+    auto* pCommand = dynamic_cast<CRegDimSeries*>(g_cDr2dObj.m_pSaved);
+    ASSERT_NE(pCommand, nullptr);
+    Type("0,0");
+    Type("10,0");
+    Type("20,0");
+    Current()->StepBack();
+    EXPECT_EQ(pCommand->m_chain.GetSize(), 2) << "Backspace drops the last point";
+    Current()->InputId(50002);
+    EXPECT_EQ(Prompt(), 51022);
+    CDR2D_Feedback& feedback = m_view->GetDisplayList().GetFeedback();
+    EXPECT_EQ(feedback.GetCount(), 1) << "the band";
+    Current()->StepBack();
+    EXPECT_EQ(Prompt(), 51076);
+    EXPECT_EQ(pCommand->m_chain.GetSize(), 1) << "the continuous one drops the last point";
+    Current()->StepBack();
+    EXPECT_EQ(Prompt(), 51020) << "only the first point left: the first point again";
+    EXPECT_EQ(pCommand->m_chain.GetSize(), 0);
+
+    // The dialog cancelled: the line position again, the chain kept.
+    Type("0,0");
+    Type("10,0");
+    Current()->InputId(50002);
+    m_responder.Then(1345, [](CDialogDriver& d) { d.Click(IDCANCEL); });
+    Type("0,20");
+    EXPECT_EQ(Prompt(), 51022);
+    EXPECT_EQ(pCommand->m_chain.GetSize(), 2);
+    EXPECT_TRUE(Dimensions().empty());
+}
+
+TEST_F(DimensionCommandsTest, CombinedContinuousTakesItsDirectionFromTheCursor)
+{
+    const struct {
+        const char* name;
+        double x, y;   // where the cursor places the dimension line
+        UINT id;
+        std::vector<std::string> offered;
+    } cases[] = {
+        {"below the middle: horizontal", 20, -30, 37576, {"40", "親：40"}},
+        {"far right: vertical", 200, 5, 37577, {"10", "親：10"}},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(g_cDr2dObj.RouteCommand(37649)) << c.name;
+        const auto* pCommand = dynamic_cast<const CRegDimSeries*>(g_cDr2dObj.m_pSaved);
+        ASSERT_NE(pCommand, nullptr);
+        Type("0,0");
+        Type("40,10");
+        Current()->InputId(50002);
+        std::vector<std::string> offered;
+        ConfirmSeries(m_responder, pCommand, &offered);
+        Click(c.x, c.y);
+        EXPECT_EQ(offered, c.offered) << c.name;
+        CString undo, name;
+        Kernel().GetUndoName(undo);
+        LoadStringFirstLine(c.id, name);
+        EXPECT_EQ(undo, name) << c.name << ": named by the direction's command";
+        g_cDr2dObj.CancelCommand();
+    }
 }
 
 }  // namespace

@@ -168,6 +168,16 @@ void CMainFrame::LoadCommandImages()
         CCommandManager::SetCommandImageIndex(index, m_imagesCommands.Add(&bitmap, face));
         g_ImageHash.Set(UINT(row.nID), CBCGToolBar::AddImage(&bitmap, face), FALSE);
     }
+    // The 2D commands the command table holds no row for show their pictures in the menus too.
+    constexpr struct {
+        UINT command;
+        UINT bitmap;
+    } kOutsideTable[] = {{37648, 10540}, {37649, 10541}};
+    for (const auto& picture : kOutsideTable) {
+        CBitmap bitmap;
+        if (bitmap.LoadBitmap(picture.bitmap))
+            g_ImageHash.Set(picture.command, CBCGToolBar::AddImage(&bitmap, face), FALSE);
+    }
     CBCGToolBar::ShowImagesInMenus();
 }
 
