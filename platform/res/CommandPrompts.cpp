@@ -207,6 +207,8 @@ const AfxStringTableRegistration s_strings("KORVEN", {
     {51024, "寸法値の位置を指示してください。"},
     {51025, "寸法を記入する１本目の線を指示してください。"},
     {51026, "寸法を記入する２本目の線を指示してください。"},
+    {51071, "寸法線の方向を示す線または文字を指示してください。"},
+    {51072, "引出線の方向を示す線または文字を指示してください。"},
     {51076, "寸法を記入する次の点を指示してください。(Enterで終了)"},
 
     // Soil and paving stones: the level, the outline's points and the pattern's start.

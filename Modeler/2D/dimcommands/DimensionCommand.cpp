@@ -124,14 +124,15 @@ void CRegDimCommand::EraseBand()
     if (m_bBandShown) XorBand();
 }
 
-BOOL CRegDimCommand::AskLinearText(UINT nDimensionId, double lineAngle, bool takeLineAngle, CString* pText,
+BOOL CRegDimCommand::AskLinearText(UINT nDimensionId, double lineAngle, double extAngle, bool takeLineAngle,
+                                   CString* pText,
                                    LinearDimensionOptions* pOptions)
 {
     const tagDimAttr& settings = g_cDr2dObj.GetDimensionSettings();
     LinearDimensionOptions& o = *pOptions;
     o = LinearDimensionOptions{};
     o.lineAngle = lineAngle;
-    o.extAngle = std::numbers::pi / 2;
+    o.extAngle = extAngle;
     o.startMarkType = settings.StartMarkType;
     o.endMarkType = settings.EndMarkType;
     o.startPickLine = settings.StartPickLine;

@@ -57,10 +57,10 @@ protected:
 
     // The length as the dimension settings write it on the current layer.
     CString ValueText(double length) const;
-    // The dimension text dialog of a linear dimension over the offered text and line angle, the marks and
+    // The dimension text dialog of a linear dimension over the offered text and angles, the marks and
     // extension lines from the settings; on OK the text and the options come back (the line angle only when
     // takeLineAngle). FALSE when it was cancelled.
-    BOOL AskLinearText(UINT nDimensionId, double lineAngle, bool takeLineAngle, CString* pText,
+    BOOL AskLinearText(UINT nDimensionId, double lineAngle, double extAngle, bool takeLineAngle, CString* pText,
                        LinearDimensionOptions* pOptions);
     // A linear dimension of the options on the current layer, shown in the active view: one undo step.
     void MakeLinearDimension(UINT nDimensionId, const CDR2D_DisplayPoint& p0, const CDR2D_DisplayPoint& p1,

@@ -3,6 +3,7 @@
 #include "LinearDimensionCommands.h"
 #include "ParallelLinesDimension.h"
 #include "SeriesDimensionCommands.h"
+#include "SlantDimension.h"
 
 void RegisterDimensionCommands()
 {
@@ -11,6 +12,7 @@ void RegisterDimensionCommands()
     RegisterDrawingCommandClass(37568, &CreateDrawingCommand<CReg_DimHor>);
     RegisterDrawingCommandClass(37569, &CreateDrawingCommand<CReg_DimVer>);
     RegisterDrawingCommandClass(37570, &CreateDrawingCommand<CReg_DimAli>);
+    RegisterDrawingCommandClass(37627, &CreateDrawingCommand<CReg_DimSlt>);
     RegisterDrawingCommandClass(37576, &CreateDrawingCommand<CReg_DimConHor>);
     RegisterDrawingCommandClass(37577, &CreateDrawingCommand<CReg_DimConVer>);
     RegisterDrawingCommandClass(37649, &CreateDrawingCommand<CReg_DimConComb>);

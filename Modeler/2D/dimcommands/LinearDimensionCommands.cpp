@@ -90,7 +90,7 @@ void CRegDimTwoPoints::AskDimensionText()
     m_nStep = 3;
     CDr2dObj::ShowPrompt(kDialog);
     m_strText = ValueText(Measured());
-    if (!AskLinearText(DimensionId(), DefaultLineAngle(), TakesDialogLineAngle(), &m_strText, &m_options)) {
+    if (!AskLinearText(DimensionId(), DefaultLineAngle(), kPi / 2, TakesDialogLineAngle(), &m_strText, &m_options)) {
         EraseBand();
         AskLinePosition();
         return;

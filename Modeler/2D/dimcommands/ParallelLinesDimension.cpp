@@ -138,7 +138,7 @@ void CReg_DimAli::AskDimensionText()
     double angle = std::atan2(foot2.y - foot1.y, foot2.x - foot1.x);
     if (angle < 0) angle += 2 * std::numbers::pi;
     m_strText = ValueText(std::hypot(foot2.x - foot1.x, foot2.y - foot1.y));
-    if (!AskLinearText(UINT(m_nCommandId), angle, true, &m_strText, &m_options)) {
+    if (!AskLinearText(UINT(m_nCommandId), angle, std::numbers::pi / 2, true, &m_strText, &m_options)) {
         EraseBand();
         AskLinePosition();
         return;

@@ -14,6 +14,7 @@
 #include "LinearDimensionCommands.h"
 #include "ParallelLinesDimension.h"
 #include "SeriesDimensionCommands.h"
+#include "SlantDimension.h"
 #include "MainFrame.h"
 
 #include <gtest/gtest.h>
@@ -635,6 +636,53 @@ TEST_F(DimensionCommandsTest, CombinedContinuousTakesItsDirectionFromTheCursor)
         EXPECT_EQ(undo, name) << c.name << ": named by the direction's command";
         g_cDr2dObj.CancelCommand();
     }
+}
+
+TEST_F(DimensionCommandsTest, SlantAlongOneDirectionBetweenExtensionLinesOfAnother)
+{
+    const double c60 = std::cos(kPi / 3), s60 = std::sin(kPi / 3);
+    AddLine(0, 100, 50, 100);                      // the dimension line's direction, 0
+    AddLine(100, 0, 100 + 40 * c60, 40 * s60);     // the extension lines', 60°
+    AddLine(50, 120, 0, 120);                      // drawn the other way: π
+    ASSERT_TRUE(g_cDr2dObj.RouteCommand(37627));
+    EXPECT_EQ(Prompt(), 51071);
+    Click(25, 100);
+    EXPECT_EQ(Prompt(), 51072);
+    Click(25, 100);
+    EXPECT_EQ(Prompt(), 51072) << "the same line again";
+    Click(25, 120);
+    EXPECT_EQ(Prompt(), 51072) << "the opposite direction crosses nowhere";
+    Click(100 + 20 * c60, 20 * s60);
+    EXPECT_EQ(Prompt(), 51020);
+    Current()->StepBack();
+    EXPECT_EQ(Prompt(), 51072) << "Backspace: the extension direction again";
+    Click(100 + 20 * c60, 20 * s60);
+    Type("0,0");
+    Type("0.0000005,0");
+    EXPECT_EQ(Prompt(), 51021) << "no distance: the second point again";
+    Type("20,0");
+    EXPECT_EQ(Prompt(), 51022);
+    CString offered;
+    ConfirmDialog(&offered);
+    Type("10,30");
+    EXPECT_EQ(offered, "20");
+    ASSERT_EQ(Dimensions().size(), 1u);
+    const CDR2D_Dimension& made = *Dimensions().back();
+    EXPECT_NEAR(made.GetSecondAngle(), kPi / 3, 1e-4) << "the extension lines' angle from the dimension line";
+    EXPECT_NEAR(made.GetArrowPoint(0).x, 30 / std::tan(kPi / 3), 1e-3);
+    EXPECT_NEAR(made.GetArrowPoint(0).y, 30, 1e-9);
+    EXPECT_NEAR(made.GetArrowPoint(1).x, 20 + 30 / std::tan(kPi / 3), 1e-3);
+}
+
+TEST(SlantGeometryTest, MeetingPointsOfDirections)
+{
+    Geo2dPoint a{};
+    ASSERT_TRUE(MeetOfDirections({0, 0, 0}, kPi / 3, {10, 30, 0}, 0, &a));
+    EXPECT_NEAR(a.x, 17.320508075688775, 1e-9);
+    EXPECT_NEAR(a.y, 30, 1e-9);
+    EXPECT_FALSE(MeetOfDirections({0, 0, 0}, 0, {10, 30, 0}, kPi, &a));
+    EXPECT_FALSE(DirectionsCross(0.3, 0.3 + kPi));
+    EXPECT_TRUE(DirectionsCross(0, kPi / 2));
 }
 
 }  // namespace
