@@ -40,10 +40,15 @@ void CRegDimCommand::DropArgument()
 
 void CRegDimCommand::TakeLayerOfSnapped()
 {
+    const auto* pPoint = dynamic_cast<const CPointArgument*>(m_pArgument);
+    TakeLayerOf(pPoint ? pPoint->m_pSnappedEntity : nullptr);
+}
+
+void CRegDimCommand::TakeLayerOf(const CDR2D_Entity* pEntity)
+{
     m_pSavedLayer = nullptr;
     m_pWorkView = nullptr;
-    const auto* pPoint = dynamic_cast<const CPointArgument*>(m_pArgument);
-    CDR2D_Layer* pLayer = pPoint && pPoint->m_pSnappedEntity ? pPoint->m_pSnappedEntity->GetLayer() : nullptr;
+    CDR2D_Layer* pLayer = pEntity ? pEntity->GetLayer() : nullptr;
     CDr2dDoc* pDoc = ActiveDocument();
     if (!pLayer || !pDoc) return;
     m_pWorkView = m_pObj->m_pActiveView;

@@ -9,6 +9,7 @@
 #include <vector>
 
 class CDR2D_DisplayList;
+class CDR2D_Entity;
 class CDR2D_Layer;
 class CDr2dDoc;
 class CDr2dView;
@@ -47,6 +48,8 @@ protected:
     void DropArgument();
     // After the first point: the layer of the entity it snapped to becomes current for the command's views.
     void TakeLayerOfSnapped();
+    // The entity's layer becomes current for the command's views.
+    void TakeLayerOf(const CDR2D_Entity* pEntity);
     // The replaced layer current again while the command's view is the active one.
     void RestoreLayer();
 

@@ -16,6 +16,7 @@ void RegisterDimensionCommands()
     RegisterDrawingCommandClass(37576, &CreateDrawingCommand<CReg_DimConHor>);
     RegisterDrawingCommandClass(37577, &CreateDrawingCommand<CReg_DimConVer>);
     RegisterDrawingCommandClass(37649, &CreateDrawingCommand<CReg_DimConComb>);
+    RegisterDrawingCommandClass(37628, &CreateDrawingCommand<CReg_DimConSlt>);
     RegisterDrawingCommandClass(37578, &CreateDrawingCommand<CReg_DimParaHor>);
     RegisterDrawingCommandClass(37579, &CreateDrawingCommand<CReg_DimParaVer>);
 }

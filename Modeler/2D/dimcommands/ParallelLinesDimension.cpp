@@ -191,13 +191,7 @@ void CReg_DimAli::OnArgumentDone()
         m_pFirstLine = pPicked;
         m_firstStart = start;
         m_firstEnd = end;
-        // The picked line's layer becomes current for the dimension.
-        m_pWorkView = m_pObj->m_pActiveView;
-        m_pSavedLayer = nullptr;
-        if (CDR2D_Layer* pLayer = pPicked->GetEntity()->GetLayer(); pLayer && ActiveDocument()) {
-            m_pSavedLayer = ActiveDocument()->GetKernel().GetCurrentLayer();
-            ActiveDocument()->GetKernel().SetCurrentLayer(pLayer);
-        }
+        TakeLayerOf(pPicked->GetEntity());
         AskSecondLine();
         return;
     }

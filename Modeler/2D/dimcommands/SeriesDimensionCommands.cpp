@@ -8,7 +8,14 @@
 #include "CDr2dObj.h"
 #include "CDr2dView.h"
 #include "DimensionOperations.h"
+#include "CDR2D_DisplayPrim.h"
+#include "CDR2D_Entity.h"
+#include "CDR2D_Kernel.h"
+#include "CDR2D_Text.h"
+#include "EntityArguments.h"
+#include "Geo2d.h"
 #include "PointArguments.h"
+#include "SlantDimension.h"
 
 #include <cmath>
 #include <numbers>
@@ -17,7 +24,8 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-enum Prompt { kFirstPoint = 51020, kNextPoints = 51076, kLinePosition = 51022, kDialog = 20843 };
+enum Prompt { kFirstPoint = 51020, kNextPoints = 51076, kLinePosition = 51022, kDialog = 20843,
+              kLineDirection = 51071, kExtDirection = 51072 };
 
 const char* const kParentPrefix = "親：";
 
@@ -79,7 +87,7 @@ void CRegDimSeries::AskLinePosition()
     EraseBand();
     m_ptFirstScreen = ToScreen(m_ptFirst);
     m_ptLastScreen = ToScreen(m_ptLast);
-    m_ptCursorScreen = m_ptLastScreen;
+    PlaceBand();
     XorBand();
     PushArgument(new CArg_Point(m_pObj, this, m_nCommandId, kLinePosition, &m_ptLine, 2));
 }
@@ -91,6 +99,17 @@ std::vector<POINT> CRegDimSeries::BandOutline() const
     return {a, b, {b.x, c.y}, {a.x, c.y}, a};
 }
 
+double CRegDimSeries::SeriesLineAngle() const
+{
+    if (Vertical()) return m_ptLast.GetY() > m_ptFirst.GetY() ? kPi / 2 : 3 * kPi / 2;
+    return m_ptLast.GetX() > m_ptFirst.GetX() ? 0.0 : kPi;
+}
+
+double CRegDimSeries::SeriesExtAngle() const
+{
+    return kPi / 2;
+}
+
 void CRegDimSeries::AskDimensionText()
 {
     m_nStep = 3;
@@ -99,11 +118,8 @@ void CRegDimSeries::AskDimensionText()
     MakeTexts();
     const tagDimAttr& settings = g_cDr2dObj.GetDimensionSettings();
     SeriesDimensionOptions& o = m_options;
-    if (Vertical())
-        o.lineAngle = m_ptLast.GetY() > m_ptFirst.GetY() ? kPi / 2 : 3 * kPi / 2;
-    else
-        o.lineAngle = m_ptLast.GetX() > m_ptFirst.GetX() ? 0.0 : kPi;
-    o.extAngle = kPi / 2;
+    o.lineAngle = SeriesLineAngle();
+    o.extAngle = SeriesExtAngle();
     o.pitch = TakesPitch() ? settings.DimPitch : 0.0;
     o.markTypes[0] = settings.StartMarkType;
     o.markTypes[1] = settings.EndMarkType;
@@ -143,7 +159,7 @@ void CRegDimSeries::CreateDimension()
 
 void CRegDimSeries::OnArgumentDone()
 {
-    if (m_nStep == 0) TakeLayerOfSnapped();
+    if (m_nStep == 0 && TakesLayerAtFirstPoint()) TakeLayerOfSnapped();
     DropArgument();
     switch (++m_nStep) {
     case 1:
@@ -183,8 +199,7 @@ void CRegDimSeries::OnMouseMove(UINT nFlags, int x, int y)
 {
     if (!BandFollows() || !ActiveList()) return;
     EraseBand();
-    Orient(nFlags, x, y);
-    m_ptCursorScreen = {x, y};
+    FollowCursor(nFlags, x, y);
     XorBand();
 }
 
@@ -199,6 +214,7 @@ void CRegDimSeries::ShowRubberBand()
     EraseBand();
     m_ptFirstScreen = ToScreen(m_ptFirst);
     m_ptLastScreen = ToScreen(m_ptLast);
+    ReplaceBand();
     XorBand();
 }
 
@@ -230,9 +246,127 @@ bool CReg_DimConComb::RefusesChain() const
     return std::fabs(m_ptFirst.GetX() - m_ptLast.GetX()) < 1e-6 && std::fabs(m_ptFirst.GetY() - m_ptLast.GetY()) < 1e-6;
 }
 
-void CReg_DimConComb::Orient(UINT, int x, int y)
+void CReg_DimConComb::FollowCursor(UINT, int x, int y)
 {
     m_nOrientation = CombinedOrientation(m_ptFirstScreen, m_ptLastScreen, x, y) == 0 ? kHorizontal : kVertical;
+    m_ptCursorScreen = {x, y};
+}
+
+// ---- continuous slant
+
+IMPLEMENT_DYNCREATE(CReg_DimConSlt, CRegDimContinuous)
+
+void CReg_DimConSlt::Start()
+{
+    if (m_nDirections == 2) {
+        CRegDimContinuous::Start();
+        return;
+    }
+    m_chain.RemoveAll();
+    m_texts.RemoveAll();
+    m_pSavedLayer = nullptr;
+    m_pWorkView = nullptr;
+    AskDirection(0);
+}
+
+void CReg_DimConSlt::AskDirection(int index)
+{
+    if (index == 0) RestoreLayer();
+    m_nDirections = index;
+    m_nStep = 0;
+    m_selection.RemoveAll();
+    PushArgument(new CArg_Entity(m_pObj, this, m_nCommandId, index == 0 ? kLineDirection : kExtDirection,
+                                 &m_selection, 0, DR2D_TYPE_LINE | DR2D_TYPE_TEXT, index));
+}
+
+void CReg_DimConSlt::OnArgumentDone()
+{
+    if (m_nDirections == 2) {
+        CRegDimContinuous::OnArgumentDone();
+        return;
+    }
+    DropArgument();
+    const int index = m_nDirections;
+    double angle = 0.0;
+    CDR2D_Entity* pPicked = TakePickedDirection(m_selection, ActiveList(), &angle);
+    // A direction along the first (either way) gives no crossing: asked again.
+    if (!pPicked || (index == 1 && !DirectionsCross(m_dLineAngle, angle))) {
+        AskDirection(index);
+        return;
+    }
+    if (index == 0) {
+        m_dLineAngle = angle;
+        TakeLayerOf(pPicked);
+        AskDirection(1);
+        return;
+    }
+    m_dExtAngle = angle;
+    m_nDirections = 2;
+    CRegDimContinuous::Start();
+}
+
+void CReg_DimConSlt::StepBack()
+{
+    if (m_nDirections == 0) return;
+    if (m_nDirections == 1 || m_nStep == 0) {
+        if (m_pObj) m_pObj->PopCommand(FALSE);
+        DropArgument();
+        AskDirection(m_nDirections == 1 ? 0 : 1);
+        return;
+    }
+    CRegDimContinuous::StepBack();
+}
+
+bool CReg_DimConSlt::RefusesChain() const
+{
+    return std::hypot(m_ptLast.GetX() - m_ptFirst.GetX(), m_ptLast.GetY() - m_ptFirst.GetY()) < 1e-6;
+}
+
+double CReg_DimConSlt::Between(const CDR2D_DisplayPoint& a, const CDR2D_DisplayPoint& b) const
+{
+    Geo2dPoint pa{}, pb{}, line{}, t{}, u{};
+    Geo2dFromDisplayPoint(pa, a);
+    Geo2dFromDisplayPoint(pb, b);
+    Geo2dFromDisplayPoint(line, m_ptLine);
+    if (!MeetOfDirections(pa, m_dExtAngle, line, m_dLineAngle, &t)) return 0.0;
+    if (!MeetOfDirections(pb, m_dExtAngle, line, m_dLineAngle, &u)) return 0.0;
+    return std::hypot(u.x - t.x, u.y - t.y);
+}
+
+void CReg_DimConSlt::MakeTexts()
+{
+    for (int i = 0; i + 1 < m_chain.GetSize(); ++i) m_texts.Add(ValueText(Between(m_chain[i], m_chain[i + 1])));
+    m_texts.Add(CString(kParentPrefix) + ValueText(Between(m_chain[0], m_chain[m_chain.GetSize() - 1])));
+}
+
+void CReg_DimConSlt::Create(CDr2dDoc& doc)
+{
+    const std::vector<CDR2D_Dimension*> made = ContinuedDimensionOperation(
+        doc, UINT(m_nCommandId), m_chain, m_ptLine, ToPtrArray(m_texts), m_dLineAngle,
+        m_options.extAngle - m_dLineAngle, m_options.markTypes, m_options.pickLines);
+    if (CDr2dView* pView = ActiveView())
+        for (CDR2D_Dimension* pMade : made) pView->ShowAddedEntity(pMade);
+}
+
+void CReg_DimConSlt::PlaceBand()
+{
+    m_ptFirstFoot = m_ptFirstScreen;
+    m_ptLastFoot = m_ptLastScreen;
+}
+
+void CReg_DimConSlt::FollowCursor(UINT, int x, int y)
+{
+    // The view's y axis points down.
+    const double lx = std::cos(m_dLineAngle), ly = -std::sin(m_dLineAngle);
+    const double ex = std::cos(m_dExtAngle), ey = -std::sin(m_dExtAngle);
+    m_ptFirstFoot = MeetOfPixelLines({x, y}, lx, ly, m_ptFirstScreen, ex, ey);
+    m_ptLastFoot = MeetOfPixelLines({x, y}, lx, ly, m_ptLastScreen, ex, ey);
+    m_ptCursorScreen = {x, y};
+}
+
+std::vector<POINT> CReg_DimConSlt::BandOutline() const
+{
+    return {m_ptFirstScreen, m_ptLastScreen, m_ptLastFoot, m_ptFirstFoot, m_ptFirstScreen};
 }
 
 // ---- parallel

@@ -8,6 +8,7 @@
 #include "CDR2D_DisplayPointArray.h"
 #include "DimensionCommand.h"
 #include "StringArray.h"
+#include "Collections.h"
 
 // What the series text dialog sets besides the texts: start, end and inside marks and extension lines.
 struct SeriesDimensionOptions {
@@ -60,7 +61,16 @@ protected:
     virtual bool DropsLastOnStepBack() const { return true; }
     virtual bool OffersClose() const { return false; }
     virtual void Create(CDr2dDoc& doc) = 0;
-    virtual void Orient(UINT, int, int) {}
+    // The dimension line's direction and the extension lines' angle the dialog opens with.
+    virtual double SeriesLineAngle() const;
+    virtual double SeriesExtAngle() const;
+    // Whether the entity the first point snapped to gives its layer.
+    virtual bool TakesLayerAtFirstPoint() const { return true; }
+    // The band before the cursor moves, and as the cursor moves.
+    virtual void PlaceBand() { m_ptCursorScreen = m_ptLastScreen; }
+    // The band after the view moved under it: by default it keeps the cursor.
+    virtual void ReplaceBand() {}
+    virtual void FollowCursor(UINT, int x, int y) { m_ptCursorScreen = {x, y}; }
     std::vector<POINT> BandOutline() const override;
 
 private:
@@ -116,7 +126,47 @@ public:
 protected:
     bool RefusesChain() const override;
     UINT DimensionId() const override { return Vertical() ? 37577 : 37576; }
-    void Orient(UINT nFlags, int x, int y) override;
+    void FollowCursor(UINT nFlags, int x, int y) override;
+};
+
+// The continuous slant dimension (37628): the directions of the dimension line and of the extension lines from
+// picked lines or texts first, then chains of points, each interval measured along the dimension line between
+// the extension lines through its points. The directions stay for the next chains.
+class CReg_DimConSlt : public CRegDimContinuous {
+    DECLARE_DYNCREATE(CReg_DimConSlt)
+public:
+    explicit CReg_DimConSlt(CDr2dObj* pObj = nullptr, int nCommandId = 37628)
+        : CRegDimContinuous(pObj, nCommandId, kHorizontal)
+    {
+    }
+
+    void Start() override;
+    void StepBack() override;
+    void OnArgumentDone() override;
+
+    CObList m_selection;
+    double m_dLineAngle = 0.0;   // absolute directions, radians
+    double m_dExtAngle = 0.0;
+    int m_nDirections = 0;       // directions taken so far
+    POINT m_ptFirstFoot{0, 0};
+    POINT m_ptLastFoot{0, 0};
+
+protected:
+    bool RefusesChain() const override;
+    void MakeTexts() override;
+    void Create(CDr2dDoc& doc) override;
+    double SeriesLineAngle() const override { return m_dLineAngle; }
+    double SeriesExtAngle() const override { return m_dExtAngle; }
+    bool TakesLayerAtFirstPoint() const override { return false; }
+    void PlaceBand() override;
+    void ReplaceBand() override { PlaceBand(); }
+    void FollowCursor(UINT nFlags, int x, int y) override;
+    std::vector<POINT> BandOutline() const override;
+
+private:
+    void AskDirection(int index);
+    // The measured length between the extension lines through a and b along the dimension line.
+    double Between(const CDR2D_DisplayPoint& a, const CDR2D_DisplayPoint& b) const;
 };
 
 class CRegDimParallel : public CRegDimSeries {

@@ -25,15 +25,6 @@ Geo2dPoint ToGeo(const CDR2D_DisplayPoint& point)
     return p;
 }
 
-// Where the pixel line through p in the direction (dx, dy) meets the one through q in (ex, ey).
-POINT MeetOfPixelLines(POINT p, double dx, double dy, POINT q, double ex, double ey)
-{
-    const double det = dx * ey - dy * ex;
-    if (std::fabs(det) < 1e-12) return q;
-    const double t = ((q.x - p.x) * ey - (q.y - p.y) * ex) / det;
-    return {LONG(p.x + t * dx), LONG(p.y + t * dy)};
-}
-
 }  // namespace
 
 bool MeetOfDirections(const Geo2dPoint& p, double angleP, const Geo2dPoint& q, double angleQ, Geo2dPoint* pOut)
@@ -49,6 +40,34 @@ bool MeetOfDirections(const Geo2dPoint& p, double angleP, const Geo2dPoint& q, d
 bool DirectionsCross(double a, double b)
 {
     return std::fabs(std::sin(a - b)) >= 1e-6;
+}
+
+POINT MeetOfPixelLines(POINT p, double dx, double dy, POINT q, double ex, double ey)
+{
+    const double det = dx * ey - dy * ex;
+    if (std::fabs(det) < 1e-12) return q;
+    const double t = ((q.x - p.x) * ey - (q.y - p.y) * ex) / det;
+    return {LONG(p.x + t * dx), LONG(p.y + t * dy)};
+}
+
+CDR2D_Entity* TakePickedDirection(CObList& picked, CDR2D_DisplayList* pList, double* pAngle)
+{
+    auto* pPrim = picked.IsEmpty() ? nullptr : static_cast<CDR2D_DisplayPrim*>(picked.GetHead());
+    picked.RemoveAll();
+    if (!pPrim) return nullptr;
+    pPrim->SetState(0);
+    if (pList) pList->GetFeedback().RequestRepaint();
+    CDR2D_Entity* pEntity = pPrim->GetEntity();
+    if (auto* pText = dynamic_cast<CDR2D_Text*>(pEntity)) {
+        *pAngle = pText->GetAngle();
+        return pEntity;
+    }
+    Geo2dPoint start{}, end{};
+    pEntity->GetStartPoint(&start);
+    pEntity->GetEndPoint(&end);
+    if (std::hypot(end.x - start.x, end.y - start.y) < 1e-6) return nullptr;
+    *pAngle = std::atan2(end.y - start.y, end.x - start.x);
+    return pEntity;
 }
 
 IMPLEMENT_DYNCREATE(CReg_DimSlt, CRegDimCommand)
@@ -68,32 +87,6 @@ void CReg_DimSlt::AskDirection(int step)
     m_selection.RemoveAll();
     PushArgument(new CArg_Entity(m_pObj, this, m_nCommandId, step == 0 ? kLineDirection : kExtDirection,
                                  &m_selection, 0, DR2D_TYPE_LINE | DR2D_TYPE_TEXT, step));
-}
-
-bool CReg_DimSlt::TakeDirection(double* pAngle)
-{
-    auto* pPicked = m_selection.IsEmpty() ? nullptr : static_cast<CDR2D_DisplayPrim*>(m_selection.GetHead());
-    m_selection.RemoveAll();
-    if (!pPicked) return false;
-    pPicked->SetState(0);
-    if (CDR2D_DisplayList* pList = ActiveList()) pList->GetFeedback().RequestRepaint();
-    CDR2D_Entity* pEntity = pPicked->GetEntity();
-    if (auto* pText = dynamic_cast<CDR2D_Text*>(pEntity)) {
-        *pAngle = pText->GetAngle();
-    } else {
-        Geo2dPoint start{}, end{};
-        pEntity->GetStartPoint(&start);
-        pEntity->GetEndPoint(&end);
-        if (std::hypot(end.x - start.x, end.y - start.y) < 1e-6) return false;
-        *pAngle = std::atan2(end.y - start.y, end.x - start.x);
-    }
-    if (m_nStep == 0 && pEntity->GetLayer() && ActiveDocument()) {
-        // The picked entity's layer becomes current for the dimension.
-        m_pWorkView = m_pObj->m_pActiveView;
-        m_pSavedLayer = ActiveDocument()->GetKernel().GetCurrentLayer();
-        ActiveDocument()->GetKernel().SetCurrentLayer(pEntity->GetLayer());
-    }
-    return true;
 }
 
 void CReg_DimSlt::AskFirstPoint()
@@ -172,14 +165,16 @@ void CReg_DimSlt::OnArgumentDone()
     DropArgument();
     switch (m_nStep) {
     case 0:
-        if (TakeDirection(&m_dLineAngle))
+        if (CDR2D_Entity* pPicked = TakePickedDirection(m_selection, ActiveList(), &m_dLineAngle)) {
+            TakeLayerOf(pPicked);
             AskDirection(1);
-        else
+        } else {
             AskDirection(0);
+        }
         return;
     case 1:
         // A direction along the first (either way) gives no crossing: asked again.
-        if (TakeDirection(&m_dExtAngle) && DirectionsCross(m_dLineAngle, m_dExtAngle))
+        if (TakePickedDirection(m_selection, ActiveList(), &m_dExtAngle) && DirectionsCross(m_dLineAngle, m_dExtAngle))
             AskFirstPoint();
         else
             AskDirection(1);

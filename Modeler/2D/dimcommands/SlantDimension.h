@@ -44,8 +44,6 @@ private:
     void AskDimensionText();
     void AskTextPosition();
     void CreateDimension();
-    // The direction of the picked line or text into the angle; false when nothing usable was picked.
-    bool TakeDirection(double* pAngle);
     bool BandFollows() const { return m_nStep == 4 || m_nStep == 5; }
 };
 
@@ -54,3 +52,11 @@ private:
 bool MeetOfDirections(const Geo2dPoint& p, double angleP, const Geo2dPoint& q, double angleQ, Geo2dPoint* pOut);
 // Whether two directions differ enough to cross (|sin| of their difference at least 1e-6).
 bool DirectionsCross(double a, double b);
+// Where the pixel line through p in the direction (dx, dy) meets the one through q in (ex, ey); q for parallel
+// directions.
+POINT MeetOfPixelLines(POINT p, double dx, double dy, POINT q, double ex, double ey);
+// The direction of the line (start to end) or text picked into the list, shown normally again; null when the
+// list is empty or the line has no length.
+class CDR2D_DisplayList;
+class CDR2D_Entity;
+CDR2D_Entity* TakePickedDirection(CObList& picked, CDR2D_DisplayList* pList, double* pAngle);

@@ -685,4 +685,41 @@ TEST(SlantGeometryTest, MeetingPointsOfDirections)
     EXPECT_TRUE(DirectionsCross(0, kPi / 2));
 }
 
+TEST_F(DimensionCommandsTest, ContinuousSlantMeasuresBetweenExtensionLinesAlongTheLine)
+{
+    const struct {
+        const char* name;
+        double lineDirection, extDirection;
+        std::vector<const char*> points;
+        std::vector<std::string> offered;
+    } cases[] = {
+        {"axes", 0, kPi / 2, {"0,0", "10,7", "25,-2"}, {"10", "15", "親：25"}},
+        {"slanted", kPi / 6, 2 * kPi / 3, {"0,0", "10,0"}, {"8.66", "親：8.66"}},
+    };
+    for (const auto& c : cases) {
+        // Lines far from the chains give the two directions.
+        AddLine(150, 100, 150 + 40 * std::cos(c.lineDirection), 100 + 40 * std::sin(c.lineDirection));
+        AddLine(250, 100, 250 + 40 * std::cos(c.extDirection), 100 + 40 * std::sin(c.extDirection));
+        ASSERT_TRUE(g_cDr2dObj.RouteCommand(37628)) << c.name;
+        const auto* pCommand = dynamic_cast<const CRegDimSeries*>(g_cDr2dObj.m_pSaved);
+        ASSERT_NE(pCommand, nullptr);
+        EXPECT_EQ(Prompt(), 51071) << c.name;
+        Click(150 + 20 * std::cos(c.lineDirection), 100 + 20 * std::sin(c.lineDirection));
+        EXPECT_EQ(Prompt(), 51072) << c.name;
+        Click(250 + 20 * std::cos(c.extDirection), 100 + 20 * std::sin(c.extDirection));
+        for (int chain = 0; chain < 2; ++chain) {
+            EXPECT_EQ(Prompt(), 51020) << c.name << ": the directions stay for the next chain";
+            for (const char* point : c.points) Type(point);
+            Current()->InputId(50002);
+            std::vector<std::string> offered;
+            ConfirmSeries(m_responder, pCommand, &offered);
+            Type("0,20");
+            EXPECT_EQ(offered, c.offered) << c.name;
+        }
+        ASSERT_FALSE(Dimensions().empty());
+        EXPECT_NEAR(Dimensions().back()->GetFirstAngle(), c.lineDirection, 1e-9) << c.name;
+        g_cDr2dObj.CancelCommand();
+    }
+}
+
 }  // namespace
