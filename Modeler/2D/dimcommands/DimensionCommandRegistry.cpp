@@ -17,6 +17,7 @@ void RegisterDimensionCommands()
     RegisterDrawingCommandClass(37577, &CreateDrawingCommand<CReg_DimConVer>);
     RegisterDrawingCommandClass(37649, &CreateDrawingCommand<CReg_DimConComb>);
     RegisterDrawingCommandClass(37628, &CreateDrawingCommand<CReg_DimConSlt>);
+    RegisterDrawingCommandClass(37655, &CreateDrawingCommand<CReg_DimConMulti>);
     RegisterDrawingCommandClass(37578, &CreateDrawingCommand<CReg_DimParaHor>);
     RegisterDrawingCommandClass(37579, &CreateDrawingCommand<CReg_DimParaVer>);
 }

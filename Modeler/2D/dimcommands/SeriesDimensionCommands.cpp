@@ -16,6 +16,11 @@
 #include "Geo2d.h"
 #include "PointArguments.h"
 #include "SlantDimension.h"
+#include "CDR2D_Arc.h"
+#include "CDR2D_Ellipse.h"
+#include "CDR2D_Layer.h"
+#include "CDlg2DDimOrientation.h"
+#include "MultiChain.h"
 
 #include <cmath>
 #include <numbers>
@@ -25,7 +30,7 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 
 enum Prompt { kFirstPoint = 51020, kNextPoints = 51076, kLinePosition = 51022, kDialog = 20843,
-              kLineDirection = 51071, kExtDirection = 51072 };
+              kLineDirection = 51071, kExtDirection = 51072, kFirstCorner = 20839, kSecondCorner = 20840 };
 
 const char* const kParentPrefix = "親：";
 
@@ -367,6 +372,194 @@ void CReg_DimConSlt::FollowCursor(UINT, int x, int y)
 std::vector<POINT> CReg_DimConSlt::BandOutline() const
 {
     return {m_ptFirstScreen, m_ptLastScreen, m_ptLastFoot, m_ptFirstFoot, m_ptFirstScreen};
+}
+
+// ---- multiple continuous
+
+IMPLEMENT_DYNCREATE(CReg_DimConMulti, CRegDimContinuous)
+
+CReg_DimConMulti::~CReg_DimConMulti()
+{
+    ReleasePicked();
+}
+
+void CReg_DimConMulti::ReleasePicked()
+{
+    for (POSITION pos = m_picked.GetHeadPosition(); pos;)
+        static_cast<CDR2D_DisplayPrim*>(m_picked.GetNext(pos))->SetState(0);
+    if (!m_picked.IsEmpty())
+        if (CDR2D_DisplayList* pList = ActiveList()) pList->GetFeedback().RequestRepaint();
+    m_picked.RemoveAll();
+}
+
+bool CReg_DimConMulti::AskOrientation()
+{
+    CDr2dObj::ShowPrompt(kDialog);
+    CDlg2DDimOrientation dialog;
+    dialog.m_nOrientation = m_nOrientation < 0 ? kHorizontal : m_nOrientation;
+    if (dialog.DoModal() != IDOK) return false;
+    m_nOrientation = dialog.m_nOrientation == kVertical ? kVertical : kHorizontal;
+    return true;
+}
+
+void CReg_DimConMulti::Start()
+{
+    ReleasePicked();
+    m_collected.clear();
+    m_chain.RemoveAll();
+    m_texts.RemoveAll();
+    m_nStep = 0;
+    m_pSavedLayer = nullptr;
+    m_pWorkView = nullptr;
+    m_bLayerAdopted = 0;
+    if (m_nOrientation < 0 && !AskOrientation()) {
+        EndCommand();
+        return;
+    }
+    AskFirstCorner();
+}
+
+void CReg_DimConMulti::AskFirstCorner()
+{
+    m_nStep = 0;
+    const int usable = IsChainUsable(m_collected, Vertical()) ? 1 : 0;
+    PushArgument(new CArg_Point(m_pObj, this, m_nCommandId, kFirstCorner, &m_ptCorner1, CPointArgument::kNone,
+                                m_ptCorner1, usable, 1));
+}
+
+void CReg_DimConMulti::AskSecondCorner()
+{
+    m_nStep = 1;
+    PushArgument(new CArg_Point(m_pObj, this, m_nCommandId, kSecondCorner, &m_ptCorner2, CPointArgument::kRectangle,
+                                m_ptCorner1, 1));
+}
+
+void CReg_DimConMulti::CollectWindow()
+{
+    CDR2D_DisplayList* pList = ActiveList();
+    if (!pList) return;
+    const Geo2dPoint low{std::min(m_ptCorner1.GetX(), m_ptCorner2.GetX()),
+                         std::min(m_ptCorner1.GetY(), m_ptCorner2.GetY()), 0.0};
+    const Geo2dPoint high{std::max(m_ptCorner1.GetX(), m_ptCorner2.GetX()),
+                          std::max(m_ptCorner1.GetY(), m_ptCorner2.GetY()), 0.0};
+    std::vector<CDR2D_Entity*> found;
+    pList->CollectInRectangle(CDR2D_DisplayPoint(low.x, low.y), CDR2D_DisplayPoint(high.x, high.y), 0, -1, found, 1);
+    for (CDR2D_Entity* pEntity : found) {
+        CDR2D_DisplayPrim* pPrim = pEntity->GetDisplayPrim();
+        if (!pPrim) continue;
+        const int type = pEntity->GetType();
+        bool taken = type == DR2D_TYPE_LINE || type == DR2D_TYPE_CURVE;
+        if (type == DR2D_TYPE_ARC) taken = static_cast<const CDR2D_Arc*>(pEntity)->IsArc() != 0;
+        if (type == DR2D_TYPE_ELLIPSE) taken = static_cast<const CDR2D_Ellipse*>(pEntity)->IsArc() != 0;
+        if (!taken) continue;
+        Geo2dPoint ends[2]{};
+        pEntity->GetStartPoint(&ends[0]);
+        pEntity->GetEndPoint(&ends[1]);
+        for (const Geo2dPoint& end : ends) {
+            if (!AddPointInWindow(m_collected, low, high, end, Vertical())) continue;
+            bool held = false;
+            for (POSITION pos = m_picked.GetHeadPosition(); pos && !held;) held = m_picked.GetNext(pos) == pPrim;
+            if (!held) {
+                m_picked.AddTail(pPrim);
+                pPrim->SetState(1);
+            }
+        }
+    }
+    pList->GetFeedback().RequestRepaint();
+}
+
+// The draw layer most of the collected entities lie on becomes current (never layer 0).
+void CReg_DimConMulti::AdoptMostUsedLayer()
+{
+    std::vector<const CDR2D_Entity*> entities;
+    for (POSITION pos = m_picked.GetHeadPosition(); pos;)
+        entities.push_back(static_cast<CDR2D_DisplayPrim*>(m_picked.GetNext(pos))->GetEntity());
+    const int number = MostUsedLayerNumber(entities);
+    CDr2dDoc* pDoc = ActiveDocument();
+    if (number <= 0 || !pDoc) return;
+    if (CDR2D_Layer* pLayer = pDoc->GetKernel().SerchLayer(number)) {
+        m_pWorkView = m_pObj->m_pActiveView;
+        m_pSavedLayer = pDoc->GetKernel().GetCurrentLayer();
+        pDoc->GetKernel().SetCurrentLayer(pLayer);
+        m_bLayerAdopted = 1;
+    }
+}
+
+void CReg_DimConMulti::OnArgumentDone()
+{
+    if (m_nStep >= 2) {
+        CRegDimContinuous::OnArgumentDone();
+        return;
+    }
+    if (m_nStep == 1) {
+        DropArgument();
+        CollectWindow();
+        AskFirstCorner();
+        return;
+    }
+    const auto* pPoint = dynamic_cast<const CArg_Point*>(m_pArgument);
+    if (pPoint && pPoint->IsFinishedEmpty()) {
+        DropArgument();
+        if (!m_bLayerAdopted) AdoptMostUsedLayer();
+        m_ptFirst = CDR2D_DisplayPoint(m_collected.front().x, m_collected.front().y);
+        m_ptLast = CDR2D_DisplayPoint(m_collected.back().x, m_collected.back().y);
+        AskLinePosition();
+        return;
+    }
+    if (!m_bLayerAdopted) {
+        TakeLayerOfSnapped();
+        m_bLayerAdopted = m_pSavedLayer ? 1 : 0;
+    }
+    DropArgument();
+    AskSecondCorner();
+}
+
+void CReg_DimConMulti::StepBack()
+{
+    if (m_nStep == 0) {
+        // The collection starts over, the direction asked again.
+        ReleasePicked();
+        RestoreLayer();
+        m_pSavedLayer = nullptr;
+        m_pWorkView = nullptr;
+        m_bLayerAdopted = 0;
+        m_collected.clear();
+        AskOrientation();
+    }
+    if (m_pObj) m_pObj->PopCommand(FALSE);
+    DropArgument();
+    if (m_nStep == 2) EraseBand();
+    AskFirstCorner();
+}
+
+void CReg_DimConMulti::OnActivateView(BOOL bActivate)
+{
+    if (m_pSavedLayer && m_pWorkView && m_pWorkView != m_pObj->m_pActiveView && m_pWorkView->GetSafeHwnd())
+        ReleasePicked();
+    CRegDimContinuous::OnActivateView(bActivate);
+    if (!m_pSavedLayer) m_bLayerAdopted = 0;
+}
+
+void CReg_DimConMulti::MakeTexts()
+{
+    Geo2dPoint line{};
+    Geo2dFromDisplayPoint(line, m_ptLine);
+    const MultiChain chain =
+        BuildMultiChain(m_collected, line, Vertical(), [this](double length) { return ValueText(length); });
+    m_chain.RemoveAll();
+    for (const Geo2dPoint& point : chain.points) m_chain.Add(CDR2D_DisplayPoint(point.x, point.y));
+    for (const CString& text : chain.texts) m_texts.Add(text);
+}
+
+void CReg_DimConMulti::Create(CDr2dDoc& doc)
+{
+    ReleasePicked();
+    const std::vector<CDR2D_Dimension*> made =
+        ContinuedDimensionOperation(doc, UINT(m_nCommandId), m_chain, m_ptLine, ToPtrArray(m_texts),
+                                    m_options.lineAngle, m_options.extAngle, m_options.markTypes,
+                                    m_options.pickLines);
+    if (CDr2dView* pView = ActiveView())
+        for (CDR2D_Dimension* pMade : made) pView->ShowAddedEntity(pMade);
 }
 
 // ---- parallel

@@ -9,6 +9,9 @@
 #include "DimensionCommand.h"
 #include "StringArray.h"
 #include "Collections.h"
+#include "Geo2dTypes.h"
+
+#include <vector>
 
 // What the series text dialog sets besides the texts: start, end and inside marks and extension lines.
 struct SeriesDimensionOptions {
@@ -73,7 +76,6 @@ protected:
     virtual void FollowCursor(UINT, int x, int y) { m_ptCursorScreen = {x, y}; }
     std::vector<POINT> BandOutline() const override;
 
-private:
     void AskFirstPoint();
     void AskNextPoints();
     void AskLinePosition();
@@ -167,6 +169,45 @@ private:
     void AskDirection(int index);
     // The measured length between the extension lines through a and b along the dimension line.
     double Between(const CDR2D_DisplayPoint& a, const CDR2D_DisplayPoint& b) const;
+};
+
+// The multiple continuous dimension (37655): the direction chosen once in a dialog, then windows whose lines,
+// curves and open arcs give their end points until Enter; points at one level merge toward the dimension line.
+// Made as a continuous dimension on the layer most of the collected entities lie on.
+class CReg_DimConMulti : public CRegDimContinuous {
+    DECLARE_DYNCREATE(CReg_DimConMulti)
+public:
+    explicit CReg_DimConMulti(CDr2dObj* pObj = nullptr, int nCommandId = 37655)
+        : CRegDimContinuous(pObj, nCommandId, -1)
+    {
+    }
+    ~CReg_DimConMulti() override;
+
+    void Start() override;
+    void StepBack() override;
+    void OnArgumentDone() override;
+    void OnActivateView(BOOL bActivate) override;
+
+    CDR2D_DisplayPoint m_ptCorner1;
+    CDR2D_DisplayPoint m_ptCorner2;
+    CObList m_picked;                       // the primitives whose end points were collected
+    std::vector<Geo2dPoint> m_collected;    // ordered along the axis
+    int m_bLayerAdopted = 0;
+
+protected:
+    UINT DimensionId() const override { return Vertical() ? 37577 : 37576; }
+    bool RefusesChain() const override { return false; }
+    void MakeTexts() override;
+    void Create(CDr2dDoc& doc) override;
+
+private:
+    // The direction from the dialog, preset with the current one; false when it was cancelled.
+    bool AskOrientation();
+    void AskFirstCorner();
+    void AskSecondCorner();
+    void CollectWindow();
+    void AdoptMostUsedLayer();
+    void ReleasePicked();
 };
 
 class CRegDimParallel : public CRegDimSeries {

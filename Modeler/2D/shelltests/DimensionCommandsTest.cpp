@@ -3,6 +3,7 @@
 #include "CDR2D_DisplayPrim.h"
 #include "CDR2D_Kernel.h"
 #include "CDR2D_Layer.h"
+#include "CDR2D_Arc.h"
 #include "CDR2D_Line.h"
 #include "CDr2dDoc.h"
 #include "CDr2dObj.h"
@@ -720,6 +721,59 @@ TEST_F(DimensionCommandsTest, ContinuousSlantMeasuresBetweenExtensionLinesAlongT
         EXPECT_NEAR(Dimensions().back()->GetFirstAngle(), c.lineDirection, 1e-9) << c.name;
         g_cDr2dObj.CancelCommand();
     }
+}
+
+TEST_F(DimensionCommandsTest, MultipleContinuousCollectsEndPointsFromWindows)
+{
+    CDR2D_Layer* pCurrent = Layer(1);
+    CDR2D_Layer* pOther = Layer(3);
+    ASSERT_NE(pOther, nullptr);
+    Kernel().SetCurrentLayer(pOther);
+    AddLine(0, 0, 10, 0);
+    AddLine(10, 0, 25, 0);
+    auto* pCircle = new CDR2D_Arc(pOther);
+    const Geo2dPoint centre{12, 0, 0}, start{15, 0, 0};
+    pCircle->Set(&centre, &start, &start, 0, 1);
+    Kernel().AddEntity(pCircle, 0);
+    pCircle->AddToDisplayList(&m_view->GetDisplayList());
+    Kernel().SetCurrentLayer(pCurrent);
+
+    m_responder.Then(1626, [](CDialogDriver& d) { d.Click(IDOK); });
+    ASSERT_TRUE(g_cDr2dObj.RouteCommand(37655));
+    const auto* pCommand = dynamic_cast<const CReg_DimConMulti*>(g_cDr2dObj.m_pSaved);
+    ASSERT_NE(pCommand, nullptr);
+    EXPECT_EQ(Prompt(), 20839);
+    Current()->InputId(50002);
+    EXPECT_EQ(Prompt(), 20839) << "Enter before anything was collected";
+    Type("-5,-5");
+    EXPECT_EQ(Prompt(), 20840);
+    Type("30,5");
+    EXPECT_EQ(pCommand->m_collected.size(), 4u) << "the circle adds nothing";
+    EXPECT_EQ(Prompt(), 20839);
+    Current()->InputId(50002);
+    EXPECT_EQ(Prompt(), 51022);
+    EXPECT_EQ(Kernel().GetCurrentLayer(), pOther) << "the layer most collected entities lie on";
+    std::vector<std::string> offered;
+    ConfirmSeries(m_responder, pCommand, &offered);
+    Type("0,15");
+    EXPECT_EQ(offered, (std::vector<std::string>{"10", "15", "親：25"}));
+    ASSERT_EQ(Dimensions().size(), 1u);
+    EXPECT_EQ(Dimensions().back()->GetLayer(), pOther);
+    EXPECT_EQ(Kernel().GetCurrentLayer(), pCurrent);
+    CString undo, name;
+    Kernel().GetUndoName(undo);
+    LoadStringFirstLine(37655, name);
+    EXPECT_EQ(undo, name);
+    EXPECT_EQ(Prompt(), 20839) << "the next collection, the direction kept";
+    for (const CDR2D_DisplayPrim* pPrim : m_view->GetDisplayList().GetPrims())
+        EXPECT_EQ(pPrim->GetState(), 0) << "nothing stays selected";
+}
+
+TEST_F(DimensionCommandsTest, MultipleContinuousEndsWhenItsDirectionIsCancelled)
+{
+    m_responder.Then(1626, [](CDialogDriver& d) { d.Click(IDCANCEL); });
+    ASSERT_TRUE(g_cDr2dObj.RouteCommand(37655));
+    EXPECT_EQ(Current(), g_cDr2dObj.GetIdleCommand());
 }
 
 }  // namespace
