@@ -1,5 +1,6 @@
 #include "DimensionCommandRegistry.h"
 
+#include "AngularDimension.h"
 #include "LinearDimensionCommands.h"
 #include "ParallelLinesDimension.h"
 #include "SeriesDimensionCommands.h"
@@ -18,6 +19,7 @@ void RegisterDimensionCommands()
     RegisterDrawingCommandClass(37649, &CreateDrawingCommand<CReg_DimConComb>);
     RegisterDrawingCommandClass(37628, &CreateDrawingCommand<CReg_DimConSlt>);
     RegisterDrawingCommandClass(37655, &CreateDrawingCommand<CReg_DimConMulti>);
+    RegisterDrawingCommandClass(37573, &CreateDrawingCommand<CReg_DimAng>);
     RegisterDrawingCommandClass(37578, &CreateDrawingCommand<CReg_DimParaHor>);
     RegisterDrawingCommandClass(37579, &CreateDrawingCommand<CReg_DimParaVer>);
 }

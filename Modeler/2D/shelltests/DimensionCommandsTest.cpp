@@ -13,6 +13,7 @@
 #include "DocumentFixture.h"
 #include "Helper.h"
 #include "LinearDimensionCommands.h"
+#include "AngularDimension.h"
 #include "ParallelLinesDimension.h"
 #include "SeriesDimensionCommands.h"
 #include "SlantDimension.h"
@@ -774,6 +775,72 @@ TEST_F(DimensionCommandsTest, MultipleContinuousEndsWhenItsDirectionIsCancelled)
     m_responder.Then(1626, [](CDialogDriver& d) { d.Click(IDCANCEL); });
     ASSERT_TRUE(g_cDr2dObj.RouteCommand(37655));
     EXPECT_EQ(Current(), g_cDr2dObj.GetIdleCommand());
+}
+
+TEST_F(DimensionCommandsTest, AngularFromTheFirstPickedSideToTheSecond)
+{
+    AddLine(-20, 0, 20, 0);
+    AddLine(0, -20, 0, 20);
+    AddLine(-20, -20, 20, 20);
+    AddLine(60, 60, 60, 60);
+    const struct {
+        const char* name;
+        double firstX, firstY, secondX, secondY;
+        int zeroSuppress;
+        const char* text;
+    } cases[] = {
+        {"x then y axis", 5, 0, 0, 5, 1, "90°"},
+        {"y then x axis", 0, 5, 5, 0, 1, "270°"},
+        {"decimals kept", 5, 0, 5, 5, 0, "45.00°"},
+    };
+    for (const auto& c : cases) {
+        tagDimAttr attr = g_cDr2dObj.GetDimensionSettings();
+        attr.ZeroSuppress = c.zeroSuppress;
+        g_cDr2dObj.SetDimensionSettings(attr);
+        const std::size_t before = Dimensions().size();
+        ASSERT_TRUE(g_cDr2dObj.RouteCommand(37573)) << c.name;
+        Click(60, 60);
+        EXPECT_EQ(Prompt(), 51025) << c.name << ": a line without length";
+        Click(c.firstX, c.firstY);
+        EXPECT_EQ(Prompt(), 51026) << c.name;
+        Click(c.firstX, c.firstY);
+        EXPECT_EQ(Prompt(), 51026) << c.name << ": the same line again";
+        Click(c.secondX, c.secondY);
+        EXPECT_EQ(Prompt(), 51022) << c.name;
+        CString offered;
+        m_responder.Then(1344, [&offered](CDialogDriver& d) {
+            offered = d.Text(7031);
+            d.Click(IDOK);
+        });
+        Type("0,0");
+        EXPECT_EQ(Prompt(), 51022) << c.name << ": the vertex gives no arc";
+        Type("8,9");
+        EXPECT_EQ(offered, c.text) << c.name;
+        ASSERT_EQ(Dimensions().size(), before + 1) << c.name;
+        const CDR2D_Dimension& made = *Dimensions().back();
+        EXPECT_EQ(made.GetDimKind(), CDR2D_Dimension::kAngular) << c.name;
+        Geo2dPoint vertex{};
+        made.GetOriginPoint(&vertex);
+        EXPECT_NEAR(vertex.x, 0, 1e-9) << c.name;
+        EXPECT_NEAR(vertex.y, 0, 1e-9) << c.name;
+        CString undo, name;
+        Kernel().GetUndoName(undo);
+        LoadStringFirstLine(37573, name);
+        EXPECT_EQ(undo, name) << c.name;
+        g_cDr2dObj.CancelCommand();
+    }
+    for (const CDR2D_DisplayPrim* pPrim : m_view->GetDisplayList().GetPrims())
+        EXPECT_EQ(pPrim->GetState(), 0) << "no line stays selected";
+}
+
+TEST(AngularGeometryTest, SidesAndTheAngleBetweenThem)
+{
+    Geo2dPoint start{-20, 0, 0}, end{20, 0, 0};
+    EXPECT_NEAR(OrientTowardPick({0, 0, 0}, {-5, 0, 0}, &start, &end), kPi, 1e-12);
+    EXPECT_EQ(end.x, -20) << "the end on the picked side";
+    EXPECT_NEAR(AngleBetweenSides(0, kPi / 2), kPi / 2, 1e-12);
+    EXPECT_NEAR(AngleBetweenSides(kPi / 2, 0), 3 * kPi / 2, 1e-12);
+    EXPECT_NEAR(AngleBetweenSides(1, 1), 2 * kPi, 1e-12);
 }
 
 }  // namespace
