@@ -130,12 +130,12 @@ void CRegDimCommand::EraseBand()
 }
 
 BOOL CRegDimCommand::AskLinearText(UINT nDimensionId, double lineAngle, double extAngle, bool takeLineAngle,
-                                   CString* pText,
-                                   LinearDimensionOptions* pOptions)
+                                   CString* pText, LinearDimensionOptions* pOptions, int dimKind, int symbol)
 {
     const tagDimAttr& settings = g_cDr2dObj.GetDimensionSettings();
     LinearDimensionOptions& o = *pOptions;
     o = LinearDimensionOptions{};
+    o.symbol = symbol;
     o.lineAngle = lineAngle;
     o.extAngle = extAngle;
     o.startMarkType = settings.StartMarkType;
@@ -143,7 +143,7 @@ BOOL CRegDimCommand::AskLinearText(UINT nDimensionId, double lineAngle, double e
     o.startPickLine = settings.StartPickLine;
     o.endPickLine = settings.EndPickLine;
     CDlg2DDimText dialog(m_pObj ? m_pObj->m_pActiveView : nullptr);
-    if (dialog.DoModalWith(nDimensionId, 8, *pText, o.symbolAfter, o.symbol, o.lineAngle, o.extAngle, o.textPlace,
+    if (dialog.DoModalWith(nDimensionId, dimKind, *pText, o.symbolAfter, o.symbol, o.lineAngle, o.extAngle, o.textPlace,
                            o.startMarkType, o.endMarkType, o.startPickLine, o.endPickLine, o.markSide) != IDOK)
         return FALSE;
     *pText = dialog.m_strText;

@@ -64,7 +64,7 @@ protected:
     // extension lines from the settings; on OK the text and the options come back (the line angle only when
     // takeLineAngle). FALSE when it was cancelled.
     BOOL AskLinearText(UINT nDimensionId, double lineAngle, double extAngle, bool takeLineAngle, CString* pText,
-                       LinearDimensionOptions* pOptions);
+                       LinearDimensionOptions* pOptions, int dimKind = 8, int symbol = 0);
     // A linear dimension of the options on the current layer, shown in the active view: one undo step.
     void MakeLinearDimension(UINT nDimensionId, const CDR2D_DisplayPoint& p0, const CDR2D_DisplayPoint& p1,
                              const CDR2D_DisplayPoint& linePoint, const CDR2D_DisplayPoint& textPoint,

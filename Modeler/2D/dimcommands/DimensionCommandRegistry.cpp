@@ -1,6 +1,7 @@
 #include "DimensionCommandRegistry.h"
 
 #include "AngularDimension.h"
+#include "ArcDimensions.h"
 #include "LinearDimensionCommands.h"
 #include "ParallelLinesDimension.h"
 #include "SeriesDimensionCommands.h"
@@ -20,6 +21,9 @@ void RegisterDimensionCommands()
     RegisterDrawingCommandClass(37628, &CreateDrawingCommand<CReg_DimConSlt>);
     RegisterDrawingCommandClass(37655, &CreateDrawingCommand<CReg_DimConMulti>);
     RegisterDrawingCommandClass(37573, &CreateDrawingCommand<CReg_DimAng>);
+    RegisterDrawingCommandClass(37571, &CreateDrawingCommand<CReg_DimRad>);
+    RegisterDrawingCommandClass(37572, &CreateDrawingCommand<CReg_DimDia>);
+    RegisterDrawingCommandClass(37575, &CreateDrawingCommand<CReg_DimRound>);
     RegisterDrawingCommandClass(37578, &CreateDrawingCommand<CReg_DimParaHor>);
     RegisterDrawingCommandClass(37579, &CreateDrawingCommand<CReg_DimParaVer>);
 }

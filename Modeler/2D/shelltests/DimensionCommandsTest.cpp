@@ -14,6 +14,7 @@
 #include "Helper.h"
 #include "LinearDimensionCommands.h"
 #include "AngularDimension.h"
+#include "ArcDimensions.h"
 #include "ParallelLinesDimension.h"
 #include "SeriesDimensionCommands.h"
 #include "SlantDimension.h"
@@ -841,6 +842,63 @@ TEST(AngularGeometryTest, SidesAndTheAngleBetweenThem)
     EXPECT_NEAR(AngleBetweenSides(0, kPi / 2), kPi / 2, 1e-12);
     EXPECT_NEAR(AngleBetweenSides(kPi / 2, 0), 3 * kPi / 2, 1e-12);
     EXPECT_NEAR(AngleBetweenSides(1, 1), 2 * kPi, 1e-12);
+}
+
+TEST_F(DimensionCommandsTest, RadiusDiameterAndRoundingOfAPickedCircle)
+{
+    auto* pCircle = new CDR2D_Arc(Kernel().GetCurrentLayer());
+    const Geo2dPoint centre{0, 0, 0}, start{12.5, 0, 0};
+    pCircle->Set(&centre, &start, &start, 0, 1);
+    Kernel().AddEntity(pCircle, 0);
+    pCircle->AddToDisplayList(&m_view->GetDisplayList());
+    AddLine(-80, 60, -40, 60);
+    const double d = 12.5 * std::sqrt(0.5);
+    const struct {
+        const char* name;
+        UINT id;
+        std::vector<const char*> typed;   // after the pick, up to the dialog
+        std::vector<int> prompts;         // the prompt before each typed entry
+        const char* text;
+        int kind;
+        int pointIndex;                   // the definition point checked
+        double x, y;
+    } cases[] = {
+        {"radius", 37571, {"45", "20,20"}, {51029, 51030}, "R12.5", CDR2D_Dimension::kRadius, 1, d, d},
+        {"diameter", 37572, {"45", "20,-5"}, {51029, 51022}, "φ25", CDR2D_Dimension::kDiameter, 0, -d, -d},
+        {"rounding: inside refused", 37575, {"12.4999,0", "12.5000005,0"}, {51030, 51030}, "R12.5",
+         CDR2D_Dimension::kRound, 1, 12.5, 0},
+    };
+    for (const auto& c : cases) {
+        const std::size_t before = Dimensions().size();
+        ASSERT_TRUE(g_cDr2dObj.RouteCommand(c.id)) << c.name;
+        EXPECT_EQ(Prompt(), 51028) << c.name;
+        Click(-60, 60);
+        EXPECT_EQ(Prompt(), 51028) << c.name << ": a line is no arc";
+        Click(0, -12.5);
+        CString offered;
+        m_responder.Then(1343, [&offered](CDialogDriver& d) {
+            offered = d.Text(7031);
+            d.Click(IDOK);
+        });
+        for (std::size_t i = 0; i < c.typed.size(); ++i) {
+            EXPECT_EQ(Prompt(), c.prompts[i]) << c.name << " " << i;
+            Type(c.typed[i]);
+        }
+        EXPECT_EQ(offered, c.text) << c.name;
+        EXPECT_EQ(Prompt(), 51028) << c.name << ": the command starts over";
+        ASSERT_EQ(Dimensions().size(), before + 1) << c.name;
+        const CDR2D_Dimension& made = *Dimensions().back();
+        EXPECT_EQ(made.GetDimKind(), c.kind) << c.name;
+        EXPECT_NEAR(made.GetPointAt(c.pointIndex).x, c.x, 1e-4) << c.name;
+        EXPECT_NEAR(made.GetPointAt(c.pointIndex).y, c.y, 1e-4) << c.name;
+        CString undo, name;
+        Kernel().GetUndoName(undo);
+        LoadStringFirstLine(c.id, name);
+        EXPECT_EQ(undo, name) << c.name;
+        g_cDr2dObj.CancelCommand();
+    }
+    for (const CDR2D_DisplayPrim* pPrim : m_view->GetDisplayList().GetPrims())
+        EXPECT_EQ(pPrim->GetState(), 0) << "the circle does not stay selected";
 }
 
 }  // namespace
