@@ -15,6 +15,7 @@
 #include "LinearDimensionCommands.h"
 #include "AngularDimension.h"
 #include "ArcDimensions.h"
+#include "ChamferDimension.h"
 #include "ParallelLinesDimension.h"
 #include "SeriesDimensionCommands.h"
 #include "SlantDimension.h"
@@ -899,6 +900,49 @@ TEST_F(DimensionCommandsTest, RadiusDiameterAndRoundingOfAPickedCircle)
     }
     for (const CDR2D_DisplayPrim* pPrim : m_view->GetDisplayList().GetPrims())
         EXPECT_EQ(pPrim->GetState(), 0) << "the circle does not stay selected";
+}
+
+TEST_F(DimensionCommandsTest, ChamferOfAPickedLine)
+{
+    AddLine(10, 0, 0, 10);
+    AddLine(50, 0, 55, 0);
+    AddLine(80, 80, 80, 80);
+    const struct {
+        const char* name;
+        double pickX, pickY;
+        const char* position;
+        const char* text;
+    } cases[] = {{"a leg of 10", 5, 5, "20,20", "C10"}, {"a line of 5", 52, 0, "52.5,10", "C3.54"}};
+    for (const auto& c : cases) {
+        const std::size_t before = Dimensions().size();
+        ASSERT_TRUE(g_cDr2dObj.RouteCommand(37574)) << c.name;
+        EXPECT_EQ(Prompt(), 51027) << c.name;
+        Click(80, 80);
+        EXPECT_EQ(Prompt(), 51027) << c.name << ": a line without length";
+        Click(c.pickX, c.pickY);
+        EXPECT_EQ(Prompt(), 51022) << c.name;
+        CString offered;
+        m_responder.Then(1343, [&offered](CDialogDriver& d) {
+            offered = d.Text(7031);
+            d.Click(IDOK);
+        });
+        Type(c.position);
+        EXPECT_EQ(offered, c.text) << c.name;
+        ASSERT_EQ(Dimensions().size(), before + 1) << c.name;
+        EXPECT_EQ(Dimensions().back()->GetDimKind(), CDR2D_Dimension::kChamfer) << c.name;
+        CString undo, name;
+        Kernel().GetUndoName(undo);
+        LoadStringFirstLine(37574, name);
+        EXPECT_EQ(undo, name) << c.name;
+        g_cDr2dObj.CancelCommand();
+    }
+    ASSERT_TRUE(g_cDr2dObj.RouteCommand(37574));
+    Click(5, 5);
+    Current()->StepBack();
+    EXPECT_EQ(Prompt(), 51027) << "Backspace: the chamfer line again";
+    EXPECT_EQ(m_view->GetDisplayList().GetFeedback().GetCount(), 0) << "the rubber line gone";
+    for (const CDR2D_DisplayPrim* pPrim : m_view->GetDisplayList().GetPrims())
+        EXPECT_EQ(pPrim->GetState(), 0) << "no line stays selected";
 }
 
 }  // namespace
