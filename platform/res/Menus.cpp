@@ -286,7 +286,7 @@ constexpr AfxMenuEntry kDrawingDocument[] = {
     Item(37562), Item(37561), Item(37632), Item(37631), Item(37563), Item(37564), Item(37565), Separator, Item(37566),
     Separator, Item(37627), Item(37648), Item(37571), Item(37574), Item(37575), Item(37649), Item(37628),
     Item(37570), Item(37576), Item(37577), Item(37578), Item(37579), Item(37655), Item(37573),
-    Item(37572), Separator,
+    Item(37572), Item(37656), Separator,
     Item(37580), Item(37581), Item(37633), Separator, Item(37582), Item(37583), Separator, Item(37636), Item(37652),
     End,
     Popup("補助線(&G)"),

@@ -3,6 +3,7 @@
 #include "AngularDimension.h"
 #include "ArcDimensions.h"
 #include "ChamferDimension.h"
+#include "EntityDimension.h"
 #include "LinearDimensionCommands.h"
 #include "ParallelLinesDimension.h"
 #include "SeriesDimensionCommands.h"
@@ -26,6 +27,7 @@ void RegisterDimensionCommands()
     RegisterDrawingCommandClass(37572, &CreateDrawingCommand<CReg_DimDia>);
     RegisterDrawingCommandClass(37575, &CreateDrawingCommand<CReg_DimRound>);
     RegisterDrawingCommandClass(37574, &CreateDrawingCommand<CReg_DimCham>);
+    RegisterDrawingCommandClass(37656, &CreateDrawingCommand<CReg_DimEnt>);
     RegisterDrawingCommandClass(37578, &CreateDrawingCommand<CReg_DimParaHor>);
     RegisterDrawingCommandClass(37579, &CreateDrawingCommand<CReg_DimParaVer>);
 }

@@ -16,6 +16,7 @@
 #include "AngularDimension.h"
 #include "ArcDimensions.h"
 #include "ChamferDimension.h"
+#include "EntityDimension.h"
 #include "ParallelLinesDimension.h"
 #include "SeriesDimensionCommands.h"
 #include "SlantDimension.h"
@@ -943,6 +944,62 @@ TEST_F(DimensionCommandsTest, ChamferOfAPickedLine)
     EXPECT_EQ(m_view->GetDisplayList().GetFeedback().GetCount(), 0) << "the rubber line gone";
     for (const CDR2D_DisplayPrim* pPrim : m_view->GetDisplayList().GetPrims())
         EXPECT_EQ(pPrim->GetState(), 0) << "no line stays selected";
+}
+
+TEST_F(DimensionCommandsTest, EntityDimensionOfALineWithItsExtensionDirection)
+{
+    AddLine(0, 0, 30, 40);
+    AddLine(100, 0, 150, 0);
+    AddLine(100, 50, 130, 90);   // parallel to the first, drawn the same way
+    const double lineAngle = 0.9272952180016122;
+    const struct {
+        const char* name;
+        bool option;
+        const char* direction;   // "enter", "parallel", "horizontal" or none
+        double extAngle;         // from the dimension line
+    } cases[] = {
+        {"perpendicular", false, nullptr, kPi / 2},
+        {"option, Enter: perpendicular", true, "enter", kPi / 2},
+        {"option, from a horizontal line", true, "horizontal", -lineAngle},
+    };
+    ASSERT_TRUE(g_cDr2dObj.RouteCommand(37656));
+    auto* pCommand = dynamic_cast<CReg_DimEnt*>(g_cDr2dObj.m_pSaved);
+    ASSERT_NE(pCommand, nullptr);
+    for (const auto& c : cases) {
+        const std::size_t before = Dimensions().size();
+        EXPECT_EQ(Prompt(), 51119) << c.name;
+        if (c.option != bool(pCommand->m_bAngleReference)) Current()->InputId(50002);
+        Click(15, 20);
+        if (c.option) {
+            EXPECT_EQ(Prompt(), 51072) << c.name;
+            Click(115, 70);
+            EXPECT_EQ(Prompt(), 51072) << c.name << ": along the line asked again";
+            if (std::string(c.direction) == "enter")
+                Current()->InputId(50002);
+            else
+                Click(125, 0);
+        }
+        EXPECT_EQ(Prompt(), 51022) << c.name;
+        CString offered, title, distance;
+        m_responder.Then(1343, [&offered, &title](CDialogDriver& d) {
+            offered = d.Text(7031);
+            d.Dialog().GetWindowText(title);
+            d.Click(IDOK);
+        });
+        Type("-20,30");
+        LoadStringFirstLine(37567, distance);
+        EXPECT_EQ(offered, "50") << c.name;
+        EXPECT_EQ(title, distance) << c.name << ": the distance dimension's dialog";
+        ASSERT_EQ(Dimensions().size(), before + 1) << c.name;
+        const CDR2D_Dimension& made = *Dimensions().back();
+        EXPECT_NEAR(std::remainder(made.GetFirstAngle() - lineAngle, 2 * kPi), 0.0, 1e-4) << c.name;
+        EXPECT_NEAR(std::remainder(made.GetSecondAngle() - c.extAngle, 2 * kPi), 0.0, 1e-4) << c.name;
+        CString undo, name;
+        Kernel().GetUndoName(undo);
+        LoadStringFirstLine(37656, name);
+        EXPECT_EQ(undo, name) << c.name;
+    }
+    EXPECT_TRUE(pCommand->m_bAngleReference) << "the option stays for the command's next dimensions";
 }
 
 }  // namespace

@@ -172,7 +172,7 @@ void CMainFrame::LoadCommandImages()
     constexpr struct {
         UINT command;
         UINT bitmap;
-    } kOutsideTable[] = {{37648, 10540}, {37649, 10541}, {37655, 10542}};
+    } kOutsideTable[] = {{37648, 10540}, {37649, 10541}, {37655, 10542}, {37656, 10543}};
     for (const auto& picture : kOutsideTable) {
         CBitmap bitmap;
         if (bitmap.LoadBitmap(picture.bitmap))
