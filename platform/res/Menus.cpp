@@ -272,7 +272,7 @@ constexpr AfxMenuEntry kDrawingDocument[] = {
     {Kind::item, 37584, "元に戻す(&U)\tCtrl+Z"}, {Kind::item, 37585, "やり直し(&R)\tCtrl+Y"}, Separator,
     Item(37586), Item(37587), Item(37588), Item(37589), Separator, Item(37590), Item(37591), Separator, Item(37635),
     Item(37593), Item(37634), Separator, Item(37622), Item(37624), Separator, Item(37629), Item(37630), Separator,
-    Item(37594), Item(37595), Separator, Item(37597), Item(37598), Separator, Item(37626), Separator, Item(37600),
+    Item(37594), Item(37595), Item(37596), Separator, Item(37597), Item(37598), Separator, Item(37626), Separator, Item(37600),
     Item(37601), Separator, Item(37602), Item(37603), Separator, Item(37657), Item(37501),
     End,
     Popup("表示(&V)"),

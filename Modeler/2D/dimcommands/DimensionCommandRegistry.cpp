@@ -4,6 +4,7 @@
 #include "ArcDimensions.h"
 #include "ChamferDimension.h"
 #include "EntityDimension.h"
+#include "ExplodeDimension.h"
 #include "LinearDimensionCommands.h"
 #include "ParallelLinesDimension.h"
 #include "SeriesDimensionCommands.h"
@@ -28,6 +29,7 @@ void RegisterDimensionCommands()
     RegisterDrawingCommandClass(37575, &CreateDrawingCommand<CReg_DimRound>);
     RegisterDrawingCommandClass(37574, &CreateDrawingCommand<CReg_DimCham>);
     RegisterDrawingCommandClass(37656, &CreateDrawingCommand<CReg_DimEnt>);
+    RegisterDrawingCommandClass(37596, &CreateDrawingCommand<CReg_DimExplode>);
     RegisterDrawingCommandClass(37578, &CreateDrawingCommand<CReg_DimParaHor>);
     RegisterDrawingCommandClass(37579, &CreateDrawingCommand<CReg_DimParaVer>);
 }

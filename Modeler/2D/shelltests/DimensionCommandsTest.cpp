@@ -17,6 +17,7 @@
 #include "ArcDimensions.h"
 #include "ChamferDimension.h"
 #include "EntityDimension.h"
+#include "ExplodeDimension.h"
 #include "ParallelLinesDimension.h"
 #include "SeriesDimensionCommands.h"
 #include "SlantDimension.h"
@@ -1000,6 +1001,46 @@ TEST_F(DimensionCommandsTest, EntityDimensionOfALineWithItsExtensionDirection)
         EXPECT_EQ(undo, name) << c.name;
     }
     EXPECT_TRUE(pCommand->m_bAngleReference) << "the option stays for the command's next dimensions";
+}
+
+TEST_F(DimensionCommandsTest, ExplodeTurnsADimensionIntoItsPartsInOneStep)
+{
+    tagDimAttr attr = g_cDr2dObj.GetDimensionSettings();
+    attr.StartMarkType = attr.EndMarkType = 5;   // filled arrows
+    g_cDr2dObj.SetDimensionSettings(attr);
+    ASSERT_TRUE(g_cDr2dObj.RouteCommand(37568));
+    Type("0,0");
+    Type("100,0");
+    CString offered;
+    ConfirmDialog(&offered);
+    Type("50,-30");
+    g_cDr2dObj.CancelCommand();
+    ASSERT_EQ(Dimensions().size(), 1u);
+    auto count = [this](int type) {
+        int n = 0;
+        for (const CDR2D_Entity* pEntity : Kernel().GetEntities()) n += pEntity->GetType() == type;
+        return n;
+    };
+
+    ASSERT_TRUE(g_cDr2dObj.RouteCommand(37596));
+    EXPECT_EQ(Prompt(), 51033);
+    Click(-60, 60);
+    EXPECT_EQ(Prompt(), 51033) << "nothing there";
+    Click(30, -30);
+    EXPECT_TRUE(Dimensions().empty());
+    EXPECT_EQ(count(DR2D_TYPE_SOLID), 0) << "no filled arrow left";
+    EXPECT_EQ(count(DR2D_TYPE_LINE), 3 + 2 * 3) << "the dimension line, two extension lines, three per arrow";
+    EXPECT_EQ(count(DR2D_TYPE_TEXT), 1);
+    EXPECT_EQ(Prompt(), 51033) << "the next dimension asked";
+    CString undo, name;
+    Kernel().GetUndoName(undo);
+    LoadStringFirstLine(37596, name);
+    EXPECT_EQ(undo, name);
+    g_cDr2dObj.CancelCommand();
+    m_doc->Undo(&m_view->GetDisplayList());
+    EXPECT_EQ(Dimensions().size(), 1u) << "one undo brings the dimension back";
+    EXPECT_EQ(count(DR2D_TYPE_LINE), 3) << "its own lines only";
+    EXPECT_EQ(count(DR2D_TYPE_SOLID), 2) << "with its filled arrows";
 }
 
 }  // namespace
