@@ -63,16 +63,8 @@ IMPLEMENT_DYNCREATE(CReg_DimAng, CRegDimCommand)
 
 CReg_DimAng::~CReg_DimAng()
 {
-    Release(m_pFirstLine);
-    Release(m_pSecondLine);
-}
-
-void CReg_DimAng::Release(CDR2D_DisplayPrim*& pLine)
-{
-    if (!pLine) return;
-    pLine->SetState(0);
-    if (CDR2D_DisplayList* pList = ActiveList()) pList->GetFeedback().RequestRepaint();
-    pLine = nullptr;
+    ReleasePrim(m_pFirstLine);
+    ReleasePrim(m_pSecondLine);
 }
 
 void CReg_DimAng::Start()
@@ -80,8 +72,8 @@ void CReg_DimAng::Start()
     m_nStep = 0;
     m_pSavedLayer = nullptr;
     m_pWorkView = nullptr;
-    Release(m_pFirstLine);
-    Release(m_pSecondLine);
+    ReleasePrim(m_pFirstLine);
+    ReleasePrim(m_pSecondLine);
     AskFirstLine();
 }
 
@@ -90,7 +82,7 @@ void CReg_DimAng::AskFirstLine()
     RestoreLayer();
     m_nStep = 0;
     m_selection.RemoveAll();
-    Release(m_pFirstLine);
+    ReleasePrim(m_pFirstLine);
     PushArgument(new CArg_Entity(m_pObj, this, m_nCommandId, kFirstLine, &m_selection, 0, DR2D_TYPE_LINE, 0));
 }
 
@@ -183,8 +175,8 @@ void CReg_DimAng::CreateDimension()
 {
     BeginWaitCursor();
     EraseBand();
-    Release(m_pFirstLine);
-    Release(m_pSecondLine);
+    ReleasePrim(m_pFirstLine);
+    ReleasePrim(m_pSecondLine);
     if (CDr2dDoc* pDoc = ActiveDocument()) {
         pDoc->BeginOperation(UINT(m_nCommandId));
         CDR2D_Dimension* pMade = pDoc->AddAngleDimension(
@@ -240,7 +232,7 @@ void CReg_DimAng::OnArgumentDone()
         pPicked->GetEntity()->GetEndPoint(&m_secondEnd);
         const bool lengthless = std::hypot(m_secondEnd.x - m_secondStart.x, m_secondEnd.y - m_secondStart.y) < 1e-6;
         if (lengthless || !Geo2dIntersectLines(m_firstStart, m_firstEnd, m_secondStart, m_secondEnd, &m_vertex)) {
-            Release(m_pSecondLine);
+            ReleasePrim(m_pSecondLine);
             AskSecondLine();
             return;
         }
@@ -272,11 +264,11 @@ void CReg_DimAng::StepBack()
     case 4: AskDimensionText(); break;
     case 2:
         EraseBand();
-        Release(m_pSecondLine);
+        ReleasePrim(m_pSecondLine);
         AskSecondLine();
         break;
     default:
-        Release(m_pFirstLine);
+        ReleasePrim(m_pFirstLine);
         AskFirstLine();
         break;
     }
@@ -293,11 +285,6 @@ void CReg_DimAng::OnMouseMove(UINT, int x, int y)
     EraseBand();
     PlaceBand(cursor);
     XorBand();
-}
-
-void CReg_DimAng::RestoreRubberBand()
-{
-    if (BandFollows() && !m_bBandShown) XorBand();
 }
 
 void CReg_DimAng::ShowRubberBand()

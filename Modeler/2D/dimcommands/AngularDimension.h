@@ -19,7 +19,6 @@ public:
     void StepBack() override;
     void OnMouseMove(UINT nFlags, int x, int y) override;
     void OnArgumentDone() override;
-    void RestoreRubberBand() override;
     void ShowRubberBand() override;
 
     CObList m_selection;
@@ -53,8 +52,7 @@ private:
     void AskDimensionText();
     void AskTextPosition();
     void CreateDimension();
-    bool BandFollows() const { return m_nStep == 2 || m_nStep == 3; }
-    void Release(CDR2D_DisplayPrim*& pLine);
+    bool BandFollows() const override { return m_nStep == 2 || m_nStep == 3; }
     void PlaceBand(const Geo2dPoint& cursor);
 };
 

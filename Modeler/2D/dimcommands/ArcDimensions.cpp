@@ -36,15 +36,7 @@ IMPLEMENT_DYNCREATE(CReg_DimRound, CRegDimArc)
 
 CRegDimArc::~CRegDimArc()
 {
-    Release();
-}
-
-void CRegDimArc::Release()
-{
-    if (!m_pArc) return;
-    m_pArc->SetState(0);
-    if (CDR2D_DisplayList* pList = ActiveList()) pList->GetFeedback().RequestRepaint();
-    m_pArc = nullptr;
+    ReleasePrim(m_pArc);
 }
 
 void CRegDimArc::Start()
@@ -58,7 +50,7 @@ void CRegDimArc::Start()
 void CRegDimArc::AskArc()
 {
     RestoreLayer();
-    Release();
+    ReleasePrim(m_pArc);
     m_nStep = 0;
     m_selection.RemoveAll();
     PushArgument(new CArg_Entity(m_pObj, this, m_nCommandId, kArc, &m_selection, 0, DR2D_TYPE_ARC, 0));
@@ -118,7 +110,7 @@ void CRegDimArc::CreateDimension()
 {
     BeginWaitCursor();
     EraseBand();
-    Release();
+    ReleasePrim(m_pArc);
     if (CDr2dDoc* pDoc = ActiveDocument()) {
         pDoc->BeginOperation(UINT(m_nCommandId));
         CDR2D_Dimension* pMade = Make(*pDoc);
@@ -194,11 +186,6 @@ void CRegDimArc::OnMouseMove(UINT, int x, int y)
     EraseBand();
     MoveBand(at, x, y);
     XorBand();
-}
-
-void CRegDimArc::RestoreRubberBand()
-{
-    if (BandFollows() && !m_bBandShown) XorBand();
 }
 
 void CRegDimArc::ShowRubberBand()

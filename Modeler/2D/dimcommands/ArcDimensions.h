@@ -22,7 +22,6 @@ public:
     void StepBack() override;
     void OnMouseMove(UINT nFlags, int x, int y) override;
     void OnArgumentDone() override;
-    void RestoreRubberBand() override;
     void ShowRubberBand() override;
 
     CObList m_selection;
@@ -59,8 +58,7 @@ protected:
     void AskDimensionText();
     void AskTextPosition();
     void CreateDimension();
-    bool BandFollows() const { return AsksLinePosition() && (m_nStep == 2 || m_nStep == 3); }
-    void Release();
+    bool BandFollows() const override { return AsksLinePosition() && (m_nStep == 2 || m_nStep == 3); }
     // The step of the text dialog and of the text position.
     int DialogStep() const { return AsksLinePosition() ? 3 : 2; }
 };

@@ -33,15 +33,7 @@ IMPLEMENT_DYNCREATE(CReg_DimCham, CRegDimCommand)
 
 CReg_DimCham::~CReg_DimCham()
 {
-    Release();
-}
-
-void CReg_DimCham::Release()
-{
-    if (!m_pLine) return;
-    m_pLine->SetState(0);
-    if (CDR2D_DisplayList* pList = ActiveList()) pList->GetFeedback().RequestRepaint();
-    m_pLine = nullptr;
+    ReleasePrim(m_pLine);
 }
 
 void CReg_DimCham::Start()
@@ -55,7 +47,7 @@ void CReg_DimCham::Start()
 void CReg_DimCham::AskChamferLine()
 {
     RestoreLayer();
-    Release();
+    ReleasePrim(m_pLine);
     m_nStep = 0;
     m_selection.RemoveAll();
     PushArgument(new CArg_Entity(m_pObj, this, m_nCommandId, kChamferLine, &m_selection, 0, DR2D_TYPE_LINE, 0));
@@ -110,7 +102,7 @@ void CReg_DimCham::CreateDimension()
 {
     BeginWaitCursor();
     EraseBand();
-    Release();
+    ReleasePrim(m_pLine);
     if (CDr2dDoc* pDoc = ActiveDocument()) {
         Geo2dPoint text{};
         Geo2dFromDisplayPoint(text, m_ptText);
@@ -182,11 +174,6 @@ void CReg_DimCham::OnMouseMove(UINT, int x, int y)
     EraseBand();
     m_ptEndScreen = ToScreen(CDR2D_DisplayPoint(foot.x, foot.y));
     XorBand();
-}
-
-void CReg_DimCham::RestoreRubberBand()
-{
-    if (BandFollows() && !m_bBandShown) XorBand();
 }
 
 void CReg_DimCham::ShowRubberBand()

@@ -19,7 +19,6 @@ public:
     void StepBack() override;
     void OnMouseMove(UINT nFlags, int x, int y) override;
     void OnArgumentDone() override;
-    void RestoreRubberBand() override;
     void ShowRubberBand() override;
 
     CObList m_selection;
@@ -42,6 +41,5 @@ private:
     void AskDimensionText();
     void AskTextPosition();
     void CreateDimension();
-    void Release();
-    bool BandFollows() const { return m_nStep == 1 || m_nStep == 2; }
+    bool BandFollows() const override { return m_nStep == 1 || m_nStep == 2; }
 };

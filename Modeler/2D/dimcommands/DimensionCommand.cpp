@@ -1,6 +1,7 @@
 #include "DimensionCommand.h"
 
 #include "CDR2D_DisplayList.h"
+#include "CDR2D_DisplayPrim.h"
 #include "CDR2D_Dimension.h"
 #include "CDlg2DDimText.h"
 #include "DimensionOperations.h"
@@ -106,6 +107,19 @@ CString CRegDimCommand::ValueText(double length) const
     const CDr2dDoc* pDoc = ActiveDocument();
     const double value = pDoc ? DimensionValueInUnit(length, const_cast<CDr2dDoc*>(pDoc)->GetKernel()) : length;
     return DimensionValueText(value, g_cDr2dObj.GetDimensionSettings());
+}
+
+void CRegDimCommand::RestoreRubberBand()
+{
+    if (BandFollows() && !m_bBandShown) XorBand();
+}
+
+void CRegDimCommand::ReleasePrim(CDR2D_DisplayPrim*& pPrim)
+{
+    if (!pPrim) return;
+    pPrim->SetState(0);
+    if (CDR2D_DisplayList* pList = ActiveList()) pList->GetFeedback().RequestRepaint();
+    pPrim = nullptr;
 }
 
 void CRegDimCommand::XorBand()

@@ -9,6 +9,7 @@
 #include <vector>
 
 class CDR2D_DisplayList;
+class CDR2D_DisplayPrim;
 class CDR2D_Entity;
 class CDR2D_Layer;
 class CDr2dDoc;
@@ -37,6 +38,8 @@ public:
 
     void EndCommand() override { EndAndDelete(); }
     void OnActivateView(BOOL bActivate) override;
+    // After a repaint the band is drawn again while it follows the cursor.
+    void RestoreRubberBand() override;
 
     CDR2D_Layer* m_pSavedLayer = nullptr;
     int m_bBandShown = 0;
@@ -70,6 +73,10 @@ protected:
                              const CDR2D_DisplayPoint& linePoint, const CDR2D_DisplayPoint& textPoint,
                              const CString& text, const LinearDimensionOptions& options);
 
+    // Whether the band follows the cursor at the current step.
+    virtual bool BandFollows() const { return false; }
+    // A picked primitive shown normally again; the pointer is cleared.
+    void ReleasePrim(CDR2D_DisplayPrim*& pPrim);
     // The band's outline from the stored pixels; empty when the command draws none.
     virtual std::vector<POINT> BandOutline() const { return {}; }
     // Shows the band's outline, or takes away the one shown; nothing without a display list.

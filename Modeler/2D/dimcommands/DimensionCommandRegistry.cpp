@@ -3,6 +3,7 @@
 #include "AngularDimension.h"
 #include "ArcDimensions.h"
 #include "ChamferDimension.h"
+#include "DimensionAttributeCommand.h"
 #include "EntityDimension.h"
 #include "ExplodeDimension.h"
 #include "LinearDimensionCommands.h"
@@ -30,6 +31,7 @@ void RegisterDimensionCommands()
     RegisterDrawingCommandClass(37574, &CreateDrawingCommand<CReg_DimCham>);
     RegisterDrawingCommandClass(37656, &CreateDrawingCommand<CReg_DimEnt>);
     RegisterDrawingCommandClass(37596, &CreateDrawingCommand<CReg_DimExplode>);
+    RegisterDrawingCommandClass(37595, &CreateDrawingCommand<CReg_DimAttr>);
     RegisterDrawingCommandClass(37578, &CreateDrawingCommand<CReg_DimParaHor>);
     RegisterDrawingCommandClass(37579, &CreateDrawingCommand<CReg_DimParaVer>);
 }

@@ -50,15 +50,7 @@ IMPLEMENT_DYNCREATE(CReg_DimEnt, CRegDimCommand)
 
 CReg_DimEnt::~CReg_DimEnt()
 {
-    Release();
-}
-
-void CReg_DimEnt::Release()
-{
-    if (!m_pLine) return;
-    m_pLine->SetState(0);
-    if (CDR2D_DisplayList* pList = ActiveList()) pList->GetFeedback().RequestRepaint();
-    m_pLine = nullptr;
+    ReleasePrim(m_pLine);
 }
 
 CReg_DimEnt::Stage CReg_DimEnt::StageOf(int step) const
@@ -84,14 +76,14 @@ void CReg_DimEnt::Start()
     m_dExtAngle = kPi / 2;
     m_pSavedLayer = nullptr;
     m_pWorkView = nullptr;
-    Release();
+    ReleasePrim(m_pLine);
     AskEntityLine();
 }
 
 void CReg_DimEnt::AskEntityLine()
 {
     RestoreLayer();
-    Release();
+    ReleasePrim(m_pLine);
     m_nStep = 0;
     m_selection.RemoveAll();
     PushArgument(new CArg_EntityLine(m_pObj, this, &m_selection));
@@ -157,7 +149,7 @@ void CReg_DimEnt::CreateDimension()
 {
     BeginWaitCursor();
     EraseBand();
-    Release();
+    ReleasePrim(m_pLine);
     MakeLinearDimension(UINT(m_nCommandId), m_ptFirst, m_ptSecond, m_ptLine, m_ptText, m_strText, m_options);
     m_nStep = 0;
     RestoreLayer();
@@ -244,11 +236,6 @@ void CReg_DimEnt::OnMouseMove(UINT, int x, int y)
     m_ptBandCorner2 = foot;
     m_ptBandCorner1 = {foot.x + m_ptSecondScreen.x - m_ptFirstScreen.x, foot.y + m_ptSecondScreen.y - m_ptFirstScreen.y};
     XorBand();
-}
-
-void CReg_DimEnt::RestoreRubberBand()
-{
-    if (BandFollows() && !m_bBandShown) XorBand();
 }
 
 void CReg_DimEnt::ShowRubberBand()

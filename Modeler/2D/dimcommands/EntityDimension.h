@@ -20,7 +20,6 @@ public:
     void StepBack() override;
     void OnMouseMove(UINT nFlags, int x, int y) override;
     void OnArgumentDone() override;
-    void RestoreRubberBand() override;
     void ShowRubberBand() override;
 
     CObList m_selection;
@@ -52,6 +51,5 @@ private:
     void AskDimensionText();
     void AskTextPosition();
     void CreateDimension();
-    void Release();
-    bool BandFollows() const { return StageOf(m_nStep) == kPosition || StageOf(m_nStep) == kText; }
+    bool BandFollows() const override { return StageOf(m_nStep) == kPosition || StageOf(m_nStep) == kText; }
 };

@@ -165,11 +165,6 @@ void CRegDimTwoPoints::OnMouseMove(UINT nFlags, int x, int y)
     XorBand();
 }
 
-void CRegDimTwoPoints::RestoreRubberBand()
-{
-    if (BandFollows() && !m_bBandShown) XorBand();
-}
-
 // The view moved under the band: it is drawn again at the measured points.
 void CRegDimTwoPoints::ShowRubberBand()
 {

@@ -15,7 +15,6 @@ public:
     void StepBack() override;
     void OnMouseMove(UINT nFlags, int x, int y) override;
     void OnArgumentDone() override;
-    void RestoreRubberBand() override;
     void ShowRubberBand() override;
 
     CDR2D_DisplayPoint m_ptFirst;
@@ -49,7 +48,7 @@ protected:
     void AskDimensionText();
     void AskTextPosition();
     void CreateDimension();
-    bool BandFollows() const { return m_nStep == 2 || m_nStep == 3; }
+    bool BandFollows() const override { return m_nStep == 2 || m_nStep == 3; }
 };
 
 class CReg_DimHor : public CRegDimTwoPoints {

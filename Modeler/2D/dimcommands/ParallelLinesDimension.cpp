@@ -63,16 +63,8 @@ IMPLEMENT_DYNCREATE(CReg_DimAli, CRegDimCommand)
 
 CReg_DimAli::~CReg_DimAli()
 {
-    Release(m_pFirstLine);
-    Release(m_pSecondLine);
-}
-
-void CReg_DimAli::Release(CDR2D_DisplayPrim*& pLine)
-{
-    if (!pLine) return;
-    pLine->SetState(0);
-    if (CDR2D_DisplayList* pList = ActiveList()) pList->GetFeedback().RequestRepaint();
-    pLine = nullptr;
+    ReleasePrim(m_pFirstLine);
+    ReleasePrim(m_pSecondLine);
 }
 
 void CReg_DimAli::Start()
@@ -80,8 +72,8 @@ void CReg_DimAli::Start()
     m_nStep = 0;
     m_pSavedLayer = nullptr;
     m_pWorkView = nullptr;
-    Release(m_pFirstLine);
-    Release(m_pSecondLine);
+    ReleasePrim(m_pFirstLine);
+    ReleasePrim(m_pSecondLine);
     AskFirstLine();
 }
 
@@ -90,7 +82,7 @@ void CReg_DimAli::AskFirstLine()
     RestoreLayer();
     m_nStep = 0;
     m_selection.RemoveAll();
-    Release(m_pFirstLine);
+    ReleasePrim(m_pFirstLine);
     PushArgument(new CArg_Entity(m_pObj, this, m_nCommandId, kFirstLine, &m_selection, 0, DR2D_TYPE_LINE, 0));
 }
 
@@ -161,8 +153,8 @@ void CReg_DimAli::CreateDimension()
 {
     BeginWaitCursor();
     EraseBand();
-    Release(m_pFirstLine);
-    Release(m_pSecondLine);
+    ReleasePrim(m_pFirstLine);
+    ReleasePrim(m_pSecondLine);
     MakeLinearDimension(UINT(m_nCommandId), m_ptFirst, m_ptSecond, m_ptLine, m_ptText, m_strText, m_options);
     m_nStep = 0;
     RestoreLayer();
@@ -205,7 +197,7 @@ void CReg_DimAli::OnArgumentDone()
                 return;
             }
             m_pSecondLine = pPicked;
-            Release(m_pSecondLine);
+            ReleasePrim(m_pSecondLine);
         }
         AskSecondLine();
         return;
@@ -225,11 +217,11 @@ void CReg_DimAli::StepBack()
     case 4: AskDimensionText(); break;
     case 2:
         EraseBand();
-        Release(m_pSecondLine);
+        ReleasePrim(m_pSecondLine);
         AskSecondLine();
         break;
     default:
-        Release(m_pFirstLine);
+        ReleasePrim(m_pFirstLine);
         AskFirstLine();
         break;
     }
@@ -249,11 +241,6 @@ void CReg_DimAli::OnMouseMove(UINT, int x, int y)
     m_ptFirstScreen = ToScreen(m_ptFirst);
     m_ptSecondScreen = ToScreen(m_ptSecond);
     XorBand();
-}
-
-void CReg_DimAli::RestoreRubberBand()
-{
-    if (BandFollows() && !m_bBandShown) XorBand();
 }
 
 void CReg_DimAli::ShowRubberBand()

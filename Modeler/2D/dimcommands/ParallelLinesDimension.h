@@ -21,7 +21,6 @@ public:
     void StepBack() override;
     void OnMouseMove(UINT nFlags, int x, int y) override;
     void OnArgumentDone() override;
-    void RestoreRubberBand() override;
     void ShowRubberBand() override;
 
     CObList m_selection;
@@ -48,11 +47,10 @@ private:
     void AskDimensionText();
     void AskTextPosition();
     void CreateDimension();
-    bool BandFollows() const { return m_nStep == 2 || m_nStep == 3; }
+    bool BandFollows() const override { return m_nStep == 2 || m_nStep == 3; }
     // The feet of the point on both lines, and the extension lines' origins taken from them.
     void Feet(const Geo2dPoint& point, Geo2dPoint* pFoot1, Geo2dPoint* pFoot2);
     // The picked line shown normally again.
-    void Release(CDR2D_DisplayPrim*& pLine);
 };
 
 // Whether a picked line can carry a dimension: at least 1e-6 long.

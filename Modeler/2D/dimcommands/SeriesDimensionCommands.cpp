@@ -208,11 +208,6 @@ void CRegDimSeries::OnMouseMove(UINT nFlags, int x, int y)
     XorBand();
 }
 
-void CRegDimSeries::RestoreRubberBand()
-{
-    if (BandFollows() && !m_bBandShown) XorBand();
-}
-
 void CRegDimSeries::ShowRubberBand()
 {
     if (!BandFollows()) return;

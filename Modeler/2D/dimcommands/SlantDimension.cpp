@@ -221,11 +221,6 @@ void CReg_DimSlt::OnMouseMove(UINT, int x, int y)
     XorBand();
 }
 
-void CReg_DimSlt::RestoreRubberBand()
-{
-    if (BandFollows() && !m_bBandShown) XorBand();
-}
-
 void CReg_DimSlt::ShowRubberBand()
 {
     if (!BandFollows()) return;

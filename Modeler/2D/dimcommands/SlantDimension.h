@@ -17,7 +17,6 @@ public:
     void StepBack() override;
     void OnMouseMove(UINT nFlags, int x, int y) override;
     void OnArgumentDone() override;
-    void RestoreRubberBand() override;
     void ShowRubberBand() override;
 
     CObList m_selection;
@@ -44,7 +43,7 @@ private:
     void AskDimensionText();
     void AskTextPosition();
     void CreateDimension();
-    bool BandFollows() const { return m_nStep == 4 || m_nStep == 5; }
+    bool BandFollows() const override { return m_nStep == 4 || m_nStep == 5; }
 };
 
 // Where the line through a point in the direction meets the line through another point in another direction;

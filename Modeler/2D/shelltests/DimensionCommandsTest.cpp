@@ -18,6 +18,8 @@
 #include "ChamferDimension.h"
 #include "EntityDimension.h"
 #include "ExplodeDimension.h"
+#include "DimensionAttributeCommand.h"
+#include "DimensionOperations.h"
 #include "ParallelLinesDimension.h"
 #include "SeriesDimensionCommands.h"
 #include "SlantDimension.h"
@@ -1041,6 +1043,95 @@ TEST_F(DimensionCommandsTest, ExplodeTurnsADimensionIntoItsPartsInOneStep)
     EXPECT_EQ(Dimensions().size(), 1u) << "one undo brings the dimension back";
     EXPECT_EQ(count(DR2D_TYPE_LINE), 3) << "its own lines only";
     EXPECT_EQ(count(DR2D_TYPE_SOLID), 2) << "with its filled arrows";
+}
+
+TEST_F(DimensionCommandsTest, AttributesOfPickedDimensionsChangeTogether)
+{
+    const int method = g_cDr2dObj.m_nSelectionMethod;
+    g_cDr2dObj.m_nSelectionMethod = 0;   // picks
+    // Three dimensions at y = 20, 60 and 100 with their text heights.
+    auto make = [this](double y, double height) {
+        CDR2D_Dimension* pMade = LinearDimensionOperation(
+            *m_doc, 37568, CDR2D_DisplayPoint(0, y), CDR2D_DisplayPoint(100, y), CDR2D_DisplayPoint(50, y + 10),
+            CDR2D_DisplayPoint(0, 0), "100", 0, kPi / 2, 0, 5, 5, 1, 1, 0);
+        tagDimAttr attr;
+        pMade->GetAttributes(&attr);
+        attr.StrHeight = height;
+        pMade->ChangeAttributes(attr);
+        m_view->ShowAddedEntity(pMade);
+        return pMade;
+    };
+    auto height = [](const CDR2D_Dimension* p) {
+        tagDimAttr attr;
+        p->GetAttributes(&attr);
+        return attr.StrHeight;
+    };
+    const struct {
+        const char* name;
+        double first, second;
+        int applied;   // the height's apply box
+    } cases[] = {{"equal within 1e-6", 3.0, 3.0000005, 1}, {"different", 3.0, 3.1, 0}};
+    for (const auto& c : cases) {
+        CDR2D_Dimension* pFirst = make(20, c.first);
+        CDR2D_Dimension* pSecond = make(60, c.second);
+        ASSERT_TRUE(g_cDr2dObj.RouteCommand(37595)) << c.name;
+        EXPECT_EQ(Prompt(), 51032) << c.name;
+        Click(0, 25);
+        Click(0, 65);
+        int applied = -1;
+        bool enabled = true;
+        m_responder.Then(37595, [&applied, &enabled](CDialogDriver& d) {
+            applied = d.Check(4307);
+            enabled = d.IsEnabled(4101);
+            d.Click(IDOK);
+        });
+        Current()->InputId(50002);
+        EXPECT_EQ(applied, c.applied) << c.name;
+        EXPECT_EQ(enabled, c.applied == 1) << c.name;
+        const std::vector<CDR2D_Dimension*> now = Dimensions();
+        ASSERT_EQ(now.size(), 2u) << c.name << ": replaced, not added";
+        EXPECT_NEAR(height(now[0]), c.first, 1e-9) << c.name << ": each keeps its own";
+        EXPECT_NEAR(height(now[1]), c.applied ? c.first : c.second, 1e-9) << c.name;
+        EXPECT_EQ(Prompt(), 51032) << c.name << ": the next dimensions";
+        g_cDr2dObj.CancelCommand();
+        for (CDR2D_Dimension* p : Dimensions()) {
+            p->RemoveFromDisplayList(&m_view->GetDisplayList());
+            Kernel().RemoveEntity(p, 1);
+        }
+        (void)pFirst;
+        (void)pSecond;
+    }
+
+    // The reference button, then a third dimension: its values go to the first two, one undo restores them.
+    make(20, 3.0);
+    make(60, 3.1);
+    make(100, 5.0);
+    ASSERT_TRUE(g_cDr2dObj.RouteCommand(37595));
+    Click(0, 25);
+    Click(0, 65);
+    m_responder.Then(37595, [](CDialogDriver& d) { d.Click(9); });
+    CString shown;
+    m_responder.Then(37595, [&shown](CDialogDriver& d) {
+        shown = d.Text(4101);
+        d.Click(IDOK);
+    });
+    Current()->InputId(50002);
+    EXPECT_EQ(Prompt(), 51002);
+    Click(0, 105);
+    EXPECT_EQ(shown, "5.00");
+    std::vector<double> heights;
+    for (const CDR2D_Dimension* p : Dimensions()) heights.push_back(height(p));
+    std::sort(heights.begin(), heights.end());
+    EXPECT_EQ(heights, (std::vector<double>{5.0, 5.0, 5.0}));
+    g_cDr2dObj.CancelCommand();
+    m_doc->Undo(&m_view->GetDisplayList());
+    heights.clear();
+    for (const CDR2D_Dimension* p : Dimensions()) heights.push_back(height(p));
+    std::sort(heights.begin(), heights.end());
+    ASSERT_EQ(heights.size(), 3u);
+    EXPECT_NEAR(heights[0], 3.0, 1e-9);
+    EXPECT_NEAR(heights[1], 3.1, 1e-9);
+    g_cDr2dObj.m_nSelectionMethod = method;
 }
 
 }  // namespace
