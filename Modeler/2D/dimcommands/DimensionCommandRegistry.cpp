@@ -4,6 +4,7 @@
 #include "ArcDimensions.h"
 #include "ChamferDimension.h"
 #include "DimensionAttributeCommand.h"
+#include "DimensionPointCommand.h"
 #include "EntityDimension.h"
 #include "ExplodeDimension.h"
 #include "LinearDimensionCommands.h"
@@ -32,6 +33,8 @@ void RegisterDimensionCommands()
     RegisterDrawingCommandClass(37656, &CreateDrawingCommand<CReg_DimEnt>);
     RegisterDrawingCommandClass(37596, &CreateDrawingCommand<CReg_DimExplode>);
     RegisterDrawingCommandClass(37595, &CreateDrawingCommand<CReg_DimAttr>);
+    RegisterDrawingCommandClass(37658, &CreateDrawingCommand<CReg_DimEditPoint>);
+    RegisterDrawingCommandClass(37659, &CreateDrawingCommand<CReg_DimEditPoint>);
     RegisterDrawingCommandClass(37578, &CreateDrawingCommand<CReg_DimParaHor>);
     RegisterDrawingCommandClass(37579, &CreateDrawingCommand<CReg_DimParaVer>);
 }

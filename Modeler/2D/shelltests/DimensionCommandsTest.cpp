@@ -19,6 +19,8 @@
 #include "EntityDimension.h"
 #include "ExplodeDimension.h"
 #include "DimensionAttributeCommand.h"
+#include "DimensionPointCommand.h"
+#include "CDR2D_PtrArray.h"
 #include "DimensionOperations.h"
 #include "ParallelLinesDimension.h"
 #include "SeriesDimensionCommands.h"
@@ -1132,6 +1134,66 @@ TEST_F(DimensionCommandsTest, AttributesOfPickedDimensionsChangeTogether)
     EXPECT_NEAR(heights[0], 3.0, 1e-9);
     EXPECT_NEAR(heights[1], 3.1, 1e-9);
     g_cDr2dObj.m_nSelectionMethod = method;
+}
+
+TEST_F(DimensionCommandsTest, PointsAddedToAndRemovedFromADimension)
+{
+    CDR2D_Dimension* pLinear = LinearDimensionOperation(
+        *m_doc, 37568, CDR2D_DisplayPoint(0, 0), CDR2D_DisplayPoint(100, 0), CDR2D_DisplayPoint(50, 20),
+        CDR2D_DisplayPoint(0, 0), "100", 0, kPi / 2, 0, 5, 5, 1, 1, 0);
+    ASSERT_NE(pLinear, nullptr);
+    m_view->ShowAddedEntity(pLinear);
+    auto texts = [this]() {
+        std::vector<std::string> found;
+        if (Dimensions().size() != 1) return found;
+        CDR2D_PtrArray array;
+        Dimensions().back()->GetTexts(&array);
+        for (int i = 0; i < array.GetSize(); ++i) found.push_back(array.GetAt(i));
+        return found;
+    };
+
+    // 37659 takes no linear dimension.
+    ASSERT_TRUE(g_cDr2dObj.RouteCommand(37659));
+    EXPECT_EQ(Prompt(), 51031);
+    Click(50, 20);
+    EXPECT_EQ(Prompt(), 51031) << "a linear dimension has no member to remove";
+    g_cDr2dObj.CancelCommand();
+
+    ASSERT_TRUE(g_cDr2dObj.RouteCommand(37658));
+    Click(50, 20);
+    EXPECT_EQ(Prompt(), 51117);
+    const struct {
+        const char* point;
+        std::vector<std::string> texts;
+    } additions[] = {
+        {"40,20", {"40", "60"}},
+        {"-30,5", {"30", "40", "60"}},
+        {"130,0", {"30", "40", "60", "30"}},
+    };
+    for (const auto& a : additions) {
+        Type(a.point);
+        EXPECT_EQ(texts(), a.texts) << a.point;
+        EXPECT_EQ(Prompt(), 51117) << a.point << ": the command stays on the dimension";
+    }
+    EXPECT_EQ(Dimensions().back()->GetDimKind(), CDR2D_Dimension::kContinuous);
+    g_cDr2dObj.CancelCommand();
+
+    AddLine(-60, 60, -20, 60);
+    ASSERT_TRUE(g_cDr2dObj.RouteCommand(37659));
+    Click(20, 20);
+    EXPECT_EQ(Prompt(), 51118);
+    Click(-40, 60);
+    EXPECT_EQ(Prompt(), 51118) << "a line outside the series is asked again";
+    EXPECT_EQ(texts(), (std::vector<std::string>{"30", "40", "60", "30"}));
+    Click(10, 20);
+    EXPECT_EQ(texts(), (std::vector<std::string>{"30", "100", "30"})) << "merged with the sum";
+    CString undo, name;
+    Kernel().GetUndoName(undo);
+    LoadStringFirstLine(37659, name);
+    EXPECT_EQ(undo, name);
+    g_cDr2dObj.CancelCommand();
+    for (const CDR2D_DisplayPrim* pPrim : m_view->GetDisplayList().GetPrims())
+        EXPECT_EQ(pPrim->GetState(), 0) << "nothing stays selected";
 }
 
 }  // namespace

@@ -172,7 +172,8 @@ void CMainFrame::LoadCommandImages()
     constexpr struct {
         UINT command;
         UINT bitmap;
-    } kOutsideTable[] = {{37648, 10540}, {37649, 10541}, {37655, 10542}, {37656, 10543}};
+    } kOutsideTable[] = {{37648, 10540}, {37649, 10541}, {37655, 10542}, {37656, 10543}, {37658, 10544},
+                         {37659, 10545}};
     for (const auto& picture : kOutsideTable) {
         CBitmap bitmap;
         if (bitmap.LoadBitmap(picture.bitmap))
