@@ -77,6 +77,18 @@ std::vector<CDR2D_Dimension*> ContinuedDimensionOperation(CDr2dDoc& doc, UINT nC
     return made;
 }
 
+CDR2D_Dimension* ParallelDimensionOperation(CDr2dDoc& doc, UINT nCommandId, const CDR2D_DisplayPointArray& points,
+                                            const CDR2D_DisplayPoint& linePoint, const CDR2D_PtrArray& texts,
+                                            double lineAngle, double extAngle, double pitch, const int markTypes[3],
+                                            const int pickLines[3])
+{
+    doc.BeginOperation(nCommandId);
+    CDR2D_Dimension* pMade =
+        doc.AddParallelDimension(points, linePoint, texts, lineAngle, extAngle, pitch, markTypes, pickLines);
+    doc.EndOperation();
+    return pMade;
+}
+
 int ReplaceDimensionsOperation(CDr2dDoc& doc, UINT nCommandId, const std::vector<CDR2D_Dimension*>& olds,
                                const std::vector<CDR2D_Dimension*>& news, CDR2D_DisplayList* pList)
 {

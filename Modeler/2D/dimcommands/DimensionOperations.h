@@ -32,6 +32,12 @@ std::vector<CDR2D_Dimension*> ContinuedDimensionOperation(CDr2dDoc& doc, UINT nC
                                                           const CDR2D_PtrArray& texts, double lineAngle,
                                                           double extAngle, const int markTypes[3],
                                                           const int pickLines[3]);
+// A parallel dimension: text i for the member from the first point to point i + 1, the lines stacked at the
+// pitch; one undo step named by the command, null when none was made.
+CDR2D_Dimension* ParallelDimensionOperation(CDr2dDoc& doc, UINT nCommandId, const CDR2D_DisplayPointArray& points,
+                                            const CDR2D_DisplayPoint& linePoint, const CDR2D_PtrArray& texts,
+                                            double lineAngle, double extAngle, double pitch, const int markTypes[3],
+                                            const int pickLines[3]);
 // Each new dimension takes the place of the old one at its index; lists of different lengths change nothing
 // and answer 0.
 int ReplaceDimensionsOperation(CDr2dDoc& doc, UINT nCommandId, const std::vector<CDR2D_Dimension*>& olds,

@@ -1,11 +1,9 @@
 #include "LinearDimensionCommands.h"
 
 #include "CDR2D_Dimension.h"
-#include "CDlg2DDimText.h"
 #include "CDr2dDoc.h"
 #include "CDr2dObj.h"
 #include "CDr2dView.h"
-#include "DimensionOperations.h"
 #include "KernelTolerance.h"
 #include "PointArguments.h"
 
@@ -16,7 +14,6 @@
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-constexpr int kLinearKind = 8;
 
 enum Prompt { kFirstPoint = 51020, kSecondPoint = 51021, kLinePosition = 51022, kTextPosition = 51024,
               kDialog = 20843 };
@@ -92,45 +89,19 @@ void CRegDimTwoPoints::AskDimensionText()
 {
     m_nStep = 3;
     CDr2dObj::ShowPrompt(kDialog);
-    const tagDimAttr& settings = g_cDr2dObj.GetDimensionSettings();
     m_strText = ValueText(Measured());
-    m_nSymbolAfter = 0;
-    m_nSymbol = 0;
-    m_dLineAngle = DefaultLineAngle();
-    m_dExtAngle = kPi / 2;
-    m_nTextPlace = 0;
-    m_nStartMarkType = settings.StartMarkType;
-    m_nEndMarkType = settings.EndMarkType;
-    m_nStartPickLine = settings.StartPickLine;
-    m_nEndPickLine = settings.EndPickLine;
-    m_nMarkSide = 0;
-
-    CDlg2DDimText dialog(m_pObj ? m_pObj->m_pActiveView : nullptr);
-    if (dialog.DoModalWith(DimensionId(), kLinearKind, m_strText, m_nSymbolAfter, m_nSymbol, m_dLineAngle,
-                           m_dExtAngle, m_nTextPlace, m_nStartMarkType, m_nEndMarkType, m_nStartPickLine,
-                           m_nEndPickLine, m_nMarkSide) != IDOK) {
+    if (!AskLinearText(DimensionId(), DefaultLineAngle(), kPi / 2, TakesDialogLineAngle(), &m_strText, &m_options)) {
         EraseBand();
         AskLinePosition();
         return;
     }
-    m_strText = dialog.m_strText;
-    m_nSymbolAfter = dialog.m_nSymbolAfter;
-    m_nSymbol = dialog.m_nSymbol;
-    if (TakesDialogLineAngle()) m_dLineAngle = dialog.m_dLineAngle;
-    m_dExtAngle = dialog.m_dExtAngle;
-    m_nTextPlace = dialog.m_nTextPlace;
-    m_nStartMarkType = dialog.m_nStartMarkType;
-    m_nEndMarkType = dialog.m_nEndMarkType;
-    m_nStartPickLine = dialog.m_nStartPickLine;
-    m_nEndPickLine = dialog.m_nEndPickLine;
-    m_nMarkSide = dialog.m_nMarkSide;
     OnArgumentDone();
 }
 
 void CRegDimTwoPoints::AskTextPosition()
 {
     m_nStep = 4;
-    if (m_nTextPlace == 0) {
+    if (m_options.textPlace == 0) {
         m_ptText = AutoTextPoint();
         CreateDimension();
         return;
@@ -142,13 +113,7 @@ void CRegDimTwoPoints::CreateDimension()
 {
     BeginWaitCursor();
     EraseBand();
-    if (CDr2dDoc* pDoc = ActiveDocument()) {
-        CDR2D_Dimension* pMade = LinearDimensionOperation(
-            *pDoc, DimensionId(), m_ptFirst, m_ptSecond, m_ptLine, m_ptText, m_strText, m_dLineAngle,
-            m_dExtAngle, m_nTextPlace, m_nStartMarkType, m_nEndMarkType, m_nStartPickLine, m_nEndPickLine,
-            m_nMarkSide);
-        if (CDr2dView* pView = ActiveView(); pMade && pView) pView->ShowAddedEntity(pMade);
-    }
+    MakeLinearDimension(DimensionId(), m_ptFirst, m_ptSecond, m_ptLine, m_ptText, m_strText, m_options);
     m_nStep = 0;
     RestoreLayer();
     EndWaitCursor();
@@ -198,11 +163,6 @@ void CRegDimTwoPoints::OnMouseMove(UINT nFlags, int x, int y)
     XorBand();
     MoveBand(nFlags, x, y);
     XorBand();
-}
-
-void CRegDimTwoPoints::RestoreRubberBand()
-{
-    if (BandFollows() && !m_bBandShown) XorBand();
 }
 
 // The view moved under the band: it is drawn again at the measured points.
@@ -350,22 +310,10 @@ void CReg_DimComb::MoveBand(UINT nFlags, int x, int y)
 {
     constexpr UINT kShift = 4;
     const POINT a = m_ptFirstScreen, b = m_ptSecondScreen;
-    m_nOrientation = kVertical;
-    if (std::abs(b.x - a.x) > dbEps) {
-        if (std::abs(b.y - a.y) <= dbEps) {
-            m_nOrientation = kHorizontal;
-        } else if (nFlags & kShift) {
-            m_nOrientation = kDistance;
-        } else {
-            // The direction from the cursor to the middle, the y axis downwards as the pixels run.
-            const LONG mx = LONG((a.x + b.x) * 0.5), my = LONG((a.y + b.y) * 0.5);
-            double theta = std::atan2(double(my - y), double(mx - x));
-            if (theta < 0) theta += 2 * kPi;
-            if (std::fabs(theta - 2 * kPi) < 1e-6) theta = 0;
-            if ((theta > kPi / 4 && theta < 3 * kPi / 4) || (theta > 5 * kPi / 4 && theta < 7 * kPi / 4))
-                m_nOrientation = kHorizontal;
-        }
-    }
+    if (nFlags & kShift && std::abs(b.x - a.x) > dbEps && std::abs(b.y - a.y) > dbEps)
+        m_nOrientation = kDistance;
+    else
+        m_nOrientation = CombinedOrientation(a, b, x, y) == 0 ? kHorizontal : kVertical;
     switch (m_nOrientation) {
     case kHorizontal:
         m_ptBandCorner1 = {b.x, LONG(y)};
@@ -379,12 +327,4 @@ void CReg_DimComb::MoveBand(UINT nFlags, int x, int y)
         break;
     default: CReg_DimDist::MoveBand(nFlags, x, y); break;
     }
-}
-
-void RegisterDimensionCommands()
-{
-    RegisterDrawingCommandClass(37648, &CreateDrawingCommand<CReg_DimComb>);
-    RegisterDrawingCommandClass(37567, &CreateDrawingCommand<CReg_DimDist>);
-    RegisterDrawingCommandClass(37568, &CreateDrawingCommand<CReg_DimHor>);
-    RegisterDrawingCommandClass(37569, &CreateDrawingCommand<CReg_DimVer>);
 }

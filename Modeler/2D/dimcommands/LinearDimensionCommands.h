@@ -15,23 +15,13 @@ public:
     void StepBack() override;
     void OnMouseMove(UINT nFlags, int x, int y) override;
     void OnArgumentDone() override;
-    void RestoreRubberBand() override;
     void ShowRubberBand() override;
 
     CDR2D_DisplayPoint m_ptFirst;
     CDR2D_DisplayPoint m_ptSecond;
     CDR2D_DisplayPoint m_ptLine;
     CDR2D_DisplayPoint m_ptText;
-    int m_nSymbolAfter = 0;
-    int m_nSymbol = 0;
-    double m_dLineAngle = 0.0;
-    double m_dExtAngle = 0.0;
-    int m_nTextPlace = 0;
-    int m_nStartMarkType = 0;
-    int m_nEndMarkType = 0;
-    int m_nStartPickLine = 0;
-    int m_nEndPickLine = 0;
-    int m_nMarkSide = 0;
+    LinearDimensionOptions m_options;
     POINT m_ptFirstScreen{0, 0};
     POINT m_ptSecondScreen{0, 0};
     POINT m_ptCursorScreen{0, 0};
@@ -58,7 +48,7 @@ protected:
     void AskDimensionText();
     void AskTextPosition();
     void CreateDimension();
-    bool BandFollows() const { return m_nStep == 2 || m_nStep == 3; }
+    bool BandFollows() const override { return m_nStep == 2 || m_nStep == 3; }
 };
 
 class CReg_DimHor : public CRegDimTwoPoints {
@@ -126,6 +116,3 @@ protected:
     void BeginLinePosition() override;
     void MoveBand(UINT nFlags, int x, int y) override;
 };
-
-// The dimension command classes by their ids.
-void RegisterDimensionCommands();

@@ -156,6 +156,14 @@ int CDr2dObj::GetPickupDecimals() const
 
 // ---- host
 
+double CDr2dObj::GetActiveScale() const
+{
+    const auto* pDoc = m_pActiveView ? dynamic_cast<CDr2dDoc*>(m_pActiveView->GetDocument()) : nullptr;
+    if (!pDoc) return 1.0;
+    const double scale = const_cast<CDr2dDoc*>(pDoc)->GetKernel().GetScale();
+    return std::isfinite(scale) && scale > 0 ? scale : 1.0;
+}
+
 Dr2dDrawingDefaults CDr2dObj::ReadDrawingDefaults() const
 {
     Dr2dDrawingDefaults drawing;
@@ -174,12 +182,6 @@ Dr2dDisplayStyle CDr2dObj::GetDisplayStyle() const
     style.rubber1 = m_display.rubber1;
     style.monochrome = m_bMonochromePrint;
     return style;
-}
-
-double CDr2dObj::GetActiveScale() const
-{
-    const auto* pDoc = m_pActiveView ? dynamic_cast<CDr2dDoc*>(m_pActiveView->GetDocument()) : nullptr;
-    return pDoc ? const_cast<CDr2dDoc*>(pDoc)->GetKernel().GetScale() : 1.0;
 }
 
 Dr2dSnapSettings CDr2dObj::GetSnapSettings() const

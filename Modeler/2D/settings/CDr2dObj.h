@@ -239,7 +239,7 @@ public:
     Dr2dDrawingDefaults ReadDrawingDefaults() const override;
     Dr2dDisplayStyle GetDisplayStyle() const override;
     Dr2dSnapSettings GetSnapSettings() const override;
-    // The drawing scale of the active 2D view's document, 1 without one.
+    // The drawing scale of the active view's drawing; annotations are sized on paper.
     double GetActiveScale() const override;
     tagDimAttr GetDimensionSettings() const override { return m_dimension; }
     tagLeaderAttr GetLeaderSettings() const override { return m_pickup; }

@@ -1,7 +1,9 @@
 #include "CChildFrame2D.h"
 #include "CDR2D_Dimension.h"
+#include "CDR2D_DisplayPrim.h"
 #include "CDR2D_Kernel.h"
 #include "CDR2D_Layer.h"
+#include "CDR2D_Arc.h"
 #include "CDR2D_Line.h"
 #include "CDr2dDoc.h"
 #include "CDr2dObj.h"
@@ -11,6 +13,18 @@
 #include "DocumentFixture.h"
 #include "Helper.h"
 #include "LinearDimensionCommands.h"
+#include "AngularDimension.h"
+#include "ArcDimensions.h"
+#include "ChamferDimension.h"
+#include "EntityDimension.h"
+#include "ExplodeDimension.h"
+#include "DimensionAttributeCommand.h"
+#include "DimensionPointCommand.h"
+#include "CDR2D_PtrArray.h"
+#include "DimensionOperations.h"
+#include "ParallelLinesDimension.h"
+#include "SeriesDimensionCommands.h"
+#include "SlantDimension.h"
 #include "MainFrame.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +61,7 @@ protected:
         m_view = frame->GetDrawingView();
         ASSERT_NE(m_view, nullptr);
         m_doc = m_view->GetDocument();
+        m_doc->GetKernel().SetScale(1, 1);
         m_view->GetDisplayList().SetGridOrigin(0, 0);
         // The points of the cases lie many pixels apart.
         m_view->ZoomToRect(CDR2D_DisplayPoint(-100, -100), CDR2D_DisplayPoint(300, 200));
@@ -105,6 +120,20 @@ protected:
             if (pLineAngle) d.Type(7037, "0");
             d.Click(IDOK);
         });
+    }
+
+    CDR2D_Line* AddLine(double x0, double y0, double x1, double y1)
+    {
+        auto* pLine = new CDR2D_Line(Kernel().GetCurrentLayer());
+        const Geo2dPoint a{x0, y0, 0}, b{x1, y1, 0};
+        pLine->Set(&a, &b, 0, 1);
+        Kernel().AddEntity(pLine, 0);
+        pLine->AddToDisplayList(&m_view->GetDisplayList());
+        return pLine;
+    }
+    static double LineAngle(const CDR2D_Dimension& d)
+    {
+        return std::atan2(d.GetArrowPoint(1).y - d.GetArrowPoint(0).y, d.GetArrowPoint(1).x - d.GetArrowPoint(0).x);
     }
 
     CDialogResponder m_responder;
@@ -341,6 +370,830 @@ TEST_F(DimensionCommandsTest, ValueTextsFollowTheSettings)
         EXPECT_EQ(offered, c.text);
         g_cDr2dObj.CancelCommand();
     }
+}
+
+// Marks and text are sized on paper: at any drawing scale the view that shows the same paper area shows the
+// arrow heads and the value.
+TEST_F(DimensionCommandsTest, ANewDimensionShowsItsArrowsAndTextAtTheDrawingScale)
+{
+    std::size_t made = 0;
+    for (const int scale : {1, 50}) {
+        Kernel().SetScale(1, scale);
+        const double s = scale;
+        m_view->ZoomToRect(CDR2D_DisplayPoint(-10 * s, -20 * s), CDR2D_DisplayPoint(30 * s, 10 * s));
+        AfxPumpMessage();
+        ASSERT_TRUE(g_cDr2dObj.RouteCommand(37568));
+        Type("0,0");
+        CString typed;
+        typed.Format("%g,0", 20 * s);
+        Type(typed.c_str());
+        CString offered;
+        ConfirmDialog(&offered);
+        typed.Format("%g,%g", 10 * s, -6 * s);
+        Type(typed.c_str());
+        g_cDr2dObj.CancelCommand();
+        ASSERT_EQ(Dimensions().size(), ++made) << scale;
+        m_view->UpdateWindow();
+
+        int width = 0, height = 0;
+        const std::vector<COLORREF> pixels = AfxGrabWindowPixels(m_view->m_hWnd, &width, &height);
+        const CDR2D_DisplayList& list = m_view->GetDisplayList();
+        const int lineRow = list.WorldToScreen(CDR2D_DisplayPoint(0, -6 * s)).y;
+        // Dark pixels in a box of drawing coordinates, the dimension line's own row left out.
+        auto inked = [&](double x0, double y0, double x1, double y1) {
+            const POINT a = list.WorldToScreen(CDR2D_DisplayPoint(x0, y1));
+            const POINT b = list.WorldToScreen(CDR2D_DisplayPoint(x1, y0));
+            int count = 0;
+            for (int y = std::max<int>(a.y, 0); y <= std::min<int>(b.y, height - 1); ++y)
+                for (int x = std::max<int>(a.x, 0); x <= std::min<int>(b.x, width - 1); ++x) {
+                    const COLORREF c = pixels[size_t(y) * size_t(width) + size_t(x)];
+                    if (std::abs(y - lineRow) > 1 && GetRValue(c) + GetGValue(c) + GetBValue(c) < 200) ++count;
+                }
+            return count;
+        };
+        // The 4 mm arrows inside the 20 mm line, the 4 mm text above its middle.
+        EXPECT_GT(inked(0.5 * s, -7 * s, 3.5 * s, -5 * s), 20) << scale << ": the start arrow";
+        EXPECT_GT(inked(16.5 * s, -7 * s, 19.5 * s, -5 * s), 20) << scale << ": the end arrow";
+        EXPECT_GT(inked(6 * s, -5.5 * s, 14 * s, -1 * s), 50) << scale << ": the text";
+    }
+}
+
+TEST_F(DimensionCommandsTest, BetweenParallelLinesAcrossThemThroughTheLinePoint)
+{
+    AddLine(0, 0, 50, 0);
+    AddLine(10, 20, 40, 20);
+    const struct {
+        const char* name;
+        double firstX, firstY, secondX, secondY;   // where the lines are picked
+        double lineX, lineY;
+        double lineAngle;
+        Geo2dPoint origin0, origin1;   // the extension lines' origins
+    } cases[] = {
+        {"both feet on the lines", 25, 0, 25, 20, 30, 60, kPi / 2, {30, 0, 0}, {30, 20, 0}},
+        {"beside the second line: its end", 25, 0, 25, 20, 45, 60, kPi / 2, {45, 0, 0}, {40, 20, 0}},
+        {"picked the other way round", 25, 20, 25, 0, 30, 60, 3 * kPi / 2, {30, 20, 0}, {30, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        const std::size_t before = Dimensions().size();
+        ASSERT_TRUE(g_cDr2dObj.RouteCommand(37570)) << c.name;
+        EXPECT_EQ(Prompt(), 51025) << c.name;
+        Click(c.firstX, c.firstY);
+        EXPECT_EQ(Prompt(), 51026) << c.name;
+        Click(c.secondX, c.secondY);
+        EXPECT_EQ(Prompt(), 51022) << c.name;
+        CString offered;
+        ConfirmDialog(&offered);
+        CString typed;
+        typed.Format("%g,%g", c.lineX, c.lineY);
+        Type(typed.c_str());
+        EXPECT_EQ(offered, "20") << c.name;
+        EXPECT_EQ(Prompt(), 51025) << c.name << ": the command starts over";
+        ASSERT_EQ(Dimensions().size(), before + 1) << c.name;
+        const CDR2D_Dimension& made = *Dimensions().back();
+        EXPECT_EQ(made.GetDimKind(), CDR2D_Dimension::kLinear) << c.name;
+        EXPECT_NEAR(std::remainder(LineAngle(made) - c.lineAngle, 2 * kPi), 0.0, 1e-4) << c.name;
+        EXPECT_NEAR(made.GetPointAt(0).x, c.origin0.x, 1e-9) << c.name;
+        EXPECT_NEAR(made.GetPointAt(0).y, c.origin0.y, 1e-9) << c.name;
+        EXPECT_NEAR(made.GetPointAt(1).x, c.origin1.x, 1e-9) << c.name;
+        EXPECT_NEAR(made.GetPointAt(1).y, c.origin1.y, 1e-9) << c.name;
+        CString undo, name;
+        Kernel().GetUndoName(undo);
+        LoadStringFirstLine(37570, name);
+        EXPECT_EQ(undo, name) << c.name;
+        g_cDr2dObj.CancelCommand();
+    }
+}
+
+TEST_F(DimensionCommandsTest, BetweenParallelLinesRefusals)
+{
+    AddLine(0, 0, 50, 0);
+    AddLine(0, 30, 50, 30 + 50 * std::tan(10 * kPi / 180));
+    AddLine(80, 80, 80, 80);
+    ASSERT_TRUE(g_cDr2dObj.RouteCommand(37570));
+    Click(80, 80);
+    EXPECT_EQ(Prompt(), 51025) << "a line without length is asked again";
+    Current()->StepBack();
+    EXPECT_EQ(Prompt(), 51025) << "Backspace at the first line does nothing";
+    Click(25, 0);
+    Click(25, 0);
+    EXPECT_EQ(Prompt(), 51026) << "the first line again";
+    Click(25, 30 + 25 * std::tan(10 * kPi / 180));
+    EXPECT_EQ(Prompt(), 51026) << "a line at 10 degrees";
+    Click(80, 80);
+    EXPECT_EQ(Prompt(), 51026) << "a line without length";
+    Current()->StepBack();
+    EXPECT_EQ(Prompt(), 51025) << "Backspace: the first line again";
+    for (const CDR2D_DisplayPrim* pPrim : m_view->GetDisplayList().GetPrims())
+        EXPECT_EQ(pPrim->GetState(), 0) << "no line stays selected";
+    EXPECT_TRUE(Dimensions().empty());
+}
+
+TEST(ParallelLinesTest, ParallelByTheSineOfTheirAngle)
+{
+    const struct {
+        Geo2dPoint a1, a2, b1, b2;
+        bool parallel;
+    } cases[] = {
+        {{0, 0, 0}, {50, 0, 0}, {10, 20, 0}, {40, 20, 0}, true},
+        {{0, 0, 0}, {50, 0, 0}, {40, 20, 0}, {10, 20, 0}, true},   // drawn the other way
+        {{0, 0, 0}, {50, 0, 0}, {0, 20, 0}, {50, 20.001, 0}, false},
+        {{0, 0, 0}, {50, 0, 0}, {5, 5, 0}, {5, 5, 0}, false},      // no length
+    };
+    for (const auto& c : cases) EXPECT_EQ(AreParallelLines(c.a1, c.a2, c.b1, c.b2), c.parallel);
+}
+
+// The texts a series command offers its dialog, which confirms them.
+void ConfirmSeries(CDialogResponder& responder, const CRegDimSeries* pCommand, std::vector<std::string>* pOffered)
+{
+    responder.Then(1345, [pCommand, pOffered](CDialogDriver& d) {
+        for (const CString& text : pCommand->m_texts) pOffered->push_back(text);
+        d.Click(IDOK);
+    });
+}
+
+TEST_F(DimensionCommandsTest, SeriesOfPointsAlongAnAxis)
+{
+    const struct {
+        const char* name;
+        UINT id;
+        std::vector<const char*> points;
+        const char* line;
+        std::vector<std::string> offered;
+        int kind;
+        double lineAngle;
+    } cases[] = {
+        {"continuous horizontal", 37576, {"0,0", "10,5", "25,-3"}, "0,20", {"10", "15", "親：25"},
+         CDR2D_Dimension::kContinuous, 0},
+        {"continuous reversed", 37576, {"25,-3", "10,5", "0,0"}, "0,20", {"15", "10", "親：25"},
+         CDR2D_Dimension::kContinuous, kPi},
+        {"continuous vertical", 37577, {"0,0", "3,-10"}, "20,0", {"10", "親：10"}, CDR2D_Dimension::kContinuous,
+         3 * kPi / 2},
+        {"continuous with a zero interval", 37576, {"0,0", "10,5", "10,9", "25,0"}, "0,20",
+         {"10", "0", "15", "親：25"}, CDR2D_Dimension::kContinuous, 0},
+        {"parallel horizontal", 37578, {"0,0", "10,5", "25,5", "40,0"}, "0,-20", {"10", "25", "40"},
+         CDR2D_Dimension::kParallel, 0},
+        {"parallel to the left", 37578, {"0,0", "-10,5", "-25,5", "-40,0"}, "0,-20", {"10", "25", "40"},
+         CDR2D_Dimension::kParallel, kPi},
+        {"parallel vertical", 37579, {"0,0", "3,-10", "3,-20"}, "20,0", {"10", "20"}, CDR2D_Dimension::kParallel,
+         3 * kPi / 2},
+    };
+    for (const auto& c : cases) {
+        const std::size_t before = Dimensions().size();
+        ASSERT_TRUE(g_cDr2dObj.RouteCommand(c.id)) << c.name;
+        const auto* pCommand = dynamic_cast<const CRegDimSeries*>(g_cDr2dObj.m_pSaved);
+        ASSERT_NE(pCommand, nullptr) << c.name;
+        EXPECT_EQ(Prompt(), 51020) << c.name;
+        Type(c.points[0]);
+        EXPECT_EQ(Prompt(), 51076) << c.name;
+        Current()->InputId(50002);
+        EXPECT_EQ(Prompt(), 51076) << c.name << ": Enter after the first point asks again";
+        for (std::size_t i = 1; i < c.points.size(); ++i) Type(c.points[i]);
+        Current()->InputId(50002);
+        EXPECT_EQ(Prompt(), 51022) << c.name;
+        std::vector<std::string> offered;
+        ConfirmSeries(m_responder, pCommand, &offered);
+        Type(c.line);
+        EXPECT_EQ(offered, c.offered) << c.name;
+        EXPECT_EQ(Prompt(), 51020) << c.name << ": the command starts over";
+        ASSERT_EQ(Dimensions().size(), before + 1) << c.name;
+        const CDR2D_Dimension& made = *Dimensions().back();
+        EXPECT_EQ(made.GetDimKind(), c.kind) << c.name;
+        EXPECT_NEAR(std::remainder(made.GetFirstAngle() - c.lineAngle, 2 * kPi), 0.0, 1e-9) << c.name;
+        CString undo, name;
+        Kernel().GetUndoName(undo);
+        LoadStringFirstLine(c.id, name);
+        EXPECT_EQ(undo, name) << c.name;
+        g_cDr2dObj.CancelCommand();
+    }
+}
+
+TEST_F(DimensionCommandsTest, ContinuousWithItsOverallDimensionInOneStep)
+{
+    tagDimAttr attr = g_cDr2dObj.GetDimensionSettings();
+    attr.ParentChild = 1;
+    g_cDr2dObj.SetDimensionSettings(attr);
+    ASSERT_TRUE(g_cDr2dObj.RouteCommand(37576));
+    const auto* pCommand = dynamic_cast<const CRegDimSeries*>(g_cDr2dObj.m_pSaved);
+    for (const char* point : {"0,0", "10,5", "25,-3"}) Type(point);
+    Current()->InputId(50002);
+    std::vector<std::string> offered;
+    ConfirmSeries(m_responder, pCommand, &offered);
+    Type("0,20");
+    ASSERT_EQ(Dimensions().size(), 2u);
+    ASSERT_NE(Dimensions().back()->GetText(), nullptr);
+    EXPECT_EQ(*Dimensions().back()->GetText(), "25");
+    m_doc->Undo(&m_view->GetDisplayList());
+    EXPECT_TRUE(Dimensions().empty()) << "one undo step takes both";
+}
+
+TEST_F(DimensionCommandsTest, SeriesStepBack)
+{
+    ASSERT_TRUE(g_cDr2dObj.RouteCommand(37576));
+    auto* pCommand = dynamic_cast<CRegDimSeries*>(g_cDr2dObj.m_pSaved);
+    ASSERT_NE(pCommand, nullptr);
+    Type("0,0");
+    Type("10,0");
+    Type("20,0");
+    Current()->StepBack();
+    EXPECT_EQ(pCommand->m_chain.GetSize(), 2) << "Backspace drops the last point";
+    Current()->InputId(50002);
+    EXPECT_EQ(Prompt(), 51022);
+    CDR2D_Feedback& feedback = m_view->GetDisplayList().GetFeedback();
+    EXPECT_EQ(feedback.GetCount(), 1) << "the band";
+    Current()->StepBack();
+    EXPECT_EQ(Prompt(), 51076);
+    EXPECT_EQ(pCommand->m_chain.GetSize(), 1) << "the continuous one drops the last point";
+    Current()->StepBack();
+    EXPECT_EQ(Prompt(), 51020) << "only the first point left: the first point again";
+    EXPECT_EQ(pCommand->m_chain.GetSize(), 0);
+
+    // The dialog cancelled: the line position again, the chain kept.
+    Type("0,0");
+    Type("10,0");
+    Current()->InputId(50002);
+    m_responder.Then(1345, [](CDialogDriver& d) { d.Click(IDCANCEL); });
+    Type("0,20");
+    EXPECT_EQ(Prompt(), 51022);
+    EXPECT_EQ(pCommand->m_chain.GetSize(), 2);
+    EXPECT_TRUE(Dimensions().empty());
+}
+
+TEST_F(DimensionCommandsTest, CombinedContinuousTakesItsDirectionFromTheCursor)
+{
+    const struct {
+        const char* name;
+        double x, y;   // where the cursor places the dimension line
+        UINT id;
+        std::vector<std::string> offered;
+    } cases[] = {
+        {"below the middle: horizontal", 20, -30, 37576, {"40", "親：40"}},
+        {"far right: vertical", 200, 5, 37577, {"10", "親：10"}},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(g_cDr2dObj.RouteCommand(37649)) << c.name;
+        const auto* pCommand = dynamic_cast<const CRegDimSeries*>(g_cDr2dObj.m_pSaved);
+        ASSERT_NE(pCommand, nullptr);
+        Type("0,0");
+        Type("40,10");
+        Current()->InputId(50002);
+        std::vector<std::string> offered;
+        ConfirmSeries(m_responder, pCommand, &offered);
+        Click(c.x, c.y);
+        EXPECT_EQ(offered, c.offered) << c.name;
+        CString undo, name;
+        Kernel().GetUndoName(undo);
+        LoadStringFirstLine(c.id, name);
+        EXPECT_EQ(undo, name) << c.name << ": named by the direction's command";
+        g_cDr2dObj.CancelCommand();
+    }
+}
+
+TEST_F(DimensionCommandsTest, SlantAlongOneDirectionBetweenExtensionLinesOfAnother)
+{
+    const double c60 = std::cos(kPi / 3), s60 = std::sin(kPi / 3);
+    AddLine(0, 100, 50, 100);                      // the dimension line's direction, 0
+    AddLine(100, 0, 100 + 40 * c60, 40 * s60);     // the extension lines', 60°
+    AddLine(50, 120, 0, 120);                      // drawn the other way: π
+    ASSERT_TRUE(g_cDr2dObj.RouteCommand(37627));
+    EXPECT_EQ(Prompt(), 51071);
+    Click(25, 100);
+    EXPECT_EQ(Prompt(), 51072);
+    Click(25, 100);
+    EXPECT_EQ(Prompt(), 51072) << "the same line again";
+    Click(25, 120);
+    EXPECT_EQ(Prompt(), 51072) << "the opposite direction crosses nowhere";
+    Click(100 + 20 * c60, 20 * s60);
+    EXPECT_EQ(Prompt(), 51020);
+    Current()->StepBack();
+    EXPECT_EQ(Prompt(), 51072) << "Backspace: the extension direction again";
+    Click(100 + 20 * c60, 20 * s60);
+    Type("0,0");
+    Type("0.0000005,0");
+    EXPECT_EQ(Prompt(), 51021) << "no distance: the second point again";
+    Type("20,0");
+    EXPECT_EQ(Prompt(), 51022);
+    CString offered;
+    ConfirmDialog(&offered);
+    Type("10,30");
+    EXPECT_EQ(offered, "20");
+    ASSERT_EQ(Dimensions().size(), 1u);
+    const CDR2D_Dimension& made = *Dimensions().back();
+    EXPECT_NEAR(made.GetSecondAngle(), kPi / 3, 1e-4) << "the extension lines' angle from the dimension line";
+    EXPECT_NEAR(made.GetArrowPoint(0).x, 30 / std::tan(kPi / 3), 1e-3);
+    EXPECT_NEAR(made.GetArrowPoint(0).y, 30, 1e-9);
+    EXPECT_NEAR(made.GetArrowPoint(1).x, 20 + 30 / std::tan(kPi / 3), 1e-3);
+}
+
+TEST(SlantGeometryTest, MeetingPointsOfDirections)
+{
+    Geo2dPoint a{};
+    ASSERT_TRUE(MeetOfDirections({0, 0, 0}, kPi / 3, {10, 30, 0}, 0, &a));
+    EXPECT_NEAR(a.x, 17.320508075688775, 1e-9);
+    EXPECT_NEAR(a.y, 30, 1e-9);
+    EXPECT_FALSE(MeetOfDirections({0, 0, 0}, 0, {10, 30, 0}, kPi, &a));
+    EXPECT_FALSE(DirectionsCross(0.3, 0.3 + kPi));
+    EXPECT_TRUE(DirectionsCross(0, kPi / 2));
+}
+
+TEST_F(DimensionCommandsTest, ContinuousSlantMeasuresBetweenExtensionLinesAlongTheLine)
+{
+    const struct {
+        const char* name;
+        double lineDirection, extDirection;
+        std::vector<const char*> points;
+        std::vector<std::string> offered;
+    } cases[] = {
+        {"axes", 0, kPi / 2, {"0,0", "10,7", "25,-2"}, {"10", "15", "親：25"}},
+        {"slanted", kPi / 6, 2 * kPi / 3, {"0,0", "10,0"}, {"8.66", "親：8.66"}},
+    };
+    for (const auto& c : cases) {
+        // Lines far from the chains give the two directions.
+        AddLine(150, 100, 150 + 40 * std::cos(c.lineDirection), 100 + 40 * std::sin(c.lineDirection));
+        AddLine(250, 100, 250 + 40 * std::cos(c.extDirection), 100 + 40 * std::sin(c.extDirection));
+        ASSERT_TRUE(g_cDr2dObj.RouteCommand(37628)) << c.name;
+        const auto* pCommand = dynamic_cast<const CRegDimSeries*>(g_cDr2dObj.m_pSaved);
+        ASSERT_NE(pCommand, nullptr);
+        EXPECT_EQ(Prompt(), 51071) << c.name;
+        Click(150 + 20 * std::cos(c.lineDirection), 100 + 20 * std::sin(c.lineDirection));
+        EXPECT_EQ(Prompt(), 51072) << c.name;
+        Click(250 + 20 * std::cos(c.extDirection), 100 + 20 * std::sin(c.extDirection));
+        for (int chain = 0; chain < 2; ++chain) {
+            EXPECT_EQ(Prompt(), 51020) << c.name << ": the directions stay for the next chain";
+            for (const char* point : c.points) Type(point);
+            Current()->InputId(50002);
+            std::vector<std::string> offered;
+            ConfirmSeries(m_responder, pCommand, &offered);
+            Type("0,20");
+            EXPECT_EQ(offered, c.offered) << c.name;
+        }
+        ASSERT_FALSE(Dimensions().empty());
+        EXPECT_NEAR(Dimensions().back()->GetFirstAngle(), c.lineDirection, 1e-9) << c.name;
+        g_cDr2dObj.CancelCommand();
+    }
+}
+
+TEST_F(DimensionCommandsTest, MultipleContinuousCollectsEndPointsFromWindows)
+{
+    CDR2D_Layer* pCurrent = Layer(1);
+    CDR2D_Layer* pOther = Layer(3);
+    ASSERT_NE(pOther, nullptr);
+    Kernel().SetCurrentLayer(pOther);
+    AddLine(0, 0, 10, 0);
+    AddLine(10, 0, 25, 0);
+    auto* pCircle = new CDR2D_Arc(pOther);
+    const Geo2dPoint centre{12, 0, 0}, start{15, 0, 0};
+    pCircle->Set(&centre, &start, &start, 0, 1);
+    Kernel().AddEntity(pCircle, 0);
+    pCircle->AddToDisplayList(&m_view->GetDisplayList());
+    Kernel().SetCurrentLayer(pCurrent);
+
+    m_responder.Then(1626, [](CDialogDriver& d) { d.Click(IDOK); });
+    ASSERT_TRUE(g_cDr2dObj.RouteCommand(37655));
+    const auto* pCommand = dynamic_cast<const CReg_DimConMulti*>(g_cDr2dObj.m_pSaved);
+    ASSERT_NE(pCommand, nullptr);
+    EXPECT_EQ(Prompt(), 20839);
+    Current()->InputId(50002);
+    EXPECT_EQ(Prompt(), 20839) << "Enter before anything was collected";
+    Type("-5,-5");
+    EXPECT_EQ(Prompt(), 20840);
+    Type("30,5");
+    EXPECT_EQ(pCommand->m_collected.size(), 4u) << "the circle adds nothing";
+    EXPECT_EQ(Prompt(), 20839);
+    Current()->InputId(50002);
+    EXPECT_EQ(Prompt(), 51022);
+    EXPECT_EQ(Kernel().GetCurrentLayer(), pOther) << "the layer most collected entities lie on";
+    std::vector<std::string> offered;
+    ConfirmSeries(m_responder, pCommand, &offered);
+    Type("0,15");
+    EXPECT_EQ(offered, (std::vector<std::string>{"10", "15", "親：25"}));
+    ASSERT_EQ(Dimensions().size(), 1u);
+    EXPECT_EQ(Dimensions().back()->GetLayer(), pOther);
+    EXPECT_EQ(Kernel().GetCurrentLayer(), pCurrent);
+    CString undo, name;
+    Kernel().GetUndoName(undo);
+    LoadStringFirstLine(37655, name);
+    EXPECT_EQ(undo, name);
+    EXPECT_EQ(Prompt(), 20839) << "the next collection, the direction kept";
+    for (const CDR2D_DisplayPrim* pPrim : m_view->GetDisplayList().GetPrims())
+        EXPECT_EQ(pPrim->GetState(), 0) << "nothing stays selected";
+}
+
+TEST_F(DimensionCommandsTest, MultipleContinuousEndsWhenItsDirectionIsCancelled)
+{
+    m_responder.Then(1626, [](CDialogDriver& d) { d.Click(IDCANCEL); });
+    ASSERT_TRUE(g_cDr2dObj.RouteCommand(37655));
+    EXPECT_EQ(Current(), g_cDr2dObj.GetIdleCommand());
+}
+
+TEST_F(DimensionCommandsTest, AngularFromTheFirstPickedSideToTheSecond)
+{
+    AddLine(-20, 0, 20, 0);
+    AddLine(0, -20, 0, 20);
+    AddLine(-20, -20, 20, 20);
+    AddLine(60, 60, 60, 60);
+    const struct {
+        const char* name;
+        double firstX, firstY, secondX, secondY;
+        int zeroSuppress;
+        const char* text;
+    } cases[] = {
+        {"x then y axis", 5, 0, 0, 5, 1, "90°"},
+        {"y then x axis", 0, 5, 5, 0, 1, "270°"},
+        {"decimals kept", 5, 0, 5, 5, 0, "45.00°"},
+    };
+    for (const auto& c : cases) {
+        tagDimAttr attr = g_cDr2dObj.GetDimensionSettings();
+        attr.ZeroSuppress = c.zeroSuppress;
+        g_cDr2dObj.SetDimensionSettings(attr);
+        const std::size_t before = Dimensions().size();
+        ASSERT_TRUE(g_cDr2dObj.RouteCommand(37573)) << c.name;
+        Click(60, 60);
+        EXPECT_EQ(Prompt(), 51025) << c.name << ": a line without length";
+        Click(c.firstX, c.firstY);
+        EXPECT_EQ(Prompt(), 51026) << c.name;
+        Click(c.firstX, c.firstY);
+        EXPECT_EQ(Prompt(), 51026) << c.name << ": the same line again";
+        Click(c.secondX, c.secondY);
+        EXPECT_EQ(Prompt(), 51022) << c.name;
+        CString offered;
+        m_responder.Then(1344, [&offered](CDialogDriver& d) {
+            offered = d.Text(7031);
+            d.Click(IDOK);
+        });
+        Type("0,0");
+        EXPECT_EQ(Prompt(), 51022) << c.name << ": the vertex gives no arc";
+        Type("8,9");
+        EXPECT_EQ(offered, c.text) << c.name;
+        ASSERT_EQ(Dimensions().size(), before + 1) << c.name;
+        const CDR2D_Dimension& made = *Dimensions().back();
+        EXPECT_EQ(made.GetDimKind(), CDR2D_Dimension::kAngular) << c.name;
+        Geo2dPoint vertex{};
+        made.GetOriginPoint(&vertex);
+        EXPECT_NEAR(vertex.x, 0, 1e-9) << c.name;
+        EXPECT_NEAR(vertex.y, 0, 1e-9) << c.name;
+        CString undo, name;
+        Kernel().GetUndoName(undo);
+        LoadStringFirstLine(37573, name);
+        EXPECT_EQ(undo, name) << c.name;
+        g_cDr2dObj.CancelCommand();
+    }
+    for (const CDR2D_DisplayPrim* pPrim : m_view->GetDisplayList().GetPrims())
+        EXPECT_EQ(pPrim->GetState(), 0) << "no line stays selected";
+}
+
+TEST(AngularGeometryTest, SidesAndTheAngleBetweenThem)
+{
+    Geo2dPoint start{-20, 0, 0}, end{20, 0, 0};
+    EXPECT_NEAR(OrientTowardPick({0, 0, 0}, {-5, 0, 0}, &start, &end), kPi, 1e-12);
+    EXPECT_EQ(end.x, -20) << "the end on the picked side";
+    EXPECT_NEAR(AngleBetweenSides(0, kPi / 2), kPi / 2, 1e-12);
+    EXPECT_NEAR(AngleBetweenSides(kPi / 2, 0), 3 * kPi / 2, 1e-12);
+    EXPECT_NEAR(AngleBetweenSides(1, 1), 2 * kPi, 1e-12);
+}
+
+TEST_F(DimensionCommandsTest, RadiusDiameterAndRoundingOfAPickedCircle)
+{
+    auto* pCircle = new CDR2D_Arc(Kernel().GetCurrentLayer());
+    const Geo2dPoint centre{0, 0, 0}, start{12.5, 0, 0};
+    pCircle->Set(&centre, &start, &start, 0, 1);
+    Kernel().AddEntity(pCircle, 0);
+    pCircle->AddToDisplayList(&m_view->GetDisplayList());
+    AddLine(-80, 60, -40, 60);
+    const double d = 12.5 * std::sqrt(0.5);
+    const struct {
+        const char* name;
+        UINT id;
+        std::vector<const char*> typed;   // after the pick, up to the dialog
+        std::vector<int> prompts;         // the prompt before each typed entry
+        const char* text;
+        int kind;
+        int pointIndex;                   // the definition point checked
+        double x, y;
+    } cases[] = {
+        {"radius", 37571, {"45", "20,20"}, {51029, 51030}, "R12.5", CDR2D_Dimension::kRadius, 1, d, d},
+        {"diameter", 37572, {"45", "20,-5"}, {51029, 51022}, "φ25", CDR2D_Dimension::kDiameter, 0, -d, -d},
+        {"rounding: inside refused", 37575, {"12.4999,0", "12.5000005,0"}, {51030, 51030}, "R12.5",
+         CDR2D_Dimension::kRound, 1, 12.5, 0},
+    };
+    for (const auto& c : cases) {
+        const std::size_t before = Dimensions().size();
+        ASSERT_TRUE(g_cDr2dObj.RouteCommand(c.id)) << c.name;
+        EXPECT_EQ(Prompt(), 51028) << c.name;
+        Click(-60, 60);
+        EXPECT_EQ(Prompt(), 51028) << c.name << ": a line is no arc";
+        Click(0, -12.5);
+        CString offered;
+        m_responder.Then(1343, [&offered](CDialogDriver& d) {
+            offered = d.Text(7031);
+            d.Click(IDOK);
+        });
+        for (std::size_t i = 0; i < c.typed.size(); ++i) {
+            EXPECT_EQ(Prompt(), c.prompts[i]) << c.name << " " << i;
+            Type(c.typed[i]);
+        }
+        EXPECT_EQ(offered, c.text) << c.name;
+        EXPECT_EQ(Prompt(), 51028) << c.name << ": the command starts over";
+        ASSERT_EQ(Dimensions().size(), before + 1) << c.name;
+        const CDR2D_Dimension& made = *Dimensions().back();
+        EXPECT_EQ(made.GetDimKind(), c.kind) << c.name;
+        EXPECT_NEAR(made.GetPointAt(c.pointIndex).x, c.x, 1e-4) << c.name;
+        EXPECT_NEAR(made.GetPointAt(c.pointIndex).y, c.y, 1e-4) << c.name;
+        CString undo, name;
+        Kernel().GetUndoName(undo);
+        LoadStringFirstLine(c.id, name);
+        EXPECT_EQ(undo, name) << c.name;
+        g_cDr2dObj.CancelCommand();
+    }
+    for (const CDR2D_DisplayPrim* pPrim : m_view->GetDisplayList().GetPrims())
+        EXPECT_EQ(pPrim->GetState(), 0) << "the circle does not stay selected";
+}
+
+TEST_F(DimensionCommandsTest, ChamferOfAPickedLine)
+{
+    AddLine(10, 0, 0, 10);
+    AddLine(50, 0, 55, 0);
+    AddLine(80, 80, 80, 80);
+    const struct {
+        const char* name;
+        double pickX, pickY;
+        const char* position;
+        const char* text;
+    } cases[] = {{"a leg of 10", 5, 5, "20,20", "C10"}, {"a line of 5", 52, 0, "52.5,10", "C3.54"}};
+    for (const auto& c : cases) {
+        const std::size_t before = Dimensions().size();
+        ASSERT_TRUE(g_cDr2dObj.RouteCommand(37574)) << c.name;
+        EXPECT_EQ(Prompt(), 51027) << c.name;
+        Click(80, 80);
+        EXPECT_EQ(Prompt(), 51027) << c.name << ": a line without length";
+        Click(c.pickX, c.pickY);
+        EXPECT_EQ(Prompt(), 51022) << c.name;
+        CString offered;
+        m_responder.Then(1343, [&offered](CDialogDriver& d) {
+            offered = d.Text(7031);
+            d.Click(IDOK);
+        });
+        Type(c.position);
+        EXPECT_EQ(offered, c.text) << c.name;
+        ASSERT_EQ(Dimensions().size(), before + 1) << c.name;
+        EXPECT_EQ(Dimensions().back()->GetDimKind(), CDR2D_Dimension::kChamfer) << c.name;
+        CString undo, name;
+        Kernel().GetUndoName(undo);
+        LoadStringFirstLine(37574, name);
+        EXPECT_EQ(undo, name) << c.name;
+        g_cDr2dObj.CancelCommand();
+    }
+    ASSERT_TRUE(g_cDr2dObj.RouteCommand(37574));
+    Click(5, 5);
+    Current()->StepBack();
+    EXPECT_EQ(Prompt(), 51027) << "Backspace: the chamfer line again";
+    EXPECT_EQ(m_view->GetDisplayList().GetFeedback().GetCount(), 0) << "the rubber line gone";
+    for (const CDR2D_DisplayPrim* pPrim : m_view->GetDisplayList().GetPrims())
+        EXPECT_EQ(pPrim->GetState(), 0) << "no line stays selected";
+}
+
+TEST_F(DimensionCommandsTest, EntityDimensionOfALineWithItsExtensionDirection)
+{
+    AddLine(0, 0, 30, 40);
+    AddLine(100, 0, 150, 0);
+    AddLine(100, 50, 130, 90);   // parallel to the first, drawn the same way
+    const double lineAngle = 0.9272952180016122;
+    const struct {
+        const char* name;
+        bool option;
+        const char* direction;   // "enter", "parallel", "horizontal" or none
+        double extAngle;         // from the dimension line
+    } cases[] = {
+        {"perpendicular", false, nullptr, kPi / 2},
+        {"option, Enter: perpendicular", true, "enter", kPi / 2},
+        {"option, from a horizontal line", true, "horizontal", -lineAngle},
+    };
+    ASSERT_TRUE(g_cDr2dObj.RouteCommand(37656));
+    auto* pCommand = dynamic_cast<CReg_DimEnt*>(g_cDr2dObj.m_pSaved);
+    ASSERT_NE(pCommand, nullptr);
+    for (const auto& c : cases) {
+        const std::size_t before = Dimensions().size();
+        EXPECT_EQ(Prompt(), 51119) << c.name;
+        if (c.option != bool(pCommand->m_bAngleReference)) Current()->InputId(50002);
+        Click(15, 20);
+        if (c.option) {
+            EXPECT_EQ(Prompt(), 51072) << c.name;
+            Click(115, 70);
+            EXPECT_EQ(Prompt(), 51072) << c.name << ": along the line asked again";
+            if (std::string(c.direction) == "enter")
+                Current()->InputId(50002);
+            else
+                Click(125, 0);
+        }
+        EXPECT_EQ(Prompt(), 51022) << c.name;
+        CString offered, title, distance;
+        m_responder.Then(1343, [&offered, &title](CDialogDriver& d) {
+            offered = d.Text(7031);
+            d.Dialog().GetWindowText(title);
+            d.Click(IDOK);
+        });
+        Type("-20,30");
+        LoadStringFirstLine(37567, distance);
+        EXPECT_EQ(offered, "50") << c.name;
+        EXPECT_EQ(title, distance) << c.name << ": the distance dimension's dialog";
+        ASSERT_EQ(Dimensions().size(), before + 1) << c.name;
+        const CDR2D_Dimension& made = *Dimensions().back();
+        EXPECT_NEAR(std::remainder(made.GetFirstAngle() - lineAngle, 2 * kPi), 0.0, 1e-4) << c.name;
+        EXPECT_NEAR(std::remainder(made.GetSecondAngle() - c.extAngle, 2 * kPi), 0.0, 1e-4) << c.name;
+        CString undo, name;
+        Kernel().GetUndoName(undo);
+        LoadStringFirstLine(37656, name);
+        EXPECT_EQ(undo, name) << c.name;
+    }
+    EXPECT_TRUE(pCommand->m_bAngleReference) << "the option stays for the command's next dimensions";
+}
+
+TEST_F(DimensionCommandsTest, ExplodeTurnsADimensionIntoItsPartsInOneStep)
+{
+    tagDimAttr attr = g_cDr2dObj.GetDimensionSettings();
+    attr.StartMarkType = attr.EndMarkType = 5;   // filled arrows
+    g_cDr2dObj.SetDimensionSettings(attr);
+    ASSERT_TRUE(g_cDr2dObj.RouteCommand(37568));
+    Type("0,0");
+    Type("100,0");
+    CString offered;
+    ConfirmDialog(&offered);
+    Type("50,-30");
+    g_cDr2dObj.CancelCommand();
+    ASSERT_EQ(Dimensions().size(), 1u);
+    auto count = [this](int type) {
+        int n = 0;
+        for (const CDR2D_Entity* pEntity : Kernel().GetEntities()) n += pEntity->GetType() == type;
+        return n;
+    };
+
+    ASSERT_TRUE(g_cDr2dObj.RouteCommand(37596));
+    EXPECT_EQ(Prompt(), 51033);
+    Click(-60, 60);
+    EXPECT_EQ(Prompt(), 51033) << "nothing there";
+    Click(30, -30);
+    EXPECT_TRUE(Dimensions().empty());
+    EXPECT_EQ(count(DR2D_TYPE_SOLID), 0) << "no filled arrow left";
+    EXPECT_EQ(count(DR2D_TYPE_LINE), 3 + 2 * 3) << "the dimension line, two extension lines, three per arrow";
+    EXPECT_EQ(count(DR2D_TYPE_TEXT), 1);
+    EXPECT_EQ(Prompt(), 51033) << "the next dimension asked";
+    CString undo, name;
+    Kernel().GetUndoName(undo);
+    LoadStringFirstLine(37596, name);
+    EXPECT_EQ(undo, name);
+    g_cDr2dObj.CancelCommand();
+    m_doc->Undo(&m_view->GetDisplayList());
+    EXPECT_EQ(Dimensions().size(), 1u) << "one undo brings the dimension back";
+    EXPECT_EQ(count(DR2D_TYPE_LINE), 3) << "its own lines only";
+    EXPECT_EQ(count(DR2D_TYPE_SOLID), 2) << "with its filled arrows";
+}
+
+TEST_F(DimensionCommandsTest, AttributesOfPickedDimensionsChangeTogether)
+{
+    const int method = g_cDr2dObj.m_nSelectionMethod;
+    g_cDr2dObj.m_nSelectionMethod = 0;   // picks
+    // Three dimensions at y = 20, 60 and 100 with their text heights.
+    auto make = [this](double y, double height) {
+        CDR2D_Dimension* pMade = LinearDimensionOperation(
+            *m_doc, 37568, CDR2D_DisplayPoint(0, y), CDR2D_DisplayPoint(100, y), CDR2D_DisplayPoint(50, y + 10),
+            CDR2D_DisplayPoint(0, 0), "100", 0, kPi / 2, 0, 5, 5, 1, 1, 0);
+        tagDimAttr attr;
+        pMade->GetAttributes(&attr);
+        attr.StrHeight = height;
+        pMade->ChangeAttributes(attr);
+        m_view->ShowAddedEntity(pMade);
+        return pMade;
+    };
+    auto height = [](const CDR2D_Dimension* p) {
+        tagDimAttr attr;
+        p->GetAttributes(&attr);
+        return attr.StrHeight;
+    };
+    const struct {
+        const char* name;
+        double first, second;
+        int applied;   // the height's apply box
+    } cases[] = {{"equal within 1e-6", 3.0, 3.0000005, 1}, {"different", 3.0, 3.1, 0}};
+    for (const auto& c : cases) {
+        CDR2D_Dimension* pFirst = make(20, c.first);
+        CDR2D_Dimension* pSecond = make(60, c.second);
+        ASSERT_TRUE(g_cDr2dObj.RouteCommand(37595)) << c.name;
+        EXPECT_EQ(Prompt(), 51032) << c.name;
+        Click(0, 25);
+        Click(0, 65);
+        int applied = -1;
+        bool enabled = true;
+        m_responder.Then(37595, [&applied, &enabled](CDialogDriver& d) {
+            applied = d.Check(4307);
+            enabled = d.IsEnabled(4101);
+            d.Click(IDOK);
+        });
+        Current()->InputId(50002);
+        EXPECT_EQ(applied, c.applied) << c.name;
+        EXPECT_EQ(enabled, c.applied == 1) << c.name;
+        const std::vector<CDR2D_Dimension*> now = Dimensions();
+        ASSERT_EQ(now.size(), 2u) << c.name << ": replaced, not added";
+        EXPECT_NEAR(height(now[0]), c.first, 1e-9) << c.name << ": each keeps its own";
+        EXPECT_NEAR(height(now[1]), c.applied ? c.first : c.second, 1e-9) << c.name;
+        EXPECT_EQ(Prompt(), 51032) << c.name << ": the next dimensions";
+        g_cDr2dObj.CancelCommand();
+        for (CDR2D_Dimension* p : Dimensions()) {
+            p->RemoveFromDisplayList(&m_view->GetDisplayList());
+            Kernel().RemoveEntity(p, 1);
+        }
+        (void)pFirst;
+        (void)pSecond;
+    }
+
+    // The reference button, then a third dimension: its values go to the first two, one undo restores them.
+    make(20, 3.0);
+    make(60, 3.1);
+    make(100, 5.0);
+    ASSERT_TRUE(g_cDr2dObj.RouteCommand(37595));
+    Click(0, 25);
+    Click(0, 65);
+    m_responder.Then(37595, [](CDialogDriver& d) { d.Click(9); });
+    CString shown;
+    m_responder.Then(37595, [&shown](CDialogDriver& d) {
+        shown = d.Text(4101);
+        d.Click(IDOK);
+    });
+    Current()->InputId(50002);
+    EXPECT_EQ(Prompt(), 51002);
+    Click(0, 105);
+    EXPECT_EQ(shown, "5.00");
+    std::vector<double> heights;
+    for (const CDR2D_Dimension* p : Dimensions()) heights.push_back(height(p));
+    std::sort(heights.begin(), heights.end());
+    EXPECT_EQ(heights, (std::vector<double>{5.0, 5.0, 5.0}));
+    g_cDr2dObj.CancelCommand();
+    m_doc->Undo(&m_view->GetDisplayList());
+    heights.clear();
+    for (const CDR2D_Dimension* p : Dimensions()) heights.push_back(height(p));
+    std::sort(heights.begin(), heights.end());
+    ASSERT_EQ(heights.size(), 3u);
+    EXPECT_NEAR(heights[0], 3.0, 1e-9);
+    EXPECT_NEAR(heights[1], 3.1, 1e-9);
+    g_cDr2dObj.m_nSelectionMethod = method;
+}
+
+TEST_F(DimensionCommandsTest, PointsAddedToAndRemovedFromADimension)
+{
+    CDR2D_Dimension* pLinear = LinearDimensionOperation(
+        *m_doc, 37568, CDR2D_DisplayPoint(0, 0), CDR2D_DisplayPoint(100, 0), CDR2D_DisplayPoint(50, 20),
+        CDR2D_DisplayPoint(0, 0), "100", 0, kPi / 2, 0, 5, 5, 1, 1, 0);
+    ASSERT_NE(pLinear, nullptr);
+    m_view->ShowAddedEntity(pLinear);
+    auto texts = [this]() {
+        std::vector<std::string> found;
+        if (Dimensions().size() != 1) return found;
+        CDR2D_PtrArray array;
+        Dimensions().back()->GetTexts(&array);
+        for (int i = 0; i < array.GetSize(); ++i) found.push_back(array.GetAt(i));
+        return found;
+    };
+
+    // 37659 takes no linear dimension.
+    ASSERT_TRUE(g_cDr2dObj.RouteCommand(37659));
+    EXPECT_EQ(Prompt(), 51031);
+    Click(50, 20);
+    EXPECT_EQ(Prompt(), 51031) << "a linear dimension has no member to remove";
+    g_cDr2dObj.CancelCommand();
+
+    ASSERT_TRUE(g_cDr2dObj.RouteCommand(37658));
+    Click(50, 20);
+    EXPECT_EQ(Prompt(), 51117);
+    const struct {
+        const char* point;
+        std::vector<std::string> texts;
+    } additions[] = {
+        {"40,20", {"40", "60"}},
+        {"-30,5", {"30", "40", "60"}},
+        {"130,0", {"30", "40", "60", "30"}},
+    };
+    for (const auto& a : additions) {
+        Type(a.point);
+        EXPECT_EQ(texts(), a.texts) << a.point;
+        EXPECT_EQ(Prompt(), 51117) << a.point << ": the command stays on the dimension";
+    }
+    EXPECT_EQ(Dimensions().back()->GetDimKind(), CDR2D_Dimension::kContinuous);
+    g_cDr2dObj.CancelCommand();
+
+    AddLine(-60, 60, -20, 60);
+    ASSERT_TRUE(g_cDr2dObj.RouteCommand(37659));
+    Click(20, 20);
+    EXPECT_EQ(Prompt(), 51118);
+    Click(-40, 60);
+    EXPECT_EQ(Prompt(), 51118) << "a line outside the series is asked again";
+    EXPECT_EQ(texts(), (std::vector<std::string>{"30", "40", "60", "30"}));
+    Click(10, 20);
+    EXPECT_EQ(texts(), (std::vector<std::string>{"30", "100", "30"})) << "merged with the sum";
+    CString undo, name;
+    Kernel().GetUndoName(undo);
+    LoadStringFirstLine(37659, name);
+    EXPECT_EQ(undo, name);
+    g_cDr2dObj.CancelCommand();
+    for (const CDR2D_DisplayPrim* pPrim : m_view->GetDisplayList().GetPrims())
+        EXPECT_EQ(pPrim->GetState(), 0) << "nothing stays selected";
 }
 
 }  // namespace

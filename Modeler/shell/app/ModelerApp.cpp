@@ -10,7 +10,7 @@
 #include "SettingsCommands.h"
 #include "CreationCommands.h"
 #include "AnnotationCommands.h"
-#include "LinearDimensionCommands.h"
+#include "DimensionCommandRegistry.h"
 #include "DrawingEditCommands.h"
 #include "DrawingQueryCommands.h"
 #include "CuttingCommands.h"
