@@ -34,6 +34,7 @@ class CCmdUI;
 class CDisplayList;
 class CFrame;
 class CGLViewport;
+class CLwRender;
 class CModelerView;
 
 // The name the save dialog proposes for an untitled document: the title without the document
@@ -247,6 +248,19 @@ public:
     // Releases the scene: the display lists' shaders, the bridge's lights, primitives and environment,
     // and the environment list's shaders; 1.
     int EndRender(CModelerView* view);
+    // The two steps above through a viewport and its bridge that belong to no 3D view (the colour
+    // perspective's): the camera is the viewport's.
+    int PrepareRenderForView(CGLViewport* viewport, CLwRender* bridge, int mode, const char* path);
+    int EndRenderForView(CLwRender* bridge);
+    // Renders into the bridge's window and a BMP file at once, the viewport set to width × height for the
+    // run and given its size back; the progress dialog shown. 0 when a render output is open already.
+    int RenderToViewAndFile(CGLViewport* viewport, CLwRender* bridge, const char* path, int width, int height);
+    // The active 3D view's picture (WriteViewImageFile2: its line drawing) as a BMP file; 0 without an
+    // active view or when the file cannot be written.
+    int WriteViewImageFile(const char* path);
+    int WriteViewImageFile2(const char* path);
+    std::shared_ptr<const PackedImage> GetViewImage();
+    void FreeViewImage(std::shared_ptr<const PackedImage>& image) { image.reset(); }
 
     // ---- autosave (ModelerDocAutosave.cpp)
     // After a completed command: every "Autosave command" commands a copy "<title>.WJK" is written
