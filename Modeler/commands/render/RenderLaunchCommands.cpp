@@ -1,5 +1,6 @@
 #include "RenderLaunchCommands.h"
 
+#include "ColorPerspectiveCommand.h"
 #include "CommandManager.h"
 #include "EnvironmentCommand.h"
 #include "Helper.h"
@@ -30,4 +31,5 @@ void RegisterRenderCommands(std::map<int, CommandCreator>& classes)
     classes[37003] = &CreateCommandOf<CEnvironmentCommand>;
     classes[37005] = &CreateCommandOf<CRenderStopCommand>;
     classes[37033] = &CreateCommandOf<CGlyphForgeLaunchCommand>;
+    RegisterColorPerspectiveCommands(classes);
 }

@@ -262,6 +262,13 @@ public:
     std::shared_ptr<const PackedImage> GetViewImage();
     void FreeViewImage(std::shared_ptr<const PackedImage>& image) { image.reset(); }
 
+    // ---- colour perspective
+    // The picture file its renders write, made with the document and deleted with it.
+    const CString& GetPictureFile() const { return m_strPictureFile; }
+    // The colour-perspective document made of this model; it clears the pointer when it goes.
+    CDocument* GetRenderDoc() const { return m_pRenderDoc; }
+    void SetRenderDoc(CDocument* document) { m_pRenderDoc = document; }
+
     // ---- autosave (ModelerDocAutosave.cpp)
     // After a completed command: every "Autosave command" commands a copy "<title>.WJK" is written
     // into the autosave folder. 1 when a copy was written.
@@ -339,6 +346,8 @@ private:
     CDbObject m_dbObject;
     WORD m_wLoadedVersion = kInfModelVersion;
     DocumentLayout m_openLayout = DocumentLayout::Compound;
+    CString m_strPictureFile;
+    CDocument* m_pRenderDoc = nullptr;
     CString m_strOpeningPath;   // the file being opened, while it is read
     CString m_strSavingPath;    // the document file being saved, while it is written
     PackedImage m_preview;
