@@ -78,7 +78,8 @@ CRenderScrollView::~CRenderScrollView() = default;
 int CRenderScrollView::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     if (CView::OnCreate(lpCreateStruct) == -1) return -1;
-    m_pViewport = std::make_unique<CGLViewport>(this, FALSE);
+    // A memory viewport: the view shows its picture itself, never an OpenGL surface.
+    m_pViewport = std::make_unique<CGLViewport>(400, 300, FALSE);
     m_pViewport->SetDisplayMode(kRenderDispModeSaved);
     m_pLwRender = std::make_unique<CLwRender>(GetSafeHwnd());
     if (CModelerDoc* document = m_pRenderSource) m_pViewport->ShareLists(document->GetOffscreenViewport());
@@ -218,7 +219,8 @@ LRESULT CRenderScrollView::OnRenderDoExecute(WPARAM, LPARAM)
     int width = 0;
     int height = 0;
     m_pLwRender->GetImageSize(width, height);
-    document->RenderToViewAndFile(m_pViewport.get(), m_pLwRender.get(), file.c_str(), width, height);
+    if (width > 0 && height > 0)
+        document->RenderToViewAndFile(m_pViewport.get(), m_pLwRender.get(), file.c_str(), width, height);
     if (app) app->EndWaitCursor();
     return 0;
 }

@@ -81,11 +81,8 @@ int CColorPerspectiveCommand::Execute()
 {
     CModelerView* view = GetView();
     CModelerDoc* document = GetDocument();
+    // The colour perspective renders into its own window: the 3D view need not show an image already.
     if (!view || !document || !view->GetLwRender()) return 1;
-    if (!view->GetViewport()->IsImageMode()) {
-        view->Redraw();
-        return 1;
-    }
     CLwRender* bridge = view->GetLwRender();
     bridge->SetDispMode(kRenderDispModeSaved);
 
@@ -93,9 +90,8 @@ int CColorPerspectiveCommand::Execute()
     CRenderScrollView* target = perspective ? FirstViewOf(perspective) : nullptr;
     if (!target) return 1;
     target->SetRenderSource(document);
-    int width = 0;
-    int height = 0;
-    bridge->GetImageSize(width, height);
+    const int width = bridge->m_nImageWidth;
+    const int height = bridge->m_nImageHeight;
     target->SetRenderImageSize(width, height);
     target->SetRenderView(*bridge);
     if (!target->GetViewport()) return 1;

@@ -1,7 +1,7 @@
-// The colour perspective made at once (37015, and 37018 at the same quality): from a 3D view that
-// shows a rendered image, the model is rendered at the saved quality and image size into the 3D
-// document's colour-perspective window (made through its template, or the one it has already), with
-// the view's camera and the bridge's matched camera; the 3D windows are minimised meanwhile.
+// The colour perspective made at once (37015, and 37018 at the same quality): the model is rendered at
+// the saved quality and image size into the 3D document's colour-perspective window (made through its
+// template, or the one it has already), with the view's camera and the bridge's matched camera; the 3D
+// windows are minimised meanwhile.
 #pragma once
 
 #include "CommandFactory.h"

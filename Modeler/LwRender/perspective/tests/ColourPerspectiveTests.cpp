@@ -104,13 +104,13 @@ TEST(PerspectivePicture, FitKeepsTheShapeAndEnlargesSmallPictures)
 
 class ColourPerspective : public DocumentFixture {
 protected:
-    // The view in an image mode with a stone, the bridge at a small picture size.
+    // A stone in the view, the saved picture size small.
     void PrepareStone()
     {
         ASSERT_GT(AddStone(0), 0);
         m_view->FitToModel();
-        m_view->SetViewMode(96);
-        m_view->GetLwRender()->SetImageSize(160, 120);
+        m_view->GetLwRender()->m_nImageWidth = 160;
+        m_view->GetLwRender()->m_nImageHeight = 120;
     }
 
     CRenderScrollDoc* Perspective() const { return dynamic_cast<CRenderScrollDoc*>(m_document->GetRenderDoc()); }
