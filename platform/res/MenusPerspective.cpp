@@ -1,4 +1,5 @@
-// The colour perspective's windows: document string and menu 131, and the names of its picture commands.
+// The colour perspective's windows: document string and menu 131, the names of its picture commands and the
+// photo matching's prompts.
 #include "CommandText.h"
 #include "ResourceIds.h"
 #include "Resources.h"
@@ -11,6 +12,15 @@ const AfxStringTableRegistration s_perspectiveStrings("KORVEN", {
     {IDR_PERSPECTIVETYPE, "\nカラーパース\n\n\n\n\n"},
     {37020, COMMAND_TEXT("背景画像の読込", "写真を背景にしてレンダリング画像を重ねます。")},
     {37034, COMMAND_TEXT("背景を元に戻す", "背景の写真を外してレンダリング画像だけに戻します。")},
+    // The photo matching's prompts by the number of model points picked.
+    {20630, "モデル上で 1 つ目の基準点を指示してください。"},
+    {20631, "モデル上で 2 つ目の基準点を指示してください。"},
+    {20632, "モデル上で 3 つ目の基準点を指示してください。"},
+    {20633, "モデル上で 4 つ目の基準点を指示してください。"},
+    {20634, "モデル上で 5 つ目の基準点を指示してください。"},
+    {20635, "基準点の指示を終了しました。"},
+    {20636, "基準点の指示を終了しました。"},
+    {20637, "基準点の指示を終了しました。"},
 });
 
 // clang-format off

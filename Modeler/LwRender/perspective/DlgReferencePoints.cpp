@@ -42,6 +42,7 @@ BITMAPINFO InfoOf(const CImageBitmap& picture)
 BEGIN_MESSAGE_MAP(CReferencePictureWnd, CWnd)
     ON_WM_PAINT()
     ON_WM_LBUTTONDOWN()
+    ON_WM_LBUTTONDBLCLK()
     ON_WM_LBUTTONUP()
 END_MESSAGE_MAP()
 
@@ -56,6 +57,12 @@ void CReferencePictureWnd::OnPaint()
 void CReferencePictureWnd::OnLButtonDown(UINT, CPoint)
 {
     if (m_pOwner) m_pOwner->m_bCapturing = TRUE;
+}
+
+// The window takes no double clicks: a second press in quick succession is a press like the first.
+void CReferencePictureWnd::OnLButtonDblClk(UINT flags, CPoint point)
+{
+    OnLButtonDown(flags, point);
 }
 
 void CReferencePictureWnd::OnLButtonUp(UINT, CPoint point)

@@ -3,6 +3,7 @@
 #include "ColorPerspectiveCommand.h"
 #include "CommandManager.h"
 #include "EnvironmentCommand.h"
+#include "PhotoMatchCommand.h"
 #include "Helper.h"
 #include "MessageService.h"
 #include "ProcessStart.h"
@@ -32,4 +33,5 @@ void RegisterRenderCommands(std::map<int, CommandCreator>& classes)
     classes[37005] = &CreateCommandOf<CRenderStopCommand>;
     classes[37033] = &CreateCommandOf<CGlyphForgeLaunchCommand>;
     RegisterColorPerspectiveCommands(classes);
+    RegisterPhotoMatchCommand(classes);
 }
