@@ -24,19 +24,6 @@ bool EndsWith(const CString& text, const char* ending)
     return s.size() >= e.size() && s.compare(s.size() - e.size(), e.size(), e) == 0;
 }
 
-BITMAPINFO InfoOf(const CImageBitmap& picture)
-{
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = picture.GetWidth();
-    info.bmiHeader.biHeight = picture.GetHeight();
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 24;
-    info.bmiHeader.biCompression = BI_RGB;
-    info.bmiHeader.biSizeImage = DWORD(picture.DibBits().size());
-    return info;
-}
-
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CReferencePictureWnd, CWnd)
@@ -181,7 +168,7 @@ void CDlgReferencePoints::DrawPicture(CDC* dc, const RECT& client) const
     const RECT inside{client.left + 2, client.top + 2, client.right - 2, client.bottom - 2};
     dc->FillSolidRect(inside, RGB(128, 128, 128));
     if (image.IsEmpty()) return;
-    const BITMAPINFO info = InfoOf(image);
+    const BITMAPINFO info = PictureInfo(image);
     const int previous = dc->SetStretchBltMode(HALFTONE);
     dc->StretchDIBits(inside.left - hPos, inside.top - vPos, int(image.GetWidth() * scale),
                       int(image.GetHeight() * scale), 0, 0, image.GetWidth(), image.GetHeight(),

@@ -74,3 +74,18 @@ BOOL FitPictureSize(int width, int height, int clientWidth, int clientHeight, in
     fitHeight = int(height / r);
     return TRUE;
 }
+
+BITMAPINFO PictureInfo(const CImageBitmap& picture)
+{
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = picture.GetWidth();
+    info.bmiHeader.biHeight = picture.GetHeight();
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 24;
+    info.bmiHeader.biCompression = BI_RGB;
+    info.bmiHeader.biSizeImage = DWORD(picture.DibBits().size());
+    info.bmiHeader.biXPelsPerMeter = 2925;
+    info.bmiHeader.biYPelsPerMeter = 2925;
+    return info;
+}

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "AfxTypes.h"
+#include "DibInfo.h"
 #include "ImageBitmap.h"
 
 #include <vector>
@@ -25,6 +26,9 @@ BOOL PictureOfRender(const RenderCopy& render, CImageBitmap& picture);
 // Each channel (1 − a) × photo + a × render with a = alpha / 255, truncated; the photo must have the
 // render's size. FALSE, leaving picture alone, for an empty render or a photo of another size.
 BOOL BlendRenderOverPhoto(const RenderCopy& render, const CImageBitmap& photo, CImageBitmap& picture);
+
+// The header that draws the picture's rows (24 bits, bottom-up, 2925 pixels a metre).
+BITMAPINFO PictureInfo(const CImageBitmap& picture);
 
 // The size a width × height picture has fitted into a clientWidth × clientHeight window (enlarged when
 // smaller); FALSE for an empty window or picture, which has no fit.

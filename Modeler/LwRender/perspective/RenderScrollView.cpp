@@ -54,21 +54,6 @@ bool EndsWithNoCase(const CString& text, const char* ending)
     return lower.size() >= end.size() && lower.compare(lower.size() - end.size(), end.size(), end) == 0;
 }
 
-BITMAPINFO InfoOf(const CImageBitmap& picture)
-{
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = picture.GetWidth();
-    info.bmiHeader.biHeight = picture.GetHeight();
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 24;
-    info.bmiHeader.biCompression = BI_RGB;
-    info.bmiHeader.biSizeImage = DWORD(picture.DibBits().size());
-    info.bmiHeader.biXPelsPerMeter = 2925;
-    info.bmiHeader.biYPelsPerMeter = 2925;
-    return info;
-}
-
 }  // namespace
 
 CRenderScrollView::CRenderScrollView() = default;
@@ -194,7 +179,7 @@ void CRenderScrollView::OnDraw(CDC* pDC)
     const CSize display = GetDisplaySize();
     const CPoint scroll = GetScrollPosition();
     const int previous = pDC->SetStretchBltMode(m_dScale > 1.0 ? HALFTONE : COLORONCOLOR);
-    const BITMAPINFO info = InfoOf(m_picture);
+    const BITMAPINFO info = PictureInfo(m_picture);
     pDC->StretchDIBits(-scroll.x, -scroll.y, display.cx, display.cy, 0, 0, m_picture.GetWidth(),
                        m_picture.GetHeight(), m_picture.DibBits().data(), &info, DIB_RGB_COLORS, SRCCOPY);
     pDC->SetStretchBltMode(previous);
