@@ -1,7 +1,9 @@
 #include "RenderLaunchCommands.h"
 
+#include "ColorPerspectiveCommand.h"
 #include "CommandManager.h"
 #include "EnvironmentCommand.h"
+#include "PhotoMatchCommand.h"
 #include "Helper.h"
 #include "MessageService.h"
 #include "ProcessStart.h"
@@ -33,4 +35,6 @@ void RegisterRenderCommands(std::map<int, CommandCreator>& classes)
     classes[37005] = &CreateCommandOf<CRenderStopCommand>;
     classes[37008] = &CreateCommandOf<CStoneSealRemoveCommand>;
     classes[37033] = &CreateCommandOf<CGlyphForgeLaunchCommand>;
+    RegisterColorPerspectiveCommands(classes);
+    RegisterPhotoMatchCommand(classes);
 }

@@ -19,6 +19,7 @@
 #include "ProfileWord.h"
 #include "ProjectionCommands.h"
 #include "ChildFrame.h"
+#include "ChildFrameRenderScroll.h"
 #include "CommandManager.h"
 #include "CustomCommand.h"
 #include "DisplayList.h"
@@ -46,6 +47,8 @@
 #include "PrintDialog.h"
 #include "RecentFileList.h"
 #include "RenderOptions.h"
+#include "RenderScrollDoc.h"
+#include "RenderScrollView.h"
 #include "ResourceIds.h"
 #include "Resources.h"
 #include "SplashWnd.h"
@@ -324,8 +327,11 @@ BOOL CModelerApp::StartUp()
                                           RUNTIME_CLASS(CDr2dView));
     AddDocTemplate(m_pTemplate2D);
     SetDrawingViewOperation(&CDr2dView::RunViewOperation);
-    // 23. The colour-perspective template: not built yet.
+    // 23. The colour-perspective template.
     m_steps.ReachStartup(23);
+    m_pTemplateImage = new CMultiDocTemplate(IDR_PERSPECTIVETYPE, RUNTIME_CLASS(CRenderScrollDoc),
+                                             RUNTIME_CLASS(CChildFrameRenderScroll), RUNTIME_CLASS(CRenderScrollView));
+    AddDocTemplate(m_pTemplateImage);
     // 24. The keyboard shortcuts of the toolbar library: not built yet.
     m_steps.ReachStartup(24);
 

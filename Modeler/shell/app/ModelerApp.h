@@ -112,6 +112,7 @@ public:
 
     CDocTemplate* m_pTemplate3D = nullptr;
     CDocTemplate* m_pTemplate2D = nullptr;
+    CDocTemplate* m_pTemplateImage = nullptr;   // the colour perspective
     int m_bEmbedded = 0;
     // Set by the new-document choice "without project information", cleared by the choices that
     // ask for it; a File New that asks nothing keeps it. Starts set: the program's first document

@@ -17,6 +17,8 @@
 #include "ResourceIds.h"
 #include "Resources.h"
 
+#include <unistd.h>
+
 IMPLEMENT_DYNCREATE(CModelerDoc, COleServerDoc)
 
 namespace {
@@ -53,10 +55,19 @@ CModelerDoc::CModelerDoc()
     InitializeRenderData();
     m_pGLWnd->CreateEx(0, nullptr, "For OpenGL", WS_CHILD, CRect(0, 0, 100, 100), g_pMainFrame, 0);
     m_pOffscreenViewport = std::make_unique<CGLViewport>(m_pGLWnd.get(), FALSE);
+    // The colour perspective's picture file; left empty when no name can be made.
+    CString picture;
+    if (MakeTempFileName(picture, nullptr, 0, "BMP")) m_strPictureFile = picture;
 }
 
 CModelerDoc::~CModelerDoc()
 {
+    // The colour perspective made of this model goes with it.
+    if (CDocument* perspective = m_pRenderDoc) {
+        m_pRenderDoc = nullptr;
+        perspective->OnCloseDocument();
+    }
+    if (!m_strPictureFile.IsEmpty()) unlink(m_strPictureFile.c_str());
     if (CModelerApp* app = GetModelerApp()) {
         if (app->GetDrawTargetList() == m_pModelList.get() || app->GetDrawTargetList() == m_pStudioList.get())
             app->SetDrawTargetList(nullptr);

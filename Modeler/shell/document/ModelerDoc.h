@@ -34,6 +34,7 @@ class CCmdUI;
 class CDisplayList;
 class CFrame;
 class CGLViewport;
+class CLwRender;
 class CModelerView;
 
 // The name the save dialog proposes for an untitled document: the title without the document
@@ -247,6 +248,26 @@ public:
     // Releases the scene: the display lists' shaders, the bridge's lights, primitives and environment,
     // and the environment list's shaders; 1.
     int EndRender(CModelerView* view);
+    // The two steps above through a viewport and its bridge that belong to no 3D view (the colour
+    // perspective's): the camera is the viewport's.
+    int PrepareRenderForView(CGLViewport* viewport, CLwRender* bridge, int mode, const char* path);
+    int EndRenderForView(CLwRender* bridge);
+    // Renders into the bridge's window and a BMP file at once, the viewport set to width × height for the
+    // run and given its size back; the progress dialog shown. 0 when a render output is open already.
+    int RenderToViewAndFile(CGLViewport* viewport, CLwRender* bridge, const char* path, int width, int height);
+    // The active 3D view's picture (WriteViewImageFile2: its line drawing) as a BMP file; 0 without an
+    // active view or when the file cannot be written.
+    int WriteViewImageFile(const char* path);
+    int WriteViewImageFile2(const char* path);
+    std::shared_ptr<const PackedImage> GetViewImage();
+    void FreeViewImage(std::shared_ptr<const PackedImage>& image) { image.reset(); }
+
+    // ---- colour perspective
+    // The picture file its renders write, made with the document and deleted with it.
+    const CString& GetPictureFile() const { return m_strPictureFile; }
+    // The colour-perspective document made of this model; it clears the pointer when it goes.
+    CDocument* GetRenderDoc() const { return m_pRenderDoc; }
+    void SetRenderDoc(CDocument* document) { m_pRenderDoc = document; }
 
     // ---- autosave (ModelerDocAutosave.cpp)
     // After a completed command: every "Autosave command" commands a copy "<title>.WJK" is written
@@ -325,6 +346,8 @@ private:
     CDbObject m_dbObject;
     WORD m_wLoadedVersion = kInfModelVersion;
     DocumentLayout m_openLayout = DocumentLayout::Compound;
+    CString m_strPictureFile;
+    CDocument* m_pRenderDoc = nullptr;
     CString m_strOpeningPath;   // the file being opened, while it is read
     CString m_strSavingPath;    // the document file being saved, while it is written
     PackedImage m_preview;

@@ -2,6 +2,7 @@
 #include "ModelerDoc.h"
 
 #include "Camera.h"
+#include "ModelerApp.h"
 #include "DisplayList.h"
 #include "GLViewport.h"
 #include "KitScopes.h"
@@ -9,6 +10,9 @@
 #include "ModelerView.h"
 #include "RenderOutput.h"
 #include "RenderProgressDialog.h"
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -70,11 +74,35 @@ int CModelerDoc::RenderToFile(CModelerView* view, int type, const char* path, in
     return 1;
 }
 
+int CModelerDoc::RenderToViewAndFile(CGLViewport* viewport, CLwRender* bridge, const char* path, int width,
+                                     int height)
+{
+    if (IsRenderOutputOpen() || !viewport || !bridge) return 0;
+    const ModelCoordinates modelCoordinates;
+    CRenderProgressDialog progress(nullptr);
+    const BOOL shown = progress.Show();
+    int oldWidth = 0;
+    int oldHeight = 0;
+    viewport->GetSize(oldWidth, oldHeight);
+    viewport->Resize(width, height);
+    if (bridge->BeginFileWindowDriver(nullptr, path, width, height, shown ? progress.GetProgressBar() : nullptr)) {
+        PrepareRenderForView(viewport, bridge, 1, path);
+        EndRenderForView(bridge);
+    }
+    viewport->Resize(oldWidth, oldHeight);
+    if (shown) progress.DestroyWindow();
+    return 1;
+}
+
 int CModelerDoc::PrepareRender(CModelerView* view, int mode, const char* path)
 {
+    return view ? PrepareRenderForView(view->GetViewport(), view->GetLwRender(), mode, path) : 0;
+}
+
+int CModelerDoc::PrepareRenderForView(CGLViewport* viewport, CLwRender* bridge, int mode, const char* path)
+{
     if (mode != kPrepareOnly && !IsRenderOutputOpen()) return 0;
-    CLwRender* bridge = view ? view->GetLwRender() : nullptr;
-    if (!bridge) return 0;
+    if (!bridge || !viewport) return 0;
     const ModelCoordinates modelCoordinates;
     for (CDisplayList* list : {m_pCurrentList, m_pOtherList})
         if (list) list->CollectRenderPrimitives(bridge->PrimitiveReference());
@@ -82,7 +110,7 @@ int CModelerDoc::PrepareRender(CModelerView* view, int mode, const char* path)
     bridge->SetPrimitiveList();
     bridge->AddTrees(Pointers(m_sceneLists.trees));
 
-    CCamera camera = view->GetCamera();
+    CCamera camera = viewport->GetCamera();
     double pan = 0.0;
     double tilt = 0.0;
     if (mode == kMovie) {
@@ -107,13 +135,63 @@ int CModelerDoc::PrepareRender(CModelerView* view, int mode, const char* path)
 
 int CModelerDoc::EndRender(CModelerView* view)
 {
+    return EndRenderForView(view ? view->GetLwRender() : nullptr);
+}
+
+int CModelerDoc::EndRenderForView(CLwRender* bridge)
+{
     for (CDisplayList* list : {m_pCurrentList, m_pOtherList})
         if (list) list->ReleaseRenderShaders();
-    if (CLwRender* bridge = view ? view->GetLwRender() : nullptr) {
+    if (bridge) {
         bridge->ReleaseLights();
         bridge->ReleasePrimitives();
         bridge->ClearEnvironment();
     }
     m_sceneLists.environments.DestroyShaders();
     return 1;
+}
+
+namespace {
+
+CModelerView* ActiveView()
+{
+    CModelerApp* app = GetModelerApp();
+    return app ? app->GetActiveModelerView() : nullptr;
+}
+
+// The packed block's headers and rows as a BMP file; a file that cannot be written completely is removed.
+int WritePackedImage(const std::shared_ptr<const PackedImage>& image, const char* path)
+{
+    if (!image || !path || !*path) return 0;
+    const std::vector<BYTE> bytes = PackedImageFileBytes(*image);
+    const int fd = ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return 0;
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+        if (n <= 0) break;
+        written += std::size_t(n);
+    }
+    const bool complete = ::close(fd) == 0 && written == bytes.size();
+    if (!complete) ::unlink(path);
+    return complete ? 1 : 0;
+}
+
+}  // namespace
+
+std::shared_ptr<const PackedImage> CModelerDoc::GetViewImage()
+{
+    CModelerView* view = ActiveView();
+    return view ? view->CaptureImage(FALSE) : nullptr;
+}
+
+int CModelerDoc::WriteViewImageFile(const char* path)
+{
+    return WritePackedImage(GetViewImage(), path);
+}
+
+int CModelerDoc::WriteViewImageFile2(const char* path)
+{
+    CModelerView* view = ActiveView();
+    return WritePackedImage(view ? view->CaptureLineImage(FALSE) : nullptr, path);
 }

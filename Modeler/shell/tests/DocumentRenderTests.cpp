@@ -109,4 +109,69 @@ TEST_F(DocumentRender, AFileRenderWritesThePictureOfTheView)
     EXPECT_EQ(file[22], 30);
 }
 
+TEST_F(DocumentRender, AViewAndFileRunWritesTheFileAtItsSizeAndGivesTheViewportItsSizeBack)
+{
+    ASSERT_GT(AddStone(0), 0);
+    m_view->FitToModel();
+    CGLViewport* viewport = m_view->GetViewport();
+    CLwRender* bridge = m_view->GetLwRender();
+    int width = 0;
+    int height = 0;
+    viewport->GetSize(width, height);
+    const std::string path = PathOf("perspective.bmp");
+    ASSERT_EQ(m_document->RenderToViewAndFile(viewport, bridge, path.c_str(), 64, 48), 1);
+    EXPECT_FALSE(IsRenderOutputOpen());
+    int after[2] = {0, 0};
+    viewport->GetSize(after[0], after[1]);
+    EXPECT_EQ(after[0], width);
+    EXPECT_EQ(after[1], height);
+    const std::vector<BYTE> file = ReadFileBytes(path);
+    ASSERT_GT(file.size(), 54u);
+    EXPECT_EQ(file[0], 'B');
+    EXPECT_EQ(file[18] | file[19] << 8, 64);
+    EXPECT_EQ(file[22] | file[23] << 8, 48);
+    int bufferWidth = 0;
+    int bufferHeight = 0;
+    bridge->GetBufferSize(bufferWidth, bufferHeight);
+    EXPECT_EQ(bufferHeight, 48) << "the render image buffer holds the run's picture";
+
+    ASSERT_EQ(OpenRenderOutput(kRenderOutputWindow, m_view->GetSafeHwnd(), 8, 8, nullptr, FALSE, nullptr), 1);
+    EXPECT_EQ(m_document->RenderToViewAndFile(viewport, bridge, PathOf("second.bmp").c_str(), 64, 48), 0);
+    EXPECT_TRUE(IsRenderOutputOpen());
+    CloseRenderOutput();
+    EXPECT_FALSE(std::filesystem::exists(PathOf("second.bmp")));
+}
+
+TEST_F(DocumentRender, ViewImageFilesHoldTheActiveViewAsABmp)
+{
+    ASSERT_GT(AddStone(0), 0);
+    m_view->FitToModel();
+    int width = 0;
+    int height = 0;
+    m_view->GetViewport()->GetSize(width, height);
+    struct Case {
+        const char* name;
+        int (CModelerDoc::*write)(const char*);
+    };
+    for (const Case& c : {Case{"view.bmp", &CModelerDoc::WriteViewImageFile},
+                          Case{"lines.bmp", &CModelerDoc::WriteViewImageFile2}}) {
+        SCOPED_TRACE(c.name);
+        const std::string path = PathOf(c.name);
+        ASSERT_EQ((m_document->*c.write)(path.c_str()), 1);
+        const std::vector<BYTE> file = ReadFileBytes(path);
+        ASSERT_GE(file.size(), 54u);
+        EXPECT_EQ(file[0], 'B');
+        EXPECT_EQ(file[10], 54) << "rows right after the headers";
+        EXPECT_EQ(file[18] | file[19] << 8, width);
+        EXPECT_EQ(file[22] | file[23] << 8, height);
+        EXPECT_EQ(file.size(), 54u + PackedRowBytes(width) * height);
+        EXPECT_EQ((m_document->*c.write)(PathOf("missing/folder/x.bmp").c_str()), 0) << "unwritable path";
+    }
+    std::shared_ptr<const PackedImage> image = m_document->GetViewImage();
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(PackedImageWidth(*image), width);
+    m_document->FreeViewImage(image);
+    EXPECT_EQ(image, nullptr);
+}
+
 }  // namespace

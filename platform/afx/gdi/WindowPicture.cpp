@@ -23,7 +23,13 @@ class WindowPicture : public QObject {
 public:
     explicit WindowPicture(QWidget* window) : QObject(window), m_window(window) { window->installEventFilter(this); }
 
-    static WindowPicture* Of(QWidget* window) { return window->findChild<WindowPicture*>(QString(), Qt::FindDirectChildrenOnly); }
+    // By run-time type: without its own meta-object, findChild would take any child object for one.
+    static WindowPicture* Of(QWidget* window)
+    {
+        for (QObject* child : window->children())
+            if (auto* picture = dynamic_cast<WindowPicture*>(child)) return picture;
+        return nullptr;
+    }
 
     void Paint(int width, int height, const BYTE* rgba, size_t stride, const RECT* changed)
     {

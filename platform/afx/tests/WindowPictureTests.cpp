@@ -68,6 +68,23 @@ TEST(WindowPicture, ShowsOverTheWindowUntilTheWindowPaintsItself)
     EXPECT_FALSE(AfxPaintWindowPicture(gone, 8, 4, red.data(), 32, nullptr));
 }
 
+TEST(WindowPicture, AWindowWithOtherChildObjectsGetsAPictureOfItsOwn)
+{
+    // A window that already holds an object of another kind (a rendering context, say).
+    ASSERT_TRUE(AfxWinInit());
+    CWnd wnd;
+    ASSERT_TRUE(wnd.CreateTopLevel("picture", RECT{0, 0, 40, 30}));
+    QWidget* widget = WidgetOf(wnd);
+    new QObject(widget);
+    widget->show();
+    QCoreApplication::processEvents();
+    std::vector<BYTE> red = Rgba(8, 4, 255, 0, 0);
+    ASSERT_TRUE(AfxPaintWindowPicture(wnd.m_hWnd, 8, 4, red.data(), 32, nullptr));
+    EXPECT_TRUE(AfxHasWindowPicture(wnd.m_hWnd));
+    EXPECT_EQ(ShownPixel(widget, 2, 1), qRgb(255, 0, 0));
+    wnd.DestroyWindow();
+}
+
 TEST(DibBitmap, KeepsItsRowsUntilDeletedAndRefusesOtherHandles)
 {
     const BYTE bits[8] = {1, 2, 3, 4, 5, 6, 0, 0};

@@ -5,6 +5,7 @@
 constexpr unsigned IDR_MAINFRAME = 128;
 constexpr unsigned IDR_MODELTYPE = 129;
 constexpr unsigned IDR_DRAWINGTYPE = 130;
+constexpr unsigned IDR_PERSPECTIVETYPE = 131;
 // Context menus: a toolbar's (sub-menu 0 of 7) and the main frame's list of bars (sub-menu 0 of 8).
 constexpr unsigned IDR_POPUP_TOOLBAR = 7;
 constexpr unsigned IDR_POPUP_BARS = 8;

@@ -1,0 +1,91 @@
+#include "PerspectivePicture.h"
+
+#include "ImageFiles.h"
+#include "RenderImageBuffer.h"
+
+#include <cstring>
+
+RenderCopy CopyRenderBuffer()
+{
+    RenderCopy copy;
+    if (!HasRenderBuffer()) return copy;
+    int width = 0;
+    int height = 0;
+    GetRenderBufferSize(width, height);
+    if (width <= 0 || height <= 0) return copy;
+    copy.width = width;
+    copy.height = height;
+    copy.colour.resize(std::size_t(width) * height * 3);
+    copy.alpha.resize(std::size_t(width) * height);
+    for (int row = 0; row < height; ++row) {
+        std::memcpy(copy.colour.data() + std::size_t(row) * width * 3, GetRenderImageRow(row), std::size_t(width) * 3);
+        std::memcpy(copy.alpha.data() + std::size_t(row) * width, GetRenderAlphaRow(row), std::size_t(width));
+    }
+    return copy;
+}
+
+BOOL PictureOfRender(const RenderCopy& render, CImageBitmap& picture)
+{
+    if (render.IsEmpty()) return FALSE;
+    const std::size_t stride = DibStride(render.width);
+    std::vector<BYTE> bits(stride * render.height, 0);
+    for (int row = 0; row < render.height; ++row) {
+        const BYTE* source = render.colour.data() + std::size_t(row) * render.width * 3;
+        BYTE* target = bits.data() + std::size_t(row) * stride;
+        for (int x = 0; x < render.width; ++x) {
+            target[x * 3] = source[x * 3 + 2];
+            target[x * 3 + 1] = source[x * 3 + 1];
+            target[x * 3 + 2] = source[x * 3];
+        }
+    }
+    return picture.SetDib(render.width, render.height, std::move(bits));
+}
+
+BOOL BlendRenderOverPhoto(const RenderCopy& render, const CImageBitmap& photo, CImageBitmap& picture)
+{
+    if (render.IsEmpty() || photo.GetWidth() != render.width || photo.GetHeight() != render.height) return FALSE;
+    const std::size_t stride = DibStride(render.width);
+    const std::vector<BYTE>& under = photo.DibBits();
+    if (under.size() < stride * render.height) return FALSE;
+    std::vector<BYTE> bits(stride * render.height, 0);
+    for (int row = 0; row < render.height; ++row) {
+        const BYTE* colour = render.colour.data() + std::size_t(row) * render.width * 3;
+        const BYTE* alpha = render.alpha.data() + std::size_t(row) * render.width;
+        const BYTE* back = under.data() + std::size_t(row) * stride;
+        BYTE* target = bits.data() + std::size_t(row) * stride;
+        for (int x = 0; x < render.width; ++x) {
+            const double a = alpha[x] / 255.0;
+            for (int channel = 0; channel < 3; ++channel) {
+                const double value = (1.0 - a) * back[x * 3 + channel] + a * colour[x * 3 + 2 - channel];
+                target[x * 3 + channel] = BYTE(value);
+            }
+        }
+    }
+    return picture.SetDib(render.width, render.height, std::move(bits));
+}
+
+BOOL FitPictureSize(int width, int height, int clientWidth, int clientHeight, int& fitWidth, int& fitHeight)
+{
+    if (width <= 0 || height <= 0 || clientWidth <= 0 || clientHeight <= 0) return FALSE;
+    const double rx = double(width) / clientWidth;
+    const double ry = double(height) / clientHeight;
+    const double r = ry > rx ? ry : rx;
+    fitWidth = int(width / r);
+    fitHeight = int(height / r);
+    return TRUE;
+}
+
+BITMAPINFO PictureInfo(const CImageBitmap& picture)
+{
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = picture.GetWidth();
+    info.bmiHeader.biHeight = picture.GetHeight();
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 24;
+    info.bmiHeader.biCompression = BI_RGB;
+    info.bmiHeader.biSizeImage = DWORD(picture.DibBits().size());
+    info.bmiHeader.biXPelsPerMeter = 2925;
+    info.bmiHeader.biYPelsPerMeter = 2925;
+    return info;
+}

@@ -1,0 +1,35 @@
+// The pictures of a colour perspective without their window: the finished render copied out of the
+// program-wide render image buffer (colour and alpha, so that later renders cannot change what the
+// picture is blended from), the picture made of it, a photograph blended under it by the render's
+// alpha, and the fit of a picture into a window.
+#pragma once
+
+#include "AfxTypes.h"
+#include "DibInfo.h"
+#include "ImageBitmap.h"
+
+#include <vector>
+
+struct RenderCopy {
+    int width = 0;
+    int height = 0;
+    std::vector<BYTE> colour;   // red, green, blue; rows bottom-up, 3 × width bytes each
+    std::vector<BYTE> alpha;    // rows bottom-up, width bytes each
+
+    BOOL IsEmpty() const { return width <= 0 || height <= 0; }
+};
+
+// The buffer's rows at the buffer's own size; empty without a buffer.
+RenderCopy CopyRenderBuffer();
+// The render as a 24-bit picture (blue, green, red); FALSE when the copy is empty.
+BOOL PictureOfRender(const RenderCopy& render, CImageBitmap& picture);
+// Each channel (1 − a) × photo + a × render with a = alpha / 255, truncated; the photo must have the
+// render's size. FALSE, leaving picture alone, for an empty render or a photo of another size.
+BOOL BlendRenderOverPhoto(const RenderCopy& render, const CImageBitmap& photo, CImageBitmap& picture);
+
+// The header that draws the picture's rows (24 bits, bottom-up, 2925 pixels a metre).
+BITMAPINFO PictureInfo(const CImageBitmap& picture);
+
+// The size a width × height picture has fitted into a clientWidth × clientHeight window (enlarged when
+// smaller); FALSE for an empty window or picture, which has no fit.
+BOOL FitPictureSize(int width, int height, int clientWidth, int clientHeight, int& fitWidth, int& fitHeight);

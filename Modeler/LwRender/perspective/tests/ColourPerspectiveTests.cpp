@@ -1,0 +1,300 @@
+// The colour perspective: the picture blended over a photograph by the render's alpha, the fit of a
+// picture into its window, and the window made from a 3D view, rendered, composed over a photo,
+// exported and closed.
+#include "DocumentFixture.h"
+
+#include "ChildFrameRenderScroll.h"
+#include "CommandManager.h"
+#include "GLViewport.h"
+#include "ImageFiles.h"
+#include "LwRender.h"
+#include "PerspectivePicture.h"
+#include "RenderImageBuffer.h"
+#include "RenderOutput.h"
+#include "RenderScrollDoc.h"
+#include "RenderScrollView.h"
+
+namespace {
+
+CImageBitmap SolidPicture(int width, int height, BYTE blue, BYTE green, BYTE red)
+{
+    std::vector<BYTE> bits(DibStride(width) * height, 0);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            BYTE* pixel = bits.data() + y * DibStride(width) + x * 3;
+            pixel[0] = blue;
+            pixel[1] = green;
+            pixel[2] = red;
+        }
+    CImageBitmap picture;
+    picture.SetDib(width, height, std::move(bits));
+    return picture;
+}
+
+const BYTE* PixelAt(const CImageBitmap& picture, int x, int rowFromBottom)
+{
+    return picture.DibBits().data() + rowFromBottom * DibStride(picture.GetWidth()) + x * 3;
+}
+
+TEST(PerspectivePicture, TheRenderIsBlendedOverThePhotoByItsAlpha)
+{
+    // Three pixels of render (red 200, green 100, blue 50) at alpha 0, 128 and 255 over a photo of
+    // blue 10, green 20, red 250.
+    RenderCopy render;
+    render.width = 3;
+    render.height = 1;
+    render.colour = {200, 100, 50, 200, 100, 50, 200, 100, 50};
+    render.alpha = {0, 128, 255};
+    const CImageBitmap photo = SolidPicture(3, 1, 10, 20, 250);
+    CImageBitmap blended;
+    ASSERT_TRUE(BlendRenderOverPhoto(render, photo, blended));
+    const double a = 128 / 255.0;
+    const struct {
+        int x;
+        int blue, green, red;
+    } expected[] = {
+        {0, 10, 20, 250},
+        {1, int((1 - a) * 10 + a * 50), int((1 - a) * 20 + a * 100), int((1 - a) * 250 + a * 200)},
+        {2, 50, 100, 200},
+    };
+    for (const auto& e : expected) {
+        SCOPED_TRACE(e.x);
+        const BYTE* pixel = PixelAt(blended, e.x, 0);
+        EXPECT_EQ(pixel[0], e.blue);
+        EXPECT_EQ(pixel[1], e.green);
+        EXPECT_EQ(pixel[2], e.red);
+    }
+
+    // A photo of another size, or no render, blends nothing and leaves the picture alone.
+    const CImageBitmap wide = SolidPicture(4, 1, 0, 0, 0);
+    EXPECT_FALSE(BlendRenderOverPhoto(render, wide, blended));
+    EXPECT_FALSE(BlendRenderOverPhoto(RenderCopy{}, photo, blended));
+    EXPECT_EQ(PixelAt(blended, 0, 0)[2], 250);
+
+    CImageBitmap plain;
+    ASSERT_TRUE(PictureOfRender(render, plain));
+    EXPECT_EQ(PixelAt(plain, 0, 0)[0], 50) << "blue first";
+    EXPECT_EQ(PixelAt(plain, 0, 0)[2], 200);
+}
+
+TEST(PerspectivePicture, FitKeepsTheShapeAndEnlargesSmallPictures)
+{
+    const struct {
+        int width, height, clientWidth, clientHeight;
+        BOOL fits;
+        int fitWidth, fitHeight;
+    } cases[] = {
+        {2105, 1488, 1000, 800, TRUE, 1000, 706},   // wider than the window: the width decides
+        {1000, 2000, 1000, 800, TRUE, 400, 800},    // taller: the height decides
+        {200, 100, 1000, 800, TRUE, 1000, 500},     // smaller: enlarged
+        {200, 100, 0, 800, FALSE, 0, 0},            // a minimised window has no fit
+        {0, 100, 1000, 800, FALSE, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " in " << c.clientWidth << "x"
+                                        << c.clientHeight);
+        int width = 0;
+        int height = 0;
+        EXPECT_EQ(FitPictureSize(c.width, c.height, c.clientWidth, c.clientHeight, width, height), c.fits);
+        if (!c.fits) continue;
+        EXPECT_EQ(width, c.fitWidth);
+        EXPECT_EQ(height, c.fitHeight);
+    }
+}
+
+class ColourPerspective : public DocumentFixture {
+protected:
+    // A stone in the view, the saved picture size small.
+    void PrepareStone()
+    {
+        ASSERT_GT(AddStone(0), 0);
+        m_view->FitToModel();
+        m_view->GetLwRender()->m_nImageWidth = 160;
+        m_view->GetLwRender()->m_nImageHeight = 120;
+    }
+
+    CRenderScrollDoc* Perspective() const { return dynamic_cast<CRenderScrollDoc*>(m_document->GetRenderDoc()); }
+
+    CRenderScrollView* PerspectiveView() const
+    {
+        CRenderScrollDoc* document = Perspective();
+        if (!document) return nullptr;
+        POSITION position = document->GetFirstViewPosition();
+        return position ? dynamic_cast<CRenderScrollView*>(document->GetNextView(position)) : nullptr;
+    }
+
+    // The command, then the render it posts.
+    void MakePerspective(UINT id = 37015)
+    {
+        CCommandManager::Execute(id);
+        for (int i = 0; i < 20 && PerspectiveView() && !PerspectiveView()->IsImageReady(); ++i) AfxPumpMessage();
+    }
+};
+
+TEST_F(ColourPerspective, TheCommandRendersTheModelIntoItsOwnWindowAndReusesIt)
+{
+    PrepareStone();
+    const CString pictureFile = m_document->GetPictureFile();
+    ASSERT_FALSE(pictureFile.IsEmpty());
+    EXPECT_NE(std::string(pictureFile.c_str()).find("BMP"), std::string::npos) << pictureFile.c_str();
+
+    MakePerspective();
+    CRenderScrollDoc* perspective = Perspective();
+    ASSERT_NE(perspective, nullptr);
+    EXPECT_STREQ(perspective->GetTitle().c_str(), "カラーパース");
+    EXPECT_EQ(perspective->m_strPictureFile, pictureFile);
+    CRenderScrollView* view = PerspectiveView();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->IsImageReady());
+    EXPECT_EQ(view->GetPicture().GetWidth(), 160);
+    EXPECT_EQ(view->GetPicture().GetHeight(), 120);
+    EXPECT_EQ(view->GetZoom(), kZoomFit);
+    auto* frame = dynamic_cast<CChildFrameRenderScroll*>(view->GetParentFrame());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->m_pSourceView, m_view);
+    EXPECT_EQ(frame->GetZoomBox().GetCurSel(), 0) << "フィット";
+
+    // The render file of the document holds the picture at its size.
+    CImageBitmap written;
+    ASSERT_TRUE(written.LoadBitmapFile(pictureFile.c_str(), 0, 0));
+    EXPECT_EQ(written.GetWidth(), 160);
+
+    // The stone stands in the middle (alpha 255), the corner is background (alpha 0).
+    const RenderCopy& render = view->GetRenderCopy();
+    EXPECT_EQ(render.alpha[60 * 160 + 80], 255);
+    EXPECT_EQ(render.alpha[0], 0);
+
+    MakePerspective(37018);
+    EXPECT_EQ(Perspective(), perspective) << "the window is reused";
+}
+
+TEST_F(ColourPerspective, APhotoShowsWhereNoStoneIsAndTheExportsHoldThePicture)
+{
+    PrepareStone();
+    MakePerspective();
+    CRenderScrollView* view = PerspectiveView();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->IsImageReady());
+
+    // A photo of another size in a folder with capitals, as JPEG.
+    std::filesystem::create_directories(Files() / "Site Photos");
+    const std::string photoPath = (Files() / "Site Photos" / "Grave.JPG").string();
+    ASSERT_TRUE(SolidPicture(320, 240, 40, 160, 80).SaveJpeg(photoPath.c_str(), 95, TRUE));
+    m_messages.Clear();
+    ASSERT_TRUE(view->LoadBackgroundFile(photoPath.c_str()));
+    EXPECT_TRUE(m_messages.Texts().empty());
+
+    // Render rows and picture rows both count from the bottom.
+    const CImageBitmap& picture = view->GetPicture();
+    const BYTE* corner = PixelAt(picture, 0, 0);
+    EXPECT_NEAR(corner[0], 40, 3);
+    EXPECT_NEAR(corner[1], 160, 3);
+    EXPECT_NEAR(corner[2], 80, 3);
+    const BYTE* stone = PixelAt(picture, 80, 60);
+    const BYTE* rendered = view->GetRenderCopy().colour.data() + (60 * 160 + 80) * 3;
+    EXPECT_EQ(stone[0], rendered[2]);
+    EXPECT_EQ(stone[2], rendered[0]);
+
+    // A later render elsewhere does not change what the next blend starts from.
+    FillRenderBuffer(7);
+    ASSERT_TRUE(view->LoadBackgroundFile(photoPath.c_str()));
+    EXPECT_EQ(PixelAt(view->GetPicture(), 80, 60)[0], rendered[2]);
+
+    // Exports, read back at the picture's size.
+    const struct {
+        UINT kind;
+        const char* name;
+    } exports[] = {{30058, "out.bmp"}, {30059, "out.tif"}, {30060, "out.jpg"}, {30066, "out.png"}};
+    for (const auto& e : exports) {
+        SCOPED_TRACE(e.name);
+        const std::string path = PathOf(e.name);
+        ASSERT_TRUE(view->WritePicture(e.kind, path.c_str()));
+        ASSERT_TRUE(std::filesystem::exists(path));
+        if (e.kind == 30059) continue;   // the image library reads no TIFF
+        CImageBitmap back;
+        ASSERT_TRUE(back.LoadImageFile(path.c_str(), 0, 0) || back.LoadPng(path.c_str()));
+        EXPECT_EQ(back.GetWidth(), 160);
+        EXPECT_EQ(back.GetHeight(), 120);
+    }
+    EXPECT_FALSE(view->WritePicture(30058, PathOf("missing/out.bmp").c_str()));
+
+    // Back to the plain render.
+    ASSERT_TRUE(view->RestoreBackground());
+    EXPECT_EQ(PixelAt(view->GetPicture(), 0, 0)[1], view->GetRenderCopy().colour[1]);
+}
+
+TEST_F(ColourPerspective, UnreadablePhotosChangeNothing)
+{
+    PrepareStone();
+    MakePerspective();
+    CRenderScrollView* view = PerspectiveView();
+    ASSERT_NE(view, nullptr);
+    const std::vector<BYTE> before = view->GetPicture().DibBits();
+    const std::string broken = PathOf("broken.jpg");
+    std::ofstream(broken) << "not a picture";
+    m_messages.Clear();
+    EXPECT_FALSE(view->LoadBackgroundFile(broken.c_str()));
+    ASSERT_FALSE(m_messages.Texts().empty());
+    EXPECT_EQ(m_messages.Texts().back(), CString(broken.c_str()) + " の読込に失敗しました。");
+    EXPECT_EQ(view->GetPicture().DibBits(), before);
+}
+
+TEST_F(ColourPerspective, ClosingIsRefusedWhileRenderingAndDeletesThePictureFiles)
+{
+    PrepareStone();
+    MakePerspective();
+    CRenderScrollView* view = PerspectiveView();
+    ASSERT_NE(view, nullptr);
+    const CString pictureFile = m_document->GetPictureFile();
+    const CString renderFile = view->GetRenderFile();
+    ASSERT_TRUE(std::filesystem::exists(pictureFile.c_str()));
+    ASSERT_TRUE(std::filesystem::exists(renderFile.c_str()));
+    CFrameWnd* frame = view->GetParentFrame();
+
+    ASSERT_EQ(OpenRenderOutput(kRenderOutputWindow, m_view->GetSafeHwnd(), 8, 8, nullptr, FALSE, nullptr), 1);
+    frame->SendMessage(WM_CLOSE, 0, 0);
+    AfxPumpMessage();
+    EXPECT_NE(Perspective(), nullptr) << "no close while a render runs";
+    CloseRenderOutput();
+
+    frame->SendMessage(WM_CLOSE, 0, 0);
+    AfxPumpMessage();
+    EXPECT_EQ(m_document->GetRenderDoc(), nullptr);
+    EXPECT_FALSE(std::filesystem::exists(pictureFile.c_str()));
+    EXPECT_FALSE(std::filesystem::exists(renderFile.c_str()));
+}
+
+TEST_F(ColourPerspective, TheZoomBoxSetsTheScaleAndResetZoomFindsItsEntry)
+{
+    PrepareStone();
+    MakePerspective();
+    CRenderScrollView* view = PerspectiveView();
+    ASSERT_NE(view, nullptr);
+    auto* frame = dynamic_cast<CChildFrameRenderScroll*>(view->GetParentFrame());
+    ASSERT_NE(frame, nullptr);
+    CComboBox& box = frame->GetZoomBox();
+    ASSERT_EQ(box.GetCount(), 9);
+    const struct {
+        int index;
+        const char* text;
+        double zoom;
+    } entries[] = {{0, "フィット", 256}, {1, "4 倍", 4}, {4, "等倍", 1}, {5, "1/2", 0.5}, {8, "1/16", 0.0625}};
+    for (const auto& e : entries) {
+        SCOPED_TRACE(e.text);
+        CString text;
+        box.GetLBText(e.index, text);
+        EXPECT_EQ(text, CString(e.text));
+        box.SetCurSel(e.index);
+        frame->SendMessage(WM_COMMAND, MAKEWPARAM(6205, CBN_SELCHANGE), LPARAM(box.GetSafeHwnd()));
+        EXPECT_DOUBLE_EQ(view->GetZoom(), e.zoom);
+        if (e.zoom != 256) EXPECT_DOUBLE_EQ(view->GetScale(), 1 / e.zoom);
+    }
+    box.SetCurSel(3);
+    frame->SyncZoomBox(0.5);
+    EXPECT_EQ(box.GetCurSel(), 3) << "0.5 finds no entry";
+    view->ResetZoom();
+    EXPECT_EQ(box.GetCurSel(), 0);
+    EXPECT_FALSE(view->IsImageReady());
+}
+
+}  // namespace

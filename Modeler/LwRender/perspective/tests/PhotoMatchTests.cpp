@@ -1,0 +1,151 @@
+// The camera matched to a site photo: five model points, the same five clicked on the photo in the
+// reference-point window, the fitted camera in the render bridge and the view, kept or not as the
+// user answers; a photo missing or a fit that fails changes nothing.
+#include "DocumentFixture.h"
+
+#include "Camera.h"
+#include "DialogResponder.h"
+#include "DlgReferencePoints.h"
+#include "ImageFiles.h"
+#include "LwRender.h"
+#include "PhotoMatchCommand.h"
+#include "RenderEnvironmentBackground.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double kDeg = M_PI / 180.0;
+
+struct SiteCamera {
+    CCoord eye, target;
+    double fovy;
+    int width, height;
+
+    // Pixel of the photo (y downwards) of a model point.
+    POINT Photo(const CCoord& p) const
+    {
+        const double f[3] = {target.x - eye.x, target.y - eye.y, target.z - eye.z};
+        const double fl = std::sqrt(f[0] * f[0] + f[1] * f[1] + f[2] * f[2]);
+        const double fw[3] = {f[0] / fl, f[1] / fl, f[2] / fl};
+        double r[3] = {fw[1], -fw[0], 0.0};   // forward × z
+        const double rl = std::sqrt(r[0] * r[0] + r[1] * r[1]);
+        r[0] /= rl;
+        r[1] /= rl;
+        const double u[3] = {r[1] * fw[2] - r[2] * fw[1], r[2] * fw[0] - r[0] * fw[2], r[0] * fw[1] - r[1] * fw[0]};
+        const double d[3] = {p.x - eye.x, p.y - eye.y, p.z - eye.z};
+        const double depth = d[0] * fw[0] + d[1] * fw[1] + d[2] * fw[2];
+        const double focal = 0.5 * height / std::tan(0.5 * fovy * kDeg);
+        return POINT{LONG(std::lround(0.5 * width + focal * (d[0] * r[0] + d[1] * r[1]) / depth)),
+                     LONG(std::lround(0.5 * height - focal * (d[0] * u[0] + d[1] * u[1] + d[2] * u[2]) / depth))};
+    }
+};
+
+class PhotoMatch : public DocumentFixture {
+protected:
+    void SetUp() override
+    {
+        DocumentFixture::SetUp();
+        m_view->GetLwRender()->m_nImageWidth = 400;
+        m_view->GetLwRender()->m_nImageHeight = 400;
+    }
+
+    void UsePhoto(const std::string& path)
+    {
+        CRenderEnvironment_Background* background = m_document->GetSceneLists().environments.GetCurrentBackground();
+        ASSERT_NE(background, nullptr);
+        background->type = CRenderEnvironment_Background::kImage;
+        background->image.SetFullPath(path.c_str());
+    }
+
+    std::string WritePhoto()
+    {
+        std::vector<BYTE> bits(DibStride(400) * 400, 120);
+        CImageBitmap photo;
+        photo.SetDib(400, 400, std::move(bits));
+        const std::string path = PathOf("site.jpg");
+        EXPECT_TRUE(photo.SaveJpeg(path.c_str(), 90, TRUE));
+        return path;
+    }
+
+    // The command started with its five points given; the window answered with the photo points marked.
+    int Run(CPhotoMatchCommand& command, const CCoord model[5], const POINT photo[5])
+    {
+        command.m_points.SetView(m_view);
+        for (int i = 0; i < 5; ++i) command.m_points.AddPoint(model[i]);
+        CDialogResponder responder;
+        responder.Then(1576, [&](CDialogDriver& d) {
+            d.Click(4405);
+            // The clicks themselves are the reference-point window's tests; here the marks at zoom 1.
+            auto& dialog = static_cast<CDlgReferencePoints&>(d.Dialog());
+            for (int i = 0; i < 5; ++i) dialog.MarkAt(CPoint(2 + photo[i].x, 2 + photo[i].y));
+            EXPECT_TRUE(d.IsEnabled(IDOK));
+            d.Click(IDOK);
+        });
+        return command.Execute();
+    }
+};
+
+TEST_F(PhotoMatch, WithoutAnImageBackgroundTheCommandTellsAndEnds)
+{
+    CPhotoMatchCommand command;
+    m_messages.Clear();
+    EXPECT_EQ(command.OnCommand(), 0);
+    ASSERT_FALSE(m_messages.Texts().empty());
+    EXPECT_EQ(m_messages.Texts().back(),
+              CString("画像の背景が選択されていません。\n「背景／前景設定」コマンドで背景画像を選択してください。"));
+}
+
+TEST_F(PhotoMatch, TheFittedCameraBecomesTheMatchedCameraAndIsKeptOnYes)
+{
+    UsePhoto(WritePhoto());
+    const CCoord model[5] = {{-900, -400, 0}, {900, -400, 0}, {900, 500, 0}, {-600, 200, 900}, {600, 200, 900}};
+    const SiteCamera truth{{1500, -4200, 1800}, {0, 0, 300}, 45, 400, 400};
+    POINT photo[5];
+    for (int i = 0; i < 5; ++i) {
+        photo[i] = truth.Photo(model[i]);
+        ASSERT_TRUE(photo[i].x > 0 && photo[i].x < 400 && photo[i].y > 0 && photo[i].y < 400);
+    }
+    CPhotoMatchCommand command;
+    ASSERT_EQ(command.OnCommand(), 1);
+    m_messages.QueueAnswer(IDYES);
+    ASSERT_EQ(Run(command, model, photo), 1);
+
+    CLwRender* bridge = m_view->GetLwRender();
+    const double distance = std::hypot(truth.eye.x - truth.target.x, truth.eye.y - truth.target.y,
+                                       truth.eye.z - truth.target.z);
+    const double eyeError = std::hypot(bridge->m_storedView[3] - truth.eye.x, bridge->m_storedView[4] - truth.eye.y,
+                                       bridge->m_storedView[5] - truth.eye.z);
+    EXPECT_LT(eyeError, 0.03 * distance) << "photo points are whole pixels";
+    EXPECT_NEAR(bridge->m_storedView[9], 45.0, 1.0) << "the angle across the height";
+    const double look = std::hypot(bridge->m_storedView[0] - bridge->m_storedView[3],
+                                   bridge->m_storedView[1] - bridge->m_storedView[4],
+                                   bridge->m_storedView[2] - bridge->m_storedView[5]);
+    EXPECT_NEAR(look, 2700.0, 1e-2) << "look-at 2700 ahead of the eye";
+    EXPECT_EQ(bridge->m_storedViewOn[0], 1);
+    EXPECT_GT(bridge->m_storedView[11], bridge->m_storedView[10]) << "far beyond near";
+    ASSERT_FALSE(m_messages.Texts().empty());
+    EXPECT_EQ(m_messages.Texts().back(), CString("ハメコミ計算を完了しました。\n\tこのカメラ位置を保存しますか？"));
+    const CCamera camera = m_view->GetCamera();
+    EXPECT_NEAR(camera.GetTarget().x, bridge->m_storedView[0], 1e-2);
+}
+
+TEST_F(PhotoMatch, AFitThatFailsChangesNothingAndKeepsThePicks)
+{
+    UsePhoto(WritePhoto());
+    // Collinear model points: no camera.
+    const CCoord model[5] = {{0, 0, 0}, {300, 0, 0}, {600, 0, 0}, {900, 0, 0}, {1200, 0, 0}};
+    const POINT photo[5] = {{50, 50}, {100, 80}, {150, 120}, {200, 150}, {250, 200}};
+    CLwRender* bridge = m_view->GetLwRender();
+    const std::vector<float> before(bridge->m_storedView, bridge->m_storedView + 12);
+    CPhotoMatchCommand command;
+    ASSERT_EQ(command.OnCommand(), 1);
+    m_messages.Clear();
+    EXPECT_EQ(Run(command, model, photo), 0);
+    ASSERT_FALSE(m_messages.Texts().empty());
+    EXPECT_EQ(m_messages.Texts().back(), CString("ハメコミ計算に失敗しました。"));
+    EXPECT_EQ(std::vector<float>(bridge->m_storedView, bridge->m_storedView + 12), before);
+    EXPECT_EQ(command.m_points.GetPickCount(), 5);
+}
+
+}  // namespace

@@ -1,0 +1,139 @@
+// The reference points marked on a site photo: the image they are marked on, the prompt and OK, and
+// clicks in the dialog.
+#include "DialogResponder.h"
+#include "DlgReferencePoints.h"
+#include "ImageFiles.h"
+#include "MessageService.h"
+#include "Resources.h"
+#include "WinApp.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+TEST(ReferencePointMarks, ThePhotosLargerSideBecomesTheHeightAtTheRenderedAspect)
+{
+    const struct {
+        int photoWidth, photoHeight;
+        double aspect;
+        BOOL made;
+        int width, height;
+    } cases[] = {
+        {3000, 2000, 1.5, TRUE, 4500, 3000},
+        {2000, 3000, 1.5, TRUE, 4500, 3000},
+        {1200, 900, 2105.0 / 1488.0, TRUE, 1697, 1200},
+        {0, 900, 1.5, FALSE, -1, -1},
+        {1200, 900, 0.0, FALSE, -1, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.photoWidth << "x" << c.photoHeight << " at " << c.aspect);
+        int width = -1;
+        int height = -1;
+        EXPECT_EQ(CReferencePointMarks::MarkedImageSize(c.photoWidth, c.photoHeight, c.aspect, width, height), c.made);
+        EXPECT_EQ(width, c.width);
+        EXPECT_EQ(height, c.height);
+    }
+}
+
+TEST(ReferencePointMarks, FivePointsCompleteTheMarksAndASixthMarksNothing)
+{
+    CReferencePointMarks marks;
+    EXPECT_FALSE(marks.RemoveLast());
+    for (int i = 0; i < 4; ++i) ASSERT_TRUE(marks.Add(POINT{i * 10, i * 20}));
+    EXPECT_EQ(marks.Prompt(), CString("下の画像上で、5 つ目の基準点を指示してください。"));
+    EXPECT_FALSE(marks.IsComplete());
+    ASSERT_TRUE(marks.Add(POINT{40, 80}));
+    EXPECT_TRUE(marks.IsComplete());
+    EXPECT_EQ(marks.Prompt(), CString("基準点の指定を終了しました。よろしければ [OK] ボタンを押してください。"));
+    EXPECT_FALSE(marks.Add(POINT{1, 1}));
+    EXPECT_EQ(marks.Point(4).x, 40);
+    ASSERT_TRUE(marks.RemoveLast());
+    ASSERT_TRUE(marks.Add(POINT{7, 9}));
+    EXPECT_EQ(marks.Point(4).y, 9) << "the last point replaced";
+}
+
+class ReferencePointDialog : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(AfxWinInit());
+        char pattern[] = "/tmp/kiravel-marks-XXXXXX";
+        m_folder = mkdtemp(pattern);
+    }
+    void TearDown() override { std::filesystem::remove_all(m_folder); }
+
+    std::string WritePhoto(const char* name, int width, int height)
+    {
+        std::vector<BYTE> bits(DibStride(width) * height, 90);
+        CImageBitmap photo;
+        photo.SetDib(width, height, std::move(bits));
+        const std::string path = (m_folder / name).string();
+        EXPECT_TRUE(photo.SaveJpeg(path.c_str(), 90, TRUE));
+        return path;
+    }
+
+    std::filesystem::path m_folder;
+    CMessageRecorder m_messages;
+};
+
+TEST_F(ReferencePointDialog, ClicksOnThePictureMarkFivePointsAndEnableOk)
+{
+    CDlgReferencePoints dialog;
+    dialog.photoPath = WritePhoto("site.JPG", 300, 200).c_str();
+    dialog.aspect = 1.5;
+    CDialogResponder responder;
+    responder.Then(1576, [&](CDialogDriver& d) {
+        EXPECT_EQ(dialog.imageWidth, 450);
+        EXPECT_EQ(dialog.imageHeight, 300);
+        EXPECT_FALSE(d.IsEnabled(IDOK));
+        EXPECT_EQ(d.Check(4401), 1) << "fit at the start";
+        // Clicks at zoom 1: a point of the picture area less its 2-pixel border is an image pixel.
+        d.Click(4405);
+        CWnd* frame = dialog.GetDlgItem(6085);
+        ASSERT_NE(frame, nullptr);
+        RECT place{};
+        frame->GetWindowRect(&place);
+        dialog.ScreenToClient(&place);
+        const POINT clicks[] = {{12, 22}, {52, 32}, {102, 82}, {32, 92}, {72, 62}, {90, 90}};
+        for (int i = 0; i < 6; ++i) {
+            const POINT at{place.left + clicks[i].x, place.top + clicks[i].y};
+            d.Mouse(WM_LBUTTONDOWN, at);
+            d.Mouse(WM_LBUTTONUP, at);
+            if (i == 0) EXPECT_EQ(d.Text(6099), CString("下の画像上で、2 つ目の基準点を指示してください。"));
+            if (i == 3) EXPECT_FALSE(d.IsEnabled(IDOK));
+        }
+        EXPECT_EQ(dialog.marks.Count(), 5) << "a sixth click marks nothing";
+        EXPECT_EQ(d.Text(6099), CString("基準点の指定を終了しました。よろしければ [OK] ボタンを押してください。"));
+        EXPECT_TRUE(d.IsEnabled(IDOK));
+        d.Click(8106);
+        EXPECT_FALSE(d.IsEnabled(IDOK));
+        const POINT again{place.left + 72, place.top + 62};
+        d.Mouse(WM_LBUTTONDOWN, again);
+        d.Mouse(WM_LBUTTONUP, again);
+        d.Click(IDOK);
+    });
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    ASSERT_EQ(dialog.marks.Count(), 5);
+    EXPECT_EQ(dialog.marks.Point(0).x, 10);
+    EXPECT_EQ(dialog.marks.Point(0).y, 20);
+    EXPECT_EQ(dialog.marks.Point(2).x, 100);
+    EXPECT_EQ(dialog.marks.Point(4).y, 60);
+}
+
+TEST_F(ReferencePointDialog, APhotoThatCannotBeReadEndsTheDialogAsCancelled)
+{
+    CDlgReferencePoints dialog;
+    const std::string broken = (m_folder / "broken.jpg").string();
+    std::ofstream(broken) << "not a picture";
+    dialog.photoPath = broken.c_str();
+    m_messages.Clear();
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    ASSERT_FALSE(m_messages.Texts().empty());
+    EXPECT_EQ(m_messages.Texts().back(), CString(broken.c_str()) + " の読込に失敗しました。");
+}
+
+}  // namespace

@@ -1,0 +1,24 @@
+// The colour perspective made at once (37015, and 37018 at the same quality): the model is rendered at
+// the saved quality and image size into the 3D document's colour-perspective window (made through its
+// template, or the one it has already), with the view's camera and the bridge's matched camera; the 3D
+// windows are minimised meanwhile.
+#pragma once
+
+#include "CommandFactory.h"
+#include "ModelCommand.h"
+
+#include <map>
+
+class CRenderScrollDoc;
+
+class CColorPerspectiveCommand : public CModelCommand {
+public:
+    explicit CColorPerspectiveCommand(int id = 37015) : CModelCommand(id) {}
+    int OnCommand() override;
+    int Execute() override;
+};
+
+// The 3D document's colour-perspective document, made when it has none; null when none can be made.
+CRenderScrollDoc* OpenColourPerspective(CModelerDoc* document);
+
+void RegisterColorPerspectiveCommands(std::map<int, CommandCreator>& classes);
