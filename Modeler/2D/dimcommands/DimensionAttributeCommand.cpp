@@ -34,14 +34,7 @@ void CReg_DimAttr::ReleasePicked(CObList& list)
 
 BOOL CReg_DimAttr::Push(CComArgment* pArgument)
 {
-    if (!m_pObj || !m_pObj->PushCommand(kArgument, pArgument)) {
-        delete pArgument;
-        EndCommand();
-        return FALSE;
-    }
-    m_pArgument = pArgument;
-    pArgument->Start();
-    return TRUE;
+    return PushOwnedArgument(*this, pArgument);
 }
 
 void CReg_DimAttr::Start()

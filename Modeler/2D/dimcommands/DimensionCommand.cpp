@@ -23,14 +23,7 @@ IMPLEMENT_DYNAMIC(CRegDimCommand, CCmdTarget)
 
 BOOL CRegDimCommand::PushArgument(CComArgment* pArgument)
 {
-    if (!m_pObj || !m_pObj->PushCommand(kArgument, pArgument)) {
-        delete pArgument;
-        EndCommand();
-        return FALSE;
-    }
-    m_pArgument = pArgument;
-    pArgument->Start();
-    return TRUE;
+    return PushOwnedArgument(*this, pArgument);
 }
 
 void CRegDimCommand::DropArgument()

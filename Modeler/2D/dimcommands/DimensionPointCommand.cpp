@@ -37,14 +37,7 @@ void CReg_DimEditPoint::ReleasePicked()
 
 BOOL CReg_DimEditPoint::Push(CComArgment* pArgument)
 {
-    if (!m_pObj || !m_pObj->PushCommand(kArgument, pArgument)) {
-        delete pArgument;
-        EndCommand();
-        return FALSE;
-    }
-    m_pArgument = pArgument;
-    pArgument->Start();
-    return TRUE;
+    return PushOwnedArgument(*this, pArgument);
 }
 
 void CReg_DimEditPoint::Start()

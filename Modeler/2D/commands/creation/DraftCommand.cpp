@@ -29,14 +29,7 @@ void CDraftCommand::EndCommand()
 
 BOOL CDraftCommand::PushArgument(CComArgment* pArgument)
 {
-    if (!m_pObj || !m_pObj->PushCommand(kArgument, pArgument)) {
-        delete pArgument;
-        EndCommand();
-        return FALSE;
-    }
-    m_pArgument = pArgument;
-    pArgument->Start();
-    return TRUE;
+    return PushOwnedArgument(*this, pArgument);
 }
 
 void CDraftCommand::DropArgument()

@@ -15,7 +15,7 @@
 #include "FilePreview2DDialog.h"
 #include "Geo2d.h"
 #include "MessageService.h"
-#include "OwnedArgument.h"
+#include "CComKernel.h"
 #include "PointArguments.h"
 #include "WinApp.h"
 

@@ -12,7 +12,7 @@
 #include "FrameWnd.h"
 #include "MessageService.h"
 #include "ModelerApp.h"
-#include "OwnedArgument.h"
+#include "CComKernel.h"
 #include "PointArguments.h"
 
 #include <vector>

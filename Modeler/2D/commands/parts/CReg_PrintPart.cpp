@@ -6,7 +6,7 @@
 #include "CDr2dView.h"
 #include "DocTemplate.h"
 #include "KernelTolerance.h"
-#include "OwnedArgument.h"
+#include "CComKernel.h"
 #include "PointArguments.h"
 #include "WinApp.h"
 

@@ -8,7 +8,7 @@
 #include "CDR2D_Entity.h"
 #include "CDr2dView.h"
 #include "EntityArguments.h"
-#include "OwnedArgument.h"
+#include "CComKernel.h"
 #include "PointArguments.h"
 
 namespace {
