@@ -312,6 +312,7 @@ TEST(LeaderEditTextPoint, HeldOnTheShouldersLine)
         const CDR2D_DisplayPoint snapped = CReg_LeaderEdit::SnapToShoulder(leader, CDR2D_DisplayPoint(c.x, c.y));
         EXPECT_NEAR(snapped.GetX(), c.wantX, 1e-9) << c.name;
         EXPECT_NEAR(snapped.GetY(), c.wantY, 1e-9) << c.name;
+        leader.DeleteChildren();
     }
 }
 
@@ -359,6 +360,7 @@ TEST(BalloonEditLeader, ShoulderTurnsAwayFromTheTip)
         CReg_BalloonEdit::MoveLeader(leader, c.tip, c.bend);
         EXPECT_NEAR(leader.GetBendPoint().x, c.bend.x, 1e-9) << c.name;
         EXPECT_NEAR(leader.GetEndPoint().x - c.bend.x, c.bend.x > 0 ? shoulder : -shoulder, 1e-9) << c.name;
+        leader.DeleteChildren();
     }
 }
 

@@ -89,7 +89,9 @@ TEST_F(CreationTest, DocumentCreationsAndWhatTheyRefuse)
         EXPECT_EQ(pPrim->GetEntity()->GetDisplayPrim(), pPrim) << i;
     }
     delete pRect;
-    EXPECT_NE(m_doc->CreateRect(Points({{0, 0}, {0, 5}})), nullptr) << "a rectangle without width is made";
+    CObList* pNarrow = m_doc->CreateRect(Points({{0, 0}, {0, 5}}));
+    EXPECT_NE(pNarrow, nullptr) << "a rectangle without width is made";
+    delete pNarrow;
 
     // Nothing is made from one point, coinciding points or a coinciding diagonal.
     EXPECT_EQ(m_doc->CreateLine(Points({{1, 1}})), nullptr);

@@ -45,6 +45,14 @@ protected:
         return lines;
     }
     static std::vector<Geo2dPoint> P(std::initializer_list<Geo2dPoint> points) { return points; }
+    // Every entity out of the drawing; outside an undo step the store keeps none, so they are deleted here.
+    void EraseAll()
+    {
+        for (CDR2D_Entity* pEntity : CDR2D_EntityList(Kernel().GetEntities())) {
+            m_doc.EraseEntity(pEntity, &m_list);
+            delete pEntity;
+        }
+    }
 
     CDr2dDoc m_doc;
     CDR2D_DisplayList m_list;
@@ -60,7 +68,7 @@ TEST_F(GuideLinesTest, LinesThroughPointsReachTheEndlessSquare)
     EXPECT_DOUBLE_EQ(lines[0].second.x, 1e10);
     EXPECT_DOUBLE_EQ(lines[0].second.y, 7);
 
-    for (CDR2D_Entity* pEntity : CDR2D_EntityList(Kernel().GetEntities())) m_doc.EraseEntity(pEntity, &m_list);
+    EraseAll();
     lines = Lines(AddGuideLineThrough(m_doc, 37537, P({{0, 0, 0}, {10, 0, 0}}), &m_list));
     ASSERT_EQ(lines.size(), 1u) << "the perpendicular bisector";
     EXPECT_NEAR(lines[0].first.x, 5, 1e-6);
@@ -78,7 +86,7 @@ TEST_F(GuideLinesTest, DivisionsAndRaysSplitTheSegmentAndTheSweep)
         EXPECT_NEAR(xs[size_t(i)].second.x, 2.5 * (i + 1), 1e-6);
     }
     EXPECT_EQ(AddGuideDivisions(m_doc, P({{0, 0, 0}, {10, 0, 0}}), 1, &m_list), nullptr);
-    for (CDR2D_Entity* pEntity : CDR2D_EntityList(Kernel().GetEntities())) m_doc.EraseEntity(pEntity, &m_list);
+    EraseAll();
 
     const auto rays = Lines(AddGuideRays(m_doc, {0, 0, 0}, 0, kPi / 2, 3, &m_list));
     ASSERT_EQ(rays.size(), 2u);
@@ -106,7 +114,7 @@ TEST_F(GuideLinesTest, PitchLinesFillOnlyTheShownArea)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        for (CDR2D_Entity* pEntity : CDR2D_EntityList(Kernel().GetEntities())) m_doc.EraseEntity(pEntity, &m_list);
+        EraseAll();
         CObList* pMade = AddGuidePitchLines(m_doc, c.id, P({c.base, c.pitch}), &m_list);
         EXPECT_EQ(pMade == nullptr, c.expected < 0);
         const auto lines = Lines(pMade);

@@ -31,7 +31,10 @@ protected:
     }
     void TearDown() override
     {
-        for (CDR2D_Entity* pEntity : m_made) delete pEntity;
+        for (CDR2D_Entity* pEntity : m_made) {
+            if (auto* pGroup = dynamic_cast<CDR2D_Group*>(pEntity)) pGroup->DeleteChildren();
+            delete pEntity;
+        }
         DrawingViewFixture::TearDown();
     }
 

@@ -149,15 +149,14 @@ TEST_F(DocumentRender, ViewImageFilesHoldTheActiveViewAsABmp)
     int width = 0;
     int height = 0;
     m_view->GetViewport()->GetSize(width, height);
-    struct Case {
-        const char* name;
-        int (CModelerDoc::*write)(const char*);
-    };
-    for (const Case& c : {Case{"view.bmp", &CModelerDoc::WriteViewImageFile},
-                          Case{"lines.bmp", &CModelerDoc::WriteViewImageFile2}}) {
-        SCOPED_TRACE(c.name);
-        const std::string path = PathOf(c.name);
-        ASSERT_EQ((m_document->*c.write)(path.c_str()), 1);
+    CModelerDoc& document = *m_document;
+    for (const bool lines : {false, true}) {
+        const auto write = [&document, lines](const std::string& to) {
+            return lines ? document.WriteViewImageFile2(to.c_str()) : document.WriteViewImageFile(to.c_str());
+        };
+        SCOPED_TRACE(lines ? "lines.bmp" : "view.bmp");
+        const std::string path = PathOf(lines ? "lines.bmp" : "view.bmp");
+        ASSERT_EQ(write(path), 1);
         const std::vector<BYTE> file = ReadFileBytes(path);
         ASSERT_GE(file.size(), 54u);
         EXPECT_EQ(file[0], 'B');
@@ -165,7 +164,7 @@ TEST_F(DocumentRender, ViewImageFilesHoldTheActiveViewAsABmp)
         EXPECT_EQ(file[18] | file[19] << 8, width);
         EXPECT_EQ(file[22] | file[23] << 8, height);
         EXPECT_EQ(file.size(), 54u + PackedRowBytes(width) * height);
-        EXPECT_EQ((m_document->*c.write)(PathOf("missing/folder/x.bmp").c_str()), 0) << "unwritable path";
+        EXPECT_EQ(write(PathOf("missing/folder/x.bmp")), 0) << "unwritable path";
     }
     std::shared_ptr<const PackedImage> image = m_document->GetViewImage();
     ASSERT_NE(image, nullptr);

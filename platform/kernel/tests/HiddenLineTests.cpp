@@ -69,11 +69,18 @@ class HiddenLineTest : public KitTest {
 protected:
     void TearDown() override
     {
-        for (dbCurve& c : m_visible.others)
-            cv_FreeCurve(&c);
-        for (dbCurve& c : m_hidden.others)
-            cv_FreeCurve(&c);
+        release();
         KitTest::TearDown();
+    }
+
+    // Frees the copied curves of the last run.
+    void release()
+    {
+        for (Result* r : {&m_visible, &m_hidden}) {
+            for (dbCurve& c : r->others)
+                cv_FreeCurve(&c);
+            r->others.clear();
+        }
     }
 
     // Makes a frame of the body current: x and y axes in world coordinates, origin at the world origin.
@@ -112,6 +119,7 @@ protected:
         m_nVisible = nv;
         m_nHidden = nh;
         m_hiddenNull = h == nullptr;
+        release();
         m_visible = read(nv, v);
         m_hidden = read(nh, h);
     }
