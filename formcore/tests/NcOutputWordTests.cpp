@@ -166,7 +166,12 @@ TEST_F(NcOutputWordTest, LongFreeCurveIsWrittenAtOnce)
     // Should the curve be written at unit steps again, its file stops at 64 MiB instead of filling the disk.
     RunCost cost;
     WithFileSizeLimit(rlim_t(64) << 20, [&] { cost = CostOf([&] { Do(Line(path, 0, {{edge[0], edge[2]}})); }); });
-    EXPECT_LT(cost.seconds, 3.0);
+#ifdef __SANITIZE_ADDRESS__
+    constexpr double kSeconds = 12.0;   // the address checks slow the walk several times over
+#else
+    constexpr double kSeconds = 3.0;
+#endif
+    EXPECT_LT(cost.seconds, kSeconds);
     EXPECT_LT(cost.peakGrowthBytes, 1e9);
     const auto lines = FileLines(path);
     ASSERT_TRUE(lines);
