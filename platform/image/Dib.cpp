@@ -11,6 +11,8 @@ DWORD Le32(const BYTE* p) { return DWORD(p[0]) | DWORD(p[1]) << 8 | DWORD(p[2]) 
 WORD Le16(const BYTE* p) { return WORD(p[0] | p[1] << 8); }
 
 constexpr std::size_t kMaxColours = 256;
+// The codes' skips let a few bytes claim a huge picture; real encoders stay far below this.
+constexpr std::size_t kMaxRunLengthPixelsPerByte = 1024;
 
 // Run-length data into one palette index a pixel, rows from the bottom; FALSE when they break off.
 BOOL DecodeRunLength(const DibHeader& header, const BYTE* data, std::size_t size, std::vector<BYTE>& indices)
@@ -124,6 +126,8 @@ BOOL DecodeDibPixels(const DibHeader& header, const std::vector<BYTE>& colours, 
     if (pixelBytes < header.PixelBytes()) return FALSE;
     const std::size_t width = std::size_t(header.width);
     const std::size_t height = std::size_t(header.height);
+    if (header.compression != kDibUncompressed && width * height > pixelBytes * kMaxRunLengthPixelsPerByte)
+        return FALSE;
     std::vector<BYTE> out(width * height * 4, 0);
     const auto colour = [&](std::size_t index, BYTE* to) {
         std::memcpy(to, &colours[(index % kMaxColours) * 4], 3);

@@ -175,10 +175,6 @@ BOOL DecodeRunLengthBmp(const BYTE* data, size_t size, DecodedImage& decoded)
     DibHeader header;
     if (!ParseDibHeader(info, kInfoHeaderSize, header) || header.compression == kDibUncompressed)
         return FALSE;
-    // The codes' skips let a few bytes claim a huge picture; real encoders stay far below this.
-    constexpr size_t kMaxRunLengthPixelsPerByte = 1024;
-    if (size_t(header.width) * size_t(header.height) > size * kMaxRunLengthPixelsPerByte)
-        return FALSE;
     const size_t tableAt = kFileHeaderSize + infoSize;
     const std::vector<BYTE> colours = DibColourTable(header, data + tableAt, pixelsAt - tableAt);
     std::vector<BYTE> bgrx;

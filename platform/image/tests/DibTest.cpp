@@ -114,6 +114,11 @@ TEST(Dib, RefusedHeadersAndData)
     ASSERT_TRUE(ParseDibHeader(runs.data(), runs.size(), header));
     const Bytes brokenRun = {0, 5, 1, 2};   // a literal run of five bytes with two left
     EXPECT_FALSE(DecodeDibPixels(header, DibColourTable(header, kTable.data(), kTable.size()), brokenRun.data(), brokenRun.size(), bgrx));
+    const Bytes hugeRuns = InfoHeader(16000, 16000, 8, 1, 4);
+    ASSERT_TRUE(ParseDibHeader(hugeRuns.data(), hugeRuns.size(), header));
+    const Bytes endOfPicture = {0, 1, 0, 0};
+    EXPECT_FALSE(DecodeDibPixels(header, DibColourTable(header, kTable.data(), kTable.size()), endOfPicture.data(), endOfPicture.size(), bgrx))
+        << "four bytes of runs claiming 256 million pixels";
 }
 
 }  // namespace
