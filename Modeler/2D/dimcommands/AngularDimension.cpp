@@ -20,7 +20,7 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-enum Prompt { kFirstLine = 51025, kSecondLine = 51026, kLinePosition = 51022, kTextPosition = 51024,
+enum Prompt { kLinePosition = 51022, kTextPosition = 51024,
               kDialog = 20843 };
 
 double DirectionOf(const Geo2dPoint& from, const Geo2dPoint& to)
@@ -59,39 +59,11 @@ double AngleBetweenSides(double first, double second)
     return d;
 }
 
-IMPLEMENT_DYNCREATE(CReg_DimAng, CRegDimCommand)
-
-CReg_DimAng::~CReg_DimAng()
-{
-    ReleasePrim(m_pFirstLine);
-    ReleasePrim(m_pSecondLine);
-}
+IMPLEMENT_DYNCREATE(CReg_DimAng, CRegTwoLineDimCommand)
 
 void CReg_DimAng::Start()
 {
-    m_nStep = 0;
-    m_pSavedLayer = nullptr;
-    m_pWorkView = nullptr;
-    ReleasePrim(m_pFirstLine);
-    ReleasePrim(m_pSecondLine);
-    AskFirstLine();
-}
-
-void CReg_DimAng::AskFirstLine()
-{
-    RestoreLayer();
-    m_nStep = 0;
-    m_selection.RemoveAll();
-    ReleasePrim(m_pFirstLine);
-    PushArgument(new CArg_Entity(m_pObj, this, m_nCommandId, kFirstLine, &m_selection, 0, DR2D_TYPE_LINE, 0));
-}
-
-void CReg_DimAng::AskSecondLine()
-{
-    m_nStep = 1;
-    m_selection.RemoveAll();
-    m_pSecondLine = nullptr;
-    PushArgument(new CArg_Entity(m_pObj, this, m_nCommandId, kSecondLine, &m_selection, 0, DR2D_TYPE_LINE, 1));
+    StartOver();
 }
 
 void CReg_DimAng::AskLinePosition()

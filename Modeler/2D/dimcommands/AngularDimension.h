@@ -4,16 +4,15 @@
 #pragma once
 
 #include "Collections.h"
-#include "DimensionCommand.h"
+#include "TwoLineDimension.h"
 #include "Geo2dTypes.h"
 
 class CDR2D_DisplayPrim;
 
-class CReg_DimAng : public CRegDimCommand {
+class CReg_DimAng : public CRegTwoLineDimCommand {
     DECLARE_DYNCREATE(CReg_DimAng)
 public:
-    explicit CReg_DimAng(CDr2dObj* pObj = nullptr, int nCommandId = 37573) : CRegDimCommand(pObj, nCommandId) {}
-    ~CReg_DimAng() override;
+    explicit CReg_DimAng(CDr2dObj* pObj = nullptr, int nCommandId = 37573) : CRegTwoLineDimCommand(pObj, nCommandId) {}
 
     void Start() override;
     void StepBack() override;
@@ -21,10 +20,6 @@ public:
     void OnArgumentDone() override;
     void ShowRubberBand() override;
 
-    CObList m_selection;
-    CDR2D_DisplayPrim* m_pFirstLine = nullptr;
-    CDR2D_DisplayPrim* m_pSecondLine = nullptr;
-    Geo2dPoint m_firstStart, m_firstEnd, m_secondStart, m_secondEnd;
     Geo2dPoint m_vertex;
     double m_dFirstAngle = 0.0;
     double m_dSecondAngle = 0.0;
@@ -46,8 +41,6 @@ protected:
     std::vector<POINT> BandOutline() const override;
 
 private:
-    void AskFirstLine();
-    void AskSecondLine();
     void AskLinePosition();
     void AskDimensionText();
     void AskTextPosition();

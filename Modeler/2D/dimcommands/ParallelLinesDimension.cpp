@@ -16,7 +16,7 @@
 
 namespace {
 
-enum Prompt { kFirstLine = 51025, kSecondLine = 51026, kLinePosition = 51022, kTextPosition = 51024,
+enum Prompt { kLinePosition = 51022, kTextPosition = 51024,
               kDialog = 20843 };
 
 Geo2dPoint ToGeo(const CDR2D_DisplayPoint& point)
@@ -59,39 +59,11 @@ bool AreParallelLines(const Geo2dPoint& a1, const Geo2dPoint& a2, const Geo2dPoi
     return std::fabs(ax * by - ay * bx) / (la * lb) < 1e-6;
 }
 
-IMPLEMENT_DYNCREATE(CReg_DimAli, CRegDimCommand)
-
-CReg_DimAli::~CReg_DimAli()
-{
-    ReleasePrim(m_pFirstLine);
-    ReleasePrim(m_pSecondLine);
-}
+IMPLEMENT_DYNCREATE(CReg_DimAli, CRegTwoLineDimCommand)
 
 void CReg_DimAli::Start()
 {
-    m_nStep = 0;
-    m_pSavedLayer = nullptr;
-    m_pWorkView = nullptr;
-    ReleasePrim(m_pFirstLine);
-    ReleasePrim(m_pSecondLine);
-    AskFirstLine();
-}
-
-void CReg_DimAli::AskFirstLine()
-{
-    RestoreLayer();
-    m_nStep = 0;
-    m_selection.RemoveAll();
-    ReleasePrim(m_pFirstLine);
-    PushArgument(new CArg_Entity(m_pObj, this, m_nCommandId, kFirstLine, &m_selection, 0, DR2D_TYPE_LINE, 0));
-}
-
-void CReg_DimAli::AskSecondLine()
-{
-    m_nStep = 1;
-    m_selection.RemoveAll();
-    m_pSecondLine = nullptr;
-    PushArgument(new CArg_Entity(m_pObj, this, m_nCommandId, kSecondLine, &m_selection, 0, DR2D_TYPE_LINE, 1));
+    StartOver();
 }
 
 void CReg_DimAli::Feet(const Geo2dPoint& point, Geo2dPoint* pFoot1, Geo2dPoint* pFoot2)

@@ -4,18 +4,17 @@
 // text position, as the two-point dimensions.
 #pragma once
 
-#include "DimensionCommand.h"
+#include "TwoLineDimension.h"
 #include "Geo2dTypes.h"
 
 #include "Collections.h"
 
 class CDR2D_DisplayPrim;
 
-class CReg_DimAli : public CRegDimCommand {
+class CReg_DimAli : public CRegTwoLineDimCommand {
     DECLARE_DYNCREATE(CReg_DimAli)
 public:
-    explicit CReg_DimAli(CDr2dObj* pObj = nullptr, int nCommandId = 37570) : CRegDimCommand(pObj, nCommandId) {}
-    ~CReg_DimAli() override;
+    explicit CReg_DimAli(CDr2dObj* pObj = nullptr, int nCommandId = 37570) : CRegTwoLineDimCommand(pObj, nCommandId) {}
 
     void Start() override;
     void StepBack() override;
@@ -23,10 +22,6 @@ public:
     void OnArgumentDone() override;
     void ShowRubberBand() override;
 
-    CObList m_selection;
-    CDR2D_DisplayPrim* m_pFirstLine = nullptr;
-    CDR2D_DisplayPrim* m_pSecondLine = nullptr;
-    Geo2dPoint m_firstStart, m_firstEnd, m_secondStart, m_secondEnd;
     CDR2D_DisplayPoint m_ptFirst;
     CDR2D_DisplayPoint m_ptSecond;
     CDR2D_DisplayPoint m_ptLine;
@@ -41,8 +36,6 @@ protected:
     std::vector<POINT> BandOutline() const override;
 
 private:
-    void AskFirstLine();
-    void AskSecondLine();
     void AskLinePosition();
     void AskDimensionText();
     void AskTextPosition();
