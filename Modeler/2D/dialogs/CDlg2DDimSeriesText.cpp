@@ -112,7 +112,7 @@ void CDlg2DDimSeriesText::LoadEntry(int index)
     const CString& text = (*m_pTexts)[std::size_t(index)];
     m_nSymbolAfter = m_symbolAfters[std::size_t(index)];
     m_nSymbol = m_symbols[std::size_t(index)];
-    CheckRadioButton(kBefore, kAfter, m_nSymbolAfter ? kAfter : kBefore);
+    CheckSymbolSide(*this, m_nSymbolAfter);
     static_cast<CComboBox*>(GetDlgItem(kSymbol))->SetCurSel(m_nSymbol);
     SetDlgItemText(kText, (IsParent(index) ? WithoutParentPrefix(text) : text).c_str());
     GotoDlgCtrl(GetDlgItem(kText));

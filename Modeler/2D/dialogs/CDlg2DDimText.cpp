@@ -104,7 +104,7 @@ BOOL CDlg2DDimText::OnInitDialog()
     // The settings sheet opens from here once it is built.
     Enable(kSettings, false);
 
-    CheckRadioButton(kBefore, kAfter, m_nSymbolAfter ? kAfter : kBefore);
+    CheckSymbolSide(*this, m_nSymbolAfter);
     pCombo->SetCurSel(m_nSymbol);
     DetectSymbol();
     const int decimals = g_cDr2dObj.GetDisplayDecimals();
