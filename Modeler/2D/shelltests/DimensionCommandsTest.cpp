@@ -29,6 +29,8 @@
 #include "SeriesDimensionCommands.h"
 #include "SlantDimension.h"
 #include "MainFrame.h"
+#include "PropertySheet.h"
+#include "Controls.h"
 
 #include <gtest/gtest.h>
 
@@ -1211,6 +1213,81 @@ TEST_F(DimensionCommandsTest, PointsAddedToAndRemovedFromADimension)
         EXPECT_EQ(pPrim->GetState(), 0) << "nothing stays selected";
 }
 
+
+// The text dialog's settings button opens the dimension style over it: what the sheet sets the dimension being
+// made takes, the dialog's own text stays; a continuous series' overall entry follows ParentChild.
+TEST_F(DimensionCommandsTest, TheTextDialogsSettingsButtonOpensTheDimensionStyle)
+{
+    auto page = [](CDialogDriver& d, int index) {
+        auto& sheet = dynamic_cast<CPropertySheet&>(d.Dialog());
+        sheet.SetActivePage(index);
+        return CDialogDriver(*sheet.GetActivePage());
+    };
+    ASSERT_TRUE(g_cDr2dObj.RouteCommand(37568));
+    Type("0,0");
+    Type("40,0");
+    CString caption, text;
+    bool overTheDialog = false;
+    m_responder.Then(1343, [&](CDialogDriver& d) {
+        CDialog* pTextDialog = &d.Dialog();
+        m_responder.Then(37522, [&, pTextDialog](CDialogDriver& sheet) {
+            caption = sheet.Caption();
+            overTheDialog = sheet.Dialog().GetParent() == pTextDialog;
+            page(sheet, 0).Type(4101, "6");
+            sheet.Click(IDOK);
+        });
+        EXPECT_TRUE(d.IsEnabled(7066));
+        d.Click(7066);
+        text = d.Text(7031);
+        d.Click(IDOK);
+    });
+    Type("20,20");
+    EXPECT_EQ(caption, "寸法設定");
+    EXPECT_TRUE(overTheDialog);
+    EXPECT_EQ(text, "40") << "the dialog's values stay";
+    ASSERT_EQ(Dimensions().size(), 1u);
+    tagDimAttr made;
+    Dimensions()[0]->GetAttributes(&made);
+    EXPECT_DOUBLE_EQ(made.StrHeight, 6.0);
+    EXPECT_DOUBLE_EQ(g_cDr2dObj.GetDimensionSettings().StrHeight, 6.0);
+    g_cDr2dObj.CancelCommand();
+
+    // ParentChild turned on lists the overall entry, turned off while it is edited takes it away again.
+    tagDimAttr attr = g_cDr2dObj.GetDimensionSettings();
+    attr.ParentChild = 0;
+    g_cDr2dObj.SetDimensionSettings(attr);
+    ASSERT_TRUE(g_cDr2dObj.RouteCommand(37576));
+    for (const char* point : {"0,0", "10,0", "25,0"}) Type(point);
+    Current()->InputId(50002);
+    auto parentChild = [&](int on) {
+        m_responder.Then(37522, [&, on](CDialogDriver& sheet) {
+            CDialogDriver other = page(sheet, 2);
+            if (other.Check(4304) != on) other.Click(4304);
+            sheet.Click(IDOK);
+        });
+    };
+    std::vector<int> counts;
+    CString edited;
+    m_responder.Then(1345, [&](CDialogDriver& d) {
+        auto count = [&d] { return static_cast<CListBox*>(d.Dialog().GetDlgItem(7067))->GetCount(); };
+        counts.push_back(count());
+        parentChild(1);
+        d.Click(7066);
+        counts.push_back(count());
+        d.Choose(7067, 2);
+        EXPECT_EQ(d.Text(7031), "25");
+        d.Type(7031, "99");
+        parentChild(0);
+        d.Click(7066);
+        counts.push_back(count());
+        edited = d.Text(7031);
+        d.Click(IDOK);
+    });
+    Type("0,20");
+    EXPECT_EQ(counts, (std::vector<int>{2, 3, 2}));
+    EXPECT_EQ(edited, "10") << "editing moved to the first entry";
+    EXPECT_EQ(Dimensions().size(), 2u) << "the chain alone";
+}
 
 // ---- the dimension edit (37594)
 
