@@ -112,7 +112,7 @@ void CDlg2DDimSeriesText::LoadEntry(int index)
     const CString& text = (*m_pTexts)[std::size_t(index)];
     m_nSymbolAfter = m_symbolAfters[std::size_t(index)];
     m_nSymbol = m_symbols[std::size_t(index)];
-    CheckRadioButton(kBefore, kAfter, m_nSymbolAfter ? kAfter : kBefore);
+    CheckSymbolSide(*this, m_nSymbolAfter);
     static_cast<CComboBox*>(GetDlgItem(kSymbol))->SetCurSel(m_nSymbol);
     SetDlgItemText(kText, (IsParent(index) ? WithoutParentPrefix(text) : text).c_str());
     GotoDlgCtrl(GetDlgItem(kText));
@@ -126,6 +126,27 @@ void CDlg2DDimSeriesText::OnSelectEntry()
     if (selected < 0) return;
     LoadEntry(selected);
     pList->SetCurSel(selected);
+}
+
+void CDlg2DDimSeriesText::OnSettings()
+{
+    const int before = g_cDr2dObj.GetDimensionSettings().ParentChild;
+    CDlg2DDimText::OnSettings();
+    const int after = g_cDr2dObj.GetDimensionSettings().ParentChild;
+    const int last = int(m_pTexts->size()) - 1;
+    if (m_nDimKind != 0 || before == after || last < 0) return;
+    auto* pList = static_cast<CListBox*>(GetDlgItem(kList));
+    if (after) {
+        if (pList->GetCount() == last) pList->AddString((*m_pTexts)[std::size_t(last)].c_str());
+        return;
+    }
+    if (pList->GetCount() <= last) return;
+    // The parent entry's edit is dropped with it.
+    if (m_nEntry == last) {
+        LoadEntry(0);
+        pList->SetCurSel(0);
+    }
+    pList->DeleteString(UINT(last));
 }
 
 void CDlg2DDimSeriesText::OnOK()

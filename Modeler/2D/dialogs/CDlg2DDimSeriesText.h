@@ -27,6 +27,8 @@ protected:
     void OnOK() override;
     void ApplyLayout() override;
     void OnSelectEntry();
+    // A continuous series' parent entry comes into the list or leaves it as the sheet turned ParentChild.
+    void OnSettings() override;
     // The array entry shown as the parent: the last one of a continuous series with its overall dimension,
     // when it carries the prefix.
     bool IsParent(int index) const;

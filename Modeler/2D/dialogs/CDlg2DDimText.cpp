@@ -1,6 +1,7 @@
 #include "CDlg2DDimText.h"
 
 #include "CDr2dObj.h"
+#include "CDr2dView.h"
 #include "Controls.h"
 #include "DataExchange.h"
 #include "DimTextControls.h"
@@ -33,6 +34,7 @@ BEGIN_MESSAGE_MAP(CDlg2DDimText, CDialog)
     ON_CONTROL_RANGE(BN_CLICKED, kBefore, kBefore, OnSide)
     ON_CONTROL_RANGE(BN_CLICKED, kAfter, kAfter, OnSide)
     ON_BN_CLICKED(kKeep, OnKeep)
+    ON_BN_CLICKED(kSettings, OnSettings)
 END_MESSAGE_MAP()
 
 CDlg2DDimText::CDlg2DDimText(CWnd* pParent) : CDialog(1343, pParent) {}
@@ -101,10 +103,9 @@ BOOL CDlg2DDimText::OnInitDialog()
     } else {
         Show(kSettings, false);
     }
-    // The settings sheet opens from here once it is built.
-    Enable(kSettings, false);
+    Enable(kSettings, dynamic_cast<CDr2dView*>(g_cDr2dObj.m_pActiveView) != nullptr);
 
-    CheckRadioButton(kBefore, kAfter, m_nSymbolAfter ? kAfter : kBefore);
+    CheckSymbolSide(*this, m_nSymbolAfter);
     pCombo->SetCurSel(m_nSymbol);
     DetectSymbol();
     const int decimals = g_cDr2dObj.GetDisplayDecimals();
@@ -191,6 +192,11 @@ void CDlg2DDimText::OnKeep()
 {
     m_bKeepTextPlace = IsDlgButtonChecked(kKeep) ? 1 : 0;
     EnablePlacement(!m_bKeepTextPlace);
+}
+
+void CDlg2DDimText::OnSettings()
+{
+    if (auto* pView = dynamic_cast<CDr2dView*>(g_cDr2dObj.m_pActiveView)) pView->OnDimensionSettings(this);
 }
 
 void CDlg2DDimText::EnablePlacement(bool bEnable)

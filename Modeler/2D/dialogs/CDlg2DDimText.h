@@ -48,6 +48,8 @@ protected:
     void OnChangeSymbol();
     void OnSide(UINT nID);
     void OnKeep();
+    // The dimension style sheet over this dialog, through the active drawing view; the dialog's own values stay.
+    virtual void OnSettings();
     void DetectSymbol();
     void ApplySymbol();
     void Show(int nID, bool bShow);

@@ -15,6 +15,13 @@ constexpr int kEndMarkFirst = 7053;
 constexpr double kToDegrees = 57.29577951308232;
 constexpr double kToRadians = 0.017453292519943295;
 
+// The symbol side's radios, whose ids do not run in order.
+inline void CheckSymbolSide(CDialog& dialog, int symbolAfter)
+{
+    dialog.CheckDlgButton(kBefore, symbolAfter ? BST_UNCHECKED : BST_CHECKED);
+    dialog.CheckDlgButton(kAfter, symbolAfter ? BST_CHECKED : BST_UNCHECKED);
+}
+
 // The checked radio of a group of eight as its mark code; 0 when the first or none is checked.
 inline int MarkOf(const CDialog& dialog, int first)
 {

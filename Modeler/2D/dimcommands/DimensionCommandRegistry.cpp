@@ -4,6 +4,7 @@
 #include "ArcDimensions.h"
 #include "ChamferDimension.h"
 #include "DimensionAttributeCommand.h"
+#include "DimensionEditCommand.h"
 #include "DimensionPointCommand.h"
 #include "EntityDimension.h"
 #include "ExplodeDimension.h"
@@ -33,6 +34,7 @@ void RegisterDimensionCommands()
     RegisterDrawingCommandClass(37656, &CreateDrawingCommand<CReg_DimEnt>);
     RegisterDrawingCommandClass(37596, &CreateDrawingCommand<CReg_DimExplode>);
     RegisterDrawingCommandClass(37595, &CreateDrawingCommand<CReg_DimAttr>);
+    RegisterDrawingCommandClass(37594, &CreateDrawingCommand<CReg_DimEdit>);
     RegisterDrawingCommandClass(37658, &CreateDrawingCommand<CReg_DimEditPoint>);
     RegisterDrawingCommandClass(37659, &CreateDrawingCommand<CReg_DimEditPoint>);
     RegisterDrawingCommandClass(37578, &CreateDrawingCommand<CReg_DimParaHor>);

@@ -89,6 +89,31 @@ CDR2D_Dimension* ParallelDimensionOperation(CDr2dDoc& doc, UINT nCommandId, cons
     return pMade;
 }
 
+CDR2D_Dimension* EditDimensionOperation(CDr2dDoc& doc, UINT nCommandId, CDR2D_Dimension* pDimension,
+                                        const tagDimAttr& attr, const CString& text,
+                                        const CDR2D_DisplayPoint& textPoint, const CDR2D_DisplayPoint& linePoint,
+                                        double lineAngle, double extAngle, int textPlace, int textHorizontal,
+                                        int markSide, CDR2D_DisplayList* pList)
+{
+    doc.BeginOperation(nCommandId);
+    CDR2D_Dimension* pEdited = doc.EditDimension(pDimension, attr, linePoint, textPoint, text, lineAngle, extAngle,
+                                                 textPlace, textHorizontal, markSide, pList);
+    doc.EndOperation();
+    return pEdited;
+}
+
+CDR2D_Dimension* EditSeriesDimensionOperation(CDr2dDoc& doc, UINT nCommandId, CDR2D_Dimension* pDimension,
+                                              const tagDimAttr& attr, const CDR2D_DisplayPoint& linePoint,
+                                              double lineAngle, double extAngle, const CDR2D_PtrArray& texts,
+                                              CDR2D_DisplayList* pList)
+{
+    doc.BeginOperation(nCommandId);
+    CDR2D_Dimension* pEdited =
+        doc.EditChainDimension(pDimension, attr, linePoint, lineAngle, extAngle, texts, pList);
+    doc.EndOperation();
+    return pEdited;
+}
+
 int ReplaceDimensionsOperation(CDr2dDoc& doc, UINT nCommandId, const std::vector<CDR2D_Dimension*>& olds,
                                const std::vector<CDR2D_Dimension*>& news, CDR2D_DisplayList* pList)
 {

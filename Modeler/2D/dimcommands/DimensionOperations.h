@@ -38,6 +38,18 @@ CDR2D_Dimension* ParallelDimensionOperation(CDr2dDoc& doc, UINT nCommandId, cons
                                             const CDR2D_DisplayPoint& linePoint, const CDR2D_PtrArray& texts,
                                             double lineAngle, double extAngle, double pitch, const int markTypes[3],
                                             const int pickLines[3]);
+// The dimension rebuilt with its kind from the attributes, text and positions (a textPlace of -1 keeps the
+// stored placement), one undo step named by the command; the new dimension, null when none was made.
+CDR2D_Dimension* EditDimensionOperation(CDr2dDoc& doc, UINT nCommandId, CDR2D_Dimension* pDimension,
+                                        const tagDimAttr& attr, const CString& text,
+                                        const CDR2D_DisplayPoint& textPoint, const CDR2D_DisplayPoint& linePoint,
+                                        double lineAngle, double extAngle, int textPlace, int textHorizontal,
+                                        int markSide, CDR2D_DisplayList* pList);
+// The same for a continuous or parallel series, one text a member.
+CDR2D_Dimension* EditSeriesDimensionOperation(CDr2dDoc& doc, UINT nCommandId, CDR2D_Dimension* pDimension,
+                                              const tagDimAttr& attr, const CDR2D_DisplayPoint& linePoint,
+                                              double lineAngle, double extAngle, const CDR2D_PtrArray& texts,
+                                              CDR2D_DisplayList* pList);
 // Each new dimension takes the place of the old one at its index; lists of different lengths change nothing
 // and answer 0.
 int ReplaceDimensionsOperation(CDr2dDoc& doc, UINT nCommandId, const std::vector<CDR2D_Dimension*>& olds,

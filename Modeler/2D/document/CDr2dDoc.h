@@ -203,14 +203,18 @@ public:
                                          const CDR2D_DisplayPoint& linePoint, const CDR2D_PtrArray& texts,
                                          CDR2D_DisplayList* pList);
     // A copy of a single dimension with the attributes, laid out again at the positions with the text (a
-    // textPlace of -1 keeps the stored one), takes its place; null for an entity that is not such a dimension
-    // or a layout the builder refuses, and then the old one stays.
+    // textPlace of -1 keeps the stored one; the angles count for linear and diameter dimensions), takes its
+    // place; null for an entity that is not such a dimension or a layout the builder refuses, and then the old
+    // one stays.
     CDR2D_Dimension* EditDimension(CDR2D_Entity* pEntity, const tagDimAttr& attr, const CDR2D_DisplayPoint& linePoint,
-                                   const CDR2D_DisplayPoint& textPoint, const CString& text, int textPlace,
-                                   int keepHorizontal, int markSide, CDR2D_DisplayList* pList);
-    // The same for continued and parallel chains from the new line position alone.
+                                   const CDR2D_DisplayPoint& textPoint, const CString& text, double lineAngle,
+                                   double extAngle, int textPlace, int keepHorizontal, int markSide,
+                                   CDR2D_DisplayList* pList);
+    // The same for continued and parallel chains: their marks, extension lines and pitch from the attributes,
+    // one text a member.
     CDR2D_Dimension* EditChainDimension(CDR2D_Entity* pEntity, const tagDimAttr& attr,
-                                        const CDR2D_DisplayPoint& linePoint, CDR2D_DisplayList* pList);
+                                        const CDR2D_DisplayPoint& linePoint, double lineAngle, double extAngle,
+                                        const CDR2D_PtrArray& texts, CDR2D_DisplayList* pList);
     // The new dimension takes the old one's place in the drawing and in its group.
     void ReplaceDimension(CDR2D_Dimension* pOld, CDR2D_Dimension* pNew, CDR2D_DisplayList* pList);
     // The dimension's parts become entities of the drawing (in its group when it had one), its filled marks as

@@ -155,8 +155,8 @@ CDR2D_Dimension* CDr2dDoc::EditDimensionPoints(CDR2D_Dimension* pOld, const CDR2
 
 CDR2D_Dimension* CDr2dDoc::EditDimension(CDR2D_Entity* pEntity, const tagDimAttr& attr,
                                          const CDR2D_DisplayPoint& linePoint, const CDR2D_DisplayPoint& textPoint,
-                                         const CString& text, int textPlace, int keepHorizontal, int markSide,
-                                         CDR2D_DisplayList* pList)
+                                         const CString& text, double lineAngle, double extAngle, int textPlace,
+                                         int keepHorizontal, int markSide, CDR2D_DisplayList* pList)
 {
     auto* pOld = dynamic_cast<CDR2D_Dimension*>(pEntity);
     if (!pOld) return nullptr;
@@ -166,12 +166,10 @@ CDR2D_Dimension* CDr2dDoc::EditDimension(CDR2D_Entity* pEntity, const tagDimAttr
     int built = 0;
     switch (pOld->GetDimKind()) {
     case CDR2D_Dimension::kLinear:
-        built = pCopy->ModifyLinear(line, place, text, pOld->GetFirstAngle(), pOld->GetSecondAngle(), textPlace,
-                                    markSide, 0.0);
+        built = pCopy->ModifyLinear(line, place, text, lineAngle, extAngle, textPlace, markSide, 0.0);
         break;
     case CDR2D_Dimension::kDiameter:
-        built = pCopy->ModifyDiameter(line, place, text, pOld->GetFirstAngle(), pOld->GetSecondAngle(), textPlace,
-                                      markSide);
+        built = pCopy->ModifyDiameter(line, place, text, lineAngle, extAngle, textPlace, markSide);
         break;
     case CDR2D_Dimension::kRadius: built = pCopy->ModifyRadius(line, place, text, textPlace, markSide); break;
     case CDR2D_Dimension::kRound: built = pCopy->ModifyRound(line, place, text, textPlace, markSide); break;
@@ -190,20 +188,20 @@ CDR2D_Dimension* CDr2dDoc::EditDimension(CDR2D_Entity* pEntity, const tagDimAttr
 }
 
 CDR2D_Dimension* CDr2dDoc::EditChainDimension(CDR2D_Entity* pEntity, const tagDimAttr& attr,
-                                              const CDR2D_DisplayPoint& linePoint, CDR2D_DisplayList* pList)
+                                              const CDR2D_DisplayPoint& linePoint, double lineAngle,
+                                              double extAngle, const CDR2D_PtrArray& texts,
+                                              CDR2D_DisplayList* pList)
 {
     auto* pOld = dynamic_cast<CDR2D_Dimension*>(pEntity);
     if (!pOld) return nullptr;
     const BYTE kind = pOld->GetDimKind();
     if (kind != CDR2D_Dimension::kContinuous && kind != CDR2D_Dimension::kParallel) return nullptr;
     std::unique_ptr<CDR2D_Dimension> pCopy(static_cast<CDR2D_Dimension*>(pOld->DeepCopy()));
-    CDR2D_PtrArray texts;
-    pOld->GetTexts(&texts);
+    // The chain's own record gives its members their end and inside marks and the parallel pitch.
+    pCopy->SetAttributes(attr);
     const int built = kind == CDR2D_Dimension::kContinuous
-                          ? pCopy->ModifyContinuous(ToGeo(linePoint), attr, &texts, pOld->GetFirstAngle(),
-                                                    pOld->GetSecondAngle())
-                          : pCopy->ModifyParallel(ToGeo(linePoint), attr, &texts, pOld->GetFirstAngle(),
-                                                  pOld->GetSecondAngle());
+                          ? pCopy->ModifyContinuous(ToGeo(linePoint), attr, &texts, lineAngle, extAngle)
+                          : pCopy->ModifyParallel(ToGeo(linePoint), attr, &texts, lineAngle, extAngle);
     if (!built) {
         pCopy->DeleteChildren();
         return nullptr;

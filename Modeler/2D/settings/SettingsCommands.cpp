@@ -3,12 +3,12 @@
 #include "CComKernel.h"
 #include "CDlg2DPolyMark.h"
 #include "CDlg2DTextAttr.h"
-#include "CSheet2DDim.h"
 #include "CSheet2DExc.h"
 #include "CSheet2DLea.h"
 #include "CSheet2DSerch.h"
 #include "CSheet2DView.h"
 #include "CDr2dDoc.h"
+#include "CDr2dView.h"
 #include "DrawingInfoEdit.h"
 #include "View.h"
 
@@ -30,11 +30,10 @@ public:
             changed = true;
             break;
         }
-        case 37522: {
-            CSheet2DDim sheet(37522, parent, 0);
-            changed = sheet.EditCurrentSettings() == IDOK;
+        case 37522:
+            // The view repaints itself after OK.
+            if (auto* pView = dynamic_cast<CDr2dView*>(m_pView)) pView->OnDimensionSettings(nullptr);
             break;
-        }
         case 37523: {
             CSheet2DLea sheet(37523, parent, 0, 0);
             changed = sheet.EditCurrentSettings() == IDOK;

@@ -34,6 +34,7 @@ TEST_F(DimTextDialogTest, SymbolsFollowTheTextTheListAndTheSide)
     CDlg2DDimText dialog;
     m_responder.Then(1343, [](CDialogDriver& d) {
         EXPECT_EQ(d.Text(7035), "R") << "found in the text";
+        EXPECT_EQ(d.Check(7015), 1) << "before the value";
         d.Choose(7035, 2);
         EXPECT_EQ(d.Text(7031), "φ25");
         d.Click(5227);

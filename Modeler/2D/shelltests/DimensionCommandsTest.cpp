@@ -1,5 +1,7 @@
 #include "CChildFrame2D.h"
 #include "CDR2D_Dimension.h"
+#include "CDR2D_DisplayList.h"
+#include "CDR2D_DisplayPointArray.h"
 #include "CDR2D_DisplayPrim.h"
 #include "CDR2D_Kernel.h"
 #include "CDR2D_Layer.h"
@@ -19,6 +21,7 @@
 #include "EntityDimension.h"
 #include "ExplodeDimension.h"
 #include "DimensionAttributeCommand.h"
+#include "DimensionEditCommand.h"
 #include "DimensionPointCommand.h"
 #include "CDR2D_PtrArray.h"
 #include "DimensionOperations.h"
@@ -26,10 +29,13 @@
 #include "SeriesDimensionCommands.h"
 #include "SlantDimension.h"
 #include "MainFrame.h"
+#include "PropertySheet.h"
+#include "Controls.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <string>
 
@@ -98,6 +104,17 @@ protected:
         const POINT at = m_view->GetDisplayList().WorldToScreen(CDR2D_DisplayPoint(x, y));
         Current()->OnMouseMove(0, at.x, at.y);
         Current()->OnLButtonDown(0, at.x, at.y);
+    }
+    void MoveTo(double x, double y)
+    {
+        const POINT at = m_view->GetDisplayList().WorldToScreen(CDR2D_DisplayPoint(x, y));
+        Current()->OnMouseMove(0, at.x, at.y);
+    }
+    static CString PointText(double x, double y)
+    {
+        CString text;
+        text.Format("%.12g,%.12g", x, y);
+        return text;
     }
     std::vector<CDR2D_Dimension*> Dimensions()
     {
@@ -1194,6 +1211,392 @@ TEST_F(DimensionCommandsTest, PointsAddedToAndRemovedFromADimension)
     g_cDr2dObj.CancelCommand();
     for (const CDR2D_DisplayPrim* pPrim : m_view->GetDisplayList().GetPrims())
         EXPECT_EQ(pPrim->GetState(), 0) << "nothing stays selected";
+}
+
+
+// The text dialog's settings button opens the dimension style over it: what the sheet sets the dimension being
+// made takes, the dialog's own text stays; a continuous series' overall entry follows ParentChild.
+TEST_F(DimensionCommandsTest, TheTextDialogsSettingsButtonOpensTheDimensionStyle)
+{
+    auto page = [](CDialogDriver& d, int index) {
+        auto& sheet = dynamic_cast<CPropertySheet&>(d.Dialog());
+        sheet.SetActivePage(index);
+        return CDialogDriver(*sheet.GetActivePage());
+    };
+    ASSERT_TRUE(g_cDr2dObj.RouteCommand(37568));
+    Type("0,0");
+    Type("40,0");
+    CString caption, text;
+    bool overTheDialog = false;
+    m_responder.Then(1343, [&](CDialogDriver& d) {
+        CDialog* pTextDialog = &d.Dialog();
+        m_responder.Then(37522, [&, pTextDialog](CDialogDriver& sheet) {
+            caption = sheet.Caption();
+            overTheDialog = sheet.Dialog().GetParent() == pTextDialog;
+            page(sheet, 0).Type(4101, "6");
+            sheet.Click(IDOK);
+        });
+        EXPECT_TRUE(d.IsEnabled(7066));
+        d.Click(7066);
+        text = d.Text(7031);
+        d.Click(IDOK);
+    });
+    Type("20,20");
+    EXPECT_EQ(caption, "寸法設定");
+    EXPECT_TRUE(overTheDialog);
+    EXPECT_EQ(text, "40") << "the dialog's values stay";
+    ASSERT_EQ(Dimensions().size(), 1u);
+    tagDimAttr made;
+    Dimensions()[0]->GetAttributes(&made);
+    EXPECT_DOUBLE_EQ(made.StrHeight, 6.0);
+    EXPECT_DOUBLE_EQ(g_cDr2dObj.GetDimensionSettings().StrHeight, 6.0);
+    g_cDr2dObj.CancelCommand();
+
+    // ParentChild turned on lists the overall entry, turned off while it is edited takes it away again.
+    tagDimAttr attr = g_cDr2dObj.GetDimensionSettings();
+    attr.ParentChild = 0;
+    g_cDr2dObj.SetDimensionSettings(attr);
+    ASSERT_TRUE(g_cDr2dObj.RouteCommand(37576));
+    for (const char* point : {"0,0", "10,0", "25,0"}) Type(point);
+    Current()->InputId(50002);
+    auto parentChild = [&](int on) {
+        m_responder.Then(37522, [&, on](CDialogDriver& sheet) {
+            CDialogDriver other = page(sheet, 2);
+            if (other.Check(4304) != on) other.Click(4304);
+            sheet.Click(IDOK);
+        });
+    };
+    std::vector<int> counts;
+    CString edited;
+    m_responder.Then(1345, [&](CDialogDriver& d) {
+        auto count = [&d] { return static_cast<CListBox*>(d.Dialog().GetDlgItem(7067))->GetCount(); };
+        counts.push_back(count());
+        parentChild(1);
+        d.Click(7066);
+        counts.push_back(count());
+        d.Choose(7067, 2);
+        EXPECT_EQ(d.Text(7031), "25");
+        d.Type(7031, "99");
+        parentChild(0);
+        d.Click(7066);
+        counts.push_back(count());
+        edited = d.Text(7031);
+        d.Click(IDOK);
+    });
+    Type("0,20");
+    EXPECT_EQ(counts, (std::vector<int>{2, 3, 2}));
+    EXPECT_EQ(edited, "10") << "editing moved to the first entry";
+    EXPECT_EQ(Dimensions().size(), 2u) << "the chain alone";
+}
+
+// ---- the dimension edit (37594)
+
+// One dimension of each kind picked, its line placed anew with the band following the cursor, its dialog
+// confirmed: the same kind rebuilt there in one undo step.
+TEST_F(DimensionCommandsTest, EditRebuildsEveryKindWhereItsLineIsPlaced)
+{
+    const double d = 12.5 * std::sqrt(0.5);
+    CDR2D_DisplayList& list = m_view->GetDisplayList();
+    auto made = [this](CDR2D_Dimension* pMade) {
+        if (pMade) m_view->ShowAddedEntity(pMade);
+        return pMade;
+    };
+    auto step = [this](auto build) {
+        m_doc->BeginOperation(37568);
+        CDR2D_Dimension* pMade = build(*m_doc);
+        m_doc->EndOperation();
+        return pMade;
+    };
+    const int marks[3] = {5, 5, 5}, picks[3] = {1, 1, 1};
+    using Build = std::function<CDR2D_Dimension*(CDr2dDoc&)>;
+    using Check = std::function<void(const CDR2D_Dimension&, const char*)>;
+    const struct {
+        const char* name;
+        Build build;
+        double pickX, pickY;
+        const char* angle;   // the diameter's direction, typed first
+        double moveX, moveY;
+        std::vector<Geo2dPoint> band;   // the band's corners after the move, drawing units
+        UINT dialog;
+        const char* offered;
+        Check check;
+    } cases[] = {
+        {"linear",
+         [](CDr2dDoc& doc) {
+             return doc.AddLinearDimension(CDR2D_DisplayPoint(0, 0), CDR2D_DisplayPoint(40, 0), CDR2D_DisplayPoint(20, 20),
+                                           CDR2D_DisplayPoint(0, 0), "40", 0, kPi / 2, 0, 5, 5, 1, 1, 0);
+         },
+         20, 20, nullptr, 20, -30, {{0, 0, 0}, {40, 0, 0}, {40, -30, 0}, {0, -30, 0}}, 1343, "40",
+         [](const CDR2D_Dimension& e, const char* n) {
+             EXPECT_NEAR(e.GetArrowPoint(0).y, -30, 1e-9) << n;
+             EXPECT_NEAR(e.GetArrowPoint(1).x, 40, 1e-9) << n;
+         }},
+        {"radius",
+         [d](CDr2dDoc& doc) {
+             return doc.AddRadiusDimension(CDR2D_DisplayPoint(0, 0), CDR2D_DisplayPoint(d, d), CDR2D_DisplayPoint(20, 20),
+                                           CDR2D_DisplayPoint(0, 0), "R12.5", 0, 5, 0);
+         },
+         12, 12, nullptr, 3, 5, {{d, d, 0}, {4, 4, 0}}, 1343, "R12.5",
+         [](const CDR2D_Dimension& e, const char* n) {
+             EXPECT_NEAR(e.GetPointAt(2).x, 3, 1e-9) << n << ": the line point as given";
+             EXPECT_NEAR(e.GetPointAt(2).y, 5, 1e-9) << n;
+         }},
+        {"diameter turned upright",
+         [](CDr2dDoc& doc) {
+             return doc.AddDiameterDimension(CDR2D_DisplayPoint(-12.5, 0), CDR2D_DisplayPoint(12.5, 0),
+                                             CDR2D_DisplayPoint(0, 20), CDR2D_DisplayPoint(0, 0), "φ25", 0, kPi / 2, 0,
+                                             5, 5, 1, 1, 0);
+         },
+         0, 20, "90", -30, 0, {{0, -12.5, 0}, {0, 12.5, 0}, {-30, 12.5, 0}, {-30, -12.5, 0}}, 1343, "φ25",
+         [](const CDR2D_Dimension& e, const char* n) {
+             EXPECT_NEAR(e.GetFirstAngle(), kPi / 2, 1e-9) << n;
+             EXPECT_NEAR(e.GetPointAt(1).x, 0, 1e-9) << n;
+             EXPECT_NEAR(e.GetPointAt(1).y, 12.5, 1e-9) << n;
+             EXPECT_NEAR(e.GetArrowPoint(0).x, -30, 1e-9) << n;
+         }},
+        {"angle",
+         [](CDr2dDoc& doc) {
+             return doc.AddAngleDimension({0, 0, 0}, {30, 0, 0}, {0, 30, 0}, CDR2D_DisplayPoint(20 * std::sqrt(0.5), 20 * std::sqrt(0.5)),
+                                          CDR2D_DisplayPoint(0, 0), "90°", 0, 0, 5, 5, 1, 1, 0);
+         },
+         20 * std::sqrt(0.5), 20 * std::sqrt(0.5), nullptr, 21.2132034, 21.2132034,
+         {{30, 0, 0}, {0, 30, 0}, {30, 0, 0}, {0, 30, 0}}, 1344, "90°",
+         [](const CDR2D_Dimension& e, const char* n) {
+             EXPECT_NEAR(std::hypot(e.GetArrowPoint(0).x, e.GetArrowPoint(0).y), 30, 1e-6) << n;
+         }},
+        {"chamfer",
+         [](CDr2dDoc& doc) { return doc.AddChamferDimension({5, 5, 0}, {20, 20, 0}, {0, 0, 0}, "C10", 0, 5); },
+         12, 12, nullptr, 32, 28, {{5, 5, 0}, {30, 30, 0}}, 1343, "C10",
+         [](const CDR2D_Dimension& e, const char* n) {
+             EXPECT_NEAR(e.GetPointAt(1).x, 30, 1e-9) << n;
+             EXPECT_NEAR(e.GetPointAt(1).y, 30, 1e-9) << n;
+         }},
+        {"rounding",
+         [](CDr2dDoc& doc) {
+             return doc.AddRoundingDimension(CDR2D_DisplayPoint(0, 0), CDR2D_DisplayPoint(12.5, 0),
+                                             CDR2D_DisplayPoint(30, 0), CDR2D_DisplayPoint(0, 0), "R12.5", 0, 0, 5, 0);
+         },
+         20, 0, nullptr, 0, 30, {{0, 0, 0}, {0, 30, 0}}, 1343, "R12.5",
+         [](const CDR2D_Dimension& e, const char* n) {
+             EXPECT_NEAR(e.GetPointAt(1).x, 0, 1e-9) << n;
+             EXPECT_NEAR(e.GetPointAt(1).y, 12.5, 1e-9) << n;
+         }},
+        {"continuous",
+         [&marks, &picks](CDr2dDoc& doc) {
+             CDR2D_DisplayPointArray points;
+             for (double x : {0.0, 10.0, 25.0}) points.Add(CDR2D_DisplayPoint(x, 0));
+             CDR2D_PtrArray texts;
+             texts.Add("10");
+             texts.Add("15");
+             return doc.AddContinuedDimension(points, CDR2D_DisplayPoint(0, 20), texts, 0, kPi / 2, marks, picks);
+         },
+         5, 20, nullptr, 12, -20, {{0, 0, 0}, {25, 0, 0}, {25, -20, 0}, {0, -20, 0}}, 1345, "10",
+         [](const CDR2D_Dimension& e, const char* n) {
+             CDR2D_PtrArray texts;
+             e.GetTexts(&texts);
+             ASSERT_EQ(texts.GetSize(), 2) << n;
+             EXPECT_EQ(texts.GetAt(1), "15") << n << ": the last member keeps its text";
+             for (const CDR2D_Entity* pChild : e.GetChildren())
+                 EXPECT_NEAR(static_cast<const CDR2D_Dimension*>(pChild)->GetArrowPoint(0).y, -20, 1e-9) << n;
+         }},
+        {"parallel at a new pitch",
+         [&marks, &picks](CDr2dDoc& doc) {
+             CDR2D_DisplayPointArray points;
+             for (double x : {0.0, 10.0, 25.0}) points.Add(CDR2D_DisplayPoint(x, 0));
+             CDR2D_PtrArray texts;
+             texts.Add("10");
+             texts.Add("25");
+             return doc.AddParallelDimension(points, CDR2D_DisplayPoint(0, 20), texts, 0, kPi / 2, 7, marks, picks);
+         },
+         5, 20, nullptr, 12, -20, {{0, 0, 0}, {25, 0, 0}, {25, -20, 0}, {0, -20, 0}}, 1345, "10",
+         [](const CDR2D_Dimension& e, const char* n) {
+             std::vector<double> ys;
+             for (const CDR2D_Entity* pChild : e.GetChildren())
+                 ys.push_back(static_cast<const CDR2D_Dimension*>(pChild)->GetArrowPoint(0).y);
+             EXPECT_EQ(ys.size(), 2u) << n;
+             if (ys.size() == 2) {
+                 EXPECT_NEAR(ys[0], -20, 1e-9) << n;
+                 EXPECT_NEAR(ys[1], -30, 1e-9) << n;
+             }
+         }},
+    };
+    tagDimAttr attr = g_cDr2dObj.GetDimensionSettings();
+    attr.ParentChild = 1;   // the members' texts are what an edit keeps
+    g_cDr2dObj.SetDimensionSettings(attr);
+    CString name;
+    LoadStringFirstLine(37594, name);
+    for (const auto& c : cases) {
+        CDR2D_Dimension* pOriginal = made(step(c.build));
+        ASSERT_NE(pOriginal, nullptr) << c.name;
+        const int kind = pOriginal->GetDimKind();
+        ASSERT_TRUE(g_cDr2dObj.RouteCommand(37594)) << c.name;
+        EXPECT_EQ(Prompt(), 51031) << c.name;
+        Click(c.pickX, c.pickY);
+        if (c.angle) {
+            EXPECT_EQ(Prompt(), 51029) << c.name;
+            Type(c.angle);
+        }
+        EXPECT_EQ(Prompt(), 51022) << c.name;
+        EXPECT_EQ(pOriginal->GetDisplayPrim()->GetState(), 1) << c.name << ": shown selected";
+        MoveTo(c.moveX, c.moveY);
+        const auto* pCommand = dynamic_cast<const CReg_DimEdit*>(g_cDr2dObj.m_pSaved);
+        ASSERT_NE(pCommand, nullptr) << c.name;
+        for (std::size_t i = 0; i < c.band.size(); ++i) {
+            const POINT want = list.WorldToScreen(CDR2D_DisplayPoint(c.band[i].x, c.band[i].y));
+            EXPECT_NEAR(pCommand->m_bandPoints[i].x, want.x, 1) << c.name << " band corner " << i;
+            EXPECT_NEAR(pCommand->m_bandPoints[i].y, want.y, 1) << c.name << " band corner " << i;
+        }
+        EXPECT_EQ(list.GetFeedback().GetCount(), 1) << c.name << ": one band";
+        CString offered;
+        const bool parallel = kind == CDR2D_Dimension::kParallel;
+        m_responder.Then(c.dialog, [&offered, parallel](CDialogDriver& dd) {
+            offered = dd.Text(7031);
+            if (parallel) dd.Type(7069, "10");
+            if (dd.Dialog().GetDlgItem(7067)) dd.Choose(7067, 1);   // the last member's entry, stored back
+            dd.Click(IDOK);
+        });
+        Type(PointText(c.moveX, c.moveY).c_str());
+        EXPECT_EQ(offered, c.offered) << c.name;
+        EXPECT_EQ(Prompt(), 51031) << c.name << ": the next dimension";
+        EXPECT_EQ(list.GetFeedback().GetCount(), 0) << c.name << ": the band gone";
+        const std::vector<CDR2D_Dimension*> now = Dimensions();
+        ASSERT_EQ(now.size(), 1u) << c.name;
+        ASSERT_NE(now[0], pOriginal) << c.name << ": rebuilt, not changed in place";
+        EXPECT_EQ(now[0]->GetDimKind(), kind) << c.name;
+        c.check(*now[0], c.name);
+        CString undo;
+        Kernel().GetUndoName(undo);
+        EXPECT_EQ(undo, name) << c.name;
+        g_cDr2dObj.CancelCommand();
+        m_doc->Undo(&list);
+        EXPECT_EQ(Dimensions(), std::vector<CDR2D_Dimension*>{pOriginal}) << c.name << ": one undo step";
+        m_doc->BeginOperation(37589);
+        m_doc->EraseEntity(pOriginal, &list);
+        m_doc->EndOperation();
+    }
+}
+
+TEST_F(DimensionCommandsTest, EditOpensWithTheTextsSymbolAndKeepsThePlacedText)
+{
+    CDR2D_DisplayList& list = m_view->GetDisplayList();
+    const struct {
+        const char* text;
+        const char* symbol;
+        int before, after;   // the side radios 7015, 5227
+        bool keep;
+        double textX;        // the text's anchor after the line moved to y = -30
+    } cases[] = {
+        {"R25", "R", 1, 0, true, 30},
+        {"25C", "C", 0, 1, true, 30},
+        {"□25", "□", 1, 0, false, 20},   // the keep check cleared, the text centred
+    };
+    for (const auto& c : cases) {
+        CDR2D_Dimension* pDimension =
+            LinearDimensionOperation(*m_doc, 37568, CDR2D_DisplayPoint(0, 0), CDR2D_DisplayPoint(40, 0),
+                                     CDR2D_DisplayPoint(20, 20), CDR2D_DisplayPoint(30, 20), c.text, 0, kPi / 2, 1,
+                                     5, 5, 1, 1, 0);
+        ASSERT_NE(pDimension, nullptr) << c.text;
+        m_view->ShowAddedEntity(pDimension);
+        ASSERT_TRUE(g_cDr2dObj.RouteCommand(37594));
+        Click(20, 20);
+        int before = -1, after = -1, placementEnabled = -1;
+        CString symbol;
+        m_responder.Then(1343, [&](CDialogDriver& d) {
+            symbol = d.Text(7035);
+            before = d.Check(7015);
+            after = d.Check(5227);
+            placementEnabled = d.IsEnabled(7041);
+            if (!c.keep) d.Click(7033);
+            d.Click(IDOK);
+        });
+        Type("20,-30");
+        EXPECT_EQ(symbol, c.symbol) << c.text;
+        EXPECT_EQ(before, c.before) << c.text;
+        EXPECT_EQ(after, c.after) << c.text;
+        EXPECT_EQ(placementEnabled, 0) << c.text << ": the placement kept at first";
+        EXPECT_EQ(Prompt(), 51031) << c.text << ": no text position asked";
+        ASSERT_EQ(Dimensions().size(), 1u) << c.text;
+        const CDR2D_Dimension& edited = *Dimensions()[0];
+        EXPECT_EQ(*edited.GetText(), c.text) << c.text;
+        EXPECT_NEAR(edited.GetPointAt(3).x, c.textX, 1e-9) << c.text;
+        EXPECT_NEAR(edited.GetPointAt(3).y, -30, 1e-9) << c.text;
+        g_cDr2dObj.CancelCommand();
+        m_doc->BeginOperation(37589);
+        m_doc->EraseEntity(Dimensions()[0], &list);
+        m_doc->EndOperation();
+    }
+}
+
+// Backspace and Esc at every step of an edit, on a diameter whose text is placed by hand: each step back
+// goes where it should and each end leaves nothing selected, no band and the idle command.
+TEST_F(DimensionCommandsTest, EditStepsBackAndEndsAtEveryStep)
+{
+    CDR2D_DisplayList& list = m_view->GetDisplayList();
+    m_doc->BeginOperation(37572);
+    CDR2D_Dimension* pDiameter = m_doc->AddDiameterDimension(
+        CDR2D_DisplayPoint(-12.5, 0), CDR2D_DisplayPoint(12.5, 0), CDR2D_DisplayPoint(0, 20), CDR2D_DisplayPoint(0, 0),
+        "φ25", 0, kPi / 2, 0, 5, 5, 1, 1, 0);
+    m_doc->EndOperation();
+    ASSERT_NE(pDiameter, nullptr);
+    m_view->ShowAddedEntity(pDiameter);
+    // Up to the prompt of the step: the pick, the direction, the line position, the dialog placing by hand.
+    auto goTo = [&](int prompt) {
+        ASSERT_TRUE(g_cDr2dObj.RouteCommand(37594));
+        if (prompt == 51031) return;
+        Click(0, 20);
+        if (prompt == 51029) return;
+        Type("0");
+        if (prompt == 51022) return;
+        m_responder.Then(1343, [](CDialogDriver& d) {
+            d.Click(7033);
+            d.Click(7042);
+            d.Click(IDOK);
+        });
+        Type("0,30");
+    };
+    auto nothingLeft = [&](const char* what) {
+        EXPECT_EQ(list.GetFeedback().GetCount(), 0) << what << ": no band";
+        for (const CDR2D_DisplayPrim* pPrim : list.GetPrims()) EXPECT_EQ(pPrim->GetState(), 0) << what;
+    };
+    const struct {
+        int at;
+        int back;   // the prompt after Backspace
+        int bandAfterBack;
+    } cases[] = {{51031, 51031, 0}, {51029, 51031, 0}, {51022, 51029, 0}, {51024, 51022, 1}};
+    for (const auto& c : cases) {
+        goTo(c.at);
+        ASSERT_EQ(Prompt(), c.at);
+        if (c.at == 51024) {
+            // Back at the text position: the dialog again, cancelled: the line position again.
+            m_responder.Then(1343, [](CDialogDriver& d) { d.Click(IDCANCEL); });
+        }
+        Current()->StepBack();
+        EXPECT_EQ(Prompt(), c.back) << c.at;
+        EXPECT_EQ(list.GetFeedback().GetCount(), c.bandAfterBack) << c.at;
+        g_cDr2dObj.CancelCommand();
+        nothingLeft("cancelled");
+
+        goTo(c.at);
+        Current()->EndCommand();
+        EXPECT_EQ(Current(), g_cDr2dObj.GetIdleCommand()) << c.at;
+        nothingLeft("Esc");
+    }
+    EXPECT_EQ(Dimensions(), std::vector<CDR2D_Dimension*>{pDiameter}) << "nothing edited";
+}
+
+TEST_F(DimensionCommandsTest, EditEndsOnAKindItHasNoDialogFor)
+{
+    CDR2D_Dimension* pDimension = LinearDimensionOperation(*m_doc, 37568, CDR2D_DisplayPoint(0, 0),
+                                                           CDR2D_DisplayPoint(40, 0), CDR2D_DisplayPoint(20, 20),
+                                                           CDR2D_DisplayPoint(0, 0), "40", 0, kPi / 2, 0, 5, 5, 1, 1, 0);
+    ASSERT_NE(pDimension, nullptr);
+    m_view->ShowAddedEntity(pDimension);
+    pDimension->SetDimKind(5);
+    ASSERT_TRUE(g_cDr2dObj.RouteCommand(37594));
+    Click(20, 20);
+    EXPECT_EQ(Current(), g_cDr2dObj.GetIdleCommand());
+    EXPECT_EQ(pDimension->GetDisplayPrim()->GetState(), 0);
+    pDimension->SetDimKind(CDR2D_Dimension::kLinear);
 }
 
 }  // namespace

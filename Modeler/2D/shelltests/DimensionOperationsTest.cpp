@@ -213,7 +213,7 @@ TEST_F(DimensionOperationsTest, EditedDimensionsTakeTheOldOnesPlace)
     pDim->GetAttributes(&attr);
     attr.StrHeight = 6;
     CDR2D_Dimension* pEdited = nullptr;
-    Step([&] { pEdited = m_doc.EditDimension(pDim, attr, D(15, 60), D(15, 60), "31", 0, 0, 0, nullptr); });
+    Step([&] { pEdited = m_doc.EditDimension(pDim, attr, D(15, 60), D(15, 60), "31", 0, kPi / 2, 0, 0, 0, nullptr); });
     ASSERT_NE(pEdited, nullptr);
     ASSERT_EQ(Dimensions(), std::vector<CDR2D_Dimension*> {pEdited});
     EXPECT_EQ(*pEdited->GetText(), "31");
@@ -227,14 +227,14 @@ TEST_F(DimensionOperationsTest, EditedDimensionsTakeTheOldOnesPlace)
 
     CDR2D_Dimension* pChain = m_doc.AddContinuedDimension(Points({{0, 0}, {10, 0}, {25, 0}}), D(0, 20),
                                                           Texts({"10", "15"}), 0, kPi / 2, kMarks, kPicks);
-    EXPECT_EQ(m_doc.EditDimension(pChain, attr, D(0, 30), D(0, 30), "x", 0, 0, 0, nullptr), nullptr) << "a chain";
-    CDR2D_Dimension* pMoved = m_doc.EditChainDimension(pChain, attr, D(0, 30), nullptr);
+    EXPECT_EQ(m_doc.EditDimension(pChain, attr, D(0, 30), D(0, 30), "x", 0, kPi / 2, 0, 0, 0, nullptr), nullptr) << "a chain";
+    CDR2D_Dimension* pMoved = m_doc.EditChainDimension(pChain, attr, D(0, 30), 0, kPi / 2, Texts({"10", "15"}), nullptr);
     ASSERT_NE(pMoved, nullptr);
     CDR2D_PtrArray texts;
     pMoved->GetTexts(&texts);
     ASSERT_EQ(texts.GetSize(), 2);
     EXPECT_EQ(texts.GetAt(0), "10");
-    EXPECT_EQ(m_doc.EditChainDimension(pDim, attr, D(0, 30), nullptr), nullptr) << "a single dimension";
+    EXPECT_EQ(m_doc.EditChainDimension(pDim, attr, D(0, 30), 0, kPi / 2, Texts({"31"}), nullptr), nullptr) << "a single dimension";
 }
 
 TEST_F(DimensionOperationsTest, NewPointsAndReplacements)

@@ -3,7 +3,9 @@
 #include "EditingFixture.h"
 #include "EntityArguments.h"
 #include "Helper.h"
+#include "RecordingCmdUI.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -130,6 +132,45 @@ TEST_F(EditingCommandsTest, MoveWithScaleAndAngleAndEraseInOneStep)
     EXPECT_EQ(undo, name);
     g_cDr2dObj.CancelCommand();
     EXPECT_EQ(UndoSteps(), 1);
+}
+
+// Undo (37584) and redo (37585) as the edit menu sends them: one step walked with the view's list, the running
+// command ended first, the command gone at once; nothing to walk changes nothing.
+TEST_F(EditingCommandsTest, UndoAndRedoWalkOneStepAndEndAtOnce)
+{
+    CDR2D_Line* pLine = Line(10, 5, 15, 5);
+    const std::vector<CDR2D_DisplayPrim*>& prims = m_view->GetDisplayList().GetPrims();
+    auto shown = [&] { return std::find(prims.begin(), prims.end(), pLine->GetDisplayPrim()) != prims.end(); };
+    ASSERT_TRUE(g_cDr2dObj.RouteCommand(kErase));
+    Pick({pLine});
+    ASSERT_TRUE(Live(DR2D_TYPE_LINE).empty());
+    ASSERT_EQ(Prompt(), 51009) << "the erase waits for its next selection";
+    CString erase;
+    LoadStringFirstLine(kErase, erase);
+    CString label;
+    AfxLoadString(20120, label);
+    EXPECT_EQ(UpdateOf(m_doc, 37584).text, FormatString(label.c_str(), erase.c_str()));
+    EXPECT_EQ(UpdateOf(m_doc, 37584).enabled, 1);
+
+    const struct {
+        const char* what;
+        UINT id;
+        bool lineAfter;
+        int redoEnabled;
+    } cases[] = {
+        {"undo", 37584, true, 1},
+        {"nothing more to undo", 37584, true, 1},
+        {"redo", 37585, false, 0},
+        {"nothing more to redo", 37585, false, 0},
+        {"undo again", 37584, true, 1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_TRUE(m_doc->OnCmdMsg(c.id, CN_COMMAND, nullptr, nullptr)) << c.what;
+        EXPECT_EQ(Current(), g_cDr2dObj.GetIdleCommand()) << c.what << ": ended at once";
+        EXPECT_EQ(Live(DR2D_TYPE_LINE).size(), c.lineAfter ? 1u : 0u) << c.what;
+        EXPECT_EQ(shown(), c.lineAfter) << c.what << ": on the view's list";
+        EXPECT_EQ(UpdateOf(m_doc, 37585).enabled, c.redoEnabled) << c.what;
+    }
 }
 
 TEST_F(EditingCommandsTest, OverlapAsksItsConditionsAndJoins)

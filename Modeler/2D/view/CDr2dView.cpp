@@ -12,6 +12,7 @@
 #include "CDr2dLayerView.h"
 #include "CDr2dObj.h"
 #include "CDr2dViewTransform.h"
+#include "CSheet2DDim.h"
 #include "CValueInputWnd2D.h"
 #include "Coord.h"
 #include "Gdi.h"
@@ -186,10 +187,39 @@ BOOL CDr2dView::RefreshAfterDocument()
     if (CDr2dDoc* pDoc = GetDocument())
         for (CDR2D_Entity* pEntity : pDoc->GetKernel().GetEntities()) pEntity->AddToDisplayList(&m_displayList);
     ZoomToPaper();
+    RefreshLayerPanes();
+    return TRUE;
+}
+
+void CDr2dView::UndoOperation()
+{
+    CDr2dDoc* pDoc = GetDocument();
+    if (!pDoc) return;
+    if (pDoc->Undo(&m_displayList) != -1 && m_hWnd) Invalidate();
+    RefreshLayerPanes();
+}
+
+void CDr2dView::RedoOperation()
+{
+    CDr2dDoc* pDoc = GetDocument();
+    if (!pDoc) return;
+    if (pDoc->Redo(&m_displayList) != -1 && m_hWnd) Invalidate();
+    RefreshLayerPanes();
+}
+
+int CDr2dView::OnDimensionSettings(CWnd* pParent)
+{
+    CSheet2DDim sheet(37522, pParent ? pParent : this, 0);
+    const int result = sheet.EditCurrentSettings();
+    if (result == IDOK && m_hWnd) Invalidate();
+    return result;
+}
+
+void CDr2dView::RefreshLayerPanes()
+{
     if (CDr2dDoc* pDoc = GetDocument())
         for (POSITION position = pDoc->GetFirstViewPosition(); position;)
             if (auto* pane = dynamic_cast<CDr2dLayerView*>(pDoc->GetNextView(position))) pane->RefreshLayers();
-    return TRUE;
 }
 
 // ---- mouse

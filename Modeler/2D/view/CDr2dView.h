@@ -52,6 +52,13 @@ public:
     // After a document was read or made: every entity's primitive on the list, the paper shown, the
     // layer panes refilled.
     BOOL RefreshAfterDocument();
+    // One step back or forward in the drawing's history with this view's list: the view repainted when a step
+    // was walked, the layer panes refilled in any case.
+    void UndoOperation();
+    void RedoOperation();
+    // The dimension style sheet over the live settings, the parent the given window or the view; the view
+    // repainted after OK. The sheet's result.
+    int OnDimensionSettings(CWnd* pParent);
 
     // ---- view operations (each that changes the view rebuilds the transform, redraws the running
     // object's feedback and repaints)
@@ -218,6 +225,8 @@ private:
     void DrawCross(CDC* pDC, int x, int y);
     void EraseCross();
     void PaintPrimitive(CDR2D_DisplayPrim* pPrim, int nMode);
+    // Every layer pane of the drawing refills its list.
+    void RefreshLayerPanes();
     void ShowCursorCoordinates(int x, int y);
 
     CDR2D_DisplayList m_displayList;

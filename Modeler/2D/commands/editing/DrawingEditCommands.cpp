@@ -6,6 +6,7 @@
 #include "CommandValueDialogs.h"
 #include "DrawingGroupCommands.h"
 #include "EditObjectCommand.h"
+#include "HistoryCommands.h"
 #include "PointArguments.h"
 
 #include <cmath>
@@ -257,4 +258,5 @@ void RegisterEditingCommands()
     RegisterDrawingCommandClass(37591, &CreateDrawingCommand<CReg_Mirror>);
     RegisterGroupCommands();
     RegisterEditObjectCommand();
+    RegisterHistoryCommands();
 }

@@ -1,0 +1,225 @@
+// The drawing road as a user takes it in the running program: a drawing of two lines opened from the toolbar,
+// a combined dimension put between their ends with the mouse and its dialog, undone and redone from the
+// drawing's toolbar, saved, and the file opened again; with what the view's picture and the file show.
+#include "CChildFrame2D.h"
+#include "CDR2D_Dimension.h"
+#include "CDR2D_Kernel.h"
+#include "CDR2D_Layer.h"
+#include "CDR2D_Line.h"
+#include "CDr2dDoc.h"
+#include "CDr2dObj.h"
+#include "CDr2dView.h"
+#include "DrawingFile.h"
+#include "StoneRoad.h"
+#include "ToolbarManager2D.h"
+
+namespace {
+
+constexpr UINT kStandardBar = 39200;
+constexpr UINT kDrawingStandardBar = 39240;
+constexpr UINT kDrawingViewBar = 39243;
+constexpr UINT kDraftingBar = 39244;
+constexpr UINT kOpenDrawing = 30011;
+constexpr UINT kExtents = 37509;
+constexpr UINT kZoomOut = 37507;
+constexpr UINT kCombinedDimension = 37648;
+constexpr UINT kUndo = 37584;
+constexpr UINT kRedo = 37585;
+constexpr UINT kSave = 57603;
+
+class DrawingRoad : public StoneRoad {
+protected:
+    void SetUp() override
+    {
+        StoneRoad::SetUp();
+        m_unit = g_cDr2dObj.GetInputUnit();
+        g_cDr2dObj.SetInputUnit(0);
+        m_dimensions = g_cDr2dObj.GetDimensionSettings();
+        tagDimAttr attr = m_dimensions;
+        attr.ColPoint = 2;
+        attr.ZeroSuppress = 1;
+        g_cDr2dObj.SetDimensionSettings(attr);
+    }
+    void TearDown() override
+    {
+        g_cDr2dObj.CancelCommand();
+        g_cDr2dObj.SetDimensionSettings(m_dimensions);
+        g_cDr2dObj.SetInputUnit(m_unit);
+        StoneRoad::TearDown();
+    }
+
+    // A drawing file of two lines on layer 1, (0, 0)-(40, 0) and (40, 0)-(40, 10).
+    std::string TwoLines()
+    {
+        CDR2D_Kernel drawing;
+        drawing.SetScale(1, 1);
+        drawing.SetPaperWidth(297);
+        drawing.SetPaperHeight(210);
+        auto* pLayer = new CDR2D_Layer(1, "外形", RGB(0, 0, 0));
+        drawing.AddDrawLayer(pLayer, 1);
+        drawing.SetCurrentLayer(pLayer);
+        const Geo2dPoint ends[][2] = {{{0, 0, 0}, {40, 0, 0}}, {{40, 0, 0}, {40, 10, 0}}};
+        for (const auto& end : ends) {
+            auto* pLine = new CDR2D_Line(pLayer);
+            pLine->Set(&end[0], &end[1], 0, 1);
+            drawing.AddEntity(pLine, 1);
+        }
+        const std::string path = PathOf("lines.qdw");
+        CString message;
+        EXPECT_EQ(WriteQdwFile(path.c_str(), drawing, QdwFileForm::compound, {}, message), QdwWriteResult::written)
+            << message;
+        return path;
+    }
+
+    // The open command from the 3D document's standard toolbar, the file typed into its dialog; the drawing's
+    // view, null when none opened.
+    CDr2dView* OpenDrawing(const std::string& path)
+    {
+        CDialogResponder responder;
+        responder.Then(IDD_FILE_OPEN, [&](CDialogDriver& d) {
+            d.Type(IDC_FILE_NAME, path.c_str());
+            d.Click(IDOK);
+        });
+        ClickToolbarButton(kStandardBar, kOpenDrawing);
+        EXPECT_EQ(responder.Pending(), 0);
+        auto* frame = dynamic_cast<CChildFrame2D*>(m_frame->MDIGetActive());
+        return frame ? frame->GetDrawingView() : nullptr;
+    }
+
+    // A click on the button of the drawing toolbar, shown and enabled through the frame's route.
+    void ClickDrawingButton(UINT barId, UINT commandId)
+    {
+        SCOPED_TRACE(commandId);
+        CBCGToolBar* bar = m_frame->GetToolbarManager2D()->GetToolBar(barId);
+        ASSERT_NE(bar, nullptr);
+        EXPECT_TRUE(bar->IsWindowVisible());
+        bool found = false;
+        for (int i = 0; i < bar->GetCount(); ++i) found = found || bar->GetButton(i)->m_nID == commandId;
+        ASSERT_TRUE(found);
+        CWnd* owner = bar->GetOwner();
+        EXPECT_EQ(UpdateOf(owner, commandId).enabled, 1);
+        owner->PostMessage(WM_COMMAND, commandId, 0);
+        Pump();
+    }
+
+    POINT PixelOf(double x, double y) const
+    {
+        return m_drawingView->GetDisplayList().WorldToScreen(CDR2D_DisplayPoint(x, y));
+    }
+    void MoveTo(double x, double y)
+    {
+        const POINT at = PixelOf(x, y);
+        m_drawingView->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(at.x, at.y));
+        Pump();
+    }
+    void ClickAt(double x, double y)
+    {
+        const POINT at = PixelOf(x, y);
+        SCOPED_TRACE(testing::Message() << "at " << at.x << "," << at.y);
+        const LPARAM where = MAKELPARAM(at.x, at.y);
+        m_drawingView->SendMessage(WM_MOUSEMOVE, 0, where);
+        m_drawingView->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, where);
+        m_drawingView->SendMessage(WM_LBUTTONUP, 0, where);
+        Pump();
+    }
+
+    // The layer's black and the greys of the stroke font's smoothed lines; not the grid's or the sheet's colour.
+    static bool IsInk(COLORREF c)
+    {
+        return GetRValue(c) == GetGValue(c) && GetGValue(c) == GetBValue(c) && GetRValue(c) < 200;
+    }
+    // The inked pixels of the picture in a box of drawing coordinates, the rows of y = skipY left out.
+    int Ink(const Picture& picture, double x0, double y0, double x1, double y1, double skipY = 1e9) const
+    {
+        const POINT a = PixelOf(x0, y1), b = PixelOf(x1, y0);
+        const LONG skipRow = PixelOf(0, skipY).y;
+        int count = 0;
+        for (LONG y = std::max<LONG>(a.y, 0); y <= std::min<LONG>(b.y, picture.height - 1); ++y)
+            for (LONG x = std::max<LONG>(a.x, 0); x <= std::min<LONG>(b.x, picture.width - 1); ++x)
+                if (std::abs(y - skipRow) > 1 && IsInk(picture.At(int(x), int(y)))) ++count;
+        return count;
+    }
+
+    static std::vector<CDR2D_Dimension*> Dimensions(CDr2dDoc& doc)
+    {
+        std::vector<CDR2D_Dimension*> found;
+        for (CDR2D_Entity* pEntity : doc.GetKernel().GetEntities())
+            if (auto* p = dynamic_cast<CDR2D_Dimension*>(pEntity); p && !p->GetOwnerGroup()) found.push_back(p);
+        return found;
+    }
+
+    tagDimAttr m_dimensions;
+    int m_unit = 0;
+    CDr2dView* m_drawingView = nullptr;
+};
+
+TEST_F(DrawingRoad, ADimensionPutBetweenTwoLinesIsUndoneRedoneSavedAndOpenedAgain)
+{
+    const std::string path = TwoLines();
+    m_drawingView = OpenDrawing(path);
+    ASSERT_NE(m_drawingView, nullptr);
+    CDr2dDoc& doc = *m_drawingView->GetDocument();
+    ASSERT_EQ(doc.GetKernel().GetEntities().size(), 2u);
+    // The lines fill the view, which then shows them at half that size.
+    ClickDrawingButton(kDrawingViewBar, kExtents);
+    ClickDrawingButton(kDrawingViewBar, kZoomOut);
+
+    // The combined dimension: the two ends, a move straight below the middle, a click; its dialog confirmed.
+    ClickDrawingButton(kDraftingBar, kCombinedDimension);
+    ClickAt(0, 0);
+    ClickAt(40, 10);
+    MoveTo(20, -15);
+    CDialogResponder responder;
+    CString offered;
+    responder.Then(1343, [&offered](CDialogDriver& d) {
+        offered = d.Text(7031);
+        d.Click(IDOK);
+    });
+    ClickAt(20, -15);
+    EXPECT_EQ(responder.Pending(), 0);
+    EXPECT_EQ(offered, "40");
+    ASSERT_EQ(Dimensions(doc).size(), 1u);
+    MoveTo(55, 40);   // the cursor's cross away from the dimension
+
+    // The dimension line along y = -15 between the extension lines, its arrow heads at both ends and its text
+    // above the middle, in the layer's black.
+    const auto expectDimension = [&](const Picture& picture, bool shown) {
+        const POINT from = PixelOf(1, -15), to = PixelOf(39, -15);
+        int line = 0;
+        for (LONG x = from.x; x <= to.x; ++x) line += IsInk(picture.At(int(x), int(from.y))) ? 1 : 0;
+        const int width = int(to.x - from.x) + 1;
+        const int start = Ink(picture, 0.3, -16.5, 3.5, -13.5, -15), end = Ink(picture, 36.5, -16.5, 39.7, -13.5, -15);
+        const int text = Ink(picture, 15, -14.2, 25, -9);
+        if (shown) {
+            EXPECT_GT(line, width * 9 / 10) << "the dimension line";
+            EXPECT_GT(start, 20) << "the start arrow";
+            EXPECT_GT(end, 20) << "the end arrow";
+            EXPECT_GT(text, 50) << "the text";
+        } else {
+            EXPECT_EQ(line + start + end + text, 0) << "nothing of the dimension";
+        }
+    };
+    expectDimension(Grab(m_drawingView), true);
+
+    ClickDrawingButton(kDrawingStandardBar, kUndo);
+    EXPECT_TRUE(Dimensions(doc).empty());
+    expectDimension(Grab(m_drawingView), false);
+    ClickDrawingButton(kDrawingStandardBar, kRedo);
+    EXPECT_EQ(Dimensions(doc).size(), 1u);
+    expectDimension(Grab(m_drawingView), true);
+
+    // Saved under its own path, closed, and opened again from the toolbar.
+    ClickDrawingButton(kDrawingStandardBar, kSave);
+    EXPECT_FALSE(doc.IsModified());
+    m_frame->MDIGetActive()->SendMessage(WM_CLOSE);
+    Pump();
+    m_drawingView = OpenDrawing(path);
+    ASSERT_NE(m_drawingView, nullptr);
+    const std::vector<CDR2D_Dimension*> reopened = Dimensions(*m_drawingView->GetDocument());
+    ASSERT_EQ(reopened.size(), 1u);
+    EXPECT_EQ(reopened[0]->GetDimKind(), CDR2D_Dimension::kLinear);
+    ASSERT_NE(reopened[0]->GetText(), nullptr);
+    EXPECT_EQ(*reopened[0]->GetText(), "40");
+}
+
+}  // namespace
