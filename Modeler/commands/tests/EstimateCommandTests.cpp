@@ -1,6 +1,7 @@
-// The estimate hand-overs on real stones: the output dialog's rows and files read back by their bytes, a
-// file that cannot be written keeping the dialog, and both launch commands starting a stub program that
-// records its arguments; the association of a document setting through the desktop's MIME database.
+// The estimate hand-overs on real stones: the output dialog's rows and files read back by their bytes and by
+// python's csv module, a file that cannot be written keeping the dialog, and both launch commands starting a
+// stub program that records its arguments; the association of a document setting through the desktop's MIME
+// database.
 #include "CommandFixture.h"
 #include "Cp932.h"
 #include "DialogResponder.h"
@@ -8,6 +9,7 @@
 #include "EstimateCommands.h"
 #include "InfModel.h"
 #include "PartsList.h"
+#include "testing/IndependentReaders.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -109,12 +111,16 @@ protected:
 
 TEST_F(EstimateTest, OutputGroupsBodiesAndLeavesTheGroundOut)
 {
+    const std::vector<std::string> header{"名称", "材質", "加工", "数量", "切数"};
     const struct {
         std::vector<const char*> names;
         std::vector<std::string> parts;
+        std::vector<std::vector<std::string>> read;   // by python's csv module
     } cases[] = {
-        {{"土盛り", "敷地"}, {"名称, 材質, 加工, 数量, 切数"}},
-        {{"竿石", "竿石", "竿石", "土"}, {"名称, 材質, 加工, 数量, 切数", "竿石, 白御影, 本磨き, 3, 6.000"}},
+        {{"土盛り", "敷地"}, {"名称, 材質, 加工, 数量, 切数"}, {header}},
+        {{"竿石", "竿石", "竿石", "土"},
+         {"名称, 材質, 加工, 数量, 切数", "竿石, 白御影, 本磨き, 3, 6.000"},
+         {header, {"竿石", "白御影", "本磨き", "3", "6.000"}}},
     };
     for (const auto& c : cases) {
         double x = 0;
@@ -122,6 +128,9 @@ TEST_F(EstimateTest, OutputGroupsBodiesAndLeavesTheGroundOut)
         for (const char* name : c.names) bodies.push_back(NamedBody(x += 1000, name, 606, 303, 303));
         const HandOver dialog = RunOutput();
         EXPECT_EQ(Lines(dialog.m_strPartsFile), c.parts);
+        ReaderRun python;
+        EXPECT_EQ(ReadCsvWithPython(dialog.m_strPartsFile, "cp932", true, &python), c.read);
+        ASSERT_TRUE(python.pythonFound) << "python3 is missing";
         EXPECT_EQ(fs::path(dialog.m_strKeyFile.c_str()).parent_path(), Files()) << "no project: the DATA folder";
         const std::string base = dialog.m_strKeyFile.substr(0, dialog.m_strKeyFile.size() - 4);
         EXPECT_EQ(dialog.m_strPartsFile, CString(base + "_m.csv"));
@@ -158,6 +167,9 @@ TEST_F(EstimateTest, KeyLinesCarryTheProjectInTheDisplayUnitAndKeepFiveLines)
         EXPECT_EQ(lines[1], "EST_墓地情報_墓地名, 中央霊園");
         EXPECT_EQ(lines[2], "EST_墓地情報_住所, 東京都");
         EXPECT_EQ(lines[3], c.frontage);
+        const std::vector<std::vector<std::string>> read = ReadCsvWithPython(dialog.m_strKeyFile, "cp932", true);
+        ASSERT_EQ(read.size(), 5u) << "python3 reads five lines";
+        EXPECT_EQ(read[3], (std::vector<std::string>{"EST_墓地情報_間口", c.frontage.substr(c.frontage.find(' ') + 1)}));
     }
 }
 
