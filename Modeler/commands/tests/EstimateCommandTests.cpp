@@ -7,6 +7,7 @@
 #include "DialogResponder.h"
 #include "DlgEstimate.h"
 #include "EstimateCommands.h"
+#include "FileDialog.h"
 #include "InfModel.h"
 #include "PartsList.h"
 #include "testing/IndependentReaders.h"
@@ -15,7 +16,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <thread>
 
 namespace {
@@ -226,29 +226,43 @@ TEST_F(EstimateTest, LaunchWritesThePartsFormAndStartsTheProgramStayingOpen)
     CCommandManager::Execute(37302);
     EXPECT_EQ(m_messages.Texts(), std::vector<CString>{"見積もり作成ソフトが設定されていません。"});
 
-    m_messages.Clear();
+    // No keeps the changes while this program stays open; Yes saves the document (here asking for its name)
+    // and the hand-over goes on.
     g_cPartsList.m_strEstFileName = m_stub;
-    m_document->SetModifiedFlag(TRUE);
-    m_messages.QueueAnswer(IDNO);
-    m_responder.Then(1535, [](CDialogDriver& d) {
-        d.Click(4402);
-        d.Click(IDOK);
-    });
-    CCommandManager::Execute(37302);
-    ASSERT_EQ(m_messages.Texts().size(), 1u);
-    EXPECT_NE(m_messages.Texts()[0].find("への変更を保存しますか？"), std::string::npos);
-    EXPECT_TRUE(m_document->IsModified()) << "No keeps the changes while the program stays open";
-    EXPECT_NE(AfxGetApp()->m_pMainWnd, nullptr);
-    const std::vector<std::string> arguments = StubArguments();
-    ASSERT_EQ(arguments, std::vector<std::string>{PathOf("handover.csv")});
-    const std::vector<std::string> lines = Lines(arguments[0]);
-    ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0].substr(0, 1), "0");
-    std::vector<std::string> fields;
-    std::stringstream row(lines[1]);
-    for (std::string field; std::getline(row, field, ',');) fields.push_back(field);
-    ASSERT_GE(fields.size(), 4u);
-    EXPECT_EQ(fields[3], "竿石");
+    const std::string saved = PathOf("saved.wjl");
+    for (const int answer : {IDNO, IDYES}) {
+        SCOPED_TRACE(answer);
+        m_messages.Clear();
+        fs::remove(PathOf("args.txt"));
+        m_document->SetModifiedFlag(TRUE);
+        m_messages.QueueAnswer(answer);
+        if (answer == IDYES)
+            m_responder.Then(IDD_FILE_SAVE, [&](CDialogDriver& d) {
+                d.Type(IDC_FILE_NAME, saved.c_str());
+                d.Click(IDOK);
+            });
+        m_responder.Then(1535, [](CDialogDriver& d) {
+            d.Click(4402);
+            d.Click(IDOK);
+        });
+        CCommandManager::Execute(37302);
+        EXPECT_EQ(m_responder.Pending(), 0);
+        ASSERT_EQ(m_messages.Texts().size(), 1u);
+        EXPECT_NE(m_messages.Texts()[0].find("への変更を保存しますか？"), std::string::npos);
+        EXPECT_EQ(m_document->IsModified() != 0, answer == IDNO);
+        EXPECT_EQ(fs::exists(saved), answer == IDYES);
+        EXPECT_NE(AfxGetApp()->m_pMainWnd, nullptr);
+        EXPECT_EQ(CCommandManager::GetCurrentId(), 0u) << "the command has ended";
+        const std::vector<std::string> arguments = StubArguments();
+        ASSERT_EQ(arguments, std::vector<std::string>{PathOf("handover.csv")});
+        const std::vector<std::vector<std::string>> rows = ReadCsvWithPython(arguments[0], "cp932", false);
+        ASSERT_EQ(rows.size(), 2u) << "python3 reads the parts form";
+        std::vector<std::string> first(15);
+        first[0] = "0";
+        EXPECT_EQ(rows[0], first) << "\"0\" and fourteen commas";
+        ASSERT_EQ(rows[1].size(), 15u);
+        EXPECT_EQ(rows[1][3], "竿石");
+    }
     m_document->SetModifiedFlag(FALSE);
 }
 
