@@ -10,6 +10,7 @@
 #include "Registry.h"
 #include "Shell.h"
 #include "ShellStoneAttributes.h"
+#include "Site.h"
 #include "StoneDocument.h"
 #include "StoneFrames.h"
 
@@ -23,6 +24,8 @@ CPartsList g_cPartsList;
 
 namespace {
 
+constexpr int kFrameKind = 1;
+constexpr int kSiteFrame = 1;
 constexpr int kBodyKind = 2;
 constexpr int kRenumberCommand = 37312;
 constexpr int kMaxPrecision = 15;
@@ -120,18 +123,22 @@ int CPartsList::Build(IStoneDocument& document, int commandId, int force)
         info->GetProjectName(m_strProject);
     }
 
+    // The site's size: the model's box, unless frame 1 is the site, which gives its own.
     const StoneUnit unit = document.StoneDisplayUnit();
+    CDisplayList* list = document.StoneDisplayList();
     double box[6] = {};
-    if (document.QueryStoneBox(0, 0, 0, box)) {
-        m_dSiteWidth = (box[3] - box[0]) / unit.factor;
-        m_dSiteDepth = (box[4] - box[1]) / unit.factor;
-    } else {
-        m_dSiteWidth = m_dSiteDepth = 0.0;
+    const bool boxed = document.QueryStoneBox(0, 0, 0, box);
+    m_dSiteWidth = boxed ? box[3] - box[0] : 0.0;
+    m_dSiteDepth = boxed ? box[4] - box[1] : 0.0;
+    if (const auto* site = list ? dynamic_cast<const CSite*>(list->FindElement(kFrameKind, kSiteFrame, 0)) : nullptr) {
+        m_dSiteWidth = site->width;
+        m_dSiteDepth = site->depth;
     }
+    m_dSiteWidth /= unit.factor;
+    m_dSiteDepth /= unit.factor;
     m_strUnit = unit.name;
 
     std::vector<std::unique_ptr<CStoneAttr>> scanned;
-    CDisplayList* list = document.StoneDisplayList();
     int bodies = 0;
     rbMBodyNumber(document.StoneModelNumber(), &bodies);
     for (int body = 1; list && body <= bodies; ++body) {

@@ -1,5 +1,6 @@
 // CPointPrimitive: a single point, for the kit's point markers and the corner handles of guides.
-// CVectorPrimitive: an arrow from a base point along a vector; a zero vector shows a heavy point.
+// CVectorPrimitive (also CPointsPrimitive, the markers of picked faces and directions): an arrow from a base
+// point along a vector; a zero vector shows a heavy point.
 #pragma once
 
 #include "Primitive.h"
@@ -45,3 +46,5 @@ public:
     CCoord point;
     CVector vector{0.0, 0.0, 1.0};
 };
+
+using CPointsPrimitive = CVectorPrimitive;

@@ -78,8 +78,15 @@ void CEstimateLaunchCommand::OfferToSave(std::vector<CDocument*>& declined)
                 AfxMessageBox(FormatString("%sへの変更を保存しますか？", document->GetTitle().c_str()).c_str(),
                               MB_YESNOCANCEL);
             if (answer == IDCANCEL) return;
-            if (answer == IDYES) view->SendMessage(WM_COMMAND, kSave, 0);
-            else declined.push_back(document);
+            if (answer != IDYES) {
+                declined.push_back(document);
+            } else if (auto* model = dynamic_cast<CModelerDoc*>(document)) {
+                // A 3D document's save command is a main command and would take this command's place on the
+                // stack while it runs: the document is saved as that command saves it.
+                model->SaveProject();
+            } else {
+                view->SendMessage(WM_COMMAND, kSave, 0);
+            }
         }
     }
 }

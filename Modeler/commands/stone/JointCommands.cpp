@@ -184,7 +184,7 @@ bool CJointCommand::MakePreview()
         double normal[3];
         raLSfCenter(face.body, face.entity, centre);
         rbLNormal(face.body, face.entity, normal);
-        auto* marker = new CVectorPrimitive(CCoord(centre[0], centre[1], centre[2]),
+        auto* marker = new CPointsPrimitive(CCoord(centre[0], centre[1], centre[2]),
                                             CVector(normal[0] * factor, normal[1] * factor, normal[2] * factor));
         marker->SetColor(CColor(1.0f, 1.0f, 1.0f, 1.0f));
         if (list->AddTemporaryPrimitive(kTempKept, marker, CId())) ++m_nPreviewMarkers;

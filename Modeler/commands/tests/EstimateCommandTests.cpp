@@ -1,19 +1,21 @@
-// The estimate hand-overs on real stones: the output dialog's rows and files read back by their bytes, a
-// file that cannot be written keeping the dialog, and both launch commands starting a stub program that
-// records its arguments; the association of a document setting through the desktop's MIME database.
+// The estimate hand-overs on real stones: the output dialog's rows and files read back by their bytes and by
+// python's csv module, a file that cannot be written keeping the dialog, and both launch commands starting a
+// stub program that records its arguments; the association of a document setting through the desktop's MIME
+// database.
 #include "CommandFixture.h"
 #include "Cp932.h"
 #include "DialogResponder.h"
 #include "DlgEstimate.h"
 #include "EstimateCommands.h"
+#include "FileDialog.h"
 #include "InfModel.h"
 #include "PartsList.h"
+#include "testing/IndependentReaders.h"
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <thread>
 
 namespace {
@@ -109,12 +111,16 @@ protected:
 
 TEST_F(EstimateTest, OutputGroupsBodiesAndLeavesTheGroundOut)
 {
+    const std::vector<std::string> header{"名称", "材質", "加工", "数量", "切数"};
     const struct {
         std::vector<const char*> names;
         std::vector<std::string> parts;
+        std::vector<std::vector<std::string>> read;   // by python's csv module
     } cases[] = {
-        {{"土盛り", "敷地"}, {"名称, 材質, 加工, 数量, 切数"}},
-        {{"竿石", "竿石", "竿石", "土"}, {"名称, 材質, 加工, 数量, 切数", "竿石, 白御影, 本磨き, 3, 6.000"}},
+        {{"土盛り", "敷地"}, {"名称, 材質, 加工, 数量, 切数"}, {header}},
+        {{"竿石", "竿石", "竿石", "土"},
+         {"名称, 材質, 加工, 数量, 切数", "竿石, 白御影, 本磨き, 3, 6.000"},
+         {header, {"竿石", "白御影", "本磨き", "3", "6.000"}}},
     };
     for (const auto& c : cases) {
         double x = 0;
@@ -122,6 +128,9 @@ TEST_F(EstimateTest, OutputGroupsBodiesAndLeavesTheGroundOut)
         for (const char* name : c.names) bodies.push_back(NamedBody(x += 1000, name, 606, 303, 303));
         const HandOver dialog = RunOutput();
         EXPECT_EQ(Lines(dialog.m_strPartsFile), c.parts);
+        ReaderRun python;
+        EXPECT_EQ(ReadCsvWithPython(dialog.m_strPartsFile, "cp932", true, &python), c.read);
+        ASSERT_TRUE(python.pythonFound) << "python3 is missing";
         EXPECT_EQ(fs::path(dialog.m_strKeyFile.c_str()).parent_path(), Files()) << "no project: the DATA folder";
         const std::string base = dialog.m_strKeyFile.substr(0, dialog.m_strKeyFile.size() - 4);
         EXPECT_EQ(dialog.m_strPartsFile, CString(base + "_m.csv"));
@@ -158,6 +167,9 @@ TEST_F(EstimateTest, KeyLinesCarryTheProjectInTheDisplayUnitAndKeepFiveLines)
         EXPECT_EQ(lines[1], "EST_墓地情報_墓地名, 中央霊園");
         EXPECT_EQ(lines[2], "EST_墓地情報_住所, 東京都");
         EXPECT_EQ(lines[3], c.frontage);
+        const std::vector<std::vector<std::string>> read = ReadCsvWithPython(dialog.m_strKeyFile, "cp932", true);
+        ASSERT_EQ(read.size(), 5u) << "python3 reads five lines";
+        EXPECT_EQ(read[3], (std::vector<std::string>{"EST_墓地情報_間口", c.frontage.substr(c.frontage.find(' ') + 1)}));
     }
 }
 
@@ -214,29 +226,43 @@ TEST_F(EstimateTest, LaunchWritesThePartsFormAndStartsTheProgramStayingOpen)
     CCommandManager::Execute(37302);
     EXPECT_EQ(m_messages.Texts(), std::vector<CString>{"見積もり作成ソフトが設定されていません。"});
 
-    m_messages.Clear();
+    // No keeps the changes while this program stays open; Yes saves the document (here asking for its name)
+    // and the hand-over goes on.
     g_cPartsList.m_strEstFileName = m_stub;
-    m_document->SetModifiedFlag(TRUE);
-    m_messages.QueueAnswer(IDNO);
-    m_responder.Then(1535, [](CDialogDriver& d) {
-        d.Click(4402);
-        d.Click(IDOK);
-    });
-    CCommandManager::Execute(37302);
-    ASSERT_EQ(m_messages.Texts().size(), 1u);
-    EXPECT_NE(m_messages.Texts()[0].find("への変更を保存しますか？"), std::string::npos);
-    EXPECT_TRUE(m_document->IsModified()) << "No keeps the changes while the program stays open";
-    EXPECT_NE(AfxGetApp()->m_pMainWnd, nullptr);
-    const std::vector<std::string> arguments = StubArguments();
-    ASSERT_EQ(arguments, std::vector<std::string>{PathOf("handover.csv")});
-    const std::vector<std::string> lines = Lines(arguments[0]);
-    ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0].substr(0, 1), "0");
-    std::vector<std::string> fields;
-    std::stringstream row(lines[1]);
-    for (std::string field; std::getline(row, field, ',');) fields.push_back(field);
-    ASSERT_GE(fields.size(), 4u);
-    EXPECT_EQ(fields[3], "竿石");
+    const std::string saved = PathOf("saved.wjl");
+    for (const int answer : {IDNO, IDYES}) {
+        SCOPED_TRACE(answer);
+        m_messages.Clear();
+        fs::remove(PathOf("args.txt"));
+        m_document->SetModifiedFlag(TRUE);
+        m_messages.QueueAnswer(answer);
+        if (answer == IDYES)
+            m_responder.Then(IDD_FILE_SAVE, [&](CDialogDriver& d) {
+                d.Type(IDC_FILE_NAME, saved.c_str());
+                d.Click(IDOK);
+            });
+        m_responder.Then(1535, [](CDialogDriver& d) {
+            d.Click(4402);
+            d.Click(IDOK);
+        });
+        CCommandManager::Execute(37302);
+        EXPECT_EQ(m_responder.Pending(), 0);
+        ASSERT_EQ(m_messages.Texts().size(), 1u);
+        EXPECT_NE(m_messages.Texts()[0].find("への変更を保存しますか？"), std::string::npos);
+        EXPECT_EQ(m_document->IsModified() != 0, answer == IDNO);
+        EXPECT_EQ(fs::exists(saved), answer == IDYES);
+        EXPECT_NE(AfxGetApp()->m_pMainWnd, nullptr);
+        EXPECT_EQ(CCommandManager::GetCurrentId(), 0u) << "the command has ended";
+        const std::vector<std::string> arguments = StubArguments();
+        ASSERT_EQ(arguments, std::vector<std::string>{PathOf("handover.csv")});
+        const std::vector<std::vector<std::string>> rows = ReadCsvWithPython(arguments[0], "cp932", false);
+        ASSERT_EQ(rows.size(), 2u) << "python3 reads the parts form";
+        std::vector<std::string> first(15);
+        first[0] = "0";
+        EXPECT_EQ(rows[0], first) << "\"0\" and fourteen commas";
+        ASSERT_EQ(rows[1].size(), 15u);
+        EXPECT_EQ(rows[1][3], "竿石");
+    }
     m_document->SetModifiedFlag(FALSE);
 }
 

@@ -1,15 +1,15 @@
 // The project information command on a saved document: the project folder and its record read back by
-// their bytes, the site size sent to the kernel, the refusals that keep OK off, the unit menu, and a model
-// name ending ".d" that makes no folder.
+// their bytes and by python's csv module, the site size sent to the kernel, the refusals that keep OK off,
+// the unit menu, and a model name ending ".d" that makes no folder.
 #include "CommandFixture.h"
 #include "Cp932.h"
 #include "DialogResponder.h"
 #include "DlgProjectInfo.h"
 #include "InfModel.h"
 #include "PopupMenuChooser.h"
+#include "testing/IndependentReaders.h"
 
 #include <filesystem>
-#include <sstream>
 
 namespace {
 
@@ -29,13 +29,6 @@ protected:
         CommandFixture::TearDown();
     }
 
-    static std::vector<std::string> Fields(const std::string& line)
-    {
-        std::vector<std::string> fields;
-        std::stringstream in(line);
-        for (std::string field; std::getline(in, field, ',');) fields.push_back(field);
-        return fields;
-    }
     CString Item(const char* name) const
     {
         for (const CItemText& item : m_document->GetInfModel()->items)
@@ -64,13 +57,20 @@ TEST_F(ProjectInfoCommandTest, OkMakesTheProjectFolderAndRecordAndSendsTheSiteSi
     CCommandManager::Execute(30040);
     EXPECT_EQ(m_responder.Pending(), 0);
     const std::filesystem::path folder = Files() / "山田家";
-    const std::vector<BYTE> bytes = ReadFileBytes((folder / "山田家.csv").string());
+    const std::string record = (folder / "山田家.csv").string();
+    const std::vector<BYTE> bytes = ReadFileBytes(record);
     const std::string line = Utf8FromCp932(std::string(bytes.begin(), bytes.end()));
     ASSERT_FALSE(line.empty());
     EXPECT_EQ(line.back(), ',');
     EXPECT_EQ(line.find('\n'), std::string::npos);
-    EXPECT_EQ(std::count(line.begin(), line.end(), ','), 15);
-    const std::vector<std::string> fields = Fields(line);
+    EXPECT_EQ(line.find('\r'), std::string::npos);
+    ReaderRun python;
+    const std::vector<std::vector<std::string>> rows = ReadCsvWithPython(record, "cp932", false, &python);
+    ASSERT_TRUE(python.pythonFound) << "python3 is missing";
+    ASSERT_EQ(rows.size(), 1u);
+    const std::vector<std::string>& fields = rows[0];
+    ASSERT_EQ(fields.size(), 16u) << "fifteen fields, each ended by its comma";
+    EXPECT_EQ(fields[15], "");
     EXPECT_EQ(fields[0], "model");
     EXPECT_EQ(fields[1], "山田太郎");
     EXPECT_EQ(fields[2], "中央霊園");

@@ -3,11 +3,12 @@
 #include "Controls.h"
 #include "Font.h"
 #include "Gdi.h"
-#include "MessageService.h"
 #include "PanelSupport.h"
 #include "PartsList.h"
 
 #include <cstdlib>
+
+std::function<int(CStoneDimStyle& style, CWnd* parent)> g_stoneFormDimensionSheet;
 
 namespace {
 
@@ -322,6 +323,7 @@ protected:
         FillLists();
         CheckDlgButton(f.nDrawLayer == 0 ? 4409 : 4410, 1);
         CheckDlgButton(f.nArrange ? 4411 : 4412, 1);
+        Enable(*this, {4201}, bool(g_stoneFormDimensionSheet));
         m_bFilling = false;
         return TRUE;
     }
@@ -378,9 +380,23 @@ protected:
         (id == 4501 ? f.szTextFont : f.m_dimStyle.szDimTextFont) = face;
     }
 
+    // The whole dimension style in its own sheet; on OK the fields this page shows take its values.
     void OnDimensionSheet()
     {
-        AfxMessageBox("寸法の設定シートはこの版ではまだ使えません。", MB_OK);
+        CSheetStoneForm* sheet = SheetOf(*this);
+        if (!sheet || !g_stoneFormDimensionSheet) return;
+        CStoneSettings& f = sheet->m_form;
+        if (g_stoneFormDimensionSheet(f.m_dimStyle, this) != IDOK) return;
+        f.dDimSize = f.m_dimStyle.dDimTextHi;
+        m_bFilling = true;
+        const double shown[] = {f.m_dimStyle.dDimTextHi, f.m_dimStyle.dDimTextWid, f.m_dimStyle.dDimTextSpace};
+        for (int i = 0; i < 3; ++i) SetDlgItemText(4105 + i, FormatLength(shown[i]).c_str());
+        if (auto* dim = dynamic_cast<CComboBox*>(GetDlgItem(4502)))
+            FillFonts(*dim, f.m_dimStyle.bDimShiftJis != 0, f.m_dimStyle.szDimTextFont);
+        CheckDlgButton(4305, f.m_dimStyle.bDimShiftJis ? 1 : 0);
+        CheckDlgButton(4306, f.m_dimStyle.nDimTextBold ? 1 : 0);
+        CheckDlgButton(4307, f.m_dimStyle.nDimTextIta ? 1 : 0);
+        m_bFilling = false;
     }
 
     DECLARE_MESSAGE_MAP()

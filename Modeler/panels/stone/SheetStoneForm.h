@@ -6,7 +6,13 @@
 #include "PropertySheet.h"
 #include "StoneSettings.h"
 
+#include <functional>
 #include <memory>
+
+// The drawings' dimension style sheet over a stone-form style, opened by button 4201 of the third page (its
+// parent): IDOK when the style took the sheet's values. The drawing side sets it at start-up; while it is
+// unset the button is off.
+extern std::function<int(CStoneDimStyle& style, CWnd* parent)> g_stoneFormDimensionSheet;
 
 // Copies the fields the stone-form sheet edits.
 void CopyStoneForm(const CStoneSettings& from, CStoneSettings& to);

@@ -55,6 +55,7 @@
 #include "SettingsNeighbours.h"
 #include "SettingsToDisplay.h"
 #include "Shelfbook.h"
+#include "StoneFormDimensionSheet.h"
 #include "SystemSettings.h"
 
 #include <filesystem>
@@ -232,7 +233,8 @@ BOOL CModelerApp::StartUp()
 
     // 13. The settings, also as the display side reads them: the system settings (which read the
     // attribute format file), then the stone settings and the 2D settings, which also answer the 2D
-    // entity model as its host. The plug-ins keep none yet.
+    // entity model as its host and lend the stone form their dimension style sheet. The plug-ins keep
+    // none yet.
     m_steps.ReachStartup(13);
     // A fresh installation has no attribute format file yet: its lists start empty without a message.
     g_settingsNeighbours.readAttributeFormatFile = [] {
@@ -252,6 +254,7 @@ BOOL CModelerApp::StartUp()
     g_cDr2dObj.SetInputUnit(g_cSystemSettings.m_nUnitType);
     Dr2dHost::Install(&g_cDr2dObj);
     RegisterDrawingSettingsCommands();
+    InstallStoneFormDimensionSheet();
     RegisterDimensionCommands();
     RegisterCreationCommands();
     RegisterAnnotationCommands();

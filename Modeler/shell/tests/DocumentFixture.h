@@ -23,6 +23,7 @@ protected:
     void SetUp() override
     {
         AppFixture::SetUp();
+        BeforeStart();
         ASSERT_TRUE(Start());
         m_document = m_app->GetActiveModelerDoc();
         m_view = m_app->GetActiveModelerView();
@@ -40,6 +41,9 @@ protected:
         AppFixture::TearDown();
         SetTempFolder(nullptr);   // the system's again
     }
+
+    // What a test puts in place before the program starts (its settings, the programs they name).
+    virtual void BeforeStart() {}
 
     std::filesystem::path Files() const { return m_root / "files"; }
     std::string PathOf(const char* name) const { return (Files() / name).string(); }

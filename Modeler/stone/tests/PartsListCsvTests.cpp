@@ -1,10 +1,13 @@
-// The parts-list CSV and the estimate hand-over file, byte for byte as their layouts give them, from a list
-// built of real stones.
+// The parts-list CSV and the estimate hand-over file, byte for byte as their layouts give them and as python's
+// csv module and LibreOffice read them, from a list built of real stones.
 #include "StoneFixture.h"
 
 #include "Cp932.h"
+#include "testing/IndependentReaders.h"
 
+#include <algorithm>
 #include <csignal>
+#include <cstdlib>
 #include <sys/resource.h>
 
 namespace {
@@ -13,6 +16,32 @@ std::vector<BYTE> Cp932Bytes(const std::string& utf8)
 {
     const std::string bytes = Cp932FromUtf8(utf8);
     return {bytes.begin(), bytes.end()};
+}
+
+using Rows = std::vector<std::vector<std::string>>;
+
+// The rows as a spreadsheet holds them: as wide as the widest, without the columns on the right that are empty
+// in every row.
+Rows AsCells(Rows rows)
+{
+    std::size_t width = 0;
+    for (const auto& row : rows) width = std::max(width, row.size());
+    for (auto& row : rows) row.resize(width);
+    while (width > 0 && std::all_of(rows.begin(), rows.end(), [&](const auto& row) { return row[width - 1].empty(); }))
+        --width;
+    for (auto& row : rows) row.resize(width);
+    return rows;
+}
+
+// The same text, or numbers of the same value (the spreadsheet writes 36000000.000 as 36000000).
+bool SameCell(const std::string& a, const std::string& b)
+{
+    if (a == b) return true;
+    char* endA = nullptr;
+    char* endB = nullptr;
+    const double x = std::strtod(a.c_str(), &endA);
+    const double y = std::strtod(b.c_str(), &endB);
+    return !a.empty() && !b.empty() && *endA == 0 && *endB == 0 && x == y;
 }
 
 class PartsListCsvTest : public StoneFixture {
@@ -104,6 +133,69 @@ TEST_F(PartsListCsvTest, EstimateFilesInBothForms)
     EXPECT_EQ(ReadFileBytes(g_cPartsList.m_strEstCsvPath),
               Cp932Bytes("1,,,,,,,,,,,,,,\r\n,和型,,,黒御影,本磨き,,,,,,,,36000000.000,立方ミリ,u1\r\n"))
         << "the reserved numbers stay out; a body of reserved numbers only has no line";
+}
+
+TEST_F(PartsListCsvTest, PythonAndLibreOfficeReadTheFilesFieldForField)
+{
+    const std::string partsList = PathOf("parts.csv");
+    ASSERT_EQ(g_cPartsList.WritePartsListCsv(partsList, *m_document), 1);
+    ASSERT_TRUE(m_document->ExecuteCommand(
+        FormatString("#B{BID[%d]} #U{\"和型\"} #U{\"黒御影\"} #U{\"u1\"} #U{\"u2\"} #K{0} $SetBStoneAtter;", m_body), 1,
+        0));
+    Tag(m_body, "竿石", 1);
+    Tag(m_body, "竿石", 950, "白御影", "本磨き", Shells(m_body).back());
+    g_cPartsList.Build(*m_document, 37302, 1);
+    const std::string partsForm = PathOf("parts-form.csv");
+    const std::string bodiesForm = PathOf("bodies-form.csv");
+    for (const auto& [form, path] : {std::pair{0, partsForm}, std::pair{1, bodiesForm}}) {
+        ASSERT_EQ(g_cPartsList.WriteEstimateCsv(form, *m_document), 1);
+        std::filesystem::copy_file(g_cPartsList.m_strEstCsvPath.c_str(), path);
+    }
+
+    const std::vector<std::string> formLine{"0", "", "", "", "", "", "", "", "", "", "", "", "", "", ""};
+    std::vector<std::string> bodiesLine = formLine;
+    bodiesLine[0] = "1";
+    const struct {
+        const char* what;
+        std::string path;
+        Rows rows;
+    } cases[] = {
+        {"parts list",
+         partsList,
+         {{"部材番号", "グループ名", "部材名称", "材質", "磨き・仕上げ(作業)", "切数寸法", "単位", "切数", "単位", ""},
+          {"1", "墓石", "竿石", "白御影", "本磨き", "600.00×300.00×200.00", "ミリ", "36000000.000", "立方ミリ", ""}}},
+        {"parts form",
+         partsForm,
+         {formLine,
+          {"", "和型", "1", "竿石", "白御影", "本磨き", "600.00", "300.00", "200.00", "ミリ", "36000000.000", "立方ミリ", "1",
+           "36000000.000", "立方ミリ"},
+          {"", "和型", "950", "竿石", "白御影", "本磨き", "600.00", "300.00", "200.00", "ミリ", "36000000.000", "立方ミリ",
+           "1", "36000000.000", "立方ミリ"}}},
+        {"bodies form",
+         bodiesForm,
+         {bodiesLine,
+          {"", "和型", "", "", "黒御影", "本磨き", "", "", "", "", "", "", "", "36000000.000", "立方ミリ", "u1"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ReaderRun python;
+        const Rows read = ReadCsvWithPython(c.path, "cp932", false, &python);
+        ASSERT_TRUE(python.pythonFound) << "python3 is missing";
+        EXPECT_EQ(read, c.rows);
+
+        ReaderRun office;
+        const Rows cells = ReadCsvWithLibreOffice(c.path, (Files() / "office").string(), &office);
+        ASSERT_TRUE(office.readerFound) << "soffice is missing (libreoffice-calc-nogui, scripts/setup)";
+        ASSERT_TRUE(office.ran) << office.output;
+        const Rows expected = AsCells(c.rows);
+        ASSERT_EQ(cells.size(), expected.size());
+        for (std::size_t row = 0; row < cells.size(); ++row) {
+            ASSERT_EQ(cells[row].size(), expected[row].size()) << "row " << row;
+            for (std::size_t column = 0; column < cells[row].size(); ++column)
+                EXPECT_TRUE(SameCell(cells[row][column], expected[row][column]))
+                    << "row " << row << " column " << column << ": " << cells[row][column];
+        }
+    }
 }
 
 TEST_F(PartsListCsvTest, AFailedWriteLeavesThePreviousFileWhole)

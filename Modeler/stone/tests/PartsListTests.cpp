@@ -37,6 +37,28 @@ TEST_F(PartsListTest, SoilAndSiteBodiesGiveNoRows)
     EXPECT_EQ(list.m_strUnit, CString("ミリ"));
 }
 
+TEST_F(PartsListTest, TheSiteFrameGivesTheSiteSizeInTheDisplayUnit)
+{
+    ASSERT_GT(AddTurnedStone(0, 600, 300, 200), 0);
+    const struct {
+        const char* site;   // kernel text, or nullptr
+        int unit;
+        double width;
+        double depth;
+    } cases[] = {
+        {nullptr, 0, 0, 0},
+        {"#F{FID[1]} #l{1800.000000} #l{2400.000000} $SetFSite;", 0, 1800, 2400},
+        {nullptr, 1, 1800 / 30.3, 2400 / 30.3},
+    };
+    for (const auto& c : cases) {
+        if (c.site) ASSERT_TRUE(m_document->ExecuteCommand(c.site, 1, 0));
+        g_cSystemSettings.SetUnit(c.unit);
+        ASSERT_EQ(list.Build(*m_document, 37307, 1), 1);
+        EXPECT_NEAR(list.m_dSiteWidth, c.width, 1e-9) << "not the model's 600 x 300";
+        EXPECT_NEAR(list.m_dSiteDepth, c.depth, 1e-9);
+    }
+}
+
 TEST_F(PartsListTest, OneNumberOnTwoNamesIsReportedOnceAndStillMerged)
 {
     const int body = AddTurnedStone(0, 600, 300, 200);

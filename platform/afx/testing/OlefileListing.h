@@ -1,8 +1,8 @@
 // Test support: what an independent reader of compound files (python3-olefile) lists in a file.
 #pragma once
 
-#include <cstdio>
-#include <cstdlib>
+#include "testing/IndependentReaders.h"
+
 #include <string>
 
 struct OlefileListing {
@@ -12,25 +12,9 @@ struct OlefileListing {
     std::string output;         // what it printed: the storage's entries, e.g. "[['Contents']]\n"
 };
 
-// Lists the entries of the compound file with the first python3 that can import olefile (the system's
-// interpreter may sit behind another on PATH).
+// Lists the entries of the compound file with the first python3 that can import olefile.
 inline OlefileListing ListWithOlefile(const std::string& path)
 {
-    OlefileListing listing;
-    for (const char* python : {"python3", "/usr/bin/python3"}) {
-        if (std::system((std::string("command -v ") + python + " >/dev/null 2>&1").c_str()) != 0) continue;
-        listing.pythonFound = true;
-        if (std::system((std::string(python) + " -c 'import olefile' >/dev/null 2>&1").c_str()) != 0) continue;
-        listing.readerFound = true;
-        const std::string command = std::string(python) +
-                                    " -c \"import olefile,sys; print(olefile.OleFileIO(sys.argv[1]).listdir())\" '" +
-                                    path + "'";
-        FILE* pipe = popen(command.c_str(), "r");
-        if (!pipe) return listing;
-        char buffer[256];
-        while (std::fgets(buffer, sizeof buffer, pipe)) listing.output += buffer;
-        listing.ran = pclose(pipe) == 0;
-        return listing;
-    }
-    return listing;
+    const ReaderRun run = RunPython("olefile", "import olefile, sys; print(olefile.OleFileIO(sys.argv[1]).listdir())", {path});
+    return {run.pythonFound, run.readerFound, run.ran, run.output};
 }

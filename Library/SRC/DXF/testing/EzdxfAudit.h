@@ -2,8 +2,8 @@
 // a summary of the entities.
 #pragma once
 
-#include <cstdio>
-#include <cstdlib>
+#include "testing/IndependentReaders.h"
+
 #include <string>
 
 struct EzdxfReport {
@@ -16,28 +16,12 @@ struct EzdxfReport {
 // count is printed first as "errors N").
 inline EzdxfReport RunEzdxf(const std::string& path, const std::string& script)
 {
-    EzdxfReport report;
-    for (const char* python : {"python3", "/usr/bin/python3"}) {
-        if (std::system((std::string(python) + " -c 'import ezdxf' >/dev/null 2>&1").c_str()) != 0) continue;
-        report.readerFound = true;
-        const std::string file = path + ".py";
-        FILE* out = std::fopen(file.c_str(), "w");
-        if (!out) return report;
-        std::fprintf(out,
-                     "import sys, ezdxf\n"
-                     "doc = ezdxf.readfile(sys.argv[1])\n"
-                     "auditor = doc.audit()\n"
-                     "print('errors', len(auditor.errors))\n"
-                     "%s\n",
-                     script.c_str());
-        std::fclose(out);
-        FILE* pipe = popen((std::string(python) + " '" + file + "' '" + path + "' 2>&1").c_str(), "r");
-        if (!pipe) return report;
-        char buffer[256];
-        while (std::fgets(buffer, sizeof buffer, pipe)) report.output += buffer;
-        report.ran = pclose(pipe) == 0;
-        std::remove(file.c_str());
-        return report;
-    }
-    return report;
+    const ReaderRun run = RunPython("ezdxf",
+                                    "import sys, ezdxf\n"
+                                    "doc = ezdxf.readfile(sys.argv[1])\n"
+                                    "auditor = doc.audit()\n"
+                                    "print('errors', len(auditor.errors))\n" +
+                                        script + "\n",
+                                    {path});
+    return {run.readerFound, run.ran, run.output};
 }
