@@ -480,3 +480,86 @@ TEST_F(ScsExportTest, CancellingTheFolderPanelEndsTheCommandAndTheValuesReturnTo
 }
 
 }  // namespace
+
+#include "EzdxfAudit.h"
+
+namespace {
+
+// Enclosed volume and area of every mesh meshio reads, polygons split into fans from their first corner.
+constexpr const char* kMeshioMeasures =
+    "import numpy as np\n"
+    "mesh = meshio.read(sys.argv[1])\n"
+    "p = mesh.points.astype(float)\n"
+    "volume = area = 0.0\n"
+    "for block in mesh.cells:\n"
+    "    for c in block.data:\n"
+    "        for i in range(1, len(c) - 1):\n"
+    "            a, b, d = p[c[0]], p[c[i]], p[c[i + 1]]\n"
+    "            volume += np.dot(a, np.cross(b, d)) / 6\n"
+    "            area += np.linalg.norm(np.cross(b - a, d - a)) / 2\n"
+    "print('%.9f %.9f' % (volume, area))\n";
+
+// admesh's volume, parts and the facets it had to reverse or found disconnected.
+constexpr const char* kAdmeshReport =
+    "import re, shutil\n"
+    "if not shutil.which('admesh'):\n"
+    "    print('no admesh')\n"
+    "    sys.exit(0)\n"
+    "out = subprocess.run(['admesh', sys.argv[1]], capture_output=True, text=True, check=True).stdout\n"
+    "def field(name):\n"
+    "    return re.search(name + r'\\s*:\\s*(\\S+)', out).group(1)\n"
+    "print(field('Volume'), field('Number of parts'), field('Facets reversed'), field('Total disconnected facets'))\n";
+
+std::pair<double, double> TwoNumbers(const std::string& text)
+{
+    std::istringstream in(text);
+    double first = 0, second = 0;
+    in >> first >> second;
+    return {first, second};
+}
+
+TEST_F(ExchangeCommandTest, IndependentReadersFindTheBlockInTheStlAndObjFiles)
+{
+    g_cSystemSettings.m_nStlDivideMode = 0;
+    g_cSystemSettings.m_dStlTolerance = 0.25;
+    g_cSystemSettings.m_nPolyMode = 1;
+    g_cSystemSettings.m_nPolyNumber = 8;
+    g_cSystemSettings.m_dPolyTolerance = 3.03;
+    for (const int format : {0, 1}) {
+        SCOPED_TRACE(format);
+        g_cSystemSettings.m_nStlFileFormat = format;
+        const std::string stl = PathOf(format ? "block-1.stl" : "block-0.stl");
+        RecordingExport<CExportStlCommand> command(30055);
+        Export(command, stl);
+
+        const EzdxfReport admesh = RunPythonReader("subprocess", stl, kAdmeshReport);
+        EXPECT_TRUE(admesh.ran) << admesh.output;
+        if (admesh.output == "no admesh\n") GTEST_SKIP() << "admesh is not installed";
+        std::istringstream fields(admesh.output);
+        double volume = 0;
+        int parts = 0, reversed = 0, disconnected = 0;
+        fields >> volume >> parts >> reversed >> disconnected;
+        EXPECT_NEAR(volume / 150000 - 1, 0, 1e-6) << admesh.output;
+        EXPECT_EQ(parts, 1);
+        EXPECT_EQ(reversed, 0) << "every facet faces out";
+        EXPECT_EQ(disconnected, 0);
+
+        const EzdxfReport meshio = RunPythonReader("meshio", stl, kMeshioMeasures);
+        if (!meshio.readerFound) GTEST_SKIP() << "python3-meshio is not installed";
+        EXPECT_TRUE(meshio.ran) << meshio.output;
+        const auto [meshVolume, meshArea] = TwoNumbers(meshio.output);
+        EXPECT_NEAR(meshVolume / 150000 - 1, 0, 1e-6) << meshio.output;
+        EXPECT_NEAR(meshArea / 19000 - 1, 0, 1e-6) << "admesh reports no area; " << meshio.output;
+    }
+
+    const std::string obj = PathOf("block.obj");
+    CExportObjCommand command;
+    Export(command, obj);
+    const EzdxfReport meshio = RunPythonReader("meshio", obj, kMeshioMeasures);
+    EXPECT_TRUE(meshio.ran) << meshio.output;
+    const auto [volume, area] = TwoNumbers(meshio.output);
+    EXPECT_NEAR(volume / 150000 - 1, 0, 1e-6) << meshio.output;
+    EXPECT_NEAR(area / 19000 - 1, 0, 1e-6) << meshio.output;
+}
+
+}  // namespace
