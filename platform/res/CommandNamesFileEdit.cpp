@@ -61,7 +61,7 @@ const AfxStringTableRegistration s_fileEditNames("KORVEN", {
     {30081, COMMAND_TEXT("XVL入力", "XVL ファイルを読み込みます。")},
     {30082, COMMAND_TEXT("IGES入力", "IGES ファイルを読み込みます。")},
     {30083, COMMAND_TEXT("DXF入力", "DXF ファイルを読み込みます。")},
-    {30084, COMMAND_TEXT("STL入力", "STL ファイルを読み込みます。")},
+    {30084, COMMAND_TEXT("OBJ入力", "OBJ ファイルを読み込みます。")},
     {30089, COMMAND_TEXT("画像の読み込み", "画像ファイルをビューに読み込みます。")},
     {38003, COMMAND_TEXT("Readme", "最新の情報 (Readme) を表示します。")},
     // Edit and transform

@@ -26,6 +26,7 @@ const AfxStringTableRegistration s_strings("KORVEN", {
     {20306, "VRML ファイルの出力"},
     {20307, "STL ファイルの出力"},
     {20309, "WAVEFRONT ファイルの出力"},
+    {20328, "WAVEFRONT ファイルの入力"},
 
     // View images: the save dialogs' titles and the options taken.
     {20305, "BMP ファイルの出力"},

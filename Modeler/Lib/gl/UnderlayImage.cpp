@@ -4,6 +4,7 @@
 #include "GLScopes.h"
 #include "GLViewport.h"
 #include "ImageBitmap.h"
+#include "MessageService.h"
 #include "UnderlayPropertySheet.h"
 
 #include <GL/gl.h>
@@ -48,8 +49,10 @@ int CUnderlayImage::LoadByDialog(CGLViewport* view)
     if (!ChooseUnderlayFile(LastUnderlayFolder(), chosen)) return 0;
     const std::size_t slash = chosen.find_last_of('/');
     if (slash != std::string::npos) LastUnderlayFolder() = chosen.substr(0, slash);
-    path = chosen;
-    Load(chosen, view);
+    if (!Load(chosen, view)) {
+        AfxMessageBox(("ﾌｧｲﾙの読み込みに失敗しました。\n" + chosen).c_str(), MB_OK | MB_ICONEXCLAMATION);
+        return 0;
+    }
     return 1;
 }
 

@@ -24,7 +24,8 @@ public:
     CUnderlayImage& operator=(const CUnderlayImage&) = delete;
 
     // The open dialog (BMP or JPEG, starting in the folder last used for an underlay), then Load.
-    // 1 when a file was chosen, also when it cannot be read; 0 when cancelled.
+    // 1 when the chosen picture was read; 0 when cancelled or, after a message with the path, when the
+    // picture cannot be read, the underlay unchanged.
     int LoadByDialog(CGLViewport* view);
     // Reads the picture and prepares the texture pixels at the view's texture limit; 0, the underlay
     // unchanged, when the file cannot be read.

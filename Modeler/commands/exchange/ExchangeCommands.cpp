@@ -3,6 +3,7 @@
 #include "CommandManager.h"
 #include "DlgExportOptions.h"
 #include "ExportDxfCommand.h"
+#include "ExportScsCommand.h"
 #include "FileDialog.h"
 #include "FileDialogEx.h"
 #include "FileKinds.h"
@@ -35,6 +36,7 @@ constexpr UINT kDialogOwnTitle = 0;
 constexpr int kDxfFileKind = 12;
 constexpr int kDxfFilterKind = 11;
 constexpr UINT kDxfImportTitle = 20324;
+constexpr UINT kObjImportTitle = 20328;
 constexpr const char* kRefusedPath = "このファイル名では出力できません。";  // a path the kit cannot hold
 
 // The long 3D record of the IGES exchange with its default values.
@@ -53,6 +55,23 @@ const char* ObjErrorMessage(int number)
     case 3389: return "許容誤差の指定に誤りがある。";
     default: return "未定義のエラーが発生しました。";
     }
+}
+
+// The open dialog of the file kind (a title string that does not exist leaves the dialog's own); OK remembers the
+// folder and opens the file as a new document.
+void OpenFileOfKind(int fileKind, int filterKind, UINT title)
+{
+    CString filter;
+    GetFileKindFilterText(filterKind, filter);
+    CString extension;
+    GetFileKindExtension(fileKind, extension, 0);
+    CFileDialogEx dialog(TRUE, extension.c_str(), nullptr, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST,
+                         filter.c_str(), nullptr);
+    AfxLoadString(title, dialog.m_ofn.lpstrTitle);
+    dialog.m_ofn.lpstrInitialDir = GetFolderOfKind(fileKind);
+    if (dialog.DoModal() != IDOK) return;
+    SetFolderOfKind(fileKind, dialog.GetFolderPath());
+    if (CModelerApp* app = dynamic_cast<CModelerApp*>(AfxGetApp())) app->OpenDocumentFile(dialog.GetPathName().c_str());
 }
 
 }  // namespace
@@ -251,18 +270,15 @@ int CImportIgesCommand::OnCommand()
 int CImportDxfCommand::OnCommand()
 {
     ShowPrompt(kPromptChoose);
-    CString filter;
-    GetFileKindFilterText(kDxfFilterKind, filter);
-    CString extension;
-    GetFileKindExtension(kDxfFileKind, extension, 0);
-    CFileDialogEx dialog(TRUE, extension.c_str(), nullptr, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST,
-                         filter.c_str(), nullptr);
-    AfxLoadString(kDxfImportTitle, dialog.m_ofn.lpstrTitle);
-    dialog.m_ofn.lpstrInitialDir = GetFolderOfKind(kDxfFileKind);
-    if (dialog.DoModal() == IDOK) {
-        SetFolderOfKind(kDxfFileKind, dialog.GetFolderPath());
-        if (CModelerApp* app = dynamic_cast<CModelerApp*>(AfxGetApp())) app->OpenDocumentFile(dialog.GetPathName().c_str());
-    }
+    OpenFileOfKind(kDxfFileKind, kDxfFilterKind, kDxfImportTitle);
+    CCommandManager::EndCommand();
+    return 0;
+}
+
+int CImportObjCommand::OnCommand()
+{
+    ShowPrompt(kPromptChoose);
+    OpenFileOfKind(kObjFileKind, kObjFilterKind, kObjImportTitle);
     CCommandManager::EndCommand();
     return 0;
 }
@@ -277,11 +293,13 @@ int CUnavailableExchangeCommand::OnCommand()
 void RegisterExchangeCommands(std::map<int, CommandCreator>& classes)
 {
     classes[30083] = &CreateCommandOf<CImportDxfCommand>;
+    classes[30084] = &CreateCommandOf<CImportObjCommand>;
     for (int id : {30051, 30063, 30064, 30081})
         classes[id] = &CreateCommandOf<CUnavailableExchangeCommand>;
     classes[30053] = &CreateCommandOf<CExportDxfCommand>;
     classes[30082] = &CreateCommandOf<CImportIgesCommand>;
     classes[30052] = &CreateCommandOf<CExportIgesCommand>;
     classes[30055] = &CreateCommandOf<CExportStlCommand>;
+    classes[30056] = &CreateCommandOf<CExportScsCommand>;
     classes[30057] = &CreateCommandOf<CExportObjCommand>;
 }

@@ -1,7 +1,7 @@
-// The exchange commands: the IGES import (30082) and, on picked bodies, the STL export (30055), the IGES
-// export (30052) and the OBJ export (30057). Each export asks for
-// its target file, takes the bodies picked up to Enter and writes them with the kit's words, then asks for
-// the next target until a dialog or the command is cancelled.
+// The exchange commands: the IGES, DXF and OBJ imports (30082, 30083, 30084) and, on picked bodies, the STL
+// export (30055), the IGES export (30052) and the OBJ export (30057) (the SCS export on the same base is in
+// ExportScsCommand.h). Each export asks for its target, takes the bodies picked up to Enter and writes them with
+// the kit's words, then asks for the next target until a dialog or the command is cancelled.
 #pragma once
 
 #include "CommandFactory.h"
@@ -97,6 +97,13 @@ public:
 class CImportDxfCommand : public CModelCommand {
 public:
     explicit CImportDxfCommand(int id = 30083) : CModelCommand(id) {}
+    int OnCommand() override;
+};
+
+// Opens a Wavefront OBJ file chosen in the open dialog as a new document, read by the kit's OBJ reader.
+class CImportObjCommand : public CModelCommand {
+public:
+    explicit CImportObjCommand(int id = 30084) : CModelCommand(id) {}
     int OnCommand() override;
 };
 

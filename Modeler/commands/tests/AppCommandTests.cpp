@@ -93,11 +93,13 @@ TEST_F(AppCommandTest, UndoAndRedoStepTheHistoryWithOneLabelledWord)
     }
 }
 
-// Save asks for a name unless the document is a project, which is saved under the path of its model
-// information; Save As always asks. A cancelled dialog writes nothing.
+// Save asks for a name unless the document is a project, whose information dialog runs in its save mode and
+// whose OK saves it under the path of its model information; Save As always asks. A cancelled dialog writes
+// nothing.
 TEST_F(AppCommandTest, SaveAndSaveAsWriteWhereTheDocumentOrTheUserSays)
 {
     ASSERT_GT(AddStone(0), 0);
+    ASSERT_TRUE(m_document->ExecuteCommand("#F{FID[1]} #l{1800} #l{2400} $SetFSite;", 1, 0)) << "a site size for OK";
     using Names = std::vector<std::string>;
     const struct {
         const char* what;
@@ -105,23 +107,26 @@ TEST_F(AppCommandTest, SaveAndSaveAsWriteWhereTheDocumentOrTheUserSays)
         int project;
         const char* infoName;   // the model information's path, in the test's folder; "" for none
         const char* typed;      // the name typed into the save dialog; null: no dialog; "": cancelled
+        UINT projectButton;     // the project information's answer; 0: not shown
         Names written;          // a project's browse picture (WJB) beside its document
         bool modifiedAfter;     // a kernel file leaves the document to be saved as a document
         int projectAfter;
         const char* infoAfter;
     } cases[] = {
-        {"a document never saved", 57603, -1, "", "first.wjl", {"first.wjl"}, false, 0, "first.wjl"},
-        {"a document with a path", 57603, 0, "first.wjl", "second.wjl", {"second.wjl"}, false, 0, "second.wjl"},
-        {"a project", 57603, 1, "site.wjl", nullptr, {"site.WJB", "site.wjl"}, false, 1, "site.wjl"},
-        {"a project kept as a kernel file", 57603, 1, "kerb.d.wjl", nullptr, {"kerb.d"}, true, 1, "kerb.wjl"},
-        {"a project saved as", 57604, 1, "site.wjl", "copy.wjl", {"copy.WJB", "copy.wjl"}, false, 1, "copy.wjl"},
-        {"cancelled", 57603, 0, "copy.wjl", "", {}, true, 0, "copy.wjl"},
-        {"save as cancelled", 57604, 0, "copy.wjl", "", {}, true, 0, "copy.wjl"},
+        {"a document never saved", 57603, -1, "", "first.wjl", 0, {"first.wjl"}, false, 0, "first.wjl"},
+        {"a document with a path", 57603, 0, "first.wjl", "second.wjl", 0, {"second.wjl"}, false, 0, "second.wjl"},
+        {"a project", 57603, 1, "site.wjl", nullptr, IDOK, {"site.WJB", "site.wjl"}, false, 1, "site.wjl"},
+        {"a project kept as a kernel file", 57603, 1, "kerb.d.wjl", nullptr, IDOK, {"kerb.d"}, true, 1, "kerb.wjl"},
+        {"a project's information cancelled", 57603, 1, "site.wjl", nullptr, IDCANCEL, {}, true, 1, "site.wjl"},
+        {"a project saved as", 57604, 1, "site.wjl", "copy.wjl", 0, {"copy.WJB", "copy.wjl"}, false, 1, "copy.wjl"},
+        {"cancelled", 57603, 0, "copy.wjl", "", 0, {}, true, 0, "copy.wjl"},
+        {"save as cancelled", 57604, 0, "copy.wjl", "", 0, {}, true, 0, "copy.wjl"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         std::filesystem::remove_all(Files());
         std::filesystem::create_directories(Files());
+        if (c.projectButton) m_document->SetPathName(PathOf(c.infoName).c_str(), FALSE);
         CInfModel* info = m_document->GetModelInfo();
         info->inProject = c.project;
         info->path = *c.infoName ? CString(PathOf(c.infoName)) : CString();
@@ -136,9 +141,16 @@ TEST_F(AppCommandTest, SaveAndSaveAsWriteWhereTheDocumentOrTheUserSays)
                 d.Click(IDOK);
             });
         }
+        if (c.projectButton) {
+            responder.Then(1523, [&](CDialogDriver& d) {
+                EXPECT_FALSE(d.IsVisible(4202)) << "the save mode offers no unit menu";
+                EXPECT_FALSE(d.IsEnabled(4113)) << "nor the site's size";
+                d.Click(c.projectButton);
+            });
+        }
         EXPECT_EQ(CCommandManager::Execute(c.id), 1);
         EXPECT_EQ(responder.Pending(), 0);
-        EXPECT_EQ(responder.Runs().size(), c.typed ? 1u : 0u);
+        EXPECT_EQ(responder.Runs().size(), (c.typed ? 1u : 0u) + (c.projectButton ? 1u : 0u));
         if (c.typed && c.id == 57604) {
             EXPECT_EQ(promptInDialog, 20844u);
         }

@@ -356,3 +356,210 @@ TEST_F(ExchangeCommandTest, ObjExportWritesTheBlockOrShowsTheKitsRefusal)
 }
 
 }  // namespace
+
+#include "ExportScsCommand.h"
+
+#include <filesystem>
+
+namespace {
+
+constexpr UINT kScsFolderPanel = 1071;
+
+// Sends the section text, then answers as the kit would when it failed after writing files.
+class FailingScsExport : public RecordingExport<CExportScsCommand> {
+public:
+    FailingScsExport() : RecordingExport<CExportScsCommand>(30056) {}
+
+protected:
+    int SendSections(const CString& text) override
+    {
+        RecordingExport<CExportScsCommand>::SendSections(text);
+        return 0;
+    }
+};
+
+class ScsExportTest : public ExchangeCommandTest {
+protected:
+    void SetUp() override
+    {
+        ExchangeCommandTest::SetUp();
+        m_folder = PathOf("sections \"a\" };");
+        std::filesystem::create_directories(m_folder);
+        std::ofstream(m_folder / "section_001.scs") << "old\n";
+        std::ofstream(m_folder / "keep.txt") << "keep\n";
+    }
+
+    // Runs the export into the folder every ten with tolerance 0.5 in the display unit and cancels the next folder
+    // panel.
+    std::vector<std::string> Export(CExportScsCommand& command)
+    {
+        g_sent.clear();
+        m_responder.Then(kScsFolderPanel, [&](CDialogDriver& d) {
+            d.Type(5360, m_folder.c_str());
+            d.Type(5361, "10");
+            d.Type(5362, "0.5");
+            d.Click(IDOK);
+        });
+        command.HandleEvent(m_view, kEventStart, 0, 0, 0);
+        m_responder.Then(kScsFolderPanel, [](CDialogDriver& d) { d.Click(IDCANCEL); });
+        PickBlock(command);
+        EXPECT_EQ(m_responder.Pending(), 0);
+        return g_sent;
+    }
+
+    std::map<std::string, std::string> Entries() const
+    {
+        std::map<std::string, std::string> found;
+        for (const auto& entry : std::filesystem::directory_iterator(m_folder)) {
+            std::ifstream in(entry.path());
+            std::string first;
+            std::getline(in, first);
+            found[entry.path().filename().string()] = entry.is_directory() ? "folder" : first.substr(0, 3);
+        }
+        return found;
+    }
+
+    std::filesystem::path m_folder;
+};
+
+TEST_F(ScsExportTest, SectionsReplaceTheFolderFilesOfTheirNamesThroughAScratchFolderThatGoes)
+{
+    RecordingExport<CExportScsCommand> command(30056);
+    const std::vector<std::string> sent = Export(command);
+    ASSERT_EQ(sent.size(), 1u);
+    const std::string quotedFolder = *KernelQuote(m_folder.string() + "/SCS");
+    double tolerance = 0.5;
+    g_cSystemSettings.FromDisplayUnit(tolerance);
+    const std::string tail = "/\"} " + Block() + "#c{Coord[0.000000,0.000000,0.000000]} #l{10.000000} #l{" +
+                             *KernelReal(tolerance) + "} $wrscs1";
+    EXPECT_EQ(sent[0].rfind("#i{" + quotedFolder.substr(0, quotedFolder.size() - 1), 0), 0u) << sent[0];
+    ASSERT_GT(sent[0].size(), tail.size());
+    EXPECT_EQ(sent[0].substr(sent[0].size() - tail.size()), tail);
+    const std::map<std::string, std::string> expected = {
+        {"keep.txt", "kee"}, {"section_001.scs", "SCS"}, {"section_002.scs", "SCS"}};
+    EXPECT_EQ(Entries(), expected) << "the planes at 10 and 20; no scratch folder left";
+    EXPECT_EQ(g_cSystemSettings.m_strScsFolder, CString(m_folder.string()));
+}
+
+TEST_F(ScsExportTest, AFailureLeavesTheFolderAsItWasWithoutTheScratchFolder)
+{
+    {
+        SCOPED_TRACE("the kit fails after writing");
+        FailingScsExport command;
+        ASSERT_EQ(Export(command).size(), 1u);
+        const std::map<std::string, std::string> expected = {{"keep.txt", "kee"}, {"section_001.scs", "old"}};
+        EXPECT_EQ(Entries(), expected);
+    }
+    {
+        SCOPED_TRACE("a folder holds a section file's name");
+        std::filesystem::create_directory(m_folder / "section_002.scs");
+        m_messages.Clear();
+        RecordingExport<CExportScsCommand> command(30056);
+        Export(command);
+        const std::map<std::string, std::string> expected = {
+            {"keep.txt", "kee"}, {"section_001.scs", "SCS"}, {"section_002.scs", "folder"}};
+        EXPECT_EQ(Entries(), expected);
+        std::vector<std::string> shown;
+        for (const RecordedMessage& m : m_messages.Messages()) shown.push_back(m.text);
+        EXPECT_EQ(shown, std::vector<std::string>{"ファイルがオープン出来ません。"});
+    }
+}
+
+TEST_F(ScsExportTest, CancellingTheFolderPanelEndsTheCommandAndTheValuesReturnToTheSettings)
+{
+    g_cSystemSettings.m_dScsInterval = 7.5;
+    m_responder.Then(kScsFolderPanel, [](CDialogDriver& d) { d.Click(IDCANCEL); });
+    CCommandManager::Execute(30056);
+    EXPECT_EQ(m_responder.Pending(), 0);
+    EXPECT_EQ(CCommandManager::GetCurrentId(), 0u);
+    {
+        CExportScsCommand command;
+        g_cSystemSettings.m_dScsInterval = 1.0;
+    }
+    EXPECT_DOUBLE_EQ(g_cSystemSettings.m_dScsInterval, 7.5);
+}
+
+}  // namespace
+
+#include "EzdxfAudit.h"
+
+namespace {
+
+// Enclosed volume and area of every mesh meshio reads, polygons split into fans from their first corner.
+constexpr const char* kMeshioMeasures =
+    "import numpy as np\n"
+    "mesh = meshio.read(sys.argv[1])\n"
+    "p = mesh.points.astype(float)\n"
+    "volume = area = 0.0\n"
+    "for block in mesh.cells:\n"
+    "    for c in block.data:\n"
+    "        for i in range(1, len(c) - 1):\n"
+    "            a, b, d = p[c[0]], p[c[i]], p[c[i + 1]]\n"
+    "            volume += np.dot(a, np.cross(b, d)) / 6\n"
+    "            area += np.linalg.norm(np.cross(b - a, d - a)) / 2\n"
+    "print('%.9f %.9f' % (volume, area))\n";
+
+// admesh's volume, parts and the facets it had to reverse or found disconnected.
+constexpr const char* kAdmeshReport =
+    "import re, shutil\n"
+    "if not shutil.which('admesh'):\n"
+    "    print('no admesh')\n"
+    "    sys.exit(0)\n"
+    "out = subprocess.run(['admesh', sys.argv[1]], capture_output=True, text=True, check=True).stdout\n"
+    "def field(name):\n"
+    "    return re.search(name + r'\\s*:\\s*(\\S+)', out).group(1)\n"
+    "print(field('Volume'), field('Number of parts'), field('Facets reversed'), field('Total disconnected facets'))\n";
+
+std::pair<double, double> TwoNumbers(const std::string& text)
+{
+    std::istringstream in(text);
+    double first = 0, second = 0;
+    in >> first >> second;
+    return {first, second};
+}
+
+TEST_F(ExchangeCommandTest, IndependentReadersFindTheBlockInTheStlAndObjFiles)
+{
+    g_cSystemSettings.m_nStlDivideMode = 0;
+    g_cSystemSettings.m_dStlTolerance = 0.25;
+    g_cSystemSettings.m_nPolyMode = 1;
+    g_cSystemSettings.m_nPolyNumber = 8;
+    g_cSystemSettings.m_dPolyTolerance = 3.03;
+    for (const int format : {0, 1}) {
+        SCOPED_TRACE(format);
+        g_cSystemSettings.m_nStlFileFormat = format;
+        const std::string stl = PathOf(format ? "block-1.stl" : "block-0.stl");
+        RecordingExport<CExportStlCommand> command(30055);
+        Export(command, stl);
+
+        const EzdxfReport admesh = RunPythonReader("subprocess", stl, kAdmeshReport);
+        EXPECT_TRUE(admesh.ran) << admesh.output;
+        if (admesh.output == "no admesh\n") GTEST_SKIP() << "admesh is not installed";
+        std::istringstream fields(admesh.output);
+        double volume = 0;
+        int parts = 0, reversed = 0, disconnected = 0;
+        fields >> volume >> parts >> reversed >> disconnected;
+        EXPECT_NEAR(volume / 150000 - 1, 0, 1e-6) << admesh.output;
+        EXPECT_EQ(parts, 1);
+        EXPECT_EQ(reversed, 0) << "every facet faces out";
+        EXPECT_EQ(disconnected, 0);
+
+        const EzdxfReport meshio = RunPythonReader("meshio", stl, kMeshioMeasures);
+        if (!meshio.readerFound) GTEST_SKIP() << "python3-meshio is not installed";
+        EXPECT_TRUE(meshio.ran) << meshio.output;
+        const auto [meshVolume, meshArea] = TwoNumbers(meshio.output);
+        EXPECT_NEAR(meshVolume / 150000 - 1, 0, 1e-6) << meshio.output;
+        EXPECT_NEAR(meshArea / 19000 - 1, 0, 1e-6) << "admesh reports no area; " << meshio.output;
+    }
+
+    const std::string obj = PathOf("block.obj");
+    CExportObjCommand command;
+    Export(command, obj);
+    const EzdxfReport meshio = RunPythonReader("meshio", obj, kMeshioMeasures);
+    EXPECT_TRUE(meshio.ran) << meshio.output;
+    const auto [volume, area] = TwoNumbers(meshio.output);
+    EXPECT_NEAR(volume / 150000 - 1, 0, 1e-6) << meshio.output;
+    EXPECT_NEAR(area / 19000 - 1, 0, 1e-6) << meshio.output;
+}
+
+}  // namespace

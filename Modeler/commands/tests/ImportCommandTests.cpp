@@ -99,6 +99,7 @@ TEST_F(ImportTest, FilesThatCannotBeOpenedSaySoAndOpenNothing)
         {"binary.dxf", std::string("AutoCAD Binary DXF\r\n\x1a\0", 22), "対応していないバージョンのファイルです。"},
         {"broken.dxf", broken, "DXFファイルの読み込みに失敗しました。"},
         {"bad.obj", "v 0 0 0\nf 1 2 3\n", "ﾌｧｲﾙﾌｫｰﾏｯﾄが異常です。"},
+        {"torn.obj", "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 three\n", "ﾌｧｲﾙﾌｫｰﾏｯﾄが異常です。"},
         {"empty.obj", "# nothing\n", "ﾌｧｲﾙ中に面データはありません。または、WAVEFRONTﾌｧｲﾙではありません。"},
         {"model.xv3", "xvl", "現在この機能は利用できません。"},
     };
@@ -113,6 +114,7 @@ TEST_F(ImportTest, FilesThatCannotBeOpenedSaySoAndOpenNothing)
     }
 }
 
+// The OBJ import command: its open dialog, then the file as a new document.
 TEST_F(ImportTest, WavefrontFileOfTheBlockOpensAsOneSolid)
 {
     int count = 0;
@@ -124,8 +126,16 @@ TEST_F(ImportTest, WavefrontFileOfTheBlockOpensAsOneSolid)
     ifwWriteData(path.c_str(), 1, &block, models, 8, 3.03, 1);
     ASSERT_EQ(dbErrCode & 3, 0);
     const int model = rbMCurrent();
-    ASSERT_NE(App()->OpenDocumentFile(path.c_str()), nullptr);
-    ASSERT_NE(rbMCurrent(), model);
+    g_cSystemSettings.m_strWavefrontFolder.clear();
+    m_responder.Then(IDD_FILE_OPEN, [&](CDialogDriver& d) {
+        d.Type(IDC_FILE_NAME, path.c_str());
+        d.Click(IDOK);
+    });
+    CCommandManager::Execute(30084);
+    EXPECT_EQ(m_responder.Pending(), 0);
+    EXPECT_EQ(CCommandManager::GetCurrentId(), 0u);
+    ASSERT_NE(rbMCurrent(), model) << "the file opens in a model of its own";
+    EXPECT_FALSE(g_cSystemSettings.m_strWavefrontFolder.empty()) << "the folder is remembered";
     const std::vector<double> volumes = LiveBodyVolumes();
     ASSERT_EQ(volumes.size(), 1u);
     EXPECT_NEAR(volumes[0] / 150000 - 1, 0, 1e-6);

@@ -11,6 +11,7 @@
 #include "UnderlayImage.h"
 
 #include <algorithm>
+#include <fstream>
 
 namespace {
 
@@ -139,15 +140,38 @@ TEST_F(UnderlayCommandTest, APictureIsPlacedOnTheFrameShownHiddenMovedAndDeleted
     EXPECT_NEAR(Site()->GetUnderlay()->positionX, moved.x, 1e-3);
     EXPECT_NEAR(Site()->GetUnderlay()->positionY, moved.y, 1e-3);
 
-    // Cancelling the file dialog on a frame with an underlay moves that one.
-    responder.Then(IDD_FILE_OPEN, [](CDialogDriver& d) { d.Click(IDCANCEL); });
-    CCommandManager::Execute(36109);
-    PickSite();
-    EXPECT_EQ(CCommandManager::GetEntryPrompt(0), 20608);
-    EXPECT_EQ(Site()->GetUnderlay(), nullptr);
-    m_view->SendMessage(WM_KEYDOWN, VK_ESCAPE);
-    m_view->SendMessage(WM_KEYDOWN, VK_ESCAPE);
-    ASSERT_NE(Site()->GetUnderlay(), nullptr);
+    // Cancelling the file dialog on a frame with an underlay moves that one; so does a picture that cannot be
+    // read, after saying so.
+    const std::string broken = PathOf("broken.bmp");
+    std::ofstream(broken) << "BM not a picture";
+    const struct {
+        const char* what;
+        const char* typed;   // null: cancelled
+        std::vector<CString> told;
+    } answers[] = {
+        {"cancelled", nullptr, {}},
+        {"unreadable", broken.c_str(), {CString("ﾌｧｲﾙの読み込みに失敗しました。\n" + broken)}},
+    };
+    for (const auto& a : answers) {
+        SCOPED_TRACE(a.what);
+        m_messages.Clear();
+        responder.Then(IDD_FILE_OPEN, [&](CDialogDriver& d) {
+            if (!a.typed) return d.Click(IDCANCEL);
+            d.Type(IDC_FILE_NAME, a.typed);
+            d.Click(IDOK);
+        });
+        CCommandManager::Execute(36109);
+        PickSite();
+        EXPECT_EQ(responder.Pending(), 0);
+        EXPECT_EQ(m_messages.Texts(), a.told);
+        EXPECT_EQ(CCommandManager::GetEntryPrompt(0), 20608);
+        EXPECT_EQ(Site()->GetUnderlay(), nullptr) << "taken out of the frame while it moves";
+        m_view->SendMessage(WM_KEYDOWN, VK_ESCAPE);
+        m_view->SendMessage(WM_KEYDOWN, VK_ESCAPE);
+        ASSERT_NE(Site()->GetUnderlay(), nullptr);
+        EXPECT_EQ(Site()->GetUnderlay()->path, picture);
+        EXPECT_TRUE(Site()->GetUnderlay()->HasPicture());
+    }
 
     // Deleted.
     CCommandManager::Execute(36110);

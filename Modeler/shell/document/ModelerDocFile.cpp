@@ -5,6 +5,7 @@
 #include "AfxException.h"
 #include "Archive.h"
 #include "DisplayList.h"
+#include "DlgProjectInfo.h"
 #include "File.h"
 #include "FileAttributes.h"
 #include "FileDialog.h"
@@ -507,7 +508,12 @@ BOOL CModelerDoc::SaveProject()
         m_pInfModel->inProject = 0;
         return DoSave(nullptr, TRUE);
     }
-    // The project information dialog is not built: a project is saved as after its OK.
+    // The project information in its save mode decides the path; its Cancel saves nothing.
+    constexpr int kSaveMode = 2;
+    constexpr int kSaveCommand = 57604;
+    CDlgProjectInfo dialog;
+    dialog.m_nMode = kSaveMode;
+    if (dialog.RunForDocument(this, kSaveCommand) != IDOK) return FALSE;
     const CString path = m_pInfModel->path;
     constexpr const char* kKernelDocumentEnding = ".d.wjl";
     const std::size_t ending = std::strlen(kKernelDocumentEnding);
