@@ -194,10 +194,12 @@ TEST_F(StoneProjectRoad, ABlockIsNumberedGivenItsProjectAndSoilAndHandedToTheEst
     m_view->SendMessage(WM_KEYDOWN, VK_ESCAPE, 0);
     Pump();
 
-    // The hand-over: the changes saved when asked, this program kept open; the estimate program starts on the
+    // The hand-over: the changes saved when asked (a project's save shows its information first), this program
+    // kept open; the estimate program starts on the
     // parts form, which python's csv module reads with the part's name in its fourth field.
     m_messages.Clear();
     m_messages.QueueAnswer(IDYES);
+    responder.Then(kProjectPanel, [](CDialogDriver& d) { d.Click(IDOK); });
     responder.Then(kLaunchPanel, [](CDialogDriver& d) {
         d.Click(kStayOpen);
         d.Click(IDOK);
