@@ -113,25 +113,24 @@ void CReg_DimEdit::PrepareEdit()
 {
     const CDR2D_Dimension& d = *m_pDimension;
     auto point = [&d](int i) { return Display(d.GetPointAt(i)); };
+    auto takeBases = [&](int first, int second, int third) {
+        m_basePoints[0] = point(first);
+        m_basePoints[1] = point(second);
+        m_basePoints[2] = point(third);
+    };
     switch (m_nDimKind) {
     case CDR2D_Dimension::kRadius:
-        m_basePoints[0] = point(0);
-        m_basePoints[1] = point(1);
-        m_basePoints[2] = point(2);
+        takeBases(0, 1, 2);
         m_nBandMode = kRadiusBand;
         break;
     case CDR2D_Dimension::kDiameter:
         // The direction step turns them about their middle.
-        m_basePoints[0] = point(0);
-        m_basePoints[1] = point(1);
-        m_basePoints[2] = point(2);
+        takeBases(0, 1, 2);
         m_nBandMode = kDiameterBand;
         AskDiameterAngle();
         return;
     case CDR2D_Dimension::kAngular:
-        m_basePoints[0] = point(0);
-        m_basePoints[1] = point(4);
-        m_basePoints[2] = point(3);
+        takeBases(0, 4, 3);
         d.GetOriginPoint(&m_centre);
         {
             const Geo2dPoint first = d.GetPointAt(0), last = d.GetPointAt(4);
@@ -141,9 +140,7 @@ void CReg_DimEdit::PrepareEdit()
         m_nBandMode = kAngleBand;
         break;
     case CDR2D_Dimension::kChamfer:
-        m_basePoints[0] = point(0);
-        m_basePoints[1] = point(1);
-        m_basePoints[2] = point(1);
+        takeBases(0, 1, 1);
         m_nBandMode = kChamferBand;
         break;
     case CDR2D_Dimension::kRound:
@@ -152,9 +149,7 @@ void CReg_DimEdit::PrepareEdit()
         m_nBandMode = kRoundingBand;
         break;
     default:   // linear and the series
-        m_basePoints[0] = point(0);
-        m_basePoints[1] = point(1);
-        m_basePoints[2] = point(2);
+        takeBases(0, 1, 2);
         m_nBandMode = kLegsBand;
         break;
     }

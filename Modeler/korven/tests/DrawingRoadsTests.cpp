@@ -89,17 +89,7 @@ protected:
     // A click on the button of the drawing toolbar, shown and enabled through the frame's route.
     void ClickDrawingButton(UINT barId, UINT commandId)
     {
-        SCOPED_TRACE(commandId);
-        CBCGToolBar* bar = m_frame->GetToolbarManager2D()->GetToolBar(barId);
-        ASSERT_NE(bar, nullptr);
-        EXPECT_TRUE(bar->IsWindowVisible());
-        bool found = false;
-        for (int i = 0; i < bar->GetCount(); ++i) found = found || bar->GetButton(i)->m_nID == commandId;
-        ASSERT_TRUE(found);
-        CWnd* owner = bar->GetOwner();
-        EXPECT_EQ(UpdateOf(owner, commandId).enabled, 1);
-        owner->PostMessage(WM_COMMAND, commandId, 0);
-        Pump();
+        ClickButtonOf(m_frame->GetToolbarManager2D()->GetToolBar(barId), commandId);
     }
 
     POINT PixelOf(double x, double y) const

@@ -115,15 +115,23 @@ protected:
     // owner's route, and the owner gets the command message the button sends.
     void ClickToolbarButton(UINT barId, UINT commandId)
     {
-        SCOPED_TRACE(commandId);
         CBCGToolBar* bar = m_frame->GetToolbarManager3D()->GetToolBar(barId);
+        ASSERT_NE(bar, nullptr);
+        ASSERT_EQ(bar->GetOwner(), m_frame);
+        ClickButtonOf(bar, commandId);
+    }
+
+    // A click on the command's button of a toolbar that is shown: the owner's route enables it and gets the
+    // command message the button sends.
+    void ClickButtonOf(CBCGToolBar* bar, UINT commandId)
+    {
+        SCOPED_TRACE(commandId);
         ASSERT_NE(bar, nullptr);
         EXPECT_TRUE(bar->IsWindowVisible());
         bool found = false;
         for (int i = 0; i < bar->GetCount(); ++i) found = found || bar->GetButton(i)->m_nID == commandId;
         ASSERT_TRUE(found);
         CWnd* owner = bar->GetOwner();
-        ASSERT_EQ(owner, m_frame);
         EXPECT_EQ(UpdateOf(owner, commandId).enabled, 1);
         owner->PostMessage(WM_COMMAND, commandId, 0);
         Pump();
