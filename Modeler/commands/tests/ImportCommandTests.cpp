@@ -1,5 +1,6 @@
 // Files of other programs opened as new documents: DXF through the DXF library, Wavefront OBJ through the
 // kit's reader, the exchanges whose libraries are not there, and the older documents' scaling.
+#include "RecordingCmdUI.h"
 #include "Clipboard.h"
 #include "CommandFixture.h"
 #include "DialogResponder.h"
@@ -139,6 +140,10 @@ TEST_F(ImportTest, WavefrontFileOfTheBlockOpensAsOneSolid)
     const std::vector<double> volumes = LiveBodyVolumes();
     ASSERT_EQ(volumes.size(), 1u);
     EXPECT_NEAR(volumes[0] / 150000 - 1, 0, 1e-6);
+    CModelerView* view = GetModelerApp()->GetActiveModelerView();
+    ASSERT_NE(view, nullptr) << "the opened document's view is the active one";
+    EXPECT_EQ(view->GetDocument()->GetKernelModel(), rbMCurrent());
+    EXPECT_EQ(UpdateOf(m_app->m_pMainWnd, 57603).enabled, 1) << "the opened document can be saved";
     m_document->SelectModel(model);
 }
 

@@ -47,6 +47,7 @@
 #include "Model.h"
 #include "ModelFile.h"
 #include "Numbering.h"
+#include "ReadModels.h"
 
 using namespace kit;
 
@@ -323,14 +324,7 @@ try {
         return;
     }
 
-    // Built as the current model, so the body-created callback sees the model it names.
-    Model& created = createModel(gp_Ax3());
-    prPushModel(created.number);
-    for (const std::vector<TopoDS_Shape>& shells : bodyShells)
-        replaceShells(created, createBody(created), shells, nullptr);
-    prPopModel();
-    startHistory(created);
-    *model = created.number;
+    *model = createReadModel(bodyShells);
 } catch (...) {
     kit::failed();
 }

@@ -1,4 +1,5 @@
 #include "PolygonBodies.h"
+#include "ReadModels.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,9 +22,7 @@
 #include <TopoDS_Solid.hxx>
 #include <gp_Vec.hxx>
 
-#include "KitModel.h"
 #include "Model.h"
-#include "History.h"
 #include "Numbering.h"
 
 namespace kit {
@@ -166,13 +165,7 @@ int makePolygonModel(const std::vector<PolygonBody>& bodies)
         if (!shells.empty()) bodyShells.push_back(std::move(shells));
     }
     if (bodyShells.empty()) return 0;
-    // Built as the current model, so the body-created callback sees the model it names.
-    Model& created = createModel(gp_Ax3());
-    prPushModel(created.number);
-    for (const std::vector<TopoDS_Shape>& shells : bodyShells) replaceShells(created, createBody(created), shells, nullptr);
-    prPopModel();
-    startHistory(created);
-    return created.number;
+    return createReadModel(bodyShells);
 }
 
 }  // namespace kit

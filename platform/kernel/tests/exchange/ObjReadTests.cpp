@@ -54,6 +54,8 @@ protected:
         int error = 0;
         std::vector<double> volumes;   // per live body
         std::vector<int> shells;
+        std::vector<int> frames;   // each live body's first frame
+        int currentFrame = 0;
     };
     static Read read(const fs::path& path)
     {
@@ -75,7 +77,9 @@ protected:
             int shells = 0;
             db_Free(rbBShell(body, &shells));
             result.shells.push_back(shells);
+            result.frames.push_back(rbBFirstFrame(body));
         }
+        result.currentFrame = rbFCurrent();
         dbErrCode = 0;
         prPopModel();
         return result;
@@ -106,7 +110,9 @@ TEST_F(ObjReadTest, ObjectsBecomeBodiesAndClosedOnesSolids)
         for (size_t i = 0; i < c.volumes.size(); ++i) {
             EXPECT_NEAR(r.volumes[i], c.volumes[i], 1e-6 * (1 + c.volumes[i]));
             EXPECT_EQ(r.shells[i], 1);
+            EXPECT_GT(r.frames[i], 1) << "a body's own work frame";
         }
+        EXPECT_EQ(r.currentFrame, r.frames.front()) << "the first body's frame is current";
     }
 }
 
