@@ -50,7 +50,9 @@ TEST_F(RenderLaunchCommandTest, TheEditorStartsFromTheProgramsFolderOrTheFailure
         fs::perms permissions;
         bool starts;
     };
-    const std::string stub = "#!/bin/sh\necho \"$@\" > '" + heard.string() + "'\n";
+    // The arguments appear whole: written beside, then renamed.
+    const std::string stub = "#!/bin/sh\necho \"$@\" > '" + heard.string() + ".part' && mv '" + heard.string() +
+                             ".part' '" + heard.string() + "'\n";
     const Case cases[] = {
         {"missing", nullptr, fs::perms::none, false},
         {"not executable", "#!/bin/sh\n", fs::perms::owner_read | fs::perms::owner_write, false},
