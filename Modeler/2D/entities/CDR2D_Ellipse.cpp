@@ -5,6 +5,7 @@
 #include "EntityStorage.h"
 #include "Geo2d.h"
 #include "KernelTolerance.h"
+#include "KitModel.h"
 #include "RecordStream.h"
 
 #include <cmath>
@@ -34,6 +35,13 @@ double PolarAngle(double dEccentric, double dAxisX, double dAxisY)
     if (std::fabs(y) > kEqual) y /= dAxisX;
     if (std::fabs(x) > kEqual) x /= dAxisY;
     return std::atan2(y, x);
+}
+
+// A stored ellipse whose axes lie beyond the kit's reach is damaged: no drawing holds one, and its pieces could
+// not be made.
+void RequireAxesInReach(CArchive& ar, double dAxisX, double dAxisY)
+{
+    if (!(std::fabs(dAxisX) <= kKitReach && std::fabs(dAxisY) <= kKitReach)) Dr2dThrowDamaged(ar);
 }
 
 }  // namespace
@@ -207,6 +215,7 @@ void CDR2D_Ellipse::SerializeQdw(CArchive& ar, CDR2D_Kernel* pKernel)
     double dRotation = 0.0, dAxisX = 0.0, dAxisY = 0.0, t1 = 0.0, t2 = 0.0;
     for (double* pValue : {&centre.x, &centre.y, &dRotation, &dAxisX, &dAxisY, &t1, &t2}) RecReadDouble(ar, *pValue);
     Dr2dRequireFinite(ar, {centre.x, centre.y, dRotation, dAxisX, dAxisY, t1, t2});
+    RequireAxesInReach(ar, dAxisX, dAxisY);
     double dStart = PolarAngle(t1, dAxisX, dAxisY);
     double dEnd = PolarAngle(t2, dAxisX, dAxisY);
     if (dEnd < dStart) {
@@ -226,6 +235,7 @@ void CDR2D_Ellipse::ReadEllipseQdw(CArchive& ar, CDR2D_Kernel* pKernel)
     double dRotation = 0.0, dAxisX = 0.0, dAxisY = 0.0;
     for (double* pValue : {&centre.x, &centre.y, &dRotation, &dAxisX, &dAxisY}) RecReadDouble(ar, *pValue);
     Dr2dRequireFinite(ar, {centre.x, centre.y, dRotation, dAxisX, dAxisY});
+    RequireAxesInReach(ar, dAxisX, dAxisY);
     Set(0, &centre, dRotation, dAxisX, dAxisY, 0.0, kTwoPi, m_nCurveAttribute, m_nPenWidth);
 }
 

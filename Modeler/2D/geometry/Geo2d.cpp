@@ -1,6 +1,7 @@
 #include "Geo2d.h"
 
 #include "KitCore.h"
+#include "KitModel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -623,6 +624,8 @@ int Geo2dMakeQuarterArcCurve(int nQuadrant, const Geo2dPoint* pCentre, double dA
                              dbCurve* pOut)
 {
     if (nQuadrant < 1 || nQuadrant > 4) return 0;
+    // Axes beyond the kit's reach leave its curve intersection searching for ages.
+    if (!(std::fabs(dAxisX) <= kKitReach && std::fabs(dAxisY) <= kKitReach)) return 0;
     Geo2dInitCurve(pOut);
     if (!Geo2dAllocCurveN(pOut, dbCurveRationalBezier, 2)) return 0;
     // Quadrant 1 runs from (a, 0) through the corner (a, b) to (0, b); the others turn by quarter turns.

@@ -117,6 +117,35 @@ TEST(CDR2D_Ellipse, RecordBodies)
     EXPECT_DOUBLE_EQ(readFull.GetAxisX(), 10.0);
 }
 
+TEST(CDR2D_Ellipse, RecordsWithAxesBeyondReachAreDamaged)
+{
+    Store store;
+    const struct {
+        const char* what;
+        WORD type;
+        Bytes body;
+    } cases[] = {
+        {"a full ellipse", 260, Cat({Prefix(1, 3, 0, 1, 0), CurveHeader(0), Doubles({5, 5, 0.5, 4e92, 2})})},
+        {"an arc", 261, Cat({Prefix(1, 3, 0, 1, 0), CurveHeader(0), Doubles({5, 5, 0, 8e92, 3e151, 1, 2})})},
+    };
+    for (const auto& c : cases) {
+        CDR2D_Ellipse read;
+        int cause = -1;
+        WithReadBuffer([&] {
+            cause = LoadFailure(Record(c.type, c.body), [&](CArchive& ar) {
+                RecReadFrame frame;
+                RecBeginRead(ar, frame);
+                if (c.type == 260) read.ReadEllipseQdw(ar, &store.kernel);
+                else read.SerializeQdw(ar, &store.kernel);
+            });
+        });
+        EXPECT_EQ(cause, CArchiveException::badIndex) << c.what;
+    }
+    CDR2D_Ellipse typed;
+    const Geo2dPoint centre {0, 0, 0};
+    EXPECT_EQ(typed.Set(0, &centre, 0, 1e93, 5, 0, 2 * kPi, 0, 1), 0) << "no pieces beyond reach";
+}
+
 TEST(CDR2D_Ellipse, RecordWithAnglesAcrossTheHalfTurn)
 {
     Store store;
