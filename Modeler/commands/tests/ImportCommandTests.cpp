@@ -1,6 +1,5 @@
 // Files of other programs opened as new documents: DXF through the DXF library, Wavefront OBJ through the
 // kit's reader, the exchanges whose libraries are not there, and the older documents' scaling.
-#include "RecordingCmdUI.h"
 #include "Clipboard.h"
 #include "CommandFixture.h"
 #include "DialogResponder.h"
@@ -11,6 +10,7 @@
 #include "MessageService.h"
 #include "ModelerApp.h"
 #include "PlugInManager.h"
+#include "RecordingCmdUI.h"
 #include "Resources.h"
 #include "SystemSettings.h"
 

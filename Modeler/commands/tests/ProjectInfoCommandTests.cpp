@@ -6,6 +6,7 @@
 #include "DialogResponder.h"
 #include "DlgProjectInfo.h"
 #include "InfModel.h"
+#include "PlugInManager.h"
 #include "PopupMenuChooser.h"
 #include "testing/IndependentReaders.h"
 
@@ -43,6 +44,10 @@ protected:
 
 TEST_F(ProjectInfoCommandTest, OkMakesTheProjectFolderAndRecordAndSendsTheSiteSize)
 {
+    // The console's log shows every text the document runs.
+    g_pPlugInManager->LoadAll(KIRAVEL_PLUGIN_DIR);
+    CWnd* frame = m_app->m_pMainWnd;
+    ASSERT_EQ(g_pPlugInManager->GetConsole()->Create(frame, 122), 1);
     m_responder.Then(1523, [](CDialogDriver& d) {
         EXPECT_FALSE(d.IsEnabled(IDOK)) << "the site has no size yet";
         d.Type(4101, "山田家");
@@ -56,6 +61,9 @@ TEST_F(ProjectInfoCommandTest, OkMakesTheProjectFolderAndRecordAndSendsTheSiteSi
     });
     CCommandManager::Execute(30040);
     EXPECT_EQ(m_responder.Pending(), 0);
+    CString log;
+    frame->GetDescendantWindow(7911)->GetWindowText(log);
+    EXPECT_NE(log.find("#F{FID[1]} #l{1800.000000} #l{2400.000000} $SetFSite;敷地設定"), std::string::npos) << log;
     const std::filesystem::path folder = Files() / "山田家";
     const std::string record = (folder / "山田家.csv").string();
     const std::vector<BYTE> bytes = ReadFileBytes(record);
