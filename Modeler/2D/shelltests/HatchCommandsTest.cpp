@@ -1,17 +1,25 @@
-// The hatch by clicked points: the boundary shown while the sheet asks, the hatch drawn inside it in the view,
-// a cancelled sheet or a boundary of two points making nothing.
+// The hatch commands: by clicked points, the boundary shown while the sheet asks, the hatch drawn inside it in the
+// view, a cancelled sheet or a boundary of two points making nothing; by region, the outline around a click
+// hatched and a click outside any outline refused; the pieces chained end to end whichever way they run.
+#include "CDR2D_DisplayPrim.h"
 #include "CDR2D_Group.h"
 #include "CDR2D_Line.h"
 #include "DraftingFixture.h"
+#include "HatchCommands.h"
+#include "MessageService.h"
 #include "PropertySheet.h"
 #include "Wnd.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <memory>
 #include <utility>
 
 namespace {
 
 constexpr UINT kHatchByPoints = 37583;
+constexpr UINT kHatchByRegion = 37660;
 
 std::string SizeText(double value)
 {
@@ -128,6 +136,93 @@ TEST_F(HatchCommandTest, CancelOrTooFewPointsMakeNothing)
     EXPECT_EQ(m_responder.Pending(), 0) << "two points open no sheet";
     EXPECT_EQ(Prompt(), 20604);
     EXPECT_TRUE(All<CDR2D_Line>().empty());
+}
+
+TEST_F(HatchCommandTest, RegionAroundAClickIsHatchedAndEmptySpaceRefused)
+{
+    CDR2D_DisplayPointArray corners;
+    corners.Add(CDR2D_DisplayPoint(10, 10));
+    corners.Add(CDR2D_DisplayPoint(90, 90));
+    ASSERT_EQ(m_view2d->CreateLineOrRect(37631, corners), 1);
+    CMessageRecorder messages;
+    ASSERT_TRUE(g_cDr2dObj.RouteCommand(kHatchByRegion));
+    EXPECT_EQ(Prompt(), 51120);
+    Click(200, 150);
+    ASSERT_EQ(messages.Texts().size(), 1u);
+    EXPECT_EQ(messages.Texts()[0], "領域が認識できませんでした！");
+    EXPECT_EQ(Prompt(), 51120) << "the argument waits";
+
+    m_responder.Then(kHatchByRegion, [&](CDialogDriver& d) {
+        EXPECT_EQ(m_view2d->GetDisplayList().GetFeedback().GetCount(), 1) << "the region's outline is shown";
+        d.Type(4101, SizeText(25.0 / Kernel().GetScale()).c_str());
+        d.Click(4402);
+        d.Click(IDOK);
+    });
+    Click(50, 50);
+    EXPECT_EQ(m_responder.Pending(), 0);
+    EXPECT_EQ(Prompt(), 51120) << "the command starts over";
+    std::vector<double> hatched;
+    for (const CDR2D_Line* pLine : All<CDR2D_Line>()) {
+        const auto* pGroup = dynamic_cast<const CDR2D_Group*>(pLine->GetOwnerGroup());
+        if (!pGroup || pGroup->GetGroupType() != CDR2D_Group::kHatchGroup) continue;
+        Geo2dPoint a, b;
+        pLine->GetStartPoint(&a);
+        pLine->GetEndPoint(&b);
+        EXPECT_NEAR(std::min(a.y, b.y), 10.0, 1e-6);
+        EXPECT_NEAR(std::max(a.y, b.y), 90.0, 1e-6);
+        hatched.push_back(a.x);
+    }
+    std::sort(hatched.begin(), hatched.end());
+    ASSERT_EQ(hatched.size(), 3u);
+    EXPECT_NEAR(hatched[0], 25.0, 1e-6);
+    EXPECT_NEAR(hatched[2], 75.0, 1e-6);
+}
+
+// Pieces as the region finder gives them: entities out of any store, each owning its primitive.
+class Pieces {
+public:
+    void Line(double x1, double y1, double x2, double y2)
+    {
+        auto* pLine = new CDR2D_Line(nullptr);
+        const Geo2dPoint a{x1, y1, 0.0}, b{x2, y2, 0.0};
+        pLine->Set(&a, &b, 0, 1);
+        pLine->SetDisplayPrim(new CDR2D_DisplayPrim(pLine));
+        m_entities.emplace_back(pLine);
+        m_list.AddTail(pLine->GetDisplayPrim());
+    }
+    const CObList& List() const { return m_list; }
+
+private:
+    std::vector<std::unique_ptr<CDR2D_Entity>> m_entities;
+    CObList m_list;
+};
+
+TEST(HatchRegionChain, PiecesJoinWhicheverWayTheyRun)
+{
+    using P = std::vector<std::pair<double, double>>;
+    const struct {
+        const char* name;
+        std::vector<std::array<double, 4>> pieces;
+        P chain;
+    } cases[] = {
+        {"in order", {{0, 0, 10, 0}, {10, 0, 10, 10}, {10, 10, 0, 10}}, {{0, 0}, {10, 0}, {10, 10}, {0, 10}}},
+        {"reversed at the end", {{0, 0, 10, 0}, {10, 10, 10, 0}}, {{0, 0}, {10, 0}, {10, 10}}},
+        {"met at the front", {{0, 0, 10, 0}, {0, 0, 0, 10}}, {{0, 10}, {0, 0}, {10, 0}}},
+        {"met at the front by its end", {{0, 0, 10, 0}, {0, 10, 0, 0}}, {{0, 10}, {0, 0}, {10, 0}}},
+        {"nearest the end, a gap kept", {{0, 0, 10, 0}, {11, 1, 11, 10}}, {{0, 0}, {10, 0}, {11, 1}, {11, 10}}},
+        {"no nearest end left out", {{0, 0, 10, 0}, {5, 5, 5, -5}}, {{0, 0}, {10, 0}}},
+    };
+    for (const auto& c : cases) {
+        Pieces pieces;
+        for (const auto& l : c.pieces) pieces.Line(l[0], l[1], l[2], l[3]);
+        CDR2D_DisplayPointArray polygon;
+        ChainPieces(pieces.List(), polygon);
+        ASSERT_EQ(polygon.GetSize(), int(c.chain.size())) << c.name;
+        for (int i = 0; i < polygon.GetSize(); ++i) {
+            EXPECT_NEAR(polygon[i].GetX(), c.chain[std::size_t(i)].first, 1e-9) << c.name << " " << i;
+            EXPECT_NEAR(polygon[i].GetY(), c.chain[std::size_t(i)].second, 1e-9) << c.name << " " << i;
+        }
+    }
 }
 
 }   // namespace
