@@ -10,7 +10,6 @@
 
 #include <cmath>
 #include <deque>
-#include <memory>
 
 IMPLEMENT_DYNAMIC(CHatchCommand, CDraftCommand)
 IMPLEMENT_DYNCREATE(CReg_Hatching1, CHatchCommand)
@@ -125,7 +124,7 @@ void CReg_Hatching2::DeletePieces()
 {
     for (POSITION position = m_pieces.GetHeadPosition(); position;)
         if (auto* pPiece = dynamic_cast<CDR2D_DisplayPrim*>(m_pieces.GetNext(position)))
-            std::unique_ptr<CDR2D_Entity>(pPiece->GetEntity()).reset();
+            delete pPiece->GetEntity();
     m_pieces.RemoveAll();
 }
 
