@@ -289,7 +289,7 @@ constexpr AfxMenuEntry kDrawingDocument[] = {
     Separator, Item(37627), Item(37648), Item(37571), Item(37574), Item(37575), Item(37649), Item(37628),
     Item(37570), Item(37576), Item(37577), Item(37578), Item(37579), Item(37655), Item(37573),
     Item(37572), Item(37656), Separator,
-    Item(37580), Item(37581), Item(37633), Separator, Item(37582), Item(37583), Separator, Item(37636), Item(37652),
+    Item(37580), Item(37581), Item(37633), Separator, Item(37582), Item(37583), Item(37660), Separator, Item(37636), Item(37652),
     End,
     Popup("補助線(&G)"),
     Item(37533), Item(37534), Item(37535), Item(37536), Item(37537), Item(37539), Separator, Item(37540), Item(37541),

@@ -21,6 +21,7 @@ constexpr UINT kPickEntry = 50014;
 constexpr UINT kWindowEntry = 50015;
 constexpr UINT kArgumentMenu = 150;
 constexpr const char* kGroupRefused = "ｸﾞﾙｰﾌﾟ図形は選択できません！";
+constexpr const char* kRegionNotFound = "領域が認識できませんでした！";
 
 bool IsAnnotation(int type)
 {
@@ -359,6 +360,10 @@ void CArg_Entityes::StepBack()
 
 void CArg_Entityes::OnLButtonDown(UINT nFlags, int x, int y)
 {
+    if (m_nSelectMethod == kClosedRegion) {
+        SelectRegion(x, y);
+        return;
+    }
     if (m_nSelectMethod == 1 || m_nSelectMethod == 2) {
         if (!m_nCorners) {
             m_nClickX = x;
@@ -394,6 +399,19 @@ void CArg_Entityes::OnLButtonDown(UINT nFlags, int x, int y)
     if (Holds(pPrim) || !PassesTypeFilter(*pPrim->GetEntity())) return;
     AppendShown(pPrim);
     if (m_pOwner) m_pOwner->OnLButtonDown(nFlags, x, y);
+}
+
+// The pieces are copies in no list: the owner gets them and deletes them with their entities.
+void CArg_Entityes::SelectRegion(int x, int y)
+{
+    std::vector<CDR2D_DisplayPrim*> pieces;
+    if (CDR2D_DisplayList* pList = List()) pList->FindRegion(x, y, pieces);
+    for (CDR2D_DisplayPrim* pPiece : pieces) Append(pPiece);
+    if (m_pList && !m_pList->IsEmpty()) {
+        FinishArgument();
+        return;
+    }
+    AfxMessageBox(kRegionNotFound, MB_OK);
 }
 
 void CArg_Entityes::OnArgumentDone()

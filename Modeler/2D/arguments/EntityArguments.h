@@ -102,9 +102,12 @@ public:
 };
 
 // Entities collected by picks or windows (the switchboard's selection method: 0 pick, 1 window of what lies
-// inside, 2 window of what lies inside or crosses) until Enter or "指定終了".
+// inside, 2 window of what lies inside or crosses) until Enter or "指定終了"; in the closed-region method (3),
+// which a command sets after making the argument, one click inside a closed outline gives its pieces.
 class CArg_Entityes : public CCollectingArgument {
 public:
+    static constexpr int kClosedRegion = 3;
+
     CArg_Entityes(CDr2dObj* pObj, CComKernel* pOwner, int nCommandId, int nPromptId, CObList* pList, int nGroupPolicy,
                   int nOption = 0);
     // bAcceptClosed 0 refuses full circles and full ellipses.
@@ -128,6 +131,7 @@ protected:
     BOOL RemovesMenuHead() const override { return FALSE; }
 
 private:
+    void SelectRegion(int x, int y);
     BOOL PassesTypeFilter(const CDR2D_Entity& entity) const;
     // Appends and shows the primitive selected (a plain group's members of the mask when the mask asks for
     // groups among other types).

@@ -15,6 +15,20 @@ constexpr int kLayerNameBytes = 42;
 
 // ---- layer name
 
+CDlg2DPenType::CDlg2DPenType(CWnd* pParent) : CDialog(1331, pParent) {}
+
+BOOL CDlg2DPenType::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    g_cDr2dObj.PlaceDialog(this, -1);
+    return TRUE;
+}
+
+void CDlg2DPenType::DoDataExchange(CDataExchange* pDX)
+{
+    DDX_Radio(pDX, 4401, m_nPenType);
+}
+
 CDlg2DLayerName::CDlg2DLayerName(CWnd* pParent) : CDialog(1562, pParent) {}
 
 BOOL CDlg2DLayerName::OnInitDialog()

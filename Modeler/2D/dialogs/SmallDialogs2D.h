@@ -1,8 +1,19 @@
-// The small dialogs of the 2D side: a layer's name, a layer's own scale as two whole numbers, and the
+// The small dialogs of the 2D side: a pen type of the hatch lines as the index of its radio, a layer's name, a layer's own scale as two whole numbers, and the
 // modeless progress of a long document operation, which keeps its owner disabled while it is open.
 #pragma once
 
 #include "Dialog.h"
+
+class CDlg2DPenType : public CDialog {
+public:
+    explicit CDlg2DPenType(CWnd* pParent = nullptr);
+
+    int m_nPenType = 0;   // 0 ... 7, the radio group at 4401
+
+protected:
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+};
 
 class CDlg2DLayerName : public CDialog {
 public:

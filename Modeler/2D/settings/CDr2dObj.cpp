@@ -74,7 +74,6 @@ void CDr2dObj::LoadSettings(int mode)
     ReadTextSettings(m_text);
     ReadBalloonSettings(m_balloon);
     ReadPolyMarkSettings(m_polyMark);
-    ReadHatchSettings(m_hatch);
     ReadPolylineSettings(m_tessellation);
     ReadExchangeSettings(m_exchange);
     m_exchange.layDx = ReadProfileDouble("Exchange", "dExcLayDx", m_exchange.layDx);

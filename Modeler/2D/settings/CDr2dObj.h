@@ -78,16 +78,19 @@ struct PolyMarkSettings {
     int leader = 0;
 };
 
-// Section "Hatch".
+// The hatch settings of the program run, zero at start: the line page's values (section "Hatch" keys "Vspace",
+// "Hspace", "Angle", "Type", "Pattern", "LineType"), the pattern page's ("Pattern2", "Size") and the page last
+// confirmed (0 lines, 1 pattern), which has no key.
 struct HatchSettings {
-    double vspace = 1.0;
-    double hspace = 1.0;
-    double angle = 0.0;
-    int type = 0;
-    int pattern = 0;
-    int lineType = 0;
-    int pattern2 = 0;
-    double size = 10.0;
+    double spacing1 = 0.0;
+    double spacing2 = 0.0;
+    double angle = 0.0;          // degrees
+    int anglePreset = 0;         // 0 ... 3
+    int lineKind = 0;            // 0 single, 1 cross, 2 brick, 3 triple
+    int penTypeIndex = 0;        // index in the pen type list, 0 ... 7
+    int page = 0;
+    int patternIndex = 0;        // 0 ... 14
+    double patternSize = 0.0;
 };
 
 // Section "Polyline": how curves are divided.
@@ -197,8 +200,12 @@ public:
     BOOL WriteBalloonSettings(const Dr2dBalloonSettings& balloon) const;
     void ReadPolyMarkSettings(PolyMarkSettings& mark) const;
     BOOL WritePolyMarkSettings(const PolyMarkSettings& mark) const;
+    // The line page's six keys; the writer warns when the file cannot be written.
     void ReadHatchSettings(HatchSettings& hatch) const;
     BOOL WriteHatchSettings(const HatchSettings& hatch) const;
+    // "Pattern2" and "Size"; the writer shows nothing.
+    void ReadPatternSettings(HatchSettings& hatch) const;
+    BOOL WritePatternSettings(const HatchSettings& hatch) const;
     void ReadPolylineSettings(TessellationSettings& tessellation) const;
     void ReadExchangeSettings(ExchangeSettings& exchange) const;
     BOOL WriteExchangeSettings(const ExchangeSettings& exchange) const;

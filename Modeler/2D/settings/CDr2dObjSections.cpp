@@ -415,14 +415,12 @@ void CDr2dObj::ReadHatchSettings(HatchSettings& hatch) const
 {
     const CIniFile profile = LoadProfile();
     const CSettingsSection read(profile, "Hatch");
-    hatch.vspace = ValidLengthOr(RealOr(read, "Vspace", 0.1), 0.1);
-    hatch.hspace = ValidLengthOr(RealOr(read, "Hspace", 0.1), 0.1);
+    hatch.spacing1 = ValidLengthOr(RealOr(read, "Vspace", 0.1), 0.1);
+    hatch.spacing2 = ValidLengthOr(RealOr(read, "Hspace", 0.1), 0.1);
     hatch.angle = RealOr(read, "Angle", 0.0);
-    hatch.type = InRangeOr(*WholeOr(read, "Type", "0"), 0, 3, 0);
-    hatch.pattern = InRangeOr(*WholeOr(read, "Pattern", "0"), 0, 3, 0);
-    hatch.lineType = InRangeOr(*WholeOr(read, "LineType", "0"), 0, 7, 0);
-    hatch.pattern2 = InRangeOr(*WholeOr(read, "Pattern2", "0"), 0, 15, 0);
-    hatch.size = ValidLengthOr(RealOr(read, "Size", 10.0), 10.0);
+    hatch.anglePreset = InRangeOr(*WholeOr(read, "Type", "0"), 0, 3, 0);
+    hatch.lineKind = InRangeOr(*WholeOr(read, "Pattern", "0"), 0, 3, 0);
+    hatch.penTypeIndex = InRangeOr(*WholeOr(read, "LineType", "0"), 0, 7, 0);
 }
 
 BOOL CDr2dObj::WriteHatchSettings(const HatchSettings& hatch) const
@@ -430,18 +428,32 @@ BOOL CDr2dObj::WriteHatchSettings(const HatchSettings& hatch) const
     int error = 0;
     const BOOL written = Rewrite(
         [&](CIniFile& profile) {
-            profile.SetString("Hatch", "Vspace", FormatString("%g", hatch.vspace).c_str());
-            profile.SetString("Hatch", "Hspace", FormatString("%g", hatch.hspace).c_str());
+            profile.SetString("Hatch", "Vspace", FormatString("%g", hatch.spacing1).c_str());
+            profile.SetString("Hatch", "Hspace", FormatString("%g", hatch.spacing2).c_str());
             profile.SetString("Hatch", "Angle", FormatString("%g", hatch.angle).c_str());
-            profile.SetString("Hatch", "Type", Int(hatch.type).c_str());
-            profile.SetString("Hatch", "Pattern", Int(hatch.pattern).c_str());
-            profile.SetString("Hatch", "Pattern2", Int(hatch.pattern2).c_str());
-            profile.SetString("Hatch", "Size", FormatString("%g", hatch.size).c_str());
-            profile.SetString("Hatch", "LineType", Int(hatch.lineType).c_str());
+            profile.SetString("Hatch", "Type", Int(hatch.anglePreset).c_str());
+            profile.SetString("Hatch", "Pattern", Int(hatch.lineKind).c_str());
+            profile.SetString("Hatch", "LineType", Int(hatch.penTypeIndex).c_str());
         },
         &error);
     if (!written) WarnUnwritten(error);
     return written;
+}
+
+void CDr2dObj::ReadPatternSettings(HatchSettings& hatch) const
+{
+    const CIniFile profile = LoadProfile();
+    const CSettingsSection read(profile, "Hatch");
+    hatch.patternIndex = InRangeOr(*WholeOr(read, "Pattern2", "0"), 0, 14, 0);
+    hatch.patternSize = ValidLengthOr(RealOr(read, "Size", 10.0), 10.0);
+}
+
+BOOL CDr2dObj::WritePatternSettings(const HatchSettings& hatch) const
+{
+    return Rewrite([&](CIniFile& profile) {
+        profile.SetString("Hatch", "Pattern2", Int(hatch.patternIndex).c_str());
+        profile.SetString("Hatch", "Size", FormatString("%g", hatch.patternSize).c_str());
+    });
 }
 
 void CDr2dObj::ReadPolylineSettings(TessellationSettings& tessellation) const

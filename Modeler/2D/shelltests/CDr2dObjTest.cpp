@@ -63,7 +63,7 @@ TEST_F(Dr2dSettingsTest, BuiltInValuesAndTheReaderDefaultsOfAMissingFile)
     EXPECT_EQ(settings.m_balloon.lineWidth, 0) << "a missing line width reads as 0";
     EXPECT_EQ(settings.m_dLinePatterns[3 * kLinePatternEntries], 17.4);
     EXPECT_EQ(settings.m_dPrintWidths[3], 0.75);
-    EXPECT_EQ(settings.m_hatch.vspace, 0.1) << "the reader default of the hatch spacing";
+    EXPECT_EQ(settings.m_hatch.spacing1, 0.0) << "the remembered hatch values are not read from the file";
     EXPECT_EQ(settings.ReadDrawingDefaults().scaleDenominator, 50);
 }
 
@@ -104,8 +104,13 @@ TEST_F(Dr2dSettingsTest, SectionsReadByTheirRules)
          [](const CDr2dObj& s) {
              return s.m_display.gridPitch == 10.0 && s.m_display.decimal == 2 && s.m_display.dialogPos == 7;
          }},
-        {"hatch ranges", "[Hatch]\nType=4\nPattern2=15\nSize=-3\n",
-         [](const CDr2dObj& s) { return s.m_hatch.type == 0 && s.m_hatch.pattern2 == 15 && s.m_hatch.size == 10.0; }},
+        {"hatch ranges", "[Hatch]\nType=4\nPattern2=15\nSize=-3\nVspace=0\n",
+         [](const CDr2dObj& s) {
+             HatchSettings h;
+             s.ReadHatchSettings(h);
+             s.ReadPatternSettings(h);
+             return h.anglePreset == 0 && h.spacing1 == 0.1 && h.patternIndex == 0 && h.patternSize == 10.0;
+         }},
         {"exchange flags keep a bad value, ranges fall back", "[Exchange]\nnExcLayTop=5\nnExcHideType=9\nnExcHideEdiv=0\n",
          [](const CDr2dObj& s) {
              return s.m_exchange.layTop == 1 && s.m_exchange.hideType == 0 && s.m_exchange.hideEdgeDivision == 8;
@@ -215,14 +220,14 @@ TEST_F(Dr2dSettingsTest, WrittenSectionsReadBack)
     m_settings.m_display.gridPitch = 2.5;
     m_settings.m_text.angle = kPi / 4;
     m_settings.m_balloon.color = 0x123456;
-    m_settings.m_hatch.pattern2 = 7;
+    m_settings.m_hatch.patternIndex = 14;
     m_settings.m_exchange.layDx = 321.5;
     CDr2dObj& written = m_settings;
     ASSERT_TRUE(written.WriteSearchSettings(written.m_snap));
     ASSERT_TRUE(written.WriteDisplaySettings(written.m_display));
     ASSERT_TRUE(written.WriteTextSettings(written.m_text));
     ASSERT_TRUE(written.WriteBalloonSettings(written.m_balloon));
-    ASSERT_TRUE(written.WriteHatchSettings(written.m_hatch));
+    ASSERT_TRUE(written.WritePatternSettings(written.m_hatch));
     written.SaveOnExit();
     EXPECT_NE(FileText().find("Online=0\r\n"), std::string::npos);
 
@@ -233,7 +238,9 @@ TEST_F(Dr2dSettingsTest, WrittenSectionsReadBack)
     EXPECT_EQ(read.m_display.gridPitch, 2.5);
     EXPECT_NEAR(read.m_text.angle, kPi / 4, 1e-6);
     EXPECT_EQ(read.m_balloon.color, COLORREF(0x123456));
-    EXPECT_EQ(read.m_hatch.pattern2, 7);
+    HatchSettings hatch;
+    read.ReadPatternSettings(hatch);
+    EXPECT_EQ(hatch.patternIndex, 14);
     EXPECT_EQ(read.m_exchange.layDx, 321.5);
 }
 

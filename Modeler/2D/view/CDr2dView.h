@@ -90,6 +90,11 @@ public:
                   double endAngle);
     int CreateCircle(UINT nCommandId, const CDR2D_DisplayPoint& centre, double radius);
     int CreateCurve(UINT nCommandId, const CDR2D_DisplayPointArray& points);
+    // The hatches of a closed boundary (body in hatch/), spacings and sizes in paper millimetres: a line hatch
+    // and an entry of the pattern list.
+    int AddLineHatch(UINT nCommandId, const CDR2D_DisplayPointArray& boundary, double a, double b, double c, int kind,
+                     int penType);
+    int AddPatternHatch(UINT nCommandId, const CDR2D_DisplayPointArray& boundary, int index, double size);
     // Height and width in paper millimetres; pitch, direction, weight and font from the text settings.
     int CreateText(UINT nCommandId, const CDR2D_DisplayPoint& position, double height, double width, double angle,
                    const CString& text);

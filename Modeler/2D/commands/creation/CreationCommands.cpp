@@ -2,6 +2,7 @@
 
 #include "ArcCommands.h"
 #include "EllipseCommands.h"
+#include "HatchCommands.h"
 #include "LineCommands.h"
 #include "TextCommands.h"
 
@@ -12,6 +13,8 @@ void RegisterCreationCommands()
     RegisterDrawingCommandClass(37562, &CreateDrawingCommand<CReg_Lines>);
     RegisterDrawingCommandClass(37632, &CreateDrawingCommand<CReg_Lines>);
     RegisterDrawingCommandClass(37565, &CreateDrawingCommand<CReg_Curve>);
+    RegisterDrawingCommandClass(37583, &CreateDrawingCommand<CReg_Hatching1>);
+    RegisterDrawingCommandClass(37660, &CreateDrawingCommand<CReg_Hatching2>);
     RegisterDrawingCommandClass(37563, &CreateDrawingCommand<CReg_Circle>);
     RegisterDrawingCommandClass(37564, &CreateDrawingCommand<CReg_Arc>);
     RegisterDrawingCommandClass(37619, &CreateDrawingCommand<CReg_Ellipse1>);
