@@ -75,6 +75,9 @@ public:
     void ScaleToLayer(double* pValue) const;
     void ScaleFromLayer(double* pValue) const;
     double GetLineTypeScale() const;
+    // Whether input that should cut a long redraw short waits in the queue: a mouse move with the right button
+    // held, a wheel turn, Esc, Page Up or Down or an arrow key pressed, a press on a scroll bar.
+    BOOL PendingViewInput() const;
 
     // ---- painting single primitives straight into the window
     BOOL DrawEntity(CDR2D_DisplayPrim* pPrim, int nMode);
