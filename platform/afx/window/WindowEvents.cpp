@@ -272,10 +272,11 @@ struct QueuedMessages {
     std::vector<const AfxPostedMessageEvent*> events;
 };
 
+// Kept to the end of the run: events still queued when the application object goes leave it last.
 QueuedMessages& Queued()
 {
-    static QueuedMessages s_queued;
-    return s_queued;
+    static auto* s_queued = new QueuedMessages;
+    return *s_queued;
 }
 
 }  // namespace
