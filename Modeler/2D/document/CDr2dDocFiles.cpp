@@ -5,6 +5,7 @@
 #include "CDR2D_Layer.h"
 #include "Cp932.h"
 #include "DocTemplate.h"
+#include "Dr2dListView.h"
 #include "DrawingConverters.h"
 #include "DrawingFile.h"
 #include "FileDialog.h"
@@ -14,6 +15,7 @@
 #include "ModelerApp.h"
 #include "ModelerDoc.h"
 #include "Resources.h"
+#include "View.h"
 
 #include <cstdio>
 #include <cstring>
@@ -175,8 +177,13 @@ BOOL CDr2dDoc::ReadFrameDrawing(const char* path)
     CString error;
     const BOOL read = ReadQdwFile(path, m_kernel, error);
     m_kernel.SetInsertMode(0);
-    if (!read) AfxMessageBox(kReadFailed, MB_OK | MB_ICONEXCLAMATION);
-    return read;
+    if (!read) {
+        AfxMessageBox(kReadFailed, MB_OK | MB_ICONEXCLAMATION);
+        return FALSE;
+    }
+    for (POSITION pos = GetFirstViewPosition(); pos;)
+        if (auto* pView = dynamic_cast<CDr2dListView*>(GetNextView(pos))) pView->RefreshAfterDocument();
+    return TRUE;
 }
 
 BOOL CDr2dDoc::OnSaveDocument(const char* path)

@@ -382,6 +382,7 @@ class ListView : public CView, public CDr2dListView {
 public:
     void OnDraw(CDC*) override {}
     CDR2D_DisplayList& GetDisplayList() override { return m_list; }
+    BOOL RefreshAfterDocument() override { return TRUE; }
     CDR2D_DisplayList m_list;
 };
 

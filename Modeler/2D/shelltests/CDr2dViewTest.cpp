@@ -153,6 +153,51 @@ TEST_F(Dr2dViewTest, LinesShowInTheirLayerColoursAndAHiddenLayerTurnsBack)
     EXPECT_TRUE(m_doc->IsModified());
 }
 
+TEST_F(Dr2dViewTest, WaitingInputThatCutsARedrawShortStopsTheDrawing)
+{
+    CDR2D_Layer* pLayer = Layer(2);
+    ASSERT_NE(pLayer, nullptr);
+    for (int i = 0; i < 50; ++i) AddLine(pLayer, 20, 20 + 2 * i, 200, 20 + 2 * i);
+    struct Case {
+        const char* what;
+        UINT message;
+        WPARAM wParam;
+        bool stops;
+    };
+    const Case cases[] = {
+        {"a wheel turn", WM_MOUSEWHEEL, 0, true},
+        {"a move with the right button held", WM_MOUSEMOVE, MK_RBUTTON, true},
+        {"Esc", WM_KEYDOWN, VK_ESCAPE, true},
+        {"Page Down", WM_KEYDOWN, VK_NEXT, true},
+        {"a plain move", WM_MOUSEMOVE, 0, false},
+        {"a letter key", WM_KEYDOWN, 'A', false},
+    };
+    for (const Case& c : cases) {
+        const POINT first = Screen(60, 20);
+        const POINT last = Screen(60, 118);
+        m_view->PostMessage(c.message, c.wParam, 0);
+        EXPECT_EQ(m_view->PendingViewInput(), c.stops) << c.what;
+        // Painted at once, while the message still waits.
+        m_view->Invalidate();
+        m_view->UpdateWindow();
+        const COLORREF expected = c.stops ? g_cDr2dObj.m_display.back : pLayer->GetColor();
+        EXPECT_EQ(PixelAt(*m_view, first.x, first.y), expected) << c.what;
+        EXPECT_EQ(PixelAt(*m_view, last.x, last.y), expected) << c.what;
+        AfxPumpMessage();
+        EXPECT_FALSE(m_view->PendingViewInput()) << c.what << ": handled";
+    }
+    // With the queue empty the whole drawing shows again.
+    Repaint();
+    const POINT last = Screen(60, 118);
+    EXPECT_EQ(PixelAt(*m_view, last.x, last.y), pLayer->GetColor());
+
+    // The drawing's picture, drawn through the view's list, is drawn whole while input waits.
+    const std::vector<BYTE> whole = m_doc->RenderPreviewDib(320, 240, TRUE);
+    m_view->PostMessage(WM_MOUSEWHEEL, 0, 0);
+    EXPECT_EQ(m_doc->RenderPreviewDib(320, 240, TRUE), whole);
+    AfxPumpMessage();
+}
+
 TEST_F(Dr2dViewTest, StateColumnClicksMakeCurrentOrShowAndHide)
 {
     struct Case {
@@ -304,7 +349,8 @@ TEST_F(Dr2dViewTest, ViewIdsRunOnTheViewAndIdsWithoutACommandStayDisabled)
         UINT id;
         int enabled;
     };
-    const Case cases[] = {{37504, 1}, {37509, 1}, {37512, 1}, {37529, 1}, {37502, 0}, {37561, 1}, {37602, 0}, {37582, 0}};
+    const Case cases[] = {{37504, 1}, {37509, 1}, {37512, 1}, {37529, 1}, {37502, 1}, {37508, 1},
+                          {37582, 1}, {37561, 1}, {37660, 1}, {37602, 0}};
     for (const Case& c : cases) EXPECT_EQ(UpdateOf(m_doc, c.id).enabled, c.enabled) << c.id;
 
     // 37504 brings the sheet back after a zoom, through the document as the menu sends it.

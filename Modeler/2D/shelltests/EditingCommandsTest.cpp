@@ -1,7 +1,10 @@
+#include "CDR2D_Kernel.h"
 #include "CValueInputWnd2D.h"
 #include "DialogResponder.h"
+#include "DrawingFile.h"
 #include "EditingFixture.h"
 #include "EntityArguments.h"
+#include "FileDialog.h"
 #include "Helper.h"
 #include "RecordingCmdUI.h"
 
@@ -171,6 +174,66 @@ TEST_F(EditingCommandsTest, UndoAndRedoWalkOneStepAndEndAtOnce)
         EXPECT_EQ(shown(), c.lineAfter) << c.what << ": on the view's list";
         EXPECT_EQ(UpdateOf(m_doc, 37585).enabled, c.redoEnabled) << c.what;
     }
+}
+
+TEST_F(EditingCommandsTest, TheFrameReadAddsTheFrameOnLayer0InOneStepAndACancelChangesNothing)
+{
+    // A frame file of one line on a draw layer of its own.
+    const std::string framePath = PathOf("frame.qdw");
+    {
+        CDR2D_Kernel frame;
+        auto* pLayer = new CDR2D_Layer(5, "枠", 0);
+        frame.AddDrawLayer(pLayer, 1);
+        auto* pLine = new CDR2D_Line(pLayer);
+        const Geo2dPoint a {0, 0, 0}, b {200, 0, 0};
+        pLine->Set(&a, &b, 0, 1);
+        frame.AddEntity(pLine, 1);
+        CString message;
+        ASSERT_EQ(WriteQdwFile(framePath.c_str(), frame, QdwFileForm::compound, {}, message), QdwWriteResult::written)
+            << message;
+    }
+    Line(10, 5, 15, 5);
+    const size_t entities = m_doc->GetKernel().GetEntities().size();
+    const size_t layers = m_doc->GetKernel().GetDrawLayers().size();
+    ASSERT_EQ(m_doc->GetKernel().SerchLayer(0), nullptr);
+    const RecordingCmdUI undoBefore = UpdateOf(m_doc, 37584);
+
+    CDialogResponder responder;
+    responder.Then(IDD_FILE_OPEN, [](CDialogDriver& d) { d.Click(IDCANCEL); });
+    responder.Then(IDD_FILE_OPEN, [&framePath](CDialogDriver& d) {
+        d.Type(IDC_FILE_NAME, framePath.c_str());
+        d.Click(IDOK);
+    });
+    for (const char* what : {"cancelled", "read"}) {
+        EXPECT_TRUE(m_doc->OnCmdMsg(37582, CN_COMMAND, nullptr, nullptr)) << what;
+        EXPECT_EQ(Current(), g_cDr2dObj.GetIdleCommand()) << what << ": ended at once";
+        if (std::string(what) == "cancelled") {
+            EXPECT_EQ(m_doc->GetKernel().GetEntities().size(), entities);
+            EXPECT_EQ(m_doc->GetKernel().SerchLayer(0), nullptr);
+            EXPECT_EQ(UpdateOf(m_doc, 37584).text, undoBefore.text) << "no step of its own";
+        }
+    }
+    EXPECT_EQ(responder.Pending(), 0);
+
+    const CDR2D_Kernel& kernel = m_doc->GetKernel();
+    ASSERT_EQ(kernel.GetEntities().size(), entities + 1);
+    const CDR2D_Layer* pFrameLayer = kernel.SerchLayer(0);
+    ASSERT_NE(pFrameLayer, nullptr);
+    EXPECT_EQ(pFrameLayer->GetName(), "図面枠");
+    EXPECT_EQ(kernel.GetDrawLayers().size(), layers + 1) << "the frame file's layers stay out";
+    CDR2D_Entity* pFrameLine = kernel.GetEntities().back();
+    EXPECT_EQ(pFrameLine->GetLayer(), pFrameLayer);
+    const std::vector<CDR2D_DisplayPrim*>& prims = m_view->GetDisplayList().GetPrims();
+    EXPECT_NE(std::find(prims.begin(), prims.end(), pFrameLine->GetDisplayPrim()), prims.end()) << "shown in the view";
+
+    CString name;
+    LoadStringFirstLine(37582, name);
+    CString label;
+    AfxLoadString(20120, label);
+    EXPECT_EQ(UpdateOf(m_doc, 37584).text, FormatString(label.c_str(), name.c_str()));
+    EXPECT_NE(m_doc->Undo(&m_view->GetDisplayList()), -1);
+    EXPECT_EQ(kernel.GetEntities().size(), entities) << "one step takes the read back";
+    EXPECT_EQ(kernel.SerchLayer(0), nullptr);
 }
 
 TEST_F(EditingCommandsTest, OverlapAsksItsConditionsAndJoins)

@@ -199,6 +199,20 @@ void CDr2dView::UndoOperation()
     RefreshLayerPanes();
 }
 
+BOOL CDr2dView::ReadFrameDrawingOperation(UINT nCommandId, const char* path)
+{
+    CDr2dDoc* pDoc = GetDocument();
+    if (!pDoc) return TRUE;
+    const std::vector<CDR2D_Entity*>& entities = pDoc->GetKernel().GetEntities();
+    const size_t before = entities.size();
+    pDoc->BeginOperation(nCommandId);
+    pDoc->ReadFrameDrawing(path);
+    pDoc->EndOperation();
+    // The read appends its entities.
+    for (size_t i = before; i < entities.size(); ++i) ShowAddedEntity(entities[i]);
+    return TRUE;
+}
+
 void CDr2dView::RedoOperation()
 {
     CDr2dDoc* pDoc = GetDocument();

@@ -51,11 +51,13 @@ public:
 
     // After a document was read or made: every entity's primitive on the list, the paper shown, the
     // layer panes refilled.
-    BOOL RefreshAfterDocument();
+    BOOL RefreshAfterDocument() override;
     // One step back or forward in the drawing's history with this view's list: the view repainted when a step
     // was walked, the layer panes refilled in any case.
     void UndoOperation();
     void RedoOperation();
+    // The frame drawing at the path read in one undo step named by the command, what it added painted; TRUE.
+    BOOL ReadFrameDrawingOperation(UINT nCommandId, const char* path);
     // The dimension style sheet over the live settings, the parent the given window or the view; the view
     // repainted after OK. The sheet's result.
     int OnDimensionSettings(CWnd* pParent);
@@ -73,6 +75,9 @@ public:
     void ScaleToLayer(double* pValue) const;
     void ScaleFromLayer(double* pValue) const;
     double GetLineTypeScale() const;
+    // Whether input that should cut a long redraw short waits in the queue: a mouse move with the right button
+    // held, a wheel turn, Esc, Page Up or Down or an arrow key pressed, a press on a scroll bar.
+    BOOL PendingViewInput() const;
 
     // ---- painting single primitives straight into the window
     BOOL DrawEntity(CDR2D_DisplayPrim* pPrim, int nMode);

@@ -164,6 +164,21 @@ private:
     CDR2D_DisplayList& m_list;
 };
 
+BOOL CDr2dView::PendingViewInput() const
+{
+    return AfxFindQueuedMessage(nullptr, [](const MSG& msg) {
+        switch (msg.message) {
+        case WM_MOUSEMOVE: return (msg.wParam & MK_RBUTTON) != 0;
+        case WM_MOUSEWHEEL: return true;
+        case WM_KEYDOWN:
+            return msg.wParam == VK_ESCAPE || msg.wParam == VK_PRIOR || msg.wParam == VK_NEXT ||
+                   (msg.wParam >= VK_LEFT && msg.wParam <= VK_DOWN);
+        case WM_NCLBUTTONDOWN: return msg.wParam == HTHSCROLL || msg.wParam == HTVSCROLL;
+        default: return false;
+        }
+    });
+}
+
 void CDr2dView::OnDraw(CDC* pDC)
 {
     const DisplaySettings& display = g_cDr2dObj.m_display;
@@ -176,7 +191,10 @@ void CDr2dView::OnDraw(CDC* pDC)
     painter.Grid();
     if (display.sheetDisp) painter.Paper(display.sheet);
     if (display.scaleDisp) painter.Rulers();
+    // Only the window's drawing gives way to waiting input; printouts and pictures draw the whole list.
+    m_displayList.SetPendingInputCheck([this] { return PendingViewInput() != FALSE; });
     m_displayList.Draw(pDC, GetLineTypeScale());
+    m_displayList.SetPendingInputCheck(nullptr);
     pDC->SetROP2(mode);
     if (IsActive())
         if (CComKernel* pCurrent = g_cDr2dObj.GetCurrent()) pCurrent->RestoreRubberBand();

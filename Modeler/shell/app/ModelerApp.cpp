@@ -15,6 +15,7 @@
 #include "DrawingQueryCommands.h"
 #include "CuttingCommands.h"
 #include "GuideLineCommands.h"
+#include "ZoomCommands.h"
 #include "CReg_Profile.h"
 #include "ProfileWord.h"
 #include "ProjectionCommands.h"
@@ -262,6 +263,7 @@ BOOL CModelerApp::StartUp()
     RegisterQueryCommands();
     RegisterCuttingCommands();
     RegisterGuideCommands();
+    RegisterZoomCommands();
     RegisterPartsCommands();
     RegisterProjectionCommands();
     ApplySettingsToDisplay(g_cSystemSettings);

@@ -238,6 +238,7 @@ namespace {
 
 struct HeldMessage {
     QPointer<QObject> receiver;
+    HWND window;
     UINT message;
     WPARAM wParam;
     LPARAM lParam;
@@ -262,7 +263,7 @@ protected:
         if (own) return false;
         if (event->type() == AfxPostedMessageEventType()) {
             auto* posted = static_cast<AfxPostedMessageEvent*>(event);
-            HeldMessages().push_back({receiver, posted->message, posted->wParam, posted->lParam});
+            HeldMessages().push_back({receiver, posted->window, posted->message, posted->wParam, posted->lParam});
             return true;
         }
         return IsPretranslatedInput(event->type()) || event->type() == QEvent::ShortcutOverride;
@@ -290,7 +291,8 @@ void AfxReleaseHeldMessages()
     for (const HeldMessage& message : held)
         if (message.receiver)
             QCoreApplication::postEvent(message.receiver,
-                                        new AfxPostedMessageEvent(message.message, message.wParam, message.lParam),
+                                        new AfxPostedMessageEvent(message.window, message.message, message.wParam,
+                                                                  message.lParam),
                                         Qt::HighEventPriority);
 }
 

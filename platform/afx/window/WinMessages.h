@@ -10,6 +10,7 @@
 #include "AfxTypes.h"
 
 #include <cstdint>
+#include <functional>
 
 struct HWND__;
 using HWND = HWND__*;
@@ -112,6 +113,8 @@ constexpr LRESULT MA_NOACTIVATEANDEAT = 4;
 // Hit-test codes of WM_SETCURSOR.
 constexpr UINT HTNOWHERE = 0;
 constexpr UINT HTCLIENT = 1;
+constexpr UINT HTHSCROLL = 6;
+constexpr UINT HTVSCROLL = 7;
 // The mouse is on a disabled window (-2 in the low word, sign-extended by OnSetCursor).
 constexpr UINT HTERROR = UINT(-2);
 // WM_SYSCOMMAND.
@@ -187,6 +190,10 @@ BOOL TrackMouseEvent(TRACKMOUSEEVENT* track);
 
 // Queues the message for the window; FALSE for a window that does not exist.
 BOOL PostMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+// Whether a posted message that the match takes waits in the queue for the window (null: for any window),
+// left there; the first such message into pFound when it is not null. Input that the window system has not
+// handed to the program yet is not seen.
+BOOL AfxFindQueuedMessage(HWND window, const std::function<bool(const MSG&)>& match, MSG* pFound = nullptr);
 // Dispatches the message to the window at once and returns the handler's result; 0 for a window
 // that does not exist.
 LRESULT SendMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

@@ -16,7 +16,9 @@
 #include <QUrl>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <map>
+#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -262,6 +264,57 @@ QEvent::Type AfxPostedMessageEventType()
     return s_type;
 }
 
+namespace {
+
+// The posted messages not yet handled, in the order they were posted. Other threads post too.
+struct QueuedMessages {
+    std::mutex mutex;
+    std::vector<const AfxPostedMessageEvent*> events;
+};
+
+// Kept to the end of the run: events still queued when the application object goes leave it last.
+QueuedMessages& Queued()
+{
+    static auto* s_queued = new QueuedMessages;
+    return *s_queued;
+}
+
+}  // namespace
+
+AfxPostedMessageEvent::AfxPostedMessageEvent(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+    : QEvent(AfxPostedMessageEventType()), window(window), message(message), wParam(wParam), lParam(lParam)
+{
+    QueuedMessages& queued = Queued();
+    const std::lock_guard<std::mutex> lock(queued.mutex);
+    queued.events.push_back(this);
+}
+
+AfxPostedMessageEvent::~AfxPostedMessageEvent()
+{
+    QueuedMessages& queued = Queued();
+    const std::lock_guard<std::mutex> lock(queued.mutex);
+    const auto found = std::find(queued.events.begin(), queued.events.end(), this);
+    if (found != queued.events.end()) queued.events.erase(found);
+}
+
+BOOL AfxFindQueuedMessage(HWND window, const std::function<bool(const MSG&)>& match, MSG* pFound)
+{
+    QueuedMessages& queued = Queued();
+    const std::lock_guard<std::mutex> lock(queued.mutex);
+    for (const AfxPostedMessageEvent* event : queued.events) {
+        if (window && event->window != window) continue;
+        MSG msg;
+        msg.hwnd = event->window;
+        msg.message = event->message;
+        msg.wParam = event->wParam;
+        msg.lParam = event->lParam;
+        if (!match(msg)) continue;
+        if (pFound) *pFound = msg;
+        return TRUE;
+    }
+    return FALSE;
+}
+
 QEvent::Type AfxPaintRequestEventType()
 {
     static const auto s_type = QEvent::Type(QEvent::registerEventType());
@@ -431,7 +484,7 @@ BOOL TrackMouseEvent(TRACKMOUSEEVENT* track)
 BOOL PostMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (!window || !AfxSiteOf(window)) return FALSE;
-    QCoreApplication::postEvent(AfxWidgetOf(window), new AfxPostedMessageEvent(message, wParam, lParam));
+    QCoreApplication::postEvent(AfxWidgetOf(window), new AfxPostedMessageEvent(window, message, wParam, lParam));
     return TRUE;
 }
 

@@ -89,12 +89,15 @@ UINT AfxMouseFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
 QEvent::Type AfxPostedMessageEventType();
 QEvent::Type AfxPaintRequestEventType();
 
+// While it lives, the event is among the messages that wait in the queue (AfxFindQueuedMessage).
 class AfxPostedMessageEvent : public QEvent {
 public:
-    AfxPostedMessageEvent(UINT message, WPARAM wParam, LPARAM lParam)
-        : QEvent(AfxPostedMessageEventType()), message(message), wParam(wParam), lParam(lParam)
-    {
-    }
+    AfxPostedMessageEvent(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    ~AfxPostedMessageEvent() override;
+    AfxPostedMessageEvent(const AfxPostedMessageEvent&) = delete;
+    AfxPostedMessageEvent& operator=(const AfxPostedMessageEvent&) = delete;
+
+    HWND window;
     UINT message;
     WPARAM wParam;
     LPARAM lParam;

@@ -1,5 +1,6 @@
-// Undo (37584) and redo (37585): one step back or forward in the active drawing's history through its view,
-// then the command ends at once.
+// Undo (37584) and redo (37585): one step back or forward in the active drawing's history through its view;
+// the frame read (37582): a drawing file chosen in the open dialog read onto the drawing's frame layer. Each
+// ends at once.
 #pragma once
 
 #include "CComKernel.h"
@@ -18,6 +19,16 @@ public:
     explicit CReg_Redo(CDr2dObj* pObj = nullptr, int nCommandId = 37585) : CRegCommand(pObj, nCommandId) {}
 
     void Start() override;
+};
+
+// The command ends before the read, which runs with the command below current; a cancelled dialog changes nothing.
+class CReg_WakuRead : public CRegCommand {
+    DECLARE_DYNCREATE(CReg_WakuRead)
+public:
+    explicit CReg_WakuRead(CDr2dObj* pObj = nullptr, int nCommandId = 37582) : CRegCommand(pObj, nCommandId) {}
+
+    void Start() override { ChooseAndRead(); }
+    void ChooseAndRead();
 };
 
 void RegisterHistoryCommands();
