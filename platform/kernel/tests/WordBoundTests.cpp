@@ -103,9 +103,9 @@ TEST_F(WordBoundTest, EdgeDividedIntoTheMostPiecesInLinearTime)
         const RunCost cost = CostOf([&] { status = run(filled(c.text)); });
         ASSERT_EQ(status, 0) << code;
         // Four times the pieces take about four times as long when each piece is checked on its own, sixteen times
-        // when each is checked against every other vertex of the faces; the ratio holds on a slow or loaded machine
-        // as a fixed time would not.
-        EXPECT_LT(cost.seconds, 8.0 * std::max(quarter.seconds, 0.01));
+        // when each is checked against every other vertex of the faces; the ratio of processor times holds on a
+        // slow or loaded machine as a fixed time would not.
+        EXPECT_LT(cost.cpuSeconds, 8.0 * std::max(quarter.cpuSeconds, 0.01));
         EXPECT_EQ(rbBEdgeNumber(body), edges + c.pieces - 1);
         EXPECT_NEAR(bodyVolume(body), 150000, 1e-6);
     }
