@@ -171,7 +171,7 @@ TEST_F(NcOutputWordTest, LongFreeCurveIsWrittenAtOnce)
 #else
     constexpr double kSeconds = 3.0;
 #endif
-    EXPECT_LT(cost.seconds, kSeconds);
+    EXPECT_LT(cost.cpuSeconds, kSeconds);
     EXPECT_LT(cost.peakGrowthBytes, 1e9);
     const auto lines = FileLines(path);
     ASSERT_TRUE(lines);

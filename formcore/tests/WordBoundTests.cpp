@@ -115,7 +115,7 @@ TEST_F(WordBoundTest, HostileCountsAndSizesAreRefusedAtOnceLeavingTheModel)
         });
         EXPECT_EQ(status.status, 2);
         EXPECT_EQ((status.code >> 10) & 0xfff, kErrOutOfRange);
-        EXPECT_LT(cost.seconds, 3.0);
+        EXPECT_LT(cost.cpuSeconds, 3.0);
         EXPECT_LT(cost.peakGrowthBytes, 1e9);
         Run(";!");
         EXPECT_EQ(ModelNumbers(), before);

@@ -76,7 +76,7 @@ TEST_F(WordBoundTest, HostileCountsAreRefusedAtOnceLeavingTheModel)
         const RunCost cost = CostOf([&] { status = run(text); });
         EXPECT_EQ(status, 2);
         EXPECT_EQ((code >> 10) & 0xFFF, kit::kErrOutOfRange);
-        EXPECT_LT(cost.seconds, 3.0);
+        EXPECT_LT(cost.cpuSeconds, 3.0);
         EXPECT_LT(cost.peakGrowthBytes, 1e9);
         EXPECT_EQ(numbersOf(body), before);
     }
