@@ -131,6 +131,7 @@ TEST_F(LoadImageTest, APictureFileOpensAsAPictureWindowWithItsPixels)
         EXPECT_EQ(view->GetZoom(), 1.0);
         EXPECT_EQ(view->GetTotalSize(), CSize(5, 3)) << "scrolled over the picture's size";
         EXPECT_EQ(view->m_bDpi300, 0);
+        EXPECT_EQ(view->GetLwRender()->GetDispMode(), 128) << "the style of the highest render quality";
         EXPECT_EQ(LastExt(), CString(std::filesystem::path(c.name).extension().string().substr(1)));
     }
 }
