@@ -1,9 +1,9 @@
 #include "LoadImageCommand.h"
 
-#include "ChildFrameRenderScroll.h"
 #include "CommandManager.h"
 #include "ImageFiles.h"
 #include "DocTemplate.h"
+#include "FrameWnd.h"
 #include "FileDialogEx.h"
 #include "FileKinds.h"
 #include "Helper.h"
