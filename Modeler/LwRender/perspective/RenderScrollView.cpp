@@ -244,6 +244,15 @@ void CRenderScrollView::BuildPicture()
     if (m_hWnd) Invalidate(TRUE);
 }
 
+void CRenderScrollView::ShowImage(CImageBitmap picture)
+{
+    m_render = RenderCopy();
+    m_picture = std::move(picture);
+    m_bImageReady = !m_picture.IsEmpty();
+    SetZoom(1.0);
+    if (auto* frame = dynamic_cast<CChildFrameRenderScroll*>(GetParentFrame())) frame->SyncZoomBox(m_dZoom);
+}
+
 void CRenderScrollView::SavePictureToSource()
 {
     auto* document = m_pRenderSource;

@@ -51,6 +51,9 @@ public:
     const RenderCopy& GetRenderCopy() const { return m_render; }
     // Takes the finished render from the render image buffer ("RENDERING_DONE").
     void BuildPicture();
+    // A picture shown without a render (an image file opened as a picture window): at zoom 1, the
+    // picture's size as the scroll size; no render to lay a photograph under.
+    void ShowImage(CImageBitmap picture);
     // The photograph resampled to the picture's size under the render; FALSE after the message when
     // the file cannot be read or resampled.
     BOOL LoadBackgroundFile(const char* path);

@@ -7,6 +7,7 @@
 #include "HelpCommands.h"
 #include "HistoryCommands.h"
 #include "ImageCommands.h"
+#include "LoadImageCommand.h"
 #include "PrintCommands.h"
 #include "SaveImageCommand.h"
 
@@ -30,6 +31,7 @@ void RegisterAppCommands(std::map<int, CommandCreator>& classes)
     classes[30066] = &CreateCommandOf<CSavePngCommand>;
     classes[30067] = &CreateCommandOf<CCopyImageCommand>;
     classes[30068] = &CreateCommandOf<CSaveImageCommand>;
+    classes[30089] = &CreateCommandOf<CLoadImageCommand>;
     for (int id : {36011, 57666, 57670}) classes[id] = &CreateCommandOf<CHelpCommand>;
     classes[38003] = &CreateCommandOf<CReadmeCommand>;
 }

@@ -2,7 +2,9 @@
 // may not do refused, and no model, frame or working file left behind.
 #include "DocumentFixture.h"
 
+#include "CommandManager.h"
 #include "GLViewport.h"
+#include "Grid.h"
 #include "KernelText.h"
 #include "PartsDragData.h"
 #include "Shelfbook.h"
@@ -14,10 +16,19 @@ protected:
     void SetUp() override
     {
         DocumentFixture::SetUp();
+        // Free drop points: the snaps of the pick filter are a case of their own.
+        m_filter = m_app->GetPickFilter(0);
+        m_app->SetPickFilter(0, 0);
         m_stone = AddStone(0, 600, 300, 200);
         ASSERT_GT(m_stone, 0);
         m_view->FitToModel();
         m_view->Redraw();
+    }
+
+    void TearDown() override
+    {
+        m_app->SetPickFilter(m_filter, 0);
+        DocumentFixture::TearDown();
     }
 
     // Drops the paths at the screen point of the model point; the live bodies made.
@@ -33,6 +44,22 @@ protected:
         EXPECT_NE(m_view->OnDragOver(&data, 0, point), DROPEFFECT_NONE);
         EXPECT_TRUE(m_view->OnDrop(&data, DROPEFFECT_COPY, point));
         return BodiesMadeSince(before);
+    }
+
+    // A fixed part: a model of its own holding one block like the stone, written by the kit.
+    std::string WriteFixedPart(const char* name)
+    {
+        const std::string path = PathOf(name);
+        const int model = rbMCurrent();
+        for (const std::string& text :
+             {std::string("#F{FID[1]} #m{2} $F2h $defrmdl $selrmdl $pop;"),
+              std::string("#h{Plane[[0,0,0],[0,0,1],[1,0,0]]} $deffrm1 $selfrm $pop $defbd $bndfrm;"),
+              std::string("#c{Coord[0,0,0]} #l{600} #l{300} #l{200} $Block;"),
+              "#f{" + *KernelQuote(path) + "} $getrmdl2 $write1;",
+              "#M{MID[" + std::to_string(model) + "]} $selrmdl $delrmdl;"})
+            EXPECT_TRUE(m_document->ExecuteCommand(text.c_str(), 0, 0)) << text;
+        EXPECT_EQ(rbMCurrent(), model);
+        return path;
     }
 
     static std::vector<int> LiveModels()
@@ -53,20 +80,13 @@ protected:
     }
 
     int m_stone = 0;
+    int m_filter = 0;
 };
 
 TEST_F(PartDropTest, FixedAndVariablePartsLandWhereTheyAreDropped)
 {
-    // A fixed part: a model of its own holding one block like the stone, written by the kit.
-    const std::string fixed = PathOf("台石.wjf");
+    const std::string fixed = WriteFixedPart("台石.wjf");
     const int model = rbMCurrent();
-    for (const std::string& text :
-         {std::string("#F{FID[1]} #m{2} $F2h $defrmdl $selrmdl $pop;"),
-          std::string("#h{Plane[[0,0,0],[0,0,1],[1,0,0]]} $deffrm1 $selfrm $pop $defbd $bndfrm;"),
-          std::string("#c{Coord[0,0,0]} #l{600} #l{300} #l{200} $Block;"),
-          "#f{" + *KernelQuote(fixed) + "} $getrmdl2 $write1;", "#M{MID[" + std::to_string(model) + "]} $selrmdl $delrmdl;"})
-        ASSERT_TRUE(m_document->ExecuteCommand(text.c_str(), 0, 0)) << text;
-    ASSERT_EQ(rbMCurrent(), model);
     const std::string variable = PathOf("台石.wjp");
     ASSERT_TRUE(m_document->ExecuteCommand(("$getfrm2 #f{" + *KernelQuote(variable) + "} $save1;").c_str(), 0, 0));
     ASSERT_TRUE(std::filesystem::exists(fixed));
@@ -103,6 +123,37 @@ TEST_F(PartDropTest, FixedAndVariablePartsLandWhereTheyAreDropped)
     EXPECT_NE(settings.find("Register items=2", section), std::string::npos);
     for (const char* size : {"HorzX=", "HorzY=", "VertX=", "VertY=", "FloatX=", "FloatY="})
         EXPECT_NE(settings.find(size, section), std::string::npos) << size << " of the catalogue's pane";
+}
+
+// The drop point is a picked point: the pick filter's grid snap puts the part on a grid point, without
+// it the part lands at the cursor; the running command hears nothing of the drag.
+TEST_F(PartDropTest, TheDropPointIsSnappedAsAPickedPoint)
+{
+    const std::string fixed = WriteFixedPart("台石.wjf");
+    const std::array<double, 4> stone = VolumeAndCentre(m_stone);
+    CGrid grid = m_view->GetGrid();
+    grid.m_dSpacingX = grid.m_dSpacingY = 100.0;
+    m_view->SetGrid(grid);
+    const struct {
+        const char* what;
+        int filter;
+        double x, y;        // where the part's centre lands, beside the stone's
+        double tolerance;   // the cursor's reach in the view
+    } cases[] = {
+        {"free point", 0x0, 1030, 40, 10.0},
+        {"grid snap", 0x2, 1000, 0, 1e-6},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_app->SetPickFilter(c.filter, 0);
+        const std::vector<int> made = Drop({fixed.c_str()}, CCoord(1030, 40, 0));
+        ASSERT_EQ(made.size(), 1u);
+        const std::array<double, 4> part = VolumeAndCentre(made[0]);
+        EXPECT_NEAR(part[1] - stone[1], c.x, c.tolerance);
+        EXPECT_NEAR(part[2] - stone[2], c.y, c.tolerance);
+        EXPECT_NEAR(m_view->GetCursorPoint().x, c.x, c.tolerance) << "the status bar shows the drop point";
+        EXPECT_EQ(CCommandManager::GetCurrentId(), 0u);
+    }
 }
 
 TEST_F(PartDropTest, RefusedOrUnknownPartsChangeNothing)

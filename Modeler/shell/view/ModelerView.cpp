@@ -16,6 +16,7 @@
 #include "Plane.h"
 #include "SettingsToDisplay.h"
 #include "SystemSettings.h"
+#include "ViewPickCommand.h"
 #include "WindowDC.h"
 
 #include <cmath>
@@ -25,6 +26,7 @@ IMPLEMENT_DYNCREATE(CModelerView, CView)
 
 namespace {
 
+constexpr int kPartDropCommandId = 31002;
 constexpr int kWorkPlaneView = 2;
 constexpr int kLiveRenderMode = 144;
 constexpr UINT kRealizePaletteMessage = 0x1902;
@@ -79,7 +81,7 @@ BEGIN_MESSAGE_MAP(CModelerView, CView)
     ON_UPDATE_COMMAND_UI(ID_WINDOW_SPLIT, OnUpdateWindowSplit)
 END_MESSAGE_MAP()
 
-CModelerView::CModelerView() = default;
+CModelerView::CModelerView() : m_pPartDropCommand(std::make_unique<CViewPickCommand>(kPartDropCommandId)) {}
 
 CModelerView::~CModelerView() = default;
 

@@ -24,6 +24,7 @@
 class CGLViewport;
 class CLwRender;
 class CModelerDoc;
+class CViewPickCommand;
 
 // The clipboard formats of parts, element references and layers, registered on first use.
 CLIPFORMAT PartsFileFormat();
@@ -203,6 +204,8 @@ private:
     BOOL DrawModel(const std::function<void()>& readBack = {});
     // The viewport's printing switch and the print settings' background and grid.
     void TakePrintSettings();
+    // The part-drop picker hears the drag event at the point; its last point becomes the cursor point.
+    void TrackPartDrop(unsigned event, CPoint point);
     // The body under the point (kind 0 when there is none).
     CId BodyAt(CPoint point);
     // The body a dragged layer is over is highlighted, the one before it no longer.
@@ -228,5 +231,7 @@ private:
     int m_bShowsModel = 0;    // the view has been fitted to the model or has seen its first solid
     COleDropTarget m_oleDropTarget;
     CId m_dropElement;        // the body a dragged layer is over, highlighted
+    // Finds the drop point of parts dragged onto the view as a picked point.
+    std::unique_ptr<CViewPickCommand> m_pPartDropCommand;
     AutoRotation m_autoRotation;
 };

@@ -1,6 +1,7 @@
 // CModelerView: layers and parts dragged onto the view. The body under the cursor is highlighted while
 // a layer is dragged over it and takes the layer when it is dropped there. Parts dragged from the
-// catalogue are put into the model where they are dropped, each path of the data in order.
+// catalogue are put into the model where they are dropped, each path of the data in order, the drop
+// point found by the view's point picker as a picked point (snapped by the pick filter).
 #include "ModelerView.h"
 
 #include "AfxException.h"
@@ -11,6 +12,7 @@
 #include "ModelerDoc.h"
 #include "PartsDragData.h"
 #include "SystemSettings.h"
+#include "ViewPickCommand.h"
 
 namespace {
 
@@ -77,6 +79,13 @@ CId CModelerView::BodyAt(CPoint point)
     return body;
 }
 
+void CModelerView::TrackPartDrop(unsigned event, CPoint point)
+{
+    NoteCursorPoint(point);
+    m_pPartDropCommand->HandleEvent(this, event, 0, point.x, point.y);
+    m_pPartDropCommand->GetLastPoint(m_cursorPoint);
+}
+
 void CModelerView::MarkDropTarget(const CId& target)
 {
     CModelerDoc* document = GetDocument();
@@ -89,7 +98,10 @@ void CModelerView::MarkDropTarget(const CId& target)
 
 DROPEFFECT CModelerView::OnDragEnter(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point)
 {
-    if (pDataObject->IsDataAvailable(PartsFileFormat())) return TRUE;
+    if (pDataObject->IsDataAvailable(PartsFileFormat())) {
+        m_pPartDropCommand->HandleEvent(this, kEventStart, 0, point.x, point.y);
+        return TRUE;
+    }
     if (!pDataObject->IsDataAvailable(LayerFormat())) return CView::OnDragEnter(pDataObject, dwKeyState, point);
     m_dropElement = CId();
     return TRUE;
@@ -98,7 +110,7 @@ DROPEFFECT CModelerView::OnDragEnter(COleDataObject* pDataObject, DWORD dwKeySta
 DROPEFFECT CModelerView::OnDragOver(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point)
 {
     if (pDataObject->IsDataAvailable(PartsFileFormat())) {
-        NoteCursorPoint(point);
+        TrackPartDrop(kEventMouseMove, point);
         return TRUE;
     }
     if (!pDataObject->IsDataAvailable(LayerFormat())) return CView::OnDragOver(pDataObject, dwKeyState, point);
@@ -117,7 +129,7 @@ BOOL CModelerView::OnDrop(COleDataObject* pDataObject, DROPEFFECT dropEffect, CP
 {
     if (pDataObject->IsDataAvailable(PartsFileFormat())) {
         CModelerDoc* document = GetDocument();
-        NoteCursorPoint(point);
+        TrackPartDrop(kEventLButtonDown, point);
         const CCoord position = GetCursorPoint();
         for (const CString& path : ReadPartPaths(pDataObject))
             if (document) document->PutParts(path, position);
