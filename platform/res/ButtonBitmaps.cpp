@@ -3,6 +3,7 @@
 // is the images' transparent colour, with the picture at twice the size beside it; the standard
 // actions also name their icon in the desktop's icon theme. The four tab bitmaps show small
 // pictures of their panes.
+#include "BmpFileBytes.h"
 #include "ButtonPictures.h"
 #include "Gdi.h"
 #include "ResourceIds.h"
@@ -34,42 +35,6 @@ struct Picture {
             for (int x = left; x < left + width; ++x) Set(x, y, colour);
     }
 };
-
-// The bytes of a 24-bit BMP file of the picture.
-std::vector<unsigned char> EncodeBmp(const Picture& picture)
-{
-    constexpr int rowBytes = kWidth * 3;   // 48, a multiple of 4
-    constexpr std::uint32_t dataOffset = 14 + 40;
-    const std::uint32_t fileSize = dataOffset + std::uint32_t(rowBytes * kHeight);
-    std::vector<unsigned char> bytes;
-    const auto put = [&bytes](std::uint32_t value, int count) {
-        for (int i = 0; i < count; ++i) bytes.push_back(static_cast<unsigned char>((value >> (8 * i)) & 0xFF));
-    };
-    bytes.push_back('B');
-    bytes.push_back('M');
-    put(fileSize, 4);
-    put(0, 4);
-    put(dataOffset, 4);
-    put(40, 4);
-    put(kWidth, 4);
-    put(kHeight, 4);
-    put(1, 2);
-    put(24, 2);
-    put(0, 4);
-    put(std::uint32_t(rowBytes * kHeight), 4);
-    put(2835, 4);
-    put(2835, 4);
-    put(0, 4);
-    put(0, 4);
-    for (int y = kHeight - 1; y >= 0; --y)
-        for (int x = 0; x < kWidth; ++x) {
-            const COLORREF colour = picture.pixels[std::size_t(y * kWidth + x)];
-            bytes.push_back(GetBValue(colour));
-            bytes.push_back(GetGValue(colour));
-            bytes.push_back(GetRValue(colour));
-        }
-    return bytes;
-}
 
 // A picture of rows: '#' dark, 'o' the picture's colour, anything else the button face.
 Picture RowsPicture(const std::array<const char*, kHeight>& rows, COLORREF colour)
@@ -159,7 +124,7 @@ void Register(unsigned id, const Picture& picture, std::span<const unsigned char
               const char* themeIcon = nullptr)
 {
     Registered entry;
-    entry.bytes = EncodeBmp(picture);
+    entry.bytes = BmpFileBytes(kWidth, kHeight, picture.pixels);
     entry.record = std::make_unique<AfxBitmapResource>(AfxBitmapResource{id, entry.bytes, doubled, themeIcon});
     entry.registration = std::make_unique<AfxResourceRegistration>(kProgramResourceSet, *entry.record);
     RegisteredBitmaps().push_back(std::move(entry));

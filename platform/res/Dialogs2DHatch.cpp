@@ -1,5 +1,6 @@
 // The hatch settings: the line page (1628), the pattern page (1629) and the pen type dialog (1331); the
 // pattern list's pictures (12081-12095, 100 × 40 on the button face), drawn when the library loads.
+#include "BmpFileBytes.h"
 #include "DialogStyles.h"
 #include "Gdi.h"
 #include "Resources.h"
@@ -152,43 +153,6 @@ Picture Draw(const PatternPicture& p)
     return picture;
 }
 
-// A 24-bit BMP file of the picture, rows bottom up.
-std::vector<unsigned char> EncodeBmp(const Picture& picture)
-{
-    constexpr int rowBytes = (kWidth * 3 + 3) / 4 * 4;
-    constexpr std::uint32_t dataOffset = 14 + 40;
-    std::vector<unsigned char> bytes;
-    const auto put = [&bytes](std::uint32_t value, int count) {
-        for (int i = 0; i < count; ++i) bytes.push_back(static_cast<unsigned char>((value >> (8 * i)) & 0xFF));
-    };
-    bytes.push_back('B');
-    bytes.push_back('M');
-    put(dataOffset + std::uint32_t(rowBytes * kHeight), 4);
-    put(0, 4);
-    put(dataOffset, 4);
-    put(40, 4);
-    put(kWidth, 4);
-    put(kHeight, 4);
-    put(1, 2);
-    put(24, 2);
-    put(0, 4);
-    put(std::uint32_t(rowBytes * kHeight), 4);
-    put(2835, 4);
-    put(2835, 4);
-    put(0, 4);
-    put(0, 4);
-    for (int y = kHeight - 1; y >= 0; --y) {
-        for (int x = 0; x < kWidth; ++x) {
-            const COLORREF c = picture.pixels[std::size_t(y * kWidth + x)];
-            bytes.push_back(GetBValue(c));
-            bytes.push_back(GetGValue(c));
-            bytes.push_back(GetRValue(c));
-        }
-        for (int pad = kWidth * 3; pad < rowBytes; ++pad) bytes.push_back(0);
-    }
-    return bytes;
-}
-
 struct Registered {
     std::vector<unsigned char> bytes;
     std::unique_ptr<AfxBitmapResource> record;
@@ -199,7 +163,7 @@ const bool s_pictures = [] {
     static std::vector<Registered> s_registered(15);
     for (int i = 0; i < 15; ++i) {
         Registered& entry = s_registered[std::size_t(i)];
-        entry.bytes = EncodeBmp(Draw(kPictures[i]));
+        entry.bytes = BmpFileBytes(kWidth, kHeight, Draw(kPictures[i]).pixels);
         entry.record = std::make_unique<AfxBitmapResource>(AfxBitmapResource{UINT(12081 + i), entry.bytes});
         entry.registration = std::make_unique<AfxResourceRegistration>("KORVEN", *entry.record);
     }
