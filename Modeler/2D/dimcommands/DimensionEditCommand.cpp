@@ -304,6 +304,19 @@ BOOL CReg_DimEdit::RunSeriesDialog()
     return TRUE;
 }
 
+template <class TextDialog>
+void CReg_DimEdit::TakeTextAndMarks(const TextDialog& dialog)
+{
+    LinearDimensionOptions& o = m_options;
+    m_strText = dialog.m_strText;
+    o.textPlace = dialog.m_nTextPlace;
+    o.startMarkType = m_attributes.StartMarkType = dialog.m_nStartMarkType;
+    o.endMarkType = m_attributes.EndMarkType = dialog.m_nEndMarkType;
+    o.startPickLine = m_attributes.StartPickLine = dialog.m_nStartPickLine;
+    o.endPickLine = m_attributes.EndPickLine = dialog.m_nEndPickLine;
+    o.markSide = dialog.m_nMarkSide;
+}
+
 BOOL CReg_DimEdit::RunAngleDialog()
 {
     LinearDimensionOptions& o = m_options;
@@ -312,14 +325,8 @@ BOOL CReg_DimEdit::RunAngleDialog()
                            m_nTextHorizontal, o.startMarkType, o.endMarkType, o.startPickLine, o.endPickLine,
                            o.markSide) != IDOK)
         return FALSE;
-    m_strText = dialog.m_strText;
-    o.textPlace = dialog.m_nTextPlace;
     m_nTextHorizontal = dialog.m_bTextHorizontal;
-    o.startMarkType = m_attributes.StartMarkType = dialog.m_nStartMarkType;
-    o.endMarkType = m_attributes.EndMarkType = dialog.m_nEndMarkType;
-    o.startPickLine = m_attributes.StartPickLine = dialog.m_nStartPickLine;
-    o.endPickLine = m_attributes.EndPickLine = dialog.m_nEndPickLine;
-    o.markSide = dialog.m_nMarkSide;
+    TakeTextAndMarks(dialog);
     return TRUE;
 }
 
@@ -331,7 +338,6 @@ BOOL CReg_DimEdit::RunTextDialog()
                            o.extAngle, o.textPlace, o.startMarkType, o.endMarkType, o.startPickLine, o.endPickLine,
                            o.markSide) != IDOK)
         return FALSE;
-    m_strText = dialog.m_strText;
     o.symbolAfter = dialog.m_nSymbolAfter;
     o.symbol = dialog.m_nSymbol;
     // Only a linear dimension's dialog shows the angles; elsewhere they would come back rounded to its decimals.
@@ -339,12 +345,7 @@ BOOL CReg_DimEdit::RunTextDialog()
         o.lineAngle = dialog.m_dLineAngle;
         o.extAngle = dialog.m_dExtAngle;
     }
-    o.textPlace = dialog.m_nTextPlace;
-    o.startMarkType = m_attributes.StartMarkType = dialog.m_nStartMarkType;
-    o.endMarkType = m_attributes.EndMarkType = dialog.m_nEndMarkType;
-    o.startPickLine = m_attributes.StartPickLine = dialog.m_nStartPickLine;
-    o.endPickLine = m_attributes.EndPickLine = dialog.m_nEndPickLine;
-    o.markSide = dialog.m_nMarkSide;
+    TakeTextAndMarks(dialog);
     return TRUE;
 }
 

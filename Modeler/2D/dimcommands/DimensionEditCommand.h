@@ -74,6 +74,9 @@ private:
     BOOL RunSeriesDialog();
     BOOL RunAngleDialog();
     BOOL RunTextDialog();
+    // The text, its place and the marks the text dialog of either family confirmed.
+    template <class TextDialog>
+    void TakeTextAndMarks(const TextDialog& dialog);
     void AskTextPosition();
     void ApplyEdit();
 };
