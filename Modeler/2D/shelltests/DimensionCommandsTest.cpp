@@ -27,6 +27,7 @@
 #include "DimensionOperations.h"
 #include "ParallelLinesDimension.h"
 #include "SeriesDimensionCommands.h"
+#include "SheetPage.h"
 #include "SlantDimension.h"
 #include "MainFrame.h"
 #include "PropertySheet.h"
@@ -1218,11 +1219,6 @@ TEST_F(DimensionCommandsTest, PointsAddedToAndRemovedFromADimension)
 // made takes, the dialog's own text stays; a continuous series' overall entry follows ParentChild.
 TEST_F(DimensionCommandsTest, TheTextDialogsSettingsButtonOpensTheDimensionStyle)
 {
-    auto page = [](CDialogDriver& d, int index) {
-        auto& sheet = dynamic_cast<CPropertySheet&>(d.Dialog());
-        sheet.SetActivePage(index);
-        return CDialogDriver(*sheet.GetActivePage());
-    };
     ASSERT_TRUE(g_cDr2dObj.RouteCommand(37568));
     Type("0,0");
     Type("40,0");
@@ -1233,7 +1229,7 @@ TEST_F(DimensionCommandsTest, TheTextDialogsSettingsButtonOpensTheDimensionStyle
         m_responder.Then(37522, [&, pTextDialog](CDialogDriver& sheet) {
             caption = sheet.Caption();
             overTheDialog = sheet.Dialog().GetParent() == pTextDialog;
-            page(sheet, 0).Type(4101, "6");
+            SheetPage(sheet, 0).Type(4101, "6");
             sheet.Click(IDOK);
         });
         EXPECT_TRUE(d.IsEnabled(7066));
@@ -1261,7 +1257,7 @@ TEST_F(DimensionCommandsTest, TheTextDialogsSettingsButtonOpensTheDimensionStyle
     Current()->InputId(50002);
     auto parentChild = [&](int on) {
         m_responder.Then(37522, [&, on](CDialogDriver& sheet) {
-            CDialogDriver other = page(sheet, 2);
+            CDialogDriver other = SheetPage(sheet, 2);
             if (other.Check(4304) != on) other.Click(4304);
             sheet.Click(IDOK);
         });

@@ -5,6 +5,7 @@
 #include "Dr2dFontList.h"
 #include "PropertySheet.h"
 #include "SettingsSheetFixture.h"
+#include "SheetPage.h"
 
 namespace {
 
@@ -25,13 +26,6 @@ protected:
 private:
     tagDimAttr m_live;
 };
-
-CDialogDriver Page(CDialogDriver& d, int index)
-{
-    auto& sheet = dynamic_cast<CPropertySheet&>(d.Dialog());
-    sheet.SetActivePage(index);
-    return CDialogDriver(*sheet.GetActivePage());
-}
 
 TEST_F(DimensionSheetTest, LengthsComeBackAsShown)
 {
@@ -80,7 +74,7 @@ TEST_F(DimensionSheetTest, MarkKinds)
         live.StartMarkType = c.start;
         g_cDr2dObj.SetDimensionSettings(live);
         responder.Then(37522, [&](CDialogDriver& d) {
-            CDialogDriver page = Page(d, 1);
+            CDialogDriver page = SheetPage(d, 1);
             for (int id = 4401; id <= 4408; ++id)
                 EXPECT_EQ(page.Check(id), id - 4401 == c.start ? 1 : 0) << c.start;
             if (c.click) page.Click(c.click);

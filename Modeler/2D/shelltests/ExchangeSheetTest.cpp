@@ -4,6 +4,7 @@
 #include "CSheet2DExc.h"
 #include "PropertySheet.h"
 #include "SettingsSheetFixture.h"
+#include "SheetPage.h"
 
 namespace {
 
@@ -25,17 +26,10 @@ private:
     ExchangeSettings m_live;
 };
 
-CDialogDriver Page(CDialogDriver& d, int index)
-{
-    auto& sheet = dynamic_cast<CPropertySheet&>(d.Dialog());
-    sheet.SetActivePage(index);
-    return CDialogDriver(*sheet.GetActivePage());
-}
-
 TEST_F(ExchangeSheetTest, CornerButtonsFollowTheIsometricView)
 {
     responder.Then(37525, [](CDialogDriver& d) {
-        CDialogDriver views = Page(d, 0);
+        CDialogDriver views = SheetPage(d, 0);
         EXPECT_EQ(views.Check(4403), 1);
         EXPECT_TRUE(views.IsEnabled(4401));
         views.Click(7018);
@@ -61,7 +55,7 @@ TEST_F(ExchangeSheetTest, DivisionNumberAndHiddenLineSwitch)
     } cases[] = {{"1", false}, {"21", false}, {"2", true}, {"20", true}, {"x", false}};
     for (const auto& c : cases) {
         responder.Then(37525, [&](CDialogDriver& d) {
-            CDialogDriver hide = Page(d, 1);
+            CDialogDriver hide = SheetPage(d, 1);
             hide.Type(4101, c.typed);
             EXPECT_EQ(d.IsEnabled(IDOK) != 0, c.ok) << c.typed;
             d.Click(IDCANCEL);
@@ -70,7 +64,7 @@ TEST_F(ExchangeSheetTest, DivisionNumberAndHiddenLineSwitch)
         EXPECT_EQ(sheet.EditSettings(), IDCANCEL);
     }
     responder.Then(37525, [](CDialogDriver& d) {
-        CDialogDriver hide = Page(d, 1);
+        CDialogDriver hide = SheetPage(d, 1);
         EXPECT_EQ(hide.Text(4101), "8");
         EXPECT_EQ(hide.Check(4405), 1);
         hide.Click(4401);
@@ -92,13 +86,13 @@ TEST_F(ExchangeSheetTest, RecallByTheReadingRulesAndRegister)
     g_cDr2dObj.m_exchange.size = 2;
     responder.Then(37525, [](CDialogDriver& d) {
         d.Click(5141);
-        CDialogDriver views = Page(d, 0);
+        CDialogDriver views = SheetPage(d, 0);
         EXPECT_EQ(views.Check(4403), 1) << "corner 9 reads as 2";
         EXPECT_EQ(views.Check(7015), 0) << "a front view flag of 5 keeps the value";
-        CDialogDriver hide = Page(d, 1);
+        CDialogDriver hide = SheetPage(d, 1);
         EXPECT_EQ(hide.Check(4401), 1) << "hidden-line kind 7 reads as 0";
         EXPECT_EQ(hide.Text(4101), "12");
-        CDialogDriver other = Page(d, 3);
+        CDialogDriver other = SheetPage(d, 3);
         EXPECT_EQ(other.Check(4401), 1) << "size 5 reads as 0";
         other.Click(4402);
         d.Click(5142);

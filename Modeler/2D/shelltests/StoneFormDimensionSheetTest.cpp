@@ -4,18 +4,11 @@
 #include "Dr2dFontList.h"
 #include "PropertySheet.h"
 #include "SettingsSheetFixture.h"
+#include "SheetPage.h"
 #include "SheetStoneForm.h"
 #include "StoneFormDimensionSheet.h"
 
 namespace {
-
-// The page of the sheet, made active (a control id may stand on several pages).
-CDialogDriver Page(CDialogDriver& d, int index)
-{
-    auto& sheet = dynamic_cast<CPropertySheet&>(d.Dialog());
-    EXPECT_TRUE(sheet.SetActivePage(index));
-    return CDialogDriver(*sheet.GetActivePage());
-}
 
 constexpr UINT kStoneForm = 37311;
 constexpr UINT kDimensionSheet = 37522;
@@ -104,7 +97,7 @@ TEST_F(StoneFormDimensionSheetTest, EveryFieldOfTheStyleStandsOnItsPage)
     CSheetStoneForm form(kStoneForm);
     form.m_form.m_dimStyle = Style();
     responder.Then(kStoneForm, [](CDialogDriver& d) {
-        Page(d, 2).Click(kDimensionButton);
+        SheetPage(d, 2).Click(kDimensionButton);
         d.Click(IDOK);
     });
     responder.Then(kDimensionSheet, [&](CDialogDriver& d) {
@@ -112,7 +105,7 @@ TEST_F(StoneFormDimensionSheetTest, EveryFieldOfTheStyleStandsOnItsPage)
         EXPECT_FALSE(d.IsVisible(5142));
         EXPECT_FALSE(d.IsVisible(4001));
         for (const auto& s : shown) {
-            CDialogDriver page = Page(d, s.page);
+            CDialogDriver page = SheetPage(d, s.page);
             if (s.text) EXPECT_EQ(page.Text(s.control), CString(s.text)) << s.page << " " << s.control;
             else EXPECT_EQ(page.Check(s.control), s.off ? 0 : 1) << s.page << " " << s.control;
         }
@@ -135,7 +128,7 @@ TEST_F(StoneFormDimensionSheetTest, EditsOfEachPageComeBackIntoTheStyleAndTheSto
     form.m_form.m_dimStyle = Style();
     form.m_form.dDimSize = 5.25;
     responder.Then(kStoneForm, [](CDialogDriver& d) {
-        CDialogDriver page = Page(d, 2);
+        CDialogDriver page = SheetPage(d, 2);
         page.Click(kDimensionButton);
         EXPECT_EQ(page.Text(4105), "6.00");
         EXPECT_EQ(page.Text(4106), "2.50");
@@ -147,12 +140,12 @@ TEST_F(StoneFormDimensionSheetTest, EditsOfEachPageComeBackIntoTheStyleAndTheSto
         d.Click(IDOK);
     });
     responder.Then(kDimensionSheet, [](CDialogDriver& d) {
-        CDialogDriver text = Page(d, 0);
+        CDialogDriver text = SheetPage(d, 0);
         text.Type(4101, "6");
         text.Click(4302);
         text.Click(4305);
-        Page(d, 1).Click(4405);
-        Page(d, 2).Type(4105, "15");
+        SheetPage(d, 1).Click(4405);
+        SheetPage(d, 2).Type(4105, "15");
         d.Click(IDOK);
     });
     ASSERT_EQ(form.RunModal(), IDOK);
@@ -174,14 +167,14 @@ TEST_F(StoneFormDimensionSheetTest, CancelLeavesTheStyleAndThePage)
     CSheetStoneForm form(kStoneForm);
     form.m_form.m_dimStyle = Style();
     responder.Then(kStoneForm, [](CDialogDriver& d) {
-        CDialogDriver page = Page(d, 2);
+        CDialogDriver page = SheetPage(d, 2);
         page.Click(kDimensionButton);
         EXPECT_EQ(page.Text(4105), "5.25");
         EXPECT_EQ(page.Check(4305), 0);
         d.Click(IDOK);
     });
     responder.Then(kDimensionSheet, [](CDialogDriver& d) {
-        CDialogDriver text = Page(d, 0);
+        CDialogDriver text = SheetPage(d, 0);
         text.Type(4101, "9");
         text.Click(4305);
         d.Click(IDCANCEL);
@@ -198,7 +191,7 @@ TEST_F(StoneFormDimensionSheetTest, WithoutALentSheetTheButtonIsOff)
         if (lent) InstallStoneFormDimensionSheet();
         CSheetStoneForm form(kStoneForm);
         responder.Then(kStoneForm, [&](CDialogDriver& d) {
-            EXPECT_EQ(Page(d, 2).IsEnabled(kDimensionButton) != 0, lent);
+            EXPECT_EQ(SheetPage(d, 2).IsEnabled(kDimensionButton) != 0, lent);
             d.Click(IDCANCEL);
         });
         EXPECT_EQ(form.RunModal(), IDCANCEL);
