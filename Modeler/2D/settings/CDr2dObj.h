@@ -282,6 +282,7 @@ public:
     double m_dViewFillRatio = 0.85;
     int m_nGuidePenType = 2;
     int m_nGuidePenWidth = 1;
+    COLORREF m_newLayerColor = 0;   // the colour a layer added on the layer page starts with
 
 private:
     // The file at the path the system settings name now; an existing file that cannot be read gives

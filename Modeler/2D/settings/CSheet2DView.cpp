@@ -9,7 +9,6 @@
 namespace {
 
 constexpr int kMostDecimals = 8;
-constexpr double kSmallestPitch = 1e-6;
 
 constexpr const char* kColourItems[kDisplayColourCount] = {"グリッド", "選択図形", "スケール", "用紙枠",
                                                           "背景", "ラバーバンド1", "ラバーバンド2"};
@@ -25,16 +24,6 @@ int ItemOf(const int (&values)[5], int value)
     for (int i = 1; i < 5; ++i)
         if (values[i] == value) return i;
     return 0;
-}
-
-// A pitch typed must be above the smallest length: a grid of 0 would divide the grid snap by 0.
-void DDX_Pitch(CDataExchange* pDX, int nIDC, double& value)
-{
-    DDX_Text(pDX, nIDC, value);
-    if (pDX->m_bSaveAndValidate && !(value > kSmallestPitch)) {
-        AfxMessageBox("0 より大きい数値を入力してください。", MB_OK | MB_ICONEXCLAMATION);
-        pDX->Fail();
-    }
 }
 
 CComboBox* Combo(CDialog& dialog, int id)
@@ -106,8 +95,9 @@ void CPage2DDisplay1::DoDataExchange(CDataExchange* pDX)
     DDX_Check(pDX, 4302, m_bSheetDisp);
     DDX_Check(pDX, 4303, m_bGridDisp);
     DDX_Check(pDX, 4304, m_bDispText);
-    DDX_Pitch(pDX, 4102, m_dScalePitch);
-    DDX_Pitch(pDX, 4103, m_dGridPitch);
+    // A grid of 0 would divide the grid snap by 0.
+    DDX_PositiveLength(pDX, 4102, m_dScalePitch);
+    DDX_PositiveLength(pDX, 4103, m_dGridPitch);
 }
 
 // Every member into its control: what was typed since the last take is dropped.

@@ -3,6 +3,7 @@
 #include "CComKernel.h"
 #include "CDlg2DPolyMark.h"
 #include "CDlg2DTextAttr.h"
+#include "CSheet2DDraw.h"
 #include "CSheet2DExc.h"
 #include "CSheet2DLea.h"
 #include "CSheet2DSerch.h"
@@ -28,6 +29,15 @@ public:
             CSheet2DSerch sheet(37520, parent, 0);
             sheet.EditCurrentSettings();
             changed = true;
+            break;
+        }
+        case 37521:
+        case 37552: {
+            auto* pView = dynamic_cast<CDr2dView*>(m_pView);
+            CDr2dDoc* document = pView ? pView->GetDocument() : nullptr;
+            CSheet2DDraw sheet(UINT(m_nCommandId), parent, 0);
+            if (document) sheet.SetDrawing(&document->GetKernel(), &pView->GetDisplayList(), document);
+            changed = sheet.EditSettings(0) == IDOK;
             break;
         }
         case 37522:
@@ -75,5 +85,5 @@ public:
 
 void RegisterDrawingSettingsCommands()
 {
-    for (UINT id : {37501u, 37520u, 37522u, 37523u, 37524u, 37525u, 37553u, 37555u}) RegisterDrawingCommandClass(id, &CreateDrawingCommand<CSettingsSheetCommand>);
+    for (UINT id : {37501u, 37520u, 37521u, 37552u, 37522u, 37523u, 37524u, 37525u, 37553u, 37555u}) RegisterDrawingCommandClass(id, &CreateDrawingCommand<CSettingsSheetCommand>);
 }

@@ -45,9 +45,12 @@ constexpr UINT BM_CLICK = 0x00F5;
 // Owner drawing. An owner-drawn button (BS_OWNERDRAW) is painted by its object's DrawItem, as the
 // framework reflects WM_DRAWITEM to the control, on a DC whose picture the control keeps as its
 // client image (a CClientDC on the control reads it).
+constexpr UINT ODT_LISTBOX = 2;
 constexpr UINT ODT_BUTTON = 4;
 constexpr UINT ODT_LISTVIEW = 102;
 constexpr UINT ODA_DRAWENTIRE = 0x1;
+constexpr UINT ODA_SELECT = 0x2;
+constexpr UINT ODA_FOCUS = 0x4;
 constexpr UINT ODS_SELECTED = 0x1;
 constexpr UINT ODS_DISABLED = 0x4;
 constexpr UINT ODS_FOCUS = 0x10;
@@ -122,10 +125,14 @@ constexpr UINT CB_GETITEMDATA = 0x0150;
 constexpr UINT CB_SETITEMDATA = 0x0151;
 constexpr UINT CB_FINDSTRINGEXACT = 0x0158;
 
-// List box styles, notifications and messages.
+// List box styles, notifications and messages. An owner-drawn list box (LBS_OWNERDRAWFIXED) is painted
+// row by row by its object's DrawItem, as the framework reflects WM_DRAWITEM to the control: a DC of the
+// rows' area, the row's index, its rectangle and data; its rows are all as high as LB_SETITEMHEIGHT says.
 constexpr DWORD LBS_NOTIFY = 0x1;
 constexpr DWORD LBS_SORT = 0x2;
 constexpr DWORD LBS_MULTIPLESEL = 0x8;
+constexpr DWORD LBS_OWNERDRAWFIXED = 0x10;
+constexpr DWORD LBS_HASSTRINGS = 0x40;
 constexpr int LB_ERR = -1;
 constexpr UINT LBN_SELCHANGE = 1;
 constexpr UINT LBN_DBLCLK = 2;
@@ -140,9 +147,13 @@ constexpr UINT LB_GETCURSEL = 0x0188;
 constexpr UINT LB_GETTEXT = 0x0189;
 constexpr UINT LB_GETTEXTLEN = 0x018A;
 constexpr UINT LB_GETCOUNT = 0x018B;
+constexpr UINT LB_GETITEMRECT = 0x0198;
 constexpr UINT LB_GETITEMDATA = 0x0199;
 constexpr UINT LB_SETITEMDATA = 0x019A;
+constexpr UINT LB_SETITEMHEIGHT = 0x01A0;
+constexpr UINT LB_GETITEMHEIGHT = 0x01A1;
 constexpr UINT LB_FINDSTRINGEXACT = 0x01A2;
+constexpr UINT LB_ITEMFROMPOINT = 0x01A9;
 
 // Report lists (list views). An owner-drawn list (LVS_OWNERDRAWFIXED) has its parent draw each row
 // it shows when it gets WM_DRAWITEM: a DC of the rows' area in the list's client coordinates, the
@@ -335,6 +346,16 @@ public:
     int FindStringExact(int nIndexStart, const char* text) const;
     DWORD_PTR GetItemData(int nIndex) const;
     int SetItemData(int nIndex, DWORD_PTR data);
+    // The row's rectangle in the client area; LB_ERR for no such row.
+    int GetItemRect(int nIndex, RECT* rect) const;
+    // The height of every row (owner-drawn lists).
+    int SetItemHeight(int nIndex, UINT cyItemHeight);
+    int GetItemHeight(int nIndex) const;
+    // The row nearest the point of the client area in the low word; the high word 1 when the point
+    // lies outside every row.
+    UINT ItemFromPoint(CPoint point, BOOL& bOutside) const;
+    // Paints a row of an owner-drawn list box; a list box without a class of its own draws nothing.
+    virtual void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct);
 };
 
 // Progress bars (window class "msctls_progress32"): a position within a range, 0 to 100 at first.

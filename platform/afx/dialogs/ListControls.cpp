@@ -3,10 +3,14 @@
 // combo's edit tells CBN_EDITCHANGE; the program's selection is silent.
 #include "ControlKinds.h"
 #include "Cp932.h"
+#include "GdiDevice.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
 #include <QSignalBlocker>
 
 namespace {
@@ -187,10 +191,39 @@ private:
 
 class ListBoxProc : public AfxControlProc {
 public:
-    ListBoxProc(QListWidget* list, DWORD style) : m_list(list), m_sorted(style & LBS_SORT) {}
-
-    bool Handle(CWnd*, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override
+    ListBoxProc(QListWidget* list, DWORD style)
+        : m_list(list), m_sorted(style & LBS_SORT), m_ownerDrawn(style & LBS_OWNERDRAWFIXED)
     {
+    }
+
+    int m_itemHeight = 16;
+
+    // The row under a point of the list's client area, -1 when none.
+    int RowAt(LPARAM lParam) const
+    {
+        const QPoint at = QPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)) - m_list->viewport()->geometry().topLeft();
+        const QListWidgetItem* item = m_list->itemAt(at);
+        return item ? m_list->row(item) : -1;
+    }
+
+    bool Handle(CWnd* wnd, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override
+    {
+        // The default handling of presses a list's own handlers passed on.
+        if (message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK) {
+            const int row = RowAt(lParam);
+            if (message == WM_LBUTTONDBLCLK) {
+                if (row >= 0) AfxNotifyParent(wnd, LBN_DBLCLK);
+            } else if (row >= 0 && row != m_list->currentRow()) {
+                {
+                    const QSignalBlocker blocker(m_list);
+                    m_list->setCurrentRow(row);
+                }
+                AfxNotifyParent(wnd, LBN_SELCHANGE);
+            }
+            m_list->setFocus();
+            result = 0;
+            return true;
+        }
         const auto textAt = [this](int i) { return m_list->item(i)->text().toStdString(); };
         const char* text = lParam ? reinterpret_cast<const char*>(lParam) : "";
         const int count = m_list->count();
@@ -203,6 +236,7 @@ public:
             int at = message == LB_INSERTSTRING && index >= 0 ? std::min(index, count) : count;
             if (message == LB_ADDSTRING && m_sorted) at = SortedPosition(count, text, textAt);
             m_list->insertItem(at, QString::fromUtf8(text));
+            if (m_ownerDrawn) m_list->item(at)->setSizeHint(QSize(1, m_itemHeight));
             result = at;
             return true;
         }
@@ -242,6 +276,30 @@ public:
             if (valid) m_list->item(index)->setData(kItemDataRole, QVariant::fromValue<qulonglong>(qulonglong(lParam)));
             result = valid ? 0 : LB_ERR;
             return true;
+        case LB_GETITEMRECT: {
+            if (!valid || !lParam) {
+                result = LB_ERR;
+                return true;
+            }
+            // The rows lie in the viewport, inside the list's frame, across its width.
+            const QRect viewport = m_list->viewport()->geometry();
+            const QRect rect = m_list->visualItemRect(m_list->item(index)).translated(viewport.topLeft());
+            *reinterpret_cast<RECT*>(lParam) = RECT{viewport.left(), rect.top(), viewport.right() + 1, rect.bottom() + 1};
+            result = 1;
+            return true;
+        }
+        case LB_SETITEMHEIGHT:
+            m_itemHeight = std::max(int(LOWORD(lParam)), 1);
+            if (m_ownerDrawn)
+                for (int i = 0; i < count; ++i) m_list->item(i)->setSizeHint(QSize(1, m_itemHeight));
+            result = 0;
+            return true;
+        case LB_GETITEMHEIGHT: result = m_itemHeight; return true;
+        case LB_ITEMFROMPOINT: {
+            const int row = RowAt(lParam);
+            result = row >= 0 ? LRESULT(row) : LRESULT(MAKELONG(std::max(count - 1, 0), 1));
+            return true;
+        }
         default: return false;
         }
     }
@@ -249,6 +307,59 @@ public:
 private:
     QListWidget* m_list;
     bool m_sorted;
+    bool m_ownerDrawn;
+};
+
+// An owner-drawn list box: its object paints the rows into a picture of the viewport, which is then
+// shown; left presses and double clicks reach the list's window when its handlers take them.
+class OwnerDrawnRows : public QObject {
+public:
+    explicit OwnerDrawnRows(QListWidget* list) : QObject(list), m_list(list), m_viewport(list->viewport()) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!m_viewport || watched != m_viewport.data()) return false;
+        auto* box = dynamic_cast<CListBox*>(WindowOf(m_list));
+        if (!box) return false;
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mouse->button() != Qt::LeftButton) return false;
+            const UINT message = event->type() == QEvent::MouseButtonPress ? WM_LBUTTONDOWN : WM_LBUTTONDBLCLK;
+            if (!AfxWindowAccess::HandlesMessage(box, message)) return false;
+            const QPoint at = mouse->position().toPoint() + m_viewport->geometry().topLeft();
+            AfxCallWindowProc(box, message, MK_LBUTTON, MAKELPARAM(at.x(), at.y()));
+            return true;
+        }
+        if (event->type() != QEvent::Paint) return false;
+        QWidget* viewport = m_list->viewport();
+        CDC dc;
+        if (!dc.CreateMemoryDC(std::max(viewport->width(), 1), std::max(viewport->height(), 1))) return false;
+        dc.FillSolidRect(CRect(0, 0, viewport->width(), viewport->height()), GetSysColor(COLOR_WINDOW));
+        for (int row = 0; row < m_list->count(); ++row) {
+            QListWidgetItem* item = m_list->item(row);
+            const QRect rect = m_list->visualItemRect(item);
+            if (!rect.isValid() || !rect.intersects(viewport->rect())) continue;
+            DRAWITEMSTRUCT draw;
+            draw.CtlType = ODT_LISTBOX;
+            draw.CtlID = UINT(box->GetDlgCtrlID());
+            draw.itemID = UINT(row);
+            draw.itemAction = ODA_DRAWENTIRE;
+            draw.itemState = (item->isSelected() ? ODS_SELECTED : 0) |
+                             (row == m_list->currentRow() && m_list->hasFocus() ? ODS_FOCUS : 0);
+            draw.hwndItem = box->m_hWnd;
+            draw.hDC = dc.GetSafeHdc();
+            draw.rcItem = RECT{0, rect.top(), viewport->width(), rect.bottom() + 1};
+            draw.itemData = ULONG_PTR(item->data(kItemDataRole).toULongLong());
+            box->DrawItem(&draw);
+        }
+        QPainter painter(viewport);
+        painter.drawImage(0, 0, dc.GetSafeHdc()->image);
+        return true;
+    }
+
+private:
+    QListWidget* m_list;
+    QPointer<QWidget> m_viewport;
 };
 
 }  // namespace
@@ -276,6 +387,10 @@ AfxMadeControl AfxMakeListBox(DWORD style, QWidget* parent)
     list->setSelectionMode((style & LBS_MULTIPLESEL) ? QAbstractItemView::MultiSelection
                                                      : QAbstractItemView::SingleSelection);
     list->control = std::make_unique<ListBoxProc>(list, style);
+    if (style & LBS_OWNERDRAWFIXED) {
+        list->setUniformItemSizes(true);
+        list->viewport()->installEventFilter(new OwnerDrawnRows(list));
+    }
     QObject::connect(list, &QListWidget::currentRowChanged, list,
                      [list] { AfxNotifyParent(WindowOf(list), LBN_SELCHANGE); });
     QObject::connect(list, &QListWidget::itemDoubleClicked, list,
@@ -361,3 +476,19 @@ int CListBox::SetItemData(int nIndex, DWORD_PTR data)
 {
     return Send<int>(this, LB_SETITEMDATA, WPARAM(nIndex), LPARAM(data));
 }
+int CListBox::GetItemRect(int nIndex, RECT* rect) const
+{
+    return Send<int>(this, LB_GETITEMRECT, WPARAM(nIndex), reinterpret_cast<LPARAM>(rect));
+}
+int CListBox::SetItemHeight(int nIndex, UINT cyItemHeight)
+{
+    return Send<int>(this, LB_SETITEMHEIGHT, WPARAM(nIndex), MAKELPARAM(cyItemHeight, 0));
+}
+int CListBox::GetItemHeight(int nIndex) const { return Send<int>(this, LB_GETITEMHEIGHT, WPARAM(nIndex)); }
+UINT CListBox::ItemFromPoint(CPoint point, BOOL& bOutside) const
+{
+    const UINT result = Send<UINT>(this, LB_ITEMFROMPOINT, 0, MAKELPARAM(point.x, point.y));
+    bOutside = HIWORD(result) ? TRUE : FALSE;
+    return LOWORD(result);
+}
+void CListBox::DrawItem(LPDRAWITEMSTRUCT) {}

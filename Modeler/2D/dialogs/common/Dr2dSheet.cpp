@@ -3,6 +3,7 @@
 #include "CDr2dObj.h"
 #include "Controls.h"
 #include "DataExchange.h"
+#include "MessageService.h"
 #include "Resources.h"
 
 CDr2dSheet::CDr2dSheet(UINT nIDCaption, CWnd* pParentWnd, UINT iSelectPage, bool keepApplyAndHelp)
@@ -97,6 +98,15 @@ void DDX_Length(CDataExchange* pDX, int nIDC, double& value)
     CString shown;
     pDX->PrepareCtrl(nIDC)->GetWindowText(shown);
     if (shown != text) pDX->m_pDlgWnd->SetDlgItemText(nIDC, text.c_str());
+}
+
+void DDX_PositiveLength(CDataExchange* pDX, int nIDC, double& value)
+{
+    DDX_Length(pDX, nIDC, value);
+    if (pDX->m_bSaveAndValidate && !(value > 1e-6)) {
+        AfxMessageBox("0 より大きい数値を入力してください。", MB_OK | MB_ICONEXCLAMATION);
+        pDX->Fail();
+    }
 }
 
 void Dr2dOpenDialog(CDialog& dialog, UINT titleId)

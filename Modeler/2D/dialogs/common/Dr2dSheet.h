@@ -39,3 +39,6 @@ void Dr2dOpenDialog(CDialog& dialog, UINT titleId);
 CString Dr2dLengthText(double value);
 // A length exchanged with its box: shown as above, read back as a number.
 void DDX_Length(CDataExchange* pDX, int nIDC, double& value);
+// The same for a length that must be above 1e-6 (a pitch, a dash, a pen width): a smaller one, 0 or less
+// is refused with "0 より大きい数値を入力してください。" and the exchange fails.
+void DDX_PositiveLength(CDataExchange* pDX, int nIDC, double& value);
