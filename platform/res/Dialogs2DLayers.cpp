@@ -16,7 +16,8 @@
 namespace {
 
 constexpr DWORD kPictureButton = kControl | WS_TABSTOP | BS_OWNERDRAW;
-constexpr DWORD kLayerRows = kControl | WS_TABSTOP | WS_BORDER | LBS_NOTIFY | LBS_OWNERDRAWFIXED;
+// Rows sorted by their "%05d" numbers.
+constexpr DWORD kLayerRows = kControl | WS_TABSTOP | WS_BORDER | LBS_NOTIFY | LBS_SORT | LBS_OWNERDRAWFIXED;
 
 // ---- the line page
 

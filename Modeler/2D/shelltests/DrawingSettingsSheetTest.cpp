@@ -258,6 +258,8 @@ TEST_F(DrawingSettingsSheetTest, NewAndEditedLayersThroughTheProperties)
         layers.Click(4206);
         layers.Click(4206);
         EXPECT_EQ(page.m_list.GetCount(), 5);
+        EXPECT_EQ(RowOf(page, 2), 2) << "an edited layer's row keeps its place by number";
+        EXPECT_EQ(RowOf(page, 5), 4);
         d.Click(IDOK);
     });
     responder.Then(1311, [](CDialogDriver& d) {
