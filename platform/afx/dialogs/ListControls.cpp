@@ -318,6 +318,11 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        // The window's invalidation repaints the list's frame: the rows inside it are drawn again too.
+        if (watched == m_list && event->type() == QEvent::Paint) {
+            if (m_viewport) m_viewport->update();
+            return false;
+        }
         if (!m_viewport || watched != m_viewport.data()) return false;
         auto* box = dynamic_cast<CListBox*>(WindowOf(m_list));
         if (!box) return false;
@@ -389,7 +394,9 @@ AfxMadeControl AfxMakeListBox(DWORD style, QWidget* parent)
     list->control = std::make_unique<ListBoxProc>(list, style);
     if (style & LBS_OWNERDRAWFIXED) {
         list->setUniformItemSizes(true);
-        list->viewport()->installEventFilter(new OwnerDrawnRows(list));
+        auto* rows = new OwnerDrawnRows(list);
+        list->viewport()->installEventFilter(rows);
+        list->installEventFilter(rows);
     }
     QObject::connect(list, &QListWidget::currentRowChanged, list,
                      [list] { AfxNotifyParent(WindowOf(list), LBN_SELCHANGE); });
