@@ -508,7 +508,7 @@ TEST_F(Dr2dViewTest, LayerNameAndScaleFromThePopupAndTheirColumns)
     }
 }
 
-TEST_F(Dr2dViewTest, LayerPopupOffersNameScaleAndColourButNoPropertiesYet)
+TEST_F(Dr2dViewTest, LayerPopupOffersNameScaleColourAndProperties)
 {
     CMenu menu;
     ASSERT_TRUE(menu.LoadMenu(164));
@@ -518,9 +518,45 @@ TEST_F(Dr2dViewTest, LayerPopupOffersNameScaleAndColourButNoPropertiesYet)
     const struct {
         UINT id;
         bool enabled;
-    } items[] = {{50017, true}, {50018, true}, {50019, true}, {50004, false}};
+    } items[] = {{50017, true}, {50018, true}, {50019, true}, {50004, true}};
     for (const auto& item : items)
         EXPECT_EQ((popup->GetMenuState(item.id, MF_BYCOMMAND) & MF_GRAYED) == 0, item.enabled) << item.id;
+}
+
+TEST_F(Dr2dViewTest, LayerPropertiesFromThePopup)
+{
+    CDR2D_Layer* pLayer = Layer(6);
+    ASSERT_NE(pLayer, nullptr);
+    m_doc->SetLayerScale(pLayer, 1, 1);
+    m_doc->SetModifiedFlag(FALSE);
+    CDR2D_Line* pLine = AddLine(pLayer, 0, 0, 200, 0);
+    CDialogResponder responder;
+    responder.Then(1311, [&](CDialogDriver& d) {
+        EXPECT_EQ(d.Text(4101), "6");
+        EXPECT_EQ(d.Caption(), "ﾌﾟﾛﾊﾟﾃｨ");
+        d.Type(4101, "66");
+        d.Type(4102, "墓石");
+        d.Type(4104, "2");
+        d.Click(4302);
+        d.Click(IDOK);
+    });
+    CPopupMenuChooser chooser;
+    chooser.Then(50004);
+    NMLISTVIEW notify;
+    notify.hdr.idFrom = CDr2dLayerView::kLayerList;
+    notify.hdr.code = NM_RCLICK;
+    notify.iItem = RowOf(pLayer);
+    m_pane->SendMessage(WM_NOTIFY, CDr2dLayerView::kLayerList, LPARAM(&notify));
+    AfxPumpMessage();
+    EXPECT_EQ(responder.Pending(), 0);
+    EXPECT_EQ(pLayer->GetNumber(), 66);
+    EXPECT_EQ(pLayer->GetName(), "墓石");
+    EXPECT_EQ(pLayer->m_nScaleDenominator, 2);
+    EXPECT_EQ(pLayer->m_nFlag, 0);
+    EXPECT_TRUE(m_doc->IsModified());
+    Geo2dPoint end {};
+    pLine->GetEndPoint(&end);
+    EXPECT_NEAR(end.x, 100.0, 1e-9) << "the entities follow the scale";
 }
 
 TEST_F(Dr2dViewTest, PrintingAsksForThePrintSettingsFirst)

@@ -10,6 +10,7 @@
 #include "FrameWnd.h"
 #include "Menu.h"
 #include "Screens.h"
+#include "CDlg2DLayerProperties.h"
 #include "SmallDialogs2D.h"
 
 IMPLEMENT_DYNCREATE(CDr2dLayerView, CFormView)
@@ -26,6 +27,7 @@ BEGIN_MESSAGE_MAP(CDr2dLayerView, CFormView)
     ON_COMMAND(50017, OnRenameLayer)
     ON_COMMAND(50018, OnLayerScale)
     ON_COMMAND(50019, OnLayerColor)
+    ON_COMMAND(50004, OnLayerProperties)
     ON_COMMAND_RANGE(57607, 57609, OnActiveViewCommand)
     ON_COMMAND_RANGE(37640, 37641, OnActiveViewCommand)
 END_MESSAGE_MAP()
@@ -33,7 +35,6 @@ END_MESSAGE_MAP()
 namespace {
 
 constexpr UINT kLayerMenu = 164;
-constexpr UINT kLayerProperties = 50004;   // waits for the layer dialog
 
 }  // namespace
 
@@ -154,7 +155,6 @@ void CDr2dLayerView::PreparePopup(CMenu& popup, int nRow) const
     const auto* pLayer = nRow >= 0 && nRow < m_list.GetItemCount()
                              ? reinterpret_cast<const CDR2D_Layer*>(m_list.GetItemData(nRow))
                              : nullptr;
-    popup.EnableMenuItem(kLayerProperties, MF_BYCOMMAND | MF_GRAYED);
     if (!pDoc || !pLayer) return;
     if (const_cast<CDr2dDoc*>(pDoc)->GetKernel().GetCurrentLayer() == pLayer) {
         popup.CheckMenuItem(50006, MF_BYCOMMAND | MF_CHECKED);
@@ -231,6 +231,40 @@ void CDr2dLayerView::OnLayerColor()
     pDoc->SetLayerColor(pLayer, dialog.GetColor());
     if (pLayer->IsVisible()) UpdateDocumentViews();
     else m_list.Invalidate();
+}
+
+// The layer dialog with every field of the layer; the current layer stays shown.
+void CDr2dLayerView::OnLayerProperties()
+{
+    CDr2dDoc* pDoc = GetDocument();
+    CDR2D_Layer* pLayer = ClickedLayer();
+    if (!pDoc || !pLayer) return;
+    CDlg2DLayer dialog(this);
+    dialog.m_nCommandId = 37521;
+    dialog.m_nNumber = pLayer->GetNumber();
+    dialog.m_strName = pLayer->GetName();
+    dialog.m_bShown = pLayer->IsVisible();
+    dialog.m_color = pLayer->GetColor();
+    dialog.m_bListed = pLayer->m_nFlag;
+    dialog.m_nScaleNumerator = pLayer->m_nScaleNumerator;
+    dialog.m_nScaleDenominator = pLayer->m_nScaleDenominator;
+    if (dialog.DoModal() != IDOK) return;
+    if (pLayer == pDoc->GetKernel().GetCurrentLayer()) dialog.m_bShown = 1;
+    bool redraw = pDoc->SetLayerScale(pLayer, dialog.m_nScaleNumerator, dialog.m_nScaleDenominator) == TRUE;
+    pDoc->SetLayerNumber(pLayer, dialog.m_nNumber);
+    pDoc->RenameLayer(pLayer, dialog.m_strName);
+    redraw = pDoc->SetLayerVisible(pLayer, dialog.m_bShown) == TRUE || redraw;
+    redraw = pDoc->SetLayerColor(pLayer, dialog.m_color) == TRUE || redraw;
+    if (pLayer->m_nFlag != dialog.m_bListed) {
+        pLayer->m_nFlag = dialog.m_bListed;
+        pDoc->SetModifiedFlag();
+    }
+    if (redraw) {
+        UpdateDocumentViews();
+        return;
+    }
+    m_list.Invalidate();
+    m_list.UpdateWindow();
 }
 
 void CDr2dLayerView::OnShowAllLayers()

@@ -52,6 +52,7 @@ protected:
     void OnRenameLayer();
     void OnLayerScale();
     void OnLayerColor();
+    void OnLayerProperties();
     void OnActiveViewCommand(UINT nId);
 
     DECLARE_MESSAGE_MAP()
