@@ -9,6 +9,8 @@
 #include "CDr2dDoc.h"
 #include "CDr2dObj.h"
 #include "CDr2dView.h"
+#include "ColorDialog.h"
+#include "PropertySheet.h"
 #include "DrawingFile.h"
 #include "StoneRoad.h"
 #include "ToolbarManager2D.h"
@@ -26,6 +28,8 @@ constexpr UINT kCombinedDimension = 37648;
 constexpr UINT kUndo = 37584;
 constexpr UINT kRedo = 37585;
 constexpr UINT kSave = 57603;
+constexpr UINT kSettingsBar = 39247;
+constexpr UINT kDrawingSettings = 37521;
 
 class DrawingRoad : public StoneRoad {
 protected:
@@ -210,6 +214,46 @@ TEST_F(DrawingRoad, ADimensionPutBetweenTwoLinesIsUndoneRedoneSavedAndOpenedAgai
     EXPECT_EQ(reopened[0]->GetDimKind(), CDR2D_Dimension::kLinear);
     ASSERT_NE(reopened[0]->GetText(), nullptr);
     EXPECT_EQ(*reopened[0]->GetText(), "40");
+}
+
+// A layer added on the drawing settings' layer page from the settings toolbar, and taken away again by undo.
+TEST_F(DrawingRoad, ALayerAddedOnTheLayerPageIsUndone)
+{
+    m_drawingView = OpenDrawing(TwoLines());
+    ASSERT_NE(m_drawingView, nullptr);
+    CDr2dDoc& doc = *m_drawingView->GetDocument();
+    CDialogResponder responder;
+    responder.Then(kDrawingSettings, [](CDialogDriver& d) {
+        auto& sheet = dynamic_cast<CPropertySheet&>(d.Dialog());
+        ASSERT_TRUE(sheet.SetActivePage(1));
+        CDialogDriver(*sheet.GetActivePage()).Click(4206);
+        d.Click(IDOK);
+    });
+    responder.Then(1311, [](CDialogDriver& d) {
+        EXPECT_EQ(d.Text(4101), "2");
+        d.Type(4101, "5");
+        d.Type(4102, "墓石");
+        d.Click(5095);
+        d.Click(IDOK);
+    });
+    responder.Then(IDD_CHOOSE_COLOR, [](CDialogDriver& d) {
+        d.Type(IDC_COLOR_RED, "255");
+        d.Type(IDC_COLOR_GREEN, "0");
+        d.Type(IDC_COLOR_BLUE, "0");
+        d.Click(IDOK);
+    });
+    ClickButtonOf(m_frame->GetToolbarManager2D()->GetToolBar(kSettingsBar), kDrawingSettings);
+    Pump();
+    EXPECT_EQ(responder.Pending(), 0);
+    CDR2D_Layer* added = doc.GetKernel().SerchLayer(5);
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(added->GetName(), "墓石");
+    EXPECT_EQ(added->GetColor(), RGB(255, 0, 0));
+    EXPECT_TRUE(doc.IsModified());
+
+    ClickDrawingButton(kDrawingStandardBar, kUndo);
+    EXPECT_EQ(doc.GetKernel().SerchLayer(5), nullptr);
+    EXPECT_NE(doc.GetKernel().SerchLayer(1), nullptr);
 }
 
 }  // namespace
