@@ -150,7 +150,7 @@ const AfxDialogControl kDimTextAttrControls[] = {
     {4501, "COMBOBOX", "", kComboList, 82, 78, 128, 100},
     {4305, "BUTTON", "日本語フォントのみ", kCheck, 82, 96, 100, 10},
 };
-const AfxDialogTemplate kDimTextAttr = {1589, "文字", kPage, 0, 0, 220, 120, kPanelFont, 9, kDimTextAttrControls};
+const AfxDialogTemplate kDimTextAttr = {1589, "文字", kPage, 0, 0, 290, 120, kPanelFont, 9, kDimTextAttrControls};
 const AfxResourceRegistration s_dimTextAttr("KORVEN", kDimTextAttr);
 
 #define ATTR_MARKS(apply, first, label, x)                                                                  \
@@ -170,7 +170,7 @@ const AfxDialogControl kDimMarkAttrControls[] = {
     ATTR_LENGTH(4306, 4103, "直線の長さ", 148),
     ATTR_LENGTH(4307, 4104, "斜線の長さ", 164),
 };
-const AfxDialogTemplate kDimMarkAttr = {1590, "記号", kPage, 0, 0, 220, 182, kPanelFont, 9, kDimMarkAttrControls};
+const AfxDialogTemplate kDimMarkAttr = {1590, "記号", kPage, 0, 0, 290, 182, kPanelFont, 9, kDimMarkAttrControls};
 const AfxResourceRegistration s_dimMarkAttr("KORVEN", kDimMarkAttr);
 
 const AfxDialogControl kDimOtherAttrControls[] = {
@@ -183,7 +183,7 @@ const AfxDialogControl kDimOtherAttrControls[] = {
     ATTR_LENGTH(4307, 4104, "右の長さ", 58),
     ATTR_LENGTH(4308, 4105, "並列の間隔", 74),
 };
-const AfxDialogTemplate kDimOtherAttr = {1591, "その他", kPage, 0, 0, 220, 96, kPanelFont, 9, kDimOtherAttrControls};
+const AfxDialogTemplate kDimOtherAttr = {1591, "その他", kPage, 0, 0, 290, 96, kPanelFont, 9, kDimOtherAttrControls};
 const AfxResourceRegistration s_dimOtherAttr("KORVEN", kDimOtherAttr);
 
 // The pages of the leader attribute sheet: text (1592), tip mark (1593) and balloon (1594).
@@ -198,7 +198,7 @@ const AfxDialogControl kLeaderTextAttrControls[] = {
     {4501, "COMBOBOX", "", kComboList, 82, 78, 128, 100},
     {4305, "BUTTON", "日本語フォントのみ", kThreeState, 82, 96, 100, 10},
 };
-const AfxDialogTemplate kLeaderTextAttr = {1592, "文字", kPage, 0, 0, 220, 120, kPanelFont, 9,
+const AfxDialogTemplate kLeaderTextAttr = {1592, "文字", kPage, 0, 0, 290, 120, kPanelFont, 9,
                                            kLeaderTextAttrControls};
 const AfxResourceRegistration s_leaderTextAttr("KORVEN", kLeaderTextAttr);
 
@@ -215,7 +215,7 @@ const AfxDialogControl kLeaderMarkAttrControls[] = {
     {4302, "BUTTON", "円の半径", kCheck, 86, 36, 60, 10},
     {4102, "EDIT", "", kEdit, 150, 35, 50, 12},
 };
-const AfxDialogTemplate kLeaderMarkAttr = {1593, "矢印", kPage, 0, 0, 220, 120, kPanelFont, 9,
+const AfxDialogTemplate kLeaderMarkAttr = {1593, "矢印", kPage, 0, 0, 290, 120, kPanelFont, 9,
                                            kLeaderMarkAttrControls};
 const AfxResourceRegistration s_leaderMarkAttr("KORVEN", kLeaderMarkAttr);
 
@@ -230,7 +230,7 @@ const AfxDialogControl kBalloonAttrControls[] = {
     {0xFFFF, "STATIC", "半径:", kStatic, 98, 36, 30, 8},
     {4101, "EDIT", "", kEdit, 130, 34, 50, 12},
 };
-const AfxDialogTemplate kBalloonAttr = {1594, "バルーン", kPage, 0, 0, 220, 120, kPanelFont, 9, kBalloonAttrControls};
+const AfxDialogTemplate kBalloonAttr = {1594, "バルーン", kPage, 0, 0, 290, 120, kPanelFont, 9, kBalloonAttrControls};
 const AfxResourceRegistration s_balloonAttr("KORVEN", kBalloonAttr);
 
 // The change of the picked texts' attributes (1368): each length, the angle and the font with its apply box,
