@@ -562,4 +562,37 @@ TEST_F(AnnotationTest, BalloonSettingsMakeTheLayerThenRebuildItsBalloons)
     EXPECT_EQ(All<CDR2D_Balloon>(), std::vector<CDR2D_Balloon*> {pOld}) << "one undo gives the balloons back";
 }
 
+TEST_F(AnnotationTest, TheTextDialogsAttributeButtonChangesTheEditedTextOnPaper)
+{
+    m_view2d->CreateText(37566, CDR2D_DisplayPoint(10, 10), 4, 2, 0, "旧");
+    CDR2D_Text* pOld = All<CDR2D_Text>().front();
+    ASSERT_TRUE(g_cDr2dObj.RouteCommand(37629));
+    const TextSettings settings = g_cDr2dObj.m_text;
+    m_responder.Then(1328, [](CDialogDriver& d) { d.Click(4201); d.Click(IDOK); })
+        .Then(1329, [](CDialogDriver& d) {
+            EXPECT_EQ(d.Text(4101), "4.00") << "the height on paper";
+            d.Type(4101, "6");
+            d.Click(4302);
+            d.Click(IDOK);
+        });
+    Pick(Current(), {pOld});
+    const std::vector<CDR2D_Text*> texts = All<CDR2D_Text>();
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_NE(texts[0], pOld);
+    EXPECT_NEAR(texts[0]->GetCharHeight(), 6 * Kernel().GetScale(), 1e-9);
+    EXPECT_EQ(texts[0]->IsBold(), 1);
+    EXPECT_EQ(*texts[0]->GetString(), "旧");
+    EXPECT_EQ(g_cDr2dObj.m_text.height, settings.height) << "the settings stay for an edited text";
+    g_cDr2dObj.CancelCommand();
+
+    // A new text's attribute button edits the text settings.
+    m_responder.Then(1328, [](CDialogDriver& d) { d.Click(4201); d.Click(IDCANCEL); })
+        .Then(1329, [](CDialogDriver& d) {
+            d.Type(4101, "7");
+            d.Click(IDOK);
+        });
+    ASSERT_TRUE(g_cDr2dObj.RouteCommand(37566));
+    EXPECT_NEAR(g_cDr2dObj.m_text.height, 7.0, 1e-9);
+}
+
 }   // namespace
