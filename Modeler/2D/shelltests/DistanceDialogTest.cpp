@@ -8,6 +8,7 @@
 #include "CDlg2DDistance.h"
 #include "CDlg2DEntityInfo.h"
 #include "SettingsSheetFixture.h"
+#include "Wnd.h"
 
 #include <cmath>
 #include <functional>
@@ -135,6 +136,14 @@ TEST_F(EntityInfoDialogTest, RowsOfLinesAndArcs)
             EXPECT_EQ(d.Text(7027), "：実線") << c.name;
             EXPECT_EQ(d.Text(7028), "：極細") << c.name;
             EXPECT_EQ(d.Text(7030), "：7") << c.name;
+            // The swatch in the layer's colour, one pixel in from its sides.
+            int width = 0, height = 0;
+            const std::vector<COLORREF> pixels = AfxGrabWindowPixels(d.Dialog().GetDlgItem(7029)->m_hWnd, &width, &height);
+            ASSERT_GT(width, 2) << c.name;
+            ASSERT_GT(height, 2) << c.name;
+            EXPECT_EQ(pixels[size_t(height / 2) * size_t(width) + size_t(width / 2)], COLORREF(0x0000FF)) << c.name;
+            EXPECT_EQ(pixels[size_t(1) * size_t(width) + 1], COLORREF(0x0000FF)) << c.name;
+            EXPECT_NE(pixels[0], COLORREF(0x0000FF)) << c.name << ": the border left";
             d.Click(IDOK);
         });
         CDlg2DEntityInfo dialog(nullptr, nTemplate, entity.get());
