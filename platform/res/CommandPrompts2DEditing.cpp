@@ -1,6 +1,6 @@
 // The prompts and question of the 2D editing commands: the entities to change, the base and destination of
 // a move or copy, the mirror line, groups, the clean-up of overlapping lines, the distance's points and the
-// detail view's centre, the general edit's steps.
+// detail view's centre, the entity to list, the leaders and balloons whose attributes change, the general edit's steps.
 #include "Resources.h"
 
 namespace {
@@ -19,6 +19,8 @@ const AfxStringTableRegistration s_strings("KORVEN", {
     {51011, "対称軸の２点目を指示してください。"},
     {51015, "グループにする要素を指示してください。"},
     {51016, "解除するグループを指示してください。"},
+    {51017, "一覧を表示する要素を指示してください。"},
+    {51035, "属性を変更する引出線とバルーンを指示してください。"},
     {51038, "このグループを解除しますか？"},
     {51081, "整理する線と円弧を指示してください。"},
     {51018, "距離を測る１点目を指示してください。"},

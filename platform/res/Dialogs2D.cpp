@@ -150,7 +150,7 @@ const AfxDialogControl kDimTextAttrControls[] = {
     {4501, "COMBOBOX", "", kComboList, 82, 78, 128, 100},
     {4305, "BUTTON", "日本語フォントのみ", kCheck, 82, 96, 100, 10},
 };
-const AfxDialogTemplate kDimTextAttr = {1589, "文字", kPage, 0, 0, 220, 120, kPanelFont, 9, kDimTextAttrControls};
+const AfxDialogTemplate kDimTextAttr = {1589, "文字", kPage, 0, 0, 290, 120, kPanelFont, 9, kDimTextAttrControls};
 const AfxResourceRegistration s_dimTextAttr("KORVEN", kDimTextAttr);
 
 #define ATTR_MARKS(apply, first, label, x)                                                                  \
@@ -170,7 +170,7 @@ const AfxDialogControl kDimMarkAttrControls[] = {
     ATTR_LENGTH(4306, 4103, "直線の長さ", 148),
     ATTR_LENGTH(4307, 4104, "斜線の長さ", 164),
 };
-const AfxDialogTemplate kDimMarkAttr = {1590, "記号", kPage, 0, 0, 220, 182, kPanelFont, 9, kDimMarkAttrControls};
+const AfxDialogTemplate kDimMarkAttr = {1590, "記号", kPage, 0, 0, 290, 182, kPanelFont, 9, kDimMarkAttrControls};
 const AfxResourceRegistration s_dimMarkAttr("KORVEN", kDimMarkAttr);
 
 const AfxDialogControl kDimOtherAttrControls[] = {
@@ -183,8 +183,79 @@ const AfxDialogControl kDimOtherAttrControls[] = {
     ATTR_LENGTH(4307, 4104, "右の長さ", 58),
     ATTR_LENGTH(4308, 4105, "並列の間隔", 74),
 };
-const AfxDialogTemplate kDimOtherAttr = {1591, "その他", kPage, 0, 0, 220, 96, kPanelFont, 9, kDimOtherAttrControls};
+const AfxDialogTemplate kDimOtherAttr = {1591, "その他", kPage, 0, 0, 290, 96, kPanelFont, 9, kDimOtherAttrControls};
 const AfxResourceRegistration s_dimOtherAttr("KORVEN", kDimOtherAttr);
+
+// The pages of the leader attribute sheet: text (1592), tip mark (1593) and balloon (1594).
+const AfxDialogControl kLeaderTextAttrControls[] = {
+    ATTR_LENGTH(4307, 4101, "文字高さ", 10),
+    ATTR_LENGTH(4308, 4102, "文字幅", 26),
+    ATTR_LENGTH(4309, 4103, "文字間隔", 42),
+    ATTR_LENGTH(4310, 4104, "オフセット", 58),
+    {4302, "BUTTON", "太字", kThreeState, 150, 10, 60, 10},
+    {4303, "BUTTON", "斜体", kThreeState, 150, 26, 60, 10},
+    {4306, "BUTTON", "フォント", kCheck, 8, 80, 70, 10},
+    {4501, "COMBOBOX", "", kComboList, 82, 78, 128, 100},
+    {4305, "BUTTON", "日本語フォントのみ", kThreeState, 82, 96, 100, 10},
+};
+const AfxDialogTemplate kLeaderTextAttr = {1592, "文字", kPage, 0, 0, 290, 120, kPanelFont, 9,
+                                           kLeaderTextAttrControls};
+const AfxResourceRegistration s_leaderTextAttr("KORVEN", kLeaderTextAttr);
+
+const AfxDialogControl kLeaderMarkAttrControls[] = {
+    {4303, "BUTTON", "先端の形", kCheck, 8, 6, 70, 10},
+    {4401, "BUTTON", "なし", kRadioFirst, 12, 20, 60, 10},
+    {4402, "BUTTON", "○", kRadio, 12, 31, 60, 10},
+    {4403, "BUTTON", "・", kRadio, 12, 42, 60, 10},
+    {4404, "BUTTON", "矢印(開)", kRadio, 12, 53, 60, 10},
+    {4405, "BUTTON", "矢印(閉)", kRadio, 12, 64, 60, 10},
+    {4406, "BUTTON", "矢印(塗)", kRadio, 12, 75, 60, 10},
+    {4301, "BUTTON", "矢印の長さ", kCheck, 86, 20, 60, 10},
+    {4101, "EDIT", "", kEdit, 150, 19, 50, 12},
+    {4302, "BUTTON", "円の半径", kCheck, 86, 36, 60, 10},
+    {4102, "EDIT", "", kEdit, 150, 35, 50, 12},
+};
+const AfxDialogTemplate kLeaderMarkAttr = {1593, "矢印", kPage, 0, 0, 290, 120, kPanelFont, 9,
+                                           kLeaderMarkAttrControls};
+const AfxResourceRegistration s_leaderMarkAttr("KORVEN", kLeaderMarkAttr);
+
+const AfxDialogControl kBalloonAttrControls[] = {
+    {4302, "BUTTON", "枠の形", kCheck, 8, 6, 70, 10},
+    {4401, "BUTTON", "円", kRadioFirst, 12, 20, 60, 10},
+    {4402, "BUTTON", "三角形", kRadio, 12, 31, 60, 10},
+    {4403, "BUTTON", "四角形", kRadio, 12, 42, 60, 10},
+    {4404, "BUTTON", "ひし形", kRadio, 12, 53, 60, 10},
+    {4405, "BUTTON", "長六角形", kRadio, 12, 64, 60, 10},
+    {4301, "BUTTON", "半径を数値で指定", kCheckGroup, 86, 20, 90, 10},
+    {0xFFFF, "STATIC", "半径:", kStatic, 98, 36, 30, 8},
+    {4101, "EDIT", "", kEdit, 130, 34, 50, 12},
+};
+const AfxDialogTemplate kBalloonAttr = {1594, "バルーン", kPage, 0, 0, 290, 120, kPanelFont, 9, kBalloonAttrControls};
+const AfxResourceRegistration s_balloonAttr("KORVEN", kBalloonAttr);
+
+// The change of the picked texts' attributes (1368): each length, the angle and the font with its apply box,
+// the writing direction, bold and italic as three-state boxes, the sample button 5309.
+const AfxDialogControl kTextAttrChangeControls[] = {
+    ATTR_LENGTH(4301, 4101, "文字高さ", 10),
+    ATTR_LENGTH(4302, 4102, "文字幅", 26),
+    ATTR_LENGTH(4303, 4103, "文字間隔", 42),
+    ATTR_LENGTH(4309, 4104, "角度", 58),
+    {4305, "BUTTON", "フォント", kCheck, 8, 80, 70, 10},
+    {4501, "COMBOBOX", "", kCombo, 82, 78, 128, 100},
+    {4306, "BUTTON", "日本語フォントのみ", kCheck, 82, 96, 100, 10},
+    {4304, "BUTTON", "縦書き", kThreeState, 150, 10, 60, 10},
+    {4307, "BUTTON", "太字", kThreeState, 150, 26, 60, 10},
+    {4308, "BUTTON", "斜体", kThreeState, 150, 42, 60, 10},
+    {5309, "BUTTON", "属性参照", kButtonGroup, 8, 120, 50, 14},
+    {1, "BUTTON", "了　解", kDefault, 62, 120, 46, 14},
+    {2, "BUTTON", "キャンセル", kButton, 110, 120, 46, 14},
+    {4001, "BUTTON", "初期値", kGroupBox, 160, 110, 54, 44},
+    {5141, "BUTTON", "呼　出", kButtonGroup, 164, 120, 46, 14},
+    {5142, "BUTTON", "登　録", kButton, 164, 136, 46, 14},
+};
+const AfxDialogTemplate kTextAttrChange = {1368, "文字属性", kPanel, 0, 0, 220, 160, kPanelFont, 9,
+                                           kTextAttrChangeControls};
+const AfxResourceRegistration s_textAttrChange("KORVEN", kTextAttrChange);
 
 #undef ATTR_MARKS
 #undef ATTR_LENGTH

@@ -1,5 +1,5 @@
 // Dialog templates: the pages of the 2D settings sheets: object snaps (1362-1364), display (1318, 1319),
-// the dimension style (1312-1314), the leader style (1315, 1316), the drawing generation (1320, 1321, 1588, 1627), the text attributes (1329), the circle and arc input (1326, 1327), the balloon and leader texts (1346-1348), the change of properties (1352), the drawing exchange (1353), the print settings (1349), the distance (1342), the command values (1333, 1355, 1361) and options (1547, 1332), the layer name (1562) and scale (1563), the progress (1603), the point mark settings (1556); the drawing information (1350) and its list pages (1351).
+// the dimension style (1312-1314), the leader style (1315, 1316), the drawing generation (1320, 1321, 1588, 1627), the text attributes (1329), the circle and arc input (1326, 1327), the balloon and leader texts (1346-1348), the change of properties (1352), the drawing exchange (1353), the print settings (1349), the distance (1342), the entity information (1334-1341, 1357, 1358), the balloon settings (1375), the command values (1333, 1355, 1361) and options (1547, 1332), the layer name (1562) and scale (1563), the progress (1603), the point mark settings (1556); the drawing information (1350) and its list pages (1351).
 #include "DialogStyles.h"
 
 namespace {
@@ -721,5 +721,96 @@ const AfxDialogControl kDistanceControls[] = {
 };
 const AfxDialogTemplate kDistance = {1342, "距離", kPanel, 0, 0, 148, 88, kPanelFont, 9, kDistanceControls};
 const AfxResourceRegistration s_distance("KORVEN", kDistance);
+
+
+// ---- balloon settings
+
+const AfxDialogControl kBalloonSettingsControls[] = {
+    {0xFFFF, "STATIC", "半径:", kStatic, 8, 10, 30, 8},
+    {4101, "EDIT", "", kEdit, 40, 8, 50, 12},
+    {0xFFFF, "STATIC", "色:", kStatic, 100, 10, 20, 8},
+    {5095, "BUTTON", "", kButtonGroup, 122, 7, 30, 14},
+    {0xFFFF, "BUTTON", "線の太さ", kGroupBox, 6, 26, 146, 40},
+    {4401, "BUTTON", "極細", kRadioFirst, 14, 38, 40, 10},
+    {4402, "BUTTON", "細線", kRadio, 58, 38, 40, 10},
+    {4403, "BUTTON", "中線", kRadio, 102, 38, 40, 10},
+    {4404, "BUTTON", "太線", kRadio, 14, 50, 40, 10},
+    {4405, "BUTTON", "極太", kRadio, 58, 50, 40, 10},
+    {4301, "BUTTON", "円を描く", kCheckGroup, 8, 72, 80, 10},
+    {1, "BUTTON", "了　解", kDefault, 8, 90, 46, 14},
+    {2, "BUTTON", "キャンセル", kButton, 56, 90, 46, 14},
+    {4001, "BUTTON", "初期値", kGroupBox, 160, 4, 54, 48},
+    {5141, "BUTTON", "呼　出", kButtonGroup, 164, 16, 46, 14},
+    {5142, "BUTTON", "登　録", kButton, 164, 32, 46, 14},
+};
+const AfxDialogTemplate kBalloonSettings = {1375, "バルーン設定", kPanel, 0, 0, 220, 110, kPanelFont, 9,
+                                            kBalloonSettingsControls};
+const AfxResourceRegistration s_balloonSettings("KORVEN", kBalloonSettings);
+
+// ---- entity information: a row a value ("：" and the value in the static after the label), then the pen
+// type, pen width, the layer's colour swatch and number.
+
+#define INFO_ROW(label, id, y) {0xFFFF, "STATIC", label, kStatic, 8, y, 56, 8}, {id, "STATIC", "", kStatic, 66, y, 130, 8}
+#define INFO_LABELLED_ROW(labelId, label, id, y) \
+    {labelId, "STATIC", label, kStatic, 8, y, 56, 8}, {id, "STATIC", "", kStatic, 66, y, 130, 8}
+#define INFO_TAIL(y)                                                                                          \
+    INFO_ROW("線種", 7027, y), INFO_ROW("線の太さ", 7028, y + 12),                                              \
+        {0xFFFF, "STATIC", "色", kStatic, 8, y + 24, 56, 8}, {7029, "STATIC", "", kStatic | SS_SUNKEN, 66, y + 23, 30, 10}, \
+        INFO_ROW("レイヤ", 7030, y + 36), {1, "BUTTON", "了　解", kDefault, 142, y + 52, 54, 14}
+#define INFO_TEMPLATE(name, id, caption, rows, height)                                                      \
+    const AfxDialogControl name##Controls[] = {rows};                                                        \
+    const AfxDialogTemplate name = {id, caption, kPanel, 0, 0, 204, height, kPanelFont, 9, name##Controls};  \
+    const AfxResourceRegistration s_##name("KORVEN", name)
+#define ROWS(...) __VA_ARGS__
+
+INFO_TEMPLATE(kInfoLine, 1334, "図形情報-線",
+              ROWS(INFO_ROW("始点", 7019, 8), INFO_ROW("終点", 7020, 20), INFO_ROW("長さ", 7021, 32),
+                   INFO_ROW("角度", 7022, 44), INFO_TAIL(60)),
+              132);
+INFO_TEMPLATE(kInfoCircle, 1335, "図形情報-円",
+              ROWS(INFO_ROW("中心点", 7019, 8), INFO_ROW("半径", 7020, 20), INFO_ROW("円周", 7021, 32),
+                   INFO_ROW("面積", 7022, 44), INFO_TAIL(60)),
+              132);
+INFO_TEMPLATE(kInfoArc, 1336, "図形情報-円弧",
+              ROWS(INFO_ROW("中心点", 7019, 8), INFO_ROW("半径", 7020, 20), INFO_ROW("始角", 7021, 32),
+                   INFO_ROW("終角", 7022, 44), INFO_ROW("弦長", 7023, 56), INFO_ROW("弧長", 7024, 68),
+                   INFO_ROW("開き角", 7025, 80), INFO_ROW("扇形の面積", 7026, 92), INFO_TAIL(108)),
+              180);
+INFO_TEMPLATE(kInfoCurve, 1337, "図形情報-自由曲線",
+              ROWS(INFO_ROW("種類", 7019, 8), INFO_ROW("始点", 7020, 20), INFO_ROW("終点", 7021, 32),
+                   INFO_ROW("長さ", 7022, 44), INFO_TAIL(60)),
+              132);
+INFO_TEMPLATE(kInfoText, 1338, "図形情報-文字",
+              ROWS(INFO_ROW("文字列", 7019, 8), INFO_ROW("文字高さ", 7020, 20), INFO_ROW("文字幅", 7021, 32),
+                   INFO_ROW("文字間隔", 7022, 44), INFO_ROW("挿入点", 7023, 56), INFO_ROW("太字", 7024, 68),
+                   INFO_ROW("縦書き", 7025, 80), INFO_ROW("フォント", 7026, 92), INFO_TAIL(108)),
+              180);
+INFO_TEMPLATE(kInfoDimension, 1339, "図形情報-寸法",
+              ROWS(INFO_ROW("種類", 7019, 8), INFO_ROW("寸法値", 7020, 20),
+                   INFO_LABELLED_ROW(4001, "基準点", 7021, 32), INFO_ROW("定義点1", 7022, 44),
+                   INFO_LABELLED_ROW(4002, "定義点2", 7023, 56), INFO_LABELLED_ROW(4003, "角度1", 7024, 68),
+                   INFO_LABELLED_ROW(4004, "角度2", 7025, 80), INFO_TAIL(96)),
+              168);
+INFO_TEMPLATE(kInfoLeader, 1340, "図形情報-引出線",
+              ROWS(INFO_ROW("文字列", 7019, 8), INFO_ROW("先端", 7020, 20), INFO_TAIL(36)), 108);
+INFO_TEMPLATE(kInfoBalloon, 1341, "図形情報-バルーン",
+              ROWS(INFO_ROW("文字列", 7019, 8), INFO_ROW("先端", 7020, 20), INFO_ROW("角度", 7021, 32),
+                   INFO_TAIL(48)),
+              120);
+INFO_TEMPLATE(kInfoEllipse, 1357, "図形情報-楕円",
+              ROWS(INFO_ROW("中心点", 7019, 8), INFO_ROW("長径", 7020, 20), INFO_ROW("短径", 7021, 32),
+                   INFO_ROW("回転角", 7022, 44), INFO_TAIL(60)),
+              132);
+INFO_TEMPLATE(kInfoEllipticArc, 1358, "図形情報-楕円弧",
+              ROWS(INFO_ROW("中心点", 7019, 8), INFO_ROW("長径", 7020, 20), INFO_ROW("短径", 7021, 32),
+                   INFO_ROW("回転角", 7022, 44), INFO_ROW("始角", 7023, 56), INFO_ROW("終角", 7024, 68),
+                   INFO_TAIL(84)),
+              156);
+
+#undef ROWS
+#undef INFO_TEMPLATE
+#undef INFO_TAIL
+#undef INFO_LABELLED_ROW
+#undef INFO_ROW
 
 }  // namespace

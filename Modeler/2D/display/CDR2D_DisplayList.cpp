@@ -59,7 +59,8 @@ POINT CDR2D_DisplayList::WorldToScreen(const CDR2D_DisplayPoint& point) const
 }
 
 // Members of plain groups and dimensions have primitives of their own in the list; the members of balloons
-// and leaders are drawn by their owner.
+// and leaders are drawn by their owner, a balloon's when the walk meets it (none when its target lies inside
+// the frame), the balloons themselves after the walk.
 void CDR2D_DisplayList::Draw(CDC* pDC, double dPatternScale)
 {
     m_bDrawingAll = 1;
@@ -71,8 +72,13 @@ void CDR2D_DisplayList::Draw(CDC* pDC, double dPatternScale)
         if (!HasPrim(pPrim)) continue;
         CDR2D_Entity* pEntity = pPrim->GetEntity();
         if (!pEntity) continue;
-        if (dynamic_cast<CDR2D_Balloon*>(pEntity)) {
+        if (auto* pBalloon = dynamic_cast<CDR2D_Balloon*>(pEntity)) {
+            // Its parts now, its own outline after the walk.
             balloons.push_back(pPrim);
+            if (!pBalloon->IsTargetInside())
+                for (CDR2D_Entity* pChild : pBalloon->GetChildren())
+                    if (CDR2D_DisplayPrim* pChildPrim = pChild->GetDisplayPrim())
+                        pChildPrim->Draw(pDC, this, dPatternScale, 0);
             continue;
         }
         if (dynamic_cast<CDR2D_Group*>(pEntity) && !dynamic_cast<CDR2D_Leader*>(pEntity)) continue;

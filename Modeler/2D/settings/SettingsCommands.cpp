@@ -63,6 +63,10 @@ public:
             changed = sheet.EditSettings() == IDOK;
             break;
         }
+        case 37554:
+            // The view repaints itself after OK.
+            if (auto* pView = dynamic_cast<CDr2dView*>(m_pView)) pView->OnBalloonSettings();
+            break;
         case 37553: {
             CDlg2DTextAttr dialog;
             dialog.EditCurrentSettings();
@@ -85,5 +89,5 @@ public:
 
 void RegisterDrawingSettingsCommands()
 {
-    for (UINT id : {37501u, 37520u, 37521u, 37552u, 37522u, 37523u, 37524u, 37525u, 37553u, 37555u}) RegisterDrawingCommandClass(id, &CreateDrawingCommand<CSettingsSheetCommand>);
+    for (UINT id : {37501u, 37520u, 37521u, 37552u, 37522u, 37523u, 37524u, 37525u, 37553u, 37554u, 37555u}) RegisterDrawingCommandClass(id, &CreateDrawingCommand<CSettingsSheetCommand>);
 }

@@ -9,6 +9,8 @@
 #include "DraftingFixture.h"
 #include "EntityArguments.h"
 #include "Geo2d.h"
+#include "PropertySheet.h"
+#include "SheetPage.h"
 
 #include <algorithm>
 #include <cmath>
@@ -380,6 +382,217 @@ TEST_F(AnnotationTest, BalloonEditGivesLayer255BackItsVisibility)
         g_cDr2dObj.CancelCommand();
         EXPECT_EQ(pLayer->IsVisible(), visible) << "given back";
     }
+}
+
+// The pending entity argument takes the entities' primitives and finishes.
+void Pick(CComKernel* pCurrent, std::initializer_list<const CDR2D_Entity*> entities)
+{
+    auto* pArgument = dynamic_cast<CEntityArgument*>(pCurrent);
+    ASSERT_NE(pArgument, nullptr);
+    for (const CDR2D_Entity* pEntity : entities) pArgument->m_pList->AddTail(pEntity->GetDisplayPrim());
+    pArgument->FinishArgument();
+}
+
+CString LastStepName(CDR2D_Kernel& kernel)
+{
+    CString undo;
+    kernel.GetUndoName(undo);
+    return undo;
+}
+
+CString NameOf(UINT nId)
+{
+    CString name;
+    LoadStringFirstLine(nId, name);
+    return name;
+}
+
+TEST_F(AnnotationTest, TextAttributesKeepWhatDiffersAndApplyTheRest)
+{
+    m_view2d->CreateText(37566, CDR2D_DisplayPoint(0, 0), 3, 2, 0, "甲");
+    m_view2d->CreateText(37566, CDR2D_DisplayPoint(0, 20), 5, 2, 0, "乙");
+    const std::vector<CDR2D_Text*> olds = All<CDR2D_Text>();
+    ASSERT_EQ(olds.size(), 2u);
+    ASSERT_TRUE(g_cDr2dObj.RouteCommand(37630));
+    EXPECT_EQ(Prompt(), 51001);
+    m_responder.Then(1368, [](CDialogDriver& d) {
+        EXPECT_EQ(d.Check(4301), 0) << "heights differ";
+        EXPECT_FALSE(d.IsEnabled(4101));
+        d.Type(4102, "3");
+        d.Click(IDOK);
+    });
+    Pick(Current(), {olds[0], olds[1]});
+    EXPECT_EQ(Prompt(), 51001) << "the command starts over";
+    const std::vector<CDR2D_Text*> texts = All<CDR2D_Text>();
+    ASSERT_EQ(texts.size(), 2u);
+    const double scale = Kernel().GetScale();
+    EXPECT_NEAR(texts[0]->GetCharHeight() + texts[1]->GetCharHeight(), 8 * scale, 1e-9) << "both heights kept";
+    for (CDR2D_Text* pText : texts) {
+        EXPECT_NEAR(pText->GetCharWidth(), 3 * scale, 1e-9);
+        EXPECT_EQ(std::count(olds.begin(), olds.end(), pText), 0) << "replaced by a copy";
+    }
+    EXPECT_EQ(LastStepName(Kernel()), NameOf(37630));
+    m_doc->Undo(&m_view2d->GetDisplayList());
+    EXPECT_EQ(All<CDR2D_Text>(), olds) << "one undo step for both";
+}
+
+TEST_F(AnnotationTest, LeaderAttributesKeepDifferingHeights)
+{
+    for (double height : {3.0, 4.0}) {
+        g_cDr2dObj.m_pickup.PickUpStrHight = height;
+        m_view2d->CreateLeader(37580, CDR2D_DisplayPoint(0, height * 10), CDR2D_DisplayPoint(30, 40),
+                               CDR2D_DisplayPoint(50, 40), CDR2D_DisplayPoint(30, 40), "注", 0);
+    }
+    const std::vector<CDR2D_Leader*> olds = All<CDR2D_Leader>();
+    ASSERT_EQ(olds.size(), 2u);
+    ASSERT_TRUE(g_cDr2dObj.RouteCommand(37598));
+    EXPECT_EQ(Prompt(), 51035);
+    m_responder.Then(37598, [](CDialogDriver& d) {
+        CDialogDriver text = SheetPage(d, 0);
+        EXPECT_FALSE(text.IsEnabled(4101)) << "heights differ";
+        EXPECT_EQ(dynamic_cast<CPropertySheet&>(d.Dialog()).GetPageCount(), 2);
+        text.Type(4102, "3");
+        d.Click(IDOK);
+    });
+    Pick(Current(), {olds[0], olds[1]});
+    const std::vector<CDR2D_Leader*> leaders = All<CDR2D_Leader>();
+    ASSERT_EQ(leaders.size(), 2u);
+    double heights = 0;
+    for (CDR2D_Leader* pLeader : leaders) {
+        tagLeaderAttr attr;
+        pLeader->GetAttributes(&attr);
+        heights += attr.PickUpStrHight;
+        EXPECT_NEAR(attr.PickUpStrWidth, 3.0, 1e-9);
+        EXPECT_NE(std::count(olds.begin(), olds.end(), pLeader), 1);
+    }
+    EXPECT_NEAR(heights, 7.0, 1e-9) << "each keeps its own height";
+    EXPECT_EQ(LastStepName(Kernel()), NameOf(37598));
+}
+
+TEST_F(AnnotationTest, LeaderAttributesDragTheRadiusOfOneBalloon)
+{
+    m_view2d->CreateBalloon(37581, CDR2D_DisplayPoint(0, 0), CDR2D_DisplayPoint(30, 30), 5, "1", 5, 0);
+    CDR2D_Balloon* pOld = All<CDR2D_Balloon>().front();
+    ASSERT_TRUE(g_cDr2dObj.RouteCommand(37598));
+    m_responder.Then(37598, [](CDialogDriver& d) {
+        EXPECT_EQ(dynamic_cast<CPropertySheet&>(d.Dialog()).GetPageCount(), 3);
+        CDialogDriver balloon = SheetPage(d, 2);
+        EXPECT_EQ(balloon.Check(4301), 0);
+        balloon.Click(4403);
+        d.Click(IDOK);
+    });
+    Pick(Current(), {pOld});
+    EXPECT_EQ(Prompt(), 20624) << "the radius dragged";
+    Type("8");
+    const std::vector<CDR2D_Balloon*> balloons = All<CDR2D_Balloon>();
+    ASSERT_EQ(balloons.size(), 1u);
+    EXPECT_NE(balloons[0], pOld);
+    EXPECT_NEAR(balloons[0]->GetRadius(), 8, 1e-9);
+    EXPECT_EQ(balloons[0]->GetShape(), CDR2D_Balloon::kSquare);
+    EXPECT_EQ(Prompt(), 51035);
+}
+
+TEST_F(AnnotationTest, ListShowsTheEntityAtItsLayersScale)
+{
+    CDR2D_Layer* pLayer = Kernel().GetCurrentLayer();
+    ASSERT_NE(pLayer, nullptr);
+    // A layer drawn at twice the drawing's scale.
+    pLayer->m_nScaleNumerator = Kernel().GetScaleNumerator();
+    pLayer->m_nScaleDenominator = Kernel().GetScaleDenominator() * 2;
+    m_doc->BeginOperation(37561);
+    m_doc->CreateLineBetween(CDR2D_DisplayPoint(0, 0), CDR2D_DisplayPoint(10, 0));
+    m_doc->EndOperation();
+    const std::vector<CDR2D_Line*> lines = All<CDR2D_Line>();
+    ASSERT_EQ(lines.size(), 1u);
+    ASSERT_TRUE(g_cDr2dObj.RouteCommand(37602));
+    EXPECT_EQ(Prompt(), 51017);
+    CString length;
+    m_responder.Then(1334, [&](CDialogDriver& d) {
+        length = d.Text(7021);
+        d.Click(IDOK);
+    });
+    Pick(Current(), {lines[0]});
+    EXPECT_EQ(length, "：20.00");
+    EXPECT_EQ(Prompt(), 51017) << "the next pick";
+    EXPECT_EQ(lines[0]->GetDisplayPrim()->GetState(), 0) << "shown normally again";
+}
+
+TEST_F(AnnotationTest, BalloonSettingsMakeTheLayerThenRebuildItsBalloons)
+{
+    ASSERT_EQ(Kernel().SerchLayer(127), nullptr);
+    // Cancel changes nothing.
+    m_responder.Then(1375, [](CDialogDriver& d) { d.Click(IDCANCEL); });
+    ASSERT_TRUE(g_cDr2dObj.RouteCommand(37554));
+    EXPECT_EQ(Kernel().SerchLayer(127), nullptr);
+
+    m_responder.Then(1375, [](CDialogDriver& d) {
+        d.Type(4101, "6");
+        d.Click(4404);
+        d.Click(IDOK);
+    });
+    ASSERT_TRUE(g_cDr2dObj.RouteCommand(37554));
+    CDR2D_Layer* pLayer = Kernel().SerchLayer(127);
+    ASSERT_NE(pLayer, nullptr) << "made at the first use";
+    EXPECT_EQ(pLayer->GetName(), "バルーン");
+    EXPECT_EQ(pLayer->GetColor(), g_cDr2dObj.m_balloon.color);
+    EXPECT_NEAR(g_cDr2dObj.m_balloon.radius, 6, 1e-9);
+    EXPECT_EQ(g_cDr2dObj.m_balloon.lineWidth, 3);
+
+    CDR2D_Layer* pCurrent = Kernel().GetCurrentLayer();
+    Kernel().SetCurrentLayer(pLayer);
+    m_view2d->CreateBalloon(37581, CDR2D_DisplayPoint(0, 0), CDR2D_DisplayPoint(30, 30), 5, "1", 5, 0);
+    Kernel().SetCurrentLayer(pCurrent);
+    CDR2D_Balloon* pOld = All<CDR2D_Balloon>().front();
+    pLayer->SetColor(0x00FF00);
+    m_responder.Then(1375, [](CDialogDriver& d) {
+        EXPECT_EQ(d.Check(4404), 1);
+        d.Type(4101, "9");
+        d.Click(4301);
+        d.Click(IDOK);
+    });
+    ASSERT_TRUE(g_cDr2dObj.RouteCommand(37554));
+    const std::vector<CDR2D_Balloon*> rebuilt = All<CDR2D_Balloon>();
+    ASSERT_EQ(rebuilt.size(), 1u);
+    EXPECT_NE(rebuilt[0], pOld);
+    EXPECT_NEAR(rebuilt[0]->GetRadius(), 9, 1e-9);
+    EXPECT_EQ(rebuilt[0]->GetShape(), CDR2D_Balloon::kCircleToo) << "no circle";
+    EXPECT_EQ(pLayer->GetColor(), 0x00FF00u) << "the layer's colour shown and kept";
+    EXPECT_EQ(LastStepName(Kernel()), NameOf(37554));
+    m_doc->Undo(&m_view2d->GetDisplayList());
+    EXPECT_EQ(All<CDR2D_Balloon>(), std::vector<CDR2D_Balloon*> {pOld}) << "one undo gives the balloons back";
+}
+
+TEST_F(AnnotationTest, TheTextDialogsAttributeButtonChangesTheEditedTextOnPaper)
+{
+    m_view2d->CreateText(37566, CDR2D_DisplayPoint(10, 10), 4, 2, 0, "旧");
+    CDR2D_Text* pOld = All<CDR2D_Text>().front();
+    ASSERT_TRUE(g_cDr2dObj.RouteCommand(37629));
+    const TextSettings settings = g_cDr2dObj.m_text;
+    m_responder.Then(1328, [](CDialogDriver& d) { d.Click(4201); d.Click(IDOK); })
+        .Then(1329, [](CDialogDriver& d) {
+            EXPECT_EQ(d.Text(4101), "4.00") << "the height on paper";
+            d.Type(4101, "6");
+            d.Click(4302);
+            d.Click(IDOK);
+        });
+    Pick(Current(), {pOld});
+    const std::vector<CDR2D_Text*> texts = All<CDR2D_Text>();
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_NE(texts[0], pOld);
+    EXPECT_NEAR(texts[0]->GetCharHeight(), 6 * Kernel().GetScale(), 1e-9);
+    EXPECT_EQ(texts[0]->IsBold(), 1);
+    EXPECT_EQ(*texts[0]->GetString(), "旧");
+    EXPECT_EQ(g_cDr2dObj.m_text.height, settings.height) << "the settings stay for an edited text";
+    g_cDr2dObj.CancelCommand();
+
+    // A new text's attribute button edits the text settings.
+    m_responder.Then(1328, [](CDialogDriver& d) { d.Click(4201); d.Click(IDCANCEL); })
+        .Then(1329, [](CDialogDriver& d) {
+            d.Type(4101, "7");
+            d.Click(IDOK);
+        });
+    ASSERT_TRUE(g_cDr2dObj.RouteCommand(37566));
+    EXPECT_NEAR(g_cDr2dObj.m_text.height, 7.0, 1e-9);
 }
 
 }   // namespace

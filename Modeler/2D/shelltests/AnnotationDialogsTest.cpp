@@ -1,7 +1,8 @@
 // The annotation and change-of-properties dialogs: OK only with a text (but for the leader without text),
 // a tip mark off the buttons kept, the leader's placement choice, and the property values through their
-// entry tables.
+// entry tables; the balloon settings' recall and register.
 #include "AnnotationDialogs.h"
+#include "CDlg2DBalloonSettings.h"
 #include "CDR2D_Layer.h"
 #include "ChangePropertiesDialog.h"
 #include "SettingsSheetFixture.h"
@@ -96,6 +97,34 @@ TEST_F(AnnotationDialogsTest, PropertiesThroughTheirEntries)
     CDlg2DChangeProperties dialog;
     EXPECT_EQ(dialog.DoModalWith(37586, flags, layer, type, width, layers, pick), IDCANCEL);
     EXPECT_EQ(pick, 1);
+}
+
+TEST_F(AnnotationDialogsTest, BalloonSettingsRecallAndRegister)
+{
+    WriteFile("[Balloon]\nRadius=7.5\nLineWidth=9\nColor=00FF80\n");
+    CDlg2DBalloonSettings dialog;
+    dialog.m_nLineWidth = 4;
+    dialog.m_bDrawCircle = 0;
+    responder.Then(1375, [](CDialogDriver& d) {
+        EXPECT_EQ(d.Check(4405), 1);
+        d.Click(5141);
+        EXPECT_EQ(d.Text(4101), "7.50");
+        EXPECT_EQ(d.Check(4403), 1) << "a line width out of range reads 2";
+        EXPECT_EQ(d.Check(4301), 0) << "no circle key: the dialog's own";
+        d.Click(4402);
+        d.Type(4101, "2.25");
+        d.Click(5142);
+        d.Type(4101, "x");
+        d.Click(IDOK);
+        EXPECT_EQ(d.FocusId(), 4101) << "a box without a number keeps the dialog";
+        d.Click(IDCANCEL);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_EQ(Key("Balloon", "Radius"), "2.25");
+    EXPECT_EQ(Key("Balloon", "Color"), "00FF80");
+    const std::string text = FileText();
+    EXPECT_NE(text.find("LineWidth= 1"), std::string::npos) << text;
+    EXPECT_NE(text.find("Circle= 0"), std::string::npos) << text;
 }
 
 }  // namespace

@@ -350,7 +350,7 @@ TEST_F(Dr2dViewTest, ViewIdsRunOnTheViewAndIdsWithoutACommandStayDisabled)
         int enabled;
     };
     const Case cases[] = {{37504, 1}, {37509, 1}, {37512, 1}, {37529, 1}, {37502, 1}, {37508, 1},
-                          {37582, 1}, {37561, 1}, {37660, 1}, {37602, 0}};
+                          {37582, 1}, {37561, 1}, {37660, 1}, {37602, 1}, {37550, 0}};
     for (const Case& c : cases) EXPECT_EQ(UpdateOf(m_doc, c.id).enabled, c.enabled) << c.id;
 
     // 37504 brings the sheet back after a zoom, through the document as the menu sends it.

@@ -1,7 +1,13 @@
 // The text attribute dialog: the angle box with vertical writing and with the angle picked on the drawing,
-// the text settings' recall by their reading rules and register, and the live settings on OK only.
+// the text settings' recall by their reading rules and register, and the live settings on OK only. The change
+// dialog of picked texts: what differs shown unapplied or mixed, and kept as each text has it.
+#include "CDR2D_Text.h"
 #include "CDlg2DTextAttr.h"
+#include "CDlg2DTextAttrChange.h"
 #include "SettingsSheetFixture.h"
+
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -86,6 +92,88 @@ TEST_F(TextAttrDialogTest, RecallAndRegister)
     EXPECT_EQ(Key("StringFont", "StrWidth"), "2.500000");
     EXPECT_EQ(Key("StringFont", "Bold"), "1");
     EXPECT_EQ(Key("StringAngleInfo", "StringAngle"), "30.000000");
+}
+
+// Texts at a drawing scale of 2: sizes held twice their paper size.
+struct PickedTexts {
+    std::vector<std::unique_ptr<CDR2D_Text>> owned;
+    std::vector<CDR2D_Text*> texts;
+    void Add(double height, int bold, const char* font = "ＭＳ 明朝")
+    {
+        auto text = std::make_unique<CDR2D_Text>();
+        const Geo2dPoint origin {10.0 * double(owned.size()), 0.0, 0.0};
+        text->Set("石", height * 2, 4.0, 0.0, 0.0, 0, bold, 0, &origin, font);
+        texts.push_back(text.get());
+        owned.push_back(std::move(text));
+    }
+};
+
+TEST_F(TextAttrDialogTest, DifferingTextsOpenUnappliedOrMixedAndKeepTheirOwn)
+{
+    PickedTexts picked;
+    picked.Add(3.0, 0);
+    picked.Add(3.5, 1, "ＭＳ ゴシック");
+    CDlg2DTextAttrChange dialog;
+    dialog.FillFromTexts(picked.texts, 2.0);
+    responder.Then(1368, [](CDialogDriver& d) {
+        EXPECT_EQ(d.Text(4101), "4.00") << "the text settings' height";
+        EXPECT_EQ(d.Check(4301), 0);
+        EXPECT_FALSE(d.IsEnabled(4101));
+        EXPECT_EQ(d.Text(4102), "2.00") << "a common width";
+        EXPECT_TRUE(d.IsEnabled(4102));
+        EXPECT_EQ(d.Check(4305), 0) << "fonts differ";
+        EXPECT_EQ(d.Check(4307), 2) << "bold mixed";
+        d.Type(4102, "3");
+        d.Click(IDOK);
+    });
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    for (CDR2D_Text* pText : picked.texts) dialog.ApplyTo(*pText, 2.0);
+    EXPECT_DOUBLE_EQ(picked.texts[0]->GetCharHeight(), 6.0);
+    EXPECT_DOUBLE_EQ(picked.texts[1]->GetCharHeight(), 7.0);
+    EXPECT_DOUBLE_EQ(picked.texts[1]->GetCharWidth(), 6.0) << "the width applied at the drawing scale";
+    EXPECT_EQ(picked.texts[0]->IsBold(), 0);
+    EXPECT_EQ(picked.texts[1]->IsBold(), 1);
+    EXPECT_EQ(picked.texts[1]->GetFontName(), "ＭＳ ゴシック");
+}
+
+TEST_F(TextAttrDialogTest, TheSampleButtonCancelsWithReselect)
+{
+    PickedTexts picked;
+    picked.Add(3.0, 0);
+    CDlg2DTextAttrChange dialog;
+    dialog.FillFromTexts(picked.texts, 2.0);
+    responder.Then(1368, [](CDialogDriver& d) {
+        EXPECT_EQ(d.Text(4101), "3.00");
+        d.Click(5309);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_EQ(dialog.m_bReselect, 1);
+}
+
+TEST_F(TextAttrDialogTest, ChangeDialogRegisterKeepsMixedSwitchesAsTheSectionHolds)
+{
+    WriteFile("[StringFont]\nBold=1\nItalic=0\n[StringAngleInfo]\nStringAngle=0\nStringAngleFlag=1\n");
+    PickedTexts picked;
+    picked.Add(3.0, 0);
+    picked.Add(3.0, 1);
+    CDlg2DTextAttrChange dialog;
+    dialog.FillFromTexts(picked.texts, 2.0);
+    dialog.m_dAngle = 15.0;
+    responder.Then(1368, [](CDialogDriver& d) {
+        d.Click(5141);
+        EXPECT_EQ(d.Text(4104), "15.00") << "an angle of 0 recalls nothing";
+        EXPECT_EQ(d.Check(4307), 1) << "recalled";
+        for (int i = 0; i < 3 && d.Check(4307) != 2; ++i) d.Click(4307);
+        ASSERT_EQ(d.Check(4307), 2);
+        d.Type(4101, "5");
+        d.Click(5142);
+        d.Click(IDCANCEL);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_EQ(Key("StringFont", "StrHeight"), "5.000000");
+    EXPECT_EQ(Key("StringFont", "Bold"), "1") << "mixed: as the section held it";
+    EXPECT_EQ(Key("StringAngleInfo", "StringAngleFlag"), "1");
+    EXPECT_EQ(Key("StringAngleInfo", "StringAngle"), "15.000000");
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // the history of views, fitting to the contents and the interruptible drawing walk.
 #include "CDR2D_DisplayList.h"
 
+#include "CDR2D_Balloon.h"
+
 #include "CDR2D_DisplayPoint.h"
 #include "CDR2D_DisplayPrim.h"
 #include "CDR2D_Line.h"
@@ -173,6 +175,25 @@ TEST(DisplayListView, PendingInputStopsTheDrawingWalk)
     EXPECT_EQ(dc.GetPixel(20, 30), RGB(0, 0, 255)) << "the first line (y 10) was drawn";
     EXPECT_EQ(dc.GetPixel(20, 10), RGB(255, 255, 255)) << "the walk stopped before the second";
     EXPECT_EQ(list.IsDrawingAll(), 0);
+}
+
+TEST(DisplayListView, AWholeDrawingShowsTheBalloonsParts)
+{
+    Store store;
+    store.pLayer0->SetColor(RGB(0, 0, 255));
+    CDC dc;
+    dc.CreateMemoryDC(60, 60);
+    CDR2D_DisplayList list;
+    list.SetViewportSize(60, 60);
+    CDR2D_Balloon balloon(store.pLayer0);
+    ASSERT_TRUE(balloon.Build(P(5, 5), P(35, 35), 10.0, "", 0, 0));
+    balloon.AddToDisplayList(&list);
+    list.Draw(&dc, 1.0);
+    int frame = 0;
+    for (int x = 40; x <= 50; ++x) frame += dc.GetPixel(x, 60 - 35) == RGB(0, 0, 255);
+    EXPECT_GT(frame, 0) << "the frame's right side at x 45";
+    EXPECT_EQ(dc.GetPixel(35, 60 - 35), RGB(255, 255, 255)) << "the frame's inside stays clear";
+    balloon.DeleteChildren();
 }
 
 }  // namespace

@@ -61,6 +61,10 @@ public:
     // The dimension style sheet over the live settings, the parent the given window or the view; the view
     // repainted after OK. The sheet's result.
     int OnDimensionSettings(CWnd* pParent);
+    // The balloon settings dialog over the live settings, the colour of draw layer 127 shown when the drawing has
+    // it. On IDOK the settings take the values; the layer takes the colour and its balloons are rebuilt in one
+    // undo step, or, without it, the layer "バルーン" is added in the colour at the drawing's scale. The result.
+    int OnBalloonSettings();
 
     // ---- view operations (each that changes the view rebuilds the transform, redraws the running
     // object's feedback and repaints)
@@ -164,6 +168,8 @@ public:
                      double dViewRadius, double dGap);
     // The distance dialog of the two points; changes nothing.
     BOOL ShowDistance(const CDR2D_DisplayPoint points[2]);
+    // The data dialog of the primitive's entity (none for a kind without one); changes nothing.
+    BOOL ListEntity(CDR2D_DisplayPrim* pPrim);
 
     // ---- printing and the commands on every drawing
     const Dr2dPrintSettings& GetPrintSettings() const { return m_print; }

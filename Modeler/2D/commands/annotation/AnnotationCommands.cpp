@@ -353,4 +353,6 @@ void RegisterAnnotationCommands()
     RegisterDrawingCommandClass(37597, &CreateDrawingCommand<CReg_LeaderEdit>);
     RegisterDrawingCommandClass(37599, &CreateDrawingCommand<CReg_LeaderExp>);
     RegisterDrawingCommandClass(37626, &CreateDrawingCommand<CReg_BalloonEdit>);
+    RegisterDrawingCommandClass(37630, &CreateDrawingCommand<CReg_TextAtt>);
+    RegisterDrawingCommandClass(37598, &CreateDrawingCommand<CReg_LeaderAtt>);
 }

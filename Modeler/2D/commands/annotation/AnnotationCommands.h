@@ -1,6 +1,7 @@
 // The annotation commands: leaders (37580; 37633 with the tip's coordinates appended), balloons (37581) and
 // polygon marks (37636) placed; a leader's or balloon's text edited (37597), exploded (37599), its tip and centre
-// moved (37626). Each starts over after what it made.
+// moved (37626); the attributes of texts (37630) and of leaders and balloons (37598) changed. Each starts over
+// after what it made.
 #pragma once
 
 #include "AnnotationAttributes.h"
@@ -8,8 +9,12 @@
 #include "DraftCommand.h"
 #include "Geo2dTypes.h"
 
+#include <vector>
+
 class CDR2D_Balloon;
 class CDR2D_Entity;
+class CDR2D_Group;
+class CDR2D_Text;
 class CDR2D_Leader;
 class CDR2D_Layer;
 
@@ -191,8 +196,6 @@ protected:
     int m_bReferenceWasVisible = 0;
 };
 
-class CDR2D_Text;
-
 // A picked text's string edited in the text dialog, and its angle picked when the dialog asks for it (37629).
 class CReg_TextEdit : public CRegAnnotationEdit {
     DECLARE_DYNCREATE(CReg_TextEdit)
@@ -214,6 +217,74 @@ protected:
     void ShowDialog();
     void AskAngle();
     void Execute();
+};
+
+// The common attributes of the picked texts (also a plain group's own texts) changed in the text attribute
+// dialog, optionally from a picked sample text; every text replaced by its edited copy in one undo step (37630).
+class CReg_TextAtt : public CRegAnnotationEdit {
+    DECLARE_DYNCREATE(CReg_TextAtt)
+public:
+    explicit CReg_TextAtt(CDr2dObj* pObj = nullptr, int nCommandId = 37630) : CRegAnnotationEdit(pObj, nCommandId) {}
+
+    void Start() override;
+    void OnArgumentDone() override;
+
+    CObList m_listSample;
+    std::vector<CDR2D_Text*> m_listTexts;
+    CDR2D_Text* m_pFirstText = nullptr;
+
+protected:
+    void AskTexts();
+    void ShowDialog(int nTexts);
+    void AskSampleText();
+};
+
+// The common attributes of the picked leaders and balloons (also a plain group's own) changed in the leader
+// attribute sheet, optionally from a picked sample; a single balloon may get its radius dragged (37598).
+class CReg_LeaderAtt : public CRegAnnotationEdit {
+    DECLARE_DYNCREATE(CReg_LeaderAtt)
+public:
+    explicit CReg_LeaderAtt(CDr2dObj* pObj = nullptr, int nCommandId = 37598);
+
+    void Start() override;
+    void StepBack() override;
+    void OnArgumentDone() override;
+
+    // The record's fields that apply (common, or a yes/no field not mixed) written over an annotation's own.
+    void MergeInto(tagLeaderAttr& attr) const;
+
+    tagLeaderAttr m_rec;
+    int m_nShape = 0;
+    int m_bRadiusFromSheet = 0;
+    double m_dRadius = 0.0;
+    int m_bHasBalloon = 0;
+    CDR2D_Balloon* m_pBalloon = nullptr;
+    CDR2D_Leader* m_pLeader = nullptr;
+    CObList m_listSample;
+    std::vector<CDR2D_Group*> m_listAnnots;
+    int m_bSameHeight = 1;
+    int m_bSameWidth = 1;
+    int m_bSamePitch = 1;
+    int m_bSameOffset = 1;
+    int m_nBold = 0;
+    int m_nItalic = 0;
+    int m_nShiftJis = 0;
+    int m_bSameFont = 1;
+    int m_bSameArrow = 1;
+    int m_bSameCircle = 1;
+    int m_bSameType = 1;
+    int m_bSameShape = 1;
+
+protected:
+    void ResetCommonFlags();
+    void AskAnnotations();
+    // The reference's attributes (and a balloon's shape and radius) into the record.
+    void ReadReference(CDR2D_Group* pAnnotation);
+    void CompareOthers();
+    void ShowSheet();
+    void AskSample();
+    void ApplyToAll();
+    void ApplyToBalloon();
 };
 
 void RegisterAnnotationCommands();

@@ -65,7 +65,7 @@ void CReg_TextEdit::ShowDialog()
     m_nStep = 1;
     CDr2dObj::ShowPrompt(kDialogPrompt);
     CDlg2DText dialog(m_pView);
-    if (dialog.DoModalWith(UINT(m_nCommandId), *m_pCopy->GetString()) != IDOK) {
+    if (dialog.DoModalWith(UINT(m_nCommandId), *m_pCopy->GetString(), m_pCopy) != IDOK) {
         ShowPickedNormally();
         m_pText = nullptr;
         Start();

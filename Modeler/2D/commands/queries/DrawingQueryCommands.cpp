@@ -8,6 +8,7 @@
 #include "CDr2dObj.h"
 #include "CDr2dView.h"
 #include "CommandValueDialogs.h"
+#include "EntityArguments.h"
 #include "PointArguments.h"
 #include "ValueArguments.h"
 
@@ -18,7 +19,7 @@ namespace {
 
 enum Prompt {
     kFirstPoint = 51018, kSecondPoint = 51019, kDetailCentre = 20613, kRadius = 20624, kLeaderPoint = 20607,
-    kViewCentre = 20605, kDialog = 20843
+    kViewCentre = 20605, kDialog = 20843, kListEntity = 51017
 };
 
 constexpr int kCircleSides = 72;
@@ -84,6 +85,43 @@ void CReg_Dist::Execute()
         const CDR2D_DisplayPoint points[2] = {m_points[0], m_points[1]};
         pView->BeginWaitCursor();
         pView->ShowDistance(points);
+        pView->EndWaitCursor();
+    }
+    Start();
+}
+
+// ---- list
+
+void CReg_List::Start()
+{
+    m_selection.RemoveAll();
+    AskEntity();
+}
+
+void CReg_List::AskEntity()
+{
+    m_nStep = 0;
+    PushArgument(new CArg_Entity(m_pObj, this, m_nCommandId, kListEntity, &m_selection, 1, 0));
+}
+
+void CReg_List::OnArgumentDone()
+{
+    TakeSelectionArgument();
+    Execute();
+}
+
+void CReg_List::Execute()
+{
+    if (CDr2dView* pView = WorkView(); pView && !m_selection.IsEmpty()) {
+        pView->BeginWaitCursor();
+        auto* pPrim = dynamic_cast<CDR2D_DisplayPrim*>(m_selection.RemoveTail());
+        pView->ListEntity(pPrim);
+        if (pPrim) {
+            pPrim->SetState(0);
+            CObList shown;
+            shown.AddTail(pPrim);
+            pView->DrawEntityList(&shown, 0);
+        }
         pView->EndWaitCursor();
     }
     Start();
@@ -249,5 +287,6 @@ void CReg_DrawZoom::EndCommand()
 void RegisterQueryCommands()
 {
     RegisterDrawingCommandClass(37603, &CreateDrawingCommand<CReg_Dist>);
+    RegisterDrawingCommandClass(37602, &CreateDrawingCommand<CReg_List>);
     RegisterDrawingCommandClass(37652, &CreateDrawingCommand<CReg_DrawZoom>);
 }

@@ -1,6 +1,6 @@
-// The commands that measure and detail: the distance between two points (37603) and the detail view (37652):
-// the detail circle, the leader point, the view circle and the gap, then the enlarged copies on a layer of
-// their own. Both repeat until ended.
+// The commands that measure, list and detail: the distance between two points (37603), the data of one picked
+// entity (37602) and the detail view (37652): the detail circle, the leader point, the view circle and the gap,
+// then the enlarged copies on a layer of their own. Each repeats until ended.
 #pragma once
 
 #include "DrawingEditCommand.h"
@@ -21,6 +21,18 @@ public:
 protected:
     void AskFirstPoint();
     void AskSecondPoint();
+    void Execute();
+};
+
+class CReg_List : public CRegEditCommand {
+public:
+    CReg_List(CDr2dObj* pObj = nullptr, int nCommandId = 37602) : CRegEditCommand(pObj, nCommandId) {}
+
+    void Start() override;
+    void OnArgumentDone() override;
+
+protected:
+    void AskEntity();
     void Execute();
 };
 

@@ -1,10 +1,11 @@
-// The view's annotation operations: one undo step named by the command around the document's operation, the old
+// The view's annotation operations and the balloon settings entry: one undo step named by the command around the document's operation, the old
 // entities wiped and the new ones shown.
 #include "CDR2D_Balloon.h"
 #include "CDR2D_DisplayPrim.h"
 #include "CDR2D_Layer.h"
 #include "CDR2D_Leader.h"
 #include "CDR2D_Text.h"
+#include "CDlg2DBalloonSettings.h"
 #include "CDr2dDoc.h"
 #include "CDr2dObj.h"
 #include "CDr2dView.h"
@@ -114,4 +115,36 @@ int CDr2dView::ExplodeAnnotation(UINT nCommandId, CDR2D_DisplayPrim* pPrim)
     pDoc->EndOperation();
     Invalidate();
     return 1;
+}
+
+int CDr2dView::OnBalloonSettings()
+{
+    constexpr UINT kBalloonSettings = 37554;
+    constexpr int kBalloonLayer = 127;
+    CDr2dDoc* pDoc = GetDocument();
+    CDR2D_Layer* pLayer = pDoc ? pDoc->GetKernel().SerchLayer(kBalloonLayer) : nullptr;
+    CDlg2DBalloonSettings dialog;
+    dialog.SetValues(g_cDr2dObj.m_balloon);
+    if (pLayer) dialog.m_colour = pLayer->GetColor();
+    const int result = int(dialog.DoModal());
+    if (result != IDOK) return result;
+    dialog.GetValues(g_cDr2dObj.m_balloon);
+    if (!pDoc) return result;
+    CDR2D_Kernel& kernel = pDoc->GetKernel();
+    if (pLayer) {
+        pLayer->SetColor(dialog.m_colour);
+        pDoc->BeginOperation(kBalloonSettings);
+        pDoc->ApplyBalloonSettings(&m_displayList);
+        pDoc->EndOperation();
+    } else {
+        auto* pNew = new CDR2D_Layer(kBalloonLayer, "バルーン", dialog.m_colour);
+        pNew->m_nScaleNumerator = kernel.GetScaleNumerator();
+        pNew->m_nScaleDenominator = kernel.GetScaleDenominator();
+        kernel.AddDrawLayer(pNew, 1);
+        RefreshLayerPanes();
+    }
+    // A recoloured or added layer is a change of the drawing, as the rebuilt balloons are.
+    pDoc->SetModifiedFlag(TRUE);
+    if (m_hWnd) Invalidate();
+    return result;
 }
