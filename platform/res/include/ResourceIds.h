@@ -49,8 +49,8 @@ constexpr unsigned IDS_UNDO_LABEL = 20120;   // with the history step's label
 constexpr unsigned IDS_REDO_LABEL = 20121;
 constexpr unsigned IDS_PROMPT_READY = 20700;
 // The general questions of a pick: which of several elements, and whether the selection is complete.
-constexpr unsigned IDS_PROMPT_CHOOSE_ELEMENT = 20803;
-constexpr unsigned IDS_PROMPT_CONFIRM_SELECTION = 20804;
+constexpr unsigned IDS_PROMPT_CHOOSE_ELEMENT = 20815;
+constexpr unsigned IDS_PROMPT_CONFIRM_SELECTION = 20831;
 constexpr unsigned IDS_DEFAULT_BODY = 36300;
 constexpr unsigned IDS_COMMAND_NOT_AVAILABLE = 20130;   // "%s": the command's name
 
