@@ -13,6 +13,7 @@
 #include "ViewCommands.h"
 #include "Command30054.h"
 #include "ExchangeCommands.h"
+#include "ImportDrawingCurvesCommand.h"
 #include "BooleanCommand.h"
 #include "ModelCheckCommands.h"
 #include "SolidCommands.h"
@@ -62,6 +63,7 @@ std::map<int, CommandCreator>& Registry()
         RegisterRoundCommands(classes);
         RegisterAppCommands(classes);
         RegisterExchangeCommands(classes);
+        RegisterDrawingExchangeCommands(classes);
         RegisterStoneCommands(classes);
         RegisterWireCommands(classes);
         RegisterMeasureCommands(classes);
