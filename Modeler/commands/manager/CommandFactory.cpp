@@ -13,6 +13,7 @@
 #include "ViewCommands.h"
 #include "Command30054.h"
 #include "ExchangeCommands.h"
+#include "DrawingOutputCommand.h"
 #include "ImportDrawingCurvesCommand.h"
 #include "BooleanCommand.h"
 #include "ModelCheckCommands.h"
@@ -64,6 +65,7 @@ std::map<int, CommandCreator>& Registry()
         RegisterAppCommands(classes);
         RegisterExchangeCommands(classes);
         RegisterDrawingExchangeCommands(classes);
+        RegisterDrawingOutputCommand(classes);
         RegisterStoneCommands(classes);
         RegisterWireCommands(classes);
         RegisterMeasureCommands(classes);
