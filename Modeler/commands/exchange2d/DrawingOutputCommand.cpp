@@ -181,10 +181,13 @@ BOOL CDrawingOutputCommand::RunWizard()
 
 void CDrawingOutputCommand::NextStep(unsigned code)
 {
+    // A command started while a dialog of this one is open replaces it: nothing of it may be touched then.
+    const bool managed = CCommandManager::GetCommand(0) == this;
+    const auto replaced = [this, managed] { return managed && CCommandManager::GetCommand(0) != this; };
     const int step = FindArgumentFor(code);
     if (step >= 1) {
         m_nStep = 1;
-        Apply();
+        if (!Apply() && replaced()) return;
         CCommandManager::EndCommand();
         return;
     }
@@ -193,7 +196,9 @@ void CDrawingOutputCommand::NextStep(unsigned code)
         ShowPlanePrompt();
         return;
     }
-    if (!RunWizard()) {
+    const BOOL finished = RunWizard();
+    if (replaced()) return;
+    if (!finished) {
         CCommandManager::EndCommand();
         return;
     }
@@ -250,7 +255,9 @@ int CDrawingOutputCommand::Apply()
     const CString folder = GetFolderOfKind(kDrawingFileKind2D);
     dialog.m_ofn.lpstrInitialDir = folder;
     ShowPrompt(kPromptChoose);
-    if (dialog.DoModal() != IDOK) return 0;
+    const bool managed = CCommandManager::GetCommand(0) == this;
+    const INT_PTR answer = dialog.DoModal();
+    if (answer != IDOK || (managed && CCommandManager::GetCommand(0) != this)) return 0;
     SetFolderOfKind(kDrawingFileKind2D, dialog.GetFolderPath());
     WriteOutput(dialog.GetPathName());
     return 1;

@@ -292,7 +292,11 @@ int CImportDrawingCurvesCommand::OnCommand()
     const CString folder = GetFolderOfKind(kDrawingFileKind2D);
     dialog.m_ofn.lpstrInitialDir = folder;
     ShowPrompt(kPromptChoose);
-    if (dialog.DoModal() != IDOK) {
+    // A command started while the dialog is open replaces this one: nothing of it may be touched then.
+    const bool managed = CCommandManager::GetCommand(0) == this;
+    const INT_PTR answer = dialog.DoModal();
+    if (managed && CCommandManager::GetCommand(0) != this) return 0;
+    if (answer != IDOK) {
         ShowPrompt(0);
         CCommandManager::EndCommand();
         return 0;

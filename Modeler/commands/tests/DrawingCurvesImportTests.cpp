@@ -228,6 +228,16 @@ TEST_F(DrawingCurvesImport, ARectangleAndACircleBecomeFiveEdgesInOneHistoryNode)
     g_cSystemSettings.m_nLengthPrecision = savedPrecision;
 }
 
+TEST_F(DrawingCurvesImport, ADrawingWithoutCurvesLeavesTheBodyAsItWas)
+{
+    const std::string path = PathOf("empty.qdw");
+    WriteDrawing(path, {}, false);
+    const int edges = Edges(), bodies = Bodies();
+    Import(path);
+    EXPECT_EQ(Edges(), edges);
+    EXPECT_EQ(Bodies(), bodies);
+}
+
 TEST_F(DrawingCurvesImport, AFileThatIsNoDrawingShowsTheReadersMessageAndSendsNothing)
 {
     const std::string path = PathOf("other.qdw");

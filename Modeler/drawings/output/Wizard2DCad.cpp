@@ -382,6 +382,14 @@ CWizard2DCad::CWizard2DCad(UINT nIDCaption, CWnd* pParentWnd, UINT iSelectPage)
     m_psh.dwFlags &= ~PSH_HASHELP;
 }
 
+BOOL CWizard2DCad::OnInitDialog()
+{
+    const BOOL result = CPropertySheet::OnInitDialog();
+    CString caption;
+    if (LoadStringFirstLine(UINT(m_nCaptionId), caption)) SetWindowText(caption.c_str());
+    return result;
+}
+
 void CWizard2DCad::BuildPages()
 {
     while (GetPageCount() > 1) RemovePage(GetPageCount() - 1);

@@ -110,6 +110,8 @@ public:
     INT_PTR Run();
     // The pages behind the mode page for the output kind.
     void BuildPages();
+    // The caption is the first line of the caption string.
+    BOOL OnInitDialog() override;
 
     int m_nMode = 1;
     int m_nPlane = 0;
