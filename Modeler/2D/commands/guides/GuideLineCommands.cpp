@@ -664,6 +664,8 @@ void CExt_GuideMove::Execute()
     }
     if (!m_listSelected.IsEmpty()) {
         if (IsCopy()) {
+            // The list goes over to the copies: the originals are shown plain first.
+            ShowNormal();
             pView->CopyEntities(UINT(m_nCommandId), m_listSelected, m_dScale, m_dRotation, m_ptBase, m_ptTarget, TRUE);
         } else {
             ShowNormal();
