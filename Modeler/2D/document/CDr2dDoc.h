@@ -300,6 +300,8 @@ protected:
     // something to run: a one-shot snap (checked while it waits), a view operation or a command class.
     BOOL OnDrawingCommand(UINT nId);
     void OnUpdateDrawingCommand(CCmdUI* pCmdUI);
+    // 37650 when no drawing view takes it: the drawing handed to the solid modeller as IGES.
+    void OnSolidModellerHandOver();
     // Save under the drawing's path (asking for one when it has none) and Save As; always enabled. Close is
     // the framework's: the save question, then the document closes.
     void OnFileSave();
