@@ -17,6 +17,8 @@ void RegisterAppCommands(std::map<int, CommandCreator>& classes)
     for (int id : {57601, 30010}) classes[id] = &CreateCommandOf<COpenCommand>;
     classes[57603] = &CreateCommandOf<CSaveCommand>;
     classes[57604] = &CreateCommandOf<CSaveAsCommand>;
+    classes[30020] = &CreateCommandOf<CLoadStudioCommand>;
+    classes[30021] = &CreateCommandOf<CSaveStudioCommand>;
     classes[57606] = &CreateCommandOf<CPrintSetupCommand>;
     classes[57607] = &CreateCommandOf<CPrintCommand>;
     classes[57609] = &CreateCommandOf<CPrintPreviewCommand>;
