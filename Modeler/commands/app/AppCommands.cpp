@@ -2,6 +2,7 @@
 
 #include "AboutCommand.h"
 #include "CaptureCommand.h"
+#include "ElementPickCommand.h"
 #include "FileCommands.h"
 #include "FileNewCommand.h"
 #include "HelpCommands.h"
@@ -34,6 +35,7 @@ void RegisterAppCommands(std::map<int, CommandCreator>& classes)
     classes[30067] = &CreateCommandOf<CCopyImageCommand>;
     classes[30068] = &CreateCommandOf<CSaveImageCommand>;
     classes[30089] = &CreateCommandOf<CLoadImageCommand>;
+    classes[31002] = &CreateCommandOf<CElementPickCommand>;
     for (int id : {36011, 57666, 57670}) classes[id] = &CreateCommandOf<CHelpCommand>;
     classes[38003] = &CreateCommandOf<CReadmeCommand>;
 }

@@ -247,7 +247,8 @@ std::vector<BYTE> LayerBytes(int number)
     return bytes;
 }
 
-TEST_F(ViewOutput, ALayerDroppedOnAStoneMovesTheStoneToIt)
+// The pick mode decides what the dropped layer goes to: the stone (bodies) or its shell (shells).
+TEST_F(ViewOutput, ALayerDroppedOnAStoneMovesThePickedElementToIt)
 {
     const int stone = AddStone(0);
     ASSERT_GT(stone, 0);
@@ -256,31 +257,44 @@ TEST_F(ViewOutput, ALayerDroppedOnAStoneMovesTheStoneToIt)
     const CPoint centre = m_view->GetViewport()->ModelToScreen(CCoord(0, 0, 450));
     CDisplayList* list = m_document->GetDisplayList();
     const CId body(2, 0, stone, 0, 0);
-    const auto layerOf = [&] { return list->FindElementById(body)->GetLayer(); };
-    const int before = layerOf();
+    const CId shell(35, 0, stone, 1, 0);
+    const auto layerOf = [&](const CId& id) { return list->FindElementById(id)->GetLayer(); };
+    const int before = layerOf(body);
     ASSERT_NE(before, 7);
+    const int mode = m_app->GetPickMode();
 
     // Data that are no layer are not taken.
     COleDataObject garbled;
     garbled.SetData(LayerFormat(), {0xFF, 0xFF});
     EXPECT_NE(m_view->OnDragEnter(&garbled, 0, centre), DROPEFFECT_NONE);
     EXPECT_TRUE(m_view->OnDrop(&garbled, DROPEFFECT_COPY, centre));
-    EXPECT_EQ(layerOf(), before);
+    EXPECT_EQ(layerOf(body), before);
 
+    m_app->SetPickModeBits(1);
     COleDataObject layer;
     layer.SetData(LayerFormat(), LayerBytes(7));
     EXPECT_NE(m_view->OnDragEnter(&layer, 0, centre), DROPEFFECT_NONE);
     EXPECT_NE(m_view->OnDragOver(&layer, 0, centre), DROPEFFECT_NONE);
     EXPECT_NE(list->FindElementById(body)->state & STATE_SELECT, 0) << "the stone under the cursor is highlighted";
     EXPECT_TRUE(m_view->OnDrop(&layer, DROPEFFECT_COPY, centre));
-    EXPECT_EQ(layerOf(), 7);
+    EXPECT_EQ(layerOf(body), 7);
     EXPECT_EQ(list->FindElementById(body)->state & STATE_SELECT, 0);
 
-    // Nothing under the cursor: nothing changes.
+    // Nothing under the cursor: nothing changes, whatever the drop before picked.
     layer.SetData(LayerFormat(), LayerBytes(3));
     EXPECT_TRUE(m_view->OnDrop(&layer, DROPEFFECT_COPY, CPoint(1, 1)));
-    EXPECT_EQ(layerOf(), 7);
+    EXPECT_EQ(layerOf(body), 7);
+
+    m_app->SetPickModeBits(2);
+    const int shellBefore = layerOf(shell);
+    layer.SetData(LayerFormat(), LayerBytes(4));
+    EXPECT_NE(m_view->OnDragEnter(&layer, 0, centre), DROPEFFECT_NONE);
+    EXPECT_TRUE(m_view->OnDrop(&layer, DROPEFFECT_COPY, centre));
+    EXPECT_NE(shellBefore, 4);
+    EXPECT_EQ(layerOf(shell), 4) << "the shell takes the layer";
+    EXPECT_EQ(layerOf(body), 7) << "and the stone keeps its own";
     EXPECT_TRUE(m_messages.Texts().empty());
+    m_app->SetPickModeBits(mode);
 }
 
 }  // namespace

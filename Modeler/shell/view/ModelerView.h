@@ -24,6 +24,7 @@
 class CGLViewport;
 class CLwRender;
 class CModelerDoc;
+class CElementPickCommand;
 class CViewPickCommand;
 
 // The clipboard formats of parts, element references and layers, registered on first use.
@@ -207,7 +208,6 @@ private:
     // The part-drop picker hears the drag event at the point; its last point becomes the cursor point.
     void TrackPartDrop(unsigned event, CPoint point);
     // The body under the point (kind 0 when there is none).
-    CId BodyAt(CPoint point);
     // The body a dragged layer is over is highlighted, the one before it no longer.
     void MarkDropTarget(const CId& target);
     // The print image scaled to fit the page and centred on it.
@@ -230,8 +230,9 @@ private:
     int m_bInitialized = 0;
     int m_bShowsModel = 0;    // the view has been fitted to the model or has seen its first solid
     COleDropTarget m_oleDropTarget;
-    CId m_dropElement;        // the body a dragged layer is over, highlighted
+    CId m_dropElement;        // the element a dragged layer is over, highlighted
     // Finds the drop point of parts dragged onto the view as a picked point.
     std::unique_ptr<CViewPickCommand> m_pPartDropCommand;
+    std::unique_ptr<CElementPickCommand> m_pLayerDropCommand;
     AutoRotation m_autoRotation;
 };
