@@ -101,6 +101,46 @@ TEST_F(ViewOutput, TwiceTheSizeIsTheSameSceneInFourTimesThePixels)
     EXPECT_TRUE(*after == *once) << "the view draws as before";
 }
 
+// The capture options draw the outline where the depth steps: black, or at half brightness with the second
+// option; style 3 and the outline off leave the picture as drawn.
+TEST_F(ViewOutput, TheCaptureOptionsDrawTheOutlineOverThePicture)
+{
+    ASSERT_GT(AddStone(0), 0);
+    m_view->SetViewMode(4);
+    m_view->FitToModel();
+    ImageCaptureOptions& options = CModelerView::CaptureOptions();
+    const ImageCaptureOptions saved = options;
+    const auto capture = [&](int style, int option1, int option2) {
+        options = {style, option1, option2, 0};
+        return m_view->CaptureImage(FALSE);
+    };
+    // Pixels that differ from the plain picture: how many, and how many of them went black.
+    const auto changes = [](const PackedImage& plain, const PackedImage& outlined, int& black) {
+        const int w = PackedImageWidth(plain);
+        int changed = 0;
+        black = 0;
+        for (int y = 0; y < PackedImageHeight(plain); ++y)
+            for (int x = 0; x < w; ++x) {
+                const BYTE* a = PackedImagePixels(plain) + std::size_t(y) * PackedRowBytes(w) + std::size_t(x) * 3;
+                const BYTE* b = PackedImagePixels(outlined) + std::size_t(y) * PackedRowBytes(w) + std::size_t(x) * 3;
+                if (a[0] == b[0] && a[1] == b[1] && a[2] == b[2]) continue;
+                ++changed;
+                black += b[0] == 0 && b[1] == 0 && b[2] == 0 ? 1 : 0;
+            }
+        return changed;
+    };
+    const std::shared_ptr<const PackedImage> plain = capture(0, 0, 0);
+    int black = 0;
+    EXPECT_EQ(changes(*plain, *capture(3, 1, 0), black), 0) << "style 3 draws no outline";
+    const int outlined = changes(*plain, *capture(0, 1, 0), black);
+    EXPECT_GT(outlined, 100) << "the stone's outline";
+    EXPECT_EQ(black, outlined) << "drawn black";
+    const int halved = changes(*plain, *capture(0, 1, 1), black);
+    EXPECT_GT(halved, 100);
+    EXPECT_LT(black, halved) << "at half brightness";
+    options = saved;
+}
+
 TEST_F(ViewOutput, TheLineDrawingIsBlackLinesOnWhite)
 {
     ASSERT_GT(AddStone(0), 0);

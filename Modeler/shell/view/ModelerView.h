@@ -44,6 +44,17 @@ struct AutoRotation {
     int interval = 100;   // milliseconds
 };
 
+// The view capture's settings, kept for the program's run and never saved: the capture style (0, 1 and 2 the
+// depth step 3, 4 or 6 of the outline pass, 3 no outline), the outline pass on (option1), the outline merged at
+// half strength instead of black (option2), and the output size the image save command reads (1: twice the
+// view's width and height).
+struct ImageCaptureOptions {
+    int style = 0;
+    int option1 = 0;
+    int option2 = 0;
+    int twiceSize = 0;
+};
+
 class CModelerView : public CView {
     DECLARE_DYNCREATE(CModelerView)
 public:
@@ -121,15 +132,19 @@ public:
     void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override;
     void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
     void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override;
-    // The view's picture as a packed image; with keep the view keeps it as the picture it shows in an
-    // image display mode. In an image mode the kept picture itself comes back, or without one the
-    // picture in the render image buffer.
+    static ImageCaptureOptions& CaptureOptions();
+    // The view's picture as a packed image, the capture options' outline drawn over it; with keep the view
+    // keeps it as the picture it shows in an image display mode. In an image mode the kept picture itself
+    // comes back, or without one the picture in the render image buffer.
     std::shared_ptr<const PackedImage> CaptureImage(BOOL keep);
     // The view drawn once in memory at twice its width and height; in an image mode the picture it shows
     // (as CaptureImage). Null when no memory surface of that size can be made.
     std::shared_ptr<const PackedImage> CaptureImageTwiceSize();
     // The view drawn as a line drawing: black lines on white.
     std::shared_ptr<const PackedImage> CaptureLineImage(BOOL keep);
+    // The capture options' outline pass over the picture just read: pixels where the depth steps become
+    // black, or half their brightness with option2. Nothing with the outline off or style 3.
+    void ApplyCaptureOutline(BYTE* pixels, int width, int height);
     // Black lines on white smoothed: every pixel not on a line becomes the grey of its neighbourhood.
     static void SmoothLineImage(BYTE* pixels, int width, int height);
 
