@@ -472,7 +472,8 @@ void CBCGToolBar::SetFlyByCommand(UINT uiCmd)
 
 int CBCGToolBar::GetRowHeight() const
 {
-    return m_hWnd ? AfxWidgetOf(m_hWnd)->sizeHint().height() : 0;
+    // A button of the library's images with its frame, whatever the bar holds now.
+    return (s_bLargeIcons ? 30 : 15) + 11;
 }
 
 CString CBCGToolBar::StateSection(const char* lpszProfileName, UINT uiID)

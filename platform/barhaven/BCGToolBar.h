@@ -180,6 +180,7 @@ public:
     BOOL RemoveAllButtons();
     // Shows the buttons as they are now.
     void AdjustLayout();
+    // The height of a row of buttons: an image with the button's frame.
     int GetRowHeight() const;
     // Where the button of the index is shown, in the bar's client coordinates; empty for a separator
     // or a button not shown.

@@ -222,6 +222,11 @@ BOOL CLayerComboBoxButton::NotifyCommand(int iNotifyCode)
     if (!box || !box->GetKernel()) return TRUE;
     CDR2D_Kernel* pKernel = box->GetKernel();
     CDR2D_Layer* pLayer = box->m_pSelected;
+    // No layer drawn selected: the drawing keeps its current layer, as the pen boxes keep their values.
+    if (!pLayer) {
+        FocusActiveView();
+        return TRUE;
+    }
     pKernel->SetHistoryMark("作図モード");
     pKernel->SetCurrentLayer(pLayer);   // the bar fills its boxes again
     pKernel->CloseHistoryMark();

@@ -162,3 +162,5 @@ void BM_FindRegionInGrid(benchmark::State& state)
 BENCHMARK(BM_FindRegionInGrid)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+BENCHMARK_MAIN();

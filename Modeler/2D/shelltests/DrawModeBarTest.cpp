@@ -149,6 +149,12 @@ TEST_F(DrawModeBarTest, TheLayerBoxListsTheUsableLayersByNumberAndAChoiceIsOneUn
     EXPECT_EQ(reinterpret_cast<CDR2D_Layer*>(Layers()->GetItemData(Layers()->GetCurSel())), before)
         << "the bar follows the restored layer";
     EXPECT_FALSE(kernel.GetUndoName(undo)) << "the choice was one step";
+
+    // A choice that ends before any layer was drawn selected keeps the current layer and makes no step.
+    Layers()->m_pSelected = nullptr;
+    ButtonOf<CLayerComboBoxButton>(*m_bar, 37614)->NotifyCommand(int(CBN_SELENDOK));
+    EXPECT_EQ(kernel.GetCurrentLayer(), before);
+    EXPECT_FALSE(kernel.GetUndoName(undo));
 }
 
 TEST_F(DrawModeBarTest, EachPenTypeItemShowsItsBitmapAndAChoiceSetsThePenTypeOfItsPlace)

@@ -267,7 +267,7 @@ TEST_F(DrawingRoad, ALayeredDrawingShowsItsColoursHidesALayerTakesTheBarsLayerAn
     const double zoom = m_drawingView->GetDisplayList().GetZoom();
     POINT onScreen = cursor;
     m_drawingView->ClientToScreen(&onScreen);
-    m_drawingView->SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), MAKELPARAM(onScreen.x, onScreen.y));
+    m_drawingView->SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, 120), MAKELPARAM(onScreen.x, onScreen.y));
     Pump();
     EXPECT_NE(m_drawingView->GetDisplayList().GetZoom(), zoom);
     const POINT after = PixelOf(25, 0);
