@@ -3,6 +3,7 @@
 #include "DrawingIgesCommand.h"
 
 #include "CComKernel.h"
+#include "CDrawingSrvrItem.h"
 
 #include "AfxRes.h"
 #include "Archive.h"
@@ -384,4 +385,9 @@ CString CDr2dDoc::ProposedName(const CString& title)
     name = name.Left(int(at));
     const std::size_t unsafe = name.find_first_of(" #%;/\\");
     return unsafe == CString::npos ? name : name.Left(int(unsafe));
+}
+
+std::unique_ptr<CDrawingSrvrItem> CDr2dDoc::OnGetEmbeddedItem()
+{
+    return std::make_unique<CDrawingSrvrItem>(this);
 }
