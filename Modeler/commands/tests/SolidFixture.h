@@ -105,8 +105,9 @@ protected:
     // Deletes every shell of the current body.
     void ClearBody()
     {
-        if (ShellCount() > 0)
+        if (ShellCount() > 0) {
             ASSERT_TRUE(m_document->ExecuteCommand(FormatString("#B{BID[%d]} $B2S #m{0} $delshl;", rbBCurrent()), 1, 0));
+        }
     }
 
     // The elements of the current body become picks of the argument, as clicks would give them, and close it.

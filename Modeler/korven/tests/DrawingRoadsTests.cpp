@@ -1,22 +1,25 @@
 // The drawing road as a user takes it in the running program: a drawing of two lines opened from the toolbar,
 // a combined dimension put between their ends with the mouse and its dialog, undone and redone from the
 // drawing's toolbar, saved, and the file opened again; with what the view's picture and the file show.
+#include "C2dDrawModeBar.h"
 #include "CChildFrame2D.h"
 #include "CDR2D_Dimension.h"
 #include "CDR2D_Kernel.h"
 #include "CDR2D_Layer.h"
 #include "CDR2D_Line.h"
 #include "CDr2dDoc.h"
-#include "CDr2dObj.h"
 #include "CDr2dLayerView.h"
+#include "CDr2dObj.h"
 #include "CDr2dView.h"
 #include "ColorDialog.h"
-#include "PropertySheet.h"
-#include "C2dDrawModeBar.h"
-#include "DrawModeCombos.h"
 #include "DrawingFile.h"
+#include "DrawModeCombos.h"
+#include "IniFile.h"
+#include "PropertySheet.h"
 #include "StoneRoad.h"
 #include "ToolbarManager2D.h"
+
+#include <filesystem>
 
 namespace {
 
@@ -33,6 +36,10 @@ constexpr UINT kRedo = 37585;
 constexpr UINT kSave = 57603;
 constexpr UINT kSettingsBar = 39247;
 constexpr UINT kDrawingSettings = 37521;
+constexpr UINT kDimensionSettings = 37522;
+constexpr UINT kDisplaySettings = 37524;
+constexpr UINT kDrawingInformation = 37501;
+constexpr UINT kDrawingInformationDialog = 1350;
 
 class DrawingRoad : public StoneRoad {
 protected:
@@ -145,6 +152,20 @@ protected:
         return found;
     }
 
+    // Whether the drawing-mode bar's layer box lists the layer of the number.
+    static bool BarListsLayer(int number)
+    {
+        C2dDrawModeBar* bar = C2dDrawModeBar::Find();
+        if (!bar) return false;
+        bar->SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+        auto* button = dynamic_cast<CLayerComboBoxButton*>(bar->GetButton(bar->CommandToIndex(37614)));
+        CLayerComboBox* box = button ? button->GetLayerBox() : nullptr;
+        if (!box) return false;
+        for (int i = 0; i < box->GetCount(); ++i)
+            if (reinterpret_cast<CDR2D_Layer*>(box->GetItemData(i))->GetNumber() == number) return true;
+        return false;
+    }
+
     tagDimAttr m_dimensions;
     int m_unit = 0;
     CDr2dView* m_drawingView = nullptr;
@@ -253,10 +274,95 @@ TEST_F(DrawingRoad, ALayerAddedOnTheLayerPageIsUndone)
     EXPECT_EQ(added->GetName(), "墓石");
     EXPECT_EQ(added->GetColor(), RGB(255, 0, 0));
     EXPECT_TRUE(doc.IsModified());
+    EXPECT_TRUE(BarListsLayer(5)) << "the drawing-mode bar lists the new layer";
 
     ClickDrawingButton(kDrawingStandardBar, kUndo);
     EXPECT_EQ(doc.GetKernel().SerchLayer(5), nullptr);
     EXPECT_NE(doc.GetKernel().SerchLayer(1), nullptr);
+    EXPECT_FALSE(BarListsLayer(5));
+}
+
+// The settings as the office sets them up: the display's background and decimals from the settings toolbar,
+// the drawing's project folder and name from its information, the dimension height registered for the next start.
+TEST_F(DrawingRoad, DisplayDrawingInformationAndRegisteredSettingsTakeEffect)
+{
+    const CString dataFolder = g_cSystemSettings.m_strDataFolder;
+    const CString templateFile = g_cSystemSettings.m_strTemplateFile;
+    const DisplaySettings display = g_cDr2dObj.m_display;
+    const tagDimAttr dimensions = g_cDr2dObj.GetDimensionSettings();
+    // The drawing lies in the data folder.
+    const std::filesystem::path data = std::filesystem::path(PathOf("lines.qdw")).parent_path();
+    g_cSystemSettings.m_strDataFolder = data.string().c_str();
+    g_cSystemSettings.m_strTemplateFile = PathOf("Kiravel2D.ini").c_str();
+    g_cDr2dObj.RefreshProfilePath(FALSE);
+
+    m_drawingView = OpenDrawing(TwoLines());
+    ASSERT_NE(m_drawingView, nullptr);
+    CDr2dDoc& doc = *m_drawingView->GetDocument();
+
+    // Three decimals and a black background.
+    CDialogResponder responder;
+    responder.Then(kDisplaySettings, [](CDialogDriver& d) {
+        d.Choose(5102, 4);   // the background's colour item
+        d.Click(5095);
+        d.Type(4101, "3");
+        d.Click(IDOK);
+    });
+    responder.Then(IDD_CHOOSE_COLOR, [](CDialogDriver& d) {
+        for (int id : {IDC_COLOR_RED, IDC_COLOR_GREEN, IDC_COLOR_BLUE}) d.Type(id, "0");
+        d.Click(IDOK);
+    });
+    ClickDrawingButton(kSettingsBar, kDisplaySettings);
+    EXPECT_EQ(responder.Pending(), 0);
+    EXPECT_EQ(g_cDr2dObj.GetDisplayDecimals(), 3);
+    const Picture shown = Grab(m_drawingView);
+    EXPECT_EQ(shown.At(2, shown.height / 2), RGB(0, 0, 0)) << "the background outside the sheet";
+    responder.Then(kDisplaySettings, [](CDialogDriver& d) {
+        EXPECT_EQ(d.Text(4103), "10.000") << "the grid pitch with three decimals";
+        d.Click(IDCANCEL);
+    });
+    ClickDrawingButton(kSettingsBar, kDisplaySettings);
+    EXPECT_EQ(responder.Pending(), 0);
+
+    // The project folder P1 and the name A1: the folder is made under the data folder, Save writes there.
+    responder.Then(kDrawingInformationDialog, [](CDialogDriver& d) {
+        d.Type(7092, "P1");
+        d.Type(7093, "A1");
+        d.Click(IDOK);
+    });
+    m_frame->SendMessage(WM_COMMAND, kDrawingInformation);
+    Pump();
+    EXPECT_EQ(responder.Pending(), 0);
+    const std::filesystem::path project = data / "P1";
+    EXPECT_TRUE(std::filesystem::is_directory(project));
+    ClickDrawingButton(kDrawingStandardBar, kSave);
+    EXPECT_TRUE(std::filesystem::exists(project / "A1.qdw"));
+    EXPECT_FALSE(doc.IsModified());
+
+    // A registered text height is in the file, and a fresh read of it, as at the next start, holds it.
+    responder.Then(kDimensionSettings, [](CDialogDriver& d) {
+        d.Type(4101, "5");
+        d.Click(5142);
+        d.Click(IDOK);
+    });
+    ClickDrawingButton(kSettingsBar, kDimensionSettings);
+    EXPECT_EQ(responder.Pending(), 0);
+    CIniFile file;
+    ASSERT_TRUE(file.Load(g_cSystemSettings.m_strTemplateFile.c_str()));
+    CString height;
+    EXPECT_TRUE(file.GetString("Dimension", "StrHeight", height));
+    EXPECT_EQ(std::string(height.c_str()), "5.000000");
+    tagDimAttr changed = g_cDr2dObj.GetDimensionSettings();
+    changed.StrHeight = 2;
+    g_cDr2dObj.SetDimensionSettings(changed);
+    g_cDr2dObj.RefreshProfilePath(TRUE);
+    EXPECT_EQ(g_cDr2dObj.GetDimensionSettings().StrHeight, 5.0);
+
+    g_cDr2dObj.m_display = display;
+    g_cDr2dObj.SetDimensionSettings(dimensions);
+    g_cSystemSettings.m_strDataFolder = dataFolder;
+    g_cSystemSettings.m_strTemplateFile = templateFile;
+    g_cDr2dObj.RefreshProfilePath(FALSE);
 }
 
 // A drawing of two layers: a red line (0, 0)-(100, 0) on layer 1 and a blue one (50, -30)-(50, 30) on layer 2.
