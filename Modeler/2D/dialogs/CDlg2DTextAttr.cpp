@@ -1,20 +1,11 @@
 #include "CDlg2DTextAttr.h"
 
 #include "Controls.h"
-#include "DataExchange.h"
-#include "Dr2dFontList.h"
 #include "Dr2dSheet.h"
 
-namespace {
+CDlg2DTextAttr::CDlg2DTextAttr(CWnd* pParent) : CDr2dTextValuesDialog(1329, pParent) {}
 
-constexpr double kRadiansToDegrees = 57.29577951308232;
-constexpr double kDegreesToRadians = 0.017453292519943295;
-
-}  // namespace
-
-CDlg2DTextAttr::CDlg2DTextAttr(CWnd* pParent) : CDialog(1329, pParent) {}
-
-BEGIN_MESSAGE_MAP(CDlg2DTextAttr, CDialog)
+BEGIN_MESSAGE_MAP(CDlg2DTextAttr, CDr2dTextValuesDialog)
     ON_BN_CLICKED(4401, OnAnglePicked)
     ON_BN_CLICKED(4402, OnAngleTyped)
     ON_BN_CLICKED(4304, OnShiftJis)
@@ -25,30 +16,14 @@ END_MESSAGE_MAP()
 
 void CDlg2DTextAttr::SetValues(const TextSettings& text)
 {
-    m_dHeight = text.height;
-    m_dWidth = text.width;
-    m_dPitch = text.pitch;
-    m_dAngle = text.angle * kRadiansToDegrees;
-    m_strFont = text.font;
-    m_bShiftJisOnly = text.shiftJis;
+    SetTextValues(text);
     m_nAngleFlag = text.angleFlag;
-    m_bVertical = text.vertical;
-    m_bBold = text.bold;
-    m_bItalic = text.italic;
 }
 
 void CDlg2DTextAttr::GetValues(TextSettings& text) const
 {
-    text.height = m_dHeight;
-    text.width = m_dWidth;
-    text.pitch = m_dPitch;
-    text.angle = m_dAngle * kDegreesToRadians;
-    text.font = m_strFont;
-    text.shiftJis = m_bShiftJisOnly;
+    GetTextValues(text);
     text.angleFlag = m_nAngleFlag;
-    text.vertical = m_bVertical;
-    text.bold = m_bBold;
-    text.italic = m_bItalic;
 }
 
 int CDlg2DTextAttr::EditCurrentSettings()
@@ -59,33 +34,9 @@ int CDlg2DTextAttr::EditCurrentSettings()
     return result;
 }
 
-BOOL CDlg2DTextAttr::OnInitDialog()
-{
-    CDialog::OnInitDialog();
-    g_cDr2dObj.PlaceDialog(this, -1);
-    Refresh();
-    return TRUE;
-}
-
-void CDlg2DTextAttr::DoDataExchange(CDataExchange* pDX)
-{
-    if (!pDX->m_bSaveAndValidate) return;   // the boxes are shown by the refresh
-    DDX_Text(pDX, 4101, m_dHeight);
-    DDX_Text(pDX, 4102, m_dWidth);
-    DDX_Text(pDX, 4103, m_dPitch);
-    DDX_Text(pDX, 4104, m_dAngle);
-    CString face;
-    DDX_CBString(pDX, 4501, face);
-    if (!face.IsEmpty()) m_strFont = face;
-}
-
 void CDlg2DTextAttr::Refresh()
 {
-    SetDlgItemText(4101, Dr2dLengthText(m_dHeight).c_str());
-    SetDlgItemText(4102, Dr2dLengthText(m_dWidth).c_str());
-    SetDlgItemText(4103, Dr2dLengthText(m_dPitch).c_str());
-    SetDlgItemText(4104, Dr2dLengthText(m_dAngle).c_str());
-    FillFonts();
+    ShowValues();
     CheckDlgButton(4304, m_bShiftJisOnly ? 1 : 0);
     CheckDlgButton(4301, m_bVertical ? 1 : 0);
     CheckDlgButton(4302, m_bBold ? 1 : 0);
@@ -93,11 +44,6 @@ void CDlg2DTextAttr::Refresh()
     CheckDlgButton(4401, m_nAngleFlag == 1 ? 1 : 0);
     CheckDlgButton(4402, m_nAngleFlag == 1 ? 0 : 1);
     if (CWnd* angle = GetDlgItem(4104)) angle->EnableWindow(m_nAngleFlag == 0 ? TRUE : FALSE);
-}
-
-void CDlg2DTextAttr::FillFonts()
-{
-    if (auto* fonts = dynamic_cast<CComboBox*>(GetDlgItem(4501))) FillDr2dFontList(*fonts, m_bShiftJisOnly == 1, m_strFont);
 }
 
 void CDlg2DTextAttr::ReadChecks()
@@ -121,8 +67,7 @@ void CDlg2DTextAttr::OnAngleTyped()
 
 void CDlg2DTextAttr::OnShiftJis()
 {
-    m_bShiftJisOnly = m_bShiftJisOnly ? 0 : 1;
-    FillFonts();
+    ToggleShiftJis();
 }
 
 // Vertical writing, or a vertical ("@") font, turns the text by -90 degrees.

@@ -2,8 +2,6 @@
 
 #include "CDR2D_Text.h"
 #include "Controls.h"
-#include "DataExchange.h"
-#include "Dr2dFontList.h"
 #include "Dr2dSheet.h"
 
 #include <cmath>
@@ -39,9 +37,9 @@ void Merge(int& value, int other)
 
 }  // namespace
 
-CDlg2DTextAttrChange::CDlg2DTextAttrChange(CWnd* pParent) : CDialog(1368, pParent) {}
+CDlg2DTextAttrChange::CDlg2DTextAttrChange(CWnd* pParent) : CDr2dTextValuesDialog(1368, pParent) {}
 
-BEGIN_MESSAGE_MAP(CDlg2DTextAttrChange, CDialog)
+BEGIN_MESSAGE_MAP(CDlg2DTextAttrChange, CDr2dTextValuesDialog)
     ON_CONTROL_RANGE(BN_CLICKED, 4301, 4303, OnApply)
     ON_CONTROL_RANGE(BN_CLICKED, 4305, 4305, OnApply)
     ON_CONTROL_RANGE(BN_CLICKED, 4309, 4309, OnApply)
@@ -110,45 +108,15 @@ void CDlg2DTextAttrChange::ApplyTo(CDR2D_Text& text, double drawingScale) const
     else if (!vertical) text.SetSecondVertical(0);
 }
 
-BOOL CDlg2DTextAttrChange::OnInitDialog()
-{
-    CDialog::OnInitDialog();
-    g_cDr2dObj.PlaceDialog(this, -1);
-    Refresh();
-    return TRUE;
-}
-
-void CDlg2DTextAttrChange::DoDataExchange(CDataExchange* pDX)
-{
-    if (!pDX->m_bSaveAndValidate) return;   // the boxes are shown by the refresh
-    DDX_Text(pDX, 4101, m_dHeight);
-    DDX_Text(pDX, 4102, m_dWidth);
-    DDX_Text(pDX, 4103, m_dPitch);
-    DDX_Text(pDX, 4104, m_dAngle);
-    CString face;
-    DDX_CBString(pDX, kFont, face);
-    if (!face.IsEmpty()) m_strFont = face;
-}
-
 void CDlg2DTextAttrChange::Refresh()
 {
-    SetDlgItemText(4101, Dr2dLengthText(m_dHeight).c_str());
-    SetDlgItemText(4102, Dr2dLengthText(m_dWidth).c_str());
-    SetDlgItemText(4103, Dr2dLengthText(m_dPitch).c_str());
-    SetDlgItemText(4104, Dr2dLengthText(m_dAngle).c_str());
-    FillFonts();
+    ShowValues();
     CheckDlgButton(kShiftJis, m_bShiftJisOnly ? 1 : 0);
     CheckDlgButton(kVertical, UINT(m_bVertical));
     CheckDlgButton(kBold, UINT(m_bBold));
     CheckDlgButton(kItalic, UINT(m_bItalic));
     for (const ApplyBox& a : kApplyBoxes) CheckDlgButton(a.box, this->*a.flag ? 1 : 0);
     EnableByFlags();
-}
-
-void CDlg2DTextAttrChange::FillFonts()
-{
-    if (auto* fonts = dynamic_cast<CComboBox*>(GetDlgItem(kFont)))
-        FillDr2dFontList(*fonts, m_bShiftJisOnly == 1, m_strFont);
 }
 
 void CDlg2DTextAttrChange::EnableByFlags()
@@ -175,8 +143,7 @@ void CDlg2DTextAttrChange::OnApply(UINT nID)
 
 void CDlg2DTextAttrChange::OnShiftJis()
 {
-    m_bShiftJisOnly = m_bShiftJisOnly ? 0 : 1;
-    FillFonts();
+    ToggleShiftJis();
 }
 
 void CDlg2DTextAttrChange::OnReselect()
@@ -195,25 +162,9 @@ void CDlg2DTextAttrChange::OnOK()
 void CDlg2DTextAttrChange::OnRecall()
 {
     TextSettings read;
-    read.height = m_dHeight;
-    read.width = m_dWidth;
-    read.pitch = m_dPitch;
-    read.angle = m_dAngle * kDegreesToRadians;
-    read.font = m_strFont;
-    read.shiftJis = m_bShiftJisOnly;
-    read.vertical = m_bVertical;
-    read.bold = m_bBold;
-    read.italic = m_bItalic;
+    GetTextValues(read);
     g_cDr2dObj.ReadTextSettings(read);
-    m_dHeight = read.height;
-    m_dWidth = read.width;
-    m_dPitch = read.pitch;
-    m_dAngle = read.angle * kRadiansToDegrees;
-    m_strFont = read.font;
-    m_bShiftJisOnly = read.shiftJis;
-    m_bVertical = read.vertical;
-    m_bBold = read.bold;
-    m_bItalic = read.italic;
+    SetTextValues(read);
     Refresh();
 }
 
@@ -225,14 +176,10 @@ void CDlg2DTextAttrChange::OnRegister()
     ReadChecks();
     TextSettings written = g_cDr2dObj.m_text;
     g_cDr2dObj.ReadTextSettings(written);
-    written.height = m_dHeight;
-    written.width = m_dWidth;
-    written.pitch = m_dPitch;
-    written.angle = m_dAngle * kDegreesToRadians;
-    written.font = m_strFont;
-    written.shiftJis = m_bShiftJisOnly;
-    if (m_bVertical != 2) written.vertical = m_bVertical;
-    if (m_bBold != 2) written.bold = m_bBold;
-    if (m_bItalic != 2) written.italic = m_bItalic;
+    const TextSettings held = written;
+    GetTextValues(written);
+    if (m_bVertical == 2) written.vertical = held.vertical;
+    if (m_bBold == 2) written.bold = held.bold;
+    if (m_bItalic == 2) written.italic = held.italic;
     g_cDr2dObj.WriteTextSettings(written);
 }

@@ -4,14 +4,13 @@
 // IDCANCEL and m_bReselect set. Recall and register exchange the values with the text settings' sections.
 #pragma once
 
-#include "CDr2dObj.h"
-#include "Dialog.h"
+#include "Dr2dTextValuesDialog.h"
 
 #include <vector>
 
 class CDR2D_Text;
 
-class CDlg2DTextAttrChange : public CDialog {
+class CDlg2DTextAttrChange : public CDr2dTextValuesDialog {
 public:
     explicit CDlg2DTextAttrChange(CWnd* pParent = nullptr);
 
@@ -21,15 +20,7 @@ public:
     // The copy takes what applies (sizes times the drawing scale) and keeps the rest.
     void ApplyTo(CDR2D_Text& text, double drawingScale) const;
 
-    double m_dHeight = 0.0;
-    double m_dWidth = 0.0;
-    double m_dPitch = 0.0;
-    double m_dAngle = 0.0;   // degrees
-    CString m_strFont;
-    int m_bShiftJisOnly = 1;
-    int m_bVertical = 0;     // 0, 1 or 2 (mixed)
-    int m_bBold = 0;
-    int m_bItalic = 0;
+    // m_bVertical, m_bBold and m_bItalic are 0, 1 or 2 (mixed).
     int m_bApplyHeight = 1;
     int m_bApplyWidth = 1;
     int m_bApplyPitch = 1;
@@ -38,11 +29,8 @@ public:
     int m_bReselect = 0;
 
 protected:
-    BOOL OnInitDialog() override;
-    void DoDataExchange(CDataExchange* pDX) override;
     void OnOK() override;
-    void Refresh();
-    void FillFonts();
+    void Refresh() override;
     void EnableByFlags();
     void ReadChecks();
     void OnApply(UINT nID);
