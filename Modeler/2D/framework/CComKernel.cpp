@@ -53,6 +53,23 @@ void CComKernel::OnLButtonDown(UINT, int x, int y)
     m_nClickY = y;
 }
 
+void FollowWorkView(CComKernel& command, CComKernel* pArgument, int nStep, bool bSelected)
+{
+    if (nStep == 0 && pArgument) {
+        if (!bSelected)
+            command.m_pWorkView = pArgument->m_pView;
+        else if (pArgument->m_pView != command.m_pWorkView)
+            pArgument->EndCommand();
+        return;
+    }
+    if (!command.m_pWorkView) {
+        if (pArgument)
+            pArgument->EndCommand();
+        else
+            command.EndCommand();
+    }
+}
+
 void CComKernel::EndAndDelete()
 {
     CDr2dObj::ShowCommandName(0);

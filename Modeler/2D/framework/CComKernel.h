@@ -62,6 +62,11 @@ protected:
     CComKernel(CDr2dObj* pObj, int nKind, int nCommandId) : m_nKind(nKind), m_pObj(pObj), m_nCommandId(nCommandId) {}
 };
 
+// How a command that works on a selection in one view follows the views: while its first argument asks for the
+// selection, the view it is asked in becomes the command's work view, and once something is selected a switch to
+// another view ends the argument; a command whose work view went ends.
+void FollowWorkView(CComKernel& command, CComKernel* pArgument, int nStep, bool bSelected);
+
 // A drafting command. The switchboard's idle instance is the drafting factory.
 class CRegCommand : public CComKernel {
 public:

@@ -1,5 +1,6 @@
 #include "CDlg2DLayerProperties.h"
 
+#include "CDR2D_Layer.h"
 #include "CDr2dObj.h"
 #include "ColorDialog.h"
 #include "Controls.h"
@@ -17,6 +18,17 @@ constexpr int kGuideCommand = 37552;
 CDlg2DLayerProperties::CDlg2DLayerProperties(CWnd* pParent)
     : CDialog(1311, pParent), m_color(g_cDr2dObj.m_newLayerColor)
 {
+}
+
+void CDlg2DLayerProperties::SetFromLayer(const CDR2D_Layer& layer)
+{
+    m_nNumber = layer.GetNumber();
+    m_strName = layer.GetName();
+    m_bShown = layer.IsVisible();
+    m_color = layer.GetColor();
+    m_bListed = layer.IsUsable();
+    m_nScaleNumerator = layer.m_nScaleNumerator;
+    m_nScaleDenominator = layer.m_nScaleDenominator;
 }
 
 BEGIN_MESSAGE_MAP(CDlg2DLayerProperties, CDialog)

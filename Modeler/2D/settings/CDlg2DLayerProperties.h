@@ -6,9 +6,14 @@
 #include "ColorButton.h"
 #include "Dialog.h"
 
+class CDR2D_Layer;
+
 class CDlg2DLayerProperties : public CDialog {
 public:
     explicit CDlg2DLayerProperties(CWnd* pParent = nullptr);
+
+    // Every field from the layer.
+    void SetFromLayer(const CDR2D_Layer& layer);
 
     int m_nNumber = 0;
     CString m_strName;

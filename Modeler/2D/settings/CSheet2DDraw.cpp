@@ -290,13 +290,7 @@ void CPage2DLayer::EditLayer(CDR2D_Layer* pLayer)
     CDlg2DLayerProperties dialog(this);
     dialog.m_nCommandId = m_nCommandId;
     if (pLayer) {
-        dialog.m_nNumber = pLayer->GetNumber();
-        dialog.m_strName = pLayer->GetName();
-        dialog.m_bShown = pLayer->IsVisible();
-        dialog.m_color = pLayer->GetColor();
-        dialog.m_bListed = pLayer->m_nFlag;
-        dialog.m_nScaleNumerator = pLayer->m_nScaleNumerator;
-        dialog.m_nScaleDenominator = pLayer->m_nScaleDenominator;
+        dialog.SetFromLayer(*pLayer);
     } else {
         dialog.m_bNew = 1;
         dialog.m_nNumber = highest + 1;

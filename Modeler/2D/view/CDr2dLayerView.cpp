@@ -241,13 +241,7 @@ void CDr2dLayerView::OnLayerProperties()
     if (!pDoc || !pLayer) return;
     CDlg2DLayer dialog(this);
     dialog.m_nCommandId = 37521;
-    dialog.m_nNumber = pLayer->GetNumber();
-    dialog.m_strName = pLayer->GetName();
-    dialog.m_bShown = pLayer->IsVisible();
-    dialog.m_color = pLayer->GetColor();
-    dialog.m_bListed = pLayer->m_nFlag;
-    dialog.m_nScaleNumerator = pLayer->m_nScaleNumerator;
-    dialog.m_nScaleDenominator = pLayer->m_nScaleDenominator;
+    dialog.SetFromLayer(*pLayer);
     if (dialog.DoModal() != IDOK) return;
     if (pLayer == pDoc->GetKernel().GetCurrentLayer()) dialog.m_bShown = 1;
     bool redraw = pDoc->SetLayerScale(pLayer, dialog.m_nScaleNumerator, dialog.m_nScaleDenominator) == TRUE;

@@ -12,19 +12,7 @@ void CRegEditCommand::EndCommand()
 
 void CRegEditCommand::OnActivateView(BOOL)
 {
-    if (m_nStep == 0 && m_pArgument) {
-        if (m_selection.IsEmpty())
-            m_pWorkView = m_pArgument->m_pView;
-        else if (m_pArgument->m_pView != m_pWorkView)
-            m_pArgument->EndCommand();
-        return;
-    }
-    if (!m_pWorkView) {
-        if (m_pArgument)
-            m_pArgument->EndCommand();
-        else
-            EndCommand();
-    }
+    FollowWorkView(*this, m_pArgument, m_nStep, !m_selection.IsEmpty());
 }
 
 BOOL CRegEditCommand::PushArgument(CComArgment* pArgument)

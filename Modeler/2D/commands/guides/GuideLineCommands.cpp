@@ -693,19 +693,7 @@ void CExt_GuideMove::EndCommand()
 
 void CExt_GuideMove::OnActivateView(BOOL)
 {
-    if (m_nStep == 0 && m_pArgument) {
-        if (m_listSelected.IsEmpty())
-            m_pWorkView = m_pArgument->m_pView;
-        else if (m_pArgument->m_pView != m_pWorkView)
-            m_pArgument->EndCommand();
-        return;
-    }
-    if (!m_pWorkView) {
-        if (m_pArgument)
-            m_pArgument->EndCommand();
-        else
-            EndCommand();
-    }
+    FollowWorkView(*this, m_pArgument, m_nStep, !m_listSelected.IsEmpty());
 }
 
 void RegisterGuideCommands()
