@@ -313,3 +313,15 @@ private:
 };
 
 extern CSystemSettings g_cSystemSettings;
+
+// The automatic save switched off for a scope, and back as it was on every way out.
+class CAutosaveOff {
+public:
+    CAutosaveOff() : m_nSaved(g_cSystemSettings.m_nAutosaveValid) { g_cSystemSettings.m_nAutosaveValid = 0; }
+    ~CAutosaveOff() { g_cSystemSettings.m_nAutosaveValid = m_nSaved; }
+    CAutosaveOff(const CAutosaveOff&) = delete;
+    CAutosaveOff& operator=(const CAutosaveOff&) = delete;
+
+private:
+    int m_nSaved;
+};

@@ -8,6 +8,7 @@
 #include "KitGeometry.h"
 #include "KitModel.h"
 #include "MessageService.h"
+#include "QuietTextScope.h"
 #include "ModelerApp.h"
 #include "ModelerDoc.h"
 #include "SystemSettings.h"
@@ -33,30 +34,6 @@ CString Line(const char* format, int precision, double value)
     text.Format(format, precision, value);
     return text;
 }
-
-// While a measurement sends its texts: the document neither counts them towards its autosave nor takes them as
-// changes.
-class MeasurementScope {
-public:
-    explicit MeasurementScope(CModelerDoc* document)
-        : m_pDoc(document), m_nAutosave(g_cSystemSettings.m_nAutosaveValid),
-          m_bModified(document ? document->IsModified() : FALSE)
-    {
-        g_cSystemSettings.m_nAutosaveValid = 0;
-    }
-    ~MeasurementScope()
-    {
-        g_cSystemSettings.m_nAutosaveValid = m_nAutosave;
-        if (m_pDoc) m_pDoc->SetModifiedFlag(m_bModified);
-    }
-    MeasurementScope(const MeasurementScope&) = delete;
-    MeasurementScope& operator=(const MeasurementScope&) = delete;
-
-private:
-    CModelerDoc* m_pDoc;
-    int m_nAutosave;
-    BOOL m_bModified;
-};
 
 }  // namespace
 
@@ -162,7 +139,7 @@ bool CMeasureVolumeCommand::Measure(double result[4])
 {
     if (!m_record.HasPicks()) return false;
     const CId id = m_record.GetPickedId(0);
-    MeasurementScope scope(m_pDoc);
+    CQuietTextScope scope(m_pDoc);
     // The joints are taken back only when their text made a step: a text that changed nothing made none, and a
     // cancel would take the user's last step.
     void* before = trGetCurrentNode();

@@ -41,18 +41,6 @@ constexpr const char* kTemplateFilter = "ストーンテンプレート (*.str)|
 constexpr double kSiteShrink = 0.00002;
 constexpr int kModelQuery = 0;
 
-// The autosave switch off for a scope.
-class AutosaveOff {
-public:
-    AutosaveOff() : m_saved(g_cSystemSettings.m_nAutosaveValid) { g_cSystemSettings.m_nAutosaveValid = 0; }
-    ~AutosaveOff() { g_cSystemSettings.m_nAutosaveValid = m_saved; }
-    AutosaveOff(const AutosaveOff&) = delete;
-    AutosaveOff& operator=(const AutosaveOff&) = delete;
-
-private:
-    int m_saved;
-};
-
 // The file beside the template with the extension, found without regard to case; empty when there is none.
 CString Companion(const CString& templatePath, const char* extension)
 {
@@ -359,7 +347,7 @@ bool CFileNewCommand::FinishTemplate(const CString& firstText, double width, dou
     m_pDoc->SelectModel(0);
     MarkHistory();
     {
-        const AutosaveOff off;
+        const CAutosaveOff off;
         for (const CString& text : texts) {
             if (SendCommandText(text, 1)) continue;
             RollBackToMark();

@@ -11,6 +11,7 @@
 #include "ModelerDoc.h"
 #include "ModelerView.h"
 #include "PrimitivePolyline.h"
+#include "QuietTextScope.h"
 #include "StoneFrames.h"
 #include "SystemSettings.h"
 
@@ -47,29 +48,6 @@ bool Contains(const std::vector<int>& list, int value)
     return std::find(list.begin(), list.end(), value) != list.end();
 }
 
-// The trial's texts run with the automatic save off and leave the document's modified flag as it was.
-class TrialScope {
-public:
-    explicit TrialScope(CModelerDoc* document)
-        : m_document(document), m_autosave(g_cSystemSettings.m_nAutosaveValid),
-          m_modified(document ? document->IsModified() : FALSE)
-    {
-        g_cSystemSettings.m_nAutosaveValid = 0;
-    }
-    ~TrialScope()
-    {
-        g_cSystemSettings.m_nAutosaveValid = m_autosave;
-        if (m_document) m_document->SetModifiedFlag(m_modified);
-    }
-    TrialScope(const TrialScope&) = delete;
-    TrialScope& operator=(const TrialScope&) = delete;
-
-private:
-    CModelerDoc* m_document;
-    int m_autosave;
-    BOOL m_modified;
-};
-
 }  // namespace
 
 int CDragCommand::BuildDragPreview(CModelerView* view)
@@ -78,7 +56,7 @@ int CDragCommand::BuildDragPreview(CModelerView* view)
     // The trial runs in the elements' own document only.
     if (!document || (m_pSourceDoc && document != m_pSourceDoc)) return 0;
     const int simulation = g_cSystemSettings.m_bSimulation;
-    const TrialScope scope(document);
+    const CQuietTextScope scope(document);
     const int separate = m_bSeparate;
     m_bSeparate = PicksBodies() ? separate : (TrialMakesNewElements() ? 0 : 1);
     m_pTargetDoc = document;

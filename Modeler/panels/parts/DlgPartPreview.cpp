@@ -19,18 +19,6 @@ namespace {
 constexpr int kBodyQuery = 2;
 constexpr const char* kDeformLabel = "部材変形";
 
-// The autosave switch off for a scope.
-class AutosaveOff {
-public:
-    AutosaveOff() : m_saved(g_cSystemSettings.m_nAutosaveValid) { g_cSystemSettings.m_nAutosaveValid = 0; }
-    ~AutosaveOff() { g_cSystemSettings.m_nAutosaveValid = m_saved; }
-    AutosaveOff(const AutosaveOff&) = delete;
-    AutosaveOff& operator=(const AutosaveOff&) = delete;
-
-private:
-    int m_saved;
-};
-
 void EnableItem(CDialog& dialog, int id, bool enable)
 {
     if (CWnd* item = dialog.GetDlgItem(id)) item->EnableWindow(enable ? TRUE : FALSE);
@@ -65,7 +53,7 @@ int CDlgPartPreview::Send(const CString& text)
 
 int CDlgPartPreview::SendWithoutAutosave(const CString& text)
 {
-    const AutosaveOff off;
+    const CAutosaveOff off;
     return Send(text);
 }
 
