@@ -58,8 +58,8 @@ POINT CDR2D_DisplayList::WorldToScreen(const CDR2D_DisplayPoint& point) const
     return POINT {pixel(x), pixel(y)};
 }
 
-// Members of plain groups and dimensions have primitives of their own in the list; the members of balloons
-// and leaders are drawn by their owner.
+// Members of plain groups and dimensions have primitives of their own in the list; the members of balloons are
+// drawn when the walk meets their balloon, those of leaders by their leader.
 void CDR2D_DisplayList::Draw(CDC* pDC, double dPatternScale)
 {
     m_bDrawingAll = 1;
@@ -71,8 +71,11 @@ void CDR2D_DisplayList::Draw(CDC* pDC, double dPatternScale)
         if (!HasPrim(pPrim)) continue;
         CDR2D_Entity* pEntity = pPrim->GetEntity();
         if (!pEntity) continue;
-        if (dynamic_cast<CDR2D_Balloon*>(pEntity)) {
+        if (auto* pBalloon = dynamic_cast<CDR2D_Balloon*>(pEntity)) {
+            // Its frame, leader, marks and number now; the balloon itself after the walk.
             balloons.push_back(pPrim);
+            for (CDR2D_Entity* pChild : pBalloon->GetChildren())
+                if (CDR2D_DisplayPrim* pChildPrim = pChild->GetDisplayPrim()) pChildPrim->Draw(pDC, this, dPatternScale, 0);
             continue;
         }
         if (dynamic_cast<CDR2D_Group*>(pEntity) && !dynamic_cast<CDR2D_Leader*>(pEntity)) continue;

@@ -569,6 +569,16 @@ TEST_F(PresentationTest, CommandDrawsTheGraveWithBalloonsAndTableAndLeavesTheMod
     };
     EXPECT_GT(inkedRows(20), 440) << "the frame's left edge";
     EXPECT_LT(inkedRows(24), 20) << "nothing just inside it";
+    // Each balloon's circle is drawn: ink on the circle left of its centre.
+    for (CDR2D_Entity* pEntity : pSheet->GetKernel().GetEntities())
+        if (const auto* pBalloon = dynamic_cast<const CDR2D_Balloon*>(pEntity)) {
+            const Geo2dPoint c = pBalloon->GetCentre();
+            const int column = int(std::lround((c.x - pBalloon->GetRadius()) * 2)), row = int(std::lround(c.y * 2));
+            bool inked = false;
+            for (int dc = -2; dc <= 2; ++dc)
+                for (int dr = -2; dr <= 2; ++dr) inked = inked || dark(column + dc, row + dr);
+            EXPECT_TRUE(inked) << pBalloon->GetNumber();
+        }
 }
 
 TEST_F(PresentationTest, PartsListWritesTheChosenCsvColumns)
