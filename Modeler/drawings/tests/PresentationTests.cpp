@@ -15,6 +15,7 @@
 #include "DialogResponder.h"
 #include "DisplayList.h"
 #include "DlgPartsList.h"
+#include "DlgPresentationGroups.h"
 #include "DlgPresentationPages.h"
 #include "DlgTableColumns.h"
 #include "DocumentFixture.h"
@@ -471,6 +472,55 @@ TEST_F(PresentationTest, PartsListSortsBySizeAndMovesRowsAsABlock)
     EXPECT_EQ(g_cPartsList.m_aRows.front()->m_nNumber, 2) << "the order outlives the dialog";
 }
 
+TEST_F(PresentationTest, GroupPageOffersShownGroupsAndTheTablePageTheirParts)
+{
+    Grave();
+    CDisplayList* pMirror = m_document->GetDisplayList();
+    auto body = [&](int n) { return dynamic_cast<CBody*>(pMirror->FindElement(2, n, 0)); };
+    ASSERT_TRUE(body(m_bodies[0]) && body(m_bodies[3]));
+    body(m_bodies[0])->name = "土";
+    body(m_bodies[0])->m_bGroupOutput = 1;
+    body(m_bodies[3])->visible = 0;
+    g_cPartsList.Build(*m_document, 37304, 0);
+    CDlgGroupSelect groups;
+    groups.m_pMirror = pMirror;
+    CDialogResponder responder;
+    responder.Then(1521, [&](CDialogDriver& d) {
+        std::vector<CString> names;
+        for (int row = 0; row < groups.m_list.GetItemCount(); ++row) {
+            names.push_back(groups.m_list.GetItemText(row, 1));
+            const bool hidden = names.back() == body(m_bodies[3])->GetName().c_str();
+            EXPECT_EQ(bool(groups.m_list.GetCheck(row)), !hidden) << names.back();
+        }
+        EXPECT_EQ(std::count(names.begin(), names.end(), CString("土")), 0);
+        d.Click(IDOK);
+    });
+    ASSERT_EQ(groups.DoModal(), IDOK);
+    EXPECT_EQ(body(m_bodies[0])->m_bGroupOutput, 0) << "soil never goes out";
+    EXPECT_EQ(body(m_bodies[1])->m_bGroupOutput, 1);
+    EXPECT_EQ(body(m_bodies[3])->m_bGroupOutput, 0) << "the hidden vase";
+
+    // The table page lists the parts of the output groups; without any it goes back.
+    CDlgPartsTablePage table;
+    table.m_pMirror = pMirror;
+    responder.Then(1522, [&](CDialogDriver& d) {
+        EXPECT_EQ(table.m_list.GetItemCount(), 2);
+        EXPECT_EQ(d.Text(IDOK), CString("完  了"));
+        table.m_list.SetItemText(0, 12, "10");
+        d.Click(IDOK);
+    });
+    ASSERT_EQ(table.DoModal(), IDOK);
+    int joints = 0;
+    for (const auto& row : g_cPartsList.m_aRows) joints += row->m_strJoint == "10" ? 1 : 0;
+    EXPECT_EQ(joints, 1);
+    for (int n : m_bodies) body(n)->m_bGroupOutput = 0;
+    responder.Then(1522, [&](CDialogDriver& d) {
+        EXPECT_EQ(table.m_list.GetItemCount(), 0);
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(table.DoModal(), 4);
+}
+
 // The whole command: the pages answered, the sheet saved in the project folder and left open, the model as before.
 TEST_F(PresentationTest, CommandDrawsTheGraveWithBalloonsAndTableAndLeavesTheModel)
 {
@@ -594,6 +644,11 @@ TEST_F(PresentationTest, PartsListWritesTheChosenCsvColumns)
         d.Click(IDCANCEL);
     });
     responder.Then(1374, [](CDialogDriver& d) {
+        d.Click(4301);   // no title line: no title is typed
+        for (int id = 4101; id <= 4112; ++id) EXPECT_FALSE(d.IsEnabled(id)) << id;
+        d.Click(4301);
+        EXPECT_TRUE(d.IsEnabled(4101));
+        EXPECT_FALSE(d.IsEnabled(4110)) << "its column is off";
         d.Click(4304);   // no part names
         d.Click(4307);   // no cut size
         EXPECT_FALSE(d.IsEnabled(4106));
