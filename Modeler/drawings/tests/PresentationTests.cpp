@@ -521,6 +521,49 @@ TEST_F(PresentationTest, GroupPageOffersShownGroupsAndTheTablePageTheirParts)
     EXPECT_EQ(table.DoModal(), 4);
 }
 
+// The number typed in place: Enter stores it and opens the next row, scrolling drops what is typed, OK with the
+// editor open only closes it.
+TEST_F(PresentationTest, PartsListNumbersAreTypedInPlace)
+{
+    for (int number : {1, 2, 3}) {
+        auto r = std::make_unique<CStoneAttr>();
+        r->m_nNumber = number;
+        g_cPartsList.m_aRows.push_back(std::move(r));
+    }
+    CDlgPartsList dialog;
+    CDialogResponder responder;
+    responder.Then(1539, [&](CDialogDriver& d) {
+        CEditableListCtrl& list = dialog.m_list;
+        list.m_nEditRow = 0;
+        list.BeginEdit();
+        ASSERT_TRUE(list.IsEditing());
+        EXPECT_EQ(list.GetCellEdit()->GetDlgCtrlID(), 4101);
+        list.GetCellEdit()->SetWindowText("7");
+        MSG enter {};
+        enter.hwnd = list.GetCellEdit()->m_hWnd;
+        enter.message = WM_KEYDOWN;
+        enter.wParam = VK_RETURN;
+        EXPECT_TRUE(list.HandleEditKey(&enter));
+        EXPECT_EQ(list.GetItemText(0, 0), CString("7"));
+        EXPECT_EQ(list.m_nEditRow, 1) << "the next row is open";
+        list.GetCellEdit()->SetWindowText("9");
+        list.SendMessage(WM_VSCROLL, 0, 0);
+        EXPECT_FALSE(list.IsEditing());
+        EXPECT_EQ(list.GetItemText(1, 0), CString("2")) << "scrolling drops the typed text";
+        list.m_nEditRow = 2;
+        list.BeginEdit();
+        list.GetCellEdit()->SetWindowText("5");
+        d.Click(IDOK);
+        EXPECT_FALSE(list.IsEditing()) << "OK closes the editor first";
+        EXPECT_EQ(list.GetItemText(2, 0), CString("5"));
+        d.Click(IDOK);
+    });
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    std::vector<int> numbers;
+    for (const auto& row : g_cPartsList.m_aRows) numbers.push_back(row->m_nNumber);
+    EXPECT_EQ(numbers, (std::vector<int> {7, 2, 5}));
+}
+
 // The whole command: the pages answered, the sheet saved in the project folder and left open, the model as before.
 TEST_F(PresentationTest, CommandDrawsTheGraveWithBalloonsAndTableAndLeavesTheModel)
 {
