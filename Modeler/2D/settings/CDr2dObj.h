@@ -271,6 +271,8 @@ public:
     HatchSettings m_hatch;
     TessellationSettings m_tessellation;
     ExchangeSettings m_exchange;
+    // 1 or 2 while the presentation drawing projects its first or second view, else 0.
+    int m_nPresentationView = 0;
 
     int m_nPenType = 0;
     int m_nPenWidth = 1;

@@ -6,6 +6,7 @@
 #include "JointCommands.h"
 #include "OutlineCommands.h"
 #include "PartsListCommands.h"
+#include "PresentationDrawingCommand.h"
 #include "ProjectInfoCommand.h"
 #include "StoneAttributeEditCommand.h"
 
@@ -29,6 +30,7 @@ void RegisterStoneCommands(std::map<int, CommandCreator>& classes)
     classes[37300] = &CreateCommandOf<CStoneAttributeEditCommand>;
     classes[37301] = &CreateCommandOf<CCommand37301>;
     classes[37302] = &CreateCommandOf<CEstimateLaunchCommand>;
+    classes[37304] = &CreateCommandOf<CPresentationDrawingCommand>;
     classes[37305] = &CreateCommandOf<CPartsListColumnsCommand>;
     classes[37307] = &CreateCommandOf<CPartsListEditCommand>;
     classes[37308] = &CreateCommandOf<CJointCommand>;
