@@ -282,6 +282,7 @@ public:
     double m_dViewFillRatio = 0.85;
     int m_nGuidePenType = 2;
     int m_nGuidePenWidth = 1;
+    int m_bPartsDrawing = 0;   // 1 while a processing sheet's parts are drawn: outlines of the current body alone
 
 private:
     // The file at the path the system settings name now; an existing file that cannot be read gives
