@@ -1,0 +1,108 @@
+// Dialog templates and context menus of the processing drawings: the paper size (1622), the part settings list
+// (1623) with its column menus (170, 171, 173, 178, 179) and the output confirmation list (1538).
+#include "DialogStyles.h"
+#include "Resources.h"
+
+namespace {
+
+using Kind = AfxMenuEntryKind;
+
+const AfxDialogControl kPaperSizeControls[] = {
+    {0xFFFF, "BUTTON", "用紙サイズ", kGroupBox, 6, 4, 168, 104},
+    {4401, "BUTTON", "A3 (420 x 297)", kRadioFirst, 14, 16, 80, 10},
+    {4402, "BUTTON", "A4 (297 x 210)", kRadio, 14, 30, 80, 10},
+    {4403, "BUTTON", "A5 (210 x 148)", kRadio, 14, 44, 80, 10},
+    {4404, "BUTTON", "B3 (514 x 368)", kRadio, 96, 16, 76, 10},
+    {4405, "BUTTON", "B4 (364 x 257)", kRadio, 96, 30, 76, 10},
+    {4406, "BUTTON", "B5 (257 x 182)", kRadio, 96, 44, 76, 10},
+    {4407, "BUTTON", "自由サイズ", kRadio, 14, 60, 80, 10},
+    {0xFFFF, "STATIC", "幅:", kStatic, 24, 76, 20, 8},
+    {4101, "EDIT", "", kEdit, 46, 74, 44, 12},
+    {0xFFFF, "STATIC", "高さ:", kStatic, 96, 76, 24, 8},
+    {4102, "EDIT", "", kEdit, 122, 74, 44, 12},
+    {0xFFFF, "STATIC", "mm", kStatic, 146, 92, 20, 8},
+    {1, "BUTTON", "次  へ", kDefault, 72, 114, 48, 14},
+    {2, "BUTTON", "キャンセル", kButton, 126, 114, 48, 14},
+};
+const AfxDialogTemplate kPaperSize = {1622, "部材図 - 用紙", kPanel, 0, 0, 180, 134, kPanelFont, 9,
+                                      kPaperSizeControls};
+const AfxResourceRegistration s_paperSize("KORVEN", kPaperSize);
+
+const AfxDialogControl kPartDrawingListControls[] = {
+    {4601, "SysListView32", "", kReport | LVS_SHOWSELALWAYS, 6, 6, 440, 170},
+    {4205, "BUTTON", "戻  る", kButton, 288, 182, 48, 14},
+    {1, "BUTTON", "次  へ", kDefault, 342, 182, 48, 14},
+    {2, "BUTTON", "キャンセル", kButton, 396, 182, 50, 14},
+};
+const AfxDialogTemplate kPartDrawingList = {1623, "部材図 - 部材の設定", kPanel, 0, 0, 452, 202, kPanelFont, 9,
+                                            kPartDrawingListControls};
+const AfxResourceRegistration s_partDrawingList("KORVEN", kPartDrawingList);
+
+const AfxDialogControl kPartDrawingOutputControls[] = {
+    {4601, "SysListView32", "", kReport | LVS_SINGLESEL | LVS_SHOWSELALWAYS, 6, 6, 240, 150},
+    {4201, "BUTTON", "戻  る", kButton, 88, 162, 48, 14},
+    {1, "BUTTON", "出  力", kDefault, 142, 162, 48, 14},
+    {2, "BUTTON", "キャンセル", kButton, 196, 162, 50, 14},
+};
+const AfxDialogTemplate kPartDrawingOutput = {1538, "部材図 - 出力の確認", kPanel, 0, 0, 252, 182, kPanelFont, 9,
+                                              kPartDrawingOutputControls};
+const AfxResourceRegistration s_partDrawingOutput("KORVEN", kPartDrawingOutput);
+
+// clang-format off
+constexpr AfxMenuEntry kRowMenu[] = {
+    {Kind::popup, 0, "部材"},
+    {Kind::item, 5131, "チェックする"},
+    {Kind::item, 5132, "チェックを外す"},
+    {Kind::separator, 0, nullptr},
+    {Kind::item, 5139, "すべてチェックする"},
+    {Kind::item, 5140, "すべてチェックを外す"},
+    {Kind::separator, 0, nullptr},
+    {Kind::item, 4222, "追加"},
+    {Kind::end, 0, nullptr},
+};
+constexpr AfxMenuEntry kLayoutMenu[] = {
+    {Kind::popup, 0, "レイアウト"},
+    {Kind::item, 4201, "１部材"},
+    {Kind::item, 4202, "２部材"},
+    {Kind::item, 4203, "３部材"},
+    {Kind::item, 4204, "４部材"},
+    {Kind::item, 4206, "６部材"},
+    {Kind::item, 4209, "９部材"},
+    {Kind::end, 0, nullptr},
+};
+constexpr AfxMenuEntry kViewsMenu[] = {
+    {Kind::popup, 0, "配置内容"},
+    {Kind::item, 4207, "アイソメ"},
+    {Kind::item, 4208, "３面図"},
+    {Kind::end, 0, nullptr},
+};
+constexpr AfxMenuEntry kHiddenMenu[] = {
+    {Kind::popup, 0, "隠線の種類"},
+    {Kind::item, 4211, "実線"},
+    {Kind::item, 4212, "点線"},
+    {Kind::item, 4213, "破線"},
+    {Kind::item, 4214, "1点鎖線"},
+    {Kind::item, 4215, "2点鎖線"},
+    {Kind::item, 4216, "なし"},
+    {Kind::end, 0, nullptr},
+};
+constexpr AfxMenuEntry kPaperMenu[] = {
+    {Kind::popup, 0, "用紙の向き"},
+    {Kind::item, 4220, "横"},
+    {Kind::item, 4221, "縦"},
+    {Kind::end, 0, nullptr},
+};
+// clang-format on
+
+const AfxMenuResource kRowMenuResource = {179, kRowMenu};
+const AfxMenuResource kLayoutMenuResource = {170, kLayoutMenu};
+const AfxMenuResource kViewsMenuResource = {171, kViewsMenu};
+const AfxMenuResource kHiddenMenuResource = {173, kHiddenMenu};
+const AfxMenuResource kPaperMenuResource = {178, kPaperMenu};
+const AfxResourceRegistration s_rowMenu("KORVEN", kRowMenuResource);
+const AfxResourceRegistration s_layoutMenu("KORVEN", kLayoutMenuResource);
+const AfxResourceRegistration s_viewsMenu("KORVEN", kViewsMenuResource);
+const AfxResourceRegistration s_hiddenMenu("KORVEN", kHiddenMenuResource);
+const AfxResourceRegistration s_paperMenu("KORVEN", kPaperMenuResource);
+
+}  // namespace
