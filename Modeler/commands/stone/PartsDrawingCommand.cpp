@@ -119,7 +119,7 @@ void CPartsDrawingCommand::Generate(const std::vector<CStoneAttr*>& rows)
     const int keptPenType = g_cDr2dObj.m_nPenType;
     const tagDimAttr keptDimension = g_cDr2dObj.GetDimensionSettings();
     const int keptAutosave = g_cSystemSettings.m_nAutosaveValid;
-    g_cDr2dObj.m_nPenType = 1;
+    g_cDr2dObj.m_nPenType = kSheetPenType;
     g_cSystemSettings.m_nAutosaveValid = 0;
     m_nDir = 1;
     const int code = CDlgPaperSize::PaperCodeOf(m_nSize);

@@ -13,6 +13,10 @@ class CModelerView;
 class CStoneAttr;
 
 constexpr int kSheetSlots = 9;
+// The pen types of a sheet's lines: solid for the cells, the information blocks and the views' frames, dotted
+// for the frame around all cells.
+constexpr int kSheetPenType = 0;
+constexpr int kSheetFramePenType = 1;
 
 // One cell of a sheet.
 struct SheetCell {

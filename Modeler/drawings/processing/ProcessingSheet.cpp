@@ -303,11 +303,11 @@ int MakeProcessingDrawings(CModelerView* pView, CModelerDoc* pModelDoc, void* pC
 
     ++layerNo;
     AddSheetLayer(kernel, layerNo, SheetLayerName(layerNo), 1);
-    g_cDr2dObj.m_nPenType = 2;
+    g_cDr2dObj.m_nPenType = kSheetFramePenType;
     const SheetCell& first = plan.cells.front();
     const SheetCell& last = plan.cells[std::size_t(nPartsPerSheet - 1)];
     AddFrame(*pDoc, first.left - kFrameGap, last.right + kFrameGap, last.bottom - kFrameGap, first.top + kFrameGap);
-    g_cDr2dObj.m_nPenType = 1;
+    g_cDr2dObj.m_nPenType = kSheetPenType;
 
     g_cDr2dObj.m_bPartsDrawing = 0;
     if (!s.bDimSave) {
