@@ -1,5 +1,5 @@
 // Dialog templates and context menus of the processing drawings: the paper size (1622), the part settings list
-// (1623) with its column menus (170, 171, 173, 178, 179) and the output confirmation list (1538).
+// (1623) with its column menus (170, 171, 172, 173, 178, 179) and the output confirmation list (1538).
 #include "DialogStyles.h"
 #include "Resources.h"
 
@@ -76,6 +76,11 @@ constexpr AfxMenuEntry kViewsMenu[] = {
     {Kind::item, 4208, "３面図"},
     {Kind::end, 0, nullptr},
 };
+constexpr AfxMenuEntry kDirectionMenu[] = {
+    {Kind::popup, 0, "方向確認"},
+    {Kind::item, 4217, "方向の設定を解除"},
+    {Kind::end, 0, nullptr},
+};
 constexpr AfxMenuEntry kHiddenMenu[] = {
     {Kind::popup, 0, "隠線の種類"},
     {Kind::item, 4211, "実線"},
@@ -97,11 +102,13 @@ constexpr AfxMenuEntry kPaperMenu[] = {
 const AfxMenuResource kRowMenuResource = {179, kRowMenu};
 const AfxMenuResource kLayoutMenuResource = {170, kLayoutMenu};
 const AfxMenuResource kViewsMenuResource = {171, kViewsMenu};
+const AfxMenuResource kDirectionMenuResource = {172, kDirectionMenu};
 const AfxMenuResource kHiddenMenuResource = {173, kHiddenMenu};
 const AfxMenuResource kPaperMenuResource = {178, kPaperMenu};
 const AfxResourceRegistration s_rowMenu("KORVEN", kRowMenuResource);
 const AfxResourceRegistration s_layoutMenu("KORVEN", kLayoutMenuResource);
 const AfxResourceRegistration s_viewsMenu("KORVEN", kViewsMenuResource);
+const AfxResourceRegistration s_directionMenu("KORVEN", kDirectionMenuResource);
 const AfxResourceRegistration s_hiddenMenu("KORVEN", kHiddenMenuResource);
 const AfxResourceRegistration s_paperMenu("KORVEN", kPaperMenuResource);
 

@@ -25,12 +25,13 @@ constexpr Column kColumns[] = {{"出力ﾁｪｯｸ", LVCFMT_CENTER, 65}, {"部�
                                {"配置内容", LVCFMT_RIGHT, 65},    {"方向確認", LVCFMT_RIGHT, 65},
                                {"隠線の種類", LVCFMT_RIGHT, 80},  {"用紙の向き", LVCFMT_RIGHT, 80}};
 
-// The column menus by column: 3 layout, 4 views, 6 hidden lines, 7 and beyond orientation.
+// The column menus by column: 3 layout, 4 views, 5 direction, 6 hidden lines, 7 and beyond orientation.
 UINT MenuOfColumn(int column)
 {
     switch (column) {
     case 3: return 170;
     case 4: return 171;
+    case 5: return 172;
     case 6: return 173;
     default: return column >= 7 ? 178 : 0;
     }
@@ -89,6 +90,7 @@ BEGIN_MESSAGE_MAP(CDlgPartDrawingList, CDialog)
     ON_COMMAND_RANGE(4211, 4216, OnHiddenType)
     ON_COMMAND_RANGE(50101, 50106, OnHiddenType)
     ON_COMMAND_RANGE(4220, 4221, OnPaperDir)
+    ON_COMMAND(4217, OnClearDirection)
     ON_COMMAND(4222, OnAddOrDeleteCopy)
     ON_COMMAND(4205, OnBack)
     ON_NOTIFY(NM_CLICK, 4601, OnListClick)
@@ -269,6 +271,22 @@ void CDlgPartDrawingList::OnPaperDir(UINT nId)
         CStoneAttr* pRow = RowOf(item);
         pRow->m_nDetailPaperDir = nId == 4220 ? 1 : 0;
         m_list.SetItemText(item, 7, PartPaperDirText(pRow->m_nDetailPaperDir).c_str());
+    }
+    m_list.SetFocus();
+}
+
+void CDlgPartDrawingList::OnClearDirection()
+{
+    for (int item : SelectedItems()) {
+        CStoneAttr* pRow = RowOf(item);
+        for (CStoneAttr* pTarget : {pRow, pRow->m_pLeftPart}) {
+            if (!pTarget) continue;
+            pTarget->m_bDetailSet = 0;
+            pTarget->m_dDetailValue1 = pTarget->m_dDetailValue2 = pTarget->m_dDetailValue3 = 0;
+            pTarget->m_nDetailValue1 = 0;
+            pTarget->m_nDetailValue2 = 1;
+        }
+        m_list.SetItemText(item, 5, "");
     }
     m_list.SetFocus();
 }

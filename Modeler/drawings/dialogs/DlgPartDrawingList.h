@@ -1,6 +1,7 @@
 // CDlgPartDrawingList: the second dialog of the processing drawings, every numbered part of the parts list with
 // its drawing settings. The context menu of the clicked column changes the selected rows at once: output,
-// parts per sheet, isometric or three views, hidden lines, sheet orientation, and a second copy of a part. OK
+// parts per sheet, isometric or three views, the viewing direction cleared, hidden lines, sheet orientation, and a
+// second copy of a part. OK
 // stores the check boxes and hands the row's settings on to its variants; the back button ends with 4.
 #pragma once
 
@@ -50,6 +51,7 @@ protected:
     void OnViewType(UINT nId);
     void OnHiddenType(UINT nId);
     void OnPaperDir(UINT nId);
+    void OnClearDirection();
     void OnAddOrDeleteCopy();
     void OnBack();
     void OnListClick(NMHDR* pHeader, LRESULT* pResult);
