@@ -1,5 +1,6 @@
 // Dialog templates and context menus of the processing drawings: the paper size (1622), the part settings list
-// (1623) with its column menus (170, 171, 172, 173, 178, 179) and the output confirmation list (1538).
+// (1623) with its column menus (170, 171, 172, 173, 178, 179), the defaults of new rows (1631) and the output
+// confirmation list (1538).
 #include "DialogStyles.h"
 #include "Resources.h"
 
@@ -48,6 +49,33 @@ const AfxDialogTemplate kPartDrawingOutput = {1538, "部材図 - 出力の確認
                                               kPartDrawingOutputControls};
 const AfxResourceRegistration s_partDrawingOutput("KORVEN", kPartDrawingOutput);
 
+const AfxDialogControl kDetailOptionsControls[] = {
+    {0xFFFF, "BUTTON", "レイアウト", kGroupBox, 6, 4, 96, 64},
+    {4401, "BUTTON", "１部材", kRadioFirst, 12, 16, 40, 10},
+    {4402, "BUTTON", "２部材", kRadio, 12, 32, 40, 10},
+    {4403, "BUTTON", "３部材", kRadio, 12, 48, 40, 10},
+    {4404, "BUTTON", "４部材", kRadio, 56, 16, 40, 10},
+    {4405, "BUTTON", "６部材", kRadio, 56, 32, 40, 10},
+    {4406, "BUTTON", "９部材", kRadio, 56, 48, 40, 10},
+    {0xFFFF, "BUTTON", "隠線の種類", kGroupBox, 108, 4, 96, 64},
+    {4411, "BUTTON", "なし", kRadioFirst, 114, 16, 40, 10},
+    {4412, "BUTTON", "点線", kRadio, 114, 32, 40, 10},
+    {4413, "BUTTON", "破線", kRadio, 114, 48, 40, 10},
+    {4414, "BUTTON", "1点鎖線", kRadio, 158, 16, 44, 10},
+    {4415, "BUTTON", "2点鎖線", kRadio, 158, 32, 44, 10},
+    {0xFFFF, "BUTTON", "配置内容", kGroupBox, 6, 72, 96, 30},
+    {4421, "BUTTON", "アイソメ", kRadioFirst, 12, 84, 40, 10},
+    {4422, "BUTTON", "３面図", kRadio, 56, 84, 40, 10},
+    {0xFFFF, "BUTTON", "用紙の向き", kGroupBox, 108, 72, 96, 30},
+    {4423, "BUTTON", "横", kRadioFirst, 114, 84, 40, 10},
+    {4424, "BUTTON", "縦", kRadio, 158, 84, 40, 10},
+    {1, "BUTTON", "OK", kDefault, 102, 108, 48, 14},
+    {2, "BUTTON", "キャンセル", kButton, 156, 108, 48, 14},
+};
+const AfxDialogTemplate kDetailOptions = {1631, "部材図の初期値", kPanel, 0, 0, 210, 128, kPanelFont, 9,
+                                          kDetailOptionsControls};
+const AfxResourceRegistration s_detailOptions("KORVEN", kDetailOptions);
+
 // clang-format off
 constexpr AfxMenuEntry kRowMenu[] = {
     {Kind::popup, 0, "部材"},
@@ -58,6 +86,8 @@ constexpr AfxMenuEntry kRowMenu[] = {
     {Kind::item, 5140, "すべてチェックを外す"},
     {Kind::separator, 0, nullptr},
     {Kind::item, 4222, "追加"},
+    {Kind::separator, 0, nullptr},
+    {Kind::item, 4223, "初期値の設定..."},
     {Kind::end, 0, nullptr},
 };
 constexpr AfxMenuEntry kLayoutMenu[] = {

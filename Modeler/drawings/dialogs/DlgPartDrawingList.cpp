@@ -1,6 +1,7 @@
 #include "DlgPartDrawingList.h"
 
 #include "DataExchange.h"
+#include "DlgDetailOptions.h"
 #include "Menu.h"
 #include "PanelSupport.h"
 #include "PartsList.h"
@@ -92,6 +93,7 @@ BEGIN_MESSAGE_MAP(CDlgPartDrawingList, CDialog)
     ON_COMMAND_RANGE(4220, 4221, OnPaperDir)
     ON_COMMAND(4217, OnClearDirection)
     ON_COMMAND(4222, OnAddOrDeleteCopy)
+    ON_COMMAND(4223, OnDefaults)
     ON_COMMAND(4205, OnBack)
     ON_NOTIFY(NM_CLICK, 4601, OnListClick)
     ON_NOTIFY(NM_RCLICK, 4601, OnListRightClick)
@@ -311,6 +313,14 @@ void CDlgPartDrawingList::OnAddOrDeleteCopy()
         rows.insert(at + 1, std::move(copy));
         InsertRow(item + 1, pCopy);
     }
+    m_list.SetFocus();
+}
+
+void CDlgPartDrawingList::OnDefaults()
+{
+    CDlgDetailOptions options(this);
+    options.FromDefaults(g_cPartsList);
+    if (options.DoModal() == IDOK) options.ToDefaults(g_cPartsList);
     m_list.SetFocus();
 }
 

@@ -1,6 +1,7 @@
 // The part settings list of the processing drawings answered as a user would: the column commands on the selected
 // rows, the copy of a part, and what OK stores.
 #include "DialogResponder.h"
+#include "DlgDetailOptions.h"
 #include "DlgPartDrawingList.h"
 #include "DocumentFixture.h"
 #include "PartsList.h"
@@ -113,6 +114,38 @@ TEST_F(PartDrawingListTest, BackLosesTheCheckBoxesButKeepsTheMenuChanges)
     EXPECT_EQ(dialog.DoModal(), CDlgPartDrawingList::kBack);
     EXPECT_EQ(g_cPartsList.m_aRows[0]->m_bOutput, 1);
     EXPECT_EQ(g_cPartsList.m_aRows[0]->m_nDetailType, 1);
+}
+
+TEST_F(PartDrawingListTest, DefaultsOfNewRowsGoThroughTheirDialog)
+{
+    g_cPartsList.DetailUseLayout = 9;
+    g_cPartsList.DetailHideType = -1;
+    g_cPartsList.DetailType = 1;
+    g_cPartsList.DetailPaperDir = 0;
+    CDialogResponder responder;
+    responder
+        .Then(CDlgPartDrawingList::kTemplate,
+              [](CDialogDriver& d) {
+                  Command(d, 4223);
+                  d.Click(IDCANCEL);
+              })
+        .Then(CDlgDetailOptions::kTemplate, [](CDialogDriver& d) {
+            EXPECT_EQ(d.Check(4406), 1);
+            // A stored solid line shows as the first choice, "none".
+            EXPECT_EQ(d.Check(4411), 1);
+            EXPECT_EQ(d.Check(4422), 1);
+            EXPECT_EQ(d.Check(4424), 1);
+            d.Click(4402);
+            d.Click(4423);
+            d.Click(IDOK);
+        });
+    CDlgPartDrawingList dialog;
+    dialog.DoModal();
+    EXPECT_EQ(responder.Pending(), 0);
+    EXPECT_EQ(g_cPartsList.DetailUseLayout, 2);
+    EXPECT_EQ(g_cPartsList.DetailHideType, 4);
+    EXPECT_EQ(g_cPartsList.DetailType, 1);
+    EXPECT_EQ(g_cPartsList.DetailPaperDir, 1);
 }
 
 }  // namespace
