@@ -1,6 +1,6 @@
 // Dialog templates and context menus of the processing drawings: the paper size (1622), the part settings list
-// (1623) with its column menus (170, 171, 172, 173, 178, 179), the defaults of new rows (1631) and the output
-// confirmation list (1538).
+// (1623) with its column menus (170, 171, 172, 173, 178, 179), the defaults of new rows (1631), the output
+// confirmation list (1538), and the view layouts (1630) with their cell menu (180) and name strings.
 #include "DialogStyles.h"
 #include "Resources.h"
 
@@ -76,6 +76,54 @@ const AfxDialogTemplate kDetailOptions = {1631, "部材図の初期値", kPanel,
                                           kDetailOptionsControls};
 const AfxResourceRegistration s_detailOptions("KORVEN", kDetailOptions);
 
+const AfxDialogControl kLayoutListControls[] = {
+    {4501, "COMBOBOX", "", kComboList, 8, 8, 140, 120},
+    {4230, "BUTTON", "登録...", kButton, 154, 7, 46, 14},
+    {4231, "BUTTON", "編集...", kButton, 204, 7, 46, 14},
+    {4232, "BUTTON", "削除", kButton, 254, 7, 46, 14},
+    {0xFFFF, "BUTTON", "", kGroupBox, 4, 26, 300, 134},
+    {4001, "STATIC", "", kStatic, 8, 36, 90, 8},
+    {4011, "STATIC", "", kStatic, 8, 50, 90, 8},
+    {4201, "BUTTON", "", kButton, 8, 34, 90, 12},
+    {4211, "BUTTON", "", kButton, 8, 48, 90, 12},
+    {4002, "STATIC", "", kStatic, 108, 36, 90, 8},
+    {4012, "STATIC", "", kStatic, 108, 50, 90, 8},
+    {4202, "BUTTON", "", kButton, 108, 34, 90, 12},
+    {4212, "BUTTON", "", kButton, 108, 48, 90, 12},
+    {4003, "STATIC", "", kStatic, 208, 36, 90, 8},
+    {4013, "STATIC", "", kStatic, 208, 50, 90, 8},
+    {4203, "BUTTON", "", kButton, 208, 34, 90, 12},
+    {4213, "BUTTON", "", kButton, 208, 48, 90, 12},
+    {4004, "STATIC", "", kStatic, 8, 80, 90, 8},
+    {4014, "STATIC", "", kStatic, 8, 94, 90, 8},
+    {4204, "BUTTON", "", kButton, 8, 78, 90, 12},
+    {4214, "BUTTON", "", kButton, 8, 92, 90, 12},
+    {4005, "STATIC", "", kStatic, 108, 80, 90, 8},
+    {4015, "STATIC", "", kStatic, 108, 94, 90, 8},
+    {4205, "BUTTON", "", kButton, 108, 78, 90, 12},
+    {4215, "BUTTON", "", kButton, 108, 92, 90, 12},
+    {4006, "STATIC", "", kStatic, 208, 80, 90, 8},
+    {4016, "STATIC", "", kStatic, 208, 94, 90, 8},
+    {4206, "BUTTON", "", kButton, 208, 78, 90, 12},
+    {4216, "BUTTON", "", kButton, 208, 92, 90, 12},
+    {4007, "STATIC", "", kStatic, 8, 124, 90, 8},
+    {4017, "STATIC", "", kStatic, 8, 138, 90, 8},
+    {4207, "BUTTON", "", kButton, 8, 122, 90, 12},
+    {4217, "BUTTON", "", kButton, 8, 136, 90, 12},
+    {4008, "STATIC", "", kStatic, 108, 124, 90, 8},
+    {4018, "STATIC", "", kStatic, 108, 138, 90, 8},
+    {4208, "BUTTON", "", kButton, 108, 122, 90, 12},
+    {4218, "BUTTON", "", kButton, 108, 136, 90, 12},
+    {4009, "STATIC", "", kStatic, 208, 124, 90, 8},
+    {4019, "STATIC", "", kStatic, 208, 138, 90, 8},
+    {4209, "BUTTON", "", kButton, 208, 122, 90, 12},
+    {4219, "BUTTON", "", kButton, 208, 136, 90, 12},
+    {1, "BUTTON", "OK", kDefault, 200, 166, 50, 14},
+    {2, "BUTTON", "キャンセル", kButton, 254, 166, 50, 14},
+};
+const AfxDialogTemplate kLayoutList = {1630, "レイアウト", kPanel, 0, 0, 310, 186, kPanelFont, 9, kLayoutListControls};
+const AfxResourceRegistration s_layoutList("KORVEN", kLayoutList);
+
 // clang-format off
 constexpr AfxMenuEntry kRowMenu[] = {
     {Kind::popup, 0, "部材"},
@@ -104,6 +152,22 @@ constexpr AfxMenuEntry kViewsMenu[] = {
     {Kind::popup, 0, "配置内容"},
     {Kind::item, 4207, "アイソメ"},
     {Kind::item, 4208, "３面図"},
+    {Kind::separator, 0, nullptr},
+    {Kind::item, 4218, "レイアウトの適用..."},
+    {Kind::item, 4219, "レイアウトの編集..."},
+    {Kind::end, 0, nullptr},
+};
+constexpr AfxMenuEntry kCellViewMenu[] = {
+    {Kind::popup, 0, "ビュー"},
+    {Kind::item, 37604, "平面図"},
+    {Kind::item, 37605, "正面図"},
+    {Kind::item, 37606, "左側面図"},
+    {Kind::item, 37607, "背面図"},
+    {Kind::item, 37608, "下面図"},
+    {Kind::item, 37609, "右側面図"},
+    {Kind::item, 37610, "アイソメ図"},
+    {Kind::separator, 0, nullptr},
+    {Kind::item, 37612, "出力なし"},
     {Kind::end, 0, nullptr},
 };
 constexpr AfxMenuEntry kDirectionMenu[] = {
@@ -113,12 +177,12 @@ constexpr AfxMenuEntry kDirectionMenu[] = {
 };
 constexpr AfxMenuEntry kHiddenMenu[] = {
     {Kind::popup, 0, "隠線の種類"},
-    {Kind::item, 4211, "実線"},
-    {Kind::item, 4212, "点線"},
-    {Kind::item, 4213, "破線"},
-    {Kind::item, 4214, "1点鎖線"},
-    {Kind::item, 4215, "2点鎖線"},
-    {Kind::item, 4216, "なし"},
+    {Kind::item, 50101, "実線"},
+    {Kind::item, 50102, "点線"},
+    {Kind::item, 50103, "破線"},
+    {Kind::item, 50104, "1点鎖線"},
+    {Kind::item, 50105, "2点鎖線"},
+    {Kind::item, 50106, "なし"},
     {Kind::end, 0, nullptr},
 };
 constexpr AfxMenuEntry kPaperMenu[] = {
@@ -135,6 +199,12 @@ const AfxMenuResource kViewsMenuResource = {171, kViewsMenu};
 const AfxMenuResource kDirectionMenuResource = {172, kDirectionMenu};
 const AfxMenuResource kHiddenMenuResource = {173, kHiddenMenu};
 const AfxMenuResource kPaperMenuResource = {178, kPaperMenu};
+const AfxMenuResource kCellViewMenuResource = {180, kCellViewMenu};
+const AfxResourceRegistration s_cellViewMenu("KORVEN", kCellViewMenuResource);
+const AfxStringTableRegistration s_layoutStrings("KORVEN", {
+    {51115, "レイアウトの登録"},
+    {51116, "レイアウト名:"},
+});
 const AfxResourceRegistration s_rowMenu("KORVEN", kRowMenuResource);
 const AfxResourceRegistration s_layoutMenu("KORVEN", kLayoutMenuResource);
 const AfxResourceRegistration s_viewsMenu("KORVEN", kViewsMenuResource);

@@ -2,6 +2,7 @@
 
 #include "DataExchange.h"
 #include "DlgDetailOptions.h"
+#include "DlgLayoutList.h"
 #include "Menu.h"
 #include "PanelSupport.h"
 #include "PartsList.h"
@@ -94,6 +95,8 @@ BEGIN_MESSAGE_MAP(CDlgPartDrawingList, CDialog)
     ON_COMMAND(4217, OnClearDirection)
     ON_COMMAND(4222, OnAddOrDeleteCopy)
     ON_COMMAND(4223, OnDefaults)
+    ON_COMMAND(4218, OnApplyLayout)
+    ON_COMMAND(4219, OnEditLayouts)
     ON_COMMAND(4205, OnBack)
     ON_NOTIFY(NM_CLICK, 4601, OnListClick)
     ON_NOTIFY(NM_RCLICK, 4601, OnListRightClick)
@@ -313,6 +316,52 @@ void CDlgPartDrawingList::OnAddOrDeleteCopy()
         rows.insert(at + 1, std::move(copy));
         InsertRow(item + 1, pCopy);
     }
+    m_list.SetFocus();
+}
+
+void CDlgPartDrawingList::OnApplyLayout()
+{
+    const std::vector<int> selected = SelectedItems();
+    if (selected.empty()) return;
+    // The pattern the selected rows share, when they share one.
+    CStoneLayout* pCandidate = nullptr;
+    for (int item : selected) {
+        CStoneLayout* pLayout = RowOf(item)->m_pLayout;
+        if (!pLayout) continue;
+        if (!pCandidate) {
+            pCandidate = pLayout;
+        } else if (pLayout != pCandidate) {
+            pCandidate = nullptr;
+            break;
+        }
+    }
+    CDlgLayoutApply chooser(this);
+    const auto& layouts = g_cPartsList.m_aLayouts;
+    for (std::size_t i = 0; i < layouts.size(); ++i)
+        if (layouts[i].get() == pCandidate) chooser.m_nSelected = int(i);
+    if (chooser.DoModal() != IDOK || chooser.m_nSelected < 0 || chooser.m_nSelected >= int(layouts.size())) return;
+    CStoneLayout* pChosen = layouts[std::size_t(chooser.m_nSelected)].get();
+    for (int item : selected) {
+        CStoneAttr* pRow = RowOf(item);
+        pRow->m_nLayoutKind = 3;
+        pRow->m_pLayout = pChosen;
+        m_list.SetItemText(item, 4, PartViewsText(*pRow).c_str());
+        m_list.SetItemText(item, 6, PartHiddenText(*pRow).c_str());
+    }
+    m_list.SetFocus();
+}
+
+void CDlgPartDrawingList::OnEditLayouts()
+{
+    CDlgLayoutList layouts(this);
+    layouts.DoModal();
+    if (layouts.m_bRowsChanged)
+        for (int item = 0; item < m_list.GetItemCount(); ++item) {
+            const auto& rows = g_cPartsList.m_aRows;
+            if (item >= int(rows.size())) break;
+            m_list.SetItemText(item, 4, PartViewsText(*rows[std::size_t(item)]).c_str());
+            m_list.SetItemText(item, 6, PartHiddenText(*rows[std::size_t(item)]).c_str());
+        }
     m_list.SetFocus();
 }
 

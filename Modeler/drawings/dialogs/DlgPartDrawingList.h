@@ -1,7 +1,7 @@
 // CDlgPartDrawingList: the second dialog of the processing drawings, every numbered part of the parts list with
 // its drawing settings. The context menu of the clicked column changes the selected rows at once: output,
-// parts per sheet, isometric or three views, the viewing direction cleared, hidden lines, sheet orientation, and a
-// second copy of a part, and the defaults of new rows. OK
+// parts per sheet, isometric or three views, the viewing direction cleared, hidden lines, sheet orientation, a view
+// layout applied or the layouts edited, a second copy of a part, and the defaults of new rows. OK
 // stores the check boxes and hands the row's settings on to its variants; the back button ends with 4.
 #pragma once
 
@@ -54,6 +54,8 @@ protected:
     void OnClearDirection();
     void OnAddOrDeleteCopy();
     void OnDefaults();
+    void OnApplyLayout();
+    void OnEditLayouts();
     void OnBack();
     void OnListClick(NMHDR* pHeader, LRESULT* pResult);
     void OnListRightClick(NMHDR* pHeader, LRESULT* pResult);

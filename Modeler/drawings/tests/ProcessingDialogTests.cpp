@@ -2,6 +2,8 @@
 // rows, the copy of a part, and what OK stores.
 #include "DialogResponder.h"
 #include "DlgDetailOptions.h"
+#include "DlgLayoutList.h"
+#include "PopupMenuChooser.h"
 #include "DlgPartDrawingList.h"
 #include "DocumentFixture.h"
 #include "PartsList.h"
@@ -146,6 +148,58 @@ TEST_F(PartDrawingListTest, DefaultsOfNewRowsGoThroughTheirDialog)
     EXPECT_EQ(g_cPartsList.DetailHideType, 4);
     EXPECT_EQ(g_cPartsList.DetailType, 1);
     EXPECT_EQ(g_cPartsList.DetailPaperDir, 1);
+}
+
+TEST_F(PartDrawingListTest, LayoutsAreRegisteredEditedAndDeletedInTheirList)
+{
+    g_cPartsList.m_aLayouts.clear();
+    CPopupMenuChooser chooser;
+    chooser.Then(37610).Then(37605);
+    CDialogResponder responder;
+    responder
+        .Then(CDlgLayoutList::kTemplate,
+              [](CDialogDriver& d) {
+                  EXPECT_FALSE(d.IsVisible(IDOK));
+                  EXPECT_FALSE(d.IsEnabled(4232));
+                  d.Click(4230);
+                  EXPECT_EQ(d.Text(4501), CString("正面図アイソメ"));
+                  EXPECT_EQ(d.Text(4001), CString("アイソメ図"));
+                  EXPECT_FALSE(d.IsVisible(4004));
+                  EXPECT_TRUE(d.IsEnabled(4232));
+                  d.Click(4232);
+                  EXPECT_EQ(d.Text(4501), CString(""));
+                  d.Click(IDCANCEL);
+              })
+        .Then(CDlgLayoutList::kTemplate,
+              [](CDialogDriver& d) {
+                  // A new layout starts on two by two, every grid cell without a view.
+                  EXPECT_EQ(d.Text(4501), CString("タテ２ x ヨコ２"));
+                  for (int cell : {0, 1, 3, 4}) EXPECT_EQ(d.Text(4201 + cell), CString("出力なし")) << cell;
+                  EXPECT_FALSE(d.IsVisible(4203));
+                  EXPECT_FALSE(d.IsEnabled(4211));
+                  // The popup's choice arrives as a posted command.
+                  d.Click(4201);
+                  d.Pump();
+                  d.Click(4202);
+                  d.Pump();
+                  EXPECT_EQ(d.Text(4201), CString("アイソメ図"));
+                  EXPECT_TRUE(d.IsEnabled(4211));
+                  // One row of two keeps the first row's views and leaves the second row out.
+                  d.Choose(4501, 1);
+                  EXPECT_FALSE(d.IsVisible(4204));
+                  EXPECT_EQ(d.Text(4202), CString("正面図"));
+                  d.Click(IDOK);
+              })
+        .Then(1512, [](CDialogDriver& d) {
+            d.Type(4101, "正面図アイソメ");
+            d.Click(IDOK);
+        });
+    m_messages.QueueAnswer(IDYES);
+    CDlgLayoutList list;
+    list.DoModal();
+    EXPECT_EQ(responder.Pending(), 0);
+    EXPECT_TRUE(g_cPartsList.m_aLayouts.empty());
+    EXPECT_EQ(m_messages.Texts(), std::vector<CString>{"[正面図アイソメ]を削除しますか？"});
 }
 
 }  // namespace
