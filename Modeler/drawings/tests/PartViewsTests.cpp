@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <map>
 
 namespace {
@@ -147,6 +149,47 @@ TEST_F(PartViewsTest, IsometricAloneKeepsTheDimensionTextsAndFitsItsCell)
     const std::size_t entities = m_doc->GetKernel().GetEntities().size();
     EXPECT_EQ(Run(&MakePartThreeViews, row, 0), 0);
     EXPECT_EQ(m_doc->GetKernel().GetEntities().size(), entities);
+}
+
+TEST_F(PartViewsTest, CustomLayoutDrawsItsCellsEachInItsOwnFrame)
+{
+    g_cPartsList.nDrawLayer = 1;
+    g_cPartsList.nArrange = 0;
+    CStoneLayout pattern;
+    for (auto& cell : pattern.m_aPairs) cell = {37612, 4};
+    pattern.m_aPairs[0] = {37605, 4};
+    pattern.m_aPairs[1] = {37610, 4};
+    pattern.m_aPairs[3] = {37604, 4};
+    CStoneAttr row = Stone();
+    row.m_nLayoutKind = 3;
+    row.m_pLayout = &pattern;
+    ASSERT_EQ(Run(&MakePartCustomViews, row), 1);
+    EXPECT_EQ(m_layerNo, 5);
+    const std::map<CString, int> lines = LinesByLayer();
+    EXPECT_EQ(lines.at("竿石-正面図"), 4);
+    EXPECT_EQ(lines.at("竿石-平面図"), 4);
+    EXPECT_EQ(lines.at("竿石-アイソメ"), 9);
+    // The front above the plan, both in the left column of the views' area.
+    auto boxOf = [&](const char* name) {
+        double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
+        for (CDR2D_Entity* pEntity : m_doc->GetKernel().GetEntities()) {
+            auto* pLine = dynamic_cast<const CDR2D_Line*>(pEntity);
+            if (!pLine || pEntity->GetLayer()->GetName() != name || pEntity->GetOwnerGroup()) continue;
+            Geo2dPoint a, b;
+            pLine->GetStartPoint(&a);
+            pLine->GetEndPoint(&b);
+            x0 = std::min({x0, a.x, b.x}), y0 = std::min({y0, a.y, b.y});
+            x1 = std::max({x1, a.x, b.x}), y1 = std::max({y1, a.y, b.y});
+        }
+        return std::array<double, 4> {x0, y0, x1, y1};
+    };
+    const auto front = boxOf("竿石-正面図"), plan = boxOf("竿石-平面図");
+    EXPECT_GT(front[1], plan[3]);
+    EXPECT_LT(front[2], 106);
+    EXPECT_LT(plan[2], 106);
+    // Front 300 wide and 600 high, plan 300 x 250, at one scale.
+    EXPECT_NEAR((front[2] - front[0]) / (plan[2] - plan[0]), 1.0, 1e-6);
+    EXPECT_NEAR((front[3] - front[1]) / (plan[3] - plan[1]), 600.0 / 250, 1e-6);
 }
 
 }  // namespace
