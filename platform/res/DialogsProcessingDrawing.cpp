@@ -40,7 +40,7 @@ const AfxDialogTemplate kPartDrawingList = {1623, "部材図 - 部材の設定",
 const AfxResourceRegistration s_partDrawingList("KORVEN", kPartDrawingList);
 
 const AfxDialogControl kPartDrawingOutputControls[] = {
-    {4601, "SysListView32", "", kReport | LVS_SINGLESEL | LVS_SHOWSELALWAYS, 6, 6, 240, 150},
+    {4601, "SysListView32", "", kReport | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_OWNERDRAWFIXED, 6, 6, 240, 150},
     {4201, "BUTTON", "戻  る", kButton, 88, 162, 48, 14},
     {1, "BUTTON", "出  力", kDefault, 142, 162, 48, 14},
     {2, "BUTTON", "キャンセル", kButton, 196, 162, 50, 14},

@@ -12,6 +12,7 @@ int LayoutPictureIndex(const CStoneAttr& row)
 
 BEGIN_MESSAGE_MAP(CDlgPartDrawingOutput, CDialog)
     ON_COMMAND(4201, OnBack)
+    ON_MESSAGE(WM_DRAWITEM, OnDrawItemMessage)
 END_MESSAGE_MAP()
 
 CDlgPartDrawingOutput::CDlgPartDrawingOutput(CWnd* pParent) : CDialog(kTemplate, pParent) {}
@@ -40,6 +41,12 @@ BOOL CDlgPartDrawingOutput::OnInitDialog()
         m_list.SetItemText(item, 3, PartViewsText(*pRow).c_str());
         ++item;
     }
+    return TRUE;
+}
+
+LRESULT CDlgPartDrawingOutput::OnDrawItemMessage(WPARAM, LPARAM lParam)
+{
+    m_list.DrawItem(reinterpret_cast<LPDRAWITEMSTRUCT>(lParam));
     return TRUE;
 }
 

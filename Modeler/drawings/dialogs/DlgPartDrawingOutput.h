@@ -5,6 +5,7 @@
 #include "AfxString.h"
 #include "Controls.h"
 #include "Dialog.h"
+#include "LayoutIconListCtrl.h"
 
 #include <vector>
 
@@ -21,12 +22,13 @@ public:
     explicit CDlgPartDrawingOutput(CWnd* pParent = nullptr);
 
     const std::vector<CStoneAttr*>* m_pRows = nullptr;   // set by the caller
-    CListCtrl m_list;
+    CLayoutIconListCtrl m_list;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     void OnBack();
+    LRESULT OnDrawItemMessage(WPARAM wParam, LPARAM lParam);
 
     DECLARE_MESSAGE_MAP()
 };

@@ -1,5 +1,7 @@
 // The arithmetic of the processing sheets: where the cells of a sheet lie, where a part's views land at which
 // scale, and the names and dates the sheets carry.
+#include "Gdi.h"
+#include "LayoutIconListCtrl.h"
 #include "PartLayouts.h"
 #include "PartsList.h"
 #include "ProcessingDrawing.h"
@@ -172,6 +174,31 @@ TEST(SheetFooter, PageTextsAndWidths)
     EXPECT_EQ(PageNumberText(12, 1), CString("-12-"));
     EXPECT_EQ(PageNumberText(3, 2), CString("No.3"));
     EXPECT_NEAR(EstimatedTextWidth("株式会社山田石材", 5.0), 40.0, kTol);
+}
+
+TEST(LayoutPicture, ShowsTheSheetDividedIntoItsCells)
+{
+    struct Case {
+        int index;
+        int width, height;             // of the sheet in the 20 x 20 square
+        std::vector<POINT> lines;      // points on a dividing line
+    };
+    // 4 on an upright sheet (13): two by two; 3 on a lying sheet: three side by side; 1: no division.
+    for (const Case& c : {Case {13, 12, 18, {{10, 10}, {10, 4}, {5, 10}}}, Case {3, 18, 12, {{7, 10}, {13, 10}}},
+                          Case {1, 18, 12, {}}}) {
+        SCOPED_TRACE(c.index);
+        CDC dc;
+        ASSERT_TRUE(dc.CreateMemoryDC(20, 20));
+        dc.FillSolidRect(0, 0, 20, 20, RGB(200, 200, 200));
+        CLayoutIconListCtrl::DrawLayoutPicture(dc, RECT {0, 0, 20, 20}, c.index);
+        const int x0 = (20 - c.width) / 2, y0 = (20 - c.height) / 2;
+        // The sheet's outline in black, its inside white but for the dividing lines.
+        EXPECT_EQ(dc.GetPixel(x0, 10), RGB(0, 0, 0));
+        EXPECT_EQ(dc.GetPixel(10, y0), RGB(0, 0, 0));
+        EXPECT_EQ(dc.GetPixel(x0 - 1, 10), RGB(200, 200, 200));
+        for (const POINT& p : c.lines) EXPECT_EQ(dc.GetPixel(p.x, p.y), RGB(0, 0, 0)) << p.x << "," << p.y;
+        EXPECT_EQ(dc.GetPixel(x0 + 2, y0 + 2), RGB(255, 255, 255));
+    }
 }
 
 }  // namespace
