@@ -285,6 +285,7 @@ public:
     int m_nGuidePenType = 2;
     int m_nGuidePenWidth = 1;
     COLORREF m_newLayerColor = 0;   // the colour a layer added on the layer page starts with
+    int m_bPartsDrawing = 0;   // 1 while a processing sheet's parts are drawn: outlines of the current body alone
 
 private:
     // The file at the path the system settings name now; an existing file that cannot be read gives

@@ -4,15 +4,14 @@
 
 #include "AfxString.h"
 
+// The Japanese era date of the title line: "令和%.2d年%.2d月%.2d日" from 1 May 2019, "平成%.2d年%.2d月%.2d日" before.
+CString SheetDateText(int year, int month, int day);
+// The local date as SheetDateText writes it.
+CString TodaySheetDateText();
+
 // The name with "/", "\", ":", "*", "?", '"', "<", ">", "|" and control characters each replaced by "_", so that
 // it names a file in the folder and nowhere else.
-CString SafeFileStem(const CString& name);
-
-// The first path folder + Format("%s_<kind>_%02d", stem, n) + ".qdw" for n = 1, 2, ... under which no file
-// exists; the stem made safe first. The folder ends with a separator or is empty.
-CString FirstFreeSheetPath(const CString& folder, const CString& stem, const char* kind);
-
-// "平成%.2d年%.2d月%.2d日" up to 30 April 2019, "令和%.2d年%.2d月%.2d日" from 1 May 2019.
-CString EraDateText(int year, int month, int day);
-// The era date of today's local date.
-CString TodayEraDateText();
+CString SafeFileNamePart(const CString& name);
+// The first path folder + "<name>_<kind>_%02d.qdw" for n = 1, 2, ... under which no file exists; the name made
+// safe first. The folder ends with a separator or is empty.
+CString FirstFreeSheetPath(const CString& folder, const CString& name, const char* kind);

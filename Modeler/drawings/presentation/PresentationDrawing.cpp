@@ -115,7 +115,6 @@ private:
     // Projects the view with its lower-left corner on o and scales the entities it made by s about o.
     void ProjectAndScale(int view, const CDR2D_DisplayPoint& o, const Geo2dMatrix& matrix);
     void Balloons(int view, const CDR2D_DisplayPoint& o, const Geo2dMatrix& matrix, const ViewArea& area);
-    void TitleLine();
     void PartsTable();
 
     CModelerDoc& m_model;
@@ -236,18 +235,6 @@ void PresentationRun::Balloons(int view, const CDR2D_DisplayPoint& o, const Geo2
         AddBalloonsOnGuide(*m_pSheet, bv, m_model, m_pView);
 }
 
-void PresentationRun::TitleLine()
-{
-    const CPartsList& list = g_cPartsList;
-    if (!list.bWriteName) return;
-    const CString& font = g_cDr2dObj.m_text.font;
-    m_pSheet->CreateText(CDR2D_DisplayPoint(10, m_bands.title), 6, 6, 0, 0, 0, 0, 0, "物件名：" + list.m_strProject,
-                         font);
-    double xd = (m_W - 10) - 48;
-    if (list.nPagePos == 3) xd -= Cp932Length(PageNumberText(0)) * list.dPageSize * 0.5 + 5;
-    m_pSheet->CreateText(CDR2D_DisplayPoint(xd, m_bands.title), 6, 6, 0, 0, 0, 0, 0, TodayEraDateText(), font);
-}
-
 void PresentationRun::Run()
 {
     CPartsList& list = g_cPartsList;
@@ -350,7 +337,7 @@ void PresentationRun::Run()
     AddSheetLine(*m_pSheet, frame.x1, frame.y0, frame.x0, frame.y0);
     AddSheetLine(*m_pSheet, frame.x0, frame.y0, frame.x0, frame.y1);
     g_cDr2dObj.m_nPresentationView = 0;
-    TitleLine();
+    if (g_cPartsList.bWriteName) WriteTitleLine(m_W, m_bands.title, 10, *m_pSheet);
 
     if (m_ownSheet) {
         if (!CloseSheet()) return;

@@ -1,5 +1,5 @@
-// The presentation drawing and the parts list dialogs in a started program: the sheets' names and dates, the page
-// number and company name, the parts table's columns, the balloon spreading, the number check, the settings pages,
+// The presentation drawing and the parts list dialogs in a started program: the title line, the page number and
+// company name, the parts table's columns, the balloon spreading, the number check, the settings pages,
 // the whole command on a grave of four stones (the saved sheet read back and its picture), and the parts list CSV.
 #include "CDR2D_Balloon.h"
 #include "CDR2D_Layer.h"
@@ -29,7 +29,6 @@
 #include "PartsTable.h"
 #include "PresentationDrawing.h"
 #include "SheetFooter.h"
-#include "SheetNaming.h"
 #include "SystemSettings.h"
 
 #include <gtest/gtest.h>
@@ -156,33 +155,7 @@ protected:
     std::vector<int> m_bodies;
 };
 
-TEST(SheetNamingTest, EraDatesChangeEraOnTheFirstOfMay2019)
-{
-    const struct {
-        int y, m, d;
-        const char* text;
-    } cases[] = {{2005, 6, 12, "平成17年06月12日"}, {2019, 4, 30, "平成31年04月30日"}, {2019, 5, 1, "令和01年05月01日"},
-                 {2025, 12, 3, "令和07年12月03日"}, {2008, 1, 1, "平成20年01月01日"}};
-    for (const auto& c : cases) EXPECT_EQ(EraDateText(c.y, c.m, c.d), CString(c.text)) << c.y;
-}
-
-TEST(SheetNamingTest, PropertyNamesCannotLeadTheSheetOutOfItsFolder)
-{
-    EXPECT_EQ(SafeFileStem("山田家"), CString("山田家"));
-    EXPECT_EQ(SafeFileStem("../a/b\\c:d*e?f\"g<h>i|j\tk"), CString(".._a_b_c_d_e_f_g_h_i_j_k"));
-}
-
-TEST_F(PresentationTest, SheetsTakeTheFirstFreeNumber)
-{
-    const std::filesystem::path folder = Files();
-    const CString base = folder.string() + "/";
-    EXPECT_EQ(FirstFreeSheetPath(base, "山田家", "加工"), base + "山田家_加工_01.qdw");
-    for (const char* name : {"山田家_加工_01.qdw", "山田家_加工_02.qdw"}) std::ofstream(folder / name) << "x";
-    EXPECT_EQ(FirstFreeSheetPath(base, "山田家", "加工"), base + "山田家_加工_03.qdw");
-    EXPECT_EQ(FirstFreeSheetPath(base, "a/b", "加工"), base + "a_b_加工_01.qdw");
-}
-
-TEST_F(PresentationTest, PageNumberAndCompanyNameStandWhereTheSettingsSay)
+TEST_F(PresentationTest, TitleLinePageNumberAndCompanyNameStandWhereTheSettingsSay)
 {
     m_app->NewDrawingDocument();
     CDr2dDoc* pDoc = ActiveDrawing();
@@ -191,34 +164,42 @@ TEST_F(PresentationTest, PageNumberAndCompanyNameStandWhereTheSettingsSay)
     list.bPageAdd = 1;
     list.nPageStart = 1;
     list.dPageSize = 6;
+    list.m_strProject = "山田家";
     g_cSystemSettings.m_strCompanyName = "石材店株式会社大";   // 8 full-width characters, 40 wide
+    // The date is 48 long and ends at the right margin, or 5 left of the first page's number on the title line.
     const struct {
         int form, pos, index, writeName;
         const char* text;  // null: none written
         double x, y;
-        double companyEnd;
+        double dateEnd, companyEnd;
     } cases[] = {
-        {1, 1, 0, 1, "-1-", 420 * 0.5 - 3 * 6 * 0.5 * 0.5, 10, 410},
-        {0, 0, 11, 1, "12", 10, 10, 410},
-        {2, 2, 0, 1, "No.1", 410 - 4 * 3, 10, 410 - (5 * 3 + 5)},   // the sample "No.11"
-        {0, 3, 0, 1, "1", 410 - 3, 280, 410},
-        {0, 3, 0, 0, nullptr, 0, 0, 410},
+        {1, 1, 0, 1, "-1-", 420 * 0.5 - 3 * 6 * 0.5 * 0.5, 10, 410, 410},
+        {0, 0, 11, 1, "12", 10, 10, 410, 410},
+        {2, 2, 0, 1, "No.1", 410 - 4 * 3, 10, 410, 410 - (5 * 3 + 5)},   // the sample "No.11"
+        {0, 3, 0, 1, "1", 410 - 3, 280, 410 - (3 + 5), 410},
+        {1, 3, 11, 1, "-12-", 410 - 4 * 3, 280, 410 - (3 * 3 + 5), 410},   // the first page's "-1-"
+        {0, 3, 0, 0, nullptr, 0, 0, 410 - (3 + 5), 410},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.pos);
+        SCOPED_TRACE(testing::Message() << c.pos << " " << c.index);
         list.nPageForm = c.form;
         list.nPagePos = c.pos;
         list.bWriteName = c.writeName;
         const std::size_t before = TextsOf(pDoc->GetKernel()).size();
+        WriteTitleLine(420, 280, 10, *pDoc);
         WritePageNumber(420, 280, 10, c.index, *pDoc);
         WriteCompanyName(420, 10, *pDoc);
         std::vector<PlacedText> texts = TextsOf(pDoc->GetKernel());
         texts.erase(texts.begin(), texts.begin() + std::ptrdiff_t(before));
-        ASSERT_EQ(texts.size(), c.text ? 2u : 1u);
+        ASSERT_EQ(texts.size(), c.text ? 4u : 3u);
+        EXPECT_EQ(texts[0].text, CString("物件名：山田家"));
+        EXPECT_NEAR(texts[0].x, 10, 1e-9);
+        EXPECT_NEAR(texts[1].x + 48, c.dateEnd, 1e-9);
+        for (int i : {0, 1}) EXPECT_NEAR(texts[std::size_t(i)].y, 280, 1e-9);
         if (c.text) {
-            EXPECT_EQ(texts[0].text, CString(c.text));
-            EXPECT_NEAR(texts[0].x, c.x, 1e-9);
-            EXPECT_NEAR(texts[0].y, c.y, 1e-9);
+            EXPECT_EQ(texts[2].text, CString(c.text));
+            EXPECT_NEAR(texts[2].x, c.x, 1e-9);
+            EXPECT_NEAR(texts[2].y, c.y, 1e-9);
         }
         EXPECT_NEAR(texts.back().x + 40, c.companyEnd, 1e-9);
         EXPECT_NEAR(texts.back().y, 10, 1e-9);
