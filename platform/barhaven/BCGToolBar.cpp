@@ -88,13 +88,13 @@ private:
 };
 
 // The widget that shows the toolbar's button of the index; null when none does.
-QToolButton* ButtonWidgetAt(const CBCGToolBar& toolBar, int index)
+QWidget* ButtonWidgetAt(const CBCGToolBar& toolBar, int index)
 {
     const CBCGToolbarButton* button = toolBar.GetButton(index);
     if (!toolBar.m_hWnd || !button || button->IsSeparator()) return nullptr;
     int nth = 0;   // buttons of the same command before it
     for (int i = 0; i < index; ++i) nth += toolBar.GetButton(i)->m_nID == button->m_nID ? 1 : 0;
-    for (QToolButton* widget : AfxWidgetOf(toolBar.m_hWnd)->findChildren<QToolButton*>())
+    for (QWidget* widget : AfxWidgetOf(toolBar.m_hWnd)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (widget->property("afxCommand").toUInt() == button->m_nID && nth-- == 0) return widget;
     return nullptr;
 }
@@ -150,6 +150,91 @@ CBCGToolbarButton::CBCGToolbarButton(UINT uiID, int iImage, const char* lpszText
 {
 }
 
+CBCGToolbarComboBoxButton::CBCGToolbarComboBoxButton(UINT uiID, int iImage, DWORD dwStyle, int iWidth)
+    : CBCGToolbarButton(uiID, iImage), m_dwStyle(dwStyle), m_iWidth(iWidth)
+{
+}
+
+CBCGToolbarComboBoxButton::CBCGToolbarComboBoxButton(const CBCGToolbarComboBoxButton& other)
+    : CBCGToolbarButton(other), m_dwStyle(other.m_dwStyle), m_iWidth(other.m_iWidth), m_iSelIndex(other.m_iSelIndex)
+{
+}
+
+CBCGToolbarComboBoxButton::~CBCGToolbarComboBoxButton()
+{
+    DestroyCombo();
+}
+
+void CBCGToolbarComboBoxButton::DestroyCombo()
+{
+    delete m_pWndCombo;   // its window with it
+    m_pWndCombo = nullptr;
+}
+
+CComboBox* CBCGToolbarComboBoxButton::CreateComboWindow(CWnd* pWndParent, const CRect& rect)
+{
+    auto combo = std::make_unique<CComboBox>();
+    if (!combo->Create(m_dwStyle | WS_CHILD | WS_VISIBLE, rect, pWndParent, m_nID)) return nullptr;
+    return combo.release();
+}
+
+CWnd* CBCGToolbarComboBoxButton::CreateButtonWindow(CBCGToolBar* pParent)
+{
+    DestroyCombo();
+    const int height = pParent->GetRowHeight();
+    // The rectangle reaches down over the dropped list.
+    m_pWndCombo = CreateComboWindow(pParent, CRect(0, 0, m_iWidth, height + 200));
+    if (!m_pWndCombo) return nullptr;
+    AfxWidgetOf(m_pWndCombo->m_hWnd)->setFixedWidth(m_iWidth);
+    if (m_iSelIndex >= 0) m_pWndCombo->SetCurSel(m_iSelIndex);
+    return m_pWndCombo;
+}
+
+BOOL CBCGToolbarComboBoxButton::NotifyCommand(int iNotifyCode)
+{
+    if (!m_pWndCombo || (iNotifyCode != int(CBN_SELENDOK) && iNotifyCode != int(CBN_SELCHANGE))) return FALSE;
+    m_iSelIndex = m_pWndCombo->GetCurSel();
+    return TRUE;
+}
+
+CBCGToolbarStaticButton::CBCGToolbarStaticButton(UINT uiID, int iWidth, const char* lpszText)
+    : CBCGToolbarButton(uiID, -1, lpszText), m_iWidth(iWidth)
+{
+    m_bImage = FALSE;
+    m_bText = TRUE;
+}
+
+CBCGToolbarStaticButton::CBCGToolbarStaticButton(const CBCGToolbarStaticButton& other)
+    : CBCGToolbarButton(other), m_iWidth(other.m_iWidth)
+{
+}
+
+CBCGToolbarStaticButton::~CBCGToolbarStaticButton()
+{
+    delete m_pWndStatic;
+}
+
+CWnd* CBCGToolbarStaticButton::CreateButtonWindow(CBCGToolBar* pParent)
+{
+    delete m_pWndStatic;
+    m_pWndStatic = new CStatic;
+    const CRect place(0, 0, m_iWidth, std::max(pParent->GetRowHeight() - 6, 16));
+    if (!AfxCreateControl(*m_pWndStatic, "STATIC", m_strText.c_str(), WS_CHILD | WS_VISIBLE | SS_LEFT, place, pParent,
+                          m_nID)) {
+        delete m_pWndStatic;
+        m_pWndStatic = nullptr;
+        return nullptr;
+    }
+    AfxWidgetOf(m_pWndStatic->m_hWnd)->setFixedWidth(m_iWidth);
+    return m_pWndStatic;
+}
+
+void CBCGToolbarStaticButton::SetText(const char* lpszText)
+{
+    m_strText = lpszText ? lpszText : "";
+    if (m_pWndStatic && m_pWndStatic->m_hWnd) m_pWndStatic->SetWindowText(m_strText.c_str());
+}
+
 CBCGToolBar::CBCGToolBar()
 {
     LiveToolBars().insert(this);
@@ -194,31 +279,67 @@ BOOL CBCGToolBar::SetButtons(const TBBUTTON* pButtons, int nCount)
     m_buttons.clear();
     for (int i = 0; pButtons && i < nCount; ++i) {
         const TBBUTTON& record = pButtons[i];
-        CBCGToolbarButton button;
+        auto button = std::make_unique<CBCGToolbarButton>();
         if (record.fsStyle & TBSTYLE_SEP) {
-            button.m_nStyle = TBBS_SEPARATOR;
+            button->m_nStyle = TBBS_SEPARATOR;
         } else {
-            button.m_nID = UINT(record.idCommand);
-            button.m_iImage = g_ImageHash.GetImageOfCommand(button.m_nID);
-            GetCommandButtonText(button.m_nID, button.m_strText);
+            button->m_nID = UINT(record.idCommand);
+            button->m_iImage = g_ImageHash.GetImageOfCommand(button->m_nID);
+            GetCommandButtonText(button->m_nID, button->m_strText);
         }
-        m_buttons.push_back(button);
+        m_buttons.push_back(std::move(button));
     }
-    m_defaultButtons = m_buttons;
+    m_defaultButtons = CopyOf(m_buttons);
     AdjustLayout();
     return TRUE;
 }
 
 void CBCGToolBar::OnReset()
 {
-    m_buttons = m_defaultButtons;
+    m_buttons = CopyOf(m_defaultButtons);
     AdjustLayout();
+}
+
+CBCGToolBar::ButtonList CBCGToolBar::CopyOf(const ButtonList& buttons)
+{
+    ButtonList copy;
+    for (const auto& button : buttons) copy.emplace_back(button->CreateCopy());
+    return copy;
 }
 
 CBCGToolbarButton* CBCGToolBar::GetButton(int iIndex) const
 {
     if (iIndex < 0 || iIndex >= GetCount()) return nullptr;
-    return const_cast<CBCGToolbarButton*>(&m_buttons[std::size_t(iIndex)]);
+    return m_buttons[std::size_t(iIndex)].get();
+}
+
+int CBCGToolBar::CommandToIndex(UINT nIDFind) const
+{
+    for (int i = 0; i < GetCount(); ++i)
+        if (!m_buttons[std::size_t(i)]->IsSeparator() && m_buttons[std::size_t(i)]->m_nID == nIDFind) return i;
+    return -1;
+}
+
+int CBCGToolBar::ReplaceButton(UINT uiCmd, const CBCGToolbarButton& button)
+{
+    int replaced = 0;
+    for (auto& each : m_buttons)
+        if (!each->IsSeparator() && each->m_nID == uiCmd) {
+            each.reset(button.CreateCopy());
+            ++replaced;
+        }
+    return replaced;
+}
+
+BOOL CBCGToolBar::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    if (lParam)
+        for (auto& button : m_buttons)
+            if (!button->IsSeparator() && button->m_nID == UINT(LOWORD(wParam))) {
+                button->NotifyCommand(int(HIWORD(wParam)));
+                return TRUE;
+            }
+    return CControlBar::OnCommand(wParam, lParam);
 }
 
 BOOL CBCGToolBar::RemoveButton(int iIndex)
@@ -232,7 +353,7 @@ int CBCGToolBar::InsertButton(const CBCGToolbarButton& button, int iInsertAt)
 {
     if (iInsertAt < -1 || iInsertAt > GetCount()) return -1;
     const int at = iInsertAt < 0 ? GetCount() : iInsertAt;
-    m_buttons.insert(m_buttons.begin() + at, button);
+    m_buttons.insert(m_buttons.begin() + at, std::unique_ptr<CBCGToolbarButton>(button.CreateCopy()));
     return at;
 }
 
@@ -261,9 +382,20 @@ void CBCGToolBar::AdjustLayout()
     const QPointer<QWidget> target = owner && owner->m_hWnd ? AfxWidgetOf(owner->m_hWnd) : nullptr;
     const bool tips = s_bShowTooltips && (m_dwBarStyle & CBRS_TOOLTIPS);
     const bool flyBy = (m_dwBarStyle & CBRS_FLYBY) != 0;
-    for (const CBCGToolbarButton& button : m_buttons) {
+    for (const auto& each : m_buttons) {
+        CBCGToolbarButton& button = *each;
         if (button.IsSeparator()) {
             toolBar->addSeparator();
+            continue;
+        }
+        if (CWnd* own = button.CreateButtonWindow(this)) {
+            QWidget* widget = AfxWidgetOf(own->m_hWnd);
+            QAction* shared = AfxCommandAction(button.m_nID);
+            widget->setEnabled(shared->isEnabled());
+            QObject::connect(shared, &QAction::changed, widget, [widget, shared] { widget->setEnabled(shared->isEnabled()); });
+            widget->setProperty("afxCommand", button.m_nID);
+            if (tips) widget->setToolTip(QString::fromUtf8(StringPart(button.m_nID, 1).c_str()));
+            toolBar->addWidget(widget)->setVisible(true);
             continue;
         }
         auto* widget = new QToolButton;
@@ -303,7 +435,7 @@ void CBCGToolBar::AdjustLayout()
 void CBCGToolBar::GetItemRect(int nIndex, CRect* lpRect) const
 {
     *lpRect = CRect();
-    const QToolButton* widget = ButtonWidgetAt(*this, nIndex);
+    const QWidget* widget = ButtonWidgetAt(*this, nIndex);
     if (!widget || widget->isHidden()) return;
     const QRect place = widget->geometry();
     *lpRect = CRect(place.left(), place.top(), place.left() + place.width(), place.top() + place.height());
@@ -311,7 +443,7 @@ void CBCGToolBar::GetItemRect(int nIndex, CRect* lpRect) const
 
 CString CBCGToolBar::GetButtonToolTip(int nIndex) const
 {
-    const QToolButton* widget = ButtonWidgetAt(*this, nIndex);
+    const QWidget* widget = ButtonWidgetAt(*this, nIndex);
     return widget ? CString(widget->toolTip().toStdString()) : CString();
 }
 
@@ -340,7 +472,8 @@ void CBCGToolBar::SetFlyByCommand(UINT uiCmd)
 
 int CBCGToolBar::GetRowHeight() const
 {
-    return m_hWnd ? AfxWidgetOf(m_hWnd)->sizeHint().height() : 0;
+    // A button of the library's images with its frame, whatever the bar holds now.
+    return (s_bLargeIcons ? 30 : 15) + 11;
 }
 
 CString CBCGToolBar::StateSection(const char* lpszProfileName, UINT uiID)
@@ -348,9 +481,9 @@ CString CBCGToolBar::StateSection(const char* lpszProfileName, UINT uiID)
     return CString(lpszProfileName ? lpszProfileName : "") + "Toolbar-" + std::to_string(uiID);
 }
 
-BOOL CBCGToolBar::ParseButtons(const CString& list, std::vector<CBCGToolbarButton>& buttons)
+BOOL CBCGToolBar::ParseButtons(const CString& list, ButtonList& buttons)
 {
-    std::vector<CBCGToolbarButton> parsed;
+    ButtonList parsed;
     std::size_t start = 0;
     while (start <= list.size() && !list.empty()) {
         const std::size_t end = std::min(list.find(',', start), list.size());
@@ -374,7 +507,7 @@ BOOL CBCGToolBar::ParseButtons(const CString& list, std::vector<CBCGToolbarButto
             button.m_iImage = g_ImageHash.GetImageOfCommand(id);
             GetCommandButtonText(id, button.m_strText);
         }
-        parsed.push_back(button);
+        parsed.push_back(std::make_unique<CBCGToolbarButton>(button));
         if (end == list.size()) break;
     }
     buttons = std::move(parsed);
@@ -389,7 +522,7 @@ BOOL CBCGToolBar::LoadState(const char* lpszProfileName, int, UINT uiID)
     const CString section = StateSection(lpszProfileName, id);
     const CString list = app->GetProfileString(section.c_str(), "Buttons", "\x01");
     if (list == "\x01") return FALSE;
-    std::vector<CBCGToolbarButton> buttons;
+    ButtonList buttons;
     if (!ParseButtons(list, buttons)) return FALSE;
     m_buttons = std::move(buttons);
     AdjustLayout();
@@ -402,7 +535,8 @@ BOOL CBCGToolBar::SaveState(const char* lpszProfileName, int, UINT uiID)
     if (!app) return FALSE;
     const UINT id = uiID == UINT(-1) ? UINT(GetDlgCtrlID()) : uiID;
     CString list;
-    for (const CBCGToolbarButton& button : m_buttons) {
+    for (const auto& each : m_buttons) {
+        const CBCGToolbarButton& button = *each;
         if (!list.empty()) list += ",";
         if (button.IsSeparator()) {
             list += "0";
@@ -503,9 +637,12 @@ LRESULT CBCGToolBar::OnIdleUpdateCmdUI(WPARAM, LPARAM)
     CWnd* owner = GetOwner();
     if (!owner || !IsWindowVisible()) return 0;
     ActionCmdUI state;
-    for (const CBCGToolbarButton& button : m_buttons) {
-        if (button.IsSeparator()) continue;
-        state.m_nID = button.m_nID;
+    for (const auto& button : m_buttons) {
+        if (button->IsSeparator()) continue;
+        state.m_nID = button->m_nID;
+        state.m_bContinueRouting = FALSE;
+        // The toolbar's own update handlers first; one that lets routing go on hands over to the owner's.
+        if (OnCmdMsg(button->m_nID, CN_UPDATE_COMMAND_UI, &state, nullptr) && !state.m_bContinueRouting) continue;
         state.m_bContinueRouting = FALSE;
         state.DoUpdate(owner, TRUE);
     }

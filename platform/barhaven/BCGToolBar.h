@@ -2,8 +2,9 @@
 // sides, default visibility, title and default buttons) and holds a list of buttons: commands,
 // each with an image of the library's button images and a text, and separators. A button shows its
 // image, its text or both; one without an image shows its text. Clicking a button sends its command
-// to the toolbar's owner; while the program is idle, the owner's command route enables and checks
-// the buttons (CCmdUI), through the one shared action of each command id.
+// to the toolbar's owner; while the program is idle, the toolbar's own update handlers and then the
+// owner's command route enable and check the buttons (CCmdUI), through the one shared action of each
+// command id. A button may show a window of its own (a combo box, a text field) in place of a tool button.
 //
 // Button images: the library keeps one list of 16 × 15 images (AddImage) and a table from command
 // ids to its images (g_ImageHash, ImageHash.h); a button takes the image of its command.
@@ -18,7 +19,9 @@
 
 #include "AfxString.h"
 #include "ControlBar.h"
+#include "Controls.h"
 
+#include <memory>
 #include <vector>
 
 class CBitmap;
@@ -53,11 +56,24 @@ struct tagToolbarData {
 constexpr UINT TBBS_BUTTON = 0x0000;
 constexpr UINT TBBS_SEPARATOR = 0x0001;
 
+class CBCGToolBar;
+class CComboBox;
+class CStatic;
+
 class CBCGToolbarButton {
 public:
     CBCGToolbarButton() = default;
     // A command button with an image of the library's images (-1: none) and a text.
     CBCGToolbarButton(UINT uiID, int iImage, const char* lpszText = nullptr, BOOL bUserButton = FALSE);
+    virtual ~CBCGToolbarButton() = default;
+
+    // A copy of the button of its own class, without the window the button shows.
+    virtual CBCGToolbarButton* CreateCopy() const { return new CBCGToolbarButton(*this); }
+    // The window the button shows in the toolbar in place of a tool button, made anew whenever the toolbar
+    // lays its buttons out (the former one destroyed); null for a plain button.
+    virtual CWnd* CreateButtonWindow(CBCGToolBar* pParent) { return nullptr; }
+    // A notification of the button's window (the WM_COMMAND code); TRUE when the button acted on it.
+    virtual BOOL NotifyCommand(int iNotifyCode) { return FALSE; }
 
     BOOL IsSeparator() const { return (m_nStyle & TBBS_SEPARATOR) != 0; }
     int GetImage() const { return m_iImage; }
@@ -73,9 +89,67 @@ public:
     BOOL m_bText = FALSE;
 };
 
+// A button that shows a combo box of the width, made with the style (CBS_ and WS_ bits; the toolbar adds
+// WS_CHILD and WS_VISIBLE) and the button's command as its id. The list the combo shows is its
+// class's: a subclass makes its own in CreateComboWindow. When the user's choice ends (CBN_SELENDOK) the
+// button keeps the chosen index.
+class CBCGToolbarComboBoxButton : public CBCGToolbarButton {
+public:
+    CBCGToolbarComboBoxButton() = default;
+    CBCGToolbarComboBoxButton(UINT uiID, int iImage, DWORD dwStyle = CBS_DROPDOWNLIST, int iWidth = 150);
+    CBCGToolbarComboBoxButton(const CBCGToolbarComboBoxButton& other);
+    ~CBCGToolbarComboBoxButton() override;
+
+    CBCGToolbarButton* CreateCopy() const override { return new CBCGToolbarComboBoxButton(*this); }
+    CWnd* CreateButtonWindow(CBCGToolBar* pParent) override;
+    // CBN_SELENDOK and CBN_SELCHANGE take the combo's selection as the button's; TRUE for those.
+    BOOL NotifyCommand(int iNotifyCode) override;
+
+    // The combo window of the button, null while it has none.
+    CComboBox* GetComboBox() const { return m_pWndCombo; }
+    DWORD GetComboStyle() const { return m_dwStyle; }
+    int GetWidth() const { return m_iWidth; }
+    int GetCurSel() const { return m_iSelIndex; }
+
+protected:
+    // Makes the combo window in the parent at the rectangle: a window object the button then owns, or null
+    // when none could be made.
+    virtual CComboBox* CreateComboWindow(CWnd* pWndParent, const CRect& rect);
+
+private:
+    void DestroyCombo();
+
+    DWORD m_dwStyle = CBS_DROPDOWNLIST;
+    int m_iWidth = 150;
+    int m_iSelIndex = -1;
+    CComboBox* m_pWndCombo = nullptr;
+};
+
+// A button that shows a text of its own in a field of the width.
+class CBCGToolbarStaticButton : public CBCGToolbarButton {
+public:
+    CBCGToolbarStaticButton(UINT uiID, int iWidth, const char* lpszText = nullptr);
+    CBCGToolbarStaticButton(const CBCGToolbarStaticButton& other);
+    ~CBCGToolbarStaticButton() override;
+
+    CBCGToolbarButton* CreateCopy() const override { return new CBCGToolbarStaticButton(*this); }
+    CWnd* CreateButtonWindow(CBCGToolBar* pParent) override;
+
+    // The text the field shows, now and after the next layout.
+    void SetText(const char* lpszText);
+    CStatic* GetStatic() const { return m_pWndStatic; }
+    int GetWidth() const { return m_iWidth; }
+
+private:
+    int m_iWidth;
+    CStatic* m_pWndStatic = nullptr;
+};
+
 class CBCGToolBar : public CControlBar {
     DECLARE_DYNAMIC(CBCGToolBar)
 public:
+    using ButtonList = std::vector<std::unique_ptr<CBCGToolbarButton>>;
+
     CBCGToolBar();
     ~CBCGToolBar() override;
 
@@ -94,13 +168,19 @@ public:
     int GetCount() const { return int(m_buttons.size()); }
     // The button at the index, null outside the list.
     CBCGToolbarButton* GetButton(int iIndex) const;
+    // The index of the first button of the command, -1 when none.
+    int CommandToIndex(UINT nIDFind) const;
     BOOL RemoveButton(int iIndex);
-    // Inserts a copy of the button before iInsertAt (-1: at the end); its index, -1 on failure.
+    // Inserts a copy of the button (of its own class) before iInsertAt (-1: at the end); its index, -1 on
+    // failure.
     int InsertButton(const CBCGToolbarButton& button, int iInsertAt = -1);
+    // Puts a copy of the button in the place of every button of the command; how many were replaced.
+    int ReplaceButton(UINT uiCmd, const CBCGToolbarButton& button);
     int InsertSeparator(int iInsertAt = -1);
     BOOL RemoveAllButtons();
     // Shows the buttons as they are now.
     void AdjustLayout();
+    // The height of a row of buttons: an image with the button's frame.
     int GetRowHeight() const;
     // Where the button of the index is shown, in the bar's client coordinates; empty for a separator
     // or a button not shown.
@@ -108,8 +188,8 @@ public:
     // The tool tip the button of the index shows; empty when the bar shows none.
     CString GetButtonToolTip(int nIndex) const;
 
-    BOOL LoadState(const char* lpszProfileName, int nIndex = -1, UINT uiID = UINT(-1));
-    BOOL SaveState(const char* lpszProfileName, int nIndex = -1, UINT uiID = UINT(-1));
+    virtual BOOL LoadState(const char* lpszProfileName, int nIndex = -1, UINT uiID = UINT(-1));
+    virtual BOOL SaveState(const char* lpszProfileName, int nIndex = -1, UINT uiID = UINT(-1));
     // The profile section of a toolbar's own keys.
     static CString StateSection(const char* lpszProfileName, UINT uiID);
 
@@ -145,14 +225,17 @@ public:
 
 protected:
     HWND CreatePlatformWindow(const CREATESTRUCT& cs) override;
+    // A notification from a button's window goes to the button.
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
     // Parses a "Buttons" list; FALSE, leaving buttons untouched, when it is not well formed.
-    static BOOL ParseButtons(const CString& list, std::vector<CBCGToolbarButton>& buttons);
+    static BOOL ParseButtons(const CString& list, ButtonList& buttons);
+    static ButtonList CopyOf(const ButtonList& buttons);
 
     const tagToolbarData* m_pData = nullptr;
     UINT m_nFlyByCommand = 0;
-    std::vector<CBCGToolbarButton> m_buttons;
-    std::vector<CBCGToolbarButton> m_defaultButtons;
+    ButtonList m_buttons;
+    ButtonList m_defaultButtons;
 
     static CBCGToolBarImages* s_pUserImages;
 

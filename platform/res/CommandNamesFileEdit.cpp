@@ -40,7 +40,7 @@ const AfxStringTableRegistration s_fileEditNames("KORVEN", {
     {30031, COMMAND_TEXT("ファイル操作2", "ファイル操作の予備コマンドです。")},
     {30032, COMMAND_TEXT("ファイル操作3", "ファイル操作の予備コマンドです。")},
     {30040, COMMAND_TEXT("物件情報", "物件名、施主などの物件情報を編集します。")},
-    {30050, COMMAND_TEXT("断面形状の読み込み", "断面形状のファイルを曲線として読み込みます。")},
+    {30050, COMMAND_TEXT("2D図面出力", "モデルを投影して 2D 図面ファイル (*.qdw) に出力します。")},
     {30051, COMMAND_TEXT("XVL出力", "モデルを XVL ファイルに書き出します。")},
     {30052, COMMAND_TEXT("IGES出力", "モデルを IGES ファイルに書き出します。")},
     {30053, COMMAND_TEXT("DXF出力", "モデルを DXF ファイルに書き出します。")},

@@ -1,8 +1,7 @@
 // The drawing settings: the line page (1301), the dash table's pattern pages (1302-1308), the print pen
 // widths (1309), the layer page (1310) with its layer properties dialog (1311); the layer page's button
-// pictures (11076-11079: show all, show the current layer only, list all, list none) and the layer list's
-// marks (11080/11081 shown or hidden, 11082/11083 listed or not), drawn on the button face when the library
-// loads.
+// pictures (11076-11079: show all, show the current layer only, list all, list none), drawn on the button
+// face when the library loads. The layer list's marks are the drawing-mode bar's (11080-11083).
 #include "BmpFileBytes.h"
 #include "DialogStyles.h"
 #include "Gdi.h"
@@ -232,18 +231,6 @@ Picture ButtonPicture(int which)
     return p;
 }
 
-Picture MarkPicture(int which)
-{
-    Picture p(12, 12, RGB(255, 255, 255));
-    switch (which) {
-    case 0: Eye(p, 1, 3, true); break;
-    case 1: Eye(p, 1, 3, false); break;
-    case 2: ListRow(p, 0, 4, true); break;
-    default: ListRow(p, 0, 4, false); break;
-    }
-    return p;
-}
-
 struct Registered {
     std::vector<unsigned char> bytes;
     std::unique_ptr<AfxBitmapResource> record;
@@ -251,9 +238,9 @@ struct Registered {
 };
 
 const bool s_pictures = [] {
-    static std::vector<Registered> s_registered(8);
-    for (int i = 0; i < 8; ++i) {
-        const Picture picture = i < 4 ? ButtonPicture(i) : MarkPicture(i - 4);
+    static std::vector<Registered> s_registered(4);
+    for (int i = 0; i < 4; ++i) {
+        const Picture picture = ButtonPicture(i);
         Registered& entry = s_registered[std::size_t(i)];
         entry.bytes = BmpFileBytes(picture.width, picture.height, picture.pixels);
         entry.record = std::make_unique<AfxBitmapResource>(AfxBitmapResource{UINT(11076 + i), entry.bytes});

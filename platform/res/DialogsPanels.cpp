@@ -185,8 +185,10 @@ const AfxDialogControl kDivPlanePageControls[] = {
     {5211, "BUTTON", "エッジ", kRadio, 90, 20, 60, 10},
     {5212, "BUTTON", "3点", kRadio, 90, 32, 60, 10},
     {4302, "BUTTON", "", kCheckGroup, 10, 50, 140, 10},
+    // Shown by the pages that take it.
+    {4301, "BUTTON", "", kCheckGroup & ~WS_VISIBLE, 10, 62, 140, 10},
 };
-const AfxDialogTemplate kDivPlanePage = {1072, "平面設定", kPage, 0, 0, 170, 70, kPanelFont, 9, kDivPlanePageControls};
+const AfxDialogTemplate kDivPlanePage = {1072, "平面設定", kPage, 0, 0, 170, 76, kPanelFont, 9, kDivPlanePageControls};
 const AfxResourceRegistration s_divPlanePage("KORVEN", kDivPlanePage);
 
 const AfxDialogControl kDivLoopModePageControls[] = {

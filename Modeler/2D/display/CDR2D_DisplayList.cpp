@@ -15,21 +15,20 @@ IMPLEMENT_DYNAMIC(CDR2D_DisplayList, CObject)
 int CDR2D_DisplayList::AddPrim(CDR2D_DisplayPrim* pPrim)
 {
     if (!pPrim) return 0;
-    if (!HasPrim(pPrim)) m_prims.push_back(pPrim);
+    if (m_primSet.insert(pPrim).second) m_prims.push_back(pPrim);
     return 1;
 }
 
 int CDR2D_DisplayList::RemovePrim(CDR2D_DisplayPrim* pPrim)
 {
-    const auto it = std::find(m_prims.begin(), m_prims.end(), pPrim);
-    if (it == m_prims.end()) return 0;
-    m_prims.erase(it);
+    if (!m_primSet.erase(pPrim)) return 0;
+    m_prims.erase(std::find(m_prims.begin(), m_prims.end(), pPrim));
     return 1;
 }
 
 int CDR2D_DisplayList::HasPrim(const CDR2D_DisplayPrim* pPrim) const
 {
-    return std::find(m_prims.begin(), m_prims.end(), pPrim) != m_prims.end();
+    return m_primSet.count(pPrim) != 0;
 }
 
 void CDR2D_DisplayList::RebuildLayer(const CDR2D_Layer* pLayer)

@@ -13,6 +13,7 @@
 #include "Object.h"
 
 #include <functional>
+#include <unordered_set>
 #include <vector>
 
 class CDC;
@@ -133,6 +134,7 @@ private:
     void BuildVisibleRect();
 
     std::vector<CDR2D_DisplayPrim*> m_prims;
+    std::unordered_set<const CDR2D_DisplayPrim*> m_primSet;   // the same primitives, for asking after one
     Geo2dMatrix m_worldMatrix;    // screen to drawing
     Geo2dMatrix m_screenMatrix;   // drawing to screen
     double m_dGridX = 0.0;

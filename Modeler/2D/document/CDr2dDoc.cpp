@@ -1,6 +1,9 @@
 #include "CDr2dDoc.h"
 
+#include "DrawingIgesCommand.h"
+
 #include "CComKernel.h"
+#include "CDrawingSrvrItem.h"
 
 #include "AfxRes.h"
 #include "Archive.h"
@@ -39,6 +42,7 @@ END_MESSAGE_MAP()
 namespace {
 
 const char* const kNewMark = "新規作成";
+constexpr UINT kPrintOrHandOver = 37650;
 
 // The item names the step it walks to, or is disabled with its plain text.
 void UpdateHistoryItem(CCmdUI* pCmdUI, BOOL bHasStep, const CString& name, UINT plainText, UINT namedText)
@@ -221,7 +225,10 @@ int CDr2dDoc::Redo(CDR2D_DisplayList* pList)
 
 BOOL CDr2dDoc::OnDrawingCommand(UINT nId)
 {
-    return g_cDr2dObj.RouteCommand(nId);
+    if (g_cDr2dObj.RouteCommand(nId)) return TRUE;
+    if (nId != kPrintOrHandOver) return FALSE;
+    OnSolidModellerHandOver();
+    return TRUE;
 }
 
 void CDr2dDoc::OnUpdateDrawingCommand(CCmdUI* pCmdUI)
@@ -229,8 +236,19 @@ void CDr2dDoc::OnUpdateDrawingCommand(CCmdUI* pCmdUI)
     const UINT id = pCmdUI->m_nID;
     const bool snap = id >= 37526 && id <= 37532;
     pCmdUI->SetCheck(snap && g_cDr2dObj.m_nSnapCommandId == int(id));
+    if (id == kPrintOrHandOver) {
+        // With a drawing view it prints; without one the drawing goes to the solid modeller.
+        pCmdUI->Enable(g_cDr2dObj.m_pActiveView != nullptr || IsSolidModellerAvailable());
+        return;
+    }
     const bool runs = snap || IsDrawingViewOperationId(id) || FindDrawingCommandClass(id) != nullptr;
     pCmdUI->Enable(g_cDr2dObj.m_pActiveView != nullptr && runs);
+}
+
+void CDr2dDoc::OnSolidModellerHandOver()
+{
+    CDrawingIgesCommand command(kPrintOrHandOver);
+    command.ExportIgesForSolidModeller(this);
 }
 
 void CDr2dDoc::OnFileSave()
@@ -339,6 +357,7 @@ void CDr2dDoc::SetPathName(const char* path, BOOL)
 
 void CDr2dDoc::OnCloseDocument()
 {
+    DeleteTempIges(this);
     if (m_pModelerDoc) m_pModelerDoc->RemoveDr2dDoc(this);
     m_pModelerDoc = nullptr;
     COleServerDoc::OnCloseDocument();
@@ -366,4 +385,9 @@ CString CDr2dDoc::ProposedName(const CString& title)
     name = name.Left(int(at));
     const std::size_t unsafe = name.find_first_of(" #%;/\\");
     return unsafe == CString::npos ? name : name.Left(int(unsafe));
+}
+
+std::unique_ptr<CDrawingSrvrItem> CDr2dDoc::OnGetEmbeddedItem()
+{
+    return std::make_unique<CDrawingSrvrItem>(this);
 }

@@ -15,6 +15,7 @@
 #include "Geo2dTypes.h"
 #include "OleServerDoc.h"
 
+#include <memory>
 #include <vector>
 
 class CDR2D_Balloon;
@@ -34,6 +35,8 @@ class CObList;
 struct dbCurve;
 struct tagViewRequest;
 
+class CDrawingSrvrItem;
+
 class CDr2dDoc : public COleServerDoc {
     DECLARE_DYNCREATE(CDr2dDoc)
 public:
@@ -49,6 +52,8 @@ public:
     BOOL OnOpenDocument(const char* path) override;
     BOOL OnSaveDocument(const char* path) override;
     void Serialize(CArchive& ar) override;
+    // A new embedded item of the drawing, the caller's.
+    std::unique_ptr<CDrawingSrvrItem> OnGetEmbeddedItem();
     BOOL DoSave(const char* path, BOOL bReplace = TRUE) override;
     void SetPathName(const char* path, BOOL bAddToMRU = TRUE) override;
     void OnCloseDocument() override;
@@ -300,6 +305,8 @@ protected:
     // something to run: a one-shot snap (checked while it waits), a view operation or a command class.
     BOOL OnDrawingCommand(UINT nId);
     void OnUpdateDrawingCommand(CCmdUI* pCmdUI);
+    // 37650 when no drawing view takes it: the drawing handed to the solid modeller as IGES.
+    void OnSolidModellerHandOver();
     // Save under the drawing's path (asking for one when it has none) and Save As; always enabled. Close is
     // the framework's: the save question, then the document closes.
     void OnFileSave();

@@ -1,6 +1,7 @@
 #include "CComKernel.h"
 
 #include "CDr2dObj.h"
+#include "View.h"
 
 #include <map>
 
@@ -73,6 +74,8 @@ void CRegCommand::OnCommandId(UINT nId)
     const Dr2dCommandCreator create = FindDrawingCommandClass(nId);
     if (!create || !m_pObj) {
         if (m_pObj) m_pObj->PopCommand(TRUE);
+        // 37650 prints the active drawing view.
+        if (nId == 37650 && m_pObj && m_pObj->m_pActiveView) m_pObj->m_pActiveView->SendMessage(WM_COMMAND, 57607, 0);
         return;
     }
     CComKernel* pCommand = create(m_pObj, nId);

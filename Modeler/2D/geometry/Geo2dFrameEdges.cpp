@@ -46,6 +46,16 @@ void Turned(const dbCvArc& arc, double angle, double out[3])
 
 }  // namespace
 
+int Geo2dMakeFrame(const double origin[3], const double x[3], const double y[3])
+{
+    double o[3] = {origin[0], origin[1], origin[2]};
+    double u[3] = {x[0], x[1], x[2]};
+    double v[3] = {y[0], y[1], y[2]};
+    int frame = 0;
+    prCreFrame(&frame, 0, o, u, v);
+    return Geo2dTakeKitError() ? 0 : frame;
+}
+
 int Geo2dMakeFrameEdge(int body, const dbCurve* pCurve)
 {
     if (!pCurve || !pCurve->data) return 0;

@@ -1,5 +1,6 @@
 #include "CDr2dObj.h"
 
+#include "C2dDrawModeBar.h"
 #include "CComKernel.h"
 #include "CDR2D_Layer.h"
 #include "CDr2dDoc.h"
@@ -187,6 +188,23 @@ Dr2dSnapSettings CDr2dObj::GetSnapSettings() const
 {
     return Dr2dSnapSettings {m_snap.aperture, m_snap.targets, m_display.gridPitch, m_display.scaleDisp,
                              m_display.sheetDisp};
+}
+
+void CDr2dObj::RefreshDrawModeBar(CDR2D_Kernel* pKernel)
+{
+    if (C2dDrawModeBar* bar = C2dDrawModeBar::Find()) bar->Refresh(pKernel);
+}
+
+void CDr2dObj::OnCurrentLayerChanged(CDR2D_Kernel* pKernel)
+{
+    RefreshDrawModeBar(pKernel);
+    auto* pDoc = m_pActiveView ? dynamic_cast<CDr2dDoc*>(m_pActiveView->GetDocument()) : nullptr;
+    if (pDoc && &pDoc->GetKernel() == pKernel) pDoc->UpdateAllViews(nullptr);
+}
+
+void CDr2dObj::OnKernelDestroyed(CDR2D_Kernel* pKernel)
+{
+    if (C2dDrawModeBar* bar = C2dDrawModeBar::Find()) bar->OnKernelDestroyed(pKernel);
 }
 
 std::vector<std::unique_ptr<CDR2D_Layer>> CDr2dObj::CreateSettingsGuideLayers() const

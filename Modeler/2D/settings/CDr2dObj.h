@@ -253,6 +253,11 @@ public:
     tagBalloonAttr GetBalloonAttributes() const override { return m_pickup; }
     Dr2dBalloonSettings GetBalloonSettings() const override { return m_balloon; }
     std::vector<std::unique_ptr<CDR2D_Layer>> CreateSettingsGuideLayers() const override;
+    // The drawing-mode bar shows the store; the views of the active drawing redraw when it is that store's.
+    void OnCurrentLayerChanged(CDR2D_Kernel* pKernel) override;
+    void OnKernelDestroyed(CDR2D_Kernel* pKernel) override;
+    // Shows the store (null: none) in the main frame's drawing-mode bar, when it has one.
+    static void RefreshDrawModeBar(CDR2D_Kernel* pKernel);
 
     void SetDimensionSettings(const tagDimAttr& dimension) { m_dimension = dimension; }
 

@@ -2,11 +2,15 @@
 #include "CDR2D_Layer.h"
 #include "CDR2D_Line.h"
 #include "CDr2dDoc.h"
+#include "CDrawingSrvrItem.h"
 #include "CDr2dObj.h"
 #include "CDR2D_DisplayList.h"
 #include "DrawingPicture.h"
 #include "Dr2dListView.h"
 #include "FileAttributes.h"
+#include "Archive.h"
+#include "MemFile.h"
+#include "ModelerSrvrItem.h"
 #include "Id.h"
 #include "KitModel.h"
 #include "PlacementSize.h"
@@ -623,4 +627,32 @@ TEST_F(Dr2dDocTest, CloseFromTheMenuAsksAboutChanges)
     EXPECT_TRUE(pDoc->OnCmdMsg(ID_FILE_CLOSE, CN_COMMAND, nullptr, nullptr));
     EXPECT_EQ(m_messages.Texts().size(), 2u);
     EXPECT_EQ(m_document->GetFirstDr2dDocPosition(), nullptr) << "closed";
+}
+
+TEST_F(Dr2dDocTest, TheEmbeddedItemStoresTheDrawingAndALinkedOneNothing)
+{
+    CDr2dDoc* pDoc = NewDrawing(false);
+    AddLine(pDoc);
+    const auto stored = [](CObject& object) {
+        CMemFile file;
+        {
+            CArchive ar(&file, CArchive::store);
+            object.Serialize(ar);
+        }
+        return file.GetLength();
+    };
+    const std::unique_ptr<CDrawingSrvrItem> item = pDoc->OnGetEmbeddedItem();
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->GetDocument(), pDoc);
+    EXPECT_FALSE(item->IsLinkedItem());
+    const ULONGLONG whole = stored(*pDoc);
+    EXPECT_GT(whole, 0u);
+    EXPECT_EQ(stored(*item), whole);
+    CDrawingSrvrItem linked(pDoc, TRUE);
+    EXPECT_EQ(stored(linked), 0u);
+
+    CSize extent;
+    EXPECT_TRUE(item->OnGetExtent(DVASPECT_CONTENT, extent));
+    EXPECT_EQ(extent, CSize(3000, 3000));
+    EXPECT_FALSE(item->OnGetExtent(DVASPECT_CONTENT + 1, extent));
 }

@@ -350,8 +350,12 @@ TEST_F(Dr2dViewTest, ViewIdsRunOnTheViewAndIdsWithoutACommandStayDisabled)
         int enabled;
     };
     const Case cases[] = {{37504, 1}, {37509, 1}, {37512, 1}, {37529, 1}, {37502, 1}, {37508, 1},
-                          {37582, 1}, {37561, 1}, {37660, 1}, {37602, 1}, {37550, 0}};
+                          {37582, 1}, {37561, 1}, {37660, 1}, {37602, 1}, {37550, 1}};
     for (const Case& c : cases) EXPECT_EQ(UpdateOf(m_doc, c.id).enabled, c.enabled) << c.id;
+    // A drafting id whose class is not registered stays disabled.
+    const Dr2dCommandCreator guideMove = RegisterDrawingCommandClass(37550, nullptr);
+    EXPECT_EQ(UpdateOf(m_doc, 37550).enabled, 0);
+    RegisterDrawingCommandClass(37550, guideMove);
 
     // 37504 brings the sheet back after a zoom, through the document as the menu sends it.
     CDR2D_DisplayList& list = m_view->GetDisplayList();

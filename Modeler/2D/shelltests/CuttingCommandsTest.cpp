@@ -1,5 +1,6 @@
 #include "CChildFrame2D.h"
 #include "CDR2D_DisplayList.h"
+#include "CDR2D_DisplayPrim.h"
 #include "CDR2D_Feedback.h"
 #include "CDR2D_Kernel.h"
 #include "CDR2D_Layer.h"
@@ -10,6 +11,7 @@
 #include "CValueInputWnd2D.h"
 #include "CuttingCommands.h"
 #include "DialogResponder.h"
+#include "EntityArguments.h"
 #include "DocumentFixture.h"
 #include "GuideLineCommands.h"
 #include "Helper.h"
@@ -18,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -262,6 +265,87 @@ TEST_F(CuttingCommandsTest, EraseAllGuideLinesAsksFirst)
     }
     m_doc->Undo(&m_view->GetDisplayList());
     EXPECT_EQ(Lines(true).size(), 2u) << "one undo step brings them back";
+}
+
+// Guide lines moved and copied over a running line command, which resumes when they end.
+TEST_F(CuttingCommandsTest, GuideLinesMoveAndCopyOverTheRunningCommand)
+{
+    const auto xs = [this] {
+        std::vector<double> found;
+        for (CDR2D_Line* pLine : Lines(true)) {
+            Geo2dPoint s, e;
+            pLine->GetStartPoint(&s);
+            pLine->GetEndPoint(&e);
+            if (std::fabs(s.x - e.x) < 1e-9) found.push_back(s.x);
+        }
+        std::sort(found.begin(), found.end());
+        return found;
+    };
+    const auto pickVertical = [this] {
+        auto* pArgument = dynamic_cast<CArg_GuideEntityes*>(Current());
+        ASSERT_NE(pArgument, nullptr);
+        for (CDR2D_Line* pLine : Lines(true)) {
+            Geo2dPoint s, e;
+            pLine->GetStartPoint(&s);
+            pLine->GetEndPoint(&e);
+            if (std::fabs(s.x - e.x) < 1e-9) pArgument->m_pList->AddTail(pLine->GetDisplayPrim());
+        }
+        Current()->InputId(50002);
+    };
+    CDialogResponder responder;
+    int shown = 0;
+    const auto answer = [&](const char* scale, const char* angle, int button) {
+        responder.Then(1333, [&shown, scale, angle, button](CDialogDriver& d) {
+            ++shown;
+            d.Type(4101, scale);
+            d.Type(4102, angle);
+            d.Click(button);
+        });
+    };
+    ASSERT_TRUE(g_cDr2dObj.RouteCommand(37534));
+    Type("10,0");
+    g_cDr2dObj.CancelCommand();
+    ASSERT_EQ(xs(), (std::vector<double> {10}));
+
+    ASSERT_TRUE(g_cDr2dObj.RouteCommand(37561));
+    Type("0,0");
+    const int linePrompt = Prompt();
+    ASSERT_TRUE(g_cDr2dObj.RouteCommand(37551));
+    EXPECT_EQ(Prompt(), 51006);
+    answer("1", "0", IDCANCEL);
+    pickVertical();
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(Prompt(), 51006) << "Cancel in the dialog asks the selection again";
+    answer("1", "0", IDOK);
+    pickVertical();
+    EXPECT_EQ(Prompt(), 51007);
+    Type("0,0");
+    for (const char* target : {"5,0", "5,0", "5,0"}) {
+        EXPECT_EQ(Prompt(), 51008);
+        Type(target);
+    }
+    EXPECT_EQ(xs(), (std::vector<double> {10, 15, 20, 25})) << "each copy goes on from the last";
+    Current()->InputId(50002);
+    EXPECT_EQ(Prompt(), 51006) << "finishing the target starts over";
+    Current()->EndCommand();
+    EXPECT_EQ(Prompt(), linePrompt) << "the line command goes on";
+
+    ASSERT_TRUE(g_cDr2dObj.RouteCommand(37550));
+    EXPECT_EQ(Prompt(), 51003);
+    answer("1", "0", IDOK);
+    pickVertical();
+    EXPECT_EQ(Prompt(), 51004);
+    Type("0,0");
+    EXPECT_EQ(Prompt(), 51005);
+    Current()->StepBack();
+    EXPECT_EQ(Prompt(), 51004) << "a step back at the target asks the base again";
+    Type("10,0");
+    Type("13,30");
+    EXPECT_EQ(Prompt(), 51003) << "a move starts over";
+    EXPECT_EQ(xs(), (std::vector<double> {13, 18, 23, 28}));
+    EXPECT_EQ(shown, 3);
+    Current()->EndCommand();
+    EXPECT_EQ(Prompt(), linePrompt);
 }
 
 }  // namespace

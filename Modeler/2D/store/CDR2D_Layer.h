@@ -35,6 +35,9 @@ public:
     void SetColor(COLORREF color) { m_color = color; }
     int IsVisible() const { return m_bVisible; }
     void SetVisible(int bVisible) { m_bVisible = bVisible; }
+    // Offered by the drawing-mode bar's layer box (m_nFlag).
+    int IsUsable() const { return m_nFlag; }
+    void SetUsable(int bUsable) { m_nFlag = bUsable; }
     int IsInUse() const { return m_bInUse; }
     void SetInUse(int bInUse) { m_bInUse = bInUse; }
     // Nonzero for a guide layer (top bit of the number set).

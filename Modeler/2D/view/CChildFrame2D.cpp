@@ -40,6 +40,7 @@ void CChildFrame2D::EnterDrawingMode()
     if (CDr2dView* view = GetDrawingView()) {
         g_cDr2dObj.m_pActiveView = view;
         g_cDr2dObj.m_pActiveList = &view->GetDisplayList();
+        if (CDr2dDoc* pDoc = view->GetDocument()) CDr2dObj::RefreshDrawModeBar(&pDoc->GetKernel());
     }
 }
 

@@ -155,6 +155,7 @@ void CDr2dView::OnSetFocus(CWnd* pOldWnd)
         pCurrent->m_pView = this;
         if (previous != this || pCurrent->m_nCommandId == 37626) pCurrent->OnActivateView(TRUE);
     }
+    if (pDoc) CDr2dObj::RefreshDrawModeBar(&pDoc->GetKernel());
     CView::OnSetFocus(pOldWnd);
 }
 
@@ -196,6 +197,7 @@ void CDr2dView::UndoOperation()
     CDr2dDoc* pDoc = GetDocument();
     if (!pDoc) return;
     if (pDoc->Undo(&m_displayList) != -1 && m_hWnd) Invalidate();
+    CDr2dObj::RefreshDrawModeBar(&pDoc->GetKernel());
     RefreshLayerPanes();
 }
 
@@ -218,6 +220,7 @@ void CDr2dView::RedoOperation()
     CDr2dDoc* pDoc = GetDocument();
     if (!pDoc) return;
     if (pDoc->Redo(&m_displayList) != -1 && m_hWnd) Invalidate();
+    CDr2dObj::RefreshDrawModeBar(&pDoc->GetKernel());
     RefreshLayerPanes();
 }
 

@@ -41,6 +41,8 @@ public:
 
     CDr2dDoc* GetDocument() const;
     CDR2D_DisplayList& GetDisplayList() override { return m_displayList; }
+    // Nonzero while the view prints a preview.
+    int IsInPrintPreview() const { return m_bPreview; }
 
     void OnDraw(CDC* pDC) override;
     void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;

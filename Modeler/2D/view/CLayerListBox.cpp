@@ -132,7 +132,7 @@ void CLayerListBox::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
     Frame(*dc, parts[4]);
     const CRect swatch(parts[4].left + 1, parts[4].top + 1, parts[4].right - 1, parts[4].bottom - 1);
     dc->FillSolidRect(swatch, pLayer->GetColor());
-    if (m_bUsableColumn) DrawMark(*dc, parts[5], pLayer->m_nFlag ? kListedBitmap : kUnlistedBitmap);
+    if (m_bUsableColumn) DrawMark(*dc, parts[5], pLayer->IsUsable() ? kListedBitmap : kUnlistedBitmap);
 
     dc->SetTextColor(oldText);
     dc->SetBkMode(oldMode);

@@ -28,30 +28,15 @@ int CLayerListCtrl::MeasureItem() const
     return std::max(16, int(logFont.lfHeight < 0 ? -logFont.lfHeight : logFont.lfHeight));
 }
 
-// The state cell: a pointer mark for the current layer in its first 16 pixels, an open eye (filled
-// square) or a closed one (outline) for shown and hidden in the next 16.
+// The state cell: the state image of bitmap 11142, the pointer of the current layer in its first 16 pixels
+// and an open or shut eye for shown and hidden in the next ones.
 void CLayerListCtrl::DrawState(CDC& dc, const RECT& cell, BOOL bCurrent, BOOL bVisible) const
 {
+    if (!m_stateImages.GetSafeHandle() && !m_stateImages.Create(kStateBitmap, kStateImageWidth, 1, RGB(255, 0, 0)))
+        return;
+    const int image = (bCurrent ? 0 : 2) + (bVisible ? 0 : 1);
     const int middle = (cell.top + cell.bottom) / 2;
-    CPen pen;
-    pen.CreatePen(PS_SOLID, 1, RGB(0, 0, 0));
-    CPen* oldPen = dc.SelectObject(&pen);
-    if (bCurrent) {
-        CBrush red;
-        red.CreateSolidBrush(RGB(255, 0, 0));
-        CBrush* oldBrush = dc.SelectObject(&red);
-        const POINT arrow[3] = {{cell.left + 3, middle - 5}, {cell.left + 12, middle}, {cell.left + 3, middle + 5}};
-        dc.Polygon(arrow, 3);
-        dc.SelectObject(oldBrush);
-    }
-    const CRect eye(cell.left + kStateCurrentWidth + 3, middle - 5, cell.left + kStateCurrentWidth + 13, middle + 5);
-    if (bVisible) dc.FillSolidRect(eye, RGB(0, 128, 0));
-    else {
-        CGdiObject* oldBrush = dc.SelectStockObject(NULL_BRUSH);
-        dc.Rectangle(eye);
-        dc.SelectObject(oldBrush);
-    }
-    dc.SelectObject(oldPen);
+    m_stateImages.Draw(&dc, image, CPoint(cell.left, middle - kStateImageHeight / 2), ILD_TRANSPARENT);
 }
 
 void CLayerListCtrl::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct, const CDR2D_Kernel* pKernel)

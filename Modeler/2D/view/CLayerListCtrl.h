@@ -1,5 +1,5 @@
-// CLayerListCtrl: the owner-drawn rows of the layer pane: state (current, shown), number, name, own
-// scale and a colour swatch. Each row's data is the layer it shows.
+// CLayerListCtrl: the owner-drawn rows of the layer pane: state (current, shown; the images of bitmap 11142),
+// number, name, own scale and a colour swatch. Each row's data is the layer it shows.
 #pragma once
 
 #include "Controls.h"
@@ -23,5 +23,11 @@ public:
     int ColumnAt(int x) const;
 
 private:
+    static constexpr UINT kStateBitmap = 11142;   // current and shown, current and hidden, other and shown, other and hidden
+    static constexpr int kStateImageWidth = 34;
+    static constexpr int kStateImageHeight = 16;
+
     void DrawState(CDC& dc, const RECT& cell, BOOL bCurrent, BOOL bVisible) const;
+
+    mutable CImageList m_stateImages;
 };

@@ -2,6 +2,7 @@
 
 #include "AboutCommand.h"
 #include "CaptureCommand.h"
+#include "ElementPickCommand.h"
 #include "FileCommands.h"
 #include "FileNewCommand.h"
 #include "HelpCommands.h"
@@ -17,6 +18,8 @@ void RegisterAppCommands(std::map<int, CommandCreator>& classes)
     for (int id : {57601, 30010}) classes[id] = &CreateCommandOf<COpenCommand>;
     classes[57603] = &CreateCommandOf<CSaveCommand>;
     classes[57604] = &CreateCommandOf<CSaveAsCommand>;
+    classes[30020] = &CreateCommandOf<CLoadStudioCommand>;
+    classes[30021] = &CreateCommandOf<CSaveStudioCommand>;
     classes[57606] = &CreateCommandOf<CPrintSetupCommand>;
     classes[57607] = &CreateCommandOf<CPrintCommand>;
     classes[57609] = &CreateCommandOf<CPrintPreviewCommand>;
@@ -32,6 +35,7 @@ void RegisterAppCommands(std::map<int, CommandCreator>& classes)
     classes[30067] = &CreateCommandOf<CCopyImageCommand>;
     classes[30068] = &CreateCommandOf<CSaveImageCommand>;
     classes[30089] = &CreateCommandOf<CLoadImageCommand>;
+    classes[31002] = &CreateCommandOf<CElementPickCommand>;
     for (int id : {36011, 57666, 57670}) classes[id] = &CreateCommandOf<CHelpCommand>;
     classes[38003] = &CreateCommandOf<CReadmeCommand>;
 }

@@ -1,6 +1,9 @@
 #include "FileCommands.h"
 
 #include "CommandManager.h"
+#include "FileDialogEx.h"
+#include "FileKinds.h"
+#include "Helper.h"
 #include "ModelerApp.h"
 #include "ModelerDoc.h"
 
@@ -9,6 +12,9 @@ namespace {
 constexpr int kDocumentFileKind = 1;
 constexpr int kDocumentFilterKind = 0;
 constexpr int kPromptChoose = 20844;
+constexpr int kPromptReading = 20846;
+constexpr int kStudioFileKind = 4;
+constexpr int kStudioFilterKind = 2;
 
 }  // namespace
 
@@ -36,6 +42,39 @@ int CSaveAsCommand::OnCommand()
 {
     ShowPrompt(kPromptChoose);
     if (m_pDoc) m_pDoc->DoSave(nullptr, TRUE);
+    CCommandManager::EndCommand();
+    return 0;
+}
+
+int CLoadStudioCommand::OnCommand()
+{
+    ShowPrompt(kPromptChoose);
+    CString filter;
+    GetFileKindFilterText(kStudioFilterKind, filter);
+    filter += "|";
+    CString extension;
+    GetFileKindExtension(kStudioFileKind, extension, 0);
+    CFileDialogEx dialog(TRUE, extension.c_str(), nullptr, OFN_FILEMUSTEXIST | OFN_HIDEREADONLY, filter.c_str(),
+                         nullptr);
+    dialog.m_ofn.lpstrTitle = m_strName;
+    dialog.m_ofn.lpstrInitialDir = GetFolderOfKind(kStudioFileKind);
+    if (m_pDoc && dialog.DoModal() == IDOK) {
+        SetFolderOfKind(kStudioFileKind, dialog.GetFolderPath());
+        ShowPrompt(kPromptReading);
+        m_pDoc->LoadStudioFile(dialog.GetPathName().c_str());
+    }
+    CCommandManager::EndCommand();
+    return 0;
+}
+
+int CSaveStudioCommand::OnCommand()
+{
+    ShowPrompt(kPromptChoose);
+    if (m_pDoc) {
+        m_pDoc->m_bStudioSave = 1;
+        m_pDoc->SaveProject();
+        m_pDoc->m_bStudioSave = 0;
+    }
     CCommandManager::EndCommand();
     return 0;
 }

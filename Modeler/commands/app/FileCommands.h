@@ -1,4 +1,4 @@
-// Open, Save and Save As of 3D documents.
+// Open, Save and Save As of 3D documents; studio files read into and written from them.
 #pragma once
 
 #include "ModelCommand.h"
@@ -23,5 +23,19 @@ public:
 class CSaveAsCommand : public CModelCommand {
 public:
     explicit CSaveAsCommand(int id) : CModelCommand(id) {}
+    int OnCommand() override;
+};
+
+// A studio file chosen in the studio folder: its lights, environments and model come beside the document's.
+class CLoadStudioCommand : public CModelCommand {
+public:
+    explicit CLoadStudioCommand(int id) : CModelCommand(id) {}
+    int OnCommand() override;
+};
+
+// The document saved as a studio file under a name asked for; it keeps its own name and modified state.
+class CSaveStudioCommand : public CModelCommand {
+public:
+    explicit CSaveStudioCommand(int id) : CModelCommand(id) {}
     int OnCommand() override;
 };

@@ -2,15 +2,27 @@
 
 #include "CommandManager.h"
 #include "Cp932.h"
+#include "DeformTemplate.h"
 #include "DlgNewDocumentChoice.h"
 #include "DlgProjectInfo.h"
+#include "DocTemplate.h"
 #include "FileCommands.h"
+#include "FileReplace.h"
+#include "FolderEntries.h"
 #include "FileTemplateOpenDialog.h"
 #include "FrameWnd.h"
+#include "Helper.h"
+#include "Id.h"
 #include "InfModel.h"
+#include "KernelText.h"
+#include "KitModel.h"
+#include "KitScopes.h"
 #include "MessageService.h"
 #include "ModelerApp.h"
 #include "ModelerDoc.h"
+#include "ModelerView.h"
+#include "PartFiles.h"
+#include "Registry.h"
 #include "SystemSettings.h"
 #include "View.h"
 
@@ -25,7 +37,37 @@ constexpr int kPromptProjectInfo = 20843;
 constexpr int kProjectMode = 57601;
 constexpr int kTemplateMode = 57600;
 constexpr const char* kTemplateFilter = "ストーンテンプレート (*.str)|*.str||";
-constexpr const char* kKindNotAvailable = "敷地と変形部材のテンプレートは、まだ使用できません。";
+// Kernel coordinates of the box are shrunk by this so that the site lies within the template's faces.
+constexpr double kSiteShrink = 0.00002;
+constexpr int kModelQuery = 0;
+
+// The autosave switch off for a scope.
+class AutosaveOff {
+public:
+    AutosaveOff() : m_saved(g_cSystemSettings.m_nAutosaveValid) { g_cSystemSettings.m_nAutosaveValid = 0; }
+    ~AutosaveOff() { g_cSystemSettings.m_nAutosaveValid = m_saved; }
+    AutosaveOff(const AutosaveOff&) = delete;
+    AutosaveOff& operator=(const AutosaveOff&) = delete;
+
+private:
+    int m_saved;
+};
+
+// The file beside the template with the extension, found without regard to case; empty when there is none.
+CString Companion(const CString& templatePath, const char* extension)
+{
+    const std::filesystem::path path(templatePath.c_str());
+    const std::string name = path.stem().string() + extension;
+    const CString found = FindFileNoCase(path.parent_path().string().c_str(), name.c_str());
+    std::error_code error;
+    return std::filesystem::is_regular_file(found.c_str(), error) ? found : CString();
+}
+
+CModelerView* FirstModelerView(CDocument& document)
+{
+    POSITION at = document.GetFirstViewPosition();
+    return at ? dynamic_cast<CModelerView*>(document.GetNextView(at)) : nullptr;
+}
 
 std::string Trimmed(const std::string& line)
 {
@@ -88,6 +130,8 @@ int CFileNewCommand::OnCommand()
     }
     CModelerDoc* document = app->NewModelDocument();
     if (document) {
+        m_pDoc = document;
+        m_pView = FirstModelerView(*document);
         if (app->m_bNoProjectInfo) document->GetModelInfo()->inProject = 0;
         else if (!RunProjectInformation(*document, fromTemplate)) CloseDocumentWindow(*document);
     }
@@ -112,10 +156,255 @@ bool CFileNewCommand::RunTemplateFlow()
     if (dialog.DoModal() != IDOK) return false;
     const CString path = dialog.GetPathName();
     g_cSystemSettings.m_strStoneTemplateFolder = std::filesystem::path(path.c_str()).parent_path().string() + "/";
+    m_strTemplatePath = path;
+    m_strModelPath = Companion(path, ".WJL");
+    m_strPartPath = Companion(path, ".WJP");
     switch (ReadStoneTemplateKind(path)) {
     case 0: return true;   // a blank sheet: the new document stays empty
-    case 1:
-    case 2: AfxMessageBox(kKindNotAvailable, MB_OK | MB_ICONINFORMATION); return false;
+    case 1: return RunSiteFlow();
+    case 2: return RunDeformedPartFlow();
     default: return false;
     }
+}
+
+void CFileNewCommand::RestartPicks()
+{
+    ResetArguments();
+    ShowPrompt(kPromptProjectInfo);
+}
+
+bool CFileNewCommand::RunPanel(CDlgPartPreview& panel)
+{
+    CModelerApp* app = GetModelerApp();
+    CDocTemplate* docTemplate = app->m_pTemplate3D;
+    CModelerDoc* document = panel.m_pDocument;
+    CModelerDoc* ownDocument = m_pDoc;
+    CModelerView* ownView = m_pView;
+    ResetArguments();
+    docTemplate->AddDocument(document);
+    CModelerView* previous = app->GetActiveModelerView();
+    app->SetActiveModelerView(panel.m_pView);
+    msPgsFuncReset();
+    CRegistry().ReadInt(m_strKey.c_str(), "bViewModeExt", &m_bViewModeExt);
+    panel.m_bViewMode = m_bViewModeExt;
+    panel.m_pOwner = this;
+    // The template model shows in its own window beside the panel while the panel runs.
+    CFrameWnd* frame = panel.m_pView ? panel.m_pView->GetParentFrame() : nullptr;
+    if (frame) frame->ShowWindow(SW_SHOW);
+    const INT_PTR result = panel.DoModal();
+    if (frame) frame->ShowWindow(SW_HIDE);
+    m_bViewModeExt = panel.m_bViewMode;
+    CRegistry().WriteInt(m_strKey.c_str(), "bViewModeExt", m_bViewModeExt);
+    app->SetActiveModelerView(previous);
+    m_pDoc = ownDocument;
+    m_pView = ownView;
+    docTemplate->RemoveDocument(document);
+    if (result == IDOK) return true;
+    ClosePanelDocument(document);
+    return false;
+}
+
+void CFileNewCommand::ClosePanelDocument(CModelerDoc* document)
+{
+    CModelerApp* app = GetModelerApp();
+    if (document) {
+        // Back in the template's list so that its window closes as any document's does.
+        app->m_pTemplate3D->AddDocument(document);
+        document->SetModifiedFlag(FALSE);
+        CModelerView* view = FirstModelerView(*document);
+        if (view) app->SetActiveModelerView(view);
+        CloseDocumentWindow(*document);
+    }
+    if (m_pView) app->SetActiveModelerView(m_pView);
+    if (m_pDoc) m_pDoc->SelectModel(0);
+}
+
+bool CFileNewCommand::RunDeformedPartFlow()
+{
+    CModelerApp* app = GetModelerApp();
+    if (m_strModelPath.IsEmpty()) return false;
+    const int readHistory = app->m_bReadHistory;
+    app->m_bReadHistory = 0;
+    auto* document = dynamic_cast<CModelerDoc*>(app->m_pTemplate3D->OpenDocumentFile(m_strModelPath.c_str(), FALSE));
+    app->m_bReadHistory = readHistory;
+    if (!document) return false;
+    app->m_pTemplate3D->RemoveDocument(document);
+    const int frame = rbFCurrent();
+    const int model = rbMCurrent();
+    int body = 0;
+    rbFBody(frame, &body);
+
+    CDeformTemplate deformation;
+    deformation.SetPaths(m_strTemplatePath);
+    deformation.m_strStrPath = m_strTemplatePath;
+    if (!deformation.LoadTemplate()) {
+        ClosePanelDocument(document);
+        return false;
+    }
+    CDlgDeformPart panel;
+    panel.m_pDocument = document;
+    panel.m_pView = FirstModelerView(*document);
+    panel.m_nModel = model;
+    panel.m_nBody = body;
+    panel.m_nFrame = frame;
+    panel.m_pFunctions = &deformation.m_aFunctions;
+    if (!RunPanel(panel)) return false;
+
+    double box[6] = {};
+    document->QueryModelGeometry(CId(kModelQuery, model, 0, 0, 0), box, 1);
+    const double cx = -(box[0] + box[3]) / 2.0;
+    const double cy = -(box[1] + box[4]) / 2.0;
+    CString imports;
+    {
+        const PushedModel pushed(model);
+        int count = 0;
+        rbMBodyNumber(model, &count);
+        for (int b = 1; b <= count; ++b) {
+            int shells = 0;
+            db_Free(rbBShell(b, &shells));
+            if (shells == 0) continue;
+            imports += FormatString("$strdrg #B{BID[%d,%d]} $import2 $enddrg $adapt2 #v{Coord[%f,%f,0.0]} $mvbd $compact $pop; ",
+                                    model, b, cx, cy);
+        }
+    }
+    if (!imports.IsEmpty()) imports.erase(imports.size() - 1);   // the text ends with its last ";"
+    const bool done = FinishTemplate(imports, box[3] - box[0] - kSiteShrink, box[4] - box[1] - kSiteShrink, {});
+    ClosePanelDocument(document);
+    return done;
+}
+
+bool CFileNewCommand::RunSiteFlow()
+{
+    CModelerApp* app = GetModelerApp();
+    if (m_strPartPath.IsEmpty()) return false;
+    auto* document = dynamic_cast<CModelerDoc*>(app->m_pTemplate3D->OpenDocumentFile(nullptr, FALSE));
+    if (!document) return false;
+    app->m_pTemplate3D->RemoveDocument(document);
+    const CString copy = MakeWorkingCopy(m_strPartPath);
+    const std::optional<std::string> file = copy.IsEmpty() ? std::nullopt : KernelQuote(copy.c_str());
+    bool read = false;
+    if (file) {
+        document->ExecuteCommand("#B{BID[1]} #m{0} $delbd;", 1, 0);
+        read = document->ExecuteCommand(FormatString("#F{FID[1]} #f{%s} #m{0} $call1;", file->c_str()), 1, 0) != 0;
+    }
+    if (!copy.IsEmpty()) RemovePath(copy.c_str());
+    const int model = rbMCurrent();
+    int body = 0;
+    int frame = 0;
+    if (read) {
+        int count = 0;
+        rbMBodyNumber(model, &count);
+        for (int b = count; b >= 1 && !body; --b)
+            if (rbBInStatus(b) == 1) body = b;
+        int frames = 0;
+        int* list = body ? rbBFrame(body, &frames) : nullptr;
+        for (int i = 0; i < frames && !frame; ++i) {
+            dbMatrix first, second;
+            rbFMatrix(list[i], first, second);
+            if (clSameMatrix(first, second) == 1) frame = list[i];
+        }
+        if (!frame && frames > 0) frame = list[0];
+        db_Free(list);
+    }
+    if (!frame) {
+        ClosePanelDocument(document);
+        return false;
+    }
+    document->ExecuteCommand(FormatString("#F{FID[%d]} $selfrm;", frame), 1, 0);
+    CDlgVariablePart panel;
+    panel.m_pDocument = document;
+    panel.m_pView = FirstModelerView(*document);
+    panel.m_nModel = model;
+    panel.m_nBody = body;
+    panel.m_nFrame = frame;
+    if (!RunPanel(panel)) return false;
+
+    std::vector<std::array<double, 3>> corners;
+    {
+        const PushedModel pushed(model);
+        const ModelCoordinates coordinates;
+        int loops = 0;
+        rbBLoopNumber(body, &loops);
+        for (int loop = 0; loop <= loops && corners.empty(); ++loop) {
+            if (rbLStatus(body, loop) != 1) continue;
+            int count = 0;
+            // (edge, vertex) pairs along the loop
+            int* steps = rbLEdgeVertex(body, loop, &count);
+            for (int i = 0; i < count; ++i) {
+                std::array<double, 3> p{};
+                rbVPosition(body, steps[2 * i + 1], p.data());
+                corners.push_back(p);
+            }
+            db_Free(steps);
+        }
+    }
+    double box[6] = {};
+    document->QueryModelGeometry(CId(kModelQuery, model, 0, 0, 0), box, 1);
+    const bool done = FinishTemplate({}, box[3] - box[0] - kSiteShrink, box[4] - box[1] - kSiteShrink, SiteOutlineOf(corners));
+    ClosePanelDocument(document);
+    return done;
+}
+
+bool CFileNewCommand::FinishTemplate(const CString& firstText, double width, double depth,
+                                     const std::vector<double>& outline)
+{
+    std::vector<CString> texts;
+    if (!firstText.IsEmpty()) texts.push_back(firstText);
+    texts.push_back(FormatString("#F{FID[1]} #l{%f} #l{%f} $SetFSite", width, depth));
+    if (!outline.empty()) {
+        CString points = FormatString("#F{FID[1]} #K{%d} [", int(outline.size() / 2));
+        for (double value : outline) points += FormatString("#W{%f} ", value);
+        texts.push_back(points + "] $SetFSitePoint");
+    }
+    m_pDoc->SelectModel(0);
+    MarkHistory();
+    {
+        const AutosaveOff off;
+        for (const CString& text : texts) {
+            if (SendCommandText(text, 1)) continue;
+            RollBackToMark();
+            return false;
+        }
+    }
+    WriteProjectSiteSize(width, depth);
+    CompactHistory();
+    return true;
+}
+
+void CFileNewCommand::WriteProjectSiteSize(double width, double depth)
+{
+    const CInfModel* information = m_pDoc->GetModelInfo();
+    if (!information || information->projectName.IsEmpty()) return;
+    const std::filesystem::path folder =
+        std::filesystem::path(g_cSystemSettings.m_strDataFolder.c_str()) / information->projectName.c_str();
+    const std::filesystem::path file = folder / (folder.filename().string() + ".csv");
+    std::ifstream in(file, std::ios::binary);
+    std::string line;
+    if (!in || !std::getline(in, line)) return;
+    in.close();
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const std::string bytes = Cp932FromUtf8(ProjectLineWithSiteSize(Utf8FromCp932(line).c_str(), width, depth).c_str());
+    AfxWriteFileReplacing(file.c_str(), bytes.data(), bytes.size());
+}
+
+std::vector<double> SiteOutlineOf(const std::vector<std::array<double, 3>>& corners)
+{
+    std::vector<double> outline;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const auto& p = corners[i];
+        const auto& q = corners[(i + 1) % corners.size()];
+        outline.insert(outline.end(), {p[0], p[1], (p[0] + q[0]) / 2.0, (p[1] + q[1]) / 2.0});
+    }
+    return outline;
+}
+
+CString ProjectLineWithSiteSize(const CString& line, double width, double depth)
+{
+    std::vector<std::size_t> commas;
+    for (std::size_t i = 0; i < line.size() && commas.size() < 6; ++i)
+        if (line[i] == ',') commas.push_back(i);
+    // Six fields: the sixth needs its comma, or ends the line.
+    if (commas.size() < 5) return line;
+    const std::size_t restAt = commas.size() == 6 ? commas[5] + 1 : line.size();
+    return CString(line.substr(0, commas[3] + 1)) + FormatString("%f,%f,", width, depth) + CString(line.substr(restAt));
 }

@@ -27,12 +27,6 @@ constexpr DWORD kPngFilterIndex = 2;
 
 }  // namespace
 
-ImageCaptureOptions& SharedImageCaptureOptions()
-{
-    static ImageCaptureOptions options;
-    return options;
-}
-
 CSaveImageCommand::CSaveImageCommand(int id) : CModelCommand(id)
 {
     CSaveImageCommand::LoadSettings();
@@ -77,7 +71,7 @@ int CSaveImageCommand::OnCommand()
         return 0;
     }
 
-    ImageCaptureOptions& options = SharedImageCaptureOptions();
+    ImageCaptureOptions& options = CModelerView::CaptureOptions();
     CDlgSaveImageOptions panel;
     panel.m_nStyle = options.style;
     panel.m_bOption1 = options.option1;

@@ -4,6 +4,7 @@
 #include "DisplayList.h"
 #include "GLViewport.h"
 #include "Helper.h"
+#include "KernelText.h"
 #include "KitCore.h"
 #include "KitModel.h"
 #include "MessageService.h"
@@ -456,15 +457,21 @@ int CModelCommand::MarkHistory()
 int CModelCommand::CompactHistory()
 {
     DELEGATE(CompactHistory());
+    return CompactHistoryAs(m_strName);
+}
+
+int CModelCommand::CompactHistoryAs(const CString& label)
+{
     void* anchor = trGetMarkedNode();
     if (!anchor) anchor = trGetRootNode();
     if (!anchor) return 1;
     void* child = trGetChildNode(anchor);
     void* current = trGetCurrentNode();
-    if (child && current && child != current && m_pDoc) {
+    const std::optional<std::string> quoted = KernelQuote(label);
+    if (child && current && child != current && m_pDoc && quoted) {
         CString text;
-        text.Format("#N{NID[%d,%d]} #N{NID[%d,%d]} #U{\"%s\"} $trCptNd", trGetStage(child), trGetStep(child),
-                    trGetStage(current), trGetStep(current), m_strName.c_str());
+        text.Format("#N{NID[%d,%d]} #N{NID[%d,%d]} #U{%s} $trCptNd", trGetStage(child), trGetStep(child),
+                    trGetStage(current), trGetStep(current), quoted->c_str());
         m_pDoc->ExecuteCommand(text, 0, 0);
     }
     return 1;

@@ -97,6 +97,8 @@ public:
     virtual void OnKernelError();
     virtual int MarkHistory();
     virtual int CompactHistory();
+    // The compaction of CompactHistory under the label given (quoted into the text).
+    int CompactHistoryAs(const CString& label);
     // Takes the model back to the node marked by MarkHistory (the root without a mark) and prunes what
     // was made since, so that a procedure failing halfway leaves no stray frame or body. Returns 0.
     virtual int RollBackToMark();

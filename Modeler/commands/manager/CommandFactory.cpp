@@ -13,6 +13,8 @@
 #include "ViewCommands.h"
 #include "Command30054.h"
 #include "ExchangeCommands.h"
+#include "DrawingOutputCommand.h"
+#include "ImportDrawingCurvesCommand.h"
 #include "BooleanCommand.h"
 #include "ModelCheckCommands.h"
 #include "SolidCommands.h"
@@ -62,6 +64,8 @@ std::map<int, CommandCreator>& Registry()
         RegisterRoundCommands(classes);
         RegisterAppCommands(classes);
         RegisterExchangeCommands(classes);
+        RegisterDrawingExchangeCommands(classes);
+        RegisterDrawingOutputCommand(classes);
         RegisterStoneCommands(classes);
         RegisterWireCommands(classes);
         RegisterMeasureCommands(classes);

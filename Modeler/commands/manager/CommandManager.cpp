@@ -29,6 +29,7 @@ constexpr UINT kUndo = 57643;
 constexpr UINT kRedo = 57644;
 constexpr UINT kPartPlaceRotate = 32721;
 constexpr UINT kTemplateCommand = 37327;
+constexpr UINT kFileNew = 57600;
 
 // The stack: element 0 the main entry or null, transparent entries above it.
 struct CommandStack {
@@ -229,7 +230,8 @@ void CCommandManager::EndTransparentCommand()
 int CCommandManager::CanStartAll()
 {
     CommandStack& stack = Stack();
-    if (GetCurrentId() == kTemplateCommand) {
+    // The template commands close the documents they open for a while themselves and go on.
+    if (GetCurrentId() == kTemplateCommand || GetCurrentId() == kFileNew) {
         CModelCommand* main = GetCommand(0);
         return main && main->CanSuspend() ? 1 : 0;
     }

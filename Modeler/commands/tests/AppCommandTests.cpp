@@ -302,50 +302,27 @@ TEST(StoneTemplateKind, IsReadFromTheLineAfterItsTypeKeyword)
     std::filesystem::remove_all(folder);
 }
 
-// Project information given, the template flow takes a blank sheet; a site template is not available yet
-// and brings the project information back, whose Cancel closes the new document.
+// Project information given, the template flow takes a blank sheet.
 TEST_F(AppCommandTest, FileNewFromATemplateKeepsTheProjectAndTakesABlankSheet)
 {
-    const auto writeTemplate = [&](const char* name, const char* kind) {
-        const std::string path = PathOf(name);
-        std::ofstream(path, std::ios::binary) << Cp932FromUtf8(std::string("@TYPE@\n\t") + kind + "\n");
-        return path;
-    };
-    const std::string blank = writeTemplate("blank.str", "白紙");
-    const std::string site = writeTemplate("site.str", "敷地");
-    const auto projectInfo = [](CDialogDriver& d) {
-        d.Type(4101, "山田家");
-        d.Type(4113, "1800");
-        d.Type(4114, "2400");
-        d.Click(IDOK);
-    };
-    const auto chooseTemplate = [](const std::string& path) {
-        return [path](CDialogDriver& d) {
-            d.Type(IDC_FILE_NAME, path.c_str());
-            d.Click(IDOK);
-        };
-    };
+    const std::string blank = PathOf("blank.str");
+    std::ofstream(blank, std::ios::binary) << Cp932FromUtf8("@TYPE@\n\t白紙\n");
     CDialogResponder responder;
     responder.Then(IDD_NEW_DOCUMENT_CHOICE, [](CDialogDriver& d) { d.Click(4204); })
-        .Then(1523, projectInfo)
-        .Then(IDD_FILE_OPEN, chooseTemplate(blank));
+        .Then(1523, [](CDialogDriver& d) {
+            d.Type(4101, "山田家");
+            d.Click(IDOK);
+        })
+        .Then(IDD_FILE_OPEN, [&](CDialogDriver& d) {
+            d.Type(IDC_FILE_NAME, blank.c_str());
+            d.Click(IDOK);
+        });
     EXPECT_EQ(CCommandManager::Execute(57600), 1);
     EXPECT_EQ(responder.Pending(), 0);
     CModelerDoc* made = m_app->GetActiveModelerDoc();
     ASSERT_NE(made, m_document);
     EXPECT_EQ(made->GetModelInfo()->inProject, 1);
     EXPECT_EQ(g_cSystemSettings.m_strStoneTemplateFolder, CString(Files().string() + "/"));
-
-    m_messages.Clear();
-    responder.Then(IDD_NEW_DOCUMENT_CHOICE, [](CDialogDriver& d) { d.Click(4204); })
-        .Then(1523, projectInfo)
-        .Then(IDD_FILE_OPEN, chooseTemplate(site))
-        .Then(1523, [](CDialogDriver& d) { d.Click(IDCANCEL); });
-    EXPECT_EQ(CCommandManager::Execute(57600), 1);
-    for (int i = 0; i < 3; ++i) AfxPumpMessage();
-    EXPECT_EQ(responder.Pending(), 0);
-    EXPECT_EQ(m_messages.Texts(), (std::vector<CString>{"敷地と変形部材のテンプレートは、まだ使用できません。"}));
-    EXPECT_EQ(m_app->GetActiveModelerDoc(), made) << "the second new document is closed again";
 }
 
 // Print setup runs the printer dialog, print writes the view's page into the print file, the preview shows

@@ -99,13 +99,13 @@ protected:
         ASSERT_EQ(width, kViewWidth);
         ASSERT_EQ(height, kViewHeight);
         m_glSetting = GetGLSettingValue(0);
-        m_options = SharedImageCaptureOptions();
+        m_options = CModelerView::CaptureOptions();
     }
 
     void TearDown() override
     {
         SetGLSettingValue(0, m_glSetting);
-        SharedImageCaptureOptions() = m_options;
+        CModelerView::CaptureOptions() = m_options;
         m_view->SetViewMode(4);
         CommandFixture::TearDown();
     }
@@ -224,7 +224,7 @@ TEST_F(ImageCommandTest, AnImageModeWritesThePictureShown)
         CDialogResponder responder;
         AnswerSave(responder, c.name);
         if (c.id == 30068) responder.Then(IDD_SAVE_IMAGE_OPTIONS, [](CDialogDriver& d) { d.Click(IDOK); });
-        SharedImageCaptureOptions().twiceSize = 0;
+        CModelerView::CaptureOptions().twiceSize = 0;
         EXPECT_EQ(CCommandManager::Execute(c.id), 1);
         EXPECT_EQ(responder.Pending(), 0);
         CImageBitmap written;
@@ -311,7 +311,7 @@ TEST_F(ImageCommandTest, SaveImageWritesBmpOrPngAtTheChosenSize)
         SCOPED_TRACE(c.what);
         CRegistry().WriteString(kSaveImageKey, "Last ext", c.lastExt);
         SetGLSettingValue(0, c.glSetting0);
-        SharedImageCaptureOptions().twiceSize = 1;
+        CModelerView::CaptureOptions().twiceSize = 1;
         CDialogResponder responder;
         AnswerSave(responder, c.typed);
         UINT promptInPanel = 0;

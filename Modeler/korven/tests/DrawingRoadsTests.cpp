@@ -8,9 +8,12 @@
 #include "CDR2D_Line.h"
 #include "CDr2dDoc.h"
 #include "CDr2dObj.h"
+#include "CDr2dLayerView.h"
 #include "CDr2dView.h"
 #include "ColorDialog.h"
 #include "PropertySheet.h"
+#include "C2dDrawModeBar.h"
+#include "DrawModeCombos.h"
 #include "DrawingFile.h"
 #include "StoneRoad.h"
 #include "ToolbarManager2D.h"
@@ -254,6 +257,127 @@ TEST_F(DrawingRoad, ALayerAddedOnTheLayerPageIsUndone)
     ClickDrawingButton(kDrawingStandardBar, kUndo);
     EXPECT_EQ(doc.GetKernel().SerchLayer(5), nullptr);
     EXPECT_NE(doc.GetKernel().SerchLayer(1), nullptr);
+}
+
+// A drawing of two layers: a red line (0, 0)-(100, 0) on layer 1 and a blue one (50, -30)-(50, 30) on layer 2.
+std::string TwoLayers(const std::string& path)
+{
+    CDR2D_Kernel drawing;
+    drawing.SetScale(1, 1);
+    drawing.SetPaperWidth(297);
+    drawing.SetPaperHeight(210);
+    auto* pRed = new CDR2D_Layer(1, "外形", RGB(200, 0, 0));
+    auto* pBlue = new CDR2D_Layer(2, "中心", RGB(0, 0, 200));
+    drawing.AddDrawLayer(pRed, 1);
+    drawing.AddDrawLayer(pBlue, 1);
+    drawing.SetCurrentLayer(pRed);
+    const struct {
+        CDR2D_Layer* layer;
+        Geo2dPoint a, b;
+    } lines[] = {{pRed, {0, 0, 0}, {100, 0, 0}}, {pBlue, {50, -30, 0}, {50, 30, 0}}};
+    for (const auto& line : lines) {
+        auto* pLine = new CDR2D_Line(line.layer);
+        pLine->Set(&line.a, &line.b, 0, 1);
+        drawing.AddEntity(pLine, 1);
+    }
+    CString message;
+    EXPECT_EQ(WriteQdwFile(path.c_str(), drawing, QdwFileForm::compound, {}, message), QdwWriteResult::written)
+        << message;
+    return path;
+}
+
+TEST_F(DrawingRoad, ALayeredDrawingShowsItsColoursHidesALayerTakesTheBarsLayerAndIsSavedAgain)
+{
+    const std::string path = TwoLayers(PathOf("layers.qdw"));
+    m_drawingView = OpenDrawing(path);
+    ASSERT_NE(m_drawingView, nullptr);
+    CDr2dDoc& doc = *m_drawingView->GetDocument();
+    CDR2D_Kernel& kernel = doc.GetKernel();
+    ASSERT_EQ(kernel.GetEntities().size(), 2u);
+    ClickDrawingButton(kDrawingViewBar, kExtents);
+    MoveTo(90, 25);   // the cursor's cross away from the lines
+
+    // Each line in its layer's colour where the view projects it.
+    const auto colourAt = [&](const Picture& picture, double x, double y) {
+        const POINT at = PixelOf(x, y);
+        return picture.At(int(at.x), int(at.y));
+    };
+    Picture shown = Grab(m_drawingView);
+    EXPECT_EQ(colourAt(shown, 25, 0), RGB(200, 0, 0));
+    EXPECT_EQ(colourAt(shown, 50, 15), RGB(0, 0, 200));
+
+    // The wheel zooms about the cursor: the point under it stays.
+    const POINT cursor = PixelOf(25, 0);
+    const double zoom = m_drawingView->GetDisplayList().GetZoom();
+    POINT onScreen = cursor;
+    m_drawingView->ClientToScreen(&onScreen);
+    m_drawingView->SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, 120), MAKELPARAM(onScreen.x, onScreen.y));
+    Pump();
+    EXPECT_NE(m_drawingView->GetDisplayList().GetZoom(), zoom);
+    const POINT after = PixelOf(25, 0);
+    EXPECT_LE(std::abs(after.x - cursor.x) + std::abs(after.y - cursor.y), 2);
+    ClickDrawingButton(kDrawingViewBar, kExtents);
+
+    // A click on the blue layer's shown mark in the layer pane hides it: its pixels turn the background's.
+    auto* frame = dynamic_cast<CChildFrame2D*>(m_frame->MDIGetActive());
+    ASSERT_NE(frame, nullptr);
+    auto* pane = dynamic_cast<CDr2dLayerView*>(frame->m_wndSplitter.GetPane(0, 0));
+    ASSERT_NE(pane, nullptr);
+    CDR2D_Layer* pBlue = kernel.GetDrawLayers()[1];
+    int blueRow = -1;
+    for (int row = 0; row < pane->GetList().GetItemCount(); ++row)
+        if (reinterpret_cast<CDR2D_Layer*>(pane->GetList().GetItemData(row)) == pBlue) blueRow = row;
+    ASSERT_GE(blueRow, 0);
+    pane->ClickRow(blueRow, 20);
+    EXPECT_FALSE(pBlue->IsVisible());
+    shown = Grab(m_drawingView);
+    EXPECT_EQ(colourAt(shown, 50, 15), g_cDr2dObj.m_display.back);
+    EXPECT_EQ(colourAt(shown, 25, 0), RGB(200, 0, 0));
+    pane->ClickRow(blueRow, 20);
+    EXPECT_TRUE(pBlue->IsVisible());
+
+    // The drawing-mode bar shows the drawing; its layer box makes the blue layer current, Undo takes it back.
+    C2dDrawModeBar* bar = C2dDrawModeBar::Find();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->IsWindowVisible());
+    EXPECT_EQ(bar->GetKernel(), &kernel);
+    auto* layerButton = dynamic_cast<CLayerComboBoxButton*>(bar->GetButton(bar->CommandToIndex(37614)));
+    ASSERT_NE(layerButton, nullptr);
+    CLayerComboBox* box = layerButton->GetLayerBox();
+    ASSERT_NE(box, nullptr);
+    bar->SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+    EXPECT_TRUE(box->IsWindowEnabled());
+    int blueItem = -1;
+    for (int i = 0; i < box->GetCount(); ++i)
+        if (reinterpret_cast<CDR2D_Layer*>(box->GetItemData(i)) == pBlue) blueItem = i;
+    ASSERT_GE(blueItem, 0);
+    CDR2D_Layer* before = kernel.GetCurrentLayer();
+    ASSERT_NE(before, pBlue);
+    AfxUserChoose(*box, blueItem);
+    Pump();
+    EXPECT_EQ(kernel.GetCurrentLayer(), pBlue);
+    ClickDrawingButton(kDrawingStandardBar, kUndo);
+    EXPECT_EQ(kernel.GetCurrentLayer(), before);
+    EXPECT_EQ(reinterpret_cast<CDR2D_Layer*>(box->GetItemData(box->GetCurSel())), before);
+
+    // Saved, closed and opened again: the same lines on the same layers.
+    doc.SetModifiedFlag(TRUE);
+    ClickDrawingButton(kDrawingStandardBar, kSave);
+    EXPECT_FALSE(doc.IsModified());
+    m_frame->MDIGetActive()->SendMessage(WM_CLOSE);
+    Pump();
+    EXPECT_EQ(bar->GetKernel(), nullptr) << "the bar shows no closed drawing";
+    m_drawingView = OpenDrawing(path);
+    ASSERT_NE(m_drawingView, nullptr);
+    const CDR2D_Kernel& reopened = m_drawingView->GetDocument()->GetKernel();
+    ASSERT_EQ(reopened.GetEntities().size(), 2u);
+    std::vector<std::pair<int, double>> lines;
+    for (const CDR2D_Entity* pEntity : reopened.GetEntities()) {
+        const auto* pLine = dynamic_cast<const CDR2D_Line*>(pEntity);
+        ASSERT_NE(pLine, nullptr);
+        lines.emplace_back(pLine->GetLayer()->GetNumber(), pLine->GetLength());
+    }
+    EXPECT_EQ(lines, (std::vector<std::pair<int, double>>{{1, 100.0}, {2, 60.0}}));
 }
 
 }  // namespace

@@ -14,6 +14,8 @@ namespace {
 constexpr UINT kDxfTemplate = 1066;
 constexpr UINT kStlTemplate = 1067;
 constexpr UINT kFolderTemplate = 1071;
+constexpr double kDefaultScsInterval = 10.0;
+constexpr double kDefaultScsTolerance = 0.01;
 
 void Enable(CDialog& dialog, std::initializer_list<int> ids, bool enable)
 {
@@ -24,6 +26,14 @@ void Enable(CDialog& dialog, std::initializer_list<int> ids, bool enable)
 void Limit(CDialog& dialog, int id, int characters)
 {
     if (CEdit* edit = dynamic_cast<CEdit*>(dialog.GetDlgItem(id))) edit->LimitText(characters);
+}
+
+// A positive length at the length precision, or with the digits it needs where that precision would show
+// it as 0 and the edit would read back a value the panel refuses.
+CString FormatPositiveLength(double value)
+{
+    const CString text = FormatLength(value);
+    return value > dbEps && ReadDouble(text) <= dbEps ? FormatString("%g", value) : text;
 }
 
 // "%.0d": a count of 0 shows as an empty edit.
@@ -193,9 +203,10 @@ CDlgSelectFolderPath::CDlgSelectFolderPath(CWnd* pParent) : CDialog(kFolderTempl
 
 INT_PTR CDlgSelectFolderPath::DoModalWith(CString& folder, double& interval, double& tolerance)
 {
+    // A stored value the panel would refuse (0 or less) starts from its default instead.
     m_strFolder = folder;
-    m_dInterval = interval;
-    m_dTolerance = tolerance;
+    m_dInterval = interval > dbEps ? interval : kDefaultScsInterval;
+    m_dTolerance = tolerance > dbEps ? tolerance : kDefaultScsTolerance;
     ToDisplayUnit(m_dTolerance);
     const INT_PTR result = DoModal();
     if (result == IDOK) {
@@ -215,8 +226,8 @@ BOOL CDlgSelectFolderPath::OnInitDialog()
     Limit(*this, 5361, 16);
     Limit(*this, 5362, 16);
     SetDlgItemText(5360, m_strFolder.c_str());
-    SetDlgItemText(5361, FormatLength(m_dInterval).c_str());
-    SetDlgItemText(5362, FormatLength(m_dTolerance).c_str());
+    SetDlgItemText(5361, FormatPositiveLength(m_dInterval).c_str());
+    SetDlgItemText(5362, FormatPositiveLength(m_dTolerance).c_str());
     UpdateOk();
     return TRUE;
 }

@@ -4,6 +4,7 @@
 #include "DlgExportOptions.h"
 #include "DlgModelJoint.h"
 #include "PanelFixture.h"
+#include "SystemSettings.h"
 
 #include <filesystem>
 #include <unistd.h>
@@ -103,6 +104,38 @@ TEST_F(PanelTest, ScsFolderMustBeEnterableAndTheCurrentFolderStays)
     EXPECT_EQ(target, CString(folder.string()));
     EXPECT_DOUBLE_EQ(interval, 20.0);
     EXPECT_EQ(std::filesystem::current_path(), here);
+    std::filesystem::remove_all(folder);
+}
+
+TEST_F(PanelTest, ScsPanelStartsFromValuesItTakes)
+{
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("scs0-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    const struct {
+        const char* what;
+        double interval, tolerance;
+        int precision;
+        double expectedInterval, expectedTolerance;
+    } cases[] = {
+        {"stored 0 and 0: the defaults", 0.0, 0.0, 2, 10.0, 0.01},
+        {"stored negative: the defaults", -5.0, -1.0, 2, 10.0, 0.01},
+        {"a tolerance finer than the precision keeps its digits", 10.0, 0.01, 1, 10.0, 0.01},
+        {"stored values in range stay", 20.0, 0.05, 2, 20.0, 0.05},
+    };
+    for (const auto& c : cases) {
+        g_cSystemSettings.m_nLengthPrecision = c.precision;
+        CString target = folder.string();
+        double interval = c.interval;
+        double tolerance = c.tolerance;
+        CDlgSelectFolderPath panel;
+        responder.Then(1071, [&](CDialogDriver& d) {
+            EXPECT_TRUE(d.IsEnabled(IDOK)) << c.what;
+            d.Click(IDOK);
+        });
+        ASSERT_EQ(panel.DoModalWith(target, interval, tolerance), IDOK) << c.what;
+        EXPECT_NEAR(interval, c.expectedInterval, 1e-9) << c.what;
+        EXPECT_NEAR(tolerance, c.expectedTolerance, 1e-9) << c.what;
+    }
     std::filesystem::remove_all(folder);
 }
 

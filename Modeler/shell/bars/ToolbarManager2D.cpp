@@ -1,5 +1,6 @@
 #include "ToolbarManager2D.h"
 
+#include "C2dDrawModeBar.h"
 #include "FrameWnd.h"
 
 IMPLEMENT_DYNAMIC(CToolbarManager2D, CToolbarManagerEx)
@@ -47,7 +48,7 @@ CToolbarManager2D::CToolbarManager2D() : CToolbarManagerEx(kRows, 1) {}
 
 CBCGToolBar* CToolbarManager2D::MakeRowBar(int index)
 {
-    if (m_rows.Row(index).nID == kDrawModeBar) return nullptr;
+    if (m_rows.Row(index).nID == kDrawModeBar) return new C2dDrawModeBar;
     return CToolbarManagerEx::MakeRowBar(index);
 }
 

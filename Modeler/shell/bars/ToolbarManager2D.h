@@ -1,6 +1,5 @@
 // CToolbarManager2D: the 12 toolbars of the 2D drawings, laid out the 2D way. The twelfth row
-// (39255) is the 2D drawing-mode bar with its layer, pen width and pen type boxes, which the 2D side
-// makes; until it does, the set has no bar for that row.
+// (39255) is the 2D drawing-mode bar with its layer, pen width and pen type boxes (C2dDrawModeBar).
 #pragma once
 
 #include "ToolbarManagerEx.h"

@@ -100,6 +100,13 @@ public:
     int ImportWavefront(const char* path);
     // With "Q3d scale" on, every live body of an older document's model scaled 30.3 times about the origin.
     int ScaleOlderModel();
+    // A studio file (a document saved as ".wjt") into the studio display list: its lights, environments and
+    // trees replace the document's, its model is read beside the document's own, which stays current. 0,
+    // after telling the user, when the file cannot be copied, opened or read; the document is then as it was.
+    int LoadStudioFile(const char* path);
+    // While set, the save dialog offers only studio files and a save leaves the document's name and modified
+    // flag as they were.
+    int m_bStudioSave = 0;
     // Makes the model just read current and lets the display list take it over.
     void AttachReadModel(int model, CDisplayList* list);
     // Writes the document's kernel model, with its render numbers and display attributes, to a kernel

@@ -153,13 +153,14 @@ CString KindExtension(int kind, int dot)
 class CDocumentSaveDialog : public CFileDialog {
 public:
     using CFileDialog::CFileDialog;
+    bool m_bStudioOnly = false;
 
 protected:
     BOOL OnFileNameOK() override
     {
         const CString path = GetPathName();
         const int kind = GetFileKindOfPath(path.c_str());
-        if (IsDocumentKind(kind) || IsKernelFileKind(kind)) return FALSE;
+        if (m_bStudioOnly ? kind == kKindWjt : IsDocumentKind(kind) || IsKernelFileKind(kind)) return FALSE;
         AfxMessageBox(FormatString("%s\nこの種類のファイルには保存できません。", path.c_str()).c_str(),
                       MB_OK | MB_ICONEXCLAMATION);
         return TRUE;
@@ -428,12 +429,15 @@ BOOL CModelerDoc::DoSave(const char* path, BOOL bReplace)
     const int newKind = GetFileKindOfPath(newPath.c_str());
     if (newKind == kKindQ3d || newKind == kKindWjl) m_pInfModel->path = newPath;
     BeginWaitCursor();
+    // A studio file is a copy: the document keeps its own name and its unsaved changes.
+    const BOOL modified = IsModified();
     const BOOL saved = OnSaveDocument(newPath.c_str());
+    if (m_bStudioSave) SetModifiedFlag(modified);
     if (saved) {
         if (g_cSystemSettings.m_bSaveWjb && kind != kKindKernel && m_pInfModel->inProject == 1 &&
             !WritePreviewFile(WithExtension(newPath.c_str(), "WJB").c_str()))
             AfxMessageBox("ブラウズイメージの保存に失敗しました", MB_OK | MB_ICONEXCLAMATION);
-        if (bReplace) SetPathName(newPath.c_str(), TRUE);
+        if (bReplace && !m_bStudioSave) SetPathName(newPath.c_str(), TRUE);
     }
     EndWaitCursor();
     return saved;
@@ -458,7 +462,8 @@ CString ProposedSaveName(const CString& title)
 
 BOOL CModelerDoc::AskSavePath(CString& path, BOOL bReplace)
 {
-    const CString documentExtension = KindExtension(kKindWjl, 1);
+    const int savedKind = m_bStudioSave ? kKindWjt : kKindWjl;
+    const CString documentExtension = KindExtension(savedKind, 1);
     CString proposed = m_strPathName;
     if (!path.IsEmpty()) {
         CString name, extension;
@@ -467,22 +472,28 @@ BOOL CModelerDoc::AskSavePath(CString& path, BOOL bReplace)
     } else if (bReplace && proposed.IsEmpty()) {
         proposed = ProposedSaveName(m_strTitle);
     }
-    if (GetFileKindOfPath(proposed.c_str()) != kKindKernel && !proposed.IsEmpty())
-        proposed = WithExtension(proposed.c_str(), KindExtension(kKindWjl, 0).c_str());
+    if ((m_bStudioSave || GetFileKindOfPath(proposed.c_str()) != kKindKernel) && !proposed.IsEmpty())
+        proposed = WithExtension(proposed.c_str(), KindExtension(savedKind, 0).c_str());
 
     CString filter;
-    GetFileKindFilterText(kFilterDocuments, filter);
-    GetFileKindFilterText(kFilterKernelFiles, filter);
-    if (g_pPlugInManager && g_pPlugInManager->IsAvailable(1)) GetFileKindFilterText(kFilterStudio, filter);
+    if (m_bStudioSave) {
+        GetFileKindFilterText(kFilterStudio, filter);
+    } else {
+        GetFileKindFilterText(kFilterDocuments, filter);
+        GetFileKindFilterText(kFilterKernelFiles, filter);
+        if (g_pPlugInManager && g_pPlugInManager->IsAvailable(1)) GetFileKindFilterText(kFilterStudio, filter);
+    }
     filter += "|";
-    CDocumentSaveDialog dialog(FALSE, KindExtension(kKindWjl, 0).c_str(), proposed.c_str(),
+    CDocumentSaveDialog dialog(FALSE, KindExtension(savedKind, 0).c_str(), proposed.c_str(),
                                OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, filter.c_str(), g_pMainFrame);
+    dialog.m_bStudioOnly = m_bStudioSave != 0;
     AfxLoadString(bReplace ? AFX_IDS_SAVEFILE : AFX_IDS_SAVEFILECOPY, dialog.m_ofn.lpstrTitle);
     CString folder;
-    if (m_pInfModel->GetDocumentFolder(folder) && !folder.IsEmpty()) dialog.m_ofn.lpstrInitialDir = folder;
-    else dialog.m_ofn.lpstrInitialDir = GetFolderOfKind(kKindWjl);
+    if (!m_bStudioSave && m_pInfModel->GetDocumentFolder(folder) && !folder.IsEmpty())
+        dialog.m_ofn.lpstrInitialDir = folder;
+    else dialog.m_ofn.lpstrInitialDir = GetFolderOfKind(savedKind);
     if (dialog.DoModal() != IDOK) return FALSE;
-    SetFolderOfKind(kKindWjl, dialog.GetFolderPath());
+    SetFolderOfKind(savedKind, dialog.GetFolderPath());
     SetCurrentFolderToModule();
     path = dialog.GetPathName();
     return TRUE;
@@ -504,6 +515,7 @@ BOOL CModelerDoc::SaveAsForced()
 BOOL CModelerDoc::SaveProject()
 {
     m_pInfModel->ReadFromModel();
+    if (m_bStudioSave) return DoSave(nullptr, TRUE);
     if (m_pInfModel->inProject != 1) {
         m_pInfModel->inProject = 0;
         return DoSave(nullptr, TRUE);

@@ -1,7 +1,16 @@
 // CModelerDoc: files of other programs opened as new 3D documents -- IGES through the kit's reader with the
 // IGES library's record, DXF through the DXF library's translation into a kernel file, Wavefront OBJ through
-// the kit's reader -- and the older documents' models scaled to millimetres.
+// the kit's reader -- the older documents' models scaled to millimetres, and studio files read beside the model.
 #include "ModelerDoc.h"
+
+#include "Archive.h"
+#include "AfxException.h"
+#include "CompoundFile.h"
+#include "DocumentStream.h"
+#include "File.h"
+#include "InfModel.h"
+#include "MemFile.h"
+#include "RecordStream.h"
 
 #include "DisplayList.h"
 #include "Formcore.h"
@@ -155,4 +164,77 @@ int CModelerDoc::ScaleOlderModel()
     dbErrCode = 0;
     if (pieces.IsEmpty()) return 1;
     return ExecuteCommand("#F{FID[1]} $selfrm " + pieces + "$selfrm $pop;", 1, 0);
+}
+
+int CModelerDoc::LoadStudioFile(const char* path)
+{
+    const auto refuse = [path] {
+        AfxMessageBox(FormatString("スタジオファイルを開くことができません。(%s)", path).c_str(), MB_OK);
+        return 0;
+    };
+    // The studio is read from a copy, so that the file stays free for others while it is read.
+    CString copy;
+    std::error_code error;
+    if (!MakeTempFileName(copy, "wjt", 0, "WJT") ||
+        !std::filesystem::copy_file(path, copy.c_str(), std::filesystem::copy_options::overwrite_existing, error))
+        return refuse();
+    std::filesystem::permissions(copy.c_str(), std::filesystem::perms::owner_write, std::filesystem::perm_options::add,
+                                 error);
+    struct RemoveCopy {
+        CString path;
+        ~RemoveCopy() { std::filesystem::remove(path.c_str()); }
+    } removeCopy{copy};
+
+    // The whole stream is read and checked before anything of the document changes.
+    std::vector<BYTE> bytes;
+    CDocumentContents contents;
+    try {
+        std::unique_ptr<CCompoundStorage> storage = CCompoundStorage::Open(copy.c_str());
+        COleStreamFile stream;
+        if (!stream.OpenStream(storage.get(), "Contents", CFile::modeRead | CFile::shareExclusive)) return refuse();
+        bytes.resize(std::size_t(stream.GetLength()));
+        if (!bytes.empty() && stream.Read(bytes.data(), UINT(bytes.size())) != bytes.size()) return refuse();
+        ReadDocumentContents(bytes.data(), bytes.size(), DocumentLayout::Compound, contents);
+    } catch (CException* e) {
+        e->Delete();
+        return refuse();
+    }
+
+    m_sceneLists.trees.clear();
+    m_sceneLists.treeCount = 0;
+    InitializeRenderData();
+    m_pStudioList->DeleteContents();
+    if (contents.hasDisplayList) {
+        SetArchiveVersion(contents.version);
+        RecSetReadMode(RecReadSeeking);
+        RecBufferAlloc();
+        try {
+            CMemFile file(contents.displayList.data(), UINT(contents.displayList.size()));
+            CArchive body(&file, CArchive::load | CArchive::bNoFlushOnDelete);
+            m_pStudioList->Serialize(body);
+        } catch (CException* e) {
+            e->Delete();
+            RecBufferFree();
+            SetArchiveVersion(m_wLoadedVersion);
+            return refuse();
+        }
+        RecBufferFree();
+        SetArchiveVersion(m_wLoadedVersion);
+    }
+    int read = 1;
+    if (contents.hasKernel && !contents.info.externalModel) {
+        CString kernel;
+        CFile file;
+        if (!MakeTempFileName(kernel, "d", 0, "WJT") ||
+            !file.Open(kernel.c_str(), CFile::modeCreate | CFile::modeWrite))
+            return refuse();
+        if (!contents.kernel.empty()) file.Write(contents.kernel.data(), UINT(contents.kernel.size()));
+        file.Close();
+        read = ReadKernelFile(kernel.c_str(), m_pStudioList.get(), path);
+        std::filesystem::remove(kernel.c_str(), error);
+    }
+    SelectModel(GetKernelModel());
+    SetModifiedFlag();
+    UpdateAllViews(nullptr);
+    return read;
 }

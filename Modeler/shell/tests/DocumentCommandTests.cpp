@@ -93,7 +93,7 @@ TEST_F(DocumentCommands, CommandsAreEnabledByTheWorkPlaneTheViewAndThePlugIns)
     };
     const BuiltCommands built{30001, 37100, 37101, 36101, 32801, 30080, 30058, 31000};
     // A group's work plane is current in a new document.
-    for (const Case& c : {Case{32501, 1}, Case{30001, 1}, Case{37100, 1}, Case{30020, 0}, Case{30061, 0},
+    for (const Case& c : {Case{32501, 1}, Case{30001, 1}, Case{37100, 1}, Case{30020, 1}, Case{30061, 0},
                           Case{39003, 0}, Case{36101, 1}, Case{32801, 0}}) {
         EXPECT_EQ(UpdateOf(m_view, c.id).enabled, c.enabled) << c.id;
         EXPECT_EQ(UpdateOf(m_view, c.id).checked, 0) << c.id;

@@ -85,9 +85,10 @@ TEST_F(MainFrameTest, TheSetsHoldTheirToolbarsWithTheirTitlesAndButtons)
 {
     EXPECT_EQ(Set3D().GetToolBars().size(), 28u);   // rendering (1) and images (11) are the program's own
     EXPECT_EQ(Set3D().GetToolBarCount(), 28);
-    // The 2D drawing-mode bar comes with the 2D side; the other eleven are there.
-    EXPECT_EQ(Set2D().GetToolBars().size(), 11u);
+    // The twelfth of the 2D set is the drawing-mode bar.
+    EXPECT_EQ(Set2D().GetToolBars().size(), 12u);
     EXPECT_EQ(Set2D().GetToolBarCount(), 12);
+    EXPECT_EQ(Title(Set2D().GetToolBarAt(11)), "作図モード");
     CBCGToolBar* standard = Set3D().GetToolBar(39200);
     ASSERT_NE(standard, nullptr);
     EXPECT_EQ(Title(standard), "標準");

@@ -101,6 +101,46 @@ TEST_F(ViewOutput, TwiceTheSizeIsTheSameSceneInFourTimesThePixels)
     EXPECT_TRUE(*after == *once) << "the view draws as before";
 }
 
+// The capture options draw the outline where the depth steps: black, or at half brightness with the second
+// option; style 3 and the outline off leave the picture as drawn.
+TEST_F(ViewOutput, TheCaptureOptionsDrawTheOutlineOverThePicture)
+{
+    ASSERT_GT(AddStone(0), 0);
+    m_view->SetViewMode(4);
+    m_view->FitToModel();
+    ImageCaptureOptions& options = CModelerView::CaptureOptions();
+    const ImageCaptureOptions saved = options;
+    const auto capture = [&](int style, int option1, int option2) {
+        options = {style, option1, option2, 0};
+        return m_view->CaptureImage(FALSE);
+    };
+    // Pixels that differ from the plain picture: how many, and how many of them went black.
+    const auto changes = [](const PackedImage& plain, const PackedImage& outlined, int& black) {
+        const int w = PackedImageWidth(plain);
+        int changed = 0;
+        black = 0;
+        for (int y = 0; y < PackedImageHeight(plain); ++y)
+            for (int x = 0; x < w; ++x) {
+                const BYTE* a = PackedImagePixels(plain) + std::size_t(y) * PackedRowBytes(w) + std::size_t(x) * 3;
+                const BYTE* b = PackedImagePixels(outlined) + std::size_t(y) * PackedRowBytes(w) + std::size_t(x) * 3;
+                if (a[0] == b[0] && a[1] == b[1] && a[2] == b[2]) continue;
+                ++changed;
+                black += b[0] == 0 && b[1] == 0 && b[2] == 0 ? 1 : 0;
+            }
+        return changed;
+    };
+    const std::shared_ptr<const PackedImage> plain = capture(0, 0, 0);
+    int black = 0;
+    EXPECT_EQ(changes(*plain, *capture(3, 1, 0), black), 0) << "style 3 draws no outline";
+    const int outlined = changes(*plain, *capture(0, 1, 0), black);
+    EXPECT_GT(outlined, 100) << "the stone's outline";
+    EXPECT_EQ(black, outlined) << "drawn black";
+    const int halved = changes(*plain, *capture(0, 1, 1), black);
+    EXPECT_GT(halved, 100);
+    EXPECT_LT(black, halved) << "at half brightness";
+    options = saved;
+}
+
 TEST_F(ViewOutput, TheLineDrawingIsBlackLinesOnWhite)
 {
     ASSERT_GT(AddStone(0), 0);
@@ -247,7 +287,8 @@ std::vector<BYTE> LayerBytes(int number)
     return bytes;
 }
 
-TEST_F(ViewOutput, ALayerDroppedOnAStoneMovesTheStoneToIt)
+// The pick mode decides what the dropped layer goes to: the stone (bodies) or its shell (shells).
+TEST_F(ViewOutput, ALayerDroppedOnAStoneMovesThePickedElementToIt)
 {
     const int stone = AddStone(0);
     ASSERT_GT(stone, 0);
@@ -256,31 +297,44 @@ TEST_F(ViewOutput, ALayerDroppedOnAStoneMovesTheStoneToIt)
     const CPoint centre = m_view->GetViewport()->ModelToScreen(CCoord(0, 0, 450));
     CDisplayList* list = m_document->GetDisplayList();
     const CId body(2, 0, stone, 0, 0);
-    const auto layerOf = [&] { return list->FindElementById(body)->GetLayer(); };
-    const int before = layerOf();
+    const CId shell(35, 0, stone, 1, 0);
+    const auto layerOf = [&](const CId& id) { return list->FindElementById(id)->GetLayer(); };
+    const int before = layerOf(body);
     ASSERT_NE(before, 7);
+    const int mode = m_app->GetPickMode();
 
     // Data that are no layer are not taken.
     COleDataObject garbled;
     garbled.SetData(LayerFormat(), {0xFF, 0xFF});
     EXPECT_NE(m_view->OnDragEnter(&garbled, 0, centre), DROPEFFECT_NONE);
     EXPECT_TRUE(m_view->OnDrop(&garbled, DROPEFFECT_COPY, centre));
-    EXPECT_EQ(layerOf(), before);
+    EXPECT_EQ(layerOf(body), before);
 
+    m_app->SetPickModeBits(1);
     COleDataObject layer;
     layer.SetData(LayerFormat(), LayerBytes(7));
     EXPECT_NE(m_view->OnDragEnter(&layer, 0, centre), DROPEFFECT_NONE);
     EXPECT_NE(m_view->OnDragOver(&layer, 0, centre), DROPEFFECT_NONE);
     EXPECT_NE(list->FindElementById(body)->state & STATE_SELECT, 0) << "the stone under the cursor is highlighted";
     EXPECT_TRUE(m_view->OnDrop(&layer, DROPEFFECT_COPY, centre));
-    EXPECT_EQ(layerOf(), 7);
+    EXPECT_EQ(layerOf(body), 7);
     EXPECT_EQ(list->FindElementById(body)->state & STATE_SELECT, 0);
 
-    // Nothing under the cursor: nothing changes.
+    // Nothing under the cursor: nothing changes, whatever the drop before picked.
     layer.SetData(LayerFormat(), LayerBytes(3));
     EXPECT_TRUE(m_view->OnDrop(&layer, DROPEFFECT_COPY, CPoint(1, 1)));
-    EXPECT_EQ(layerOf(), 7);
+    EXPECT_EQ(layerOf(body), 7);
+
+    m_app->SetPickModeBits(2);
+    const int shellBefore = layerOf(shell);
+    layer.SetData(LayerFormat(), LayerBytes(4));
+    EXPECT_NE(m_view->OnDragEnter(&layer, 0, centre), DROPEFFECT_NONE);
+    EXPECT_TRUE(m_view->OnDrop(&layer, DROPEFFECT_COPY, centre));
+    EXPECT_NE(shellBefore, 4);
+    EXPECT_EQ(layerOf(shell), 4) << "the shell takes the layer";
+    EXPECT_EQ(layerOf(body), 7) << "and the stone keeps its own";
     EXPECT_TRUE(m_messages.Texts().empty());
+    m_app->SetPickModeBits(mode);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "Plane.h"
 #include "SettingsToDisplay.h"
 #include "SystemSettings.h"
+#include "ElementPickCommand.h"
 #include "ViewPickCommand.h"
 #include "WindowDC.h"
 
@@ -81,7 +82,11 @@ BEGIN_MESSAGE_MAP(CModelerView, CView)
     ON_UPDATE_COMMAND_UI(ID_WINDOW_SPLIT, OnUpdateWindowSplit)
 END_MESSAGE_MAP()
 
-CModelerView::CModelerView() : m_pPartDropCommand(std::make_unique<CViewPickCommand>(kPartDropCommandId)) {}
+CModelerView::CModelerView()
+    : m_pPartDropCommand(std::make_unique<CViewPickCommand>(kPartDropCommandId)),
+      m_pLayerDropCommand(std::make_unique<CElementPickCommand>(kPartDropCommandId))
+{
+}
 
 CModelerView::~CModelerView() = default;
 

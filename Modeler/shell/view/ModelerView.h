@@ -24,6 +24,7 @@
 class CGLViewport;
 class CLwRender;
 class CModelerDoc;
+class CElementPickCommand;
 class CViewPickCommand;
 
 // The clipboard formats of parts, element references and layers, registered on first use.
@@ -41,6 +42,17 @@ struct AutoRotation {
     int horizontal = 5;
     int vertical = 5;
     int interval = 100;   // milliseconds
+};
+
+// The view capture's settings, kept for the program's run and never saved: the capture style (0, 1 and 2 the
+// depth step 3, 4 or 6 of the outline pass, 3 no outline), the outline pass on (option1), the outline merged at
+// half strength instead of black (option2), and the output size the image save command reads (1: twice the
+// view's width and height).
+struct ImageCaptureOptions {
+    int style = 0;
+    int option1 = 0;
+    int option2 = 0;
+    int twiceSize = 0;
 };
 
 class CModelerView : public CView {
@@ -120,15 +132,19 @@ public:
     void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override;
     void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
     void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override;
-    // The view's picture as a packed image; with keep the view keeps it as the picture it shows in an
-    // image display mode. In an image mode the kept picture itself comes back, or without one the
-    // picture in the render image buffer.
+    static ImageCaptureOptions& CaptureOptions();
+    // The view's picture as a packed image, the capture options' outline drawn over it; with keep the view
+    // keeps it as the picture it shows in an image display mode. In an image mode the kept picture itself
+    // comes back, or without one the picture in the render image buffer.
     std::shared_ptr<const PackedImage> CaptureImage(BOOL keep);
     // The view drawn once in memory at twice its width and height; in an image mode the picture it shows
     // (as CaptureImage). Null when no memory surface of that size can be made.
     std::shared_ptr<const PackedImage> CaptureImageTwiceSize();
     // The view drawn as a line drawing: black lines on white.
     std::shared_ptr<const PackedImage> CaptureLineImage(BOOL keep);
+    // The capture options' outline pass over the picture just read: pixels where the depth steps become
+    // black, or half their brightness with option2. Nothing with the outline off or style 3.
+    void ApplyCaptureOutline(BYTE* pixels, int width, int height);
     // Black lines on white smoothed: every pixel not on a line becomes the grey of its neighbourhood.
     static void SmoothLineImage(BYTE* pixels, int width, int height);
 
@@ -207,7 +223,6 @@ private:
     // The part-drop picker hears the drag event at the point; its last point becomes the cursor point.
     void TrackPartDrop(unsigned event, CPoint point);
     // The body under the point (kind 0 when there is none).
-    CId BodyAt(CPoint point);
     // The body a dragged layer is over is highlighted, the one before it no longer.
     void MarkDropTarget(const CId& target);
     // The print image scaled to fit the page and centred on it.
@@ -230,8 +245,9 @@ private:
     int m_bInitialized = 0;
     int m_bShowsModel = 0;    // the view has been fitted to the model or has seen its first solid
     COleDropTarget m_oleDropTarget;
-    CId m_dropElement;        // the body a dragged layer is over, highlighted
+    CId m_dropElement;        // the element a dragged layer is over, highlighted
     // Finds the drop point of parts dragged onto the view as a picked point.
     std::unique_ptr<CViewPickCommand> m_pPartDropCommand;
+    std::unique_ptr<CElementPickCommand> m_pLayerDropCommand;
     AutoRotation m_autoRotation;
 };

@@ -1,11 +1,13 @@
-// CModelerView: layers and parts dragged onto the view. The body under the cursor is highlighted while
-// a layer is dragged over it and takes the layer when it is dropped there. Parts dragged from the
+// CModelerView: layers and parts dragged onto the view. The element under the cursor, of the kind the pick
+// mode chooses, is found by the view's element picker, highlighted while a layer is dragged over it and takes
+// the layer when it is dropped there. Parts dragged from the
 // catalogue are put into the model where they are dropped, each path of the data in order, the drop
 // point found by the view's point picker as a picked point (snapped by the pick filter).
 #include "ModelerView.h"
 
 #include "AfxException.h"
 #include "Archive.h"
+#include "ElementPickCommand.h"
 #include "GLViewport.h"
 #include "Layer.h"
 #include "MemFile.h"
@@ -15,9 +17,6 @@
 #include "ViewPickCommand.h"
 
 namespace {
-
-// The pick mode that finds bodies.
-constexpr int kBodyPickMode = 4;
 
 // The layer the data carry; FALSE, leaving layer alone, when they do not read as one.
 BOOL ReadLayer(COleDataObject* data, CLayer& layer)
@@ -66,19 +65,6 @@ CLIPFORMAT LayerFormat()
     return format;
 }
 
-CId CModelerView::BodyAt(CPoint point)
-{
-    CModelerDoc* document = GetDocument();
-    if (!document) return CId();
-    const int half = std::max(g_cSystemSettings.m_nPickPixel, 1) / 2;
-    const CRect rect(point.x - half, point.y - half, point.x + half + 1, point.y + half + 1);
-    CIdArray ids;
-    if (!document->PickNearest(kBodyPickMode, rect, m_pViewport.get(), ids, 0) || ids.GetSize() == 0) return CId();
-    CId body = ids.GetAt(0);
-    body.model = document->GetKernelModel();
-    return body;
-}
-
 void CModelerView::TrackPartDrop(unsigned event, CPoint point)
 {
     NoteCursorPoint(point);
@@ -104,6 +90,8 @@ DROPEFFECT CModelerView::OnDragEnter(COleDataObject* pDataObject, DWORD dwKeySta
     }
     if (!pDataObject->IsDataAvailable(LayerFormat())) return CView::OnDragEnter(pDataObject, dwKeyState, point);
     m_dropElement = CId();
+    NoteCursorPoint(point);
+    m_pLayerDropCommand->HandleEvent(this, kEventStart, 0, point.x, point.y);
     return TRUE;
 }
 
@@ -115,7 +103,8 @@ DROPEFFECT CModelerView::OnDragOver(COleDataObject* pDataObject, DWORD dwKeyStat
     }
     if (!pDataObject->IsDataAvailable(LayerFormat())) return CView::OnDragOver(pDataObject, dwKeyState, point);
     NoteCursorPoint(point);
-    MarkDropTarget(BodyAt(point));
+    m_pLayerDropCommand->HandleEvent(this, kEventMouseMove, 0, point.x, point.y);
+    MarkDropTarget(m_pLayerDropCommand->GetPickedElement(true));
     return TRUE;
 }
 
@@ -143,8 +132,12 @@ BOOL CModelerView::OnDrop(COleDataObject* pDataObject, DROPEFFECT dropEffect, CP
         return TRUE;
     }
     NoteCursorPoint(point);
-    const CId target = BodyAt(point);
     MarkDropTarget(CId());
+    // A fresh pick at the drop point, whatever the drag left in the picker.
+    m_pLayerDropCommand->HandleEvent(this, kEventStart, 0, point.x, point.y);
+    m_pLayerDropCommand->HandleEvent(this, kEventLButtonDown, 0, point.x, point.y);
+    const CId target = m_pLayerDropCommand->GetPickedElement();
+    if (target.kind == 0) return TRUE;
     document->SetElementLayer(target, layer.number);
     document->UnhighlightElement(target);
     return TRUE;

@@ -122,6 +122,28 @@ std::shared_ptr<const PackedImage> CModelerView::RenderedImage() const
     return image;
 }
 
+ImageCaptureOptions& CModelerView::CaptureOptions()
+{
+    static ImageCaptureOptions options;
+    return options;
+}
+
+void CModelerView::ApplyCaptureOutline(BYTE* pixels, int width, int height)
+{
+    constexpr int kNoOutlineStyle = 3;
+    const ImageCaptureOptions& options = CaptureOptions();
+    if (!options.option1 || options.style < 0 || options.style >= kNoOutlineStyle || width <= 0 || height <= 0) return;
+    const std::size_t rowBytes = PackedRowBytes(width);
+    std::vector<BYTE> edges(rowBytes * std::size_t(height), 255);
+    m_pViewport->ReadDepthEdges(edges.data(), options.style, TRUE);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const std::size_t at = std::size_t(y) * rowBytes + std::size_t(x) * 3;
+            if (edges[at] && edges[at + 1] && edges[at + 2]) continue;
+            for (std::size_t c = at; c < at + 3; ++c) pixels[c] = options.option2 ? BYTE(pixels[c] / 2) : BYTE(0);
+        }
+}
+
 std::shared_ptr<const PackedImage> CModelerView::CaptureImage(BOOL keep)
 {
     if (m_pViewport->IsImageMode()) {
@@ -135,7 +157,10 @@ std::shared_ptr<const PackedImage> CModelerView::CaptureImage(BOOL keep)
     int height = 0;
     m_pViewport->GetSize(width, height);
     auto image = std::make_shared<PackedImage>(MakePackedImage(width, height));
-    DrawModel([&] { m_pViewport->ReadImage(PackedImagePixels(*image)); });
+    DrawModel([&] {
+        m_pViewport->ReadImage(PackedImagePixels(*image));
+        ApplyCaptureOutline(PackedImagePixels(*image), width, height);
+    });
     if (keep) m_pKeptImage = image;
     return image;
 }
@@ -148,7 +173,10 @@ std::shared_ptr<const PackedImage> CModelerView::CaptureImageTwiceSize()
     m_pViewport->GetSize(width, height);
     if (width <= 0 || height <= 0 || !m_pViewport->BeginMemorySurface(2 * width, 2 * height)) return nullptr;
     auto image = std::make_shared<PackedImage>(MakePackedImage(2 * width, 2 * height));
-    const BOOL drawn = DrawModel([&] { m_pViewport->ReadImage(PackedImagePixels(*image)); });
+    const BOOL drawn = DrawModel([&] {
+        m_pViewport->ReadImage(PackedImagePixels(*image));
+        ApplyCaptureOutline(PackedImagePixels(*image), 2 * width, 2 * height);
+    });
     m_pViewport->EndMemorySurface();
     return drawn ? image : nullptr;
 }

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <mutex>
+#include <set>
 #include <vector>
 
 namespace {
@@ -10,6 +11,7 @@ struct StringTable {
     const AfxStringTableRegistration* owner;
     CString setName;
     std::map<UINT, CString> strings;
+    std::vector<UINT> repeated;   // ids the table's entries name twice
 };
 
 enum class RecordType { menu, accelerator, cursor, bitmap, dialog };
@@ -40,7 +42,8 @@ template <typename Entries>
 void Register(const AfxStringTableRegistration* owner, const char* setName, const Entries& entries)
 {
     StringTable table{owner, CString(setName), {}};
-    for (const AfxStringEntry& entry : entries) table.strings.emplace(entry.id, CString(entry.text));
+    for (const AfxStringEntry& entry : entries)
+        if (!table.strings.emplace(entry.id, CString(entry.text)).second) table.repeated.push_back(entry.id);
     ResourceRegistry& registry = Registry();
     std::lock_guard lock(registry.mutex);
     registry.tables.push_back(std::move(table));
@@ -227,4 +230,23 @@ BOOL AfxHasResourceSet(const char* setName)
     for (const Record& record : registry.records)
         if (record.setName == name) return TRUE;
     return FALSE;
+}
+
+std::vector<UINT> AfxResourceIdsRegisteredTwice(const char* setName)
+{
+    ResourceRegistry& registry = Registry();
+    std::lock_guard lock(registry.mutex);
+    const CString name = setName;
+    std::set<UINT> seen;
+    std::set<UINT> twice;
+    for (const StringTable& table : registry.tables) {
+        if (table.setName != name) continue;
+        twice.insert(table.repeated.begin(), table.repeated.end());
+        for (const auto& entry : table.strings)
+            if (!seen.insert(entry.first).second) twice.insert(entry.first);
+    }
+    std::set<std::pair<RecordType, UINT>> seenRecords;
+    for (const Record& record : registry.records)
+        if (record.setName == name && !seenRecords.insert({record.type, record.id}).second) twice.insert(record.id);
+    return {twice.begin(), twice.end()};
 }

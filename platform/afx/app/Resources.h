@@ -13,6 +13,7 @@
 
 #include <initializer_list>
 #include <span>
+#include <vector>
 
 struct AfxStringEntry {
     UINT id;
@@ -152,3 +153,6 @@ const AfxDialogTemplate* AfxFindDialogTemplate(UINT id);
 const AfxMenuResource* AfxFindMenuResourceIn(const char* setName, UINT id);
 // Whether any string table or record is registered under the set name.
 BOOL AfxHasResourceSet(const char* setName);
+// The ids that the set's string tables, or its records of one kind, register more than once: which of
+// the two a lookup finds depends on the libraries' load order.
+std::vector<UINT> AfxResourceIdsRegisteredTwice(const char* setName);

@@ -47,6 +47,7 @@ constexpr UINT BM_CLICK = 0x00F5;
 // framework reflects WM_DRAWITEM to the control, on a DC whose picture the control keeps as its
 // client image (a CClientDC on the control reads it).
 constexpr UINT ODT_LISTBOX = 2;
+constexpr UINT ODT_COMBOBOX = 3;
 constexpr UINT ODT_BUTTON = 4;
 constexpr UINT ODT_LISTVIEW = 102;
 constexpr UINT ODA_DRAWENTIRE = 0x1;
@@ -55,6 +56,7 @@ constexpr UINT ODA_FOCUS = 0x4;
 constexpr UINT ODS_SELECTED = 0x1;
 constexpr UINT ODS_DISABLED = 0x4;
 constexpr UINT ODS_FOCUS = 0x10;
+constexpr UINT ODS_COMBOBOXEDIT = 0x1000;
 struct DRAWITEMSTRUCT {
     UINT CtlType = 0;
     UINT CtlID = 0;
@@ -67,6 +69,15 @@ struct DRAWITEMSTRUCT {
     ULONG_PTR itemData = 0;
 };
 using LPDRAWITEMSTRUCT = DRAWITEMSTRUCT*;
+struct MEASUREITEMSTRUCT {
+    UINT CtlType = 0;
+    UINT CtlID = 0;
+    UINT itemID = 0;
+    UINT itemWidth = 0;
+    UINT itemHeight = 0;
+    ULONG_PTR itemData = 0;
+};
+using LPMEASUREITEMSTRUCT = MEASUREITEMSTRUCT*;
 
 // Edit styles, notifications and messages.
 constexpr DWORD ES_LEFT = 0x0;
@@ -105,7 +116,10 @@ constexpr DWORD SS_SUNKEN = 0x1000;
 constexpr DWORD CBS_SIMPLE = 0x1;
 constexpr DWORD CBS_DROPDOWN = 0x2;
 constexpr DWORD CBS_DROPDOWNLIST = 0x3;
+constexpr DWORD CBS_OWNERDRAWFIXED = 0x10;
+constexpr DWORD CBS_AUTOHSCROLL = 0x40;
 constexpr DWORD CBS_SORT = 0x100;
+constexpr DWORD CBS_HASSTRINGS = 0x200;
 constexpr int CB_ERR = -1;
 constexpr UINT CBN_SELCHANGE = 1;
 constexpr UINT CBN_EDITCHANGE = 5;
@@ -124,6 +138,7 @@ constexpr UINT CB_SELECTSTRING = 0x014D;
 constexpr UINT CB_SETCURSEL = 0x014E;
 constexpr UINT CB_GETITEMDATA = 0x0150;
 constexpr UINT CB_SETITEMDATA = 0x0151;
+constexpr UINT CB_GETITEMHEIGHT = 0x0154;
 constexpr UINT CB_FINDSTRINGEXACT = 0x0158;
 
 // List box styles, notifications and messages. An owner-drawn list box (LBS_OWNERDRAWFIXED) is painted
@@ -312,9 +327,18 @@ public:
     void SetReadOnly(BOOL bReadOnly = TRUE);
 };
 
+// An owner-drawn combo box (CBS_OWNERDRAWFIXED) has its items and its selection field (ODS_COMBOBOXEDIT) drawn
+// by DrawItem, each on a DC of the item's picture over the window colour: ODA_SELECT when the item's selected
+// state changed since it was last drawn, else ODA_DRAWENTIRE. The item height is asked once, through
+// MeasureItem, when the list is first laid out. Both go to the parent (WM_DRAWITEM, WM_MEASUREITEM) unless
+// the control's class draws its items itself.
 class CComboBox : public CWnd {
     DECLARE_DYNAMIC(CComboBox)
 public:
+    // Makes the combo window in the parent with the style (CBS_ and WS_ bits), place and id.
+    BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
+    virtual void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct);
+    virtual void MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct);
     int AddString(const char* text);
     int InsertString(int nIndex, const char* text);
     int DeleteString(UINT nIndex);
@@ -331,6 +355,8 @@ public:
     DWORD_PTR GetItemData(int nIndex) const;
     int SetItemData(int nIndex, DWORD_PTR data);
     BOOL LimitText(int nMaxChars);
+    // The height of the list's items (an owner-drawn box's as its MeasureItem gave it).
+    int GetItemHeight(int nIndex) const;
 };
 
 class CListBox : public CWnd {

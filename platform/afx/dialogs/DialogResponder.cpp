@@ -169,7 +169,12 @@ void CDialogDriver::Click(int nID)
 
 void CDialogDriver::Choose(int nID, int index)
 {
-    QWidget* widget = WidgetOf(Item(nID));
+    if (CWnd* control = Item(nID)) AfxUserChoose(*control, index);
+}
+
+void AfxUserChoose(CWnd& control, int index)
+{
+    QWidget* widget = control.m_hWnd ? AfxWidgetOf(control.m_hWnd) : nullptr;
     if (auto* combo = qobject_cast<QComboBox*>(widget)) {
         combo->setCurrentIndex(index);
         emit combo->activated(index);

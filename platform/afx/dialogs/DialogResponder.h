@@ -72,6 +72,9 @@ private:
     CDialog& m_dialog;
 };
 
+// The user's pick of a combo box's or list's row, for a control outside a dialog run too (a toolbar's box).
+void AfxUserChoose(CWnd& control, int index);
+
 class CDialogResponder {
 public:
     using Answer = std::function<void(CDialogDriver&)>;

@@ -5,6 +5,7 @@
 #include "Cp932.h"
 #include "GdiDevice.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -12,6 +13,12 @@
 #include <QPainter>
 #include <QPointer>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
+#include <QStylePainter>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -54,6 +61,7 @@ public:
 
     void UserChose(CWnd* wnd)
     {
+        if (beforeChoice) beforeChoice();
         m_edited = false;
         AfxNotifyParent(wnd, CBN_SELCHANGE);
         AfxNotifyParent(wnd, CBN_SELENDOK);
@@ -155,6 +163,7 @@ public:
             m_combo->setItemData(int(wParam), QVariant::fromValue<qulonglong>(qulonglong(lParam)), kItemDataRole);
             return true;
         case CB_LIMITTEXT: m_limit = int(wParam); result = TRUE; return true;
+        case CB_GETITEMHEIGHT: result = itemHeight ? itemHeight() : m_combo->fontMetrics().height(); return true;
         default: return false;
         }
     }
@@ -182,6 +191,13 @@ private:
         return m_combo->currentIndex() >= 0 ? m_combo->currentText().toStdString() : std::string();
     }
 
+public:
+    // Runs before the parent hears of a choice.
+    std::function<void()> beforeChoice;
+    // The items' height, where the box's class decides it.
+    std::function<int()> itemHeight;
+
+private:
     QComboBox* m_combo;
     bool m_sorted;
     bool m_edited = false;
@@ -367,17 +383,157 @@ private:
     QPointer<QWidget> m_viewport;
 };
 
+// The drawing side of an owner-drawn combo box: its object draws each item, and the selection field, into a
+// picture of the item's size that the widget then shows.
+class OwnerDrawing {
+public:
+    explicit OwnerDrawing(QComboBox* combo) : m_combo(combo) {}
+
+    // The height every item has, asked of the object the first time it is needed.
+    int ItemHeight()
+    {
+        if (m_itemHeight >= 0) return m_itemHeight;
+        auto* box = dynamic_cast<CComboBox*>(WindowOf(m_combo));
+        if (!box) return m_combo->fontMetrics().height();
+        MEASUREITEMSTRUCT measure;
+        measure.CtlType = ODT_COMBOBOX;
+        measure.CtlID = UINT(box->GetDlgCtrlID());
+        measure.itemWidth = UINT(m_combo->width());
+        measure.itemHeight = UINT(m_combo->fontMetrics().height());
+        box->MeasureItem(&measure);
+        m_itemHeight = int(measure.itemHeight);
+        return m_itemHeight;
+    }
+
+    // Draws the item (-1: none) in the place of the painter's device.
+    void Draw(QPainter& painter, const QRect& place, int item, UINT state, bool listItem)
+    {
+        auto* box = dynamic_cast<CComboBox*>(WindowOf(m_combo));
+        CDC dc;
+        if (!box || place.width() <= 0 || place.height() <= 0 || !dc.CreateMemoryDC(place.width(), place.height()))
+            return;
+        dc.FillSolidRect(CRect(0, 0, place.width(), place.height()), GetSysColor(COLOR_WINDOW));
+        UINT action = ODA_DRAWENTIRE;
+        if (listItem && item >= 0) {
+            if (std::size_t(item) >= m_drawnSelected.size()) m_drawnSelected.resize(std::size_t(item) + 1, -1);
+            const int selected = (state & ODS_SELECTED) ? 1 : 0;
+            if (m_drawnSelected[std::size_t(item)] >= 0 && m_drawnSelected[std::size_t(item)] != selected)
+                action = ODA_SELECT;
+            m_drawnSelected[std::size_t(item)] = selected;
+        }
+        DRAWITEMSTRUCT draw;
+        draw.CtlType = ODT_COMBOBOX;
+        draw.CtlID = UINT(box->GetDlgCtrlID());
+        draw.itemID = UINT(item);
+        draw.itemAction = action;
+        draw.itemState = state;
+        draw.hwndItem = box->m_hWnd;
+        draw.hDC = dc.GetSafeHdc();
+        draw.rcItem = RECT{0, 0, place.width(), place.height()};
+        draw.itemData = item >= 0 ? ULONG_PTR(m_combo->itemData(item, kItemDataRole).toULongLong()) : 0;
+        box->DrawItem(&draw);
+        painter.drawImage(place.topLeft(), dc.GetSafeHdc()->image);
+    }
+    // The list changed: no item has been drawn yet.
+    void Forget() { m_drawnSelected.clear(); }
+
+private:
+    QComboBox* m_combo;
+    int m_itemHeight = -1;
+    std::vector<int> m_drawnSelected;   // per item: 1 last drawn selected, 0 not, -1 never drawn
+};
+
+class OwnerDrawnItems : public QStyledItemDelegate {
+public:
+    OwnerDrawnItems(QComboBox* combo, OwnerDrawing* drawing) : QStyledItemDelegate(combo), m_drawing(drawing) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const UINT state = ((option.state & QStyle::State_Selected) ? ODS_SELECTED : 0) |
+                           ((option.state & QStyle::State_HasFocus) ? ODS_FOCUS : 0) |
+                           ((option.state & QStyle::State_Enabled) ? 0 : ODS_DISABLED);
+        m_drawing->Draw(*painter, option.rect, index.row(), state, true);
+    }
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override
+    {
+        return QSize(option.rect.width(), m_drawing->ItemHeight());
+    }
+
+private:
+    OwnerDrawing* m_drawing;
+};
+
+class OwnerDrawnCombo : public AfxControlWidget<QComboBox> {
+public:
+    explicit OwnerDrawnCombo(QWidget* parent) : AfxControlWidget<QComboBox>(parent), drawing(this)
+    {
+        setItemDelegate(new OwnerDrawnItems(this, &drawing));
+        QObject::connect(model(), &QAbstractItemModel::modelReset, this, [this] { drawing.Forget(); });
+        QObject::connect(model(), &QAbstractItemModel::rowsRemoved, this, [this] { drawing.Forget(); });
+    }
+
+    OwnerDrawing drawing;
+
+    void DrawChosen()
+    {
+        if (currentIndex() < 0) return;
+        QImage field(std::max(width(), 1), std::max(height(), 1), QImage::Format_RGB32);
+        QPainter painter(&field);
+        drawing.Draw(painter, field.rect(), currentIndex(), ODS_COMBOBOXEDIT | ODS_SELECTED | ODS_FOCUS, false);
+    }
+
+protected:
+    // The frame and the arrow as the style draws them, the selection field by the object.
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter painter(this);
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        option.currentText.clear();
+        option.currentIcon = QIcon();
+        painter.drawComplexControl(QStyle::CC_ComboBox, option);
+        const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+        const UINT state = ODS_COMBOBOXEDIT | (hasFocus() ? ODS_SELECTED | ODS_FOCUS : 0) | (isEnabled() ? 0 : ODS_DISABLED);
+        if (currentIndex() >= 0) drawing.Draw(painter, field, currentIndex(), state, false);
+    }
+};
+
 }  // namespace
+
+BOOL CComboBox::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
+{
+    return AfxCreateControl(*this, "COMBOBOX", "", dwStyle, rect, pParentWnd, nID);
+}
+
+void CComboBox::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
+{
+    if (CWnd* parent = GetParent())
+        parent->SendMessage(WM_DRAWITEM, WPARAM(GetDlgCtrlID()), reinterpret_cast<LPARAM>(lpDrawItemStruct));
+}
+
+void CComboBox::MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct)
+{
+    if (CWnd* parent = GetParent())
+        parent->SendMessage(WM_MEASUREITEM, WPARAM(GetDlgCtrlID()), reinterpret_cast<LPARAM>(lpMeasureItemStruct));
+}
 
 AfxMadeControl AfxMakeComboBox(DWORD style, QWidget* parent)
 {
-    auto* combo = new AfxControlWidget<QComboBox>(parent);
+    auto* combo = (style & CBS_OWNERDRAWFIXED) ? new OwnerDrawnCombo(parent) : new AfxControlWidget<QComboBox>(parent);
     const DWORD kind = style & 0x3;
     combo->setEditable(kind == CBS_DROPDOWN || kind == CBS_SIMPLE);
     if (combo->isEditable()) combo->setInsertPolicy(QComboBox::NoInsert);
     combo->setCurrentIndex(-1);
     auto proc = std::make_unique<ComboProc>(combo, style);
     ComboProc* kindProc = proc.get();
+    if (auto* owner = dynamic_cast<OwnerDrawnCombo*>(combo)) {
+        // As the platform's list does, the chosen item is drawn selected in the field before the parent hears.
+        kindProc->beforeChoice = [owner] {
+            owner->DrawChosen();
+            owner->update();
+        };
+        kindProc->itemHeight = [owner] { return owner->drawing.ItemHeight(); };
+    }
     combo->control = std::move(proc);
     QObject::connect(combo, &QComboBox::activated, combo, [combo, kindProc] { kindProc->UserChose(WindowOf(combo)); });
     if (combo->isEditable())
@@ -451,6 +607,7 @@ int CComboBox::SetItemData(int nIndex, DWORD_PTR data)
 {
     return Send<int>(this, CB_SETITEMDATA, WPARAM(nIndex), LPARAM(data));
 }
+int CComboBox::GetItemHeight(int nIndex) const { return Send<int>(this, CB_GETITEMHEIGHT, WPARAM(nIndex)); }
 BOOL CComboBox::LimitText(int nMaxChars) { return Send<BOOL>(this, CB_LIMITTEXT, WPARAM(nMaxChars)); }
 
 int CListBox::AddString(const char* text) { return Send<int>(this, LB_ADDSTRING, 0, TextParam(text)); }

@@ -11,7 +11,9 @@
 #include "WindowDC.h"
 #include "WindowWidget.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -571,6 +573,84 @@ TEST(DialogDeathTest, ModalRunsThatNobodyAnswersEndTheTestInsteadOfBlocking)
             dialog.DoModal();
         },
         "left open");
+}
+
+}  // namespace
+
+namespace {
+
+constexpr UINT kOwnerComboTemplate = 60013;
+const AfxDialogControl kOwnerComboControls[] = {
+    {4501, "COMBOBOX", "", WS_VISIBLE | WS_TABSTOP | CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED, 10, 10, 80, 60},
+    {1, "BUTTON", "OK", WS_VISIBLE | BS_DEFPUSHBUTTON, 10, 40, 40, 14},
+};
+const AfxDialogTemplate kOwnerCombo = {kOwnerComboTemplate, "Owner combo", WS_POPUP | WS_CAPTION, 0, 0, 110, 60,
+                                       nullptr, 9, kOwnerComboControls};
+const AfxResourceRegistration s_ownerCombo("KORVEN", kOwnerCombo);
+
+constexpr COLORREF kItemColours[3] = {RGB(255, 0, 0), RGB(0, 160, 0), RGB(0, 0, 255)};
+
+// The dialog draws the items of its owner-drawn combo: each in its colour, as the item's data says.
+class OwnerComboDialog : public CDialog {
+public:
+    OwnerComboDialog() : CDialog(kOwnerComboTemplate) {}
+    std::vector<std::string> log;
+    int measured = 0;
+
+    LRESULT OnDrawItemMessage(WPARAM, LPARAM lParam)
+    {
+        const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+        if (int(item->itemID) < 0) return TRUE;
+        CDC::FromHandle(item->hDC)->FillSolidRect(item->rcItem, kItemColours[item->itemData]);
+        if (item->itemState & ODS_SELECTED)
+            log.push_back("selected " + std::to_string(item->itemID) +
+                          ((item->itemState & ODS_COMBOBOXEDIT) ? " in the field" : " in the list"));
+        if (item->itemAction == ODA_SELECT) log.push_back("select action " + std::to_string(item->itemID));
+        return TRUE;
+    }
+    LRESULT OnMeasureItemMessage(WPARAM, LPARAM lParam)
+    {
+        reinterpret_cast<MEASUREITEMSTRUCT*>(lParam)->itemHeight = 23;
+        ++measured;
+        return TRUE;
+    }
+    void OnEnd() { log.push_back("end"); }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(OwnerComboDialog, CDialog)
+    ON_MESSAGE(WM_DRAWITEM, OnDrawItemMessage)
+    ON_MESSAGE(WM_MEASUREITEM, OnMeasureItemMessage)
+    ON_CONTROL(CBN_SELENDOK, 4501, OnEnd)
+END_MESSAGE_MAP()
+
+TEST_F(DialogTest, AnOwnerDrawnComboHasItsParentMeasureOnceAndDrawTheChosenItemBeforeItHearsOfTheChoice)
+{
+    OwnerComboDialog dialog;
+    responder.Then(kOwnerComboTemplate, [&](CDialogDriver& d) {
+        auto* box = static_cast<CComboBox*>(dialog.GetDlgItem(4501));
+        ASSERT_NE(box, nullptr);
+        for (int i = 0; i < 3; ++i) box->SetItemData(box->AddString(""), DWORD_PTR(i));
+        auto* widget = qobject_cast<QComboBox*>(reinterpret_cast<QWidget*>(box->m_hWnd));
+        ASSERT_NE(widget, nullptr);
+        EXPECT_EQ(widget->view()->sizeHintForRow(0), 23);
+        EXPECT_EQ(widget->view()->sizeHintForRow(2), 23);
+        EXPECT_EQ(dialog.measured, 1) << "fixed items are measured once";
+
+        dialog.log.clear();
+        widget->setCurrentIndex(2);
+        emit widget->activated(2);
+        ASSERT_GE(dialog.log.size(), 2u);
+        EXPECT_EQ(dialog.log.front(), "selected 2 in the field");
+        EXPECT_EQ(dialog.log.back(), "end");
+
+        // The field shows the item as its owner drew it.
+        const QImage field = widget->grab().toImage();
+        const QColor middle = field.pixelColor(field.width() / 3, field.height() / 2);
+        EXPECT_EQ(RGB(middle.red(), middle.green(), middle.blue()), kItemColours[2]);
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
 }
 
 }  // namespace

@@ -352,6 +352,14 @@ TEST_F(WindowTest, PreTranslationTakesPostedMessagesAndKeyPressesBeforeTheWindow
     QCoreApplication::sendEvent(widget, &release);
     EXPECT_EQ(app.seen, (Log{std::to_string(WM_KEYDOWN), std::to_string(WM_KEYUP)}));
     EXPECT_EQ(m_log, (Log{"k keyup 65"}));   // the press was taken, the release was not
+
+    // Return in a dialog of Qt's own over the window (a file dialog) is that dialog's alone.
+    app.seen.clear();
+    QWidget foreign(widget, Qt::Dialog);
+    QWidget field(&foreign);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(&field, &enter);
+    EXPECT_TRUE(app.seen.empty());
 }
 
 TEST_F(WindowTest, RegisteredMessagesMatchTheNumberTheVariableHoldsWhenTheyArrive)

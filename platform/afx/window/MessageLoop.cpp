@@ -60,10 +60,22 @@ public:
     using QObject::QObject;
 
 protected:
+    // A window of Qt's own (the file, colour and print dialogs, message boxes, popup lists) runs its input
+    // alone, as the system's dialogs do: the windows it sits over, and their accelerators, never see it.
+    static bool InWindowOfQt(QWidget* widget)
+    {
+        for (; widget; widget = widget->parentWidget()) {
+            if (auto* site = dynamic_cast<AfxWindowSite*>(widget); site && site->wnd) return false;
+            if (widget->isWindow()) return true;
+        }
+        return false;
+    }
+
     bool eventFilter(QObject* receiver, QEvent* event) override
     {
         if (!IsPretranslatedInput(event->type()) || !receiver->isWidgetType()) return false;
         auto* widget = static_cast<QWidget*>(receiver);
+        if (InWindowOfQt(widget)) return false;
         auto* input = static_cast<QInputEvent*>(event);
         LoopState& loop = Loop();
         const bool handedOn = event == loop.lastPretranslated && event->type() == loop.lastType &&

@@ -6,6 +6,7 @@
 #include "MenuBar.h"
 
 #include <QBuffer>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QToolBar>
@@ -305,6 +306,90 @@ TEST_F(BarhavenTest, FlyByHelpTellsTheOwnerWhichButtonTheMouseIsOver)
         EXPECT_EQ(toolBar->GetButtonToolTip(1), "Save the file");
         toolBar->SetOwner(nullptr);
     }
+}
+
+// A combo button of the test: counts the boxes it makes and keeps the last notification.
+class CountingComboButton : public CBCGToolbarComboBoxButton {
+public:
+    CountingComboButton(UINT id, int* made) : CBCGToolbarComboBoxButton(id, -1, CBS_DROPDOWNLIST, 90), m_made(made) {}
+    CBCGToolbarButton* CreateCopy() const override { return new CountingComboButton(*this); }
+    BOOL NotifyCommand(int iNotifyCode) override
+    {
+        codes.push_back(iNotifyCode);
+        return CBCGToolbarComboBoxButton::NotifyCommand(iNotifyCode);
+    }
+    std::vector<int> codes;
+
+protected:
+    CComboBox* CreateComboWindow(CWnd* pWndParent, const CRect& rect) override
+    {
+        CComboBox* box = CBCGToolbarComboBoxButton::CreateComboWindow(pWndParent, rect);
+        if (box) {
+            box->AddString("one");
+            box->AddString("two");
+            ++*m_made;
+        }
+        return box;
+    }
+
+private:
+    int* m_made;
+};
+
+TEST_F(BarhavenTest, ComboAndTextButtonsShowWindowsOfTheirOwnThatComeBackWithEveryLayout)
+{
+    CBCGToolBar* toolBar = MakeToolBar({39306, "Boxes", TRUE, {kOpen, kSave, kPrint}});
+    int made = 0;
+    EXPECT_EQ(toolBar->ReplaceButton(kSave, CountingComboButton(kSave, &made)), 1);
+    EXPECT_EQ(toolBar->ReplaceButton(kPrint, CBCGToolbarStaticButton(kPrint, 120, "first")), 1);
+    EXPECT_EQ(toolBar->CommandToIndex(kPrint), 2);
+    EXPECT_EQ(toolBar->CommandToIndex(kCut), -1);
+    toolBar->AdjustLayout();
+    auto* combo = dynamic_cast<CountingComboButton*>(toolBar->GetButton(1));
+    auto* field = dynamic_cast<CBCGToolbarStaticButton*>(toolBar->GetButton(2));
+    ASSERT_NE(combo, nullptr) << "the copy keeps its class";
+    ASSERT_NE(field, nullptr);
+    ASSERT_NE(combo->GetComboBox(), nullptr);
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(combo->GetComboBox()->GetDlgCtrlID(), int(kSave));
+    EXPECT_EQ(combo->GetComboBox()->GetParent(), toolBar);
+    EXPECT_EQ(AfxWidgetOf(combo->GetComboBox()->m_hWnd)->width(), 90);
+    CRect place;
+    toolBar->GetItemRect(1, &place);
+    EXPECT_EQ(place.Width(), 90);
+
+    // The user's choice reaches the button; the button keeps it over a new layout.
+    auto* widget = qobject_cast<QComboBox*>(AfxWidgetOf(combo->GetComboBox()->m_hWnd));
+    widget->setCurrentIndex(1);
+    emit widget->activated(1);
+    EXPECT_EQ(combo->codes, (std::vector<int>{int(CBN_SELCHANGE), int(CBN_SELENDOK)}));
+    EXPECT_EQ(combo->GetCurSel(), 1);
+    toolBar->AdjustLayout();
+    EXPECT_EQ(made, 2);
+    EXPECT_EQ(combo->GetComboBox()->GetCurSel(), 1);
+
+    CString text;
+    field->GetStatic()->GetWindowText(text);
+    EXPECT_EQ(text, "first");
+    field->SetText("second");
+    field->GetStatic()->GetWindowText(text);
+    EXPECT_EQ(text, "second");
+    toolBar->AdjustLayout();
+    field->GetStatic()->GetWindowText(text);
+    EXPECT_EQ(text, "second");
+
+    // The owner's route enables the box's window as it does a tool button.
+    CommandOwner owner;
+    ASSERT_TRUE(owner.CreateTopLevel("owner", CRect(0, 0, 10, 10)));
+    toolBar->SetOwner(&owner);
+    m_frame->DockControlBar(toolBar, AFX_IDW_DOCKBAR_TOP);
+    owner.canSave = FALSE;
+    toolBar->SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+    EXPECT_FALSE(AfxWidgetOf(combo->GetComboBox()->m_hWnd)->isEnabled());
+    owner.canSave = TRUE;
+    toolBar->SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+    EXPECT_TRUE(AfxWidgetOf(combo->GetComboBox()->m_hWnd)->isEnabled());
+    toolBar->SetOwner(nullptr);
 }
 
 }  // namespace

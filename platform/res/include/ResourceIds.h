@@ -49,8 +49,8 @@ constexpr unsigned IDS_UNDO_LABEL = 20120;   // with the history step's label
 constexpr unsigned IDS_REDO_LABEL = 20121;
 constexpr unsigned IDS_PROMPT_READY = 20700;
 // The general questions of a pick: which of several elements, and whether the selection is complete.
-constexpr unsigned IDS_PROMPT_CHOOSE_ELEMENT = 20803;
-constexpr unsigned IDS_PROMPT_CONFIRM_SELECTION = 20804;
+constexpr unsigned IDS_PROMPT_CHOOSE_ELEMENT = 20815;
+constexpr unsigned IDS_PROMPT_CONFIRM_SELECTION = 20831;
 constexpr unsigned IDS_DEFAULT_BODY = 36300;
 constexpr unsigned IDS_COMMAND_NOT_AVAILABLE = 20130;   // "%s": the command's name
 
@@ -135,6 +135,8 @@ constexpr unsigned IDD_BODY_CREATE2 = 1516;
 constexpr unsigned IDD_STONE_ATTRIBUTE = 1518;
 constexpr unsigned IDD_CUT_VOLUME = 1534;
 constexpr unsigned IDD_NEW_DOCUMENT_CHOICE = 1551;
+constexpr unsigned IDD_DEFORM_PART = 1605;
+constexpr unsigned IDD_VARIABLE_PART = 1606;
 constexpr unsigned IDD_LOOP_NET = 1010;
 constexpr unsigned IDD_PRINT_SETTINGS = 1107;
 constexpr unsigned IDD_VIEW_MODE_DETAIL = 1113;

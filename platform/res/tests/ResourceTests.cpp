@@ -58,6 +58,11 @@ TEST(KorvenResources, EveryMenuCommandHasItsNameAndTooltip)
     EXPECT_NE(bars.GetSubMenu(0), nullptr);
 }
 
+TEST(KorvenResources, EveryIdHasOneResourceOfItsKind)
+{
+    EXPECT_EQ(AfxResourceIdsRegisteredTwice(kProgramResourceSet), std::vector<UINT>{});
+}
+
 TEST(KorvenResources, AcceleratorsNameCommandsOfTheirMenu)
 {
     for (UINT id : {IDR_MAINFRAME, IDR_MODELTYPE}) {

@@ -6,6 +6,7 @@
 #include "CDR2D_Feedback.h"
 #include "CDr2dObj.h"
 #include "CDr2dView.h"
+#include "CommandValueDialogs.h"
 #include "EntityArguments.h"
 #include "Geo2d.h"
 #include "GuideLines.h"
@@ -543,6 +544,170 @@ void CExt_GuideErase::OnActivateView(BOOL)
     if (m_listSelected.IsEmpty()) m_pWorkView = m_pArgument->m_pView;
 }
 
+// ---- moving and copying
+
+namespace {
+
+enum GuideEditPrompt {
+    kGuideMoveSelection = 51003, kGuideMoveBase = 51004, kGuideMoveTarget = 51005, kGuideCopySelection = 51006,
+    kGuideCopyBase = 51007, kGuideCopyTarget = 51008, kGuideDialog = 20843
+};
+
+}  // namespace
+
+void CExt_GuideMove::Start()
+{
+    if (IsCopy()) ShowNormal();
+    m_listSelected.RemoveAll();
+    m_pWorkView = m_pObj ? m_pObj->m_pActiveView : nullptr;
+    AskSelection();
+}
+
+void CExt_GuideMove::AskSelection()
+{
+    m_nStep = 0;
+    PushArgument(new CArg_GuideEntityes(m_pObj, this, m_nCommandId, IsCopy() ? kGuideCopySelection : kGuideMoveSelection,
+                                        &m_listSelected));
+}
+
+void CExt_GuideMove::AskTransform()
+{
+    m_nStep = 1;
+    CDr2dObj::ShowPrompt(kGuideDialog);
+    CDlg2DScaleAngle dialog(m_pObj ? m_pObj->m_pActiveView : nullptr);
+    if (dialog.Run(m_nCommandId, m_dScale, m_dRotation) != IDOK) {
+        StepBack();
+        return;
+    }
+    m_dScale = dialog.m_dScale;
+    m_dRotation = dialog.m_dAngle;
+    OnArgumentDone();
+}
+
+void CExt_GuideMove::AskBase()
+{
+    m_nStep = 2;
+    PushArgument(new CArg_Point(m_pObj, this, m_nCommandId, IsCopy() ? kGuideCopyBase : kGuideMoveBase, &m_ptBase));
+}
+
+void CExt_GuideMove::AskTarget()
+{
+    m_nStep = 3;
+    PushArgument(new CArg_Point(m_pObj, this, m_nCommandId, IsCopy() ? kGuideCopyTarget : kGuideMoveTarget,
+                                &m_ptTarget, CPointArgument::kLine, m_ptBase, IsCopy(), 0));
+}
+
+void CExt_GuideMove::StepBack()
+{
+    switch (m_nStep) {
+    case 0: return;
+    case 1:
+        ShowNormal();
+        m_listSelected.RemoveAll();
+        AskSelection();
+        return;
+    default:
+        PopArgument();
+        if (m_nStep == 2)
+            AskTransform();
+        else
+            AskBase();
+        return;
+    }
+}
+
+void CExt_GuideMove::OnArgumentDone()
+{
+    if (m_pArgument) {
+        if (m_nStep == 0) {
+            CView* pView = m_pArgument->m_pView;
+            DropArgument();
+            if (m_listSelected.IsEmpty()) {
+                AskSelection();
+                return;
+            }
+            if (pView) m_pWorkView = pView;
+            AskTransform();
+            return;
+        }
+        const auto* pPoint = dynamic_cast<const CArg_Point*>(m_pArgument);
+        const bool bFinished = pPoint && pPoint->IsFinishedEmpty();
+        DropArgument();
+        if (m_nStep == 3 && bFinished) {
+            Start();
+            return;
+        }
+    }
+    switch (m_nStep) {
+    case 1: AskBase(); break;
+    case 2: AskTarget(); break;
+    case 3:
+        Execute();
+        if (IsCopy())
+            AskTarget();
+        else
+            Start();
+        break;
+    default: break;
+    }
+}
+
+void CExt_GuideMove::Execute()
+{
+    auto* pView = dynamic_cast<CDr2dView*>(m_pWorkView);
+    if (!pView) return;
+    BeginWaitCursor();
+    for (POSITION position = m_listSelected.GetHeadPosition(); position;) {
+        const POSITION at = position;
+        auto* pPrim = static_cast<CDR2D_DisplayPrim*>(m_listSelected.GetNext(position));
+        if (!pPrim->GetEntity() || !pPrim->GetEntity()->IsLive()) m_listSelected.RemoveAt(at);
+    }
+    if (!m_listSelected.IsEmpty()) {
+        if (IsCopy()) {
+            // The list goes over to the copies: the originals are shown plain first.
+            ShowNormal();
+            pView->CopyEntities(UINT(m_nCommandId), m_listSelected, m_dScale, m_dRotation, m_ptBase, m_ptTarget, TRUE);
+        } else {
+            ShowNormal();
+            pView->MoveEntities(UINT(m_nCommandId), m_listSelected, m_dScale, m_dRotation, m_ptBase, m_ptTarget);
+        }
+    }
+    EndWaitCursor();
+}
+
+void CExt_GuideMove::ShowNormal()
+{
+    if (auto* pView = dynamic_cast<CDr2dView*>(m_pWorkView)) pView->DrawEntityList(&m_listSelected, 0);
+}
+
+void CExt_GuideMove::OnSuspend()
+{
+    ShowNormal();
+}
+
+void CExt_GuideMove::EndCommand()
+{
+    ShowNormal();
+    EndAndDelete();
+}
+
+void CExt_GuideMove::OnActivateView(BOOL)
+{
+    if (m_nStep == 0 && m_pArgument) {
+        if (m_listSelected.IsEmpty())
+            m_pWorkView = m_pArgument->m_pView;
+        else if (m_pArgument->m_pView != m_pWorkView)
+            m_pArgument->EndCommand();
+        return;
+    }
+    if (!m_pWorkView) {
+        if (m_pArgument)
+            m_pArgument->EndCommand();
+        else
+            EndCommand();
+    }
+}
+
 void RegisterGuideCommands()
 {
     for (UINT id : {37533u, 37534u, 37535u, 37540u, 37541u, 37542u})
@@ -553,4 +718,6 @@ void RegisterGuideCommands()
     RegisterDrawingCommandClass(37539, &CreateDrawingCommand<CExt_GuidePara>);
     RegisterDrawingCommandClass(37547, &CreateDrawingCommand<CExt_GuideOrigin>);
     for (UINT id : {37548u, 37549u}) RegisterDrawingCommandClass(id, &CreateDrawingCommand<CExt_GuideErase>);
+    RegisterDrawingCommandClass(37550, &CreateDrawingCommand<CExt_GuideMove>);
+    RegisterDrawingCommandClass(37551, &CreateDrawingCommand<CExt_GuideCopy>);
 }

@@ -2,7 +2,7 @@
 // when they end. Lines through points (37533-37535), at a pitch across the shown area (37540-37542), through a
 // point at an angle (37536), bisecting (37537), parallel at a pitch (37543), dividing a segment (37544) or an
 // angle (37545), parallel to a line (37539), circles (37538, 37546), the grid origin (37547) and the erasing of
-// picked (37548) or all (37549) guide lines. A pitch or count that would make more than ten thousand lines is
+// picked (37548) or all (37549) guide lines, and their move (37550) and copy (37551). A pitch or count that would make more than ten thousand lines is
 // asked again.
 #pragma once
 
@@ -151,6 +151,39 @@ public:
     void OnActivateView(BOOL bActivate) override;
 
     CObList m_listSelected {10};
+};
+
+// 37550: picked guide lines moved with a scale and a rotation about the base point, again and again.
+class CExt_GuideMove : public CExtGuideCommand {
+public:
+    explicit CExt_GuideMove(CDr2dObj* pObj = nullptr, int nCommandId = 37550) : CExtGuideCommand(pObj, nCommandId) {}
+    void Start() override;
+    void StepBack() override;
+    void EndCommand() override;
+    void OnSuspend() override;
+    void OnArgumentDone() override;
+    void OnActivateView(BOOL bActivate) override;
+
+    CObList m_listSelected {10};
+    double m_dScale = 1.0;
+    double m_dRotation = 0.0;
+    CDR2D_DisplayPoint m_ptBase;
+    CDR2D_DisplayPoint m_ptTarget;
+
+protected:
+    BOOL IsCopy() const { return m_nCommandId == 37551; }
+    void AskSelection();
+    void AskTransform();
+    void AskBase();
+    void AskTarget();
+    void Execute();
+    void ShowNormal();
+};
+
+// 37551: the same, copied; each further target point copies the last copies from the same base.
+class CExt_GuideCopy : public CExt_GuideMove {
+public:
+    explicit CExt_GuideCopy(CDr2dObj* pObj = nullptr, int nCommandId = 37551) : CExt_GuideMove(pObj, nCommandId) {}
 };
 
 // The guide command classes by their ids.

@@ -46,12 +46,10 @@ void UseLayerFrame(int& body, const CDR2D_Layer*& current, const CDR2D_Layer* pL
         prCreBody(&newBody, 0);
         double origin[3] = {0, 0, 0}, x[3] = {1, 0, 0}, y[3] = {0, 0, 1};
         rbSetMcMode(1);
-        int modelFrame = 0;
-        prCreFrame(&modelFrame, 0, origin, x, y);
+        const int modelFrame = Geo2dMakeFrame(origin, x, y);
         prAddFrame(modelFrame, &newBody);
         rbSetMcMode(0);
-        int frame = 0;
-        prCreFrame(&frame, 0, origin, x, y);
+        int frame = Geo2dMakeFrame(origin, x, y);
         prChgFrame(&frame, &previous);
         prAddFrame(frame, &newBody);
         state.layers.push_back(pLayer);
@@ -107,8 +105,7 @@ std::vector<int> BuildProfileBodies(const CDR2D_EntityList& entities, int plane,
     double first[3] = {1, 0, 0}, second[3] = {0, 1, 0};
     if (plane == 2) second[1] = 0, second[2] = 1;
     else if (plane == 1) first[0] = 0, first[1] = 1, second[1] = 0, second[2] = 1;
-    int base = 0, previous = 0;
-    prCreFrame(&base, 0, origin, first, second);
+    int base = Geo2dMakeFrame(origin, first, second), previous = 0;
     prChgFrame(&base, &previous);
     gmBindFrame(base);
     double shift[3] = {-x, -y, 0};

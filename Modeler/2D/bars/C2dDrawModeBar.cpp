@@ -1,0 +1,176 @@
+#include "C2dDrawModeBar.h"
+
+#include "CDR2D_Kernel.h"
+#include "CDR2D_Layer.h"
+#include "CDr2dObj.h"
+#include "CDr2dView.h"
+#include "CommandManager.h"
+#include "DrawModeCombos.h"
+#include "ImageHash.h"
+#include "MainFrame.h"
+#include "Resources.h"
+#include "ToolbarManager2D.h"
+#include "WinApp.h"
+
+IMPLEMENT_DYNAMIC(C2dDrawModeBar, CBCGToolBar)
+
+BEGIN_MESSAGE_MAP(C2dDrawModeBar, CBCGToolBar)
+    ON_UPDATE_COMMAND_UI(37614, OnUpdateCommand)
+    ON_UPDATE_COMMAND_UI(37615, OnUpdateLayerName)
+    ON_UPDATE_COMMAND_UI(37616, OnUpdateCommand)
+    ON_UPDATE_COMMAND_UI(37617, OnUpdateCommand)
+    ON_UPDATE_COMMAND_UI(37521, OnUpdateCommand)
+    ON_UPDATE_COMMAND_UI(37552, OnUpdateCommand)
+END_MESSAGE_MAP()
+
+namespace {
+
+constexpr UINT kLayerBox = 37614, kLayerName = 37615, kPenWidthBox = 37616, kPenTypeBox = 37617;
+constexpr UINT kDrawSettings = 37521, kLayerSettings = 37552;
+// The index of the bar in the 2D set.
+constexpr int kBarIndex = 11;
+
+TBBUTTON Record(UINT id)
+{
+    TBBUTTON record{};
+    record.idCommand = int(id);
+    record.fsState = TBSTATE_ENABLED;
+    record.fsStyle = TBSTYLE_BUTTON;
+    return record;
+}
+
+template <class Button>
+Button* ButtonOf(const CBCGToolBar& bar, UINT id)
+{
+    return dynamic_cast<Button*>(bar.GetButton(bar.CommandToIndex(id)));
+}
+
+CDr2dView* ActiveDrawingView()
+{
+    return g_cDr2dObj.m_pActiveView ? dynamic_cast<CDr2dView*>(g_cDr2dObj.m_pActiveView) : nullptr;
+}
+
+}  // namespace
+
+BOOL C2dDrawModeBar::SetButtons(const TBBUTTON*, int)
+{
+    const TBBUTTON records[] = {Record(kLayerBox), Record(kLayerName), Record(kPenWidthBox), Record(kPenTypeBox),
+                                Record(kDrawSettings), Record(kLayerSettings)};
+    if (!CBCGToolBar::SetButtons(records, 6)) return FALSE;
+    // The two settings buttons show their image and their name.
+    for (UINT id : {kDrawSettings, kLayerSettings}) {
+        CBCGToolbarButton* button = GetButton(CommandToIndex(id));
+        CString text;
+        AfxLoadString(id, text);
+        button->m_strText = text.substr(0, text.find('\n'));
+        button->m_iImage = g_ImageHash.GetImageOfCommand(id);
+    }
+    PlaceBoxes();
+    m_defaultButtons = CopyOf(m_buttons);
+    AdjustLayout();
+    if (m_pKernel) Refresh(m_pKernel);
+    return TRUE;
+}
+
+void C2dDrawModeBar::OnReset()
+{
+    CBCGToolBar::OnReset();
+    PlaceBoxes();
+    AdjustLayout();
+    if (m_pKernel) Refresh(m_pKernel);
+}
+
+BOOL C2dDrawModeBar::LoadState(const char* lpszProfileName, int nIndex, UINT uiID)
+{
+    const BOOL loaded = CBCGToolBar::LoadState(lpszProfileName, nIndex, uiID);
+    if (loaded) {
+        PlaceBoxes();
+        AdjustLayout();
+        Refresh(m_pKernel);
+    }
+    return loaded;
+}
+
+void C2dDrawModeBar::PlaceBoxes()
+{
+    const auto image = [](UINT id) { return g_ImageHash.GetImageOfCommand(id); };
+    if (!ButtonOf<CLayerComboBoxButton>(*this, kLayerBox))
+        ReplaceButton(kLayerBox, CLayerComboBoxButton(kLayerBox, image(kLayerBox), kDrawModeComboStyle, 100));
+    if (!ButtonOf<CBCGToolbarStaticButton>(*this, kLayerName))
+        ReplaceButton(kLayerName, CBCGToolbarStaticButton(kLayerName, 150));
+    if (!ButtonOf<CPenWidthComboBoxButton>(*this, kPenWidthBox))
+        ReplaceButton(kPenWidthBox, CPenWidthComboBoxButton(kPenWidthBox, image(kPenWidthBox), kDrawModeComboStyle, 50));
+    if (!ButtonOf<CPenTypeComboBoxButton>(*this, kPenTypeBox))
+        ReplaceButton(kPenTypeBox, CPenTypeComboBoxButton(kPenTypeBox, image(kPenTypeBox), kDrawModeComboStyle, 100));
+}
+
+void C2dDrawModeBar::Refresh(CDR2D_Kernel* pKernel)
+{
+    CLayerComboBox* layers = nullptr;
+    if (auto* button = ButtonOf<CLayerComboBoxButton>(*this, kLayerBox); button && button->GetLayerBox()) {
+        layers = button->GetLayerBox();
+        layers->FillLayers(pKernel);
+        layers->SelectComboItemByData();
+    }
+    if (auto* name = ButtonOf<CBCGToolbarStaticButton>(*this, kLayerName); name && name->GetStatic()) {
+        const int selected = layers ? layers->GetCurSel() : -1;
+        if (selected >= 0)
+            if (const auto* pLayer = reinterpret_cast<const CDR2D_Layer*>(layers->GetItemData(selected)))
+                name->SetText(pLayer->GetName().c_str());
+    }
+    if (auto* button = ButtonOf<CPenWidthComboBoxButton>(*this, kPenWidthBox); button && button->GetWidthBox()) {
+        button->GetWidthBox()->m_nSelected = g_cDr2dObj.m_nPenWidth;
+        button->GetWidthBox()->SetCurSel(g_cDr2dObj.m_nPenWidth - 1);
+    }
+    if (auto* button = ButtonOf<CPenTypeComboBoxButton>(*this, kPenTypeBox); button && button->GetTypeBox()) {
+        button->GetTypeBox()->selectedPenType = g_cDr2dObj.m_nPenType;
+        button->GetTypeBox()->SelectComboItemByData();
+    }
+    m_pKernel = pKernel;
+}
+
+void C2dDrawModeBar::OnKernelDestroyed(CDR2D_Kernel* pKernel)
+{
+    if (pKernel && pKernel == m_pKernel) Refresh(nullptr);
+}
+
+C2dDrawModeBar* C2dDrawModeBar::Find()
+{
+    CWinApp* app = AfxGetApp();
+    auto* frame = app ? dynamic_cast<CMainFrame*>(app->m_pMainWnd) : nullptr;
+    CToolbarManager2D* manager = frame ? frame->GetToolbarManager2D() : nullptr;
+    return manager ? dynamic_cast<C2dDrawModeBar*>(manager->GetToolBarAt(kBarIndex)) : nullptr;
+}
+
+BOOL C2dDrawModeBar::IsDisabledNow()
+{
+    const CDr2dView* pView = ActiveDrawingView();
+    return !pView || CCommandManager::GetCurrentId() == 36006 || pView->IsInPrintPreview();
+}
+
+void C2dDrawModeBar::OnUpdateCommand(CCmdUI* pCmdUI)
+{
+    if (IsDisabledNow()) pCmdUI->Enable(FALSE);
+    // The settings buttons are enabled as their commands are.
+    else if (pCmdUI->m_nID == kDrawSettings || pCmdUI->m_nID == kLayerSettings) pCmdUI->ContinueRouting();
+    else pCmdUI->Enable(TRUE);
+}
+
+void C2dDrawModeBar::OnUpdateLayerName(CCmdUI* pCmdUI)
+{
+    auto* layers = ButtonOf<CLayerComboBoxButton>(*this, kLayerBox);
+    auto* name = ButtonOf<CBCGToolbarStaticButton>(*this, kLayerName);
+    const CLayerComboBox* box = layers ? layers->GetLayerBox() : nullptr;
+    const CDR2D_Layer* pSelected = box && box->GetKernel() ? box->m_pSelected : nullptr;
+    // A layer the drawing no longer holds is not asked for its name.
+    bool held = false;
+    if (pSelected)
+        for (const CDR2D_Layer* pLayer : box->GetKernel()->GetDrawLayers()) held = held || pLayer == pSelected;
+    if (held && name && name->GetStatic()) {
+        const CString text = pSelected->GetName();
+        CString shown;
+        name->GetStatic()->GetWindowText(shown);
+        if (shown != text) name->SetText(text.c_str());
+    }
+    OnUpdateCommand(pCmdUI);
+}

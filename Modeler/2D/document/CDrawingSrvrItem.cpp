@@ -1,0 +1,18 @@
+#include "CDrawingSrvrItem.h"
+
+#include "CDr2dDoc.h"
+#include "ModelerSrvrItem.h"
+
+IMPLEMENT_DYNAMIC(CDrawingSrvrItem, CObject)
+
+void CDrawingSrvrItem::Serialize(CArchive& ar)
+{
+    if (!m_bLinked && m_pDocument) m_pDocument->Serialize(ar);
+}
+
+BOOL CDrawingSrvrItem::OnGetExtent(DWORD dwDrawAspect, CSize& rSize)
+{
+    if (dwDrawAspect != DVASPECT_CONTENT) return FALSE;
+    rSize = CSize(kExtent, kExtent);
+    return TRUE;
+}
