@@ -2,28 +2,23 @@
 // line, the parts table, and each sheet closed with its page number and company name and saved.
 #include "PresentationDrawing.h"
 
-#include "CChildFrame2D.h"
 #include "CDR2D_DisplayPrim.h"
 #include "CDR2D_Entity.h"
 #include "CDR2D_Group.h"
 #include "CDr2dDoc.h"
 #include "CDr2dObj.h"
-#include "CDr2dView.h"
 #include "Collections.h"
 #include "Cp932.h"
 #include "DisplayList.h"
-#include "InfModel.h"
 #include "KitModel.h"
-#include "MainFrame.h"
 #include "MirrorBody.h"
 #include "ModelerApp.h"
 #include "ModelerDoc.h"
 #include "ModelerView.h"
 #include "PartsList.h"
 #include "PartsTable.h"
+#include "SheetDocument.h"
 #include "SheetFooter.h"
-#include "SheetNaming.h"
-#include "SystemSettings.h"
 #include "ViewProjection.h"
 
 #include <algorithm>
@@ -50,13 +45,6 @@ struct BalloonSizes {
         g_cDr2dObj.m_balloon.radius = C;
     }
 };
-
-CDr2dView* FirstDrawingView(CDr2dDoc& document)
-{
-    for (POSITION pos = document.GetFirstViewPosition(); pos;)
-        if (auto* pView = dynamic_cast<CDr2dView*>(document.GetNextView(pos))) return pView;
-    return nullptr;
-}
 
 void AddSheetLine(CDr2dDoc& document, double x0, double y0, double x1, double y1)
 {
@@ -132,7 +120,7 @@ private:
 bool PresentationRun::OpenSheet()
 {
     CString path;
-    m_pSheet = CreatePresentationDocument(&m_model, m_code, m_orientation, m_W, m_H, path);
+    m_pSheet = CreateSheetDocument(&m_model, "加工", m_code, m_orientation, m_W, m_H, path);
     if (m_pSheet) m_pSheet->BeginOperation(kCommandId);
     return m_pSheet != nullptr;
 }
@@ -143,10 +131,7 @@ bool PresentationRun::CloseSheet()
     WritePageNumber(m_W, m_bands.title, 10, m_sheetIndex, sheet);
     WriteCompanyName(m_W, 10, sheet);
     sheet.EndOperation();
-    CDr2dView* pView = FirstDrawingView(sheet);
-    if (pView) pView->RefreshAfterDocument();
-    sheet.OnSaveDocument(sheet.GetPathName().c_str());
-    return pView != nullptr;
+    return SaveSheetDocument(sheet) != 0;
 }
 
 void PresentationRun::SmallArea(int balloons, double Wa, double Ha, double& m, BalloonSizes& sizes) const
@@ -409,41 +394,6 @@ CString BalloonText(const CStoneAttr& row)
     default:
         return list.bReplace ? CString(row.m_strWidth + "×" + row.m_strHeight + "×" + row.m_strDepth) : row.m_strSize;
     }
-}
-
-CDr2dDoc* CreatePresentationDocument(CModelerDoc* pModel, int nPaperCode, int nOrientation, double dPaperWidth,
-                                     double dPaperHeight, CString& path)
-{
-    CModelerApp* pApp = GetModelerApp();
-    if (!pApp || !g_pMainFrame) return nullptr;
-    pApp->NewDrawingDocument();
-    auto* pFrame = dynamic_cast<CChildFrame2D*>(g_pMainFrame->MDIGetActive());
-    CDr2dView* pView = pFrame ? pFrame->GetDrawingView() : nullptr;
-    CDr2dDoc* pDoc = pView ? pView->GetDocument() : nullptr;
-    if (!pDoc || !pModel) return pDoc;
-    if (pDoc->GetModelerDoc() != pModel) {
-        if (CModelerDoc* pOther = pDoc->GetModelerDoc()) pOther->RemoveDr2dDoc(pDoc);
-        pDoc->SetModelerDoc(pModel);
-        pModel->AddDr2dDoc(pDoc);
-    }
-    CString folder;
-    if (CInfModel* pInfo = pModel->GetModelInfo()) {
-        pInfo->ReadFromModel();
-        pInfo->GetDocumentFolder(folder);
-    }
-    if (folder.IsEmpty()) folder = g_cSystemSettings.m_strDataFolder;
-    if (!folder.IsEmpty() && folder.back() != '/' && folder.back() != '\\') folder += '/';
-    path = FirstFreeSheetPath(folder, g_cPartsList.m_strProject, "加工");
-    CDR2D_Kernel& kernel = pDoc->GetKernel();
-    kernel.SetPathName(path);
-    pDoc->SetPathName(path.c_str(), TRUE);
-    kernel.SetScale(1, 1);
-    kernel.SetPaperCode(nPaperCode);
-    kernel.SetOrientation(nOrientation);
-    kernel.SetPaperWidth(dPaperWidth);
-    kernel.SetPaperHeight(dPaperHeight);
-    pView->RefreshAfterDocument();
-    return pDoc;
 }
 
 void MakePresentationDrawing(int nPaperCode, int nOrientation, double dPaperWidth, double dPaperHeight,

@@ -43,12 +43,6 @@ int RowIsOutput(const CStoneAttr& row, const CDisplayList* pMirror);
 // The balloon or leader text of the row by nBalloonTxt: its number, its cut count, or its cut size.
 CString BalloonText(const CStoneAttr& row);
 
-// A new visible 2D document for a sheet of the drawing, saved under the first free name "<property>_加工_NN.qdw"
-// in the project folder (the system's data folder without one), at scale 1:1 with the paper given; null when
-// none could be made.
-CDr2dDoc* CreatePresentationDocument(CModelerDoc* pModel, int nPaperCode, int nOrientation, double dPaperWidth,
-                                     double dPaperHeight, CString& path);
-
 // The whole drawing from the active 3D document and view; paper code and orientation (1 portrait) as the sheets
 // store them, the sheet size in millimetres, the parts table on sheets of its own when bTableOnOwnSheet.
 void MakePresentationDrawing(int nPaperCode, int nOrientation, double dPaperWidth, double dPaperHeight,

@@ -11,10 +11,7 @@
 #include <cmath>
 #include <vector>
 
-namespace {
-
-// The length of a text in the part-text settings: the x of its baseline end laid out at the origin.
-double TextLength(const CString& text)
+double PartTextLength(const CString& text)
 {
     const CPartsList& s = g_cPartsList;
     CDR2D_Text scratch;
@@ -23,6 +20,8 @@ double TextLength(const CString& text)
                 s.szTextFont);
     return scratch.GetBaselineEnd()->x;
 }
+
+namespace {
 
 struct Field {
     CString text;
@@ -76,31 +75,31 @@ int WritePartsTableRow(CDr2dDoc* pDrawDoc, const CStoneAttr& part, double a, dou
     if (layoutCase == 1) {
         bands.push_back({{field(FormatString("番号： %d", n)), field(FormatString("名称： %s", name)),
                           field(FormatString("材質： %s", material)), field(FormatString("磨き・仕上げ： %s ", finish))},
-                         TextLength(FormatString(" 番号： %d　　名称： %s　　材質： %s　　磨き・仕上げ： %s ", n, name,
+                         PartTextLength(FormatString(" 番号： %d　　名称： %s　　材質： %s　　磨き・仕上げ： %s ", n, name,
                                                  material, finish))});
         bands.push_back({{field(FormatString("寸法： %s%s", size.c_str(), unit.c_str())),
                           field(FormatString("%s数： %s", unitLetter, count.c_str())),
                           field(FormatString("数量： %d", q)),
                           field(FormatString("%s数計： %s", unitLetter, total.c_str()))},
-                         TextLength(FormatString(" 寸法： %s%s　　切数： %s　　数量： %d　　切数計： %s ", cutSize,
+                         PartTextLength(FormatString(" 寸法： %s%s　　切数： %s　　数量： %d　　切数計： %s ", cutSize,
                                                  unit.c_str(), count.c_str(), q, total.c_str()))});
     } else {
         bands.push_back({{field(FormatString("番号： %d", n)), field(FormatString("名称： %s", name)),
                           field(FormatString("材質： %s", material))},
-                         TextLength(FormatString(" 番号： %d　　名称： %s　　材質： %s ", n, name, material))});
+                         PartTextLength(FormatString(" 番号： %d　　名称： %s　　材質： %s ", n, name, material))});
         if (layoutCase == 9) {
             bands.push_back({{field(FormatString("寸法： %s%s", size.c_str(), unit.c_str())),
                               field(FormatString("数量： %d", q)),
                               field(FormatString("%s数： %s", unitLetter, count.c_str())),
                               field(FormatString("%s数計： %s ", unitLetter, total.c_str()))},
-                             TextLength(FormatString(" 寸法： %s%s　　数量： %d　　切数： %s　　切数計： %s ", cutSize,
+                             PartTextLength(FormatString(" 寸法： %s%s　　数量： %d　　切数： %s　　切数計： %s ", cutSize,
                                                      unit.c_str(), q, count.c_str(), total.c_str()))});
             bands.push_back({{field(FormatString("磨き・仕上げ： %s ", finish))}, 0});
-            bands.back().measured = TextLength(FormatString(" 磨き・仕上げ： %s ", finish));
+            bands.back().measured = PartTextLength(FormatString(" 磨き・仕上げ： %s ", finish));
         } else {
-            const double m = std::max(TextLength(FormatString(" 寸法： %s%s　　数量： %d　　", cutSize, unit.c_str(), q)),
-                                      TextLength(FormatString(" 磨き・仕上げ： %s　　", finish)));
-            const double L23 = m + TextLength(FormatString("切数計： %s ", total.c_str()));
+            const double m = std::max(PartTextLength(FormatString(" 寸法： %s%s　　数量： %d　　", cutSize, unit.c_str(), q)),
+                                      PartTextLength(FormatString(" 磨き・仕上げ： %s　　", finish)));
+            const double L23 = m + PartTextLength(FormatString("切数計： %s ", total.c_str()));
             columnX = L23 > dbEps ? x0 + Z * m / L23 : x0;
             bands.push_back({{field(FormatString("寸法： %s%s", size.c_str(), unit.c_str())),
                               field(FormatString("数量： %d", q)),
@@ -114,7 +113,7 @@ int WritePartsTableRow(CDr2dDoc* pDrawDoc, const CStoneAttr& part, double a, dou
     if (!part.m_strUser1.IsEmpty() || !part.m_strUser2.IsEmpty()) {
         const CString first = s.m_attrFormat.m_strPartUser1Caption + "： " + part.m_strUser1;
         const CString second = s.m_attrFormat.m_strPartUser2Caption + "： " + part.m_strUser2;
-        bands.push_back({{field(first), field(second)}, TextLength(" " + first + "  " + second + " ")});
+        bands.push_back({{field(first), field(second)}, PartTextLength(" " + first + "  " + second + " ")});
     }
     if (s.bDetailComment) bands.push_back({{field("備考：")}, 0});
 
@@ -137,7 +136,7 @@ int WritePartsTableRow(CDr2dDoc* pDrawDoc, const CStoneAttr& part, double a, dou
                 x += L > dbEps ? (2 * cw + previous + s.dTextPich) * Z / L : 0;
             pDrawDoc->CreateText(CDR2D_DisplayPoint(x, baseline), s.dTxtSize, cw, s.dTextPich, 0.0, 0, s.bTextBold,
                                  s.bTextItalic, f.text, s.szTextFont);
-            previous = TextLength(f.text);
+            previous = PartTextLength(f.text);
         }
     }
     return 1;

@@ -37,6 +37,8 @@ int SheetPartsCount(int nLayout);
 SheetCells PlanSheetCells(double W, double H, int nPartsPerSheet, int nPaperDir);
 // The factor of the dimension sizes for the parts per sheet (automatic dimension sizes).
 double DimensionFactorOf(int nPartsPerSheet);
+// The length of a text in the part-text settings: the x of its baseline end laid out at the origin.
+double PartTextLength(const CString& text);
 // The number of lines of the information blocks of the sheet's parts.
 int InformationLineCount(const std::vector<const CStoneAttr*>& parts, int nPartsPerSheet);
 
@@ -44,10 +46,6 @@ int InformationLineCount(const std::vector<const CStoneAttr*>& parts, int nParts
 int MakeProcessingDrawings(CModelerView* pView, CModelerDoc* pModelDoc, void* pContext, int nPartsPerSheet,
                            int nPaperCode, double dPaperWidth, double dPaperHeight, CStoneAttr* const apParts[9],
                            int nPaperDir, int nSheetIndex);
-// The sheet's new document from the 2D template with its path (the first free "<property>_部材_NN.qdw" in the
-// project folder, else the data folder), scale 1:1, paper code and size; null when the template gives none.
-CDr2dDoc* CreatePartsDrawingDocument(CModelerDoc* pModelDoc, int nPaperCode, double dWidth, double dHeight,
-                                     CString& path);
 // A slot without a part: its own layer with the part frame and the divider. 1.
 int DrawEmptyPartCell(CDr2dDoc* pDrawDoc, double dLeft, double dRight, double dBottom, double dViewTop, double dTop,
                       int nLayerNo);

@@ -5,17 +5,12 @@
 #include "CDR2D_Text.h"
 #include "CDr2dDoc.h"
 #include "CDr2dObj.h"
-#include "CDr2dView.h"
-#include "DocTemplate.h"
-#include "InfModel.h"
-#include "ModelerApp.h"
 #include "ModelerDoc.h"
 #include "PartsList.h"
 #include "ProcessingDrawing.h"
+#include "SheetDocument.h"
 #include "SheetFooter.h"
-#include "SheetNaming.h"
 #include "StoneFormDimensionSheet.h"
-#include "SystemSettings.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -27,16 +22,6 @@ constexpr double kCellMargin = 11.5;
 constexpr double kFrameGap = 1.5;
 constexpr double kEdgeMargin = kCellMargin - kFrameGap;
 constexpr double kPartInset = 0.5;
-
-double TextLength(const CString& text)
-{
-    const CPartsList& s = g_cPartsList;
-    CDR2D_Text scratch;
-    const Geo2dPoint origin {0, 0, 0};
-    scratch.Set(text, s.dTxtSize, s.dTextWidth, s.dTextPich, 0.0, 0, s.bTextBold, s.bTextItalic, &origin,
-                s.szTextFont);
-    return scratch.GetBaselineEnd()->x;
-}
 
 bool HasUserText(const CStoneAttr& part)
 {
@@ -52,25 +37,25 @@ double LongestInformationLine(const CStoneAttr& p, int nPartsPerSheet, int nPape
     const CString total = FormatStoneLength(p.m_nQuantity * p.m_dCutVolume, 1);
     std::vector<double> lengths;
     if (nPartsPerSheet == 1) {
-        lengths.push_back(TextLength(FormatString(" 番号： %d　　名称： %s　　材質： %s　　磨き・仕上げ： %s ", p.m_nNumber,
+        lengths.push_back(PartTextLength(FormatString(" 番号： %d　　名称： %s　　材質： %s　　磨き・仕上げ： %s ", p.m_nNumber,
                                                   p.m_strName.c_str(), p.m_strMaterial.c_str(), p.m_strFinish.c_str())));
-        lengths.push_back(TextLength(FormatString(" 寸法： %s　　切数： %s　　数量： %d　　切数計： %s ", size.c_str(),
+        lengths.push_back(PartTextLength(FormatString(" 寸法： %s　　切数： %s　　数量： %d　　切数計： %s ", size.c_str(),
                                                   count.c_str(), p.m_nQuantity, total.c_str())));
     } else {
-        lengths.push_back(TextLength(FormatString(" 番号： %d　　名称： %s　　材質： %s ", p.m_nNumber,
+        lengths.push_back(PartTextLength(FormatString(" 番号： %d　　名称： %s　　材質： %s ", p.m_nNumber,
                                                   p.m_strName.c_str(), p.m_strMaterial.c_str())));
         if (nPartsPerSheet == 9 || ((nPartsPerSheet == 3 || nPartsPerSheet == 6) && nPaperDir)) {
-            lengths.push_back(TextLength(FormatString(" 寸法： %s　　数量： %d　　切数： %s　　切数計： %s ", size.c_str(),
+            lengths.push_back(PartTextLength(FormatString(" 寸法： %s　　数量： %d　　切数： %s　　切数計： %s ", size.c_str(),
                                                       p.m_nQuantity, count.c_str(), total.c_str())));
-            lengths.push_back(TextLength(FormatString(" 磨き・仕上げ： %s ", p.m_strFinish.c_str())));
+            lengths.push_back(PartTextLength(FormatString(" 磨き・仕上げ： %s ", p.m_strFinish.c_str())));
         } else {
-            lengths.push_back(TextLength(FormatString(" 寸法： %s　　数量： %d　　", size.c_str(), p.m_nQuantity)));
-            lengths.push_back(TextLength(FormatString(" 磨き・仕上げ： %s　　", p.m_strFinish.c_str())) +
-                              TextLength(FormatString("切数計： %s ", total.c_str())));
+            lengths.push_back(PartTextLength(FormatString(" 寸法： %s　　数量： %d　　", size.c_str(), p.m_nQuantity)));
+            lengths.push_back(PartTextLength(FormatString(" 磨き・仕上げ： %s　　", p.m_strFinish.c_str())) +
+                              PartTextLength(FormatString("切数計： %s ", total.c_str())));
         }
     }
     if (HasUserText(p))
-        lengths.push_back(TextLength(" " + s.m_attrFormat.m_strPartUser1Caption + "： " + p.m_strUser1 + "  " +
+        lengths.push_back(PartTextLength(" " + s.m_attrFormat.m_strPartUser1Caption + "： " + p.m_strUser1 + "  " +
                                      s.m_attrFormat.m_strPartUser2Caption + "： " + p.m_strUser2 + " "));
     return *std::max_element(lengths.begin(), lengths.end());
 }
@@ -89,13 +74,6 @@ void AddFrame(CDr2dDoc& doc, double x0, double x1, double y0, double y1)
     doc.CreateLineBetween(CDR2D_DisplayPoint(x1, y0), CDR2D_DisplayPoint(x1, y1));
     doc.CreateLineBetween(CDR2D_DisplayPoint(x1, y1), CDR2D_DisplayPoint(x0, y1));
     doc.CreateLineBetween(CDR2D_DisplayPoint(x0, y1), CDR2D_DisplayPoint(x0, y0));
-}
-
-CDr2dView* FirstDrawingView(CDocument* pDoc)
-{
-    for (POSITION pos = pDoc->GetFirstViewPosition(); pos;)
-        if (auto* pView = dynamic_cast<CDr2dView*>(pDoc->GetNextView(pos))) return pView;
-    return nullptr;
 }
 
 // The twelve dimension values a sheet scales and puts back.
@@ -179,38 +157,6 @@ int InformationLineCount(const std::vector<const CStoneAttr*>& parts, int nParts
     return lines;
 }
 
-CDr2dDoc* CreatePartsDrawingDocument(CModelerDoc* pModelDoc, int nPaperCode, double dWidth, double dHeight,
-                                     CString& path)
-{
-    CModelerApp* app = GetModelerApp();
-    if (!app || !app->m_pTemplate2D) return nullptr;
-    auto* pDoc = dynamic_cast<CDr2dDoc*>(app->m_pTemplate2D->OpenDocumentFile(nullptr));
-    if (!pDoc) return nullptr;
-    CString folder = g_cSystemSettings.m_strDataFolder;
-    if (pModelDoc) {
-        CInfModel* pInfo = pModelDoc->GetModelInfo();
-        pInfo->ReadFromModel();
-        CString documentFolder;
-        if (pInfo->GetDocumentFolder(documentFolder) && !documentFolder.IsEmpty()) folder = documentFolder;
-        pDoc->SetModelerDoc(pModelDoc);
-    }
-    if (!folder.IsEmpty() && folder.back() != '/' && folder.back() != '\\') folder += "/";
-    path = FirstFreeSheetPath(folder, g_cPartsList.m_strProject, "部材");
-    CDR2D_Kernel& kernel = pDoc->GetKernel();
-    kernel.SetPathName(path);
-    pDoc->SetPathName(path.c_str(), TRUE);
-    kernel.SetScale(1, 1);
-    kernel.SetPaperCode(nPaperCode);
-    kernel.SetOrientation(0);
-    kernel.SetPaperWidth(dWidth);
-    kernel.SetPaperHeight(dHeight);
-    if (CDr2dView* pView = FirstDrawingView(pDoc)) {
-        app->FitActiveChildFrame();
-        pView->RefreshAfterDocument();
-    }
-    return pDoc;
-}
-
 int DrawEmptyPartCell(CDr2dDoc* pDrawDoc, double dLeft, double dRight, double dBottom, double dViewTop, double dTop,
                       int nLayerNo)
 {
@@ -253,7 +199,7 @@ int MakeProcessingDrawings(CModelerView* pView, CModelerDoc* pModelDoc, void* pC
     s.dHeight = s.dTxtSize * N;
 
     CString path;
-    CDr2dDoc* pDoc = CreatePartsDrawingDocument(pModelDoc, nPaperCode, W, H, path);
+    CDr2dDoc* pDoc = CreateSheetDocument(pModelDoc, "部材", nPaperCode, 0, W, H, path);
     if (!pDoc) return 0;
     CDR2D_Kernel& kernel = pDoc->GetKernel();
     pDoc->BeginOperation(0);
@@ -322,9 +268,5 @@ int MakeProcessingDrawings(CModelerView* pView, CModelerDoc* pModelDoc, void* pC
     WriteCompanyName(W, kEdgeMargin, *pDoc);
     pDoc->EndOperation();
 
-    CDr2dView* pDrawView = FirstDrawingView(pDoc);
-    if (pDrawView) pDrawView->RefreshAfterDocument();
-    const BOOL saved = pDoc->OnSaveDocument(path.c_str());
-    if (saved) pDoc->SetModifiedFlag(FALSE);
-    return pDrawView ? 1 : 0;
+    return SaveSheetDocument(*pDoc);
 }

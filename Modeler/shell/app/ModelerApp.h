@@ -146,13 +146,11 @@ protected:
 
     DECLARE_MESSAGE_MAP()
 
-public:
-    // Makes the active child frame fill the main frame's client area.
-    void FitActiveChildFrame();
-
 private:
     bool m_bProcessingCommandLine = false;
     BOOL StartUp();
+    // Makes the active child frame fill the main frame's client area.
+    void FitActiveChildFrame();
     // Asks once whether to open the autosave copies an earlier session left newer than their documents.
     void OfferAutoSaveCopies();
     // Removes the temporary files of saves that processes no longer running left beside the documents
