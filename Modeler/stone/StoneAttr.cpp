@@ -68,6 +68,7 @@ CStoneAttr& CStoneAttr::operator=(const CStoneAttr& other)
     m_strNote = other.m_strNote;
     m_strUser1 = other.m_strUser1;
     m_strUser2 = other.m_strUser2;
+    m_strJoint = other.m_strJoint;
     m_aShells = other.m_aShells;
     m_bOutput = other.m_bOutput;
     m_nDetailLayout = other.m_nDetailLayout;

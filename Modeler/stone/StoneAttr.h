@@ -35,6 +35,7 @@ public:
     CString m_strNote;
     CString m_strUser1;
     CString m_strUser2;
+    CString m_strJoint;   // the joint text of the presentation drawing's parts table
     std::vector<CShell*> m_aShells;   // the mirror shells of the row; not owned
     int m_bOutput = 1;
     int m_nDetailLayout = 4;     // parts per drawing sheet: 1, 2, 3, 4, 6 or 9

@@ -133,7 +133,7 @@ const AfxStringTableRegistration s_viewStoneNames("KORVEN", {
     {37300, COMMAND_TEXT("石番号", "部材に石番号を付けます。")},
     {37301, COMMAND_TEXT("属性項目", "属性項目の一覧を編集します。")},
     {37302, COMMAND_TEXT("見積り", "見積りのアプリケーションを起動します。")},
-    {37304, COMMAND_TEXT("部材表", "部材の一覧表を作成します。")},
+    {37304, COMMAND_TEXT("組図", "番号の付いた部材から、バルーンと部材表の付いた組図を作成します。")},
     {37305, COMMAND_TEXT("部材表の項目", "部材表に出力する項目を選びます。")},
     {37306, COMMAND_TEXT("部材図", "部材の図面を作成します。")},
     {37307, COMMAND_TEXT("部材表の編集", "部材表の番号と属性を編集します。")},

@@ -276,6 +276,8 @@ public:
     HatchSettings m_hatch;
     TessellationSettings m_tessellation;
     ExchangeSettings m_exchange;
+    // 1 or 2 while the presentation drawing projects its first or second view, else 0.
+    int m_nPresentationView = 0;
 
     int m_nPenType = 0;
     int m_nPenWidth = 1;
@@ -288,6 +290,7 @@ public:
     int m_nGuidePenType = 2;
     int m_nGuidePenWidth = 1;
     COLORREF m_newLayerColor = 0;   // the colour a layer added on the layer page starts with
+    int m_bPartsDrawing = 0;   // 1 while a processing sheet's parts are drawn: outlines of the current body alone
 
 private:
     // The file at the path the system settings name now; an existing file that cannot be read gives

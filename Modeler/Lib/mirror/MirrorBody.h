@@ -124,6 +124,8 @@ public:
     // The body's VRML block (nothing while hidden). Returns 1.
     int WriteVrml(CDisplayTables* displayList, FILE* file);
 
+    // 1 while the body's parts go into the presentation drawing's parts table and get balloons.
+    int m_bGroupOutput = 0;
     CElementMap shells;
     CElementMap loops;
     CElementMap edges;

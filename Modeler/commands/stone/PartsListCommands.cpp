@@ -2,6 +2,11 @@
 
 #include "CommandManager.h"
 #include "DlgAttributeItemLists.h"
+#include "DlgPartsList.h"
+#include "DlgTableColumns.h"
+#include "Id.h"
+#include "InfModel.h"
+#include "Shell.h"
 #include "SystemSettings.h"
 #include "DisplayList.h"
 #include "MessageService.h"
@@ -17,7 +22,30 @@ constexpr const char* kNoParts = "部材がありません。";
 
 }  // namespace
 
-const char* const kPartsListDialogMissing = "部材表のダイアログはこの版ではまだ使えません。";
+namespace {
+
+// The kernel's body and shell numbers of the row's first shell; false without one.
+bool FirstShellOf(const CStoneAttr& row, int& body, int& shell)
+{
+    if (row.m_aShells.empty() || !row.m_aShells.front()) return false;
+    CId id;
+    row.m_aShells.front()->GetId(id);
+    body = id.body;
+    shell = id.entity;
+    return true;
+}
+
+// The folder of the project the model lies in, else the data folder; with a closing separator.
+CString ProjectFolderOf(const CModelerDoc& document)
+{
+    CString folder;
+    const CInfModel* pInfo = document.GetModelInfo();
+    if (!pInfo || !pInfo->GetDocumentFolder(folder) || folder.IsEmpty()) folder = g_cSystemSettings.m_strDataFolder;
+    if (!folder.IsEmpty() && folder.back() != '/' && folder.back() != '\\') folder += '/';
+    return folder;
+}
+
+}  // namespace
 
 int CheckPartNumbering(CModelerDoc& document, int commandId)
 {
@@ -27,8 +55,20 @@ int CheckPartNumbering(CModelerDoc& document, int commandId)
     if (g_cPartsList.Check(1, 1, first, second, commandId)) return 1;
     AfxMessageBox(FormatString("%d番の部材を確認してください。", first).c_str(), MB_OK);
     g_cPartsList.Build(document, commandId, 1);
-    AfxMessageBox(kPartsListDialogMissing, MB_OK);
-    return 0;
+    CCommandManager::ShowPrompt(kPromptPanel);
+    CDlgPartsList dialog(1539);
+    dialog.m_pMirror = document.GetDisplayList();
+    if (dialog.DoModal() != IDOK) return 0;
+    CString text;
+    for (const auto& row : g_cPartsList.m_aRows) {
+        int body = 0, shell = 0;
+        if (FirstShellOf(*row, body, shell))
+            text += FormatString("#S{SH[%d,%d]} #K{%d} $SetSStoneNo", body, shell, row->m_nNumber);
+    }
+    if (!text.IsEmpty()) document.ExecuteCommand(text + ";", 1, LPARAM(commandId));
+    g_cPartsList.Build(document, commandId, 1);
+    g_cPartsList.Check(0, 1, first, second, commandId);
+    return 1;
 }
 
 int CPartsListEditCommand::OnCommand()
@@ -40,7 +80,27 @@ int CPartsListEditCommand::OnCommand()
         } else {
             if (m_nID == kRenumber) g_cPartsList.SortRows(*m_pDoc);
             ShowPrompt(kPromptPanel);
-            AfxMessageBox(kPartsListDialogMissing, MB_OK);
+            CDlgPartsList dialog(1618);
+            dialog.m_pMirror = m_pDoc->GetDisplayList();
+            dialog.m_nMode = m_nID;
+            dialog.m_pDocument = m_pDoc;
+            if (m_nID != kRenumber) {
+                dialog.m_bNumbering = 1;
+                dialog.m_strFolder = ProjectFolderOf(*m_pDoc);
+            }
+            if (dialog.DoModal() == IDOK) {
+                CString text;
+                for (const auto& row : g_cPartsList.m_aRows) {
+                    int body = 0, shell = 0;
+                    if (!FirstShellOf(*row, body, shell)) continue;
+                    text += FormatString("#S{SH[%d,%d]} #U{\"%s\"} #K{%d} #U{\"%s\"} #U{\"%s\"} #U{\"%s\"} #U{\"%s\"} "
+                                         "#K{%d} $SetSStoneAtter",
+                                         body, shell, row->m_strName.c_str(), row->m_nNumber,
+                                         row->m_strMaterial.c_str(), row->m_strFinish.c_str(), row->m_strUser1.c_str(),
+                                         row->m_strUser2.c_str(), row->m_nLayer);
+                }
+                if (!text.IsEmpty()) SendCommandText(text, 1);
+            }
             g_cPartsList.Clear();
             m_pDoc->GetDisplayList()->RemoveHits(nullptr);
             m_pDoc->SelectDefaultModel();
@@ -54,7 +114,8 @@ int CPartsListEditCommand::OnCommand()
 int CPartsListColumnsCommand::OnCommand()
 {
     ShowPrompt(kPromptPanel);
-    AfxMessageBox(kPartsListDialogMissing, MB_OK);
+    CDlgTableColumns dialog;
+    dialog.DoModal();
     CCommandManager::EndCommand();
     return 0;
 }

@@ -7,11 +7,9 @@
 
 class CModelerDoc;
 
-// The message that stands where the parts list dialogs are not available in this program yet.
-extern const char* const kPartsListDialogMissing;
-
 // Builds the parts list and checks its numbering; on a failed check shows which part to look at, builds
-// the list for renumbering and turns to the parts list dialog. 1 when the numbering holds.
+// the list for renumbering and opens the parts list dialog, whose numbers OK writes to the parts' first shells.
+// 1 when the numbering holds or was corrected, 0 when the dialog was cancelled.
 int CheckPartNumbering(CModelerDoc& document, int commandId);
 
 class CPartsListEditCommand : public CModelCommand {

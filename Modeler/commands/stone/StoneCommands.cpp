@@ -5,7 +5,9 @@
 #include "GuideDeleteCommand.h"
 #include "JointCommands.h"
 #include "OutlineCommands.h"
+#include "PartsDrawingCommand.h"
 #include "PartsListCommands.h"
+#include "PresentationDrawingCommand.h"
 #include "ProjectInfoCommand.h"
 #include "StoneAttributeEditCommand.h"
 
@@ -29,7 +31,9 @@ void RegisterStoneCommands(std::map<int, CommandCreator>& classes)
     classes[37300] = &CreateCommandOf<CStoneAttributeEditCommand>;
     classes[37301] = &CreateCommandOf<CCommand37301>;
     classes[37302] = &CreateCommandOf<CEstimateLaunchCommand>;
+    classes[37304] = &CreateCommandOf<CPresentationDrawingCommand>;
     classes[37305] = &CreateCommandOf<CPartsListColumnsCommand>;
+    classes[37306] = &CreateCommandOf<CPartsDrawingCommand>;
     classes[37307] = &CreateCommandOf<CPartsListEditCommand>;
     classes[37308] = &CreateCommandOf<CJointCommand>;
     classes[37309] = &CreateCommandOf<CShellJointCommand>;

@@ -1,6 +1,8 @@
-// The parts list commands on real stones: no stone, the numbering check step with its messages, and
-// the parts list dialogs that stand in a message until they are available.
+// The parts list commands on real stones: no stone, the numbering check step with its messages and its parts
+// list dialog, and the parts list, numbering and column dialogs of the commands.
 #include "CommandFixture.h"
+#include "DialogResponder.h"
+#include "DlgPartsList.h"
 #include "KitCore.h"
 #include "KitModel.h"
 #include "PartsList.h"
@@ -33,38 +35,83 @@ TEST_F(PartsListCommandTest, ListCommandsWithoutStonesSayThereAreNone)
     }
 }
 
-TEST_F(PartsListCommandTest, ListCommandsWithPartsTurnToTheMissingDialogAndClearTheList)
+TEST_F(PartsListCommandTest, ListCommandsOpenTheirDialogsAndClearTheList)
 {
     const int body = AddStone(0, 600, 300, 200);
     TagFirstShell(body, "竿石", 1);
-    for (int id : {37307, 37312, 37305}) {
+    const struct {
+        int id;
+        UINT dialog;
+        const char* caption;
+        bool csv;
+    } cases[] = {{37307, 1618, "部材表の編集", true}, {37312, 1618, "部材番号付与", false}, {37305, 1524, nullptr, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
         m_messages.Clear();
-        CCommandManager::Execute(id);
-        EXPECT_EQ(m_messages.Texts(), std::vector<CString>{kPartsListDialogMissing}) << id;
-        EXPECT_TRUE(g_cPartsList.m_aRows.empty()) << id;
+        CDialogResponder responder;
+        responder.Then(c.dialog, [&](CDialogDriver& d) {
+            if (c.caption) {
+                EXPECT_EQ(d.Caption(), CString(c.caption));
+                EXPECT_EQ(bool(d.IsVisible(4203)), c.csv);
+                EXPECT_EQ(bool(d.IsVisible(4202)), true);
+                EXPECT_TRUE(d.IsVisible(4204));
+            }
+            d.Click(IDCANCEL);
+        });
+        CCommandManager::Execute(c.id);
+        EXPECT_EQ(responder.Pending(), 0);
+        EXPECT_TRUE(m_messages.Texts().empty());
+        EXPECT_TRUE(g_cPartsList.m_aRows.empty());
     }
 }
 
-TEST_F(PartsListCommandTest, NumberingCheckReportsTheSharedNumber)
+TEST_F(PartsListCommandTest, NumberingCheckOpensThePlainListAndWritesItsNumbers)
 {
-    const struct {
-        const char* second;
-        int number;
-        int result;
-        std::vector<CString> messages;
-    } cases[] = {
-        {"上台", 5, 0, {"｢竿石｣と｢上台｣に5番が指定されています。", "5番の部材を確認してください。", kPartsListDialogMissing}},
-        {"上台", 6, 1, {}},
-    };
     const int first = AddStone(0, 600, 300, 200);
     const int second = AddStone(1000, 600, 300, 200);
+    const struct {
+        bool ok;
+        int result;
+    } cases[] = {{false, 0}, {true, 1}};
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.ok);
         TagFirstShell(first, "竿石", 5);
-        TagFirstShell(second, c.second, c.number);
+        TagFirstShell(second, "上台", 5);
         m_messages.Clear();
-        EXPECT_EQ(CheckPartNumbering(*m_document, 37302), c.result) << c.number;
-        EXPECT_EQ(m_messages.Texts(), c.messages) << c.number;
+        CDialogResponder responder;
+        responder.Then(1539, [&](CDialogDriver& d) {
+            EXPECT_FALSE(d.IsVisible(4202));
+            EXPECT_FALSE(d.IsVisible(4203));
+            EXPECT_FALSE(d.IsVisible(4204));
+            auto& dialog = static_cast<CDlgPartsList&>(d.Dialog());
+            for (int item = 0; item < dialog.m_list.GetItemCount(); ++item)
+                if (reinterpret_cast<CStoneAttr*>(dialog.m_list.GetItemData(item))->m_strName == "上台")
+                    dialog.m_list.SetItemText(item, 0, "6");
+            d.Click(c.ok ? IDOK : IDCANCEL);
+        });
+        EXPECT_EQ(CheckPartNumbering(*m_document, 37302), c.result);
+        EXPECT_EQ(responder.Pending(), 0);
+        EXPECT_EQ(m_messages.Texts(),
+                  (std::vector<CString> {"｢竿石｣と｢上台｣に5番が指定されています。", "5番の部材を確認してください。"}));
+        // The numbers as the model holds them now.
+        g_cPartsList.Build(*m_document, 37302, 1);
+        std::vector<int> numbers;
+        for (const auto& row : g_cPartsList.m_aRows) numbers.push_back(row->m_nNumber);
+        std::sort(numbers.begin(), numbers.end());
+        EXPECT_EQ(numbers, c.ok ? (std::vector<int> {5, 6}) : (std::vector<int> {5, 5}));
     }
+    g_cPartsList.ClearRows();
+}
+
+TEST_F(PartsListCommandTest, NumberingCheckPassesDistinctNumbers)
+{
+    const int first = AddStone(0, 600, 300, 200);
+    const int second = AddStone(1000, 600, 300, 200);
+    TagFirstShell(first, "竿石", 5);
+    TagFirstShell(second, "上台", 6);
+    m_messages.Clear();
+    EXPECT_EQ(CheckPartNumbering(*m_document, 37302), 1);
+    EXPECT_TRUE(m_messages.Texts().empty());
     g_cPartsList.ClearRows();
 }
 

@@ -46,8 +46,13 @@ int CCurveExtractor::ExtractHiddenLines()
         pProgress->SetText("隠線処理中");
         pProgress->SetProgress(0.0);
     }
-    int body = rbBCurrent(), model = rbMCurrent();
-    const int n = body > 0 && BodyTakesPart(body) ? 1 : 0;
+    std::vector<int> bodies = m_aBodies;
+    if (bodies.empty()) {
+        const int body = rbBCurrent();
+        if (body > 0 && BodyTakesPart(body)) bodies.push_back(body);
+    }
+    std::vector<int> models(bodies.size(), rbMCurrent());
+    const int n = int(bodies.size());
     int options = m_nEdgeOption ? kEdgeOptionWord : SharpEdgeOption();
     if (m_nHiddenAttribute != -1) options |= kHiddenWord;
 
@@ -56,7 +61,7 @@ int CCurveExtractor::ExtractHiddenLines()
     dbCurve* hidden = nullptr;
     if (n) {
         const double eye[3] = {0, 0, -1}, up[3] = {0, 1, 0}, origin[3] = {0, 0, 0};
-        igHiddenLineBody(n, &body, &model, eye, up, origin, options, &nVisible, &visible, &nHidden, &hidden, 0);
+        igHiddenLineBody(n, bodies.data(), models.data(), eye, up, origin, options, &nVisible, &visible, &nHidden, &hidden, 0);
         ClearFailure();
     }
     bool stopped = cancelled();

@@ -11,6 +11,8 @@
 #include "KitGeometry.h"
 #include "Object.h"
 
+#include <vector>
+
 class CDisplayList;
 class CDlgProgress;
 class CModelerView;
@@ -53,6 +55,8 @@ public:
     int m_nDivision = 0;
     int m_nEdgeOption = 1;
     tagViewPlane m_plane = {{0, 0, 0}, {0, 0, 1}, {1, 0, 0}};
+    // The bodies the hidden-line pass takes, as they are; empty: the current body when it takes part.
+    std::vector<int> m_aBodies;
 
 protected:
     explicit CCurveExtractor(CModelerView* pView);

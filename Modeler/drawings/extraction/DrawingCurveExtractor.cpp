@@ -3,6 +3,7 @@
 #include "CDR2D_Arc.h"
 #include "CDR2D_Curve.h"
 #include "CDR2D_Line.h"
+#include "CDr2dObj.h"
 #include "Collections.h"
 #include "DlgProgress.h"
 #include "Dr2dHost.h"
@@ -43,6 +44,13 @@ int CDrawingCurveExtractor::ExtractOutline(const tagViewPlane& plane)
 std::vector<int> CDrawingCurveExtractor::Bodies() const
 {
     std::vector<int> bodies;
+    // A processing sheet draws the part's copy, the current body, alone.
+    if (g_cDr2dObj.m_bPartsDrawing) {
+        const int current = rbBCurrent();
+        if (current > 0 && rbBInStatus(current) == 1) bodies.push_back(current);
+        ClearFailure();
+        return bodies;
+    }
     const int count = rbMBodyNumber(rbMCurrent());
     for (int body = 1; body <= count; ++body)
         if (BodyTakesPart(body)) bodies.push_back(body);

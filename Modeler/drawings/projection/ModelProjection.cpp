@@ -8,6 +8,7 @@
 #include "DrawingCurveExtractor.h"
 #include "Geo2d.h"
 #include "ModelerDoc.h"
+#include "PresentationDrawing.h"
 #include "ViewProjection.h"
 
 #include <algorithm>
@@ -76,6 +77,8 @@ const tagViewPlane kViewPlane = {{0, 0, 0}, {0, 0, 1}, {1, 0, 0}};
 
 CObList* CDr2dDoc::ProjectModelView(tagViewRequest request)
 {
+    if (g_cDr2dObj.m_nPresentationView == 1 || g_cDr2dObj.m_nPresentationView == 2)
+        return ProjectPresentationView(*this, request);
     const ModelSide side = FindModelSide(m_pModelerDoc);
     if (!side.view) return nullptr;
     const ExchangeSettings& x = g_cDr2dObj.m_exchange;

@@ -16,6 +16,7 @@
 #include "ImageList.h"
 #include "Wnd.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -221,6 +222,8 @@ constexpr int LVIR_LABEL = 2;
 constexpr UINT LVN_ITEMCHANGED = UINT(-101);
 constexpr UINT LVN_BEGINLABELEDIT = UINT(-105);
 constexpr UINT LVN_ENDLABELEDIT = UINT(-106);
+// A click on a column's header: iSubItem the column, iItem -1.
+constexpr UINT LVN_COLUMNCLICK = UINT(-108);
 constexpr UINT NM_CLICK = UINT(-2);
 constexpr UINT NM_DBLCLK = UINT(-3);
 constexpr UINT NM_RCLICK = UINT(-5);
@@ -450,6 +453,12 @@ public:
     CEdit* EditLabel(int nItem);
     CEdit* GetEditControl() const;
     void CancelEditLabel();
+    // An edit over the cell's place (the column's part of the row) holding the cell's text, all of it
+    // selected, with the focus; owned by the caller, who ends it. leave is called once the focus has left it.
+    // Null for a cell that does not exist.
+    std::unique_ptr<CEdit> OpenCellEdit(int nItem, int nSubItem, std::function<void()> leave);
+    // The cell's place in the list's client area; FALSE for a cell that does not exist.
+    BOOL GetCellRect(int nItem, int nSubItem, RECT* rect) const;
     BOOL PreTranslateMessage(MSG* pMsg) override;
     // The row's check box (LVS_EX_CHECKBOXES); FALSE for a row without one.
     BOOL GetCheck(int nItem) const;

@@ -6,6 +6,7 @@
 #include "Cp932.h"
 #include "GdiDevice.h"
 #include "ImageListImages.h"
+#include "RangeControls.h"
 #include "Resources.h"
 
 #include <QHeaderView>
@@ -15,6 +16,7 @@
 #include <QListView>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTreeWidget>
 
@@ -317,6 +319,17 @@ AfxMadeControl AfxMakeListView(DWORD style, QWidget* parent)
         report->Clicked(WindowOf(tree), item, column, NM_DBLCLK);
     });
     tree->viewport()->installEventFilter(new RightClickFilter(tree, report));
+    tree->header()->setSectionsClickable(true);
+    QObject::connect(tree->header(), &QHeaderView::sectionClicked, tree, [tree, report](int column) {
+        report->Clicked(WindowOf(tree), nullptr, column, LVN_COLUMNCLICK, QPoint());
+    });
+    // The list hears its own scrolling, as the system's list does.
+    QObject::connect(tree->verticalScrollBar(), &QScrollBar::valueChanged, tree, [tree](int value) {
+        if (CWnd* wnd = WindowOf(tree)) wnd->SendMessage(WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, value), 0);
+    });
+    QObject::connect(tree->horizontalScrollBar(), &QScrollBar::valueChanged, tree, [tree](int value) {
+        if (CWnd* wnd = WindowOf(tree)) wnd->SendMessage(WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, value), 0);
+    });
     if ((style & LVS_TYPEMASK) == LVS_ICON) {
         // The rows' labels are the one column an icon view shows.
         tree->setColumnCount(1);
@@ -426,6 +439,30 @@ CEdit* CListCtrl::EditLabel(int nItem)
     });
     proc->m_editRow = nItem;
     return proc->m_edit.get();
+}
+
+BOOL CListCtrl::GetCellRect(int nItem, int nSubItem, RECT* rect) const
+{
+    ReportProc* proc = ProcOf(this);
+    if (!proc || proc->m_icons || !rect || nItem < 0 || nItem >= proc->m_tree->topLevelItemCount() || nSubItem < 0 ||
+        nSubItem >= proc->m_tree->columnCount())
+        return FALSE;
+    QTreeWidget* tree = proc->m_tree;
+    const QRect row = tree->visualItemRect(tree->topLevelItem(nItem));
+    const int left = tree->header()->sectionViewportPosition(nSubItem);
+    *rect = RECT{left, row.top(), left + tree->header()->sectionSize(nSubItem), row.bottom() + 1};
+    return TRUE;
+}
+
+std::unique_ptr<CEdit> CListCtrl::OpenCellEdit(int nItem, int nSubItem, std::function<void()> leave)
+{
+    ReportProc* proc = ProcOf(this);
+    RECT place{};
+    if (!proc || !GetCellRect(nItem, nSubItem, &place)) return nullptr;
+    const CString text = GetItemText(nItem, nSubItem);
+    return AfxOpenLabelEdit(proc->m_tree->viewport(), text, place, [leave](QWidget*) {
+        if (leave) leave();
+    });
 }
 
 CEdit* CListCtrl::GetEditControl() const

@@ -1,0 +1,178 @@
+#include "PresentationDrawingCommand.h"
+
+#include "CommandManager.h"
+#include "CommandSettings.h"
+#include "DisplayList.h"
+#include "DlgPresentationGroups.h"
+#include "DlgPresentationPages.h"
+#include "Dr2dHost.h"
+#include "HistoryBranch.h"
+#include "KitCore.h"
+#include "KitModel.h"
+#include "MessageService.h"
+#include "MirrorBody.h"
+#include "ModelerDoc.h"
+#include "PartsList.h"
+#include "PartsListCommands.h"
+
+namespace {
+
+constexpr int kPromptPanel = 20843;
+
+}  // namespace
+
+CPresentationDrawingCommand::CPresentationDrawingCommand(int id) : CModelCommand(id)
+{
+    CPresentationDrawingCommand::LoadSettings();
+}
+
+CPresentationDrawingCommand::~CPresentationDrawingCommand()
+{
+    CPresentationDrawingCommand::SaveSettings();
+}
+
+int CPresentationDrawingCommand::LoadSettings()
+{
+    ReadCommandSettings(m_strKey, {{"Xsize", &m_dXsize}, {"Ysize", &m_dYsize}, {"Type", &m_nType}, {"Size", &m_nSize},
+                                   {"bSeparate", &m_bSeparate}});
+    return 1;
+}
+
+int CPresentationDrawingCommand::SaveSettings()
+{
+    WriteCommandSettings(m_strKey, {{"Xsize", &m_dXsize}, {"Ysize", &m_dYsize}, {"Type", &m_nType}, {"Size", &m_nSize},
+                                    {"bSeparate", &m_bSeparate}});
+    return 1;
+}
+
+int CPresentationDrawingCommand::RunPages()
+{
+    CDlgPresentationPaper paper;
+    CDlgPresentationViews views;
+    CDlgGroupSelect groups;
+    CDlgPartsTablePage table;
+    groups.m_pMirror = m_pDoc->GetDisplayList();
+    table.m_pMirror = m_pDoc->GetDisplayList();
+    table.m_pDocument = m_pDoc;
+    table.m_pView = m_pView;
+    int page = 1;
+    while (page <= 4) {
+        int result = IDCANCEL;
+        switch (page) {
+        case 1:
+            ShowPrompt(kPromptPanel);
+            paper.m_dWidth = m_dXsize;
+            paper.m_dHeight = m_dYsize;
+            paper.m_nOrientation = m_nType;
+            paper.m_nKind = m_nSize;
+            paper.m_bOption = m_bSeparate;
+            if (paper.DoModal() != IDOK) return 0;
+            m_dXsize = paper.m_dWidth;
+            m_dYsize = paper.m_dHeight;
+            m_nType = paper.m_nOrientation;
+            m_nSize = paper.m_nKind;
+            m_bSeparate = paper.m_bOption;
+            ++page;
+            continue;
+        case 2: result = views.DoModal(); break;
+        case 3: result = groups.DoModal(); break;
+        default: result = table.DoModal(); break;
+        }
+        if (result == IDCANCEL) return 0;
+        page += result == IDOK ? 1 : -1;
+    }
+    return 1;
+}
+
+int CPresentationDrawingCommand::EnsureCurrentGroup()
+{
+    if (rbBCurrent() > 0) return 1;
+    int count = 0;
+    rbBNumber(&count);
+    for (int body = 1; body <= count && rbBCurrent() <= 0; ++body) {
+        int frame = 0;
+        if (rbBInStatus(body) != 1 || !rbBFirstFrame(body, &frame) || frame <= 0) continue;
+        m_pDoc->ExecuteCommand(FormatString("#F{FID[%d]} $selfrm;", frame), 1, 0);
+    }
+    return rbBCurrent() > 0 ? 1 : 0;
+}
+
+void CPresentationDrawingCommand::SeparateShells()
+{
+    if (m_bMoved || !m_pDoc) return;
+    void* before = trGetCurrentNode();
+    m_nBeforeStage = trGetStage(before);
+    m_nBeforeStep = trGetStep(before);
+    double model[6] = {0, 0, 0, 0, 0, 0};
+    m_pDoc->QueryModelGeometry(CId(0, rbMCurrent(), 0, 0, 0), model, 0);
+    const double cx = (model[0] + model[3]) / 2, cy = (model[1] + model[4]) / 2;
+    const CDisplayList* pMirror = m_pDoc->GetDisplayList();
+    const int count = rbMBodyNumber(rbMCurrent());
+    for (int body = 1; body <= count; ++body) {
+        const auto* pBody = pMirror ? dynamic_cast<const CBody*>(pMirror->FindElement(2, body, 0)) : nullptr;
+        if (rbBInStatus(body) != 1 || !pBody || !pBody->m_bGroupOutput) continue;
+        int n = 0;
+        int* shells = rbBShell(body, &n);
+        for (int i = 0; i < n; ++i) {
+            double box[6] = {0, 0, 0, 0, 0, 0};
+            m_pDoc->QueryModelGeometry(CId(35, rbMCurrent(), body, shells[i], 0), box, 0);
+            const double dx = (box[0] + box[3]) / 2 - cx, dy = (box[1] + box[4]) / 2 - cy, dz = (box[2] + box[5]) / 2;
+            SendCommandText(FormatString("#S{SH[%d,%d]} #v{Coord[%f,%f,%f]} $mvshl", body, shells[i], dx, dy, dz), 0);
+            void* now = trGetCurrentNode();
+            if (!m_bMoved && (trGetStage(now) != m_nBeforeStage || trGetStep(now) != m_nBeforeStep)) m_bMoved = 1;
+            m_nAfterStage = trGetStage(now);
+            m_nAfterStep = trGetStep(now);
+        }
+        db_Free(shells);
+    }
+}
+
+int CPresentationDrawingCommand::RestoreShells()
+{
+    const int moved = m_bMoved;
+    if (moved && m_pDoc)
+        m_pDoc->ExecuteCommand(FormatString("#N{NID[%d,%d]} $goto #N{NID[%d,%d]} #m{0} $prune;", m_nBeforeStage,
+                                            m_nBeforeStep, m_nAfterStage, m_nAfterStep),
+                               1, 0);
+    m_bMoved = 0;
+    return moved;
+}
+
+void CPresentationDrawingCommand::Generate()
+{
+    CPartsList& list = g_cPartsList;
+    if (!EnsureCurrentGroup()) {
+        AfxMessageBox("ｱｸﾃｨﾌﾞｸﾞﾙｰﾌﾟが存在しません。", MB_OK);
+        return;
+    }
+    m_bMoved = 0;
+    MarkHistory();
+    void* mark = trGetCurrentNode();
+    const int modified = m_pDoc->IsModified();
+    list.m_nDirectionMode = 0;
+    const int drawing = g_bDrawingFromModel;
+    g_bDrawingFromModel = 1;
+    MakePresentationDrawing(PaperCodeOf(m_nSize), m_nType == 0 ? 1 : 0, m_dXsize, m_dYsize, m_bSeparate, this);
+    g_bDrawingFromModel = drawing;
+    // Whatever the drawing did to the model is taken back, and only that.
+    RollBackAfter(m_pDoc, mark);
+    m_pDoc->SetModifiedFlag(modified);
+    m_pDoc->RedrawViews();
+}
+
+int CPresentationDrawingCommand::OnCommand()
+{
+    if (m_pDoc && CheckPartNumbering(*m_pDoc, m_nID)) {
+        if (g_cPartsList.m_aRows.empty()) {
+            g_cPartsList.Build(*m_pDoc, 37307, 0);
+            AfxMessageBox(g_cPartsList.m_aRows.empty()
+                              ? "部材がありません"
+                              : "部材がありません\n\n【部材一覧コマンド】 で番号を付与してください　　",
+                          MB_OK);
+        } else if (RunPages()) {
+            Generate();
+        }
+    }
+    CCommandManager::EndCommand();
+    return 0;
+}

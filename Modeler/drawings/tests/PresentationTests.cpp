@@ -1,0 +1,708 @@
+// The presentation drawing and the parts list dialogs in a started program: the title line, the page number and
+// company name, the parts table's columns, the balloon spreading, the number check, the settings pages,
+// the whole command on a grave of four stones (the saved sheet read back and its picture), and the parts list CSV.
+#include "CDR2D_Balloon.h"
+#include "CDR2D_Layer.h"
+#include "CDR2D_Line.h"
+#include "CDR2D_Text.h"
+#include "CDr2dDoc.h"
+#include "CDr2dObj.h"
+#include "CChildFrame2D.h"
+#include "CDr2dView.h"
+#include "Geo2d.h"
+#include "CommandManager.h"
+#include "Cp932.h"
+#include "DialogResponder.h"
+#include "DisplayList.h"
+#include "DlgPartsList.h"
+#include "DlgPresentationGroups.h"
+#include "DlgPresentationPages.h"
+#include "DlgTableColumns.h"
+#include "DocumentFixture.h"
+#include "DrawingPicture.h"
+#include "FileDialog.h"
+#include "InfModel.h"
+#include "KitCore.h"
+#include "MainFrame.h"
+#include "MirrorBody.h"
+#include "PartsList.h"
+#include "PartsTable.h"
+#include "PresentationDrawing.h"
+#include "SheetFooter.h"
+#include "SystemSettings.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+// The texts of the drawing with their insertion points.
+struct PlacedText {
+    CString text;
+    double x = 0, y = 0;
+    const CDR2D_Layer* layer = nullptr;
+};
+std::vector<PlacedText> TextsOf(const CDR2D_Kernel& kernel)
+{
+    std::vector<PlacedText> texts;
+    for (CDR2D_Entity* pEntity : kernel.GetEntities())
+        if (const auto* pText = dynamic_cast<const CDR2D_Text*>(pEntity)) {
+            if (pText->GetOwnerGroup()) continue;
+            const Geo2dPoint at = *pText->GetOrigin();
+            texts.push_back({*pText->GetString(), at.x, at.y, pText->GetLayer()});
+        }
+    return texts;
+}
+const PlacedText* FindText(const std::vector<PlacedText>& texts, const CString& text)
+{
+    for (const PlacedText& t : texts)
+        if (t.text == text) return &t;
+    return nullptr;
+}
+
+CDR2D_Layer* LayerNumbered(const CDR2D_Kernel& kernel, int number)
+{
+    for (CDR2D_Layer* pLayer : kernel.GetDrawLayers())
+        if (pLayer->GetNumber() == number) return pLayer;
+    return nullptr;
+}
+
+// Saves the parts list's settings and rows' owner and puts them back.
+class PresentationTest : public DocumentFixture {
+protected:
+    void SetUp() override
+    {
+        DocumentFixture::SetUp();
+        m_saved = std::make_unique<CStoneSettings>();
+        *m_saved = std::move(static_cast<CStoneSettings&>(g_cPartsList));
+        static_cast<CStoneSettings&>(g_cPartsList) = CStoneSettings();
+        m_company = g_cSystemSettings.m_strCompanyName;
+        m_dataFolder = g_cSystemSettings.m_strDataFolder;
+        g_cSystemSettings.m_strDataFolder = Files().string();
+    }
+    void TearDown() override
+    {
+        g_cPartsList.ClearRows();
+        g_cPartsList.m_strProject.Empty();
+        static_cast<CStoneSettings&>(g_cPartsList) = std::move(*m_saved);
+        g_cSystemSettings.m_strCompanyName = m_company;
+        g_cSystemSettings.m_strDataFolder = m_dataFolder;
+        DocumentFixture::TearDown();
+    }
+
+    // A block on a body of its own with its lower face centred on (x, y, z) of the current frame.
+    int Stone(double x, double y, double z, double width, double depth, double height)
+    {
+        const CString frame =
+            FormatString("#h{Plane[[%f,%f,%f],[0,0,1],[1,0,0]]} $deffrm1 $selfrm $pop $defbd $bndfrm;", x, y, z);
+        const CString block = FormatString("#c{Coord[0,0,0]} #l{%f} #l{%f} #l{%f} $Block;", width, depth, height);
+        if (!m_document->ExecuteCommand(frame, 1, 0) || !m_document->ExecuteCommand(block, 1, 0)) return 0;
+        return rbBCurrent();
+    }
+    void Tag(int body, const char* name, int number)
+    {
+        int count = 0;
+        int* shells = rbBShell(body, &count);
+        const int shell = count > 0 ? shells[0] : 0;
+        db_Free(shells);
+        const CString text = FormatString("#S{SH[%d,%d]} #U{\"%s\"} #K{%d} #U{\"白御影\"} #U{\"本磨き\"} #U{\"\"} #U{\"\"} "
+                                          "#K{0} $SetSStoneAtter;",
+                                          body, shell, name, number);
+        ASSERT_TRUE(m_document->ExecuteCommand(text, 1, 0));
+    }
+    // The grave: base 900 x 600 x 150, upper base 600 x 400 x 150 and die 300 x 250 x 600 stacked, a vase on the
+    // base; each numbered and named, their groups output.
+    void Grave()
+    {
+        // Each frame is placed in the one before.
+        const int base = Stone(0, 0, 0, 900, 600, 150);
+        const int upper = Stone(0, 0, 150, 600, 400, 150);
+        const int die = Stone(0, 0, 150, 300, 250, 600);
+        const int vase = Stone(-375, -225, -150, 150, 150, 300);
+        ASSERT_TRUE(base && upper && die && vase);
+        Tag(base, "台石", 1);
+        Tag(upper, "上台", 2);
+        Tag(die, "竿石", 3);
+        Tag(vase, "花立", 4);
+        m_bodies = {base, upper, die, vase};
+    }
+    void OutputGroups()
+    {
+        for (int body : m_bodies)
+            if (auto* pBody = dynamic_cast<CBody*>(m_document->GetDisplayList()->FindElement(2, body, 0)))
+                pBody->m_bGroupOutput = 1;
+    }
+    // The project "山田家": a project folder holding its list file, the model inside it.
+    std::filesystem::path Project()
+    {
+        const std::filesystem::path folder = Files() / "山田家";
+        std::filesystem::create_directories(folder);
+        std::ofstream(folder / "山田家.csv") << "";
+        m_document->GetModelInfo()->path = (folder / "山田家.wjl").string();
+        return folder;
+    }
+    CDr2dDoc* ActiveDrawing() const
+    {
+        auto* pFrame = dynamic_cast<CChildFrame2D*>(g_pMainFrame->MDIGetActive());
+        return pFrame && pFrame->GetDrawingView() ? pFrame->GetDrawingView()->GetDocument() : nullptr;
+    }
+
+    std::unique_ptr<CStoneSettings> m_saved;
+    CString m_company, m_dataFolder;
+    std::vector<int> m_bodies;
+};
+
+TEST_F(PresentationTest, TitleLinePageNumberAndCompanyNameStandWhereTheSettingsSay)
+{
+    m_app->NewDrawingDocument();
+    CDr2dDoc* pDoc = ActiveDrawing();
+    ASSERT_NE(pDoc, nullptr);
+    CPartsList& list = g_cPartsList;
+    list.bPageAdd = 1;
+    list.nPageStart = 1;
+    list.dPageSize = 6;
+    list.m_strProject = "山田家";
+    g_cSystemSettings.m_strCompanyName = "石材店株式会社大";   // 8 full-width characters, 40 wide
+    // The date is 48 long and ends at the right margin, or 5 left of the first page's number on the title line.
+    const struct {
+        int form, pos, index, writeName;
+        const char* text;  // null: none written
+        double x, y;
+        double dateEnd, companyEnd;
+    } cases[] = {
+        {1, 1, 0, 1, "-1-", 420 * 0.5 - 3 * 6 * 0.5 * 0.5, 10, 410, 410},
+        {0, 0, 11, 1, "12", 10, 10, 410, 410},
+        {2, 2, 0, 1, "No.1", 410 - 4 * 3, 10, 410, 410 - (5 * 3 + 5)},   // the sample "No.11"
+        {0, 3, 0, 1, "1", 410 - 3, 280, 410 - (3 + 5), 410},
+        {1, 3, 11, 1, "-12-", 410 - 4 * 3, 280, 410 - (3 * 3 + 5), 410},   // the first page's "-1-"
+        {0, 3, 0, 0, nullptr, 0, 0, 410 - (3 + 5), 410},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.pos << " " << c.index);
+        list.nPageForm = c.form;
+        list.nPagePos = c.pos;
+        list.bWriteName = c.writeName;
+        const std::size_t before = TextsOf(pDoc->GetKernel()).size();
+        WriteTitleLine(420, 280, 10, *pDoc);
+        WritePageNumber(420, 280, 10, c.index, *pDoc);
+        WriteCompanyName(420, 10, *pDoc);
+        std::vector<PlacedText> texts = TextsOf(pDoc->GetKernel());
+        texts.erase(texts.begin(), texts.begin() + std::ptrdiff_t(before));
+        ASSERT_EQ(texts.size(), c.text ? 4u : 3u);
+        EXPECT_EQ(texts[0].text, CString("物件名：山田家"));
+        EXPECT_NEAR(texts[0].x, 10, 1e-9);
+        EXPECT_NEAR(texts[1].x + 48, c.dateEnd, 1e-9);
+        for (int i : {0, 1}) EXPECT_NEAR(texts[std::size_t(i)].y, 280, 1e-9);
+        if (c.text) {
+            EXPECT_EQ(texts[2].text, CString(c.text));
+            EXPECT_NEAR(texts[2].x, c.x, 1e-9);
+            EXPECT_NEAR(texts[2].y, c.y, 1e-9);
+        }
+        EXPECT_NEAR(texts.back().x + 40, c.companyEnd, 1e-9);
+        EXPECT_NEAR(texts.back().y, 10, 1e-9);
+    }
+}
+
+TEST_F(PresentationTest, TableColumnsShareTheWidthAndAllOffMakesNoTable)
+{
+    CStoneAttr row;
+    row.m_nNumber = 7;
+    row.m_strName = "竿石";
+    row.m_nQuantity = 2;
+    const std::vector<const CStoneAttr*> rows {&row};
+    const PartsTableArea area {10, 16, 200, 140};
+    CPartsList& list = g_cPartsList;
+    list.m_aTableColumns.fill(0);
+    PartsTableLayout t = LayoutPartsTable(rows, nullptr, area);
+    EXPECT_TRUE(t.empty);
+    for (double e : t.edges) EXPECT_FALSE(std::isnan(e));
+
+    list.m_aTableColumns[2] = list.m_aTableColumns[9] = 1;
+    t = LayoutPartsTable(rows, nullptr, area);
+    ASSERT_FALSE(t.empty);
+    // Name: max(8 title bytes, 4) + 2 = 10; quantity: max(4, 1 + 1) + 2 = 6.
+    const double share = (190 - 1.6) / 16;
+    EXPECT_NEAR(t.edges[3] - t.edges[2], 10 * share + 0.8, 1e-9);
+    EXPECT_NEAR(t.edges[10] - t.edges[9], 6 * share + 0.8, 1e-9);
+    EXPECT_NEAR(t.edges[16], 200, 1e-9);
+    EXPECT_LE(t.k, 7.2);
+    EXPECT_TRUE(t.total);
+    EXPECT_EQ(t.rows, 2);
+
+    // Right-aligned numbers end half a character (counting one more) before the edge; texts start at x1.
+    m_app->NewDrawingDocument();
+    CDr2dDoc* pDoc = ActiveDrawing();
+    ASSERT_NE(pDoc, nullptr);
+    list.nTextArrange = 1;
+    WriteTableCellText(1, 20, 40, 50, 4, 4, "12", "ＭＳ 明朝", *pDoc);
+    WriteTableCellText(2, 20, 40, 60, 4, 4, "竿石", "ＭＳ 明朝", *pDoc);
+    list.nTextArrange = 0;
+    WriteTableCellText(2, 20, 40, 70, 4, 4, "竿石", "ＭＳ 明朝", *pDoc);
+    const std::vector<PlacedText> texts = TextsOf(pDoc->GetKernel());
+    ASSERT_GE(texts.size(), 3u);
+    EXPECT_NEAR(texts[texts.size() - 3].x, 40 - 3 * 4 * 0.5, 1e-9);
+    EXPECT_NEAR(texts[texts.size() - 2].x, 20, 1e-9);
+    EXPECT_NEAR(texts[texts.size() - 1].x, (60 - 5 * 0.5 * 4) * 0.5, 1e-9);
+}
+
+TEST_F(PresentationTest, CrowdedBalloonsSpreadAroundTheGuide)
+{
+    CPartsList& list = g_cPartsList;
+    list.nBalloonTxt = 0;
+    list.bBalloonOval = 0;
+    const double C = g_cDr2dObj.m_balloon.radius;
+    const Geo2dPoint V {100, 100, 0};
+    GuideQuarter arcs[4];
+    for (int k = 0; k < 4; ++k) arcs[k] = {100, 100, 50, 40, k + 1};
+    BalloonSet set;
+    // Just above and just below the right end of the horizontal line through V.
+    set.balloons = {{150, 100.5, 0}, {150, 99.5, 0}};
+    set.parts = {{120, 101, 0}, {120, 99, 0}};
+    set.texts = {"1", "2"};
+    for (const Geo2dPoint& q : set.balloons) set.angles.push_back(Geo2dAngleOfLine(&V, &q));
+    EXPECT_EQ(SpreadBalloons(set, V, 150, 50, 140, 60, arcs), 1);
+    std::vector<double> heights {set.balloons[0].y, set.balloons[1].y};
+    std::sort(heights.begin(), heights.end());
+    EXPECT_NEAR(heights[0], 100 - 1.05 * C, 1e-9);
+    EXPECT_NEAR(heights[1], 100 + 1.05 * C, 1e-9);
+
+    BalloonSet one;
+    one.balloons = {{150, 120, 0}};
+    one.parts = {{120, 110, 0}};
+    one.texts = {"1"};
+    one.angles = {Geo2dAngleOfLine(&V, &one.balloons[0])};
+    EXPECT_EQ(SpreadBalloons(one, V, 150, 50, 140, 60, arcs), 0);
+
+    // A step that does not advance, and a walk off the end of the quarter, find nothing.
+    Geo2dPoint out {1, 2, 0};
+    EXPECT_EQ(FindPointAlongCurve(arcs[0].At(0.5), &out, 0.0, 1, arcs[0], 1), 0);
+    EXPECT_EQ(FindPointAlongCurve(arcs[0].At(0.99), &out, 5, 10, arcs[0], 1), 0);
+    EXPECT_EQ(out.x, 1);
+    EXPECT_EQ(FindPointAlongCurve(arcs[0].At(0.5), &out, 5, 4, arcs[0], 1), 1);
+    EXPECT_GT(std::hypot(out.x - arcs[0].At(0.5).x, out.y - arcs[0].At(0.5).y), 4);
+}
+
+TEST(NumberCheckTest, FindingsNameTheFirstDifference)
+{
+    auto row = [](int number, const char* name, const char* size, double cut, double volume = 1) {
+        auto r = std::make_unique<CStoneAttr>();
+        r->m_nNumber = number;
+        r->m_strName = name;
+        r->m_strSize = size;
+        r->m_dCutVolume = cut;
+        r->m_dVolume = volume;
+        return r;
+    };
+    struct Case {
+        const char* what;
+        std::vector<std::unique_ptr<CStoneAttr>> rows;
+        std::vector<std::string> messages;
+        std::vector<std::pair<bool, bool>> lines;
+    };
+    std::vector<Case> cases;
+    cases.push_back({"names", {}, {"【竿石】 と 【上台】 に 5 番が設定されています。"}, {{true, false}}});
+    cases.back().rows.push_back(row(5, "竿石", "300×250×600", 1));
+    cases.back().rows.push_back(row(5, "上台", "300×250×600", 2));
+    cases.push_back({"cut counts", {}, {"7 番の 【竿石】 と 【竿石】 の切数が異なります。"}, {{true, false}}});
+    cases.back().rows.push_back(row(7, "竿石", "300×250×600", 1.20));
+    cases.back().rows.push_back(row(7, "竿石", "300×250×600", 1.25));
+    cases.push_back({"same part", {}, {"3 番と 4 番の 【花立】 は同一部材です。"}, {{true, true}}});
+    cases.back().rows.push_back(row(3, "花立", "150×150×300", 1));
+    cases.back().rows.push_back(row(4, "花立", "150×150×300", 1));
+    cases.push_back({"three names", {}, {"a", "b", "c"}, {}});
+    for (const char* name : {"甲", "乙", "丙"}) cases.back().rows.push_back(row(2, name, "1×1×1", 1));
+    cases.push_back({"consistent", {}, {}, {}});
+    cases.back().rows.push_back(row(1, "竿石", "300×250×600", 1));
+    cases.back().rows.push_back(row(2, "上台", "600×400×150", 2));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<CStoneAttr*> rows;
+        for (const auto& r : c.rows) rows.push_back(r.get());
+        const std::vector<NumberFinding> findings = FindNumberConflicts(rows);
+        ASSERT_EQ(findings.size(), c.messages.size());
+        for (std::size_t i = 0; i < c.lines.size(); ++i) {
+            EXPECT_EQ(findings[i].message, CString(c.messages[i]));
+            EXPECT_EQ(findings[i].sameSize, c.lines[i].first);
+            EXPECT_EQ(findings[i].sameCount, c.lines[i].second);
+        }
+    }
+}
+
+TEST_F(PresentationTest, PaperPageNeedsBothSizesOfAtLeastOneMillimetre)
+{
+    CDlgPresentationPaper page;
+    CDialogResponder responder;
+    responder.Then(1520, [](CDialogDriver& d) {
+        EXPECT_EQ(d.Text(IDOK), CString("次  へ"));
+        d.Click(4409);   // landscape
+        d.Click(4404);   // B3
+        EXPECT_EQ(d.Text(4101), CString("514"));
+        EXPECT_EQ(d.Text(4102), CString("368"));
+        EXPECT_FALSE(d.IsEnabled(4101));
+        d.Click(4407);   // free
+        EXPECT_TRUE(d.IsEnabled(4101));
+        d.Type(4101, "0.5");
+        EXPECT_FALSE(d.IsEnabled(IDOK));
+        d.Type(4102, "100");
+        EXPECT_FALSE(d.IsEnabled(IDOK)) << "the width still reads 0.5";
+        d.Type(4101, "1");
+        EXPECT_TRUE(d.IsEnabled(IDOK));
+        d.Click(IDOK);
+    });
+    ASSERT_EQ(page.DoModal(), IDOK);
+    EXPECT_EQ(page.m_nKind, kFreePaper);
+    EXPECT_EQ(page.m_nOrientation, 1);
+    EXPECT_EQ(page.m_dWidth, 1);
+    EXPECT_EQ(page.m_dHeight, 100);
+    EXPECT_EQ(PaperCodeOf(3), 9);
+    EXPECT_EQ(PaperCodeOf(2), 5);
+}
+
+TEST_F(PresentationTest, ViewPageWritesItsSettingsAtOnce)
+{
+    CPartsList& list = g_cPartsList;
+    list.nLayoutLeft = 37610;
+    list.nDirectionSub = 0;
+    list.bExplodeRight = 1;
+    CDlgPresentationViews page;
+    CDialogResponder responder;
+    responder.Then(1620, [&](CDialogDriver& d) {
+        for (int id : {8109, 8108, 8107, 4221, 4222}) EXPECT_FALSE(d.IsEnabled(id)) << id;
+        std::vector<int> seen;
+        for (int i = 0; i < 5; ++i) {
+            d.Click(4212);
+            seen.push_back(list.nLayoutLeft);
+        }
+        EXPECT_EQ(seen, (std::vector<int> {37604, 37605, 37609, 37606, 37610}));
+        EXPECT_EQ(d.Text(4211), CString("アイソメ図"));
+        d.Click(4301);
+        EXPECT_EQ(list.nDirectionSub, 1);
+        EXPECT_TRUE(d.IsEnabled(8108));
+        d.Click(4212);
+        d.Click(IDCANCEL);
+    });
+    EXPECT_EQ(page.DoModal(), IDCANCEL);
+    EXPECT_EQ(list.nLayoutLeft, 37604) << "kept after Cancel";
+}
+
+TEST_F(PresentationTest, ColumnDialogHidesAUserColumnWithoutCaption)
+{
+    CPartsList& list = g_cPartsList;
+    list.m_attrFormat.m_strPartUser1Caption = "産地";
+    list.m_attrFormat.m_strPartUser2Caption.Empty();
+    list.m_aTableColumns.fill(1);
+    CDlgTableColumns dialog;
+    CDialogResponder responder;
+    responder.Then(1524, [](CDialogDriver& d) {
+        EXPECT_EQ(d.Text(4315), CString("産地"));
+        EXPECT_FALSE(d.IsVisible(4316));
+        d.Click(4306);   // column 5 off
+        EXPECT_EQ(d.Check(4307), 0);
+        EXPECT_FALSE(d.IsEnabled(4307));
+        d.Click(IDOK);
+    });
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(list.m_aTableColumns[5], 0);
+    EXPECT_EQ(list.m_aTableColumns[6], 0);
+    EXPECT_EQ(list.m_aTableColumns[14], 1);
+    EXPECT_EQ(list.m_aTableColumns[15], 0);
+}
+
+TEST_F(PresentationTest, PartsListSortsBySizeAndMovesRowsAsABlock)
+{
+    auto add = [](int number, const char* w, const char* d, const char* h) {
+        auto r = std::make_unique<CStoneAttr>();
+        r->m_nNumber = number;
+        r->m_strWidth = w;
+        r->m_strDepth = d;
+        r->m_strHeight = h;
+        r->m_strSize = CString(w) + "×" + d + "×" + h;
+        g_cPartsList.m_aRows.push_back(std::move(r));
+    };
+    add(1, "600", "400", "50");
+    add(2, "600", "300", "80");
+    add(3, "300", "250", "600");
+    CDlgPartsList dialog(1618);
+    dialog.m_nMode = 37307;
+    CDialogResponder responder;
+    responder.Then(1618, [&](CDialogDriver& d) {
+        auto numbers = [&] {
+            std::vector<CString> shown;
+            for (int i = 0; i < dialog.m_list.GetItemCount(); ++i) shown.push_back(dialog.m_list.GetItemText(i, 0));
+            return shown;
+        };
+        dialog.SortByColumn(5);
+        EXPECT_EQ(numbers(), (std::vector<CString> {"3", "2", "1"}));
+        dialog.SortByColumn(0);
+        EXPECT_EQ(numbers(), (std::vector<CString> {"1", "2", "3"}));
+        dialog.SortByColumn(0);
+        EXPECT_EQ(numbers(), (std::vector<CString> {"3", "2", "1"}));
+        // Rows 2 and 3 up: they go to 1 and 2, the old first row to 3.
+        dialog.m_list.SetItemState(1, LVIS_SELECTED, LVIS_SELECTED);
+        dialog.m_list.SetItemState(2, LVIS_SELECTED, LVIS_SELECTED);
+        d.Click(4205);
+        EXPECT_EQ(numbers(), (std::vector<CString> {"2", "1", "3"}));
+        d.Click(4205);
+        EXPECT_EQ(numbers(), (std::vector<CString> {"2", "1", "3"})) << "the top rows stay";
+        d.Click(IDCANCEL);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_EQ(g_cPartsList.m_aRows.front()->m_nNumber, 2) << "the order outlives the dialog";
+}
+
+TEST_F(PresentationTest, GroupPageOffersShownGroupsAndTheTablePageTheirParts)
+{
+    Grave();
+    CDisplayList* pMirror = m_document->GetDisplayList();
+    auto body = [&](int n) { return dynamic_cast<CBody*>(pMirror->FindElement(2, n, 0)); };
+    ASSERT_TRUE(body(m_bodies[0]) && body(m_bodies[3]));
+    body(m_bodies[0])->name = "土";
+    body(m_bodies[0])->m_bGroupOutput = 1;
+    body(m_bodies[3])->visible = 0;
+    g_cPartsList.Build(*m_document, 37304, 0);
+    CDlgGroupSelect groups;
+    groups.m_pMirror = pMirror;
+    CDialogResponder responder;
+    responder.Then(1521, [&](CDialogDriver& d) {
+        std::vector<CString> names;
+        for (int row = 0; row < groups.m_list.GetItemCount(); ++row) {
+            names.push_back(groups.m_list.GetItemText(row, 1));
+            const bool hidden = names.back() == body(m_bodies[3])->GetName().c_str();
+            EXPECT_EQ(bool(groups.m_list.GetCheck(row)), !hidden) << names.back();
+        }
+        EXPECT_EQ(std::count(names.begin(), names.end(), CString("土")), 0);
+        d.Click(IDOK);
+    });
+    ASSERT_EQ(groups.DoModal(), IDOK);
+    EXPECT_EQ(body(m_bodies[0])->m_bGroupOutput, 0) << "soil never goes out";
+    EXPECT_EQ(body(m_bodies[1])->m_bGroupOutput, 1);
+    EXPECT_EQ(body(m_bodies[3])->m_bGroupOutput, 0) << "the hidden vase";
+
+    // The table page lists the parts of the output groups; without any it goes back.
+    CDlgPartsTablePage table;
+    table.m_pMirror = pMirror;
+    responder.Then(1522, [&](CDialogDriver& d) {
+        EXPECT_EQ(table.m_list.GetItemCount(), 2);
+        EXPECT_EQ(d.Text(IDOK), CString("完  了"));
+        table.m_list.SetItemText(0, 12, "10");
+        d.Click(IDOK);
+    });
+    ASSERT_EQ(table.DoModal(), IDOK);
+    int joints = 0;
+    for (const auto& row : g_cPartsList.m_aRows) joints += row->m_strJoint == "10" ? 1 : 0;
+    EXPECT_EQ(joints, 1);
+    for (int n : m_bodies) body(n)->m_bGroupOutput = 0;
+    responder.Then(1522, [&](CDialogDriver& d) {
+        EXPECT_EQ(table.m_list.GetItemCount(), 0);
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(table.DoModal(), 4);
+}
+
+// The number typed in place: Enter stores it and opens the next row, scrolling drops what is typed, OK with the
+// editor open only closes it.
+TEST_F(PresentationTest, PartsListNumbersAreTypedInPlace)
+{
+    for (int number : {1, 2, 3}) {
+        auto r = std::make_unique<CStoneAttr>();
+        r->m_nNumber = number;
+        g_cPartsList.m_aRows.push_back(std::move(r));
+    }
+    CDlgPartsList dialog;
+    CDialogResponder responder;
+    responder.Then(1539, [&](CDialogDriver& d) {
+        CEditableListCtrl& list = dialog.m_list;
+        list.m_nEditRow = 0;
+        list.BeginEdit();
+        ASSERT_TRUE(list.IsEditing());
+        EXPECT_EQ(list.GetCellEdit()->GetDlgCtrlID(), 4101);
+        list.GetCellEdit()->SetWindowText("7");
+        MSG enter {};
+        enter.hwnd = list.GetCellEdit()->m_hWnd;
+        enter.message = WM_KEYDOWN;
+        enter.wParam = VK_RETURN;
+        EXPECT_TRUE(list.HandleEditKey(&enter));
+        EXPECT_EQ(list.GetItemText(0, 0), CString("7"));
+        EXPECT_EQ(list.m_nEditRow, 1) << "the next row is open";
+        list.GetCellEdit()->SetWindowText("9");
+        list.SendMessage(WM_VSCROLL, 0, 0);
+        EXPECT_FALSE(list.IsEditing());
+        EXPECT_EQ(list.GetItemText(1, 0), CString("2")) << "scrolling drops the typed text";
+        list.m_nEditRow = 2;
+        list.BeginEdit();
+        list.GetCellEdit()->SetWindowText("5");
+        d.Click(IDOK);
+        EXPECT_FALSE(list.IsEditing()) << "OK closes the editor first";
+        EXPECT_EQ(list.GetItemText(2, 0), CString("5"));
+        d.Click(IDOK);
+    });
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    std::vector<int> numbers;
+    for (const auto& row : g_cPartsList.m_aRows) numbers.push_back(row->m_nNumber);
+    EXPECT_EQ(numbers, (std::vector<int> {7, 2, 5}));
+}
+
+// The whole command: the pages answered, the sheet saved in the project folder and left open, the model as before.
+TEST_F(PresentationTest, CommandDrawsTheGraveWithBalloonsAndTableAndLeavesTheModel)
+{
+    Grave();
+    const std::filesystem::path folder = Project();
+    CPartsList& list = g_cPartsList;
+    list.nLayoutLeft = 37605;
+    list.bWriteBallonLeft = 1;
+    list.nBalloonPos = 1;
+    list.nBalloonTxt = 0;
+    list.bPageAdd = 1;
+    list.nPagePos = 2;
+    g_cSystemSettings.m_strCompanyName = "石材店";
+    const std::vector<int> bodies = LiveBodies();
+    const std::vector<double> volumes = LiveBodyVolumes();
+    void* node = trGetCurrentNode();
+
+    CDialogResponder responder;
+    responder.Then(1520, [](CDialogDriver& d) {
+        d.Click(4401);   // A3
+        d.Click(4409);   // landscape
+        d.Click(IDOK);
+    });
+    responder.Then(1620, [](CDialogDriver& d) { d.Click(IDOK); });
+    responder.Then(1521, [](CDialogDriver& d) { d.Click(IDOK); });
+    responder.Then(1522, [](CDialogDriver& d) { d.Click(IDOK); });
+    CCommandManager::Execute(37304);
+    EXPECT_EQ(responder.Pending(), 0);
+    EXPECT_EQ(LiveBodies(), bodies);
+    EXPECT_EQ(LiveBodyVolumes(), volumes);
+    EXPECT_EQ(trGetCurrentNode(), node);
+
+    const std::filesystem::path sheetPath = folder / "山田家_加工_01.qdw";
+    ASSERT_TRUE(std::filesystem::exists(sheetPath));
+    CDr2dDoc* pSheet = ActiveDrawing();
+    ASSERT_NE(pSheet, nullptr);
+    EXPECT_FALSE(pSheet->IsModified());
+    // Read back from the file.
+    CDr2dDoc readBack;
+    ASSERT_TRUE(readBack.OpenQdw(sheetPath.string().c_str()));
+    const CDR2D_Kernel& kernel = readBack.GetKernel();
+    EXPECT_NEAR(kernel.GetPaperWidth(), 420, 1e-9);
+    const CDR2D_Layer* pView = LayerNumbered(kernel, 125);
+    ASSERT_NE(pView, nullptr);
+    EXPECT_EQ(pView->GetName(), CString("正面図"));
+    double x0 = 1e9, x1 = -1e9, y0 = 1e9, y1 = -1e9;
+    for (CDR2D_Entity* pEntity : kernel.GetEntities()) {
+        const auto* pLine = dynamic_cast<const CDR2D_Line*>(pEntity);
+        if (!pLine || pLine->GetLayer() != pView) continue;
+        Geo2dPoint a, b;
+        pLine->GetStartPoint(&a);
+        pLine->GetEndPoint(&b);
+        x0 = std::min({x0, a.x, b.x});
+        x1 = std::max({x1, a.x, b.x});
+        y0 = std::min({y0, a.y, b.y});
+        y1 = std::max({y1, a.y, b.y});
+    }
+    // Left half of A3 landscape: 195 wide less the balloons' margin 8.4 C over the 900 of the grave.
+    const double s = (195 - 8.4 * g_cDr2dObj.m_balloon.radius) / 900;
+    EXPECT_NEAR(x1 - x0, 900 * s, 1e-6);
+    EXPECT_NEAR(y1 - y0, 900 * s, 1e-6);
+    std::vector<CString> numbers;
+    for (CDR2D_Entity* pEntity : kernel.GetEntities())
+        if (const auto* pBalloon = dynamic_cast<const CDR2D_Balloon*>(pEntity)) {
+            EXPECT_EQ(pBalloon->GetLayer()->GetNumber(), 127);
+            numbers.push_back(pBalloon->GetNumber());
+        }
+    std::sort(numbers.begin(), numbers.end());
+    EXPECT_EQ(numbers, (std::vector<CString> {"1", "2", "3", "4"}));
+    const CDR2D_Layer* pGuide = LayerNumbered(kernel, 126);
+    ASSERT_NE(pGuide, nullptr);
+    EXPECT_FALSE(pGuide->IsVisible());
+    const std::vector<PlacedText> texts = TextsOf(kernel);
+    const PlacedText* pTitle = FindText(texts, "物件名：山田家");
+    ASSERT_NE(pTitle, nullptr);
+    EXPECT_NEAR(pTitle->x, 10, 1e-9);
+    EXPECT_NEAR(pTitle->y, 278.5, 1e-9);
+    for (const char* cell : {"竿石", "花立", "台石", "上台", "合  計", "1", "石材店"})
+        EXPECT_NE(FindText(texts, cell), nullptr) << cell;
+
+    // The picture of the sheet: inked along the frame's left edge at x 10, white just inside it.
+    const std::vector<BYTE> picture = pSheet->RenderPreviewDib(840, 594, FALSE);
+    ASSERT_EQ(picture.size(), std::size_t(kPackedPictureHeader + 840 * 594 * 3));
+    auto dark = [&](int column, int row) {
+        const BYTE* p = picture.data() + kPackedPictureHeader + 3 * (std::size_t(row) * 840 + std::size_t(column));
+        return RGB(p[2], p[1], p[0]) != RGB(255, 255, 255);
+    };
+    auto inkedRows = [&](int column) {
+        int inked = 0;
+        for (int row = 60; row < 520; ++row) {
+            bool any = false;
+            for (int c = column - 1; c <= column + 1; ++c) any = any || dark(c, row);
+            inked += any ? 1 : 0;
+        }
+        return inked;
+    };
+    EXPECT_GT(inkedRows(20), 440) << "the frame's left edge";
+    EXPECT_LT(inkedRows(24), 20) << "nothing just inside it";
+    // Each balloon's circle is drawn: ink on the circle left of its centre.
+    for (CDR2D_Entity* pEntity : pSheet->GetKernel().GetEntities())
+        if (const auto* pBalloon = dynamic_cast<const CDR2D_Balloon*>(pEntity)) {
+            const Geo2dPoint c = pBalloon->GetCentre();
+            const int column = int(std::lround((c.x - pBalloon->GetRadius()) * 2)), row = int(std::lround(c.y * 2));
+            bool inked = false;
+            for (int dc = -2; dc <= 2; ++dc)
+                for (int dr = -2; dr <= 2; ++dr) inked = inked || dark(column + dc, row + dr);
+            EXPECT_TRUE(inked) << pBalloon->GetNumber();
+        }
+}
+
+TEST_F(PresentationTest, PartsListWritesTheChosenCsvColumns)
+{
+    Grave();
+    Project();
+    CDialogResponder responder;
+    const std::string csv = (Files() / "list.csv").string();
+    responder.Then(1618, [](CDialogDriver& d) {
+        EXPECT_TRUE(d.IsVisible(4203));
+        EXPECT_TRUE(d.IsVisible(4204));
+        d.Click(4203);
+        d.Click(IDCANCEL);
+    });
+    responder.Then(1374, [](CDialogDriver& d) {
+        d.Click(4301);   // no title line: no title is typed
+        for (int id = 4101; id <= 4112; ++id) EXPECT_FALSE(d.IsEnabled(id)) << id;
+        d.Click(4301);
+        EXPECT_TRUE(d.IsEnabled(4101));
+        EXPECT_FALSE(d.IsEnabled(4110)) << "its column is off";
+        d.Click(4304);   // no part names
+        d.Click(4307);   // no cut size
+        EXPECT_FALSE(d.IsEnabled(4106));
+        EXPECT_FALSE(d.IsEnabled(4315));
+        d.Click(IDOK);
+    });
+    responder.Then(IDD_FILE_SAVE, [&](CDialogDriver& d) {
+        EXPECT_NE(d.Text(IDC_FILE_NAME).find("山田家-部材表.csv"), std::string::npos);
+        d.Type(IDC_FILE_NAME, csv.c_str());
+        d.Click(IDOK);
+    });
+    CCommandManager::Execute(37307);
+    EXPECT_EQ(responder.Pending(), 0);
+    std::ifstream file(csv, std::ios::binary);
+    ASSERT_TRUE(file);
+    std::stringstream bytes;
+    bytes << file.rdbuf();
+    const std::string text = Utf8FromCp932(bytes.str());
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty() && line.back() == '\r') line.pop_back(), lines.push_back(line);
+        else if (!line.empty()) lines.push_back(line);
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[0].rfind("部材番号,グループ名,材質,磨き・仕上げ(作業),切数,", 0), 0u) << lines[0];
+    EXPECT_EQ(lines[1].rfind("1,", 0), 0u) << lines[1];
+    EXPECT_EQ(lines[4].rfind("4,", 0), 0u) << lines[4];
+    EXPECT_EQ(text.find("竿石"), std::string::npos) << "no part names";
+    EXPECT_EQ(text.find("300×250×600"), std::string::npos) << "no cut sizes";
+    EXPECT_NE(text.find("白御影"), std::string::npos);
+}
+
+}  // namespace

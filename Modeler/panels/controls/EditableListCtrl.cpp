@@ -1,0 +1,104 @@
+#include "EditableListCtrl.h"
+
+#include "Menu.h"
+#include "StoneAttr.h"
+
+#include <cstdlib>
+
+IMPLEMENT_DYNAMIC(CEditableListCtrl, CListCtrl)
+
+BEGIN_MESSAGE_MAP(CEditableListCtrl, CListCtrl)
+    ON_WM_LBUTTONDOWN()
+    ON_WM_HSCROLL()
+    ON_WM_VSCROLL()
+END_MESSAGE_MAP()
+
+namespace {
+
+constexpr UINT kEditId = 4101;
+
+}  // namespace
+
+CEditableListCtrl::~CEditableListCtrl()
+{
+    if (m_pEdit) m_pEdit->DestroyWindow();
+}
+
+void CEditableListCtrl::BeginEdit()
+{
+    if (m_pEdit || m_nEditRow < 0 || m_nEditRow >= GetItemCount() || m_nEditColumn < 0) return;
+    EnsureVisible(m_nEditRow, FALSE);
+    m_pEdit = OpenCellEdit(m_nEditRow, m_nEditColumn, nullptr);
+    if (!m_pEdit) {
+        m_nEditRow = -1;
+        return;
+    }
+    m_pEdit->SetDlgCtrlID(kEditId);
+    m_pEdit->SetFont(GetFont());
+    m_pEdit->SetSel(0, -1);
+    m_pEdit->SetFocus();
+}
+
+void CEditableListCtrl::EndEdit(BOOL bStore, int nStep)
+{
+    if (!m_pEdit) return;
+    const int row = m_nEditRow;
+    if (bStore) {
+        CString text;
+        m_pEdit->GetWindowText(text);
+        SetItemText(row, m_nEditColumn, text.c_str());
+        if (m_nEditColumn == 0)
+            if (auto* pRow = reinterpret_cast<CStoneAttr*>(GetItemData(row))) pRow->m_nNumber = std::atoi(text.c_str());
+    }
+    std::unique_ptr<CEdit> pEdit = std::move(m_pEdit);
+    pEdit->ShowWindow(SW_HIDE);
+    pEdit->DestroyWindow();
+    m_nEditRow = -1;
+    SetFocus();
+    if (bStore && nStep != 0) {
+        const int next = row + nStep;
+        if (next >= 0 && next < GetItemCount()) {
+            m_nEditRow = next;
+            BeginEdit();
+        }
+    }
+}
+
+BOOL CEditableListCtrl::HandleEditKey(const MSG* pMsg)
+{
+    if (!m_pEdit || pMsg->message != WM_KEYDOWN || pMsg->hwnd != m_pEdit->m_hWnd) return FALSE;
+    if (pMsg->wParam == VK_RETURN) {
+        EndEdit(TRUE, 1);
+        return TRUE;
+    }
+    if (pMsg->wParam == VK_TAB) {
+        EndEdit(TRUE, (GetKeyState(VK_SHIFT) & 0x8000) ? -1 : 1);
+        return TRUE;
+    }
+    return FALSE;
+}
+
+void CEditableListCtrl::OnLButtonDown(UINT, CPoint point)
+{
+    EndEdit(TRUE);
+    Default();
+    const int row = HitTest(point);
+    if (row < 0 || m_nEditColumn < 0) return;
+    RECT cell{};
+    if (!GetCellRect(row, m_nEditColumn, &cell)) return;
+    if (point.x < cell.left || point.x >= cell.right) return;
+    m_nEditRow = row;
+    BeginEdit();
+}
+
+void CEditableListCtrl::OnHScroll(UINT, UINT, CWnd*)
+{
+    EndEdit(FALSE);
+    Default();
+}
+
+void CEditableListCtrl::OnVScroll(UINT, UINT, CWnd*)
+{
+    EndEdit(FALSE);
+    Default();
+}

@@ -1,0 +1,38 @@
+// CEditableListCtrl: the report list whose cells of one column are typed in place. A click on a row in the edit
+// column opens an edit (id 4101) over the cell; clicking elsewhere in the list stores the typed text, scrolling
+// drops it. Column 0 is the part number: storing it also sets the row's CStoneAttr number.
+#pragma once
+
+#include "Controls.h"
+
+#include <memory>
+
+class CEditableListCtrl : public CListCtrl {
+    DECLARE_DYNAMIC(CEditableListCtrl)
+public:
+    ~CEditableListCtrl() override;
+
+    int m_nEditColumn = -1;   // -1: no column is typed in
+    int m_nEditRow = -1;      // the row being typed in, -1 none
+
+    // Opens the edit over the edited row's cell of the edit column: scrolled into view, its text all selected,
+    // with the focus.
+    void BeginEdit();
+    // With store, the cell takes the typed text (and in column 0 the row's CStoneAttr its number); the edit
+    // goes. With store and a step, the row that many places down (up when negative) is opened next when it
+    // exists. Nothing without an open edit.
+    void EndEdit(BOOL bStore, int nStep = 0);
+    BOOL IsEditing() const { return m_pEdit != nullptr; }
+    CEdit* GetCellEdit() const { return m_pEdit.get(); }
+    // Enter and Tab store and move one row down, Shift+Tab one row up; TRUE when the key was the edit's.
+    BOOL HandleEditKey(const MSG* pMsg);
+
+protected:
+    void OnLButtonDown(UINT nFlags, CPoint point);
+    void OnHScroll(UINT nSBCode, UINT nPos, CWnd* pScrollBar);
+    void OnVScroll(UINT nSBCode, UINT nPos, CWnd* pScrollBar);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    std::unique_ptr<CEdit> m_pEdit;
+};
