@@ -2,13 +2,13 @@
 
 #include "MinimumDistanceCommand.h"
 
+#include "CQuietTextScope.h"
 #include "DlgResultText.h"
 #include "KernelTolerance.h"
 #include "KitCore.h"
 #include "KitGeometry.h"
 #include "KitModel.h"
 #include "MessageService.h"
-#include "QuietTextScope.h"
 #include "ModelerApp.h"
 #include "ModelerDoc.h"
 #include "SystemSettings.h"

@@ -3,6 +3,7 @@
 // target at the origin and winding the model back to the node before that trial at once.
 #include "DragCommand.h"
 
+#include "CQuietTextScope.h"
 #include "DisplayList.h"
 #include "HistoryBranch.h"
 #include "KitCore.h"
@@ -11,7 +12,6 @@
 #include "ModelerDoc.h"
 #include "ModelerView.h"
 #include "PrimitivePolyline.h"
-#include "QuietTextScope.h"
 #include "StoneFrames.h"
 #include "SystemSettings.h"
 
