@@ -335,6 +335,7 @@ public:
 class CComboBox : public CWnd {
     DECLARE_DYNAMIC(CComboBox)
 public:
+    using CWnd::Create;
     // Makes the combo window in the parent with the style (CBS_ and WS_ bits), place and id.
     BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
     virtual void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct);
