@@ -16,6 +16,7 @@
 #include "RecordingCmdUI.h"
 
 #include <IFSelect_ReturnStatus.hxx>
+#include <IGESControl_Controller.hxx>
 #include <IGESControl_Reader.hxx>
 #include <TopExp_Explorer.hxx>
 
@@ -25,6 +26,9 @@
 #include <fstream>
 #include <sstream>
 #include <thread>
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace {
 
@@ -153,6 +157,13 @@ TEST_F(DrawingIges, LinesAndArcsAreWrittenInOrderAndReadBack)
     const std::string& circle = parameters.back();
     EXPECT_EQ(circle.substr(0, 24), "100,0,50,50,60,50,60,50;") << "the circle's start and end are one point";
 
+    {
+        // Open CASCADE's IGES set-up keeps its tables for the life of the process.
+#ifdef __SANITIZE_ADDRESS__
+        __lsan::ScopedDisabler oneTimeTables;
+#endif
+        IGESControl_Controller::Init();
+    }
     IGESControl_Reader reader;
     ASSERT_EQ(reader.ReadFile(PathOf("drawing.igs").c_str()), IFSelect_RetDone);
     reader.TransferRoots();

@@ -255,12 +255,12 @@ TEST_F(StoneTemplateTest, DeformationPanelChangesTheDimensionAndStepsTheHistory)
     deformation.SetPaths(path.c_str());
     ASSERT_EQ(deformation.LoadTemplate(), 1);
     const auto volume = [&] {
-        double v = 0.0;
+        double v[4] = {};   // the volume and the centre
         int count = 0;
         int* shells = rbBShell(body, &count);
-        raShVolume(body, shells[0], 8, nullptr, &v);
+        raShVolume(body, shells[0], 8, nullptr, v);
         db_Free(shells);
-        return v;
+        return v[0];
     };
     CDlgDeformPart panel;
     panel.m_pDocument = m_document;

@@ -325,9 +325,9 @@ bool CDlgDeformPart::StillValid(const CDeformFunction& function) const
     int* shells = rbBShell(m_nBody, &count);
     bool solid = true;
     for (int i = 0; i < count && solid; ++i) {
-        double volume = 0.0;
-        raShVolume(m_nBody, shells[i], 8, nullptr, &volume);
-        solid = std::fabs(volume) > dbEps;
+        double volumeAndCentre[4] = {};
+        raShVolume(m_nBody, shells[i], 8, nullptr, volumeAndCentre);
+        solid = std::fabs(volumeAndCentre[0]) > dbEps;
     }
     db_Free(shells);
     return solid;
