@@ -1,5 +1,6 @@
 // A drawing file written from a 3D document's 2D overlay by the framed writers opens as a drawing.
 #include "DrawingFile.h"
+#include "OverlayDrawingFile.h"
 
 #include "Archive.h"
 #include "C2DDataBase.h"
@@ -43,14 +44,7 @@ TEST(OverlayDrawingFile, OpensWithItsLinesArcsAndCirclesOnTheirLayers)
     CMemFile file;
     {
         CArchive ar(&file, CArchive::store);
-        RecWriteBytes(ar, GetQdwMagic(), UINT(GetQdwMagicLength()));
-        RecWriteVersionRecord(ar);
-        C2DOverlayBodies bodies(info, layers, elements);
-        RecWriteOverlayInfo(ar, bodies);
-        RecWriteOverlayLayers(ar, bodies);
-        RecWriteOverlayEntities(ar, bodies);
-        RecWriteEmptyThumbnail(ar);
-        RecWriteEndRecord(ar);
+        WriteOverlayDrawing(ar, info, layers, elements);
         ar.Close();
     }
     EXPECT_EQ(layers.CountLayers(0), 21) << "the default layers are written";

@@ -13,6 +13,7 @@
 #include "ModelerApp.h"
 #include "ModelerDoc.h"
 #include "ModelerView.h"
+#include "OverlayDrawingFile.h"
 #include "RecordStream.h"
 #include "Resources.h"
 #include "StoredFiles.h"
@@ -319,14 +320,7 @@ void CDrawingOutputCommand::WriteOutput(const CString& path)
     progress.m_dRangeEnd = 1.0;
     m_layers.EnsureDefaultLayers(0);
     const auto write = [&](CArchive& ar) {
-        RecWriteBytes(ar, GetQdwMagic(), UINT(GetQdwMagicLength()));
-        RecWriteVersionRecord(ar);
-        C2DOverlayBodies bodies(m_info, m_layers, overlay);
-        RecWriteOverlayInfo(ar, bodies);
-        RecWriteOverlayLayers(ar, bodies);
-        RecWriteOverlayEntities(ar, bodies);
-        RecWriteEmptyThumbnail(ar);
-        RecWriteEndRecord(ar);
+        WriteOverlayDrawing(ar, m_info, m_layers, overlay);
     };
     CString error;
     const BOOL written = WritePlainFile(path.c_str(), kDrawingFileKind, write, error);

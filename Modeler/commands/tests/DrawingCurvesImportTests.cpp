@@ -15,6 +15,7 @@
 #include "KitCore.h"
 #include "KitModel.h"
 #include "MessageService.h"
+#include "OverlayDrawingFile.h"
 #include "RecordStream.h"
 #include "Registry.h"
 #include "StoredFiles.h"
@@ -155,14 +156,7 @@ protected:
         C2DDataBase overlay;
         for (C2DPrimitive* p : elements) overlay.Add(p);
         const auto write = [&](CArchive& ar) {
-            RecWriteBytes(ar, GetQdwMagic(), UINT(GetQdwMagicLength()));
-            RecWriteVersionRecord(ar);
-            C2DOverlayBodies bodies(info, layers, overlay);
-            RecWriteOverlayInfo(ar, bodies);
-            RecWriteOverlayLayers(ar, bodies);
-            RecWriteOverlayEntities(ar, bodies);
-            RecWriteEmptyThumbnail(ar);
-            RecWriteEndRecord(ar);
+            WriteOverlayDrawing(ar, info, layers, overlay);
         };
         CString error;
         ASSERT_TRUE(bCompound ? WriteContentsFile(path.c_str(), kDrawingFileKind, write, error)

@@ -1,0 +1,18 @@
+#include "OverlayDrawingFile.h"
+
+#include "C2DDataBase.h"
+#include "C2DLayer.h"
+#include "DrawingFile.h"
+#include "RecordStream.h"
+
+void WriteOverlayDrawing(CArchive& ar, CDrawInfo& info, C2DLayerDataBase& layers, C2DDataBase& elements)
+{
+    RecWriteBytes(ar, GetQdwMagic(), UINT(GetQdwMagicLength()));
+    RecWriteVersionRecord(ar);
+    C2DOverlayBodies bodies(info, layers, elements);
+    RecWriteOverlayInfo(ar, bodies);
+    RecWriteOverlayLayers(ar, bodies);
+    RecWriteOverlayEntities(ar, bodies);
+    RecWriteEmptyThumbnail(ar);
+    RecWriteEndRecord(ar);
+}
