@@ -29,6 +29,11 @@ RECT OnScreen(const RECT& rect, double scale)
     return {LONG(rect.left / scale), LONG(rect.top / scale), LONG(rect.right / scale), LONG(rect.bottom / scale)};
 }
 
+RECT Scrolled(const RECT& rect, POINT scroll)
+{
+    return {rect.left - scroll.x, rect.top - scroll.y, rect.right - scroll.x, rect.bottom - scroll.y};
+}
+
 // The nine handle points of a screen rectangle in code order.
 std::array<std::pair<int, POINT>, 9> HandlePoints(const RECT& screen)
 {
@@ -173,7 +178,7 @@ int CImageItemList::HitTest(POINT point, double scale) const
     return hitNone;
 }
 
-void CImageItemList::DrawRubber(CDC* dc, double scale) const
+void CImageItemList::DrawRubber(CDC* dc, double scale, POINT scroll) const
 {
     CPen pen;
     pen.CreatePen(PS_DOT, 0, RGB(255, 255, 255));
@@ -183,7 +188,7 @@ void CImageItemList::DrawRubber(CDC* dc, double scale) const
     const int oldMode = dc->SetBkMode(OPAQUE);
     const COLORREF oldBack = dc->SetBkColor(kRubberBack);
     for (const auto& item : m_items) {
-        const RECT screen = OnScreen(item->m_rcRubber, scale);
+        const RECT screen = Scrolled(OnScreen(item->m_rcRubber, scale), scroll);
         dc->Rectangle(screen.left, screen.top, screen.right, screen.bottom);
     }
     dc->SetBkColor(oldBack);
@@ -193,13 +198,13 @@ void CImageItemList::DrawRubber(CDC* dc, double scale) const
     dc->SelectObject(oldPen);
 }
 
-void CImageItemList::DrawHandles(CDC* dc, double scale) const
+void CImageItemList::DrawHandles(CDC* dc, double scale, POINT scroll) const
 {
     CGdiObject* oldPen = dc->SelectStockObject(BLACK_PEN);
     CGdiObject* oldBrush = dc->SelectStockObject(WHITE_BRUSH);
     const int oldRop = dc->SetROP2(R2_COPYPEN);
     for (const auto& item : m_items) {
-        for (const auto& [code, at] : HandlePoints(OnScreen(item->m_rcBase, scale)))
+        for (const auto& [code, at] : HandlePoints(Scrolled(OnScreen(item->m_rcBase, scale), scroll)))
             dc->Rectangle(at.x - kHandleHalf, at.y - kHandleHalf, at.x + kHandleHalf, at.y + kHandleHalf);
     }
     dc->SetROP2(oldRop);

@@ -76,9 +76,10 @@ public:
     int HitTest(POINT point, double scale) const;
 
     // Each rubber rectangle as a dotted XOR outline over 0x202020; drawing twice restores the picture.
-    void DrawRubber(CDC* dc, double scale) const;
+    // The scroll position (screen pixels) is taken off every rectangle.
+    void DrawRubber(CDC* dc, double scale, POINT scroll = {0, 0}) const;
     // Each item's nine 8 × 8 handles in black on white.
-    void DrawHandles(CDC* dc, double scale) const;
+    void DrawHandles(CDC* dc, double scale, POINT scroll = {0, 0}) const;
 
 private:
     std::vector<std::unique_ptr<CImageItem>> m_items;

@@ -1,5 +1,6 @@
 #include "GlyphForgeView.h"
 
+#include "AfxRes.h"
 #include "ColorDialog.h"
 #include "DlgFontSetup.h"
 #include "DlgFramesizeSetup.h"
@@ -12,6 +13,8 @@
 #include "GlyphForgeDoc.h"
 #include "GlyphForgeResource.h"
 #include "ImageSizeDlg.h"
+#include "MainFrame.h"
+#include "Printing.h"
 #include "MessageService.h"
 #include "Screens.h"
 #include "TextFrame.h"
@@ -19,9 +22,13 @@
 
 #include <algorithm>
 
-IMPLEMENT_DYNCREATE(CGlyphForgeView, CView)
+IMPLEMENT_DYNCREATE(CGlyphForgeView, CScrollView)
 
-BEGIN_MESSAGE_MAP(CGlyphForgeView, CView)
+BEGIN_MESSAGE_MAP(CGlyphForgeView, CScrollView)
+    ON_WM_SIZE()
+    ON_MESSAGE(WM_FONT_BAR_CHANGED, OnFontBarChanged)
+    ON_COMMAND(ID_FILE_PRINT, OnFilePrint)
+    ON_COMMAND(ID_FILE_PRINT_PREVIEW, OnFilePrintPreview)
     ON_WM_LBUTTONDOWN()
     ON_WM_MOUSEMOVE()
     ON_WM_LBUTTONUP()
@@ -52,7 +59,37 @@ namespace {
 
 constexpr int kSmallestFrame = 16;
 constexpr int kNewFrameSide = 128;
-constexpr COLORREF kOutside = RGB(128, 128, 128);
+constexpr COLORREF kCheckerLight = RGB(255, 255, 255);
+constexpr COLORREF kCheckerDark = RGB(192, 192, 192);
+constexpr int kCheckerSquare = 4;
+constexpr int kCheckerTile = 64;   // a whole number of the checker's 8-pixel periods
+
+// The picture stretched onto the rectangle under the stretch mode.
+void DrawPicture(CDC* dc, const CImageBitmap& picture, int x, int y, int width, int height, int stretchMode)
+{
+    if (picture.IsEmpty()) return;
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = picture.GetWidth();
+    info.bmiHeader.biHeight = picture.GetHeight();
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 24;
+    info.bmiHeader.biCompression = BI_RGB;
+    const int previous = dc->SetStretchBltMode(stretchMode);
+    dc->StretchDIBits(x, y, width, height, 0, 0, picture.GetWidth(), picture.GetHeight(), picture.DibBits().data(),
+                      &info, DIB_RGB_COLORS, SRCCOPY);
+    dc->SetStretchBltMode(previous);
+}
+
+// A picture of w × h fitted into an area of aw × ah, keeping its proportions.
+CSize FittedSize(int w, int h, int aw, int ah)
+{
+    if (aw <= 0 || ah <= 0) return CSize(w, h);
+    const double rw = double(w) / aw;
+    const double rh = double(h) / ah;
+    const double r = rh > rw ? rh : rw;
+    return CSize(int(w / r), int(h / r));
+}
 
 }  // namespace
 
@@ -103,20 +140,108 @@ CImageBitmap CGlyphForgeView::ComposeFramesBitmap() const
     return ::ComposeFramesBitmap(document->m_image, m_frames);
 }
 
-void CGlyphForgeView::OnDraw(CDC* pDC)
+CSize CGlyphForgeView::ShownSize() const
 {
-    const CImageBitmap composed = ComposeFramesBitmap();
-    composed.Draw(pDC, nullptr, nullptr);
-    // The client area beside and below the picture.
+    const CGlyphForgeDoc* document = GetDocument();
+    const int w = document ? document->m_nWidth : 0;
+    const int h = document ? document->m_nHeight : 0;
+    if (m_nZoom != 0) return CSize(int(m_nZoom * w * 0.01), int(m_nZoom * h * 0.01));
     CRect client;
     GetClientRect(&client);
-    const int width = composed.GetWidth();
-    const int height = composed.GetHeight();
-    if (client.right > width) pDC->FillSolidRect(width, 0, client.right - width, client.bottom, kOutside);
-    if (client.bottom > height) pDC->FillSolidRect(0, height, width, client.bottom - height, kOutside);
-    m_selection.DrawRubber(pDC, 1.0);
-    m_selection.DrawHandles(pDC, 1.0);
-    m_placement.DrawRubber(pDC, 1.0);
+    return FittedSize(w, h, client.Width(), client.Height());
+}
+
+void CGlyphForgeView::UpdateScale()
+{
+    const CGlyphForgeDoc* document = GetDocument();
+    const int shown = ShownSize().cx;
+    m_dScale = document && shown > 0 ? double(document->m_nWidth) / shown : 1.0;
+}
+
+void CGlyphForgeView::UpdateScrollSizes()
+{
+    SetScrollSizes(MM_TEXT, ShownSize());
+}
+
+CPoint CGlyphForgeView::ImagePoint(CPoint client) const
+{
+    const CPoint scroll = GetScrollPosition();
+    return CPoint(int((client.x + scroll.x) * m_dScale), int((client.y + scroll.y) * m_dScale));
+}
+
+void CGlyphForgeView::OnInitialUpdate()
+{
+    CScrollView::OnInitialUpdate();
+    const CGlyphForgeDoc* document = GetDocument();
+    SetScrollSizes(MM_TEXT, document ? CSize(document->m_nWidth, document->m_nHeight) : CSize(100, 100));
+    UpdateScale();
+}
+
+void CGlyphForgeView::OnSize(UINT nType, int cx, int cy)
+{
+    CScrollView::OnSize(nType, cx, cy);
+    UpdateScale();
+}
+
+int CGlyphForgeView::StretchMode() const
+{
+    return m_nZoom >= 100 ? HALFTONE : BLACKONWHITE;
+}
+
+void CGlyphForgeView::DrawChecker(CDC* pDC) const
+{
+    CDC tile;
+    tile.CreateMemoryDC(kCheckerTile, kCheckerTile);
+    for (int y = 0; y < kCheckerTile; y += kCheckerSquare)
+        for (int x = 0; x < kCheckerTile; x += kCheckerSquare)
+            tile.FillSolidRect(x, y, kCheckerSquare, kCheckerSquare,
+                               ((x + y) / kCheckerSquare) % 2 ? kCheckerDark : kCheckerLight);
+    const CPoint scroll = GetScrollPosition();
+    const int originX = 7 - scroll.x % 8 - 8;
+    const int originY = 7 - scroll.y % 8 - 8;
+    CRect client;
+    GetClientRect(&client);
+    for (int y = originY; y < client.bottom; y += kCheckerTile)
+        for (int x = originX; x < client.right; x += kCheckerTile)
+            pDC->BitBlt(x, y, kCheckerTile, kCheckerTile, &tile, 0, 0, SRCCOPY);
+}
+
+void CGlyphForgeView::OnDraw(CDC* pDC)
+{
+    DrawChecker(pDC);
+    const CImageBitmap composed = ComposeFramesBitmap();
+    const CPoint scroll = GetScrollPosition();
+    const CSize shown = m_nZoom == 100 ? CSize(composed.GetWidth(), composed.GetHeight()) : ShownSize();
+    DrawPicture(pDC, composed, -scroll.x, -scroll.y, shown.cx, shown.cy, StretchMode());
+    m_selection.DrawRubber(pDC, m_dScale, scroll);
+    m_selection.DrawHandles(pDC, m_dScale, scroll);
+    m_placement.DrawRubber(pDC, m_dScale, scroll);
+}
+
+BOOL CGlyphForgeView::OnPreparePrinting(CPrintInfo* pInfo)
+{
+    pInfo->SetMaxPage(1);
+    pInfo->m_nNumPreviewPages = 1;
+    return DoPreparePrinting(pInfo);
+}
+
+void CGlyphForgeView::OnBeginPrinting(CDC*, CPrintInfo*)
+{
+    m_printImage = ComposeFramesBitmap();
+}
+
+void CGlyphForgeView::OnPrint(CDC* pDC, CPrintInfo*)
+{
+    const int pageWidth = pDC->GetDeviceCaps(HORZRES);
+    const int pageHeight = pDC->GetDeviceCaps(VERTRES);
+    const CSize printed = FittedSize(m_printImage.GetWidth(), m_printImage.GetHeight(), pageWidth, pageHeight);
+    DrawPicture(pDC, m_printImage, (pageWidth - printed.cx) / 2, (pageHeight - printed.cy) / 2, printed.cx, printed.cy,
+                StretchMode());
+}
+
+void CGlyphForgeView::OnEndPrinting(CDC*, CPrintInfo*)
+{
+    m_printImage = CImageBitmap();
 }
 
 void CGlyphForgeView::LayOut(CTextFrame& frame)
@@ -150,6 +275,45 @@ void CGlyphForgeView::SelectAndMove(CTextFrame* frame, const CPoint& point)
     m_selection.AddFrame(frame);
     m_bResizing = false;
     m_selection.BeginMove(point);
+    SyncFontBar();
+}
+
+void CGlyphForgeView::SyncFontBar()
+{
+    auto* frame = dynamic_cast<CMainFrame*>(GlyphForgeApp().m_pMainWnd);
+    const std::vector<CTextFrame*> selected = Selection();
+    if (!frame || selected.empty()) return;
+    tagFontSetup setup;
+    selected.front()->GetFontData(&setup);
+    frame->SetFontBarSetup(setup);
+    frame->UpdateFontBarControls();
+}
+
+LRESULT CGlyphForgeView::OnFontBarChanged(WPARAM, LPARAM)
+{
+    auto* mainFrame = dynamic_cast<CMainFrame*>(GlyphForgeApp().m_pMainWnd);
+    if (!mainFrame) return 0;
+    tagFontSetup setup = mainFrame->GetFontBarSetup();
+    const std::vector<CTextFrame*> selected = Selection();
+    for (CTextFrame* frame : selected) {
+        tagFontSetup own;
+        frame->GetFontData(&own);
+        tagTextSetup text;
+        frame->GetTextData(&text);
+        setup.lf.lfEscapement = own.lf.lfEscapement;
+        setup.lf.lfOrientation = own.lf.lfOrientation;
+        StoreFaceName(setup.lf, CheckFaceName(setup.lf.lfFaceName, text.Writing).c_str());
+        frame->SetFontData(&setup);
+        const CSize needed = MeasureText(*frame);
+        const CSize size = frame->GetFrameSize();
+        if (size.cx < needed.cx || size.cy < needed.cy) frame->SetFrameSize(needed);
+        LayOut(*frame);
+    }
+    m_fontSetup = setup;
+    // A frame in another font is another picture once saved.
+    if (!selected.empty()) MarkModified();
+    Invalidate();
+    return 0;
 }
 
 void CGlyphForgeView::DiscardPending()
@@ -196,10 +360,11 @@ void CGlyphForgeView::OnAddFrame()
     CPoint cursor;
     GetCursorPos(&cursor);
     ScreenToClient(&cursor);
-    frame->SetFramePos(cursor);
+    const CPoint at = ImagePoint(cursor);
+    frame->SetFramePos(at);
     LayOut(*frame);
     m_placement.AddFrame(frame.release());
-    m_placement.BeginMove(cursor);
+    m_placement.BeginMove(at);
     Invalidate();
 }
 
@@ -299,33 +464,37 @@ void CGlyphForgeView::OnLButtonDown(UINT nFlags, CPoint point)
         Invalidate();
         return;
     }
-    CTextFrame* hit = FrameAt(point);
+    const CPoint at = ImagePoint(point);
+    CTextFrame* hit = FrameAt(at);
     m_bDragging = true;
     if (m_selection.IsEmpty()) {
         if (hit)
-            SelectAndMove(hit, point);
+            SelectAndMove(hit, at);
         else
             m_bDragging = false;
     } else if (nFlags & MK_CONTROL) {
-        if (!hit)
+        if (!hit) {
             m_selection.Clear();
-        else if (!m_selection.ContainsFrame(hit))
+        } else if (!m_selection.ContainsFrame(hit)) {
             m_selection.AddFrame(hit);
+            SyncFontBar();
+        }
         m_bDragging = false;
     } else {
-        const int code = m_selection.HitTest(point, 1.0);
+        const CPoint scroll = GetScrollPosition();
+        const int code = m_selection.HitTest(CPoint(point.x + scroll.x, point.y + scroll.y), m_dScale);
         if (code == hitNone) {
             m_selection.Clear();
             if (hit)
-                SelectAndMove(hit, point);
+                SelectAndMove(hit, at);
             else
                 m_bDragging = false;
         } else if (code == hitInside) {
             m_bResizing = false;
-            m_selection.BeginMove(point);
+            m_selection.BeginMove(at);
         } else {
             m_bResizing = true;
-            m_selection.BeginResize(point, code);
+            m_selection.BeginResize(at, code);
         }
     }
     Invalidate();
@@ -333,16 +502,17 @@ void CGlyphForgeView::OnLButtonDown(UINT nFlags, CPoint point)
 
 void CGlyphForgeView::OnMouseMove(UINT nFlags, CPoint point)
 {
+    const CPoint at = ImagePoint(point);
     if (m_nMode == int(ID_FRAME_ADD) && !m_placement.IsEmpty()) {
-        m_placement.DragMove(point);
+        m_placement.DragMove(at);
         Invalidate();
         return;
     }
     if (!m_bDragging || !(nFlags & MK_LBUTTON) || m_selection.IsEmpty()) return;
     if (m_bResizing)
-        m_selection.DragResize(point);
+        m_selection.DragResize(at);
     else
-        m_selection.DragMove(point);
+        m_selection.DragMove(at);
     Invalidate();
 }
 

@@ -1,18 +1,20 @@
-// CGlyphForgeView: the picture with its text frames. A new frame asks for its text, then follows the
-// mouse until a left click places it; a click selects a frame, a drag moves the selection. The
-// frame commands, burning the frames in, the background colour and the picture's size change the
-// picture and mark the document modified.
+// CGlyphForgeView: the picture with its text frames, shown at a zoom (percent, or 0 to fit the
+// window) and scrolled when larger than the window, on a checker outside the picture. A new frame
+// asks for its text, then follows the mouse until a left click places it; a click selects a frame, a
+// drag moves the selection. Frames are held in picture pixels. The frame commands, burning the
+// frames in, the background colour and the picture's size change the picture and mark the document
+// modified. Printing puts the composed picture on one page, fitted and centred.
 #pragma once
 
 #include "FrameComposer.h"
 #include "ImageItemList.h"
 #include "SetupRecords.h"
-#include "View.h"
+#include "ScrollView.h"
 
 class CCmdUI;
 class CGlyphForgeDoc;
 
-class CGlyphForgeView : public CView {
+class CGlyphForgeView : public CScrollView {
     DECLARE_DYNCREATE(CGlyphForgeView)
 public:
     CGlyphForgeView();
@@ -20,6 +22,23 @@ public:
 
     CGlyphForgeDoc* GetDocument() const;
     void OnDraw(CDC* pDC) override;
+    void OnInitialUpdate() override;
+
+    // The zoom; after a change the scale and the scroll sizes are worked out again.
+    void SetZoom(int zoom) { m_nZoom = zoom; }
+    int GetZoom() const { return m_nZoom; }
+    // Picture width over shown width.
+    void UpdateScale();
+    double GetScale() const { return m_dScale; }
+    // The scroll sizes become the shown size.
+    void UpdateScrollSizes();
+    // The picture's size on the screen at the zoom.
+    CSize ShownSize() const;
+    // The picture pixel under a client point.
+    CPoint ImagePoint(CPoint client) const;
+
+    // The first selected frame's font into the main frame's font bar.
+    void SyncFontBar();
 
     // The document's picture with every frame drawn over it; empty without a picture.
     CImageBitmap ComposeFramesBitmap() const;
@@ -53,6 +72,14 @@ public:
     CString m_strText;
 
 protected:
+    BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
+    void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+    void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
+    void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+
+    // The font bar changed: its font goes to every selected frame and to new frames.
+    LRESULT OnFontBarChanged(WPARAM, LPARAM);
+    void OnSize(UINT nType, int cx, int cy);
     void OnLButtonDown(UINT nFlags, CPoint point);
     void OnMouseMove(UINT nFlags, CPoint point);
     void OnLButtonUp(UINT nFlags, CPoint point);
@@ -82,6 +109,11 @@ private:
     // Asks to fit a frame narrower or lower than its text to the text.
     static void AskToFit(CTextFrame& frame);
 
+    // The checker outside the picture, moving with the scroll position.
+    void DrawChecker(CDC* pDC) const;
+    // Stretch mode of the picture: averaged when enlarged, dark pixels kept when shrunk.
+    int StretchMode() const;
+
     TextFrameList m_frames;
     CImageItemList m_selection;
     CImageItemList m_placement;   // owns the frame waiting to be placed
@@ -89,4 +121,7 @@ private:
     bool m_bDragging = false;
     bool m_bResizing = false;
     int m_nUnit = 0;   // size unit of the frame dialogs
+    int m_nZoom = 100;
+    double m_dScale = 1.0;
+    CImageBitmap m_printImage;   // the composed picture while a print job runs
 };

@@ -2,6 +2,7 @@
 
 #include "ColorDialog.h"
 #include "DataExchange.h"
+#include "FaceNameList.h"
 #include "LetterpaneResource.h"
 #include "SizeFields.h"
 
@@ -24,16 +25,6 @@ END_MESSAGE_MAP()
 namespace {
 
 constexpr const char* kFallbackFace = "ＭＳ 明朝";
-
-// The list takes TrueType families under their own names; the "@" forms for vertical writing stay out.
-int AddTrueTypeFamily(const LOGFONT* logFont, const TEXTMETRIC*, DWORD fontType, LPARAM list)
-{
-    if (!(fontType & TRUETYPE_FONTTYPE)) return 1;
-    const FaceName face = ReadFaceName(logFont->lfFaceName, LF_FACESIZE);
-    if (face.vertical || face.name.empty()) return 1;
-    reinterpret_cast<CComboBox*>(list)->AddString(face.name.c_str());
-    return 1;
-}
 
 int Saturated(long long value) { return int(std::clamp<long long>(value, INT_MIN, INT_MAX)); }
 // Sizes are kept negative and shown positive.
@@ -73,8 +64,7 @@ BOOL CFontSetupDlg::OnInitDialog()
 
 void CFontSetupDlg::FillFaceList()
 {
-    // The families do not depend on the device: the listing needs no DC.
-    EnumFontFamilies(nullptr, nullptr, AddTrueTypeFamily, reinterpret_cast<LPARAM>(&m_listFace));
+    AddTrueTypeFaceNames(m_listFace);
     // An empty name selects nothing rather than the first family.
     const FaceName face = ReadFaceName(m_setup.lf.lfFaceName, LF_FACESIZE);
     if (!face.name.empty()) m_listFace.SelectString(-1, face.name.c_str());

@@ -14,7 +14,7 @@ struct StringTable {
     std::vector<UINT> repeated;   // ids the table's entries name twice
 };
 
-enum class RecordType { menu, accelerator, cursor, bitmap, dialog };
+enum class RecordType { menu, accelerator, cursor, bitmap, dialog, toolBar };
 
 struct Record {
     const AfxResourceRegistration* owner;
@@ -176,6 +176,11 @@ AfxResourceRegistration::AfxResourceRegistration(const char* setName, const AfxD
     RegisterRecord(this, setName, RecordType::dialog, dialog.id, &dialog);
 }
 
+AfxResourceRegistration::AfxResourceRegistration(const char* setName, const AfxToolBarResource& toolBar)
+{
+    RegisterRecord(this, setName, RecordType::toolBar, toolBar.id, &toolBar);
+}
+
 AfxResourceRegistration::~AfxResourceRegistration()
 {
     ResourceRegistry& registry = Registry();
@@ -217,6 +222,11 @@ const AfxBitmapResource* AfxFindBitmapResource(UINT id)
 const AfxDialogTemplate* AfxFindDialogTemplate(UINT id)
 {
     return static_cast<const AfxDialogTemplate*>(FindRecord(RecordType::dialog, id));
+}
+
+const AfxToolBarResource* AfxFindToolBarResource(UINT id)
+{
+    return static_cast<const AfxToolBarResource*>(FindRecord(RecordType::toolBar, id));
 }
 
 BOOL AfxHasResourceSet(const char* setName)

@@ -131,6 +131,18 @@ struct AfxDialogTemplate {
     std::span<const AfxDialogControl> controls;
 };
 
+// A toolbar: its buttons' commands in order, 0 for a separator, and the size of a button's picture.
+// With labels (one a command, in the same order, separators skipped) the buttons show them as their
+// pictures; without, a button shows the desktop's standard picture of its framework command (new,
+// open, save, print, about).
+struct AfxToolBarResource {
+    UINT id;
+    int buttonWidth;
+    int buttonHeight;
+    std::span<const UINT> commands;
+    std::span<const char* const> labels = {};
+};
+
 class AfxResourceRegistration {
 public:
     AfxResourceRegistration(const char* setName, const AfxMenuResource& menu);
@@ -138,6 +150,7 @@ public:
     AfxResourceRegistration(const char* setName, const AfxCursorResource& cursor);
     AfxResourceRegistration(const char* setName, const AfxBitmapResource& bitmap);
     AfxResourceRegistration(const char* setName, const AfxDialogTemplate& dialog);
+    AfxResourceRegistration(const char* setName, const AfxToolBarResource& toolBar);
     ~AfxResourceRegistration();
     AfxResourceRegistration(const AfxResourceRegistration&) = delete;
     AfxResourceRegistration& operator=(const AfxResourceRegistration&) = delete;
@@ -149,6 +162,7 @@ const AfxAcceleratorResource* AfxFindAcceleratorResource(UINT id);
 const AfxCursorResource* AfxFindCursorResource(UINT id);
 const AfxBitmapResource* AfxFindBitmapResource(UINT id);
 const AfxDialogTemplate* AfxFindDialogTemplate(UINT id);
+const AfxToolBarResource* AfxFindToolBarResource(UINT id);
 // The menu record with the id registered under that set alone (a plug-in library's own menus).
 const AfxMenuResource* AfxFindMenuResourceIn(const char* setName, UINT id);
 // Whether any string table or record is registered under the set name.

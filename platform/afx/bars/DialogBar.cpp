@@ -2,6 +2,7 @@
 
 #include "Gdi.h"
 #include "Resources.h"
+#include "WindowWidget.h"
 
 IMPLEMENT_DYNAMIC(CDialogBar, CControlBar)
 
@@ -22,9 +23,29 @@ CSize AfxDialogUnitsToPixels(const char* fontFace, int pointSize, int cx, int cy
 BOOL CDialogBar::Create(CWnd* pParentWnd, UINT nIDTemplate, UINT nStyle, UINT nID)
 {
     const AfxDialogTemplate* dialog = AfxFindDialogTemplate(nIDTemplate);
-    if (!dialog || !dialog->controls.empty()) return FALSE;
+    if (!dialog) return FALSE;
     m_sizeDefault = AfxDialogUnitsToPixels(dialog->fontFace, dialog->pointSize, dialog->cx, dialog->cy);
-    return CreateBar(pParentWnd, nStyle, nID, dialog->caption);
+    if (!CreateBar(pParentWnd, nStyle, nID, dialog->caption)) return FALSE;
+    if (dialog->controls.empty()) return TRUE;
+    if (!AfxMakeTemplateControls(nIDTemplate, AfxWidgetOf(m_hWnd), m_made)) {
+        DestroyWindow();
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CDialogBar::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    if (CControlBar::OnCommand(wParam, lParam)) return TRUE;
+    CWnd* owner = GetOwner();
+    return owner && owner != this && owner->OnCommand(wParam, lParam);
+}
+
+BOOL CDialogBar::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    if (CControlBar::OnNotify(wParam, lParam, pResult)) return TRUE;
+    CWnd* owner = GetOwner();
+    return owner && owner != this && owner->OnNotify(wParam, lParam, pResult);
 }
 
 CSize CDialogBar::CalcFixedLayout(BOOL bStretch, BOOL bHorz)

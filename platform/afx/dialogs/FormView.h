@@ -3,12 +3,9 @@
 // owner-drawn lists (WM_DRAWITEM). BindControls takes the members' controls over by id.
 #pragma once
 
+#include "TemplateControls.h"
 #include "View.h"
 
-#include <memory>
-#include <vector>
-
-class CFont;
 
 class CFormView : public CView {
     DECLARE_DYNAMIC(CFormView)
@@ -21,7 +18,7 @@ public:
     // The controls bound, then the base's update.
     void OnInitialUpdate() override;
     // The template's size in pixels.
-    CSize GetTemplateSize() const { return m_sizeTemplate; }
+    CSize GetTemplateSize() const { return m_made.size; }
 
 protected:
     // Binds the members to their controls (AfxSubclassDlgItem); nothing in the base.
@@ -32,14 +29,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    // Dialog units of the template's font into pixels.
-    void MapDialogRect(RECT& rect) const;
-
     UINT m_nIDTemplate;
-    std::unique_ptr<CFont> m_pFont;
-    std::vector<std::unique_ptr<CWnd>> m_controls;
-    CSize m_sizeTemplate{0, 0};
-    int m_nUnitX = 8;
-    int m_nUnitY = 16;
+    AfxTemplateControls m_made;
     BOOL m_bBound = FALSE;
 };

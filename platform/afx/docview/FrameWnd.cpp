@@ -4,6 +4,8 @@
 #include "Document.h"
 #include "MenuBar.h"
 #include "Resources.h"
+#include "StatusBar.h"
+#include "ToolBar.h"
 #include "View.h"
 #include "WinApp.h"
 #include "WindowWidget.h"
@@ -20,6 +22,12 @@ BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
     ON_WM_SIZE()
     ON_WM_DROPFILES()
     ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
+    ON_MESSAGE(WM_SETMESSAGESTRING, OnSetMessageString)
+    ON_MESSAGE(WM_POPMESSAGESTRING, OnPopMessageString)
+    ON_COMMAND(ID_VIEW_TOOLBAR, OnViewToolBar)
+    ON_COMMAND(ID_VIEW_STATUS_BAR, OnViewStatusBar)
+    ON_UPDATE_COMMAND_UI(ID_VIEW_TOOLBAR, OnUpdateViewToolBar)
+    ON_UPDATE_COMMAND_UI(ID_VIEW_STATUS_BAR, OnUpdateViewStatusBar)
 END_MESSAGE_MAP()
 
 namespace {
@@ -237,6 +245,56 @@ void CFrameWnd::OnDropFiles(const CString* files, int count)
     if (!app) return;
     for (int i = 0; i < count; ++i) app->OpenDocumentFile(files[i].c_str());
 }
+
+CStatusBar* CFrameWnd::MessageBar()
+{
+    if (CStatusBar* bar = AfxStatusBarOf(this)) return bar;
+    auto* child = dynamic_cast<CMDIChildWnd*>(this);
+    return child ? AfxStatusBarOf(child->GetMDIFrame()) : nullptr;
+}
+
+LRESULT CFrameWnd::OnSetMessageString(WPARAM wParam, LPARAM lParam)
+{
+    CStatusBar* bar = MessageBar();
+    if (!bar) return 0;
+    CString text;
+    if (lParam) {
+        text = reinterpret_cast<const char*>(lParam);
+    } else {
+        AfxLoadString(UINT(wParam), text);
+        const std::size_t br = text.find('\n');
+        if (br != CString::npos) text = CString(text.substr(0, br));
+    }
+    bar->SetPaneText(0, text.c_str());
+    return 0;
+}
+
+LRESULT CFrameWnd::OnPopMessageString(WPARAM, LPARAM)
+{
+    CStatusBar* bar = MessageBar();
+    if (!bar) return 0;
+    CString idle;
+    AfxLoadString(AFX_IDS_IDLEMESSAGE, idle);
+    bar->SetPaneText(0, idle.c_str());
+    return 0;
+}
+
+void CFrameWnd::ToggleBar(UINT nID)
+{
+    if (CControlBar* bar = GetControlBar(nID)) ShowControlBar(bar, !bar->IsVisible(), FALSE);
+}
+
+void CFrameWnd::UpdateBarToggle(CCmdUI* pCmdUI, UINT nID)
+{
+    CControlBar* bar = GetControlBar(nID);
+    pCmdUI->Enable(bar != nullptr);
+    pCmdUI->SetCheck(bar && bar->IsVisible());
+}
+
+void CFrameWnd::OnViewToolBar() { ToggleBar(AFX_IDW_TOOLBAR); }
+void CFrameWnd::OnViewStatusBar() { ToggleBar(AFX_IDW_STATUS_BAR); }
+void CFrameWnd::OnUpdateViewToolBar(CCmdUI* pCmdUI) { UpdateBarToggle(pCmdUI, AFX_IDW_TOOLBAR); }
+void CFrameWnd::OnUpdateViewStatusBar(CCmdUI* pCmdUI) { UpdateBarToggle(pCmdUI, AFX_IDW_STATUS_BAR); }
 
 LRESULT CFrameWnd::OnIdleUpdateCmdUI(WPARAM, LPARAM)
 {

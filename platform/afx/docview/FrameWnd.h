@@ -14,6 +14,7 @@
 class CDocTemplate;
 class CDocument;
 class CMDIChildWnd;
+class CStatusBar;
 class CView;
 struct AfxDockSite;
 
@@ -106,6 +107,18 @@ protected:
     void OnSize(UINT nType, int cx, int cy);
     void OnDropFiles(const CString* files, int count);
     LRESULT OnIdleUpdateCmdUI(WPARAM, LPARAM);
+    // The command's prompt, or the text lParam points at, in the status bar's message pane (the MDI
+    // frame's for a document window); the idle text again when the command goes.
+    LRESULT OnSetMessageString(WPARAM wParam, LPARAM lParam);
+    LRESULT OnPopMessageString(WPARAM, LPARAM);
+    // Show or hide the toolbar and the status bar, checked while they show.
+    void OnViewToolBar();
+    void OnViewStatusBar();
+    void OnUpdateViewToolBar(CCmdUI* pCmdUI);
+    void OnUpdateViewStatusBar(CCmdUI* pCmdUI);
+    // Shows the frame's bar of the id when it is hidden and hides it when it shows.
+    void ToggleBar(UINT nID);
+    void UpdateBarToggle(CCmdUI* pCmdUI, UINT nID);
 
     // The dock bar a frame makes for a side in EnableDocking.
     virtual CDockBar* CreateDockBar(UINT nDockBarID);
@@ -118,6 +131,9 @@ protected:
     friend AfxDockSite& AfxDockSiteOf(CFrameWnd& frame);
 
     DECLARE_MESSAGE_MAP()
+
+private:
+    CStatusBar* MessageBar();
 };
 
 class CMDIFrameWnd : public CFrameWnd {

@@ -31,6 +31,14 @@ QMenu* MakePopup(QWidget* parent, const CString& text, HMENU menu, QPointer<QWid
         if (!target || action->menu() || !qmenu->actions().contains(action)) return;
         PostMessage(AfxHandleOf(target), WM_COMMAND, action->data().toUInt(), 0);
     });
+    // The item under the mouse gives its prompt to the target's status line.
+    QObject::connect(qmenu, &QMenu::hovered, qmenu, [target](QAction* action) {
+        if (!target || action->menu() || action->isSeparator()) return;
+        SendMessage(AfxHandleOf(target), WM_SETMESSAGESTRING, action->data().toUInt(), 0);
+    });
+    QObject::connect(qmenu, &QMenu::aboutToHide, qmenu, [target] {
+        if (target) SendMessage(AfxHandleOf(target), WM_POPMESSAGESTRING, 0, 0);
+    });
     return qmenu;
 }
 
