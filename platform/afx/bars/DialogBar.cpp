@@ -4,6 +4,8 @@
 #include "Resources.h"
 #include "WindowWidget.h"
 
+#include <QWidget>
+
 IMPLEMENT_DYNAMIC(CDialogBar, CControlBar)
 
 CSize AfxDialogUnitsToPixels(const char* fontFace, int pointSize, int cx, int cy)
@@ -27,10 +29,13 @@ BOOL CDialogBar::Create(CWnd* pParentWnd, UINT nIDTemplate, UINT nStyle, UINT nI
     m_sizeDefault = AfxDialogUnitsToPixels(dialog->fontFace, dialog->pointSize, dialog->cx, dialog->cy);
     if (!CreateBar(pParentWnd, nStyle, nID, dialog->caption)) return FALSE;
     if (dialog->controls.empty()) return TRUE;
-    if (!AfxMakeTemplateControls(nIDTemplate, AfxWidgetOf(m_hWnd), m_made)) {
+    QWidget* widget = AfxWidgetOf(m_hWnd);
+    if (!AfxMakeTemplateControls(nIDTemplate, widget, m_made)) {
         DestroyWindow();
         return FALSE;
     }
+    // Its controls must stay in sight wherever the bar docks.
+    widget->setMinimumSize(m_made.size.cx, m_made.size.cy);
     return TRUE;
 }
 
