@@ -111,10 +111,15 @@ BOOL CImageBitmap::LoadImageFile(const char* path, int width, int height)
     return result;
 }
 
+BOOL CImageBitmap::EncodeBmp(std::vector<BYTE>& file) const
+{
+    return EncodeBmpImage(PackedRgbRows(true).data(), m_width, m_height, file);
+}
+
 BOOL CImageBitmap::SaveBmp(const char* path) const
 {
     std::vector<BYTE> file;
-    if (!EncodeBmpImage(PackedRgbRows(true).data(), m_width, m_height, file))
+    if (!EncodeBmp(file))
         return FALSE;
     int error = 0;
     if (!AfxWriteFileReplacing(path, file.data(), file.size(), &error))

@@ -33,6 +33,8 @@ public:
     BOOL LoadImageFile(const char* path, int width, int height);
     // FALSE for an empty image; throws CFileException when the file cannot be written.
     BOOL SaveBmp(const char* path) const;
+    // The bytes SaveBmp writes; FALSE, file untouched, for an empty image.
+    BOOL EncodeBmp(std::vector<BYTE>& file) const;
     // Quality 0 to 100; without colour a one-component grey file.
     BOOL SaveJpeg(const char* path, int quality, BOOL colour) const;
     // 8-bit RGB; 0 when the file cannot be written.

@@ -154,6 +154,7 @@ BOOL CMainPanel::OnInitDialog()
     m_sheet.SetThumbSize(ReadIniValue("Vistabook", "ThumbWidth", size) ? std::atoi(size.c_str()) : 1920,
                          ReadIniValue("Vistabook", "ThumbHeight", size) ? std::atoi(size.c_str()) : 1920);
     m_sheet.OnSelected = [this](int index) { SetStatus(m_sheet.GetThumb(index).path); };
+    m_sheet.EnableDragOut(true);
     m_sheet.OnOpen = [this](int index) { ShowMagnified(m_sheet.GetThumb(index).path); };
     m_sheet.OnPopup = [this](int, CPoint screen) {
         CMenu popup;

@@ -23,6 +23,7 @@ int Pixels(int twips)
 BEGIN_MESSAGE_MAP(CThumbSheet, CWnd)
     ON_WM_PAINT()
     ON_WM_LBUTTONDOWN()
+    ON_WM_MOUSEMOVE()
     ON_WM_LBUTTONDBLCLK()
     ON_WM_RBUTTONUP()
     ON_WM_KEYDOWN()
@@ -208,6 +209,31 @@ void CThumbSheet::OnLButtonDown(UINT, CPoint point)
     }
     const int hit = HitTest(point);
     if (hit >= 0) Select(hit);
+}
+
+void CThumbSheet::OnMouseMove(UINT flags, CPoint point)
+{
+    if (!m_dragOut || !(flags & MK_LBUTTON) || m_selected < 0 || HitTest(point) != m_selected) return;
+    COleDataSource source;
+    OfferThumb(m_selected, source);
+    // Nothing happens to the file whatever the target does with it.
+    source.DoDragDrop(DROPEFFECT_COPY | DROPEFFECT_LINK, this);
+}
+
+void CThumbSheet::OfferThumb(int index, COleDataSource& source) const
+{
+    const CString path = GetThumb(index).path;
+    source.DelayRenderData(CF_HDROP, [path] {
+        std::vector<BYTE> list(path.begin(), path.end());
+        list.push_back(0);
+        return list;
+    });
+    source.DelayRenderData(CF_DIB, [path] {
+        CImageBitmap picture;
+        std::vector<BYTE> file;
+        if (LoadPictureFile(path, picture)) picture.EncodeBmp(file);
+        return file;
+    });
 }
 
 void CThumbSheet::OnLButtonDblClk(UINT, CPoint point)

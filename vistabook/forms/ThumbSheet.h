@@ -5,6 +5,7 @@
 
 #include "AfxString.h"
 #include "ImageBitmap.h"
+#include "OleDataSource.h"
 #include "SheetLayout.h"
 #include "Wnd.h"
 
@@ -48,6 +49,12 @@ public:
     CRect ScrollBarRect() const;
     CRect ScrollThumbRect() const;
 
+    // Whether the selected thumbnail can be dragged out of the window, as its file and its picture.
+    void EnableDragOut(bool enable) { m_dragOut = enable; }
+    // What a drag of the thumbnail offers: the file list of its path and its file read as a picture
+    // (empty for a file that is no picture), both made when the drop target asks.
+    void OfferThumb(int index, COleDataSource& source) const;
+
     std::function<void(int)> OnSelected;
     std::function<void(int)> OnOpen;
     // A right click on a thumbnail: the thumbnail selected, then its popup at the screen point.
@@ -56,6 +63,7 @@ public:
 protected:
     void OnPaint();
     void OnLButtonDown(UINT flags, CPoint point);
+    void OnMouseMove(UINT flags, CPoint point);
     void OnLButtonDblClk(UINT flags, CPoint point);
     void OnRButtonUp(UINT flags, CPoint point);
     void OnKeyDown(UINT nChar, UINT repeat, UINT flags);
@@ -76,4 +84,5 @@ private:
     int m_selected = -1;
     int m_scrollValue = 0;
     SheetArrangement m_arrangement;
+    bool m_dragOut = false;
 };

@@ -135,6 +135,65 @@ TEST_F(BrowserTests, DonorSearchListsTheProjectAndItsFiles)
     EXPECT_EQ(sheet.GetThumb(0).caption, "A.WJL");
 }
 
+TEST_F(BrowserTests, AThumbnailDraggedOutOffersItsFileAndItsPicture)
+{
+    MakeYamada();
+    CMainPanel& panel = m_form->Panel();
+    CDialogDriver driver(panel);
+    driver.Type(IDC_CMB_REQUEST, "山田");
+    driver.Click(IDC_BTN_SEARCH);
+    panel.Tree().SelectItem(panel.Tree().GetRootItem());
+    CThumbSheet& sheet = panel.Sheet();
+    ASSERT_EQ(sheet.GetCount(), 3);
+
+    struct Dragged {
+        std::vector<BYTE> files;
+        std::vector<BYTE> picture;
+        DROPEFFECT allowed = DROPEFFECT_NONE;
+        int count = 0;
+    } dragged;
+    AfxSetDragCatcher([&dragged](const COleDataObject& data, DROPEFFECT allowed) {
+        data.GetData(CF_HDROP, dragged.files);
+        data.GetData(CF_DIB, dragged.picture);
+        dragged.allowed = allowed;
+        ++dragged.count;
+        return DROPEFFECT_COPY;
+    });
+    const auto dragFrom = [&sheet](int index) {
+        const SheetCell& cell = sheet.GetArrangement().cells[size_t(index)];
+        const LPARAM at = MAKELPARAM(cell.left / 15 + 20, cell.top / 15 + 20);
+        sheet.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, at);
+        sheet.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, at);
+        sheet.SendMessage(WM_LBUTTONUP, 0, at);
+    };
+
+    dragFrom(1);
+    AfxSetDragCatcher(nullptr);
+    ASSERT_EQ(dragged.count, 1);
+    EXPECT_EQ(dragged.allowed, DROPEFFECT_COPY | DROPEFFECT_LINK);
+    const std::string path = AppState().SearchRoot + "2009/山田家/B.WJB";
+    EXPECT_EQ(std::string(dragged.files.begin(), dragged.files.end()), path + '\0');
+    const std::filesystem::path bmp = Root() / "dragged.bmp";
+    WriteFile(bmp, std::string(dragged.picture.begin(), dragged.picture.end()));
+    CImageBitmap picture;
+    ASSERT_TRUE(picture.LoadBmp(bmp.c_str())) << "the file itself travels as the picture";
+    EXPECT_EQ(picture.GetWidth(), 60);
+    EXPECT_EQ(picture.GetHeight(), 90);
+    EXPECT_TRUE(std::filesystem::exists(path)) << "nothing happens to the dragged file";
+
+    // A document is no picture: its file list travels, its picture is empty.
+    AfxSetDragCatcher([&dragged](const COleDataObject& data, DROPEFFECT) {
+        data.GetData(CF_HDROP, dragged.files);
+        data.GetData(CF_DIB, dragged.picture);
+        return DROPEFFECT_COPY;
+    });
+    dragFrom(0);
+    AfxSetDragCatcher(nullptr);
+    EXPECT_EQ(std::string(dragged.files.begin(), dragged.files.end()),
+              AppState().SearchRoot + "2009/山田家/A.WJL" + '\0');
+    EXPECT_TRUE(dragged.picture.empty());
+}
+
 TEST_F(BrowserTests, SearchMessages)
 {
     CMainPanel& panel = m_form->Panel();

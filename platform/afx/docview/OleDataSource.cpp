@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDrag>
 #include <QMimeData>
+#include <QUrl>
 
 namespace {
 
@@ -43,10 +44,67 @@ void AfxSetDragCatcher(AfxDragCatcher catcher)
     Catcher() = std::move(catcher);
 }
 
+namespace {
+
+// The dragged data made when the target asks for it.
+class DelayedMimeData : public QMimeData {
+public:
+    DelayedMimeData(const COleDataObject& data, const std::vector<CLIPFORMAT>& formats)
+        : m_data(data), m_formats(formats)
+    {
+    }
+
+    QStringList formats() const override
+    {
+        QStringList types;
+        for (CLIPFORMAT format : m_formats)
+            if (const QString type = AfxMimeTypeOfFormat(format); !type.isEmpty()) types << type;
+        return types;
+    }
+
+protected:
+    QVariant retrieveData(const QString& type, QMetaType) const override
+    {
+        for (CLIPFORMAT format : m_formats) {
+            std::vector<BYTE> bytes;
+            if (AfxMimeTypeOfFormat(format) != type || !m_data.GetData(format, bytes)) continue;
+            const QByteArray raw(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
+            return format == CF_HDROP ? UriListOf(raw) : raw;
+        }
+        return QVariant();
+    }
+
+private:
+    // NUL-ended UTF-8 paths as file URLs, one a line.
+    static QByteArray UriListOf(const QByteArray& paths)
+    {
+        QByteArray list;
+        for (const QByteArray& path : paths.split('\0'))
+            if (!path.isEmpty()) list += QUrl::fromLocalFile(QString::fromUtf8(path)).toEncoded() + "\r\n";
+        return list;
+    }
+
+    COleDataObject m_data;
+    std::vector<CLIPFORMAT> m_formats;
+};
+
+}  // namespace
+
+QMimeData* AfxMakeDragMimeData(const COleDataObject& data, const std::vector<CLIPFORMAT>& formats)
+{
+    return new DelayedMimeData(data, formats);
+}
+
 void COleDataSource::CacheData(CLIPFORMAT format, std::vector<BYTE> bytes)
 {
     if (!m_data.IsDataAvailable(format)) m_formats.push_back(format);
     m_data.SetData(format, std::move(bytes));
+}
+
+void COleDataSource::DelayRenderData(CLIPFORMAT format, std::function<std::vector<BYTE>()> render)
+{
+    if (!m_data.IsDataAvailable(format)) m_formats.push_back(format);
+    m_data.SetRenderer(format, std::move(render));
 }
 
 DROPEFFECT COleDataSource::DoDragDrop(DROPEFFECT allowed, CWnd* source)
@@ -55,14 +113,7 @@ DROPEFFECT COleDataSource::DoDragDrop(DROPEFFECT allowed, CWnd* source)
     QObject* from = source && source->m_hWnd ? static_cast<QObject*>(AfxWidgetOf(source->m_hWnd))
                                               : static_cast<QObject*>(QApplication::activeWindow());
     if (!from) return DROPEFFECT_NONE;
-    auto* mime = new QMimeData;
-    for (CLIPFORMAT format : m_formats) {
-        std::vector<BYTE> bytes;
-        const QString type = AfxMimeTypeOfFormat(format);
-        if (type.isEmpty() || !m_data.GetData(format, bytes)) continue;
-        mime->setData(type, QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size())));
-    }
     auto* drag = new QDrag(from);
-    drag->setMimeData(mime);
+    drag->setMimeData(AfxMakeDragMimeData(m_data, m_formats));
     return EffectOfAction(drag->exec(ActionsOf(allowed)));
 }

@@ -12,6 +12,8 @@
 class COleDataSource {
 public:
     void CacheData(CLIPFORMAT format, std::vector<BYTE> bytes);
+    // Offers the format; render makes its bytes when the drop target asks for them.
+    void DelayRenderData(CLIPFORMAT format, std::function<std::vector<BYTE>()> render);
     const COleDataObject& GetDataObject() const { return m_data; }
     // The effect the drop target took, DROPEFFECT_NONE when the drag was given up; the drag starts from the
     // window (none: the active window).

@@ -136,7 +136,9 @@ CLIPFORMAT RegisterClipboardFormat(const char* name)
 
 BOOL COleDataObject::IsDataAvailable(CLIPFORMAT format) const
 {
-    return std::any_of(m_data.begin(), m_data.end(), [format](const auto& entry) { return entry.first == format; });
+    const auto offered = [format](const auto& entry) { return entry.first == format; };
+    return std::any_of(m_data.begin(), m_data.end(), offered) ||
+           std::any_of(m_renderers.begin(), m_renderers.end(), offered);
 }
 
 BOOL COleDataObject::GetData(CLIPFORMAT format, std::vector<BYTE>& bytes) const
@@ -146,7 +148,22 @@ BOOL COleDataObject::GetData(CLIPFORMAT format, std::vector<BYTE>& bytes) const
         bytes = data;
         return TRUE;
     }
+    for (const auto& [offered, render] : m_renderers) {
+        if (offered != format) continue;
+        bytes = render();
+        return TRUE;
+    }
     return FALSE;
+}
+
+void COleDataObject::SetRenderer(CLIPFORMAT format, std::function<std::vector<BYTE>()> render)
+{
+    for (auto& [offered, renderer] : m_renderers) {
+        if (offered != format) continue;
+        renderer = std::move(render);
+        return;
+    }
+    m_renderers.emplace_back(format, std::move(render));
 }
 
 void COleDataObject::SetData(CLIPFORMAT format, std::vector<BYTE> bytes)
@@ -212,6 +229,8 @@ BOOL COleDropTarget::OnDrop(CWnd* window, COleDataObject* data, DROPEFFECT dropE
 
 QString AfxMimeTypeOfFormat(CLIPFORMAT format)
 {
+    if (format == CF_HDROP) return QStringLiteral("text/uri-list");
+    if (format == CF_DIB) return QStringLiteral("image/bmp");
     const auto found = Formats().mimeTypes.find(format);
     return found == Formats().mimeTypes.end() ? QString() : QString::fromStdString(found->second);
 }

@@ -8,6 +8,7 @@
 
 #include "AfxTypes.h"
 
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -23,6 +24,12 @@ constexpr DROPEFFECT DROPEFFECT_COPY = 1;
 constexpr DROPEFFECT DROPEFFECT_MOVE = 2;
 constexpr DROPEFFECT DROPEFFECT_LINK = 4;
 
+// The standard formats a drag out of the program offers other programs: a list of files (the paths in
+// UTF-8, each ended by a NUL; it travels as "text/uri-list") and a picture (a BMP file's bytes; it
+// travels as "image/bmp").
+constexpr CLIPFORMAT CF_DIB = 8;
+constexpr CLIPFORMAT CF_HDROP = 15;
+
 // A program-wide number for the format name, the same for the same name for the rest of the run; 0
 // for a null or empty name.
 CLIPFORMAT RegisterClipboardFormat(const char* name);
@@ -34,9 +41,12 @@ public:
     BOOL GetData(CLIPFORMAT format, std::vector<BYTE>& bytes) const;
     // Offers bytes in the format, replacing what was offered in it.
     void SetData(CLIPFORMAT format, std::vector<BYTE> bytes);
+    // Offers the format with bytes made only when someone asks for them.
+    void SetRenderer(CLIPFORMAT format, std::function<std::vector<BYTE>()> render);
 
 private:
     std::vector<std::pair<CLIPFORMAT, std::vector<BYTE>>> m_data;
+    std::vector<std::pair<CLIPFORMAT, std::function<std::vector<BYTE>()>>> m_renderers;
 };
 
 class COleDropTarget {

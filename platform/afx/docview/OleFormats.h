@@ -5,5 +5,12 @@
 
 #include <QString>
 
+#include <vector>
+
+class QMimeData;
+
 // Empty for a format that was not registered.
 QString AfxMimeTypeOfFormat(CLIPFORMAT format);
+// The data of a drag out of the program: each format under its MIME type, its bytes made when the
+// target asks (the file list as file URLs); the caller owns it.
+QMimeData* AfxMakeDragMimeData(const COleDataObject& data, const std::vector<CLIPFORMAT>& formats);

@@ -6,6 +6,7 @@
 #include "CompoundFile.h"
 #include "FileAttributes.h"
 #include "MessageService.h"
+#include "OleFormats.h"
 #include "OleServerDoc.h"
 #include "Printing.h"
 #include "View.h"
@@ -18,11 +19,13 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QUrl>
 #include <QWidget>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <sys/stat.h>
 #include <vector>
 
@@ -247,6 +250,28 @@ TEST_F(ViewOutput, DragsOfTheProgramsFormatsReachTheViewsDropTarget)
     QDragEnterEvent unregistered(QPoint(1, 1), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(viewWidget, &unregistered);
     EXPECT_TRUE(m_view->drags.empty());
+}
+
+TEST(DragOut, FilesTravelAsFileUrlsAndDelayedDataIsMadeWhenAskedFor)
+{
+    COleDataObject data;
+    int rendered = 0;
+    const std::string path = "/tmp/山田家/A B.WJB";
+    data.SetRenderer(CF_HDROP, [&rendered, path] {
+        ++rendered;
+        std::vector<BYTE> list(path.begin(), path.end());
+        list.push_back(0);
+        return list;
+    });
+    data.SetData(CF_DIB, {'B', 'M'});
+    std::unique_ptr<QMimeData> mime(AfxMakeDragMimeData(data, {CF_HDROP, CF_DIB}));
+    EXPECT_EQ(mime->formats(), (QStringList{"text/uri-list", "image/bmp"}));
+    EXPECT_EQ(rendered, 0) << "nothing is made before the target asks";
+    const QList<QUrl> urls = mime->urls();
+    EXPECT_EQ(rendered, 1);
+    ASSERT_EQ(urls.size(), 1);
+    EXPECT_EQ(urls.front().toLocalFile().toStdString(), path);
+    EXPECT_EQ(mime->data("image/bmp"), QByteArray("BM"));
 }
 
 TEST_F(ViewOutput, APrintJobWritesItsPagesToThePrintFile)
