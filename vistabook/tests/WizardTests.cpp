@@ -18,6 +18,10 @@
 #include "WinApp.h"
 #include "ZipEntries.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <sstream>
+
 namespace {
 
 class WizardTests : public VistabookFixture {
@@ -133,6 +137,44 @@ TEST_F(WizardTests, WorkbookOfTheProject)
     EXPECT_EQ(value, "石材店");
     ReadIniValue("History", "Mat19", value);
     EXPECT_EQ(value, "白御影");
+}
+
+// What another program's readers see of the workbook the wizard built.
+TEST_F(WizardTests, OtherReadersSeeTheSheetItsFieldsAndPictures)
+{
+    CDialogResponder responder;
+    responder.Then(IDD_WIZ2, [&](CDialogDriver& d) {
+        FillSteps(d);
+        d.Click(IDC_WIZ_END);
+    });
+    responder.Then(IDD_FILE_SAVE, [](CDialogDriver& d) { d.Click(IDOK); });
+    CMessageRecorder recorder;
+    recorder.QueueAnswer(IDNO);
+    CPresentationWizard wizard(nullptr);
+    wizard.DoModal();
+    const std::filesystem::path book = m_folder / "山田家.xlsx";
+    ASSERT_TRUE(std::filesystem::exists(book));
+
+    const std::filesystem::path scratch = Root() / "readback";
+    std::filesystem::create_directories(scratch);
+    const std::filesystem::path seen = scratch / "seen.txt";
+    const std::string command = std::string("/usr/bin/python3 '") + VISTABOOK_READBACK_SCRIPT + "' '" + book.string() +
+                                "' '" + scratch.string() + "' > '" + seen.string() + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    std::vector<std::string> lines;
+    std::istringstream in(ReadFile(seen));
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    const auto has = [&lines](const std::string& line) {
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    };
+    SCOPED_TRACE("the readers saw:\n" + ReadFile(seen));
+    EXPECT_TRUE(has("sheets=Sheet1"));
+    EXPECT_TRUE(has("fit=1,1x1"));
+    // The photo with its 20-pixel white margin and black border, and the drawing's preview, each in its frame.
+    EXPECT_TRUE(has("image=440x340 in=Frame1 corner=000000 margin=ffffff middle=0000ff"));
+    EXPECT_TRUE(has("image=220x120 in=Frame2 corner=000000 margin=ffffff middle=ff0000"));
+    for (const char* cell : {"山田家", "（税込）", "120万円", "TEL:03-1234", "間口6.0尺×奥行8.0尺", "一行目\\n二行目"})
+        EXPECT_TRUE(has(std::string("cell=") + cell)) << cell;
 }
 
 TEST_F(WizardTests, FailedBuildKeepsTheLastStep)
