@@ -183,8 +183,9 @@ TEST_F(FramesTest, TheZoomScalesThePictureAndTheMouseOverTheCheckerOutsideIt)
     CRect client;
     view->GetClientRect(&client);
     const CSize shown = view->ShownSize();
-    EXPECT_EQ(std::min(client.Width(), client.Height()), shown.cx);
-    EXPECT_EQ(shown.cx, shown.cy);
+    // Up to the truncation of the shown size.
+    EXPECT_NEAR(std::min(client.Width(), client.Height()), shown.cx, 1);
+    EXPECT_NEAR(shown.cx, shown.cy, 1);
 }
 
 TEST_F(FramesTest, PrintingPutsThePictureFittedAndCentredOnOnePage)

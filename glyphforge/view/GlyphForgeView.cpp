@@ -68,13 +68,7 @@ constexpr int kCheckerTile = 64;   // a whole number of the checker's 8-pixel pe
 void DrawPicture(CDC* dc, const CImageBitmap& picture, int x, int y, int width, int height, int stretchMode)
 {
     if (picture.IsEmpty()) return;
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = picture.GetWidth();
-    info.bmiHeader.biHeight = picture.GetHeight();
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 24;
-    info.bmiHeader.biCompression = BI_RGB;
+    const BITMAPINFO info = picture.DibInfo();
     const int previous = dc->SetStretchBltMode(stretchMode);
     dc->StretchDIBits(x, y, width, height, 0, 0, picture.GetWidth(), picture.GetHeight(), picture.DibBits().data(),
                       &info, DIB_RGB_COLORS, SRCCOPY);

@@ -71,22 +71,6 @@ public:
 };
 
 // Fly-by help: tells the toolbar which command's button the mouse is over, and when it has left it.
-class FlyByFilter : public QObject {
-public:
-    FlyByFilter(QObject* parent, CBCGToolBar* toolBar, UINT id) : QObject(parent), m_toolBar(toolBar), m_id(id) {}
-
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Enter) m_toolBar->SetFlyByCommand(m_id);
-        else if (event->type() == QEvent::Leave) m_toolBar->SetFlyByCommand(0);
-        return false;
-    }
-
-private:
-    CBCGToolBar* m_toolBar;   // owns the button the filter watches
-    UINT m_id;
-};
-
 // The widget that shows the toolbar's button of the index; null when none does.
 QWidget* ButtonWidgetAt(const CBCGToolBar& toolBar, int index)
 {
@@ -103,21 +87,6 @@ QIcon IconOf(const CBCGToolbarButton& button)
 {
     CBCGToolBarImages* images = button.m_bUserButton ? CBCGToolBar::GetUserImages() : &LibraryImages();
     return images ? AfxIconOfList(images->GetImageList(), button.m_iImage) : QIcon();
-}
-
-// The parts of a command's string: "name\ntooltip".
-CString StringPart(UINT id, int part)
-{
-    CString text;
-    if (!AfxLoadString(id, text)) return CString();
-    std::size_t start = 0;
-    for (int skip = 0; skip < part; ++skip) {
-        const std::size_t br = text.find('\n', start);
-        if (br == CString::npos) return CString();
-        start = br + 1;
-    }
-    const std::size_t end = text.find('\n', start);
-    return CString(text.substr(start, end == CString::npos ? CString::npos : end - start));
 }
 
 std::optional<int> ReadFlag(const CString& text)
@@ -254,24 +223,7 @@ int CBCGToolBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID)
 
 HWND CBCGToolBar::CreatePlatformWindow(const CREATESTRUCT& cs)
 {
-    QMainWindow* window = AfxFrameWindow(m_pDockSite);
-    // A toolbar made in a window that is no frame lies in it where its parent puts it.
-    QWidget* parent = window ? static_cast<QWidget*>(window)
-                      : cs.hwndParent ? AfxClientWidget(AfxWidgetOf(cs.hwndParent))
-                                      : nullptr;
-    if (!parent) return nullptr;
-    auto* toolBar = new AfxWindowWidget<QToolBar>(parent);
-    toolBar->translatesInput = false;
-    toolBar->setObjectName(QString::number(cs.nID));
-    toolBar->setContextMenuPolicy(Qt::DefaultContextMenu);
-    toolBar->hide();
-    if (!window) {
-        toolBar->setMovable(false);
-        return AfxHandleOf(toolBar);
-    }
-    AfxPlaceFixedBar(*m_pDockSite, toolBar, m_dwBarStyle);
-    AfxWatchToolBarDrags(this, toolBar);
-    return AfxHandleOf(toolBar);
+    return AfxMakeToolBarWindow(this, m_pDockSite, m_dwBarStyle, cs);
 }
 
 BOOL CBCGToolBar::SetButtons(const TBBUTTON* pButtons, int nCount)
@@ -394,7 +346,7 @@ void CBCGToolBar::AdjustLayout()
             widget->setEnabled(shared->isEnabled());
             QObject::connect(shared, &QAction::changed, widget, [widget, shared] { widget->setEnabled(shared->isEnabled()); });
             widget->setProperty("afxCommand", button.m_nID);
-            if (tips) widget->setToolTip(QString::fromUtf8(StringPart(button.m_nID, 1).c_str()));
+            if (tips) widget->setToolTip(QString::fromUtf8(AfxLoadStringLine(button.m_nID, 1).c_str()));
             toolBar->addWidget(widget)->setVisible(true);
             continue;
         }
@@ -423,11 +375,11 @@ void CBCGToolBar::AdjustLayout()
                                                          : Qt::ToolButtonTextOnly);
         widget->setProperty("afxCommand", id);
         if (tips) {
-            CString tip = StringPart(id, 1);
+            CString tip = AfxLoadStringLine(id, 1);
             if (tip.empty()) tip = button.m_strText;
             widget->setToolTip(QString::fromUtf8(tip.c_str()));
         }
-        if (flyBy) widget->installEventFilter(new FlyByFilter(widget, this, id));
+        if (flyBy) widget->installEventFilter(new AfxFlyByWatch(widget, id, [this](UINT command) { SetFlyByCommand(command); }));
         toolBar->addWidget(widget);
     }
 }
@@ -569,7 +521,7 @@ void CBCGToolBar::ShowImagesInMenus()
 
 BOOL CBCGToolBar::GetCommandButtonText(UINT uiCmd, CString& text)
 {
-    text = StringPart(uiCmd, 1);
+    text = AfxLoadStringLine(uiCmd, 1);
     return !text.empty();
 }
 

@@ -32,6 +32,18 @@ BOOL CImageBitmap::SetDib(int width, int height, std::vector<BYTE> bits)
     return TRUE;
 }
 
+BITMAPINFO CImageBitmap::DibInfo() const
+{
+    BITMAPINFO info {};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = m_width;
+    info.bmiHeader.biHeight = m_height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 24;
+    info.bmiHeader.biCompression = BI_RGB;
+    return info;
+}
+
 void CImageBitmap::Draw(CDC* dc, const RECT* destination, const RECT* source) const
 {
     if (IsEmpty())
@@ -40,13 +52,7 @@ void CImageBitmap::Draw(CDC* dc, const RECT* destination, const RECT* source) co
     const RECT& to = destination ? *destination : whole;
     const RECT& from = source ? *source : whole;
     const int sourceHeight = from.bottom - from.top + 1;
-    BITMAPINFO info {};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = m_width;
-    info.bmiHeader.biHeight = m_height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 24;
-    info.bmiHeader.biCompression = BI_RGB;
+    const BITMAPINFO info = DibInfo();
     const int previousMode = dc->SetStretchBltMode(COLORONCOLOR);
     dc->StretchDIBits(to.left, to.top, to.right - to.left + 1, to.bottom - to.top + 1, from.left,
                       m_height - from.top - sourceHeight, from.right - from.left + 1, sourceHeight, m_dib.data(),

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "AfxTypes.h"
+#include "DibInfo.h"
 
 #include <vector>
 
@@ -61,6 +62,8 @@ public:
 
     // The pixel data as DIB rows, height × DibStride(width) bytes.
     const std::vector<BYTE>& DibBits() const { return m_dib; }
+    // The header those rows are drawn with: 24 bits, bottom-up, uncompressed.
+    BITMAPINFO DibInfo() const;
     // Replaces the image by width × height DIB rows; FALSE for a size outside 1 to kMaxImageSide
     // or bits of another length.
     BOOL SetDib(int width, int height, std::vector<BYTE> bits);

@@ -62,6 +62,12 @@ protected:
         WriteFile(folder / "memo.txt", "memo");
     }
 
+    static void SearchDonor(CDialogDriver& driver, const char* donor)
+    {
+        driver.Type(IDC_CMB_REQUEST, donor);
+        driver.Click(IDC_BTN_SEARCH);
+    }
+
     CMainForm* m_form = nullptr;
 };
 
@@ -78,8 +84,7 @@ TEST_F(BrowserTests, DonorSearchListsTheProjectAndItsFiles)
     MakeYamada();
     CMainPanel& panel = m_form->Panel();
     CDialogDriver driver(panel);
-    driver.Type(IDC_CMB_REQUEST, "山田");
-    driver.Click(IDC_BTN_SEARCH);
+    SearchDonor(driver, "山田");
     ASSERT_EQ(TreeTexts(panel.Tree()), std::vector<CString>{"2009/山田家"});
     EXPECT_EQ(driver.Text(IDC_ST_BAR), "");
     EXPECT_EQ(LoadHistory("rDonor")[9], "山田");
@@ -140,8 +145,7 @@ TEST_F(BrowserTests, AThumbnailDraggedOutOffersItsFileAndItsPicture)
     MakeYamada();
     CMainPanel& panel = m_form->Panel();
     CDialogDriver driver(panel);
-    driver.Type(IDC_CMB_REQUEST, "山田");
-    driver.Click(IDC_BTN_SEARCH);
+    SearchDonor(driver, "山田");
     panel.Tree().SelectItem(panel.Tree().GetRootItem());
     CThumbSheet& sheet = panel.Sheet();
     ASSERT_EQ(sheet.GetCount(), 3);

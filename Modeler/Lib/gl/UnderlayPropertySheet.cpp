@@ -85,13 +85,7 @@ void CUnderlayPreview::DrawItem(LPDRAWITEMSTRUCT item)
     const double factor =
         std::min(double(width) / picture.GetWidth(), double(height) / picture.GetHeight());
     const int shownWidth = int(picture.GetWidth() * factor), shownHeight = int(picture.GetHeight() * factor);
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = picture.GetWidth();
-    info.bmiHeader.biHeight = picture.GetHeight();
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 24;
-    info.bmiHeader.biCompression = BI_RGB;
+    const BITMAPINFO info = picture.DibInfo();
     dc->SetStretchBltMode(COLORONCOLOR);
     dc->StretchDIBits(place.left + (width - shownWidth) / 2, place.top + (height - shownHeight) / 2, shownWidth,
                       shownHeight, 0, 0, picture.GetWidth(), picture.GetHeight(), picture.DibBits().data(), &info,

@@ -77,13 +77,7 @@ BOOL FitPictureSize(int width, int height, int clientWidth, int clientHeight, in
 
 BITMAPINFO PictureInfo(const CImageBitmap& picture)
 {
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = picture.GetWidth();
-    info.bmiHeader.biHeight = picture.GetHeight();
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 24;
-    info.bmiHeader.biCompression = BI_RGB;
+    BITMAPINFO info = picture.DibInfo();
     info.bmiHeader.biSizeImage = DWORD(picture.DibBits().size());
     info.bmiHeader.biXPelsPerMeter = 2925;
     info.bmiHeader.biYPelsPerMeter = 2925;

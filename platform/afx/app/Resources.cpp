@@ -122,6 +122,20 @@ BOOL AfxLoadString(UINT id, CString& text)
     return TRUE;
 }
 
+CString AfxLoadStringLine(UINT id, int line)
+{
+    CString text;
+    if (!AfxLoadString(id, text)) return CString();
+    std::size_t start = 0;
+    for (int skip = 0; skip < line; ++skip) {
+        const std::size_t br = text.find('\n', start);
+        if (br == CString::npos) return CString();
+        start = br + 1;
+    }
+    const std::size_t end = text.find('\n', start);
+    return CString(text.substr(start, end == CString::npos ? CString::npos : end - start));
+}
+
 namespace {
 
 void RegisterRecord(const AfxResourceRegistration* owner, const char* setName, RecordType type, UINT id,

@@ -51,6 +51,8 @@ private:
 
 // Loads the string id into text; FALSE (text emptied) when no registered set has it.
 BOOL AfxLoadString(UINT id, CString& text);
+// One line (from 0) of the string id, as a command's "prompt\ntool tip"; empty when there is none.
+CString AfxLoadStringLine(UINT id, int line);
 
 // Resources other than strings. A resource library registers its records under its set name, one
 // registration object per record, for the object's lifetime; lookups search the sets in the same

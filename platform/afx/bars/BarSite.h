@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -71,3 +72,22 @@ AfxDockSite& AfxDockSiteOf(CFrameWnd& frame);
 void AfxPlaceFixedBar(CFrameWnd& frame, QWidget* bar, DWORD barStyle);
 // Watches a toolbar so that a drag the user ends reaches its dock context.
 void AfxWatchToolBarDrags(CControlBar* bar, QToolBar* toolBar);
+// The window of a toolbar: a QToolBar placed in the frame's main window as the bar style says and
+// watched for drags, or, in a window that is no frame, a fixed one where its parent puts it; null
+// without a parent.
+HWND AfxMakeToolBarWindow(CControlBar* bar, CFrameWnd* dockSite, DWORD barStyle, const CREATESTRUCT& cs);
+
+// Tells a toolbar which of its buttons the mouse is over: the button's command on entering it, 0 on
+// leaving it.
+class AfxFlyByWatch : public QObject {
+public:
+    AfxFlyByWatch(QObject* button, UINT id, std::function<void(UINT)> tell)
+        : QObject(button), m_id(id), m_tell(std::move(tell))
+    {
+    }
+    bool eventFilter(QObject*, QEvent* event) override;
+
+private:
+    UINT m_id;
+    std::function<void(UINT)> m_tell;
+};

@@ -131,6 +131,34 @@ void AfxFloatingBarHost::closeEvent(QCloseEvent* event)
 
 // Placing bars in the main window.
 
+HWND AfxMakeToolBarWindow(CControlBar* bar, CFrameWnd* dockSite, DWORD barStyle, const CREATESTRUCT& cs)
+{
+    QMainWindow* window = AfxFrameWindow(dockSite);
+    QWidget* parent = window ? static_cast<QWidget*>(window)
+                      : cs.hwndParent ? AfxClientWidget(AfxWidgetOf(cs.hwndParent))
+                                      : nullptr;
+    if (!parent) return nullptr;
+    auto* toolBar = new AfxWindowWidget<QToolBar>(parent);
+    toolBar->translatesInput = false;
+    toolBar->setObjectName(QString::number(cs.nID));
+    toolBar->setContextMenuPolicy(Qt::DefaultContextMenu);
+    toolBar->hide();
+    if (!window) {
+        toolBar->setMovable(false);
+        return AfxHandleOf(toolBar);
+    }
+    AfxPlaceFixedBar(*dockSite, toolBar, barStyle);
+    AfxWatchToolBarDrags(bar, toolBar);
+    return AfxHandleOf(toolBar);
+}
+
+bool AfxFlyByWatch::eventFilter(QObject*, QEvent* event)
+{
+    if (event->type() == QEvent::Enter) m_tell(m_id);
+    else if (event->type() == QEvent::Leave) m_tell(0);
+    return false;
+}
+
 QMainWindow* AfxFrameWindow(const CFrameWnd* frame)
 {
     return frame && frame->m_hWnd ? qobject_cast<QMainWindow*>(AfxWidgetOf(frame->m_hWnd)) : nullptr;

@@ -20,39 +20,7 @@ BEGIN_MESSAGE_MAP(CToolBar, CControlBar)
     ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
 END_MESSAGE_MAP()
 
-// Tells the toolbar which button the mouse is over.
-class AfxToolBarFlyBy : public QObject {
-public:
-    AfxToolBarFlyBy(QObject* parent, CToolBar* toolBar, UINT id) : QObject(parent), m_toolBar(toolBar), m_id(id) {}
-
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Enter) m_toolBar->SetFlyByCommand(m_id);
-        else if (event->type() == QEvent::Leave) m_toolBar->SetFlyByCommand(0);
-        return false;
-    }
-
-private:
-    CToolBar* m_toolBar;   // owns the button the filter watches
-    UINT m_id;
-};
-
 namespace {
-
-// One line of a command's string ("prompt\ntool tip").
-CString StringLine(UINT id, int line)
-{
-    CString text;
-    if (!AfxLoadString(id, text)) return CString();
-    std::size_t start = 0;
-    for (int skip = 0; skip < line; ++skip) {
-        const std::size_t br = text.find('\n', start);
-        if (br == CString::npos) return CString();
-        start = br + 1;
-    }
-    const std::size_t end = text.find('\n', start);
-    return CString(text.substr(start, end == CString::npos ? CString::npos : end - start));
-}
 
 QIcon StandardIcon(UINT id)
 {
@@ -104,22 +72,7 @@ BOOL CToolBar::CreateEx(CWnd* pParentWnd, DWORD, DWORD dwStyle, CRect, UINT nID)
 
 HWND CToolBar::CreatePlatformWindow(const CREATESTRUCT& cs)
 {
-    QMainWindow* window = AfxFrameWindow(m_pDockSite);
-    QWidget* parent = window ? static_cast<QWidget*>(window)
-                      : cs.hwndParent ? AfxClientWidget(AfxWidgetOf(cs.hwndParent))
-                                      : nullptr;
-    if (!parent) return nullptr;
-    auto* toolBar = new AfxWindowWidget<QToolBar>(parent);
-    toolBar->translatesInput = false;
-    toolBar->setObjectName(QString::number(cs.nID));
-    toolBar->hide();
-    if (!window) {
-        toolBar->setMovable(false);
-        return AfxHandleOf(toolBar);
-    }
-    AfxPlaceFixedBar(*m_pDockSite, toolBar, m_dwBarStyle);
-    AfxWatchToolBarDrags(this, toolBar);
-    return AfxHandleOf(toolBar);
+    return AfxMakeToolBarWindow(this, m_pDockSite, m_dwBarStyle, cs);
 }
 
 BOOL CToolBar::LoadToolBar(UINT nIDResource)
@@ -148,20 +101,20 @@ BOOL CToolBar::LoadToolBar(UINT nIDResource)
         } else {
             const QIcon icon = StandardIcon(id);
             if (icon.isNull()) {
-                button->setText(QString::fromUtf8(StringLine(id, 1).c_str()));
+                button->setText(QString::fromUtf8(AfxLoadStringLine(id, 1).c_str()));
                 button->setToolButtonStyle(Qt::ToolButtonTextOnly);
             } else {
                 button->setIcon(icon);
                 button->setToolButtonStyle(Qt::ToolButtonIconOnly);
             }
         }
-        if (m_dwBarStyle & CBRS_TOOLTIPS) button->setToolTip(QString::fromUtf8(StringLine(id, 1).c_str()));
+        if (m_dwBarStyle & CBRS_TOOLTIPS) button->setToolTip(QString::fromUtf8(AfxLoadStringLine(id, 1).c_str()));
         CWnd* owner = GetOwner();
         const QPointer<QWidget> target = owner && owner->m_hWnd ? AfxWidgetOf(owner->m_hWnd) : nullptr;
         QObject::connect(button, &QToolButton::clicked, button, [target, id] {
             if (target) ::PostMessage(AfxHandleOf(target), WM_COMMAND, id, 0);
         });
-        if (m_dwBarStyle & CBRS_FLYBY) button->installEventFilter(new AfxToolBarFlyBy(button, this, id));
+        if (m_dwBarStyle & CBRS_FLYBY) button->installEventFilter(new AfxFlyByWatch(button, id, [this](UINT command) { SetFlyByCommand(command); }));
         toolBar->addWidget(button);
     }
     return TRUE;

@@ -46,7 +46,6 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    friend class AfxToolBarFlyBy;
     void SetFlyByCommand(UINT nID);
 
     std::vector<UINT> m_commands;
