@@ -24,6 +24,7 @@ namespace {
 constexpr int kBodyQuery = 2;
 constexpr UINT kViewId = 4602;
 constexpr UINT kResetPick = 39305;
+constexpr UINT kWholeModel = 35013;
 constexpr UINT kWireframe = 35030;
 constexpr UINT kShadedWithEdges = 35070;
 constexpr UINT kPickMenu = 167;
@@ -181,6 +182,7 @@ BEGIN_MESSAGE_MAP(CDlgVariablePart, CDlgPartPreview)
     ON_BN_CLICKED(4301, OnCentre)
     ON_BN_CLICKED(4201, OnPickBasePoint)
     ON_COMMAND(kResetPick, OnResetPick)
+    ON_COMMAND(kWholeModel, FitView)
 END_MESSAGE_MAP()
 
 CDlgVariablePart::CDlgVariablePart(CWnd* parent) : CDlgPartPreview(IDD_VARIABLE_PART, parent) {}

@@ -1,5 +1,4 @@
-// The context menus of the part panels' views: the base point pick's (167: the pick ended, the step zooms and the
-// whole model) and the deformation panel's display (176: wire frame or shaded with edges).
+// The context menus of the part panels' views: the base point pick's (167: the pick ended, the whole model) and the deformation panel's display (176: wire frame or shaded with edges).
 // An item without its own text shows its command's name.
 #include "ResourceIds.h"
 #include "Resources.h"
@@ -14,7 +13,7 @@ constexpr AfxMenuEntry Separator{Kind::separator, 0, nullptr};
 constexpr AfxMenuEntry End{Kind::end, 0, nullptr};
 
 constexpr AfxMenuEntry kBasePointPick[] = {
-    Popup("基点"), Item(39305), Separator, Item(35004), Item(35005), Item(35013), End};
+    Popup("基点"), Item(39305), Separator, Item(35013), End};
 constexpr AfxMenuEntry kDeformDisplay[] = {Popup("表示"), Item(35030), Item(35070), End};
 
 const AfxMenuResource kBasePointPickMenu{167, kBasePointPick};
