@@ -204,13 +204,7 @@ BOOL CDlgVariablePart::OnInitDialog()
     FitView();
     SetDlgItemText(4101, FormatString("%g", m_dAngle).c_str());
     OnAngleChange();
-    m_list.SetExtendedStyle(m_list.GetExtendedStyle() | LVS_EX_FULLROWSELECT);
-    m_list.InsertColumn(0, "変数", LVCFMT_RIGHT, 45);
-    m_list.InsertColumn(1, "値", LVCFMT_RIGHT, 55);
-    m_list.m_pDoc = m_pDocument;
-    m_list.m_pView = m_pView;
-    m_list.m_nModelId = m_nModel;
-    m_list.m_nBodyId = m_nBody;
+    SetUpList(m_list, "変数", 45);
     m_list.m_pOwner = this;
     m_list.Fill();
     CheckDlgButton(4301, BST_CHECKED);
@@ -300,13 +294,7 @@ BOOL CDlgDeformPart::OnInitDialog()
     }
     SetPanelSwitches();
     if (m_pDocument) m_pDocument->SelectModel(0);
-    m_list.SetExtendedStyle(m_list.GetExtendedStyle() | LVS_EX_FULLROWSELECT);
-    m_list.InsertColumn(0, "変形", LVCFMT_RIGHT, 120);
-    m_list.InsertColumn(1, "値", LVCFMT_RIGHT, 55);
-    m_list.m_pDoc = m_pDocument;
-    m_list.m_pView = m_pView;
-    m_list.m_nModelId = m_nModel;
-    m_list.m_nBodyId = m_nBody;
+    SetUpList(m_list, "変形", 120);
     m_list.m_pDescription = GetDlgItem(4101);
     m_list.m_pFunctions = m_pFunctions;
     m_list.m_afterChange = [this] { UpdateHistoryButtons(); };

@@ -54,6 +54,19 @@ protected:
     void FitView();
     // A view of the document made in the panel's view rectangle; it becomes the application's active 3D view.
     void EmbedView();
+    // The list's two right-aligned columns, the name's and "値" (55 pixels), on the panel's document, view, model
+    // and body.
+    template <class List>
+    void SetUpList(List& list, const char* name, int nameWidth)
+    {
+        list.SetExtendedStyle(list.GetExtendedStyle() | LVS_EX_FULLROWSELECT);
+        list.InsertColumn(0, name, LVCFMT_RIGHT, nameWidth);
+        list.InsertColumn(1, "値", LVCFMT_RIGHT, 55);
+        list.m_pDoc = m_pDocument;
+        list.m_pView = m_pView;
+        list.m_nModelId = m_nModel;
+        list.m_nBodyId = m_nBody;
+    }
     // The view's display switches as the panels show the model.
     void SetPanelSwitches();
     // Input: the view takes its mouse but a right-button release that ends no camera drag, which opens the
