@@ -34,6 +34,8 @@ namespace {
 
 constexpr int kNewDocumentId = 57600;
 constexpr int kPromptProjectInfo = 20843;
+constexpr int kPromptPosition = 20852;
+constexpr int kPointKind = 10;
 constexpr int kProjectMode = 57601;
 constexpr int kTemplateMode = 57600;
 constexpr const char* kTemplateFilter = "ストーンテンプレート (*.str)|*.str||";
@@ -155,10 +157,61 @@ bool CFileNewCommand::RunTemplateFlow()
     }
 }
 
+CFileNewCommand::CFileNewCommand(int id) : CModelCommand(id)
+{
+    m_args[0].SetKind(0, 0, 0);
+    m_args[1].SetKind(kPointKind, 0, 0);
+}
+
+CPickArgument* CFileNewCommand::GetArgument(int index)
+{
+    return index >= 0 && index < 2 ? &m_args[index] : nullptr;
+}
+
+void CFileNewCommand::NextStep(unsigned code)
+{
+    StartStep(FindArgumentFor(code));
+}
+
+void CFileNewCommand::StartStep(int step)
+{
+    if (step > 1 && m_nStep != 1) return;
+    if (m_nStep == 1 && step != 1) {
+        if (m_pPanel) {
+            m_pPanel->m_bPicking = 0;
+            if (m_args[1].HasPicks() && m_pPanel->m_pDocument) {
+                const CCoord point = m_args[1].GetValue(0);
+                const CAutosaveOff off;
+                m_pPanel->m_pDocument->ExecuteCommand(
+                    FormatString("#B{BID[%d]} #v{Coord[%f,%f,%f]} $mvbd;", m_pPanel->m_nBody, -point.x, -point.y, -point.z),
+                    1, 0);
+                if (m_pPanel->m_pView) m_pPanel->m_pView->Redraw();
+            }
+        }
+        m_args[1].Reset();
+        step = 0;
+    }
+    ResetArguments();
+    if (step == 1) {
+        m_args[0].SetInputState(kInputClicked);
+        m_nStep = 1;
+        SetCurrentArgument(&m_args[1]);
+        ShowPrompt(kPromptPosition);
+        return;
+    }
+    m_nStep = 0;
+    SetCurrentArgument(&m_args[0]);
+    ShowPrompt(kPromptProjectInfo);
+}
+
 void CFileNewCommand::RestartPicks()
 {
-    ResetArguments();
-    ShowPrompt(kPromptProjectInfo);
+    StartStep(0);
+}
+
+void CFileNewCommand::StartPointPick()
+{
+    StartStep(1);
 }
 
 bool CFileNewCommand::RunPanel(CDlgPartPreview& panel)
@@ -168,7 +221,9 @@ bool CFileNewCommand::RunPanel(CDlgPartPreview& panel)
     CModelerDoc* document = panel.m_pDocument;
     CModelerDoc* ownDocument = m_pDoc;
     CModelerView* ownView = m_pView;
-    ResetArguments();
+    m_nArgs = 2;
+    m_pPanel = &panel;
+    StartStep(0);
     docTemplate->AddDocument(document);
     CModelerView* previous = app->GetActiveModelerView();
     app->SetActiveModelerView(panel.m_pView);
@@ -176,11 +231,8 @@ bool CFileNewCommand::RunPanel(CDlgPartPreview& panel)
     CRegistry().ReadInt(m_strKey.c_str(), "bViewModeExt", &m_bViewModeExt);
     panel.m_bViewMode = m_bViewModeExt;
     panel.m_pOwner = this;
-    // The template model shows in its own window beside the panel while the panel runs.
-    CFrameWnd* frame = panel.m_pView ? panel.m_pView->GetParentFrame() : nullptr;
-    if (frame) frame->ShowWindow(SW_SHOW);
     const INT_PTR result = panel.DoModal();
-    if (frame) frame->ShowWindow(SW_HIDE);
+    m_pPanel = nullptr;
     m_bViewModeExt = panel.m_bViewMode;
     CRegistry().WriteInt(m_strKey.c_str(), "bViewModeExt", m_bViewModeExt);
     app->SetActiveModelerView(previous);

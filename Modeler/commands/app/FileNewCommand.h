@@ -12,6 +12,7 @@
 #include "AfxString.h"
 #include "DlgPartPreview.h"
 #include "ModelCommand.h"
+#include "PickArgument.h"
 
 #include <array>
 #include <vector>
@@ -33,9 +34,14 @@ CString ProjectLineWithSiteSize(const CString& line, double width, double depth)
 
 class CFileNewCommand : public CModelCommand, public IPartPreviewOwner {
 public:
-    explicit CFileNewCommand(int id) : CModelCommand(id) {}
+    explicit CFileNewCommand(int id);
     int OnCommand() override;
+    CPickArgument* GetArgument(int index) override;
+    // While a template panel runs: step 0 waits for the panel, step 1 for the base point picked in its view.
+    // Leaving step 1 with a point moves the template body so that the point becomes its origin.
+    void NextStep(unsigned code) override;
     void RestartPicks() override;
+    void StartPointPick() override;
 
 private:
     // The project information dialog for the new document, again after each failed template flow;
@@ -53,6 +59,10 @@ private:
     // made one step; false when the kernel refused a text, the new document then back where it was.
     bool FinishTemplate(const CString& firstText, double width, double depth, const std::vector<double>& outline);
     void WriteProjectSiteSize(double width, double depth);
+    void StartStep(int step);
+
+    CPickArgument m_args[2];
+    CDlgPartPreview* m_pPanel = nullptr;
 
     CString m_strTemplatePath;
     CString m_strModelPath;

@@ -7,6 +7,7 @@
 #include "FileDialog.h"
 #include "FileDialogEx.h"
 #include "FileKinds.h"
+#include "Helper.h"
 #include "KernelText.h"
 #include "KitModel.h"
 #include "ModelerApp.h"
@@ -24,8 +25,6 @@ constexpr int kPromptBody = 20785;
 constexpr int kPromptOptions = 20843;
 constexpr int kPromptChoose = 20844;
 constexpr int kPromptWriting = 20845;
-constexpr int kIgesFileKind = 11;
-constexpr int kIgesFilterKind = 10;
 constexpr int kStlFileKind = 19;
 constexpr int kStlFilterKind = 18;
 constexpr UINT kStlTitle = 20307;
@@ -39,8 +38,6 @@ constexpr UINT kDxfImportTitle = 20324;
 constexpr UINT kObjImportTitle = 20328;
 constexpr const char* kRefusedPath = "このファイル名では出力できません。";  // a path the kit cannot hold
 
-// The long 3D record of the IGES exchange with its default values.
-constexpr const char* kIgesDefaultRecord = "[ #m{1} #m{1} #m{1} #m{3} #m{3} #m{1} #m{0} #m{0} #m{0} #m{1} #m{1} #m{0} ]";
 
 // The kit's refusals of an OBJ file, by error number.
 const char* ObjErrorMessage(int number)
@@ -208,24 +205,47 @@ std::optional<CString> CExportStlCommand::ExportText(const CString& fileLiteral,
     return fileLiteral + " " + bodies + "#l{" + CString(*tolerance) + "}" + format + "$wrstl2";
 }
 
+CString IgesExportText(const CString& fileLiteral, const CString& bodies, const IgesWriteParams& w, bool threeD)
+{
+    const CString head = fileLiteral + " " + bodies;
+    if (!threeD)
+        return head + FormatString("#m{%d} #m{%d} #m{%d} #m{%d} #j{%d} $wriges1", w.flat1, w.option1, w.flat3, w.flat4,
+                                   w.flatFinal);
+    if (w.short3D == 1)
+        return head + FormatString("[ #m{%d} #m{%d} #m{%d} #m{%d} #m{%d} ] $wriges9", w.option1, w.both1, w.both2,
+                                   w.both3, w.both4);
+    const int solids = w.option3 ? 3 : 1;
+    return head + FormatString("[ #m{%d} #m{%d} #m{%d} #m{%d} #m{%d} #m{%d} #m{%d} #m{%d} #m{%d} #m{%d} #m{%d} #m{%d} ] "
+                               "$wriges8",
+                               w.option1, w.option2, w.option3, solids, solids, w.both1, w.both2, w.long1, w.long2,
+                               w.both3, w.both4, w.short3D ? 1 : 0);
+}
+
 CExportIgesCommand::CExportIgesCommand(int id) : CBodyTextExportCommand(id) {}
 
 bool CExportIgesCommand::AskTarget()
 {
-    m_strPath = "*.igs";
-    return AskSavePath(kIgesFileKind, kIgesFilterKind, kDialogOwnTitle);
+    ShowPrompt(kPromptOptions);
+    CQpIGES* iges = g_pPlugInManager ? g_pPlugInManager->GetIGES() : nullptr;
+    if (!iges || !iges->ShowWriteDialog()) return false;
+    const char* path = iges->GetPathName();
+    if (!path || !*path) return false;
+    m_strPath = path;
+    iges->GetParams(nullptr, &m_record);
+    m_b3D = iges->Is3D() != 0;
+    return true;
 }
 
 std::optional<CString> CExportIgesCommand::ExportText(const CString& fileLiteral, const CString& bodies)
 {
-    return fileLiteral + " " + bodies + kIgesDefaultRecord + " $wriges8";
+    return IgesExportText(fileLiteral, bodies, m_record, m_b3D);
 }
 
 int CExportIgesCommand::SendExport(const CString& text)
 {
     const BOOL modified = m_pDoc ? m_pDoc->IsModified() : FALSE;
     const int result = CBodyTextExportCommand::SendExport(text);
-    if (m_pDoc) m_pDoc->SetModifiedFlag(modified);
+    if (m_pDoc && m_b3D) m_pDoc->SetModifiedFlag(modified);
     return result;
 }
 

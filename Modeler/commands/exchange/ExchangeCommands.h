@@ -5,6 +5,7 @@
 #pragma once
 
 #include "CommandFactory.h"
+#include "IgesRecords.h"
 #include "ModelCommand.h"
 #include "PickArgument.h"
 
@@ -64,7 +65,12 @@ private:
     double m_dTolerance;
 };
 
-// Writes the default 3D record of the IGES exchange; the export leaves the document's modified state as it was.
+// The IGES write of the bodies by the IGES library's write record: the short 3D form ($wriges9) when its word at
+// offset 4 is 1, else the long 3D form ($wriges8), or the 2D form ($wriges1) when the library writes 2D.
+CString IgesExportText(const CString& fileLiteral, const CString& bodies, const IgesWriteParams& record, bool threeD);
+
+// The target and record from the IGES library's save dialog (no library: the command ends); a 3D export leaves
+// the document's modified state as it was.
 class CExportIgesCommand : public CBodyTextExportCommand {
 public:
     explicit CExportIgesCommand(int id = 30052);
@@ -72,6 +78,10 @@ protected:
     bool AskTarget() override;
     std::optional<CString> ExportText(const CString& fileLiteral, const CString& bodies) override;
     int SendExport(const CString& text) override;
+
+private:
+    IgesWriteParams m_record;
+    bool m_b3D = true;
 };
 
 // Writes the picked bodies as OBJ with the view's tessellation settings; a refusal of the kit is shown in a

@@ -252,6 +252,30 @@ TEST_F(ExchangeCommandTest, APathTheKitCannotHoldSendsNothingAndSaysSo)
     EXPECT_TRUE(told);
 }
 
+// The IGES library's write record chooses the form: the short 3D one by the word at offset 4, the long one with
+// the solid options 3 or 1, the 2D one when the library writes 2D.
+TEST(IgesExportText, TheWriteRecordChoosesTheForm)
+{
+    IgesWriteParams shortForm;
+    shortForm.short3D = 1;
+    IgesWriteParams noSolids;
+    noSolids.option3 = 0;
+    noSolids.short3D = 2;
+    const struct {
+        IgesWriteParams record;
+        bool threeD;
+        const char* text;
+    } cases[] = {
+        {IgesWriteParams{}, true, "[ #m{1} #m{1} #m{1} #m{3} #m{3} #m{1} #m{0} #m{0} #m{0} #m{1} #m{1} #m{0} ] $wriges8"},
+        {shortForm, true, "[ #m{1} #m{1} #m{0} #m{1} #m{1} ] $wriges9"},
+        {noSolids, true, "[ #m{1} #m{1} #m{0} #m{1} #m{1} #m{1} #m{0} #m{0} #m{0} #m{1} #m{1} #m{1} ] $wriges8"},
+        {IgesWriteParams{}, false, "#m{0} #m{1} #m{4} #m{0} #j{1} $wriges1"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IgesExportText("#f{\"a.igs\"}", "#B{BID[1]} ", c.record, c.threeD),
+                  CString("#f{\"a.igs\"} #B{BID[1]} ") + c.text);
+}
+
 TEST_F(ExchangeCommandTest, IgesExportKeepsTheModifiedStateAndImportsBackAsOneBlock)
 {
     for (const BOOL modified : {FALSE, TRUE}) {

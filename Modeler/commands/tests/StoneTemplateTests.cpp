@@ -14,11 +14,20 @@
 #include "KitCore.h"
 #include "KitModel.h"
 #include "KitScopes.h"
+#include "MirrorModel.h"
 #include "ModelerApp.h"
+#include "ModelerView.h"
+#include "PartResizePanel.h"
+#include "PopupMenuChooser.h"
+#include "DisplayList.h"
+#include "GLViewport.h"
 #include "ResourceIds.h"
 #include "SystemSettings.h"
 #include "WinApp.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -148,6 +157,117 @@ TEST_F(StoneTemplateTest, SiteTemplateGivesTheSiteItsSizeOutlineAndProjectRecord
     EXPECT_EQ(rbMCurrent(), made->GetKernelModel()) << "the new document's model is current again";
 }
 
+// The base point picked in the site panel's view becomes the part's origin: the site keeps its size and its
+// outline is no longer centred. The view's menu is there only while the point is picked; its first item ends the pick.
+TEST_F(StoneTemplateTest, BasePointPickedInTheSitePanelViewMovesTheSite)
+{
+    const std::string path = WriteSiteTemplate();
+    CPopupMenuChooser chooser;
+    CDialogResponder responder;
+    ChooseTemplate(responder, path, IDD_VARIABLE_PART, [&](CDialogDriver& d) {
+        auto& panel = static_cast<CDlgVariablePart&>(d.Dialog());
+        CWnd* view = d.Dialog().GetDlgItem(4602);
+        ASSERT_NE(view, nullptr) << "the site shows inside the panel";
+        EXPECT_EQ(m_app->GetActiveModelerView(), view);
+        RECT place{};
+        view->GetWindowRect(&place);
+        d.Dialog().ScreenToClient(&place);
+        const POINT corner{place.left + 12, place.top + 12};
+        chooser.Then(39305);
+        d.Mouse(WM_RBUTTONDOWN, corner);
+        d.Mouse(WM_RBUTTONUP, corner);
+        d.Pump();
+        EXPECT_EQ(chooser.Pending(), 1) << "no menu while no point is picked";
+        EXPECT_FALSE(d.IsEnabled(4201)) << "a centred site has its base point";
+        d.Click(4301);
+        d.Click(4201);
+        EXPECT_EQ(panel.m_bPicking, 1);
+        d.Mouse(WM_RBUTTONDOWN, corner);
+        d.Mouse(WM_RBUTTONUP, corner);
+        d.Pump();
+        EXPECT_EQ(chooser.Pending(), 0);
+        EXPECT_EQ(panel.m_bPicking, 0) << "the menu's first item ends the pick";
+        d.Click(4201);
+        d.Mouse(WM_LBUTTONDOWN, corner);
+        d.Mouse(WM_LBUTTONUP, corner);
+        d.Pump();
+        EXPECT_EQ(panel.m_bPicking, 0) << "the picked point ends the pick";
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(CCommandManager::Execute(57600), 1);
+    for (int i = 0; i < 3; ++i) AfxPumpMessage();
+    EXPECT_EQ(responder.Pending(), 0);
+    EXPECT_TRUE(chooser.Missed().empty());
+    ASSERT_GE(g_sent.size(), 2u);
+    std::vector<double> values;
+    for (std::size_t at = g_sent[1].find("#W{"); at != std::string::npos; at = g_sent[1].find("#W{", at + 1))
+        values.push_back(std::atof(g_sent[1].c_str() + at + 3));
+    ASSERT_EQ(values.size(), 16u) << g_sent[1];
+    double low[2] = {1e9, 1e9}, high[2] = {-1e9, -1e9};
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        low[i % 2] = std::min(low[i % 2], values[i]);
+        high[i % 2] = std::max(high[i % 2], values[i]);
+    }
+    EXPECT_EQ(g_sent[0], CString("#F{FID[1]} #l{399.999980} #l{199.999980} $SetFSite")) << "the size stays";
+    EXPECT_GT(std::hypot(high[0] + low[0], high[1] + low[1]), 2.0) << "the picked point is the origin now";
+}
+
+// The variable list: the named roles of the part with their values; a typed value alters the role and rebuilds the
+// part, and the turns and the centring are kept beside it.
+TEST_F(StoneTemplateTest, VariableListAltersANamedRoleInPlace)
+{
+    AddStone(0, 100, 50, 30);
+    const int body = rbBCurrent();
+    ASSERT_TRUE(m_document->ExecuteCommand(FormatString("#B{BID[%d]} $B2S #m{0} $delshl;", body), 1, 0));
+    ASSERT_TRUE(m_document->ExecuteCommand("#c{Coord[0,0,0]} #l{100} #l{50} #l{30} $block;", 1, 0));
+    ASSERT_EQ(rbBRoleNumber(body), 3);
+    // Named by kernel text, as a variable part's program names them, so that a rebuild names them again.
+    for (const auto& [role, name] : {std::pair{1, "幅"}, std::pair{2, "奥行"}})
+        ASSERT_TRUE(m_document->ExecuteCommand(FormatString("#R{RID[%d,%d]} #U{\"%s\"} $SetRName;", body, role, name), 1, 0));
+    CDlgVariablePart panel;
+    panel.m_pDocument = m_document;
+    panel.m_pView = m_view;
+    panel.m_nModel = m_document->GetKernelModel();
+    panel.m_nBody = body;
+    panel.m_nFrame = rbFCurrent();
+    CDialogResponder responder;
+    responder.Then(IDD_VARIABLE_PART, [&](CDialogDriver& d) {
+        auto* list = dynamic_cast<CPartResizePanel*>(d.Dialog().GetDlgItem(4601));
+        ASSERT_NE(list, nullptr);
+        ASSERT_EQ(list->GetItemCount(), 2) << "a role without a name is not listed";
+        EXPECT_EQ(list->GetItemText(0, 0), CString("幅"));
+        EXPECT_EQ(list->GetItemText(0, 1), CString("100.00"));
+        EXPECT_EQ(list->GetItemText(1, 1), CString("50.00"));
+        list->m_nEditRow = 0;
+        list->BeginEdit();
+        ASSERT_TRUE(list->IsEditing());
+        list->GetCellEdit()->SetWindowText("120");
+        list->EndEdit(TRUE, 1);
+        EXPECT_TRUE(list->IsEditing()) << "the next row opens";
+        EXPECT_EQ(list->m_nEditRow, 1);
+        list->EndEdit(FALSE, 1);
+        EXPECT_FALSE(list->IsEditing()) << "a dropped value opens no other row";
+        EXPECT_EQ(list->GetItemText(0, 1), CString("120.00"));
+        double box[6] = {};
+        ASSERT_TRUE(m_document->QueryModelGeometry(CId(2, panel.m_nModel, body, 0, 0), box, 1));
+        EXPECT_NEAR(box[3] - box[0], 120.0, 1e-6) << "the part rebuilt at the new width";
+        d.Type(4101, "30");
+        d.Click(4203);
+        d.Click(4202);
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(panel.DoModal(), IDOK);
+    EXPECT_EQ(responder.Pending(), 0);
+    const std::vector<CString>& history = panel.History();
+    ASSERT_EQ(history.size(), 7u) << "centring, the alteration and its re-centring, two turns of body and frame";
+    EXPECT_NE(history[1].find("#R{RID[" + std::to_string(body) + ",1]} #l{120.000000} $alter1;部材修正（サイズ変更） "
+                              "$strdis #m{0} $remodel2 $enddis;"),
+              std::string::npos)
+        << history[1];
+    EXPECT_NE(history[3].find("#a{30.000000} #m{0} $rotbd"), std::string::npos) << history[3];
+    EXPECT_NE(history[6].find("#a{-30.000000} #m{0} $rotfrm1"), std::string::npos) << history[6];
+}
+
 // A refused text takes the new document back, leaves the record and the autosave switch as they were, and the
 // project information runs again; its Cancel closes the new document.
 TEST_F(StoneTemplateTest, RefusedSiteTextRunsTheProjectInformationAgain)
@@ -268,40 +388,98 @@ TEST_F(StoneTemplateTest, DeformationPanelChangesTheDimensionAndStepsTheHistory)
     panel.m_nModel = m_document->GetKernelModel();
     panel.m_nBody = body;
     panel.m_pFunctions = &deformation.m_aFunctions;
+    CModel* model = m_document->GetDisplayList()->GetModel();
+    const std::size_t dimensions = model->dimensions.size();
+    CPopupMenuChooser chooser;
     CDialogResponder responder;
     responder.Then(IDD_DEFORM_PART, [&](CDialogDriver& d) {
-        auto* list = dynamic_cast<CListCtrl*>(d.Dialog().GetDlgItem(4601));
-        ASSERT_NE(list, nullptr);
-        ASSERT_EQ(list->GetItemCount(), 1) << "a dimension whose faces do not exist gets no row";
-        EXPECT_EQ(list->GetItemText(0, 1), CString("30.00"));
-        list->SetItemState(0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
-        d.Pump();
-        EXPECT_EQ(d.FocusId(), 4102) << "the chosen row's value is ready for typing";
-        EXPECT_EQ(d.Text(4101), CString("上面を動かす\r\n"));
-        EXPECT_EQ(d.Text(4102), CString("30.00"));
-        d.Type(4102, "40");
-        static_cast<CDlgDeformPart&>(d.Dialog()).EndEdit(true, 1);
-        EXPECT_EQ(list->GetItemText(0, 1), CString("40.00"));
+        CDeformList& list = panel.List();
+        ASSERT_EQ(list.GetItemCount(), 1) << "a dimension whose faces do not exist gets no row";
+        EXPECT_EQ(list.GetItemText(0, 1), CString("30.00"));
+        EXPECT_FALSE(d.IsEnabled(4201)) << "nothing to undo at the start";
+        EXPECT_FALSE(d.IsEnabled(4203));
+        list.m_nEditRow = 0;
+        list.BeginEdit();
+        ASSERT_TRUE(list.IsEditing());
+        EXPECT_EQ(CString(panel.List().m_pDescription ? [&] {
+                      CString text;
+                      panel.List().m_pDescription->GetWindowText(text);
+                      return text;
+                  }() : CString()),
+                  CString("上面を動かす\r\n"))
+            << "the row's description";
+        ASSERT_NE(list.GetDimension(), nullptr) << "the dimension shows while the row is typed in";
+        EXPECT_EQ(model->dimensions.size(), dimensions + 1);
+        EXPECT_EQ(list.GetDimension()->m_text.text, "30.00");
+        list.GetCellEdit()->SetWindowText("40");
+        list.EndEdit(TRUE, 1);
+        EXPECT_EQ(model->dimensions.size(), dimensions) << "and goes with the edit";
+        EXPECT_EQ(list.GetItemText(0, 1), CString("40.00"));
         EXPECT_NEAR(volume(), 100.0 * 50.0 * 40.0, 1e-6);
         EXPECT_TRUE(d.IsEnabled(4201));
         EXPECT_FALSE(d.IsEnabled(4203));
         d.Click(4201);
-        EXPECT_EQ(list->GetItemText(0, 1), CString("30.00"));
+        EXPECT_EQ(list.GetItemText(0, 1), CString("30.00"));
         EXPECT_TRUE(d.IsEnabled(4203));
         d.Click(4203);
-        EXPECT_EQ(list->GetItemText(0, 1), CString("40.00"));
-        list->SetItemState(0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
-        d.Pump();
-        EXPECT_EQ(d.FocusId(), 4102) << "the chosen row's value is ready for typing";
-        d.Type(4102, "-5");
-        d.Key(VK_RETURN);
-        EXPECT_EQ(d.FocusId(), 4102) << "Enter in the value stays in the panel";
-        EXPECT_EQ(list->GetItemText(0, 1), CString("40.00")) << "a value of 0 or less moves nothing";
+        EXPECT_EQ(list.GetItemText(0, 1), CString("40.00"));
+        // 0 or less moves nothing; Esc gives the value back and keeps the panel open.
+        for (const char* typed : {"-5", "0", "55"}) {
+            list.m_nEditRow = 0;
+            list.BeginEdit();
+            ASSERT_TRUE(list.IsEditing()) << typed;
+            list.GetCellEdit()->SetWindowText(typed);
+            list.EndEdit(std::string(typed) != "55", 1);
+            EXPECT_FALSE(list.IsEditing()) << typed;
+            EXPECT_EQ(list.GetItemText(0, 1), CString("40.00")) << typed;
+        }
+        EXPECT_EQ(model->dimensions.size(), dimensions);
+        // The view's menu switches between the wire frame and the shaded model with edges.
+        CWnd* view = d.Dialog().GetDlgItem(4602);
+        ASSERT_NE(view, nullptr) << "the model shows inside the panel";
+        auto* viewport = static_cast<CModelerView*>(view)->GetViewport();
+        RECT inside{};
+        view->GetWindowRect(&inside);
+        d.Dialog().ScreenToClient(&inside);
+        const POINT at{(inside.left + inside.right) / 2, (inside.top + inside.bottom) / 2};
+        for (const UINT item : {35070u, 35030u}) {
+            chooser.Then(item);
+            d.Mouse(WM_RBUTTONDOWN, at);
+            d.Mouse(WM_RBUTTONUP, at);
+            d.Pump();
+            EXPECT_EQ(chooser.Pending(), 0) << item;
+            EXPECT_EQ(viewport->GetOption(1), item == 35070u ? 1 : 0) << item;
+        }
         d.Click(IDOK);
     });
     EXPECT_EQ(panel.DoModal(), IDOK);
     EXPECT_EQ(responder.Pending(), 0);
+    EXPECT_TRUE(chooser.Missed().empty());
+    EXPECT_EQ(panel.m_bViewMode, 0) << "the owner keeps the last view mode";
+    EXPECT_EQ(panel.m_pView, m_view) << "the document's own view again";
     EXPECT_FALSE(m_document->IsModified()) << "the panel's document is left unmodified";
+}
+
+// The temporary dimension: from the first face's centre along the normal turned towards the second face, the
+// line outside the box by a fifth of its largest extent.
+TEST(DeformDimension, RunsAlongTheNormalOutsideTheBox)
+{
+    const double box[6] = {0, 0, 0, 100, 50, 30};
+    const double bottom[3] = {50, 25, 0};
+    const double top[3] = {50, 25, 30};
+    const double down[3] = {0, 0, -1};
+    const CDimension3D d = CDeformList::MakeDimension(bottom, top, down, box, "30.00");
+    EXPECT_EQ(d.m_nKind, 1);
+    EXPECT_NEAR(d.m_ptSecond.z - d.m_ptFirst.z, 30.0, 1e-9) << "the normal turned towards the second face";
+    EXPECT_NEAR(d.m_ptSecond.x, 50.0, 1e-9);
+    const CVector& u = d.m_vecDirection;
+    EXPECT_NEAR(u.z, 0.0, 1e-9) << "across the normal";
+    // The line's points lie outside the box by 0.2 × 100.
+    const double lineX = d.m_ptFirst.x + d.m_dOffset * u.x;
+    const double lineY = d.m_ptFirst.y + d.m_dOffset * u.y;
+    const double outside = std::max({lineX - 100.0, -lineX, lineY - 50.0, -lineY});
+    EXPECT_NEAR(outside, 0.2 * (100.0 - 2e-6), 1e-6);
+    EXPECT_EQ(d.m_text.text, "30.00");
 }
 
 TEST(DeformText, OnlyMovesOfTypeOneAreSent)
@@ -319,7 +497,7 @@ TEST(DeformText, OnlyMovesOfTypeOneAreSent)
     addMove(1, 4, 0);
     addMove(0, 5, 6);
     addMove(1, 0, 7);
-    EXPECT_EQ(CDlgDeformPart::DeformText(function, 10.0),
+    EXPECT_EQ(CDeformList::DeformText(function, 10.0),
               CString("#S{SH[2,4]} #v{Coord[5.000000,0.000000,0.000000]} $mvshl $pop "
                       "#L{LID[2,7]} #v{Coord[5.000000,0.000000,0.000000]} #m{0} $mvfa1 $pop "));
 }

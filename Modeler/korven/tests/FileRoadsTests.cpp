@@ -1,10 +1,12 @@
 // The file road as a user takes it in the running program: a new document, a block typed into its panel, saved by the save
-// command, undone and redone, its window closed and the file opened again by the open command, the view
-// printed and written as a PNG file; with what the files, the view's picture and the printed page show after
-// each.
+// command, undone and redone, written as DXF and that file opened as a document of its own, its window closed and
+// the file opened again by the open command, the view printed and written as a PNG file; with what the files, the
+// view's picture and the printed page show after each.
+#include "testing/IndependentReaders.h"
 #include "testing/OlefileListing.h"
 #include "Printing.h"
 #include "ResourceIds.h"
+#include "PlugInManager.h"
 #include "StoneRoad.h"
 
 #include <cstdlib>
@@ -19,9 +21,18 @@ constexpr UINT kPrintCommand = 57607;
 constexpr UINT kSavePngCommand = 30066;
 constexpr UINT kUndoCommand = 57643;
 constexpr UINT kRedoCommand = 57644;
+constexpr UINT kDxfExportCommand = 30053;
+constexpr UINT kDxfImportCommand = 30083;
+constexpr UINT kDxfOptions = 1066;
 
 class FileRoad : public StoneRoad {
 protected:
+    void SetUp() override
+    {
+        StoneRoad::SetUp();
+        if (g_pPlugInManager) g_pPlugInManager->LoadAll(KIRAVEL_PLUGIN_DIR);
+    }
+
     // The command's button on the standard toolbar.
     void Command(UINT id) { ClickToolbarButton(kStandardBar, id); }
     // The command from the Edit menu, without looking at the item's state: undo and redo are enabled by the
@@ -109,11 +120,38 @@ TEST_F(FileRoad, ABlockIsSavedUndoneRedoneOpenedAgainAndPrinted)
     EXPECT_NEAR(OnlyShellVolume(model) / 150000.0 - 1.0, 0.0, 1e-6);
     ExpectShadedStoneInTheMiddle(Grab(m_view), background);
 
-    // The window closed without saving again; the open command opens the file in a new window.
+    // The DXF export writes the model as a file an independent reader audits without errors; the DXF import
+    // opens that file as a third window, the block's faces sewn into a solid of its volume.
+    const std::string dxf = PathOf("a.dxf");
+    responder.Then(IDD_FILE_SAVE, [&](CDialogDriver& d) {
+        d.Type(IDC_FILE_NAME, dxf.c_str());
+        d.Click(IDOK);
+    });
+    responder.Then(kDxfOptions, [](CDialogDriver& d) { d.Click(IDOK); });
+    MenuCommand(kDxfExportCommand);
+    EXPECT_EQ(responder.Pending(), 0);
+    const ReaderRun audit = RunPython(
+        "ezdxf", "import sys, ezdxf\ndoc = ezdxf.readfile(sys.argv[1])\nprint('errors', len(doc.audit().errors))\n", {dxf});
+    ASSERT_TRUE(audit.readerFound) << "python3 cannot import ezdxf (python3-ezdxf)";
+    EXPECT_NE(audit.output.find("errors 0"), std::string::npos) << audit.output;
+    CModelerView* blockView = m_view;
+    responder.Then(IDD_FILE_OPEN, [&](CDialogDriver& d) {
+        d.Type(IDC_FILE_NAME, dxf.c_str());
+        d.Click(IDOK);
+    });
+    MenuCommand(kDxfImportCommand);
+    EXPECT_EQ(responder.Pending(), 0);
+    CModelerDoc* imported = m_app->GetActiveModelerDoc();
+    ASSERT_NE(imported, nullptr);
+    ASSERT_NE(imported, m_document) << "the DXF file opens in a window of its own";
+    ASSERT_NE(imported, first);
+    EXPECT_NEAR(OnlyShellVolume(imported->GetKernelModel()) / 150000.0 - 1.0, 0.0, 1e-6);
+
+    // The block's window closed without saving again; the open command opens the file in a new window.
     m_messages.Clear();
     m_messages.QueueAnswer(IDNO);
     CModelerDoc* closed = m_document;
-    g_pMainFrame->MDIGetActive()->SendMessage(WM_CLOSE);
+    blockView->GetParentFrame()->SendMessage(WM_CLOSE);
     Pump();
     ASSERT_NE(m_app->GetActiveModelerDoc(), closed);
     responder.Then(IDD_FILE_OPEN, [&](CDialogDriver& d) {

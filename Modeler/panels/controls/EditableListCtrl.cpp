@@ -37,24 +37,29 @@ void CEditableListCtrl::BeginEdit()
     m_pEdit->SetFont(GetFont());
     m_pEdit->SetSel(0, -1);
     m_pEdit->SetFocus();
+    OnEditOpened(m_nEditRow);
+}
+
+void CEditableListCtrl::CommitEdit(int row, const CString& text)
+{
+    SetItemText(row, m_nEditColumn, text.c_str());
+    if (m_nEditColumn == 0)
+        if (auto* pRow = reinterpret_cast<CStoneAttr*>(GetItemData(row))) pRow->m_nNumber = std::atoi(text.c_str());
 }
 
 void CEditableListCtrl::EndEdit(BOOL bStore, int nStep)
 {
     if (!m_pEdit) return;
     const int row = m_nEditRow;
-    if (bStore) {
-        CString text;
-        m_pEdit->GetWindowText(text);
-        SetItemText(row, m_nEditColumn, text.c_str());
-        if (m_nEditColumn == 0)
-            if (auto* pRow = reinterpret_cast<CStoneAttr*>(GetItemData(row))) pRow->m_nNumber = std::atoi(text.c_str());
-    }
+    CString text;
+    m_pEdit->GetWindowText(text);
+    OnEditClosing(row);
     std::unique_ptr<CEdit> pEdit = std::move(m_pEdit);
     pEdit->ShowWindow(SW_HIDE);
     pEdit->DestroyWindow();
     m_nEditRow = -1;
     SetFocus();
+    if (bStore) CommitEdit(row, text);
     if (bStore && nStep != 0) {
         const int next = row + nStep;
         if (next >= 0 && next < GetItemCount()) {
@@ -86,7 +91,7 @@ void CEditableListCtrl::OnLButtonDown(UINT, CPoint point)
     if (row < 0 || m_nEditColumn < 0) return;
     RECT cell{};
     if (!GetCellRect(row, m_nEditColumn, &cell)) return;
-    if (point.x < cell.left || point.x >= cell.right) return;
+    if (!m_bRowOpensEdit && (point.x < cell.left || point.x >= cell.right)) return;
     m_nEditRow = row;
     BeginEdit();
 }

@@ -1,6 +1,7 @@
 // CEditableListCtrl: the report list whose cells of one column are typed in place. A click on a row in the edit
-// column opens an edit (id 4101) over the cell; clicking elsewhere in the list stores the typed text, scrolling
-// drops it. Column 0 is the part number: storing it also sets the row's CStoneAttr number.
+// column (anywhere on the row with m_bRowOpensEdit) opens an edit (id 4101) over the cell; clicking elsewhere in
+// the list stores the typed text, scrolling drops it. By default column 0 is the part number: storing it also sets
+// the row's CStoneAttr number; a derived list takes the typed text itself (CommitEdit).
 #pragma once
 
 #include "Controls.h"
@@ -14,6 +15,7 @@ public:
 
     int m_nEditColumn = -1;   // -1: no column is typed in
     int m_nEditRow = -1;      // the row being typed in, -1 none
+    BOOL m_bRowOpensEdit = FALSE;
 
     // Opens the edit over the edited row's cell of the edit column: scrolled into view, its text all selected,
     // with the focus.
@@ -28,6 +30,13 @@ public:
     BOOL HandleEditKey(const MSG* pMsg);
 
 protected:
+    // The edit has opened over the row's cell.
+    virtual void OnEditOpened(int row) {}
+    // The edit of the row is about to close, stored or not.
+    virtual void OnEditClosing(int row) {}
+    // The typed text of the row, after its edit has gone: by default into the cell.
+    virtual void CommitEdit(int row, const CString& text);
+
     void OnLButtonDown(UINT nFlags, CPoint point);
     void OnHScroll(UINT nSBCode, UINT nPos, CWnd* pScrollBar);
     void OnVScroll(UINT nSBCode, UINT nPos, CWnd* pScrollBar);

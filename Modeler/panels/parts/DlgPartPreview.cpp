@@ -1,11 +1,16 @@
 #include "DlgPartPreview.h"
 
+#include "Camera.h"
 #include "DataExchange.h"
+#include "FrameWnd.h"
+#include "GLViewport.h"
 #include "Helper.h"
 #include "Id.h"
 #include "KernelTolerance.h"
 #include "KitModel.h"
 #include "KitScopes.h"
+#include "Menu.h"
+#include "ModelerApp.h"
 #include "ModelerDoc.h"
 #include "ModelerView.h"
 #include "PanelSupport.h"
@@ -17,11 +22,34 @@
 namespace {
 
 constexpr int kBodyQuery = 2;
-constexpr const char* kDeformLabel = "部材変形";
+constexpr UINT kViewId = 4602;
+constexpr UINT kResetPick = 39305;
+constexpr UINT kWholeModel = 35013;
+constexpr UINT kWireframe = 35030;
+constexpr UINT kShadedWithEdges = 35070;
+constexpr UINT kPickMenu = 167;
+constexpr UINT kViewModeMenu = 176;
+constexpr int kCentreSwitch = 1;
 
 void EnableItem(CDialog& dialog, int id, bool enable)
 {
     if (CWnd* item = dialog.GetDlgItem(id)) item->EnableWindow(enable ? TRUE : FALSE);
+}
+
+bool IsMouseMessage(UINT message)
+{
+    return message >= WM_MOUSEMOVE && message <= WM_MBUTTONDBLCLK;
+}
+
+// The first submenu of the menu resource tracked at the screen point for the panel; the menu's own checks first.
+void TrackMenu(CDialog& panel, UINT menuId, CPoint point, const std::function<void(CMenu&)>& prepare = {})
+{
+    CMenu menu;
+    if (!menu.LoadMenu(menuId)) return;
+    CMenu* popup = menu.GetSubMenu(0);
+    if (!popup) return;
+    if (prepare) prepare(*popup);
+    popup->TrackPopupMenu(TPM_RIGHTBUTTON, point.x, point.y, &panel);
 }
 
 }  // namespace
@@ -64,9 +92,83 @@ void CDlgPartPreview::FitView()
     m_pView->Redraw();
 }
 
+void CDlgPartPreview::EmbedView()
+{
+    if (!m_pDocument) return;
+    m_rcView = RECT{7, 7, 215, 255};
+    MapDialogRect(&m_rcView);
+    auto* view = new CModelerView;
+    CCreateContext context;
+    context.m_pCurrentDoc = m_pDocument;
+    if (!view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE | WS_BORDER, m_rcView, this, kViewId, &context)) {
+        delete view;
+        return;
+    }
+    m_pFrameView = m_pView;
+    m_pView = view;
+    view->OnInitialUpdate();
+    if (CModelerApp* app = GetModelerApp()) app->SetActiveModelerView(view);
+}
+
+void CDlgPartPreview::SetPanelSwitches()
+{
+    if (!m_pView) return;
+    for (int index = 0; index <= 20; ++index) {
+        const bool on = index <= 3 || (index >= 5 && index <= 10) || index == 14 || index == 16 || index == 17;
+        m_pView->SetDisplaySwitch(index, on ? 1 : 0);
+    }
+}
+
+BOOL CDlgPartPreview::PreTranslateMessage(MSG* pMsg)
+{
+    const UINT message = pMsg->message;
+    CEditableListCtrl* list = EditList();
+    if (message == WM_KEYDOWN || message == WM_SYSKEYDOWN) {
+        if (list && list->IsEditing()) {
+            if (pMsg->hwnd == list->GetCellEdit()->GetSafeHwnd()) {
+                if (pMsg->wParam == VK_ESCAPE) {
+                    list->EndEdit(FALSE);
+                    return TRUE;
+                }
+                if (list->HandleEditKey(pMsg)) return TRUE;
+                return FALSE;
+            }
+            list->EndEdit(pMsg->hwnd == list->GetSafeHwnd());
+        }
+        if (SwallowKey(pMsg)) return TRUE;
+        if (KeysToView() && m_pView) {
+            if (pMsg->wParam == VK_ESCAPE) ResetPick();
+            else m_pView->SendMessage(message, pMsg->wParam, pMsg->lParam);
+            return TRUE;
+        }
+        return CDialog::PreTranslateMessage(pMsg);
+    }
+    if (IsMouseMessage(message)) {
+        if (m_pView && pMsg->hwnd == m_pView->GetSafeHwnd()) {
+            if (message != WM_RBUTTONUP || m_pView->IsDraggingCamera()) return FALSE;
+            CPoint point(GET_X_LPARAM(pMsg->lParam), GET_Y_LPARAM(pMsg->lParam));
+            m_pView->ClientToScreen(&point);
+            OpenViewMenu(point);
+            return TRUE;
+        }
+        if (message == WM_LBUTTONDOWN && list && list->IsEditing() &&
+            pMsg->hwnd != list->GetCellEdit()->GetSafeHwnd() && pMsg->hwnd != list->GetSafeHwnd())
+            list->EndEdit(FALSE);
+        if (message == WM_RBUTTONDOWN || message == WM_RBUTTONUP) return TRUE;
+    }
+    return CDialog::PreTranslateMessage(pMsg);
+}
+
 void CDlgPartPreview::OnDestroy()
 {
+    BeforeDestroy();
     if (m_pDocument) m_pDocument->SetModifiedFlag(FALSE);
+    CModelerApp* app = GetModelerApp();
+    if (m_pFrameView) {
+        if (app && app->GetActiveModelerView() == m_pView) app->SetActiveModelerView(m_pFrameView);
+        m_pView = m_pFrameView;
+        m_pFrameView = nullptr;
+    }
     CDialog::OnDestroy();
 }
 
@@ -74,22 +176,37 @@ void CDlgPartPreview::OnDestroy()
 
 BEGIN_MESSAGE_MAP(CDlgVariablePart, CDlgPartPreview)
     ON_EN_CHANGE(4101, OnAngleChange)
+    ON_EN_SETFOCUS(4101, OnAngleFocus)
     ON_BN_CLICKED(4202, OnRotateMinus)
     ON_BN_CLICKED(4203, OnRotatePlus)
     ON_BN_CLICKED(4301, OnCentre)
+    ON_BN_CLICKED(4201, OnPickBasePoint)
+    ON_COMMAND(kResetPick, OnResetPick)
+    ON_COMMAND(kWholeModel, FitView)
 END_MESSAGE_MAP()
 
 CDlgVariablePart::CDlgVariablePart(CWnd* parent) : CDlgPartPreview(IDD_VARIABLE_PART, parent) {}
+
+void CDlgVariablePart::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, 4601, m_list);
+}
 
 BOOL CDlgVariablePart::OnInitDialog()
 {
     CDialog::OnInitDialog();
     PlacePanel(this);
+    EmbedView();
+    SetPanelSwitches();
     if (m_pDocument) m_pDocument->SelectModel(0);
     Send(FormatString("#F{FID[%d]} $selfrm;", m_nFrame));
     FitView();
     SetDlgItemText(4101, FormatString("%g", m_dAngle).c_str());
     OnAngleChange();
+    SetUpList(m_list, "変数", 45);
+    m_list.m_pOwner = this;
+    m_list.Fill();
     CheckDlgButton(4301, BST_CHECKED);
     OnCentre();
     return TRUE;
@@ -110,16 +227,18 @@ void CDlgVariablePart::Rotate(double sign)
     const double angle = sign * m_dAngle;
     const CString turn = FormatString("#B{BID[%d]} #d{Line[[0,0,0],[0,0,100]]} #a{%f} #m{0} $rotbd", m_nBody, angle);
     if (!Send(FormatString("#M{MID[%d]} $selrmdl; ", m_nModel) + turn + ";")) return;
-    m_history.push_back(turn);
+    m_list.m_arrRecords.push_back(turn);
     const CString frame = FormatString("$getfrm2 #c{Coord[0,0,0]} #a{%f} #m{0} $rotfrm1", angle);
     if (!Send(frame + ";")) return;
-    m_history.push_back(frame);
+    m_list.m_arrRecords.push_back(frame);
     FitView();
 }
 
 void CDlgVariablePart::OnCentre()
 {
     ResetPick();
+    EnableItem(*this, 4201, true);
+    if (m_pView) m_pView->SetDisplaySwitch(kCentreSwitch, 1);
     if (IsDlgButtonChecked(4301) != BST_CHECKED || !m_pDocument) return;
     double box[6];
     if (!m_pDocument->QueryModelGeometry(CId(kBodyQuery, m_nModel, m_nBody, 0, 0), box, 1)) return;
@@ -127,17 +246,33 @@ void CDlgVariablePart::OnCentre()
     const double dy = -(box[1] + box[4]) / 2.0;
     const CString move = FormatString("#B{BID[%d]} #v{Coord[%f,%f,0.0]} $mvbd", m_nBody, dx, dy);
     if (!SendWithoutAutosave(move + ";")) return;
-    m_history.push_back(move);
+    m_list.m_arrRecords.push_back(move);
     FitView();
+    EnableItem(*this, 4201, false);
+    if (m_pView) m_pView->SetDisplaySwitch(kCentreSwitch, 0);
+}
+
+void CDlgVariablePart::OnPickBasePoint()
+{
+    m_list.EndEdit(FALSE);
+    m_bPicking = 1;
+    if (m_pOwner) m_pOwner->StartPointPick();
+    if (m_pView) m_pView->SetFocus();
+}
+
+void CDlgVariablePart::OpenViewMenu(CPoint point)
+{
+    if (m_bPicking) TrackMenu(*this, kPickMenu, point);
 }
 
 // ---- CDlgDeformPart -------------------------------------------------------------------------------------------
 
 BEGIN_MESSAGE_MAP(CDlgDeformPart, CDlgPartPreview)
-    ON_NOTIFY(LVN_ITEMCHANGED, 4601, OnRowChanged)
     ON_BN_CLICKED(4201, OnUndo)
     ON_BN_CLICKED(4202, OnBackToStart)
     ON_BN_CLICKED(4203, OnRedo)
+    ON_COMMAND(kWireframe, OnWireframe)
+    ON_COMMAND(kShadedWithEdges, OnShadedWithEdges)
 END_MESSAGE_MAP()
 
 CDlgDeformPart::CDlgDeformPart(CWnd* parent) : CDlgPartPreview(IDD_DEFORM_PART, parent) {}
@@ -148,209 +283,79 @@ void CDlgDeformPart::DoDataExchange(CDataExchange* pDX)
     DDX_Control(pDX, 4601, m_list);
 }
 
-bool CDlgDeformPart::MeasureFunction(const CDeformFunction& function, double& value)
-{
-    if (function.m_aDimension.GetSize() < 2) return false;
-    const CId first = function.m_aDimension.GetAt(0);
-    const CId second = function.m_aDimension.GetAt(1);
-    const ModelCoordinates coordinates;
-    if (rbLStatus(first.body, first.entity) != 1 || rbLStatus(second.body, second.entity) != 1) return false;
-    double c0[3], c1[3], n[3];
-    raLCenter(first.body, first.entity, c0);
-    raLCenter(second.body, second.entity, c1);
-    rbLNormal(first.body, first.entity, n);
-    double sum = 0.0;
-    for (int i = 0; i < 3; ++i) sum += std::pow((c1[i] - c0[i]) * n[i], 2);
-    value = std::sqrt(sum);
-    return true;
-}
-
-CString CDlgDeformPart::DeformText(const CDeformFunction& function, double delta)
-{
-    CString text;
-    for (const auto& command : function.m_aCommands) {
-        if (command->m_nType != 1) continue;
-        const double t = delta * command->m_dMagnification;
-        const double v[3] = {t * command->m_vDirection[0], t * command->m_vDirection[1], t * command->m_vDirection[2]};
-        for (int i = 0; i < command->m_aShells.GetSize(); ++i) {
-            const CId shell = command->m_aShells.GetAt(i);
-            text += FormatString("#S{SH[%d,%d]} #v{Coord[%f,%f,%f]} $mvshl $pop ", shell.body, shell.entity, v[0], v[1], v[2]);
-        }
-        for (int i = 0; i < command->m_aLoops.GetSize(); ++i) {
-            const CId face = command->m_aLoops.GetAt(i);
-            text += FormatString("#L{LID[%d,%d]} #v{Coord[%f,%f,%f]} #m{0} $mvfa1 $pop ", face.body, face.entity, v[0], v[1],
-                                 v[2]);
-        }
-    }
-    return text;
-}
-
 BOOL CDlgDeformPart::OnInitDialog()
 {
     CDialog::OnInitDialog();
     PlacePanel(this);
+    EmbedView();
+    if (m_pView) {
+        m_pView->SetViewMode(1);
+        m_pView->GetViewport()->SetOption(1, m_bViewMode);
+    }
+    SetPanelSwitches();
     if (m_pDocument) m_pDocument->SelectModel(0);
-    m_list.SetExtendedStyle(m_list.GetExtendedStyle() | LVS_EX_FULLROWSELECT);
-    m_list.InsertColumn(0, "変形", LVCFMT_RIGHT, 120);
-    m_list.InsertColumn(1, "値", LVCFMT_RIGHT, 55);
+    SetUpList(m_list, "変形", 120);
+    m_list.m_pDescription = GetDlgItem(4101);
+    m_list.m_pFunctions = m_pFunctions;
+    m_list.m_afterChange = [this] { UpdateHistoryButtons(); };
     if (m_bEndOnly) {
         if (CWnd* ok = GetDlgItem(IDOK)) ok->ShowWindow(SW_HIDE);
         SetDlgItemText(IDCANCEL, "終 了");
     }
-    Fill();
+    m_list.Fill();
     UpdateHistoryButtons();
     return TRUE;
 }
 
-const CDeformFunction* CDlgDeformPart::FunctionOfRow(int row) const
+BOOL CDlgDeformPart::SwallowKey(const MSG* pMsg)
 {
-    if (!m_pFunctions || row < 0 || row >= int(m_rowFunctions.size())) return nullptr;
-    return (*m_pFunctions)[std::size_t(m_rowFunctions[std::size_t(row)])].get();
-}
-
-void CDlgDeformPart::Fill()
-{
-    m_bFilling = true;
-    m_list.DeleteAllItems();
-    m_rowFunctions.clear();
-    m_nCurrentRow = -1;
-    if (m_pFunctions) {
-        for (std::size_t i = 0; i < m_pFunctions->size(); ++i) {
-            double value = 0.0;
-            if (!MeasureFunction(*(*m_pFunctions)[i], value)) continue;
-            g_cSystemSettings.ToDisplayUnit(value);
-            const int row = m_list.InsertItem(int(m_rowFunctions.size()), (*m_pFunctions)[i]->m_strName.c_str());
-            m_list.SetItemText(row, 1, FormatString("%.*f", g_cSystemSettings.m_nDisplayPrecision, value).c_str());
-            m_rowFunctions.push_back(int(i));
-        }
-    }
-    m_bFilling = false;
-    SetDlgItemText(4102, "");
-    SetDlgItemText(4101, "");
-    EnableItem(*this, 4102, false);
-}
-
-void CDlgDeformPart::SelectRow(int row)
-{
-    const CDeformFunction* function = FunctionOfRow(row);
-    if (!function) return;
-    m_nCurrentRow = row;
-    SetDlgItemText(4101, function->m_strComment.c_str());
-    SetDlgItemText(4102, m_list.GetItemText(row, 1).c_str());
-    EnableItem(*this, 4102, true);
-    if (auto* edit = dynamic_cast<CEdit*>(GetDlgItem(4102))) {
-        edit->SetFocus();
-        edit->SetSel(0, -1);
-    }
-}
-
-void CDlgDeformPart::OnRowChanged(NMHDR* header, LRESULT* result)
-{
-    *result = 0;
-    if (m_bFilling) return;
-    const auto* change = reinterpret_cast<const NMLISTVIEW*>(header);
-    if (!(change->uNewState & LVIS_SELECTED) || (change->uOldState & LVIS_SELECTED)) return;
-    if (change->iItem == m_nCurrentRow) return;
-    ResetPick();
-    SelectRow(change->iItem);
-}
-
-BOOL CDlgDeformPart::PreTranslateMessage(MSG* pMsg)
-{
-    CWnd* value = GetDlgItem(4102);
-    if (pMsg->message == WM_KEYDOWN && value && pMsg->hwnd == value->GetSafeHwnd() && m_nCurrentRow >= 0) {
-        if (pMsg->wParam == VK_RETURN) {
-            EndEdit(true, 1);
-            return TRUE;
-        }
-        if (pMsg->wParam == VK_ESCAPE) {
-            EndEdit(false, 0);
-            return TRUE;
-        }
-    }
-    return CDlgPartPreview::PreTranslateMessage(pMsg);
-}
-
-void CDlgDeformPart::EndEdit(bool keep, int step)
-{
-    const int row = m_nCurrentRow;
-    const CDeformFunction* function = FunctionOfRow(row);
-    if (!function) return;
-    if (!keep) {
-        SetDlgItemText(4102, m_list.GetItemText(row, 1).c_str());
-        return;
-    }
-    const double before = ReadDouble(m_list.GetItemText(row, 1));
-    const double typed = ReadDoubleOf(GetDlgItem(4102));
-    if (typed > dbEps && std::fabs(typed - before) > dbEps) {
-        double delta = typed - before;
-        g_cSystemSettings.FromDisplayUnit(delta);
-        const CString text = DeformText(*function, delta);
-        if (!text.IsEmpty() && Send(text + ";" + kDeformLabel)) {
-            if (!StillValid(*function)) {
-                Send("$cancel;");
-            }
-            Fill();
-            UpdateHistoryButtons();
-        }
-    }
-    const int next = row + step;
-    if (step && next >= 0 && next < m_list.GetItemCount()) {
-        m_list.SetItemState(next, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
-        if (m_nCurrentRow != next) SelectRow(next);
-    } else if (row < m_list.GetItemCount()) {
-        SelectRow(row);
-    }
-}
-
-bool CDlgDeformPart::StillValid(const CDeformFunction& function) const
-{
-    const ModelCoordinates coordinates;
-    for (int i = 0; i < function.m_aDimension.GetSize(); ++i) {
-        const CId loop = function.m_aDimension.GetAt(i);
-        if (rbLStatus(loop.body, loop.entity) != 1) return false;
-    }
-    for (const auto& command : function.m_aCommands) {
-        if (command->m_nType != 1) continue;
-        for (int i = 0; i < command->m_aShells.GetSize(); ++i) {
-            const CId shell = command->m_aShells.GetAt(i);
-            if (rbSStatus(shell.body, shell.entity) != 1) return false;
-        }
-        for (int i = 0; i < command->m_aLoops.GetSize(); ++i) {
-            const CId face = command->m_aLoops.GetAt(i);
-            if (rbLStatus(face.body, face.entity) != 1) return false;
-        }
-    }
-    int count = 0;
-    int* shells = rbBShell(m_nBody, &count);
-    bool solid = true;
-    for (int i = 0; i < count && solid; ++i) {
-        double volumeAndCentre[4] = {};
-        raShVolume(m_nBody, shells[i], 8, nullptr, volumeAndCentre);
-        solid = std::fabs(volumeAndCentre[0]) > dbEps;
-    }
-    db_Free(shells);
-    return solid;
+    // The description is read, not typed in.
+    CWnd* description = GetDlgItem(4101);
+    return description && pMsg->hwnd == description->GetSafeHwnd() && pMsg->wParam != VK_TAB &&
+           pMsg->wParam != VK_ESCAPE;
 }
 
 void CDlgDeformPart::UpdateHistoryButtons()
 {
     // A labelled step to go back over, or one ahead to go forward to.
     void* node = trGetCurrentNode();
-    void* next = node ? trGetChildNode(node) : nullptr;
+    void* child = node ? trGetChildNode(node) : nullptr;
     const bool back = node && trGetLabel(node);
     EnableItem(*this, 4201, back);
     EnableItem(*this, 4202, back);
-    EnableItem(*this, 4203, next && trGetLabel(next));
-    FitView();
+    EnableItem(*this, 4203, child && trGetLabel(child));
+    if (m_pView) {
+        m_pView->FitToModel();
+        CGLViewport* viewport = m_pView->GetViewport();
+        CCamera camera = viewport->GetCamera();
+        camera.zoom *= 0.8;
+        camera.ResetView();
+        viewport->SetCamera(camera);
+        m_pView->Redraw();
+    }
     SetDlgItemText(4101, "");
+}
+
+void CDlgDeformPart::SetViewMode(int mode)
+{
+    m_bViewMode = mode;
+    if (!m_pView) return;
+    m_pView->GetViewport()->SetOption(1, mode);
+    m_pView->Redraw();
+}
+
+void CDlgDeformPart::OpenViewMenu(CPoint point)
+{
+    TrackMenu(*this, kViewModeMenu, point, [this](CMenu& popup) {
+        popup.CheckMenuItem(m_bViewMode == 1 ? kShadedWithEdges : kWireframe, MF_BYCOMMAND | MF_CHECKED);
+    });
 }
 
 void CDlgDeformPart::OnUndo()
 {
     ResetPick();
     Send("$undo;");
-    Fill();
+    m_list.Fill();
     UpdateHistoryButtons();
 }
 
@@ -358,7 +363,7 @@ void CDlgDeformPart::OnBackToStart()
 {
     ResetPick();
     Send("#N{NID[1,1]} $goto;");
-    Fill();
+    m_list.Fill();
     UpdateHistoryButtons();
 }
 
@@ -366,6 +371,6 @@ void CDlgDeformPart::OnRedo()
 {
     ResetPick();
     Send("$redo;");
-    Fill();
+    m_list.Fill();
     UpdateHistoryButtons();
 }

@@ -1,13 +1,16 @@
 // The modal panels that fit a part or template model, held by a document of its own, before it is used: the
-// shared base with the document, its view and the kernel numbers of the model, body and frame; the variable
-// part's panel (turned about the vertical axis by a typed angle, centred on the origin in plan) and the
-// deformation panel (the template's named dimensions changed by typed values, with the history's undo, redo
-// and start). The model shows in its document's window beside the panel while the panel runs.
+// shared base shows the document in a 3D view inside the panel (the model turned, zoomed and picked there) with
+// the kernel numbers of the model, body and frame; the variable part's panel (its named dimensions changed in
+// place, turned about the vertical axis by a typed angle, centred on the origin in plan, its base point picked in
+// the view) and the deformation panel (the template's named dimensions changed by values typed in place, with
+// the history's undo, redo and start).
 #pragma once
 
 #include "Controls.h"
+#include "DeformList.h"
 #include "DeformTemplate.h"
 #include "Dialog.h"
+#include "PartResizePanel.h"
 
 #include <vector>
 
@@ -20,6 +23,8 @@ public:
     virtual ~IPartPreviewOwner() = default;
     // The owner's picks start again from their first step.
     virtual void RestartPicks() = 0;
+    // The owner's second step: a point picked in the panel's view.
+    virtual void StartPointPick() {}
 };
 
 class CDlgPartPreview : public CDialog {
@@ -30,6 +35,7 @@ public:
     void ResetPick();
 
     CModelerDoc* m_pDocument = nullptr;
+    // The document's view: its own window's before the panel opens, the one inside the panel while it runs.
     CModelerView* m_pView = nullptr;
     int m_nModel = 0;
     int m_nBody = 0;
@@ -38,6 +44,7 @@ public:
     IPartPreviewOwner* m_pOwner = nullptr;
     int m_bViewMode = 0;   // the extended view mode the owner keeps as "bViewModeExt"
     int m_bEndOnly = 0;    // only an end button: the model is looked at, not changed
+    RECT m_rcView{};       // the view's place in the panel
 
 protected:
     // The text run in the panel's document with the mirror brought up to date; nonzero on success.
@@ -45,36 +52,79 @@ protected:
     // The same with the autosave switch off while it runs.
     int SendWithoutAutosave(const CString& text);
     void FitView();
+    // A view of the document made in the panel's view rectangle; it becomes the application's active 3D view.
+    void EmbedView();
+    // The list's two right-aligned columns, the name's and "値" (55 pixels), on the panel's document, view, model
+    // and body.
+    template <class List>
+    void SetUpList(List& list, const char* name, int nameWidth)
+    {
+        list.SetExtendedStyle(list.GetExtendedStyle() | LVS_EX_FULLROWSELECT);
+        list.InsertColumn(0, name, LVCFMT_RIGHT, nameWidth);
+        list.InsertColumn(1, "値", LVCFMT_RIGHT, 55);
+        list.m_pDoc = m_pDocument;
+        list.m_pView = m_pView;
+        list.m_nModelId = m_nModel;
+        list.m_nBodyId = m_nBody;
+    }
+    // The view's display switches as the panels show the model.
+    void SetPanelSwitches();
+    // Input: the view takes its mouse but a right-button release that ends no camera drag, which opens the
+    // panel's menu; keys while picking go to the view (Esc ends the pick).
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+    // The menu a right-button release in the view opens at the screen point; nothing by default.
+    virtual void OpenViewMenu(CPoint point) {}
+    // The panel's list typed in place.
+    virtual CEditableListCtrl* EditList() { return nullptr; }
+    // A key the panel keeps from its controls; TRUE when it is used up.
+    virtual BOOL SwallowKey(const MSG* pMsg) { return FALSE; }
+    // Keys go to the view while picking.
+    virtual BOOL KeysToView() const { return m_bPicking; }
     void OnDestroy();
+    // Before the panel's windows go.
+    virtual void BeforeDestroy() {}
 
     DECLARE_MESSAGE_MAP()
+
+private:
+    CModelerView* m_pFrameView = nullptr;
 };
 
-// 1606: 4101 the angle, 4202 and 4203 turn by minus and plus the angle, 4301 centres the model.
+// 1606: 4601 the part's variables, 4101 the angle, 4202 and 4203 turn by minus and plus the angle, 4301 centres
+// the model, 4201 picks the base point in the view.
 class CDlgVariablePart : public CDlgPartPreview {
 public:
     explicit CDlgVariablePart(CWnd* parent = nullptr);
 
     double m_dAngle = 90.0;
-    // The texts the panel's turns and centring applied, in order.
-    std::vector<CString> m_history;
+    // The texts the panel's list, turns and centring applied, in order.
+    const std::vector<CString>& History() const { return m_list.m_arrRecords; }
 
 protected:
     BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+    CEditableListCtrl* EditList() override { return &m_list; }
+    void OpenViewMenu(CPoint point) override;
+    void BeforeDestroy() override { m_list.EndEdit(FALSE); }
     void OnAngleChange();
+    void OnAngleFocus() { ResetPick(); }
     void OnRotateMinus() { Rotate(-1.0); }
     void OnRotatePlus() { Rotate(1.0); }
     void OnCentre();
+    void OnPickBasePoint();
+    void OnResetPick() { ResetPick(); }
 
     DECLARE_MESSAGE_MAP()
 
 private:
     void Rotate(double sign);
+
+    CPartResizePanel m_list;
 };
 
-// 1605: 4601 the named dimensions with their values, 4102 the value of the chosen one (Enter applies it and
-// goes on to the next row, Esc restores it), 4101 its description, 4201 undo, 4202 back to the start,
-// 4203 redo.
+// 1605: 4601 the named dimensions with their values, typed in place (Enter and Tab apply and go on to the next
+// row, Shift+Tab to the one before, Esc restores the value), 4101 the description of the row typed in, 4201 undo,
+// 4202 back to the start, 4203 redo.
 class CDlgDeformPart : public CDlgPartPreview {
 public:
     explicit CDlgDeformPart(CWnd* parent = nullptr);
@@ -82,38 +132,27 @@ public:
     // Borrowed: the template's functions, one row each where both dimension loops exist.
     const std::vector<std::unique_ptr<CDeformFunction>>* m_pFunctions = nullptr;
 
-    // The dimension's value in millimetres (parallel faces: their distance along the first face's normal);
-    // false when a loop of it does not exist.
-    static bool MeasureFunction(const CDeformFunction& function, double& value);
-    // The moves that change the function's dimension by delta millimetres; empty when none moves.
-    static CString DeformText(const CDeformFunction& function, double delta);
-
-    // Applies the typed value to the current row (keep) or shows the row's value again; then, with a nonzero
-    // step, the row that many further becomes current.
-    void EndEdit(bool keep, int step);
+    CDeformList& List() { return m_list; }
 
 protected:
     BOOL OnInitDialog() override;
-    BOOL PreTranslateMessage(MSG* pMsg) override;
     void DoDataExchange(CDataExchange* pDX) override;
-    void OnRowChanged(NMHDR* header, LRESULT* result);
+    CEditableListCtrl* EditList() override { return &m_list; }
+    BOOL SwallowKey(const MSG* pMsg) override;
+    BOOL KeysToView() const override { return FALSE; }
+    void OpenViewMenu(CPoint point) override;
+    void BeforeDestroy() override { m_list.EndEdit(FALSE); }
     void OnUndo();
     void OnBackToStart();
     void OnRedo();
+    void OnWireframe() { SetViewMode(0); }
+    void OnShadedWithEdges() { SetViewMode(1); }
 
     DECLARE_MESSAGE_MAP()
 
 private:
-    void Fill();
-    void SelectRow(int row);
     void UpdateHistoryButtons();
-    // Whether the moved shells and faces and both dimension loops still stand and every shell of the body
-    // keeps a volume.
-    bool StillValid(const CDeformFunction& function) const;
-    const CDeformFunction* FunctionOfRow(int row) const;
+    void SetViewMode(int mode);
 
-    CListCtrl m_list;
-    std::vector<int> m_rowFunctions;   // the function index of each row
-    int m_nCurrentRow = -1;
-    bool m_bFilling = false;
+    CDeformList m_list;
 };

@@ -118,6 +118,8 @@ public:
     void DrawActiveFrame(CDC* pDC, BOOL bActive);
     // While the view prints or shows its print preview, its events do not reach the command.
     BOOL IsInPrintPreview() const { return m_bPrinting; }
+    // A right or middle drag is turning, zooming or panning the camera just now.
+    BOOL IsDraggingCamera() const { return m_nDragState == 2; }
     // The model point under the cursor at the last mouse event.
     CCoord GetCursorPoint() const { return m_cursorPoint; }
     const AutoRotation& GetAutoRotation() const { return m_autoRotation; }
