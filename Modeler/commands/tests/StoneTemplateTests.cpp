@@ -390,9 +390,14 @@ TEST_F(StoneTemplateTest, DeformationPanelChangesTheDimensionAndStepsTheHistory)
     panel.m_pFunctions = &deformation.m_aFunctions;
     CModel* model = m_document->GetDisplayList()->GetModel();
     const std::size_t dimensions = model->dimensions.size();
+    int bodiesBefore = 0;
+    rbMBodyNumber(rbMCurrent(), &bodiesBefore);
     CPopupMenuChooser chooser;
     CDialogResponder responder;
     responder.Then(IDD_DEFORM_PART, [&](CDialogDriver& d) {
+        int bodies = 0;
+        rbMBodyNumber(rbMCurrent(), &bodies);
+        EXPECT_EQ(bodies, bodiesBefore + 1) << "the panel starts with a working body of its own";
         CDeformList& list = panel.List();
         ASSERT_EQ(list.GetItemCount(), 1) << "a dimension whose faces do not exist gets no row";
         EXPECT_EQ(list.GetItemText(0, 1), CString("30.00"));

@@ -294,6 +294,8 @@ BOOL CDlgDeformPart::OnInitDialog()
     }
     SetPanelSwitches();
     if (m_pDocument) m_pDocument->SelectModel(0);
+    // A body of its own on layer 0 and a working frame on the template's base plane.
+    Send("$defbd $dup #K{0} $SetBLayer#F{FID[1]} #m{2} $F2h $deffrm3 $selfrm $pop;");
     SetUpList(m_list, "変形", 120);
     m_list.m_pDescription = GetDlgItem(4101);
     m_list.m_pFunctions = m_pFunctions;
