@@ -166,6 +166,26 @@ TEST_F(EditingCommandsTest, TheCopyPreviewGivesWayToWaitingInput)
     EXPECT_EQ(feedback.GetPrimitiveCount(), 0);
 }
 
+// The detail view command asks its gap in a dialog; the view that becomes active again when the dialog closes
+// is the command's own, so the command goes on to make the detail and starts over.
+TEST_F(EditingCommandsTest, TheDetailViewOutlivesItsGapDialog)
+{
+    Line(-5, 0, 5, 0);
+    const int last = m_doc->GetKernel().GetLastUsedLayerNumber();
+    ASSERT_TRUE(g_cDr2dObj.RouteCommand(37652));
+    EXPECT_EQ(Prompt(), 20613);
+    m_responder.Then(1355, [](CDialogDriver& d) {
+        if (CComKernel* pCurrent = g_cDr2dObj.GetCurrent()) pCurrent->OnActivateView(TRUE);
+        d.Click(IDOK);
+    });
+    for (const char* entry : {"0,0", "10", "50,50", "100,100", "20"}) Type(entry);
+    EXPECT_EQ(m_responder.Pending(), 0);
+    EXPECT_EQ(Prompt(), 20613) << "the command starts over";
+    CDR2D_Layer* pDetail = m_doc->GetKernel().SerchLayer(last + 1);
+    ASSERT_NE(pDetail, nullptr);
+    EXPECT_EQ(pDetail->GetName(), "部分拡大図");
+}
+
 TEST_F(EditingCommandsTest, MoveWithScaleAndAngleAndEraseInOneStep)
 {
     CDR2D_Line* pLine = Line(10, 5, 15, 5);
