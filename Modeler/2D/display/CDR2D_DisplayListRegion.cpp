@@ -66,6 +66,7 @@ public:
     void AddEntity(CDR2D_Entity* pEntity, const std::vector<CDR2D_Entity*>& others)
     {
         std::vector<Geo2dPoint> cuts;
+        std::vector<double> positions;   // along the entity: piece index plus parameter
         for (CDR2D_Entity* pOther : others) {
             if (pOther == pEntity) continue;
             int piece[kMostEntityCrossings];
@@ -73,10 +74,11 @@ public:
             Geo2dPoint points[kMostEntityCrossings];
             const int n = Geo2dCrossingsOfEntities(pEntity, pOther, piece, param, points);
             cuts.insert(cuts.end(), points, points + n);
+            for (int i = 0; i < n; ++i) positions.push_back(piece[i] + param[i]);
         }
         if (pEntity->GetType() == DR2D_TYPE_LINE) AddLine(pEntity, cuts);
         else if (pEntity->GetType() == DR2D_TYPE_ARC) AddArc(static_cast<CDR2D_Arc*>(pEntity), cuts);
-        else AddSampled(pEntity, others);
+        else AddSampled(pEntity, positions);
     }
 
     // Takes away pieces that end where nothing else goes on, until none is left.
@@ -185,21 +187,13 @@ private:
         return Geo2dCurvePosition(&curves[size_t(piece)], std::clamp(l - piece, 0.0, 1.0), pPoint) != 0;
     }
 
-    // An ellipse or free curve cut at its crossings; a closed one also at its seam, where its two ends meet.
-    void AddSampled(CDR2D_Entity* pEntity, const std::vector<CDR2D_Entity*>& others)
+    // An ellipse or free curve cut at the positions of its crossings; a closed free curve also at its seam,
+    // where its two ends meet.
+    void AddSampled(CDR2D_Entity* pEntity, std::vector<double> stops)
     {
         const std::vector<dbCurve> curves = Geo2dCurvesOfEntity(pEntity);
         if (curves.empty()) return;
         const double end = double(curves.size());
-        std::vector<double> stops;
-        for (CDR2D_Entity* pOther : others) {
-            if (pOther == pEntity) continue;
-            int piece[kMostEntityCrossings];
-            double param[kMostEntityCrossings];
-            Geo2dPoint points[kMostEntityCrossings];
-            const int n = Geo2dCrossingsOfEntities(pEntity, pOther, piece, param, points);
-            for (int i = 0; i < n; ++i) stops.push_back(piece[i] + param[i]);
-        }
         std::sort(stops.begin(), stops.end());
         // A full ellipse goes round from its first cut to the same cut; anything else runs from its start to its
         // end, a closed free curve meeting itself at its seam.
