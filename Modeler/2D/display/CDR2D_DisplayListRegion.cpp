@@ -1,9 +1,11 @@
-// Closed region finding: the loop of lines, arcs and circles around a clicked point, built from trimmed copies.
+// Closed region finding: the loop of lines, arcs, circles, ellipses and free curves around a clicked point, built
+// from trimmed copies.
 #include "CDR2D_DisplayList.h"
 
 #include "CDR2D_Arc.h"
 #include "CDR2D_DisplayPoint.h"
 #include "CDR2D_DisplayPrim.h"
+#include "CDR2D_Ellipse.h"
 #include "CDR2D_Entity.h"
 #include "CDR2D_Group.h"
 #include "CDR2D_Layer.h"
@@ -25,7 +27,10 @@ bool BoundsRegions(const CDR2D_Entity* pEntity)
     if (pEntity->GetColor() == 0) return false;
     const CDR2D_Layer* pLayer = pEntity->GetLayer();
     if (!pLayer || !pLayer->IsVisible()) return false;
-    if (pEntity->GetType() != DR2D_TYPE_LINE && pEntity->GetType() != DR2D_TYPE_ARC) return false;
+    switch (pEntity->GetType()) {
+    case DR2D_TYPE_LINE: case DR2D_TYPE_ARC: case DR2D_TYPE_ELLIPSE: case DR2D_TYPE_CURVE: break;
+    default: return false;
+    }
     for (const CDR2D_Group* pOwner = pEntity->GetOwnerGroup(); pOwner; pOwner = pOwner->GetOwnerGroup()) {
         const int type = pOwner->GetType();
         if (type == DR2D_TYPE_DIMENSION || type == DR2D_TYPE_LEADER || type == DR2D_TYPE_BALLOON) return false;
@@ -40,20 +45,28 @@ double Angle(double x, double y)
     return a < 0.0 ? a + kTwoPi : a;
 }
 
-// One piece of a boundary between two crossings: a segment, or an arc counter-clockwise from a to b.
+// One piece of a boundary between two crossings: a segment, an arc counter-clockwise from a to b, or a stretch
+// of an ellipse or free curve from position l0 to l1 along it (piece index plus parameter), followed through
+// sampled points.
 struct Edge {
+    enum Kind { segment, arc, sampled };
     CDR2D_Entity* pSource;
-    bool arc;
+    Kind kind;
     Geo2dPoint a, b, centre;
     double radius;
     int from, to;   // node indices of a and b
+    double l0 = 0.0, l1 = 0.0;
+    std::vector<Geo2dPoint> path;   // a to b
 };
+
+constexpr int kSamplesPerPiece = 32;
 
 class RegionGraph {
 public:
     void AddEntity(CDR2D_Entity* pEntity, const std::vector<CDR2D_Entity*>& others)
     {
         std::vector<Geo2dPoint> cuts;
+        std::vector<double> positions;   // along the entity: piece index plus parameter
         for (CDR2D_Entity* pOther : others) {
             if (pOther == pEntity) continue;
             int piece[kMostEntityCrossings];
@@ -61,9 +74,11 @@ public:
             Geo2dPoint points[kMostEntityCrossings];
             const int n = Geo2dCrossingsOfEntities(pEntity, pOther, piece, param, points);
             cuts.insert(cuts.end(), points, points + n);
+            for (int i = 0; i < n; ++i) positions.push_back(piece[i] + param[i]);
         }
         if (pEntity->GetType() == DR2D_TYPE_LINE) AddLine(pEntity, cuts);
-        else AddArc(static_cast<CDR2D_Arc*>(pEntity), cuts);
+        else if (pEntity->GetType() == DR2D_TYPE_ARC) AddArc(static_cast<CDR2D_Arc*>(pEntity), cuts);
+        else AddSampled(pEntity, positions);
     }
 
     // Takes away pieces that end where nothing else goes on, until none is left.
@@ -97,10 +112,13 @@ public:
     CDR2D_Entity* Piece(int halfEdge) const
     {
         const Edge& e = m_edges[halfEdge / 2];
-        CDR2D_Entity* pCopy = e.pSource->Clone();
+        CDR2D_Entity* pCopy = e.kind == Edge::sampled ? SampledPiece(e) : e.pSource->Clone();
+        if (!pCopy) return nullptr;
         pCopy->SetOwnerGroup(nullptr);
-        pCopy->SetStartPoint(&e.a, 0);
-        pCopy->SetEndPoint(&e.b, 0);
+        if (e.kind != Edge::sampled) {
+            pCopy->SetStartPoint(&e.a, 0);
+            pCopy->SetEndPoint(&e.b, 0);
+        }
         pCopy->SetLive(1);
         pCopy->SetDisplayPrim(new CDR2D_DisplayPrim(pCopy));
         return pCopy;
@@ -127,7 +145,7 @@ private:
         std::sort(stops.begin(), stops.end(), [](const auto& l, const auto& r) { return l.first < r.first; });
         for (size_t i = 1; i < stops.size(); ++i) {
             const int from = Node(stops[i - 1].second), to = Node(stops[i].second);
-            if (from != to) m_edges.push_back({pLine, false, m_nodes[from], m_nodes[to], {}, 0.0, from, to});
+            if (from != to) m_edges.push_back({pLine, Edge::segment, m_nodes[from], m_nodes[to], {}, 0.0, from, to});
         }
     }
 
@@ -156,27 +174,113 @@ private:
         for (size_t i = 1; i < stops.size(); ++i) {
             if (stops[i].first - stops[i - 1].first <= kTolerance) continue;
             const int from = Node(stops[i - 1].second), to = Node(stops[i].second);
-            m_edges.push_back({pArc, true, m_nodes[from], m_nodes[to], c, r, from, to});
+            m_edges.push_back({pArc, Edge::arc, m_nodes[from], m_nodes[to], c, r, from, to});
         }
     }
 
+    // The point at a position along the entity's curves (piece index plus parameter).
+    static bool PointAt(const std::vector<dbCurve>& curves, double l, Geo2dPoint* pPoint)
+    {
+        const int n = int(curves.size());
+        if (l > n + kTolerance) l -= n;   // round a full ellipse
+        const int piece = std::clamp(int(std::floor(l)), 0, n - 1);
+        return Geo2dCurvePosition(&curves[size_t(piece)], std::clamp(l - piece, 0.0, 1.0), pPoint) != 0;
+    }
+
+    // An ellipse or free curve cut at the positions of its crossings; a closed free curve also at its seam,
+    // where its two ends meet.
+    void AddSampled(CDR2D_Entity* pEntity, std::vector<double> stops)
+    {
+        const std::vector<dbCurve> curves = Geo2dCurvesOfEntity(pEntity);
+        if (curves.empty()) return;
+        const double end = double(curves.size());
+        std::sort(stops.begin(), stops.end());
+        // A full ellipse goes round from its first cut to the same cut; anything else runs from its start to its
+        // end, a closed free curve meeting itself at its seam.
+        const bool round = pEntity->GetType() == DR2D_TYPE_ELLIPSE && !static_cast<CDR2D_Ellipse*>(pEntity)->IsArc();
+        if (round && !stops.empty()) {
+            stops.push_back(stops.front() + end);
+        } else {
+            stops.insert(stops.begin(), 0.0);
+            stops.push_back(end);
+        }
+        for (size_t i = 1; i < stops.size(); ++i) {
+            if (stops[i] - stops[i - 1] <= kTolerance) continue;
+            Edge edge {pEntity, Edge::sampled, {}, {}, {}, 0.0, 0, 0, stops[i - 1], stops[i], {}};
+            const int steps = std::max(2, int(std::ceil((edge.l1 - edge.l0) * kSamplesPerPiece)));
+            for (int k = 0; k <= steps; ++k) {
+                Geo2dPoint p;
+                if (PointAt(curves, edge.l0 + (edge.l1 - edge.l0) * k / steps, &p)) edge.path.push_back(p);
+            }
+            if (edge.path.size() < 2) continue;
+            edge.from = Node(edge.path.front());
+            edge.to = Node(edge.path.back());
+            edge.a = m_nodes[size_t(edge.from)];
+            edge.b = m_nodes[size_t(edge.to)];
+            edge.path.front() = edge.a;
+            edge.path.back() = edge.b;
+            m_edges.push_back(std::move(edge));
+        }
+    }
+
+    // The copy of an ellipse or free curve between the edge's positions: an ellipse by its new end directions
+    // (whole when the edge goes all round), a free curve divided at both.
+    static CDR2D_Entity* SampledPiece(const Edge& e)
+    {
+        CDR2D_Entity* pSource = e.pSource;
+        const double end = double(Geo2dCurvesOfEntity(pSource).size());
+        const bool whole = e.l1 - e.l0 >= end - kTolerance;
+        CDR2D_Entity* pCopy = pSource->Clone();
+        if (!pCopy || whole) return pCopy;
+        if (pSource->GetType() == DR2D_TYPE_ELLIPSE) {
+            pCopy->SetStartPoint(&e.a, 0);
+            pCopy->SetEndPoint(&e.b, 0);
+            return pCopy;
+        }
+        bool cut = true;
+        if (e.l1 < end - kTolerance) cut = pCopy->Divide(e.l1, 0) != 0;
+        double t = 0.0;
+        if (cut && e.l0 > kTolerance) cut = pCopy->GetParameter(&e.a, &t) && pCopy->Divide(t, 1);
+        if (cut) return pCopy;
+        delete pCopy;
+        return nullptr;
+    }
+
     // Half-edge h runs along edge h / 2, forward when even. Directions where it leaves and arrives.
-    Geo2dVector Leaving(int h) const { return Tangent(m_edges[h / 2], h % 2 ? m_edges[h / 2].b : m_edges[h / 2].a, h % 2); }
-    Geo2dVector Arriving(int h) const { return Tangent(m_edges[h / 2], h % 2 ? m_edges[h / 2].a : m_edges[h / 2].b, h % 2); }
+    Geo2dVector Leaving(int h) const { return Tangent(m_edges[h / 2], h % 2 == 0, h % 2); }
+    Geo2dVector Arriving(int h) const { return Tangent(m_edges[h / 2], h % 2 != 0, h % 2); }
     int StartNode(int h) const { return h % 2 ? m_edges[h / 2].to : m_edges[h / 2].from; }
     int EndNode(int h) const { return h % 2 ? m_edges[h / 2].from : m_edges[h / 2].to; }
 
-    static Geo2dVector Tangent(const Edge& e, const Geo2dPoint& p, int backward)
+    // The direction along the edge at its start a or its end b.
+    static Geo2dVector Tangent(const Edge& e, bool atStart, int backward)
     {
+        const Geo2dPoint& p = atStart ? e.a : e.b;
         const double sign = backward ? -1.0 : 1.0;
-        if (e.arc) return {-(p.y - e.centre.y) * sign, (p.x - e.centre.x) * sign, 0.0};
+        if (e.kind == Edge::arc) return {-(p.y - e.centre.y) * sign, (p.x - e.centre.x) * sign, 0.0};
+        if (e.kind == Edge::sampled) {
+            // The first or last sampled step.
+            const Geo2dPoint& q = atStart ? e.path[0] : e.path[e.path.size() - 2];
+            const Geo2dPoint& r = atStart ? e.path[1] : e.path.back();
+            return {(r.x - q.x) * sign, (r.y - q.y) * sign, 0.0};
+        }
         return {(e.b.x - e.a.x) * sign, (e.b.y - e.a.y) * sign, 0.0};
     }
 
     void RightRayHits(int i, const Geo2dPoint& c, std::vector<std::pair<double, int>>& hits) const
     {
         const Edge& e = m_edges[i];
-        if (!e.arc) {
+        if (e.kind == Edge::sampled) {
+            for (size_t k = 1; k < e.path.size(); ++k) {
+                const Geo2dPoint& p = e.path[k - 1];
+                const Geo2dPoint& q = e.path[k];
+                if ((p.y > c.y) == (q.y > c.y)) continue;
+                const double x = p.x + (c.y - p.y) * (q.x - p.x) / (q.y - p.y);
+                if (x > c.x) hits.push_back({x - c.x, 2 * i + (q.y > p.y ? 0 : 1)});
+            }
+            return;
+        }
+        if (e.kind == Edge::segment) {
             if ((e.a.y > c.y) == (e.b.y > c.y)) return;
             const double x = e.a.x + (c.y - e.a.y) * (e.b.x - e.a.x) / (e.b.y - e.a.y);
             if (x > c.x) hits.push_back({x - c.x, 2 * i + (e.b.y > e.a.y ? 0 : 1)});
@@ -227,8 +331,15 @@ private:
         for (const int h : loop) {
             const Edge& e = m_edges[h / 2];
             const Geo2dPoint& from = h % 2 ? e.b : e.a;
-            if (!e.arc) {
+            if (e.kind == Edge::segment) {
                 outline.push_back(from);
+                continue;
+            }
+            if (e.kind == Edge::sampled) {
+                if (h % 2)
+                    outline.insert(outline.end(), e.path.rbegin(), e.path.rend() - 1);
+                else
+                    outline.insert(outline.end(), e.path.begin(), e.path.end() - 1);
                 continue;
             }
             const double start = Angle(e.a.x - e.centre.x, e.a.y - e.centre.y);
@@ -275,6 +386,15 @@ int CDR2D_DisplayList::FindRegion(int x, int y, std::vector<CDR2D_DisplayPrim*>&
     for (CDR2D_Entity* pEntity : candidates) graph.AddEntity(pEntity, candidates);
     graph.Prune();
     const std::vector<int> loop = graph.LoopAround(c);
-    for (const int h : loop) out.push_back(graph.Piece(h)->GetDisplayPrim());
+    std::vector<CDR2D_DisplayPrim*> pieces;
+    for (const int h : loop) {
+        CDR2D_Entity* pPiece = graph.Piece(h);
+        if (!pPiece) {
+            for (CDR2D_DisplayPrim* pMade : pieces) delete pMade->GetEntity();   // each owns its primitive
+            return 0;
+        }
+        pieces.push_back(pPiece->GetDisplayPrim());
+    }
+    out.insert(out.end(), pieces.begin(), pieces.end());
     return loop.empty() ? 0 : 1;
 }

@@ -51,22 +51,32 @@ void CDR2D_Feedback::Draw(CDC* pDC) const
     pDC->SetROP2(oldMix);
 }
 
-void CDR2D_Feedback::SetPrimitives(std::vector<CDR2D_DisplayPrim*> primitives, COLORREF colour)
+void CDR2D_Feedback::SetPrimitives(std::vector<CDR2D_DisplayPrim*> primitives, COLORREF colour,
+                                   std::function<void(std::size_t)> catchUp, bool bGiveWay)
 {
+    m_catchUp = std::move(catchUp);
+    m_bGiveWay = bGiveWay;
     if (primitives.empty() && m_primitives.empty()) return;
     m_primitives = std::move(primitives);
     m_primitiveColour = colour;
+    if (m_primitives.empty()) m_nDrawn = 0;
     if (m_repaint) m_repaint();
 }
 
-void CDR2D_Feedback::DrawPrimitives(CDC* pDC, CDR2D_DisplayList* pList) const
+void CDR2D_Feedback::DrawPrimitives(CDC* pDC, CDR2D_DisplayList* pList, const std::function<bool()>& inputWaits) const
 {
+    m_nDrawn = 0;
     if (m_primitives.empty()) return;
     CPen pen;
     if (!pen.CreatePen(PS_SOLID, 0, m_primitiveColour)) return;
     CPen* pOld = pDC->SelectObject(&pen);
     const int oldMix = pDC->SetROP2(R2_XORPEN);
-    for (CDR2D_DisplayPrim* pPrim : m_primitives) pPrim->Draw(pDC, pList, 1.0, 1);
+    for (std::size_t i = 0; i < m_primitives.size(); ++i) {
+        if (m_bGiveWay && inputWaits && inputWaits()) break;
+        if (m_catchUp) m_catchUp(i);
+        m_primitives[i]->Draw(pDC, pList, 1.0, 1);
+        ++m_nDrawn;
+    }
     pDC->SetROP2(oldMix);
     pDC->SelectObject(pOld);
 }

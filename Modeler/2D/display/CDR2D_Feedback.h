@@ -6,6 +6,7 @@
 
 #include "AfxTypes.h"
 
+#include <cstddef>
 #include <functional>
 #include <vector>
 
@@ -25,9 +26,14 @@ public:
     // Display primitives drawn over the drawing with a solid pen of width 0 in the colour, mixed by XOR: the
     // preview of entities a command moves. The command owns them and their entities and sets the list again (an
     // empty one to end the preview) after changing them.
-    void SetPrimitives(std::vector<CDR2D_DisplayPrim*> primitives, COLORREF colour);
+    // A catch-up brings each primitive to its place (called with its index) just before it is drawn; primitives
+    // that give way stop being drawn at the first waiting input the paint's check finds.
+    void SetPrimitives(std::vector<CDR2D_DisplayPrim*> primitives, COLORREF colour,
+                       std::function<void(std::size_t)> catchUp = {}, bool bGiveWay = false);
     int GetPrimitiveCount() const { return int(m_primitives.size()); }
-    void DrawPrimitives(CDC* pDC, CDR2D_DisplayList* pList) const;
+    // How many primitives the last paint drew.
+    int GetDrawnPrimitiveCount() const { return m_nDrawn; }
+    void DrawPrimitives(CDC* pDC, CDR2D_DisplayList* pList, const std::function<bool()>& inputWaits = {}) const;
     // What a change asks of the view (a repaint).
     void SetRepaintRequest(std::function<void()> request) { m_repaint = std::move(request); }
     // Asks it for another reason: primitives shown in another state.
@@ -44,5 +50,8 @@ private:
     std::vector<Figure> m_figures;
     std::vector<CDR2D_DisplayPrim*> m_primitives;
     COLORREF m_primitiveColour = 0;
+    std::function<void(std::size_t)> m_catchUp;
+    bool m_bGiveWay = false;
+    mutable int m_nDrawn = 0;
     std::function<void()> m_repaint;
 };

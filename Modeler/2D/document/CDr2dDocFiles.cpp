@@ -33,6 +33,18 @@ constexpr int kDrawingKind = 10;
 constexpr UINT kSaveAsTitle = 61441;
 constexpr UINT kSaveCopyTitle = 61444;
 
+// DWG and PIW files cannot be written: DWG is a closed format with no library for it at hand, and PIW's layout
+// is given nowhere. TRUE after telling the user so when the path names one of them.
+BOOL RefuseUnwritableTarget(const CString& path)
+{
+    CString last = path.size() >= 3 ? CString(path.substr(path.size() - 3)) : path;
+    last.MakeUpper();
+    if (last != "DWG" && last != "PIW") return FALSE;
+    AfxMessageBox(("このプログラムは" + last + "ファイルを書き出せません。DXFファイルで保存してください。").c_str(),
+                  MB_OK | MB_ICONEXCLAMATION);
+    return TRUE;
+}
+
 CString FolderOf(const CString& path)
 {
     const std::size_t slash = path.rfind('/');
@@ -150,6 +162,7 @@ BOOL CDr2dDoc::OpenConverted(const char* path)
 
 BOOL CDr2dDoc::SaveConverted(const char* path)
 {
+    if (RefuseUnwritableTarget(path)) return FALSE;
     const TemporaryQdw temporary;
     CString message;
     if (temporary.Path().IsEmpty() || WriteQdwFile(temporary.Path().c_str(), m_kernel, QdwFileForm::plain, {}, message) ==
@@ -257,7 +270,11 @@ BOOL CDr2dDoc::DoSave(const char* path, BOOL bReplace)
 BOOL CDr2dDoc::OnExportCopy(UINT nCommandId)
 {
     if (nCommandId != 37646 && nCommandId != 37647) return TRUE;
-    const char* filter = nCommandId == 37646 ? "DXFﾌｧｲﾙ(*.dxf)|*.dxf|" : "AutoCADのﾌｧｲﾙ(*.dwg)|*.dwg|";
+    if (nCommandId == 37647) {
+        RefuseUnwritableTarget(".dwg");
+        return TRUE;
+    }
+    const char* filter = "DXFﾌｧｲﾙ(*.dxf)|*.dxf|";
     CString title;
     if (!LoadStringFirstLine(nCommandId, title) || title.IsEmpty()) AfxLoadString(kSaveCopyTitle, title);
     CString target;

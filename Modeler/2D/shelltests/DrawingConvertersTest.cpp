@@ -1,8 +1,11 @@
 // The converter launchers: the arguments a converter receives, the messages of its exit codes, a program that
 // is not there, and a drawing opened from and saved as DXF through the real converters.
+#include "CChildFrame2D.h"
 #include "CDr2dDoc.h"
+#include "CDr2dView.h"
 #include "DocumentFixture.h"
 #include "DrawingConverters.h"
+#include "MainFrame.h"
 
 #include <gtest/gtest.h>
 
@@ -93,6 +96,34 @@ TEST_F(DrawingConvertersTest, TheRealConvertersCarryADrawingThroughDxf)
     EXPECT_FALSE(RunDxf2QdwProgram((folder + "Dxf2Qdw").c_str(), dxf.c_str(), qdw.c_str()));
     EXPECT_EQ(m_messages.Texts(), std::vector<CString>{"DXFファイルの読み込みに失敗しました。"});
     EXPECT_EQ(std::filesystem::file_size(qdw), before);
+}
+
+// DWG and PIW are not written: saving to one, or the DWG copy, tells the user so and leaves no file.
+TEST_F(DrawingConvertersTest, DwgAndPiwTargetsAreRefusedPlainly)
+{
+    m_app->NewDrawingDocument();
+    auto* frame = dynamic_cast<CChildFrame2D*>(g_pMainFrame->MDIGetActive());
+    ASSERT_NE(frame, nullptr);
+    CDr2dDoc* doc = frame->GetDrawingView()->GetDocument();
+    ASSERT_NE(doc, nullptr);
+    struct Case {
+        const char* name;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"x.dwg", "このプログラムはDWGファイルを書き出せません。DXFファイルで保存してください。"},
+        {"y.PIW", "このプログラムはPIWファイルを書き出せません。DXFファイルで保存してください。"},
+    };
+    for (const Case& c : cases) {
+        m_messages.Clear();
+        const std::string path = PathOf(c.name);
+        EXPECT_FALSE(doc->OnSaveDocument(path.c_str())) << c.name;
+        EXPECT_EQ(m_messages.Texts(), std::vector<CString>{c.message}) << c.name;
+        EXPECT_FALSE(std::filesystem::exists(path)) << c.name;
+    }
+    m_messages.Clear();
+    EXPECT_TRUE(doc->OnExportCopy(37647));
+    EXPECT_EQ(m_messages.Texts(), std::vector<CString>{cases[0].message}) << "no file dialog first";
 }
 
 }  // namespace

@@ -71,6 +71,24 @@ protected:
         });
     }
 
+    // The view's pixel as the window shows it.
+    COLORREF ViewPixel(POINT p) const
+    {
+        int width = 0, height = 0;
+        const std::vector<COLORREF> pixels = AfxGrabWindowPixels(m_view->m_hWnd, &width, &height);
+        return p.x >= 0 && p.y >= 0 && p.x < width && p.y < height ? pixels[size_t(p.y) * size_t(width) + size_t(p.x)]
+                                                                   : CLR_INVALID;
+    }
+
+    // Whether a pixel within one of p has the colour (a slanted line may round to the pixel beside).
+    bool ColourNear(POINT p, COLORREF colour) const
+    {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (ViewPixel({p.x + dx, p.y + dy}) == colour) return true;
+        return false;
+    }
+
     CDialogResponder m_responder;
     SnapSettings m_snap;
     int m_unit = 0;
@@ -89,7 +107,7 @@ TEST_F(EditingCommandsTest, CopyRepeatsTheDestinationWithAStepEach)
     EXPECT_EQ(Prompt(), 51007);
     Type("0,0");
     CDR2D_Feedback& feedback = m_view->GetDisplayList().GetFeedback();
-    EXPECT_EQ(feedback.GetPrimitiveCount(), 1) << "the copy's preview";
+    EXPECT_EQ(feedback.GetPrimitiveCount(), 0) << "the copy's preview waits for the first mouse move";
     const POINT at = m_view->GetDisplayList().WorldToScreen(D(40, 40));
     Current()->OnMouseMove(0, at.x, at.y);
     EXPECT_EQ(feedback.GetPrimitiveCount(), 1) << "it follows the cursor";
@@ -106,6 +124,66 @@ TEST_F(EditingCommandsTest, CopyRepeatsTheDestinationWithAStepEach)
     EXPECT_TRUE(SameSegment(EndsOf(lines[3]), {30, 0, 35, 0}));
     g_cDr2dObj.CancelCommand();
     EXPECT_EQ(UndoSteps(), 3);
+}
+
+// The copy's preview is drawn by the view's paint one copy after the other while no input waits; any mouse
+// move waiting in the queue stops it, so the next position is drawn sooner.
+TEST_F(EditingCommandsTest, TheCopyPreviewGivesWayToWaitingInput)
+{
+    std::vector<CDR2D_Entity*> lines;
+    for (int i = 0; i < 3; ++i) lines.push_back(Line(0, 2.0 * i, 50, 2.0 * i));
+    ASSERT_TRUE(g_cDr2dObj.RouteCommand(kCopy));
+    AnswerScaleAngle("1", "0");
+    auto* pArgument = dynamic_cast<CEntityArgument*>(Current());
+    ASSERT_NE(pArgument, nullptr);
+    for (CDR2D_Entity* pLine : lines) pArgument->m_pList->AddTail(pLine->GetDisplayPrim());
+    Current()->InputId(50002);
+    Type("0,0");
+    ASSERT_EQ(Prompt(), 51008);
+    CDR2D_Feedback& feedback = m_view->GetDisplayList().GetFeedback();
+    const POINT cursor = m_view->GetDisplayList().WorldToScreen(D(20, 61));
+    Current()->OnMouseMove(0, cursor.x, cursor.y);
+    const POINT onCopy = m_view->GetDisplayList().WorldToScreen(D(43, 61));
+    const POINT onLine = m_view->GetDisplayList().WorldToScreen(D(43, 4));
+    for (const bool moveWaits : {false, true}) {
+        // A plain move to where the cursor is: the drawing itself does not give way to it, the preview does.
+        if (moveWaits) m_view->PostMessage(WM_MOUSEMOVE, 0, MAKELPARAM(cursor.x, cursor.y));
+        m_view->Invalidate();
+        m_view->UpdateWindow();
+        EXPECT_EQ(feedback.GetDrawnPrimitiveCount(), moveWaits ? 0 : 3) << moveWaits;
+        EXPECT_NE(ViewPixel(onLine), g_cDr2dObj.m_display.back) << moveWaits << ": the drawing is drawn whole";
+        if (moveWaits)
+            EXPECT_EQ(ViewPixel(onCopy), g_cDr2dObj.m_display.back) << "the copies wait";
+        else
+            EXPECT_NE(ViewPixel(onCopy), g_cDr2dObj.m_display.back) << "the copies show at the cursor";
+        AfxPumpMessage();
+    }
+    // Once the move is handled the queue is empty and every copy is drawn again.
+    m_view->Invalidate();
+    m_view->UpdateWindow();
+    EXPECT_EQ(feedback.GetDrawnPrimitiveCount(), 3);
+    g_cDr2dObj.CancelCommand();
+    EXPECT_EQ(feedback.GetPrimitiveCount(), 0);
+}
+
+// The detail view command asks its gap in a dialog; the view that becomes active again when the dialog closes
+// is the command's own, so the command goes on to make the detail and starts over.
+TEST_F(EditingCommandsTest, TheDetailViewOutlivesItsGapDialog)
+{
+    Line(-5, 0, 5, 0);
+    const int last = m_doc->GetKernel().GetLastUsedLayerNumber();
+    ASSERT_TRUE(g_cDr2dObj.RouteCommand(37652));
+    EXPECT_EQ(Prompt(), 20613);
+    m_responder.Then(1355, [](CDialogDriver& d) {
+        if (CComKernel* pCurrent = g_cDr2dObj.GetCurrent()) pCurrent->OnActivateView(TRUE);
+        d.Click(IDOK);
+    });
+    for (const char* entry : {"0,0", "10", "50,50", "100,100", "20"}) Type(entry);
+    EXPECT_EQ(m_responder.Pending(), 0);
+    EXPECT_EQ(Prompt(), 20613) << "the command starts over";
+    CDR2D_Layer* pDetail = m_doc->GetKernel().SerchLayer(last + 1);
+    ASSERT_NE(pDetail, nullptr);
+    EXPECT_EQ(pDetail->GetName(), "部分拡大図");
 }
 
 TEST_F(EditingCommandsTest, MoveWithScaleAndAngleAndEraseInOneStep)
@@ -294,8 +372,20 @@ TEST_F(EditingCommandsTest, EditObjectScalesByItsHandleAndDeletesInOneStep)
     const POINT corner = m_view->GetDisplayList().WorldToScreen(D(0, 0));
     const POINT middle = m_view->GetDisplayList().WorldToScreen(D(5, 5));
     Current()->OnLButtonDown(0, corner.x + 2, corner.y - 2);
+    CDR2D_Feedback& feedback = m_view->GetDisplayList().GetFeedback();
+    EXPECT_EQ(feedback.GetPrimitiveCount(), 0) << "the drag's copies show from the first move on";
     Current()->OnMouseMove(0, middle.x, middle.y);
+    ASSERT_EQ(feedback.GetPrimitiveCount(), 1);
+    // The scaled copy lies over the upper half of the line, mixed into it; the lower half is the line alone.
+    m_view->Invalidate();
+    m_view->UpdateWindow();
+    const POINT lower = m_view->GetDisplayList().WorldToScreen(D(2.5, 2.5));
+    const POINT upper = m_view->GetDisplayList().WorldToScreen(D(7.5, 7.5));
+    const COLORREF mixed = g_cDr2dObj.m_display.rubber1 ^ m_layer->GetColor();
+    EXPECT_TRUE(ColourNear(lower, m_layer->GetColor()) && !ColourNear(lower, mixed)) << "the line alone";
+    EXPECT_TRUE(ColourNear(upper, mixed)) << "the copy over the line";
     Current()->OnLButtonUp(0, middle.x, middle.y);
+    EXPECT_EQ(feedback.GetPrimitiveCount(), 0) << "the preview goes with the drop";
     auto lines = Live(DR2D_TYPE_LINE);
     ASSERT_EQ(lines.size(), 1u);
     const Ends scaled = EndsOf(lines[0]);
@@ -334,6 +424,11 @@ TEST_F(EditingCommandsTest, EditObjectDragMovesAndWithCtrlCopies)
         const POINT drop = m_view->GetDisplayList().WorldToScreen(D(15, 5));
         Current()->OnLButtonDown(0, grab.x, grab.y);
         Current()->OnMouseMove(c.flags, drop.x, drop.y);
+        m_view->Invalidate();
+        m_view->UpdateWindow();
+        const POINT onCopy = m_view->GetDisplayList().WorldToScreen(D(17.5, 7.5));
+        const COLORREF copy = g_cDr2dObj.m_display.rubber1 ^ g_cDr2dObj.m_display.back;
+        EXPECT_TRUE(ColourNear(onCopy, copy)) << c.flags << ": the dragged copy";
         Current()->OnLButtonUp(c.flags, drop.x, drop.y);
         const auto lines = Live(DR2D_TYPE_LINE);
         ASSERT_EQ(lines.size(), c.lines) << c.flags;

@@ -178,6 +178,43 @@ TEST_F(HatchCommandTest, RegionAroundAClickIsHatchedAndEmptySpaceRefused)
     EXPECT_NEAR(hatched[2], 75.0, 1e-6);
 }
 
+// An ellipse halved by a line bounds the region too: the hatch lines run from the line or the ellipse to the
+// ellipse, on the side of the click.
+TEST_F(HatchCommandTest, AnEllipseBoundsARegion)
+{
+    ASSERT_EQ(m_view2d->CreateEllipse(37619, CDR2D_DisplayPoint(50, 50), 0.0, 40, 20, 0, 0), 1);
+    CDR2D_DisplayPointArray ends;
+    ends.Add(CDR2D_DisplayPoint(50, 0));
+    ends.Add(CDR2D_DisplayPoint(50, 100));
+    ASSERT_EQ(m_view2d->CreateLineOrRect(37561, ends), 1);
+    const size_t before = All<CDR2D_Line>().size();
+    ASSERT_TRUE(g_cDr2dObj.RouteCommand(kHatchByRegion));
+    m_responder.Then(kHatchByRegion, [&](CDialogDriver& d) {
+        d.Type(4101, SizeText(10.0 / Kernel().GetScale()).c_str());
+        d.Click(4402);
+        d.Click(IDOK);
+    });
+    Click(70, 50);
+    EXPECT_EQ(m_responder.Pending(), 0);
+    int hatched = 0;
+    for (const CDR2D_Line* pLine : All<CDR2D_Line>()) {
+        const auto* pGroup = dynamic_cast<const CDR2D_Group*>(pLine->GetOwnerGroup());
+        if (!pGroup || pGroup->GetGroupType() != CDR2D_Group::kHatchGroup) continue;
+        ++hatched;
+        Geo2dPoint a, b;
+        pLine->GetStartPoint(&a);
+        pLine->GetEndPoint(&b);
+        for (const Geo2dPoint& p : {a, b}) {
+            const double onEllipse = std::pow((p.x - 50) / 40, 2) + std::pow((p.y - 50) / 20, 2);
+            EXPECT_TRUE(std::fabs(onEllipse - 1) < 0.01 || std::fabs(p.x - 50) < 1e-6)
+                << p.x << "," << p.y << ": on the ellipse or the line";
+            EXPECT_GE(p.x, 50 - 1e-6) << "the click's half";
+        }
+    }
+    EXPECT_GT(hatched, 0);
+    EXPECT_EQ(All<CDR2D_Line>().size(), before + size_t(hatched));
+}
+
 // Pieces as the region finder gives them: entities out of any store, each owning its primitive.
 class Pieces {
 public:

@@ -1,16 +1,21 @@
-// The closed region around a click: trimmed copies of the lines and circles that bound it, the drawing untouched.
+// The closed region around a click: trimmed copies of the lines, circles, ellipses and free curves that bound it,
+// the drawing untouched.
 #include "CDR2D_DisplayList.h"
 
 #include "CDR2D_Arc.h"
 #include "CDR2D_Dimension.h"
 #include "CDR2D_DisplayPrim.h"
+#include "CDR2D_Ellipse.h"
+#include "CDR2D_Curve.h"
 #include "CDR2D_Group.h"
 #include "CDR2D_Line.h"
 #include "EntityTesting.h"
+#include "Geo2d.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -42,6 +47,26 @@ struct RegionScene {
         pEntity->AddToDisplayList(&list);
         return pEntity;
     }
+    CDR2D_Entity* Ellipse(double cx, double cy, double rotation, double ax, double ay)
+    {
+        auto* pEllipse = new CDR2D_Ellipse(store.pLayer0);
+        const Geo2dPoint c = P(cx, cy);
+        pEllipse->Set(0, &c, rotation, ax, ay, 0, 0, 0, 1);
+        return Keep(pEllipse);
+    }
+    // A free curve through the points.
+    CDR2D_Entity* Curve(std::initializer_list<Geo2dPoint> points)
+    {
+        std::vector<std::array<double, 3>> through;
+        for (const Geo2dPoint& p : points) through.push_back({p.x, p.y, 0.0});
+        CurveSeq sequence {0, nullptr};
+        auto* pCurve = new CDR2D_Curve(store.pLayer0);
+        if (!Geo2dGenCurve(int(through.size()), reinterpret_cast<double(*)[3]>(through.data()), 3, 1, &sequence) ||
+            sequence.count != 1 || !pCurve->Set(&sequence.curves[0], 0, 1))
+            ADD_FAILURE() << "no curve";
+        Geo2dFreeCurveSeq(&sequence);
+        return Keep(pCurve);
+    }
     // The overshooting square 20..80 of four lines.
     void Square()
     {
@@ -65,13 +90,20 @@ std::vector<std::string> Describe(const std::vector<CDR2D_DisplayPrim*>& prims)
         pEntity->GetStartPoint(&s);
         pEntity->GetEndPoint(&e);
         char text[96];
-        if (pEntity->GetType() == DR2D_TYPE_ARC && !static_cast<CDR2D_Arc*>(pEntity)->IsArc()) {
+        const int type = pEntity->GetType();
+        const char* kind = type == DR2D_TYPE_ARC ? "arc " : type == DR2D_TYPE_ELLIPSE ? "ellipse " :
+                           type == DR2D_TYPE_CURVE ? "curve " : "";
+        if (type == DR2D_TYPE_ELLIPSE && !static_cast<CDR2D_Ellipse*>(pEntity)->IsArc()) {
+            Geo2dPoint c;
+            static_cast<CDR2D_Ellipse*>(pEntity)->GetCenter(&c);
+            std::snprintf(text, sizeof text, "ellipse %g,%g", std::round(c.x), std::round(c.y));
+        } else if (pEntity->GetType() == DR2D_TYPE_ARC && !static_cast<CDR2D_Arc*>(pEntity)->IsArc()) {
             Geo2dPoint c;
             static_cast<CDR2D_Arc*>(pEntity)->GetCenter(&c);
             std::snprintf(text, sizeof text, "circle %g,%g %g", std::round(c.x), std::round(c.y),
                           std::round(static_cast<CDR2D_Arc*>(pEntity)->GetRadius()));
         } else {
-            std::snprintf(text, sizeof text, "%s%g,%g-%g,%g", pEntity->GetType() == DR2D_TYPE_ARC ? "arc " : "", std::round(s.x), std::round(s.y), std::round(e.x),
+            std::snprintf(text, sizeof text, "%s%g,%g-%g,%g", kind, std::round(s.x), std::round(s.y), std::round(e.x),
                           std::round(e.y));
         }
         pieces.push_back(text);
@@ -120,6 +152,22 @@ TEST(DisplayListRegion, FindsTheLoopAroundTheClick)
              s.Line(80, 80, 20, 80);
          }, 50, 50, {}},
         {"an empty list: nothing", [](RegionScene&) {}, 50, 50, {}},
+        {"a lone ellipse: the full ellipse", [](RegionScene& s) { s.Ellipse(100, 100, 0.4, 60, 30); }, 95, 110,
+         {"ellipse 100,100"}},
+        {"a line through an ellipse: the half the click is in", [](RegionScene& s) {
+             s.Ellipse(100, 100, 0, 60, 30);
+             s.Line(100, 50, 100, 150);
+         }, 110, 100, {"100,70-100,130", "ellipse 100,70-100,130"}},
+        {"an ellipse over a square's side: the square less the ellipse", [](RegionScene& s) {
+             s.Square();
+             s.Ellipse(80, 50, 0, 10, 20);
+         }, 50, 50, {"20,20-80,20", "20,80-20,20", "80,20-80,30", "80,70-80,80", "80,80-20,80", "ellipse 80,70-80,30"}},
+        {"a free curve closing a U of lines", [](RegionScene& s) {
+             s.Line(20, 20, 20, 80);
+             s.Line(20, 20, 80, 20);
+             s.Line(80, 20, 80, 80);
+             s.Curve({P(10, 60), P(50, 100), P(90, 60)});
+         }, 50, 50, {"20,20-20,78", "20,20-80,20", "80,20-80,78", "curve 20,78-80,78"}},
     };
     for (const auto& c : cases) {
         RegionScene scene;

@@ -84,6 +84,9 @@ public:
     // Whether input that should cut a long redraw short waits in the queue: a mouse move with the right button
     // held, a wheel turn, Esc, Page Up or Down or an arrow key pressed, a press on a scroll bar.
     BOOL PendingViewInput() const;
+    // The same with any mouse move or a right-button press in place of the right-button move: what the copy
+    // preview gives way to.
+    BOOL PendingInput() const;
 
     // ---- painting single primitives straight into the window
     BOOL DrawEntity(CDR2D_DisplayPrim* pPrim, int nMode);

@@ -164,11 +164,16 @@ private:
     CDR2D_DisplayList& m_list;
 };
 
-BOOL CDr2dView::PendingViewInput() const
+namespace {
+
+// Input waiting in the queue that a long drawing gives way to; bAnyMove counts every mouse move and a
+// right-button press, else only a move with the right button held.
+bool InputWaits(bool bAnyMove)
 {
-    return AfxFindQueuedMessage(nullptr, [](const MSG& msg) {
+    return AfxFindQueuedMessage(nullptr, [bAnyMove](const MSG& msg) {
         switch (msg.message) {
-        case WM_MOUSEMOVE: return (msg.wParam & MK_RBUTTON) != 0;
+        case WM_MOUSEMOVE: return bAnyMove || (msg.wParam & MK_RBUTTON) != 0;
+        case WM_RBUTTONDOWN: return bAnyMove;
         case WM_MOUSEWHEEL: return true;
         case WM_KEYDOWN:
             return msg.wParam == VK_ESCAPE || msg.wParam == VK_PRIOR || msg.wParam == VK_NEXT ||
@@ -176,7 +181,19 @@ BOOL CDr2dView::PendingViewInput() const
         case WM_NCLBUTTONDOWN: return msg.wParam == HTHSCROLL || msg.wParam == HTVSCROLL;
         default: return false;
         }
-    });
+    }) != FALSE;
+}
+
+}  // namespace
+
+BOOL CDr2dView::PendingViewInput() const
+{
+    return InputWaits(false);
+}
+
+BOOL CDr2dView::PendingInput() const
+{
+    return InputWaits(true);
 }
 
 void CDr2dView::OnDraw(CDC* pDC)
@@ -199,7 +216,7 @@ void CDr2dView::OnDraw(CDC* pDC)
     if (IsActive())
         if (CComKernel* pCurrent = g_cDr2dObj.GetCurrent()) pCurrent->RestoreRubberBand();
     m_displayList.GetFeedback().Draw(pDC);
-    m_displayList.GetFeedback().DrawPrimitives(pDC, &m_displayList);
+    m_displayList.GetFeedback().DrawPrimitives(pDC, &m_displayList, [this] { return PendingInput() != FALSE; });
     if (!IsActive()) return;
     m_bCrossShown = 0;
     if (CommandRuns() && !m_bPanned) {

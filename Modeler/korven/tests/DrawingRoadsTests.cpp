@@ -11,6 +11,8 @@
 #include "CDr2dLayerView.h"
 #include "CDr2dObj.h"
 #include "CDr2dView.h"
+#include "CComKernel.h"
+#include "CValueInputWnd2D.h"
 #include "ColorDialog.h"
 #include "DrawingFile.h"
 #include "DrawModeCombos.h"
@@ -18,6 +20,7 @@
 #include "PropertySheet.h"
 #include "StoneRoad.h"
 #include "ToolbarManager2D.h"
+#include "testing/IndependentReaders.h"
 
 #include <filesystem>
 
@@ -27,6 +30,12 @@ constexpr UINT kStandardBar = 39200;
 constexpr UINT kDrawingStandardBar = 39240;
 constexpr UINT kDrawingViewBar = 39243;
 constexpr UINT kDraftingBar = 39244;
+constexpr UINT kEditingBar = 39242;
+constexpr UINT kNewDrawing = 30001;
+constexpr UINT kLine = 37561;
+constexpr UINT kRectangle = 37631;
+constexpr UINT kTrim = 37593;
+constexpr UINT kSaveAs = 57604;
 constexpr UINT kOpenDrawing = 30011;
 constexpr UINT kExtents = 37509;
 constexpr UINT kZoomOut = 37507;
@@ -484,6 +493,95 @@ TEST_F(DrawingRoad, ALayeredDrawingShowsItsColoursHidesALayerTakesTheBarsLayerAn
         lines.emplace_back(pLine->GetLayer()->GetNumber(), pLine->GetLength());
     }
     EXPECT_EQ(lines, (std::vector<std::pair<int, double>>{{1, 100.0}, {2, 60.0}}));
+}
+
+// The drafting road: a new drawing from the 3D toolbar, a line by two clicks from the drafting toolbar, a
+// rectangle by two typed corners, its top edge trimmed at the line and the trim undone, the drawing saved as DXF
+// (which python3-ezdxf audits clean) and opened again with the same lines.
+TEST_F(DrawingRoad, ALineAndARectangleAreTrimmedUndoneSavedAsDxfAndOpenedAgain)
+{
+    const SnapSettings snap = g_cDr2dObj.m_snap;
+    g_cDr2dObj.m_snap.mode = 0;
+    ClickToolbarButton(kStandardBar, kNewDrawing);
+    auto* frame = dynamic_cast<CChildFrame2D*>(m_frame->MDIGetActive());
+    ASSERT_NE(frame, nullptr);
+    m_drawingView = frame->GetDrawingView();
+    ASSERT_NE(m_drawingView, nullptr);
+    CDr2dDoc& doc = *m_drawingView->GetDocument();
+    m_drawingView->ZoomToRect(CDR2D_DisplayPoint(0, 0), CDR2D_DisplayPoint(130, 80));
+    Pump();
+    const auto lines = [&doc] {
+        std::vector<CDR2D_Line*> found;
+        for (CDR2D_Entity* pEntity : doc.GetKernel().GetEntities())
+            if (auto* pLine = dynamic_cast<CDR2D_Line*>(pEntity)) found.push_back(pLine);
+        return found;
+    };
+
+    ClickDrawingButton(kDraftingBar, kLine);
+    ClickAt(60, 5);
+    ClickAt(60, 70);
+    ASSERT_EQ(lines().size(), 1u);
+    MoveTo(150, 150);   // the cursor's cross away from the line
+    EXPECT_GT(Ink(Grab(m_drawingView), 59, 15, 61, 60), int(PixelOf(0, 15).y - PixelOf(0, 60).y) * 9 / 10)
+        << "the line in the view's picture";
+
+    ClickDrawingButton(kDraftingBar, kRectangle);
+    for (const char* corner : {"10,10", "110,60"}) {
+        g_cDr2dObj.GetCurrent()->OnCharInput(0);
+        g_wndValueInput2D.OnKeyChar('=', 1, 0);
+        if (CWnd* box = g_wndValueInput2D.GetDlgItem(CValueEntryWnd::kEntryBox)) box->SetWindowText(corner);
+        g_wndValueInput2D.SendMessage(WM_COMMAND, IDOK, 0);
+        Pump();
+    }
+    ASSERT_EQ(lines().size(), 5u) << "the line and the rectangle's four sides";
+
+    // The top side's part right of the line goes; undo gives it back.
+    const auto topRight = [&lines] {
+        double most = 0.0;
+        for (CDR2D_Line* pLine : lines()) {
+            Geo2dPoint a, b;
+            pLine->GetStartPoint(&a);
+            pLine->GetEndPoint(&b);
+            if (std::fabs(a.y - 60) < 1e-6 && std::fabs(b.y - 60) < 1e-6) most = std::max({most, a.x, b.x});
+        }
+        return most;
+    };
+    ClickDrawingButton(kEditingBar, kTrim);
+    ClickAt(60, 66);
+    ClickAt(90, 60);
+    EXPECT_NEAR(topRight(), 60, 0.5) << "trimmed at the line";
+    ClickDrawingButton(kDrawingStandardBar, kUndo);
+    EXPECT_NEAR(topRight(), 110, 1e-6) << "the trim undone";
+    ASSERT_EQ(lines().size(), 5u);
+
+    const std::string path = PathOf("x.dxf");
+    CDialogResponder responder;
+    responder.Then(IDD_FILE_SAVE, [&](CDialogDriver& d) {
+        d.Type(IDC_FILE_NAME, path.c_str());
+        d.Click(IDOK);
+    });
+    ClickDrawingButton(kDrawingStandardBar, kSaveAs);
+    EXPECT_EQ(responder.Pending(), 0);
+    ASSERT_TRUE(std::filesystem::exists(path));
+    const ReaderRun audit = RunPython("ezdxf",
+                                      "import sys, ezdxf\n"
+                                      "doc = ezdxf.readfile(sys.argv[1])\n"
+                                      "print('errors', len(doc.audit().errors), 'lines', len(doc.modelspace().query('LINE')))\n",
+                                      {path});
+    if (audit.readerFound) {
+        EXPECT_TRUE(audit.ran) << audit.output;
+        EXPECT_EQ(audit.output, "errors 0 lines 5\n");
+    }
+
+    m_frame->MDIGetActive()->SendMessage(WM_CLOSE);
+    Pump();
+    m_drawingView = OpenDrawing(path);
+    ASSERT_NE(m_drawingView, nullptr);
+    CDr2dDoc& reopened = *m_drawingView->GetDocument();
+    int count = 0;
+    for (CDR2D_Entity* pEntity : reopened.GetKernel().GetEntities()) count += dynamic_cast<CDR2D_Line*>(pEntity) ? 1 : 0;
+    EXPECT_EQ(count, 5);
+    g_cDr2dObj.m_snap = snap;
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 #include "CDr2dView.h"
 #include "CSheet2DHatch.h"
 #include "EntityArguments.h"
+#include "EntityCrossings.h"
 #include "Geo2d.h"
+#include "KitCore.h"
 #include "PointArguments.h"
 
 #include <cmath>
@@ -158,6 +160,25 @@ Join JoinOf(const Chain& chain, const CDR2D_DisplayPointArray& piece, bool& meet
     return Join::None;
 }
 
+// The piece's outline points: a line its two ends, an arc its outline within 0.01; an ellipse or free curve,
+// whose primitive keeps only the display's coarser points, its curves followed within 0.01.
+CDR2D_DisplayPointArray OutlineOf(const CDR2D_DisplayPrim& piece)
+{
+    CDR2D_Entity* pEntity = piece.GetEntity();
+    const int type = pEntity ? pEntity->GetType() : 0;
+    if (type != DR2D_TYPE_ELLIPSE && type != DR2D_TYPE_CURVE) return *piece.GetPoints();
+    CDR2D_DisplayPointArray points;
+    for (const dbCurve& curve : Geo2dCurvesOfEntity(pEntity)) {
+        int count = 0;
+        double* pCoordinates = cvAdaptPolyline(&curve, 0.01, &count);
+        Geo2dTakeKitError();
+        for (int i = points.GetSize() ? 1 : 0; pCoordinates && i < count; ++i)
+            points.Add(CDR2D_DisplayPoint(pCoordinates[3 * i], pCoordinates[3 * i + 1]));
+        db_Free(pCoordinates);
+    }
+    return points;
+}
+
 }   // namespace
 
 // A piece that meets the chain leaves out its shared point; one only nearest keeps all its points. Pieces put in
@@ -168,7 +189,7 @@ void ChainPieces(const CObList& pieces, CDR2D_DisplayPointArray& polygon)
     for (POSITION position = pieces.GetHeadPosition(); position;) {
         const auto* pPiece = dynamic_cast<const CDR2D_DisplayPrim*>(pieces.GetNext(position));
         if (!pPiece) continue;
-        const CDR2D_DisplayPointArray& points = *pPiece->GetPoints();
+        const CDR2D_DisplayPointArray points = OutlineOf(*pPiece);
         const int n = points.GetSize();
         if (n == 0) continue;
         if (chain.empty()) {

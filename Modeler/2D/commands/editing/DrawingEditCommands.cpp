@@ -148,7 +148,9 @@ void CReg_Move::OnArgumentDone()
     case 0: AskTransform(); break;
     case 1: AskBase(); break;
     case 2:
-        m_preview.Build(m_selection, m_dScale, m_dAngle, m_ptBase, m_pObj ? m_pObj->m_pActiveList : nullptr);
+        // The copy's preview shows from the first mouse move on and gives way to waiting input.
+        m_preview.Build(m_selection, m_dScale, m_dAngle, m_ptBase, m_pObj ? m_pObj->m_pActiveList : nullptr,
+                        !IsCopy(), IsCopy());
         AskDestination();
         break;
     default:

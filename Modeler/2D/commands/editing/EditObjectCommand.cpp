@@ -40,6 +40,7 @@ CReg_EditObj::~CReg_EditObj()
 void CReg_EditObj::Start()
 {
     EraseFigures();
+    m_preview.Clear();
     m_selection.RemoveAll();
     m_dScale = 1.0;
     m_nAction = kMove;
@@ -54,6 +55,7 @@ void CReg_EditObj::Start()
 void CReg_EditObj::EndCommand()
 {
     EraseFigures();
+    m_preview.Clear();
     ShowNormal(m_selection);
     EndAndDelete();
 }
@@ -103,7 +105,6 @@ void CReg_EditObj::ShowRubberBand()
                            {x + kHandleHalf, y - kHandleHalf}, {x - kHandleHalf, y - kHandleHalf},
                            {x - kHandleHalf, y + kHandleHalf}});
     }
-    if (m_nStep == 2) ShowDrag();
     for (const auto& figure : m_shown) pList->GetFeedback().Xor(figure, kHandleColour);
 }
 
@@ -112,27 +113,9 @@ void CReg_EditObj::RestoreRubberBand()
     ShowRubberBand();
 }
 
-// The box where the drag would put the selection.
-void CReg_EditObj::ShowDrag()
+void CReg_EditObj::BuildPreview()
 {
-    CDR2D_DisplayList* pList = m_pObj ? m_pObj->m_pActiveList : nullptr;
-    if (!pList) return;
-    std::vector<POINT> outline;
-    for (int i = 0; i <= 4; ++i) {
-        const CDR2D_DisplayPoint& corner = m_corners[i % 4];
-        CDR2D_DisplayPoint placed;
-        if (m_nAction == kScale) {
-            const double diagonal = Distance(m_corners[0], m_corners[2]);
-            const double factor = diagonal > dbEps ? Distance(m_ptFirst, m_ptLast) / diagonal : 1.0;
-            placed.Set(m_ptFirst.GetX() + (corner.GetX() - m_ptFirst.GetX()) * factor,
-                       m_ptFirst.GetY() + (corner.GetY() - m_ptFirst.GetY()) * factor);
-        } else {
-            placed.Set(corner.GetX() + m_ptLast.GetX() - m_ptFirst.GetX(),
-                       corner.GetY() + m_ptLast.GetY() - m_ptFirst.GetY());
-        }
-        outline.push_back(pList->WorldToScreen(placed));
-    }
-    m_shown.push_back(outline);
+    m_preview.Build(m_selection, 1.0, 0.0, m_ptLast, m_pObj ? m_pObj->m_pActiveList : nullptr, false);
 }
 
 void CReg_EditObj::OnArgumentDone()
@@ -160,6 +143,7 @@ void CReg_EditObj::OnArgumentDone()
     if (m_nStep == 1) {
         m_nStep = 2;
         m_ptLast = m_ptFirst;
+        BuildPreview();
         CDr2dObj::ShowPrompt(kDragging);
         ShowRubberBand();
         return;
@@ -182,6 +166,7 @@ void CReg_EditObj::OnLButtonDown(UINT nFlags, int x, int y)
             m_ptLast = m_corners[i];
             m_ptFirst = m_corners[(i + 2) % 4];
             m_nStep = 2;
+            BuildPreview();
             CDr2dObj::ShowPrompt(kScaling);
             ShowRubberBand();
             return;
@@ -204,9 +189,16 @@ void CReg_EditObj::OnMouseMove(UINT nFlags, int x, int y)
     if (m_nAction != kScale) m_nAction = (nFlags & kCtrlFlag) ? kCopy : kMove;
     CDR2D_DisplayList* pList = m_pObj ? m_pObj->m_pActiveList : nullptr;
     if (m_nStep != 2 || !pList) return;
-    pList->ScreenToWorld(x, y, &m_ptLast);
-    m_ptSecond = m_ptLast;
-    ShowRubberBand();
+    CDR2D_DisplayPoint cursor;
+    pList->ScreenToWorld(x, y, &cursor);
+    m_ptSecond = cursor;
+    if (m_nAction == kScale) {
+        const double now = Distance(m_ptFirst, cursor), before = Distance(m_ptFirst, m_ptLast);
+        m_preview.ScaleAbout(m_ptFirst, now > dbEps && before > dbEps ? now / before : 1.0);
+    } else {
+        m_preview.Follow(cursor);
+    }
+    m_ptLast = cursor;
 }
 
 void CReg_EditObj::OnLButtonUp(UINT nFlags, int x, int y)
@@ -220,6 +212,7 @@ void CReg_EditObj::Execute()
 {
     CDr2dView* pView = WorkView();
     EraseFigures();
+    m_preview.Clear();
     if (!pView) {
         EndCommand();
         return;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "DrawingEditCommand.h"
+#include "MovePreview.h"
 
 #include <vector>
 
@@ -41,14 +42,15 @@ protected:
     // The box of the selection and the handles shown (step 1).
     void ShowHandles();
     void EraseFigures();
-    // The drag's outline: the box moved to the cursor, or scaled about the fixed corner.
-    void ShowDrag();
+    // The copies that the drag moves or scales, shown from the first mouse move on.
+    void BuildPreview();
     void Execute();
     void MakeGroup();
     void DissolveGroups();
 
 private:
     std::vector<std::vector<POINT>> m_shown;
+    MovePreview m_preview;
 };
 
 void RegisterEditObjectCommand();

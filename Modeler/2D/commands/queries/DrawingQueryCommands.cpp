@@ -136,6 +136,7 @@ CReg_DrawZoom::~CReg_DrawZoom()
 
 void CReg_DrawZoom::Start()
 {
+    if (!m_pWorkView && m_pObj) m_pWorkView = m_pObj->m_pActiveView;
     AskCentre();
 }
 
@@ -188,6 +189,8 @@ void CReg_DrawZoom::AskGap()
 
 void CReg_DrawZoom::OnArgumentDone()
 {
+    // The points' view is the work view, which only a closed window clears.
+    if (m_pArgument) m_pWorkView = m_pArgument->m_pView;
     DropArgument();
     ErasePreview();
     switch (m_nStep) {

@@ -30,6 +30,35 @@ bool Comparable(CDR2D_Entity* pS, CDR2D_Entity* pO, int nFlags)
     return pO->GetCurve() != nullptr;
 }
 
+// Whether the boxes of two lines or arcs (an arc by its whole circle) meet within the tolerance; curves whose
+// boxes lie apart can be neither the same nor joined, so the comparison stops there without the kit.
+bool BoxesMeet(const dbCurve* pA, const dbCurve* pB)
+{
+    const auto box = [](const dbCurve* pCurve, double out[4]) {
+        if (pCurve->kind == kLineCurve) {
+            const auto& line = *static_cast<const dbCvLine*>(pCurve->data);
+            out[0] = std::min(line.start[0], line.end[0]);
+            out[1] = std::max(line.start[0], line.end[0]);
+            out[2] = std::min(line.start[1], line.end[1]);
+            out[3] = std::max(line.start[1], line.end[1]);
+            return true;
+        }
+        if (pCurve->kind == kArcCurve) {
+            const auto& arc = *static_cast<const dbCvArc*>(pCurve->data);
+            out[0] = arc.centre[0] - arc.radius;
+            out[1] = arc.centre[0] + arc.radius;
+            out[2] = arc.centre[1] - arc.radius;
+            out[3] = arc.centre[1] + arc.radius;
+            return true;
+        }
+        return false;
+    };
+    double a[4], b[4];
+    if (!box(pA, a) || !box(pB, b)) return true;
+    constexpr double kMargin = 1e-6;
+    return a[0] <= b[1] + kMargin && b[0] <= a[1] + kMargin && a[2] <= b[3] + kMargin && b[2] <= a[3] + kMargin;
+}
+
 Geo2dPoint Start(const dbCurve* pCurve)
 {
     return pCurve->kind == kLineCurve ? Geo2dFromArray(static_cast<const dbCvLine*>(pCurve->data)->start)
@@ -117,6 +146,10 @@ private:
             }
             const dbCurve* pSc = pS->GetCurve();
             const dbCurve* pOc = pO->GetCurve();
+            if (!BoxesMeet(pSc, pOc)) {
+                ++i;
+                continue;
+            }
             if (Geo2dSameCurve(pSc, pOc)) {
                 if (pS->GetCurveAttribute() != 0) {
                     Erase(pS);

@@ -5,6 +5,7 @@
 #include "CDR2D_Arc.h"
 #include "CDR2D_Balloon.h"
 #include "CDR2D_DisplayPrim.h"
+#include "CDR2D_Ellipse.h"
 #include "CDR2D_Layer.h"
 #include "CDR2D_Line.h"
 #include "CDR2D_Text.h"
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <memory>
 #include <numbers>
@@ -67,6 +69,7 @@ public:
         case DR2D_TYPE_TEXT: ClipText(static_cast<CDR2D_Text*>(pCopy)); break;
         case DR2D_TYPE_LINE: ClipLine(pCopy); break;
         case DR2D_TYPE_ARC: ClipArc(static_cast<CDR2D_Arc*>(pCopy)); break;
+        case DR2D_TYPE_ELLIPSE: ClipEllipse(static_cast<CDR2D_Ellipse*>(pCopy)); break;
         case DR2D_TYPE_CURVE: ClipCurve(pCopy); break;
         default: break;   // groups, points and the like have no curve to clip
         }
@@ -125,7 +128,18 @@ private:
         }
     }
 
-    // The pieces of an arc or circle between its crossings with the circle, counter-clockwise.
+    // An arc or ellipse as the clipping sees it: where it starts and how far it turns counter-clockwise, in the
+    // angles its points are seen at from its centre; the point at an angle from the start; its piece between
+    // two such angles.
+    struct Round {
+        CDR2D_Entity* pEntity;
+        bool full;
+        double sweep;
+        std::function<double(const Geo2dPoint&)> angleOf;   // from the start, in [0, 2 pi)
+        std::function<Geo2dPoint(double)> at;
+        std::function<CDR2D_Entity*(double, double)> piece;
+    };
+
     void ClipArc(CDR2D_Arc* pArc)
     {
         Geo2dPoint centre, start, end;
@@ -133,47 +147,94 @@ private:
         pArc->GetStartPoint(&start);
         pArc->GetEndPoint(&end);
         const double radius = pArc->GetRadius();
-        const bool full = Geo2dSamePoint(&start, &end) != 0;
         const double a0 = Geo2dAngleOfLine(&centre, &start);
-        double sweep = full ? kTwoPi : Geo2dAngleOfLine(&centre, &end) - a0;
-        if (sweep <= 0) sweep += kTwoPi;
+        Round round {pArc, Geo2dSamePoint(&start, &end) != 0, kTwoPi, {}, {}, {}};
+        round.angleOf = [centre, a0](const Geo2dPoint& p) { return Turned(Geo2dAngleOfLine(&centre, &p) - a0); };
+        round.at = [centre, radius, a0](double t) {
+            return Geo2dPoint {centre.x + radius * std::cos(a0 + t), centre.y + radius * std::sin(a0 + t), 0.0};
+        };
+        round.piece = [pArc, &round](double from, double to) {
+            CDR2D_Entity* pPiece = pArc->Clone();
+            const Geo2dPoint a = round.at(from), b = round.at(to);
+            pPiece->SetStartPoint(&a, 0);
+            pPiece->SetEndPoint(&b, 0);
+            return pPiece;
+        };
+        if (!round.full) {
+            round.sweep = round.angleOf(end);
+            if (round.sweep <= 0) round.sweep += kTwoPi;
+        }
+        ClipRound(round);
+    }
+
+    // An ellipse's angles are those of its own frame, its points at the frame's polar angles.
+    void ClipEllipse(CDR2D_Ellipse* pEllipse)
+    {
+        Geo2dPoint centre;
+        pEllipse->GetCenter(&centre);
+        const double rotation = pEllipse->GetRotation(), ax = pEllipse->GetAxisX(), ay = pEllipse->GetAxisY();
+        if (!(ax > 0.0) || !(ay > 0.0)) return;
+        const bool full = !pEllipse->IsArc();
+        const double a0 = full ? 0.0 : pEllipse->GetStartAngle();
+        Round round {pEllipse, full, full ? kTwoPi : pEllipse->GetEndAngle() - a0, {}, {}, {}};
+        round.angleOf = [centre, rotation, a0](const Geo2dPoint& p) {
+            return Turned(Geo2dAngleOfLine(&centre, &p) - rotation - a0);
+        };
+        round.at = [centre, rotation, ax, ay, a0](double t) {
+            const double c = std::cos(a0 + t), s = std::sin(a0 + t);
+            const double r = ax * ay / std::hypot(ay * c, ax * s);
+            const double x = r * c, y = r * s;
+            return Geo2dPoint {centre.x + x * std::cos(rotation) - y * std::sin(rotation),
+                               centre.y + x * std::sin(rotation) + y * std::cos(rotation), 0.0};
+        };
+        round.piece = [pEllipse, centre, rotation, ax, ay, a0](double from, double to) -> CDR2D_Entity* {
+            auto* pPiece = static_cast<CDR2D_Ellipse*>(pEllipse->Clone());
+            if (pPiece->Set(1, &centre, rotation, ax, ay, a0 + from, a0 + to, pEllipse->GetCurveAttribute(),
+                            pEllipse->GetPenWidth()))
+                return pPiece;
+            delete pPiece;
+            return nullptr;
+        };
+        if (!(round.sweep > 0.0)) return;
+        ClipRound(round);
+    }
+
+    static double Turned(double a)
+    {
+        a = std::fmod(a, kTwoPi);
+        return a < 0 ? a + kTwoPi : a;
+    }
+
+    // The pieces between the crossings with the circle, counter-clockwise, each kept whose middle lies inside.
+    void ClipRound(const Round& round)
+    {
         std::vector<double> cuts;   // angles from the start
         int piece[kMostEntityCrossings];
         double param[kMostEntityCrossings];
         Geo2dPoint points[kMostEntityCrossings];
-        const int count = Geo2dCrossingsOfEntities(pArc, &m_circle, piece, param, points);
+        const int count = Geo2dCrossingsOfEntities(round.pEntity, &m_circle, piece, param, points);
         for (int i = 0; i < count; ++i) {
-            double t = Geo2dAngleOfLine(&centre, &points[i]) - a0;
-            if (t < 0) t += kTwoPi;
-            if (t > dbEps && t < sweep - dbEps) cuts.push_back(t);
+            const double t = round.angleOf(points[i]);
+            if (t > dbEps && t < round.sweep - dbEps) cuts.push_back(t);
         }
         std::sort(cuts.begin(), cuts.end());
         cuts.erase(std::unique(cuts.begin(), cuts.end(), [](double x, double y) { return std::fabs(x - y) <= dbEps; }),
                    cuts.end());
-        auto at = [&](double t) {
-            return Geo2dPoint {centre.x + radius * std::cos(a0 + t), centre.y + radius * std::sin(a0 + t), 0.0};
-        };
         if (cuts.empty()) {
-            if (Inside(at(sweep / 2))) Add(pArc->Clone());
+            if (Inside(round.at(round.sweep / 2))) Add(round.pEntity->Clone());
             return;
         }
         std::vector<double> stops;
-        if (full) {
+        if (round.full) {
             stops = cuts;
             stops.push_back(cuts.front() + kTwoPi);
         } else {
             stops.push_back(0.0);
             stops.insert(stops.end(), cuts.begin(), cuts.end());
-            stops.push_back(sweep);
+            stops.push_back(round.sweep);
         }
-        for (std::size_t i = 0; i + 1 < stops.size(); ++i) {
-            if (!Inside(at((stops[i] + stops[i + 1]) / 2))) continue;
-            CDR2D_Entity* pPiece = pArc->Clone();
-            const Geo2dPoint from = at(stops[i]), to = at(stops[i + 1]);
-            pPiece->SetStartPoint(&from, 0);
-            pPiece->SetEndPoint(&to, 0);
-            Add(pPiece);
-        }
+        for (std::size_t i = 0; i + 1 < stops.size(); ++i)
+            if (Inside(round.at((stops[i] + stops[i + 1]) / 2))) Add(round.piece(stops[i], stops[i + 1]));
     }
 
     // A free curve cut at its crossings, each piece kept whose middle lies inside.
