@@ -228,10 +228,6 @@ CPickArgument* CFrameRotateCommand::GetArgument(int index)
 int CFrameRotateCommand::OnCommand()
 {
     ResetArguments();
-    // The current work frame is the argument: it is ended at once, without a pick.
-    SetCurrentArgument(&m_arg);
-    m_arg.SetInputState(kInputClicked);
-    PostFinishList();
     return 1;
 }
 
@@ -243,6 +239,7 @@ void CFrameRotateCommand::NextStep(unsigned code)
         CCommandManager::EndCommand();
         return;
     }
+    // The current work frame is the argument: it is ended at once, without a pick.
     SetCurrentArgument(&m_arg);
     m_arg.SetInputState(kInputClicked);
     PostFinishList();
