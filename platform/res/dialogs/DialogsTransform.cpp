@@ -1,5 +1,6 @@
 // Dialog templates of the work-frame rotation (1003), the type conversion of an edge (1128) and of a face
-// (1129), and the method pages of the body and edge division wizards (1073, 1075; their plane page is 1072).
+// (1129), the method pages of the body and edge division wizards (1073, 1075; their plane page is 1072) and
+// the copy along a path (1552).
 #include "DialogStyles.h"
 
 namespace {
@@ -75,5 +76,28 @@ const AfxDialogControl kDivEdgeModePageControls[] = {
 const AfxDialogTemplate kDivEdgeModePage = {1075, "分割設定", kPage, 0, 0, 170, 70, kPanelFont, 9,
                                             kDivEdgeModePageControls};
 const AfxResourceRegistration s_divEdgeModePage("KORVEN", kDivEdgeModePage);
+
+}  // namespace
+
+namespace {
+
+const AfxDialogControl kCopyAlongPathControls[] = {
+    {0xFFFF, "STATIC", "コピー数:", kStatic, 8, 10, 44, 8},
+    {4101, "EDIT", "", kEdit, 54, 8, 40, 12},
+    {4301, "BUTTON", "両端に配置する(&B)", kCheckGroup, 8, 28, 90, 10},
+    {4302, "BUTTON", "端点の内側(&I)", kCheck, 20, 40, 80, 10},
+    {4303, "BUTTON", "端点の外側(&O)", kCheck, 20, 52, 80, 10},
+    {4304, "BUTTON", "基準点を指示する(&P)", kCheckGroup, 8, 66, 90, 10},
+    {0xFFFF, "STATIC", "始点オフセット:", kStatic, 8, 84, 60, 8},
+    {4102, "EDIT", "", kEdit, 70, 82, 50, 12},
+    {0xFFFF, "STATIC", "終点オフセット:", kStatic, 8, 100, 60, 8},
+    {4103, "EDIT", "", kEdit, 70, 98, 50, 12},
+    {4001, "STATIC", "", kControl | SS_BITMAP, 110, 8, 96, 40},
+    {1, "BUTTON", "OK", kDefault, 60, 120, 40, 14},
+    {2, "BUTTON", "キャンセル", kButton, 106, 120, 40, 14},
+};
+const AfxDialogTemplate kCopyAlongPath = {1552, "分割コピー", kPanel, 0, 0, 214, 140, kPanelFont, 9,
+                                          kCopyAlongPathControls};
+const AfxResourceRegistration s_copyAlongPath("KORVEN", kCopyAlongPath);
 
 }  // namespace
