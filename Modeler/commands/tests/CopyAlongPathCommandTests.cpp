@@ -9,6 +9,13 @@
 
 namespace {
 
+int LiveFrames()
+{
+    int frames = 0;
+    for (int frame = 1; frame <= rbMFrameNumber(rbMCurrent()); ++frame) frames += rbFInStatus(frame) == 1 ? 1 : 0;
+    return frames;
+}
+
 class CopyAlongPathTest : public SolidFixture {
 protected:
     CopyAlongPathTest() : SolidFixture(2) {}
@@ -112,6 +119,43 @@ TEST_F(CopyAlongPathTest, TheStoneIsCopiedUpAVerticalPathInOneStep)
     for (int i = 0; i < 3; ++i) EXPECT_NEAR(bottoms[std::size_t(i)], expected[i], 1e-6);
     EXPECT_EQ(trGetParentNode(trGetCurrentNode()), node) << "one history step";
     EXPECT_EQ(command.GetStep(), 0);
+}
+
+TEST_F(CopyAlongPathTest, ShellCopiesLeaveNoFrameBehind)
+{
+    for (int separate : {0, 1}) {
+        SCOPED_TRACE(separate);
+        AddStone(0, 100, 50, 30);
+        const int body = rbBCurrent();
+        const int shell = LastShellNumber();
+        const int current = rbFCurrent();
+        const int frames = LiveFrames();
+        m_app->SetPickModeBits(2);
+        Recording<CCopyAlongPathCommand> command(32724);
+        command.HandleEvent(m_view, kEventStart, 0, 0, 0);
+        command.m_bSeparate = separate;
+        responder.Then(1552, [](CDialogDriver& d) {
+            d.Type(4101, "2");
+            d.Click(IDOK);
+        });
+        CPickArgument& element = *command.GetArgument(0);
+        CElementRef pick(CId(kKindShell, rbMCurrent(), body, shell, 0), m_document);
+        pick.m_nPickType = element.GetPickType();
+        element.AddPick(pick);
+        element.SetInputState(kInputClicked);
+        command.NextStep(kEventLButtonUp);
+        for (int i : {1, 2}) {
+            CPickArgument& point = *command.GetArgument(i);
+            point.AddPoint(i == 1 ? CCoord(0, 100, 0) : CCoord(600, 100, 0));
+            point.SetInputState(kInputClicked);
+            command.NextStep(kEventLButtonUp);
+        }
+        command.HandleEvent(m_view, kEventFinishList, 0, 0, 0);
+        EXPECT_EQ(command.HasFailed(), 0) << (command.sent.empty() ? "" : command.sent.back());
+        EXPECT_EQ(ShellCount(), 3);
+        EXPECT_EQ(LiveFrames(), frames);
+        EXPECT_EQ(rbFCurrent(), current);
+    }
 }
 
 TEST_F(CopyAlongPathTest, EndsOnOnePointAreAskedForAgain)
