@@ -23,6 +23,16 @@ const TypeCode kCodes[] = {
     {128, 0, 8},   {144, 0, 9},   {176, 0, 11},  {192, 0, 12},   {976, 0, 61},   {1008, 63, 0},
 };
 
+// Runs the panel with the proposed code and the present kind; the chosen code on OK, else 0.
+template <class Panel>
+int ChooseOn(int code, int type)
+{
+    Panel panel;
+    panel.m_nCode = code;
+    panel.m_nType = type;
+    return panel.DoModal() == IDOK ? panel.m_nCode : 0;
+}
+
 UINT MessageForError(int number)
 {
     if (number == 3196 || number == 3212) return 22981;
@@ -91,12 +101,8 @@ bool CCommand31036::ChooseCode()
         m_nCode = EdgeCode(m_nType);
         if (!m_nCode) return false;
         ShowPrompt(kPromptPanel);
-        CDlg31036Curve panel;
-        panel.m_nCode = m_nCode;
-        panel.m_nType = m_nType;
-        if (panel.DoModal() != IDOK) return false;
-        m_nCode = panel.m_nCode;
-        return true;
+        m_nCode = ChooseOn<CDlg31036Curve>(m_nCode, m_nType);
+        return m_nCode != 0;
     }
     if (rbLStatus(id.body, id.entity) != 1) return false;
     m_nType = rbLType(id.body, id.entity);
@@ -107,12 +113,8 @@ bool CCommand31036::ChooseCode()
     m_nCode = FaceCode(m_nType);
     if (!m_nCode) return false;
     ShowPrompt(kPromptPanel);
-    CDlg31036 panel;
-    panel.m_nCode = m_nCode;
-    panel.m_nType = m_nType;
-    if (panel.DoModal() != IDOK) return false;
-    m_nCode = panel.m_nCode;
-    return true;
+    m_nCode = ChooseOn<CDlg31036>(m_nCode, m_nType);
+    return m_nCode != 0;
 }
 
 void CCommand31036::NextStep(unsigned code)

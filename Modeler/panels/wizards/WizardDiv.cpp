@@ -2,12 +2,16 @@
 
 #include "Helper.h"
 #include "ResourceIds.h"
+#include "SystemSettings.h"
 
 namespace {
 
 constexpr int kFirstPlane = 5207;
 constexpr int kLastPlane = 5212;
 constexpr int kWorkPlaneCheck = 4302;
+constexpr int kFirstMethod = 4401;
+constexpr int kLengthEdit = 5021;
+constexpr int kPlaneMethod = 0;
 
 }  // namespace
 
@@ -18,6 +22,7 @@ void SetDivisionPageTitle(CWnd* page, int commandId, const char* suffix)
 }
 
 IMPLEMENT_DYNAMIC(CWizardDiv, CPropertySheet)
+IMPLEMENT_DYNAMIC(CPageDivMode, CPropertyPage)
 IMPLEMENT_DYNAMIC(CPageDivPlane, CPropertyPage)
 
 CWizardDiv::CWizardDiv(UINT nIDCaption, CWnd* pParentWnd, UINT iSelectPage)
@@ -35,6 +40,58 @@ INT_PTR CWizardDiv::RunPages(CPropertyPage* mode, CPropertyPage* plane)
     RemovePage(plane);
     RemovePage(mode);
     return result;
+}
+
+BEGIN_MESSAGE_MAP(CPageDivMode, CPropertyPage)
+    ON_CONTROL_RANGE(BN_CLICKED, 4401, 4404, OnMethod)
+END_MESSAGE_MAP()
+
+CPageDivMode::CPageDivMode(UINT nIDTemplate, UINT nIDCaption, CWizardDiv* wizard, int methods)
+    : CPropertyPage(nIDTemplate, nIDCaption), m_pDivWizard(wizard), m_nMethods(methods)
+{
+}
+
+BOOL CPageDivMode::OnInitDialog()
+{
+    CPropertyPage::OnInitDialog();
+    SetDivisionPageTitle(this, m_pDivWizard->m_nCommandId, "　－　分割設定");
+    return TRUE;
+}
+
+BOOL CPageDivMode::OnSetActive()
+{
+    const BOOL active = CPropertyPage::OnSetActive();
+    SetButtons();
+    return active;
+}
+
+void CPageDivMode::OnMethod(UINT nID)
+{
+    if (int(nID) >= kFirstMethod + m_nMethods) return;
+    m_pDivWizard->m_nMethod = int(nID) - kFirstMethod;
+    SetButtons();
+}
+
+void CPageDivMode::ShowMethod()
+{
+    CheckRadioButton(kFirstMethod, kFirstMethod + m_nMethods - 1, kFirstMethod + m_pDivWizard->m_nMethod);
+    SetButtons();
+}
+
+void CPageDivMode::ShowLength(double& length)
+{
+    const double kept = length;
+    SetDlgItemText(kLengthEdit, FormatString("%.*f", g_cSystemSettings.m_nDisplayPrecision, kept).c_str());
+    length = kept;
+}
+
+void CPageDivMode::SetButtons()
+{
+    EnableEdits();
+    CPropertySheet* sheet = GetSheet();
+    if (!sheet) return;
+    if (m_pDivWizard->m_nMethod == kPlaneMethod) sheet->SetWizardButtons(PSWIZB_NEXT);
+    else sheet->SetWizardButtons(LacksValue() ? PSWIZB_DISABLEDFINISH : PSWIZB_FINISH);
 }
 
 BEGIN_MESSAGE_MAP(CPageDivPlane, CPropertyPage)

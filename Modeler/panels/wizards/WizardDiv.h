@@ -22,6 +22,32 @@ protected:
     INT_PTR RunPages(CPropertyPage* mode, CPropertyPage* plane);
 };
 
+// A method page: the method radios from 4401, Next for a plane (method 0), else Finish, a disabled Finish
+// while the method lacks the value it needs.
+class CPageDivMode : public CPropertyPage {
+    DECLARE_DYNAMIC(CPageDivMode)
+protected:
+    CPageDivMode(UINT nIDTemplate, UINT nIDCaption, CWizardDiv* wizard, int methods);
+
+    // The page's title from the command's name.
+    BOOL OnInitDialog() override;
+    BOOL OnSetActive() override;
+    void OnMethod(UINT nID);
+    // Checks the method's radio and sets the buttons.
+    void ShowMethod();
+    // The length in edit 5021 at the display precision, the length kept as given (filling the edit reads it).
+    void ShowLength(double& length);
+    void SetButtons();
+    // Enables the edits of the method; whether it lacks its value.
+    virtual void EnableEdits() {}
+    virtual bool LacksValue() const { return false; }
+
+    CWizardDiv* m_pDivWizard;
+    int m_nMethods;
+
+    DECLARE_MESSAGE_MAP()
+};
+
 class CPageDivPlane : public CPropertyPage {
     DECLARE_DYNAMIC(CPageDivPlane)
 protected:

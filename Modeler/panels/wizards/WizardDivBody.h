@@ -7,20 +7,13 @@
 
 class CWizardDivBody;
 
-class CPageDivBodyMode : public CPropertyPage {
+class CPageDivBodyMode : public CPageDivMode {
     DECLARE_DYNCREATE(CPageDivBodyMode)
 public:
     explicit CPageDivBodyMode(CWizardDivBody* wizard = nullptr, UINT captionId = 0);
 
 protected:
     BOOL OnInitDialog() override;
-    BOOL OnSetActive() override;
-    void OnMethod(UINT nID);
-    void SetButtons();
-
-    CWizardDivBody* m_pWizard;
-
-    DECLARE_MESSAGE_MAP()
 };
 
 class CPageDivBodyPlane : public CPageDivPlane {

@@ -9,58 +9,36 @@
 
 namespace {
 
-constexpr int kFirstMethod = 4401;
-constexpr int kLastMethod = 4404;
 constexpr int kLengthEdit = 5021;
 constexpr int kCountEdit = 5222;
-constexpr int kPlaneMethod = 0;
 constexpr int kLengthMethod = 2;
 constexpr int kCountMethod = 3;
 
 }  // namespace
 
-IMPLEMENT_DYNCREATE(CPageDivEdgeMode, CPropertyPage)
+IMPLEMENT_DYNCREATE(CPageDivEdgeMode, CPageDivMode)
 IMPLEMENT_DYNCREATE(CPageDivEdgePlane, CPageDivPlane)
 IMPLEMENT_DYNAMIC(CWizardDivEdge, CWizardDiv)
 
-BEGIN_MESSAGE_MAP(CPageDivEdgeMode, CPropertyPage)
-    ON_CONTROL_RANGE(BN_CLICKED, 4401, 4404, OnMethod)
+BEGIN_MESSAGE_MAP(CPageDivEdgeMode, CPageDivMode)
     ON_EN_CHANGE(5021, OnChangeLength)
     ON_EN_CHANGE(5222, OnChangeCount)
 END_MESSAGE_MAP()
 
 CPageDivEdgeMode::CPageDivEdgeMode(CWizardDivEdge* wizard)
-    : CPropertyPage(IDD_DIV_EDGE_MODE_PAGE), m_pWizard(wizard)
+    : CPageDivMode(IDD_DIV_EDGE_MODE_PAGE, 0, wizard, 4), m_pWizard(wizard)
 {
 }
 
 BOOL CPageDivEdgeMode::OnInitDialog()
 {
-    CPropertyPage::OnInitDialog();
-    SetDivisionPageTitle(this, m_pWizard->m_nCommandId, "　－　分割設定");
-    // Filling the edits reads them back: keep the values as given.
-    const double length = m_pWizard->m_dLength;
+    CPageDivMode::OnInitDialog();
+    ShowLength(m_pWizard->m_dLength);
     const int count = m_pWizard->m_nCount;
-    SetDlgItemText(kLengthEdit, FormatString("%.*f", g_cSystemSettings.m_nDisplayPrecision, length).c_str());
     SetDlgItemText(kCountEdit, FormatString("%d", count).c_str());
-    m_pWizard->m_dLength = length;
     m_pWizard->m_nCount = count;
-    CheckRadioButton(kFirstMethod, kLastMethod, kFirstMethod + m_pWizard->m_nMethod);
-    SetButtons();
+    ShowMethod();
     return TRUE;
-}
-
-BOOL CPageDivEdgeMode::OnSetActive()
-{
-    const BOOL active = CPropertyPage::OnSetActive();
-    SetButtons();
-    return active;
-}
-
-void CPageDivEdgeMode::OnMethod(UINT nID)
-{
-    m_pWizard->m_nMethod = int(nID) - kFirstMethod;
-    SetButtons();
 }
 
 void CPageDivEdgeMode::OnChangeLength()
@@ -75,18 +53,16 @@ void CPageDivEdgeMode::OnChangeCount()
     SetButtons();
 }
 
-void CPageDivEdgeMode::SetButtons()
+void CPageDivEdgeMode::EnableEdits()
+{
+    if (CWnd* edit = GetDlgItem(kLengthEdit)) edit->EnableWindow(m_pWizard->m_nMethod == kLengthMethod);
+    if (CWnd* edit = GetDlgItem(kCountEdit)) edit->EnableWindow(m_pWizard->m_nMethod == kCountMethod);
+}
+
+bool CPageDivEdgeMode::LacksValue() const
 {
     const int method = m_pWizard->m_nMethod;
-    if (CWnd* edit = GetDlgItem(kLengthEdit)) edit->EnableWindow(method == kLengthMethod);
-    if (CWnd* edit = GetDlgItem(kCountEdit)) edit->EnableWindow(method == kCountMethod);
-    CPropertySheet* sheet = GetSheet();
-    if (!sheet) return;
-    if (method == kPlaneMethod) sheet->SetWizardButtons(PSWIZB_NEXT);
-    else if ((method == kLengthMethod && !(m_pWizard->m_dLength > 0)) ||
-             (method == kCountMethod && m_pWizard->m_nCount < 2))
-        sheet->SetWizardButtons(PSWIZB_DISABLEDFINISH);
-    else sheet->SetWizardButtons(PSWIZB_FINISH);
+    return (method == kLengthMethod && !(m_pWizard->m_dLength > 0)) || (method == kCountMethod && m_pWizard->m_nCount < 2);
 }
 
 CPageDivEdgePlane::CPageDivEdgePlane(CWizardDivEdge* wizard) : CPageDivPlane(wizard) {}

@@ -7,18 +7,17 @@
 
 class CWizardDivEdge;
 
-class CPageDivEdgeMode : public CPropertyPage {
+class CPageDivEdgeMode : public CPageDivMode {
     DECLARE_DYNCREATE(CPageDivEdgeMode)
 public:
     explicit CPageDivEdgeMode(CWizardDivEdge* wizard = nullptr);
 
 protected:
     BOOL OnInitDialog() override;
-    BOOL OnSetActive() override;
-    void OnMethod(UINT nID);
     void OnChangeLength();
     void OnChangeCount();
-    void SetButtons();
+    void EnableEdits() override;
+    bool LacksValue() const override;
 
     CWizardDivEdge* m_pWizard;
 

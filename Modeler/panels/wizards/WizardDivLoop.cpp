@@ -10,55 +10,34 @@
 
 namespace {
 
-constexpr int kFirstMethod = 4401;
 constexpr int kLengthMethodRadio = 4404;
 constexpr int kLengthEdit = 5021;
-constexpr int kPlaneMethod = 0;
 constexpr int kLengthMethod = 3;
 
 }  // namespace
 
-IMPLEMENT_DYNCREATE(CPageDivLoopMode, CPropertyPage)
+IMPLEMENT_DYNCREATE(CPageDivLoopMode, CPageDivMode)
 IMPLEMENT_DYNCREATE(CPageDivLoopPlane, CPageDivPlane)
 IMPLEMENT_DYNAMIC(CWizardDivLoop, CWizardDiv)
 
-BEGIN_MESSAGE_MAP(CPageDivLoopMode, CPropertyPage)
-    ON_CONTROL_RANGE(BN_CLICKED, 4401, 4404, OnMethod)
+BEGIN_MESSAGE_MAP(CPageDivLoopMode, CPageDivMode)
     ON_EN_CHANGE(5021, OnChangeLength)
 END_MESSAGE_MAP()
 
 CPageDivLoopMode::CPageDivLoopMode(CWizardDivLoop* wizard)
-    : CPropertyPage(IDD_DIV_LOOP_MODE_PAGE), m_pWizard(wizard)
+    : CPageDivMode(IDD_DIV_LOOP_MODE_PAGE, 0, wizard, 4), m_pWizard(wizard)
 {
 }
 
 BOOL CPageDivLoopMode::OnInitDialog()
 {
-    CPropertyPage::OnInitDialog();
-    SetDivisionPageTitle(this, m_pWizard->m_nCommandId, "　－　分割設定");
-    // Filling the edit reads it back: keep the length as given.
-    const double length = m_pWizard->m_dLength;
-    SetDlgItemText(kLengthEdit, FormatString("%.*f", g_cSystemSettings.m_nDisplayPrecision, length).c_str());
-    m_pWizard->m_dLength = length;
-    CheckRadioButton(kFirstMethod, kLengthMethodRadio, kFirstMethod + m_pWizard->m_nMethod);
+    CPageDivMode::OnInitDialog();
+    ShowLength(m_pWizard->m_dLength);
     if (m_pWizard->m_bLengthLock) {
         if (CWnd* radio = GetDlgItem(kLengthMethodRadio)) radio->EnableWindow(FALSE);
     }
-    SetButtons();
+    ShowMethod();
     return TRUE;
-}
-
-BOOL CPageDivLoopMode::OnSetActive()
-{
-    const BOOL active = CPropertyPage::OnSetActive();
-    SetButtons();
-    return active;
-}
-
-void CPageDivLoopMode::OnMethod(UINT nID)
-{
-    m_pWizard->m_nMethod = int(nID) - kFirstMethod;
-    SetButtons();
 }
 
 void CPageDivLoopMode::OnChangeLength()
@@ -67,17 +46,15 @@ void CPageDivLoopMode::OnChangeLength()
     SetButtons();
 }
 
-void CPageDivLoopMode::SetButtons()
+void CPageDivLoopMode::EnableEdits()
 {
-    const int method = m_pWizard->m_nMethod;
     if (CWnd* edit = GetDlgItem(kLengthEdit))
-        edit->EnableWindow(method == kLengthMethod && !m_pWizard->m_bLengthLock);
-    CPropertySheet* sheet = GetSheet();
-    if (!sheet) return;
-    if (method == kPlaneMethod) sheet->SetWizardButtons(PSWIZB_NEXT);
-    else if (method == kLengthMethod && !(m_pWizard->m_dLength > 0))
-        sheet->SetWizardButtons(PSWIZB_DISABLEDFINISH);
-    else sheet->SetWizardButtons(PSWIZB_FINISH);
+        edit->EnableWindow(m_pWizard->m_nMethod == kLengthMethod && !m_pWizard->m_bLengthLock);
+}
+
+bool CPageDivLoopMode::LacksValue() const
+{
+    return m_pWizard->m_nMethod == kLengthMethod && !(m_pWizard->m_dLength > 0);
 }
 
 CPageDivLoopPlane::CPageDivLoopPlane(CWizardDivLoop* wizard) : CPageDivPlane(wizard) {}

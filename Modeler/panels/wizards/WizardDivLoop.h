@@ -8,18 +8,16 @@
 
 class CWizardDivLoop;
 
-class CPageDivLoopMode : public CPropertyPage {
+class CPageDivLoopMode : public CPageDivMode {
     DECLARE_DYNCREATE(CPageDivLoopMode)
 public:
     explicit CPageDivLoopMode(CWizardDivLoop* wizard = nullptr);
 
 protected:
     BOOL OnInitDialog() override;
-    BOOL OnSetActive() override;
-    void OnMethod(UINT nID);
     void OnChangeLength();
-    // Next for a plane, Finish otherwise; a disabled Finish for a length not above 0.
-    void SetButtons();
+    void EnableEdits() override;
+    bool LacksValue() const override;
 
     CWizardDivLoop* m_pWizard;
 
