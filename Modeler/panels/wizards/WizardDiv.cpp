@@ -31,12 +31,14 @@ CWizardDiv::CWizardDiv(UINT nIDCaption, CWnd* pParentWnd, UINT iSelectPage)
     m_psh.dwFlags &= ~PSH_HASHELP;
 }
 
-INT_PTR CWizardDiv::RunPages(CPropertyPage* mode, CPropertyPage* plane)
+INT_PTR CWizardDiv::RunPages(CPropertyPage* mode, CPropertyPage* plane, double* length)
 {
     AddPage(mode);
     AddPage(plane);
     SetWizardMode();
+    if (length) g_cSystemSettings.ToDisplayUnit(*length);
     const INT_PTR result = DoModal();
+    if (length) g_cSystemSettings.FromDisplayUnit(*length);
     RemovePage(plane);
     RemovePage(mode);
     return result;

@@ -18,8 +18,9 @@ public:
 
 protected:
     CWizardDiv(UINT nIDCaption, CWnd* pParentWnd, UINT iSelectPage);
-    // Adds the two pages in order, runs them in wizard mode and takes them out again.
-    INT_PTR RunPages(CPropertyPage* mode, CPropertyPage* plane);
+    // Adds the two pages in order, runs them in wizard mode and takes them out again; a length given is in the
+    // display unit meanwhile and in millimetres again afterwards, whatever the result.
+    INT_PTR RunPages(CPropertyPage* mode, CPropertyPage* plane, double* length = nullptr);
 };
 
 // A method page: the method radios from 4401, Next for a plane (method 0), else Finish, a disabled Finish

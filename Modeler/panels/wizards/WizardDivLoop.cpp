@@ -70,9 +70,7 @@ INT_PTR CWizardDivLoop::RunWizard()
     auto plane = std::make_unique<CPageDivLoopPlane>(this);
     m_pModePage = mode.get();
     m_pPlanePage = plane.get();
-    g_cSystemSettings.ToDisplayUnit(m_dLength);
-    const INT_PTR result = RunPages(m_pModePage, m_pPlanePage);
-    g_cSystemSettings.FromDisplayUnit(m_dLength);
+    const INT_PTR result = RunPages(m_pModePage, m_pPlanePage, &m_dLength);
     m_pModePage = nullptr;
     m_pPlanePage = nullptr;
     return result;
