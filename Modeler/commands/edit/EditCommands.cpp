@@ -1,6 +1,7 @@
 #include "EditCommands.h"
 
 #include "ArrayCommands.h"
+#include "CopyAlongPathCommand.h"
 #include "MirrorCommands.h"
 #include "MoveCommands.h"
 #include "PickModeCreators.h"
@@ -28,4 +29,5 @@ void RegisterEditCommands(std::map<int, CommandCreator>& classes)
     classes[31031] = &CreateCommandOf<CCopyMove2Command>;
     classes[31032] = &CreateCommandOf<CMirrorShellsCommand>;
     classes[31033] = &CreateCommandOf<CCopyMirror2Command>;
+    classes[32724] = &CreateCommandOf<CCopyAlongPathCommand>;
 }

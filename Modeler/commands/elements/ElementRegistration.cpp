@@ -1,9 +1,12 @@
 #include "ElementRegistration.h"
 
+#include "DivideShellsCommand.h"
 #include "ElementCommands.h"
 #include "GlueCommand.h"
 #include "RenameCommand.h"
 #include "StoneQuantityCommand.h"
+#include "TypeConversionCommand.h"
+#include "PickModeCreators.h"
 #include "VisibilityCommands.h"
 
 void RegisterElementCommands(std::map<int, CommandCreator>& classes)
@@ -18,5 +21,8 @@ void RegisterElementCommands(std::map<int, CommandCreator>& classes)
     classes[36911] = &CreateCommandOf<CCommand36911>;
     classes[36912] = &CreateCommandOf<CCommand36911>;
     classes[36919] = &CreateCommandOf<CCommand36919>;
+    classes[31036] = &CreateCommandOf<CCommand31036>;
+    RegisterPickModeClass(31022, 1 | 2, &CreateCommandOf<CDivideShellsCommand>);
+    classes[31048] = &CreateCommandOf<CDivideShells2Command>;
     classes[37325] = &CreateCommandOf<CStoneQuantityCommand>;
 }

@@ -33,6 +33,7 @@
 #include "EditCommands.h"
 #include "ElementRegistration.h"
 #include "HistoryRegistration.h"
+#include "FrameCommands.h"
 
 #include <map>
 #include <new>
@@ -75,6 +76,7 @@ std::map<int, CommandCreator>& Registry()
         RegisterEditCommands(classes);
         RegisterElementCommands(classes);
         RegisterHistoryCommands(classes);
+        RegisterFrameCommands(classes);
         return classes;
     }();
     return registry;

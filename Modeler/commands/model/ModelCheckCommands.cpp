@@ -1,6 +1,7 @@
 #include "ModelCheckCommands.h"
 
 #include "BodyDefineCommand.h"
+#include "ModelCommands.h"
 #include "PolygonCountCommand.h"
 
 #include "CommandManager.h"
@@ -130,4 +131,8 @@ void RegisterModelCommands(std::map<int, CommandCreator>& classes)
     classes[36301] = &CreateCommandOf<CBodySelectCommand>;
     classes[36302] = &CreateCommandOf<CBodyDeleteCommand>;
     classes[39004] = &CreateCommandOf<CPolygonCountCommand>;
+    classes[36200] = &CreateCommandOf<CModelDefineCommand>;
+    classes[36201] = &CreateCommandOf<CModelSelectCommand>;
+    classes[36202] = &CreateCommandOf<CModelDeleteCommand>;
+    classes[36203] = &CreateCommandOf<CModelIntCommand>;
 }

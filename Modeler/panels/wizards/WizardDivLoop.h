@@ -1,51 +1,36 @@
-// CWizardDivLoop: how the divide-faces command divides the loops of faces, asked in a two-page wizard
-// before picking. The method page (template 1074) offers 0 by a plane (the plane page follows), 1 by a
-// surface, 2 a method that needs nothing further and 3 by a length (needs a length above 0; off while
-// the length lock is set); the plane page (template 1072) offers six plane choices (radios 5207-5212)
-// and the work-plane check 4302, available for choices 0-2 only. The caller writes the fields, runs the
+// CWizardDivLoop: how the divide-faces command divides the loops of faces. The method page (template 1074)
+// offers 0 by a plane (the plane page follows), 1 by a surface, 2 a method that needs nothing further and 3 by
+// a length (needs a length above 0; off while the length lock is set). The caller writes the fields, runs the
 // wizard and reads them back when RunWizard answers ID_WIZFINISH.
 #pragma once
 
-#include "PropertySheet.h"
+#include "WizardDiv.h"
 
 class CWizardDivLoop;
 
-class CPageDivLoopMode : public CPropertyPage {
+class CPageDivLoopMode : public CPageDivMode {
     DECLARE_DYNCREATE(CPageDivLoopMode)
 public:
     explicit CPageDivLoopMode(CWizardDivLoop* wizard = nullptr);
 
 protected:
     BOOL OnInitDialog() override;
-    BOOL OnSetActive() override;
-    void OnMethod(UINT nID);
     void OnChangeLength();
-    // Next for a plane, Finish otherwise; a disabled Finish for a length not above 0.
-    void SetButtons();
+    void EnableEdits() override;
+    bool LacksValue() const override;
 
     CWizardDivLoop* m_pWizard;
 
     DECLARE_MESSAGE_MAP()
 };
 
-class CPageDivLoopPlane : public CPropertyPage {
+class CPageDivLoopPlane : public CPageDivPlane {
     DECLARE_DYNCREATE(CPageDivLoopPlane)
 public:
     explicit CPageDivLoopPlane(CWizardDivLoop* wizard = nullptr);
-
-protected:
-    BOOL OnInitDialog() override;
-    BOOL OnSetActive() override;
-    void OnPlane(UINT nID);
-    void OnWorkPlane();
-    void EnableWorkPlane();
-
-    CWizardDivLoop* m_pWizard;
-
-    DECLARE_MESSAGE_MAP()
 };
 
-class CWizardDivLoop : public CPropertySheet {
+class CWizardDivLoop : public CWizardDiv {
     DECLARE_DYNAMIC(CWizardDivLoop)
 public:
     CWizardDivLoop(UINT nIDCaption, CWnd* pParentWnd = nullptr, UINT iSelectPage = 0);
@@ -54,13 +39,8 @@ public:
     // afterwards, whatever the result); ID_WIZFINISH when the user finished.
     INT_PTR RunWizard();
 
-    int m_nMethod = 1;
-    int m_nPlane = 0;
-    int m_bWorkPlane = 0;
-    int m_nSpare = 0;
     double m_dLength = 0.0;
     int m_bLengthLock = 0;
-    int m_nCommandId;
     CPageDivLoopMode* m_pModePage = nullptr;
     CPageDivLoopPlane* m_pPlanePage = nullptr;
 };

@@ -246,6 +246,10 @@ TEST_F(FaceEditTest, SurfaceAndCurveKindsChangeKeepingTheShape)
     ASSERT_EQ(run("[ " + FeatureTest::edge(body, edge) + "] #m{80} $tcv4;"), 0) << code;
     EXPECT_EQ(rbEType(body, edge), 80);
     EXPECT_TRUE(bodyValid(body));
+    // A form code names the kind over 16.
+    const int other = edgeBetween(body, gp_Pnt(-50, 25, 0), gp_Pnt(50, 25, 0));
+    ASSERT_EQ(run("[ " + FeatureTest::edge(body, other) + "] #m{5} $tcv4;"), 0) << code;
+    EXPECT_EQ(rbEType(body, other), 80);
 
     EXPECT_EQ(run("[ " + loop(body, top) + "] #m{32} $tsf4;"), 2);
     EXPECT_EQ(kitNumber(), kit::kErrSurfaceConversion) << "a plane has no sphere form";

@@ -457,11 +457,18 @@ Outcome mergeFaces(WordCall& call)
 // ---- Kind conversions ----------------------------------------------------------------------------------------------
 
 // edge* kind ->
+// The kind a conversion mode names: the kind itself, or its form code (the kind over 16: 1 a line or plane,
+// 5 a B-spline curve, 11 a B-spline surface, 63 a composite).
+int conversionKind(int mode)
+{
+    return mode > 0 && (mode < 16 || mode % 16 != 0) ? mode * 16 : mode;
+}
+
 Outcome convertEdges(WordCall& call)
 {
     for (const Value& item : call.input(0).items) {
         Model* model = editedModel(item.element.body);
-        if (!model || !convertEdgeCurve(*model, item.element.body, item.element.entity, call.input(1).integer))
+        if (!model || !convertEdgeCurve(*model, item.element.body, item.element.entity, conversionKind(call.input(1).integer)))
             return Outcome::Failed;
     }
     return Outcome::Done;
@@ -472,7 +479,7 @@ Outcome convertFaces(WordCall& call)
 {
     for (const Value& item : call.input(0).items) {
         Model* model = editedModel(item.element.body);
-        if (!model || !convertFaceSurface(*model, item.element.body, item.element.entity, call.input(1).integer))
+        if (!model || !convertFaceSurface(*model, item.element.body, item.element.entity, conversionKind(call.input(1).integer)))
             return Outcome::Failed;
     }
     return Outcome::Done;

@@ -1,0 +1,173 @@
+// The copy along a path: where the copies go for each arrangement of the panel, and the stone copied up a
+// vertical path and along the ground as one history step; coincident ends are asked for again.
+#include "CopyAlongPathCommand.h"
+#include "KitCore.h"
+#include "SolidFixture.h"
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+int LiveFrames()
+{
+    int frames = 0;
+    for (int frame = 1; frame <= rbMFrameNumber(rbMCurrent()); ++frame) frames += rbFInStatus(frame) == 1 ? 1 : 0;
+    return frames;
+}
+
+class CopyAlongPathTest : public SolidFixture {
+protected:
+    CopyAlongPathTest() : SolidFixture(2) {}
+
+    void SetUp() override
+    {
+        SolidFixture::SetUp();
+        m_app = GetModelerApp();
+        ASSERT_NE(m_app, nullptr);
+        m_app->SetPickMode(127, 1);
+        m_app->SetPickModeBits(1);
+    }
+
+    // The body picked, then the two ends clicked.
+    void PickPath(CCopyAlongPathCommand& command, int body, const CCoord& p0, const CCoord& p1)
+    {
+        CPickArgument& element = *command.GetArgument(0);
+        CElementRef pick(CId(kKindBody, rbMCurrent(), body, 0, 0), m_document);
+        pick.m_nPickType = element.GetPickType();
+        element.AddPick(pick);
+        element.SetInputState(kInputClicked);
+        command.NextStep(kEventLButtonUp);
+        for (int i : {1, 2}) {
+            CPickArgument& point = *command.GetArgument(i);
+            point.AddPoint(i == 1 ? p0 : p1);
+            point.SetInputState(kInputClicked);
+            command.NextStep(kEventLButtonUp);
+        }
+    }
+
+    CModelerApp* m_app = nullptr;
+};
+
+TEST_F(CopyAlongPathTest, CopiesLieByTheArrangement)
+{
+    struct Case {
+        int number, bothEnds, inside, outside;
+        double offsetS;
+        CCoord end;
+        double min, max;
+        std::vector<double> at;   // the copies' base points along the path
+        const char* what;
+    };
+    const Case cases[] = {
+        {3, 0, 0, 0, 0, {100, 0, 0}, -5, 5, {22.5, 50, 77.5}, "gaps of 17.5 about 10 mm stones"},
+        {3, 1, 0, 0, 0, {100, 0, 0}, -5, 5, {0, 50, 100}, "base points on the ends"},
+        {3, 1, 1, 0, 0, {100, 0, 0}, -5, 5, {5, 50, 95}, "inside the ends"},
+        {3, 1, 0, 1, 0, {100, 0, 0}, -5, 5, {-5, 50, 105}, "outside the ends"},
+        {3, 1, 0, 0, 5, {100, 0, 0}, -5, 5, {5, 52.5, 100}, "the start 5 mm in"},
+        {3, 0, 0, 0, 0, {0, 0, 300}, 0, 30, {52.5, 135, 217.5}, "stacked upwards"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CCopyAlongPathCommand command;
+        command.m_nDivideNum = c.number;
+        command.m_bBothEnds = c.bothEnds;
+        command.m_bFitInSide = c.inside;
+        command.m_bFitOutSide = c.outside;
+        command.m_dOffsetS = c.offsetS;
+        command.m_dOffsetE = 0;
+        const std::vector<CCoord> moves = command.CopyMoves({0, 0, 0}, c.end, {0, 0, 0}, c.min, c.max);
+        ASSERT_EQ(moves.size(), c.at.size());
+        const double length = std::sqrt(c.end.x * c.end.x + c.end.y * c.end.y + c.end.z * c.end.z);
+        for (std::size_t i = 0; i < moves.size(); ++i) {
+            const double along = (moves[i].x * c.end.x + moves[i].y * c.end.y + moves[i].z * c.end.z) / length;
+            EXPECT_NEAR(along, c.at[i], 1e-9) << i;
+        }
+    }
+    const std::string frame = CCopyAlongPathCommand::PathFrameText({0, 0, 0}, {0, 0, 300});
+    EXPECT_EQ(frame.find("nan"), std::string::npos) << frame;
+}
+
+TEST_F(CopyAlongPathTest, TheStoneIsCopiedUpAVerticalPathInOneStep)
+{
+    const int body = AddStone(0, 100, 50, 30);
+    const std::vector<int> before = LiveBodies();
+    void* node = trGetCurrentNode();
+    Recording<CCopyAlongPathCommand> command(32724);
+    command.HandleEvent(m_view, kEventStart, 0, 0, 0);
+    responder.Then(1552, [](CDialogDriver& d) {
+        d.Type(4101, "3");
+        if (d.Check(4301)) d.Click(4301);
+        EXPECT_TRUE(d.IsEnabled(IDOK));
+        d.Click(IDOK);
+    });
+    PickPath(command, body, {0, 0, 0}, {0, 0, 300});
+    ASSERT_EQ(command.GetStep(), 3);
+    command.HandleEvent(m_view, kEventFinishList, 0, 0, 0);
+    EXPECT_EQ(command.HasFailed(), 0) << (command.sent.empty() ? "" : command.sent.back());
+    std::vector<double> bottoms;
+    for (int b : LiveBodies()) {
+        if (std::find(before.begin(), before.end(), b) != before.end()) continue;
+        double box[6] = {};
+        ASSERT_TRUE(m_document->QueryModelGeometry(CId(kKindBody, rbMCurrent(), b, 0, 0), box, 1));
+        bottoms.push_back(box[2]);
+        EXPECT_NEAR(box[0], -50, 1e-6);
+    }
+    std::sort(bottoms.begin(), bottoms.end());
+    ASSERT_EQ(bottoms.size(), 3u);
+    const double expected[] = {52.5, 135, 217.5};
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(bottoms[std::size_t(i)], expected[i], 1e-6);
+    EXPECT_EQ(trGetParentNode(trGetCurrentNode()), node) << "one history step";
+    EXPECT_EQ(command.GetStep(), 0);
+}
+
+TEST_F(CopyAlongPathTest, ShellCopiesLeaveNoFrameBehind)
+{
+    for (int separate : {0, 1}) {
+        SCOPED_TRACE(separate);
+        AddStone(0, 100, 50, 30);
+        const int body = rbBCurrent();
+        const int shell = LastShellNumber();
+        const int current = rbFCurrent();
+        const int frames = LiveFrames();
+        m_app->SetPickModeBits(2);
+        Recording<CCopyAlongPathCommand> command(32724);
+        command.HandleEvent(m_view, kEventStart, 0, 0, 0);
+        command.m_bSeparate = separate;
+        responder.Then(1552, [](CDialogDriver& d) {
+            d.Type(4101, "2");
+            d.Click(IDOK);
+        });
+        CPickArgument& element = *command.GetArgument(0);
+        CElementRef pick(CId(kKindShell, rbMCurrent(), body, shell, 0), m_document);
+        pick.m_nPickType = element.GetPickType();
+        element.AddPick(pick);
+        element.SetInputState(kInputClicked);
+        command.NextStep(kEventLButtonUp);
+        for (int i : {1, 2}) {
+            CPickArgument& point = *command.GetArgument(i);
+            point.AddPoint(i == 1 ? CCoord(0, 100, 0) : CCoord(600, 100, 0));
+            point.SetInputState(kInputClicked);
+            command.NextStep(kEventLButtonUp);
+        }
+        command.HandleEvent(m_view, kEventFinishList, 0, 0, 0);
+        EXPECT_EQ(command.HasFailed(), 0) << (command.sent.empty() ? "" : command.sent.back());
+        EXPECT_EQ(ShellCount(), 3);
+        EXPECT_EQ(LiveFrames(), frames);
+        EXPECT_EQ(rbFCurrent(), current);
+    }
+}
+
+TEST_F(CopyAlongPathTest, EndsOnOnePointAreAskedForAgain)
+{
+    const int body = AddStone(0, 100, 50, 30);
+    Recording<CCopyAlongPathCommand> command(32724);
+    command.HandleEvent(m_view, kEventStart, 0, 0, 0);
+    PickPath(command, body, {10, 10, 0}, {10, 10, 0});
+    EXPECT_EQ(command.GetStep(), 2) << "the end point again";
+    EXPECT_GE(Beeps(), 1u);
+    EXPECT_TRUE(command.sent.empty());
+    EXPECT_FALSE(command.GetArgument(2)->HasPicks());
+}
+
+}  // namespace

@@ -1,0 +1,51 @@
+#include "WizardDivBody.h"
+
+#include "ResourceIds.h"
+
+#include <memory>
+
+namespace {
+
+constexpr int kCutAndDelete = 31048;
+constexpr UINT kCutCaption = 20261;
+
+}  // namespace
+
+IMPLEMENT_DYNCREATE(CPageDivBodyMode, CPageDivMode)
+IMPLEMENT_DYNCREATE(CPageDivBodyPlane, CPageDivPlane)
+IMPLEMENT_DYNAMIC(CWizardDivBody, CWizardDiv)
+
+CPageDivBodyMode::CPageDivBodyMode(CWizardDivBody* wizard, UINT captionId)
+    : CPageDivMode(IDD_DIV_BODY_MODE_PAGE, captionId, wizard, 2)
+{
+}
+
+BOOL CPageDivBodyMode::OnInitDialog()
+{
+    CPageDivMode::OnInitDialog();
+    if (m_pDivWizard->m_nCommandId == kCutAndDelete) {
+        SetDlgItemText(4401, "平面で切断(&P)");
+        SetDlgItemText(4402, "曲面で切断(&S)");
+    }
+    ShowMethod();
+    return TRUE;
+}
+
+CPageDivBodyPlane::CPageDivBodyPlane(CWizardDivBody* wizard) : CPageDivPlane(wizard) {}
+
+CWizardDivBody::CWizardDivBody(UINT nIDCaption, CWnd* pParentWnd, UINT iSelectPage)
+    : CWizardDiv(nIDCaption, pParentWnd, iSelectPage)
+{
+}
+
+INT_PTR CWizardDivBody::RunWizard()
+{
+    auto mode = std::make_unique<CPageDivBodyMode>(this, m_nCommandId == kCutAndDelete ? kCutCaption : 0);
+    auto plane = std::make_unique<CPageDivBodyPlane>(this);
+    m_pModePage = mode.get();
+    m_pPlanePage = plane.get();
+    const INT_PTR result = RunPages(m_pModePage, m_pPlanePage);
+    m_pModePage = nullptr;
+    m_pPlanePage = nullptr;
+    return result;
+}
