@@ -1,0 +1,24 @@
+// Strings of the wire end, corner and edge-pair edits: their step prompts, the boundary mode page of the
+// extension to a boundary and the messages of the edge trim and division.
+#include "Resources.h"
+
+namespace {
+
+const AfxStringTableRegistration s_strings("KORVEN", {
+    {20801, "接続先の点を指示してください。"},
+    {20873, "延長する稜線の端を指示してください。"},
+    {20874, "延長する稜線の端を指示してください。"},
+    {20875, "境界の稜線を指示してください。"},
+    {20876, "境界のガイド線を指示してください。"},
+    {20877, "延長先の点を指示してください。"},
+    {20032, "境界"},
+    {20004, "稜線"},
+    {20007, "ガイド線"},
+    {21054, "トリムする稜線を指示してください。"},
+    {21055, "境界の稜線を指示してください。"},
+    {21056, "分割する位置（点・稜線・ガイド線）を指示してください。"},
+    {22978, "指示された稜線どうしは交わりません。"},
+    {22979, "稜線の端点では分割できません。"},
+});
+
+}  // namespace
