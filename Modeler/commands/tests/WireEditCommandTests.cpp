@@ -2,6 +2,10 @@
 // typed values compose, what the kernel makes of them, the picks and values they refuse, and the messages of
 // their kernel failures.
 #include "CustomCommand.h"
+#include "MergeEdgesCommand.h"
+#include "WeldCurvesCommand.h"
+#include "CurveCommands.h"
+#include "ModelerApp.h"
 #include "EdgePairCommands.h"
 #include "KitErrorMessages.h"
 #include "KitLanguage.h"
@@ -18,6 +22,8 @@
 #include <functional>
 
 namespace {
+
+constexpr int kEdgeMode = 8;
 
 int g_failure = 0;
 int FailWith(int, void*)
@@ -416,6 +422,60 @@ TEST_F(WireEditTest, ModelPointsAreTypedOnTheCoordinatePageOnly)
     EXPECT_NEAR(p.z, 3, 1e-9);
 }
 
+TEST_F(WireEditTest, CurvesAreWeldedWithinAToleranceAboveZero)
+{
+    const struct {
+        const char* tolerance;   // typed on the value page; empty: the stored default
+        bool sent;
+    } cases[] = {{"", true}, {"0", false}, {"0.5", true}};
+    g_cSystemSettings.SetUnit(2);   // centimetres: the tolerance is not scaled
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tolerance);
+        m_messages.Clear();
+        const int a = Line(0, 0, 10, 0), b = Line(10.004, 0, 20, 0);
+        CModelCommand& command = Run<CWeldCurvesCommand>(33119);
+        GetModelerApp()->SetPickMode(kEdgeMode, kEdgeMode);
+        command.OnDocumentChanged(kEdgeMode);
+        command.NextStep(0);
+        if (*c.tolerance) {
+            command.GetSheet()->SetLength(6, std::atof(c.tolerance));
+            command.HandleEvent(m_view, kEventParamInput, 6, 0, 0);
+        }
+        PickEdge(command, a, CCoord(5, 0, 0));
+        PickEdge(command, b, CCoord(15, 0, 0));
+        Enter(command);
+        if (!c.sent) {
+            EXPECT_TRUE(Record(command).sent.empty());
+            EXPECT_EQ(m_messages.Texts(), std::vector<CString>{"許容誤差に 0 よりも大きい数値を指示してください"});
+            EXPECT_EQ(command.GetStep(), 0);
+            continue;
+        }
+        const double tolerance = *c.tolerance ? std::atof(c.tolerance) : 0.01;
+        EXPECT_TRUE(EndsWith(Sent(command), FormatString("#l{%f} $wldcvX4", tolerance))) << Sent(command);
+        EXPECT_EQ(command.HasFailed(), 0) << Sent(command) << " " << KitErrorNumber(m_document->GetErrorCode());
+        CCommandManager::DeleteAll();
+    }
+}
+
+TEST_F(WireEditTest, EdgeChainsAreMergedAndTheFaceModeHandsOverToTheFaceMerge)
+{
+    const auto [first, second] = Corner();
+    (void)second;
+    GetModelerApp()->SetPickMode(4 | kEdgeMode, kEdgeMode);
+    CModelCommand& command = Run<CMergeEdgesCommand>(31021);
+    ASSERT_EQ(command.GetArgument(0)->GetKind(), kEdgeChainKind);
+    int from = 0, to = 0;
+    rbEVertex(m_body, first, &from, &to);
+    CElementRef pick(CId(4, rbMCurrent(), m_body, first, from), m_document);
+    pick.m_nPickType = command.GetArgument(0)->GetPickType();
+    Record(command).QueueElement(pick);
+    command.HandleEvent(m_view, kEventLButtonDown, 0, 10, 10);
+    EXPECT_TRUE(Record(command).sent.empty()) << "a chain completes by Enter";
+    Enter(command);
+    EXPECT_TRUE(EndsWith(Sent(command), " ] #m{2} $J2es#m{0} #m{1} $mrged2")) << Sent(command);
+    EXPECT_EQ(command.OnDocumentChanged(4), 0) << "the face mode restarts the merge for faces";
+}
+
 TEST(WireEditCommandClasses, AreTheFactorysClassesForTheirIds)
 {
     EXPECT_EQ(FindCommandClass(32205), &CreateCommandOf<CBlendCurveCommand>);
@@ -432,6 +492,7 @@ TEST(WireEditCommandClasses, AreTheFactorysClassesForTheirIds)
     EXPECT_EQ(FindCommandClass(33221), &CreateCommandOf<CTrimEdgeCommand>);
     EXPECT_EQ(FindCommandClass(33222), &CreateCommandOf<CDivEdgeCommand>);
     EXPECT_EQ(FindCommandClass(33223), &CreateCommandOf<CJointEdgeCommand>);
+    EXPECT_EQ(FindCommandClass(33119), &CreateCommandOf<CWeldCurvesCommand>);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// Strings of the wire end, corner and edge-pair edits: their step prompts, the boundary mode page of the
-// extension to a boundary and the messages of the edge trim and division.
+// Strings of the wire end, corner and edge-pair edits and the weld of curves: their step prompts, the boundary
+// mode and tolerance pages and the messages of the edge trim and division.
 #include "Resources.h"
 
 namespace {
@@ -11,6 +11,7 @@ const AfxStringTableRegistration s_strings("KORVEN", {
     {20875, "境界の稜線を指示してください。"},
     {20876, "境界のガイド線を指示してください。"},
     {20877, "延長先の点を指示してください。"},
+    {20031, "許容誤差"},
     {20032, "境界"},
     {20004, "稜線"},
     {20007, "ガイド線"},
