@@ -234,7 +234,10 @@ int CExtendWire1Command::Execute()
 
 // ---- tangent arc extension
 
-CExtendWire2Command::CExtendWire2Command(int id) : CWireEndCommand(id, 2) {}
+CExtendWire2Command::CExtendWire2Command(int id) : CWireEndCommand(id, 2)
+{
+    m_band.SetAxisXYZ(0.0, 0.0, 1.0);
+}
 
 void CExtendWire2Command::SetUpRecords()
 {

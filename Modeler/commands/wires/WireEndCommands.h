@@ -93,7 +93,7 @@ protected:
     void EnterFirstPick() override;
 
 private:
-    CArcPrimitive m_band{1};
+    CArcPrimitive m_band;
     CCoord m_end;
     CCoord m_direction;
     double m_dRadius = 0.0;
