@@ -14,6 +14,7 @@
 #include "Resources.h"
 #include "SheetParam.h"
 #include "SpacePointCommands.h"
+#include "TangentCircleCommands.h"
 #include "WireCommands.h"
 #include "WireEndCommands.h"
 #include "WireFixture.h"
@@ -476,6 +477,85 @@ TEST_F(WireEditTest, EdgeChainsAreMergedAndTheFaceModeHandsOverToTheFaceMerge)
     EXPECT_EQ(command.OnDocumentChanged(4), 0) << "the face mode restarts the merge for faces";
 }
 
+TEST_F(WireEditTest, ATangentCircleTouchesItsCurvesOrIsRefused)
+{
+    const int across = Line(-20, 0, 20, 0), up = Line(0, -20, 0, 20);
+    const auto touch = [this](CModelCommand& command, int edge, const CCoord& at) {
+        CElementRef pick(CId(4, rbMCurrent(), m_body, edge, 0), m_document);
+        pick.m_position = at;
+        pick.m_nSnapFlags = kSnapLetterT;
+        pick.m_nPickType = command.GetArgument(command.GetStep())->GetPickType();
+        Record(command).QueueElement(pick);
+        command.HandleEvent(m_view, kEventLButtonDown, 0, 10, 10);
+    };
+    const struct {
+        const char* what;
+        int second;          // the second curve's edge; 0 a free point
+        const char* radius;
+        int step;            // where the command waits; 0 when sent
+        UINT message;
+    } cases[] = {
+        {"two crossing lines", up, "5", 0, 0},
+        {"the same edge twice", across, "", 1, 22328},
+        {"a free point as the second curve", 0, "", 1, 22327},
+        {"a radius of 0", up, "0", 2, 22182},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_messages.Clear();
+        CModelCommand& command = Run<CTangentCircleCommand>(32128);
+        command.SetPickMode(0, 0, 0, 0, 0);
+        touch(command, across, CCoord(8, 0, 0));
+        ASSERT_EQ(command.GetStep(), 1);
+        if (c.second) touch(command, c.second, CCoord(c.second == up ? 0 : 3, c.second == up ? 8 : 0, 0));
+        else Click(command, 4, 4);
+        if (*c.radius) Type(command, c.radius);
+        const int before = rbBEdgeNumber(m_body);
+        if (command.GetStep() == 3) Click(command, 6, 6);
+        EXPECT_EQ(command.GetStep(), c.step);
+        std::vector<CString> expected;
+        if (c.message) {
+            CString text;
+            ASSERT_TRUE(AfxLoadString(c.message, text));
+            expected.push_back(text);
+        }
+        EXPECT_EQ(m_messages.Texts(), expected);
+        if (c.step) {
+            EXPECT_TRUE(Record(command).sent.empty());
+            EXPECT_EQ(Beeps(), 1u);
+            CCommandManager::DeleteAll();
+            continue;
+        }
+        EXPECT_TRUE(EndsWith(Sent(command), "#r{5.000000} #m{0} $circX3 $pop;")) << Sent(command);
+        EXPECT_EQ(command.HasFailed(), 0) << Sent(command) << " " << KitErrorNumber(m_document->GetErrorCode());
+        int count = 0;
+        EXPECT_NEAR(EdgesAfter(before, count), 10 * std::numbers::pi, 1e-6);
+        CCommandManager::DeleteAll();
+    }
+}
+
+TEST_F(WireEditTest, ATangentCircleThroughAPointTouchesTheCurve)
+{
+    const int edge = Line(-20, 0, 20, 0);
+    CModelCommand& command = Run<CTangentCircleCommand>(32129);
+    command.SetPickMode(0, 0, 0, 0, 0);
+    PickEdge(command, edge, CCoord(8, 0, 0));
+    Click(command, 0, 10);
+    ASSERT_EQ(command.GetStep(), 2);
+    Type(command, "10");
+    ASSERT_EQ(command.GetStep(), 3);
+    EXPECT_EQ(command.OnStepBack(), 1);
+    EXPECT_EQ(command.GetStep(), 2) << "back at the radius";
+    EXPECT_FALSE(command.GetArgument(2)->IsDecided());
+    Type(command, "10");
+    const int before = rbBEdgeNumber(m_body);
+    Click(command, 12, 12);
+    EXPECT_TRUE(EndsWith(Sent(command), "#r{10.000000} #m{0} $circX3 $pop;")) << Sent(command);
+    EXPECT_EQ(command.HasFailed(), 0) << Sent(command) << " " << KitErrorNumber(m_document->GetErrorCode());
+    int count = 0;
+    EXPECT_NEAR(EdgesAfter(before, count), 20 * std::numbers::pi, 1e-6);
+}
+
 TEST(WireEditCommandClasses, AreTheFactorysClassesForTheirIds)
 {
     EXPECT_EQ(FindCommandClass(32205), &CreateCommandOf<CBlendCurveCommand>);
@@ -493,6 +573,8 @@ TEST(WireEditCommandClasses, AreTheFactorysClassesForTheirIds)
     EXPECT_EQ(FindCommandClass(33222), &CreateCommandOf<CDivEdgeCommand>);
     EXPECT_EQ(FindCommandClass(33223), &CreateCommandOf<CJointEdgeCommand>);
     EXPECT_EQ(FindCommandClass(33119), &CreateCommandOf<CWeldCurvesCommand>);
+    EXPECT_EQ(FindCommandClass(32128), &CreateCommandOf<CTangentCircleCommand>);
+    EXPECT_EQ(FindCommandClass(32129), &CreateCommandOf<CTangentCircleCommand>);
 }
 
 }  // namespace

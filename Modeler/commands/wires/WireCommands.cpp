@@ -10,6 +10,7 @@
 #include "PolylineCommand.h"
 #include "RectangleCommands.h"
 #include "SpacePointCommands.h"
+#include "TangentCircleCommands.h"
 #include "ThroughPicksCommands.h"
 #include "WireEditCommands.h"
 #include "WireEndCommands.h"
@@ -53,6 +54,8 @@ void RegisterWireCommands(std::map<int, CommandCreator>& classes)
     classes[32207] = &CreateCommandOf<CRoundWireCommand>;
     classes[32208] = &CreateCommandOf<CRoundWireCommand>;
     classes[32127] = &CreateCommandOf<CProjectWireCommand>;
+    classes[32128] = &CreateCommandOf<CTangentCircleCommand>;
+    classes[32129] = &CreateCommandOf<CTangentCircleCommand>;
     classes[32200] = &CreateCommandOf<CPolylinePointsCommand>;
     classes[32201] = &CreateCommandOf<CPolyline2Command>;
     classes[32202] = &CreateCommandOf<CCurve1Command>;

@@ -1,4 +1,4 @@
-// Strings of the wire end, corner and edge-pair edits and the weld of curves: their step prompts, the boundary
+// Strings of the wire end, corner and edge-pair edits, the tangent circles and the weld of curves: their step prompts, the boundary
 // mode and tolerance pages and the messages of the edge trim and division.
 #include "Resources.h"
 
@@ -15,6 +15,10 @@ const AfxStringTableRegistration s_strings("KORVEN", {
     {20032, "境界"},
     {20004, "稜線"},
     {20007, "ガイド線"},
+    {21046, "接する曲線を指示してください。"},
+    {21047, "１つ目の接する曲線を指示してください。"},
+    {21048, "２つ目の接する曲線を指示してください。"},
+    {21049, "作成する円に近い位置を指示してください。"},
     {21054, "トリムする稜線を指示してください。"},
     {21055, "境界の稜線を指示してください。"},
     {21056, "分割する位置（点・稜線・ガイド線）を指示してください。"},
