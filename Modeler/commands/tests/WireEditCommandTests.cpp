@@ -460,20 +460,27 @@ TEST_F(WireEditTest, CurvesAreWeldedWithinAToleranceAboveZero)
 
 TEST_F(WireEditTest, EdgeChainsAreMergedAndTheFaceModeHandsOverToTheFaceMerge)
 {
-    const auto [first, second] = Corner();
-    (void)second;
+    // Two edges in line: one chain that merges into one edge.
+    ASSERT_TRUE(m_document->ExecuteCommand("[ #t{XY[[0,0]]} #t{XY[[10,0]]} #t{XY[[20,0]]} ] #m{0} $polylnX $pop;", 1, 0));
+    const int second = rbBEdgeNumber(m_body), first = second - 1;
     GetModelerApp()->SetPickMode(4 | kEdgeMode, kEdgeMode);
     CModelCommand& command = Run<CMergeEdgesCommand>(31021);
     ASSERT_EQ(command.GetArgument(0)->GetKind(), kEdgeChainKind);
-    int from = 0, to = 0;
-    rbEVertex(m_body, first, &from, &to);
-    CElementRef pick(CId(4, rbMCurrent(), m_body, first, from), m_document);
-    pick.m_nPickType = command.GetArgument(0)->GetPickType();
-    Record(command).QueueElement(pick);
-    command.HandleEvent(m_view, kEventLButtonDown, 0, 10, 10);
+    for (const int edge : {first, second}) {
+        int from = 0, to = 0;
+        rbEVertex(m_body, edge, &from, &to);
+        CElementRef pick(CId(4, rbMCurrent(), m_body, edge, from), m_document);
+        pick.m_nPickType = command.GetArgument(0)->GetPickType();
+        Record(command).QueueElement(pick);
+        command.HandleEvent(m_view, kEventLButtonDown, 0, 10, 10);
+    }
     EXPECT_TRUE(Record(command).sent.empty()) << "a chain completes by Enter";
     Enter(command);
     EXPECT_TRUE(EndsWith(Sent(command), " ] #m{2} $J2es#m{0} #m{1} $mrged2")) << Sent(command);
+    EXPECT_EQ(command.HasFailed(), 0) << KitErrorNumber(m_document->GetErrorCode());
+    int count = 0;
+    EXPECT_NEAR(EdgesAfter(0, count), 20, 1e-6);
+    EXPECT_EQ(count, 1) << "one edge left";
     EXPECT_EQ(command.OnDocumentChanged(4), 0) << "the face mode restarts the merge for faces";
 }
 

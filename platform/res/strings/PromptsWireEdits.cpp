@@ -1,11 +1,12 @@
-// Strings of the wire end, corner and edge-pair edits, the tangent circles and the weld of curves: their step prompts, the boundary
-// mode and tolerance pages and the messages of the edge trim and division.
+// Strings of the wire end, corner and edge-pair edits, the tangent circles and the curve edits: their step
+// prompts, the boundary, tolerance and continuity pages and the messages of the edge trim and division.
 #include "Resources.h"
 
 namespace {
 
 const AfxStringTableRegistration s_strings("KORVEN", {
     {20801, "接続先の点を指示してください。"},
+    {20878, "半径を変更する位置を指示してください。"},
     {20873, "延長する稜線の端を指示してください。"},
     {20874, "延長する稜線の端を指示してください。"},
     {20875, "境界の稜線を指示してください。"},
@@ -14,6 +15,8 @@ const AfxStringTableRegistration s_strings("KORVEN", {
     {20031, "許容誤差"},
     {20032, "境界"},
     {20004, "稜線"},
+    {20246, "接線連続"},
+    {20247, "曲率連続"},
     {20007, "ガイド線"},
     {21046, "接する曲線を指示してください。"},
     {21047, "１つ目の接する曲線を指示してください。"},
