@@ -188,9 +188,18 @@ int CRefineCurveCommand::OnParamInput(int code)
     return 0;
 }
 
+void CRefineCurveCommand::EraseMarkers()
+{
+    if (!dr_Erase) return;
+    for (int body = 1; body <= rbBNumber(); ++body)
+        if (rbBInStatus(body) == 1) dr_Erase(kMarkerGroup, kBodyTag, body, 0);
+}
+
 void CRefineCurveCommand::ResetArguments()
 {
     CModelCommand::ResetArguments();
+    // Drawn anew: a joint just made leaves no corner where it was.
+    EraseMarkers();
     const int attribute[3] = {5, -1, -1};
     for (int body = 1; body <= rbBNumber(); ++body) {
         if (rbBInStatus(body) != 1) continue;
@@ -217,8 +226,6 @@ void CRefineCurveCommand::ResetArguments()
 
 void CRefineCurveCommand::OnCancel()
 {
-    if (dr_Erase)
-        for (int body = 1; body <= rbBNumber(); ++body)
-            if (rbBInStatus(body) == 1) dr_Erase(kMarkerGroup, kBodyTag, body, 0);
+    EraseMarkers();
     CCurveEditCommand::OnCancel();
 }

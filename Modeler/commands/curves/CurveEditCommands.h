@@ -103,7 +103,8 @@ public:
     int GetContextMenuRow() override { return m_nStep == 0 ? 10 : 11; }
     int LoadSettings() override;
     int SaveSettings() override;
-    // Marks the vertices where curves meet without tangent continuity, then resets the records.
+    // Marks the vertices where curves meet without tangent continuity, the markers before erased, then resets the
+    // records.
     void ResetArguments() override;
     int OnCommand() override;
     // Erases the markers from every body.
@@ -115,5 +116,6 @@ protected:
     CString Tail() override { return m_nContinueMode ? "$rfncv4" : "$rfncv1"; }
 
 private:
+    void EraseMarkers();
     int m_nContinueMode = 0;
 };

@@ -172,8 +172,14 @@ TEST_F(CurveEditTest, TheSmoothJointMarksCornersUntilEscAndSendsItsMode)
         command.HandleEvent(m_view, kEventParamInput, 17, 0, 0);
         EXPECT_EQ(g_markers, (std::vector<std::pair<int, int>>{{m_body, 1}})) << "the corner only";
         Pick(command, 4, first, CCoord(5, 0, 0));
+        g_markers.clear();
+        g_erased.clear();
         Pick(command, 4, second, CCoord(10, 5, 0));
         EXPECT_EQ(Sent(command), E(m_body, first) + " " + E(m_body, second) + (mode ? " $rfncv4" : " $rfncv1"));
+        EXPECT_EQ(command.HasFailed(), 0) << KitErrorNumber(m_document->GetErrorCode());
+        EXPECT_EQ(g_erased.count(m_body), 1u) << "the markers are drawn anew after the joint";
+        EXPECT_TRUE(g_markers.empty()) << "the joint left no corner";
+        g_erased.clear();
         command.OnCancel();
         EXPECT_EQ(g_erased.count(m_body), 1u) << "Esc erases the markers";
         CCommandManager::DeleteAll();
