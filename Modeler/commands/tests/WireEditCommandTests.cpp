@@ -563,6 +563,31 @@ TEST_F(WireEditTest, ATangentCircleThroughAPointTouchesTheCurve)
     EXPECT_NEAR(EdgesAfter(before, count), 20 * std::numbers::pi, 1e-6);
 }
 
+TEST_F(WireEditTest, ATangentCircleTouchingAtItsPointIsSentByItsCentreAlone)
+{
+    const int edge = Line(-20, 0, 20, 0);
+    CModelCommand& command = Run<CTangentCircleCommand>(32129);
+    command.SetPickMode(0, 0, 0, 0, 0);
+    CElementRef pick(CId(4, rbMCurrent(), m_body, edge, 0), m_document);
+    pick.m_position = CCoord(5, 0, 0);
+    pick.m_nSnapFlags = kSnapLetterT;
+    pick.m_nPickType = command.GetArgument(0)->GetPickType();
+    Record(command).QueueElement(pick);
+    command.HandleEvent(m_view, kEventLButtonDown, 0, 10, 10);
+    Click(command, 5, 0);
+    Type(command, "3");
+    ASSERT_EQ(command.GetStep(), 3);
+    const int before = rbBEdgeNumber(m_body);
+    Click(command, 5, 4);
+    const std::string text = Sent(command);
+    EXPECT_EQ(text.substr(0, 30), "#t{XY[[5.000000,3.000000]]} #t") << text;
+    EXPECT_TRUE(EndsWith(text, "#m{0} $circX2 $pop;")) << text;
+    EXPECT_EQ(text.find("#r{"), std::string::npos) << "no radius: the centre and the touching point give it";
+    EXPECT_EQ(command.HasFailed(), 0) << text << " " << KitErrorNumber(m_document->GetErrorCode());
+    int count = 0;
+    EXPECT_NEAR(EdgesAfter(before, count), 6 * std::numbers::pi, 1e-6);
+}
+
 TEST(WireEditCommandClasses, AreTheFactorysClassesForTheirIds)
 {
     EXPECT_EQ(FindCommandClass(32205), &CreateCommandOf<CBlendCurveCommand>);
