@@ -26,6 +26,7 @@
 #include "AppCommands.h"
 #include "StoneCommands.h"
 #include "WireCommands.h"
+#include "CurveCommands.h"
 #include "MeasureCommands.h"
 #include "DimensionCommand.h"
 #include "RenderLaunchCommands.h"
@@ -69,6 +70,7 @@ std::map<int, CommandCreator>& Registry()
         RegisterDrawingOutputCommand(classes);
         RegisterStoneCommands(classes);
         RegisterWireCommands(classes);
+        RegisterCurveCommands(classes);
         RegisterMeasureCommands(classes);
         RegisterDimensionCommands(classes);
         RegisterRenderCommands(classes);

@@ -135,7 +135,7 @@ TEST_F(FaceEditTest, TheSelectionModeChoosesTheClass)
         const char* what;
     } cases[] = {
         {31010, 4, true, "move face"}, {31010, 16, true, "move vertex"}, {31010, 8, false, "move edge: not here"},
-        {31021, 4, true, "merge faces"}, {31021, 8, false, "merge edges: not here"},
+        {31021, 4, true, "merge faces"}, {31021, 8, true, "merge edges"},
         {31022, 4, true, "divide faces"}, {31022, 2, true, "divide shells"},
     };
     for (const auto& c : cases) {

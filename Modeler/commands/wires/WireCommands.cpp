@@ -1,6 +1,7 @@
 #include "WireCommands.h"
 
 #include "ArcCommands.h"
+#include "EdgePairCommands.h"
 #include "EllipseCommands.h"
 #include "GuideAxisCommands.h"
 #include "HelixCommand.h"
@@ -8,8 +9,11 @@
 #include "PolygonCommands.h"
 #include "PolylineCommand.h"
 #include "RectangleCommands.h"
+#include "SpacePointCommands.h"
+#include "TangentCircleCommands.h"
 #include "ThroughPicksCommands.h"
 #include "WireEditCommands.h"
+#include "WireEndCommands.h"
 
 void RegisterWireCommands(std::map<int, CommandCreator>& classes)
 {
@@ -42,4 +46,20 @@ void RegisterWireCommands(std::map<int, CommandCreator>& classes)
     classes[32125] = &CreateCommandOf<CPolygonCommand>;
     classes[32126] = &CreateCommandOf<CPolygonCommand>;
     classes[32720] = &CreateCommandOf<CPolylineCommand>;
+    classes[32205] = &CreateCommandOf<CBlendCurveCommand>;
+    classes[32206] = &CreateCommandOf<CBlendCurveCommand>;
+    classes[32209] = &CreateCommandOf<CExtendWire1Command>;
+    classes[32210] = &CreateCommandOf<CExtendWire2Command>;
+    classes[32211] = &CreateCommandOf<CExtendWireCommand>;
+    classes[32207] = &CreateCommandOf<CRoundWireCommand>;
+    classes[32208] = &CreateCommandOf<CRoundWireCommand>;
+    classes[32127] = &CreateCommandOf<CProjectWireCommand>;
+    classes[32128] = &CreateCommandOf<CTangentCircleCommand>;
+    classes[32129] = &CreateCommandOf<CTangentCircleCommand>;
+    classes[32200] = &CreateCommandOf<CPolylinePointsCommand>;
+    classes[32201] = &CreateCommandOf<CPolyline2Command>;
+    classes[32202] = &CreateCommandOf<CCurve1Command>;
+    classes[33221] = &CreateCommandOf<CTrimEdgeCommand>;
+    classes[33222] = &CreateCommandOf<CDivEdgeCommand>;
+    classes[33223] = &CreateCommandOf<CJointEdgeCommand>;
 }

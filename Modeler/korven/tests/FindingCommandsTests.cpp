@@ -8,8 +8,8 @@
 
 namespace {
 
-constexpr UINT kUnbuiltCommand = 32205;   // on the drawing and editing bar, not built yet
-constexpr UINT kEditingBar = 39203;
+constexpr UINT kUnbuiltCommand = 31048;   // on the shape editing bar, not built yet
+constexpr UINT kEditingBar = 39202;
 
 class FindingRoad : public StoneRoad {
 protected:
@@ -127,7 +127,7 @@ TEST_F(FindingRoad, ACommandNotBuiltYetShowsGreyedAndSaysSoWhenChosen)
     m_frame->SendMessage(WM_COMMAND, kUnbuiltCommand);
     Pump();
     EXPECT_NE(CCommandManager::GetCurrentId(), kUnbuiltCommand);
-    EXPECT_EQ(Pane(CDlgStatusBar::kPrompt), "接続曲線(2稜線)は、まだ使用できません。");
+    EXPECT_EQ(Pane(CDlgStatusBar::kPrompt), "シェルの分割は、まだ使用できません。");
     EXPECT_NE(UpdateOf(m_frame, kUnbuiltCommand).checked, 1);
     // A built command stays enabled.
     EXPECT_EQ(UpdateOf(m_frame, kBlockCommand).enabled, 1);

@@ -64,6 +64,8 @@ void ftArc(double r, const double centre[3], const double axis[3], const double 
 // {body, the new edge, 0} (db_Free); null with 2315 when another edge already leaves the end, 2327 when there is no
 // crossing ahead, 2332 for another curve kind, 2336 when the curve has no tangent there.
 int* ftExtend3(int body, int* edgeVertex, int targetEdge, int targetSeam);
+// The end of {edge, vertex}: the vertex's position and the unit tangent leading out of the edge there.
+void ftExtVector(int body, int* edgeVertex, double end[3], double dir[3]);
 
 // ---- Guides: construction seams and points of a body ----------------------------------------------------------------
 

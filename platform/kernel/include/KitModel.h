@@ -325,6 +325,8 @@ void raEParamPosition(int body, int edge, double t, double p[3]);
 // The derivative of the edge's point by that parameter (the edge's direction, its length the edge's length along a
 // straight edge).
 void raEParamDeriv(int body, int edge, double t, double d[3]);
+// The derivatives by that parameter at the edge's start and end vertices.
+void raEVertexDeriv(int body, int edge, double dStart[3], double dEnd[3]);
 // The edge's length along its curve; 0 with an error for a dead edge.
 double raELength(int body, int edge);
 // The point against a face: 3 on the face, 2 on its boundary, 4 off it.

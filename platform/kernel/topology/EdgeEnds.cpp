@@ -1,10 +1,13 @@
-// The end positions of an edge and its points by parameter, in the coordinates of the current mode.
+// The end positions of an edge, its points and derivatives by parameter and the way out of its ends, in the
+// coordinates of the current mode.
 #include <BRepAdaptor_Curve.hxx>
 #include <BRep_Tool.hxx>
 #include <TopExp.hxx>
 #include <TopoDS_Vertex.hxx>
+#include <gp.hxx>
 
 #include "Arguments.h"
+#include "KitCurves.h"
 #include "KitError.h"
 #include "KitModel.h"
 #include "Lookup.h"
@@ -82,6 +85,49 @@ try {
     gp_Vec derivative;
     if (evaluateAt(body, edge, t, point, derivative))
         outputVector(derivative, d);
+} catch (...) {
+    kit::failed();
+}
+
+void raEVertexDeriv(int body, int edge, double dStart[3], double dEnd[3])
+try {
+    if (!given(dStart, dEnd))
+        return;
+    gp_Pnt point;
+    gp_Vec atStart, atEnd;
+    if (evaluateAt(body, edge, 0.0, point, atStart) && evaluateAt(body, edge, 1.0, point, atEnd)) {
+        outputVector(atStart, dStart);
+        outputVector(atEnd, dEnd);
+    }
+} catch (...) {
+    kit::failed();
+}
+
+void ftExtVector(int body, int* edgeVertex, double end[3], double dir[3])
+try {
+    if (!given(edgeVertex, end, dir))
+        return;
+    int first = 0, last = 0;
+    rbEVertex(body, edgeVertex[0], &first, &last);
+    if (dbErrPending())
+        return;
+    const bool atStart = edgeVertex[1] == first;
+    if (!atStart && edgeVertex[1] != last) {
+        raiseError(kErrDegenerate);
+        return;
+    }
+    gp_Pnt point;
+    gp_Vec derivative;
+    if (!evaluateAt(body, edgeVertex[0], atStart ? 0.0 : 1.0, point, derivative))
+        return;
+    if (derivative.Magnitude() <= gp::Resolution()) {
+        raiseError(kErrDegenerate);
+        return;
+    }
+    if (atStart)
+        derivative.Reverse();
+    outputPoint(point, end);
+    outputVector(derivative.Normalized(), dir);
 } catch (...) {
     kit::failed();
 }

@@ -1,0 +1,8 @@
+// The curve edit commands on existing edges, registered with the factory under their ids.
+#pragma once
+
+#include "CommandFactory.h"
+
+#include <map>
+
+void RegisterCurveCommands(std::map<int, CommandCreator>& classes);
