@@ -154,6 +154,19 @@ bool CGrowFeatureCommand::RefuseSamePoints()
     return true;
 }
 
+int CGrowFeatureCommand::SendFeatureText(const CString& text)
+{
+    if (text.IsEmpty()) {
+        MessageBeep(1);
+        return 0;
+    }
+    CModelerApp* app = GetModelerApp();
+    if (app) app->SetCursorKind(3);
+    const int result = SendCommandText(text, 1);
+    if (app) app->SetCursorKind(0);
+    return result;
+}
+
 void CGrowFeatureCommand::AskDirection()
 {
     if (!m_direction.HasPicks()) {
@@ -279,14 +292,5 @@ CString CFaceGrowCommand::FeatureText()
 
 int CFaceGrowCommand::Execute()
 {
-    const CString text = FeatureText();
-    if (text.IsEmpty()) {
-        MessageBeep(1);
-        return 0;
-    }
-    CModelerApp* app = GetModelerApp();
-    if (app) app->SetCursorKind(3);
-    const int result = SendCommandText(text, 1);
-    if (app) app->SetCursorKind(0);
-    return result;
+    return SendFeatureText(FeatureText());
 }

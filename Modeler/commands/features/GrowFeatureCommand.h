@@ -41,6 +41,8 @@ protected:
     // The direction step: its kind from the settings, then the axis taken at once or the question asked.
     void AskDirection();
     bool IsTwoPoints() const { return m_direction.GetSubKind() == kTwoPointSubKind; }
+    // Sends the feature's text as one history step under the wait cursor; an empty text beeps and sends nothing.
+    int SendFeatureText(const CString& text);
     static constexpr int kTwoPointSubKind = 7;
 
     CPickArgument m_shell;

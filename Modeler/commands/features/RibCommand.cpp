@@ -7,7 +7,6 @@
 #include "KitGeometry.h"
 #include "KitModel.h"
 #include "MessageService.h"
-#include "ModelerApp.h"
 #include "MoveFaceCommand.h"
 #include "ProfileChecks.h"
 #include "Registry.h"
@@ -281,16 +280,7 @@ CString CRibCommand::RibText()
 
 int CRibCommand::Execute()
 {
-    const CString text = RibText();
-    if (text.IsEmpty()) {
-        MessageBeep(1);
-        return 0;
-    }
-    CModelerApp* app = GetModelerApp();
-    if (app) app->SetCursorKind(3);
-    const int result = SendCommandText(text, 1);
-    if (app) app->SetCursorKind(0);
-    return result;
+    return SendFeatureText(RibText());
 }
 
 CFaceRibCommand::CFaceRibCommand(int id) : CFaceGrowCommand(id, kFacesAndEdges, kFaceMode)
