@@ -55,6 +55,9 @@ void ExpectGrownCircle(const std::string& text, const char* draftWord)
         << text;
 }
 
+// A cylinder of radius 50 from 70 above the block's top down to it.
+constexpr double kBoss = 549778.714378;
+
 TEST_F(RibBossCommandTest, ACircleAboveTheBlockGrowsDownOntoIt)
 {
     {
@@ -78,6 +81,9 @@ TEST_F(RibBossCommandTest, ACircleAboveTheBlockGrowsDownOntoIt)
         EXPECT_EQ(boss.m_dAngle, 0.0) << "and keeps it";
         EXPECT_EQ(text.find("$ScBoss"), std::string::npos) << text;
         EXPECT_EQ(boss.HasFailed(), 0);
+        EXPECT_NEAR(Volume() / (m_block + kBoss) - 1, 0, 1e-6);
+        EXPECT_NEAR(LastShell()[0] / kBoss - 1, 0, 1e-6) << "the boss a shell of its own";
+        EXPECT_EQ(ShellCount(), 2) << "the block and the boss; the profile is gone";
         EXPECT_EQ(boss.GetStep(), 0);
     }
 }
@@ -103,6 +109,8 @@ TEST_F(RibBossCommandTest, ACircleAboveTheBlockGrowsDownOntoItAsAFaceRib)
         ExpectGrownCircle(text, " $cu2h $draft3 $intpol2 ");
         EXPECT_EQ(text.find("$spang1"), std::string::npos) << "an angle of 0 leaves the angle piece out: " << text;
         EXPECT_EQ(rib.HasFailed(), 0);
+        EXPECT_NEAR(Volume() / (m_block + kBoss) - 1, 0, 1e-6);
+        EXPECT_EQ(ShellCount(), 2);
     }
 }
 
