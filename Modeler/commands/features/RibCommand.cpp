@@ -147,9 +147,14 @@ bool CRibCommand::ChainEnds(double S[3], double E[3])
     for (int i = 0; i < m_profile.GetPickCount(); ++i) edges.push_back(EdgeEnds(m_profile.GetPickedId(i)));
     if (edges.empty()) return false;
     if (edges.size() == 1) {
-        if (IsSamePoint(edges[0].a, edges[0].b)) return false;
-        Store(edges[0].a, S);
-        Store(edges[0].b, E);
+        // The chain runs from the picked vertex.
+        const CId pick = m_profile.GetPickedId(0);
+        double v[3];
+        rbVPosition(pick.body, pick.sub, v);
+        const CCoord start(v[0], v[1], v[2]);
+        if (IsSamePoint(edges[0].a, start) && IsSamePoint(edges[0].b, start)) return false;
+        Store(start, S);
+        Store(IsSamePoint(edges[0].a, start) ? edges[0].b : edges[0].a, E);
         return true;
     }
     const std::size_t n = edges.size();

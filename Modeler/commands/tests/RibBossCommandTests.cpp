@@ -1,5 +1,5 @@
 // The rib and boss commands on a block of 200 x 200 x 30: a circle lying 70 above its top raised down onto it as a
-// boss and as a face rib, a straight line grown into a wall as an edge rib; their texts, the wrong shell, the
+// boss and as a face rib, the text of a straight line grown into a wall as an edge rib, the wrong shell, the
 // profile off its plane and the class the selection mode makes.
 #include "BossCommand.h"
 #include "CommandFactory.h"
@@ -114,11 +114,15 @@ TEST_F(RibBossCommandTest, ACircleAboveTheBlockGrowsDownOntoItAsAFaceRib)
     }
 }
 
-TEST_F(RibBossCommandTest, AStraightLineGrowsIntoAWall)
+// The edge rib's text: the line from its picked end offset towards the side picked on the reference edge and closed
+// by the lines to the chain's ends, the wall drafted down to the block and cut by it.
+TEST_F(RibBossCommandTest, AStraightLineIsSentAsAWallFromItsPickedEnd)
 {
-    ASSERT_TRUE(Run("#c{Coord[-50,0,0]} #c{Coord[50,0,0]} $c2t $c2t #m{0} $lineX1 $pop;"));
+    // The work plane 80 up, 50 above the block's top; coordinates in the text are the work plane's.
+    ASSERT_TRUE(Run("#c{Coord[0,0,80]} $mvfrm1;"));
+    ASSERT_TRUE(Run("#c{Coord[-50,0,80]} #c{Coord[50,0,80]} $c2t $c2t #m{0} $lineX1 $pop;"));
     const int line = rbBEdgeNumber(1);
-    ASSERT_TRUE(Run("#c{Coord[-50,20,0]} #c{Coord[50,20,0]} $c2t $c2t #m{0} $lineX1 $pop;"));
+    ASSERT_TRUE(Run("#c{Coord[-50,20,80]} #c{Coord[50,20,80]} $c2t $c2t #m{0} $lineX1 $pop;"));
     const int side = rbBEdgeNumber(1);
     Under<CRibCommand> command(32901);
     command.m_dThin = 5;
@@ -129,8 +133,12 @@ TEST_F(RibBossCommandTest, AStraightLineGrowsIntoAWall)
     command.m_nTipMode = 0;
     responder.Then(1088, [](CDialogDriver& d) { d.Click(IDOK); });
     command.picks.push_back(Loop(1, 1));
-    command.picks.push_back(CElementRef(CId(4, rbMCurrent(), 1, line, 0), m_document));
-    command.picks.push_back(CElementRef(CId(4, rbMCurrent(), 1, side, 0), m_document));
+    int start = 0, end = 0;
+    rbEVertex(1, line, &start, &end);
+    command.picks.push_back(CElementRef(CId(4, rbMCurrent(), 1, line, start), m_document));
+    CElementRef sidePick(CId(4, rbMCurrent(), 1, side, 0), m_document);
+    sidePick.m_position = CCoord(0, 20, 0);
+    command.picks.push_back(sidePick);
     if (CModelerApp* app = GetModelerApp()) app->SetPickMode(12, 8);
     command.HandleEvent(m_view, kEventStart, 0, 0, 0);
     for (int i = 0; i < 3; ++i) command.HandleEvent(m_view, kEventLButtonDown, 0, 10 + i, 10);
@@ -139,11 +147,14 @@ TEST_F(RibBossCommandTest, AStraightLineGrowsIntoAWall)
     ASSERT_EQ(command.sent.size(), 1u);
     const std::string text = command.sent[0];
     EXPECT_EQ(text.rfind("$PUNEWCURBD [", 0), 0u) << "one edge wrapped into a chain: " << text;
-    EXPECT_NE(text.find(" ] #m{2} $J2es#v{Coord[0,0,0]} $cpycv2 $dup $dup #l{5.000000} "), std::string::npos) << text;
+    EXPECT_NE(text.find(" ] #m{2} $J2es#v{Coord[0,0,0]} $cpycv2 $dup $dup #l{5.000000} #t{XY[[0.000000,20.000000]]} "
+                        "#m{0} $offcvX2 "),
+              std::string::npos)
+        << text;
     EXPECT_NE(text.find("#m{0} $es2c $c2t #c{Coord[50.000000,0.000000,0.000000]} $c2t #m{0} $lineX1 $exch #m{1} $es2c "
                         "$c2t #c{Coord[-50.000000,0.000000,0.000000]} $c2t #m{0} $lineX1 "),
               std::string::npos)
-        << "the chain's ends close the offset: " << text;
+        << "the picked end first: " << text;
     EXPECT_NE(text.find(" $cu2h $draft3 $intpol2 $pop $getbd2 #L{LID["), std::string::npos) << text;
     EXPECT_TRUE(text.ends_with("$es2J { $J2E } $map2 #m{0} $deledX")) << text;
 }
