@@ -167,6 +167,13 @@ int CGrowFeatureCommand::SendFeatureText(const CString& text)
     return result;
 }
 
+void CGrowFeatureCommand::AskShell()
+{
+    Deactivate();
+    SetCurrentArgument(&m_shell);
+    ShowPrompt(kPromptShell);
+}
+
 void CGrowFeatureCommand::AskDirection()
 {
     if (!m_direction.HasPicks()) {
@@ -267,9 +274,7 @@ void CFaceGrowCommand::NextStep(unsigned code)
         break;
     default: break;
     }
-    Deactivate();
-    SetCurrentArgument(&m_shell);
-    ShowPrompt(kPromptShell);
+    AskShell();
 }
 
 CString CFaceGrowCommand::FeatureText()

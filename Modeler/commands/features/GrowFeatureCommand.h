@@ -38,6 +38,8 @@ protected:
     bool IsSurfaceOrSolid();
     // Whether two direction points were picked at one place; then the second is taken back with a beep.
     bool RefuseSamePoints();
+    // The first step: the shell asked for.
+    void AskShell();
     // The direction step: its kind from the settings, then the axis taken at once or the question asked.
     void AskDirection();
     bool IsTwoPoints() const { return m_direction.GetSubKind() == kTwoPointSubKind; }

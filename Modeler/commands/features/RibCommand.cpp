@@ -25,7 +25,6 @@ constexpr int kFaceMode = 4;
 constexpr int kEdgeMode = 8;
 constexpr int kFacesAndEdges = 12;
 constexpr int kPromptPanel = 20843;
-constexpr int kPromptShell = 20786;
 constexpr int kPromptEdge = 20804;
 constexpr int kPromptChain = 20841;
 constexpr int kPromptSide = 20886;
@@ -53,6 +52,30 @@ void Store(const CCoord& c, double p[3])
     p[0] = c.x;
     p[1] = c.y;
     p[2] = c.z;
+}
+
+// The rib panel on the command's values, the full form for the edge rib; 1 when confirmed, the values taken back.
+int RunRibPanel(CGrowFeatureCommand& command, int fullForm, double& thin, double& angle1, double& angle2)
+{
+    CDlgRib panel;
+    panel.m_bFullForm = fullForm;
+    panel.m_dThin = thin;
+    panel.m_dAngle1 = angle1;
+    panel.m_dAngle2 = angle2;
+    panel.m_nDirection = command.m_nDirection;
+    panel.m_bMinus = command.m_bMinus;
+    panel.m_bSelectFrame = command.m_bSelectFrame;
+    panel.m_nTipMode = command.m_nTipMode;
+    command.ShowPrompt(kPromptPanel);
+    if (panel.DoModalWith() != 1) return 0;
+    thin = panel.m_dThin;
+    angle1 = panel.m_dAngle1;
+    angle2 = panel.m_dAngle2;
+    command.m_nDirection = panel.m_nDirection;
+    command.m_bMinus = panel.m_bMinus;
+    command.m_bSelectFrame = panel.m_bSelectFrame;
+    command.m_nTipMode = panel.m_nTipMode;
+    return 1;
 }
 
 }  // namespace
@@ -172,24 +195,7 @@ bool CRibCommand::ChainEnds(double S[3], double E[3])
 
 int CRibCommand::RunPanel()
 {
-    CDlgRib panel;
-    panel.m_dThin = m_dThin;
-    panel.m_dAngle1 = m_dAngle1;
-    panel.m_dAngle2 = m_dAngle2;
-    panel.m_nDirection = m_nDirection;
-    panel.m_bMinus = m_bMinus;
-    panel.m_bSelectFrame = m_bSelectFrame;
-    panel.m_nTipMode = m_nTipMode;
-    ShowPrompt(kPromptPanel);
-    if (panel.DoModalWith() != 1) return 0;
-    m_dThin = panel.m_dThin;
-    m_dAngle1 = panel.m_dAngle1;
-    m_dAngle2 = panel.m_dAngle2;
-    m_nDirection = panel.m_nDirection;
-    m_bMinus = panel.m_bMinus;
-    m_bSelectFrame = panel.m_bSelectFrame;
-    m_nTipMode = panel.m_nTipMode;
-    return 1;
+    return RunRibPanel(*this, 1, m_dThin, m_dAngle1, m_dAngle2);
 }
 
 void CRibCommand::NextStep(unsigned code)
@@ -234,9 +240,7 @@ void CRibCommand::NextStep(unsigned code)
         break;
     default: break;
     }
-    Deactivate();
-    SetCurrentArgument(&m_shell);
-    ShowPrompt(kPromptShell);
+    AskShell();
 }
 
 CString CRibCommand::RibText()
@@ -323,21 +327,8 @@ int CFaceRibCommand::OnDocumentChanged(int mode)
 
 int CFaceRibCommand::RunPanel()
 {
-    CDlgRib panel;
-    panel.m_bFullForm = 0;
-    panel.m_dAngle1 = m_dAngle;
-    panel.m_nDirection = m_nDirection;
-    panel.m_bMinus = m_bMinus;
-    panel.m_bSelectFrame = m_bSelectFrame;
-    panel.m_nTipMode = m_nTipMode;
-    ShowPrompt(kPromptPanel);
-    if (panel.DoModalWith() != 1) return 0;
-    m_dAngle = panel.m_dAngle1;
-    m_nDirection = panel.m_nDirection;
-    m_bMinus = panel.m_bMinus;
-    m_bSelectFrame = panel.m_bSelectFrame;
-    m_nTipMode = panel.m_nTipMode;
-    return 1;
+    double thin = 0, second = 0;
+    return RunRibPanel(*this, 0, thin, m_dAngle, second);
 }
 
 CString CFaceRibCommand::Compose(const CString& P, const CString& B, const double Q[3], const double C1[3],
