@@ -9,9 +9,7 @@
 #include "ProfileChecks.h"
 #include "Registry.h"
 
-#include <array>
 #include <cmath>
-#include <vector>
 
 namespace {
 
@@ -216,16 +214,6 @@ void CFaceHoleCommand::RawDirection(double unit[3], double& length)
 
 bool CFaceHoleCommand::FindPlace(const double d[3], CCoord& inner, int& face)
 {
-    const CId profile = m_profile.GetPickedId(0);
-    int count = 0;
-    int* edges = rbShEdge(profile.body, profile.entity, &count);
-    if (!edges) return false;
-    std::vector<int> shellEdges(edges, edges + count);
-    db_Free(edges);
-    int loops = 0;
-    int* profileLoops = rbShLoop(profile.body, profile.entity, &loops);
-    const int loop = loops > 0 ? profileLoops[0] : 0;
-    db_Free(profileLoops);
     auto meets = [&](const double p[3]) {
         for (int i = 0; i < m_faces.GetPickCount(); ++i) {
             const CId id = m_faces.GetPickedId(i);
@@ -237,36 +225,14 @@ bool CFaceHoleCommand::FindPlace(const double d[3], CCoord& inner, int& face)
         }
         return false;
     };
-    for (double t = 0.05; t <= 0.95; t += 0.05) {
-        std::vector<std::array<double, 3>> points;
-        for (const int edge : shellEdges) {
-            if (rbEStatus(profile.body, edge) != 1) continue;
-            dbCurve curve{};
-            if (!rbECurve(profile.body, edge, &curve)) continue;
-            std::array<double, 3> p{};
-            cvPosition(&curve, t, p.data());
-            cv_FreeCurve(&curve);
-            if ((dbErrCode & 3) >= 2) continue;
-            points.push_back(p);
-        }
-        for (std::size_t i = 0; i < points.size(); ++i)
-            for (std::size_t j = i + 1; j < points.size(); ++j) {
-                double m[3];
-                for (int c = 0; c < 3; ++c) m[c] = (points[i][c] + points[j][c]) / 2;
-                if (raLPntLoop(profile.body, loop, m) == 3 && meets(m)) {
-                    inner = CCoord(m[0], m[1], m[2]);
-                    return true;
-                }
-            }
-    }
-    // A profile of one edge (a circle) has no pair of points: its centre when that lies inside.
-    double centre[3];
-    raLCenter(profile.body, loop, centre);
-    if (raLPntLoop(profile.body, loop, centre) == 3 && meets(centre)) {
-        inner = CCoord(centre[0], centre[1], centre[2]);
-        return true;
-    }
-    return false;
+    double m[3];
+    if (!FindInnerPoint(m_profile.GetPickedId(0),
+                        {0.05, 0.1, 0.15, 0.2, 0.25, 0.3, 0.35, 0.4, 0.45, 0.5, 0.55, 0.6, 0.65, 0.7, 0.75, 0.8, 0.85,
+                         0.9},
+                        meets, m))
+        return false;
+    inner = CCoord(m[0], m[1], m[2]);
+    return true;
 }
 
 CString CFaceHoleCommand::HoleText()

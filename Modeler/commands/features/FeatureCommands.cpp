@@ -1,8 +1,11 @@
 #include "FeatureCommands.h"
 
+#include "BossCommand.h"
 #include "FaceHoleCommand.h"
 #include "HoleCommand.h"
 #include "MultiHoleCommand.h"
+#include "PickModeCreators.h"
+#include "RibCommand.h"
 #include "SashFeatureCommand.h"
 #include "ShellingCommand.h"
 
@@ -13,4 +16,9 @@ void RegisterFeatureCommands(std::map<int, CommandCreator>& classes)
     classes[32904] = &CreateCommandOf<CFaceHoleCommand>;
     classes[32905] = &CreateCommandOf<CMultiHoleCommand>;
     classes[32907] = &CreateCommandOf<CSashFeatureCommand>;
+    classes[32902] = &CreateCommandOf<CBossCommand>;
+    constexpr int kFaceMode = 4;
+    RegisterPickModeClass(32901, kFaceMode, &CreateCommandOf<CFaceRibCommand>);
+    RegisterPickModeClass(32901, 0x7F & ~kFaceMode, &CreateCommandOf<CRibCommand>);
+    classes[32901] = &CreateForPickMode;
 }

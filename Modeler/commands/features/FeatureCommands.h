@@ -1,4 +1,4 @@
-// The feature commands' classes for the factory: holes and shelling.
+// The feature commands' classes for the factory: holes, ribs, bosses, shelling and sash bands.
 #pragma once
 
 #include "CommandFactory.h"

@@ -2,14 +2,11 @@
 
 #include "DlgDirectionVector.h"
 #include "KitCore.h"
-#include "ModelerApp.h"
+#include "ProfileChecks.h"
 #include "Registry.h"
-#include "SheetParam.h"
 
 namespace {
 
-constexpr int kCoordinatePage = 257;
-constexpr int kCoordinateCaption = 20016;
 constexpr int kPromptPanel = 20843;
 constexpr int kTemporaryDrawings = 768;
 constexpr const char* kVectorKeys[3] = {"Vector X", "Vector Y", "Vector Z"};
@@ -52,13 +49,7 @@ int CProfileCutCommand::SaveSettings()
 
 int CProfileCutCommand::OnCommand()
 {
-    CModelerApp* app = dynamic_cast<CModelerApp*>(AfxGetApp());
-    if (app) app->SetPickMode(m_nPickMode, m_nPickMode);
-    OnDocumentChanged(app ? app->GetPickMode() : m_nPickMode);
-    SetArgumentCount(3);
-    if (m_pSheet) m_pSheet->AddPages(kCoordinatePage, kCoordinateCaption);
-    ResetArguments();
-    return 1;
+    return StartProfileCommand(*this, m_nPickMode, m_nPickMode, 3);
 }
 
 CPickArgument* CProfileCutCommand::GetArgument(int index)

@@ -1,14 +1,86 @@
-// The hole, face hole, hole-table, shelling and sash feature panels: their OK rules, the choices shown for stored values
+// The hole, face hole, hole-table, shelling, rib, boss and sash feature panels: their OK rules, the choices shown for stored values
 // outside their groups, the edits the through-hole checks disable, the wording of the sash choices, and the lengths in
 // the display unit.
+#include "DlgBoss.h"
 #include "DlgFaceHole.h"
 #include "DlgHole.h"
 #include "DlgHoleTable.h"
+#include "DlgRib.h"
 #include "DlgSashFeature.h"
 #include "DlgShelling.h"
 #include "PanelFixture.h"
 
 namespace {
+
+TEST_F(PanelTest, RibOkNeedsAThicknessAndDraftsWithinFortyFiveDegreesTheFaceRibTheFirstAngleOnly)
+{
+    const struct {
+        int id;
+        const char* typed;
+        bool full;   // OK with the full form
+        bool face;   // OK for the face rib
+    } cases[] = {{5385, "0.1", true, true}, {5385, "0.09", false, true}, {5392, "45", true, true},
+                 {5392, "45.001", false, false}, {5393, "-46", false, true}};
+    for (const int full : {1, 0}) {
+        CDlgRib panel;
+        panel.m_bFullForm = full;
+        panel.m_dThin = 5;
+        panel.m_nDirection = 7;
+        responder.Then(1088, [&](CDialogDriver& d) {
+            EXPECT_EQ(d.Check(5395), 1) << "an unknown direction shows as the first";
+            EXPECT_EQ(bool(d.IsEnabled(5385)), bool(full));
+            EXPECT_EQ(bool(d.IsEnabled(5393)), bool(full));
+            for (const auto& c : cases) {
+                if (full) d.Type(c.id, c.typed);
+                else if (c.id == 5392) d.Type(c.id, c.typed);
+                else continue;
+                EXPECT_EQ(bool(d.IsEnabled(IDOK)), full ? c.full : c.face) << c.typed;
+                d.Type(c.id, c.id == 5385 ? "5" : "0");
+            }
+            d.Click(5401);
+            EXPECT_FALSE(d.IsEnabled(5405)) << "no frame for two points";
+            d.Click(IDOK);
+        });
+        EXPECT_EQ(panel.DoModalWith(), IDOK);
+        EXPECT_EQ(panel.m_nDirection, 5);
+        EXPECT_DOUBLE_EQ(panel.m_dThin, full ? 5.0 : 0.0);
+    }
+}
+
+TEST_F(PanelTest, BossShowsThePictureOfItsChoicesAndNeedsTheHolesSizes)
+{
+    CDlgBoss panel;
+    panel.m_nDraftMode = 1;
+    panel.m_nTipMode = 0;
+    panel.m_nHoleMode = 1;
+    panel.m_dHoleRadius = 4;
+    panel.m_dHoleDepth = 10;
+    responder.Then(1089, [&](CDialogDriver& d) {
+        EXPECT_EQ(panel.PictureId(), 10806u);
+        EXPECT_TRUE(d.IsEnabled(5411));
+        EXPECT_TRUE(d.IsEnabled(IDOK));
+        d.Type(5411, "46");
+        EXPECT_FALSE(d.IsEnabled(IDOK)) << "a draft beyond 45 degrees";
+        d.Type(5411, "3");
+        d.Type(4101, "0");
+        EXPECT_FALSE(d.IsEnabled(IDOK)) << "a hole without a radius";
+        d.Click(4403);
+        EXPECT_TRUE(d.IsEnabled(IDOK)) << "without the hole its sizes do not count";
+        EXPECT_FALSE(d.IsEnabled(4101));
+        EXPECT_EQ(panel.PictureId(), 10805u);
+        d.Click(5407);
+        EXPECT_FALSE(d.IsEnabled(5411));
+        EXPECT_EQ(panel.PictureId(), 10801u);
+        d.Click(5418);
+        EXPECT_FALSE(d.IsEnabled(5420));
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(panel.DoModalWith(), IDOK);
+    EXPECT_EQ(panel.m_nDraftMode, 0);
+    EXPECT_EQ(panel.m_nHoleMode, 0);
+    EXPECT_EQ(panel.m_nDirection, 5);
+    EXPECT_DOUBLE_EQ(panel.m_dAngle, 3);
+}
 
 TEST_F(PanelTest, ShellingNeedsAWallOfAtLeastATenthAndShowsAnUnknownModeAsTheSecond)
 {

@@ -319,7 +319,7 @@ TEST_F(BodyWordTest, CurrentBodyStack)
     EXPECT_EQ(shellCount(2), 1);
     ASSERT_TRUE(run("$POCURBD"));
     EXPECT_EQ(rbBCurrent(), first);
-    EXPECT_EQ(stackText(), "");
+    EXPECT_EQ(stackText(), "F2") << "the frame current before the new body, for the text to select again";
     run(";");
 
     ASSERT_TRUE(run("#B{BID[2]} $PUCURBD"));

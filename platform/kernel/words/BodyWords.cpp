@@ -306,11 +306,13 @@ Outcome removeSelfIntersections(WordCall& call)
     return giveBody(call, bodyOf(call.input(0)));
 }
 
-Outcome pushNewCurrentBody(WordCall&)
+// Leaves the frame that was current on the stack, which the texts select again once the new body's work is done.
+Outcome pushNewCurrentBody(WordCall& call)
 {
+    const int frame = rbFCurrent();
     int body = 0;
     prPushNewCurBody(&body);
-    return kitOutcome();
+    return giveUnlessKitFailed(call, currentElement(Kind::Frame, frame));
 }
 
 Outcome popCurrentBody(WordCall&)
@@ -349,7 +351,7 @@ void registerBodyWords(Interpreter& interpreter)
     interpreter.define("$compact <body> <&body>", compactBody);
     interpreter.define("$smplfy <body> <&body>", simplifyBody);
     interpreter.define("$rmself2 <body> <&body>", removeSelfIntersections);
-    interpreter.define("$PUNEWCURBD", pushNewCurrentBody);
+    interpreter.define("$PUNEWCURBD <&frame>", pushNewCurrentBody);
     interpreter.define("$POCURBD", popCurrentBody);
     interpreter.define("$PUCURBD <body>", pushCurrentBody);
 }

@@ -1,4 +1,5 @@
-// Dialog templates of the feature commands: the shelling, hole, face hole, hole-table and sash feature panels.
+// Dialog templates of the feature commands: the shelling, rib, boss, hole, face hole, hole-table and sash feature
+// panels.
 #include "DialogStyles.h"
 
 namespace {
@@ -14,6 +15,61 @@ const AfxDialogControl kShellingControls[] = {
 };
 const AfxDialogTemplate kShelling = {1080, "シェル化", kPanel, 0, 0, 140, 96, kPanelFont, 9, kShellingControls};
 const AfxResourceRegistration s_shelling("KORVEN", kShelling);
+
+const AfxDialogControl kRibControls[] = {
+    {0xFFFF, "STATIC", "厚さ:", kStatic, 8, 10, 56, 8},
+    {5385, "EDIT", "", kEdit, 66, 8, 60, 12},
+    {0xFFFF, "STATIC", "抜き勾配 1:", kStatic, 8, 26, 56, 8},
+    {5392, "EDIT", "", kEdit, 66, 24, 60, 12},
+    {0xFFFF, "STATIC", "抜き勾配 2:", kStatic, 8, 42, 56, 8},
+    {5393, "EDIT", "", kEdit, 66, 40, 60, 12},
+    {0xFFFF, "BUTTON", "方向", kGroupBox, 4, 58, 126, 82},
+    {5395, "BUTTON", "X軸方向", kRadioFirst, 10, 70, 110, 10},
+    {5397, "BUTTON", "Y軸方向", kRadio, 10, 82, 110, 10},
+    {5399, "BUTTON", "Z軸方向", kRadio, 10, 94, 110, 10},
+    {5401, "BUTTON", "2点で指示", kRadio, 10, 106, 110, 10},
+    {5403, "BUTTON", "逆方向(&M)", kCheckGroup, 10, 118, 56, 10},
+    {5405, "BUTTON", "作業平面を選択(&S)", kCheck, 10, 128, 110, 10},
+    {0xFFFF, "BUTTON", "先端", kGroupBox, 134, 58, 86, 82},
+    {4401, "BUTTON", "形状まで", kRadioFirst, 140, 70, 76, 10},
+    {4402, "BUTTON", "形状に沿わせる", kRadio, 140, 82, 76, 10},
+    {4001, "STATIC", "", kControl | SS_BITMAP, 134, 6, 40, 48},
+    {4002, "STATIC", "", kControl | SS_BITMAP, 178, 6, 40, 48},
+    {1, "BUTTON", "OK", kDefault, 60, 146, 48, 14},
+    {2, "BUTTON", "キャンセル", kButton, 116, 146, 48, 14},
+};
+const AfxDialogTemplate kRib = {1088, "リブ", kPanel, 0, 0, 226, 166, kPanelFont, 9, kRibControls};
+const AfxResourceRegistration s_rib("KORVEN", kRib);
+
+const AfxDialogControl kBossControls[] = {
+    {0xFFFF, "BUTTON", "抜き勾配", kGroupBox, 4, 2, 126, 52},
+    {5407, "BUTTON", "なし", kRadioFirst, 10, 14, 60, 10},
+    {5409, "BUTTON", "あり", kRadio, 10, 26, 60, 10},
+    {0xFFFF, "STATIC", "角度:", kStatic, 10, 40, 40, 8},
+    {5411, "EDIT", "", kEdit, 52, 38, 70, 12},
+    {0xFFFF, "BUTTON", "方向", kGroupBox, 4, 56, 126, 82},
+    {5413, "BUTTON", "X軸方向", kRadioFirst, 10, 68, 110, 10},
+    {5414, "BUTTON", "Y軸方向", kRadio, 10, 80, 110, 10},
+    {5416, "BUTTON", "Z軸方向", kRadio, 10, 92, 110, 10},
+    {5418, "BUTTON", "2点で指示", kRadio, 10, 104, 110, 10},
+    {5419, "BUTTON", "逆方向(&M)", kCheckGroup, 10, 116, 56, 10},
+    {5420, "BUTTON", "作業平面を選択(&S)", kCheck, 10, 126, 110, 10},
+    {0xFFFF, "BUTTON", "先端", kGroupBox, 134, 2, 96, 34},
+    {4401, "BUTTON", "平ら", kRadioFirst, 140, 12, 80, 10},
+    {4402, "BUTTON", "形状に沿わせる", kRadio, 140, 24, 80, 10},
+    {0xFFFF, "BUTTON", "穴", kGroupBox, 134, 38, 96, 64},
+    {4403, "BUTTON", "なし", kRadioFirst, 140, 48, 80, 10},
+    {4404, "BUTTON", "あり", kRadio, 140, 60, 80, 10},
+    {0xFFFF, "STATIC", "半径:", kStatic, 140, 74, 30, 8},
+    {4101, "EDIT", "", kEdit, 172, 72, 52, 12},
+    {0xFFFF, "STATIC", "深さ:", kStatic, 140, 88, 30, 8},
+    {4102, "EDIT", "", kEdit, 172, 86, 52, 12},
+    {4001, "STATIC", "", kControl | SS_BITMAP, 160, 104, 48, 36},
+    {1, "BUTTON", "OK", kDefault, 64, 144, 48, 14},
+    {2, "BUTTON", "キャンセル", kButton, 120, 144, 48, 14},
+};
+const AfxDialogTemplate kBoss = {1089, "ボス", kPanel, 0, 0, 236, 164, kPanelFont, 9, kBossControls};
+const AfxResourceRegistration s_boss("KORVEN", kBoss);
 
 const AfxDialogControl kHoleControls[] = {
     {0xFFFF, "STATIC", "深さ:", kStatic, 8, 10, 50, 8},

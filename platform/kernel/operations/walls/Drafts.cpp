@@ -135,7 +135,7 @@ bool setTaper(int bodyNumber, int edge, int vertex, int mode, double angle)
     return true;
 }
 
-int draftToPlane(int bodyNumber, int loop, const gp_Pln& stop, bool roundCorners)
+int draftToPlane(int bodyNumber, int loop, const gp_Pln& stop, bool roundCorners, bool* alongNormal)
 {
     const int faceLoop = makeLamina(bodyNumber, loop, true, true);
     if (!faceLoop)
@@ -157,6 +157,8 @@ int draftToPlane(int bodyNumber, int loop, const gp_Pln& stop, bool roundCorners
     BRepGProp::SurfaceProperties(face, props);
     const double ahead = gp_Vec(props.CentreOfMass(), stop.Location()).Dot(stopNormal) / normal.Dot(stopNormal);
     const gp_Vec direction = ahead > 0.0 ? normal : -normal;
+    if (alongNormal)
+        *alongNormal = ahead > 0.0;
     double farthest = 0.0;
     for (const gp_Pnt& p : boundaryPoints(face)) {
         const double along = gp_Vec(p, stop.Location()).Dot(stopNormal) / direction.Dot(stopNormal);

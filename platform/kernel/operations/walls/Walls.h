@@ -19,7 +19,8 @@ std::vector<int> thinWall(int body, const std::vector<int>& openFaces, double th
 bool setTaper(int body, int edge, int vertex, int mode, double angle);
 
 // The face (as gmLiftFace takes it) extruded up to the plane with its sides leaning by their edges' tapers; with round
-// corners where sides of one angle meet outside the face. The far face's loop, 0 with the kit's error.
-int draftToPlane(int body, int loop, const gp_Pln& plane, bool roundCorners);
+// corners where sides of one angle meet outside the face. The far face's loop, 0 with the kit's error; alongNormal,
+// when given, tells whether the face grew along its own normal.
+int draftToPlane(int body, int loop, const gp_Pln& plane, bool roundCorners, bool* alongNormal = nullptr);
 
 }  // namespace kit

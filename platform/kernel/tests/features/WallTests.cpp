@@ -119,17 +119,24 @@ TEST_F(WallTest, ANarrowSideLeaningInDraftsUpToAPlaneItsSidesWouldMeetSoonAfter)
     EXPECT_NEAR(bodyVolume(body) / (10.0 / 3 * (400 + top * top + 20 * top)), 1, 1e-6);
 }
 
-TEST_F(WallTest, DraftedFromASheetsFreeBoundaryTheSolidComesOutReversed)
+TEST_F(WallTest, DraftedFromASheetsFreeBoundaryIntoItsFaceTheSolidComesOutReversed)
 {
-    // The boundary is the back of the wire the sheet was made of.
-    const int body = makeBody();
-    const int wire = polygonWire(body, rectangle(-10, -10, 10, 10));
-    ASSERT_EQ(run(shell(body, wire) + "$LaminaX1;"), 0) << code;
-    ASSERT_EQ(rbLGCType(body, wire), 2);
-    ASSERT_EQ(run(loop(body, wire) + kPlaneAbove + "$draft3;"), 0) << code;
-    double volume[4] = {};
-    raBVolume(body, 5, nullptr, volume);
-    EXPECT_NEAR(volume[0], -4000, 1e-6);
+    // The boundary is the back of the wire the sheet was made of; the sheet's face looks up.
+    const struct {
+        const char* plane;
+        double volume;
+    } cases[] = {{kPlaneAbove, -4000}, {"#h{Plane[[0,0,-10],[0,0,1],[1,0,0]]} ", 4000}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.plane);
+        const int body = makeBody();
+        const int wire = polygonWire(body, rectangle(-10, -10, 10, 10));
+        ASSERT_EQ(run(shell(body, wire) + "$LaminaX1;"), 0) << code;
+        ASSERT_EQ(rbLGCType(body, wire), 2);
+        ASSERT_EQ(run(loop(body, wire) + c.plane + "$draft3;"), 0) << code;
+        double volume[4] = {};
+        raBVolume(body, 5, nullptr, volume);
+        EXPECT_NEAR(volume[0], c.volume, 1e-6);
+    }
 }
 
 TEST_F(WallTest, TapersAreReadBackAndBoundedByFortyFiveDegrees)

@@ -104,8 +104,9 @@ Outcome taperChain(WordCall& call)
 }
 
 // loop plane -> loop
-// The free boundary of a sheet made of a closed wire is the wire's other side: drafted from there, the solid comes
-// out turned inside out, as the face's back would give it.
+// The free boundary of a sheet made of a closed wire is the wire's other side: drafted from there into the side the
+// sheet's face looks to, the solid comes out turned inside out, as the face's back would give it; drafted away from
+// that side it is sound.
 Outcome draft(WordCall& call, bool round)
 {
     const dbElemId& loop = call.input(0).element;
@@ -115,10 +116,11 @@ Outcome draft(WordCall& call, bool round)
     const auto [model, body] = currentModelBody(loop.body);
     const bool backSide = body && body->loops.isLive(loop.entity) && body->loops.at(loop.entity).cls == kWireLoop &&
                           body->loops.at(loop.entity).boundary;
-    const int far = draftToPlane(loop.body, loop.entity, gp_Pln(origin, gp_Dir(normal)), round);
+    bool alongFace = false;
+    const int far = draftToPlane(loop.body, loop.entity, gp_Pln(origin, gp_Dir(normal)), round, &alongFace);
     if (kitFailed() || !far)
         return kitFailed() ? Outcome::Failed : Outcome::EvaluationError;
-    if (backSide) {
+    if (backSide && alongFace) {
         prNegate(loop.body, far);
         if (kitFailed())
             return Outcome::Failed;
