@@ -10,6 +10,7 @@
 #include "CDr2dView.h"
 #include "CommandFixture.h"
 #include "DialogResponder.h"
+#include "DisplayList.h"
 #include "DlgPartDrawingList.h"
 #include "DlgPartDrawingOutput.h"
 #include "Gdi.h"
@@ -18,6 +19,7 @@
 #include "MainFrame.h"
 #include "PartsDrawingCommand.h"
 #include "PartsList.h"
+#include "SystemSettings.h"
 #include "Wnd.h"
 
 #include <filesystem>
@@ -87,6 +89,10 @@ TEST_F(PartsDrawingCommandTest, TwoStonesMakeOneSheetOfFourCells)
     const std::vector<int> bodies = LiveBodies();
     const std::vector<double> volumes = LiveBodyVolumes();
     void* node = trGetCurrentNode();
+    // What the generation changes for its run comes back as it was.
+    const int autosave = g_cSystemSettings.m_nAutosaveValid, penType = g_cDr2dObj.m_nPenType;
+    g_cSystemSettings.m_nAutosaveValid = 3;
+    g_cDr2dObj.m_nPenType = 4;
 
     CDialogResponder responder;
     responder
@@ -136,6 +142,12 @@ TEST_F(PartsDrawingCommandTest, TwoStonesMakeOneSheetOfFourCells)
     EXPECT_EQ(LiveBodyVolumes(), volumes);
     EXPECT_EQ(trGetCurrentNode(), node);
     EXPECT_TRUE(std::filesystem::exists(Files() / "_部材_01.qdw"));
+    EXPECT_EQ(g_cSystemSettings.m_nAutosaveValid, 3);
+    EXPECT_EQ(g_cDr2dObj.m_nPenType, 4);
+    EXPECT_EQ(m_document->GetDisplayList()->m_bDrawEnabled, 1);
+    EXPECT_EQ(m_document->GetOtherDisplayList()->m_bDrawEnabled, 1);
+    g_cSystemSettings.m_nAutosaveValid = autosave;
+    g_cDr2dObj.m_nPenType = penType;
 
     auto* frame = dynamic_cast<CChildFrame2D*>(g_pMainFrame->MDIGetActive());
     ASSERT_NE(frame, nullptr);
