@@ -14,6 +14,10 @@
 #include "Cp932.h"
 #include "DialogResponder.h"
 #include "DisplayList.h"
+#include "DlgChooseVariant.h"
+#include "DocTemplate.h"
+#include "IdArray.h"
+#include "ModelerView.h"
 #include "DlgPartsList.h"
 #include "DlgPresentationGroups.h"
 #include "DlgPresentationPages.h"
@@ -102,15 +106,15 @@ protected:
         if (!m_document->ExecuteCommand(frame, 1, 0) || !m_document->ExecuteCommand(block, 1, 0)) return 0;
         return rbBCurrent();
     }
-    void Tag(int body, const char* name, int number)
+    void Tag(int body, const char* name, int number, const char* material = "白御影")
     {
         int count = 0;
         int* shells = rbBShell(body, &count);
         const int shell = count > 0 ? shells[0] : 0;
         db_Free(shells);
-        const CString text = FormatString("#S{SH[%d,%d]} #U{\"%s\"} #K{%d} #U{\"白御影\"} #U{\"本磨き\"} #U{\"\"} #U{\"\"} "
+        const CString text = FormatString("#S{SH[%d,%d]} #U{\"%s\"} #K{%d} #U{\"%s\"} #U{\"本磨き\"} #U{\"\"} #U{\"\"} "
                                           "#K{0} $SetSStoneAtter;",
-                                          body, shell, name, number);
+                                          body, shell, name, number, material);
         ASSERT_TRUE(m_document->ExecuteCommand(text, 1, 0));
     }
     // The grave: base 900 x 600 x 150, upper base 600 x 400 x 150 and die 300 x 250 x 600 stacked, a vase on the
@@ -500,6 +504,109 @@ TEST_F(PresentationTest, GroupPageOffersShownGroupsAndTheTablePageTheirParts)
         d.Click(IDOK);
     });
     EXPECT_EQ(table.DoModal(), 4);
+}
+
+// A part of three vases: the table page offers the choice of its representing shell, which lists the part and its
+// two variants beside the copies of the shells, and the choice goes into the table row and the drawing's table.
+TEST_F(PresentationTest, TheRepresentingShellOfAPartIsChosenBesideItsCopies)
+{
+    Grave();
+    const int second = Stone(375, -225, 0, 150, 150, 300), third = Stone(0, 0, 0, 150, 150, 300);
+    ASSERT_TRUE(second && third);
+    Tag(second, "花立", 4);
+    Tag(third, "花立", 4, "黒御影");
+    m_bodies.push_back(second);
+    m_bodies.push_back(third);
+    OutputGroups();
+    int first = 0, other = 0;
+    g_cPartsList.Build(*m_document, 37304, 0);
+    ASSERT_TRUE(g_cPartsList.Check(0, 1, first, other, 37304));
+    CStoneAttr* pVases = nullptr;
+    for (const auto& row : g_cPartsList.m_aRows)
+        if (row->m_nNumber == 4) pVases = row.get();
+    ASSERT_TRUE(pVases && pVases->m_nQuantity == 3 && pVases->m_aChildren.size() == 2);
+    CDocTemplate* pTemplate = m_app->m_pTemplate3D;
+    auto documents = [pTemplate] {
+        int n = 0;
+        for (POSITION at = pTemplate->GetFirstDocPosition(); at; pTemplate->GetNextDoc(at)) ++n;
+        return n;
+    };
+    const int documentsBefore = documents();
+    const int model = rbMCurrent();
+
+    CDlgPartsTablePage table;
+    table.m_pMirror = m_document->GetDisplayList();
+    table.m_pDocument = m_document;
+    table.m_pView = m_view;
+    // A click on a row of the list: the row selected, then the list's click told to its dialog.
+    auto clickRow = [](CDialogDriver& d, CListCtrl& list, int item) {
+        for (int i = 0; i < list.GetItemCount(); ++i) list.SetItemState(i, i == item ? LVIS_SELECTED : 0, LVIS_SELECTED);
+        NMLISTVIEW click {};
+        click.hdr.hwndFrom = list.m_hWnd;
+        click.hdr.idFrom = 4601;
+        click.hdr.code = NM_CLICK;
+        click.iItem = item;
+        d.Dialog().SendMessage(WM_NOTIFY, 4601, LPARAM(&click));
+        d.Pump();
+    };
+    auto vasesItem = [&] {
+        for (int item = 0; item < table.m_list.GetItemCount(); ++item)
+            if (table.m_list.GetItemData(item) == DWORD_PTR(pVases)) return item;
+        return -1;
+    };
+    int chosenItem = -1;
+    CDialogResponder responder;
+    responder.Then(1522, [&](CDialogDriver& d) {
+        EXPECT_FALSE(d.IsEnabled(4202));
+        clickRow(d, table.m_list, 0);
+        EXPECT_FALSE(d.IsEnabled(4202)) << "a part of one stone";
+        const int item = vasesItem();
+        ASSERT_GE(item, 0);
+        clickRow(d, table.m_list, item);
+        ASSERT_TRUE(d.IsEnabled(4202));
+        d.Click(4202);
+        EXPECT_EQ(table.m_list.GetItemText(item, 3), CString("黒御影")) << "the row shows the chosen shell";
+        d.Click(4202);
+        d.Click(IDOK);
+    });
+    responder.Then(CDlgChooseVariant::kTemplate, [&](CDialogDriver& d) {
+        auto& chooser = dynamic_cast<CDlgChooseVariant&>(d.Dialog());
+        ASSERT_EQ(chooser.m_list.GetItemCount(), 3);
+        EXPECT_EQ(chooser.m_list.GetNextItem(-1, LVNI_SELECTED), 0);
+        ASSERT_NE(chooser.m_pView, nullptr);
+        EXPECT_EQ(chooser.m_pView->GetParent(), &chooser) << "the copies' view lies in the dialog";
+        EXPECT_EQ(m_app->GetActiveModelerView(), chooser.m_pView);
+        CModelerDoc* pCopies = chooser.m_pView->GetDocument();
+        int bodies = 0;
+        rbMBodyNumber(pCopies->GetKernelModel(), &bodies);
+        EXPECT_GE(bodies, 3);
+        clickRow(d, chooser.m_list, 2);
+        EXPECT_EQ(chooser.m_pChosen, pVases->m_aChildren[1].get());
+        const CIdArray selected = pCopies->GetSelectedElements();
+        ASSERT_EQ(selected.GetSize(), 1);
+        EXPECT_EQ(selected.GetAt(0).body, chooser.m_aBodies[2]);
+        chosenItem = 2;
+        d.Click(IDOK);
+    });
+    responder.Then(CDlgChooseVariant::kTemplate, [&](CDialogDriver& d) {
+        auto& chooser = dynamic_cast<CDlgChooseVariant&>(d.Dialog());
+        EXPECT_EQ(chooser.m_list.GetNextItem(-1, LVNI_SELECTED), chosenItem) << "the choice made before";
+        clickRow(d, chooser.m_list, 0);
+        d.Click(IDCANCEL);
+    });
+    ASSERT_EQ(table.DoModal(), IDOK);
+    EXPECT_EQ(responder.Pending(), 0);
+    EXPECT_EQ(pVases->m_pRightPart, pVases->m_aChildren[1].get()) << "Cancel keeps the choice";
+    EXPECT_EQ(documents(), documentsBefore) << "the copies are gone";
+    EXPECT_EQ(m_app->GetActiveModelerView(), m_view);
+    EXPECT_EQ(rbMCurrent(), model);
+    int shown = 0;
+    for (const CStoneAttr* pRow : TableRows(m_document->GetDisplayList()))
+        if (pRow->m_nNumber == 4) {
+            ++shown;
+            EXPECT_EQ(pRow->m_strMaterial, CString("黒御影")) << "the drawing's table takes the chosen shell";
+        }
+    EXPECT_EQ(shown, 1);
 }
 
 // The number typed in place: Enter stores it and opens the next row, scrolling drops what is typed, OK with the
