@@ -506,8 +506,8 @@ TEST_F(PresentationTest, GroupPageOffersShownGroupsAndTheTablePageTheirParts)
     EXPECT_EQ(table.DoModal(), 4);
 }
 
-// A part of three vases: the table page offers the choice of its representing shell, which lists the part and its
-// two variants beside the copies of the shells, and the choice goes into the table row and the drawing's table.
+// A part of three vases: the command's table page offers the choice of its representing shell, which lists the part
+// and its two variants beside the copies of the shells; the choice goes into the table row and the drawing's table.
 TEST_F(PresentationTest, TheRepresentingShellOfAPartIsChosenBesideItsCopies)
 {
     Grave();
@@ -521,6 +521,7 @@ TEST_F(PresentationTest, TheRepresentingShellOfAPartIsChosenBesideItsCopies)
     int first = 0, other = 0;
     g_cPartsList.Build(*m_document, 37304, 0);
     ASSERT_TRUE(g_cPartsList.Check(0, 1, first, other, 37304));
+    // The command builds the list again, keeping the rows whose numbers remain.
     CStoneAttr* pVases = nullptr;
     for (const auto& row : g_cPartsList.m_aRows)
         if (row->m_nNumber == 4) pVases = row.get();
@@ -534,10 +535,7 @@ TEST_F(PresentationTest, TheRepresentingShellOfAPartIsChosenBesideItsCopies)
     const int documentsBefore = documents();
     const int model = rbMCurrent();
 
-    CDlgPartsTablePage table;
-    table.m_pMirror = m_document->GetDisplayList();
-    table.m_pDocument = m_document;
-    table.m_pView = m_view;
+    CListCtrl* pTable = nullptr;
     // A click on a row of the list: the row selected, then the list's click told to its dialog.
     auto clickRow = [](CDialogDriver& d, CListCtrl& list, int item) {
         for (int i = 0; i < list.GetItemCount(); ++i) list.SetItemState(i, i == item ? LVIS_SELECTED : 0, LVIS_SELECTED);
@@ -550,22 +548,24 @@ TEST_F(PresentationTest, TheRepresentingShellOfAPartIsChosenBesideItsCopies)
         d.Pump();
     };
     auto vasesItem = [&] {
-        for (int item = 0; item < table.m_list.GetItemCount(); ++item)
-            if (table.m_list.GetItemData(item) == DWORD_PTR(pVases)) return item;
+        for (int item = 0; item < pTable->GetItemCount(); ++item)
+            if (pTable->GetItemData(item) == DWORD_PTR(pVases)) return item;
         return -1;
     };
     int chosenItem = -1;
     CDialogResponder responder;
+    for (UINT page : {1520, 1620, 1521}) responder.Then(page, [](CDialogDriver& d) { d.Click(IDOK); });
     responder.Then(1522, [&](CDialogDriver& d) {
+        pTable = &dynamic_cast<CDlgPartsTablePage&>(d.Dialog()).m_list;
         EXPECT_FALSE(d.IsEnabled(4202));
-        clickRow(d, table.m_list, 0);
+        clickRow(d, *pTable, 0);
         EXPECT_FALSE(d.IsEnabled(4202)) << "a part of one stone";
         const int item = vasesItem();
         ASSERT_GE(item, 0);
-        clickRow(d, table.m_list, item);
+        clickRow(d, *pTable, item);
         ASSERT_TRUE(d.IsEnabled(4202));
         d.Click(4202);
-        EXPECT_EQ(table.m_list.GetItemText(item, 3), CString("黒御影")) << "the row shows the chosen shell";
+        EXPECT_EQ(pTable->GetItemText(item, 3), CString("黒御影")) << "the row shows the chosen shell";
         d.Click(4202);
         d.Click(IDOK);
     });
@@ -594,8 +594,11 @@ TEST_F(PresentationTest, TheRepresentingShellOfAPartIsChosenBesideItsCopies)
         clickRow(d, chooser.m_list, 0);
         d.Click(IDCANCEL);
     });
-    ASSERT_EQ(table.DoModal(), IDOK);
+    Project();
+    // The whole command: the table page's choice, then the drawing.
+    CCommandManager::Execute(37304);
     EXPECT_EQ(responder.Pending(), 0);
+    ASSERT_NE(ActiveDrawing(), nullptr);
     EXPECT_EQ(pVases->m_pRightPart, pVases->m_aChildren[1].get()) << "Cancel keeps the choice";
     EXPECT_EQ(documents(), documentsBefore) << "the copies are gone";
     EXPECT_EQ(m_app->GetActiveModelerView(), m_view);
