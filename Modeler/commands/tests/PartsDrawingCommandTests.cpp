@@ -10,7 +10,7 @@
 #include "CDr2dView.h"
 #include "CommandFixture.h"
 #include "DialogResponder.h"
-#include "DisplayList.h"
+#include "GenerationSettingsProbe.h"
 #include "DlgPartDrawingList.h"
 #include "DlgPartDrawingOutput.h"
 #include "Gdi.h"
@@ -19,7 +19,6 @@
 #include "MainFrame.h"
 #include "PartsDrawingCommand.h"
 #include "PartsList.h"
-#include "SystemSettings.h"
 #include "Wnd.h"
 
 #include <filesystem>
@@ -89,10 +88,7 @@ TEST_F(PartsDrawingCommandTest, TwoStonesMakeOneSheetOfFourCells)
     const std::vector<int> bodies = LiveBodies();
     const std::vector<double> volumes = LiveBodyVolumes();
     void* node = trGetCurrentNode();
-    // What the generation changes for its run comes back as it was.
-    const int autosave = g_cSystemSettings.m_nAutosaveValid, penType = g_cDr2dObj.m_nPenType;
-    g_cSystemSettings.m_nAutosaveValid = 3;
-    g_cDr2dObj.m_nPenType = 4;
+    const GenerationSettingsProbe settings;
 
     CDialogResponder responder;
     responder
@@ -142,12 +138,7 @@ TEST_F(PartsDrawingCommandTest, TwoStonesMakeOneSheetOfFourCells)
     EXPECT_EQ(LiveBodyVolumes(), volumes);
     EXPECT_EQ(trGetCurrentNode(), node);
     EXPECT_TRUE(std::filesystem::exists(Files() / "_部材_01.qdw"));
-    EXPECT_EQ(g_cSystemSettings.m_nAutosaveValid, 3);
-    EXPECT_EQ(g_cDr2dObj.m_nPenType, 4);
-    EXPECT_EQ(m_document->GetDisplayList()->m_bDrawEnabled, 1);
-    EXPECT_EQ(m_document->GetOtherDisplayList()->m_bDrawEnabled, 1);
-    g_cSystemSettings.m_nAutosaveValid = autosave;
-    g_cDr2dObj.m_nPenType = penType;
+    settings.ExpectBack(*m_document);
 
     auto* frame = dynamic_cast<CChildFrame2D*>(g_pMainFrame->MDIGetActive());
     ASSERT_NE(frame, nullptr);

@@ -25,6 +25,7 @@
 #include "DocumentFixture.h"
 #include "DrawingPicture.h"
 #include "FileDialog.h"
+#include "GenerationSettingsProbe.h"
 #include "InfModel.h"
 #include "KitCore.h"
 #include "MainFrame.h"
@@ -671,10 +672,7 @@ TEST_F(PresentationTest, CommandDrawsTheGraveWithBalloonsAndTableAndLeavesTheMod
     const std::vector<int> bodies = LiveBodies();
     const std::vector<double> volumes = LiveBodyVolumes();
     void* node = trGetCurrentNode();
-    // What the generation changes for its run comes back as it was.
-    const int autosave = g_cSystemSettings.m_nAutosaveValid, penType = g_cDr2dObj.m_nPenType;
-    g_cSystemSettings.m_nAutosaveValid = 3;
-    g_cDr2dObj.m_nPenType = 4;
+    const GenerationSettingsProbe settings;
 
     CDialogResponder responder;
     responder.Then(1520, [](CDialogDriver& d) {
@@ -690,12 +688,7 @@ TEST_F(PresentationTest, CommandDrawsTheGraveWithBalloonsAndTableAndLeavesTheMod
     EXPECT_EQ(LiveBodies(), bodies);
     EXPECT_EQ(LiveBodyVolumes(), volumes);
     EXPECT_EQ(trGetCurrentNode(), node);
-    EXPECT_EQ(g_cSystemSettings.m_nAutosaveValid, 3);
-    EXPECT_EQ(g_cDr2dObj.m_nPenType, 4);
-    EXPECT_EQ(m_document->GetDisplayList()->m_bDrawEnabled, 1);
-    EXPECT_EQ(m_document->GetOtherDisplayList()->m_bDrawEnabled, 1);
-    g_cSystemSettings.m_nAutosaveValid = autosave;
-    g_cDr2dObj.m_nPenType = penType;
+    settings.ExpectBack(*m_document);
 
     const std::filesystem::path sheetPath = folder / "山田家_加工_01.qdw";
     ASSERT_TRUE(std::filesystem::exists(sheetPath));
