@@ -1,6 +1,7 @@
 // The presentation drawing and the parts list dialogs in a started program: the title line, the page number and
 // company name, the parts table's columns, the balloon spreading, the number check, the settings pages,
 // the whole command on a grave of four stones (the saved sheet read back and its picture), and the parts list CSV.
+#include "AfxRes.h"
 #include "CDR2D_Balloon.h"
 #include "CDR2D_Layer.h"
 #include "CDR2D_Line.h"
@@ -25,6 +26,9 @@
 #include "DocumentFixture.h"
 #include "DrawingPicture.h"
 #include "FileDialog.h"
+#include "ImageBitmap.h"
+#include "PrintDialog.h"
+#include "Printing.h"
 #include "GenerationSettingsProbe.h"
 #include "InfModel.h"
 #include "KitCore.h"
@@ -38,11 +42,29 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <iterator>
+#include <regex>
 #include <fstream>
 #include <sstream>
 
 namespace {
+
+// What a command writes on its standard output.
+std::string OutputOf(const std::string& command)
+{
+    std::string output;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[512];
+        for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
+        pclose(pipe);
+    }
+    return output;
+}
 
 // The texts of the drawing with their insertion points.
 struct PlacedText {
@@ -745,17 +767,70 @@ TEST_F(PresentationTest, CommandDrawsTheGraveWithBalloonsAndTableAndLeavesTheMod
         const BYTE* p = picture.data() + kPackedPictureHeader + 3 * (std::size_t(row) * 840 + std::size_t(column));
         return RGB(p[2], p[1], p[0]) != RGB(255, 255, 255);
     };
-    auto inkedRows = [&](int column) {
+    // Rows 60 to 520 of a picture of 2 pixels a millimetre with ink within a pixel of the column.
+    auto inkedRows = [](const std::function<bool(int, int)>& isDark, int column) {
         int inked = 0;
         for (int row = 60; row < 520; ++row) {
             bool any = false;
-            for (int c = column - 1; c <= column + 1; ++c) any = any || dark(c, row);
+            for (int c = column - 1; c <= column + 1; ++c) any = any || isDark(c, row);
             inked += any ? 1 : 0;
         }
         return inked;
     };
-    EXPECT_GT(inkedRows(20), 440) << "the frame's left edge";
-    EXPECT_LT(inkedRows(24), 20) << "nothing just inside it";
+    EXPECT_GT(inkedRows(dark, 20), 440) << "the frame's left edge";
+    EXPECT_LT(inkedRows(dark, 24), 20) << "nothing just inside it";
+
+    // Printed at scale 1 on A3 landscape: one page of the paper's size holding the sheet as one picture of 300 dpi,
+    // read back by an independent reader with the frame's left edge where it lies on the sheet.
+    DEVMODE& printer = AfxGetPrinterSettings();
+    const DEVMODE kept = printer;
+    printer.dmPaperSize = DMPAPER_A3;
+    printer.dmOrientation = DMORIENT_LANDSCAPE;
+    const std::string pdf = (Files() / "sheet.pdf").string();
+    AfxSetPrintOutputFile(pdf.c_str());
+    responder.Then(1349, [](CDialogDriver& d) {
+        EXPECT_EQ(std::atof(d.Text(7080).c_str()), 100.0) << "at scale 1";
+        d.Click(IDOK);
+    });
+    g_pMainFrame->SendMessage(WM_COMMAND, ID_FILE_PRINT);
+    EXPECT_EQ(responder.Pending(), 0);
+    AfxSetPrintOutputFile(nullptr);
+    printer = kept;
+    const std::string info = OutputOf("pdfinfo '" + pdf + "'");
+    std::smatch found;
+    ASSERT_TRUE(std::regex_search(info, found, std::regex(R"(Pages:\s+(\d+))"))) << info;
+    EXPECT_EQ(found[1].str(), "1");
+    ASSERT_TRUE(std::regex_search(info, found, std::regex(R"(Page size:\s+([\d.]+) x ([\d.]+) pts)"))) << info;
+    // The PDF writer gives the page in whole points.
+    EXPECT_NEAR(std::stod(found[1].str()), 1190.55, 0.5);
+    EXPECT_NEAR(std::stod(found[2].str()), 841.89, 0.5);
+    std::vector<std::vector<std::string>> images;
+    std::istringstream listing(OutputOf("pdfimages -list '" + pdf + "'"));
+    for (std::string line; std::getline(listing, line);) {
+        std::istringstream words(line);
+        std::vector<std::string> row {std::istream_iterator<std::string>(words), {}};
+        if (row.size() > 13 && std::isdigit(static_cast<unsigned char>(row[0][0]))) images.push_back(row);
+    }
+    ASSERT_EQ(images.size(), 1u);
+    EXPECT_EQ(images[0][12], "300") << "x-ppi";
+    const std::string stem = (Files() / "sheet").string();
+    CImageBitmap page;
+    ASSERT_EQ(std::system(("pdftoppm -r 50.8 -png -singlefile '" + pdf + "' '" + stem + "'").c_str()), 0);
+    ASSERT_TRUE(page.LoadPng((stem + ".png").c_str()));
+    ASSERT_TRUE(page.GetWidth() >= 840 && page.GetHeight() >= 594);
+    // DIB rows from the bottom.
+    const int stride = (page.GetWidth() * 3 + 3) / 4 * 4;
+    auto pageDark = [&](int column, int row) {
+        const BYTE* p =
+            page.DibBits().data() + std::size_t(page.GetHeight() - 1 - row) * std::size_t(stride) + 3 * std::size_t(column);
+        return p[0] < 240 || p[1] < 240 || p[2] < 240;
+    };
+    // The frame's left edge at x 10 of the sheet, moved right by the printer's margin of at most 4 mm.
+    int edge = -1;
+    for (int column = 20; column <= 28 && edge < 0; ++column)
+        if (inkedRows(pageDark, column) > 440) edge = column;
+    EXPECT_GE(edge, 20) << "the frame's left edge on the page";
+    if (edge >= 0) EXPECT_LT(inkedRows(pageDark, edge + 4), 20) << "nothing just inside it on the page";
     // Each balloon's circle is drawn: ink on the circle left of its centre.
     for (CDR2D_Entity* pEntity : pSheet->GetKernel().GetEntities())
         if (const auto* pBalloon = dynamic_cast<const CDR2D_Balloon*>(pEntity)) {
