@@ -30,6 +30,8 @@ constexpr UINT kRedo = 57644;
 constexpr UINT kPartPlaceRotate = 32721;
 constexpr UINT kTemplateCommand = 37327;
 constexpr UINT kFileNew = 57600;
+constexpr UINT kPresentationDrawing = 37304;
+constexpr UINT kPartsDrawing = 37306;
 
 // The stack: element 0 the main entry or null, transparent entries above it.
 struct CommandStack {
@@ -230,8 +232,10 @@ void CCommandManager::EndTransparentCommand()
 int CCommandManager::CanStartAll()
 {
     CommandStack& stack = Stack();
-    // The template commands close the documents they open for a while themselves and go on.
-    if (GetCurrentId() == kTemplateCommand || GetCurrentId() == kFileNew) {
+    // The template and drawing commands close the documents they open for a while themselves and go on.
+    const UINT current = GetCurrentId();
+    if (current == kTemplateCommand || current == kFileNew || current == kPresentationDrawing ||
+        current == kPartsDrawing) {
         CModelCommand* main = GetCommand(0);
         return main && main->CanSuspend() ? 1 : 0;
     }

@@ -115,6 +115,8 @@ int CPartsDrawingCommand::RunDialogs(std::vector<CStoneAttr*>& rows)
 void CPartsDrawingCommand::Generate(const std::vector<CStoneAttr*>& rows)
 {
     CPartsList& s = g_cPartsList;
+    m_pDoc->SetDisplayFlags(0);
+    g_cDr2dObj.SetInputUnit(g_cSystemSettings.m_nUnitType);
     const double keptText[4] = {s.dHeight, s.dTxtSize, s.dTextWidth, s.dTextPich};
     const int keptPenType = g_cDr2dObj.m_nPenType;
     const tagDimAttr keptDimension = g_cDr2dObj.GetDimensionSettings();
@@ -134,6 +136,7 @@ void CPartsDrawingCommand::Generate(const std::vector<CStoneAttr*>& rows)
     s.dHeight = keptText[0], s.dTxtSize = keptText[1], s.dTextWidth = keptText[2], s.dTextPich = keptText[3];
     g_cDr2dObj.m_nPenType = keptPenType;
     g_cSystemSettings.m_nAutosaveValid = keptAutosave;
+    m_pDoc->SetDisplayFlags(1);
 }
 
 int CPartsDrawingCommand::OnCommand()

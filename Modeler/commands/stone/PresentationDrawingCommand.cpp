@@ -1,5 +1,6 @@
 #include "PresentationDrawingCommand.h"
 
+#include "CDr2dObj.h"
 #include "CommandManager.h"
 #include "CommandSettings.h"
 #include "DisplayList.h"
@@ -14,6 +15,9 @@
 #include "ModelerDoc.h"
 #include "PartsList.h"
 #include "PartsListCommands.h"
+#include "ProcessingDrawing.h"
+#include "SystemSettings.h"
+#include "TopologyView.h"
 
 namespace {
 
@@ -87,13 +91,29 @@ int CPresentationDrawingCommand::RunPages()
 int CPresentationDrawingCommand::EnsureCurrentGroup()
 {
     if (rbBCurrent() > 0) return 1;
+    const auto makeCurrent = [this](int body) {
+        int frame = 0;
+        if (rbBInStatus(body) != 1 || !rbBFirstFrame(body, &frame) || frame <= 0) return false;
+        m_pDoc->ExecuteCommand(FormatString("#F{FID[%d]} $selfrm;", frame), 1, 0);
+        return rbBCurrent() > 0;
+    };
+    // The groups in the order the model pane shows them, then by number.
+    for (POSITION position = m_pDoc->GetFirstViewPosition(); position;) {
+        auto* pane = dynamic_cast<CTopologyView*>(m_pDoc->GetNextView(position));
+        if (!pane) continue;
+        CMultiTreeCtrl& tree = pane->GetTreeCtrl();
+        const HTREEITEM root = tree.GetRootItem();
+        for (HTREEITEM item = root ? tree.GetChildItem(root) : nullptr; item; item = tree.GetNextSiblingItem(item)) {
+            int image = -1, selected = -1;
+            tree.GetItemImage(item, image, selected);
+            if (image == TOPO_BODY && makeCurrent(int(tree.GetItemData(item)))) return 1;
+        }
+        break;
+    }
     int count = 0;
     rbBNumber(&count);
-    for (int body = 1; body <= count && rbBCurrent() <= 0; ++body) {
-        int frame = 0;
-        if (rbBInStatus(body) != 1 || !rbBFirstFrame(body, &frame) || frame <= 0) continue;
-        m_pDoc->ExecuteCommand(FormatString("#F{FID[%d]} $selfrm;", frame), 1, 0);
-    }
+    for (int body = 1; body <= count; ++body)
+        if (makeCurrent(body)) return 1;
     return rbBCurrent() > 0 ? 1 : 0;
 }
 
@@ -141,6 +161,7 @@ int CPresentationDrawingCommand::RestoreShells()
 void CPresentationDrawingCommand::Generate()
 {
     CPartsList& list = g_cPartsList;
+    const CAutosaveOff autosaveOff;
     if (!EnsureCurrentGroup()) {
         AfxMessageBox("ｱｸﾃｨﾌﾞｸﾞﾙｰﾌﾟが存在しません。", MB_OK);
         return;
@@ -149,11 +170,16 @@ void CPresentationDrawingCommand::Generate()
     MarkHistory();
     void* mark = trGetCurrentNode();
     const int modified = m_pDoc->IsModified();
+    m_pDoc->SetDisplayFlags(0);
+    const int penType = g_cDr2dObj.m_nPenType;
+    g_cDr2dObj.m_nPenType = kSheetPenType;
     list.m_nDirectionMode = 0;
     const int drawing = g_bDrawingFromModel;
     g_bDrawingFromModel = 1;
     MakePresentationDrawing(PaperCodeOf(m_nSize), m_nType == 0 ? 1 : 0, m_dXsize, m_dYsize, m_bSeparate, this);
     g_bDrawingFromModel = drawing;
+    g_cDr2dObj.m_nPenType = penType;
+    m_pDoc->SetDisplayFlags(1);
     // Whatever the drawing did to the model is taken back, and only that.
     RollBackAfter(m_pDoc, mark);
     m_pDoc->SetModifiedFlag(modified);

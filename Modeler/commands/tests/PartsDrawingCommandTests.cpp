@@ -10,6 +10,7 @@
 #include "CDr2dView.h"
 #include "CommandFixture.h"
 #include "DialogResponder.h"
+#include "GenerationSettingsProbe.h"
 #include "DlgPartDrawingList.h"
 #include "DlgPartDrawingOutput.h"
 #include "Gdi.h"
@@ -87,6 +88,7 @@ TEST_F(PartsDrawingCommandTest, TwoStonesMakeOneSheetOfFourCells)
     const std::vector<int> bodies = LiveBodies();
     const std::vector<double> volumes = LiveBodyVolumes();
     void* node = trGetCurrentNode();
+    const GenerationSettingsProbe settings;
 
     CDialogResponder responder;
     responder
@@ -136,6 +138,7 @@ TEST_F(PartsDrawingCommandTest, TwoStonesMakeOneSheetOfFourCells)
     EXPECT_EQ(LiveBodyVolumes(), volumes);
     EXPECT_EQ(trGetCurrentNode(), node);
     EXPECT_TRUE(std::filesystem::exists(Files() / "_部材_01.qdw"));
+    settings.ExpectBack(*m_document);
 
     auto* frame = dynamic_cast<CChildFrame2D*>(g_pMainFrame->MDIGetActive());
     ASSERT_NE(frame, nullptr);

@@ -20,6 +20,8 @@ constexpr int kViewName = 4001;
 constexpr int kLineName = 4011;
 constexpr int kViewButton = 4201;
 constexpr int kLineButton = 4211;
+constexpr int kPictureButton = 4221;
+constexpr UINT kNoViewPicture = 12006;
 constexpr UINT kViewMenu = 180;
 constexpr UINT kLineMenu = 173;
 constexpr UINT kFirstLineCommand = 50101;
@@ -77,6 +79,34 @@ CString LayoutLineName(int type)
     }
 }
 
+UINT LayoutViewPicture(int code)
+{
+    switch (code) {
+    case 37604: return 12064;
+    case 37605: return 12066;
+    case 37606: return 12068;
+    case 37607: return 12067;
+    case 37608: return 12065;
+    case 37609: return 12069;
+    case 37610: return 12070;
+    default: return kNoViewPicture;
+    }
+}
+
+int LayoutNextView(int code)
+{
+    switch (code) {
+    case kLayoutNoView: return 37605;
+    case 37605: return 37607;
+    case 37607: return 37604;
+    case 37604: return 37608;
+    case 37608: return 37609;
+    case 37609: return 37606;
+    case 37606: return 37610;
+    default: return kLayoutNoView;
+    }
+}
+
 BEGIN_MESSAGE_MAP(CDlgLayoutList, CDialog)
     ON_CBN_SELCHANGE(4501, OnComboChange)
     ON_BN_CLICKED(4230, OnRegister)
@@ -90,6 +120,7 @@ void CDlgLayoutList::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
     DDX_Control(pDX, kCombo, m_combo);
+    for (int i = 0; i < 9; ++i) DDX_Control(pDX, kPictureButton + i, m_pictures[i]);
 }
 
 CStoneLayout* CDlgLayoutList::LayoutAt(int index)
@@ -133,6 +164,8 @@ void CDlgLayoutList::ShowCells()
         SetDlgItemText(kLineName + i, LayoutLineName(cell[1]).c_str());
         Show(this, kViewName + i, view);
         Show(this, kLineName + i, view);
+        m_pictures[i].LoadBitmaps(LayoutViewPicture(cell[0]));
+        Show(this, kPictureButton + i, view, false);
         Show(this, kViewButton + i, false);
         Show(this, kLineButton + i, false);
     }
@@ -234,6 +267,7 @@ BEGIN_MESSAGE_MAP(CDlgLayoutEdit, CDlgLayoutList)
     ON_COMMAND_RANGE(37604, 37610, OnViewCommand)
     ON_COMMAND_RANGE(37612, 37612, OnViewCommand)
     ON_COMMAND_RANGE(50101, 50106, OnLineCommand)
+    ON_COMMAND_RANGE(4221, 4229, OnPictureButton)
 END_MESSAGE_MAP()
 
 CDlgLayoutEdit::CDlgLayoutEdit(CWnd* pParent) : CDlgLayoutList(pParent) {}
@@ -294,6 +328,8 @@ void CDlgLayoutEdit::ShowCells()
         SetDlgItemText(kLineButton + i, LayoutLineName(cell[1]).c_str());
         Show(this, kViewButton + i, inside);
         Show(this, kLineButton + i, inside, view);
+        m_pictures[i].LoadBitmaps(LayoutViewPicture(cell[0]));
+        Show(this, kPictureButton + i, inside);
     }
 }
 
@@ -348,6 +384,13 @@ void CDlgLayoutEdit::OnLineCommand(UINT nId)
 {
     if (m_nMenuCell < 0) return;
     m_cells[std::size_t(m_nMenuCell)][1] = int(nId - kFirstLineCommand) - 1;
+    ShowCells();
+}
+
+void CDlgLayoutEdit::OnPictureButton(UINT nId)
+{
+    auto& cell = m_cells[std::size_t(int(nId) - kPictureButton)];
+    cell[0] = LayoutNextView(cell[0]);
     ShowCells();
 }
 

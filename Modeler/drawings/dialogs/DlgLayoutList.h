@@ -4,6 +4,7 @@
 #pragma once
 
 #include "AfxString.h"
+#include "BitmapButton.h"
 #include "Controls.h"
 #include "Dialog.h"
 
@@ -21,6 +22,11 @@ constexpr int kLayoutOutside = 37613;
 CString LayoutViewName(int code);
 // The name of a hidden-line type: -1 "実線" to 4 "なし".
 CString LayoutLineName(int type);
+// The picture of a cell's code: the view's own, else the one of a cell without a view.
+UINT LayoutViewPicture(int code);
+// The code a click on a cell's picture gives: no view, front, back, plan, bottom, right, left, isometric, and round
+// again; any other code becomes no view.
+int LayoutNextView(int code);
 
 class CDlgLayoutList : public CDialog {
 public:
@@ -32,6 +38,7 @@ public:
     LayoutCells m_cells;
     int m_bRowsChanged = 0;
     CComboBox m_combo;
+    CBitmapButton m_pictures[9];
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -81,6 +88,7 @@ protected:
     void OnLineButton(UINT nId);
     void OnViewCommand(UINT nId);
     void OnLineCommand(UINT nId);
+    void OnPictureButton(UINT nId);
 
     DECLARE_MESSAGE_MAP()
 

@@ -1,15 +1,20 @@
 #include "DlgPresentationGroups.h"
 
 #include "DataExchange.h"
+#include "DlgChooseVariant.h"
 #include "DisplayList.h"
 #include "KitModel.h"
+#include "ModelerDoc.h"
+#include "ModelerView.h"
 #include "Menu.h"
 #include "MirrorBody.h"
 #include "PanelSupport.h"
 #include "PartsList.h"
 #include "PresentationDrawing.h"
 #include "Screens.h"
+#include "Shell.h"
 #include "SystemSettings.h"
+#include "TemporaryModel.h"
 
 namespace {
 
@@ -17,6 +22,8 @@ constexpr UINT kGroupTemplate = 1521;
 constexpr UINT kTableTemplate = 1522;
 constexpr int kList = 4601;
 constexpr UINT kGroupMenu = 169;
+constexpr UINT kShellMenu = 181;
+constexpr int kChooseShell = 4202;
 
 struct TableColumn {
     int width;
@@ -55,6 +62,21 @@ CString TableColumnText(int column, const CStoneAttr& row, const CDisplayList* p
 }
 
 }  // namespace
+
+void InsertPartsTableColumns(CListCtrl& list, bool bQuantityHidden)
+{
+    const CPartsList& parts = g_cPartsList;
+    for (int i = 0; i < 16; ++i) {
+        const bool shown = parts.m_aTableColumns[std::size_t(i)] && !(bQuantityHidden && i >= 9 && i <= 11);
+        list.InsertColumn(i, parts.m_aAlias[std::size_t(i)].c_str(), kTableColumns[i].format,
+                          shown ? kTableColumns[i].width : 0);
+    }
+}
+
+void WritePartsTableRow(CListCtrl& list, int item, const CStoneAttr& row, const CDisplayList* pMirror)
+{
+    for (int i = 0; i < 16; ++i) list.SetItemText(item, i, TableColumnText(i, row, pMirror).c_str());
+}
 
 CString TableLengthUnit()
 {
@@ -168,6 +190,9 @@ void CDlgGroupSelect::OnOK()
 
 BEGIN_MESSAGE_MAP(CDlgPartsTablePage, CDialog)
     ON_BN_CLICKED(4201, OnBack)
+    ON_BN_CLICKED(4202, OnChooseShell)
+    ON_NOTIFY(NM_CLICK, kList, OnListClick)
+    ON_NOTIFY(NM_RCLICK, kList, OnListRightClick)
 END_MESSAGE_MAP()
 
 CDlgPartsTablePage::CDlgPartsTablePage(CWnd* pParent) : CDialog(kTableTemplate, pParent) {}
@@ -182,20 +207,89 @@ BOOL CDlgPartsTablePage::OnInitDialog()
 {
     CDialog::OnInitDialog();
     PlacePanel(this);
-    const CPartsList& list = g_cPartsList;
     m_list.SetExtendedStyle(LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT);
-    for (int i = 0; i < 16; ++i)
-        m_list.InsertColumn(i, list.m_aAlias[std::size_t(i)].c_str(), kTableColumns[i].format,
-                            list.m_aTableColumns[std::size_t(i)] ? kTableColumns[i].width : 0);
-    for (const auto& pRow : list.m_aRows) {
-        if (!RowIsOutput(*pRow, m_pMirror)) continue;
-        const int row = m_list.InsertItem(m_list.GetItemCount(), TableColumnText(0, *pRow, m_pMirror).c_str());
-        for (int i = 1; i < 16; ++i) m_list.SetItemText(row, i, TableColumnText(i, *pRow, m_pMirror).c_str());
+    InsertPartsTableColumns(m_list, false);
+    for (const auto& pRow : g_cPartsList.m_aRows) {
+        const CStoneAttr& shown = PresentationRow(*pRow);
+        if (!RowIsOutput(shown, m_pMirror)) continue;
+        const int row = m_list.InsertItem(m_list.GetItemCount(), "");
+        WritePartsTableRow(m_list, row, shown, m_pMirror);
         m_list.SetItemData(row, DWORD_PTR(pRow.get()));
     }
     m_list.m_nEditColumn = 12;
     GetDlgItem(IDOK)->SetWindowText("完  了");
+    EnableChooseShell(false);
     return TRUE;
+}
+
+void CDlgPartsTablePage::EnableChooseShell(bool bEnable)
+{
+    if (CWnd* pButton = GetDlgItem(kChooseShell)) pButton->EnableWindow(bEnable ? TRUE : FALSE);
+}
+
+CStoneAttr* CDlgPartsTablePage::FirstSelectedRow(int* pItem) const
+{
+    const int item = m_list.GetNextItem(-1, LVNI_SELECTED);
+    if (pItem) *pItem = item;
+    return item >= 0 ? reinterpret_cast<CStoneAttr*>(m_list.GetItemData(item)) : nullptr;
+}
+
+void CDlgPartsTablePage::OnListClick(NMHDR*, LRESULT* pResult)
+{
+    const CStoneAttr* pRow = FirstSelectedRow();
+    EnableChooseShell(pRow && pRow->m_nQuantity > 1);
+    *pResult = 0;
+}
+
+void CDlgPartsTablePage::OnListRightClick(NMHDR*, LRESULT* pResult)
+{
+    *pResult = 0;
+    EnableChooseShell(false);
+    const CStoneAttr* pRow = FirstSelectedRow();
+    if (!pRow || pRow->m_nQuantity <= 1) return;
+    EnableChooseShell(true);
+    CMenu menu;
+    CMenu* popup = menu.LoadMenu(kShellMenu) ? menu.GetSubMenu(0) : nullptr;
+    if (!popup) return;
+    POINT at {};
+    GetCursorPos(&at);
+    popup->TrackPopupMenu(TPM_RIGHTBUTTON, at.x, at.y, this);
+}
+
+void CDlgPartsTablePage::OnChooseShell()
+{
+    if (m_list.IsEditing()) {
+        m_list.EndEdit(TRUE);
+        return;
+    }
+    StoreJoints();
+    int item = -1;
+    CStoneAttr* pRow = FirstSelectedRow(&item);
+    if (!m_pDocument || !m_pView || !pRow || pRow->m_nQuantity < 2) return;
+    CTemporaryModel model;
+    if (!model.m_pView) return;
+    CDlgChooseVariant chooser(this);
+    chooser.m_pRow = pRow;
+    chooser.m_pMirror = m_pMirror;
+    chooser.m_pView = model.m_pView;
+    chooser.m_pFrame = model.m_pFrame;
+    const int project = m_pDocument->GetKernelModel();
+    for (const CShell* pShell : pRow->m_aShells) {
+        CId id;
+        pShell->GetId(id);
+        model.m_pDocument->ExecuteCommand(FormatString("#S{SH[%d,%d,%d]} $import8 ", project, id.body, id.entity) +
+                                              "#h{Plane[[0,0,0],[0,0,1],[1,0,0]]} $deffrm3 $dup " +
+                                              "#F{FID[1]} $posbd1 $pop $selfrm $pop;",
+                                          1, 0);
+        int body = 0;
+        rbFBody(rbFCurrent(), &body);
+        chooser.m_aBodies.push_back(body);
+    }
+    m_pView->GetCamera().GetViewAngles(chooser.m_dHorizontal, chooser.m_dVertical, chooser.m_dDistance);
+    model.MakeCurrent();
+    if (chooser.DoModal() == IDOK) WritePartsTableRow(m_list, item, PresentationRow(*pRow), m_pMirror);
+    model.Close(m_pView);
+    m_list.SetFocus();
 }
 
 BOOL CDlgPartsTablePage::PreTranslateMessage(MSG* pMsg)
@@ -207,7 +301,10 @@ BOOL CDlgPartsTablePage::PreTranslateMessage(MSG* pMsg)
 void CDlgPartsTablePage::StoreJoints()
 {
     for (int row = 0; row < m_list.GetItemCount(); ++row)
-        if (auto* pRow = reinterpret_cast<CStoneAttr*>(m_list.GetItemData(row))) pRow->m_strJoint = m_list.GetItemText(row, 12);
+        if (auto* pRow = reinterpret_cast<CStoneAttr*>(m_list.GetItemData(row))) {
+            pRow->m_strJoint = m_list.GetItemText(row, 12);
+            for (auto& variant : pRow->m_aChildren) variant->m_strJoint = pRow->m_strJoint;
+        }
 }
 
 void CDlgPartsTablePage::OnOK()

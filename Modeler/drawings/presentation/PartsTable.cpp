@@ -45,8 +45,10 @@ CString ColumnTitle(int column)
 std::vector<const CStoneAttr*> TableRows(const CDisplayList* pMirror)
 {
     std::vector<const CStoneAttr*> rows;
-    for (const auto& row : g_cPartsList.m_aRows)
-        if (RowIsOutput(*row, pMirror)) rows.push_back(row.get());
+    for (const auto& row : g_cPartsList.m_aRows) {
+        const CStoneAttr& shown = PresentationRow(*row);
+        if (RowIsOutput(shown, pMirror)) rows.push_back(&shown);
+    }
     return rows;
 }
 

@@ -87,7 +87,11 @@ public:
         const bool first = list.nBalloonTxt == 0 && list.bBalloonOne;
         for (const auto& row : list.m_aRows) {
             if (!RowIsOutput(*row, pMirror)) continue;
-            for (const CShell* pShell : row->m_aShells) {
+            // One balloon a part goes to its chosen representing shell.
+            const std::vector<CShell*>& shells =
+                first && row->m_pRightPart && !row->m_pRightPart->m_aShells.empty() ? row->m_pRightPart->m_aShells
+                                                                                    : row->m_aShells;
+            for (const CShell* pShell : shells) {
                 PartPoint part;
                 part.row = row.get();
                 part.shell = pShell;

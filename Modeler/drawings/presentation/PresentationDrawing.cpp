@@ -385,6 +385,11 @@ int RowIsOutput(const CStoneAttr& row, const CDisplayList* pMirror)
     return pBody && pBody->m_bGroupOutput ? 1 : 0;
 }
 
+const CStoneAttr& PresentationRow(const CStoneAttr& row)
+{
+    return row.m_pRightPart ? *row.m_pRightPart : row;
+}
+
 CString BalloonText(const CStoneAttr& row)
 {
     const CPartsList& list = g_cPartsList;

@@ -40,6 +40,8 @@ PresentationBands PresentationBandsOf(double H);
 // The body of the row's group in the mirror, null without one; whether its parts go into the drawing.
 CBody* RowGroup(const CStoneAttr& row, const CDisplayList* pMirror);
 int RowIsOutput(const CStoneAttr& row, const CDisplayList* pMirror);
+// The record the presentation drawing shows for a parts-list row: its chosen representing shell's, else its own.
+const CStoneAttr& PresentationRow(const CStoneAttr& row);
 // The balloon or leader text of the row by nBalloonTxt: its number, its cut count, or its cut size.
 CString BalloonText(const CStoneAttr& row);
 

@@ -1,6 +1,7 @@
 // The presentation drawing and the parts list dialogs in a started program: the title line, the page number and
 // company name, the parts table's columns, the balloon spreading, the number check, the settings pages,
 // the whole command on a grave of four stones (the saved sheet read back and its picture), and the parts list CSV.
+#include "AfxRes.h"
 #include "CDR2D_Balloon.h"
 #include "CDR2D_Layer.h"
 #include "CDR2D_Line.h"
@@ -14,6 +15,10 @@
 #include "Cp932.h"
 #include "DialogResponder.h"
 #include "DisplayList.h"
+#include "DlgChooseVariant.h"
+#include "DocTemplate.h"
+#include "IdArray.h"
+#include "ModelerView.h"
 #include "DlgPartsList.h"
 #include "DlgPresentationGroups.h"
 #include "DlgPresentationPages.h"
@@ -21,6 +26,10 @@
 #include "DocumentFixture.h"
 #include "DrawingPicture.h"
 #include "FileDialog.h"
+#include "ImageBitmap.h"
+#include "PrintDialog.h"
+#include "Printing.h"
+#include "GenerationSettingsProbe.h"
 #include "InfModel.h"
 #include "KitCore.h"
 #include "MainFrame.h"
@@ -33,11 +42,29 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <iterator>
+#include <regex>
 #include <fstream>
 #include <sstream>
 
 namespace {
+
+// What a command writes on its standard output.
+std::string OutputOf(const std::string& command)
+{
+    std::string output;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[512];
+        for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
+        pclose(pipe);
+    }
+    return output;
+}
 
 // The texts of the drawing with their insertion points.
 struct PlacedText {
@@ -102,15 +129,15 @@ protected:
         if (!m_document->ExecuteCommand(frame, 1, 0) || !m_document->ExecuteCommand(block, 1, 0)) return 0;
         return rbBCurrent();
     }
-    void Tag(int body, const char* name, int number)
+    void Tag(int body, const char* name, int number, const char* material = "白御影")
     {
         int count = 0;
         int* shells = rbBShell(body, &count);
         const int shell = count > 0 ? shells[0] : 0;
         db_Free(shells);
-        const CString text = FormatString("#S{SH[%d,%d]} #U{\"%s\"} #K{%d} #U{\"白御影\"} #U{\"本磨き\"} #U{\"\"} #U{\"\"} "
+        const CString text = FormatString("#S{SH[%d,%d]} #U{\"%s\"} #K{%d} #U{\"%s\"} #U{\"本磨き\"} #U{\"\"} #U{\"\"} "
                                           "#K{0} $SetSStoneAtter;",
-                                          body, shell, name, number);
+                                          body, shell, name, number, material);
         ASSERT_TRUE(m_document->ExecuteCommand(text, 1, 0));
     }
     // The grave: base 900 x 600 x 150, upper base 600 x 400 x 150 and die 300 x 250 x 600 stacked, a vase on the
@@ -502,6 +529,112 @@ TEST_F(PresentationTest, GroupPageOffersShownGroupsAndTheTablePageTheirParts)
     EXPECT_EQ(table.DoModal(), 4);
 }
 
+// A part of three vases: the command's table page offers the choice of its representing shell, which lists the part
+// and its two variants beside the copies of the shells; the choice goes into the table row and the drawing's table.
+TEST_F(PresentationTest, TheRepresentingShellOfAPartIsChosenBesideItsCopies)
+{
+    Grave();
+    const int second = Stone(375, -225, 0, 150, 150, 300), third = Stone(0, 0, 0, 150, 150, 300);
+    ASSERT_TRUE(second && third);
+    Tag(second, "花立", 4);
+    Tag(third, "花立", 4, "黒御影");
+    m_bodies.push_back(second);
+    m_bodies.push_back(third);
+    OutputGroups();
+    int first = 0, other = 0;
+    g_cPartsList.Build(*m_document, 37304, 0);
+    ASSERT_TRUE(g_cPartsList.Check(0, 1, first, other, 37304));
+    // The command builds the list again, keeping the rows whose numbers remain.
+    CStoneAttr* pVases = nullptr;
+    for (const auto& row : g_cPartsList.m_aRows)
+        if (row->m_nNumber == 4) pVases = row.get();
+    ASSERT_TRUE(pVases && pVases->m_nQuantity == 3 && pVases->m_aChildren.size() == 2);
+    CDocTemplate* pTemplate = m_app->m_pTemplate3D;
+    auto documents = [pTemplate] {
+        int n = 0;
+        for (POSITION at = pTemplate->GetFirstDocPosition(); at; pTemplate->GetNextDoc(at)) ++n;
+        return n;
+    };
+    const int documentsBefore = documents();
+    const int model = rbMCurrent();
+
+    CListCtrl* pTable = nullptr;
+    // A click on a row of the list: the row selected, then the list's click told to its dialog.
+    auto clickRow = [](CDialogDriver& d, CListCtrl& list, int item) {
+        for (int i = 0; i < list.GetItemCount(); ++i) list.SetItemState(i, i == item ? LVIS_SELECTED : 0, LVIS_SELECTED);
+        NMLISTVIEW click {};
+        click.hdr.hwndFrom = list.m_hWnd;
+        click.hdr.idFrom = 4601;
+        click.hdr.code = NM_CLICK;
+        click.iItem = item;
+        d.Dialog().SendMessage(WM_NOTIFY, 4601, LPARAM(&click));
+        d.Pump();
+    };
+    auto vasesItem = [&] {
+        for (int item = 0; item < pTable->GetItemCount(); ++item)
+            if (pTable->GetItemData(item) == DWORD_PTR(pVases)) return item;
+        return -1;
+    };
+    int chosenItem = -1;
+    CDialogResponder responder;
+    for (UINT page : {1520, 1620, 1521}) responder.Then(page, [](CDialogDriver& d) { d.Click(IDOK); });
+    responder.Then(1522, [&](CDialogDriver& d) {
+        pTable = &dynamic_cast<CDlgPartsTablePage&>(d.Dialog()).m_list;
+        EXPECT_FALSE(d.IsEnabled(4202));
+        clickRow(d, *pTable, 0);
+        EXPECT_FALSE(d.IsEnabled(4202)) << "a part of one stone";
+        const int item = vasesItem();
+        ASSERT_GE(item, 0);
+        clickRow(d, *pTable, item);
+        ASSERT_TRUE(d.IsEnabled(4202));
+        d.Click(4202);
+        EXPECT_EQ(pTable->GetItemText(item, 3), CString("黒御影")) << "the row shows the chosen shell";
+        d.Click(4202);
+        d.Click(IDOK);
+    });
+    responder.Then(CDlgChooseVariant::kTemplate, [&](CDialogDriver& d) {
+        auto& chooser = dynamic_cast<CDlgChooseVariant&>(d.Dialog());
+        ASSERT_EQ(chooser.m_list.GetItemCount(), 3);
+        EXPECT_EQ(chooser.m_list.GetNextItem(-1, LVNI_SELECTED), 0);
+        ASSERT_NE(chooser.m_pView, nullptr);
+        EXPECT_EQ(chooser.m_pView->GetParent(), &chooser) << "the copies' view lies in the dialog";
+        EXPECT_EQ(m_app->GetActiveModelerView(), chooser.m_pView);
+        CModelerDoc* pCopies = chooser.m_pView->GetDocument();
+        int bodies = 0;
+        rbMBodyNumber(pCopies->GetKernelModel(), &bodies);
+        EXPECT_GE(bodies, 3);
+        clickRow(d, chooser.m_list, 2);
+        EXPECT_EQ(chooser.m_pChosen, pVases->m_aChildren[1].get());
+        const CIdArray selected = pCopies->GetSelectedElements();
+        ASSERT_EQ(selected.GetSize(), 1);
+        EXPECT_EQ(selected.GetAt(0).body, chooser.m_aBodies[2]);
+        chosenItem = 2;
+        d.Click(IDOK);
+    });
+    responder.Then(CDlgChooseVariant::kTemplate, [&](CDialogDriver& d) {
+        auto& chooser = dynamic_cast<CDlgChooseVariant&>(d.Dialog());
+        EXPECT_EQ(chooser.m_list.GetNextItem(-1, LVNI_SELECTED), chosenItem) << "the choice made before";
+        clickRow(d, chooser.m_list, 0);
+        d.Click(IDCANCEL);
+    });
+    Project();
+    // The whole command: the table page's choice, then the drawing.
+    CCommandManager::Execute(37304);
+    EXPECT_EQ(responder.Pending(), 0);
+    ASSERT_NE(ActiveDrawing(), nullptr);
+    EXPECT_EQ(pVases->m_pRightPart, pVases->m_aChildren[1].get()) << "Cancel keeps the choice";
+    EXPECT_EQ(documents(), documentsBefore) << "the copies are gone";
+    EXPECT_EQ(m_app->GetActiveModelerView(), m_view);
+    EXPECT_EQ(rbMCurrent(), model);
+    int shown = 0;
+    for (const CStoneAttr* pRow : TableRows(m_document->GetDisplayList()))
+        if (pRow->m_nNumber == 4) {
+            ++shown;
+            EXPECT_EQ(pRow->m_strMaterial, CString("黒御影")) << "the drawing's table takes the chosen shell";
+        }
+    EXPECT_EQ(shown, 1);
+}
+
 // The number typed in place: Enter stores it and opens the next row, scrolling drops what is typed, OK with the
 // editor open only closes it.
 TEST_F(PresentationTest, PartsListNumbersAreTypedInPlace)
@@ -561,6 +694,7 @@ TEST_F(PresentationTest, CommandDrawsTheGraveWithBalloonsAndTableAndLeavesTheMod
     const std::vector<int> bodies = LiveBodies();
     const std::vector<double> volumes = LiveBodyVolumes();
     void* node = trGetCurrentNode();
+    const GenerationSettingsProbe settings;
 
     CDialogResponder responder;
     responder.Then(1520, [](CDialogDriver& d) {
@@ -576,6 +710,7 @@ TEST_F(PresentationTest, CommandDrawsTheGraveWithBalloonsAndTableAndLeavesTheMod
     EXPECT_EQ(LiveBodies(), bodies);
     EXPECT_EQ(LiveBodyVolumes(), volumes);
     EXPECT_EQ(trGetCurrentNode(), node);
+    settings.ExpectBack(*m_document);
 
     const std::filesystem::path sheetPath = folder / "山田家_加工_01.qdw";
     ASSERT_TRUE(std::filesystem::exists(sheetPath));
@@ -632,17 +767,70 @@ TEST_F(PresentationTest, CommandDrawsTheGraveWithBalloonsAndTableAndLeavesTheMod
         const BYTE* p = picture.data() + kPackedPictureHeader + 3 * (std::size_t(row) * 840 + std::size_t(column));
         return RGB(p[2], p[1], p[0]) != RGB(255, 255, 255);
     };
-    auto inkedRows = [&](int column) {
+    // Rows 60 to 520 of a picture of 2 pixels a millimetre with ink within a pixel of the column.
+    auto inkedRows = [](const std::function<bool(int, int)>& isDark, int column) {
         int inked = 0;
         for (int row = 60; row < 520; ++row) {
             bool any = false;
-            for (int c = column - 1; c <= column + 1; ++c) any = any || dark(c, row);
+            for (int c = column - 1; c <= column + 1; ++c) any = any || isDark(c, row);
             inked += any ? 1 : 0;
         }
         return inked;
     };
-    EXPECT_GT(inkedRows(20), 440) << "the frame's left edge";
-    EXPECT_LT(inkedRows(24), 20) << "nothing just inside it";
+    EXPECT_GT(inkedRows(dark, 20), 440) << "the frame's left edge";
+    EXPECT_LT(inkedRows(dark, 24), 20) << "nothing just inside it";
+
+    // Printed at scale 1 on A3 landscape: one page of the paper's size holding the sheet as one picture of 300 dpi,
+    // read back by an independent reader with the frame's left edge where it lies on the sheet.
+    DEVMODE& printer = AfxGetPrinterSettings();
+    const DEVMODE kept = printer;
+    printer.dmPaperSize = DMPAPER_A3;
+    printer.dmOrientation = DMORIENT_LANDSCAPE;
+    const std::string pdf = (Files() / "sheet.pdf").string();
+    AfxSetPrintOutputFile(pdf.c_str());
+    responder.Then(1349, [](CDialogDriver& d) {
+        EXPECT_EQ(std::atof(d.Text(7080).c_str()), 100.0) << "at scale 1";
+        d.Click(IDOK);
+    });
+    g_pMainFrame->SendMessage(WM_COMMAND, ID_FILE_PRINT);
+    EXPECT_EQ(responder.Pending(), 0);
+    AfxSetPrintOutputFile(nullptr);
+    printer = kept;
+    const std::string info = OutputOf("pdfinfo '" + pdf + "'");
+    std::smatch found;
+    ASSERT_TRUE(std::regex_search(info, found, std::regex(R"(Pages:\s+(\d+))"))) << info;
+    EXPECT_EQ(found[1].str(), "1");
+    ASSERT_TRUE(std::regex_search(info, found, std::regex(R"(Page size:\s+([\d.]+) x ([\d.]+) pts)"))) << info;
+    // The PDF writer gives the page in whole points.
+    EXPECT_NEAR(std::stod(found[1].str()), 1190.55, 0.5);
+    EXPECT_NEAR(std::stod(found[2].str()), 841.89, 0.5);
+    std::vector<std::vector<std::string>> images;
+    std::istringstream listing(OutputOf("pdfimages -list '" + pdf + "'"));
+    for (std::string line; std::getline(listing, line);) {
+        std::istringstream words(line);
+        std::vector<std::string> row {std::istream_iterator<std::string>(words), {}};
+        if (row.size() > 13 && std::isdigit(static_cast<unsigned char>(row[0][0]))) images.push_back(row);
+    }
+    ASSERT_EQ(images.size(), 1u);
+    EXPECT_EQ(images[0][12], "300") << "x-ppi";
+    const std::string stem = (Files() / "sheet").string();
+    CImageBitmap page;
+    ASSERT_EQ(std::system(("pdftoppm -r 50.8 -png -singlefile '" + pdf + "' '" + stem + "'").c_str()), 0);
+    ASSERT_TRUE(page.LoadPng((stem + ".png").c_str()));
+    ASSERT_TRUE(page.GetWidth() >= 840 && page.GetHeight() >= 594);
+    // DIB rows from the bottom.
+    const int stride = (page.GetWidth() * 3 + 3) / 4 * 4;
+    auto pageDark = [&](int column, int row) {
+        const BYTE* p =
+            page.DibBits().data() + std::size_t(page.GetHeight() - 1 - row) * std::size_t(stride) + 3 * std::size_t(column);
+        return p[0] < 240 || p[1] < 240 || p[2] < 240;
+    };
+    // The frame's left edge at x 10 of the sheet, moved right by the printer's margin of at most 4 mm.
+    int edge = -1;
+    for (int column = 20; column <= 28 && edge < 0; ++column)
+        if (inkedRows(pageDark, column) > 440) edge = column;
+    EXPECT_GE(edge, 20) << "the frame's left edge on the page";
+    if (edge >= 0) EXPECT_LT(inkedRows(pageDark, edge + 4), 20) << "nothing just inside it on the page";
     // Each balloon's circle is drawn: ink on the circle left of its centre.
     for (CDR2D_Entity* pEntity : pSheet->GetKernel().GetEntities())
         if (const auto* pBalloon = dynamic_cast<const CDR2D_Balloon*>(pEntity)) {

@@ -7,10 +7,19 @@
 #include "DlgPartDrawingList.h"
 #include "DocumentFixture.h"
 #include "PartsList.h"
+#include "Wnd.h"
 
 #include <gtest/gtest.h>
 
 namespace {
+
+// The colour at the centre of a control's picture.
+COLORREF CentreOf(CDialogDriver& d, int id)
+{
+    int width = 0, height = 0;
+    const std::vector<COLORREF> pixels = AfxGrabWindowPixels(d.Dialog().GetDlgItem(id)->m_hWnd, &width, &height);
+    return pixels.empty() ? COLORREF(-1) : pixels[std::size_t(height / 2 * width + width / 2)];
+}
 
 class PartDrawingListTest : public DocumentFixture {
 protected:
@@ -200,6 +209,61 @@ TEST_F(PartDrawingListTest, LayoutsAreRegisteredEditedAndDeletedInTheirList)
     EXPECT_EQ(responder.Pending(), 0);
     EXPECT_TRUE(g_cPartsList.m_aLayouts.empty());
     EXPECT_EQ(m_messages.Texts(), std::vector<CString>{"[正面図アイソメ]を削除しますか？"});
+}
+
+// A cell's picture steps through the views; the list shows the pictures of its views only, and not as buttons.
+TEST_F(PartDrawingListTest, CellPicturesStepThroughTheViews)
+{
+    const std::vector<int> steps = {37605, 37607, 37604, 37608, 37609, 37606, 37610, 37612};
+    int code = 37612;
+    for (int next : steps) EXPECT_EQ(code = LayoutNextView(code), next);
+    EXPECT_EQ(LayoutNextView(37613), 37612);
+
+    g_cPartsList.m_aLayouts.clear();
+    auto layout = std::make_unique<CStoneLayout>();
+    layout->m_strName = "正面のみ";
+    for (auto& cell : layout->m_aPairs) cell = {37613, 4};
+    layout->m_aPairs[0] = {37605, 0};
+    layout->m_aPairs[1] = {37612, 4};
+    g_cPartsList.m_aLayouts.push_back(std::move(layout));
+
+    CDialogResponder responder;
+    COLORREF front = 0, plan = 0;
+    responder.Then(CDlgLayoutEdit::kTemplate, [&](CDialogDriver& d) {
+        EXPECT_TRUE(d.IsVisible(4221) && d.IsEnabled(4221)) << "a cell without a view shows its picture";
+        EXPECT_FALSE(d.IsVisible(4223)) << "outside the grid";
+        const COLORREF none = CentreOf(d, 4221);
+        d.Click(4221);
+        EXPECT_EQ(d.Text(4201), CString("正面図"));
+        EXPECT_TRUE(d.IsEnabled(4211));
+        front = CentreOf(d, 4221);
+        EXPECT_NE(front, none);
+        d.Click(4221);
+        d.Click(4221);
+        EXPECT_EQ(d.Text(4201), CString("平面図"));
+        plan = CentreOf(d, 4221);
+        for (int i = 0; i < 5; ++i) d.Click(4221);
+        EXPECT_EQ(d.Text(4201), CString("出力なし"));
+        EXPECT_FALSE(d.IsEnabled(4211));
+        EXPECT_EQ(CentreOf(d, 4221), none);
+        d.Click(IDCANCEL);
+    });
+    responder.Then(CDlgLayoutList::kTemplate, [&](CDialogDriver& d) {
+        d.Choose(4501, 0);
+        EXPECT_TRUE(d.IsVisible(4221));
+        EXPECT_FALSE(d.IsEnabled(4221)) << "read-only";
+        EXPECT_FALSE(d.IsVisible(4222)) << "no view, no picture";
+        EXPECT_EQ(CentreOf(d, 4221), front);
+        d.Click(IDCANCEL);
+    });
+    CDlgLayoutEdit editor;
+    editor.DoModal();
+    CDlgLayoutList list;
+    list.DoModal();
+    EXPECT_EQ(responder.Pending(), 0);
+    // The front face is tinted at the box's centre; seen from above the centre is the box's front face, untinted.
+    EXPECT_NE(front, RGB(255, 255, 255));
+    EXPECT_NE(front, plan);
 }
 
 }  // namespace

@@ -211,6 +211,14 @@ void CModelerDoc::RedrawViews()
         if (auto* view = dynamic_cast<CModelerView*>(GetNextView(position))) view->Redraw();
 }
 
+int CModelerDoc::SetDisplayFlags(int flags)
+{
+    const int previous = m_pCurrentList ? m_pCurrentList->m_bDrawEnabled : 0;
+    if (m_pOtherList) m_pOtherList->m_bDrawEnabled = flags;
+    if (m_pCurrentList) m_pCurrentList->m_bDrawEnabled = flags;
+    return previous;
+}
+
 int CModelerDoc::CreateDefaultBody()
 {
     CString label;

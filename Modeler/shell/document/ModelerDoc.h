@@ -179,6 +179,8 @@ public:
     CFrame* GetCurrentFrame() const;
     // Every 3D view of the document repaints at once.
     void RedrawViews();
+    // The display flag word of both display lists (0 suspends their drawing, 1 draws); the current list's old word.
+    int SetDisplayFlags(int flags);
     // The default body of a new model in the current layer.
     int CreateDefaultBody();
     // Moves the element (body, face loop, edge, vertex or shell) to the layer, then starts the command

@@ -480,6 +480,35 @@ TEST_F(WindowTest, DestructionTellsParentsFirstAndLetsChildrenGoFirst)
     EXPECT_EQ(m_log, (Log{"parent destroy", "child destroy", "child gone", "parent gone"}));
 }
 
+// A child moved into another window: its parent, its place in the new client area and whether it is shown; it goes
+// with its new parent.
+TEST_F(WindowTest, AChildMovedToAnotherParentKeepsItsPlaceAndGoesWithIt)
+{
+    RecordingWnd first, second, shown, hidden;
+    Make(first, "first");
+    Make(second, "second");
+    Make(shown, "shown", &first);
+    Make(hidden, "hidden", &first);
+    shown.MoveWindow(5, 7, 30, 20);
+    hidden.ShowWindow(SW_HIDE);
+    EXPECT_EQ(shown.SetParent(&second), &first);
+    EXPECT_EQ(hidden.SetParent(&second), &first);
+    EXPECT_EQ(shown.GetParent(), &second);
+    EXPECT_TRUE(shown.IsWindowVisible() || !second.IsWindowVisible());
+    EXPECT_FALSE(hidden.IsWindowVisible());
+    CRect place;
+    shown.GetWindowRect(&place);
+    second.ScreenToClient(&place);
+    EXPECT_EQ(place, CRect(5, 7, 35, 27));
+    m_log.clear();
+    second.DestroyWindow();
+    for (const char* note : {"shown destroy", "hidden destroy"})
+        EXPECT_NE(std::find(m_log.begin(), m_log.end(), note), m_log.end()) << note;
+    EXPECT_EQ(shown.GetSafeHwnd(), nullptr);
+    CWnd none;
+    EXPECT_EQ(none.SetParent(&first), nullptr);
+}
+
 TEST_F(WindowTest, ClosingAsksTheWindowWhichMayRefuse)
 {
     RecordingWnd wnd;

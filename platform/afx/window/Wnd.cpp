@@ -622,6 +622,19 @@ CWnd* CWnd::GetParent() const
     return site ? site->wnd : nullptr;
 }
 
+CWnd* CWnd::SetParent(CWnd* pNewParent)
+{
+    if (!m_hWnd) return nullptr;
+    CWnd* previous = GetParent();
+    QWidget* widget = AfxWidgetOf(m_hWnd);
+    const bool shown = !widget->isHidden();
+    const QPoint place = widget->pos();
+    widget->setParent(pNewParent && pNewParent->m_hWnd ? AfxClientWidget(AfxWidgetOf(pNewParent->m_hWnd)) : nullptr);
+    widget->move(place);
+    if (shown) widget->show();
+    return previous;
+}
+
 CFrameWnd* CWnd::GetParentFrame() const
 {
     for (CWnd* parent = GetParent(); parent; parent = parent->GetParent())

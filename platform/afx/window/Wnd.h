@@ -180,6 +180,9 @@ public:
     void CenterWindow(CWnd* alternate = nullptr);
 
     CWnd* GetParent() const;
+    // A child window moves into the client area of the new parent, keeping its place numbers and whether it is
+    // shown; the old parent, null without a window.
+    CWnd* SetParent(CWnd* pNewParent);
     // The nearest frame above this window; null when there is none.
     CFrameWnd* GetParentFrame() const;
     // The first window with the id among the descendants, parents before their children; a window

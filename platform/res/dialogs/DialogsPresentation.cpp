@@ -1,5 +1,6 @@
 // Dialog templates and popups of the presentation drawing's settings (paper 1520, views 1620, groups 1521, parts
-// table 1522, the view menus 183 and 184, the group menu 169), the parts list dialog (1539, and 1618 for the parts
+// table 1522 with its menu 181, the view menus 183 and 184, the group menu 169), the representing shell's choice
+// (1621), the parts list dialog (1539, and 1618 for the parts
 // list and numbering commands, with its row menu 177), the number check's result box (1619), and the column
 // choices of the parts list CSV (1374) and of the parts table (1524).
 #include "DialogStyles.h"
@@ -89,12 +90,30 @@ const AfxResourceRegistration s_groupMenu("KORVEN", kGroupMenuResource);
 const AfxDialogControl kTableControls[] = {
     {0xFFFF, "STATIC", "目地の欄をクリックして入力します。", kStatic, 6, 6, 300, 8},
     {4601, "SysListView32", "", kReport | LVS_SHOWSELALWAYS, 6, 18, 420, 150},
+    {4202, "BUTTON", "代表部材...", kButton, 6, 176, 64, 14},
     {4201, "BUTTON", "戻  る", kButton, 270, 176, 48, 14},
     {1, "BUTTON", "完  了", kDefault, 322, 176, 48, 14},
     {2, "BUTTON", "キャンセル", kButton, 374, 176, 48, 14},
 };
 const AfxDialogTemplate kTable = {1522, "組図の出力 - 部材表", kPanel, 0, 0, 432, 196, kPanelFont, 9, kTableControls};
 const AfxResourceRegistration s_table("KORVEN", kTable);
+
+constexpr AfxMenuEntry kShellMenu[] = {
+    {Kind::popup, 0, "部材表"}, {Kind::item, 4202, "代表部材の選択..."}, {Kind::end, 0, nullptr},
+};
+const AfxMenuResource kShellMenuResource = {181, kShellMenu};
+const AfxResourceRegistration s_shellMenu("KORVEN", kShellMenuResource);
+
+// The representing shell: the embedded view on the left (7, 7 to 264, 207), the part's shells on the right.
+const AfxDialogControl kChooseVariantControls[] = {
+    {0xFFFF, "STATIC", "部材表に出力する部材を選択してください。", kStatic, 272, 7, 240, 8},
+    {4601, "SysListView32", "", kReport | LVS_SINGLESEL | LVS_SHOWSELALWAYS, 272, 18, 300, 189},
+    {1, "BUTTON", "OK", kDefault, 470, 214, 48, 14},
+    {2, "BUTTON", "キャンセル", kButton, 524, 214, 48, 14},
+};
+const AfxDialogTemplate kChooseVariant = {1621, "代表部材の選択", kPanel, 0, 0, 580, 234, kPanelFont, 9,
+                                          kChooseVariantControls};
+const AfxResourceRegistration s_chooseVariant("KORVEN", kChooseVariant);
 
 const AfxDialogControl kPartsListControls[] = {
     {4601, "SysListView32", "", kReport | LVS_SHOWSELALWAYS, 6, 6, 370, 170},

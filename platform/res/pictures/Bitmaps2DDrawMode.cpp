@@ -6,10 +6,8 @@
 // shown, other and hidden; 34 × 16 each, red for transparent).
 #include "BmpFileBytes.h"
 #include "Gdi.h"
-#include "Resources.h"
 
 #include <cmath>
-#include <memory>
 #include <vector>
 
 namespace {
@@ -18,24 +16,8 @@ constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kMask = RGB(255, 0, 0);
 
-struct Picture {
-    Picture(int w, int h, COLORREF back) : width(w), height(h), pixels(std::size_t(w * h), back) {}
-    void Set(int x, int y, COLORREF colour)
-    {
-        if (x >= 0 && x < width && y >= 0 && y < height) pixels[std::size_t(y * width + x)] = colour;
-    }
-    void Fill(int x0, int y0, int x1, int y1, COLORREF colour)
-    {
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) Set(x, y, colour);
-    }
-    int width;
-    int height;
-    std::vector<COLORREF> pixels;
-};
-
 // An eye about the centre: open (the pupil filled) or shut (a lid line with lashes).
-void DrawEye(Picture& p, int cx, int cy, bool open)
+void DrawEye(PixelPicture& p, int cx, int cy, bool open)
 {
     const COLORREF ink = open ? RGB(0, 96, 0) : RGB(96, 96, 96);
     for (int x = -6; x <= 6; ++x) {
@@ -55,7 +37,7 @@ void DrawEye(Picture& p, int cx, int cy, bool open)
 }
 
 // A tick, or a cross for "no".
-void DrawMark(Picture& p, bool yes)
+void DrawMark(PixelPicture& p, bool yes)
 {
     if (yes) {
         for (int i = 0; i < 4; ++i) p.Fill(3 + i, 8 + i, 5 + i, 10 + i, RGB(0, 96, 0));
@@ -73,9 +55,9 @@ const std::vector<int> kDashes[8] = {
     {}, {1, 2}, {6, 3}, {14, 3}, {8, 2, 1, 2}, {16, 2, 1, 2}, {8, 2, 1, 2, 1, 2}, {16, 2, 1, 2, 1, 2},
 };
 
-Picture PenType(int position)
+PixelPicture PenType(int position)
 {
-    Picture p(120, 16, kWhite);
+    PixelPicture p(120, 16, kWhite);
     const std::vector<int>& dashes = kDashes[position];
     int total = 0;
     for (int d : dashes) total += d;
@@ -96,17 +78,17 @@ Picture PenType(int position)
     return p;
 }
 
-Picture PenWidth(int width)
+PixelPicture PenWidth(int width)
 {
-    Picture p(15, 14, kWhite);
+    PixelPicture p(15, 14, kWhite);
     const int top = 7 - width / 2;
     p.Fill(1, top, 14, top + width, kBlack);
     return p;
 }
 
-Picture LayerStates()
+PixelPicture LayerStates()
 {
-    Picture p(4 * 34, 16, kMask);
+    PixelPicture p(4 * 34, 16, kMask);
     for (int state = 0; state < 4; ++state) {
         const int left = state * 34;
         if (state < 2)   // the current layer's pointer
@@ -117,36 +99,20 @@ Picture LayerStates()
     return p;
 }
 
-struct Registered {
-    std::vector<unsigned char> bytes;
-    std::unique_ptr<AfxBitmapResource> record;
-    std::unique_ptr<AfxResourceRegistration> registration;
-};
-
-void Register(std::vector<Registered>& registered, UINT id, const Picture& picture)
-{
-    Registered& entry = registered.emplace_back();
-    entry.bytes = BmpFileBytes(picture.width, picture.height, picture.pixels);
-    entry.record = std::make_unique<AfxBitmapResource>(AfxBitmapResource{id, entry.bytes});
-    entry.registration = std::make_unique<AfxResourceRegistration>("KORVEN", *entry.record);
-}
-
 const bool s_pictures = [] {
-    static std::vector<Registered> s_registered;
-    s_registered.reserve(18);
     for (bool shown : {true, false}) {
-        Picture eye(16, 16, kWhite);
+        PixelPicture eye(16, 16, kWhite);
         DrawEye(eye, 8, 7, shown);
-        Register(s_registered, shown ? 11080 : 11081, eye);
+        RegisterPictureBitmap(shown ? 11080 : 11081, eye);
     }
     for (bool usable : {true, false}) {
-        Picture mark(16, 16, kWhite);
+        PixelPicture mark(16, 16, kWhite);
         DrawMark(mark, usable);
-        Register(s_registered, usable ? 11082 : 11083, mark);
+        RegisterPictureBitmap(usable ? 11082 : 11083, mark);
     }
-    for (int width = 1; width <= 5; ++width) Register(s_registered, UINT(11083 + width), PenWidth(width));
-    for (int position = 0; position < 8; ++position) Register(s_registered, UINT(11089 + position), PenType(position));
-    Register(s_registered, 11142, LayerStates());
+    for (int width = 1; width <= 5; ++width) RegisterPictureBitmap(UINT(11083 + width), PenWidth(width));
+    for (int position = 0; position < 8; ++position) RegisterPictureBitmap(UINT(11089 + position), PenType(position));
+    RegisterPictureBitmap(11142, LayerStates());
     return true;
 }();
 

@@ -1,8 +1,11 @@
 #include "BmpFileBytes.h"
 
 #include "Gdi.h"
+#include "Resources.h"
 
 #include <cstdint>
+#include <deque>
+#include <memory>
 
 std::vector<unsigned char> BmpFileBytes(int width, int height, std::span<const COLORREF> pixels)
 {
@@ -39,4 +42,18 @@ std::vector<unsigned char> BmpFileBytes(int width, int height, std::span<const C
         for (int pad = width * 3; pad < rowBytes; ++pad) bytes.push_back(0);
     }
     return bytes;
+}
+
+void RegisterPictureBitmap(UINT id, const PixelPicture& picture)
+{
+    struct Registered {
+        std::vector<unsigned char> bytes;
+        std::unique_ptr<AfxBitmapResource> record;
+        std::unique_ptr<AfxResourceRegistration> registration;
+    };
+    static std::deque<Registered> s_registered;   // entries never move
+    Registered& entry = s_registered.emplace_back();
+    entry.bytes = BmpFileBytes(picture.width, picture.height, picture.pixels);
+    entry.record = std::make_unique<AfxBitmapResource>(AfxBitmapResource{id, entry.bytes});
+    entry.registration = std::make_unique<AfxResourceRegistration>("KORVEN", *entry.record);
 }
