@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr UINT kUnbuiltCommand = 31048;   // on the shape editing bar, not built yet
+constexpr UINT kUnbuiltCommand = 31017;   // on the shape editing bar, not built yet
 constexpr UINT kEditingBar = 39202;
 
 class FindingRoad : public StoneRoad {
