@@ -127,7 +127,7 @@ TEST_F(FindingRoad, ACommandNotBuiltYetShowsGreyedAndSaysSoWhenChosen)
     m_frame->SendMessage(WM_COMMAND, kUnbuiltCommand);
     Pump();
     EXPECT_NE(CCommandManager::GetCurrentId(), kUnbuiltCommand);
-    EXPECT_EQ(Pane(CDlgStatusBar::kPrompt), "シェルの分割は、まだ使用できません。");
+    EXPECT_EQ(Pane(CDlgStatusBar::kPrompt), "面合わせ配置は、まだ使用できません。");
     EXPECT_NE(UpdateOf(m_frame, kUnbuiltCommand).checked, 1);
     // A built command stays enabled.
     EXPECT_EQ(UpdateOf(m_frame, kBlockCommand).enabled, 1);
