@@ -1,9 +1,29 @@
 #include "TwoArgumentCommand.h"
 
+#include "Formcore.h"
 #include "KitCore.h"
+#include "KitErrorMessages.h"
 #include "MessageService.h"
 #include "ModelerDoc.h"
 #include "SheetParam.h"
+
+namespace {
+
+constexpr int kShellKind = 0x10000004;
+constexpr int kEdgesKind = 0x10000006;
+constexpr int kCurrentModelBody = 0x2100;
+constexpr int kCurrentModel = 0x2200;
+constexpr int kWireTypes = 2;
+constexpr int kEdgeMode = 8;
+constexpr int kAxisKind = 1;
+constexpr int kTwoPoints = 7;
+constexpr int kPromptFirstAxis = 20765;
+constexpr int kPromptSecondPoint = 20772;
+
+// The sub-kind of the axis argument for each position; 0 keeps the one it has.
+constexpr int kAxisSubKinds[6] = {1, 2, 3, 0, 6, 7};
+
+}  // namespace
 
 CTwoArgumentCommand::CTwoArgumentCommand(int id) : CModelCommand(id)
 {
@@ -48,4 +68,70 @@ void CTwoArgumentCommand::RefuseProfile(const char* message)
     AfxMessageBox(message, MB_OK);
     if (dr_Erase) dr_Erase(kKeptChannel, 0, 0, 0);
     if (m_pDoc) m_pDoc->ClearTempPoints();
+}
+
+void CTwoArgumentCommand::SetProfileKind(CPickArgument& arg, int mode)
+{
+    if (mode == kEdgeMode) {
+        arg.SetKind(kEdgesKind, 0, 1);
+        arg.m_nElementFilter = kCurrentModel;
+        arg.m_nShapeClassMask = 0;
+    } else {
+        arg.SetKind(kShellKind, 0, 0);
+        arg.m_nElementFilter = kCurrentModelBody;
+        arg.m_nShapeClassMask = kWireTypes;
+    }
+}
+
+bool CTwoArgumentCommand::IsEdgeKind(const CPickArgument& arg)
+{
+    return arg.GetKind() == kEdgesKind;
+}
+
+CString CTwoArgumentCommand::ProfileText(int joint)
+{
+    CString profile;
+    m_arg1.GetCommandText(profile);
+    if (IsEdgeKind(m_arg1)) profile += FormatString(" #K{0} $index #m{%d} $E2L $L2S1", joint);
+    return profile;
+}
+
+void CTwoArgumentCommand::EnterAxisArgument(int position, int selectFrame)
+{
+    Activate();
+    if (position >= 0 && position <= 5 && kAxisSubKinds[position])
+        m_arg2.SetKind(kAxisKind, kAxisSubKinds[position], 0);
+    SetCurrentArgument(&m_arg2);
+    if (position >= 0 && position <= 2 && !selectFrame) PostFinishList();
+    else ShowAxisPrompt();
+}
+
+void CTwoArgumentCommand::ShowAxisPrompt()
+{
+    const int sub = m_arg2.GetSubKind();
+    if (sub == kTwoPoints && m_arg2.GetPickCount() == 1) ShowPrompt(kPromptSecondPoint);
+    else ShowPrompt(kPromptFirstAxis + sub - 1);
+}
+
+bool CTwoArgumentCommand::DropCoincidentAxisPoint()
+{
+    if (m_arg2.GetSubKind() != kTwoPoints || m_arg2.GetPickCount() < 2 ||
+        m_arg2.GetValue(0).IsDifferent(m_arg2.GetValue(1)))
+        return false;
+    MessageBeep(1);
+    m_arg2.RemoveLast();
+    m_arg2.SetInputState(0);
+    return true;
+}
+
+int CTwoArgumentCommand::KernelErrorNumber() const
+{
+    return m_pDoc ? KitErrorNumber(m_pDoc->GetErrorCode()) : 0;
+}
+
+void CTwoArgumentCommand::ReportKernelError(UINT message)
+{
+    MessageBeep(1);
+    AfxMessageBox(message, MB_OK);
+    if (g_pcFormcore) g_pcFormcore->ioInputObject(";!");
 }

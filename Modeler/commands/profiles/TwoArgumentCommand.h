@@ -18,6 +18,22 @@ protected:
     void TakeTypedValue(const CCoord& value, int state);
     // The vector of the sheet's vector page.
     CCoord SheetVector(int page) const;
+    // Argument `arg` takes a profile by the selection mode: a wire shell of the current body (shell mode) or edges
+    // of the current model collected up to Enter (edge mode).
+    static void SetProfileKind(CPickArgument& arg, int mode);
+    static bool IsEdgeKind(const CPickArgument& arg);
+    // The profile of argument 1: the shell, or the picked edges joined into a loop and made a shell.
+    CString ProfileText(int joint);
+    // Argument 2 becomes the axis of a revolution for a frame position 0-5 ("Position") and "Select Frame": a frame
+    // axis of the work frame closes at once, the others ask for their picks.
+    void EnterAxisArgument(int position, int selectFrame);
+    void ShowAxisPrompt();
+    // 1 when argument 2 holds two coincident axis points; the second is dropped with a beep.
+    bool DropCoincidentAxisPoint();
+    // The kit error number of the document's last error.
+    int KernelErrorNumber() const;
+    // A kernel error told by its message: a beep, the message and the interpreter's stack cleared.
+    static void ReportKernelError(UINT message);
     // A picked profile refused: a beep and the message, the kit's marks of open vertices and the document's
     // temporary points taken away.
     void RefuseProfile(const char* message);

@@ -1,0 +1,20 @@
+// Dialog templates of the surface commands: the swept surface's scales and mode.
+#include "DialogStyles.h"
+
+namespace {
+
+const AfxDialogControl kSweepSurfaceControls[] = {
+    {0xFFFF, "STATIC", "始端の倍率:", kStatic, 8, 10, 56, 8},
+    {4101, "EDIT", "", kEdit, 66, 8, 60, 12},
+    {0xFFFF, "STATIC", "終端の倍率:", kStatic, 8, 28, 56, 8},
+    {4102, "EDIT", "", kEdit, 66, 26, 60, 12},
+    {4401, "BUTTON", "モード0", kRadioFirst, 8, 46, 40, 10},
+    {4402, "BUTTON", "モード1", kRadio, 50, 46, 40, 10},
+    {4403, "BUTTON", "モード2", kRadio, 92, 46, 40, 10},
+    {1, "BUTTON", "OK", kDefault, 20, 64, 40, 14},
+    {2, "BUTTON", "キャンセル", kButton, 66, 64, 40, 14},
+};
+const AfxDialogTemplate kSweepSurface = {1007, "掃引曲面設定", kPanel, 0, 0, 136, 86, kPanelFont, 9, kSweepSurfaceControls};
+const AfxResourceRegistration s_sweepSurface("KORVEN", kSweepSurface);
+
+}  // namespace
