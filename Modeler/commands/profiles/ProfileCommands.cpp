@@ -5,6 +5,7 @@
 #include "RevolveProfileCommand.h"
 #include "RevolvedSurfaceCommand.h"
 #include "SkinningCommand.h"
+#include "SkinningEdgesCommand.h"
 #include "SweepProfileCommand.h"
 #include "SweepSurfaceCommand.h"
 #include "TabulatedSurfaceCommand.h"
@@ -21,5 +22,7 @@ void RegisterProfileCommands(std::map<int, CommandCreator>& classes)
     classes[32402] = &CreateCommandOf<CSweepSurfaceCommand>;
     constexpr int kShellAndVertexModes = 2 | 16;
     RegisterPickModeClass(32405, kShellAndVertexModes, &CreateCommandOf<CSkinningCommand>);
+    constexpr int kEdgeMode = 8;
+    RegisterPickModeClass(32405, kEdgeMode, &CreateCommandOf<CSkinningEdgesCommand>);
     classes[32405] = &CreateForPickMode;
 }
