@@ -1,6 +1,8 @@
 #include "FaceCommands.h"
 
+#include "CurveSurfaceCommand.h"
 #include "DivideFacesCommand.h"
+#include "GlueLoopCommand.h"
 #include "LiftFaceCommand.h"
 #include "MoveFaceCommand.h"
 #include "PickModeCreators.h"
@@ -10,6 +12,9 @@ void RegisterFaceCommands(std::map<int, CommandCreator>& classes)
 {
     classes[33200] = &CreateCommandOf<CLiftFaceCommand>;
     classes[33203] = &CreateCommandOf<CThickenFaceCommand>;
+    classes[32410] = &CreateCommandOf<CRuledSurfaceCommand>;
+    classes[32411] = &CreateCommandOf<CBlendSurfaceCommand>;
+    classes[32413] = &CreateCommandOf<CGlueLoopCommand>;
     constexpr int kBodyShellFace = 1 | 2 | 4;
     constexpr int kFace = 4;
     constexpr int kVertex = 16;
