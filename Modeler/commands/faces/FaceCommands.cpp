@@ -6,12 +6,14 @@
 #include "LiftFaceCommand.h"
 #include "MoveFaceCommand.h"
 #include "PickModeCreators.h"
+#include "SkinTrajectoryCommand.h"
 #include "ThickenFaceCommand.h"
 
 void RegisterFaceCommands(std::map<int, CommandCreator>& classes)
 {
     classes[33200] = &CreateCommandOf<CLiftFaceCommand>;
     classes[33203] = &CreateCommandOf<CThickenFaceCommand>;
+    for (int id : {32406, 32407, 32408}) classes[id] = &CreateCommandOf<CSkinTrajectoryCommand>;
     classes[32410] = &CreateCommandOf<CRuledSurfaceCommand>;
     classes[32411] = &CreateCommandOf<CBlendSurfaceCommand>;
     classes[32413] = &CreateCommandOf<CGlueLoopCommand>;
