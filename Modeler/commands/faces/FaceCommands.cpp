@@ -8,6 +8,7 @@
 #include "PickModeCreators.h"
 #include "SkinTrajectoryCommand.h"
 #include "ThickenFaceCommand.h"
+#include "WeldSurfacesCommand.h"
 
 void RegisterFaceCommands(std::map<int, CommandCreator>& classes)
 {
@@ -17,6 +18,7 @@ void RegisterFaceCommands(std::map<int, CommandCreator>& classes)
     classes[32410] = &CreateCommandOf<CRuledSurfaceCommand>;
     classes[32411] = &CreateCommandOf<CBlendSurfaceCommand>;
     classes[32413] = &CreateCommandOf<CGlueLoopCommand>;
+    classes[33211] = &CreateCommandOf<CWeldSurfacesCommand>;
     constexpr int kBodyShellFace = 1 | 2 | 4;
     constexpr int kFace = 4;
     constexpr int kVertex = 16;

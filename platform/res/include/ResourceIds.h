@@ -74,6 +74,7 @@ constexpr unsigned IDD_VIEW_ROTATION = 1082;
 constexpr unsigned IDD_SKIN_TRAJECTORY = 1083;
 constexpr unsigned IDD_DRAFT_HEIGHT = 1093;
 constexpr unsigned IDD_SWEEP_SURFACE = 1007;
+constexpr unsigned IDD_WELD_SURFACES = 1065;
 constexpr unsigned IDD_VIEW_SECTION = 1541;
 constexpr unsigned IDD_CATALOG_PLACEMENT = 1569;
 constexpr unsigned IDD_REVOLVE_PARAMS = 1026;
