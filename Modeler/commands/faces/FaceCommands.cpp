@@ -6,6 +6,7 @@
 #include "LiftFaceCommand.h"
 #include "MoveFaceCommand.h"
 #include "PickModeCreators.h"
+#include "RevolveFaceCommand.h"
 #include "SkinTrajectoryCommand.h"
 #include "ThickenFaceCommand.h"
 #include "WeldSurfacesCommand.h"
@@ -14,6 +15,8 @@ void RegisterFaceCommands(std::map<int, CommandCreator>& classes)
 {
     classes[33200] = &CreateCommandOf<CLiftFaceCommand>;
     classes[33203] = &CreateCommandOf<CThickenFaceCommand>;
+    classes[33201] = &CreateCommandOf<CRevolveFaceCommand>;
+    classes[33202] = &CreateCommandOf<CSweepFaceCommand>;
     for (int id : {32406, 32407, 32408}) classes[id] = &CreateCommandOf<CSkinTrajectoryCommand>;
     classes[32410] = &CreateCommandOf<CRuledSurfaceCommand>;
     classes[32411] = &CreateCommandOf<CBlendSurfaceCommand>;

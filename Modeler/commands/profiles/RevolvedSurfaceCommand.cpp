@@ -1,14 +1,11 @@
 #include "RevolvedSurfaceCommand.h"
 
-#include "DlgRevolveParams.h"
-#include "KernelText.h"
 #include "MessageService.h"
 #include "ModelerApp.h"
 #include "ModelerDoc.h"
 #include "Registry.h"
 #include "SheetParam.h"
 
-#include <cmath>
 
 namespace {
 
@@ -21,7 +18,6 @@ constexpr int kTwoPoints = 7;
 
 constexpr int kPromptShell = 21016;
 constexpr int kPromptEdges = 20788;
-constexpr int kPromptPanel = 20843;
 
 }  // namespace
 
@@ -101,24 +97,6 @@ void CRevolvedSurfaceCommand::EnterProfileArgument()
     ShowPrompt(IsEdgeKind(m_arg1) ? kPromptEdges : kPromptShell);
 }
 
-bool CRevolvedSurfaceCommand::RunPanel()
-{
-    ShowPrompt(kPromptPanel);
-    CDlgRevolveParams panel;
-    panel.m_nPosition = m_nPosition;
-    panel.m_bSelectFrame = m_bSelectFrame;
-    panel.m_dAngle = m_dAngle;
-    panel.m_nDivide = m_nDivisions;
-    panel.m_nStyle = m_nStyle;
-    if (panel.DoModalWith(UINT(m_nID)) != IDOK) return false;
-    m_nPosition = panel.m_nPosition;
-    m_bSelectFrame = panel.m_bSelectFrame;
-    m_dAngle = panel.m_dAngle;
-    m_nDivisions = panel.m_nDivide;
-    m_nStyle = panel.m_nStyle;
-    return true;
-}
-
 void CRevolvedSurfaceCommand::NextStep(unsigned code)
 {
     const int previous = m_nStep;
@@ -135,7 +113,7 @@ void CRevolvedSurfaceCommand::NextStep(unsigned code)
             ShowAxisPrompt();
             return;
         }
-        if (RunPanel()) {
+        if (RunRevolveParams(m_nPosition, m_bSelectFrame, m_dAngle, m_nDivisions, m_nStyle)) {
             EnterAxisArgument(m_nPosition, m_bSelectFrame);
             return;
         }
@@ -149,11 +127,9 @@ void CRevolvedSurfaceCommand::NextStep(unsigned code)
 
 std::optional<CString> CRevolvedSurfaceCommand::CommandText()
 {
-    const auto degrees = KernelReal(std::fabs(m_dAngle));
-    if (!degrees) return std::nullopt;
-    const int backward = m_dAngle > 0 ? 0 : 1;
-    CString text = ProfileText(m_nJoint) + m_arg2.GetFrameText(m_nPosition, m_bSelectFrame, 0) +
-                   FormatString("#a{%s} #m{%d} #j{%d} #m{%d} $rvlsf", degrees->c_str(), backward, m_nDivisions, m_nStyle);
+    const auto revolution = RevolutionText(m_dAngle, m_nDivisions, m_nStyle);
+    if (!revolution) return std::nullopt;
+    CString text = ProfileText(m_nJoint) + m_arg2.GetFrameText(m_nPosition, m_bSelectFrame, 0) + *revolution + "$rvlsf";
     if (IsEdgeKind(m_arg1)) text += FormatString(" $pop #m{%d} $glulp3", m_nJoint);
     return text;
 }

@@ -32,6 +32,5 @@ public:
     int m_nStyle = 0;
 
 private:
-    bool RunPanel();
     void EnterProfileArgument();
 };

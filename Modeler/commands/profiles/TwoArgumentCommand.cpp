@@ -1,11 +1,15 @@
 #include "TwoArgumentCommand.h"
 
+#include "DlgRevolveParams.h"
 #include "Formcore.h"
+#include "KernelText.h"
 #include "KitCore.h"
 #include "KitErrorMessages.h"
 #include "MessageService.h"
 #include "ModelerDoc.h"
 #include "SheetParam.h"
+
+#include <cmath>
 
 namespace {
 
@@ -134,4 +138,30 @@ void CTwoArgumentCommand::ReportKernelError(UINT message)
     MessageBeep(1);
     AfxMessageBox(message, MB_OK);
     if (g_pcFormcore) g_pcFormcore->ioInputObject(";!");
+}
+
+bool CTwoArgumentCommand::RunRevolveParams(int& position, int& selectFrame, double& angle, int& divisions, int& style)
+{
+    constexpr int kPromptPanel = 20843;
+    ShowPrompt(kPromptPanel);
+    CDlgRevolveParams panel;
+    panel.m_nPosition = position;
+    panel.m_bSelectFrame = selectFrame;
+    panel.m_dAngle = angle;
+    panel.m_nDivide = divisions;
+    panel.m_nStyle = style;
+    if (panel.DoModalWith(UINT(m_nID)) != IDOK) return false;
+    position = panel.m_nPosition;
+    selectFrame = panel.m_bSelectFrame;
+    angle = panel.m_dAngle;
+    divisions = panel.m_nDivide;
+    style = panel.m_nStyle;
+    return true;
+}
+
+std::optional<CString> CTwoArgumentCommand::RevolutionText(double angle, int divisions, int style)
+{
+    const auto degrees = KernelReal(std::fabs(angle));
+    if (!degrees) return std::nullopt;
+    return FormatString("#a{%s} #m{%d} #j{%d} #m{%d} ", degrees->c_str(), angle > 0 ? 0 : 1, divisions, style);
 }

@@ -5,6 +5,8 @@
 #include "ModelCommand.h"
 #include "PickArgument.h"
 
+#include <optional>
+
 class CTwoArgumentCommand : public CModelCommand {
 public:
     explicit CTwoArgumentCommand(int id);
@@ -28,6 +30,11 @@ protected:
     // axis of the work frame closes at once, the others ask for their picks.
     void EnterAxisArgument(int position, int selectFrame);
     void ShowAxisPrompt();
+    // CDlgRevolveParams on the axis, angle, divisions and style; the values come back on OK.
+    bool RunRevolveParams(int& position, int& selectFrame, double& angle, int& divisions, int& style);
+    // "#a{|angle|} #m{direction} #j{divisions} #m{style} ", the direction 1 for an angle not above 0; none for an
+    // angle that is not finite.
+    static std::optional<CString> RevolutionText(double angle, int divisions, int style);
     // 1 when argument 2 holds two coincident axis points; the second is dropped with a beep.
     bool DropCoincidentAxisPoint();
     // The kit error number of the document's last error.
