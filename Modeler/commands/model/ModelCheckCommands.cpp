@@ -1,6 +1,7 @@
 #include "ModelCheckCommands.h"
 
 #include "BodyDefineCommand.h"
+#include "ConvertGeometryCommand.h"
 #include "PolygonCountCommand.h"
 
 #include "CommandManager.h"
@@ -125,6 +126,8 @@ void RegisterModelCommands(std::map<int, CommandCreator>& classes)
 {
     classes[36350] = &CreateCommandOf<CModelCheckCommand>;
     classes[36351] = &CreateCommandOf<CModelCheckCommand>;
+    classes[31038] = &CreateCommandOf<CConvertLineArcCommand>;
+    classes[31039] = &CreateCommandOf<CConvertPlaneQuadCommand>;
     classes[32603] = &CreateCommandOf<CRemoveSelfIntersectionCommand>;
     classes[36300] = &CreateCommandOf<CBodyDefineCommand>;
     classes[36301] = &CreateCommandOf<CBodySelectCommand>;
