@@ -34,7 +34,7 @@ private:
     bool GatheringSections() const;
     void SetKinds();
     void CloseSection();
-    void ShowStepPrompt();
+    void ShowStepPrompt() override;
 
     int m_nMode = 1;
     int m_nPickMode = 2;

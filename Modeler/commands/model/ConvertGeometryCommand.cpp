@@ -18,6 +18,7 @@ constexpr int kShellKind = 0x10000004;
 constexpr int kBodyMode = 1;
 constexpr int kPromptBody = 20785;
 constexpr int kPromptShell = 20786;
+constexpr int kPromptPanel = 20843;
 constexpr int kEdgeType = 5;
 constexpr int kMarkAttribute[3] = {3, 1, 1};
 
@@ -116,6 +117,7 @@ int CConvertGeometryCommand::OnCommand()
     OnDocumentChanged(app ? app->GetPickMode() : m_kinds.fallback);
     m_nArgs = 1;
     ResetArguments();
+    ShowPrompt(kPromptPanel);
     if (!RunPanel()) {
         CCommandManager::EndCommand();
         return 0;

@@ -15,7 +15,6 @@ public:
     int GetContextMenuRow() override;
     int LoadSettings() override;
     int SaveSettings() override;
-    void NextStep(unsigned code) override;
     int Execute() override;
     void OnKernelError() override;
     int OnCommand() override;
@@ -34,5 +33,5 @@ public:
     double m_dEndScale = 1.0;
 
 private:
-    void ShowStepPrompt();
+    void ShowStepPrompt() override;
 };

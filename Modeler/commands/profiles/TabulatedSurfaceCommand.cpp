@@ -93,24 +93,6 @@ void CTabulatedSurfaceCommand::ShowStepPrompt()
     else ShowPrompt(m_arg2.HasPicks() ? kPromptSecondPoint : kPromptFirstPoint);
 }
 
-void CTabulatedSurfaceCommand::NextStep(unsigned code)
-{
-    const int previous = m_nStep;
-    m_nStep = FindArgumentFor(code);
-    if (previous == 1 && m_nStep == 0) ResetArguments();
-    if (m_nStep >= 2) {
-        Execute();
-        ResetArguments();
-        m_nStep = 0;
-    }
-    CPickArgument& current = m_nStep == 0 ? m_arg1 : m_arg2;
-    if (!current.HasPicks()) {
-        if (m_nStep == 0) Deactivate();
-        else Activate();
-        SetCurrentArgument(&current);
-    }
-    ShowStepPrompt();
-}
 
 std::optional<CString> CTabulatedSurfaceCommand::CommandText()
 {

@@ -49,6 +49,25 @@ void CTwoArgumentCommand::ResetArguments()
     m_nStep = 0;
 }
 
+void CTwoArgumentCommand::NextStep(unsigned code)
+{
+    const int previous = m_nStep;
+    m_nStep = FindArgumentFor(code);
+    if (previous == 1 && m_nStep == 0) ResetArguments();
+    if (m_nStep >= 2) {
+        Execute();
+        ResetArguments();
+        m_nStep = 0;
+    }
+    CPickArgument& current = m_nStep == 0 ? m_arg1 : m_arg2;
+    if (!current.HasPicks()) {
+        if (m_nStep == 0) Deactivate();
+        else Activate();
+        SetCurrentArgument(&current);
+    }
+    ShowStepPrompt();
+}
+
 void CTwoArgumentCommand::TakeTypedValue(const CCoord& value, int state)
 {
     m_ptLast = value;

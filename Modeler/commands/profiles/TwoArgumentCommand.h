@@ -13,8 +13,12 @@ public:
 
     CPickArgument* GetArgument(int index) override;
     void ResetArguments() override;
+    // Argument 1, then argument 2, then the execution and argument 1 again; back from 2 to 1 clears both.
+    void NextStep(unsigned code) override;
 
 protected:
+    // The prompt of the current step.
+    virtual void ShowStepPrompt() {}
     // A value typed on the parameter sheet becomes the command's point and the only value of argument 2, marked
     // with the typed state; the step becomes 1.
     void TakeTypedValue(const CCoord& value, int state);

@@ -88,7 +88,9 @@ TEST_F(CurveSurfaceTest, TwoParallelLinesAreCopiedIntoARuledOrBlendSurface)
         int faces = 0;
         const double area = ShellFaceArea(surface, &faces);
         EXPECT_EQ(faces, 1);
-        if (c.ruled) EXPECT_NEAR(area / 5000.0 - 1.0, 0.0, 1e-6) << text;
+        if (c.ruled) {
+            EXPECT_NEAR(area / 5000.0 - 1.0, 0.0, 1e-6) << text;
+        }
         EXPECT_EQ(ruled.GetStep(), 0);
     }
 }
