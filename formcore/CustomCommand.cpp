@@ -154,7 +154,7 @@ constexpr CustomWord kCustomWords[] = {
     {"$Bmvl3", "$Bmvl3 <shell*>[currentstyle=cmodel] <&shell*>"},
     {"$glulp1", "$glulp1 <edge*>[currentstyle=cmodel] <loop><mode><&loop>"},
     {"$glulp2", "$glulp2 <edge*>[currentstyle=cmodel] <edgeseq><mode><&loop>"},
-    {"$glulp3", "$glulp3 <edge*>[currentstyle=cmodel] <edgeseq*-><mode><&loop>"},
+    {"$glulp3", "$glulp3 <edge*>[currentstyle=cmodel] <edgeseq*-+><mode><&loop>"},
     {"$DrwCpsfEx", "$DrwCpsfEx <loop>[currentstyle=cmodel loopstyle=GS,GI]"},
     {"$MvCpsfEx", "$MvCpsfEx <real><vector><loop>[currentstyle=cmodel loopstyle=GS,GI] <point>"},
     {"$FilletSf", "$FilletSf <edge>[currentstyle=cmodel] <edge>[currentstyle=cmodel] <radius> <&edgevertex*>"},

@@ -1,15 +1,27 @@
 #include "FaceCommands.h"
 
+#include "CurveSurfaceCommand.h"
 #include "DivideFacesCommand.h"
+#include "GlueLoopCommand.h"
 #include "LiftFaceCommand.h"
 #include "MoveFaceCommand.h"
 #include "PickModeCreators.h"
+#include "RevolveFaceCommand.h"
+#include "SkinTrajectoryCommand.h"
 #include "ThickenFaceCommand.h"
+#include "WeldSurfacesCommand.h"
 
 void RegisterFaceCommands(std::map<int, CommandCreator>& classes)
 {
     classes[33200] = &CreateCommandOf<CLiftFaceCommand>;
     classes[33203] = &CreateCommandOf<CThickenFaceCommand>;
+    classes[33201] = &CreateCommandOf<CRevolveFaceCommand>;
+    classes[33202] = &CreateCommandOf<CSweepFaceCommand>;
+    for (int id : {32406, 32407, 32408}) classes[id] = &CreateCommandOf<CSkinTrajectoryCommand>;
+    classes[32410] = &CreateCommandOf<CRuledSurfaceCommand>;
+    classes[32411] = &CreateCommandOf<CBlendSurfaceCommand>;
+    classes[32413] = &CreateCommandOf<CGlueLoopCommand>;
+    classes[33211] = &CreateCommandOf<CWeldSurfacesCommand>;
     constexpr int kBodyShellFace = 1 | 2 | 4;
     constexpr int kFace = 4;
     constexpr int kVertex = 16;

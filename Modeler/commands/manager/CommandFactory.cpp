@@ -21,6 +21,7 @@
 #include "HelicalProjectionCommand.h"
 #include "ProfileCommands.h"
 #include "FaceCommands.h"
+#include "Curves3DCommands.h"
 #include "FeatureCommands.h"
 #include "RoundCommands.h"
 #include "AppCommands.h"
@@ -62,6 +63,7 @@ std::map<int, CommandCreator>& Registry()
         RegisterProjectionCommands(classes);
         RegisterProfileCommands(classes);
         RegisterFaceCommands(classes);
+        RegisterCurves3DCommands(classes);
         RegisterFeatureCommands(classes);
         RegisterRoundCommands(classes);
         RegisterAppCommands(classes);

@@ -1,6 +1,8 @@
 #include "ModelCheckCommands.h"
 
+#include "AddSurfaceCommand.h"
 #include "BodyDefineCommand.h"
+#include "ConvertGeometryCommand.h"
 #include "ModelCommands.h"
 #include "PolygonCountCommand.h"
 
@@ -126,6 +128,9 @@ void RegisterModelCommands(std::map<int, CommandCreator>& classes)
 {
     classes[36350] = &CreateCommandOf<CModelCheckCommand>;
     classes[36351] = &CreateCommandOf<CModelCheckCommand>;
+    classes[31037] = &CreateCommandOf<CAddSurfaceCommand>;
+    classes[31038] = &CreateCommandOf<CConvertLineArcCommand>;
+    classes[31039] = &CreateCommandOf<CConvertPlaneQuadCommand>;
     classes[32603] = &CreateCommandOf<CRemoveSelfIntersectionCommand>;
     classes[36300] = &CreateCommandOf<CBodyDefineCommand>;
     classes[36301] = &CreateCommandOf<CBodySelectCommand>;

@@ -3,8 +3,11 @@
 #include "DraftExtrudeCommand.h"
 #include "PickModeCreators.h"
 #include "RevolveProfileCommand.h"
+#include "RevolvedSurfaceCommand.h"
 #include "SkinningCommand.h"
+#include "SkinningEdgesCommand.h"
 #include "SweepProfileCommand.h"
+#include "SweepSurfaceCommand.h"
 #include "TabulatedSurfaceCommand.h"
 #include "ThickenProfileCommand.h"
 
@@ -15,7 +18,11 @@ void RegisterProfileCommands(std::map<int, CommandCreator>& classes)
     classes[32303] = &CreateCommandOf<CSweepProfileCommand>;
     classes[32304] = &CreateCommandOf<CDraftExtrudeCommand>;
     classes[32400] = &CreateCommandOf<CTabulatedSurfaceCommand>;
+    classes[32401] = &CreateCommandOf<CRevolvedSurfaceCommand>;
+    classes[32402] = &CreateCommandOf<CSweepSurfaceCommand>;
     constexpr int kShellAndVertexModes = 2 | 16;
     RegisterPickModeClass(32405, kShellAndVertexModes, &CreateCommandOf<CSkinningCommand>);
+    constexpr int kEdgeMode = 8;
+    RegisterPickModeClass(32405, kEdgeMode, &CreateCommandOf<CSkinningEdgesCommand>);
     classes[32405] = &CreateForPickMode;
 }

@@ -35,14 +35,9 @@ constexpr int kGuideLine = 6;
 
 constexpr int kPromptProfile = 20728;
 constexpr int kPromptPanel = 20843;
-constexpr int kPromptFirstAxis = 20765;
-constexpr int kPromptSecondPoint = 20772;
 
 constexpr const char* kOpenProfile = "指定した断面は閉じていません。";
 constexpr const char* kNoDirection = "押出し方向が求まりません。";
-
-// The sub-kind of the axis argument for each position; 0 keeps the one it has.
-constexpr int kAxisSubKinds[6] = {1, 2, 3, 0, 6, 7};
 
 void Normal3(const double a[3], const double b[3], const double c[3], double n[3])
 {
@@ -217,23 +212,6 @@ void CRevolveProfileCommand::RemoveMarker()
         list->EraseTemporary(m_pView->GetViewport(), kElementChannel, CId(kKindLoop, rbMCurrent(), m_nBody, m_nFront, 0));
 }
 
-void CRevolveProfileCommand::EnterAxisArgument()
-{
-    Activate();
-    if (m_nPosition >= 0 && m_nPosition <= 5 && kAxisSubKinds[m_nPosition])
-        m_arg2.SetKind(kAxisKind, kAxisSubKinds[m_nPosition], 0);
-    SetCurrentArgument(&m_arg2);
-    if (m_nPosition >= 0 && m_nPosition <= 2 && !m_bSelectFrame) PostFinishList();
-    else ShowAxisPrompt();
-}
-
-void CRevolveProfileCommand::ShowAxisPrompt()
-{
-    const int sub = m_arg2.GetSubKind();
-    if (sub == kTwoPoints && m_arg2.GetPickCount() == 1) ShowPrompt(kPromptSecondPoint);
-    else ShowPrompt(kPromptFirstAxis + sub - 1);
-}
-
 void CRevolveProfileCommand::NextStep(unsigned code)
 {
     const int previous = m_nStep;
@@ -241,20 +219,14 @@ void CRevolveProfileCommand::NextStep(unsigned code)
     if (previous == 0 && m_nStep == 1 && !(PickedProfileUsable() && RunPanel())) {
         ResetArguments();
     }
-    if (m_nStep == 2 && m_arg2.GetSubKind() == kTwoPoints && m_arg2.GetPickCount() >= 2 &&
-        !m_arg2.GetValue(0).IsDifferent(m_arg2.GetValue(1))) {
-        MessageBeep(1);
-        m_arg2.RemoveLast();
-        m_arg2.SetInputState(0);
-        m_nStep = 1;
-    }
+    if (m_nStep == 2 && DropCoincidentAxisPoint()) m_nStep = 1;
     if (previous == 1 && m_nStep == 0) RemoveMarker();
     switch (m_nStep) {
     case 0:
         EnterProfileArgument();
         break;
     case 1:
-        if (!m_arg2.HasPicks()) EnterAxisArgument();
+        if (!m_arg2.HasPicks()) EnterAxisArgument(m_nPosition, m_bSelectFrame);
         else ShowAxisPrompt();
         break;
     case 2:

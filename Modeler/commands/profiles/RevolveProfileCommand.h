@@ -40,8 +40,6 @@ private:
     bool PickedProfileUsable();
     bool RunPanel();
     void EnterProfileArgument();
-    void EnterAxisArgument();
-    void ShowAxisPrompt();
     void ShowMarker();
     void RemoveMarker();
 

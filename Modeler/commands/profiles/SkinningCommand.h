@@ -28,6 +28,6 @@ public:
     int m_nStartMode = 0;
     int m_nEndMode = 0;
 
-private:
+protected:
     CPickArgument m_sections;
 };

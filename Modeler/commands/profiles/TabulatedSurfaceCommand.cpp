@@ -1,8 +1,6 @@
 #include "TabulatedSurfaceCommand.h"
 
-#include "Formcore.h"
 #include "KernelText.h"
-#include "KitErrorMessages.h"
 #include "MessageService.h"
 #include "ModelerApp.h"
 #include "ModelerDoc.h"
@@ -11,14 +9,9 @@
 
 namespace {
 
-constexpr int kShellKind = 0x10000004;
-constexpr int kEdgesKind = 0x10000006;
 constexpr int kPointKind = 4;
-constexpr int kCurrentModelBody = 0x2100;
 constexpr int kCurrentModel = 0x2200;
-constexpr int kWireTypes = 2;
 constexpr int kShellMode = 2;
-constexpr int kEdgeMode = 8;
 constexpr int kShellAndEdgeModes = 10;
 constexpr int kCoordinatePage = 257;
 constexpr int kRelativePage = 261;
@@ -58,7 +51,7 @@ int CTabulatedSurfaceCommand::SaveSettings()
 
 bool CTabulatedSurfaceCommand::IsEdgeProfile() const
 {
-    return m_arg1.GetKind() == kEdgesKind;
+    return IsEdgeKind(m_arg1);
 }
 
 int CTabulatedSurfaceCommand::GetContextMenuRow()
@@ -79,15 +72,7 @@ int CTabulatedSurfaceCommand::OnCommand()
 
 int CTabulatedSurfaceCommand::OnDocumentChanged(int mode)
 {
-    if (mode == kEdgeMode) {
-        m_arg1.SetKind(kEdgesKind, 0, 1);
-        m_arg1.m_nElementFilter = kCurrentModel;
-        m_arg1.m_nShapeClassMask = 0;
-    } else {
-        m_arg1.SetKind(kShellKind, 0, 0);
-        m_arg1.m_nElementFilter = kCurrentModelBody;
-        m_arg1.m_nShapeClassMask = kWireTypes;
-    }
+    SetProfileKind(m_arg1, mode);
     m_arg2.SetKind(kPointKind, 1, 0);
     m_arg2.m_nElementFilter = kCurrentModel;
     ResetArguments();
@@ -108,30 +93,10 @@ void CTabulatedSurfaceCommand::ShowStepPrompt()
     else ShowPrompt(m_arg2.HasPicks() ? kPromptSecondPoint : kPromptFirstPoint);
 }
 
-void CTabulatedSurfaceCommand::NextStep(unsigned code)
-{
-    const int previous = m_nStep;
-    m_nStep = FindArgumentFor(code);
-    if (previous == 1 && m_nStep == 0) ResetArguments();
-    if (m_nStep >= 2) {
-        Execute();
-        ResetArguments();
-        m_nStep = 0;
-    }
-    CPickArgument& current = m_nStep == 0 ? m_arg1 : m_arg2;
-    if (!current.HasPicks()) {
-        if (m_nStep == 0) Deactivate();
-        else Activate();
-        SetCurrentArgument(&current);
-    }
-    ShowStepPrompt();
-}
 
 std::optional<CString> CTabulatedSurfaceCommand::CommandText()
 {
-    CString profile;
-    m_arg1.GetCommandText(profile);
-    if (IsEdgeProfile()) profile += FormatString(" #K{0} $index #m{%d} $E2L $L2S1", m_nJoint);
+    const CString profile = ProfileText(m_nJoint);
     CString direction;
     if ((m_arg2.GetInputState() & 0xF000) == 0x2000) {
         const CCoord v = m_arg2.GetValue(0);
@@ -174,8 +139,5 @@ UINT CTabulatedSurfaceCommand::MessageFor(int errorNumber)
 
 void CTabulatedSurfaceCommand::OnKernelError()
 {
-    MessageBeep(1);
-    const int number = m_pDoc ? KitErrorNumber(m_pDoc->GetErrorCode()) : 0;
-    AfxMessageBox(MessageFor(number), MB_OK);
-    if (g_pcFormcore) g_pcFormcore->ioInputObject(";!");
+    ReportKernelError(MessageFor(KernelErrorNumber()));
 }

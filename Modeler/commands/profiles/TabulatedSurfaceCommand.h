@@ -14,7 +14,6 @@ public:
     int GetContextMenuRow() override;
     int LoadSettings() override;
     int SaveSettings() override;
-    void NextStep(unsigned code) override;
     int Execute() override;
     void OnKernelError() override;
     int OnCommand() override;
@@ -29,5 +28,5 @@ public:
 
 private:
     bool IsEdgeProfile() const;
-    void ShowStepPrompt();
+    void ShowStepPrompt() override;
 };

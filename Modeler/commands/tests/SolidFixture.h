@@ -85,6 +85,25 @@ protected:
         return result;
     }
 
+    // The area of the shell's faces and their count.
+    static double ShellFaceArea(int shell, int* faceCount = nullptr)
+    {
+        int loops = 0;
+        int* faces = rbShLoop(rbBCurrent(), shell, &loops);
+        double area = 0;
+        int count = 0;
+        for (int i = 0; i < loops; ++i) {
+            if (rbLGCType(rbBCurrent(), faces[i]) != 4) continue;
+            double a = 0;
+            raLSfarea(rbBCurrent(), faces[i], 5, &a);
+            area += a;
+            ++count;
+        }
+        db_Free(faces);
+        if (faceCount) *faceCount = count;
+        return area;
+    }
+
     // The newest shell of the current body, 0 without one.
     static int LastShellNumber()
     {

@@ -33,18 +33,8 @@ TEST_F(TabulatedSurfaceTest, ATypedVectorMovesTheProfileIntoASurface)
     EXPECT_EQ(command.HasFailed(), 0) << text;
     const int surface = LastShellNumber();
     EXPECT_EQ(rbShType(rbBCurrent(), surface), 2);
-    int loops = 0;
-    int* faces = rbShLoop(rbBCurrent(), surface, &loops);
-    double area = 0;
     int faceCount = 0;
-    for (int i = 0; i < loops; ++i) {
-        if (rbLGCType(rbBCurrent(), faces[i]) != 4) continue;
-        double a = 0;
-        raLSfarea(rbBCurrent(), faces[i], 5, &a);
-        area += a;
-        ++faceCount;
-    }
-    db_Free(faces);
+    const double area = ShellFaceArea(surface, &faceCount);
     EXPECT_EQ(faceCount, 4);
     EXPECT_NEAR(area / 30000.0 - 1.0, 0.0, 1e-6);
 }

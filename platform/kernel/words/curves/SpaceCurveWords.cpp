@@ -131,12 +131,20 @@ Outcome curveOfDegree(WordCall& call)
     return giveCurve(call, call.input(0), call.input(1).integer == 1, call.input(2).integer);
 }
 
-// (edge | edge*) -> shell
+// (edge | edge* | edgeseq) -> shell
 Outcome edgesToShell(WordCall& call)
 {
+    const Value& input = call.input(0);
+    std::vector<Value> items;
+    if (input.kind == Kind::List || input.kind == Kind::EdgeSeq)
+        items = input.items;
+    else
+        items.push_back(input);
     std::vector<int> edges;
     int body = 0;
-    for (const Value& item : call.input(0).items) {
+    for (const Value& item : items) {
+        if ((item.kind != Kind::Edge && item.kind != Kind::EdgeVertex) || item.element.model != rbMCurrent())
+            return Outcome::ArgumentError;
         if (body && item.element.body != body)
             return Outcome::ArgumentError;
         body = item.element.body;
@@ -341,7 +349,8 @@ void registerSpaceCurveWords(Interpreter& interpreter)
     interpreter.define("$polyln <coord*> <mode[moderange=0_1]> <&edge>", polylineInSpace);
     interpreter.define("$curve1 <coord*> <mode[moderange=0_1]> <&edge>", curveInSpace);
     interpreter.define("$curve3 <coord*> <mode[moderange=0_1]> <mode[moderange=1_8]> <&edge>", curveOfDegree);
-    interpreter.define("$E2S2 <edge*> <&shell>", edgesToShell);
+    // An edge sequence, as $cpycv2 leaves it, stands for its edges.
+    interpreter.define("$E2S2 <any> <&shell>", edgesToShell);
     interpreter.define("$cpycv1 <edgevertex> <vector> <&edgevertex>", copyCurve);
     interpreter.define("$cpycv2 <edgeseq> <vector> <&edgeseq>", copyChain);
     interpreter.define("$offcv1 <edgevertex> <length> <unitvector> <&edge>", offsetCurve);

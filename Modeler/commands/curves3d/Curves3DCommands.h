@@ -1,0 +1,8 @@
+// The command classes of the 3D curve room, registered by id.
+#pragma once
+
+#include "CommandFactory.h"
+
+#include <map>
+
+void RegisterCurves3DCommands(std::map<int, CommandCreator>& classes);
