@@ -1,6 +1,9 @@
 #include "RenderScrollView.h"
 
 #include "ChildFrameRenderScroll.h"
+#include "DlgFontSetup.h"
+#include "SceneryBitmap.h"
+#include "TextFrame.h"
 #include "FileDialog.h"
 #include "GLViewport.h"
 #include "Gdi.h"
@@ -34,6 +37,21 @@ BEGIN_MESSAGE_MAP(CRenderScrollView, CScrollView)
     ON_UPDATE_COMMAND_UI(37020, OnUpdateWithSource)
     ON_UPDATE_COMMAND_UI(5137, OnUpdateWithSource)
     ON_UPDATE_COMMAND_UI(37034, OnUpdateWithSource)
+    ON_WM_LBUTTONDOWN()
+    ON_WM_LBUTTONUP()
+    ON_WM_MOUSEMOVE()
+    ON_WM_KEYDOWN()
+    ON_WM_CONTEXTMENU()
+    ON_COMMAND_RANGE(37021, 37031, OnToolCommand)
+    ON_COMMAND(37035, OnAddSceneryCommand)
+    ON_COMMAND_RANGE(37037, 37041, OnToolCommand)
+    ON_COMMAND_RANGE(57643, 57644, OnToolCommand)
+    ON_COMMAND_RANGE(8233, 8235, OnBarButton)
+    ON_UPDATE_COMMAND_UI_RANGE(37021, 37031, OnUpdateTool)
+    ON_UPDATE_COMMAND_UI(37035, OnUpdateTool)
+    ON_UPDATE_COMMAND_UI_RANGE(37037, 37041, OnUpdateTool)
+    ON_UPDATE_COMMAND_UI_RANGE(57643, 57644, OnUpdateTool)
+    ON_UPDATE_COMMAND_UI_RANGE(8233, 8235, OnUpdateTool)
 END_MESSAGE_MAP()
 
 namespace {
@@ -56,9 +74,17 @@ bool EndsWithNoCase(const CString& text, const char* ending)
 
 }  // namespace
 
-CRenderScrollView::CRenderScrollView() = default;
+CRenderScrollView::CRenderScrollView()
+{
+    m_fontNew = FontDialogDefaults();
+    for (tagFontSetup& font : m_boxFonts) font = m_fontNew;
+}
 
-CRenderScrollView::~CRenderScrollView() = default;
+CRenderScrollView::~CRenderScrollView()
+{
+    m_listSelect.Clear();
+    m_listPlace.ClearWithObjects();
+}
 
 int CRenderScrollView::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
@@ -178,16 +204,18 @@ void CRenderScrollView::OnDraw(CDC* pDC)
     }
     const CSize display = GetDisplaySize();
     const CPoint scroll = GetScrollPosition();
+    const CImageBitmap composed = ComposePicture();
     const int previous = pDC->SetStretchBltMode(m_dScale > 1.0 ? HALFTONE : COLORONCOLOR);
-    const BITMAPINFO info = PictureInfo(m_picture);
-    pDC->StretchDIBits(-scroll.x, -scroll.y, display.cx, display.cy, 0, 0, m_picture.GetWidth(),
-                       m_picture.GetHeight(), m_picture.DibBits().data(), &info, DIB_RGB_COLORS, SRCCOPY);
+    const BITMAPINFO info = PictureInfo(composed);
+    pDC->StretchDIBits(-scroll.x, -scroll.y, display.cx, display.cy, 0, 0, composed.GetWidth(), composed.GetHeight(),
+                       composed.DibBits().data(), &info, DIB_RGB_COLORS, SRCCOPY);
     pDC->SetStretchBltMode(previous);
     // The window's area beside and below the picture.
     const RECT right{display.cx - scroll.x, 0, client.right, client.bottom};
     const RECT below{0, display.cy - scroll.y, client.right, client.bottom};
     if (right.left < right.right) pDC->FillRect(&right, &outside);
     if (below.top < below.bottom) pDC->FillRect(&below, &outside);
+    DrawOverlay(pDC);
 }
 
 LRESULT CRenderScrollView::OnRenderDoExecute(WPARAM, LPARAM)
@@ -302,12 +330,13 @@ BOOL CRenderScrollView::RestoreBackground()
 BOOL CRenderScrollView::WritePicture(UINT kind, const char* path) const
 {
     if (m_picture.IsEmpty() || !path || !*path) return FALSE;
+    const CImageBitmap composed = ComposePicture();
     try {
         switch (kind) {
-        case 30058: return m_picture.SaveBmp(path);
-        case 30059: return m_picture.SaveTiff(path);
-        case 30060: return m_picture.SaveJpeg(path, 95, TRUE);
-        case 30066: return m_picture.SavePng(path);
+        case 30058: return composed.SaveBmp(path);
+        case 30059: return composed.SaveTiff(path);
+        case 30060: return composed.SaveJpeg(path, 95, TRUE);
+        case 30066: return composed.SavePng(path);
         default: return FALSE;
         }
     } catch (CException* e) {
