@@ -192,7 +192,8 @@ void CRenderScrollView::OnUpdateTool(CCmdUI* pCmdUI)
     default: break;
     }
     pCmdUI->Enable(enable);
-    if (checks) pCmdUI->SetCheck(int(id) == m_nMode);
+    // The select tool (37028) is current in mode 0.
+    if (checks) pCmdUI->SetCheck(id == 37028 ? m_nMode == 0 : int(id) == m_nMode);
 }
 
 // ---- text frames
