@@ -5,6 +5,7 @@
 
 #include "DialogResponder.h"
 #include "FileDialog.h"
+#include "FrameWnd.h"
 #include "LetterpaneResource.h"
 #include "RecordingCmdUI.h"
 #include "RenderOutput.h"
@@ -298,6 +299,12 @@ TEST_F(PictureTools, ToolsAreOffWhileARenderRuns)
     view->SendMessage(WM_COMMAND, 57643, 0);
     EXPECT_TRUE(view->GetTextFrames()[0]->IsValidate()) << "no undo while rendering";
     CloseRenderOutput();
+
+    // The zoom bar's first button starts the text frame tool in the view.
+    responder.Then(IDD_TEXT_SETUP, [](CDialogDriver& d) { d.Click(IDCANCEL); });
+    view->GetParentFrame()->SendMessage(WM_COMMAND, 8233, 0);
+    EXPECT_EQ(view->GetMode(), 37021);
+    EXPECT_TRUE(view->GetPlacement().IsEmpty()) << "cancelled: nothing to place";
 }
 
 }  // namespace
