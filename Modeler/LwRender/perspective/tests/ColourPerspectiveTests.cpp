@@ -3,7 +3,10 @@
 // exported and closed.
 #include "PerspectiveFixture.h"
 
+#include "Camera.h"
 #include "ChildFrameRenderScroll.h"
+#include "DialogResponder.h"
+#include "DisplayList.h"
 #include "GLViewport.h"
 #include "ImageFiles.h"
 #include "LwRender.h"
@@ -245,6 +248,72 @@ TEST_F(ColourPerspective, TheZoomBoxSetsTheScaleAndResetZoomFindsItsEntry)
     view->ResetZoom();
     EXPECT_EQ(box.GetCurSel(), 0);
     EXPECT_FALSE(view->IsImageReady());
+}
+
+}  // namespace
+
+namespace {
+
+class RenderSettings : public ColourPerspective {
+protected:
+    // 37004 answered: quality 96, paper A5 at 180 pixels per inch, the matched camera's box as given.
+    void RunSettings(bool useMatched, int overView = 0)
+    {
+        responder.Then(1106, [useMatched, overView](CDialogDriver& d) {
+            d.Click(4402);
+            d.Click(4405);
+            if (useMatched) d.Click(4302);
+            if (overView) d.Click(4301);
+            d.Click(IDOK);
+        });
+        MakePerspective(37004);
+    }
+
+    bool HasLastViewpoint() const
+    {
+        for (const CCamera& camera : m_document->GetDisplayList()->m_aCameras)
+            if (camera.name == "最後にｶﾗｰﾊﾟｰｽを作成した視点") return true;
+        return false;
+    }
+
+    CDialogResponder responder;
+};
+
+TEST_F(RenderSettings, TheDialogsSizeGoesToThePerspectiveAndTheViewpointIsRecorded)
+{
+    PrepareStone();
+    RunSettings(false);
+    CRenderScrollView* view = PerspectiveView();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->IsImageReady());
+    EXPECT_EQ(view->GetPicture().GetWidth(), 1488);
+    EXPECT_EQ(view->GetPicture().GetHeight(), 1049);
+    EXPECT_EQ(m_view->GetLwRender()->m_nForm, 2);
+    EXPECT_TRUE(HasLastViewpoint());
+}
+
+TEST_F(RenderSettings, WithTheMatchedCameraChosenNoViewpointIsRecorded)
+{
+    PrepareStone();
+    m_view->GetLwRender()->m_storedViewOn[0] = 1;
+    RunSettings(true);
+    EXPECT_EQ(m_view->GetLwRender()->m_storedViewOn[1], 1);
+    EXPECT_FALSE(HasLastViewpoint());
+    ASSERT_NE(PerspectiveView(), nullptr);
+}
+
+TEST_F(RenderSettings, RenderingOverTheViewPictureIsRefusedAsNotThereYet)
+{
+    PrepareStone();
+    responder.Then(1106, [](CDialogDriver& d) {
+        d.Click(4401);
+        d.Click(4301);
+        d.Click(IDOK);
+    });
+    CCommandManager::Execute(37004);
+    ASSERT_FALSE(m_messages.Texts().empty());
+    EXPECT_EQ(m_messages.Texts().back(), CString("表示中の画像に重ねるは、まだ使用できません。"));
+    EXPECT_EQ(Perspective(), nullptr);
 }
 
 }  // namespace
