@@ -1,6 +1,9 @@
 #include "RenderScrollView.h"
 
+#include "AfxRes.h"
 #include "ChildFrameRenderScroll.h"
+#include "Clipboard.h"
+#include "Printing.h"
 #include "DlgFontSetup.h"
 #include "SceneryBitmap.h"
 #include "TextFrame.h"
@@ -34,6 +37,12 @@ BEGIN_MESSAGE_MAP(CRenderScrollView, CScrollView)
     ON_COMMAND(37034, OnRestoreBackground)
     ON_UPDATE_COMMAND_UI_RANGE(30058, 30060, OnUpdateWhenIdle)
     ON_UPDATE_COMMAND_UI(30066, OnUpdateWhenIdle)
+    ON_COMMAND(30067, OnCopyPicture)
+    ON_UPDATE_COMMAND_UI(30067, OnUpdateWhenIdle)
+    ON_COMMAND(ID_FILE_PRINT, CView::OnFilePrint)
+    ON_COMMAND(ID_FILE_PRINT_PREVIEW, CView::OnFilePrintPreview)
+    ON_UPDATE_COMMAND_UI(ID_FILE_PRINT, OnUpdateWhenIdle)
+    ON_UPDATE_COMMAND_UI(ID_FILE_PRINT_PREVIEW, OnUpdateWhenIdle)
     ON_UPDATE_COMMAND_UI(37020, OnUpdateWithSource)
     ON_UPDATE_COMMAND_UI(5137, OnUpdateWithSource)
     ON_UPDATE_COMMAND_UI(37034, OnUpdateWithSource)
@@ -192,8 +201,50 @@ CPoint CRenderScrollView::ClientToImage(CPoint point) const
     return CPoint(LONG((point.x + scroll.x) * m_dScale), LONG((point.y + scroll.y) * m_dScale));
 }
 
+BOOL CRenderScrollView::OnPreparePrinting(CPrintInfo* pInfo)
+{
+    pInfo->m_pPD->m_dwFlags &= ~PD_SHOWHELP;
+    const BOOL prepared = DoPreparePrinting(pInfo);
+    pInfo->m_nNumPreviewPages = 1;
+    pInfo->SetMinPage(1);
+    pInfo->SetMaxPage(1);
+    return prepared;
+}
+
+void CRenderScrollView::OnBeginPrinting(CDC*, CPrintInfo*)
+{
+    m_printPicture = ComposePicture();
+}
+
+void CRenderScrollView::OnEndPrinting(CDC*, CPrintInfo*)
+{
+    m_printPicture = CImageBitmap();
+}
+
+BOOL CRenderScrollView::CopyPictureToClipboard() const
+{
+    if (IsRenderOutputOpen() || m_picture.IsEmpty()) return FALSE;
+    const CImageBitmap composed = ComposePicture();
+    return AfxSetClipboardImage(composed.DibBits().data(), composed.GetWidth(), composed.GetHeight());
+}
+
 void CRenderScrollView::OnDraw(CDC* pDC)
 {
+    if (pDC->IsPrinting()) {
+        // The page: the picture fitted and centred.
+        const int pageWidth = pDC->GetDeviceCaps(HORZRES);
+        const int pageHeight = pDC->GetDeviceCaps(VERTRES);
+        int width = 0;
+        int height = 0;
+        if (m_printPicture.IsEmpty() ||
+            !FitPictureSize(m_printPicture.GetWidth(), m_printPicture.GetHeight(), pageWidth, pageHeight, width, height))
+            return;
+        const BITMAPINFO info = PictureInfo(m_printPicture);
+        pDC->StretchDIBits((pageWidth - width) / 2, (pageHeight - height) / 2, width, height, 0, 0,
+                           m_printPicture.GetWidth(), m_printPicture.GetHeight(), m_printPicture.DibBits().data(), &info,
+                           DIB_RGB_COLORS, SRCCOPY);
+        return;
+    }
     RECT client{};
     GetClientRect(&client);
     CBrush outside;

@@ -77,6 +77,12 @@ public:
 
     void OnDraw(CDC* pDC) override;
     void OnInitialUpdate() override;
+    // Printing: one page, the composed picture fitted into the page and centred.
+    BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
+    void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+    void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+    // The composed picture to the clipboard; FALSE without a picture or a clipboard.
+    BOOL CopyPictureToClipboard() const;
 
     // ---- objects on the picture (RenderScrollTools.cpp)
     using TextFrames = std::vector<std::unique_ptr<CTextFrame>>;
@@ -114,6 +120,7 @@ protected:
     void OnLoadBackground();
     void OnRestoreBackground();
     void OnUpdateWhenIdle(CCmdUI* pCmdUI);
+    void OnCopyPicture() { CopyPictureToClipboard(); }
     void OnUpdateWithSource(CCmdUI* pCmdUI);
     void OnLButtonDown(UINT nFlags, CPoint point);
     void OnLButtonUp(UINT nFlags, CPoint point);
@@ -166,6 +173,7 @@ private:
     RenderCopy m_render;
     CImageBitmap m_picture;
     CString m_strRenderFile;
+    CImageBitmap m_printPicture;
 
     TextFrames m_aTextFrames;
     SceneryItems m_aScenery;

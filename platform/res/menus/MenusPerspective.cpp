@@ -46,6 +46,9 @@ const AfxStringTableRegistration s_perspectiveStrings("KORVEN", {
 constexpr AfxMenuEntry kPerspectiveDocument[] = {
     {Kind::popup, 0, "ファイル(&F)"},
     {Kind::item, 30058, nullptr}, {Kind::item, 30059, nullptr}, {Kind::item, 30060, nullptr}, {Kind::item, 30066, nullptr},
+    {Kind::item, 30067, nullptr},
+    {Kind::separator, 0, nullptr},
+    {Kind::item, 57607, nullptr}, {Kind::item, 57609, nullptr},
     {Kind::separator, 0, nullptr},
     {Kind::item, 57602, "閉じる(&C)"},
     {Kind::end, 0, nullptr},

@@ -4,7 +4,9 @@
 #include "PerspectiveFixture.h"
 
 #include "DialogResponder.h"
+#include "Clipboard.h"
 #include "FileDialog.h"
+#include "Printing.h"
 #include "FrameWnd.h"
 #include "LetterpaneResource.h"
 #include "RecordingCmdUI.h"
@@ -305,6 +307,54 @@ TEST_F(PictureTools, ToolsAreOffWhileARenderRuns)
     view->GetParentFrame()->SendMessage(WM_COMMAND, 8233, 0);
     EXPECT_EQ(view->GetMode(), 37021);
     EXPECT_TRUE(view->GetPlacement().IsEmpty()) << "cancelled: nothing to place";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PictureTools, ThePrintoutAndTheClipboardHoldTheComposedPicture)
+{
+    CRenderScrollView* view = Showing(400, 200);
+    ASSERT_NE(view, nullptr);
+    PlaceFrame(view, "山田家之墓", CPoint(10, 10));
+    const CImageBitmap composed = view->ComposePicture();
+
+    ASSERT_TRUE(view->CopyPictureToClipboard());
+    std::vector<BYTE> rgb;
+    int width = 0;
+    int height = 0;
+    ASSERT_TRUE(AfxGetClipboardImage(rgb, width, height));
+    ASSERT_EQ(width, 400);
+    ASSERT_EQ(height, 200);
+    for (const CPoint at : {CPoint(0, 0), CPoint(20, 20), CPoint(399, 199)}) {
+        const COLORREF expected = ColourAt(composed, at.x, at.y);
+        const BYTE* pixel = rgb.data() + (size_t(at.y) * 400 + size_t(at.x)) * 3;
+        EXPECT_EQ(RGB(pixel[0], pixel[1], pixel[2]), expected) << at.x << ", " << at.y;
+    }
+
+    // Printed at five times the size across a 1000 × 2000 page, from y = 750 to 1250.
+    CPrintInfo info;
+    info.m_bDirect = TRUE;
+    ASSERT_TRUE(view->OnPreparePrinting(&info));
+    EXPECT_EQ(info.GetMaxPage(), 1u);
+    EXPECT_EQ(info.m_pPD->m_dwFlags & PD_SHOWHELP, 0u);
+    CDC page;
+    ASSERT_TRUE(page.CreatePrinterDC(1000, 2000, 300));
+    view->OnBeginPrinting(&page, &info);
+    view->OnPrint(&page, &info);
+    view->OnEndPrinting(&page, &info);
+    const struct {
+        int x, y;
+        bool picture;
+    } cases[] = {{500, 745, false}, {500, 755, true}, {997, 1000, true}, {500, 1245, true}, {500, 1255, false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(page.GetPixel(c.x, c.y) == RGB(90, 90, 90), c.picture) << c.x << ", " << c.y;
+    const CRect frame = view->GetTextFrames()[0]->GetFrameRect();
+    int text = 0;
+    for (int y = frame.top * 5; y < frame.bottom * 5; y += 2)
+        for (int x = frame.left * 5; x < frame.right * 5; x += 2) text += page.GetPixel(x, 750 + y) != RGB(90, 90, 90);
+    EXPECT_GT(text, 0) << "the frame's text is printed";
 }
 
 }  // namespace
