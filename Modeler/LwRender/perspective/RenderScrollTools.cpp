@@ -13,6 +13,7 @@
 #include "Gdi.h"
 #include "Menu.h"
 #include "MessageService.h"
+#include "RenderImageSheet.h"
 #include "ModelerDoc.h"
 #include "RenderOutput.h"
 #include "Screens.h"
@@ -140,6 +141,7 @@ void CRenderScrollView::OnToolCommand(UINT id)
     case 37030: m_nMode = 0; DeleteAllFrames(); break;
     case 37031: m_nMode = 0; PlaceCompanyBox(); break;
     case 37035: m_nMode = int(kAddScenery); AddScenery(); return;
+    case 37036: m_nMode = 0; EditScenery(); break;
     case 37037:
     case 37038:
     case 37039:
@@ -182,6 +184,7 @@ void CRenderScrollView::OnUpdateTool(CCmdUI* pCmdUI)
     case 37025:
     case 37026: enable = frames && idle; break;
     case 37024: enable = !m_listSelect.IsEmpty(); break;
+    case 37036: enable = scenery == 1 && idle; break;
     case 37041: enable = scenery >= 1 && idle && m_bImageReady; break;
     case 37037:
     case 37038:
@@ -505,6 +508,37 @@ BOOL CRenderScrollView::BeginPlaceScenery(const char* path, CPoint at)
     return TRUE;
 }
 
+void CRenderScrollView::EditScenery()
+{
+    CSceneryBitmap* old = nullptr;
+    for (int i = 0; i < m_listSelect.GetCount() && !old; ++i) old = m_listSelect.GetAt(i)->m_pScenery;
+    if (!old) return;
+    CRenderImageSheet sheet(this);
+    sheet.SetItem(*old, m_bDpi300, m_nUnit);
+    if (sheet.DoModal() == IDOK) {
+        m_history.BeginStep();
+        auto copy = std::make_unique<CSceneryBitmap>();
+        copy->CopyFrom(*old);
+        copy->Load(FALSE);
+        copy->LoadWithMask(nullptr);
+        copy->m_bValid = 1;
+        m_history.AddAction(nullptr, copy.get(), CRenderScrollHistory::actionCopy);
+        old->m_bValid = 0;
+        m_history.AddAction(nullptr, old, CRenderScrollHistory::actionRemove);
+        sheet.GetItem(*copy);
+        // The mask follows the new colour; a plain item needs its picture.
+        if (copy->m_bTransparent)
+            copy->LoadWithMask(nullptr);
+        else
+            copy->Load(TRUE);
+        m_aScenery.push_back(std::move(copy));
+        m_listSelect.Clear();
+        m_history.EndStep();
+        PurgeDeleted();
+    }
+    m_nUnit = sheet.GetUnit();
+}
+
 void CRenderScrollView::ReorderScenery(UINT id)
 {
     CSceneryBitmap* chosen = nullptr;
@@ -762,6 +796,7 @@ void CRenderScrollView::OnContextMenu(CWnd*, CPoint point)
     const int scenery = m_listSelect.CountScenery();
     if (scenery == 1) {
         menu.AppendMenu(MF_SEPARATOR);
+        menu.AppendMenu(MF_STRING, 37036, "添景設定");
         if (m_pRenderSource) menu.AppendMenu(MF_STRING, 37041, "添景を背景にｺﾋﾟｰする");
         menu.AppendMenu(MF_SEPARATOR);
         menu.AppendMenu(MF_STRING, 37039, "最前面に移動");

@@ -93,7 +93,7 @@ public:
     CImageItemList& GetPlacement() { return m_listPlace; }
     CRenderScrollHistory& GetHistory() { return m_history; }
     int GetMode() const { return m_nMode; }
-    // A tool command (37021 … 37041 but 37036, undo 57643, redo 57644), as the menus send it.
+    // A tool command (37021 … 37041, undo 57643, redo 57644), as the menus send it.
     void OnToolCommand(UINT id);
     // A new scenery item of the picture file at the picture point, following the mouse until a click
     // drops it; FALSE, silently, when the file cannot be read.
@@ -128,7 +128,7 @@ protected:
     void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     void OnContextMenu(CWnd* pWnd, CPoint point);
     void OnBarButton(UINT id);
-    void OnAddSceneryCommand() { OnToolCommand(37035); }
+
     void OnUpdateTool(CCmdUI* pCmdUI);
 
     DECLARE_MESSAGE_MAP()
@@ -146,6 +146,7 @@ private:
     void DeleteAllFrames();
     void PlaceCompanyBox();
     void AddScenery();
+    void EditScenery();
     void ReorderScenery(UINT id);
     void CopySceneryToBackground();
     void DeleteSelection();
