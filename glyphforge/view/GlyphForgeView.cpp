@@ -7,6 +7,7 @@
 #include "Menu.h"
 #include "EditorSettings.h"
 #include "FaceNameCheck.h"
+#include "FrameSetup.h"
 #include "Gdi.h"
 #include "GlyphForgeApp.h"
 #include "GlyphForgeDoc.h"
@@ -50,8 +51,6 @@ END_MESSAGE_MAP()
 
 namespace {
 
-constexpr int kSmallestFrame = 16;
-constexpr int kNewFrameSide = 128;
 constexpr COLORREF kOutside = RGB(128, 128, 128);
 
 }  // namespace
@@ -121,16 +120,12 @@ void CGlyphForgeView::OnDraw(CDC* pDC)
 
 void CGlyphForgeView::LayOut(CTextFrame& frame)
 {
-    CDC dc;
-    dc.CreateMemoryDC(1, 1);
-    frame.UpdateChipsRect(&dc);
+    LayOutFrame(frame);
 }
 
 CSize CGlyphForgeView::MeasureText(CTextFrame& frame)
 {
-    CDC dc;
-    dc.CreateMemoryDC(1, 1);
-    return frame.GetTextSize(&dc);
+    return FrameTextSize(frame);
 }
 
 void CGlyphForgeView::MarkModified()
@@ -171,28 +166,12 @@ void CGlyphForgeView::OnAddFrame()
     m_nMode = ID_FRAME_ADD;
     MarkModified();
     m_selection.Clear();
-    auto frame = std::make_unique<CTextFrame>();
-    frame->SetFrameRect(0, 0, kNewFrameSide, kNewFrameSide);
-    frame->SetFontData(&m_fontSetup);
-    CDlgTextSetup dialog;
-    dialog.SetData(&m_textSetup);
-    dialog.SetText(m_strText);
-    if (dialog.DoModal() != IDOK) {
+    std::unique_ptr<CTextFrame> frame = AskNewTextFrame(m_fontSetup, m_textSetup, m_strText);
+    if (!frame) {
         m_nMode = 0;
         Invalidate();
         return;
     }
-    dialog.GetData(&m_textSetup);
-    const CString face = CheckFaceName(m_fontSetup.lf.lfFaceName, m_textSetup.Writing);
-    StoreFaceName(m_fontSetup.lf, face.c_str());
-    DeriveCharacterCell(m_fontSetup, m_textSetup.Writing);
-    frame->SetFontData(&m_fontSetup);
-    m_strText = dialog.GetText();
-    frame->SetTextData(&m_textSetup);
-    frame->SetText(m_strText);
-    frame->SetTextWriting(m_textSetup.Writing);
-    const CSize size = MeasureText(*frame);
-    frame->SetFrameSize(std::max<int>(size.cx, kSmallestFrame), std::max<int>(size.cy, kSmallestFrame));
     CPoint cursor;
     GetCursorPos(&cursor);
     ScreenToClient(&cursor);
@@ -457,14 +436,7 @@ void CGlyphForgeView::OnFrameFont()
         tagFontSetup chosen;
         dialog.GetData(&chosen);
         for (CTextFrame* frame : Selection()) {
-            tagFontSetup own;
-            frame->GetFontData(&own);
-            tagTextSetup text;
-            frame->GetTextData(&text);
-            tagFontSetup applied = chosen;
-            applied.lf.lfEscapement = own.lf.lfEscapement;
-            applied.lf.lfOrientation = own.lf.lfOrientation;
-            StoreFaceName(applied.lf, CheckFaceName(applied.lf.lfFaceName, text.Writing).c_str());
+            const tagFontSetup applied = FontForFrame(chosen, *frame);
             frame->SetFontData(&applied);
             AskToFit(*frame);
             LayOut(*frame);
@@ -490,14 +462,7 @@ void CGlyphForgeView::OnFrameFormat()
     if (dialog.DoModal() == IDOK) {
         dialog.GetData(&layout);
         for (CTextFrame* frame : Selection()) {
-            tagFontSetup font;
-            frame->GetFontData(&font);
-            StoreFaceName(font.lf, CheckFaceName(font.lf.lfFaceName, layout.Writing).c_str());
-            DeriveCharacterCell(font, layout.Writing);
-            frame->SetFontData(&font);
-            frame->SetTextData(&layout);
-            frame->SetText(dialog.GetText());
-            frame->SetTextWriting(layout.Writing);
+            ApplyTextSetup(*frame, layout, dialog.GetText());
             AskToFit(*frame);
             LayOut(*frame);
         }

@@ -10,6 +10,7 @@
 #include "DlgTextSetup.h"
 #include "FaceNameCheck.h"
 #include "FileDialog.h"
+#include "FrameSetup.h"
 #include "Gdi.h"
 #include "Menu.h"
 #include "MessageService.h"
@@ -25,8 +26,6 @@
 
 namespace {
 
-constexpr int kSmallestFrame = 16;
-constexpr int kNewFrameSide = 128;
 constexpr UINT kAddFrame = 37021;
 constexpr UINT kAddScenery = 37035;
 
@@ -97,18 +96,6 @@ void CRenderScrollView::DrawOverlay(CDC* dc)
     m_listPlace.DrawRubber(dc, m_dScale);
     shift(m_listSelect, -1);
     shift(m_listPlace, -1);
-}
-
-void CRenderScrollView::LayOut(CTextFrame& frame) const
-{
-    MeasureDC measure;
-    frame.UpdateChipsRect(&measure.dc);
-}
-
-CSize CRenderScrollView::TextSizeOf(CTextFrame& frame) const
-{
-    MeasureDC measure;
-    return frame.GetTextSize(&measure.dc);
 }
 
 CPoint CRenderScrollView::CursorImagePoint() const
@@ -204,31 +191,13 @@ void CRenderScrollView::OnUpdateTool(CCmdUI* pCmdUI)
 void CRenderScrollView::AddTextFrame()
 {
     m_listSelect.Clear();
-    auto frame = std::make_unique<CTextFrame>();
-    frame->SetFrameRect(0, 0, kNewFrameSide, kNewFrameSide);
-    frame->SetFontData(&m_fontNew);
-    CDlgTextSetup dialog;
-    dialog.SetData(&m_textNew);
-    dialog.SetText(m_strNewText);
-    if (dialog.DoModal() != IDOK) {
-        if (m_hWnd) Invalidate(TRUE);
-        return;
+    std::unique_ptr<CTextFrame> frame = AskNewTextFrame(m_fontNew, m_textNew, m_strNewText);
+    if (frame) {
+        const CPoint at = CursorImagePoint();
+        frame->SetFramePos(at);
+        m_listPlace.AddFrame(frame.release());
+        m_listPlace.BeginMove(at);
     }
-    dialog.GetData(&m_textNew);
-    StoreFaceName(m_fontNew.lf, CheckFaceName(m_fontNew.lf.lfFaceName, m_textNew.Writing).c_str());
-    DeriveCharacterCell(m_fontNew, m_textNew.Writing);
-    frame->SetFontData(&m_fontNew);
-    m_strNewText = dialog.GetText();
-    frame->SetTextData(&m_textNew);
-    frame->SetText(m_strNewText);
-    frame->SetTextWriting(m_textNew.Writing);
-    const CSize size = TextSizeOf(*frame);
-    frame->SetFrameSize(std::max<int>(size.cx, kSmallestFrame), std::max<int>(size.cy, kSmallestFrame));
-    LayOut(*frame);
-    const CPoint at = CursorImagePoint();
-    frame->SetFramePos(at);
-    m_listPlace.AddFrame(frame.release());
-    m_listPlace.BeginMove(at);
     if (m_hWnd) Invalidate(TRUE);
 }
 
@@ -239,7 +208,7 @@ void CRenderScrollView::DropPlaced()
     m_history.BeginStep();
     if (CTextFrame* frame = item->m_pFrame) {
         frame->SetFrameRect(item->m_rcRubber);
-        LayOut(*frame);
+        LayOutFrame(*frame);
         frame->Validate();
         m_history.AddAction(frame, nullptr, CRenderScrollHistory::actionAdd);
         m_history.EndStep();
@@ -287,14 +256,14 @@ template <typename Edit> void CRenderScrollView::EditSelectedFrames(Edit edit)
 
 void CRenderScrollView::AskToFit(CTextFrame& frame)
 {
-    const CSize text = TextSizeOf(frame);
+    const CSize text = FrameTextSize(frame);
     const CSize size = frame.GetFrameSize();
     if (size.cx < text.cx || size.cy < text.cy) {
         if (ShowMessageBox("現在の文字枠の大きさでは文字がすべて表示できません\n大きさを変更しますか？", "文字枠のフィット",
                            MB_YESNO | MB_ICONQUESTION) == IDYES)
             frame.SetFrameSize(text);
     }
-    LayOut(frame);
+    LayOutFrame(frame);
 }
 
 void CRenderScrollView::EditFrameSize()
@@ -318,10 +287,10 @@ void CRenderScrollView::EditFrameSize()
     m_nUnit = dialog.GetUnit();
     EditSelectedFrames([&](CTextFrame& frame) {
         if (setup.bFitText)
-            frame.SetFrameSize(TextSizeOf(frame));
+            frame.SetFrameSize(FrameTextSize(frame));
         else
             frame.SetFrameSize(setup.nWidth, setup.nHeight);
-        LayOut(frame);
+        LayOutFrame(frame);
     });
 }
 
@@ -345,14 +314,7 @@ void CRenderScrollView::EditFrameFont()
     tagFontSetup chosen;
     dialog.GetData(&chosen);
     EditSelectedFrames([&](CTextFrame& frame) {
-        tagFontSetup own;
-        frame.GetFontData(&own);
-        tagTextSetup text;
-        frame.GetTextData(&text);
-        tagFontSetup applied = chosen;
-        applied.lf.lfEscapement = own.lf.lfEscapement;
-        applied.lf.lfOrientation = own.lf.lfOrientation;
-        StoreFaceName(applied.lf, CheckFaceName(applied.lf.lfFaceName, text.Writing).c_str());
+        const tagFontSetup applied = FontForFrame(chosen, frame);
         frame.SetFontData(&applied);
         AskToFit(frame);
         m_fontNew = applied;
@@ -373,14 +335,7 @@ void CRenderScrollView::EditFrameText()
     dialog.GetData(&layout);
     const CString text = dialog.GetText();
     EditSelectedFrames([&](CTextFrame& frame) {
-        frame.SetTextData(&layout);
-        frame.SetText(text);
-        frame.SetTextWriting(layout.Writing);
-        tagFontSetup font;
-        frame.GetFontData(&font);
-        StoreFaceName(font.lf, CheckFaceName(font.lf.lfFaceName, layout.Writing).c_str());
-        DeriveCharacterCell(font, layout.Writing);
-        frame.SetFontData(&font);
+        ApplyTextSetup(frame, layout, text);
         AskToFit(frame);
     });
 }
@@ -434,7 +389,7 @@ void CRenderScrollView::PlaceCompanyBox()
         frame->SetTextWriting(writing);
         frame->SetText(m_boxTexts[i]);
         frame->SetData(m_nBoxGroup);
-        LayOut(*frame);
+        LayOutFrame(*frame);
         frames[i] = std::move(frame);
     }
     // Rows stack downwards; a vertical box sets its columns side by side from the right. Either block is
@@ -468,7 +423,7 @@ void CRenderScrollView::PlaceCompanyBox()
     for (int i = 0; i < kCompanyBoxLines; ++i) {
         if (m_boxTexts[i].IsEmpty()) continue;
         CTextFrame* frame = frames[i].get();
-        LayOut(*frame);
+        LayOutFrame(*frame);
         if (!begun) m_history.BeginStep(), begun = TRUE;
         frame->Validate();
         m_history.AddAction(frame, nullptr, CRenderScrollHistory::actionAdd);
@@ -708,7 +663,7 @@ void CRenderScrollView::ReleaseSelect()
             if (!begun) m_history.BeginStep(), begun = TRUE;
             auto copy = std::make_unique<CTextFrame>(*old);
             copy->SetFrameRect(item->m_rcRubber);
-            LayOut(*copy);
+            LayOutFrame(*copy);
             copy->Validate();
             m_history.AddAction(copy.get(), nullptr, CRenderScrollHistory::actionCopy);
             old->Invalidate();

@@ -159,8 +159,6 @@ private:
     template <typename Edit> void EditSelectedFrames(Edit edit);
     // Asks to fit a frame narrower or lower than its text to the text.
     void AskToFit(CTextFrame& frame);
-    void LayOut(CTextFrame& frame) const;
-    CSize TextSizeOf(CTextFrame& frame) const;
     void PurgeDeleted();
     void DrawOverlay(CDC* dc);
     BOOL IsRendering() const;
