@@ -1,5 +1,6 @@
 #include "FrameSetup.h"
 
+#include "DlgFontSetup.h"
 #include "DlgTextSetup.h"
 #include "FaceNameCheck.h"
 #include "MessageService.h"
@@ -62,6 +63,19 @@ tagFontSetup FontForFrame(const tagFontSetup& chosen, const CTextFrame& frame)
     applied.lf.lfOrientation = own.lf.lfOrientation;
     StoreFaceName(applied.lf, CheckFaceName(applied.lf.lfFaceName, layout.Writing).c_str());
     return applied;
+}
+
+void SeedFontDialog(CDlgFontSetup& dialog, const CTextFrame& frame, int unit, int quality, int pixelOnly)
+{
+    tagFontSetup setup;
+    frame.GetFontData(&setup);
+    tagTextSetup layout;
+    frame.GetTextData(&layout);
+    dialog.SetData(&setup);
+    dialog.SetUnit(unit);
+    dialog.SetQuality(quality);
+    dialog.SetVertical(layout.Writing);
+    dialog.SetPixelOnly(pixelOnly);
 }
 
 void ApplyTextSetup(CTextFrame& frame, const tagTextSetup& layout, const CString& text)

@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class CDlgFontSetup;
 class CTextFrame;
 
 // A new frame whose text and layout the text dialog asks for, starting from the caller's defaults;
@@ -18,6 +19,8 @@ std::unique_ptr<CTextFrame> AskNewTextFrame(tagFontSetup& font, tagTextSetup& la
 // The font chosen in the font dialog as the frame takes it: its own escapement and orientation kept,
 // the face checked for the frame's writing.
 tagFontSetup FontForFrame(const tagFontSetup& chosen, const CTextFrame& frame);
+// The font dialog on the frame's font and writing, in the unit and resolution given.
+void SeedFontDialog(CDlgFontSetup& dialog, const CTextFrame& frame, int unit, int quality, int pixelOnly);
 // The text dialog's layout and text on the frame; its font's face and character cell follow the writing.
 void ApplyTextSetup(CTextFrame& frame, const tagTextSetup& layout, const CString& text);
 

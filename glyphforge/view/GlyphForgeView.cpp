@@ -421,16 +421,8 @@ void CGlyphForgeView::OnFrameFont()
     m_nMode = 0;
     if (m_selection.IsEmpty()) return;
     MarkModified();
-    CTextFrame* first = Selection().front();
-    tagFontSetup setup;
-    first->GetFontData(&setup);
-    tagTextSetup layout;
-    first->GetTextData(&layout);
     CDlgFontSetup dialog;
-    dialog.SetData(&setup);
-    dialog.SetUnit(m_nUnit);
-    dialog.SetVertical(layout.Writing);
-    dialog.SetPixelOnly(1);
+    SeedFontDialog(dialog, *Selection().front(), m_nUnit, CDlgFontSetup::quality180, 1);
     if (dialog.DoModal() == IDOK) {
         m_nUnit = dialog.GetUnit();
         tagFontSetup chosen;

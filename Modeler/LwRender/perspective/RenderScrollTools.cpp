@@ -227,6 +227,13 @@ void CRenderScrollView::DropPlaced()
     if (m_hWnd) Invalidate(TRUE);
 }
 
+CTextFrame* CRenderScrollView::FirstSelectedFrame() const
+{
+    for (int i = 0; i < m_listSelect.GetCount(); ++i)
+        if (CTextFrame* frame = m_listSelect.GetAt(i)->m_pFrame) return frame;
+    return nullptr;
+}
+
 template <typename Edit> void CRenderScrollView::EditSelectedFrames(Edit edit)
 {
     BOOL begun = FALSE;
@@ -268,9 +275,8 @@ void CRenderScrollView::AskToFit(CTextFrame& frame)
 
 void CRenderScrollView::EditFrameSize()
 {
-    if (m_listSelect.CountFrames() == 0) return;
-    CTextFrame* first = nullptr;
-    for (int i = 0; i < m_listSelect.GetCount() && !first; ++i) first = m_listSelect.GetAt(i)->m_pFrame;
+    CTextFrame* first = FirstSelectedFrame();
+    if (!first) return;
     const CSize size = first->GetFrameSize();
     tagFramesizeSetup setup = {int(size.cx), int(size.cy), 0, 0};
     CDlgFramesizeSetup dialog;
@@ -296,19 +302,10 @@ void CRenderScrollView::EditFrameSize()
 
 void CRenderScrollView::EditFrameFont()
 {
-    if (m_listSelect.CountFrames() == 0) return;
-    CTextFrame* first = nullptr;
-    for (int i = 0; i < m_listSelect.GetCount() && !first; ++i) first = m_listSelect.GetAt(i)->m_pFrame;
-    tagFontSetup setup;
-    first->GetFontData(&setup);
-    tagTextSetup layout;
-    first->GetTextData(&layout);
+    CTextFrame* first = FirstSelectedFrame();
+    if (!first) return;
     CDlgFontSetup dialog;
-    dialog.SetData(&setup);
-    dialog.SetUnit(m_nUnit);
-    dialog.SetQuality(m_bDpi300);
-    dialog.SetVertical(layout.Writing);
-    dialog.SetPixelOnly(0);
+    SeedFontDialog(dialog, *first, m_nUnit, m_bDpi300, 0);
     if (dialog.DoModal() != IDOK) return;
     m_nUnit = dialog.GetUnit();
     tagFontSetup chosen;
@@ -323,9 +320,8 @@ void CRenderScrollView::EditFrameFont()
 
 void CRenderScrollView::EditFrameText()
 {
-    if (m_listSelect.CountFrames() == 0) return;
-    CTextFrame* first = nullptr;
-    for (int i = 0; i < m_listSelect.GetCount() && !first; ++i) first = m_listSelect.GetAt(i)->m_pFrame;
+    CTextFrame* first = FirstSelectedFrame();
+    if (!first) return;
     tagTextSetup layout;
     first->GetTextData(&layout);
     CDlgTextSetup dialog;

@@ -155,6 +155,7 @@ private:
     // The topmost shown text frame, else the topmost shown scenery item, under the picture point.
     void HitTestObjects(CPoint point, CTextFrame*& frame, CSceneryBitmap*& scenery) const;
     void SelectHit(CTextFrame* frame, CSceneryBitmap* scenery, BOOL withGroup);
+    CTextFrame* FirstSelectedFrame() const;
     // The changed-copy pattern: each selected frame replaced by a copy the edit is applied to.
     template <typename Edit> void EditSelectedFrames(Edit edit);
     // Asks to fit a frame narrower or lower than its text to the text.

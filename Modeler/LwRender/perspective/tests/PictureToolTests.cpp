@@ -192,6 +192,18 @@ TEST_F(PictureTools, ACompanyBoxSitsAtItsPlaceAndIsSelectedWhole)
     EXPECT_TRUE(view->GetSelection().IsEmpty());
     Drag(view, inside, inside, MK_CONTROL);
     EXPECT_EQ(view->GetSelection().CountFrames(), 1);
+
+    // A vertical box at the top right sets its columns side by side from the picture's right edge.
+    view->m_boxLayout = {2, 0, 1};
+    responder.Then(IDD_COMPANY_BOX, [](CDialogDriver& d) { d.Click(IDOK); });
+    view->SendMessage(WM_COMMAND, 37031, 0);
+    std::vector<CTextFrame*> columns;
+    for (CTextFrame* frame : Shown(view))
+        if (frame->GetData() == 2) columns.push_back(frame);
+    ASSERT_EQ(columns.size(), 3u);
+    EXPECT_EQ(columns[0]->GetFrameRect().right, 600) << "the first line rightmost";
+    EXPECT_EQ(columns[0]->GetFrameRect().top, 0);
+    EXPECT_LT(columns[1]->GetFrameRect().right, columns[0]->GetFrameRect().left + 1);
 }
 
 TEST_F(PictureTools, SceneryItemsAreSizedByThePictureOrderedAndDropped)
