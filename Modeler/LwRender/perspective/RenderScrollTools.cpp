@@ -18,6 +18,7 @@
 #include "ModelerDoc.h"
 #include "RenderOutput.h"
 #include "Screens.h"
+#include "SystemSettings.h"
 #include "SceneryBitmap.h"
 #include "TextFrame.h"
 #include "WinMessages.h"
@@ -438,7 +439,12 @@ void CRenderScrollView::AddScenery()
     m_listSelect.Clear();
     CFileDialog dialog(TRUE, "bmp", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
                        "BMPﾌｧｲﾙ(*.bmp)|*.bmp|JPEGﾌｧｲﾙ(*.jpg)|*.jpg||", this);
+    CString& lastExtension = g_cSystemSettings.m_strTenkeiExt;
+    CString lower = lastExtension;
+    lower.MakeLower();
+    dialog.m_ofn.nFilterIndex = lower == "jpg" ? 2 : 1;
     if (dialog.DoModal() != IDOK) return;
+    lastExtension = dialog.GetFileExt();
     BeginPlaceScenery(dialog.GetPathName().c_str(), CursorImagePoint());
 }
 

@@ -4,8 +4,8 @@
 #include "ChildFrameRenderScroll.h"
 #include "Clipboard.h"
 #include "Printing.h"
-#include "DlgFontSetup.h"
 #include "SceneryBitmap.h"
+#include "SystemSettings.h"
 #include "TextFrame.h"
 #include "FileDialog.h"
 #include "GLViewport.h"
@@ -83,14 +83,38 @@ bool EndsWithNoCase(const CString& text, const char* ending)
 
 CRenderScrollView::CRenderScrollView()
 {
-    m_fontNew = FontDialogDefaults();
-    for (tagFontSetup& font : m_boxFonts) font = m_fontNew;
+    const CSystemSettings& settings = g_cSystemSettings;
+    m_fontNew = settings.m_textFrameFont;
+    m_textNew = settings.m_textFrameSetup;
+    m_companyInfo = {settings.m_strCompanyName, settings.m_strCompanyAddress, settings.m_strCompanyTel,
+                     settings.m_strCompanyFax,  settings.m_strCompanyNote1,   settings.m_strCompanyNote2};
+    m_boxLayout = settings.m_companyTextSetup;
+    for (int i = 0; i < kCompanyBoxLines; ++i) {
+        m_boxFonts[i] = settings.m_companyFont[i];
+        m_boxAlign[i] = settings.m_nCompanySide[i];
+        m_boxTexts[i] = settings.m_strCompanyText[i];
+    }
+    m_nUnit = settings.m_nTextFrameUnit;
 }
 
 CRenderScrollView::~CRenderScrollView()
 {
     m_listSelect.Clear();
     m_listPlace.ClearWithObjects();
+    // The box's lines, the new frames' font and layout and the unit outlive the window; the company
+    // information and the box's place stay the window's own.
+    CSystemSettings& settings = g_cSystemSettings;
+    for (int i = 0; i < kCompanyBoxLines; ++i) {
+        settings.m_companyFont[i] = m_boxFonts[i];
+        settings.m_nCompanySide[i] = m_boxAlign[i];
+        settings.m_strCompanyText[i] = m_boxTexts[i];
+    }
+    settings.m_textFrameFont = m_fontNew;
+    settings.m_textFrameSetup = m_textNew;
+    settings.m_nTextFrameUnit = m_nUnit;
+    settings.SaveCompanyText();
+    settings.SaveTextFrame();
+    settings.SaveRenderCommand();
 }
 
 int CRenderScrollView::OnCreate(LPCREATESTRUCT lpCreateStruct)

@@ -12,6 +12,7 @@
 #include "RecordingCmdUI.h"
 #include "RenderOutput.h"
 #include "SceneryBitmap.h"
+#include "SystemSettings.h"
 #include "TextFrame.h"
 
 namespace {
@@ -367,6 +368,31 @@ TEST_F(PictureTools, ThePrintoutAndTheClipboardHoldTheComposedPicture)
     for (int y = frame.top * 5; y < frame.bottom * 5; y += 2)
         for (int x = frame.left * 5; x < frame.right * 5; x += 2) text += page.GetPixel(x, 750 + y) != RGB(90, 90, 90);
     EXPECT_GT(text, 0) << "the frame's text is printed";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PictureTools, TheBoxLinesTheNewFramesSettingsAndTheUnitOutliveTheWindow)
+{
+    g_cSystemSettings.m_strCompanyText[0] = "石材店";
+    g_cSystemSettings.m_strCompanyName = "山田石材";
+    g_cSystemSettings.m_nTextFrameUnit = 2;
+    CRenderScrollView* view = Rendered();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->m_boxTexts[0], CString("石材店"));
+    EXPECT_EQ(view->m_companyInfo.strCompany, CString("山田石材"));
+    EXPECT_EQ(view->m_nUnit, 2);
+    view->m_boxTexts[1] = "東京都";
+    view->m_nUnit = 0;
+    view->m_companyInfo.strCompany = "別の店";
+    view->GetParentFrame()->SendMessage(WM_CLOSE, 0, 0);
+    AfxPumpMessage();
+    ASSERT_EQ(Perspective(), nullptr);
+    EXPECT_EQ(g_cSystemSettings.m_strCompanyText[1], CString("東京都"));
+    EXPECT_EQ(g_cSystemSettings.m_nTextFrameUnit, 0);
+    EXPECT_EQ(g_cSystemSettings.m_strCompanyName, CString("山田石材")) << "the company information stays the window's";
 }
 
 }  // namespace
