@@ -1,6 +1,7 @@
 #include "ImageItemList.h"
 
 #include "Gdi.h"
+#include "SceneryBitmap.h"
 #include "TextFrame.h"
 
 #include <algorithm>
@@ -105,6 +106,16 @@ void CImageItemList::AddFrame(CTextFrame* frame)
     m_items.push_back(std::move(item));
 }
 
+void CImageItemList::AddScenery(CSceneryBitmap* scenery)
+{
+    auto item = std::make_unique<CImageItem>();
+    item->m_pScenery = scenery;
+    item->m_rcBase = scenery->m_rect;
+    item->m_rcRubber = item->m_rcBase;
+    item->m_bKeepAspect = scenery->m_bKeepAspect;
+    m_items.push_back(std::move(item));
+}
+
 CImageItem* CImageItemList::GetAt(int index) const
 {
     if (index < 0 || index >= GetCount()) return nullptr;
@@ -121,6 +132,17 @@ BOOL CImageItemList::ContainsFrame(const CTextFrame* frame) const
     return std::any_of(m_items.begin(), m_items.end(), [frame](const auto& item) { return item->m_pFrame == frame; });
 }
 
+int CImageItemList::CountScenery() const
+{
+    return int(std::count_if(m_items.begin(), m_items.end(), [](const auto& item) { return item->m_pScenery; }));
+}
+
+BOOL CImageItemList::ContainsScenery(const CSceneryBitmap* scenery) const
+{
+    return std::any_of(m_items.begin(), m_items.end(),
+                       [scenery](const auto& item) { return item->m_pScenery == scenery; });
+}
+
 void CImageItemList::Clear()
 {
     m_items.clear();
@@ -128,7 +150,10 @@ void CImageItemList::Clear()
 
 void CImageItemList::ClearWithObjects()
 {
-    for (auto& item : m_items) delete item->m_pFrame;
+    for (auto& item : m_items) {
+        delete item->m_pFrame;
+        delete item->m_pScenery;
+    }
     m_items.clear();
 }
 

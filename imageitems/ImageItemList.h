@@ -11,6 +11,7 @@
 #include <vector>
 
 class CDC;
+class CSceneryBitmap;
 class CTextFrame;
 
 // Handle codes: corners, edge midpoints and centre of an item's rectangle; 1 is inside an item.
@@ -37,6 +38,7 @@ public:
     void Resize(int dx, int dy);
 
     CTextFrame* m_pFrame = nullptr;
+    CSceneryBitmap* m_pScenery = nullptr;
     RECT m_rcBase{};
     RECT m_rcRubber{};
     int m_bKeepAspect = 0;
@@ -53,16 +55,20 @@ public:
 
     // An item for the frame, its rectangles the frame's own.
     void AddFrame(CTextFrame* frame);
+    // An item for the scenery item, its rectangles the item's own, keeping its aspect when it does.
+    void AddScenery(CSceneryBitmap* scenery);
     int GetCount() const { return int(m_items.size()); }
     BOOL IsEmpty() const { return m_items.empty(); }
     // Null outside 0 to GetCount() - 1.
     CImageItem* GetAt(int index) const;
     int CountFrames() const;
     BOOL ContainsFrame(const CTextFrame* frame) const;
+    int CountScenery() const;
+    BOOL ContainsScenery(const CSceneryBitmap* scenery) const;
 
     // Deletes the items, not the objects.
     void Clear();
-    // Deletes the items and the frames they hold (the list owned them).
+    // Deletes the items and the frames and scenery items they hold (the list owned them).
     void ClearWithObjects();
 
     void BeginMove(POINT point);

@@ -62,17 +62,6 @@ const IntValue kIntValues[] = {
 
 }  // namespace
 
-void DeriveCharacterCell(tagFontSetup& font, int writing)
-{
-    if (writing == 1) {
-        font.lf.lfWidth = LONG(font.HorzHeight * 0.5);
-        font.lf.lfHeight = font.HorzWidth * 2;
-    } else {
-        font.lf.lfWidth = font.HorzWidth;
-        font.lf.lfHeight = font.HorzHeight;
-    }
-}
-
 EditorSettings DefaultEditorSettings()
 {
     EditorSettings settings;
@@ -81,19 +70,6 @@ EditorSettings DefaultEditorSettings()
     settings.text.Writing = 1;
     DeriveCharacterCell(settings.font, 1);
     return settings;
-}
-
-void StoreFaceName(LOGFONT& font, const char* faceName)
-{
-    const size_t limit = sizeof(font.lfFaceName) - 1;
-    size_t length = std::strlen(faceName);
-    if (length > limit) {
-        length = limit;
-        // Back to the first byte of the character the limit falls in.
-        while (length > 0 && (BYTE(faceName[length]) & 0xC0) == 0x80) --length;
-    }
-    std::memset(font.lfFaceName, 0, sizeof(font.lfFaceName));
-    std::memcpy(font.lfFaceName, faceName, length);
 }
 
 void LoadEditorSettings(CWinApp& app, EditorSettings& settings)

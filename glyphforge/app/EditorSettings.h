@@ -2,6 +2,7 @@
 // new text frames take, kept in the profile under the sections "Image" and "Letterpane".
 #pragma once
 
+#include "FaceNameCheck.h"
 #include "SetupRecords.h"
 
 class CWinApp;
@@ -22,9 +23,3 @@ void LoadEditorSettings(CWinApp& app, EditorSettings& settings);
 // Writes every value, changed or not, in the same order.
 void SaveEditorSettings(CWinApp& app, const EditorSettings& settings);
 
-// The face name stored into the font record, cut to the record's 31 bytes at a character boundary.
-void StoreFaceName(LOGFONT& font, const char* faceName);
-
-// The character cell of a frame's font from the sizes the user sees: vertical writing swaps them
-// (width half the height, height twice the width).
-void DeriveCharacterCell(tagFontSetup& font, int writing);

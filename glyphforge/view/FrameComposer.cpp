@@ -1,31 +1,11 @@
 #include "FrameComposer.h"
 
+#include "BitmapPictures.h"
 #include "Gdi.h"
 #include "ImageFiles.h"
 #include "TextFrame.h"
 
 #include <cstring>
-
-namespace {
-
-// The DC's image (32-bit rows from the top) as 24-bit DIB rows from the bottom.
-CImageBitmap ImageFromBitmap(CBitmap& bitmap, int width, int height)
-{
-    std::vector<BYTE> pixels(size_t(width) * height * 4);
-    bitmap.GetBitmapBits(DWORD(pixels.size()), pixels.data());
-    const size_t stride = DibStride(width);
-    std::vector<BYTE> dib(stride * height);
-    for (int y = 0; y < height; ++y) {
-        const BYTE* from = pixels.data() + size_t(y) * width * 4;
-        BYTE* to = dib.data() + size_t(height - 1 - y) * stride;
-        for (int x = 0; x < width; ++x) std::memcpy(to + size_t(x) * 3, from + size_t(x) * 4, 3);
-    }
-    CImageBitmap image;
-    image.SetDib(width, height, std::move(dib));
-    return image;
-}
-
-}  // namespace
 
 CImageBitmap ComposeFramesBitmap(const CImageBitmap& picture, const TextFrameList& frames)
 {
@@ -46,7 +26,7 @@ CImageBitmap ComposeFramesBitmap(const CImageBitmap& picture, const TextFrameLis
         }
         dc.SelectObject(previous);
     }
-    return ImageFromBitmap(bitmap, width, height);
+    return PictureOfBitmap(bitmap);
 }
 
 CImageBitmap SolidImage(int width, int height, COLORREF colour)

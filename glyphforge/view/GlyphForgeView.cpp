@@ -8,6 +8,7 @@
 #include "Menu.h"
 #include "EditorSettings.h"
 #include "FaceNameCheck.h"
+#include "FrameSetup.h"
 #include "Gdi.h"
 #include "GlyphForgeApp.h"
 #include "GlyphForgeDoc.h"
@@ -57,8 +58,6 @@ END_MESSAGE_MAP()
 
 namespace {
 
-constexpr int kSmallestFrame = 16;
-constexpr int kNewFrameSide = 128;
 constexpr COLORREF kCheckerLight = RGB(255, 255, 255);
 constexpr COLORREF kCheckerDark = RGB(192, 192, 192);
 constexpr int kCheckerSquare = 4;
@@ -240,16 +239,12 @@ void CGlyphForgeView::OnEndPrinting(CDC*, CPrintInfo*)
 
 void CGlyphForgeView::LayOut(CTextFrame& frame)
 {
-    CDC dc;
-    dc.CreateMemoryDC(1, 1);
-    frame.UpdateChipsRect(&dc);
+    LayOutFrame(frame);
 }
 
 CSize CGlyphForgeView::MeasureText(CTextFrame& frame)
 {
-    CDC dc;
-    dc.CreateMemoryDC(1, 1);
-    return frame.GetTextSize(&dc);
+    return FrameTextSize(frame);
 }
 
 void CGlyphForgeView::MarkModified()
@@ -287,16 +282,11 @@ LRESULT CGlyphForgeView::OnFontBarChanged(WPARAM, LPARAM)
 {
     auto* mainFrame = dynamic_cast<CMainFrame*>(GlyphForgeApp().m_pMainWnd);
     if (!mainFrame) return 0;
-    tagFontSetup setup = mainFrame->GetFontBarSetup();
+    const tagFontSetup chosen = mainFrame->GetFontBarSetup();
+    tagFontSetup setup = chosen;
     const std::vector<CTextFrame*> selected = Selection();
     for (CTextFrame* frame : selected) {
-        tagFontSetup own;
-        frame->GetFontData(&own);
-        tagTextSetup text;
-        frame->GetTextData(&text);
-        setup.lf.lfEscapement = own.lf.lfEscapement;
-        setup.lf.lfOrientation = own.lf.lfOrientation;
-        StoreFaceName(setup.lf, CheckFaceName(setup.lf.lfFaceName, text.Writing).c_str());
+        setup = FontForFrame(chosen, *frame);
         frame->SetFontData(&setup);
         const CSize needed = MeasureText(*frame);
         const CSize size = frame->GetFrameSize();
@@ -329,28 +319,12 @@ void CGlyphForgeView::OnAddFrame()
     m_nMode = ID_FRAME_ADD;
     MarkModified();
     m_selection.Clear();
-    auto frame = std::make_unique<CTextFrame>();
-    frame->SetFrameRect(0, 0, kNewFrameSide, kNewFrameSide);
-    frame->SetFontData(&m_fontSetup);
-    CDlgTextSetup dialog;
-    dialog.SetData(&m_textSetup);
-    dialog.SetText(m_strText);
-    if (dialog.DoModal() != IDOK) {
+    std::unique_ptr<CTextFrame> frame = AskNewTextFrame(m_fontSetup, m_textSetup, m_strText);
+    if (!frame) {
         m_nMode = 0;
         Invalidate();
         return;
     }
-    dialog.GetData(&m_textSetup);
-    const CString face = CheckFaceName(m_fontSetup.lf.lfFaceName, m_textSetup.Writing);
-    StoreFaceName(m_fontSetup.lf, face.c_str());
-    DeriveCharacterCell(m_fontSetup, m_textSetup.Writing);
-    frame->SetFontData(&m_fontSetup);
-    m_strText = dialog.GetText();
-    frame->SetTextData(&m_textSetup);
-    frame->SetText(m_strText);
-    frame->SetTextWriting(m_textSetup.Writing);
-    const CSize size = MeasureText(*frame);
-    frame->SetFrameSize(std::max<int>(size.cx, kSmallestFrame), std::max<int>(size.cy, kSmallestFrame));
     CPoint cursor;
     GetCursorPos(&cursor);
     ScreenToClient(&cursor);
@@ -606,29 +580,14 @@ void CGlyphForgeView::OnFrameFont()
     m_nMode = 0;
     if (m_selection.IsEmpty()) return;
     MarkModified();
-    CTextFrame* first = Selection().front();
-    tagFontSetup setup;
-    first->GetFontData(&setup);
-    tagTextSetup layout;
-    first->GetTextData(&layout);
     CDlgFontSetup dialog;
-    dialog.SetData(&setup);
-    dialog.SetUnit(m_nUnit);
-    dialog.SetVertical(layout.Writing);
-    dialog.SetPixelOnly(1);
+    SeedFontDialog(dialog, *Selection().front(), m_nUnit, CDlgFontSetup::quality180, 1);
     if (dialog.DoModal() == IDOK) {
         m_nUnit = dialog.GetUnit();
         tagFontSetup chosen;
         dialog.GetData(&chosen);
         for (CTextFrame* frame : Selection()) {
-            tagFontSetup own;
-            frame->GetFontData(&own);
-            tagTextSetup text;
-            frame->GetTextData(&text);
-            tagFontSetup applied = chosen;
-            applied.lf.lfEscapement = own.lf.lfEscapement;
-            applied.lf.lfOrientation = own.lf.lfOrientation;
-            StoreFaceName(applied.lf, CheckFaceName(applied.lf.lfFaceName, text.Writing).c_str());
+            const tagFontSetup applied = FontForFrame(chosen, *frame);
             frame->SetFontData(&applied);
             AskToFit(*frame);
             LayOut(*frame);
@@ -654,14 +613,7 @@ void CGlyphForgeView::OnFrameFormat()
     if (dialog.DoModal() == IDOK) {
         dialog.GetData(&layout);
         for (CTextFrame* frame : Selection()) {
-            tagFontSetup font;
-            frame->GetFontData(&font);
-            StoreFaceName(font.lf, CheckFaceName(font.lf.lfFaceName, layout.Writing).c_str());
-            DeriveCharacterCell(font, layout.Writing);
-            frame->SetFontData(&font);
-            frame->SetTextData(&layout);
-            frame->SetText(dialog.GetText());
-            frame->SetTextWriting(layout.Writing);
+            ApplyTextSetup(*frame, layout, dialog.GetText());
             AskToFit(*frame);
             LayOut(*frame);
         }

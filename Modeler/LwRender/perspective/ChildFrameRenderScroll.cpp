@@ -4,6 +4,7 @@
 #include "ModelerView.h"
 #include "RenderOutput.h"
 #include "RenderScrollView.h"
+#include "Resources.h"
 #include "WinMessages.h"
 
 IMPLEMENT_DYNCREATE(CChildFrameRenderScroll, CMDIChildWnd)
@@ -20,6 +21,7 @@ namespace {
 constexpr UINT kZoomBarId = 1528;
 constexpr UINT kZoomBoxId = 6205;
 constexpr int kZoomBoxWidth = 100;
+constexpr int kToolButtonHeight = 24;
 
 struct ZoomEntry {
     const char* format;
@@ -46,6 +48,17 @@ BOOL CRenderZoomBar::CreateZoomBar(CWnd* frame)
     }
     m_zoom.SetCurSel(0);
     m_zoom.EnableWindow(TRUE);
+    // The tool buttons below the box, named by their strings.
+    int top = 40;
+    for (UINT id = kFirstToolButton; id < kFirstToolButton + kToolButtons; ++id, top += kToolButtonHeight + 4) {
+        CString name;
+        AfxLoadString(id, name);
+        if (const int end = name.Find('\n'); end >= 0) name = name.Left(end);
+        CButton& button = m_tools[id - kFirstToolButton];
+        if (!AfxCreateControl(button, "BUTTON", name.c_str(), WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON,
+                              RECT{8, top, 8 + kZoomBoxWidth, top + kToolButtonHeight}, this, id))
+            return FALSE;
+    }
     return TRUE;
 }
 

@@ -9,11 +9,16 @@
 
 class CModelerView;
 
-// The zoom bar: template 1528 with the zoom box 6205; its notifications go to the frame.
+// The zoom bar: template 1528 with the zoom box 6205 and the tool buttons 8233 (text frame), 8234
+// (company box) and 8235 (scenery item); its notifications go to the frame.
 class CRenderZoomBar : public CDialogBar {
 public:
+    static constexpr UINT kFirstToolButton = 8233;
+    static constexpr int kToolButtons = 3;
+
     BOOL CreateZoomBar(CWnd* frame);
     CComboBox m_zoom;
+    CButton m_tools[kToolButtons];
 
 protected:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;

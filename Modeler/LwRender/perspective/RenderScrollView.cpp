@@ -1,6 +1,12 @@
 #include "RenderScrollView.h"
 
+#include "AfxRes.h"
 #include "ChildFrameRenderScroll.h"
+#include "Clipboard.h"
+#include "Printing.h"
+#include "SceneryBitmap.h"
+#include "SystemSettings.h"
+#include "TextFrame.h"
 #include "FileDialog.h"
 #include "GLViewport.h"
 #include "Gdi.h"
@@ -31,9 +37,28 @@ BEGIN_MESSAGE_MAP(CRenderScrollView, CScrollView)
     ON_COMMAND(37034, OnRestoreBackground)
     ON_UPDATE_COMMAND_UI_RANGE(30058, 30060, OnUpdateWhenIdle)
     ON_UPDATE_COMMAND_UI(30066, OnUpdateWhenIdle)
+    ON_COMMAND(30067, OnCopyPicture)
+    ON_UPDATE_COMMAND_UI(30067, OnUpdateWhenIdle)
+    ON_COMMAND(ID_FILE_PRINT, CView::OnFilePrint)
+    ON_COMMAND(ID_FILE_PRINT_PREVIEW, CView::OnFilePrintPreview)
+    ON_UPDATE_COMMAND_UI(ID_FILE_PRINT, OnUpdateWhenIdle)
+    ON_UPDATE_COMMAND_UI(ID_FILE_PRINT_PREVIEW, OnUpdateWhenIdle)
     ON_UPDATE_COMMAND_UI(37020, OnUpdateWithSource)
     ON_UPDATE_COMMAND_UI(5137, OnUpdateWithSource)
     ON_UPDATE_COMMAND_UI(37034, OnUpdateWithSource)
+    ON_WM_LBUTTONDOWN()
+    ON_WM_LBUTTONUP()
+    ON_WM_MOUSEMOVE()
+    ON_WM_KEYDOWN()
+    ON_WM_CONTEXTMENU()
+    ON_COMMAND_RANGE(37021, 37031, OnToolCommand)
+    ON_COMMAND_RANGE(37035, 37041, OnToolCommand)
+    ON_COMMAND_RANGE(57643, 57644, OnToolCommand)
+    ON_COMMAND_RANGE(8233, 8235, OnBarButton)
+    ON_UPDATE_COMMAND_UI_RANGE(37021, 37031, OnUpdateTool)
+    ON_UPDATE_COMMAND_UI_RANGE(37035, 37041, OnUpdateTool)
+    ON_UPDATE_COMMAND_UI_RANGE(57643, 57644, OnUpdateTool)
+    ON_UPDATE_COMMAND_UI_RANGE(8233, 8235, OnUpdateTool)
 END_MESSAGE_MAP()
 
 namespace {
@@ -56,9 +81,41 @@ bool EndsWithNoCase(const CString& text, const char* ending)
 
 }  // namespace
 
-CRenderScrollView::CRenderScrollView() = default;
+CRenderScrollView::CRenderScrollView()
+{
+    const CSystemSettings& settings = g_cSystemSettings;
+    m_fontNew = settings.m_textFrameFont;
+    m_textNew = settings.m_textFrameSetup;
+    m_companyInfo = {settings.m_strCompanyName, settings.m_strCompanyAddress, settings.m_strCompanyTel,
+                     settings.m_strCompanyFax,  settings.m_strCompanyNote1,   settings.m_strCompanyNote2};
+    m_boxLayout = settings.m_companyTextSetup;
+    for (int i = 0; i < kCompanyBoxLines; ++i) {
+        m_boxFonts[i] = settings.m_companyFont[i];
+        m_boxAlign[i] = settings.m_nCompanySide[i];
+        m_boxTexts[i] = settings.m_strCompanyText[i];
+    }
+    m_nUnit = settings.m_nTextFrameUnit;
+}
 
-CRenderScrollView::~CRenderScrollView() = default;
+CRenderScrollView::~CRenderScrollView()
+{
+    m_listSelect.Clear();
+    m_listPlace.ClearWithObjects();
+    // The box's lines, the new frames' font and layout and the unit outlive the window; the company
+    // information and the box's place stay the window's own.
+    CSystemSettings& settings = g_cSystemSettings;
+    for (int i = 0; i < kCompanyBoxLines; ++i) {
+        settings.m_companyFont[i] = m_boxFonts[i];
+        settings.m_nCompanySide[i] = m_boxAlign[i];
+        settings.m_strCompanyText[i] = m_boxTexts[i];
+    }
+    settings.m_textFrameFont = m_fontNew;
+    settings.m_textFrameSetup = m_textNew;
+    settings.m_nTextFrameUnit = m_nUnit;
+    settings.SaveCompanyText();
+    settings.SaveTextFrame();
+    settings.SaveRenderCommand();
+}
 
 int CRenderScrollView::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
@@ -166,8 +223,50 @@ CPoint CRenderScrollView::ClientToImage(CPoint point) const
     return CPoint(LONG((point.x + scroll.x) * m_dScale), LONG((point.y + scroll.y) * m_dScale));
 }
 
+BOOL CRenderScrollView::OnPreparePrinting(CPrintInfo* pInfo)
+{
+    pInfo->m_pPD->m_dwFlags &= ~PD_SHOWHELP;
+    const BOOL prepared = DoPreparePrinting(pInfo);
+    pInfo->m_nNumPreviewPages = 1;
+    pInfo->SetMinPage(1);
+    pInfo->SetMaxPage(1);
+    return prepared;
+}
+
+void CRenderScrollView::OnBeginPrinting(CDC*, CPrintInfo*)
+{
+    m_printPicture = ComposePicture();
+}
+
+void CRenderScrollView::OnEndPrinting(CDC*, CPrintInfo*)
+{
+    m_printPicture = CImageBitmap();
+}
+
+BOOL CRenderScrollView::CopyPictureToClipboard() const
+{
+    if (IsRenderOutputOpen() || m_picture.IsEmpty()) return FALSE;
+    const CImageBitmap composed = ComposePicture();
+    return AfxSetClipboardImage(composed.DibBits().data(), composed.GetWidth(), composed.GetHeight());
+}
+
 void CRenderScrollView::OnDraw(CDC* pDC)
 {
+    if (pDC->IsPrinting()) {
+        // The page: the picture fitted and centred.
+        const int pageWidth = pDC->GetDeviceCaps(HORZRES);
+        const int pageHeight = pDC->GetDeviceCaps(VERTRES);
+        int width = 0;
+        int height = 0;
+        if (m_printPicture.IsEmpty() ||
+            !FitPictureSize(m_printPicture.GetWidth(), m_printPicture.GetHeight(), pageWidth, pageHeight, width, height))
+            return;
+        const BITMAPINFO info = PictureInfo(m_printPicture);
+        pDC->StretchDIBits((pageWidth - width) / 2, (pageHeight - height) / 2, width, height, 0, 0,
+                           m_printPicture.GetWidth(), m_printPicture.GetHeight(), m_printPicture.DibBits().data(), &info,
+                           DIB_RGB_COLORS, SRCCOPY);
+        return;
+    }
     RECT client{};
     GetClientRect(&client);
     CBrush outside;
@@ -178,16 +277,18 @@ void CRenderScrollView::OnDraw(CDC* pDC)
     }
     const CSize display = GetDisplaySize();
     const CPoint scroll = GetScrollPosition();
+    const CImageBitmap composed = ComposePicture();
     const int previous = pDC->SetStretchBltMode(m_dScale > 1.0 ? HALFTONE : COLORONCOLOR);
-    const BITMAPINFO info = PictureInfo(m_picture);
-    pDC->StretchDIBits(-scroll.x, -scroll.y, display.cx, display.cy, 0, 0, m_picture.GetWidth(),
-                       m_picture.GetHeight(), m_picture.DibBits().data(), &info, DIB_RGB_COLORS, SRCCOPY);
+    const BITMAPINFO info = PictureInfo(composed);
+    pDC->StretchDIBits(-scroll.x, -scroll.y, display.cx, display.cy, 0, 0, composed.GetWidth(), composed.GetHeight(),
+                       composed.DibBits().data(), &info, DIB_RGB_COLORS, SRCCOPY);
     pDC->SetStretchBltMode(previous);
     // The window's area beside and below the picture.
     const RECT right{display.cx - scroll.x, 0, client.right, client.bottom};
     const RECT below{0, display.cy - scroll.y, client.right, client.bottom};
     if (right.left < right.right) pDC->FillRect(&right, &outside);
     if (below.top < below.bottom) pDC->FillRect(&below, &outside);
+    DrawOverlay(pDC);
 }
 
 LRESULT CRenderScrollView::OnRenderDoExecute(WPARAM, LPARAM)
@@ -302,12 +403,13 @@ BOOL CRenderScrollView::RestoreBackground()
 BOOL CRenderScrollView::WritePicture(UINT kind, const char* path) const
 {
     if (m_picture.IsEmpty() || !path || !*path) return FALSE;
+    const CImageBitmap composed = ComposePicture();
     try {
         switch (kind) {
-        case 30058: return m_picture.SaveBmp(path);
-        case 30059: return m_picture.SaveTiff(path);
-        case 30060: return m_picture.SaveJpeg(path, 95, TRUE);
-        case 30066: return m_picture.SavePng(path);
+        case 30058: return composed.SaveBmp(path);
+        case 30059: return composed.SaveTiff(path);
+        case 30060: return composed.SaveJpeg(path, 95, TRUE);
+        case 30066: return composed.SavePng(path);
         default: return FALSE;
         }
     } catch (CException* e) {

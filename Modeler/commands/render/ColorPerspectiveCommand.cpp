@@ -1,7 +1,10 @@
 #include "ColorPerspectiveCommand.h"
 
+#include "Camera.h"
 #include "ChildFrameRenderScroll.h"
 #include "CommandManager.h"
+#include "DisplayList.h"
+#include "DlgRenderPanels.h"
 #include "DocTemplate.h"
 #include "GLViewport.h"
 #include "LwRender.h"
@@ -13,11 +16,39 @@
 #include "RenderOutput.h"
 #include "RenderScrollDoc.h"
 #include "RenderScrollView.h"
+#include "ResourceIds.h"
+#include "Resources.h"
 
 namespace {
 
 constexpr const char* kPerspectiveTitle = "カラーパース";
 constexpr const char* kPerspectiveRunning = "カラーパース作成中です。";
+constexpr const char* kLastViewpoint = "最後にｶﾗｰﾊﾟｰｽを作成した視点";
+constexpr const char* kOverViewPicture = "表示中の画像に重ねる";
+constexpr UINT kSettingsPrompt = 20843;
+constexpr int kLiveRenderMode = 144;
+constexpr int kPerspectiveMode = 96;
+
+// The document's saved viewpoint of the name, or null.
+CCamera* SavedViewpoint(CModelerDoc* document, const char* name)
+{
+    CDisplayList* list = document ? document->GetDisplayList() : nullptr;
+    if (!list) return nullptr;
+    for (CCamera& camera : list->m_aCameras)
+        if (camera.name == name) return &camera;
+    return nullptr;
+}
+
+// The view's camera stored under the name, in place of one stored before.
+void RecordViewpoint(CModelerDoc* document, const CCamera& current, const char* name)
+{
+    CDisplayList* list = document ? document->GetDisplayList() : nullptr;
+    if (!list) return;
+    std::erase_if(list->m_aCameras, [name](const CCamera& camera) { return camera.name == name; });
+    CCamera copy(current);
+    copy.name = name;
+    list->m_aCameras.push_back(copy);
+}
 
 CRenderScrollView* FirstViewOf(CDocument* document)
 {
@@ -72,9 +103,79 @@ int CColorPerspectiveCommand::OnCommand()
         CCommandManager::EndCommand();
         return 0;
     }
+    if (GetCommandId() == 37004 && !AskSettings()) {
+        CCommandManager::EndCommand();
+        return 0;
+    }
     Execute();
     CCommandManager::EndCommand();
     return 0;
+}
+
+BOOL CColorPerspectiveCommand::AskSettings()
+{
+    CModelerView* view = GetView();
+    CModelerDoc* document = GetDocument();
+    CLwRender* bridge = view ? view->GetLwRender() : nullptr;
+    if (!bridge) return FALSE;
+    CDlgRenderCommand dialog;
+    dialog.m_nOutputMode = bridge->GetDispMode() == kPerspectiveMode ? kPerspectiveMode : 80;
+    dialog.m_bCountEnabled = bridge->m_bAntialias;
+    dialog.m_nCount = bridge->m_nAntialiasSamples;
+    dialog.m_bOptionA = 0;
+    dialog.m_nResolution = bridge->m_nQuality;
+    dialog.m_nPaperFormat = bridge->m_nForm;
+    dialog.m_nOrientation = bridge->m_nFormDirection;
+    dialog.m_bOptionCAllowed = SavedViewpoint(document, kLastViewpoint) != nullptr;
+    const BOOL stored = bridge->m_storedViewOn[0];
+    dialog.m_bOptionBAllowed = stored;
+    dialog.m_bOptionB = stored ? bridge->m_storedViewOn[1] : 0;
+    ShowPrompt(kSettingsPrompt);
+    if (dialog.DoModal() != IDOK) return FALSE;
+    if (dialog.m_bOptionA) {
+        // Rendering a rectangle over the view's picture is not there yet.
+        CString format;
+        AfxLoadString(IDS_COMMAND_NOT_AVAILABLE, format);
+        AfxMessageBox(FormatString(format.c_str(), kOverViewPicture).c_str(), MB_OK);
+        return FALSE;
+    }
+    if (view->GetViewMode() == kLiveRenderMode) view->SetViewMode(1);
+    const int quality = dialog.m_nOutputMode;
+    bridge->SetDispMode(quality);
+    bridge->m_bAntialias = dialog.m_bCountEnabled;
+    bridge->m_nAntialiasSamples = dialog.m_nCount;
+    bridge->m_nQuality = dialog.m_nResolution;
+    if (quality == kPerspectiveMode) {
+        bridge->m_nImageWidth = dialog.m_nWidth;
+        bridge->m_nImageHeight = dialog.m_nHeight;
+        bridge->m_nForm = dialog.m_nPaperFormat;
+        bridge->m_nFormDirection = dialog.m_nOrientation;
+    } else {
+        view->ResizeToImage(dialog.m_nWidth, dialog.m_nHeight);
+        view->Redraw();
+        RECT client{};
+        view->GetClientRect(&client);
+        bridge->SetImageSize(client.right, client.bottom);
+        bridge->m_nFormDirection = dialog.m_nOrientation;
+    }
+    // The matched camera, when one is stored and chosen, stands for the viewpoint: none is recorded.
+    BOOL record = TRUE;
+    if (stored) {
+        bridge->m_storedViewOn[1] = dialog.m_bOptionB;
+        record = dialog.m_bOptionB == 0;
+    } else {
+        bridge->m_storedViewOn[1] = 0;
+    }
+    CCamera* saved = SavedViewpoint(document, kLastViewpoint);
+    if (bridge->m_storedViewOn[1] == 0 && dialog.m_bOptionC && saved) {
+        view->SetCamera(*saved);
+        view->Redraw();
+    } else if (record) {
+        RecordViewpoint(document, view->GetCamera(), kLastViewpoint);
+    }
+    bridge->SaveSettings();
+    view->SetViewMode(quality);
+    return TRUE;
 }
 
 int CColorPerspectiveCommand::Execute()
@@ -84,6 +185,19 @@ int CColorPerspectiveCommand::Execute()
     // The colour perspective renders into its own window: the 3D view need not show an image already.
     if (!view || !document || !view->GetLwRender()) return 1;
     CLwRender* bridge = view->GetLwRender();
+    if (GetCommandId() == 37004) {
+        // Into the 3D view at the chosen quality, or at 96 into the colour perspective.
+        bridge->SetDispMode(view->GetViewMode());
+        if (bridge->GetDispMode() != kPerspectiveMode) {
+            if (view->GetViewport()->IsImageMode()) {
+                ClearRenderAbort();
+                view->PostMessage(g_nRenderDoExecute, 0, 0);
+            } else {
+                view->Redraw();
+            }
+            return 1;
+        }
+    }
     bridge->SetDispMode(kRenderDispModeSaved);
 
     CRenderScrollDoc* perspective = OpenColourPerspective(document);
@@ -117,6 +231,7 @@ int CColorPerspectiveCommand::Execute()
 
 void RegisterColorPerspectiveCommands(std::map<int, CommandCreator>& classes)
 {
+    classes[37004] = &CreateCommandOf<CColorPerspectiveCommand>;
     classes[37015] = &CreateCommandOf<CColorPerspectiveCommand>;
     classes[37018] = &CreateCommandOf<CColorPerspectiveCommand>;
 }

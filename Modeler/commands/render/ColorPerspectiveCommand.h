@@ -1,7 +1,9 @@
 // The colour perspective made at once (37015, and 37018 at the same quality): the model is rendered at
 // the saved quality and image size into the 3D document's colour-perspective window (made through its
 // template, or the one it has already), with the view's camera and the bridge's matched camera; the 3D
-// windows are minimised meanwhile.
+// windows are minimised meanwhile. 37004 asks for the settings first (quality 80 renders into the 3D
+// view, 96 into the colour perspective; anti-aliasing, paper and resolution, the matched camera or the
+// saved viewpoint) and records the viewpoint "最後にｶﾗｰﾊﾟｰｽを作成した視点" unless the matched camera is used.
 #pragma once
 
 #include "CommandFactory.h"
@@ -16,6 +18,10 @@ public:
     explicit CColorPerspectiveCommand(int id = 37015) : CModelCommand(id) {}
     int OnCommand() override;
     int Execute() override;
+
+private:
+    // The settings dialog and what it sets; FALSE when the command is to end.
+    BOOL AskSettings();
 };
 
 // The 3D document's colour-perspective document, made when it has none; null when none can be made.

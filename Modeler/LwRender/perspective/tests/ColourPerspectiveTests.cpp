@@ -1,10 +1,12 @@
 // The colour perspective: the picture blended over a photograph by the render's alpha, the fit of a
 // picture into its window, and the window made from a 3D view, rendered, composed over a photo,
 // exported and closed.
-#include "DocumentFixture.h"
+#include "PerspectiveFixture.h"
 
+#include "Camera.h"
 #include "ChildFrameRenderScroll.h"
-#include "CommandManager.h"
+#include "DialogResponder.h"
+#include "DisplayList.h"
 #include "GLViewport.h"
 #include "ImageFiles.h"
 #include "LwRender.h"
@@ -15,26 +17,6 @@
 #include "RenderScrollView.h"
 
 namespace {
-
-CImageBitmap SolidPicture(int width, int height, BYTE blue, BYTE green, BYTE red)
-{
-    std::vector<BYTE> bits(DibStride(width) * height, 0);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            BYTE* pixel = bits.data() + y * DibStride(width) + x * 3;
-            pixel[0] = blue;
-            pixel[1] = green;
-            pixel[2] = red;
-        }
-    CImageBitmap picture;
-    picture.SetDib(width, height, std::move(bits));
-    return picture;
-}
-
-const BYTE* PixelAt(const CImageBitmap& picture, int x, int rowFromBottom)
-{
-    return picture.DibBits().data() + rowFromBottom * DibStride(picture.GetWidth()) + x * 3;
-}
 
 TEST(PerspectivePicture, TheRenderIsBlendedOverThePhotoByItsAlpha)
 {
@@ -101,35 +83,6 @@ TEST(PerspectivePicture, FitKeepsTheShapeAndEnlargesSmallPictures)
         EXPECT_EQ(height, c.fitHeight);
     }
 }
-
-class ColourPerspective : public DocumentFixture {
-protected:
-    // A stone in the view, the saved picture size small.
-    void PrepareStone()
-    {
-        ASSERT_GT(AddStone(0), 0);
-        m_view->FitToModel();
-        m_view->GetLwRender()->m_nImageWidth = 160;
-        m_view->GetLwRender()->m_nImageHeight = 120;
-    }
-
-    CRenderScrollDoc* Perspective() const { return dynamic_cast<CRenderScrollDoc*>(m_document->GetRenderDoc()); }
-
-    CRenderScrollView* PerspectiveView() const
-    {
-        CRenderScrollDoc* document = Perspective();
-        if (!document) return nullptr;
-        POSITION position = document->GetFirstViewPosition();
-        return position ? dynamic_cast<CRenderScrollView*>(document->GetNextView(position)) : nullptr;
-    }
-
-    // The command, then the render it posts.
-    void MakePerspective(UINT id = 37015)
-    {
-        CCommandManager::Execute(id);
-        for (int i = 0; i < 20 && PerspectiveView() && !PerspectiveView()->IsImageReady(); ++i) AfxPumpMessage();
-    }
-};
 
 TEST_F(ColourPerspective, TheCommandRendersTheModelIntoItsOwnWindowAndReusesIt)
 {
@@ -295,6 +248,72 @@ TEST_F(ColourPerspective, TheZoomBoxSetsTheScaleAndResetZoomFindsItsEntry)
     view->ResetZoom();
     EXPECT_EQ(box.GetCurSel(), 0);
     EXPECT_FALSE(view->IsImageReady());
+}
+
+}  // namespace
+
+namespace {
+
+class RenderSettings : public ColourPerspective {
+protected:
+    // 37004 answered: quality 96, paper A5 at 180 pixels per inch, the matched camera's box as given.
+    void RunSettings(bool useMatched, int overView = 0)
+    {
+        responder.Then(1106, [useMatched, overView](CDialogDriver& d) {
+            d.Click(4402);
+            d.Click(4405);
+            if (useMatched) d.Click(4302);
+            if (overView) d.Click(4301);
+            d.Click(IDOK);
+        });
+        MakePerspective(37004);
+    }
+
+    bool HasLastViewpoint() const
+    {
+        for (const CCamera& camera : m_document->GetDisplayList()->m_aCameras)
+            if (camera.name == "最後にｶﾗｰﾊﾟｰｽを作成した視点") return true;
+        return false;
+    }
+
+    CDialogResponder responder;
+};
+
+TEST_F(RenderSettings, TheDialogsSizeGoesToThePerspectiveAndTheViewpointIsRecorded)
+{
+    PrepareStone();
+    RunSettings(false);
+    CRenderScrollView* view = PerspectiveView();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->IsImageReady());
+    EXPECT_EQ(view->GetPicture().GetWidth(), 1488);
+    EXPECT_EQ(view->GetPicture().GetHeight(), 1049);
+    EXPECT_EQ(m_view->GetLwRender()->m_nForm, 2);
+    EXPECT_TRUE(HasLastViewpoint());
+}
+
+TEST_F(RenderSettings, WithTheMatchedCameraChosenNoViewpointIsRecorded)
+{
+    PrepareStone();
+    m_view->GetLwRender()->m_storedViewOn[0] = 1;
+    RunSettings(true);
+    EXPECT_EQ(m_view->GetLwRender()->m_storedViewOn[1], 1);
+    EXPECT_FALSE(HasLastViewpoint());
+    ASSERT_NE(PerspectiveView(), nullptr);
+}
+
+TEST_F(RenderSettings, RenderingOverTheViewPictureIsRefusedAsNotThereYet)
+{
+    PrepareStone();
+    responder.Then(1106, [](CDialogDriver& d) {
+        d.Click(4401);
+        d.Click(4301);
+        d.Click(IDOK);
+    });
+    CCommandManager::Execute(37004);
+    ASSERT_FALSE(m_messages.Texts().empty());
+    EXPECT_EQ(m_messages.Texts().back(), CString("表示中の画像に重ねるは、まだ使用できません。"));
+    EXPECT_EQ(Perspective(), nullptr);
 }
 
 }  // namespace
