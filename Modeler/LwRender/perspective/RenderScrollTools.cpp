@@ -76,27 +76,10 @@ CImageBitmap CRenderScrollView::ComposePicture() const
 
 void CRenderScrollView::DrawOverlay(CDC* dc)
 {
-    // The lists draw at the picture's origin: while scrolled, their rectangles are shifted by the scroll
-    // position for the drawing and put back.
     const CPoint scroll = GetScrollPosition();
-    const LONG dx = LONG(scroll.x * m_dScale);
-    const LONG dy = LONG(scroll.y * m_dScale);
-    const auto shift = [dx, dy](CImageItemList& list, LONG sign) {
-        for (int i = 0; i < list.GetCount(); ++i) {
-            CImageItem* item = list.GetAt(i);
-            for (RECT* rect : {&item->m_rcBase, &item->m_rcRubber}) {
-                rect->left -= sign * dx, rect->right -= sign * dx;
-                rect->top -= sign * dy, rect->bottom -= sign * dy;
-            }
-        }
-    };
-    shift(m_listSelect, 1);
-    shift(m_listPlace, 1);
-    m_listSelect.DrawRubber(dc, m_dScale);
-    m_listSelect.DrawHandles(dc, m_dScale);
-    m_listPlace.DrawRubber(dc, m_dScale);
-    shift(m_listSelect, -1);
-    shift(m_listPlace, -1);
+    m_listSelect.DrawRubber(dc, m_dScale, scroll);
+    m_listSelect.DrawHandles(dc, m_dScale, scroll);
+    m_listPlace.DrawRubber(dc, m_dScale, scroll);
 }
 
 CPoint CRenderScrollView::CursorImagePoint() const
