@@ -21,6 +21,17 @@ protected:
     // Adds the two pages in order, runs them in wizard mode and takes them out again; a length given is in the
     // display unit meanwhile and in millimetres again afterwards, whatever the result.
     INT_PTR RunPages(CPropertyPage* mode, CPropertyPage* plane, double* length = nullptr);
+    // The same with the wizard's own two pages, which its page pointers name while they run.
+    template <class Mode, class Plane>
+    INT_PTR RunOwnPages(Mode& mode, Plane& plane, Mode*& modeSlot, Plane*& planeSlot, double* length = nullptr)
+    {
+        modeSlot = &mode;
+        planeSlot = &plane;
+        const INT_PTR result = RunPages(&mode, &plane, length);
+        modeSlot = nullptr;
+        planeSlot = nullptr;
+        return result;
+    }
 };
 
 // A method page: the method radios from 4401, Next for a plane (method 0), else Finish, a disabled Finish

@@ -2,8 +2,6 @@
 
 #include "ResourceIds.h"
 
-#include <memory>
-
 namespace {
 
 constexpr int kCutAndDelete = 31048;
@@ -40,12 +38,7 @@ CWizardDivBody::CWizardDivBody(UINT nIDCaption, CWnd* pParentWnd, UINT iSelectPa
 
 INT_PTR CWizardDivBody::RunWizard()
 {
-    auto mode = std::make_unique<CPageDivBodyMode>(this, m_nCommandId == kCutAndDelete ? kCutCaption : 0);
-    auto plane = std::make_unique<CPageDivBodyPlane>(this);
-    m_pModePage = mode.get();
-    m_pPlanePage = plane.get();
-    const INT_PTR result = RunPages(m_pModePage, m_pPlanePage);
-    m_pModePage = nullptr;
-    m_pPlanePage = nullptr;
-    return result;
+    CPageDivBodyMode mode(this, m_nCommandId == kCutAndDelete ? kCutCaption : 0);
+    CPageDivBodyPlane plane(this);
+    return RunOwnPages(mode, plane, m_pModePage, m_pPlanePage);
 }

@@ -5,8 +5,6 @@
 #include "ResourceIds.h"
 #include "SystemSettings.h"
 
-#include <memory>
-
 namespace {
 
 constexpr int kLengthEdit = 5021;
@@ -74,12 +72,7 @@ CWizardDivEdge::CWizardDivEdge(UINT nIDCaption, CWnd* pParentWnd, UINT iSelectPa
 
 INT_PTR CWizardDivEdge::RunWizard()
 {
-    auto mode = std::make_unique<CPageDivEdgeMode>(this);
-    auto plane = std::make_unique<CPageDivEdgePlane>(this);
-    m_pModePage = mode.get();
-    m_pPlanePage = plane.get();
-    const INT_PTR result = RunPages(m_pModePage, m_pPlanePage, &m_dLength);
-    m_pModePage = nullptr;
-    m_pPlanePage = nullptr;
-    return result;
+    CPageDivEdgeMode mode(this);
+    CPageDivEdgePlane plane(this);
+    return RunOwnPages(mode, plane, m_pModePage, m_pPlanePage, &m_dLength);
 }

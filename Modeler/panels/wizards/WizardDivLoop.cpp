@@ -6,8 +6,6 @@
 #include "ResourceIds.h"
 #include "SystemSettings.h"
 
-#include <memory>
-
 namespace {
 
 constexpr int kLengthMethodRadio = 4404;
@@ -66,12 +64,7 @@ CWizardDivLoop::CWizardDivLoop(UINT nIDCaption, CWnd* pParentWnd, UINT iSelectPa
 
 INT_PTR CWizardDivLoop::RunWizard()
 {
-    auto mode = std::make_unique<CPageDivLoopMode>(this);
-    auto plane = std::make_unique<CPageDivLoopPlane>(this);
-    m_pModePage = mode.get();
-    m_pPlanePage = plane.get();
-    const INT_PTR result = RunPages(m_pModePage, m_pPlanePage, &m_dLength);
-    m_pModePage = nullptr;
-    m_pPlanePage = nullptr;
-    return result;
+    CPageDivLoopMode mode(this);
+    CPageDivLoopPlane plane(this);
+    return RunOwnPages(mode, plane, m_pModePage, m_pPlanePage, &m_dLength);
 }
