@@ -50,10 +50,11 @@ std::set<UINT> TableCommands()
     return ids;
 }
 
-// The 2D drawing commands have rows only for their button images; the 2D document's menu holds them.
+// The 2D drawing commands and the colour perspective's picture tools have rows only for their button
+// images; the 2D document's and the colour perspective's menus hold them.
 bool IsDrawingCommand(UINT id)
 {
-    return id >= 37501 && id <= 37660;
+    return (id >= 37501 && id <= 37660) || (id >= 37021 && id <= 37041);
 }
 
 // The ids of the set whose string lacks a name or a tool tip, or, for commands that label their history
