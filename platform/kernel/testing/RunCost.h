@@ -12,6 +12,9 @@ struct RunCost {
     double seconds = 0;
     double cpuSeconds = 0;   // the process's processor time, which other programs on the machine do not stretch
     double peakGrowthBytes = 0;
+    // The calling thread's processor time alone: worker threads that spin while they wait for work (more so on a
+    // loaded machine) add to the process's time but not to this.
+    double threadCpuSeconds = 0;
 };
 
 template <class Step>
@@ -22,15 +25,17 @@ RunCost CostOf(Step step)
         getrusage(RUSAGE_SELF, &usage);
         return double(usage.ru_maxrss) * 1024.0;
     };
-    const auto processor = [] {
+    const auto processor = [](clockid_t clock) {
         timespec now{};
-        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+        clock_gettime(clock, &now);
         return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
     };
     const double peakBefore = peak();
-    const double processorBefore = processor();
+    const double processorBefore = processor(CLOCK_PROCESS_CPUTIME_ID);
+    const double threadBefore = processor(CLOCK_THREAD_CPUTIME_ID);
     const auto start = std::chrono::steady_clock::now();
     step();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    return {seconds, processor() - processorBefore, peak() - peakBefore};
+    return {seconds, processor(CLOCK_PROCESS_CPUTIME_ID) - processorBefore, peak() - peakBefore,
+            processor(CLOCK_THREAD_CPUTIME_ID) - threadBefore};
 }
