@@ -74,16 +74,6 @@ void DrawPicture(CDC* dc, const CImageBitmap& picture, int x, int y, int width, 
     dc->SetStretchBltMode(previous);
 }
 
-// A picture of w × h fitted into an area of aw × ah, keeping its proportions.
-CSize FittedSize(int w, int h, int aw, int ah)
-{
-    if (aw <= 0 || ah <= 0) return CSize(w, h);
-    const double rw = double(w) / aw;
-    const double rh = double(h) / ah;
-    const double r = rh > rw ? rh : rw;
-    return CSize(int(w / r), int(h / r));
-}
-
 }  // namespace
 
 CGlyphForgeView::CGlyphForgeView()
@@ -141,7 +131,10 @@ CSize CGlyphForgeView::ShownSize() const
     if (m_nZoom != 0) return CSize(int(m_nZoom * w * 0.01), int(m_nZoom * h * 0.01));
     CRect client;
     GetClientRect(&client);
-    return FittedSize(w, h, client.Width(), client.Height());
+    // A window with no area yet (minimised, not laid out) shows the picture at its own size.
+    int width = w, height = h;
+    FitPictureSize(w, h, client.Width(), client.Height(), width, height);
+    return CSize(width, height);
 }
 
 void CGlyphForgeView::UpdateScale()
@@ -227,9 +220,9 @@ void CGlyphForgeView::OnPrint(CDC* pDC, CPrintInfo*)
 {
     const int pageWidth = pDC->GetDeviceCaps(HORZRES);
     const int pageHeight = pDC->GetDeviceCaps(VERTRES);
-    const CSize printed = FittedSize(m_printImage.GetWidth(), m_printImage.GetHeight(), pageWidth, pageHeight);
-    DrawPicture(pDC, m_printImage, (pageWidth - printed.cx) / 2, (pageHeight - printed.cy) / 2, printed.cx, printed.cy,
-                StretchMode());
+    int width = 0, height = 0;
+    if (!FitPictureSize(m_printImage.GetWidth(), m_printImage.GetHeight(), pageWidth, pageHeight, width, height)) return;
+    DrawPicture(pDC, m_printImage, (pageWidth - width) / 2, (pageHeight - height) / 2, width, height, StretchMode());
 }
 
 void CGlyphForgeView::OnEndPrinting(CDC*, CPrintInfo*)

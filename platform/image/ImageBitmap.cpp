@@ -249,3 +249,14 @@ BYTE* CImageBitmap::GetRGB(int& width, int& height, int& bitsPerPixel) const
     bitsPerPixel = 24;
     return rgb;
 }
+
+BOOL FitPictureSize(int width, int height, int clientWidth, int clientHeight, int& fitWidth, int& fitHeight)
+{
+    if (width <= 0 || height <= 0 || clientWidth <= 0 || clientHeight <= 0) return FALSE;
+    const double rx = double(width) / clientWidth;
+    const double ry = double(height) / clientHeight;
+    const double r = ry > rx ? ry : rx;
+    fitWidth = int(width / r);
+    fitHeight = int(height / r);
+    return TRUE;
+}

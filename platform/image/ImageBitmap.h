@@ -76,3 +76,7 @@ private:
     int m_height = 0;
     std::vector<BYTE> m_dib;
 };
+
+// The size a width × height picture has fitted into a clientWidth × clientHeight area, keeping its
+// proportions (enlarged when smaller); FALSE for an empty area or picture, which has no fit.
+BOOL FitPictureSize(int width, int height, int clientWidth, int clientHeight, int& fitWidth, int& fitHeight);

@@ -64,17 +64,6 @@ BOOL BlendRenderOverPhoto(const RenderCopy& render, const CImageBitmap& photo, C
     return picture.SetDib(render.width, render.height, std::move(bits));
 }
 
-BOOL FitPictureSize(int width, int height, int clientWidth, int clientHeight, int& fitWidth, int& fitHeight)
-{
-    if (width <= 0 || height <= 0 || clientWidth <= 0 || clientHeight <= 0) return FALSE;
-    const double rx = double(width) / clientWidth;
-    const double ry = double(height) / clientHeight;
-    const double r = ry > rx ? ry : rx;
-    fitWidth = int(width / r);
-    fitHeight = int(height / r);
-    return TRUE;
-}
-
 BITMAPINFO PictureInfo(const CImageBitmap& picture)
 {
     BITMAPINFO info = picture.DibInfo();

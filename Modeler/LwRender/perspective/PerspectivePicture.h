@@ -30,6 +30,3 @@ BOOL BlendRenderOverPhoto(const RenderCopy& render, const CImageBitmap& photo, C
 // The header that draws the picture's rows (24 bits, bottom-up, 2925 pixels a metre).
 BITMAPINFO PictureInfo(const CImageBitmap& picture);
 
-// The size a width × height picture has fitted into a clientWidth × clientHeight window (enlarged when
-// smaller); FALSE for an empty window or picture, which has no fit.
-BOOL FitPictureSize(int width, int height, int clientWidth, int clientHeight, int& fitWidth, int& fitHeight);
