@@ -175,20 +175,7 @@ void CMainFrame::OnSelectFace()
     NotifyActiveView();
 }
 
-void CMainFrame::ToggleShown(CFrameWnd& frame, CControlBar& bar)
-{
-    if (bar.m_hWnd) frame.ShowControlBar(&bar, !bar.IsVisible(), FALSE);
-}
-
-void CMainFrame::OnViewFrameBar() { ToggleShown(*this, m_wndFrameBar); }
-void CMainFrame::OnViewFontBar() { ToggleShown(*this, m_wndFontBar); }
-
-void CMainFrame::OnUpdateViewFrameBar(CCmdUI* pCmdUI)
-{
-    pCmdUI->SetCheck(m_wndFrameBar.m_hWnd && m_wndFrameBar.IsVisible());
-}
-
-void CMainFrame::OnUpdateViewFontBar(CCmdUI* pCmdUI)
-{
-    pCmdUI->SetCheck(m_wndFontBar.m_hWnd && m_wndFontBar.IsVisible());
-}
+void CMainFrame::OnViewFrameBar() { ToggleBar(&m_wndFrameBar); }
+void CMainFrame::OnViewFontBar() { ToggleBar(&m_wndFontBar); }
+void CMainFrame::OnUpdateViewFrameBar(CCmdUI* pCmdUI) { UpdateBarToggle(pCmdUI, &m_wndFrameBar); }
+void CMainFrame::OnUpdateViewFontBar(CCmdUI* pCmdUI) { UpdateBarToggle(pCmdUI, &m_wndFontBar); }

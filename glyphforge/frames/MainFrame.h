@@ -59,7 +59,6 @@ private:
     void ChooseColor(CFontColorButton& button, COLORREF& field);
     // Tells the active picture's view that the font bar changed.
     void NotifyActiveView();
-    static void ToggleShown(CFrameWnd& frame, CControlBar& bar);
 
     tagFontSetup m_fontBarSetup;
 };

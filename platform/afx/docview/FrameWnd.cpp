@@ -279,22 +279,22 @@ LRESULT CFrameWnd::OnPopMessageString(WPARAM, LPARAM)
     return 0;
 }
 
-void CFrameWnd::ToggleBar(UINT nID)
+void CFrameWnd::ToggleBar(CControlBar* pBar)
 {
-    if (CControlBar* bar = GetControlBar(nID)) ShowControlBar(bar, !bar->IsVisible(), FALSE);
+    if (pBar && pBar->m_hWnd) ShowControlBar(pBar, !pBar->IsVisible(), FALSE);
 }
 
-void CFrameWnd::UpdateBarToggle(CCmdUI* pCmdUI, UINT nID)
+void CFrameWnd::UpdateBarToggle(CCmdUI* pCmdUI, const CControlBar* pBar)
 {
-    CControlBar* bar = GetControlBar(nID);
-    pCmdUI->Enable(bar != nullptr);
-    pCmdUI->SetCheck(bar && bar->IsVisible());
+    const bool exists = pBar && pBar->m_hWnd;
+    pCmdUI->Enable(exists);
+    pCmdUI->SetCheck(exists && pBar->IsVisible());
 }
 
-void CFrameWnd::OnViewToolBar() { ToggleBar(AFX_IDW_TOOLBAR); }
-void CFrameWnd::OnViewStatusBar() { ToggleBar(AFX_IDW_STATUS_BAR); }
-void CFrameWnd::OnUpdateViewToolBar(CCmdUI* pCmdUI) { UpdateBarToggle(pCmdUI, AFX_IDW_TOOLBAR); }
-void CFrameWnd::OnUpdateViewStatusBar(CCmdUI* pCmdUI) { UpdateBarToggle(pCmdUI, AFX_IDW_STATUS_BAR); }
+void CFrameWnd::OnViewToolBar() { ToggleBar(GetControlBar(AFX_IDW_TOOLBAR)); }
+void CFrameWnd::OnViewStatusBar() { ToggleBar(GetControlBar(AFX_IDW_STATUS_BAR)); }
+void CFrameWnd::OnUpdateViewToolBar(CCmdUI* pCmdUI) { UpdateBarToggle(pCmdUI, GetControlBar(AFX_IDW_TOOLBAR)); }
+void CFrameWnd::OnUpdateViewStatusBar(CCmdUI* pCmdUI) { UpdateBarToggle(pCmdUI, GetControlBar(AFX_IDW_STATUS_BAR)); }
 
 LRESULT CFrameWnd::OnIdleUpdateCmdUI(WPARAM, LPARAM)
 {

@@ -116,9 +116,10 @@ protected:
     void OnViewStatusBar();
     void OnUpdateViewToolBar(CCmdUI* pCmdUI);
     void OnUpdateViewStatusBar(CCmdUI* pCmdUI);
-    // Shows the frame's bar of the id when it is hidden and hides it when it shows.
-    void ToggleBar(UINT nID);
-    void UpdateBarToggle(CCmdUI* pCmdUI, UINT nID);
+    // Shows the bar when it is hidden and hides it when it shows; its toggle's item is enabled while the bar
+    // exists and checked while it shows. The frame's own toolbar and status bar are found by their ids.
+    void ToggleBar(CControlBar* pBar);
+    static void UpdateBarToggle(CCmdUI* pCmdUI, const CControlBar* pBar);
 
     // The dock bar a frame makes for a side in EnableDocking.
     virtual CDockBar* CreateDockBar(UINT nDockBarID);
