@@ -1,6 +1,7 @@
 #include "DlgBoss.h"
 
 #include "DataExchange.h"
+#include "GrowDirection.h"
 #include "KernelTolerance.h"
 #include "PanelSupport.h"
 #include "ResourceIds.h"
@@ -11,7 +12,6 @@ constexpr int kDraftFirst = 5407;
 constexpr int kDraftSecond = 5409;
 constexpr int kAngle = 5411;
 constexpr int kDirections[4] = {5413, 5414, 5416, 5418};
-constexpr int kDirectionValues[4] = {0, 1, 2, 5};
 constexpr int kMinus = 5419;
 constexpr int kSelectFrame = 5420;
 constexpr int kTipFirst = 4401;
@@ -60,11 +60,7 @@ BOOL CDlgBoss::OnInitDialog()
     AfxSubclassDlgItem(m_picture, kPicture, this);
     if (m_nDraftMode != 1) m_nDraftMode = 0;
     CheckRadioButton(kDraftFirst, kDraftSecond, m_nDraftMode == 1 ? kDraftSecond : kDraftFirst);
-    int shown = 0;
-    for (int i = 0; i < 4; ++i)
-        if (m_nDirection == kDirectionValues[i]) shown = i;
-    m_nDirection = kDirectionValues[shown];
-    CheckRadioButton(kDirections[0], kDirections[3], kDirections[shown]);
+    m_nDirection = ShowGrowDirection(*this, kDirections, m_nDirection);
     CheckDlgButton(kMinus, m_bMinus ? BST_CHECKED : BST_UNCHECKED);
     CheckDlgButton(kSelectFrame, m_bSelectFrame ? BST_CHECKED : BST_UNCHECKED);
     if (m_nTipMode == 0 || m_nTipMode == 1) CheckRadioButton(kTipFirst, kTipFirst + 1, kTipFirst + m_nTipMode);
@@ -95,8 +91,7 @@ void CDlgBoss::OnChoice(UINT nID)
 {
     const int id = int(nID);
     if (id == kDraftFirst || id == kDraftSecond) m_nDraftMode = id == kDraftSecond ? 1 : 0;
-    for (int i = 0; i < 4; ++i)
-        if (id == kDirections[i]) m_nDirection = kDirectionValues[i];
+    m_nDirection = GrowDirectionOfRadio(kDirections, nID, m_nDirection);
     if (id == kTipFirst || id == kTipFirst + 1) m_nTipMode = id - kTipFirst;
     if (id == kHoleFirst || id == kHoleSecond) m_nHoleMode = id - kHoleFirst;
     UpdateControls();

@@ -1,6 +1,7 @@
 #include "DlgRib.h"
 
 #include "DataExchange.h"
+#include "GrowDirection.h"
 #include "KernelTolerance.h"
 #include "PanelSupport.h"
 #include "ResourceIds.h"
@@ -13,7 +14,6 @@ constexpr int kThin = 5385;
 constexpr int kAngle1 = 5392;
 constexpr int kAngle2 = 5393;
 constexpr int kDirections[4] = {5395, 5397, 5399, 5401};
-constexpr int kDirectionValues[4] = {0, 1, 2, 5};
 constexpr int kMinus = 5403;
 constexpr int kSelectFrame = 5405;
 constexpr int kTipFirst = 4401;
@@ -55,11 +55,7 @@ BOOL CDlgRib::OnInitDialog()
         m_pictures[i].SetBitmap(&m_bitmaps[i]);
     }
     if (!m_bFullForm) m_dThin = m_dAngle2 = 0.0;
-    int shown = 0;
-    for (int i = 0; i < 4; ++i)
-        if (m_nDirection == kDirectionValues[i]) shown = i;
-    m_nDirection = kDirectionValues[shown];
-    CheckRadioButton(kDirections[0], kDirections[3], kDirections[shown]);
+    m_nDirection = ShowGrowDirection(*this, kDirections, m_nDirection);
     CheckDlgButton(kMinus, m_bMinus ? BST_CHECKED : BST_UNCHECKED);
     CheckDlgButton(kSelectFrame, m_bSelectFrame ? BST_CHECKED : BST_UNCHECKED);
     if (m_nTipMode == 0 || m_nTipMode == 1) CheckRadioButton(kTipFirst, kTipSecond, kTipFirst + m_nTipMode);
@@ -89,8 +85,7 @@ void CDlgRib::OnChangeEdit(UINT nID)
 
 void CDlgRib::OnDirection(UINT nID)
 {
-    for (int i = 0; i < 4; ++i)
-        if (int(nID) == kDirections[i]) m_nDirection = kDirectionValues[i];
+    m_nDirection = GrowDirectionOfRadio(kDirections, nID, m_nDirection);
     UpdateControls();
 }
 
