@@ -25,6 +25,22 @@ bool Near(COLORREF a, COLORREF b)
            std::abs(GetBValue(a) - GetBValue(b)) <= 3;
 }
 
+// What an update handler sets.
+struct ItemState : CCmdUI {
+    void Enable(BOOL bOn) override { enabled = bOn; }
+    void SetCheck(int nCheck) override { checked = nCheck; }
+    BOOL enabled = -1;
+    int checked = -1;
+};
+
+ItemState UpdateOf(CCmdTarget* target, UINT id)
+{
+    ItemState state;
+    state.m_nID = id;
+    state.DoUpdate(target, TRUE);
+    return state;
+}
+
 class FramesTest : public EditorTest {
 protected:
     static CMainFrame& MainFrame() { return *static_cast<CMainFrame*>(GlyphForgeApp().m_pMainWnd); }
@@ -86,6 +102,20 @@ TEST_F(FramesTest, BarsShowTheEditorsCommandsAndTheStatusLineTheirPrompts)
         ASSERT_TRUE(toggle.bar.IsVisible()) << toggle.command;
         frame.SendMessage(WM_COMMAND, toggle.command);
         EXPECT_FALSE(toggle.bar.IsVisible()) << toggle.command;
+        frame.SendMessage(WM_COMMAND, toggle.command);
+        EXPECT_TRUE(toggle.bar.IsVisible()) << toggle.command;
+    }
+
+    // With a picture open the main window's route asks the picture's window first, as its menu does; the toggles
+    // still reach the main window's bars.
+    ASSERT_NE(NewPicture(), nullptr);
+    for (const auto& toggle : toggles) {
+        const ItemState shown = UpdateOf(&frame, toggle.command);
+        EXPECT_EQ(shown.enabled, TRUE) << toggle.command;
+        EXPECT_EQ(shown.checked, 1) << toggle.command;
+        frame.SendMessage(WM_COMMAND, toggle.command);
+        EXPECT_FALSE(toggle.bar.IsVisible()) << toggle.command;
+        EXPECT_EQ(UpdateOf(&frame, toggle.command).checked, 0) << toggle.command;
         frame.SendMessage(WM_COMMAND, toggle.command);
         EXPECT_TRUE(toggle.bar.IsVisible()) << toggle.command;
     }

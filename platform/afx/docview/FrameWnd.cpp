@@ -246,11 +246,17 @@ void CFrameWnd::OnDropFiles(const CString* files, int count)
     for (int i = 0; i < count; ++i) app->OpenDocumentFile(files[i].c_str());
 }
 
+CControlBar* CFrameWnd::MainBar(UINT nID)
+{
+    if (CControlBar* bar = GetControlBar(nID)) return bar;
+    auto* child = dynamic_cast<CMDIChildWnd*>(this);
+    CMDIFrameWnd* frame = child ? child->GetMDIFrame() : nullptr;
+    return frame ? frame->GetControlBar(nID) : nullptr;
+}
+
 CStatusBar* CFrameWnd::MessageBar()
 {
-    if (CStatusBar* bar = AfxStatusBarOf(this)) return bar;
-    auto* child = dynamic_cast<CMDIChildWnd*>(this);
-    return child ? AfxStatusBarOf(child->GetMDIFrame()) : nullptr;
+    return dynamic_cast<CStatusBar*>(MainBar(AFX_IDW_STATUS_BAR));
 }
 
 LRESULT CFrameWnd::OnSetMessageString(WPARAM wParam, LPARAM lParam)
@@ -281,7 +287,7 @@ LRESULT CFrameWnd::OnPopMessageString(WPARAM, LPARAM)
 
 void CFrameWnd::ToggleBar(CControlBar* pBar)
 {
-    if (pBar && pBar->m_hWnd) ShowControlBar(pBar, !pBar->IsVisible(), FALSE);
+    if (pBar && pBar->m_hWnd && pBar->m_pDockSite) pBar->m_pDockSite->ShowControlBar(pBar, !pBar->IsVisible(), FALSE);
 }
 
 void CFrameWnd::UpdateBarToggle(CCmdUI* pCmdUI, const CControlBar* pBar)
@@ -291,10 +297,10 @@ void CFrameWnd::UpdateBarToggle(CCmdUI* pCmdUI, const CControlBar* pBar)
     pCmdUI->SetCheck(exists && pBar->IsVisible());
 }
 
-void CFrameWnd::OnViewToolBar() { ToggleBar(GetControlBar(AFX_IDW_TOOLBAR)); }
-void CFrameWnd::OnViewStatusBar() { ToggleBar(GetControlBar(AFX_IDW_STATUS_BAR)); }
-void CFrameWnd::OnUpdateViewToolBar(CCmdUI* pCmdUI) { UpdateBarToggle(pCmdUI, GetControlBar(AFX_IDW_TOOLBAR)); }
-void CFrameWnd::OnUpdateViewStatusBar(CCmdUI* pCmdUI) { UpdateBarToggle(pCmdUI, GetControlBar(AFX_IDW_STATUS_BAR)); }
+void CFrameWnd::OnViewToolBar() { ToggleBar(MainBar(AFX_IDW_TOOLBAR)); }
+void CFrameWnd::OnViewStatusBar() { ToggleBar(MainBar(AFX_IDW_STATUS_BAR)); }
+void CFrameWnd::OnUpdateViewToolBar(CCmdUI* pCmdUI) { UpdateBarToggle(pCmdUI, MainBar(AFX_IDW_TOOLBAR)); }
+void CFrameWnd::OnUpdateViewStatusBar(CCmdUI* pCmdUI) { UpdateBarToggle(pCmdUI, MainBar(AFX_IDW_STATUS_BAR)); }
 
 LRESULT CFrameWnd::OnIdleUpdateCmdUI(WPARAM, LPARAM)
 {

@@ -116,8 +116,9 @@ protected:
     void OnViewStatusBar();
     void OnUpdateViewToolBar(CCmdUI* pCmdUI);
     void OnUpdateViewStatusBar(CCmdUI* pCmdUI);
-    // Shows the bar when it is hidden and hides it when it shows; its toggle's item is enabled while the bar
-    // exists and checked while it shows. The frame's own toolbar and status bar are found by their ids.
+    // Shows the bar when it is hidden and hides it when it shows (through the frame it docks in); its toggle's
+    // item is enabled while the bar exists and checked while it shows. The toolbar and status bar are found by
+    // their ids, a document window's in its MDI frame.
     void ToggleBar(CControlBar* pBar);
     static void UpdateBarToggle(CCmdUI* pCmdUI, const CControlBar* pBar);
 
@@ -134,6 +135,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // The bar of the id in this frame, else, for a document window, in its MDI frame.
+    CControlBar* MainBar(UINT nID);
     CStatusBar* MessageBar();
 };
 
