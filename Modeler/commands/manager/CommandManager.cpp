@@ -14,6 +14,7 @@
 #include "PtrArrayEx.h"
 #include "ToolbarManager3D.h"
 
+#include <algorithm>
 #include <memory>
 #include <new>
 #include <vector>
@@ -46,6 +47,11 @@ struct CommandStack {
     CPtrArrayEx entries;
     int current = -1;
     std::vector<std::unique_ptr<CMenu>> popups;
+    // Commands whose handler is on the call stack, innermost last, and those of them already taken off
+    // the stack: a command that ends itself, or is ended by one it starts, is deleted when its handler
+    // returns, not under it.
+    std::vector<CModelCommand*> handling;
+    std::vector<CModelCommand*> retired;
 };
 
 CommandStack& Stack()
@@ -54,9 +60,44 @@ CommandStack& Stack()
     return stack;
 }
 
+// Deletes an entry taken off the stack; its command waits while its handler runs.
+void Retire(CCommandEntry* entry)
+{
+    if (!entry) return;
+    CommandStack& stack = Stack();
+    if (std::find(stack.handling.begin(), stack.handling.end(), entry->m_pCommand) != stack.handling.end()) {
+        stack.retired.push_back(entry->m_pCommand);
+        entry->m_pCommand = nullptr;
+    }
+    delete entry;
+}
+
+// Marks a command as handling an event for the guard's life; a command retired meanwhile is deleted when
+// its last handler returns.
+class HandlingGuard {
+public:
+    explicit HandlingGuard(CModelCommand* command) : m_command(command) { Stack().handling.push_back(command); }
+    ~HandlingGuard()
+    {
+        CommandStack& stack = Stack();
+        stack.handling.erase(std::find(stack.handling.rbegin(), stack.handling.rend(), m_command).base() - 1);
+        if (std::find(stack.handling.begin(), stack.handling.end(), m_command) != stack.handling.end()) return;
+        const auto retired = std::find(stack.retired.begin(), stack.retired.end(), m_command);
+        if (retired == stack.retired.end()) return;
+        stack.retired.erase(retired);
+        delete m_command;
+    }
+    HandlingGuard(const HandlingGuard&) = delete;
+    HandlingGuard& operator=(const HandlingGuard&) = delete;
+
+private:
+    CModelCommand* m_command;
+};
+
 CommandStack::~CommandStack()
 {
     for (int i = entries.GetUpperBound(); i >= 0; --i) delete At(i);
+    for (CModelCommand* command : retired) delete command;
 }
 
 CCommandHost* g_pHost = nullptr;
@@ -138,12 +179,12 @@ int CCommandManager::Push(UINT id, CModelCommand* command)
     auto* entry = new CCommandEntry(int(id), command);
     const int mode = GetCommandStackMode(int(id));
     if (stack.current < 0 && stack.entries.GetSize() > 0 && (mode == 0 || mode == 1)) {
-        for (int i = stack.entries.GetUpperBound(); i >= 0; --i) delete stack.At(i);
+        for (int i = stack.entries.GetUpperBound(); i >= 0; --i) Retire(stack.At(i));
         stack.entries.RemoveAll();
         stack.entries.Add(nullptr);
     }
     if (mode == 0) {
-        delete stack.At(0);
+        Retire(stack.At(0));
         stack.entries.SetFirst(entry);
         stack.current = 0;
         return 1;
@@ -152,7 +193,7 @@ int CCommandManager::Push(UINT id, CModelCommand* command)
         stack.current = stack.current > 0 ? stack.current + 1 : 1;
         while (stack.entries.GetSize() > stack.current) {
             const int top = stack.entries.GetUpperBound();
-            delete stack.At(top);
+            Retire(stack.At(top));
             stack.entries.RemoveAt(top);
         }
         while (stack.entries.GetSize() < stack.current) stack.entries.Add(nullptr);
@@ -168,12 +209,12 @@ void CCommandManager::Pop(int mode)
     CommandStack& stack = Stack();
     if (mode == 0) {
         if (stack.entries.GetSize() == 0) return;
-        delete stack.At(0);
+        Retire(stack.At(0));
         stack.entries.ElementAt(0) = nullptr;
     } else if (mode == 1) {
         if (stack.entries.GetSize() < 2) return;
         const int top = stack.entries.GetUpperBound();
-        delete stack.At(top);
+        Retire(stack.At(top));
         stack.entries.RemoveAt(top);
     }
 }
@@ -288,6 +329,7 @@ void CCommandManager::DispatchEvent(CWnd* window, UINT code, WPARAM a, LPARAM b,
         HandleIdleEvent(view, code, a, b, c);
         return;
     }
+    const HandlingGuard handling(command);
     try {
         if (code == kPaintEvent) {
             DrawFeedback(ActiveView(), int(a));

@@ -33,6 +33,13 @@ public:
     int HandleEvent(CModelerView* view, unsigned code, long a, long b, long c) override
     {
         g_commandLog.Add(m_nID, "event " + std::to_string(code));
+        if (code == kEndCode) {
+            // Ends itself (a 0) or starts command a, as a dialog's loop would, then goes on in its own body.
+            if (a == 0) CCommandManager::EndCommand();
+            else CCommandManager::Execute(UINT(a));
+            g_commandLog.Add(m_nID, "handler returns");
+            return 1;
+        }
         if (code == kThrowCode) {
             if (a == 1) throw new CMemoryException;
             throw new CArchiveException(CArchiveException::genericException);
@@ -46,6 +53,7 @@ public:
     int HasInput() override { return m_bInput; }
 
     static constexpr unsigned kThrowCode = 0x1500;
+    static constexpr unsigned kEndCode = 0x1501;
     int m_nRow = -1;
     int m_bInput = 0;   // whether the user has given the command a pick
 };

@@ -8,6 +8,8 @@
 #include "Shelfbook.h"
 #include "Wnd.h"
 
+#include <algorithm>
+
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -172,6 +174,37 @@ TEST_F(CommandManagerTest, ThrowingHandlerShowsTheExceptionAndTheCommandStays)
     CCommandManager::DispatchEvent(m_view, RecordingCommand::kThrowCode, 0, 0, 0);
     EXPECT_EQ(m_messages.Texts(), (std::vector<CString>{"MemoryException", "UnknownException"}));
     EXPECT_EQ(CCommandManager::GetCurrentId(), UINT(kMainA));
+}
+
+TEST_F(CommandManagerTest, ACommandEndedInsideItsOwnHandlerIsDeletedWhenTheHandlerReturns)
+{
+    struct Case {
+        const char* name;
+        std::vector<int> running;
+        long start;          // 0: the current command ends itself, else the id it starts
+        int ended;           // the command whose handler runs
+        UINT currentAfter;
+    };
+    const Case cases[] = {
+        {"main ends itself", {kMainA}, 0, kMainA, 0},
+        {"transparent ends itself", {kMainA, kTransparentA}, 0, kTransparentA, UINT(kMainA)},
+        {"main starts another main", {kMainA}, kMainB, kMainA, UINT(kMainB)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CCommandManager::DeleteAll();
+        for (int id : c.running) CCommandManager::Execute(UINT(id));
+        TakeLog();
+        CCommandManager::DispatchEvent(m_view, RecordingCommand::kEndCode, WPARAM(c.start), 0, 0);
+        const Lines log = TakeLog();
+        const std::string returns = std::to_string(c.ended) + " handler returns";
+        const std::string deleted = std::to_string(c.ended) + " deleted";
+        const auto returned = std::find(log.begin(), log.end(), returns);
+        ASSERT_NE(returned, log.end());
+        EXPECT_EQ(std::count(log.begin(), log.end(), deleted), 1);
+        EXPECT_EQ(std::find(log.begin(), returned, deleted), returned) << "deleted under its own handler";
+        EXPECT_EQ(CCommandManager::GetCurrentId(), c.currentAfter);
+    }
 }
 
 TEST_F(CommandManagerTest, EntryPromptsFollowTheRunningCommands)
