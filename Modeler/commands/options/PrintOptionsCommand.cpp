@@ -1,6 +1,8 @@
 #include "PrintOptionsCommand.h"
 
 #include "CommandManager.h"
+#include "CompanyInfoCommand.h"
+#include "ElementLayerCommand.h"
 #include "DlgPrintSettings.h"
 #include "SystemSettings.h"
 
@@ -29,5 +31,7 @@ int CCommand36007::OnCommand()
 
 void RegisterOptionCommands(std::map<int, CommandCreator>& classes)
 {
+    classes[36004] = &CreateCommandOf<CElementLayerCommand>;
     classes[36007] = &CreateCommandOf<CCommand36007>;
+    classes[36010] = &CreateCommandOf<CCompanyInfoCommand>;
 }
