@@ -1,5 +1,6 @@
 #include "PrintOptionsCommand.h"
 
+#include "CameraSheetCommand.h"
 #include "CommandManager.h"
 #include "CompanyInfoCommand.h"
 #include "ElementLayerCommand.h"
@@ -31,6 +32,7 @@ int CCommand36007::OnCommand()
 
 void RegisterOptionCommands(std::map<int, CommandCreator>& classes)
 {
+    classes[36002] = &CreateCommandOf<CCommand36002>;
     classes[36004] = &CreateCommandOf<CElementLayerCommand>;
     classes[36007] = &CreateCommandOf<CCommand36007>;
     classes[36010] = &CreateCommandOf<CCompanyInfoCommand>;
