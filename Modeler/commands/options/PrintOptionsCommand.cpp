@@ -4,6 +4,7 @@
 #include "CommandManager.h"
 #include "CompanyInfoCommand.h"
 #include "ElementLayerCommand.h"
+#include "SearchModeCommand.h"
 #include "DlgPrintSettings.h"
 #include "SystemSettings.h"
 
@@ -32,6 +33,7 @@ int CCommand36007::OnCommand()
 
 void RegisterOptionCommands(std::map<int, CommandCreator>& classes)
 {
+    classes[36000] = &CreateCommandOf<CCommand36000>;
     classes[36002] = &CreateCommandOf<CCommand36002>;
     classes[36004] = &CreateCommandOf<CElementLayerCommand>;
     classes[36007] = &CreateCommandOf<CCommand36007>;
