@@ -476,10 +476,9 @@ BOOL CSheetCamera::OnInitDialog()
     const int previous = SetPlacementMode(10);
     PlaceWindowNearCursor(this, -1);
     SetPlacementMode(previous);
-    CString text;
-    if (LoadStringFirstLine(m_nCaptionId, text)) SetWindowText(text.c_str());
-    if (LoadStringFirstLine(20203, text)) SetDlgItemText(IDOK, text.c_str());
-    if (LoadStringFirstLine(20204, text)) SetDlgItemText(IDCANCEL, text.c_str());
+    SetCaptionFromString(this, m_nCaptionId);
+    SetTextFromString(GetDlgItem(IDOK), 20203);
+    SetTextFromString(GetDlgItem(IDCANCEL), 20204);
     return TRUE;
 }
 

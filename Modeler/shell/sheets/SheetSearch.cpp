@@ -254,13 +254,10 @@ BOOL CSheetSearch::OnInitDialog()
 {
     CPropertySheet::OnInitDialog();
     PlaceWindowNearCursor(this, -1);
-    CString text;
-    if (LoadStringFirstLine(m_nCaptionId, text)) SetWindowText(text.c_str());
-    const struct {
-        UINT control, string;
-    } labels[] = {{IDOK, 20203}, {IDCANCEL, 20204}, {ID_APPLY_NOW, 20209}};
-    for (const auto& label : labels)
-        if (LoadStringFirstLine(label.string, text)) SetDlgItemText(label.control, text.c_str());
+    SetCaptionFromString(this, m_nCaptionId);
+    SetTextFromString(GetDlgItem(IDOK), 20203);
+    SetTextFromString(GetDlgItem(IDCANCEL), 20204);
+    SetTextFromString(GetDlgItem(ID_APPLY_NOW), 20209);
     // Usable once a page reports a change; the aperture page keeps it off while it is shown.
     if (CWnd* apply = GetDlgItem(ID_APPLY_NOW)) apply->EnableWindow(FALSE);
     if (GetActivePage() == &m_pageOption) m_pageOption.OnSetActive();
