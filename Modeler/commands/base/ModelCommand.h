@@ -44,6 +44,7 @@ enum CommandEvent : unsigned {
     kEventItem2 = 0x140D,
     kEventVariant1 = 0x1420,
     kEventVariant4 = 0x1423,
+    kEventCameraMoved = 0x1430,   // the view's camera was turned, zoomed or panned by the mouse
     kEventChar = 0x1801,
 };
 

@@ -1,6 +1,10 @@
 #include "PrintOptionsCommand.h"
 
+#include "CameraSheetCommand.h"
 #include "CommandManager.h"
+#include "CompanyInfoCommand.h"
+#include "ElementLayerCommand.h"
+#include "SearchModeCommand.h"
 #include "DlgPrintSettings.h"
 #include "SystemSettings.h"
 
@@ -29,5 +33,9 @@ int CCommand36007::OnCommand()
 
 void RegisterOptionCommands(std::map<int, CommandCreator>& classes)
 {
+    classes[36000] = &CreateCommandOf<CCommand36000>;
+    classes[36002] = &CreateCommandOf<CCommand36002>;
+    classes[36004] = &CreateCommandOf<CElementLayerCommand>;
     classes[36007] = &CreateCommandOf<CCommand36007>;
+    classes[36010] = &CreateCommandOf<CCompanyInfoCommand>;
 }

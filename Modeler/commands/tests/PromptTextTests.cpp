@@ -8,6 +8,7 @@
 #include "PickPrompts.h"
 #include "PrintDialog.h"
 #include "Printing.h"
+#include "LetterpaneResource.h"
 #include "ResourceIds.h"
 #include "Resources.h"
 
@@ -65,7 +66,8 @@ constexpr StartDialog kStartDialogs[] = {
     {37003, IDD_RENDER_CATALOG, IDCANCEL}, {32703, IDD_EDGE_ROUND, IDCANCEL}, {32704, IDD_EDGE_ROUND, IDCANCEL},
     {31020, IDD_GLUE_OPTION, IDOK}, {37325, IDD_CUT_VOLUME, IDOK}, {37305, 1524, IDCANCEL},
     {30080, IDD_FILE_OPEN, IDCANCEL}, {30050, 30050, IDCANCEL}, {36108, IDD_FRAME_SELECT, IDCANCEL},
-    {31038, IDD_CONVERT_LINE_ARC, IDOK}, {31039, IDD_CONVERT_PLANE_QUAD, IDOK}, {37004, IDD_RENDER_OUTPUT, IDCANCEL}};
+    {31038, IDD_CONVERT_LINE_ARC, IDOK}, {31039, IDD_CONVERT_PLANE_QUAD, IDOK}, {37004, IDD_RENDER_OUTPUT, IDCANCEL},
+    {36000, 36000, IDCANCEL}, {36010, IDD_COMPANY_INFO, IDCANCEL}};
 
 TEST_F(PromptTextTest, EveryCommandOpensWithAPromptThatHasText)
 {

@@ -37,6 +37,17 @@ INT_PTR CDlgSelectLayer::DoModalWith(CDisplayList* displayList)
     return result;
 }
 
+bool CDlgSelectLayer::ChooseLayer(CDisplayList* displayList, int& layer)
+{
+    const int current = displayList->layers.current;
+    displayList->layers.current = layer;
+    CDlgSelectLayer dialog;
+    const bool chosen = dialog.DoModalWith(displayList) == IDOK;
+    if (chosen) layer = displayList->layers.current;
+    displayList->layers.current = current;
+    return chosen;
+}
+
 void CDlgSelectLayer::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);

@@ -16,6 +16,9 @@ public:
     explicit CDlgSelectLayer(CWnd* pParent = nullptr);
 
     INT_PTR DoModalWith(CDisplayList* displayList);
+    // Runs on the display list's layers with the preset layer's row chosen; on OK the layer chosen is put in
+    // `layer` and the layers' edits are kept, the list's current layer staying as it was. False on Cancel.
+    static bool ChooseLayer(CDisplayList* displayList, int& layer);
 
     CListCtrlEx m_list;
     CImageList m_stateImages;

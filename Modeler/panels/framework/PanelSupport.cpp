@@ -1,5 +1,6 @@
 #include "PanelSupport.h"
 
+#include "FileDialog.h"
 #include "Helper.h"
 #include "KernelTolerance.h"
 #include "Resources.h"
@@ -57,3 +58,17 @@ int ReadIntOf(const CWnd* edit)
     if (edit) edit->GetWindowText(text);
     return ReadInt(text);
 }
+
+CString ChooseSettingsFile(BOOL open, const char* moreFilters)
+{
+    const CString current = SettingsConfigurationFile();
+    const CString filter = CString("初期値ﾌｧｲﾙ(*.cfg)|*.cfg|") + moreFilters;
+    CFileDialog dialog(open, "cfg", current.c_str(),
+                       OFN_HIDEREADONLY | OFN_NOCHANGEDIR | (open ? OFN_FILEMUSTEXIST : OFN_OVERWRITEPROMPT),
+                       filter.c_str());
+    return dialog.DoModal() == IDOK ? dialog.GetPathName() : CString();
+}
+
+CString SettingsConfigurationFile() { return g_cSystemSettings.m_szConfigurationFile; }
+
+BOOL SetSettingsConfigurationFile(const CString& path) { return g_cSystemSettings.SetConfigurationFile(path); }

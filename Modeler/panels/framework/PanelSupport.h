@@ -37,3 +37,22 @@ void SetTextFromString(CWnd* control, UINT stringId);
 // The edit's text read with atof or atoi.
 double ReadDoubleOf(const CWnd* edit);
 int ReadIntOf(const CWnd* edit);
+
+// The file chosen in the open (the file must exist) or save (overwriting asked) dialog of the configuration-file
+// kind, the further filter choices after it, starting at the configuration file; empty when cancelled.
+CString ChooseSettingsFile(BOOL open, const char* moreFilters = "");
+
+// The settings' configuration file and its change (refused for a path the settings do not take).
+CString SettingsConfigurationFile();
+BOOL SetSettingsConfigurationFile(const CString& path);
+
+// Runs the settings' section operation with the configuration file pointed at the chosen one, and back; a path
+// the settings refuse runs nothing.
+template <typename Operation>
+void WithConfigurationFile(const CString& path, Operation operation)
+{
+    const CString current = SettingsConfigurationFile();
+    if (!SetSettingsConfigurationFile(path)) return;
+    operation();
+    SetSettingsConfigurationFile(current);
+}

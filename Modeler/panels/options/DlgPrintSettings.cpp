@@ -2,36 +2,10 @@
 
 #include "ColorDialog.h"
 #include "DataExchange.h"
-#include "FileDialog.h"
 #include "PanelSupport.h"
 #include "ResourceIds.h"
 #include "SystemSettings.h"
 
-namespace {
-
-constexpr const char* kFilter = "初期値ﾌｧｲﾙ(*.cfg)|*.cfg|";
-constexpr DWORD kFileFlags = OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
-
-// The chosen file, starting at the configuration file; empty when cancelled.
-CString ChooseSettingsFile(BOOL open)
-{
-    const CString current = g_cSystemSettings.m_szConfigurationFile;
-    CFileDialog dialog(open, "cfg", current.c_str(),
-                       kFileFlags | (open ? OFN_FILEMUSTEXIST : OFN_OVERWRITEPROMPT), kFilter);
-    return dialog.DoModal() == IDOK ? dialog.GetPathName() : CString();
-}
-
-// Runs the settings' section operation with the configuration file pointed at the chosen one, and back.
-template <typename Operation>
-void WithConfigurationFile(const CString& path, Operation operation)
-{
-    const CString current = g_cSystemSettings.m_szConfigurationFile;
-    if (!g_cSystemSettings.SetConfigurationFile(path)) return;
-    operation();
-    g_cSystemSettings.SetConfigurationFile(current);
-}
-
-}  // namespace
 
 BEGIN_MESSAGE_MAP(CDlgPrintSettings, CDialog)
     ON_CONTROL_RANGE(BN_CLICKED, 4401, 4402, OnBackground)

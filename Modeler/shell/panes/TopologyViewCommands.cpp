@@ -275,13 +275,8 @@ void CTopologyView::ChangeLayerOfSelected(CElement& element)
     CDisplayList* list = DisplayList();
     if (!document || !list) return;
     CCommandManager::ShowPrompt(20843);
-    const int current = list->layers.current;
-    list->layers.current = element.GetLayer();
-    CDlgSelectLayer dialog;
-    const bool chosen = dialog.DoModalWith(list) == IDOK;
-    const int layer = list->layers.current;
-    list->layers.current = current;
-    if (!chosen) return;
+    int layer = element.GetLayer();
+    if (!CDlgSelectLayer::ChooseLayer(list, layer)) return;
     std::vector<HTREEITEM> items = GetTreeCtrl().GetSelectedList();
     if (items.empty()) items.push_back(m_hCurrentItem);
     for (HTREEITEM item : items) {

@@ -208,6 +208,8 @@ private:
     void BeginViewDrag(CPoint point, int kind);
     void EndViewDrag();
     void DragCamera(CPoint point);
+    // The camera sheet's command hears of a camera the mouse moved.
+    void NoteCameraMoved();
     // Multiplies the camera's zoom unless the result would vanish; TRUE when it changed.
     BOOL MultiplyZoom(double factor);
     // The view volume follows the current work frame's plane.

@@ -263,11 +263,18 @@ void CModelerView::DragCamera(CPoint point)
         break;
     }
     m_anchor = m_current;
+    NoteCameraMoved();
 }
 
 BOOL CModelerView::OnMouseWheel(UINT, short zDelta, CPoint)
 {
     const int notches = zDelta / kWheelNotch;
     MultiplyZoom(1.0 + notches * g_cSystemSettings.m_nWheelFactor * 0.1);
+    NoteCameraMoved();
     return TRUE;
+}
+
+void CModelerView::NoteCameraMoved()
+{
+    if (CCommandManager::GetCurrentId() == kCameraSheet) CCommandManager::DispatchEvent(this, kEventCameraMoved, 0, 0, 0);
 }

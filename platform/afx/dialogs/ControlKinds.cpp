@@ -118,6 +118,11 @@ void CStatic::SetBitmap(const CBitmap* bitmap)
     }
     QImage picture(info.bmWidth, info.bmHeight, QImage::Format_RGB32);
     bitmap->GetBitmapBits(DWORD(picture.sizeInBytes()), picture.bits());
+    // The bits come with their fourth byte 0, which an RGB32 picture must keep at 255 to be drawn opaque.
+    for (int y = 0; y < picture.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < picture.width(); ++x) line[x] |= 0xFF000000u;
+    }
     proc->ShowPicture(picture);
 }
 
