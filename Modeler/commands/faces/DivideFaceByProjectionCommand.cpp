@@ -311,11 +311,12 @@ std::optional<CString> CDivideFaceByProjectionCommand::CommandText()
     CString faces, curves;
     m_faces.GetCommandText(faces);
     m_curves.GetCommandText(curves);
-    if (m_faces.GetKind() == kShellKind) faces += " $S2fs ";
-    else if (m_faces.GetKind() == kFaceKind) faces = "[ " + faces + " ] $L2fs ";
-    if (m_curves.GetKind() == kShellKind) curves += " $S2es1 ";
-    else if (m_curves.GetKind() == kEdgeKind) curves = "[ " + curves + " ] #m{2} $J2es ";
-    return faces + curves + direction->c_str() + " $divfa10";
+    if (m_faces.GetKind() == kShellKind) faces += " $S2fs";
+    else if (m_faces.GetKind() == kFaceKind) faces = "[ " + faces + " ] $L2fs";
+    if (m_curves.GetKind() == kShellKind) curves += " $S2es1";
+    else if (m_curves.GetKind() == kEdgeKind) curves = "[ " + curves + " ] #m{2} $J2es";
+    // The face-set and edge-chain texts end without a blank.
+    return faces + " " + curves + " " + direction->c_str() + " $divfa10";
 }
 
 int CDivideFaceByProjectionCommand::Execute()

@@ -69,7 +69,8 @@ bool IsProfileClosed(int body, int shell)
 bool IsSimpleChain(int body, int shell)
 {
     int loops = 0;
-    if (Listed(rbShLoop(body, shell, &loops), loops).empty()) return false;
+    int* loopList = rbShLoop(body, shell, &loops);
+    if (Listed(loopList, loops).empty()) return false;
     int count = 0;
     int* listed = rbShVertex(body, shell, &count);
     for (int vertex : Listed(listed, count)) {
