@@ -12,6 +12,7 @@
 #include "ProfileChecks.h"
 #include "Registry.h"
 #include "SheetParam.h"
+#include "TargetPlane.h"
 
 #include <cmath>
 
@@ -277,16 +278,9 @@ bool CDivideFaceByProjectionCommand::Direction(double unit[3])
 {
     double d[3] = {0, 0, 0};
     if (m_nDirection <= 2) {
-        d[m_nDirection] = 1.0;
         const CId frame = m_direction.HasPicks() ? m_direction.GetPickedId(0) : CId();
-        if (m_bSelectFrame && frame.body > 0) {
-            dbMatrix toModel, fromModel;
-            rbFMatrix(frame.body, toModel, nullptr);
-            rbFMatrix(rbFCurrent(), nullptr, fromModel);
-            double inModel[3];
-            clTransVector(toModel, d, inModel);
-            clTransVector(fromModel, inModel, d);
-        }
+        if (m_bSelectFrame && frame.body > 0) FrameAxisInCurrentFrame(frame.body, m_nDirection, d);
+        else d[m_nDirection] = 1.0;
     } else if (m_nDirection == kTwoPointDirection) {
         if (m_direction.GetPickCount() < 2) return false;
         const CCoord a = m_direction.GetValue(0), b = m_direction.GetValue(1);
