@@ -117,14 +117,13 @@ TEST_F(ConversionWordTest, AttachedGeometryGivesTheAnalyticKindBackAndAFailureSt
     Do("[ " + Id("E", "EID", {wires, arc}) + " ] $AddArc;");
     EXPECT_EQ(rbEType(wires, arc), 32);
 
-    // A line is no arc: the word reports the kit's failure and the line stays.
+    // A line is no arc: the word passes over it, so that it can run over all the edges of a body, and the line stays.
     const int line = FirstEdgeOfKind(body, 16);
     dbErrCode = 0;
-    const ioCiStat status = Run(("[ " + Id("E", "EID", {body, line}) + " ] $AddArc;").c_str());
-    EXPECT_EQ(status.status, 2);
+    Do("[ " + Id("E", "EID", {body, line}) + " ] $AddArc;");
     EXPECT_EQ(rbEType(body, line), 16);
-    Run(";!");
-    dbErrCode = 0;
+    Do(BodyId(body) + " $B2E $AddArc;");
+    EXPECT_EQ(rbEType(body, line), 16);
 }
 
 TEST_F(ConversionWordTest, FreeFormFacesTakeTheAnalyticSurfaceTheyAre)
@@ -159,7 +158,7 @@ TEST_F(ConversionWordTest, FreeFormFacesTakeTheAnalyticSurfaceTheyAre)
     }
 }
 
-TEST_F(ConversionWordTest, StraightFreeFormEdgesBecomeLinesAndAnArcIsRefused)
+TEST_F(ConversionWordTest, StraightFreeFormEdgesBecomeLinesAndAnArcIsPassedOver)
 {
     // Free-form edges of a block whose top face is a B-spline patch, and an arc beside it.
     const int block = BlockBody();
@@ -194,8 +193,8 @@ TEST_F(ConversionWordTest, StraightFreeFormEdgesBecomeLinesAndAnArcIsRefused)
     EXPECT_EQ(rbLType(block, top), 176);
     EXPECT_NEAR(FaceArea(block, top), area, area * 1e-6);
 
-    Fails("[ " + Id("E", "EID", {block, arc}) + " ] $AddLine;", kErrWrongKind);
-    EXPECT_EQ(rbEType(block, arc), 32);
+    Do("[ " + Id("E", "EID", {block, arc}) + " ] $AddLine;");
+    EXPECT_EQ(rbEType(block, arc), 32) << "an arc is passed over";
 }
 
 }  // namespace

@@ -33,12 +33,16 @@ void ForEachListed(const WordArguments& args, Call call)
         dbErrCode = firstFailure;
 }
 
+// The analytic kind is attached where an element has it: an element of another exact kind (a line asked for an
+// arc, a plane for a quadric) is passed over, so that the words can run over all the edges or faces of a body.
 template <ListConversion convertList, void (*attach)(int, int, int*)>
 int AttachGeometry(int inputCount, void* records)
 {
     ForEachListed<convertList>(WordArguments(inputCount, records), [](int body, int element) {
         int status = 0;
         attach(body, element, &status);
+        if (dbErrPending() && ((dbErrCode >> 10) & 0xFFF) == kErrWrongKind)
+            dbErrCode = 0;
     });
     return 0;
 }

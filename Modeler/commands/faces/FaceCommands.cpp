@@ -1,6 +1,7 @@
 #include "FaceCommands.h"
 
 #include "CurveSurfaceCommand.h"
+#include "DivideFaceByProjectionCommand.h"
 #include "DivideFacesCommand.h"
 #include "GlueLoopCommand.h"
 #include "LiftFaceCommand.h"
@@ -22,6 +23,7 @@ void RegisterFaceCommands(std::map<int, CommandCreator>& classes)
     classes[32411] = &CreateCommandOf<CBlendSurfaceCommand>;
     classes[32413] = &CreateCommandOf<CGlueLoopCommand>;
     classes[33211] = &CreateCommandOf<CWeldSurfacesCommand>;
+    classes[33209] = &CreateCommandOf<CDivideFaceByProjectionCommand>;
     constexpr int kBodyShellFace = 1 | 2 | 4;
     constexpr int kFace = 4;
     constexpr int kVertex = 16;

@@ -8,6 +8,7 @@
 #include "MessageService.h"
 #include "ProfileChecks.h"
 #include "Registry.h"
+#include "TargetPlane.h"
 
 #include <cmath>
 
@@ -188,16 +189,9 @@ void CFaceHoleCommand::RawDirection(double unit[3], double& length)
 {
     double r[3] = {0, 0, 0};
     if (m_nDirection <= 2) {
-        r[m_nDirection] = 1;
         const CId frame = m_direction.GetPickedId(0);
-        if (m_bSelectFrame && m_direction.HasPicks() && frame.body > 0) {
-            dbMatrix toModel, fromModel;
-            rbFMatrix(frame.body, toModel, nullptr);
-            rbFMatrix(rbFCurrent(), nullptr, fromModel);
-            double inModel[3];
-            clTransVector(toModel, r, inModel);
-            clTransVector(fromModel, inModel, r);
-        }
+        if (m_bSelectFrame && m_direction.HasPicks() && frame.body > 0) FrameAxisInCurrentFrame(frame.body, m_nDirection, r);
+        else r[m_nDirection] = 1;
     } else if (m_nDirection == 3) {
         const CCoord a = m_direction.GetValue(0), b = m_direction.GetValue(1);
         r[0] = b.x - a.x;

@@ -66,6 +66,20 @@ bool IsProfileClosed(int body, int shell)
     return closed;
 }
 
+bool IsSimpleChain(int body, int shell)
+{
+    int loops = 0;
+    int* loopList = rbShLoop(body, shell, &loops);
+    if (Listed(loopList, loops).empty()) return false;
+    int count = 0;
+    int* listed = rbShVertex(body, shell, &count);
+    for (int vertex : Listed(listed, count)) {
+        const int edges = rbVEdgeNum(body, vertex);
+        if (edges < 1 || edges > 2) return false;
+    }
+    return true;
+}
+
 bool IsSurfaceSmooth(int body, int shell)
 {
     int count = 0;

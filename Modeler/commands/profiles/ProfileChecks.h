@@ -5,6 +5,9 @@
 // (channel 768); false when there is one. A shell without vertices passes.
 bool IsProfileClosed(int body, int shell);
 
+// Whether the wire shell is one simple chain: it has loops, and each of its vertices has one or two edges.
+bool IsSimpleChain(int body, int shell);
+
 // False when two faces of the surface shell that both have surfaces meet at an edge that is not smooth.
 bool IsSurfaceSmooth(int body, int shell);
 

@@ -88,3 +88,15 @@ bool MeetPlane(const double centre[3], const double direction[3], const TargetPl
     dbErrCode = saved;
     return met == 1;
 }
+
+void FrameAxisInCurrentFrame(int frame, int axis, double out[3])
+{
+    double d[3] = {0, 0, 0};
+    d[axis] = 1.0;
+    dbMatrix toModel, fromModel;
+    rbFMatrix(frame, toModel, nullptr);
+    rbFMatrix(rbFCurrent(), nullptr, fromModel);
+    double inModel[3];
+    clTransVector(toModel, d, inModel);
+    clTransVector(fromModel, inModel, out);
+}

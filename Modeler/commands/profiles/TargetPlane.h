@@ -17,3 +17,6 @@ bool PlaneOfArgument(CPickArgument& argument, bool pickedFrame, bool framePlanes
 // The point where the line from the centre along the direction meets the plane; false when it runs parallel to
 // the plane or lies in it.
 bool MeetPlane(const double centre[3], const double direction[3], const TargetPlane& plane, double point[3]);
+
+// The unit vector along the axis (0 X, 1 Y, 2 Z) of the work frame, written in the kit's current frame.
+void FrameAxisInCurrentFrame(int frame, int axis, double out[3]);

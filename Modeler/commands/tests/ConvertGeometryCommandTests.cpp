@@ -58,6 +58,7 @@ TEST_F(ConvertGeometryTest, ABodyWithTheDefaultsAddsItsLinesAndArcsMarkedWhileIt
     ASSERT_EQ(command.sent.size(), 1u);
     const std::string reference = FormatString("#B{BID[%d,%d]} ", rbMCurrent(), rbBCurrent()).c_str();
     EXPECT_EQ(std::string(command.sent[0]), reference + " $B2E $AddLine " + reference + " $B2E $AddArc ");
+    EXPECT_EQ(command.HasFailed(), 0) << "the block's lines are passed over by the arcs";
     g_drawn.clear();
     command.HandleEvent(m_view, kEventCancel, 0, 0, 0);
     ASSERT_FALSE(g_drawn.empty());

@@ -167,6 +167,38 @@ TEST_F(ThickenProfileTest, AnUprightWireIsExtrudedTowardsTheReferenceSide)
     EXPECT_NEAR(box[4], 30, 1e-6);
 }
 
+TEST_F(ThickenProfileTest, AHalfDiscInItsBodysFramePlaneBecomesAHalfCylinder)
+{
+    // An arc of radius 250 and its chord welded into one wire, drawn in a body whose frame stands upright.
+    ASSERT_TRUE(m_document->ExecuteCommand("#h{Plane[[0,0,0],[0,-1,0],[1,0,0]]} $deffrm1 $selfrm $pop $defbd $bndfrm;",
+                                           1, 0));
+    const int arc = MakeShell("#t{XY[[0,0]]} #t{XY[[250,0]]} #a{180} #m{0} #m{0} $arcX1 $pop $E2S2 $pop;");
+    const int chord = MakeShell("#t{XY[[-250,0]]} #t{XY[[250,0]]} #m{0} $lineX1 $E2S2 $pop;");
+    auto loopOf = [](int shell) {
+        int count = 0;
+        int* loops = rbShLoop(rbBCurrent(), shell, &count);
+        const int loop = count > 0 ? loops[0] : 0;
+        db_Free(loops);
+        return loop;
+    };
+    const int profile =
+        MakeShell(FormatString("[ #L{LID[%d,%d,%d]} $L2S1 #L{LID[%d,%d,%d]} $L2S1 ] #l{0.1} $wldcvX3D;", rbMCurrent(),
+                               rbBCurrent(), loopOf(arc), rbMCurrent(), rbBCurrent(), loopOf(chord))
+                      .c_str());
+    Recording<CThickenProfileCommand> command(32301);
+    responder.Then(1506, [&](CDialogDriver& d) {
+        d.Type(4101, "250");
+        d.Click(IDOK);
+    });
+    PickProfile(command, profile);
+    command.NextStep(kEventLButtonUp);
+    if (command.GetStep() == 1) command.HandleEvent(m_view, kEventFinishList, 0, 0, 0);
+    ASSERT_EQ(command.sent.size(), 1u);
+    EXPECT_EQ(command.HasFailed(), 0) << command.sent[0].c_str();
+    EXPECT_NEAR(LastShell()[0] / 24543692.606170 - 1.0, 0.0, 1e-6);
+    EXPECT_EQ(FaceCount(), 4);
+}
+
 TEST_F(ThickenProfileTest, AnOpenWireIsRefusedAndItsFreeEndsMarked)
 {
     const int shell = MakeShell(kOpen);
