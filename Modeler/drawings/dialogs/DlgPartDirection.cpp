@@ -22,12 +22,12 @@
 #include "TemporaryModel.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
 constexpr int kVariantText = 4001, kVariantLabel = 4002, kNextVariant = 4202, kPreviousVariant = 4203;
 constexpr int kViewAnglePanel = 4201;
-constexpr int kEdgePick = 7;
 constexpr int kSwitchesOn[] = {0, 1, 2, 5, 6, 14, 16, 17};
 constexpr double kDegreesPerRadian = 57.29577951308232;
 constexpr double kMarkHalfLength = 0.0001;
@@ -46,6 +46,21 @@ bool IsWithin(const CWnd* pWindow, const CWnd* pDialog)
     for (; pWindow; pWindow = pWindow->GetParent())
         if (pWindow == pDialog) return true;
     return false;
+}
+
+// The point lies inside the closed outline or within reach of its edges (pixels).
+bool IsOnArrow(const std::vector<POINT>& outline, POINT at, int reach)
+{
+    if (outline.empty()) return false;
+    bool inside = false;
+    for (std::size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++) {
+        const double xi = outline[i].x, yi = outline[i].y, xj = outline[j].x, yj = outline[j].y;
+        if ((yi > at.y) != (yj > at.y) && at.x < (xj - xi) * (at.y - yi) / (yj - yi) + xi) inside = !inside;
+        const double dx = xj - xi, dy = yj - yi, length = dx * dx + dy * dy;
+        const double t = length > 0 ? std::clamp(((at.x - xi) * dx + (at.y - yi) * dy) / length, 0.0, 1.0) : 0.0;
+        if (std::hypot(at.x - (xi + t * dx), at.y - (yi + t * dy)) <= reach) return true;
+    }
+    return inside;
 }
 
 bool IsMouseMessage(UINT message)
@@ -235,22 +250,22 @@ void CDlgPartDirection::WriteVariantText()
 BOOL CDlgPartDirection::PickMark(POINT point)
 {
     if (!m_pView || m_nShown < 0 || m_nShown >= int(m_aVariants.size())) return FALSE;
-    const int half = std::max(1, (g_cSystemSettings.m_nPickPixel >> 1) / 2);
-    const int x = point.x - m_viewPlace.left, y = point.y - m_viewPlace.top;
-    const RECT aperture {x - half, y - half, x + half, y + half};
-    CIdArray hits;
-    if (!m_pDocument->PickNearest(kEdgePick, aperture, m_pView->GetViewport(), hits, 0)) return FALSE;
+    const int reach = std::max(1, (g_cSystemSettings.m_nPickPixel >> 1) / 2);
+    const POINT at {point.x - m_viewPlace.left, point.y - m_viewPlace.top};
     const Variant& shown = m_aVariants[std::size_t(m_nShown)];
-    for (int i = 0; i < hits.GetSize(); ++i) {
-        const CId hit = hits.GetAt(i);
-        for (int side = 0; side < 4; ++side) {
-            const CId& mark = shown.marks[std::size_t(side)];
-            if (hit.body != mark.body || hit.entity != mark.entity) continue;
-            m_nFront = side;
-            ColourArrows();
-            m_pView->Redraw();
-            return TRUE;
+    for (int side = 0; side < 4; ++side) {
+        const CPolyline* pArrow = shown.arrows[std::size_t(side)];
+        if (!pArrow) continue;
+        std::vector<POINT> outline;
+        for (int i = 0; i < pArrow->GetCount(); ++i) {
+            const CPoint p = m_pView->GetViewport()->ModelToScreen(pArrow->GetPoint(i));
+            outline.push_back({p.x, p.y});
         }
+        if (!IsOnArrow(outline, at, reach)) continue;
+        m_nFront = side;
+        ColourArrows();
+        m_pView->Redraw();
+        return TRUE;
     }
     return FALSE;
 }

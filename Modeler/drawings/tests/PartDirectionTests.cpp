@@ -252,14 +252,20 @@ TEST_F(PartDirectionTest, TheFrontIsPickedOnItsArrowAmongSeveralShellsAndStored)
         EXPECT_EQ(dialog.m_nShown, 2);
         EXPECT_EQ(dialog.m_nFront, 0);
 
-        // A click on the +X arrow's tip makes it the front: magenta there, the -Y arrow cyan.
+        // A click inside the -X arrow, then on the +X arrow's tip: the last is the front, magenta there, the -Y
+        // arrow cyan.
         const RECT place = dialog.ViewPlace();
         const auto& shown = dialog.m_aVariants[2];
+        const CCoord tail = shown.arrows[1]->GetPoint(0).Plus(shown.arrows[1]->GetPoint(3)).Times(0.5);
+        const CPoint inside = view.GetViewport()->ModelToScreen(tail);
+        d.Mouse(WM_LBUTTONDOWN, POINT {place.left + inside.x, place.top + inside.y});
+        d.Mouse(WM_LBUTTONUP, POINT {place.left + inside.x, place.top + inside.y});
+        EXPECT_EQ(dialog.m_nFront, 1) << "inside the -X arrow";
         const CCoord plusX = shown.arrows[3]->GetPoint(0), minusY = shown.arrows[0]->GetPoint(0);
         const CPoint atPlusX = view.GetViewport()->ModelToScreen(plusX);
         const CPoint atMinusY = view.GetViewport()->ModelToScreen(minusY);
         view.Redraw();
-        EXPECT_GT(PixelsNear(view, RGB(255, 0, 255), atMinusY, 12), 0) << "the front arrow before";
+        EXPECT_GT(PixelsNear(view, RGB(255, 0, 255), inside, 12), 0) << "the front arrow";
         EXPECT_EQ(PixelsNear(view, RGB(255, 0, 255), atPlusX, 12), 0);
         d.Mouse(WM_LBUTTONDOWN, POINT {place.left + atPlusX.x, place.top + atPlusX.y});
         d.Mouse(WM_LBUTTONUP, POINT {place.left + atPlusX.x, place.top + atPlusX.y});
