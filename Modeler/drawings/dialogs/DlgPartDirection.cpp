@@ -28,7 +28,6 @@ namespace {
 
 constexpr int kVariantText = 4001, kVariantLabel = 4002, kNextVariant = 4202, kPreviousVariant = 4203;
 constexpr int kViewAnglePanel = 4201;
-constexpr int kSwitchesOn[] = {0, 1, 2, 5, 6, 14, 16, 17};
 constexpr double kDegreesPerRadian = 57.29577951308232;
 constexpr double kMarkHalfLength = 0.0001;
 
@@ -149,18 +148,8 @@ BOOL CDlgPartDirection::OnInitDialog()
     PlacePanel(this);
     MapDialogRect(&m_viewPlace);
     if (m_pView) {
-        m_pHome = m_pView->SetParent(this);
-        m_pView->MoveWindow(m_viewPlace);
-        m_pView->ResetCamera();
-        for (int i = 0; i <= 20; ++i)
-            m_pView->SetDisplaySwitch(i, std::find(std::begin(kSwitchesOn), std::end(kSwitchesOn), i) !=
-                                                 std::end(kSwitchesOn));
-        m_pView->FitToModel();
-        m_pView->ShowWindow(SW_SHOW);
         // Its mouse input comes from the dialog.
-        m_pView->EnableWindow(FALSE);
-        GetModelerApp()->SetActiveModelerView(m_pView);
-        m_pDocument->SelectModel(0);
+        m_pHome = EmbedView(*m_pView, *this, m_viewPlace);
         MakeMarks();
         if (m_nShown >= 0 && m_nShown < int(m_aVariants.size())) {
             m_pDocument->ExecuteCommand(SelectFrameText(m_aVariants[std::size_t(m_nShown)].frame), 1, 0);
@@ -390,11 +379,7 @@ void CDlgPartDirection::OnOK()
 
 void CDlgPartDirection::OnDestroy()
 {
-    if (m_pView) {
-        m_pView->GetDocument()->SetModifiedFlag(FALSE);
-        m_pView->EnableWindow(TRUE);
-        m_pView->SetParent(m_pHome ? m_pHome : m_pFrame);
-    }
+    if (m_pView) ReleaseView(*m_pView, m_pHome, m_pFrame);
     if (m_pViewAngle) {
         if (m_pViewAngle->m_hWnd) m_pViewAngle->DestroyWindow();
         m_pViewAngle.reset();
