@@ -12,6 +12,7 @@
 #include "ModelerView.h"
 #include "PresentationDrawing.h"
 #include "StoneAttr.h"
+#include "TemporaryModel.h"
 
 #include <algorithm>
 
@@ -20,7 +21,6 @@ namespace {
 constexpr int kList = 4601;
 // The embedded view's place in dialog units.
 constexpr RECT kViewPlace = {7, 7, 264, 207};
-constexpr int kSwitchesOn[] = {0, 1, 2, 5, 6, 14, 16, 17};
 
 }  // namespace
 
@@ -43,18 +43,7 @@ BOOL CDlgChooseVariant::OnInitDialog()
     if (m_pView) {
         RECT place = kViewPlace;
         MapDialogRect(&place);
-        m_pHome = m_pView->SetParent(this);
-        m_pView->MoveWindow(place);
-        m_pView->ResetCamera();
-        for (int i = 0; i <= 20; ++i)
-            m_pView->SetDisplaySwitch(i, std::find(std::begin(kSwitchesOn), std::end(kSwitchesOn), i) !=
-                                                 std::end(kSwitchesOn));
-        m_pView->FitToModel();
-        m_pView->ShowWindow(SW_SHOW);
-        // It only shows.
-        m_pView->EnableWindow(FALSE);
-        GetModelerApp()->SetActiveModelerView(m_pView);
-        m_pView->GetDocument()->SelectModel(0);
+        m_pHome = EmbedView(*m_pView, *this, place);
         // The part seen from the project view's direction.
         CCamera camera = m_pView->GetCamera();
         camera.SetViewAngles(m_dHorizontal, m_dVertical, m_dDistance);
@@ -118,10 +107,6 @@ void CDlgChooseVariant::OnOK()
 
 void CDlgChooseVariant::OnDestroy()
 {
-    if (m_pView) {
-        m_pView->GetDocument()->SetModifiedFlag(FALSE);
-        m_pView->EnableWindow(TRUE);
-        m_pView->SetParent(m_pHome ? m_pHome : m_pFrame);
-    }
+    if (m_pView) ReleaseView(*m_pView, m_pHome, m_pFrame);
     CDialog::OnDestroy();
 }

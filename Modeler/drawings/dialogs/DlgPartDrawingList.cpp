@@ -3,6 +3,7 @@
 #include "DataExchange.h"
 #include "DlgDetailOptions.h"
 #include "DlgLayoutList.h"
+#include "DlgPartDirection.h"
 #include "Menu.h"
 #include "PanelSupport.h"
 #include "PartsList.h"
@@ -16,6 +17,7 @@ namespace {
 constexpr int kListId = 4601;
 constexpr UINT kRowMenu = 179;
 constexpr UINT kAddCopy = 4222;
+constexpr UINT kSetDirection = 4210;
 
 struct Column {
     const char* title;
@@ -92,6 +94,7 @@ BEGIN_MESSAGE_MAP(CDlgPartDrawingList, CDialog)
     ON_COMMAND_RANGE(4211, 4216, OnHiddenType)
     ON_COMMAND_RANGE(50101, 50106, OnHiddenType)
     ON_COMMAND_RANGE(4220, 4221, OnPaperDir)
+    ON_COMMAND(kSetDirection, OnSetDirection)
     ON_COMMAND(4217, OnClearDirection)
     ON_COMMAND(4222, OnAddOrDeleteCopy)
     ON_COMMAND(4223, OnDefaults)
@@ -191,6 +194,7 @@ void CDlgPartDrawingList::ShowColumnMenu(int column, POINT at)
     } else {
         const UINT id = MenuOfColumn(column);
         if (selected.empty() || id == 0 || !menu.LoadMenu(id) || !(popup = menu.GetSubMenu(0))) return;
+        if (column == 5 && selected.size() != 1) popup->EnableMenuItem(kSetDirection, MF_GRAYED);
     }
     popup->TrackPopupMenu(TPM_RIGHTBUTTON, at.x, at.y, this);
 }
@@ -277,6 +281,14 @@ void CDlgPartDrawingList::OnPaperDir(UINT nId)
         pRow->m_nDetailPaperDir = nId == 4220 ? 1 : 0;
         m_list.SetItemText(item, 7, PartPaperDirText(pRow->m_nDetailPaperDir).c_str());
     }
+    m_list.SetFocus();
+}
+
+void CDlgPartDrawingList::OnSetDirection()
+{
+    const std::vector<int> selected = SelectedItems();
+    if (selected.empty() || !m_pDocument || !m_pView) return;
+    if (EditPartDirection(*RowOf(selected.front()), m_pDocument, m_pView, this) == IDOK) ShowRow(selected.front());
     m_list.SetFocus();
 }
 

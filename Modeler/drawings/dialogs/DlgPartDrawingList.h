@@ -1,6 +1,6 @@
 // CDlgPartDrawingList: the second dialog of the processing drawings, every numbered part of the parts list with
 // its drawing settings. The context menu of the clicked column changes the selected rows at once: output,
-// parts per sheet, isometric or three views, the viewing direction cleared, hidden lines, sheet orientation, a view
+// parts per sheet, isometric or three views, the viewing direction set or cleared, hidden lines, sheet orientation, a view
 // layout applied or the layouts edited, a second copy of a part, and the defaults of new rows. OK
 // stores the check boxes and hands the row's settings on to its variants; the back button ends with 4.
 #pragma once
@@ -51,6 +51,7 @@ protected:
     void OnViewType(UINT nId);
     void OnHiddenType(UINT nId);
     void OnPaperDir(UINT nId);
+    void OnSetDirection();
     void OnClearDirection();
     void OnAddOrDeleteCopy();
     void OnDefaults();

@@ -6,6 +6,36 @@
 #include "DocTemplate.h"
 #include "ModelerView.h"
 
+#include <algorithm>
+
+namespace {
+
+constexpr int kSwitchesOn[] = {0, 1, 2, 5, 6, 14, 16, 17};
+
+}  // namespace
+
+CWnd* EmbedView(CModelerView& view, CWnd& dialog, const RECT& place)
+{
+    CWnd* pHome = view.SetParent(&dialog);
+    view.MoveWindow(place);
+    view.ResetCamera();
+    for (int i = 0; i <= 20; ++i)
+        view.SetDisplaySwitch(i, std::find(std::begin(kSwitchesOn), std::end(kSwitchesOn), i) != std::end(kSwitchesOn));
+    view.FitToModel();
+    view.ShowWindow(SW_SHOW);
+    view.EnableWindow(FALSE);
+    GetModelerApp()->SetActiveModelerView(&view);
+    view.GetDocument()->SelectModel(0);
+    return pHome;
+}
+
+void ReleaseView(CModelerView& view, CWnd* pHome, CFrameWnd* pFrame)
+{
+    view.GetDocument()->SetModifiedFlag(FALSE);
+    view.EnableWindow(TRUE);
+    view.SetParent(pHome ? pHome : pFrame);
+}
+
 CTemporaryModel::CTemporaryModel()
 {
     CModelerApp* app = GetModelerApp();

@@ -122,6 +122,52 @@ TEST_F(PartViewsTest, ThreeViewsOnLayersOfTheirOwnWithTheFrontTurned)
     EXPECT_EQ(dimensions, 3 * 2 + 3);
 }
 
+// A vase with a hole of radius 40 down its middle: its front view draws the hole's sides as the two dotted lines
+// of the hidden attribute, 80 apart at the view's scale, inside the four outline lines 150 apart.
+TEST_F(PartViewsTest, ThreeViewsDrawTheHiddenHoleOfAVase)
+{
+    g_cPartsList.nDrawLayer = 1;
+    CStoneAttr row = Stone();
+    const int vase = AddStone(1000, 150, 150, 300);
+    ASSERT_GT(vase, 0);
+    ASSERT_TRUE(m_document->ExecuteCommand("#F{FID[1]} $selfrm $pop #h{Plane[[1000,0,0],[0,0,1],[1,0,0]]} $deffrm1 "
+                                           "$selfrm $pop $defbd $bndfrm;",
+                                           1, 0));
+    // One cylindrical face: a cylinder split into faces has tangent edges between them, drawn as round boundaries.
+    ASSERT_TRUE(m_document->ExecuteCommand("#c{Coord[0,0,-10]} #r{40} #l{320} #j{1} $Cylind;", 1, 0));
+    const int cylinder = rbBCurrent();
+    ASSERT_TRUE(m_document->ExecuteCommand(
+        FormatString("#B{BID[%d]} #B{BID[%d]} $differ2 $pop;", vase, cylinder), 1, 0));
+    int n = 0;
+    int* shells = rbBShell(vase, &n);
+    ASSERT_EQ(n, 1);
+    row.m_aShells = {dynamic_cast<CShell*>(m_document->GetDisplayList()->FindElement(35, vase, shells[0]))};
+    db_Free(shells);
+    ASSERT_NE(row.m_aShells.front(), nullptr);
+    row.m_strName = "花立";
+    row.m_strWidth = row.m_strDimWidth = row.m_strDepth = row.m_strDimDepth = "150";
+    row.m_strHeight = row.m_strDimHeight = "300";
+    row.m_nDetailHideType = 0;
+    ASSERT_EQ(Run(&MakePartThreeViews, row), 1);
+    std::vector<double> visibleX, hiddenX;
+    for (CDR2D_Entity* pEntity : m_doc->GetKernel().GetEntities()) {
+        const auto* pLine = dynamic_cast<const CDR2D_Line*>(pEntity);
+        if (!pLine || dynamic_cast<CDR2D_Dimension*>(pEntity->GetOwnerGroup()) ||
+            pEntity->GetLayer()->GetName() != CString("花立-正面図"))
+            continue;
+        Geo2dPoint a, b;
+        pLine->GetStartPoint(&a);
+        pLine->GetEndPoint(&b);
+        if (std::abs(a.x - b.x) > 1e-6) continue;   // the vertical lines
+        (pLine->GetCurveAttribute() == 0 ? visibleX : hiddenX).push_back(a.x);
+    }
+    ASSERT_EQ(hiddenX.size(), 2u) << "the hole's two sides, no seam: " << testing::PrintToString(hiddenX);
+    ASSERT_EQ(visibleX.size(), 2u);
+    const double outline = std::abs(visibleX[1] - visibleX[0]), hole = std::abs(hiddenX[1] - hiddenX[0]);
+    EXPECT_NEAR(hole / outline, 80.0 / 150.0, 1e-6);
+    EXPECT_NEAR((hiddenX[0] + hiddenX[1]) / 2, (visibleX[0] + visibleX[1]) / 2, 1e-6) << "in the middle";
+}
+
 TEST_F(PartViewsTest, IsometricAloneKeepsTheDimensionTextsAndFitsItsCell)
 {
     CStoneAttr row = Stone();

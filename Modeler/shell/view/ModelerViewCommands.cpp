@@ -294,6 +294,8 @@ void CModelerView::OnWindowSplit()
 
 void CModelerView::OnContextMenu(CWnd*, CPoint point)
 {
+    // A disabled view takes its input from the window it is embedded in.
+    if (!IsWindowEnabled()) return;
     CMenu menu;
     if (!menu.CreatePopupMenu()) return;
     const bool renderMenu = m_pViewport->IsImageMode() && CCommandManager::GetCurrentId() != kRenderCommand;

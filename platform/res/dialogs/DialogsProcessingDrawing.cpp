@@ -184,6 +184,7 @@ constexpr AfxMenuEntry kCellViewMenu[] = {
 };
 constexpr AfxMenuEntry kDirectionMenu[] = {
     {Kind::popup, 0, "方向確認"},
+    {Kind::item, 4210, "方向の設定..."},
     {Kind::item, 4217, "方向の設定を解除"},
     {Kind::end, 0, nullptr},
 };

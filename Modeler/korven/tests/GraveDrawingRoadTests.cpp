@@ -1,0 +1,245 @@
+// A grave of four stones typed into the block panel of the running program, its project made, then drawn for the
+// customer (the presentation drawing with its balloons and parts table) and for the workshop (the processing
+// drawings, the vase in three views): both sheets saved beside the project and read back from their files, the
+// model and its history left as they were.
+#include "CDR2D_Balloon.h"
+#include "CDR2D_Dimension.h"
+#include "CDR2D_Layer.h"
+#include "CDR2D_Line.h"
+#include "CDR2D_Text.h"
+#include "CDr2dDoc.h"
+#include "CDr2dObj.h"
+#include "DlgPartDrawingList.h"
+#include "FileDialog.h"
+#include "PartsList.h"
+#include "StoneRoad.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr UINT kProjectInfoCommand = 30040;
+constexpr UINT kPresentationCommand = 37304;
+constexpr UINT kPartsDrawingCommand = 37306;
+constexpr UINT kSaveCommand = 57603;
+constexpr UINT kProjectPanel = 1523;
+
+class GraveDrawingRoad : public StoneRoad {
+protected:
+    void SetUp() override
+    {
+        StoneRoad::SetUp();
+        m_settings = std::make_unique<CStoneSettings>(std::move(static_cast<CStoneSettings&>(g_cPartsList)));
+        static_cast<CStoneSettings&>(g_cPartsList) = CStoneSettings();
+    }
+    void TearDown() override
+    {
+        g_cPartsList.ClearRows();
+        static_cast<CStoneSettings&>(g_cPartsList) = std::move(*m_settings);
+        StoneRoad::TearDown();
+    }
+
+    void Command(UINT id)
+    {
+        m_frame->PostMessage(WM_COMMAND, id, 0);
+        Pump();
+    }
+
+    // The newest live body of the current model.
+    static int NewestBody()
+    {
+        const std::vector<int> bodies = LiveBodies();
+        return bodies.empty() ? 0 : bodies.back();
+    }
+    // The body's newest shell.
+    static int NewestShell(int body)
+    {
+        int count = 0;
+        int* shells = rbBShell(body, &count);
+        const int shell = count > 0 ? *std::max_element(shells, shells + count) : 0;
+        db_Free(shells);
+        return shell;
+    }
+
+    void Tag(int body, int shell, const char* name, int number)
+    {
+        ASSERT_TRUE(m_document->ExecuteCommand(
+            FormatString("#S{SH[%d,%d]} #U{\"%s\"} #K{%d} #U{\"白御影\"} #U{\"本磨き\"} #U{\"\"} #U{\"\"} #K{0} "
+                         "$SetSStoneAtter;",
+                         body, shell, name, number),
+            1, 0));
+    }
+
+    // The vertical lines of the layer, by whether they are drawn as hidden.
+    struct Verticals {
+        std::vector<double> visible, hidden;
+    };
+    static Verticals VerticalsOf(const CDR2D_Kernel& kernel, const CString& layer)
+    {
+        Verticals v;
+        for (CDR2D_Entity* pEntity : kernel.GetEntities()) {
+            const auto* pLine = dynamic_cast<const CDR2D_Line*>(pEntity);
+            if (!pLine || dynamic_cast<CDR2D_Dimension*>(pEntity->GetOwnerGroup()) || !pEntity->GetLayer() ||
+                pEntity->GetLayer()->GetName() != layer)
+                continue;
+            Geo2dPoint a, b;
+            pLine->GetStartPoint(&a);
+            pLine->GetEndPoint(&b);
+            if (std::abs(a.x - b.x) > 1e-6) continue;
+            (pLine->GetCurveAttribute() == 0 ? v.visible : v.hidden).push_back(a.x);
+        }
+        for (auto* xs : {&v.visible, &v.hidden}) std::sort(xs->begin(), xs->end());
+        return v;
+    }
+
+    std::unique_ptr<CStoneSettings> m_settings;
+};
+
+TEST_F(GraveDrawingRoad, AGraveTypedIntoThePanelIsDrawnForTheCustomerAndForTheWorkshop)
+{
+    // The base, the upper base and the die stacked, the vase on the base: each typed into the block panel, a shell
+    // of the model's body.
+    struct Stone {
+        CCoord centre, size;
+        const char* name;
+        int number;
+    };
+    const Stone stones[] = {{{0, 0, 0}, {900, 600, 150}, "台石", 1},
+                            {{0, 0, 150}, {600, 400, 150}, "上台", 2},
+                            {{0, 0, 300}, {300, 250, 600}, "竿石", 3},
+                            {{-375, -225, 150}, {150, 150, 300}, "花立", 4}};
+    std::vector<int> shells;
+    for (const Stone& stone : stones) {
+        TypeBlockIntoPanel(stone.centre, stone.size, [](CDialogDriver& d) { d.Click(IDOK); });
+        m_view->SendMessage(WM_KEYDOWN, VK_ESCAPE, 0);
+        Pump();
+        shells.push_back(NewestShell(1));
+    }
+    ASSERT_EQ(LiveBodies(), std::vector<int> {1});
+    std::vector<int> sorted = shells;
+    std::sort(sorted.begin(), sorted.end());
+    ASSERT_TRUE(std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end()) << "a shell a stone";
+    // The vase cut through by a cylinder of radius 40, then every stone named and numbered.
+    ASSERT_TRUE(m_document->ExecuteCommand("#F{FID[1]} $selfrm $pop #h{Plane[[-375,-225,140],[0,0,1],[1,0,0]]} "
+                                           "$deffrm1 $selfrm $pop $defbd $bndfrm;",
+                                           1, 0));
+    ASSERT_TRUE(m_document->ExecuteCommand("#c{Coord[0,0,0]} #r{40} #l{320} #j{1} $Cylind;", 1, 0));
+    const int cylinder = NewestBody();
+    ASSERT_TRUE(m_document->ExecuteCommand(FormatString("#S{SH[1,%d]} #S{SH[%d,%d]} $differ4 $pop;", shells[3],
+                                                        cylinder, NewestShell(cylinder)),
+                                           1, 0));
+    shells[3] = NewestShell(1);
+    for (std::size_t i = 0; i < 4; ++i) Tag(1, shells[i], stones[i].name, stones[i].number);
+    const std::vector<int> bodies = LiveBodies();
+
+    // Saved, then the project: its folder with the document moved into it.
+    CDialogResponder responder;
+    const std::string path = PathOf("grave.wjl");
+    responder.Then(IDD_FILE_SAVE, [&](CDialogDriver& d) {
+        d.Type(IDC_FILE_NAME, path.c_str());
+        d.Click(IDOK);
+    });
+    Command(kSaveCommand);
+    responder.Then(kProjectPanel, [](CDialogDriver& d) {
+        d.Type(4101, "山田家");
+        d.Type(4113, "1800");
+        d.Type(4114, "2400");
+        d.Click(IDOK);
+    });
+    Command(kProjectInfoCommand);
+    ASSERT_EQ(responder.Pending(), 0);
+    const fs::path project = Files() / "山田家";
+    ASSERT_TRUE(fs::exists(project));
+
+    const std::vector<double> volumes = LiveBodyVolumes();
+    void* node = trGetCurrentNode();
+
+    // The presentation drawing on A3 landscape, the front view with its balloons.
+    g_cPartsList.nLayoutLeft = 37605;
+    g_cPartsList.bWriteBallonLeft = 1;
+    responder.Then(1520, [](CDialogDriver& d) {
+        d.Click(4401);
+        d.Click(4409);
+        d.Click(IDOK);
+    });
+    for (UINT page : {1620, 1521, 1522}) responder.Then(page, [](CDialogDriver& d) { d.Click(IDOK); });
+    Command(kPresentationCommand);
+    ASSERT_EQ(responder.Pending(), 0);
+    {
+        CDr2dDoc sheet;
+        ASSERT_TRUE(sheet.OpenQdw((project / "山田家_加工_01.qdw").string().c_str()));
+        const CDR2D_Kernel& kernel = sheet.GetKernel();
+        const CDR2D_Layer* pView = nullptr;
+        for (CDR2D_Layer* pLayer : kernel.GetDrawLayers())
+            if (pLayer->GetNumber() == 125) pView = pLayer;
+        ASSERT_NE(pView, nullptr);
+        EXPECT_EQ(pView->GetName(), CString("正面図"));
+        double x0 = 1e9, x1 = -1e9, y0 = 1e9, y1 = -1e9;
+        for (CDR2D_Entity* pEntity : kernel.GetEntities()) {
+            const auto* pLine = dynamic_cast<const CDR2D_Line*>(pEntity);
+            if (!pLine || pLine->GetLayer() != pView) continue;
+            Geo2dPoint a, b;
+            pLine->GetStartPoint(&a);
+            pLine->GetEndPoint(&b);
+            x0 = std::min({x0, a.x, b.x}), x1 = std::max({x1, a.x, b.x});
+            y0 = std::min({y0, a.y, b.y}), y1 = std::max({y1, a.y, b.y});
+        }
+        // The grave is 900 wide and 900 high: one factor for both.
+        ASSERT_GT(x1 - x0, 0);
+        EXPECT_NEAR((y1 - y0) / (x1 - x0), 1, 1e-6);
+        EXPECT_NEAR(x1 - x0, (195 - 8.4 * g_cDr2dObj.m_balloon.radius), 1e-6) << "the left half less the balloons";
+        std::vector<CString> numbers;
+        for (CDR2D_Entity* pEntity : kernel.GetEntities())
+            if (const auto* pBalloon = dynamic_cast<const CDR2D_Balloon*>(pEntity)) numbers.push_back(pBalloon->GetNumber());
+        std::sort(numbers.begin(), numbers.end());
+        EXPECT_EQ(numbers, (std::vector<CString> {"1", "2", "3", "4"}));
+        std::vector<CString> texts;
+        for (CDR2D_Entity* pEntity : kernel.GetEntities())
+            if (const auto* pText = dynamic_cast<const CDR2D_Text*>(pEntity)) texts.push_back(*pText->GetString());
+        for (const Stone& stone : stones)
+            EXPECT_NE(std::find(texts.begin(), texts.end(), CString(stone.name)), texts.end()) << stone.name;
+    }
+    EXPECT_EQ(LiveBodies(), bodies);
+    EXPECT_EQ(LiveBodyVolumes(), volumes);
+    EXPECT_EQ(trGetCurrentNode(), node);
+
+    // Back in the model's window, the processing drawings on A3, four parts a sheet, the vase in three views on
+    // layers of their own.
+    m_frame->MDIActivate(m_view->GetParentFrame());
+    Pump();
+    g_cPartsList.DetailUseLayout = 4;
+    g_cPartsList.nDrawLayer = 1;
+    responder.Then(1622, [](CDialogDriver& d) {
+        d.Click(4401);
+        d.Click(IDOK);
+    });
+    responder.Then(CDlgPartDrawingList::kTemplate, [](CDialogDriver& d) {
+        CListCtrl& list = dynamic_cast<CDlgPartDrawingList&>(d.Dialog()).m_list;
+        for (int item = 0; item < list.GetItemCount(); ++item)
+            list.SetItemState(item, list.GetItemText(item, 2) == CString("花立") ? LVIS_SELECTED : 0, LVIS_SELECTED);
+        d.Dialog().SendMessage(WM_COMMAND, 4208, 0);
+        d.Click(IDOK);
+    });
+    responder.Then(1538, [](CDialogDriver& d) { d.Click(IDOK); });
+    m_messages.Clear();
+    Command(kPartsDrawingCommand);
+    ASSERT_EQ(responder.Pending(), 0) << testing::PrintToString(m_messages.Texts());
+    {
+        CDr2dDoc sheet;
+        ASSERT_TRUE(sheet.OpenQdw((project / "山田家_部材_01.qdw").string().c_str()));
+        // The hole behind the vase's front: its two sides dotted, 80 apart where the outline is 150.
+        const Verticals front = VerticalsOf(sheet.GetKernel(), "花立-正面図");
+        ASSERT_EQ(front.hidden.size(), 2u);
+        ASSERT_EQ(front.visible.size(), 2u);
+        EXPECT_NEAR((front.hidden[1] - front.hidden[0]) / (front.visible[1] - front.visible[0]), 80.0 / 150.0, 1e-6);
+    }
+    EXPECT_EQ(LiveBodies(), bodies);
+    EXPECT_EQ(LiveBodyVolumes(), volumes);
+    EXPECT_EQ(trGetCurrentNode(), node);
+}
+
+}  // namespace
