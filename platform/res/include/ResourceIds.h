@@ -130,6 +130,7 @@ constexpr unsigned IDD_ROT_ARRAY = 1370;
 constexpr unsigned IDD_SCALE = 1114;
 constexpr unsigned IDD_COPY_ARRAY = 1021;
 constexpr unsigned IDD_COPY_MOVE_PARAMS = 1023;
+constexpr unsigned IDD_POSITION_BY_PLANES = 1510;
 constexpr unsigned IDD_FRAME_ROTATE = 1003;
 constexpr unsigned IDD_COPY_ALONG_PATH = 1552;
 constexpr unsigned IDD_TYPE_CONVERT_CURVE = 1128;
