@@ -146,6 +146,9 @@ protected:
         for (std::size_t i = 0; i < 6; ++i) EXPECT_NEAR(box[i], expected[i], 1e-6) << what << " " << i;
     }
 
+    // The block's bottom put onto the stone's top through the panel's values.
+    void PutsTheBlockOnTheStone();
+
     CModelerApp* m_app = nullptr;
     int m_body = 0;
     int m_stone = 0;
@@ -153,6 +156,25 @@ protected:
 };
 
 TEST_F(PositionByPlanesTest, TheBlocksBottomGoesOntoTheStonesTopCentredInOneStep)
+{
+    // The planes are found in model coordinates and written in the work frame's: a turned and shifted work frame
+    // places the block at the same model place.
+    const struct {
+        const char* what;
+        const char* frame;
+    } frames[] = {
+        {"the base frame", nullptr},
+        {"a work frame turned 30 degrees", "#h{Plane[[100,50,0],[0,0,1],[0.8660254037844387,0.5,0]]} $deffrm1 $selfrm $pop;"},
+    };
+    for (const auto& f : frames) {
+        SCOPED_TRACE(f.what);
+        if (f.frame) ASSERT_TRUE(m_document->ExecuteCommand(f.frame, 1, 0));
+        PutsTheBlockOnTheStone();
+        ASSERT_TRUE(m_document->ExecuteCommand("$undo;", 1, 0));
+    }
+}
+
+void PositionByPlanesTest::PutsTheBlockOnTheStone()
 {
     const int frames = LiveFrames();
     void* before = trGetCurrentNode();
