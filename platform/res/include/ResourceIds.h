@@ -57,6 +57,7 @@ constexpr unsigned IDS_COMMAND_NOT_AVAILABLE = 20130;   // "%s": the command's n
 // Dialog templates of the command input panels.
 constexpr unsigned IDD_SKINNING_ENDS = 1005;
 constexpr unsigned IDD_HISTORY_NODE = 1018;
+constexpr unsigned IDD_HISTORY_TREE = 1006;
 constexpr unsigned IDD_NEW_LIGHT = 1101;
 constexpr unsigned IDD_SHADOW_SETTINGS = 1105;
 constexpr unsigned IDD_RENDER_OUTPUT = 1106;
