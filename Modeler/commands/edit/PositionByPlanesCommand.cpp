@@ -8,6 +8,7 @@
 #include "KitCore.h"
 #include "KitGeometry.h"
 #include "KitModel.h"
+#include "KitScopes.h"
 #include "ModelerApp.h"
 #include "ModelerDoc.h"
 #include "ModelerView.h"
@@ -50,26 +51,6 @@ void Copy(const double from[3], double to[3])
 {
     for (int i = 0; i < 3; ++i) to[i] = from[i];
 }
-
-// A kit failure of an ordinary level or worse is taken and cleared.
-bool TakeKitFailure()
-{
-    if ((dbErrCode & 3) < 2) return false;
-    dbErrCode = 0;
-    return true;
-}
-
-// The kit in model coordinates for the life of the scope.
-class ModelCoordinates {
-public:
-    ModelCoordinates() : m_previous(rbSetMcMode(1)) {}
-    ~ModelCoordinates() { rbSetMcMode(m_previous); }
-    ModelCoordinates(const ModelCoordinates&) = delete;
-    ModelCoordinates& operator=(const ModelCoordinates&) = delete;
-
-private:
-    int m_previous;
-};
 
 // The current work frame's matrices: frame to model, model to frame.
 void FrameMatrices(dbMatrix toModel, dbMatrix toFrame)
@@ -195,7 +176,7 @@ bool CPositionByPlanesCommand::PlaneFromElement(const CId& id, bool reverse, Pla
         PlacementPlane face;
         raLCenter(id.body, id.entity, face.origin);
         rbLNormal(id.body, id.entity, face.normal);
-        if (TakeKitFailure() || IsZero(face.normal)) return false;
+        if (ClearedKitFailure() || IsZero(face.normal)) return false;
         if (reverse) Negate(face.normal);
         static const double kAxes[3][3] = {{0, 0, 1}, {0, -1, 0}, {1, 0, 0}};
         for (const auto& axis : kAxes) {
@@ -210,7 +191,7 @@ bool CPositionByPlanesCommand::PlaneFromElement(const CId& id, bool reverse, Pla
     dbCurve converted{};
     rbECurve(id.body, id.entity, &curve);
     const dbCurve* arc = nullptr;
-    if (!TakeKitFailure()) {
+    if (!ClearedKitFailure()) {
         const int form = cvIsArc(&curve);
         if (form == 2) {
             arc = &curve;
@@ -218,7 +199,7 @@ bool CPositionByPlanesCommand::PlaneFromElement(const CId& id, bool reverse, Pla
             converted.kind = 32;
             if (cvConvert(&curve, &converted)) arc = &converted;
         }
-        TakeKitFailure();
+        ClearedKitFailure();
     }
     bool ok = false;
     if (arc && arc->data) {
@@ -259,7 +240,7 @@ void CPositionByPlanesCommand::TakeOutlines()
             cv_FreeCurve(&curve);
         }
         if (edges) db_Free(edges);
-        TakeKitFailure();
+        ClearedKitFailure();
     }
 }
 
@@ -424,7 +405,7 @@ void CPositionByPlanesCommand::ComputePreview(std::vector<CPolyline>& outlines, 
                     if (m_pPanel) m_pPanel->SetAngle(m_dAngle);
                 }
             }
-            TakeKitFailure();
+            ClearedKitFailure();
         }
         if (m_nStep == 4 && !m_bOffsetTyped) {
             const double plane[9] = {to.origin[0], to.origin[1], to.origin[2], to.normal[0], to.normal[1],
@@ -433,7 +414,7 @@ void CPositionByPlanesCommand::ComputePreview(std::vector<CPolyline>& outlines, 
             const double distance = std::fabs(clDistPlane(cursor, plane));
             m_dOffset = Dot(offset, to.normal) < -dbEps ? -distance : distance;
             if (m_pPanel) m_pPanel->SetDistance(m_dOffset);
-            TakeKitFailure();
+            ClearedKitFailure();
         }
     }
     source.point = ToCoord(m_source.origin);
@@ -479,7 +460,7 @@ void CPositionByPlanesCommand::ComputePreview(std::vector<CPolyline>& outlines, 
     source.point = CCoord(to.origin[0] + m_dOffset * unitNormal[0], to.origin[1] + m_dOffset * unitNormal[1],
                           to.origin[2] + m_dOffset * unitNormal[2]);
     source.vector = CVector(xAxis[0], xAxis[1], xAxis[2]);
-    TakeKitFailure();
+    ClearedKitFailure();
 }
 
 void CPositionByPlanesCommand::DrawFeedback(CModelerView* view, int show)

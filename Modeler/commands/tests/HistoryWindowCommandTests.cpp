@@ -3,6 +3,7 @@
 // send, and the history-window command that runs the dialog where it was last closed.
 #include "CommandManager.h"
 #include "DlgHistoryTree.h"
+#include "FontDialog.h"
 #include "Gdi.h"
 #include "HistoryWindowCommand.h"
 #include "HistoryWnd.h"
@@ -210,6 +211,60 @@ TEST_F(HistoryWindowTest, AMergedRunTakesItsNameAsOneLiteral)
     void* merged = NodeLabelled(name);
     ASSERT_NE(merged, nullptr) << "one node of the name, nothing run from it";
     EXPECT_EQ(trGetChildNode(merged) ? std::string(trGetLabel(trGetChildNode(merged))) : std::string(), "C");
+}
+
+TEST_F(HistoryWindowTest, AWideTreeStartsScrolledToItsMiddleAndScrollsByWholeColumns)
+{
+    // Branches beside B from A until the tree is wider than its place.
+    const std::string goA = std::string("#N{NID[") + std::to_string(trGetStage(m_nodes[0])) + "," +
+                            std::to_string(trGetStep(m_nodes[0])) + "]} $goto;";
+    for (int i = 0; i < 12; ++i) {
+        ASSERT_TRUE(m_document->ExecuteCommand(goA.c_str(), 1, 0));
+        ASSERT_TRUE(m_document->ExecuteCommand("#c{Coord[0,300,0]} #l{10} #l{10} #l{10} $Block $pop;Branch", 1, 0));
+    }
+    Run([&](CDialogDriver& d, CDlgHistoryTree& dialog, CHistoryWnd& tree) {
+        auto* bar = static_cast<CScrollBar*>(dialog.GetDlgItem(5092));
+        ASSERT_TRUE(d.IsVisible(5092));
+        SCROLLINFO info;
+        bar->GetScrollInfo(&info);
+        const int unit = int(tree.GetNodeSize().cx) + 10;
+        EXPECT_EQ(info.nMax % unit, 0);
+        EXPECT_EQ(info.nPos, (info.nMax - int(info.nPage)) / 2) << "in the middle";
+        EXPECT_EQ(tree.GetLeftOrigin(), 10 - info.nPos);
+        const struct {
+            UINT code;
+            int position;
+        } steps[] = {
+            {SB_TOP, 0},
+            {SB_LINEDOWN, unit},
+            {SB_PAGEDOWN, std::min(unit + int(info.nPage), info.nMax - int(info.nPage))},
+            {SB_BOTTOM, info.nMax - int(info.nPage)},
+            {SB_LINEDOWN, info.nMax - int(info.nPage)},
+        };
+        for (const auto& step : steps) {
+            dialog.SendMessage(WM_HSCROLL, MAKEWPARAM(step.code, 0), reinterpret_cast<LPARAM>(bar->m_hWnd));
+            EXPECT_EQ(bar->GetScrollPos(), step.position) << step.code;
+            EXPECT_EQ(tree.GetLeftOrigin(), 10 - step.position) << step.code;
+        }
+        // A narrow history needs no vertical bar.
+        EXPECT_FALSE(d.IsVisible(5091));
+    });
+}
+
+TEST_F(HistoryWindowTest, TheFontButtonTakesTheChosenColourForTheLabels)
+{
+    responder.Then(1006, [&](CDialogDriver& d) {
+        auto& dialog = static_cast<CDlgHistoryTree&>(d.Dialog());
+        d.Click(8029);
+        EXPECT_EQ(dialog.GetTree()->GetTextColor(), RGB(255, 0, 0));
+        d.Click(IDOK);
+    });
+    responder.Then(IDD_CHOOSE_FONT, [](CDialogDriver& d) {
+        d.Choose(IDC_FONT_COLOR, 9);
+        d.Click(IDOK);
+    });
+    CDlgHistoryTree dialog;
+    dialog.RunModal();
 }
 
 TEST_F(HistoryWindowTest, TheCommandOpensWhereTheWindowWasLastClosedAndEndsWithIt)

@@ -6,6 +6,7 @@
 #include "KernelText.h"
 #include "HistoryWnd.h"
 #include "KitCore.h"
+#include "KitErrorLevel.h"
 #include "ModelerApp.h"
 #include "ModelerDoc.h"
 #include "ModelerView.h"
@@ -43,11 +44,6 @@ bool IsAncestorOrSelf(void* node, void* of)
     for (void* at = of; at; at = trGetParentNode(at))
         if (at == node) return true;
     return false;
-}
-
-void ClearKitFailure()
-{
-    if ((dbErrCode & 3) >= 2) dbErrCode = 0;
 }
 
 void Enable(CWnd* dialog, int id, bool enable)
@@ -119,6 +115,7 @@ void CDlgHistoryTree::Layout()
     }
     if (CWnd* font = GetDlgItem(8029)) font->MoveWindow(x, y - int(1.5 * b.cy) + 2 * b.cy, b.cx, b.cy);
     m_pTree->MoveWindow(0, 0, width, height);
+    m_pTree->ComputeSizes();
     const SIZE node = m_pTree->GetNodeSize();
     if (vertical) {
         vertical->ShowWindow(needsVertical ? SW_SHOW : SW_HIDE);
@@ -244,7 +241,7 @@ void CDlgHistoryTree::UpdateButtons()
         Enable(this, 5094, false);
     }
     Enable(this, 5449, !second && primary && primary != root && IsAncestorOrSelf(primary, current));
-    ClearKitFailure();
+    ClearedKitFailure();
 }
 
 void CDlgHistoryTree::Send(const CString& text)
@@ -328,7 +325,7 @@ void CDlgHistoryTree::OnReexecute()
     void* parent = trGetParentNode(primary);
     void* last = m_pTree->GetSecondNode() ? m_pTree->GetSecondNode() : primary;
     if (!parent) {
-        ClearKitFailure();
+        ClearedKitFailure();
         return;
     }
     Send(FormatString("#N{NID[%d,%d]} #N{NID[%d,%d]} #m{1} $reexec2", trGetStage(parent), trGetStep(parent),

@@ -2,6 +2,7 @@
 
 #include "Gdi.h"
 #include "KitCore.h"
+#include "KitErrorLevel.h"
 #include "ModelerApp.h"
 #include "ModelerDoc.h"
 #include "ModelerView.h"
@@ -12,7 +13,6 @@
 
 BEGIN_MESSAGE_MAP(CHistoryWnd, CWnd)
     ON_WM_PAINT()
-    ON_WM_SIZE()
     ON_WM_DESTROY()
     ON_WM_LBUTTONDOWN()
     ON_WM_RBUTTONDOWN()
@@ -227,12 +227,6 @@ void CHistoryWnd::OnPaint()
     Paint(dc);
 }
 
-void CHistoryWnd::OnSize(UINT nType, int cx, int cy)
-{
-    CWnd::OnSize(nType, cx, cy);
-    ComputeSizes();
-}
-
 void CHistoryWnd::Send(const CString& text, int update)
 {
     if (m_pDoc) m_pDoc->ExecuteCommand(text, update, 0);
@@ -259,7 +253,7 @@ void CHistoryWnd::OnLButtonDown(UINT nFlags, CPoint point)
     const int step = trGetStep(hit);
     const bool recorded = m_highlight[0] || m_highlight[1];
     const bool lit = recorded && trGetNode(m_highlight[0], m_highlight[1]) != nullptr;
-    if ((dbErrCode & 3) >= 2) dbErrCode = 0;
+    ClearedKitFailure();
     if (stage == 0 && step == 0) {
         if (lit) Send(EraseText(m_highlight), 0);
     } else if (lit) {

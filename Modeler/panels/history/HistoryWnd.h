@@ -24,7 +24,8 @@ public:
 
     // A new grid; the kernel's current node becomes the picked node, the run's end is cleared.
     void Refresh();
-    // The node box size, the origin (the grid centred across the window) and the extent.
+    // The node box size, the origin (the grid centred across the window) and the extent; run by the parent's
+    // layout whenever the window's size changes.
     void ComputeSizes();
     void SetTopOffset(int position);
     void SetLeftOffset(int position);
@@ -56,7 +57,6 @@ public:
 
 protected:
     void OnPaint();
-    void OnSize(UINT nType, int cx, int cy);
     void OnDestroy();
 
     DECLARE_MESSAGE_MAP()
